@@ -1,0 +1,82 @@
+# Build helpers shared by every folder: compiler flags, third-party packages, one static
+# library per folder and one GoogleTest executable per library.
+
+find_program(CORVEL_CCACHE ccache)
+if(CORVEL_CCACHE)
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CORVEL_CCACHE})
+endif()
+
+add_compile_options(-Wall -Wextra -fwrapv)
+# The wire and save codecs need msgpack-cxx without Boost; defined everywhere so that
+# every target shares one precompiled header.
+add_compile_definitions(MSGPACK_NO_BOOST)
+if(CORVEL_WERROR)
+  add_compile_options(-Werror)
+endif()
+if(CORVEL_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+find_package(Threads REQUIRED)
+find_package(GTest REQUIRED)
+find_package(ICU REQUIRED COMPONENTS uc i18n data)
+find_package(OpenSSL REQUIRED)
+find_package(ZLIB REQUIRED)
+find_package(CURL REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(msgpack REQUIRED CONFIG PATHS /usr/lib/x86_64-linux-gnu/cmake/msgpackc-cxx)
+find_package(pugixml REQUIRED)
+find_package(fmt REQUIRED)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(GRPCPP REQUIRED IMPORTED_TARGET grpc++)
+pkg_check_modules(PCRE2 REQUIRED IMPORTED_TARGET libpcre2-8)
+if(CORVEL_BENCHMARKS)
+  find_package(benchmark REQUIRED)
+endif()
+
+# One precompiled header of light standard headers, built once and reused by every library.
+add_library(corvel_pch STATIC ${PROJECT_SOURCE_DIR}/cmake/pch.cpp)
+target_precompile_headers(corvel_pch PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch.h)
+set_target_properties(corvel_pch PROPERTIES UNITY_BUILD OFF)
+
+add_library(corvel_test_pch STATIC ${PROJECT_SOURCE_DIR}/cmake/pch.cpp)
+target_link_libraries(corvel_test_pch PRIVATE GTest::gtest GTest::gmock)
+target_include_directories(corvel_test_pch PRIVATE ${PROJECT_SOURCE_DIR})
+target_precompile_headers(corvel_test_pch PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch_test.h)
+set_target_properties(corvel_test_pch PROPERTIES UNITY_BUILD OFF)
+
+# corvel_library(<name> [DEPS <public deps>...] [PRIVATE_DEPS <private deps>...]
+#                [TEST_DEPS <extra test deps>...])
+# Called from a folder's CMakeLists.txt: every .cpp below the folder (except tests/) is a
+# source of the library; every .cpp in tests/ is a source of <name>_tests.
+function(corvel_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS;TEST_DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "/tests/")
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+    target_precompile_headers(${name} REUSE_FROM corvel_pch)
+  else()
+    # A folder with headers only so far.
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE ${ARG_DEPS} ${ARG_PRIVATE_DEPS})
+  endif()
+
+  file(GLOB test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+  if(test_sources)
+    add_executable(${name}_tests ${test_sources})
+    target_link_libraries(${name}_tests PRIVATE ${name} corvel_testing ${ARG_TEST_DEPS}
+                          GTest::gtest GTest::gmock)
+    target_precompile_headers(${name}_tests REUSE_FROM corvel_test_pch)
+    # Test files keep their own file-local helpers; they are not merged.
+    set_target_properties(${name}_tests PROPERTIES UNITY_BUILD OFF)
+    gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60
+                         PROPERTIES LABELS ${name} ENVIRONMENT "CORVEL_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  endif()
+endfunction()
+
+include(GoogleTest)

@@ -1,0 +1,41 @@
+#include "engine/core/log.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "engine/runtime/exception.h"
+
+namespace {
+
+TEST(LogTest, CaptureSeesLevelsAndText) {
+  eng::LogCapture capture;
+  eng::Log::Info("hello");
+  eng::Log::Warning("careful");
+  eng::Log::Error("broken");
+  EXPECT_EQ(capture.Entries().size(), 3u);
+  EXPECT_TRUE(capture.Contains(eng::LogLevel::Warning, "care"));
+  EXPECT_FALSE(capture.Contains(eng::LogLevel::Info, "care"));
+  EXPECT_EQ(capture.Count(eng::LogLevel::Error), 1u);
+}
+
+TEST(LogTest, CatchAndLogSwallowsAndReportsTheKind) {
+  eng::LogCapture capture;
+  bool after = false;
+  eng::CatchAndLog([] { throw rt::InvalidOperationException("no instance"); });
+  eng::CatchAndLog([] { throw std::runtime_error("plain"); });
+  after = true;
+  EXPECT_TRUE(after);
+  EXPECT_TRUE(capture.Contains(eng::LogLevel::Exception,
+                               "System.InvalidOperationException: no instance"));
+  EXPECT_TRUE(capture.Contains(eng::LogLevel::Exception, "plain"));
+}
+
+TEST(LogTest, CaptureStopsWhenDestroyed) {
+  eng::LogCapture outer;
+  { eng::LogCapture inner; }
+  eng::Log::Info("after");
+  EXPECT_EQ(outer.Entries().size(), 1u);
+}
+
+}  // namespace
