@@ -1,0 +1,45 @@
+#include "testing/frame_driver.h"
+
+#include "engine/core/engine.h"
+
+namespace testing_support {
+
+FrameDriver::FrameDriver(double step_seconds)
+    : step_(step_seconds), clock_(std::make_shared<FakeClock>()) {
+  ResetWorld();
+  eng::Time::SetClock(clock_);
+}
+
+void FrameDriver::Tick(int frames) {
+  for (int i = 0; i < frames; ++i) TickWith(step_);
+}
+
+void FrameDriver::TickWith(double real_dt_seconds) {
+  clock_->Advance(real_dt_seconds);
+  eng::Engine::Tick(real_dt_seconds);
+  ++frames_run_;
+}
+
+int FrameDriver::TickFor(double seconds) {
+  int frames = 0;
+  double elapsed = 0.0;
+  // A little slack so 60 steps of 1/60 s count as one second despite rounding.
+  while (elapsed + 1e-9 < seconds) {
+    Tick();
+    elapsed += step_;
+    ++frames;
+  }
+  return frames;
+}
+
+bool FrameDriver::TickUntil(const std::function<bool()>& condition, int max_frames) {
+  for (int i = 0; i < max_frames; ++i) {
+    if (condition()) return true;
+    Tick();
+  }
+  return condition();
+}
+
+void FrameDriver::ResetWorld() { eng::Engine::ResetWorld(); }
+
+}  // namespace testing_support
