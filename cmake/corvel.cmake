@@ -31,6 +31,7 @@ find_package(fmt REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(GRPCPP REQUIRED IMPORTED_TARGET grpc++)
 pkg_check_modules(PCRE2 REQUIRED IMPORTED_TARGET libpcre2-8)
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 if(CORVEL_BENCHMARKS)
   find_package(benchmark REQUIRED)
 endif()
@@ -47,12 +48,25 @@ target_precompile_headers(corvel_test_pch PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pc
 set_target_properties(corvel_test_pch PROPERTIES UNITY_BUILD OFF)
 
 # corvel_library(<name> [DEPS <public deps>...] [PRIVATE_DEPS <private deps>...]
-#                [TEST_DEPS <extra test deps>...])
-# Called from a folder's CMakeLists.txt: every .cpp below the folder (except tests/) is a
-# source of the library; every .cpp in tests/ is a source of <name>_tests.
+#                [TEST_DEPS <extra test deps>...]
+#                [SOURCE_DIRS <dirs>...] [TEST_DIRS <dirs>...])
+# Called from a folder's CMakeLists.txt: every .cpp below the SOURCE_DIRS (default: the folder
+# itself), except those under a tests/ folder, is a source of the library; every .cpp directly
+# in the TEST_DIRS (default: tests) is a source of <name>_tests. A folder that holds two
+# libraries names their sub-folders.
 function(corvel_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS;TEST_DEPS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS;TEST_DEPS;SOURCE_DIRS;TEST_DIRS" ${ARGN})
+  if(NOT ARG_SOURCE_DIRS)
+    set(ARG_SOURCE_DIRS .)
+  endif()
+  if(NOT ARG_TEST_DIRS)
+    set(ARG_TEST_DIRS tests)
+  endif()
+  set(sources)
+  foreach(dir IN LISTS ARG_SOURCE_DIRS)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
   list(FILTER sources EXCLUDE REGEX "/tests/")
   if(sources)
     add_library(${name} STATIC ${sources})
@@ -66,7 +80,11 @@ function(corvel_library name)
     target_link_libraries(${name} INTERFACE ${ARG_DEPS} ${ARG_PRIVATE_DEPS})
   endif()
 
-  file(GLOB test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+  set(test_sources)
+  foreach(dir IN LISTS ARG_TEST_DIRS)
+    file(GLOB found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
+    list(APPEND test_sources ${found})
+  endforeach()
   if(test_sources)
     add_executable(${name}_tests ${test_sources})
     target_link_libraries(${name}_tests PRIVATE ${name} corvel_testing ${ARG_TEST_DEPS}

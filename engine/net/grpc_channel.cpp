@@ -1,0 +1,134 @@
+#include "engine/net/grpc_channel.h"
+
+#include <grpcpp/generic/generic_stub.h>
+#include <grpcpp/grpcpp.h>
+
+#include <chrono>
+#include <list>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+
+namespace eng {
+namespace grpc_channel_detail {
+
+struct Call {
+  grpc::ClientContext context;
+  grpc::ByteBuffer response;
+  grpc::Status status;
+  std::unique_ptr<grpc::GenericClientAsyncResponseReader> reader;
+  std::function<void(RpcResult)> done;
+};
+
+std::vector<uint8_t> ToBytes(const grpc::ByteBuffer& buffer) {
+  std::vector<uint8_t> bytes;
+  std::vector<grpc::Slice> slices;
+  if (!buffer.Dump(&slices).ok()) return bytes;
+  bytes.reserve(buffer.Length());
+  for (const auto& slice : slices) bytes.insert(bytes.end(), slice.begin(), slice.end());
+  return bytes;
+}
+
+}  // namespace grpc_channel_detail
+
+struct GrpcChannel::Impl {
+  std::shared_ptr<grpc::Channel> channel;
+  std::unique_ptr<grpc::GenericStub> stub;
+  grpc::CompletionQueue queue;
+  std::list<std::unique_ptr<grpc_channel_detail::Call>> calls;
+  std::vector<std::pair<std::function<void(RpcResult)>, RpcResult>> refused;
+  bool shut_down = false;
+  int phase_callback = 0;
+
+  void Deliver(grpc_channel_detail::Call* call, bool ok) {
+    RpcResult result;
+    if (!ok) {
+      result.status = {static_cast<int>(RpcStatusCode::Cancelled), "call was not completed"};
+    } else {
+      result.status = {static_cast<int>(call->status.error_code()), call->status.error_message()};
+      if (call->status.ok()) result.body = grpc_channel_detail::ToBytes(call->response);
+    }
+    auto done = std::move(call->done);
+    calls.remove_if([call](const auto& owned) { return owned.get() == call; });
+    CatchAndLog([&] { done(std::move(result)); });
+  }
+};
+
+GrpcChannel::GrpcChannel(GrpcChannelOptions options) : impl_(std::make_unique<Impl>()) {
+  std::shared_ptr<grpc::ChannelCredentials> credentials;
+  if (options.insecure) {
+    credentials = grpc::InsecureChannelCredentials();
+  } else {
+    grpc::SslCredentialsOptions ssl;
+    ssl.pem_root_certs = options.root_certificates;
+    credentials = grpc::SslCredentials(ssl);
+  }
+  impl_->channel = grpc::CreateChannel(options.target, credentials);
+  impl_->stub = std::make_unique<grpc::GenericStub>(impl_->channel);
+}
+
+GrpcChannel::~GrpcChannel() {
+  if (impl_->phase_callback != 0) Engine::RemovePhaseCallback(impl_->phase_callback);
+  for (auto& call : impl_->calls) call->context.TryCancel();
+  impl_->queue.Shutdown();
+  void* tag;
+  bool ok;
+  // Drain so grpc releases every call before the queue goes away; callbacks are dropped.
+  while (impl_->queue.Next(&tag, &ok)) {
+  }
+}
+
+void GrpcChannel::InvokeUnary(const std::string& method, std::vector<uint8_t> request,
+                              const RpcCallOptions& options,
+                              std::function<void(RpcResult)> done) {
+  if (impl_->shut_down) {
+    // Delivered on the next poll, like every other completion.
+    RpcResult refused{{static_cast<int>(RpcStatusCode::Unavailable), "channel is shut down"}, {}};
+    impl_->refused.emplace_back(std::move(done), std::move(refused));
+    return;
+  }
+  auto call = std::make_unique<grpc_channel_detail::Call>();
+  call->done = std::move(done);
+  for (const auto& [key, value] : options.metadata) call->context.AddMetadata(key, value);
+  if (options.timeout_seconds > 0) {
+    call->context.set_deadline(std::chrono::system_clock::now() +
+                               std::chrono::microseconds(
+                                   static_cast<int64_t>(options.timeout_seconds * 1e6)));
+  }
+  grpc::Slice slice(request.data(), request.size());
+  grpc::ByteBuffer buffer(&slice, 1);
+  auto* raw = call.get();
+  impl_->calls.push_back(std::move(call));
+  raw->reader = impl_->stub->PrepareUnaryCall(&raw->context, method, buffer, &impl_->queue);
+  raw->reader->StartCall();
+  raw->reader->Finish(&raw->response, &raw->status, raw);
+}
+
+void GrpcChannel::Poll() {
+  auto refused = std::move(impl_->refused);
+  impl_->refused.clear();
+  for (auto& [done, result] : refused) CatchAndLog([&] { done(std::move(result)); });
+  for (;;) {
+    void* tag = nullptr;
+    bool ok = false;
+    auto state = impl_->queue.AsyncNext(&tag, &ok, std::chrono::system_clock::now());
+    if (state != grpc::CompletionQueue::GOT_EVENT) return;
+    impl_->Deliver(static_cast<grpc_channel_detail::Call*>(tag), ok);
+  }
+}
+
+void GrpcChannel::Shutdown() {
+  impl_->shut_down = true;
+  for (auto& call : impl_->calls) call->context.TryCancel();
+}
+
+int GrpcChannel::PendingCalls() const {
+  return static_cast<int>(impl_->calls.size() + impl_->refused.size());
+}
+
+void GrpcChannel::AttachToFrameLoop() {
+  if (impl_->phase_callback != 0) return;
+  impl_->phase_callback = Engine::AddPhaseCallback(FramePhase::Initialization, [this] { Poll(); });
+}
+
+}  // namespace eng

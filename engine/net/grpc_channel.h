@@ -1,0 +1,47 @@
+// A gRPC channel to one server, carrying unary calls as raw bytes through the generic stub
+// (no protobuf). Completions are collected on a completion queue that Poll() drains, so
+// callbacks always run on the polling (main) thread; the frame loop polls once per frame.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/net/rpc_types.h"
+
+namespace eng {
+
+struct GrpcChannelOptions {
+  // "host:port".
+  std::string target;
+  // Plain HTTP/2 for loopback servers; TLS otherwise.
+  bool insecure = false;
+  // PEM roots for TLS; empty uses the system's roots.
+  std::string root_certificates;
+};
+
+class GrpcChannel final : public IUnaryInvoker {
+ public:
+  explicit GrpcChannel(GrpcChannelOptions options);
+  ~GrpcChannel() override;
+  GrpcChannel(const GrpcChannel&) = delete;
+  GrpcChannel& operator=(const GrpcChannel&) = delete;
+
+  void InvokeUnary(const std::string& method, std::vector<uint8_t> request,
+                   const RpcCallOptions& options, std::function<void(RpcResult)> done) override;
+
+  // Runs the callbacks of every call that has completed; never blocks.
+  void Poll();
+  // Cancels calls in flight (their callbacks run with Cancelled on the next Poll or here),
+  // then refuses new calls with Unavailable.
+  void Shutdown();
+  // Calls sent and not yet delivered.
+  int PendingCalls() const;
+  // Polls once per frame from the engine's first phase until the channel is destroyed.
+  void AttachToFrameLoop();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace eng

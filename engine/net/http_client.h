@@ -1,0 +1,108 @@
+// Web requests as the client's code sees them: a request with a streaming download handler,
+// progress while it runs, and one completion delivered on the polling (main) thread. The
+// handler's CompleteContent runs before the completion callback, so code that examines the
+// result can rely on the content having been handled.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace eng {
+
+// Receives the body as it arrives, in chunks of at most the request's receive buffer size.
+class DownloadHandler {
+ public:
+  virtual ~DownloadHandler() = default;
+  virtual void ReceiveContentLengthHeader(uint64_t content_length) { (void)content_length; }
+  // Returning false aborts the transfer.
+  virtual bool ReceiveData(std::span<const uint8_t> data) = 0;
+  // The whole body has arrived (not called when the transfer fails or is aborted).
+  virtual void CompleteContent() {}
+  // 0 to 1; a negative value lets the request compute it from the length header.
+  virtual float GetProgress() const { return -1.0f; }
+};
+
+// Keeps the body in memory: for small answers (JSON, texts, images).
+class DownloadHandlerBuffer : public DownloadHandler {
+ public:
+  bool ReceiveData(std::span<const uint8_t> data) override {
+    data_.insert(data_.end(), data.begin(), data.end());
+    return true;
+  }
+  const std::vector<uint8_t>& Data() const { return data_; }
+  std::string Text() const { return std::string(data_.begin(), data_.end()); }
+
+ private:
+  std::vector<uint8_t> data_;
+};
+
+using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
+
+struct HttpRequest {
+  std::string method = "GET";
+  std::string url;
+  HttpHeaders headers;
+  std::vector<uint8_t> body;
+  // Seconds for the whole transfer; 0 waits for ever.
+  double timeout_seconds = 0;
+  // Defaults to a DownloadHandlerBuffer.
+  std::shared_ptr<DownloadHandler> download_handler;
+  std::size_t receive_buffer_size = 4096;
+};
+
+enum class HttpResult { InProgress, Success, ConnectionError, ProtocolError, DataProcessingError };
+
+class HttpOperation {
+ public:
+  virtual ~HttpOperation() = default;
+  virtual bool IsDone() const = 0;
+  virtual HttpResult Result() const = 0;
+  // HTTP status of the answer; 0 when none arrived.
+  virtual long ResponseCode() const = 0;
+  // Empty on success; the reason otherwise ("HTTP/1.1 500 Internal Server Error",
+  // "Cannot connect to destination host", "Request timeout", "Request aborted", ...).
+  virtual const std::string& Error() const = 0;
+  virtual std::string ResponseHeader(const std::string& name) const = 0;
+  virtual float DownloadProgress() const = 0;
+  virtual float UploadProgress() const = 0;
+  virtual uint64_t DownloadedBytes() const = 0;
+  virtual DownloadHandler& Handler() const = 0;
+  // Ends the transfer; the completion runs with "Request aborted" on the next poll.
+  virtual void Abort() = 0;
+};
+
+class IHttpClient {
+ public:
+  virtual ~IHttpClient() = default;
+  // Starts the transfer; `done` runs once, from Poll().
+  virtual std::shared_ptr<HttpOperation> Send(HttpRequest request,
+                                              std::function<void(HttpOperation&)> done) = 0;
+  // Moves every transfer on and delivers completions; never blocks.
+  virtual void Poll() = 0;
+};
+
+// libcurl's multi interface, polled once per frame once attached.
+class CurlHttpClient final : public IHttpClient {
+ public:
+  CurlHttpClient();
+  ~CurlHttpClient() override;
+  CurlHttpClient(const CurlHttpClient&) = delete;
+  CurlHttpClient& operator=(const CurlHttpClient&) = delete;
+
+  std::shared_ptr<HttpOperation> Send(HttpRequest request,
+                                      std::function<void(HttpOperation&)> done) override;
+  void Poll() override;
+  int ActiveTransfers() const;
+  void AttachToFrameLoop();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace eng

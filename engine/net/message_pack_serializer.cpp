@@ -1,0 +1,50 @@
+#include "engine/net/message_pack_serializer.h"
+
+namespace eng {
+namespace message_pack_serializer_detail {
+
+constexpr int64_t kTicksPerSecond = 10'000'000;
+
+}  // namespace message_pack_serializer_detail
+
+void MessagePackFormatter<rt::DateTime>::Write(MessagePackWriter& w, const rt::DateTime& v) {
+  using message_pack_serializer_detail::kTicksPerSecond;
+  rt::DateTime utc = v.Kind() == rt::DateTimeKind::Local ? v.ToUniversalTime() : v;
+  int64_t since_epoch = utc.Ticks() - rt::DateTime::UnixEpochTicks;
+  int64_t seconds = since_epoch / kTicksPerSecond;
+  int64_t remainder = since_epoch % kTicksPerSecond;
+  if (remainder < 0) {
+    remainder += kTicksPerSecond;
+    --seconds;
+  }
+  w.WriteTimestamp(seconds, static_cast<uint32_t>(remainder * 100));
+}
+
+void MessagePackFormatter<rt::DateTime>::Read(MessagePackReader& r, rt::DateTime& v) {
+  using message_pack_serializer_detail::kTicksPerSecond;
+  int64_t seconds = 0;
+  uint32_t nanoseconds = 0;
+  r.ReadTimestamp(seconds, nanoseconds);
+  if (nanoseconds >= 1'000'000'000u) throw MessagePackException("Invalid timestamp nanoseconds");
+  constexpr int64_t kMinSeconds = -rt::DateTime::UnixEpochTicks / kTicksPerSecond;
+  constexpr int64_t kMaxSeconds = 253402300799 ;  // 9999-12-31T23:59:59Z
+  if (seconds < kMinSeconds || seconds > kMaxSeconds) {
+    throw MessagePackException("Timestamp out of the range of DateTime");
+  }
+  int64_t ticks = rt::DateTime::UnixEpochTicks + seconds * kTicksPerSecond + nanoseconds / 100;
+  v = rt::DateTime(ticks, rt::DateTimeKind::Utc);
+}
+
+void MessagePackFormatter<rt::Decimal>::Write(MessagePackWriter& w, const rt::Decimal& v) {
+  w.WriteString(v.ToString());
+}
+
+void MessagePackFormatter<rt::Decimal>::Read(MessagePackReader& r, rt::Decimal& v) {
+  if (r.IsNil()) throw MessagePackException("Unexpected nil for System.Decimal");
+  std::string text = r.ReadString();
+  if (!rt::Decimal::TryParse(text, v)) {
+    throw MessagePackException("Can't parse to decimal, input string was not in a correct format.");
+  }
+}
+
+}  // namespace eng

@@ -1,0 +1,203 @@
+#include "engine/platform/application.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/platform/detail/platform_state.h"
+#include "engine/platform/stored_settings.h"
+#include "engine/runtime/exception.h"
+
+namespace eng {
+namespace application_detail {
+
+using platform_state_detail::State;
+
+void CreateFolder(const std::string& folder) {
+  if (folder.empty()) return;
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error) {
+    throw rt::IOException("Could not create the folder '" + folder + "': " + error.message());
+  }
+}
+
+}  // namespace application_detail
+
+void Application::Configure(const RunConfig& config) {
+  auto& state = application_detail::State();
+  if (!config.device_profile.empty()) {
+    ApplyDeviceProfile(LoadDeviceProfile(config.device_profile));
+  }
+  state.persistent_data_path = config.data_folder;
+  state.streaming_assets_path = config.content_folder;
+  state.temporary_cache_path = config.cache_folder;
+  if (state.temporary_cache_path.empty() && !config.data_folder.empty()) {
+    state.temporary_cache_path = (std::filesystem::path(config.data_folder) / "cache").string();
+  }
+  application_detail::CreateFolder(state.persistent_data_path);
+  application_detail::CreateFolder(state.temporary_cache_path);
+}
+
+void Application::ApplyDeviceProfile(const DeviceProfile& profile) {
+  auto& state = application_detail::State();
+  state.profile = profile;
+  state.requested_orientation = ScreenOrientation::Unknown;
+  Engine::SetSplashScreenFinished(profile.splash_finished);
+  platform_state_detail::PublishScreenSize();
+}
+
+const DeviceProfile& Application::deviceProfile() {
+  return application_detail::State().profile;
+}
+
+RuntimePlatform Application::platform() {
+  return application_detail::State().profile.platform;
+}
+void Application::SetPlatform(RuntimePlatform value) {
+  application_detail::State().profile.platform = value;
+}
+
+bool Application::isEditor() {
+  switch (platform()) {
+    case RuntimePlatform::OSXEditor:
+    case RuntimePlatform::WindowsEditor:
+    case RuntimePlatform::LinuxEditor:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool Application::isMobilePlatform() {
+  return platform() == RuntimePlatform::Android || platform() == RuntimePlatform::IPhonePlayer;
+}
+
+const std::string& Application::version() {
+  return application_detail::State().profile.version;
+}
+void Application::SetVersion(std::string value) {
+  application_detail::State().profile.version = std::move(value);
+}
+
+const std::string& Application::identifier() {
+  return application_detail::State().profile.identifier;
+}
+void Application::SetIdentifier(std::string value) {
+  application_detail::State().profile.identifier = std::move(value);
+}
+
+bool Application::isPlaying() {
+  return application_detail::State().profile.is_playing;
+}
+void Application::SetIsPlaying(bool value) {
+  application_detail::State().profile.is_playing = value;
+}
+
+bool Application::splashScreenFinished() {
+  return Engine::IsSplashScreenFinished();
+}
+void Application::SetSplashScreenFinished(bool value) {
+  application_detail::State().profile.splash_finished = value;
+  Engine::SetSplashScreenFinished(value);
+}
+
+SystemLanguage Application::systemLanguage() {
+  return application_detail::State().profile.system_language;
+}
+void Application::SetSystemLanguage(SystemLanguage value) {
+  application_detail::State().profile.system_language = value;
+}
+
+NetworkReachability Application::internetReachability() {
+  return application_detail::State().profile.internet_reachability;
+}
+void Application::SetInternetReachability(NetworkReachability value) {
+  application_detail::State().profile.internet_reachability = value;
+}
+
+const std::string& Application::persistentDataPath() {
+  return application_detail::State().persistent_data_path;
+}
+const std::string& Application::streamingAssetsPath() {
+  return application_detail::State().streaming_assets_path;
+}
+const std::string& Application::temporaryCachePath() {
+  return application_detail::State().temporary_cache_path;
+}
+
+const std::string& Application::absoluteURL() {
+  return application_detail::State().profile.absolute_url;
+}
+void Application::SetAbsoluteURL(std::string value) {
+  application_detail::State().profile.absolute_url = std::move(value);
+}
+
+rt::Event<std::string>& Application::deepLinkActivated() {
+  return application_detail::State().deep_link_activated;
+}
+
+void Application::ActivateDeepLink(const std::string& url) {
+  auto& state = application_detail::State();
+  state.profile.absolute_url = url;
+  // Each handler is its own boundary: one failing subscriber must not hide the link from
+  // the others, as the platform's event dispatch behaves.
+  for (const auto& handler : state.deep_link_activated.Handlers().GetInvocationList()) {
+    CatchAndLog([&] { handler.Invoke(url); });
+  }
+}
+
+rt::Event<>& Application::lowMemory() {
+  return application_detail::State().low_memory;
+}
+
+void Application::NotifyLowMemory() {
+  for (const auto& handler :
+       application_detail::State().low_memory.Handlers().GetInvocationList()) {
+    CatchAndLog([&] { handler.Invoke(); });
+  }
+}
+
+void Application::OpenURL(std::string_view url) {
+  Log::Info("Application.OpenURL: " + std::string(url));
+  application_detail::State().opened_urls.emplace_back(url);
+}
+
+const std::vector<std::string>& Application::openedURLs() {
+  return application_detail::State().opened_urls;
+}
+
+void Application::ClearOpenedURLs() {
+  application_detail::State().opened_urls.clear();
+}
+
+void Application::NotifyPause(bool paused) {
+  Engine::SendApplicationPause(paused);
+  if (paused) StoredSettings::SaveShared();
+}
+
+void Application::NotifyFocus(bool focused) {
+  Engine::SendApplicationFocus(focused);
+}
+
+void Application::NotifyQuit() {
+  Engine::SendApplicationQuit();
+  StoredSettings::SaveShared();
+}
+
+void Application::Quit(int exit_code) {
+  auto& state = application_detail::State();
+  if (state.quit_requested) return;
+  state.quit_requested = true;
+  state.quit_exit_code = exit_code;
+}
+
+bool Application::quitRequested() {
+  return application_detail::State().quit_requested;
+}
+int Application::quitExitCode() {
+  return application_detail::State().quit_exit_code;
+}
+
+}  // namespace eng

@@ -1,0 +1,61 @@
+// An HTTP server on 127.0.0.1 with an ephemeral port for tests: routes by method and path
+// to handlers, can answer late, stream large bodies without holding them and fail on
+// purpose, and records every request.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace testing_support {
+
+struct HttpServerRequest {
+  std::string method;
+  std::string path;
+  std::vector<std::pair<std::string, std::string>> headers;
+  std::string body;
+
+  // The value of a header (names compared ignoring case), or "".
+  std::string Header(const std::string& name) const;
+};
+
+struct HttpServerReply {
+  int status = 200;
+  std::string content_type = "application/octet-stream";
+  std::string body;
+  std::vector<std::pair<std::string, std::string>> headers;
+  int delay_ms = 0;
+  // When set, the body is `stream_length` bytes produced piece by piece: fill(offset, out)
+  // writes the bytes starting at `offset` into `out`.
+  uint64_t stream_length = 0;
+  std::function<void(uint64_t offset, std::span<uint8_t> out)> stream_fill;
+};
+
+class LoopbackHttpServer {
+ public:
+  using Handler = std::function<HttpServerReply(const HttpServerRequest&)>;
+
+  LoopbackHttpServer();
+  ~LoopbackHttpServer();
+  LoopbackHttpServer(const LoopbackHttpServer&) = delete;
+  LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;
+
+  int Port() const;
+  // "http://127.0.0.1:<port>".
+  std::string BaseUrl() const;
+  // Handlers run on the server's threads; unknown routes answer 404.
+  void Handle(const std::string& method, const std::string& path, Handler handler);
+  std::vector<HttpServerRequest> Requests() const;
+  std::size_t RequestCount() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace testing_support
