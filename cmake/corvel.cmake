@@ -14,7 +14,10 @@ if(CORVEL_WERROR)
   add_compile_options(-Werror)
 endif()
 if(CORVEL_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  # GCC 12's flow analysis sees through the sanitizers' instrumentation poorly and reports
+  # variants and vectors as maybe-uninitialized where they are not.
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
+                      -Wno-maybe-uninitialized)
   add_link_options(-fsanitize=address,undefined)
 endif()
 

@@ -21,14 +21,6 @@
 
 namespace rt {
 
-class InvalidCastException : public SystemException {
- public:
-  using SystemException::SystemException;
-  std::string_view TypeName() const noexcept override { return "System.InvalidCastException"; }
-  std::shared_ptr<Exception> Clone() const override {
-    return std::make_shared<InvalidCastException>(*this);
-  }
-};
 
 namespace box_detail {
 

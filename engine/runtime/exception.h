@@ -71,6 +71,9 @@ RT_DECLARE_EXCEPTION(DirectoryNotFoundException, IOException,
 RT_DECLARE_EXCEPTION(UnauthorizedAccessException, SystemException,
                      "System.UnauthorizedAccessException")
 RT_DECLARE_EXCEPTION(SecurityException, SystemException, "System.Security.SecurityException")
+RT_DECLARE_EXCEPTION(InvalidCastException, SystemException, "System.InvalidCastException")
+RT_DECLARE_EXCEPTION(TimeoutException, SystemException, "System.TimeoutException")
+RT_DECLARE_EXCEPTION(TimeZoneNotFoundException, Exception, "System.TimeZoneNotFoundException")
 
 #undef RT_DECLARE_EXCEPTION
 

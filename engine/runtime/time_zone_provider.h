@@ -20,14 +20,6 @@
 
 namespace rt {
 
-class TimeZoneNotFoundException : public Exception {
- public:
-  using Exception::Exception;
-  std::string_view TypeName() const noexcept override { return "System.TimeZoneNotFoundException"; }
-  std::shared_ptr<Exception> Clone() const override {
-    return std::make_shared<TimeZoneNotFoundException>(*this);
-  }
-};
 
 // The offset rules of one zone; ICU and fixed offsets implement it, tests may add others.
 class TimeZoneRules {

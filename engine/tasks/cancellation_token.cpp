@@ -1,0 +1,56 @@
+#include "engine/tasks/cancellation_token.h"
+
+#include "engine/core/log.h"
+#include "engine/runtime/exception.h"
+
+namespace eng::task {
+namespace detail {
+
+CancellationState::~CancellationState() {
+  for (auto& [parent, id] : parent_links) {
+    if (auto state = parent.lock()) state->Unregister(id);
+  }
+}
+
+int CancellationState::Register(std::function<void()> callback) {
+  if (canceled_) {
+    CatchAndLog(callback);
+    return 0;
+  }
+  int id = next_id_++;
+  callbacks_.emplace_back(id, std::move(callback));
+  return id;
+}
+
+void CancellationState::Unregister(int id) noexcept {
+  std::erase_if(callbacks_, [id](const auto& entry) { return entry.first == id; });
+}
+
+void CancellationState::Cancel() {
+  if (canceled_) return;
+  canceled_ = true;
+  ++timer_generation;
+  auto callbacks = std::move(callbacks_);
+  callbacks_.clear();
+  for (auto it = callbacks.rbegin(); it != callbacks.rend(); ++it) CatchAndLog(it->second);
+}
+
+}  // namespace detail
+
+void CancellationTokenRegistration::Dispose() noexcept {
+  if (auto state = state_.lock()) state->Unregister(id_);
+  state_.reset();
+}
+
+void CancellationToken::ThrowIfCancellationRequested() const {
+  if (IsCancellationRequested()) throw rt::OperationCanceledException("The operation was canceled.");
+}
+
+CancellationTokenRegistration CancellationToken::Register(std::function<void()> callback) const {
+  if (!state_) return {};
+  int id = state_->Register(std::move(callback));
+  if (id == 0) return {};
+  return {state_, id};
+}
+
+}  // namespace eng::task
