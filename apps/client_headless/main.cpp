@@ -15,6 +15,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/platform/application.h"
 #include "engine/platform/run_config.h"
 
 namespace client_headless {
@@ -80,12 +81,17 @@ int Run(const Options& options) {
                                             : std::string("real time");
   eng::Log::Info("client_headless: started (" + mode + ", data '" + options.run.data_folder +
                  "', device '" + options.run.device_profile + "')");
+  try {
+    eng::Application::Configure(options.run);
+  } catch (const std::exception& failure) {
+    eng::Log::Exception(failure);
+    return 1;
+  }
   eng::SteadyClock clock;
   double last = clock.NowSeconds();
   long frames = 0;
   while (options.frames < 0 || frames < options.frames) {
-    if (quit_signal && !eng::Engine::IsQuitting()) eng::Engine::SendApplicationQuit();
-    if (eng::Engine::IsQuitting()) break;
+    if (quit_signal || eng::Application::quitRequested()) break;
     double dt;
     if (options.fixed_dt > 0.0) {
       dt = options.fixed_dt;
@@ -101,10 +107,11 @@ int Run(const Options& options) {
     eng::Engine::Tick(dt);
     ++frames;
   }
-  if (!eng::Engine::IsQuitting()) eng::Engine::SendApplicationQuit();
+  // The platform's quit: every behaviour hears it and the stored settings are saved.
+  eng::Application::NotifyQuit();
   eng::Log::Info("client_headless: finished after " + std::to_string(eng::Time::FrameCount()) +
                  " frames");
-  return 0;
+  return eng::Application::quitRequested() ? eng::Application::quitExitCode() : 0;
 }
 
 }  // namespace client_headless
