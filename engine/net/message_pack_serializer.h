@@ -64,6 +64,7 @@ class MessagePackSerializer {
   template <class T>
   static std::vector<uint8_t> Serialize(const T& value) {
     MessagePackWriter writer;
+    writer.Reserve(256);
     MessagePackWrite(writer, value);
     return writer.TakeBytes();
   }
@@ -409,12 +410,21 @@ struct RecordPlan {
     rt::ForEachMember<T>(rt::MemberOrder::BaseFirst, [&plan](const auto& m) {
       using M = std::decay_t<decltype(m)>;
       if (m.IsIgnored() || m.Key().IsNone()) return;
-      Writer writer = [m](MessagePackWriter& w, const T& record) { MessagePackWrite(w, m.Get(record)); };
+      // Fields capture only their member pointer, which fits std::function's inline storage,
+      // so a call costs no more than an indirect jump.
+      Writer writer;
       Reader reader;
+      if constexpr (M::kIsField) {
+        auto pointer = m.Pointer();
+        writer = [pointer](MessagePackWriter& w, const T& record) { MessagePackWrite(w, record.*pointer); };
+        if (!m.IsComputed()) {
+          reader = [pointer](MessagePackReader& r, T& record) { MessagePackRead(r, record.*pointer); };
+        }
+      } else {
+        writer = [m](MessagePackWriter& w, const T& record) { MessagePackWrite(w, m.Get(record)); };
+      }
       if (!m.IsComputed()) {
-        if constexpr (M::kIsField) {
-          reader = [m](MessagePackReader& r, T& record) { MessagePackRead(r, m.Ref(record)); };
-        } else if constexpr (M::kCanSet) {
+        if constexpr (!M::kIsField && M::kCanSet) {
           reader = [m](MessagePackReader& r, T& record) {
             typename M::ValueType value{};
             MessagePackRead(r, value);

@@ -1,0 +1,17 @@
+#include "foundation/save/message_pack_save.h"
+
+namespace message_pack_save_detail {
+
+void LogSaveFailed(const std::exception& failure, const std::string& where) {
+  eng::Log::Warning("file save failed exception " + save_files::Message(failure) + " : " + where);
+}
+
+void LogLoadFailed(const std::exception& failure, const std::string& where) {
+  eng::Log::Warning("File load failed exception " + save_files::Message(failure) + " : " + where);
+}
+
+void LogLoadFailed(const std::exception& failure) {
+  eng::Log::Warning("File load failed exception " + save_files::Message(failure));
+}
+
+}  // namespace message_pack_save_detail

@@ -1,0 +1,127 @@
+#include "foundation/save/save_folder.h"
+
+#include "engine/core/log.h"
+#include "engine/platform/application.h"
+#include "engine/runtime/exception.h"
+
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+namespace save_files {
+
+namespace fs = std::filesystem;
+
+void WriteReplacing(const std::string& path, std::span<const uint8_t> bytes) {
+  static std::atomic<unsigned> counter{0};
+  const fs::path target(path);
+  fs::path temporary = target;
+  temporary += ".tmp" + std::to_string(counter.fetch_add(1));
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    if (!out) throw rt::IOException("Could not find a part of the path '" + path + "'.");
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.flush();
+    if (!out) {
+      out.close();
+      std::error_code ignored;
+      fs::remove(temporary, ignored);
+      throw rt::IOException("Could not write the file '" + path + "'.");
+    }
+  }
+  std::error_code error;
+  fs::rename(temporary, target, error);
+  if (error) {
+    std::error_code ignored;
+    fs::remove(temporary, ignored);
+    throw rt::IOException("Could not replace the file '" + path + "': " + error.message());
+  }
+}
+
+std::vector<uint8_t> ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw rt::IOException("Could not open the file '" + path + "'.");
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) throw rt::IOException("Could not read the file '" + path + "'.");
+  return bytes;
+}
+
+bool Exists(const std::string& path) {
+  std::error_code error;
+  return fs::is_regular_file(path, error);
+}
+
+std::string FullText(const std::exception& failure) {
+  if (const auto* managed = dynamic_cast<const rt::Exception*>(&failure)) return managed->ToString();
+  return failure.what();
+}
+
+std::string Message(const std::exception& failure) { return failure.what(); }
+
+}  // namespace save_files
+
+SaveFolder::SaveFolder(std::string dirName) : dir_name_(std::move(dirName)) { CreateFolder(); }
+
+std::string SaveFolder::DataPath() const {
+  return eng::Application::persistentDataPath() + "/" + dir_name_;
+}
+
+std::string SaveFolder::FileName(std::string_view name, bool isIDCommon) const {
+  std::string file(name);
+  if (!isIDCommon) file += m_identityValue;
+  return file;
+}
+
+std::string SaveFolder::PathOf(std::string_view name, bool isIDCommon) const {
+  return DataPath() + "/" + FileName(name, isIDCommon);
+}
+
+bool SaveFolder::Contains(std::string_view name, bool isIDCommon) const {
+  return save_files::Exists(PathOf(name, isIDCommon));
+}
+
+int64_t SaveFolder::GetFileLength(std::string_view name, bool isIDCommon) const {
+  std::error_code error;
+  const auto size = std::filesystem::file_size(PathOf(name, isIDCommon), error);
+  return error ? 0 : static_cast<int64_t>(size);
+}
+
+bool SaveFolder::Delete(std::string_view name, bool isIDCommon) const {
+  const std::string path = PathOf(name, isIDCommon);
+  if (!save_files::Exists(path)) return false;
+  std::error_code error;
+  if (!std::filesystem::remove(path, error) || error) {
+    eng::Log::Error("System.IO.IOException: " + error.message());
+    return false;
+  }
+  return true;
+}
+
+bool SaveFolder::DeleteAll() const {
+  std::error_code error;
+  std::filesystem::remove_all(DataPath(), error);
+  if (!error) std::filesystem::create_directories(DataPath(), error);
+  if (error) {
+    eng::Log::Error("System.IO.IOException: " + error.message());
+    return false;
+  }
+  return true;
+}
+
+std::vector<std::string> SaveFolder::GetAllName() const {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(DataPath(), error)) {
+    if (entry.is_regular_file()) names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+void SaveFolder::CreateFolder() const {
+  std::error_code error;
+  std::filesystem::create_directories(DataPath(), error);
+  if (error) eng::Log::Info("Can't create save directory[" + error.message() + "]");
+}

@@ -1,0 +1,56 @@
+// One folder of save files under the persistent data directory, and the file steps the save
+// managers share. Files are replaced whole: the new bytes go to a temporary file beside the
+// old one, which is then renamed over it, so a failed or interrupted save never leaves a
+// half-written or empty file behind.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace save_files {
+
+// Writes bytes to path through a temporary file and a rename; throws rt::IOException.
+void WriteReplacing(const std::string& path, std::span<const uint8_t> bytes);
+// The whole file; throws rt::IOException when it cannot be read.
+std::vector<uint8_t> ReadAll(const std::string& path);
+bool Exists(const std::string& path);
+// The managed runtime's one-line text of a failure ("Kind: message").
+std::string FullText(const std::exception& failure);
+std::string Message(const std::exception& failure);
+
+}  // namespace save_files
+
+class SaveFolder {
+ public:
+  // Creates the folder when missing; a failure is logged (info) and construction goes on.
+  explicit SaveFolder(std::string dirName);
+
+  const std::string& DirName() const { return dir_name_; }
+  // The persistent data directory, "/", and the folder name.
+  std::string DataPath() const;
+  const std::string& IdentityValue() const { return m_identityValue; }
+  void SetIdentityValue(std::string value) { m_identityValue = std::move(value); }
+
+  // The name, followed by the identity suffix unless the name is common.
+  std::string FileName(std::string_view name, bool isIDCommon) const;
+  std::string PathOf(std::string_view name, bool isIDCommon) const;
+
+  bool Contains(std::string_view name, bool isIDCommon) const;
+  static bool ContainsCustom(const std::string& path) { return save_files::Exists(path); }
+  // 0 when the file does not exist.
+  int64_t GetFileLength(std::string_view name, bool isIDCommon) const;
+  // True if a file was deleted; false if none existed or the delete failed (logged).
+  bool Delete(std::string_view name, bool isIDCommon) const;
+  // Deletes the folder with everything in it and creates it again.
+  bool DeleteAll() const;
+  std::vector<std::string> GetAllName() const;
+
+ private:
+  void CreateFolder() const;
+
+  std::string dir_name_;
+  std::string m_identityValue;
+};

@@ -1,0 +1,50 @@
+#include "net/wire/client_options.h"
+
+#include "engine/runtime/exception.h"
+#include "engine/tasks/task_completion_source.h"
+#include "net/wire/rpc_exception.h"
+
+namespace Corvel::Wire {
+namespace client_options_detail {
+
+eng::task::Task<ResponseContext> SendOverInvoker(std::shared_ptr<eng::IUnaryInvoker> invoker,
+                                                 RequestContext context) {
+  if (!invoker) {
+    return eng::task::Task<ResponseContext>::FromException(
+        rt::InvalidOperationException("The client has no channel to call through."));
+  }
+  eng::task::TaskCompletionSource<ResponseContext> completion;
+  // The invoker holds the callback until the call ends; the completion source shares the
+  // task's state, so the awaiting code resumes inside the callback, on the polling thread.
+  invoker->InvokeUnary(context.FullMethodName(), std::move(context.RequestBody),
+                       context.CallOptions, [completion](eng::RpcResult result) mutable {
+                         if (!result.status.Ok()) {
+                           completion.TrySetException(RpcException(std::move(result.status)));
+                           return;
+                         }
+                         completion.TrySetResult(
+                             ResponseContext{std::move(result.status), std::move(result.body)});
+                       });
+  return completion.Task();
+}
+
+}  // namespace client_options_detail
+
+eng::task::Task<ResponseContext> SendUnary(const ClientOptions& options, RequestContext context) {
+  IClientFilter::Next next = [invoker = options.Invoker](RequestContext inner) {
+    return client_options_detail::SendOverInvoker(invoker, std::move(inner));
+  };
+  for (auto filter = options.Filters.rbegin(); filter != options.Filters.rend(); ++filter) {
+    next = [current = *filter, rest = std::move(next)](RequestContext inner) {
+      return current->SendAsync(std::move(inner), rest);
+    };
+  }
+  try {
+    return next(std::move(context));
+  } catch (...) {
+    // A filter that throws before its first suspension fails the call like any other.
+    return eng::task::Task<ResponseContext>::FromException(std::current_exception());
+  }
+}
+
+}  // namespace Corvel::Wire
