@@ -3,6 +3,7 @@
 #include <grpcpp/generic/generic_stub.h>
 #include <grpcpp/grpcpp.h>
 
+#include <algorithm>
 #include <chrono>
 #include <list>
 
@@ -39,6 +40,8 @@ struct GrpcChannel::Impl {
   std::vector<std::pair<std::function<void(RpcResult)>, RpcResult>> refused;
   bool shut_down = false;
   int phase_callback = 0;
+  // Turned off by the destructor: a callback may destroy the channel from inside Poll.
+  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 
   void Deliver(grpc_channel_detail::Call* call, bool ok) {
     RpcResult result;
@@ -68,6 +71,7 @@ GrpcChannel::GrpcChannel(GrpcChannelOptions options) : impl_(std::make_unique<Im
 }
 
 GrpcChannel::~GrpcChannel() {
+  *impl_->alive = false;
   if (impl_->phase_callback != 0) Engine::RemovePhaseCallback(impl_->phase_callback);
   for (auto& call : impl_->calls) call->context.TryCancel();
   impl_->queue.Shutdown();
@@ -91,9 +95,10 @@ void GrpcChannel::InvokeUnary(const std::string& method, std::vector<uint8_t> re
   call->done = std::move(done);
   for (const auto& [key, value] : options.metadata) call->context.AddMetadata(key, value);
   if (options.timeout_seconds > 0) {
+    // A year is "for ever" and keeps the conversion to microseconds in range.
+    double seconds = std::min(options.timeout_seconds, 365.0 * 24 * 3600);
     call->context.set_deadline(std::chrono::system_clock::now() +
-                               std::chrono::microseconds(
-                                   static_cast<int64_t>(options.timeout_seconds * 1e6)));
+                               std::chrono::microseconds(static_cast<int64_t>(seconds * 1e6)));
   }
   grpc::Slice slice(request.data(), request.size());
   grpc::ByteBuffer buffer(&slice, 1);
@@ -105,15 +110,20 @@ void GrpcChannel::InvokeUnary(const std::string& method, std::vector<uint8_t> re
 }
 
 void GrpcChannel::Poll() {
+  std::shared_ptr<bool> alive = impl_->alive;
   auto refused = std::move(impl_->refused);
   impl_->refused.clear();
-  for (auto& [done, result] : refused) CatchAndLog([&] { done(std::move(result)); });
+  for (auto& [done, result] : refused) {
+    CatchAndLog([&] { done(std::move(result)); });
+    if (!*alive) return;
+  }
   for (;;) {
     void* tag = nullptr;
     bool ok = false;
     auto state = impl_->queue.AsyncNext(&tag, &ok, std::chrono::system_clock::now());
     if (state != grpc::CompletionQueue::GOT_EVENT) return;
     impl_->Deliver(static_cast<grpc_channel_detail::Call*>(tag), ok);
+    if (!*alive) return;
   }
 }
 

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cctype>
 #include <map>
 #include <mutex>
@@ -177,6 +178,8 @@ void GlobalInit() {
 
 struct CurlHttpClient::Impl {
   CURLM* multi = nullptr;
+  // Turned off by the destructor: a completion may destroy the client from inside Poll.
+  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
   std::map<CURL*, std::shared_ptr<http_client_detail::CurlOperation>> running;
   int phase_callback = 0;
 
@@ -198,6 +201,7 @@ CurlHttpClient::CurlHttpClient() : impl_(std::make_unique<Impl>()) {
 }
 
 CurlHttpClient::~CurlHttpClient() {
+  *impl_->alive = false;
   if (impl_->phase_callback != 0) Engine::RemovePhaseCallback(impl_->phase_callback);
   for (auto& [easy, op] : impl_->running) curl_multi_remove_handle(impl_->multi, easy);
   impl_->running.clear();
@@ -228,7 +232,9 @@ std::shared_ptr<HttpOperation> CurlHttpClient::Send(HttpRequest request,
   curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &http_client_detail::OnProgress);
   curl_easy_setopt(easy, CURLOPT_XFERINFODATA, op.get());
   if (op->request.timeout_seconds > 0) {
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(op->request.timeout_seconds * 1000));
+    // At least 1 ms: curl reads 0 as "no timeout".
+    double ms = std::clamp(op->request.timeout_seconds * 1000.0, 1.0, 365.0 * 24 * 3600 * 1000);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(std::ceil(ms)));
   }
   const std::string& method = op->request.method;
   if (method == "POST" || method == "PUT" || !op->request.body.empty()) {
@@ -255,16 +261,21 @@ std::shared_ptr<HttpOperation> CurlHttpClient::Send(HttpRequest request,
 }
 
 void CurlHttpClient::Poll() {
+  std::shared_ptr<bool> alive = impl_->alive;
   // Aborted transfers leave the multi handle now and complete in this poll.
+  std::vector<std::shared_ptr<http_client_detail::CurlOperation>> aborted;
   for (auto it = impl_->running.begin(); it != impl_->running.end();) {
     if (it->second->aborted) {
-      auto op = it->second;
+      aborted.push_back(it->second);
       curl_multi_remove_handle(impl_->multi, it->first);
       it = impl_->running.erase(it);
-      impl_->Complete(op, CURLE_ABORTED_BY_CALLBACK);
     } else {
       ++it;
     }
+  }
+  for (auto& op : aborted) {
+    impl_->Complete(op, CURLE_ABORTED_BY_CALLBACK);
+    if (!*alive) return;
   }
   int still_running = 0;
   curl_multi_perform(impl_->multi, &still_running);
@@ -279,6 +290,7 @@ void CurlHttpClient::Poll() {
     curl_multi_remove_handle(impl_->multi, easy);
     impl_->running.erase(found);
     impl_->Complete(op, code);
+    if (!*alive) return;
   }
 }
 

@@ -644,7 +644,9 @@ class DataSerializer : public Util::Runtime::Singleton<DataSerializer> {
       if (items.size() < n) {
         if (items.empty()) throw rt::IndexOutOfRangeException("Index was outside the bounds of the array.");
         if (IsNone(items.front())) ThrowNone();
-        items.resize(n, Fresh<E>());
+        // One fresh element each: copies of one would share a single object when E is a
+        // reference.
+        while (items.size() < n) items.push_back(Fresh<E>());
       }
       for (std::size_t i = 0; i < n; ++i) ReadObject(buffer, position, items[i], 0);
     }

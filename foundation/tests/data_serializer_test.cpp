@@ -2,6 +2,8 @@
 
 #include "foundation/resources/asset_bundle_data.h"
 
+#include "engine/runtime/ref.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -255,4 +257,46 @@ TEST(DataSerializerTest, LegacyCacheRecordRoundTrips) {
   EXPECT_FALSE(bundle.Clone().BuiltInBundle);
 }
 
+struct SharedItem {
+  int32_t value = 0;
+  template <class V>
+  static void Describe(V& v) {
+    v.Type(rt::RecordType("Test.SharedItem"));
+    v.Member(rt::Field("value", &SharedItem::value));
+  }
+};
+
+struct SharedItemHolder {
+  std::vector<rt::Ref<SharedItem>> items;
+  template <class V>
+  static void Describe(V& v) {
+    v.Type(rt::RecordType("Test.SharedItemHolder"));
+    v.Member(rt::Field("items", &SharedItemHolder::items).Array());
+  }
+};
+
+// A shorter target array of references grows on reading; every new element is an object of
+// its own, so no element overwrites another.
+TEST(DataSerializerTest, GrownReferenceArrayElementsAreDistinct) {
+  SharedItemHolder source;
+  for (int i = 1; i <= 3; ++i) {
+    auto item = std::make_shared<SharedItem>();
+    item->value = i * 10;
+    source.items.push_back(item);
+  }
+  std::vector<uint8_t> buffer(256);
+  auto& serializer = DataSerializer::Instance();
+  serializer.Write(std::span<uint8_t>(buffer), source);
+
+  SharedItemHolder target;
+  target.items.push_back(std::make_shared<SharedItem>());
+  ASSERT_NE(serializer.Read(std::span<const uint8_t>(buffer), target), nullptr);
+  ASSERT_EQ(target.items.size(), 3u);
+  EXPECT_NE(target.items[1].get(), target.items[2].get());
+  EXPECT_EQ(target.items[0]->value, 10);
+  EXPECT_EQ(target.items[1]->value, 20);
+  EXPECT_EQ(target.items[2]->value, 30);
+}
+
 }  // namespace
+

@@ -315,7 +315,11 @@ void Access::ResetAll() {
   scenes.clear();
   FreeGraveyard();
   world.components.clear();
-  for (auto& list : world.phase_callbacks) list.clear();
+  // Marked as well as dropped: a pass already running over a snapshot skips them.
+  for (auto& list : world.phase_callbacks) {
+    for (auto& callback : list) callback->removed = true;
+    list.clear();
+  }
   world.scene_builders.clear();
   world.templates.clear();
   world.active_scene_changed.Clear();
@@ -328,7 +332,7 @@ void Access::ResetAll() {
   world.phase = FramePhase::Initialization;
   world.screen_width = 1080;
   world.screen_height = 1920;
-  world.dispatch_depth = 0;
+  // dispatch_depth is left alone: the scopes of a dispatch running now still unwind it.
   time_detail::Reset();
   world_init::CreateStartScenes(world);
   ++world.reset_generation;

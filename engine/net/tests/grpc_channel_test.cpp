@@ -169,4 +169,25 @@ TEST(GrpcChannelLifetimeTest, DestroyingTheChannelWithCallsInFlightDropsTheirCal
   EXPECT_EQ(called, 0);
 }
 
+// Completions resume awaiting code inside Poll; code that tears the client down there (a
+// log-out) must not leave Poll reading the freed channel.
+TEST(GrpcChannelLifetimeTest, ACallbackMayDestroyTheChannel) {
+  LoopbackRpcServer server;
+  server.Handle("/S/M", [](const RpcRequest&) { return RpcReply{}; });
+  auto channel = std::make_unique<eng::GrpcChannel>(eng::GrpcChannelOptions{server.Target(), true, {}});
+  int called = 0;
+  for (int i = 0; i < 2; ++i) {
+    channel->InvokeUnary("/S/M", {1}, {}, [&](eng::RpcResult) {
+      ++called;
+      channel.reset();
+    });
+  }
+  auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (channel && std::chrono::steady_clock::now() < give_up) {
+    channel->Poll();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_EQ(called, 1);
+}
+
 }  // namespace

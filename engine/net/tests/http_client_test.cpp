@@ -244,4 +244,29 @@ TEST_F(HttpClientTest, ParallelRequestsEachCompleteOnceOnThePollingThread) {
   EXPECT_TRUE(all_on_main);
 }
 
+TEST(HttpClientLifetimeTest, ACompletionMayDestroyTheClient) {
+  LoopbackHttpServer server;
+  server.Handle("GET", "/a", [](const HttpServerRequest&) {
+    HttpServerReply reply;
+    reply.body = "ok";
+    return reply;
+  });
+  auto client = std::make_unique<eng::CurlHttpClient>();
+  int called = 0;
+  for (int i = 0; i < 2; ++i) {
+    eng::HttpRequest request;
+    request.url = server.BaseUrl() + "/a";
+    client->Send(request, [&](eng::HttpOperation&) {
+      ++called;
+      client.reset();
+    });
+  }
+  auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (client && std::chrono::steady_clock::now() < give_up) {
+    client->Poll();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_EQ(called, 1);
+}
+
 }  // namespace
