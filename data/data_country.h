@@ -1,0 +1,29 @@
+// One row of the country table ("Data_Country.json").
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/runtime/describe.h"
+
+namespace Corvel::Data {
+
+struct Data_Country {
+  std::string Code;
+  // The international dialling code, without "+".
+  std::string Dial;
+  bool HasState = false;
+  // 0 or more: SMS verification is offered, higher ranks first; -1 when not given.
+  int32_t SMSOrder = -1;
+
+  template <class V>
+  static void Describe(V& v) {
+    v.Type(rt::RecordType("Corvel.Data.Data_Country"));
+    v.Member(rt::Field("Code", &Data_Country::Code));
+    v.Member(rt::Field("Dial", &Data_Country::Dial));
+    v.Member(rt::Field("HasState", &Data_Country::HasState));
+    v.Member(rt::Field("SMSOrder", &Data_Country::SMSOrder));
+  }
+};
+
+}  // namespace Corvel::Data

@@ -1,0 +1,136 @@
+#include "engine/assets/asset_registry.h"
+
+#include "engine/core/template_registry.h"
+#include "engine/runtime/static_reset.h"
+
+#include <map>
+#include <set>
+#include <utility>
+
+namespace eng {
+namespace asset_registry_detail {
+
+using Key = std::pair<std::string, std::type_index>;
+
+struct Entry {
+  std::shared_ptr<void> asset;
+  AssetRegistry::ErasedFactory factory;  // empty for assets registered as objects
+};
+
+struct State {
+  std::map<Key, Entry> store;
+  std::map<std::string, std::string, std::less<>> guid_to_path;
+  std::map<std::string, std::string, std::less<>> path_to_guid;
+};
+
+State& Get() {
+  static State state;
+  static const bool registered = rt::StaticReset::Register([] { state = State{}; });
+  (void)registered;
+  return state;
+}
+
+}  // namespace asset_registry_detail
+
+void AssetRegistry::RegisterErased(std::string path, std::type_index type,
+                                   std::shared_ptr<void> asset) {
+  asset_registry_detail::Get().store[{std::move(path), type}] = {std::move(asset), {}};
+}
+
+void AssetRegistry::RegisterFactoryErased(std::string path, std::type_index type,
+                                          ErasedFactory factory) {
+  asset_registry_detail::Get().store[{std::move(path), type}] = {nullptr, std::move(factory)};
+}
+
+std::shared_ptr<void> AssetRegistry::LoadErased(std::string_view path, std::type_index type) {
+  auto& store = asset_registry_detail::Get().store;
+  auto found = store.find(asset_registry_detail::Key{std::string(path), type});
+  if (found == store.end()) return nullptr;
+  asset_registry_detail::Entry& entry = found->second;
+  if (!entry.asset && entry.factory) {
+    // Copied first: a factory may register further assets, which must not move this one.
+    ErasedFactory factory = entry.factory;
+    std::shared_ptr<void> made = factory();
+    auto again = store.find(asset_registry_detail::Key{std::string(path), type});
+    if (again != store.end() && again->second.factory) again->second.asset = made;
+    return made;
+  }
+  return entry.asset;
+}
+
+bool AssetRegistry::ContainsErased(std::string_view path, std::type_index type) {
+  const auto& store = asset_registry_detail::Get().store;
+  return store.count(asset_registry_detail::Key{std::string(path), type}) != 0;
+}
+
+bool AssetRegistry::Contains(std::string_view path) {
+  for (const auto& [key, entry] : asset_registry_detail::Get().store) {
+    if (key.first == path) return true;
+  }
+  return false;
+}
+
+int AssetRegistry::Unregister(std::string_view path) {
+  auto& store = asset_registry_detail::Get().store;
+  int removed = 0;
+  for (auto it = store.begin(); it != store.end();) {
+    if (it->first.first == path) {
+      it = store.erase(it);
+      ++removed;
+    } else {
+      ++it;
+    }
+  }
+  return removed;
+}
+
+void AssetRegistry::Clear() { asset_registry_detail::Get().store.clear(); }
+
+int AssetRegistry::UnloadUnusedAssets() {
+  int dropped = 0;
+  for (auto& [key, entry] : asset_registry_detail::Get().store) {
+    if (entry.factory && entry.asset && entry.asset.use_count() == 1) {
+      entry.asset.reset();
+      ++dropped;
+    }
+  }
+  return dropped;
+}
+
+void AssetRegistry::RegisterGuid(std::string guid, std::string path) {
+  auto& state = asset_registry_detail::Get();
+  // One to one: drop whatever either side was tied to before.
+  if (auto old = state.guid_to_path.find(guid); old != state.guid_to_path.end()) {
+    state.path_to_guid.erase(old->second);
+  }
+  if (auto old = state.path_to_guid.find(path); old != state.path_to_guid.end()) {
+    state.guid_to_path.erase(old->second);
+  }
+  state.guid_to_path[guid] = path;
+  state.path_to_guid[std::move(path)] = std::move(guid);
+}
+
+std::string AssetRegistry::GuidToPath(std::string_view guid) {
+  const auto& map = asset_registry_detail::Get().guid_to_path;
+  auto found = map.find(guid);
+  return found == map.end() ? std::string() : found->second;
+}
+
+std::string AssetRegistry::PathToGuid(std::string_view path) {
+  const auto& map = asset_registry_detail::Get().path_to_guid;
+  auto found = map.find(path);
+  return found == map.end() ? std::string() : found->second;
+}
+
+void AssetRegistry::RegisterTemplate(std::string path, std::function<SceneObject*()> builder, std::string guid) {
+  if (!guid.empty()) RegisterGuid(guid, path);
+  TemplateRegistry::Register(std::move(path), std::move(builder), std::move(guid));
+}
+
+std::vector<std::string> AssetRegistry::Paths() {
+  std::set<std::string> paths;
+  for (const auto& [key, entry] : asset_registry_detail::Get().store) paths.insert(key.first);
+  return {paths.begin(), paths.end()};
+}
+
+}  // namespace eng

@@ -1,0 +1,85 @@
+#include "engine/core/random.h"
+
+#include "engine/runtime/static_reset.h"
+
+#include <array>
+#include <random>
+
+namespace eng {
+namespace random_detail {
+
+struct State {
+  std::array<uint32_t, 4> s{};
+};
+
+void Seed(State& state, uint32_t seed) {
+  state.s[0] = seed;
+  for (int i = 1; i < 4; ++i) state.s[i] = 1812433253u * state.s[i - 1] + 1u;
+  // An all-zero state would only ever give zeros.
+  if ((state.s[0] | state.s[1] | state.s[2] | state.s[3]) == 0) state.s[0] = 1;
+}
+
+State& Get() {
+  static State state;
+  static bool seeded = false;
+  static const bool registered = rt::StaticReset::Register([] { seeded = false; });
+  (void)registered;
+  if (!seeded) {
+    // Like the engine, a fresh run starts from an unpredictable state.
+    Seed(state, std::random_device{}());
+    seeded = true;
+  }
+  return state;
+}
+
+uint32_t Next(State& state) {
+  uint32_t t = state.s[0] ^ (state.s[0] << 11);
+  state.s[0] = state.s[1];
+  state.s[1] = state.s[2];
+  state.s[2] = state.s[3];
+  state.s[3] = state.s[3] ^ (state.s[3] >> 19) ^ t ^ (t >> 8);
+  return state.s[3];
+}
+
+// Uniform in [0, bound) without modulo bias.
+uint32_t Below(State& state, uint32_t bound) {
+  const uint32_t limit = UINT32_MAX - (UINT32_MAX % bound);
+  uint32_t draw = 0;
+  do {
+    draw = Next(state);
+  } while (draw >= limit);
+  return draw % bound;
+}
+
+}  // namespace random_detail
+
+void Random::InitState(int32_t seed) {
+  random_detail::State& state = random_detail::Get();
+  random_detail::Seed(state, static_cast<uint32_t>(seed));
+}
+
+uint32_t Random::NextUInt() { return random_detail::Next(random_detail::Get()); }
+
+float Random::Value() {
+  return static_cast<float>(static_cast<double>(NextUInt()) / static_cast<double>(UINT32_MAX));
+}
+
+int32_t Random::Range(int32_t minInclusive, int32_t maxExclusive) {
+  if (minInclusive == maxExclusive) return minInclusive;
+  random_detail::State& state = random_detail::Get();
+  if (minInclusive < maxExclusive) {
+    const uint32_t span =
+        static_cast<uint32_t>(static_cast<int64_t>(maxExclusive) - minInclusive);
+    return static_cast<int32_t>(minInclusive + static_cast<int64_t>(random_detail::Below(state, span)));
+  }
+  // Reversed bounds: (max, min].
+  const uint32_t span = static_cast<uint32_t>(static_cast<int64_t>(minInclusive) - maxExclusive);
+  return static_cast<int32_t>(minInclusive - static_cast<int64_t>(random_detail::Below(state, span)));
+}
+
+float Random::Range(float minInclusive, float maxInclusive) {
+  const double t = static_cast<double>(NextUInt()) / static_cast<double>(UINT32_MAX);
+  return static_cast<float>(minInclusive + (static_cast<double>(maxInclusive) - minInclusive) * t);
+}
+
+}  // namespace eng

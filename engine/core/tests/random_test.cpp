@@ -1,0 +1,54 @@
+#include "engine/core/random.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+namespace eng {
+
+TEST(RandomTest, SameSeedSameNumbers) {
+  Random::InitState(42);
+  std::vector<uint32_t> first;
+  for (int i = 0; i < 5; ++i) first.push_back(Random::NextUInt());
+  Random::InitState(42);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(Random::NextUInt(), first[static_cast<std::size_t>(i)]);
+  Random::InitState(43);
+  EXPECT_NE(Random::NextUInt(), first[0]);
+}
+
+TEST(RandomTest, IntegerRangesExcludeTheirMaximum) {
+  Random::InitState(1);
+  std::map<int, int> counts;
+  for (int i = 0; i < 6000; ++i) ++counts[Random::Range(0, 6)];
+  ASSERT_EQ(counts.size(), 6u);
+  EXPECT_EQ(counts.begin()->first, 0);
+  EXPECT_EQ(counts.rbegin()->first, 5);
+  // Each face within 20% of its share: a bias toward some faces would show.
+  for (const auto& [face, count] : counts) EXPECT_NEAR(count, 1000, 200) << face;
+  EXPECT_EQ(Random::Range(7, 7), 7);
+  for (int i = 0; i < 100; ++i) {
+    const int reversed = Random::Range(5, 2);
+    EXPECT_GT(reversed, 2);
+    EXPECT_LE(reversed, 5);
+  }
+  for (int i = 0; i < 100; ++i) {
+    const int wide = Random::Range(INT32_MIN, INT32_MAX);
+    EXPECT_LT(wide, INT32_MAX);
+  }
+}
+
+TEST(RandomTest, FloatRangesIncludeBothEnds) {
+  Random::InitState(3);
+  for (int i = 0; i < 1000; ++i) {
+    const float v = Random::Range(-1.0f, 1.0f);
+    EXPECT_GE(v, -1.0f);
+    EXPECT_LE(v, 1.0f);
+    const float unit = Random::Value();
+    EXPECT_GE(unit, 0.0f);
+    EXPECT_LE(unit, 1.0f);
+  }
+  EXPECT_EQ(Random::Range(2.5f, 2.5f), 2.5f);
+}
+
+}  // namespace eng

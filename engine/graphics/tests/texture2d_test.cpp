@@ -1,0 +1,159 @@
+#include "engine/graphics/texture2d.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/runtime/exception.h"
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+eng::Texture2D Checker(int width, int height) {
+  eng::Texture2D texture(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      texture.SetPixel(x, y, eng::Color32(static_cast<uint8_t>(x * 40), static_cast<uint8_t>(y * 40),
+                                          static_cast<uint8_t>((x + y) % 2 ? 255 : 0), 200));
+    }
+  }
+  return texture;
+}
+
+TEST(Texture2DTest, PngRoundTripKeepsEveryPixelAndTheBottomUpRowOrder) {
+  eng::Texture2D original = Checker(5, 3);
+  std::vector<uint8_t> png = original.EncodeToPNG();
+  ASSERT_GT(png.size(), 8u);
+  EXPECT_EQ(std::memcmp(png.data(), "\x89PNG", 4), 0);
+
+  eng::Texture2D decoded(1, 1);
+  ASSERT_TRUE(decoded.LoadImage(png));
+  ASSERT_EQ(decoded.Width(), 5);
+  ASSERT_EQ(decoded.Height(), 3);
+  EXPECT_EQ(decoded.GetPixels32(), original.GetPixels32());
+  EXPECT_EQ(decoded.GetPixel32(4, 0), eng::Color32(160, 0, 0, 200));
+  EXPECT_EQ(decoded.UpdateCount(), 1);
+}
+
+TEST(Texture2DTest, JpegIsCloseAtHighQualityAndSmallerAtLowQuality) {
+  eng::Texture2D flat(16, 16);
+  flat.Fill(eng::Color32(200, 100, 50, 255));
+  std::vector<uint8_t> good = flat.EncodeToJPG(95);
+  std::vector<uint8_t> poor = Checker(16, 16).EncodeToJPG(5);
+  std::vector<uint8_t> rich = Checker(16, 16).EncodeToJPG(100);
+  EXPECT_LT(poor.size(), rich.size());
+  eng::Texture2D decoded(1, 1);
+  ASSERT_TRUE(decoded.LoadImage(good));
+  eng::Color32 p = decoded.GetPixel32(7, 7);
+  EXPECT_NEAR(p.r, 200, 4);
+  EXPECT_NEAR(p.g, 100, 4);
+  EXPECT_NEAR(p.b, 50, 4);
+  EXPECT_EQ(p.a, 255);
+}
+
+TEST(Texture2DTest, ExrHasTheFormatsHeaderAndOneChunkPerLine) {
+  eng::Texture2D texture(2, 3);
+  texture.Fill(eng::Color32(255, 0, 0, 255));
+  std::vector<uint8_t> exr = texture.EncodeToEXR();
+  ASSERT_GT(exr.size(), 8u);
+  const uint8_t magic[] = {0x76, 0x2f, 0x31, 0x01, 2, 0, 0, 0};
+  EXPECT_EQ(std::memcmp(exr.data(), magic, 8), 0);
+  std::string text(exr.begin(), exr.end());
+  for (const char* attribute : {"channels", "chlist", "compression", "dataWindow", "box2i",
+                                "displayWindow", "lineOrder", "pixelAspectRatio",
+                                "screenWindowCenter", "screenWindowWidth"}) {
+    SCOPED_TRACE(attribute);
+    EXPECT_NE(text.find(attribute), std::string::npos);
+  }
+  // Three chunks of (y, size, 4 channels × 2 floats) after the offset table.
+  const std::size_t chunk = 8 + 2 * 4 * 4;
+  const std::size_t header_end = text.find("screenWindowWidth") + 18 + 6 + 4 + 4 + 1;
+  EXPECT_EQ(exr.size(), header_end + 3 * 8 + 3 * chunk);
+  // Last chunk, R channel (the fourth), first value: 1.0f.
+  float r;
+  std::memcpy(&r, exr.data() + exr.size() - 2 * 4, 4);
+  EXPECT_FLOAT_EQ(r, 1.0f);
+}
+
+TEST(Texture2DTest, BytesThatAreNoImageLeaveTheTextureAlone) {
+  eng::Texture2D texture(2, 2);
+  texture.Fill(eng::Color32(1, 2, 3, 4));
+  const uint8_t junk[] = {1, 2, 3, 4, 5, 6, 7, 8};
+  EXPECT_FALSE(texture.LoadImage(junk));
+  EXPECT_FALSE(texture.LoadImage({}));
+  EXPECT_EQ(texture.Width(), 2);
+  EXPECT_EQ(texture.GetPixel32(1, 1), eng::Color32(1, 2, 3, 4));
+}
+
+TEST(Texture2DTest, BilinearSamplingBlendsNeighboursAndClampOrRepeatAtTheEdge) {
+  eng::Texture2D texture(2, 1);
+  texture.SetPixel(0, 0, eng::Color(0, 0, 0, 1));
+  texture.SetPixel(1, 0, eng::Color(1, 1, 1, 1));
+  texture.SetWrapMode(eng::TextureWrapMode::Clamp);
+  struct Case { float u; float expected; };
+  const Case cases[] = {{0.25f, 0.0f}, {0.5f, 0.5f}, {0.75f, 1.0f}, {0.375f, 0.25f}, {0.0f, 0.0f}, {1.0f, 1.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.u);
+    EXPECT_NEAR(texture.GetPixelBilinear(c.u, 0.5f).r, c.expected, 1e-5f);
+  }
+  texture.SetWrapMode(eng::TextureWrapMode::Repeat);
+  // Half-way between the last pixel and the first one again.
+  EXPECT_NEAR(texture.GetPixelBilinear(1.0f, 0.5f).r, 0.5f, 1e-5f);
+  EXPECT_EQ(texture.GetPixel32(2, 0), texture.GetPixel32(0, 0));
+}
+
+TEST(Texture2DTest, ResizeScalesThePictureAndReinitializeClearsIt) {
+  eng::Texture2D texture(2, 2);
+  texture.Fill(eng::Color32(10, 20, 30, 255));
+  texture.Resize(4, 6);
+  EXPECT_EQ(texture.Width(), 4);
+  EXPECT_EQ(texture.Height(), 6);
+  EXPECT_EQ(texture.GetPixel32(3, 5), eng::Color32(10, 20, 30, 255));
+  texture.Reinitialize(3, 1);
+  EXPECT_EQ(texture.GetPixels32().size(), 3u);
+  EXPECT_EQ(texture.GetPixel32(0, 0), eng::Color32());
+}
+
+TEST(Texture2DTest, ApplyUploadsAndMakingItUnreadableDropsTheCpuCopy) {
+  eng::Texture2D texture(2, 2);
+  texture.SetName("icon");
+  texture.Fill(eng::Color32(9, 9, 9, 9));
+  EXPECT_EQ(texture.UploadedPixels()[0], eng::Color32());  // not uploaded yet
+  texture.Apply();
+  EXPECT_EQ(texture.UploadedPixels()[0], eng::Color32(9, 9, 9, 9));
+  texture.Apply(false, true);
+  EXPECT_FALSE(texture.IsReadable());
+  EXPECT_EQ(texture.UploadedPixels().size(), 4u);
+  try {
+    texture.GetPixel(0, 0);
+    FAIL() << "read from an unreadable texture";
+  } catch (const rt::InvalidOperationException& e) {
+    EXPECT_EQ(e.Message(), "Texture 'icon' is not readable");
+  }
+  EXPECT_THROW(texture.SetPixel(0, 0, eng::Color::Red()), rt::InvalidOperationException);
+  EXPECT_THROW(texture.EncodeToPNG(), rt::InvalidOperationException);
+  EXPECT_THROW(texture.Apply(), rt::InvalidOperationException);
+}
+
+TEST(Texture2DTest, FormatsWithoutAlphaStoreOpaquePixels) {
+  eng::Texture2D rgb(2, 1, eng::TextureFormat::RGB24);
+  EXPECT_EQ(rgb.GetPixel32(0, 0), eng::Color32(0, 0, 0, 255));
+  rgb.SetPixel(0, 0, eng::Color(1, 0, 0, 0.2f));
+  EXPECT_EQ(rgb.GetPixel32(0, 0), eng::Color32(255, 0, 0, 255));
+  eng::Texture2D rgba(2, 1);
+  rgba.SetPixel(1, 0, eng::Color(0, 0, 1, 0.2f));
+  ASSERT_TRUE(rgb.LoadImage(rgba.EncodeToPNG()));
+  EXPECT_EQ(rgb.Format(), eng::TextureFormat::RGBA32);
+  EXPECT_EQ(rgb.GetPixel32(1, 0).a, 51);
+}
+
+TEST(Texture2DTest, SetPixelsNeedsTheWholeImage) {
+  eng::Texture2D texture(2, 2);
+  std::vector<eng::Color32> three(3);
+  EXPECT_THROW(texture.SetPixels32(three), rt::ArgumentException);
+  EXPECT_THROW(eng::Texture2D(0, 4), rt::ArgumentException);
+  texture.SetPixel(5, 5, eng::Color::Red());  // outside: dropped
+  EXPECT_EQ(texture.GetPixel32(1, 1), eng::Color32());
+}
+
+}  // namespace

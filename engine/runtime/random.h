@@ -1,0 +1,36 @@
+// The managed runtime's general-purpose seeded generator (System.Random constructed with a
+// seed): Knuth's subtractive generator, so that the same seed gives the same sequence as the
+// code the client's logic was written for. Not thread-safe; one generator per user.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace rt {
+
+class Random {
+ public:
+  explicit Random(int32_t seed);
+
+  // A non-negative integer below 2147483647.
+  int32_t Next();
+  // 0 <= result < maxValue; 0 for maxValue 0. rt::ArgumentOutOfRangeException for a negative
+  // maxValue.
+  int32_t Next(int32_t maxValue);
+  // minValue <= result < maxValue; minValue when they are equal. rt::ArgumentOutOfRangeException
+  // when minValue > maxValue.
+  int32_t Next(int32_t minValue, int32_t maxValue);
+  // 0 <= result < 1.
+  double NextDouble();
+
+ private:
+  int32_t InternalSample();
+  double Sample();
+  double SampleForLargeRange();
+
+  std::array<int32_t, 56> seedArray_{};
+  int inext_ = 0;
+  int inextp_ = 21;
+};
+
+}  // namespace rt

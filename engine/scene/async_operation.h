@@ -1,0 +1,47 @@
+// An asynchronous load or unload the frame loop moves on: progress 0..1, done flag, a
+// completion event and an awaitable task. Scene loads stop at 0.9 while AllowSceneActivation
+// is false and finish (progress 1, done) in the first frame after it is set.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/core/scene.h"
+#include "engine/runtime/event.h"
+#include "engine/tasks/task.h"
+#include "engine/tasks/task_completion_source.h"
+
+namespace eng {
+
+class AsyncOperation {
+ public:
+  AsyncOperation() = default;
+  AsyncOperation(const AsyncOperation&) = delete;
+  AsyncOperation& operator=(const AsyncOperation&) = delete;
+
+  float Progress() const { return progress_; }
+  bool IsDone() const { return done_; }
+  bool AllowSceneActivation() const { return allow_activation_; }
+  void SetAllowSceneActivation(bool allow) { allow_activation_ = allow; }
+  // The scene the operation loaded (valid once done) or unloaded.
+  Scene GetScene() const { return scene_; }
+  // Raised once, when done (a handler added after that runs at once).
+  void OnCompleted(std::function<void(AsyncOperation&)> handler);
+  // Completes when done; faults when the operation failed.
+  task::Task<void> ToTask() const { return completion_.Task(); }
+
+  // For the scene loader.
+  void SetProgress(float progress) { progress_ = progress; }
+  void Complete(Scene scene);
+  void Fail(std::exception_ptr failure);
+
+ private:
+  float progress_ = 0.0f;
+  bool done_ = false;
+  bool allow_activation_ = true;
+  Scene scene_;
+  std::vector<std::function<void(AsyncOperation&)>> handlers_;
+  task::TaskCompletionSource<void> completion_;
+};
+
+}  // namespace eng
