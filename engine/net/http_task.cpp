@@ -12,6 +12,21 @@ void Report(const std::function<void(float)>& progress, float value) {
   if (progress) CatchAndLog([&] { progress(value); });
 }
 
+// Ends what a coroutine dropped at its suspension point leaves behind: the token's callback
+// and the transfer, which nobody awaits any more.
+struct TransferGuard {
+  std::shared_ptr<HttpOperation> operation;
+  task::CancellationTokenRegistration registration;
+
+  TransferGuard() = default;
+  TransferGuard(const TransferGuard&) = delete;
+  TransferGuard& operator=(const TransferGuard&) = delete;
+  ~TransferGuard() {
+    registration.Dispose();
+    if (operation && !operation->IsDone()) operation->Abort();
+  }
+};
+
 }  // namespace http_task_detail
 
 task::Task<std::shared_ptr<HttpOperation>> SendAsync(IHttpClient& client, HttpRequest request,
@@ -19,16 +34,18 @@ task::Task<std::shared_ptr<HttpOperation>> SendAsync(IHttpClient& client, HttpRe
                                                      std::function<void(float)> progress) {
   token.ThrowIfCancellationRequested();
   task::TaskCompletionSource<void> finished;
-  std::shared_ptr<HttpOperation> operation =
+  http_task_detail::TransferGuard guard;
+  guard.operation =
       client.Send(std::move(request), [finished](HttpOperation&) mutable { finished.TrySetResult(); });
+  std::shared_ptr<HttpOperation> operation = guard.operation;
   task::Task<void> done = finished.Task();
   // Cancellation aborts at once; the completion then arrives with the next poll.
-  task::CancellationTokenRegistration registration = token.Register([operation] { operation->Abort(); });
+  guard.registration = token.Register([operation] { operation->Abort(); });
   while (!done.IsCompleted()) {
     http_task_detail::Report(progress, operation->DownloadProgress());
     co_await task::NextFrame();
   }
-  registration.Dispose();
+  guard.registration.Dispose();
   if (token.IsCancellationRequested()) throw rt::OperationCanceledException("The request was canceled");
   http_task_detail::Report(progress, operation->DownloadProgress());
   co_return operation;

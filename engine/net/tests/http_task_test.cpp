@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/runtime/static_reset.h"
 #include "engine/graphics/texture2d.h"
 #include "engine/tasks/cancellation_token_source.h"
 #include "engine/tasks/forget.h"
@@ -152,6 +153,28 @@ TEST_F(HttpTaskTest, CancellingAbortsTheTransferAndEndsCancelled) {
   ASSERT_TRUE(TickUntil([&] { return outcome.done; }, 5));
   EXPECT_TRUE(outcome.canceled);
   EXPECT_EQ(client_.ActiveTransfers(), 0);
+}
+
+// A reset of the process's statics drops every waiting coroutine; a request nobody awaits
+// any more is aborted rather than left running.
+TEST_F(HttpTaskTest, ARequestWhoseAwaiterIsDroppedIsAborted) {
+  server_.Handle("GET", "/slow", [](const HttpServerRequest&) {
+    HttpServerReply reply;
+    reply.delay_ms = 800;
+    return reply;
+  });
+  eng::task::CancellationTokenSource source;
+  Outcome outcome;
+  eng::HttpRequest request;
+  request.url = server_.BaseUrl() + "/slow";
+  eng::task::Forget(Fetch(&client_, request, source.Token(), &outcome));
+  driver_.Tick(2);
+  ASSERT_EQ(client_.ActiveTransfers(), 1);
+  rt::StaticReset::ResetAll();
+  client_.Poll();
+  EXPECT_EQ(client_.ActiveTransfers(), 0);
+  EXPECT_FALSE(outcome.done);
+  source.Cancel();  // the dropped registration must not reach the finished operation
 }
 
 TEST_F(HttpTaskTest, ErrorsComeBackAsTheOperationsResult) {
