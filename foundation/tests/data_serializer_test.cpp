@@ -3,6 +3,7 @@
 #include "foundation/resources/asset_bundle_data.h"
 
 #include "engine/runtime/ref.h"
+#include "testing/hex_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -45,14 +46,7 @@ struct Plain {
 };
 
 std::string Hex(const uint8_t* bytes, std::size_t count) {
-  static const char* digits = "0123456789ABCDEF";
-  std::string text;
-  for (std::size_t i = 0; i < count; ++i) {
-    if (!text.empty()) text += ' ';
-    text += digits[bytes[i] >> 4];
-    text += digits[bytes[i] & 15];
-  }
-  return text;
+  return testing_support::Hex(std::span<const uint8_t>(bytes, count));
 }
 
 template <class T>

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "testing/hex_bytes.h"
+
 #include <msgpack.hpp>
 
 #include <cmath>
@@ -14,17 +16,8 @@
 namespace {
 
 using Bytes = std::vector<uint8_t>;
+using testing_support::Hex;
 
-std::string Hex(const Bytes& bytes) {
-  static const char* digits = "0123456789ABCDEF";
-  std::string text;
-  for (auto b : bytes) {
-    if (!text.empty()) text += ' ';
-    text += digits[b >> 4];
-    text += digits[b & 15];
-  }
-  return text;
-}
 
 TEST(MessagePackWriterTest, IntegersUseTheSmallestForm) {
   struct Case {

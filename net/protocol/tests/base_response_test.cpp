@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/net/message_pack_serializer.h"
-#include "net/protocol/tests/wire_bytes.h"
+#include "testing/hex_bytes.h"
 
 namespace {
 
@@ -17,8 +17,8 @@ using Corvel::Shared::NoticeType;
 using Corvel::Shared::RedDotInfo;
 using Corvel::Shared::RedDotType;
 using Corvel::Shared::Values_Server_Setting;
-using wire_bytes::FromHex;
-using wire_bytes::Hex;
+using testing_support::FromHex;
+using testing_support::Hex;
 
 // A response without members of its own, as several operations answer.
 struct EmptyResponse : Base_Response {

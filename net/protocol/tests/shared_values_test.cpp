@@ -4,13 +4,13 @@
 
 #include "engine/net/message_pack_serializer.h"
 #include "engine/runtime/culture.h"
-#include "net/protocol/tests/wire_bytes.h"
+#include "testing/hex_bytes.h"
 
 namespace {
 
 namespace S = Corvel::Shared;
-using wire_bytes::FromHex;
-using wire_bytes::Hex;
+using testing_support::FromHex;
+using testing_support::Hex;
 
 TEST(ItemTypeValueTest, CopyLosesTheAmountAndCloneKeepsIt) {
   S::ItemTypeValue item(S::REWARD_TYPE::ITEM, 1203, 2);

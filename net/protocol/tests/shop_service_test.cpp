@@ -9,7 +9,7 @@
 #include "engine/net/grpc_channel.h"
 #include "engine/net/message_pack_serializer.h"
 #include "engine/tasks/forget.h"
-#include "net/protocol/tests/wire_bytes.h"
+#include "testing/hex_bytes.h"
 #include "net/wire/rpc_exception.h"
 #include "testing/frame_driver.h"
 #include "testing/servers/loopback_rpc_server.h"
@@ -21,7 +21,7 @@ using Corvel::Wire::ClientOptions;
 using testing_support::LoopbackRpcServer;
 using testing_support::RpcReply;
 using testing_support::RpcRequest;
-using wire_bytes::Hex;
+using testing_support::Hex;
 
 // Answers in-process, on the next Poll, as a channel would.
 class FakeInvoker final : public eng::IUnaryInvoker {

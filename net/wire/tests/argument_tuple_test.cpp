@@ -8,7 +8,7 @@
 #include "engine/net/message_pack_resolver.h"
 #include "net/protocol/base_response.h"
 #include "net/protocol/shared_values.h"
-#include "net/protocol/tests/wire_bytes.h"
+#include "testing/hex_bytes.h"
 #include "net/wire/generated_client_initializer.h"
 #include "net/wire/generated_formatter_resolver.h"
 #include "net/wire/unary_method.h"
@@ -17,8 +17,8 @@
 namespace {
 
 using Corvel::Wire::ArgumentTuple;
-using wire_bytes::FromHex;
-using wire_bytes::Hex;
+using testing_support::FromHex;
+using testing_support::Hex;
 namespace S = Corvel::Shared;
 
 template <class T>

@@ -1,13 +1,14 @@
-// Byte texts for wire tests: "92 03 CC C8" and back.
+// Byte texts for tests of wire and file formats: "92 03 CC C8" and back.
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
-namespace wire_bytes {
+namespace testing_support {
 
-inline std::string Hex(const std::vector<uint8_t>& bytes) {
+inline std::string Hex(std::span<const uint8_t> bytes) {
   static const char* digits = "0123456789ABCDEF";
   std::string text;
   for (auto b : bytes) {
@@ -26,4 +27,4 @@ inline std::vector<uint8_t> FromHex(const std::string& hex) {
   return bytes;
 }
 
-}  // namespace wire_bytes
+}  // namespace testing_support
