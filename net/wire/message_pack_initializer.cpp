@@ -13,7 +13,7 @@ namespace message_pack_initializer_detail {
 class EngineTypesResolver final : public eng::IMessagePackFormatterResolver {
  public:
   const void* GetFormatter(std::type_index, const void* standard) const override { return standard; }
-  std::string Name() const override { return "MessagePack.Unity.UnityResolver"; }
+  std::string Name() const override { return "MessagePack.EngineTypes.EngineTypesResolver"; }
 };
 
 const EngineTypesResolver& EngineTypes() {

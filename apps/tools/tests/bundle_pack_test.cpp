@@ -51,13 +51,13 @@ TEST_F(BundlePackTest, PackedBundlesOpenFromDiskWithTheirDependencies) {
             0);
   std::string output;
   ASSERT_EQ(Pack("--name ui --out " + Path("ui.bundle") + " --dep common --entry Assets/UI/Hello.txt Text " +
-                     Path("hello.txt") + " --entry Assets/Scenes/Lobby.unity Scene " + Path("lobby.scene"),
+                     Path("hello.txt") + " --entry Assets/Scenes/Lobby.scene Scene " + Path("lobby.scene"),
                  &output),
             0)
       << output;
 
   ASSERT_EQ(Pack("--list " + Path("ui.bundle"), &output), 0);
-  EXPECT_EQ(output, "name ui\ndep common\nentry Assets/UI/Hello.txt Text 12\nentry Assets/Scenes/Lobby.unity Scene 5\n");
+  EXPECT_EQ(output, "name ui\ndep common\nentry Assets/UI/Hello.txt Text 12\nentry Assets/Scenes/Lobby.scene Scene 5\n");
 
   std::string error;
   EXPECT_FALSE(eng::AssetBundle::LoadFromFile(Path("ui.bundle"), &error));
@@ -73,7 +73,7 @@ TEST_F(BundlePackTest, PackedBundlesOpenFromDiskWithTheirDependencies) {
   eng::AssetRef<eng::Texture2D> texture = common->LoadAsset<eng::Texture2D>("Assets/Common/Icon.png");
   ASSERT_TRUE(texture);
   EXPECT_EQ(texture->GetPixel32(2, 1), eng::Color32(1, 2, 3, 255));
-  EXPECT_EQ(ui->GetAllScenePaths(), std::vector<std::string>{"Assets/Scenes/Lobby.unity"});
+  EXPECT_EQ(ui->GetAllScenePaths(), std::vector<std::string>{"Assets/Scenes/Lobby.scene"});
 
   eng::AssetBundle::UnloadAllAssetBundles(true);
   EXPECT_FALSE(hello);

@@ -22,7 +22,7 @@ class SceneLoaderTest : public ::testing::Test {
     for (const char* name : {"Logo", "Lobby", "Overlay"}) {
       std::string scene = name;
       eng::SceneLoader::RegisterScene(scene, [scene] { eng::SceneObject::Create(scene + "Root"); },
-                                      "Assets/Scenes/" + scene + ".unity", "guid-" + scene);
+                                      "Assets/Scenes/" + scene + ".scene", "guid-" + scene);
     }
   }
 
@@ -30,10 +30,10 @@ class SceneLoaderTest : public ::testing::Test {
 };
 
 TEST_F(SceneLoaderTest, FindsScenesByNamePathAndGuid) {
-  eng::AssetRegistry::RegisterGuid("mapped-guid", "Assets/Scenes/Lobby.unity");
+  eng::AssetRegistry::RegisterGuid("mapped-guid", "Assets/Scenes/Lobby.scene");
   struct Case { const char* key; const char* name; };
   const Case cases[] = {{"Lobby", "Lobby"},
-                        {"Assets/Scenes/Lobby.unity", "Lobby"},
+                        {"Assets/Scenes/Lobby.scene", "Lobby"},
                         {"guid-Logo", "Logo"},
                         {"mapped-guid", "Lobby"},
                         {"Nowhere", ""},
@@ -157,14 +157,14 @@ TEST_F(SceneLoaderTest, ScenesOfALoadedBundleLoadByPathAndName) {
   testing_support::TempDataFolder folder;
   std::string builder = "Lobby";
   std::vector<uint8_t> file = eng::BundleFormat::Write(
-      "scenes", {}, {{"Assets/Bundles/Scenes/Arena.unity", "Scene", {builder.begin(), builder.end()}}});
+      "scenes", {}, {{"Assets/Bundles/Scenes/Arena.scene", "Scene", {builder.begin(), builder.end()}}});
   std::string path = (folder.Path() / "scenes.bundle").string();
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file.data()),
                                                static_cast<std::streamsize>(file.size()));
   EXPECT_EQ(eng::SceneLoader::ResolveSceneName("Arena"), "");
   std::shared_ptr<eng::AssetBundle> bundle = eng::AssetBundle::LoadFromFile(path);
   ASSERT_TRUE(bundle);
-  EXPECT_EQ(eng::SceneLoader::ResolveSceneName("Assets/Bundles/Scenes/Arena.unity"), "Lobby");
+  EXPECT_EQ(eng::SceneLoader::ResolveSceneName("Assets/Bundles/Scenes/Arena.scene"), "Lobby");
   EXPECT_EQ(eng::SceneLoader::ResolveSceneName("arena"), "Lobby");
   bundle->Unload(true);
   EXPECT_EQ(eng::SceneLoader::ResolveSceneName("Arena"), "");

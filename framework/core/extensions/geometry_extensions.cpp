@@ -1,0 +1,110 @@
+#include "framework/core/extensions/geometry_extensions.h"
+
+#include "engine/core/transform.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace KVX {
+
+namespace RectExtensions {
+
+bool Intersects(const eng::Rect& a, const eng::Rect& b) {
+  return a.YMin() < b.YMax() && b.XMin() < a.XMax() && a.XMin() < b.XMax() && b.YMin() < a.YMax();
+}
+
+eng::Rect Intersection(const eng::Rect& a, const eng::Rect& b) {
+  if (!Intersects(a, b)) return {0.0f, 0.0f, 0.0f, 0.0f};
+  const float x = std::max(a.XMin(), b.XMin());
+  const float y = std::max(a.YMin(), b.YMin());
+  return {x, y, std::min(a.XMax(), b.XMax()) - x, std::min(a.YMax(), b.YMax()) - y};
+}
+
+bool Contains(const eng::Rect& a, const eng::Rect& b) {
+  return a.XMin() <= b.XMin() && a.YMin() <= b.YMin() && a.XMax() >= b.XMax() &&
+         a.YMax() >= b.YMax();
+}
+
+float Area(const eng::Rect& rect) { return rect.width * rect.height; }
+float SmallerDimension(const eng::Rect& rect) { return std::min(rect.width, rect.height); }
+float LargerDimension(const eng::Rect& rect) { return std::max(rect.width, rect.height); }
+float Diagonal(const eng::Rect& rect) {
+  return std::sqrt(rect.width * rect.width + rect.height * rect.height);
+}
+
+float AspectRatio(const eng::Rect& rect) {
+  const float smaller = SmallerDimension(rect);
+  return smaller == 0.0f ? 0.0f : LargerDimension(rect) / smaller;
+}
+
+eng::Vector3 GetPointOnPerimeterSegment(const eng::Rect& rect, float argPerimeterDistance) {
+  const float perimeter = 2.0f * rect.width + 2.0f * rect.height;
+  float d = std::fmod(argPerimeterDistance, perimeter);
+  const float e1 = std::min(d, rect.width);
+  d = std::max(d - e1, 0.0f);
+  const float e2 = std::min(d, rect.height);
+  d = std::max(d - e2, 0.0f);
+  const float e3 = std::min(d, rect.width);
+  d = std::max(d - e3, 0.0f);
+  const float e4 = std::min(d, rect.height);
+  const eng::Vector2 start = rect.Min() + rect.Center();
+  return {start.x + e1 - e3, start.y + e2 - e4, 0.0f};
+}
+
+eng::Vector3 GetRandomPointOnPerimeter(const eng::Rect& rect,
+                                       const std::function<float(float, float)>& uniform) {
+  return GetPointOnPerimeterSegment(rect, uniform(0.0f, 2.0f * rect.width + 2.0f * rect.height));
+}
+
+}  // namespace RectExtensions
+
+namespace TransformExtensions {
+
+void SetPosition(eng::Transform* t, float x, float y, float z) { t->SetPosition({x, y, z}); }
+void SetPositionX(eng::Transform* t, float x) {
+  eng::Vector3 p = t->Position();
+  p.x = x;
+  t->SetPosition(p);
+}
+void SetPositionY(eng::Transform* t, float y) {
+  eng::Vector3 p = t->Position();
+  p.y = y;
+  t->SetPosition(p);
+}
+void SetPositionZ(eng::Transform* t, float z) {
+  eng::Vector3 p = t->Position();
+  p.z = z;
+  t->SetPosition(p);
+}
+void SetLocalPosition(eng::Transform* t, float x, float y, float z) {
+  t->SetLocalPosition({x, y, z});
+}
+void SetLocalPositionX(eng::Transform* t, float x) {
+  eng::Vector3 p = t->LocalPosition();
+  p.x = x;
+  t->SetLocalPosition(p);
+}
+void SetLocalPositionY(eng::Transform* t, float y) {
+  eng::Vector3 p = t->LocalPosition();
+  p.y = y;
+  t->SetLocalPosition(p);
+}
+void SetLocalPositionZ(eng::Transform* t, float z) {
+  eng::Vector3 p = t->LocalPosition();
+  p.z = z;
+  t->SetLocalPosition(p);
+}
+
+void ReverseChildOrdering(eng::Transform* argTransform) {
+  const int n = argTransform->ChildCount();
+  for (int i = 0; i < n / 2; ++i) {
+    eng::Transform* first = argTransform->GetChild(i);
+    eng::Transform* second = argTransform->GetChild(n - 1 - i);
+    first->SetSiblingIndex(n - 1 - i);
+    second->SetSiblingIndex(i);
+  }
+}
+
+}  // namespace TransformExtensions
+
+}  // namespace KVX

@@ -1,0 +1,115 @@
+// DES through OpenSSL's low-level calls: OpenSSL 3 offers DES through EVP only in its legacy
+// provider. The deprecation warnings of those calls are silenced for this file alone.
+#include "framework/core/util/kvx_util_encoding.h"
+
+#include "engine/platform/application.h"
+#include "engine/runtime/exception.h"
+#include "framework/core/base/kvx_logger.h"
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+#include <openssl/des.h>
+
+#include <cstring>
+
+namespace KVX::KVXUtil {
+namespace kvx_util_des_detail {
+
+constexpr std::size_t kBlock = 8;
+
+// The managed DES refuses the weak and semi-weak keys; parity bits are not checked.
+void SetUpKey(std::span<const uint8_t> key, DES_key_schedule& schedule, DES_cblock& iv) {
+  if (key.size() != kBlock) {
+    throw rt::ArgumentException("Specified key is not a valid size for this algorithm.");
+  }
+  DES_cblock block;
+  std::memcpy(block, key.data(), kBlock);
+  if (DES_is_weak_key(&block)) {
+    throw rt::CryptographicException(
+        "Specified key is a known weak key for 'DES' and cannot be used.");
+  }
+  DES_set_key_unchecked(&block, &schedule);
+  std::memcpy(iv, key.data(), kBlock);
+}
+
+std::vector<uint8_t> Encrypt(std::span<const uint8_t> clear, std::span<const uint8_t> key) {
+  DES_key_schedule schedule;
+  DES_cblock iv;
+  SetUpKey(key, schedule, iv);
+  const std::size_t pad = kBlock - clear.size() % kBlock;
+  std::vector<uint8_t> padded(clear.begin(), clear.end());
+  padded.insert(padded.end(), pad, static_cast<uint8_t>(pad));
+  std::vector<uint8_t> out(padded.size());
+  DES_ncbc_encrypt(padded.data(), out.data(), static_cast<long>(padded.size()), &schedule, &iv,
+                   DES_ENCRYPT);
+  return out;
+}
+
+std::vector<uint8_t> Decrypt(std::span<const uint8_t> cipher, std::span<const uint8_t> key) {
+  DES_key_schedule schedule;
+  DES_cblock iv;
+  SetUpKey(key, schedule, iv);
+  if (cipher.empty() || cipher.size() % kBlock != 0) {
+    throw rt::CryptographicException("The input data is not a complete block.");
+  }
+  std::vector<uint8_t> out(cipher.size());
+  DES_ncbc_encrypt(cipher.data(), out.data(), static_cast<long>(cipher.size()), &schedule, &iv,
+                   DES_DECRYPT);
+  const uint8_t pad = out.back();
+  bool valid = pad >= 1 && pad <= kBlock;
+  for (std::size_t i = 0; valid && i < pad; ++i) valid = out[out.size() - 1 - i] == pad;
+  if (!valid) throw rt::CryptographicException("Padding is invalid and cannot be removed.");
+  // erase rather than resize: GCC 12 cannot see that pad <= size here and warns.
+  out.erase(out.end() - pad, out.end());
+  return out;
+}
+
+std::string MessageOf(const std::exception& failure) { return KVXLogger::MessageOf(failure); }
+
+}  // namespace kvx_util_des_detail
+
+std::string DESEncryptToBase64(const rt::NStr& argCleartext, std::span<const uint8_t> argKey) {
+  if (argCleartext.IsNullOrEmpty()) return "";
+  try {
+    const std::string& text = argCleartext.Value();
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+    return ToBase64(kvx_util_des_detail::Encrypt({bytes, text.size()}, argKey));
+  } catch (const std::exception& failure) {
+    KVXLogger::LogErrorFormat("Unable to encrypt string: {0}",
+                              kvx_util_des_detail::MessageOf(failure));
+    return "";
+  }
+}
+
+rt::NStr DESDecryptFromBase64(const rt::NStr& argBase64Ciphertext,
+                              std::span<const uint8_t> argKey) {
+  if (argBase64Ciphertext.IsNullOrEmpty()) return std::string();
+  std::vector<uint8_t> cipher;
+  try {
+    cipher = FromBase64(argBase64Ciphertext.Value());
+  } catch (const std::exception& failure) {
+    // The input is store data that the key opens: only its length goes to the log.
+    if (eng::Application::isPlaying()) {
+      KVXLogger::LogErrorFormat(
+          "There was an error decoding the Base64 ciphertext.\nError: {0}\nMessage: {1}\n"
+          "Ciphertext length: {2}",
+          KVXLogger::FullTypeName(failure), kvx_util_des_detail::MessageOf(failure),
+          static_cast<int64_t>(argBase64Ciphertext.size()));
+    }
+    return nullptr;
+  }
+  try {
+    std::vector<uint8_t> clear = kvx_util_des_detail::Decrypt(cipher, argKey);
+    std::size_t start = 0;
+    if (clear.size() >= 3 && clear[0] == 0xEF && clear[1] == 0xBB && clear[2] == 0xBF) start = 3;
+    return std::string(clear.begin() + static_cast<std::ptrdiff_t>(start), clear.end());
+  } catch (const std::exception& failure) {
+    KVXLogger::LogErrorFormat("Unable to decrypt string: {0}",
+                              kvx_util_des_detail::MessageOf(failure));
+    return std::string();
+  }
+}
+
+}  // namespace KVX::KVXUtil
+
+#pragma GCC diagnostic pop
