@@ -1,0 +1,216 @@
+#include "engine/text/rich_text.h"
+
+#include <cstdlib>
+
+#include "engine/runtime/utf16.h"
+
+namespace eng {
+
+namespace rich_text_detail {
+
+std::string Lower(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return out;
+}
+
+std::string Unquote(std::string_view value) {
+  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front()) {
+    return std::string(value.substr(1, value.size() - 2));
+  }
+  return std::string(value);
+}
+
+bool ParseFloat(std::string_view text, float& out) {
+  std::string copy(text);
+  if (copy.empty()) return false;
+  char* end = nullptr;
+  out = std::strtof(copy.c_str(), &end);
+  return end == copy.c_str() + copy.size();
+}
+
+bool ParseColor(std::string_view value, Color& out) {
+  static const struct {
+    const char* name;
+    Color color;
+  } kNames[] = {{"white", Color::White()}, {"black", Color::Black()}, {"red", Color::Red()},
+                {"green", Color::Green()}, {"blue", Color::Blue()},   {"yellow", Color::Yellow()},
+                {"orange", Color(1.0f, 0.5f, 0.0f, 1.0f)}, {"purple", Color(0.627451f, 0.1254902f, 0.9411765f, 1.0f)}};
+  std::string lower = Lower(Unquote(value));
+  for (const auto& named : kNames) {
+    if (lower == named.name) {
+      out = named.color;
+      return true;
+    }
+  }
+  if (lower.empty() || lower[0] != '#') return false;
+  return ColorUtility::TryParseHtmlString(lower, out);
+}
+
+// The style stacks: each closing tag restores what its opening tag changed.
+struct Stacks {
+  std::vector<Color> colors;
+  std::vector<float> sizes;
+  std::vector<std::string> fonts;
+  std::vector<float> voffsets;
+  std::vector<int> links;
+  int bold = 0;
+  int italic = 0;
+};
+
+// Applies one tag's body (between < and >); false when it is not a tag we know.
+bool ApplyTag(std::string_view body, const RichTextStyle& base, RichTextStyle& style, Stacks& stacks,
+              RichText& result) {
+  if (body.empty()) return false;
+  bool closing = body[0] == '/';
+  std::string_view rest = closing ? body.substr(1) : body;
+  size_t name_end = rest.find_first_of("= ");
+  std::string name = Lower(rest.substr(0, name_end));
+  std::string_view argument;
+  if (name_end != std::string_view::npos && rest[name_end] == '=') argument = rest.substr(name_end + 1);
+
+  auto pop = [](auto& stack, auto& field, const auto& fallback) {
+    if (stack.empty()) return false;
+    stack.pop_back();
+    field = stack.empty() ? fallback : stack.back();
+    return true;
+  };
+
+  if (closing) {
+    if (name_end != std::string_view::npos) return false;
+    if (name == "color") return pop(stacks.colors, style.color, base.color);
+    if (name == "size") return pop(stacks.sizes, style.size, base.size);
+    if (name == "font") return pop(stacks.fonts, style.font, base.font);
+    if (name == "voffset") return pop(stacks.voffsets, style.voffset, base.voffset);
+    if (name == "link") return pop(stacks.links, style.link, base.link);
+    if (name == "b" && stacks.bold > 0) {
+      style.bold = --stacks.bold > 0 || base.bold;
+      return true;
+    }
+    if (name == "i" && stacks.italic > 0) {
+      style.italic = --stacks.italic > 0 || base.italic;
+      return true;
+    }
+    return false;
+  }
+  if (name == "b" && name_end == std::string_view::npos) {
+    ++stacks.bold;
+    style.bold = true;
+    return true;
+  }
+  if (name == "i" && name_end == std::string_view::npos) {
+    ++stacks.italic;
+    style.italic = true;
+    return true;
+  }
+  if (name == "color") {
+    Color color;
+    if (!ParseColor(argument, color)) return false;
+    stacks.colors.push_back(color);
+    style.color = color;
+    return true;
+  }
+  if (name == "size") {
+    std::string value = Unquote(argument);
+    float number = 0.0f;
+    float size = 0.0f;
+    if (!value.empty() && value.back() == '%') {
+      if (!ParseFloat(std::string_view(value).substr(0, value.size() - 1), number)) return false;
+      size = base.size * number / 100.0f;
+    } else if (!value.empty() && (value[0] == '+' || value[0] == '-')) {
+      if (!ParseFloat(value, number)) return false;
+      size = base.size + number;
+    } else {
+      if (!ParseFloat(value, number)) return false;
+      size = number;
+    }
+    stacks.sizes.push_back(size);
+    style.size = size;
+    return true;
+  }
+  if (name == "font") {
+    std::string font = Unquote(argument);
+    if (font.empty()) return false;
+    stacks.fonts.push_back(font);
+    style.font = font;
+    return true;
+  }
+  if (name == "voffset") {
+    float offset = 0.0f;
+    std::string value = Unquote(argument);
+    if (!value.empty() && value.back() == 'm' && value.size() > 2 && value[value.size() - 2] == 'e') {
+      if (!ParseFloat(std::string_view(value).substr(0, value.size() - 2), offset)) return false;
+      offset *= style.size;
+    } else if (!ParseFloat(value, offset)) {
+      return false;
+    }
+    stacks.voffsets.push_back(offset);
+    style.voffset = offset;
+    return true;
+  }
+  if (name == "link") {
+    result.links.push_back(Unquote(argument));
+    int index = static_cast<int>(result.links.size()) - 1;
+    stacks.links.push_back(index);
+    style.link = index;
+    return true;
+  }
+  if (name == "sprite") {
+    std::string sprite;
+    if (!argument.empty()) {
+      sprite = Unquote(argument.substr(0, argument.find(' ')));
+    } else {
+      size_t at = rest.find("name=");
+      if (at == std::string_view::npos) at = rest.find("index=");
+      if (at == std::string_view::npos) return false;
+      std::string_view value = rest.substr(rest.find('=', at) + 1);
+      sprite = Unquote(value.substr(0, value.find(' ')));
+    }
+    RichCharacter character;
+    character.is_sprite = true;
+    character.sprite = sprite;
+    character.style = style;
+    result.characters.push_back(std::move(character));
+    return true;
+  }
+  return false;
+}
+
+}  // namespace rich_text_detail
+
+RichText RichText::Parse(const std::string& text, const RichTextStyle& base, bool rich_text) {
+  RichText result;
+  RichTextStyle style = base;
+  rich_text_detail::Stacks stacks;
+  size_t pos = 0;
+  while (pos < text.size()) {
+    if (rich_text && text[pos] == '<') {
+      size_t close = text.find('>', pos + 1);
+      size_t reopen = text.find('<', pos + 1);
+      if (close != std::string::npos && (reopen == std::string::npos || reopen > close)) {
+        std::string_view body(text.data() + pos + 1, close - pos - 1);
+        if (rich_text_detail::ApplyTag(body, base, style, stacks, result)) {
+          pos = close + 1;
+          continue;
+        }
+      }
+    }
+    RichCharacter character;
+    character.code_point = rt::u16::NextCodePoint(text, pos);
+    character.style = style;
+    result.characters.push_back(std::move(character));
+  }
+  return result;
+}
+
+std::string RichText::PlainText() const {
+  std::string out;
+  for (const RichCharacter& c : characters) {
+    if (!c.is_sprite) rt::u16::AppendUtf8(out, c.code_point);
+  }
+  return out;
+}
+
+}  // namespace eng

@@ -1,0 +1,44 @@
+// Rich-text markup: the tags labels understand, turned into styled runs of visible
+// characters. Known tags: <color=#rrggbb[aa]|name>, <b>, <i>, <size=N|N%|+N|-N>,
+// <sprite=N> / <sprite name="x">, <link="id"> (or <link=id>), <voffset=N>, <font="name">,
+// each closed by </tag> (sprites stand alone). Anything else in angle brackets, and a tag
+// that does not parse, is kept as written text.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/math/color.h"
+
+namespace eng {
+
+struct RichTextStyle {
+  float size = 0.0f;
+  std::string font;
+  Color color = Color::White();
+  bool bold = false;
+  bool italic = false;
+  float voffset = 0.0f;
+  // Index into RichText::links, or −1.
+  int link = -1;
+};
+
+struct RichCharacter {
+  char32_t code_point = 0;
+  // A sprite stands as one character; its name (or index as text) is kept.
+  bool is_sprite = false;
+  std::string sprite;
+  RichTextStyle style;
+};
+
+struct RichText {
+  std::vector<RichCharacter> characters;
+  std::vector<std::string> links;
+
+  // Without rich text every character is taken as written.
+  static RichText Parse(const std::string& text, const RichTextStyle& base, bool rich_text = true);
+  // The visible text (tags removed; sprites left out).
+  std::string PlainText() const;
+};
+
+}  // namespace eng

@@ -1,0 +1,210 @@
+#include "engine/tween/tween.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/scene_object.h"
+#include "engine/core/time.h"
+#include "engine/tasks/forget.h"
+#include "engine/tween/tweener.h"
+#include "testing/frame_driver.h"
+
+namespace {
+
+using eng::Ease;
+using eng::LoopType;
+using eng::Tweens;
+
+class TweenTest : public ::testing::Test {
+ protected:
+  std::shared_ptr<eng::Tweener<float>> Float(float end, float duration) {
+    return Tweens::To<float>([this] { return value; }, [this](float v) { value = v; }, end, duration);
+  }
+
+  testing_support::FrameDriver driver{0.02};
+  float value = 0;
+};
+
+TEST_F(TweenTest, RunsForItsDurationWithTheDefaultEase) {
+  auto tween = Float(10, 1);
+  driver.Tick(25);  // half way
+  EXPECT_NEAR(value, 10 * 0.75f, 1e-4f) << "out-quad at one half";
+  driver.Tick(25);
+  EXPECT_FLOAT_EQ(value, 10);
+  EXPECT_TRUE(tween->IsComplete());
+  EXPECT_FALSE(tween->IsActive()) << "killed on completion";
+}
+
+TEST_F(TweenTest, SequenceFiresItsCallbackAfterMoveJoinFadeAndInterval) {
+  float alpha = 1;
+  std::vector<double> fired;
+  auto sequence = eng::Sequence::Create();
+  sequence->Append(Float(100, 1));
+  sequence->Join(Tweens::To<float>([&] { return alpha; }, [&](float a) { alpha = a; }, 0, 0.5f));
+  sequence->AppendInterval(0.25f);
+  sequence->AppendCallback([&] { fired.push_back(eng::Time::TimeSinceStart()); });
+  EXPECT_FLOAT_EQ(sequence->Duration(), 1.25f);
+  driver.Tick(25);
+  EXPECT_FLOAT_EQ(alpha, 0) << "the joined fade ran alongside and ended at 0.5 s";
+  EXPECT_LT(value, 100);
+  driver.Tick(25);
+  EXPECT_FLOAT_EQ(value, 100);
+  driver.Tick(12);  // 1.24 s
+  EXPECT_TRUE(fired.empty());
+  driver.Tick(1);  // 1.26 s
+  ASSERT_EQ(fired.size(), 1u);
+  EXPECT_NEAR(fired[0], 1.26, 1e-6);
+  driver.Tick(10);
+  EXPECT_EQ(fired.size(), 1u);
+  EXPECT_FALSE(sequence->IsActive());
+}
+
+TEST_F(TweenTest, LoopsRestartYoyoAndIncrement) {
+  struct Case {
+    LoopType type;
+    int loops;
+    float late_in_first;  // value at 0.48 s, late in loop one
+    float at_end;
+  };
+  const Case cases[] = {{LoopType::Restart, 2, 9.6f, 10}, {LoopType::Yoyo, 2, 9.6f, 0}, {LoopType::Incremental, 3, 9.6f, 30}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.type));
+    value = 0;
+    auto tween = Float(10, 0.5f);
+    tween->SetEase(Ease::Linear).SetLoops(c.loops, c.type);
+    driver.Tick(24);
+    EXPECT_NEAR(value, c.late_in_first, 1e-3f);
+    driver.Tick(13);
+    if (c.type == LoopType::Yoyo) {
+      EXPECT_NEAR(value, 10 - 12 * 0.4f, 1e-3f) << "on its way back";
+    }
+    driver.Tick(100);
+    EXPECT_NEAR(value, c.at_end, 1e-3f);
+    EXPECT_EQ(tween->CompletedLoops(), c.loops);
+  }
+  value = 0;
+  auto endless = Float(1, 0.1f);
+  endless->SetLoops(-1, LoopType::Restart).SetEase(Ease::Linear);
+  driver.Tick(500);
+  EXPECT_TRUE(endless->IsActive());
+  EXPECT_EQ(endless->FullDuration(), -1);
+}
+
+TEST_F(TweenTest, KillingWithCompleteAppliesTheEndAndCompletesBeforeKill) {
+  std::vector<std::string> calls;
+  auto tween = Float(10, 1);
+  tween->SetTarget(this).OnComplete([&] { calls.push_back("complete"); }).OnKill([&] { calls.push_back("kill"); });
+  driver.Tick(10);
+  EXPECT_EQ(eng::TweenManager::Kill(static_cast<const void*>(this), true), 1);
+  EXPECT_FLOAT_EQ(value, 10);
+  EXPECT_EQ(calls, (std::vector<std::string>{"complete", "kill"}));
+
+  calls.clear();
+  auto plain = Float(20, 1);
+  plain->SetId("fade").OnComplete([&] { calls.push_back("complete"); }).OnKill([&] { calls.push_back("kill"); });
+  driver.Tick(10);
+  float before = value;
+  EXPECT_EQ(eng::TweenManager::KillById("fade"), 1);
+  driver.Tick(10);
+  EXPECT_FLOAT_EQ(value, before) << "a plain kill leaves the value where it was";
+  EXPECT_EQ(calls, (std::vector<std::string>{"kill"}));
+  EXPECT_EQ(eng::TweenManager::KillById("fade"), 0);
+}
+
+TEST_F(TweenTest, TimeScaleIndependentTweensRunOnRealTime) {
+  eng::Time::SetTimeScale(0);
+  auto frozen = Float(10, 0.5f);
+  float other = 0;
+  auto independent = Tweens::To<float>([&] { return other; }, [&](float v) { other = v; }, 10, 0.5f);
+  independent->SetUpdate(true);
+  driver.Tick(30);
+  EXPECT_FLOAT_EQ(value, 0);
+  EXPECT_FLOAT_EQ(other, 10);
+  EXPECT_TRUE(independent->IsComplete());
+  EXPECT_TRUE(frozen->IsActive());
+}
+
+TEST_F(TweenTest, DelaySpeedFromRelativeAndIntegers) {
+  auto delayed = Float(10, 0.2f);
+  delayed->SetDelay(0.3f).SetEase(Ease::Linear);
+  driver.Tick(15);
+  EXPECT_FLOAT_EQ(value, 0);
+  EXPECT_FALSE(delayed->HasStarted());
+  driver.Tick(5);  // 0.4 s: 0.1 s into the tween
+  EXPECT_NEAR(value, 5, 1e-3f);
+
+  eng::Vector3 position(1, 1, 0);
+  auto speed = Tweens::To<eng::Vector3>([&] { return position; }, [&](eng::Vector3 p) { position = p; },
+                                        eng::Vector3(4, 5, 0), 10);
+  speed->SetSpeedBased().SetEase(Ease::Linear);
+  driver.Tick();
+  EXPECT_NEAR(speed->Duration(), 0.5f, 1e-5f) << "5 units at 10 per second";
+
+  int coins = 10;
+  auto count = Tweens::To<int>([&] { return coins; }, [&](int c) { coins = c; }, 5, 1);
+  count->From(true).SetEase(Ease::Linear);  // from 15 down to 10
+  driver.Tick();
+  EXPECT_EQ(count->StartValue(), 15);
+  driver.Tick(24);
+  EXPECT_EQ(coins, 12) << "12.5 rounds half to even";
+  driver.Tick(30);
+  EXPECT_EQ(coins, 10);
+
+  eng::Color color = eng::Color::White();
+  Tweens::To<eng::Color>([&] { return color; }, [&](eng::Color c) { color = c; }, eng::Color::Clear(), 0.1f);
+  driver.Tick(10);
+  EXPECT_EQ(color, eng::Color::Clear());
+}
+
+TEST_F(TweenTest, LinkedObjectsAndAwaitingCompletion) {
+  auto* owner = eng::SceneObject::Create("Owner");
+  auto linked = Float(10, 1);
+  linked->SetLink(owner);
+  driver.Tick(5);
+  eng::Destroy(owner);
+  driver.Tick(2);
+  EXPECT_FALSE(linked->IsActive());
+
+  bool resumed = false;
+  auto awaited = Float(3, 0.1f);
+  auto wait = [](eng::TweenPtr tween, bool* flag) -> eng::task::Task<void> {
+    co_await tween->AwaitCompletion();
+    *flag = true;
+  };
+  eng::task::Forget(wait(awaited, &resumed));
+  driver.Tick(3);
+  EXPECT_FALSE(resumed);
+  driver.Tick(5);
+  EXPECT_TRUE(resumed);
+}
+
+TEST_F(TweenTest, CallbacksRunInOrderAndAFailingOneIsContained) {
+  std::vector<std::string> calls;
+  auto tween = Float(1, 0.04f);
+  tween->OnStart([&] { calls.push_back("start"); })
+      .OnUpdate([&] {
+        calls.push_back("update");
+        throw std::runtime_error("update failure");
+      })
+      .OnComplete([&] { calls.push_back("complete"); });
+  driver.Tick(3);
+  EXPECT_EQ(calls, (std::vector<std::string>{"start", "update", "update", "complete"}));
+  EXPECT_FLOAT_EQ(value, 1);
+}
+
+TEST_F(TweenTest, CurveEasesAndPause) {
+  auto tween = Float(10, 1);
+  tween->SetEase(eng::AnimationCurve::Linear(0, 0, 1, 2));  // overshoots to twice the change
+  driver.Tick(25);
+  EXPECT_NEAR(value, 10, 1e-3f);
+  tween->Pause();
+  driver.Tick(10);
+  EXPECT_NEAR(value, 10, 1e-3f);
+  tween->Play();
+  driver.Tick(25);
+  EXPECT_NEAR(value, 20, 1e-3f);
+}
+
+}  // namespace

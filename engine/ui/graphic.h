@@ -1,0 +1,47 @@
+// Drawable UI elements: a colour, whether pointer hits stop on it, and the tint controls put
+// over the colour (kept as values; a view multiplies them when it draws).
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/math/color.h"
+#include "engine/math/vector2.h"
+
+namespace eng {
+
+class Canvas;
+class Camera;
+class LayoutRect;
+
+class Graphic : public Behaviour {
+ public:
+  const Color& GetColor() const { return color_; }
+  void SetColor(const Color& value) { color_ = value; }
+  float Alpha() const { return color_.a; }
+  void SetAlpha(float value) { color_.a = value; }
+  // Whether pointer hits stop on this element.
+  bool RaycastTarget() const { return raycast_target_; }
+  void SetRaycastTarget(bool value) { raycast_target_ = value; }
+
+  // Tint applied by transitions (the renderer's colour), reached at once here.
+  const Color& TintColor() const { return tint_; }
+  void CrossFadeColor(const Color& target, float duration, bool ignore_time_scale, bool use_alpha);
+  void CrossFadeAlpha(float alpha, float duration, bool ignore_time_scale);
+
+  LayoutRect* GetLayoutRect() const;
+  Canvas* GetCanvas() const;
+  // Whether a screen point lies on it (the shape test; hit order is the event system's).
+  virtual bool IsRaycastLocationValid(const Vector2& local_point) const;
+
+ protected:
+  Graphic() = default;
+  Graphic(const Graphic&) = default;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  Color color_ = Color::White();
+  Color tint_ = Color::White();
+  bool raycast_target_ = true;
+};
+
+}  // namespace eng

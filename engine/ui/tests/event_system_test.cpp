@@ -1,0 +1,309 @@
+#include "engine/ui/event_system.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/platform/screen.h"
+#include "engine/text/label.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_mask.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/tests/ui_test_tree.h"
+#include "engine/ui/toggle.h"
+#include "testing/frame_driver.h"
+
+namespace {
+
+using eng::Vector2;
+
+// Records every pointer event that reaches its object.
+class Recorder : public eng::Cloneable<Recorder>,
+                 public eng::IPointerDownHandler,
+                 public eng::IPointerUpHandler,
+                 public eng::IPointerClickHandler,
+                 public eng::IPointerEnterHandler,
+                 public eng::IPointerExitHandler {
+ public:
+  std::vector<std::string>* log = nullptr;
+  void OnPointerDown(eng::PointerEventData&) override { Add("down"); }
+  void OnPointerUp(eng::PointerEventData&) override { Add("up"); }
+  void OnPointerClick(eng::PointerEventData&) override { Add("click"); }
+  void OnPointerEnter(eng::PointerEventData&) override { Add("enter"); }
+  void OnPointerExit(eng::PointerEventData&) override { Add("exit"); }
+
+ private:
+  void Add(const char* what) { log->push_back(Name() + ":" + what); }
+};
+
+class EventSystemTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    eng::ScreenSize::Set(1000, 2000);
+    eng::Screen::SetSize(1000, 2000);
+    eng::Screen::SetDpi(160);
+    ui_test_tree::MakeEventSystem();
+    canvas = ui_test_tree::OverlayCanvas("Canvas");
+  }
+
+  // A hit-taking image with a recorder, centred at the screen point given.
+  eng::LayoutRect* Target(eng::SceneObject* parent, const std::string& name, Vector2 screen_center, Vector2 size) {
+    eng::LayoutRect* rect = ui_test_tree::Rect(parent, name, {0, 0}, {0, 0}, {0.5f, 0.5f}, {0, 0}, size);
+    rect->SetPosition(eng::Vector3(screen_center.x, screen_center.y, 0));
+    rect->GetSceneObject()->AddComponent<eng::Image>();
+    rect->GetSceneObject()->AddComponent<Recorder>()->log = &log;
+    return rect;
+  }
+
+  eng::Button* ButtonAt(eng::SceneObject* parent, const std::string& name, Vector2 center, int* clicks) {
+    eng::LayoutRect* rect = ui_test_tree::Rect(parent, name, {0, 0}, {0, 0}, {0.5f, 0.5f}, {0, 0}, {200, 100});
+    rect->SetPosition(eng::Vector3(center.x, center.y, 0));
+    rect->GetSceneObject()->AddComponent<eng::Image>();
+    auto* button = rect->GetSceneObject()->AddComponent<eng::Button>();
+    button->OnClick().AddListener([clicks] { ++*clicks; });
+    return button;
+  }
+
+  testing_support::FrameDriver driver;
+  eng::Canvas* canvas = nullptr;
+  std::vector<std::string> log;
+};
+
+TEST_F(EventSystemTest, ATapSendsDownUpAndClickToTheElementHit) {
+  Target(canvas->GetSceneObject(), "A", {500, 1000}, {100, 100});
+  ui_test_tree::Tap(driver, {510, 990});
+  EXPECT_EQ(log, (std::vector<std::string>{"A:enter", "A:down", "A:up", "A:click", "A:exit"}));
+  log.clear();
+  ui_test_tree::Tap(driver, {700, 1000});
+  EXPECT_TRUE(log.empty());
+}
+
+TEST_F(EventSystemTest, HitOrderFollowsSortingOrderThenHierarchy) {
+  Target(canvas->GetSceneObject(), "Back", {500, 1000}, {300, 300});
+  Target(canvas->GetSceneObject(), "Front", {500, 1000}, {100, 100});
+  eng::Canvas* overlay = ui_test_tree::OverlayCanvas("Popup", 10);
+  Target(overlay->GetSceneObject(), "Popup", {800, 1000}, {100, 100});
+  // Created first but drawn above both: sorting order wins over hierarchy.
+  eng::Canvas* low = ui_test_tree::OverlayCanvas("Low", -5);
+  Target(low->GetSceneObject(), "Low", {800, 1000}, {100, 100});
+
+  struct Case {
+    Vector2 at;
+    const char* expected;
+  };
+  const Case cases[] = {{{500, 1000}, "Front"}, {{600, 1100}, "Back"}, {{800, 1000}, "Popup"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expected);
+    eng::RaycastResult hit = eng::EventSystem::Raycast(c.at);
+    ASSERT_TRUE(hit.IsValid());
+    EXPECT_EQ(hit.object->Name(), c.expected);
+  }
+  // A nested canvas that overrides sorting lifts its subtree above a higher sibling canvas.
+  eng::LayoutRect* nested = ui_test_tree::Stretched(low->GetSceneObject(), "Nested");
+  auto* nested_canvas = nested->GetSceneObject()->AddComponent<eng::Canvas>();
+  nested_canvas->SetOverrideSorting(true);
+  nested_canvas->SetSortingOrder(20);
+  Target(nested->GetSceneObject(), "Lifted", {800, 1000}, {50, 50});
+  EXPECT_EQ(eng::EventSystem::Raycast({800, 1000}).object->Name(), "Lifted");
+}
+
+TEST_F(EventSystemTest, AChildWithHitsOffPassesTheTapToTheButtonBehind) {
+  int clicks = 0;
+  eng::Button* button = ButtonAt(canvas->GetSceneObject(), "Button", {500, 1000}, &clicks);
+  eng::LayoutRect* icon = Target(button->GetSceneObject(), "Icon", {500, 1000}, {50, 50});
+  icon->GetSceneObject()->GetComponent<eng::Image>()->SetRaycastTarget(false);
+  // A label over it that takes no hits either.
+  eng::LayoutRect* caption = ui_test_tree::Stretched(canvas->GetSceneObject(), "Caption");
+  caption->GetSceneObject()->AddComponent<eng::Label>()->SetRaycastTarget(false);
+  ui_test_tree::Tap(driver, {500, 1000});
+  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(log.empty());
+  // With hits on, the child takes the press; the click still bubbles up to the button,
+  // because the child handles down but not click.
+  icon->GetSceneObject()->GetComponent<eng::Image>()->SetRaycastTarget(true);
+  ui_test_tree::Tap(driver, {500, 1000});
+  EXPECT_EQ(clicks, 1) << "the child took the press, so the click went to it";
+  EXPECT_EQ(log, (std::vector<std::string>{"Icon:enter", "Icon:down", "Icon:up", "Icon:click", "Icon:exit"}));
+}
+
+TEST_F(EventSystemTest, GroupsThatBlockNothingAndMasksLetNothingThrough) {
+  int behind = 0;
+  ButtonAt(canvas->GetSceneObject(), "Behind", {500, 1000}, &behind);
+  eng::LayoutRect* panel = ui_test_tree::Stretched(canvas->GetSceneObject(), "Panel");
+  auto* group = panel->GetSceneObject()->AddComponent<eng::CanvasGroup>();
+  group->SetBlocksRaycasts(false);
+  Target(panel->GetSceneObject(), "InGroup", {500, 1000}, {100, 100});
+  ui_test_tree::Tap(driver, {500, 1000});
+  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(behind, 1);
+
+  // A nested group that ignores its parents takes hits again.
+  eng::LayoutRect* inner = ui_test_tree::Stretched(panel->GetSceneObject(), "Inner");
+  inner->GetSceneObject()->AddComponent<eng::CanvasGroup>()->SetIgnoreParentGroups(true);
+  Target(inner->GetSceneObject(), "Reopened", {500, 1000}, {100, 100});
+  ui_test_tree::Tap(driver, {500, 1000});
+  EXPECT_EQ(log.at(1), "Reopened:down");
+  log.clear();
+
+  // A mask 100 × 100 round (200, 200) clips a child that sticks out of it.
+  eng::LayoutRect* viewport = ui_test_tree::Rect(canvas->GetSceneObject(), "Viewport", {0, 0}, {0, 0}, {0.5f, 0.5f},
+                                                 {200, 200}, {100, 100});
+  viewport->GetSceneObject()->AddComponent<eng::RectMask>();
+  eng::LayoutRect* row = Target(viewport->GetSceneObject(), "Row", {200, 260}, {100, 60});
+  EXPECT_TRUE(eng::RectMask::IsVisible(*row));
+  ui_test_tree::Tap(driver, {200, 280});
+  EXPECT_TRUE(log.empty()) << "the part outside the mask takes no hits";
+  ui_test_tree::Tap(driver, {200, 240});
+  EXPECT_EQ(log.at(1), "Row:down");
+  row->SetPosition({200, 400, 0});
+  EXPECT_FALSE(eng::RectMask::IsVisible(*row));
+}
+
+TEST_F(EventSystemTest, AShortMoveClicksALongOneDragsTheParentScrollView) {
+  eng::LayoutRect* view = ui_test_tree::Rect(canvas->GetSceneObject(), "Scroll", {0, 0}, {0, 0}, {0.5f, 0.5f},
+                                             {500, 1000}, {400, 800});
+  view->GetSceneObject()->AddComponent<eng::Image>();
+  auto* scroll = view->GetSceneObject()->AddComponent<eng::ScrollView>();
+  eng::LayoutRect* content = ui_test_tree::Rect(view->GetSceneObject(), "Content", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0},
+                                                {0, 3000});
+  scroll->SetContent(content);
+  scroll->SetHorizontal(false);
+  int clicks = 0;
+  ButtonAt(content->GetSceneObject(), "Item", {500, 1300}, &clicks);
+
+  // The threshold is 10 pixels at 160 dpi and grows with the dpi.
+  EXPECT_FLOAT_EQ(eng::EventSystem::Current()->EffectiveDragThreshold(), 10);
+  ui_test_tree::Drag(driver, {500, 1300}, {500, 1308}, 2);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FLOAT_EQ(content->AnchoredPosition().y, 0);
+
+  ui_test_tree::Drag(driver, {500, 1300}, {500, 1500}, 4);
+  EXPECT_EQ(clicks, 1) << "a drag is not a click";
+  EXPECT_GT(content->AnchoredPosition().y, 150);
+  EXPECT_FALSE(scroll->IsDragging());
+
+  scroll->StopMovement();
+  content->SetAnchoredPosition({0, 0});
+  eng::Screen::SetDpi(480);
+  EXPECT_FLOAT_EQ(eng::EventSystem::Current()->EffectiveDragThreshold(), 30);
+  ui_test_tree::Drag(driver, {500, 1300}, {500, 1320}, 2);
+  EXPECT_EQ(clicks, 2) << "20 pixels is under the threshold at 480 dpi";
+}
+
+TEST_F(EventSystemTest, ButtonStatesTintItsGraphic) {
+  int clicks = 0;
+  eng::Button* button = ButtonAt(canvas->GetSceneObject(), "Button", {500, 1000}, &clicks);
+  auto* image = button->GetSceneObject()->GetComponent<eng::Image>();
+  driver.Tick();
+  EXPECT_EQ(button->CurrentSelectionState(), eng::SelectionState::Normal);
+  eng::Input::InjectTouch(0, eng::TouchPhase::Began, {500, 1000});
+  driver.Tick();
+  EXPECT_EQ(button->CurrentSelectionState(), eng::SelectionState::Pressed);
+  EXPECT_EQ(image->TintColor(), button->Colors().pressedColor);
+  eng::Input::InjectTouch(0, eng::TouchPhase::Ended, {500, 1000});
+  driver.Tick();
+  EXPECT_EQ(clicks, 1);
+
+  button->SetInteractable(false);
+  EXPECT_EQ(button->CurrentSelectionState(), eng::SelectionState::Disabled);
+  EXPECT_EQ(image->TintColor(), button->Colors().disabledColor);
+  ui_test_tree::Tap(driver, {500, 1000});
+  EXPECT_EQ(clicks, 1);
+
+  // A canvas group above that forbids interaction disables it too.
+  button->SetInteractable(true);
+  auto* group = canvas->GetSceneObject()->AddComponent<eng::CanvasGroup>();
+  group->SetInteractable(false);
+  driver.Tick();
+  EXPECT_EQ(button->CurrentSelectionState(), eng::SelectionState::Disabled);
+  ui_test_tree::Tap(driver, {500, 1000});
+  EXPECT_EQ(clicks, 1);
+
+  group->SetInteractable(true);
+  button->SetTransition(eng::Selectable::Transition::Animation);
+  driver.Tick();
+  EXPECT_EQ(button->LastAnimationTrigger(), "Selected") << "the last press selected it";
+  eng::EventSystem::Current()->SetSelectedGameObject(nullptr);
+  driver.Tick();
+  EXPECT_EQ(button->LastAnimationTrigger(), "Normal");
+}
+
+TEST_F(EventSystemTest, CodeListenersComeAndGoApartFromTemplateOnes) {
+  eng::UIEvent<> event;
+  std::vector<std::string> calls;
+  event.AddPersistentListener([&] { calls.push_back("template"); });
+  eng::UIEvent<>::Listener mine([&] { calls.push_back("code"); });
+  event.AddListener(mine);
+  event.AddListener([&] { throw std::runtime_error("listener failure"); });
+  event.AddListener([&] { calls.push_back("after the failure"); });
+  event.Invoke();
+  EXPECT_EQ(calls, (std::vector<std::string>{"template", "code", "after the failure"}));
+  event.RemoveListener(mine);
+  calls.clear();
+  event.Invoke();
+  EXPECT_EQ(calls, (std::vector<std::string>{"template", "after the failure"}));
+  event.RemoveAllListeners();
+  calls.clear();
+  event.Invoke();
+  EXPECT_EQ(calls, (std::vector<std::string>{"template"}));
+  EXPECT_EQ(event.GetPersistentEventCount(), 1);
+}
+
+TEST_F(EventSystemTest, TogglesInAGroupKeepOneOn) {
+  auto* group = canvas->GetSceneObject()->AddComponent<eng::ToggleGroup>();
+  std::vector<eng::Toggle*> toggles;
+  std::vector<std::string> changes;
+  for (int i = 0; i < 3; ++i) {
+    eng::LayoutRect* rect = ui_test_tree::Rect(canvas->GetSceneObject(), "T" + std::to_string(i), {0, 0}, {0, 0},
+                                               {0.5f, 0.5f}, {100.0f + 200.0f * i, 100}, {100, 100});
+    rect->GetSceneObject()->AddComponent<eng::Image>();
+    auto* toggle = rect->GetSceneObject()->AddComponent<eng::Toggle>();
+    toggle->SetGroup(group);
+    toggle->OnValueChanged().AddListener([&changes, i](bool on) {
+      changes.push_back(std::to_string(i) + (on ? "+" : "-"));
+    });
+    toggles.push_back(toggle);
+  }
+  driver.Tick();
+  EXPECT_TRUE(toggles[0]->IsOn()) << "a group that cannot be all off turns the first on";
+  changes.clear();
+  ui_test_tree::Tap(driver, {300, 100});
+  EXPECT_EQ(changes, (std::vector<std::string>{"0-", "1+"}));
+  ui_test_tree::Tap(driver, {300, 100});
+  EXPECT_TRUE(toggles[1]->IsOn()) << "the one on cannot be tapped off";
+  group->SetAllowSwitchOff(true);
+  ui_test_tree::Tap(driver, {300, 100});
+  EXPECT_FALSE(group->AnyTogglesOn());
+  toggles[2]->SetIsOnWithoutNotify(true);
+  EXPECT_EQ(changes.back(), "1-");
+}
+
+TEST_F(EventSystemTest, SliderFollowsThePointerAndClampsToWholeNumbers) {
+  eng::LayoutRect* track = ui_test_tree::Rect(canvas->GetSceneObject(), "Slider", {0, 0}, {0, 0}, {0.5f, 0.5f},
+                                              {500, 500}, {400, 40});
+  track->GetSceneObject()->AddComponent<eng::Image>();
+  auto* slider = track->GetSceneObject()->AddComponent<eng::Slider>();
+  eng::LayoutRect* fill = ui_test_tree::Stretched(track->GetSceneObject(), "Fill");
+  slider->SetFillRect(fill);
+  slider->SetMinValue(0);
+  slider->SetMaxValue(10);
+  std::vector<float> values;
+  slider->OnValueChanged().AddListener([&](float v) { values.push_back(v); });
+  ui_test_tree::Tap(driver, {400, 500});  // a quarter along
+  EXPECT_FLOAT_EQ(slider->Value(), 2.5f);
+  EXPECT_FLOAT_EQ(fill->AnchorMax().x, 0.25f);
+  slider->SetWholeNumbers(true);
+  ui_test_tree::Drag(driver, {400, 500}, {690, 500}, 3);
+  EXPECT_FLOAT_EQ(slider->Value(), 10.0f) << "past the end clamps";
+  slider->SetDirection(eng::Slider::Direction::RightToLeft);
+  ui_test_tree::Tap(driver, {380, 500});  // a fifth from the left is four fifths from the right
+  EXPECT_FLOAT_EQ(slider->Value(), 8.0f);
+  slider->SetValue(-3);
+  EXPECT_FLOAT_EQ(slider->Value(), 0.0f);
+  EXPECT_EQ(values.back(), 0.0f);
+}
+
+}  // namespace
