@@ -76,8 +76,13 @@ std::vector<DrawQuad> CollectQuads() {
                      renderer->GetSprite(), renderer->GetSceneObject()->Layer(),
                      renderer->SortingOrder()});
   }
-  for (auto& [id, source] : Get().sources) {
-    CatchAndLog([&] { source(quads); });
+  // Over a copy: a source may add or remove sources while it draws. One removed earlier in
+  // this walk is skipped.
+  const auto sources = Get().sources;
+  for (const auto& [id, source] : sources) {
+    const auto& live = Get().sources;
+    bool registered = std::any_of(live.begin(), live.end(), [id = id](const auto& e) { return e.first == id; });
+    if (registered) CatchAndLog([&] { source(quads); });
   }
   std::stable_sort(quads.begin(), quads.end(),
                    [](const DrawQuad& a, const DrawQuad& b) { return a.sorting_order < b.sorting_order; });
@@ -107,12 +112,15 @@ void Draw(Camera& camera, Surface surface) {
     const float px1 = surface.vx + std::max(u0, u1) * surface.vw;
     const float py0 = surface.vy + std::min(v0, v1) * surface.vh;
     const float py1 = surface.vy + std::max(v0, v1) * surface.vh;
-    if (px1 <= px0 || py1 <= py0) continue;
-    // Pixels whose centres fall inside the rectangle.
-    const int x_begin = std::max(surface.vx, static_cast<int>(std::ceil(px0 - 0.5f)));
-    const int x_end = std::min(surface.vx + surface.vw, static_cast<int>(std::ceil(px1 - 0.5f)));
-    const int y_begin = std::max(surface.vy, static_cast<int>(std::ceil(py0 - 0.5f)));
-    const int y_end = std::min(surface.vy + surface.vh, static_cast<int>(std::ceil(py1 - 0.5f)));
+    if (!(px1 > px0) || !(py1 > py0)) continue;  // also refuses NaN
+    // Pixels whose centres fall inside the rectangle; bounds are clamped to the view as
+    // floats first, since a far-reaching quad would not fit an int.
+    auto clamp_x = [&](float v) { return std::clamp(v, surface.vx - 1.0f, surface.vx + surface.vw + 1.0f); };
+    auto clamp_y = [&](float v) { return std::clamp(v, surface.vy - 1.0f, surface.vy + surface.vh + 1.0f); };
+    const int x_begin = std::max(surface.vx, static_cast<int>(std::ceil(clamp_x(px0) - 0.5f)));
+    const int x_end = std::min(surface.vx + surface.vw, static_cast<int>(std::ceil(clamp_x(px1) - 0.5f)));
+    const int y_begin = std::max(surface.vy, static_cast<int>(std::ceil(clamp_y(py0) - 0.5f)));
+    const int y_end = std::min(surface.vy + surface.vh, static_cast<int>(std::ceil(clamp_y(py1) - 0.5f)));
     const bool flip_u = u1 < u0, flip_v = v1 < v0;
     for (int y = y_begin; y < y_end; ++y) {
       float tv = (y + 0.5f - py0) / (py1 - py0);

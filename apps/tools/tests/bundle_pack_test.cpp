@@ -83,6 +83,7 @@ TEST_F(BundlePackTest, PackedBundlesOpenFromDiskWithTheirDependencies) {
 
 TEST_F(BundlePackTest, BadInputsFailWithoutLeavingAFile) {
   Write("a.txt", "a");
+  std::filesystem::create_directory(Path("folder"));
   struct Case {
     const char* what;
     std::string arguments;
@@ -95,6 +96,8 @@ TEST_F(BundlePackTest, BadInputsFailWithoutLeavingAFile) {
       {"incomplete entry", "--name b --out " + Path("b.bundle") + " --entry a Text", 1, "incomplete argument"},
       {"duplicate path", "--name b --out " + Path("b.bundle") + " --entry a Text " + Path("a.txt") + " --entry a Text " + Path("a.txt"), 1, "given twice"},
       {"list a foreign file", "--list " + Path("a.txt"), 2, "not an asset bundle"},
+      {"input is a folder", "--name b --out " + Path("b.bundle") + " --entry a Text " + Path("folder"), 2, "cannot read"},
+      {"list a folder", "--list " + Path("folder"), 2, "cannot read"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

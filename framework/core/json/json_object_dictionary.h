@@ -7,7 +7,7 @@
 //   int64_t       a whole number                     bool       a boolean
 //   double        a floating number                  rt::NStr   a text (std::string too)
 //   rt::Json      any value that is not null         rt::JsonArray  a list
-//   rt::Ref<rt::JsonObject>  a nested object, shared with this one (not copied)
+//   rt::Ref<rt::JsonObject>  a copy of a nested object
 // A null member is never of any kind.
 #pragma once
 
@@ -87,9 +87,10 @@ template <>
 struct Kind<rt::Ref<rt::JsonObject>> {
   static constexpr const char* kName = kObjectName;
   static bool Matches(const rt::Json& v) { return v.IsObject(); }
-  // Shares ownership with the outer object, so the nested one lives as long as either view.
-  static rt::Ref<rt::JsonObject> Take(const rt::Json& v, const std::shared_ptr<rt::JsonObject>& owner) {
-    return rt::Ref<rt::JsonObject>(owner, const_cast<rt::JsonObject*>(&v.AsObject()));
+  // A copy: objects sit inline in their parent's member list, so a view into it would dangle
+  // once the parent's members are added, removed or replaced.
+  static rt::Ref<rt::JsonObject> Take(const rt::Json& v, const std::shared_ptr<rt::JsonObject>&) {
+    return std::make_shared<rt::JsonObject>(v.AsObject());
   }
 };
 

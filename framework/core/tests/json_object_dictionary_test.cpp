@@ -75,13 +75,18 @@ TEST(JSonObjectDictionaryTest, MatchingKindsAndLenientFallbacks) {
   EXPECT_TRUE(dict.TryGetValue<rt::NStr>("a", false).IsNull());
 }
 
-TEST(JSonObjectDictionaryTest, NestedObjectsAreSharedNotCopied) {
-  JSonObjectDictionary dict = json_object_dictionary_test::Parse(R"({"o": {"k": 1}})");
+// A nested object comes out as a copy of its own, so it stays valid whatever happens to the
+// outer object afterwards (members added, removed or the whole object dropped).
+TEST(JSonObjectDictionaryTest, NestedObjectsAreCopiesThatOutliveChangesToTheOuterObject) {
+  JSonObjectDictionary dict = json_object_dictionary_test::Parse(R"({"a": 0, "o": {"k": 1}})");
   rt::Ref<rt::JsonObject> nested = dict.TryGetValue<rt::Ref<rt::JsonObject>>("o");
   ASSERT_NE(nested, nullptr);
+  for (int i = 0; i < 64; ++i) dict.objectDictionary->Set("grow" + std::to_string(i), rt::Json(i));
+  dict.objectDictionary->Remove("a");
+  dict.objectDictionary->Set("o", rt::Json(5));
+  EXPECT_EQ(*nested->Find("k"), rt::Json(1));
   nested->Set("k", rt::Json(2));
-  EXPECT_EQ((*dict.objectDictionary)["o"]["k"], rt::Json(2));
-  // The nested view keeps the outer object alive.
+  EXPECT_EQ((*dict.objectDictionary)["o"], rt::Json(5));
   dict.objectDictionary.reset();
   EXPECT_EQ(*nested->Find("k"), rt::Json(2));
   EXPECT_EQ(dict.TryGetValue<rt::Ref<rt::JsonObject>>("o", false), nullptr);
