@@ -10,12 +10,12 @@
 #include "engine/core/component.h"
 #include "engine/math/rect.h"
 #include "engine/math/vector2.h"
+#include "engine/ui/layout_rect.h"
 #include "engine/ui/pointer_event_data.h"
 #include "engine/ui/ui_event.h"
 
 namespace eng {
 
-class LayoutRect;
 
 class ScrollView : public Cloneable<ScrollView>,
                    public IInitializePotentialDragHandler,
