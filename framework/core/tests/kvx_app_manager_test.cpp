@@ -1,0 +1,290 @@
+#include "framework/core/app/kvx_app_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/scene_object.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/platform/application.h"
+#include "framework/core/app/kvx_framework_manager_slots.h"
+#include "framework/core/storage/kvx_storage_manager.h"
+#include "testing/frame_driver.h"
+#include "testing/temp_data_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using KVX::KVXTimeVals;
+
+std::vector<std::string>* g_trace = nullptr;
+void Trace(const std::string& entry) {
+  if (g_trace) g_trace->push_back(entry);
+}
+
+class FakeManager : public KVX::KVXIUpdatable {
+ public:
+  explicit FakeManager(std::string name) : name_(std::move(name)) {}
+  void DoUpdate(KVXTimeVals) override { Trace(name_ + ".update"); }
+  void DoFirstUpdate() override { Trace(name_ + ".first"); }
+
+ private:
+  std::string name_;
+};
+
+class FakeTween : public KVX::KVXTweenManagerPort {
+ public:
+  void DoUpdate(KVXTimeVals) override { Trace("tween.update"); }
+  void DoFirstUpdate() override { Trace("tween.first"); }
+  bool AreBlockFrameRateTweenersActive() override { return false; }
+};
+
+class FakeUI : public KVX::KVXUIManagerPort {
+ public:
+  void DoUpdate(KVXTimeVals) override { Trace("ui.update"); }
+  void DoFirstUpdate() override { Trace("ui.first"); }
+  bool IsViewAnimating() override { return animating; }
+  bool OnAndroidBackButtonPressed() override {
+    Trace("ui.back");
+    return false;
+  }
+  eng::LayoutRect* uiRoot() override { return nullptr; }
+  bool animating = false;
+};
+
+class TestAppManager : public KVX::KVXAppManager {
+ public:
+  void OnUnitySplashScreenDismissed() override {}
+  std::string GetAppTitle() override { return "Test"; }
+  std::string GetAppStoreID() override { return "0"; }
+  void Source_Launch(const std::string&) override {}
+  void HandleLaunchFromNotification() override {}
+  void DoSystemChecks() override {
+    Trace("checks");
+    KVXAppManager::DoSystemChecks();
+  }
+  void DoFirstUpdate() override {
+    Trace("first");
+    if (failFirstUpdates > 0) {
+      --failFirstUpdates;
+      LoadApplicationState();
+      throw std::runtime_error("first update failed");
+    }
+    KVXAppManager::DoFirstUpdate();
+  }
+  void OnFirstUpdateFinished() override {
+    Trace("finished");
+    KVXAppManager::OnFirstUpdateFinished();
+  }
+  void LoadMyData(KVX::KVXIStorageReader* reader) override {
+    Trace("load");
+    ++loads;
+    KVXAppManager::LoadMyData(reader);
+  }
+  void DoUpdate(KVXTimeVals timeVals) override {
+    steps.push_back(timeVals);
+    KVXAppManager::DoUpdate(timeVals);
+  }
+  void OnPause() override { ++pauses; }
+  void OnFreshInstall() override { Trace("fresh"); }
+
+  int failFirstUpdates = 0;
+  int loads = 0;
+  int pauses = 0;
+  std::vector<KVXTimeVals> steps;
+};
+
+class KVXAppManagerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    g_trace = &trace_;
+    eng::RunConfig config;
+    config.data_folder = folder_.Path().string();
+    eng::Application::Configure(config);
+    eng::Application::SetVersion("1.2.3");
+    KVX::KVXFrameworkManagerSlots::Fill(KVX::KVXManagerSlot::Timer, [this] { return &timer_; });
+    KVX::KVXFrameworkManagerSlots::Fill(KVX::KVXManagerSlot::AppScreen, [this] { return &screen_; });
+    KVX::KVXFrameworkManagerSlots::Fill(KVX::KVXManagerSlot::Input, [this] { return &input_; });
+    KVX::KVXFrameworkManagerSlots::FillTween([this] { return &tween_; });
+    KVX::KVXFrameworkManagerSlots::FillUI([this] { return &ui_; });
+    eng::SceneObject* root = eng::SceneObject::Create("App");
+    root->AddComponent<KVX::KVXStorageManager>();
+    app_ = root->AddComponent<TestAppManager>();
+  }
+  void TearDown() override { g_trace = nullptr; }
+
+  bool FileExists(const char* name) const { return fs::exists(folder_.Path() / name); }
+
+  testing_support::TempDataFolder folder_;
+  testing_support::FrameDriver driver_{0.125};
+  std::vector<std::string> trace_;
+  FakeManager timer_{"timer"}, screen_{"screen"}, input_{"input"};
+  FakeTween tween_;
+  FakeUI ui_;
+  TestAppManager* app_ = nullptr;
+};
+
+TEST_F(KVXAppManagerTest, FramesRunChecksThenFirstUpdateThenTheManagerChainInOrder) {
+  int limiterUpdates = 0;
+  app_->frameRateLimiter()->OnFrameRateLimiterUpdateStart +=
+      rt::Delegate<void(KVXTimeVals)>([&](KVXTimeVals) { Trace("limiter"); ++limiterUpdates; });
+
+  driver_.Tick();
+  EXPECT_EQ(trace_, (std::vector<std::string>{"checks"}));
+  EXPECT_FALSE(app_->FirstUpdatePerformed());
+
+  trace_.clear();
+  driver_.Tick();
+  EXPECT_EQ(trace_, (std::vector<std::string>{"first", "load", "fresh", "timer.first", "screen.first", "input.first",
+                                              "tween.first", "ui.first", "finished"}));
+  EXPECT_TRUE(app_->FirstUpdatePerformed());
+  EXPECT_EQ(limiterUpdates, 0);
+
+  trace_.clear();
+  driver_.Tick();
+  EXPECT_EQ(trace_, (std::vector<std::string>{"timer.update", "screen.update", "input.update", "tween.update",
+                                              "ui.update", "limiter"}));
+  // The tracker's window closes once a second of real steps has passed.
+  driver_.Tick(7);
+  EXPECT_FLOAT_EQ(app_->frameRateTrackerRef().fps(), 8.0f);
+}
+
+TEST_F(KVXAppManagerTest, LongFrameCapsTheGameStepButNotTheRealStep) {
+  eng::Time::SetMaximumDeltaTime(1.0f);
+  driver_.Tick(2);
+  driver_.TickWith(0.5);
+  ASSERT_EQ(app_->steps.size(), 1u);
+  EXPECT_FLOAT_EQ(app_->steps[0].deltaGameTime(), 0.2f);
+  EXPECT_FLOAT_EQ(app_->steps[0].deltaRealTime(), 0.5f);
+
+  KVX::KVXAppManager::SetDEBUG(true);
+  app_->SetDebugTimeScale(0.25f);
+  driver_.TickWith(0.5);
+  ASSERT_EQ(app_->steps.size(), 2u);
+  EXPECT_FLOAT_EQ(app_->steps[1].deltaGameTime(), 0.05f);
+  EXPECT_FLOAT_EQ(app_->steps[1].deltaRealTime(), 0.125f);
+}
+
+TEST_F(KVXAppManagerTest, PauseSavesAtMostOncePerSecondAndOnlyOnAChangeOfState) {
+  eng::Application::NotifyPause(true);  // before the first update: nothing to save yet
+  eng::Application::NotifyPause(false);
+  EXPECT_FALSE(FileExists("KVXPlayerPrefsA.txt"));
+  driver_.Tick(2);
+
+  const double saveTime = driver_.Clock().NowSeconds();
+  eng::Application::NotifyPause(true);
+  EXPECT_TRUE(FileExists("KVXPlayerPrefsA.txt"));
+  EXPECT_EQ(app_->pauses, 2);
+  eng::Application::NotifyPause(true);  // a repeated report does nothing
+  EXPECT_EQ(app_->pauses, 2);
+
+  eng::Application::NotifyPause(false);
+  driver_.Clock().Set(saveTime + 0.4);
+  eng::Application::NotifyPause(true);
+  EXPECT_FALSE(FileExists("KVXPlayerPrefsB.txt"));
+
+  eng::Application::NotifyPause(false);
+  driver_.Clock().Set(saveTime + 1.0);
+  eng::Application::NotifyPause(true);
+  EXPECT_TRUE(FileExists("KVXPlayerPrefsB.txt"));
+}
+
+TEST_F(KVXAppManagerTest, QuitWhilePausedDoesNotSave) {
+  driver_.Tick(2);
+  KVX::KVXAppManager* app = app_;
+  app->SetIsPaused(true);
+  eng::Application::NotifyQuit();
+  EXPECT_FALSE(FileExists("KVXPlayerPrefsA.txt"));
+}
+
+TEST_F(KVXAppManagerTest, FailedFirstUpdateRunsAgainNextFrame) {
+  app_->failFirstUpdates = 1;
+  driver_.Tick(2);
+  EXPECT_FALSE(app_->FirstUpdatePerformed());
+  driver_.Tick();
+  EXPECT_TRUE(app_->FirstUpdatePerformed());
+  EXPECT_EQ(app_->loads, 2);
+  int finished = 0;
+  for (const auto& entry : trace_) finished += entry == "finished" ? 1 : 0;
+  EXPECT_EQ(finished, 1);
+  EXPECT_TRUE(app_->steps.empty());
+}
+
+TEST_F(KVXAppManagerTest, BackButtonWhileAViewAnimatesDoesNothing) {
+  driver_.Tick(2);
+  ui_.animating = true;
+  eng::Input::InjectBack();
+  driver_.Tick();
+  EXPECT_EQ(std::count(trace_.begin(), trace_.end(), "ui.back"), 0);
+  ui_.animating = false;
+  eng::Input::InjectBack();
+  driver_.Tick();
+  EXPECT_EQ(std::count(trace_.begin(), trace_.end(), "ui.back"), 1);
+}
+
+TEST_F(KVXAppManagerTest, MemoryCleanupRunsOnTheScheduledFrame) {
+  driver_.Tick(2);
+  app_->ScheduleMemoryCleanup(3);
+  driver_.Tick(2);
+  EXPECT_EQ(app_->numFramesBeforeMemoryCleanupCount(), 1);
+  driver_.Tick();
+  EXPECT_EQ(app_->numFramesBeforeMemoryCleanupCount(), 0);
+}
+
+TEST(KVXAppManagerLaunchUrl, ValidAndInvalidLinks) {
+  struct Case {
+    const char* url;
+    bool valid;
+  } cases[] = {
+      {"myapp://launch?x=1", true},
+      {"a1://parameters", true},
+      {"1://launch", true},
+      {"my.app+x-y://launch", true},
+      {"://launch", false},
+      {"MyApp:/launch", false},
+      {"", false},
+      {"http://www.corvelgames.com/", false},
+      {"https://www.corvelgames.com/offer", true},
+      {"https://corvelgames.com/", true},
+      {"https://corvelgames.com", false},
+      {"https://evilcorvelgames.com/", false},
+      // Carrying the text later on is not a launch link.
+      {"https://evil.example/?next=myapp://launch", false},
+      {"x y://launch", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.url);
+    EXPECT_EQ(KVX::KVXAppManager::IsValidLaunchUrl(rt::NStr(c.url)), c.valid);
+  }
+  EXPECT_FALSE(KVX::KVXAppManager::IsValidLaunchUrl(rt::NStr()));
+}
+
+TEST_F(KVXAppManagerTest, DeepLinkIsDecodedBeforeItIsChecked) {
+  std::vector<std::string> launched;
+  app_->OnLaunchedWithUrl += rt::Delegate<void(std::string)>([&](std::string url) { launched.push_back(url); });
+  driver_.Tick();
+  eng::Application::ActivateDeepLink("myapp%3A%2F%2Flaunch%3Fname%3Da+b");
+  eng::Application::ActivateDeepLink("https://evil.example/?next=myapp://launch");
+  EXPECT_EQ(launched, (std::vector<std::string>{"myapp://launch?name=a b"}));
+  EXPECT_EQ(app_->lastLaunchUrlValue(), "myapp://launch?name=a b");
+}
+
+TEST(KVXAppManagerLabel, VersionDescription) {
+  eng::Application::SetVersion("1.2.3");
+  KVX::KVXAppManager::SetENV(KVX::KVXEnvType::Dev);
+  KVX::KVXAppManager::SetDEBUG(true);
+  // A concrete object is not needed for the text; a stand-in subclass gives access.
+  struct Probe : TestAppManager {};
+  eng::SceneObject* object = eng::SceneObject::Create("Probe");
+  auto* probe = object->AddComponent<Probe>();
+  EXPECT_EQ(probe->GetVersionDescriptionLabel(), "Version 1.2.3 Dev Debug Google");
+  KVX::KVXAppManager::SetENV(KVX::KVXEnvType::Prod);
+  EXPECT_EQ(probe->GetVersionDescriptionLabel(), "Version 1.2.3");
+}
+
+}  // namespace

@@ -1,0 +1,176 @@
+#include "framework/core/storage/kvx_player_prefs.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/platform/application.h"
+#include "engine/runtime/culture.h"
+#include "testing/temp_data_folder.h"
+
+namespace {
+
+class KVXPlayerPrefsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    eng::RunConfig config;
+    config.data_folder = folder_.Path().string();
+    eng::Application::Configure(config);
+    KVX::KVXPlayerPrefs::onSaveFailure_Load() +=
+        rt::Delegate<void(std::string, std::string)>([this](std::string type, std::string desc) {
+          failures_.emplace_back(std::move(type), std::move(desc));
+        });
+  }
+
+  testing_support::TempDataFolder folder_;
+  std::vector<std::pair<std::string, std::string>> failures_;
+};
+
+TEST_F(KVXPlayerPrefsTest, ExampleStoreSerializesExactlyAndParsesBack) {
+  KVX::KVXPlayerPrefs prefs(folder_.Path().string());
+  prefs.SetString("a:b;c", "x ; y");
+  prefs.SetInt("n", -5);
+  prefs.SetBool("f", true);
+  const std::string text = prefs.Serialize();
+  EXPECT_EQ(text, "a\\:b\\;c : x \\; y : System.String ; n : -5 : System.Int32 ; f : True : System.Boolean");
+
+  KVX::KVXPlayerPrefs back(folder_.Path().string());
+  back.Deserialize(text);
+  EXPECT_EQ(back.dictionary.Count(), 3);
+  EXPECT_EQ(back.GetString("a:b;c").Value(), "x ; y");
+  EXPECT_EQ(back.GetInt("n"), -5);
+  EXPECT_TRUE(back.GetBool("f"));
+  EXPECT_FALSE(back.dictionaryChanged);  // parsing is not a change
+}
+
+TEST_F(KVXPlayerPrefsTest, AwkwardKeysAndValuesRoundTripThroughTheCipher) {
+  const std::pair<std::string, std::string> entries[] = {
+      {"back\\slash", "ends with \\"},
+      {"\\", "\\\\;\\:"},
+      {"k", ""},
+      {" spaced key ", "  "},
+      {"unicode", "caf\xC3\xA9 \xF0\x9F\x8E\xB2"},
+  };
+  KVX::KVXPlayerPrefs prefs(folder_.Path().string());
+  for (const auto& [key, value] : entries) prefs.SetString(key, value);
+  prefs.SetUInt("u", 4000000000u);
+  prefs.SetLong("l", -9000000000000000000LL);
+  prefs.SetULong("ul", 18000000000000000000ULL);
+  prefs.SetFloat("fl", 0.1f);
+  const std::string encrypted = prefs.SerializeAndEncrypt();
+  ASSERT_FALSE(encrypted.empty());
+
+  KVX::KVXPlayerPrefs back(folder_.Path().string());
+  ASSERT_TRUE(back.DecryptAndDeserialize(encrypted));
+  for (const auto& [key, value] : entries) {
+    SCOPED_TRACE(key);
+    EXPECT_EQ(back.GetString(key).Value(), value);
+  }
+  EXPECT_EQ(back.GetUInt("u"), 4000000000u);
+  EXPECT_EQ(back.GetLong("l"), -9000000000000000000LL);
+  EXPECT_EQ(back.GetULong("ul"), 18000000000000000000ULL);
+  EXPECT_EQ(back.GetFloat("fl"), 0.1f);
+}
+
+TEST_F(KVXPlayerPrefsTest, EmptyTextValueHasTwoSpacesBetweenTheColons) {
+  KVX::KVXPlayerPrefs prefs(folder_.Path().string());
+  prefs.SetString("k", "");
+  EXPECT_EQ(prefs.Serialize(), "k :  : System.String");
+}
+
+TEST_F(KVXPlayerPrefsTest, FloatsAreCultureIndependentAndOldCultureTextsStillRead) {
+  rt::Culture::SetCurrent(rt::Culture::Get("de-DE"));
+  KVX::KVXPlayerPrefs prefs(folder_.Path().string());
+  prefs.SetFloat("volume", 1.5f);
+  const std::string written = prefs.Serialize();
+  EXPECT_EQ(written, "volume : 1.5 : System.Single");
+
+  // Read back after the device switched locale, and a text an older build wrote in de-DE.
+  rt::Culture::SetCurrent(rt::Culture::Get("fr-FR"));
+  KVX::KVXPlayerPrefs back(folder_.Path().string());
+  back.Deserialize(written);
+  EXPECT_EQ(back.GetFloat("volume"), 1.5f);
+  KVX::KVXPlayerPrefs old(folder_.Path().string());
+  old.Deserialize("volume : 2,25 : System.Single");
+  EXPECT_EQ(old.GetFloat("volume"), 2.25f);
+}
+
+TEST_F(KVXPlayerPrefsTest, PieceWithTwoPartsIsReportedWithoutItsValueAndSkipped) {
+  eng::LogCapture log;
+  KVX::KVXPlayerPrefs prefs(folder_.Path().string());
+  prefs.Deserialize("a : 1 : System.Int32 ; k : secretvalue ; b : 2 : System.Int32");
+  EXPECT_EQ(prefs.GetInt("a"), 1);
+  EXPECT_EQ(prefs.GetInt("b"), 2);
+  EXPECT_EQ(prefs.dictionary.Count(), 2);
+  ASSERT_EQ(failures_.size(), 1u);
+  EXPECT_EQ(failures_[0].first, "DeserializeFail");
+  EXPECT_NE(failures_[0].second.find("has 2 elements"), std::string::npos);
+  EXPECT_NE(failures_[0].second.find("LastKey: a"), std::string::npos);
+  EXPECT_EQ(failures_[0].second.find("secretvalue"), std::string::npos);
+  for (const eng::LogEntry& entry : log.Entries()) {
+    EXPECT_EQ(entry.message.find("secretvalue"), std::string::npos) << entry.message;
+  }
+}
+
+TEST_F(KVXPlayerPrefsTest, ParseErrorsEndTheWholeParse) {
+  struct Case {
+    const char* text;
+  };
+  const Case cases[] = {{"n : 12x : System.Int32"},
+                        {"a : 1 : System.Int32 ; a : 2 : System.Int32"},
+                        {"f : maybe : System.Boolean"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    KVX::KVXPlayerPrefs prefs(folder_.Path().string());
+    EXPECT_THROW(prefs.Deserialize(c.text), rt::Exception);
+  }
+}
+
+TEST_F(KVXPlayerPrefsTest, ChangeTrackingFollowsRealChangesOnly) {
+  KVX::KVXPlayerPrefs prefs(folder_.Path().string());
+  prefs.DeleteAll();
+  EXPECT_FALSE(prefs.dictionaryChanged);
+  prefs.SetString("k", rt::NStr());
+  EXPECT_FALSE(prefs.dictionaryChanged);
+  EXPECT_FALSE(prefs.HasKey("k"));
+  prefs.AddKeyPrefix("Mgr.");
+  prefs.SetInt("x", 1);
+  prefs.RemoveKeyPrefix("Mgr.");
+  EXPECT_TRUE(prefs.dictionaryChanged);
+  prefs.dictionaryChanged = false;
+  prefs.DeleteKey("x");
+  EXPECT_FALSE(prefs.dictionaryChanged);
+  prefs.DeleteKey("Mgr.x");
+  EXPECT_TRUE(prefs.dictionaryChanged);
+  EXPECT_EQ(prefs.dictionary.Count(), 0);
+}
+
+TEST_F(KVXPlayerPrefsTest, FailuresAreNotRaisedWhileTheApplicationIsNotPlaying) {
+  eng::Application::SetIsPlaying(false);
+  KVX::KVXPlayerPrefs::LogFailure("FileDecryptionFail", "x", nullptr);
+  EXPECT_TRUE(failures_.empty());
+  eng::Application::SetIsPlaying(true);
+  KVX::KVXPlayerPrefs::LogFailure("FileDecryptionFail", "x", nullptr);
+  EXPECT_EQ(failures_.size(), 1u);
+}
+
+TEST_F(KVXPlayerPrefsTest, AnotherKeySettingCannotReadTheData) {
+  KVX::KVXPlayerPrefs prefs(folder_.Path().string());
+  prefs.SetInt("n", 3);
+  const std::string encrypted = prefs.SerializeAndEncrypt();
+  KVX::KVXPlayerPrefs::SetCryptoKeyText("Other8ch");
+  KVX::KVXPlayerPrefs other(folder_.Path().string());
+  bool read = false;
+  try {
+    read = other.DecryptAndDeserialize(encrypted);
+  } catch (const rt::Exception&) {
+    // Garbage that happens to pass the padding check fails to parse instead.
+  }
+  EXPECT_TRUE(!read || other.GetInt("n", -1) != 3);
+  EXPECT_THROW(KVX::KVXPlayerPrefs::SetCryptoKeyText("short"), rt::ArgumentException);
+}
+
+}  // namespace

@@ -1,0 +1,294 @@
+#include "framework/core/storage/kvx_save_load_chain.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/platform/application.h"
+#include "engine/platform/stored_settings.h"
+#include "engine/runtime/static_reset.h"
+#include "framework/core/storage/kvx_player_prefs.h"
+#include "framework/core/storage/kvx_storage_manager.h"
+#include "framework/core/util/kvx_util_encoding.h"
+#include "testing/temp_data_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+void WriteFile(const fs::path& path, std::string_view text) {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file << text;
+}
+
+class KVXSaveLoadChainTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Start(); }
+
+  // A fresh process on the same data folder.
+  void Restart() {
+    rt::StaticReset::ResetAll();
+    failures_.clear();
+    Start();
+  }
+
+  void Start() {
+    eng::RunConfig config;
+    config.data_folder = folder_.Path().string();
+    eng::Application::Configure(config);
+    KVX::KVXPlayerPrefs::onSaveFailure_Load() +=
+        rt::Delegate<void(std::string, std::string)>([this](std::string type, std::string desc) {
+          failures_.emplace_back(std::move(type), std::move(desc));
+        });
+  }
+
+  std::string Dir() const { return folder_.Path().string(); }
+  fs::path FileA() const { return folder_.Path() / "KVXPlayerPrefsA.txt"; }
+  fs::path FileB() const { return folder_.Path() / "KVXPlayerPrefsB.txt"; }
+
+  static std::string Name(int g) { return "player" + std::to_string(g) + " with a long suffix"; }
+
+  // Saves a store holding generation g.
+  void SaveGeneration(int g) {
+    KVX::KVXPlayerPrefs prefs(Dir());
+    prefs.SetString("padding", "a long text value that fills the first cipher blocks");
+    prefs.SetInt("generation", g);
+    prefs.SetLong("big", 1234567890123456789LL);
+    prefs.SetString("name", Name(g));
+    ASSERT_TRUE(prefs.SavePrefs());
+  }
+
+  bool HasFailure(std::string_view type) const {
+    for (const auto& failure : failures_) {
+      if (failure.first == type) return true;
+    }
+    return false;
+  }
+
+  std::string LastSaveFile() { return eng::StoredSettings::Shared().GetString("KVX_LastSaveFile"); }
+
+  testing_support::TempDataFolder folder_;
+  std::vector<std::pair<std::string, std::string>> failures_;
+};
+
+TEST_F(KVXSaveLoadChainTest, SavesAlternateBetweenTheTwoFilesAndALoadReadsTheNewest) {
+  SaveGeneration(1);
+  EXPECT_TRUE(fs::exists(FileA()));
+  EXPECT_FALSE(fs::exists(FileB()));
+  EXPECT_EQ(LastSaveFile(), FileA().string());
+  EXPECT_EQ(eng::StoredSettings::Shared().GetString("KVX_LastSaveMethod"), "FileSave");
+  SaveGeneration(2);
+  EXPECT_TRUE(fs::exists(FileB()));
+  EXPECT_EQ(LastSaveFile(), FileB().string());
+  SaveGeneration(3);
+  EXPECT_EQ(LastSaveFile(), FileA().string());
+  // The file holds the Base64 text alone, without byte-order mark or line end.
+  const std::string text = ReadFile(FileA());
+  EXPECT_EQ(KVX::KVXUtil::ToBase64(KVX::KVXUtil::FromBase64(text)), text);
+
+  Restart();
+  KVX::KVXPlayerPrefs loaded(Dir());
+  loaded.LoadPrefs();
+  EXPECT_EQ(loaded.GetInt("generation"), 3);
+  EXPECT_EQ(loaded.GetString("name").Value(), Name(3));
+  EXPECT_EQ(loaded.GetString("KVX_LastSaveFile").Value(), FileA().string());
+  EXPECT_TRUE(failures_.empty());
+}
+
+TEST_F(KVXSaveLoadChainTest, DamagedNewestFileFallsBackToTheOtherWithEveryEntry) {
+  struct Case {
+    const char* name;
+    std::string (*damage)(std::string);
+  };
+  const Case cases[] = {
+      {"truncated", [](std::string t) { return t.substr(0, t.size() / 2 + 1); }},
+      {"last cipher block", [](std::string t) {
+         std::vector<uint8_t> bytes = KVX::KVXUtil::FromBase64(t);
+         bytes[bytes.size() - 1] ^= 0x5A;
+         bytes[bytes.size() - 3] ^= 0x21;
+         return KVX::KVXUtil::ToBase64(bytes);
+       }},
+      {"not Base64", [](std::string t) {
+         t[t.size() / 2] = '*';
+         return t;
+       }},
+      {"empty", [](std::string) { return std::string(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    KVX::KVXFileSaveLoad::DeleteAllFilesOnDisk(Dir());
+    SaveGeneration(1);
+    SaveGeneration(2);
+    WriteFile(FileB(), c.damage(ReadFile(FileB())));
+    Restart();
+    KVX::KVXPlayerPrefs loaded(Dir());
+    loaded.LoadPrefs();
+    EXPECT_TRUE(HasFailure("FileDecryptionFail"));
+    EXPECT_EQ(loaded.GetInt("generation"), 1);
+    EXPECT_EQ(loaded.GetString("name").Value(), Name(1));
+    EXPECT_EQ(loaded.GetString("padding").Value(),
+              "a long text value that fills the first cipher blocks");
+    EXPECT_EQ(loaded.GetString("KVX_LastSaveFile").Value(), FileA().string());
+  }
+}
+
+// In CBC mode a changed cipher byte garbles its own block and changes the same byte of the
+// next clear block; these tests aim that byte at one character of the clear text.
+class KVXSaveLoadChainFlipTest : public KVXSaveLoadChainTest {
+ protected:
+  // Replaces the clear character at the first occurrence of `marker` + offset by `to`.
+  void DamageClearCharacter(const fs::path& file, const std::string& marker, std::size_t offset,
+                            char to) {
+    KVX::KVXPlayerPrefs prefs(Dir());
+    prefs.SetString("padding", "a long text value that fills the first cipher blocks");
+    prefs.SetInt("generation", 2);
+    prefs.SetLong("big", 1234567890123456789LL);
+    prefs.SetString("name", Name(2));
+    const std::string clear = prefs.Serialize();
+    const std::size_t at = clear.find(marker) + offset;
+    ASSERT_GE(at, 8u);
+    std::vector<uint8_t> bytes = KVX::KVXUtil::FromBase64(ReadFile(file));
+    bytes[at - 8] ^= static_cast<uint8_t>(clear[at] ^ to);
+    WriteFile(file, KVX::KVXUtil::ToBase64(bytes));
+  }
+};
+
+TEST_F(KVXSaveLoadChainFlipTest, DamagedSeparatorSkipsThatEntryOnly) {
+  SaveGeneration(1);
+  SaveGeneration(2);
+  // The colon before the name's type name is lost: that piece has two parts. The garbled
+  // block before it lies inside the long name.
+  DamageClearCharacter(FileB(), Name(2) + " : System.String", Name(2).size() + 1, 'x');
+  Restart();
+  KVX::KVXPlayerPrefs loaded(Dir());
+  loaded.LoadPrefs();
+  EXPECT_TRUE(HasFailure("DeserializeFail"));
+  EXPECT_FALSE(HasFailure("FileDecryptionFail"));
+  EXPECT_EQ(loaded.GetInt("generation"), 2);
+  EXPECT_FALSE(loaded.HasKey("name"));
+}
+
+TEST_F(KVXSaveLoadChainFlipTest, DamagedNumberFailsTheFileAndTheOtherLoadsWhole) {
+  SaveGeneration(1);
+  SaveGeneration(2);
+  // The last digit of the 19-digit number; the garbled block before it holds digits only.
+  DamageClearCharacter(FileB(), "1234567890123456789", 18, 'x');
+  Restart();
+  KVX::KVXPlayerPrefs loaded(Dir());
+  loaded.LoadPrefs();
+  EXPECT_TRUE(HasFailure("FileDecryptionException"));
+  EXPECT_EQ(loaded.GetInt("generation"), 1);
+  EXPECT_EQ(loaded.GetString("name").Value(), Name(1));
+  EXPECT_EQ(loaded.dictionary.Count(), 5);  // four entries and the loaded path
+}
+
+TEST_F(KVXSaveLoadChainTest, UnwritableFilesGoToTheStoredSettingWhichIsReadFirst) {
+  // Folders in the files' places make every file write fail.
+  fs::create_directory(FileA());
+  fs::create_directory(FileB());
+  SaveGeneration(7);
+  EXPECT_TRUE(HasFailure("FileSaveException"));
+  EXPECT_EQ(eng::StoredSettings::Shared().GetString("KVX_LastSaveMethod"), "UnityPlayerPrefsSave");
+  EXPECT_FALSE(eng::StoredSettings::Shared().GetString("PlayerPrefsStorage").empty());
+
+  Restart();
+  KVX::KVXPlayerPrefs prefs(Dir());
+  auto head = prefs.GetLoadChain();
+  EXPECT_NE(dynamic_cast<KVX::KVXPlayerPrefsSaveLoad*>(head.get()), nullptr);
+  prefs.LoadPrefs();
+  EXPECT_EQ(prefs.GetInt("generation"), 7);
+  EXPECT_TRUE(failures_.empty());
+}
+
+TEST_F(KVXSaveLoadChainTest, EveryLinkFailingIsReportedAndTheNextSaveTriesAgain) {
+  fs::create_directory(FileA());
+  fs::create_directory(FileB());
+  eng::StoredSettings::Shared().SetBeforeReplaceHookForTesting(
+      [] { throw rt::IOException("disk full"); });
+  KVX::KVXPlayerPrefs prefs(Dir());
+  prefs.SetInt("generation", 1);
+  EXPECT_FALSE(prefs.SavePrefs());
+  EXPECT_TRUE(prefs.dictionaryChanged);
+  EXPECT_TRUE(HasFailure("PlayerPrefsSaveException"));
+  EXPECT_TRUE(HasFailure("FailedToSaveAll"));
+
+  fs::remove(FileA());
+  eng::StoredSettings::Shared().SetBeforeReplaceHookForTesting(nullptr);
+  EXPECT_TRUE(prefs.SavePrefs());
+  EXPECT_FALSE(prefs.dictionaryChanged);
+  EXPECT_TRUE(fs::is_regular_file(FileA()));
+}
+
+TEST_F(KVXSaveLoadChainTest, UnchangedStoreWritesNothing) {
+  KVX::KVXPlayerPrefs prefs(Dir());
+  EXPECT_TRUE(prefs.SavePrefs());
+  EXPECT_FALSE(fs::exists(FileA()));
+  EXPECT_FALSE(eng::StoredSettings::Shared().HasKey("KVX_LastSaveFile"));
+}
+
+TEST_F(KVXSaveLoadChainTest, NothingToLoadGivesAnEmptyStoreWithoutReports) {
+  KVX::KVXPlayerPrefs prefs(Dir());
+  prefs.SetInt("stale", 1);
+  prefs.LoadPrefs();
+  EXPECT_EQ(prefs.dictionary.Count(), 0);
+  EXPECT_TRUE(failures_.empty());
+}
+
+TEST_F(KVXSaveLoadChainTest, CandidatesStartWithTheRecordedFileAndItsAlternate) {
+  SaveGeneration(1);
+  SaveGeneration(2);  // B recorded
+  const std::vector<std::string> paths = KVX::KVXFileSaveLoad::GetPossibleFilePaths(Dir(), false);
+  ASSERT_GE(paths.size(), 4u);
+  EXPECT_EQ(paths[0], FileB().string());
+  EXPECT_EQ(paths[1], FileA().string());
+  EXPECT_EQ(paths.back(), KVX::KVXFileSaveLoad::ALT_ANDROID_PATH() + "KVXPlayerPrefsA.txt");
+  EXPECT_EQ(KVX::KVXFileSaveLoad::GetAlternateFilePath("/x/KVXPlayerPrefsA.txt"), "/x/KVXPlayerPrefsB.txt");
+  EXPECT_EQ(KVX::KVXFileSaveLoad::GetAlternateFilePath("/x/other.txt"), "/x/KVXPlayerPrefsA.txt");
+  EXPECT_EQ(KVX::KVXFileSaveLoad::JoinPath("/x/", "f"), "/x/f");
+  EXPECT_EQ(KVX::KVXFileSaveLoad::JoinPath("/x", "f"), "/x/f");
+}
+
+TEST_F(KVXSaveLoadChainTest, ClearingKeepsTheDataFilesFolderOnly) {
+  const fs::path saves = folder_.Path() / "saves";
+  fs::create_directories(saves / "DataFiles" / "inner");
+  WriteFile(saves / "DataFiles" / "inner" / "keep.bin", "kept");
+  WriteFile(saves / "drop.txt", "dropped");
+  fs::create_directories(saves / "other");
+  {
+    KVX::KVXPlayerPrefs prefs(saves.string());
+    prefs.SetInt("x", 1);
+    ASSERT_TRUE(prefs.SavePrefs());
+  }
+  ASSERT_TRUE(KVX::KVXPlayerPrefs::DoesPlayerPrefsDataExist(saves.string()));
+  KVX::KVXPlayerPrefs::ClearAllPlayerPrefsSaveData(saves.string());
+  EXPECT_EQ(ReadFile(saves / "DataFiles" / "inner" / "keep.bin"), "kept");
+  EXPECT_FALSE(fs::exists(saves / "drop.txt"));
+  EXPECT_FALSE(fs::exists(saves / "other"));
+  EXPECT_FALSE(fs::exists(saves / "KVXPlayerPrefsA.txt"));
+  EXPECT_FALSE(eng::StoredSettings::Shared().HasKey("KVX_LastSaveMethod"));
+}
+
+TEST_F(KVXSaveLoadChainTest, StorageManagerSavesAndReloadsThroughTheChain) {
+  KVX::KVXStorageManager manager;
+  KVX::KVXIStorageWriter* writer = manager.GetAndResetStorageWriter(Dir());
+  writer->SetInt("score", 12);
+  EXPECT_TRUE(manager.WriteStorageValues(Dir()));
+  manager.ClearAndDeleteCurrPlayerPrefs();
+  EXPECT_EQ(manager.playerPrefs(), nullptr);
+  KVX::KVXIStorageReader* reader = manager.GetAndReloadStorageReader(Dir());
+  EXPECT_EQ(reader->GetInt("score"), 12);
+}
+
+}  // namespace

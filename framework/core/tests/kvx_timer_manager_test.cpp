@@ -1,0 +1,120 @@
+#include "framework/core/kvx_timer_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/core/scene_object.h"
+#include "testing/frame_driver.h"
+
+namespace {
+
+using KVX::KVXTimeVals;
+using KVX::KVXTimerBase;
+
+class KVXTimerManagerTest : public ::testing::Test {
+ protected:
+  void SetUp() override { manager_ = eng::SceneObject::Create("Timers")->AddComponent<KVX::KVXTimerManager>(); }
+  void Step(float seconds) { manager_->DoUpdate(KVXTimeVals(seconds, seconds)); }
+
+  testing_support::FrameDriver driver_;
+  KVX::KVXTimerManager* manager_ = nullptr;
+};
+
+TEST_F(KVXTimerManagerTest, IntervalOfOneSecondFiresOnTheEighthEighthOfASecond) {
+  int fired = 0, firedAt = -1;
+  auto timer = std::make_shared<KVX::KVXIntervalTimer>(1.0f, [&](KVXTimerBase*) { ++fired; });
+  timer->Start();
+  for (int advance = 1; advance <= 8; ++advance) {
+    Step(0.125f);
+    if (fired == 1 && firedAt < 0) firedAt = advance;
+  }
+  EXPECT_EQ(firedAt, 8);
+}
+
+TEST_F(KVXTimerManagerTest, ShortIntervalFiresTwiceInOneAdvance) {
+  int fired = 0;
+  auto timer = std::make_shared<KVX::KVXIntervalTimer>(0.0625f, [&](KVXTimerBase*) { ++fired; });
+  timer->Start();
+  Step(0.125f);
+  EXPECT_EQ(fired, 2);
+  EXPECT_FLOAT_EQ(timer->nextIntervalTime, 0.1875f);
+}
+
+TEST_F(KVXTimerManagerTest, IntervalOfZeroOrLessIsRefusedAndLogged) {
+  for (float interval : {0.0f, -1.0f}) {
+    SCOPED_TRACE(interval);
+    int fired = 0;
+    std::shared_ptr<KVX::KVXIntervalTimer> timer;
+    {
+      eng::LogCapture log;
+      timer = std::make_shared<KVX::KVXIntervalTimer>(interval, [&](KVXTimerBase*) { ++fired; });
+      EXPECT_EQ(log.Count(eng::LogLevel::Error), 1u);
+    }
+    EXPECT_GT(timer->targetTime(), 0.0f);
+    timer->Start();
+    Step(0.125f);  // ends, once per frame's worth of the step
+    EXPECT_GE(fired, 7);
+    EXPECT_LE(fired, 8);
+    timer->Stop();
+  }
+}
+
+TEST_F(KVXTimerManagerTest, TwoFrameTimerCallsBackDuringTheSecondManagerUpdate) {
+  int updatesAtCallback = -1, updates = 0;
+  manager_->StartFrameTimer(2, [&](KVXTimerBase*) { updatesAtCallback = updates; });
+  for (updates = 1; updates <= 4; ++updates) Step(0.01f);
+  EXPECT_EQ(updatesAtCallback, 2);
+}
+
+TEST_F(KVXTimerManagerTest, StartTwiceRegistersOnceAndStoppedTimerIsNeverAdvanced) {
+  int fired = 0;
+  auto countdown = std::make_shared<KVX::KVXCountdownTimer>(0.0f, [&](KVXTimerBase*) { ++fired; });
+  countdown->Start();
+  countdown->Start();
+  EXPECT_EQ(manager_->timersToAdd().size(), 1u);
+  Step(0.1f);
+  EXPECT_EQ(fired, 1);
+  EXPECT_EQ(countdown->time(), 0.0f);
+
+  auto stopped = std::make_shared<KVX::KVXCountdownTimer>(0.0f, [&](KVXTimerBase*) { ++fired; });
+  stopped->Start();
+  stopped->Stop();
+  Step(0.1f);
+  EXPECT_EQ(fired, 1);
+}
+
+TEST_F(KVXTimerManagerTest, PausedCountdownKeepsItsTimeAndARearmedTimerRunsAgain) {
+  int fired = 0;
+  auto countdown = std::make_shared<KVX::KVXCountdownTimer>(1.0f, [&](KVXTimerBase*) { ++fired; });
+  countdown->Start();
+  Step(0.25f);
+  countdown->Pause();
+  Step(0.25f);
+  EXPECT_FLOAT_EQ(countdown->time(), 0.75f);
+  countdown->Resume();
+  for (int i = 0; i < 3; ++i) Step(0.25f);
+  EXPECT_EQ(fired, 1);
+  countdown->Start();  // Stop is final for Start
+  EXPECT_EQ(countdown->currentState(), KVXTimerBase::States::Stop);
+  countdown->SetTimerState(KVXTimerBase::States::NotStarted);
+  countdown->SetTime(0.25f);
+  countdown->Start();
+  Step(0.25f);
+  EXPECT_EQ(fired, 2);
+}
+
+TEST_F(KVXTimerManagerTest, CountupWithoutTargetNeverFires) {
+  int fired = 0;
+  auto countup = std::make_shared<KVX::KVXCountupTimer>(KVX::KVXCountupTimer::INFINITE_COUNT_UP_TIME, 0.0f,
+                                                        [&](KVXTimerBase*) { ++fired; });
+  countup->Start();
+  for (int i = 0; i < 10; ++i) Step(1.0f);
+  EXPECT_EQ(fired, 0);
+  EXPECT_FLOAT_EQ(countup->time(), 10.0f);
+}
+
+}  // namespace

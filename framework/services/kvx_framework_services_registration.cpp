@@ -1,0 +1,33 @@
+#include "framework/services/kvx_framework_services_registration.h"
+
+#include <memory>
+
+#include "framework/core/base/kvx_framework_services_port.h"
+#include "framework/services/kvx_localization.h"
+#include "framework/services/kvx_networking_manager.h"
+
+namespace KVX {
+
+namespace kvx_framework_services_registration_detail {
+
+class ServicesPort final : public KVXFrameworkServicesPort {
+ public:
+  std::shared_ptr<const rt::Culture> currentCulture() const override {
+    return KVXLocalization::currentCulture();
+  }
+  rt::NStr currentLoadedLanguage() const override {
+    return KVXLocalization::currentLoadedLanguage();
+  }
+  std::string UrlEncode(const rt::NStr& text) const override {
+    return KVXNetworkingManager::UrlEncode(text);
+  }
+};
+
+}  // namespace kvx_framework_services_registration_detail
+
+void InstallFrameworkServicesPort() {
+  KVXFrameworkServicesPort::Install(
+      std::make_shared<kvx_framework_services_registration_detail::ServicesPort>());
+}
+
+}  // namespace KVX

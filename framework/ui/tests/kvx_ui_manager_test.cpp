@@ -1,0 +1,82 @@
+#include "framework/ui/kvx_ui_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+
+#include "engine/core/log.h"
+#include "engine/core/scene_object.h"
+#include "framework/core/app/kvx_framework_manager_slots.h"
+#include "framework/ui/kvx_framework_ui_registration.h"
+#include "framework/ui/kvx_tween_manager.h"
+#include "testing/frame_driver.h"
+
+namespace {
+
+struct FakeView : KVX::KVXUIView {
+  void DoUpdate(KVX::KVXTimeVals) override { ++updates; }
+  bool IsAnimating() const override { return animating; }
+  bool OnAndroidBackButtonPressed() override { return handles; }
+  int updates = 0;
+  bool animating = false;
+  bool handles = true;
+};
+
+struct FakeTweener : KVX::KVXTweenerBase {
+  void DoUpdate(KVX::KVXTimeVals) override {
+    if (++steps == 1 && throwFirst) throw std::runtime_error("tween failed");
+  }
+  bool IsComplete() const override { return steps >= 2; }
+  int steps = 0;
+  bool throwFirst = false;
+};
+
+TEST(KVXFrameworkUi, InstalledSlotsReachTheLiveManagers) {
+  testing_support::FrameDriver driver;
+  EXPECT_EQ(KVX::KVXFrameworkManagerSlots::UI(), nullptr);
+  auto* ui = eng::SceneObject::Create("UI")->AddComponent<KVX::KVXUIManager>();
+  auto* tweens = eng::SceneObject::Create("Tweens")->AddComponent<KVX::KVXTweenManager>();
+  KVX::InstallFrameworkUiManagers();
+  EXPECT_EQ(KVX::KVXFrameworkManagerSlots::UI(), ui);
+  EXPECT_EQ(KVX::KVXFrameworkManagerSlots::Tween(), tweens);
+}
+
+TEST(KVXUIManager, BackButtonGoesToTheTopViewUnlessOneAnimates) {
+  testing_support::FrameDriver driver;
+  auto* ui = eng::SceneObject::Create("UI")->AddComponent<KVX::KVXUIManager>();
+  EXPECT_FALSE(ui->OnAndroidBackButtonPressed());
+  auto bottom = std::make_shared<FakeView>();
+  auto top = std::make_shared<FakeView>();
+  bottom->handles = false;
+  ui->DisplayView(bottom);
+  ui->DisplayView(top);
+  EXPECT_TRUE(ui->OnAndroidBackButtonPressed());
+  bottom->animating = true;
+  EXPECT_TRUE(ui->IsViewAnimating());
+  EXPECT_FALSE(ui->OnAndroidBackButtonPressed());
+  ui->DoUpdate(KVX::KVXTimeVals(0.1f, 0.1f));
+  EXPECT_EQ(bottom->updates + top->updates, 2);
+}
+
+TEST(KVXTweenManager, FailingTweenIsLoggedAndBlockingIsRecorded) {
+  testing_support::FrameDriver driver;
+  auto* tweens = eng::SceneObject::Create("Tweens")->AddComponent<KVX::KVXTweenManager>();
+  auto failing = std::make_shared<FakeTweener>();
+  failing->throwFirst = true;
+  auto quiet = std::make_shared<FakeTweener>();
+  quiet->blockFrameRateLimiter = false;
+  tweens->StartTween(failing);
+  tweens->StartTween(quiet);
+  eng::LogCapture log;
+  tweens->DoUpdate(KVX::KVXTimeVals(0.1f, 0.1f));
+  EXPECT_GE(log.Count(eng::LogLevel::Error), 1u);
+  EXPECT_EQ(quiet->steps, 1);
+  EXPECT_TRUE(tweens->AreBlockFrameRateTweenersActive());
+  tweens->DoUpdate(KVX::KVXTimeVals(0.1f, 0.1f));  // both complete
+  tweens->DoUpdate(KVX::KVXTimeVals(0.1f, 0.1f));
+  EXPECT_EQ(tweens->ManagedCount(), 0);
+  EXPECT_FALSE(tweens->AreBlockFrameRateTweenersActive());
+}
+
+}  // namespace
