@@ -2,6 +2,7 @@
 // parsing against them, and free parsing of the common forms.
 #include "engine/runtime/culture.h"
 #include "engine/runtime/date_time.h"
+#include "engine/runtime/detail/pattern_text.h"
 #include "engine/runtime/exception.h"
 #include "engine/runtime/time_zone_provider.h"
 #include "engine/runtime/utf16.h"
@@ -24,29 +25,8 @@ std::string Digits(std::int64_t value, std::size_t min_digits) {
   return text;
 }
 
-std::size_t RepeatCount(std::string_view format, std::size_t pos) {
-  std::size_t end = pos;
-  while (end < format.size() && format[end] == format[pos]) ++end;
-  return end - pos;
-}
-
-// The literal of a quoted run starting at format[pos]; returns the pattern length used.
-std::size_t QuotedLiteral(std::string_view format, std::size_t pos, std::string& out) {
-  char quote = format[pos];
-  std::size_t i = pos + 1;
-  while (i < format.size()) {
-    char c = format[i++];
-    if (c == quote) return i - pos;
-    if (c == '\\') {
-      if (i >= format.size()) throw FormatException(kBadFormat);
-      out.push_back(format[i++]);
-    } else {
-      out.push_back(c);
-    }
-  }
-  throw FormatException(std::string("Cannot find a matching quote character for the character '") +
-                        quote + "'.");
-}
+using pattern_text::QuotedLiteral;
+using pattern_text::RepeatCount;
 
 // The first code point of a text, as UTF-8 ("t" shows the designator's first letter).
 std::string FirstCharacter(std::string_view text) {

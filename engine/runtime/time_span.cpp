@@ -1,6 +1,7 @@
 #include "engine/runtime/time_span.h"
 
 #include "engine/runtime/culture.h"
+#include "engine/runtime/detail/pattern_text.h"
 #include "engine/runtime/exception.h"
 #include "engine/runtime/utf16.h"
 
@@ -65,30 +66,8 @@ Parts Split(TimeSpan span) {
           time % TimeSpan::TicksPerSecond};
 }
 
-std::size_t RepeatCount(std::string_view format, std::size_t pos) {
-  std::size_t end = pos;
-  while (end < format.size() && format[end] == format[pos]) ++end;
-  return end - pos;
-}
-
-// The text of a quoted literal starting at format[pos] (the quote); "\" escapes inside.
-// Returns the number of pattern characters consumed.
-std::size_t QuotedLiteral(std::string_view format, std::size_t pos, std::string& out) {
-  char quote = format[pos];
-  std::size_t i = pos + 1;
-  while (i < format.size()) {
-    char c = format[i++];
-    if (c == quote) return i - pos;
-    if (c == '\\') {
-      if (i >= format.size()) throw FormatException(kBadFormat);
-      out.push_back(format[i++]);
-    } else {
-      out.push_back(c);
-    }
-  }
-  throw FormatException(std::string("Cannot find a matching quote character for the character '") +
-                        quote + "'.");
-}
+using pattern_text::QuotedLiteral;
+using pattern_text::RepeatCount;
 
 std::string FormatCustom(TimeSpan span, std::string_view format) {
   Parts p = Split(span);
