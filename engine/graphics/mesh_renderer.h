@@ -1,0 +1,56 @@
+// The renderer of its object's MeshFilter mesh. Nothing draws meshes headless: the lighting,
+// probe and motion-vector settings and the materials are kept as set, for code that
+// configures renderers and reads them back, as are the sorting layer and order.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/graphics/material.h"
+
+namespace eng {
+
+enum class ShadowCastingMode { Off, On, TwoSided, ShadowsOnly };
+enum class LightProbeUsage { Off, BlendProbes, UseProxyVolume, CustomProvided };
+enum class ReflectionProbeUsage { Off, BlendProbes, BlendProbesAndSkybox, Simple };
+enum class MotionVectorGenerationMode { Camera, Object, ForceNoMotion };
+
+class MeshRenderer : public Cloneable<MeshRenderer> {
+ public:
+  ShadowCastingMode ShadowCasting() const { return shadow_casting_; }
+  void SetShadowCasting(ShadowCastingMode mode) { shadow_casting_ = mode; }
+  bool ReceiveShadows() const { return receive_shadows_; }
+  void SetReceiveShadows(bool receive) { receive_shadows_ = receive; }
+  LightProbeUsage LightProbes() const { return light_probes_; }
+  void SetLightProbes(LightProbeUsage usage) { light_probes_ = usage; }
+  ReflectionProbeUsage ReflectionProbes() const { return reflection_probes_; }
+  void SetReflectionProbes(ReflectionProbeUsage usage) { reflection_probes_ = usage; }
+  MotionVectorGenerationMode MotionVectors() const { return motion_vectors_; }
+  void SetMotionVectors(MotionVectorGenerationMode mode) { motion_vectors_ = mode; }
+
+  const std::string& SortingLayerName() const { return sorting_layer_name_; }
+  void SetSortingLayerName(std::string name) { sorting_layer_name_ = std::move(name); }
+  int SortingOrder() const { return sorting_order_; }
+  void SetSortingOrder(int order) { sorting_order_ = order; }
+
+  // The first material, or null without any.
+  std::shared_ptr<Material> SharedMaterial() const;
+  // Replaces the first material (adds one when there is none).
+  void SetSharedMaterial(std::shared_ptr<Material> material);
+  const std::vector<std::shared_ptr<Material>>& SharedMaterials() const { return materials_; }
+  void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) { materials_ = std::move(materials); }
+
+ private:
+  ShadowCastingMode shadow_casting_ = ShadowCastingMode::On;
+  bool receive_shadows_ = true;
+  LightProbeUsage light_probes_ = LightProbeUsage::BlendProbes;
+  ReflectionProbeUsage reflection_probes_ = ReflectionProbeUsage::BlendProbes;
+  MotionVectorGenerationMode motion_vectors_ = MotionVectorGenerationMode::Object;
+  std::string sorting_layer_name_ = "Default";
+  int sorting_order_ = 0;
+  std::vector<std::shared_ptr<Material>> materials_;
+};
+
+}  // namespace eng
