@@ -68,4 +68,16 @@ TEST(KVXPool, FetchWithoutCreateCallbackFails) {
   EXPECT_THROW(uninitialised.Count(), rt::NullReferenceException);
 }
 
+TEST(KVXPool, ClearWithoutADestroyCallbackEmptiesSilently) {
+  std::vector<std::string> log;
+  Pool pool([&] { log.push_back("create"); return std::make_shared<Item>(); }, nullptr,
+            [&](const Pool::Item&) { log.push_back("fetch"); }, nullptr);
+  pool.Return(std::make_shared<Item>());
+  pool.Return(std::make_shared<Item>());
+  EXPECT_NO_THROW(pool.Clear());
+  EXPECT_EQ(pool.Count(), 0);
+  pool.Fetch();
+  EXPECT_EQ(log, (std::vector<std::string>{"create", "fetch"})) << "an empty pool creates, then hands out";
+}
+
 }  // namespace

@@ -117,4 +117,45 @@ TEST_F(KVXTimerManagerTest, CountupWithoutTargetNeverFires) {
   EXPECT_FLOAT_EQ(countup->time(), 10.0f);
 }
 
+TEST_F(KVXTimerManagerTest, CountdownFromZeroOrLessFiresOnItsFirstAdvanceAtZero) {
+  for (float start : {0.0f, -2.5f}) {
+    SCOPED_TRACE(start);
+    int fired = 0;
+    float timeAtCallback = -1.0f;
+    auto timer = std::make_shared<KVX::KVXCountdownTimer>(start, [&](KVXTimerBase* t) {
+      ++fired;
+      timeAtCallback = t->time();
+    });
+    timer->Start();
+    Step(0.125f);
+    EXPECT_EQ(fired, 1);
+    EXPECT_FLOAT_EQ(timeAtCallback, 0.0f);
+    EXPECT_FLOAT_EQ(timer->time(), 0.0f);
+  }
+}
+
+TEST_F(KVXTimerManagerTest, FrameCountOfZeroOrOneFiresOnTheFirstAdvance) {
+  for (int frames : {0, 1}) {
+    SCOPED_TRACE(frames);
+    int fired = 0;
+    auto timer = std::make_shared<KVX::KVXFrameTimer>(frames, [&](KVXTimerBase*) { ++fired; });
+    timer->Start();
+    Step(0.125f);
+    EXPECT_EQ(fired, 1);
+    Step(0.125f);
+    EXPECT_EQ(fired, 1);
+  }
+}
+
+TEST_F(KVXTimerManagerTest, StopAndCallCompleteWithoutACallbackOnlyStops) {
+  auto timer = std::make_shared<KVX::KVXCountdownTimer>(5.0f, nullptr);
+  timer->Start();
+  Step(0.125f);
+  EXPECT_NO_THROW(timer->StopAndCallCompleteDelegate());
+  EXPECT_EQ(timer->currentState(), KVXTimerBase::States::Stop);
+  const float time = timer->time();
+  Step(0.125f);
+  EXPECT_FLOAT_EQ(timer->time(), time);
+}
+
 }  // namespace

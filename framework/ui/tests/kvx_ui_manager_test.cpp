@@ -4,9 +4,14 @@
 
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/object.h"
 #include "engine/core/scene_object.h"
+#include "engine/platform/screen.h"
+#include "framework/core/app/kvx_app_screen_manager.h"
 #include "framework/core/app/kvx_framework_manager_slots.h"
 #include "framework/ui/kvx_framework_ui_registration.h"
 #include "framework/ui/kvx_tween_manager.h"
@@ -77,6 +82,38 @@ TEST(KVXTweenManager, FailingTweenIsLoggedAndBlockingIsRecorded) {
   tweens->DoUpdate(KVX::KVXTimeVals(0.1f, 0.1f));
   EXPECT_EQ(tweens->ManagedCount(), 0);
   EXPECT_FALSE(tweens->AreBlockFrameRateTweenersActive());
+}
+
+// Records the order of size changes and steps.
+struct SizeRecordingView : KVX::KVXUIView {
+  void DoUpdate(KVX::KVXTimeVals) override { log.push_back("update"); }
+  bool IsAnimating() const override { return false; }
+  bool OnAndroidBackButtonPressed() override { return false; }
+  void OnScreenSizeChanged(int width, int height) override {
+    log.push_back("size " + std::to_string(width) + "x" + std::to_string(height));
+  }
+  std::vector<std::string> log;
+};
+
+TEST(KVXUIManager, RotationReachesTheViewsOnceAtTheNextUpdate) {
+  testing_support::FrameDriver driver;
+  eng::Screen::SetSize(1080, 1920);
+  auto* screen = eng::SceneObject::Create("Screen")->AddComponent<KVX::KVXAppScreenManager>();
+  auto* ui = eng::SceneObject::Create("UI")->AddComponent<KVX::KVXUIManager>();
+  auto view = std::make_shared<SizeRecordingView>();
+  ui->DisplayView(view);
+  screen->DoFirstUpdate();
+  ui->DoFirstUpdate();
+  ui->DoUpdate({});
+  ASSERT_TRUE(eng::Screen::RotateDevice(eng::ScreenOrientation::LandscapeLeft));
+  screen->DoUpdate({});
+  ui->DoUpdate({});
+  ui->DoUpdate({});
+  EXPECT_EQ(view->log, (std::vector<std::string>{"size 1080x1920", "update", "size 1920x1080", "update", "update"}));
+  // A destroyed UI manager no longer listens.
+  eng::DestroyImmediate(ui->GetSceneObject());
+  eng::Screen::RotateDevice(eng::ScreenOrientation::Portrait);
+  EXPECT_NO_THROW(screen->DoUpdate({}));
 }
 
 }  // namespace
