@@ -127,7 +127,7 @@ void Texture2D::Reinitialize(int width, int height) {
   width_ = width;
   height_ = height;
   readable_ = true;
-  pixels_.assign(static_cast<std::size_t>(width) * height, Color32{});
+  pixels_.assign(static_cast<std::size_t>(width) * height, Stored(Color32{}));
 }
 
 void Texture2D::Resize(int width, int height) {
@@ -196,7 +196,7 @@ void Texture2D::ReadPixels(std::span<const Color32> source, int source_width, in
       const int from_x = sx + x, to_x = dest_x + x;
       if (from_x < 0 || from_x >= source_width || to_x < 0 || to_x >= width_) continue;
       pixels_[static_cast<std::size_t>(to_y) * width_ + to_x] =
-          source[static_cast<std::size_t>(from_y) * source_width + from_x];
+          Stored(source[static_cast<std::size_t>(from_y) * source_width + from_x]);
     }
   }
 }

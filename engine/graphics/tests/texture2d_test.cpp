@@ -145,6 +145,14 @@ TEST(Texture2DTest, FormatsWithoutAlphaStoreOpaquePixels) {
   ASSERT_TRUE(rgb.LoadImage(rgba.EncodeToPNG()));
   EXPECT_EQ(rgb.Format(), eng::TextureFormat::RGBA32);
   EXPECT_EQ(rgb.GetPixel32(1, 0).a, 51);
+
+  // Every way of filling an RGB24 texture stores opaque pixels.
+  eng::Texture2D opaque(2, 1, eng::TextureFormat::RGB24);
+  opaque.Reinitialize(1, 1);
+  EXPECT_EQ(opaque.GetPixel32(0, 0).a, 255);
+  const std::vector<eng::Color32> source{eng::Color32(10, 20, 30, 0)};
+  opaque.ReadPixels(source, 1, 1, eng::Rect(0, 0, 1, 1), 0, 0);
+  EXPECT_EQ(opaque.GetPixel32(0, 0), eng::Color32(10, 20, 30, 255));
 }
 
 TEST(Texture2DTest, SetPixelsNeedsTheWholeImage) {
