@@ -125,6 +125,14 @@ Tween& Tween::OnKill(std::function<void()> fn) {
 
 bool Tween::IsLinkedObjectGone() const { return link_.WasAssigned() && !link_.IsAlive(); }
 
+bool Tween::KilledForGoneLink() {
+  if (killed_) return true;
+  if (!IsLinkedObjectGone()) return false;
+  // Whatever it animates went with the object: nothing is rendered and nothing completes.
+  Kill(false);
+  return true;
+}
+
 float Tween::Duration() const { return duration_; }
 
 float Tween::FullDuration() const { return loops_ < 0 ? -1.0f : delay_ + duration_ * static_cast<float>(loops_); }
@@ -181,11 +189,9 @@ void Tween::Finish() {
 }
 
 void Tween::Update(float dt) {
-  if (killed_ || !playing_ || in_sequence_) return;
-  if (IsLinkedObjectGone()) {
-    Kill(false);
-    return;
-  }
+  // Paused tweens and sequence children too: a paused one would otherwise outlive its
+  // object and write to it when later completed.
+  if (KilledForGoneLink() || !playing_ || in_sequence_) return;
   if (complete_) return;
   if (delay_elapsed_ < delay_) {
     delay_elapsed_ += dt;
@@ -200,7 +206,7 @@ void Tween::Update(float dt) {
 }
 
 void Tween::Goto(float seconds, bool and_play) {
-  if (killed_) return;
+  if (KilledForGoneLink()) return;
   Begin();
   delay_elapsed_ = delay_;
   bool was_complete = complete_;
@@ -212,7 +218,7 @@ void Tween::Goto(float seconds, bool and_play) {
 }
 
 void Tween::GotoInSequence(float position) {
-  if (killed_) return;
+  if (KilledForGoneLink()) return;
   float local = position - delay_;
   if (local < 0.0f) {
     if (!started_) return;
@@ -228,7 +234,7 @@ void Tween::GotoInSequence(float position) {
 }
 
 void Tween::Restart(bool include_delay) {
-  if (killed_) return;
+  if (KilledForGoneLink()) return;
   elapsed_ = 0.0f;
   complete_ = false;
   if (include_delay) delay_elapsed_ = 0.0f;
@@ -238,7 +244,7 @@ void Tween::Restart(bool include_delay) {
 }
 
 void Tween::Complete() {
-  if (killed_ || complete_) return;
+  if (KilledForGoneLink() || complete_) return;
   Begin();
   delay_elapsed_ = delay_;
   if (loops_ < 0) {
@@ -259,7 +265,7 @@ void Tween::Complete() {
 void Tween::Kill(bool complete) {
   if (killed_) return;
   TweenPtr keep = shared_from_this();  // callbacks may drop the last reference
-  if (complete) Complete();
+  if (complete && !IsLinkedObjectGone()) Complete();
   if (killed_) return;
   killed_ = true;
   playing_ = false;
@@ -429,7 +435,8 @@ int CompleteWhere(Match match) {
   for (const TweenPtr& tween : std::vector<TweenPtr>(Get().live)) {
     if (tween->IsActive() && !tween->IsComplete() && match(*tween)) {
       tween->Complete();
-      ++count;
+      // One whose linked object is gone is killed instead: not a completion.
+      if (tween->IsComplete()) ++count;
     }
   }
   return count;

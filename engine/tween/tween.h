@@ -9,7 +9,9 @@
 // it starts. Callbacks (start, update, complete, kill) are catch-and-log boundaries.
 // Killing with complete first jumps to the end (end value, complete callback), then kills.
 // A tween is killed when it completes unless auto-kill is off, and when the object it is
-// linked to is destroyed.
+// linked to is destroyed: at the next frame, paused or not, or at the next call that would
+// show it (complete, kill with complete, goto, restart, its sequence moving). Such a tween
+// writes nothing more and does not complete.
 #pragma once
 
 #include <functional>
@@ -110,6 +112,8 @@ class Tween : public std::enable_shared_from_this<Tween> {
   friend class Sequence;
   // The position inside a sequence, delay included.
   void GotoInSequence(float position);
+  // Kills the tween (not completing it) when its linked object is gone; true when it is dead.
+  bool KilledForGoneLink();
   void Render();
   void Begin();
   void Finish();

@@ -128,8 +128,13 @@ void EventSystem::OnEnable() {
 void EventSystem::OnDisable() {
   event_system_detail::Live().Remove(this);
   // Pointers held when the system goes away end without events.
-  pointers_.clear();
+  if (dispatching_) {
+    clear_pending_ = true;
+  } else {
+    pointers_.clear();
+  }
 }
+
 
 float EventSystem::EffectiveDragThreshold() const {
   float dpi = Screen::dpi();
@@ -181,17 +186,21 @@ void EventSystem::HandleEnterExit(PointerEventData& data, SceneObject* target) {
   }
   for (SceneObject* o = entered; o && o != common; o = o->Parent()) {
     ExecuteEvents::Execute<IPointerExitHandler>(o, [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
+    if (Halted()) return;
   }
   data.pointerEnter = target;
   std::vector<SceneObject*> chain;
   for (SceneObject* o = target; o && o != common; o = o->Parent()) chain.push_back(o);
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
     ExecuteEvents::Execute<IPointerEnterHandler>(*it, [&](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
+    if (Halted()) return;
   }
 }
 
 void EventSystem::ProcessPress(PointerEventData& data, bool pressed, bool released) {
-  SceneObject* current = data.pointerCurrentRaycast.object;
+  // Handlers may destroy what was hit; what they leave is asked for again after them.
+  const ObjPtr<SceneObject> hit(data.pointerCurrentRaycast.object);
+  SceneObject* current = hit.Get();
   if (pressed) {
     data.eligibleForClick = true;
     data.delta = Vector2::Zero();
@@ -200,9 +209,13 @@ void EventSystem::ProcessPress(PointerEventData& data, bool pressed, bool releas
     data.pressPosition = data.position;
     data.pointerPressRaycast = data.pointerCurrentRaycast;
     HandleEnterExit(data, current);
-    SceneObject* pressed_object = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
+    if (Halted()) return;
+    ObjPtr<SceneObject> down_object = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
         current, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
-    if (!pressed_object) pressed_object = ExecuteEvents::GetEventHandler<IPointerClickHandler>(current);
+    if (Halted()) return;
+    current = hit.Get();
+    SceneObject* pressed_object = down_object.Get();
+    if (!down_object.WasAssigned()) pressed_object = ExecuteEvents::GetEventHandler<IPointerClickHandler>(current);
     if (selected_.Get() && selected_.Get() != pressed_object) selected_ = nullptr;
     float now = Time::UnscaledTime() > 0.0 ? static_cast<float>(Time::UnscaledTime()) : 0.0f;
     if (pressed_object && pressed_object == data.pointerClick.Get() && now - data.clickTime < event_system_detail::kDoubleClickSeconds) {
@@ -223,11 +236,14 @@ void EventSystem::ProcessPress(PointerEventData& data, bool pressed, bool releas
   if (released) {
     if (SceneObject* press = data.pointerPress.Get()) {
       ExecuteEvents::Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+      if (Halted()) return;
+      current = hit.Get();
     }
     SceneObject* click_handler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(current);
     SceneObject* press = data.pointerPress.Get();
     if (press && press == click_handler && data.eligibleForClick) {
       ExecuteEvents::Execute<IPointerClickHandler>(press, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+      if (Halted()) return;
     }
     data.eligibleForClick = false;
     data.pointerPress = nullptr;
@@ -251,10 +267,12 @@ void EventSystem::ProcessDrag(PointerEventData& data) {
                       (data.pressPosition - data.position).SqrMagnitude() >= threshold * threshold;
     if (!far_enough) return;
     ExecuteEvents::Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
+    if (Halted()) return;
     data.dragging = true;
   }
   if (SceneObject* press = data.pointerPress.Get(); press && press != drag) {
     ExecuteEvents::Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+    if (Halted()) return;
     data.eligibleForClick = false;
     data.pointerPress = nullptr;
     data.rawPointerPress = nullptr;
@@ -265,6 +283,7 @@ void EventSystem::ProcessDrag(PointerEventData& data) {
 }
 
 void EventSystem::Process() {
+  if (dispatching_) return;  // a handler asking for input again within the dispatch
   const std::vector<Touch> touches = Input::Touches();
   Vector2 mouse = Input::MousePosition();
   bool mouse_down = Input::GetMouseButtonDown(0);
@@ -276,36 +295,65 @@ void EventSystem::Process() {
   if (touches.empty() && !use_mouse) return;
   Canvas::ForceUpdateCanvases();
 
-  for (const Touch& touch : touches) {
-    PointerEventData& data = DataFor(touch.fingerId);
-    data.position = touch.position;
-    data.delta = touch.phase == TouchPhase::Began ? Vector2::Zero() : touch.deltaPosition;
-    data.button = PointerButton::Left;
-    data.pointerCurrentRaycast = Raycast(touch.position);
-    bool pressed = touch.phase == TouchPhase::Began;
-    bool released = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
+  // Handlers run with references into pointers_ held; one that switches this system off
+  // (or destroys it) ends the pass after the step it ran in.
+  const ObjPtr<EventSystem> self(this);
+  dispatching_ = true;
+  clear_pending_ = false;
+  const auto stopped = [&] { return !self.IsAlive() || Halted(); };
+  // A press handler may destroy the object hit; the moves after it then see nothing hit.
+  const auto press = [&](PointerEventData& data, bool pressed, bool released) {
+    const ObjPtr<SceneObject> hit(data.pointerCurrentRaycast.object);
     ProcessPress(data, pressed, released);
-    if (!released) {
-      ProcessMove(data);
-      ProcessDrag(data);
-    } else {
-      HandleEnterExit(data, nullptr);
-      pointers_.erase(touch.fingerId);
+    if (!hit.IsAlive()) data.pointerCurrentRaycast.object = nullptr;
+  };
+  [&] {
+    for (const Touch& touch : touches) {
+      PointerEventData& data = DataFor(touch.fingerId);
+      data.position = touch.position;
+      data.delta = touch.phase == TouchPhase::Began ? Vector2::Zero() : touch.deltaPosition;
+      data.button = PointerButton::Left;
+      data.pointerCurrentRaycast = Raycast(touch.position);
+      bool pressed = touch.phase == TouchPhase::Began;
+      bool released = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
+      press(data, pressed, released);
+      if (stopped()) return;
+      if (!released) {
+        ProcessMove(data);
+        if (stopped()) return;
+        ProcessDrag(data);
+        if (stopped()) return;
+      } else {
+        HandleEnterExit(data, nullptr);
+        if (stopped()) return;
+        pointers_.erase(touch.fingerId);
+      }
     }
-  }
-  if (!use_mouse) return;
-  PointerEventData& data = DataFor(event_system_detail::kMousePointer);
-  data.delta = mouse - data.position;
-  data.position = mouse;
-  data.button = PointerButton::Left;
-  data.pointerCurrentRaycast = Raycast(mouse);
-  ProcessPress(data, mouse_down, mouse_up);
-  ProcessMove(data);
-  if (Input::GetMouseButton(0)) ProcessDrag(data);
-  if (scroll.SqrMagnitude() > 0.0f) {
-    data.scrollDelta = scroll;
-    ExecuteEvents::ExecuteHierarchy<IScrollHandler>(data.pointerCurrentRaycast.object,
-                                                    [&](IScrollHandler& h) { h.OnScroll(data); });
+    if (!use_mouse) return;
+    PointerEventData& data = DataFor(event_system_detail::kMousePointer);
+    data.delta = mouse - data.position;
+    data.position = mouse;
+    data.button = PointerButton::Left;
+    data.pointerCurrentRaycast = Raycast(mouse);
+    press(data, mouse_down, mouse_up);
+    if (stopped()) return;
+    ProcessMove(data);
+    if (stopped()) return;
+    if (Input::GetMouseButton(0)) {
+      ProcessDrag(data);
+      if (stopped()) return;
+    }
+    if (scroll.SqrMagnitude() > 0.0f) {
+      data.scrollDelta = scroll;
+      ExecuteEvents::ExecuteHierarchy<IScrollHandler>(data.pointerCurrentRaycast.object,
+                                                      [&](IScrollHandler& h) { h.OnScroll(data); });
+    }
+  }();
+  if (!self.IsAlive()) return;  // destroyed by a handler: its pointers went with it
+  dispatching_ = false;
+  if (clear_pending_) {
+    clear_pending_ = false;
+    pointers_.clear();
   }
 }
 

@@ -62,8 +62,15 @@ class EventSystem : public Cloneable<EventSystem> {
   void ProcessDrag(PointerEventData& data);
   void HandleEnterExit(PointerEventData& data, SceneObject* target);
   PointerEventData& DataFor(int pointer_id);
+  // Whether a handler stopped this system (disabled it, deactivated or destroyed its object)
+  // during the current Process: the pass sends nothing more.
+  bool Halted() const { return clear_pending_ || !IsActiveAndEnabled(); }
 
   int pixel_drag_threshold_ = 10;
+  // Set while Process calls handlers, which hold references into pointers_: a disable then
+  // only marks the pointers for clearing, which Process does once no handler is running.
+  bool dispatching_ = false;
+  bool clear_pending_ = false;
   ObjPtr<SceneObject> selected_;
   std::map<int, PointerEventData> pointers_;
 };
@@ -85,12 +92,22 @@ class ExecuteEvents {
   }
   // Calls fn on every live component of object implementing Handler (catch-and-log each);
   // returns whether there was any.
+  // A handler that destroys or disables the object (or a later handler's component) stops
+  // the event for the components it put out of play.
   template <class Handler>
   static bool Execute(SceneObject* object, const std::function<void(Handler&)>& fn) {
     if (!object) return false;
-    std::vector<Handler*> handlers = Handlers<Handler>(object);
-    for (Handler* handler : handlers) Invoke([&] { fn(*handler); });
-    return !handlers.empty();
+    std::vector<ObjPtr<Component>> components;
+    for (Component* c : LiveComponents(object)) {
+      if (dynamic_cast<Handler*>(c)) components.emplace_back(c);
+    }
+    for (const ObjPtr<Component>& component : components) {
+      Component* c = component.Get();
+      if (!c || !c->IsActiveAndEnabled()) continue;
+      Handler* handler = dynamic_cast<Handler*>(c);
+      Invoke([&] { fn(*handler); });
+    }
+    return !components.empty();
   }
   // Execute on the nearest handler up from object; returns the object that handled it.
   template <class Handler>

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/core/component.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/tasks/forget.h"
@@ -205,6 +207,81 @@ TEST_F(TweenTest, CurveEasesAndPause) {
   tween->Play();
   driver.Tick(25);
   EXPECT_NEAR(value, 20, 1e-3f);
+}
+
+// Something a tween animates, living on an engine object.
+class Gauge : public eng::Cloneable<Gauge> {
+ public:
+  float level = 0;
+};
+
+// A paused tween outlives the object it is linked to: whatever asks it to move next (the frame,
+// completing, killing with completion, a jump, a sequence around it) kills it without writing
+// to the object that is gone, and without reporting completion.
+TEST_F(TweenTest, APausedTweenWhoseLinkedObjectIsGoneIsKilledWithoutTouchingIt) {
+  struct Case {
+    const char* name;
+    std::function<void(eng::Tween&)> act;
+  };
+  const Case cases[] = {
+      {"next frames", [this](eng::Tween&) { driver.Tick(3); }},
+      {"complete", [](eng::Tween& t) { t.Complete(); }},
+      {"kill with completion", [](eng::Tween& t) { t.Kill(true); }},
+      {"goto", [](eng::Tween& t) { t.Goto(0.5f, true); }},
+      {"restart", [](eng::Tween& t) { t.Restart(); }},
+      {"kill all with completion", [](eng::Tween&) { eng::TweenManager::KillAll(true); }},
+      {"complete by id", [](eng::Tween&) { eng::TweenManager::CompleteById("gauge"); }},
+      {"complete by target", [](eng::Tween& t) { eng::TweenManager::Complete(t.Target()); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* gauge = eng::SceneObject::Create("Gauge")->AddComponent<Gauge>();
+    int writes = 0;
+    int completes = 0;
+    int kills = 0;
+    auto tween = Tweens::To<float>([gauge] { return gauge->level; },
+                                   [gauge, &writes](float v) {
+                                     ++writes;
+                                     gauge->level = v;
+                                   },
+                                   1.0f, 1.0f);
+    tween->SetLink(gauge).SetId("gauge").SetTarget(&writes);
+    tween->OnComplete([&] { ++completes; }).OnKill([&] { ++kills; });
+    driver.Tick(5);
+    tween->Pause();
+    writes = 0;
+    eng::DestroyImmediate(gauge->GetSceneObject());  // outside a frame: its memory goes at once
+    c.act(*tween);
+    EXPECT_FALSE(tween->IsActive());
+    EXPECT_EQ(writes, 0);
+    EXPECT_EQ(completes, 0);
+    EXPECT_EQ(kills, 1);
+    eng::TweenManager::KillAll(true);
+    EXPECT_EQ(writes, 0);
+  }
+}
+
+TEST_F(TweenTest, ASequenceSkipsAChildWhoseLinkedObjectIsGone) {
+  auto* gauge = eng::SceneObject::Create("Gauge")->AddComponent<Gauge>();
+  int writes = 0;
+  auto child = Tweens::To<float>([gauge] { return gauge->level; },
+                                 [gauge, &writes](float v) {
+                                   ++writes;
+                                   gauge->level = v;
+                                 },
+                                 1.0f, 1.0f);
+  child->SetLink(gauge);
+  auto sequence = eng::Sequence::Create();
+  sequence->Append(child);
+  sequence->Join(Float(10, 1));
+  driver.Tick(5);
+  sequence->Pause();
+  writes = 0;
+  eng::DestroyImmediate(gauge->GetSceneObject());
+  eng::TweenManager::KillAll(true);
+  EXPECT_EQ(writes, 0);
+  EXPECT_FALSE(child->IsActive());
+  EXPECT_FLOAT_EQ(value, 10) << "the other child still completes with its sequence";
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/screen.h"
@@ -307,3 +309,83 @@ TEST_F(EventSystemTest, SliderFollowsThePointerAndClampsToWholeNumbers) {
 }
 
 }  // namespace
+
+// Runs an action from inside the event system's dispatch of a down or a click.
+class Interrupter : public eng::Cloneable<Interrupter>,
+                    public eng::IPointerDownHandler,
+                    public eng::IPointerClickHandler {
+ public:
+  bool on_down = true;
+  std::function<void()> action;
+  std::vector<std::string>* log = nullptr;
+  void OnPointerDown(eng::PointerEventData&) override { Run(true, "down"); }
+  void OnPointerClick(eng::PointerEventData&) override { Run(false, "click"); }
+
+ private:
+  void Run(bool down, const char* what) {
+    log->push_back(what);
+    if (down == on_down && action) std::exchange(action, nullptr)();
+  }
+};
+
+// A handler may switch input off, or destroy what it sits on, while the event system is still
+// working on that very event: it stops where it is, and a later tap starts afresh.
+TEST_F(EventSystemTest, AHandlerThatStopsTheEventSystemOrDestroysItsObjectEndsTheDispatch) {
+  enum class Act { DisableSystem, DeactivateSystemObject, DestroySystemObject, DestroyPressed };
+  struct Case {
+    const char* name;
+    Act act;
+    bool on_down;
+    std::vector<std::string> events;  // what the interrupting object saw of the first tap
+  };
+  const Case cases[] = {
+      {"disable on click", Act::DisableSystem, false, {"down", "click"}},
+      {"disable on down", Act::DisableSystem, true, {"down"}},
+      {"deactivate on click", Act::DeactivateSystemObject, false, {"down", "click"}},
+      {"deactivate on down", Act::DeactivateSystemObject, true, {"down"}},
+      {"destroy system on down", Act::DestroySystemObject, true, {"down"}},
+      {"destroy system on click", Act::DestroySystemObject, false, {"down", "click"}},
+      {"destroy pressed on down", Act::DestroyPressed, true, {"down"}},
+      {"destroy pressed on click", Act::DestroyPressed, false, {"down", "click"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    eng::EventSystem* events = eng::EventSystem::Current();
+    ASSERT_NE(events, nullptr);
+    eng::LayoutRect* rect = ui_test_tree::Rect(canvas->GetSceneObject(), "Modal", {0, 0}, {0, 0}, {0.5f, 0.5f},
+                                               {0, 0}, {200, 100});
+    rect->SetPosition(eng::Vector3(500, 1000, 0));
+    rect->GetSceneObject()->AddComponent<eng::Image>();
+    std::vector<std::string> seen;
+    auto* interrupter = rect->GetSceneObject()->AddComponent<Interrupter>();
+    interrupter->log = &seen;
+    interrupter->on_down = c.on_down;
+    eng::SceneObject* pressed = rect->GetSceneObject();
+    const eng::ObjPtr<eng::SceneObject> alive_pressed(pressed);
+    eng::SceneObject* system_object = events->GetSceneObject();
+    switch (c.act) {
+      case Act::DisableSystem: interrupter->action = [events] { events->SetEnabled(false); }; break;
+      case Act::DeactivateSystemObject: interrupter->action = [system_object] { system_object->SetActive(false); }; break;
+      case Act::DestroySystemObject: interrupter->action = [system_object] { eng::DestroyImmediate(system_object); }; break;
+      case Act::DestroyPressed: interrupter->action = [pressed] { eng::DestroyImmediate(pressed); }; break;
+    }
+    ui_test_tree::Tap(driver, {500, 1000});
+    EXPECT_EQ(seen, c.events);
+
+    // Input comes back: the pointers the system held ended with it, a new tap is a whole one.
+    if (c.act == Act::DisableSystem) events->SetEnabled(true);
+    if (c.act == Act::DeactivateSystemObject) system_object->SetActive(true);
+    if (c.act == Act::DestroySystemObject) ui_test_tree::MakeEventSystem();
+    int clicks = 0;
+    eng::Button* button = ButtonAt(canvas->GetSceneObject(), "Next", {500, 1400}, &clicks);
+    seen.clear();
+    ui_test_tree::Tap(driver, {500, 1000});
+    ui_test_tree::Tap(driver, {500, 1400});
+    EXPECT_EQ(clicks, 1);
+    const std::vector<std::string> whole_tap{"down", "click"};
+    EXPECT_EQ(seen, c.act == Act::DestroyPressed ? std::vector<std::string>() : whole_tap);
+    eng::DestroyImmediate(button->GetSceneObject());
+    if (alive_pressed) eng::DestroyImmediate(alive_pressed.Get());
+    driver.Tick();
+  }
+}

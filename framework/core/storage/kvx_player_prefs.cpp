@@ -284,7 +284,17 @@ void KVXPlayerPrefs::LoadPrefs() {
 
 bool KVXPlayerPrefs::SavePrefs() {
   if (!dictionaryChanged) return true;
-  if (dictionary.Count() == 0) DeleteAllFilesOnDisk(defaultDirectory);
+  if (dictionary.Count() == 0) {
+    // The empty store is saved all the same, so files that could not be deleted are
+    // replaced by it: reported, not raised.
+    try {
+      DeleteAllFilesOnDisk(defaultDirectory);
+    } catch (const std::exception& failure) {
+      LogFailure("DeleteFilesException",
+                 "The old save files could not be deleted before saving the emptied store.",
+                 &failure);
+    }
+  }
   std::string data;
   try {
     data = SerializeAndEncrypt();

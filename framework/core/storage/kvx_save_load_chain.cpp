@@ -35,6 +35,49 @@ bool FileExists(const std::string& path) {
   return std::filesystem::is_regular_file(path, error);
 }
 
+bool IsRecordedLastSave(const std::string& path) {
+  eng::StoredSettings& settings = eng::StoredSettings::Shared();
+  return settings.HasKey(KVXFileSaveLoad::LAST_SAVE_FILE_KEY) &&
+         settings.GetString(KVXFileSaveLoad::LAST_SAVE_FILE_KEY) == path;
+}
+
+// Where a save is written before it replaces the file: beside it, so the rename stays on one
+// file system.
+std::string TemporaryPathFor(const std::string& path) { return path + ".tmp"; }
+
+std::string DirectoryOf(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Reports a failure to create (or to put in place) the save file at path.
+void ReportCreateFailure(int error, const std::string& path) {
+  if (error == EACCES || error == EPERM || error == EROFS) {
+    const rt::UnauthorizedAccessException failure(std::strerror(error));
+    KVXPlayerPrefs::LogFailure(
+        "FileSaveUnauthorizedAccessException",
+        Describe("Access to the save file path was denied. The save file path attempted to use "
+                 "was '{0}'",
+                 path),
+        &failure);
+  } else if (error == ENOENT || error == ENOTDIR) {
+    const rt::DirectoryNotFoundException failure(std::strerror(error));
+    KVXPlayerPrefs::LogFailure(
+        "FileSaveDirectoryNotFoundException",
+        Describe("The given path at '{0}' was not valid. The directory could not be found.", path),
+        &failure);
+  } else {
+    const rt::IOException failure = ErrnoFailure(error, path);
+    KVXPlayerPrefs::LogFailure(
+        "FileSaveException",
+        Describe("KVXPlayerPrefs.SavePrefs: There was an error with the file path provided. "
+                 "(File Path: {0})",
+                 path),
+        &failure);
+  }
+}
+
 }  // namespace kvx_save_load_chain_detail
 
 bool KVXSaveLoadChain::Load(KVXPlayerPrefs& prefs) {
@@ -110,6 +153,9 @@ bool KVXFileSaveLoad::LoadPrefsFromFile(KVXPlayerPrefs& prefs, const std::string
     }
   }
   if (text.size() >= 3 && text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
+  // An emptied store is saved as an empty file; the file recorded as the last save holding
+  // nothing is that store, not damage.
+  if (text.empty() && d::IsRecordedLastSave(path)) return true;
   try {
     if (text.empty() || !prefs.DecryptAndDeserialize(text)) {
       KVXPlayerPrefs::LogFailure(
@@ -138,6 +184,9 @@ bool KVXFileSaveLoad::AttemptSave(const std::string& saveData) {
     eng::StoredSettings& settings = eng::StoredSettings::Shared();
     settings.SetString(LAST_SAVE_FILE_KEY, saved);
     settings.SetString(KVXPlayerPrefs::LAST_SAVE_METHOD_KEY, FILE_SAVE_METHOD_VALUE);
+    // A copy left there by an earlier fallback save is older than this file; kept, it would
+    // come back whenever the files fail to load (or hold an emptied store).
+    settings.DeleteKey(KVXPlayerPrefsSaveLoad::PLAYER_PREFS_SAVE_KEY);
     settings.Save();
     return true;
   } catch (const std::exception& failure) {
@@ -160,35 +209,21 @@ std::string KVXFileSaveLoad::AttemptSaveFile(const std::string& directory,
 
 bool KVXFileSaveLoad::SavePrefsToFile(const std::string& data, const std::string& path) {
   namespace d = kvx_save_load_chain_detail;
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    const int error = errno;
-    if (error == EACCES || error == EPERM || error == EROFS) {
-      const rt::UnauthorizedAccessException failure(std::strerror(error));
-      KVXPlayerPrefs::LogFailure(
-          "FileSaveUnauthorizedAccessException",
-          d::Describe("Access to the save file path was denied. The save file path attempted to use "
-                      "was '{0}'",
-                      path),
-          &failure);
-    } else if (error == ENOENT || error == ENOTDIR) {
-      const rt::DirectoryNotFoundException failure(std::strerror(error));
-      KVXPlayerPrefs::LogFailure(
-          "FileSaveDirectoryNotFoundException",
-          d::Describe("The given path at '{0}' was not valid. The directory could not be found.",
-                      path),
-          &failure);
-    } else {
-      const rt::IOException failure = d::ErrnoFailure(error, path);
-      KVXPlayerPrefs::LogFailure(
-          "FileSaveException",
-          d::Describe("KVXPlayerPrefs.SavePrefs: There was an error with the file path provided. "
-                      "(File Path: {0})",
-                      path),
-          &failure);
-    }
+  // The file may be the only good copy (the other one failed): the new text goes to a file of
+  // its own, on disk, before it takes the name, so a save that stops half-way leaves the old
+  // copy whole.
+  std::error_code exists_error;
+  if (std::filesystem::is_directory(path, exists_error)) {
+    d::ReportCreateFailure(EISDIR, path);
     return false;
   }
+  const std::string temporary = d::TemporaryPathFor(path);
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    d::ReportCreateFailure(errno, path);
+    return false;
+  }
+  const auto discard = [&] { ::unlink(temporary.c_str()); };
   std::size_t written = 0;
   while (written < data.size()) {
     const ssize_t count = ::write(fd, data.data() + written, data.size() - written);
@@ -196,6 +231,7 @@ bool KVXFileSaveLoad::SavePrefsToFile(const std::string& data, const std::string
       if (errno == EINTR) continue;
       const rt::IOException failure = d::ErrnoFailure(errno, path);
       ::close(fd);
+      discard();
       KVXPlayerPrefs::LogFailure("FileSaveWriteException",
                                  "PlayerPrefs was not able to write the encrypted serialized output.",
                                  &failure);
@@ -203,10 +239,33 @@ bool KVXFileSaveLoad::SavePrefsToFile(const std::string& data, const std::string
     }
     written += static_cast<std::size_t>(count);
   }
+  if (::fsync(fd) != 0) {
+    const rt::IOException failure = d::ErrnoFailure(errno, path);
+    ::close(fd);
+    discard();
+    KVXPlayerPrefs::LogFailure("FileSaveWriteException",
+                               "PlayerPrefs was not able to write the encrypted serialized output.",
+                               &failure);
+    return false;
+  }
   if (::close(fd) != 0) {
+    // The text is on disk already (fsync); the close itself changes nothing of it.
     const rt::IOException failure = d::ErrnoFailure(errno, path);
     KVXPlayerPrefs::LogFailure("FileSaveFlushException", "Exception when closing save stream.",
                                &failure);
+  }
+  if (::rename(temporary.c_str(), path.c_str()) != 0) {
+    const int error = errno;
+    discard();
+    d::ReportCreateFailure(error, path);
+    return false;
+  }
+  // The new name itself lasts once the folder is on disk; a failure here only leaves the
+  // old name for a crash to show, so it is not a failed save.
+  const int directory = ::open(d::DirectoryOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (directory >= 0) {
+    ::fsync(directory);
+    ::close(directory);
   }
   return true;
 }

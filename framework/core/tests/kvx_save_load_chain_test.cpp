@@ -1,7 +1,9 @@
 #include "framework/core/storage/kvx_save_load_chain.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -124,7 +126,6 @@ TEST_F(KVXSaveLoadChainTest, DamagedNewestFileFallsBackToTheOtherWithEveryEntry)
          t[t.size() / 2] = '*';
          return t;
        }},
-      {"empty", [](std::string) { return std::string(); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -289,6 +290,143 @@ TEST_F(KVXSaveLoadChainTest, StorageManagerSavesAndReloadsThroughTheChain) {
   EXPECT_EQ(manager.playerPrefs(), nullptr);
   KVX::KVXIStorageReader* reader = manager.GetAndReloadStorageReader(Dir());
   EXPECT_EQ(reader->GetInt("score"), 12);
+}
+
+// Saves {"coins": coins} through a new store of the folder.
+void SaveCoins(const std::string& dir, int coins) {
+  KVX::KVXPlayerPrefs prefs(dir);
+  prefs.LoadPrefs();
+  prefs.SetInt("coins", coins);
+  ASSERT_TRUE(prefs.SavePrefs());
+}
+
+// A save that once fell back to the stored setting leaves no copy there once the files work
+// again: emptying the store, or losing both files, must not bring the old coins back.
+TEST_F(KVXSaveLoadChainTest, AnOlderFallbackCopyNeverComesBackAfterAFileSave) {
+  struct Case {
+    const char* name;
+    bool reset_progress;  // else both files are damaged
+  };
+  const Case cases[] = {{"progress reset", true}, {"both files damaged", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    KVX::KVXPlayerPrefs::ClearAllPlayerPrefsSaveData(Dir());
+    fs::create_directory(FileA());
+    fs::create_directory(FileB());
+    SaveCoins(Dir(), 1);
+    ASSERT_TRUE(KVX::KVXPlayerPrefsSaveLoad::DoesPlayerPrefsSaveDataExist());
+    fs::remove(FileA());
+    fs::remove(FileB());
+    SaveCoins(Dir(), 2);
+    EXPECT_FALSE(eng::StoredSettings::Shared().HasKey("PlayerPrefsStorage"));
+    EXPECT_EQ(eng::StoredSettings::Shared().GetString("KVX_LastSaveMethod"), "FileSave");
+    if (c.reset_progress) {
+      KVX::KVXPlayerPrefs prefs(Dir());
+      prefs.LoadPrefs();
+      ASSERT_EQ(prefs.GetInt("coins", 0), 2);
+      prefs.DeleteAll();
+      ASSERT_TRUE(prefs.SavePrefs());
+    } else {
+      SaveCoins(Dir(), 3);  // both files hold a save now
+      WriteFile(FileA(), "damaged");
+      WriteFile(FileB(), "damaged");
+    }
+    Restart();
+    KVX::KVXPlayerPrefs reloaded(Dir());
+    reloaded.LoadPrefs();
+    EXPECT_FALSE(reloaded.HasKey("coins")) << "coins = " << reloaded.GetInt("coins", -1);
+    if (c.reset_progress) {
+      EXPECT_TRUE(failures_.empty()) << "the emptied store loads cleanly, not as a damaged file";
+    } else {
+      EXPECT_TRUE(HasFailure("FileDecryptionFail"));
+    }
+  }
+}
+
+TEST_F(KVXSaveLoadChainTest, AnEmptyFileIsAnEmptiedStoreOnlyWhenItIsTheRecordedLastSave) {
+  SaveGeneration(1);  // A
+  SaveGeneration(2);  // B, recorded
+  WriteFile(FileB(), "");
+  {
+    KVX::KVXPlayerPrefs loaded(Dir());
+    loaded.LoadPrefs();
+    EXPECT_FALSE(loaded.HasKey("generation"));
+    EXPECT_TRUE(failures_.empty());
+  }
+  // An empty file that is not the recorded one is damage: reported, and the next one is read.
+  SaveGeneration(3);  // A
+  SaveGeneration(4);  // B
+  WriteFile(FileA(), "");
+  eng::StoredSettings::Shared().DeleteKey("KVX_LastSaveFile");  // A is then read first
+  KVX::KVXPlayerPrefs loaded(Dir());
+  loaded.LoadPrefs();
+  EXPECT_TRUE(HasFailure("FileDecryptionFail"));
+  EXPECT_EQ(loaded.GetInt("generation", 0), 4);
+}
+
+// An emptied store is saved even when the old files cannot be deleted first.
+TEST_F(KVXSaveLoadChainTest, SavingAnEmptiedStoreReportsFilesThatCannotBeDeleted) {
+  KVX::KVXPlayerPrefs prefs(Dir());
+  prefs.SetInt("coins", 2);
+  ASSERT_TRUE(prefs.SavePrefs());  // A
+  fs::create_directories(FileB() / "blocked");
+  prefs.DeleteAll();
+  bool saved = false;
+  EXPECT_NO_THROW(saved = prefs.SavePrefs());
+  EXPECT_TRUE(saved);
+  EXPECT_TRUE(HasFailure("DeleteFilesException"));
+  EXPECT_FALSE(prefs.dictionaryChanged);
+  Restart();
+  KVX::KVXPlayerPrefs loaded(Dir());
+  loaded.LoadPrefs();
+  EXPECT_FALSE(loaded.HasKey("coins"));
+}
+
+// Keeps file writes of this process below a size for one scope.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    old_handler_ = std::signal(SIGXFSZ, SIG_IGN);  // the write fails with EFBIG instead
+    rlimit limit = saved_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, old_handler_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit saved_{};
+  void (*old_handler_)(int) = SIG_DFL;
+};
+
+// A save stopped half-way (here the disk refuses more bytes) leaves the file it was replacing
+// as it was, and no half-written file beside it.
+TEST_F(KVXSaveLoadChainTest, ASaveThatFailsHalfWayLeavesTheOldFileWhole) {
+  SaveGeneration(1);
+  const std::string before = ReadFile(FileA());
+  ASSERT_GT(before.size(), 32u);
+  KVX::KVXPlayerPrefs prefs(Dir());
+  prefs.SetString("padding", std::string(before.size(), 'x'));
+  const std::string data = prefs.SerializeAndEncrypt();
+  {
+    FileSizeLimit limit(16);
+    EXPECT_FALSE(KVX::KVXFileSaveLoad::SavePrefsToFile(data, FileA().string()));
+  }
+  EXPECT_TRUE(HasFailure("FileSaveWriteException"));
+  EXPECT_EQ(ReadFile(FileA()), before);
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder_.Path())) {
+    EXPECT_NE(entry.path().extension(), ".tmp") << "half-written file left: " << entry.path();
+  }
+  EXPECT_FALSE(fs::exists(FileB()));
+  Restart();
+  KVX::KVXPlayerPrefs loaded(Dir());
+  loaded.LoadPrefs();
+  EXPECT_EQ(loaded.GetInt("generation"), 1);
 }
 
 }  // namespace
