@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/graphics/bounds.h"
 #include "engine/graphics/material.h"
 
 namespace eng {
@@ -34,6 +35,10 @@ class MeshRenderer : public Cloneable<MeshRenderer> {
   void SetSortingLayerName(std::string name) { sorting_layer_name_ = std::move(name); }
   int SortingOrder() const { return sorting_order_; }
   void SetSortingOrder(int order) { sorting_order_ = order; }
+
+  // The world box of the mesh on this object's MeshFilter: its local bounds carried through
+  // the transform; a box of no size at the object's position without a mesh.
+  Bounds WorldBounds() const;
 
   // The first material, or null without any.
   std::shared_ptr<Material> SharedMaterial() const;

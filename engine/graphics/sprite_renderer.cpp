@@ -17,4 +17,10 @@ Rect SpriteRenderer::WorldRect() const {
   return {position.x - pivot.x * w, position.y - pivot.y * h, w, h};
 }
 
+Bounds SpriteRenderer::WorldBounds() const {
+  const Rect rect = WorldRect();
+  const Vector2 center = rect.Center();
+  return Bounds({center.x, center.y, GetTransform()->Position().z}, {rect.width, rect.height, 0.0f});
+}
+
 }  // namespace eng

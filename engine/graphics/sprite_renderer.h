@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/core/component.h"
+#include "engine/graphics/bounds.h"
 #include "engine/graphics/sprite.h"
 #include "engine/math/color.h"
 #include "engine/math/rect.h"
@@ -26,6 +27,8 @@ class SpriteRenderer : public Cloneable<SpriteRenderer> {
 
   // World rectangle on the x/y plane (z is the object's).
   Rect WorldRect() const;
+  // The same rectangle as a flat world box at the object's depth.
+  Bounds WorldBounds() const;
 
  private:
   std::shared_ptr<Sprite> sprite_;

@@ -1,6 +1,13 @@
 #include "framework/core/extensions/geometry_extensions.h"
 
+#include "engine/core/camera.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/screen_size.h"
 #include "engine/core/transform.h"
+#include "engine/graphics/bounds.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/runtime/exception.h"
 
 #include <algorithm>
 #include <cmath>
@@ -57,6 +64,42 @@ eng::Vector3 GetRandomPointOnPerimeter(const eng::Rect& rect,
 }
 
 }  // namespace RectExtensions
+
+namespace BoundsExtensions {
+
+eng::Rect ToScreenSpace(const eng::Bounds& bounds, const eng::Camera* camera) {
+  if (camera == nullptr) camera = eng::Camera::Main();
+  if (camera == nullptr) throw rt::NullReferenceException("There is no camera to project with.");
+  const eng::Vector3& c = bounds.center;
+  const eng::Vector3& e = bounds.extents;
+  const eng::Vector3 p1 = camera->WorldToScreenPoint({c.x - e.x, c.y + e.y, 0.0f});
+  const eng::Vector3 p2 = camera->WorldToScreenPoint({c.x + e.x, c.y - e.y, 0.0f});
+  return {p1.x, static_cast<float>(eng::ScreenSize::Height()) - p1.y, p2.x - p1.x, p1.y - p2.y};
+}
+
+}  // namespace BoundsExtensions
+
+namespace RendererExtensions {
+
+namespace geometry_extensions_detail {
+
+template <class Renderer>
+const Renderer& Require(const Renderer* renderer) {
+  if (renderer == nullptr) throw rt::NullReferenceException("The renderer is absent.");
+  return *renderer;
+}
+
+}  // namespace geometry_extensions_detail
+
+eng::Rect ToScreenSpace(const eng::MeshRenderer* renderer, const eng::Camera* camera) {
+  return BoundsExtensions::ToScreenSpace(geometry_extensions_detail::Require(renderer).WorldBounds(), camera);
+}
+
+eng::Rect ToScreenSpace(const eng::SpriteRenderer* renderer, const eng::Camera* camera) {
+  return BoundsExtensions::ToScreenSpace(geometry_extensions_detail::Require(renderer).WorldBounds(), camera);
+}
+
+}  // namespace RendererExtensions
 
 namespace TransformExtensions {
 

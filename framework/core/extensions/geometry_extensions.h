@@ -10,8 +10,12 @@
 #include "engine/math/vector3.h"
 
 namespace eng {
+class Camera;
+class MeshRenderer;
+class SpriteRenderer;
 class Transform;
-}
+struct Bounds;
+}  // namespace eng
 
 namespace KVX::RectExtensions {
 
@@ -37,6 +41,25 @@ eng::Vector3 GetRandomPointOnPerimeter(const eng::Rect& rect,
                                        const std::function<float(float, float)>& uniform);
 
 }  // namespace KVX::RectExtensions
+
+namespace KVX::BoundsExtensions {
+
+// The screen rectangle, in pixels from the top-left corner with y growing downward, of the
+// box's front face (its depth is ignored) as camera sees it; the main camera when camera is
+// absent. Without either, rt::NullReferenceException.
+eng::Rect ToScreenSpace(const eng::Bounds& bounds, const eng::Camera* camera = nullptr);
+
+}  // namespace KVX::BoundsExtensions
+
+namespace KVX::RendererExtensions {
+
+// The same for the renderer's world-space box: a mesh renderer's mesh box carried into the
+// world by its object's placement (a point at the object without a mesh), a sprite
+// renderer's world rectangle. An absent renderer raises rt::NullReferenceException.
+eng::Rect ToScreenSpace(const eng::MeshRenderer* renderer, const eng::Camera* camera = nullptr);
+eng::Rect ToScreenSpace(const eng::SpriteRenderer* renderer, const eng::Camera* camera = nullptr);
+
+}  // namespace KVX::RendererExtensions
 
 namespace KVX::TransformExtensions {
 

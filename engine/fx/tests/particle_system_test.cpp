@@ -1,0 +1,210 @@
+#include "engine/fx/particle_system.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/scene_object.h"
+#include "engine/core/time.h"
+#include "testing/frame_driver.h"
+
+namespace {
+
+using eng::Color;
+using eng::Color32;
+using eng::MinMaxCurve;
+using eng::Particle;
+using eng::ParticleSystem;
+
+TEST(MinMaxCurveTest, SingleConstantIsTheMaximum) {
+  MinMaxCurve two(2.0f, 6.0f);
+  EXPECT_EQ(two.Mode(), eng::ParticleSystemCurveMode::TwoConstants);
+  EXPECT_FLOAT_EQ(two.Evaluate(0.25f), 3.0f);
+  EXPECT_FLOAT_EQ(two.Constant(), 6.0f);
+  const MinMaxCurve one = 4.0f;
+  EXPECT_FLOAT_EQ(one.Evaluate(0.0f), 4.0f);
+  EXPECT_FLOAT_EQ(one.Evaluate(1.0f), 4.0f);
+}
+
+// Four particles a second, each living one second, at quarter-second frames.
+class ParticleSystemTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    object_ = eng::SceneObject::Create("Sparks");
+    system_ = object_->AddComponent<ParticleSystem>();
+    system_->Emission().rateOverTime = 4.0f;
+    system_->Main().startLifetime = 1.0f;
+  }
+  testing_support::FrameDriver driver_{0.25};
+  eng::SceneObject* object_ = nullptr;
+  ParticleSystem* system_ = nullptr;
+};
+
+TEST_F(ParticleSystemTest, PlaysOnAwakeAndEmitsAtItsRate) {
+  EXPECT_TRUE(system_->IsPlaying());
+  const int expected[] = {1, 2, 3, 4, 4, 4};
+  for (int count : expected) {
+    driver_.Tick(1);
+    EXPECT_EQ(system_->ParticleCount(), count) << "frame " << driver_.FramesRun();
+  }
+  std::vector<Particle> particles;
+  ASSERT_EQ(system_->GetParticles(particles), 4);
+  EXPECT_FLOAT_EQ(particles.front().remainingLifetime, 0.25f);
+  EXPECT_FLOAT_EQ(particles.back().remainingLifetime, 1.0f);
+}
+
+TEST_F(ParticleSystemTest, FractionalRatesCarryOverFrames) {
+  system_->Emission().rateOverTime = 1.0f;
+  driver_.Tick(3);
+  EXPECT_EQ(system_->ParticleCount(), 0);
+  driver_.Tick(1);
+  EXPECT_EQ(system_->ParticleCount(), 1);
+}
+
+TEST_F(ParticleSystemTest, ANonLoopingSystemStopsWhenItsLastParticleDies) {
+  system_->Main().loop = false;
+  system_->Main().duration = 1.0f;
+  system_->Main().startLifetime = 0.5f;
+  driver_.Tick(4);
+  EXPECT_FALSE(system_->IsEmitting());
+  EXPECT_TRUE(system_->IsPlaying());
+  EXPECT_EQ(system_->ParticleCount(), 2);
+  driver_.Tick(2);
+  EXPECT_EQ(system_->ParticleCount(), 0);
+  EXPECT_FALSE(system_->IsPlaying());
+  EXPECT_TRUE(system_->IsStopped());
+  EXPECT_FALSE(system_->IsAlive());
+}
+
+TEST_F(ParticleSystemTest, StopLetsParticlesLiveOutUnlessCleared) {
+  driver_.Tick(4);
+  system_->Stop();
+  EXPECT_FALSE(system_->IsPlaying());
+  EXPECT_FALSE(system_->IsStopped());
+  EXPECT_TRUE(system_->IsAlive());
+  driver_.Tick(2);
+  EXPECT_EQ(system_->ParticleCount(), 2);
+  driver_.Tick(2);
+  EXPECT_TRUE(system_->IsStopped());
+
+  system_->Play();
+  driver_.Tick(2);
+  system_->Stop(true, eng::ParticleSystemStopBehavior::StopEmittingAndClear);
+  EXPECT_EQ(system_->ParticleCount(), 0);
+  EXPECT_TRUE(system_->IsStopped());
+}
+
+TEST_F(ParticleSystemTest, PauseHoldsTimeAndParticlesAndPlayResumes) {
+  driver_.Tick(2);
+  system_->Pause();
+  EXPECT_TRUE(system_->IsPaused());
+  driver_.Tick(4);
+  EXPECT_EQ(system_->ParticleCount(), 2);
+  EXPECT_FLOAT_EQ(system_->Time(), 0.5f);
+  system_->Play();
+  driver_.Tick(1);
+  EXPECT_FLOAT_EQ(system_->Time(), 0.75f);
+  EXPECT_EQ(system_->ParticleCount(), 3);
+}
+
+TEST_F(ParticleSystemTest, StartValuesComeFromTheSettingsAndRepeatWithTheSeed) {
+  system_->Main().startSize = MinMaxCurve(1.0f, 2.0f);
+  system_->Main().startSpeed = MinMaxCurve(3.0f, 5.0f);
+  system_->Main().startColor = eng::MinMaxGradient(Color::Black(), Color::White());
+  ParticleSystem* twin = eng::SceneObject::Create("Twin")->AddComponent<ParticleSystem>();
+  twin->Emission().rateOverTime = 4.0f;
+  twin->Main() = system_->Main();
+  system_->SetRandomSeed(7);
+  twin->SetRandomSeed(7);
+  driver_.Tick(4);
+
+  std::vector<Particle> mine, theirs;
+  system_->GetParticles(mine);
+  twin->GetParticles(theirs);
+  ASSERT_EQ(mine.size(), 4u);
+  ASSERT_EQ(theirs.size(), 4u);
+  bool sizes_differ = false;
+  for (size_t i = 0; i < mine.size(); ++i) {
+    SCOPED_TRACE(i);
+    const Particle& p = mine[i];
+    EXPECT_GE(p.startSize, 1.0f);
+    EXPECT_LE(p.startSize, 2.0f);
+    EXPECT_EQ(p.startColor.r, p.startColor.g) << "a pick between black and white is grey";
+    EXPECT_EQ(p.startColor.a, 255);
+    EXPECT_FLOAT_EQ(p.startSize, theirs[i].startSize);
+    EXPECT_EQ(p.startColor, theirs[i].startColor);
+    EXPECT_FLOAT_EQ(p.velocity.x, theirs[i].velocity.x);
+    sizes_differ = sizes_differ || p.startSize != mine[0].startSize;
+  }
+  EXPECT_TRUE(sizes_differ);
+}
+
+TEST_F(ParticleSystemTest, SetParticlesReplacesAndDeadOnesGoNextStep) {
+  driver_.Tick(2);
+  std::vector<Particle> particles(3);
+  particles[0].remainingLifetime = 2.0f;
+  particles[1].remainingLifetime = 0.0f;
+  particles[2].remainingLifetime = 2.0f;
+  particles[2].startColor = Color32(1, 2, 3, 4);
+  system_->SetParticles(particles);
+  EXPECT_EQ(system_->ParticleCount(), 3);
+  system_->Emission().enabled = false;
+  driver_.Tick(1);
+  std::vector<Particle> read;
+  ASSERT_EQ(system_->GetParticles(read), 2);
+  EXPECT_EQ(read[1].startColor, Color32(1, 2, 3, 4));
+
+  system_->Main().maxParticles = 1;
+  system_->SetParticles(particles);
+  EXPECT_EQ(system_->ParticleCount(), 1);
+  system_->SetParticles(particles, 0);
+  EXPECT_EQ(system_->ParticleCount(), 0);
+}
+
+TEST_F(ParticleSystemTest, PlayWithChildrenReachesSystemsBelow) {
+  eng::SceneObject* child = eng::SceneObject::Create("Smoke", object_);
+  ParticleSystem* below = child->AddComponent<ParticleSystem>();
+  below->Stop();
+  system_->Stop();
+  ASSERT_TRUE(below->IsStopped());
+  system_->Play(false);
+  EXPECT_FALSE(below->IsPlaying());
+  system_->Play();
+  EXPECT_TRUE(below->IsPlaying());
+}
+
+TEST_F(ParticleSystemTest, WithoutPlayOnAwakeItWaitsForPlay) {
+  eng::SceneObject* other = eng::SceneObject::Create("Idle");
+  other->SetActive(false);
+  ParticleSystem* idle = other->AddComponent<ParticleSystem>();
+  idle->Main().playOnAwake = false;
+  other->SetActive(true);
+  driver_.Tick(2);
+  EXPECT_FALSE(idle->IsPlaying());
+  EXPECT_EQ(idle->ParticleCount(), 0);
+}
+
+TEST_F(ParticleSystemTest, UnscaledSystemsRunWhileTimeIsFrozen) {
+  eng::Time::SetTimeScale(0.0f);
+  ParticleSystem* ui = eng::SceneObject::Create("Ui")->AddComponent<ParticleSystem>();
+  ui->Emission().rateOverTime = 4.0f;
+  ui->Main().useUnscaledTime = true;
+  driver_.Tick(2);
+  EXPECT_EQ(system_->ParticleCount(), 0);
+  EXPECT_EQ(ui->ParticleCount(), 2);
+}
+
+TEST_F(ParticleSystemTest, ColourOverLifetimeTintsByAge) {
+  system_->ColorOverLifetime().enabled = true;
+  system_->ColorOverLifetime().color =
+      eng::Gradient({{Color::White(), 0.0f}, {Color::Red(), 1.0f}}, {{1.0f, 0.0f}, {0.0f, 1.0f}});
+  Particle particle;
+  particle.startLifetime = 2.0f;
+  particle.remainingLifetime = 1.0f;
+  particle.startColor = Color32(200, 200, 200, 255);
+  EXPECT_EQ(system_->GetCurrentColor(particle), Color32(200, 100, 100, 128));
+  system_->ColorOverLifetime().enabled = false;
+  EXPECT_EQ(system_->GetCurrentColor(particle), Color32(200, 200, 200, 255));
+}
+
+}  // namespace
