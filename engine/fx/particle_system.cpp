@@ -186,11 +186,15 @@ void ParticleSystem::Simulate(float seconds) {
       time_ += emitting_for;
     }
     if (emission_.enabled) {
-      const float rate = std::max(emission_.rateOverTime.Evaluate(NextRandom()), 0.0f);
+      float rate = emission_.rateOverTime.Evaluate(NextRandom());
+      if (!(rate > 0.0f)) rate = 0.0f;  // negative or NaN: nothing due
       emission_carry_ += rate * emitting_for;
       const float whole = std::floor(emission_carry_ + particle_system_detail::kEmissionSlack);
-      emission_carry_ = std::max(emission_carry_ - whole, 0.0f);
-      Emit(static_cast<int>(whole));
+      emission_carry_ = std::isfinite(whole) ? std::max(emission_carry_ - whole, 0.0f) : 0.0f;
+      // Compared as floats first: a count beyond int (or infinite) cannot be converted, and
+      // Emit caps at the room left anyway.
+      const int room = std::max(main_.maxParticles, 0) - static_cast<int>(particles_.size());
+      Emit(whole >= static_cast<float>(room) ? room : static_cast<int>(whole));
     }
     if (!main_.loop && time_ >= main_.duration) emitting_ = false;
   }

@@ -69,7 +69,9 @@ bool ParseFloatText(std::string_view text, double& result) {
   std::size_t i = 0;
   if (i < text.size() && (text[i] == '-' || text[i] == '+')) clean += text[i++];
   bool digits = false;
-  for (; i < text.size() && ((text[i] >= '0' && text[i] <= '9') || text[i] == ','); ++i) {
+  // A separator counts only once a whole digit came before it (",5" is no number).
+  for (; i < text.size() && ((text[i] >= '0' && text[i] <= '9') || (text[i] == ',' && digits));
+       ++i) {
     if (text[i] == ',') continue;
     clean += text[i];
     digits = true;

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/rx/observable.h"
 #include "engine/rx/subject.h"
 
@@ -38,6 +39,18 @@ struct DictionaryReplaceEvent {
 namespace detail {
 [[noreturn]] void ThrowDuplicateKey();
 [[noreturn]] void ThrowKeyNotFound();
+
+// Expires when its dictionary is destroyed; a copied dictionary gets a token of its own.
+class LifeToken {
+ public:
+  LifeToken() = default;
+  LifeToken(const LifeToken&) : LifeToken() {}
+  LifeToken& operator=(const LifeToken&) { return *this; }
+  std::weak_ptr<char> Watch() const { return alive_; }
+
+ private:
+  std::shared_ptr<char> alive_ = std::make_shared<char>();
+};
 }  // namespace detail
 
 template <class K, class V>
@@ -69,8 +82,9 @@ class ReactiveDictionary {
       slots_.emplace_back(std::in_place, key, value);
     }
     index_.emplace(key, slot);
+    const auto alive = life_.Watch();
     add_.OnNext({std::move(key), std::move(value)});
-    NotifyCount();
+    if (!alive.expired()) NotifyCount();
   }
   // The indexer's set: replaces (a replace event, even for an equal value) or adds.
   void Set(K key, V value) {
@@ -90,8 +104,9 @@ class ReactiveDictionary {
     auto entry = std::move(*slots_[slot]);
     slots_[slot].reset();
     free_.push_back(slot);
+    const auto alive = life_.Watch();
     remove_.OnNext({std::move(entry.first), std::move(entry.second)});
-    NotifyCount();
+    if (!alive.expired()) NotifyCount();
     return true;
   }
   void Clear() {
@@ -99,8 +114,9 @@ class ReactiveDictionary {
     slots_.clear();
     free_.clear();
     index_.clear();
+    const auto alive = life_.Watch();
     reset_.OnNext({});
-    if (before != 0) NotifyCount();
+    if (before != 0 && !alive.expired()) NotifyCount();
   }
 
   // Entries in enumeration order.
@@ -123,7 +139,8 @@ class ReactiveDictionary {
     auto counts = count_;
     auto live_count = live_count_;
     return Observable<int>([counts, live_count](Observer<int> observer) {
-      observer.Next(*live_count);
+      const int current = *live_count;
+      CatchAndLog([&] { observer.Next(current); });
       return counts.Subscribe(std::move(observer));
     });
   }
@@ -144,6 +161,9 @@ class ReactiveDictionary {
   Subject<int> count_;
   // The count as the count stream's late subscribers read it, alive as long as the stream.
   std::shared_ptr<int> live_count_ = std::make_shared<int>(0);
+  // An observer may destroy the dictionary while a change is reported; the count that would
+  // follow is then left out.
+  detail::LifeToken life_;
 };
 
 }  // namespace eng::rx

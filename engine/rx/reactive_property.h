@@ -64,7 +64,8 @@ class ReactiveProperty {
     explicit Core(T initial)
         : value(std::move(initial)), observers(std::make_shared<detail::ObserverList<T>>()) {}
 
-    static Subscription Subscribe(const std::shared_ptr<Core>& core, Observer<T> observer) {
+    // The core is held by value: the greeting below may destroy the property that owns it.
+    static Subscription Subscribe(std::shared_ptr<Core> core, Observer<T> observer) {
       if (core->observers->IsCompleted()) return core->observers->Add(std::move(observer));
       T current = core->value;
       CatchAndLog([&] { observer.Next(current); });

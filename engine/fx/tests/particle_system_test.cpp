@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "engine/core/scene_object.h"
@@ -205,6 +206,36 @@ TEST_F(ParticleSystemTest, ColourOverLifetimeTintsByAge) {
   EXPECT_EQ(system_->GetCurrentColor(particle), Color32(200, 100, 100, 128));
   system_->ColorOverLifetime().enabled = false;
   EXPECT_EQ(system_->GetCurrentColor(particle), Color32(200, 200, 200, 255));
+}
+
+// Rates far beyond what one frame can hold fill the system up to its cap instead of wrapping
+// the particle count (a rate that is not a number emits nothing), and a non-finite rate
+// does not poison later frames.
+TEST_F(ParticleSystemTest, HugeRatesFillUpToMaxParticles) {
+  struct Case {
+    const char* name;
+    float rate;
+    int expected = 50;
+  };
+  const Case cases[] = {
+      {"above int range", 1e12f},
+      {"float max", 3.4e38f},
+      {"infinite", std::numeric_limits<float>::infinity()},
+      {"not a number", std::numeric_limits<float>::quiet_NaN(), 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    system_->Clear();
+    system_->Main().maxParticles = 50;
+    system_->Emission().rateOverTime = c.rate;
+    system_->Simulate(0.25f);
+    EXPECT_EQ(system_->ParticleCount(), c.expected);
+    // Back to a plain rate, the carried fraction must still be a number.
+    system_->Clear();
+    system_->Emission().rateOverTime = 4.0f;
+    system_->Simulate(0.25f);
+    EXPECT_EQ(system_->ParticleCount(), 1);
+  }
 }
 
 }  // namespace

@@ -254,6 +254,7 @@ TEST(JsonRecordTest, LenientReads) {
       {R"({"F":1e300})", R"({"F":"Infinity"})"},
       {R"({"D":"NaN"})", R"({"D":"NaN"})"},
       {R"({"D":7})", R"({"D":7.0})"},
+      {R"({"D":"1,234,,5.5"})", R"({"D":12345.5})"},
       {R"({"B":"TRUE"})", R"({"B":true})"},
       {R"({"B":1})", R"({"B":true})"},
       {R"({"S":5,"N":1.5})", R"({"S":"5","N":"1.5"})"},
@@ -296,6 +297,9 @@ TEST(JsonRecordTest, ValuesThatDoNotFitFailWithThePath) {
       {R"({"U8":-1})", "JSON integer -1 is too large or small for a Byte. Path 'U8'."},
       {R"({"L":1e19})", "Error converting value 1E+19 to type 'System.Int64'. Path 'L'."},
       {R"({"D":"1.2.3"})", "Error converting value \"1.2.3\" to type 'System.Double'. Path 'D'."},
+      // Group separators only follow a digit of the whole part.
+      {R"({"D":",5"})", "Error converting value \",5\" to type 'System.Double'. Path 'D'."},
+      {R"({"D":"-,5"})", "Error converting value \"-,5\" to type 'System.Double'. Path 'D'."},
       {R"({"B":"yes"})", "Error converting value \"yes\" to type 'System.Boolean'. Path 'B'."},
       {R"({"S":[1]})", "Error reading string. Unexpected token: StartArray. Path 'S'."},
       {R"({"E":1.5})",

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/runtime/exception.h"
 
 namespace {
@@ -67,6 +70,64 @@ TEST(ReactiveDictionaryTest, EnumeratesLikeTheManagedDictionary) {
   EXPECT_EQ(dictionary.Count(), 5u);
   ASSERT_NE(dictionary.TryGetValue("e"), nullptr);
   EXPECT_EQ(dictionary.TryGetValue("b"), nullptr);
+}
+
+// A view that owns the dictionary may drop it from inside one of its change observers (a
+// screen closing on the change it was waiting for); the change that was being reported then
+// ends there instead of touching the freed dictionary.
+TEST(ReactiveDictionaryTest, MayBeDestroyedByItsOwnObserver) {
+  using Dictionary = ReactiveDictionary<std::string, int>;
+  struct Case {
+    const char* name;
+    void (*subscribe)(Dictionary&, std::function<void()>);
+    void (*change)(Dictionary&);
+  };
+  const Case cases[] = {
+      {"add", [](Dictionary& d, std::function<void()> drop) {
+         d.ObserveAdd().Subscribe([drop](const auto&) { drop(); });
+       },
+       [](Dictionary& d) { d.Add("b", 2); }},
+      {"remove", [](Dictionary& d, std::function<void()> drop) {
+         d.ObserveRemove().Subscribe([drop](const auto&) { drop(); });
+       },
+       [](Dictionary& d) { d.Remove("a"); }},
+      {"reset", [](Dictionary& d, std::function<void()> drop) {
+         d.ObserveReset().Subscribe([drop](eng::rx::Unit) { drop(); });
+       },
+       [](Dictionary& d) { d.Clear(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto dictionary = std::make_unique<Dictionary>();
+    dictionary->Add("a", 1);
+    std::vector<int> counts;
+    auto count = dictionary->ObserveCountChanged().Subscribe([&](int n) { counts.push_back(n); });
+    bool dropped = false;
+    c.subscribe(*dictionary, [&] {
+      dictionary.reset();
+      dropped = true;
+    });
+    Dictionary* target = dictionary.get();
+    c.change(*target);
+    EXPECT_TRUE(dropped);
+    EXPECT_TRUE(counts.empty());
+  }
+}
+
+// The count handed to a new subscriber is an observer call like any other: a throwing
+// subscriber is logged, stays subscribed and hears the later counts.
+TEST(ReactiveDictionaryTest, AThrowingCountSubscriberIsLoggedAndKeepsListening) {
+  eng::LogCapture log;
+  ReactiveDictionary<std::string, int> dictionary;
+  std::vector<int> counts;
+  eng::rx::Subscription subscription;
+  EXPECT_NO_THROW(subscription = dictionary.ObserveCountChanged(true).Subscribe([&](int c) {
+    counts.push_back(c);
+    throw rt::InvalidOperationException("count observer failed");
+  }));
+  dictionary.Add("x", 1);
+  EXPECT_EQ(counts, (std::vector<int>{0, 1}));
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Exception, "count observer failed"));
 }
 
 }  // namespace

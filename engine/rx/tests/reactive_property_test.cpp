@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -84,6 +85,36 @@ TEST(ReactivePropertyTest, DisposeCompletesObserversAndLaterSubscribers) {
   EXPECT_EQ(seen, std::vector<int>{1});
   EXPECT_EQ(completed, 2);
   EXPECT_EQ(cell.Value(), 2);
+}
+
+// The value handed over on subscribing may make the subscriber drop the property it came
+// from (an owner closing on the state it reads), directly or through its observable form.
+TEST(ReactivePropertyTest, MayBeDestroyedByTheSubscriberItIsGreeting) {
+  using Property = ReactiveProperty<int>;
+  struct Case {
+    const char* name;
+    Subscription (*subscribe)(const Property&, std::function<void(const int&)>);
+  };
+  const Case cases[] = {
+      {"property", [](const Property& p, std::function<void(const int&)> on_next) {
+         return p.Subscribe(std::move(on_next));
+       }},
+      {"observable", [](const Property& p, std::function<void(const int&)> on_next) {
+         return p.AsObservable().Subscribe(std::move(on_next));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto property = std::make_unique<Property>(5);
+    std::vector<int> seen;
+    const Property& target = *property;
+    c.subscribe(target, [&](const int& value) {
+      seen.push_back(value);
+      property.reset();
+    });
+    EXPECT_EQ(seen, std::vector<int>{5});
+    EXPECT_EQ(property, nullptr);
+  }
 }
 
 }  // namespace
