@@ -101,41 +101,44 @@ eng::Rect ToScreenSpace(const eng::SpriteRenderer* renderer, const eng::Camera* 
 
 }  // namespace RendererExtensions
 
+namespace geometry_extensions_detail {
+
+// Changes one axis of a position read by `get` and written back by `set`.
+template <class Get, class Set>
+void SetAxis(eng::Transform* t, Get get, Set set, float eng::Vector3::*axis, float value) {
+  eng::Vector3 p = (t->*get)();
+  p.*axis = value;
+  (t->*set)(p);
+}
+
+}  // namespace geometry_extensions_detail
+
 namespace TransformExtensions {
 
 void SetPosition(eng::Transform* t, float x, float y, float z) { t->SetPosition({x, y, z}); }
 void SetPositionX(eng::Transform* t, float x) {
-  eng::Vector3 p = t->Position();
-  p.x = x;
-  t->SetPosition(p);
+  geometry_extensions_detail::SetAxis(t, &eng::Transform::Position, &eng::Transform::SetPosition, &eng::Vector3::x, x);
 }
 void SetPositionY(eng::Transform* t, float y) {
-  eng::Vector3 p = t->Position();
-  p.y = y;
-  t->SetPosition(p);
+  geometry_extensions_detail::SetAxis(t, &eng::Transform::Position, &eng::Transform::SetPosition, &eng::Vector3::y, y);
 }
 void SetPositionZ(eng::Transform* t, float z) {
-  eng::Vector3 p = t->Position();
-  p.z = z;
-  t->SetPosition(p);
+  geometry_extensions_detail::SetAxis(t, &eng::Transform::Position, &eng::Transform::SetPosition, &eng::Vector3::z, z);
 }
 void SetLocalPosition(eng::Transform* t, float x, float y, float z) {
   t->SetLocalPosition({x, y, z});
 }
 void SetLocalPositionX(eng::Transform* t, float x) {
-  eng::Vector3 p = t->LocalPosition();
-  p.x = x;
-  t->SetLocalPosition(p);
+  geometry_extensions_detail::SetAxis(t, &eng::Transform::LocalPosition, &eng::Transform::SetLocalPosition,
+                                      &eng::Vector3::x, x);
 }
 void SetLocalPositionY(eng::Transform* t, float y) {
-  eng::Vector3 p = t->LocalPosition();
-  p.y = y;
-  t->SetLocalPosition(p);
+  geometry_extensions_detail::SetAxis(t, &eng::Transform::LocalPosition, &eng::Transform::SetLocalPosition,
+                                      &eng::Vector3::y, y);
 }
 void SetLocalPositionZ(eng::Transform* t, float z) {
-  eng::Vector3 p = t->LocalPosition();
-  p.z = z;
-  t->SetLocalPosition(p);
+  geometry_extensions_detail::SetAxis(t, &eng::Transform::LocalPosition, &eng::Transform::SetLocalPosition,
+                                      &eng::Vector3::z, z);
 }
 
 void ReverseChildOrdering(eng::Transform* argTransform) {

@@ -11,7 +11,7 @@
 #include "engine/ui/layout_rebuilder.h"
 #include "framework/core/app/kvx_framework_manager_slots.h"
 #include "framework/core/base/kvx_time_vals.h"
-#include "framework/core/kvx_aspect_ratio_lerped_value.h"
+#include "framework/core/kvx_ratio_lerped_value.h"
 #include "testing/frame_driver.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "framework/core/kvx_aspect_ratio_lerped_value.h"
+#include "framework/core/kvx_ratio_lerped_value.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-// A value interpolated by screen aspect ratio between entries given in any order.
+// KVXAspectRatioLerpedValue: a value interpolated by screen aspect ratio between entries given in any order.
 #pragma once
 
 #include <vector>
