@@ -1,5 +1,8 @@
 #include "testing/frame_driver.h"
 
+#include <chrono>
+#include <thread>
+
 #include "engine/core/engine.h"
 
 namespace testing_support {
@@ -38,6 +41,16 @@ bool FrameDriver::TickUntil(const std::function<bool()>& condition, int max_fram
     Tick();
   }
   return condition();
+}
+
+bool FrameDriver::TickUntilWithin(const std::function<bool()>& condition, double real_seconds) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(real_seconds);
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() >= until) return false;
+    Tick();
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+  return true;
 }
 
 void FrameDriver::ResetWorld() { eng::Engine::ResetWorld(); }

@@ -2,6 +2,8 @@
 
 #include "engine/core/template_registry.h"
 #include "engine/runtime/static_reset.h"
+#include "engine/tasks/frame_waits.h"
+#include "engine/tasks/worker_pool.h"
 
 #include <map>
 #include <set>
@@ -15,6 +17,8 @@ using Key = std::pair<std::string, std::type_index>;
 struct Entry {
   std::shared_ptr<void> asset;
   AssetRegistry::ErasedFactory factory;  // empty for assets registered as objects
+  // Set for two-stage factories (whose `factory` runs both stages).
+  std::shared_ptr<const AssetRegistry::ErasedStages> stages;
 };
 
 struct State {
@@ -34,12 +38,37 @@ State& Get() {
 
 void AssetRegistry::RegisterErased(std::string path, std::type_index type,
                                    std::shared_ptr<void> asset) {
-  asset_registry_detail::Get().store[{std::move(path), type}] = {std::move(asset), {}};
+  asset_registry_detail::Get().store[{std::move(path), type}] = {std::move(asset), {}, nullptr};
 }
 
 void AssetRegistry::RegisterFactoryErased(std::string path, std::type_index type,
                                           ErasedFactory factory) {
-  asset_registry_detail::Get().store[{std::move(path), type}] = {nullptr, std::move(factory)};
+  asset_registry_detail::Get().store[{std::move(path), type}] = {nullptr, std::move(factory), nullptr};
+}
+
+void AssetRegistry::RegisterStagedFactoryErased(std::string path, std::type_index type, ErasedStages stages) {
+  auto shared = std::make_shared<const ErasedStages>(std::move(stages));
+  ErasedFactory factory = [shared] { return shared->build(shared->plan()()); };
+  asset_registry_detail::Get().store[{std::move(path), type}] = {nullptr, std::move(factory), std::move(shared)};
+}
+
+task::Task<std::shared_ptr<void>> AssetRegistry::LoadErasedAsync(std::string path, std::type_index type) {
+  auto& store = asset_registry_detail::Get().store;
+  auto found = store.find(asset_registry_detail::Key{path, type});
+  if (found == store.end() || found->second.asset || !found->second.stages) {
+    co_await task::NextFrame();
+    co_return LoadErased(path, type);
+  }
+  std::shared_ptr<const ErasedStages> stages = found->second.stages;
+  std::shared_ptr<void> data = co_await task::WorkerPool::Run(stages->plan());
+  // The store may have changed meanwhile: made by another load, replaced or removed.
+  auto again = store.find(asset_registry_detail::Key{path, type});
+  if (again == store.end() || again->second.stages != stages || again->second.asset) co_return LoadErased(path, type);
+  std::shared_ptr<void> made = stages->build(std::move(data));
+  // Looked up again: the build may register further assets.
+  again = store.find(asset_registry_detail::Key{path, type});
+  if (again != store.end() && again->second.stages == stages) again->second.asset = made;
+  co_return made;
 }
 
 std::shared_ptr<void> AssetRegistry::LoadErased(std::string_view path, std::type_index type) {

@@ -22,6 +22,7 @@ struct Pool {
   std::condition_variable wake;
   std::deque<detail::WorkerJob*> queued;
   std::vector<detail::WorkerJob*> finished;
+  int executing = 0;
   bool stopping = false;
 
   // Frame thread only.
@@ -29,7 +30,6 @@ struct Pool {
   // Every job not yet reclaimed, in submission order; the workers see raw pointers to them,
   // which stay valid until a job is back in `finished` (or the threads are joined).
   std::vector<std::unique_ptr<detail::WorkerJob>> jobs;
-  std::vector<detail::WorkerJob*> done;  // finished, not yet delivered
   int callback_id = 0;
   int64_t hooked_generation = -1;
   // Bumped by Shutdown, so a delivery pass under way stops touching the jobs.
@@ -53,9 +53,11 @@ void WorkerLoop(Pool& pool) {
     if (pool.stopping) return;
     detail::WorkerJob* job = pool.queued.front();
     pool.queued.pop_front();
+    ++pool.executing;
     lock.unlock();
     job->ExecuteUnlessCanceled();
     lock.lock();
+    --pool.executing;
     pool.finished.push_back(job);
   }
 }
@@ -74,33 +76,27 @@ void EnsureRunning(Pool& pool) {
   }
 }
 
-std::unique_ptr<detail::WorkerJob> Reclaim(Pool& pool, detail::WorkerJob* job) {
-  for (auto& owned : pool.jobs) {
-    if (owned.get() == job) return std::move(owned);
-  }
-  return nullptr;
-}
-
 void DeliverDue() {
   Pool& pool = Instance();
   {
     std::lock_guard lock(pool.mutex);
-    pool.done.insert(pool.done.end(), pool.finished.begin(), pool.finished.end());
+    for (detail::WorkerJob* job : pool.finished) job->MarkFinished();
     pool.finished.clear();
   }
-  // First without calling out: take the jobs that are due out of the list.
+  // First without calling out: take the jobs that are due out of the list, in the order
+  // they were started.
   const int frame = Time::FrameCount();
   std::vector<std::unique_ptr<detail::WorkerJob>> due;
-  std::erase_if(pool.done, [&](detail::WorkerJob* job) {
-    if (job->StartFrame() >= frame) return false;  // finished in the frame it began in
-    due.push_back(Reclaim(pool, job));
-    return true;
-  });
-  std::erase(pool.jobs, nullptr);
   std::vector<detail::WorkerJob*> running;
   for (auto& job : pool.jobs) {
-    if (!job->IsCompleted()) running.push_back(job.get());
+    // Work that finished in the frame it began in waits for the next one.
+    if (job->IsFinished() && job->StartFrame() < frame) {
+      due.push_back(std::move(job));
+    } else if (!job->IsCompleted()) {
+      running.push_back(job.get());
+    }
   }
+  std::erase(pool.jobs, nullptr);
   // Then the call-outs; any of them may start work or shut the pool down.
   const int64_t generation = pool.shutdown_generation;
   for (detail::WorkerJob* job : running) {
@@ -168,6 +164,12 @@ void WorkerPool::Submit(std::unique_ptr<detail::WorkerJob> job) {
 
 int WorkerPool::ThreadCount() { return worker_pool_detail::kThreads; }
 
+int WorkerPool::BusyCount() {
+  auto& pool = worker_pool_detail::Instance();
+  std::lock_guard lock(pool.mutex);
+  return static_cast<int>(pool.queued.size()) + pool.executing;
+}
+
 int WorkerPool::PendingCount() { return static_cast<int>(worker_pool_detail::Instance().jobs.size()); }
 
 void WorkerPool::Shutdown() {
@@ -187,7 +189,6 @@ void WorkerPool::Shutdown() {
       pool.stopping = false;
       pool.finished.clear();
     }
-    pool.done.clear();
     if (pool.jobs.empty()) break;
     // Destroying a job abandons its task, which destroys the coroutines awaiting it; their
     // locals may start work again (and the threads with it): stop and drop that too.

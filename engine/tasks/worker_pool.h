@@ -5,7 +5,8 @@
 //
 // The work runs on a worker thread; the task completes in the TaskUpdate phase of a frame
 // later than the one that started it, with what the work returned or the exception it
-// threw, and its awaiters resume there, on the frame thread. The work must be pure: it
+// threw, and its awaiters resume there, on the frame thread. Work that finished by the same
+// TaskUpdate is delivered in the order it was started. The work must be pure: it
 // reads files and computes values but touches no engine object and no state of the frame
 // thread (log, build objects and register results in the code that awaits it). Its closure
 // is destroyed on the frame thread.
@@ -81,6 +82,9 @@ class WorkerJob {
   virtual bool IsCompleted() const = 0;
 
   int StartFrame() const { return start_frame_; }
+  // Frame thread: the worker handed the job back.
+  void MarkFinished() { finished_ = true; }
+  bool IsFinished() const { return finished_; }
 
  protected:
   virtual void Execute(WorkerProgress& progress) = 0;
@@ -95,6 +99,7 @@ class WorkerJob {
   WorkerProgress progress_;
   std::atomic<bool> skip_{false};
   int start_frame_;
+  bool finished_ = false;
 };
 
 template <class T, class F>
@@ -180,6 +185,8 @@ class WorkerPool {
 
   // Worker threads (started or not).
   static int ThreadCount();
+  // Work queued or running on a worker now (for diagnostics and tests).
+  static int BusyCount();
   // Work whose outcome has not yet been delivered (or that is still running after its task
   // ended early).
   static int PendingCount();

@@ -68,6 +68,15 @@ bool WaitFor(const std::atomic<bool>& flag) {
   return flag.load();
 }
 
+// Until every piece of work handed to the workers is back.
+bool WaitForIdle() {
+  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (WorkerPool::BusyCount() > 0 && std::chrono::steady_clock::now() < until) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return WorkerPool::BusyCount() == 0;
+}
+
 TEST(WorkerPoolTest, ResultsAndFailuresArriveOnTheFrameThreadInALaterFrame) {
   FrameDriver driver;
   struct Case {
@@ -103,7 +112,7 @@ TEST(WorkerPoolTest, ResultsAndFailuresArriveOnTheFrameThreadInALaterFrame) {
     });
     driver.Tick();
     EXPECT_FALSE(arrival.resumed);
-    ASSERT_TRUE(driver.TickUntil([&] { return arrival.resumed; }));
+    ASSERT_TRUE(driver.TickUntilWithin([&] { return arrival.resumed; }));
     eng::Engine::RemovePhaseCallback(id);
     EXPECT_NE(worker, std::this_thread::get_id());
     EXPECT_EQ(arrival.thread, std::this_thread::get_id());
@@ -140,7 +149,7 @@ TEST(WorkerPoolTest, FramesKeepTickingWhileWorkRunsAndProgressArrivesOnTheFrameT
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_EQ(reports[0].first, 0.5f);
   gate.Open();
-  ASSERT_TRUE(driver.TickUntil([&] { return arrival.resumed; }));
+  ASSERT_TRUE(driver.TickUntilWithin([&] { return arrival.resumed; }));
   EXPECT_EQ(arrival.value, "done");
   ASSERT_EQ(reports.size(), 2u);
   EXPECT_EQ(reports[1].first, 1.0f);
@@ -207,7 +216,7 @@ TEST(WorkerPoolTest, CanceledOrDroppedAwaitersAreNeverResumedWithTheResult) {
     EXPECT_EQ(arrival.canceled, c.cancel);
     EXPECT_EQ(arrival.value, "");
     gate.Open();
-    ASSERT_TRUE(driver.TickUntil([] { return WorkerPool::PendingCount() == 0; }));
+    ASSERT_TRUE(driver.TickUntilWithin([] { return WorkerPool::PendingCount() == 0; }));
     EXPECT_EQ(arrival.value, "");
     // Queued work whose task had ended is skipped.
     if (c.before_start) {
@@ -265,7 +274,7 @@ TEST(WorkerPoolTest, ShutdownWithWorkQueuedJoinsAndDropsTheAwaiters) {
   // The pool starts again on the next use.
   Arrival arrival;
   eng::task::Forget(AwaitText(WorkerPool::Run([] { return std::string("again"); }), &arrival));
-  ASSERT_TRUE(driver.TickUntil([&] { return arrival.resumed; }));
+  ASSERT_TRUE(driver.TickUntilWithin([&] { return arrival.resumed; }));
   EXPECT_EQ(arrival.value, "again");
 }
 
@@ -307,10 +316,12 @@ TEST(WorkerPoolTest, CompletionsMayDestroyTheirOwnerOrShutThePoolDown) {
     };
     eng::task::Forget(act(trigger, action, &acted));
     for (auto& holder : holders) holder->Start();
-    ASSERT_TRUE(driver.TickUntil([&] { return acted; }));
-    driver.Tick(3);
-    if (action == Action::DestroyRequester) {
-      ASSERT_TRUE(driver.TickUntil([&] { return !holders[0] && !holders[1] && !holders[2]; }));
+    ASSERT_TRUE(WaitForIdle());
+    driver.Tick();
+    EXPECT_TRUE(acted);
+    for (auto& holder : holders) {
+      // Delivered after the pool shut down: dropped; else each destroyed its requester.
+      EXPECT_EQ(holder == nullptr, action == Action::DestroyRequester);
     }
     EXPECT_EQ(WorkerPool::PendingCount(), 0);
   }
