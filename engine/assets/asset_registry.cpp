@@ -116,14 +116,14 @@ int AssetRegistry::Unregister(std::string_view path) {
 void AssetRegistry::Clear() { asset_registry_detail::Get().store.clear(); }
 
 int AssetRegistry::UnloadUnusedAssets() {
-  int dropped = 0;
+  // Destroyed after the walk: an asset's destructor may register or unregister assets.
+  std::vector<std::shared_ptr<void>> dropped;
   for (auto& [key, entry] : asset_registry_detail::Get().store) {
-    if (entry.factory && entry.asset && entry.asset.use_count() == 1) {
-      entry.asset.reset();
-      ++dropped;
-    }
+    if (entry.factory && entry.asset && entry.asset.use_count() == 1) dropped.push_back(std::move(entry.asset));
   }
-  return dropped;
+  const int count = static_cast<int>(dropped.size());
+  dropped.clear();
+  return count;
 }
 
 void AssetRegistry::RegisterGuid(std::string guid, std::string path) {

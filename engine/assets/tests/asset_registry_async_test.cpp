@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/assets/settings_asset.h"
 #include "engine/core/log.h"
@@ -162,6 +163,30 @@ TEST(AssetRegistryAsyncTest, TheStoreChangingWhileTheWorkRunsGivesWhatALoadWould
         break;
     }
   }
+}
+
+// Unregisters assets when it goes, as an object tearing down what it set up might.
+struct Unregistering {
+  std::vector<std::string> paths;
+  ~Unregistering() {
+    for (const std::string& path : paths) eng::AssetRegistry::Unregister(path);
+  }
+};
+
+TEST(AssetRegistryAsyncTest, UnloadingUnusedAssetsSurvivesDestructorsThatChangeTheStore) {
+  const std::vector<std::string> paths = {"A", "B", "C"};
+  for (const std::string& path : paths) {
+    eng::AssetRegistry::RegisterBuiltInFactory<Unregistering>(
+        path, std::function<std::shared_ptr<Unregistering>()>([paths] {
+          auto made = std::make_shared<Unregistering>();
+          made->paths = paths;
+          return made;
+        }));
+    ASSERT_TRUE(eng::AssetRegistry::LoadBuiltIn<Unregistering>(path));
+  }
+  // The first destructor removes every entry, the ones still to be walked included.
+  EXPECT_EQ(eng::AssetRegistry::UnloadUnusedAssets(), 3);
+  EXPECT_TRUE(eng::AssetRegistry::Paths().empty());
 }
 
 TEST(AssetRegistryAsyncTest, SettingsOverridesAreReadOffTheFrameThreadAndTheirErrorsLoggedOnIt) {
