@@ -70,7 +70,8 @@ void EnsureRunning(Pool& pool) {
     WorkerPool::Shutdown();
     pool.hooked_generation = Engine::ResetGeneration();
   }
-  if (pool.callback_id == 0) pool.callback_id = Engine::AddPhaseCallback(FramePhase::TaskUpdate, &DeliverDue);
+  if (pool.callback_id == 0)
+    pool.callback_id = Engine::AddPhaseCallback(FramePhase::TaskUpdate, &DeliverDue);
   if (pool.threads.empty()) {
     for (int i = 0; i < kThreads; ++i) pool.threads.emplace_back(WorkerLoop, std::ref(pool));
   }
@@ -127,7 +128,8 @@ void WorkerJob::ExecuteUnlessCanceled() noexcept {
 void WorkerJob::ForwardProgress() {
   if (!progress_handler_) return;
   // A throwing handler must not cut the delivery pass short.
-  if (std::optional<float> value = progress_.Take()) CatchAndLog([&] { progress_handler_->Report(*value); });
+  if (std::optional<float> value = progress_.Take())
+    CatchAndLog([&] { progress_handler_->Report(*value); });
 }
 
 bool WorkerJob::EndIfDropped() {
@@ -162,7 +164,9 @@ void WorkerPool::Submit(std::unique_ptr<detail::WorkerJob> job) {
   pool.wake.notify_one();
 }
 
-int WorkerPool::ThreadCount() { return worker_pool_detail::kThreads; }
+int WorkerPool::ThreadCount() {
+  return worker_pool_detail::kThreads;
+}
 
 int WorkerPool::BusyCount() {
   auto& pool = worker_pool_detail::Instance();
@@ -170,7 +174,9 @@ int WorkerPool::BusyCount() {
   return static_cast<int>(pool.queued.size()) + pool.executing;
 }
 
-int WorkerPool::PendingCount() { return static_cast<int>(worker_pool_detail::Instance().jobs.size()); }
+int WorkerPool::PendingCount() {
+  return static_cast<int>(worker_pool_detail::Instance().jobs.size());
+}
 
 void WorkerPool::Shutdown() {
   auto& pool = worker_pool_detail::Instance();

@@ -1,7 +1,8 @@
 // A few threads for pure work (reading files, decoding bytes) off the frame thread, whose
 // outcome comes back as a Task completed on the frame thread.
 //
-//   task::Task<std::vector<uint8_t>> bytes = task::WorkerPool::Run([path] { return ReadAll(path); });
+//   task::Task<std::vector<uint8_t>> bytes = task::WorkerPool::Run([path] { return ReadAll(path);
+//   });
 //
 // The work runs on a worker thread; the task completes in the TaskUpdate phase of a frame
 // later than the one that started it, with what the work returned or the exception it
@@ -160,7 +161,7 @@ struct WorkerResult {
   using Type = std::invoke_result_t<F&>;
 };
 template <class F>
-  requires std::is_invocable_v<F&, WorkerProgress&>
+requires std::is_invocable_v<F&, WorkerProgress&>
 struct WorkerResult<F> {
   using Type = std::invoke_result_t<F&, WorkerProgress&>;
 };

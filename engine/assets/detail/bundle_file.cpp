@@ -23,7 +23,9 @@ std::shared_ptr<BundleFile> BundleFile::Open(const std::string& path) {
   return std::shared_ptr<BundleFile>(new BundleFile(descriptor));
 }
 
-BundleFile::~BundleFile() { ::close(descriptor_); }
+BundleFile::~BundleFile() {
+  ::close(descriptor_);
+}
 
 std::optional<uint64_t> BundleFile::Size() const {
   struct stat info {};
@@ -37,11 +39,13 @@ bool BundleFile::Read(uint64_t offset, std::span<uint8_t> out, task::WorkerProgr
   while (done < out.size()) {
     std::size_t want = out.size() - done;
     if (progress) want = std::min(want, bundle_file_detail::kPiece);
-    const ssize_t got = ::pread(descriptor_, out.data() + done, want, static_cast<off_t>(offset + done));
+    const ssize_t got =
+        ::pread(descriptor_, out.data() + done, want, static_cast<off_t>(offset + done));
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) return false;
     done += static_cast<std::size_t>(got);
-    if (progress) progress->Report(progress_scale * static_cast<float>(done) / static_cast<float>(out.size()));
+    if (progress)
+      progress->Report(progress_scale * static_cast<float>(done) / static_cast<float>(out.size()));
   }
   return true;
 }
@@ -61,15 +65,18 @@ OpenedBundle OpenBundle(const std::string& path, task::WorkerProgress* progress)
     return opened;
   }
   const uint64_t file_size = *size;
-  std::vector<uint8_t> bytes(static_cast<std::size_t>(std::min<uint64_t>(file_size, BundleHeader::kPrefixSize)));
+  std::vector<uint8_t> bytes(
+      static_cast<std::size_t>(std::min<uint64_t>(file_size, BundleHeader::kPrefixSize)));
   if (!file->Read(0, bytes)) {
     opened.error = "the file cannot be read";
     return opened;
   }
-  std::optional<uint32_t> header_size = BundleFormat::ReadHeaderSize(bytes, file_size, opened.error);
+  std::optional<uint32_t> header_size =
+      BundleFormat::ReadHeaderSize(bytes, file_size, opened.error);
   if (!header_size) return opened;
   bytes.resize(*header_size);
-  if (!file->Read(BundleHeader::kPrefixSize, std::span(bytes).subspan(BundleHeader::kPrefixSize), progress)) {
+  if (!file->Read(BundleHeader::kPrefixSize, std::span(bytes).subspan(BundleHeader::kPrefixSize),
+                  progress)) {
     opened.error = "the file cannot be read";
     return opened;
   }

@@ -4,16 +4,15 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <future>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "engine/assets/asset_types.h"
+#include "engine/assets/tests/async_test_support.h"
 #include "engine/assets/text_asset.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -22,38 +21,31 @@
 #include "engine/tasks/worker_pool.h"
 #include "testing/frame_driver.h"
 #include "testing/temp_data_folder.h"
+#include "testing/thread_gate.h"
 
 namespace {
 
-std::vector<uint8_t> Bytes(std::string_view text) { return {text.begin(), text.end()}; }
+using async_test_support::AwaitInto;
 
-// Holds a worker inside a decoder's read stage until the test opens it.
-class Gate {
- public:
-  void Open() { promise_.set_value(); }
-  void Wait() const { future_.wait(); }
+std::vector<uint8_t> Bytes(std::string_view text) {
+  return {text.begin(), text.end()};
+}
 
- private:
-  std::promise<void> promise_;
-  std::shared_future<void> future_ = promise_.get_future().share();
-};
+using testing_support::Gate;
 
 // An asset whose read stage runs where the test can see it.
-struct Parsed {
-  std::string text;
-  std::thread::id read_on;
-  std::thread::id built_on;
-};
+using Parsed = async_test_support::Staged;
 
 // Progress as the frame thread hears it.
 struct ProgressLog {
   std::vector<float> values;
   bool all_on_frame_thread = true;
   std::shared_ptr<eng::task::IProgress<float>> Handler() {
-    return std::make_shared<eng::task::Progress<float>>([this, frame = std::this_thread::get_id()](float value) {
-      values.push_back(value);
-      all_on_frame_thread = all_on_frame_thread && std::this_thread::get_id() == frame;
-    });
+    return std::make_shared<eng::task::Progress<float>>(
+        [this, frame = std::this_thread::get_id()](float value) {
+          values.push_back(value);
+          all_on_frame_thread = all_on_frame_thread && std::this_thread::get_id() == frame;
+        });
   }
 };
 
@@ -65,7 +57,9 @@ class AssetBundleAsyncTest : public ::testing::Test {
         [this](const eng::AssetSource& source) -> std::optional<Parsed> {
           read_started_ = true;
           if (gate_) gate_->Wait();
-          return Parsed{std::string(source.bytes.begin(), source.bytes.end()), std::this_thread::get_id(), {}};
+          return Parsed{std::string(source.bytes.begin(), source.bytes.end()),
+                        std::this_thread::get_id(),
+                        {}};
         },
         [](const eng::AssetSource&, Parsed& parsed) {
           parsed.built_on = std::this_thread::get_id();
@@ -81,8 +75,9 @@ class AssetBundleAsyncTest : public ::testing::Test {
   std::string WriteBundle(const std::string& name, const std::vector<eng::BundleSource>& sources) {
     std::filesystem::path path = folder_.Path() / (name + ".bundle");
     std::vector<uint8_t> bytes = eng::BundleFormat::Write(name, {}, sources);
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
     return path.string();
   }
   void HoldReads() { gate_ = std::make_unique<Gate>(); }
@@ -100,23 +95,14 @@ class AssetBundleAsyncTest : public ::testing::Test {
 
 // Until every read handed to the workers is back (so all are delivered in one frame).
 bool WaitForWorkers() {
-  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (eng::task::WorkerPool::BusyCount() > 0 && std::chrono::steady_clock::now() < until) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return eng::task::WorkerPool::BusyCount() == 0;
-}
-
-template <class T>
-eng::task::Task<void> Await(eng::task::Task<T> task, std::optional<T>* out, int* frame) {
-  *out = co_await std::move(task);
-  *frame = eng::Time::FrameCount();
+  return testing_support::WaitUntil([] { return eng::task::WorkerPool::BusyCount() == 0; });
 }
 
 TEST_F(AssetBundleAsyncTest, LoadsWhileFramesTickWithProgressAndCompletionOnTheFrameThread) {
   // A large bundle: many entries in its header and a few megabytes of data.
   std::vector<eng::BundleSource> sources;
-  for (int i = 0; i < 20000; ++i) sources.push_back({"Assets/Filler/" + std::to_string(i), "Text", Bytes("x")});
+  for (int i = 0; i < 20000; ++i)
+    sources.push_back({"Assets/Filler/" + std::to_string(i), "Text", Bytes("x")});
   std::vector<uint8_t> big(3u << 20, 7);
   big.insert(big.begin(), {'b', 'i', 'g'});
   sources.push_back({"Assets/Big", "Parsed", big});
@@ -129,7 +115,8 @@ TEST_F(AssetBundleAsyncTest, LoadsWhileFramesTickWithProgressAndCompletionOnTheF
   ProgressLog open_progress;
   std::optional<std::shared_ptr<eng::AssetBundle>> opened;
   int opened_in = -1;
-  eng::task::Forget(Await(eng::AssetBundle::LoadFromFileAsync(path, open_progress.Handler()), &opened, &opened_in));
+  eng::task::Forget(AwaitInto(eng::AssetBundle::LoadFromFileAsync(path, open_progress.Handler()),
+                              &opened, nullptr, &opened_in));
   ASSERT_TRUE(driver_.TickUntilWithin([&] { return opened.has_value(); }));
   ASSERT_TRUE(*opened);
   std::shared_ptr<eng::AssetBundle> bundle = *opened;
@@ -143,10 +130,12 @@ TEST_F(AssetBundleAsyncTest, LoadsWhileFramesTickWithProgressAndCompletionOnTheF
   ProgressLog load_progress;
   std::optional<eng::AssetRef<Parsed>> parsed;
   int parsed_in = -1;
-  eng::task::Forget(Await(bundle->LoadAssetAsync<Parsed>("Assets/Big", load_progress.Handler()), &parsed, &parsed_in));
+  eng::task::Forget(AwaitInto(bundle->LoadAssetAsync<Parsed>("Assets/Big", load_progress.Handler()),
+                              &parsed, nullptr, &parsed_in));
   std::optional<eng::AssetRef<eng::Texture2D>> texture;
   int texture_in = -1;
-  eng::task::Forget(Await(bundle->LoadAssetAsync<eng::Texture2D>("image"), &texture, &texture_in));
+  eng::task::Forget(
+      AwaitInto(bundle->LoadAssetAsync<eng::Texture2D>("image"), &texture, nullptr, &texture_in));
   // The decoder's read stage holds a worker; the frames go on meanwhile.
   ASSERT_TRUE(driver_.TickUntilWithin([&] { return read_started_.load(); }));
   const int held_from = eng::Time::FrameCount();
@@ -177,22 +166,26 @@ TEST_F(AssetBundleAsyncTest, LoadsWhileFramesTickWithProgressAndCompletionOnTheF
 }
 
 TEST_F(AssetBundleAsyncTest, AsyncFailuresAreTheSynchronousOnes) {
-  const std::string path = WriteBundle("b", {{"t", "Text", Bytes("x")}, {"junk", "Texture", Bytes("no image")}});
+  const std::string path =
+      WriteBundle("b", {{"t", "Text", Bytes("x")}, {"junk", "Texture", Bytes("no image")}});
   struct Case {
     const char* name;
     std::string path;
     bool open_first;  // the same bundle opened synchronously while the async open waits
     const char* error;
   };
-  const Case cases[] = {{"missing", (folder_.Path() / "absent.bundle").string(), false, "no such file"},
-                        {"already loaded meanwhile", path, true, "already loaded"}};
+  const Case cases[] = {
+      {"missing", (folder_.Path() / "absent.bundle").string(), false, "no such file"},
+      {"already loaded meanwhile", path, true, "already loaded"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     eng::LogCapture log;
     std::optional<std::shared_ptr<eng::AssetBundle>> opened;
     int frame = -1;
-    eng::task::Forget(Await(eng::AssetBundle::LoadFromFileAsync(c.path), &opened, &frame));
-    std::shared_ptr<eng::AssetBundle> first = c.open_first ? eng::AssetBundle::LoadFromFile(c.path) : nullptr;
+    eng::task::Forget(
+        AwaitInto(eng::AssetBundle::LoadFromFileAsync(c.path), &opened, nullptr, &frame));
+    std::shared_ptr<eng::AssetBundle> first =
+        c.open_first ? eng::AssetBundle::LoadFromFile(c.path) : nullptr;
     ASSERT_TRUE(driver_.TickUntilWithin([&] { return opened.has_value(); }));
     EXPECT_FALSE(*opened);
     EXPECT_TRUE(log.Contains(eng::LogLevel::Error, c.error));
@@ -202,8 +195,10 @@ TEST_F(AssetBundleAsyncTest, AsyncFailuresAreTheSynchronousOnes) {
   eng::LogCapture log;
   std::optional<eng::AssetRef<eng::Texture2D>> junk, unknown;
   int frame = -1;
-  eng::task::Forget(Await(bundle->LoadAssetAsync<eng::Texture2D>("junk"), &junk, &frame));
-  eng::task::Forget(Await(bundle->LoadAssetAsync<eng::Texture2D>("nothing"), &unknown, &frame));
+  eng::task::Forget(
+      AwaitInto(bundle->LoadAssetAsync<eng::Texture2D>("junk"), &junk, nullptr, &frame));
+  eng::task::Forget(
+      AwaitInto(bundle->LoadAssetAsync<eng::Texture2D>("nothing"), &unknown, nullptr, &frame));
   ASSERT_TRUE(driver_.TickUntilWithin([&] { return junk.has_value() && unknown.has_value(); }));
   EXPECT_FALSE(*junk);
   EXPECT_FALSE(*unknown);
@@ -215,8 +210,8 @@ struct Screen {
   std::shared_ptr<eng::AssetBundle> bundle;
 };
 
-eng::task::Task<void> LoadThenClose(eng::task::Task<eng::AssetRef<Parsed>> load, std::unique_ptr<Screen>* screen,
-                                    std::string* text) {
+eng::task::Task<void> LoadThenClose(eng::task::Task<eng::AssetRef<Parsed>> load,
+                                    std::unique_ptr<Screen>* screen, std::string* text) {
   eng::AssetRef<Parsed> asset = co_await std::move(load);
   if (asset) *text = asset->text;
   // The screen goes, and with it the last hold on the bundle but the loaded list's.
@@ -234,7 +229,8 @@ TEST_F(AssetBundleAsyncTest, UnloadingOrDestroyingTheBundleWhileLoadsWaitEndsThe
                         {"unload all bundles", Action::UnloadAll},
                         {"unload and reopen", Action::UnloadAndReopen},
                         {"owner destroyed from a completion", Action::DestroyOwnerFromCompletion}};
-  const std::string first_path = WriteBundle("first", {{"a", "Parsed", Bytes("alpha")}, {"b", "Parsed", Bytes("beta")}});
+  const std::string first_path =
+      WriteBundle("first", {{"a", "Parsed", Bytes("alpha")}, {"b", "Parsed", Bytes("beta")}});
   const std::string second_path = WriteBundle("second", {{"c", "Parsed", Bytes("gamma")}});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -249,14 +245,14 @@ TEST_F(AssetBundleAsyncTest, UnloadingOrDestroyingTheBundleWhileLoadsWaitEndsThe
     if (c.action == Action::DestroyOwnerFromCompletion) {
       // The first completion unloads the bundle and frees it; the second load, due in the
       // same pass, must not touch it.
-      eng::task::Forget(LoadThenClose(screen->bundle->LoadAssetAsync<Parsed>("a"), &screen, &first_text));
+      eng::task::Forget(
+          LoadThenClose(screen->bundle->LoadAssetAsync<Parsed>("a"), &screen, &first_text));
     } else {
-      eng::task::Forget(Await(screen->bundle->LoadAssetAsync<Parsed>("a"), &a, &frame));
+      eng::task::Forget(
+          AwaitInto(screen->bundle->LoadAssetAsync<Parsed>("a"), &a, nullptr, &frame));
     }
-    eng::task::Forget(Await(screen->bundle ? screen->bundle->LoadAssetAsync<Parsed>("b")
-                                           : eng::task::Task<eng::AssetRef<Parsed>>(),
-                            &b, &frame));
-    eng::task::Forget(Await(second->LoadAssetAsync<Parsed>("c"), &cc, &frame));
+    eng::task::Forget(AwaitInto(screen->bundle->LoadAssetAsync<Parsed>("b"), &b, nullptr, &frame));
+    eng::task::Forget(AwaitInto(second->LoadAssetAsync<Parsed>("c"), &cc, nullptr, &frame));
     // Completions come in a later frame at the earliest: every load is waiting now, and
     // all of them complete in the next frame, in the order they were started.
     ASSERT_TRUE(WaitForWorkers());
@@ -289,7 +285,8 @@ TEST_F(AssetBundleAsyncTest, UnloadingOrDestroyingTheBundleWhileLoadsWaitEndsThe
       EXPECT_FALSE(*a);
     }
     EXPECT_FALSE(*b);
-    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Asset bundle 'first' was unloaded while 'b' was loading"));
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error,
+                             "Asset bundle 'first' was unloaded while 'b' was loading"));
     EXPECT_FALSE(eng::AssetBundle::GetLoaded("first") && c.action != Action::UnloadAndReopen);
     // The other bundle's load is untouched unless every bundle went.
     ASSERT_TRUE(cc.has_value());
@@ -308,13 +305,15 @@ TEST_F(AssetBundleAsyncTest, ADecoderThatUnloadsItsOwnBundleEndsTheLoadWithNull)
     source.bundle->Unload(true);
     return std::make_shared<Closing>();
   });
-  const std::string path = WriteBundle("closing", {{"x", "Closing", Bytes("1")}, {"y", "Closing", Bytes("2")}});
+  const std::string path =
+      WriteBundle("closing", {{"x", "Closing", Bytes("1")}, {"y", "Closing", Bytes("2")}});
   struct Case {
     const char* name;
     bool all;
     bool async;
   };
-  for (const Case& c : {Case{"one", false, false}, Case{"all", true, false}, Case{"async", false, true}}) {
+  for (const Case& c :
+       {Case{"one", false, false}, Case{"all", true, false}, Case{"async", false, true}}) {
     SCOPED_TRACE(c.name);
     eng::LogCapture log;
     std::weak_ptr<eng::AssetBundle> watch;
@@ -325,7 +324,7 @@ TEST_F(AssetBundleAsyncTest, ADecoderThatUnloadsItsOwnBundleEndsTheLoadWithNull)
       if (c.async) {
         std::optional<eng::AssetRef<Closing>> out;
         int frame = -1;
-        eng::task::Forget(Await(bundle->LoadAssetAsync<Closing>("x"), &out, &frame));
+        eng::task::Forget(AwaitInto(bundle->LoadAssetAsync<Closing>("x"), &out, nullptr, &frame));
         bundle.reset();  // the decoder's unload frees it
         ASSERT_TRUE(driver_.TickUntilWithin([&] { return out.has_value(); }));
         EXPECT_FALSE(*out);
@@ -341,7 +340,8 @@ TEST_F(AssetBundleAsyncTest, ADecoderThatUnloadsItsOwnBundleEndsTheLoadWithNull)
       }
     }
     EXPECT_TRUE(watch.expired());
-    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Asset bundle 'closing' was unloaded while 'x' was decoding"));
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error,
+                             "Asset bundle 'closing' was unloaded while 'x' was decoding"));
   }
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/assets/settings_asset.h"
+#include "engine/assets/tests/async_test_support.h"
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
 #include "engine/platform/run_config.h"
@@ -41,11 +42,8 @@ namespace {
 
 using asset_registry_async_test::Tuning;
 
-struct Sheet {
-  std::string text;
-  std::thread::id read_on;
-  std::thread::id built_on;
-};
+using Sheet = async_test_support::Staged;
+using async_test_support::AwaitInto;
 
 // Where each stage of the two-stage factory ran.
 struct Stages {
@@ -70,24 +68,14 @@ void RegisterSheet(const std::string& path, Stages* stages, bool fail = false) {
       });
 }
 
-template <class T>
-eng::task::Task<void> Await(eng::task::Task<std::shared_ptr<T>> task, std::optional<std::shared_ptr<T>>* out,
-                            std::string* failure) {
-  try {
-    *out = co_await std::move(task);
-  } catch (const std::exception& error) {
-    *failure = error.what();
-    *out = nullptr;
-  }
-}
-
 TEST(AssetRegistryAsyncTest, TwoStageFactoriesReadOnAWorkerAndBuildOnTheFrameThread) {
   testing_support::FrameDriver driver;
   Stages stages;
   RegisterSheet("UI/Sheet", &stages);
   std::optional<std::shared_ptr<Sheet>> got;
   std::string failure;
-  eng::task::Forget(Await(eng::AssetRegistry::LoadBuiltInAsync<Sheet>("UI/Sheet"), &got, &failure));
+  eng::task::Forget(
+      AwaitInto(eng::AssetRegistry::LoadBuiltInAsync<Sheet>("UI/Sheet"), &got, &failure));
   EXPECT_FALSE(got.has_value());
   ASSERT_TRUE(driver.TickUntilWithin([&] { return got.has_value(); }));
   ASSERT_TRUE(*got);
@@ -124,7 +112,8 @@ TEST(AssetRegistryAsyncTest, TheStoreChangingWhileTheWorkRunsGivesWhatALoadWould
     RegisterSheet("UI/Sheet", &stages, c.change == Change::WorkThrows);
     std::optional<std::shared_ptr<Sheet>> got;
     std::string failure;
-    eng::task::Forget(Await(eng::AssetRegistry::LoadBuiltInAsync<Sheet>("UI/Sheet"), &got, &failure));
+    eng::task::Forget(
+        AwaitInto(eng::AssetRegistry::LoadBuiltInAsync<Sheet>("UI/Sheet"), &got, &failure));
     auto replacement = std::make_shared<Sheet>(Sheet{"replacement", {}, {}});
     std::shared_ptr<Sheet> sync;
     switch (c.change) {
@@ -209,7 +198,8 @@ TEST(AssetRegistryAsyncTest, SettingsOverridesAreReadOffTheFrameThreadAndTheirEr
     eng::LogCapture log;
     std::optional<std::shared_ptr<Tuning>> got;
     std::string failure;
-    eng::task::Forget(Await(eng::AssetRegistry::LoadBuiltInAsync<Tuning>("Settings/Tuning"), &got, &failure));
+    eng::task::Forget(
+        AwaitInto(eng::AssetRegistry::LoadBuiltInAsync<Tuning>("Settings/Tuning"), &got, &failure));
     ASSERT_TRUE(driver.TickUntilWithin([&] { return got.has_value(); }));
     ASSERT_TRUE(*got);
     EXPECT_EQ((*got)->Speed, c.speed);

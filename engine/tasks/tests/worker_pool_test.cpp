@@ -4,7 +4,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <future>
 #include <memory>
 #include <string>
 #include <thread>
@@ -18,23 +17,14 @@
 #include "engine/tasks/forget.h"
 #include "engine/tasks/routine.h"
 #include "testing/frame_driver.h"
+#include "testing/thread_gate.h"
 
 namespace {
 
 using eng::task::Task;
 using eng::task::WorkerPool;
 using testing_support::FrameDriver;
-
-// Holds work on its worker until the test opens it.
-class Gate {
- public:
-  void Open() { promise_.set_value(); }
-  void Wait() const { future_.wait(); }
-
- private:
-  std::promise<void> promise_;
-  std::shared_future<void> future_ = promise_.get_future().share();
-};
+using testing_support::Gate;
 
 // Where and when an awaiter resumed.
 struct Arrival {
@@ -61,20 +51,12 @@ Task<void> AwaitText(Task<std::string> task, Arrival* arrival) {
 
 // Waits (bounded) for something a worker does.
 bool WaitFor(const std::atomic<bool>& flag) {
-  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!flag.load() && std::chrono::steady_clock::now() < until) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return flag.load();
+  return testing_support::WaitUntil([&] { return flag.load(); });
 }
 
 // Until every piece of work handed to the workers is back.
 bool WaitForIdle() {
-  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (WorkerPool::BusyCount() > 0 && std::chrono::steady_clock::now() < until) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return WorkerPool::BusyCount() == 0;
+  return testing_support::WaitUntil([] { return WorkerPool::BusyCount() == 0; });
 }
 
 TEST(WorkerPoolTest, ResultsAndFailuresArriveOnTheFrameThreadInALaterFrame) {
@@ -88,8 +70,10 @@ TEST(WorkerPoolTest, ResultsAndFailuresArriveOnTheFrameThreadInALaterFrame) {
   };
   const Case cases[] = {
       {"value", [] { return std::string("read"); }, "read", "", false},
-      {"failure", []() -> std::string { throw rt::InvalidOperationException("bad bytes"); }, "", "bad bytes", false},
-      {"canceled by the work", []() -> std::string { throw rt::OperationCanceledException("stop"); }, "", "", true},
+      {"failure", []() -> std::string { throw rt::InvalidOperationException("bad bytes"); }, "",
+       "bad bytes", false},
+      {"canceled by the work",
+       []() -> std::string { throw rt::OperationCanceledException("stop"); }, "", "", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -161,8 +145,8 @@ class RoutineOwner : public eng::Behaviour {};
 TEST(WorkerPoolTest, CanceledOrDroppedAwaitersAreNeverResumedWithTheResult) {
   struct Case {
     const char* name;
-    bool cancel;          // cancel the token (else stop the owning routine)
-    bool before_start;    // while the work is still queued behind busy workers
+    bool cancel;        // cancel the token (else stop the owning routine)
+    bool before_start;  // while the work is still queued behind busy workers
   };
   const Case cases[] = {{"token canceled while running", true, false},
                         {"token canceled while queued", true, true},
@@ -282,7 +266,9 @@ TEST(WorkerPoolTest, ShutdownWithWorkQueuedJoinsAndDropsTheAwaiters) {
 class Requester {
  public:
   explicit Requester(std::unique_ptr<Requester>* holder) : holder_(holder) {}
-  void Start() { eng::task::Forget(Await(pending_ = WorkerPool::Run([] { return 7; }), holder_)); }
+  void Start() {
+    eng::task::Forget(Await(pending_ = WorkerPool::Run([] { return 7; }), holder_));
+  }
 
  private:
   // A free coroutine: it reaches the requester through its holder, never a bare this.
