@@ -240,8 +240,14 @@ TEST(WorkerPoolTest, ShutdownWithWorkQueuedJoinsAndDropsTheAwaiters) {
     eng::task::Forget(AwaitWithProbe(tasks.back(), &destroyed, &resumed));
   }
   ASSERT_TRUE(WaitFor(first_started));
+  // The gate opens once Shutdown has emptied the queue, so only the work already running
+  // can finish, however slowly this thread is scheduled.
   std::thread opener([&] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (WorkerPool::BusyCount() > WorkerPool::ThreadCount() &&
+           std::chrono::steady_clock::now() < until) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     gate.Open();
   });
   WorkerPool::Shutdown();
