@@ -1,6 +1,7 @@
 #include "engine/assets/asset_types.h"
 
 #include "engine/assets/asset_bundle.h"
+#include "engine/assets/object_template.h"
 #include "engine/assets/text_asset.h"
 #include "engine/core/log.h"
 #include "engine/graphics/sprite.h"
@@ -92,6 +93,8 @@ void AddEngineTypes(std::map<Key, AssetTypes::ErasedDecoder, std::less<>>& table
                                            static_cast<float>(texture->Height())});
     return sprite;
   });
+  add("Template", typeid(ObjectTemplate),
+      [](const AssetSource& s) { return std::static_pointer_cast<void>(ObjectTemplate::FromBundleEntry(s)); });
   add("SpriteAtlas", typeid(SpriteAtlas), [](const AssetSource& s) { return std::static_pointer_cast<void>(DecodeAtlas(s)); });
   add("Settings", typeid(rt::Json), [](const AssetSource& s) -> std::shared_ptr<void> {
     std::optional<rt::Json> json =
