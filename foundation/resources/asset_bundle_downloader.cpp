@@ -91,7 +91,8 @@ eng::task::Task<void> AssetBundleDownloader::Worker(std::shared_ptr<AssetBundleD
   while (queue->next < queue->items.size() && !cancellationTokenSource.IsCancellationRequested()) {
     const std::size_t index = queue->next++;
     try {
-      co_await Transfer(self, queue->items[index], cancellationTokenSource, isVersion);
+      eng::task::Task<void> transfer = Transfer(self, queue->items[index], cancellationTokenSource, isVersion);
+      co_await transfer;
     } catch (const rt::OperationCanceledException&) {
       // The run ends normally with the files finished so far.
     } catch (...) {
@@ -114,8 +115,9 @@ eng::task::Task<void> AssetBundleDownloader::Transfer(std::shared_ptr<AssetBundl
   request.receive_buffer_size = 4096;
   std::shared_ptr<eng::IHttpClient> client = AssetBundleManager::HttpClient();
   std::function<void(float)> progress = std::bind_front(&AssetBundleDownloader::OnProgress, self, fileName);
-  std::shared_ptr<eng::HttpOperation> operation =
-      co_await eng::SendAsync(*client, std::move(request), cancellationTokenSource.Token(), std::move(progress));
+  eng::task::Task<std::shared_ptr<eng::HttpOperation>> sending =
+      eng::SendAsync(*client, std::move(request), cancellationTokenSource.Token(), std::move(progress));
+  std::shared_ptr<eng::HttpOperation> operation = co_await sending;
   if (operation->Result() != eng::HttpResult::Success) throw rt::Exception(operation->Error());
   if (!operation->Error().empty()) co_return;
   if (std::string problem = handler->Commit(); !problem.empty()) throw rt::Exception(problem);

@@ -100,7 +100,8 @@ eng::task::Task<Fetched> FetchManifest(std::string uri) {
     auto buffer = std::make_shared<eng::DownloadHandlerBuffer>();
     request.download_handler = buffer;
     std::shared_ptr<eng::IHttpClient> client = AssetBundleManager::HttpClient();
-    std::shared_ptr<eng::HttpOperation> operation = co_await eng::SendAsync(*client, std::move(request));
+    eng::task::Task<std::shared_ptr<eng::HttpOperation>> sending = eng::SendAsync(*client, std::move(request));
+    std::shared_ptr<eng::HttpOperation> operation = co_await sending;
     if (operation->Result() == eng::HttpResult::Success) {
       fetched.manifest = AssetBundleCache::DecodeManifest(buffer->Data(), &fetched.rejected);
       if (fetched.manifest) {
@@ -272,8 +273,9 @@ eng::task::Task<void> AssetBundleManager::RunPreDownload(std::shared_ptr<AssetBu
                                                          bool isVersion,
                                                          AssetBundleDownloader::DownloadPopup downloadPopup) {
   if (!list.empty()) {
-    co_await downloader->Download(std::move(list), std::move(cancellationTokenSource), isVersion,
-                                  std::move(downloadPopup));
+    eng::task::Task<void> download =
+        downloader->Download(std::move(list), std::move(cancellationTokenSource), isVersion, std::move(downloadPopup));
+    co_await download;
   }
   if (onComplete) onComplete();
 }

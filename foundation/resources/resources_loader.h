@@ -148,15 +148,17 @@ class ResourcesLoader : public Util::Runtime::SingletonMono<ResourcesLoader> {
     switch (source.kind) {
       case AsyncSource::Kind::NoBundle:
         co_return nullptr;
-      case AsyncSource::Kind::Bundle:
-      {
-        eng::AssetRef<T> loaded = co_await source.bundle->template LoadAssetAsync<T>(guid);
+      case AsyncSource::Kind::Bundle: {
+        eng::task::Task<eng::AssetRef<T>> loading = source.bundle->template LoadAssetAsync<T>(guid);
+        eng::AssetRef<T> loaded = co_await loading;
         result = loaded.Shared();
         break;
       }
-      case AsyncSource::Kind::BuiltIn:
-        result = co_await eng::AssetRegistry::LoadBuiltInAsync<T>(source.builtInPath);
+      case AsyncSource::Kind::BuiltIn: {
+        eng::task::Task<std::shared_ptr<T>> loading = eng::AssetRegistry::LoadBuiltInAsync<T>(source.builtInPath);
+        result = co_await loading;
         break;
+      }
       case AsyncSource::Kind::Nothing:
         if (guid.empty()) co_return nullptr;
         break;
@@ -170,7 +172,8 @@ class ResourcesLoader : public Util::Runtime::SingletonMono<ResourcesLoader> {
                                                               std::function<void(std::shared_ptr<T>)> onComplete) {
     co_await download;
     if (!self) co_return nullptr;
-    co_return co_await self->LoadAsync<T>(std::move(guid), std::move(onComplete));
+    eng::task::Task<std::shared_ptr<T>> load = self->LoadAsync<T>(std::move(guid), std::move(onComplete));
+    co_return co_await load;
   }
   template <class T>
   static eng::task::Task<void> Discard(eng::task::Task<T> task) {

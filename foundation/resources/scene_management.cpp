@@ -80,8 +80,11 @@ eng::task::Task<void> SceneManagement::LoadAsyncScenes(std::vector<LoadSceneData
 
 eng::task::Task<void> SceneManagement::RunList(std::vector<LoadSceneData> scenes) {
   for (LoadSceneData& scene : scenes) {
-    co_await Run({scene._SceneGUID, std::nullopt, scene._onComplete, scene._Progress, scene._TaskCompletionSource,
-                  scene._SceneMode});
+    // Built apart from the await: g++ 12 mishandles temporaries inside a co_await operand.
+    Request request{scene._SceneGUID, std::nullopt, scene._onComplete, scene._Progress, scene._TaskCompletionSource,
+                    scene._SceneMode};
+    eng::task::Task<void> load = Run(std::move(request));
+    co_await load;
   }
 }
 
