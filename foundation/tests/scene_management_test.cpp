@@ -230,8 +230,10 @@ TEST_F(SceneManagementTest, DestroyingOwnersFromInsideALoadIsSafe) {
     SetUp();
     Install(BuiltInScenes());
     SceneManagement* scenes = SceneManagement::Instance();
-    eng::SceneObject* owner = scenes->GetSceneObject();
-    auto destroyOwner = [owner] { eng::DestroyImmediate(owner); };
+    eng::ObjPtr<eng::SceneObject> owner(scenes->GetSceneObject());
+    auto destroyOwner = [owner] {
+      if (owner) eng::DestroyImmediate(owner.Get());
+    };
     eng::task::Task<void> load;
     if (when == When::InOldControllersExit) {
       eng::FindFirstObjectByType<Controller>()->onExit = destroyOwner;
@@ -256,6 +258,9 @@ TEST_F(SceneManagementTest, DestroyingOwnersFromInsideALoadIsSafe) {
     driver_.Tick(10);
     EXPECT_TRUE(load.IsCompletedSuccessfully());
     EXPECT_EQ(journal_->back(), "enter Lobby");
+    if (when != When::OldControllerInDeferredEnter) {
+      EXPECT_FALSE(owner);
+    }
   }
 }
 
