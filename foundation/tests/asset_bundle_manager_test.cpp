@@ -7,6 +7,7 @@
 #include "engine/tasks/cancellation_token_source.h"
 #include "engine/tasks/task_completion_source.h"
 #include "foundation/resources/package_file_reader.h"
+#include "foundation/save/proto_save_manager.h"
 
 #include <atomic>
 
@@ -483,6 +484,36 @@ TEST_F(AssetBundleManagerTest, TheConfirmationStepCanStopTheRunBeforeAnyRequest)
   auto nothing = Manager().PreDownload([&] { ++called; });
   EXPECT_TRUE(nothing.IsCompletedSuccessfully());
   EXPECT_EQ(called, 1);
+}
+
+TEST_F(AssetBundleManagerTest, LegacyCacheRecordsAreAdoptedAndDeletedCachesLeaveTheManifest) {
+  const Bytes bytes = Pack("old.bundle");
+  WriteFile(CacheFolder() / "old.bundle", bytes);
+  AssetBundleData legacy;
+  BundleData record;
+  record.FileName = "old.bundle";
+  record.MD5 = Md5(bytes);
+  legacy.BundleDatas.Add("old.bundle", record);
+  ASSERT_TRUE(LocalSaveManager::Instance().Save("AssetCacheData.bytes", legacy, true, false));
+
+  AssetBundleDataMP current = Record("old.bundle", bytes);
+  EXPECT_TRUE(AssetBundleCache::IsCaching(current));
+  ASSERT_NE(AssetBundleCache::CacheMpManifest().GetBundleData("old.bundle"), nullptr);
+  AssetBundleCache::SaveBundleCacheData();
+  EXPECT_NE(StoredCacheManifest()->GetBundleData("old.bundle"), nullptr);
+  AssetBundleCache::DeleteProtobufCache();
+  EXPECT_FALSE(fs::exists(LocalData() / "AssetCacheData.bytes"));
+  // Other checksum: not cached; a deleted file: not cached either.
+  AssetBundleDataMP changed = current;
+  changed.MD5 = "0123";
+  EXPECT_FALSE(AssetBundleCache::IsCaching(changed));
+  fs::remove(CacheFolder() / "old.bundle");
+  EXPECT_FALSE(AssetBundleCache::IsCaching(current));
+
+  WriteFile(CacheFolder() / "old.bundle", bytes);
+  AssetBundleCache::DeleteCache("old.bundle");
+  EXPECT_EQ(CacheFiles(), std::vector<std::string>{});
+  EXPECT_EQ(StoredCacheManifest()->GetBundleData("old.bundle"), nullptr);
 }
 
 // The manager may go away while its work is under way, also from inside its own callbacks.
