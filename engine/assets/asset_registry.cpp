@@ -1,5 +1,6 @@
 #include "engine/assets/asset_registry.h"
 
+#include "engine/assets/object_template.h"
 #include "engine/core/template_registry.h"
 #include "engine/runtime/static_reset.h"
 #include "engine/tasks/frame_waits.h"
@@ -153,6 +154,7 @@ std::string AssetRegistry::PathToGuid(std::string_view path) {
 
 void AssetRegistry::RegisterTemplate(std::string path, std::function<SceneObject*()> builder, std::string guid) {
   if (!guid.empty()) RegisterGuid(guid, path);
+  RegisterBuiltIn(path, std::make_shared<ObjectTemplate>(path, path));
   TemplateRegistry::Register(std::move(path), std::move(builder), std::move(guid));
 }
 

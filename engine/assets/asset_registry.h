@@ -117,7 +117,8 @@ class AssetRegistry {
   }
 
   // Templates: object trees made by C++ builders (engine/core's TemplateRegistry, so
-  // Instantiate finds them by path and by GUID); a GUID is also tied to the path here.
+  // Instantiate finds them by path and by GUID); a GUID is also tied to the path here, and
+  // the built-in store holds an ObjectTemplate (object_template.h) under the path.
   static void RegisterTemplate(std::string path, std::function<SceneObject*()> builder, std::string guid = {});
 
   // Every registered path, sorted.

@@ -1,6 +1,7 @@
 #include "engine/assets/asset_types.h"
 
 #include "engine/assets/asset_bundle.h"
+#include "engine/assets/object_template.h"
 #include "engine/assets/text_asset.h"
 #include "engine/core/log.h"
 #include "engine/graphics/sprite.h"
@@ -113,6 +114,8 @@ void AddEngineTypes(Table& table) {
   // Images decode off the frame thread; the texture is made on it.
   AddStaged(table, "Texture", typeid(Texture2D), AssetTypes::MakeStaged<Texture2D, DecodedImage>(&ReadImage, &BuildTexture));
   AddStaged(table, "Texture", typeid(Sprite), AssetTypes::MakeStaged<Sprite, DecodedImage>(&ReadImage, &BuildSprite));
+  Add(table, "Template", typeid(ObjectTemplate),
+      [](const AssetSource& s) { return std::static_pointer_cast<void>(ObjectTemplate::FromBundleEntry(s)); });
   Add(table, "SpriteAtlas", typeid(SpriteAtlas), [](const AssetSource& s) { return std::static_pointer_cast<void>(DecodeAtlas(s)); });
   AddStaged(table, "Settings", typeid(rt::Json),
             AssetTypes::MakeStaged<rt::Json, rt::Json>(&ReadJson, [](const AssetSource&, rt::Json& json) {

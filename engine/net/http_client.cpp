@@ -41,6 +41,8 @@ class CurlOperation final : public HttpOperation {
   bool finished = false;
   bool handler_refused = false;
   bool aborted = false;
+  // Why the transfer was refused before it started (aborted is set with it).
+  std::string refusal;
   HttpResult result = HttpResult::InProgress;
   long response_code = 0;
   std::string error;
@@ -131,7 +133,7 @@ void Classify(CurlOperation& op, CURLcode code) {
   curl_easy_getinfo(op.easy, CURLINFO_RESPONSE_CODE, &op.response_code);
   if (op.aborted) {
     op.result = HttpResult::ConnectionError;
-    op.error = "Request aborted";
+    op.error = op.refusal.empty() ? "Request aborted" : op.refusal;
     return;
   }
   switch (code) {
@@ -167,6 +169,34 @@ void Classify(CurlOperation& op, CURLcode code) {
   }
   op.result = HttpResult::ConnectionError;
   op.error = curl_easy_strerror(code);
+}
+
+// Limits the transfer and its redirects to the schemes; false for a list the stack refuses.
+bool RestrictSchemes(CURL* easy, const std::vector<std::string>& schemes) {
+  std::string list;
+  for (const std::string& scheme : schemes) {
+    if (scheme.empty() || scheme.find(',') != std::string::npos) return false;
+    if (!list.empty()) list += ',';
+    list += Lower(scheme);
+  }
+#if LIBCURL_VERSION_NUM >= 0x075500
+  return curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, list.c_str()) == CURLE_OK &&
+         curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, list.c_str()) == CURLE_OK;
+#else
+  long mask = 0;
+  for (const std::string& scheme : schemes) {
+    const std::string name = Lower(scheme);
+    if (name == "http") {
+      mask |= CURLPROTO_HTTP;
+    } else if (name == "https") {
+      mask |= CURLPROTO_HTTPS;
+    } else {
+      return false;
+    }
+  }
+  return curl_easy_setopt(easy, CURLOPT_PROTOCOLS, mask) == CURLE_OK &&
+         curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS, mask) == CURLE_OK;
+#endif
 }
 
 void GlobalInit() {
@@ -222,6 +252,12 @@ std::shared_ptr<HttpOperation> CurlHttpClient::Send(HttpRequest request,
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 32L);
+  if (!op->request.allowed_schemes.empty() &&
+      !http_client_detail::RestrictSchemes(easy, op->request.allowed_schemes)) {
+    // Never run with the defaults in place of a list that could not be applied.
+    op->refusal = "Unsupported protocol";
+    op->aborted = true;
+  }
   curl_easy_setopt(easy, CURLOPT_BUFFERSIZE,
                    static_cast<long>(std::max<std::size_t>(op->request.receive_buffer_size, 1024)));
   curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &http_client_detail::OnHeader);
