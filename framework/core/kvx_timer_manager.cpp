@@ -59,7 +59,7 @@ void KVXTimerManager::DoUpdate(KVXTimeVals timeVals) {
   timersToRemove_.clear();
   // A callback may destroy this manager (with the object carrying it): its liveness is
   // held aside and the step ends as soon as it is gone.
-  const std::shared_ptr<eng::object_detail::Handle> life = LivenessHandle();
+  const eng::ObjPtr<const eng::Object> self(this);
   const std::size_t count = managedTimers_.size();
   for (std::size_t i = 0; i < count && i < managedTimers_.size(); ++i) {
     // Held by value: a callback may let go of its own timer.
@@ -75,7 +75,7 @@ void KVXTimerManager::DoUpdate(KVXTimeVals timeVals) {
           KVXLogger::LogExceptionWithDetails("KVXTimerManager", "Exception during timer's DoUpdate function",
                                              failure, true);
         }
-        if (!life->alive) return;
+        if (!self.IsAlive()) return;
         break;
       case States::Stop:
         timersToRemove_.push_back(timer);
