@@ -145,10 +145,13 @@ void KVXAppManager::Start() {
   eng::Application::deepLinkActivated() += rt::Bind(this, &KVXAppManager::OnDeepLinkActivated);
   deepLinkSubscribed = true;
   if (KVXTimerManager* timers = KVXTimerManager::instance().Get()) {
-    timers->StartFrameTimer(2, [this](KVXTimerBase*) {
-      if (IsCreated()) HandleLaunchFromNotification();
-    });
+    // Bound to this object, so that the timer is cancelled when it is destroyed first.
+    timers->StartFrameTimer(2, rt::Bind(this, &KVXAppManager::OnLaunchFramesPassed));
   }
+}
+
+void KVXAppManager::OnLaunchFramesPassed(KVXTimerBase*) {
+  if (IsCreated()) HandleLaunchFromNotification();
 }
 
 void KVXAppManager::OnDestroy() {
@@ -255,9 +258,13 @@ void KVXAppManager::RegisterFrameRateLimiterBlockers() {
 
 void KVXAppManager::DoUpdate(KVXTimeVals argTimeVals) {
   cachedDateTimeForFrame_ = KVXDateTime::Now();
+  // A manager's step may destroy the app manager (a log-out, a scene change): the frame's
+  // step then ends with it.
+  const eng::ObjPtr<const eng::Object> self(this);
   for (int slot = 0; slot < KVXFrameworkManagerSlots::SLOT_COUNT; ++slot) {
     if (KVXIUpdatable* manager = KVXFrameworkManagerSlots::Get(static_cast<KVXManagerSlot>(slot))) {
       manager->DoUpdate(argTimeVals);
+      if (!self.IsAlive()) return;
     }
   }
   if (_frameRateLimiter) _frameRateLimiter->DoUpdate(argTimeVals);

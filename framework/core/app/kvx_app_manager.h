@@ -28,6 +28,8 @@
 
 namespace KVX {
 
+class KVXTimerBase;
+
 enum class KVXEnvType : int32_t { Local = 0, Dev = 1, Test = 2, Stage = 3, Prod = 4 };
 
 class KVXAppManager : public KVXSingletonBehaviour<KVXAppManager> {
@@ -147,6 +149,7 @@ class KVXAppManager : public KVXSingletonBehaviour<KVXAppManager> {
 
  private:
   void RunManagerFirstUpdates();
+  void OnLaunchFramesPassed(KVXTimerBase* argTimer);
   void ResetFrameRateLimiterTimer();
   void ResetFrameRateLimiterTimerAt(eng::Vector2) { ResetFrameRateLimiterTimer(); }
   bool TweenBlocksFrameRate();

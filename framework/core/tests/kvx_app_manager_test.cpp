@@ -12,7 +12,9 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
+#include "engine/core/log.h"
 #include "framework/core/app/kvx_framework_manager_slots.h"
+#include "framework/core/kvx_timer_manager.h"
 #include "framework/core/storage/kvx_storage_manager.h"
 #include "testing/frame_driver.h"
 #include "testing/temp_data_folder.h"
@@ -63,7 +65,7 @@ class TestAppManager : public KVX::KVXAppManager {
   std::string GetAppTitle() override { return "Test"; }
   std::string GetAppStoreID() override { return "0"; }
   void Source_Launch(const std::string&) override {}
-  void HandleLaunchFromNotification() override {}
+  void HandleLaunchFromNotification() override { Trace("launch"); }
   void DoSystemChecks() override {
     Trace("checks");
     KVXAppManager::DoSystemChecks();
@@ -234,6 +236,67 @@ TEST_F(KVXAppManagerTest, MemoryCleanupRunsOnTheScheduledFrame) {
   EXPECT_EQ(app_->numFramesBeforeMemoryCleanupCount(), 1);
   driver_.Tick();
   EXPECT_EQ(app_->numFramesBeforeMemoryCleanupCount(), 0);
+}
+
+TEST_F(KVXAppManagerTest, TheLaunchCheckTwoTimerFramesAfterStartIsCancelledWithTheAppManager) {
+  struct Case {
+    const char* name;
+    bool destroyApp;
+    std::vector<std::string> expected;
+    std::size_t warnings;
+  };
+  const Case cases[] = {
+      {"app manager alive", false, {"launch"}, 0},
+      // The timer is cancelled instead of calling into the freed app manager.
+      {"app manager destroyed", true, {}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (!app_) SetUp();
+    auto* timers = eng::SceneObject::Create("Timers")->AddComponent<KVX::KVXTimerManager>();
+    driver_.Tick();  // the app manager's Start queues its two-frame timer
+    ASSERT_EQ(timers->timersToAdd().size(), 1u);
+    trace_.clear();
+    if (c.destroyApp) {
+      eng::DestroyImmediate(app_->GetSceneObject());
+      app_ = nullptr;
+    }
+    eng::LogCapture log;
+    for (int i = 0; i < 4; ++i) timers->DoUpdate(KVXTimeVals(0.1f, 0.1f));
+    EXPECT_EQ(trace_, c.expected);
+    EXPECT_EQ(log.Count(eng::LogLevel::Warning), c.warnings);
+    EXPECT_TRUE(timers->managedTimers().empty());
+    eng::DestroyImmediate(timers->GetSceneObject());
+    if (app_) {
+      eng::DestroyImmediate(app_->GetSceneObject());
+      app_ = nullptr;
+    }
+  }
+}
+
+// A manager whose step destroys the app manager.
+class DestroyingManager : public KVX::KVXIUpdatable {
+ public:
+  void DoUpdate(KVXTimeVals) override {
+    Trace("destroyer.update");
+    eng::DestroyImmediate(app->GetSceneObject());
+  }
+  void DoFirstUpdate() override {}
+  KVX::KVXAppManager* app = nullptr;
+};
+
+TEST_F(KVXAppManagerTest, AManagerStepMayDestroyTheAppManager) {
+  DestroyingManager destroyer;
+  destroyer.app = app_;
+  KVX::KVXFrameworkManagerSlots::Fill(KVX::KVXManagerSlot::AppScreen, [&destroyer] { return &destroyer; });
+  int limiterUpdates = 0;
+  app_->frameRateLimiter()->OnFrameRateLimiterUpdateStart +=
+      rt::Delegate<void(KVXTimeVals)>([&](KVXTimeVals) { ++limiterUpdates; });
+  app_->DoUpdate(KVXTimeVals(0.1f, 0.1f));
+  app_ = nullptr;
+  // The later managers and the frame-rate limiter are not stepped by a destroyed app manager.
+  EXPECT_EQ(trace_, (std::vector<std::string>{"timer.update", "destroyer.update"}));
+  EXPECT_EQ(limiterUpdates, 0);
 }
 
 TEST(KVXAppManagerLaunchUrl, ValidAndInvalidLinks) {
