@@ -364,8 +364,9 @@ bool KVXAppManager::IsValidLaunchUrl(const rt::NStr& argUrl) {
 
 void KVXAppManager::LaunchUrl(const std::string& launchUrl) {
   if (!IsValidLaunchUrl(rt::NStr(launchUrl))) return;
-  OnLaunchedWithUrl.Trigger(launchUrl);
+  // Recorded first: a listener may destroy the app manager.
   lastLaunchUrl = rt::NStr(launchUrl);
+  OnLaunchedWithUrl.Trigger(launchUrl);
 }
 
 void KVXAppManager::OnAndroidBackButtonPressed() {

@@ -337,6 +337,20 @@ TEST_F(KVXAppManagerTest, DeepLinkIsDecodedBeforeItIsChecked) {
   EXPECT_EQ(app_->lastLaunchUrlValue(), "myapp://launch?name=a b");
 }
 
+TEST_F(KVXAppManagerTest, ALaunchListenerMayDestroyTheAppManager) {
+  std::vector<std::string> launched;
+  app_->OnLaunchedWithUrl += rt::Delegate<void(std::string)>([&](std::string url) {
+    launched.push_back(url);
+    eng::DestroyImmediate(app_->GetSceneObject());
+  });
+  driver_.Tick();
+  eng::Application::ActivateDeepLink("myapp://launch?first");
+  app_ = nullptr;
+  // The destroyed app manager no longer listens.
+  eng::Application::ActivateDeepLink("myapp://launch?second");
+  EXPECT_EQ(launched, (std::vector<std::string>{"myapp://launch?first"}));
+}
+
 TEST(KVXAppManagerLabel, VersionDescription) {
   eng::Application::SetVersion("1.2.3");
   KVX::KVXAppManager::SetENV(KVX::KVXEnvType::Dev);
