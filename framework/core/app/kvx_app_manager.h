@@ -148,7 +148,8 @@ class KVXAppManager : public KVXSingletonBehaviour<KVXAppManager> {
   void SetSystemChecksCompleted() { haveSystemChecksBeenCompleted = true; }
 
  private:
-  void RunManagerFirstUpdates();
+  // False when a manager's first update destroyed this app manager.
+  bool RunManagerFirstUpdates();
   void OnLaunchFramesPassed(KVXTimerBase* argTimer);
   void ResetFrameRateLimiterTimer();
   void ResetFrameRateLimiterTimerAt(eng::Vector2) { ResetFrameRateLimiterTimer(); }

@@ -94,6 +94,7 @@ class TestAppManager : public KVX::KVXAppManager {
   }
   void OnPause() override { ++pauses; }
   void OnFreshInstall() override { Trace("fresh"); }
+  void AttemptPendingRestore() override { Trace("restore"); }
 
   int failFirstUpdates = 0;
   int loads = 0;
@@ -143,7 +144,7 @@ TEST_F(KVXAppManagerTest, FramesRunChecksThenFirstUpdateThenTheManagerChainInOrd
   trace_.clear();
   driver_.Tick();
   EXPECT_EQ(trace_, (std::vector<std::string>{"first", "load", "fresh", "timer.first", "screen.first", "input.first",
-                                              "tween.first", "ui.first", "finished"}));
+                                              "tween.first", "ui.first", "finished", "restore"}));
   EXPECT_TRUE(app_->FirstUpdatePerformed());
   EXPECT_EQ(limiterUpdates, 0);
 
@@ -281,9 +282,45 @@ class DestroyingManager : public KVX::KVXIUpdatable {
     Trace("destroyer.update");
     eng::DestroyImmediate(app->GetSceneObject());
   }
-  void DoFirstUpdate() override {}
+  void DoFirstUpdate() override {
+    Trace("destroyer.first");
+    if (inFirstUpdate) eng::DestroyImmediate(app->GetSceneObject());
+  }
   KVX::KVXAppManager* app = nullptr;
+  bool inFirstUpdate = false;
 };
+
+TEST_F(KVXAppManagerTest, TheFirstUpdateEndsWhenAManagerOrAListenerDestroysTheAppManager) {
+  struct Case {
+    const char* name;
+    bool inManager;  // else in a listener of the first update's end
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {"manager's first update", true, {"first", "load", "fresh", "timer.first", "destroyer.first"}},
+      {"first-update-finished listener", false,
+       {"first", "load", "fresh", "timer.first", "destroyer.first", "input.first", "tween.first", "ui.first",
+        "finished", "listener"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (!app_) SetUp();
+    DestroyingManager destroyer;
+    destroyer.app = app_;
+    destroyer.inFirstUpdate = c.inManager;
+    KVX::KVXFrameworkManagerSlots::Fill(KVX::KVXManagerSlot::AppScreen, [&destroyer] { return &destroyer; });
+    app_->onFirstUpdateFinished += rt::Delegate<void()>([this] {
+      Trace("listener");
+      eng::DestroyImmediate(app_->GetSceneObject());
+    });
+    driver_.Tick();  // the system checks
+    trace_.clear();
+    driver_.Tick();  // the first update, ended by the destruction
+    driver_.Tick();
+    EXPECT_EQ(trace_, c.expected);
+    app_ = nullptr;
+  }
+}
 
 TEST_F(KVXAppManagerTest, AManagerStepMayDestroyTheAppManager) {
   DestroyingManager destroyer;
