@@ -48,6 +48,9 @@ void KVXTweenManager::DoUpdate(KVXTimeVals argTimeVals) {
   tweenersToRemove.clear();
 
   bool blocking = false;
+  // A tweener's step may destroy this manager (with the object carrying it): its liveness is
+  // held aside and the step ends as soon as it is gone.
+  const eng::ObjPtr<const eng::Object> self(this);
   const std::vector<std::shared_ptr<KVXTweenerBase>> running = managedTweeners;
   for (const auto& tweener : running) {
     try {
@@ -56,6 +59,7 @@ void KVXTweenManager::DoUpdate(KVXTimeVals argTimeVals) {
       KVXLogger::LogExceptionWithDetails("KVXTweenManager", "Exception during tween's DoUpdate function", failure,
                                          true);
     }
+    if (!self.IsAlive()) return;
     if (tweener->blockFrameRateLimiter) blocking = true;
     if (tweener->IsComplete()) StopTween(tweener);
   }

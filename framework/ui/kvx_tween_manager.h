@@ -1,6 +1,7 @@
 // Advances every managed tweener once per frame. Starts and stops go through pending lists
 // applied at the next update, so tweeners may start and stop others from their own steps. A
-// tweener that throws is logged and the others go on. It records whether any tweener that
+// tweener that throws is logged and the others go on; one that destroys the manager ends the
+// step. It records whether any tweener that
 // blocks frame-rate limiting ran, which the app manager's frame-rate limiter asks.
 #pragma once
 
