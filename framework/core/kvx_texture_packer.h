@@ -9,12 +9,20 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
 
+#include "engine/math/color.h"
 #include "engine/math/rect.h"
 #include "engine/math/vector2.h"
+
+namespace eng {
+class Material;
+class Texture2D;
+}  // namespace eng
 
 namespace KVX::TexturePacker {
 
@@ -60,6 +68,13 @@ class KVXTexturePacker {
     bool paddingY = false;
   };
 
+  struct TexturePackerFunctionalityCheckResults {
+    bool isFunctionalityAvailable = false;
+    int32_t numTries = 0;     // test draws made
+    float secondsPassed = 0;  // real time from the start of the check to its report
+  };
+  using OnFunctionalityCheckCompleted = std::function<void(TexturePackerFunctionalityCheckResults)>;
+
   static constexpr int32_t DEFAULT_PADDING = 1;
   static constexpr int32_t DEFAULT_STARTING_SIZE = 4;
 
@@ -79,6 +94,22 @@ class KVXTexturePacker {
   // height is missing) and packs from 4 x 4 with padding 1 up to the device's maximum
   // texture size, without normalisation.
   static KVXTexturePackerResults PackRectangles(std::span<const float> argWidths, std::span<const float> argHeights);
+
+  // Packs the textures' pixel sizes, draws each texture at its place into an offscreen
+  // target cleared to argBgColor and reads the target back into argAtlasTexture (resized to
+  // the bin, unreadable afterwards when argReadonly is set). Returns the normalised result;
+  // the failure result, with nothing drawn and the texture unchanged, when the textures do not
+  // fit within argMaxSize.
+  static KVXTexturePackerResults PackTextures(eng::Texture2D& argAtlasTexture,
+                                              const std::vector<std::shared_ptr<eng::Texture2D>>& argTextures,
+                                              int32_t argWidth, int32_t argHeight, int32_t argPadding,
+                                              int32_t argMaxSize, const eng::Color& argBgColor, bool argReadonly,
+                                              const eng::Material* argAtlasMaterial);
+  // Checks, one try a frame up to argNumFramesRetry tries, that drawing into an offscreen
+  // target and reading it back works, and reports once. Runs as a routine of the framework's
+  // app manager (a free-running task when there is none); nothing without a callback.
+  static void WaitUntilTexturePackerFunctionalityIsAvailable(int32_t argNumFramesRetry,
+                                                             OnFunctionalityCheckCompleted argOnCheckCompleted);
 
   int32_t binWidth = 0;
   int32_t binHeight = 0;
