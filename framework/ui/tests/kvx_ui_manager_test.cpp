@@ -29,10 +29,12 @@ struct FakeView : KVX::KVXUIView {
 };
 
 struct FakeTweener : KVX::KVXTweenerBase {
+  FakeTweener() { blockFrameRateLimiter = true; }
   void DoUpdate(KVX::KVXTimeVals) override {
     if (++steps == 1 && throwFirst) throw std::runtime_error("tween failed");
+    if (steps >= 2) EndTween(false, false);
   }
-  bool IsComplete() const override { return steps >= 2; }
+  void PerformTween(float, bool) override {}
   int steps = 0;
   bool throwFirst = false;
 };
