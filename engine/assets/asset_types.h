@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -46,6 +47,11 @@ class AssetTypes {
   static void RegisterErased(std::string entry_type, std::type_index type, ErasedDecoder decoder);
   // Empty when the pair has no decoder.
   static const ErasedDecoder* Find(std::string_view entry_type, std::type_index type);
+  // The C++ type an untyped load of an entry of this type gives (untyped_asset.h); the
+  // engine's own: Text, Binary and Settings a TextAsset, Texture a Texture2D, SpriteAtlas a
+  // SpriteAtlas.
+  static void SetMainType(std::string entry_type, std::type_index type);
+  static std::optional<std::type_index> MainType(std::string_view entry_type);
   // Whether any entry type decodes into this C++ type.
   static bool Decodes(std::string_view entry_type, std::type_index type) {
     return Find(entry_type, type) != nullptr;
