@@ -114,7 +114,7 @@ std::map<Key, AssetTypes::ErasedDecoder, std::less<>>& Table() {
 
 std::map<std::string, std::type_index, std::less<>> EngineMainTypes() {
   return {{"Text", typeid(TextAsset)},     {"Binary", typeid(TextAsset)},
-          {"Settings", typeid(TextAsset)}, {"Texture", typeid(Texture2D)},
+          {"Settings", typeid(rt::Json)},  {"Texture", typeid(Texture2D)},
           {"SpriteAtlas", typeid(SpriteAtlas)}};
 }
 
