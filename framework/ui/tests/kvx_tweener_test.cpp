@@ -298,14 +298,22 @@ TEST_F(KVXTweenerTest, TargetOrOwnerDestroyedFromInsideIsSafe) {
   };
   struct Case {
     const char* what;
-    std::function<void(KVXTweenerTest&, const std::shared_ptr<KVXTweenerBase>&)> end;
-    bool destroyManager;
+    // Given a bare pointer: the owner's handle (and the manager's, once started) are all
+    // that keep the tweener alive.
+    std::function<void(KVXTweenerTest&, KVXTweenerBase*)> end;
+    bool start = true;
+    bool destroyManager = false;
   };
   const std::vector<Case> cases = {
-      {"completes in the manager's update", [](KVXTweenerTest& t, const auto&) { t.Step(0.1f, 4); }, false},
-      {"removed with its completion", [](KVXTweenerTest& t, const auto& tween) { t.manager_->RemoveTweener(tween, true, true); }, false},
-      {"ended by a direct call", [](KVXTweenerTest&, const auto& tween) { tween->EndTween(true, true); }, false},
-      {"manager destroyed by the listener", [](KVXTweenerTest& t, const auto&) { t.Step(0.1f, 4); }, true},
+      {"completes in the manager's update", [](KVXTweenerTest& t, KVXTweenerBase*) { t.Step(0.1f, 4); }},
+      {"removed with its completion",
+       [](KVXTweenerTest& t, KVXTweenerBase* tween) {
+         t.manager_->RemoveTweener(tween->shared_from_this(), true, true);
+       }},
+      {"ended by a direct call while scheduled", [](KVXTweenerTest&, KVXTweenerBase* tween) { tween->EndTween(true, true); }},
+      {"ended by its owner, never started", [](KVXTweenerTest&, KVXTweenerBase* tween) { tween->EndTween(true, true); },
+       false},
+      {"manager destroyed by the listener", [](KVXTweenerTest& t, KVXTweenerBase*) { t.Step(0.1f, 4); }, true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -316,16 +324,13 @@ TEST_F(KVXTweenerTest, TargetOrOwnerDestroyedFromInsideIsSafe) {
         1, 0, group, 0.2f, 0, Easing::Linear,
         [&] {
           ++completed;
-          owner.reset();  // drops the last handle to the tweener that is calling
+          owner.reset();  // drops a handle to the tweener that is calling
           if (c.destroyManager) eng::DestroyImmediate(manager_->GetSceneObject());
         },
         Style::Once, nullptr);
-    std::shared_ptr<KVXTweenerBase> started = owner->tween;
-    started->Start();
-    started.reset();
-    // Handed to the manager, held only by the owner and the manager's sets.
+    if (c.start) owner->tween->Start();
     std::weak_ptr<KVXTweenerBase> watch = owner->tween;
-    c.end(*this, watch.lock());
+    c.end(*this, owner->tween.get());
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(owner, nullptr);
     if (c.destroyManager) {
