@@ -142,33 +142,31 @@ bool KVXTexturePacker::SplitFreeNode(KVXRect freeNode, const KVXRect& usedNode) 
       usedNode.y >= freeNode.y + freeNode.height || usedNode.y + usedNode.height <= freeNode.y) {
     return false;
   }
+  // Below and above where the columns overlap, then left and right where the rows overlap.
   if (usedNode.x < freeNode.x + freeNode.width && usedNode.x + usedNode.width > freeNode.x) {
-    if (usedNode.y > freeNode.y && usedNode.y < freeNode.y + freeNode.height) {
-      KVXRect below = freeNode;
-      below.height = usedNode.y - below.y;
-      freeRectangles.push_back(below);
-    }
-    if (usedNode.y + usedNode.height < freeNode.y + freeNode.height) {
-      KVXRect above = freeNode;
-      above.y = usedNode.y + usedNode.height;
-      above.height = freeNode.y + freeNode.height - (usedNode.y + usedNode.height);
-      freeRectangles.push_back(above);
-    }
+    AddSidePieces(freeNode, usedNode, &KVXRect::y, &KVXRect::height);
   }
   if (usedNode.y < freeNode.y + freeNode.height && usedNode.y + usedNode.height > freeNode.y) {
-    if (usedNode.x > freeNode.x && usedNode.x < freeNode.x + freeNode.width) {
-      KVXRect left = freeNode;
-      left.width = usedNode.x - left.x;
-      freeRectangles.push_back(left);
-    }
-    if (usedNode.x + usedNode.width < freeNode.x + freeNode.width) {
-      KVXRect right = freeNode;
-      right.x = usedNode.x + usedNode.width;
-      right.width = freeNode.x + freeNode.width - (usedNode.x + usedNode.width);
-      freeRectangles.push_back(right);
-    }
+    AddSidePieces(freeNode, usedNode, &KVXRect::x, &KVXRect::width);
   }
   return true;
+}
+
+void KVXTexturePacker::AddSidePieces(const KVXRect& freeNode, const KVXRect& usedNode, float KVXRect::*position,
+                                     float KVXRect::*size) {
+  const float freeEnd = freeNode.*position + freeNode.*size;
+  const float usedEnd = usedNode.*position + usedNode.*size;
+  if (usedNode.*position > freeNode.*position && usedNode.*position < freeEnd) {
+    KVXRect before = freeNode;
+    before.*size = usedNode.*position - before.*position;
+    freeRectangles.push_back(before);
+  }
+  if (usedEnd < freeEnd) {
+    KVXRect after = freeNode;
+    after.*position = usedEnd;
+    after.*size = freeEnd - usedEnd;
+    freeRectangles.push_back(after);
+  }
 }
 
 void KVXTexturePacker::PruneFreeList() {

@@ -120,6 +120,9 @@ class KVXTexturePacker {
   KVXRect FindPosition(int32_t width, int32_t height, FreeRectChoiceHeuristic method) const;
   int32_t ContactPointScore(int32_t x, int32_t y, int32_t width, int32_t height) const;
   bool SplitFreeNode(KVXRect freeNode, const KVXRect& usedNode);
+  // The pieces of freeNode before and after usedNode along one axis, each when not empty.
+  void AddSidePieces(const KVXRect& freeNode, const KVXRect& usedNode, float KVXRect::*position,
+                     float KVXRect::*size);
   void PruneFreeList();
 };
 

@@ -19,6 +19,14 @@ KVXAssetReferenceCounter<Reference>& Counter(void (*onDestroy)(const std::shared
   return *counter;
 }
 
+// The text form of a loaded object of one of the engine's bundle types.
+std::string Describe(const eng::UntypedAsset& asset) {
+  if (auto texture = asset.As<eng::Texture2D>()) return kvx_asset_detail::DescribeObject(texture);
+  if (auto sprite = asset.As<eng::Sprite>()) return kvx_asset_detail::DescribeObject(sprite);
+  if (auto text = asset.As<eng::TextAsset>()) return kvx_asset_detail::DescribeObject(text);
+  return asset ? std::string("System.Object") : std::string("null");
+}
+
 }  // namespace kvx_asset_bundle_asset_loader_detail
 
 namespace kvx_asset_detail {
@@ -169,7 +177,7 @@ void KVXAssetBundleAssetLoader::DebugOutputLoadedAssets() {
   text += rt::Format("Open Assets ({0}):", assets.Count()) + "\n";
   assets.ExecuteForEachReference([&](const std::shared_ptr<AssetBundleAssetRefCounter>& reference) {
     text += rt::Format("Asset: {0} Type: {1} RefCount: {2}", reference->refKey,
-                       reference->asset ? std::string(reference->asset.type.name()) : std::string("null"),
+                       kvx_asset_bundle_asset_loader_detail::Describe(reference->asset),
                        reference->refCount) +
             "\n";
   });

@@ -221,6 +221,7 @@ TEST_F(KVXAssetBundleAssetLoaderTest, DumpGoesToTheInformationLog) {
   eng::LogCapture log;
   Loader::DebugOutputLoadedAssets();
   EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "KVXAssetBundleAssetLoader - OpenAssets: 1 OpenAssetBundles: 1"));
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "Asset: ui/coin Type: coin (eng.Texture2D) RefCount: 1"));
   EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "AssetBundle: ui RefCount: 1"));
 }
 
