@@ -343,4 +343,15 @@ void AssetBundle::Unload(bool unload_all_loaded_objects) {
   loaded.erase(found);
 }
 
+bool AssetBundle::UnloadLoadedObject(const void* object) {
+  for (auto it = impl_->objects.begin(); it != impl_->objects.end(); ++it) {
+    if (it->second->object.get() == object) {
+      it->second->object.reset();
+      impl_->objects.erase(it);
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace eng

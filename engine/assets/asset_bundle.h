@@ -103,6 +103,9 @@ class AssetBundle {
   int LoadedObjectCount() const;
 
   void Unload(bool unload_all_loaded_objects);
+  // Unloads one object loaded from this bundle: AssetRefs to it read null and a later load
+  // decodes it anew. False when the bundle did not load it.
+  bool UnloadLoadedObject(const void* object);
 
   std::shared_ptr<asset_ref_detail::Slot> LoadErased(std::string_view name, std::type_index type);
   std::vector<std::shared_ptr<asset_ref_detail::Slot>> LoadAllErased(std::type_index type);

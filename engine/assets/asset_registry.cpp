@@ -20,12 +20,14 @@ struct Entry {
   AssetRegistry::ErasedFactory factory;  // empty for assets registered as objects
   // Set for two-stage factories (whose `factory` runs both stages).
   std::shared_ptr<const AssetRegistry::ErasedStages> stages;
+  uint64_t order = 0;                    // registration order, for untyped loads
 };
 
 struct State {
   std::map<Key, Entry> store;
   std::map<std::string, std::string, std::less<>> guid_to_path;
   std::map<std::string, std::string, std::less<>> path_to_guid;
+  uint64_t registrations = 0;
 };
 
 State& Get() {
@@ -39,18 +41,21 @@ State& Get() {
 
 void AssetRegistry::RegisterErased(std::string path, std::type_index type,
                                    std::shared_ptr<void> asset) {
-  asset_registry_detail::Get().store[{std::move(path), type}] = {std::move(asset), {}, nullptr};
+  auto& state = asset_registry_detail::Get();
+  state.store[{std::move(path), type}] = {std::move(asset), {}, nullptr, ++state.registrations};
 }
 
 void AssetRegistry::RegisterFactoryErased(std::string path, std::type_index type,
                                           ErasedFactory factory) {
-  asset_registry_detail::Get().store[{std::move(path), type}] = {nullptr, std::move(factory), nullptr};
+  auto& state = asset_registry_detail::Get();
+  state.store[{std::move(path), type}] = {nullptr, std::move(factory), nullptr, ++state.registrations};
 }
 
 void AssetRegistry::RegisterStagedFactoryErased(std::string path, std::type_index type, ErasedStages stages) {
   auto shared = std::make_shared<const ErasedStages>(std::move(stages));
   ErasedFactory factory = [shared] { return shared->build(shared->plan()()); };
-  asset_registry_detail::Get().store[{std::move(path), type}] = {nullptr, std::move(factory), std::move(shared)};
+  auto& state = asset_registry_detail::Get();
+  state.store[{std::move(path), type}] = {nullptr, std::move(factory), std::move(shared), ++state.registrations};
 }
 
 task::Task<std::shared_ptr<void>> AssetRegistry::LoadErasedAsync(std::string path, std::type_index type) {
@@ -91,6 +96,28 @@ std::shared_ptr<void> AssetRegistry::LoadErased(std::string_view path, std::type
 bool AssetRegistry::ContainsErased(std::string_view path, std::type_index type) {
   const auto& store = asset_registry_detail::Get().store;
   return store.count(asset_registry_detail::Key{std::string(path), type}) != 0;
+}
+
+std::optional<std::type_index> AssetRegistry::FirstTypeAt(std::string_view path) {
+  std::optional<std::type_index> first;
+  uint64_t order = 0;
+  for (const auto& [key, entry] : asset_registry_detail::Get().store) {
+    if (key.first == path && (!first || entry.order < order)) {
+      first = key.second;
+      order = entry.order;
+    }
+  }
+  return first;
+}
+
+bool AssetRegistry::DropFactoryMade(const void* object) {
+  for (auto& [key, entry] : asset_registry_detail::Get().store) {
+    if (entry.factory && entry.asset && entry.asset.get() == object) {
+      entry.asset.reset();
+      return true;
+    }
+  }
+  return false;
 }
 
 bool AssetRegistry::Contains(std::string_view path) {

@@ -29,6 +29,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -130,6 +131,10 @@ class AssetRegistry {
   static std::shared_ptr<void> LoadErased(std::string_view path, std::type_index type);
   static task::Task<std::shared_ptr<void>> LoadErasedAsync(std::string path, std::type_index type);
   static bool ContainsErased(std::string_view path, std::type_index type);
+  // The type of the path's earliest registered asset (see untyped_asset.h).
+  static std::optional<std::type_index> FirstTypeAt(std::string_view path);
+  // Lets go of an object a factory made (made again at the next load); false for others.
+  static bool DropFactoryMade(const void* object);
 };
 
 }  // namespace eng

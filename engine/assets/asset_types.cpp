@@ -135,7 +135,31 @@ Table& GetTable() {
   return table;
 }
 
+std::map<std::string, std::type_index, std::less<>> EngineMainTypes() {
+  return {{"Text", typeid(TextAsset)},     {"Binary", typeid(TextAsset)},
+          {"Settings", typeid(rt::Json)},  {"Texture", typeid(Texture2D)},
+          {"SpriteAtlas", typeid(SpriteAtlas)}};
+}
+
+std::map<std::string, std::type_index, std::less<>>& MainTypes() {
+  static std::map<std::string, std::type_index, std::less<>> types = EngineMainTypes();
+  static const bool registered = rt::StaticReset::Register([] { types = EngineMainTypes(); });
+  (void)registered;
+  return types;
+}
+
 }  // namespace asset_types_detail
+
+void AssetTypes::SetMainType(std::string entry_type, std::type_index type) {
+  asset_types_detail::MainTypes().insert_or_assign(std::move(entry_type), type);
+}
+
+std::optional<std::type_index> AssetTypes::MainType(std::string_view entry_type) {
+  const auto& types = asset_types_detail::MainTypes();
+  auto found = types.find(entry_type);
+  if (found == types.end()) return std::nullopt;
+  return found->second;
+}
 
 void AssetTypes::RegisterErased(std::string entry_type, std::type_index type, ErasedDecoder decoder) {
   asset_types_detail::Add(asset_types_detail::GetTable(), std::move(entry_type), type, std::move(decoder));

@@ -81,6 +81,11 @@ class AssetTypes {
   static const ErasedDecoder* Find(std::string_view entry_type, std::type_index type);
   // The stages of a staged decoder; empty for a one-stage decoder or none.
   static const StagedDecoder* FindStaged(std::string_view entry_type, std::type_index type);
+  // The C++ type an untyped load of an entry of this type gives (untyped_asset.h); the
+  // engine's own: Text and Binary a TextAsset, Settings an rt::Json, Texture a Texture2D,
+  // SpriteAtlas a SpriteAtlas.
+  static void SetMainType(std::string entry_type, std::type_index type);
+  static std::optional<std::type_index> MainType(std::string_view entry_type);
   // Whether any entry type decodes into this C++ type.
   static bool Decodes(std::string_view entry_type, std::type_index type) {
     return Find(entry_type, type) != nullptr;

@@ -29,10 +29,12 @@ struct FakeView : KVX::KVXUIView {
 };
 
 struct FakeTweener : KVX::KVXTweenerBase {
+  FakeTweener() { blockFrameRateLimiter = true; }
   void DoUpdate(KVX::KVXTimeVals) override {
     if (++steps == 1 && throwFirst) throw std::runtime_error("tween failed");
+    if (steps >= 2) EndTween(false, false);
   }
-  bool IsComplete() const override { return steps >= 2; }
+  void PerformTween(float, bool) override {}
   int steps = 0;
   bool throwFirst = false;
 };
@@ -90,7 +92,7 @@ struct DestroyingTweener : KVX::KVXTweenerBase {
     ++steps;
     eng::DestroyImmediate(manager);
   }
-  bool IsComplete() const override { return false; }
+  void PerformTween(float, bool) override {}
   eng::Object* manager = nullptr;
   int steps = 0;
 };
