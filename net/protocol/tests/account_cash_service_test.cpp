@@ -246,4 +246,93 @@ TEST_F(AccountAndCashOverLoopbackTest, EveryOperationSendsItsPathAndArguments) {
   }
 }
 
+TEST_F(AccountAndCashOverLoopbackTest, AnswersDecodeIntoTheirRecords) {
+  server.Handle("/IAccountService/GetRandomNickName", [](const RpcRequest&) {
+    RpcReply reply;
+    reply.body = WireBytes().Str("LuckyFox").Data();  // a bare string, not a record
+    return reply;
+  });
+  server.Handle("/IAccountService/Signin", [](const RpcRequest&) {
+    RpcReply reply;
+    WireBytes b;
+    b.Array(107).Str("sk-1").Int(5).Timestamp(0x65920080).Timestamp(0x65920080);
+    b.Array(4).Int(3).UnsetDateTime().UnsetDateTime().Str("cheating");
+    b.Str("01HULID").Array(4).Array(3).Str("").Str("+15550100").Str("a@b.c").Bool(true).Nil(2);
+    b.Int(2).Int(3).Array(1).Array(3).Int(11).Str("gift").Array(1).Array(3).Int(1).Str("50").Int(0);
+    b.Nil(90).Int(126).Array(0).Array(0).UnsetDateTime().UnsetDateTime().Int(60).Nil();
+    reply.body = b.Data();
+    return reply;
+  });
+  server.Handle("/ICashService/Ready_Withdrawal", [](const RpcRequest&) {
+    RpcReply reply;
+    WireBytes b;
+    b.Array(107).Int(77).Array(1).Array(5).Int(1).Int(13).Str("4242").Nil().Str("20.00");
+    b.Str("5.50").Str("0.25").Nil(96).Int(0).Array(0).Array(0).UnsetDateTime().UnsetDateTime();
+    b.Int(-1).Nil();
+    reply.body = b.Data();
+    return reply;
+  });
+
+  auto nick = account.GetRandomNickName();
+  ASSERT_TRUE(PollUntilDone(Started(nick)));
+  EXPECT_EQ(nick.GetResult(), "LuckyFox");
+
+  auto signin = account.Signin("dev", S::LOGIN_PLATFORM_TYPE::PHONE, "+15550100", nullptr, Device(), "");
+  ASSERT_TRUE(PollUntilDone(Started(signin)));
+  auto login = signin.GetResult();
+  ASSERT_NE(login, nullptr);
+  EXPECT_EQ(login->errorCode, S::ErrorCode::UNREG_ACCOUNT);
+  EXPECT_EQ(login->sessionKey, "sk-1");
+  EXPECT_EQ(login->currentTutorialStep, S::TutorialStep::MISSION_TAB_TUTORIAL);
+  ASSERT_NE(login->blockInfo, nullptr);
+  EXPECT_EQ(login->blockInfo->blockType, 3);
+  EXPECT_EQ(login->blockInfo->reason, "cheating");
+  EXPECT_EQ(login->UnregDate, rt::DateTime(2024, 1, 1, 0, 0, 0, rt::DateTimeKind::Utc));
+  EXPECT_EQ(login->Account_UnregUlid, "01HULID");
+  ASSERT_NE(login->accountInfo, nullptr);
+  // Shorter than the platform index: the platforms past its end are not connected.
+  ASSERT_EQ(login->accountInfo->loginStatus.size(), 3u);
+  EXPECT_EQ(login->accountInfo->loginStatus[static_cast<int>(S::LOGIN_PLATFORM_TYPE::EMAIL)], "a@b.c");
+  EXPECT_TRUE(login->accountInfo->BirthDayRegisterd);
+  EXPECT_EQ(login->TOUVersion, 2);
+  EXPECT_EQ(login->PPVersion, 3);
+  ASSERT_EQ(login->operatorPayments.size(), 1u);
+  EXPECT_EQ(login->operatorPayments[0].payIdx, 11);
+  EXPECT_EQ(login->operatorPayments[0].rewards[0].value.ToString(), "50");
+  EXPECT_EQ(login->nextMidnightRemainSec, 60);
+
+  auto withdrawal = cash.Ready_Withdrawal(rt::Decimal::Parse("20.00"), rt::Decimal::Parse("0.25"));
+  ASSERT_TRUE(PollUntilDone(Started(withdrawal)));
+  auto ready = withdrawal.GetResult();
+  ASSERT_NE(ready, nullptr);
+  EXPECT_EQ(ready->withdrawalReferenceID, 77);
+  ASSERT_EQ(ready->purchaseInfos.size(), 1u);
+  EXPECT_EQ(ready->purchaseInfos[0].payType, S::PURCHASE_TYPE::CARD);
+  EXPECT_EQ(ready->purchaseInfos[0].cardType, S::CREDITCARD_TYPE::Visa);
+  EXPECT_EQ(ready->purchaseInfos[0].endNumber, "4242");
+  EXPECT_EQ(ready->purchaseInfos[0].amount.ToString(), "20.00");
+  EXPECT_EQ(ready->remainAmount.ToString(), "5.50");
+  EXPECT_EQ(ready->fee.ToString(), "0.25");
+}
+
+TEST(AccountAndCashClientTest, TheFactoriesBuildTheGeneratedClientsAndClonesShareTheirCore) {
+  ASSERT_TRUE(GeneratedClientInitializer::TryRegisterProviderFactory());
+  const auto serializer = eng::MessagePackSerializerOptions::Default();
+  auto account = Corvel::Wire::CreateClient<S::IAccountService>({}, serializer);
+  auto as_account = std::dynamic_pointer_cast<S::AccountServiceClient>(account);
+  ASSERT_NE(as_account, nullptr);
+  auto cash = Corvel::Wire::CreateClient<S::ICashService>({}, serializer);
+  auto as_cash = std::dynamic_pointer_cast<S::CashServiceClient>(cash);
+  ASSERT_NE(as_cash, nullptr);
+  EXPECT_EQ(as_account->Clone({})->Core(), as_account->Core());
+  EXPECT_EQ(as_cash->Clone({})->Core(), as_cash->Core());
+  EXPECT_STREQ(S::IAccountService::kServiceName, "IAccountService");
+  EXPECT_STREQ(S::ICashService::kServiceName, "ICashService");
+
+  // A client without a channel fails its call instead of sending it.
+  auto refused = as_cash->GetInfo_Withdrawal();
+  ASSERT_TRUE(refused.IsFaulted());
+  EXPECT_THROW(refused.GetResult(), rt::InvalidOperationException);
+}
+
 }  // namespace
