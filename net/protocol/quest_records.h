@@ -51,7 +51,24 @@ class IMission_QuestSubInfo {
   virtual int32_t ClaimMultiples() const = 0;
 };
 
-struct QuestSubs : IMission_QuestSubInfo {
+// The view over a step record whose members carry the view's names (questIndex for
+// QuestIndex, ...); the record says itself when it is finished.
+template <class Step, QuestSubMissionType kKind>
+struct QuestStepView : IMission_QuestSubInfo {
+  QuestSubMissionType SubMissionType() const override { return kKind; }
+  int32_t QuestIndex() const override { return Self().questIndex; }
+  int32_t SubIndex() const override { return Self().subIndex; }
+  QUEST_GOAL_TYPE GoalType() const override { return Self().goalType; }
+  rt::NStr GoalValue() const override { return Self().goalValue; }
+  int32_t CurrentValue() const override { return Self().currentValue; }
+  int32_t TargetValue() const override { return Self().targetValue; }
+  int32_t ClaimMultiples() const override { return Self().claimMultiples; }
+
+ private:
+  const Step& Self() const { return static_cast<const Step&>(*this); }
+};
+
+struct QuestSubs : QuestStepView<QuestSubs, QuestSubMissionType::Normal> {
   int32_t questIndex = 0;
   int32_t subIndex = 0;
   rt::NStr title;
@@ -68,15 +85,7 @@ struct QuestSubs : IMission_QuestSubInfo {
   QUEST_TYPE QuestType = QUEST_TYPE::_NONE;
   rt::Decimal accum_earn;
 
-  QuestSubMissionType SubMissionType() const override { return QuestSubMissionType::Normal; }
-  int32_t QuestIndex() const override { return questIndex; }
-  int32_t SubIndex() const override { return subIndex; }
-  QUEST_GOAL_TYPE GoalType() const override { return goalType; }
-  rt::NStr GoalValue() const override { return goalValue; }
-  int32_t CurrentValue() const override { return currentValue; }
-  int32_t TargetValue() const override { return targetValue; }
   bool IsFinished() const override { return isReceived; }
-  int32_t ClaimMultiples() const override { return claimMultiples; }
 
   template <class V>
   static void Describe(V& v) {
@@ -171,7 +180,7 @@ struct Chapter_Quest_Season {
   }
 };
 
-struct Subs_Quest_Season : IMission_QuestSubInfo {
+struct Subs_Quest_Season : QuestStepView<Subs_Quest_Season, QuestSubMissionType::Seasonal> {
   int32_t questIndex = 0;
   int32_t subIndex = 0;
   int32_t chapter = 0;
@@ -189,15 +198,7 @@ struct Subs_Quest_Season : IMission_QuestSubInfo {
   int32_t isActive = 0;
   rt::Decimal accum_earn;
 
-  QuestSubMissionType SubMissionType() const override { return QuestSubMissionType::Seasonal; }
-  int32_t QuestIndex() const override { return questIndex; }
-  int32_t SubIndex() const override { return subIndex; }
-  QUEST_GOAL_TYPE GoalType() const override { return goalType; }
-  rt::NStr GoalValue() const override { return goalValue; }
-  int32_t CurrentValue() const override { return currentValue; }
-  int32_t TargetValue() const override { return targetValue; }
   bool IsFinished() const override { return isClosed; }
-  int32_t ClaimMultiples() const override { return claimMultiples; }
 
   template <class V>
   static void Describe(V& v) {

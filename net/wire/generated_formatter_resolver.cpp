@@ -27,7 +27,8 @@ using Secret = Corvel::Wire::SecretText;
 // One line per type that crosses the service boundary as an argument. Still to join as their
 // records and enums land: the game-end tuple (string, int, GameData, int, map int to int,
 // map QUEST_GAME_ATTAIN to int), the map from QUEST_GAME_ATTAIN to int and that enum.
-// Credentials and payment data travel as SecretText, a string on the wire.
+// Credentials and payment data travel as SecretText, a string on the wire; the byte arrays
+// (the profile photo) as NList<uint8_t>, in the bin family.
 void Fill(eng::MessagePackTableResolver& table) {
   namespace S = Corvel::Shared;
   using Device = rt::Ref<S::DeviceInfo>;

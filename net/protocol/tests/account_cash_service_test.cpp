@@ -9,8 +9,12 @@
 #include "net/protocol/account_service.h"
 #include "net/protocol/cash_service.h"
 #include "net/protocol/tests/wire_bytes.h"
+#include "net/wire/argument_tuple.h"
 #include "net/wire/client_factory_provider.h"
+#include "net/protocol/event_records.h"
+#include "net/protocol/minigame_records.h"
 #include "net/wire/generated_client_initializer.h"
+#include "net/wire/generated_formatter_resolver.h"
 #include "net/wire/rpc_exception.h"
 #include "testing/hex_bytes.h"
 #include "testing/servers/loopback_rpc_server.h"
@@ -333,6 +337,40 @@ TEST(AccountAndCashClientTest, TheFactoriesBuildTheGeneratedClientsAndClonesShar
   auto refused = as_cash->GetInfo_Withdrawal();
   ASSERT_TRUE(refused.IsFaulted());
   EXPECT_THROW(refused.GetResult(), rt::InvalidOperationException);
+}
+
+TEST(GeneratedFormatterTableTest, ServesTheArgumentsOfTheseServicesAndTheirEnums) {
+  using Corvel::Wire::ArgumentTuple;
+  using Corvel::Wire::SecretText;
+  using Str = rt::NStr;
+  using Bytes = rt::NList<uint8_t>;
+  using Device = rt::Ref<S::DeviceInfo>;
+  using L = S::LOGIN_PLATFORM_TYPE;
+  const auto& table = GeneratedFormatterResolver::Instance();
+  // All but the game-end tuple, the map from QUEST_GAME_ATTAIN and that enum.
+  EXPECT_EQ(table.Count(), 57u - 3u);
+  EXPECT_NE((table.GetFormatter<ArgumentTuple<L, Str>>()), nullptr);
+  EXPECT_NE((table.GetFormatter<ArgumentTuple<S::MINIGAME_ID, rt::Ref<S::Component_Bumble_Bee>>>()), nullptr);
+  EXPECT_NE((table.GetFormatter<ArgumentTuple<int32_t, rt::Ref<S::Info_Raffle_Claim>>>()), nullptr);
+  EXPECT_NE((table.GetFormatter<ArgumentTuple<S::PURCHASE_TYPE, SecretText, SecretText, SecretText, SecretText,
+                                              int32_t, int32_t, bool>>()),
+            nullptr);
+  EXPECT_NE((table.GetFormatter<ArgumentTuple<Str, L, Str, Str, Str, Str, int32_t, Bytes, Device, Str, int32_t>>()),
+            nullptr);
+  EXPECT_NE((table.GetFormatter<ArgumentTuple<Str, int32_t, Bytes, int32_t, int32_t>>()), nullptr);
+  EXPECT_NE((table.GetFormatter<ArgumentTuple<Str, int32_t, Bytes, int32_t>>()), nullptr);
+  EXPECT_NE(table.GetFormatter<S::TutorialStep>(), nullptr);
+  EXPECT_NE(table.GetFormatter<S::WITHDRAWAL_TYPE>(), nullptr);
+  EXPECT_NE(table.GetFormatter<S::MINIGAME_ID>(), nullptr);
+  EXPECT_EQ(table.GetFormatter<S::DeviceInfo>(), nullptr);  // records fall through
+  EXPECT_EQ(table.GetFormatter<SecretText>(), nullptr);
+
+  // The photo bytes of ChangeProfile travel in the bin family.
+  const auto* profile = table.GetFormatter<ArgumentTuple<Str, int32_t, Bytes, int32_t>>();
+  ASSERT_NE(profile, nullptr);
+  eng::MessagePackWriter writer;
+  profile->write(writer, ArgumentTuple<Str, int32_t, Bytes, int32_t>("n", 1, Bytes({0xFF}), 2));
+  EXPECT_EQ(Hex(writer.Bytes()), "94 A1 6E 01 C4 01 FF 02");
 }
 
 }  // namespace
