@@ -59,10 +59,10 @@ struct AccountServiceClient::ClientCore {
   Method<rt::NStr, rt::Ref<Shared::Base_Response>> CheckEmail;
   Method<rt::NStr, rt::Ref<Shared::Base_Response>> Platform_AddCheckEmail;
   Method<Args<LOGIN_PLATFORM_TYPE, rt::NStr>, rt::Ref<Shared::Base_Response>> CheckPlatform;
-  Method<Args<LOGIN_PLATFORM_TYPE, rt::NStr>, rt::Ref<Shared::Base_Response>> CheckAuthCode;
+  Method<Args<LOGIN_PLATFORM_TYPE, Secret>, rt::Ref<Shared::Base_Response>> CheckAuthCode;
   Method<Corvel::Wire::Nil, rt::Ref<Shared::Links_External>> GetExtanalLinks;
   Method<rt::NStr, rt::Ref<Shared::Back_Welcome>> CheckBack_Welcome;
-  Method<Args<rt::NStr, LOGIN_PLATFORM_TYPE, rt::NStr, rt::NStr, rt::NStr, rt::NStr, int32_t, Bytes,
+  Method<Args<rt::NStr, LOGIN_PLATFORM_TYPE, rt::NStr, rt::NStr, Secret, rt::NStr, int32_t, Bytes,
               rt::Ref<DeviceInfo>, rt::NStr, int32_t>,
          rt::Ref<Shared::Response_Login>>
       Signup;
@@ -78,12 +78,12 @@ struct AccountServiceClient::ClientCore {
       Request_Auth_CodeForSignup;
   Method<Args<rt::NStr, LOGIN_PLATFORM_TYPE, rt::NStr>, rt::Ref<Shared::Request_Auth_Code>>
       Request_Auth_Code;
-  Method<Args<rt::NStr, rt::NStr, rt::NStr>, rt::Ref<Shared::Verify_Email>> Verify_EmailForPassword;
-  Method<Args<rt::NStr, rt::NStr, rt::NStr>, rt::Ref<Shared::Verify_Email>> Verify_EmailSignup;
-  Method<Args<rt::NStr, rt::NStr, rt::NStr>, rt::Ref<Shared::Verify_Email>> Verify_Email;
+  Method<Args<rt::NStr, rt::NStr, Secret>, rt::Ref<Shared::Verify_Email>> Verify_EmailForPassword;
+  Method<Args<rt::NStr, rt::NStr, Secret>, rt::Ref<Shared::Verify_Email>> Verify_EmailSignup;
+  Method<Args<rt::NStr, rt::NStr, Secret>, rt::Ref<Shared::Verify_Email>> Verify_Email;
   Method<Args<rt::NStr, rt::NStr, rt::NStr, Secret, Secret>, rt::Ref<Shared::Base_Response>>
       EmailPasswordChange;
-  Method<Args<rt::NStr, LOGIN_PLATFORM_TYPE, rt::NStr, rt::NStr, rt::NStr>,
+  Method<Args<rt::NStr, LOGIN_PLATFORM_TYPE, rt::NStr, rt::NStr, Secret>,
          rt::Ref<Shared::Platform_Add>>
       Platform_Add;
   Method<rt::DateTime, rt::Ref<Shared::Base_Response>> UpdateBirthDay;
@@ -167,10 +167,11 @@ auto AccountServiceClient::CheckPlatform(LOGIN_PLATFORM_TYPE loginPlatformType, 
       options_, Args<LOGIN_PLATFORM_TYPE, rt::NStr>(loginPlatformType, std::move(loginParam)));
 }
 
-auto AccountServiceClient::CheckAuthCode(LOGIN_PLATFORM_TYPE loginPlayformType, rt::NStr authKey)
+auto AccountServiceClient::CheckAuthCode(LOGIN_PLATFORM_TYPE loginPlayformType,
+                                         Corvel::Wire::SecretText authKey)
     -> Answer<Shared::Base_Response> {
   return core_->CheckAuthCode.Invoke(
-      options_, Args<LOGIN_PLATFORM_TYPE, rt::NStr>(loginPlayformType, std::move(authKey)));
+      options_, Args<LOGIN_PLATFORM_TYPE, Secret>(loginPlayformType, std::move(authKey)));
 }
 
 auto AccountServiceClient::GetExtanalLinks() -> Answer<Shared::Links_External> {
@@ -182,13 +183,14 @@ auto AccountServiceClient::CheckBack_Welcome(rt::NStr deviceId) -> Answer<Shared
 }
 
 auto AccountServiceClient::Signup(rt::NStr deviceId, LOGIN_PLATFORM_TYPE loginPlatformType,
-                                  rt::NStr loginParam1, rt::NStr loginParam2, rt::NStr authCode,
-                                  rt::NStr nickName, int32_t photoIndex, Bytes photoArray,
+                                  rt::NStr loginParam1, rt::NStr loginParam2,
+                                  Corvel::Wire::SecretText authCode, rt::NStr nickName,
+                                  int32_t photoIndex, Bytes photoArray,
                                   rt::Ref<DeviceInfo> deviceInfo, rt::NStr attributionParameters,
                                   int32_t ceremoneyIndex) -> Answer<Shared::Response_Login> {
   return core_->Signup.Invoke(
       options_,
-      Args<rt::NStr, LOGIN_PLATFORM_TYPE, rt::NStr, rt::NStr, rt::NStr, rt::NStr, int32_t, Bytes,
+      Args<rt::NStr, LOGIN_PLATFORM_TYPE, rt::NStr, rt::NStr, Secret, rt::NStr, int32_t, Bytes,
            rt::Ref<DeviceInfo>, rt::NStr, int32_t>(
           std::move(deviceId), loginPlatformType, std::move(loginParam1), std::move(loginParam2),
           std::move(authCode), std::move(nickName), photoIndex, std::move(photoArray),
@@ -244,25 +246,27 @@ auto AccountServiceClient::Request_Auth_Code(rt::NStr deviceId,
 }
 
 auto AccountServiceClient::Verify_EmailForPassword(rt::NStr deviceId, rt::NStr email,
-                                                   rt::NStr authCode)
+                                                   Corvel::Wire::SecretText authCode)
     -> Answer<Shared::Verify_Email> {
   return core_->Verify_EmailForPassword.Invoke(
-      options_, Args<rt::NStr, rt::NStr, rt::NStr>(std::move(deviceId), std::move(email),
-                                                   std::move(authCode)));
+      options_,
+      Args<rt::NStr, rt::NStr, Secret>(std::move(deviceId), std::move(email), std::move(authCode)));
 }
 
-auto AccountServiceClient::Verify_EmailSignup(rt::NStr deviceId, rt::NStr email, rt::NStr authCode)
+auto AccountServiceClient::Verify_EmailSignup(rt::NStr deviceId, rt::NStr email,
+                                              Corvel::Wire::SecretText authCode)
     -> Answer<Shared::Verify_Email> {
   return core_->Verify_EmailSignup.Invoke(
-      options_, Args<rt::NStr, rt::NStr, rt::NStr>(std::move(deviceId), std::move(email),
-                                                   std::move(authCode)));
+      options_,
+      Args<rt::NStr, rt::NStr, Secret>(std::move(deviceId), std::move(email), std::move(authCode)));
 }
 
-auto AccountServiceClient::Verify_Email(rt::NStr deviceId, rt::NStr email, rt::NStr authCode)
+auto AccountServiceClient::Verify_Email(rt::NStr deviceId, rt::NStr email,
+                                        Corvel::Wire::SecretText authCode)
     -> Answer<Shared::Verify_Email> {
   return core_->Verify_Email.Invoke(
-      options_, Args<rt::NStr, rt::NStr, rt::NStr>(std::move(deviceId), std::move(email),
-                                                   std::move(authCode)));
+      options_,
+      Args<rt::NStr, rt::NStr, Secret>(std::move(deviceId), std::move(email), std::move(authCode)));
 }
 
 auto AccountServiceClient::EmailPasswordChange(rt::NStr deviceid, rt::NStr email, rt::NStr verifyId,
@@ -277,9 +281,10 @@ auto AccountServiceClient::EmailPasswordChange(rt::NStr deviceid, rt::NStr email
 
 auto AccountServiceClient::Platform_Add(rt::NStr deviceId, LOGIN_PLATFORM_TYPE loginPlatformType,
                                         rt::NStr loginParam1, rt::NStr loginParam2,
-                                        rt::NStr authCode) -> Answer<Shared::Platform_Add> {
+                                        Corvel::Wire::SecretText authCode)
+    -> Answer<Shared::Platform_Add> {
   return core_->Platform_Add.Invoke(
-      options_, Args<rt::NStr, LOGIN_PLATFORM_TYPE, rt::NStr, rt::NStr, rt::NStr>(
+      options_, Args<rt::NStr, LOGIN_PLATFORM_TYPE, rt::NStr, rt::NStr, Secret>(
                     std::move(deviceId), loginPlatformType, std::move(loginParam1),
                     std::move(loginParam2), std::move(authCode)));
 }

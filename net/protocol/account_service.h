@@ -2,8 +2,8 @@
 // verification codes and e-mails, linked logins, member details, the item catalogue, operator
 // payments and the terms of use. Each client method sends one unary call
 // ("IAccountService/Signup") and yields the decoded answer, as the shop client does
-// (shop_service.h). The passwords of EmailPasswordChange are Corvel::Wire::SecretText, which
-// never shows as text.
+// (shop_service.h). Auth codes and the passwords of EmailPasswordChange are
+// Corvel::Wire::SecretText, which never shows as text.
 #pragma once
 
 #include <cstdint>
@@ -49,14 +49,14 @@ class IAccountService {
   virtual Answer<Shared::Base_Response> CheckPlatform(LOGIN_PLATFORM_TYPE loginPlatformType,
                                                       rt::NStr loginParam) = 0;
   virtual Answer<Shared::Base_Response> CheckAuthCode(LOGIN_PLATFORM_TYPE loginPlayformType,
-                                                      rt::NStr authKey) = 0;
+                                                      Corvel::Wire::SecretText authKey) = 0;
   virtual Answer<Shared::Links_External> GetExtanalLinks() = 0;
   virtual Answer<Shared::Back_Welcome> CheckBack_Welcome(rt::NStr deviceId) = 0;
   virtual Answer<Shared::Response_Login> Signup(
       rt::NStr deviceId, LOGIN_PLATFORM_TYPE loginPlatformType, rt::NStr loginParam1,
-      rt::NStr loginParam2, rt::NStr authCode, rt::NStr nickName, int32_t photoIndex,
-      Bytes photoArray, rt::Ref<DeviceInfo> deviceInfo, rt::NStr attributionParameters,
-      int32_t ceremoneyIndex) = 0;
+      rt::NStr loginParam2, Corvel::Wire::SecretText authCode, rt::NStr nickName,
+      int32_t photoIndex, Bytes photoArray, rt::Ref<DeviceInfo> deviceInfo,
+      rt::NStr attributionParameters, int32_t ceremoneyIndex) = 0;
   virtual Answer<Shared::Response_Login> Signin(rt::NStr deviceId,
                                                 LOGIN_PLATFORM_TYPE loginPlatformType,
                                                 rt::NStr loginParam1, rt::NStr loginParam2,
@@ -74,19 +74,19 @@ class IAccountService {
   virtual Answer<Shared::Request_Auth_Code> Request_Auth_Code(rt::NStr deviceId,
                                                               LOGIN_PLATFORM_TYPE loginPlatformType,
                                                               rt::NStr param) = 0;
-  virtual Answer<Shared::Verify_Email> Verify_EmailForPassword(rt::NStr deviceId, rt::NStr email,
-                                                               rt::NStr authCode) = 0;
+  virtual Answer<Shared::Verify_Email> Verify_EmailForPassword(
+      rt::NStr deviceId, rt::NStr email, Corvel::Wire::SecretText authCode) = 0;
   virtual Answer<Shared::Verify_Email> Verify_EmailSignup(rt::NStr deviceId, rt::NStr email,
-                                                          rt::NStr authCode) = 0;
+                                                          Corvel::Wire::SecretText authCode) = 0;
   virtual Answer<Shared::Verify_Email> Verify_Email(rt::NStr deviceId, rt::NStr email,
-                                                    rt::NStr authCode) = 0;
+                                                    Corvel::Wire::SecretText authCode) = 0;
   virtual Answer<Shared::Base_Response> EmailPasswordChange(
       rt::NStr deviceid, rt::NStr email, rt::NStr verifyId,
       Corvel::Wire::SecretText currentPassword, Corvel::Wire::SecretText changePassword) = 0;
   virtual Answer<Shared::Platform_Add> Platform_Add(rt::NStr deviceId,
                                                     LOGIN_PLATFORM_TYPE loginPlatformType,
                                                     rt::NStr loginParam1, rt::NStr loginParam2,
-                                                    rt::NStr authCode) = 0;
+                                                    Corvel::Wire::SecretText authCode) = 0;
   virtual Answer<Shared::Base_Response> UpdateBirthDay(rt::DateTime birthDay) = 0;
   virtual Answer<Shared::MemberInfo> GetMemberInfo() = 0;
   virtual Answer<Shared::Base_Response> SetMemberInfo(rt::Ref<MemberInfo> memberInfo) = 0;
@@ -131,13 +131,14 @@ class AccountServiceClient final : public IAccountService {
   Answer<Shared::Base_Response> CheckPlatform(LOGIN_PLATFORM_TYPE loginPlatformType,
                                               rt::NStr loginParam) override;
   Answer<Shared::Base_Response> CheckAuthCode(LOGIN_PLATFORM_TYPE loginPlayformType,
-                                              rt::NStr authKey) override;
+                                              Corvel::Wire::SecretText authKey) override;
   Answer<Shared::Links_External> GetExtanalLinks() override;
   Answer<Shared::Back_Welcome> CheckBack_Welcome(rt::NStr deviceId) override;
   Answer<Shared::Response_Login> Signup(rt::NStr deviceId, LOGIN_PLATFORM_TYPE loginPlatformType,
                                         rt::NStr loginParam1, rt::NStr loginParam2,
-                                        rt::NStr authCode, rt::NStr nickName, int32_t photoIndex,
-                                        Bytes photoArray, rt::Ref<DeviceInfo> deviceInfo,
+                                        Corvel::Wire::SecretText authCode, rt::NStr nickName,
+                                        int32_t photoIndex, Bytes photoArray,
+                                        rt::Ref<DeviceInfo> deviceInfo,
                                         rt::NStr attributionParameters,
                                         int32_t ceremoneyIndex) override;
   Answer<Shared::Response_Login> Signin(rt::NStr deviceId, LOGIN_PLATFORM_TYPE loginPlatformType,
@@ -158,18 +159,18 @@ class AccountServiceClient final : public IAccountService {
                                                       LOGIN_PLATFORM_TYPE loginPlatformType,
                                                       rt::NStr param) override;
   Answer<Shared::Verify_Email> Verify_EmailForPassword(rt::NStr deviceId, rt::NStr email,
-                                                       rt::NStr authCode) override;
+                                                       Corvel::Wire::SecretText authCode) override;
   Answer<Shared::Verify_Email> Verify_EmailSignup(rt::NStr deviceId, rt::NStr email,
-                                                  rt::NStr authCode) override;
+                                                  Corvel::Wire::SecretText authCode) override;
   Answer<Shared::Verify_Email> Verify_Email(rt::NStr deviceId, rt::NStr email,
-                                            rt::NStr authCode) override;
+                                            Corvel::Wire::SecretText authCode) override;
   Answer<Shared::Base_Response> EmailPasswordChange(
       rt::NStr deviceid, rt::NStr email, rt::NStr verifyId,
       Corvel::Wire::SecretText currentPassword, Corvel::Wire::SecretText changePassword) override;
   Answer<Shared::Platform_Add> Platform_Add(rt::NStr deviceId,
                                             LOGIN_PLATFORM_TYPE loginPlatformType,
                                             rt::NStr loginParam1, rt::NStr loginParam2,
-                                            rt::NStr authCode) override;
+                                            Corvel::Wire::SecretText authCode) override;
   Answer<Shared::Base_Response> UpdateBirthDay(rt::DateTime birthDay) override;
   Answer<Shared::MemberInfo> GetMemberInfo() override;
   Answer<Shared::Base_Response> SetMemberInfo(rt::Ref<MemberInfo> memberInfo) override;

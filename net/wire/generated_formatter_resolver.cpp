@@ -27,8 +27,10 @@ using Secret = Corvel::Wire::SecretText;
 // One line per type that crosses the service boundary as an argument. Still to join as their
 // records and enums land: the game-end tuple (string, int, GameData, int, map int to int,
 // map QUEST_GAME_ATTAIN to int), the map from QUEST_GAME_ATTAIN to int and that enum.
-// Credentials and payment data travel as SecretText, a string on the wire; the byte arrays
-// (the profile photo) as NList<uint8_t>, in the bin family.
+// Credentials and payment data (auth codes, passwords, card data, tokens, nonces) travel as
+// SecretText, a string on the wire, so an operation that sends one has a tuple of its own where
+// it shares a parameter list with another (CheckAuthCode, the e-mail verifications); the byte
+// arrays (the profile photo) travel as NList<uint8_t>, in the bin family.
 void Fill(eng::MessagePackTableResolver& table) {
   namespace S = Corvel::Shared;
   using Device = rt::Ref<S::DeviceInfo>;
@@ -36,6 +38,7 @@ void Fill(eng::MessagePackTableResolver& table) {
   using Minigame = S::MINIGAME_ID;
   using Purchase = S::PURCHASE_TYPE;
   table.Add<ArgumentTuple<Login, Str>>();
+  table.Add<ArgumentTuple<Login, Secret>>();
   table.Add<ArgumentTuple<Minigame, rt::Ref<S::Component_Bumble_Bee>>>();
   table.Add<ArgumentTuple<Minigame, bool>>();
   table.Add<ArgumentTuple<Minigame, rt::NList<S::ItemTypeValue>>>();
@@ -63,8 +66,8 @@ void Fill(eng::MessagePackTableResolver& table) {
   table.Add<ArgumentTuple<int64_t, S::WITHDRAWAL_TYPE, Str, Str>>();
   table.Add<ArgumentTuple<Str, Login, Str, Device, Str>>();
   table.Add<ArgumentTuple<Str, Login, Str, Str, Device, Str>>();
-  table.Add<ArgumentTuple<Str, Login, Str, Str, Str, Str, int32_t, Bytes, Device, Str, int32_t>>();
-  table.Add<ArgumentTuple<Str, Login, Str, Str, Str>>();
+  table.Add<ArgumentTuple<Str, Login, Str, Str, Secret, Str, int32_t, Bytes, Device, Str, int32_t>>();
+  table.Add<ArgumentTuple<Str, Login, Str, Str, Secret>>();
   table.Add<ArgumentTuple<Str, Login, Str>>();
   table.Add<ArgumentTuple<Str, bool>>();
   table.Add<ArgumentTuple<Str, int32_t, S::PURCHASEDETAIL_TYPE, Purchase, S::PURCHASEDETAIL_RESULT, Str>>();
@@ -75,6 +78,7 @@ void Fill(eng::MessagePackTableResolver& table) {
   table.Add<ArgumentTuple<Str, Str, Device, Str>>();
   table.Add<ArgumentTuple<Str, Str, bool>>();
   table.Add<ArgumentTuple<Str, Str, Str, Secret, Secret>>();
+  table.Add<ArgumentTuple<Str, Str, Secret>>();
   table.Add<ArgumentTuple<Str, Str, Str>>();
   table.Add<ArgumentTuple<Str, Str>>();
   table.Add<rt::Dictionary<int32_t, int32_t>>();

@@ -347,15 +347,19 @@ TEST(GeneratedFormatterTableTest, ServesTheArgumentsOfTheseServicesAndTheirEnums
   using Device = rt::Ref<S::DeviceInfo>;
   using L = S::LOGIN_PLATFORM_TYPE;
   const auto& table = GeneratedFormatterResolver::Instance();
-  // All but the game-end tuple, the map from QUEST_GAME_ATTAIN and that enum.
-  EXPECT_EQ(table.Count(), 57u - 3u);
+  // All but the game-end tuple, the map from QUEST_GAME_ATTAIN and that enum, plus two tuples
+  // whose auth code is secret where another operation sends the same list in the clear.
+  EXPECT_EQ(table.Count(), 57u - 3u + 2u);
+  EXPECT_NE((table.GetFormatter<ArgumentTuple<L, SecretText>>()), nullptr);
+  EXPECT_NE((table.GetFormatter<ArgumentTuple<Str, Str, SecretText>>()), nullptr);
+  EXPECT_NE((table.GetFormatter<ArgumentTuple<Str, Str, Str>>()), nullptr);
   EXPECT_NE((table.GetFormatter<ArgumentTuple<L, Str>>()), nullptr);
   EXPECT_NE((table.GetFormatter<ArgumentTuple<S::MINIGAME_ID, rt::Ref<S::Component_Bumble_Bee>>>()), nullptr);
   EXPECT_NE((table.GetFormatter<ArgumentTuple<int32_t, rt::Ref<S::Info_Raffle_Claim>>>()), nullptr);
   EXPECT_NE((table.GetFormatter<ArgumentTuple<S::PURCHASE_TYPE, SecretText, SecretText, SecretText, SecretText,
                                               int32_t, int32_t, bool>>()),
             nullptr);
-  EXPECT_NE((table.GetFormatter<ArgumentTuple<Str, L, Str, Str, Str, Str, int32_t, Bytes, Device, Str, int32_t>>()),
+  EXPECT_NE((table.GetFormatter<ArgumentTuple<Str, L, Str, Str, SecretText, Str, int32_t, Bytes, Device, Str, int32_t>>()),
             nullptr);
   EXPECT_NE((table.GetFormatter<ArgumentTuple<Str, int32_t, Bytes, int32_t, int32_t>>()), nullptr);
   EXPECT_NE((table.GetFormatter<ArgumentTuple<Str, int32_t, Bytes, int32_t>>()), nullptr);

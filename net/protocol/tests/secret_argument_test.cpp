@@ -1,4 +1,4 @@
-// Card data, payment nonces and passwords travel in the clear only inside the request body:
+// Card data, payment nonces, passwords and auth codes travel in the clear only inside the request body:
 // as text they are a mask, and no log line, failure text or dump shows them.
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ using testing_support::RpcReply;
 using testing_support::RpcRequest;
 
 const char* const kSecrets[] = {"4111111111111111", "12/30", "737", "tok_saved_card_9",
-                                "nonce-7f3a9", "old-pass-word", "new-pass-word"};
+                                "nonce-7f3a9", "old-pass-word", "new-pass-word", "auth-8841"};
 
 bool ContainsAnySecret(const std::string& text) {
   for (const char* secret : kSecrets) {
@@ -157,15 +157,18 @@ TEST_F(SecretsOverLoopbackTest, NoSecretReachesALogLineOrAFailureText) {
                                    "tok_saved_card_9", 42, 0, true));
   expect_refused(cash.PaymentPurchase(S::PURCHASE_TYPE::VENMO, "nonce-7f3a9", "{}", "94105", 42, 0));
   expect_refused(account.EmailPasswordChange("dev", "a@b.c", "v-1", "old-pass-word", "new-pass-word"));
+  expect_refused(account.Verify_Email("dev", "a@b.c", "auth-8841"));
+  expect_refused(account.Signup("dev", S::LOGIN_PLATFORM_TYPE::EMAIL, "a@b.c", "", "auth-8841", "Nick", 0,
+                                nullptr, nullptr, "", 0));
 
-  ASSERT_EQ(failures.size(), 3u);
+  ASSERT_EQ(failures.size(), 5u);
   for (const auto& text : failures) EXPECT_FALSE(ContainsAnySecret(text)) << text;
   ASSERT_FALSE(log.Entries().empty());
   for (const auto& entry : log.Entries()) EXPECT_FALSE(ContainsAnySecret(entry.message)) << entry.message;
 
   // The values themselves did travel, inside the request bodies only.
   auto requests = server.Requests();
-  ASSERT_EQ(requests.size(), 3u);
+  ASSERT_EQ(requests.size(), 5u);
   const std::string card_body(requests[0].body.begin(), requests[0].body.end());
   EXPECT_NE(card_body.find("4111111111111111"), std::string::npos);
   EXPECT_NE(card_body.find("tok_saved_card_9"), std::string::npos);
