@@ -6,7 +6,6 @@
 #include <cstdint>
 
 #include "engine/runtime/date_time.h"
-#include "engine/runtime/decimal.h"
 #include "engine/runtime/describe.h"
 #include "engine/runtime/dictionary.h"
 #include "engine/runtime/named_enum.h"
@@ -20,8 +19,7 @@ namespace Corvel::Shared {
 RT_ENUM(LOGIN_PLATFORM_TYPE, int32_t,
         (GUEST, 0)(PHONE, 1)(EMAIL, 2)(APPLE, 3)(GOOGLE, 4)(FACEBOOK, 5)(MAX, 6))
 
-RT_ENUM(PLATFORM_TYPE, int32_t,
-        (OTHER, 0)(IOS, 1))
+RT_ENUM(PLATFORM_TYPE, int32_t, (OTHER, 0)(IOS, 1))
 
 RT_ENUM(TutorialStep, int32_t,
         (NONE, 0)(T1_COMPLETED, 2)(T2_START, 3)(T2_END, 4)(MISSION_TAB_TUTORIAL, 5))
@@ -29,8 +27,7 @@ RT_ENUM(TutorialStep, int32_t,
 RT_ENUM(INVENTORY, int32_t,
         (AVATAR, 0)(BACKGROUND, 1)(BORDER, 2)(CEREMONY, 3)(CEREMONY_SPECIAL, 4)(MAX, 5))
 
-RT_ENUM(ITEM_TYPE, int32_t,
-        (EQUIPMENT, 0)(COLLECTION, 1))
+RT_ENUM(ITEM_TYPE, int32_t, (EQUIPMENT, 0)(COLLECTION, 1))
 
 struct Info_Account {
   // One entry per LOGIN_PLATFORM_TYPE value, indexed by that value: the key of the connected login

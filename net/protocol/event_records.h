@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "engine/runtime/date_time.h"
-#include "engine/runtime/decimal.h"
 #include "engine/runtime/describe.h"
 #include "engine/runtime/named_enum.h"
 #include "engine/runtime/nullable.h"
@@ -19,21 +18,23 @@
 
 namespace Corvel::Shared {
 
+// clang-format off
 RT_ENUM(EVENT_GOAL_TYPE, int32_t,
         (_NONE, 0)(GEM, 1)(CASH, 2)(RANK, 10)(SCORE, 11)(PLAY, 20)(GEMPLAY, 21)(CASHPLAY, 22)
         (LEAGUEPLAY, 23)(ENTRY_FEE_CASH, 24)(ENTRY_FEE_GEM, 25)(WIN_PRIZE_CASH, 26)
         (WIN_PRIZE_GEM, 27)(INVITE, 30)(LEVELUP, 40)(LEVELBLAST, 41)(MULTI_EVENT, 99)(STAMP, 100)
         (RAFFLE, 200)(ROULETTE, 300))
+// clang-format on
 
+// clang-format off
 RT_ENUM(LOG_EVENT_TYPE, int32_t,
         (LEAGUE_REWARD, 1)(LEAGUE_RANK, 2)(LEAGUE_SCORE, 3)(LEAGUE_PLAY, 4)(LEVELUP, 5)(INVITE, 6)
         (STAMP, 7)(ENTRY_FEE, 8)(WIN_PRIZE, 9))
+// clang-format on
 
-RT_ENUM(SCENE_ID, int32_t,
-        (NONE, 0)(SHOP, 1)(LOBBY, 2)(RESULTS, 3))
+RT_ENUM(SCENE_ID, int32_t, (NONE, 0)(SHOP, 1)(LOBBY, 2)(RESULTS, 3))
 
-RT_ENUM(RAFFLE_REWARD_TYPE, int32_t,
-        (NONE, 0)(INGAME, 1)(OFFLINE, 2))
+RT_ENUM(RAFFLE_REWARD_TYPE, int32_t, (NONE, 0)(INGAME, 1)(OFFLINE, 2))
 
 struct Reward_Multi_Event_Round_Goal {
   int32_t round = 0;

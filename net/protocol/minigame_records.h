@@ -4,8 +4,6 @@
 
 #include <cstdint>
 
-#include "engine/runtime/date_time.h"
-#include "engine/runtime/decimal.h"
 #include "engine/runtime/describe.h"
 #include "engine/runtime/named_enum.h"
 #include "engine/runtime/nullable.h"
@@ -16,24 +14,21 @@
 
 namespace Corvel::Shared {
 
+// clang-format off
 RT_ENUM(MINIGAME_ID, int32_t,
         (NONE, 0)(ROULETTE_BRONZE, 1)(ROULETTE_SILVER, 2)(ROULETTE_GOLD, 3)(LUCKYCARD9, 4)
         (FRUIT_SLICE, 5)(BUMBLEBEE_7_19, 6))
+// clang-format on
 
-RT_ENUM(MINIGAME_TYPE, int32_t,
-        (NONE, 0)(ROULETTE, 1)(LUCKYCARD, 2)(BUMBLEBEE, 3)(FRUITSLICE, 4))
+RT_ENUM(MINIGAME_TYPE, int32_t, (NONE, 0)(ROULETTE, 1)(LUCKYCARD, 2)(BUMBLEBEE, 3)(FRUITSLICE, 4))
 
-RT_ENUM(MINIGAME_RULE, int32_t,
-        (NONE, 0)(GACHA, 1)(BUMBLEBEE, 2)(DICEBOARD, 3)(FRUITSLICE, 4))
+RT_ENUM(MINIGAME_RULE, int32_t, (NONE, 0)(GACHA, 1)(BUMBLEBEE, 2)(DICEBOARD, 3)(FRUITSLICE, 4))
 
-RT_ENUM(GACHA_INIT_POSITION, int32_t,
-        (NONE, 0)(TOP, 1))
+RT_ENUM(GACHA_INIT_POSITION, int32_t, (NONE, 0)(TOP, 1))
 
-RT_ENUM(GACHA_EFFECT_TYPE, int32_t,
-        (NONE, 0)(TWINKLE, 1))
+RT_ENUM(GACHA_EFFECT_TYPE, int32_t, (NONE, 0)(TWINKLE, 1))
 
-RT_ENUM(BUMBLEBEE_COMPONENT_TYPE, int32_t,
-        (NONE, 0)(BEE, 1)(GEM, 2)(CASH, 3))
+RT_ENUM(BUMBLEBEE_COMPONENT_TYPE, int32_t, (NONE, 0)(BEE, 1)(GEM, 2)(CASH, 3))
 
 // The base of every component. Its keys are 200 and 201, so a derived component's array has 202
 // elements: the derived record's own members at the low keys and these two at 200 and 201.
@@ -113,7 +108,8 @@ struct Roulette_Res_Minigame_Component : Base_Res_Minigame_Component {
   template <class V>
   static void Describe(V& v) {
     using R = Roulette_Res_Minigame_Component;
-    v.Type(rt::RecordType("Corvel.Shared.Roulette_Res_Minigame_Component").Base<Base_Res_Minigame_Component>());
+    v.Type(rt::RecordType("Corvel.Shared.Roulette_Res_Minigame_Component")
+               .Base<Base_Res_Minigame_Component>());
     v.Member(rt::Field("components", &R::components).Key(0));
   }
 };
@@ -124,7 +120,8 @@ struct Card_Res_Minigame_Component_Lucky : Base_Res_Minigame_Component {
   template <class V>
   static void Describe(V& v) {
     using R = Card_Res_Minigame_Component_Lucky;
-    v.Type(rt::RecordType("Corvel.Shared.Card_Res_Minigame_Component_Lucky").Base<Base_Res_Minigame_Component>());
+    v.Type(rt::RecordType("Corvel.Shared.Card_Res_Minigame_Component_Lucky")
+               .Base<Base_Res_Minigame_Component>());
     v.Member(rt::Field("components", &R::components).Key(0));
   }
 };
@@ -140,7 +137,8 @@ struct Bee_Res_Minigame_Component_Bumble : Base_Res_Minigame_Component {
   template <class V>
   static void Describe(V& v) {
     using R = Bee_Res_Minigame_Component_Bumble;
-    v.Type(rt::RecordType("Corvel.Shared.Bee_Res_Minigame_Component_Bumble").Base<Base_Res_Minigame_Component>());
+    v.Type(rt::RecordType("Corvel.Shared.Bee_Res_Minigame_Component_Bumble")
+               .Base<Base_Res_Minigame_Component>());
     v.Member(rt::Field("currentStage", &R::currentStage).Key(0));
     v.Member(rt::Field("currentStageComponentCount", &R::currentStageComponentCount).Key(1));
     v.Member(rt::Field("stageRewards", &R::stageRewards).Key(2));
@@ -156,7 +154,8 @@ struct Slice_Res_Minigame_Component_Fruit : Base_Res_Minigame_Component {
   template <class V>
   static void Describe(V& v) {
     using R = Slice_Res_Minigame_Component_Fruit;
-    v.Type(rt::RecordType("Corvel.Shared.Slice_Res_Minigame_Component_Fruit").Base<Base_Res_Minigame_Component>());
+    v.Type(rt::RecordType("Corvel.Shared.Slice_Res_Minigame_Component_Fruit")
+               .Base<Base_Res_Minigame_Component>());
     v.Member(rt::Field("components", &R::components).Key(0));
     v.Member(rt::Field("extendRewards", &R::extendRewards).Key(1));
     v.Member(rt::Field("winnerMaxReward", &R::winnerMaxReward).Key(2));

@@ -18,6 +18,7 @@ namespace Corvel::Shared {
 RT_ENUM(QUEST_TYPE, int32_t,
         (_NONE, 0)(FIRST_TERM, 1)(DAILY, 2)(WEEKLY, 3)(ACHIEVE, 4)(SEASONAL, 10))
 
+// clang-format off
 RT_ENUM(QUEST_GOAL_TYPE, int32_t,
         (_NONE, 0)(GEM, 1)(CASH, 2)(RANK, 10)(SCORE, 11)(PRIZE, 12)(PLAY, 20)(GEMPLAY, 21)
         (CASHPLAY, 22)(FREE_LEAGUE_PLAY, 23)(TOTAL_PRIZE_POOL, 24)(PLAY_VERSUS, 25)
@@ -32,9 +33,9 @@ RT_ENUM(QUEST_GOAL_TYPE, int32_t,
         (SOLITAIRE_DIAMOND_PILE_UP, 157)(SOLITAIRE_UNDO_NOT_USE, 158)(BUBBLE_BOARD_CLEAR, 200)
         (BUBBLE_BUBBLE_REMOVE, 201)(YACHT_BONUS, 300)(YACHT_PENTROLL_SLOT, 301)
         (YACHT_FOUR_SAME, 302))
+// clang-format on
 
-RT_ENUM(QuestSubMissionType, int32_t,
-        (Normal, 0)(Seasonal, 1))
+RT_ENUM(QuestSubMissionType, int32_t, (Normal, 0)(Seasonal, 1))
 
 // The common read-only view of a quest step, normal or seasonal.
 class IMission_QuestSubInfo {

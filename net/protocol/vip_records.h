@@ -19,11 +19,9 @@
 
 namespace Corvel::Shared {
 
-RT_ENUM(VIP_UNLOCK_TYPE, int32_t,
-        (PLAY, 0)(LEVELUP, 1))
+RT_ENUM(VIP_UNLOCK_TYPE, int32_t, (PLAY, 0)(LEVELUP, 1))
 
-RT_ENUM(CASH_BOUNCE_BACK_CLAIM_TYPE, int32_t,
-        (FREE, 0)(DEPOSIT, 1))
+RT_ENUM(CASH_BOUNCE_BACK_CLAIM_TYPE, int32_t, (FREE, 0)(DEPOSIT, 1))
 
 // The benefits of one tier (values of dicBenefits, keyed by VIP_TIER) and the tier's point and
 // purchase ranges (keys 50 to 54).
@@ -464,7 +462,8 @@ struct Info_Res_Vip_Cash_Bounce_Back_Next_Pot : Base_Response {
   template <class V>
   static void Describe(V& v) {
     using R = Info_Res_Vip_Cash_Bounce_Back_Next_Pot;
-    v.Type(rt::RecordType("Corvel.Shared.Info_Res_Vip_Cash_Bounce_Back_Next_Pot").Base<Base_Response>());
+    v.Type(rt::RecordType("Corvel.Shared.Info_Res_Vip_Cash_Bounce_Back_Next_Pot")
+               .Base<Base_Response>());
     v.Member(rt::Field("potValue", &R::potValue).Key(0));
   }
 };
@@ -477,7 +476,8 @@ struct Pot_Res_Vip_Cash_Bounce_Back_Claim : Base_Response {
   template <class V>
   static void Describe(V& v) {
     using R = Pot_Res_Vip_Cash_Bounce_Back_Claim;
-    v.Type(rt::RecordType("Corvel.Shared.Pot_Res_Vip_Cash_Bounce_Back_Claim").Base<Base_Response>());
+    v.Type(
+        rt::RecordType("Corvel.Shared.Pot_Res_Vip_Cash_Bounce_Back_Claim").Base<Base_Response>());
     v.Member(rt::Field("rewards", &R::rewards).Key(0));
     v.Member(rt::Field("changedCurrency", &R::changedCurrency).Key(1));
     v.Member(rt::Field("changedItem", &R::changedItem).Key(2));

@@ -19,7 +19,7 @@ class SecretText {
  public:
   static constexpr std::string_view kMask = "******";
 
-  SecretText() = default;  // absent: nil on the wire
+  SecretText() = default;            // absent: nil on the wire
   SecretText(const rt::NStr& value)  // NOLINT: stands in for a string argument
       : value_(value.Value()), null_(value.IsNull()) {}
   SecretText(std::string value) : value_(std::move(value)), null_(false) {}  // NOLINT

@@ -8,11 +8,11 @@
 #include "engine/net/grpc_channel.h"
 #include "net/protocol/account_service.h"
 #include "net/protocol/cash_service.h"
+#include "net/protocol/event_records.h"
+#include "net/protocol/minigame_records.h"
 #include "net/protocol/tests/wire_bytes.h"
 #include "net/wire/argument_tuple.h"
 #include "net/wire/client_factory_provider.h"
-#include "net/protocol/event_records.h"
-#include "net/protocol/minigame_records.h"
 #include "net/wire/generated_client_initializer.h"
 #include "net/wire/generated_formatter_resolver.h"
 #include "net/wire/rpc_exception.h"
@@ -106,39 +106,53 @@ TEST_F(AccountAndCashOverLoopbackTest, EveryOperationSendsItsPathAndArguments) {
   const Call calls[] = {
       // The account service, in the interface's order.
       {"/IAccountService/GetRandomNickName",
-       [](auto& a, auto&) { return Started(a.GetRandomNickName()); }, [](WireBytes& b) { b.Nil(); }},
+       [](auto& a, auto&) { return Started(a.GetRandomNickName()); },
+       [](WireBytes& b) { b.Nil(); }},
       {"/IAccountService/ChangeProfile",
-       [](auto& a, auto&) { return Started(a.ChangeProfile("nick", 3, rt::NList<uint8_t>({1, 2, 3}), 7)); },
-       [](WireBytes& b) { b.Array(4).Str("nick").Int(3).Bin({1, 2, 3}).Int(7); }},
+       [](auto& a, auto&) {
+         return Started(a.ChangeProfile("nick", 3, rt::NList<uint8_t>({1, 2, 3}), 7));
+       },
+       [](WireBytes& b) {
+         b.Array(4).Str("nick").Int(3).Bin({1, 2, 3}).Int(7);
+       }},
       {"/IAccountService/ChangeProfile_v2",
        [](auto& a, auto&) { return Started(a.ChangeProfile_v2("nick", 3, nullptr, 4, 5)); },
        [](WireBytes& b) { b.Array(5).Str("nick").Int(3).Nil().Int(4).Int(5); }},
-      {"/IAccountService/ChangeCeremony", [](auto& a, auto&) { return Started(a.ChangeCeremony(3, 200)); },
+      {"/IAccountService/ChangeCeremony",
+       [](auto& a, auto&) { return Started(a.ChangeCeremony(3, 200)); },
        [](WireBytes& b) { b.Array(2).Int(3).Int(200); }},
       {"/IAccountService/CancelAccount_Unreg",
-       [](auto& a, auto&) { return Started(a.CancelAccount_Unreg("dev", "01HULID", Device(), "attr")); },
+       [](auto& a, auto&) {
+         return Started(a.CancelAccount_Unreg("dev", "01HULID", Device(), "attr"));
+       },
        [](WireBytes& b) {
          b.Array(4).Str("dev").Str("01HULID");
          PackDevice(b);
          b.Str("attr");
        }},
-      {"/IAccountService/CheckPhoneNumber", [](auto& a, auto&) { return Started(a.CheckPhoneNumber("+15550100")); },
+      {"/IAccountService/CheckPhoneNumber",
+       [](auto& a, auto&) { return Started(a.CheckPhoneNumber("+15550100")); },
        [](WireBytes& b) { b.Str("+15550100"); }},
       {"/IAccountService/CheckEmail", [](auto& a, auto&) { return Started(a.CheckEmail("a@b.c")); },
        [](WireBytes& b) { b.Str("a@b.c"); }},
       {"/IAccountService/Platform_AddCheckEmail",
-       [](auto& a, auto&) { return Started(a.Platform_AddCheckEmail(nullptr)); }, [](WireBytes& b) { b.Nil(); }},
-      {"/IAccountService/CheckPlatform", [](auto& a, auto&) { return Started(a.CheckPlatform(L::GOOGLE, "g-key")); },
-       [](WireBytes& b) { b.Array(2).Int(4).Str("g-key"); }},
-      {"/IAccountService/CheckAuthCode", [](auto& a, auto&) { return Started(a.CheckAuthCode(L::PHONE, "123456")); },
-       [](WireBytes& b) { b.Array(2).Int(1).Str("123456"); }},
-      {"/IAccountService/GetExtanalLinks", [](auto& a, auto&) { return Started(a.GetExtanalLinks()); },
+       [](auto& a, auto&) { return Started(a.Platform_AddCheckEmail(nullptr)); },
        [](WireBytes& b) { b.Nil(); }},
-      {"/IAccountService/CheckBack_Welcome", [](auto& a, auto&) { return Started(a.CheckBack_Welcome("dev")); },
+      {"/IAccountService/CheckPlatform",
+       [](auto& a, auto&) { return Started(a.CheckPlatform(L::GOOGLE, "g-key")); },
+       [](WireBytes& b) { b.Array(2).Int(4).Str("g-key"); }},
+      {"/IAccountService/CheckAuthCode",
+       [](auto& a, auto&) { return Started(a.CheckAuthCode(L::PHONE, "123456")); },
+       [](WireBytes& b) { b.Array(2).Int(1).Str("123456"); }},
+      {"/IAccountService/GetExtanalLinks",
+       [](auto& a, auto&) { return Started(a.GetExtanalLinks()); }, [](WireBytes& b) { b.Nil(); }},
+      {"/IAccountService/CheckBack_Welcome",
+       [](auto& a, auto&) { return Started(a.CheckBack_Welcome("dev")); },
        [](WireBytes& b) { b.Str("dev"); }},
       {"/IAccountService/Signup",
        [](auto& a, auto&) {
-         return Started(a.Signup("dev", L::EMAIL, "a@b.c", "p2", "9999", "Nick", 2, nullptr, Device(), "attr", 1));
+         return Started(a.Signup("dev", L::EMAIL, "a@b.c", "p2", "9999", "Nick", 2, nullptr,
+                                 Device(), "attr", 1));
        },
        [](WireBytes& b) {
          b.Array(11).Str("dev").Int(2).Str("a@b.c").Str("p2").Str("9999").Str("Nick").Int(2).Nil();
@@ -146,38 +160,60 @@ TEST_F(AccountAndCashOverLoopbackTest, EveryOperationSendsItsPathAndArguments) {
          b.Str("attr").Int(1);
        }},
       {"/IAccountService/Signin",
-       [](auto& a, auto&) { return Started(a.Signin("dev", L::GUEST, "p1", nullptr, Device(), "attr")); },
+       [](auto& a, auto&) {
+         return Started(a.Signin("dev", L::GUEST, "p1", nullptr, Device(), "attr"));
+       },
        [](WireBytes& b) {
          b.Array(6).Str("dev").Int(0).Str("p1").Nil();
          PackDevice(b);
          b.Str("attr");
        }},
       {"/IAccountService/SigninLastDevice",
-       [](auto& a, auto&) { return Started(a.SigninLastDevice("dev", L::APPLE, "p1", nullptr, "attr")); },
+       [](auto& a, auto&) {
+         return Started(a.SigninLastDevice("dev", L::APPLE, "p1", nullptr, "attr"));
+       },
        [](WireBytes& b) { b.Array(5).Str("dev").Int(3).Str("p1").Nil().Str("attr"); }},
       {"/IAccountService/Request_Auth_CodeForAuth",
-       [](auto& a, auto&) { return Started(a.Request_Auth_CodeForAuth("dev", L::PHONE, "+15550100")); }, auth_code},
+       [](auto& a, auto&) {
+         return Started(a.Request_Auth_CodeForAuth("dev", L::PHONE, "+15550100"));
+       },
+       auth_code},
       {"/IAccountService/Request_Auth_CodeForSignup",
-       [](auto& a, auto&) { return Started(a.Request_Auth_CodeForSignup("dev", L::PHONE, "+15550100")); }, auth_code},
+       [](auto& a, auto&) {
+         return Started(a.Request_Auth_CodeForSignup("dev", L::PHONE, "+15550100"));
+       },
+       auth_code},
       {"/IAccountService/Request_Auth_Code",
-       [](auto& a, auto&) { return Started(a.Request_Auth_Code("dev", L::PHONE, "+15550100")); }, auth_code},
+       [](auto& a, auto&) { return Started(a.Request_Auth_Code("dev", L::PHONE, "+15550100")); },
+       auth_code},
       {"/IAccountService/Verify_EmailForPassword",
-       [](auto& a, auto&) { return Started(a.Verify_EmailForPassword("dev", "a@b.c", "1234")); }, three_strings},
+       [](auto& a, auto&) { return Started(a.Verify_EmailForPassword("dev", "a@b.c", "1234")); },
+       three_strings},
       {"/IAccountService/Verify_EmailSignup",
-       [](auto& a, auto&) { return Started(a.Verify_EmailSignup("dev", "a@b.c", "1234")); }, three_strings},
-      {"/IAccountService/Verify_Email", [](auto& a, auto&) { return Started(a.Verify_Email("dev", "a@b.c", "1234")); },
+       [](auto& a, auto&) { return Started(a.Verify_EmailSignup("dev", "a@b.c", "1234")); },
+       three_strings},
+      {"/IAccountService/Verify_Email",
+       [](auto& a, auto&) { return Started(a.Verify_Email("dev", "a@b.c", "1234")); },
        three_strings},
       {"/IAccountService/EmailPasswordChange",
-       [](auto& a, auto&) { return Started(a.EmailPasswordChange("dev", "a@b.c", "v-1", "old-pw", "new-pw")); },
-       [](WireBytes& b) { b.Array(5).Str("dev").Str("a@b.c").Str("v-1").Str("old-pw").Str("new-pw"); }},
+       [](auto& a, auto&) {
+         return Started(a.EmailPasswordChange("dev", "a@b.c", "v-1", "old-pw", "new-pw"));
+       },
+       [](WireBytes& b) {
+         b.Array(5).Str("dev").Str("a@b.c").Str("v-1").Str("old-pw").Str("new-pw");
+       }},
       {"/IAccountService/Platform_Add",
-       [](auto& a, auto&) { return Started(a.Platform_Add("dev", L::FACEBOOK, "fb1", "fb2", "code")); },
+       [](auto& a, auto&) {
+         return Started(a.Platform_Add("dev", L::FACEBOOK, "fb1", "fb2", "code"));
+       },
        [](WireBytes& b) { b.Array(5).Str("dev").Int(5).Str("fb1").Str("fb2").Str("code"); }},
-      {"/IAccountService/UpdateBirthDay", [new_year](auto& a, auto&) { return Started(a.UpdateBirthDay(new_year)); },
+      {"/IAccountService/UpdateBirthDay",
+       [new_year](auto& a, auto&) { return Started(a.UpdateBirthDay(new_year)); },
        [](WireBytes& b) { b.Timestamp(0x65920080); }},
       {"/IAccountService/GetMemberInfo", [](auto& a, auto&) { return Started(a.GetMemberInfo()); },
        [](WireBytes& b) { b.Nil(); }},
-      {"/IAccountService/SetMemberInfo", [member](auto& a, auto&) { return Started(a.SetMemberInfo(member)); },
+      {"/IAccountService/SetMemberInfo",
+       [member](auto& a, auto&) { return Started(a.SetMemberInfo(member)); },
        [](WireBytes& b) {
          // Its own keys 0 to 7, nil up to 99, then the response base's 100 to 106.
          b.Array(107).Str("Ann").Nil(5).Str("94105").Nil(93).NewResponseBase();
@@ -186,29 +222,48 @@ TEST_F(AccountAndCashOverLoopbackTest, EveryOperationSendsItsPathAndArguments) {
        [](auto& a, auto&) { return Started(a.AppsflyerEventSet("af-id", "key", "value")); },
        [](WireBytes& b) { b.Array(3).Str("af-id").Str("key").Str("value"); }},
       {"/IAccountService/GetBase_Metadata_Item",
-       [](auto& a, auto&) { return Started(a.GetBase_Metadata_Item("1.0.3")); }, [](WireBytes& b) { b.Str("1.0.3"); }},
-      {"/IAccountService/GetPayment_Operator", [](auto& a, auto&) { return Started(a.GetPayment_Operator(17)); },
+       [](auto& a, auto&) { return Started(a.GetBase_Metadata_Item("1.0.3")); },
+       [](WireBytes& b) { b.Str("1.0.3"); }},
+      {"/IAccountService/GetPayment_Operator",
+       [](auto& a, auto&) { return Started(a.GetPayment_Operator(17)); },
        [](WireBytes& b) { b.Int(17); }},
       {"/IAccountService/GetTOUNPP", [](auto& a, auto&) { return Started(a.GetTOUNPP(2, 3)); },
        [](WireBytes& b) { b.Array(2).Int(2).Int(3); }},
-      {"/IAccountService/AcceptTOUNPP", [](auto& a, auto&) { return Started(a.AcceptTOUNPP(2, 300)); },
+      {"/IAccountService/AcceptTOUNPP",
+       [](auto& a, auto&) { return Started(a.AcceptTOUNPP(2, 300)); },
        [](WireBytes& b) { b.Array(2).Int(2).Int(300); }},
       // The cash service, in the interface's order.
-      {"/ICashService/Ready_Purchase", [](auto&, auto& c) { return Started(c.Ready_Purchase("product-42")); },
+      {"/ICashService/Ready_Purchase",
+       [](auto&, auto& c) { return Started(c.Ready_Purchase("product-42")); },
        [](WireBytes& b) { b.Str("product-42"); }},
       {"/ICashService/CardPurchase",
        [](auto&, auto& c) {
-         return Started(c.CardPurchase(P::CARD, "4111111111111111", "12/30", "737", nullptr, 42, 0, true));
+         return Started(
+             c.CardPurchase(P::CARD, "4111111111111111", "12/30", "737", nullptr, 42, 0, true));
        },
        [](WireBytes& b) {
-         b.Array(8).Int(1).Str("4111111111111111").Str("12/30").Str("737").Nil().Int(42).Int(0).Bool(true);
+         b.Array(8)
+             .Int(1)
+             .Str("4111111111111111")
+             .Str("12/30")
+             .Str("737")
+             .Nil()
+             .Int(42)
+             .Int(0)
+             .Bool(true);
        }},
       {"/ICashService/PaymentPurchase",
-       [](auto&, auto& c) { return Started(c.PaymentPurchase(P::VENMO, "nonce-abc", "{}", "94105", 42, 7)); },
-       [](WireBytes& b) { b.Array(6).Int(6).Str("nonce-abc").Str("{}").Str("94105").Int(42).Int(7); }},
-      {"/ICashService/GetHistory_Transaction", [](auto&, auto& c) { return Started(c.GetHistory_Transaction(2)); },
+       [](auto&, auto& c) {
+         return Started(c.PaymentPurchase(P::VENMO, "nonce-abc", "{}", "94105", 42, 7));
+       },
+       [](WireBytes& b) {
+         b.Array(6).Int(6).Str("nonce-abc").Str("{}").Str("94105").Int(42).Int(7);
+       }},
+      {"/ICashService/GetHistory_Transaction",
+       [](auto&, auto& c) { return Started(c.GetHistory_Transaction(2)); },
        [](WireBytes& b) { b.Int(2); }},
-      {"/ICashService/GetInfo_Withdrawal", [](auto&, auto& c) { return Started(c.GetInfo_Withdrawal()); },
+      {"/ICashService/GetInfo_Withdrawal",
+       [](auto&, auto& c) { return Started(c.GetInfo_Withdrawal()); },
        [](WireBytes& b) { b.Nil(); }},
       {"/ICashService/Ready_Withdrawal",
        [](auto&, auto& c) {
@@ -220,20 +275,24 @@ TEST_F(AccountAndCashOverLoopbackTest, EveryOperationSendsItsPathAndArguments) {
          return Started(c.WithdrawalProcess(9000000000, S::WITHDRAWAL_TYPE::PAYPAL, "pp", "a@b.c"));
        },
        [](WireBytes& b) { b.Array(4).Int(9000000000).Int(1).Str("pp").Str("a@b.c"); }},
-      {"/ICashService/WithdrawalCancel", [](auto&, auto& c) { return Started(c.WithdrawalCancel(-5)); },
+      {"/ICashService/WithdrawalCancel",
+       [](auto&, auto& c) { return Started(c.WithdrawalCancel(-5)); },
        [](WireBytes& b) { b.Int(-5); }},
       {"/ICashService/Ready_Paypal_Purchase",
        [](auto&, auto& c) { return Started(c.Ready_Paypal_Purchase(P::PAYPAL, 42, 7)); },
        [](WireBytes& b) { b.Array(3).Int(3).Int(42).Int(7); }},
-      {"/ICashService/PayPalPurchase", [](auto&, auto& c) { return Started(c.PayPalPurchase(P::PAYPAL, 42)); },
+      {"/ICashService/PayPalPurchase",
+       [](auto&, auto& c) { return Started(c.PayPalPurchase(P::PAYPAL, 42)); },
        [](WireBytes& b) { b.Array(2).Int(3).Int(42); }},
       {"/ICashService/Purchase_WriteLog",
        [](auto&, auto& c) {
-         return Started(c.Purchase_WriteLog("log-1", 42, S::PURCHASEDETAIL_TYPE::PURCHASE_START, P::TOKEN,
-                                            S::PURCHASEDETAIL_RESULT::FAILURE, "declined"));
+         return Started(c.Purchase_WriteLog("log-1", 42, S::PURCHASEDETAIL_TYPE::PURCHASE_START,
+                                            P::TOKEN, S::PURCHASEDETAIL_RESULT::FAILURE,
+                                            "declined"));
        },
        [](WireBytes& b) { b.Array(6).Str("log-1").Int(42).Int(4).Int(2).Int(2).Str("declined"); }},
-      {"/ICashService/Withdraw", [](auto&, auto& c) { return Started(c.Withdraw(rt::Decimal::Parse("25.00"))); },
+      {"/ICashService/Withdraw",
+       [](auto&, auto& c) { return Started(c.Withdraw(rt::Decimal::Parse("25.00"))); },
        [](WireBytes& b) { b.Str("25.00"); }},
   };
   ASSERT_EQ(std::size(calls), 31u + 12u);
@@ -281,7 +340,8 @@ TEST_F(AccountAndCashOverLoopbackTest, AnswersDecodeIntoTheirRecords) {
   ASSERT_TRUE(PollUntilDone(Started(nick)));
   EXPECT_EQ(nick.GetResult(), "LuckyFox");
 
-  auto signin = account.Signin("dev", S::LOGIN_PLATFORM_TYPE::PHONE, "+15550100", nullptr, Device(), "");
+  auto signin =
+      account.Signin("dev", S::LOGIN_PLATFORM_TYPE::PHONE, "+15550100", nullptr, Device(), "");
   ASSERT_TRUE(PollUntilDone(Started(signin)));
   auto login = signin.GetResult();
   ASSERT_NE(login, nullptr);
@@ -296,7 +356,8 @@ TEST_F(AccountAndCashOverLoopbackTest, AnswersDecodeIntoTheirRecords) {
   ASSERT_NE(login->accountInfo, nullptr);
   // Shorter than the platform index: the platforms past its end are not connected.
   ASSERT_EQ(login->accountInfo->loginStatus.size(), 3u);
-  EXPECT_EQ(login->accountInfo->loginStatus[static_cast<int>(S::LOGIN_PLATFORM_TYPE::EMAIL)], "a@b.c");
+  EXPECT_EQ(login->accountInfo->loginStatus[static_cast<int>(S::LOGIN_PLATFORM_TYPE::EMAIL)],
+            "a@b.c");
   EXPECT_TRUE(login->accountInfo->BirthDayRegisterd);
   EXPECT_EQ(login->TOUVersion, 2);
   EXPECT_EQ(login->PPVersion, 3);
@@ -354,12 +415,14 @@ TEST(GeneratedFormatterTableTest, ServesTheArgumentsOfTheseServicesAndTheirEnums
   EXPECT_NE((table.GetFormatter<ArgumentTuple<Str, Str, SecretText>>()), nullptr);
   EXPECT_NE((table.GetFormatter<ArgumentTuple<Str, Str, Str>>()), nullptr);
   EXPECT_NE((table.GetFormatter<ArgumentTuple<L, Str>>()), nullptr);
-  EXPECT_NE((table.GetFormatter<ArgumentTuple<S::MINIGAME_ID, rt::Ref<S::Component_Bumble_Bee>>>()), nullptr);
-  EXPECT_NE((table.GetFormatter<ArgumentTuple<int32_t, rt::Ref<S::Info_Raffle_Claim>>>()), nullptr);
-  EXPECT_NE((table.GetFormatter<ArgumentTuple<S::PURCHASE_TYPE, SecretText, SecretText, SecretText, SecretText,
-                                              int32_t, int32_t, bool>>()),
+  EXPECT_NE((table.GetFormatter<ArgumentTuple<S::MINIGAME_ID, rt::Ref<S::Component_Bumble_Bee>>>()),
             nullptr);
-  EXPECT_NE((table.GetFormatter<ArgumentTuple<Str, L, Str, Str, SecretText, Str, int32_t, Bytes, Device, Str, int32_t>>()),
+  EXPECT_NE((table.GetFormatter<ArgumentTuple<int32_t, rt::Ref<S::Info_Raffle_Claim>>>()), nullptr);
+  EXPECT_NE((table.GetFormatter<ArgumentTuple<S::PURCHASE_TYPE, SecretText, SecretText, SecretText,
+                                              SecretText, int32_t, int32_t, bool>>()),
+            nullptr);
+  EXPECT_NE((table.GetFormatter<ArgumentTuple<Str, L, Str, Str, SecretText, Str, int32_t, Bytes,
+                                              Device, Str, int32_t>>()),
             nullptr);
   EXPECT_NE((table.GetFormatter<ArgumentTuple<Str, int32_t, Bytes, int32_t, int32_t>>()), nullptr);
   EXPECT_NE((table.GetFormatter<ArgumentTuple<Str, int32_t, Bytes, int32_t>>()), nullptr);

@@ -10,8 +10,8 @@
 #include "net/protocol/minigame_records.h"
 #include "net/protocol/quest_records.h"
 #include "net/protocol/reward_records.h"
-#include "net/protocol/vip_records.h"
 #include "net/protocol/tests/wire_bytes.h"
+#include "net/protocol/vip_records.h"
 #include "testing/hex_bytes.h"
 
 namespace {
@@ -31,18 +31,18 @@ constexpr uint32_t kNewYearSeconds = 0x65920080;
 TEST(RecordFixtureTest, PaybackUserReadsItsSparseKeysAndWritesThemBackTheSame) {
   WireBytes b;
   b.Array(53);
-  b.Int(7).Int(8).Str("1.5").Str("10").Int(30);  // 0 to 4
-  b.Nil(5);                                      // 5 to 9
+  b.Int(7).Int(8).Str("1.5").Str("10").Int(30);                         // 0 to 4
+  b.Nil(5);                                                             // 5 to 9
   b.Int(2).Timestamp(kNewYearSeconds).Timestamp(kNewYearSeconds + 60);  // 10 to 12
   b.Nil(7);                                                             // 13 to 19
   b.Str("0.3").Int(1).Str("0.05");                                      // 20 to 22
   b.Array(2).Array(3).Str("0").Str("10").Str("0.1").Array(3).Str("10").Str("100").Str("0.2");
-  b.Array(1).Array(2).Int(42).Str("0.25");                 // 24
-  b.Str("0.01").Str("2");                                  // 25, 26
-  b.Array(1).Array(2).Int(1).Str("5.5");                   // 27
+  b.Array(1).Array(2).Int(42).Str("0.25");                           // 24
+  b.Str("0.01").Str("2");                                            // 25, 26
+  b.Array(1).Array(2).Int(1).Str("5.5");                             // 27
   b.Int(1).Int(2).Timestamp(kNewYearSeconds).Int(3600).Str("4.25");  // 28 to 32
-  b.Nil(7).Str("payback_a").Nil(9);                        // 33 to 49
-  b.Str("0.5").Str("1").Str("0.5");                        // 50 to 52
+  b.Nil(7).Str("payback_a").Nil(9);                                  // 33 to 49
+  b.Str("0.5").Str("1").Str("0.5");                                  // 50 to 52
   const auto bytes = b.Data();
 
   const auto payback = Read<S::Payback_User>(bytes);
@@ -108,7 +108,7 @@ TEST(RecordFixtureTest, ExtraTrailingElementsAreSkippedWhateverTheyHold) {
   WireBytes b;
   b.Array(9).Int(3).Int(1).Str("popup").Str("https://cdn/notice.png").Str("hello");
   b.Array(2).Int(1).Array(1).Int(2);  // a nested array
-  b.Map(1).Str("k").Int(1);          // a map
+  b.Map(1).Str("k").Int(1);           // a map
   b.Nil().Bin({1, 2});
   const auto notice = Read<S::Notice>(b.Data());
   EXPECT_EQ(notice.notice_id, 3);
@@ -118,8 +118,18 @@ TEST(RecordFixtureTest, ExtraTrailingElementsAreSkippedWhateverTheyHold) {
   EXPECT_EQ(notice.message, "hello");
 
   // Inside a list the reader stays in step: the element after the long one reads whole.
-  const auto rounds = Read<rt::NList<S::Reward_Multi_Event_Round_Goal>>(
-      WireBytes().Array(2).Array(5).Int(1).Int(10).Nil().Int(7).Str("x").Array(2).Int(2).Int(20).Data());
+  const auto rounds = Read<rt::NList<S::Reward_Multi_Event_Round_Goal>>(WireBytes()
+                                                                            .Array(2)
+                                                                            .Array(5)
+                                                                            .Int(1)
+                                                                            .Int(10)
+                                                                            .Nil()
+                                                                            .Int(7)
+                                                                            .Str("x")
+                                                                            .Array(2)
+                                                                            .Int(2)
+                                                                            .Int(20)
+                                                                            .Data());
   ASSERT_EQ(rounds.size(), 2u);
   EXPECT_EQ(rounds[0].goalCount, 10);
   EXPECT_EQ(rounds[1].round, 2);
@@ -129,7 +139,8 @@ TEST(RecordFixtureTest, ExtraTrailingElementsAreSkippedWhateverTheyHold) {
 
 TEST(RecordFixtureTest, MissingElementsKeepTheNewRecordsDefaults) {
   // A quest of 3 elements: claimMultiples (key 14) keeps its starting value 1.
-  const auto quest = Read<S::Mission_Quest>(WireBytes().Array(3).Int(5).Str("Play 3").Int(2).Data());
+  const auto quest =
+      Read<S::Mission_Quest>(WireBytes().Array(3).Int(5).Str("Play 3").Int(2).Data());
   EXPECT_EQ(quest.questIndex, 5);
   EXPECT_EQ(quest.title, "Play 3");
   EXPECT_EQ(quest.order, 2);
@@ -185,7 +196,8 @@ TEST(RecordOperationTest, RoundInfoAndGrandPrizeOfAMultiRoundEvent) {
   repeated.goalCount = 9;
   S::Reward_Multi_Event_Round_Goal third;
   third.round = 3;
-  event.multiRoundRewardsTotal = rt::NList<S::Reward_Multi_Event_Round_Goal>({first, repeated, third});
+  event.multiRoundRewardsTotal =
+      rt::NList<S::Reward_Multi_Event_Round_Goal>({first, repeated, third});
   ASSERT_NE(event.GetRoundInfo(1), nullptr);
   EXPECT_EQ(event.GetRoundInfo(1)->goalCount, 5);  // the first entry of the round
   EXPECT_EQ(event.GetRoundInfo(3)->round, 3);
@@ -205,8 +217,10 @@ TEST(RecordOperationTest, OnlyAWithdrawalInProcessingCanBeCancelled) {
   struct Case {
     S::WITHDRAWAL_STATUS status;
     bool cancelable;
-  } cases[] = {{S::WITHDRAWAL_STATUS::NONE, false},       {S::WITHDRAWAL_STATUS::READY, false},
-               {S::WITHDRAWAL_STATUS::PROCESSING, true},  {S::WITHDRAWAL_STATUS::ACCEPTED, false},
+  } cases[] = {{S::WITHDRAWAL_STATUS::NONE, false},
+               {S::WITHDRAWAL_STATUS::READY, false},
+               {S::WITHDRAWAL_STATUS::PROCESSING, true},
+               {S::WITHDRAWAL_STATUS::ACCEPTED, false},
                {S::WITHDRAWAL_STATUS::CANCEL, false}};
   for (const auto& c : cases) {
     withdrawal.status = c.status;
@@ -255,6 +269,18 @@ TEST(RecordOperationTest, NewRecordsStartAsTheLayoutsSay) {
   EXPECT_EQ(tour.errorCode, S::ErrorCode::SUCCESS);
   EXPECT_EQ(S::DeviceInfo{}.PlatformType, S::PLATFORM_TYPE::OTHER);
   EXPECT_EQ(S::Links_External{}.links.Count(), 0);
+}
+
+TEST(RecordOperationTest, CopiesOfRecordsKeepTheAmountsOfTheirRewards) {
+  S::Mission_Event event;
+  event.rewards = rt::NList<S::ItemTypeValue>({S::ItemTypeValue(S::REWARD_TYPE::ITEM, 501, 3)});
+  S::Info_Cash_Mine mine;
+  mine.myRewards = event.rewards;
+  const S::Mission_Event copied = event;
+  const S::Info_Cash_Mine mine_copy = mine;
+  EXPECT_EQ(copied.rewards[0].amount, 3);
+  EXPECT_EQ(mine_copy.myRewards[0].amount, 3);
+  EXPECT_EQ(mine_copy.myRewards[0].value.ToString(), "501");
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Card data, payment nonces, passwords and auth codes travel in the clear only inside the request body:
-// as text they are a mask, and no log line, failure text or dump shows them.
+// Card data, payment nonces, passwords and auth codes travel in the clear only inside the request
+// body: as text they are a mask, and no log line, failure text or dump shows them.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -28,8 +28,9 @@ using testing_support::LoopbackRpcServer;
 using testing_support::RpcReply;
 using testing_support::RpcRequest;
 
-const char* const kSecrets[] = {"4111111111111111", "12/30", "737", "tok_saved_card_9",
-                                "nonce-7f3a9", "old-pass-word", "new-pass-word", "auth-8841"};
+const char* const kSecrets[] = {"4111111111111111", "12/30",       "737",
+                                "tok_saved_card_9", "nonce-7f3a9", "old-pass-word",
+                                "new-pass-word",    "auth-8841"};
 
 bool ContainsAnySecret(const std::string& text) {
   for (const char* secret : kSecrets) {
@@ -47,7 +48,8 @@ TEST(SecretTextTest, IsAStringOnTheWireAndAMaskAsText) {
   const auto back = eng::MessagePackSerializer::Deserialize<SecretText>(
       eng::MessagePackSerializer::Serialize(card));
   EXPECT_EQ(back.Reveal(), "4111111111111111");
-  EXPECT_TRUE(eng::MessagePackSerializer::Deserialize<SecretText>(std::vector<uint8_t>{0xC0}).IsNull());
+  EXPECT_TRUE(
+      eng::MessagePackSerializer::Deserialize<SecretText>(std::vector<uint8_t>{0xC0}).IsNull());
 
   EXPECT_EQ(card.ToString(), SecretText::kMask);
   EXPECT_EQ(rt::Format("card {0} cvv {1}", card, SecretText("737")), "card ****** cvv ******");
@@ -137,7 +139,8 @@ class SecretsOverLoopbackTest : public ::testing::Test {
 TEST_F(SecretsOverLoopbackTest, NoSecretReachesALogLineOrAFailureText) {
   // The server refuses every call, echoing nothing of the request.
   server.SetDefaultHandler([](const RpcRequest&) {
-    return RpcReply{static_cast<int>(eng::RpcStatusCode::Internal), "payment declined", {}, 0, false};
+    return RpcReply{
+        static_cast<int>(eng::RpcStatusCode::Internal), "payment declined", {}, 0, false};
   });
   eng::LogCapture log;
   S::CashServiceClient cash(Options(), eng::MessagePackSerializerOptions::Default());
@@ -155,16 +158,19 @@ TEST_F(SecretsOverLoopbackTest, NoSecretReachesALogLineOrAFailureText) {
   };
   expect_refused(cash.CardPurchase(S::PURCHASE_TYPE::CARD, "4111111111111111", "12/30", "737",
                                    "tok_saved_card_9", 42, 0, true));
-  expect_refused(cash.PaymentPurchase(S::PURCHASE_TYPE::VENMO, "nonce-7f3a9", "{}", "94105", 42, 0));
-  expect_refused(account.EmailPasswordChange("dev", "a@b.c", "v-1", "old-pass-word", "new-pass-word"));
+  expect_refused(
+      cash.PaymentPurchase(S::PURCHASE_TYPE::VENMO, "nonce-7f3a9", "{}", "94105", 42, 0));
+  expect_refused(
+      account.EmailPasswordChange("dev", "a@b.c", "v-1", "old-pass-word", "new-pass-word"));
   expect_refused(account.Verify_Email("dev", "a@b.c", "auth-8841"));
-  expect_refused(account.Signup("dev", S::LOGIN_PLATFORM_TYPE::EMAIL, "a@b.c", "", "auth-8841", "Nick", 0,
-                                nullptr, nullptr, "", 0));
+  expect_refused(account.Signup("dev", S::LOGIN_PLATFORM_TYPE::EMAIL, "a@b.c", "", "auth-8841",
+                                "Nick", 0, nullptr, nullptr, "", 0));
 
   ASSERT_EQ(failures.size(), 5u);
   for (const auto& text : failures) EXPECT_FALSE(ContainsAnySecret(text)) << text;
   ASSERT_FALSE(log.Entries().empty());
-  for (const auto& entry : log.Entries()) EXPECT_FALSE(ContainsAnySecret(entry.message)) << entry.message;
+  for (const auto& entry : log.Entries())
+    EXPECT_FALSE(ContainsAnySecret(entry.message)) << entry.message;
 
   // The values themselves did travel, inside the request bodies only.
   auto requests = server.Requests();
