@@ -408,9 +408,9 @@ TEST(GeneratedFormatterTableTest, ServesTheArgumentsOfTheseServicesAndTheirEnums
   using Device = rt::Ref<S::DeviceInfo>;
   using L = S::LOGIN_PLATFORM_TYPE;
   const auto& table = GeneratedFormatterResolver::Instance();
-  // All but the game-end tuple, the map from QUEST_GAME_ATTAIN and that enum, plus two tuples
-  // whose auth code is secret where another operation sends the same list in the clear.
-  EXPECT_EQ(table.Count(), 57u - 3u + 2u);
+  // All 57 entries, plus two tuples whose auth code is secret where another operation sends
+  // the same list in the clear.
+  EXPECT_EQ(table.Count(), 57u + 2u);
   EXPECT_NE((table.GetFormatter<ArgumentTuple<L, SecretText>>()), nullptr);
   EXPECT_NE((table.GetFormatter<ArgumentTuple<Str, Str, SecretText>>()), nullptr);
   EXPECT_NE((table.GetFormatter<ArgumentTuple<Str, Str, Str>>()), nullptr);
