@@ -2,14 +2,13 @@
 // its argument array, against bytes built with msgpack-cxx's own packer.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "engine/net/grpc_channel.h"
 #include "net/protocol/lobby_service.h"
+#include "net/protocol/tests/loopback_calls.h"
 #include "net/protocol/tests/wire_bytes.h"
 #include "net/wire/argument_tuple.h"
 #include "net/wire/build_type.h"
@@ -22,10 +21,10 @@
 namespace {
 
 namespace S = Corvel::Shared;
-using Corvel::Wire::ClientOptions;
+using protocol_test::Pending;
+using protocol_test::Started;
 using protocol_test::WireBytes;
 using testing_support::Hex;
-using testing_support::LoopbackRpcServer;
 using testing_support::RpcReply;
 using testing_support::RpcRequest;
 using Attributes = rt::Dictionary<int32_t, int32_t>;
@@ -33,18 +32,6 @@ using Attainments = rt::Dictionary<S::QUEST_GAME_ATTAIN, int32_t>;
 
 const rt::DateTime kNewYear(2024, 1, 1, 0, 0, 0, rt::DateTimeKind::Utc);
 constexpr uint32_t kNewYearSeconds = 0x65920080;
-
-// Whether a started call has ended; rethrows its failure once it has.
-using Pending = std::function<bool()>;
-
-template <class T>
-Pending Started(eng::task::Task<T> task) {
-  return [task]() mutable {
-    if (!task.IsCompleted()) return false;
-    (void)task.GetResult();
-    return true;
-  };
-}
 
 rt::NList<S::ItemTypeValue> Gems(int32_t count) {
   return rt::NList<S::ItemTypeValue>({S::ItemTypeValue(S::REWARD_TYPE::GEM, count)});
@@ -95,35 +82,8 @@ struct Call {
   std::function<void(WireBytes&)> expected;
 };
 
-class LobbyOverLoopbackTest : public ::testing::Test {
+class LobbyOverLoopbackTest : public protocol_test::LoopbackCallTest {
  protected:
-  void SetUp() override {
-    server.SetDefaultHandler([](const RpcRequest&) {
-      RpcReply reply;
-      reply.body = {0xC0};
-      return reply;
-    });
-  }
-
-  ClientOptions Options() {
-    ClientOptions options;
-    options.Invoker = channel;
-    return options;
-  }
-
-  bool PollUntilDone(const Pending& done) {
-    auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > give_up) return false;
-      channel->Poll();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-  }
-
-  LoopbackRpcServer server;
-  std::shared_ptr<eng::GrpcChannel> channel =
-      std::make_shared<eng::GrpcChannel>(eng::GrpcChannelOptions{server.Target(), true, {}});
   S::LobbyServiceClient lobby{Options(), eng::MessagePackSerializerOptions::Default()};
 };
 
@@ -604,13 +564,8 @@ TEST_F(LobbyOverLoopbackTest, EveryOperationSendsItsPathAndArguments) {
       ++refused;
       continue;
     }
-    ASSERT_TRUE(PollUntilDone(call.send(lobby)));
-    auto requests = server.Requests();
-    ASSERT_EQ(requests.size(), before + 1);
-    EXPECT_EQ(requests.back().method, call.method);
-    WireBytes expected;
-    call.expected(expected);
-    EXPECT_EQ(Hex(requests.back().body), Hex(expected.Data()));
+    ExpectSent(
+        call.method, [&] { return call.send(lobby); }, call.expected);
   }
   EXPECT_EQ(refused, Corvel::Wire::kLiveBuild ? 6 : 0);
 }
