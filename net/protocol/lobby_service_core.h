@@ -22,6 +22,9 @@ template <class... Ts>
 using Args = Corvel::Wire::ArgumentTuple<Ts...>;
 template <class Request, class Response>
 using Method = Corvel::Wire::UnaryMethod<Request, Response>;
+// The arguments of every game end: room, score, game log, continues and the two maps.
+using GameEndArgs =
+    Args<rt::NStr, int32_t, rt::Ref<GameData>, int32_t, AttributeCounts, AttainmentCounts>;
 }  // namespace lobby_service_detail
 
 struct LobbyServiceClient::ClientCore {
@@ -107,25 +110,19 @@ struct LobbyServiceClient::ClientCore {
   Method<Args<int32_t, int64_t, rt::NStr>, rt::Ref<Shared::MatchInfo>> MatchByAds;
   Method<Secret, rt::Ref<Shared::Base_Response>> CheatClearMatchDatabase;
   Method<int32_t, rt::Ref<Shared::GameStart>> TutorialGameStart;
-  Method<Args<rt::NStr, int32_t, rt::Ref<GameData>, int32_t, AttributeCounts, AttainmentCounts>,
-         rt::Ref<Shared::GameEnd>>
-      TutorialGameEnd;
+  Method<lobby_service_detail::GameEndArgs, rt::Ref<Shared::GameEnd>> TutorialGameEnd;
   Method<bool, rt::Ref<Shared::Complete_Res_Tutorial>> TutorialComplete;
   Method<TutorialStep, rt::Ref<Shared::Update_Res_Tutorial>> TutorialStepUpdate;
   Method<int32_t, rt::Ref<Shared::GameStart>> PracticeGameStart;
   Method<Args<int32_t, int32_t>, rt::Ref<Shared::GameStart>> FriendGameStart;
   Method<rt::NStr, rt::Ref<Shared::GameStart>> FriendGameJoin;
   Method<int32_t, rt::Ref<Shared::GameStart>> FreeRollGameStart;
-  Method<Args<rt::NStr, int32_t, rt::Ref<GameData>, int32_t, AttributeCounts, AttainmentCounts>,
-         rt::Ref<Shared::GameEnd>>
-      FreeRollGameEnd;
+  Method<lobby_service_detail::GameEndArgs, rt::Ref<Shared::GameEnd>> FreeRollGameEnd;
   Method<rt::NStr, rt::Ref<Shared::GameStart>> GameStart;
   Method<rt::NStr, rt::Ref<Shared::GameStart>> GameQuickStart;
   Method<Args<rt::NStr, int64_t, rt::NStr>, rt::Ref<Shared::GameStart>> GameQuickStartByAds;
   Method<rt::NStr, rt::Ref<Shared::Base_Response>> GameStartCheck;
-  Method<Args<rt::NStr, int32_t, rt::Ref<GameData>, int32_t, AttributeCounts, AttainmentCounts>,
-         rt::Ref<Shared::GameEnd>>
-      GameEnd;
+  Method<lobby_service_detail::GameEndArgs, rt::Ref<Shared::GameEnd>> GameEnd;
   Method<rt::NStr, rt::Ref<Shared::Collect>> Collect;
   Method<Args<rt::NStr, bool>, rt::Ref<Shared::Collect>> Collect_V2;
   Method<Corvel::Wire::Nil, rt::Ref<Shared::Collect>> CollectAll;

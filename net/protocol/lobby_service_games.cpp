@@ -4,6 +4,7 @@
 namespace Corvel::Shared {
 
 using lobby_service_detail::Args;
+using lobby_service_detail::GameEndArgs;
 
 auto LobbyServiceClient::TutorialGameStart(int32_t leagueId) -> Answer<Shared::GameStart> {
   return core_->TutorialGameStart.Invoke(options_, leagueId);
@@ -13,10 +14,8 @@ auto LobbyServiceClient::TutorialGameEnd(rt::NStr roomId, int32_t score, rt::Ref
                                          int32_t continueCount, AttributeCounts atts,
                                          AttainmentCounts missionAtts) -> Answer<Shared::GameEnd> {
   return core_->TutorialGameEnd.Invoke(
-      options_,
-      Args<rt::NStr, int32_t, rt::Ref<GameData>, int32_t, AttributeCounts, AttainmentCounts>(
-          std::move(roomId), score, std::move(gameData), continueCount, std::move(atts),
-          std::move(missionAtts)));
+      options_, GameEndArgs(std::move(roomId), score, std::move(gameData), continueCount,
+                            std::move(atts), std::move(missionAtts)));
 }
 
 auto LobbyServiceClient::TutorialComplete(bool skip) -> Answer<Shared::Complete_Res_Tutorial> {
@@ -49,10 +48,8 @@ auto LobbyServiceClient::FreeRollGameEnd(rt::NStr roomId, int32_t score, rt::Ref
                                          int32_t continueCount, AttributeCounts atts,
                                          AttainmentCounts missionAtts) -> Answer<Shared::GameEnd> {
   return core_->FreeRollGameEnd.Invoke(
-      options_,
-      Args<rt::NStr, int32_t, rt::Ref<GameData>, int32_t, AttributeCounts, AttainmentCounts>(
-          std::move(roomId), score, std::move(gameData), continueCount, std::move(atts),
-          std::move(missionAtts)));
+      options_, GameEndArgs(std::move(roomId), score, std::move(gameData), continueCount,
+                            std::move(atts), std::move(missionAtts)));
 }
 
 auto LobbyServiceClient::GameStart(rt::NStr roomId) -> Answer<Shared::GameStart> {
@@ -77,10 +74,8 @@ auto LobbyServiceClient::GameEnd(rt::NStr roomId, int32_t score, rt::Ref<GameDat
                                  int32_t continueCount, AttributeCounts atts,
                                  AttainmentCounts missionAtts) -> Answer<Shared::GameEnd> {
   return core_->GameEnd.Invoke(
-      options_,
-      Args<rt::NStr, int32_t, rt::Ref<GameData>, int32_t, AttributeCounts, AttainmentCounts>(
-          std::move(roomId), score, std::move(gameData), continueCount, std::move(atts),
-          std::move(missionAtts)));
+      options_, GameEndArgs(std::move(roomId), score, std::move(gameData), continueCount,
+                            std::move(atts), std::move(missionAtts)));
 }
 
 }  // namespace Corvel::Shared
