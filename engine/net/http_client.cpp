@@ -10,6 +10,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/tasks/frame_scheduler.h"
 
 namespace eng {
 namespace http_client_detail {
@@ -41,6 +42,8 @@ class CurlOperation final : public HttpOperation {
   bool finished = false;
   bool handler_refused = false;
   bool aborted = false;
+  // The error text of an aborted transfer when it is not "Request aborted".
+  std::string abort_reason;
   HttpResult result = HttpResult::InProgress;
   long response_code = 0;
   std::string error;
@@ -131,7 +134,7 @@ void Classify(CurlOperation& op, CURLcode code) {
   curl_easy_getinfo(op.easy, CURLINFO_RESPONSE_CODE, &op.response_code);
   if (op.aborted) {
     op.result = HttpResult::ConnectionError;
-    op.error = "Request aborted";
+    op.error = op.abort_reason.empty() ? "Request aborted" : op.abort_reason;
     return;
   }
   switch (code) {
@@ -169,6 +172,17 @@ void Classify(CurlOperation& op, CURLcode code) {
   op.error = curl_easy_strerror(code);
 }
 
+void Complete(const std::shared_ptr<CurlOperation>& op, CURLcode code) {
+  Classify(*op, code);
+  op->finished = true;
+  // The handler sees the end of its content before anyone looks at the result.
+  if (op->result == HttpResult::Success) {
+    CatchAndLog([&] { op->request.download_handler->CompleteContent(); });
+  }
+  auto done = std::move(op->done);
+  if (done) CatchAndLog([&] { done(*op); });
+}
+
 void GlobalInit() {
   static std::once_flag once;
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
@@ -182,17 +196,6 @@ struct CurlHttpClient::Impl {
   std::shared_ptr<bool> alive = std::make_shared<bool>(true);
   std::map<CURL*, std::shared_ptr<http_client_detail::CurlOperation>> running;
   int phase_callback = 0;
-
-  void Complete(const std::shared_ptr<http_client_detail::CurlOperation>& op, CURLcode code) {
-    http_client_detail::Classify(*op, code);
-    op->finished = true;
-    // The handler sees the end of its content before anyone looks at the result.
-    if (op->result == HttpResult::Success) {
-      CatchAndLog([&] { op->request.download_handler->CompleteContent(); });
-    }
-    auto done = std::move(op->done);
-    if (done) CatchAndLog([&] { done(*op); });
-  }
 };
 
 CurlHttpClient::CurlHttpClient() : impl_(std::make_unique<Impl>()) {
@@ -203,9 +206,20 @@ CurlHttpClient::CurlHttpClient() : impl_(std::make_unique<Impl>()) {
 CurlHttpClient::~CurlHttpClient() {
   *impl_->alive = false;
   if (impl_->phase_callback != 0) Engine::RemovePhaseCallback(impl_->phase_callback);
-  for (auto& [easy, op] : impl_->running) curl_multi_remove_handle(impl_->multi, easy);
+  std::vector<std::shared_ptr<http_client_detail::CurlOperation>> orphans;
+  for (auto& [easy, op] : impl_->running) {
+    curl_multi_remove_handle(impl_->multi, easy);
+    op->aborted = true;
+    op->abort_reason = "Request aborted: the HTTP client was destroyed";
+    orphans.push_back(op);
+  }
   impl_->running.clear();
   curl_multi_cleanup(impl_->multi);
+  if (orphans.empty()) return;
+  // Ended on the frame loop like every completion, so the callers' clean-up runs.
+  task::FrameScheduler::Post(FramePhase::Initialization, [orphans = std::move(orphans)] {
+    for (const auto& op : orphans) http_client_detail::Complete(op, CURLE_ABORTED_BY_CALLBACK);
+  });
 }
 
 std::shared_ptr<HttpOperation> CurlHttpClient::Send(HttpRequest request,
@@ -262,19 +276,19 @@ std::shared_ptr<HttpOperation> CurlHttpClient::Send(HttpRequest request,
 
 void CurlHttpClient::Poll() {
   std::shared_ptr<bool> alive = impl_->alive;
-  // Aborted transfers leave the multi handle now and complete in this poll.
-  std::vector<std::shared_ptr<http_client_detail::CurlOperation>> aborted;
-  for (auto it = impl_->running.begin(); it != impl_->running.end();) {
-    if (it->second->aborted) {
-      aborted.push_back(it->second);
-      curl_multi_remove_handle(impl_->multi, it->first);
-      it = impl_->running.erase(it);
-    } else {
-      ++it;
-    }
+  // Aborted transfers leave the multi handle and complete in this poll, one at a time: those
+  // still running when a completion destroys the client are ended by its destructor.
+  std::vector<CURL*> aborted;
+  for (auto& [easy, op] : impl_->running) {
+    if (op->aborted) aborted.push_back(easy);
   }
-  for (auto& op : aborted) {
-    impl_->Complete(op, CURLE_ABORTED_BY_CALLBACK);
+  for (CURL* easy : aborted) {
+    auto found = impl_->running.find(easy);
+    if (found == impl_->running.end()) continue;
+    auto op = found->second;
+    curl_multi_remove_handle(impl_->multi, easy);
+    impl_->running.erase(found);
+    http_client_detail::Complete(op, CURLE_ABORTED_BY_CALLBACK);
     if (!*alive) return;
   }
   int still_running = 0;
@@ -289,7 +303,7 @@ void CurlHttpClient::Poll() {
     auto op = found->second;
     curl_multi_remove_handle(impl_->multi, easy);
     impl_->running.erase(found);
-    impl_->Complete(op, code);
+    http_client_detail::Complete(op, code);
     if (!*alive) return;
   }
 }
