@@ -18,7 +18,8 @@ namespace detail {
 
 class OwnedRoutine final : public RoutineContext {
  public:
-  explicit OwnedRoutine(const Component* owner) : owner_(owner), handle_(owner->LivenessHandle()) {}
+  explicit OwnedRoutine(const Component* owner)
+      : owner_(owner), handle_(owner->LivenessHandle()) {}
 
   bool IsStopped() const override {
     if (stopped_) return true;
@@ -109,9 +110,7 @@ std::shared_ptr<RoutineContext> ContextOf(const std::shared_ptr<OwnedRoutine>& r
   return routine;
 }
 
-bool IsRoutineStopped(const OwnedRoutine& routine) {
-  return routine.IsStopped();
-}
+bool IsRoutineStopped(const OwnedRoutine& routine) { return routine.IsStopped(); }
 
 void StopOwnedRoutine(OwnedRoutine& routine) {
   routine.Stop();
@@ -147,8 +146,9 @@ CancellationToken GetCancellationTokenOnDestroy(const Component* owner) {
   // Canceled at the moment of destruction, before anything later in the frame can run.
   owner->AddDestroyListener(
       [source, id = owner->InstanceId(), world = Engine::ResetGeneration()]() mutable {
-        if (world == Engine::ResetGeneration())
+        if (world == Engine::ResetGeneration()) {
           routine_detail::Instance().destroy_sources.erase(id);
+        }
         source.Cancel();
       });
   return source.Token();

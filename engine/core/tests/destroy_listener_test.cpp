@@ -98,8 +98,10 @@ TEST_P(DestroyedFromInsideTest, ListenersSurvive) {
   auto* other = eng::SceneObject::Create("Other");
   child->AddComponent<Marker>(&trace);
   GetParam().arrange(panel, other, trace);
-  eng::DestroyImmediate(child);
-  eng::DestroyImmediate(panel);
+  // Through handles: a listener may have freed either already.
+  eng::ObjPtr<eng::SceneObject> panel_handle(panel);
+  eng::DestroyImmediate(eng::ObjPtr<eng::SceneObject>(child));
+  eng::DestroyImmediate(panel_handle);
   EXPECT_EQ(trace, GetParam().expected);
   if (*GetParam().logged) {
     EXPECT_TRUE(log.Contains(eng::LogLevel::Exception, GetParam().logged));
