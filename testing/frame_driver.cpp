@@ -1,5 +1,8 @@
 #include "testing/frame_driver.h"
 
+#include <chrono>
+#include <thread>
+
 #include "engine/core/engine.h"
 
 namespace testing_support {
@@ -36,6 +39,16 @@ bool FrameDriver::TickUntil(const std::function<bool()>& condition, int max_fram
   for (int i = 0; i < max_frames; ++i) {
     if (condition()) return true;
     Tick();
+  }
+  return condition();
+}
+
+bool FrameDriver::TickUntilInRealTime(const std::function<bool()>& condition,
+                                      double real_seconds) {
+  auto give_up = std::chrono::steady_clock::now() + std::chrono::duration<double>(real_seconds);
+  while (!condition() && std::chrono::steady_clock::now() < give_up) {
+    Tick();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   return condition();
 }

@@ -196,6 +196,17 @@ struct CurlHttpClient::Impl {
   std::shared_ptr<bool> alive = std::make_shared<bool>(true);
   std::map<CURL*, std::shared_ptr<http_client_detail::CurlOperation>> running;
   int phase_callback = 0;
+
+  // Takes a running transfer off the multi handle and completes it (unknown handles are
+  // ignored). The completion may destroy the client: nothing of it is touched after.
+  void Finish(CURL* easy, CURLcode code) {
+    auto found = running.find(easy);
+    if (found == running.end()) return;
+    auto op = found->second;
+    curl_multi_remove_handle(multi, easy);
+    running.erase(found);
+    http_client_detail::Complete(op, code);
+  }
 };
 
 CurlHttpClient::CurlHttpClient() : impl_(std::make_unique<Impl>()) {
@@ -283,12 +294,7 @@ void CurlHttpClient::Poll() {
     if (op->aborted) aborted.push_back(easy);
   }
   for (CURL* easy : aborted) {
-    auto found = impl_->running.find(easy);
-    if (found == impl_->running.end()) continue;
-    auto op = found->second;
-    curl_multi_remove_handle(impl_->multi, easy);
-    impl_->running.erase(found);
-    http_client_detail::Complete(op, CURLE_ABORTED_BY_CALLBACK);
+    impl_->Finish(easy, CURLE_ABORTED_BY_CALLBACK);
     if (!*alive) return;
   }
   int still_running = 0;
@@ -296,14 +302,7 @@ void CurlHttpClient::Poll() {
   int queued = 0;
   while (CURLMsg* message = curl_multi_info_read(impl_->multi, &queued)) {
     if (message->msg != CURLMSG_DONE) continue;
-    CURL* easy = message->easy_handle;
-    CURLcode code = message->data.result;
-    auto found = impl_->running.find(easy);
-    if (found == impl_->running.end()) continue;
-    auto op = found->second;
-    curl_multi_remove_handle(impl_->multi, easy);
-    impl_->running.erase(found);
-    http_client_detail::Complete(op, code);
+    impl_->Finish(message->easy_handle, message->data.result);
     if (!*alive) return;
   }
 }

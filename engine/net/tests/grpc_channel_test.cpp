@@ -257,12 +257,7 @@ TEST_P(GrpcChannelDestroyedTest, PendingCallsEndOnTheFrameLoop) {
   c.arrange(channel, callers[0], callers[1]);
   for (auto* caller : callers) caller->Begin(*channel, "/ILobbyService/Hang");
   auto wait_for = [&](const std::function<bool()>& condition) {
-    auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!condition() && std::chrono::steady_clock::now() < give_up) {
-      driver.Tick();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return condition();
+    return driver.TickUntilInRealTime(condition, 5.0);
   };
   if (!c.shut_down_first) {
     ASSERT_TRUE(wait_for([&] { return server.RequestCount() == 2; }));

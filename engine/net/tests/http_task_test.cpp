@@ -262,18 +262,13 @@ TEST_P(HttpClientGoneTest, AwaitingTasksEndWithAFailure) {
   request.url = server.BaseUrl() + "/slow";
   eng::task::Forget(Fetch(client.get(), request, {}, &outcomes[0]));
   eng::task::Forget(Fetch(client.get(), request, second_token.Token(), &outcomes[1]));
+  // Well within the server's delay.
   auto tick_until = [&](const std::function<bool()>& condition) {
-    auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(1);
-    while (!condition() && std::chrono::steady_clock::now() < give_up) {
-      driver.Tick();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return condition();
+    return driver.TickUntilInRealTime(condition, 1.0);
   };
   ASSERT_TRUE(tick_until([&] { return server.RequestCount() >= 2; }));
   GetParam().act(client, second_token, server);
   EXPECT_FALSE(outcomes[0].done || outcomes[1].done);
-  // Well before the server would answer.
   ASSERT_TRUE(tick_until([&] { return outcomes[0].done && outcomes[1].done; }));
   EXPECT_EQ(client, nullptr);
   ASSERT_NE(outcomes[0].operation, nullptr);
