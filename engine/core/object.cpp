@@ -32,6 +32,11 @@ void MarkDestroyed(std::vector<std::shared_ptr<Handle>> handles) {
 }
 
 void MarkDestroyed(std::shared_ptr<Handle> handle) {
+  if (!handle->alive) return;
+  if (handle->destroy_listeners.empty()) {
+    handle->alive = false;
+    return;
+  }
   MarkDestroyed(std::vector<std::shared_ptr<Handle>>{std::move(handle)});
 }
 
