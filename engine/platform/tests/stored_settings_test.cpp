@@ -11,6 +11,7 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
+#include "engine/platform/atomic_file.h"
 #include "engine/runtime/exception.h"
 #include "engine/runtime/static_reset.h"
 #include "testing/temp_data_folder.h"
@@ -101,6 +102,33 @@ TEST_F(StoredSettingsTest, InterruptedSaveLeavesThePreviousFileWhole) {
   eng::StoredSettings reloaded(SettingsPath());
   EXPECT_EQ(reloaded.GetInt("level"), 4);
   EXPECT_FALSE(reloaded.HasKey("name"));
+}
+
+// A real failed write: a folder stands where the temporary file goes, so the new file
+// cannot even be created. The old file keeps every byte and the changes stay pending.
+TEST_F(StoredSettingsTest, AFailedWriteLeavesThePreviousFileByteForByte) {
+  eng::StoredSettings store(SettingsPath());
+  store.SetInt("level", 3);
+  store.SetString("name", "before");
+  store.Save();
+  const std::string before = ReadFile(SettingsPath());
+  const std::string temporary = eng::AtomicTemporaryPath(SettingsPath());
+  std::filesystem::create_directory(temporary);
+
+  store.SetInt("level", 4);
+  try {
+    store.Save();
+    ADD_FAILURE() << "the save did not fail";
+  } catch (const rt::IOException& failure) {
+    EXPECT_NE(std::string(failure.what()).find(SettingsPath()), std::string::npos) << failure.what();
+  }
+  EXPECT_EQ(ReadFile(SettingsPath()), before);
+  EXPECT_TRUE(std::filesystem::is_directory(temporary));
+
+  std::filesystem::remove(temporary);
+  store.Save();
+  EXPECT_EQ(eng::StoredSettings(SettingsPath()).GetInt("level"), 4);
+  EXPECT_FALSE(std::filesystem::exists(temporary));
 }
 
 TEST_F(StoredSettingsTest, ValuesKeepTheirType) {

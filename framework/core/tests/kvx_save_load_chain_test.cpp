@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/platform/application.h"
+#include "engine/platform/atomic_file.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/runtime/static_reset.h"
 #include "framework/core/storage/kvx_player_prefs.h"
@@ -420,9 +421,30 @@ TEST_F(KVXSaveLoadChainTest, ASaveThatFailsHalfWayLeavesTheOldFileWhole) {
   EXPECT_TRUE(HasFailure("FileSaveWriteException"));
   EXPECT_EQ(ReadFile(FileA()), before);
   for (const fs::directory_entry& entry : fs::directory_iterator(folder_.Path())) {
-    EXPECT_NE(entry.path().extension(), ".tmp") << "half-written file left: " << entry.path();
+    EXPECT_FALSE(eng::IsAtomicTemporaryName(entry.path().filename().string()))
+        << "half-written file left: " << entry.path();
   }
   EXPECT_FALSE(fs::exists(FileB()));
+  Restart();
+  KVX::KVXPlayerPrefs loaded(Dir());
+  loaded.LoadPrefs();
+  EXPECT_EQ(loaded.GetInt("generation"), 1);
+}
+
+// A real failed write (a folder stands where the temporary file goes, so the new file cannot
+// be created): the file keeps every byte, and the store still loads it.
+TEST_F(KVXSaveLoadChainTest, AFailedWriteLeavesThePreviousFileByteForByte) {
+  SaveGeneration(1);
+  const std::string before = ReadFile(FileA());
+  const fs::path temporary = eng::AtomicTemporaryPath(FileA().string());
+  fs::create_directory(temporary);
+  KVX::KVXPlayerPrefs prefs(Dir());
+  prefs.SetInt("generation", 2);
+  EXPECT_FALSE(KVX::KVXFileSaveLoad::SavePrefsToFile(prefs.SerializeAndEncrypt(), FileA().string()));
+  EXPECT_TRUE(HasFailure("FileSaveException"));
+  EXPECT_EQ(ReadFile(FileA()), before);
+  EXPECT_TRUE(fs::is_directory(temporary));
+
   Restart();
   KVX::KVXPlayerPrefs loaded(Dir());
   loaded.LoadPrefs();

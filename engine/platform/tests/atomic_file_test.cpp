@@ -1,0 +1,170 @@
+#include "engine/platform/atomic_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "testing/temp_data_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kPrevious("previous\0bytes", 14);
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+void WriteFile(const fs::path& path, std::string_view text) {
+  std::ofstream file(path, std::ios::binary);
+  file << text;
+}
+
+std::vector<std::string> Names(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class AtomicFileTest : public ::testing::Test {
+ protected:
+  fs::path Target() const { return folder_.Path() / "save.bin"; }
+  fs::path Temporary() const { return eng::AtomicTemporaryPath(Target().string()); }
+
+  testing_support::TempDataFolder folder_;
+};
+
+TEST_F(AtomicFileTest, ReplacesTheFileWholeAndLeavesNothingBeside) {
+  WriteFile(Target(), "old contents that are longer than the new ones");
+  eng::WriteFileAtomically(Target().string(), std::string_view("new"));
+  EXPECT_EQ(ReadFile(Target()), "new");
+  const std::vector<uint8_t> bytes = {0x00, 0xFF, 0x0A, 0x00};
+  eng::WriteFileAtomically(Target().string(), std::span<const uint8_t>(bytes));
+  EXPECT_EQ(ReadFile(Target()), std::string("\0\xFF\n\0", 4));
+  eng::WriteFileAtomically(Target().string(), std::string_view());
+  EXPECT_EQ(ReadFile(Target()), "");
+  EXPECT_EQ(Names(folder_.Path()), std::vector<std::string>{"save.bin"});
+}
+
+TEST_F(AtomicFileTest, ATemporaryFileLeftByACrashIsReplacedByTheNextWrite) {
+  WriteFile(Target(), "old");
+  WriteFile(Temporary(), "half of a write that never finished");
+  eng::WriteFileAtomically(Target().string(), std::string_view("new"));
+  EXPECT_EQ(ReadFile(Target()), "new");
+  EXPECT_EQ(Names(folder_.Path()), std::vector<std::string>{"save.bin"});
+}
+
+// Real failures at each step (the tests run as root, so none relies on file modes): the
+// file keeps its bytes and the write leaves no temporary file of its own.
+TEST_F(AtomicFileTest, AFailedWriteLeavesThePreviousFileAndNoTemporaryFile) {
+  struct Case {
+    const char* name;
+    std::function<void()> arrange;
+    eng::AtomicWriteStep step;
+    int error;
+  };
+  const std::vector<Case> cases = {
+      {"a folder holds the temporary name",
+       [this] { fs::create_directory(Temporary()); },
+       eng::AtomicWriteStep::Open, EISDIR},
+      {"the target is a folder", nullptr, eng::AtomicWriteStep::Replace, EISDIR},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(Target());
+    fs::remove_all(Temporary());
+    if (c.step == eng::AtomicWriteStep::Replace) {
+      fs::create_directory(Target());
+      WriteFile(Target() / "inside", "kept");
+    } else {
+      WriteFile(Target(), kPrevious);
+    }
+    if (c.arrange) c.arrange();
+    const std::vector<std::string> names_before = Names(folder_.Path());
+    try {
+      eng::WriteFileAtomically(Target().string(), std::string_view("new"));
+      ADD_FAILURE() << "the write did not fail";
+    } catch (const eng::AtomicWriteException& failure) {
+      EXPECT_EQ(failure.Step(), c.step);
+      EXPECT_EQ(failure.Error(), c.error);
+      EXPECT_EQ(failure.Path(), Target().string());
+      EXPECT_NE(std::string(failure.what()).find("'" + Target().string() + "'"), std::string::npos)
+          << failure.what();
+    }
+    EXPECT_EQ(Names(folder_.Path()), names_before);
+    if (c.step == eng::AtomicWriteStep::Replace) {
+      EXPECT_EQ(ReadFile(Target() / "inside"), "kept");
+    } else {
+      EXPECT_EQ(ReadFile(Target()), kPrevious);
+    }
+  }
+}
+
+TEST_F(AtomicFileTest, AWriteStoppedBeforeTheRenameRemovesItsTemporaryFile) {
+  WriteFile(Target(), "previous");
+  bool flushed_before_stop = false;
+  EXPECT_THROW(eng::WriteFileAtomically(Target().string(), std::string_view("new"),
+                                        [&] {
+                                          flushed_before_stop = ReadFile(Temporary()) == "new";
+                                          throw std::runtime_error("power cut");
+                                        }),
+               std::runtime_error);
+  EXPECT_TRUE(flushed_before_stop);
+  EXPECT_EQ(ReadFile(Target()), "previous");
+  EXPECT_EQ(Names(folder_.Path()), std::vector<std::string>{"save.bin"});
+}
+
+TEST_F(AtomicFileTest, AMissingFolderIsAnOpenFailureNamingThePath) {
+  WriteFile(folder_.Path() / "plain", "a file, not a folder");
+  const std::string path = (folder_.Path() / "plain" / "save.bin").string();
+  try {
+    eng::WriteFileAtomically(path, std::string_view("new"));
+    ADD_FAILURE() << "the write did not fail";
+  } catch (const eng::AtomicWriteException& failure) {
+    EXPECT_EQ(failure.Step(), eng::AtomicWriteStep::Open);
+    EXPECT_EQ(failure.Error(), ENOTDIR);
+    EXPECT_NE(std::string(failure.what()).find(path), std::string::npos) << failure.what();
+    EXPECT_EQ(failure.Clone()->ToString(), failure.ToString());
+  }
+}
+
+TEST_F(AtomicFileTest, LeftoversAreRecognisedAndRemovedByName) {
+  struct Case {
+    std::string name;
+    bool temporary;
+  };
+  const std::vector<Case> cases = {
+      {"save.bin" + std::string(eng::kAtomicTemporarySuffix), true},
+      {"a" + std::string(eng::kAtomicTemporarySuffix), true},
+      {std::string(eng::kAtomicTemporarySuffix), false},
+      {"save.bin", false},
+      {"save.bin.tmp", false},
+      {"save" + std::string(eng::kAtomicTemporarySuffix) + ".bin", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(eng::IsAtomicTemporaryName(c.name), c.temporary) << c.name;
+    WriteFile(folder_.Path() / c.name, "x");
+  }
+  eng::RemoveAtomicLeftovers(folder_.Path().string());
+  std::vector<std::string> kept;
+  for (const Case& c : cases) {
+    if (!c.temporary) kept.push_back(c.name);
+  }
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(Names(folder_.Path()), kept);
+  eng::RemoveAtomicLeftovers((folder_.Path() / "missing").string());  // nothing to do, no throw
+}
+
+}  // namespace
