@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,9 +11,17 @@
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
 #include "engine/runtime/culture.h"
+#include "framework/core/util/kvx_util_encoding.h"
 #include "testing/temp_data_folder.h"
 
 namespace {
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
 
 class KVXPlayerPrefsTest : public ::testing::Test {
  protected:
@@ -171,6 +181,62 @@ TEST_F(KVXPlayerPrefsTest, AnotherKeySettingCannotReadTheData) {
   }
   EXPECT_TRUE(!read || other.GetInt("n", -1) != 3);
   EXPECT_THROW(KVX::KVXPlayerPrefs::SetCryptoKeyText("short"), rt::ArgumentException);
+}
+
+// A store of every kind the file holds, escapes included, and a large mixed store: the
+// saved file is pinned whole (the small one as its text, the large one by its digest), and
+// a fresh store loads every entry back.
+TEST_F(KVXPlayerPrefsTest, SavedFilesArePinnedByteForByte) {
+  const std::string file = (folder_.Path() / "KVXPlayerPrefsA.txt").string();
+  {
+    KVX::KVXPlayerPrefs prefs(folder_.Path().string());
+    prefs.SetString("a:b;c\\d", "x ; y : \\z\\");
+    prefs.SetString("empty", "");
+    prefs.SetInt("int", -2147483647 - 1);
+    prefs.SetUInt("uint", 4294967295u);
+    prefs.SetLong("long", -9223372036854775807LL - 1);
+    prefs.SetULong("ulong", 18446744073709551615ULL);
+    prefs.SetBool("yes", true);
+    prefs.SetBool("no", false);
+    prefs.SetFloat("third", 1.0f / 3.0f);
+    prefs.SetFloat("big", 3.4e38f);
+    prefs.SetFloat("tiny", 1.0e-40f);
+    prefs.SetFloat("negative zero", -0.0f);
+    ASSERT_TRUE(prefs.SavePrefs());
+  }
+  EXPECT_EQ(ReadFile(file),
+            "a/zeu1rnS8T9C/yvVvmkPP8PkzOq43lZkwshqD044WwpxnSxjLaUpK0VkEWCtXz4vNEvomGz7s3m59+v"
+            "UanLgUwjf6K7tKofi8CDvX+JZcFtaJ95YICn5vCLh/nS4ZZRppUnjKy6lBX26mKf7r2hti/7WKtE8sES"
+            "AC74gSCVXCN8R+0TPRcso0iPcAe0L7pBeBOzG6jpV6It0HhOp7+ez79exGRLsO1bSnmmlT1lN/UsEvU+"
+            "dB1wAi6XH5c1ZGOWdSqiqRkM4C78BAukdQpBbmrNyVjNjP13agS3ygz20V3abyv6Uu7rkhm5gmceRc3i"
+            "e4fmVqx/aJlrlbyHve31sIUFTYu4MieYx4F+yRnTN7mLZZNzlNhQ1SDO9eCin559Uq8ZCrnsvFWikZTp"
+            "IXVhPwzD1Tt8sq0S00qy6ZP0qxRD/1x01ZYTc2ZFNa9lajh/CL96tx1+pl5Rt69dEbZkNVFs/wz8Z++G"
+            "NgD/TkKoZAVwXPejWY0ReZzIAACPXJ74+4pf76+jpweOWtohIUQvBdJbxvWs5PE3Q5hZSxTeyW5PRuxZ"
+            "gJXu+lby1qCOjdzB");
+
+  KVX::KVXPlayerPrefs large(folder_.Path().string());
+  for (int i = 0; i < 1000; ++i) {
+    const std::string key = "Manager" + std::to_string(i % 20) + ".value" + std::to_string(i);
+    switch (i % 5) {
+      case 0: large.SetInt(key, i * 37 - 5000); break;
+      case 1: large.SetFloat(key, static_cast<float>(i) / 7.0f); break;
+      case 2: large.SetBool(key, i % 2 == 0); break;
+      case 3: large.SetLong(key, static_cast<int64_t>(i) * 1'000'000'007LL); break;
+      default: large.SetString(key, "text; with: separators \\ " + std::to_string(i)); break;
+    }
+  }
+  ASSERT_TRUE(large.SavePrefs());
+  const std::string large_file = (folder_.Path() / "KVXPlayerPrefsB.txt").string();
+  const std::string text = ReadFile(large_file);
+  EXPECT_EQ(text.size(), 68172u);
+  EXPECT_EQ(KVX::KVXUtil::CalcMD5(text), "334d5fc985edc86a1f339db06dff1d8a");
+
+  KVX::KVXPlayerPrefs back(folder_.Path().string());
+  back.LoadPrefs();
+  EXPECT_EQ(back.dictionary.Count(), large.dictionary.Count() + 1);  // and the file it came from
+  for (const auto& [key, value] : large.dictionary) {
+    EXPECT_TRUE(back.dictionary.ContainsKey(key) && back.dictionary.Get(key) == value) << key.Value();
+  }
 }
 
 }  // namespace
