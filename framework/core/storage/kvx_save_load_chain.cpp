@@ -39,6 +39,21 @@ bool IsRecordedLastSave(const std::string& path) {
          settings.GetString(KVXFileSaveLoad::LAST_SAVE_FILE_KEY) == path;
 }
 
+// The whole file in one read where its size is known.
+void ReadWhole(std::ifstream& file, std::string& text) {
+  file.seekg(0, std::ios::end);
+  const std::streamoff size = file.tellg();
+  file.seekg(0, std::ios::beg);
+  if (size <= 0 || !file) {
+    file.clear();
+    text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    return;
+  }
+  text.resize(static_cast<std::size_t>(size));
+  file.read(text.data(), size);
+  text.resize(static_cast<std::size_t>(file.gcount()));
+}
+
 // Reports a failure to create (or to put in place) the save file at path.
 void ReportCreateFailure(int error, const std::string& path) {
   if (error == EACCES || error == EPERM || error == EROFS) {
@@ -131,7 +146,7 @@ bool KVXFileSaveLoad::LoadPrefsFromFile(KVXPlayerPrefs& prefs, const std::string
       return false;
     }
     try {
-      text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+      d::ReadWhole(file, text);
       if (file.bad()) throw d::ErrnoFailure(errno, path);
     } catch (const std::exception& failure) {
       KVXPlayerPrefs::LogFailure(
@@ -145,7 +160,7 @@ bool KVXFileSaveLoad::LoadPrefsFromFile(KVXPlayerPrefs& prefs, const std::string
   // nothing is that store, not damage.
   if (text.empty() && d::IsRecordedLastSave(path)) return true;
   try {
-    if (text.empty() || !prefs.DecryptAndDeserialize(text)) {
+    if (text.empty() || !prefs.DecryptAndDeserialize(rt::NStr(std::move(text)))) {
       KVXPlayerPrefs::LogFailure(
           "FileDecryptionFail",
           d::Describe("Failed to decrypt the data stored in the file. File was: {0}", path), nullptr);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -237,6 +238,86 @@ TEST_F(KVXPlayerPrefsTest, SavedFilesArePinnedByteForByte) {
   for (const auto& [key, value] : large.dictionary) {
     EXPECT_TRUE(back.dictionary.ContainsKey(key) && back.dictionary.Get(key) == value) << key.Value();
   }
+}
+
+// The reading of escapes, checked against the store's original three replacements (each
+// "\\;", then "\\:", then "\\\\" in turn) over every text of up to six awkward characters.
+TEST_F(KVXPlayerPrefsTest, EscapesReadExactlyAsTheyAlwaysWere) {
+  const auto replace_all = [](std::string text, std::string_view from, std::string_view to) {
+    std::string out;
+    std::size_t start = 0;
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, start)) {
+      out.append(text, start, at - start);
+      out.append(to);
+      start = at + from.size();
+    }
+    out.append(text, start);
+    return out;
+  };
+  const auto reference = [&](const std::string& text) {
+    return replace_all(replace_all(replace_all(text, "\\;", ";"), "\\:", ":"), "\\\\", "\\");
+  };
+  const std::string alphabet = "\\;:a";
+  std::vector<std::string> texts = {""};
+  for (std::size_t begin = 0, length = 1; length <= 6; ++length) {
+    const std::size_t end = texts.size();
+    for (std::size_t i = begin; i < end; ++i) {
+      for (char c : alphabet) texts.push_back(texts[i] + c);
+    }
+    begin = end;
+  }
+  for (const std::string& text : texts) {
+    ASSERT_EQ(KVX::KVXPlayerPrefs::DeEscapeNonSeperators(text), reference(text)) << text;
+    const std::string escaped = KVX::KVXPlayerPrefs::EscapeNonSeperators(text);
+    ASSERT_EQ(escaped, replace_all(replace_all(replace_all(text, "\\", "\\\\"), ";", "\\;"), ":", "\\:"));
+    ASSERT_EQ(KVX::KVXPlayerPrefs::DeEscapeNonSeperators(escaped), text);
+  }
+}
+
+// Number texts in the forms the store writes, and the edges around them.
+TEST_F(KVXPlayerPrefsTest, NumberTextsReadAsBefore) {
+  struct Case {
+    std::string text;
+    rt::Box value;  // null: the text does not parse
+  };
+  const std::vector<Case> cases = {
+      {"n : -2147483648 : System.Int32", int32_t{-2147483647 - 1}},
+      {"n : 2147483648 : System.Int32", rt::Box()},
+      {"n : +7 : System.Int32", int32_t{7}},
+      {"n :  8  : System.Int32", int32_t{8}},
+      {"n : -0 : System.Int32", int32_t{0}},
+      {"n : - : System.Int32", rt::Box()},
+      {"n : 1e3 : System.Int32", rt::Box()},
+      {"n : 4294967295 : System.UInt32", uint32_t{4294967295u}},
+      {"n : -1 : System.UInt32", rt::Box()},
+      {"n : -9223372036854775808 : System.Int64", int64_t{-9223372036854775807LL - 1}},
+      {"n : 18446744073709551615 : System.UInt64", uint64_t{18446744073709551615ULL}},
+      {"n : 0.333333343 : System.Single", 1.0f / 3.0f},
+      {"n : 3.4028235E+38 : System.Single", 3.4028235e38f},
+      {"n : 1E-45 : System.Single", 1e-45f},
+      {"n : 1e-50 : System.Single", 0.0f},
+      {"n : .5 : System.Single", 0.5f},
+      {"n : 5. : System.Single", 5.0f},
+      {"n : 1.5e+2 : System.Single", 150.0f},
+      {"n : 1E : System.Single", rt::Box()},
+      {"n : 1.2.3 : System.Single", rt::Box()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    KVX::KVXPlayerPrefs prefs(folder_.Path().string());
+    if (c.value.IsNull()) {
+      EXPECT_THROW(prefs.Deserialize(c.text), rt::FormatException);
+      continue;
+    }
+    prefs.Deserialize(c.text);
+    ASSERT_TRUE(prefs.dictionary.ContainsKey("n"));
+    EXPECT_EQ(prefs.dictionary.Get("n"), c.value);
+  }
+  // Zero keeps no sign, as the managed reading gives it.
+  KVX::KVXPlayerPrefs zero(folder_.Path().string());
+  zero.Deserialize("z : -0 : System.Single ; y : -0.0 : System.Single");
+  EXPECT_FALSE(std::signbit(zero.GetFloat("z", 1.0f)));
+  EXPECT_FALSE(std::signbit(zero.GetFloat("y", 1.0f)));
 }
 
 }  // namespace

@@ -32,35 +32,37 @@ void SetUpKey(std::span<const uint8_t> key, DES_key_schedule& schedule, DES_cblo
   std::memcpy(iv, key.data(), kBlock);
 }
 
-std::vector<uint8_t> Encrypt(std::span<const uint8_t> clear, std::span<const uint8_t> key) {
+// The text padded to whole blocks (PKCS#7) and encrypted in place.
+std::vector<uint8_t> Encrypt(std::string_view clear, std::span<const uint8_t> key) {
   DES_key_schedule schedule;
   DES_cblock iv;
   SetUpKey(key, schedule, iv);
   const std::size_t pad = kBlock - clear.size() % kBlock;
-  std::vector<uint8_t> padded(clear.begin(), clear.end());
-  padded.insert(padded.end(), pad, static_cast<uint8_t>(pad));
-  std::vector<uint8_t> out(padded.size());
-  DES_ncbc_encrypt(padded.data(), out.data(), static_cast<long>(padded.size()), &schedule, &iv,
+  std::vector<uint8_t> data(clear.size() + pad, static_cast<uint8_t>(pad));
+  std::memcpy(data.data(), clear.data(), clear.size());
+  DES_ncbc_encrypt(data.data(), data.data(), static_cast<long>(data.size()), &schedule, &iv,
                    DES_ENCRYPT);
-  return out;
+  return data;
 }
 
-std::vector<uint8_t> Decrypt(std::span<const uint8_t> cipher, std::span<const uint8_t> key) {
+// The clear text, its padding checked and removed.
+std::string Decrypt(std::span<const uint8_t> cipher, std::span<const uint8_t> key) {
   DES_key_schedule schedule;
   DES_cblock iv;
   SetUpKey(key, schedule, iv);
   if (cipher.empty() || cipher.size() % kBlock != 0) {
     throw rt::CryptographicException("The input data is not a complete block.");
   }
-  std::vector<uint8_t> out(cipher.size());
-  DES_ncbc_encrypt(cipher.data(), out.data(), static_cast<long>(cipher.size()), &schedule, &iv,
+  std::string out(cipher.size(), '\0');
+  auto* clear = reinterpret_cast<unsigned char*>(out.data());
+  DES_ncbc_encrypt(cipher.data(), clear, static_cast<long>(cipher.size()), &schedule, &iv,
                    DES_DECRYPT);
-  const uint8_t pad = out.back();
+  const uint8_t pad = clear[out.size() - 1];
   bool valid = pad >= 1 && pad <= kBlock;
-  for (std::size_t i = 0; valid && i < pad; ++i) valid = out[out.size() - 1 - i] == pad;
+  for (std::size_t i = 0; valid && i < pad; ++i) valid = clear[out.size() - 1 - i] == pad;
   if (!valid) throw rt::CryptographicException("Padding is invalid and cannot be removed.");
   // erase rather than resize: GCC 12 cannot see that pad <= size here and warns.
-  out.erase(out.end() - pad, out.end());
+  out.erase(out.size() - pad);
   return out;
 }
 
@@ -71,9 +73,7 @@ std::string MessageOf(const std::exception& failure) { return KVXLogger::Message
 std::string DESEncryptToBase64(const rt::NStr& argCleartext, std::span<const uint8_t> argKey) {
   if (argCleartext.IsNullOrEmpty()) return "";
   try {
-    const std::string& text = argCleartext.Value();
-    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
-    return ToBase64(kvx_util_des_detail::Encrypt({bytes, text.size()}, argKey));
+    return ToBase64(kvx_util_des_detail::Encrypt(argCleartext.Value(), argKey));
   } catch (const std::exception& failure) {
     KVXLogger::LogErrorFormat("Unable to encrypt string: {0}",
                               kvx_util_des_detail::MessageOf(failure));
@@ -99,10 +99,9 @@ rt::NStr DESDecryptFromBase64(const rt::NStr& argBase64Ciphertext,
     return nullptr;
   }
   try {
-    std::vector<uint8_t> clear = kvx_util_des_detail::Decrypt(cipher, argKey);
-    std::size_t start = 0;
-    if (clear.size() >= 3 && clear[0] == 0xEF && clear[1] == 0xBB && clear[2] == 0xBF) start = 3;
-    return std::string(clear.begin() + static_cast<std::ptrdiff_t>(start), clear.end());
+    std::string clear = kvx_util_des_detail::Decrypt(cipher, argKey);
+    if (clear.starts_with("\xEF\xBB\xBF")) clear.erase(0, 3);
+    return clear;
   } catch (const std::exception& failure) {
     KVXLogger::LogErrorFormat("Unable to decrypt string: {0}",
                               kvx_util_des_detail::MessageOf(failure));
