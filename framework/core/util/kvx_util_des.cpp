@@ -1,10 +1,12 @@
-// DES through OpenSSL's low-level calls: OpenSSL 3 offers DES through EVP only in its legacy
-// provider. The deprecation warnings of those calls are silenced for this file alone.
+// DES-CBC through the table implementation beside (detail/kvx_des_cbc.h); OpenSSL's
+// low-level DES only judges weak keys, as OpenSSL 3 offers DES through EVP only in its
+// legacy provider. The deprecation warnings of that call are silenced for this file alone.
 #include "framework/core/util/kvx_util_encoding.h"
 
 #include "engine/platform/application.h"
 #include "engine/runtime/exception.h"
 #include "framework/core/base/kvx_logger.h"
+#include "framework/core/util/detail/kvx_des_cbc.h"
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
@@ -18,7 +20,7 @@ namespace kvx_util_des_detail {
 constexpr std::size_t kBlock = 8;
 
 // The managed DES refuses the weak and semi-weak keys; parity bits are not checked.
-void SetUpKey(std::span<const uint8_t> key, DES_key_schedule& schedule, DES_cblock& iv) {
+des_cbc::KeySchedule SetUpKey(std::span<const uint8_t> key) {
   if (key.size() != kBlock) {
     throw rt::ArgumentException("Specified key is not a valid size for this algorithm.");
   }
@@ -28,35 +30,29 @@ void SetUpKey(std::span<const uint8_t> key, DES_key_schedule& schedule, DES_cblo
     throw rt::CryptographicException(
         "Specified key is a known weak key for 'DES' and cannot be used.");
   }
-  DES_set_key_unchecked(&block, &schedule);
-  std::memcpy(iv, key.data(), kBlock);
+  return des_cbc::Schedule(key.first<kBlock>());
 }
 
-// The text padded to whole blocks (PKCS#7) and encrypted in place.
+// The text padded to whole blocks (PKCS#7) and encrypted in place; the key is also the
+// initialisation vector.
 std::vector<uint8_t> Encrypt(std::string_view clear, std::span<const uint8_t> key) {
-  DES_key_schedule schedule;
-  DES_cblock iv;
-  SetUpKey(key, schedule, iv);
+  const des_cbc::KeySchedule schedule = SetUpKey(key);
   const std::size_t pad = kBlock - clear.size() % kBlock;
   std::vector<uint8_t> data(clear.size() + pad, static_cast<uint8_t>(pad));
   std::memcpy(data.data(), clear.data(), clear.size());
-  DES_ncbc_encrypt(data.data(), data.data(), static_cast<long>(data.size()), &schedule, &iv,
-                   DES_ENCRYPT);
+  des_cbc::Encrypt(schedule, key.first<kBlock>(), data.data(), data.data(), data.size());
   return data;
 }
 
 // The clear text, its padding checked and removed.
 std::string Decrypt(std::span<const uint8_t> cipher, std::span<const uint8_t> key) {
-  DES_key_schedule schedule;
-  DES_cblock iv;
-  SetUpKey(key, schedule, iv);
+  const des_cbc::KeySchedule schedule = SetUpKey(key);
   if (cipher.empty() || cipher.size() % kBlock != 0) {
     throw rt::CryptographicException("The input data is not a complete block.");
   }
   std::string out(cipher.size(), '\0');
-  auto* clear = reinterpret_cast<unsigned char*>(out.data());
-  DES_ncbc_encrypt(cipher.data(), clear, static_cast<long>(cipher.size()), &schedule, &iv,
-                   DES_DECRYPT);
+  auto* clear = reinterpret_cast<uint8_t*>(out.data());
+  des_cbc::Decrypt(schedule, key.first<kBlock>(), cipher.data(), clear, cipher.size());
   const uint8_t pad = clear[out.size() - 1];
   bool valid = pad >= 1 && pad <= kBlock;
   for (std::size_t i = 0; valid && i < pad; ++i) valid = clear[out.size() - 1 - i] == pad;
