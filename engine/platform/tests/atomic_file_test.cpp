@@ -11,25 +11,17 @@
 #include <string>
 #include <vector>
 
+#include "testing/file_contents.h"
 #include "testing/temp_data_folder.h"
 
 namespace {
 
+using testing_support::ReadFileText;
+using testing_support::WriteFileText;
+
 namespace fs = std::filesystem;
 
 const std::string kPrevious("previous\0bytes", 14);
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
-void WriteFile(const fs::path& path, std::string_view text) {
-  std::ofstream file(path, std::ios::binary);
-  file << text;
-}
 
 std::vector<std::string> Names(const fs::path& folder) {
   std::vector<std::string> names;
@@ -47,22 +39,22 @@ class AtomicFileTest : public ::testing::Test {
 };
 
 TEST_F(AtomicFileTest, ReplacesTheFileWholeAndLeavesNothingBeside) {
-  WriteFile(Target(), "old contents that are longer than the new ones");
+  WriteFileText(Target(), "old contents that are longer than the new ones");
   eng::WriteFileAtomically(Target().string(), std::string_view("new"));
-  EXPECT_EQ(ReadFile(Target()), "new");
+  EXPECT_EQ(ReadFileText(Target()), "new");
   const std::vector<uint8_t> bytes = {0x00, 0xFF, 0x0A, 0x00};
   eng::WriteFileAtomically(Target().string(), std::span<const uint8_t>(bytes));
-  EXPECT_EQ(ReadFile(Target()), std::string("\0\xFF\n\0", 4));
+  EXPECT_EQ(ReadFileText(Target()), std::string("\0\xFF\n\0", 4));
   eng::WriteFileAtomically(Target().string(), std::string_view());
-  EXPECT_EQ(ReadFile(Target()), "");
+  EXPECT_EQ(ReadFileText(Target()), "");
   EXPECT_EQ(Names(folder_.Path()), std::vector<std::string>{"save.bin"});
 }
 
 TEST_F(AtomicFileTest, ATemporaryFileLeftByACrashIsReplacedByTheNextWrite) {
-  WriteFile(Target(), "old");
-  WriteFile(Temporary(), "half of a write that never finished");
+  WriteFileText(Target(), "old");
+  WriteFileText(Temporary(), "half of a write that never finished");
   eng::WriteFileAtomically(Target().string(), std::string_view("new"));
-  EXPECT_EQ(ReadFile(Target()), "new");
+  EXPECT_EQ(ReadFileText(Target()), "new");
   EXPECT_EQ(Names(folder_.Path()), std::vector<std::string>{"save.bin"});
 }
 
@@ -87,9 +79,9 @@ TEST_F(AtomicFileTest, AFailedWriteLeavesThePreviousFileAndNoTemporaryFile) {
     fs::remove_all(Temporary());
     if (c.step == eng::AtomicWriteStep::Replace) {
       fs::create_directory(Target());
-      WriteFile(Target() / "inside", "kept");
+      WriteFileText(Target() / "inside", "kept");
     } else {
-      WriteFile(Target(), kPrevious);
+      WriteFileText(Target(), kPrevious);
     }
     if (c.arrange) c.arrange();
     const std::vector<std::string> names_before = Names(folder_.Path());
@@ -105,29 +97,29 @@ TEST_F(AtomicFileTest, AFailedWriteLeavesThePreviousFileAndNoTemporaryFile) {
     }
     EXPECT_EQ(Names(folder_.Path()), names_before);
     if (c.step == eng::AtomicWriteStep::Replace) {
-      EXPECT_EQ(ReadFile(Target() / "inside"), "kept");
+      EXPECT_EQ(ReadFileText(Target() / "inside"), "kept");
     } else {
-      EXPECT_EQ(ReadFile(Target()), kPrevious);
+      EXPECT_EQ(ReadFileText(Target()), kPrevious);
     }
   }
 }
 
 TEST_F(AtomicFileTest, AWriteStoppedBeforeTheRenameRemovesItsTemporaryFile) {
-  WriteFile(Target(), "previous");
+  WriteFileText(Target(), "previous");
   bool flushed_before_stop = false;
   EXPECT_THROW(eng::WriteFileAtomically(Target().string(), std::string_view("new"),
                                         [&] {
-                                          flushed_before_stop = ReadFile(Temporary()) == "new";
+                                          flushed_before_stop = ReadFileText(Temporary()) == "new";
                                           throw std::runtime_error("power cut");
                                         }),
                std::runtime_error);
   EXPECT_TRUE(flushed_before_stop);
-  EXPECT_EQ(ReadFile(Target()), "previous");
+  EXPECT_EQ(ReadFileText(Target()), "previous");
   EXPECT_EQ(Names(folder_.Path()), std::vector<std::string>{"save.bin"});
 }
 
 TEST_F(AtomicFileTest, AMissingFolderIsAnOpenFailureNamingThePath) {
-  WriteFile(folder_.Path() / "plain", "a file, not a folder");
+  WriteFileText(folder_.Path() / "plain", "a file, not a folder");
   const std::string path = (folder_.Path() / "plain" / "save.bin").string();
   try {
     eng::WriteFileAtomically(path, std::string_view("new"));
@@ -155,7 +147,7 @@ TEST_F(AtomicFileTest, LeftoversAreRecognisedAndRemovedByName) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(eng::IsAtomicTemporaryName(c.name), c.temporary) << c.name;
-    WriteFile(folder_.Path() / c.name, "x");
+    WriteFileText(folder_.Path() / c.name, "x");
   }
   eng::RemoveAtomicLeftovers(folder_.Path().string());
   std::vector<std::string> kept;

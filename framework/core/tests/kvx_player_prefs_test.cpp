@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,16 +11,11 @@
 #include "engine/platform/application.h"
 #include "engine/runtime/culture.h"
 #include "framework/core/util/kvx_util_encoding.h"
+#include "testing/file_contents.h"
 #include "testing/temp_data_folder.h"
 
 namespace {
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
 
 class KVXPlayerPrefsTest : public ::testing::Test {
  protected:
@@ -205,7 +198,7 @@ TEST_F(KVXPlayerPrefsTest, SavedFilesArePinnedByteForByte) {
     prefs.SetFloat("negative zero", -0.0f);
     ASSERT_TRUE(prefs.SavePrefs());
   }
-  EXPECT_EQ(ReadFile(file),
+  EXPECT_EQ(testing_support::ReadFileText(file),
             "a/zeu1rnS8T9C/yvVvmkPP8PkzOq43lZkwshqD044WwpxnSxjLaUpK0VkEWCtXz4vNEvomGz7s3m59+v"
             "UanLgUwjf6K7tKofi8CDvX+JZcFtaJ95YICn5vCLh/nS4ZZRppUnjKy6lBX26mKf7r2hti/7WKtE8sES"
             "AC74gSCVXCN8R+0TPRcso0iPcAe0L7pBeBOzG6jpV6It0HhOp7+ez79exGRLsO1bSnmmlT1lN/UsEvU+"
@@ -228,7 +221,7 @@ TEST_F(KVXPlayerPrefsTest, SavedFilesArePinnedByteForByte) {
   }
   ASSERT_TRUE(large.SavePrefs());
   const std::string large_file = (folder_.Path() / "KVXPlayerPrefsB.txt").string();
-  const std::string text = ReadFile(large_file);
+  const std::string text = testing_support::ReadFileText(large_file);
   EXPECT_EQ(text.size(), 68172u);
   EXPECT_EQ(KVX::KVXUtil::CalcMD5(text), "334d5fc985edc86a1f339db06dff1d8a");
 
