@@ -3,7 +3,10 @@
 
 #include "engine/assets/asset_bundle.h"
 #include "engine/assets/text_asset.h"
+#include "engine/core/engine.h"
+#include "engine/tasks/worker_pool.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -44,6 +47,39 @@ void BM_BundleOpenAndLoad1000(benchmark::State& state) {
   std::filesystem::remove(path);
 }
 BENCHMARK(BM_BundleOpenAndLoad1000)->Unit(benchmark::kMillisecond);
+
+// The same through the asynchronous forms: the reads on the worker pool, the frames ticking
+// until every load has completed on the frame thread.
+void BM_BundleOpenAndLoad1000Async(benchmark::State& state) {
+  const std::string path = WriteBundle();
+  std::vector<std::string> names;
+  for (int i = 0; i < kAssets; ++i) names.push_back(AssetPath(i));
+  int64_t frames = 0;
+  for (auto _ : state) {
+    eng::task::Task<std::shared_ptr<eng::AssetBundle>> open = eng::AssetBundle::LoadFromFileAsync(path);
+    while (!open.IsCompleted()) {
+      eng::Engine::Tick(1.0 / 60.0);
+      ++frames;
+    }
+    std::shared_ptr<eng::AssetBundle> bundle = open.GetResult();
+    std::vector<eng::task::Task<eng::AssetRef<eng::TextAsset>>> loads;
+    loads.reserve(names.size());
+    for (const std::string& name : names) loads.push_back(bundle->LoadAssetAsync<eng::TextAsset>(name));
+    while (!std::all_of(loads.begin(), loads.end(), [](const auto& load) { return load.IsCompleted(); })) {
+      eng::Engine::Tick(1.0 / 60.0);
+      ++frames;
+    }
+    std::size_t bytes = 0;
+    for (const auto& load : loads) bytes += load.GetResult()->Bytes().size();
+    benchmark::DoNotOptimize(bytes);
+    bundle->Unload(true);
+  }
+  state.SetItemsProcessed(state.iterations() * kAssets);
+  state.counters["frames"] = benchmark::Counter(static_cast<double>(frames) / static_cast<double>(state.iterations()));
+  eng::task::WorkerPool::Shutdown();
+  std::filesystem::remove(path);
+}
+BENCHMARK(BM_BundleOpenAndLoad1000Async)->Unit(benchmark::kMillisecond);
 
 void BM_BundleOpenOnly(benchmark::State& state) {
   const std::string path = WriteBundle();

@@ -43,14 +43,14 @@ bool FrameDriver::TickUntil(const std::function<bool()>& condition, int max_fram
   return condition();
 }
 
-bool FrameDriver::TickUntilInRealTime(const std::function<bool()>& condition,
-                                      double real_seconds) {
-  auto give_up = std::chrono::steady_clock::now() + std::chrono::duration<double>(real_seconds);
-  while (!condition() && std::chrono::steady_clock::now() < give_up) {
+bool FrameDriver::TickUntilWithin(const std::function<bool()>& condition, double real_seconds) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(real_seconds);
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() >= until) return false;
     Tick();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
   }
-  return condition();
+  return true;
 }
 
 void FrameDriver::ResetWorld() { eng::Engine::ResetWorld(); }

@@ -48,9 +48,9 @@ class FrameDriver {
   int TickFor(double seconds);
   // Frames until condition holds, at most max_frames; returns whether it held.
   bool TickUntil(const std::function<bool()>& condition, int max_frames = 1000);
-  // Frames with a 1 ms real pause after each, for work on other threads (servers, sockets),
-  // until condition holds or real_seconds of real time pass; returns whether it held.
-  bool TickUntilInRealTime(const std::function<bool()>& condition, double real_seconds);
+  // Frames until condition holds, for work on other threads: a short real sleep between
+  // frames, at most real_seconds of real time; returns whether it held.
+  bool TickUntilWithin(const std::function<bool()>& condition, double real_seconds = 10.0);
   int FramesRun() const { return frames_run_; }
 
   // Empty world, time 0, time scale 1, the real clock.

@@ -17,6 +17,7 @@
 #include "engine/core/time.h"
 #include "engine/platform/application.h"
 #include "engine/platform/run_config.h"
+#include "engine/tasks/worker_pool.h"
 
 namespace client_headless {
 
@@ -109,6 +110,8 @@ int Run(const Options& options) {
   }
   // The platform's quit: every behaviour hears it and the stored settings are saved.
   eng::Application::NotifyQuit();
+  // The loads still under way end with the run; their threads are joined before exit.
+  eng::task::WorkerPool::Shutdown();
   eng::Log::Info("client_headless: finished after " + std::to_string(eng::Time::FrameCount()) +
                  " frames");
   return eng::Application::quitRequested() ? eng::Application::quitExitCode() : 0;

@@ -10,7 +10,9 @@
 //
 // An asset is registered either as an object (kept for the whole run, shared, not copied)
 // or as a factory (the object is made on the first load, kept while the store holds it, and
-// made again after UnloadUnusedAssets dropped it because nobody else held it).
+// made again after UnloadUnusedAssets dropped it because nobody else held it). A factory in
+// two stages (a plan giving pure work that reads what the object needs, and a build making
+// the object from it) lets LoadBuiltInAsync run the reading on a worker thread.
 //
 // Paths are compared exactly (the caller drops the extension, as built-in resource paths
 // have none). One path may hold assets of several types; a load asks for one exact type and
@@ -27,6 +29,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -43,6 +46,11 @@ class SceneObject;
 class AssetRegistry {
  public:
   using ErasedFactory = std::function<std::shared_ptr<void>()>;
+  // The type-erased stages of a two-stage factory.
+  struct ErasedStages {
+    std::function<std::function<std::shared_ptr<void>()>()> plan;
+    std::function<std::shared_ptr<void>(std::shared_ptr<void>)> build;
+  };
 
   AssetRegistry() = delete;
 
@@ -59,16 +67,31 @@ class AssetRegistry {
                             return std::static_pointer_cast<void>(factory());
                           });
   }
+  // A factory in two stages: `plan` runs on the frame thread and gives the work that reads
+  // what the object needs (pure: files and values only, safe on a worker thread); `build`
+  // makes the object from the work's result on the frame thread.
+  template <class T, class Data>
+  static void RegisterBuiltInFactory(std::string path, std::function<std::function<Data()>()> plan,
+                                     std::function<std::shared_ptr<T>(Data)> build) {
+    RegisterStagedFactoryErased(
+        std::move(path), typeid(T),
+        {[plan = std::move(plan)]() -> std::function<std::shared_ptr<void>()> {
+           return [work = plan()]() -> std::shared_ptr<void> { return std::make_shared<Data>(work()); };
+         },
+         [build = std::move(build)](std::shared_ptr<void> data) -> std::shared_ptr<void> {
+           return std::static_pointer_cast<void>(build(std::move(*std::static_pointer_cast<Data>(data))));
+         }});
+  }
   template <class T>
   static std::shared_ptr<T> LoadBuiltIn(std::string_view path) {
     return std::static_pointer_cast<T>(LoadErased(path, typeid(T)));
   }
   // Completes in a later frame's update phase (as an engine's asynchronous request does),
-  // with the same answer LoadBuiltIn would give then.
+  // with the same answer LoadBuiltIn would give then; a two-stage factory's work runs on a
+  // worker thread meanwhile (a failure it throws faults the task).
   template <class T>
   static task::Task<std::shared_ptr<T>> LoadBuiltInAsync(std::string path) {
-    co_await task::NextFrame();
-    co_return LoadBuiltIn<T>(path);
+    co_return std::static_pointer_cast<T>(co_await LoadErasedAsync(std::move(path), typeid(T)));
   }
   // Whether the path holds an asset of any type.
   static bool Contains(std::string_view path);
@@ -95,7 +118,8 @@ class AssetRegistry {
   }
 
   // Templates: object trees made by C++ builders (engine/core's TemplateRegistry, so
-  // Instantiate finds them by path and by GUID); a GUID is also tied to the path here.
+  // Instantiate finds them by path and by GUID); a GUID is also tied to the path here, and
+  // the built-in store holds an ObjectTemplate (object_template.h) under the path.
   static void RegisterTemplate(std::string path, std::function<SceneObject*()> builder, std::string guid = {});
 
   // Every registered path, sorted.
@@ -103,8 +127,14 @@ class AssetRegistry {
 
   static void RegisterErased(std::string path, std::type_index type, std::shared_ptr<void> asset);
   static void RegisterFactoryErased(std::string path, std::type_index type, ErasedFactory factory);
+  static void RegisterStagedFactoryErased(std::string path, std::type_index type, ErasedStages stages);
   static std::shared_ptr<void> LoadErased(std::string_view path, std::type_index type);
+  static task::Task<std::shared_ptr<void>> LoadErasedAsync(std::string path, std::type_index type);
   static bool ContainsErased(std::string_view path, std::type_index type);
+  // The type of the path's earliest registered asset (see untyped_asset.h).
+  static std::optional<std::type_index> FirstTypeAt(std::string_view path);
+  // Lets go of an object a factory made (made again at the next load); false for others.
+  static bool DropFactoryMade(const void* object);
 };
 
 }  // namespace eng

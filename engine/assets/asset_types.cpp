@@ -1,6 +1,7 @@
 #include "engine/assets/asset_types.h"
 
 #include "engine/assets/asset_bundle.h"
+#include "engine/assets/object_template.h"
 #include "engine/assets/text_asset.h"
 #include "engine/core/log.h"
 #include "engine/graphics/sprite.h"
@@ -17,12 +18,41 @@ namespace asset_types_detail {
 
 using Key = std::pair<std::string, std::type_index>;
 
-std::shared_ptr<Texture2D> DecodeTexture(const AssetSource& source) {
+struct Decoding {
+  AssetTypes::ErasedDecoder whole;
+  std::optional<StagedDecoder> staged;
+};
+
+using Table = std::map<Key, Decoding, std::less<>>;
+
+std::optional<DecodedImage> ReadImage(const AssetSource& source) { return Texture2D::DecodeImage(source.bytes); }
+
+std::shared_ptr<Texture2D> BuildTexture(const AssetSource& source, DecodedImage& image) {
   auto texture = std::make_shared<Texture2D>(1, 1);
-  if (!texture->LoadImage(source.bytes)) return nullptr;
+  texture->LoadDecodedImage(std::move(image));
   std::string_view name = source.path.substr(source.path.find_last_of('/') + 1);
   texture->SetName(std::string(name.substr(0, name.find('.'))));
   return texture;
+}
+
+std::shared_ptr<Sprite> BuildSprite(const AssetSource& source, DecodedImage& image) {
+  std::shared_ptr<Texture2D> texture = BuildTexture(source, image);
+  return Sprite::Create(texture, {0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())});
+}
+
+std::optional<rt::Json> ReadJson(const AssetSource& source) {
+  return rt::Json::TryParse(std::string_view(reinterpret_cast<const char*>(source.bytes.data()), source.bytes.size()));
+}
+
+void Add(Table& table, std::string type, std::type_index cpp, AssetTypes::ErasedDecoder decoder) {
+  table[{std::move(type), cpp}] = {std::move(decoder), std::nullopt};
+}
+
+void AddStaged(Table& table, std::string type, std::type_index cpp, StagedDecoder staged) {
+  AssetTypes::ErasedDecoder whole = [read = staged.read, build = staged.build](const AssetSource& source) {
+    return build(source, read(source));
+  };
+  table[{std::move(type), cpp}] = {std::move(whole), std::move(staged)};
 }
 
 float Number(const rt::Json* json, float fallback) {
@@ -70,38 +100,31 @@ std::shared_ptr<SpriteAtlas> DecodeAtlas(const AssetSource& source) {
   return atlas;
 }
 
-void AddEngineTypes(std::map<Key, AssetTypes::ErasedDecoder, std::less<>>& table) {
-  auto add = [&table](std::string type, std::type_index cpp, AssetTypes::ErasedDecoder decoder) {
-    table[{std::move(type), cpp}] = std::move(decoder);
-  };
+void AddEngineTypes(Table& table) {
   auto text = [](const AssetSource& source) -> std::shared_ptr<void> {
     std::string_view name = source.path.substr(source.path.find_last_of('/') + 1);
     return std::make_shared<TextAsset>(std::string(name.substr(0, name.find('.'))),
                                        std::vector<uint8_t>(source.bytes.begin(), source.bytes.end()));
   };
-  add("Text", typeid(TextAsset), text);
-  add("Binary", typeid(TextAsset), text);
+  Add(table, "Text", typeid(TextAsset), text);
+  Add(table, "Binary", typeid(TextAsset), text);
   // Images stored as raw bytes still read as bytes.
-  add("Texture", typeid(TextAsset), text);
-  add("Settings", typeid(TextAsset), text);
-  add("Texture", typeid(Texture2D), [](const AssetSource& s) { return std::static_pointer_cast<void>(DecodeTexture(s)); });
-  add("Texture", typeid(Sprite), [](const AssetSource& s) -> std::shared_ptr<void> {
-    std::shared_ptr<Texture2D> texture = DecodeTexture(s);
-    if (!texture) return nullptr;
-    auto sprite = Sprite::Create(texture, {0, 0, static_cast<float>(texture->Width()),
-                                           static_cast<float>(texture->Height())});
-    return sprite;
-  });
-  add("SpriteAtlas", typeid(SpriteAtlas), [](const AssetSource& s) { return std::static_pointer_cast<void>(DecodeAtlas(s)); });
-  add("Settings", typeid(rt::Json), [](const AssetSource& s) -> std::shared_ptr<void> {
-    std::optional<rt::Json> json =
-        rt::Json::TryParse(std::string_view(reinterpret_cast<const char*>(s.bytes.data()), s.bytes.size()));
-    return json ? std::make_shared<rt::Json>(std::move(*json)) : nullptr;
-  });
+  Add(table, "Texture", typeid(TextAsset), text);
+  Add(table, "Settings", typeid(TextAsset), text);
+  // Images decode off the frame thread; the texture is made on it.
+  AddStaged(table, "Texture", typeid(Texture2D), AssetTypes::MakeStaged<Texture2D, DecodedImage>(&ReadImage, &BuildTexture));
+  AddStaged(table, "Texture", typeid(Sprite), AssetTypes::MakeStaged<Sprite, DecodedImage>(&ReadImage, &BuildSprite));
+  Add(table, "Template", typeid(ObjectTemplate),
+      [](const AssetSource& s) { return std::static_pointer_cast<void>(ObjectTemplate::FromBundleEntry(s)); });
+  Add(table, "SpriteAtlas", typeid(SpriteAtlas), [](const AssetSource& s) { return std::static_pointer_cast<void>(DecodeAtlas(s)); });
+  AddStaged(table, "Settings", typeid(rt::Json),
+            AssetTypes::MakeStaged<rt::Json, rt::Json>(&ReadJson, [](const AssetSource&, rt::Json& json) {
+              return std::make_shared<rt::Json>(std::move(json));
+            }));
 }
 
-std::map<Key, AssetTypes::ErasedDecoder, std::less<>>& Table() {
-  static std::map<Key, AssetTypes::ErasedDecoder, std::less<>> table;
+Table& GetTable() {
+  static Table table;
   static const bool registered = rt::StaticReset::Register([] {
     table.clear();
     AddEngineTypes(table);
@@ -112,16 +135,50 @@ std::map<Key, AssetTypes::ErasedDecoder, std::less<>>& Table() {
   return table;
 }
 
+std::map<std::string, std::type_index, std::less<>> EngineMainTypes() {
+  return {{"Text", typeid(TextAsset)},     {"Binary", typeid(TextAsset)},
+          {"Settings", typeid(rt::Json)},  {"Texture", typeid(Texture2D)},
+          {"SpriteAtlas", typeid(SpriteAtlas)}};
+}
+
+std::map<std::string, std::type_index, std::less<>>& MainTypes() {
+  static std::map<std::string, std::type_index, std::less<>> types = EngineMainTypes();
+  static const bool registered = rt::StaticReset::Register([] { types = EngineMainTypes(); });
+  (void)registered;
+  return types;
+}
+
 }  // namespace asset_types_detail
 
+void AssetTypes::SetMainType(std::string entry_type, std::type_index type) {
+  asset_types_detail::MainTypes().insert_or_assign(std::move(entry_type), type);
+}
+
+std::optional<std::type_index> AssetTypes::MainType(std::string_view entry_type) {
+  const auto& types = asset_types_detail::MainTypes();
+  auto found = types.find(entry_type);
+  if (found == types.end()) return std::nullopt;
+  return found->second;
+}
+
 void AssetTypes::RegisterErased(std::string entry_type, std::type_index type, ErasedDecoder decoder) {
-  asset_types_detail::Table()[{std::move(entry_type), type}] = std::move(decoder);
+  asset_types_detail::Add(asset_types_detail::GetTable(), std::move(entry_type), type, std::move(decoder));
+}
+
+void AssetTypes::RegisterStagedErased(std::string entry_type, std::type_index type, StagedDecoder decoder) {
+  asset_types_detail::AddStaged(asset_types_detail::GetTable(), std::move(entry_type), type, std::move(decoder));
 }
 
 const AssetTypes::ErasedDecoder* AssetTypes::Find(std::string_view entry_type, std::type_index type) {
-  auto& table = asset_types_detail::Table();
+  auto& table = asset_types_detail::GetTable();
   auto found = table.find(asset_types_detail::Key{std::string(entry_type), type});
-  return found == table.end() ? nullptr : &found->second;
+  return found == table.end() ? nullptr : &found->second.whole;
+}
+
+const StagedDecoder* AssetTypes::FindStaged(std::string_view entry_type, std::type_index type) {
+  auto& table = asset_types_detail::GetTable();
+  auto found = table.find(asset_types_detail::Key{std::string(entry_type), type});
+  return found == table.end() || !found->second.staged ? nullptr : &*found->second.staged;
 }
 
 }  // namespace eng

@@ -9,27 +9,36 @@
 
 namespace eng::settings_asset_detail {
 
-std::optional<rt::Json> ReadOverride(const std::string& path) {
+std::string OverrideFile(const std::string& path) {
   const std::string& content = Application::streamingAssetsPath();
-  if (content.empty()) return std::nullopt;
-  const std::filesystem::path file = std::filesystem::path(content) / (path + ".json");
+  if (content.empty()) return {};
+  return (std::filesystem::path(content) / (path + ".json")).string();
+}
+
+Override ReadOverride(const std::string& file) {
+  Override read;
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
+  if (file.empty() || !std::filesystem::is_regular_file(file, ec)) return read;
   std::ifstream in(file, std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
   rt::JsonParseError error;
-  std::optional<rt::Json> json = rt::Json::TryParse(text.str(), &error);
-  if (!json) {
-    Log::Error("Settings override '" + file.string() + "' is not valid JSON (line " +
-               std::to_string(error.line) + "); the defaults are used");
+  read.json = rt::Json::TryParse(text.str(), &error);
+  if (!read.json) {
+    read.error = "Settings override '" + file + "' is not valid JSON (line " + std::to_string(error.line) +
+                 "); the defaults are used";
   }
-  return json;
+  return read;
 }
 
-std::optional<rt::Json> ParseBytes(const AssetSource& source) {
-  return rt::Json::TryParse(
-      std::string_view(reinterpret_cast<const char*>(source.bytes.data()), source.bytes.size()));
+void LogOverrideError(const Override& read) {
+  if (!read.error.empty()) Log::Error(read.error);
+}
+
+std::optional<std::optional<rt::Json>> ParseBytes(const AssetSource& source) {
+  return std::optional<std::optional<rt::Json>>(
+      std::in_place,
+      rt::Json::TryParse(std::string_view(reinterpret_cast<const char*>(source.bytes.data()), source.bytes.size())));
 }
 
 void LogMappingFailure(const std::string& path, const std::exception& failure) {

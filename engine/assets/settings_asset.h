@@ -11,7 +11,8 @@
 // T needs FromJson(const rt::Json&, T&, const rt::JsonReadOptions&) found by argument-
 // dependent lookup (RT_JSON_DECLARE in its header). The object is made on the first load
 // (the file is read then) and kept while in use; UnloadUnusedAssets lets the next load
-// read the file again. Bundles load the same structs from "Settings" entries.
+// read the file again. Bundles load the same structs from "Settings" entries. Asynchronous
+// loads (LoadBuiltInAsync, LoadAssetAsync) read and parse the JSON on a worker thread.
 #pragma once
 
 #include <memory>
@@ -25,10 +26,21 @@
 namespace eng {
 
 namespace settings_asset_detail {
-// The parsed override at content/<path>.json; nullopt when there is none or it fails
-// to parse (logged).
-std::optional<rt::Json> ReadOverride(const std::string& path);
-std::optional<rt::Json> ParseBytes(const AssetSource& source);
+// What an override file held: its JSON (none when there is no file or it does not parse)
+// and, for a file that does not parse, the error to log.
+struct Override {
+  std::optional<rt::Json> json;
+  std::string error;
+};
+// Frame thread: the override file of a settings path; "" without a content folder.
+std::string OverrideFile(const std::string& path);
+// Any thread: reads and parses the file; logs nothing.
+Override ReadOverride(const std::string& file);
+// Frame thread: logs the error of a file that did not parse.
+void LogOverrideError(const Override& read);
+// The entry's bytes, parsed (the outer optional is always set; the inner one is empty for
+// bytes that are no JSON).
+std::optional<std::optional<rt::Json>> ParseBytes(const AssetSource& source);
 void LogMappingFailure(const std::string& path, const std::exception& failure);
 }  // namespace settings_asset_detail
 
@@ -48,13 +60,22 @@ std::shared_ptr<T> MakeSettings(const std::string& path, const std::optional<rt:
 
 template <class T>
 void RegisterSettingsAsset(std::string path) {
-  AssetRegistry::RegisterBuiltInFactory<T>(path, [path]() {
-    return MakeSettings<T>(path, settings_asset_detail::ReadOverride(path));
-  });
+  using settings_asset_detail::Override;
+  AssetRegistry::RegisterBuiltInFactory<T, Override>(
+      path,
+      [path] {
+        return [file = settings_asset_detail::OverrideFile(path)] { return settings_asset_detail::ReadOverride(file); };
+      },
+      [path](Override read) {
+        settings_asset_detail::LogOverrideError(read);
+        return MakeSettings<T>(path, read.json);
+      });
   // The same struct from bundle entries of type "Settings".
-  AssetTypes::Register<T>("Settings", [](const AssetSource& source) {
-    return MakeSettings<T>(std::string(source.path), settings_asset_detail::ParseBytes(source));
-  });
+  AssetTypes::RegisterStaged<T, std::optional<rt::Json>>(
+      "Settings", &settings_asset_detail::ParseBytes,
+      [](const AssetSource& source, std::optional<rt::Json>& json) {
+        return MakeSettings<T>(std::string(source.path), json);
+      });
 }
 
 }  // namespace eng

@@ -74,15 +74,23 @@ int Texture2D::Index(int x, int y) const {
 }
 
 bool Texture2D::LoadImage(std::span<const uint8_t> bytes, bool mark_non_readable) {
-  std::optional<image_codec::DecodedImage> image = image_codec::Decode(bytes);
+  std::optional<DecodedImage> image = DecodeImage(bytes);
   if (!image) return false;
-  width_ = image->width;
-  height_ = image->height;
+  LoadDecodedImage(std::move(*image), mark_non_readable);
+  return true;
+}
+
+std::optional<DecodedImage> Texture2D::DecodeImage(std::span<const uint8_t> bytes) {
+  return image_codec::Decode(bytes);
+}
+
+void Texture2D::LoadDecodedImage(DecodedImage image, bool mark_non_readable) {
+  width_ = image.width;
+  height_ = image.height;
   format_ = TextureFormat::RGBA32;
-  pixels_ = std::move(image->pixels);
+  pixels_ = std::move(image.pixels);
   readable_ = true;
   Apply(true, mark_non_readable);
-  return true;
 }
 
 Color Texture2D::GetPixel(int x, int y) const { return GetPixel32(x, y); }

@@ -9,10 +9,14 @@
 //
 // Pixels are kept as RGBA32 whatever the format; a format without alpha (RGB24) stores
 // every pixel opaque. LoadImage makes the texture RGBA32, as decoded images are.
+//
+// Decoding may happen off the frame thread: DecodeImage is a pure function, safe on any
+// thread; LoadDecodedImage then makes the texture from its pixels on the frame thread.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -25,6 +29,13 @@ namespace eng {
 enum class TextureFormat { RGBA32, RGB24, ARGB32, Alpha8, RGBAFloat };
 enum class FilterMode { Point, Bilinear, Trilinear };
 enum class TextureWrapMode { Repeat, Clamp, Mirror };
+
+// The pixels of a decoded image file, not yet a texture; rows bottom-up.
+struct DecodedImage {
+  int width = 0;
+  int height = 0;
+  std::vector<Color32> pixels;
+};
 
 class Texture2D {
  public:
@@ -48,6 +59,10 @@ class Texture2D {
   // Decodes PNG or JPEG bytes: the texture takes the image's size, and the pixels are
   // uploaded. False (texture unchanged) for bytes that are no image.
   bool LoadImage(std::span<const uint8_t> bytes, bool mark_non_readable = false);
+  // The same in two steps: DecodeImage (nothing for bytes that are no image) on any thread,
+  // then LoadDecodedImage with its result on the frame thread.
+  static std::optional<DecodedImage> DecodeImage(std::span<const uint8_t> bytes);
+  void LoadDecodedImage(DecodedImage image, bool mark_non_readable = false);
 
   // Coordinates outside the texture are clamped (Clamp) or wrapped (Repeat, Mirror).
   Color GetPixel(int x, int y) const;

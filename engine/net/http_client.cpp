@@ -42,8 +42,9 @@ class CurlOperation final : public HttpOperation {
   bool finished = false;
   bool handler_refused = false;
   bool aborted = false;
-  // The error text of an aborted transfer when it is not "Request aborted".
-  std::string abort_reason;
+  // Why the transfer was refused before it started, or ended by its client going away
+  // (aborted is set with it); empty for a plain Abort.
+  std::string refusal;
   HttpResult result = HttpResult::InProgress;
   long response_code = 0;
   std::string error;
@@ -134,7 +135,7 @@ void Classify(CurlOperation& op, CURLcode code) {
   curl_easy_getinfo(op.easy, CURLINFO_RESPONSE_CODE, &op.response_code);
   if (op.aborted) {
     op.result = HttpResult::ConnectionError;
-    op.error = op.abort_reason.empty() ? "Request aborted" : op.abort_reason;
+    op.error = op.refusal.empty() ? "Request aborted" : op.refusal;
     return;
   }
   switch (code) {
@@ -183,6 +184,34 @@ void Complete(const std::shared_ptr<CurlOperation>& op, CURLcode code) {
   if (done) CatchAndLog([&] { done(*op); });
 }
 
+// Limits the transfer and its redirects to the schemes; false for a list the stack refuses.
+bool RestrictSchemes(CURL* easy, const std::vector<std::string>& schemes) {
+  std::string list;
+  for (const std::string& scheme : schemes) {
+    if (scheme.empty() || scheme.find(',') != std::string::npos) return false;
+    if (!list.empty()) list += ',';
+    list += Lower(scheme);
+  }
+#if LIBCURL_VERSION_NUM >= 0x075500
+  return curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, list.c_str()) == CURLE_OK &&
+         curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, list.c_str()) == CURLE_OK;
+#else
+  long mask = 0;
+  for (const std::string& scheme : schemes) {
+    const std::string name = Lower(scheme);
+    if (name == "http") {
+      mask |= CURLPROTO_HTTP;
+    } else if (name == "https") {
+      mask |= CURLPROTO_HTTPS;
+    } else {
+      return false;
+    }
+  }
+  return curl_easy_setopt(easy, CURLOPT_PROTOCOLS, mask) == CURLE_OK &&
+         curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS, mask) == CURLE_OK;
+#endif
+}
+
 void GlobalInit() {
   static std::once_flag once;
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
@@ -221,7 +250,7 @@ CurlHttpClient::~CurlHttpClient() {
   for (auto& [easy, op] : impl_->running) {
     curl_multi_remove_handle(impl_->multi, easy);
     op->aborted = true;
-    op->abort_reason = "Request aborted: the HTTP client was destroyed";
+    op->refusal = "Request aborted: the HTTP client was destroyed";
     orphans.push_back(op);
   }
   impl_->running.clear();
@@ -247,6 +276,12 @@ std::shared_ptr<HttpOperation> CurlHttpClient::Send(HttpRequest request,
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 32L);
+  if (!op->request.allowed_schemes.empty() &&
+      !http_client_detail::RestrictSchemes(easy, op->request.allowed_schemes)) {
+    // Never run with the defaults in place of a list that could not be applied.
+    op->refusal = "Unsupported protocol";
+    op->aborted = true;
+  }
   curl_easy_setopt(easy, CURLOPT_BUFFERSIZE,
                    static_cast<long>(std::max<std::size_t>(op->request.receive_buffer_size, 1024)));
   curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &http_client_detail::OnHeader);

@@ -53,6 +53,11 @@ struct HttpRequest {
   // Defaults to a DownloadHandlerBuffer.
   std::shared_ptr<DownloadHandler> download_handler;
   std::size_t receive_buffer_size = 4096;
+  // URL schemes the transfer may use, for the address itself and for every redirect it
+  // follows ("https", "http"; letter case ignored). Empty: the HTTP stack's defaults. A
+  // disallowed scheme ends the transfer with a ConnectionError before anything is sent to
+  // that address; so does a name the stack does not know.
+  std::vector<std::string> allowed_schemes;
 };
 
 enum class HttpResult { InProgress, Success, ConnectionError, ProtocolError, DataProcessingError };

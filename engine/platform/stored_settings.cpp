@@ -1,8 +1,6 @@
 #include "engine/platform/stored_settings.h"
 
-#include <cerrno>
 #include <charconv>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -10,10 +8,8 @@
 #include <sstream>
 #include <variant>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include "engine/core/log.h"
+#include "engine/platform/atomic_file.h"
 #include "engine/platform/application.h"
 #include "engine/runtime/exception.h"
 #include "engine/runtime/static_reset.h"
@@ -185,51 +181,13 @@ std::variant<std::map<std::string, Value, std::less<>>, std::string> Parse(std::
   throw rt::IOException(what + " '" + path + "': " + std::strerror(error));
 }
 
-void WriteAll(int fd, std::string_view bytes, const std::string& path) {
-  while (!bytes.empty()) {
-    ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      int error = errno;
-      ::close(fd);
-      ThrowIo("Could not write", path, error);
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-}
-
-// The rename is only durable once the folder's entry is on disk too; a failure here is not
-// worth failing the save for, since the new file is already in place.
-void SyncFolder(const std::filesystem::path& folder) {
-  int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
-// Writes the new contents beside the file, flushes them to disk and renames them over the
-// file: at every moment the file on disk is either the old one or the new one, whole.
 void ReplaceFile(const std::string& path, std::string_view contents,
                  const std::function<void()>& before_replace) {
   std::filesystem::path target(path);
   std::error_code error;
   if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), error);
   if (error) ThrowIo("Could not create the folder of", path, error.value());
-
-  std::string temporary = path + ".tmp";
-  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) ThrowIo("Could not open", temporary, errno);
-  WriteAll(fd, contents, temporary);
-  if (::fsync(fd) != 0) {
-    int sync_error = errno;
-    ::close(fd);
-    ThrowIo("Could not flush", temporary, sync_error);
-  }
-  if (::close(fd) != 0) ThrowIo("Could not close", temporary, errno);
-
-  if (before_replace) before_replace();
-  if (std::rename(temporary.c_str(), path.c_str()) != 0) ThrowIo("Could not replace", path, errno);
-  SyncFolder(target.parent_path());
+  WriteFileAtomically(path, contents, before_replace);
 }
 
 struct SharedStore {

@@ -17,18 +17,25 @@ void AsyncOperation::Complete(Scene scene) {
   if (done_) return;
   scene_ = scene;
   progress_ = 1.0f;
-  done_ = true;
-  std::vector<std::function<void(AsyncOperation&)>> handlers = std::move(handlers_);
-  for (auto& handler : handlers) CatchAndLog([&] { handler(*this); });
-  completion_.TrySetResult();
+  Finish([](task::TaskCompletionSource<void>& completion) { completion.TrySetResult(); });
 }
 
 void AsyncOperation::Fail(std::exception_ptr failure) {
   if (done_) return;
+  Finish([&](task::TaskCompletionSource<void>& completion) { completion.TrySetException(failure); });
+}
+
+void AsyncOperation::Finish(const std::function<void(task::TaskCompletionSource<void>&)>& complete) {
   done_ = true;
+  // Copies of what the call needs after a handler: any handler may destroy the operation.
+  std::weak_ptr<bool> alive = alive_;
+  task::TaskCompletionSource<void> completion = completion_;
   std::vector<std::function<void(AsyncOperation&)>> handlers = std::move(handlers_);
-  for (auto& handler : handlers) CatchAndLog([&] { handler(*this); });
-  completion_.TrySetException(std::move(failure));
+  for (auto& handler : handlers) {
+    if (alive.expired()) break;
+    CatchAndLog([&] { handler(*this); });
+  }
+  complete(completion);
 }
 
 }  // namespace eng

@@ -25,7 +25,8 @@ class AsyncOperation {
   void SetAllowSceneActivation(bool allow) { allow_activation_ = allow; }
   // The scene the operation loaded (valid once done) or unloaded.
   Scene GetScene() const { return scene_; }
-  // Raised once, when done (a handler added after that runs at once).
+  // Raised once, when done (a handler added after that runs at once). A handler may destroy
+  // the operation: the handlers after it are not run then, the awaiters still resume.
   void OnCompleted(std::function<void(AsyncOperation&)> handler);
   // Completes when done; faults when the operation failed.
   task::Task<void> ToTask() const { return completion_.Task(); }
@@ -36,12 +37,17 @@ class AsyncOperation {
   void Fail(std::exception_ptr failure);
 
  private:
+  // Runs the handlers, then completes the awaiters through `complete`.
+  void Finish(const std::function<void(task::TaskCompletionSource<void>&)>& complete);
+
   float progress_ = 0.0f;
   bool done_ = false;
   bool allow_activation_ = true;
   Scene scene_;
   std::vector<std::function<void(AsyncOperation&)>> handlers_;
   task::TaskCompletionSource<void> completion_;
+  // Expires with the operation, so a raise under way sees a handler destroy it.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace eng

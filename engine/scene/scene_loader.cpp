@@ -113,7 +113,10 @@ void Step() {
   PendingLoad& head = state.loads.front();
   if (head.frames_loaded < state.load_frames) {
     ++head.frames_loaded;
-    head.operation->SetProgress(0.9f * static_cast<float>(head.frames_loaded) / static_cast<float>(state.load_frames));
+    // Exactly 0.9 once loaded: waiters compare against 0.9f, which the product may miss.
+    head.operation->SetProgress(head.frames_loaded == state.load_frames
+                                    ? 0.9f
+                                    : 0.9f * static_cast<float>(head.frames_loaded) / static_cast<float>(state.load_frames));
     return;
   }
   if (!head.operation->AllowSceneActivation()) return;

@@ -19,6 +19,8 @@
 // A listener that triggers the same event again gets an inner trigger over a snapshot of
 // its own, so the outer trigger's remaining listeners are called once, by the outer one.
 // A listener that throws ends the trigger; the failure reaches the code that triggered.
+// A listener may destroy the event, or the object holding it: the trigger then ends after that
+// listener, and the later listeners of its snapshot are not called.
 // Main thread only.
 #pragma once
 
@@ -44,12 +46,14 @@ void WarnNullTarget();
 template <class T>
 class KVXEventBase {
  public:
-  virtual ~KVXEventBase() = default;
+  virtual ~KVXEventBase() {
+    if (raiseState_) raiseState_->destroyed = true;
+  }
 
   bool logMultipleSubscribes = true;
 
   void Subscribe(const T& listener) {
-    if (!registeredDelegates) registeredDelegates = std::make_unique<rt::HashSet<T>>();
+    if (!registeredDelegates) registeredDelegates = std::make_shared<rt::HashSet<T>>();
     if (!registeredDelegates->Add(listener) && logMultipleSubscribes) {
       kvx_event_detail::WarnAlreadyAdded();
     }
@@ -64,7 +68,7 @@ class KVXEventBase {
   // none (the list is then not created).
   bool PrepareForCall() {
     if (!registeredDelegates || registeredDelegates->Count() == 0) return false;
-    if (!delegatesToCall) delegatesToCall = std::make_unique<std::vector<T>>();
+    if (!delegatesToCall) delegatesToCall = std::make_shared<std::vector<T>>();
     Fill(*delegatesToCall);
     return true;
   }
@@ -82,27 +86,32 @@ class KVXEventBase {
     for (const T& listener : *registeredDelegates) list.push_back(listener);
   }
 
-  // Calls every listener of a snapshot with the rules of the header comment.
+  // Calls every listener of a snapshot with the rules of the header comment. A listener may
+  // destroy the event (with the object holding it): the set, the snapshot and the depth are
+  // held here for the rest of the trigger, which ends at once, and nothing of the event
+  // object is touched after a listener has run.
   template <class... Args>
   void Raise(bool dropTargetless, Args&... args) {
     if (!registeredDelegates || registeredDelegates->Count() == 0) return;
+    if (!raiseState_) raiseState_ = std::make_shared<RaiseState>();
+    const std::shared_ptr<RaiseState> state = raiseState_;
+    const std::shared_ptr<rt::HashSet<T>> registered = registeredDelegates;
     // The shared list serves the outermost trigger; a nested one takes its own so that the
     // outer snapshot stays as it was.
-    std::vector<T> nested;
-    std::vector<T>* snapshot = nullptr;
-    if (triggerDepth == 0) {
+    std::shared_ptr<std::vector<T>> snapshot;
+    if (state->depth == 0) {
       PrepareForCall();
-      snapshot = delegatesToCall.get();
+      snapshot = delegatesToCall;
     } else {
-      Fill(nested);
-      snapshot = &nested;
+      snapshot = std::make_shared<std::vector<T>>();
+      Fill(*snapshot);
     }
     struct DepthScope {
-      int& depth;
-      explicit DepthScope(int& d) : depth(d) { ++depth; }
-      ~DepthScope() { --depth; }
-    } scope(triggerDepth);
-    for (std::size_t index = 0; index < snapshot->size(); ++index) {
+      RaiseState& state;
+      explicit DepthScope(RaiseState& s) : state(s) { ++state.depth; }
+      ~DepthScope() { --state.depth; }
+    } scope(*state);
+    for (std::size_t index = 0; index < snapshot->size() && !state->destroyed; ++index) {
       const T listener = (*snapshot)[index];
       if (listener.IsNull()) {
         kvx_event_detail::WarnNullDelegate(index);
@@ -110,18 +119,25 @@ class KVXEventBase {
       }
       if (listener.IsTargetGone() || (dropTargetless && !listener.HasTarget())) {
         kvx_event_detail::WarnNullTarget();
-        registeredDelegates->Remove(listener);
+        registered->Remove(listener);
         continue;
       }
-      if (registeredDelegates->Contains(listener)) listener.Invoke(args...);
+      if (registered->Contains(listener)) listener.Invoke(args...);
     }
   }
 
-  std::unique_ptr<rt::HashSet<T>> registeredDelegates;
-  std::unique_ptr<std::vector<T>> delegatesToCall;
+  // Shared handles so that a trigger in progress keeps them when a listener destroys the
+  // event; they are never replaced once created.
+  std::shared_ptr<rt::HashSet<T>> registeredDelegates;
+  std::shared_ptr<std::vector<T>> delegatesToCall;
 
  private:
-  int triggerDepth = 0;
+  // What the triggers in progress share: the nesting depth, and whether the event is gone.
+  struct RaiseState {
+    int depth = 0;
+    bool destroyed = false;
+  };
+  std::shared_ptr<RaiseState> raiseState_;
 };
 
 template <class... Args>

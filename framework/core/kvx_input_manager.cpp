@@ -17,13 +17,17 @@ void KVXInputManager::DoUpdate(KVXTimeVals) {
     const eng::Vector2 mouse = eng::Input::MousePosition();
     position = eng::Vector2(mouse.x, mouse.y);
   }
-  if (isDown && !wasTouchDownLastFrame) {
+  const bool wasDown = wasTouchDownLastFrame;
+  wasTouchDownLastFrame = isDown;
+  // A listener may destroy this manager (with the object carrying it): its liveness is held
+  // aside and nothing more is raised once it is gone.
+  const eng::ObjPtr<const eng::Object> self(this);
+  if (isDown && !wasDown) {
     TouchStarted(position);
-  } else if (!isDown && wasTouchDownLastFrame) {
+  } else if (!isDown && wasDown) {
     TouchEnded(position);
   }
-  if (isDown) TouchHappening(position);
-  wasTouchDownLastFrame = isDown;
+  if (isDown && self.IsAlive()) TouchHappening(position);
 }
 
 bool KVXInputManager::IsCurrTouchBecomingADrag(const eng::Vector2& argScreenPosition) const {
@@ -41,7 +45,9 @@ void KVXInputManager::TouchStarted(const eng::Vector2& argScreenPosition) {
 void KVXInputManager::TouchHappening(const eng::Vector2& argScreenPosition) {
   if (IsCurrTouchBecomingADrag(argScreenPosition)) {
     isCurrTouchADrag = true;
+    const eng::ObjPtr<const eng::Object> self(this);
     onTouchBecameDrag.Trigger();
+    if (!self.IsAlive()) return;
   }
   onTouchHappening.Trigger(argScreenPosition);
 }

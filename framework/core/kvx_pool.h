@@ -8,7 +8,8 @@
 //
 // Objects are held by shared handles. The one returned last is handed out first. The pool
 // does not check for an object returned twice: it is then handed out twice. A failure thrown
-// by a callback reaches the caller. Main thread only.
+// by a callback reaches the caller. A callback may destroy the pool (with its owner): the
+// pool's operation then ends at once. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "engine/runtime/exception.h"
+#include "engine/runtime/life_token.h"
 
 namespace KVX {
 
@@ -42,10 +44,10 @@ class KVXPool final {
   // Idle objects of an earlier stack are dropped without the destroy callback.
   void Init(CreatePooledItem argCreate, DestroyPooledItem argDestroy, FetchPooledItem argFetch,
             ReleasePooledItem argRelease) {
-    delCreateItem = std::move(argCreate);
-    delDestroyItem = std::move(argDestroy);
-    delFetchItem = std::move(argFetch);
-    delReleaseItem = std::move(argRelease);
+    delCreateItem = Hold(std::move(argCreate));
+    delDestroyItem = Hold(std::move(argDestroy));
+    delFetchItem = Hold(std::move(argFetch));
+    delReleaseItem = Hold(std::move(argRelease));
     stack.emplace();
   }
 
@@ -56,8 +58,10 @@ class KVXPool final {
 
   // Neither the release callback nor maxPoolSize applies.
   void Prepopulate(int32_t numItems) {
+    const std::weak_ptr<const void> alive = life_.Watch();
     for (int32_t i = 0; i < numItems; ++i) {
       Item item = Create();
+      if (alive.expired()) return;
       Stack().push_back(std::move(item));
     }
   }
@@ -69,32 +73,40 @@ class KVXPool final {
       Stack().pop_back();
     }
     if (!item) item = Create();
-    if (delFetchItem) delFetchItem(item);
+    if (const Held<FetchPooledItem> fetch = delFetchItem) (*fetch)(item);
     return item;
   }
 
   void Return(Item argPoolObject) {
     if (!argPoolObject) return;
     if (Count() < maxPoolSize_) {
-      if (delReleaseItem) delReleaseItem(argPoolObject);
+      if (const Held<ReleasePooledItem> release = delReleaseItem) {
+        const std::weak_ptr<const void> alive = life_.Watch();
+        (*release)(argPoolObject);
+        if (alive.expired()) return;
+      }
       Stack().push_back(std::move(argPoolObject));
-    } else if (delDestroyItem) {
-      delDestroyItem(argPoolObject);
+    } else if (const Held<DestroyPooledItem> destroy = delDestroyItem) {
+      (*destroy)(argPoolObject);
     }
   }
 
   void Clear() {
+    const std::weak_ptr<const void> alive = life_.Watch();
     while (!Stack().empty()) {
       Item item = std::move(Stack().back());
       Stack().pop_back();
-      if (delDestroyItem) delDestroyItem(item);
+      if (const Held<DestroyPooledItem> destroy = delDestroyItem) (*destroy)(item);
+      if (alive.expired()) return;
     }
   }
 
-  // From the most recently returned to the oldest; nothing is removed.
+  // From the most recently returned to the oldest, over the objects idle when it starts (the
+  // action may fetch and return); nothing is removed.
   void PerformOnEach(const std::function<void(const Item&)>& actionToPerform) {
-    std::vector<Item>& items = Stack();
-    for (auto it = items.rbegin(); it != items.rend(); ++it) actionToPerform(*it);
+    const std::vector<Item> items = Stack();
+    const std::weak_ptr<const void> alive = life_.Watch();
+    for (auto it = items.rbegin(); it != items.rend() && !alive.expired(); ++it) actionToPerform(*it);
   }
 
  private:
@@ -107,19 +119,28 @@ class KVXPool final {
     return *stack;
   }
   Item Create() {
-    if (!delCreateItem) {
-      throw rt::NullReferenceException("Object reference not set to an instance of an object.");
-    }
-    return delCreateItem();
+    const Held<CreatePooledItem> create = delCreateItem;
+    if (!create) throw rt::NullReferenceException("Object reference not set to an instance of an object.");
+    return (*create)();
+  }
+
+  // The callbacks are held shared and called through a local handle, so that one that
+  // destroys the pool (or replaces the callbacks through Init) keeps running to its end.
+  template <class F>
+  using Held = std::shared_ptr<const F>;
+  template <class F>
+  static Held<F> Hold(F callback) {
+    return callback ? std::make_shared<const F>(std::move(callback)) : nullptr;
   }
 
   // The top of the stack is the back of the vector; absent until Init.
   std::optional<std::vector<Item>> stack;
-  CreatePooledItem delCreateItem;
-  DestroyPooledItem delDestroyItem;
-  FetchPooledItem delFetchItem;
-  ReleasePooledItem delReleaseItem;
+  Held<CreatePooledItem> delCreateItem;
+  Held<DestroyPooledItem> delDestroyItem;
+  Held<FetchPooledItem> delFetchItem;
+  Held<ReleasePooledItem> delReleaseItem;
   int32_t maxPoolSize_ = std::numeric_limits<int32_t>::max();
+  rt::LifeToken life_;
 };
 
 }  // namespace KVX

@@ -40,6 +40,8 @@ void KVXSequenceableAction::StartSequence(std::function<void()> argOnComplete) {
     }
   };
   if (sequencedAction) {
+    // The action may let go of this step while it runs (its closure is a member).
+    const std::shared_ptr<KVXSequenceableAction> keepAlive = weakSelf.lock();
     std::function<void()> finish = onCompleteCallback;
     sequencedAction(finish);
   }
@@ -82,6 +84,9 @@ void QueueCore::Begin(std::function<void()> argOnComplete, Handler argOnStart, H
   StartNextSequence();
 }
 
+// Every call-out below (a handler, a step's start, cancel or skip) may destroy the queue or
+// replace its handlers: handlers run from a local copy, and the queue's life is watched so
+// that nothing of it is touched once it is gone.
 void QueueCore::StartNextSequence() {
   if (sequences.empty()) {
     FinishList(true);
@@ -90,12 +95,22 @@ void QueueCore::StartNextSequence() {
   std::shared_ptr<KVXISequence> step = std::move(sequences.front());
   sequences.pop_front();
   currSequence = step;
-  if (onSequenceStart) onSequenceStart(step);
+  const std::weak_ptr<const void> alive = life_.Watch();
+  if (onSequenceStart) {
+    const Handler start = onSequenceStart;
+    start(step);
+    // A handler that ended the queue or moved it on leaves this step unstarted.
+    if (alive.expired() || currSequence != step) return;
+  }
   std::weak_ptr<KVXISequence> weakStep = step;
-  step->StartSequence([this, weakStep] {
+  step->StartSequence([this, alive, weakStep] {
     std::shared_ptr<KVXISequence> finished = weakStep.lock();
-    if (!finished || currSequence != finished) return;
-    if (onSequenceEnd) onSequenceEnd(finished);
+    if (alive.expired() || !finished || currSequence != finished) return;
+    if (onSequenceEnd) {
+      const Handler end = onSequenceEnd;
+      end(finished);
+      if (alive.expired() || currSequence != finished) return;
+    }
     StartNextSequence();
   });
 }
@@ -112,27 +127,33 @@ void QueueCore::FinishList(bool allowComplete) {
 
 void QueueCore::SkipSequence() {
   if (!currSequence || !currSequence->canBeSkipped()) return;
+  const std::weak_ptr<const void> alive = life_.Watch();
   CancelCurrentSequence(false);
+  if (alive.expired()) return;
   while (!sequences.empty() && sequences.front()->canBeAutoSkipped()) {
     std::shared_ptr<KVXISequence> skipped = std::move(sequences.front());
     sequences.pop_front();
     skipped->SkipSequence();
+    if (alive.expired()) return;
   }
   StartNextSequence();
 }
 
 void QueueCore::CancelCurrentSequence(bool argPerformCallback) {
   if (!currSequence) return;
+  const std::weak_ptr<const void> alive = life_.Watch();
   std::shared_ptr<KVXISequence> cancelled = currSequence;
   cancelled->CancelSequence(argPerformCallback, true);
+  if (alive.expired()) return;
   // A step that reports completion from inside its cancel has already moved the queue on;
   // the step that started then stays current rather than playing unseen.
   if (currSequence == cancelled) currSequence = nullptr;
 }
 
 void QueueCore::CancelAllSequences(bool argPerformComplete) {
+  const std::weak_ptr<const void> alive = life_.Watch();
   CancelCurrentSequence(false);
-  FinishList(argPerformComplete);
+  if (!alive.expired()) FinishList(argPerformComplete);
 }
 
 void QueueCore::DoUpdate(KVXTimeVals timeVals) {

@@ -1,7 +1,10 @@
 // Presentation steps played one after the other, each deciding when it is finished. The
 // queue starts the next step when the current one reports completion, lets the player skip
 // a step (with the directly following auto-skippable ones) and reports when the list is
-// done. A completion reported by a step that is no longer current is ignored.
+// done. A completion reported by a step that is no longer current, or after the queue was
+// destroyed, is ignored. Any handler or step may destroy the queue (or replace its handlers)
+// while the queue calls it; the queue then does nothing more, and a step whose start handler
+// ended or moved on the queue is not started.
 //
 // Steps are shared handles. KVXSequenceQueue and Queue_KVX_Sequence behave alike; each has
 // its own SequenceHandler type. Main thread only.
@@ -12,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/runtime/life_token.h"
 #include "framework/core/base/kvx_time_vals.h"
 #include "framework/core/kvx_interfaces.h"
 
@@ -92,6 +96,7 @@ class QueueCore : public KVXIUpdatable {
   std::function<void()> onCompleteCB;
   Handler onSequenceStart;
   Handler onSequenceEnd;
+  rt::LifeToken life_;
 };
 
 }  // namespace kvx_sequence_queue_detail

@@ -27,8 +27,14 @@ void KVXSynchronizedTextComponent::SynchronizeTextComponents() {
   eng::Label* target = targetTextComponent.Get();
   eng::Label* attached = attachedTextComponent.Get();
   if (target == nullptr || attached == nullptr) return;
+  // A listener of the text change may destroy this component or either label: each is read
+  // again through its handle afterwards.
+  const eng::ObjPtr<const eng::Object> self(this);
   attached->SetText(target->Text());
-  if (syncFontSize) attached->SetFontSize(target->FontSize());
+  if (!self.IsAlive() || !syncFontSize) return;
+  target = targetTextComponent.Get();
+  attached = attachedTextComponent.Get();
+  if (target != nullptr && attached != nullptr) attached->SetFontSize(target->FontSize());
   // Labels lay themselves out when read; there is no separate mesh to rebuild here.
 }
 

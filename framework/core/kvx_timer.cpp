@@ -36,7 +36,20 @@ void KVXTimerBase::StopAndCallCompleteDelegate() { Fire(); }
 
 void KVXTimerBase::Fire() {
   currentState_ = States::Stop;
-  if (!delOnComplete.IsNull()) delOnComplete.Invoke(this);
+  CallComplete();
+}
+
+bool KVXTimerBase::CancelIfTargetGone() {
+  if (!delOnComplete.IsTargetGone()) return false;
+  currentState_ = States::Stop;
+  delOnComplete = nullptr;
+  KVXLogger::LogWarning("KVXTimer - The target of the timer's callback was destroyed; the timer was cancelled.");
+  return true;
+}
+
+void KVXTimerBase::CallComplete() {
+  if (delOnComplete.IsNull() || CancelIfTargetGone()) return;
+  delOnComplete.Invoke(this);
 }
 
 void KVXCountdownTimer::DoUpdate(KVXTimeVals timeVals) {
@@ -80,9 +93,12 @@ void KVXIntervalTimer::SetTargetTime(float argTargetTime) {
 void KVXIntervalTimer::DoUpdate(KVXTimeVals timeVals) {
   if (currentState_ != States::Running) return;
   time_ += timeVals.deltaGameTime();
-  while (time_ >= nextIntervalTime) {
+  if (time_ < nextIntervalTime) return;
+  // Held across the callbacks: one may let go of its own timer.
+  const std::shared_ptr<KVXTimerBase> self = weak_from_this().lock();
+  while (currentState_ == States::Running && time_ >= nextIntervalTime) {
     nextIntervalTime += targetTime_;
-    if (!delOnComplete.IsNull()) delOnComplete.Invoke(this);
+    CallComplete();
   }
 }
 

@@ -7,7 +7,13 @@
 //   timer->Start();
 //
 // In every kind the state becomes Stop before the callback runs, so a callback that re-arms
-// its own timer (SetTimerState(NotStarted), then Start) is not undone afterwards.
+// its own timer (SetTimerState(NotStarted), then Start) is not undone afterwards. An interval
+// timer stopped or paused by its own callback fires no more intervals of that advance.
+//
+// A timer whose callback is bound to a target that is gone (a destroyed engine object, an
+// expired shared owner, a null object, or a plain object bound with its liveness test, see
+// rt::LifeToken) is cancelled, with a warning, instead of fired: it stops, drops its callback
+// and leaves the manager. A closure cannot say what it captured; it is called as it is.
 // Main thread only.
 #pragma once
 
@@ -49,12 +55,17 @@ class KVXTimerBase : public KVXIUpdatable, public std::enable_shared_from_this<K
   void Stop();
   void StopAndCallCompleteDelegate();
   void SetTimerState(States argState) { currentState_ = argState; }
+  // When the callback's target is gone: stops the timer without the callback, drops the
+  // callback and logs a warning; returns whether it did.
+  bool CancelIfTargetGone();
 
   OnTimerCompleteCallback delOnComplete;
 
  protected:
   // State Stop, then the callback (when present).
   void Fire();
+  // The callback, when present and its target is alive (else the timer is cancelled).
+  void CallComplete();
 
   float targetTime_;
   float time_;

@@ -1,7 +1,10 @@
 #include "framework/core/kvx_timer_manager.h"
 
 #include <algorithm>
+#include <exception>
 #include <utility>
+
+#include "framework/core/base/kvx_logger.h"
 
 namespace KVX {
 
@@ -54,13 +57,25 @@ void KVXTimerManager::DoUpdate(KVXTimeVals timeVals) {
     if (it != managedTimers_.end()) managedTimers_.erase(it);
   }
   timersToRemove_.clear();
+  // A callback may destroy this manager (with the object carrying it): its liveness is
+  // held aside and the step ends as soon as it is gone.
+  const eng::ObjPtr<const eng::Object> self(this);
   const std::size_t count = managedTimers_.size();
   for (std::size_t i = 0; i < count && i < managedTimers_.size(); ++i) {
     // Held by value: a callback may let go of its own timer.
     std::shared_ptr<KVXTimerBase> timer = managedTimers_[i];
     switch (timer->currentState()) {
       case States::Running:
-        timer->DoUpdate(timeVals);
+        if (timer->CancelIfTargetGone()) break;
+        // One failing callback must not cost the other timers (and the managers updated
+        // after this one) their step.
+        try {
+          timer->DoUpdate(timeVals);
+        } catch (const std::exception& failure) {
+          KVXLogger::LogExceptionWithDetails("KVXTimerManager", "Exception during timer's DoUpdate function",
+                                             failure, true);
+        }
+        if (!self.IsAlive()) return;
         break;
       case States::Stop:
         timersToRemove_.push_back(timer);

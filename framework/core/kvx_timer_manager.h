@@ -1,7 +1,9 @@
 // Advances every running timer once per frame; the app manager calls it first of all
 // managers. Lists walked every frame change only through the pending lists, so callbacks may
 // start and stop timers freely: a timer started from a callback joins at the next frame's
-// step; a fired or stopped timer leaves managedTimers two steps later.
+// step; a fired or stopped timer leaves managedTimers two steps later. A callback that fails
+// is logged and the step goes on with the next timer; a callback may destroy the manager (the
+// step then ends at once) or let go of its own timer.
 #pragma once
 
 #include <cstdint>

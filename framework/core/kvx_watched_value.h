@@ -1,5 +1,6 @@
 // A value that triggers its event on every assignment, also one that does not change it.
-// Copies share the event object and keep their own value.
+// Copies share the event object and keep their own value. A listener may destroy the value's
+// owner, and with it the event, while the event runs (see KVXEvent).
 #pragma once
 
 #include <memory>

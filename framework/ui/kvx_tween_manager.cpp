@@ -1,54 +1,68 @@
 #include "framework/ui/kvx_tween_manager.h"
 
-#include <algorithm>
 #include <exception>
+#include <utility>
+#include <vector>
 
 #include "framework/core/base/kvx_logger.h"
 
 namespace KVX {
 
-namespace kvx_tween_manager_detail {
-
-void Erase(std::vector<std::shared_ptr<KVXTweenerBase>>& list, const KVXTweenerBase* tweener) {
-  list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& t) { return t.get() == tweener; }),
-             list.end());
-}
-
-bool Holds(const std::vector<std::shared_ptr<KVXTweenerBase>>& list, const KVXTweenerBase* tweener) {
-  return std::any_of(list.begin(), list.end(), [&](const auto& t) { return t.get() == tweener; });
-}
-
-}  // namespace kvx_tween_manager_detail
-
-void KVXTweenManager::StartTween(std::shared_ptr<KVXTweenerBase> argTweenerToAdd) {
+void KVXTweenManager::StartTween(const std::shared_ptr<KVXTweenerBase>& argTweenerToAdd) {
   if (!argTweenerToAdd) {
     KVXLogger::LogError("Attempting to add a null tweener");
     return;
   }
-  kvx_tween_manager_detail::Erase(tweenersToRemove, argTweenerToAdd.get());
-  if (!kvx_tween_manager_detail::Holds(tweenersToAdd, argTweenerToAdd.get())) {
-    tweenersToAdd.push_back(std::move(argTweenerToAdd));
+  tweenersToRemove_.Remove(argTweenerToAdd);
+  if (!tweenersToAdd_.Add(argTweenerToAdd)) return;
+  argTweenerToAdd->OnTweenScheduledToStart();
+  if (argTweenerToAdd->delay() <= 0.0f) {
+    blockFrameRateTweenerActive = blockFrameRateTweenerActive || argTweenerToAdd->blockFrameRateLimiter;
+    argTweenerToAdd->SampleTween(0.0f, false);
   }
 }
 
-void KVXTweenManager::StopTween(const std::shared_ptr<KVXTweenerBase>& argTweenerToRemove) {
-  if (!argTweenerToRemove) return;
-  kvx_tween_manager_detail::Erase(tweenersToAdd, argTweenerToRemove.get());
-  if (!kvx_tween_manager_detail::Holds(tweenersToRemove, argTweenerToRemove.get())) {
-    tweenersToRemove.push_back(argTweenerToRemove);
+void KVXTweenManager::RemoveTweener(const std::shared_ptr<KVXTweenerBase>& argTweenerToRemove, bool argTweenValueToEnd,
+                                    bool argCallOnComplete) {
+  if (!argTweenerToRemove) {
+    KVXLogger::LogError("Attempting to remove a null tweener");
+    return;
   }
+  if (tweenersToRemove_.Contains(argTweenerToRemove)) return;
+  const std::shared_ptr<KVXTweenerBase> tweener = argTweenerToRemove;
+  // The end may run callbacks that destroy this manager.
+  const std::shared_ptr<eng::object_detail::Handle> alive = LivenessHandle();
+  tweener->EndTween(argTweenValueToEnd, argCallOnComplete);
+  if (!alive->alive) return;
+  if (managedTweeners_.Contains(tweener)) tweenersToRemove_.Add(tweener);
+  tweenersToAdd_.Remove(tweener);
+}
+
+bool KVXTweenManager::IsTweenerWaitingToStart(const std::shared_ptr<KVXTweenerBase>& argTweener) const {
+  if (!argTweener) {
+    KVXLogger::LogError("Attempting to check if a null tweener has started");
+    return false;
+  }
+  return tweenersToAdd_.Contains(argTweener);
 }
 
 void KVXTweenManager::DoUpdate(KVXTimeVals argTimeVals) {
-  for (auto& tweener : tweenersToAdd) {
-    if (!kvx_tween_manager_detail::Holds(managedTweeners, tweener.get())) managedTweeners.push_back(tweener);
-  }
-  tweenersToAdd.clear();
-  for (const auto& tweener : tweenersToRemove) kvx_tween_manager_detail::Erase(managedTweeners, tweener.get());
-  tweenersToRemove.clear();
+  const std::shared_ptr<eng::object_detail::Handle> alive = LivenessHandle();
 
-  bool blocking = false;
-  const std::vector<std::shared_ptr<KVXTweenerBase>> running = managedTweeners;
+  TweenerSet adding = std::exchange(tweenersToAdd_, TweenerSet(NUM_STARTING_TWEENS));
+  for (const auto& tweener : adding) managedTweeners_.Add(tweener);
+
+  // Taken out first: removal notices may start or remove tweeners, which then count for the
+  // next frame.
+  TweenerSet removing = std::exchange(tweenersToRemove_, TweenerSet(NUM_STARTING_TWEENS));
+  for (const auto& tweener : removing) {
+    managedTweeners_.Remove(tweener);
+    tweener->TweenRemovedFromManager();
+    if (!alive->alive) return;
+  }
+
+  blockFrameRateTweenerActive = false;
+  std::vector<std::shared_ptr<KVXTweenerBase>> running(managedTweeners_.begin(), managedTweeners_.end());
   for (const auto& tweener : running) {
     try {
       tweener->DoUpdate(argTimeVals);
@@ -56,10 +70,10 @@ void KVXTweenManager::DoUpdate(KVXTimeVals argTimeVals) {
       KVXLogger::LogExceptionWithDetails("KVXTweenManager", "Exception during tween's DoUpdate function", failure,
                                          true);
     }
-    if (tweener->blockFrameRateLimiter) blocking = true;
-    if (tweener->IsComplete()) StopTween(tweener);
+    if (!alive->alive) return;
+    blockFrameRateTweenerActive = blockFrameRateTweenerActive || tweener->blockFrameRateLimiter;
+    if (tweener->tweenCompleted()) tweenersToRemove_.Add(tweener);
   }
-  blockFrameRateTweenersActive = blocking;
 }
 
 }  // namespace KVX

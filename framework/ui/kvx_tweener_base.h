@@ -1,20 +1,183 @@
-// What the tween manager advances: a tweener stepped once per frame with the frame's time
-// values until it reports completion. The framework's tweeners derive from it.
+// The base of the framework's tweeners: an object that drives one value from a start to an
+// end over a duration, after an optional delay, shaped by an easing. The base owns the
+// timing (delay, progress, direction, speed, play style, run-time limit), the easing, the
+// began, completed and clean-up callback lists and the hooks for pooled reuse; a concrete
+// tweener implements PerformTween, which receives the eased progress and writes the value.
+//
+//   auto fade = KVXGenericTweener::Make([&](float t, bool) { alpha = t; }, 0.5f);
+//   fade->Start();   // the tween manager steps it every frame until it completes
+//
+// Tweeners are held by shared handles (the manager holds its own while it steps them). A
+// tweener keeps itself alive across every call-out (PerformTween, callbacks), so a listener
+// that drops the last handle to it, or destroys its owner, from inside a callback is safe.
+// Main thread only.
 #pragma once
 
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include "engine/runtime/delegate.h"
+#include "engine/tween/ease.h"
 #include "framework/core/base/kvx_time_vals.h"
 #include "framework/core/kvx_interfaces.h"
 
 namespace KVX {
 
-class KVXTweenerBase : public KVXIUpdatable {
+class KVXTweenerBase : public KVXIUpdatable, public std::enable_shared_from_this<KVXTweenerBase> {
  public:
-  void DoUpdate(KVXTimeVals timeVals) override = 0;
-  void DoFirstUpdate() override {}
-  virtual bool IsComplete() const = 0;
+  enum class PlayStyle : int32_t { Once = 0, Loop = 1, PingPong = 2, PingPongOnce = 3 };
+  enum class TweenEasing : int32_t {
+    Linear = 0,
+    BackIn = 1,
+    BackOut = 2,
+    BackInOut = 3,
+    CubeIn = 4,
+    CubeOut = 5,
+    CubeInOut = 6,
+    ElasticIn = 7,
+    ElasticOut = 8,
+    ElasticInOut = 9,
+    ExpoIn = 10,
+    ExpoOut = 11,
+    ExpoInOut = 12,
+    QuadIn = 13,
+    QuadOut = 14,
+    QuadInOut = 15,
+    SineIn = 16,
+    SineOut = 17,
+    SineInOut = 18,
+    IOSEaseIn = 19,
+    IOSEaseOut = 20,
+    IOSEaseInOut = 21,
+    QuarticIn = 22,
+    QuarticOut = 23,
+    QuarticInOut = 24,
+    BounceIn = 25,
+    BounceOut = 26,
+    BounceInOut = 27,
+  };
 
-  // A running tween of this kind keeps the frame-rate limiter from lowering the frame rate.
-  bool blockFrameRateLimiter = true;
+  using OnTweenBeganCallback = rt::Delegate<void()>;
+  using OnTweenCompletedCallback = rt::Delegate<void()>;
+  using OnTweenCleanupCallback = rt::Delegate<void(KVXTweenerBase*)>;
+  using AnimationCurve = std::shared_ptr<const eng::AnimationCurve>;
+
+  static constexpr float TWO_PI = 6.2831855f;
+  static constexpr float HALF_PI = 1.5707964f;
+  // The run-time limit that means none.
+  static constexpr float NO_RUNTIME_LIMIT = std::numeric_limits<float>::max();
+
+  KVXTweenerBase() = default;
+  KVXTweenerBase(const KVXTweenerBase&) = delete;
+  KVXTweenerBase& operator=(const KVXTweenerBase&) = delete;
+
+  // Stores the timing, style and easing; keeps the curve only when it has keys (otherwise
+  // the previous one stays); replaces the completion callbacks with argOnComplete; resets the
+  // started and completed flags, delay countdown, run time, progress and step; speed 1 and
+  // blockFrameRateLimiter true. Began and clean-up callbacks stay.
+  void Init(float argDuration, float argDelay, TweenEasing argEasingStyle, OnTweenCompletedCallback argOnComplete,
+            PlayStyle argPlayStyle, AnimationCurve argAnimCurve, float argRuntime);
+
+  // Hands the tweener to the tween manager (rt::NullReferenceException without one).
+  void Start();
+  // Asks the tween manager to remove it (nothing without a manager).
+  void Remove(bool argTweenValueToEnd, bool argCallOnComplete);
+  // Nothing when completed already. Otherwise clamps the progress into [0, 1], with
+  // argTweenValueToEnd samples the end as finished (progress 0 for the ping-pong styles, 1
+  // otherwise), marks the tweener completed and, with argCallOnComplete, runs the completed
+  // callbacks.
+  void EndTween(bool argTweenValueToEnd, bool argCallOnComplete);
+  // The eased progress (custom ease, else the easing; then the curve) to PerformTween.
+  void SampleTween(float argTweenFactor, bool argIsFinished);
+
+  // The per-frame step with the frame's scaled game time.
+  void DoUpdate(KVXTimeVals timeVals) override;
+  void DoFirstUpdate() override {}
+
+  // A subclass may hold the tweener at its end.
+  virtual bool IsTweenReadyToEnd() { return true; }
+  // Called when the tweener enters the manager's pending-start set.
+  virtual void OnTweenScheduledToStart() {}
+  // The manager's removal notice: clean-up for reuse when pooled, else the clean-up callbacks.
+  virtual void TweenRemovedFromManager();
+  // Clean-up callbacks, then flags, curve, custom ease, speed and every callback list cleared.
+  virtual void CleanupTweenForReuse();
+  // Pooled classes clean the tweener and give it back to their pool.
+  virtual void ReturnToPool() {}
+  // The fetch hook of every tweener pool.
+  static void PooledTweenerFetch(KVXTweenerBase& argFetchedTweener);
+
+  // Selects the easing of the enumeration; values outside it ease linearly.
+  static float EaseValue(TweenEasing argEaseStyle, float argTweenFactor);
+
+  void AddOnTweenBegan(OnTweenBeganCallback argCallback);
+  void RemoveOnTweenBegan(const OnTweenBeganCallback& argCallback);
+  void AddOnTweenCompleted(OnTweenCompletedCallback argCallback);
+  void RemoveOnTweenCompleted(const OnTweenCompletedCallback& argCallback);
+  void AddOnTweenCleanup(OnTweenCleanupCallback argCallback);
+  void RemoveOnTweenCleanup(const OnTweenCleanupCallback& argCallback);
+  void SetOnTweenCompleted(OnTweenCompletedCallback argOnCompletedCallback);
+  void ClearOnTweenCompleted() { completeCallbacks.clear(); }
+
+  PlayStyle style() const { return style_; }
+  void SetStyle(PlayStyle value) { style_ = value; }
+  TweenEasing easing() const { return easing_; }
+  void SetEasing(TweenEasing value) { easing_ = value; }
+  const AnimationCurve& animationCurve() const { return animationCurve_; }
+  void SetAnimationCurve(AnimationCurve value) { animationCurve_ = std::move(value); }
+  float delay() const { return delay_; }
+  void SetDelay(float value) { delay_ = value; }
+  float duration() const { return duration_; }
+  void SetDuration(float value) { duration_ = value; }
+  float runtimeLimit() const { return runtimeLimit_; }
+  void SetRuntimeLimit(float value) { runtimeLimit_ = value; }
+  float runtime() const { return runtime_; }
+  float tweenFactor() const { return tweenFactor_; }
+  void SetTweenFactor(float value) { tweenFactor_ = value; }
+  bool tweenStarted() const { return tweenStarted_; }
+  bool tweenCompleted() const { return tweenCompleted_; }
+  bool wasFetchedFromPool() const { return wasFetchedFromPool_; }
+  // Not completed, and started or waiting in the manager's pending-start set.
+  bool tweenRunning() const;
+
+  rt::Delegate<float(float)> customEaseMethod;
+  rt::Delegate<void()> onChangeDirection;
+  float speedTimeScale = 1.0f;
+  // While a tweener with this flag is registered the frame-rate limiter keeps the full rate.
+  bool blockFrameRateLimiter = false;
+
+ protected:
+  // Writes the value for the eased progress; isFinished only for the final sample.
+  virtual void PerformTween(float argTweenFactor, bool isFinished) = 0;
+
+ private:
+  float Step();
+  void RunBegan();
+  void RunCompleted();
+  void RunCleanup();
+  // The end check of the play styles: EndTween when ready to end, else a sample.
+  void EndOrSample();
+
+  PlayStyle style_ = PlayStyle::Once;
+  TweenEasing easing_ = TweenEasing::Linear;
+  AnimationCurve animationCurve_;
+  float delay_ = 0.0f;
+  float duration_ = 0.0f;
+  bool autoReturnBackToPool_ = false;
+  bool wasFetchedFromPool_ = false;
+  float runtimeLimit_ = 0.0f;
+  float runtime_ = 0.0f;
+  float lastKnownDuration_ = 0.0f;
+  float tweenAmountPerDelta_ = 0.0f;
+  float tweenFactor_ = 0.0f;
+  std::vector<OnTweenCompletedCallback> completeCallbacks;
+  std::vector<OnTweenBeganCallback> startCallbacks;
+  std::vector<OnTweenCleanupCallback> cleanupCallbacks;
+  bool tweenStarted_ = false;
+  bool tweenCompleted_ = false;
+  float countdownDelayTime_ = 0.0f;
 };
 
 }  // namespace KVX

@@ -6,9 +6,14 @@
 #include "engine/runtime/decimal.h"
 #include "engine/runtime/dictionary.h"
 #include "engine/runtime/nullable.h"
+#include "net/protocol/account_records.h"
 #include "net/protocol/base_response.h"
+#include "net/protocol/cash_records.h"
+#include "net/protocol/event_records.h"
+#include "net/protocol/minigame_records.h"
 #include "net/protocol/shared_values.h"
 #include "net/wire/argument_tuple.h"
+#include "net/wire/secret_text.h"
 
 namespace generated_formatter_resolver_detail {
 
@@ -16,28 +21,41 @@ using Corvel::Wire::ArgumentTuple;
 using Str = rt::NStr;
 using Decimal = rt::Decimal;
 using DateTime = rt::DateTime;
+using Bytes = rt::NList<uint8_t>;
+using Secret = Corvel::Wire::SecretText;
 
-// One line per type that crosses the service boundary as an argument. The argument tuples
-// whose element types belong to records or enums not yet in the protocol library join here
-// as those land:
-//   (LOGIN_PLATFORM_TYPE, string), (MINIGAME_ID, Component_Bumble_Bee), (MINIGAME_ID, bool),
-//   (MINIGAME_ID, list of ItemTypeValue), (MINIGAME_ID, int, int, bool), (MINIGAME_ID, int, int),
-//   (MINIGAME_ID, long, list of ItemTypeValue), (MINIGAME_ID, long, list of int),
-//   (PURCHASE_TYPE, int, int), (PURCHASE_TYPE, int), (PURCHASE_TYPE, string x3, int, int),
-//   (PURCHASE_TYPE, string x4, int, int, bool), (int, Info_Raffle_Claim),
-//   (long, WITHDRAWAL_TYPE, string, string), the sign-in tuples with LOGIN_PLATFORM_TYPE and
-//   DeviceInfo, (string, int, GameData, int, map int to int, map QUEST_GAME_ATTAIN to int),
-//   (string, int, PURCHASEDETAIL_TYPE, PURCHASE_TYPE, PURCHASEDETAIL_RESULT, string),
-//   (string, string, DeviceInfo, string), map QUEST_GAME_ATTAIN to int, and the enums
-//   LOGIN_PLATFORM_TYPE, MINIGAME_ID, PURCHASE_TYPE, PURCHASEDETAIL_RESULT,
-//   PURCHASEDETAIL_TYPE, QUEST_GAME_ATTAIN, TutorialStep, WITHDRAWAL_TYPE.
+// One line per type that crosses the service boundary as an argument. Still to join as their
+// records and enums land: the game-end tuple (string, int, GameData, int, map int to int,
+// map QUEST_GAME_ATTAIN to int), the map from QUEST_GAME_ATTAIN to int and that enum.
+// Credentials and payment data (auth codes, passwords, card data, tokens, nonces) travel as
+// SecretText, a string on the wire, so an operation that sends one has a tuple of its own where
+// it shares a parameter list with another (CheckAuthCode, the e-mail verifications); the byte
+// arrays (the profile photo) travel as NList<uint8_t>, in the bin family.
 void Fill(eng::MessagePackTableResolver& table) {
   namespace S = Corvel::Shared;
+  using Device = rt::Ref<S::DeviceInfo>;
+  using Login = S::LOGIN_PLATFORM_TYPE;
+  using Minigame = S::MINIGAME_ID;
+  using Purchase = S::PURCHASE_TYPE;
+  table.Add<ArgumentTuple<Login, Str>>();
+  table.Add<ArgumentTuple<Login, Secret>>();
+  table.Add<ArgumentTuple<Minigame, rt::Ref<S::Component_Bumble_Bee>>>();
+  table.Add<ArgumentTuple<Minigame, bool>>();
+  table.Add<ArgumentTuple<Minigame, rt::NList<S::ItemTypeValue>>>();
+  table.Add<ArgumentTuple<Minigame, int32_t, int32_t, bool>>();
+  table.Add<ArgumentTuple<Minigame, int32_t, int32_t>>();
+  table.Add<ArgumentTuple<Minigame, int64_t, rt::NList<S::ItemTypeValue>>>();
+  table.Add<ArgumentTuple<Minigame, int64_t, rt::NList<int32_t>>>();
+  table.Add<ArgumentTuple<Purchase, int32_t, int32_t>>();
+  table.Add<ArgumentTuple<Purchase, int32_t>>();
+  table.Add<ArgumentTuple<Purchase, Secret, Str, Str, int32_t, int32_t>>();
+  table.Add<ArgumentTuple<Purchase, Secret, Secret, Secret, Secret, int32_t, int32_t, bool>>();
   table.Add<ArgumentTuple<bool, bool>>();
   table.Add<ArgumentTuple<Decimal, Decimal>>();
   table.Add<ArgumentTuple<Decimal, int32_t>>();
   table.Add<ArgumentTuple<int32_t, bool, int32_t>>();
   table.Add<ArgumentTuple<int32_t, bool>>();
+  table.Add<ArgumentTuple<int32_t, rt::Ref<S::Info_Raffle_Claim>>>();
   table.Add<ArgumentTuple<int32_t, DateTime>>();
   table.Add<ArgumentTuple<int32_t, int32_t, bool>>();
   table.Add<ArgumentTuple<int32_t, int32_t, int32_t, bool, bool>>();
@@ -45,11 +63,22 @@ void Fill(eng::MessagePackTableResolver& table) {
   table.Add<ArgumentTuple<int32_t, int32_t>>();
   table.Add<ArgumentTuple<int32_t, int64_t, Str>>();
   table.Add<ArgumentTuple<int32_t, Str>>();
+  table.Add<ArgumentTuple<int64_t, S::WITHDRAWAL_TYPE, Str, Str>>();
+  table.Add<ArgumentTuple<Str, Login, Str, Device, Str>>();
+  table.Add<ArgumentTuple<Str, Login, Str, Str, Device, Str>>();
+  table.Add<ArgumentTuple<Str, Login, Str, Str, Secret, Str, int32_t, Bytes, Device, Str, int32_t>>();
+  table.Add<ArgumentTuple<Str, Login, Str, Str, Secret>>();
+  table.Add<ArgumentTuple<Str, Login, Str>>();
   table.Add<ArgumentTuple<Str, bool>>();
+  table.Add<ArgumentTuple<Str, int32_t, S::PURCHASEDETAIL_TYPE, Purchase, S::PURCHASEDETAIL_RESULT, Str>>();
+  table.Add<ArgumentTuple<Str, int32_t, Bytes, int32_t, int32_t>>();
+  table.Add<ArgumentTuple<Str, int32_t, Bytes, int32_t>>();
   table.Add<ArgumentTuple<Str, int32_t>>();
   table.Add<ArgumentTuple<Str, int64_t, Str>>();
+  table.Add<ArgumentTuple<Str, Str, Device, Str>>();
   table.Add<ArgumentTuple<Str, Str, bool>>();
-  table.Add<ArgumentTuple<Str, Str, Str, Str, Str>>();
+  table.Add<ArgumentTuple<Str, Str, Str, Secret, Secret>>();
+  table.Add<ArgumentTuple<Str, Str, Secret>>();
   table.Add<ArgumentTuple<Str, Str, Str>>();
   table.Add<ArgumentTuple<Str, Str>>();
   table.Add<rt::Dictionary<int32_t, int32_t>>();
@@ -57,7 +86,14 @@ void Fill(eng::MessagePackTableResolver& table) {
   table.Add<rt::NList<int32_t>>();
   // Enums: their 32-bit value in the smallest integer form, defined members or not.
   table.Add<S::LOBBY_CLASSIFICATION_TYPE>();
+  table.Add<Login>();
+  table.Add<Minigame>();
+  table.Add<Purchase>();
+  table.Add<S::PURCHASEDETAIL_RESULT>();
+  table.Add<S::PURCHASEDETAIL_TYPE>();
   table.Add<S::RedDotType>();
+  table.Add<S::TutorialStep>();
+  table.Add<S::WITHDRAWAL_TYPE>();
 }
 
 }  // namespace generated_formatter_resolver_detail

@@ -6,6 +6,7 @@
 #include "engine/assets/text_asset.h"
 #include "engine/graphics/sprite_atlas.h"
 #include "engine/graphics/texture2d.h"
+#include "engine/core/time.h"
 #include "engine/tasks/forget.h"
 #include "testing/frame_driver.h"
 #include "testing/temp_data_folder.h"
@@ -184,10 +185,13 @@ TEST_F(AssetBundleTest, AsyncOpenAndLoadCompleteInLaterFrames) {
   int step = 0;
   eng::task::Forget(OpenAndLoad(path, &text, &step));
   EXPECT_EQ(step, 0);
-  driver_.Tick();
+  // The reads run on worker threads: each step takes at least one frame, maybe more.
+  ASSERT_TRUE(driver_.TickUntilWithin([&] { return step >= 1; }));
+  const int opened_in = eng::Time::FrameCount();
+  EXPECT_GE(opened_in, 1);
   EXPECT_EQ(step, 1);
-  driver_.Tick();
-  EXPECT_EQ(step, 2);
+  ASSERT_TRUE(driver_.TickUntilWithin([&] { return step == 2; }));
+  EXPECT_GT(eng::Time::FrameCount(), opened_in);
   EXPECT_EQ(text, "async");
 }
 

@@ -7,17 +7,13 @@
 #include <span>
 #include <vector>
 
+#include "engine/graphics/texture2d.h"
 #include "engine/math/color.h"
 
 namespace eng::image_codec {
 
-struct DecodedImage {
-  int width = 0;
-  int height = 0;
-  std::vector<Color32> pixels;
-};
-
-// PNG, JPEG (and the other formats stb reads); nothing for bytes it cannot read.
+// PNG, JPEG (and the other formats stb reads); nothing for bytes it cannot read. Safe on any
+// thread.
 std::optional<DecodedImage> Decode(std::span<const uint8_t> bytes);
 std::vector<uint8_t> EncodePng(int width, int height, std::span<const Color32> pixels);
 // quality 1..100 (clamped).

@@ -5,7 +5,9 @@
 #include "engine/runtime/exception.h"
 
 #include <cstring>
+#include <optional>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -33,6 +35,32 @@ TEST(Texture2DTest, PngRoundTripKeepsEveryPixelAndTheBottomUpRowOrder) {
   EXPECT_EQ(decoded.GetPixels32(), original.GetPixels32());
   EXPECT_EQ(decoded.GetPixel32(4, 0), eng::Color32(160, 0, 0, 200));
   EXPECT_EQ(decoded.UpdateCount(), 1);
+}
+
+TEST(Texture2DTest, DecodingOnAnotherThreadThenLoadingGivesWhatLoadImageGives) {
+  eng::Texture2D original = Checker(6, 4);
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> bytes;
+  };
+  const Case cases[] = {{"png", original.EncodeToPNG()}, {"jpeg", original.EncodeToJPG(90)}, {"junk", {1, 2, 3}}, {"empty", {}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::optional<eng::DecodedImage> image;
+    std::thread worker([&] { image = eng::Texture2D::DecodeImage(c.bytes); });
+    worker.join();
+    eng::Texture2D direct(1, 1);
+    const bool decodes = direct.LoadImage(c.bytes);
+    ASSERT_EQ(image.has_value(), decodes);
+    if (!decodes) continue;
+    eng::Texture2D staged(1, 1);
+    staged.LoadDecodedImage(std::move(*image), true);
+    EXPECT_EQ(staged.Width(), 6);
+    EXPECT_EQ(staged.Height(), 4);
+    EXPECT_EQ(staged.UploadedPixels(), direct.UploadedPixels());
+    EXPECT_FALSE(staged.IsReadable());
+    EXPECT_EQ(staged.UpdateCount(), 1);
+  }
 }
 
 TEST(Texture2DTest, JpegIsCloseAtHighQualityAndSmallerAtLowQuality) {

@@ -257,7 +257,7 @@ TEST_P(GrpcChannelDestroyedTest, PendingCallsEndOnTheFrameLoop) {
   c.arrange(channel, callers[0], callers[1]);
   for (auto* caller : callers) caller->Begin(*channel, "/ILobbyService/Hang");
   auto wait_for = [&](const std::function<bool()>& condition) {
-    return driver.TickUntilInRealTime(condition, 5.0);
+    return driver.TickUntilWithin(condition, 5.0);
   };
   if (!c.shut_down_first) {
     ASSERT_TRUE(wait_for([&] { return server.RequestCount() == 2; }));

@@ -264,7 +264,7 @@ TEST_P(HttpClientGoneTest, AwaitingTasksEndWithAFailure) {
   eng::task::Forget(Fetch(client.get(), request, second_token.Token(), &outcomes[1]));
   // Well within the server's delay.
   auto tick_until = [&](const std::function<bool()>& condition) {
-    return driver.TickUntilInRealTime(condition, 1.0);
+    return driver.TickUntilWithin(condition, 1.0);
   };
   ASSERT_TRUE(tick_until([&] { return server.RequestCount() >= 2; }));
   GetParam().act(client, second_token, server);

@@ -171,3 +171,25 @@ TEST_F(SceneLoaderTest, ScenesOfALoadedBundleLoadByPathAndName) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SceneLoaderHeldProgressTest, AHeldLoadReportsExactlyZeroPointNineForAnyFrameCount) {
+  testing_support::FrameDriver driver;
+  eng::SceneLoader::RegisterScene("Held", [] { eng::SceneObject::Create("HeldRoot"); });
+  for (int frames = 1; frames <= 10; ++frames) {
+    SCOPED_TRACE(frames);
+    eng::SceneLoader::SetLoadFrames(frames);
+    std::shared_ptr<eng::AsyncOperation> operation = eng::SceneLoader::LoadSceneAsync("Held");
+    ASSERT_TRUE(operation);
+    operation->SetAllowSceneActivation(false);
+    driver.Tick(frames + 2);
+    EXPECT_EQ(operation->Progress(), 0.9f);
+    EXPECT_FALSE(operation->IsDone());
+    operation->SetAllowSceneActivation(true);
+    driver.Tick(2);
+    EXPECT_TRUE(operation->IsDone());
+  }
+}
+
+}  // namespace

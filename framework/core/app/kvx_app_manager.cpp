@@ -96,6 +96,20 @@ std::string FormDecode(std::string_view text) {
   return out;
 }
 
+// Calls step on each framework manager, in slot order. A manager's step may destroy the app
+// manager (a log-out, a scene change): the chain then ends with it, and false is returned.
+template <class Step>
+bool StepManagers(const eng::Object* appManager, const Step& step) {
+  const eng::ObjPtr<const eng::Object> self(appManager);
+  for (int slot = 0; slot < KVXFrameworkManagerSlots::SLOT_COUNT; ++slot) {
+    if (KVXIUpdatable* manager = KVXFrameworkManagerSlots::Get(static_cast<KVXManagerSlot>(slot))) {
+      step(*manager);
+      if (!self.IsAlive()) return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace kvx_app_manager_detail
 
 const std::string& KVXAppManager::makerWebDomain() { return kvx_app_manager_detail::Get().makerWebDomain; }
@@ -145,10 +159,13 @@ void KVXAppManager::Start() {
   eng::Application::deepLinkActivated() += rt::Bind(this, &KVXAppManager::OnDeepLinkActivated);
   deepLinkSubscribed = true;
   if (KVXTimerManager* timers = KVXTimerManager::instance().Get()) {
-    timers->StartFrameTimer(2, [this](KVXTimerBase*) {
-      if (IsCreated()) HandleLaunchFromNotification();
-    });
+    // Bound to this object, so that the timer is cancelled when it is destroyed first.
+    timers->StartFrameTimer(2, rt::Bind(this, &KVXAppManager::OnLaunchFramesPassed));
   }
+}
+
+void KVXAppManager::OnLaunchFramesPassed(KVXTimerBase*) {
+  if (IsCreated()) HandleLaunchFromNotification();
 }
 
 void KVXAppManager::OnDestroy() {
@@ -179,6 +196,8 @@ void KVXAppManager::Update() {
     }
     return;
   }
+  // The steps below call out to managers and listeners, which may destroy this app manager.
+  const eng::ObjPtr<const eng::Object> self(this);
   if (!hasDoFirstUpdateBeenCalled) {
     try {
       DoFirstUpdate();
@@ -187,11 +206,13 @@ void KVXAppManager::Update() {
                                          true);
       return;
     }
+    if (!self.IsAlive()) return;
     hasDoFirstUpdateBeenCalled = true;
     OnFirstUpdateFinished();
   } else {
     DoUpdate(KVXTimeVals(gameStep, realStep));
   }
+  if (!self.IsAlive()) return;
   if (numFramesBeforeMemoryCleanup >= 1) {
     numFramesBeforeMemoryCleanup -= 1;
     if (numFramesBeforeMemoryCleanup == 0) PerformResourcesCleanup();
@@ -209,19 +230,15 @@ void KVXAppManager::Update() {
 
 void KVXAppManager::DoSystemChecks() { haveSystemChecksBeenCompleted = true; }
 
-void KVXAppManager::RunManagerFirstUpdates() {
-  for (int slot = 0; slot < KVXFrameworkManagerSlots::SLOT_COUNT; ++slot) {
-    if (KVXIUpdatable* manager = KVXFrameworkManagerSlots::Get(static_cast<KVXManagerSlot>(slot))) {
-      manager->DoFirstUpdate();
-    }
-  }
+bool KVXAppManager::RunManagerFirstUpdates() {
+  return kvx_app_manager_detail::StepManagers(this, [](KVXIUpdatable& manager) { manager.DoFirstUpdate(); });
 }
 
 void KVXAppManager::DoFirstUpdate() {
   LoadApplicationState();
   InitializeABTestManager();
   cachedDateTimeForFrame_ = KVXDateTime::Now();
-  RunManagerFirstUpdates();
+  if (!RunManagerFirstUpdates()) return;
   if (_frameRateLimiter) {
     RegisterFrameRateLimiterBlockers();
     if (KVXInputManager* input = KVXInputManager::instance().Get()) {
@@ -245,8 +262,9 @@ bool KVXAppManager::TweenBlocksFrameRate() {
 }
 
 void KVXAppManager::OnFirstUpdateFinished() {
+  const eng::ObjPtr<const eng::Object> self(this);
   onFirstUpdateFinished.Trigger();
-  AttemptPendingRestore();
+  if (self.IsAlive()) AttemptPendingRestore();
 }
 
 void KVXAppManager::RegisterFrameRateLimiterBlockers() {
@@ -255,10 +273,8 @@ void KVXAppManager::RegisterFrameRateLimiterBlockers() {
 
 void KVXAppManager::DoUpdate(KVXTimeVals argTimeVals) {
   cachedDateTimeForFrame_ = KVXDateTime::Now();
-  for (int slot = 0; slot < KVXFrameworkManagerSlots::SLOT_COUNT; ++slot) {
-    if (KVXIUpdatable* manager = KVXFrameworkManagerSlots::Get(static_cast<KVXManagerSlot>(slot))) {
-      manager->DoUpdate(argTimeVals);
-    }
+  if (!kvx_app_manager_detail::StepManagers(this, [&](KVXIUpdatable& manager) { manager.DoUpdate(argTimeVals); })) {
+    return;
   }
   if (_frameRateLimiter) _frameRateLimiter->DoUpdate(argTimeVals);
   frameRateTracker.DoUpdate(argTimeVals);
@@ -357,8 +373,9 @@ bool KVXAppManager::IsValidLaunchUrl(const rt::NStr& argUrl) {
 
 void KVXAppManager::LaunchUrl(const std::string& launchUrl) {
   if (!IsValidLaunchUrl(rt::NStr(launchUrl))) return;
-  OnLaunchedWithUrl.Trigger(launchUrl);
+  // Recorded first: a listener may destroy the app manager.
   lastLaunchUrl = rt::NStr(launchUrl);
+  OnLaunchedWithUrl.Trigger(launchUrl);
 }
 
 void KVXAppManager::OnAndroidBackButtonPressed() {

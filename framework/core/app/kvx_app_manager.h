@@ -28,6 +28,8 @@
 
 namespace KVX {
 
+class KVXTimerBase;
+
 enum class KVXEnvType : int32_t { Local = 0, Dev = 1, Test = 2, Stage = 3, Prod = 4 };
 
 class KVXAppManager : public KVXSingletonBehaviour<KVXAppManager> {
@@ -146,7 +148,9 @@ class KVXAppManager : public KVXSingletonBehaviour<KVXAppManager> {
   void SetSystemChecksCompleted() { haveSystemChecksBeenCompleted = true; }
 
  private:
-  void RunManagerFirstUpdates();
+  // False when a manager's first update destroyed this app manager.
+  bool RunManagerFirstUpdates();
+  void OnLaunchFramesPassed(KVXTimerBase* argTimer);
   void ResetFrameRateLimiterTimer();
   void ResetFrameRateLimiterTimerAt(eng::Vector2) { ResetFrameRateLimiterTimer(); }
   bool TweenBlocksFrameRate();

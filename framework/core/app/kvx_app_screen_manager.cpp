@@ -33,8 +33,7 @@ void KVXAppScreenManager::DoFirstUpdate() {
   lastScreenHeight = eng::Screen::height();
   lastScreenOrientation = eng::Screen::orientation();
   RecordSafeArea();
-  onScreenSizeChanged.Trigger(lastScreenWidth, lastScreenHeight);
-  onOrientationChanged.Trigger(lastScreenOrientation);
+  RaiseScreenChange(true);
 }
 
 void KVXAppScreenManager::DoUpdate(KVXTimeVals) {
@@ -51,8 +50,15 @@ void KVXAppScreenManager::TriggerScreenChangeEvents() {
   const eng::ScreenOrientation previous = lastScreenOrientation;
   lastScreenOrientation = eng::Screen::orientation();
   RecordSafeArea();
+  RaiseScreenChange(lastScreenOrientation != previous);
+}
+
+void KVXAppScreenManager::RaiseScreenChange(bool orientationToo) {
+  // A size listener may destroy this manager (with the object carrying it): its liveness is
+  // held aside and the orientation is not raised once it is gone.
+  const eng::ObjPtr<const eng::Object> self(this);
   onScreenSizeChanged.Trigger(lastScreenWidth, lastScreenHeight);
-  if (lastScreenOrientation != previous) onOrientationChanged.Trigger(lastScreenOrientation);
+  if (orientationToo && self.IsAlive()) onOrientationChanged.Trigger(lastScreenOrientation);
 }
 
 void KVXAppScreenManager::AndroidWindowInsetsChanged(const std::string& argWindowInsets) {

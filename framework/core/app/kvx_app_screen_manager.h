@@ -62,6 +62,8 @@ class KVXAppScreenManager : public KVXSingletonManagerBehaviour<KVXAppScreenMana
   void OnCreate() override;
 
  private:
+  // The size event, then (when asked and the manager still exists) the orientation event.
+  void RaiseScreenChange(bool orientationToo);
   static int32_t ScreenWidth();
   static int32_t ScreenHeight();
   // The SDK level does not parse or is 18 or lower, and the device has a soft navigation bar.

@@ -72,15 +72,17 @@ int32_t KVXFrameRateLimiter::RoundedRefreshRate() {
   return static_cast<int32_t>(rt::RoundHalfEven(rate));
 }
 
+// The limiter's own state changes before the rate change is raised: a listener of the rate
+// events may destroy the limiter (with its owner).
 void KVXFrameRateLimiter::ResetTimer(float timeToAddToTimer) {
   currentFramerateIndex_ = 0;
-  if (!timeFramerateSteps_.empty()) SetFrameRate(timeFramerateSteps_[0].item2);
   timerCount = std::max(timerCount, std::min(timeToAddToTimer, MAX_TIMER_DURATION));
+  if (!timeFramerateSteps_.empty()) SetFrameRate(timeFramerateSteps_[0].item2);
 }
 
 void KVXFrameRateLimiter::ResetAndPause() {
-  ResetTimer(0.0f);
   isPaused = true;
+  ResetTimer(0.0f);
 }
 
 void KVXFrameRateLimiter::SetFrameRate(int32_t newFrameRate) {
@@ -115,24 +117,30 @@ bool KVXFrameRateLimiter::AreFrameRateBlockersEnabled() {
   return false;
 }
 
+// Every listener and blocker may destroy the limiter (with its owner): its life is watched
+// and nothing of it is touched once it is gone; its own state changes before a rate change
+// is raised.
 void KVXFrameRateLimiter::DoUpdate(KVXTimeVals timeVals) {
   if (isPaused) return;
   timerCount -= timeVals.deltaGameTime();
+  const std::weak_ptr<const void> alive = life_.Watch();
   OnFrameRateLimiterUpdateStart.Trigger(timeVals);
-  if (timerCount > 0.0f) return;
-  if (AreFrameRateBlockersEnabled()) {
+  if (alive.expired() || timerCount > 0.0f) return;
+  const bool blocked = AreFrameRateBlockersEnabled();
+  if (alive.expired()) return;
+  if (blocked) {
     if (!frameRateLimiterBlocked) {
       currentFramerateIndex_ = 0;
-      SetFrameRate(timeFramerateSteps_[0].item2);
       frameRateLimiterBlocked = true;
+      SetFrameRate(timeFramerateSteps_[0].item2);
     }
     return;
   }
   frameRateLimiterBlocked = false;
   if (currentFramerateIndex_ == 0) {
-    SetFrameRate(timeFramerateSteps_[1].item2);
     currentFramerateIndex_ = 1;
-    OnFrameRateLimiterStepDown.Trigger();
+    SetFrameRate(timeFramerateSteps_[1].item2);
+    if (!alive.expired()) OnFrameRateLimiterStepDown.Trigger();
     return;
   }
   const int32_t last = static_cast<int32_t>(timeFramerateSteps_.size()) - 1;

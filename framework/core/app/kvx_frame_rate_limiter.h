@@ -2,13 +2,15 @@
 // full-rate timer runs out and while no blocker asks for full speed. Every touch resets the
 // timer (the app manager's doing). A step is (seconds after the timer ran out, frames per
 // second); entry 0 is the full rate, entry 1 the first lowered rate, later entries further
-// lowered rates with rising seconds.
+// lowered rates with rising seconds. A listener or blocker may destroy the limiter while it
+// runs: the step then ends.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
 #include "engine/runtime/delegate.h"
+#include "engine/runtime/life_token.h"
 #include "framework/core/base/kvx_time_vals.h"
 #include "framework/core/base/kvx_typed_values.h"
 #include "framework/core/kvx_event.h"
@@ -75,6 +77,7 @@ class KVXFrameRateLimiter : public KVXIUpdatable, public KVXISaveable {
   int32_t currentFramerateIndex_ = 0;
   std::vector<Blocker> frameRateLimiterBlockers;
   std::vector<std::pair<int32_t, StepList>> frameRateLimiterMap;
+  rt::LifeToken life_;
 };
 
 // The frames per second reached, averaged over windows of at least one second of real time;

@@ -7,7 +7,11 @@ namespace KVX {
 void KVXStringBackedAsset::SetAssetPath(std::string value) {
   if (value == _assetPath) return;
   _assetPath = std::move(value);
-  DelegateExtensions::InvokeNullCheck(assetPathChanged, _assetPath);
+  // The handlers get copies: one may destroy this asset (its path and its delegate with it)
+  // before the others have run.
+  const rt::Delegate<void(const std::string&)> handlers = assetPathChanged;
+  const std::string path = _assetPath;
+  DelegateExtensions::InvokeNullCheck(handlers, path);
 }
 
 std::string KVXStringBackedAsset::GetFixedPath() const {

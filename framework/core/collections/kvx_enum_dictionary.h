@@ -6,7 +6,8 @@
 // pair: a pair whose key was met before gets a free value (for the last pair, the first free
 // value after its old key when there is one), and when no value is free it is dropped. A
 // re-keyed pair counts as met under its new key, so a later pair that already held that key
-// is repaired in the same pass and the list never holds a key twice.
+// is repaired in the same pass and the list never holds a key twice. A value with two names
+// is one key.
 #pragma once
 
 #include <algorithm>
@@ -51,10 +52,8 @@ class KVXEnumDictionary {
     std::vector<EnumType> free = all;
     std::vector<Pair> dropped;
     rt::Dictionary<EnumType, bool> met;
-    const auto take = [&free](EnumType value) {
-      const auto found = std::find(free.begin(), free.end(), value);
-      if (found != free.end()) free.erase(found);
-    };
+    // Every occurrence: a value with two names is listed once per name.
+    const auto take = [&free](EnumType value) { std::erase(free, value); };
     for (std::size_t i = 0; i < serializedKeyValuePairList_.size(); ++i) {
       Pair& pair = serializedKeyValuePairList_[i];
       const EnumType key = pair.item1;

@@ -12,7 +12,9 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
+#include "engine/core/log.h"
 #include "framework/core/app/kvx_framework_manager_slots.h"
+#include "framework/core/kvx_timer_manager.h"
 #include "framework/core/storage/kvx_storage_manager.h"
 #include "testing/frame_driver.h"
 #include "testing/temp_data_folder.h"
@@ -63,7 +65,7 @@ class TestAppManager : public KVX::KVXAppManager {
   std::string GetAppTitle() override { return "Test"; }
   std::string GetAppStoreID() override { return "0"; }
   void Source_Launch(const std::string&) override {}
-  void HandleLaunchFromNotification() override {}
+  void HandleLaunchFromNotification() override { Trace("launch"); }
   void DoSystemChecks() override {
     Trace("checks");
     KVXAppManager::DoSystemChecks();
@@ -92,6 +94,7 @@ class TestAppManager : public KVX::KVXAppManager {
   }
   void OnPause() override { ++pauses; }
   void OnFreshInstall() override { Trace("fresh"); }
+  void AttemptPendingRestore() override { Trace("restore"); }
 
   int failFirstUpdates = 0;
   int loads = 0;
@@ -141,7 +144,7 @@ TEST_F(KVXAppManagerTest, FramesRunChecksThenFirstUpdateThenTheManagerChainInOrd
   trace_.clear();
   driver_.Tick();
   EXPECT_EQ(trace_, (std::vector<std::string>{"first", "load", "fresh", "timer.first", "screen.first", "input.first",
-                                              "tween.first", "ui.first", "finished"}));
+                                              "tween.first", "ui.first", "finished", "restore"}));
   EXPECT_TRUE(app_->FirstUpdatePerformed());
   EXPECT_EQ(limiterUpdates, 0);
 
@@ -236,6 +239,103 @@ TEST_F(KVXAppManagerTest, MemoryCleanupRunsOnTheScheduledFrame) {
   EXPECT_EQ(app_->numFramesBeforeMemoryCleanupCount(), 0);
 }
 
+TEST_F(KVXAppManagerTest, TheLaunchCheckTwoTimerFramesAfterStartIsCancelledWithTheAppManager) {
+  struct Case {
+    const char* name;
+    bool destroyApp;
+    std::vector<std::string> expected;
+    std::size_t warnings;
+  };
+  const Case cases[] = {
+      {"app manager alive", false, {"launch"}, 0},
+      // The timer is cancelled instead of calling into the freed app manager.
+      {"app manager destroyed", true, {}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (!app_) SetUp();
+    auto* timers = eng::SceneObject::Create("Timers")->AddComponent<KVX::KVXTimerManager>();
+    driver_.Tick();  // the app manager's Start queues its two-frame timer
+    ASSERT_EQ(timers->timersToAdd().size(), 1u);
+    trace_.clear();
+    if (c.destroyApp) {
+      eng::DestroyImmediate(app_->GetSceneObject());
+      app_ = nullptr;
+    }
+    eng::LogCapture log;
+    for (int i = 0; i < 4; ++i) timers->DoUpdate(KVXTimeVals(0.1f, 0.1f));
+    EXPECT_EQ(trace_, c.expected);
+    EXPECT_EQ(log.Count(eng::LogLevel::Warning), c.warnings);
+    EXPECT_TRUE(timers->managedTimers().empty());
+    eng::DestroyImmediate(timers->GetSceneObject());
+    if (app_) {
+      eng::DestroyImmediate(app_->GetSceneObject());
+      app_ = nullptr;
+    }
+  }
+}
+
+// A manager whose step destroys the app manager.
+class DestroyingManager : public KVX::KVXIUpdatable {
+ public:
+  void DoUpdate(KVXTimeVals) override {
+    Trace("destroyer.update");
+    eng::DestroyImmediate(app->GetSceneObject());
+  }
+  void DoFirstUpdate() override {
+    Trace("destroyer.first");
+    if (inFirstUpdate) eng::DestroyImmediate(app->GetSceneObject());
+  }
+  KVX::KVXAppManager* app = nullptr;
+  bool inFirstUpdate = false;
+};
+
+TEST_F(KVXAppManagerTest, TheFirstUpdateEndsWhenAManagerOrAListenerDestroysTheAppManager) {
+  struct Case {
+    const char* name;
+    bool inManager;  // else in a listener of the first update's end
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {"manager's first update", true, {"first", "load", "fresh", "timer.first", "destroyer.first"}},
+      {"first-update-finished listener", false,
+       {"first", "load", "fresh", "timer.first", "destroyer.first", "input.first", "tween.first", "ui.first",
+        "finished", "listener"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (!app_) SetUp();
+    DestroyingManager destroyer;
+    destroyer.app = app_;
+    destroyer.inFirstUpdate = c.inManager;
+    KVX::KVXFrameworkManagerSlots::Fill(KVX::KVXManagerSlot::AppScreen, [&destroyer] { return &destroyer; });
+    app_->onFirstUpdateFinished += rt::Delegate<void()>([this] {
+      Trace("listener");
+      eng::DestroyImmediate(app_->GetSceneObject());
+    });
+    driver_.Tick();  // the system checks
+    trace_.clear();
+    driver_.Tick();  // the first update, ended by the destruction
+    driver_.Tick();
+    EXPECT_EQ(trace_, c.expected);
+    app_ = nullptr;
+  }
+}
+
+TEST_F(KVXAppManagerTest, AManagerStepMayDestroyTheAppManager) {
+  DestroyingManager destroyer;
+  destroyer.app = app_;
+  KVX::KVXFrameworkManagerSlots::Fill(KVX::KVXManagerSlot::AppScreen, [&destroyer] { return &destroyer; });
+  int limiterUpdates = 0;
+  app_->frameRateLimiter()->OnFrameRateLimiterUpdateStart +=
+      rt::Delegate<void(KVXTimeVals)>([&](KVXTimeVals) { ++limiterUpdates; });
+  app_->DoUpdate(KVXTimeVals(0.1f, 0.1f));
+  app_ = nullptr;
+  // The later managers and the frame-rate limiter are not stepped by a destroyed app manager.
+  EXPECT_EQ(trace_, (std::vector<std::string>{"timer.update", "destroyer.update"}));
+  EXPECT_EQ(limiterUpdates, 0);
+}
+
 TEST(KVXAppManagerLaunchUrl, ValidAndInvalidLinks) {
   struct Case {
     const char* url;
@@ -272,6 +372,20 @@ TEST_F(KVXAppManagerTest, DeepLinkIsDecodedBeforeItIsChecked) {
   eng::Application::ActivateDeepLink("https://evil.example/?next=myapp://launch");
   EXPECT_EQ(launched, (std::vector<std::string>{"myapp://launch?name=a b"}));
   EXPECT_EQ(app_->lastLaunchUrlValue(), "myapp://launch?name=a b");
+}
+
+TEST_F(KVXAppManagerTest, ALaunchListenerMayDestroyTheAppManager) {
+  std::vector<std::string> launched;
+  app_->OnLaunchedWithUrl += rt::Delegate<void(std::string)>([&](std::string url) {
+    launched.push_back(url);
+    eng::DestroyImmediate(app_->GetSceneObject());
+  });
+  driver_.Tick();
+  eng::Application::ActivateDeepLink("myapp://launch?first");
+  app_ = nullptr;
+  // The destroyed app manager no longer listens.
+  eng::Application::ActivateDeepLink("myapp://launch?second");
+  EXPECT_EQ(launched, (std::vector<std::string>{"myapp://launch?first"}));
 }
 
 TEST(KVXAppManagerLabel, VersionDescription) {

@@ -241,4 +241,45 @@ TEST_F(KVXAppScreenManagerTest, OffAndroidThereIsNoFullscreenSetting) {
   EXPECT_FALSE(manager_->ShouldShowAndroidFullscreenSetting());
 }
 
+TEST_F(KVXAppScreenManagerTest, AListenerMayDestroyTheManager) {
+  struct Case {
+    const char* name;
+    bool onRotation;         // else in the first update
+    bool onOrientation;      // else on the size change
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {"first update, size", false, false, {"size 1080x1920"}},
+      {"first update, orientation", false, true, {"size 1080x1920", "orientation 1"}},
+      {"rotation, size", true, false, {"size 1920x1080"}},
+      {"rotation, orientation", true, true, {"size 1920x1080", "orientation 3"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    eng::Screen::RotateDevice(O::Portrait);
+    eng::Screen::SetSize(1080, 1920);
+    Create();
+    if (c.onRotation) manager_->DoFirstUpdate();
+    events_.clear();
+    bool destroyed = false;
+    const auto destroy = [&] {
+      destroyed = true;
+      eng::DestroyImmediate(manager_->GetSceneObject());
+    };
+    if (c.onOrientation) {
+      manager_->onOrientationChanged += [destroy](O) { destroy(); };
+    } else {
+      manager_->onScreenSizeChanged += [destroy](int32_t, int32_t) { destroy(); };
+    }
+    if (c.onRotation) {
+      ASSERT_TRUE(eng::Screen::RotateDevice(O::LandscapeLeft));
+      manager_->DoUpdate({});
+    } else {
+      manager_->DoFirstUpdate();
+    }
+    EXPECT_TRUE(destroyed);
+    EXPECT_EQ(events_, c.expected);
+  }
+}
+
 }  // namespace

@@ -9,6 +9,9 @@ namespace kvx_enum_dictionary_test {
 
 RT_ENUM(Abc, int32_t, (A, 0)(B, 1)(C, 2))
 RT_ENUM(Ab, int32_t, (A, 0)(B, 1))
+// Two names for one value: the value list holds 0 twice.
+RT_ENUM(Aliased, int32_t, (A, 0)(AA, 0)(B, 1))
+RT_ENUM(OnlyAliases, int32_t, (A, 0)(AA, 0))
 
 template <class E, class Item>
 std::vector<KVX::KVXTuple<E, Item>> Repaired(std::vector<KVX::KVXTuple<E, Item>> pairs) {
@@ -22,6 +25,8 @@ std::vector<KVX::KVXTuple<E, Item>> Repaired(std::vector<KVX::KVXTuple<E, Item>>
 
 using kvx_enum_dictionary_test::Ab;
 using kvx_enum_dictionary_test::Abc;
+using kvx_enum_dictionary_test::Aliased;
+using kvx_enum_dictionary_test::OnlyAliases;
 using AbcPair = KVX::KVXTuple<Abc, std::string>;
 
 TEST(KVXEnumDictionaryTest, RepairGivesEveryPairItsOwnKey) {
@@ -86,4 +91,39 @@ TEST(KVXEnumDictionaryTest, UnrepairedDuplicatesFailTheBuild) {
   KVX::KVXEnumDictionary<Abc, std::string> dict;
   dict.serializedKeyValuePairList() = {{Abc::A, "x"}, {Abc::A, "y"}};
   EXPECT_THROW(dict.dictionary(), rt::ArgumentException);
+}
+
+TEST(KVXEnumDictionaryTest, RepairCountsAValueWithTwoNamesOnce) {
+  using Pair = KVX::KVXTuple<Aliased, std::string>;
+  using OnlyPair = KVX::KVXTuple<OnlyAliases, std::string>;
+  ASSERT_EQ(rt::GetValues<Aliased>().size(), 3u);
+  struct Case {
+    const char* name;
+    std::vector<Pair> pairs;
+    std::vector<Pair> expected;
+  };
+  const Case cases[] = {
+      {"the twin takes the other value", {{Aliased::A, "x"}, {Aliased::A, "y"}}, {{Aliased::A, "x"}, {Aliased::B, "y"}}},
+      {"the alias names the same key", {{Aliased::AA, "x"}, {Aliased::A, "y"}}, {{Aliased::A, "x"}, {Aliased::B, "y"}}},
+      {"empty", {}, {}},
+      // Two distinct values: the third pair has none left and goes.
+      {"all duplicates", {{Aliased::A, "x"}, {Aliased::A, "y"}, {Aliased::A, "z"}},
+       {{Aliased::A, "x"}, {Aliased::B, "y"}}},
+      {"more pairs than values", {{Aliased::B, "x"}, {Aliased::A, "y"}, {Aliased::B, "z"}, {Aliased::A, "w"}},
+       {{Aliased::B, "x"}, {Aliased::A, "y"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<Pair> repaired;
+    ASSERT_NO_THROW(repaired = kvx_enum_dictionary_test::Repaired(c.pairs));
+    EXPECT_EQ(repaired, c.expected);
+    KVX::KVXEnumDictionary<Aliased, std::string> dict;
+    dict.serializedKeyValuePairList() = repaired;
+    EXPECT_EQ(dict.Count(), static_cast<int>(repaired.size()));
+  }
+  // One value under two names: a second pair has nowhere to go.
+  const std::vector<OnlyPair> twins = {{OnlyAliases::A, "x"}, {OnlyAliases::AA, "y"}};
+  std::vector<OnlyPair> single;
+  ASSERT_NO_THROW(single = kvx_enum_dictionary_test::Repaired(twins));
+  EXPECT_EQ(single, (std::vector<OnlyPair>{{OnlyAliases::A, "x"}}));
 }

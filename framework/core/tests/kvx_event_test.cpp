@@ -8,6 +8,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
+#include "framework/core/kvx_watched_value.h"
 #include "testing/frame_driver.h"
 
 namespace {
@@ -221,6 +222,69 @@ TEST(KVXEventTest, TwoArgumentEventPassesItsArguments) {
       [&](std::string text, int n) { seen = text + ":" + std::to_string(n); });
   event.Trigger("fail", 3);
   EXPECT_EQ(seen, "fail:3");
+}
+
+// An owner whose event a listener may destroy, with the calls the trigger made.
+struct EventOwner {
+  KVX::KVXEvent<int> changed;
+};
+
+TEST(KVXEventTest, AListenerMayDestroyTheObjectHoldingTheEvent) {
+  struct Case {
+    const char* name;
+    bool destroyInInnerTrigger;  // the destroying listener runs in a trigger started by a listener
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      // The trigger ends with the event: listeners after the destroying one are not called.
+      {"in the trigger", false, {"A0", "destroy0"}},
+      {"in a nested trigger", true, {"A0", "A1", "destroy1"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> calls;
+    auto owner = std::make_unique<EventOwner>();
+    owner->changed += rt::Delegate<void(int)>([&](int depth) {
+      calls.push_back("A" + std::to_string(depth));
+      if (depth == 0 && c.destroyInInnerTrigger) owner->changed.Trigger(1);
+    });
+    owner->changed += rt::Delegate<void(int)>([&](int depth) {
+      calls.push_back("destroy" + std::to_string(depth));
+      if (depth == 0 && c.destroyInInnerTrigger) return;
+      owner.reset();
+    });
+    owner->changed += rt::Delegate<void(int)>([&](int depth) { calls.push_back("C" + std::to_string(depth)); });
+    owner->changed.Trigger(0);
+    EXPECT_EQ(owner, nullptr);
+    EXPECT_EQ(calls, c.expected);
+  }
+}
+
+TEST(KVXEventTest, AWatchedValueListenerMayDestroyTheValuesOwner) {
+  struct Panel {
+    KVX::KVXWatchedValue<int> score{0};
+  };
+  auto panel = std::make_unique<Panel>();
+  std::vector<int> seen;
+  panel->score.onValueChanged() += rt::Delegate<void(int)>([&](int value) {
+    seen.push_back(value);
+    panel.reset();  // the last holder of the value's event
+  });
+  panel->score.onValueChanged() += rt::Delegate<void(int)>([&](int value) { seen.push_back(-value); });
+  panel->score.SetValue(7);
+  EXPECT_EQ(panel, nullptr);
+  EXPECT_EQ(seen, (std::vector<int>{7}));
+
+  // A copy keeps the shared event: the other listeners still hear the change.
+  auto first = std::make_unique<Panel>();
+  KVX::KVXWatchedValue<int> copy = first->score;
+  first->score.onValueChanged() += rt::Delegate<void(int)>([&](int value) {
+    seen.push_back(value);
+    first.reset();
+  });
+  first->score.onValueChanged() += rt::Delegate<void(int)>([&](int value) { seen.push_back(-value); });
+  copy.SetValue(3);
+  EXPECT_EQ(seen, (std::vector<int>{7, 3, -3}));
 }
 
 }  // namespace

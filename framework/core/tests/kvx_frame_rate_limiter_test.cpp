@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/core/time.h"
 #include "engine/platform/screen.h"
 
@@ -109,6 +111,51 @@ TEST(KVXFrameRateTracker, AveragesOverTheFirstWindowOfASecond) {
   EXPECT_EQ(tracker.fps(), 0.0f);
   tracker.DoUpdate(KVXTimeVals(0.2f, 0.2f));
   EXPECT_NEAR(tracker.fps(), 4.0f / 1.1f, 1e-4f);
+}
+
+TEST(KVXFrameRateLimiter, AListenerOrBlockerMayDestroyTheLimiter) {
+  enum class Where { UpdateStart, Blocker, RateLowered, StepDown };
+  struct Case {
+    const char* name;
+    Where where;
+    int expectedRate;  // the target frame rate after the step
+    int expectedStepDowns;
+  };
+  // The timer has run out: the step lowers the rate from 60 to 30 and reports the step down.
+  const Case cases[] = {
+      {"update-start listener", Where::UpdateStart, 60, 0},
+      {"blocker", Where::Blocker, 60, 0},
+      // The rate is set by the engine after the listeners have heard of it.
+      {"rate-lowered listener", Where::RateLowered, 30, 0},
+      {"step-down listener", Where::StepDown, 30, 1},
+  };
+  eng::Screen::SetRefreshRate({60, 1});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto limiter = std::make_unique<KVXFrameRateLimiter>(nullptr);
+    ASSERT_EQ(eng::Time::TargetFrameRate(), 60);
+    int stepDowns = 0;
+    const auto at = [&](Where where) {
+      if (c.where == where) limiter.reset();
+    };
+    limiter->OnFrameRateLimiterUpdateStart += rt::Delegate<void(KVXTimeVals)>([&](KVXTimeVals) { at(Where::UpdateStart); });
+    limiter->AddFrameRateLimiterBlocker(KVXFrameRateLimiter::Blocker([&] {
+      at(Where::Blocker);
+      return false;
+    }));
+    const rt::Delegate<void()> lowered([&] { at(Where::RateLowered); });
+    KVXFrameRateLimiter::OnFrameRateLimiterStarted() += lowered;
+    limiter->OnFrameRateLimiterStepDown += rt::Delegate<void()>([&] {
+      ++stepDowns;
+      at(Where::StepDown);
+    });
+    limiter->DoUpdate(KVXTimeVals(0.1f, 0.1f));
+    KVXFrameRateLimiter::OnFrameRateLimiterStarted() -= lowered;
+    EXPECT_EQ(limiter, nullptr);
+    EXPECT_EQ(eng::Time::TargetFrameRate(), c.expectedRate);
+    EXPECT_EQ(stepDowns, c.expectedStepDowns);
+    KVXFrameRateLimiter::SetFrameRate(60);
+  }
 }
 
 }  // namespace

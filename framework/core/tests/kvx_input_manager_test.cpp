@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "engine/core/scene_object.h"
@@ -69,6 +70,51 @@ TEST_F(KVXInputManagerTest, MouseStandsInWithoutTouches) {
   eng::Input::InjectMouseButton(0, false, {5.0f, 5.0f});
   Frame();
   EXPECT_EQ(events_, (std::vector<char>{'S', 'H', 'E'}));
+}
+
+TEST_F(KVXInputManagerTest, AListenerMayDestroyTheManager) {
+  struct Case {
+    const char* name;
+    char destroyOn;  // the first event of this kind destroys the manager
+    std::vector<char> expected;
+  };
+  // Frames: a touch begins, moves far (a drag), ends.
+  const Case cases[] = {
+      {"touch started", 'S', {'S'}},
+      {"touch happening", 'H', {'S', 'H'}},
+      {"became a drag", 'D', {'S', 'H', 'D'}},
+      {"touch ended", 'E', {'S', 'H', 'D', 'H', 'E'}},
+  };
+  eng::Screen::SetDpi(0.0f);
+  eng::DestroyImmediate(manager_->GetSceneObject());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    events_.clear();
+    bool destroyed = false;
+    const auto destroy = [&](char on) {
+      if (on != c.destroyOn || destroyed) return;
+      destroyed = true;
+      eng::DestroyImmediate(manager_->GetSceneObject());
+    };
+    manager_->onTouchStarted += rt::Delegate<void(eng::Vector2)>([destroy](eng::Vector2) { destroy('S'); });
+    manager_->onTouchBecameDrag += rt::Delegate<void()>([destroy] { destroy('D'); });
+    manager_->onTouchHappening += rt::Delegate<void(eng::Vector2)>([destroy](eng::Vector2) { destroy('H'); });
+    manager_->onTouchEnded += rt::Delegate<void(eng::Vector2)>([destroy](eng::Vector2) { destroy('E'); });
+    const std::pair<eng::TouchPhase, float> frames[] = {
+        {eng::TouchPhase::Began, 100.0f}, {eng::TouchPhase::Moved, 300.0f}, {eng::TouchPhase::Ended, 300.0f}};
+    for (const auto& [phase, x] : frames) {
+      if (destroyed) break;
+      eng::Input::InjectTouch(0, phase, {x, 100.0f});
+      Frame();
+    }
+    EXPECT_TRUE(destroyed);
+    EXPECT_EQ(events_, c.expected);
+    // The finger lifts before the next case.
+    eng::Input::InjectTouch(0, eng::TouchPhase::Ended, {300.0f, 100.0f});
+    eng::Input::BeginFrame();
+    eng::Input::BeginFrame();
+  }
 }
 
 }  // namespace

@@ -81,3 +81,82 @@ TEST(KVXPool, ClearWithoutADestroyCallbackEmptiesSilently) {
 }
 
 }  // namespace
+
+namespace {
+
+// Where the pool's owner is destroyed (or the pool changed) from inside one of its call-outs.
+enum class Teardown { InRelease, InClearsDestroy, InCreate, ActionReturnsAnItem, ActionDestroysThePool };
+
+TEST(KVXPool, ACallbackMayDestroyThePoolOrChangeIt) {
+  struct Holder {
+    Pool pool;
+  };
+  struct Case {
+    const char* name;
+    Teardown where;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {"release callback", Teardown::InRelease, {"release3"}},
+      {"destroy callback during Clear", Teardown::InClearsDestroy, {"destroy2"}},
+      {"create callback during Prepopulate", Teardown::InCreate, {"create"}},
+      // Each item idle when the walk began is visited once; the one returned meanwhile waits.
+      {"action returns an item", Teardown::ActionReturnsAnItem, {"visit2", "release3", "visit1"}},
+      {"action destroys the pool", Teardown::ActionDestroysThePool, {"visit2"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> log;
+    int next = 0;
+    bool armed = false;  // the call-outs tear down only once the pool is filled
+    auto holder = std::make_unique<Holder>();
+    const auto at = [&](Teardown where) {
+      if (armed && c.where == where) holder.reset();
+    };
+    holder->pool.Init(
+        [&] {
+          at(Teardown::InCreate);
+          if (armed) log.push_back("create");
+          return std::make_shared<Item>(Item{++next});
+        },
+        [&](const Pool::Item& i) {
+          log.push_back("destroy" + std::to_string(i->id));
+          at(Teardown::InClearsDestroy);
+        },
+        nullptr,
+        [&](const Pool::Item& i) {
+          if (armed) log.push_back("release" + std::to_string(i->id));
+          at(Teardown::InRelease);
+        });
+    holder->pool.Prepopulate(2);
+    armed = true;
+    switch (c.where) {
+      case Teardown::InRelease:
+        holder->pool.Return(std::make_shared<Item>(Item{3}));
+        break;
+      case Teardown::InClearsDestroy:
+        holder->pool.Clear();
+        break;
+      case Teardown::InCreate:
+        holder->pool.Prepopulate(2);
+        break;
+      case Teardown::ActionReturnsAnItem:
+      case Teardown::ActionDestroysThePool:
+        holder->pool.PerformOnEach([&](const Pool::Item& i) {
+          log.push_back("visit" + std::to_string(i->id));
+          if (c.where == Teardown::ActionDestroysThePool) holder.reset();
+          if (i->id == 2 && holder) holder->pool.Return(std::make_shared<Item>(Item{3}));
+        });
+        break;
+    }
+    EXPECT_EQ(log, c.expected);
+    if (c.where == Teardown::ActionReturnsAnItem) {
+      ASSERT_NE(holder, nullptr);
+      EXPECT_EQ(holder->pool.Count(), 3);
+    } else {
+      EXPECT_EQ(holder, nullptr);
+    }
+  }
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,19 @@ TEST(KVXStringBackedAssetTest, LoadsTheBuiltInResourceAtTheFixedPath) {
   EXPECT_EQ(log.Entries()[0].message,
             "instantiated prefab is null, check the path or for broken prefab. Needed asset "
             "path:UI/none");
+}
+
+TEST(KVXStringBackedAssetTest, AHandlerMayDestroyTheAssetBeforeTheOthersReadThePath) {
+  auto asset = std::make_unique<KVX::KVXStringBackedAsset>("Assets/Resources/old.png");
+  std::vector<std::string> seen;
+  asset->assetPathChanged += rt::Delegate<void(const std::string&)>([&](const std::string& path) {
+    asset.reset();
+    seen.push_back(path);
+  });
+  asset->assetPathChanged += rt::Delegate<void(const std::string&)>([&](const std::string& path) { seen.push_back(path); });
+  asset->SetAssetPath("Assets/Resources/new.png");
+  EXPECT_EQ(asset, nullptr);
+  EXPECT_EQ(seen, (std::vector<std::string>{"Assets/Resources/new.png", "Assets/Resources/new.png"}));
 }
 
 }  // namespace

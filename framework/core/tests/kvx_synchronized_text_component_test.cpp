@@ -81,4 +81,24 @@ TEST_F(KVXSynchronizedTextComponentTest, AMissingTargetDoesNothing) {
   EXPECT_NO_THROW(sync_->SynchronizeTextComponents());
 }
 
+TEST_F(KVXSynchronizedTextComponentTest, AListenerOfTheMirrorsChangeMayDestroyTheMirror) {
+  sync_->syncFontSize = true;
+  mirrorObject_->SetActive(true);
+  const eng::ObjPtr<eng::Label> mirror(mirror_);
+  bool destroyed = false;
+  // Hears the mirror's new text, raised from inside the synchronisation, and ends the mirror.
+  const rt::Event<eng::Label*>::Handler destroyMirror([&](eng::Label* changed) {
+    if (changed != mirror.Get()) return;
+    destroyed = true;
+    eng::DestroyImmediate(mirrorObject_);
+  });
+  eng::Label::TextChanged() += destroyMirror;
+  target_->SetFontSize(50.0f);
+  target_->SetText("second");
+  eng::Label::TextChanged() -= destroyMirror;
+  EXPECT_TRUE(destroyed);
+  EXPECT_FALSE(mirror.IsAlive());
+  EXPECT_EQ(target_->Text(), "second");
+}
+
 }  // namespace

@@ -8,6 +8,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
+#include "engine/runtime/exception.h"
+#include "engine/runtime/life_token.h"
 #include "testing/frame_driver.h"
 
 namespace {
@@ -19,6 +21,13 @@ class KVXTimerManagerTest : public ::testing::Test {
  protected:
   void SetUp() override { manager_ = eng::SceneObject::Create("Timers")->AddComponent<KVX::KVXTimerManager>(); }
   void Step(float seconds) { manager_->DoUpdate(KVXTimeVals(seconds, seconds)); }
+  // A fresh manager in place of the registered one.
+  void Renew() {
+    if (KVX::KVXTimerManager* old = KVX::KVXTimerManager::instance().Get()) {
+      eng::DestroyImmediate(old->GetSceneObject());
+    }
+    SetUp();
+  }
 
   testing_support::FrameDriver driver_;
   KVX::KVXTimerManager* manager_ = nullptr;
@@ -156,6 +165,153 @@ TEST_F(KVXTimerManagerTest, StopAndCallCompleteWithoutACallbackOnlyStops) {
   const float time = timer->time();
   Step(0.125f);
   EXPECT_FLOAT_EQ(timer->time(), time);
+}
+
+class TimerTarget : public eng::Behaviour {
+ public:
+  int fired = 0;
+  void OnTimer(KVXTimerBase*) { ++fired; }
+};
+
+struct PlainTarget {
+  int fired = 0;
+  rt::LifeToken life;
+  void OnTimer(KVXTimerBase*) { ++fired; }
+};
+
+// Each case makes a callback bound to a target and then destroys the target.
+struct DeadTarget {
+  const char* name;
+  std::function<KVXTimerBase::OnTimerCompleteCallback()> make;
+};
+
+TEST_F(KVXTimerManagerTest, ATimerWhoseTargetIsDestroyedIsCancelledAndTheOthersStillFire) {
+  const DeadTarget cases[] = {
+      {"destroyed engine object",
+       [] {
+         auto* target = eng::SceneObject::Create("Target")->AddComponent<TimerTarget>();
+         KVXTimerBase::OnTimerCompleteCallback callback = rt::Bind(target, &TimerTarget::OnTimer);
+         eng::DestroyImmediate(target->GetSceneObject());
+         return callback;
+       }},
+      {"expired shared owner",
+       [] {
+         auto target = std::make_shared<PlainTarget>();
+         return KVXTimerBase::OnTimerCompleteCallback::Bind(target, &PlainTarget::OnTimer);
+       }},
+      {"plain object bound with its liveness",
+       [] {
+         auto target = std::make_unique<PlainTarget>();
+         return KVXTimerBase::OnTimerCompleteCallback(
+             rt::Bind(target.get(), &PlainTarget::OnTimer, target->life.AliveTest()));
+       }},
+  };
+  for (const DeadTarget& c : cases) {
+    SCOPED_TRACE(c.name);
+    eng::LogCapture log;
+    int healthyFired = 0;
+    // Firing would call into freed memory or throw out of the manager's step.
+    auto dead = std::make_shared<KVX::KVXIntervalTimer>(0.05f, c.make());
+    auto healthy = std::make_shared<KVX::KVXCountdownTimer>(0.1f, [&](KVXTimerBase*) { ++healthyFired; });
+    dead->Start();
+    healthy->Start();
+    for (int i = 0; i < 4; ++i) Step(0.1f);
+    EXPECT_EQ(healthyFired, 1);
+    EXPECT_EQ(dead->currentState(), KVXTimerBase::States::Stop);
+    EXPECT_TRUE(manager_->managedTimers().empty());
+    EXPECT_EQ(log.Count(eng::LogLevel::Warning), 1u);
+  }
+}
+
+TEST_F(KVXTimerManagerTest, AFailingCallbackIsLoggedAndTheLaterTimersStillRun) {
+  eng::LogCapture log;
+  int failing = 0, later = 0;
+  auto thrower = std::make_shared<KVX::KVXIntervalTimer>(0.1f, [&](KVXTimerBase*) {
+    ++failing;
+    throw rt::InvalidOperationException("callback failed");
+  });
+  auto healthy = std::make_shared<KVX::KVXIntervalTimer>(0.1f, [&](KVXTimerBase*) { ++later; });
+  thrower->Start();
+  healthy->Start();
+  EXPECT_NO_THROW(Step(0.1f));
+  EXPECT_NO_THROW(Step(0.1f));
+  EXPECT_EQ(failing, 2);
+  EXPECT_EQ(later, 2);
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "callback failed"));
+}
+
+TEST_F(KVXTimerManagerTest, AnIntervalTimerStoppedOrPausedInItsOwnCallbackStopsAtOnce) {
+  struct Case {
+    const char* name;
+    void (KVXTimerBase::*halt)();
+    KVXTimerBase::States after;
+  };
+  const Case cases[] = {
+      {"stopped", &KVXTimerBase::Stop, KVXTimerBase::States::Stop},
+      {"paused", &KVXTimerBase::Pause, KVXTimerBase::States::Paused},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    int fired = 0;
+    // One frame's interval: the capped 0.2 s step holds twelve of them.
+    auto timer = std::make_shared<KVX::KVXIntervalTimer>(1.0f / 60.0f, [&](KVXTimerBase* t) {
+      ++fired;
+      (t->*c.halt)();
+    });
+    timer->Start();
+    Step(0.2f);
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(timer->currentState(), c.after);
+    Step(0.2f);
+    EXPECT_EQ(fired, 1);
+  }
+}
+
+// What a callback may destroy: the object carrying the timer manager, or the owner that held
+// its own timer.
+TEST_F(KVXTimerManagerTest, ACallbackMayDestroyTheManagersOwnerOrItsOwnTimer) {
+  struct Owner {
+    std::shared_ptr<KVXTimerBase> timer;
+  };
+  struct Case {
+    const char* name;
+    bool interval;
+    bool destroyManager;
+    int expectedLater;
+  };
+  const Case cases[] = {
+      // The manager's step ends with the manager: the timers after it are not advanced.
+      {"countdown destroys the manager", false, true, 0},
+      {"interval destroys the manager", true, true, 0},
+      // A released timer finishes its step; the manager goes on.
+      {"countdown releases its owner", false, false, 1},
+      {"interval releases its owner", true, false, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Renew();
+    int fired = 0, later = 0;
+    auto owner = std::make_unique<Owner>();
+    KVXTimerBase::OnTimerCompleteCallback callback([&](KVXTimerBase*) {
+      ++fired;
+      if (c.destroyManager) {
+        eng::DestroyImmediate(manager_->GetSceneObject());
+      } else {
+        owner.reset();
+      }
+    });
+    if (c.interval) {
+      owner->timer = std::make_shared<KVX::KVXIntervalTimer>(0.15f, callback);
+    } else {
+      owner->timer = std::make_shared<KVX::KVXCountdownTimer>(0.1f, callback);
+    }
+    owner->timer->Start();
+    manager_->StartCountdownTimer(0.1f, [&](KVXTimerBase*) { ++later; });
+    Step(0.2f);
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(later, c.expectedLater);
+    owner.reset();
+  }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -229,6 +231,24 @@ TEST(KVXUtilScreenImageTest, DisplayedSizeFollowsThePreservedAspect) {
     EXPECT_FLOAT_EQ(shown.y, c.shown.y);
   }
   eng::DestroyImmediate(holder);
+}
+
+TEST(KVXUtilScreenTest, XmlElementsAreFoundByNamespaceAndLocalName) {
+  const KVX::KVXUtil::KVXXmlDocument document = KVX::KVXUtil::LoadDocumentFromXmlString(
+      "<a:root xmlns:a=\"urn:a\" xmlns=\"urn:b\"><a:item k=\"1\"/><item k=\"2\"/>"
+      "<a:item k=\"3\"/><x xmlns=\"urn:a\"><item k=\"4\"/></x></a:root>");
+  struct Case {
+    const char* ns;
+    const char* path;
+    std::optional<std::string> value;
+  };
+  for (const Case& c : {Case{"urn:a", "root/item", "1"}, Case{"urn:b", "root/item", std::nullopt},
+                        Case{"urn:a", "root/x/item", "4"}, Case{"urn:a", "item", std::nullopt},
+                        Case{"", "root/item", std::nullopt}}) {
+    SCOPED_TRACE(std::string(c.ns) + " " + c.path);
+    EXPECT_EQ(document.AttributeInNamespace(c.ns, c.path, "k"), c.value);
+  }
+  EXPECT_EQ(document.AttributeInNamespace("urn:a", "root/item", "missing"), std::nullopt);
 }
 
 }  // namespace

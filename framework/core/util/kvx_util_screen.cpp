@@ -70,6 +70,27 @@ pugi::xml_node Walk(const pugi::xml_document& document, std::string_view path) {
   return node;
 }
 
+// The namespace an element's name lies in: the nearest declaration of its prefix ("xmlns" for
+// an unprefixed name) on the element or its ancestors; "" when none is declared.
+std::string_view NamespaceOf(const pugi::xml_node& element) {
+  const std::string_view name = element.name();
+  const std::size_t colon = name.find(':');
+  const std::string declaration =
+      colon == std::string_view::npos ? std::string("xmlns") : "xmlns:" + std::string(name.substr(0, colon));
+  for (pugi::xml_node node = element; node; node = node.parent()) {
+    if (const pugi::xml_attribute attribute = node.attribute(declaration.c_str())) return attribute.value();
+  }
+  return {};
+}
+
+bool IsNamed(const pugi::xml_node& element, std::string_view namespaceUri, std::string_view localName) {
+  if (element.type() != pugi::node_element) return false;
+  const std::string_view name = element.name();
+  const std::size_t colon = name.find(':');
+  const std::string_view local = colon == std::string_view::npos ? name : name.substr(colon + 1);
+  return local == localName && NamespaceOf(element) == namespaceUri;
+}
+
 }  // namespace kvx_util_screen_detail
 
 float GetOverrideScreenDPI() {
@@ -315,6 +336,33 @@ std::optional<std::string> KVXXmlDocument::ElementText(std::string_view path) co
 
 std::optional<std::string> KVXXmlDocument::Attribute(std::string_view path, std::string_view name) const {
   const pugi::xml_node node = kvx_util_screen_detail::Walk(impl_->document, path);
+  if (!node) return std::nullopt;
+  const pugi::xml_attribute attribute = node.attribute(std::string(name).c_str());
+  if (!attribute) return std::nullopt;
+  return std::string(attribute.value());
+}
+
+std::optional<std::string> KVXXmlDocument::AttributeInNamespace(std::string_view namespaceUri, std::string_view path,
+                                                                std::string_view name) const {
+  pugi::xml_node node;
+  bool first = true;
+  while (!path.empty()) {
+    const std::size_t slash = path.find('/');
+    const std::string_view step = path.substr(0, slash);
+    path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    pugi::xml_node found;
+    if (first) {
+      const pugi::xml_node root = impl_->document.document_element();
+      if (kvx_util_screen_detail::IsNamed(root, namespaceUri, step)) found = root;
+    } else {
+      for (pugi::xml_node child = node.first_child(); child && !found; child = child.next_sibling()) {
+        if (kvx_util_screen_detail::IsNamed(child, namespaceUri, step)) found = child;
+      }
+    }
+    if (!found) return std::nullopt;
+    node = found;
+    first = false;
+  }
   if (!node) return std::nullopt;
   const pugi::xml_attribute attribute = node.attribute(std::string(name).c_str());
   if (!attribute) return std::nullopt;

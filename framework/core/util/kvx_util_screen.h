@@ -116,6 +116,12 @@ class KVXXmlDocument {
   // ("" for the element itself); nullopt when there is no such element.
   std::optional<std::string> ElementText(std::string_view path) const;
   std::optional<std::string> Attribute(std::string_view path, std::string_view name) const;
+  // The attribute `name` (unprefixed, so in no namespace) of the element reached by the
+  // "/"-separated local names of `path`: the first step is the document element, each later one
+  // the first direct child of that name; every step must lie in namespaceUri. nullopt when a
+  // step or the attribute is missing.
+  std::optional<std::string> AttributeInNamespace(std::string_view namespaceUri, std::string_view path,
+                                                  std::string_view name) const;
 
   struct Impl;
 

@@ -29,10 +29,12 @@ struct FakeView : KVX::KVXUIView {
 };
 
 struct FakeTweener : KVX::KVXTweenerBase {
+  FakeTweener() { blockFrameRateLimiter = true; }
   void DoUpdate(KVX::KVXTimeVals) override {
     if (++steps == 1 && throwFirst) throw std::runtime_error("tween failed");
+    if (steps >= 2) EndTween(false, false);
   }
-  bool IsComplete() const override { return steps >= 2; }
+  void PerformTween(float, bool) override {}
   int steps = 0;
   bool throwFirst = false;
 };
@@ -82,6 +84,51 @@ TEST(KVXTweenManager, FailingTweenIsLoggedAndBlockingIsRecorded) {
   tweens->DoUpdate(KVX::KVXTimeVals(0.1f, 0.1f));
   EXPECT_EQ(tweens->ManagedCount(), 0);
   EXPECT_FALSE(tweens->AreBlockFrameRateTweenersActive());
+}
+
+// A step that destroys the object carrying its manager.
+struct DestroyingTweener : KVX::KVXTweenerBase {
+  void DoUpdate(KVX::KVXTimeVals) override {
+    ++steps;
+    eng::DestroyImmediate(manager);
+  }
+  void PerformTween(float, bool) override {}
+  eng::Object* manager = nullptr;
+  int steps = 0;
+};
+
+struct DestroyingView : FakeView {
+  void DoUpdate(KVX::KVXTimeVals argTimeVals) override {
+    FakeView::DoUpdate(argTimeVals);
+    eng::DestroyImmediate(manager);
+  }
+  eng::Object* manager = nullptr;
+};
+
+TEST(KVXFrameworkUi, AStepMayDestroyItsManager) {
+  testing_support::FrameDriver driver;
+  // The tween manager's step ends with it: the tweener after the destroying one is not stepped.
+  auto* tweens = eng::SceneObject::Create("Tweens")->AddComponent<KVX::KVXTweenManager>();
+  auto destroying = std::make_shared<DestroyingTweener>();
+  destroying->manager = tweens->GetSceneObject();
+  auto later = std::make_shared<FakeTweener>();
+  tweens->StartTween(destroying);
+  tweens->StartTween(later);
+  tweens->DoUpdate(KVX::KVXTimeVals(0.1f, 0.1f));
+  EXPECT_EQ(destroying->steps, 1);
+  EXPECT_EQ(later->steps, 0);
+  EXPECT_EQ(KVX::KVXTweenManager::instance().Get(), nullptr);
+
+  // The UI manager steps a copy of its views and touches nothing of itself afterwards.
+  auto* ui = eng::SceneObject::Create("UI")->AddComponent<KVX::KVXUIManager>();
+  auto closing = std::make_shared<DestroyingView>();
+  closing->manager = ui->GetSceneObject();
+  auto other = std::make_shared<FakeView>();
+  ui->DisplayView(closing);
+  ui->DisplayView(other);
+  ui->DoUpdate(KVX::KVXTimeVals(0.1f, 0.1f));
+  EXPECT_EQ(closing->updates, 1);
+  EXPECT_EQ(other->updates, 1);
 }
 
 // Records the order of size changes and steps.

@@ -1,0 +1,84 @@
+#include "engine/net/http_client.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "testing/servers/loopback_http_server.h"
+
+namespace {
+
+using testing_support::HttpServerReply;
+using testing_support::HttpServerRequest;
+using testing_support::LoopbackHttpServer;
+
+struct SchemeCase {
+  const char* name;
+  std::vector<std::string> allowed;
+  const char* path;
+  eng::HttpResult result;
+  const char* error;
+  const char* body;
+  // Requests the server saw.
+  std::size_t requests;
+};
+
+TEST(HttpAllowedSchemesTest, TransfersAndRedirectsKeepToTheAllowedSchemes) {
+  LoopbackHttpServer server;
+  const std::string base = server.BaseUrl();
+  const std::string port = std::to_string(server.Port());
+  auto redirect = [](std::string location) {
+    return [location](const HttpServerRequest&) {
+      HttpServerReply reply;
+      reply.status = 302;
+      reply.headers = {{"Location", location}};
+      return reply;
+    };
+  };
+  server.Handle("GET", "/final", [](const HttpServerRequest&) {
+    HttpServerReply reply;
+    reply.body = "final";
+    return reply;
+  });
+  server.Handle("GET", "/to-http", redirect(base + "/final"));
+  // The same server again, under schemes it would be reached by if they were allowed.
+  server.Handle("GET", "/to-ftp", redirect("ftp://127.0.0.1:" + port + "/final"));
+  server.Handle("GET", "/to-https", redirect("https://127.0.0.1:" + port + "/final"));
+
+  const std::vector<SchemeCase> cases = {
+      {"http redirect under http", {"http"}, "/to-http", eng::HttpResult::Success, "", "final", 2},
+      {"letter case is ignored", {"HTTP", "https"}, "/to-http", eng::HttpResult::Success, "", "final", 2},
+      {"redirect to ftp", {"http", "https"}, "/to-ftp", eng::HttpResult::ConnectionError, "Unsupported protocol", "", 1},
+      {"redirect to https", {"http"}, "/to-https", eng::HttpResult::ConnectionError, "Unsupported protocol", "", 1},
+      {"address itself disallowed", {"https"}, "/final", eng::HttpResult::ConnectionError, "Unsupported protocol", "", 0},
+      {"unknown scheme name", {"http", "nosuchscheme"}, "/final", eng::HttpResult::ConnectionError,
+       "Unsupported protocol", "", 0},
+      {"empty scheme name", {""}, "/final", eng::HttpResult::ConnectionError, "Unsupported protocol", "", 0},
+      {"no list keeps the defaults", {}, "/to-http", eng::HttpResult::Success, "", "final", 2},
+  };
+  for (const SchemeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::size_t before = server.RequestCount();
+    eng::CurlHttpClient client;
+    eng::HttpRequest request;
+    request.url = base + c.path;
+    request.allowed_schemes = c.allowed;
+    bool done = false;
+    auto op = client.Send(request, [&done](eng::HttpOperation&) { done = true; });
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done && std::chrono::steady_clock::now() < give_up) {
+      client.Poll();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(done);
+    EXPECT_EQ(op->Result(), c.result);
+    EXPECT_EQ(op->Error(), c.error);
+    EXPECT_EQ(static_cast<const eng::DownloadHandlerBuffer&>(op->Handler()).Text(), c.body);
+    EXPECT_EQ(server.RequestCount() - before, c.requests);
+  }
+}
+
+}  // namespace

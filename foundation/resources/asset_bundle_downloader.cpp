@@ -1,0 +1,132 @@
+#include "foundation/resources/asset_bundle_downloader.h"
+
+#include "engine/net/http_task.h"
+#include "engine/platform/application.h"
+#include "engine/runtime/exception.h"
+#include "engine/runtime/static_reset.h"
+#include "engine/tasks/when_all.h"
+#include "foundation/resources/asset_bundle_manager.h"
+#include "foundation/resources/custom_asset_bundle_download_handler.h"
+
+#include <algorithm>
+#include <exception>
+#include <functional>
+
+namespace asset_bundle_downloader_detail {
+
+int& MaxParallel() {
+  static int value = AssetBundleDownloader::kDefaultMaxParallelDownloads;
+  static const bool registered =
+      rt::StaticReset::Register([] { value = AssetBundleDownloader::kDefaultMaxParallelDownloads; });
+  (void)registered;
+  return value;
+}
+
+}  // namespace asset_bundle_downloader_detail
+
+struct AssetBundleDownloader::Queue {
+  std::vector<AssetBundleDataMP> items;
+  std::size_t next = 0;
+  // One slot per item: the failure of its transfer.
+  std::vector<std::exception_ptr> failures;
+};
+
+int AssetBundleDownloader::MaxParallelDownloads() { return asset_bundle_downloader_detail::MaxParallel(); }
+
+void AssetBundleDownloader::SetMaxParallelDownloads(int count) {
+  asset_bundle_downloader_detail::MaxParallel() = std::max(count, 1);
+}
+
+eng::task::Task<void> AssetBundleDownloader::Download(std::vector<AssetBundleDataMP> downloads,
+                                                      eng::task::CancellationTokenSource cancellationTokenSource,
+                                                      bool isVersion, DownloadPopup downloadPopup) {
+  return Run(shared_from_this(), std::move(downloads), std::move(cancellationTokenSource), isVersion,
+             std::move(downloadPopup));
+}
+
+eng::task::Task<void> AssetBundleDownloader::GetDownloadAssetBundle(
+    AssetBundleDataMP bundleData, eng::task::CancellationTokenSource cancellationTokenSource, bool isVersion) {
+  return Transfer(shared_from_this(), std::move(bundleData), std::move(cancellationTokenSource), isVersion);
+}
+
+eng::task::Task<void> AssetBundleDownloader::Run(std::shared_ptr<AssetBundleDownloader> self,
+                                                 std::vector<AssetBundleDataMP> downloads,
+                                                 eng::task::CancellationTokenSource cancellationTokenSource,
+                                                 bool isVersion, DownloadPopup downloadPopup) {
+  self->_currentCurrentTotalProgress = 0;
+  self->_currentDownloadCount = 0;
+  self->_downloadCount = static_cast<int32_t>(downloads.size());
+  self->_currentDownload.Clear();
+  int64_t total = 0;
+  for (const AssetBundleDataMP& entry : downloads) {
+    total += entry.FileSize;
+    self->_currentDownload.Set(entry.FileName.Value(), 0.0f);
+  }
+  for (const AssetBundleDataMP& entry : downloads) {
+    // A list made by hand may still name a file outside the cache folder.
+    if (!AssetBundleCache::IsSafeBundleName(entry.FileName.Value())) {
+      throw rt::ArgumentException("Rejected Bundle Name : " + entry.FileName.Value());
+    }
+  }
+  if (downloadPopup) {
+    eng::task::TaskCompletionSource<void> confirmation = downloadPopup(total);
+    co_await confirmation.Task();
+  }
+  auto queue = std::make_shared<Queue>();
+  queue->items = std::move(downloads);
+  queue->failures.resize(queue->items.size());
+  const std::size_t workers = std::min<std::size_t>(queue->items.size(), MaxParallelDownloads());
+  std::vector<eng::task::Task<void>> running;
+  for (std::size_t i = 0; i < workers; ++i) running.push_back(Worker(self, queue, cancellationTokenSource, isVersion));
+  co_await eng::task::WhenAll(std::move(running));
+  for (const std::exception_ptr& failure : queue->failures) {
+    if (failure) std::rethrow_exception(failure);
+  }
+}
+
+eng::task::Task<void> AssetBundleDownloader::Worker(std::shared_ptr<AssetBundleDownloader> self,
+                                                    std::shared_ptr<Queue> queue,
+                                                    eng::task::CancellationTokenSource cancellationTokenSource,
+                                                    bool isVersion) {
+  while (queue->next < queue->items.size() && !cancellationTokenSource.IsCancellationRequested()) {
+    const std::size_t index = queue->next++;
+    try {
+      eng::task::Task<void> transfer = Transfer(self, queue->items[index], cancellationTokenSource, isVersion);
+      co_await transfer;
+    } catch (const rt::OperationCanceledException&) {
+      // The run ends normally with the files finished so far.
+    } catch (...) {
+      queue->failures[index] = std::current_exception();
+    }
+  }
+}
+
+eng::task::Task<void> AssetBundleDownloader::Transfer(std::shared_ptr<AssetBundleDownloader> self,
+                                                      AssetBundleDataMP bundleData,
+                                                      eng::task::CancellationTokenSource cancellationTokenSource,
+                                                      bool isVersion) {
+  const std::string fileName = bundleData.FileName.Value();
+  eng::HttpRequest request;
+  request.url = isVersion ? AssetBundleManager::GetURL(eng::Application::version(), fileName, "")
+                          : AssetBundleManager::GetURL(fileName);
+  request.allowed_schemes = AssetBundleManager::AllowedSchemes(request.url);
+  auto handler = std::make_shared<CustomAssetBundleDownloadHandler>(bundleData, 4096);
+  request.download_handler = handler;
+  request.receive_buffer_size = 4096;
+  std::shared_ptr<eng::IHttpClient> client = AssetBundleManager::HttpClient();
+  std::function<void(float)> progress = std::bind_front(&AssetBundleDownloader::OnProgress, self, fileName);
+  eng::task::Task<std::shared_ptr<eng::HttpOperation>> sending =
+      eng::SendAsync(*client, std::move(request), cancellationTokenSource.Token(), std::move(progress));
+  std::shared_ptr<eng::HttpOperation> operation = co_await sending;
+  if (operation->Result() != eng::HttpResult::Success) throw rt::Exception(operation->Error());
+  if (!operation->Error().empty()) co_return;
+  if (std::string problem = handler->Commit(); !problem.empty()) throw rt::Exception(problem);
+  self->_currentDownloadCount += 1;
+}
+
+void AssetBundleDownloader::OnProgress(const std::string& fileName, float value) {
+  float* stored = _currentDownload.Find(fileName);
+  if (!stored) return;
+  _currentCurrentTotalProgress += value - *stored;
+  *stored = value;
+}

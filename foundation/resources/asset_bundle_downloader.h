@@ -1,0 +1,60 @@
+// Downloads lists of bundles into the cache, at most MaxParallelDownloads() transfers at a
+// time, with per-file progress averaged into DownloadProgress(). A run is cancelled through
+// its cancellation source: cancelled during the confirmation step it ends cancelled before
+// any request; cancelled during the transfers it ends normally with the files finished so
+// far. Any other failure of a transfer fails the run (the first in list order), after the
+// remaining transfers ran on. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/tasks/cancellation_token_source.h"
+#include "engine/tasks/task.h"
+#include "engine/tasks/task_completion_source.h"
+#include "engine/runtime/dictionary.h"
+#include "foundation/resources/asset_bundle_data.h"
+
+class AssetBundleDownloader : public std::enable_shared_from_this<AssetBundleDownloader> {
+ public:
+  // Called with the total byte count before any transfer; the run waits for the source.
+  using DownloadPopup = std::function<eng::task::TaskCompletionSource<void>(int64_t)>;
+
+  static constexpr int kDefaultMaxParallelDownloads = 4;
+  // Transfers running at once in one run (at least 1).
+  static int MaxParallelDownloads();
+  static void SetMaxParallelDownloads(int count);
+
+  int CurrentDownloadCount() const { return _currentDownloadCount; }
+  int DownloadCount() const { return _downloadCount; }
+  float DownloadProgress() const {
+    return _downloadCount == 0 ? 0.0f : _currentCurrentTotalProgress / static_cast<float>(_downloadCount);
+  }
+
+  eng::task::Task<void> Download(std::vector<AssetBundleDataMP> downloads,
+                                 eng::task::CancellationTokenSource cancellationTokenSource, bool isVersion,
+                                 DownloadPopup downloadPopup);
+  eng::task::Task<void> GetDownloadAssetBundle(AssetBundleDataMP bundleData,
+                                               eng::task::CancellationTokenSource cancellationTokenSource,
+                                               bool isVersion);
+
+ private:
+  struct Queue;
+  static eng::task::Task<void> Run(std::shared_ptr<AssetBundleDownloader> self,
+                                   std::vector<AssetBundleDataMP> downloads,
+                                   eng::task::CancellationTokenSource cancellationTokenSource, bool isVersion,
+                                   DownloadPopup downloadPopup);
+  static eng::task::Task<void> Worker(std::shared_ptr<AssetBundleDownloader> self, std::shared_ptr<Queue> queue,
+                                      eng::task::CancellationTokenSource cancellationTokenSource, bool isVersion);
+  static eng::task::Task<void> Transfer(std::shared_ptr<AssetBundleDownloader> self, AssetBundleDataMP bundleData,
+                                        eng::task::CancellationTokenSource cancellationTokenSource, bool isVersion);
+  void OnProgress(const std::string& fileName, float value);
+
+  float _currentCurrentTotalProgress = 0;
+  int32_t _currentDownloadCount = 0;
+  int32_t _downloadCount = 0;
+  rt::Dictionary<std::string, float> _currentDownload;
+};

@@ -1,0 +1,308 @@
+#include "foundation/resources/resources_loader.h"
+
+#include "bundle_pipeline_fixture.h"
+#include "engine/assets/text_asset.h"
+#include "engine/core/log.h"
+#include "engine/core/template_registry.h"
+#include "engine/graphics/texture2d.h"
+#include "engine/platform/stored_settings.h"
+#include "engine/tasks/forget.h"
+
+namespace {
+
+using namespace bundle_pipeline_fixture;
+
+class Marker : public eng::Behaviour {};
+
+// Bundle entries are stored under their GUIDs.
+struct BundleSpec {
+  std::string name;
+  std::vector<std::string> dependencies;  // in the manifest only
+  std::vector<eng::BundleSource> entries;
+  bool onDisk = true;
+};
+
+class ResourcesLoaderTest : public BundlePipelineTest {
+ protected:
+  ResourcesLoader& Loader() { return *ResourcesLoader::Instance(); }
+  AssetBundleManager& Manager() { return *AssetBundleManager::Instance(); }
+
+  // Puts the bundles in the cache, makes their manifest the current and cache manifest, and
+  // starts the manager and the loader as the start hook does.
+  void Install(const std::vector<BundleSpec>& bundles, const AssetGUIDToPathMP& bundleMap,
+               const AssetGUIDToPathMP* builtInMap = nullptr) {
+    AssetBundleMPManifest manifest;
+    for (const auto& [guid, data] : bundleMap.GUIDToPaths) manifest.BundleGUIDToPath.AddModify(guid, data);
+    for (const BundleSpec& spec : bundles) {
+      Bytes bytes = eng::BundleFormat::Write(spec.name, {}, spec.entries);
+      if (spec.onDisk) WriteFile(CacheFolder() / spec.name, bytes);
+      manifest.Datas.Add(spec.name, Record(spec.name, bytes, spec.dependencies));
+    }
+    auto& store = Save_Message_Pack_LocalManager::Instance();
+    store.Save("assetbundledata-mp.data", manifest, true, false);
+    store.Save("AssetCacheData_MP.bytes", manifest, true, false);
+    if (builtInMap) {
+      WriteFile(PackageFolder() / "asset-guid-to-path-resources-mp.data",
+                eng::MessagePackSerializer::Serialize(*builtInMap, eng::MessagePackSerializerOptions::Default()));
+    }
+    eng::StoredSettings::Shared().SetString("BUILD_VERSION", "1.0.0");
+    Manager().Initialized();
+    Loader().Initialized();
+  }
+
+  static eng::BundleSource TextEntry(const std::string& guid, const std::string& text) {
+    return {guid, "Text", BytesOf(text)};
+  }
+  static std::vector<std::string> LoadedBundleNames() {
+    std::vector<std::string> names;
+    for (const auto& bundle : eng::AssetBundle::GetAllLoadedAssetBundles()) names.push_back(bundle->Name());
+    return names;
+  }
+};
+
+TEST_F(ResourcesLoaderTest, DependenciesLoadInListedOrderAndTheirOwnAreNotFollowed) {
+  AssetGUIDToPathMP map;
+  map.AddModify("g-main", AssetDataMP{"Assets/Main_Bundle/Text", "", "main.bundle", false});
+  Install({{"main.bundle", {"dep2.bundle", "dep1.bundle", "main.bundle"}, {TextEntry("g-main", "main text")}},
+           {"dep1.bundle", {}, {TextEntry("g-dep1", "1")}},
+           {"dep2.bundle", {"dep3.bundle"}, {TextEntry("g-dep2", "2")}},
+           {"dep3.bundle", {}, {TextEntry("g-dep3", "3")}}},
+          map);
+  std::shared_ptr<eng::TextAsset> text = Loader().Load<eng::TextAsset>("g-main");
+  ASSERT_TRUE(text);
+  EXPECT_EQ(text->Text(), "main text");
+  EXPECT_EQ(LoadedBundleNames(), (std::vector<std::string>{"dep2.bundle", "dep1.bundle", "main.bundle"}));
+  EXPECT_TRUE(Manager().IsLoadedBundleByAssetGuid("g-main"));
+  EXPECT_TRUE(Manager().IsLoadedBundleByAssetPath("assets/main_bundle/text.txt"));
+  // Loaded once: a second load finds the bundle in the manager's map.
+  eng::LogCapture logs;
+  EXPECT_EQ(Loader().Load<eng::TextAsset>("g-main"), text);
+  EXPECT_EQ(logs.Count(eng::LogLevel::Error), 0u);
+  EXPECT_EQ(LoadedBundleNames().size(), 3u);
+}
+
+TEST_F(ResourcesLoaderTest, AMissingDependencyIsLoggedAndTheBundleStillLoads) {
+  AssetGUIDToPathMP map;
+  map.AddModify("g-main", AssetDataMP{"Assets/Main_Bundle/Text", "", "main.bundle", false});
+  Install({{"main.bundle", {"ghost.bundle"}, {TextEntry("g-main", "main text")}}}, map);
+  eng::LogCapture logs;
+  std::shared_ptr<eng::TextAsset> text = Loader().Load<eng::TextAsset>("g-main");
+  EXPECT_TRUE(logs.Contains(eng::LogLevel::Error, "LoadAssetBundle Null BundleData : ghost.bundle"));
+  ASSERT_TRUE(text);
+  EXPECT_EQ(LoadedBundleNames(), std::vector<std::string>{"main.bundle"});
+}
+
+TEST_F(ResourcesLoaderTest, TheBundleMapWinsAndNeverFallsBackToTheBuiltInStore) {
+  eng::AssetRegistry::RegisterBuiltIn("ui/both", std::make_shared<eng::TextAsset>("Both", BytesOf("built in")));
+  eng::AssetRegistry::RegisterBuiltIn("ui/only", std::make_shared<eng::TextAsset>("Only", BytesOf("only built in")));
+  eng::AssetRegistry::RegisterBuiltIn("ui/empty", std::make_shared<eng::TextAsset>("Empty", BytesOf("empty path")));
+  AssetGUIDToPathMP builtIn;
+  // The built-in store path is what follows "resources/" (exact case).
+  builtIn.AddModify("g-both", AssetDataMP{"assets/resources/ui/both", "", "", false});
+  builtIn.AddModify("g-only", AssetDataMP{"assets/resources/ui/only", "", "", false});
+  builtIn.AddModify("g-empty", AssetDataMP{"assets/resources/ui/empty", "", "", false});
+  builtIn.AddModify("g-nested", AssetDataMP{"assets/art/resources/ui/only", "", "", false});
+  builtIn.AddModify("g-upper", AssetDataMP{"Assets/Resources/ui/only", "", "", false});
+  builtIn.AddModify("g-outside", AssetDataMP{"assets/ui/only", "", "", false});
+  AssetGUIDToPathMP bundles;
+  bundles.AddModify("g-both", AssetDataMP{"Assets/Broken_Bundle/Both", "", "broken.bundle", false});
+  bundles.AddModify("g-empty", AssetDataMP{"", "", "broken.bundle", false});
+  Install({{"broken.bundle", {}, {TextEntry("g-both", "bundled")}, false}}, bundles, &builtIn);
+
+  struct Case {
+    const char* guid;
+    const char* text;  // "" for none
+  };
+  for (const Case& c : {Case{"g-both", ""}, Case{"g-only", "only built in"}, Case{"g-empty", "empty path"},
+                        Case{"g-nested", "only built in"}, Case{"g-upper", ""}, Case{"g-outside", ""},
+                        Case{"g-unknown", ""}}) {
+    SCOPED_TRACE(c.guid);
+    eng::LogCapture logs;
+    std::shared_ptr<eng::TextAsset> loaded = Loader().Load<eng::TextAsset>(c.guid);
+    EXPECT_EQ(loaded ? loaded->Text() : std::string(), c.text);
+    int called = 0;
+    auto async = Loader().LoadAsync<eng::TextAsset>(c.guid, [&](std::shared_ptr<eng::TextAsset>) { ++called; });
+    Finish(async);
+    std::shared_ptr<eng::TextAsset> asyncLoaded = async.GetResult();
+    EXPECT_EQ(asyncLoaded ? asyncLoaded->Text() : std::string(), c.text);
+    // A bundle that cannot load gives none without a callback; every other case calls back.
+    EXPECT_EQ(called, std::string(c.guid) == "g-both" ? 0 : 1);
+    if (std::string(c.guid) == "g-both") {
+      EXPECT_TRUE(logs.Contains(eng::LogLevel::Error, "Exception Load Failed AssetBundle : broken.bundle"));
+    }
+  }
+  EXPECT_EQ(Loader().GetGUIDToPath("g-both"), "Assets/Broken_Bundle/Both");
+  EXPECT_EQ(Loader().GetGUIDToPath("g-empty"), "assets/resources/ui/empty");
+  EXPECT_EQ(Loader().GetPathToGUID("Assets/Resources/UI/Only.prefab"), "g-only");
+  std::shared_ptr<eng::TextAsset> byPath = Loader().LoadByPath<eng::TextAsset>("assets/resources/ui/only");
+  ASSERT_TRUE(byPath);
+  EXPECT_EQ(byPath->Text(), "only built in");
+  // An empty GUID: none, no callback.
+  int called = 0;
+  auto empty = Loader().LoadAsync<eng::TextAsset>("", [&](std::shared_ptr<eng::TextAsset>) { ++called; });
+  EXPECT_TRUE(empty.IsCompletedSuccessfully());
+  EXPECT_EQ(empty.GetResult(), nullptr);
+  EXPECT_EQ(called, 0);
+}
+
+TEST_F(ResourcesLoaderTest, AssetPathsWithoutABundleEntryFailWithNotBundlePath) {
+  AssetGUIDToPathMP map;
+  // Looked up by path, a path with a "." is cut there and never found.
+  map.AddModify("g-dotted", AssetDataMP{"Assets/Ver1.2_Bundle/Text", "", "main.bundle", false});
+  Install({{"main.bundle", {}, {TextEntry("g-dotted", "x")}}}, map);
+  try {
+    Loader().Load<eng::TextAsset>("g-dotted");
+    ADD_FAILURE() << "no failure";
+  } catch (const rt::Exception& e) {
+    EXPECT_EQ(e.Message(), "Not Bundle Path : Assets/Ver1.2_Bundle/Text");
+  }
+  auto async = Loader().LoadAsync<eng::TextAsset>("g-dotted");
+  EXPECT_TRUE(async.IsFaulted());
+}
+
+TEST_F(ResourcesLoaderTest, TemplatesInstantiateFromBundlesAndTheBuiltInStore) {
+  eng::TemplateRegistry::Register("PopupBuilder", [] {
+    eng::SceneObject* root = eng::SceneObject::Create("Popup");
+    root->AddComponent<Marker>();
+    return root;
+  });
+  eng::AssetRegistry::RegisterTemplate("ui/prefabs/toast", [] { return eng::SceneObject::Create("Toast"); });
+  AssetGUIDToPathMP builtIn;
+  builtIn.AddModify("g-toast", AssetDataMP{"assets/resources/ui/prefabs/toast", "", "", false});
+  AssetGUIDToPathMP bundles;
+  bundles.AddModify("g-popup", AssetDataMP{"Assets/UI_Bundle/Popup", "", "ui.bundle", false});
+  Install({{"ui.bundle", {}, {{"g-popup", "Template", BytesOf("PopupBuilder")}}}}, bundles, &builtIn);
+
+  eng::SceneObject* canvas = eng::SceneObject::Create("Canvas");
+  Marker* marker = Loader().Instantiate<Marker>("g-popup", canvas);
+  ASSERT_NE(marker, nullptr);
+  EXPECT_EQ(marker->GetSceneObject()->Parent(), canvas);
+  EXPECT_NE(Loader().InstantiateByPath<Marker>("Assets/UI_Bundle/Popup", canvas), marker);
+  eng::SceneObject* toast = Loader().Instantiate<eng::SceneObject>("g-toast", canvas);
+  ASSERT_NE(toast, nullptr);
+  EXPECT_EQ(toast->Name(), "Toast(Clone)");
+  EXPECT_EQ(Loader().Instantiate<Marker>("g-toast", canvas), nullptr);
+  EXPECT_THROW(Loader().Instantiate<Marker>("g-unknown", canvas), rt::ArgumentException);
+  auto many = Loader().LoadManyAsync({"g-popup", "g-toast", "g-unknown"}, [] {});
+  Finish(many);
+  EXPECT_TRUE(many.IsCompletedSuccessfully());
+  int called = 0;
+  auto none = Loader().LoadManyAsync({}, [&] { ++called; });
+  EXPECT_TRUE(none.IsCompletedSuccessfully());
+  EXPECT_EQ(called, 1);
+}
+
+TEST_F(ResourcesLoaderTest, AtlasesLoadOnceAnswerLateRequestsAndPreloadTheirVariant) {
+  eng::Texture2D texture(4, 4);
+  const Bytes png = texture.EncodeToPNG();
+  auto atlasJson = [](const std::string& tag) {
+    return BytesOf("{\"tag\": \"" + tag + "\", \"texture\": \"tex\", \"sprites\": [{\"name\": \"coin\", \"rect\": [0, 0, 2, 2]}]}");
+  };
+  AssetGUIDToPathMP bundles;
+  bundles.AddModify("a-common", AssetDataMP{"Assets/Atlas_Bundle/Common", "Common", "atlas.bundle", false});
+  bundles.AddModify("a-common-low", AssetDataMP{"Assets/Atlas_Bundle/CommonLow", "Common", "atlas.bundle", true});
+  bundles.AddModify("a-icons", AssetDataMP{"Assets/Atlas_Bundle/Icons", "Icons", "atlas.bundle", false});
+  Install({{"atlas.bundle",
+            {},
+            {{"tex", "Texture", png},
+             {"a-common", "SpriteAtlas", atlasJson("Common")},
+             {"a-common-low", "SpriteAtlas", atlasJson("Common")},
+             {"a-icons", "SpriteAtlas", atlasJson("Icons")}}}},
+          bundles);
+
+  auto first = Loader().LoadAtlas("a-common");
+  Finish(first);
+  ASSERT_TRUE(first.GetResult());
+  auto second = Loader().LoadAtlas("a-common");
+  EXPECT_TRUE(second.IsCompletedSuccessfully());
+  EXPECT_EQ(second.GetResult(), first.GetResult());
+  EXPECT_EQ(Loader().CachedSpriteAtlasCount(), 1);
+  Loader().Unload(false);
+  EXPECT_EQ(Loader().CachedSpriteAtlasCount(), 0);
+  EXPECT_TRUE(LoadedBundleNames().empty());
+
+  Loader().SetSpriteAtlasVariant(true);
+  auto preload = Loader().PreLoadSpriteAtlas();
+  Finish(preload);
+  EXPECT_TRUE(preload.IsCompletedSuccessfully());
+  EXPECT_EQ(Loader().CachedSpriteAtlasCount(), 2);
+  EXPECT_EQ(Loader().GetSpriteAtlasGUID("Common"), "a-common-low");
+  EXPECT_EQ(Loader().GetSpriteAtlasGUID("Icons"), "a-icons");
+
+  // The engine's late-binding request is answered by the loader.
+  std::shared_ptr<eng::SpriteAtlas> bound;
+  eng::SpriteAtlasManager::RequestAtlas("Icons", [&](std::shared_ptr<eng::SpriteAtlas> atlas) { bound = atlas; });
+  driver_.TickUntil([&] { return bound != nullptr; }, 10);
+  ASSERT_TRUE(bound);
+  EXPECT_EQ(bound->Tag(), "Icons");
+  eng::LogCapture logs;
+  eng::SpriteAtlasManager::RequestAtlas("Nothing", [](std::shared_ptr<eng::SpriteAtlas>) {});
+  EXPECT_TRUE(logs.Contains(eng::LogLevel::Info, "AsyncAtlasLoad Not Found : Nothing"));
+}
+
+TEST_F(ResourcesLoaderTest, LoadAsyncWithDownloadFetchesAStaleBundleFirst) {
+  AssetGUIDToPathMP map;
+  map.AddModify("g-remote", AssetDataMP{"Assets/Remote_Bundle/Text", "", "remote.bundle", false});
+  Install({{"remote.bundle", {}, {TextEntry("g-remote", "old")}}}, map);
+  // The server has a newer revision, which the current manifest now lists.
+  Bytes fresh = eng::BundleFormat::Write("remote.bundle", {}, {TextEntry("g-remote", "fresh")});
+  Serve("remote.bundle", fresh);
+  *Manager().AssetBundleMpData()->Datas.Find("remote.bundle") = Record("remote.bundle", fresh);
+
+  std::optional<AssetBundleDataMP> record;
+  EXPECT_TRUE(Loader().IsResourcesDownload("g-remote", record));
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->FileName, "remote.bundle");
+  std::string seen;
+  auto load = Loader().LoadAsyncWithDownload<eng::TextAsset>("g-remote", {}, false,
+                                                             [&](std::shared_ptr<eng::TextAsset> t) { seen = t->Text(); });
+  Finish(load);
+  ASSERT_TRUE(load.GetResult());
+  EXPECT_EQ(load.GetResult()->Text(), "fresh");
+  EXPECT_EQ(seen, "fresh");
+  EXPECT_FALSE(Loader().IsResourcesDownload("g-remote", record));
+  EXPECT_FALSE(record);
+}
+
+// The loader may go away while its asynchronous work runs, also from inside its callbacks.
+TEST_F(ResourcesLoaderTest, DestroyingTheLoaderDuringItsWorkIsSafe) {
+  AssetGUIDToPathMP map;
+  map.AddModify("g-main", AssetDataMP{"Assets/Main_Bundle/Text", "", "main.bundle", false});
+  Install({{"main.bundle", {}, {TextEntry("g-main", "main text")}}}, map);
+  enum class When { InsideLoadAsyncCallback, WhileAnAtlasLoads, WhileADownloadRuns };
+  for (When when : {When::InsideLoadAsyncCallback, When::WhileAnAtlasLoads, When::WhileADownloadRuns}) {
+    SCOPED_TRACE(static_cast<int>(when));
+    ResourcesLoader* loader = ResourcesLoader::Instance();
+    ASSERT_NE(loader, nullptr);
+    eng::SceneObject* object = loader->GetSceneObject();
+    if (when == When::InsideLoadAsyncCallback) {
+      auto load = loader->LoadAsync<eng::TextAsset>("g-main", [object](std::shared_ptr<eng::TextAsset>) {
+        eng::DestroyImmediate(object);
+      });
+      Finish(load);
+      EXPECT_TRUE(load.IsCompletedSuccessfully());
+    } else if (when == When::WhileAnAtlasLoads) {
+      auto atlas = loader->LoadAtlas("g-main");
+      eng::DestroyImmediate(object);
+      Finish(atlas);
+      EXPECT_TRUE(atlas.IsCompletedSuccessfully());
+    } else {
+      Bytes fresh = eng::BundleFormat::Write("main.bundle", {}, {TextEntry("g-main", "fresh")});
+      Serve("main.bundle", fresh);
+      *Manager().AssetBundleMpData()->Datas.Find("main.bundle") = Record("main.bundle", fresh);
+      Manager().UnloadBundles(true);
+      auto load = loader->LoadAsyncWithDownload<eng::TextAsset>("g-main");
+      eng::DestroyImmediate(object);
+      Finish(load);
+      EXPECT_TRUE(load.IsCompletedSuccessfully());
+      EXPECT_EQ(load.GetResult(), nullptr);
+    }
+    // A fresh loader for the next case.
+    rt::StaticReset::ResetAll();
+    driver_.ResetWorld();
+    SetUp();
+    Install({{"main.bundle", {}, {TextEntry("g-main", "main text")}}}, map);
+  }
+}
+
+}  // namespace
