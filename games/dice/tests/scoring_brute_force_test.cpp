@@ -75,6 +75,11 @@ std::vector<Hand> Orders(const Hand& sorted) {
   return {sorted, reversed, rotated, shuffled};
 }
 
+std::string StateName(const ::testing::TestParamInfo<QuintzoState>& info) {
+  constexpr const char* kNames[] = {"Open", "Holds50", "Scratched"};
+  return kNames[static_cast<int>(info.param)];
+}
+
 class ScoringBruteForceTest : public ::testing::TestWithParam<QuintzoState> {};
 
 TEST_P(ScoringBruteForceTest, EveryStandardHandScoresAsTheRulesSay) {
@@ -104,9 +109,6 @@ TEST_P(ScoringBruteForceTest, EveryStandardHandScoresAsTheRulesSay) {
 INSTANTIATE_TEST_SUITE_P(QuintzoStates, ScoringBruteForceTest,
                          ::testing::Values(QuintzoState::Open, QuintzoState::Holds50,
                                            QuintzoState::Scratched),
-                         [](const ::testing::TestParamInfo<QuintzoState>& info) {
-                           const char* names[] = {"Open", "Holds50", "Scratched"};
-                           return std::string(names[static_cast<int>(info.param)]);
-                         });
+                         StateName);
 
 }  // namespace
