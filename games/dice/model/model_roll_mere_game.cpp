@@ -106,8 +106,12 @@ std::unique_ptr<Rules_Roll_Mere_Game> Model_Roll_Mere_Game::gameRules() const {
 
 void Model_Roll_Mere_Game::BindDiceToFaceTable() {
   // The table is read at each call, so a replaced table is seen at once.
+  const std::weak_ptr<FaceTableLink> link = faceTableLink_;
   for (YachtDie& die : hand.dice) {
-    die.funcGetCurrentFaces = [this] { return &currentDieFaces; };
+    die.funcGetCurrentFaces = [link]() -> const std::vector<Face_Yacht_Die>* {
+      const std::shared_ptr<FaceTableLink> live = link.lock();
+      return live ? live->faces : nullptr;
+    };
   }
 }
 

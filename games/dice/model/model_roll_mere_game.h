@@ -34,12 +34,14 @@ class Model_Roll_Mere_Game {
   Model_Roll_Mere_Game& operator=(const Model_Roll_Mere_Game& other);
   Model_Roll_Mere_Game(Model_Roll_Mere_Game&& other) noexcept;
   Model_Roll_Mere_Game& operator=(Model_Roll_Mere_Game&& other) noexcept;
+  ~Model_Roll_Mere_Game() = default;
 
   // A new rules object for gameType.
   std::unique_ptr<Rules_Roll_Mere_Game> gameRules() const;
 
   // Binds every die's face function to this model's current face table. Reading a model
-  // from its stored text does this as part of the read.
+  // from its stored text does this as part of the read. A die (or a copy of the hand, as a
+  // score move keeps) that outlives its model shows empty faces.
   void BindDiceToFaceTable();
 
   // With the leagues manager and a configuration for the league id, whether its types hold
@@ -129,6 +131,14 @@ class Model_Roll_Mere_Game {
     v.Member(rt::Field("currentDieFaces", &M::currentDieFaces).Array());
   }
 
+ private:
+  // The dice reach the face table through this link, which lives exactly as long as the
+  // model: a die's function holds it weakly.
+  struct FaceTableLink {
+    const std::vector<Face_Yacht_Die>* faces;
+  };
+  std::shared_ptr<FaceTableLink> faceTableLink_ =
+      std::make_shared<FaceTableLink>(FaceTableLink{&currentDieFaces});
 };
 
 // Stored models are written and read with the engine serializer's style

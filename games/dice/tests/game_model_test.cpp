@@ -158,6 +158,7 @@ TEST_F(GameModelTest, RollsFollowTheStateAndSeed) {
   // The default six-entry custom list is not used: the dice are random sides.
   Apply(second, RollMove());
   EXPECT_EQ(first.hand.GetDiceSideIndexes(), second.hand.GetDiceSideIndexes());
+  EXPECT_TRUE(second.IsValid());
   for (int32_t side : first.hand.GetDiceSideIndexes()) {
     EXPECT_GE(side, 0);
     EXPECT_LT(side, 6);
@@ -191,6 +192,23 @@ TEST_F(GameModelTest, AFourthRollInATurnChangesNothing) {
   EXPECT_TRUE(model.IsWaitingForPlayerToScore());
   // Without a match driver the refusal is silent.
   EXPECT_EQ(log.Count(eng::LogLevel::Error), 0u);
+}
+
+TEST_F(GameModelTest, MovesDescribeThemselves) {
+  Model_Roll_Mere_Game model = dice_hands::ModelShowing(
+      {dice_hands::Number(6), dice_hands::Number(6), Rollmere::Face_Yacht_Die{Rollmere::DieSymbolEnum::Wild},
+       dice_hands::Number(6), Rollmere::Face_Yacht_Die{Rollmere::DieSymbolEnum::Two, Rollmere::DieSymbolEnum::Five}},
+      GameType::Plus);
+  Move_Roll_Mere_Game score = ScoreMove(model, T::Sixes);
+  score.scoreToSave = Scoring_Roll_Mere::GetScore(&model, T::Sixes);
+  score.scoredHand = model.hand;
+  EXPECT_EQ(score.ToString(),
+            "[Move_Roll_Mere_Game] Score slot: Sixes, score = 24, hand = 6, 6, Un-collapsed Wild, 6, 2|5");
+  score.collapsedWildValues = {Rollmere::DieSymbolEnum::Six};
+  EXPECT_EQ(score.ToString(),
+            "[Move_Roll_Mere_Game] Score slot: Sixes, score = 24, hand = 6, 6, 6, 6, 2|5");
+  EXPECT_EQ(RollMove({true, false, true, false, false}).ToString(), "[Move_Roll_Mere_Game] Hold: H-H--");
+  EXPECT_EQ(Move_Roll_Mere_Game().ToString(), "[Move_Roll_Mere_Game] is invalid type");
 }
 
 TEST_F(GameModelTest, InvalidMovesAreLoggedAndChangeNothing) {
@@ -251,6 +269,26 @@ TEST_F(GameModelTest, PlusRulesAndTheirFaces) {
   EXPECT_NE(std::find(standardTypes.begin(), standardTypes.end(), T::BonusQuintzo), standardTypes.end());
   EXPECT_EQ(std::find(plusTypes.begin(), plusTypes.end(), T::BonusQuintzo), plusTypes.end());
   EXPECT_EQ(Rollmere::Rules_Roll_Mere_Game::allPossibleFaces().size(), 6u);
+}
+
+TEST_F(GameModelTest, CopiesSeeTheirOwnFacesAndKeptHandsOutliveTheirModel) {
+  auto model = std::make_unique<Model_Roll_Mere_Game>(GameType::Plus, false, std::nullopt);
+  Move_Roll_Mere_Game roll = RollMove();
+  roll.customDiceValues = {0, 1, 2, 3, 4};
+  Apply(*model, roll);
+  Model_Roll_Mere_Game copy = *model;
+  copy.currentDieFaces[0] = Rollmere::Face_Yacht_Die{Rollmere::DieSymbolEnum::Wild};
+  EXPECT_TRUE(copy.hand.dice[0].IsWild());
+  EXPECT_FALSE(model->hand.dice[0].IsWild());
+  EXPECT_TRUE(copy.IsValid());
+
+  // A score move keeps a copy of the scored hand, which may outlive the model.
+  Move_Roll_Mere_Game score = ScoreMove(*model, T::Chance);
+  score.scoredHand = model->hand;
+  EXPECT_EQ(score.scoredHand.GetDiceValues(), (std::vector<int32_t>{1, 2, 3, 4, 5}));
+  model.reset();
+  EXPECT_TRUE(score.scoredHand.GetDiceValues().empty());
+  EXPECT_EQ(score.scoredHand.ToString(), "DiceHand: [][][][][]");
 }
 
 // Rolls once per turn and scores the first open slot, until the game is over; gives every
