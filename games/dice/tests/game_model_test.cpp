@@ -170,6 +170,69 @@ TEST_F(GameModelTest, RollsFollowTheStateAndSeed) {
   EXPECT_NE(other.hand.GetDiceSideIndexes(), first.hand.GetDiceSideIndexes());
 }
 
+TEST_F(GameModelTest, EveryNewModelHasAFreshSeed) {
+  std::set<int32_t> seeds;
+  for (int i = 0; i < 20; ++i) seeds.insert(Model_Roll_Mere_Game().GetRandomSeed());
+  EXPECT_EQ(seeds.size(), 20u);
+}
+
+TEST_F(GameModelTest, QueriesForBotsAndHints) {
+  using Rollmere::DieSymbolEnum;
+  using dice_hands::Number;
+  const Rollmere::Face_Yacht_Die wild{DieSymbolEnum::Wild};
+  Model_Roll_Mere_Game model =
+      dice_hands::ModelShowing({Number(3), Number(3), Number(5), wild, Number(6)}, GameType::Plus);
+  const std::vector<std::pair<int32_t, int32_t>> counts = {{3, 3}, {6, 2}, {5, 2}, {8, 1},
+                                                           {7, 1}, {4, 1}, {2, 1}, {1, 1}};
+  EXPECT_EQ(model.GetNumDiceMatchingAllNumericValues(), counts);
+  // Sevens and Eights are closed in a game without a league configuration.
+  EXPECT_EQ(model.GetHighestValueDieInHandWithoutScore(), 6);
+  model.allScoreSlots[5].slot.scoredValue = 18;
+  EXPECT_EQ(model.GetHighestValueDieInHandWithoutScore(), 5);
+
+  model.scoredSlotsOrder = {T::Chance, T::BonusQuintzo, T::Fives, T::Quintzo};
+  model.turnIndex = 3;
+  EXPECT_FALSE(model.DidScoreQuintzoOnTurnIndex(0));
+  EXPECT_TRUE(model.DidScoreQuintzoOnTurnIndex(1));
+  EXPECT_TRUE(model.DidScoreQuintzoOnTurnIndex(2));
+  EXPECT_EQ(model.GetNumTurnsSinceLastQuintzo(), 2);
+  model.scoredSlotsOrder = {T::Chance};
+  EXPECT_EQ(model.GetNumTurnsSinceLastQuintzo(), -1);
+}
+
+TEST_F(GameModelTest, HandPotentialCountsTheUpperBonusItWouldEarn) {
+  Model_Roll_Mere_Game model = dice_hands::StandardModelShowing({6, 6, 6, 6, 6});
+  // Sixes 30, three of a kind 30, five of a kind 50, chance 30; closed categories left out.
+  EXPECT_EQ(Logic_Roll_Mere_Game_Model::EvaluateHandPotential(model), 140);
+  model.allScoreSlots[2].slot.scoredValue = 9;
+  model.allScoreSlots[3].slot.scoredValue = 12;
+  model.allScoreSlots[4].slot.scoredValue = 15;
+  EXPECT_EQ(Logic_Roll_Mere_Game_Model::EvaluateHandPotential(model), 140 + 35);
+}
+
+TEST_F(GameModelTest, FacesCompareByDesirability) {
+  using Rollmere::DieSymbolEnum;
+  using dice_hands::Number;
+  const Model_Roll_Mere_Game model;
+  const Rollmere::Face_Yacht_Die wild{DieSymbolEnum::Wild};
+  const Rollmere::Face_Yacht_Die timesTwo{DieSymbolEnum::MultiplyByTwo};
+  const Rollmere::Face_Yacht_Die dual{DieSymbolEnum::Two, DieSymbolEnum::Five};
+  const Rollmere::Face_Yacht_Die one = Number(1), two = Number(2), three = Number(3), six = Number(6);
+  auto compare = [&](const Rollmere::Face_Yacht_Die* a, const Rollmere::Face_Yacht_Die* b) {
+    return Logic_Roll_Mere_Game_Model::CompareFacesByDesirability(model, a, b);
+  };
+  EXPECT_EQ(compare(nullptr, nullptr), 0);
+  EXPECT_LT(compare(nullptr, &six), 0);
+  EXPECT_GT(compare(&wild, &six), 0);
+  EXPECT_GT(compare(&timesTwo, &six), 0);
+  EXPECT_GT(compare(&dual, &six), 0);
+  // 6: 6 x (open Sixes + open three of a kind) + 2 x (one equal table face) = 14; 3 gives 8.
+  EXPECT_GT(compare(&six, &three), 0);
+  // Ones and Twos are closed: 1 gives 3, 2 gives 4.
+  EXPECT_LT(compare(&one, &two), 0);
+  EXPECT_EQ(compare(&six, &six), 0);
+}
+
 TEST_F(GameModelTest, RollingWithEveryDieHeldOnlyCountsTheRoll) {
   Model_Roll_Mere_Game model;
   model.SetRandomSeed(7);
