@@ -516,5 +516,7 @@ void InfinityScrollViewController::AddChild() {
   InfinityScrollView* view = m_InfinityScrollView.Get();
   if (!view || view->m_Prefabs.empty()) return;
   const eng::ObjPtr<InfinityScrollView> alive(view);
-  for (int32_t i = 0; i < m_DataCount && alive; ++i) view->AddChild(view->m_Prefabs.front(), eng::Rect(), {});
+  // Read once: a cell's measuring call may destroy the list and this controller with it.
+  const int32_t count = m_DataCount;
+  for (int32_t i = 0; i < count && alive; ++i) view->AddChild(view->m_Prefabs.front(), eng::Rect(), {});
 }
