@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -347,6 +350,77 @@ TEST_F(WindowStackTest, WindowsDestroyedFromTheirOwnCallbacksLeaveTheStackSound)
     driver_.Tick();
     if (!UIManager::IsValidInstance()) return;  // the manager's case is last
   }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace window_stack_fixture;
+
+// The stored fixture beside this file (paths in __FILE__ are relative to the build folder,
+// two levels above the test program).
+std::string ReadFixture(const std::string& name) {
+  namespace fs = std::filesystem;
+  fs::path source(__FILE__);
+  if (source.is_relative()) source = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / source;
+  std::ifstream in(source.parent_path() / "data" / name);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+TEST_F(WindowStackTest, TheLiveTreeOfAWindowStackMatchesTheStoredDump) {
+  Open("Lobby", {.back = true});
+  TestWindow* popup = Open("Notice", {.popup = true}, eUILayer::SYSTEM);
+  popup->GetSceneObject()->SetName("Notice");
+  const std::string dump = ui_.Dump();
+  const std::string expected = ReadFixture("window_stack_dump.txt");
+  ASSERT_FALSE(expected.empty());
+  EXPECT_EQ(dump, expected);
+}
+
+class LinkedWindow : public TestWindow {
+ public:
+  eng::ObjPtr<eng::Image> _icon;
+  eng::ObjPtr<eng::Image> _hidden;
+  eng::ObjPtr<eng::Image> _missing;
+  eng::ObjPtr<eng::Image> Banner;        // public: not bound
+  eng::ObjPtr<eng::Image> plain;         // no leading underscore: not bound
+  eng::ObjPtr<eng::LayoutRect> _label;   // a child of that name without this type
+
+ protected:
+  void DescribeMembers(eng::MemberVisitor& v) override {
+    TestWindow::DescribeMembers(v);
+    v.Field("_icon", _icon);
+    v.Field("_hidden", _hidden);
+    v.Field("_missing", _missing);
+    v.Field("Banner", Banner, eng::MemberAccess::Public);
+    v.Field("plain", plain);
+    v.Field("_label", _label);
+  }
+};
+
+TEST_F(WindowStackTest, AutoLinkBindsNonPublicUnderscoreFieldsToChildrenOfTheSameName) {
+  LinkedWindow* window = Manager().Add<LinkedWindow>("g-window");
+  ASSERT_NE(window, nullptr);
+  eng::SceneObject* body = window->GetSceneObject()->Find("Body");
+  auto* icon = eng::SceneObject::Create("_icon", body)->AddComponent<eng::Image>();
+  eng::SceneObject* hidden = eng::SceneObject::Create("_hidden", body);
+  auto* hiddenImage = hidden->AddComponent<eng::Image>();
+  hidden->SetActive(false);
+  eng::SceneObject::Create("Banner", body)->AddComponent<eng::Image>();
+  eng::SceneObject::Create("plain", body)->AddComponent<eng::Image>();
+  eng::SceneObject::Create("_label", body)->AddComponent<eng::Image>();
+  eng::SceneObject::Create("_icons", body)->AddComponent<eng::Image>();  // the name must match exactly
+  auto* kept = eng::SceneObject::Create("Elsewhere", body)->AddComponent<eng::Image>();
+  window->_missing = kept;
+
+  window->AutoLink();
+  EXPECT_EQ(window->_icon.Get(), icon);
+  EXPECT_EQ(window->_hidden.Get(), hiddenImage);  // inactive children count
+  EXPECT_EQ(window->_missing.Get(), kept);        // no match keeps the value
+  EXPECT_EQ(window->Banner.Get(), nullptr);
+  EXPECT_EQ(window->plain.Get(), nullptr);
+  EXPECT_EQ(window->_label.Get(), nullptr);
 }
 
 }  // namespace
