@@ -9,6 +9,7 @@
 
 #include "engine/runtime/decimal.h"
 #include "engine/ui/image.h"
+#include "foundation/ui/extension_ui.h"
 #include "foundation/ui/input_manager.h"
 #include "window_stack_fixture.h"
 
@@ -421,6 +422,72 @@ TEST_F(WindowStackTest, AutoLinkBindsNonPublicUnderscoreFieldsToChildrenOfTheSam
   EXPECT_EQ(window->Banner.Get(), nullptr);
   EXPECT_EQ(window->plain.Get(), nullptr);
   EXPECT_EQ(window->_label.Get(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace window_stack_fixture;
+
+// The UI camera looks at the overlay canvases so that one world unit is one pixel.
+class WindowGeometryTest : public WindowStackTest {
+ protected:
+  void SetUp() override {
+    WindowStackTest::SetUp();
+    eng::Camera* camera = Manager().UICamera();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(960);
+    camera->GetTransform()->SetPosition({540, 960, -10});
+  }
+};
+
+TEST_F(WindowGeometryTest, ATooltipPastTheRightEdgeIsPushedBackByTheOverhang) {
+  TestWindow* window = Open("Tips");
+  auto* tip = eng::SceneObject::Create("Tip", window->GetSceneObject())->AddComponent<eng::LayoutRect>();
+  tip->SetSizeDelta({200, 100});
+  tip->SetPosition({1010, 500, 0});  // right edge at 1110: 30 past the screen
+  const auto moves = Manager().GetMoveDirection(tip);
+  ASSERT_EQ(moves.size(), 1u);
+  EXPECT_EQ(moves[0]._direction, UIManager::eDirection::RIGHT);
+  EXPECT_NEAR(moves[0]._offset, -30.0f, 1e-3f);
+  tip->SetPosition({540, 960, 0});
+  EXPECT_TRUE(Manager().GetMoveDirection(tip).empty());
+  tip->SetSizeDelta({1200, 100});  // wider than the screen: both sides
+  const auto both = Manager().GetMoveDirection(tip);
+  ASSERT_EQ(both.size(), 2u);
+  EXPECT_EQ(both[0]._direction, UIManager::eDirection::LEFT);
+  EXPECT_NEAR(both[0]._offset, 60.0f, 1e-3f);
+  EXPECT_EQ(both[1]._direction, UIManager::eDirection::RIGHT);
+}
+
+TEST_F(WindowGeometryTest, ViewportSizesAreInTheLayersCanvasUnits) {
+  const std::array<eng::Vector2, 4> half{eng::Vector2(0, 0), eng::Vector2(0, 0.5f), eng::Vector2(0.5f, 0.5f),
+                                         eng::Vector2(0.5f, 0)};
+  EXPECT_EQ(Manager().GetViewPortSize(static_cast<eUILayer>(7), half), eng::Vector2(0, 0));
+  eng::Canvas::ForceUpdateCanvases();
+  EXPECT_EQ(Manager().GetViewPortSize(eUILayer::BASE, half), eng::Vector2(540, 960));
+  const eng::Vector3 centre = Manager().GetViewPortCenterPosition(eUILayer::BASE, half);
+  EXPECT_NEAR(centre.x, 270, 1e-2f);
+  EXPECT_NEAR(centre.y, 480, 1e-2f);
+  TestWindow* window = Open("Panel");
+  auto* rect = eng::LayoutRect::Of(window->GetSceneObject());
+  const auto screen = UI::Runtime::Common::ExtensionUI::GetScreenPosition(rect);
+  EXPECT_NEAR(screen[2].x, 1080, 1e-2f);
+  EXPECT_NEAR(screen[2].y, 1920, 1e-2f);
+  const auto viewport = UI::Runtime::Common::ExtensionUI::GetViewPort(rect);
+  EXPECT_NEAR(viewport[2].x, 1, 1e-5f);
+}
+
+TEST_F(WindowStackTest, SetTransBackPlacesOrParksTheBlockerDirectly) {
+  TestWindow* full = Open("Full", {.ignore = true});
+  Manager().SetTransBack(full, true);
+  EXPECT_EQ(BlockerParent(), full->GetSceneObject());
+  EXPECT_TRUE(Manager().InputBg()->Enabled());
+  Manager().SetTransBack(full, false);
+  EXPECT_EQ(BlockerParent(), Manager().GetSceneObject());
+  EXPECT_FALSE(Manager().InputBg()->GetSceneObject()->ActiveSelf());
+  EXPECT_FALSE(Manager().InputBg()->Enabled());
 }
 
 }  // namespace
