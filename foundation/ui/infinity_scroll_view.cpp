@@ -295,45 +295,16 @@ void InfinityScrollView::SortSibling() {
   }
 }
 
-eng::SceneObject* InfinityScrollView::Spawn(const CellAsset& asset) {
-  if (!asset) return nullptr;
-  auto pool = std::find_if(m_ObjectPool.begin(), m_ObjectPool.end(), [&](const Pool& p) { return p.asset == asset; });
-  if (pool == m_ObjectPool.end()) {
-    m_ObjectPool.push_back(Pool{asset, {}});
-  } else {
-    while (!pool->idle.empty()) {
-      eng::ObjPtr<eng::SceneObject> instance = pool->idle.front();
-      pool->idle.erase(pool->idle.begin());
-      if (!instance) continue;
-      instance->SetActive(true);
-      m_SpawnPool.push_back(Spawned{instance, instance.Get(), asset});
-      return instance.Get();
-    }
-  }
-  eng::SceneObject* instance = eng::Instantiate(*asset, nullptr);
-  if (instance) m_SpawnPool.push_back(Spawned{instance, instance, asset});
-  return instance;
-}
+eng::SceneObject* InfinityScrollView::Spawn(const CellAsset& asset) { return m_ObjectPool.Take(asset).instance; }
 
 void InfinityScrollView::Recycle(eng::SceneObject* object, bool destory) {
   if (!object) return;
-  auto spawned = std::find_if(m_SpawnPool.begin(), m_SpawnPool.end(),
-                              [&](const Spawned& s) { return s.identity == object; });
-  if (spawned != m_SpawnPool.end() && !spawned->instance) {
-    m_SpawnPool.erase(spawned);
-    return;
-  }
   if (destory) {
-    if (spawned != m_SpawnPool.end()) m_SpawnPool.erase(spawned);
+    m_ObjectPool.Forget(object);
     eng::DestroyImmediate(object);
     return;
   }
-  if (spawned == m_SpawnPool.end()) return;
-  const Spawned entry = *spawned;
-  m_SpawnPool.erase(spawned);
-  for (Pool& pool : m_ObjectPool) {
-    if (pool.asset == entry.asset) pool.idle.push_back(entry.instance);
-  }
+  if (!m_ObjectPool.Give(object)) return;
   object->SetParent(GetSceneObject(), false);
   object->SetActive(false);
 }
@@ -350,10 +321,7 @@ void InfinityScrollView::ChildClear(bool destory) {
   _endPaddingApplied = false;
 }
 
-void InfinityScrollView::Clear() {
-  m_ObjectPool.clear();
-  m_SpawnPool.clear();
-}
+void InfinityScrollView::Clear() { m_ObjectPool.Clear(); }
 
 void InfinityScrollView::RemoveListener(IInfinityScrollListener* listener) {
   auto it = std::find(_listeners.begin(), _listeners.end(), listener);
@@ -520,3 +488,5 @@ void InfinityScrollViewController::AddChild() {
   const int32_t count = m_DataCount;
   for (int32_t i = 0; i < count && alive; ++i) view->AddChild(view->m_Prefabs.front(), eng::Rect(), {});
 }
+
+void InfinityScrollView::SetMessageObj(eng::SceneObject* object) { m_messageObj = object; }

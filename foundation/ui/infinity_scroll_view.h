@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/instance_pool.h"
 #include "engine/core/component.h"
 #include "engine/math/rect.h"
 #include "engine/math/vector2.h"
@@ -119,7 +120,7 @@ class InfinityScrollView : public eng::Behaviour,
   const std::map<int32_t, eng::ObjPtr<InfinityCell>>& DrawObject() const { return m_DrawObject; }
   const std::vector<CellView>& CellArray() const { return m_CellViewArray; }
   eng::SceneObject* MessageObj() const { return m_messageObj.Get(); }
-  void SetMessageObj(eng::SceneObject* object) { m_messageObj = object; }
+  void SetMessageObj(eng::SceneObject* object);
   int32_t CurIndex() const { return m_CurIndex; }
   int32_t MaxIndex() const { return static_cast<int32_t>(m_CellViewArray.size()) - 1; }
   int32_t DataCount() const { return m_DataCount; }
@@ -178,16 +179,6 @@ class InfinityScrollView : public eng::Behaviour,
   void OnScrollEnd();
   void Notify(void (IInfinityScrollListener::*event)());
 
-  struct Pool {
-    CellAsset asset;
-    std::vector<eng::ObjPtr<eng::SceneObject>> idle;  // first in, first out
-  };
-  struct Spawned {
-    eng::ObjPtr<eng::SceneObject> instance;
-    const eng::SceneObject* identity;
-    CellAsset asset;
-  };
-
   eng::ObjPtr<eng::ScrollView> m_ScrollRect;
   eng::ObjPtr<eng::LayoutRect> m_ScrollRectTransform;
   eng::ObjPtr<eng::LayoutRect> m_ContentRectTransform;
@@ -210,8 +201,9 @@ class InfinityScrollView : public eng::Behaviour,
   float _deceleration = 0.0f;
   // Whether the end padding of the current fill is in the content size already.
   bool _endPaddingApplied = false;
-  std::vector<Pool> m_ObjectPool;
-  std::vector<Spawned> m_SpawnPool;
+  // Both pool maps of the list: idle cells per asset, first in first out, and the cells
+  // handed out.
+  eng::InstancePool m_ObjectPool{eng::InstancePool::Order::FirstInFirstOut};
 };
 
 class InfinityScrollViewController : public eng::Behaviour {

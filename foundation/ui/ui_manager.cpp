@@ -34,6 +34,15 @@ std::shared_ptr<eng::ObjectTemplate> LoadByPath(std::string_view path) {
   return loader ? LoadTemplate(loader->GetPathToGUID(std::string(path))) : nullptr;
 }
 
+// A path under the manager's asset folder.
+std::string PrefabPath(std::string_view name) {
+  std::string path;
+  path.reserve(UIManager::UIPrefabRoot.size() + name.size());
+  path.append(UIManager::UIPrefabRoot);
+  path.append(name);
+  return path;
+}
+
 template <class F>
 void Call(UIBase* window, F&& fn) {
   if (window && window->IsAlive()) eng::CatchAndLog([&] { fn(*window); });
@@ -46,7 +55,7 @@ void UIManager::AwakeInternal() { Initialized(); }
 eng::SceneObject* UIManager::Element() { return GetSceneObject(); }
 
 void UIManager::Initialized() {
-  const std::string rootPath = std::string(UIPrefabRoot) + "UIRoot";
+  const std::string rootPath = ui_manager_detail::PrefabPath("UIRoot");
   if (auto asset = ui_manager_detail::LoadByPath(rootPath)) {
     _rootObject = eng::Instantiate(*asset, Element(), true);
   } else {
@@ -71,7 +80,7 @@ eng::Camera* UIManager::UICamera() {
 
 TransparentInputBG* UIManager::InputBg() {
   if (_inputBG) return _inputBG.Get();
-  auto asset = ui_manager_detail::LoadByPath(std::string(UIPrefabRoot) + "TransparentInputBG");
+  auto asset = ui_manager_detail::LoadByPath(ui_manager_detail::PrefabPath("TransparentInputBG"));
   eng::SceneObject* instance = asset ? eng::Instantiate(*asset, nullptr) : nullptr;
   TransparentInputBG* blocker = instance ? instance->GetComponent<TransparentInputBG>() : nullptr;
   if (!blocker) {
@@ -120,7 +129,7 @@ eng::Canvas* UIManager::GetCanvas(eUILayer layer) {
 eng::Canvas* UIManager::CreateCanvas(eUILayer layer) {
   eng::SceneObject* parent = _rootObject ? _rootObject.Get() : Element();
   eng::SceneObject* object = nullptr;
-  if (auto asset = ui_manager_detail::LoadByPath(std::string(UIPrefabRoot) + "Canvas")) {
+  if (auto asset = ui_manager_detail::LoadByPath(ui_manager_detail::PrefabPath("Canvas"))) {
     object = eng::Instantiate(*asset, parent);
   }
   if (!object) {
@@ -198,49 +207,22 @@ UIBase* UIManager::CreateUI(const std::string& guid, eng::Canvas* canvas, eng::C
 }
 
 eng::SceneObject* UIManager::Spawn(const std::shared_ptr<eng::ObjectTemplate>& asset, eng::SceneObject* parent) {
-  if (!asset) return nullptr;
-  auto pool = std::find_if(m_ObjectPool.begin(), m_ObjectPool.end(),
-                           [&](const PoolEntry& entry) { return entry.asset == asset; });
-  if (pool == m_ObjectPool.end()) {
-    m_ObjectPool.push_back(PoolEntry{asset, {}});
-  } else {
-    while (!pool->idle.empty()) {
-      eng::ObjPtr<eng::SceneObject> instance = pool->idle.back();
-      pool->idle.pop_back();
-      if (!instance) continue;  // destroyed while it waited
-      if (parent) {
-        instance->SetParent(parent, false);
-        instance->GetTransform()->SetLocalPosition(eng::Vector3());
-      }
-      instance->SetActive(true);
-      m_SpawnPool.push_back(SpawnEntry{instance, instance.Get(), asset});
-      return instance.Get();
-    }
+  const eng::InstancePool::Taken taken = m_ObjectPool.Take(asset, parent);
+  if (taken.reused && parent) {
+    taken.instance->SetParent(parent, false);
+    taken.instance->GetTransform()->SetLocalPosition(eng::Vector3());
   }
-  eng::SceneObject* instance = eng::Instantiate(*asset, parent, false);
-  if (instance) m_SpawnPool.push_back(SpawnEntry{instance, instance, asset});
-  return instance;
+  return taken.instance;
 }
 
 void UIManager::Recycle(eng::SceneObject* object, bool destory) {
   if (!object) return;
-  auto spawned = std::find_if(m_SpawnPool.begin(), m_SpawnPool.end(),
-                              [&](const SpawnEntry& entry) { return entry.identity == object; });
-  if (spawned != m_SpawnPool.end() && !spawned->instance) {
-    m_SpawnPool.erase(spawned);  // destroyed while handed out: only forgotten, never touched
-    return;
-  }
   if (destory) {
-    if (spawned != m_SpawnPool.end()) m_SpawnPool.erase(spawned);
+    m_ObjectPool.Forget(object);
     eng::Destroy(object);
     return;
   }
-  if (spawned == m_SpawnPool.end()) return;
-  const SpawnEntry entry = *spawned;
-  m_SpawnPool.erase(spawned);
-  for (PoolEntry& pool : m_ObjectPool) {
-    if (pool.asset == entry.asset) pool.idle.push_back(entry.instance);
-  }
+  if (!m_ObjectPool.Give(object)) return;  // not handed out by the pool: left alone
   object->SetParent(Element(), false);
   object->SetActive(false);
 }
@@ -313,19 +295,15 @@ void UIManager::Clear(bool destory, const std::vector<const std::type_info*>* ig
     });
   }
   if (destory) {
-    for (PoolEntry& pool : m_ObjectPool) {
-      for (const auto& instance : pool.idle) eng::Destroy(instance);
-    }
-    m_ObjectPool.clear();
+    for (eng::SceneObject* instance : m_ObjectPool.Idle()) eng::Destroy(instance);
+    m_ObjectPool.ClearIdle();
   }
 }
 
 void UIManager::Destroy(UIBase* window) {
   if (!window || !window->IsAlive()) return;
   eng::SceneObject* element = window->GetSceneObject();
-  const bool spawned = std::any_of(m_SpawnPool.begin(), m_SpawnPool.end(),
-                                   [&](const SpawnEntry& entry) { return entry.identity == element; });
-  if (spawned) {
+  if (m_ObjectPool.IsHandedOut(element)) {
     eng::Log::Error("UIManager.Destroy " + element->Name() + " is in SpawnPool. Call Remove() first.");
     return;
   }
@@ -333,9 +311,7 @@ void UIManager::Destroy(UIBase* window) {
     eng::Log::Error("UIManager.Destroy " + element->Name() + " is in uiLists. Call Remove() first.");
     return;
   }
-  for (PoolEntry& pool : m_ObjectPool) {
-    std::erase_if(pool.idle, [&](const eng::ObjPtr<eng::SceneObject>& o) { return o.Unchecked() == element; });
-  }
+  m_ObjectPool.RemoveIdle(element);
   eng::Destroy(element);
 }
 
@@ -344,7 +320,6 @@ void UIManager::DropDestroyed() {
   for (LayerEntry& entry : _layers) {
     dropped |= std::erase_if(entry.windows, [](const eng::ObjPtr<UIBase>& w) { return !w; }) > 0;
   }
-  std::erase_if(m_SpawnPool, [](const SpawnEntry& entry) { return !entry.instance; });
   // A destroyed window may have taken the blocker with it, or left it behind a window that
   // is no longer the top.
   if (dropped && !pending_.window) FollowTopWindow();

@@ -25,6 +25,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/assets/instance_pool.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 #include "foundation/core/singleton_mono.h"
@@ -139,15 +140,6 @@ class UIManager : public Util::Runtime::SingletonMono<UIManager> {
     eng::ObjPtr<eng::Canvas> canvas;
     std::vector<eng::ObjPtr<UIBase>> windows;
   };
-  struct PoolEntry {
-    std::shared_ptr<eng::ObjectTemplate> asset;
-    std::vector<eng::ObjPtr<eng::SceneObject>> idle;
-  };
-  struct SpawnEntry {
-    eng::ObjPtr<eng::SceneObject> instance;
-    const eng::SceneObject* identity;
-    std::shared_ptr<eng::ObjectTemplate> asset;
-  };
   using WindowFactory = UIBase* (*)(eng::SceneObject&);
 
   template <class T>
@@ -181,7 +173,7 @@ class UIManager : public Util::Runtime::SingletonMono<UIManager> {
   // Puts the blocker behind BlockerTarget(), or parks it.
   void FollowTopWindow();
   void ParkBlocker();
-  // Takes windows destroyed without Remove off their stacks (and out of the pool).
+  // Takes windows destroyed without Remove off their stacks.
   void DropDestroyed();
   eng::SceneObject* Element();
 
@@ -198,8 +190,9 @@ class UIManager : public Util::Runtime::SingletonMono<UIManager> {
   std::deque<LayerEntry> _layers;
   eng::ObjPtr<TransparentInputBG> _inputBG;
   eng::ObjPtr<eng::Camera> _uiCamera;
-  std::vector<PoolEntry> m_ObjectPool;
-  std::vector<SpawnEntry> m_SpawnPool;
+  // Both pool maps of the Part: closed instances per asset, last in first out, and the
+  // instances handed out.
+  eng::InstancePool m_ObjectPool{eng::InstancePool::Order::LastInFirstOut};
   Pending pending_;
   std::vector<const UIBase*> closing_;
 };
