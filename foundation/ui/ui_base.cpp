@@ -5,7 +5,8 @@
 #include "foundation/ui/ui_manager.h"
 
 void UIBase::Remove() {
-  if (UIManager* manager = UIManager::Instance()) manager->Remove(this, false);
+  // Without a manager the window is on no stack; none is created for it.
+  if (UIManager::IsValidInstance()) UIManager::Instance()->Remove(this, false);
 }
 
 eng::CanvasGroup* UIBase::CG() {
