@@ -252,6 +252,37 @@ TEST_F(InfinityScrollViewTest, SnappingSearchOffsetsOutsideTheCellsAreClamped) {
   }
 }
 
+TEST_F(InfinityScrollViewTest, AStretchingCellBecomesOneViewportAndDragsReportTheEnd) {
+  eng::TemplateRegistry::Register("PageCell", [] {
+    eng::SceneObject* cell = eng::SceneObject::Create("PageCell");
+    auto* rect = cell->AddComponent<eng::LayoutRect>();
+    rect->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    cell->AddComponent<TestCell>();
+    return cell;
+  });
+  InfinityScrollView* view = MakeList({});
+  view->AddChild(std::make_shared<eng::ObjectTemplate>("Assets/UI/PageCell.prefab", "PageCell"), eng::Rect(0, 0, 400, 800), {});
+  view->AddChild(cellAsset_, eng::Rect(), {});
+  view->ReLoadData();
+  EXPECT_EQ(view->DrawObject().at(0)->RectTrans()->SizeDelta(), eng::Vector2(400, 800));
+  EXPECT_EQ(view->DrawObject().at(0)->GetSceneObject()->Name(), "PageCell_Cell_0");
+  EXPECT_EQ(view->EndScrollPos(), eng::Vector2(0, 100));
+
+  int begin = 0, moves = 0, ends = 0;
+  view->m_BeginScrollCallback = [&] { ++begin; };
+  view->m_ScrollCallback = [&] { ++moves; };
+  view->m_EndScrollCallback = [&] { ++ends; };
+  eng::PointerEventData data;
+  view->OnBeginDrag(data);
+  view->OnDrag(data);  // at the start: not the end
+  view->ContentsRectTransform()->SetAnchoredPosition({0, 100});
+  view->OnDrag(data);
+  view->OnDrag(data);
+  EXPECT_EQ(begin, 1);
+  EXPECT_EQ(moves, 3);
+  EXPECT_EQ(ends, 2);  // on every drag event while at the end
+}
+
 class OwnerScreen : public eng::Behaviour {
  public:
   int selected = 0;

@@ -479,6 +479,26 @@ TEST_F(WindowGeometryTest, ViewportSizesAreInTheLayersCanvasUnits) {
   EXPECT_NEAR(viewport[2].x, 1, 1e-5f);
 }
 
+TEST_F(WindowStackTest, TheFrameUpdatesWindowsBottomUpAndSkipsTheOneThatMovesIntoAClosedPlace) {
+  Log updates;
+  TestWindow* a = Open("A");
+  TestWindow* b = Open("B");
+  TestWindow* c = Open("C", {}, eUILayer::SYSTEM);
+  for (TestWindow* w : {a, b, c}) w->onUpdate = [&updates](TestWindow& self) { updates.push_back(self.Label()); };
+  driver_.Tick();
+  EXPECT_EQ(updates, (Log{"A", "B", "C"}));
+  updates.clear();
+  a->onUpdate = [&updates](TestWindow& self) {
+    updates.push_back(self.Label());
+    self.Remove();
+  };
+  driver_.Tick();
+  EXPECT_EQ(updates, (Log{"A", "C"}));  // B moved into A's place during the walk
+  updates.clear();
+  driver_.Tick();
+  EXPECT_EQ(updates, (Log{"B", "C"}));
+}
+
 TEST_F(WindowStackTest, SetTransBackPlacesOrParksTheBlockerDirectly) {
   TestWindow* full = Open("Full", {.ignore = true});
   Manager().SetTransBack(full, true);
