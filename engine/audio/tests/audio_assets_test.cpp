@@ -76,7 +76,7 @@ TEST(WavInfoTest, ReadsTheFormatAndCountsFrames) {
 
 TEST(WavInfoTest, RejectsWhatIsNoWavOrIsCutShort) {
   std::vector<uint8_t> cut = Wav(1, 1000, 16, 100);
-  cut.resize(cut.size() - 10);
+  cut.erase(cut.end() - 10, cut.end());
   std::vector<uint8_t> not_riff = Wav(1, 1000, 16, 10);
   not_riff[0] = 'X';
   std::vector<uint8_t> zero_rate = Wav(1, 0, 16, 10);
