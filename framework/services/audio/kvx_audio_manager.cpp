@@ -351,6 +351,25 @@ void KVXAudioManager::DoUpdate(KVXTimeVals argTimeVals) {
   }
 }
 
+// ---- sequences ----
+
+void AddAudioHookToSequence(Animations::KVXTweenSequencer& sequence, const KVXAudioHookPtr& hook, float argDelay,
+                            int32_t argNumTimesToPlay) {
+  auto request = std::make_shared<KVXAudioRequestPtr>();
+  sequence.AddStep(
+      [hook, argDelay, argNumTimesToPlay, request](std::function<void()> done) {
+        KVXAudioManager* manager = KVXAudioManager::instance().Get();
+        if (manager == nullptr) {
+          done();
+          return;
+        }
+        *request = manager->PlayAudioHook(hook, [done] { done(); }, argDelay, argNumTimesToPlay);
+      },
+      [request](bool argCallComplete) {
+        if (KVXAudioManager* manager = KVXAudioManager::instance().Get()) manager->StopRequest(*request, argCallComplete);
+      });
+}
+
 // ---- particle sounds ----
 
 void KVXParticleAudioBase::Start() {

@@ -11,6 +11,7 @@
 #include "engine/audio/audio_clock.h"
 #include "engine/core/scene_object.h"
 #include "engine/fx/particle_system.h"
+#include "framework/ui/kvx_tween_sequencer.h"
 #include "testing/frame_driver.h"
 
 namespace {
@@ -382,6 +383,43 @@ TEST_F(AudioManagerTest, ParticlesPlayOneSoundAFrameWhenTheirCountChanges) {
   EXPECT_EQ(deaths(), 1);
   Frame();
   EXPECT_EQ(births() + deaths(), 2);
+}
+
+TEST_F(AudioManagerTest, SoundsAreStepsOfATweenSequence) {
+  struct Case {
+    const char* name;
+    bool cancel;
+    bool callCompletions;
+    int soundCallbacks;
+  };
+  const Case cases[] = {{"played out", false, false, 1}, {"cancelled quietly", true, false, 0},
+                        {"cancelled with completions", true, true, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    KVX::Animations::KVXTweenSequencer sequence;
+    std::vector<std::string> log;
+    sequence.onSequenceCompleted = [&log](bool cancelled, bool) { log.push_back(cancelled ? "cancelled" : "done"); };
+    KVXAudioHookPtr hook = Hook(0.5);
+    int soundCallbacks = 0;
+    KVX::Audio::AddAudioHookToSequence(sequence, hook);
+    // A second step that reports the sound's own end.
+    sequence.AddStep([&soundCallbacks, hook, this](std::function<void()> done) {
+      manager_->PlayAudioHook(hook, [&soundCallbacks, done] { ++soundCallbacks; done(); });
+    }, [this, hook](bool callComplete) { manager_->StopRequestsForAudioHook(hook, callComplete); });
+    sequence.StartSequence();
+    ASSERT_EQ(RequestsOf(hook), 2);
+    Frame();
+    if (c.cancel) {
+      sequence.CancelSequence(false, c.callCompletions);
+      EXPECT_EQ(RequestsOf(hook), 0);
+      EXPECT_EQ(log, std::vector<std::string>{"cancelled"});
+    } else {
+      RunUntil(eng::AudioClock::Now() + 0.6);
+      EXPECT_EQ(log, std::vector<std::string>{"done"});
+    }
+    EXPECT_EQ(soundCallbacks, c.soundCallbacks);
+    Frame();
+  }
 }
 
 }  // namespace
