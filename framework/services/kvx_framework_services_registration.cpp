@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include "engine/audio/audio_assets.h"
 #include "framework/core/base/kvx_framework_services_port.h"
+#include "framework/services/localization/localization_assets.h"
 #include "framework/services/localization/kvx_localization.h"
 #include "framework/services/kvx_networking_manager.h"
 
@@ -28,6 +30,11 @@ class ServicesPort final : public KVXFrameworkServicesPort {
 void InstallFrameworkServicesPort() {
   KVXFrameworkServicesPort::Install(
       std::make_shared<kvx_framework_services_registration_detail::ServicesPort>());
+}
+
+void RegisterFrameworkServicesAssets() {
+  eng::RegisterAudioAssets();
+  Localization::RegisterLocalizationAssets();
 }
 
 }  // namespace KVX

@@ -422,4 +422,34 @@ TEST_F(AudioManagerTest, SoundsAreStepsOfATweenSequence) {
   }
 }
 
+class SilentAudioManager : public KVXAudioManager {
+ public:
+  bool isAudioEnabled() const override { return false; }
+};
+
+TEST(AudioManagerSwitchedOffTest, NoSoundPlaysAndPreloadsNeedAsking) {
+  testing_support::FrameDriver driver;
+  eng::SceneObject::Create("Audio")->AddComponent<SilentAudioManager>();
+  auto hook = std::make_shared<KVXAudioHook>(std::make_shared<eng::AudioClip>("c", 100, 1, 1000), false);
+  int completed = 0;
+  EXPECT_FALSE(hook->Play([&completed] { ++completed; }));
+  EXPECT_EQ(completed, 1);
+  hook->Preload();
+  EXPECT_FALSE(hook->IsClipLoaded());
+  KVX::Audio::KVXAudioHookArrayExtensions::PreloadAll({hook, nullptr}, true);
+  EXPECT_TRUE(hook->IsClipLoaded());
+  KVXAudioManager::instance()->UnloadAudioHook(hook);
+  EXPECT_FALSE(hook->IsClipLoaded());
+}
+
+TEST(AudioManagerSwitchedOffTest, WithoutAManagerHooksCallBackAtOnce) {
+  testing_support::FrameDriver driver;
+  auto hook = std::make_shared<KVXAudioHook>(std::make_shared<eng::AudioClip>("c", 100, 1, 1000), false);
+  auto hooks = std::make_shared<std::vector<KVXAudioHookPtr>>(std::vector<KVXAudioHookPtr>{hook});
+  int completed = 0;
+  EXPECT_FALSE(hook->Play([&completed] { ++completed; }));
+  EXPECT_FALSE(KVX::Audio::KVXAudioHookArrayExtensions::PlayNextRandom(hooks, [&completed] { ++completed; }));
+  EXPECT_EQ(completed, 2);
+}
+
 }  // namespace

@@ -222,4 +222,38 @@ TEST_F(KVXLocalizationTest, LanguageListsHaveTheCodesInTheirNames) {
   EXPECT_EQ(codes[13], "ZH-HANT");
 }
 
+TEST(LocalizationLanguageAssetTest, TableSetUpFromItsLists) {
+  struct Case {
+    const char* name;
+    std::vector<int32_t> keys;
+    std::vector<std::string> texts;
+    int entries;  // in the map afterwards (it held one entry, key 9, before)
+  };
+  const Case cases[] = {{"pairs", {1, 2}, {"a", "b"}, 2},
+                        {"empty lists", {}, {}, 0},
+                        {"lengths differ: map kept", {1, 2}, {"a"}, 1},
+                        {"a key twice stops there", {1, 2, 1, 3}, {"a", "b", "c", "d"}, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    KVX::Localization::LocalizationLanguageAsset table;
+    table.translationValues.Add(9, "old");
+    table.keys = c.keys;
+    table.translations = c.texts;
+    table.OnAfterDeserialize();
+    EXPECT_EQ(table.translationValues.Count(), c.entries);
+  }
+  KVX::Localization::LocalizationLanguageAsset table;
+  table.translationValues.Add(5, "five");
+  table.translationValues.Add(-2, "minus two");
+  table.OnBeforeSerialize();
+  EXPECT_EQ(table.keys, (std::vector<int32_t>{5, -2}));
+  EXPECT_EQ(table.translations, (std::vector<std::string>{"five", "minus two"}));
+  EXPECT_EQ(table.GetTranslation(77), nullptr);
+  EXPECT_FALSE(KVX::Localization::LocalizationLanguageAsset::FromJson(rt::Json::Parse(R"({"Keys": [1]})")));
+  EXPECT_FALSE(KVX::Localization::LocalizationLanguageAsset::FromJson(
+      rt::Json::Parse(R"({"Keys": ["1"], "Translations": ["a"]})")));
+  EXPECT_FALSE(KVX::Localization::LocalizationLanguageAsset::FromJson(
+      rt::Json::Parse(R"({"Keys": [4294967296], "Translations": ["a"]})")));
+}
+
 }  // namespace
