@@ -147,7 +147,11 @@ void SnapTo(eng::ScrollView* scrollView, eng::LayoutRect* child) {
   const eng::Transform* view = scrollView->GetTransform();
   const eng::Vector3 c = view->InverseTransformPoint(content->Position());
   const eng::Vector3 d = view->InverseTransformPoint(child->Position());
-  content->SetAnchoredPosition({scrollView->Horizontal() ? c.x - d.x : c.x, scrollView->Vertical() ? c.y - d.y : c.y});
+  // An axis that does not scroll keeps the content's anchored position (the content's place
+  // in the view is not an anchored position unless it is anchored at the view's pivot).
+  const eng::Vector2 kept = content->AnchoredPosition();
+  content->SetAnchoredPosition(
+      {scrollView->Horizontal() ? c.x - d.x : kept.x, scrollView->Vertical() ? c.y - d.y : kept.y});
 }
 
 eng::Vector2 GetChildAnchoredPosition(eng::ScrollView* scrollView, const eng::LayoutRect* child, float topPadding,

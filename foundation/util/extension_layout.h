@@ -83,6 +83,8 @@ eng::Rect SwitchRectTransform(const eng::Rect& localRect, const eng::LayoutRect*
 eng::Vector2 GetTouchedScreenPosRatio(eng::Vector2 screenPosition);
 ScrollMoveDirectionType GetScrollMoveDirection(bool vertical, eng::Vector2 from, eng::Vector2 to);
 
+// Moves the content so that the child's pivot comes to the content's own place, on the axes
+// that scroll; the other axis keeps its anchored position.
 void SnapTo(eng::ScrollView* scrollView, eng::LayoutRect* child);
 eng::Vector2 GetChildAnchoredPosition(eng::ScrollView* scrollView, const eng::LayoutRect* child, float topPadding,
                                       float bottomPadding);
