@@ -6,6 +6,7 @@
 #include "engine/math/quaternion.h"
 #include "engine/math/rect.h"
 #include "engine/platform/screen.h"
+#include "engine/runtime/exception.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/scroll_view.h"
@@ -65,6 +66,8 @@ TEST_F(LayoutConversionsTest, SwitchRectTransformCarriesBothCornersThroughWorldS
     eng::DestroyImmediate(dst->GetSceneObject());
   }
   ExpectRect(Ext::SwitchRectTransform(eng::Rect(0, 0, 0, 0), src, src), {0, 0, 0, 0});
+  EXPECT_THROW(Ext::SwitchRectTransform(eng::Rect(10, 20, 30, 40), nullptr, src), rt::NullReferenceException);
+  EXPECT_THROW(Ext::SwitchRectTransform(eng::Rect(10, 20, 30, 40), src, nullptr), rt::NullReferenceException);
 }
 
 // The root is 400 × 200 with its pivot at (0.25, 0.5): its rectangle runs from (−100, −100)
@@ -94,6 +97,8 @@ TEST_F(LayoutConversionsTest, AnchoredPositionByLocalPositionPlacesAnElementAnch
     EXPECT_EQ(eng::Vector2(marker->LocalPosition().x, marker->LocalPosition().y), target);
     eng::DestroyImmediate(marker->GetSceneObject());
   }
+  EXPECT_THROW(Ext::GetAnchoredPositionByLocalPosition(nullptr, PivotPresets::TopLeft, target),
+               rt::NullReferenceException);
 }
 
 // A 400 × 500 view at the origin; its content (400 × 2000, anchored and pivoted at the top
@@ -146,6 +151,15 @@ TEST_F(SnapToTest, TheChildComesToTheContentsPlaceOnTheAxesThatScroll) {
       EXPECT_EQ(eng::Vector2(topLeft.x, topLeft.y), eng::Vector2(-200, 250));
     }
   }
+}
+
+TEST_F(SnapToTest, AMissingViewContentOrChildIsAnErrorAndMovesNothing) {
+  content_->SetAnchoredPosition({0, 300});
+  EXPECT_THROW(Ext::SnapTo(nullptr, row_), rt::NullReferenceException);
+  EXPECT_THROW(Ext::SnapTo(scroll_, nullptr), rt::NullReferenceException);
+  scroll_->SetContent(nullptr);
+  EXPECT_THROW(Ext::SnapTo(scroll_, row_), rt::NullReferenceException);
+  EXPECT_EQ(content_->AnchoredPosition(), eng::Vector2(0, 300));
 }
 
 // A screen canvas (1080 × 1920, centred at world (540, 960)) and an element 100 × 100
