@@ -11,6 +11,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/math/rect.h"
 #include "engine/platform/screen.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/layout_rect.h"
 #include "foundation/ui/resolution_manager.h"
 #include "window_stack_fixture.h"
@@ -159,6 +160,24 @@ TEST_F(WindowQueriesTest, MaxCornersAreTheOutermostCornersOfTheActiveHierarchy) 
   make("Inner", tall->GetSceneObject(), {10, 10});  // at z 7 with its parent
   EXPECT_EQ(Manager().GetMaxRectTransformCorners(parent), expected);
   EXPECT_EQ(Manager().GetMaxRectTransformCorners(nullptr), (std::array<eng::Vector3, 4>{}));
+}
+
+// A full-screen window on the 1080 × 1920 screen canvas has its lower-left corner at the
+// world origin; that corner is a found corner like any other.
+TEST_F(WindowQueriesTest, MaxCornersOfAFullScreenWindowKeepItsCornerAtTheOrigin) {
+  TestWindow* window = Open("Full");
+  eng::Canvas::ForceUpdateCanvases();
+  eng::LayoutRect* rect = eng::LayoutRect::Of(window->GetSceneObject());
+  ASSERT_EQ(rect->WorldCorners()[0], eng::Vector3(0, 0, 0));
+  auto* button = eng::SceneObject::Create("Button", window->GetSceneObject())->AddComponent<eng::LayoutRect>();
+  button->SetSizeDelta({100, 100});
+  button->SetPosition({600, 1000, 0});
+  EXPECT_EQ(Manager().GetMaxRectTransformCorners(rect), rect->WorldCorners());  // the button lies inside
+
+  button->SetPosition({-40, 1000, 0});  // 90 past the left edge
+  const std::array<eng::Vector3, 4> expected{eng::Vector3(-90, 0, 0), eng::Vector3(-90, 1920, 0),
+                                             eng::Vector3(1080, 1920, 0), eng::Vector3(1080, 0, 0)};
+  EXPECT_EQ(Manager().GetMaxRectTransformCorners(rect), expected);
 }
 
 // The screen is 1080 × 1920; a letterboxed UI camera draws on 90 % of its height (1728 px).
