@@ -75,4 +75,29 @@ void BM_PlayerPrefsLoad1000(benchmark::State& state) {
 }
 BENCHMARK(BM_PlayerPrefsLoad1000);
 
+// The store's own work without the files: the text, the cipher and Base64, each way. What a
+// save or load costs beyond these is the file system's (a save replaces two files durably).
+void BM_PlayerPrefsEncode1000(benchmark::State& state) {
+  BenchFolder folder;
+  KVX::KVXPlayerPrefs prefs(folder.Path());
+  Fill(prefs);
+  for (auto _ : state) benchmark::DoNotOptimize(prefs.SerializeAndEncrypt());
+  state.SetItemsProcessed(state.iterations() * 1000);
+}
+BENCHMARK(BM_PlayerPrefsEncode1000);
+
+void BM_PlayerPrefsDecode1000(benchmark::State& state) {
+  BenchFolder folder;
+  KVX::KVXPlayerPrefs prefs(folder.Path());
+  Fill(prefs);
+  const rt::NStr encrypted(prefs.SerializeAndEncrypt());
+  KVX::KVXPlayerPrefs loaded(folder.Path());
+  for (auto _ : state) {
+    loaded.DeleteAll();
+    benchmark::DoNotOptimize(loaded.DecryptAndDeserialize(encrypted));
+  }
+  state.SetItemsProcessed(state.iterations() * 1000);
+}
+BENCHMARK(BM_PlayerPrefsDecode1000);
+
 }  // namespace

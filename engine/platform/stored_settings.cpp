@@ -9,8 +9,8 @@
 #include <variant>
 
 #include "engine/core/log.h"
+#include "engine/platform/atomic_file.h"
 #include "engine/platform/application.h"
-#include "engine/platform/durable_file.h"
 #include "engine/runtime/exception.h"
 #include "engine/runtime/static_reset.h"
 
@@ -177,6 +177,19 @@ std::variant<std::map<std::string, Value, std::less<>>, std::string> Parse(std::
   return entries;
 }
 
+[[noreturn]] void ThrowIo(const std::string& what, const std::string& path, int error) {
+  throw rt::IOException(what + " '" + path + "': " + std::strerror(error));
+}
+
+void ReplaceFile(const std::string& path, std::string_view contents,
+                 const std::function<void()>& before_replace) {
+  std::filesystem::path target(path);
+  std::error_code error;
+  if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), error);
+  if (error) ThrowIo("Could not create the folder of", path, error.value());
+  WriteFileAtomically(path, contents, before_replace);
+}
+
 struct SharedStore {
   std::mutex mutex;
   std::unique_ptr<StoredSettings> store;
@@ -319,7 +332,7 @@ void StoredSettings::DeleteAll() {
 void StoredSettings::Save() {
   impl_->EnsureLoaded();
   if (!impl_->dirty) return;
-  DurableFile::Replace(
+  stored_settings_detail::ReplaceFile(
       impl_->path, stored_settings_detail::Serialize(impl_->entries), impl_->before_replace);
   impl_->dirty = false;
 }

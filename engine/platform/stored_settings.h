@@ -53,8 +53,8 @@ class StoredSettings {
   const std::string& FilePath() const;
 
   // Test hook: runs inside Save after the new contents are written and flushed to the
-  // temporary file, just before it replaces the old file. Throwing from it stops Save where
-  // a crash would (the temporary file stays behind, the old file is untouched).
+  // temporary file, just before it replaces the old file. Throwing from it stops Save there
+  // (the temporary file is removed, the old file is untouched).
   void SetBeforeReplaceHookForTesting(std::function<void()> hook);
 
  private:

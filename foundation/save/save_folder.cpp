@@ -2,10 +2,10 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
+#include "engine/platform/atomic_file.h"
 #include "engine/runtime/exception.h"
 
 #include <algorithm>
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -15,29 +15,9 @@ namespace save_files {
 namespace fs = std::filesystem;
 
 void WriteReplacing(const std::string& path, std::span<const uint8_t> bytes) {
-  static std::atomic<unsigned> counter{0};
-  const fs::path target(path);
-  fs::path temporary = target;
-  temporary += ".tmp" + std::to_string(counter.fetch_add(1));
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) throw rt::IOException("Could not find a part of the path '" + path + "'.");
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) {
-      out.close();
-      std::error_code ignored;
-      fs::remove(temporary, ignored);
-      throw rt::IOException("Could not write the file '" + path + "'.");
-    }
-  }
-  std::error_code error;
-  fs::rename(temporary, target, error);
-  if (error) {
-    std::error_code ignored;
-    fs::remove(temporary, ignored);
-    throw rt::IOException("Could not replace the file '" + path + "': " + error.message());
-  }
+  eng::WriteFileAtomically(path, bytes);
+  // What an interrupted save left beside its file goes with the next save into the folder.
+  eng::RemoveAtomicLeftovers(fs::path(path).parent_path().string());
 }
 
 std::vector<uint8_t> ReadAll(const std::string& path) {
@@ -114,7 +94,8 @@ std::vector<std::string> SaveFolder::GetAllName() const {
   std::vector<std::string> names;
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(DataPath(), error)) {
-    if (entry.is_regular_file()) names.push_back(entry.path().filename().string());
+    std::string name = entry.path().filename().string();
+    if (entry.is_regular_file() && !eng::IsAtomicTemporaryName(name)) names.push_back(std::move(name));
   }
   std::sort(names.begin(), names.end());
   return names;

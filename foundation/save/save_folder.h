@@ -1,7 +1,7 @@
 // One folder of save files under the persistent data directory, and the file steps the save
 // managers share. Files are replaced whole: the new bytes go to a temporary file beside the
-// old one, which is then renamed over it, so a failed or interrupted save never leaves a
-// half-written or empty file behind.
+// old one, flushed to disk and renamed over it, so a failed or interrupted save never leaves
+// a half-written or empty file behind; listings skip such temporary files.
 #pragma once
 
 #include <cstdint>
@@ -12,7 +12,8 @@
 
 namespace save_files {
 
-// Writes bytes to path through a temporary file and a rename; throws rt::IOException.
+// Replaces the file at path whole and durably (eng::WriteFileAtomically), then removes the
+// temporary files interrupted saves left in its folder; throws rt::IOException.
 void WriteReplacing(const std::string& path, std::span<const uint8_t> bytes);
 // The whole file; throws rt::IOException when it cannot be read.
 std::vector<uint8_t> ReadAll(const std::string& path);

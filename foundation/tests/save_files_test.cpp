@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
+#include "engine/platform/atomic_file.h"
 #include "net/wire/message_pack_initializer.h"
 #include "testing/temp_data_folder.h"
 
@@ -14,6 +15,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -140,6 +142,70 @@ TEST_F(SaveFilesTest, FailedSaveKeepsThePreviousFile) {
   Save_Message_Pack_LocalManager::Instance().Save("m.data", SampleManifest(), true, false);
   EXPECT_TRUE(Save_Message_Pack_LocalManager::Instance().DeleteAll());
   EXPECT_TRUE(manager.GetAllName().empty());  // the packet files share the folder
+}
+
+// A real failed write in each store (a folder stands where the temporary file goes, so the
+// new file cannot be created): the save reports false and the old file keeps every byte.
+TEST_F(SaveFilesTest, AFailedWriteLeavesThePreviousFileByteForByteInEveryStore) {
+  struct Case {
+    const char* name;
+    fs::path file;
+    std::function<bool(int generation)> save;
+  };
+  const std::vector<Case> cases = {
+      {"packet", LocalData() / "packet.bytes",
+       [](int generation) {
+         AssetBundleData cache = SampleCache();
+         cache.BundleDatas.Add("g" + std::to_string(generation), BundleData{});
+         return LocalSaveManager::Instance().Save("packet.bytes", cache, true, true);
+       }},
+      {"MessagePack, asset folder", LocalData() / "manifest.data",
+       [](int generation) {
+         AssetBundleMPManifest manifest = SampleManifest();
+         manifest.Datas.Add("g" + std::to_string(generation), AssetBundleDataMP{});
+         return Save_Message_Pack_LocalManager::Instance().Save("manifest.data", manifest, true, true);
+       }},
+      {"MessagePack, feature folder", folder_.Path() / "Message_LocalData" / "opts",
+       [](int generation) {
+         AssetBundleMPManifest manifest = SampleManifest();
+         manifest.Datas.Add("g" + std::to_string(generation), AssetBundleDataMP{});
+         return Save_Message_Pack_Local::Instance().Save("opts", manifest, "secret", true);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(c.save(1));
+    const Bytes before = ReadFile(c.file);
+    ASSERT_FALSE(before.empty());
+    const fs::path temporary = eng::AtomicTemporaryPath(c.file.string());
+    fs::create_directory(temporary);
+    eng::LogCapture log;
+    EXPECT_FALSE(c.save(2));
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, c.file.filename().string()) ||
+                log.Contains(eng::LogLevel::Error, c.file.filename().string()));
+    EXPECT_EQ(ReadFile(c.file), before);
+    fs::remove(temporary);
+    EXPECT_TRUE(c.save(2));
+    EXPECT_NE(ReadFile(c.file), before);
+  }
+}
+
+// What a crash left beside a save file is no save file: the folder does not list it, and
+// the next save into the folder removes it.
+TEST_F(SaveFilesTest, ATemporaryFileLeftByACrashIsNotListedAndGoesWithTheNextSave) {
+  auto& manager = LocalSaveManager::Instance();
+  ASSERT_TRUE(manager.Save("AssetCacheData.bytes", SampleCache(), true, true));
+  const fs::path own_leftover = eng::AtomicTemporaryPath((LocalData() / "AssetCacheData.bytes").string());
+  const fs::path other_leftover = eng::AtomicTemporaryPath((LocalData() / "gone.bytes").string());
+  WriteFile(own_leftover, Bytes(100, 0xAB));
+  WriteFile(other_leftover, Bytes(3, 0x01));
+  EXPECT_EQ(manager.GetAllName(), std::vector<std::string>{"AssetCacheData.bytes"});
+
+  ASSERT_TRUE(manager.Save("other.bytes", SampleCache(), true, true));
+  EXPECT_FALSE(fs::exists(own_leftover));
+  EXPECT_FALSE(fs::exists(other_leftover));
+  EXPECT_EQ(manager.GetAllName(), (std::vector<std::string>{"AssetCacheData.bytes", "other.bytes"}));
+  EXPECT_TRUE(manager.Load<AssetBundleData>("AssetCacheData.bytes", true, true).has_value());
 }
 
 TEST_F(SaveFilesTest, ManifestIsAStandardMessagePackMapInKeyOrder) {

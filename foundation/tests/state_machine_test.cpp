@@ -136,4 +136,145 @@ TEST_F(StateMachineTest, ClearKeepsTheCurrentStateRunningButForgetsNames) {
   EXPECT_EQ(log.Count(eng::LogLevel::Error), 1u);
 }
 
+// Changes asked for from inside OnEnter or OnExit run one after another, each once the one
+// before has finished: every state that enters becomes current before it exits again.
+TEST_F(StateMachineTest, ChangesAskedForDuringAChangeRunAfterIt) {
+  // {state, state to change to ("" for none)}: asked for from that state's call, in order.
+  using Requests = std::vector<std::pair<std::string, std::string>>;
+  struct Case {
+    const char* name;
+    Requests from_enter;
+    Requests from_exit;
+    std::vector<std::string> journal;
+    std::string current;
+  };
+  const std::vector<Case> cases = {
+      {"from the new state's OnEnter", {{"b", "c"}}, {},
+       {"a.OnExit(b)", "b.OnEnter(a)", "b.OnExit(c)", "c.OnEnter(b)"}, "c"},
+      {"from the old state's OnExit", {}, {{"a", "c"}},
+       {"a.OnExit(b)", "b.OnEnter(a)", "b.OnExit(c)", "c.OnEnter(b)"}, "c"},
+      {"several during one change, in the order asked", {{"b", "d"}}, {{"a", "c"}},
+       {"a.OnExit(b)", "b.OnEnter(a)", "b.OnExit(c)", "c.OnEnter(b)", "c.OnExit(d)", "d.OnEnter(c)"},
+       "d"},
+      {"two from one call", {{"b", "c"}, {"b", "a"}}, {},
+       {"a.OnExit(b)", "b.OnEnter(a)", "b.OnExit(c)", "c.OnEnter(b)", "c.OnExit(a)", "a.OnEnter(c)"},
+       "a"},
+      {"asked for by a change that was itself waiting", {{"b", "c"}, {"c", "d"}}, {},
+       {"a.OnExit(b)", "b.OnEnter(a)", "b.OnExit(c)", "c.OnEnter(b)", "c.OnExit(d)", "d.OnEnter(c)"},
+       "d"},
+      {"to the state that is becoming current", {{"b", "b"}}, {}, {"a.OnExit(b)", "b.OnEnter(a)"}, "b"},
+      {"to the state that is leaving", {{"b", "a"}}, {},
+       {"a.OnExit(b)", "b.OnEnter(a)", "b.OnExit(a)", "a.OnEnter(b)"}, "a"},
+      {"to no state", {{"b", ""}}, {}, {"a.OnExit(b)", "b.OnEnter(a)", "b.OnExit(none)"}, ""},
+  };
+  const auto name_of = [](sm::State* state) {
+    const auto* recording = dynamic_cast<RecordingState*>(state);
+    return recording ? recording->Name() : std::string();
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    machine_.ChangeState(std::shared_ptr<RecordingState>());
+    machine_.Clear();
+    std::vector<std::shared_ptr<RecordingState>> states = {Make("a"), Make("b"), Make("c"), Make("d")};
+    machine_.ChangeState("a");
+    journal_.clear();
+    std::vector<std::string> current_at_exit;
+    for (const auto& state : states) {
+      const auto requests = [this, &state](const Requests& all) {
+        Requests own;
+        for (const auto& request : all) {
+          if (request.first == state->Name()) own.push_back(request);
+        }
+        return [this, own] {
+          for (const auto& request : own) {
+            if (request.second.empty()) {
+              machine_.ChangeState(std::shared_ptr<RecordingState>());
+            } else {
+              machine_.ChangeState(request.second);
+            }
+          }
+        };
+      };
+      state->on_enter = requests(c.from_enter);
+      state->on_exit = [this, &current_at_exit, &name_of, ask = requests(c.from_exit)] {
+        current_at_exit.push_back(name_of(machine_.CurrentState()));
+        ask();
+      };
+    }
+    machine_.ChangeState("b");
+    EXPECT_EQ(journal_, c.journal);
+    EXPECT_EQ(name_of(machine_.CurrentState()), c.current);
+    // Whoever exits is the current state while it does.
+    std::vector<std::string> exits;
+    for (const std::string& line : c.journal) {
+      if (line.find(".OnExit") != std::string::npos) exits.push_back(line.substr(0, 1));
+    }
+    EXPECT_EQ(current_at_exit, exits);
+    for (const auto& state : states) state->on_enter = state->on_exit = nullptr;
+  }
+}
+
+// The owner of the machine destroyed from inside a state's call: the change stops there and
+// nothing freed is touched (run under AddressSanitizer), though the machine held the states.
+TEST(StateMachineLifetimeTest, MachineDestroyedFromInsideAStateStopsTheChange) {
+  enum class Where { OldStateExit, NewStateEnter, WaitingStateEnter, Update };
+  struct Case {
+    const char* name;
+    Where where;
+    std::vector<std::string> journal;
+  };
+  const std::vector<Case> cases = {
+      {"in the old state's OnExit", Where::OldStateExit, {"a.OnExit(b)"}},
+      {"in the new state's OnEnter", Where::NewStateEnter, {"a.OnExit(b)", "b.OnEnter(a)"}},
+      {"in the OnEnter of a change that waited", Where::WaitingStateEnter,
+       {"a.OnExit(b)", "b.OnEnter(a)", "b.OnExit(c)", "c.OnEnter(b)"}},
+      {"in the current state's OnUpdate", Where::Update, {"a.OnUpdate(0.50)"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> journal;
+    auto machine = std::make_unique<sm::StateMachine<RecordingState>>();
+    {
+      // Only the machine holds the states.
+      auto a = std::make_shared<RecordingState>("a", journal);
+      auto b = std::make_shared<RecordingState>("b", journal);
+      auto state_c = std::make_shared<RecordingState>("c", journal);
+      auto d = std::make_shared<RecordingState>("d", journal);
+      const auto destroy = [&machine] { machine.reset(); };
+      switch (c.where) {
+        case Where::OldStateExit:
+          a->on_exit = destroy;
+          break;
+        case Where::NewStateEnter:
+          b->on_enter = destroy;
+          b->on_exit = [&machine] { machine->ChangeState("d"); };
+          break;
+        case Where::WaitingStateEnter:
+          b->on_enter = [&machine] {
+            machine->ChangeState("c");
+            machine->ChangeState("d");
+          };
+          state_c->on_enter = destroy;
+          break;
+        case Where::Update:
+          a->on_update = destroy;
+          break;
+      }
+      machine->AddState("a", a);
+      machine->AddState("b", b);
+      machine->AddState("c", state_c);
+      machine->AddState("d", d);
+      machine->ChangeState("a");
+    }
+    journal.clear();
+    if (c.where == Where::Update) {
+      machine->OnUpdate(0.5f);
+    } else {
+      machine->ChangeState("b");
+    }
+    EXPECT_EQ(machine, nullptr);
+    EXPECT_EQ(journal, c.journal);
+  }
+}
+
 }  // namespace Corvel::Tests

@@ -10,7 +10,7 @@
 
 #include "engine/core/log.h"
 #include "engine/graphics/graphics_limits.h"
-#include "engine/platform/durable_file.h"
+#include "engine/platform/atomic_file.h"
 #include "engine/runtime/exception.h"
 #include "framework/core/kvx_texture_packer.h"
 
@@ -136,20 +136,15 @@ bool KVXAtlas::SaveToFile(const std::string& argFileName) {
     }
     const std::vector<uint8_t> png = atlasTexture_->EncodeToPNG();
     if (png.empty()) return false;
-    // Both files are written beside their targets first; a failure removes what was written.
-    std::vector<std::string> temporaries;
-    try {
-      temporaries.push_back(eng::DurableFile::WriteTemporary(indexPath, index.bytes));
-      temporaries.push_back(eng::DurableFile::WriteTemporary(
-          imagePath, std::string_view(reinterpret_cast<const char*>(png.data()), png.size())));
-      // The image first: an index is never left naming sprites of a missing or older image.
-      eng::DurableFile::Commit(temporaries[1], imagePath);
-      eng::DurableFile::Commit(temporaries[0], indexPath);
-    } catch (...) {
-      std::error_code ignored;
-      for (const std::string& temporary : temporaries) std::filesystem::remove(temporary, ignored);
-      throw;
-    }
+    // Both files are written beside their targets first, so a failure while writing either
+    // changes neither; an uncommitted write removes its temporary file.
+    const std::filesystem::path folder = std::filesystem::path(indexPath).parent_path();
+    if (!folder.empty()) std::filesystem::create_directories(folder);
+    eng::StagedAtomicWrite indexWrite(indexPath, index.bytes);
+    eng::StagedAtomicWrite imageWrite(imagePath, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
+    // The image first: an index is never left naming sprites of a missing or older image.
+    imageWrite.Commit();
+    indexWrite.Commit();
   } catch (const std::exception&) {
     return false;
   }

@@ -11,23 +11,16 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
+#include "engine/platform/atomic_file.h"
 #include "engine/runtime/exception.h"
 #include "engine/runtime/static_reset.h"
+#include "testing/file_contents.h"
 #include "testing/temp_data_folder.h"
 
 namespace {
 
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
-void WriteFile(const std::filesystem::path& path, std::string_view text) {
-  std::ofstream file(path, std::ios::binary);
-  file << text;
-}
+using testing_support::ReadFileText;
+using testing_support::WriteFileText;
 
 class StoredSettingsTest : public ::testing::Test {
  protected:
@@ -83,14 +76,14 @@ TEST_F(StoredSettingsTest, InterruptedSaveLeavesThePreviousFileWhole) {
   store.SetInt("level", 3);
   store.SetString("name", "before");
   store.Save();
-  const std::string before = ReadFile(SettingsPath());
+  const std::string before = ReadFileText(SettingsPath());
 
   store.SetInt("level", 4);
   store.DeleteKey("name");
   store.SetBeforeReplaceHookForTesting([] { throw std::runtime_error("power cut"); });
   EXPECT_THROW(store.Save(), std::runtime_error);
 
-  EXPECT_EQ(ReadFile(SettingsPath()), before);
+  EXPECT_EQ(ReadFileText(SettingsPath()), before);
   eng::StoredSettings after_crash(SettingsPath());
   EXPECT_EQ(after_crash.GetInt("level"), 3);
   EXPECT_EQ(after_crash.GetString("name"), "before");
@@ -101,6 +94,33 @@ TEST_F(StoredSettingsTest, InterruptedSaveLeavesThePreviousFileWhole) {
   eng::StoredSettings reloaded(SettingsPath());
   EXPECT_EQ(reloaded.GetInt("level"), 4);
   EXPECT_FALSE(reloaded.HasKey("name"));
+}
+
+// A real failed write: a folder stands where the temporary file goes, so the new file
+// cannot even be created. The old file keeps every byte and the changes stay pending.
+TEST_F(StoredSettingsTest, AFailedWriteLeavesThePreviousFileByteForByte) {
+  eng::StoredSettings store(SettingsPath());
+  store.SetInt("level", 3);
+  store.SetString("name", "before");
+  store.Save();
+  const std::string before = ReadFileText(SettingsPath());
+  const std::string temporary = eng::AtomicTemporaryPath(SettingsPath());
+  std::filesystem::create_directory(temporary);
+
+  store.SetInt("level", 4);
+  try {
+    store.Save();
+    ADD_FAILURE() << "the save did not fail";
+  } catch (const rt::IOException& failure) {
+    EXPECT_NE(std::string(failure.what()).find(SettingsPath()), std::string::npos) << failure.what();
+  }
+  EXPECT_EQ(ReadFileText(SettingsPath()), before);
+  EXPECT_TRUE(std::filesystem::is_directory(temporary));
+
+  std::filesystem::remove(temporary);
+  store.Save();
+  EXPECT_EQ(eng::StoredSettings(SettingsPath()).GetInt("level"), 4);
+  EXPECT_FALSE(std::filesystem::exists(temporary));
 }
 
 TEST_F(StoredSettingsTest, ValuesKeepTheirType) {
@@ -210,7 +230,7 @@ TEST_F(StoredSettingsTest, FileHasTheDocumentedLayout) {
   store.SetInt("coins", 250);
   store.SetFloat("volume", 0.75f);
   store.Save();
-  EXPECT_EQ(ReadFile(SettingsPath()),
+  EXPECT_EQ(ReadFileText(SettingsPath()),
             "corvel-stored-settings\t1\n"
             "int\tcoins\t250\n"
             "string\tname\tAnn\\tLee\n"
@@ -237,7 +257,7 @@ TEST_F(StoredSettingsTest, DamagedFilesStartEmptyAndAreReported) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    WriteFile(SettingsPath(), c.text);
+    WriteFileText(SettingsPath(), c.text);
     eng::LogCapture log;
     eng::StoredSettings store(SettingsPath());
     EXPECT_FALSE(store.HasKey("a"));

@@ -1,6 +1,9 @@
 #include "framework/core/storage/kvx_player_prefs.h"
 
 #include <cctype>
+#include <charconv>
+#include <cmath>
+#include <type_traits>
 #include <utility>
 
 #include "engine/platform/application.h"
@@ -69,50 +72,115 @@ const std::array<uint8_t, 8>& RefreshKey() {
   return keys.cryptoBytes2;
 }
 
-std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
+template <class T>
+void AppendInteger(std::string& out, T value) {
+  char buffer[24];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  out.append(buffer, result.ptr);
+}
+
+// Appends text with "\\", ";" and ":" escaped by a backslash.
+void AppendEscaped(std::string& out, std::string_view text) {
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c != '\\' && c != ';' && c != ':') continue;
+    out.append(text.substr(start, i - start));
+    out += '\\';
+    out += c;
+    start = i + 1;
+  }
+  out.append(text.substr(start));
+}
+
+// Appends the escaped text of the value and returns its stored type name.
+std::string_view AppendValue(std::string& out, const rt::Box& value) {
+  if (const auto* text = value.TryGet<std::string>()) {
+    AppendEscaped(out, *text);
+    return kStringType;
+  }
+  if (const auto* v = value.TryGet<int32_t>()) {
+    AppendInteger(out, *v);
+    return kInt32Type;
+  }
+  if (const auto* v = value.TryGet<uint32_t>()) {
+    AppendInteger(out, *v);
+    return kUInt32Type;
+  }
+  if (const auto* v = value.TryGet<bool>()) {
+    out.append(*v ? "True" : "False");
+    return kBooleanType;
+  }
+  if (const auto* v = value.TryGet<float>()) {
+    AppendEscaped(out, rt::ToString(*v, "R", rt::Culture::Invariant()));
+    return kSingleType;
+  }
+  if (const auto* v = value.TryGet<int64_t>()) {
+    AppendInteger(out, *v);
+    return kInt64Type;
+  }
+  if (const auto* v = value.TryGet<uint64_t>()) {
+    AppendInteger(out, *v);
+    return kUInt64Type;
+  }
+  throw rt::InvalidOperationException("The store holds a value of a kind it cannot write.");
+}
+
+// The reverse of AppendEscaped, exactly as the store has always read it: first every
+// backslash before ";" or ":" is dropped, then each pair of the backslashes left becomes one.
+std::string Unescape(std::string_view text) {
+  const auto separator_at = [&](std::size_t i) {
+    return i < text.size() && (text[i] == ';' || text[i] == ':');
+  };
   std::string out;
   out.reserve(text.size());
   std::size_t start = 0;
-  for (std::size_t at = text.find(from); at != std::string_view::npos;
-       at = text.find(from, start)) {
-    out.append(text.substr(start, at - start));
-    out.append(to);
-    start = at + from.size();
+  for (std::size_t i = text.find('\\'); i != std::string_view::npos; i = text.find('\\', start)) {
+    out.append(text.substr(start, i - start));
+    if (separator_at(i + 1)) {
+      out += text[i + 1];
+      start = i + 2;
+    } else if (i + 1 < text.size() && text[i + 1] == '\\' && !separator_at(i + 2)) {
+      out += '\\';
+      start = i + 2;
+    } else {
+      out += '\\';
+      start = i + 1;
+    }
   }
   out.append(text.substr(start));
   return out;
 }
 
-std::string ValueText(const rt::Box& value, std::string_view& typeName) {
-  if (const auto* text = value.TryGet<std::string>()) {
-    typeName = kStringType;
-    return *text;
+// Numbers this store wrote itself ("-12", "0.142857149", "1.4E+20") take the direct path;
+// any other text, and the results it treats specially (zero, out of range), the managed one.
+bool IsPlainNumber(std::string_view text, bool fraction) {
+  if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '-')) return false;
+  for (char c : text) {
+    if (std::isdigit(static_cast<unsigned char>(c)) || c == '-') continue;
+    if (fraction && (c == '.' || c == 'E' || c == 'e' || c == '+')) continue;
+    return false;
   }
-  if (const auto* v = value.TryGet<int32_t>()) {
-    typeName = kInt32Type;
-    return std::to_string(*v);
+  return true;
+}
+
+template <class T>
+bool TryParsePlain(std::string_view text, T& value) {
+  if constexpr (std::is_floating_point_v<T>) {
+    if (!IsPlainNumber(text, true)) return false;
+    // Read as a double and rounded again, as the managed path reads a float.
+    double wide = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), wide);
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size()) return false;
+    const T narrow = static_cast<T>(wide);
+    if (wide == 0 || !std::isfinite(narrow)) return false;
+    value = narrow;
+    return true;
+  } else {
+    if (!IsPlainNumber(text, false)) return false;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    return result.ec == std::errc() && result.ptr == text.data() + text.size();
   }
-  if (const auto* v = value.TryGet<uint32_t>()) {
-    typeName = kUInt32Type;
-    return std::to_string(*v);
-  }
-  if (const auto* v = value.TryGet<bool>()) {
-    typeName = kBooleanType;
-    return *v ? "True" : "False";
-  }
-  if (const auto* v = value.TryGet<float>()) {
-    typeName = kSingleType;
-    return rt::ToString(*v, "R", rt::Culture::Invariant());
-  }
-  if (const auto* v = value.TryGet<int64_t>()) {
-    typeName = kInt64Type;
-    return std::to_string(*v);
-  }
-  if (const auto* v = value.TryGet<uint64_t>()) {
-    typeName = kUInt64Type;
-    return std::to_string(*v);
-  }
-  throw rt::InvalidOperationException("The store holds a value of a kind it cannot write.");
 }
 
 // Culture-independent text first; then the device culture's, as stores written before
@@ -120,6 +188,7 @@ std::string ValueText(const rt::Box& value, std::string_view& typeName) {
 template <class T>
 T ParseNumber(const std::string& text, rt::NumberStyles styles) {
   T value{};
+  if (TryParsePlain(text, value)) return value;
   if (rt::TryParse(text, styles, rt::Culture::Invariant(), value)) return value;
   if (rt::TryParse(text, styles, rt::Culture::Current(), value)) return value;
   throw rt::FormatException("Input string was not in a correct format.");
@@ -167,7 +236,7 @@ void KVXPlayerPrefs::DeleteAll() {
 }
 
 std::string KVXPlayerPrefs::SerializeAndEncrypt() {
-  const std::string text = Serialize();
+  rt::NStr text(Serialize());
   const auto& key = kvx_player_prefs_detail::RefreshKey();
   return KVXUtil::DESEncryptToBase64(text, key);
 }
@@ -183,16 +252,15 @@ bool KVXPlayerPrefs::DecryptAndDeserialize(const rt::NStr& encryptedText) {
 std::string KVXPlayerPrefs::Serialize() const {
   namespace d = kvx_player_prefs_detail;
   std::string out;
+  out.reserve(static_cast<std::size_t>(dictionary.Count()) * 48);
   bool first = true;
   for (const auto& [key, value] : dictionary) {
     if (value.IsNull()) continue;
-    std::string_view typeName;
-    const std::string valueText = d::ValueText(value, typeName);
     if (!first) out.append(d::kEntrySeparator);
     first = false;
-    out.append(EscapeNonSeperators(key.Value()));
+    d::AppendEscaped(out, key.Value());
     out.append(d::kPartSeparator);
-    out.append(EscapeNonSeperators(valueText));
+    const std::string_view typeName = d::AppendValue(out, value);
     out.append(d::kPartSeparator);
     out.append(typeName);
   }
@@ -203,7 +271,8 @@ void KVXPlayerPrefs::Deserialize(const std::string& text) {
   namespace d = kvx_player_prefs_detail;
   std::vector<std::string_view> pieces;
   SafeSplit(text, d::kEntrySeparator, pieces, SplitOptions::RemoveEmptyEntries);
-  std::string lastKey;
+  // The escaped form of the last key stored; read out only for a report.
+  std::string_view lastKey;
   std::vector<std::string_view> parts;
   for (std::size_t index = 0; index < pieces.size(); ++index) {
     parts.clear();
@@ -215,32 +284,29 @@ void KVXPlayerPrefs::Deserialize(const std::string& text) {
                             "PlayerPrefs::Deserialize() parameterContent has {0} elements | "
                             "Length: {1} | Index: {2} | LastKey: {3}",
                             static_cast<int>(parts.size()), static_cast<int>(pieces[index].size()),
-                            static_cast<int>(index), lastKey),
+                            static_cast<int>(index), d::Unescape(lastKey)),
                  nullptr);
       continue;
     }
-    std::string key = DeEscapeNonSeperators(parts[0]);
-    const std::string valueText = DeEscapeNonSeperators(parts[1]);
+    rt::NStr key(d::Unescape(parts[0]));
+    const std::string valueText = d::Unescape(parts[1]);
     rt::Box value = GetTypeValue(parts[2], valueText);
     // An unsupported type holds nothing: the entry is left out.
     if (value.IsNull()) continue;
-    dictionary.Add(rt::NStr(key), std::move(value));
-    lastKey = std::move(key);
+    dictionary.Add(std::move(key), std::move(value));
+    lastKey = parts[0];
   }
 }
 
 std::string KVXPlayerPrefs::EscapeNonSeperators(std::string_view text) {
-  namespace d = kvx_player_prefs_detail;
-  std::string out = d::ReplaceAll(text, "\\", "\\\\");
-  out = d::ReplaceAll(out, ";", "\\;");
-  return d::ReplaceAll(out, ":", "\\:");
+  std::string out;
+  out.reserve(text.size());
+  kvx_player_prefs_detail::AppendEscaped(out, text);
+  return out;
 }
 
 std::string KVXPlayerPrefs::DeEscapeNonSeperators(std::string_view text) {
-  namespace d = kvx_player_prefs_detail;
-  std::string out = d::ReplaceAll(text, "\\;", ";");
-  out = d::ReplaceAll(out, "\\:", ":");
-  return d::ReplaceAll(out, "\\\\", "\\");
+  return kvx_player_prefs_detail::Unescape(text);
 }
 
 void KVXPlayerPrefs::SafeSplit(std::string_view text, std::string_view separator,

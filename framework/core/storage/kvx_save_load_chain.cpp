@@ -1,8 +1,5 @@
 #include "framework/core/storage/kvx_save_load_chain.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -12,6 +9,7 @@
 #include <utility>
 
 #include "engine/platform/application.h"
+#include "engine/platform/atomic_file.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/runtime/exception.h"
 #include "engine/runtime/format.h"
@@ -41,14 +39,19 @@ bool IsRecordedLastSave(const std::string& path) {
          settings.GetString(KVXFileSaveLoad::LAST_SAVE_FILE_KEY) == path;
 }
 
-// Where a save is written before it replaces the file: beside it, so the rename stays on one
-// file system.
-std::string TemporaryPathFor(const std::string& path) { return path + ".tmp"; }
-
-std::string DirectoryOf(const std::string& path) {
-  const std::size_t slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
+// The whole file in one read where its size is known.
+void ReadWhole(std::ifstream& file, std::string& text) {
+  file.seekg(0, std::ios::end);
+  const std::streamoff size = file.tellg();
+  file.seekg(0, std::ios::beg);
+  if (size <= 0 || !file) {
+    file.clear();
+    text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    return;
+  }
+  text.resize(static_cast<std::size_t>(size));
+  file.read(text.data(), size);
+  text.resize(static_cast<std::size_t>(file.gcount()));
 }
 
 // Reports a failure to create (or to put in place) the save file at path.
@@ -143,7 +146,7 @@ bool KVXFileSaveLoad::LoadPrefsFromFile(KVXPlayerPrefs& prefs, const std::string
       return false;
     }
     try {
-      text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+      d::ReadWhole(file, text);
       if (file.bad()) throw d::ErrnoFailure(errno, path);
     } catch (const std::exception& failure) {
       KVXPlayerPrefs::LogFailure(
@@ -157,7 +160,7 @@ bool KVXFileSaveLoad::LoadPrefsFromFile(KVXPlayerPrefs& prefs, const std::string
   // nothing is that store, not damage.
   if (text.empty() && d::IsRecordedLastSave(path)) return true;
   try {
-    if (text.empty() || !prefs.DecryptAndDeserialize(text)) {
+    if (text.empty() || !prefs.DecryptAndDeserialize(rt::NStr(std::move(text)))) {
       KVXPlayerPrefs::LogFailure(
           "FileDecryptionFail",
           d::Describe("Failed to decrypt the data stored in the file. File was: {0}", path), nullptr);
@@ -209,65 +212,32 @@ std::string KVXFileSaveLoad::AttemptSaveFile(const std::string& directory,
 
 bool KVXFileSaveLoad::SavePrefsToFile(const std::string& data, const std::string& path) {
   namespace d = kvx_save_load_chain_detail;
-  // The file may be the only good copy (the other one failed): the new text goes to a file of
-  // its own, on disk, before it takes the name, so a save that stops half-way leaves the old
-  // copy whole.
+  // The file may be the only good copy (the other one failed): the new text is on disk
+  // under a name of its own before it takes the file's name, so a save that stops half-way
+  // leaves the old copy whole.
   std::error_code exists_error;
   if (std::filesystem::is_directory(path, exists_error)) {
     d::ReportCreateFailure(EISDIR, path);
     return false;
   }
-  const std::string temporary = d::TemporaryPathFor(path);
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    d::ReportCreateFailure(errno, path);
-    return false;
-  }
-  const auto discard = [&] { ::unlink(temporary.c_str()); };
-  std::size_t written = 0;
-  while (written < data.size()) {
-    const ssize_t count = ::write(fd, data.data() + written, data.size() - written);
-    if (count < 0) {
-      if (errno == EINTR) continue;
-      const rt::IOException failure = d::ErrnoFailure(errno, path);
-      ::close(fd);
-      discard();
-      KVXPlayerPrefs::LogFailure("FileSaveWriteException",
-                                 "PlayerPrefs was not able to write the encrypted serialized output.",
-                                 &failure);
-      return false;
+  try {
+    eng::WriteFileAtomically(path, data);
+    return true;
+  } catch (const eng::AtomicWriteException& failure) {
+    switch (failure.Step()) {
+      case eng::AtomicWriteStep::Open:
+      case eng::AtomicWriteStep::Replace:
+        d::ReportCreateFailure(failure.Error(), path);
+        break;
+      case eng::AtomicWriteStep::Write:
+      case eng::AtomicWriteStep::Flush:
+        KVXPlayerPrefs::LogFailure("FileSaveWriteException",
+                                   "PlayerPrefs was not able to write the encrypted serialized output.",
+                                   &failure);
+        break;
     }
-    written += static_cast<std::size_t>(count);
-  }
-  if (::fsync(fd) != 0) {
-    const rt::IOException failure = d::ErrnoFailure(errno, path);
-    ::close(fd);
-    discard();
-    KVXPlayerPrefs::LogFailure("FileSaveWriteException",
-                               "PlayerPrefs was not able to write the encrypted serialized output.",
-                               &failure);
     return false;
   }
-  if (::close(fd) != 0) {
-    // The text is on disk already (fsync); the close itself changes nothing of it.
-    const rt::IOException failure = d::ErrnoFailure(errno, path);
-    KVXPlayerPrefs::LogFailure("FileSaveFlushException", "Exception when closing save stream.",
-                               &failure);
-  }
-  if (::rename(temporary.c_str(), path.c_str()) != 0) {
-    const int error = errno;
-    discard();
-    d::ReportCreateFailure(error, path);
-    return false;
-  }
-  // The new name itself lasts once the folder is on disk; a failure here only leaves the
-  // old name for a crash to show, so it is not a failed save.
-  const int directory = ::open(d::DirectoryOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (directory >= 0) {
-    ::fsync(directory);
-    ::close(directory);
-  }
-  return true;
 }
 
 std::string KVXFileSaveLoad::ALT_ANDROID_PATH() {

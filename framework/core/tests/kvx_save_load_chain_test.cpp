@@ -12,28 +12,21 @@
 #include <vector>
 
 #include "engine/platform/application.h"
+#include "engine/platform/atomic_file.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/runtime/static_reset.h"
 #include "framework/core/storage/kvx_player_prefs.h"
 #include "framework/core/storage/kvx_storage_manager.h"
 #include "framework/core/util/kvx_util_encoding.h"
+#include "testing/file_contents.h"
 #include "testing/temp_data_folder.h"
 
 namespace {
 
+using testing_support::ReadFileText;
+using testing_support::WriteFileText;
+
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
-void WriteFile(const fs::path& path, std::string_view text) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file << text;
-}
 
 class KVXSaveLoadChainTest : public ::testing::Test {
  protected:
@@ -97,7 +90,7 @@ TEST_F(KVXSaveLoadChainTest, SavesAlternateBetweenTheTwoFilesAndALoadReadsTheNew
   SaveGeneration(3);
   EXPECT_EQ(LastSaveFile(), FileA().string());
   // The file holds the Base64 text alone, without byte-order mark or line end.
-  const std::string text = ReadFile(FileA());
+  const std::string text = ReadFileText(FileA());
   EXPECT_EQ(KVX::KVXUtil::ToBase64(KVX::KVXUtil::FromBase64(text)), text);
 
   Restart();
@@ -132,7 +125,7 @@ TEST_F(KVXSaveLoadChainTest, DamagedNewestFileFallsBackToTheOtherWithEveryEntry)
     KVX::KVXFileSaveLoad::DeleteAllFilesOnDisk(Dir());
     SaveGeneration(1);
     SaveGeneration(2);
-    WriteFile(FileB(), c.damage(ReadFile(FileB())));
+    WriteFileText(FileB(), c.damage(ReadFileText(FileB())));
     Restart();
     KVX::KVXPlayerPrefs loaded(Dir());
     loaded.LoadPrefs();
@@ -160,9 +153,9 @@ class KVXSaveLoadChainFlipTest : public KVXSaveLoadChainTest {
     const std::string clear = prefs.Serialize();
     const std::size_t at = clear.find(marker) + offset;
     ASSERT_GE(at, 8u);
-    std::vector<uint8_t> bytes = KVX::KVXUtil::FromBase64(ReadFile(file));
+    std::vector<uint8_t> bytes = KVX::KVXUtil::FromBase64(ReadFileText(file));
     bytes[at - 8] ^= static_cast<uint8_t>(clear[at] ^ to);
-    WriteFile(file, KVX::KVXUtil::ToBase64(bytes));
+    WriteFileText(file, KVX::KVXUtil::ToBase64(bytes));
   }
 };
 
@@ -264,8 +257,8 @@ TEST_F(KVXSaveLoadChainTest, CandidatesStartWithTheRecordedFileAndItsAlternate) 
 TEST_F(KVXSaveLoadChainTest, ClearingKeepsTheDataFilesFolderOnly) {
   const fs::path saves = folder_.Path() / "saves";
   fs::create_directories(saves / "DataFiles" / "inner");
-  WriteFile(saves / "DataFiles" / "inner" / "keep.bin", "kept");
-  WriteFile(saves / "drop.txt", "dropped");
+  WriteFileText(saves / "DataFiles" / "inner" / "keep.bin", "kept");
+  WriteFileText(saves / "drop.txt", "dropped");
   fs::create_directories(saves / "other");
   {
     KVX::KVXPlayerPrefs prefs(saves.string());
@@ -274,7 +267,7 @@ TEST_F(KVXSaveLoadChainTest, ClearingKeepsTheDataFilesFolderOnly) {
   }
   ASSERT_TRUE(KVX::KVXPlayerPrefs::DoesPlayerPrefsDataExist(saves.string()));
   KVX::KVXPlayerPrefs::ClearAllPlayerPrefsSaveData(saves.string());
-  EXPECT_EQ(ReadFile(saves / "DataFiles" / "inner" / "keep.bin"), "kept");
+  EXPECT_EQ(ReadFileText(saves / "DataFiles" / "inner" / "keep.bin"), "kept");
   EXPECT_FALSE(fs::exists(saves / "drop.txt"));
   EXPECT_FALSE(fs::exists(saves / "other"));
   EXPECT_FALSE(fs::exists(saves / "KVXPlayerPrefsA.txt"));
@@ -328,8 +321,8 @@ TEST_F(KVXSaveLoadChainTest, AnOlderFallbackCopyNeverComesBackAfterAFileSave) {
       ASSERT_TRUE(prefs.SavePrefs());
     } else {
       SaveCoins(Dir(), 3);  // both files hold a save now
-      WriteFile(FileA(), "damaged");
-      WriteFile(FileB(), "damaged");
+      WriteFileText(FileA(), "damaged");
+      WriteFileText(FileB(), "damaged");
     }
     Restart();
     KVX::KVXPlayerPrefs reloaded(Dir());
@@ -346,7 +339,7 @@ TEST_F(KVXSaveLoadChainTest, AnOlderFallbackCopyNeverComesBackAfterAFileSave) {
 TEST_F(KVXSaveLoadChainTest, AnEmptyFileIsAnEmptiedStoreOnlyWhenItIsTheRecordedLastSave) {
   SaveGeneration(1);  // A
   SaveGeneration(2);  // B, recorded
-  WriteFile(FileB(), "");
+  WriteFileText(FileB(), "");
   {
     KVX::KVXPlayerPrefs loaded(Dir());
     loaded.LoadPrefs();
@@ -356,7 +349,7 @@ TEST_F(KVXSaveLoadChainTest, AnEmptyFileIsAnEmptiedStoreOnlyWhenItIsTheRecordedL
   // An empty file that is not the recorded one is damage: reported, and the next one is read.
   SaveGeneration(3);  // A
   SaveGeneration(4);  // B
-  WriteFile(FileA(), "");
+  WriteFileText(FileA(), "");
   eng::StoredSettings::Shared().DeleteKey("KVX_LastSaveFile");  // A is then read first
   KVX::KVXPlayerPrefs loaded(Dir());
   loaded.LoadPrefs();
@@ -408,7 +401,7 @@ class FileSizeLimit {
 // as it was, and no half-written file beside it.
 TEST_F(KVXSaveLoadChainTest, ASaveThatFailsHalfWayLeavesTheOldFileWhole) {
   SaveGeneration(1);
-  const std::string before = ReadFile(FileA());
+  const std::string before = ReadFileText(FileA());
   ASSERT_GT(before.size(), 32u);
   KVX::KVXPlayerPrefs prefs(Dir());
   prefs.SetString("padding", std::string(before.size(), 'x'));
@@ -418,11 +411,32 @@ TEST_F(KVXSaveLoadChainTest, ASaveThatFailsHalfWayLeavesTheOldFileWhole) {
     EXPECT_FALSE(KVX::KVXFileSaveLoad::SavePrefsToFile(data, FileA().string()));
   }
   EXPECT_TRUE(HasFailure("FileSaveWriteException"));
-  EXPECT_EQ(ReadFile(FileA()), before);
+  EXPECT_EQ(ReadFileText(FileA()), before);
   for (const fs::directory_entry& entry : fs::directory_iterator(folder_.Path())) {
-    EXPECT_NE(entry.path().extension(), ".tmp") << "half-written file left: " << entry.path();
+    EXPECT_FALSE(eng::IsAtomicTemporaryName(entry.path().filename().string()))
+        << "half-written file left: " << entry.path();
   }
   EXPECT_FALSE(fs::exists(FileB()));
+  Restart();
+  KVX::KVXPlayerPrefs loaded(Dir());
+  loaded.LoadPrefs();
+  EXPECT_EQ(loaded.GetInt("generation"), 1);
+}
+
+// A real failed write (a folder stands where the temporary file goes, so the new file cannot
+// be created): the file keeps every byte, and the store still loads it.
+TEST_F(KVXSaveLoadChainTest, AFailedWriteLeavesThePreviousFileByteForByte) {
+  SaveGeneration(1);
+  const std::string before = ReadFileText(FileA());
+  const fs::path temporary = eng::AtomicTemporaryPath(FileA().string());
+  fs::create_directory(temporary);
+  KVX::KVXPlayerPrefs prefs(Dir());
+  prefs.SetInt("generation", 2);
+  EXPECT_FALSE(KVX::KVXFileSaveLoad::SavePrefsToFile(prefs.SerializeAndEncrypt(), FileA().string()));
+  EXPECT_TRUE(HasFailure("FileSaveException"));
+  EXPECT_EQ(ReadFileText(FileA()), before);
+  EXPECT_TRUE(fs::is_directory(temporary));
+
   Restart();
   KVX::KVXPlayerPrefs loaded(Dir());
   loaded.LoadPrefs();

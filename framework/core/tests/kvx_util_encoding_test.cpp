@@ -169,7 +169,8 @@ TEST_F(KVXUtilEncodingTest, Base64FollowsTheStandardAlphabetAndPadding) {
     EXPECT_EQ(KVX::KVXUtil::FromBase64(c.text), bytes);
   }
   EXPECT_EQ(KVX::KVXUtil::FromBase64(" Zm9v\nYg== "), (std::vector<uint8_t>{'f', 'o', 'o', 'b'}));
-  for (const char* bad : {"Zm9", "Zm=v", "Z===", "Zm9v!A==", "-_8="}) {
+  for (const char* bad : {"Zm9", "Zm=v", "Z===", "====", "Zm9v!A==", "Zm9vY!==", "Zm9vYg!=", "-_8=",
+                          "\xC3\xA9Zm"}) {
     SCOPED_TRACE(bad);
     EXPECT_THROW(KVX::KVXUtil::FromBase64(bad), rt::FormatException);
   }

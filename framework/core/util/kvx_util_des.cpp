@@ -1,10 +1,12 @@
-// DES through OpenSSL's low-level calls: OpenSSL 3 offers DES through EVP only in its legacy
-// provider. The deprecation warnings of those calls are silenced for this file alone.
+// DES-CBC through the table implementation beside (detail/kvx_des_cbc.h); OpenSSL's
+// low-level DES only judges weak keys, as OpenSSL 3 offers DES through EVP only in its
+// legacy provider. The deprecation warnings of that call are silenced for this file alone.
 #include "framework/core/util/kvx_util_encoding.h"
 
 #include "engine/platform/application.h"
 #include "engine/runtime/exception.h"
 #include "framework/core/base/kvx_logger.h"
+#include "framework/core/util/detail/kvx_des_cbc.h"
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
@@ -18,7 +20,7 @@ namespace kvx_util_des_detail {
 constexpr std::size_t kBlock = 8;
 
 // The managed DES refuses the weak and semi-weak keys; parity bits are not checked.
-void SetUpKey(std::span<const uint8_t> key, DES_key_schedule& schedule, DES_cblock& iv) {
+des_cbc::KeySchedule SetUpKey(std::span<const uint8_t> key) {
   if (key.size() != kBlock) {
     throw rt::ArgumentException("Specified key is not a valid size for this algorithm.");
   }
@@ -28,39 +30,35 @@ void SetUpKey(std::span<const uint8_t> key, DES_key_schedule& schedule, DES_cblo
     throw rt::CryptographicException(
         "Specified key is a known weak key for 'DES' and cannot be used.");
   }
-  DES_set_key_unchecked(&block, &schedule);
-  std::memcpy(iv, key.data(), kBlock);
+  return des_cbc::Schedule(key.first<kBlock>());
 }
 
-std::vector<uint8_t> Encrypt(std::span<const uint8_t> clear, std::span<const uint8_t> key) {
-  DES_key_schedule schedule;
-  DES_cblock iv;
-  SetUpKey(key, schedule, iv);
+// The text padded to whole blocks (PKCS#7) and encrypted in place; the key is also the
+// initialisation vector.
+std::vector<uint8_t> Encrypt(std::string_view clear, std::span<const uint8_t> key) {
+  const des_cbc::KeySchedule schedule = SetUpKey(key);
   const std::size_t pad = kBlock - clear.size() % kBlock;
-  std::vector<uint8_t> padded(clear.begin(), clear.end());
-  padded.insert(padded.end(), pad, static_cast<uint8_t>(pad));
-  std::vector<uint8_t> out(padded.size());
-  DES_ncbc_encrypt(padded.data(), out.data(), static_cast<long>(padded.size()), &schedule, &iv,
-                   DES_ENCRYPT);
-  return out;
+  std::vector<uint8_t> data(clear.size() + pad, static_cast<uint8_t>(pad));
+  std::memcpy(data.data(), clear.data(), clear.size());
+  des_cbc::Encrypt(schedule, key.first<kBlock>(), data.data(), data.data(), data.size());
+  return data;
 }
 
-std::vector<uint8_t> Decrypt(std::span<const uint8_t> cipher, std::span<const uint8_t> key) {
-  DES_key_schedule schedule;
-  DES_cblock iv;
-  SetUpKey(key, schedule, iv);
+// The clear text, its padding checked and removed.
+std::string Decrypt(std::span<const uint8_t> cipher, std::span<const uint8_t> key) {
+  const des_cbc::KeySchedule schedule = SetUpKey(key);
   if (cipher.empty() || cipher.size() % kBlock != 0) {
     throw rt::CryptographicException("The input data is not a complete block.");
   }
-  std::vector<uint8_t> out(cipher.size());
-  DES_ncbc_encrypt(cipher.data(), out.data(), static_cast<long>(cipher.size()), &schedule, &iv,
-                   DES_DECRYPT);
-  const uint8_t pad = out.back();
+  std::string out(cipher.size(), '\0');
+  auto* clear = reinterpret_cast<uint8_t*>(out.data());
+  des_cbc::Decrypt(schedule, key.first<kBlock>(), cipher.data(), clear, cipher.size());
+  const uint8_t pad = clear[out.size() - 1];
   bool valid = pad >= 1 && pad <= kBlock;
-  for (std::size_t i = 0; valid && i < pad; ++i) valid = out[out.size() - 1 - i] == pad;
+  for (std::size_t i = 0; valid && i < pad; ++i) valid = clear[out.size() - 1 - i] == pad;
   if (!valid) throw rt::CryptographicException("Padding is invalid and cannot be removed.");
   // erase rather than resize: GCC 12 cannot see that pad <= size here and warns.
-  out.erase(out.end() - pad, out.end());
+  out.erase(out.size() - pad);
   return out;
 }
 
@@ -71,9 +69,7 @@ std::string MessageOf(const std::exception& failure) { return KVXLogger::Message
 std::string DESEncryptToBase64(const rt::NStr& argCleartext, std::span<const uint8_t> argKey) {
   if (argCleartext.IsNullOrEmpty()) return "";
   try {
-    const std::string& text = argCleartext.Value();
-    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
-    return ToBase64(kvx_util_des_detail::Encrypt({bytes, text.size()}, argKey));
+    return ToBase64(kvx_util_des_detail::Encrypt(argCleartext.Value(), argKey));
   } catch (const std::exception& failure) {
     KVXLogger::LogErrorFormat("Unable to encrypt string: {0}",
                               kvx_util_des_detail::MessageOf(failure));
@@ -99,10 +95,9 @@ rt::NStr DESDecryptFromBase64(const rt::NStr& argBase64Ciphertext,
     return nullptr;
   }
   try {
-    std::vector<uint8_t> clear = kvx_util_des_detail::Decrypt(cipher, argKey);
-    std::size_t start = 0;
-    if (clear.size() >= 3 && clear[0] == 0xEF && clear[1] == 0xBB && clear[2] == 0xBF) start = 3;
-    return std::string(clear.begin() + static_cast<std::ptrdiff_t>(start), clear.end());
+    std::string clear = kvx_util_des_detail::Decrypt(cipher, argKey);
+    if (clear.starts_with("\xEF\xBB\xBF")) clear.erase(0, 3);
+    return clear;
   } catch (const std::exception& failure) {
     KVXLogger::LogErrorFormat("Unable to decrypt string: {0}",
                               kvx_util_des_detail::MessageOf(failure));

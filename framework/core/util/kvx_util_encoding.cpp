@@ -8,6 +8,7 @@
 #include <openssl/evp.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <memory>
@@ -17,14 +18,13 @@ namespace kvx_util_encoding_detail {
 
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
-int Sextet(char c) {
-  if (c >= 'A' && c <= 'Z') return c - 'A';
-  if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-  if (c >= '0' && c <= '9') return c - '0' + 52;
-  if (c == '+') return 62;
-  if (c == '/') return 63;
-  return -1;
-}
+// The value of each Base64 character; 0x80 for every other byte.
+constexpr std::array<uint8_t, 256> kSextets = [] {
+  std::array<uint8_t, 256> table{};
+  table.fill(0x80);
+  for (uint8_t i = 0; i < 64; ++i) table[static_cast<unsigned char>(kAlphabet[i])] = i;
+  return table;
+}();
 
 [[noreturn]] void ThrowNotBase64() {
   throw rt::FormatException(
@@ -167,57 +167,73 @@ std::vector<T> DeserializeNumbers(const rt::NStr& data) {
 
 std::string ToBase64(std::span<const uint8_t> bytes) {
   using kvx_util_encoding_detail::kAlphabet;
-  std::string text;
-  text.reserve((bytes.size() + 2) / 3 * 4);
+  std::string text((bytes.size() + 2) / 3 * 4, '=');
+  char* out = text.data();
+  const uint8_t* in = bytes.data();
   std::size_t i = 0;
-  for (; i + 3 <= bytes.size(); i += 3) {
-    const uint32_t n = (bytes[i] << 16) | (bytes[i + 1] << 8) | bytes[i + 2];
-    text += kAlphabet[(n >> 18) & 63];
-    text += kAlphabet[(n >> 12) & 63];
-    text += kAlphabet[(n >> 6) & 63];
-    text += kAlphabet[n & 63];
+  for (; i + 3 <= bytes.size(); i += 3, out += 4) {
+    const uint32_t n = (uint32_t{in[i]} << 16) | (uint32_t{in[i + 1]} << 8) | in[i + 2];
+    out[0] = kAlphabet[(n >> 18) & 63];
+    out[1] = kAlphabet[(n >> 12) & 63];
+    out[2] = kAlphabet[(n >> 6) & 63];
+    out[3] = kAlphabet[n & 63];
   }
   const std::size_t rest = bytes.size() - i;
-  if (rest == 1) {
-    const uint32_t n = bytes[i] << 16;
-    text += kAlphabet[(n >> 18) & 63];
-    text += kAlphabet[(n >> 12) & 63];
-    text += "==";
-  } else if (rest == 2) {
-    const uint32_t n = (bytes[i] << 16) | (bytes[i + 1] << 8);
-    text += kAlphabet[(n >> 18) & 63];
-    text += kAlphabet[(n >> 12) & 63];
-    text += kAlphabet[(n >> 6) & 63];
-    text += '=';
+  if (rest > 0) {
+    const uint32_t n = (uint32_t{in[i]} << 16) | (rest == 2 ? uint32_t{in[i + 1]} << 8 : 0);
+    out[0] = kAlphabet[(n >> 18) & 63];
+    out[1] = kAlphabet[(n >> 12) & 63];
+    if (rest == 2) out[2] = kAlphabet[(n >> 6) & 63];
   }
   return text;
 }
 
 std::vector<uint8_t> FromBase64(std::string_view text) {
+  using kvx_util_encoding_detail::kSextets;
+  const auto is_space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  // White space may stand anywhere and counts for nothing; most texts hold none.
   std::string compact;
-  compact.reserve(text.size());
-  for (char c : text) {
-    if (c == ' ' || c == '\t' || c == '\r' || c == '\n') continue;
-    compact += c;
+  if (std::any_of(text.begin(), text.end(), is_space)) {
+    compact.reserve(text.size());
+    for (char c : text) {
+      if (!is_space(c)) compact += c;
+    }
+    text = compact;
   }
-  if (compact.size() % 4 != 0) kvx_util_encoding_detail::ThrowNotBase64();
+  if (text.size() % 4 != 0) kvx_util_encoding_detail::ThrowNotBase64();
   std::size_t padding = 0;
-  while (padding < 2 && padding < compact.size() && compact[compact.size() - 1 - padding] == '=') {
+  while (padding < 2 && padding < text.size() && text[text.size() - 1 - padding] == '=') {
     ++padding;
   }
-  std::vector<uint8_t> bytes;
-  bytes.reserve(compact.size() / 4 * 3);
-  uint32_t accumulator = 0;
-  int bits = 0;
-  for (std::size_t i = 0; i < compact.size() - padding; ++i) {
-    const int sextet = kvx_util_encoding_detail::Sextet(compact[i]);
-    if (sextet < 0) kvx_util_encoding_detail::ThrowNotBase64();
-    accumulator = (accumulator << 6) | static_cast<uint32_t>(sextet);
-    bits += 6;
-    if (bits >= 8) {
-      bits -= 8;
-      bytes.push_back(static_cast<uint8_t>((accumulator >> bits) & 0xFF));
-    }
+  const std::size_t sextets = text.size() - padding;
+  std::vector<uint8_t> bytes(sextets * 6 / 8);
+  const auto* in = reinterpret_cast<const unsigned char*>(text.data());
+  uint8_t* out = bytes.data();
+  // Invalid characters have the top bit set in the table; one check per group finds them.
+  uint32_t invalid = 0;
+  std::size_t i = 0;
+  for (; i + 4 <= sextets; i += 4, out += 3) {
+    const uint32_t a = kSextets[in[i]], b = kSextets[in[i + 1]], c = kSextets[in[i + 2]],
+                   d = kSextets[in[i + 3]];
+    invalid |= a | b | c | d;
+    const uint32_t n = (a << 18) | (b << 12) | (c << 6) | d;
+    out[0] = static_cast<uint8_t>(n >> 16);
+    out[1] = static_cast<uint8_t>(n >> 8);
+    out[2] = static_cast<uint8_t>(n);
+  }
+  uint32_t n = 0;
+  const std::size_t rest = sextets - i;
+  for (std::size_t k = 0; k < rest; ++k) {
+    const uint32_t sextet = kSextets[in[i + k]];
+    invalid |= sextet;
+    n = (n << 6) | (sextet & 63);
+  }
+  if (invalid & 0x80) kvx_util_encoding_detail::ThrowNotBase64();
+  if (rest == 2) {
+    out[0] = static_cast<uint8_t>(n >> 4);
+  } else if (rest == 3) {
+    out[0] = static_cast<uint8_t>(n >> 10);
+    out[1] = static_cast<uint8_t>(n >> 2);
   }
   return bytes;
 }

@@ -1,0 +1,206 @@
+#include "engine/platform/atomic_file.h"
+
+#include <cerrno>
+#include <condition_variable>
+#include <cstring>
+#include <filesystem>
+#include <mutex>
+#include <set>
+#include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace eng {
+namespace atomic_file_detail {
+
+std::string Describe(AtomicWriteStep step, int error, const std::string& path) {
+  std::string text;
+  switch (step) {
+    case AtomicWriteStep::Open:
+      text = "Could not create the temporary file '" + AtomicTemporaryPath(path) + "' for '" +
+             path + "'";
+      break;
+    case AtomicWriteStep::Write:
+      text = "Could not write the new contents of '" + path + "'";
+      break;
+    case AtomicWriteStep::Flush:
+      text = "Could not flush the new contents of '" + path + "' to disk";
+      break;
+    case AtomicWriteStep::Replace:
+      text = "Could not replace '" + path + "'";
+      break;
+  }
+  return text + ": " + std::strerror(error);
+}
+
+// Temporary files being written now. Two writes of one target in this process take turns,
+// as they share the temporary name; the clean-up of leftovers spares these.
+struct InFlight {
+  std::mutex mutex;
+  std::condition_variable released;
+  std::set<std::string, std::less<>> paths;
+};
+
+InFlight& Writes() {
+  static InFlight writes;
+  return writes;
+}
+
+class Claim {
+ public:
+  explicit Claim(const std::string& temporary) : temporary_(Key(temporary)) {
+    std::unique_lock lock(Writes().mutex);
+    Writes().released.wait(lock, [&] { return !Writes().paths.contains(temporary_); });
+    Writes().paths.insert(temporary_);
+  }
+  ~Claim() {
+    {
+      std::lock_guard lock(Writes().mutex);
+      Writes().paths.erase(temporary_);
+    }
+    Writes().released.notify_all();
+  }
+  Claim(const Claim&) = delete;
+  Claim& operator=(const Claim&) = delete;
+
+  static std::string Key(const std::filesystem::path& temporary) {
+    return temporary.lexically_normal().string();
+  }
+
+ private:
+  std::string temporary_;
+};
+
+// Closes the descriptor and removes the temporary file unless the write went through.
+class TemporaryFile {
+ public:
+  TemporaryFile(const std::string& path, std::string temporary) : temporary_(std::move(temporary)) {
+    fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd_ < 0) throw AtomicWriteException(AtomicWriteStep::Open, errno, path);
+  }
+  ~TemporaryFile() {
+    if (fd_ >= 0) ::close(fd_);
+    if (!renamed_) ::unlink(temporary_.c_str());
+  }
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+  void WriteAll(std::string_view bytes, const std::string& path) {
+    while (!bytes.empty()) {
+      const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
+      if (written < 0) {
+        if (errno == EINTR) continue;
+        throw AtomicWriteException(AtomicWriteStep::Write, errno, path);
+      }
+      bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+  }
+
+  void FlushAndClose(const std::string& path) {
+    if (::fsync(fd_) != 0) throw AtomicWriteException(AtomicWriteStep::Flush, errno, path);
+    const int fd = fd_;
+    fd_ = -1;
+    // Some file systems report a lost write only at the close.
+    if (::close(fd) != 0) throw AtomicWriteException(AtomicWriteStep::Flush, errno, path);
+  }
+
+  void RenameOver(const std::string& path) {
+    if (::rename(temporary_.c_str(), path.c_str()) != 0) {
+      throw AtomicWriteException(AtomicWriteStep::Replace, errno, path);
+    }
+    renamed_ = true;
+  }
+
+ private:
+  std::string temporary_;
+  int fd_ = -1;
+  bool renamed_ = false;
+};
+
+// The rename lasts once the folder's entry is on disk too. A failure here is not a failed
+// write: the new file is in place already, and the caller can do nothing about it.
+void SyncFolder(const std::string& path) {
+  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace atomic_file_detail
+
+AtomicWriteException::AtomicWriteException(AtomicWriteStep step, int error, const std::string& path)
+    : rt::IOException(atomic_file_detail::Describe(step, error, path)),
+      step_(step),
+      error_(error),
+      path_(path) {}
+
+std::shared_ptr<rt::Exception> AtomicWriteException::Clone() const {
+  return std::make_shared<AtomicWriteException>(*this);
+}
+
+std::string AtomicTemporaryPath(std::string_view path) {
+  std::string temporary(path);
+  temporary += kAtomicTemporarySuffix;
+  return temporary;
+}
+
+bool IsAtomicTemporaryName(std::string_view file_name) {
+  return file_name.size() > kAtomicTemporarySuffix.size() && file_name.ends_with(kAtomicTemporarySuffix);
+}
+
+struct StagedAtomicWrite::Impl {
+  Impl(const std::string& target, std::string temporary)
+      : path(target), claim(temporary), file(target, std::move(temporary)) {}
+  std::string path;
+  atomic_file_detail::Claim claim;
+  atomic_file_detail::TemporaryFile file;
+  bool committed = false;
+};
+
+StagedAtomicWrite::StagedAtomicWrite(const std::string& path, std::string_view contents)
+    : impl_(std::make_unique<Impl>(path, AtomicTemporaryPath(path))) {
+  impl_->file.WriteAll(contents, path);
+  impl_->file.FlushAndClose(path);
+}
+
+StagedAtomicWrite::~StagedAtomicWrite() = default;
+StagedAtomicWrite::StagedAtomicWrite(StagedAtomicWrite&&) noexcept = default;
+StagedAtomicWrite& StagedAtomicWrite::operator=(StagedAtomicWrite&&) noexcept = default;
+
+void StagedAtomicWrite::Commit() {
+  if (!impl_ || impl_->committed) throw rt::InvalidOperationException("This write was committed already.");
+  impl_->file.RenameOver(impl_->path);
+  impl_->committed = true;
+  atomic_file_detail::SyncFolder(impl_->path);
+}
+
+void WriteFileAtomically(const std::string& path, std::string_view contents,
+                         const std::function<void()>& before_replace) {
+  StagedAtomicWrite write(path, contents);
+  if (before_replace) before_replace();
+  write.Commit();
+}
+
+void WriteFileAtomically(const std::string& path, std::span<const uint8_t> contents,
+                         const std::function<void()>& before_replace) {
+  WriteFileAtomically(
+      path, std::string_view(reinterpret_cast<const char*>(contents.data()), contents.size()),
+      before_replace);
+}
+
+void RemoveAtomicLeftovers(const std::string& folder) {
+  namespace d = atomic_file_detail;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    const std::string name = entry.path().filename().string();
+    if (!IsAtomicTemporaryName(name)) continue;
+    std::lock_guard lock(d::Writes().mutex);
+    if (d::Writes().paths.contains(d::Claim::Key(entry.path()))) continue;
+    std::error_code ignored;
+    std::filesystem::remove(entry.path(), ignored);
+  }
+}
+
+}  // namespace eng

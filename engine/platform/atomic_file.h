@@ -1,0 +1,79 @@
+// Replaces a file whole and durably: the new bytes go to a temporary file beside the target,
+// are flushed to disk, renamed over the target, and the folder's entry is flushed too. At
+// every moment the target is the old file or the new one, never a half-written one, and a
+// failed write removes its temporary file.
+//
+// The temporary file is the target's name followed by kAtomicTemporarySuffix; listings of
+// saved files skip such names (IsAtomicTemporaryName), and a write of the same target
+// replaces one left by a crash.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/runtime/exception.h"
+
+namespace eng {
+
+inline constexpr std::string_view kAtomicTemporarySuffix = ".partial-write";
+
+// The step of a replacement that failed; the target is untouched by every one of them.
+enum class AtomicWriteStep { Open, Write, Flush, Replace };
+
+class AtomicWriteException : public rt::IOException {
+ public:
+  // error is the errno value of the failed call.
+  AtomicWriteException(AtomicWriteStep step, int error, const std::string& path);
+
+  AtomicWriteStep Step() const noexcept { return step_; }
+  int Error() const noexcept { return error_; }
+  const std::string& Path() const noexcept { return path_; }
+  std::shared_ptr<rt::Exception> Clone() const override;
+
+ private:
+  AtomicWriteStep step_;
+  int error_;
+  std::string path_;
+};
+
+// Replaces the file at path with contents; the folder must exist. before_replace, when
+// given, runs after the temporary file is on disk and before the rename (tests use it to
+// stop a write there). Throws AtomicWriteException, or what before_replace throws; the
+// temporary file is removed either way.
+void WriteFileAtomically(const std::string& path, std::string_view contents,
+                         const std::function<void()>& before_replace = {});
+void WriteFileAtomically(const std::string& path, std::span<const uint8_t> contents,
+                         const std::function<void()>& before_replace = {});
+
+// A replacement whose temporary file is written and flushed but not yet renamed over its
+// target, so that several files can be written first and then put in place together: a
+// failure while writing any of them leaves every target as it was. Destroyed without Commit,
+// it removes its temporary file.
+class StagedAtomicWrite {
+ public:
+  // Throws AtomicWriteException; nothing is left behind then.
+  StagedAtomicWrite(const std::string& path, std::string_view contents);
+  ~StagedAtomicWrite();
+  StagedAtomicWrite(StagedAtomicWrite&&) noexcept;
+  StagedAtomicWrite& operator=(StagedAtomicWrite&&) noexcept;
+
+  // Renames the temporary file over the target and flushes the folder; at most once.
+  void Commit();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+std::string AtomicTemporaryPath(std::string_view path);
+bool IsAtomicTemporaryName(std::string_view file_name);
+
+// Removes the temporary files an interrupted write left in folder (not those of writes
+// running now). Failures are ignored: a leftover is harmless.
+void RemoveAtomicLeftovers(const std::string& folder);
+
+}  // namespace eng

@@ -1,0 +1,186 @@
+#include "engine/platform/atomic_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "testing/file_contents.h"
+#include "testing/temp_data_folder.h"
+
+namespace {
+
+using testing_support::ReadFileText;
+using testing_support::WriteFileText;
+
+namespace fs = std::filesystem;
+
+const std::string kPrevious("previous\0bytes", 14);
+
+std::vector<std::string> Names(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class AtomicFileTest : public ::testing::Test {
+ protected:
+  fs::path Target() const { return folder_.Path() / "save.bin"; }
+  fs::path Temporary() const { return eng::AtomicTemporaryPath(Target().string()); }
+
+  testing_support::TempDataFolder folder_;
+};
+
+TEST_F(AtomicFileTest, ReplacesTheFileWholeAndLeavesNothingBeside) {
+  WriteFileText(Target(), "old contents that are longer than the new ones");
+  eng::WriteFileAtomically(Target().string(), std::string_view("new"));
+  EXPECT_EQ(ReadFileText(Target()), "new");
+  const std::vector<uint8_t> bytes = {0x00, 0xFF, 0x0A, 0x00};
+  eng::WriteFileAtomically(Target().string(), std::span<const uint8_t>(bytes));
+  EXPECT_EQ(ReadFileText(Target()), std::string("\0\xFF\n\0", 4));
+  eng::WriteFileAtomically(Target().string(), std::string_view());
+  EXPECT_EQ(ReadFileText(Target()), "");
+  EXPECT_EQ(Names(folder_.Path()), std::vector<std::string>{"save.bin"});
+}
+
+TEST_F(AtomicFileTest, StagedWritesChangeTheirTargetsOnlyWhenCommitted) {
+  const fs::path other = folder_.Path() / "index.dat";
+  WriteFileText(Target(), "old image");
+  WriteFileText(other, "old index");
+  {
+    eng::StagedAtomicWrite image(Target().string(), std::string_view("new image"));
+    eng::StagedAtomicWrite index(other.string(), std::string_view("new index"));
+    EXPECT_EQ(ReadFileText(Target()), "old image");
+    EXPECT_EQ(ReadFileText(other), "old index");
+    image.Commit();
+    EXPECT_THROW(image.Commit(), rt::InvalidOperationException);
+    // index goes out of scope uncommitted: its target stays, its temporary file goes.
+  }
+  EXPECT_EQ(ReadFileText(Target()), "new image");
+  EXPECT_EQ(ReadFileText(other), "old index");
+  EXPECT_EQ(Names(folder_.Path()), (std::vector<std::string>{"index.dat", "save.bin"}));
+
+  // A stage that cannot be written throws and leaves nothing behind.
+  const fs::path blocked = folder_.Path() / "blocked";
+  fs::create_directories(fs::path(eng::AtomicTemporaryPath(blocked.string())));
+  EXPECT_THROW(eng::StagedAtomicWrite(blocked.string(), std::string_view("x")), eng::AtomicWriteException);
+  EXPECT_FALSE(fs::exists(blocked));
+}
+
+TEST_F(AtomicFileTest, ATemporaryFileLeftByACrashIsReplacedByTheNextWrite) {
+  WriteFileText(Target(), "old");
+  WriteFileText(Temporary(), "half of a write that never finished");
+  eng::WriteFileAtomically(Target().string(), std::string_view("new"));
+  EXPECT_EQ(ReadFileText(Target()), "new");
+  EXPECT_EQ(Names(folder_.Path()), std::vector<std::string>{"save.bin"});
+}
+
+// Real failures at each step (the tests run as root, so none relies on file modes): the
+// file keeps its bytes and the write leaves no temporary file of its own.
+TEST_F(AtomicFileTest, AFailedWriteLeavesThePreviousFileAndNoTemporaryFile) {
+  struct Case {
+    const char* name;
+    std::function<void()> arrange;
+    eng::AtomicWriteStep step;
+    int error;
+  };
+  const std::vector<Case> cases = {
+      {"a folder holds the temporary name",
+       [this] { fs::create_directory(Temporary()); },
+       eng::AtomicWriteStep::Open, EISDIR},
+      {"the target is a folder", nullptr, eng::AtomicWriteStep::Replace, EISDIR},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(Target());
+    fs::remove_all(Temporary());
+    if (c.step == eng::AtomicWriteStep::Replace) {
+      fs::create_directory(Target());
+      WriteFileText(Target() / "inside", "kept");
+    } else {
+      WriteFileText(Target(), kPrevious);
+    }
+    if (c.arrange) c.arrange();
+    const std::vector<std::string> names_before = Names(folder_.Path());
+    try {
+      eng::WriteFileAtomically(Target().string(), std::string_view("new"));
+      ADD_FAILURE() << "the write did not fail";
+    } catch (const eng::AtomicWriteException& failure) {
+      EXPECT_EQ(failure.Step(), c.step);
+      EXPECT_EQ(failure.Error(), c.error);
+      EXPECT_EQ(failure.Path(), Target().string());
+      EXPECT_NE(std::string(failure.what()).find("'" + Target().string() + "'"), std::string::npos)
+          << failure.what();
+    }
+    EXPECT_EQ(Names(folder_.Path()), names_before);
+    if (c.step == eng::AtomicWriteStep::Replace) {
+      EXPECT_EQ(ReadFileText(Target() / "inside"), "kept");
+    } else {
+      EXPECT_EQ(ReadFileText(Target()), kPrevious);
+    }
+  }
+}
+
+TEST_F(AtomicFileTest, AWriteStoppedBeforeTheRenameRemovesItsTemporaryFile) {
+  WriteFileText(Target(), "previous");
+  bool flushed_before_stop = false;
+  EXPECT_THROW(eng::WriteFileAtomically(Target().string(), std::string_view("new"),
+                                        [&] {
+                                          flushed_before_stop = ReadFileText(Temporary()) == "new";
+                                          throw std::runtime_error("power cut");
+                                        }),
+               std::runtime_error);
+  EXPECT_TRUE(flushed_before_stop);
+  EXPECT_EQ(ReadFileText(Target()), "previous");
+  EXPECT_EQ(Names(folder_.Path()), std::vector<std::string>{"save.bin"});
+}
+
+TEST_F(AtomicFileTest, AMissingFolderIsAnOpenFailureNamingThePath) {
+  WriteFileText(folder_.Path() / "plain", "a file, not a folder");
+  const std::string path = (folder_.Path() / "plain" / "save.bin").string();
+  try {
+    eng::WriteFileAtomically(path, std::string_view("new"));
+    ADD_FAILURE() << "the write did not fail";
+  } catch (const eng::AtomicWriteException& failure) {
+    EXPECT_EQ(failure.Step(), eng::AtomicWriteStep::Open);
+    EXPECT_EQ(failure.Error(), ENOTDIR);
+    EXPECT_NE(std::string(failure.what()).find(path), std::string::npos) << failure.what();
+    EXPECT_EQ(failure.Clone()->ToString(), failure.ToString());
+  }
+}
+
+TEST_F(AtomicFileTest, LeftoversAreRecognisedAndRemovedByName) {
+  struct Case {
+    std::string name;
+    bool temporary;
+  };
+  const std::vector<Case> cases = {
+      {"save.bin" + std::string(eng::kAtomicTemporarySuffix), true},
+      {"a" + std::string(eng::kAtomicTemporarySuffix), true},
+      {std::string(eng::kAtomicTemporarySuffix), false},
+      {"save.bin", false},
+      {"save.bin.tmp", false},
+      {"save" + std::string(eng::kAtomicTemporarySuffix) + ".bin", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(eng::IsAtomicTemporaryName(c.name), c.temporary) << c.name;
+    WriteFileText(folder_.Path() / c.name, "x");
+  }
+  eng::RemoveAtomicLeftovers(folder_.Path().string());
+  std::vector<std::string> kept;
+  for (const Case& c : cases) {
+    if (!c.temporary) kept.push_back(c.name);
+  }
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(Names(folder_.Path()), kept);
+  eng::RemoveAtomicLeftovers((folder_.Path() / "missing").string());  // nothing to do, no throw
+}
+
+}  // namespace
