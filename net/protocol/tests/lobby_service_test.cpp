@@ -8,6 +8,7 @@
 
 #include "engine/net/grpc_channel.h"
 #include "net/protocol/lobby_service.h"
+#include "net/protocol/lobby_service_core.h"
 #include "net/protocol/tests/loopback_calls.h"
 #include "net/protocol/tests/wire_bytes.h"
 #include "net/wire/argument_tuple.h"
@@ -584,6 +585,98 @@ TEST_F(LobbyOverLoopbackTest, TestOperationsOfALiveBuildFailWithTheirPathAndSend
   }
   EXPECT_TRUE(lobby.Cheat_ResetAdRefund().IsFaulted());
   EXPECT_EQ(server.RequestCount(), 0u);
+}
+
+// Whichever environment this binary was built for, both forms of a test operation are checked:
+// the Development and QA form sends its path and argument, the Live form refuses before a
+// request is built and sends nothing.
+TEST_F(LobbyOverLoopbackTest, TestOperationsSendOnlyInDevelopmentAndQaForms) {
+  namespace detail = S::lobby_service_detail;
+  const auto& core = *lobby.Core();
+  const auto options = lobby.Options();
+  struct Case {
+    const char* method;
+    std::function<Pending(bool live)> send;
+    std::function<void(WireBytes&)> expected;
+  };
+  auto send = [&](bool live, const auto& method, auto make) -> Pending {
+    if (live) return Started(detail::TestOperation<true>(method, options, make));
+    return Started(detail::TestOperation<false>(method, options, make));
+  };
+  const Case cases[] = {
+      {"/ILobbyService/CheatClearMatchDatabase",
+       [&](bool live) {
+         return send(live, core.CheatClearMatchDatabase,
+                     [] { return detail::Secret("caller-key"); });
+       },
+       [](WireBytes& b) { b.Str("caller-key"); }},
+      {"/ILobbyService/TestFunc",
+       [&](bool live) { return send(live, core.TestFunc, [] { return Corvel::Wire::Nil{}; }); },
+       [](WireBytes& b) { b.Nil(); }},
+      {"/ILobbyService/TestGame",
+       [&](bool live) { return send(live, core.TestGame, [] { return int32_t{-5}; }); },
+       [](WireBytes& b) { b.Int(-5); }},
+      {"/ILobbyService/Cheat_DeleteAccount",
+       [&](bool live) {
+         return send(live, core.Cheat_DeleteAccount, [] { return rt::NStr("01HULID"); });
+       },
+       [](WireBytes& b) { b.Str("01HULID"); }},
+      {"/ILobbyService/Cheat_SkipAttendance",
+       [&](bool live) {
+         return send(live, core.Cheat_SkipAttendance, [] { return Corvel::Wire::Nil{}; });
+       },
+       [](WireBytes& b) { b.Nil(); }},
+      {"/ILobbyService/Cheat_ResetAdRefund",
+       [&](bool live) {
+         return send(live, core.Cheat_ResetAdRefund, [] { return Corvel::Wire::Nil{}; });
+       },
+       [](WireBytes& b) { b.Nil(); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.method);
+    ExpectSent(
+        c.method, [&] { return c.send(false); }, c.expected);
+    const std::size_t before = server.RequestCount();
+    const Pending refused = c.send(true);
+    try {
+      (void)refused();
+      ADD_FAILURE() << "the Live form did not refuse";
+    } catch (const rt::InvalidOperationException& e) {
+      EXPECT_EQ(std::string(e.what()), std::string(c.method + 1) +
+                                           " is a test operation, which a Live build does not "
+                                           "send.");
+    }
+    EXPECT_EQ(server.RequestCount(), before);
+  }
+}
+
+// Room results page by page: the first page is asked with 0 and the minimum time, the next with
+// the page mark of the answer before.
+TEST_F(LobbyOverLoopbackTest, RoomResultsArePagedWithTheMarkOfThePreviousAnswer) {
+  server.Handle("/ILobbyService/Result_Game_Room", [](const RpcRequest&) {
+    RpcReply reply;
+    WireBytes b;
+    b.Array(107).Array(0).Int(2).Timestamp(kNewYearSeconds).Int(40).Nil(96).NewResponseBase();
+    reply.body = b.Data();
+    return reply;
+  });
+  auto first = lobby.Result_Game_Room(0, rt::DateTime::MinValue());
+  ASSERT_TRUE(PollUntilDone(Started(first)));
+  auto page = first.GetResult();
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->finTimeType, 2);
+  EXPECT_EQ(page->finTime, kNewYear);
+  EXPECT_EQ(page->maxCount, 40);
+  EXPECT_TRUE(page->gameRoomResultInfoList.empty());
+  ExpectSent(
+      "/ILobbyService/Result_Game_Room",
+      [&] { return Started(lobby.Result_Game_Room(page->finTimeType, page->finTime)); },
+      [](WireBytes& b) { b.Array(2).Int(2).Timestamp(kNewYearSeconds); });
+  auto requests = server.Requests();
+  ASSERT_EQ(requests.size(), 2u);
+  WireBytes first_page;
+  first_page.Array(2).Int(0).UnsetDateTime();
+  EXPECT_EQ(Hex(requests[0].body), Hex(first_page.Data()));
 }
 
 TEST_F(LobbyOverLoopbackTest, AnAnswerArrivesAfterTheClientThatAskedIsGone) {
