@@ -4,7 +4,9 @@
 
 #include <functional>
 #include <optional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/net/grpc_channel.h"
 #include "net/protocol/lobby_service.h"
@@ -703,6 +705,74 @@ TEST_F(LobbyOverLoopbackTest, AnAnswerArrivesAfterTheClientThatAskedIsGone) {
   EXPECT_EQ(info->roomId, "room-9");
   ASSERT_NE(info->spinAndGoResult, nullptr);
   EXPECT_TRUE(info->spinAndGoResult->components.empty());
+}
+
+// A match answer for league 12, room "room-9".
+std::vector<uint8_t> MatchAnswer() {
+  WireBytes b;
+  b.Array(107).Int(2).Int(12).Str("room-9").Nil(7).Nil().Nil(89).NewResponseBase();
+  return b.Data();
+}
+
+struct Heard {
+  rt::Ref<S::MatchInfo> info;
+  bool resumed = false;
+};
+
+// Awaits a match and then runs `drop`, which may destroy the client that sent it.
+eng::task::Task<void> MatchThenDrop(S::LobbyServiceClient* client, Heard* heard,
+                                    std::function<void()> drop) {
+  heard->info = co_await client->Match(12, false);
+  heard->resumed = true;
+  drop();
+}
+
+// The code resumed by an answer tears down the client that asked, with a second call of that
+// client (or its clone) still in flight; the second answer still arrives. Run under asan.
+TEST_F(LobbyOverLoopbackTest, ACallerDestroysItsClientInsideTheAnswer) {
+  server.Handle("/ILobbyService/Match", [](const RpcRequest&) {
+    RpcReply reply;
+    reply.body = MatchAnswer();
+    return reply;
+  });
+  server.Handle("/ILobbyService/GetGame_In_Progress", [](const RpcRequest&) {
+    RpcReply reply;
+    reply.delay_ms = 30;
+    WireBytes b;
+    b.Array(107).Int(3).Str("room-7").UnsetDateTime().Bool(true).Int(9).Nil(95);
+    b.NewResponseBase();
+    reply.body = b.Data();
+    return reply;
+  });
+  struct Case {
+    const char* name;
+    bool second_from_clone;
+    bool drop_clone;
+  } cases[] = {{"the client alone", false, false},
+               {"the client and its clone, which sent the second call", true, true},
+               {"the client, its clone keeps the second call", true, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto client = std::make_unique<S::LobbyServiceClient>(
+        Options(), eng::MessagePackSerializerOptions::Default());
+    std::shared_ptr<S::LobbyServiceClient> clone = client->Clone(Options());
+    auto second = (c.second_from_clone ? *clone : *client).GetGame_In_Progress();
+    Heard heard;
+    auto first = MatchThenDrop(client.get(), &heard, [&] {
+      client.reset();
+      if (c.drop_clone) clone.reset();
+    });
+    ASSERT_TRUE(PollUntilDone(Started(first)));
+    EXPECT_TRUE(heard.resumed);
+    EXPECT_EQ(client, nullptr);
+    ASSERT_NE(heard.info, nullptr);
+    EXPECT_EQ(heard.info->roomId, "room-9");
+    ASSERT_TRUE(PollUntilDone(Started(second)));
+    auto progress = second.GetResult();
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(progress->roomId, "room-7");
+    EXPECT_EQ(progress->LeagueCategory(), S::LEAGUE_CATEGORY::SPIN_N_GO);
+  }
 }
 
 TEST(LobbyClientTest, TheFactoryBuildsTheGeneratedClientAndClonesShareItsCore) {
