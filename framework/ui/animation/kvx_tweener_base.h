@@ -111,6 +111,36 @@ class KVXTweenerBase : public KVXIUpdatable, public std::enable_shared_from_this
 
   // Selects the easing of the enumeration; values outside it ease linearly.
   static float EaseValue(TweenEasing argEaseStyle, float argTweenFactor);
+  // The easings one by one (u = 1 - t). The back forms overshoot by 1.70158 (the in-out form
+  // too); the exponential forms are not pinned at their ends; the elastic forms take an
+  // elasticity, 1 from EaseValue.
+  static float BackIn(float argTweenFactor);
+  static float BackOut(float argTweenFactor);
+  static float BackInOut(float argTweenFactor);
+  static float CubeIn(float argTweenFactor);
+  static float CubeOut(float argTweenFactor);
+  static float CubeInOut(float argTweenFactor);
+  static float ElasticIn(float argTweenFactor, float argElasticity);
+  static float ElasticOut(float argTweenFactor, float argElasticity);
+  static float ElasticInOut(float argTweenFactor, float argElasticity);
+  static float ExpoIn(float argTweenFactor);
+  static float ExpoOut(float argTweenFactor);
+  static float ExpoInOut(float argTweenFactor);
+  static float QuadIn(float argTweenFactor);
+  static float QuadOut(float argTweenFactor);
+  static float QuadInOut(float argTweenFactor);
+  static float SineIn(float argTweenFactor);
+  static float SineOut(float argTweenFactor);
+  static float SineInOut(float argTweenFactor);
+  static float IOSEaseIn(float argTweenFactor) { return SineIn(argTweenFactor); }
+  static float IOSEaseOut(float argTweenFactor) { return SineOut(argTweenFactor); }
+  static float IOSEaseInOut(float argTweenFactor) { return SineInOut(argTweenFactor); }
+  static float QuarticIn(float argTweenFactor);
+  static float QuarticOut(float argTweenFactor);
+  static float QuarticInOut(float argTweenFactor);
+  static float BounceIn(float argTweenFactor);
+  static float BounceOut(float argTweenFactor);
+  static float BounceInOut(float argTweenFactor);
 
   void AddOnTweenBegan(OnTweenBeganCallback argCallback);
   void RemoveOnTweenBegan(const OnTweenBeganCallback& argCallback);

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/audio/audio_source.h"
-#include "framework/ui/kvx_pooled_float_tweener.h"
+#include "framework/ui/animation/kvx_pooled_float_tweener.h"
 
 namespace KVX::Animations {
 

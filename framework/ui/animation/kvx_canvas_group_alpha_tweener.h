@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/ui/canvas_group.h"
-#include "framework/ui/kvx_pooled_float_tweener.h"
+#include "framework/ui/animation/kvx_pooled_float_tweener.h"
 
 namespace KVX::Animations {
 

@@ -11,7 +11,7 @@
 #include "engine/core/object.h"
 #include "engine/runtime/static_reset.h"
 #include "framework/core/kvx_pool.h"
-#include "framework/ui/kvx_tweener_base.h"
+#include "framework/ui/animation/kvx_tweener_base.h"
 
 namespace KVX::Animations {
 

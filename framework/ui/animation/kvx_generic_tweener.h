@@ -9,7 +9,7 @@
 
 #include <functional>
 
-#include "framework/ui/kvx_tweener_base.h"
+#include "framework/ui/animation/kvx_tweener_base.h"
 
 namespace KVX::Animations {
 

@@ -14,7 +14,7 @@
 #include "framework/core/base/kvx_time_vals.h"
 #include "framework/core/containers/kvx_ordered_set.h"
 #include "framework/core/kvx_singleton_behaviour.h"
-#include "framework/ui/kvx_tweener_base.h"
+#include "framework/ui/animation/kvx_tweener_base.h"
 
 namespace KVX {
 

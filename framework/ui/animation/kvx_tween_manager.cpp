@@ -1,4 +1,4 @@
-#include "framework/ui/kvx_tween_manager.h"
+#include "framework/ui/animation/kvx_tween_manager.h"
 
 #include <exception>
 #include <utility>
