@@ -16,7 +16,7 @@
 namespace KVX::Animations {
 
 template <class Derived, class Target>
-class KVXPooledFloatTweener : public KVXTweenerBase {
+class KVXPooledFloatTweener : public KVXTweenerBase, public KVXITargetTweener<Target> {
  public:
   static KVXPool<Derived>& pool() {
     static KVXPool<Derived> instance = MakePool();
@@ -31,7 +31,7 @@ class KVXPooledFloatTweener : public KVXTweenerBase {
     pool().Return(std::static_pointer_cast<Derived>(shared_from_this()));
   }
 
-  const eng::ObjPtr<Target>& target() const { return target_; }
+  Target* target() const override { return target_.Get(); }
   float from = 0.0f;
   float to = 0.0f;
   float value = 0.0f;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/runtime/exception.h"
+#include "framework/core/base/kvx_logger.h"
 #include "framework/ui/animation/kvx_tween_manager.h"
 
 namespace KVX {
@@ -21,11 +22,21 @@ float InOut(float t, In in, bool firstHalfIncludesMiddle) {
   return 0.5f * (1.0f - in(1.0f - (2.0f * t - 1.0f))) + 0.5f;
 }
 
-// Runs a snapshot of the list, so callbacks may change the list while it runs.
+// Runs a snapshot of the list, so callbacks may change the list while it runs. The snapshot
+// list is reused; a dispatch of the same kind from inside one takes a copy of its own.
 template <class List, class... Args>
-void Dispatch(const List& list, Args... args) {
+void Dispatch(const List& list, List& snapshot, Args... args) {
   if (list.empty()) return;
-  const List snapshot = list;
+  if (!snapshot.empty()) {
+    const List local = list;
+    for (const auto& callback : local) callback.Invoke(args...);
+    return;
+  }
+  snapshot.assign(list.begin(), list.end());
+  struct Clear {
+    List& list;
+    ~Clear() { list.clear(); }
+  } clear{snapshot};
   for (const auto& callback : snapshot) callback.Invoke(args...);
 }
 
@@ -293,9 +304,63 @@ void KVXTweenerBase::PooledTweenerFetch(KVXTweenerBase& argFetchedTweener) {
   argFetchedTweener.wasFetchedFromPool_ = true;
 }
 
-void KVXTweenerBase::RunBegan() { kvx_tweener_base_detail::Dispatch(startCallbacks); }
-void KVXTweenerBase::RunCompleted() { kvx_tweener_base_detail::Dispatch(completeCallbacks); }
-void KVXTweenerBase::RunCleanup() { kvx_tweener_base_detail::Dispatch(cleanupCallbacks, this); }
+// The tweener is kept alive across each dispatch, whose callbacks may drop its last handle.
+void KVXTweenerBase::RunBegan() {
+  const std::shared_ptr<KVXTweenerBase> keep = weak_from_this().lock();
+  kvx_tweener_base_detail::Dispatch(startCallbacks, startCallList);
+}
+void KVXTweenerBase::RunCompleted() {
+  const std::shared_ptr<KVXTweenerBase> keep = weak_from_this().lock();
+  kvx_tweener_base_detail::Dispatch(completeCallbacks, completeCallList);
+}
+void KVXTweenerBase::RunCleanup() {
+  const std::shared_ptr<KVXTweenerBase> keep = weak_from_this().lock();
+  kvx_tweener_base_detail::Dispatch(cleanupCallbacks, cleanupCallList, this);
+}
+
+bool KVXTweenerBase::GiveRemovalNotice() {
+  if (removalNoticed_) return false;
+  removalNoticed_ = true;
+  const std::shared_ptr<KVXTweenerBase> keep = weak_from_this().lock();
+  TweenRemovedFromManager();
+  return true;
+}
+
+void KVXTweenerBase::Reset() {
+  tweenStarted_ = false;
+  tweenCompleted_ = false;
+  speedTimeScale = 1.0f;
+  tweenFactor_ = Step() < 0.0f ? 1.0f : 0.0f;
+  SampleTween(tweenFactor_, false);
+}
+
+void KVXTweenerBase::Play(bool argPlayForwards) {
+  const float magnitude = std::fabs(Step());
+  tweenAmountPerDelta_ = argPlayForwards ? magnitude : -magnitude;
+  tweenStarted_ = false;
+  tweenCompleted_ = false;
+  DoUpdate(KVXTimeVals::ZERO());
+}
+
+void KVXTweenerBase::TogglePlayDirection() {
+  const float magnitude = std::fabs(Step());
+  tweenAmountPerDelta_ = tweenFactor_ > 0.0f ? -tweenAmountPerDelta_ : magnitude;
+  tweenStarted_ = false;
+  tweenCompleted_ = false;
+}
+
+void KVXTweenerBase::SetSpeedMultiplier(float argSpeedTimeScale) {
+  if (argSpeedTimeScale <= 0.0f) {
+    KVXLogger::LogError("[KVXTweenerBase] Speed multiplier for tween should not be <= 0.");
+    return;
+  }
+  speedTimeScale = argSpeedTimeScale;
+}
+
+void KVXTweenerBase::SetCurrentTweenTime(float argTime, bool sampleTween) {
+  tweenFactor_ = std::clamp(argTime, 0.0f, 1.0f);
+  if (sampleTween) SampleTween(tweenFactor_, false);
+}
 
 void KVXTweenerBase::AddOnTweenBegan(OnTweenBeganCallback argCallback) {
   if (!argCallback.IsNull()) startCallbacks.push_back(std::move(argCallback));

@@ -25,6 +25,15 @@
 
 namespace KVX {
 
+// A tweener that animates one object of type T; the tween manager finds tweeners by it.
+template <class T>
+class KVXITargetTweener {
+ public:
+  virtual ~KVXITargetTweener() = default;
+  // The animated object; null when none was given or it has been destroyed.
+  virtual T* target() const = 0;
+};
+
 class KVXTweenerBase : public KVXIUpdatable, public std::enable_shared_from_this<KVXTweenerBase> {
  public:
   enum class PlayStyle : int32_t { Once = 0, Loop = 1, PingPong = 2, PingPongOnce = 3 };
@@ -91,6 +100,20 @@ class KVXTweenerBase : public KVXIUpdatable, public std::enable_shared_from_this
   void EndTween(bool argTweenValueToEnd, bool argCallOnComplete);
   // The eased progress (custom ease, else the easing; then the curve) to PerformTween.
   void SampleTween(float argTweenFactor, bool argIsFinished);
+  // Back to not started, speed 1, progress at the start of its direction (1 when playing
+  // backwards), sampled. Run time and callbacks stay.
+  void Reset();
+  // Sets the direction, clears the started and completed flags and runs the first-update
+  // step at once with zero time. Does not register the tweener with the manager.
+  void Play(bool argPlayForwards);
+  // Backwards when the progress is above 0, else forwards; clears started and completed.
+  void TogglePlayDirection();
+  // Refuses a value <= 0 with an error; otherwise it scales the delay, progress and run time.
+  void SetSpeedMultiplier(float argSpeedTimeScale);
+  // The progress clamped into [0, 1], sampled (not finished) when asked.
+  void SetCurrentTweenTime(float argTime, bool sampleTween);
+  // A diagnostic hook; does nothing.
+  void DebugLogTween(const char*) const {}
 
   // The per-frame step with the frame's scaled game time.
   void DoUpdate(KVXTimeVals timeVals) override;
@@ -165,12 +188,21 @@ class KVXTweenerBase : public KVXIUpdatable, public std::enable_shared_from_this
   void SetRuntimeLimit(float value) { runtimeLimit_ = value; }
   float runtime() const { return runtime_; }
   float tweenFactor() const { return tweenFactor_; }
+  // Progress per second of scaled time; negative while playing backwards.
+  float tweenAmountPerDelta() { return Step(); }
   void SetTweenFactor(float value) { tweenFactor_ = value; }
   bool tweenStarted() const { return tweenStarted_; }
   bool tweenCompleted() const { return tweenCompleted_; }
   bool wasFetchedFromPool() const { return wasFetchedFromPool_; }
   // Not completed, and started or waiting in the manager's pending-start set.
   bool tweenRunning() const;
+
+  // The removal notice given once per start: false (and nothing done) when the tweener was
+  // already noticed since it was last scheduled. The manager and the sequencer go through it.
+  bool GiveRemovalNotice();
+  bool removalNoticed() const { return removalNoticed_; }
+  // Called by the manager when it schedules the tweener.
+  void ClearRemovalNotice() { removalNoticed_ = false; }
 
   rt::Delegate<float(float)> customEaseMethod;
   rt::Delegate<void()> onChangeDirection;
@@ -203,8 +235,12 @@ class KVXTweenerBase : public KVXIUpdatable, public std::enable_shared_from_this
   float tweenAmountPerDelta_ = 0.0f;
   float tweenFactor_ = 0.0f;
   std::vector<OnTweenCompletedCallback> completeCallbacks;
+  std::vector<OnTweenCompletedCallback> completeCallList;
   std::vector<OnTweenBeganCallback> startCallbacks;
+  std::vector<OnTweenBeganCallback> startCallList;
   std::vector<OnTweenCleanupCallback> cleanupCallbacks;
+  std::vector<OnTweenCleanupCallback> cleanupCallList;
+  bool removalNoticed_ = false;
   bool tweenStarted_ = false;
   bool tweenCompleted_ = false;
   float countdownDelayTime_ = 0.0f;

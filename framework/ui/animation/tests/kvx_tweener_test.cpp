@@ -117,7 +117,7 @@ TEST_F(KVXTweenerTest, PooledTweenersAreReusedAndCleanedWhenDropped) {
   Step(0.1f, 5);
   EXPECT_EQ(group->Alpha(), 1.0f);
   EXPECT_EQ(cleanups, 1);
-  EXPECT_EQ(first->target().Get(), group);  // dropped, cleaned, still with its holder
+  EXPECT_EQ(first->target(), group);  // dropped, cleaned, still with its holder
 
   KVXCanvasGroupAlphaTweener* address = first.get();
   first->ReturnToPool();
