@@ -43,6 +43,7 @@ void KVXTweenManager::ResetTweener(const std::shared_ptr<KVXTweenerBase>& argTwe
     return;
   }
   tweenersToRemove_.Remove(argTweenerToReset);
+  argTweenerToReset->ClearRemovalNotice();
   argTweenerToReset->Reset();
 }
 

@@ -1,0 +1,170 @@
+#include "framework/ui/animation/kvx_tween_sequencer.h"
+
+#include <algorithm>
+
+#include "framework/core/base/kvx_logger.h"
+#include "framework/ui/animation/kvx_tween_manager.h"
+
+namespace KVX {
+
+void KVXTweenSequencer::AddTweener(const Tweener& argTweener) {
+  if (isPlaying_ || !argTweener) return;
+  tweeners.push_back(argTweener);
+  // The member may outlive the sequencer: the check then does nothing.
+  std::weak_ptr<KVXTweenSequencer> weak = weak_from_this();
+  argTweener->AddOnTweenCompleted([weak] {
+    if (std::shared_ptr<KVXTweenSequencer> sequence = weak.lock()) sequence->CheckIfAllTweensCompleted();
+  });
+}
+
+void KVXTweenSequencer::AddTweeners(const std::vector<Tweener>& argTweeners) {
+  for (const Tweener& tweener : argTweeners) AddTweener(tweener);
+}
+
+void KVXTweenSequencer::StartSequence() {
+  if (isPlaying_) return;
+  const std::shared_ptr<KVXTweenSequencer> keep = weak_from_this().lock();
+  const std::vector<Tweener> starting = tweeners;
+  for (const Tweener& tweener : starting) tweener->Start();
+  isPlaying_ = true;
+  onSequenceStarted.Invoke();
+  CheckIfAllTweensCompleted();
+}
+
+void KVXTweenSequencer::CheckIfAllTweensCompleted() {
+  if (!isPlaying_) return;
+  const std::shared_ptr<KVXTweenSequencer> keep = weak_from_this().lock();
+  const std::vector<Tweener> walk = tweeners;
+  for (const Tweener& tweener : walk) {
+    if (tweener->tweenRunning() || !tweener->tweenStarted()) continue;
+    auto found = std::find(tweeners.begin(), tweeners.end(), tweener);
+    if (found != tweeners.end()) tweeners.erase(found);
+  }
+  if (tweeners.empty()) HandleSequenceCompleted(false, false);
+}
+
+void KVXTweenSequencer::HandleSequenceCompleted(bool isCancelled, bool isUndo) {
+  if (!isPlaying_) return;
+  const std::shared_ptr<KVXTweenSequencer> keep = weak_from_this().lock();
+  isPlaying_ = false;
+  HandleCleanupSequence(isCancelled, isUndo);
+  onSequenceCompleted.Invoke(isCancelled, isUndo);
+}
+
+void KVXTweenSequencer::HandleCleanupSequence(bool isCancelled, bool isUndo) {
+  const std::shared_ptr<KVXTweenSequencer> keep = weak_from_this().lock();
+  StopAllTweeners(false);
+  onSequenceCleanup.Invoke(isCancelled, isUndo);
+}
+
+bool KVXTweenSequencer::StopAllTweeners(bool callOnComplete) {
+  const std::shared_ptr<KVXTweenSequencer> keep = weak_from_this().lock();
+  const std::vector<Tweener> stopping = tweeners;
+  bool anyIncomplete = false;
+  for (const Tweener& tweener : stopping) {
+    if (!tweener) continue;
+    if (!tweener->tweenCompleted()) {
+      anyIncomplete = true;
+      tweener->EndTween(false, callOnComplete);  // clamps and marks it completed where it stands
+    }
+    // One removal notice; the manager drops it at its next update without a second one and
+    // does not run it again.
+    tweener->GiveRemovalNotice();
+    if (KVXTweenManager* manager = KVXTweenManager::instance().Get()) manager->ScheduleDrop(tweener);
+  }
+  tweeners.clear();
+  return anyIncomplete;
+}
+
+void KVXTweenSequencer::CancelSequence(bool isUndoCancel, bool callTweenersOnComplete) {
+  if (!isPlaying_) return;
+  const std::shared_ptr<KVXTweenSequencer> keep = weak_from_this().lock();
+  StopAllTweeners(callTweenersOnComplete);
+  HandleSequenceCompleted(true, isUndoCancel);
+}
+
+void KVXTweenSequencer::EndTweeners(bool argTweenValueToEnd, bool argCallOnComplete, bool argIsCancelled,
+                                    bool argIsUndo) {
+  const std::shared_ptr<KVXTweenSequencer> keep = weak_from_this().lock();
+  // Last-added first, over a copy: completions may take members out of the list.
+  const std::vector<Tweener> ending = tweeners;
+  for (auto it = ending.rbegin(); it != ending.rend(); ++it) {
+    if (*it) (*it)->EndTween(argTweenValueToEnd, argCallOnComplete);
+  }
+  HandleSequenceCompleted(argIsCancelled, argIsUndo);
+}
+
+void KVXTweenSequencer::ResetTweeners() {
+  const std::shared_ptr<KVXTweenSequencer> keep = weak_from_this().lock();
+  const std::vector<Tweener> resetting = tweeners;
+  for (const Tweener& tweener : resetting) {
+    if (tweener) tweener->Reset();
+  }
+}
+
+void KVXTweenSequencer::SetSpeedMultiplier(float argTimeScale) {
+  if (argTimeScale <= 0.0f) {
+    KVXLogger::LogError("[KVXTweenSequencer] Speed multiplier for tween sequence should not be <= 0.");
+    return;
+  }
+  for (const Tweener& tweener : tweeners) {
+    if (tweener) tweener->SetSpeedMultiplier(argTimeScale);
+  }
+}
+
+float KVXTweenSequencer::CalculateTotalDuration() const {
+  float total = 0.0f;
+  for (const Tweener& tweener : tweeners) {
+    if (!tweener) continue;
+    const float passes = tweener->style() == KVXTweenerBase::PlayStyle::PingPongOnce ? 2.0f : 1.0f;
+    total = std::max(total, tweener->duration() * passes + tweener->delay());
+  }
+  return total;
+}
+
+KVXSequenceTweener::KVXSequenceTweener(std::shared_ptr<KVXTweenSequencer> argSequence, float argDelay)
+    : tweenSequence_(std::move(argSequence)) {
+  if (!tweenSequence_) {
+    EndTween(false, false);
+    return;
+  }
+  SetDelay(argDelay);
+  SetDuration(tweenSequence_->CalculateTotalDuration());
+  // The callbacks live in this tweener, so they never outlive it.
+  AddOnTweenBegan([this] {
+    if (!tweenCompleted() && tweenSequence_ && !tweenSequence_->isPlaying() && tweenSequence_->tweenCount() > 0) {
+      tweenSequence_->StartSequence();
+    }
+  });
+  AddOnTweenCompleted([this] { CancelSequenceTweener(false, true); });
+  AddOnTweenCleanup([this](KVXTweenerBase*) { CancelSequenceTweener(false, true); });
+}
+
+void KVXSequenceTweener::CancelSequenceTweener(bool isUndoCancel, bool callTweenersOnComplete) {
+  // Forgotten first, so a call from inside the cancel does nothing.
+  const std::shared_ptr<KVXTweenSequencer> sequence = std::move(tweenSequence_);
+  tweenSequence_ = nullptr;
+  if (!sequence) return;
+  if (sequence->isPlaying()) {
+    sequence->CancelSequence(isUndoCancel, callTweenersOnComplete);
+  } else if (!tweenStarted()) {
+    sequence->HandleCleanupSequence(isUndoCancel, callTweenersOnComplete);
+  }
+}
+
+void KVXSequenceTweener::CleanupTweenForReuse() {
+  KVXTweenerBase::CleanupTweenForReuse();
+  tweenSequence_ = nullptr;
+}
+
+void KVXSequenceTweener::OnTweenScheduledToStart() {
+  if (delay() <= 0.0f && tweenSequence_ && !tweenCompleted() && !tweenSequence_->isPlaying()) {
+    tweenSequence_->StartSequence();
+  }
+}
+
+bool KVXSequenceTweener::IsTweenReadyToEnd() {
+  return !(tweenFactor() >= 1.0f && tweenSequence_ && tweenSequence_->isPlaying());
+}
+
+}  // namespace KVX

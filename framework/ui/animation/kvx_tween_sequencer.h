@@ -1,0 +1,106 @@
+// A sequence: tweeners that play as one animation. StartSequence starts every member at the
+// same moment; each member's own delay places it on the sequence's timeline. The sequence
+// completes when every member has finished (cleanup event, then completed event); it can be
+// cancelled, ended early, sped up or reset as a whole.
+//
+//   auto sequence = KVXTweenSequencer::Create();
+//   sequence->AddTweener(slideIn);
+//   sequence->AddTweener(fadeIn);             // fadeIn->delay() places it after slideIn
+//   sequence->onSequenceCompleted += [](bool cancelled, bool undo) { ... };
+//   sequence->StartSequence();
+//
+// Hold a sequencer by std::shared_ptr (Create): it keeps itself alive across every call-out,
+// so a member's callback or a listener may cancel it or drop its last handle. The sequencer
+// references its members; it does not own or pool them. Main thread only.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/runtime/delegate.h"
+#include "framework/ui/animation/kvx_tweener_base.h"
+
+namespace KVX {
+
+class KVXTweenSequencer : public std::enable_shared_from_this<KVXTweenSequencer> {
+ public:
+  using SequenceCompleteCallback = rt::Delegate<void(bool isCancelled, bool isUndo)>;
+  using Tweener = std::shared_ptr<KVXTweenerBase>;
+
+  static std::shared_ptr<KVXTweenSequencer> Create() { return std::make_shared<KVXTweenSequencer>(); }
+  KVXTweenSequencer() = default;
+  KVXTweenSequencer(const KVXTweenSequencer&) = delete;
+  KVXTweenSequencer& operator=(const KVXTweenSequencer&) = delete;
+  virtual ~KVXTweenSequencer() = default;
+
+  // Ignored while playing (and for null); otherwise appends the member and puts the
+  // completion check on its completed callbacks.
+  void AddTweener(const Tweener& argTweener);
+  void AddTweeners(const std::vector<Tweener>& argTweeners);
+
+  // Starts every member in order, then raises onSequenceStarted and runs the completion
+  // check (an empty sequence completes at once). Nothing while playing.
+  void StartSequence();
+  // While playing: stops the members (their completions when asked) and completes the
+  // sequence as cancelled, unless the stop completed it already.
+  void CancelSequence(bool isUndoCancel, bool callTweenersOnComplete);
+  // The cleanup alone: members stopped without completions, onSequenceCleanup raised.
+  void ForceCleanupSequence(bool isCancelled, bool isUndo) { HandleCleanupSequence(isCancelled, isUndo); }
+  // EndTween on every member from the last to the first, then completes the sequence.
+  void EndTweeners(bool argTweenValueToEnd, bool argCallOnComplete, bool argIsCancelled, bool argIsUndo);
+  void ResetTweeners();
+  // Refuses a value <= 0 with an error; otherwise passes it to every member.
+  void SetSpeedMultiplier(float argTimeScale);
+  // The largest member delay plus duration (twice the duration for PingPongOnce); 0 when
+  // empty.
+  float CalculateTotalDuration() const;
+  // Every member not yet completed is marked completed where it stands (its completions when
+  // asked); every member then gets its one removal notice and its drop from the tween
+  // manager is scheduled. The list is emptied. True when some member was still incomplete.
+  bool StopAllTweeners(bool callOnComplete);
+  // Takes out the members that have finished after their first update; completes the
+  // sequence when none is left.
+  void CheckIfAllTweensCompleted();
+  virtual void HandleCleanupSequence(bool isCancelled, bool isUndo);
+  virtual void HandleSequenceCompleted(bool isCancelled, bool isUndo);
+
+  bool isPlaying() const { return isPlaying_; }
+  void SetIsPlaying(bool value) { isPlaying_ = value; }
+  int tweenCount() const { return static_cast<int>(tweeners.size()); }
+  const std::vector<Tweener>& members() const { return tweeners; }
+
+  rt::Delegate<void()> onSequenceStarted;
+  SequenceCompleteCallback onSequenceCleanup;
+  SequenceCompleteCallback onSequenceCompleted;
+
+ private:
+  std::vector<Tweener> tweeners;
+  bool isPlaying_ = false;
+};
+
+// A whole sequence as one tweener: its duration is the sequence's length (measured when it
+// is made), it starts the sequence when it begins and ends once its duration has passed and
+// the sequence has finished. Completing, or being dropped by the manager, cancels a sequence
+// that still plays. Not pooled.
+class KVXSequenceTweener : public KVXTweenerBase {
+ public:
+  // Without a sequence the tweener is complete from the start.
+  KVXSequenceTweener(std::shared_ptr<KVXTweenSequencer> argSequence, float argDelay);
+
+  // Cancels a playing sequence, or cleans up one never started before the first update;
+  // then forgets the sequence.
+  void CancelSequenceTweener(bool isUndoCancel, bool callTweenersOnComplete);
+  const std::shared_ptr<KVXTweenSequencer>& tweenSequence() const { return tweenSequence_; }
+
+  void CleanupTweenForReuse() override;
+  void OnTweenScheduledToStart() override;
+  bool IsTweenReadyToEnd() override;
+
+ protected:
+  void PerformTween(float, bool) override {}
+
+ private:
+  std::shared_ptr<KVXTweenSequencer> tweenSequence_;
+};
+
+}  // namespace KVX
