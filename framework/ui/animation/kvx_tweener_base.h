@@ -4,7 +4,7 @@
 // began, completed and clean-up callback lists and the hooks for pooled reuse; a concrete
 // tweener implements PerformTween, which receives the eased progress and writes the value.
 //
-//   auto fade = KVXGenericTweener::Make([&](float t, bool) { alpha = t; }, 0.5f);
+//   auto fade = std::make_shared<KVXGenericTweener>([&](float t) { alpha = t; }, 0.5f);
 //   fade->Start();   // the tween manager steps it every frame until it completes
 //
 // Tweeners are held by shared handles (the manager holds its own while it steps them). A
