@@ -6,7 +6,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
-#include "framework/ui/animation/kvx_canvas_group_alpha_tweener.h"
+#include "framework/ui/animation/kvx_scalar_tweeners.h"
 #include "framework/ui/animation/kvx_generic_tweener.h"
 
 namespace KVX::Extensions {

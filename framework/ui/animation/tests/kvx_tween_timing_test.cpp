@@ -10,7 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/canvas_group.h"
-#include "framework/ui/animation/kvx_canvas_group_alpha_tweener.h"
+#include "framework/ui/animation/kvx_scalar_tweeners.h"
 #include "framework/ui/animation/kvx_generic_tweener.h"
 #include "framework/ui/animation/kvx_tween_manager.h"
 #include "testing/frame_driver.h"
