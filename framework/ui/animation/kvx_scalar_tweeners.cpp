@@ -34,7 +34,10 @@ void KVXStepTweener::Init(int argFrom, int argTo, ValueChanged argOnValueChanged
 
 void KVXStepTweener::PerformTween(float t, bool) {
   if (onValueChanged.IsNull()) return;
-  const float f = (1.0f - t) * static_cast<float>(from) + t * static_cast<float>(to);
+  // from + (to - from) t rather than (1 - t) from + t to: the same number, but exact at both
+  // ends and for equal ends, where the other form can round past a whole number and report a
+  // number outside the range.
+  const float f = static_cast<float>(from) + static_cast<float>(to - from) * t;
   const int n = static_cast<int>(from < to ? std::floor(f) : std::ceil(f));
   value = n;
   if (n == previousValue_) return;

@@ -47,7 +47,7 @@ class KVXFloatValueTweener : public KVXPooledTweener<KVXFloatValueTweener>, publ
   void PerformTween(float argTweenFactor, bool isFinished) override;
 };
 
-// Counts whole numbers: (1 - t) from + t to, unclamped, rounded toward the start (down when
+// Counts whole numbers: from + (to - from) t, unclamped, rounded toward the start (down when
 // counting up, up when counting down), each new number reported once. The start number is
 // always reported first.
 class KVXStepTweener : public KVXPooledTweener<KVXStepTweener>, public KVXIValueTweener<int> {
