@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/scene_object.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/ui/image.h"
+#include "framework/ui/animation/kvx_tween_manager.h"
+#include "framework/ui/animation/kvx_tweener_component.h"
+#include "testing/frame_driver.h"
+
+namespace {
+
+using KVX::KVXSerializedTweener;
+using KVX::KVXTweenerComponent;
+using Type = KVXSerializedTweener::Type;
+
+class KVXTweenerComponentTest : public ::testing::Test {
+ public:
+  void SetUp() override { manager_ = eng::SceneObject::Create("Tweens")->AddComponent<KVX::KVXTweenManager>(); }
+  void Step(float seconds, int times = 1) {
+    for (int i = 0; i < times; ++i) manager_->DoUpdate(KVX::KVXTimeVals(seconds, seconds));
+  }
+  KVXTweenerComponent* NewComponent() {
+    return eng::SceneObject::Create("Animated")->AddComponent<KVXTweenerComponent>();
+  }
+  static KVXSerializedTweener Move(eng::Transform* target, eng::Vector3 to, float duration, float delay) {
+    KVXSerializedTweener step(Type::Position, target, duration, delay);
+    step.endValueVector3 = to;
+    return step;
+  }
+
+  testing_support::FrameDriver driver_;
+  KVX::KVXTweenManager* manager_ = nullptr;
+};
+
+TEST_F(KVXTweenerComponentTest, StepsWithoutTargetsPlayAnEmptySequenceThatCompletesAtOnce) {
+  auto* component = NewComponent();
+  ASSERT_EQ(component->tweenerConfigs().size(), 1u);  // one default step, no target
+  component->tweenerConfigs().push_back(KVXSerializedTweener(Type::Scale, nullptr));
+  int completed = 0;
+  auto tweener = component->Play();
+  ASSERT_NE(tweener, nullptr);
+  tweener->AddOnTweenCompleted([&] { ++completed; });
+  EXPECT_EQ(tweener->duration(), 0.0f);
+  Step(0.1f);
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(component->tweenerInstance(), nullptr);
+}
+
+TEST_F(KVXTweenerComponentTest, AnotherComponentsAnimationNestsWithBothDelays) {
+  auto* mover = eng::SceneObject::Create("Mover")->GetTransform();
+  auto* inner = NewComponent();
+  inner->tweenerConfigs() = {Move(mover, eng::Vector3(4, 0, 0), 1.0f, 0.0f)};
+  inner->sequenceStartDelay = 0.5f;
+  auto* outer = NewComponent();
+  outer->tweenerConfigs() = {KVXSerializedTweener(Type::OtherTweenerComponent, inner, 1.0f, 0.25f)};
+  auto nested = inner->GenerateTweener(0.25f);
+  EXPECT_FLOAT_EQ(nested->delay(), 0.75f);
+  auto whole = outer->GenerateTweener(0.0f);
+  EXPECT_FLOAT_EQ(whole->duration(), 1.75f);  // the nested length (1) plus its delay (0.75)
+  int completed = 0;
+  whole->AddOnTweenCompleted([&] { ++completed; });
+  whole->Start();
+  Step(0);
+  Step(0.25f, 3);  // 0.75: the nested animation just begins
+  EXPECT_EQ(mover->LocalPosition(), eng::Vector3(0, 0, 0));
+  Step(0.25f, 2);  // the nested members were started in the last update: first update, then 0.25 s
+  EXPECT_NEAR(mover->LocalPosition().x, 1.0f, 1e-4f);
+  Step(0.25f, 3);
+  EXPECT_EQ(completed, 0);  // the whole holds at its end while the nested sequence plays
+  Step(0.25f, 3);
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(mover->LocalPosition(), eng::Vector3(4, 0, 0));
+}
+
+TEST_F(KVXTweenerComponentTest, CurrentStartValuesAreReadAtPlayOriginalOnesAtInitialisation) {
+  auto* current = eng::SceneObject::Create("Current")->GetTransform();
+  auto* original = eng::SceneObject::Create("Original")->GetTransform();
+  original->SetLocalPosition(eng::Vector3(1, 0, 0));
+  auto* component = NewComponent();
+  KVXSerializedTweener fromOriginal = Move(original, eng::Vector3(9, 0, 0), 1.0f, 0.0f);
+  fromOriginal.startValueMode = KVXSerializedTweener::StartValueMode::Original;
+  component->tweenerConfigs() = {Move(current, eng::Vector3(9, 0, 0), 1.0f, 0.0f), fromOriginal};
+  component->TryInit();  // caches (1, 0, 0)
+  current->SetLocalPosition(eng::Vector3(5, 0, 0));
+  original->SetLocalPosition(eng::Vector3(5, 0, 0));
+  component->Play();  // the start values show at once
+  EXPECT_EQ(current->LocalPosition(), eng::Vector3(5, 0, 0));
+  EXPECT_EQ(original->LocalPosition(), eng::Vector3(1, 0, 0));
+  Step(0);
+  Step(0.5f);
+  EXPECT_FLOAT_EQ(current->LocalPosition().x, 7.0f);
+  EXPECT_FLOAT_EQ(original->LocalPosition().x, 5.0f);
+  // Replaying from half way: Current starts from there, Original from the cached value.
+  component->Play();
+  EXPECT_FLOAT_EQ(current->LocalPosition().x, 7.0f);
+  EXPECT_FLOAT_EQ(original->LocalPosition().x, 1.0f);
+}
+
+TEST_F(KVXTweenerComponentTest, AlphaStepsMoveOnlyTheAlpha) {
+  auto* image = eng::SceneObject::Create("Image")->AddComponent<eng::Image>();
+  image->SetColor(eng::Color(0.2f, 0.4f, 0.6f, 1.0f));
+  auto* sprite = eng::SceneObject::Create("Sprite")->AddComponent<eng::SpriteRenderer>();
+  sprite->SetColor(eng::Color(0.3f, 0.5f, 0.7f, 1.0f));
+  auto* component = NewComponent();
+  KVXSerializedTweener graphic(Type::GraphicAlpha, image, 1.0f);
+  graphic.endValueFloat = 0.0f;
+  KVXSerializedTweener spriteStep(Type::SpriteAlpha, sprite, 1.0f);
+  spriteStep.endValueFloat = 0.5f;
+  component->tweenerConfigs() = {graphic, spriteStep};
+  component->Play();
+  Step(0);
+  Step(0.5f);
+  image->SetColor(eng::Color(1, 1, 1, image->GetColor().a));  // changed meanwhile: the step keeps its colour
+  Step(0.25f);
+  EXPECT_EQ(image->GetColor(), eng::Color(0.2f, 0.4f, 0.6f, 0.25f));
+  Step(0.25f, 2);
+  EXPECT_EQ(sprite->GetColor(), eng::Color(0.3f, 0.5f, 0.7f, 0.5f));
+}
+
+TEST_F(KVXTweenerComponentTest, SetToEndValuesLeavesTheStepThatEndsLast) {
+  auto* target = eng::SceneObject::Create("Target")->GetTransform();
+  auto* component = NewComponent();
+  component->tweenerConfigs() = {Move(target, eng::Vector3(3, 0, 0), 2.0f, 0.5f),
+                                 Move(target, eng::Vector3(1, 0, 0), 1.0f, 0.0f),
+                                 Move(target, eng::Vector3(2, 0, 0), 0.5f, 1.0f)};
+  component->SetToEndValues();
+  EXPECT_EQ(target->LocalPosition(), eng::Vector3(3, 0, 0));
+  component->tweenerConfigs()[1] = Move(target, eng::Vector3(1, 0, 0), 5.0f, 0.0f);
+  component->SetToEndValues();
+  EXPECT_EQ(target->LocalPosition(), eng::Vector3(1, 0, 0));
+}
+
+TEST_F(KVXTweenerComponentTest, DynamicEndValuesAndCurvedPaths) {
+  auto* target = eng::SceneObject::Create("Target")->GetTransform();
+  auto* component = NewComponent();
+  KVXSerializedTweener move = Move(target, eng::Vector3(), 1.0f, 0.0f);
+  move.SetRequireDynamicEndValue(true);
+  move.pathCurveMode = KVXSerializedTweener::PathCurveMode::Bezier;
+  component->tweenerConfigs() = {move, KVXSerializedTweener(Type::Scale, target)};
+  EXPECT_FALSE(component->CheckIfAllDynamicEndValuesAreAssigned());
+  component->SetEndScale(eng::Vector3(5, 5, 5));  // no scale step needs one: nothing changes
+  EXPECT_EQ(component->tweenerConfigs()[1].endValueVector3, eng::Vector3());
+  component->SetEndPosition(eng::Vector3(4, 4, 0), eng::Space::Self);
+  EXPECT_TRUE(component->CheckIfAllDynamicEndValuesAreAssigned());
+  component->Play();
+  Step(0);
+  Step(0.5f);
+  // Moving up and right: bowed toward the corner (4, 0, 0), and lowered.
+  EXPECT_GT(target->LocalPosition().x, 2.0f);
+  EXPECT_LT(target->LocalPosition().y, 2.0f);
+  Step(0.5f, 2);
+  EXPECT_EQ(target->LocalPosition(), eng::Vector3(4, 4, 0));
+  // Points that share x or y make a straight path.
+  auto straight = KVXSerializedTweener::CalculatePathCurve(eng::Vector3(0, 0, 0), eng::Vector3(0, 4, 0), 1.0f);
+  EXPECT_EQ((*straight)[0.5f], eng::Vector3(0, 2, 0));
+  component->ResetToStartValues();
+  EXPECT_FALSE(component->CheckIfAllDynamicEndValuesAreAssigned());
+}
+
+// A component destroyed by its own animation's completion.
+TEST_F(KVXTweenerComponentTest, ComponentDestroyedFromItsAnimationsCompletionIsSafe) {
+  auto* target = eng::SceneObject::Create("Target")->GetTransform();
+  auto* component = NewComponent();
+  KVXSerializedTweener step = Move(target, eng::Vector3(1, 0, 0), 0.2f, 0.0f);
+  step.deactivateObjectOnComplete = true;
+  component->tweenerConfigs() = {step};
+  auto tweener = component->Play();
+  tweener->AddOnTweenCompleted([component] { eng::DestroyImmediate(component->GetSceneObject()); });
+  tweener.reset();
+  Step(0.1f, 6);
+  driver_.Tick();
+  EXPECT_EQ(manager_->ManagedCount(), 0);
+  EXPECT_FALSE(target->GetSceneObject()->ActiveSelf());
+}
+
+}  // namespace
