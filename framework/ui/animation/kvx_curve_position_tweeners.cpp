@@ -6,18 +6,6 @@
 #include "framework/core/base/kvx_logger.h"
 
 namespace KVX::Animations {
-namespace kvx_curve_position_tweeners_detail {
-
-void WritePosition(eng::Transform& target, bool world, const eng::Vector3& position) {
-  if (world) {
-    target.SetPosition(position);
-  } else {
-    target.SetLocalPosition(position);
-  }
-}
-
-}  // namespace kvx_curve_position_tweeners_detail
-
 void KVXBezierCurvePositionTweener::Init(Curve argCurve, eng::Transform* argTarget, bool argTweenInWorldSpace,
                                          float argDuration, float argDelay, TweenEasing argEasingStyle,
                                          OnTweenCompletedCallback argOnComplete, PlayStyle argPlayStyle,
@@ -46,7 +34,7 @@ void KVXBezierCurvePositionTweener::CleanupTweenForReuse() {
 void KVXBezierCurvePositionTweener::PerformTween(float t, bool) {
   eng::Transform* transform = target();
   if (transform == nullptr || !bezierCurve_) return;
-  kvx_curve_position_tweeners_detail::WritePosition(*transform, tweenInWorldSpace, (*bezierCurve_)[t]);
+  WritePosition(*transform, tweenInWorldSpace, (*bezierCurve_)[t]);
 }
 
 void KVXPositionAlongCurveTweener::Init(const eng::Vector3& argFrom, const eng::Vector3& argTo,
@@ -72,7 +60,7 @@ void KVXPositionAlongCurveTweener::PerformTween(float t, bool) {
   eng::Vector3 offset(distance * std::clamp(t, 0.0f, 1.0f), height, 0.0f);
   if (distance > 0.0f) offset = eng::Quaternion::FromToRotation(eng::Vector3(distance, 0.0f, 0.0f), line) * offset;
   SetValue(offset + start);
-  kvx_curve_position_tweeners_detail::WritePosition(*transform, tweenInWorldSpace, value());
+  WritePosition(*transform, tweenInWorldSpace, value());
 }
 
 }  // namespace KVX::Animations

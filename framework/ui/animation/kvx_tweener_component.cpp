@@ -34,13 +34,7 @@ bool Approximately(float a, float b) {
 void WriteVector(eng::Transform& transform, Type type, eng::Space space, const eng::Vector3& value) {
   const bool world = space == eng::Space::World;
   switch (type) {
-    case Type::Position:
-      if (world) {
-        transform.SetPosition(value);
-      } else {
-        transform.SetLocalPosition(value);
-      }
-      return;
+    case Type::Position: Animations::KVXPositionTweener::WritePosition(transform, world, value); return;
     case Type::Rotation:
       if (world) {
         transform.SetEulerAngles(value);

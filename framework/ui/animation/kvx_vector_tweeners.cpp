@@ -65,12 +65,16 @@ void KVXTransformTweenerBase::PerformTween(float t, bool isFinished) {
   if ((transform = target_.Get()) != nullptr) Apply(*transform, value());
 }
 
-void KVXPositionTweener::Apply(eng::Transform& argTarget, const eng::Vector3& argValue) {
-  if (tweenInWorldSpace) {
-    argTarget.SetPosition(argValue);
+void KVXPositionTweener::WritePosition(eng::Transform& argTarget, bool argWorld, const eng::Vector3& argPosition) {
+  if (argWorld) {
+    argTarget.SetPosition(argPosition);
   } else {
-    argTarget.SetLocalPosition(argValue);
+    argTarget.SetLocalPosition(argPosition);
   }
+}
+
+void KVXPositionTweener::Apply(eng::Transform& argTarget, const eng::Vector3& argValue) {
+  WritePosition(argTarget, tweenInWorldSpace, argValue);
 }
 
 void KVXRotationTweener::Apply(eng::Transform& argTarget, const eng::Vector3& argValue) {

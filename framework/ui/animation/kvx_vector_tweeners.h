@@ -104,6 +104,8 @@ class KVXTransformTweener : public KVXPooledTweener<Derived, Base> {
 class KVXPositionTweener : public KVXTransformTweener<KVXPositionTweener> {
  public:
   using KVXTransformTweener::KVXTransformTweener;
+  // The world position when argWorld, otherwise the local position.
+  static void WritePosition(eng::Transform& argTarget, bool argWorld, const eng::Vector3& argPosition);
 
  protected:
   void Apply(eng::Transform& argTarget, const eng::Vector3& argValue) override;
