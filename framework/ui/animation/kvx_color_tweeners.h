@@ -62,7 +62,7 @@ class KVXTargetColorTweener : public KVXPooledTweener<Derived, KVXColorTweener> 
   KVXTargetColorTweener() = default;
   template <class T, class... Tail>
   KVXTargetColorTweener(const eng::Color& argFrom, const eng::Color& argTo, T&& argTarget, Tail&&... tail) {
-    static_cast<Derived*>(this)->Init(argFrom, argTo, std::forward<T>(argTarget), std::forward<Tail>(tail)...);
+    KVXTargetColorTweener::Init(argFrom, argTo, std::forward<T>(argTarget), std::forward<Tail>(tail)...);
   }
   template <class T>
   void Init(const eng::Color& argFrom, const eng::Color& argTo, T&& argTarget, float argDuration = 1.0f,

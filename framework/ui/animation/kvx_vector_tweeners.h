@@ -89,14 +89,15 @@ class KVXTransformTweenerBase : public KVXVector3Tweener, public KVXITargetTween
   eng::ObjPtr<eng::Transform> target_;
 };
 
-// Constructors shared by the transform tweeners: the default one and Init's arguments.
+// Constructors shared by the transform tweeners: the default one and the arguments of the
+// transform tweeners' Init.
 template <class Derived, class Base = KVXTransformTweenerBase>
 class KVXTransformTweener : public KVXPooledTweener<Derived, Base> {
  public:
   KVXTransformTweener() = default;
   template <class... Args>
   explicit KVXTransformTweener(Args&&... args) {
-    static_cast<Derived*>(this)->Init(std::forward<Args>(args)...);
+    KVXTransformTweenerBase::Init(std::forward<Args>(args)...);
   }
 };
 
@@ -144,7 +145,12 @@ class KVXRotationTweener : public KVXTransformTweener<KVXRotationTweener> {
 // The anchored position of a layout rectangle; z is ignored.
 class KVXAnchoredPositionTweener : public KVXTransformTweener<KVXAnchoredPositionTweener> {
  public:
-  using KVXTransformTweener::KVXTransformTweener;
+  KVXAnchoredPositionTweener() = default;
+  template <class... Tail>
+  KVXAnchoredPositionTweener(const eng::Vector2& argFrom, const eng::Vector2& argTo, eng::LayoutRect* argTarget,
+                             Tail&&... tail) {
+    Init(argFrom, argTo, argTarget, std::forward<Tail>(tail)...);
+  }
   void Init(const eng::Vector2& argFrom, const eng::Vector2& argTo, eng::LayoutRect* argTarget,
             float argDuration = 1.0f, float argDelay = 0.0f, TweenEasing argEasingStyle = TweenEasing::Linear,
             OnTweenCompletedCallback argOnComplete = nullptr, PlayStyle argPlayStyle = PlayStyle::Once,
@@ -162,7 +168,12 @@ class KVXAnchoredPositionTweener : public KVXTransformTweener<KVXAnchoredPositio
 // Width then height of a layout rectangle about its current anchors; z is ignored.
 class KVXRectTransformSizeTweener final : public KVXTransformTweener<KVXRectTransformSizeTweener> {
  public:
-  using KVXTransformTweener::KVXTransformTweener;
+  KVXRectTransformSizeTweener() = default;
+  template <class... Tail>
+  KVXRectTransformSizeTweener(const eng::Vector2& argFrom, const eng::Vector2& argTo, eng::LayoutRect* argTarget,
+                              Tail&&... tail) {
+    Init(argFrom, argTo, argTarget, std::forward<Tail>(tail)...);
+  }
   void Init(const eng::Vector2& argFrom, const eng::Vector2& argTo, eng::LayoutRect* argTarget,
             float argDuration = 1.0f, float argDelay = 0.0f, TweenEasing argEasingStyle = TweenEasing::Linear,
             OnTweenCompletedCallback argOnComplete = nullptr, PlayStyle argPlayStyle = PlayStyle::Once,
