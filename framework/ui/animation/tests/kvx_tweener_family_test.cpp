@@ -15,6 +15,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_element.h"
+#include "engine/ui/layout_rect.h"
 #include "engine/ui/slider.h"
 #include "framework/ui/animation/kvx_color_tweeners.h"
 #include "framework/ui/animation/kvx_curve_position_tweeners.h"
@@ -328,6 +329,31 @@ TEST_F(KVXTweenerFamilyTest, PositionsFollowTheirPaths) {
   });
   EXPECT_NEAR(midway, 180.0f, 1e-3f);
   EXPECT_NEAR(eng::Quaternion::Dot(transform->LocalRotation(), eng::Quaternion::Identity()), -1.0f, 1e-5f);
+}
+
+TEST_F(KVXTweenerFamilyTest, LayoutRectTweenersIgnoreDepthAndFollowAChangedEnd) {
+  auto* rect = eng::SceneObject::Create("Card")->AddComponent<eng::LayoutRect>();
+  rect->SetLocalPosition(eng::Vector3(0, 0, 7));
+  auto slide = KVXAnchoredPositionTweener::GetPooledTween(eng::Vector2(0, 0), eng::Vector2(100, 50), rect, 1.0f);
+  EXPECT_EQ(slide->rectTransform(), rect);
+  EXPECT_EQ(slide->to(), eng::Vector3(100, 50, 0));
+  slide->Start();
+  Step(0);
+  Step(0.5f);
+  EXPECT_EQ(rect->AnchoredPosition(), eng::Vector2(50, 25));
+  slide->SetTo(eng::Vector3(200, 50, 0));  // bends toward the new end from the next step
+  Step(0.25f);
+  EXPECT_EQ(rect->AnchoredPosition(), eng::Vector2(150, 37.5f));
+  Step(0.25f, 2);
+  EXPECT_EQ(rect->AnchoredPosition(), eng::Vector2(200, 50));
+  EXPECT_EQ(rect->LocalPosition().z, 7.0f);
+
+  auto grow = KVXRectTransformSizeTweener::GetPooledTween(eng::Vector2(10, 20), eng::Vector2(30, 60), rect, 0.2f);
+  RunToEnd(grow, 0.1f);
+  EXPECT_EQ(rect->SizeDelta(), eng::Vector2(30, 60));
+  Step(0.1f);  // dropped and cleaned: both references forgotten
+  EXPECT_EQ(slide->target(), nullptr);
+  EXPECT_EQ(slide->rectTransform(), nullptr);
 }
 
 }  // namespace
