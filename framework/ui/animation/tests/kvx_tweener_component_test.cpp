@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/anim/animation.h"
 #include "engine/core/scene_object.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/ui/image.h"
@@ -158,6 +159,35 @@ TEST_F(KVXTweenerComponentTest, DynamicEndValuesAndCurvedPaths) {
   EXPECT_EQ((*straight)[0.5f], eng::Vector3(0, 2, 0));
   component->ResetToStartValues();
   EXPECT_FALSE(component->CheckIfAllDynamicEndValuesAreAssigned());
+}
+
+TEST_F(KVXTweenerComponentTest, ClipStepsAndActivationCallbacks) {
+  auto* object = eng::SceneObject::Create("Banner");
+  auto* animation = object->AddComponent<eng::Animation>();
+  auto clip = std::make_shared<eng::AnimationClip>("Drop");
+  clip->SetCurve("", eng::AnimatedProperty::LocalPositionY, eng::AnimationCurve::Linear(0, 10, 0.5f, 0));
+  auto* shown = eng::SceneObject::Create("Shown");
+  shown->SetActive(false);
+  auto* component = NewComponent();
+  KVXSerializedTweener pose(Type::AnimationComponent, animation, 99.0f);  // the clip's own length counts
+  pose.animationClipValue = clip;
+  KVXSerializedTweener show(Type::ToggleObjectDelay, shown->GetTransform(), 0.0f, 0.25f);
+  show.activateObjectOnStart = true;
+  component->tweenerConfigs() = {pose, show};
+  auto tweener = component->GenerateTweener(0.0f);
+  EXPECT_FLOAT_EQ(tweener->duration(), 0.5f);
+  tweener->Start();
+  EXPECT_FLOAT_EQ(object->GetTransform()->LocalPosition().y, 10.0f);  // posed at its start at once
+  Step(0);
+  EXPECT_FALSE(shown->ActiveSelf());
+  Step(0.25f);
+  EXPECT_TRUE(shown->ActiveSelf());  // activated when its step began, after its delay
+  EXPECT_FLOAT_EQ(object->GetTransform()->LocalPosition().y, 5.0f);
+  Step(0.25f, 3);
+  EXPECT_FLOAT_EQ(object->GetTransform()->LocalPosition().y, 0.0f);
+  // Reset poses the clip at its start again.
+  component->ResetToStartValues();
+  EXPECT_FLOAT_EQ(object->GetTransform()->LocalPosition().y, 10.0f);
 }
 
 // A component destroyed by its own animation's completion.
