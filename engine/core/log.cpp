@@ -1,6 +1,8 @@
 #include "engine/core/log.h"
 
+#include <atomic>
 #include <cstdio>
+#include <memory>
 #include <mutex>
 #include <utility>
 
@@ -9,9 +11,17 @@
 namespace eng {
 namespace log_detail {
 
+struct SinkEntry {
+  SinkEntry(int id, Log::Sink fn) : id(id), fn(std::move(fn)) {}
+  int id;
+  Log::Sink fn;
+  // Set by RemoveSink: a write under way skips it from then on.
+  std::atomic<bool> removed{false};
+};
+
 struct Registry {
   std::mutex mutex;
-  std::vector<std::pair<int, Log::Sink>> sinks;
+  std::vector<std::shared_ptr<SinkEntry>> sinks;
   int next_id = 1;
   bool console = true;
 };
@@ -35,11 +45,13 @@ const char* Prefix(LogLevel level) {
 
 void Log::Write(LogLevel level, std::string_view message) {
   auto& registry = log_detail::Sinks();
-  std::vector<Sink> sinks;
+  // The entries, not copies of the sinks: one removed by an earlier sink (its capture
+  // destroyed there) is skipped.
+  std::vector<std::shared_ptr<log_detail::SinkEntry>> sinks;
   bool console;
   {
     std::lock_guard lock(registry.mutex);
-    for (auto& [id, sink] : registry.sinks) sinks.push_back(sink);
+    sinks = registry.sinks;
     console = registry.console;
   }
   LogEntry entry{level, std::string(message)};
@@ -47,7 +59,9 @@ void Log::Write(LogLevel level, std::string_view message) {
     std::fprintf(level == LogLevel::Info ? stdout : stderr, "%s%s\n", log_detail::Prefix(level),
                  entry.message.c_str());
   }
-  for (auto& sink : sinks) sink(entry);
+  for (auto& sink : sinks) {
+    if (!sink->removed) sink->fn(entry);
+  }
 }
 
 void Log::Info(std::string_view message) { Write(LogLevel::Info, message); }
@@ -66,14 +80,19 @@ int Log::AddSink(Sink sink) {
   auto& registry = log_detail::Sinks();
   std::lock_guard lock(registry.mutex);
   int id = registry.next_id++;
-  registry.sinks.emplace_back(id, std::move(sink));
+  registry.sinks.push_back(
+      std::make_shared<log_detail::SinkEntry>(id, std::move(sink)));
   return id;
 }
 
 void Log::RemoveSink(int id) {
   auto& registry = log_detail::Sinks();
   std::lock_guard lock(registry.mutex);
-  std::erase_if(registry.sinks, [id](const auto& entry) { return entry.first == id; });
+  std::erase_if(registry.sinks, [id](const auto& entry) {
+    if (entry->id != id) return false;
+    entry->removed = true;
+    return true;
+  });
 }
 
 void Log::SetConsoleEnabled(bool enabled) {

@@ -16,6 +16,30 @@ void ThrowDestroyed() {
       "The object of type reference has been destroyed but you are still trying to access it.");
 }
 
+void MarkDestroyed(std::vector<std::shared_ptr<Handle>> handles) {
+  std::erase_if(handles, [](const auto& handle) { return !handle->alive; });
+  for (auto& handle : handles) handle->alive = false;
+  for (auto& handle : handles) {
+    // One at a time from the front: a listener may remove those after it or add new ones
+    // (which run at once, the handle being dead already).
+    auto& listeners = handle->destroy_listeners;
+    while (!listeners.empty()) {
+      auto fn = std::move(listeners.front().fn);
+      listeners.erase(listeners.begin());
+      CatchAndLog(fn);
+    }
+  }
+}
+
+void MarkDestroyed(std::shared_ptr<Handle> handle) {
+  if (!handle->alive) return;
+  if (handle->destroy_listeners.empty()) {
+    handle->alive = false;
+    return;
+  }
+  MarkDestroyed(std::vector<std::shared_ptr<Handle>>{std::move(handle)});
+}
+
 }  // namespace object_detail
 
 Object::Object() : Object(std::string()) {}
@@ -29,7 +53,22 @@ Object::Object(const Object& other) : Object(other.name_) {}
 
 // Whatever way the memory goes (graveyard, world reset, a tree freed with its root), a
 // handle never outlives it as alive.
-Object::~Object() { handle_->alive = false; }
+Object::~Object() { object_detail::MarkDestroyed(handle_); }
+
+int Object::AddDestroyListener(std::function<void()> fn) const {
+  if (!fn) return 0;
+  if (!handle_->alive) {
+    CatchAndLog(fn);
+    return 0;
+  }
+  int id = handle_->next_listener_id++;
+  handle_->destroy_listeners.push_back({id, std::move(fn)});
+  return id;
+}
+
+void Object::RemoveDestroyListener(int id) const {
+  std::erase_if(handle_->destroy_listeners, [id](const auto& listener) { return listener.id == id; });
+}
 
 void Destroy(Object* object, float delay_seconds) {
   auto& world = world_detail::GetWorld();

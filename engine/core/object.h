@@ -15,6 +15,7 @@
 #include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace eng {
 
@@ -25,7 +26,21 @@ namespace object_detail {
 
 struct Handle {
   bool alive = true;
+  struct Listener {
+    int id;
+    std::function<void()> fn;
+  };
+  // Told once, when alive turns false (see Object::AddDestroyListener).
+  std::vector<Listener> destroy_listeners;
+  int next_listener_id = 1;
 };
+
+// Turns every handle dead first (so no listener sees part of a tree still alive), then runs
+// the destroy listeners of those that were alive, handle by handle in the order they were
+// added, each a catch-and-log boundary. Handles already dead are left alone. The handles are
+// held for the whole run, so a listener may free the objects (and every other reference).
+void MarkDestroyed(std::vector<std::shared_ptr<Handle>> handles);
+void MarkDestroyed(std::shared_ptr<Handle> handle);
 
 [[noreturn]] void ThrowDestroyed();
 
@@ -43,6 +58,15 @@ class Object {
   // False once the object has been destroyed.
   bool IsAlive() const { return handle_->alive; }
   const std::shared_ptr<object_detail::Handle>& LivenessHandle() const { return handle_; }
+
+  // Runs fn at the moment the object is destroyed: when its handles turn null, after its
+  // OnDestroy and before its memory is released (or when the memory goes without a destroy,
+  // as in a world reset). fn runs at once when the object is already destroyed. A listener
+  // may destroy this or other objects and add or remove listeners; one removed before its
+  // turn does not run. Returns an id (> 0) for RemoveDestroyListener; 0 when it ran at once.
+  int AddDestroyListener(std::function<void()> fn) const;
+  // Unknown ids, and ids of listeners that already ran, are ignored.
+  void RemoveDestroyListener(int id) const;
 
  protected:
   Object();

@@ -26,16 +26,15 @@ bool RemoveScene(int handle) {
   auto it = std::find_if(scenes.begin(), scenes.end(), [handle](const auto& s) { return s->handle == handle; });
   if (it == scenes.end()) return false;
   // Objects a hook created meanwhile go with the scene's memory.
-  for (auto& root : (*it)->roots) {
-    std::vector<SceneObject*> subtree;
-    Access::CollectSubtree(root.get(), subtree);
-    for (SceneObject* o : subtree) {
-      for (auto& c : Access::Components(o)) c->LivenessHandle()->alive = false;
-      o->LivenessHandle()->alive = false;
-    }
+  std::vector<std::shared_ptr<object_detail::Handle>> handles;
+  auto scene = std::move(*it);
+  scenes.erase(it);
+  for (auto& root : scene->roots) {
+    auto tree = Access::TreeHandles(root.get());
+    handles.insert(handles.end(), tree.begin(), tree.end());
     GetWorld().dead_objects.push_back(std::move(root));
   }
-  scenes.erase(it);
+  object_detail::MarkDestroyed(std::move(handles));
   return true;
 }
 

@@ -342,10 +342,11 @@ bool SceneObject::ReplaceTransform(std::unique_ptr<Transform> transform) {
   Transform* raw = transform.get();
   Access::SetOwner(raw, this);
   // The old transform goes quietly: the object never is without one.
-  old->LivenessHandle()->alive = false;
+  auto old_handle = old->LivenessHandle();
   world_detail::GetWorld().dead_components.push_back(std::move(components_.front()));
   components_.front() = std::move(transform);
   transform_ = raw;
+  object_detail::MarkDestroyed(std::move(old_handle));
   Access::Register(raw);
   Access::Wake(raw);
   return raw->IsAlive();

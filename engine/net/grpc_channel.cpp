@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <deque>
 #include <list>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/tasks/frame_scheduler.h"
 
 namespace eng {
 namespace grpc_channel_detail {
@@ -37,7 +39,8 @@ struct GrpcChannel::Impl {
   std::unique_ptr<grpc::GenericStub> stub;
   grpc::CompletionQueue queue;
   std::list<std::unique_ptr<grpc_channel_detail::Call>> calls;
-  std::vector<std::pair<std::function<void(RpcResult)>, RpcResult>> refused;
+  // Taken from the front one at a time, so those a callback leaves behind stay here.
+  std::deque<std::pair<std::function<void(RpcResult)>, RpcResult>> refused;
   bool shut_down = false;
   int phase_callback = 0;
   // Turned off by the destructor: a callback may destroy the channel from inside Poll.
@@ -77,9 +80,25 @@ GrpcChannel::~GrpcChannel() {
   impl_->queue.Shutdown();
   void* tag;
   bool ok;
-  // Drain so grpc releases every call before the queue goes away; callbacks are dropped.
+  // Drain so grpc releases every call before the queue goes away.
   while (impl_->queue.Next(&tag, &ok)) {
   }
+  // Every call not yet delivered ends Cancelled on the frame loop, as on a real channel
+  // going away, so the callers' clean-up runs; refused calls keep their own answer.
+  std::vector<std::pair<std::function<void(RpcResult)>, RpcResult>> orphans;
+  for (auto& call : impl_->calls) {
+    if (!call->done) continue;
+    orphans.emplace_back(std::move(call->done),
+                         RpcResult{{static_cast<int>(RpcStatusCode::Cancelled),
+                                    "call cancelled: the channel was destroyed"},
+                                   {}});
+  }
+  for (auto& refused : impl_->refused) orphans.push_back(std::move(refused));
+  if (orphans.empty()) return;
+  task::FrameScheduler::Post(FramePhase::Initialization, [orphans = std::move(orphans)]() mutable {
+    // Each callback owns its part only: one may destroy whatever it likes meanwhile.
+    for (auto& [done, result] : orphans) CatchAndLog([&] { done(std::move(result)); });
+  });
 }
 
 void GrpcChannel::InvokeUnary(const std::string& method, std::vector<uint8_t> request,
@@ -111,10 +130,12 @@ void GrpcChannel::InvokeUnary(const std::string& method, std::vector<uint8_t> re
 
 void GrpcChannel::Poll() {
   std::shared_ptr<bool> alive = impl_->alive;
-  auto refused = std::move(impl_->refused);
-  impl_->refused.clear();
-  for (auto& [done, result] : refused) {
+  // Those refused during this poll wait for the next one.
+  for (auto count = impl_->refused.size(); count > 0; --count) {
+    auto [done, result] = std::move(impl_->refused.front());
+    impl_->refused.pop_front();
     CatchAndLog([&] { done(std::move(result)); });
+    // The rest were handed to the frame loop by the destructor.
     if (!*alive) return;
   }
   for (;;) {

@@ -22,6 +22,10 @@ struct GrpcChannelOptions {
 class GrpcChannel final : public IUnaryInvoker {
  public:
   explicit GrpcChannel(GrpcChannelOptions options);
+  // Cancels the calls in flight. Their callbacks (and those of refused calls not yet
+  // delivered) run on the frame loop, in the next run of the Initialization phase, never
+  // inside the destructor: Cancelled ("call cancelled: the channel was destroyed") for a
+  // call in flight, Unavailable for a refused one.
   ~GrpcChannel() override;
   GrpcChannel(const GrpcChannel&) = delete;
   GrpcChannel& operator=(const GrpcChannel&) = delete;

@@ -10,6 +10,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/tasks/frame_scheduler.h"
 
 namespace eng {
 namespace http_client_detail {
@@ -41,7 +42,8 @@ class CurlOperation final : public HttpOperation {
   bool finished = false;
   bool handler_refused = false;
   bool aborted = false;
-  // Why the transfer was refused before it started (aborted is set with it).
+  // Why the transfer was refused before it started, or ended by its client going away
+  // (aborted is set with it); empty for a plain Abort.
   std::string refusal;
   HttpResult result = HttpResult::InProgress;
   long response_code = 0;
@@ -171,6 +173,17 @@ void Classify(CurlOperation& op, CURLcode code) {
   op.error = curl_easy_strerror(code);
 }
 
+void Complete(const std::shared_ptr<CurlOperation>& op, CURLcode code) {
+  Classify(*op, code);
+  op->finished = true;
+  // The handler sees the end of its content before anyone looks at the result.
+  if (op->result == HttpResult::Success) {
+    CatchAndLog([&] { op->request.download_handler->CompleteContent(); });
+  }
+  auto done = std::move(op->done);
+  if (done) CatchAndLog([&] { done(*op); });
+}
+
 // Limits the transfer and its redirects to the schemes; false for a list the stack refuses.
 bool RestrictSchemes(CURL* easy, const std::vector<std::string>& schemes) {
   std::string list;
@@ -213,15 +226,15 @@ struct CurlHttpClient::Impl {
   std::map<CURL*, std::shared_ptr<http_client_detail::CurlOperation>> running;
   int phase_callback = 0;
 
-  void Complete(const std::shared_ptr<http_client_detail::CurlOperation>& op, CURLcode code) {
-    http_client_detail::Classify(*op, code);
-    op->finished = true;
-    // The handler sees the end of its content before anyone looks at the result.
-    if (op->result == HttpResult::Success) {
-      CatchAndLog([&] { op->request.download_handler->CompleteContent(); });
-    }
-    auto done = std::move(op->done);
-    if (done) CatchAndLog([&] { done(*op); });
+  // Takes a running transfer off the multi handle and completes it (unknown handles are
+  // ignored). The completion may destroy the client: nothing of it is touched after.
+  void Finish(CURL* easy, CURLcode code) {
+    auto found = running.find(easy);
+    if (found == running.end()) return;
+    auto op = found->second;
+    curl_multi_remove_handle(multi, easy);
+    running.erase(found);
+    http_client_detail::Complete(op, code);
   }
 };
 
@@ -233,9 +246,20 @@ CurlHttpClient::CurlHttpClient() : impl_(std::make_unique<Impl>()) {
 CurlHttpClient::~CurlHttpClient() {
   *impl_->alive = false;
   if (impl_->phase_callback != 0) Engine::RemovePhaseCallback(impl_->phase_callback);
-  for (auto& [easy, op] : impl_->running) curl_multi_remove_handle(impl_->multi, easy);
+  std::vector<std::shared_ptr<http_client_detail::CurlOperation>> orphans;
+  for (auto& [easy, op] : impl_->running) {
+    curl_multi_remove_handle(impl_->multi, easy);
+    op->aborted = true;
+    op->refusal = "Request aborted: the HTTP client was destroyed";
+    orphans.push_back(op);
+  }
   impl_->running.clear();
   curl_multi_cleanup(impl_->multi);
+  if (orphans.empty()) return;
+  // Ended on the frame loop like every completion, so the callers' clean-up runs.
+  task::FrameScheduler::Post(FramePhase::Initialization, [orphans = std::move(orphans)] {
+    for (const auto& op : orphans) http_client_detail::Complete(op, CURLE_ABORTED_BY_CALLBACK);
+  });
 }
 
 std::shared_ptr<HttpOperation> CurlHttpClient::Send(HttpRequest request,
@@ -298,19 +322,14 @@ std::shared_ptr<HttpOperation> CurlHttpClient::Send(HttpRequest request,
 
 void CurlHttpClient::Poll() {
   std::shared_ptr<bool> alive = impl_->alive;
-  // Aborted transfers leave the multi handle now and complete in this poll.
-  std::vector<std::shared_ptr<http_client_detail::CurlOperation>> aborted;
-  for (auto it = impl_->running.begin(); it != impl_->running.end();) {
-    if (it->second->aborted) {
-      aborted.push_back(it->second);
-      curl_multi_remove_handle(impl_->multi, it->first);
-      it = impl_->running.erase(it);
-    } else {
-      ++it;
-    }
+  // Aborted transfers leave the multi handle and complete in this poll, one at a time: those
+  // still running when a completion destroys the client are ended by its destructor.
+  std::vector<CURL*> aborted;
+  for (auto& [easy, op] : impl_->running) {
+    if (op->aborted) aborted.push_back(easy);
   }
-  for (auto& op : aborted) {
-    impl_->Complete(op, CURLE_ABORTED_BY_CALLBACK);
+  for (CURL* easy : aborted) {
+    impl_->Finish(easy, CURLE_ABORTED_BY_CALLBACK);
     if (!*alive) return;
   }
   int still_running = 0;
@@ -318,14 +337,7 @@ void CurlHttpClient::Poll() {
   int queued = 0;
   while (CURLMsg* message = curl_multi_info_read(impl_->multi, &queued)) {
     if (message->msg != CURLMSG_DONE) continue;
-    CURL* easy = message->easy_handle;
-    CURLcode code = message->data.result;
-    auto found = impl_->running.find(easy);
-    if (found == impl_->running.end()) continue;
-    auto op = found->second;
-    curl_multi_remove_handle(impl_->multi, easy);
-    impl_->running.erase(found);
-    impl_->Complete(op, code);
+    impl_->Finish(message->easy_handle, message->data.result);
     if (!*alive) return;
   }
 }

@@ -95,6 +95,9 @@ class IHttpClient {
 class CurlHttpClient final : public IHttpClient {
  public:
   CurlHttpClient();
+  // Ends the transfers still running: their completions run on the frame loop, in the next
+  // run of the Initialization phase (never inside the destructor), with ConnectionError and
+  // "Request aborted: the HTTP client was destroyed".
   ~CurlHttpClient() override;
   CurlHttpClient(const CurlHttpClient&) = delete;
   CurlHttpClient& operator=(const CurlHttpClient&) = delete;

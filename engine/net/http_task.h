@@ -5,7 +5,9 @@
 // frame in the TaskUpdate phase, and the last value (1 on success) once it is done. A
 // cancelled token aborts the transfer and the task ends cancelled
 // (rt::OperationCanceledException). The client must be polled by the frame loop
-// (CurlHttpClient::AttachToFrameLoop) and outlive the task.
+// (CurlHttpClient::AttachToFrameLoop); a client destroyed while the transfer runs ends it
+// on the frame loop with its failure (ConnectionError, see ~CurlHttpClient), or cancelled
+// when the token is.
 //
 //   std::shared_ptr<eng::HttpOperation> op = co_await eng::SendAsync(client, request, token);
 #pragma once

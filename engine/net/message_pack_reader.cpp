@@ -134,8 +134,17 @@ __int128 ReadWideInteger(uint8_t code, auto&& take_big_endian, auto&& fail) {
   Type MessagePackReader::Name() {                                                             \
     std::size_t start = position_;                                                             \
     uint8_t code = Code();                                                                     \
-    auto fail = [this] { FailUnexpected("an integer"); };                                      \
-    if (PeekType() != MessagePackType::Integer) fail();                                        \
+    /* A positive fixint fits every target. */                                                 \
+    if (code <= 0x7F) {                                                                        \
+      ++position_;                                                                             \
+      return static_cast<Type>(code);                                                          \
+    }                                                                                          \
+    /* Another family: PeekType fails first for the unused code, as it would alone. */         \
+    auto fail = [this, start] {                                                                \
+      position_ = start;                                                                       \
+      (void)PeekType();                                                                        \
+      FailUnexpected("an integer");                                                            \
+    };                                                                                         \
     ++position_;                                                                               \
     __int128 value = message_pack_reader_detail::ReadWideInteger(                              \
         code, [this](int n) { return TakeBigEndian(n); }, fail);                               \
@@ -191,7 +200,9 @@ std::size_t MessagePackReader::ReadStringLength() {
   }
 }
 
-std::string MessagePackReader::ReadString() {
+std::string MessagePackReader::ReadString() { return std::string(ReadStringView()); }
+
+std::string_view MessagePackReader::ReadStringView() {
   std::size_t start = position_;
   std::size_t length = ReadStringLength();
   if (Remaining() < length) {
@@ -199,7 +210,7 @@ std::string MessagePackReader::ReadString() {
     Fail("Unexpected end of MessagePack data in a string");
   }
   auto bytes = TakeBytes(length);
-  return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  return std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }
 
 std::optional<std::string> MessagePackReader::ReadNullableString() {

@@ -67,6 +67,8 @@ class MessagePackReader {
   double ReadFloat64();
   // A string value; nil fails.
   std::string ReadString();
+  // The same, as a view of the input's bytes (valid while they are).
+  std::string_view ReadStringView();
   // A string value, or nullopt for nil.
   std::optional<std::string> ReadNullableString();
   // A bin value (or, as readers commonly allow, a str value) as bytes.

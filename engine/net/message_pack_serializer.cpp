@@ -36,13 +36,15 @@ void MessagePackFormatter<rt::DateTime>::Read(MessagePackReader& r, rt::DateTime
 }
 
 void MessagePackFormatter<rt::Decimal>::Write(MessagePackWriter& w, const rt::Decimal& v) {
-  w.WriteString(v.ToString());
+  char text[rt::Decimal::kMaxTextLength];
+  w.WriteString(std::string_view(text, v.FormatTo(text)));
 }
 
 void MessagePackFormatter<rt::Decimal>::Read(MessagePackReader& r, rt::Decimal& v) {
   if (r.IsNil()) throw MessagePackException("Unexpected nil for System.Decimal");
-  std::string text = r.ReadString();
-  if (!rt::Decimal::TryParse(text, v)) {
+  // Peers write the canonical text; anything else goes through the general parse.
+  std::string_view text = r.ReadStringView();
+  if (!rt::Decimal::TryParseCanonical(text, v) && !rt::Decimal::TryParse(text, v)) {
     throw MessagePackException("Can't parse to decimal, input string was not in a correct format.");
   }
 }

@@ -138,7 +138,9 @@ rt::Event<std::string>& Application::deepLinkActivated() {
   return application_detail::State().deep_link_activated;
 }
 
-void Application::ActivateDeepLink(const std::string& url) {
+void Application::ActivateDeepLink(const std::string& link) {
+  // A copy: the caller may pass absoluteURL() itself, which a handler may change.
+  const std::string url = link;
   auto& state = application_detail::State();
   state.profile.absolute_url = url;
   // Each handler is its own boundary: one failing subscriber must not hide the link from

@@ -492,21 +492,50 @@ std::string Decimal::DigitString() const {
 }
 
 std::string Decimal::ToString() const {
-  std::string digits = IsZero() ? std::string() : DigitString();
-  std::string text;
-  if (negative_ && !IsZero()) text += '-';
-  int integerDigits = static_cast<int>(digits.size()) - scale_;
-  if (integerDigits > 0) {
-    text.append(digits, 0, static_cast<size_t>(integerDigits));
+  char text[kMaxTextLength];
+  return std::string(text, FormatTo(text));
+}
+
+std::size_t Decimal::FormatTo(char* out) const {
+  // The magnitude's digits, least significant first, from the right end of a buffer:
+  // 64-bit divisions, with one 128-bit step when the magnitude needs more than 64 bits.
+  char digits[40];
+  char* end = digits + sizeof digits;
+  char* first = end;
+  auto put = [&first](uint64_t value, int at_least) {
+    char* stop = first - at_least;
+    do {
+      *--first = static_cast<char>('0' + value % 10);
+      value /= 10;
+    } while (value != 0 || first > stop);
+  };
+  if (high_ == 0) {
+    put(low64_, 1);
   } else {
-    text += '0';
+    constexpr uint64_t kTen19 = 10'000'000'000'000'000'000u;
+    decimal_detail::U128 magnitude = DecimalAccess::Magnitude(*this);
+    put(static_cast<uint64_t>(magnitude % kTen19), 19);
+    put(static_cast<uint64_t>(magnitude / kTen19), 1);
+  }
+  int count = static_cast<int>(end - first);
+  if (IsZero()) count = 0;  // zero shows only the digits its scale asks for
+  char* p = out;
+  if (negative_ && !IsZero()) *p++ = '-';
+  int integer_digits = count - scale_;
+  if (integer_digits > 0) {
+    std::memcpy(p, end - count, static_cast<std::size_t>(integer_digits));
+    p += integer_digits;
+  } else {
+    *p++ = '0';
   }
   if (scale_ > 0) {
-    text += '.';
-    if (integerDigits < 0) text.append(static_cast<size_t>(-integerDigits), '0');
-    text.append(digits, static_cast<size_t>(std::max(integerDigits, 0)), std::string::npos);
+    *p++ = '.';
+    for (int i = integer_digits; i < 0; ++i) *p++ = '0';
+    int fraction = std::min(count, static_cast<int>(scale_));
+    std::memcpy(p, end - fraction, static_cast<std::size_t>(fraction));
+    p += fraction;
   }
-  return text;
+  return static_cast<std::size_t>(p - out);
 }
 
 Decimal Decimal::Add(const Decimal& a, const Decimal& b) {
@@ -945,6 +974,36 @@ bool Decimal::TryParse(std::string_view text, Decimal& result, NumberStyles styl
     return false;
   }
   result = parsed;
+  return true;
+}
+
+bool Decimal::TryParseCanonical(std::string_view text, Decimal& result) {
+  const char* p = text.data();
+  const char* end = p + text.size();
+  bool negative = p != end && *p == '-';
+  if (negative) ++p;
+  uint64_t magnitude = 0;
+  int digits = 0;
+  auto take_digits = [&] {
+    const char* start = p;
+    for (; p != end && *p >= '0' && *p <= '9'; ++p) {
+      magnitude = magnitude * 10 + static_cast<uint64_t>(*p - '0');
+    }
+    digits += static_cast<int>(p - start);
+    return p != start;
+  };
+  if (!take_digits()) return false;
+  int scale = 0;
+  if (p != end && *p == '.') {
+    ++p;
+    int before = digits;
+    if (!take_digits()) return false;
+    scale = digits - before;
+  }
+  // 19 digits always fit 64 bits; longer texts, and the sign of a negative zero, are left
+  // to TryParse.
+  if (p != end || digits > 19 || scale > kMaxScale || (negative && magnitude == 0)) return false;
+  result = Decimal(magnitude, 0, scale, negative);
   return true;
 }
 

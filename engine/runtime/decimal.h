@@ -75,6 +75,12 @@ class Decimal {
   static Decimal Parse(std::string_view text, NumberStyles styles = NumberStyles::Number);
   static bool TryParse(std::string_view text, Decimal& result,
                        NumberStyles styles = NumberStyles::Number);
+  // The text ToString gives, and only that form: an optional "-", digits, and optionally a
+  // "." with digits ("12.50", "-0.5"); at most 19 digits in all and a non-zero value when
+  // negative. Gives the same value, scale and sign as TryParse, without its general
+  // scanner; returns false (result untouched) for any other text, which TryParse may
+  // still accept.
+  static bool TryParseCanonical(std::string_view text, Decimal& result);
 
   // Accessors for the formatters and the wire codec.
   bool IsNegative() const { return negative_; }  // the sign bit; true for negative zero
@@ -90,6 +96,12 @@ class Decimal {
   // Invariant general text keeping the scale: "12.50", "-0.5", "0.00"; zero, negative
   // or not, has no sign. Never uses an exponent.
   std::string ToString() const;
+  // The longest text ToString gives ("-0.0000000000000000000000000001" and the 29-digit
+  // values with a point need 31 characters).
+  static constexpr std::size_t kMaxTextLength = 32;
+  // Writes ToString's text into out (room for kMaxTextLength characters) without
+  // allocating; returns its length.
+  std::size_t FormatTo(char* out) const;
 
   // Arithmetic; see the file comment for scales, rounding and failures.
   static Decimal Add(const Decimal& a, const Decimal& b);

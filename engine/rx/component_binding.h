@@ -1,9 +1,8 @@
 // Tying subscriptions to the life of a component.
 //
-// AddTo(subscription, owner) disposes the subscription once the owner is destroyed; that is
-// noticed at the start of the next frame (see task::GetCancellationTokenOnDestroy), so an
-// observer that dereferences its owner should also be guarded with TakeUntilDestroy, which
-// checks the owner before every delivery.
+// AddTo(subscription, owner) disposes the subscription at the moment the owner is destroyed
+// (Object::AddDestroyListener), so no value emitted later reaches an observer that
+// dereferences its owner. TakeUntilDestroy instead checks the owner before every delivery.
 #pragma once
 
 #include <memory>
@@ -22,8 +21,11 @@ Subscription AddTo(Subscription subscription, const Component* owner);
 // on, nothing more is delivered and the source subscription is disposed.
 template <class T>
 Observable<T> TakeUntilDestroy(Observable<T> source, const Component* owner) {
-  auto handle = owner ? owner->LivenessHandle() : std::make_shared<object_detail::Handle>(
-                                                      object_detail::Handle{false});
+  auto handle = owner ? owner->LivenessHandle() : [] {
+    auto dead = std::make_shared<object_detail::Handle>();
+    dead->alive = false;
+    return dead;
+  }();
   return Observable<T>([source, handle](Observer<T> observer) {
     auto upstream = std::make_shared<Subscription>();
     *upstream = source.Subscribe(Observer<T>{

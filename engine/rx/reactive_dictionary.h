@@ -14,6 +14,7 @@
 #include "engine/core/log.h"
 #include "engine/rx/observable.h"
 #include "engine/rx/subject.h"
+#include "engine/runtime/life_token.h"
 
 namespace eng::rx {
 
@@ -39,18 +40,6 @@ struct DictionaryReplaceEvent {
 namespace detail {
 [[noreturn]] void ThrowDuplicateKey();
 [[noreturn]] void ThrowKeyNotFound();
-
-// Expires when its dictionary is destroyed; a copied dictionary gets a token of its own.
-class LifeToken {
- public:
-  LifeToken() = default;
-  LifeToken(const LifeToken&) : LifeToken() {}
-  LifeToken& operator=(const LifeToken&) { return *this; }
-  std::weak_ptr<char> Watch() const { return alive_; }
-
- private:
-  std::shared_ptr<char> alive_ = std::make_shared<char>();
-};
 }  // namespace detail
 
 template <class K, class V>
@@ -163,7 +152,7 @@ class ReactiveDictionary {
   std::shared_ptr<int> live_count_ = std::make_shared<int>(0);
   // An observer may destroy the dictionary while a change is reported; the count that would
   // follow is then left out.
-  detail::LifeToken life_;
+  rt::LifeToken life_;  // a copied dictionary gets a token of its own
 };
 
 }  // namespace eng::rx

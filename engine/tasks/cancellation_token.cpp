@@ -30,9 +30,13 @@ void CancellationState::Cancel() {
   if (canceled_) return;
   canceled_ = true;
   ++timer_generation;
-  auto callbacks = std::move(callbacks_);
-  callbacks_.clear();
-  for (auto it = callbacks.rbegin(); it != callbacks.rend(); ++it) CatchAndLog(it->second);
+  // Newest first, taken one at a time: a registration disposed by an earlier callback (its
+  // owner destroyed there) does not run. The callers hold the state across the call.
+  while (!callbacks_.empty()) {
+    auto callback = std::move(callbacks_.back().second);
+    callbacks_.pop_back();
+    CatchAndLog(callback);
+  }
 }
 
 }  // namespace detail

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -81,6 +82,23 @@ void FrameScheduler::Add(FramePhase phase, std::unique_ptr<Entry> entry) {
   auto& scheduler = frame_scheduler_detail::Instance();
   frame_scheduler_detail::Hook(scheduler, phase);
   scheduler.queues[static_cast<std::size_t>(phase)].push_back(std::move(entry));
+}
+
+void FrameScheduler::Post(FramePhase phase, std::function<void()> fn) {
+  class Posted final : public Entry {
+   public:
+    explicit Posted(std::function<void()> fn) : fn_(std::move(fn)) {}
+    bool Poll() override {
+      // Moved out first: the call may clear the scheduler, and this entry with it.
+      auto fn = std::move(fn_);
+      fn();
+      return true;
+    }
+
+   private:
+    std::function<void()> fn_;
+  };
+  Add(phase, std::make_unique<Posted>(std::move(fn)));
 }
 
 std::size_t FrameScheduler::PendingCount() {

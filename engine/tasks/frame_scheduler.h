@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 
 #include "engine/core/engine.h"
@@ -32,6 +33,9 @@ class FrameScheduler {
   };
 
   static void Add(FramePhase phase, std::unique_ptr<Entry> entry);
+  // Runs fn once, at the next run of the phase (the next frame's when the phase is running
+  // now), as a catch-and-log boundary; dropped unrun by Clear. Main thread only.
+  static void Post(FramePhase phase, std::function<void()> fn);
   // Entries waiting in every phase (for tests and diagnostics).
   static std::size_t PendingCount();
   // Destroys the entries of stopped routines now rather than at their phase's next run.

@@ -77,28 +77,6 @@ Registry& Instance() {
   return registry;
 }
 
-// Watches one owner; cancels its destroy token once it is gone.
-class DestroyWatch final : public FrameScheduler::Entry {
- public:
-  DestroyWatch(int64_t id, std::shared_ptr<object_detail::Handle> handle)
-      : id_(id), handle_(std::move(handle)) {}
-
-  bool Poll() override {
-    if (handle_->alive) return false;
-    auto& sources = Instance().destroy_sources;
-    auto found = sources.find(id_);
-    if (found == sources.end()) return true;
-    auto source = found->second;
-    sources.erase(found);
-    source.Cancel();
-    return true;
-  }
-
- private:
-  int64_t id_;
-  std::shared_ptr<object_detail::Handle> handle_;
-};
-
 bool OwnerCanRun(const Component* owner) {
   if (!owner || !owner->IsAlive()) {
     Log::Warning("A routine could not be started because its owner is destroyed.");
@@ -165,9 +143,14 @@ CancellationToken GetCancellationTokenOnDestroy(const Component* owner) {
   if (found != sources.end()) return found->second.Token();
   CancellationTokenSource source;
   sources.emplace(owner->InstanceId(), source);
-  FrameScheduler::Add(FramePhase::Initialization,
-                      std::make_unique<routine_detail::DestroyWatch>(owner->InstanceId(),
-                                                                     owner->LivenessHandle()));
+  // Canceled at the moment of destruction, before anything later in the frame can run.
+  owner->AddDestroyListener(
+      [source, id = owner->InstanceId(), world = Engine::ResetGeneration()]() mutable {
+        if (world == Engine::ResetGeneration()) {
+          routine_detail::Instance().destroy_sources.erase(id);
+        }
+        source.Cancel();
+      });
   return source.Token();
 }
 

@@ -80,8 +80,8 @@ inline void StopRoutine(Routine& routine) { routine.Stop(); }
 // Stops every routine the component started.
 void StopAllRoutines(const Component* owner);
 
-// A token canceled once the component is destroyed (noticed at the start of the next
-// frame, or at once when it already is). The same token for repeated calls.
+// A token canceled once the component is destroyed: at the moment of its destruction (or
+// at once when it already is). The same token for repeated calls.
 CancellationToken GetCancellationTokenOnDestroy(const Component* owner);
 
 }  // namespace eng::task

@@ -29,8 +29,12 @@ State& Get() {
 // 0.99999994 s); a tween that close to its end is at its end.
 constexpr float kEndSlack = 1e-6f;
 
+// Calls a copy: a callback may replace or clear itself (or its tween's other callbacks)
+// while it runs.
 void Call(const std::function<void()>& fn) {
-  if (fn) CatchAndLog(fn);
+  if (!fn) return;
+  std::function<void()> running = fn;
+  CatchAndLog(running);
 }
 
 // A tween that only passes time.
@@ -189,6 +193,7 @@ void Tween::Finish() {
 }
 
 void Tween::Update(float dt) {
+  TweenPtr keep = shared_from_this();  // callbacks may drop the last reference
   // Paused tweens and sequence children too: a paused one would otherwise outlive its
   // object and write to it when later completed.
   if (KilledForGoneLink() || !playing_ || in_sequence_) return;
@@ -206,6 +211,7 @@ void Tween::Update(float dt) {
 }
 
 void Tween::Goto(float seconds, bool and_play) {
+  TweenPtr keep = shared_from_this();  // callbacks may drop the last reference
   if (KilledForGoneLink()) return;
   Begin();
   delay_elapsed_ = delay_;
@@ -218,6 +224,7 @@ void Tween::Goto(float seconds, bool and_play) {
 }
 
 void Tween::GotoInSequence(float position) {
+  TweenPtr keep = shared_from_this();  // callbacks may drop the last reference
   if (KilledForGoneLink()) return;
   float local = position - delay_;
   if (local < 0.0f) {
@@ -244,6 +251,7 @@ void Tween::Restart(bool include_delay) {
 }
 
 void Tween::Complete() {
+  TweenPtr keep = shared_from_this();  // callbacks may drop the last reference
   if (KilledForGoneLink() || complete_) return;
   Begin();
   delay_elapsed_ = delay_;

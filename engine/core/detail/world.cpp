@@ -187,14 +187,9 @@ void Access::DestroyObjectNow(SceneObject* obj) {
   if (!obj->IsAlive()) return;  // a hook destroyed it another way meanwhile
   SceneObject* parent = obj->parent_;
   auto owned = Detach(obj);
-  // Mark the whole tree as it is now, including what hooks added to it.
-  subtree.clear();
-  CollectSubtree(obj, subtree);
-  for (SceneObject* o : subtree) {
-    for (auto& c : o->components_) c->LivenessHandle()->alive = false;
-    o->LivenessHandle()->alive = false;
-  }
+  auto handles = TreeHandles(obj);
   GetWorld().dead_objects.push_back(std::move(owned));
+  object_detail::MarkDestroyed(std::move(handles));
   if (parent && parent->IsAlive() && !parent->destroying_) NotifyChildrenChanged(parent);
 }
 
@@ -210,14 +205,28 @@ void Access::DestroyComponentNow(Component* c) {
   Refresh(c);
   if (c->created_) CallHook(c, &Component::OnDestroy);
   if (!c->IsAlive()) return;
-  c->LivenessHandle()->alive = false;
-  if (!owner) return;
-  auto& list = owner->components_;
-  auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
-  if (it != list.end()) {
-    GetWorld().dead_components.push_back(std::move(*it));
-    list.erase(it);
+  auto handle = c->LivenessHandle();
+  if (owner) {
+    auto& list = owner->components_;
+    auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
+    if (it != list.end()) {
+      GetWorld().dead_components.push_back(std::move(*it));
+      list.erase(it);
+    }
   }
+  object_detail::MarkDestroyed(std::move(handle));
+}
+
+std::vector<std::shared_ptr<object_detail::Handle>> Access::TreeHandles(SceneObject* root) {
+  // The whole tree as it is now, including what hooks added to it.
+  std::vector<SceneObject*> subtree;
+  CollectSubtree(root, subtree);
+  std::vector<std::shared_ptr<object_detail::Handle>> handles;
+  for (SceneObject* o : subtree) {
+    for (auto& c : o->components_) handles.push_back(c->LivenessHandle());
+    handles.push_back(o->LivenessHandle());
+  }
+  return handles;
 }
 
 std::unique_ptr<SceneObject> Access::Detach(SceneObject* obj) {

@@ -132,6 +132,9 @@ struct Access {
   static void AttachAsRoot(std::unique_ptr<SceneObject> obj, SceneData& scene, int index = -1);
   static void SetSceneRecursive(SceneObject* obj, int handle);
   static void CollectSubtree(SceneObject* obj, std::vector<SceneObject*>& out);
+  // The liveness handles of the tree below obj (obj included), components before their
+  // object, for object_detail::MarkDestroyed.
+  static std::vector<std::shared_ptr<object_detail::Handle>> TreeHandles(SceneObject* obj);
   static std::vector<std::unique_ptr<Component>>& Components(SceneObject* obj) {
     return obj->components_;
   }

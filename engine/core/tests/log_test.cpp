@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 
 #include "engine/runtime/exception.h"
@@ -36,6 +37,25 @@ TEST(LogTest, CaptureStopsWhenDestroyed) {
   { eng::LogCapture inner; }
   eng::Log::Info("after");
   EXPECT_EQ(outer.Entries().size(), 1u);
+}
+
+// A sink that destroys a capture (or removes a sink) registered after it, while a message
+// is written: the removed one is not called. Run under the asan preset.
+TEST(LogTest, ASinkRemovedByAnEarlierSinkIsNotCalled) {
+  std::unique_ptr<eng::LogCapture> capture;
+  int removed_calls = 0;
+  int removed_id = 0;
+  int first = eng::Log::AddSink([&](const eng::LogEntry&) {
+    capture.reset();
+    eng::Log::RemoveSink(removed_id);
+  });
+  removed_id = eng::Log::AddSink([&](const eng::LogEntry&) { ++removed_calls; });
+  // Its sink comes after the first, and would write into the freed capture.
+  capture = std::make_unique<eng::LogCapture>();
+  eng::Log::Info("one");
+  EXPECT_EQ(capture, nullptr);
+  EXPECT_EQ(removed_calls, 0);
+  eng::Log::RemoveSink(first);
 }
 
 }  // namespace

@@ -3,9 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <thread>
 
+#include "engine/core/engine.h"
+#include "engine/core/scene_object.h"
+#include "engine/tasks/routine.h"
+#include "engine/tasks/task_completion_source.h"
+#include "testing/frame_driver.h"
 #include "testing/servers/loopback_rpc_server.h"
 
 namespace {
@@ -151,24 +158,6 @@ TEST(GrpcChannelNoServerTest, ACallToAClosedPortIsUnavailable) {
       << result->status.code;
 }
 
-TEST(GrpcChannelLifetimeTest, DestroyingTheChannelWithCallsInFlightDropsTheirCallbacks) {
-  LoopbackRpcServer server;
-  server.Handle("/ILobbyService/Hang", [](const RpcRequest&) {
-    RpcReply reply;
-    reply.never_answer = true;
-    return reply;
-  });
-  int called = 0;
-  {
-    eng::GrpcChannel channel({server.Target(), true, {}});
-    for (int i = 0; i < 3; ++i) {
-      channel.InvokeUnary("/ILobbyService/Hang", {0xC0}, {}, [&called](eng::RpcResult) { ++called; });
-    }
-    PollUntil(channel, [&] { return server.RequestCount() == 3; });
-  }
-  EXPECT_EQ(called, 0);
-}
-
 // Completions resume awaiting code inside Poll; code that tears the client down there (a
 // log-out) must not leave Poll reading the freed channel.
 TEST(GrpcChannelLifetimeTest, ACallbackMayDestroyTheChannel) {
@@ -189,5 +178,141 @@ TEST(GrpcChannelLifetimeTest, ACallbackMayDestroyTheChannel) {
   }
   EXPECT_EQ(called, 1);
 }
+
+// Awaiting code as the network wrapper writes it: a routine of a component awaits the call
+// and then runs its clean-up. What it saw is kept outside the component.
+struct Heard {
+  std::optional<eng::RpcResult> result;
+  bool in_frame = false;
+  eng::FramePhase phase = eng::FramePhase::EndOfFrame;
+  std::thread::id thread;
+};
+
+eng::task::Task<eng::RpcResult> CallAsync(eng::IUnaryInvoker& invoker, std::string method) {
+  eng::task::TaskCompletionSource<eng::RpcResult> source;
+  invoker.InvokeUnary(method, {0xC0}, {},
+                      [source](eng::RpcResult r) mutable { source.TrySetResult(std::move(r)); });
+  co_return co_await source.Task();
+}
+
+class Caller : public eng::Behaviour {
+ public:
+  Heard* heard = nullptr;
+  std::function<void()> clean_up;
+
+  void Begin(eng::IUnaryInvoker& invoker, const std::string& method) {
+    eng::task::StartRoutine(this, [this, &invoker, method] { return Run(invoker, method); });
+  }
+
+ private:
+  eng::task::Task<void> Run(eng::IUnaryInvoker& invoker, std::string method) {
+    eng::RpcResult result = co_await CallAsync(invoker, std::move(method));
+    heard->result = std::move(result);
+    heard->in_frame = eng::Engine::InFrame();
+    heard->phase = eng::Engine::CurrentPhase();
+    heard->thread = std::this_thread::get_id();
+    if (clean_up) clean_up();
+  }
+};
+
+// Two callers await calls the server never answers; the case ends them in its own way
+// (destroying the channel from outside or from inside a completion) and says what each
+// caller must have seen. Run under the asan preset.
+struct LifetimeCase {
+  const char* name;
+  // Whether the channel is shut down before the calls: they are then refused.
+  bool shut_down_first;
+  // Sets the callers' clean-up; `channel` is the channel's only owner.
+  std::function<void(std::unique_ptr<eng::GrpcChannel>& channel, Caller* first, Caller* second)>
+      arrange;
+  // Run once both calls reached the server (or were refused).
+  std::function<void(std::unique_ptr<eng::GrpcChannel>& channel)> end;
+  int first_code;
+  int second_code;  // -1: the second caller never resumes
+  // Part of the first caller's status message ("": any).
+  const char* first_message;
+};
+
+class GrpcChannelDestroyedTest : public ::testing::TestWithParam<LifetimeCase> {};
+
+TEST_P(GrpcChannelDestroyedTest, PendingCallsEndOnTheFrameLoop) {
+  const auto& c = GetParam();
+  LoopbackRpcServer server;
+  server.Handle("/ILobbyService/Hang", [](const RpcRequest&) {
+    RpcReply reply;
+    reply.never_answer = true;
+    return reply;
+  });
+  testing_support::FrameDriver driver;
+  auto channel =
+      std::make_unique<eng::GrpcChannel>(eng::GrpcChannelOptions{server.Target(), true, {}});
+  channel->AttachToFrameLoop();
+  if (c.shut_down_first) channel->Shutdown();
+  Heard heard[2];
+  Caller* callers[2];
+  for (int i = 0; i < 2; ++i) {
+    callers[i] = eng::SceneObject::Create("Caller")->AddComponent<Caller>();
+    callers[i]->heard = &heard[i];
+  }
+  c.arrange(channel, callers[0], callers[1]);
+  for (auto* caller : callers) caller->Begin(*channel, "/ILobbyService/Hang");
+  auto wait_for = [&](const std::function<bool()>& condition) {
+    return driver.TickUntilWithin(condition, 5.0);
+  };
+  if (!c.shut_down_first) {
+    ASSERT_TRUE(wait_for([&] { return server.RequestCount() == 2; }));
+  }
+  EXPECT_FALSE(heard[0].result || heard[1].result);
+  c.end(channel);
+  // Never inside the destructor: on the frame loop.
+  EXPECT_FALSE(heard[0].result || heard[1].result);
+  ASSERT_TRUE(wait_for([&] { return heard[0].result.has_value(); }));
+  driver.Tick(3);
+  EXPECT_EQ(channel, nullptr);
+  EXPECT_EQ(heard[0].result->status.code, c.first_code);
+  EXPECT_NE(heard[0].result->status.message.find(c.first_message), std::string::npos)
+      << heard[0].result->status.message;
+  if (c.second_code < 0) {
+    EXPECT_FALSE(heard[1].result.has_value());
+  } else {
+    ASSERT_TRUE(heard[1].result.has_value());
+    EXPECT_EQ(heard[1].result->status.code, c.second_code);
+  }
+  for (const auto& h : heard) {
+    if (!h.result) continue;
+    EXPECT_TRUE(h.in_frame);
+    EXPECT_EQ(h.phase, eng::FramePhase::Initialization);
+    EXPECT_EQ(h.thread, std::this_thread::get_id());
+  }
+}
+
+constexpr int kCancelled = static_cast<int>(eng::RpcStatusCode::Cancelled);
+constexpr int kUnavailable = static_cast<int>(eng::RpcStatusCode::Unavailable);
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GrpcChannelDestroyedTest,
+    ::testing::Values(
+        LifetimeCase{"DestroyedWithTwoCallsPending", false, [](auto&, Caller*, Caller*) {},
+                     [](auto& channel) { channel.reset(); }, kCancelled, kCancelled,
+                     "the channel was destroyed"},
+        LifetimeCase{"FirstCleanUpDestroysTheSecondCaller", false,
+                     [](auto&, Caller* first, Caller* second) {
+                       first->clean_up = [second] {
+                         eng::DestroyImmediate(second->GetSceneObject());
+                       };
+                     },
+                     [](auto& channel) { channel.reset(); }, kCancelled, -1,
+                     "the channel was destroyed"},
+        LifetimeCase{"ACompletionDestroysTheChannelDuringItsPoll", false,
+                     [](auto& channel, Caller* first, Caller*) {
+                       first->clean_up = [&channel] { channel.reset(); };
+                     },
+                     [](auto& channel) { channel->Shutdown(); }, kCancelled, kCancelled, ""},
+        LifetimeCase{"ARefusedCallDestroysTheChannelBeforeTheNextIsDelivered", true,
+                     [](auto& channel, Caller* first, Caller*) {
+                       first->clean_up = [&channel] { channel.reset(); };
+                     },
+                     [](auto&) {}, kUnavailable, kUnavailable, "channel is shut down"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

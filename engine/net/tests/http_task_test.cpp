@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/engine.h"
 #include "engine/runtime/static_reset.h"
 #include "engine/graphics/texture2d.h"
 #include "engine/tasks/cancellation_token_source.h"
@@ -10,6 +11,8 @@
 #include "testing/servers/loopback_http_server.h"
 
 #include <chrono>
+#include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -46,6 +49,9 @@ struct Outcome {
   bool done = false;
   bool canceled = false;
   std::vector<float> progress;
+  // Where the awaiting code went on.
+  bool ended_in_frame = false;
+  std::thread::id thread;
 };
 
 eng::task::Task<void> Fetch(eng::IHttpClient* client, eng::HttpRequest request, eng::task::CancellationToken token,
@@ -56,6 +62,8 @@ eng::task::Task<void> Fetch(eng::IHttpClient* client, eng::HttpRequest request, 
   } catch (const rt::OperationCanceledException&) {
     out->canceled = true;
   }
+  out->ended_in_frame = eng::Engine::InFrame();
+  out->thread = std::this_thread::get_id();
   out->done = true;
 }
 
@@ -222,5 +230,92 @@ TEST_F(HttpTaskTest, TenParallelRequestsAllCompleteFromTheFrameLoop) {
   EXPECT_EQ(statuses, std::vector<int>(10, 200));
   EXPECT_EQ(server_.RequestCount(), 10u);
 }
+
+// A client destroyed while its transfers run: from outside, or from inside a completion
+// that its own poll delivers. Every awaiting task still ends, on the frame thread, with a
+// result that says why. Run under the asan preset.
+struct ClientGoneCase {
+  const char* name;
+  // Runs once the two awaited requests reached the server; `client` is the only owner.
+  std::function<void(std::unique_ptr<eng::CurlHttpClient>& client,
+                     eng::task::CancellationTokenSource& second_token,
+                     testing_support::LoopbackHttpServer& server)>
+      act;
+  bool second_canceled;
+};
+
+class HttpClientGoneTest : public ::testing::TestWithParam<ClientGoneCase> {};
+
+TEST_P(HttpClientGoneTest, AwaitingTasksEndWithAFailure) {
+  testing_support::FrameDriver driver;
+  testing_support::LoopbackHttpServer server;
+  server.Handle("GET", "/slow", [](const HttpServerRequest&) {
+    HttpServerReply reply;
+    reply.delay_ms = 1500;
+    return reply;
+  });
+  auto client = std::make_unique<eng::CurlHttpClient>();
+  client->AttachToFrameLoop();
+  eng::task::CancellationTokenSource second_token;
+  Outcome outcomes[2];
+  eng::HttpRequest request;
+  request.url = server.BaseUrl() + "/slow";
+  eng::task::Forget(Fetch(client.get(), request, {}, &outcomes[0]));
+  eng::task::Forget(Fetch(client.get(), request, second_token.Token(), &outcomes[1]));
+  // Well within the server's delay.
+  auto tick_until = [&](const std::function<bool()>& condition) {
+    return driver.TickUntilWithin(condition, 1.0);
+  };
+  ASSERT_TRUE(tick_until([&] { return server.RequestCount() >= 2; }));
+  GetParam().act(client, second_token, server);
+  EXPECT_FALSE(outcomes[0].done || outcomes[1].done);
+  ASSERT_TRUE(tick_until([&] { return outcomes[0].done && outcomes[1].done; }));
+  EXPECT_EQ(client, nullptr);
+  ASSERT_NE(outcomes[0].operation, nullptr);
+  EXPECT_EQ(outcomes[0].operation->Result(), eng::HttpResult::ConnectionError);
+  EXPECT_EQ(outcomes[0].operation->Error(), "Request aborted: the HTTP client was destroyed");
+  EXPECT_EQ(outcomes[1].canceled, GetParam().second_canceled);
+  if (!GetParam().second_canceled) {
+    ASSERT_NE(outcomes[1].operation, nullptr);
+    EXPECT_EQ(outcomes[1].operation->Result(), eng::HttpResult::ConnectionError);
+    EXPECT_EQ(outcomes[1].operation->Error().rfind("Request aborted", 0), 0u);
+  }
+  for (const auto& outcome : outcomes) {
+    EXPECT_TRUE(outcome.ended_in_frame);
+    EXPECT_EQ(outcome.thread, std::this_thread::get_id());
+  }
+}
+
+// A plain request whose completion destroys the client; aborted at once.
+void SendDestroyingRequest(std::unique_ptr<eng::CurlHttpClient>& client,
+                           testing_support::LoopbackHttpServer& server) {
+  eng::HttpRequest request;
+  request.url = server.BaseUrl() + "/slow";
+  client->Send(request, [&client](eng::HttpOperation&) { client.reset(); })->Abort();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HttpClientGoneTest,
+    ::testing::Values(
+        ClientGoneCase{"DestroyedWithTwoRequestsInFlight",
+                       [](auto& client, auto&, auto&) { client.reset(); }, false},
+        ClientGoneCase{"CancelledAfterTheClientIsGone",
+                       [](auto& client, auto& second_token, auto&) {
+                         client.reset();
+                         second_token.Cancel();
+                       },
+                       true},
+        ClientGoneCase{"ACompletionDestroysTheClientDuringItsPoll",
+                       [](auto& client, auto&, auto& server) {
+                         SendDestroyingRequest(client, server);
+                       },
+                       false},
+        ClientGoneCase{"ACompletionDestroysTheClientBeforeAnotherAbortIsDelivered",
+                       [](auto& client, auto& second_token, auto& server) {
+                         SendDestroyingRequest(client, server);
+                         second_token.Cancel();
+                       },
+                       true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

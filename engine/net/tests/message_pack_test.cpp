@@ -201,6 +201,39 @@ TEST(MessagePackReaderTest, IntegersOutsideTheTargetOrOfAnotherFamilyFail) {
   EXPECT_THROW(reader.ReadUInt32(), eng::MessagePackException);
 }
 
+// The failure names the code and the byte where the value began; fixints take the short
+// path into every width.
+TEST(MessagePackReaderTest, IntegerFailuresNameTheCodeAndFixintsFitEveryTarget) {
+  struct Case {
+    Bytes bytes;
+    const char* message;
+  } cases[] = {
+      {{0xC0, 0xA1, 'x'}, "Unexpected msgpack code 161 encountered where an integer was expected (at byte 1)"},
+      {{0xC0, 0xC1}, "Invalid msgpack code 193 (at byte 1)"},
+      {{0xC0, 0xCD, 0x01}, "Unexpected end of MessagePack data (at byte 2)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Hex(c.bytes));
+    eng::MessagePackReader reader(c.bytes);
+    reader.ReadNil();
+    try {
+      reader.ReadInt32();
+      ADD_FAILURE() << "no failure";
+    } catch (const eng::MessagePackException& failure) {
+      EXPECT_STREQ(failure.what(), c.message);
+    }
+  }
+  Bytes fixints{0x7F, 0x00, 0x7F, 0xE0, 0xA2, 'h', 'i', 0xA0};
+  eng::MessagePackReader reader(fixints);
+  EXPECT_EQ(reader.ReadInt8(), 127);
+  EXPECT_EQ(reader.ReadUInt8(), 0);
+  EXPECT_EQ(reader.ReadUInt64(), 127u);
+  EXPECT_EQ(reader.ReadInt16(), -32);
+  EXPECT_EQ(reader.ReadStringView(), "hi");
+  EXPECT_EQ(reader.ReadStringView(), "");
+  EXPECT_TRUE(reader.End());
+}
+
 TEST(MessagePackReaderTest, SkipPassesOverNestedValues) {
   eng::MessagePackWriter writer;
   writer.WriteArrayHeader(3);

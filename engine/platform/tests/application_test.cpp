@@ -224,6 +224,21 @@ TEST_F(ApplicationTest, DeepLinksReachEveryHandlerAndBecomeTheAbsoluteUrl) {
   EXPECT_TRUE(eng::Application::deepLinkActivated().IsEmpty());
 }
 
+// The link handed over may be absoluteURL() itself; a handler that changes it (or resets
+// everything) must not change what the later handlers are given.
+TEST_F(ApplicationTest, EveryHandlerSeesTheLinkEvenWhenAnEarlierOneChangesTheCurrentUrl) {
+  std::vector<std::string> seen;
+  eng::Application::deepLinkActivated() += rt::Event<std::string>::Handler([&](std::string url) {
+    seen.push_back(url);
+    eng::Application::SetAbsoluteURL("corvel://changed-by-a-handler-with-a-long-address");
+  });
+  eng::Application::deepLinkActivated() +=
+      rt::Event<std::string>::Handler([&](std::string url) { seen.push_back(url); });
+  eng::Application::SetAbsoluteURL("corvel://launch?x=1");
+  eng::Application::ActivateDeepLink(eng::Application::absoluteURL());
+  EXPECT_EQ(seen, (std::vector<std::string>{"corvel://launch?x=1", "corvel://launch?x=1"}));
+}
+
 TEST_F(ApplicationTest, OpenUrlAndQuitAreRecorded) {
   eng::Application::OpenURL("market://search?q=pub:CorvelGames");
   eng::Application::OpenURL("https://example.com/");

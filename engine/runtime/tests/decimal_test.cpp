@@ -535,3 +535,98 @@ TEST(DecimalTest, OperatorsAndIncrement) {
 }
 
 }  // namespace
+
+namespace {
+
+// Same value, scale and sign bit.
+bool Identical(const Decimal& a, const Decimal& b) {
+  return a.Low64() == b.Low64() && a.High() == b.High() && a.Scale() == b.Scale() &&
+         a.IsNegative() == b.IsNegative();
+}
+
+TEST(DecimalTest, CanonicalParseAgreesWithTryParseOrLeavesTheTextToIt) {
+  struct Case {
+    const char* text;
+    bool canonical;  // whether the fast form takes it
+  };
+  const Case cases[] = {
+      {"12.50", true},
+      {"0.10", true},
+      {"0", true},
+      {"00", true},
+      {"007.10", true},
+      {"-0.5", true},
+      {"0.00", true},
+      {"9999999999999999999", true},            // 19 digits
+      {"1.234567890123456789", true},
+      {"0.000000000000000001", true},
+      {"12345678901234567890", false},          // 20 digits: left to TryParse
+      {"0.0000000000000000000000000001", false},
+      {"-0", false},                            // the sign of a zero: left to TryParse
+      {"-0.00", false},
+      {"", false},
+      {"-", false},
+      {".", false},
+      {"1.", false},
+      {".5", false},
+      {"+1", false},
+      {" 1", false},
+      {"1 ", false},
+      {"1,000", false},
+      {"1e3", false},
+      {"5-", false},
+      {"1.2.3", false},
+      {"--1", false},
+      {"abc", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Decimal fast = Decimal(77);
+    bool took = Decimal::TryParseCanonical(c.text, fast);
+    EXPECT_EQ(took, c.canonical);
+    Decimal general;
+    bool parsed = Decimal::TryParse(c.text, general);
+    if (took) {
+      ASSERT_TRUE(parsed);
+      EXPECT_TRUE(Identical(fast, general)) << fast.ToString() << " " << general.ToString();
+    } else {
+      EXPECT_TRUE(Identical(fast, Decimal(77)));  // untouched
+    }
+  }
+}
+
+TEST(DecimalTest, TextIsWrittenWithoutAllocatingAndReadsBack) {
+  struct Case {
+    Decimal value;
+    const char* text;
+  };
+  const Case cases[] = {
+      {Decimal(0), "0"},
+      {Decimal(0, 0, 0, false, 2), "0.00"},
+      {Decimal(0, 0, 0, true, 3), "0.000"},  // negative zero shows no sign
+      {Decimal(5, 0, 0, true, 1), "-0.5"},
+      {Decimal(10, 0, 0, false, 2), "0.10"},
+      {Decimal(1250, 0, 0, false, 2), "12.50"},
+      {Decimal(1, 0, 0, true, 28), "-0.0000000000000000000000000001"},
+      {Decimal::MaxValue, "79228162514264337593543950335"},
+      {Decimal::MinValue, "-79228162514264337593543950335"},
+      {Decimal(-1, -1, -1, true, 28), "-7.9228162514264337593543950335"},
+      // 2^64 and 10^20: the magnitude needs the high word; the low 19 digits have zeros.
+      {Decimal(0, 0, 1, false, 0), "18446744073709551616"},
+      {Decimal::Parse("100000000000000000000"), "100000000000000000000"},
+      {Decimal::Parse("1000000000000000000.0000000001"), "1000000000000000000.0000000001"},
+      {Decimal(-1, -1, 0, false, 0), "18446744073709551615"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    char text[Decimal::kMaxTextLength];
+    std::size_t length = c.value.FormatTo(text);
+    EXPECT_EQ(std::string(text, length), c.text);
+    EXPECT_EQ(c.value.ToString(), c.text);
+    Decimal back;
+    ASSERT_TRUE(Decimal::TryParse(std::string_view(text, length), back));
+    EXPECT_EQ(back, c.value);
+  }
+}
+
+}  // namespace

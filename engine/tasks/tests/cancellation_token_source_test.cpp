@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -132,5 +134,73 @@ TEST(CancellationTokenSourceTest, TokensOutliveTheirSource) {
   }
   EXPECT_TRUE(token.IsCancellationRequested());
 }
+
+// An owner that registers a callback on its raw self and disposes the registration when
+// it goes, as owners do; its callback writes into its memory.
+class Listener {
+ public:
+  Listener(const CancellationToken& token, std::vector<std::string>* trace, std::string name)
+      : trace_(trace), name_(std::move(name)) {
+    registration_ = token.Register([this] { Heard(); });
+  }
+  ~Listener() { registration_.Dispose(); }
+  std::function<void()> on_heard;
+
+ private:
+  void Heard() {
+    trace_->push_back(name_);
+    if (on_heard) on_heard();
+  }
+  std::vector<std::string>* trace_;
+  std::string name_;
+  eng::task::CancellationTokenRegistration registration_;
+};
+
+// A callback destroys the owner of another registration, or the source itself, during
+// Cancel. Run under the asan preset.
+struct CancelCase {
+  const char* name;
+  std::function<void(std::unique_ptr<CancellationTokenSource>& source,
+                     std::unique_ptr<Listener>& older, std::unique_ptr<Listener>& newer)>
+      arrange;
+  std::vector<std::string> expected;
+};
+
+class CancelOwnerTest : public ::testing::TestWithParam<CancelCase> {};
+
+TEST_P(CancelOwnerTest, ACallbackMayDestroyOtherOwnersAndTheSource) {
+  auto source = std::make_unique<CancellationTokenSource>();
+  std::vector<std::string> trace;
+  auto token = source->Token();
+  auto older = std::make_unique<Listener>(token, &trace, "older");
+  auto newer = std::make_unique<Listener>(token, &trace, "newer");
+  GetParam().arrange(source, older, newer);
+  CancellationTokenSource* raw = source.get();
+  // Through a copy, as CancelAfter's timer and linked sources do: the original may go.
+  CancellationTokenSource copy = *raw;
+  copy.Cancel();
+  EXPECT_TRUE(token.IsCancellationRequested());
+  EXPECT_EQ(trace, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CancelOwnerTest,
+    ::testing::Values(
+        CancelCase{"NewerDestroysTheOlder",
+                   [](auto&, auto& older, auto& newer) {
+                     newer->on_heard = [&older] { older.reset(); };
+                   },
+                   {"newer"}},
+        CancelCase{"NewerDestroysItself",
+                   [](auto&, auto&, auto& newer) {
+                     newer->on_heard = [&newer] { newer.reset(); };
+                   },
+                   {"newer", "older"}},
+        CancelCase{"NewerDropsTheSource",
+                   [](auto& source, auto&, auto& newer) {
+                     newer->on_heard = [&source] { source.reset(); };
+                   },
+                   {"newer", "older"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

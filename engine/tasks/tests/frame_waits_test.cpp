@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/runtime/exception.h"
 #include "engine/runtime/static_reset.h"
@@ -260,6 +261,32 @@ TEST(FrameWaitsTest, WaitsOfAWorldThatWasResetAreDroppedAtNextUse) {
   EXPECT_FALSE(resumed);
   EXPECT_TRUE(next.IsCompleted());
   EXPECT_EQ(eng::task::FrameScheduler::PendingCount(), 0u);
+}
+
+// A posted call runs once, at the next run of its phase; one posted while the phase runs
+// waits for the next frame; a throw is logged; a reset drops what is still waiting.
+TEST(FrameSchedulerPostTest, RunsOnceAtTheNextRunOfItsPhase) {
+  FrameDriver driver;
+  eng::LogCapture log;
+  std::vector<std::string> trace;
+  auto note = [&trace](std::string what) {
+    trace.push_back(what + "@" + std::to_string(Time::FrameCount()) + ":" +
+                    eng::FramePhaseName(Engine::CurrentPhase()));
+  };
+  eng::task::FrameScheduler::Post(FramePhase::LateUpdate, [&] {
+    note("late");
+    eng::task::FrameScheduler::Post(FramePhase::LateUpdate, [&] { note("again"); });
+    throw rt::FormatException("posted call broke");
+  });
+  driver.Tick(3);
+  EXPECT_EQ(trace, (std::vector<std::string>{"late@1:LateUpdate", "again@2:LateUpdate"}));
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Exception, "posted call broke"));
+  bool ran = false;
+  eng::task::FrameScheduler::Post(FramePhase::Update, [&ran] { ran = true; });
+  rt::StaticReset::ResetAll();
+  FrameDriver fresh;
+  fresh.Tick(2);
+  EXPECT_FALSE(ran);
 }
 
 }  // namespace

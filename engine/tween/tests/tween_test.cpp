@@ -9,6 +9,7 @@
 #include "engine/core/component.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
+#include "engine/runtime/static_reset.h"
 #include "engine/tasks/forget.h"
 #include "engine/tween/tweener.h"
 #include "testing/frame_driver.h"
@@ -283,5 +284,73 @@ TEST_F(TweenTest, ASequenceSkipsAChildWhoseLinkedObjectIsGone) {
   EXPECT_FALSE(child->IsActive());
   EXPECT_FLOAT_EQ(value, 10) << "the other child still completes with its sequence";
 }
+
+}  // namespace
+
+namespace {
+
+// A tween whose callback replaces or clears itself, or frees the tween, while it runs;
+// the callbacks capture a long text (kept on the heap) and read it afterwards. Run under
+// the asan preset.
+struct InsideCallbackCase {
+  const char* name;
+  // Arranges the callbacks of the tween and ends it; `calls` records what ran.
+  std::function<void(std::shared_ptr<eng::Tweener<float>>& tween, testing_support::FrameDriver&,
+                     std::vector<std::string>& calls)>
+      act;
+  std::vector<std::string> expected;
+};
+
+class TweenCallbackOwnerTest : public ::testing::TestWithParam<InsideCallbackCase> {};
+
+TEST_P(TweenCallbackOwnerTest, ACallbackMayChangeOrFreeItsTween) {
+  testing_support::FrameDriver driver{0.02};
+  auto value = std::make_shared<float>(0.0f);
+  auto tween = Tweens::To<float>([value] { return *value; }, [value](float v) { *value = v; }, 1.0f,
+                                 0.04f);
+  std::vector<std::string> calls;
+  GetParam().act(tween, driver, calls);
+  EXPECT_EQ(calls, GetParam().expected);
+}
+
+const std::string kLongText = "a text long enough to live on the heap, not in the object";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TweenCallbackOwnerTest,
+    ::testing::Values(
+        InsideCallbackCase{"OnCompleteReplacesItself",
+                           [](auto& tween, auto& driver, auto& calls) {
+                             eng::Tween* raw = tween.get();
+                             tween->OnComplete([raw, &calls, text = kLongText] {
+                               raw->OnComplete([&calls] { calls.push_back("replacement"); });
+                               calls.push_back(text.substr(0, 6));
+                             });
+                             driver.Tick(4);
+                           },
+                           {"a text"}},
+        InsideCallbackCase{"OnUpdateClearsItself",
+                           [](auto& tween, auto& driver, auto& calls) {
+                             eng::Tween* raw = tween.get();
+                             tween->OnUpdate([raw, &calls, text = kLongText] {
+                               raw->OnUpdate(nullptr);
+                               calls.push_back(text.substr(2, 4));
+                             });
+                             driver.Tick(4);
+                           },
+                           {"text"}},
+        InsideCallbackCase{"OnCompleteResetsTheWorldWhileCompletedByHand",
+                           [](auto& tween, auto&, auto& calls) {
+                             eng::Tween* raw = tween.get();
+                             tween->OnComplete([&calls, text = kLongText] {
+                               rt::StaticReset::ResetAll();
+                               calls.push_back(text.substr(0, 1));
+                             });
+                             tween->OnKill([&calls] { calls.push_back("killed"); });
+                             // The manager's list holds the only other reference.
+                             tween.reset();
+                             raw->Complete();
+                           },
+                           {"a", "killed"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
