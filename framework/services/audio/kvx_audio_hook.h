@@ -14,7 +14,7 @@
 #include "engine/runtime/delegate.h"
 #include "framework/core/collections/array_extensions.h"
 #include "framework/core/collections/list_extensions.h"
-#include "framework/ui/kvx_generic_tweener.h"
+#include "framework/ui/animation/kvx_generic_tweener.h"
 
 namespace KVX::Audio {
 

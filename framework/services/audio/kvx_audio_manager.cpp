@@ -353,7 +353,7 @@ void KVXAudioManager::DoUpdate(KVXTimeVals argTimeVals) {
 
 // ---- sequences ----
 
-void AddAudioHookToSequence(Animations::KVXTweenSequencer& sequence, const KVXAudioHookPtr& hook, float argDelay,
+void AddAudioHookToSequence(KVXTweenSequencer& sequence, const KVXAudioHookPtr& hook, float argDelay,
                             int32_t argNumTimesToPlay) {
   auto request = std::make_shared<KVXAudioRequestPtr>();
   sequence.AddStep(

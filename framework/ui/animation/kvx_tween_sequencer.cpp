@@ -1,6 +1,7 @@
 #include "framework/ui/animation/kvx_tween_sequencer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "framework/core/base/kvx_logger.h"
 #include "framework/ui/animation/kvx_tween_manager.h"
@@ -21,11 +22,41 @@ void KVXTweenSequencer::AddTweeners(const std::vector<Tweener>& argTweeners) {
   for (const Tweener& tweener : argTweeners) AddTweener(tweener);
 }
 
+void KVXTweenSequencer::AddStep(StartStep argStart, StopStep argStop) {
+  if (isPlaying_) return;
+  auto step = std::make_shared<Step>();
+  step->start = std::move(argStart);
+  step->stop = std::move(argStop);
+  steps_.push_back(std::move(step));
+}
+
 void KVXTweenSequencer::StartSequence() {
   if (isPlaying_) return;
   const std::shared_ptr<KVXTweenSequencer> keep = weak_from_this().lock();
   const std::vector<Tweener> starting = tweeners;
   for (const Tweener& tweener : starting) tweener->Start();
+  const std::vector<std::shared_ptr<Step>> steps = steps_;
+  std::weak_ptr<KVXTweenSequencer> weak = weak_from_this();
+  KVXTweenSequencer* self = this;
+  for (const std::shared_ptr<Step>& step : steps) {
+    if (!step->start) {
+      step->done = true;
+      continue;
+    }
+    std::weak_ptr<Step> watch = step;
+    // Reports the step's end; a sequencer held by no shared handle is reached directly.
+    const bool shared = !weak.expired();
+    step->start([weak, watch, self, shared] {
+      std::shared_ptr<Step> ended = watch.lock();
+      if (!ended || ended->done) return;
+      ended->done = true;
+      if (shared) {
+        if (std::shared_ptr<KVXTweenSequencer> sequence = weak.lock()) sequence->CheckIfAllTweensCompleted();
+      } else {
+        self->CheckIfAllTweensCompleted();
+      }
+    });
+  }
   isPlaying_ = true;
   onSequenceStarted.Invoke();
   CheckIfAllTweensCompleted();
@@ -40,7 +71,8 @@ void KVXTweenSequencer::CheckIfAllTweensCompleted() {
     auto found = std::find(tweeners.begin(), tweeners.end(), tweener);
     if (found != tweeners.end()) tweeners.erase(found);
   }
-  if (tweeners.empty()) HandleSequenceCompleted(false, false);
+  std::erase_if(steps_, [](const std::shared_ptr<Step>& step) { return step->done; });
+  if (tweeners.empty() && steps_.empty()) HandleSequenceCompleted(false, false);
 }
 
 void KVXTweenSequencer::HandleSequenceCompleted(bool isCancelled, bool isUndo) {
@@ -73,6 +105,13 @@ bool KVXTweenSequencer::StopAllTweeners(bool callOnComplete) {
     if (KVXTweenManager* manager = KVXTweenManager::instance().Get()) manager->ScheduleDrop(tweener);
   }
   tweeners.clear();
+  const std::vector<std::shared_ptr<Step>> steps = std::exchange(steps_, {});
+  for (const std::shared_ptr<Step>& step : steps) {
+    if (step->done) continue;
+    anyIncomplete = true;
+    step->done = true;  // its own completion, if the stop raises it, reports nothing
+    if (step->stop) step->stop(callOnComplete);
+  }
   return anyIncomplete;
 }
 

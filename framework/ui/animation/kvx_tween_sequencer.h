@@ -1,5 +1,6 @@
 // A sequence: tweeners that play as one animation. StartSequence starts every member at the
-// same moment; each member's own delay places it on the sequence's timeline. The sequence
+// same moment; each member's own delay places it on the sequence's timeline. Steps that are no
+// tweeners (a sound from the audio manager, say) join as a start and a stop function. The sequence
 // completes when every member has finished (cleanup event, then completed event); it can be
 // cancelled, ended early, sped up or reset as a whole.
 //
@@ -14,6 +15,7 @@
 // references its members; it does not own or pool them. Main thread only.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -26,6 +28,11 @@ class KVXTweenSequencer : public std::enable_shared_from_this<KVXTweenSequencer>
  public:
   using SequenceCompleteCallback = rt::Delegate<void(bool isCancelled, bool isUndo)>;
   using Tweener = std::shared_ptr<KVXTweenerBase>;
+  // Begins a step; the step calls `done` when it has ended (later calls, or calls after the
+  // sequence stopped it, do nothing).
+  using StartStep = std::function<void(std::function<void()> done)>;
+  // Ends a step early, with or without its own completion; may be null.
+  using StopStep = std::function<void(bool argCallComplete)>;
 
   static std::shared_ptr<KVXTweenSequencer> Create() { return std::make_shared<KVXTweenSequencer>(); }
   KVXTweenSequencer() = default;
@@ -37,6 +44,9 @@ class KVXTweenSequencer : public std::enable_shared_from_this<KVXTweenSequencer>
   // completion check on its completed callbacks.
   void AddTweener(const Tweener& argTweener);
   void AddTweeners(const std::vector<Tweener>& argTweeners);
+  // Ignored while playing: a step the sequence waits for like a member, started with the
+  // members and stopped with them.
+  void AddStep(StartStep argStart, StopStep argStop);
 
   // Starts every member in order, then raises onSequenceStarted and runs the completion
   // check (an empty sequence completes at once). Nothing while playing.
@@ -56,10 +66,11 @@ class KVXTweenSequencer : public std::enable_shared_from_this<KVXTweenSequencer>
   float CalculateTotalDuration() const;
   // Every member not yet completed is marked completed where it stands (its completions when
   // asked); every member then gets its one removal notice and its drop from the tween
-  // manager is scheduled. The list is emptied. True when some member was still incomplete.
+  // manager is scheduled. Unfinished steps are stopped (with their completions when asked).
+  // Both lists are emptied. True when some member or step was still incomplete.
   bool StopAllTweeners(bool callOnComplete);
-  // Takes out the members that have finished after their first update; completes the
-  // sequence when none is left.
+  // Takes out the members that have finished after their first update and the finished
+  // steps; completes the sequence when none is left.
   void CheckIfAllTweensCompleted();
   virtual void HandleCleanupSequence(bool isCancelled, bool isUndo);
   virtual void HandleSequenceCompleted(bool isCancelled, bool isUndo);
@@ -67,6 +78,8 @@ class KVXTweenSequencer : public std::enable_shared_from_this<KVXTweenSequencer>
   bool isPlaying() const { return isPlaying_; }
   void SetIsPlaying(bool value) { isPlaying_ = value; }
   int tweenCount() const { return static_cast<int>(tweeners.size()); }
+  // Members and other steps not yet finished.
+  int StepCount() const { return tweenCount() + static_cast<int>(steps_.size()); }
   const std::vector<Tweener>& members() const { return tweeners; }
 
   rt::Delegate<void()> onSequenceStarted;
@@ -74,7 +87,14 @@ class KVXTweenSequencer : public std::enable_shared_from_this<KVXTweenSequencer>
   SequenceCompleteCallback onSequenceCompleted;
 
  private:
+  struct Step {
+    StartStep start;
+    StopStep stop;
+    bool done = false;
+  };
+
   std::vector<Tweener> tweeners;
+  std::vector<std::shared_ptr<Step>> steps_;
   bool isPlaying_ = false;
 };
 

@@ -11,7 +11,7 @@
 #include "engine/audio/audio_clock.h"
 #include "engine/core/scene_object.h"
 #include "engine/fx/particle_system.h"
-#include "framework/ui/kvx_tween_sequencer.h"
+#include "framework/ui/animation/kvx_tween_sequencer.h"
 #include "testing/frame_driver.h"
 
 namespace {
@@ -396,7 +396,7 @@ TEST_F(AudioManagerTest, SoundsAreStepsOfATweenSequence) {
                         {"cancelled with completions", true, true, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    KVX::Animations::KVXTweenSequencer sequence;
+    KVX::KVXTweenSequencer sequence;
     std::vector<std::string> log;
     sequence.onSequenceCompleted = [&log](bool cancelled, bool) { log.push_back(cancelled ? "cancelled" : "done"); };
     KVXAudioHookPtr hook = Hook(0.5);

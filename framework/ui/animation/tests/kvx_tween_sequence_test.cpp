@@ -311,4 +311,79 @@ TEST_F(KVXTweenSequenceTest, SequenceCancelledOrDestroyedFromInsideIsSafe) {
   }
 }
 
+TEST_F(KVXTweenSequenceTest, OtherStepsAreWaitedForAndStoppedWithTheMembers) {
+  auto sequence = KVXTweenSequencer::Create();
+  Listen(*sequence);
+  std::function<void()> stepDone;
+  float value = 0;
+  sequence->AddTweener(Member(0.2f, 0));
+  sequence->AddStep([&](std::function<void()> done) { stepDone = std::move(done); }, nullptr);
+  sequence->AddStep(nullptr, nullptr);  // nothing to start: finished at once
+  sequence->StartSequence();
+  EXPECT_EQ(sequence->StepCount(), 2);
+  sequence->AddStep([&](std::function<void()>) { value = 1; }, nullptr);  // ignored while playing
+  Step(0.1f, 4);
+  EXPECT_EQ(events_, (std::vector<std::string>{"started"}));  // the step still runs
+  stepDone();
+  stepDone();  // a second report counts once
+  EXPECT_EQ(events_, (std::vector<std::string>{"started", "cleanup(f,f)", "completed(f,f)"}));
+  EXPECT_EQ(sequence->StepCount(), 0);
+  EXPECT_EQ(value, 0.0f);
+
+  struct Case {
+    bool undo, callCompletions;
+    const char* completed;
+  };
+  for (const Case& c : {Case{false, false, "completed(t,f)"}, Case{true, true, "completed(t,t)"}}) {
+    SCOPED_TRACE(c.completed);
+    events_.clear();
+    auto again = KVXTweenSequencer::Create();
+    Listen(*again);
+    std::vector<bool> stops;
+    std::function<void()> late;
+    again->AddTweener(Member(5, 0));
+    again->AddStep([&](std::function<void()> done) { late = std::move(done); },
+                   [&](bool callComplete) {
+                     stops.push_back(callComplete);
+                     late();  // a step reporting its end from its own stop changes nothing
+                   });
+    again->StartSequence();
+    Step(0.1f);
+    again->CancelSequence(c.undo, c.callCompletions);
+    EXPECT_EQ(stops, std::vector<bool>{c.callCompletions});
+    ASSERT_EQ(events_.size(), 3u);
+    EXPECT_EQ(events_[2], c.completed);
+    late();  // after the stop: nothing
+    EXPECT_EQ(events_.size(), 3u);
+  }
+}
+
+TEST_F(KVXTweenSequenceTest, SequenceDestroyedFromAStepIsSafe) {
+  struct Case {
+    const char* what;
+    bool fromStop;
+  };
+  for (const Case& c : {Case{"a step's end completes it, its listener destroys it", false},
+                        Case{"a step's stop destroys it while cancelling", true}}) {
+    SCOPED_TRACE(c.what);
+    auto sequence = KVXTweenSequencer::Create();
+    std::weak_ptr<KVXTweenSequencer> watch = sequence;
+    std::function<void()> done;
+    sequence->AddStep([&](std::function<void()> d) { done = std::move(d); },
+                      [&](bool) {
+                        if (c.fromStop) sequence.reset();
+                      });
+    if (!c.fromStop) sequence->onSequenceCompleted += [&](bool, bool) { sequence.reset(); };
+    sequence->StartSequence();
+    if (c.fromStop) {
+      sequence->CancelSequence(false, true);
+    } else {
+      done();
+    }
+    EXPECT_EQ(sequence, nullptr);
+    EXPECT_TRUE(watch.expired());
+    done();  // a report after the sequencer is gone does nothing
+  }
+}
+
 }  // namespace
