@@ -77,6 +77,10 @@ void KVXAudioHookArrayExtensions::PreloadAll(const std::vector<KVXAudioHookPtr>&
 
 // ---- requests ----
 
+void KVXAudioRequest::StopWithCompletion() {
+  if (KVXAudioManager* manager = KVXAudioManager::instance().Get()) manager->StopRequest(shared_from_this(), true);
+}
+
 std::shared_ptr<Animations::KVXGenericTweener> KVXAudioRequest::GetVolumeFadeOutTween(float argDuration) {
   using Tweener = Animations::KVXGenericTweener;
   if (source() == nullptr) return std::make_shared<Tweener>();

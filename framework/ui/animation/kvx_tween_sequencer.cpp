@@ -30,6 +30,21 @@ void KVXTweenSequencer::AddStep(StartStep argStart, StopStep argStop) {
   steps_.push_back(std::move(step));
 }
 
+void KVXTweenSequencer::AddAudioRequest(std::shared_ptr<KVXISequenceAudioRequest> argRequest,
+                                        bool argIsInterruptible) {
+  sequenceAudioRequests.push_back({std::move(argRequest), argIsInterruptible});
+}
+
+void KVXTweenSequencer::StopAllAudioRequests() {
+  const std::shared_ptr<KVXTweenSequencer> keep = weak_from_this().lock();
+  // Taken out first: a sound's completion may attach new sounds or stop the sequence again.
+  const std::vector<KVXTweenSequenceAudioRequest> stopping = std::exchange(sequenceAudioRequests, {});
+  for (const KVXTweenSequenceAudioRequest& entry : stopping) {
+    if (!entry.request) continue;
+    if (entry.isInterruptible || entry.request->RemainingStartDelay() > 0.0f) entry.request->StopWithCompletion();
+  }
+}
+
 void KVXTweenSequencer::StartSequence() {
   if (isPlaying_) return;
   const std::shared_ptr<KVXTweenSequencer> keep = weak_from_this().lock();
@@ -86,6 +101,7 @@ void KVXTweenSequencer::HandleSequenceCompleted(bool isCancelled, bool isUndo) {
 void KVXTweenSequencer::HandleCleanupSequence(bool isCancelled, bool isUndo) {
   const std::shared_ptr<KVXTweenSequencer> keep = weak_from_this().lock();
   StopAllTweeners(false);
+  StopAllAudioRequests();
   onSequenceCleanup.Invoke(isCancelled, isUndo);
 }
 
@@ -119,6 +135,7 @@ void KVXTweenSequencer::CancelSequence(bool isUndoCancel, bool callTweenersOnCom
   if (!isPlaying_) return;
   const std::shared_ptr<KVXTweenSequencer> keep = weak_from_this().lock();
   StopAllTweeners(callTweenersOnComplete);
+  StopAllAudioRequests();
   HandleSequenceCompleted(true, isUndoCancel);
 }
 

@@ -2,7 +2,8 @@
 // same moment; each member's own delay places it on the sequence's timeline. Steps that are no
 // tweeners (a sound from the audio manager, say) join as a start and a stop function. The sequence
 // completes when every member has finished (cleanup event, then completed event); it can be
-// cancelled, ended early, sped up or reset as a whole.
+// cancelled, ended early, sped up or reset as a whole. Sounds played by their owner can be
+// attached so that they stop with the sequence.
 //
 //   auto sequence = KVXTweenSequencer::Create();
 //   sequence->AddTweener(slideIn);
@@ -23,6 +24,23 @@
 #include "framework/ui/animation/kvx_tweener_base.h"
 
 namespace KVX {
+
+// A sound that a sequence stops when it ends, played by its owner (the audio services'
+// requests implement it).
+class KVXISequenceAudioRequest {
+ public:
+  virtual ~KVXISequenceAudioRequest() = default;
+  // Seconds the sound still waits before it starts; 0 once it has started.
+  virtual float RemainingStartDelay() const = 0;
+  // Stops the sound through its player, raising its completion.
+  virtual void StopWithCompletion() = 0;
+};
+
+struct KVXTweenSequenceAudioRequest {
+  std::shared_ptr<KVXISequenceAudioRequest> request;
+  // Stopped with the sequence even once it plays; otherwise a playing sound is left to finish.
+  bool isInterruptible = false;
+};
 
 class KVXTweenSequencer : public std::enable_shared_from_this<KVXTweenSequencer> {
  public:
@@ -47,6 +65,13 @@ class KVXTweenSequencer : public std::enable_shared_from_this<KVXTweenSequencer>
   // Ignored while playing: a step the sequence waits for like a member, started with the
   // members and stopped with them.
   void AddStep(StartStep argStart, StopStep argStop);
+  // A sound the sequence stops when it ends (StopAllAudioRequests); the sequence neither plays
+  // it nor waits for it. Accepted while playing too.
+  void AddAudioRequest(std::shared_ptr<KVXISequenceAudioRequest> argRequest, bool argIsInterruptible);
+  template <class Request>
+  void AddTweeners(const std::vector<std::shared_ptr<Request>>& argRequests, bool argIsInterruptible) {
+    for (const auto& request : argRequests) AddAudioRequest(request, argIsInterruptible);
+  }
 
   // Starts every member in order, then raises onSequenceStarted and runs the completion
   // check (an empty sequence completes at once). Nothing while playing.
@@ -54,7 +79,8 @@ class KVXTweenSequencer : public std::enable_shared_from_this<KVXTweenSequencer>
   // While playing: stops the members (their completions when asked) and completes the
   // sequence as cancelled, unless the stop completed it already.
   void CancelSequence(bool isUndoCancel, bool callTweenersOnComplete);
-  // The cleanup alone: members stopped without completions, onSequenceCleanup raised.
+  // The cleanup alone: members stopped without completions, sounds stopped, onSequenceCleanup
+  // raised.
   void ForceCleanupSequence(bool isCancelled, bool isUndo) { HandleCleanupSequence(isCancelled, isUndo); }
   // EndTween on every member from the last to the first, then completes the sequence.
   void EndTweeners(bool argTweenValueToEnd, bool argCallOnComplete, bool argIsCancelled, bool argIsUndo);
@@ -69,6 +95,9 @@ class KVXTweenSequencer : public std::enable_shared_from_this<KVXTweenSequencer>
   // manager is scheduled. Unfinished steps are stopped (with their completions when asked).
   // Both lists are emptied. True when some member or step was still incomplete.
   bool StopAllTweeners(bool callOnComplete);
+  // Stops every attached sound that is interruptible or still waiting out its start delay (a
+  // sound already playing and not interruptible is left to finish), then forgets them all.
+  void StopAllAudioRequests();
   // Takes out the members that have finished after their first update and the finished
   // steps; completes the sequence when none is left.
   void CheckIfAllTweensCompleted();
@@ -81,6 +110,7 @@ class KVXTweenSequencer : public std::enable_shared_from_this<KVXTweenSequencer>
   // Members and other steps not yet finished.
   int StepCount() const { return tweenCount() + static_cast<int>(steps_.size()); }
   const std::vector<Tweener>& members() const { return tweeners; }
+  const std::vector<KVXTweenSequenceAudioRequest>& audioRequests() const { return sequenceAudioRequests; }
 
   rt::Delegate<void()> onSequenceStarted;
   SequenceCompleteCallback onSequenceCleanup;
@@ -94,6 +124,7 @@ class KVXTweenSequencer : public std::enable_shared_from_this<KVXTweenSequencer>
   };
 
   std::vector<Tweener> tweeners;
+  std::vector<KVXTweenSequenceAudioRequest> sequenceAudioRequests;
   std::vector<std::shared_ptr<Step>> steps_;
   bool isPlaying_ = false;
 };
