@@ -128,10 +128,14 @@ class KVXSpriteRendererColorTweener
   }
 };
 
+// The common base of the material tweeners: a material held weakly (a material dropped by
+// everything that renders with it makes the steps no-ops), kept after clean-up.
+template <class Derived>
+using KVXMaterialTweenerBase = KVXTargetColorTweener<Derived, std::weak_ptr<eng::Material>, eng::Material>;
+
 // The material's main colour. Keeps the material after clean-up.
-class KVXMaterialColorTweener
-    : public KVXTargetColorTweener<KVXMaterialColorTweener, std::weak_ptr<eng::Material>, eng::Material>,
-      public KVXITargetTweener<eng::Material> {
+class KVXMaterialColorTweener : public KVXMaterialTweenerBase<KVXMaterialColorTweener>,
+                                public KVXITargetTweener<eng::Material> {
  public:
   using KVXTargetColorTweener::KVXTargetColorTweener;
   eng::Material* target() const override { return KVXTargetColorTweener::target(); }
@@ -139,9 +143,8 @@ class KVXMaterialColorTweener
 };
 
 // The material's colour property named colorName. Keeps both after clean-up.
-class KVXMaterialColorNamedTweener
-    : public KVXTargetColorTweener<KVXMaterialColorNamedTweener, std::weak_ptr<eng::Material>, eng::Material>,
-      public KVXITargetTweener<eng::Material> {
+class KVXMaterialColorNamedTweener : public KVXMaterialTweenerBase<KVXMaterialColorNamedTweener>,
+                                     public KVXITargetTweener<eng::Material> {
  public:
   KVXMaterialColorNamedTweener() = default;
   template <class... Tail>
