@@ -88,6 +88,10 @@ eng::Vector3 KVXSerializedTweener::GetVector3ValueFromComponentForAnimationType(
 float KVXSerializedTweener::GetFloatValueFromComponentForAnimationType(const eng::Component* argTargetComponent,
                                                                        Type argTweenerType) {
   switch (argTweenerType) {
+    case Type::CanvasRendererAlpha:
+      // An element's renderer colour is its graphic's tint.
+      if (auto* graphic = dynamic_cast<const eng::Graphic*>(argTargetComponent)) return graphic->TintColor().a;
+      return 0.0f;
     case Type::GraphicAlpha:
       if (auto* graphic = dynamic_cast<const eng::Graphic*>(argTargetComponent)) return graphic->GetColor().a;
       return 0.0f;
@@ -199,6 +203,9 @@ void KVXSerializedTweener::WriteValues(const eng::Vector3& vector, float number,
         WriteVector(*transform, animationType_, animationTransformSpace_, vector);
       }
       return;
+    case Type::CanvasRendererAlpha:
+      if (auto* graphic = dynamic_cast<eng::Graphic*>(target)) graphic->CrossFadeAlpha(number, 0.0f, true);
+      return;
     case Type::GraphicAlpha:
     case Type::GraphicColor:
       if (auto* graphic = dynamic_cast<eng::Graphic*>(target)) {
@@ -286,6 +293,14 @@ std::shared_ptr<KVXTweenerBase> KVXSerializedTweener::GenerateTweener() {
       tweener = std::make_shared<Animations::KVXScaleTweener>(GetStartValueVector3(), GetEndValueVector3(),
                                                               target->GetTransform(), world, duration_, delay_,
                                                               easingType);
+      break;
+    case Type::CanvasRendererAlpha:
+      if (auto* graphic = dynamic_cast<eng::Graphic*>(target)) {
+        const float from = GetStartValueFloat(), to = GetEndValueFloat();
+        tweener = OnComponent(
+            graphic, [from, to](eng::Graphic& g, float v) { g.CrossFadeAlpha(Lerp(from, to, v), 0.0f, true); },
+            duration_, delay_, easingType);
+      }
       break;
     case Type::GraphicAlpha:
     case Type::GraphicColor:

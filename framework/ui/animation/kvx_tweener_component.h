@@ -10,7 +10,8 @@
 //   intro->SetEndPosition(destination, eng::Space::World);
 //   intro->Play();
 //
-// Canvas-renderer alpha steps generate nothing here (the engine has no canvas renderer).
+// A canvas-renderer alpha step targets a UI graphic and drives the alpha of its renderer
+// colour (the graphic's tint), leaving the graphic's own colour alone.
 #pragma once
 
 #include <initializer_list>

@@ -110,15 +110,27 @@ TEST_F(KVXTweenerComponentTest, AlphaStepsMoveOnlyTheAlpha) {
   graphic.endValueFloat = 0.0f;
   KVXSerializedTweener spriteStep(Type::SpriteAlpha, sprite, 1.0f);
   spriteStep.endValueFloat = 0.5f;
-  component->tweenerConfigs() = {graphic, spriteStep};
+  // The renderer's alpha (the graphic's tint), from the value it had at initialisation.
+  auto* faded = eng::SceneObject::Create("Faded")->AddComponent<eng::Image>();
+  faded->SetColor(eng::Color(0.1f, 0.2f, 0.3f, 0.9f));
+  KVXSerializedTweener rendererStep(Type::CanvasRendererAlpha, faded, 1.0f);
+  rendererStep.startValueMode = KVXSerializedTweener::StartValueMode::Original;
+  rendererStep.endValueFloat = 0.2f;
+  component->tweenerConfigs() = {graphic, spriteStep, rendererStep};
   component->Play();
   Step(0);
   Step(0.5f);
   image->SetColor(eng::Color(1, 1, 1, image->GetColor().a));  // changed meanwhile: the step keeps its colour
   Step(0.25f);
   EXPECT_EQ(image->GetColor(), eng::Color(0.2f, 0.4f, 0.6f, 0.25f));
+  EXPECT_FLOAT_EQ(faded->TintColor().a, 0.4f);
   Step(0.25f, 2);
   EXPECT_EQ(sprite->GetColor(), eng::Color(0.3f, 0.5f, 0.7f, 0.5f));
+  EXPECT_FLOAT_EQ(faded->TintColor().a, 0.2f);
+  EXPECT_EQ(faded->GetColor(), eng::Color(0.1f, 0.2f, 0.3f, 0.9f));  // the graphic's own colour stays
+  EXPECT_EQ(faded->TintColor().r, 1.0f);
+  component->ResetToStartValues();
+  EXPECT_FLOAT_EQ(faded->TintColor().a, 1.0f);  // cached when the component was initialised
 }
 
 TEST_F(KVXTweenerComponentTest, SetToEndValuesLeavesTheStepThatEndsLast) {
