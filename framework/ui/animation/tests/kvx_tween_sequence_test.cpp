@@ -252,6 +252,95 @@ TEST_F(KVXTweenSequenceTest, RemovingASequenceTweenerCancelsItsSequence) {
   }
 }
 
+// Members that never report their end keep the sequence playing until it is cancelled.
+TEST_F(KVXTweenSequenceTest, MembersThatNeverReportTheirEndKeepTheSequencePlaying) {
+  struct Case {
+    const char* what;
+    std::function<void(KVXTweenSequenceTest&, KVXTweenSequencer&)> build;
+  };
+  const std::vector<Case> cases = {
+      {"the last unfinished member removed without its completion",
+       [](KVXTweenSequenceTest& t, KVXTweenSequencer& s) {
+         auto quiet = t.Member(1, 0);
+         s.AddTweener(t.Member(0.25f, 0));
+         s.AddTweener(quiet);
+         s.StartSequence();
+         t.Step(0.25f, 3);  // the short member has ended and been noticed
+         ASSERT_EQ(s.tweenCount(), 1);
+         quiet->Remove(true, false);
+       }},
+      {"a looping member", [](KVXTweenSequenceTest& t, KVXTweenSequencer& s) {
+         s.AddTweener(t.Member(0.5f, 0));
+         s.AddTweener(t.Member(0.25f, 0, nullptr, Style::Loop));
+         s.StartSequence();
+       }},
+      {"a ping-pong member", [](KVXTweenSequenceTest& t, KVXTweenSequencer& s) {
+         s.AddTweener(t.Member(0.25f, 0, nullptr, Style::PingPong));
+         s.StartSequence();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    events_.clear();
+    auto sequence = KVXTweenSequencer::Create();
+    Listen(*sequence);
+    c.build(*this, *sequence);
+    Step(0.25f, 12);
+    EXPECT_TRUE(sequence->isPlaying());
+    EXPECT_EQ(events_, std::vector<std::string>{"started"});
+    sequence->CancelSequence(true, false);
+    EXPECT_EQ(events_, (std::vector<std::string>{"started", "cleanup(t,t)", "completed(t,t)"}));
+    Step(0.25f, 2);
+    EXPECT_EQ(manager_->ManagedCount(), 0);
+  }
+}
+
+// Replacing a sequence tweener's completions drops its cancel-on-complete; its cleanup still
+// cancels a sequence that plays on when the tweener is dropped.
+TEST_F(KVXTweenSequenceTest, ASequenceTweenersCleanupCancelsItsSequenceWhenItsCompletionsWereReplaced) {
+  auto sequence = KVXTweenSequencer::Create();
+  Listen(*sequence);
+  std::vector<float> samples;
+  sequence->AddTweener(Member(1, 0, &samples));
+  auto tweener = std::make_shared<KVXSequenceTweener>(sequence, 0);
+  int replaced = 0;
+  tweener->SetOnTweenCompleted([&] { ++replaced; });
+  tweener->Start();
+  Step(0.1f);
+  tweener->EndTween(false, true);  // ends the tweener only
+  EXPECT_EQ(replaced, 1);
+  EXPECT_TRUE(sequence->isPlaying());
+  Step(0.25f);  // noticed as completed by the manager
+  EXPECT_TRUE(sequence->isPlaying());
+  Step(0.25f);  // the drop: its cleanup cancels the sequence, the member's completion finishing it
+  EXPECT_FALSE(sequence->isPlaying());
+  EXPECT_EQ(events_, (std::vector<std::string>{"started", "cleanup(f,f)", "completed(f,f)"}));
+  EXPECT_FLOAT_EQ(samples.back(), 0.25f);  // stopped where it stood, before this frame's advance
+}
+
+TEST_F(KVXTweenSequenceTest, ResetAndForcedCleanupActOnTheMembers) {
+  auto sequence = KVXTweenSequencer::Create();
+  Listen(*sequence);
+  std::vector<float> samples;
+  sequence->AddTweener(Member(1, 0, &samples));
+  sequence->StartSequence();
+  Step(0);
+  Step(0.5f);
+  ASSERT_FLOAT_EQ(samples.back(), 0.5f);
+  sequence->ResetTweeners();
+  EXPECT_FLOAT_EQ(samples.back(), 0.0f);  // back at the start, sampled
+  Step(0);
+  Step(0.25f);
+  EXPECT_FLOAT_EQ(samples.back(), 0.25f);  // and running again
+  const std::size_t before = samples.size();
+  sequence->ForceCleanupSequence(true, false);
+  EXPECT_EQ(events_, (std::vector<std::string>{"started", "cleanup(t,f)"}));  // no completed event
+  EXPECT_TRUE(sequence->isPlaying());
+  EXPECT_EQ(sequence->tweenCount(), 0);
+  Step(0.25f, 2);
+  EXPECT_EQ(samples.size(), before);  // the stopped member does not run on
+}
+
 // Owners destroyed or cancelled from inside their own callbacks.
 TEST_F(KVXTweenSequenceTest, SequenceCancelledOrDestroyedFromInsideIsSafe) {
   struct Case {
