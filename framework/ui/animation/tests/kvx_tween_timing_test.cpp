@@ -48,7 +48,7 @@ class KVXTweenTimingTest : public ::testing::Test {
   }
   void Frame(float seconds) {
     trace_ += trace_.empty() ? "|" : " |";
-    manager_->DoUpdate(KVX::KVXTimeVals(seconds, seconds));
+    if (manager_ != nullptr) manager_->DoUpdate(KVX::KVXTimeVals(seconds, seconds));
   }
   void Frames(float seconds, int count) {
     for (int i = 0; i < count; ++i) Frame(seconds);
@@ -252,6 +252,63 @@ TEST_F(KVXTweenTimingTest, TweenersAreFoundByTheirTarget) {
   eng::LogCapture log;
   manager_->ResetTweener(nullptr);
   EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Attempting to reset a null tweener"));
+}
+
+// The manager destroyed from inside a tweener's call-out, at each point where the manager
+// calls out: the advance, the drop and a removal. Other tweeners wait behind the first in
+// every set.
+TEST_F(KVXTweenTimingTest, TheManagerDestroyedFromATweenersCallbackIsSafe) {
+  using Tweens = std::vector<std::shared_ptr<KVXGenericTweener>>;
+  struct Case {
+    const char* what;
+    // Hooks `kill` onto the first of the started tweeners and runs until it has fired.
+    std::function<void(KVXTweenTimingTest&, Tweens&, const std::function<void()>& kill)> run;
+  };
+  const std::vector<Case> cases = {
+      {"began callback during the advance",
+       [](KVXTweenTimingTest& t, Tweens& tweens, const std::function<void()>& kill) {
+         tweens[0]->AddOnTweenBegan(kill);
+         t.Frame(0.1f);
+       }},
+      {"completion during the advance",
+       [](KVXTweenTimingTest& t, Tweens& tweens, const std::function<void()>& kill) {
+         tweens[0]->AddOnTweenCompleted(kill);
+         t.Frames(0.5f, 6);
+       }},
+      {"cleanup during the drop",
+       [](KVXTweenTimingTest& t, Tweens& tweens, const std::function<void()>& kill) {
+         tweens[0]->AddOnTweenCleanup([kill](KVXTweenerBase*) { kill(); });
+         t.Frame(0.1f);
+         for (const auto& tween : tweens) tween->Remove(false, false);
+         t.Frame(0.1f);
+       }},
+      {"completion raised by a removal",
+       [](KVXTweenTimingTest& t, Tweens& tweens, const std::function<void()>& kill) {
+         tweens[0]->AddOnTweenCompleted(kill);
+         t.Frame(0.1f);
+         t.manager_->RemoveTweener(tweens[0], true, true);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    int kills = 0;
+    const std::function<void()> kill = [this, &kills] {
+      if (manager_ == nullptr) return;
+      ++kills;
+      eng::DestroyImmediate(manager_->GetSceneObject());
+      manager_ = nullptr;
+    };
+    Tweens tweens = {Traced(1, 0), Traced(1, 0), Traced(1, 0)};
+    std::vector<std::weak_ptr<KVXGenericTweener>> watch(tweens.begin(), tweens.end());
+    for (const auto& tween : tweens) tween->Start();
+    c.run(*this, tweens, kill);
+    EXPECT_EQ(kills, 1);
+    driver_.Tick();
+    EXPECT_EQ(KVX::KVXTweenManager::instance().Get(), nullptr);
+    tweens.clear();
+    for (const auto& w : watch) EXPECT_TRUE(w.expired());  // nothing kept alive by the lost manager
+    if (manager_ == nullptr) SetUp();
+  }
 }
 
 }  // namespace
