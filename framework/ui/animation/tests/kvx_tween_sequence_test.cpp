@@ -166,6 +166,29 @@ TEST_F(KVXTweenSequenceTest, StoppedMembersAreNoticedOnceAndNotRunAgain) {
   EXPECT_FLOAT_EQ(group->Alpha(), 0.25f);    // left where it stood
   EXPECT_EQ(manager_->ManagedCount(), 1);    // only the stray member runs on
   EXPECT_EQ(pendingCleanups, 0);
+
+  // Stopped in the frame it was started, before the manager took the members in: one notice
+  // each, the pending starts cancelled, nothing ever advanced.
+  auto early = Member(1, 0, &samples);
+  int earlyCleanups = 0;
+  early->AddOnTweenCleanup([&](KVXTweenerBase*) { ++earlyCleanups; });
+  auto* other = eng::SceneObject::Create("Other")->AddComponent<eng::CanvasGroup>();
+  auto earlyPooled = KVX::Animations::KVXCanvasGroupAlphaTweener::GetPooledTween(0.5f, 1, other, 1, 0);
+  auto again = KVXTweenSequencer::Create();
+  again->AddTweener(early);
+  again->AddTweener(earlyPooled);
+  again->StartSequence();
+  EXPECT_EQ(other->Alpha(), 0.5f);  // the start value shows at once
+  samples.clear();
+  EXPECT_TRUE(again->StopAllTweeners(false));
+  EXPECT_EQ(earlyCleanups, 1);
+  EXPECT_FALSE(manager_->IsTweenerWaitingToStart(early));
+  EXPECT_FALSE(manager_->IsTweenerWaitingToStart(earlyPooled));
+  Step(0.25f, 3);
+  EXPECT_EQ(earlyCleanups, 1);
+  EXPECT_TRUE(samples.empty());
+  EXPECT_EQ(other->Alpha(), 0.5f);  // never advanced
+  EXPECT_EQ(manager_->ManagedCount(), 0);
 }
 
 TEST_F(KVXTweenSequenceTest, SpeedMultiplierPassesToMembersAndRefusesZero) {
