@@ -8,6 +8,7 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "framework/ui/animation/kvx_tween_manager.h"
+#include "framework/ui/animation/kvx_tween_sequencer.h"
 #include "framework/ui/animation/kvx_tweener_component.h"
 #include "testing/frame_driver.h"
 
@@ -202,20 +203,61 @@ TEST_F(KVXTweenerComponentTest, ClipStepsAndActivationCallbacks) {
   EXPECT_FLOAT_EQ(object->GetTransform()->LocalPosition().y, 10.0f);
 }
 
-// A component destroyed by its own animation's completion.
-TEST_F(KVXTweenerComponentTest, ComponentDestroyedFromItsAnimationsCompletionIsSafe) {
-  auto* target = eng::SceneObject::Create("Target")->GetTransform();
-  auto* component = NewComponent();
-  KVXSerializedTweener step = Move(target, eng::Vector3(1, 0, 0), 0.2f, 0.0f);
-  step.deactivateObjectOnComplete = true;
-  component->tweenerConfigs() = {step};
-  auto tweener = component->Play();
-  tweener->AddOnTweenCompleted([component] { eng::DestroyImmediate(component->GetSceneObject()); });
-  tweener.reset();
-  Step(0.1f, 6);
-  driver_.Tick();
-  EXPECT_EQ(manager_->ManagedCount(), 0);
-  EXPECT_FALSE(target->GetSceneObject()->ActiveSelf());
+// A component destroyed, or played again, from inside its own animation's callbacks.
+TEST_F(KVXTweenerComponentTest, ComponentDestroyedOrReplayedFromItsAnimationsCallbacksIsSafe) {
+  enum class Inside { DestroyOnCompletion, DestroyOnAStepsCompletion, DestroyOnCleanup, ReplayOnCompletion };
+  struct Case {
+    const char* what;
+    Inside inside;
+  };
+  for (const Case& c : {Case{"destroyed by the animation's completion", Inside::DestroyOnCompletion},
+                        Case{"destroyed by a step's completion", Inside::DestroyOnAStepsCompletion},
+                        Case{"destroyed by the animation's cleanup", Inside::DestroyOnCleanup},
+                        Case{"played again by the animation's completion", Inside::ReplayOnCompletion}}) {
+    SCOPED_TRACE(c.what);
+    auto* target = eng::SceneObject::Create("Target")->GetTransform();
+    auto* component = NewComponent();
+    eng::ObjPtr<KVXTweenerComponent> alive(component);
+    KVXSerializedTweener step = Move(target, eng::Vector3(1, 0, 0), 0.2f, 0.0f);
+    step.deactivateObjectOnComplete = true;
+    component->tweenerConfigs() = {step};
+    auto tweener = component->Play();
+    std::weak_ptr<KVX::KVXTweenerBase> watch = tweener;
+    int replays = 0;
+    const auto destroy = [component] { eng::DestroyImmediate(component->GetSceneObject()); };
+    switch (c.inside) {
+      case Inside::DestroyOnCompletion: tweener->AddOnTweenCompleted(destroy); break;
+      case Inside::DestroyOnCleanup: tweener->AddOnTweenCleanup([destroy](KVX::KVXTweenerBase*) { destroy(); }); break;
+      case Inside::DestroyOnAStepsCompletion: {
+        auto* sequenceTweener = dynamic_cast<KVX::KVXSequenceTweener*>(tweener.get());
+        ASSERT_NE(sequenceTweener, nullptr);
+        sequenceTweener->tweenSequence()->members().front()->AddOnTweenCompleted(destroy);
+        break;
+      }
+      case Inside::ReplayOnCompletion:
+        tweener->AddOnTweenCompleted([&] {
+          if (replays++ == 0) component->Play();
+        });
+        break;
+    }
+    tweener.reset();
+    Step(0.1f, 6);
+    driver_.Tick();
+    EXPECT_FALSE(target->GetSceneObject()->ActiveSelf());
+    if (c.inside == Inside::ReplayOnCompletion) {
+      ASSERT_TRUE(alive);
+      EXPECT_EQ(replays, 1);
+      ASSERT_NE(component->tweenerInstance(), nullptr);  // the second run, still playing
+      EXPECT_TRUE(component->tweenerInstance()->tweenRunning());
+      Step(0.1f, 6);
+      EXPECT_EQ(component->tweenerInstance(), nullptr);
+    } else {
+      EXPECT_FALSE(alive);
+    }
+    Step(0.1f, 2);
+    EXPECT_EQ(manager_->ManagedCount(), 0);
+    EXPECT_TRUE(watch.expired());
+  }
 }
 
 }  // namespace
