@@ -8,13 +8,16 @@
 
 namespace KVX {
 
+// Held by a shared handle, the sequencer is kept alive across every call-out; held otherwise
+// (a member, a unique_ptr), the liveness token tells when a call-out destroyed it, and nothing
+// of it is touched after that.
+
 void KVXTweenSequencer::AddTweener(const Tweener& argTweener) {
   if (isPlaying_ || !argTweener) return;
   tweeners.push_back(argTweener);
   // The member may outlive the sequencer: the check then does nothing.
-  std::weak_ptr<KVXTweenSequencer> weak = weak_from_this();
-  argTweener->AddOnTweenCompleted([weak] {
-    if (std::shared_ptr<KVXTweenSequencer> sequence = weak.lock()) sequence->CheckIfAllTweensCompleted();
+  argTweener->AddOnTweenCompleted([self = this, alive = life_.Watch()] {
+    if (!alive.expired()) self->CheckIfAllTweensCompleted();
   });
 }
 
@@ -37,43 +40,43 @@ void KVXTweenSequencer::AddAudioRequest(std::shared_ptr<KVXISequenceAudioRequest
 
 void KVXTweenSequencer::StopAllAudioRequests() {
   const std::shared_ptr<KVXTweenSequencer> keep = weak_from_this().lock();
+  const std::weak_ptr<const void> alive = life_.Watch();
   // Taken out first: a sound's completion may attach new sounds or stop the sequence again.
   const std::vector<KVXTweenSequenceAudioRequest> stopping = std::exchange(sequenceAudioRequests, {});
   for (const KVXTweenSequenceAudioRequest& entry : stopping) {
     if (!entry.request) continue;
     if (entry.isInterruptible || entry.request->RemainingStartDelay() > 0.0f) entry.request->StopWithCompletion();
+    if (alive.expired()) return;
   }
 }
 
 void KVXTweenSequencer::StartSequence() {
   if (isPlaying_) return;
   const std::shared_ptr<KVXTweenSequencer> keep = weak_from_this().lock();
+  const std::weak_ptr<const void> alive = life_.Watch();
   const std::vector<Tweener> starting = tweeners;
-  for (const Tweener& tweener : starting) tweener->Start();
+  for (const Tweener& tweener : starting) {
+    tweener->Start();  // an undelayed member shows its start value now
+    if (alive.expired()) return;
+  }
   const std::vector<std::shared_ptr<Step>> steps = steps_;
-  std::weak_ptr<KVXTweenSequencer> weak = weak_from_this();
-  KVXTweenSequencer* self = this;
   for (const std::shared_ptr<Step>& step : steps) {
     if (!step->start) {
       step->done = true;
       continue;
     }
-    std::weak_ptr<Step> watch = step;
-    // Reports the step's end; a sequencer held by no shared handle is reached directly.
-    const bool shared = !weak.expired();
-    step->start([weak, watch, self, shared] {
+    // Reports the step's end; nothing once the step was stopped or the sequencer is gone.
+    step->start([self = this, alive, watch = std::weak_ptr<Step>(step)] {
       std::shared_ptr<Step> ended = watch.lock();
-      if (!ended || ended->done) return;
+      if (!ended || ended->done || alive.expired()) return;
       ended->done = true;
-      if (shared) {
-        if (std::shared_ptr<KVXTweenSequencer> sequence = weak.lock()) sequence->CheckIfAllTweensCompleted();
-      } else {
-        self->CheckIfAllTweensCompleted();
-      }
+      self->CheckIfAllTweensCompleted();
     });
+    if (alive.expired()) return;
   }
   isPlaying_ = true;
   onSequenceStarted.Invoke();
+  if (alive.expired()) return;
   CheckIfAllTweensCompleted();
 }
 
@@ -93,20 +96,27 @@ void KVXTweenSequencer::CheckIfAllTweensCompleted() {
 void KVXTweenSequencer::HandleSequenceCompleted(bool isCancelled, bool isUndo) {
   if (!isPlaying_) return;
   const std::shared_ptr<KVXTweenSequencer> keep = weak_from_this().lock();
+  const std::weak_ptr<const void> alive = life_.Watch();
   isPlaying_ = false;
   HandleCleanupSequence(isCancelled, isUndo);
+  if (alive.expired()) return;
   onSequenceCompleted.Invoke(isCancelled, isUndo);
 }
 
 void KVXTweenSequencer::HandleCleanupSequence(bool isCancelled, bool isUndo) {
   const std::shared_ptr<KVXTweenSequencer> keep = weak_from_this().lock();
+  const std::weak_ptr<const void> alive = life_.Watch();
   StopAllTweeners(false);
+  if (alive.expired()) return;
   StopAllAudioRequests();
+  if (alive.expired()) return;
   onSequenceCleanup.Invoke(isCancelled, isUndo);
 }
 
 bool KVXTweenSequencer::StopAllTweeners(bool callOnComplete) {
   const std::shared_ptr<KVXTweenSequencer> keep = weak_from_this().lock();
+  const std::weak_ptr<const void> alive = life_.Watch();
+  // Both lists are taken out first: callbacks may read or refill them.
   const std::vector<Tweener> stopping = tweeners;
   bool anyIncomplete = false;
   for (const Tweener& tweener : stopping) {
@@ -119,6 +129,7 @@ bool KVXTweenSequencer::StopAllTweeners(bool callOnComplete) {
     // does not run it again.
     tweener->GiveRemovalNotice();
     if (KVXTweenManager* manager = KVXTweenManager::instance().Get()) manager->ScheduleDrop(tweener);
+    if (alive.expired()) return anyIncomplete;
   }
   tweeners.clear();
   const std::vector<std::shared_ptr<Step>> steps = std::exchange(steps_, {});
@@ -127,6 +138,7 @@ bool KVXTweenSequencer::StopAllTweeners(bool callOnComplete) {
     anyIncomplete = true;
     step->done = true;  // its own completion, if the stop raises it, reports nothing
     if (step->stop) step->stop(callOnComplete);
+    if (alive.expired()) return anyIncomplete;
   }
   return anyIncomplete;
 }
@@ -134,27 +146,34 @@ bool KVXTweenSequencer::StopAllTweeners(bool callOnComplete) {
 void KVXTweenSequencer::CancelSequence(bool isUndoCancel, bool callTweenersOnComplete) {
   if (!isPlaying_) return;
   const std::shared_ptr<KVXTweenSequencer> keep = weak_from_this().lock();
+  const std::weak_ptr<const void> alive = life_.Watch();
   StopAllTweeners(callTweenersOnComplete);
+  if (alive.expired()) return;
   StopAllAudioRequests();
+  if (alive.expired()) return;
   HandleSequenceCompleted(true, isUndoCancel);
 }
 
 void KVXTweenSequencer::EndTweeners(bool argTweenValueToEnd, bool argCallOnComplete, bool argIsCancelled,
                                     bool argIsUndo) {
   const std::shared_ptr<KVXTweenSequencer> keep = weak_from_this().lock();
+  const std::weak_ptr<const void> alive = life_.Watch();
   // Last-added first, over a copy: completions may take members out of the list.
   const std::vector<Tweener> ending = tweeners;
   for (auto it = ending.rbegin(); it != ending.rend(); ++it) {
     if (*it) (*it)->EndTween(argTweenValueToEnd, argCallOnComplete);
+    if (alive.expired()) return;
   }
   HandleSequenceCompleted(argIsCancelled, argIsUndo);
 }
 
 void KVXTweenSequencer::ResetTweeners() {
   const std::shared_ptr<KVXTweenSequencer> keep = weak_from_this().lock();
+  const std::weak_ptr<const void> alive = life_.Watch();
   const std::vector<Tweener> resetting = tweeners;
   for (const Tweener& tweener : resetting) {
-    if (tweener) tweener->Reset();
+    if (tweener) tweener->Reset();  // samples the start: a member's step may destroy the sequencer
+    if (alive.expired()) return;
   }
 }
 

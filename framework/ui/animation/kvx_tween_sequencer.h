@@ -11,9 +11,11 @@
 //   sequence->onSequenceCompleted += [](bool cancelled, bool undo) { ... };
 //   sequence->StartSequence();
 //
-// Hold a sequencer by std::shared_ptr (Create): it keeps itself alive across every call-out,
-// so a member's callback or a listener may cancel it or drop its last handle. The sequencer
-// references its members; it does not own or pool them. Main thread only.
+// A sequencer held by std::shared_ptr (Create) keeps itself alive across every call-out, so a
+// member's callback or a listener may cancel it or drop its last handle and the operation in
+// progress finishes; one held otherwise (a member of a screen, a unique_ptr) may be destroyed
+// from a callback too, and then stops where it stands. The sequencer references its members;
+// it does not own or pool them. Main thread only.
 #pragma once
 
 #include <functional>
@@ -21,6 +23,7 @@
 #include <vector>
 
 #include "engine/runtime/delegate.h"
+#include "engine/runtime/life_token.h"
 #include "framework/ui/animation/kvx_tweener_base.h"
 
 namespace KVX {
@@ -127,6 +130,7 @@ class KVXTweenSequencer : public std::enable_shared_from_this<KVXTweenSequencer>
   std::vector<KVXTweenSequenceAudioRequest> sequenceAudioRequests;
   std::vector<std::shared_ptr<Step>> steps_;
   bool isPlaying_ = false;
+  rt::LifeToken life_;
 };
 
 // A whole sequence as one tweener: its duration is the sequence's length (measured when it

@@ -423,6 +423,105 @@ TEST_F(KVXTweenSequenceTest, SequenceCancelledOrDestroyedFromInsideIsSafe) {
   }
 }
 
+// A sequencer held without a shared handle (a screen's member, a unique_ptr) completes through
+// its members and may be destroyed from inside any of its call-outs.
+TEST_F(KVXTweenSequenceTest, ASequencerHeldWithoutASharedHandleCompletesAndMayBeDestroyedFromInside) {
+  using Owner = std::unique_ptr<KVXTweenSequencer>;
+  {
+    Owner owner = std::make_unique<KVXTweenSequencer>();
+    Listen(*owner);
+    owner->AddTweener(Member(0.25f, 0));
+    owner->AddTweener(Member(0.5f, 0));
+    owner->StartSequence();
+    Step(0.25f, 4);
+    EXPECT_EQ(events_, (std::vector<std::string>{"started", "cleanup(f,f)", "completed(f,f)"}));
+  }
+  struct Case {
+    const char* what;
+    // Arranges for `owner` to be destroyed inside, then drives the sequence there.
+    std::function<void(KVXTweenSequenceTest&, Owner&, const std::function<void()>& destroy)> run;
+  };
+  const std::vector<Case> cases = {
+      {"its start listener",
+       [](KVXTweenSequenceTest&, Owner& owner, const std::function<void()>& destroy) {
+         owner->onSequenceStarted += destroy;
+         owner->StartSequence();
+       }},
+      {"a member's start value shown by StartSequence",
+       [](KVXTweenSequenceTest& t, Owner& owner, const std::function<void()>& destroy) {
+         owner->AddTweener(std::make_shared<KVXGenericTweener>([destroy](float) { destroy(); }, 1.0f));
+         owner->StartSequence();
+         t.Step(0.1f);
+       }},
+      {"a step's start",
+       [](KVXTweenSequenceTest&, Owner& owner, const std::function<void()>& destroy) {
+         owner->AddStep([destroy](std::function<void()>) { destroy(); }, nullptr);
+         owner->StartSequence();
+       }},
+      {"its completed listener",
+       [](KVXTweenSequenceTest& t, Owner& owner, const std::function<void()>& destroy) {
+         owner->onSequenceCompleted += [destroy](bool, bool) { destroy(); };
+         owner->StartSequence();
+         t.Step(0.25f, 5);
+       }},
+      {"its cleanup listener",
+       [](KVXTweenSequenceTest& t, Owner& owner, const std::function<void()>& destroy) {
+         owner->onSequenceCleanup += [destroy](bool, bool) { destroy(); };
+         owner->StartSequence();
+         t.Step(0.25f, 5);
+       }},
+      {"a member's completion during a cancel",
+       [](KVXTweenSequenceTest&, Owner& owner, const std::function<void()>& destroy) {
+         owner->members().front()->AddOnTweenCompleted(destroy);
+         owner->StartSequence();
+         owner->CancelSequence(false, true);
+       }},
+      {"a member's cleanup during the stop",
+       [](KVXTweenSequenceTest& t, Owner& owner, const std::function<void()>& destroy) {
+         owner->members().front()->AddOnTweenCleanup([destroy](KVXTweenerBase*) { destroy(); });
+         owner->StartSequence();
+         t.Step(0.1f);
+         owner->StopAllTweeners(false);
+       }},
+      {"a step's stop while cancelling",
+       [](KVXTweenSequenceTest&, Owner& owner, const std::function<void()>& destroy) {
+         owner->AddStep([](std::function<void()>) {}, [destroy](bool) { destroy(); });
+         owner->StartSequence();
+         owner->CancelSequence(false, false);
+       }},
+      {"a member's sample during ResetTweeners",
+       [](KVXTweenSequenceTest& t, Owner& owner, const std::function<void()>& destroy) {
+         auto armed = std::make_shared<bool>(false);
+         owner->AddTweener(std::make_shared<KVXGenericTweener>(
+             [destroy, armed](float) {
+               if (*armed) destroy();
+             },
+             1.0f));
+         owner->StartSequence();
+         t.Step(0.1f);
+         *armed = true;
+         owner->ResetTweeners();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Owner owner = std::make_unique<KVXTweenSequencer>();
+    owner->AddTweener(Member(0.25f, 0));
+    owner->AddTweener(Member(0.5f, 0));
+    int destroyed = 0;
+    const std::function<void()> destroy = [&] {
+      if (!owner) return;
+      ++destroyed;
+      owner.reset();
+    };
+    c.run(*this, owner, destroy);
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_EQ(owner, nullptr);
+    Step(0.25f, 8);  // the members run out or are dropped without reaching the lost sequencer
+    EXPECT_EQ(manager_->ManagedCount(), 0);
+  }
+}
+
 TEST_F(KVXTweenSequenceTest, OtherStepsAreWaitedForAndStoppedWithTheMembers) {
   auto sequence = KVXTweenSequencer::Create();
   Listen(*sequence);
