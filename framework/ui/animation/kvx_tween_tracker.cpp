@@ -25,14 +25,14 @@ std::shared_ptr<KVXTweenTracker> KVXTweenTracker::Create(const std::vector<Tween
 
 void KVXTweenTracker::TrackTweener(const Tweener& argTween) {
   if (!argTween || argTween->tweenCompleted()) return;
-  // The tweener's own callback holds neither the tweener nor the tracker.
-  std::weak_ptr<KVXTweenTracker> weak = weak_from_this();
+  // The tweener's own callback holds neither the tweener nor the tracker, and does nothing
+  // once the tracker is gone.
   const KVXTweenerBase* tweener = argTween.get();
-  argTween->AddOnTweenCompleted([weak, tweener] {
-    std::shared_ptr<KVXTweenTracker> tracker = weak.lock();
-    if (!tracker) return;
-    kvx_tween_tracker_detail::EraseFirst(tracker->activeTweeners, tweener);
-    tracker->CheckForCompletion();
+  argTween->AddOnTweenCompleted([self = this, alive = life_.Watch(), tweener] {
+    if (alive.expired()) return;
+    const std::shared_ptr<KVXTweenTracker> keep = self->weak_from_this().lock();
+    kvx_tween_tracker_detail::EraseFirst(self->activeTweeners, tweener);
+    self->CheckForCompletion();
   });
   activeTweeners.push_back(argTween);
 }
@@ -43,36 +43,47 @@ void KVXTweenTracker::TrackTweeners(const std::vector<Tweener>& argTweeners) {
 
 void KVXTweenTracker::TrackOtherTracker(const std::shared_ptr<KVXTweenTracker>& argOtherTracker) {
   if (!argOtherTracker || argOtherTracker->activeTweeners.empty()) return;
-  std::weak_ptr<KVXTweenTracker> weak = weak_from_this();
   const KVXTweenTracker* other = argOtherTracker.get();
-  argOtherTracker->onAllTweensComplete += [weak, other] {
-    std::shared_ptr<KVXTweenTracker> tracker = weak.lock();
-    if (!tracker) return;
-    kvx_tween_tracker_detail::EraseFirst(tracker->nestedTweenTrackers, other);
-    tracker->CheckForCompletion();
+  argOtherTracker->onAllTweensComplete += [self = this, alive = life_.Watch(), other] {
+    if (alive.expired()) return;
+    const std::shared_ptr<KVXTweenTracker> keep = self->weak_from_this().lock();
+    kvx_tween_tracker_detail::EraseFirst(self->nestedTweenTrackers, other);
+    self->CheckForCompletion();
   };
   nestedTweenTrackers.push_back(argOtherTracker);
 }
 
 void KVXTweenTracker::StartAllTweens(bool argStartNestedTrackers) {
   const std::shared_ptr<KVXTweenTracker> keep = weak_from_this().lock();
+  const std::weak_ptr<const void> alive = life_.Watch();
   const std::vector<Tweener> starting = activeTweeners;
-  for (const Tweener& tweener : starting) tweener->Start();
+  for (const Tweener& tweener : starting) {
+    tweener->Start();  // an undelayed tweener shows its start value now
+    if (alive.expired()) return;
+  }
   if (!argStartNestedTrackers) return;
   const std::vector<std::shared_ptr<KVXTweenTracker>> nested = nestedTweenTrackers;
-  for (const auto& tracker : nested) tracker->StartAllTweens(true);
+  for (const auto& tracker : nested) {
+    tracker->StartAllTweens(true);
+    if (alive.expired()) return;
+  }
 }
 
 void KVXTweenTracker::StopAllTweens(bool argCallOnAllTweensComplete, bool argTweenValuesToEnd,
                                     bool argCallTweenersOnComplete) {
   const std::shared_ptr<KVXTweenTracker> keep = weak_from_this().lock();
+  const std::weak_ptr<const void> alive = life_.Watch();
   if (!argCallOnAllTweensComplete) onAllTweensComplete = nullptr;
   const std::vector<Tweener> stopping = activeTweeners;
-  for (const Tweener& tweener : stopping) tweener->Remove(argTweenValuesToEnd, argCallTweenersOnComplete);
+  for (const Tweener& tweener : stopping) {
+    tweener->Remove(argTweenValuesToEnd, argCallTweenersOnComplete);
+    if (alive.expired()) return;
+  }
   activeTweeners.clear();
   const std::vector<std::shared_ptr<KVXTweenTracker>> nested = nestedTweenTrackers;
   for (const auto& tracker : nested) {
     tracker->StopAllTweens(argCallOnAllTweensComplete, argTweenValuesToEnd, argCallTweenersOnComplete);
+    if (alive.expired()) return;
   }
   nestedTweenTrackers.clear();
   if (argCallOnAllTweensComplete) RaiseAllTweensComplete();

@@ -7,15 +7,18 @@
 //   tracker->onAllTweensComplete += [] { ... };   // one-shot: cleared once raised
 //   tracker->StopAllTweens(false, true, true);     // on leaving the screen
 //
-// Hold a tracker by std::shared_ptr (Create): it keeps itself alive across its call-outs, so a
-// listener may drop its last handle. The tracker references the tweeners; it neither owns nor
-// starts them. Main thread only.
+// A tracker held by std::shared_ptr (Create) keeps itself alive across its call-outs, so a
+// listener may drop its last handle and the stop in progress finishes; one held otherwise (a
+// screen's member) may be destroyed from a callback too, and then stops where it stands. A
+// tracker tracked by another is held by it. The tracker references the tweeners; it neither
+// owns nor starts them. Main thread only.
 #pragma once
 
 #include <memory>
 #include <vector>
 
 #include "engine/runtime/delegate.h"
+#include "engine/runtime/life_token.h"
 #include "framework/ui/animation/kvx_tweener_base.h"
 
 namespace KVX {
@@ -62,6 +65,7 @@ class KVXTweenTracker : public std::enable_shared_from_this<KVXTweenTracker> {
 
   std::vector<Tweener> activeTweeners;
   std::vector<std::shared_ptr<KVXTweenTracker>> nestedTweenTrackers;
+  rt::LifeToken life_;
 };
 
 }  // namespace KVX

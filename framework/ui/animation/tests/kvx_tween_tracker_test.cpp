@@ -204,4 +204,54 @@ TEST_F(KVXTweenTrackerTest, TrackerDestroyedFromInsideIsSafe) {
   }
 }
 
+// A tracker held without a shared handle (a screen's member) completes through its tweeners and
+// nested trackers, and may be destroyed from inside its call-outs.
+TEST_F(KVXTweenTrackerTest, ATrackerHeldWithoutASharedHandleCompletesAndMayBeDestroyedFromInside) {
+  using Owner = std::unique_ptr<KVXTweenTracker>;
+  struct Case {
+    const char* what;
+    bool destroyInListener;
+    bool destroyInTweenerCompletion;
+    bool stop;
+  };
+  for (const Case& c : {Case{"completes, nobody destroys it", false, false, false},
+                        Case{"its listener destroys it", true, false, false},
+                        Case{"a tweener's completion destroys it during a stop", false, true, true},
+                        Case{"its listener destroys it during a stop", true, false, true}}) {
+    SCOPED_TRACE(c.what);
+    float a = 0, b = 0, n = 0;
+    int done = 0, heard = 0, nestedDone = 0;
+    Owner owner = std::make_unique<KVXTweenTracker>();
+    auto first = Tween(0.1f, a, done);
+    auto second = Tween(0.2f, b, done);
+    auto inner = KVXTweenTracker::Create({Tween(0.3f, n, nestedDone)});
+    if (c.destroyInTweenerCompletion) first->AddOnTweenCompleted([&] { owner.reset(); });
+    owner->TrackTweener(first);
+    owner->TrackTweener(second);
+    owner->TrackOtherTracker(inner);
+    owner->onAllTweensComplete += [&] {
+      ++heard;
+      if (c.destroyInListener) owner.reset();
+    };
+    owner->StartAllTweens(true);
+    if (c.stop) {
+      Step(0.0f);
+      owner->StopAllTweens(true, true, true);
+    } else {
+      Step(0.1f, 6);
+    }
+    // Destroyed during the stop, the tracker stops where it stood: the rest runs on.
+    const bool cutShort = c.stop && c.destroyInTweenerCompletion;
+    EXPECT_EQ(done, cutShort ? 1 : 2);
+    EXPECT_EQ(nestedDone, cutShort ? 0 : 1);
+    EXPECT_EQ(heard, c.destroyInTweenerCompletion ? 0 : 1);
+    EXPECT_EQ(owner == nullptr, c.destroyInListener || c.destroyInTweenerCompletion);
+    Step(0.1f, 6);  // whatever still runs ends without reaching the lost tracker
+    EXPECT_EQ(done, 2);
+    EXPECT_EQ(nestedDone, 1);
+    EXPECT_EQ(heard, c.destroyInTweenerCompletion ? 0 : 1);
+    EXPECT_EQ(manager_->ManagedCount(), 0);
+  }
+}
+
 }  // namespace
