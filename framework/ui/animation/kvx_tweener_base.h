@@ -34,7 +34,11 @@ class KVXITargetTweener {
   virtual T* target() const = 0;
 };
 
-class KVXTweenerBase : public KVXIUpdatable, public std::enable_shared_from_this<KVXTweenerBase> {
+class KVXTweenerBase;
+
+// What every tweener exposes: its play style, easing, curve, delay and duration, and one
+// completion callback. The enumerations and callback types of the tweeners live here.
+class KVXITweener {
  public:
   enum class PlayStyle : int32_t { Once = 0, Loop = 1, PingPong = 2, PingPongOnce = 3 };
   enum class TweenEasing : int32_t {
@@ -73,6 +77,24 @@ class KVXTweenerBase : public KVXIUpdatable, public std::enable_shared_from_this
   using OnTweenCleanupCallback = rt::Delegate<void(KVXTweenerBase*)>;
   using AnimationCurve = std::shared_ptr<const eng::AnimationCurve>;
 
+  virtual ~KVXITweener() = default;
+
+  virtual PlayStyle style() const = 0;
+  virtual void SetStyle(PlayStyle value) = 0;
+  virtual TweenEasing easing() const = 0;
+  virtual void SetEasing(TweenEasing value) = 0;
+  virtual const AnimationCurve& animationCurve() const = 0;
+  virtual void SetAnimationCurve(AnimationCurve value) = 0;
+  virtual float delay() const = 0;
+  virtual void SetDelay(float value) = 0;
+  virtual float duration() const = 0;
+  virtual void SetDuration(float value) = 0;
+  // Replaces the completion callbacks by this one.
+  virtual void SetOnTweenCompleted(OnTweenCompletedCallback argOnCompletedCallback) = 0;
+};
+
+class KVXTweenerBase : public KVXITweener, public KVXIUpdatable, public std::enable_shared_from_this<KVXTweenerBase> {
+ public:
   static constexpr float TWO_PI = 6.2831855f;
   static constexpr float HALF_PI = 1.5707964f;
   // The run-time limit that means none.
@@ -171,19 +193,19 @@ class KVXTweenerBase : public KVXIUpdatable, public std::enable_shared_from_this
   void RemoveOnTweenCompleted(const OnTweenCompletedCallback& argCallback);
   void AddOnTweenCleanup(OnTweenCleanupCallback argCallback);
   void RemoveOnTweenCleanup(const OnTweenCleanupCallback& argCallback);
-  void SetOnTweenCompleted(OnTweenCompletedCallback argOnCompletedCallback);
+  void SetOnTweenCompleted(OnTweenCompletedCallback argOnCompletedCallback) override;
   void ClearOnTweenCompleted() { completeCallbacks.clear(); }
 
-  PlayStyle style() const { return style_; }
-  void SetStyle(PlayStyle value) { style_ = value; }
-  TweenEasing easing() const { return easing_; }
-  void SetEasing(TweenEasing value) { easing_ = value; }
-  const AnimationCurve& animationCurve() const { return animationCurve_; }
-  void SetAnimationCurve(AnimationCurve value) { animationCurve_ = std::move(value); }
-  float delay() const { return delay_; }
-  void SetDelay(float value) { delay_ = value; }
-  float duration() const { return duration_; }
-  void SetDuration(float value) { duration_ = value; }
+  PlayStyle style() const override { return style_; }
+  void SetStyle(PlayStyle value) override { style_ = value; }
+  TweenEasing easing() const override { return easing_; }
+  void SetEasing(TweenEasing value) override { easing_ = value; }
+  const AnimationCurve& animationCurve() const override { return animationCurve_; }
+  void SetAnimationCurve(AnimationCurve value) override { animationCurve_ = std::move(value); }
+  float delay() const override { return delay_; }
+  void SetDelay(float value) override { delay_ = value; }
+  float duration() const override { return duration_; }
+  void SetDuration(float value) override { duration_ = value; }
   float runtimeLimit() const { return runtimeLimit_; }
   void SetRuntimeLimit(float value) { runtimeLimit_ = value; }
   float runtime() const { return runtime_; }

@@ -96,4 +96,26 @@ TEST_F(KVXGenericTweenerTest, WithoutAFunctionItRunsItsTimingAndCallbacks) {
   EXPECT_EQ(began, 2);  // began callbacks stay registered across Init
 }
 
+// A tweener configured only through the interface every tweener exposes.
+TEST_F(KVXGenericTweenerTest, ATweenerIsConfiguredThroughItsCommonInterface) {
+  std::vector<float> seen;
+  auto tween = std::make_shared<KVXGenericTweener>([&](float t) { seen.push_back(t); }, 1.0f);
+  KVX::KVXITweener& common = *tween;
+  common.SetDuration(0.5f);
+  common.SetDelay(0.25f);
+  common.SetEasing(Easing::QuadIn);
+  common.SetStyle(Style::PingPongOnce);
+  int completed = 0;
+  common.SetOnTweenCompleted([&] { ++completed; });
+  tween->Start();
+  for (int i = 0; i < 8; ++i) Step(0.25f);
+  // Delayed one step, t² up to 1 over 0.5 s, back down, ended at its start.
+  const std::vector<float> expected = {0.0f, 0.25f, 1.0f, 0.25f, 0.0f, 0.0f};
+  ASSERT_EQ(seen.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_FLOAT_EQ(seen[i], expected[i]) << i;
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(common.duration(), 0.5f);
+  EXPECT_EQ(common.style(), Style::PingPongOnce);
+}
+
 }  // namespace
