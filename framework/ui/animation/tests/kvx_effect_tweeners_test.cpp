@@ -170,4 +170,42 @@ TEST_F(KVXEffectTweenersTest, ClipTweenerPosesItsClipAtTheEasedProgress) {
   EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Failed to create animation tweener. No clip and no default clip on animation"));
 }
 
+// A clip that cannot be posed is logged and the tween still runs to its end.
+TEST_F(KVXEffectTweenersTest, ClipTweenerWithoutAClipOrStateLogsAndRunsToItsEnd) {
+  struct Case {
+    const char* what;
+    bool giveClip;
+    const char* message;
+  };
+  for (const Case& c : {Case{"no clip and no default clip", false, "KVXTesselAnimationTweener - The clip is missing!"},
+                        Case{"its state taken away while it runs", true, "Failed to get state for: Wave"}}) {
+    SCOPED_TRACE(c.what);
+    eng::LogCapture log;
+    auto* object = eng::SceneObject::Create("Waving");
+    auto* animation = object->AddComponent<eng::Animation>();
+    std::shared_ptr<KVXTesselAnimationTweener> tween;
+    if (c.giveClip) {
+      auto clip = std::make_shared<eng::AnimationClip>("Wave");
+      clip->SetCurve("", eng::AnimatedProperty::LocalPositionX, eng::AnimationCurve::Linear(0, 0, 0.4f, 4));
+      tween = std::make_shared<KVXTesselAnimationTweener>(animation, clip);
+    } else {
+      tween = std::make_shared<KVXTesselAnimationTweener>(animation);
+      EXPECT_EQ(tween->duration(), 0.0f);  // no clip to take a length from
+    }
+    int completed = 0;
+    tween->SetOnTweenCompleted([&] { ++completed; });
+    tween->Start();
+    Step(0.1f, 2);
+    float x = object->GetTransform()->LocalPosition().x;
+    if (c.giveClip) {
+      EXPECT_NEAR(x, 1.0f, 1e-4f);
+      animation->RemoveClip("Wave");
+    }
+    Step(0.1f, 5);
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(object->GetTransform()->LocalPosition().x, x);  // nothing posed after the failure
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, c.message));
+  }
+}
+
 }  // namespace
