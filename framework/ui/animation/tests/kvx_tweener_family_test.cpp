@@ -144,6 +144,7 @@ TEST_F(KVXTweenerFamilyTest, ADestroyedTargetMakesEveryStepANoOpAndTheTweenStill
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    eng::LogCapture log;
     std::shared_ptr<KVXTweenerBase> tween;
     std::function<bool()> gone;
     std::function<void()> destroy = c.make(tween, gone);
@@ -157,6 +158,7 @@ TEST_F(KVXTweenerFamilyTest, ADestroyedTargetMakesEveryStepANoOpAndTheTweenStill
     EXPECT_TRUE(gone());
     Step(0.25f, 6);
     EXPECT_EQ(completed, 1);
+    EXPECT_EQ(log.Count(eng::LogLevel::Error) + log.Count(eng::LogLevel::Warning), 0u);  // silently
   }
 }
 
