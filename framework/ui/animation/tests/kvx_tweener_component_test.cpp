@@ -174,6 +174,45 @@ TEST_F(KVXTweenerComponentTest, DynamicEndValuesAndCurvedPaths) {
   EXPECT_FALSE(component->CheckIfAllDynamicEndValuesAreAssigned());
 }
 
+// An easing curve alone shapes a step; playing again stops the running animation where it
+// stands (its steps' completions run) and starts afresh from the current values.
+TEST_F(KVXTweenerComponentTest, EasingCurvesAndReplayingFromWhereTheAnimationStands) {
+  auto* target = eng::SceneObject::Create("Target")->GetTransform();
+  auto* hidden = eng::SceneObject::Create("HiddenAtEnd");
+  hidden->SetActive(false);
+  auto* component = eng::SceneObject::Create("Animated")->AddComponent<KVXTweenerComponent>();
+  component->GetSceneObject()->SetActive(false);
+  KVXSerializedTweener move = Move(target, eng::Vector3(4, 0, 0), 1.0f, 0.0f);
+  move.easingType = KVX::KVXTweenerBase::TweenEasing::QuadIn;  // ignored: the curve shapes it
+  move.easingMode = KVXSerializedTweener::EasingMode::AnimationCurve;
+  move.easingCurve = std::make_shared<const eng::AnimationCurve>(eng::AnimationCurve::Linear(0, 0, 1, 1));
+  KVXSerializedTweener toggle(Type::ToggleObjectDelay, hidden->GetTransform(), 0.0f, 2.0f);
+  toggle.activateObjectOnStart = true;
+  toggle.deactivateObjectOnComplete = true;
+  component->tweenerConfigs() = {move, toggle};
+  component->playOnEnable = true;
+  EXPECT_EQ(component->tweenerInstance(), nullptr);
+  component->GetSceneObject()->SetActive(true);  // plays on enable
+  ASSERT_NE(component->tweenerInstance(), nullptr);
+  auto first = component->tweenerInstance();
+  Step(0);
+  Step(0.5f);
+  EXPECT_FLOAT_EQ(target->LocalPosition().x, 2.0f);  // linear, not t²
+  hidden->SetActive(true);
+  component->Play();
+  EXPECT_TRUE(first->tweenCompleted());
+  EXPECT_FALSE(hidden->ActiveSelf());                // the stopped toggle step completed
+  EXPECT_FLOAT_EQ(target->LocalPosition().x, 2.0f);  // left where it stood, then shown as the new start
+  Step(0);
+  Step(0.5f);
+  EXPECT_FLOAT_EQ(target->LocalPosition().x, 3.0f);  // from 2 to 4 over a second
+  component->CancelCurrentTweener();
+  EXPECT_EQ(component->tweenerInstance(), nullptr);
+  Step(0.5f, 2);
+  EXPECT_FLOAT_EQ(target->LocalPosition().x, 3.0f);
+  EXPECT_EQ(manager_->ManagedCount(), 0);
+}
+
 TEST_F(KVXTweenerComponentTest, ClipStepsAndActivationCallbacks) {
   auto* object = eng::SceneObject::Create("Banner");
   auto* animation = object->AddComponent<eng::Animation>();
