@@ -213,6 +213,31 @@ TEST_F(KVXTweenerComponentTest, EasingCurvesAndReplayingFromWhereTheAnimationSta
   EXPECT_EQ(manager_->ManagedCount(), 0);
 }
 
+// An end position or rotation given in the other space is converted through the target's
+// parent, the frame its local values are given in.
+TEST_F(KVXTweenerComponentTest, DynamicEndsGivenInTheOtherSpaceAreConvertedThroughTheParent) {
+  auto* parent = eng::SceneObject::Create("Parent")->GetTransform();
+  parent->SetPosition(eng::Vector3(10, 0, 0));
+  parent->SetEulerAngles(eng::Vector3(0, 0, 90));
+  auto* target = eng::SceneObject::Create("Child")->GetTransform();
+  target->SetParent(parent, false);
+  auto* component = NewComponent();
+  KVXSerializedTweener move = Move(target, eng::Vector3(), 0.5f, 0.0f);
+  move.SetRequireDynamicEndValue(true);
+  KVXSerializedTweener turn(Type::Rotation, target, 0.5f);
+  turn.SetRequireDynamicEndValue(true);
+  component->tweenerConfigs() = {move, turn};
+  component->SetEndPosition(eng::Vector3(10, 3, 0), eng::Space::World);
+  component->SetEndRotation(eng::Vector3(0, 0, 135), eng::Space::World);
+  component->Play();
+  Step(0.25f, 4);
+  EXPECT_NEAR(target->Position().x, 10.0f, 1e-4f);
+  EXPECT_NEAR(target->Position().y, 3.0f, 1e-4f);
+  EXPECT_NEAR(target->LocalPosition().x, 3.0f, 1e-4f);  // the parent's turn maps world y onto local x
+  EXPECT_NEAR(target->EulerAngles().z, 135.0f, 1e-3f);
+  EXPECT_NEAR(target->LocalEulerAngles().z, 45.0f, 1e-3f);
+}
+
 TEST_F(KVXTweenerComponentTest, ClipStepsAndActivationCallbacks) {
   auto* object = eng::SceneObject::Create("Banner");
   auto* animation = object->AddComponent<eng::Animation>();
