@@ -214,7 +214,17 @@ TEST_F(BotChoiceTest, DiceToHoldTable) {
   straight.applyForSmallStraight = true;
   Rule_Roll_Mere_Bot highStraight = MakeRule({"3", "4", "5", "6"}, {"h", "h", "h", "h"});
   highStraight.applyForSmallStraight = true;
+  Rule_Roll_Mere_Bot pairKind = MakeRule({"a", "a"}, {"h", "h"});
+  pairKind.applyFor3OfAKind = true;
+  Rule_Roll_Mere_Bot singleKind = MakeRule({"a"}, {"h"});
+  singleKind.applyFor3OfAKind = true;
+  // Aims at a full house without a "b": its target falls back to chance.
+  Rule_Roll_Mere_Bot tripleHouse = MakeRule({"a", "a", "a"}, {"h", "h", "h"});
+  tripleHouse.applyForFullHouse = true;
   const Case cases[] = {
+      {"a multiplier is kept for chance, which the hand scores", {Number(2), Number(2), Number(2), kTimesTwo, Number(1)}, {}, {T::FullHouse, T::Chance}, tripleHouse, {true, true, true, true, false}},
+      {"a multiplier is not kept for a slot scoring 0 beside two kept dice", {Number(2), Number(2), Number(5), kTimesTwo, Number(1)}, {}, {T::ThreeOfAKind}, pairKind, {true, true, false, false, false}},
+      {"a multiplier is kept for a slot scoring 0 beside one kept die", {Number(5), Number(2), Number(3), kTimesTwo, Number(1)}, {}, {T::ThreeOfAKind}, singleKind, {true, false, false, true, false}},
       {"a multiplier is kept for a slot it doubles", {Number(2), Number(2), Number(2), kTimesTwo, Number(1)}, {}, {T::ThreeOfAKind, T::SmallStraight}, threeKind, {true, true, true, true, false}},
       {"a multiplier is not kept for a straight", {Number(1), Number(2), Number(3), Number(4), kTimesTwo}, {}, {T::SmallStraight}, straight, {true, true, true, true, false}},
       // Equal dice show the same side of the table.
