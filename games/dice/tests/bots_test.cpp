@@ -155,6 +155,20 @@ TEST(BotFacesTest, ABotNeedsDiceBotParameters) {
   EXPECT_THROW(Rollmere::Smartest_Roll_Mere_Bot(1, "x", std::make_shared<Other>()), rt::InvalidCastException);
 }
 
+TEST(BotFacesTest, ABotDefinitionHoldsAttributesButNoLeagueParameters) {
+  testing_support::FrameDriver driver;
+  Rollmere::Definition_Roll_Mere_Bot definition;
+  EXPECT_EQ(definition.GetUniqueId(), 0);
+  EXPECT_EQ(definition.GetAvatar(), "");
+  definition.botAttributes = std::make_shared<Rollmere::Attributes_Roll_Mere_Bot>("Opal", 4242, "Avatars/Opal");
+  EXPECT_EQ(definition.GetUniqueId(), 4242);
+  EXPECT_EQ(definition.GetAvatar(), "Avatars/Opal");
+  EXPECT_EQ(definition.GetBotAttributes()->name, "Opal");
+  eng::LogCapture log;
+  EXPECT_EQ(definition.GetBotParameters(), nullptr);
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "ILeaguesBotParameters are not supported on the BotDefinition class."));
+}
+
 class BotManagerTest : public localization_test_support::LocalizationRun {
  protected:
   void SetUp() override {

@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/scene_object.h"
 #include "framework/services/localization/tests/localization_fixture.h"
 #include "games/dice/bots/assets_roll_mere_bots.h"
 #include "games/dice/bots/logic_roll_mere_visual_scoring.h"
 #include "games/dice/bots/progression_roll_mere_wheel.h"
+#include "games/dice/bots/view_roll_mere_wheel.h"
 #include "games/dice/model/logic_roll_mere_game_model.h"
 #include "games/dice/model/scoring_roll_mere.h"
 #include "games/dice/model/script_roll_mere_roller.h"
@@ -311,6 +313,27 @@ TEST(FaceWheelTest, AnEmptyWheelGivesAWholeGameNoFaces) {
   Logic_Roll_Mere_Game_Model::RunGameUntilGameIsOver(1, model, bot, &checkpoints, &emptyProgression, 0, 100.0f, false);
   EXPECT_TRUE(model.IsGameOver());
   EXPECT_EQ(model.currentDieFaces, faces);
+}
+
+TEST(FaceWheelTest, WheelTextsFillTheLabelsInPositionOrder) {
+  testing_support::FrameDriver driver;
+  auto* wheel = eng::SceneObject::Create("Wheel")->AddComponent<Rollmere::Wheel_Roll_Mere>();
+  std::vector<eng::Label*> labels;
+  for (int i = 0; i < 4; ++i) {
+    labels.push_back(eng::SceneObject::Create("Label")->AddComponent<eng::Label>());
+    labels.back()->SetText("old");
+    wheel->wheelTexts.emplace_back(labels.back());
+  }
+  eng::DestroyImmediate(labels[2]->GetSceneObject());
+  // More faces than labels, and a destroyed label: both skipped.
+  wheel->SetWheelTexts({Number(6), Face_Yacht_Die{DieSymbolEnum::Two, DieSymbolEnum::Five}, kWild, kTimesTwo, kPlusTwo});
+  EXPECT_EQ(labels[0]->Text(), "6");
+  EXPECT_EQ(labels[1]->Text(), "2|5");
+  EXPECT_EQ(labels[3]->Text(), "x2");
+  // Fewer faces than labels leave the rest as they were.
+  wheel->SetWheelTexts({kPlusTwo});
+  EXPECT_EQ(labels[0]->Text(), "+2");
+  EXPECT_EQ(labels[1]->Text(), "2|5");
 }
 
 }  // namespace

@@ -86,7 +86,8 @@ class WholeGameTest : public localization_test_support::LocalizationRun {
       }
     }
     EXPECT_EQ(scores, model.turnIndex) << seed;
-    if (kind.checkpoints != nullptr && kind.type == GameType::Plus) {
+    // A generated wheel also carries plain faces, which may replace equal ones.
+    if (kind.checkpoints != nullptr && kind.type == GameType::Plus && !kind.generatedWheel) {
       EXPECT_NE(model.currentDieFaces, tableBefore) << seed << ": no wheel result reached the dice";
     }
     return {Rollmere::Scoring_Roll_Mere::GetTotalScore(&model), bot.asked, bot.reRolls};
