@@ -106,6 +106,20 @@ class WholeGameTest : public localization_test_support::LocalizationRun {
     return first;
   }
 
+  // The league's 13 standard categories and 13 turns, for the models made next.
+  static void ConfigureStandardLeague() {
+    dice_test_support::ConfigureLeague({T::Ones, T::Twos, T::Threes, T::Fours, T::Fives, T::Sixes, T::ThreeOfAKind,
+                                        T::FourOfAKind, T::FullHouse, T::SmallStraight, T::LargeStraight, T::Quintzo,
+                                        T::Chance},
+                                       13);
+    ASSERT_EQ(Model_Roll_Mere_Game().gameRules()->MaxTurn(), 13);
+  }
+  // The next kinds run without the league.
+  static void RemoveLeague() {
+    ZVM::Leagues::Manager_ZVM_Leagues::instance()->leaguesConfiguration.reset();
+    ASSERT_EQ(Model_Roll_Mere_Game().gameRules()->MaxTurn(), 12);
+  }
+
   void SetUp() override {
     LocalizationRun::SetUp();
     wheel = Assets_Roll_Mere_Bots::LoadWheelProgression();
@@ -137,13 +151,7 @@ const Kind kKinds[] = {
 TEST_F(WholeGameTest, EveryGameEndsWithEverySlotScoredAndRepeatsForItsSeed) {
   for (const Kind& kind : kKinds) {
     SCOPED_TRACE(kind.name);
-    if (kind.leagueCategories) {
-      dice_test_support::ConfigureLeague({T::Ones, T::Twos, T::Threes, T::Fours, T::Fives, T::Sixes, T::ThreeOfAKind,
-                                          T::FourOfAKind, T::FullHouse, T::SmallStraight, T::LargeStraight, T::Quintzo,
-                                          T::Chance},
-                                         13);
-      ASSERT_EQ(Model_Roll_Mere_Game().gameRules()->MaxTurn(), 13);
-    }
+    if (kind.leagueCategories) ConfigureStandardLeague();
     int negated = 0;
     for (const auto& params : tierParams) {
       ASSERT_TRUE(params);
@@ -151,11 +159,7 @@ TEST_F(WholeGameTest, EveryGameEndsWithEverySlotScoredAndRepeatsForItsSeed) {
     }
     // The league bots miss some combinations on purpose.
     EXPECT_GT(negated, 0);
-    if (kind.leagueCategories) {
-      // One configured league per test: the next kinds run without it.
-      ZVM::Leagues::Manager_ZVM_Leagues::instance()->leaguesConfiguration.reset();
-      ASSERT_EQ(Model_Roll_Mere_Game().gameRules()->MaxTurn(), 12);
-    }
+    if (kind.leagueCategories) RemoveLeague();
   }
 }
 
@@ -170,14 +174,15 @@ TEST_F(WholeGameTest, WithoutNegationOrFiveOfAKindLimitsNoRollIsRepeated) {
     ASSERT_GT(rules->maxNumQuintzos, 13);
   }
   for (const Kind& kind : kKinds) {
-    if (kind.leagueCategories) continue;
     SCOPED_TRACE(kind.name);
+    if (kind.leagueCategories) ConfigureStandardLeague();
     int asked = 0;
     for (const Played& game : PlayBatch(kind, hint)) {
       asked += game.asked;
       EXPECT_EQ(game.reRolls, 0);
     }
     EXPECT_GT(asked, kGamesPerKind * 9);
+    if (kind.leagueCategories) RemoveLeague();
   }
 }
 
