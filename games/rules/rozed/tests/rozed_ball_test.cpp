@@ -61,7 +61,9 @@ TEST(RozedBallOrderTest, TheDesireCountSetsTheCardNumbersAmongTheBallsOfTheTimeL
       for (int32_t n = 1; n <= 75; ++n) EXPECT_EQ(sorted[static_cast<std::size_t>(n - 1)], n);
       const int32_t head = CardNumbersInHead(g, 36);
       EXPECT_EQ(order == PlainShuffle(seeds), c.plain);
-      if (c.inHead >= 0) EXPECT_EQ(head, c.inHead);
+      if (c.inHead >= 0) {
+        EXPECT_EQ(head, c.inHead);
+      }
       EXPECT_EQ(g.init->ExpectedCount, head);
       EXPECT_EQ(g.game->RozedStatistics->Get(ResultAttrID::ExpectDaubs), head);
     }
@@ -85,12 +87,15 @@ TEST(RozedBallOrderTest, BallsAreCalledEveryIntervalOfUnblockedTime) {
 }
 
 TEST(RozedBallOrderTest, ANumberAlreadyChosenIsSkippedInTheSameStep) {
-  Game g(Option(Seeds(22)));
+  // A fixture whose second ball is a card number, as every chosen ball is.
+  uint32_t fixture = 22;
+  while (Game(Option(Seeds(fixture))).game->RozedBoard->Get(Game(Option(Seeds(fixture))).game->RozedBallGenerator->GetReservedNumbers()[1]) == nullptr) ++fixture;
+  Game g(Option(Seeds(fixture)));
   const auto order = g.game->RozedBallGenerator->GetReservedNumbers();
   g.Step();  // calls order[0] at 0
   // order[1] becomes a chosen ball and is daubed, so nothing waits.
   g.game->RozedBallGenerator->PickABall(order[1]);
-  if (g.game->RozedBoard->Get(order[1])) g.game->OnMark(order[1], 140, true);
+  g.game->OnMark(order[1], 140, true);
   g.RunTo(3400);
   const auto calls = g.recorder->All<OnGenRozedBall>();
   ASSERT_EQ(calls.size(), 3u);

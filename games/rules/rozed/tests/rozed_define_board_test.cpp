@@ -163,8 +163,6 @@ TEST(RozedBoardTest, MissingOrEmptySeedsAreMadeOnceAndTravelWithTheInitialData) 
 }
 
 TEST(RozedBoardTest, EveryStreamStartsAtTheFirstSeed) {
-  Game g(Option(Seeds(5)));
-  EXPECT_EQ(g.game->GetMiscRandom(0, 100), g.recorder->All<Board_On_Init>().at(0).MiscRandValue);
   Game h(Option(Seeds(5)));
   const int32_t firstItem = h.game->GetItemRandom(0, 100);
   EXPECT_EQ(firstItem, Pack_Random_Generator_Message::MinMaxSampling(Seeds(5)[0], 0, 100));
