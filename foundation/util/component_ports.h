@@ -1,0 +1,21 @@
+// Components the foundation looks for on an object and that the subsystems above it provide:
+// the click sound and the haptic pattern of a button, and the sprite table of an image.
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace Corvel::Util {
+
+// A button's click sound (the UI kit's Player_UI_Sound).
+class IPlayer_UI_Sound : public eng::Behaviour {
+ public:
+  virtual void PlaySound() = 0;
+};
+
+// A button's haptic pattern (the application's Component_UI_Haptic).
+class IComponent_UI_Haptic : public eng::Behaviour {
+ public:
+  virtual void PlayHaptic() = 0;
+};
+
+}  // namespace Corvel::Util

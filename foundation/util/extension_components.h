@@ -1,0 +1,77 @@
+// Button wiring and tolerant helpers for scene objects, components and sliders: most accept a
+// missing (null or destroyed) target and then do nothing, so screens can call them on
+// optional parts of a layout.
+//
+//   Ext::SetOnClickListener(okButton, [this] { Close(); });   // action, then sound, then haptic
+//   Ext::SetActive(badge, hasNews);
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string_view>
+#include <type_traits>
+
+#include "engine/core/component.h"
+#include "engine/core/scene_object.h"
+#include "engine/math/vector2.h"
+#include "engine/math/vector3.h"
+
+namespace eng {
+class Button;
+class Slider;
+class Transform;
+}  // namespace eng
+
+namespace Corvel::Util::Extension {
+
+// Null, or an engine object that was destroyed (asked within the frame it was destroyed in or
+// through a handle).
+inline bool IsMissing(const eng::Object* object) { return object == nullptr || !object->IsAlive(); }
+
+// Replaces the button's run-time click listeners by action, then the click sound and the
+// haptic pattern of the button's object when it has them.
+void SetOnClickListener(eng::Button* button, std::function<void()> action);
+// Replaces the run-time click listeners by one that makes the button non-interactable and
+// runs action with a callback that makes it interactable again. A null button throws
+// rt::NullReferenceException.
+void SetInteractableClicked(eng::Button* button, std::function<void(std::function<void()>)> action);
+// Sets the button's interactable flag.
+void SetButtonEnable(eng::Button* button, bool enable, bool skipAnim);
+
+template <class T>
+  requires std::is_base_of_v<eng::Component, T>
+void SetActive(T* component, bool active) {
+  if (!IsMissing(component)) component->GetSceneObject()->SetActive(active);
+}
+template <class T>
+  requires std::is_base_of_v<eng::Component, T>
+bool GetActive(T* component) {
+  return !IsMissing(component) && component->GetSceneObject()->ActiveSelf();
+}
+// A null element throws rt::NullReferenceException.
+void SetActive(std::span<eng::SceneObject* const> objects, bool active);
+void SetEnable(eng::Behaviour* behaviour, bool enable);
+inline void SetEnable(eng::Behaviour* behaviour) { SetEnable(behaviour, true); }
+inline void SetDisable(eng::Behaviour* behaviour) { SetEnable(behaviour, false); }
+template <class T>
+T* GetComponentAuto(eng::SceneObject* object) {
+  return object->GetOrAddComponent<T>();
+}
+// Detaches (keeping world placement) and destroys every child, last first; the child count
+// drops at once.
+void DestoryChild(eng::SceneObject* object);
+void DettachAndDestory(eng::SceneObject* object);
+// Local scale 1 and local position 0; rotation unchanged.
+void SetInit(eng::Transform* node);
+inline eng::Vector2 ToVec2(const eng::Vector3& v) { return eng::Vector2(v.x, v.y); }
+inline eng::Vector3 ToVec3(const eng::Vector2& v, float z) { return eng::Vector3(v.x, v.y, z); }
+// Every mesh renderer of the object and its active descendants.
+void SetSortingOrder(eng::SceneObject* object, std::string_view sortingLayerName, int sortingOrder);
+
+// curr / total (0 when total is 0); a missing slider: nothing.
+void SetValue(eng::Slider* slider, int curr, int total);
+// min(current / max, 1), 0 when either is not above 0; set and returned. A null slider
+// throws rt::NullReferenceException.
+float SetValue(eng::Slider* slider, float current, float max);
+
+}  // namespace Corvel::Util::Extension
