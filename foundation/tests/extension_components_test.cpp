@@ -108,7 +108,7 @@ TEST_F(ExtensionComponentsTest, InteractableClickedBlocksUntilTheActionReportsBa
 TEST_F(ExtensionComponentsTest, ActiveFlagsAndMissingTargets) {
   eng::SceneObject* parent = eng::SceneObject::Create("Parent");
   eng::SceneObject* child = eng::SceneObject::Create("Child", parent);
-  auto* button = child->AddComponent<eng::Button>();
+  const eng::ObjPtr<eng::Button> button = child->AddComponent<eng::Button>();
   parent->SetActive(false);
   EXPECT_TRUE(Ext::GetActive(button));  // its own flag only
   Ext::SetActive(button, false);
@@ -116,7 +116,7 @@ TEST_F(ExtensionComponentsTest, ActiveFlagsAndMissingTargets) {
   eng::DestroyImmediate(child);
   Ext::SetActive(button, true);  // destroyed: nothing
   EXPECT_FALSE(Ext::GetActive(button));
-  EXPECT_FALSE(Ext::GetActive<eng::Button>(nullptr));
+  EXPECT_FALSE(Ext::GetActive(static_cast<eng::Button*>(nullptr)));
 
   eng::SceneObject* a = eng::SceneObject::Create("A");
   eng::SceneObject* b = eng::SceneObject::Create("B");

@@ -38,15 +38,27 @@ void SetInteractableClicked(eng::Button* button, std::function<void(std::functio
 // Sets the button's interactable flag.
 void SetButtonEnable(eng::Button* button, bool enable, bool skipAnim);
 
+// A handle reads as missing once its component is destroyed; a raw pointer must be alive or
+// null.
+template <class T>
+  requires std::is_base_of_v<eng::Component, T>
+void SetActive(const eng::ObjPtr<T>& component, bool active) {
+  if (component) component->GetSceneObject()->SetActive(active);
+}
 template <class T>
   requires std::is_base_of_v<eng::Component, T>
 void SetActive(T* component, bool active) {
-  if (!IsMissing(component)) component->GetSceneObject()->SetActive(active);
+  SetActive(eng::ObjPtr<T>(component), active);
+}
+template <class T>
+  requires std::is_base_of_v<eng::Component, T>
+bool GetActive(const eng::ObjPtr<T>& component) {
+  return component && component->GetSceneObject()->ActiveSelf();
 }
 template <class T>
   requires std::is_base_of_v<eng::Component, T>
 bool GetActive(T* component) {
-  return !IsMissing(component) && component->GetSceneObject()->ActiveSelf();
+  return GetActive(eng::ObjPtr<T>(component));
 }
 // A null element throws rt::NullReferenceException.
 void SetActive(std::span<eng::SceneObject* const> objects, bool active);
