@@ -1,7 +1,6 @@
 #include "app/services/manager_localize.h"
 
 #include "app/services/manager_time.h"
-#include "engine/runtime/exception.h"
 
 namespace Corvel::App {
 
@@ -22,15 +21,8 @@ std::string Manager_Localize::GetString(std::string_view key) const {
 }
 
 std::string Manager_Localize::GetString(std::string_view key, std::span<const rt::FormatArg> values) const {
-  const auto it = strings_.find(std::string(key));
-  if (key.empty() || it == strings_.end() || it->second.empty()) return GetString(key);
-  std::string out;
-  try {
-    rt::FormatListTo(out, *CurrentCultureInfo(), it->second, values.data(), values.size());
-  } catch (const rt::FormatException&) {
-    // what was filled before the fault is shown
-  }
-  return out;
+  LocalizedStringsPort port;  // the port's filling: this manager's text and culture
+  return port.ILocalizedStrings::GetString(key, values);
 }
 
 void RegisterFoundationPorts() {

@@ -40,9 +40,7 @@ class LocalizedStringsPort final : public Corvel::Util::ILocalizedStrings {
   std::shared_ptr<const rt::Culture> CurrentCultureInfo() override {
     return Manager_Localize::Instance().CurrentCultureInfo();
   }
-  std::string GetString(std::string_view key, std::span<const rt::FormatArg> values) override {
-    return Manager_Localize::Instance().GetString(key, values);
-  }
+  using ILocalizedStrings::GetString;  // filled with CurrentCultureInfo()
 };
 
 // Fills the foundation's ports this subsystem provides.
