@@ -94,6 +94,17 @@ TEST(QueueActingTest, AnActionMayDestroyItsQueueOrAddToIt) {
   EXPECT_EQ(ran, 1);
 }
 
+// Awaits the tween, then notes "resumed", or "cancelled" when the wait was cancelled.
+eng::task::Task<void> AwaitAndNote(eng::TweenPtr tween, eng::task::CancellationToken token,
+                                   std::vector<std::string>* trace) {
+  try {
+    co_await Ex_Tween_Awaiter::ToAwaiter(tween, token);
+    trace->push_back("resumed");
+  } catch (const rt::OperationCanceledException&) {
+    trace->push_back("cancelled");
+  }
+}
+
 class TweenAwaitTest : public ::testing::Test {
  protected:
   eng::TweenPtr Move(float duration) {
@@ -107,10 +118,7 @@ TEST_F(TweenAwaitTest, AwaitEndsWhenTheTweenIsKilledAndChainsAnEarlierKillCallba
   auto tween = Move(0.5f);
   std::vector<std::string> trace;
   tween->OnKill([&] { trace.push_back("earlier"); });
-  auto waited = [&]() -> eng::task::Task<void> {
-    co_await Ex_Tween_Awaiter::ToAwaiter(tween, {});
-    trace.push_back("resumed");
-  }();
+  auto waited = AwaitAndNote(tween, {}, &trace);
   EXPECT_FALSE(waited.IsCompleted());
   driver_.TickFor(0.7);
   EXPECT_TRUE(waited.IsCompletedSuccessfully());
@@ -133,19 +141,13 @@ TEST_F(TweenAwaitTest, CancellingMovesToTheEndAndRaisesTheCancellation) {
   bool completed = false;
   tween->OnComplete([&] { completed = true; });
   eng::task::CancellationTokenSource cts;
-  bool cancelled = false;
-  auto waited = [&]() -> eng::task::Task<void> {
-    try {
-      co_await Ex_Tween_Awaiter::ToAwaiter(tween, cts.Token());
-    } catch (const rt::OperationCanceledException&) {
-      cancelled = true;
-    }
-  }();
+  std::vector<std::string> trace;
+  auto waited = AwaitAndNote(tween, cts.Token(), &trace);
   driver_.Tick(2);
   cts.Cancel();
   EXPECT_TRUE(completed);
   EXPECT_FLOAT_EQ(value_, 10.0f);
-  EXPECT_TRUE(cancelled);
+  EXPECT_EQ(trace, std::vector<std::string>{"cancelled"});
   EXPECT_TRUE(waited.IsCompletedSuccessfully());
 }
 
