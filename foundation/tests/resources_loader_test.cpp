@@ -7,6 +7,7 @@
 #include "engine/graphics/texture2d.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/tasks/forget.h"
+#include "foundation/core/manager_game_object_pool.h"
 
 namespace {
 
@@ -303,6 +304,67 @@ TEST_F(ResourcesLoaderTest, DestroyingTheLoaderDuringItsWorkIsSafe) {
     SetUp();
     Install({{"main.bundle", {}, {TextEntry("g-main", "main text")}}}, map);
   }
+}
+
+}  // namespace
+
+namespace {
+
+class Bubble : public eng::Behaviour {};
+class Smoke : public eng::Behaviour {};
+
+TEST_F(ResourcesLoaderTest, ThePoolManagerKeepsOnePoolPerTemplate) {
+  using Util::ObjectPool::Manager_Game_Object_Pool;
+  eng::TemplateRegistry::Register("BubbleBuilder", [] { return eng::SceneObject::Create("Bubble"); });
+  eng::TemplateRegistry::Register("SmokeBuilder", [] { return eng::SceneObject::Create("Smoke"); });
+  AssetGUIDToPathMP bundles;
+  bundles.AddModify("g-bubble", AssetDataMP{"Assets/Game_Bundle/Bubble", "", "game.bundle", false});
+  bundles.AddModify("g-smoke", AssetDataMP{"Assets/Game_Bundle/Smoke", "", "game.bundle", false});
+  Install({{"game.bundle", {},
+            {{"g-bubble", "Template", BytesOf("BubbleBuilder")}, {"g-smoke", "Template", BytesOf("SmokeBuilder")}}}},
+          bundles);
+  Manager_Game_Object_Pool* pools = Manager_Game_Object_Pool::Instance();
+
+  EXPECT_EQ(pools->Get<Bubble>(""), nullptr);
+  EXPECT_EQ(pools->GetPool<Bubble>(""), nullptr);
+  Bubble* a = pools->Get<Bubble>("g-bubble");
+  Bubble* b = pools->Get<Bubble>("g-bubble");
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(b, nullptr);
+  EXPECT_NE(a, b);  // two copies
+  EXPECT_EQ(a->GetSceneObject()->Parent(), nullptr);
+  EXPECT_FLOAT_EQ(a->GetSceneObject()->GetTransform()->Rotation().w, 1.0f);
+  EXPECT_THROW(pools->Get<Smoke>("g-bubble"), rt::InvalidCastException);
+  EXPECT_EQ(pools->GetPool<Smoke>("g-bubble"), nullptr);
+  ASSERT_NE(pools->GetPool<Bubble>("g-bubble"), nullptr);
+
+  pools->Release(a);
+  EXPECT_FALSE(a->GetSceneObject()->ActiveSelf());
+  EXPECT_EQ(a->GetSceneObject()->Parent(), pools->GetSceneObject());
+  pools->Release(a);  // already given back: ignored
+  EXPECT_EQ(pools->GetPool<Bubble>("g-bubble")->Pool().CountInactive(), 1);
+  EXPECT_EQ(pools->Get<Bubble>("g-bubble"), a);  // reused, active again
+  EXPECT_TRUE(a->GetSceneObject()->ActiveSelf());
+
+  Smoke* smoke = pools->Get<Smoke>("g-smoke");
+  ASSERT_NE(smoke, nullptr);
+  pools->ReleaseAll<Bubble>("g-bubble");
+  EXPECT_FALSE(a->GetSceneObject()->ActiveSelf());
+  EXPECT_FALSE(b->GetSceneObject()->ActiveSelf());
+  EXPECT_TRUE(smoke->GetSceneObject()->ActiveSelf());  // another GUID stays handed out
+
+  Bubble* stranger = eng::SceneObject::Create("Stranger")->AddComponent<Bubble>();
+  pools->Release(stranger);
+  EXPECT_TRUE(stranger->GetSceneObject()->ActiveSelf());
+
+  const eng::ObjPtr<Bubble> idle(a);
+  pools->Clear();
+  driver_.Tick();
+  EXPECT_FALSE(idle);  // idle copies are destroyed
+  EXPECT_EQ(pools->GetPool<Bubble>("g-bubble"), nullptr);
+  Bubble* again = pools->Get<Bubble>("g-bubble");  // a new pool, the template loaded again
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(pools->GetPool<Bubble>("g-bubble")->Pool().CountInactive(), 0);
 }
 
 }  // namespace
