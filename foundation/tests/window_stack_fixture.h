@@ -40,6 +40,7 @@ class TestWindow : public UIBase {
   void OnEnter() override { Run("OnEnter", onEnter); }
   void OnExit() override { Run("OnExit", onExit); }
   void OnRemoveCallback() override { Run("OnRemoveCallback", onRemoveCallback); }
+  void OnRefresh() override { Run("OnRefresh", onRefresh); }
   bool OnBackButton() override {
     Run("OnBackButton", onBack);
     return false;
@@ -49,7 +50,7 @@ class TestWindow : public UIBase {
   }
 
   // Run after the call is logged; the window may be gone when they return.
-  std::function<void(TestWindow&)> onEnter, onExit, onRemoveCallback, onBack, onUpdate;
+  std::function<void(TestWindow&)> onEnter, onExit, onRemoveCallback, onRefresh, onBack, onUpdate;
 
  private:
   void Run(const char* what, const std::function<void(TestWindow&)>& hook) {

@@ -240,13 +240,19 @@ eng::LayoutRect* StrechImage::rectTransform() {
 }
 
 void StrechImage::Update() {
-  // The engine keeps one change count for all rectangles; nothing moved when it stands still.
-  if (_seenChange == eng::LayoutRect::ChangeCount()) return;
   eng::LayoutRect* own = rectTransform();
   eng::LayoutRect* target = CanvasRectTransform();
-  if (own && target) {
-    own->SetPosition(target->Position());
-    own->SetSizeDelta(target->SizeDelta());
-  }
-  _seenChange = eng::LayoutRect::ChangeCount();
+  if (!own || !target) return;
+  // The element's changed flag is set by its own moves only, so a canvas that moved or
+  // changed size since the last placement counts as having moved the element too.
+  const eng::Vector3 canvasPosition = target->Position();
+  const eng::Vector2 canvasSize = target->SizeDelta();
+  const bool canvasChanged = !_placed || !(canvasPosition == _canvasPosition) || !(canvasSize == _canvasSize);
+  if (!own->HasChanged() && !canvasChanged) return;
+  own->SetPosition(canvasPosition);
+  own->SetSizeDelta(canvasSize);
+  own->SetHasChanged(false);
+  _placed = true;
+  _canvasPosition = canvasPosition;
+  _canvasSize = canvasSize;
 }

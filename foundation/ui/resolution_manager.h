@@ -10,6 +10,7 @@
 #include "engine/core/component.h"
 #include "engine/math/rect.h"
 #include "engine/math/vector2.h"
+#include "engine/math/vector3.h"
 #include "engine/runtime/delegate.h"
 #include "foundation/core/singleton_mono.h"
 
@@ -100,7 +101,9 @@ class UIBackgroundSafeAreaControl : public eng::Behaviour {
   eng::Vector2 anchorMin, anchorMax, pivot, sizeDelta;
 };
 
-// Keeps its element over its canvas: same world position and size.
+// Keeps its element over its canvas: same world position and size. It places the element
+// in frames where the element's changed flag is set (and clears the flag) or the canvas
+// moved or changed size, and does nothing in other frames.
 class StrechImage : public eng::Behaviour {
  public:
   eng::Canvas* canvas();
@@ -114,5 +117,8 @@ class StrechImage : public eng::Behaviour {
   eng::ObjPtr<eng::Canvas> _canvas;
   eng::ObjPtr<eng::LayoutRect> _canvasRectTransform;
   eng::ObjPtr<eng::LayoutRect> _rectTransform;
-  uint64_t _seenChange = ~0ull;
+  // Where the canvas was at the last placement.
+  bool _placed = false;
+  eng::Vector3 _canvasPosition;
+  eng::Vector2 _canvasSize;
 };

@@ -124,6 +124,8 @@ class UIManager : public Util::Runtime::SingletonMono<UIManager> {
   eng::Vector2 GetViewPortSize(eUILayer layer, const std::array<eng::Vector2, 4>& corners);
   eng::Vector3 GetViewPortCenterPosition(eUILayer layer, const std::array<eng::Vector2, 4>& corners);
   eng::Vector3 ScreenToWorldPosition(const eng::Vector3& screen);
+  // Corner by corner, over the parent and its active descendants: per axis, the corner
+  // farthest from the parent's position (z of the last one); four zeros without a parent.
   std::array<eng::Vector3, 4> GetMaxRectTransformCorners(eng::LayoutRect* parent);
   std::vector<DirectionMove> GetMoveDirection(eng::LayoutRect* rect);
 

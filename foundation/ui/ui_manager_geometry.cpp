@@ -32,13 +32,17 @@ std::array<eng::Vector3, 4> UIManager::GetMaxRectTransformCorners(eng::LayoutRec
   std::array<eng::Vector3, 4> result{};
   if (!parent) return result;
   const eng::Vector3 origin = parent->Position();
+  // Whether a corner has been found yet is kept apart from its value: a corner found at the
+  // world origin (that of a full-screen window) is a found corner.
+  std::array<bool, 4> found{};
   for (eng::LayoutRect* rect : parent->GetSceneObject()->GetComponentsInChildren<eng::LayoutRect>(false)) {
     const auto corners = rect->WorldCorners();
     for (std::size_t k = 0; k < corners.size(); ++k) {
-      const bool unset = result[k] == eng::Vector3();
-      if (unset || std::abs(corners[k].x - origin.x) > std::abs(result[k].x - origin.x)) result[k].x = corners[k].x;
-      if (unset || std::abs(corners[k].y - origin.y) > std::abs(result[k].y - origin.y)) result[k].y = corners[k].y;
+      const bool first = !found[k];
+      if (first || std::abs(corners[k].x - origin.x) > std::abs(result[k].x - origin.x)) result[k].x = corners[k].x;
+      if (first || std::abs(corners[k].y - origin.y) > std::abs(result[k].y - origin.y)) result[k].y = corners[k].y;
       result[k].z = corners[k].z;
+      found[k] = true;
     }
   }
   return result;

@@ -44,6 +44,13 @@ bool Approximately(float a, float b) {
 
 eng::Vector3 Midpoint(const eng::Vector3& a, const eng::Vector3& b) { return (a + b) * 0.5f; }
 
+// A missing element is the caller's error, reported as the engine reports a null reference.
+template <class T>
+T* Require(T* object) {
+  if (!object) throw rt::NullReferenceException("Object reference not set to an instance of an object.");
+  return object;
+}
+
 }  // namespace extension_layout_detail
 
 eng::Vector2 GetAnchorValue(PivotPresets presets) {
@@ -56,8 +63,8 @@ void SetPivot(eng::LayoutRect* rect, PivotPresets preset) {
 }
 
 void SetAnchor(eng::LayoutRect* rect, AnchorPresets allign, float offsetX, float offsetY) {
-  if (!rect) throw rt::NullReferenceException("Object reference not set to an instance of an object.");
-  extension_layout_detail::ExtensionUI::SetAnchor(rect, static_cast<::UI::Runtime::Common::AnchorPresets>(allign), offsetX,
+  extension_layout_detail::ExtensionUI::SetAnchor(extension_layout_detail::Require(rect),
+                                                  static_cast<::UI::Runtime::Common::AnchorPresets>(allign), offsetX,
                                                   offsetY);
 }
 
@@ -94,7 +101,7 @@ eng::Vector3 GetRectTransformPos(const eng::LayoutRect* rect, AnchorPresets pres
 
 eng::Vector2 GetAnchoredPositionByLocalPosition(const eng::LayoutRect* root, PivotPresets presets,
                                                 eng::Vector2 localPosition) {
-  const eng::Rect r = root->GetRect();
+  const eng::Rect r = extension_layout_detail::Require(root)->GetRect();
   const eng::Vector2 a = GetAnchorValue(presets);
   return {localPosition.x - (r.x + a.x * r.width), localPosition.y - (r.y + a.y * r.height)};
 }
@@ -121,6 +128,8 @@ bool Overlaps(const eng::LayoutRect* a, const eng::LayoutRect* b, bool allowInve
 }
 
 eng::Rect SwitchRectTransform(const eng::Rect& localRect, const eng::LayoutRect* src, const eng::LayoutRect* dst) {
+  extension_layout_detail::Require(src);
+  extension_layout_detail::Require(dst);
   const eng::Vector3 p1 = dst->InverseTransformPoint(src->TransformPoint({localRect.x, localRect.y, 0}));
   const eng::Vector3 p2 =
       dst->InverseTransformPoint(src->TransformPoint({localRect.x + localRect.width, localRect.y + localRect.height, 0}));
@@ -142,12 +151,18 @@ ScrollMoveDirectionType GetScrollMoveDirection(bool vertical, eng::Vector2 from,
 }
 
 void SnapTo(eng::ScrollView* scrollView, eng::LayoutRect* child) {
+  extension_layout_detail::Require(scrollView);
+  extension_layout_detail::Require(child);
   eng::Canvas::ForceUpdateCanvases();
-  eng::LayoutRect* content = scrollView->Content();
+  eng::LayoutRect* content = extension_layout_detail::Require(scrollView->Content());
   const eng::Transform* view = scrollView->GetTransform();
   const eng::Vector3 c = view->InverseTransformPoint(content->Position());
   const eng::Vector3 d = view->InverseTransformPoint(child->Position());
-  content->SetAnchoredPosition({scrollView->Horizontal() ? c.x - d.x : c.x, scrollView->Vertical() ? c.y - d.y : c.y});
+  // An axis that does not scroll keeps the content's anchored position (the content's place
+  // in the view is not an anchored position unless it is anchored at the view's pivot).
+  const eng::Vector2 kept = content->AnchoredPosition();
+  content->SetAnchoredPosition(
+      {scrollView->Horizontal() ? c.x - d.x : kept.x, scrollView->Vertical() ? c.y - d.y : kept.y});
 }
 
 eng::Vector2 GetChildAnchoredPosition(eng::ScrollView* scrollView, const eng::LayoutRect* child, float topPadding,

@@ -71,6 +71,7 @@ Corners GetRectTransformSize(const eng::LayoutRect* rect);
 std::array<float, 4> GetDiffSize(const eng::LayoutRect* src, const eng::LayoutRect* dec);
 // A corner or edge midpoint of the rectangle, local or world; (0, 0, 0) for stretch presets.
 eng::Vector3 GetRectTransformPos(const eng::LayoutRect* rect, AnchorPresets presets, bool local);
+// A missing root is an error (rt::NullReferenceException).
 eng::Vector2 GetAnchoredPositionByLocalPosition(const eng::LayoutRect* root, PivotPresets presets,
                                                 eng::Vector2 localPosition);
 // (x, y, width, height) from the world corners; the zero rectangle for a missing element.
@@ -78,11 +79,15 @@ eng::Rect WorldRect(const eng::LayoutRect* rect);
 // Touching edges do not overlap.
 bool Overlaps(const eng::LayoutRect* a, const eng::LayoutRect* b);
 bool Overlaps(const eng::LayoutRect* a, const eng::LayoutRect* b, bool allowInverse);
+// A missing rectangle is an error (rt::NullReferenceException).
 eng::Rect SwitchRectTransform(const eng::Rect& localRect, const eng::LayoutRect* srcRectTransform,
                               const eng::LayoutRect* dstRectTransform);
 eng::Vector2 GetTouchedScreenPosRatio(eng::Vector2 screenPosition);
 ScrollMoveDirectionType GetScrollMoveDirection(bool vertical, eng::Vector2 from, eng::Vector2 to);
 
+// Moves the content so that the child's pivot comes to the content's own place, on the axes
+// that scroll; the other axis keeps its anchored position. A missing view, content or child
+// is an error (rt::NullReferenceException).
 void SnapTo(eng::ScrollView* scrollView, eng::LayoutRect* child);
 eng::Vector2 GetChildAnchoredPosition(eng::ScrollView* scrollView, const eng::LayoutRect* child, float topPadding,
                                       float bottomPadding);
