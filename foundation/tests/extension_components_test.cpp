@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/animator.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/layout_rect.h"
 #include "engine/ui/slider.h"
 #include "foundation/util/component_ports.h"
 #include "testing/frame_driver.h"
@@ -187,6 +189,157 @@ TEST_F(ExtensionComponentsTest, SliderValues) {
   EXPECT_FLOAT_EQ(Ext::SetValue(slider, 3.0f, 0.0f), 0.0f);
   Ext::SetValue(static_cast<eng::Slider*>(nullptr), 1, 2);  // missing: nothing
   EXPECT_THROW(Ext::SetValue(nullptr, 1.0f, 2.0f), rt::NullReferenceException);
+}
+
+TEST_F(ExtensionComponentsTest, SliderValueAtANodesPosition) {
+  // The fill's parent spans x −100..100 and y −10..10 around the origin.
+  eng::SceneObject* area = eng::SceneObject::Create("FillArea");
+  auto* areaRect = area->AddComponent<eng::LayoutRect>();
+  areaRect->SetSizeDelta(eng::Vector2(200, 20));
+  auto* fill = eng::SceneObject::Create("Fill", area)->AddComponent<eng::LayoutRect>();
+  auto* slider = eng::SceneObject::Create("Slider")->AddComponent<eng::Slider>();
+  slider->SetMinValue(10.0f);
+  slider->SetMaxValue(20.0f);
+  slider->SetFillRect(fill);
+  eng::Transform* node = eng::SceneObject::Create("Marker")->GetTransform();
+  struct Case {
+    eng::Slider::Direction direction;
+    eng::Vector3 at;
+    float value;
+  };
+  using D = eng::Slider::Direction;
+  const Case cases[] = {
+      {D::LeftToRight, {-50, 0, 0}, 12.5f}, {D::LeftToRight, {500, 0, 0}, 20.0f},
+      {D::LeftToRight, {-500, 0, 0}, 10.0f}, {D::RightToLeft, {500, 0, 0}, 10.0f},
+      {D::RightToLeft, {-50, 0, 0}, 17.5f},  {D::BottomToTop, {0, 5, 0}, 17.5f},
+      {D::TopToBottom, {0, 5, 0}, 12.5f},
+  };
+  for (const Case& c : cases) {
+    slider->SetDirection(c.direction);
+    node->SetPosition(c.at);
+    EXPECT_FLOAT_EQ(Ext::GetValue(slider, node), c.value) << static_cast<int>(c.direction) << " " << c.at.x;
+  }
+  node->SetPosition(eng::Vector3(0, 0, 0));
+  slider->SetDirection(D::LeftToRight);
+  Ext::SetValue(slider, node);
+  EXPECT_FLOAT_EQ(slider->Value(), 15.0f);
+
+  // Missing parts give 0.
+  EXPECT_EQ(Ext::GetValue(slider, nullptr), 0.0f);
+  EXPECT_EQ(Ext::GetValue(nullptr, node), 0.0f);
+  auto* bare = eng::SceneObject::Create("Bare")->AddComponent<eng::Slider>();
+  bare->SetMinValue(3.0f);
+  EXPECT_EQ(Ext::GetValue(bare, node), 0.0f);
+  auto* orphan = eng::SceneObject::Create("Orphan")->AddComponent<eng::LayoutRect>();
+  bare->SetFillRect(orphan);
+  EXPECT_EQ(Ext::GetValue(bare, node), 0.0f);
+}
+
+std::shared_ptr<eng::AnimationClip> ClipNamed(const std::string& name, float length) {
+  auto clip = std::make_shared<eng::AnimationClip>(name);
+  clip->SetCurve("", eng::AnimatedProperty::LocalPositionX, eng::AnimationCurve::Linear(0, 0, length, 1));
+  return clip;
+}
+
+TEST_F(ExtensionComponentsTest, AnimatorQueries) {
+  auto* animator = eng::SceneObject::Create("Animated")->AddComponent<eng::Animator>();
+  EXPECT_EQ(Ext::GetClipLength(animator, "Open"), 0.0f);  // no controller
+  EXPECT_EQ(Ext::GetCurrentClipName(animator), "");
+  EXPECT_FALSE(Ext::IsPlaying(animator, "Idle"));
+  auto controller = std::make_shared<eng::AnimatorController>();
+  controller->AddState("Idle", ClipNamed("IdleClip", 1.5f));
+  controller->AddState("Open", ClipNamed("OpenClip", 0.5f));
+  controller->AddState("Empty", nullptr);
+  animator->SetRuntimeAnimatorController(controller);
+  EXPECT_FLOAT_EQ(Ext::GetClipLength(animator, "OpenClip"), 0.5f);
+  EXPECT_EQ(Ext::GetClipLength(animator, "Open"), 0.0f);  // a state name, not a clip name
+  EXPECT_EQ(Ext::GetClipLength(animator, "openclip"), 0.0f);
+  EXPECT_EQ(Ext::GetCurrentClipName(animator), "IdleClip");
+  EXPECT_TRUE(Ext::IsPlaying(animator, "Idle"));
+  animator->Play("Empty");
+  EXPECT_EQ(Ext::GetCurrentClipName(animator), "");
+  EXPECT_FALSE(Ext::IsPlaying(animator, "Idle"));
+  EXPECT_EQ(Ext::GetClipLength(nullptr, "OpenClip"), 0.0f);
+  EXPECT_FALSE(Ext::IsPlaying(nullptr, "Idle"));
+
+  auto clip = ClipNamed("Shared", 1.0f);
+  EXPECT_FALSE(Ext::IsContainEvent(clip.get(), "AnimationStartHandler"));
+  clip->AddEvent({0.0f, "AnimationStartHandler", "Shared"});
+  EXPECT_TRUE(Ext::IsContainEvent(clip.get(), "AnimationStartHandler"));
+  EXPECT_FALSE(Ext::IsContainEvent(clip.get(), "Shared"));
+  EXPECT_FALSE(Ext::IsContainEvent(nullptr, "AnimationStartHandler"));
+}
+
+// Records which states were jumped to the end: a Play at normalised time 1 passes the end
+// event of its clip.
+struct EndRecorder : eng::Behaviour, eng::IAnimationEventReceiver {
+  std::vector<std::string> ends;
+  void OnAnimationEvent(const eng::AnimationEvent& event) override { ends.push_back(event.stringParameter); }
+};
+
+class ButtonEnableTest : public ExtensionComponentsTest {
+ protected:
+  void SetUp() override {
+    ExtensionComponentsTest::SetUp();
+    button_ = MakeButton(false, false);
+    animator_ = button_->GetSceneObject()->AddComponent<eng::Animator>();
+    recorder_ = button_->GetSceneObject()->AddComponent<EndRecorder>();
+    auto controller = std::make_shared<eng::AnimatorController>();
+    controller->AddState("Idle", ClipNamed("IdleClip", 1.0f));
+    for (const char* name : {"Normal", "Disabled"}) {
+      auto clip = ClipNamed(name, 1.0f);
+      clip->AddEvent({1.0f, "End", name});
+      controller->AddState(name, clip);
+    }
+    animator_->SetRuntimeAnimatorController(controller);
+  }
+  eng::Button* button_ = nullptr;
+  eng::Animator* animator_ = nullptr;
+  EndRecorder* recorder_ = nullptr;
+};
+
+TEST_F(ButtonEnableTest, TheLatestCallJumpsToItsStateOnceTheTransitionEnds) {
+  animator_->CrossFade("Normal", 0.1f);  // the look's transition in progress
+  Ext::SetButtonEnable(button_, true, true);
+  Ext::SetButtonEnable(button_, false, true);
+  EXPECT_FALSE(button_->IsInteractable());
+  driver_.Tick(30);
+  EXPECT_TRUE(Ext::IsPlaying(animator_, "Disabled"));
+  EXPECT_GE(animator_->GetCurrentAnimatorStateInfo(0).normalizedTime, 1.0f);
+  EXPECT_EQ(recorder_->ends, (std::vector<std::string>{"Disabled"})) << "Normal is never jumped to";
+}
+
+TEST_F(ButtonEnableTest, WithoutSkipOrAnimatorOnlyTheFlagChanges) {
+  Ext::SetButtonEnable(button_, false, false);
+  driver_.Tick(5);
+  EXPECT_FALSE(button_->IsInteractable());
+  EXPECT_TRUE(Ext::IsPlaying(animator_, "Idle"));
+  EXPECT_TRUE(recorder_->ends.empty());
+
+  eng::Button* plain = MakeButton(false, false);
+  Ext::SetButtonEnable(plain, false, true);
+  EXPECT_FALSE(plain->IsInteractable());
+  Ext::SetButtonEnable(nullptr, true, true);  // missing: nothing
+}
+
+TEST_F(ButtonEnableTest, AButtonOrAnimatorGoneWhileWaitingEndsTheWaitQuietly) {
+  for (bool destroyButton : {true, false}) {
+    SetUp();
+    animator_->CrossFade("Normal", 1.0f);
+    Ext::SetButtonEnable(button_, true, true);
+    driver_.Tick();
+    if (destroyButton) {
+      eng::DestroyImmediate(button_->GetSceneObject());
+    } else {
+      eng::DestroyImmediate(animator_);
+    }
+    eng::LogCapture log;
+    driver_.Tick(80);
+    EXPECT_EQ(log.Count(eng::LogLevel::Exception), 0u);
+    if (!destroyButton) {
+      EXPECT_TRUE(recorder_->ends.empty());
+    }
+  }
 }
 
 }  // namespace

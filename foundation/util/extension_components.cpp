@@ -3,12 +3,19 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/anim/animator.h"
+#include "engine/core/engine.h"
 #include "engine/core/transform.h"
+#include "engine/tasks/forget.h"
+#include "engine/tasks/frame_waits.h"
+#include "engine/ui/layout_rebuilder.h"
+#include "engine/ui/layout_rect.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/runtime/exception.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/slider.h"
 #include "foundation/util/component_ports.h"
+#include "foundation/util/queue_acting.h"
 
 namespace Corvel::Util::Extension {
 
@@ -48,9 +55,106 @@ void SetInteractableClicked(eng::Button* button, std::function<void(std::functio
   }));
 }
 
-void SetButtonEnable(eng::Button* button, bool enable, bool /*skipAnim*/) {
+namespace {
+
+// Runs then once wait has ended, unless it was canceled. The lambdas are made by the caller,
+// outside the coroutine, so they hold handles of their own.
+eng::task::Task<void> ThenUnlessCanceled(eng::task::Task<void> wait, std::function<void()> then) {
+  const bool canceled = co_await eng::task::SuppressCancellationThrow(std::move(wait));
+  if (!canceled) then();
+}
+
+}  // namespace
+
+void SetButtonEnable(eng::Button* button, bool enable, bool skipAnim) {
   if (IsMissing(button)) return;
   button->SetInteractable(enable);
+  if (!skipAnim) return;
+  eng::Animator* animator = button->GetSceneObject()->GetComponent<eng::Animator>();
+  if (animator == nullptr || !animator->RuntimeAnimatorController()) return;
+  eng::task::CancellationToken token = SetInteractableTokenProvider::GetCancellationToken(button);
+  // Handles only: the button, its animator or both may go while the wait is pending.
+  const eng::ObjPtr<eng::Button> target(button);
+  const eng::ObjPtr<eng::Animator> controller(animator);
+  eng::task::Task<void> wait = eng::task::WaitUntil(
+      [target, controller] { return !target || !controller || !controller->IsInTransition(0); }, token,
+      eng::FramePhase::Update);
+  eng::task::Forget(ThenUnlessCanceled(std::move(wait), [target, controller, state = std::string(enable ? "Normal" : "Disabled")] {
+    if (target && controller) controller->Play(state, -1, 1.0f);
+  }));
+}
+
+float GetValue(eng::Slider* slider, eng::Transform* node) {
+  if (IsMissing(node) || IsMissing(slider) || IsMissing(slider->FillRect())) return 0.0f;
+  eng::LayoutRect* parent = slider->FillRect()->ParentRect();
+  if (IsMissing(parent)) return 0.0f;
+  const eng::Vector3 p = parent->InverseTransformPoint(node->Position());
+  const eng::Rect r = parent->GetRect();
+  float a = 0.0f;
+  float size = 0.0f;
+  switch (slider->GetDirection()) {
+    case eng::Slider::Direction::LeftToRight:
+      a = p.x - r.x;
+      size = r.width;
+      break;
+    case eng::Slider::Direction::RightToLeft:
+      a = r.x + r.width - p.x;
+      size = r.width;
+      break;
+    case eng::Slider::Direction::BottomToTop:
+      a = p.y - r.y;
+      size = r.height;
+      break;
+    case eng::Slider::Direction::TopToBottom:
+      a = r.y + r.height - p.y;
+      size = r.height;
+      break;
+  }
+  const float t = size == 0.0f ? 0.0f : std::clamp(std::clamp(a, 0.0f, size) / size, 0.0f, 1.0f);
+  return slider->MinValue() + t * (slider->MaxValue() - slider->MinValue());
+}
+
+void SetValue(eng::Slider* slider, eng::Transform* node) {
+  const float value = GetValue(slider, node);
+  if (IsMissing(slider)) extension_components_detail::ThrowNull();
+  slider->SetValue(value);
+}
+
+void ForceRebuildLayoutImmediate(eng::Component* component) {
+  if (IsMissing(component)) return;
+  auto* rect = dynamic_cast<eng::LayoutRect*>(component);
+  if (rect == nullptr) rect = component->GetSceneObject()->GetComponent<eng::LayoutRect>();
+  if (rect != nullptr) eng::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
+}
+
+void ForceRebuildLayoutImmediate(eng::SceneObject* object) {
+  if (IsMissing(object)) return;
+  if (auto* rect = object->GetComponent<eng::LayoutRect>()) eng::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
+}
+
+float GetClipLength(eng::Animator* animator, std::string_view clipName) {
+  if (IsMissing(animator) || !animator->RuntimeAnimatorController()) return 0.0f;
+  for (const auto& clip : animator->RuntimeAnimatorController()->AnimationClips()) {
+    if (clip->Name() == clipName) return clip->Length();
+  }
+  return 0.0f;
+}
+
+std::string GetCurrentClipName(eng::Animator* animator) {
+  if (IsMissing(animator)) return {};
+  const std::vector<eng::AnimatorClipInfo> clips = animator->GetCurrentAnimatorClipInfo(0);
+  if (clips.empty() || !clips.front().clip) return {};
+  return clips.front().clip->Name();
+}
+
+bool IsPlaying(eng::Animator* animator, std::string_view stateName) {
+  return !IsMissing(animator) && animator->GetCurrentAnimatorStateInfo(0).IsName(stateName);
+}
+
+bool IsContainEvent(const eng::AnimationClip* clip, std::string_view name) {
+  if (clip == nullptr) return false;
+  return std::any_of(clip->Events().begin(), clip->Events().end(),
+                     [name](const eng::AnimationEvent& e) { return e.functionName == name; });
 }
 
 void SetActive(std::span<eng::SceneObject* const> objects, bool active) {

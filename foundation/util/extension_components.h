@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <type_traits>
 
@@ -17,6 +18,8 @@
 #include "engine/math/vector3.h"
 
 namespace eng {
+class AnimationClip;
+class Animator;
 class Button;
 class Slider;
 class Transform;
@@ -35,7 +38,11 @@ void SetOnClickListener(eng::Button* button, std::function<void()> action);
 // runs action with a callback that makes it interactable again. A null button throws
 // rt::NullReferenceException.
 void SetInteractableClicked(eng::Button* button, std::function<void(std::function<void()>)> action);
-// Sets the button's interactable flag.
+// Sets the button's interactable flag. With skipAnim and an animator with a controller on the
+// button, waits (once per Update phase) until the animator's layer 0 is out of its
+// transition and then jumps to the end of "Normal" (enable) or "Disabled" on all layers.
+// Only the latest call's wait per button survives; a button or animator gone meanwhile
+// ends the wait quietly.
 void SetButtonEnable(eng::Button* button, bool enable, bool skipAnim);
 
 // A handle reads as missing once its component is destroyed; a raw pointer must be alive or
@@ -79,6 +86,29 @@ inline eng::Vector2 ToVec2(const eng::Vector3& v) { return eng::Vector2(v.x, v.y
 inline eng::Vector3 ToVec3(const eng::Vector2& v, float z) { return eng::Vector3(v.x, v.y, z); }
 // Every mesh renderer of the object and its active descendants.
 void SetSortingOrder(eng::SceneObject* object, std::string_view sortingLayerName, int sortingOrder);
+
+// The slider value at the node's position along the slider's direction within the fill
+// rectangle's parent: the slider minimum at the start edge, the maximum at the far edge
+// (clamped). 0 when the node, the slider, its fill rectangle or that rectangle's parent
+// rectangle is missing.
+float GetValue(eng::Slider* slider, eng::Transform* node);
+void SetValue(eng::Slider* slider, eng::Transform* node);
+
+// Layout rebuilt at once for the component's (or object's) layout rectangle; missing: nothing.
+void ForceRebuildLayoutImmediate(eng::Component* component);
+void ForceRebuildLayoutImmediate(eng::SceneObject* object);
+// Always empty.
+inline std::string GetHierarchy(eng::Transform* /*node*/) { return {}; }
+
+// Animator queries on layer 0. A missing animator or controller gives 0 / "" / false.
+// The length of the first clip of the controller named exactly clipName, else 0.
+float GetClipLength(eng::Animator* animator, std::string_view clipName);
+// The name of the first clip playing on layer 0 ("" when that entry has no clip).
+std::string GetCurrentClipName(eng::Animator* animator);
+// Whether layer 0's current state is named stateName.
+bool IsPlaying(eng::Animator* animator, std::string_view stateName);
+// Whether one of the clip's events calls the function named name; false for no clip.
+bool IsContainEvent(const eng::AnimationClip* clip, std::string_view name);
 
 // curr / total (0 when total is 0); a missing slider: nothing.
 void SetValue(eng::Slider* slider, int curr, int total);
