@@ -1,5 +1,6 @@
 #include "foundation/core/expansion.h"
 
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -66,5 +67,19 @@ std::string Expansion::FormatDividedValue(int value, std::string_view /*formatSt
 }
 
 std::string Expansion::FormatDollarInExchange(int value) { return FormatDividedValue(value, {}); }
+
+bool Expansion::IsStartWith(std::string_view thisStr, std::string_view targetStr) {
+  if (thisStr == targetStr) return true;
+  std::regex target;
+  try {
+    target = std::regex(targetStr.begin(), targetStr.end());
+  } catch (const std::regex_error& failure) {
+    throw rt::ArgumentException(std::string("Invalid pattern '") + std::string(targetStr) + "': " + failure.what());
+  }
+  const std::string text(thisStr);
+  if (!std::regex_search(text, target)) return false;
+  static const std::regex kRest("^_?[0-9]+$");
+  return std::regex_search(std::regex_replace(text, target, ""), kRest);
+}
 
 }  // namespace DX
