@@ -1,6 +1,7 @@
 #include "app/services/manager_localize.h"
 
 #include "app/services/manager_time.h"
+#include "app/settings/sprite_settings.h"
 
 namespace Corvel::App {
 
@@ -28,6 +29,7 @@ std::string Manager_Localize::GetString(std::string_view key, std::span<const rt
 void RegisterFoundationPorts() {
   Corvel::Util::FoundationPorts::SetLocalizedStrings(std::make_shared<LocalizedStringsPort>());
   Corvel::Util::FoundationPorts::SetServerClock(std::make_shared<ServerClockPort>());
+  Corvel::Util::FoundationPorts::SetSpriteTables(std::make_shared<SpriteTablesPort>());
 }
 
 }  // namespace Corvel::App

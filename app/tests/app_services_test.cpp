@@ -2,6 +2,14 @@
 
 #include "app/services/manager_localize.h"
 #include "app/services/manager_time.h"
+#include "app/settings/sprite_settings.h"
+#include "engine/assets/asset_registry.h"
+#include "engine/platform/application.h"
+#include "engine/platform/run_config.h"
+#include "testing/temp_data_folder.h"
+
+#include <filesystem>
+#include <fstream>
 #include "foundation/core/expansion.h"
 #include "foundation/util/extension_format.h"
 #include "testing/frame_driver.h"
@@ -38,6 +46,41 @@ TEST(AppServicesTest, TheServerClockMovesWithRealTimeAndItsOffset) {
   rt::DateTime parsed;
   EXPECT_FALSE(DX::Expansion::TryParseUtcTime("??", parsed));
   EXPECT_EQ(parsed, stamp.AddSeconds(90).AddMinutes(10));
+}
+
+TEST(AppServicesTest, SpriteTablesFindTheGUIDAtTheNamesPosition) {
+  Corvel::App::Object_Sprite_Path_Scriptable table;
+  table.GUIDKeys = {"Common_Icon_Gem", "Common_Icon_Cash", "Common_Icon_Gem", "Common_Icon_Level"};
+  table.Sprites = {"g-gem", "g-cash", "g-second-gem"};
+  struct Case {
+    const char* name;
+    const char* guid;
+  };
+  const Case cases[] = {{"Common_Icon_Gem", "g-gem"},  // the first position
+                        {"Common_Icon_Cash", "g-cash"},
+                        {"Common_Icon_Level", ""},  // Sprites is shorter
+                        {"common_icon_gem", ""},
+                        {"", ""}};
+  for (const Case& c : cases) EXPECT_EQ(table.GetGUID(c.name), c.guid) << c.name;
+}
+
+TEST(AppServicesTest, TheOutgamePathsComeFromTheirSettingsFile) {
+  testing_support::TempDataFolder folder;
+  eng::RunConfig config;
+  config.data_folder = (folder.Path() / "data").string();
+  config.content_folder = (folder.Path() / "content").string();
+  std::filesystem::create_directories(config.content_folder + "/Settings");
+  eng::Application::Configure(config);
+  Corvel::App::RegisterSpriteSettings();
+  Corvel::App::RegisterFoundationPorts();
+  // No table named: the foundation gets none, and an image without one keeps none.
+  EXPECT_EQ(Corvel::App::Path_Outgame_Prefab::Instance()->CommonIconSpriteScriptableObject, "");
+  EXPECT_EQ(Corvel::Util::FoundationPorts::LoadCommonIconTable(), nullptr);
+
+  std::ofstream(folder.Path() / "content/Settings/Path_Outgame_Prefab.json")
+      << R"({"CommonIconSpriteScriptableObject": "g-icons"})";
+  eng::AssetRegistry::UnloadUnusedAssets();
+  EXPECT_EQ(Corvel::App::Path_Outgame_Prefab::Instance()->CommonIconSpriteScriptableObject, "g-icons");
 }
 
 }  // namespace

@@ -7,7 +7,11 @@
 #include "engine/graphics/texture2d.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/tasks/forget.h"
+#include "engine/graphics/sprite.h"
+#include "engine/ui/image.h"
 #include "foundation/core/manager_game_object_pool.h"
+#include "foundation/util/component_ports.h"
+#include "foundation/util/extension_image.h"
 
 namespace {
 
@@ -365,6 +369,138 @@ TEST_F(ResourcesLoaderTest, ThePoolManagerKeepsOnePoolPerTemplate) {
   Bubble* again = pools->Get<Bubble>("g-bubble");  // a new pool, the template loaded again
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(pools->GetPool<Bubble>("g-bubble")->Pool().CountInactive(), 0);
+}
+
+// A sprite table of names and GUIDs, and a port handing out the shared icon table.
+class NamedSprites : public Corvel::Util::ISpritePathTable {
+ public:
+  explicit NamedSprites(std::map<std::string, std::string> guids) : guids_(std::move(guids)) {}
+  std::string GetGUID(std::string_view name) const override {
+    const auto found = guids_.find(std::string(name));
+    return found == guids_.end() ? "" : found->second;
+  }
+
+ private:
+  std::map<std::string, std::string> guids_;
+};
+class IconTables : public Corvel::Util::ISpriteTables {
+ public:
+  std::shared_ptr<Corvel::Util::ISpritePathTable> LoadCommonIconTable() override {
+    ++loads;
+    return table;
+  }
+  std::shared_ptr<Corvel::Util::ISpritePathTable> table;
+  int loads = 0;
+};
+class ImageTable : public Corvel::Util::IMeta_Corvel_Image {};
+
+class SpriteByNameTest : public ResourcesLoaderTest {
+ protected:
+  void SetUp() override {
+    ResourcesLoaderTest::SetUp();
+    AssetGUIDToPathMP map;
+    for (const char* guid : {"g-gem", "g-cash", "g-level", "g-shop-cash", "g-broken"}) {
+      map.AddModify(guid, AssetDataMP{std::string("Assets/Icons_Bundle/") + guid, "", "icons.bundle", false});
+    }
+    eng::Texture2D picture(4, 2);
+    const Bytes png = picture.EncodeToPNG();
+    std::vector<eng::BundleSource> entries;
+    for (const char* guid : {"g-gem", "g-cash", "g-level", "g-shop-cash"}) entries.push_back({guid, "Texture", png});
+    entries.push_back({"g-broken", "Binary", BytesOf("not a texture")});
+    Install({{"icons.bundle", {}, entries}}, map);
+    icons_ = std::make_shared<NamedSprites>(std::map<std::string, std::string>{{"Common_Icon_Gem", "g-gem"},
+                                                                             {"Common_Icon_Cash", "g-cash"},
+                                                                             {"Common_Icon_Level", "g-level"},
+                                                                             {"Shop_Icon_Cash", "g-shop-cash"},
+                                                                             {"Broken", "g-broken"},
+                                                                             {"Unlisted", "g-unknown"}});
+    tables_ = std::make_shared<IconTables>();
+    tables_->table = icons_;
+    Corvel::Util::FoundationPorts::SetSpriteTables(tables_);
+  }
+  eng::Image* MakeImage(bool withTable, bool withMeta = true) {
+    eng::SceneObject* object = eng::SceneObject::Create("Icon");
+    auto* image = object->AddComponent<eng::Image>();
+    if (withMeta) object->AddComponent<ImageTable>()->scriptableObject = withTable ? icons_ : nullptr;
+    return image;
+  }
+  static std::string SpriteName(const eng::Image* image) {
+    return image->GetSprite() ? image->GetSprite()->Name() : "none";
+  }
+
+  std::shared_ptr<NamedSprites> icons_;
+  std::shared_ptr<IconTables> tables_;
+};
+
+TEST_F(SpriteByNameTest, NamesLoadTheirSpritesThroughTheLoader) {
+  namespace Ext = Corvel::Util::Extension;
+  eng::Image* image = MakeImage(true);
+  Ext::SetSprite(image, "Common_Icon_Gem");
+  ASSERT_NE(image->GetSprite(), nullptr);
+  EXPECT_EQ(image->GetSprite()->Texture()->Width(), 4);
+  const eng::SpritePtr gem = image->GetSprite();
+
+  Ext::SetSprite(image, "");          // empty name: nothing
+  Ext::SetSprite(image, "Nameless");  // no GUID: unchanged
+  EXPECT_EQ(image->GetSprite(), gem);
+  Ext::SetSprite(image, "Unlisted");  // a GUID that does not load clears the sprite
+  EXPECT_EQ(image->GetSprite(), nullptr);
+  image->SetSprite(gem);
+  Ext::SetSprite(image, "Broken");  // nor does one of another kind
+  EXPECT_EQ(image->GetSprite(), nullptr);
+
+  eng::Image* bare = MakeImage(false, false);
+  Ext::SetSprite(bare, "Common_Icon_Gem");  // no Meta_Corvel_Image: nothing
+  EXPECT_EQ(bare->GetSprite(), nullptr);
+  Ext::SetSprite(static_cast<eng::Image*>(nullptr), "Common_Icon_Gem");
+  eng::Image* untabled = MakeImage(false);
+  EXPECT_THROW(Ext::SetSprite(untabled, "Common_Icon_Gem"), rt::NullReferenceException);
+
+  eng::Image* other = MakeImage(true);
+  eng::Image* const both[] = {image, other};
+  Ext::SetSprite(std::span<eng::Image* const>(both), "Common_Icon_Cash");
+  EXPECT_NE(image->GetSprite(), nullptr);
+  EXPECT_NE(other->GetSprite(), nullptr);
+  EXPECT_NE(image->GetSprite(), gem);
+}
+
+TEST_F(SpriteByNameTest, CurrencyIconsByTypeAndPrefix) {
+  namespace Ext = Corvel::Util::Extension;
+  using Corvel::Shared::REWARD_TYPE;
+  struct Case {
+    REWARD_TYPE type;
+    const char* prefix;
+    const char* guid;  // of the expected sprite; "" for unchanged
+  };
+  const Case cases[] = {
+      {REWARD_TYPE::GEM, "", "g-gem"},         {REWARD_TYPE::CASH, "", "g-cash"},
+      {REWARD_TYPE::REAL_CASH, "", "g-cash"},  {REWARD_TYPE::EXP, "", "g-level"},
+      {REWARD_TYPE::EXP_PER, "", "g-level"},   {REWARD_TYPE::REAL_CASH, "Shop_Icon", "g-shop-cash"},
+      {REWARD_TYPE::ITEM, "", ""},             {REWARD_TYPE::TICKET, "", ""},
+  };
+  for (const Case& c : cases) {
+    // An image without a table gets the shared one, whatever the type.
+    eng::Image* image = MakeImage(false);
+    const int loadsBefore = tables_->loads;
+    Ext::SetSprite(image, c.type, c.prefix);
+    EXPECT_EQ(tables_->loads, loadsBefore + 1);
+    EXPECT_EQ(image->GetSceneObject()->GetComponent<ImageTable>()->scriptableObject, icons_);
+    if (*c.guid == '\0') {
+      EXPECT_EQ(image->GetSprite(), nullptr) << rt::ToString(c.type);
+    } else {
+      ASSERT_NE(image->GetSprite(), nullptr) << rt::ToString(c.type);
+      EXPECT_EQ(image->GetSprite(), Loader().Load<eng::Sprite>(c.guid)) << rt::ToString(c.type);
+    }
+  }
+  // A table already set is kept; no port and no table: the name lookup reports the missing table.
+  eng::Image* tabled = MakeImage(true);
+  const int loadsBefore = tables_->loads;
+  Ext::SetSprite(tabled, REWARD_TYPE::GEM, "");
+  EXPECT_EQ(tables_->loads, loadsBefore);
+  Corvel::Util::FoundationPorts::SetSpriteTables(nullptr);
+  EXPECT_THROW(Ext::SetSprite(MakeImage(false), REWARD_TYPE::GEM, ""), rt::NullReferenceException);
+  Ext::SetSprite(MakeImage(false), REWARD_TYPE::ITEM, "");
+  Ext::SetSprite(nullptr, REWARD_TYPE::GEM, "");
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 // the click sound and the haptic pattern of a button, and the sprite table of an image.
 #pragma once
 
+#include <memory>
+
 #include "engine/core/component.h"
+#include "foundation/util/foundation_ports.h"
 
 namespace Corvel::Util {
 
@@ -16,6 +19,13 @@ class IPlayer_UI_Sound : public eng::Behaviour {
 class IComponent_UI_Haptic : public eng::Behaviour {
  public:
   virtual void PlayHaptic() = 0;
+};
+
+// The sprite table of an image (the UI kit's Meta_Corvel_Image), next to the image.
+class IMeta_Corvel_Image : public eng::Behaviour {
+ public:
+  // May be unset.
+  std::shared_ptr<ISpritePathTable> scriptableObject;
 };
 
 }  // namespace Corvel::Util

@@ -2,11 +2,17 @@
 
 #include <utility>
 
+#include "engine/core/scene_object.h"
+#include "engine/graphics/sprite.h"
 #include "engine/graphics/texture2d.h"
 #include "engine/net/http_client.h"
 #include "engine/net/http_task.h"
 #include "engine/runtime/exception.h"
+#include "engine/runtime/format.h"
 #include "engine/runtime/static_reset.h"
+#include "engine/ui/image.h"
+#include "foundation/resources/resources_loader.h"
+#include "foundation/util/component_ports.h"
 
 namespace Corvel::Util::Extension {
 
@@ -15,6 +21,53 @@ ImageDownloadSettings& ImageDownloadSettings::Current() {
   static const bool registered = rt::StaticReset::Register([] { settings = ImageDownloadSettings{}; });
   (void)registered;
   return settings;
+}
+
+namespace {
+
+bool Missing(const eng::Object* object) { return object == nullptr || !object->IsAlive(); }
+
+}  // namespace
+
+void SetSprite(eng::Image* image, std::string_view name) {
+  if (name.empty() || Missing(image)) return;
+  auto* meta = image->GetSceneObject()->GetComponent<IMeta_Corvel_Image>();
+  if (meta == nullptr) return;
+  if (!meta->scriptableObject) {
+    throw rt::NullReferenceException("Object reference not set to an instance of an object.");
+  }
+  const std::string guid = meta->scriptableObject->GetGUID(name);
+  if (guid.empty()) return;
+  image->SetSprite(::ResourcesLoader::Instance()->Load<eng::Sprite>(guid));
+}
+
+void SetSprite(std::span<eng::Image* const> images, std::string_view name) {
+  for (eng::Image* image : images) SetSprite(image, name);
+}
+
+void SetSprite(eng::Image* image, Corvel::Shared::REWARD_TYPE itemType, std::string_view imagePrefix) {
+  using Corvel::Shared::REWARD_TYPE;
+  if (Missing(image)) return;
+  const std::string prefix = imagePrefix.empty() ? std::string("Common_Icon") : std::string(imagePrefix);
+  auto* meta = image->GetSceneObject()->GetComponent<IMeta_Corvel_Image>();
+  if (meta != nullptr && !meta->scriptableObject) meta->scriptableObject = FoundationPorts::LoadCommonIconTable();
+  const char* suffix = nullptr;
+  switch (itemType) {
+    case REWARD_TYPE::CASH:
+    case REWARD_TYPE::REAL_CASH:
+      suffix = "Cash";
+      break;
+    case REWARD_TYPE::EXP:
+    case REWARD_TYPE::EXP_PER:
+      suffix = "Level";
+      break;
+    case REWARD_TYPE::GEM:
+      suffix = "Gem";
+      break;
+    default:
+      return;
+  }
+  SetSprite(image, rt::Format("{0}_{1}", prefix, std::string(suffix)));
 }
 
 eng::task::Task<std::optional<std::vector<uint8_t>>> DownloadImageData(std::string imgUrl) {

@@ -13,6 +13,8 @@ struct Slots {
   std::shared_ptr<IEmailValidation> email;
   std::shared_ptr<IServerClock> clock;
   std::shared_ptr<ICurrencyExchange> currency;
+  std::shared_ptr<ISoundRequests> sounds;
+  std::shared_ptr<ISpriteTables> sprites;
 };
 
 Slots& Get() {
@@ -55,6 +57,20 @@ void FoundationPorts::SetEmailValidation(std::shared_ptr<IEmailValidation> port)
 }
 void FoundationPorts::SetServerClock(std::shared_ptr<IServerClock> port) {
   foundation_ports_detail::Get().clock = std::move(port);
+}
+void FoundationPorts::SetSoundRequests(std::shared_ptr<ISoundRequests> port) {
+  foundation_ports_detail::Get().sounds = std::move(port);
+}
+void FoundationPorts::SetSpriteTables(std::shared_ptr<ISpriteTables> port) {
+  foundation_ports_detail::Get().sprites = std::move(port);
+}
+std::shared_ptr<IPlayingSound> FoundationPorts::PlaySound(std::string_view code, float delayScale) {
+  const std::shared_ptr<ISoundRequests> port = foundation_ports_detail::Get().sounds;
+  return port ? port->PlaySound(code, delayScale) : nullptr;
+}
+std::shared_ptr<ISpritePathTable> FoundationPorts::LoadCommonIconTable() {
+  const std::shared_ptr<ISpriteTables> port = foundation_ports_detail::Get().sprites;
+  return port ? port->LoadCommonIconTable() : nullptr;
 }
 void FoundationPorts::SetCurrencyExchange(std::shared_ptr<ICurrencyExchange> port) {
   foundation_ports_detail::Get().currency = std::move(port);

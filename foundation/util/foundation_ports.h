@@ -4,7 +4,8 @@
 //   - the signed-in account of the client data model's client information;
 //   - the localisation service, the server clock and the game settings of the application
 //     start-up;
-//   - the currency region and exchange of the UI kit;
+//   - the currency region and exchange, and the sound requests, of the UI kit;
+//   - the shared currency-icon sprite table of the application's settings;
 //   - the e-mail check of account and sign-in.
 #pragma once
 
@@ -61,6 +62,36 @@ class ICurrencyExchange {
   virtual rt::Decimal ExchangeRateConversion(const rt::Decimal& value) = 0;
 };
 
+// A started sound.
+class IPlayingSound {
+ public:
+  virtual ~IPlayingSound() = default;
+  // Stops its audio; a second stop does nothing.
+  virtual void Stop() = 0;
+};
+
+class ISoundRequests {
+ public:
+  virtual ~ISoundRequests() = default;
+  // Starts the sound of the table code; null when the code is unknown or it cannot play.
+  virtual std::shared_ptr<IPlayingSound> PlaySound(std::string_view code, float delayScale) = 0;
+};
+
+// A sprite table: sprite names to the asset GUIDs the resources loader loads.
+class ISpritePathTable {
+ public:
+  virtual ~ISpritePathTable() = default;
+  // The GUID listed for name; "" when the name is not listed.
+  virtual std::string GetGUID(std::string_view name) const = 0;
+};
+
+class ISpriteTables {
+ public:
+  virtual ~ISpriteTables() = default;
+  // The shared currency-icon table, loaded now; null when it cannot be loaded.
+  virtual std::shared_ptr<ISpritePathTable> LoadCommonIconTable() = 0;
+};
+
 class IGameSettings {
  public:
   virtual ~IGameSettings() = default;
@@ -86,6 +117,8 @@ class FoundationPorts {
   static void SetEmailValidation(std::shared_ptr<IEmailValidation> port);
   static void SetServerClock(std::shared_ptr<IServerClock> port);
   static void SetCurrencyExchange(std::shared_ptr<ICurrencyExchange> port);
+  static void SetSoundRequests(std::shared_ptr<ISoundRequests> port);
+  static void SetSpriteTables(std::shared_ptr<ISpriteTables> port);
 
   // "" without a port: no account is signed in.
   static std::string AccountUlid();
@@ -107,6 +140,10 @@ class FoundationPorts {
   // currency nobody chose.
   static std::string MonetarySymbol();
   static rt::Decimal ExchangeRateConversion(const rt::Decimal& value);
+  // Null without a port: no sound can play.
+  static std::shared_ptr<IPlayingSound> PlaySound(std::string_view code, float delayScale);
+  // Null without a port: no table is loaded.
+  static std::shared_ptr<ISpritePathTable> LoadCommonIconTable();
   // "" without a port, as the empty settings asset gives.
   static std::string GameCode();
   // Throws rt::InvalidOperationException without a port: an unchecked address must not

@@ -8,18 +8,19 @@
 #include <vector>
 
 #include "foundation/core/singleton.h"
+#include "foundation/util/foundation_ports.h"
 
 namespace Corvel::UIKit {
 
 class Manager_Sound;
 
 // One started sound.
-class Player_Sound {
+class Player_Sound : public Corvel::Util::IPlayingSound {
  public:
   explicit Player_Sound(std::string code) : code_(std::move(code)) {}
   const std::string& Code() const { return code_; }
   // Stops the sound (recorded by the manager); a second stop does nothing.
-  void Stop();
+  void Stop() override;
   bool IsPlaying() const { return playing_; }
 
  private:
@@ -43,6 +44,14 @@ class Manager_Sound : public ::Util::Runtime::Singleton<Manager_Sound> {
 
   std::vector<std::string> codes_;
   std::vector<std::string> requests_;
+};
+
+// The foundation's sound requests, answered by the manager.
+class SoundRequestsPort final : public Corvel::Util::ISoundRequests {
+ public:
+  std::shared_ptr<Corvel::Util::IPlayingSound> PlaySound(std::string_view code, float delayScale) override {
+    return Manager_Sound::Instance().PlaySound(code, delayScale);
+  }
 };
 
 }  // namespace Corvel::UIKit

@@ -22,6 +22,7 @@ void Player_UI_Sound::Start() {
 
 void RegisterFoundationPorts() {
   Corvel::Util::FoundationPorts::SetCurrencyExchange(std::make_shared<CurrencyExchangePort>());
+  Corvel::Util::FoundationPorts::SetSoundRequests(std::make_shared<SoundRequestsPort>());
 }
 
 }  // namespace Corvel::UIKit
