@@ -265,4 +265,82 @@ TEST_F(ExtensionFormatTest, NullLabelsAreErrors) {
   EXPECT_THROW(Ext::SetText(none, 1), rt::NullReferenceException);
 }
 
+// Sound requests recorded in order; "COUNT" is the only known code.
+class Sounds : public Corvel::Util::ISoundRequests {
+ public:
+  struct Playing : Corvel::Util::IPlayingSound {
+    explicit Playing(std::vector<std::string>* log) : log_(log) {}
+    void Stop() override { log_->push_back("stop"); }
+    std::vector<std::string>* log_;
+  };
+  std::shared_ptr<Corvel::Util::IPlayingSound> PlaySound(std::string_view code, float delayScale) override {
+    requests.push_back("play " + std::string(code) + " " + std::to_string(static_cast<int>(delayScale)));
+    return code == "COUNT" ? std::make_shared<Playing>(&requests) : nullptr;
+  }
+  std::vector<std::string> requests;
+};
+
+class CountUpTest : public ExtensionFormatTest {
+ protected:
+  void SetUp() override {
+    ExtensionFormatTest::SetUp();
+    FoundationPorts::SetSoundRequests(sounds_);
+    rt::Culture::SetCurrent(rt::Culture::Get("de-DE"));  // counts use invariant digits
+    label_ = eng::SceneObject::Create("Score")->AddComponent<eng::Label>();
+  }
+  testing_support::FrameDriver driver_{0.1};
+  std::shared_ptr<Sounds> sounds_ = std::make_shared<Sounds>();
+  eng::Label* label_ = nullptr;
+};
+
+TEST_F(CountUpTest, CountsToTheEndWithTheSoundPlayingMeanwhile) {
+  Ext::CountUp(label_, 0, 12000, 1.0f, "COUNT");
+  driver_.Tick(3);
+  EXPECT_EQ(sounds_->requests, (std::vector<std::string>{"play COUNT 1"}));
+  const int midway = std::stoi(label_->Text());
+  EXPECT_GT(midway, 0);
+  EXPECT_LT(midway, 12000);
+  EXPECT_EQ(label_->Text().find_first_of(".,"), std::string::npos) << label_->Text();
+  driver_.Tick(12);
+  EXPECT_EQ(label_->Text(), "12000");
+  EXPECT_EQ(sounds_->requests, (std::vector<std::string>{"play COUNT 1", "stop"}));
+}
+
+TEST_F(CountUpTest, EqualEndsUnknownAndEmptySoundCodes) {
+  Ext::CountUp(label_, 7, 7, 1.0f, "COUNT");
+  EXPECT_EQ(label_->Text(), "7");
+  Ext::CountUp(label_, 10, 0, 0.5f, "");
+  driver_.Tick(10);
+  EXPECT_EQ(label_->Text(), "0");
+  Ext::CountUp(label_, 0, 3, 0.5f, "NOPE");  // nothing to stop
+  driver_.Tick(10);
+  EXPECT_EQ(label_->Text(), "3");
+  EXPECT_EQ(sounds_->requests, (std::vector<std::string>{"play NOPE 1"}));
+  FoundationPorts::SetSoundRequests(nullptr);
+  Ext::CountUp(label_, 0, 2, 0.2f, "COUNT");  // no sound port: counts silently
+  driver_.Tick(5);
+  EXPECT_EQ(label_->Text(), "2");
+  EXPECT_THROW(Ext::CountUp(nullptr, 0, 1, 1.0f, "COUNT"), rt::NullReferenceException);
+}
+
+// The label goes while it counts: the sound stops at the next step and the label is not
+// touched again.
+TEST_F(CountUpTest, ALabelDestroyedWhileCountingStopsTheSound) {
+  for (bool immediate : {true, false}) {
+    sounds_->requests.clear();
+    eng::Label* label = eng::SceneObject::Create("Doomed")->AddComponent<eng::Label>();
+    Ext::CountUp(label, 0, 500, 1.0f, "COUNT");
+    driver_.Tick(3);
+    if (immediate) {
+      eng::DestroyImmediate(label->GetSceneObject());
+    } else {
+      eng::Destroy(label->GetSceneObject());
+    }
+    driver_.Tick(2);
+    EXPECT_EQ(sounds_->requests, (std::vector<std::string>{"play COUNT 1", "stop"})) << immediate;
+    driver_.Tick(10);
+    EXPECT_EQ(sounds_->requests.size(), 2u) << "stopped once";
+  }
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/runtime/culture.h"
 #include "engine/runtime/exception.h"
 #include "engine/text/label.h"
+#include "engine/tween/tweener.h"
 #include "foundation/util/foundation_ports.h"
 #include "foundation/util/util.h"
 
@@ -143,6 +144,45 @@ std::string GetCurrencyEmojiLocalizeKey(REWARD_TYPE type) {
 
 void SetTextNumber(eng::Label* label, int64_t number) {
   extension_format_detail::Require(label).SetText(rt::ToString(static_cast<long long>(number), "", rt::Culture::Current()));
+}
+
+void CountUp(eng::Label* label, int32_t from, int32_t to, float duration, std::string_view soundCode) {
+  eng::Label& target = extension_format_detail::Require(label);
+  auto digits = [](double value) {
+    return rt::ToString(static_cast<long long>(value), "", rt::Culture::Invariant());
+  };
+  if (from == to) {
+    target.SetText(digits(to));
+    return;
+  }
+  struct Count {
+    float value;
+    std::shared_ptr<IPlayingSound> sound;
+    void StopSound() {
+      if (!sound) return;
+      const std::shared_ptr<IPlayingSound> playing = std::move(sound);
+      playing->Stop();
+    }
+  };
+  auto count = std::make_shared<Count>(Count{static_cast<float>(from), nullptr});
+  const eng::ObjPtr<eng::Label> shown(label);
+  auto tween = eng::Tweens::To<float>(
+      [count] { return count->value; },
+      [count, shown, digits](float value) {
+        count->value = value;
+        if (eng::Label* l = shown.Get()) l->SetText(digits(std::round(value)));
+      },
+      static_cast<float>(to), duration);
+  tween->OnStart([count, code = std::string(soundCode)] {
+    if (!code.empty()) count->sound = FoundationPorts::PlaySound(code, 1.0f);
+  });
+  tween->OnUpdate([count, shown] {
+    if (!shown) count->StopSound();
+  });
+  tween->OnComplete([count, shown, to, digits] {
+    count->StopSound();
+    if (eng::Label* l = shown.Get()) l->SetText(digits(to));
+  });
 }
 
 void SetText(std::span<eng::Label* const> labels, int32_t number) {

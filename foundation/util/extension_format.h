@@ -68,6 +68,12 @@ void SetTextFormatOf(eng::Label* label, std::string_view format, const Args&... 
 void SetText(std::span<eng::Label* const> labels, std::string_view format, std::span<const rt::FormatArg> args);
 void SetTextProgress(eng::Label* label, int32_t curr, int32_t total);
 void SetTextTime(eng::Label* label, double seconds);
+// Counts the label's text from from to to over duration seconds (invariant digits, no
+// grouping), playing soundCode (when not empty) from the counter's start to its end. Equal
+// ends set the text at once and play nothing. The count does not hold the label: one
+// destroyed meanwhile stops the sound at the next step and is not touched. A null label
+// throws rt::NullReferenceException. Returns at once.
+void CountUp(eng::Label* label, int32_t from, int32_t to, float duration, std::string_view soundCode);
 
 // Time texts and times.
 std::string GetTextTime(double seconds);
