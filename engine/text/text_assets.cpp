@@ -48,6 +48,7 @@ std::shared_ptr<Asset> Find(std::map<std::string, std::shared_ptr<Asset>, std::l
   // A copy: a resolver may add or remove resolvers.
   const std::vector<Resolver> snapshot = resolvers;
   for (const Resolver& resolver : snapshot) {
+    if (resolver.IsTargetGone()) continue;  // its owner was destroyed
     std::shared_ptr<Asset> asset;
     CatchAndLog([&] { asset = resolver.Invoke(NameHash(name), std::string(name)); });
     if (asset) {

@@ -138,8 +138,8 @@ TEST(ExpansionListTest, AbsentListsElementsAndIndexes) {
   // the sequence.
   eng::SceneObject* live = eng::SceneObject::Create("Live");
   eng::SceneObject* gone = eng::SceneObject::Create("Gone");
-  eng::DestroyImmediate(gone);
   const std::vector<eng::ObjPtr<eng::SceneObject>> objects{live, gone};
+  eng::DestroyImmediate(gone);
   int calls = 0;
   auto count = [&calls](const auto&) { ++calls; };
   Expansion::CheckNoEmpty(&objects, count);

@@ -8,6 +8,10 @@
 #include "engine/platform/stored_settings.h"
 #include "engine/tasks/forget.h"
 #include "engine/graphics/sprite.h"
+#include "engine/graphics/material.h"
+#include "engine/text/label.h"
+#include "engine/text/text_assets.h"
+#include "foundation/core/text_mesh_pro_outline.h"
 #include "engine/ui/image.h"
 #include "foundation/core/manager_game_object_pool.h"
 #include "foundation/util/component_ports.h"
@@ -501,6 +505,52 @@ TEST_F(SpriteByNameTest, CurrencyIconsByTypeAndPrefix) {
   EXPECT_THROW(Ext::SetSprite(MakeImage(false), REWARD_TYPE::GEM, ""), rt::NullReferenceException);
   Ext::SetSprite(MakeImage(false), REWARD_TYPE::ITEM, "");
   Ext::SetSprite(nullptr, REWARD_TYPE::GEM, "");
+}
+
+TEST_F(ResourcesLoaderTest, FontsAndEmojiResolveFromTheBundleRootThenTheResourcesRoot) {
+  using Util::Manager_TMP_Custom_Load;
+  eng::RegisterTextAssets();
+  auto font = [](const std::string& name, const std::string& material) {
+    return BytesOf("{\"name\": \"" + name + "\", \"material\": \"" + material + "\"}");
+  };
+  AssetGUIDToPathMP map;
+  map.AddModify("g-roboto-bundle", AssetDataMP{"Assets/Bundles/Common/Font_Bundle/Roboto", "", "fonts.bundle", false});
+  map.AddModify("g-roboto-res", AssetDataMP{"Assets/Resources/TMP_Bundle/Font/Roboto", "", "fonts.bundle", false});
+  map.AddModify("g-lato-res", AssetDataMP{"Assets/Resources/TMP_Bundle/Font/Lato", "", "fonts.bundle", false});
+  map.AddModify("g-emoji", AssetDataMP{"Assets/Bundles/Common/TMP_Bundle/Emoji_Bundle/Faces", "", "fonts.bundle", false});
+  Install({{"fonts.bundle", {},
+            {{"g-roboto-bundle", "FontAsset", font("Roboto", "from bundles")},
+             {"g-roboto-res", "FontAsset", font("Roboto", "from resources")},
+             {"g-lato-res", "FontAsset", font("Lato", "lato")},
+             {"g-emoji", "SpriteAsset", BytesOf(R"({"name": "Faces", "sprites": ["smile"]})")}}}},
+          map);
+  Manager_TMP_Custom_Load* manager = Manager_TMP_Custom_Load::Instance();
+  manager->Initialized();
+  manager->Initialized();  // once each, however often
+  EXPECT_EQ(eng::TextAssets::FontAssetResolverCount(), 1);
+  EXPECT_EQ(eng::TextAssets::SpriteAssetResolverCount(), 1);
+
+  const auto roboto = eng::TextAssets::FindFontAsset("Roboto");
+  ASSERT_TRUE(roboto);
+  EXPECT_EQ(roboto->GetMaterial()->Name(), "from bundles");
+  const auto lato = eng::TextAssets::FindFontAsset("Lato");
+  ASSERT_TRUE(lato);
+  EXPECT_EQ(lato->GetMaterial()->Name(), "lato");
+  EXPECT_EQ(eng::TextAssets::FindFontAsset("Comic"), nullptr);
+  ASSERT_TRUE(eng::TextAssets::FindSpriteAsset("Faces"));
+  EXPECT_EQ(eng::TextAssets::FindSpriteAsset("Flags"), nullptr);
+  EXPECT_EQ(manager->ResolveFontAsset(0, "Faces"), nullptr) << "an emoji name is no font";
+
+  // The label of a resolved font draws with its material.
+  eng::Label* label = eng::SceneObject::Create("Title")->AddComponent<eng::Label>();
+  label->SetFont("Lato");
+  EXPECT_EQ(label->SharedMaterial(), lato->GetMaterial());
+
+  // With the manager gone its resolvers are skipped.
+  eng::DestroyImmediate(manager->GetSceneObject());
+  eng::LogCapture log;
+  EXPECT_EQ(eng::TextAssets::FindFontAsset("Comic"), nullptr);
+  EXPECT_EQ(log.Count(eng::LogLevel::Exception), 0u);
 }
 
 }  // namespace

@@ -176,6 +176,7 @@ TEST_F(AnimatorTest, AReceiverMayDestroyTheAnimatedObject) {
       first->destroyOnEvent = true;
       first->immediate = immediate;
       const eng::ObjPtr<Recorder> secondHandle(second);
+      const eng::ObjPtr<eng::SceneObject> objectHandle(object);
       if (legacy) {
         auto* animation = object->AddComponent<eng::Animation>();
         animation->SetClip(Clip("Legacy"));
@@ -184,7 +185,7 @@ TEST_F(AnimatorTest, AReceiverMayDestroyTheAnimatedObject) {
         object->AddComponent<eng::Animator>()->SetRuntimeAnimatorController(controller_);
       }
       driver_.Tick(6);
-      EXPECT_FALSE(eng::ObjPtr<eng::SceneObject>(object)) << legacy << immediate;
+      EXPECT_FALSE(objectHandle) << legacy << immediate;
       EXPECT_FALSE(secondHandle) << legacy << immediate;
     }
   }
