@@ -7,6 +7,13 @@
 #include <vector>
 
 #include "engine/anim/animation.h"
+#include "engine/anim/animator_assets.h"
+#include "engine/assets/asset_bundle.h"
+#include "engine/assets/bundle_format.h"
+#include "testing/temp_data_folder.h"
+
+#include <filesystem>
+#include <fstream>
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
@@ -203,6 +210,44 @@ TEST_F(AnimatorTest, TheLegacyAnimationPassesItsClipEventsOnce) {
   driver_.Tick();
   EXPECT_EQ(recorder_->seen.back(), "End:Legacy") << "a jump to the end passes the end event";
   EXPECT_EQ(recorder_->seen.size(), 3u);
+}
+
+TEST(AnimatorAssetsTest, ControllersLoadFromBundleEntriesWithTheirClips) {
+  testing_support::FrameDriver driver{0.25};
+  testing_support::TempDataFolder folder;
+  eng::RegisterAnimatorAssets();
+  const std::string json = R"({"name": "Button", "states": [
+      {"name": "Normal", "clip": {"name": "NormalClip",
+         "curves": [{"path": "", "property": "LocalPositionX", "keys": [[0, 0], [1, 4], [2, 0]]},
+                    {"path": "", "property": "Colour", "keys": [[0, 1]]}],
+         "events": [{"time": 1, "function": "Peak", "text": "top"}]}},
+      {"name": "Spin", "loop": true, "clip": {"name": "SpinClip"}},
+      {"name": "Empty"}, 7]})";
+  const std::vector<uint8_t> bytes = eng::BundleFormat::Write(
+      "anims", {}, {{"Anims/Button", "AnimatorController", std::vector<uint8_t>(json.begin(), json.end())},
+                    {"Anims/Broken", "AnimatorController", {'{'}}});
+  const std::filesystem::path path = folder.Path() / "anims.bundle";
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                              static_cast<std::streamsize>(bytes.size()));
+  auto bundle = eng::AssetBundle::LoadFromFile(path.string());
+  ASSERT_TRUE(bundle);
+  std::shared_ptr<eng::AnimatorController> controller = bundle->LoadAsset<eng::AnimatorController>("Anims/Button").Shared();
+  ASSERT_TRUE(controller);
+  ASSERT_EQ(controller->States().size(), 3u);
+  EXPECT_TRUE(controller->FindState("Spin")->loop);
+  EXPECT_EQ(controller->FindState("Empty")->clip, nullptr);
+  EXPECT_EQ(controller->AnimationClips().size(), 2u);
+  EXPECT_FALSE(bundle->LoadAsset<eng::AnimatorController>("Anims/Broken"));
+  EXPECT_EQ(eng::AnimatorControllerFromJson(rt::Json::Parse("[1]")), nullptr);
+
+  eng::SceneObject* object = eng::SceneObject::Create("Button");
+  auto* recorder = object->AddComponent<Recorder>();
+  object->AddComponent<eng::Animator>()->SetRuntimeAnimatorController(controller);
+  driver.Tick(2);
+  EXPECT_FLOAT_EQ(object->GetTransform()->LocalPosition().x, 2.0f);
+  driver.Tick(2);
+  EXPECT_FLOAT_EQ(object->GetTransform()->LocalPosition().x, 4.0f);
+  EXPECT_EQ(recorder->seen, (std::vector<std::string>{"Peak:top"}));
 }
 
 }  // namespace
