@@ -14,6 +14,7 @@
 #include "engine/runtime/exception.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/slider.h"
+#include "foundation/ui/infinity_scroll_view.h"
 #include "foundation/util/component_ports.h"
 #include "foundation/util/queue_acting.h"
 
@@ -130,6 +131,22 @@ void ForceRebuildLayoutImmediate(eng::Component* component) {
 void ForceRebuildLayoutImmediate(eng::SceneObject* object) {
   if (IsMissing(object)) return;
   if (auto* rect = object->GetComponent<eng::LayoutRect>()) eng::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
+}
+
+void ReloadAndMoveCenter(InfinityScrollViewController* controller, bool resetPosition) {
+  if (IsMissing(controller)) return;
+  const eng::ObjPtr<InfinityScrollViewController> handle(controller);
+  controller->ReLoadData(resetPosition);
+  if (!handle) return;  // the refill's callbacks may have destroyed the list
+  InfinityScrollView* view = controller->ScrollView();
+  if (IsMissing(view) || IsMissing(view->ScrollRectTransform()) || IsMissing(view->ContentsRectTransform())) return;
+  const float b = (view->ScrollRectTransform()->GetRect().width - view->ContentsRectTransform()->GetRect().width) * 0.5f;
+  eng::LayoutRect* content = view->ContentsRectTransform();
+  eng::Vector3 position = content->LocalPosition();
+  const bool left = view->m_StartAnchor == InfinityScrollView::eAnchor::UpperLeft ||
+                    view->m_StartAnchor == InfinityScrollView::eAnchor::LowerLeft;
+  position.x += left ? b : -b;
+  content->SetLocalPosition(position);
 }
 
 float GetClipLength(eng::Animator* animator, std::string_view clipName) {

@@ -25,6 +25,8 @@ class Slider;
 class Transform;
 }  // namespace eng
 
+class InfinityScrollViewController;
+
 namespace Corvel::Util::Extension {
 
 // Null, or an engine object that was destroyed (asked within the frame it was destroyed in or
@@ -99,6 +101,11 @@ void ForceRebuildLayoutImmediate(eng::Component* component);
 void ForceRebuildLayoutImmediate(eng::SceneObject* object);
 // Always empty.
 inline std::string GetHierarchy(eng::Transform* /*node*/) { return {}; }
+
+// Refills the controller's list, then moves the content along x by half of (view width −
+// content width): right for a list starting at a left corner, left for one at a right
+// corner, so a narrower content sits in the middle. A missing controller: nothing.
+void ReloadAndMoveCenter(InfinityScrollViewController* controller, bool resetPosition);
 
 // Animator queries on layer 0. A missing animator or controller gives 0 / "" / false.
 // The length of the first clip of the controller named exactly clipName, else 0.
