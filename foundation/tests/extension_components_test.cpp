@@ -7,10 +7,14 @@
 #include <vector>
 
 #include "engine/anim/animator.h"
+#include "engine/core/layers.h"
+#include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/layout_element.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/slider.h"
 #include "foundation/util/component_ports.h"
@@ -340,6 +344,60 @@ TEST_F(ButtonEnableTest, AButtonOrAnimatorGoneWhileWaitingEndsTheWaitQuietly) {
       EXPECT_TRUE(recorder_->ends.empty());
     }
   }
+}
+
+TEST_F(ExtensionComponentsTest, LayersChangeDepthFirstByName) {
+  ASSERT_TRUE(eng::Layers::SetLayerName(8, "Popup3D"));
+  EXPECT_FALSE(eng::Layers::SetLayerName(5, "Mine")) << "built-in layers keep their names";
+  EXPECT_FALSE(eng::Layers::SetLayerName(32, "Out"));
+  EXPECT_EQ(eng::Layers::NameToLayer("UI"), 5);
+  EXPECT_EQ(eng::Layers::LayerToName(8), "Popup3D");
+  EXPECT_EQ(eng::Layers::NameToLayer(""), -1);
+  eng::SceneObject* root = eng::SceneObject::Create("Root");
+  eng::SceneObject* child = eng::SceneObject::Create("Child", root);
+  eng::SceneObject* grandchild = eng::SceneObject::Create("Grandchild", child);
+  grandchild->SetActive(false);  // inactive ones too
+  Ext::ChangeLayersRecursively(root->GetTransform(), "Popup3D");
+  for (eng::SceneObject* o : {root, child, grandchild}) EXPECT_EQ(o->Layer(), 8) << o->Name();
+  eng::LogCapture log;
+  Ext::ChangeLayersRecursively(child->GetTransform(), "Nowhere");
+  EXPECT_EQ(child->Layer(), 8);
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Nowhere"));
+  EXPECT_THROW(Ext::ChangeLayersRecursively(nullptr, "UI"), rt::NullReferenceException);
+  EXPECT_EQ(Ext::GetHierarchy(root->GetTransform()), "");
+}
+
+TEST_F(ExtensionComponentsTest, LayoutRebuildsReachTheRectangleOfAComponentOrObject) {
+  eng::SceneObject* panel = eng::SceneObject::Create("Panel");
+  auto* rect = panel->AddComponent<eng::LayoutRect>();
+  rect->SetSizeDelta(eng::Vector2(500, 100));
+  auto* group = panel->AddComponent<eng::HorizontalLayoutGroup>();
+  group->SetChildForceExpandWidth(false);
+  auto* slider = panel->AddComponent<eng::Slider>();
+  eng::SceneObject* item = eng::SceneObject::Create("Item", panel);
+  auto* itemRect = item->AddComponent<eng::LayoutRect>();
+  itemRect->SetSizeDelta(eng::Vector2(10, 10));
+  auto* element = item->AddComponent<eng::LayoutElement>();
+  struct Case {
+    float preferred;
+    std::function<void()> rebuild;
+  };
+  const Case cases[] = {
+      {120, [&] { Ext::ForceRebuildLayoutImmediate(static_cast<eng::Component*>(slider)); }},
+      {80, [&] { Ext::ForceRebuildLayoutImmediate(static_cast<eng::Component*>(rect)); }},
+      {60, [&] { Ext::ForceRebuildLayoutImmediate(panel); }},
+  };
+  for (const Case& c : cases) {
+    element->SetPreferredWidth(c.preferred);
+    c.rebuild();
+    EXPECT_FLOAT_EQ(itemRect->GetRect().width, c.preferred);
+  }
+  // Missing targets, or an object without a rectangle: nothing.
+  element->SetPreferredWidth(30);
+  Ext::ForceRebuildLayoutImmediate(static_cast<eng::Component*>(nullptr));
+  Ext::ForceRebuildLayoutImmediate(static_cast<eng::SceneObject*>(nullptr));
+  Ext::ForceRebuildLayoutImmediate(eng::SceneObject::Create("Loose"));
+  EXPECT_FLOAT_EQ(itemRect->GetRect().width, 60.0f);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include "engine/anim/animator.h"
 #include "engine/core/engine.h"
+#include "engine/core/layers.h"
+#include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/tasks/forget.h"
 #include "engine/tasks/frame_waits.h"
@@ -131,6 +133,25 @@ void ForceRebuildLayoutImmediate(eng::Component* component) {
 void ForceRebuildLayoutImmediate(eng::SceneObject* object) {
   if (IsMissing(object)) return;
   if (auto* rect = object->GetComponent<eng::LayoutRect>()) eng::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
+}
+
+namespace {
+
+void SetLayerDepthFirst(eng::Transform* node, int layer) {
+  node->GetSceneObject()->SetLayer(layer);
+  for (int i = 0; i < node->ChildCount(); ++i) SetLayerDepthFirst(node->GetChild(i), layer);
+}
+
+}  // namespace
+
+void ChangeLayersRecursively(eng::Transform* node, std::string_view name) {
+  if (IsMissing(node)) extension_components_detail::ThrowNull();
+  const int layer = eng::Layers::NameToLayer(name);
+  if (layer < 0) {
+    eng::Log::Error("No layer is named \"" + std::string(name) + "\"; the layers are left as they are.");
+    return;
+  }
+  SetLayerDepthFirst(node, layer);
 }
 
 void ReloadAndMoveCenter(InfinityScrollViewController* controller, bool resetPosition) {

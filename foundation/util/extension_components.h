@@ -86,6 +86,10 @@ void DettachAndDestory(eng::SceneObject* object);
 void SetInit(eng::Transform* node);
 inline eng::Vector2 ToVec2(const eng::Vector3& v) { return eng::Vector2(v.x, v.y); }
 inline eng::Vector3 ToVec3(const eng::Vector2& v, float z) { return eng::Vector3(v.x, v.y, z); }
+// The node's object and then each child, depth first, move to the layer named name. A name
+// no layer has logs an error and changes nothing. A null node throws
+// rt::NullReferenceException.
+void ChangeLayersRecursively(eng::Transform* node, std::string_view name);
 // Every mesh renderer of the object and its active descendants.
 void SetSortingOrder(eng::SceneObject* object, std::string_view sortingLayerName, int sortingOrder);
 
