@@ -2,7 +2,11 @@
 
 #include "app/services/manager_localize.h"
 #include "app/services/manager_time.h"
+#include "app/services/asset_registration.h"
 #include "app/settings/sprite_settings.h"
+#include "engine/anim/animator.h"
+#include "engine/assets/asset_types.h"
+#include "engine/text/text_assets.h"
 #include "app/ui/component_ui_haptic.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/selectable.h"
@@ -112,6 +116,20 @@ TEST(AppServicesTest, AButtonsHapticPlaysOnClickAfterItsActionAndOnlyOnce) {
   eng::DestroyImmediate(haptic);
   button->Press();  // the gone component is not called
   EXPECT_EQ(Manager_Haptic::Instance().Played().size(), 2u);
+}
+
+TEST(AppServicesTest, StartUpRegistersTheKindsTheScreensLoad) {
+  struct Kind {
+    const char* entry;
+    std::type_index type;
+  };
+  const Kind kinds[] = {{"FontAsset", typeid(eng::FontAsset)},
+                        {"SpriteAsset", typeid(eng::SpriteAsset)},
+                        {"AnimatorController", typeid(eng::AnimatorController)},
+                        {"Settings", typeid(Corvel::App::Object_Sprite_Path_Scriptable)}};
+  for (const Kind& k : kinds) EXPECT_EQ(eng::AssetTypes::Find(k.entry, k.type), nullptr) << k.entry;
+  Corvel::App::RegisterAppAssets();
+  for (const Kind& k : kinds) EXPECT_NE(eng::AssetTypes::Find(k.entry, k.type), nullptr) << k.entry;
 }
 
 }  // namespace
