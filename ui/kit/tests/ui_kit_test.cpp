@@ -4,14 +4,19 @@
 #include <vector>
 
 #include "engine/core/scene_object.h"
+#include "engine/core/template_registry.h"
 #include "engine/runtime/culture.h"
 #include "engine/runtime/decimal.h"
+#include "engine/text/label.h"
+#include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
 #include "foundation/util/extension_components.h"
 #include "foundation/util/extension_format.h"
+#include "foundation/util/extension_image.h"
 #include "testing/frame_driver.h"
 #include "ui/kit/manager_currency.h"
 #include "ui/kit/manager_sound.h"
+#include "ui/kit/meta_corvel_image.h"
 #include "ui/kit/player_ui_sound.h"
 
 namespace {
@@ -85,6 +90,52 @@ TEST_F(UiKitTest, AButtonSoundPlaysAfterTheActionAndOnlyKnownCodes) {
   player->Stop();
   EXPECT_EQ(log.back(), "stop UI_BUTTON_POSITIVE");
   EXPECT_EQ(log.size(), before + 3);
+}
+
+TEST_F(UiKitTest, CountsAndOtherFoundationSoundsGoThroughTheManager) {
+  testing_support::FrameDriver driver{0.1};
+  Manager_Sound::Instance().AddSound("COUNT");
+  auto* label = eng::SceneObject::Create("Score")->AddComponent<eng::Label>();
+  const std::size_t before = Manager_Sound::Instance().Requests().size();
+  Ext::CountUp(label, 0, 50, 0.5f, "COUNT");
+  driver.Tick(10);
+  const auto& log = Manager_Sound::Instance().Requests();
+  EXPECT_EQ(std::vector<std::string>(log.begin() + static_cast<std::ptrdiff_t>(before), log.end()),
+            (std::vector<std::string>{"play COUNT", "stop COUNT"}));
+  EXPECT_EQ(label->Text(), "50");
+}
+
+// The icon table port hands out one table; copies of a template keep their image's table.
+class OneTable : public Corvel::Util::ISpritePathTable {
+ public:
+  std::string GetGUID(std::string_view) const override { return ""; }
+};
+class OneTableSource : public Corvel::Util::ISpriteTables {
+ public:
+  std::shared_ptr<Corvel::Util::ISpritePathTable> LoadCommonIconTable() override { return table; }
+  std::shared_ptr<Corvel::Util::ISpritePathTable> table = std::make_shared<OneTable>();
+};
+
+TEST_F(UiKitTest, AnImagesSpriteTableIsFoundAndKeptByCopies) {
+  testing_support::FrameDriver driver;
+  auto source = std::make_shared<OneTableSource>();
+  Corvel::Util::FoundationPorts::SetSpriteTables(source);
+  eng::TemplateRegistry::Register("Icon", [] {
+    eng::SceneObject* icon = eng::SceneObject::Create("Icon");
+    icon->AddComponent<eng::Image>();
+    icon->AddComponent<Corvel::UIKit::Meta_Corvel_Image>();
+    return icon;
+  });
+  eng::SceneObject* original = eng::Instantiate("Icon");
+  ASSERT_NE(original, nullptr);
+  auto* image = original->GetComponent<eng::Image>();
+  Ext::SetSprite(image, Corvel::Shared::REWARD_TYPE::ITEM, "");  // loads the table, keeps the sprite
+  auto* meta = original->GetComponent<Corvel::UIKit::Meta_Corvel_Image>();
+  EXPECT_EQ(meta->scriptableObject, source->table);
+  eng::SceneObject* copy = eng::Instantiate(original);
+  EXPECT_EQ(copy->GetComponent<Corvel::UIKit::Meta_Corvel_Image>()->scriptableObject, source->table);
+  Ext::SetSprite(copy->GetComponent<eng::Image>(), "Common_Icon_Gem");  // no GUID: unchanged
+  EXPECT_EQ(copy->GetComponent<eng::Image>()->GetSprite(), nullptr);
 }
 
 }  // namespace
