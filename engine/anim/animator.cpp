@@ -152,6 +152,13 @@ void Animator::CrossFade(std::string_view stateName, float seconds, int layer) {
   }
 }
 
+void Animator::SetTrigger(std::string_view name) {
+  const AnimatorController::State* state = controller_ ? controller_->FindState(name) : nullptr;
+  if (state == nullptr) return;
+  if (in_transition_ ? StateOf(next_) == state : StateOf(current_) == state) return;
+  CrossFade(name, controller_->TriggerTransitionSeconds());
+}
+
 AnimatorStateInfo Animator::Info(const Playing& playing) const {
   AnimatorStateInfo info;
   const AnimatorController::State* state = StateOf(playing);

@@ -37,6 +37,9 @@ class AnimatorController {
 
   explicit AnimatorController(std::string name = {}) : name_(std::move(name)) {}
   const std::string& Name() const { return name_; }
+  // Seconds of the transition a trigger starts (see Animator::SetTrigger).
+  float TriggerTransitionSeconds() const { return trigger_seconds_; }
+  void SetTriggerTransitionSeconds(float seconds) { trigger_seconds_ = seconds; }
 
   // The first state added is the default state. A name used before replaces that state.
   void AddState(std::string name, std::shared_ptr<AnimationClip> clip, bool loop = false);
@@ -48,6 +51,7 @@ class AnimatorController {
  private:
   std::string name_;
   std::vector<State> states_;
+  float trigger_seconds_ = 0.1f;
 };
 
 struct AnimatorStateInfo {
@@ -84,6 +88,9 @@ class Animator : public Cloneable<Animator> {
   void Play(std::string_view stateName, int layer = -1, float normalizedTime = kKeepTime);
   // Starts a transition of the given seconds to stateName from its beginning.
   void CrossFade(std::string_view stateName, float seconds, int layer = -1);
+  // A trigger moves to the state of its name with the controller's trigger transition; a
+  // trigger no state answers, or the state already current or targeted, changes nothing.
+  void SetTrigger(std::string_view name);
 
   // Layer 0 only; other layers give an empty state / no clips / false.
   AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;

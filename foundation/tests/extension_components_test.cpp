@@ -313,6 +313,21 @@ TEST_F(ButtonEnableTest, TheLatestCallJumpsToItsStateOnceTheTransitionEnds) {
   EXPECT_EQ(recorder_->ends, (std::vector<std::string>{"Disabled"})) << "Normal is never jumped to";
 }
 
+// The button's own animation transition: the disabled look's trigger starts the transition
+// that the jump waits for.
+TEST_F(ButtonEnableTest, TheButtonsOwnTransitionIsWaitedForAndOnlyTheLatestLookIsJumpedTo) {
+  button_->SetTransition(eng::Selectable::Transition::Animation);
+  animator_->RuntimeAnimatorController()->SetTriggerTransitionSeconds(0.25f);
+  Ext::SetButtonEnable(button_, false, true);
+  EXPECT_TRUE(animator_->IsInTransition(0));
+  EXPECT_TRUE(animator_->GetNextAnimatorStateInfo(0).IsName("Disabled"));
+  Ext::SetButtonEnable(button_, true, true);   // back to the normal look at once
+  Ext::SetButtonEnable(button_, false, true);  // and off again: only this one's jump stays
+  driver_.Tick(30);
+  EXPECT_TRUE(Ext::IsPlaying(animator_, "Disabled"));
+  EXPECT_EQ(recorder_->ends, (std::vector<std::string>{"Disabled"}));
+}
+
 TEST_F(ButtonEnableTest, WithoutSkipOrAnimatorOnlyTheFlagChanges) {
   Ext::SetButtonEnable(button_, false, false);
   driver_.Tick(5);

@@ -165,6 +165,22 @@ TEST_F(AnimatorTest, ACrossFadeIsATransitionUntilItsTimeHasPassed) {
   EXPECT_EQ(animator_->GetCurrentAnimatorClipInfo(0).front().clip, nullptr);
 }
 
+TEST_F(AnimatorTest, TriggersCrossFadeToTheStateOfTheirName) {
+  controller_->SetTriggerTransitionSeconds(0.5f);
+  animator_->SetTrigger("Nothing");  // no state answers
+  EXPECT_FALSE(animator_->IsInTransition(0));
+  animator_->SetTrigger("Normal");  // already current
+  EXPECT_FALSE(animator_->IsInTransition(0));
+  animator_->SetTrigger("Disabled");
+  EXPECT_TRUE(animator_->IsInTransition(0));
+  EXPECT_TRUE(animator_->GetNextAnimatorStateInfo(0).IsName("Disabled"));
+  driver_.Tick();
+  animator_->SetTrigger("Disabled");  // already the target: the transition goes on
+  driver_.Tick();
+  EXPECT_FALSE(animator_->IsInTransition(0));
+  EXPECT_TRUE(animator_->GetCurrentAnimatorStateInfo(0).IsName("Disabled"));
+}
+
 TEST_F(AnimatorTest, LaterStatesAddedToTheControllerKeepTheCurrentOne) {
   animator_->Play("Spin");
   for (int i = 0; i < 50; ++i) controller_->AddState("Extra" + std::to_string(i), Clip("X", false));
