@@ -1,0 +1,313 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/object.h"
+#include "net/filters/filter_authentication.h"
+#include "net/weblog/gateway_records.h"
+#include "net/wrapper/tests/wrapper_fixture.h"
+
+namespace {
+
+using namespace wrapper_testing;
+using testing_support::RpcReply;
+
+bool LiveBuild() { return ::Util::Runtime::Util::GetEnumBuildType() == ::Util::Runtime::Util::eBuildType::Live; }
+// The generic box shows the status by number in live builds and by name elsewhere.
+std::string Generic(int status, const char* name) {
+  return "<Unknown_Error>(" + (LiveBuild() ? std::to_string(status) : std::string(name)) + ")";
+}
+
+class WrapperPipelineTest : public WrapperFixture {};
+
+TEST_F(WrapperPipelineTest, HeadersArriveLowerCaseOnceWithAnEmptySessionKeyBeforeSignIn) {
+  Answer(kSpecialOffers, RpcReply{0, "", OffersBody()});
+  Connected();
+  ASSERT_NE(CallOffers(), nullptr);
+  data->sessionKey = "key-42";
+  N::Settings_Network::Instance()->appVersion = "9.9.9";
+  ASSERT_NE(CallOffers(), nullptr);
+
+  auto requests = server.Requests();
+  ASSERT_EQ(requests.size(), 2u);
+  for (const auto& request : requests) {
+    int sessionKeys = 0;
+    for (const auto& [key, value] : request.metadata) {
+      for (char c : key) EXPECT_FALSE(c >= 'A' && c <= 'Z') << key;
+      sessionKeys += key == "sessionkey";
+    }
+    EXPECT_EQ(sessionKeys, 1);
+    EXPECT_EQ(request.Header("game_type"), "SOLITAIRE");
+    EXPECT_EQ(request.Header("app_bundle_id"), "com.corvel.test");
+  }
+  EXPECT_EQ(requests[0].Header("sessionkey"), "");
+  EXPECT_EQ(requests[0].Header("clientversion"), eng::Application::version());
+  EXPECT_EQ(requests[1].Header("sessionkey"), "key-42");
+  EXPECT_EQ(requests[1].Header("clientversion"), "9.9.9");
+}
+
+TEST(FilterAuthenticationTest, ReplaceEntryKeepsOneEntryWithTheNewestValue) {
+  eng::RpcMetadata header = {{"sessionKey", "old"}, {"other", "x"}, {"sessionkey", "older"}};
+  N::Filter_Authentication::ReplaceEntry(header, "sessionKey", "new");
+  EXPECT_EQ(header, (eng::RpcMetadata{{"other", "x"}, {"sessionkey", "new"}}));
+  N::Filter_Authentication::ReplaceEntry(header, "game_type", "");
+  EXPECT_EQ(header.back(), (std::pair<std::string, std::string>{"game_type", ""}));
+}
+
+TEST_F(WrapperPipelineTest, ServerTimeIsAppliedOnlyWhenBothTimesAreGiven) {
+  Connected();
+  Answer(kSpecialOffers, RpcReply{0, "", OffersBody()});
+  auto offers = CallOffers();
+  ASSERT_NE(offers, nullptr);
+  ASSERT_EQ(app->stamps.size(), 1u);
+  EXPECT_EQ(app->stamps[0].first, rt::DateTime(2026, 12, 30, 10, 0, 0));
+  EXPECT_EQ(app->stamps[0].second, rt::DateTime(2026, 12, 30, 2, 0, 0));
+  EXPECT_EQ(data->resetTimes, std::vector<int32_t>{120});
+
+  Answer(kSpecialOffers, RpcReply{0, "", OffersBody(S::ErrorCode::SUCCESS, /*withTimes=*/false)});
+  ASSERT_NE(CallOffers(), nullptr);
+  EXPECT_EQ(app->stamps.size(), 1u);  // the PST time was empty
+  EXPECT_EQ(data->alarmsApplied, 2);
+  EXPECT_EQ(ui->Open(), 0);  // every call's indicator was released
+}
+
+TEST_F(WrapperPipelineTest, UnavailableThreeTimesWhileOnlineWaitsTenSecondsBetweenAttemptsThenRestarts) {
+  Connected();
+  Fail(kSpecialOffers, 14);
+  eng::LogCapture log;
+  EXPECT_EQ(CallOffers(), nullptr);
+  EXPECT_EQ(server.RequestCount(), 3u);
+  std::vector<double> waits;
+  for (const auto& span : ui->indicators) {
+    if (span.caller == "GetServiceBlock_Indicator" && &span != &ui->indicators.front()) {
+      waits.push_back(span.removed - span.added);
+    }
+  }
+  ASSERT_EQ(waits.size(), 3u);  // one pause after each failed attempt
+  for (double wait : waits) EXPECT_NEAR(wait, 10.0, 0.11);
+  ASSERT_EQ(ui->boxes.size(), 1u);
+  EXPECT_EQ(ui->boxes[0].message, "<System_Network_Error_Text04>");
+  EXPECT_EQ(app->restarts, 1);
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Retry failed"));
+}
+
+TEST_F(WrapperPipelineTest, UnauthenticatedEndsAfterOneAttemptAndRelogsOnlyWithASessionKey) {
+  Connected();
+  Fail(kSpecialOffers, 16);
+  data->sessionKey = "key-42";
+  EXPECT_EQ(CallOffers(), nullptr);
+  EXPECT_EQ(server.RequestCount(), 1u);
+  EXPECT_EQ(data->resets, 1);
+  EXPECT_EQ(app->relogins, 1);
+
+  data->sessionKey.clear();
+  eng::LogCapture log;
+  EXPECT_EQ(CallOffers(), nullptr);
+  EXPECT_EQ(server.RequestCount(), 2u);
+  EXPECT_TRUE(ui->boxes.empty());
+  EXPECT_EQ(data->resets, 1);
+  EXPECT_EQ(app->relogins, 1);
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "Request InvalidOperationException"));
+}
+
+TEST_F(WrapperPipelineTest, ErrorCode110WithoutAKeyShowsTheBoxAndReturnsTheRecord) {
+  Connected();
+  Answer(kSpecialOffers, RpcReply{0, "", OffersBody(S::ErrorCode::INVALID_SESSION_KEY)});
+  auto offers = CallOffers();
+  ASSERT_NE(offers, nullptr);
+  EXPECT_EQ(offers->errorCode, S::ErrorCode::INVALID_SESSION_KEY);
+  ASSERT_EQ(ui->boxes.size(), 1u);
+  EXPECT_EQ(ui->boxes[0].titleKey, "error_popup_title");
+  EXPECT_EQ(ui->boxes[0].errorCode, 110);
+  EXPECT_EQ(data->resets, 0);
+  EXPECT_EQ(app->relogins, 0);
+  EXPECT_NE(std::find(plugins->keys.begin(), plugins->keys.end(),
+                      std::pair<std::string, std::string>{"response", "Corvel.Shared.special_product_list"}),
+            plugins->keys.end());
+}
+
+struct ServiceCodeCase {
+  int status;
+  S::GameType gameType;
+  size_t attempts;
+  std::string title;
+  std::string message;
+  bool closeButton;
+  bool forceUpdate;
+  int resets, relogins, restarts, quits;
+};
+
+TEST_F(WrapperPipelineTest, ServiceCodesShowTheirPopupsAndRetryOnlyWhereTheyMay) {
+  const std::vector<ServiceCodeCase> cases = {
+      {20, S::GameType::SOLITAIRE, 1, "kickban_popup_title", "<kickban_popup_Text>", false, false, 1, 1, 0, 0},
+      {21, S::GameType::SOLITAIRE, 3, "System_Network_Error_Title", Generic(21, "BadRequest"), true, false, 0, 0,
+       1, 0},
+      {22, S::GameType::SOLITAIRE, 1, "System_Network_Error_Title", "<server_version_error_text_pentroll>", false,
+       true, 0, 0, 0, 1},
+      {22, S::GameType::BUBBLE, 1, "System_Network_Error_Title", "<server_version_error_text_bubble>", false, true,
+       0, 0, 0, 1},
+      {22, S::GameType::ROZED, 1, "System_Network_Error_Title", "<server_version_error_text>", false, true, 0, 0, 0,
+       1},
+  };
+  Connected();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.status) + " " + rt::ToString(c.gameType));
+    *data = FakeClientData{};
+    data->sessionKey = "key-42";
+    data->gameType = c.gameType;
+    app->relogins = app->restarts = app->quits = 0;
+    ui->boxes.clear();
+    const size_t before = server.RequestCount();
+    Fail(kSpecialOffers, c.status);
+    EXPECT_EQ(CallOffers(), nullptr);
+    EXPECT_EQ(server.RequestCount() - before, c.attempts);
+    ASSERT_GE(ui->boxes.size(), 1u);
+    EXPECT_EQ(ui->boxes[0].titleKey, c.title);
+    EXPECT_EQ(ui->boxes[0].message, c.message);
+    EXPECT_EQ(ui->boxes[0].closeButton, c.closeButton);
+    EXPECT_EQ(ui->boxes[0].forceUpdateTip, c.forceUpdate);
+    EXPECT_EQ(data->resets, c.resets);
+    EXPECT_EQ(app->relogins, c.relogins);
+    EXPECT_EQ(app->restarts, c.restarts);
+    EXPECT_EQ(app->quits, c.quits);
+  }
+}
+
+TEST_F(WrapperPipelineTest, AnOperationNotMarkedSafeIsSentOnceWithItsPopupAndNoRestart) {
+  Connected();
+  for (int status : {21, 14, 13}) {
+    SCOPED_TRACE(status);
+    ui->boxes.clear();
+    const size_t before = server.RequestCount();
+    Fail(kShopList, status);
+    EXPECT_EQ(CallShopList(), nullptr);
+    EXPECT_EQ(server.RequestCount() - before, 1u);
+    ASSERT_EQ(ui->boxes.size(), 1u);
+    EXPECT_EQ(ui->boxes[0].titleKey, "System_Network_Error_Title");
+    EXPECT_EQ(app->restarts, 0);
+  }
+  // Marking it lets the same failure be retried.
+  N::CallSafety::MarkSafeToRepeat(kShopList);
+  const size_t before = server.RequestCount();
+  EXPECT_EQ(CallShopList(), nullptr);
+  EXPECT_EQ(server.RequestCount() - before, 3u);
+  EXPECT_EQ(app->restarts, 1);
+}
+
+TEST(CallSafetyTest, DefaultIsNotSafe) {
+  N::CallSafety::Clear();
+  EXPECT_FALSE(N::CallSafety::IsSafeToRepeat(""));
+  EXPECT_FALSE(N::CallSafety::IsSafeToRepeat("ICashService/Withdraw"));
+  N::CallSafety::MarkSafeToRepeat("IShopService/GetProduct_ShopList");
+  EXPECT_TRUE(N::CallSafety::IsSafeToRepeat("IShopService/GetProduct_ShopList"));
+  EXPECT_FALSE(N::CallSafety::IsSafeToRepeat("/IShopService/GetProduct_ShopList"));
+  N::CallSafety::MarkSafeToRepeat("");
+  EXPECT_FALSE(N::CallSafety::IsSafeToRepeat(""));
+}
+
+TEST_F(WrapperPipelineTest, AHungCallEndsAtTheClientDeadlineWithDeadlineExceeded) {
+  N::Settings_Network::Instance()->_callTimeoutSeconds = 0.3;
+  Connected();
+  RpcReply hung;
+  hung.never_answer = true;
+  Answer(kShopList, hung);
+  EXPECT_EQ(CallShopList(), nullptr);
+  EXPECT_EQ(server.RequestCount(), 1u);
+  ASSERT_EQ(ui->boxes.size(), 1u);
+  EXPECT_EQ(ui->boxes[0].message, Generic(4, "DeadlineExceeded"));  // the "any other status" row
+}
+
+TEST_F(WrapperPipelineTest, CallsBeforeConnectEndEmptyWithAnError) {
+  eng::LogCapture log;
+  EXPECT_EQ(CallOffers(), nullptr);
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "not connected"));
+  EXPECT_FALSE(N::Wrapper_Magic_Onion_Service::Instance()->IsValid());
+}
+
+TEST_F(WrapperPipelineTest, ReconnectBuildsANewChannelAndClients) {
+  auto* wrapper = Connected();
+  auto channel = wrapper->GetChannel();
+  auto shop = wrapper->GetShopService();
+  wrapper->Connect();
+  EXPECT_TRUE(wrapper->IsValid());
+  EXPECT_NE(wrapper->GetChannel(), channel);
+  EXPECT_NE(wrapper->GetShopService(), shop);
+  Answer(kSpecialOffers, RpcReply{0, "", OffersBody()});
+  EXPECT_NE(CallOffers(), nullptr);
+}
+
+TEST(PlainTextTest, LiveBuildsRefusePlainTextToAnyHostButLoopback) {
+  using B = ::Util::Runtime::Util::eBuildType;
+  struct Case {
+    const char* host;
+    B build;
+    bool allowed;
+  };
+  for (const Case& c : std::vector<Case>{{"127.0.0.1", B::Live, true},
+                                         {"localhost", B::Live, true},
+                                         {"::1", B::Live, true},
+                                         {"127.0.0.1.evil.com", B::Live, false},
+                                         {"game.example.com", B::Live, false},
+                                         {"", B::Live, false},
+                                         {"game.example.com", B::QA, true},
+                                         {"game.example.com", B::Development, true}}) {
+    EXPECT_EQ(N::PlainTextAllowed(c.host, c.build), c.allowed) << c.host;
+  }
+}
+
+TEST_F(WrapperPipelineTest, PlainTextToARemoteHostIsRefusedInLiveBuildsAndWarnedOtherwise) {
+  environment->host = "game.example.com";
+  eng::LogCapture log;
+  auto* wrapper = N::Wrapper_Magic_Onion_Service::Instance();
+  wrapper->Connect();
+  if (LiveBuild()) {
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Plain text refused for game.example.com"));
+    EXPECT_FALSE(wrapper->IsValid());
+    EXPECT_EQ(wrapper->GetChannel(), nullptr);
+  } else {
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "unencrypted"));
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "[Connect To Server] URL: game.example.com:"));
+  }
+  // Loopback stays allowed in every build, without a warning.
+  environment->host = "127.0.0.1";
+  eng::LogCapture loopback;
+  wrapper->Connect();
+  EXPECT_TRUE(wrapper->IsValid());
+  EXPECT_EQ(loopback.Count(eng::LogLevel::Warning), 0u);
+  EXPECT_TRUE(loopback.Contains(eng::LogLevel::Info, "SSL: False"));
+}
+
+struct Forced final : N::IForcedConnection {
+  bool on = true;
+  bool ForcedConnection() override { return on; }
+  std::string ServerIP() override { return "10.0.0.5"; }
+  int32_t ServerPort() override { return 7777; }
+  void SwitchOff() override { on = false; }
+};
+
+TEST_F(WrapperPipelineTest, AssignTakesTheGatewayAndTheForcedServerOutsideLiveBuildsOnly) {
+  auto forced = std::make_shared<Forced>();
+  N::Settings_Network::SetForcedConnection(forced);
+  N::Settings_Network settings;
+  EXPECT_EQ(settings._networkCheckWaitingTime, 10);
+  EXPECT_EQ(settings._internetCheckWaitingTime, 5);
+
+  N::Data_Gateway empty;
+  settings._patchURL = "https://patch.old";
+  settings.Assign(&empty, ::Util::Runtime::Util::eBuildType::Live);
+  EXPECT_EQ(settings._gameServerAddr, "127.0.0.1");
+  EXPECT_EQ(settings._patchURL, "https://patch.old");
+  EXPECT_TRUE(forced->on);  // a live build never reads the panel
+
+  N::Data_Gateway gateway;
+  gateway.Addr = "game.example.com";
+  gateway.Port = 443;
+  gateway.patch_url = "https://patch.new";
+  settings.Assign(&gateway, ::Util::Runtime::Util::eBuildType::QA);
+  EXPECT_EQ(settings._gameServerAddr, "10.0.0.5");
+  EXPECT_EQ(settings._gameServerPort, 7777);
+  EXPECT_EQ(settings._patchURL, "https://patch.new");
+  EXPECT_FALSE(forced->on);
+  settings.Assign(&gateway, ::Util::Runtime::Util::eBuildType::QA);
+  EXPECT_EQ(settings._gameServerAddr, "game.example.com");
+}
+
+}  // namespace
