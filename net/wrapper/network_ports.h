@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -80,6 +81,11 @@ class IPluginsPort {
   virtual ~IPluginsPort() = default;
   virtual void SetCustomKey(std::string key, std::string value) = 0;
   virtual void LogException(const std::exception& failure) = 0;
+  virtual void SetUserId(std::string id) = 0;
+  // The attribution plug-in's device identifier; "" without the plug-in.
+  virtual std::string GetDeviceID() = 0;
+  // Asks the platform for the advertising identifier; answered later on the main thread.
+  virtual void RequestAdvertisingId(std::function<void(std::string)> answer) = 0;
 };
 
 class NetworkPorts {

@@ -91,6 +91,16 @@ struct FakePlugins final : N::IPluginsPort {
   std::vector<std::pair<std::string, std::string>> keys;
   void SetCustomKey(std::string key, std::string value) override { keys.emplace_back(key, value); }
   void LogException(const std::exception&) override {}
+  std::vector<std::string> userIds;
+  std::string appsflyerId = "af-77";
+  std::function<void(std::string)> pendingAdvertisingId;
+  int advertisingRequests = 0;
+  void SetUserId(std::string id) override { userIds.push_back(std::move(id)); }
+  std::string GetDeviceID() override { return appsflyerId; }
+  void RequestAdvertisingId(std::function<void(std::string)> answer) override {
+    ++advertisingRequests;
+    pendingAdvertisingId = std::move(answer);
+  }
 };
 
 struct LoopbackEnvironment final : N::INetworkEnvironment {
