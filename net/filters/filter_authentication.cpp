@@ -1,28 +1,17 @@
 #include "net/filters/filter_authentication.h"
 
-#include <algorithm>
-#include <cctype>
 
 #include "engine/platform/application.h"
 #include "engine/runtime/named_enum.h"
+#include "engine/runtime/utf16.h"
 #include "net/settings/settings_network.h"
 #include "net/wrapper/network_ports.h"
 
 namespace Corvel::Client::Network {
 
-namespace {
-
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
-}
-
-}  // namespace
-
 void Filter_Authentication::ReplaceEntry(eng::RpcMetadata& header, std::string key, std::string value) {
-  key = Lower(std::move(key));
-  std::erase_if(header, [&](const auto& entry) { return Lower(entry.first) == key; });
+  key = rt::u16::ToLowerInvariant(std::move(key));
+  std::erase_if(header, [&](const auto& entry) { return rt::u16::ToLowerInvariant(entry.first) == key; });
   header.emplace_back(std::move(key), std::move(value));
 }
 

@@ -1,7 +1,5 @@
 #include "net/weblog/wrapper_web_request.h"
 
-#include <algorithm>
-#include <cctype>
 
 #include "engine/core/log.h"
 #include "engine/net/http_client.h"
@@ -10,6 +8,7 @@
 #include "engine/platform/device_info.h"
 #include "engine/runtime/json_record.h"
 #include "engine/runtime/named_enum.h"
+#include "engine/runtime/utf16.h"
 #include "engine/tasks/forget.h"
 #include "foundation/core/util.h"
 #include "foundation/util/foundation_ports.h"
@@ -34,11 +33,6 @@ namespace {
 
 void Info(const std::string& text) { eng::Log::Write(eng::LogLevel::Info, text); }
 
-std::string LowerCase(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
-}
 
 std::string DeviceId() {
   auto data = NetworkPorts::ClientData();
@@ -100,7 +94,7 @@ eng::task::Task<void> SendInitLog(std::shared_ptr<Wrapper_Web_Request::SendState
   try {
     Body_Init_Log_Request body;
     body.log_key = std::move(logKey);
-    body.game_type = LowerCase(rt::ToString(NetworkPorts::GameType()));
+    body.game_type = rt::u16::ToLowerInvariant(rt::ToString(NetworkPorts::GameType()));
     body.build_type = ::Util::Runtime::Util::GetBuildType();
     body.client_version = eng::Application::version();
     body.status = eventTag;

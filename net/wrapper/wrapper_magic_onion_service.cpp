@@ -296,10 +296,14 @@ std::string StatusText(int code) {
   return rt::ToString(static_cast<Shared::ServiceStatusCode>(code));
 }
 
+// "The connection was lost (status)".
+MessageBox NetworkLostBox(int code) {
+  return MessageBox("System_Network_Error_Title",
+                    rt::Format("{0}({1})", FoundationPorts::GetString("System_Network_Error_Text07"), code));
+}
+
 eng::task::Task<void> ShowNetworkLost(int code) {
-  co_await NetworkPorts::ShowMessageBox(MessageBox(
-      "System_Network_Error_Title",
-      rt::Format("{0}({1})", FoundationPorts::GetString("System_Network_Error_Text07"), code)));
+  co_await NetworkPorts::ShowMessageBox(NetworkLostBox(code));
   if (NetworkPorts::AppState() && NetworkPorts::AppState()->ActiveSceneName() == "LogoScene") {
     co_await Wrapper_Magic_Onion_Service::NetworkCheck(&Relogin);
   } else {
@@ -328,9 +332,7 @@ eng::task::Task<HandleRpcResult> Wrapper_Magic_Onion_Service::HandleRpcException
         co_await ShowNetworkLost(code);
       } else {
         // Not sent again: the user learns that the operation may not have gone through.
-        co_await NetworkPorts::ShowMessageBox(MessageBox(
-            "System_Network_Error_Title",
-            rt::Format("{0}({1})", FoundationPorts::GetString("System_Network_Error_Text07"), code)));
+        co_await NetworkPorts::ShowMessageBox(NetworkLostBox(code));
       }
       break;
     case Shared::ServiceStatusCode::Unauthenticated:
