@@ -1,5 +1,6 @@
 #include "net/settings/settings_network.h"
 
+#include "engine/assets/settings_asset.h"
 #include "engine/runtime/json_record.h"
 #include "engine/runtime/static_reset.h"
 #include "net/weblog/gateway_records.h"
@@ -65,7 +66,12 @@ void Settings_Network::Assign(const Data_Gateway* gatewayData, ::Util::Runtime::
 
 std::shared_ptr<Settings_Network> Settings_Network::Instance() {
   auto& settings = SettingsState().settings;
-  if (!settings) settings = std::make_shared<Settings_Network>();
+  if (!settings) {
+    // The settings asset: the defaults above, with the content folder's override file.
+    eng::RegisterSettingsAsset<Settings_Network>(kAssetPath);
+    settings = eng::AssetRegistry::LoadBuiltIn<Settings_Network>(kAssetPath);
+    if (!settings) settings = std::make_shared<Settings_Network>();
+  }
   return settings;
 }
 void Settings_Network::SetInstance(std::shared_ptr<Settings_Network> settings) {

@@ -64,7 +64,9 @@ struct Settings_Network {
   void Assign(const Data_Gateway* gatewayData,
               ::Util::Runtime::Util::eBuildType build = ::Util::Runtime::Util::GetEnumBuildType());
 
-  // The shared instance (a new default asset until one is installed) and its ports.
+  // The settings asset's path: "<content>/Settings/Settings_Network.json" overrides defaults.
+  static constexpr const char* kAssetPath = "Settings/Settings_Network";
+  // The shared instance (the loaded settings asset until another is installed) and its ports.
   static std::shared_ptr<Settings_Network> Instance();
   static void SetInstance(std::shared_ptr<Settings_Network> settings);
   static void SetEnvironment(std::shared_ptr<INetworkEnvironment> environment);

@@ -144,8 +144,10 @@ namespace {
 template <class T>
 std::shared_ptr<T> RequireClient(const std::shared_ptr<ServiceConnector>& connector,
                                  const std::shared_ptr<T>& (ServiceConnector::*getter)() const) {
-  if (!connector) throw rt::NullReferenceException("The game server is not connected.");
-  return ((*connector).*getter)();
+  // No connector, or one whose connection was refused: there is no client to call.
+  const std::shared_ptr<T>* client = connector ? &((*connector).*getter)() : nullptr;
+  if (!client || !*client) throw rt::NullReferenceException("The game server is not connected.");
+  return *client;
 }
 }  // namespace
 

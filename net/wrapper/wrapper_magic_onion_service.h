@@ -82,7 +82,7 @@ class Wrapper_Magic_Onion_Service final
   void Connect();
   bool IsValid() const;
   std::shared_ptr<eng::GrpcChannel> GetChannel() const;
-  // These fail with rt::InvalidOperationException before Connect.
+  // These fail with rt::NullReferenceException without a connected client.
   std::shared_ptr<Shared::IAccountService> GetAccountService() const;
   std::shared_ptr<Shared::IShopService> GetShopService() const;
   std::shared_ptr<Shared::ICashService> GetCashService() const;

@@ -2,7 +2,12 @@
 
 #include "engine/core/object.h"
 #include "net/filters/filter_authentication.h"
+#include <filesystem>
+#include <fstream>
+
+#include "engine/platform/run_config.h"
 #include "net/weblog/gateway_records.h"
+#include "testing/temp_data_folder.h"
 #include "net/wrapper/tests/wrapper_fixture.h"
 
 namespace {
@@ -262,6 +267,8 @@ TEST_F(WrapperPipelineTest, PlainTextToARemoteHostIsRefusedInLiveBuildsAndWarned
     EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Plain text refused for game.example.com"));
     EXPECT_FALSE(wrapper->IsValid());
     EXPECT_EQ(wrapper->GetChannel(), nullptr);
+    EXPECT_EQ(CallOffers(), nullptr);  // the call cannot start: logged, empty result
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "not connected"));
   } else {
     EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "unencrypted"));
     EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "[Connect To Server] URL: game.example.com:"));
@@ -308,6 +315,26 @@ TEST_F(WrapperPipelineTest, AssignTakesTheGatewayAndTheForcedServerOutsideLiveBu
   EXPECT_FALSE(forced->on);
   settings.Assign(&gateway, ::Util::Runtime::Util::eBuildType::QA);
   EXPECT_EQ(settings._gameServerAddr, "game.example.com");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SettingsNetworkAssetTest, TheContentFolderOverridesTheDefaults) {
+  testing_support::TempDataFolder folder;
+  eng::RunConfig config;
+  config.data_folder = (folder.Path() / "data").string();
+  config.content_folder = (folder.Path() / "content").string();
+  std::filesystem::create_directories(config.content_folder + "/Settings");
+  eng::Application::Configure(config);
+  std::ofstream(folder.Path() / "content/Settings/Settings_Network.json")
+      << R"({"appVersion": "2.0.1", "_callTimeoutSeconds": 12, "_eventLogDataUrl": "https://log.example.com/event"})";
+  auto settings = Corvel::Client::Network::Settings_Network::Instance();
+  EXPECT_EQ(settings->appVersion, "2.0.1");
+  EXPECT_EQ(settings->_callTimeoutSeconds, 12);
+  EXPECT_EQ(settings->GetEventLogURL(), "https://log.example.com/event");
+  EXPECT_EQ(settings->_networkCheckWaitingTime, 10);  // not named: the default
 }
 
 }  // namespace
