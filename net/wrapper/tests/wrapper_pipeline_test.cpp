@@ -338,3 +338,43 @@ TEST(SettingsNetworkAssetTest, TheContentFolderOverridesTheDefaults) {
 }
 
 }  // namespace
+
+namespace {
+
+class WrapperOfflineTest : public wrapper_testing::WrapperFixture {};
+
+TEST_F(WrapperOfflineTest, UnavailableWhileOfflineTellsTheUserAndWaitsForTheNetworkThenRetries) {
+  namespace N = Corvel::Client::Network;
+  Connected();
+  app->scene = "LogoScene";
+  int attempts = 0;
+  server.Handle("/IShopService/GetSpecialProductList", [&attempts](const testing_support::RpcRequest&) {
+    return ++attempts == 1 ? testing_support::RpcReply{14, "down", {}}
+                           : testing_support::RpcReply{0, "", wrapper_testing::OffersBody()};
+  });
+  eng::Application::SetInternetReachability(eng::NetworkReachability::NotReachable);
+  int checks = 0;
+  ui->onBox = [&](const N::MessageBox& box) {
+    if (box.message == "<System_Network_Error_Text01>" && ++checks == 2) {
+      eng::Application::SetInternetReachability(eng::NetworkReachability::ReachableViaCarrierDataNetwork);
+    }
+  };
+  EXPECT_NE(CallOffers(), nullptr);
+  EXPECT_EQ(attempts, 2);
+  ASSERT_EQ(ui->boxes.size(), 3u);
+  EXPECT_EQ(ui->boxes[0].message, "<System_Network_Error_Text07>(14)");
+  EXPECT_EQ(ui->boxes[1].message, "<System_Network_Error_Text01>");
+  EXPECT_EQ(ui->boxes[2].message, "<System_Network_Error_Text01>");
+  // Each failed check holds an indicator for the 5 s between checks.
+  int checkIndicators = 0;
+  for (const auto& span : ui->indicators) {
+    if (span.caller != "NetworkCheck") continue;
+    ++checkIndicators;
+    EXPECT_NEAR(span.removed - span.added, 5.0, 0.11);
+  }
+  EXPECT_EQ(checkIndicators, 2);
+  EXPECT_EQ(app->relogins, 1);  // on the start-up scene the client also signs in again
+  EXPECT_EQ(app->restarts, 0);
+}
+
+}  // namespace
