@@ -69,6 +69,23 @@ class Box {
     return static_cast<const Holder<T>&>(*holder_).value;
   }
 
+  // A boxed std::shared_ptr<X> seen as std::shared_ptr<U> when X is U or a class derived
+  // from U (the managed `is U` test of a reference type); null otherwise. Shares ownership
+  // with the box.
+  template <class U>
+  std::shared_ptr<U> TryGetShared() const {
+    if (!holder_) return nullptr;
+    if (const auto* exact = TryGet<std::shared_ptr<U>>()) return *exact;
+    // The pointer conversions of a handler do the derived-to-base test for any hierarchy.
+    try {
+      holder_->ThrowPointer();
+    } catch (U* converted) {
+      return std::shared_ptr<U>(holder_->Owner(), converted);
+    } catch (...) {
+    }
+    return nullptr;
+  }
+
   // The boxed value's type; typeid(void) for a null box.
   const std::type_info& Type() const noexcept { return holder_ ? holder_->Type() : typeid(void); }
   // Its full managed name, e.g. "System.Int32"; empty for a null box.
@@ -87,7 +104,15 @@ class Box {
     virtual const std::type_info& Type() const noexcept = 0;
     virtual std::string Name() const = 0;
     virtual bool Equals(const HolderBase& other) const = 0;
+    // Throws the pointer a boxed shared_ptr holds; returns for any other value.
+    virtual void ThrowPointer() const {}
+    virtual std::shared_ptr<const void> Owner() const { return nullptr; }
   };
+
+  template <class T>
+  struct IsSharedPtr : std::false_type {};
+  template <class X>
+  struct IsSharedPtr<std::shared_ptr<X>> : std::true_type {};
 
   template <class T>
   struct Holder final : HolderBase {
@@ -101,6 +126,18 @@ class Box {
         return value == static_cast<const Holder&>(other).value;
       } else {
         return this == &other;
+      }
+    }
+    void ThrowPointer() const override {
+      if constexpr (IsSharedPtr<T>::value) {
+        if (value) throw value.get();
+      }
+    }
+    std::shared_ptr<const void> Owner() const override {
+      if constexpr (IsSharedPtr<T>::value) {
+        return value;
+      } else {
+        return nullptr;
       }
     }
     T value;

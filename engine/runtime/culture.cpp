@@ -561,6 +561,17 @@ bool Culture::Exists(std::string_view name) {
   return culture_detail::IsKnown(culture_detail::CanonicalName(name));
 }
 
+std::shared_ptr<const Culture> Culture::CreateSpecific(std::string_view name) {
+  const std::string canonical = culture_detail::CanonicalName(name);
+  if (canonical.find('-') != std::string::npos || canonical.empty()) return Get(canonical);
+  icu::Locale locale(culture_detail::IcuId(canonical).c_str());
+  UErrorCode status = U_ZERO_ERROR;
+  locale.addLikelySubtags(status);
+  const std::string country = U_SUCCESS(status) ? locale.getCountry() : "";
+  if (!country.empty() && Exists(canonical + "-" + country)) return Get(canonical + "-" + country);
+  return Get(canonical);
+}
+
 std::shared_ptr<const Culture> Culture::Get(std::string_view name) {
   std::string canonical = culture_detail::CanonicalName(name);
   if (canonical.empty()) return culture_detail::InvariantShared();

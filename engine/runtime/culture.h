@@ -114,6 +114,10 @@ class Culture {
   static std::shared_ptr<const Culture> Get(int lcid);
   // Whether Get(name) would succeed, without throwing.
   static bool Exists(std::string_view name);
+  // The managed CultureInfo.CreateSpecificCulture: a name with a region is Get(name); a
+  // neutral one gets the region the language is most likely spoken in ("de" gives de-DE,
+  // "en" en-US), or is Get(name) when there is none. Throws as Get does.
+  static std::shared_ptr<const Culture> CreateSpecific(std::string_view name);
 
   // The process's current culture (the managed CultureInfo.CurrentCulture). Starts as the
   // invariant culture, so headless runs and tests do not depend on the machine's locale;

@@ -291,4 +291,39 @@ std::string ToLowerInvariant(std::string_view utf8) {
   return out;
 }
 
+std::string ToTitleCaseInvariant(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (std::size_t pos = 0; pos < utf8.size();) {
+    std::size_t end = pos;
+    if (!IsLetter(NextCodePoint(utf8, end))) {
+      out.append(utf8.substr(pos, end - pos));
+      pos = end;
+      continue;
+    }
+    // One run of letters: [pos, end).
+    bool all_upper = true;
+    for (std::size_t at = pos; at < utf8.size();) {
+      std::size_t next = at;
+      const char32_t c = NextCodePoint(utf8, next);
+      if (!IsLetter(c)) break;
+      all_upper = all_upper && !IsLower(c);
+      end = next;
+      at = next;
+    }
+    if (all_upper) {
+      out.append(utf8.substr(pos, end - pos));
+    } else {
+      bool first = true;
+      while (pos < end) {
+        const char32_t c = NextCodePoint(utf8, pos);
+        AppendUtf8(out, first ? ToUpperInvariant(c) : ToLowerInvariant(c));
+        first = false;
+      }
+    }
+    pos = end;
+  }
+  return out;
+}
+
 }  // namespace rt::u16

@@ -81,5 +81,8 @@ char32_t ToUpperInvariant(char32_t c);
 char32_t ToLowerInvariant(char32_t c);
 std::string ToUpperInvariant(std::string_view utf8);
 std::string ToLowerInvariant(std::string_view utf8);
+// TextInfo.ToTitleCase with invariant casing: in each run of letters the first becomes upper
+// case and the others lower case; a run written all in upper case (an acronym) is kept.
+std::string ToTitleCaseInvariant(std::string_view utf8);
 
 }  // namespace rt::u16

@@ -2,8 +2,10 @@
 
 #include <memory>
 
+#include "engine/audio/audio_assets.h"
 #include "framework/core/base/kvx_framework_services_port.h"
-#include "framework/services/kvx_localization.h"
+#include "framework/services/localization/localization_assets.h"
+#include "framework/services/localization/kvx_localization.h"
 #include "framework/services/kvx_networking_manager.h"
 
 namespace KVX {
@@ -13,10 +15,10 @@ namespace kvx_framework_services_registration_detail {
 class ServicesPort final : public KVXFrameworkServicesPort {
  public:
   std::shared_ptr<const rt::Culture> currentCulture() const override {
-    return KVXLocalization::currentCulture();
+    return Localization::KVXLocalization::currentCulture();
   }
   rt::NStr currentLoadedLanguage() const override {
-    return KVXLocalization::currentLoadedLanguage();
+    return Localization::KVXLocalization::currentLoadedLanguage();
   }
   std::string UrlEncode(const rt::NStr& text) const override {
     return KVXNetworkingManager::UrlEncode(text);
@@ -28,6 +30,11 @@ class ServicesPort final : public KVXFrameworkServicesPort {
 void InstallFrameworkServicesPort() {
   KVXFrameworkServicesPort::Install(
       std::make_shared<kvx_framework_services_registration_detail::ServicesPort>());
+}
+
+void RegisterFrameworkServicesAssets() {
+  eng::RegisterAudioAssets();
+  Localization::RegisterLocalizationAssets();
 }
 
 }  // namespace KVX

@@ -1,10 +1,14 @@
 // Connects the framework core to these services: the composition root calls
-// InstallFrameworkServicesPort once at start-up.
+// InstallFrameworkServicesPort and RegisterFrameworkServicesAssets once at start-up.
 #pragma once
 
 namespace KVX {
 
 // Fills the framework core's services slot with KVXLocalization and KVXNetworkingManager.
 void InstallFrameworkServicesPort();
+
+// The data these services load: audio clips from bundles (engine/audio) and the
+// localization key catalogue and language tables from the content folder.
+void RegisterFrameworkServicesAssets();
 
 }  // namespace KVX

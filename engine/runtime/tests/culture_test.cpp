@@ -184,3 +184,18 @@ TEST(Culture, CurrentStartsInvariantAndResets) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CultureSpecificTest, NeutralNamesGetTheirLikeliestRegion) {
+  struct Case {
+    const char* name;
+    const char* specific;
+  };
+  const Case cases[] = {{"DE", "de-DE"}, {"en", "en-US"}, {"fr", "fr-FR"}, {"ja", "ja-JP"},
+                        {"PT-BR", "pt-BR"}, {"en-GB", "en-GB"}, {"", ""}};
+  for (const Case& c : cases) EXPECT_EQ(rt::Culture::CreateSpecific(c.name)->Name(), c.specific) << c.name;
+  EXPECT_THROW(rt::Culture::CreateSpecific("xx-notaculture"), rt::ArgumentException);
+}
+
+}  // namespace

@@ -144,3 +144,21 @@ TEST(Utf16Test, InvariantCaseMappingIsOneToOne) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Utf16TitleCaseTest, FirstLetterOfEachWordUpAcronymsKept) {
+  struct Case {
+    const char* in;
+    const char* out;
+  };
+  const Case cases[] = {{"", ""},
+                        {"januar", "Januar"},
+                        {"mARCH madness", "March Madness"},
+                        {"NASA day", "NASA Day"},
+                        {"\xC3\xA9t\xC3\xA9 2024-juin", "\xC3\x89t\xC3\xA9 2024-Juin"},
+                        {"  x", "  X"}};
+  for (const Case& c : cases) EXPECT_EQ(rt::u16::ToTitleCaseInvariant(c.in), c.out) << c.in;
+}
+
+}  // namespace

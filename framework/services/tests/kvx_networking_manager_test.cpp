@@ -6,7 +6,7 @@
 
 #include "framework/core/base/kvx_framework_services_port.h"
 #include "framework/services/kvx_framework_services_registration.h"
-#include "framework/services/kvx_localization.h"
+#include "framework/services/localization/kvx_localization.h"
 
 namespace {
 
@@ -41,12 +41,12 @@ TEST(KVXNetworkingManagerTest, LongTextsEncodeInPiecesWithTheSameResult) {
 TEST(KVXFrameworkServicesRegistrationTest, CoreReadsTheServicesThroughThePort) {
   EXPECT_THROW(KVX::KVXFrameworkServicesPort::EncodeUrl("a b"), rt::InvalidOperationException);
   KVX::InstallFrameworkServicesPort();
-  KVX::KVXLocalization::SetCurrentLoadedLanguage("de");
-  KVX::KVXLocalization::SetCurrentCulture(rt::Culture::Get("de-DE"));
+  KVX::Localization::KVXLocalization::SetCurrentLoadedLanguage("de");
+  KVX::Localization::KVXLocalization::SetCurrentCulture(rt::Culture::Get("de-DE"));
   EXPECT_EQ(KVX::KVXFrameworkServicesPort::EncodeUrl("a b"), "a%20b");
   EXPECT_EQ(KVX::KVXFrameworkServicesPort::CurrentLoadedLanguage().Value(), "de");
   EXPECT_EQ(KVX::KVXFrameworkServicesPort::CurrentCulture()->Name(), "de-DE");
-  KVX::KVXLocalization::SetCurrentCulture(nullptr);
+  KVX::Localization::KVXLocalization::SetCurrentCulture(nullptr);
   EXPECT_EQ(KVX::KVXFrameworkServicesPort::CurrentCulture()->Name(), rt::Culture::Current().Name());
 }
 

@@ -1,0 +1,72 @@
+// The static logic that applies moves to a game model: seeded rolls, the mulligan assistance,
+// the bonus for further five-of-a-kinds and saving scores.
+//
+// The dice generator is the runtime's rt::Random (the managed runtime's seeded generator).
+// Every roll position of a game (turn, roll, free roll, attempt) has a seed of its own, and the
+// mulligan's chance is drawn from a stream of its own, so no two positions replay each other's
+// dice; the same model state and seed always give the same dice.
+//
+// The match driver and the bots are not part of this library yet: rolls run as they do
+// without a match driver (a roll beyond the last is refused silently) and without a bot (no
+// re-roll advice).
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/runtime/random.h"
+#include "games/dice/model/model_roll_mere_game.h"
+#include "games/dice/model/move_roll_mere_game.h"
+
+namespace Rollmere {
+
+class Logic_Roll_Mere_Game_Model {
+ public:
+  Logic_Roll_Mere_Game_Model() = delete;
+
+  static constexpr int MAX_ROLL_ATTEMPTS = 25;
+
+  // The draws a roll position makes.
+  enum class RollStream : int32_t { Dice = 0, MulliganChance = 1 };
+
+  // A missing model or move, or an invalid move type, is logged and changes nothing.
+  static void ApplyMoveToGameModel(Model_Roll_Mere_Game* model, const Move_Roll_Mere_Game* move,
+                                   bool isReplay);
+
+  // False for a missing model or any open entry; else whether the turn limit is reached.
+  static bool IsGameComplete(const Model_Roll_Mere_Game* model, const Rules_Roll_Mere_Game& rules);
+
+  // The seed of one stream of the model's current roll position: randomSeed offset by a
+  // number that is different for every (turn, roll, free roll, attempt below
+  // MAX_ROLL_ATTEMPTS, stream) of a game, kept non-negative so that the generator (which
+  // folds a seed's sign) sees distinct seeds.
+  static int32_t GetRollSeed(const Model_Roll_Mere_Game& model, int attempt, RollStream stream);
+  static rt::Random CreateRandom(const Model_Roll_Mere_Game& model, int attempt);
+  static rt::Random CreateMulliganRandom(const Model_Roll_Mere_Game& model);
+
+  // Each non-held die takes custom value i.
+  static void RollDice(Model_Roll_Mere_Game& model, const std::vector<int32_t>& customValues);
+  // Each non-held die takes a uniform side of the face table.
+  static void RollDice(Model_Roll_Mere_Game& model, rt::Random& generator);
+  // Rolls the non-held dice `rolls` times and keeps the roll of highest potential (the first
+  // on a tie). A count below 1 is one roll.
+  static void ApplyMulligan(Model_Roll_Mere_Game& model, int rolls, rt::Random& generator);
+  // The open active categories' scores summed, plus the upper bonus when the best upper
+  // score would earn it.
+  static int32_t EvaluateHandPotential(const Model_Roll_Mere_Game& model);
+
+  static void SaveScoreToSlot(Model_Roll_Mere_Game& model, int index, int32_t score);
+  static void ApplyBonusQuintzo(Model_Roll_Mere_Game* model);
+
+  // Positive when face a is more desirable for the model than face b.
+  static int CompareFacesByDesirability(const Model_Roll_Mere_Game& model,
+                                        const Face_Yacht_Die* a, const Face_Yacht_Die* b);
+
+ private:
+  static void PerformRollMove(Model_Roll_Mere_Game& model, const Move_Roll_Mere_Game& move,
+                              bool isReplay);
+  static void PerformScoreMove(Model_Roll_Mere_Game& model, const Move_Roll_Mere_Game& move);
+  static void GrantBonusQuintzoIfRolled(Model_Roll_Mere_Game& model);
+};
+
+}  // namespace Rollmere
