@@ -114,4 +114,34 @@ void BM_RawGenericStubCall(benchmark::State& state) {
 }
 BENCHMARK(BM_RawGenericStubCall)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 
+// The same raw call, its completion queue polled without blocking as a frame loop polls it:
+// the floor under any call that the frame loop completes.
+void BM_RawGenericStubPolledCall(benchmark::State& state) {
+  Loopback loopback;
+  auto channel = grpc::CreateChannel(loopback.server.Target(), grpc::InsecureChannelCredentials());
+  grpc::GenericStub stub(channel);
+  const auto body = Offers();
+  grpc::CompletionQueue queue;
+  for (auto _ : state) {
+    grpc::ClientContext context;
+    grpc::Slice slice(body.data(), body.size());
+    grpc::ByteBuffer request(&slice, 1), response;
+    auto call = stub.PrepareUnaryCall(&context, "/IShopService/GetSpecialProductList", request, &queue);
+    call->StartCall();
+    grpc::Status status;
+    call->Finish(&response, &status, reinterpret_cast<void*>(1));
+    void* tag = nullptr;
+    bool ok = false;
+    while (queue.AsyncNext(&tag, &ok, std::chrono::system_clock::now()) != grpc::CompletionQueue::GOT_EVENT) {
+    }
+    if (!status.ok()) state.SkipWithError("the call failed");
+  }
+  queue.Shutdown();
+  void* tag;
+  bool ok;
+  while (queue.Next(&tag, &ok)) {
+  }
+}
+BENCHMARK(BM_RawGenericStubPolledCall)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+
 }  // namespace
