@@ -2,6 +2,7 @@
 
 #include "engine/core/object.h"
 #include "net/filters/filter_authentication.h"
+#include "net/wrapper/filter_post_request.h"
 #include <filesystem>
 #include <fstream>
 
@@ -16,10 +17,8 @@ using namespace wrapper_testing;
 using testing_support::RpcReply;
 
 bool LiveBuild() { return ::Util::Runtime::Util::GetEnumBuildType() == ::Util::Runtime::Util::eBuildType::Live; }
-// The generic box shows the status by number in live builds and by name elsewhere.
-std::string Generic(int status, const char* name) {
-  return "<Unknown_Error>(" + (LiveBuild() ? std::to_string(status) : std::string(name)) + ")";
-}
+// The generic box: the localised error text and the status number.
+std::string Generic(int status) { return "<Unknown_Error>(" + std::to_string(status) + ")"; }
 
 class WrapperPipelineTest : public WrapperFixture {};
 
@@ -143,7 +142,7 @@ struct ServiceCodeCase {
 TEST_F(WrapperPipelineTest, ServiceCodesShowTheirPopupsAndRetryOnlyWhereTheyMay) {
   const std::vector<ServiceCodeCase> cases = {
       {20, S::GameType::SOLITAIRE, 1, "kickban_popup_title", "<kickban_popup_Text>", false, false, 1, 1, 0, 0},
-      {21, S::GameType::SOLITAIRE, 3, "System_Network_Error_Title", Generic(21, "BadRequest"), true, false, 0, 0,
+      {21, S::GameType::SOLITAIRE, 3, "System_Network_Error_Title", Generic(21), true, false, 0, 0,
        1, 0},
       {22, S::GameType::SOLITAIRE, 1, "System_Network_Error_Title", "<server_version_error_text_pentroll>", false,
        true, 0, 0, 0, 1},
@@ -197,6 +196,61 @@ TEST_F(WrapperPipelineTest, AnOperationNotMarkedSafeIsSentOnceWithItsPopupAndNoR
   EXPECT_EQ(app->restarts, 1);
 }
 
+// A failure that carries no status (one raised inside the chain): the error box after each
+// attempt; only an operation safe to repeat is sent again, ending with the restart.
+TEST_F(WrapperPipelineTest, AFailureWithoutAStatusShowsTheErrorBoxAndRetriesOnlyASafeOperation) {
+  struct Case {
+    const char* path;
+    int attempts;
+    size_t boxes;
+    int restarts;
+    const char* failure;
+  };
+  for (const Case& c : {Case{kShopList, 1, 1, 0, "socket gone"}, Case{kSpecialOffers, 3, 4, 1, "Retry failed"}}) {
+    SCOPED_TRACE(c.path);
+    ui->boxes.clear();
+    app->restarts = 0;
+    N::Filter_Post_Request filter;
+    Corvel::Wire::RequestContext context;
+    context.MethodPath = c.path;
+    int attempts = 0;
+    auto task = filter.SendAsync(context, [&](Corvel::Wire::RequestContext) {
+      ++attempts;
+      return eng::task::Task<Corvel::Wire::ResponseContext>::FromException(std::runtime_error("socket gone"));
+    });
+    ASSERT_TRUE(driver.TickUntilWithin([&] { return task.IsCompleted(); }, 5.0));
+    EXPECT_EQ(attempts, c.attempts);
+    ASSERT_EQ(ui->boxes.size(), c.boxes);
+    for (size_t i = 0; i < static_cast<size_t>(c.attempts); ++i) {
+      EXPECT_EQ(ui->boxes[i].titleKey, "error_popup_title");
+      EXPECT_EQ(ui->boxes[i].message, "<Unknown_Error>");
+    }
+    EXPECT_EQ(app->restarts, c.restarts);
+    try {
+      task.GetResult();
+      ADD_FAILURE() << "the call should have failed";
+    } catch (const std::exception& e) {
+      EXPECT_NE(std::string(e.what()).find(c.failure), std::string::npos) << e.what();
+    }
+  }
+}
+
+// An answer that does not decode may have been acted on by the server: never sent again,
+// safe to repeat or not; the failure is logged and the caller gets an empty result.
+TEST_F(WrapperPipelineTest, AnAnswerThatFailsToDecodeIsNeverSentAgain) {
+  Connected();
+  const std::vector<uint8_t> garbage = {0xC1, 0xFF, 0x00};
+  Answer(kSpecialOffers, RpcReply{0, "", garbage});
+  Answer(kShopList, RpcReply{0, "", garbage});
+  eng::LogCapture log;
+  EXPECT_EQ(CallOffers(), nullptr);
+  EXPECT_EQ(CallShopList(), nullptr);
+  EXPECT_EQ(server.RequestCount(), 2u);
+  EXPECT_EQ(log.Count(eng::LogLevel::Error), 2u);
+  EXPECT_EQ(app->restarts, 0);
+  EXPECT_EQ(ui->Open(), 0);
+}
+
 TEST(CallSafetyTest, DefaultIsNotSafe) {
   N::CallSafety::Clear();
   EXPECT_FALSE(N::CallSafety::IsSafeToRepeat(""));
@@ -217,7 +271,7 @@ TEST_F(WrapperPipelineTest, AHungCallEndsAtTheClientDeadlineWithDeadlineExceeded
   EXPECT_EQ(CallShopList(), nullptr);
   EXPECT_EQ(server.RequestCount(), 1u);
   ASSERT_EQ(ui->boxes.size(), 1u);
-  EXPECT_EQ(ui->boxes[0].message, Generic(4, "DeadlineExceeded"));  // the "any other status" row
+  EXPECT_EQ(ui->boxes[0].message, Generic(4));  // the "any other status" row
 }
 
 TEST_F(WrapperPipelineTest, CallsBeforeConnectEndEmptyWithAnError) {
