@@ -290,6 +290,14 @@ eng::task::Task<void> Wrapper_Magic_Onion_Service::ShowErrorBox(std::string mess
 
 namespace {
 
+// The status as the generic box shows it: its number in live builds, its name elsewhere.
+std::string StatusText(int code) {
+  if (::Util::Runtime::Util::GetEnumBuildType() == ::Util::Runtime::Util::eBuildType::Live) {
+    return std::to_string(code);
+  }
+  return rt::ToString(static_cast<Shared::ServiceStatusCode>(code));
+}
+
 // "The connection was lost (status)".
 MessageBox NetworkLostBox(int code) {
   return MessageBox("System_Network_Error_Title",
@@ -346,7 +354,7 @@ eng::task::Task<HandleRpcResult> Wrapper_Magic_Onion_Service::HandleRpcException
     default:
       co_await NetworkPorts::ShowMessageBox(MessageBox(
           "System_Network_Error_Title",
-          rt::Format("{0}({1})", FoundationPorts::GetString("Unknown_Error"), code),
+          rt::Format("{0}({1})", FoundationPorts::GetString("Unknown_Error"), StatusText(code)),
           "error_popup_button"));
       break;
   }
@@ -357,8 +365,11 @@ eng::task::Task<HandleRpcResult> Wrapper_Magic_Onion_Service::HandleRpcException
 eng::task::Task<void> Wrapper_Magic_Onion_Service::HandleException(std::exception_ptr e) {
   eng::Log::Write(eng::LogLevel::Warning, FailureText(e));
   LogToCrashReport(e);
-  co_await NetworkPorts::ShowMessageBox(
-      MessageBox("error_popup_title", FoundationPorts::GetString("Unknown_Error"), "error_popup_button"));
+  std::string message = FoundationPorts::GetString("Unknown_Error");
+  if (::Util::Runtime::Util::GetEnumBuildType() != ::Util::Runtime::Util::eBuildType::Live) {
+    message += "(" + FailureText(e) + ")";
+  }
+  co_await NetworkPorts::ShowMessageBox(MessageBox("error_popup_title", std::move(message), "error_popup_button"));
 }
 
 }  // namespace Corvel::Client::Network

@@ -17,8 +17,10 @@ using namespace wrapper_testing;
 using testing_support::RpcReply;
 
 bool LiveBuild() { return ::Util::Runtime::Util::GetEnumBuildType() == ::Util::Runtime::Util::eBuildType::Live; }
-// The generic box: the localised error text and the status number.
-std::string Generic(int status) { return "<Unknown_Error>(" + std::to_string(status) + ")"; }
+// The generic box shows the status by number in live builds and by name elsewhere.
+std::string Generic(int status, const char* name) {
+  return "<Unknown_Error>(" + (LiveBuild() ? std::to_string(status) : std::string(name)) + ")";
+}
 
 class WrapperPipelineTest : public WrapperFixture {};
 
@@ -142,7 +144,7 @@ struct ServiceCodeCase {
 TEST_F(WrapperPipelineTest, ServiceCodesShowTheirPopupsAndRetryOnlyWhereTheyMay) {
   const std::vector<ServiceCodeCase> cases = {
       {20, S::GameType::SOLITAIRE, 1, "kickban_popup_title", "<kickban_popup_Text>", false, false, 1, 1, 0, 0},
-      {21, S::GameType::SOLITAIRE, 3, "System_Network_Error_Title", Generic(21), true, false, 0, 0,
+      {21, S::GameType::SOLITAIRE, 3, "System_Network_Error_Title", Generic(21, "BadRequest"), true, false, 0, 0,
        1, 0},
       {22, S::GameType::SOLITAIRE, 1, "System_Network_Error_Title", "<server_version_error_text_pentroll>", false,
        true, 0, 0, 0, 1},
@@ -223,7 +225,8 @@ TEST_F(WrapperPipelineTest, AFailureWithoutAStatusShowsTheErrorBoxAndRetriesOnly
     ASSERT_EQ(ui->boxes.size(), c.boxes);
     for (size_t i = 0; i < static_cast<size_t>(c.attempts); ++i) {
       EXPECT_EQ(ui->boxes[i].titleKey, "error_popup_title");
-      EXPECT_EQ(ui->boxes[i].message, "<Unknown_Error>");
+      // The failure's message is added outside live builds.
+      EXPECT_EQ(ui->boxes[i].message, LiveBuild() ? "<Unknown_Error>" : "<Unknown_Error>(socket gone)");
     }
     EXPECT_EQ(app->restarts, c.restarts);
     try {
@@ -271,7 +274,7 @@ TEST_F(WrapperPipelineTest, AHungCallEndsAtTheClientDeadlineWithDeadlineExceeded
   EXPECT_EQ(CallShopList(), nullptr);
   EXPECT_EQ(server.RequestCount(), 1u);
   ASSERT_EQ(ui->boxes.size(), 1u);
-  EXPECT_EQ(ui->boxes[0].message, Generic(4));  // the "any other status" row
+  EXPECT_EQ(ui->boxes[0].message, Generic(4, "DeadlineExceeded"));  // the "any other status" row
 }
 
 TEST_F(WrapperPipelineTest, CallsBeforeConnectEndEmptyWithAnError) {
