@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/color.h"
 #include "engine/runtime/date_time.h"
 #include "engine/runtime/ref.h"
 #include "engine/tasks/task.h"
@@ -45,6 +46,8 @@ class IAppStatePort {
   virtual std::string ActiveSceneName() = 0;
   virtual void SetMidnightRemainSec(int32_t seconds) = 0;
   virtual void SetTimeStamp(const rt::DateTime& utc, const rt::DateTime& pst) = 0;
+  // The miscellaneous settings' colour of outgoing-request log lines.
+  virtual eng::Color SendColor() = 0;
 };
 
 enum class IndicatorOption : int32_t { Default = 1, Clean = 2, Dim = 3 };

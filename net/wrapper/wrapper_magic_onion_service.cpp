@@ -134,6 +134,13 @@ void Wrapper_Magic_Onion_Service::Connect() {
   _serviceConnector = std::move(connector);
 }
 
+std::string Wrapper_Magic_Onion_Service::ClientVersion() { return eng::Application::version(); }
+
+std::string Wrapper_Magic_Onion_Service::DeviceId() {
+  auto data = NetworkPorts::ClientData();
+  return data ? data->GetDeviceId() : std::string();
+}
+
 bool Wrapper_Magic_Onion_Service::IsValid() const { return _serviceConnector && _serviceConnector->IsValid(); }
 
 std::shared_ptr<eng::GrpcChannel> Wrapper_Magic_Onion_Service::GetChannel() const {
@@ -183,8 +190,13 @@ std::unique_ptr<IndicatorEntry> Wrapper_Magic_Onion_Service::GetServiceBlock_Ind
 }
 
 void Wrapper_Magic_Onion_Service::BeginRequest(const std::string& caller) {
+  auto app = NetworkPorts::AppState();
+  const eng::Color sendColor = app ? app->SendColor() : eng::Color(1, 1, 1, 1);
   eng::Log::Write(eng::LogLevel::Info,
-                  rt::Format("[Request] [{1}]Req {0} ", caller, static_cast<float>(eng::Time::RealtimeSinceStartup())));
+                  ::Util::Runtime::Extension::SetColorTag(
+                      rt::Format("[Request] [{1}]Req {0} ", caller,
+                                 static_cast<float>(eng::Time::RealtimeSinceStartup())),
+                      sendColor));
   NetworkPorts::SetCustomKey("request", caller);
 }
 

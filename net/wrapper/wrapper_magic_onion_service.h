@@ -88,6 +88,9 @@ class Wrapper_Magic_Onion_Service final
   std::shared_ptr<Shared::ICashService> GetCashService() const;
   const std::shared_ptr<ServiceConnector>& Connector() const { return _serviceConnector; }
 
+  // Read on every call: the application's version and the client data's device identifier.
+  static std::string ClientVersion();
+  static std::string DeviceId();
   static std::string SessionKey() { return NetworkPorts::SessionKey(); }
   static Shared::GameType GameType() { return NetworkPorts::GameType(); }
 

@@ -37,7 +37,11 @@ struct FakeClientData final : N::IClientDataPort {
   void Reset() override { ++resets; }
   S::GameType GetGameType() override { return gameType; }
   std::string GetDeviceId() override { return "device-0001"; }
-  void ApplyAlarms(const std::vector<S::Alarm_Ingame>&) override { ++alarmsApplied; }
+  bool alarmsFail = false;
+  void ApplyAlarms(const std::vector<S::Alarm_Ingame>&) override {
+    if (alarmsFail) throw std::runtime_error("alarm list rejected");
+    ++alarmsApplied;
+  }
   void ApplyRedDots(const std::vector<S::RedDotInfo>&) override {}
   void ApplyResetTime(int32_t seconds) override { resetTimes.push_back(seconds); }
   void ApplyServerSetting(const rt::Ref<S::Values_Server_Setting>&) override {}
@@ -60,6 +64,7 @@ struct FakeAppState final : N::IAppStatePort {
   std::string ActiveSceneName() override { return scene; }
   void SetMidnightRemainSec(int32_t) override {}
   void SetTimeStamp(const rt::DateTime& utc, const rt::DateTime& pst) override { stamps.emplace_back(utc, pst); }
+  eng::Color SendColor() override { return eng::Color(0, 1, 0, 1); }
 };
 
 struct FakeUiKit final : N::IUiKitPort {

@@ -27,7 +27,15 @@ class WrapperPipelineTest : public WrapperFixture {};
 TEST_F(WrapperPipelineTest, HeadersArriveLowerCaseOnceWithAnEmptySessionKeyBeforeSignIn) {
   Answer(kSpecialOffers, RpcReply{0, "", OffersBody()});
   Connected();
+  eng::LogCapture log;
   ASSERT_NE(CallOffers(), nullptr);
+  // The request line names the caller in the send colour.
+  bool logged = false;
+  for (const auto& entry : log.Entries()) {
+    logged |= entry.message.starts_with("<color=#00ff00>[Request] [") &&
+              entry.message.ends_with("]Req GetSpecialProductList </color>");
+  }
+  EXPECT_TRUE(logged);
   data->sessionKey = "key-42";
   N::Settings_Network::Instance()->appVersion = "9.9.9";
   ASSERT_NE(CallOffers(), nullptr);
@@ -252,6 +260,27 @@ TEST_F(WrapperPipelineTest, AnAnswerThatFailsToDecodeIsNeverSentAgain) {
   EXPECT_EQ(log.Count(eng::LogLevel::Error), 2u);
   EXPECT_EQ(app->restarts, 0);
   EXPECT_EQ(ui->Open(), 0);
+  // Nothing of an answer that never arrived is applied or recorded.
+  EXPECT_EQ(data->alarmsApplied, 0);
+  EXPECT_TRUE(app->stamps.empty());
+  for (const auto& [key, value] : plugins->keys) EXPECT_TRUE(key != "response" && key != "response_error") << key;
+}
+
+// Applying the answer's common data fails: logged, and the record still reaches the caller
+// through the error-code handling.
+TEST_F(WrapperPipelineTest, AFailureWhileApplyingTheCommonDataStillReturnsTheRecord) {
+  Connected();
+  data->alarmsFail = true;
+  Answer(kSpecialOffers, RpcReply{0, "", OffersBody(S::ErrorCode::SERVICE_NOT_RUNNING)});
+  eng::LogCapture log;
+  auto offers = CallOffers();
+  ASSERT_NE(offers, nullptr);
+  EXPECT_EQ(offers->errorCode, S::ErrorCode::SERVICE_NOT_RUNNING);
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "alarm list rejected"));
+  ASSERT_EQ(ui->boxes.size(), 1u);
+  EXPECT_EQ(ui->boxes[0].errorCode, 40);
+  EXPECT_EQ(app->quits, 1);
+  EXPECT_EQ(server.RequestCount(), 1u);
 }
 
 TEST(CallSafetyTest, DefaultIsNotSafe) {
