@@ -3,10 +3,17 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/runtime/describe.h"
 #include "engine/runtime/json.h"
+#include "engine/tasks/task.h"
+
+namespace eng {
+class IHttpClient;
+}
 
 namespace Corvel::Client::Network {
 
@@ -61,5 +68,11 @@ struct Data_Gateway {
   }
 };
 RT_JSON_DECLARE(Data_Gateway)
+
+// Posts the start-up connection request to the gateway as JSON and reads its answer; empty
+// when the gateway cannot be reached, refuses, or answers something unreadable (logged). The
+// gateway is asked over https only, unless it is on this machine.
+eng::task::Task<std::optional<Data_Gateway>> RequestGateway(std::shared_ptr<eng::IHttpClient> http,
+                                                            std::string url, Body_Gateway_Request body);
 
 }  // namespace Corvel::Client::Network
