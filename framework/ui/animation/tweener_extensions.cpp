@@ -1,4 +1,4 @@
-#include "framework/ui/tweener_extensions.h"
+#include "framework/ui/animation/tweener_extensions.h"
 
 #include <algorithm>
 #include <limits>
@@ -6,8 +6,8 @@
 #include "engine/core/object.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
-#include "framework/ui/kvx_canvas_group_alpha_tweener.h"
-#include "framework/ui/kvx_generic_tweener.h"
+#include "framework/ui/animation/kvx_scalar_tweeners.h"
+#include "framework/ui/animation/kvx_generic_tweener.h"
 
 namespace KVX::Extensions {
 namespace tweener_extensions_detail {

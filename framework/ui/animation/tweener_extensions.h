@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "framework/ui/kvx_tweener_base.h"
+#include "framework/ui/animation/kvx_tweener_base.h"
 
 namespace eng {
 class CanvasGroup;

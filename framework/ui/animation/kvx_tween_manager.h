@@ -9,12 +9,13 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "framework/core/app/kvx_framework_manager_slots.h"
 #include "framework/core/base/kvx_time_vals.h"
 #include "framework/core/containers/kvx_ordered_set.h"
 #include "framework/core/kvx_singleton_behaviour.h"
-#include "framework/ui/kvx_tweener_base.h"
+#include "framework/ui/animation/kvx_tweener_base.h"
 
 namespace KVX {
 
@@ -39,9 +40,49 @@ class KVXTweenManager : public KVXSingletonManagerBehaviour<KVXTweenManager>, pu
   // never advanced).
   void RemoveTweener(const std::shared_ptr<KVXTweenerBase>& argTweenerToRemove, bool argTweenValueToEnd,
                      bool argCallOnComplete);
+  // Logs "Attempting to reset a null tweener" for a null one; otherwise cancels a pending
+  // removal and resets the tweener (a registered one runs afresh from the next update).
+  void ResetTweener(const std::shared_ptr<KVXTweenerBase>& argTweenerToReset);
+  // Schedules the drop of a tweener whose removal notice its owner gave already (a stopped
+  // sequence member): cancels a pending start and queues the drop when registered, without
+  // ending it. The drop then gives no second notice.
+  void ScheduleDrop(const std::shared_ptr<KVXTweenerBase>& argTweener);
   // Whether the tweener is scheduled to start ("Attempting to check if a null tweener has
   // started" and false for a null one).
   bool IsTweenerWaitingToStart(const std::shared_ptr<KVXTweenerBase>& argTweener) const;
+
+  // Lookup by target: tweeners that animate argTarget (KVXITargetTweener<T>).
+  template <class T>
+  static bool IsTweenerForTarget(const std::shared_ptr<KVXTweenerBase>& argTweener, const T* argTarget) {
+    const auto* targeted = dynamic_cast<const KVXITargetTweener<T>*>(argTweener.get());
+    return targeted != nullptr && targeted->target() != nullptr && targeted->target() == argTarget;
+  }
+  // The registered matches in order, then the pending ones (a tweener in both is listed twice).
+  template <class T>
+  std::vector<std::shared_ptr<KVXTweenerBase>> GetTweenersForTarget(const T* argTarget) const {
+    std::vector<std::shared_ptr<KVXTweenerBase>> found;
+    for (const TweenerSet* set : {&managedTweeners_, &tweenersToAdd_}) {
+      for (const auto& tweener : *set) {
+        if (IsTweenerForTarget(tweener, argTarget)) found.push_back(tweener);
+      }
+    }
+    return found;
+  }
+  template <class T>
+  bool HasTweenersForTarget(const T* argTarget) const {
+    for (const TweenerSet* set : {&managedTweeners_, &tweenersToAdd_}) {
+      for (const auto& tweener : *set) {
+        if (IsTweenerForTarget(tweener, argTarget)) return true;
+      }
+    }
+    return false;
+  }
+  template <class T>
+  void RemoveTweenersForTarget(const T* argTarget, bool argTweenValueToEnd, bool argCallOnComplete) {
+    for (const auto& tweener : GetTweenersForTarget(argTarget)) {
+      RemoveTweener(tweener, argTweenValueToEnd, argCallOnComplete);
+    }
+  }
 
   const TweenerSet& managedTweeners() const { return managedTweeners_; }
   const TweenerSet& tweenersToAdd() const { return tweenersToAdd_; }

@@ -1,8 +1,6 @@
-#include "framework/ui/kvx_tween_manager.h"
+#include "framework/ui/animation/kvx_tween_manager.h"
 
 #include <exception>
-#include <utility>
-#include <vector>
 
 #include "framework/core/base/kvx_logger.h"
 
@@ -14,6 +12,7 @@ void KVXTweenManager::StartTween(const std::shared_ptr<KVXTweenerBase>& argTween
     return;
   }
   tweenersToRemove_.Remove(argTweenerToAdd);
+  argTweenerToAdd->ClearRemovalNotice();
   if (!tweenersToAdd_.Add(argTweenerToAdd)) return;
   argTweenerToAdd->OnTweenScheduledToStart();
   if (argTweenerToAdd->delay() <= 0.0f) {
@@ -38,6 +37,22 @@ void KVXTweenManager::RemoveTweener(const std::shared_ptr<KVXTweenerBase>& argTw
   tweenersToAdd_.Remove(tweener);
 }
 
+void KVXTweenManager::ResetTweener(const std::shared_ptr<KVXTweenerBase>& argTweenerToReset) {
+  if (!argTweenerToReset) {
+    KVXLogger::LogError("Attempting to reset a null tweener");
+    return;
+  }
+  tweenersToRemove_.Remove(argTweenerToReset);
+  argTweenerToReset->ClearRemovalNotice();
+  argTweenerToReset->Reset();
+}
+
+void KVXTweenManager::ScheduleDrop(const std::shared_ptr<KVXTweenerBase>& argTweener) {
+  if (!argTweener) return;
+  if (managedTweeners_.Contains(argTweener)) tweenersToRemove_.Add(argTweener);
+  tweenersToAdd_.Remove(argTweener);
+}
+
 bool KVXTweenManager::IsTweenerWaitingToStart(const std::shared_ptr<KVXTweenerBase>& argTweener) const {
   if (!argTweener) {
     KVXLogger::LogError("Attempting to check if a null tweener has started");
@@ -49,21 +64,27 @@ bool KVXTweenManager::IsTweenerWaitingToStart(const std::shared_ptr<KVXTweenerBa
 void KVXTweenManager::DoUpdate(KVXTimeVals argTimeVals) {
   const std::shared_ptr<eng::object_detail::Handle> alive = LivenessHandle();
 
-  TweenerSet adding = std::exchange(tweenersToAdd_, TweenerSet(NUM_STARTING_TWEENS));
-  for (const auto& tweener : adding) managedTweeners_.Add(tweener);
+  for (const auto& tweener : tweenersToAdd_) {
+    if (tweener) managedTweeners_.Add(tweener);
+  }
+  tweenersToAdd_.Clear();
 
-  // Taken out first: removal notices may start or remove tweeners, which then count for the
-  // next frame.
-  TweenerSet removing = std::exchange(tweenersToRemove_, TweenerSet(NUM_STARTING_TWEENS));
-  for (const auto& tweener : removing) {
+  // One at a time off the front: a removal notice may start or remove tweeners; a removal
+  // it asks for is dropped in this same pass.
+  while (tweenersToRemove_.Count() > 0) {
+    const std::shared_ptr<KVXTweenerBase> tweener = tweenersToRemove_.GetFirstItem();
+    tweenersToRemove_.Remove(tweener);
     managedTweeners_.Remove(tweener);
-    tweener->TweenRemovedFromManager();
+    tweener->GiveRemovalNotice();
     if (!alive->alive) return;
   }
 
+  // managedTweeners_ is not changed by anything the tweeners call (StartTween, RemoveTweener
+  // and ScheduleDrop touch only the pending sets), so it is walked in place.
   blockFrameRateTweenerActive = false;
-  std::vector<std::shared_ptr<KVXTweenerBase>> running(managedTweeners_.begin(), managedTweeners_.end());
-  for (const auto& tweener : running) {
+  for (const auto& tweener : managedTweeners_) {
+    // Noticed already (a stopped sequence member): waits for its drop without running.
+    if (tweener->removalNoticed()) continue;
     try {
       tweener->DoUpdate(argTimeVals);
     } catch (const std::exception& failure) {

@@ -4,7 +4,7 @@
 // began, completed and clean-up callback lists and the hooks for pooled reuse; a concrete
 // tweener implements PerformTween, which receives the eased progress and writes the value.
 //
-//   auto fade = KVXGenericTweener::Make([&](float t, bool) { alpha = t; }, 0.5f);
+//   auto fade = std::make_shared<KVXGenericTweener>([&](float t) { alpha = t; }, 0.5f);
 //   fade->Start();   // the tween manager steps it every frame until it completes
 //
 // Tweeners are held by shared handles (the manager holds its own while it steps them). A
@@ -25,7 +25,20 @@
 
 namespace KVX {
 
-class KVXTweenerBase : public KVXIUpdatable, public std::enable_shared_from_this<KVXTweenerBase> {
+// A tweener that animates one object of type T; the tween manager finds tweeners by it.
+template <class T>
+class KVXITargetTweener {
+ public:
+  virtual ~KVXITargetTweener() = default;
+  // The animated object; null when none was given or it has been destroyed.
+  virtual T* target() const = 0;
+};
+
+class KVXTweenerBase;
+
+// What every tweener exposes: its play style, easing, curve, delay and duration, and one
+// completion callback. The enumerations and callback types of the tweeners live here.
+class KVXITweener {
  public:
   enum class PlayStyle : int32_t { Once = 0, Loop = 1, PingPong = 2, PingPongOnce = 3 };
   enum class TweenEasing : int32_t {
@@ -64,6 +77,24 @@ class KVXTweenerBase : public KVXIUpdatable, public std::enable_shared_from_this
   using OnTweenCleanupCallback = rt::Delegate<void(KVXTweenerBase*)>;
   using AnimationCurve = std::shared_ptr<const eng::AnimationCurve>;
 
+  virtual ~KVXITweener() = default;
+
+  virtual PlayStyle style() const = 0;
+  virtual void SetStyle(PlayStyle value) = 0;
+  virtual TweenEasing easing() const = 0;
+  virtual void SetEasing(TweenEasing value) = 0;
+  virtual const AnimationCurve& animationCurve() const = 0;
+  virtual void SetAnimationCurve(AnimationCurve value) = 0;
+  virtual float delay() const = 0;
+  virtual void SetDelay(float value) = 0;
+  virtual float duration() const = 0;
+  virtual void SetDuration(float value) = 0;
+  // Replaces the completion callbacks by this one.
+  virtual void SetOnTweenCompleted(OnTweenCompletedCallback argOnCompletedCallback) = 0;
+};
+
+class KVXTweenerBase : public KVXITweener, public KVXIUpdatable, public std::enable_shared_from_this<KVXTweenerBase> {
+ public:
   static constexpr float TWO_PI = 6.2831855f;
   static constexpr float HALF_PI = 1.5707964f;
   // The run-time limit that means none.
@@ -91,6 +122,20 @@ class KVXTweenerBase : public KVXIUpdatable, public std::enable_shared_from_this
   void EndTween(bool argTweenValueToEnd, bool argCallOnComplete);
   // The eased progress (custom ease, else the easing; then the curve) to PerformTween.
   void SampleTween(float argTweenFactor, bool argIsFinished);
+  // Back to not started, speed 1, progress at the start of its direction (1 when playing
+  // backwards), sampled. Run time and callbacks stay.
+  void Reset();
+  // Sets the direction, clears the started and completed flags and runs the first-update
+  // step at once with zero time. Does not register the tweener with the manager.
+  void Play(bool argPlayForwards);
+  // Backwards when the progress is above 0, else forwards; clears started and completed.
+  void TogglePlayDirection();
+  // Refuses a value <= 0 with an error; otherwise it scales the delay, progress and run time.
+  void SetSpeedMultiplier(float argSpeedTimeScale);
+  // The progress clamped into [0, 1], sampled (not finished) when asked.
+  void SetCurrentTweenTime(float argTime, bool sampleTween);
+  // A diagnostic hook; does nothing.
+  void DebugLogTween(const char*) const {}
 
   // The per-frame step with the frame's scaled game time.
   void DoUpdate(KVXTimeVals timeVals) override;
@@ -111,6 +156,36 @@ class KVXTweenerBase : public KVXIUpdatable, public std::enable_shared_from_this
 
   // Selects the easing of the enumeration; values outside it ease linearly.
   static float EaseValue(TweenEasing argEaseStyle, float argTweenFactor);
+  // The easings one by one (u = 1 - t). The back forms overshoot by 1.70158 (the in-out form
+  // too); the exponential forms are not pinned at their ends; the elastic forms take an
+  // elasticity, 1 from EaseValue.
+  static float BackIn(float argTweenFactor);
+  static float BackOut(float argTweenFactor);
+  static float BackInOut(float argTweenFactor);
+  static float CubeIn(float argTweenFactor);
+  static float CubeOut(float argTweenFactor);
+  static float CubeInOut(float argTweenFactor);
+  static float ElasticIn(float argTweenFactor, float argElasticity);
+  static float ElasticOut(float argTweenFactor, float argElasticity);
+  static float ElasticInOut(float argTweenFactor, float argElasticity);
+  static float ExpoIn(float argTweenFactor);
+  static float ExpoOut(float argTweenFactor);
+  static float ExpoInOut(float argTweenFactor);
+  static float QuadIn(float argTweenFactor);
+  static float QuadOut(float argTweenFactor);
+  static float QuadInOut(float argTweenFactor);
+  static float SineIn(float argTweenFactor);
+  static float SineOut(float argTweenFactor);
+  static float SineInOut(float argTweenFactor);
+  static float IOSEaseIn(float argTweenFactor) { return SineIn(argTweenFactor); }
+  static float IOSEaseOut(float argTweenFactor) { return SineOut(argTweenFactor); }
+  static float IOSEaseInOut(float argTweenFactor) { return SineInOut(argTweenFactor); }
+  static float QuarticIn(float argTweenFactor);
+  static float QuarticOut(float argTweenFactor);
+  static float QuarticInOut(float argTweenFactor);
+  static float BounceIn(float argTweenFactor);
+  static float BounceOut(float argTweenFactor);
+  static float BounceInOut(float argTweenFactor);
 
   void AddOnTweenBegan(OnTweenBeganCallback argCallback);
   void RemoveOnTweenBegan(const OnTweenBeganCallback& argCallback);
@@ -118,29 +193,38 @@ class KVXTweenerBase : public KVXIUpdatable, public std::enable_shared_from_this
   void RemoveOnTweenCompleted(const OnTweenCompletedCallback& argCallback);
   void AddOnTweenCleanup(OnTweenCleanupCallback argCallback);
   void RemoveOnTweenCleanup(const OnTweenCleanupCallback& argCallback);
-  void SetOnTweenCompleted(OnTweenCompletedCallback argOnCompletedCallback);
+  void SetOnTweenCompleted(OnTweenCompletedCallback argOnCompletedCallback) override;
   void ClearOnTweenCompleted() { completeCallbacks.clear(); }
 
-  PlayStyle style() const { return style_; }
-  void SetStyle(PlayStyle value) { style_ = value; }
-  TweenEasing easing() const { return easing_; }
-  void SetEasing(TweenEasing value) { easing_ = value; }
-  const AnimationCurve& animationCurve() const { return animationCurve_; }
-  void SetAnimationCurve(AnimationCurve value) { animationCurve_ = std::move(value); }
-  float delay() const { return delay_; }
-  void SetDelay(float value) { delay_ = value; }
-  float duration() const { return duration_; }
-  void SetDuration(float value) { duration_ = value; }
+  PlayStyle style() const override { return style_; }
+  void SetStyle(PlayStyle value) override { style_ = value; }
+  TweenEasing easing() const override { return easing_; }
+  void SetEasing(TweenEasing value) override { easing_ = value; }
+  const AnimationCurve& animationCurve() const override { return animationCurve_; }
+  void SetAnimationCurve(AnimationCurve value) override { animationCurve_ = std::move(value); }
+  float delay() const override { return delay_; }
+  void SetDelay(float value) override { delay_ = value; }
+  float duration() const override { return duration_; }
+  void SetDuration(float value) override { duration_ = value; }
   float runtimeLimit() const { return runtimeLimit_; }
   void SetRuntimeLimit(float value) { runtimeLimit_ = value; }
   float runtime() const { return runtime_; }
   float tweenFactor() const { return tweenFactor_; }
+  // Progress per second of scaled time; negative while playing backwards.
+  float tweenAmountPerDelta() { return Step(); }
   void SetTweenFactor(float value) { tweenFactor_ = value; }
   bool tweenStarted() const { return tweenStarted_; }
   bool tweenCompleted() const { return tweenCompleted_; }
   bool wasFetchedFromPool() const { return wasFetchedFromPool_; }
   // Not completed, and started or waiting in the manager's pending-start set.
   bool tweenRunning() const;
+
+  // The removal notice given once per start: false (and nothing done) when the tweener was
+  // already noticed since it was last scheduled. The manager and the sequencer go through it.
+  bool GiveRemovalNotice();
+  bool removalNoticed() const { return removalNoticed_; }
+  // Called by the manager when it schedules the tweener.
+  void ClearRemovalNotice() { removalNoticed_ = false; }
 
   rt::Delegate<float(float)> customEaseMethod;
   rt::Delegate<void()> onChangeDirection;
@@ -173,8 +257,12 @@ class KVXTweenerBase : public KVXIUpdatable, public std::enable_shared_from_this
   float tweenAmountPerDelta_ = 0.0f;
   float tweenFactor_ = 0.0f;
   std::vector<OnTweenCompletedCallback> completeCallbacks;
+  std::vector<OnTweenCompletedCallback> completeCallList;
   std::vector<OnTweenBeganCallback> startCallbacks;
+  std::vector<OnTweenBeganCallback> startCallList;
   std::vector<OnTweenCleanupCallback> cleanupCallbacks;
+  std::vector<OnTweenCleanupCallback> cleanupCallList;
+  bool removalNoticed_ = false;
   bool tweenStarted_ = false;
   bool tweenCompleted_ = false;
   float countdownDelayTime_ = 0.0f;

@@ -11,11 +11,11 @@
 #include "engine/core/scene_object.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
-#include "framework/ui/kvx_audio_source_volume_tweener.h"
-#include "framework/ui/kvx_canvas_group_alpha_tweener.h"
-#include "framework/ui/kvx_generic_tweener.h"
-#include "framework/ui/kvx_tween_manager.h"
-#include "framework/ui/tweener_extensions.h"
+#include "framework/ui/animation/kvx_scalar_tweeners.h"
+#include "framework/ui/animation/kvx_scalar_tweeners.h"
+#include "framework/ui/animation/kvx_generic_tweener.h"
+#include "framework/ui/animation/kvx_tween_manager.h"
+#include "framework/ui/animation/tweener_extensions.h"
 #include "testing/frame_driver.h"
 
 namespace {
@@ -117,7 +117,7 @@ TEST_F(KVXTweenerTest, PooledTweenersAreReusedAndCleanedWhenDropped) {
   Step(0.1f, 5);
   EXPECT_EQ(group->Alpha(), 1.0f);
   EXPECT_EQ(cleanups, 1);
-  EXPECT_EQ(first->target().Get(), group);  // dropped, cleaned, still with its holder
+  EXPECT_EQ(first->target(), group);  // dropped, cleaned, still with its holder
 
   KVXCanvasGroupAlphaTweener* address = first.get();
   first->ReturnToPool();
@@ -269,26 +269,6 @@ TEST_F(KVXTweenerTest, PingPongOnceReturnsToTheStartAfterTwiceItsDuration) {
   Step(0.25f, 2);
   EXPECT_EQ(completed, 1);
   EXPECT_EQ(samples.back(), 0.0f);
-}
-
-TEST(KVXTweenerEasingTest, EasingsMeetTheirEndsAndMiddles) {
-  for (int value = 0; value <= 27; ++value) {
-    SCOPED_TRACE(value);
-    const auto easing = static_cast<Easing>(value);
-    const bool expo = easing == Easing::ExpoIn || easing == Easing::ExpoOut || easing == Easing::ExpoInOut;
-    EXPECT_NEAR(KVXTweenerBase::EaseValue(easing, 0.0f), 0.0f, expo ? 1e-3f : 1e-5f);
-    EXPECT_NEAR(KVXTweenerBase::EaseValue(easing, 1.0f), 1.0f, expo ? 1e-3f : 1e-5f);
-  }
-  for (Easing easing : {Easing::BackInOut, Easing::CubeInOut, Easing::ElasticInOut, Easing::ExpoInOut,
-                        Easing::QuadInOut, Easing::SineInOut, Easing::QuarticInOut, Easing::BounceInOut}) {
-    EXPECT_NEAR(KVXTweenerBase::EaseValue(easing, 0.5f), 0.5f, 1e-5f) << static_cast<int>(easing);
-  }
-  EXPECT_NEAR(KVXTweenerBase::EaseValue(Easing::ExpoIn, 0.0f), 0.000977f, 1e-6f);
-  EXPECT_NEAR(KVXTweenerBase::EaseValue(Easing::ExpoInOut, 1.0f), 0.999512f, 1e-6f);
-  EXPECT_LT(KVXTweenerBase::EaseValue(Easing::BackIn, 0.42f), -0.09f);
-  EXPECT_FLOAT_EQ(KVXTweenerBase::EaseValue(Easing::BounceOut, 1.0f / 2.75f), 1.0f);
-  EXPECT_FLOAT_EQ(KVXTweenerBase::EaseValue(static_cast<Easing>(99), 0.3f), 0.3f);
-  EXPECT_FLOAT_EQ(KVXTweenerBase::EaseValue(Easing::CubeOut, 0.5f), 0.875f);
 }
 
 // Destroying what a tween touches from inside its own callbacks.

@@ -1,36 +1,18 @@
-#include "framework/ui/kvx_tweener_base.h"
+#include "framework/ui/animation/kvx_tweener_base.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/runtime/exception.h"
-#include "framework/ui/kvx_tween_manager.h"
+#include "framework/core/base/kvx_logger.h"
+#include "framework/ui/animation/kvx_tween_manager.h"
 
 namespace KVX {
 namespace kvx_tweener_base_detail {
 
 constexpr float kBack = 1.70158f;
-constexpr float kPi = 3.14159265f;
 
-float BackIn(float t) { return t * t * ((kBack + 1.0f) * t - kBack); }
-float BounceOut(float t) {
-  constexpr float k = 7.5625f;
-  if (t < 1.0f / 2.75f) return k * t * t;
-  if (t < 2.0f / 2.75f) {
-    t -= 1.5f / 2.75f;
-    return k * t * t + 0.75f;
-  }
-  if (t < 2.5f / 2.75f) {
-    t -= 2.25f / 2.75f;
-    return k * t * t + 0.9375f;
-  }
-  t -= 2.625f / 2.75f;
-  return k * t * t + 0.984375f;
-}
-float ExpoIn(float t) { return std::pow(2.0f, 10.0f * (t - 1.0f)); }
-float SineIn(float t) { return 1.0f - std::cos(t * KVXTweenerBase::HALF_PI); }
-float SineOut(float t) { return std::sin(t * KVXTweenerBase::HALF_PI); }
-float SineInOut(float t) { return 0.5f - 0.5f * std::cos(kPi * t); }
+float Engine(eng::Ease ease, float t) { return eng::EvaluateEase(ease, t); }
 
 // 0.5 In(2t) for the first half, 0.5 Out(2t - 1) + 0.5 after, with Out(w) = 1 - In(1 - w).
 template <class In>
@@ -40,33 +22,21 @@ float InOut(float t, In in, bool firstHalfIncludesMiddle) {
   return 0.5f * (1.0f - in(1.0f - (2.0f * t - 1.0f))) + 0.5f;
 }
 
-float ElasticIn(float t, float e) {
-  if (t == 0.0f) return 0.0f;
-  if (t / e == 1.0f) return 1.0f;
-  const float a = t / e - 1.0f, p = 0.3f * e, s = p / 4.0f;
-  return -std::pow(2.0f, 10.0f * a) * std::sin((e * a - s) * KVXTweenerBase::TWO_PI / p);
-}
-float ElasticOut(float t, float e) {
-  if (t == 0.0f) return 0.0f;
-  if (t / e == 1.0f) return 1.0f;
-  const float a = t / e, p = 0.3f * e, s = p / 4.0f;
-  return std::pow(2.0f, -10.0f * a) * std::sin((e * a - s) * KVXTweenerBase::TWO_PI / p) + 1.0f;
-}
-float ElasticInOut(float t, float e) {
-  if (t == 0.0f) return 0.0f;
-  const float x = t / (0.5f * e);
-  if (x == 2.0f) return 1.0f;
-  const float a = x - 1.0f, p = 0.45f * e, s = p / 4.0f;
-  const float angle = (e * a - s) * KVXTweenerBase::TWO_PI / p;
-  if (x < 1.0f) return -0.5f * std::pow(2.0f, 10.0f * a) * std::sin(angle);
-  return 0.5f * std::pow(2.0f, -10.0f * a) * std::sin(angle) + 1.0f;
-}
-
-// Runs a snapshot of the list, so callbacks may change the list while it runs.
+// Runs a snapshot of the list, so callbacks may change the list while it runs. The snapshot
+// list is reused; a dispatch of the same kind from inside one takes a copy of its own.
 template <class List, class... Args>
-void Dispatch(const List& list, Args... args) {
+void Dispatch(const List& list, List& snapshot, Args... args) {
   if (list.empty()) return;
-  const List snapshot = list;
+  if (!snapshot.empty()) {
+    const List local = list;
+    for (const auto& callback : local) callback.Invoke(args...);
+    return;
+  }
+  snapshot.assign(list.begin(), list.end());
+  struct Clear {
+    List& list;
+    ~Clear() { list.clear(); }
+  } clear{snapshot};
   for (const auto& callback : snapshot) callback.Invoke(args...);
 }
 
@@ -78,39 +48,83 @@ void RemoveFirst(List& list, const Callback& callback) {
 
 }  // namespace kvx_tweener_base_detail
 
+float KVXTweenerBase::BackIn(float t) { return t * t * ((kvx_tweener_base_detail::kBack + 1.0f) * t - kvx_tweener_base_detail::kBack); }
+float KVXTweenerBase::BackOut(float t) { return kvx_tweener_base_detail::Engine(eng::Ease::OutBack, t); }
+// The engine's in-out form enlarges the overshoot; this one keeps it.
+float KVXTweenerBase::BackInOut(float t) { return kvx_tweener_base_detail::InOut(t, BackIn, true); }
+float KVXTweenerBase::CubeIn(float t) { return kvx_tweener_base_detail::Engine(eng::Ease::InCubic, t); }
+float KVXTweenerBase::CubeOut(float t) { return kvx_tweener_base_detail::Engine(eng::Ease::OutCubic, t); }
+float KVXTweenerBase::CubeInOut(float t) { return kvx_tweener_base_detail::Engine(eng::Ease::InOutCubic, t); }
+float KVXTweenerBase::QuadIn(float t) { return kvx_tweener_base_detail::Engine(eng::Ease::InQuad, t); }
+float KVXTweenerBase::QuadOut(float t) { return kvx_tweener_base_detail::Engine(eng::Ease::OutQuad, t); }
+float KVXTweenerBase::QuadInOut(float t) { return kvx_tweener_base_detail::Engine(eng::Ease::InOutQuad, t); }
+float KVXTweenerBase::SineIn(float t) { return kvx_tweener_base_detail::Engine(eng::Ease::InSine, t); }
+float KVXTweenerBase::SineOut(float t) { return kvx_tweener_base_detail::Engine(eng::Ease::OutSine, t); }
+float KVXTweenerBase::SineInOut(float t) { return kvx_tweener_base_detail::Engine(eng::Ease::InOutSine, t); }
+float KVXTweenerBase::QuarticIn(float t) { return kvx_tweener_base_detail::Engine(eng::Ease::InQuart, t); }
+float KVXTweenerBase::QuarticOut(float t) { return kvx_tweener_base_detail::Engine(eng::Ease::OutQuart, t); }
+float KVXTweenerBase::QuarticInOut(float t) { return kvx_tweener_base_detail::Engine(eng::Ease::InOutQuart, t); }
+float KVXTweenerBase::BounceIn(float t) { return kvx_tweener_base_detail::Engine(eng::Ease::InBounce, t); }
+float KVXTweenerBase::BounceOut(float t) { return kvx_tweener_base_detail::Engine(eng::Ease::OutBounce, t); }
+float KVXTweenerBase::BounceInOut(float t) { return kvx_tweener_base_detail::Engine(eng::Ease::InOutBounce, t); }
+
+// The engine's exponential forms are pinned at their ends; these are not.
+float KVXTweenerBase::ExpoIn(float t) { return std::pow(2.0f, 10.0f * (t - 1.0f)); }
+float KVXTweenerBase::ExpoOut(float t) { return 1.0f - std::pow(2.0f, -10.0f * t); }
+float KVXTweenerBase::ExpoInOut(float t) { return kvx_tweener_base_detail::InOut(t, ExpoIn, false); }
+
+float KVXTweenerBase::ElasticIn(float t, float e) {
+  if (t == 0.0f) return 0.0f;
+  if (t / e == 1.0f) return 1.0f;
+  const float a = t / e - 1.0f, p = 0.3f * e, s = p / 4.0f;
+  return -std::pow(2.0f, 10.0f * a) * std::sin((e * a - s) * TWO_PI / p);
+}
+float KVXTweenerBase::ElasticOut(float t, float e) {
+  if (t == 0.0f) return 0.0f;
+  if (t / e == 1.0f) return 1.0f;
+  const float a = t / e, p = 0.3f * e, s = p / 4.0f;
+  return std::pow(2.0f, -10.0f * a) * std::sin((e * a - s) * TWO_PI / p) + 1.0f;
+}
+float KVXTweenerBase::ElasticInOut(float t, float e) {
+  if (t == 0.0f) return 0.0f;
+  const float x = t / (0.5f * e);
+  if (x == 2.0f) return 1.0f;
+  const float a = x - 1.0f, p = 0.45f * e, s = p / 4.0f;
+  const float angle = (e * a - s) * TWO_PI / p;
+  if (x < 1.0f) return -0.5f * std::pow(2.0f, 10.0f * a) * std::sin(angle);
+  return 0.5f * std::pow(2.0f, -10.0f * a) * std::sin(angle) + 1.0f;
+}
+
 float KVXTweenerBase::EaseValue(TweenEasing argEaseStyle, float t) {
-  using namespace kvx_tweener_base_detail;
-  const float u = 1.0f - t;
   switch (argEaseStyle) {
     case TweenEasing::Linear: return t;
     case TweenEasing::BackIn: return BackIn(t);
-    case TweenEasing::BackOut: return 1.0f - BackIn(u);
-    case TweenEasing::BackInOut: return InOut(t, BackIn, true);
-    case TweenEasing::CubeIn: return t * t * t;
-    case TweenEasing::CubeOut: return 1.0f - u * u * u;
-    case TweenEasing::CubeInOut: return InOut(t, [](float x) { return x * x * x; }, true);
+    case TweenEasing::BackOut: return BackOut(t);
+    case TweenEasing::BackInOut: return BackInOut(t);
+    case TweenEasing::CubeIn: return CubeIn(t);
+    case TweenEasing::CubeOut: return CubeOut(t);
+    case TweenEasing::CubeInOut: return CubeInOut(t);
     case TweenEasing::ElasticIn: return ElasticIn(t, 1.0f);
     case TweenEasing::ElasticOut: return ElasticOut(t, 1.0f);
     case TweenEasing::ElasticInOut: return ElasticInOut(t, 1.0f);
     case TweenEasing::ExpoIn: return ExpoIn(t);
-    case TweenEasing::ExpoOut: return 1.0f - std::pow(2.0f, -10.0f * t);
-    case TweenEasing::ExpoInOut: return InOut(t, ExpoIn, false);
-    case TweenEasing::QuadIn: return t * t;
-    case TweenEasing::QuadOut: return 1.0f - u * u;
-    case TweenEasing::QuadInOut: return InOut(t, [](float x) { return x * x; }, true);
-    case TweenEasing::SineIn:
-    case TweenEasing::IOSEaseIn: return SineIn(t);
-    case TweenEasing::SineOut:
-    case TweenEasing::IOSEaseOut: return SineOut(t);
-    case TweenEasing::SineInOut:
-    case TweenEasing::IOSEaseInOut: return SineInOut(t);
-    case TweenEasing::QuarticIn: return t * t * t * t;
-    case TweenEasing::QuarticOut: return 1.0f - u * u * u * u;
-    case TweenEasing::QuarticInOut: return InOut(t, [](float x) { return x * x * x * x; }, true);
-    case TweenEasing::BounceIn: return 1.0f - BounceOut(u);
+    case TweenEasing::ExpoOut: return ExpoOut(t);
+    case TweenEasing::ExpoInOut: return ExpoInOut(t);
+    case TweenEasing::QuadIn: return QuadIn(t);
+    case TweenEasing::QuadOut: return QuadOut(t);
+    case TweenEasing::QuadInOut: return QuadInOut(t);
+    case TweenEasing::SineIn: return SineIn(t);
+    case TweenEasing::SineOut: return SineOut(t);
+    case TweenEasing::SineInOut: return SineInOut(t);
+    case TweenEasing::IOSEaseIn: return IOSEaseIn(t);
+    case TweenEasing::IOSEaseOut: return IOSEaseOut(t);
+    case TweenEasing::IOSEaseInOut: return IOSEaseInOut(t);
+    case TweenEasing::QuarticIn: return QuarticIn(t);
+    case TweenEasing::QuarticOut: return QuarticOut(t);
+    case TweenEasing::QuarticInOut: return QuarticInOut(t);
+    case TweenEasing::BounceIn: return BounceIn(t);
     case TweenEasing::BounceOut: return BounceOut(t);
-    case TweenEasing::BounceInOut:
-      return t < 0.5f ? 0.5f * (1.0f - BounceOut(1.0f - 2.0f * t)) : 0.5f * BounceOut(2.0f * t - 1.0f) + 0.5f;
+    case TweenEasing::BounceInOut: return BounceInOut(t);
   }
   return t;
 }
@@ -290,9 +304,63 @@ void KVXTweenerBase::PooledTweenerFetch(KVXTweenerBase& argFetchedTweener) {
   argFetchedTweener.wasFetchedFromPool_ = true;
 }
 
-void KVXTweenerBase::RunBegan() { kvx_tweener_base_detail::Dispatch(startCallbacks); }
-void KVXTweenerBase::RunCompleted() { kvx_tweener_base_detail::Dispatch(completeCallbacks); }
-void KVXTweenerBase::RunCleanup() { kvx_tweener_base_detail::Dispatch(cleanupCallbacks, this); }
+// The tweener is kept alive across each dispatch, whose callbacks may drop its last handle.
+void KVXTweenerBase::RunBegan() {
+  const std::shared_ptr<KVXTweenerBase> keep = weak_from_this().lock();
+  kvx_tweener_base_detail::Dispatch(startCallbacks, startCallList);
+}
+void KVXTweenerBase::RunCompleted() {
+  const std::shared_ptr<KVXTweenerBase> keep = weak_from_this().lock();
+  kvx_tweener_base_detail::Dispatch(completeCallbacks, completeCallList);
+}
+void KVXTweenerBase::RunCleanup() {
+  const std::shared_ptr<KVXTweenerBase> keep = weak_from_this().lock();
+  kvx_tweener_base_detail::Dispatch(cleanupCallbacks, cleanupCallList, this);
+}
+
+bool KVXTweenerBase::GiveRemovalNotice() {
+  if (removalNoticed_) return false;
+  removalNoticed_ = true;
+  const std::shared_ptr<KVXTweenerBase> keep = weak_from_this().lock();
+  TweenRemovedFromManager();
+  return true;
+}
+
+void KVXTweenerBase::Reset() {
+  tweenStarted_ = false;
+  tweenCompleted_ = false;
+  speedTimeScale = 1.0f;
+  tweenFactor_ = Step() < 0.0f ? 1.0f : 0.0f;
+  SampleTween(tweenFactor_, false);
+}
+
+void KVXTweenerBase::Play(bool argPlayForwards) {
+  const float magnitude = std::fabs(Step());
+  tweenAmountPerDelta_ = argPlayForwards ? magnitude : -magnitude;
+  tweenStarted_ = false;
+  tweenCompleted_ = false;
+  DoUpdate(KVXTimeVals::ZERO());
+}
+
+void KVXTweenerBase::TogglePlayDirection() {
+  const float magnitude = std::fabs(Step());
+  tweenAmountPerDelta_ = tweenFactor_ > 0.0f ? -tweenAmountPerDelta_ : magnitude;
+  tweenStarted_ = false;
+  tweenCompleted_ = false;
+}
+
+void KVXTweenerBase::SetSpeedMultiplier(float argSpeedTimeScale) {
+  if (argSpeedTimeScale <= 0.0f) {
+    KVXLogger::LogError("[KVXTweenerBase] Speed multiplier for tween should not be <= 0.");
+    return;
+  }
+  speedTimeScale = argSpeedTimeScale;
+}
+
+void KVXTweenerBase::SetCurrentTweenTime(float argTime, bool sampleTween) {
+  tweenFactor_ = std::clamp(argTime, 0.0f, 1.0f);
+  if (sampleTween) SampleTween(tweenFactor_, false);
+}
 
 void KVXTweenerBase::AddOnTweenBegan(OnTweenBeganCallback argCallback) {
   if (!argCallback.IsNull()) startCallbacks.push_back(std::move(argCallback));
