@@ -1,6 +1,5 @@
 #include "net/filters/filter_authentication.h"
 
-
 #include "engine/platform/application.h"
 #include "engine/runtime/named_enum.h"
 #include "engine/runtime/utf16.h"

@@ -1,6 +1,5 @@
 #include "net/weblog/wrapper_web_request.h"
 
-
 #include "engine/core/log.h"
 #include "engine/net/http_client.h"
 #include "engine/net/http_task.h"
@@ -32,7 +31,6 @@ struct Wrapper_Web_Request::SendState {
 namespace {
 
 void Info(const std::string& text) { eng::Log::Write(eng::LogLevel::Info, text); }
-
 
 std::string DeviceId() {
   auto data = NetworkPorts::ClientData();

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/object.h"
-#include "net/filters/filter_authentication.h"
-#include "net/wrapper/filter_post_request.h"
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/object.h"
 #include "engine/platform/run_config.h"
+#include "net/filters/filter_authentication.h"
 #include "net/weblog/gateway_records.h"
-#include "testing/temp_data_folder.h"
+#include "net/wrapper/filter_post_request.h"
 #include "net/wrapper/tests/wrapper_fixture.h"
+#include "testing/temp_data_folder.h"
 
 namespace {
 
