@@ -110,6 +110,7 @@ void ServiceConnector::Connect() {
                                                     ssl ? "True" : "False"));
   }
   CreateIfEmpty(_accountService, MakeClientOptions().WithFilters(GetClientFilter()));
+  CreateIfEmpty(_lobbyService, MakeClientOptions().WithFilters(GetClientFilter()));
   CreateIfEmpty(_shopService, MakeClientOptions().WithFilters(GetClientFilter()));
   CreateIfEmpty(_cashService, MakeClientOptions().WithFilters(GetClientFilter()));
 }
@@ -120,7 +121,7 @@ void ServiceConnector::Shutdown() {
 }
 
 bool ServiceConnector::IsValid() const {
-  return _channel && _accountService && _shopService && _cashService;
+  return _channel && _accountService && _lobbyService && _shopService && _cashService;
 }
 
 void Wrapper_Magic_Onion_Service::Connect() {
@@ -160,6 +161,9 @@ std::shared_ptr<T> RequireClient(const std::shared_ptr<ServiceConnector>& connec
 
 std::shared_ptr<Shared::IAccountService> Wrapper_Magic_Onion_Service::GetAccountService() const {
   return RequireClient(_serviceConnector, &ServiceConnector::GetAccountService);
+}
+std::shared_ptr<Shared::ILobbyService> Wrapper_Magic_Onion_Service::GetLobbyService() const {
+  return RequireClient(_serviceConnector, &ServiceConnector::GetLobbyService);
 }
 std::shared_ptr<Shared::IShopService> Wrapper_Magic_Onion_Service::GetShopService() const {
   return RequireClient(_serviceConnector, &ServiceConnector::GetShopService);

@@ -20,6 +20,7 @@
 #include "net/protocol/account_service.h"
 #include "net/protocol/base_response.h"
 #include "net/protocol/cash_service.h"
+#include "net/protocol/lobby_service.h"
 #include "net/protocol/shop_service.h"
 #include "net/wire/client_options.h"
 #include "net/wire/rpc_exception.h"
@@ -37,10 +38,7 @@ struct HandleRpcResult {
   bool NeedRetry = true;
 };
 
-// One connection: the channel and the service clients over it.
-//
-// The lobby client joins as one more entry: an `_lobbyService` field beside the others, one
-// CreateIfEmpty line in Connect, a GetLobbyService getter and one more term in IsValid.
+// One connection: the channel and the four service clients over it.
 class ServiceConnector {
  public:
   ServiceConnector();
@@ -59,6 +57,7 @@ class ServiceConnector {
 
   const std::shared_ptr<eng::GrpcChannel>& GetChannel() const { return _channel; }
   const std::shared_ptr<Shared::IAccountService>& GetAccountService() const { return _accountService; }
+  const std::shared_ptr<Shared::ILobbyService>& GetLobbyService() const { return _lobbyService; }
   const std::shared_ptr<Shared::IShopService>& GetShopService() const { return _shopService; }
   const std::shared_ptr<Shared::ICashService>& GetCashService() const { return _cashService; }
 
@@ -70,6 +69,7 @@ class ServiceConnector {
  private:
   std::shared_ptr<eng::GrpcChannel> _channel;
   std::shared_ptr<Shared::IAccountService> _accountService;
+  std::shared_ptr<Shared::ILobbyService> _lobbyService;
   std::shared_ptr<Shared::IShopService> _shopService;
   std::shared_ptr<Shared::ICashService> _cashService;
   std::shared_ptr<std::atomic<bool>> closed_;
@@ -84,6 +84,7 @@ class Wrapper_Magic_Onion_Service final
   std::shared_ptr<eng::GrpcChannel> GetChannel() const;
   // These fail with rt::NullReferenceException without a connected client.
   std::shared_ptr<Shared::IAccountService> GetAccountService() const;
+  std::shared_ptr<Shared::ILobbyService> GetLobbyService() const;
   std::shared_ptr<Shared::IShopService> GetShopService() const;
   std::shared_ptr<Shared::ICashService> GetCashService() const;
   const std::shared_ptr<ServiceConnector>& Connector() const { return _serviceConnector; }

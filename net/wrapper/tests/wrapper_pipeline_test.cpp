@@ -306,6 +306,47 @@ TEST_F(WrapperPipelineTest, AHungCallEndsAtTheClientDeadlineWithDeadlineExceeded
   EXPECT_EQ(ui->boxes[0].message, Generic(4, "DeadlineExceeded"));  // the "any other status" row
 }
 
+// The lobby client runs on the same channel and filters: its calls carry the headers, come
+// back through the pipeline, and are sent again only when marked safe to repeat.
+TEST_F(WrapperPipelineTest, LobbyCallsCarryTheHeadersAndAreRetriedOnlyWhenMarked) {
+  auto* wrapper = Connected();
+  data->sessionKey = "key-7";
+  S::NoticeList notices;
+  notices.nextMidnightRemainSec = 60;
+  Answer("ILobbyService/GetNotice", RpcReply{0, "", eng::MessagePackSerializer::Serialize(notices)});
+  auto answer = Call<S::NoticeList>([wrapper] { return wrapper->GetLobbyService()->GetNotice(); });
+  ASSERT_NE(answer, nullptr);
+  ASSERT_EQ(server.Requests().size(), 1u);
+  EXPECT_EQ(server.Requests()[0].method, "/ILobbyService/GetNotice");
+  EXPECT_EQ(server.Requests()[0].Header("sessionkey"), "key-7");
+  EXPECT_EQ(server.Requests()[0].Header("game_type"), "SOLITAIRE");
+  EXPECT_EQ(data->resetTimes, std::vector<int32_t>{60});
+
+  struct Case {
+    const char* path;
+    bool marked;
+    size_t attempts;
+    int restarts;
+  };
+  for (const Case& c : {Case{"ILobbyService/ReceivePushReward", false, 1, 0},
+                        Case{"ILobbyService/GetNotice", false, 1, 0},
+                        Case{"ILobbyService/GetNotice", true, 3, 1}}) {
+    SCOPED_TRACE(std::string(c.path) + (c.marked ? " marked" : ""));
+    if (c.marked) N::CallSafety::MarkSafeToRepeat(c.path);
+    app->restarts = 0;
+    Fail(c.path, 14);
+    const size_t before = server.RequestCount();
+    if (std::string(c.path) == "ILobbyService/ReceivePushReward") {
+      EXPECT_EQ(Call<S::PushReward>([wrapper] { return wrapper->GetLobbyService()->ReceivePushReward(false); }),
+                nullptr);
+    } else {
+      EXPECT_EQ(Call<S::NoticeList>([wrapper] { return wrapper->GetLobbyService()->GetNotice(); }), nullptr);
+    }
+    EXPECT_EQ(server.RequestCount() - before, c.attempts);
+    EXPECT_EQ(app->restarts, c.restarts);
+  }
+}
+
 TEST_F(WrapperPipelineTest, CallsBeforeConnectEndEmptyWithAnError) {
   eng::LogCapture log;
   EXPECT_EQ(CallOffers(), nullptr);
@@ -317,10 +358,16 @@ TEST_F(WrapperPipelineTest, ReconnectBuildsANewChannelAndClients) {
   auto* wrapper = Connected();
   auto channel = wrapper->GetChannel();
   auto shop = wrapper->GetShopService();
+  auto lobby = wrapper->GetLobbyService();
+  auto account = wrapper->GetAccountService();
+  auto cash = wrapper->GetCashService();
   wrapper->Connect();
   EXPECT_TRUE(wrapper->IsValid());
   EXPECT_NE(wrapper->GetChannel(), channel);
   EXPECT_NE(wrapper->GetShopService(), shop);
+  EXPECT_NE(wrapper->GetLobbyService(), lobby);
+  EXPECT_NE(wrapper->GetAccountService(), account);
+  EXPECT_NE(wrapper->GetCashService(), cash);
   Answer(kSpecialOffers, RpcReply{0, "", OffersBody()});
   EXPECT_NE(CallOffers(), nullptr);
 }
