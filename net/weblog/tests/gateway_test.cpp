@@ -89,4 +89,23 @@ TEST_F(GatewayTest, AnUnreachableRefusingOrUnreadableGatewayGivesNoAnswer) {
   }
 }
 
+// The caller lets its HTTP client go while the request is on its way: the request keeps the
+// client until the answer has been read.
+TEST_F(GatewayTest, TheCallerDroppingItsClientMidRequestStillGetsTheAnswer) {
+  server.Handle("POST", "/connect", [](const HttpServerRequest&) {
+    HttpServerReply reply;
+    reply.content_type = "application/json";
+    reply.body = kAnswer;
+    reply.delay_ms = 200;
+    return reply;
+  });
+  auto task = N::RequestGateway(http, server.BaseUrl() + "/connect", N::Body_Gateway_Request{});
+  std::weak_ptr<eng::CurlHttpClient> weak = http;
+  http.reset();
+  EXPECT_FALSE(weak.expired());
+  ASSERT_TRUE(driver.TickUntilWithin([&] { return task.IsCompleted(); }, 10.0));
+  ASSERT_TRUE(task.GetResult().has_value());
+  EXPECT_EQ(task.GetResult()->Port, 7443);
+}
+
 }  // namespace
