@@ -262,8 +262,13 @@ struct MessagePackFormatter<std::vector<T>, std::enable_if_t<!std::is_same_v<T, 
     uint32_t count = r.ReadArrayHeader();
     v.reserve(count);
     for (uint32_t i = 0; i < count; ++i) {
-      v.emplace_back();
-      MessagePackRead(r, v.back());
+      if constexpr (std::is_same_v<T, bool>) {
+        // std::vector<bool> hands out proxies, not bool&.
+        v.push_back(r.ReadBool());
+      } else {
+        v.emplace_back();
+        MessagePackRead(r, v.back());
+      }
     }
   }
 };
@@ -583,7 +588,8 @@ struct MessagePackFormatter<std::shared_ptr<T>, std::enable_if_t<rt::IsRecord<T>
       return;
     }
     message_pack_detail::NestingScope scope(r);
-    if (r.ReadArrayHeader() != 2) {
+    // Anything but [key, variant] (another kind of value too) is refused with one text.
+    if (r.PeekType() != MessagePackType::Array || r.ReadArrayHeader() != 2) {
       throw MessagePackException("Invalid Union data was detected. Type:global::" + rt::TypeName<T>());
     }
     int32_t key = r.ReadInt32();
