@@ -93,8 +93,10 @@ class Scene {
     dimmerImage = dimmerObject->AddComponent<eng::Image>();
     dimmerImage->SetColor({0, 0, 0, 0});
     dimmerImage->SetEnabled(false);
+    dimmerObject->SetActive(false);  // wakes with its target set, as loaded from a scene
     dimmer = dimmerObject->AddComponent<KVX::KVXBackgroundDimmerShared>();
     dimmer->target = dimmerImage;
+    dimmerObject->SetActive(true);
     ui = eng::SceneObject::Create("UI")->AddComponent<TestUIManager>();
     ui->uiRootRect = root;
     ui->sharedBackgroundDimmer = dimmer;
