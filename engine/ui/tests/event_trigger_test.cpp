@@ -83,10 +83,10 @@ TEST_F(EventTriggerTest, AListenerMayDestroyTheTriggerOrItsObject) {
 class SizeWatcher : public eng::Cloneable<SizeWatcher, eng::Behaviour>, public eng::IRectSizeChangedHandler {
  public:
   void OnRectSizeChanged() override {
-    sizes.push_back(eng::LayoutRect::Of(GetSceneObject())->Size());
+    sizes->push_back(eng::LayoutRect::Of(GetSceneObject())->Size());
     if (destroyOnChange) eng::DestroyImmediate(GetSceneObject());
   }
-  std::vector<Vector2> sizes;
+  std::vector<Vector2>* sizes = nullptr;
   bool destroyOnChange = false;
 };
 
@@ -94,27 +94,32 @@ TEST_F(EventTriggerTest, ARectangleTellsItsComponentsWhenItsSizeChanges) {
   eng::LayoutRect* parent = ui_test_tree::Centered(nullptr, "Parent", {0, 0}, {400, 200});
   eng::LayoutRect* stretched = ui_test_tree::Stretched(parent->GetSceneObject(), "Stretched");
   eng::LayoutRect* fixed = ui_test_tree::Centered(parent->GetSceneObject(), "Fixed", {0, 0}, {50, 50});
+  std::vector<Vector2> ownSizes, followerSizes, stillSizes;
   auto* own = parent->GetSceneObject()->AddComponent<SizeWatcher>();
   auto* follower = stretched->GetSceneObject()->AddComponent<SizeWatcher>();
   auto* still = fixed->GetSceneObject()->AddComponent<SizeWatcher>();
+  own->sizes = &ownSizes;
+  follower->sizes = &followerSizes;
+  still->sizes = &stillSizes;
 
   parent->SetSizeDelta({300, 200});
   parent->SetAnchoredPosition({10, 10});  // a move is no resize
   parent->SetSizeDelta({300, 200});
-  EXPECT_EQ(own->sizes, (std::vector<Vector2>{{300, 200}}));
-  EXPECT_EQ(follower->sizes, (std::vector<Vector2>{{300, 200}}));
-  EXPECT_TRUE(still->sizes.empty());
+  EXPECT_EQ(ownSizes, (std::vector<Vector2>{{300, 200}}));
+  EXPECT_EQ(followerSizes, (std::vector<Vector2>{{300, 200}}));
+  EXPECT_TRUE(stillSizes.empty());
 
   stretched->SetOffsetMax({-100, 0});
-  EXPECT_EQ(follower->sizes.back(), Vector2(200, 200));
+  EXPECT_EQ(followerSizes.back(), Vector2(200, 200));
 
   // A disabled watcher is not told; one that destroys its object ends the walk safely.
   own->SetEnabled(false);
   follower->destroyOnChange = true;
   parent->SetSizeDelta({100, 100});
-  EXPECT_EQ(own->sizes.size(), 1u);
-  EXPECT_EQ(follower->sizes.size(), 3u);
-  EXPECT_TRUE(still->sizes.empty());
+  EXPECT_EQ(ownSizes.size(), 1u);
+  EXPECT_EQ(followerSizes.size(), 3u);
+  EXPECT_TRUE(stillSizes.empty());
+  EXPECT_EQ(parent->GetSceneObject()->ChildCount(), 1);  // the destroyed child is gone, the fixed one stays
 }
 
 TEST_F(EventTriggerTest, AScreenFittedDragThresholdIsTakenAsGiven) {

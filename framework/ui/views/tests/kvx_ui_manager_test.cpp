@@ -364,7 +364,10 @@ TEST(KVXUIManager, AViewOrACallbackMayDestroyTheManagerOrTheView) {
         auto* view = scene.MakeView<DimmableView>("View", animated);
         eng::SceneObject* managerObject = scene.ui->GetSceneObject();
         eng::SceneObject* viewObject = view->GetSceneObject();
-        auto destroy = [=] { eng::DestroyImmediate(destroyManager ? managerObject : viewObject); };
+        const eng::ObjPtr<eng::SceneObject> victim(destroyManager ? managerObject : viewObject);
+        auto destroy = [victim] {
+          if (eng::SceneObject* object = victim.Get()) eng::DestroyImmediate(object);
+        };
         view->actions[hook] = destroy;
         if (hook == "blocked") scene.ui->onViewBlocked += destroy;
         if (hook == "unblocked") scene.ui->onViewUnblocked += destroy;
