@@ -262,8 +262,13 @@ struct MessagePackFormatter<std::vector<T>, std::enable_if_t<!std::is_same_v<T, 
     uint32_t count = r.ReadArrayHeader();
     v.reserve(count);
     for (uint32_t i = 0; i < count; ++i) {
-      v.emplace_back();
-      MessagePackRead(r, v.back());
+      if constexpr (std::is_same_v<T, bool>) {
+        // std::vector<bool> hands out proxies, not bool&.
+        v.push_back(r.ReadBool());
+      } else {
+        v.emplace_back();
+        MessagePackRead(r, v.back());
+      }
     }
   }
 };
@@ -402,54 +407,60 @@ struct RecordPlan {
   }
 
  private:
-  static RecordPlan Build() {
-    RecordPlan plan;
-    rt::ForEachMember<T>(rt::MemberOrder::BaseFirst, [&plan](const auto& m) {
-      if (m.Key().IsText()) plan.text_keys = true;
-    });
-    rt::ForEachMember<T>(rt::MemberOrder::BaseFirst, [&plan](const auto& m) {
-      using M = std::decay_t<decltype(m)>;
-      if (m.IsIgnored() || m.Key().IsNone()) return;
-      // Fields capture only their member pointer, which fits std::function's inline storage,
-      // so a call costs no more than an indirect jump.
-      Writer writer;
-      Reader reader;
-      if constexpr (M::kIsField) {
-        auto pointer = m.Pointer();
-        writer = [pointer](MessagePackWriter& w, const T& record) { MessagePackWrite(w, record.*pointer); };
-        if (!m.IsComputed()) {
-          reader = [pointer](MessagePackReader& r, T& record) { MessagePackRead(r, record.*pointer); };
-        }
-      } else {
-        writer = [m](MessagePackWriter& w, const T& record) { MessagePackWrite(w, m.Get(record)); };
-      }
-      if (!m.IsComputed()) {
-        if constexpr (!M::kIsField && M::kCanSet) {
-          reader = [m](MessagePackReader& r, T& record) {
-            typename M::ValueType value{};
-            MessagePackRead(r, value);
-            m.Set(record, std::move(value));
-          };
-        }
-      }
-      if (plan.text_keys) {
-        if (!m.Key().IsText()) return;
-        std::string key(m.Key().Text());
-        plan.named.emplace_back(key, std::move(writer));
-        if (reader) plan.named_readers.emplace_back(key, std::move(reader));
-        return;
-      }
-      auto index = static_cast<std::size_t>(m.Key().Number());
-      if (plan.writers.size() <= index) plan.writers.resize(index + 1);
-      plan.writers[index] = std::move(writer);
-      if (reader) {
-        if (plan.readers.size() <= index) plan.readers.resize(index + 1);
-        plan.readers[index] = std::move(reader);
-      }
-    });
-    return plan;
-  }
+  // Defined below the class (not inline), so that a file may compile one record's plan for
+  // every other: `template struct RecordPlan<R>;` there, `extern template struct RecordPlan<R>;`
+  // where it is only used.
+  static RecordPlan Build();
 };
+
+template <class T>
+RecordPlan<T> RecordPlan<T>::Build() {
+  RecordPlan plan;
+  rt::ForEachMember<T>(rt::MemberOrder::BaseFirst, [&plan](const auto& m) {
+    if (m.Key().IsText()) plan.text_keys = true;
+  });
+  rt::ForEachMember<T>(rt::MemberOrder::BaseFirst, [&plan](const auto& m) {
+    using M = std::decay_t<decltype(m)>;
+    if (m.IsIgnored() || m.Key().IsNone()) return;
+    // Fields capture only their member pointer, which fits std::function's inline storage,
+    // so a call costs no more than an indirect jump.
+    Writer writer;
+    Reader reader;
+    if constexpr (M::kIsField) {
+      auto pointer = m.Pointer();
+      writer = [pointer](MessagePackWriter& w, const T& record) { MessagePackWrite(w, record.*pointer); };
+      if (!m.IsComputed()) {
+        reader = [pointer](MessagePackReader& r, T& record) { MessagePackRead(r, record.*pointer); };
+      }
+    } else {
+      writer = [m](MessagePackWriter& w, const T& record) { MessagePackWrite(w, m.Get(record)); };
+    }
+    if (!m.IsComputed()) {
+      if constexpr (!M::kIsField && M::kCanSet) {
+        reader = [m](MessagePackReader& r, T& record) {
+          typename M::ValueType value{};
+          MessagePackRead(r, value);
+          m.Set(record, std::move(value));
+        };
+      }
+    }
+    if (plan.text_keys) {
+      if (!m.Key().IsText()) return;
+      std::string key(m.Key().Text());
+      plan.named.emplace_back(key, std::move(writer));
+      if (reader) plan.named_readers.emplace_back(key, std::move(reader));
+      return;
+    }
+    auto index = static_cast<std::size_t>(m.Key().Number());
+    if (plan.writers.size() <= index) plan.writers.resize(index + 1);
+    plan.writers[index] = std::move(writer);
+    if (reader) {
+      if (plan.readers.size() <= index) plan.readers.resize(index + 1);
+      plan.readers[index] = std::move(reader);
+    }
+  });
+  return plan;
+}
 
 template <class T>
 void WriteRecordBody(MessagePackWriter& w, const T& record) {
@@ -577,7 +588,8 @@ struct MessagePackFormatter<std::shared_ptr<T>, std::enable_if_t<rt::IsRecord<T>
       return;
     }
     message_pack_detail::NestingScope scope(r);
-    if (r.ReadArrayHeader() != 2) {
+    // Anything but [key, variant] (another kind of value too) is refused with one text.
+    if (r.PeekType() != MessagePackType::Array || r.ReadArrayHeader() != 2) {
       throw MessagePackException("Invalid Union data was detected. Type:global::" + rt::TypeName<T>());
     }
     int32_t key = r.ReadInt32();

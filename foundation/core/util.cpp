@@ -1,16 +1,13 @@
 #include "foundation/core/util.h"
 
 #include "engine/runtime/exception.h"
+#include "net/wire/build_type.h"
 
 #include <openssl/evp.h>
 
 #include <algorithm>
 #include <memory>
 #include <string>
-
-#ifndef CORVEL_BUILD_TYPE
-#define CORVEL_BUILD_TYPE 2
-#endif
 
 namespace Util::Runtime {
 namespace util_detail {
@@ -86,12 +83,12 @@ std::string Util::GetPathWithoutExtension(std::string_view path) {
   return result;
 }
 
-Util::eBuildType Util::GetEnumBuildType() { return static_cast<eBuildType>(CORVEL_BUILD_TYPE); }
+Util::eBuildType Util::GetEnumBuildType() {
+  return static_cast<eBuildType>(Corvel::Wire::kBuildType);
+}
 
 std::string Util::GetBuildType() { return rt::ToString(GetEnumBuildType()); }
 
 std::string Util::GetPlatform() { return "Android"; }
 
 }  // namespace Util::Runtime
-
-#undef CORVEL_BUILD_TYPE

@@ -127,15 +127,38 @@ class Save_Message_Pack_Local : public Util::Runtime::Singleton<Save_Message_Pac
   }
   template <class T>
   std::optional<T> Load(std::string_view name, std::string_view key, bool isIDCommon) const {
-    if (!Contains(name, isIDCommon)) return std::nullopt;
-    const std::string file = FileName(name, isIDCommon);
-    try {
-      return message_pack_save_detail::Decode<T>(save_files::ReadAll(DataPath() + "/" + file), key);
-    } catch (const std::exception& failure) {
-      message_pack_save_detail::LogLoadFailed(failure, file);
-      return std::nullopt;
-    }
+    LoadAttempt<T> attempt = TryLoad<T>(name, key, isIDCommon);
+    if (attempt.failed) LogLoadFailed(attempt.failure, name, isIDCommon);
+    return std::move(attempt.record);
   }
+
+  // A load that reports its failure instead of logging it, for callers that try more than one
+  // key: missing when there is no file, failed (with the failure's message) when the file
+  // cannot be read, decrypted or decoded.
+  template <class T>
+  struct LoadAttempt {
+    std::optional<T> record;
+    bool missing = false;
+    bool failed = false;
+    std::string failure;
+  };
+  template <class T>
+  LoadAttempt<T> TryLoad(std::string_view name, std::string_view key, bool isIDCommon) const {
+    LoadAttempt<T> attempt;
+    if (!Contains(name, isIDCommon)) {
+      attempt.missing = true;
+      return attempt;
+    }
+    try {
+      attempt.record = message_pack_save_detail::Decode<T>(save_files::ReadAll(PathOf(name, isIDCommon)), key);
+    } catch (const std::exception& failure) {
+      attempt.failed = true;
+      attempt.failure = save_files::Message(failure);
+    }
+    return attempt;
+  }
+  // The warning of a failed load: "File load failed exception {message} : {file name}".
+  void LogLoadFailed(const std::string& message, std::string_view name, bool isIDCommon) const;
 
  private:
   friend class Util::Runtime::Singleton<Save_Message_Pack_Local>;

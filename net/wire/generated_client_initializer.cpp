@@ -3,6 +3,7 @@
 #include "engine/runtime/static_reset.h"
 #include "net/protocol/account_service.h"
 #include "net/protocol/cash_service.h"
+#include "net/protocol/lobby_service.h"
 #include "net/protocol/shop_service.h"
 
 namespace generated_client_initializer_detail {
@@ -44,9 +45,9 @@ std::shared_ptr<const Chain> Appended(const std::shared_ptr<const Provider>& cur
 const void* GeneratedClientFactoryProvider::TryGetFactory(std::type_index service) const {
   namespace detail = generated_client_initializer_detail;
   namespace S = Corvel::Shared;
-  // ILobbyService joins here as its client lands.
   if (service == typeid(S::IAccountService)) return detail::FactoryOf<S::IAccountService, S::AccountServiceClient>();
   if (service == typeid(S::ICashService)) return detail::FactoryOf<S::ICashService, S::CashServiceClient>();
+  if (service == typeid(S::ILobbyService)) return detail::FactoryOf<S::ILobbyService, S::LobbyServiceClient>();
   if (service == typeid(S::IReplayService)) return detail::FactoryOf<S::IReplayService, S::ReplayServiceClient>();
   if (service == typeid(S::IShopService)) return detail::FactoryOf<S::IShopService, S::ShopServiceClient>();
   return nullptr;

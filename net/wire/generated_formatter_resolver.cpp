@@ -1,6 +1,7 @@
 #include "net/wire/generated_formatter_resolver.h"
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/runtime/date_time.h"
 #include "engine/runtime/decimal.h"
@@ -10,6 +11,7 @@
 #include "net/protocol/base_response.h"
 #include "net/protocol/cash_records.h"
 #include "net/protocol/event_records.h"
+#include "net/protocol/game_room_records.h"
 #include "net/protocol/minigame_records.h"
 #include "net/protocol/shared_values.h"
 #include "net/wire/argument_tuple.h"
@@ -24,9 +26,8 @@ using DateTime = rt::DateTime;
 using Bytes = rt::NList<uint8_t>;
 using Secret = Corvel::Wire::SecretText;
 
-// One line per type that crosses the service boundary as an argument. Still to join as their
-// records and enums land: the game-end tuple (string, int, GameData, int, map int to int,
-// map QUEST_GAME_ATTAIN to int), the map from QUEST_GAME_ATTAIN to int and that enum.
+// One line per type that crosses the service boundary as an argument; the game-end maps may be
+// absent (nil), so the tuple holds them as optional maps.
 // Credentials and payment data (auth codes, passwords, card data, tokens, nonces) travel as
 // SecretText, a string on the wire, so an operation that sends one has a tuple of its own where
 // it shares a parameter list with another (CheckAuthCode, the e-mail verifications); the byte
@@ -70,6 +71,9 @@ void Fill(eng::MessagePackTableResolver& table) {
   table.Add<ArgumentTuple<Str, Login, Str, Str, Secret>>();
   table.Add<ArgumentTuple<Str, Login, Str>>();
   table.Add<ArgumentTuple<Str, bool>>();
+  table.Add<ArgumentTuple<Str, int32_t, rt::Ref<S::GameData>, int32_t,
+                          std::optional<rt::Dictionary<int32_t, int32_t>>,
+                          std::optional<rt::Dictionary<S::QUEST_GAME_ATTAIN, int32_t>>>>();
   table.Add<ArgumentTuple<Str, int32_t, S::PURCHASEDETAIL_TYPE, Purchase, S::PURCHASEDETAIL_RESULT, Str>>();
   table.Add<ArgumentTuple<Str, int32_t, Bytes, int32_t, int32_t>>();
   table.Add<ArgumentTuple<Str, int32_t, Bytes, int32_t>>();
@@ -81,6 +85,7 @@ void Fill(eng::MessagePackTableResolver& table) {
   table.Add<ArgumentTuple<Str, Str, Secret>>();
   table.Add<ArgumentTuple<Str, Str, Str>>();
   table.Add<ArgumentTuple<Str, Str>>();
+  table.Add<rt::Dictionary<S::QUEST_GAME_ATTAIN, int32_t>>();
   table.Add<rt::Dictionary<int32_t, int32_t>>();
   table.Add<rt::NList<S::ItemTypeValue>>();
   table.Add<rt::NList<int32_t>>();
@@ -91,6 +96,7 @@ void Fill(eng::MessagePackTableResolver& table) {
   table.Add<Purchase>();
   table.Add<S::PURCHASEDETAIL_RESULT>();
   table.Add<S::PURCHASEDETAIL_TYPE>();
+  table.Add<S::QUEST_GAME_ATTAIN>();
   table.Add<S::RedDotType>();
   table.Add<S::TutorialStep>();
   table.Add<S::WITHDRAWAL_TYPE>();

@@ -10,6 +10,7 @@
 #include "net/protocol/cash_service.h"
 #include "net/protocol/event_records.h"
 #include "net/protocol/minigame_records.h"
+#include "net/protocol/tests/loopback_calls.h"
 #include "net/protocol/tests/wire_bytes.h"
 #include "net/wire/argument_tuple.h"
 #include "net/wire/client_factory_provider.h"
@@ -22,24 +23,12 @@
 namespace {
 
 namespace S = Corvel::Shared;
-using Corvel::Wire::ClientOptions;
+using protocol_test::Pending;
+using protocol_test::Started;
 using protocol_test::WireBytes;
 using testing_support::Hex;
-using testing_support::LoopbackRpcServer;
 using testing_support::RpcReply;
 using testing_support::RpcRequest;
-
-// Whether a started call has ended; rethrows its failure once it has.
-using Pending = std::function<bool()>;
-
-template <class T>
-Pending Started(eng::task::Task<T> task) {
-  return [task]() mutable {
-    if (!task.IsCompleted()) return false;
-    (void)task.GetResult();
-    return true;
-  };
-}
 
 rt::Ref<S::DeviceInfo> Device() {
   auto device = rt::New<S::DeviceInfo>();
@@ -61,35 +50,8 @@ struct Call {
   std::function<void(WireBytes&)> expected;
 };
 
-class AccountAndCashOverLoopbackTest : public ::testing::Test {
+class AccountAndCashOverLoopbackTest : public protocol_test::LoopbackCallTest {
  protected:
-  void SetUp() override {
-    server.SetDefaultHandler([](const RpcRequest&) {
-      RpcReply reply;
-      reply.body = {0xC0};
-      return reply;
-    });
-  }
-
-  ClientOptions Options() {
-    ClientOptions options;
-    options.Invoker = channel;
-    return options;
-  }
-
-  bool PollUntilDone(const Pending& done) {
-    auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > give_up) return false;
-      channel->Poll();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-  }
-
-  LoopbackRpcServer server;
-  std::shared_ptr<eng::GrpcChannel> channel =
-      std::make_shared<eng::GrpcChannel>(eng::GrpcChannelOptions{server.Target(), true, {}});
   S::AccountServiceClient account{Options(), eng::MessagePackSerializerOptions::Default()};
   S::CashServiceClient cash{Options(), eng::MessagePackSerializerOptions::Default()};
 };
@@ -298,14 +260,8 @@ TEST_F(AccountAndCashOverLoopbackTest, EveryOperationSendsItsPathAndArguments) {
   ASSERT_EQ(std::size(calls), 31u + 12u);
   for (const auto& call : calls) {
     SCOPED_TRACE(call.method);
-    const std::size_t before = server.RequestCount();
-    ASSERT_TRUE(PollUntilDone(call.send(account, cash)));
-    auto requests = server.Requests();
-    ASSERT_EQ(requests.size(), before + 1);
-    EXPECT_EQ(requests.back().method, call.method);
-    WireBytes expected;
-    call.expected(expected);
-    EXPECT_EQ(Hex(requests.back().body), Hex(expected.Data()));
+    ExpectSent(
+        call.method, [&] { return call.send(account, cash); }, call.expected);
   }
 }
 
@@ -408,9 +364,9 @@ TEST(GeneratedFormatterTableTest, ServesTheArgumentsOfTheseServicesAndTheirEnums
   using Device = rt::Ref<S::DeviceInfo>;
   using L = S::LOGIN_PLATFORM_TYPE;
   const auto& table = GeneratedFormatterResolver::Instance();
-  // All but the game-end tuple, the map from QUEST_GAME_ATTAIN and that enum, plus two tuples
-  // whose auth code is secret where another operation sends the same list in the clear.
-  EXPECT_EQ(table.Count(), 57u - 3u + 2u);
+  // All 57 entries, plus two tuples whose auth code is secret where another operation sends
+  // the same list in the clear.
+  EXPECT_EQ(table.Count(), 57u + 2u);
   EXPECT_NE((table.GetFormatter<ArgumentTuple<L, SecretText>>()), nullptr);
   EXPECT_NE((table.GetFormatter<ArgumentTuple<Str, Str, SecretText>>()), nullptr);
   EXPECT_NE((table.GetFormatter<ArgumentTuple<Str, Str, Str>>()), nullptr);

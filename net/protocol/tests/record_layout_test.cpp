@@ -9,6 +9,8 @@
 #include "net/protocol/account_records.h"
 #include "net/protocol/cash_records.h"
 #include "net/protocol/event_records.h"
+#include "net/protocol/game_room_records.h"
+#include "net/protocol/lobby_records.h"
 #include "net/protocol/minigame_records.h"
 #include "net/protocol/quest_records.h"
 #include "net/protocol/reward_records.h"
@@ -163,8 +165,50 @@ TEST(RecordLayoutTest, EveryRecordHasTheArrayLengthOfItsLayout) {
       Row<S::Info_Res_Vip_Cash_Bounce_Back_Pot>("Info_Res_Vip_Cash_Bounce_Back_Pot", 107),
       Row<S::Info_Res_Vip_Cash_Bounce_Back_Next_Pot>("Info_Res_Vip_Cash_Bounce_Back_Next_Pot", 107),
       Row<S::Pot_Res_Vip_Cash_Bounce_Back_Claim>("Pot_Res_Vip_Cash_Bounce_Back_Claim", 107),
+      // lobby and leagues
+      Row<S::LobbyInfo>("LobbyInfo", 107),
+      Row<S::Lite_Lobby_Info>("Lite_Lobby_Info", 107),
+      Row<S::Contents>("Contents", 2),
+      Row<S::NoticeRoom>("NoticeRoom", 2),
+      Row<S::InviteInfo>("InviteInfo", 7),
+      Row<S::League>("League", 124),
+      Row<S::LeagueAds>("LeagueAds", 5),
+      Row<S::League_Quick_Result>("League_Quick_Result", 1001),
+      Row<S::ListLeague>("ListLeague", 107),
+      Row<S::League_Res_Quick_Result>("League_Res_Quick_Result", 107),
+      Row<S::Info_Free_Entry>("Info_Free_Entry", 10),
+      Row<S::Info_Spin_And_Go>("Info_Spin_And_Go", 3),
+      Row<S::Component_Spin_And_Go_Roulette>("Component_Spin_And_Go_Roulette", 3),
+      Row<S::Result_Spin_And_Go>("Result_Spin_And_Go", 3),
+      Row<S::Components_Res_Spin_And_Go>("Components_Res_Spin_And_Go", 107),
+      Row<S::Winners_Res_Spin_And_Go_Top>("Winners_Res_Spin_And_Go_Top", 107),
+      Row<S::Result_Res_Spin_And_Go>("Result_Res_Spin_And_Go", 107),
+      Row<S::Info_Free_Roll>("Info_Free_Roll", 3),
+      Row<S::MatchInfo>("MatchInfo", 107),
+      Row<S::League_Res_Ads_For_Free_Entry>("League_Res_Ads_For_Free_Entry", 107),
+      // game rooms
+      Row<S::Game_In_Progress>("Game_In_Progress", 107),
+      Row<S::GameResume>("GameResume", 107),
+      Row<S::GameStart>("GameStart", 107),
+      Row<S::GameOption>("GameOption", 2),
+      Row<S::GameData>("GameData", 3),
+      Row<S::Detail_Game_Room_Result>("Detail_Game_Room_Result", 107),
+      Row<S::GameEnd>("GameEnd", 107),
+      Row<S::Result_Game_Room>("Result_Game_Room", 15),
+      Row<S::Info_Game_Room_Result>("Info_Game_Room_Result", 22),
+      Row<S::List_Game_Room_Result_Info>("List_Game_Room_Result_Info", 107),
+      Row<S::Elo_Game_Room_Avg>("Elo_Game_Room_Avg", 107),
+      Row<S::Collect>("Collect", 107),
+      Row<S::Refund>("Refund", 107),
+      Row<S::AdRefund>("AdRefund", 107),
+      Row<S::AdRefundInfo>("AdRefundInfo", 2),
+      Row<S::Data_Game_Replay>("Data_Game_Replay", 107),
+      Row<S::Complete_Res_Tutorial>("Complete_Res_Tutorial", 107),
+      Row<S::Update_Res_Tutorial>("Update_Res_Tutorial", 107),
+      Row<S::Player>("Player", 1),
+      Row<S::mpLargePacket>("mpLargePacket", 3),
   };
-  EXPECT_EQ(std::size(rows), 108u);
+  EXPECT_EQ(std::size(rows), 108u + 20u + 20u);
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     const Layout layout = row.measure();
@@ -223,8 +267,13 @@ TEST(RecordLayoutTest, EveryEnumHasItsMembers) {
       EnumRowOf<S::GPS_CERT_LOCATION>("GPS_CERT_LOCATION", 6, "GEM_SPINNGO", 5),
       EnumRowOf<S::VIP_UNLOCK_TYPE>("VIP_UNLOCK_TYPE", 2, "LEVELUP", 1),
       EnumRowOf<S::CASH_BOUNCE_BACK_CLAIM_TYPE>("CASH_BOUNCE_BACK_CLAIM_TYPE", 2, "DEPOSIT", 1),
+      EnumRowOf<S::ADS_CATEGORY>("ADS_CATEGORY", 1, "ADS_FREE_ENTRY", 0),
+      EnumRowOf<S::PlayerStatus>("PlayerStatus", 6, "VERIFICATION_IN_PROGRESS", 5),
+      EnumRowOf<S::GameRoomStatus>("GameRoomStatus", 7, "INVALID_GAME", 6),
+      EnumRowOf<S::TUTORIAL_TYPE>("TUTORIAL_TYPE", 2, "T2", 2),
+      EnumRowOf<S::QUEST_GAME_ATTAIN>("QUEST_GAME_ATTAIN", 65, "PENTROLL_FOUR_SAME_6", 412),
   };
-  EXPECT_EQ(std::size(rows), 28u);
+  EXPECT_EQ(std::size(rows), 28u + 5u);
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(row.described_count, row.count);

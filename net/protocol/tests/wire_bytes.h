@@ -37,6 +37,11 @@ class WireBytes {
     }
     return *this;
   }
+  // Always the float32 form (0xCA and 4 bytes, big-endian).
+  WireBytes& Float(float value) {
+    packer_.pack_float(value);
+    return *this;
+  }
   WireBytes& Str(std::string_view text) {
     packer_.pack_str(static_cast<uint32_t>(text.size()));
     packer_.pack_str_body(text.data(), static_cast<uint32_t>(text.size()));
