@@ -37,6 +37,8 @@ inline CardDeck Pile(DeckPosition position, std::string_view text) {
 }
 
 struct BoardText {
+  BoardText(std::vector<std::string> f = {}, std::vector<std::string> t = {}, std::string s = "", std::string w = "")
+      : foundations(std::move(f)), tableaus(std::move(t)), stock(std::move(s)), waste(std::move(w)) {}
   std::vector<std::string> foundations;  // up to 4
   std::vector<std::string> tableaus;     // up to 7
   std::string stock;
