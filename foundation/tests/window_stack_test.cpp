@@ -64,6 +64,15 @@ TEST_F(WindowStackTest, OpenAndCloseSequenceCallsTheWindowsInOrderAndTheBlockerF
   EXPECT_EQ(Manager().GetUIStackCount(), 0);
 }
 
+TEST_F(WindowStackTest, AWindowClosingItselfWithNoManagerCreatesNone) {
+  // A window that was never opened through a stack, closed before any manager exists.
+  auto* loose = eng::SceneObject::Create("Loose")->AddComponent<TestWindow>();
+  loose->Remove();
+  EXPECT_FALSE(UIManager::IsValidInstance());
+  EXPECT_EQ(eng::SceneObject::FindInWorld("UIRoot"), nullptr);
+  EXPECT_TRUE(log_.empty());
+}
+
 struct Animal {
   virtual ~Animal() = default;
 };

@@ -1,7 +1,7 @@
 #include "framework/ui/kvx_framework_ui_registration.h"
 
 #include "framework/core/app/kvx_framework_manager_slots.h"
-#include "framework/ui/kvx_tween_manager.h"
+#include "framework/ui/animation/kvx_tween_manager.h"
 #include "framework/ui/kvx_ui_manager.h"
 
 namespace KVX {

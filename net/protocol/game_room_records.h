@@ -512,6 +512,21 @@ struct Data_Game_Replay : Base_Response {
   }
 };
 
+// The server's stored replay row. It has no wire form: GetReplayData answers with
+// Data_Game_Replay, built from it on the server.
+struct tb_replay_data {
+  rt::NStr replay_index;
+  rt::NStr room_id;
+  rt::NStr account_ulid;
+  GameType game_type{};
+  int32_t version = 0;
+  int32_t league_id = 0;
+  int32_t random_seed = 0;
+  int32_t league_category = 0;
+  rt::NList<uint8_t> game_data;
+  rt::DateTime create_time;
+};
+
 struct Complete_Res_Tutorial : Base_Response {
   TutorialStep currentTutorialStep = TutorialStep::NONE;
 

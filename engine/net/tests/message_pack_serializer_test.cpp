@@ -275,12 +275,25 @@ TEST(MessagePackSerializerTest, UnionsCarryTheirKeyInTheFullIntForm) {
   ASSERT_EQ(unknown.size(), 2u);
   EXPECT_EQ(unknown[0], nullptr);
   ASSERT_NE(std::dynamic_pointer_cast<ScoreLog>(unknown[1]), nullptr);
-  try {
-    eng::MessagePackSerializer::Deserialize<rt::Ref<LogEntry>>(FromHex("93 00 90 90"));
-    ADD_FAILURE() << "accepted";
-  } catch (const eng::MessagePackException& failure) {
-    EXPECT_EQ(failure.Message(), "Invalid Union data was detected. Type:global::Test.LogEntry");
+  // Three elements, or no array at all: one refusal text.
+  for (const char* hex : {"93 00 90 90", "05", "81 00 90", "A1 61"}) {
+    SCOPED_TRACE(hex);
+    try {
+      eng::MessagePackSerializer::Deserialize<rt::Ref<LogEntry>>(FromHex(hex));
+      ADD_FAILURE() << "accepted";
+    } catch (const eng::MessagePackException& failure) {
+      EXPECT_EQ(failure.Message(), "Invalid Union data was detected. Type:global::Test.LogEntry");
+    }
   }
+}
+
+TEST(MessagePackSerializerTest, BoolListsReadBack) {
+  const std::vector<bool> flags{true, false, false, true};
+  const auto bytes = eng::MessagePackSerializer::Serialize(flags);
+  EXPECT_EQ(bytes, (std::vector<uint8_t>{0x94, 0xC3, 0xC2, 0xC2, 0xC3}));
+  EXPECT_EQ(eng::MessagePackSerializer::Deserialize<std::vector<bool>>(bytes), flags);
+  EXPECT_THROW(eng::MessagePackSerializer::Deserialize<std::vector<bool>>(std::vector<uint8_t>{0x91, 0x01}),
+               eng::MessagePackException);
 }
 
 struct BundleEntry {

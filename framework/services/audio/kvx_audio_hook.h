@@ -14,7 +14,8 @@
 #include "engine/runtime/delegate.h"
 #include "framework/core/collections/array_extensions.h"
 #include "framework/core/collections/list_extensions.h"
-#include "framework/ui/kvx_generic_tweener.h"
+#include "framework/ui/animation/kvx_generic_tweener.h"
+#include "framework/ui/animation/kvx_tween_sequencer.h"
 
 namespace KVX::Audio {
 
@@ -124,7 +125,7 @@ struct KVXAudioVoice {
   eng::ObjPtr<eng::AudioSource> source;
 };
 
-class KVXAudioRequest : public std::enable_shared_from_this<KVXAudioRequest> {
+class KVXAudioRequest : public std::enable_shared_from_this<KVXAudioRequest>, public KVXISequenceAudioRequest {
  public:
   static constexpr int32_t INFINITE_LOOP = -1;
 
@@ -158,6 +159,11 @@ class KVXAudioRequest : public std::enable_shared_from_this<KVXAudioRequest> {
   // argDuration; it leaves the voice alone once the request has given it back. Without a
   // voice, an idle tweener.
   std::shared_ptr<Animations::KVXGenericTweener> GetVolumeFadeOutTween(float argDuration);
+
+  // A tween sequence this request is attached to stops it through the audio manager, with
+  // its completion (nothing without a manager).
+  float RemainingStartDelay() const override { return remainingDelay; }
+  void StopWithCompletion() override;
 };
 
 namespace KVXAudioHookArrayExtensions {

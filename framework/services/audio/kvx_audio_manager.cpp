@@ -77,6 +77,10 @@ void KVXAudioHookArrayExtensions::PreloadAll(const std::vector<KVXAudioHookPtr>&
 
 // ---- requests ----
 
+void KVXAudioRequest::StopWithCompletion() {
+  if (KVXAudioManager* manager = KVXAudioManager::instance().Get()) manager->StopRequest(shared_from_this(), true);
+}
+
 std::shared_ptr<Animations::KVXGenericTweener> KVXAudioRequest::GetVolumeFadeOutTween(float argDuration) {
   using Tweener = Animations::KVXGenericTweener;
   if (source() == nullptr) return std::make_shared<Tweener>();
@@ -353,7 +357,7 @@ void KVXAudioManager::DoUpdate(KVXTimeVals argTimeVals) {
 
 // ---- sequences ----
 
-void AddAudioHookToSequence(Animations::KVXTweenSequencer& sequence, const KVXAudioHookPtr& hook, float argDelay,
+void AddAudioHookToSequence(KVXTweenSequencer& sequence, const KVXAudioHookPtr& hook, float argDelay,
                             int32_t argNumTimesToPlay) {
   auto request = std::make_shared<KVXAudioRequestPtr>();
   sequence.AddStep(

@@ -18,7 +18,7 @@
 #include "framework/core/kvx_pool.h"
 #include "framework/core/kvx_singleton_behaviour.h"
 #include "framework/services/audio/kvx_audio_hook.h"
-#include "framework/ui/kvx_tween_sequencer.h"
+#include "framework/ui/animation/kvx_tween_sequencer.h"
 
 namespace KVX::Audio {
 
@@ -138,7 +138,7 @@ KVXAudioRequestPtr KVXAudioHookSetBase<T>::Play(KVXAudioCallback argOnComplete, 
 // Adds a sound to a tween sequence as one of its steps: it plays (on the manager of the
 // moment) when the sequence starts, ends its step when it completes (at once when refused),
 // and a cancelled sequence stops it with StopRequest.
-void AddAudioHookToSequence(Animations::KVXTweenSequencer& sequence, const KVXAudioHookPtr& hook, float argDelay = 0.0f,
+void AddAudioHookToSequence(KVXTweenSequencer& sequence, const KVXAudioHookPtr& hook, float argDelay = 0.0f,
                             int32_t argNumTimesToPlay = 1);
 
 // A component that plays a sound when its particle system's live count rises or falls (one

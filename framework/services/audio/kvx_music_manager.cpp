@@ -7,7 +7,7 @@
 #include "engine/core/scene_object.h"
 #include "framework/core/base/kvx_logger.h"
 #include "framework/core/collections/array_extensions.h"
-#include "framework/ui/kvx_tween_manager.h"
+#include "framework/ui/animation/kvx_tween_manager.h"
 
 namespace KVX::Audio {
 
@@ -259,7 +259,7 @@ void KVXMusicManager::PauseOrStop(bool stop, bool argFadeOut) {
     }
     if (crossFadeOutTweener_) {
       const Fade old = crossFadeOutTweener_;
-      eng::AudioSource* outgoing = old->target().Get();
+      eng::AudioSource* outgoing = old->target();
       Fade replacement;
       if (outgoing != nullptr) {
         replacement = StartFade(old->value, 0.0f, outgoing, fadeTime, 0.0f, &KVXMusicManager::CrossFadeOutDone);

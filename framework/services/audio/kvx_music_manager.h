@@ -18,7 +18,7 @@
 #include "engine/runtime/life_token.h"
 #include "framework/core/kvx_singleton_behaviour.h"
 #include "framework/core/kvx_timer.h"
-#include "framework/ui/kvx_audio_source_volume_tweener.h"
+#include "framework/ui/animation/kvx_scalar_tweeners.h"
 
 namespace KVX::Audio {
 

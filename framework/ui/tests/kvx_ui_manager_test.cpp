@@ -14,7 +14,7 @@
 #include "framework/core/app/kvx_app_screen_manager.h"
 #include "framework/core/app/kvx_framework_manager_slots.h"
 #include "framework/ui/kvx_framework_ui_registration.h"
-#include "framework/ui/kvx_tween_manager.h"
+#include "framework/ui/animation/kvx_tween_manager.h"
 #include "testing/frame_driver.h"
 
 namespace {

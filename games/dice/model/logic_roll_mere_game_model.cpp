@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "framework/core/base/kvx_logger.h"
+#include "games/dice/bots/base_roll_mere_bot.h"
+#include "games/dice/bots/manager_roll_mere_bot.h"
+#include "games/dice/bots/progression_roll_mere_wheel.h"
 #include "games/dice/model/scoring_roll_mere.h"
 
 namespace Rollmere {
@@ -40,6 +43,12 @@ int FaceDesirability(const Model_Roll_Mere_Game& model, const Face_Yacht_Die& fa
 void Logic_Roll_Mere_Game_Model::ApplyMoveToGameModel(Model_Roll_Mere_Game* model,
                                                       const Move_Roll_Mere_Game* move,
                                                       bool isReplay) {
+  ApplyMoveToGameModel(model, move, nullptr, isReplay);
+}
+
+void Logic_Roll_Mere_Game_Model::ApplyMoveToGameModel(Model_Roll_Mere_Game* model,
+                                                      const Move_Roll_Mere_Game* move,
+                                                      Base_Roll_Mere_Bot* bot, bool isReplay) {
   if (move == nullptr) {
     KVX::KVXLogger::LogError("Attempting to apply a null move to the game model");
     return;
@@ -53,7 +62,7 @@ void Logic_Roll_Mere_Game_Model::ApplyMoveToGameModel(Model_Roll_Mere_Game* mode
       PerformScoreMove(*model, *move);
       break;
     case RollmereMoveType::Roll:
-      PerformRollMove(*model, *move, isReplay);
+      PerformRollMove(*model, *move, bot, isReplay);
       break;
     default:
       KVX::KVXLogger::LogErrorFormat("Attempting to apply an invalid move type: {0}",
@@ -186,7 +195,8 @@ int Logic_Roll_Mere_Game_Model::CompareFacesByDesirability(const Model_Roll_Mere
 }
 
 void Logic_Roll_Mere_Game_Model::PerformRollMove(Model_Roll_Mere_Game& model,
-                                                 const Move_Roll_Mere_Game& move, bool isReplay) {
+                                                 const Move_Roll_Mere_Game& move,
+                                                 Base_Roll_Mere_Bot* bot, bool isReplay) {
   const bool customRoll = move.customDiceValues.size() == Hand_Roll_Mere::NUM_DICE;
   if (isReplay && customRoll) {
     // The replay sets the roll index and hold flags itself.
@@ -210,10 +220,93 @@ void Logic_Roll_Mere_Game_Model::PerformRollMove(Model_Roll_Mere_Game& model,
       RollDice(model, generator);
     }
   } else {
-    // Without a bot there is no re-roll advice: one roll stands.
     RollDice(model, generator);
+    for (int attempt = 1; attempt < MAX_ROLL_ATTEMPTS && ShouldReRoll(model, bot); ++attempt) {
+      rt::Random again = CreateRandom(model, attempt);
+      RollDice(model, again);
+    }
   }
   GrantBonusQuintzoIfRolled(model);
+}
+
+bool Logic_Roll_Mere_Game_Model::ShouldReRoll(const Model_Roll_Mere_Game& model, Base_Roll_Mere_Bot* bot) {
+  // Without a match driver the opponent's bonus five-of-a-kinds are allowed: only the bot's
+  // own advice counts.
+  return bot != nullptr && bot->ShouldReRollHand(model);
+}
+
+Definition_Roll_Mere_Bot_Rules* Logic_Roll_Mere_Game_Model::GetCurrentMulliganRules(const Model_Roll_Mere_Game& model,
+                                                                                    Base_Roll_Mere_Bot* bot) {
+  if (bot == nullptr) {
+    const auto& manager = Manager_Roll_Mere_Bot::instance();
+    if (manager) bot = manager->currOpponentBot.get();
+  }
+  if (bot == nullptr || !bot->parameters) return nullptr;
+  return &bot->parameters->GetRulesDefinition(model.gameType);
+}
+
+std::vector<Move_Roll_Mere_Game> Logic_Roll_Mere_Game_Model::RunGameUntilScoreSaved(
+    Model_Roll_Mere_Game& model, Base_Roll_Mere_Bot& bot, bool allowMulligans,
+    std::vector<std::vector<int32_t>>* scriptedRolls) {
+  constexpr int kMaxMovesPerTurn = 10;
+  std::vector<Move_Roll_Mere_Game> moves;
+  const Definition_Roll_Mere_Bot_Rules& definition = bot.parameters->GetRulesDefinition(model.gameType);
+  for (int i = 0; i < kMaxMovesPerTurn; ++i) {
+    std::optional<Move_Roll_Mere_Game> move = bot.DecideNextMove(&model);
+    if (!move) return moves;
+    if (move->moveType == RollmereMoveType::Roll) {
+      if (scriptedRolls != nullptr && !move->AreAllDiceHeld() && !scriptedRolls->empty()) {
+        move->customDiceValues = scriptedRolls->front();
+        scriptedRolls->erase(scriptedRolls->begin());
+      }
+      move->allowMulligans = allowMulligans;
+      move->mulliganPercentage = definition.mulliganPercentage;
+      move->mulliganRolls = definition.mulliganRolls;
+    }
+    ApplyMoveToGameModel(&model, &*move, &bot, false);
+    moves.push_back(*move);
+    if (move->moveType == RollmereMoveType::SaveScoreToSlot) return moves;
+  }
+  KVX::KVXLogger::LogErrorFormat("Runaway while loop in game runner, model: {0}", model.ToString());
+  return moves;
+}
+
+std::vector<Move_Roll_Mere_Game> Logic_Roll_Mere_Game_Model::RunGameUntilGameIsOver(
+    int /*gameNumber*/, Model_Roll_Mere_Game& model, Base_Roll_Mere_Bot& bot,
+    const std::vector<int32_t>* checkpointTurnIndexes, const Progression_Roll_Mere_Wheel* wheelProgression,
+    int32_t wheelLevel, float engagementPercentage, bool allowMulligans) {
+  std::optional<Data_Roll_Mere_Wheel> wheel;
+  if (wheelProgression != nullptr) wheel = wheelProgression->GenerateWheel(wheelLevel);
+  std::vector<Move_Roll_Mere_Game> moves;
+  const int32_t maxTurn = model.gameRules()->MaxTurn();
+  for (int32_t i = 1; !model.IsGameOver() && i - 1 <= maxTurn; ++i) {
+    if (checkpointTurnIndexes != nullptr && model.gameType == GameType::Plus &&
+        std::find(checkpointTurnIndexes->begin(), checkpointTurnIndexes->end(), model.turnIndex) !=
+            checkpointTurnIndexes->end()) {
+      rt::Random generator(static_cast<int32_t>(static_cast<std::uint32_t>(i) + static_cast<std::uint32_t>(model.randomSeed)));
+      std::optional<std::pair<Face_Yacht_Die, Face_Yacht_Die>> faces;
+      if (wheel) {
+        faces = wheel->GetRandomFaces(generator);
+      } else {
+        Face_Yacht_Die keep = Rules_Plus_Mode::GetRandomFace(generator);
+        Face_Yacht_Die share = Rules_Plus_Mode::GetRandomFace(generator);
+        keep.suit = RollmereSuit::Red;
+        share.suit = RollmereSuit::Red;
+        faces = std::make_pair(std::move(keep), std::move(share));
+      }
+      if (faces) {
+        if (bot.ShouldShareDiceValues(model, faces->first, faces->second) &&
+            generator.NextDouble() * 100.0 < static_cast<double>(engagementPercentage)) {
+          bot.ApplyFacesToDice(model, {faces->first, faces->second});
+        } else {
+          bot.ApplyFacesToDice(model, {faces->second});
+        }
+      }
+    }
+    std::vector<Move_Roll_Mere_Game> turn = RunGameUntilScoreSaved(model, bot, allowMulligans, nullptr);
+    moves.insert(moves.end(), turn.begin(), turn.end());
+  }
+  return moves;
 }
 
 void Logic_Roll_Mere_Game_Model::GrantBonusQuintzoIfRolled(Model_Roll_Mere_Game& model) {

@@ -6,9 +6,9 @@
 // mulligan's chance is drawn from a stream of its own, so no two positions replay each other's
 // dice; the same model state and seed always give the same dice.
 //
-// The match driver and the bots are not part of this library yet: rolls run as they do
-// without a match driver (a roll beyond the last is refused silently) and without a bot (no
-// re-roll advice).
+// The match driver is not part of this library yet: rolls run as they do without one (a roll
+// beyond the last is refused silently, the opponent's bonus five-of-a-kinds are allowed). A
+// roll made on a bot's behalf is rolled again while the bot advises it, 25 rolls at most.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +19,10 @@
 #include "games/dice/model/move_roll_mere_game.h"
 
 namespace Rollmere {
+
+class Base_Roll_Mere_Bot;
+class Definition_Roll_Mere_Bot_Rules;
+class Progression_Roll_Mere_Wheel;
 
 class Logic_Roll_Mere_Game_Model {
  public:
@@ -32,6 +36,32 @@ class Logic_Roll_Mere_Game_Model {
   // A missing model or move, or an invalid move type, is logged and changes nothing.
   static void ApplyMoveToGameModel(Model_Roll_Mere_Game* model, const Move_Roll_Mere_Game* move,
                                    bool isReplay);
+  // The same for a move made on a bot's behalf (bot may be null: no re-roll advice).
+  static void ApplyMoveToGameModel(Model_Roll_Mere_Game* model, const Move_Roll_Mere_Game* move,
+                                   Base_Roll_Mere_Bot* bot, bool isReplay);
+
+  // Whether the roll just made for the bot is to be rolled again; false without a bot.
+  static bool ShouldReRoll(const Model_Roll_Mere_Game& model, Base_Roll_Mere_Bot* bot);
+  // The rules definition for the model's game type of the bot, or of the bot manager's
+  // current opponent without one; null when there is neither.
+  static Definition_Roll_Mere_Bot_Rules* GetCurrentMulliganRules(const Model_Roll_Mere_Game& model,
+                                                                 Base_Roll_Mere_Bot* bot);
+
+  // One bot turn: up to 10 of the bot's moves until a score is saved. Each roll move that does
+  // not hold every die takes the first scripted roll (when given and not empty) as its custom
+  // dice and removes it. After 10 moves without a score the runaway is logged.
+  static std::vector<Move_Roll_Mere_Game> RunGameUntilScoreSaved(Model_Roll_Mere_Game& model, Base_Roll_Mere_Bot& bot,
+                                                                 bool allowMulligans,
+                                                                 std::vector<std::vector<int32_t>>* scriptedRolls);
+  // A whole simulated game. In a plus game, at each listed checkpoint turn the player gets a
+  // wheel result (from a wheel generated from the progression at the level, else two random
+  // red plus faces) drawn with a generator seeded i + randomSeed for the i-th turn: both faces
+  // when the bot would share and a real draw times 100 is below the engagement percentage,
+  // else the shared face only. An empty wheel gives no faces and none are applied.
+  static std::vector<Move_Roll_Mere_Game> RunGameUntilGameIsOver(
+      int gameNumber, Model_Roll_Mere_Game& model, Base_Roll_Mere_Bot& bot,
+      const std::vector<int32_t>* checkpointTurnIndexes, const Progression_Roll_Mere_Wheel* wheelProgression,
+      int32_t wheelLevel, float engagementPercentage, bool allowMulligans);
 
   // False for a missing model or any open entry; else whether the turn limit is reached.
   static bool IsGameComplete(const Model_Roll_Mere_Game* model, const Rules_Roll_Mere_Game& rules);
@@ -64,7 +94,7 @@ class Logic_Roll_Mere_Game_Model {
 
  private:
   static void PerformRollMove(Model_Roll_Mere_Game& model, const Move_Roll_Mere_Game& move,
-                              bool isReplay);
+                              Base_Roll_Mere_Bot* bot, bool isReplay);
   static void PerformScoreMove(Model_Roll_Mere_Game& model, const Move_Roll_Mere_Game& move);
   static void GrantBonusQuintzoIfRolled(Model_Roll_Mere_Game& model);
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "games/dice/bots/definition_roll_mere_bot_rules.h"
 #include "engine/runtime/guid.h"
 #include "engine/runtime/json_record.h"
 #include "games/dice/model/scoring_roll_mere.h"
@@ -273,6 +274,19 @@ std::vector<std::pair<int32_t, int32_t>> Model_Roll_Mere_Game::GetNumDiceMatchin
     return a.second != b.second ? a.second > b.second : a.first > b.first;
   });
   return counts;
+}
+
+bool Model_Roll_Mere_Game::IsUpperSectionSlotOpenForRule(const Rule_Roll_Mere_Bot& rule) const {
+  int32_t value = 0;
+  if (rule.GetNumAs() == 1) {
+    value = GetHighestValueDieInHandWithoutScore();
+    if (value == -1) value = hand.GetHighestDieValue();
+  } else {
+    const auto counts = GetNumDiceMatchingAllNumericValues();
+    value = rule.GetNumBs() == 2 && rule.GetNumAs() == 0 ? counts.at(1).first : counts.at(0).first;
+  }
+  if (value < YachtDie::MIN_VALID_VALUE || value > YachtDie::MAX_VALID_VALUE) return false;
+  return IsOpenForScoring(Slot_Roll_Mere_Score::GetUpperSectionSlotForDieValue(value));
 }
 
 int32_t Model_Roll_Mere_Game::GetHighestValueDieInHandWithoutScore() const {

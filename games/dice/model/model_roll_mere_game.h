@@ -19,6 +19,8 @@
 
 namespace Rollmere {
 
+class Rule_Roll_Mere_Bot;
+
 class Model_Roll_Mere_Game {
  public:
   // Standard, not first-time, no type list.
@@ -86,6 +88,10 @@ class Model_Roll_Mere_Game {
   std::vector<std::pair<int32_t, int32_t>> GetNumDiceMatchingAllNumericValues() const;
   // The highest value some die is equivalent to whose upper slot is open; -1 when none.
   int32_t GetHighestValueDieInHandWithoutScore() const;
+  // Whether the upper slot a hold rule works towards is open: for a rule with one "a" the
+  // value above, or the hand's highest die value when there is none; for two "b" and no "a"
+  // the second most common value; else the most common value.
+  bool IsUpperSectionSlotOpenForRule(const Rule_Roll_Mere_Bot& rule) const;
 
   const Face_Yacht_Die& GetDieFace(int index) const {
     return currentDieFaces.at(static_cast<std::size_t>(index));

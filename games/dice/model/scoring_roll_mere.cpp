@@ -508,6 +508,10 @@ bool Scoring_Roll_Mere::WouldHitUpperSectionBonus(const Model_Roll_Mere_Game* mo
          model->gameRules()->UPPER_SECTION_BONUS_MINIMUM();
 }
 
+bool Scoring_Roll_Mere::IsSlotApplicableToMultipliers(Slot_Roll_Mere_ScoreType slotType) {
+  return scoring_roll_mere_detail::IsMultiplierSlot(slotType);
+}
+
 bool Scoring_Roll_Mere::IsUpperSectionSlot(Slot_Roll_Mere_ScoreType slotType) {
   const int32_t value = static_cast<int32_t>(slotType);
   return value >= 1 && value <= 6;

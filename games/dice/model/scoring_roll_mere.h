@@ -63,6 +63,8 @@ class Scoring_Roll_Mere {
   }
   // Ones to Sixes (the bonus preview's own test).
   static bool IsUpperSectionSlot(Slot_Roll_Mere_ScoreType slotType);
+  // The slot types multipliers apply to: Ones to Eights, ThreeOfAKind, FourOfAKind, Chance.
+  static bool IsSlotApplicableToMultipliers(Slot_Roll_Mere_ScoreType slotType);
 
   // Group tests.
   static bool AllEquivalent(const std::vector<const YachtDie*>& dice);

@@ -12,6 +12,7 @@
 #include "games/dice/model/logic_roll_mere_game_model.h"
 #include "games/dice/model/scoring_roll_mere.h"
 #include "games/dice/tests/dice_hands.h"
+#include "games/dice/tests/dice_test_support.h"
 #include "meta/leagues/leagues/manager_zvm_leagues.h"
 #include "testing/frame_driver.h"
 
@@ -24,14 +25,6 @@ using Rollmere::Move_Roll_Mere_Game;
 using Rollmere::RollmereMoveType;
 using Rollmere::Scoring_Roll_Mere;
 using T = Rollmere::Slot_Roll_Mere_ScoreType;
-
-class TestLeaguesManager final : public ZVM::Leagues::Manager_ZVM_Leagues {
- public:
-  void DoUpdate(KVX::KVXTimeVals) override {}
-  void DoFirstUpdate() override {}
-  void SaveMyData(KVX::KVXIStorageWriter*) override {}
-  void LoadMyData(KVX::KVXIStorageReader*) override {}
-};
 
 Move_Roll_Mere_Game RollMove(std::array<bool, 5> hold = {}) {
   Move_Roll_Mere_Game move;
@@ -60,15 +53,8 @@ int OpenCount(const Model_Roll_Mere_Game& model) {
 
 class GameModelTest : public ::testing::Test {
  protected:
-  // Registers a leagues manager whose configuration lists the league's score types.
   void ConfigureLeague(std::vector<T> types, int32_t maxTurns) {
-    auto* manager = eng::SceneObject::Create("Leagues")->AddComponent<TestLeaguesManager>();
-    auto definition = std::make_shared<ZVM::Leagues::Definition_ZVM_Leagues_ID_ScoreTypes>();
-    definition->leaguesID = 2001012;
-    definition->scoreTypes = std::move(types);
-    definition->maxTurns = maxTurns;
-    manager->leaguesConfiguration = std::make_shared<ZVM::Leagues::Configuration_ZVM_Leagues>();
-    manager->leaguesConfiguration->slotTypesForLeagueID.push_back(definition);
+    dice_test_support::ConfigureLeague(std::move(types), maxTurns);
   }
 
   testing_support::FrameDriver driver;

@@ -51,3 +51,78 @@ TEST(ManagerZVMLeaguesTest, TheFirstScoreTypeSetOfTheLeagueIdIsFound) {
 }
 
 }  // namespace
+
+namespace {
+
+using ZVM::Leagues::Data_ZVM_Leagues_Participant;
+using ZVM::Leagues::Definition_ZVM_Leagues_Tier;
+using ZVM::Leagues::Object_ZVM_Leagues_Bot_Parameters_Scriptable;
+using ZVM::Leagues::ZVMILeaguesBotParameters;
+
+class Parameters final : public ZVMILeaguesBotParameters {};
+
+class ParametersAsset final : public Object_ZVM_Leagues_Bot_Parameters_Scriptable {
+ public:
+  std::shared_ptr<ZVMILeaguesBotParameters> GetBotParameters() const override { return parameters; }
+  std::shared_ptr<ZVMILeaguesBotParameters> parameters = std::make_shared<Parameters>();
+};
+
+class LeaguesBotsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    manager = eng::SceneObject::Create("Leagues")->AddComponent<GameLeaguesManager>();
+    manager->leaguesConfiguration = std::make_shared<Configuration_ZVM_Leagues>();
+    for (int tier = 0; tier < 3; ++tier) {
+      assets.push_back(std::make_shared<ParametersAsset>());
+      Definition_ZVM_Leagues_Tier definition;
+      definition.botParameters.push_back(assets.back());
+      manager->leaguesConfiguration->tiers.push_back(definition);
+    }
+  }
+
+  testing_support::FrameDriver driver;
+  GameLeaguesManager* manager = nullptr;
+  std::vector<std::shared_ptr<ParametersAsset>> assets;
+};
+
+TEST_F(LeaguesBotsTest, TheBotSeedChoosesTheTierAndASeedOutsideTheTiersBecomesZero) {
+  struct Case {
+    int32_t seed;
+    int tier;
+    int32_t recorded;
+  };
+  const Case cases[] = {{0, 0, 0}, {1, 1, 1}, {2, 2, 2}, {3, 0, 0}, {99, 0, 0}, {-1, 0, 0}, {-2147483647 - 1, 0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.seed);
+    manager->SetPlatformGameBotSeed(c.seed);
+    const auto bots = manager->GetBotsForNewGame();
+    ASSERT_EQ(bots.size(), 1u);
+    EXPECT_EQ(bots[0], assets[static_cast<std::size_t>(c.tier)]->parameters);
+    EXPECT_EQ(manager->platformGameBotSeed(), c.recorded);
+  }
+}
+
+TEST_F(LeaguesBotsTest, MoreOpponentsThanAssetsCycleThroughTheShuffledAssets) {
+  manager->leaguesConfiguration->_numPlayersPerLeagueGame = 5;
+  manager->leaguesConfiguration->tiers[0].botParameters.push_back(assets[1]);
+  const auto bots = manager->GetBotsForNewGame();
+  ASSERT_EQ(bots.size(), 4u);
+  EXPECT_NE(bots[0], bots[1]);
+  EXPECT_EQ(bots[0], bots[2]);
+  EXPECT_EQ(bots[1], bots[3]);
+  manager->leaguesConfiguration->tiers[0].botParameters.clear();
+  EXPECT_TRUE(manager->GetBotsForNewGame().empty());
+  manager->leaguesConfiguration->tiers.clear();
+  EXPECT_TRUE(manager->GetBotsForNewGame().empty());
+}
+
+TEST_F(LeaguesBotsTest, OpponentsAreTheActivePlayersOtherThanTheHumanInOrder) {
+  EXPECT_TRUE(manager->GetActiveOpponentParticipants().empty());
+  manager->activeLeaguesPlayers = {{7, "Ann", false, nullptr}, {1, "me", true, nullptr}, {9, "Bo", false, nullptr}};
+  const auto opponents = manager->GetActiveOpponentParticipants();
+  ASSERT_EQ(opponents.size(), 2u);
+  EXPECT_EQ(opponents[0].uniqueId, 7);
+  EXPECT_EQ(opponents[1].name, "Bo");
+}
+
+}  // namespace

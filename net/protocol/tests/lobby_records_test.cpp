@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 #include "engine/net/message_pack_serializer.h"
 #include "net/protocol/game_room_records.h"
@@ -230,6 +231,83 @@ TEST(LobbyAnswerTest, ARecordedLobbyDecodesAndWritesBackTheSameBytes) {
   EXPECT_EQ(lobby.adReundInfo->refundMax, 3);
 
   EXPECT_EQ(Hex(eng::MessagePackSerializer::Serialize(lobby)), Hex(bytes));
+}
+
+// One ranking line: a player of rank `rank` with `score`, entered at new year.
+void PackRankLine(WireBytes& b, const char* nickname, int rank, int score) {
+  b.Array(15).Str(nickname).Int(3).Nil().Int(1).Int(2).Int(0).Int(0).Int(rank).Int(score);
+  b.Int(0).Str("5.00").Int(0).Str("replay-1").Str("01HULID").Timestamp(kNewYearSeconds);
+}
+
+// A game-end answer: the ranking (0-16), the game's records (50-63) and the base (100-106).
+std::vector<uint8_t> RecordedGameEnd(bool with_pickaxes) {
+  WireBytes b;
+  b.Array(107).Int(3).Str("room-9").Int(5).Int(3).Int(3).Bool(false).Int(2);  // 0-6
+  b.Array(2);                                                                 // 7
+  PackRankLine(b, "Ann", 1, 900);
+  PackRankLine(b, "Bo", 2, 450);
+  b.Int(0).Str("2.50").Str("0").Int(12).Int(9);  // 8-12
+  PackRankLine(b, "Bo", 2, 450);                 // 13
+  b.Int(10).Bool(false).Bool(false).Nil(33);     // 14-49
+  b.Int(120).Nil().Int(4).Nil().Int(1000).Int(0).Bool(true).Int(450).Bool(false).Int(800);  // 50-59
+  b.Int(2).Bool(true).Nil();  // 60-62
+  if (with_pickaxes) {
+    b.Array(2).Array(2).Int(1).Int(2).Array(2).Int(3).Int(1);  // 63
+  } else {
+    b.Nil();
+  }
+  b.Nil(36).NewResponseBase();  // 64-106
+  return b.Data();
+}
+
+TEST(GameRoomRecordTest, AGameEndAnswerCarriesTheRankingRecordsAndPickaxes) {
+  const auto bytes = RecordedGameEnd(true);
+  const auto end = Read<S::GameEnd>(bytes);
+  EXPECT_EQ(end.gameType, S::GameType::BUBBLE);
+  EXPECT_EQ(end.roomId, "room-9");
+  EXPECT_EQ(end.gameRoomStatus, S::GameRoomStatus::PENDING);
+  EXPECT_EQ(end.tutorialType, S::TUTORIAL_TYPE::T2);
+  ASSERT_EQ(end.gameRoomResult.size(), 2u);
+  EXPECT_EQ(end.gameRoomResult[1].nickname, "Bo");
+  EXPECT_EQ(end.gameRoomResult[1].rank, 2);
+  EXPECT_EQ(end.gameRoomResult[0].prizeCash.ToString(), "5.00");
+  EXPECT_EQ(end.gameRoomResult[0].entered_at, kNewYear);
+  EXPECT_EQ(end.entryfeeRealCash.ToString(), "2.50");
+  ASSERT_NE(end.myRoomResult, nullptr);
+  EXPECT_EQ(end.myRoomResult->score, 450);
+  EXPECT_EQ(end.getExp, 120);
+  EXPECT_EQ(end.currentTutorialStep, S::TutorialStep::T2_END);
+  EXPECT_EQ(end.worldRecorder, nullptr);  // the league has no world record holder
+  EXPECT_EQ(end.worldRecordScore, 1000);
+  EXPECT_TRUE(end.dailyBestRecord);
+  EXPECT_FALSE(end.alltimeBestRecord);
+  EXPECT_EQ(end.userVip, S::VIP_TIER::SILVER);
+  EXPECT_TRUE(end.isFirstCashGame);
+  ASSERT_EQ(end.mineGainPickax.size(), 2u);
+  EXPECT_EQ(end.mineGainPickax[1], std::make_tuple(3, 1));
+  EXPECT_EQ(end.errorCode, S::ErrorCode::SUCCESS);
+  EXPECT_EQ(Hex(eng::MessagePackSerializer::Serialize(end)), Hex(bytes));
+
+  // No pickaxes gained: the list stays nil and writes back as nil.
+  const auto plain_bytes = RecordedGameEnd(false);
+  const auto plain = Read<S::GameEnd>(plain_bytes);
+  EXPECT_TRUE(plain.mineGainPickax.IsNull());
+  EXPECT_EQ(Hex(eng::MessagePackSerializer::Serialize(plain)), Hex(plain_bytes));
+}
+
+TEST(GameRoomRecordTest, AnAdvertisementRefundLeavesTheSlotsBetweenItsRefundAndItsOwnKeyEmpty) {
+  WireBytes b;
+  b.Array(107).Array(1).Array(3).Int(2).Str("2.50").Int(0).Nil();  // 0-1
+  b.Nil(9).Array(2).Int(1).Int(3).Nil(88).NewResponseBase();       // 2-106
+  const auto refund = Read<S::AdRefund>(b.Data());
+  ASSERT_EQ(refund.rewards.size(), 1u);
+  EXPECT_EQ(refund.rewards[0].type, S::REWARD_TYPE::CASH);
+  EXPECT_EQ(refund.rewards[0].value.ToString(), "2.50");
+  EXPECT_EQ(refund.changedCurrency, nullptr);
+  ASSERT_NE(refund.adRefundInfo, nullptr);
+  EXPECT_EQ(refund.adRefundInfo->refundCount, 1);
+  EXPECT_EQ(refund.adRefundInfo->refundMax, 3);
+  EXPECT_EQ(Hex(eng::MessagePackSerializer::Serialize(refund)), Hex(b.Data()));
 }
 
 TEST(GameRoomRecordTest, GameOptionsReadTheirTextsAsIntegersWithADefault) {

@@ -4,10 +4,13 @@
 
 #include <functional>
 #include <optional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/net/grpc_channel.h"
 #include "net/protocol/lobby_service.h"
+#include "net/protocol/lobby_service_core.h"
 #include "net/protocol/tests/loopback_calls.h"
 #include "net/protocol/tests/wire_bytes.h"
 #include "net/wire/argument_tuple.h"
@@ -586,6 +589,98 @@ TEST_F(LobbyOverLoopbackTest, TestOperationsOfALiveBuildFailWithTheirPathAndSend
   EXPECT_EQ(server.RequestCount(), 0u);
 }
 
+// Whichever environment this binary was built for, both forms of a test operation are checked:
+// the Development and QA form sends its path and argument, the Live form refuses before a
+// request is built and sends nothing.
+TEST_F(LobbyOverLoopbackTest, TestOperationsSendOnlyInDevelopmentAndQaForms) {
+  namespace detail = S::lobby_service_detail;
+  const auto& core = *lobby.Core();
+  const auto options = lobby.Options();
+  struct Case {
+    const char* method;
+    std::function<Pending(bool live)> send;
+    std::function<void(WireBytes&)> expected;
+  };
+  auto send = [&](bool live, const auto& method, auto make) -> Pending {
+    if (live) return Started(detail::TestOperation<true>(method, options, make));
+    return Started(detail::TestOperation<false>(method, options, make));
+  };
+  const Case cases[] = {
+      {"/ILobbyService/CheatClearMatchDatabase",
+       [&](bool live) {
+         return send(live, core.CheatClearMatchDatabase,
+                     [] { return detail::Secret("caller-key"); });
+       },
+       [](WireBytes& b) { b.Str("caller-key"); }},
+      {"/ILobbyService/TestFunc",
+       [&](bool live) { return send(live, core.TestFunc, [] { return Corvel::Wire::Nil{}; }); },
+       [](WireBytes& b) { b.Nil(); }},
+      {"/ILobbyService/TestGame",
+       [&](bool live) { return send(live, core.TestGame, [] { return int32_t{-5}; }); },
+       [](WireBytes& b) { b.Int(-5); }},
+      {"/ILobbyService/Cheat_DeleteAccount",
+       [&](bool live) {
+         return send(live, core.Cheat_DeleteAccount, [] { return rt::NStr("01HULID"); });
+       },
+       [](WireBytes& b) { b.Str("01HULID"); }},
+      {"/ILobbyService/Cheat_SkipAttendance",
+       [&](bool live) {
+         return send(live, core.Cheat_SkipAttendance, [] { return Corvel::Wire::Nil{}; });
+       },
+       [](WireBytes& b) { b.Nil(); }},
+      {"/ILobbyService/Cheat_ResetAdRefund",
+       [&](bool live) {
+         return send(live, core.Cheat_ResetAdRefund, [] { return Corvel::Wire::Nil{}; });
+       },
+       [](WireBytes& b) { b.Nil(); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.method);
+    ExpectSent(
+        c.method, [&] { return c.send(false); }, c.expected);
+    const std::size_t before = server.RequestCount();
+    const Pending refused = c.send(true);
+    try {
+      (void)refused();
+      ADD_FAILURE() << "the Live form did not refuse";
+    } catch (const rt::InvalidOperationException& e) {
+      EXPECT_EQ(std::string(e.what()), std::string(c.method + 1) +
+                                           " is a test operation, which a Live build does not "
+                                           "send.");
+    }
+    EXPECT_EQ(server.RequestCount(), before);
+  }
+}
+
+// Room results page by page: the first page is asked with 0 and the minimum time, the next with
+// the page mark of the answer before.
+TEST_F(LobbyOverLoopbackTest, RoomResultsArePagedWithTheMarkOfThePreviousAnswer) {
+  server.Handle("/ILobbyService/Result_Game_Room", [](const RpcRequest&) {
+    RpcReply reply;
+    WireBytes b;
+    b.Array(107).Array(0).Int(2).Timestamp(kNewYearSeconds).Int(40).Nil(96).NewResponseBase();
+    reply.body = b.Data();
+    return reply;
+  });
+  auto first = lobby.Result_Game_Room(0, rt::DateTime::MinValue());
+  ASSERT_TRUE(PollUntilDone(Started(first)));
+  auto page = first.GetResult();
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->finTimeType, 2);
+  EXPECT_EQ(page->finTime, kNewYear);
+  EXPECT_EQ(page->maxCount, 40);
+  EXPECT_TRUE(page->gameRoomResultInfoList.empty());
+  ExpectSent(
+      "/ILobbyService/Result_Game_Room",
+      [&] { return Started(lobby.Result_Game_Room(page->finTimeType, page->finTime)); },
+      [](WireBytes& b) { b.Array(2).Int(2).Timestamp(kNewYearSeconds); });
+  auto requests = server.Requests();
+  ASSERT_EQ(requests.size(), 2u);
+  WireBytes first_page;
+  first_page.Array(2).Int(0).UnsetDateTime();
+  EXPECT_EQ(Hex(requests[0].body), Hex(first_page.Data()));
+}
+
 TEST_F(LobbyOverLoopbackTest, AnAnswerArrivesAfterTheClientThatAskedIsGone) {
   server.Handle("/ILobbyService/Match", [](const RpcRequest&) {
     RpcReply reply;
@@ -610,6 +705,74 @@ TEST_F(LobbyOverLoopbackTest, AnAnswerArrivesAfterTheClientThatAskedIsGone) {
   EXPECT_EQ(info->roomId, "room-9");
   ASSERT_NE(info->spinAndGoResult, nullptr);
   EXPECT_TRUE(info->spinAndGoResult->components.empty());
+}
+
+// A match answer for league 12, room "room-9".
+std::vector<uint8_t> MatchAnswer() {
+  WireBytes b;
+  b.Array(107).Int(2).Int(12).Str("room-9").Nil(7).Nil().Nil(89).NewResponseBase();
+  return b.Data();
+}
+
+struct Heard {
+  rt::Ref<S::MatchInfo> info;
+  bool resumed = false;
+};
+
+// Awaits a match and then runs `drop`, which may destroy the client that sent it.
+eng::task::Task<void> MatchThenDrop(S::LobbyServiceClient* client, Heard* heard,
+                                    std::function<void()> drop) {
+  heard->info = co_await client->Match(12, false);
+  heard->resumed = true;
+  drop();
+}
+
+// The code resumed by an answer tears down the client that asked, with a second call of that
+// client (or its clone) still in flight; the second answer still arrives. Run under asan.
+TEST_F(LobbyOverLoopbackTest, ACallerDestroysItsClientInsideTheAnswer) {
+  server.Handle("/ILobbyService/Match", [](const RpcRequest&) {
+    RpcReply reply;
+    reply.body = MatchAnswer();
+    return reply;
+  });
+  server.Handle("/ILobbyService/GetGame_In_Progress", [](const RpcRequest&) {
+    RpcReply reply;
+    reply.delay_ms = 30;
+    WireBytes b;
+    b.Array(107).Int(3).Str("room-7").UnsetDateTime().Bool(true).Int(9).Nil(95);
+    b.NewResponseBase();
+    reply.body = b.Data();
+    return reply;
+  });
+  struct Case {
+    const char* name;
+    bool second_from_clone;
+    bool drop_clone;
+  } cases[] = {{"the client alone", false, false},
+               {"the client and its clone, which sent the second call", true, true},
+               {"the client, its clone keeps the second call", true, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto client = std::make_unique<S::LobbyServiceClient>(
+        Options(), eng::MessagePackSerializerOptions::Default());
+    std::shared_ptr<S::LobbyServiceClient> clone = client->Clone(Options());
+    auto second = (c.second_from_clone ? *clone : *client).GetGame_In_Progress();
+    Heard heard;
+    auto first = MatchThenDrop(client.get(), &heard, [&] {
+      client.reset();
+      if (c.drop_clone) clone.reset();
+    });
+    ASSERT_TRUE(PollUntilDone(Started(first)));
+    EXPECT_TRUE(heard.resumed);
+    EXPECT_EQ(client, nullptr);
+    ASSERT_NE(heard.info, nullptr);
+    EXPECT_EQ(heard.info->roomId, "room-9");
+    ASSERT_TRUE(PollUntilDone(Started(second)));
+    auto progress = second.GetResult();
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(progress->roomId, "room-7");
+    EXPECT_EQ(progress->LeagueCategory(), S::LEAGUE_CATEGORY::SPIN_N_GO);
+  }
 }
 
 TEST(LobbyClientTest, TheFactoryBuildsTheGeneratedClientAndClonesShareItsCore) {

@@ -11,7 +11,7 @@
 #include "engine/audio/audio_clock.h"
 #include "engine/core/scene_object.h"
 #include "engine/fx/particle_system.h"
-#include "framework/ui/kvx_tween_sequencer.h"
+#include "framework/ui/animation/kvx_tween_sequencer.h"
 #include "testing/frame_driver.h"
 
 namespace {
@@ -396,7 +396,7 @@ TEST_F(AudioManagerTest, SoundsAreStepsOfATweenSequence) {
                         {"cancelled with completions", true, true, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    KVX::Animations::KVXTweenSequencer sequence;
+    KVX::KVXTweenSequencer sequence;
     std::vector<std::string> log;
     sequence.onSequenceCompleted = [&log](bool cancelled, bool) { log.push_back(cancelled ? "cancelled" : "done"); };
     KVXAudioHookPtr hook = Hook(0.5);
@@ -420,6 +420,75 @@ TEST_F(AudioManagerTest, SoundsAreStepsOfATweenSequence) {
     EXPECT_EQ(soundCallbacks, c.soundCallbacks);
     Frame();
   }
+}
+
+// Sounds attached to a sequence are played by their owner and stopped when the sequence ends:
+// interruptible ones always, others only while they still wait out their start delay.
+TEST_F(AudioManagerTest, AttachedSoundsStopWhenTheirSequenceEnds) {
+  struct Case {
+    const char* name;
+    bool interruptible;
+    float delay;
+    bool cancel;
+    bool stillPlaying;  // after the sequence ended
+  };
+  const Case cases[] = {
+      {"interruptible, playing, sequence completes", true, 0.0f, false, false},
+      {"interruptible, playing, sequence cancelled", true, 0.0f, true, false},
+      {"not interruptible, waiting out its delay", false, 2.0f, false, false},
+      {"not interruptible, playing: left to finish", false, 0.0f, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto sequence = KVX::KVXTweenSequencer::Create();
+    std::vector<std::string> log;
+    sequence->onSequenceCleanup = [&log](bool, bool) { log.push_back("cleanup"); };
+    sequence->onSequenceCompleted = [&log](bool, bool) { log.push_back("completed"); };
+    KVXAudioHookPtr hook = Hook(1.0);
+    KVXAudioRequestPtr request = manager_->PlayAudioHook(hook, [&log] { log.push_back("sound"); }, c.delay);
+    ASSERT_TRUE(request);
+    sequence->AddAudioRequest(request, c.interruptible);
+    sequence->AddAudioRequest(nullptr, true);  // nothing to stop
+    // A step keeps a cancelled sequence playing until the cancel.
+    if (c.cancel) sequence->AddStep([](std::function<void()>) {}, nullptr);
+    sequence->StartSequence();
+    Frame();
+    if (c.cancel) sequence->CancelSequence(false, false);
+    if (c.stillPlaying) {
+      EXPECT_EQ(log, (std::vector<std::string>{"cleanup", "completed"}));
+      EXPECT_TRUE(request->source()->IsPlaying());
+      EXPECT_EQ(RequestsOf(hook), 1);
+      RunUntil(eng::AudioClock::Now() + 1.1);
+      EXPECT_EQ(log, (std::vector<std::string>{"cleanup", "completed", "sound"}));
+    } else {
+      // Stopped with its completion, before the sequence's own events.
+      EXPECT_EQ(log, (std::vector<std::string>{"sound", "cleanup", "completed"}));
+      EXPECT_EQ(RequestsOf(hook), 0);
+      RunUntil(eng::AudioClock::Now() + 2.5);  // a delayed sound never starts
+      EXPECT_EQ(log.size(), 3u);
+    }
+    EXPECT_TRUE(sequence->audioRequests().empty());
+  }
+}
+
+TEST_F(AudioManagerTest, ASoundsCompletionThatDestroysItsSequenceIsSafe) {
+  auto sequence = KVX::KVXTweenSequencer::Create();
+  std::weak_ptr<KVX::KVXTweenSequencer> watch = sequence;
+  KVXAudioHookPtr hook = Hook(1.0);
+  int stopped = 0;
+  std::vector<KVXAudioRequestPtr> requests = {
+      manager_->PlayAudioHook(hook, [&] {
+        ++stopped;
+        sequence.reset();  // the last handle to the sequence that is stopping this sound
+      }),
+      manager_->PlayAudioHook(hook, [&] { ++stopped; })};
+  sequence->AddTweeners(requests, true);
+  sequence->AddStep([](std::function<void()>) {}, nullptr);
+  sequence->StartSequence();
+  sequence->CancelSequence(false, false);
+  EXPECT_EQ(stopped, 2);
+  EXPECT_TRUE(watch.expired());
+  EXPECT_EQ(RequestsOf(hook), 0);
 }
 
 class SilentAudioManager : public KVXAudioManager {

@@ -10,7 +10,7 @@
 #include "engine/audio/audio_clock.h"
 #include "engine/core/scene_object.h"
 #include "framework/core/kvx_timer_manager.h"
-#include "framework/ui/kvx_tween_manager.h"
+#include "framework/ui/animation/kvx_tween_manager.h"
 #include "testing/frame_driver.h"
 
 namespace {

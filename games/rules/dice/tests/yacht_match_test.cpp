@@ -1,6 +1,7 @@
 // A five-dice match played to its end against the recording engine, its game data through the
 // codec, and its replay in a new game, log by log in the steps of their recorded times.
 #include <gtest/gtest.h>
+#include <msgpack.hpp>
 
 #include <memory>
 #include <string>
@@ -121,10 +122,19 @@ TEST_F(YachtMatchTest, TheGameDataSurvivesTheCodecUnchanged) {
   EXPECT_EQ(back.MissionAttrs->Get(Q::PENTROLL_FULLHOUSE), 1);
   EXPECT_EQ(back.MissionAttrs->Get(Q::PENTROLL_BONUS), 0);
 
-  // The cache alone: [TimeMs, LimitTimeMs, nil, TimeBonus, ...].
-  const Bytes cache = eng::MessagePackSerializer::Serialize(*back.GameCache);
-  ASSERT_GE(cache.size(), 4u);
-  EXPECT_EQ(cache[0], 0x9A);
+  // Read by an independent decoder: the cache is [TimeMs, LimitTimeMs, nil, TimeBonus, ...].
+  msgpack::object_handle handle = msgpack::unpack(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  const msgpack::object& root = handle.get();
+  ASSERT_EQ(root.type, msgpack::type::ARRAY);
+  ASSERT_EQ(root.via.array.size, 5u);
+  const msgpack::object& cache = root.via.array.ptr[2];
+  ASSERT_EQ(cache.type, msgpack::type::ARRAY);
+  ASSERT_EQ(cache.via.array.size, 10u);
+  EXPECT_EQ(cache.via.array.ptr[0].as<int32_t>(), game->GameTimeMs);
+  EXPECT_EQ(cache.via.array.ptr[1].as<int32_t>(), 360000);
+  EXPECT_EQ(cache.via.array.ptr[2].type, msgpack::type::NIL);
+  EXPECT_EQ(cache.via.array.ptr[7].as<int32_t>(), 1);  // Won
+  EXPECT_TRUE(root.via.array.ptr[3].as<bool>());
   EXPECT_EQ(Common::YachtModule().GetVersion(), 1);
 }
 

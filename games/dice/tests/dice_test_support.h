@@ -1,0 +1,75 @@
+// Test helpers for the dice bots: a game's leagues manager, scorecard edits and bots with
+// chosen parameters.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "engine/core/scene_object.h"
+#include "framework/core/base/kvx_time_vals.h"
+#include "games/dice/bots/smartest_roll_mere_bot.h"
+#include "games/dice/model/model_roll_mere_game.h"
+#include "meta/leagues/leagues/manager_zvm_leagues.h"
+
+namespace dice_test_support {
+
+using T = Rollmere::Slot_Roll_Mere_ScoreType;
+
+class TestLeaguesManager final : public ZVM::Leagues::Manager_ZVM_Leagues {
+ public:
+  void DoUpdate(KVX::KVXTimeVals) override {}
+  void DoFirstUpdate() override {}
+  void SaveMyData(KVX::KVXIStorageWriter*) override {}
+  void LoadMyData(KVX::KVXIStorageReader*) override {}
+};
+
+// Registers a leagues manager whose configuration lists the dice league's score types.
+inline TestLeaguesManager* ConfigureLeague(std::vector<T> types, int32_t maxTurns) {
+  auto* manager = eng::SceneObject::Create("Leagues")->AddComponent<TestLeaguesManager>();
+  auto definition = std::make_shared<ZVM::Leagues::Definition_ZVM_Leagues_ID_ScoreTypes>();
+  definition->leaguesID = 2001012;
+  definition->scoreTypes = std::move(types);
+  definition->maxTurns = maxTurns;
+  manager->leaguesConfiguration = std::make_shared<ZVM::Leagues::Configuration_ZVM_Leagues>();
+  manager->leaguesConfiguration->slotTypesForLeagueID.push_back(definition);
+  return manager;
+}
+
+inline void SetScore(Rollmere::Model_Roll_Mere_Game& model, T type, int32_t value) {
+  const int index = model.GetIndexFromSlotType(type);
+  ASSERT_GE(index, 0) << rt::ToString(type);
+  model.allScoreSlots[static_cast<std::size_t>(index)].slot.scoredValue = value;
+}
+
+// Every slot of types 1 to 17 scored (0) except the open ones.
+inline void OnlyOpen(Rollmere::Model_Roll_Mere_Game& model, const std::vector<T>& open) {
+  for (auto& entry : model.allScoreSlots) {
+    const auto type = static_cast<int32_t>(entry.slotType);
+    if (type < 1 || type > 17) continue;
+    const bool keep = std::find(open.begin(), open.end(), entry.slotType) != open.end();
+    entry.slot.scoredValue = keep ? Rollmere::Slot_Roll_Mere_Score::NO_SCORE_YET : 0;
+  }
+}
+
+// A rules definition with no rules, no negation, no five-of-a-kind limits and every order 0.
+inline Rollmere::Definition_Roll_Mere_Bot_Rules PlainRules() {
+  Rollmere::Definition_Roll_Mere_Bot_Rules rules;
+  rules.maxNumQuintzos = 1000;
+  return rules;
+}
+
+inline std::shared_ptr<Rollmere::Parameters_Roll_Mere_Bot> Params(const Rollmere::Definition_Roll_Mere_Bot_Rules& rules) {
+  auto params = std::make_shared<Rollmere::Parameters_Roll_Mere_Bot>();
+  params->rulesDefinition = rules;
+  params->plusRulesDefinition = rules;
+  return params;
+}
+
+inline Rollmere::Smartest_Roll_Mere_Bot Bot(const Rollmere::Definition_Roll_Mere_Bot_Rules& rules, int32_t id = 1) {
+  return Rollmere::Smartest_Roll_Mere_Bot(id, "test", Params(rules));
+}
+
+}  // namespace dice_test_support
