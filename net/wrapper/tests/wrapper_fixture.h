@@ -13,6 +13,7 @@
 #include "engine/core/time.h"
 #include "engine/net/message_pack_serializer.h"
 #include "engine/platform/application.h"
+#include "engine/runtime/culture.h"
 #include "foundation/util/foundation_ports.h"
 #include "net/protocol/shop_products.h"
 #include "net/settings/settings_network.h"
@@ -120,6 +121,7 @@ struct LoopbackEnvironment final : N::INetworkEnvironment {
 
 struct EchoStrings final : Corvel::Util::ILocalizedStrings {
   std::string GetString(std::string_view key) override { return "<" + std::string(key) + ">"; }
+  std::shared_ptr<const rt::Culture> CurrentCultureInfo() override { return rt::Culture::Get("en-US"); }
 };
 
 inline const char* kSpecialOffers = "IShopService/GetSpecialProductList";
