@@ -92,11 +92,24 @@ TEST(RozedGameTest, ADaubLogOfANumberOffTheCardDoesNothing) {
   EXPECT_TRUE(g.game->RozedStatistics->Statistics.empty());
 }
 
-TEST(RozedGameTest, ACalledDaubScoresByItsAgeAndAMissCostsAtMostTheScore) {
-  Game g(Option(Seeds(35)));
+// The first seed list whose first called ball lies on its card.
+int32_t SeedWithFirstBallOnTheCard() {
+  for (int32_t seed = 1; seed < 500; ++seed) {
+    Game probe(Option(Seeds(seed)));
+    probe.Step();
+    const int32_t first = probe.recorder->All<OnGenRozedBall>().at(0).Num;
+    if (probe.game->RozedBoard->Get(first) != nullptr) return seed;
+  }
+  return -1;
+}
+
+TEST(RozedGameTest, ACalledDaubScoresByItsAge) {
+  const int32_t seed = SeedWithFirstBallOnTheCard();
+  ASSERT_GT(seed, 0);
+  Game g(Option(Seeds(seed)));
   g.Step();
   const int32_t first = g.recorder->All<OnGenRozedBall>().at(0).Num;
-  if (g.game->RozedBoard->Get(first) == nullptr) GTEST_SKIP() << "first ball not on this card";
+  ASSERT_NE(g.game->RozedBoard->Get(first), nullptr);
   g.RunTo(1400);
   g.Mark(first);
   g.Step();
