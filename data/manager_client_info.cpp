@@ -1,10 +1,48 @@
 #include "data/manager_client_info.h"
 
+#include "engine/platform/device_info.h"
+
 namespace Corvel::Data {
 
 std::string ClientInfoSignedInAccount::AccountUlid() {
   const auto& account = Manager_Client_Info::Instance().Info_User_Account();
   return account ? account->accountUlid : std::string();
+}
+
+void Manager_Client_Info::Reset() {
+  info_user_account_.reset();
+  session_key_.clear();
+  alarms_.clear();
+  red_dots_.clear();
+  reset_time_ = {};
+  server_setting_ = {};
+}
+
+void Manager_Client_Info::Info_Reset_Time::Apply(int32_t nextMidnightRemainSec) {
+  leagueResetTime = rt::DateTime::Now().AddSeconds(nextMidnightRemainSec);
+}
+
+std::string DeviceInfo::GetDeviceId() { return eng::DeviceInfo::deviceUniqueIdentifier(); }
+
+std::string ClientInfoNetworkData::GetSessionKey() { return Manager_Client_Info::Instance().GetSessionKey(); }
+void ClientInfoNetworkData::Reset() { Manager_Client_Info::Instance().Reset(); }
+Shared::GameType ClientInfoNetworkData::GetGameType() { return Manager_Client_Info::Instance().GameType(); }
+std::string ClientInfoNetworkData::GetDeviceId() { return DeviceInfo::GetDeviceId(); }
+void ClientInfoNetworkData::ApplyAlarms(const std::vector<Shared::Alarm_Ingame>& alarms) {
+  Manager_Client_Info::Instance().Apply(alarms);
+}
+void ClientInfoNetworkData::ApplyRedDots(const std::vector<Shared::RedDotInfo>& redDots) {
+  Manager_Client_Info::Instance().Apply(redDots);
+}
+void ClientInfoNetworkData::ApplyResetTime(int32_t nextMidnightRemainSec) {
+  Manager_Client_Info::Instance().ResetTime().Apply(nextMidnightRemainSec);
+}
+void ClientInfoNetworkData::ApplyServerSetting(const rt::Ref<Shared::Values_Server_Setting>& values) {
+  Manager_Client_Info::Instance().ServerSetting().Apply(values);
+}
+
+void RegisterNetworkPorts() {
+  Corvel::Client::Network::NetworkPorts::SetClientData(std::make_shared<ClientInfoNetworkData>());
 }
 
 void RegisterFoundationPorts() {

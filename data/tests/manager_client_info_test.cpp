@@ -12,6 +12,7 @@
 #include "foundation/util/extension_checks.h"
 #include "foundation/util/extension_collections.h"
 #include "foundation/util/util.h"
+#include "net/wrapper/wrapper_magic_onion_service.h"
 #include "testing/temp_data_folder.h"
 
 namespace Corvel::Data {
@@ -54,6 +55,48 @@ TEST(DataCountryTest, FullPhoneNumberUsesTheDialCode) {
   uk.Code = "GB";
   uk.Dial = "44";
   EXPECT_EQ(Corvel::Util::Extension::GetFullPhoneNumber(&uk, "07700 900123"), "+447700900123");
+}
+
+}  // namespace Corvel::Data
+
+namespace Corvel::Data {
+
+TEST(ClientInfoNetworkPortTest, AnswersAreAppliedToTheClientDataAndResetClearsThem) {
+  RegisterNetworkPorts();
+  auto& info = Manager_Client_Info::Instance();
+  info.Reset();
+  info.SetSessionKey("key-42");
+  info.SetGameType(Shared::GameType::BUBBLE);
+  rt::DateTime::SetFixedNow(rt::DateTime(2026, 12, 30, 10, 0, 0, rt::DateTimeKind::Utc));
+
+  Shared::Base_Response response;
+  response.alarms.resize(2);
+  response.redDots = {Shared::RedDotInfo{Shared::RedDotType::QUEST_COMPLETE, 3}};
+  response.nextMidnightRemainSec = 90;
+  auto settings = rt::New<Shared::Values_Server_Setting>();
+  settings->QuickResultRequestSec = 7;
+  response.SetSettingValues(settings);
+  Corvel::Client::Network::Wrapper_Magic_Onion_Service::HandleAlrams(&response);
+
+  EXPECT_EQ(Corvel::Client::Network::NetworkPorts::SessionKey(), "key-42");
+  EXPECT_EQ(Corvel::Client::Network::NetworkPorts::GameType(), Shared::GameType::BUBBLE);
+  EXPECT_EQ(info.Alarms().size(), 2u);
+  ASSERT_EQ(info.RedDots().size(), 1u);
+  EXPECT_EQ(info.RedDots()[0].reddot, 3);
+  EXPECT_EQ(info.ResetTime().leagueResetTime, rt::DateTime::Now().AddSeconds(90));
+  ASSERT_NE(info.ServerSetting().values, nullptr);
+  EXPECT_EQ(info.ServerSetting().values->QuickResultRequestSec, 7);
+
+  // An answer without settings keeps the last ones.
+  response.SetSettingValues(nullptr);
+  Corvel::Client::Network::Wrapper_Magic_Onion_Service::HandleAlrams(&response);
+  EXPECT_EQ(info.ServerSetting().values->QuickResultRequestSec, 7);
+
+  Corvel::Client::Network::NetworkPorts::ClientData()->Reset();
+  EXPECT_EQ(info.GetSessionKey(), "");
+  EXPECT_TRUE(info.Alarms().empty());
+  EXPECT_TRUE(info.RedDots().empty());
+  EXPECT_EQ(info.ServerSetting().values, nullptr);
 }
 
 }  // namespace Corvel::Data

@@ -130,7 +130,9 @@ bool Animation::Play(std::string_view name) {
     if (state.get() == target) continue;
     state->enabled_ = false;
     state->time_ = 0.0f;
+    state->jumped_ = true;
   }
+  if (!target->enabled_) target->jumped_ = true;
   target->enabled_ = true;
   target->weight_ = 1.0f;
   return true;
@@ -140,6 +142,7 @@ void Animation::Stop() {
   for (const auto& state : states_) {
     state->enabled_ = false;
     state->time_ = 0.0f;
+    state->jumped_ = true;
   }
 }
 
@@ -147,6 +150,7 @@ void Animation::Stop(std::string_view name) {
   if (AnimationState* state = GetState(name)) {
     state->enabled_ = false;
     state->time_ = 0.0f;
+    state->jumped_ = true;
   }
 }
 
@@ -218,11 +222,19 @@ void Animation::Sample() {
 
 void Animation::Advance(float delta) {
   std::vector<AnimationState*> finished;
+  std::vector<AnimationEvent> events;
   bool any = false;
   for (const auto& state : states_) {
     if (!state->enabled_) continue;
     any = true;
+    const float from = state->time_;
     state->time_ += delta * state->speed_;
+    if (state->clip_ && state->speed_ >= 0.0f) {
+      const bool loop = EffectiveWrapMode(*state) == eng::WrapMode::Loop;
+      std::vector<AnimationEvent> passed = state->clip_->EventsPassed(from, state->time_, state->jumped_, loop);
+      events.insert(events.end(), passed.begin(), passed.end());
+    }
+    state->jumped_ = false;
     if (EffectiveWrapMode(*state) != eng::WrapMode::Once) continue;
     const float length = state->Length();
     if ((state->speed_ >= 0.0f && state->time_ >= length) ||
@@ -235,7 +247,10 @@ void Animation::Advance(float delta) {
   for (AnimationState* state : finished) {
     state->enabled_ = false;
     state->time_ = 0.0f;
+    state->jumped_ = true;
   }
+  // Last: a receiver may destroy this component.
+  AnimationClip::SendEvents(GetSceneObject(), events);
 }
 
 void Animation::OnEnable() {

@@ -21,10 +21,13 @@ class AnimationState {
 
   // Seconds since the clip's start; a looping state keeps counting past the end.
   float Time() const { return time_; }
-  void SetTime(float seconds) { time_ = seconds; }
+  void SetTime(float seconds) {
+    time_ = seconds;
+    jumped_ = true;
+  }
   // Time over length (0 for a clip without length); setting it sets the time.
   float NormalizedTime() const;
-  void SetNormalizedTime(float value) { time_ = value * Length(); }
+  void SetNormalizedTime(float value) { SetTime(value * Length()); }
 
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled) { enabled_ = enabled; }
@@ -46,6 +49,8 @@ class AnimationState {
   float weight_ = 0.0f;
   float speed_ = 1.0f;
   bool enabled_ = false;
+  // Set by a start or a jump: the next step also passes the events at its starting time.
+  bool jumped_ = true;
   eng::WrapMode wrap_mode_ = eng::WrapMode::Default;
 };
 

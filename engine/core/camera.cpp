@@ -56,7 +56,13 @@ Matrix4x4 Camera::WorldToCameraMatrix() const {
   return Matrix4x4::TRS(t->Position(), t->Rotation(), Vector3::One()).Inverse();
 }
 
+void Camera::SetProjectionMatrix(const Matrix4x4& projection) {
+  custom_projection_ = projection;
+  has_custom_projection_ = true;
+}
+
 Matrix4x4 Camera::ProjectionMatrix() const {
+  if (has_custom_projection_) return custom_projection_;
   float aspect = Aspect();
   if (orthographic_) {
     float half_h = orthographic_size_;
@@ -68,6 +74,12 @@ Matrix4x4 Camera::ProjectionMatrix() const {
 
 Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
   Vector3 local = WorldToCameraMatrix().MultiplyPoint3x4(world);
+  if (has_custom_projection_) {
+    // Our camera space looks along +z; the projection's looks along -z.
+    Vector4 clip = custom_projection_ * Vector4(local.x, local.y, -local.z, 1.0f);
+    float w = clip.w != 0.0f ? clip.w : 1.0f;
+    return {0.5f + 0.5f * clip.x / w, 0.5f + 0.5f * clip.y / w, local.z};
+  }
   float aspect = Aspect();
   if (orthographic_) {
     float half_h = orthographic_size_;
@@ -82,7 +94,28 @@ Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
 Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
   float aspect = Aspect();
   Vector3 local;
-  if (orthographic_) {
+  if (has_custom_projection_) {
+    // The camera-space point at depth z whose projection lands on the viewport point: with
+    // v = (x, y, -z, 1) solve (row0 - nx row3) . v = 0 and (row1 - ny row3) . v = 0.
+    const Matrix4x4& p = custom_projection_;
+    float nx = (viewport.x - 0.5f) * 2.0f;
+    float ny = (viewport.y - 0.5f) * 2.0f;
+    float z = -viewport.z;
+    float a[2][3];
+    for (int r = 0; r < 2; ++r) {
+      float n = r == 0 ? nx : ny;
+      a[r][0] = p(r, 0) - n * p(3, 0);
+      a[r][1] = p(r, 1) - n * p(3, 1);
+      a[r][2] = -((p(r, 2) - n * p(3, 2)) * z + (p(r, 3) - n * p(3, 3)));
+    }
+    float det = a[0][0] * a[1][1] - a[0][1] * a[1][0];
+    if (det == 0.0f) {
+      local = {0.0f, 0.0f, viewport.z};
+    } else {
+      local = {(a[0][2] * a[1][1] - a[0][1] * a[1][2]) / det, (a[0][0] * a[1][2] - a[0][2] * a[1][0]) / det,
+               viewport.z};
+    }
+  } else if (orthographic_) {
     float half_h = orthographic_size_;
     local = {(viewport.x - 0.5f) * 2.0f * half_h * aspect, (viewport.y - 0.5f) * 2.0f * half_h, viewport.z};
   } else {

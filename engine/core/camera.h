@@ -75,6 +75,12 @@ class Camera : public Cloneable<Camera> {
   // World to camera space (camera at the origin looking along +z) and projection.
   Matrix4x4 WorldToCameraMatrix() const;
   Matrix4x4 ProjectionMatrix() const;
+  // A projection set from outside (camera space looking along -z, clip space -1..1) replaces
+  // the one computed from the orthographic or perspective settings, in drawing and in the
+  // conversions above, until it is reset.
+  void SetProjectionMatrix(const Matrix4x4& projection);
+  void ResetProjectionMatrix() { has_custom_projection_ = false; }
+  bool HasCustomProjection() const { return has_custom_projection_; }
 
   // Enabled cameras on active objects, in creation order.
   static std::vector<Camera*> AllCameras();
@@ -98,6 +104,8 @@ class Camera : public Cloneable<Camera> {
   Color background_color_{0.19215687f, 0.3019608f, 0.4745098f, 0.0f};
   CameraRenderType render_type_ = CameraRenderType::Base;
   std::vector<ObjPtr<Camera>> stack_;
+  bool has_custom_projection_ = false;
+  Matrix4x4 custom_projection_ = Matrix4x4::Identity();
 };
 
 }  // namespace eng

@@ -108,13 +108,47 @@ void ParticleSystem::Pause(bool withChildren) {
 }
 
 void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior stopBehavior) {
+  std::vector<ObjPtr<ParticleSystem>> becameStopped;
   for (ParticleSystem* system : Targets(withChildren)) {
+    const bool wasStopped = system->IsStopped();
     system->playing_ = false;
     system->emitting_ = false;
     system->paused_ = false;
     system->time_ = 0.0f;
     if (stopBehavior == ParticleSystemStopBehavior::StopEmittingAndClear) {
       system->particles_.clear();
+    }
+    if (!wasStopped && system->IsStopped()) becameStopped.emplace_back(system);
+  }
+  RunStopActions(becameStopped);
+}
+
+void ParticleSystem::RunStopActions(const std::vector<ObjPtr<ParticleSystem>>& becameStopped) {
+  for (const ObjPtr<ParticleSystem>& handle : becameStopped) {
+    ParticleSystem* system = handle.Get();
+    if (system == nullptr) continue;
+    SceneObject* object = system->GetSceneObject();
+    switch (system->main_.stopAction) {
+      case ParticleSystemStopAction::None:
+        break;
+      case ParticleSystemStopAction::Disable:
+        object->SetActive(false);
+        break;
+      case ParticleSystemStopAction::Destroy:
+        eng::Destroy(object);
+        break;
+      case ParticleSystemStopAction::Callback: {
+        std::vector<ObjPtr<Component>> receivers;
+        for (Component* component : object->GetComponents<Component>()) {
+          if (dynamic_cast<IParticleSystemStoppedReceiver*>(component)) receivers.emplace_back(component);
+        }
+        for (const ObjPtr<Component>& receiver : receivers) {
+          if (Component* component = receiver.Get()) {
+            CatchAndLog([&] { dynamic_cast<IParticleSystemStoppedReceiver*>(component)->OnParticleSystemStopped(); });
+          }
+        }
+        break;
+      }
     }
   }
 }
@@ -168,6 +202,7 @@ void ParticleSystem::Emit(int count) {
 
 void ParticleSystem::Simulate(float seconds) {
   if (seconds < 0.0f) seconds = 0.0f;
+  const bool wasStopped = IsStopped();
   const float gravity = main_.gravityModifier.Evaluate(0.5f) * main_.gravityModifierMultiplier;
   for (Particle& particle : particles_) {
     particle.remainingLifetime -= seconds;
@@ -199,6 +234,7 @@ void ParticleSystem::Simulate(float seconds) {
     if (!main_.loop && time_ >= main_.duration) emitting_ = false;
   }
   if (playing_ && !emitting_ && particles_.empty()) playing_ = false;
+  if (!wasStopped && IsStopped()) RunStopActions({ObjPtr<ParticleSystem>(this)});
 }
 
 void ParticleSystem::OnEnable() {

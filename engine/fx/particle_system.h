@@ -16,6 +16,11 @@
 // Stop stops emitting (IsPlaying turns false at once); the particles alive live on unless the
 // stop behaviour clears them. IsStopped holds once nothing is alive after a stop (or before
 // the first Play). The with-children forms act on this system and every system below it.
+//
+// When a system becomes stopped (a Stop that clears, or the last particle dying after a stop
+// or at the end of a non-looping duration), the main module's stop action runs: Disable
+// switches its object off, Destroy destroys the object, Callback tells every component of
+// the object that implements IParticleSystemStoppedReceiver.
 #pragma once
 
 #include <cstdint>
@@ -41,6 +46,17 @@ struct Particle {
   uint32_t randomSeed = 0;
 };
 
+enum class ParticleSystemStopAction { None, Disable, Destroy, Callback };
+
+// A component told when the particle system on its object stops (stop action Callback).
+class IParticleSystemStoppedReceiver {
+ public:
+  virtual void OnParticleSystemStopped() = 0;
+
+ protected:
+  ~IParticleSystemStoppedReceiver() = default;
+};
+
 struct MainModule {
   float duration = 5.0f;
   bool loop = true;
@@ -55,6 +71,7 @@ struct MainModule {
   bool useUnscaledTime = false;
   bool playOnAwake = true;
   int maxParticles = 1000;
+  ParticleSystemStopAction stopAction = ParticleSystemStopAction::None;
 };
 
 struct EmissionModule {
@@ -134,6 +151,8 @@ class ParticleSystem : public Cloneable<ParticleSystem, Component> {
   std::vector<ParticleSystem*> Targets(bool withChildren);
   float NextRandom();
   void Emit(int count);
+  // Runs the stop action of each system that was not stopped before and is now.
+  static void RunStopActions(const std::vector<ObjPtr<ParticleSystem>>& becameStopped);
 
   MainModule main_;
   EmissionModule emission_;

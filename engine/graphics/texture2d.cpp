@@ -80,6 +80,10 @@ bool Texture2D::LoadImage(std::span<const uint8_t> bytes, bool mark_non_readable
   return true;
 }
 
+std::optional<std::pair<int, int>> Texture2D::ReadImageSize(std::span<const uint8_t> bytes) {
+  return image_codec::ReadSize(bytes);
+}
+
 std::optional<DecodedImage> Texture2D::DecodeImage(std::span<const uint8_t> bytes) {
   return image_codec::Decode(bytes);
 }

@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,9 @@ class Texture2D {
   // The same in two steps: DecodeImage (nothing for bytes that are no image) on any thread,
   // then LoadDecodedImage with its result on the frame thread.
   static std::optional<DecodedImage> DecodeImage(std::span<const uint8_t> bytes);
+  // The size a PNG or JPEG file declares, from its header alone (to refuse an image too
+  // large before decoding it); nothing for bytes that are no image. Safe on any thread.
+  static std::optional<std::pair<int, int>> ReadImageSize(std::span<const uint8_t> bytes);
   void LoadDecodedImage(DecodedImage image, bool mark_non_readable = false);
 
   // Coordinates outside the texture are clamped (Clamp) or wrapped (Repeat, Mirror).

@@ -141,7 +141,9 @@ void GrpcChannel::Poll() {
   for (;;) {
     void* tag = nullptr;
     bool ok = false;
-    auto state = impl_->queue.AsyncNext(&tag, &ok, std::chrono::system_clock::now());
+    // A deadline in the past polls without waiting; "now" would be rounded up to the next
+    // millisecond and block the frame for up to that long on every poll.
+    auto state = impl_->queue.AsyncNext(&tag, &ok, gpr_inf_past(GPR_CLOCK_MONOTONIC));
     if (state != grpc::CompletionQueue::GOT_EVENT) return;
     impl_->Deliver(static_cast<grpc_channel_detail::Call*>(tag), ok);
     if (!*alive) return;

@@ -41,6 +41,7 @@ class CurlOperation final : public HttpOperation {
   double upload_total = 0;
   bool finished = false;
   bool handler_refused = false;
+  bool too_large = false;
   bool aborted = false;
   // Why the transfer was refused before it started, or ended by its client going away
   // (aborted is set with it); empty for a plain Abort.
@@ -106,6 +107,11 @@ size_t OnData(char* data, size_t size, size_t count, void* user) {
   auto* op = static_cast<CurlOperation*>(user);
   size_t length = size * count;
   if (op->aborted) return 0;
+  const uint64_t limit = op->request.max_body_bytes;
+  if (limit != 0 && op->received + length > limit) {
+    op->too_large = true;
+    return 0;
+  }
   bool keep = false;
   CatchAndLog([&] {
     keep = op->request.download_handler->ReceiveData(
@@ -147,7 +153,16 @@ void Classify(CurlOperation& op, CURLcode code) {
         op.result = HttpResult::Success;
       }
       return;
+    case CURLE_FILESIZE_EXCEEDED:
+      op.result = HttpResult::DataProcessingError;
+      op.error = "Response body exceeds the size limit";
+      return;
     case CURLE_WRITE_ERROR:
+      if (op.too_large) {
+        op.result = HttpResult::DataProcessingError;
+        op.error = "Response body exceeds the size limit";
+        return;
+      }
       if (op.handler_refused) {
         op.result = HttpResult::DataProcessingError;
         op.error = "Download handler refused the data";
@@ -276,6 +291,10 @@ std::shared_ptr<HttpOperation> CurlHttpClient::Send(HttpRequest request,
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 32L);
+  if (op->request.max_body_bytes != 0) {
+    // Refuses an announced length at once; the write callback checks what actually arrives.
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(op->request.max_body_bytes));
+  }
   if (!op->request.allowed_schemes.empty() &&
       !http_client_detail::RestrictSchemes(easy, op->request.allowed_schemes)) {
     // Never run with the defaults in place of a list that could not be applied.

@@ -58,6 +58,9 @@ struct HttpRequest {
   // disallowed scheme ends the transfer with a ConnectionError before anything is sent to
   // that address; so does a name the stack does not know.
   std::vector<std::string> allowed_schemes;
+  // Most body bytes accepted; 0: no limit. A longer body (announced or received) ends the
+  // transfer with a DataProcessingError "Response body exceeds the size limit".
+  uint64_t max_body_bytes = 0;
 };
 
 enum class HttpResult { InProgress, Success, ConnectionError, ProtocolError, DataProcessingError };

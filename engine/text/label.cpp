@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/graphics/material.h"
 #include "engine/runtime/static_reset.h"
+#include "engine/text/text_assets.h"
 #include "engine/text/text_metrics.h"
 
 namespace eng {
@@ -120,6 +122,35 @@ void Label::SetMaxVisibleLines(int value) {
 }
 void Label::SetBold(bool value) {
   bold_ = value;
+  Changed();
+}
+
+void Label::SetFontStyleNormal() {
+  italic_ = false;
+  SetBold(false);
+}
+
+std::shared_ptr<FontAsset> Label::GetFontAsset() const { return TextAssets::FindFontAsset(font_); }
+
+std::shared_ptr<Material> Label::SharedMaterial() const {
+  if (shared_material_) return shared_material_;
+  const std::shared_ptr<FontAsset> font = GetFontAsset();
+  return font ? font->GetMaterial() : nullptr;
+}
+
+void Label::SetSharedMaterial(std::shared_ptr<Material> material) {
+  shared_material_ = std::move(material);
+  ++material_version_;
+}
+
+std::vector<std::shared_ptr<Material>> Label::FontSharedMaterials() const {
+  std::shared_ptr<Material> material = SharedMaterial();
+  if (!material) return {};
+  return {std::move(material)};
+}
+
+void Label::SetAllDirty() {
+  ++material_version_;
   Changed();
 }
 

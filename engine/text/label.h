@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@
 
 namespace eng {
 
+class FontAsset;
+class Material;
 class Transform;
 
 enum class HorizontalTextAlignment { Left, Center, Right, Justified };
@@ -129,6 +132,21 @@ class Label : public Cloneable<Label> {
   void SetOutlineColor(const Color& value) { outline_color_ = value; }
   const Color& UnderlayColor() const { return underlay_color_; }
   void SetUnderlayColor(const Color& value) { underlay_color_ = value; }
+  // Bold and italic off.
+  void SetFontStyleNormal();
+
+  // The font asset of Font() (TextAssets, resolvers included); null when none has it.
+  std::shared_ptr<FontAsset> GetFontAsset() const;
+  // The material the text draws with: its own when set, else its font asset's.
+  std::shared_ptr<Material> SharedMaterial() const;
+  // Null goes back to the font asset's material.
+  void SetSharedMaterial(std::shared_ptr<Material> material);
+  // The materials of the text's meshes: the shared material (empty when there is none).
+  std::vector<std::shared_ptr<Material>> FontSharedMaterials() const;
+  // Marks layout, vertices and material for rebuild (a view redraws the text).
+  void SetAllDirty();
+  // Bumped by every SetAllDirty and material change.
+  uint64_t MaterialVersion() const { return material_version_; }
 
   // Size the text wants: width unwrapped, height wrapped at the current width (margins
   // included).
@@ -162,6 +180,8 @@ class Label : public Cloneable<Label> {
   bool Fits(float size, const Rect& box) const;
 
   std::string text_;
+  std::shared_ptr<Material> shared_material_;
+  uint64_t material_version_ = 0;
   std::string font_ = std::string("Default");
   std::vector<std::string> fallback_fonts_;
   float font_size_ = 36.0f;

@@ -57,6 +57,8 @@ class Tween : public std::enable_shared_from_this<Tween> {
   Tween& OnUpdate(std::function<void()> fn);
   Tween& OnComplete(std::function<void()> fn);
   Tween& OnKill(std::function<void()> fn);
+  // The kill callback set last (empty when none), so that a new one can chain it.
+  const std::function<void()>& OnKillCallback() const { return on_kill_; }
 
   void Play();
   void Pause();

@@ -137,6 +137,7 @@ void EventSystem::OnDisable() {
 
 
 float EventSystem::EffectiveDragThreshold() const {
+  if (drag_threshold_screen_fitted_) return static_cast<float>(pixel_drag_threshold_);
   float dpi = Screen::dpi();
   float scale = dpi > 160.0f ? dpi / 160.0f : 1.0f;
   return static_cast<float>(pixel_drag_threshold_) * scale;

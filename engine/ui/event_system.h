@@ -36,6 +36,10 @@ class EventSystem : public Cloneable<EventSystem> {
   void SetPixelDragThreshold(int pixels) { pixel_drag_threshold_ = pixels; }
   // The threshold in screen pixels for the current dpi.
   float EffectiveDragThreshold() const;
+  // When set, the pixel threshold is taken as given, already fitted to the screen's density
+  // by whoever wrote it; off by default.
+  bool DragThresholdIsScreenFitted() const { return drag_threshold_screen_fitted_; }
+  void SetDragThresholdIsScreenFitted(bool value) { drag_threshold_screen_fitted_ = value; }
 
   SceneObject* CurrentSelectedGameObject() const { return selected_.Get(); }
   void SetSelectedGameObject(SceneObject* object);
@@ -67,6 +71,7 @@ class EventSystem : public Cloneable<EventSystem> {
   bool Halted() const { return clear_pending_ || !IsActiveAndEnabled(); }
 
   int pixel_drag_threshold_ = 10;
+  bool drag_threshold_screen_fitted_ = false;
   // Set while Process calls handlers, which hold references into pointers_: a disable then
   // only marks the pointers for clearing, which Process does once no handler is running.
   bool dispatching_ = false;

@@ -31,7 +31,29 @@ LayoutRect::LayoutRect() {
   ++layout_rect_detail::Changes();
 }
 
-void LayoutRect::OnEnable() { ++layout_rect_detail::Changes(); }
+void LayoutRect::OnEnable() {
+  ++layout_rect_detail::Changes();
+  notified_size_ = Size();
+}
+
+void LayoutRect::NotifyIfSizeChanged() {
+  Vector2 size = Size();
+  if (size.x == notified_size_.x && size.y == notified_size_.y) return;
+  notified_size_ = size;
+  SceneObject* owner = GetSceneObject();
+  if (!owner || !owner->ActiveInHierarchy()) return;
+  // Guarded: a handler may destroy another one, this rectangle or the object.
+  std::vector<ObjPtr<Component>> handlers;
+  for (int i = 0; i < owner->ComponentCount(); ++i) {
+    Component* c = owner->GetComponentAt(i);
+    if (c && dynamic_cast<IRectSizeChangedHandler*>(c)) handlers.emplace_back(c);
+  }
+  for (const ObjPtr<Component>& handler : handlers) {
+    Component* c = handler.Get();
+    if (!c || !c->IsActiveAndEnabled()) continue;
+    dynamic_cast<IRectSizeChangedHandler*>(c)->OnRectSizeChanged();
+  }
+}
 void LayoutRect::OnDisable() { ++layout_rect_detail::Changes(); }
 
 uint64_t LayoutRect::ChangeCount() { return layout_rect_detail::Changes(); }
@@ -90,10 +112,13 @@ void LayoutRect::ApplyPlacement() {
 }
 
 void LayoutRect::PlaceChildren() {
+  // Every change that can resize this rectangle ends here.
+  const ObjPtr<LayoutRect> self(this);
+  NotifyIfSizeChanged();
+  if (!self) return;
   SceneObject* owner = GetSceneObject();
   if (!owner) return;
-  int count = owner->ChildCount();
-  for (int i = 0; i < count; ++i) {
+  for (int i = 0; self && i < owner->ChildCount(); ++i) {
     LayoutRect* child = Of(owner->GetChild(i));
     if (!child) continue;
     child->ApplyPlacement();

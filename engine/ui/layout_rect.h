@@ -24,6 +24,14 @@ namespace eng {
 
 class SceneObject;
 
+// Components on a layout rectangle's object that implement this hear when the rectangle's size
+// changes (its own settings, or a parent it stretches with); only live components are told.
+class IRectSizeChangedHandler {
+ public:
+  virtual ~IRectSizeChangedHandler() = default;
+  virtual void OnRectSizeChanged() = 0;
+};
+
 class LayoutRect : public Transform {
  public:
   enum class Edge { Left, Right, Top, Bottom };
@@ -91,6 +99,9 @@ class LayoutRect : public Transform {
   mutable LayoutRect* parent_rect_ = nullptr;
   // Size as of a change count: valid while nothing anywhere changed.
   mutable uint64_t size_stamp_ = ~0ull;
+  // The size last told to the size-changed handlers.
+  Vector2 notified_size_;
+  void NotifyIfSizeChanged();
   mutable Vector2 size_;
   Vector2 anchor_min_{0.5f, 0.5f};
   Vector2 anchor_max_{0.5f, 0.5f};

@@ -1,5 +1,6 @@
 #include "engine/ui/selectable.h"
 
+#include "engine/anim/animator.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
@@ -74,6 +75,7 @@ void Selectable::RefreshState() {
       if (state == SelectionState::Selected) trigger = &triggers_.selectedTrigger;
       if (state == SelectionState::Disabled) trigger = &triggers_.disabledTrigger;
       last_trigger_ = *trigger;
+      if (auto* animator = GetSceneObject()->GetComponent<Animator>()) animator->SetTrigger(*trigger);
       break;
     }
   }

@@ -1,7 +1,8 @@
 // The base of interactive controls: interactable, and the visual state it shows
 // (normal, highlighted when hovered, pressed while held, selected, disabled when not
 // interactable or a canvas group above forbids interaction), shown by a colour tint on its
-// target graphic, a sprite swap on a target image, or an animation trigger (kept by name).
+// target graphic, a sprite swap on a target image, or an animation trigger (kept by name and
+// handed to the animator on the same object).
 #pragma once
 
 #include <string>

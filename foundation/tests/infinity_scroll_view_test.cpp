@@ -16,6 +16,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/scroll_view.h"
+#include "foundation/util/extension_components.h"
 #include "testing/frame_driver.h"
 
 namespace {
@@ -351,6 +352,40 @@ TEST_F(InfinityScrollViewTest, AListDestroyedByItsOwnCallbacksStopsSafely) {
     EXPECT_FALSE(alive.IsAlive());
     driver_.Tick();
   }
+}
+
+TEST_F(InfinityScrollViewTest, ReloadAndMoveCenterCentresANarrowerRowFromEitherSide) {
+  eng::TemplateRegistry::Register("NarrowCell", [] {
+    eng::SceneObject* cell = eng::SceneObject::Create("NarrowCell");
+    cell->AddComponent<eng::LayoutRect>()->SetSizeDelta({100, 100});
+    cell->AddComponent<TestCell>();
+    return cell;
+  });
+  cellAsset_ = std::make_shared<eng::ObjectTemplate>("Assets/UI/NarrowCell.prefab", "NarrowCell");
+  struct Case {
+    InfinityScrollView::eAnchor anchor;
+    int cells;
+    float shift;  // content 100 per cell, view 500
+  };
+  const Case cases[] = {{InfinityScrollView::eAnchor::UpperLeft, 3, 100.0f},
+                        {InfinityScrollView::eAnchor::LowerLeft, 3, 100.0f},
+                        {InfinityScrollView::eAnchor::UpperRight, 3, -100.0f},
+                        {InfinityScrollView::eAnchor::UpperLeft, 7, -100.0f}};  // wider: the other way
+  for (const Case& c : cases) {
+    Setup setup;
+    setup.direction = InfinityScrollView::ScrollDirection::Horizontal;
+    setup.viewport = {500, 100};
+    InfinityScrollView* view = MakeList(setup);
+    view->m_StartAnchor = c.anchor;
+    controller_->SetDataCount(c.cells);
+    controller_->ReLoadData(true);
+    const float before = view->ContentsRectTransform()->LocalPosition().x;
+    ASSERT_FLOAT_EQ(view->ContentsRectTransform()->GetRect().width, 100.0f * static_cast<float>(c.cells));
+    Corvel::Util::Extension::ReloadAndMoveCenter(controller_, true);
+    EXPECT_FLOAT_EQ(view->ContentsRectTransform()->LocalPosition().x - before, c.shift) << c.cells;
+    eng::DestroyImmediate(view->GetSceneObject());
+  }
+  Corvel::Util::Extension::ReloadAndMoveCenter(nullptr, true);
 }
 
 }  // namespace

@@ -96,6 +96,7 @@ TEST(TextsTest, AbbreviationsAndTheGameTitle) {
   class Strings : public Corvel::Util::ILocalizedStrings {
    public:
     std::string GetString(std::string_view key) override { return "[" + std::string(key) + "]"; }
+    std::shared_ptr<const rt::Culture> CurrentCultureInfo() override { return rt::Culture::Get("en-US"); }
   };
   Corvel::Util::FoundationPorts::SetLocalizedStrings(std::make_shared<Strings>());
   EXPECT_EQ(PlatformUtil::GetGameName("rozed"), "[Game_Title_Pentroll]");

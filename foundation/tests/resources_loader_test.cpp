@@ -7,6 +7,15 @@
 #include "engine/graphics/texture2d.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/tasks/forget.h"
+#include "engine/graphics/sprite.h"
+#include "engine/graphics/material.h"
+#include "engine/text/label.h"
+#include "engine/text/text_assets.h"
+#include "foundation/core/text_mesh_pro_outline.h"
+#include "engine/ui/image.h"
+#include "foundation/core/manager_game_object_pool.h"
+#include "foundation/util/component_ports.h"
+#include "foundation/util/extension_image.h"
 
 namespace {
 
@@ -303,6 +312,245 @@ TEST_F(ResourcesLoaderTest, DestroyingTheLoaderDuringItsWorkIsSafe) {
     SetUp();
     Install({{"main.bundle", {}, {TextEntry("g-main", "main text")}}}, map);
   }
+}
+
+}  // namespace
+
+namespace {
+
+class Bubble : public eng::Behaviour {};
+class Smoke : public eng::Behaviour {};
+
+TEST_F(ResourcesLoaderTest, ThePoolManagerKeepsOnePoolPerTemplate) {
+  using Util::ObjectPool::Manager_Game_Object_Pool;
+  eng::TemplateRegistry::Register("BubbleBuilder", [] { return eng::SceneObject::Create("Bubble"); });
+  eng::TemplateRegistry::Register("SmokeBuilder", [] { return eng::SceneObject::Create("Smoke"); });
+  AssetGUIDToPathMP bundles;
+  bundles.AddModify("g-bubble", AssetDataMP{"Assets/Game_Bundle/Bubble", "", "game.bundle", false});
+  bundles.AddModify("g-smoke", AssetDataMP{"Assets/Game_Bundle/Smoke", "", "game.bundle", false});
+  Install({{"game.bundle", {},
+            {{"g-bubble", "Template", BytesOf("BubbleBuilder")}, {"g-smoke", "Template", BytesOf("SmokeBuilder")}}}},
+          bundles);
+  Manager_Game_Object_Pool* pools = Manager_Game_Object_Pool::Instance();
+
+  EXPECT_EQ(pools->Get<Bubble>(""), nullptr);
+  EXPECT_EQ(pools->GetPool<Bubble>(""), nullptr);
+  Bubble* a = pools->Get<Bubble>("g-bubble");
+  Bubble* b = pools->Get<Bubble>("g-bubble");
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(b, nullptr);
+  EXPECT_NE(a, b);  // two copies
+  EXPECT_EQ(a->GetSceneObject()->Parent(), nullptr);
+  EXPECT_FLOAT_EQ(a->GetSceneObject()->GetTransform()->Rotation().w, 1.0f);
+  EXPECT_THROW(pools->Get<Smoke>("g-bubble"), rt::InvalidCastException);
+  EXPECT_EQ(pools->GetPool<Smoke>("g-bubble"), nullptr);
+  ASSERT_NE(pools->GetPool<Bubble>("g-bubble"), nullptr);
+
+  pools->Release(a);
+  EXPECT_FALSE(a->GetSceneObject()->ActiveSelf());
+  EXPECT_EQ(a->GetSceneObject()->Parent(), pools->GetSceneObject());
+  pools->Release(a);  // already given back: ignored
+  EXPECT_EQ(pools->GetPool<Bubble>("g-bubble")->Pool().CountInactive(), 1);
+  EXPECT_EQ(pools->Get<Bubble>("g-bubble"), a);  // reused, active again
+  EXPECT_TRUE(a->GetSceneObject()->ActiveSelf());
+
+  Smoke* smoke = pools->Get<Smoke>("g-smoke");
+  ASSERT_NE(smoke, nullptr);
+  pools->ReleaseAll<Bubble>("g-bubble");
+  EXPECT_FALSE(a->GetSceneObject()->ActiveSelf());
+  EXPECT_FALSE(b->GetSceneObject()->ActiveSelf());
+  EXPECT_TRUE(smoke->GetSceneObject()->ActiveSelf());  // another GUID stays handed out
+
+  Bubble* stranger = eng::SceneObject::Create("Stranger")->AddComponent<Bubble>();
+  pools->Release(stranger);
+  EXPECT_TRUE(stranger->GetSceneObject()->ActiveSelf());
+
+  const eng::ObjPtr<Bubble> idle(a);
+  pools->Clear();
+  driver_.Tick();
+  EXPECT_FALSE(idle);  // idle copies are destroyed
+  EXPECT_EQ(pools->GetPool<Bubble>("g-bubble"), nullptr);
+  Bubble* again = pools->Get<Bubble>("g-bubble");  // a new pool, the template loaded again
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(pools->GetPool<Bubble>("g-bubble")->Pool().CountInactive(), 0);
+}
+
+// A sprite table of names and GUIDs, and a port handing out the shared icon table.
+class NamedSprites : public Corvel::Util::ISpritePathTable {
+ public:
+  explicit NamedSprites(std::map<std::string, std::string> guids) : guids_(std::move(guids)) {}
+  std::string GetGUID(std::string_view name) const override {
+    const auto found = guids_.find(std::string(name));
+    return found == guids_.end() ? "" : found->second;
+  }
+
+ private:
+  std::map<std::string, std::string> guids_;
+};
+class IconTables : public Corvel::Util::ISpriteTables {
+ public:
+  std::shared_ptr<Corvel::Util::ISpritePathTable> LoadCommonIconTable() override {
+    ++loads;
+    return table;
+  }
+  std::shared_ptr<Corvel::Util::ISpritePathTable> table;
+  int loads = 0;
+};
+class ImageTable : public Corvel::Util::IMeta_Corvel_Image {};
+
+class SpriteByNameTest : public ResourcesLoaderTest {
+ protected:
+  void SetUp() override {
+    ResourcesLoaderTest::SetUp();
+    AssetGUIDToPathMP map;
+    for (const char* guid : {"g-gem", "g-cash", "g-level", "g-shop-cash", "g-broken"}) {
+      map.AddModify(guid, AssetDataMP{std::string("Assets/Icons_Bundle/") + guid, "", "icons.bundle", false});
+    }
+    eng::Texture2D picture(4, 2);
+    const Bytes png = picture.EncodeToPNG();
+    std::vector<eng::BundleSource> entries;
+    for (const char* guid : {"g-gem", "g-cash", "g-level", "g-shop-cash"}) entries.push_back({guid, "Texture", png});
+    entries.push_back({"g-broken", "Binary", BytesOf("not a texture")});
+    Install({{"icons.bundle", {}, entries}}, map);
+    icons_ = std::make_shared<NamedSprites>(std::map<std::string, std::string>{{"Common_Icon_Gem", "g-gem"},
+                                                                             {"Common_Icon_Cash", "g-cash"},
+                                                                             {"Common_Icon_Level", "g-level"},
+                                                                             {"Shop_Icon_Cash", "g-shop-cash"},
+                                                                             {"Broken", "g-broken"},
+                                                                             {"Unlisted", "g-unknown"}});
+    tables_ = std::make_shared<IconTables>();
+    tables_->table = icons_;
+    Corvel::Util::FoundationPorts::SetSpriteTables(tables_);
+  }
+  eng::Image* MakeImage(bool withTable, bool withMeta = true) {
+    eng::SceneObject* object = eng::SceneObject::Create("Icon");
+    auto* image = object->AddComponent<eng::Image>();
+    if (withMeta) object->AddComponent<ImageTable>()->scriptableObject = withTable ? icons_ : nullptr;
+    return image;
+  }
+  static std::string SpriteName(const eng::Image* image) {
+    return image->GetSprite() ? image->GetSprite()->Name() : "none";
+  }
+
+  std::shared_ptr<NamedSprites> icons_;
+  std::shared_ptr<IconTables> tables_;
+};
+
+TEST_F(SpriteByNameTest, NamesLoadTheirSpritesThroughTheLoader) {
+  namespace Ext = Corvel::Util::Extension;
+  eng::Image* image = MakeImage(true);
+  Ext::SetSprite(image, "Common_Icon_Gem");
+  ASSERT_NE(image->GetSprite(), nullptr);
+  EXPECT_EQ(image->GetSprite()->Texture()->Width(), 4);
+  const eng::SpritePtr gem = image->GetSprite();
+
+  Ext::SetSprite(image, "");          // empty name: nothing
+  Ext::SetSprite(image, "Nameless");  // no GUID: unchanged
+  EXPECT_EQ(image->GetSprite(), gem);
+  Ext::SetSprite(image, "Unlisted");  // a GUID that does not load clears the sprite
+  EXPECT_EQ(image->GetSprite(), nullptr);
+  image->SetSprite(gem);
+  Ext::SetSprite(image, "Broken");  // nor does one of another kind
+  EXPECT_EQ(image->GetSprite(), nullptr);
+
+  eng::Image* bare = MakeImage(false, false);
+  Ext::SetSprite(bare, "Common_Icon_Gem");  // no Meta_Corvel_Image: nothing
+  EXPECT_EQ(bare->GetSprite(), nullptr);
+  Ext::SetSprite(static_cast<eng::Image*>(nullptr), "Common_Icon_Gem");
+  eng::Image* untabled = MakeImage(false);
+  EXPECT_THROW(Ext::SetSprite(untabled, "Common_Icon_Gem"), rt::NullReferenceException);
+
+  eng::Image* other = MakeImage(true);
+  eng::Image* const both[] = {image, other};
+  Ext::SetSprite(std::span<eng::Image* const>(both), "Common_Icon_Cash");
+  EXPECT_NE(image->GetSprite(), nullptr);
+  EXPECT_NE(other->GetSprite(), nullptr);
+  EXPECT_NE(image->GetSprite(), gem);
+}
+
+TEST_F(SpriteByNameTest, CurrencyIconsByTypeAndPrefix) {
+  namespace Ext = Corvel::Util::Extension;
+  using Corvel::Shared::REWARD_TYPE;
+  struct Case {
+    REWARD_TYPE type;
+    const char* prefix;
+    const char* guid;  // of the expected sprite; "" for unchanged
+  };
+  const Case cases[] = {
+      {REWARD_TYPE::GEM, "", "g-gem"},         {REWARD_TYPE::CASH, "", "g-cash"},
+      {REWARD_TYPE::REAL_CASH, "", "g-cash"},  {REWARD_TYPE::EXP, "", "g-level"},
+      {REWARD_TYPE::EXP_PER, "", "g-level"},   {REWARD_TYPE::REAL_CASH, "Shop_Icon", "g-shop-cash"},
+      {REWARD_TYPE::ITEM, "", ""},             {REWARD_TYPE::TICKET, "", ""},
+  };
+  for (const Case& c : cases) {
+    // An image without a table gets the shared one, whatever the type.
+    eng::Image* image = MakeImage(false);
+    const int loadsBefore = tables_->loads;
+    Ext::SetSprite(image, c.type, c.prefix);
+    EXPECT_EQ(tables_->loads, loadsBefore + 1);
+    EXPECT_EQ(image->GetSceneObject()->GetComponent<ImageTable>()->scriptableObject, icons_);
+    if (*c.guid == '\0') {
+      EXPECT_EQ(image->GetSprite(), nullptr) << rt::ToString(c.type);
+    } else {
+      ASSERT_NE(image->GetSprite(), nullptr) << rt::ToString(c.type);
+      EXPECT_EQ(image->GetSprite(), Loader().Load<eng::Sprite>(c.guid)) << rt::ToString(c.type);
+    }
+  }
+  // A table already set is kept; no port and no table: the name lookup reports the missing table.
+  eng::Image* tabled = MakeImage(true);
+  const int loadsBefore = tables_->loads;
+  Ext::SetSprite(tabled, REWARD_TYPE::GEM, "");
+  EXPECT_EQ(tables_->loads, loadsBefore);
+  Corvel::Util::FoundationPorts::SetSpriteTables(nullptr);
+  EXPECT_THROW(Ext::SetSprite(MakeImage(false), REWARD_TYPE::GEM, ""), rt::NullReferenceException);
+  Ext::SetSprite(MakeImage(false), REWARD_TYPE::ITEM, "");
+  Ext::SetSprite(nullptr, REWARD_TYPE::GEM, "");
+}
+
+TEST_F(ResourcesLoaderTest, FontsAndEmojiResolveFromTheBundleRootThenTheResourcesRoot) {
+  using Util::Manager_TMP_Custom_Load;
+  eng::RegisterTextAssets();
+  auto font = [](const std::string& name, const std::string& material) {
+    return BytesOf("{\"name\": \"" + name + "\", \"material\": \"" + material + "\"}");
+  };
+  AssetGUIDToPathMP map;
+  map.AddModify("g-roboto-bundle", AssetDataMP{"Assets/Bundles/Common/Font_Bundle/Roboto", "", "fonts.bundle", false});
+  map.AddModify("g-roboto-res", AssetDataMP{"Assets/Resources/TMP_Bundle/Font/Roboto", "", "fonts.bundle", false});
+  map.AddModify("g-lato-res", AssetDataMP{"Assets/Resources/TMP_Bundle/Font/Lato", "", "fonts.bundle", false});
+  map.AddModify("g-emoji", AssetDataMP{"Assets/Bundles/Common/TMP_Bundle/Emoji_Bundle/Faces", "", "fonts.bundle", false});
+  Install({{"fonts.bundle", {},
+            {{"g-roboto-bundle", "FontAsset", font("Roboto", "from bundles")},
+             {"g-roboto-res", "FontAsset", font("Roboto", "from resources")},
+             {"g-lato-res", "FontAsset", font("Lato", "lato")},
+             {"g-emoji", "SpriteAsset", BytesOf(R"({"name": "Faces", "sprites": ["smile"]})")}}}},
+          map);
+  Manager_TMP_Custom_Load* manager = Manager_TMP_Custom_Load::Instance();
+  manager->Initialized();
+  manager->Initialized();  // once each, however often
+  EXPECT_EQ(eng::TextAssets::FontAssetResolverCount(), 1);
+  EXPECT_EQ(eng::TextAssets::SpriteAssetResolverCount(), 1);
+
+  const auto roboto = eng::TextAssets::FindFontAsset("Roboto");
+  ASSERT_TRUE(roboto);
+  EXPECT_EQ(roboto->GetMaterial()->Name(), "from bundles");
+  const auto lato = eng::TextAssets::FindFontAsset("Lato");
+  ASSERT_TRUE(lato);
+  EXPECT_EQ(lato->GetMaterial()->Name(), "lato");
+  EXPECT_EQ(eng::TextAssets::FindFontAsset("Comic"), nullptr);
+  ASSERT_TRUE(eng::TextAssets::FindSpriteAsset("Faces"));
+  EXPECT_EQ(eng::TextAssets::FindSpriteAsset("Flags"), nullptr);
+  EXPECT_EQ(manager->ResolveFontAsset(0, "Faces"), nullptr) << "an emoji name is no font";
+
+  // The label of a resolved font draws with its material.
+  eng::Label* label = eng::SceneObject::Create("Title")->AddComponent<eng::Label>();
+  label->SetFont("Lato");
+  EXPECT_EQ(label->SharedMaterial(), lato->GetMaterial());
+
+  // With the manager gone its resolvers are skipped.
+  eng::DestroyImmediate(manager->GetSceneObject());
+  eng::LogCapture log;
+  EXPECT_EQ(eng::TextAssets::FindFontAsset("Comic"), nullptr);
+  EXPECT_EQ(log.Count(eng::LogLevel::Exception), 0u);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "framework/core/app/kvx_framework_manager_slots.h"
 #include "framework/ui/animation/kvx_tween_manager.h"
-#include "framework/ui/kvx_ui_manager.h"
+#include "framework/ui/views/kvx_ui_manager.h"
 
 namespace KVX {
 

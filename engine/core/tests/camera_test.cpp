@@ -97,3 +97,41 @@ TEST_F(CameraTest, MainCameraListAndStack) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CameraTest, ASetProjectionDrivesTheConversionsUntilReset) {
+  auto* camera = MakeCamera("Projected");
+  camera->SetOrthographic(true);
+  camera->SetOrthographicSize(10);
+  camera->GetTransform()->SetPosition({1, 2, -10});
+  const eng::Vector3 world{3, -4, 5};
+  const eng::Vector3 computed = camera->WorldToViewportPoint(world);
+
+  // The computed projection, set from outside, maps every point where the camera did.
+  camera->SetProjectionMatrix(camera->ProjectionMatrix());
+  EXPECT_TRUE(camera->HasCustomProjection());
+  ExpectNear(camera->WorldToViewportPoint(world), computed);
+  ExpectNear(camera->ViewportToWorldPoint(computed), world);
+
+  // A projection that shifts x by half the view: the points move, and come back.
+  eng::Matrix4x4 shifted = camera->ProjectionMatrix();
+  shifted(0, 3) += 1.0f;
+  camera->SetProjectionMatrix(shifted);
+  EXPECT_EQ(camera->ProjectionMatrix(), shifted);
+  ExpectNear(camera->WorldToViewportPoint(world), {computed.x + 0.5f, computed.y, computed.z});
+  ExpectNear(camera->ScreenToWorldPoint(camera->WorldToScreenPoint(world)), world);
+
+  camera->ResetProjectionMatrix();
+  EXPECT_FALSE(camera->HasCustomProjection());
+  ExpectNear(camera->WorldToViewportPoint(world), computed);
+
+  // A perspective projection set from outside round-trips too.
+  camera->SetOrthographic(false);
+  const eng::Vector3 perspective = camera->WorldToViewportPoint(world);
+  camera->SetProjectionMatrix(camera->ProjectionMatrix());
+  ExpectNear(camera->WorldToViewportPoint(world), perspective);
+  ExpectNear(camera->ViewportToWorldPoint(perspective), world);
+}
+
+}  // namespace

@@ -238,4 +238,80 @@ TEST_F(ParticleSystemTest, HugeRatesFillUpToMaxParticles) {
   }
 }
 
+struct StopListener : eng::Behaviour, eng::IParticleSystemStoppedReceiver {
+  int stops = 0;
+  bool destroyObject = false;
+  void OnParticleSystemStopped() override {
+    ++stops;
+    if (destroyObject) eng::DestroyImmediate(GetSceneObject());
+  }
+};
+
+TEST_F(ParticleSystemTest, TheStopActionRunsOnceWhenTheSystemBecomesStopped) {
+  enum class Ending { StopAndClear, StopThenDie, DurationEnds };
+  for (Ending ending : {Ending::StopAndClear, Ending::StopThenDie, Ending::DurationEnds}) {
+    eng::SceneObject* object = eng::SceneObject::Create("Burst");
+    auto* system = object->AddComponent<ParticleSystem>();
+    auto* listener = object->AddComponent<StopListener>();
+    system->Emission().rateOverTime = 4.0f;
+    system->Main().startLifetime = 1.0f;
+    system->Main().stopAction = eng::ParticleSystemStopAction::Callback;
+    system->Main().loop = ending != Ending::DurationEnds;
+    system->Main().duration = 0.5f;
+    driver_.Tick(2);
+    ASSERT_GT(system->ParticleCount(), 0);
+    if (ending == Ending::StopAndClear) system->Stop(true, eng::ParticleSystemStopBehavior::StopEmittingAndClear);
+    if (ending == Ending::StopThenDie) {
+      system->Stop();
+      EXPECT_EQ(listener->stops, 0) << "particles still alive";
+    }
+    driver_.Tick(8);
+    EXPECT_TRUE(system->IsStopped());
+    EXPECT_EQ(listener->stops, 1) << static_cast<int>(ending);
+    system->Stop();  // already stopped: no second call
+    EXPECT_EQ(listener->stops, 1);
+  }
+}
+
+TEST_F(ParticleSystemTest, DisableAndDestroyStopActionsAndAListenerDestroyingItsObject) {
+  system_->Main().stopAction = eng::ParticleSystemStopAction::Disable;
+  driver_.Tick();
+  system_->Stop(true, eng::ParticleSystemStopBehavior::StopEmittingAndClear);
+  EXPECT_FALSE(object_->ActiveSelf());
+
+  auto make = [](eng::ParticleSystemStopAction action) {
+    auto* system = eng::SceneObject::Create("Burst")->AddComponent<ParticleSystem>();
+    system->Main().stopAction = action;
+    return system;
+  };
+  ParticleSystem* destroyed = make(eng::ParticleSystemStopAction::Destroy);
+  const eng::ObjPtr<eng::SceneObject> destroyedObject(destroyed->GetSceneObject());
+  driver_.Tick();
+  destroyed->Stop(true, eng::ParticleSystemStopBehavior::StopEmittingAndClear);
+  driver_.Tick();
+  EXPECT_FALSE(destroyedObject);
+
+  // The first listener destroys the object; the second is not told, and the system's own
+  // simulation step does not touch it afterwards.
+  for (bool duringSimulation : {false, true}) {
+    ParticleSystem* system = make(eng::ParticleSystemStopAction::Callback);
+    system->Emission().rateOverTime = 4.0f;
+    system->Main().startLifetime = 0.25f;
+    auto* first = system->GetSceneObject()->AddComponent<StopListener>();
+    auto* second = system->GetSceneObject()->AddComponent<StopListener>();
+    first->destroyObject = true;
+    const eng::ObjPtr<StopListener> secondHandle(second);
+    const eng::ObjPtr<eng::SceneObject> object(system->GetSceneObject());
+    driver_.Tick(2);
+    if (duringSimulation) {
+      system->Stop();
+      driver_.Tick(4);
+    } else {
+      system->Stop(true, eng::ParticleSystemStopBehavior::StopEmittingAndClear);
+    }
+    EXPECT_FALSE(object) << duringSimulation;
+    EXPECT_FALSE(secondHandle);
+  }
+}
+
 }  // namespace

@@ -64,6 +64,15 @@ void PutAttributeHeader(std::vector<uint8_t>& out, const std::string& name, cons
 
 }  // namespace image_codec_detail
 
+std::optional<std::pair<int, int>> ReadSize(std::span<const uint8_t> bytes) {
+  if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT32_MAX)) return std::nullopt;
+  int width = 0, height = 0, channels = 0;
+  if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels)) {
+    return std::nullopt;
+  }
+  return std::make_pair(width, height);
+}
+
 std::optional<DecodedImage> Decode(std::span<const uint8_t> bytes) {
   if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT32_MAX)) return std::nullopt;
   int width = 0, height = 0, channels = 0;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/graphics/texture2d.h"
@@ -15,6 +16,9 @@ namespace eng::image_codec {
 // PNG, JPEG (and the other formats stb reads); nothing for bytes it cannot read. Safe on any
 // thread.
 std::optional<DecodedImage> Decode(std::span<const uint8_t> bytes);
+// The width and height an image file declares, read from its header without decoding;
+// nothing for bytes it cannot read.
+std::optional<std::pair<int, int>> ReadSize(std::span<const uint8_t> bytes);
 std::vector<uint8_t> EncodePng(int width, int height, std::span<const Color32> pixels);
 // quality 1..100 (clamped).
 std::vector<uint8_t> EncodeJpg(int width, int height, std::span<const Color32> pixels, int quality);

@@ -193,3 +193,16 @@ TEST(Texture2DTest, SetPixelsNeedsTheWholeImage) {
 }
 
 }  // namespace
+
+TEST(Texture2DTest, ImageSizesAreReadFromTheHeaderAlone) {
+  const eng::Texture2D wide(300, 7);
+  const std::vector<uint8_t> png = wide.EncodeToPNG();
+  const std::vector<uint8_t> jpg = wide.EncodeToJPG();
+  EXPECT_EQ(eng::Texture2D::ReadImageSize(png), std::make_pair(300, 7));
+  EXPECT_EQ(eng::Texture2D::ReadImageSize(jpg), std::make_pair(300, 7));
+  // The header of a PNG whose pixel data is cut off still tells its size.
+  const std::vector<uint8_t> head(png.begin(), png.begin() + 33);
+  EXPECT_EQ(eng::Texture2D::ReadImageSize(head), std::make_pair(300, 7));
+  EXPECT_FALSE(eng::Texture2D::ReadImageSize(std::vector<uint8_t>{1, 2, 3}).has_value());
+  EXPECT_FALSE(eng::Texture2D::ReadImageSize({}).has_value());
+}

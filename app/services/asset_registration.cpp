@@ -1,0 +1,15 @@
+#include "app/services/asset_registration.h"
+
+#include "app/settings/sprite_settings.h"
+#include "engine/anim/animator_assets.h"
+#include "engine/text/text_assets.h"
+
+namespace Corvel::App {
+
+void RegisterAppAssets() {
+  eng::RegisterTextAssets();
+  eng::RegisterAnimatorAssets();
+  RegisterSpriteSettings();
+}
+
+}  // namespace Corvel::App

@@ -1,0 +1,65 @@
+// Settings assets of the sprites shown by name: a sprite table (names and the asset GUIDs of
+// their sprites, in parallel lists) and the outgame path settings naming the shared
+// currency-icon table. Both load from built-in settings or from "Settings" bundle entries.
+//
+//   RegisterSpriteSettings();   // once at start-up, before the first load
+//   auto paths = Path_Outgame_Prefab::Instance();
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/runtime/describe.h"
+#include "engine/runtime/json_record.h"
+#include "foundation/util/foundation_ports.h"
+
+namespace Corvel::App {
+
+class Object_Sprite_Path_Scriptable : public Corvel::Util::ISpritePathTable {
+ public:
+  std::vector<std::string> GUIDKeys;  // sprite names
+  std::vector<std::string> Sprites;   // asset GUIDs, by the position of their name
+
+  // The Sprites entry at the first position of name in GUIDKeys; "" when the name is not
+  // listed or Sprites is shorter.
+  std::string GetGUID(std::string_view name) const override;
+
+  template <class V>
+  static void Describe(V& v) {
+    v.Type(rt::RecordType("Corvel.App.Object_Sprite_Path_Scriptable"));
+    v.Member(rt::Field("GUIDKeys", &Object_Sprite_Path_Scriptable::GUIDKeys));
+    v.Member(rt::Field("Sprites", &Object_Sprite_Path_Scriptable::Sprites));
+  }
+};
+RT_JSON_DECLARE(Object_Sprite_Path_Scriptable)
+
+struct Path_Outgame_Prefab {
+  static constexpr const char* kPath = "Settings/Path_Outgame_Prefab";
+
+  // The asset GUID of the shared currency-icon sprite table.
+  std::string CommonIconSpriteScriptableObject;
+
+  // The built-in settings (the defaults when there is no override).
+  static std::shared_ptr<Path_Outgame_Prefab> Instance();
+
+  template <class V>
+  static void Describe(V& v) {
+    v.Type(rt::RecordType("Corvel.App.Path_Outgame_Prefab"));
+    v.Member(rt::Field("CommonIconSpriteScriptableObject", &Path_Outgame_Prefab::CommonIconSpriteScriptableObject));
+  }
+};
+RT_JSON_DECLARE(Path_Outgame_Prefab)
+
+// Makes both settings types loadable.
+void RegisterSpriteSettings();
+
+// The foundation's sprite tables: the shared table named by the outgame path settings,
+// loaded through the resources loader.
+class SpriteTablesPort final : public Corvel::Util::ISpriteTables {
+ public:
+  std::shared_ptr<Corvel::Util::ISpritePathTable> LoadCommonIconTable() override;
+};
+
+}  // namespace Corvel::App

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include "app/services/manager_localize.h"
+#include "app/services/manager_time.h"
+#include "app/services/asset_registration.h"
+#include "app/settings/sprite_settings.h"
+#include "engine/anim/animator.h"
+#include "engine/assets/asset_types.h"
+#include "engine/text/text_assets.h"
+#include "app/ui/component_ui_haptic.h"
+#include "engine/core/scene_object.h"
+#include "engine/ui/selectable.h"
+#include "foundation/util/extension_components.h"
+#include "engine/assets/asset_registry.h"
+#include "engine/platform/application.h"
+#include "engine/platform/run_config.h"
+#include "testing/temp_data_folder.h"
+
+#include <filesystem>
+#include <fstream>
+#include "foundation/core/expansion.h"
+#include "foundation/util/extension_format.h"
+#include "testing/frame_driver.h"
+
+namespace {
+
+using Corvel::App::Manager_Localize;
+using Corvel::App::Manager_Time;
+namespace Ext = Corvel::Util::Extension;
+
+TEST(AppServicesTest, TheLanguageDrivesGroupedNumbersAndTimerTexts) {
+  Corvel::App::RegisterFoundationPorts();
+  Manager_Localize::Instance().SetLanguage(
+      "de-DE", {{"lobby_banner_timer_days_text", "{0} Tage"}, {"empty", ""}, {"price", "{0:N2} €"}});
+  EXPECT_EQ(Ext::ToCommaString(1234567), "1.234.567");
+  EXPECT_EQ(Ext::GetTextTime(3 * 86400), "3 Tage");
+  EXPECT_EQ(Ext::GetTextTime(86400), "@lobby_banner_timer_day_text");
+  EXPECT_EQ(Manager_Localize::Instance().GetString("empty"), "@empty");
+  EXPECT_EQ(Manager_Localize::Instance().GetString(""), "");
+  EXPECT_EQ(Corvel::Util::FoundationPorts::GetStringFormat("price", 1234.5), "1.234,50 €");
+}
+
+TEST(AppServicesTest, TheServerClockMovesWithRealTimeAndItsOffset) {
+  testing_support::FrameDriver driver;
+  Corvel::App::RegisterFoundationPorts();
+  const rt::DateTime stamp(2026, 7, 1, 20, 0, 0, rt::DateTimeKind::Utc);
+  Manager_Time::Instance().SetTimeStamp(stamp);
+  driver.Clock().Advance(90.0);
+  EXPECT_EQ(Manager_Time::Instance().GetCurrentTime(), stamp.AddSeconds(90));
+  EXPECT_EQ(Manager_Time::Instance().GetCurrentTimePST(), rt::DateTime(2026, 7, 1, 13, 1, 30));  // PDT
+  Manager_Time::Instance().offerTime = 10;
+  EXPECT_EQ(Manager_Time::Instance().GetCurrentTime(), stamp.AddSeconds(90).AddMinutes(10));
+  EXPECT_EQ(Ext::GetTimerRemainSeconds(stamp.AddMinutes(12), false), 30);
+  rt::DateTime parsed;
+  EXPECT_FALSE(DX::Expansion::TryParseUtcTime("??", parsed));
+  EXPECT_EQ(parsed, stamp.AddSeconds(90).AddMinutes(10));
+}
+
+TEST(AppServicesTest, SpriteTablesFindTheGUIDAtTheNamesPosition) {
+  Corvel::App::Object_Sprite_Path_Scriptable table;
+  table.GUIDKeys = {"Common_Icon_Gem", "Common_Icon_Cash", "Common_Icon_Gem", "Common_Icon_Level"};
+  table.Sprites = {"g-gem", "g-cash", "g-second-gem"};
+  struct Case {
+    const char* name;
+    const char* guid;
+  };
+  const Case cases[] = {{"Common_Icon_Gem", "g-gem"},  // the first position
+                        {"Common_Icon_Cash", "g-cash"},
+                        {"Common_Icon_Level", ""},  // Sprites is shorter
+                        {"common_icon_gem", ""},
+                        {"", ""}};
+  for (const Case& c : cases) EXPECT_EQ(table.GetGUID(c.name), c.guid) << c.name;
+}
+
+TEST(AppServicesTest, TheOutgamePathsComeFromTheirSettingsFile) {
+  testing_support::TempDataFolder folder;
+  eng::RunConfig config;
+  config.data_folder = (folder.Path() / "data").string();
+  config.content_folder = (folder.Path() / "content").string();
+  std::filesystem::create_directories(config.content_folder + "/Settings");
+  eng::Application::Configure(config);
+  Corvel::App::RegisterSpriteSettings();
+  Corvel::App::RegisterFoundationPorts();
+  // No table named: the foundation gets none, and an image without one keeps none.
+  EXPECT_EQ(Corvel::App::Path_Outgame_Prefab::Instance()->CommonIconSpriteScriptableObject, "");
+  EXPECT_EQ(Corvel::Util::FoundationPorts::LoadCommonIconTable(), nullptr);
+
+  std::ofstream(folder.Path() / "content/Settings/Path_Outgame_Prefab.json")
+      << R"({"CommonIconSpriteScriptableObject": "g-icons"})";
+  eng::AssetRegistry::UnloadUnusedAssets();
+  EXPECT_EQ(Corvel::App::Path_Outgame_Prefab::Instance()->CommonIconSpriteScriptableObject, "g-icons");
+}
+
+TEST(AppServicesTest, AButtonsHapticPlaysOnClickAfterItsActionAndOnlyOnce) {
+  testing_support::FrameDriver driver;
+  using Corvel::App::Component_UI_Haptic;
+  using Corvel::App::Manager_Haptic;
+  eng::SceneObject* object = eng::SceneObject::Create("Buy");
+  auto* button = object->AddComponent<eng::Button>();
+  auto* haptic = object->AddComponent<Component_UI_Haptic>();
+  driver.Tick();  // started: registered on the click
+  std::vector<std::string> order;
+  button->OnClick().AddListener(rt::Delegate<void()>([&] { order.push_back("late listener"); }));
+  button->Press();
+  EXPECT_EQ(Manager_Haptic::Instance().Played(), std::vector<std::string>{"OutGame_Button"});
+  // The screen's wiring replaces the registration and puts the haptic after its action.
+  for (int i = 0; i < 2; ++i) {
+    Ext::SetOnClickListener(button, [&] {
+      order.push_back("action " + std::to_string(Manager_Haptic::Instance().Played().size()));
+    });
+  }
+  haptic->HapticKey = "Reward";
+  button->Press();
+  EXPECT_EQ(order, (std::vector<std::string>{"late listener", "action 1"}));
+  EXPECT_EQ(Manager_Haptic::Instance().Played(), (std::vector<std::string>{"OutGame_Button", "Reward"}));
+  eng::DestroyImmediate(haptic);
+  button->Press();  // the gone component is not called
+  EXPECT_EQ(Manager_Haptic::Instance().Played().size(), 2u);
+}
+
+TEST(AppServicesTest, StartUpRegistersTheKindsTheScreensLoad) {
+  struct Kind {
+    const char* entry;
+    std::type_index type;
+  };
+  const Kind kinds[] = {{"FontAsset", typeid(eng::FontAsset)},
+                        {"SpriteAsset", typeid(eng::SpriteAsset)},
+                        {"AnimatorController", typeid(eng::AnimatorController)},
+                        {"Settings", typeid(Corvel::App::Object_Sprite_Path_Scriptable)}};
+  for (const Kind& k : kinds) EXPECT_EQ(eng::AssetTypes::Find(k.entry, k.type), nullptr) << k.entry;
+  Corvel::App::RegisterAppAssets();
+  for (const Kind& k : kinds) EXPECT_NE(eng::AssetTypes::Find(k.entry, k.type), nullptr) << k.entry;
+}
+
+}  // namespace

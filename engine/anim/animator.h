@@ -1,0 +1,130 @@
+// State-machine animation: an animator plays the states of its controller, each state one
+// clip, on the base layer (layer 0, the only one). One state is current; a cross-fade makes
+// the animator be in a transition towards another state for a while, during which the
+// current state goes on playing and posing, and then the target becomes current.
+//
+// The current state advances by the scaled frame time × speed in the engine's Animation
+// phase (or by Update(delta) when driven by hand) and poses the object from its clip. A state
+// that does not loop holds its last pose while its time goes on counting past the end
+// (normalised time above 1). Clip events that playback passes go to the object's
+// IAnimationEventReceiver components after the pose, as with the legacy Animation.
+//
+//   auto controller = std::make_shared<eng::AnimatorController>("Button");
+//   controller->AddState("Normal", normalClip);
+//   controller->AddState("Disabled", disabledClip);
+//   animator->SetRuntimeAnimatorController(controller);
+//   animator->Play("Disabled", 0, 1.0f);   // jump to its end
+#pragma once
+
+#include <limits>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/anim/animation_clip.h"
+#include "engine/core/component.h"
+
+namespace eng {
+
+class AnimatorController {
+ public:
+  struct State {
+    std::string name;
+    std::shared_ptr<AnimationClip> clip;  // may be null: a state without motion
+    bool loop = false;
+  };
+
+  explicit AnimatorController(std::string name = {}) : name_(std::move(name)) {}
+  const std::string& Name() const { return name_; }
+  // Seconds of the transition a trigger starts (see Animator::SetTrigger).
+  float TriggerTransitionSeconds() const { return trigger_seconds_; }
+  void SetTriggerTransitionSeconds(float seconds) { trigger_seconds_ = seconds; }
+
+  // The first state added is the default state. A name used before replaces that state.
+  void AddState(std::string name, std::shared_ptr<AnimationClip> clip, bool loop = false);
+  const State* FindState(std::string_view name) const;
+  const std::vector<State>& States() const { return states_; }
+  // Every clip the states use, once each, in state order.
+  std::vector<std::shared_ptr<AnimationClip>> AnimationClips() const;
+
+ private:
+  std::string name_;
+  std::vector<State> states_;
+  float trigger_seconds_ = 0.1f;
+};
+
+struct AnimatorStateInfo {
+  std::string name;
+  float normalizedTime = 0.0f;  // whole rounds plus the fraction of the current one
+  float length = 0.0f;          // seconds of the state's clip
+  bool loop = false;
+  bool IsName(std::string_view stateName) const { return !name.empty() && name == stateName; }
+};
+
+struct AnimatorClipInfo {
+  std::shared_ptr<AnimationClip> clip;
+  float weight = 1.0f;
+};
+
+class Animator : public Cloneable<Animator> {
+ public:
+  static constexpr float kKeepTime = -std::numeric_limits<float>::infinity();
+
+  Animator() = default;
+  Animator(const Animator& other);
+  Animator& operator=(const Animator&) = delete;
+
+  const std::shared_ptr<AnimatorController>& RuntimeAnimatorController() const { return controller_; }
+  // Starts the controller's default state from its beginning (none without states).
+  void SetRuntimeAnimatorController(std::shared_ptr<AnimatorController> controller);
+
+  float Speed() const { return speed_; }
+  void SetSpeed(float speed) { speed_ = speed; }
+
+  // Makes stateName current at once, ending any transition. normalizedTime kKeepTime starts
+  // the state from 0 when it is not current and keeps the time when it is. Layer 0 or -1
+  // (all layers); an unknown state or layer logs a warning and changes nothing.
+  void Play(std::string_view stateName, int layer = -1, float normalizedTime = kKeepTime);
+  // Starts a transition of the given seconds to stateName from its beginning.
+  void CrossFade(std::string_view stateName, float seconds, int layer = -1);
+  // A trigger moves to the state of its name with the controller's trigger transition; a
+  // trigger no state answers, or the state already current or targeted, changes nothing.
+  void SetTrigger(std::string_view name);
+
+  // Layer 0 only; other layers give an empty state / no clips / false.
+  AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
+  AnimatorStateInfo GetNextAnimatorStateInfo(int layer) const;
+  std::vector<AnimatorClipInfo> GetCurrentAnimatorClipInfo(int layer) const;
+  bool IsInTransition(int layer) const;
+
+  // Advances and poses by delta seconds (× speed) now.
+  void Update(float delta);
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  friend struct AnimatorPlayback;
+  // A state by its index in the controller (states are never removed, so more states added
+  // meanwhile leave it valid).
+  struct Playing {
+    int index = -1;
+    float time = 0.0f;
+    bool jumped = true;
+  };
+  const AnimatorController::State* StateOf(const Playing& playing) const;
+  int IndexOf(const AnimatorController::State* state) const;
+  AnimatorStateInfo Info(const Playing& playing) const;
+  void Pose(const Playing& playing) const;
+
+  std::shared_ptr<AnimatorController> controller_;
+  float speed_ = 1.0f;
+  Playing current_;
+  Playing next_;
+  float transition_left_ = 0.0f;
+  bool in_transition_ = false;
+};
+
+}  // namespace eng

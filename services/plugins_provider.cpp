@@ -1,0 +1,69 @@
+#include "services/plugins_provider.h"
+
+#include "engine/core/log.h"
+#include "engine/runtime/format.h"
+
+namespace Corvel::Plugins {
+
+namespace {
+
+std::string SizeOnly(const std::string& value) { return "(" + std::to_string(value.size()) + " chars)"; }
+
+}  // namespace
+
+bool PluginsProvider::IsIdentifierKey(const std::string& key) { return key == "gaid"; }
+
+void PluginsProvider::SetCustomKey(const std::string& key, const std::string& value) {
+  eng::Log::Write(eng::LogLevel::Info, rt::Format("(no send)Crashlytics Key:{0} Value:{1}", key,
+                                                  IsIdentifierKey(key) ? SizeOnly(value) : value));
+}
+
+void PluginsProvider::SetUserId(const std::string& identifier) {
+  eng::Log::Write(eng::LogLevel::Info, rt::Format("(no send)Crashlytics UserId:{0}", SizeOnly(identifier)));
+}
+
+std::string PluginsProvider::GetDeviceID() const {
+  return attributionDeviceId_ ? attributionDeviceId_() : std::string();
+}
+
+std::shared_ptr<ICrashReportPlugin> PluginsProvider::GetCrashReportPlugin() {
+  if (!crashReport_) crashReport_ = std::make_shared<UnsupportedCrashReportPlugin>();
+  return crashReport_;
+}
+
+void PluginsProvider::SetCrashReportPlugin(std::shared_ptr<ICrashReportPlugin> plugin) {
+  crashReport_ = std::move(plugin);
+}
+
+void PluginsProvider::SetAttributionDeviceId(std::function<std::string()> source) {
+  attributionDeviceId_ = std::move(source);
+}
+
+void PluginsNetworkPort::SetCustomKey(std::string key, std::string value) {
+  if (auto* provider = PluginsProvider::Instance()) provider->SetCustomKey(key, value);
+}
+
+void PluginsNetworkPort::LogException(const std::exception& failure) {
+  if (auto* provider = PluginsProvider::Instance()) {
+    // Held across the call: the plug-in may be replaced from inside it.
+    auto plugin = provider->GetCrashReportPlugin();
+    plugin->LogException(failure);
+  }
+}
+
+void PluginsNetworkPort::SetUserId(std::string id) {
+  if (auto* provider = PluginsProvider::Instance()) provider->SetUserId(id);
+}
+
+std::string PluginsNetworkPort::GetDeviceID() {
+  auto* provider = PluginsProvider::Instance();
+  return provider ? provider->GetDeviceID() : std::string();
+}
+
+void PluginsNetworkPort::RequestAdvertisingId(std::function<void(std::string)>) {}
+
+void RegisterNetworkPorts() {
+  Corvel::Client::Network::NetworkPorts::SetPlugins(std::make_shared<PluginsNetworkPort>());
+}
+
+}  // namespace Corvel::Plugins

@@ -1,0 +1,74 @@
+// The one place through which application code reaches the platform plug-ins. So far it
+// offers what the network layer uses: the crash-report keys and user, the crash-report
+// plug-in for caught failures, and the attribution plug-in's device identifier. On this
+// platform the crash-report path sends nothing and only writes what it would have sent;
+// identifiers (the user id, the "gaid" key) are written by size, never by value.
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "foundation/core/singleton_mono.h"
+#include "net/wrapper/network_ports.h"
+
+namespace Corvel::Plugins {
+
+class ICrashReportPlugin {
+ public:
+  virtual ~ICrashReportPlugin() = default;
+  virtual bool SetCustomKey(const std::string& key, const std::string& value) = 0;
+  virtual void Log(const std::string& message) = 0;
+  virtual void SetUserId(const std::string& identifier) = 0;
+  virtual void LogException(const std::exception& failure) = 0;
+};
+
+// The crash-report plug-in where the crash-report service is not supported: drops everything.
+class UnsupportedCrashReportPlugin final : public ICrashReportPlugin {
+ public:
+  bool SetCustomKey(const std::string&, const std::string&) override { return true; }
+  void Log(const std::string&) override {}
+  void SetUserId(const std::string&) override {}
+  void LogException(const std::exception&) override {}
+};
+
+class PluginsProvider final : public ::Util::Runtime::SingletonMono<PluginsProvider> {
+ public:
+  // Writes "(no send)Crashlytics Key:{0} Value:{1}"; an identifier key's value by size only.
+  void SetCustomKey(const std::string& key, const std::string& value);
+  // Writes "(no send)Crashlytics UserId:" with the identifier's size only.
+  void SetUserId(const std::string& identifier);
+  // The attribution plug-in's device identifier; "" without that plug-in.
+  std::string GetDeviceID() const;
+  // Never null: the unsupported plug-in unless another was installed.
+  std::shared_ptr<ICrashReportPlugin> GetCrashReportPlugin();
+
+  void SetCrashReportPlugin(std::shared_ptr<ICrashReportPlugin> plugin);
+  // The attribution plug-in's identifier source (absent: no attribution plug-in).
+  void SetAttributionDeviceId(std::function<std::string()> source);
+
+  // Keys whose values identify the device or the person and are never written out.
+  static bool IsIdentifierKey(const std::string& key);
+
+ private:
+  std::shared_ptr<ICrashReportPlugin> crashReport_;
+  std::function<std::string()> attributionDeviceId_;
+};
+
+// The network wrapper's plug-in port, answered by the shared provider each time it is asked
+// (nothing happens once the provider has gone at shutdown). The platform's advertising
+// identifier is not available here: a request for it is never answered.
+class PluginsNetworkPort final : public Corvel::Client::Network::IPluginsPort {
+ public:
+  void SetCustomKey(std::string key, std::string value) override;
+  void LogException(const std::exception& failure) override;
+  void SetUserId(std::string id) override;
+  std::string GetDeviceID() override;
+  void RequestAdvertisingId(std::function<void(std::string)> answer) override;
+};
+
+// Fills the network wrapper's plug-in port.
+void RegisterNetworkPorts();
+
+}  // namespace Corvel::Plugins

@@ -1,0 +1,102 @@
+#include "services/plugins_provider.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "net/wrapper/tests/wrapper_fixture.h"
+
+namespace {
+
+using namespace wrapper_testing;
+using testing_support::RpcReply;
+namespace P = Corvel::Plugins;
+
+struct RecordingCrashReport final : P::ICrashReportPlugin {
+  std::vector<std::string> failures;
+  std::function<void()> onException;
+  bool SetCustomKey(const std::string&, const std::string&) override { return true; }
+  void Log(const std::string&) override {}
+  void SetUserId(const std::string&) override {}
+  void LogException(const std::exception& failure) override {
+    // Records after the call-out, so a plug-in freed from inside it shows under ASan.
+    if (onException) onException();
+    failures.emplace_back(failure.what());
+  }
+};
+
+bool AnyEntryContains(const eng::LogCapture& log, const std::string& text) {
+  for (const auto& entry : log.Entries()) {
+    if (entry.message.find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
+class PluginsProviderTest : public WrapperFixture {
+ protected:
+  PluginsProviderTest() {
+    P::RegisterNetworkPorts();
+    crashReport = std::make_shared<RecordingCrashReport>();
+    P::PluginsProvider::Instance()->SetCrashReportPlugin(crashReport);
+  }
+  std::shared_ptr<RecordingCrashReport> crashReport;
+};
+
+TEST_F(PluginsProviderTest, ACallsKeysAndItsFailureReachTheCrashReportPath) {
+  Connected();
+  Fail(kShopList, 13);
+  eng::LogCapture log;
+  EXPECT_EQ(CallShopList(), nullptr);
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "(no send)Crashlytics Key:request Value:GetSpecialProductList"));
+  ASSERT_EQ(crashReport->failures.size(), 1u);
+  EXPECT_NE(crashReport->failures[0].find("refused"), std::string::npos);
+
+  Answer(kSpecialOffers, RpcReply{0, "", OffersBody(S::ErrorCode::KICK_USER)});
+  ASSERT_NE(CallOffers(), nullptr);
+  EXPECT_TRUE(
+      log.Contains(eng::LogLevel::Info, "(no send)Crashlytics Key:response Value:Corvel.Shared.special_product_list"));
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "(no send)Crashlytics Key:response_error Value:KICK_USER"));
+}
+
+TEST_F(PluginsProviderTest, IdentifiersAreWrittenBySizeNeverByValue) {
+  auto port = Corvel::Client::Network::NetworkPorts::Plugins();
+  eng::LogCapture log;
+  port->SetUserId("device-0001");
+  port->SetCustomKey("gaid", "ad-42");
+  port->SetCustomKey("request", "Signin");
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "(no send)Crashlytics UserId:(11 chars)"));
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "(no send)Crashlytics Key:gaid Value:(5 chars)"));
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "(no send)Crashlytics Key:request Value:Signin"));
+  EXPECT_FALSE(AnyEntryContains(log, "device-0001"));
+  EXPECT_FALSE(AnyEntryContains(log, "ad-42"));
+  // No attribution plug-in: no identifier; with one, its identifier.
+  EXPECT_EQ(port->GetDeviceID(), "");
+  P::PluginsProvider::Instance()->SetAttributionDeviceId([] { return std::string("af-9"); });
+  EXPECT_EQ(port->GetDeviceID(), "af-9");
+}
+
+TEST_F(PluginsProviderTest, APluginReplacedOrAProviderDestroyedFromInsideItsReportIsSafe) {
+  auto* provider = P::PluginsProvider::Instance();
+  eng::ObjPtr<P::PluginsProvider> held(provider);
+  auto port = Corvel::Client::Network::NetworkPorts::Plugins();
+  // The plug-in is dropped by the provider while it reports.
+  crashReport->onException = [&] { held->SetCrashReportPlugin(nullptr); };
+  std::weak_ptr<RecordingCrashReport> weak = crashReport;
+  crashReport.reset();
+  port->LogException(std::runtime_error("first"));
+  EXPECT_TRUE(weak.expired());  // released once the report returned, not before
+
+  // The provider itself goes from inside a report: later calls are answered empty.
+  auto destroying = std::make_shared<RecordingCrashReport>();
+  destroying->onException = [&] { eng::DestroyImmediate(held->GetSceneObject()); };
+  held->SetCrashReportPlugin(destroying);
+  port->LogException(std::runtime_error("second"));
+  EXPECT_EQ(destroying->failures, std::vector<std::string>{"second"});
+  EXPECT_FALSE(held.IsAlive());
+  EXPECT_EQ(port->GetDeviceID(), "");
+  port->SetCustomKey("request", "after");
+  port->LogException(std::runtime_error("third"));
+  EXPECT_EQ(destroying->failures.size(), 1u);
+}
+
+}  // namespace
