@@ -73,11 +73,10 @@ void Logic_Roll_Mere_Game_Model::ApplyMoveToGameModel(Model_Roll_Mere_Game* mode
 
 bool Logic_Roll_Mere_Game_Model::IsGameComplete(const Model_Roll_Mere_Game* model,
                                                 const Rules_Roll_Mere_Game& rules) {
+  // Complete means over: the turn limit reached or every entry filled, whichever comes
+  // first (a scorecard of fewer categories than turns fills before the limit).
   if (model == nullptr) return false;
-  for (const Data_Score_Slot& entry : model->allScoreSlots) {
-    if (entry.slot.scoredValue == Slot_Roll_Mere_Score::NO_SCORE_YET) return false;
-  }
-  return model->turnIndex >= rules.MaxTurn();
+  return model->turnIndex < 0 || model->turnIndex >= rules.MaxTurn() || model->AreAllSlotsFilled();
 }
 
 int32_t Logic_Roll_Mere_Game_Model::GetRollSeed(const Model_Roll_Mere_Game& model, int attempt,

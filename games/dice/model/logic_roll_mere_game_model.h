@@ -63,7 +63,8 @@ class Logic_Roll_Mere_Game_Model {
       const std::vector<int32_t>* checkpointTurnIndexes, const Progression_Roll_Mere_Wheel* wheelProgression,
       int32_t wheelLevel, float engagementPercentage, bool allowMulligans);
 
-  // False for a missing model or any open entry; else whether the turn limit is reached.
+  // False for a missing model; else whether the game is over under the rules: the turn limit
+  // is reached or no entry is open.
   static bool IsGameComplete(const Model_Roll_Mere_Game* model, const Rules_Roll_Mere_Game& rules);
 
   // The seed of one stream of the model's current roll position: randomSeed offset by a

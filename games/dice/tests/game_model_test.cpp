@@ -88,6 +88,40 @@ TEST_F(GameModelTest, ANewStandardGameClosesTheCategoriesOutsideTheLeague) {
   EXPECT_EQ(model.turnIndex, 9);
 }
 
+// A game is complete as soon as it is over: with the nine default categories the card fills
+// at turn 9, three turns before the limit of 12; with a league of 13 categories and 13 turns
+// the last score completes it.
+TEST_F(GameModelTest, AGameIsCompleteWhenItsCardFillsOrItsTurnsRunOut) {
+  EXPECT_FALSE(Logic_Roll_Mere_Game_Model::IsGameComplete(nullptr, *Model_Roll_Mere_Game().gameRules()));
+  struct Case {
+    bool league;
+    int scores;
+  };
+  for (const Case c : {Case{false, 9}, Case{true, 13}}) {
+    if (c.league) {
+      ConfigureLeague({T::Ones, T::Twos, T::Threes, T::Fours, T::Fives, T::Sixes, T::ThreeOfAKind,
+                       T::FourOfAKind, T::FullHouse, T::SmallStraight, T::LargeStraight, T::Quintzo,
+                       T::Chance},
+                      13);
+    }
+    Model_Roll_Mere_Game model(GameType::Standard, false, std::nullopt);
+    const auto rules = model.gameRules();
+    for (int turn = 0; turn < c.scores; ++turn) {
+      EXPECT_FALSE(Logic_Roll_Mere_Game_Model::IsGameComplete(&model, *rules)) << c.league << " turn " << turn;
+      Apply(model, RollMove());
+      for (const auto& entry : model.allScoreSlots) {
+        if (entry.slot.IsOpen()) {
+          Apply(model, ScoreMove(model, entry.slotType));
+          break;
+        }
+      }
+    }
+    EXPECT_EQ(model.turnIndex, c.scores);
+    EXPECT_EQ(OpenCount(model), 0);
+    EXPECT_TRUE(Logic_Roll_Mere_Game_Model::IsGameComplete(&model, *rules)) << c.league;
+  }
+}
+
 TEST_F(GameModelTest, ALeagueConfigurationGivesTheCategoriesAndTheTurnLimit) {
   ConfigureLeague({T::Ones, T::Twos, T::Threes, T::Fours, T::Fives, T::Sixes, T::ThreeOfAKind,
                    T::FourOfAKind, T::FullHouse, T::SmallStraight, T::LargeStraight, T::Quintzo,
