@@ -53,9 +53,13 @@ void Manager_Indicator::Update() {
   std::erase_if(Current().entries, [now](const Entry& entry) { return entry.expiresAt <= now; });
 }
 
-bool Manager_Indicator::IsShown() { return !Current().entries.empty(); }
+bool Manager_Indicator::IsShown() {
+  Update();
+  return !Current().entries.empty();
+}
 
 IndicatorOption Manager_Indicator::Look() {
+  Update();
   for (const auto& entry : Current().entries)
     if (!entry.option.IsClean) return entry.option;
   return IndicatorOption::Clean();

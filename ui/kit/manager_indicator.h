@@ -27,7 +27,8 @@ class Manager_Indicator {
   static int Add(IndicatorOption option, std::string caller);
   // Removes exactly that entry; nothing for 0 or an id no longer held.
   static void Remove(int id);
-  // Drops the expired entries (the frame loop calls it every 0.1 s of game time).
+  // Drops the expired entries; the queries below drop them first, so an expired entry is never
+  // seen as open.
   static void Update();
   // Whether the indicator screen is open, and its look: the first entry that is Default or
   // Dim, else Clean.

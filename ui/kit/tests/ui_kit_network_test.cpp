@@ -112,10 +112,7 @@ TEST(UiKitIndicator, AnEntryNobodyRemovesExpiresAfterTenSeconds) {
   K::Manager_Indicator::Add(K::IndicatorOption::Default(), "forgotten");
   const double start = eng::Time::TimeSinceStart();
   EXPECT_TRUE(driver.TickUntilWithin(
-      [] {
-        K::Manager_Indicator::Update();
-        return !K::Manager_Indicator::IsShown();
-      },
+      [] { return !K::Manager_Indicator::IsShown(); },
       12.0));
   EXPECT_NEAR(eng::Time::TimeSinceStart() - start, 10.0, 0.11);
 }
