@@ -76,6 +76,39 @@ TEST(RozedGameTest, AnUncalledNumberIsAMissUnlessTheTestSwitchIsSet) {
   EXPECT_FALSE(RozedRulesSettings::IsTest());
 }
 
+TEST(RozedGameTest, AMissCostsAtMostTheScore) {
+  struct Case {
+    int32_t before;
+    int32_t after;
+    bool penalty;
+  };
+  for (const Case c : {Case{10, 0, true}, Case{0, 0, false}, Case{200, 175, true}}) {
+    SCOPED_TRACE(c.before);
+    Game g(Option(Seeds(38)));
+    g.Step();
+    g.game->RozedStatistics->Score = c.before;
+    g.recorder->Clear();
+    const int32_t num = UncalledCardNumber(g);
+    ASSERT_GT(num, 0);
+    g.Mark(num);
+    g.Step();
+    EXPECT_EQ(g.game->Score(), c.after);
+    EXPECT_FALSE(g.game->RozedBoard->IsMark(num));
+    EXPECT_EQ(g.recorder->All<OnMissing>().size(), 1u);
+    const auto* penalties = g.game->RozedStatistics->Statistics.Find(StatisticsType::Penalties);
+    ASSERT_EQ(penalties != nullptr, c.penalty);
+    if (c.penalty) {
+      EXPECT_EQ(penalties->Count, 1);
+      EXPECT_EQ(penalties->Score, c.before - c.after);
+    }
+    const auto changes = g.recorder->All<Score_On_Change>();
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].ChangeType, Score_On_Change::Type::Miss);
+    EXPECT_EQ(changes[0].Pre, c.before);
+    EXPECT_EQ(changes[0].Curr, c.after);
+  }
+}
+
 TEST(RozedGameTest, ADaubLogOfANumberOffTheCardDoesNothing) {
   Game g(Option(Seeds(34)));
   g.Step();

@@ -1,0 +1,216 @@
+// Items: the energy bar turning into an item, the item rolls, the choice ball, the free daub and
+// the double score. The test switch daubs uncalled numbers for 140 points (two fill the bar).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "games/rules/rozed/rozed_settings.h"
+#include "games/rules/rozed/tests/rozed_test_support.h"
+
+namespace {
+
+using namespace rozed_test;
+
+// Card numbers neither daubed nor called yet.
+std::vector<int32_t> OpenNumbers(const Game& g) {
+  std::vector<int32_t> open;
+  for (const auto& cell : g.game->RozedBoard->GetTileList()) {
+    if (!cell->IsMark && !g.game->RozedBallGenerator->IsCreatedBall(cell->Num)) open.push_back(cell->Num);
+  }
+  return open;
+}
+
+// Two 140-point daubs in one step: 700 + 300 energy fills the bar, whose item comes at the step's end.
+void FillTheBar(Game& g) {
+  RozedRulesSettings::SetIsTest(true);
+  const std::vector<int32_t> open = OpenNumbers(g);
+  ASSERT_GE(open.size(), 2u);
+  g.Mark(open[0]);
+  g.Mark(open[1]);
+  g.Step();
+  RozedRulesSettings::SetIsTest(false);
+}
+
+// Seeds whose item rolls (0 to 99) come out as given, in order.
+std::vector<int32_t> RollSeeds(std::initializer_list<int32_t> rolls, uint32_t fixture = 51) {
+  std::vector<int32_t> seeds = Seeds(fixture);
+  std::size_t i = 0;
+  for (int32_t roll : rolls) seeds[i++] = SeedFor(roll, 0, 100);
+  return seeds;
+}
+
+bool IsCandidate(const Game& g, int32_t num) {
+  const auto& picks = g.game->RozedItemController->PickNumbers;
+  return std::find(picks.begin(), picks.end(), num) != picks.end();
+}
+
+void AddPick(Game& g, int32_t num) {
+  auto log = std::make_shared<PickNumber>();
+  log->Num = num;
+  g.game->AddGameLog(log);
+}
+
+TEST(RozedItemTest, TwoAmazingDaubsFillTheBarAndTheStepEndsWithAnItemInTheFirstSlot) {
+  Game g(Option(Seeds(52)));
+  g.Step();
+  g.recorder->Clear();
+  FillTheBar(g);
+  const auto energy = g.recorder->All<Energy_On_Change>();
+  ASSERT_EQ(energy.size(), 3u);
+  const std::vector<std::pair<int32_t, int32_t>> steps = {{0, 700}, {700, 1000}, {1000, 0}};
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    EXPECT_EQ(energy[i].Pre, steps[i].first);
+    EXPECT_EQ(energy[i].Curr, steps[i].second);
+    EXPECT_EQ(energy[i].Max, 1000);
+  }
+  const auto items = g.recorder->All<OnGenItem>();
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_EQ(items[0].SlotIndex, 0);
+  EXPECT_EQ(items[0].Uid, 1);
+  EXPECT_EQ(g.game->RozedItemGenerator->Energy(), 0);
+  // The item follows the emptied bar.
+  const auto types = g.recorder->Types();
+  const auto lastEnergy = std::find(types.rbegin(), types.rend(), std::type_index(typeid(Energy_On_Change)));
+  const auto item = std::find(types.rbegin(), types.rend(), std::type_index(typeid(OnGenItem)));
+  EXPECT_LT(item - types.rbegin(), lastEnergy - types.rbegin());
+}
+
+TEST(RozedItemTest, TheRollChoosesTheItemType) {
+  struct Case {
+    int32_t roll;
+    ItemType type;
+  };
+  for (const Case c : {Case{0, ItemType::FreeDaub}, Case{39, ItemType::FreeDaub}, Case{40, ItemType::Choice},
+                       Case{89, ItemType::BonusScore}, Case{90, ItemType::BonusTime}, Case{99, ItemType::BonusTime}}) {
+    SCOPED_TRACE(c.roll);
+    Game g(Option(RollSeeds({c.roll})));
+    g.Step();
+    FillTheBar(g);
+    const auto items = g.recorder->All<OnGenItem>();
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].ItemType, c.type);
+  }
+}
+
+TEST(RozedItemTest, AChoiceBallOffersFourCandidatesAndAPickCallsIt) {
+  Game g(Option(RollSeeds({40})));
+  g.Step();
+  FillTheBar(g);
+  g.Use(1);
+  g.Step();
+  const std::vector<int32_t> picks = g.game->RozedItemController->PickNumbers;
+  ASSERT_EQ(picks.size(), 4u);
+  const std::vector<int32_t> open = OpenNumbers(g);
+  for (int32_t num : picks) EXPECT_NE(std::find(open.begin(), open.end(), num), open.end()) << num;
+  EXPECT_TRUE(g.game->RozedItemController->IsOperation_On(ItemType::Choice));
+
+  // A number that is not a candidate changes nothing.
+  int32_t other = -1;
+  for (int32_t num : open) {
+    if (!IsCandidate(g, num)) other = num;
+  }
+  ASSERT_GT(other, 0);
+  AddPick(g, other);
+  g.Step();
+  EXPECT_EQ(g.game->RozedItemController->PickNumbers, picks);
+  EXPECT_TRUE(g.game->RozedItemController->IsOperation_On(ItemType::Choice));
+  EXPECT_FALSE(g.game->RozedBallGenerator->IsCreatedBall(other));
+
+  AddPick(g, picks[2]);
+  g.Step(2);
+  EXPECT_TRUE(g.game->RozedItemController->PickNumbers.empty());
+  EXPECT_FALSE(g.game->RozedItemController->IsOperation_On(ItemType::Choice));
+  EXPECT_TRUE(g.game->RozedBallGenerator->IsCreatedBall(picks[2]));
+  const int32_t before = g.game->Score();
+  g.recorder->Clear();
+  g.Mark(picks[2]);
+  g.Step();
+  EXPECT_TRUE(g.game->RozedBoard->IsMark(picks[2]));
+  EXPECT_GT(g.game->Score(), before);
+  ASSERT_EQ(g.recorder->All<OnMarking>().size(), 1u);
+  EXPECT_TRUE(g.recorder->All<OnMarking>()[0].IsChoice);
+}
+
+TEST(RozedItemTest, AChoiceLeftTenSecondsIsMadeFromTheGamesOwnStream) {
+  std::vector<int32_t> chosen;
+  for (int run = 0; run < 2; ++run) {
+    Game g(Option(RollSeeds({40})));
+    g.Step();
+    FillTheBar(g);
+    g.Use(1);
+    g.Step();
+    const std::vector<int32_t> picks = g.game->RozedItemController->PickNumbers;
+    ASSERT_EQ(picks.size(), 4u);
+    g.Step(199);
+    EXPECT_TRUE(g.game->RozedItemController->IsOperation_On(ItemType::Choice));
+    g.Step(3);
+    EXPECT_FALSE(g.game->RozedItemController->IsOperation_On(ItemType::Choice));
+    const auto called = std::count_if(picks.begin(), picks.end(),
+                                      [&](int32_t n) { return g.game->RozedBallGenerator->IsCreatedBall(n); });
+    ASSERT_EQ(called, 1);
+    for (int32_t n : picks) {
+      if (g.game->RozedBallGenerator->IsCreatedBall(n)) chosen.push_back(n);
+    }
+  }
+  ASSERT_EQ(chosen.size(), 2u);
+  EXPECT_EQ(chosen[0], chosen[1]);
+}
+
+TEST(RozedItemTest, AFreeDaubDaubsAnUncalledNumberAndScoresOnlyInVersionFive) {
+  struct Case {
+    int32_t version;
+    int32_t points;
+  };
+  for (const Case c : {Case{5, 100}, Case{4, 0}}) {
+    SCOPED_TRACE(c.version);
+    Game g(Option(RollSeeds({0})), GameDefine::Create(), c.version);
+    g.Step();
+    FillTheBar(g);
+    ASSERT_EQ(g.recorder->All<OnGenItem>().at(0).ItemType, ItemType::FreeDaub);
+    g.Use(1);
+    g.Step();
+    EXPECT_TRUE(g.game->RozedItemController->IsOperation_On(ItemType::FreeDaub));
+    const int32_t before = g.game->Score();
+    const int32_t num = OpenNumbers(g).at(0);
+    g.recorder->Clear();
+    g.Mark(num);
+    g.Step(2);
+    EXPECT_TRUE(g.game->RozedBoard->IsMark(num));
+    EXPECT_EQ(g.game->Score() - before, c.points);
+    EXPECT_TRUE(g.recorder->All<OnMissing>().empty());
+    EXPECT_FALSE(g.game->RozedItemController->IsOperation_On(ItemType::FreeDaub));
+    ASSERT_EQ(g.recorder->All<OnMarking>().size(), 1u);
+    EXPECT_TRUE(g.recorder->All<OnMarking>()[0].IsWild);
+  }
+}
+
+TEST(RozedItemTest, TwoDoubleScoresRunTwentySecondsAndNeverQuadruple) {
+  Game g(Option(RollSeeds({89, 89})));
+  g.Step();
+  FillTheBar(g);
+  FillTheBar(g);
+  const auto items = g.recorder->All<OnGenItem>();
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(items[0].ItemType, ItemType::BonusScore);
+  EXPECT_EQ(items[1].ItemType, ItemType::BonusScore);
+  g.Use(items[0].Uid);
+  g.Use(items[1].Uid);
+  g.Step();
+  const auto doubling = [&](int32_t expected) {
+    RozedRulesSettings::SetIsTest(true);
+    const int32_t before = g.game->Score();
+    g.Mark(OpenNumbers(g).at(0));
+    g.Step();
+    RozedRulesSettings::SetIsTest(false);
+    EXPECT_EQ(g.game->Score() - before, expected);
+  };
+  doubling(280);
+  g.Step(370);  // 19 s after the use
+  EXPECT_TRUE(g.game->RozedItemController->IsOperation_On(ItemType::BonusScore));
+  doubling(280);
+  g.Step(40);  // 21 s after the use
+  EXPECT_FALSE(g.game->RozedItemController->IsOperation_On(ItemType::BonusScore));
+  doubling(140);
+}
+
+}  // namespace
