@@ -119,4 +119,27 @@ TEST(RozedEngineTest, TheTutorialClockStaysAtZeroAndStampsEveryLogZero) {
   EXPECT_GT(stampedEvents, 1);
 }
 
+TEST(RozedEngineTest, AFreshGameHoldsOnlyTheExpectedDaubsAmongItsResultAttributes) {
+  Game g(Option(Seeds(64)));
+  const auto attrs = g.game->RozedStatistics->GetResultAttrs();
+  ASSERT_EQ(attrs.Count(), 1);
+  EXPECT_EQ(attrs.Get(static_cast<int32_t>(ResultAttrID::ExpectDaubs)), g.init->ExpectedCount);
+  EXPECT_EQ(g.init->ExpectedCount, 15);
+}
+
+TEST(RozedEngineTest, ATapOnADaubedCellChangesNothing) {
+  Game g(Option(Seeds(65)));
+  g.Step();
+  g.Daub({3});
+  g.recorder->Clear();
+  g.Mark(g.CellNum(3));
+  g.Mark(g.CellNum(12));
+  g.Step();
+  EXPECT_EQ(g.game->Score(), 0);
+  EXPECT_TRUE(g.recorder->All<Score_On_Change>().empty());
+  EXPECT_TRUE(g.recorder->All<OnMissing>().empty());
+  EXPECT_TRUE(g.recorder->All<OnMarking>().empty());
+  EXPECT_TRUE(g.recorder->All<OnNotice>().empty());
+}
+
 }  // namespace

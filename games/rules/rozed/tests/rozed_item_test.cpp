@@ -184,4 +184,49 @@ TEST(RozedItemTest, TwoDoubleScoresRunTwentySecondsAndNeverQuadruple) {
   doubling(140);
 }
 
+TEST(RozedItemTest, AFullHouseDuringADoubleScoreDoublesItsPointsButNotTheTimeBonus) {
+  Game g(Option(RollSeeds({89}, 53)));
+  g.Step();
+  FillTheBar(g);
+  g.Use(1);
+  g.Step();
+  ASSERT_TRUE(g.game->RozedItemController->IsOperation_On(ItemType::BonusScore));
+  std::vector<int32_t> cells;
+  for (int32_t i = 0; i < 24; ++i) {
+    if (i != 12) cells.push_back(i);
+  }
+  for (int32_t i : cells) g.game->RozedBoard->GetTileList().at(static_cast<std::size_t>(i))->IsMark = true;
+  g.Step();
+  g.Call();
+  g.Step();
+  RozedRulesSettings::SetIsTest(true);
+  g.Mark(g.CellNum(24));
+  g.Step();
+  RozedRulesSettings::SetIsTest(false);
+  ASSERT_TRUE(g.game->CanRozed);
+  const auto statistic = [&](StatisticsType type) {
+    const auto* found = g.game->RozedStatistics->Statistics.Find(type);
+    return found == nullptr ? Info_Statistics{} : *found;
+  };
+  const int32_t before = g.game->Score();
+  const int32_t multiBefore = statistic(StatisticsType::MultiBingos).Score;
+  g.recorder->Clear();
+  g.Call();
+  const int32_t at = g.game->GameTimeMs;
+  g.Step();
+  ASSERT_TRUE(g.game->IsFullHouse);
+  const auto k = static_cast<int32_t>(g.recorder->All<Rozed::OnRozed>().size());
+  ASSERT_GT(k, 0);
+  const Info_Statistics full = statistic(StatisticsType::FullHouse);
+  EXPECT_EQ(full.Count, 1);
+  EXPECT_EQ(full.Score, 10000);
+  const Info_Statistics timeBonus = statistic(StatisticsType::FullHouseTimeBonus);
+  // 100 points a second of the time left beyond the closing period, counted to the 10 ms.
+  const int32_t left = g.game->LimitTimeMs - at - 500;
+  EXPECT_EQ(timeBonus.Count, left / 1000);
+  EXPECT_EQ(timeBonus.Score, left / 10);
+  const int32_t multi = statistic(StatisticsType::MultiBingos).Score - multiBefore;
+  EXPECT_EQ(g.game->Score() - before, 2000 * k + multi + 20000 + timeBonus.Score);
+}
+
 }  // namespace
