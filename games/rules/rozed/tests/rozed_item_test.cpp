@@ -229,4 +229,43 @@ TEST(RozedItemTest, AFullHouseDuringADoubleScoreDoublesItsPointsButNotTheTimeBon
   EXPECT_EQ(g.game->Score() - before, 2000 * k + multi + 20000 + timeBonus.Score);
 }
 
+TEST(RozedItemTest, TheTutorialLeagueHandsOutItsItemsInOrderAndPausesOncePerType) {
+  Game g(Option(Seeds(54)), GameDefine::CreateTutorialLeague());
+  g.Step();
+  int pausedSteps = 0;
+  for (std::size_t i = 0; i < Constant::TutorialLeagueItemList().size(); ++i) {
+    SCOPED_TRACE(i);
+    g.game->RozedItemGenerator->IncEnergy(1000);
+    g.Step();
+    const auto items = g.recorder->All<OnGenItem>();
+    ASSERT_EQ(items.size(), i + 1);
+    if (g.game->IsGamePause()) {
+      ++pausedSteps;
+      // The paused game's clock stands until the tooltip closes.
+      const int32_t at = g.game->GameTimeMs;
+      g.Step(3);
+      EXPECT_EQ(g.game->GameTimeMs, at);
+      auto close = std::make_shared<Pause_End_Game>();
+      close->ItemType = items.back().ItemType;
+      g.game->AddGameLog(close);
+      g.Step();
+      EXPECT_FALSE(g.game->IsGamePause());
+    }
+    g.Use(items.back().Uid);
+    g.Step(202);
+    EXPECT_TRUE(g.game->RozedItemController->Operations().empty());
+  }
+  std::vector<ItemType> handedOut;
+  for (const auto& item : g.recorder->All<OnGenItem>()) handedOut.push_back(item.ItemType);
+  EXPECT_EQ(handedOut, Constant::TutorialLeagueItemList());
+  std::vector<ItemType> paused;
+  for (const auto& pause : g.recorder->All<Pause_On_Game>()) {
+    if (pause.IsPause) paused.push_back(pause.ItemType);
+  }
+  EXPECT_EQ(paused, (std::vector<ItemType>{ItemType::FreeDaub, ItemType::Choice, ItemType::BonusTime,
+                                           ItemType::BonusScore}));
+  EXPECT_EQ(pausedSteps, 4);
+  EXPECT_FALSE(g.game->IsEnd());
+}
+
 }  // namespace
