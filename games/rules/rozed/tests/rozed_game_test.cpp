@@ -137,18 +137,28 @@ int32_t SeedWithFirstBallOnTheCard() {
 }
 
 TEST(RozedGameTest, ACalledDaubScoresByItsAge) {
+  struct Case {
+    int32_t at;
+    int32_t score;
+    OnNotice::Type notice;
+    int32_t energy;
+  };
   const int32_t seed = SeedWithFirstBallOnTheCard();
   ASSERT_GT(seed, 0);
-  Game g(Option(Seeds(seed)));
-  g.Step();
-  const int32_t first = g.recorder->All<OnGenRozedBall>().at(0).Num;
-  ASSERT_NE(g.game->RozedBoard->Get(first), nullptr);
-  g.RunTo(1400);
-  g.Mark(first);
-  g.Step();
-  EXPECT_EQ(g.game->Score(), 130);
-  EXPECT_EQ(g.recorder->All<OnNotice>().back().Notice, OnNotice::Type::Amazing);
-  EXPECT_EQ(g.game->RozedItemGenerator->Energy(), 700);
+  for (const Case c : {Case{1400, 130, OnNotice::Type::Amazing, 700}, Case{6000, 100, OnNotice::Type::None, 100}}) {
+    SCOPED_TRACE(c.at);
+    Game g(Option(Seeds(seed)));
+    g.Step();
+    const int32_t first = g.recorder->All<OnGenRozedBall>().at(0).Num;
+    ASSERT_NE(g.game->RozedBoard->Get(first), nullptr);
+    g.RunTo(c.at);
+    g.Mark(first);
+    g.Step();
+    EXPECT_TRUE(g.game->RozedBoard->IsMark(first));
+    EXPECT_EQ(g.game->Score(), c.score);
+    EXPECT_EQ(g.recorder->All<OnNotice>().back().Notice, c.notice);
+    EXPECT_EQ(g.game->RozedItemGenerator->Energy(), c.energy);
+  }
 }
 
 TEST(RozedGameLogTest, LogsEncodeAsTagThenRecord) {
