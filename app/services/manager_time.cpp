@@ -14,6 +14,18 @@ void Manager_Time::SetTimeStamp(rt::DateTime serverUtc) {
   realAtStamp_ = eng::Time::RealtimeSinceStartup();
 }
 
+void Manager_Time::SetTimeStamp(rt::DateTime serverUtc, rt::DateTime serverPacific) {
+  if (serverUtc == rt::DateTime::MinValue() || serverPacific == rt::DateTime::MinValue()) return;
+  serverUtc_ = rt::DateTime::SpecifyKind(serverUtc, rt::DateTimeKind::Utc);
+  serverPacific_ = rt::DateTime::SpecifyKind(serverPacific, rt::DateTimeKind::Unspecified);
+  realAtStamp_ = eng::Time::RealtimeSinceStartup();
+}
+
+void Manager_Time::SetMidnightRemainSec(int seconds) {
+  if (seconds == -1) return;
+  nextMidnightPacific_ = GetCurrentTimePST().AddSeconds(seconds);
+}
+
 double Manager_Time::Elapsed() const { return eng::Time::RealtimeSinceStartup() - realAtStamp_; }
 
 rt::DateTime Manager_Time::GetCurrentTime() const {

@@ -15,6 +15,13 @@ class Manager_Time : public ::Util::Runtime::Singleton<Manager_Time> {
 
   // Records the server's UTC time now.
   void SetTimeStamp(rt::DateTime serverUtc);
+  // Records the server's UTC and Pacific times as they arrive with an answer; ignored when
+  // either is the empty date-time.
+  void SetTimeStamp(rt::DateTime serverUtc, rt::DateTime serverPacific);
+  // The next Pacific midnight becomes the current Pacific time plus seconds; -1 is ignored.
+  void SetMidnightRemainSec(int seconds);
+  // The empty date-time until the server has told the seconds left.
+  rt::DateTime NextMidnightPST() const { return nextMidnightPacific_; }
   // Before any SetTimeStamp: from the default date-time.
   rt::DateTime GetCurrentTime() const;
   // The server's Pacific time at the last synchronisation plus the elapsed real time.
@@ -28,6 +35,7 @@ class Manager_Time : public ::Util::Runtime::Singleton<Manager_Time> {
   rt::DateTime serverUtc_;
   rt::DateTime serverPacific_;
   double realAtStamp_ = 0.0;
+  rt::DateTime nextMidnightPacific_;
 };
 
 class ServerClockPort final : public Corvel::Util::IServerClock {
