@@ -68,14 +68,14 @@ bool HoldsAFreeDaub(const Game& g) {
 // Daubs each called card number after the next delay of its list (some past expiry), misses
 // now and then, uses every item at once, picks every other choice (the rest run out) and
 // calls the bingo whenever it would claim something.
-void PlayToTheEnd(Game& g) {
+void PlayToTheEnd(Game& g, int32_t stopAt = 1000000) {
   const std::vector<int32_t> delays = {300, 1400, 600, 3600, 2400, 900, 4500};
   std::map<int32_t, int32_t> due;
   std::set<int32_t> seen;
   std::set<int32_t> used;
   std::set<int32_t> handled;
   int32_t calls = 0;
-  for (int guard = 0; !g.game->IsEnd() && guard < 20000; ++guard) {
+  for (int guard = 0; !g.game->IsEnd() && g.game->GameTimeMs < stopAt && guard < 20000; ++guard) {
     const int32_t now = g.game->GameTimeMs;
     const auto& controller = *g.game->RozedItemController;
     for (const auto& cell : g.game->RozedBoard->GetTileList()) {
@@ -153,6 +153,33 @@ TEST(RozedPlayedGameTest, ASeededGameReplaysFromItsGameDataToTheSameEnd) {
     ASSERT_TRUE(replay.game->IsEnd());
     ExpectSame(Observe(replay), played);
   }
+}
+
+TEST(RozedPlayedGameTest, APauseSaveReplaysToItsPauseInTheSameState) {
+  Game g(Option(Seeds(76)), GameDefine::Create(), 5, kMissions);
+  PlayToTheEnd(g, 61250);
+  ASSERT_FALSE(g.game->IsEnd());
+  ASSERT_EQ(g.game->GameTimeMs, 61250);
+  ASSERT_GT(g.game->Score(), 0);
+  const GameData decoded = DecodeGameData(EncodeGameData(GameData::CreatePause(*g.game)));
+  const auto& init = *decoded.Initializer;
+  Game replay(init.GameOption, init.GameDefine, init.Version, init.MissionList);
+  replay.game->AddGameLog(ReplayLogs(decoded));
+  Outcome atPause;
+  replay.recorder->onEvent = [&](const IGameEvent& e) {
+    if (dynamic_cast<const OnPause*>(&e) != nullptr) atPause.score = replay.game->Score();
+  };
+  replay.RunTo(62000);
+  replay.recorder->onEvent = nullptr;
+  const auto pauses = replay.recorder->All<OnPause>();
+  ASSERT_EQ(pauses.size(), 1u);
+  EXPECT_EQ(pauses[0].TimeMs, 61250);
+  EXPECT_EQ(atPause.score, g.game->Score());
+  std::vector<bool> marks;
+  std::vector<bool> replayMarks;
+  for (const auto& cell : g.game->RozedBoard->GetTileList()) marks.push_back(cell->IsMark);
+  for (const auto& cell : replay.game->RozedBoard->GetTileList()) replayMarks.push_back(cell->IsMark);
+  EXPECT_EQ(replayMarks, marks);
 }
 
 }  // namespace
