@@ -76,6 +76,39 @@ TEST(RozedGameTest, AnUncalledNumberIsAMissUnlessTheTestSwitchIsSet) {
   EXPECT_FALSE(RozedRulesSettings::IsTest());
 }
 
+TEST(RozedGameTest, AMissCostsAtMostTheScore) {
+  struct Case {
+    int32_t before;
+    int32_t after;
+    bool penalty;
+  };
+  for (const Case c : {Case{10, 0, true}, Case{0, 0, false}, Case{200, 175, true}}) {
+    SCOPED_TRACE(c.before);
+    Game g(Option(Seeds(38)));
+    g.Step();
+    g.game->RozedStatistics->Score = c.before;
+    g.recorder->Clear();
+    const int32_t num = UncalledCardNumber(g);
+    ASSERT_GT(num, 0);
+    g.Mark(num);
+    g.Step();
+    EXPECT_EQ(g.game->Score(), c.after);
+    EXPECT_FALSE(g.game->RozedBoard->IsMark(num));
+    EXPECT_EQ(g.recorder->All<OnMissing>().size(), 1u);
+    const auto* penalties = g.game->RozedStatistics->Statistics.Find(StatisticsType::Penalties);
+    ASSERT_EQ(penalties != nullptr, c.penalty);
+    if (c.penalty) {
+      EXPECT_EQ(penalties->Count, 1);
+      EXPECT_EQ(penalties->Score, c.before - c.after);
+    }
+    const auto changes = g.recorder->All<Score_On_Change>();
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].ChangeType, Score_On_Change::Type::Miss);
+    EXPECT_EQ(changes[0].Pre, c.before);
+    EXPECT_EQ(changes[0].Curr, c.after);
+  }
+}
+
 TEST(RozedGameTest, ADaubLogOfANumberOffTheCardDoesNothing) {
   Game g(Option(Seeds(34)));
   g.Step();
@@ -104,18 +137,28 @@ int32_t SeedWithFirstBallOnTheCard() {
 }
 
 TEST(RozedGameTest, ACalledDaubScoresByItsAge) {
+  struct Case {
+    int32_t at;
+    int32_t score;
+    OnNotice::Type notice;
+    int32_t energy;
+  };
   const int32_t seed = SeedWithFirstBallOnTheCard();
   ASSERT_GT(seed, 0);
-  Game g(Option(Seeds(seed)));
-  g.Step();
-  const int32_t first = g.recorder->All<OnGenRozedBall>().at(0).Num;
-  ASSERT_NE(g.game->RozedBoard->Get(first), nullptr);
-  g.RunTo(1400);
-  g.Mark(first);
-  g.Step();
-  EXPECT_EQ(g.game->Score(), 130);
-  EXPECT_EQ(g.recorder->All<OnNotice>().back().Notice, OnNotice::Type::Amazing);
-  EXPECT_EQ(g.game->RozedItemGenerator->Energy(), 700);
+  for (const Case c : {Case{1400, 130, OnNotice::Type::Amazing, 700}, Case{6000, 100, OnNotice::Type::None, 100}}) {
+    SCOPED_TRACE(c.at);
+    Game g(Option(Seeds(seed)));
+    g.Step();
+    const int32_t first = g.recorder->All<OnGenRozedBall>().at(0).Num;
+    ASSERT_NE(g.game->RozedBoard->Get(first), nullptr);
+    g.RunTo(c.at);
+    g.Mark(first);
+    g.Step();
+    EXPECT_TRUE(g.game->RozedBoard->IsMark(first));
+    EXPECT_EQ(g.game->Score(), c.score);
+    EXPECT_EQ(g.recorder->All<OnNotice>().back().Notice, c.notice);
+    EXPECT_EQ(g.game->RozedItemGenerator->Energy(), c.energy);
+  }
 }
 
 TEST(RozedGameLogTest, LogsEncodeAsTagThenRecord) {

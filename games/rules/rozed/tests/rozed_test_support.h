@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <random>
 #include <string>
@@ -13,6 +14,7 @@
 #include "games/rules/rozed/rozed_events.h"
 #include "games/rules/rozed/rozed_game.h"
 #include "games/rules/rozed/rozed_game_log.h"
+#include "games/rules/rozed/rozed_settings.h"
 
 namespace rozed_test {
 
@@ -130,5 +132,33 @@ struct Game {
     for (int32_t i : indices) game->RozedBoard->GetTileList().at(static_cast<std::size_t>(i))->IsMark = true;
   }
 };
+
+// Card numbers neither daubed nor called yet.
+inline std::vector<int32_t> OpenNumbers(const Game& g) {
+  std::vector<int32_t> open;
+  for (const auto& cell : g.game->RozedBoard->GetTileList()) {
+    if (!cell->IsMark && !g.game->RozedBallGenerator->IsCreatedBall(cell->Num)) open.push_back(cell->Num);
+  }
+  return open;
+}
+
+// Two 140-point daubs in one step: 700 + 300 energy fills the bar, whose item comes at the step's end.
+inline void FillTheBar(Game& g) {
+  RozedRulesSettings::SetIsTest(true);
+  const std::vector<int32_t> open = OpenNumbers(g);
+  ASSERT_GE(open.size(), 2u);
+  g.Mark(open[0]);
+  g.Mark(open[1]);
+  g.Step();
+  RozedRulesSettings::SetIsTest(false);
+}
+
+// Seeds whose item rolls (0 to 99) come out as given, in order.
+inline std::vector<int32_t> RollSeeds(std::initializer_list<int32_t> rolls, uint32_t fixture = 51) {
+  std::vector<int32_t> seeds = Seeds(fixture);
+  std::size_t i = 0;
+  for (int32_t roll : rolls) seeds[i++] = SeedFor(roll, 0, 100);
+  return seeds;
+}
 
 }  // namespace rozed_test
