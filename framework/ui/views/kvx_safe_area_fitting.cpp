@@ -4,12 +4,28 @@
 #include <cmath>
 
 #include "engine/core/scene_object.h"
+#include "engine/platform/screen.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "framework/core/base/kvx_logger.h"
 #include "framework/core/extensions/rect_transform_extensions.h"
 #include "framework/ui/views/kvx_ui_manager.h"
 
 namespace KVX {
+
+eng::Rect KVXDebugSafeAreaInsets::GetCurrSafeAreaRect() const {
+  const float w = static_cast<float>(eng::Screen::width());
+  const float h = static_cast<float>(eng::Screen::height());
+  if (!enabled) return {0, 0, w, h};
+  // The same test as the app screen manager's isPortrait.
+  const bool portrait = eng::Screen::width() < eng::Screen::height();
+  const float l = portrait ? portraitLeft : landscapeLeft;
+  const float t = portrait ? portraitTop : landscapeTop;
+  const float r = portrait ? portraitRight : landscapeRight;
+  const float b = portrait ? portraitBottom : landscapeBottom;
+  const float x = l * w;
+  const float y = b * h;
+  return {x, y, (w - r * w) - x, (h - t * h) - y};
+}
 
 void KVXSafeAreaOffset::OnCreate() {
   rectTransform = eng::LayoutRect::Of(GetSceneObject());

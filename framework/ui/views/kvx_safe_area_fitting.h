@@ -19,6 +19,22 @@
 
 namespace KVX {
 
+// Simulated safe-area insets for trying screens on a desktop: fractions of the screen size
+// per orientation. GetCurrSafeAreaRect gives the simulated safe area in pixels (origin bottom
+// left), or the whole screen when not enabled.
+struct KVXDebugSafeAreaInsets {
+  enum class SafeAreaType : int {
+    Fullscreen = 0, iPhoneX = 1, iPadPro11 = 2, iPadPro13 = 3, SingleEdge = 4, DoubleEdgeAsymmetrical = 5, Custom = 6
+  };
+  bool enabled = false;
+  SafeAreaType safeAreaType = SafeAreaType::Fullscreen;
+  bool inverted = false;
+  float portraitLeft = 0, portraitTop = 0, portraitRight = 0, portraitBottom = 0;
+  float landscapeLeft = 0, landscapeTop = 0, landscapeRight = 0, landscapeBottom = 0;
+
+  eng::Rect GetCurrSafeAreaRect() const;
+};
+
 class KVXSafeAreaOffset : public eng::Cloneable<KVXSafeAreaOffset> {
  public:
   enum OffsetOptions : int { Top = 1, Bottom = 2, Left = 4, Right = 8 };

@@ -139,4 +139,26 @@ TEST(KVXSafeAreaPadding, WithoutALayoutGroupLogsOnceAndChangesNothing) {
   EXPECT_EQ(errors, std::vector<std::string>{"[VQError] No layout group attached to object Bare, unable to adjust padding"});
 }
 
+TEST(KVXDebugSafeAreaInsets, SimulatedSafeAreaFollowsTheOrientation) {
+  KVX::KVXDebugSafeAreaInsets insets;
+  insets.portraitTop = 0.05f;
+  insets.portraitBottom = 0.02f;
+  insets.landscapeLeft = 0.1f;
+  insets.landscapeRight = 0.05f;
+  eng::Screen::SetSize(1000, 2000);
+  EXPECT_EQ(insets.GetCurrSafeAreaRect(), eng::Rect(0, 0, 1000, 2000));  // not enabled
+  insets.enabled = true;
+  const eng::Rect portrait = insets.GetCurrSafeAreaRect();
+  EXPECT_NEAR(portrait.x, 0.0f, 1e-3f);
+  EXPECT_NEAR(portrait.y, 40.0f, 1e-3f);
+  EXPECT_NEAR(portrait.width, 1000.0f, 1e-3f);
+  EXPECT_NEAR(portrait.height, 1860.0f, 1e-3f);
+  eng::Screen::SetSize(2000, 1000);
+  const eng::Rect landscape = insets.GetCurrSafeAreaRect();
+  EXPECT_NEAR(landscape.x, 200.0f, 1e-3f);
+  EXPECT_NEAR(landscape.y, 0.0f, 1e-3f);
+  EXPECT_NEAR(landscape.width, 1700.0f, 1e-3f);
+  EXPECT_NEAR(landscape.height, 1000.0f, 1e-3f);
+}
+
 }  // namespace
