@@ -40,30 +40,21 @@ class BubbleChangeLog;
 class BubbleShootDragBeginLog;
 class BubbleGameExitLog;
 
-class Base_Game_Log : public IGameLog<BubbleGame> {
+class Base_Game_Log : public TimedGameLog<BubbleGame> {
  public:
-  void Action(BubbleGame&) override {}
   // Whether the log can be applied to the game as it stands; a refused log is dropped.
   virtual bool CanApply(const BubbleGame&) const { return true; }
-  int64_t TimeMs() const override { return m_TimeMs; }
-  void SetTimeMs(int64_t value) override { m_TimeMs = value; }
-  bool Proceed() const override { return m_Proceed; }
-  void SetProceed(bool value) override { m_Proceed = value; }
 
   template <class V>
   static void Describe(V& v) {
     v.Type(rt::RecordType("Corvel.GameLogic.Bubble.Base_Game_Log"));
-    v.Member(rt::Field("TimeMs", &Base_Game_Log::m_TimeMs).Key(0));
-    v.Member(rt::Field("Proceed", &Base_Game_Log::m_Proceed).Key(1));
+    v.Member(rt::Field<Base_Game_Log, int64_t>("TimeMs", &Base_Game_Log::m_TimeMs).Key(0));
+    v.Member(rt::Field<Base_Game_Log, bool>("Proceed", &Base_Game_Log::m_Proceed).Key(1));
     v.Union(rt::Case<BubbleShootLog>(0));
     v.Union(rt::Case<BubbleChangeLog>(1));
     v.Union(rt::Case<BubbleShootDragBeginLog>(2));
     v.Union(rt::Case<BubbleGameExitLog>(3));
   }
-
- private:
-  int64_t m_TimeMs = 0;
-  bool m_Proceed = false;
 };
 
 // A shot of the deck's first ball into the cell the client found for the aim.

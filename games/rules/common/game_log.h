@@ -23,6 +23,24 @@ class IGameLog {
   virtual void SetProceed(bool value) = 0;
 };
 
+// The time stamp and applied mark every game's log family base holds (its members 0 and 1
+// on the wire); the base itself is constructible, since the union codec builds it, and its
+// action does nothing. A base describes the two fields as its own:
+//   v.Member(rt::Field<Base_Game_Log, int64_t>("TimeMs", &Base_Game_Log::m_TimeMs).Key(0));
+template <class G>
+class TimedGameLog : public IGameLog<G> {
+ public:
+  void Action(G&) override {}
+  int64_t TimeMs() const override { return m_TimeMs; }
+  void SetTimeMs(int64_t value) override { m_TimeMs = value; }
+  bool Proceed() const override { return m_Proceed; }
+  void SetProceed(bool value) override { m_Proceed = value; }
+
+ protected:
+  int64_t m_TimeMs = 0;
+  bool m_Proceed = false;
+};
+
 // Where views and engines hand their records; the game instance decides whether a record
 // reaches the rules object. Log is the game's log family base.
 template <class G, class Log = IGameLog<G>>

@@ -26,29 +26,19 @@ class ExitGame;
 
 // The family base. Not abstract only because the union codec builds its base type; an action
 // of the base itself does nothing.
-class Base_Game_Log : public IGameLog<YachtGame> {
+class Base_Game_Log : public TimedGameLog<YachtGame> {
  public:
-  void Action(YachtGame&) override {}
-  int64_t TimeMs() const override { return m_TimeMs; }
-  void SetTimeMs(int64_t value) override { m_TimeMs = value; }
-  bool Proceed() const override { return m_Proceed; }
-  void SetProceed(bool value) override { m_Proceed = value; }
-
   template <class V>
   static void Describe(V& v) {
     v.Type(rt::RecordType("Corvel.GameLogic.Yacht.Base_Game_Log"));
-    v.Member(rt::Field("TimeMs", &Base_Game_Log::m_TimeMs).Key(0));
-    v.Member(rt::Field("Proceed", &Base_Game_Log::m_Proceed).Key(1));
+    v.Member(rt::Field<Base_Game_Log, int64_t>("TimeMs", &Base_Game_Log::m_TimeMs).Key(0));
+    v.Member(rt::Field<Base_Game_Log, bool>("Proceed", &Base_Game_Log::m_Proceed).Key(1));
     v.Union(rt::Case<DiceRoll>(0));
     v.Union(rt::Case<DiceSelect>(1));
     v.Union(rt::Case<ScoreSelected>(2));
     v.Union(rt::Case<SureScoreSelected>(3));
     v.Union(rt::Case<ExitGame>(4));
   }
-
- private:
-  int64_t m_TimeMs = 0;
-  bool m_Proceed = false;
 };
 
 class DiceRoll : public Base_Game_Log {

@@ -33,21 +33,16 @@ class Pause_End_Game;
 
 // The family base; not abstract only because the union codec builds its base type, whose
 // action does nothing.
-class Base_Game_Log : public IGameLog<RozedGame> {
+class Base_Game_Log : public TimedGameLog<RozedGame> {
  public:
-  void Action(RozedGame&) override {}
-  int64_t TimeMs() const override { return m_TimeMs; }
-  void SetTimeMs(int64_t value) override { m_TimeMs = value; }
-  bool Proceed() const override { return m_Proceed; }
-  void SetProceed(bool value) override { m_Proceed = value; }
   // A copy of the record as its own class.
   virtual std::shared_ptr<Base_Game_Log> Clone() const { return std::make_shared<Base_Game_Log>(*this); }
 
   template <class V>
   static void Describe(V& v) {
     v.Type(rt::RecordType("Corvel.GameLogic.Rozed.Base_Game_Log"));
-    v.Member(rt::Field("TimeMs", &Base_Game_Log::m_TimeMs).Key(0));
-    v.Member(rt::Field("Proceed", &Base_Game_Log::m_Proceed).Key(1));
+    v.Member(rt::Field<Base_Game_Log, int64_t>("TimeMs", &Base_Game_Log::m_TimeMs).Key(0));
+    v.Member(rt::Field<Base_Game_Log, bool>("Proceed", &Base_Game_Log::m_Proceed).Key(1));
     v.Union(rt::Case<DoMarking>(0));
     v.Union(rt::Case<UseItem>(1));
     v.Union(rt::Case<DoRozed>(2));
@@ -57,10 +52,6 @@ class Base_Game_Log : public IGameLog<RozedGame> {
     v.Union(rt::Case<SetGameEnd>(6));
     v.Union(rt::Case<Pause_End_Game>(7));
   }
-
- private:
-  int64_t m_TimeMs = 0;
-  bool m_Proceed = false;
 };
 
 template <class Self>

@@ -26,29 +26,19 @@ class Undo_Touched;
 class ExitGame;
 
 // The family base; the union codec builds it for an unknown tag, and its action does nothing.
-class Base_Game_Log : public IGameLog<SolitaireGame> {
+class Base_Game_Log : public TimedGameLog<SolitaireGame> {
  public:
-  void Action(SolitaireGame&) override {}
-  int64_t TimeMs() const override { return m_TimeMs; }
-  void SetTimeMs(int64_t value) override { m_TimeMs = value; }
-  bool Proceed() const override { return m_Proceed; }
-  void SetProceed(bool value) override { m_Proceed = value; }
-
   template <class V>
   static void Describe(V& v) {
     v.Type(rt::RecordType("Corvel.GameLogic.Solitaire.Base_Game_Log"));
-    v.Member(rt::Field("TimeMs", &Base_Game_Log::m_TimeMs).Key(0));
-    v.Member(rt::Field("Proceed", &Base_Game_Log::m_Proceed).Key(1));
+    v.Member(rt::Field<Base_Game_Log, int64_t>("TimeMs", &Base_Game_Log::m_TimeMs).Key(0));
+    v.Member(rt::Field<Base_Game_Log, bool>("Proceed", &Base_Game_Log::m_Proceed).Key(1));
     v.Union(rt::Case<DropCard>(0));
     v.Union(rt::Case<Stock_Touched>(1));
     v.Union(rt::Case<Card_Touched>(2));
     v.Union(rt::Case<Undo_Touched>(3));
     v.Union(rt::Case<ExitGame>(4));
   }
-
- private:
-  int64_t m_TimeMs = 0;
-  bool m_Proceed = false;
 };
 
 // A drop of a card (with the cards above it) from one pile onto another.
