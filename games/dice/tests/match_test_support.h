@@ -1,0 +1,224 @@
+// A running dice match for tests: the framework's app manager saving into a real file of the
+// run's temporary data folder, the timer manager on the frame loop, the league with the 13
+// standard categories and 13 turns, the bot manager, the board with a recorder, the platform's
+// dice game and a log input that keeps every record, and the match driver.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/scene_object.h"
+#include "framework/core/app/kvx_app_manager.h"
+#include "framework/core/app/kvx_framework_manager_slots.h"
+#include "framework/core/kvx_timer_manager.h"
+#include "framework/core/storage/kvx_storage_manager.h"
+#include "framework/services/localization/tests/localization_fixture.h"
+#include "games/dice/bots/assets_roll_mere_bots.h"
+#include "games/dice/bots/manager_roll_mere_bot.h"
+#include "games/dice/match/logic_roll_mere_game.h"
+#include "games/dice/model/scoring_roll_mere.h"
+#include "games/dice/screens/manager_roll_mere_ui.h"
+#include "games/dice/tests/dice_test_support.h"
+#include "games/rules/dice/yacht_game.h"
+#include "testing/frame_driver.h"
+
+namespace match_test_support {
+
+using Rollmere::GameType;
+using Rollmere::Logic_Roll_Mere_Game;
+using T = Rollmere::Slot_Roll_Mere_ScoreType;
+
+inline std::vector<T> StandardCategories() {
+  return {T::Ones, T::Twos, T::Threes, T::Fours, T::Fives, T::Sixes, T::ThreeOfAKind,
+          T::FourOfAKind, T::FullHouse, T::SmallStraight, T::LargeStraight, T::Quintzo, T::Chance};
+}
+
+class TestApp final : public KVX::KVXAppManager {
+ public:
+  void OnUnitySplashScreenDismissed() override {}
+  std::string GetAppTitle() override { return "Dice"; }
+  std::string GetAppStoreID() override { return "0"; }
+  void Source_Launch(const std::string&) override {}
+  void HandleLaunchFromNotification() override {}
+  void DoUpdate(KVX::KVXTimeVals timeVals) override {
+    KVXAppManager::DoUpdate(timeVals);
+    if (auto* driver = Logic_Roll_Mere_Game::instance().Get()) driver->DoUpdate(timeVals);
+  }
+  void SaveMyData(KVX::KVXIStorageWriter* writer) override {
+    KVXAppManager::SaveMyData(writer);
+    if (auto* driver = Logic_Roll_Mere_Game::instance().Get()) driver->SaveMyData(writer);
+  }
+  void LoadMyData(KVX::KVXIStorageReader* reader) override {
+    KVXAppManager::LoadMyData(reader);
+    if (auto* driver = Logic_Roll_Mere_Game::instance().Get()) driver->LoadMyData(reader);
+  }
+};
+
+class Statistics final : public Rollmere::IStatistics_Roll_Mere_Match {
+ public:
+  int32_t GetNumGamesEverDealt(GameType type) const override { return dealt.count(type) ? dealt.at(type) : 0; }
+  void UpdateGameStartStatistics(GameType type) override { ++dealt[type]; }
+  void CleanGameStartStatistics(GameType type) override { dealt[type] = 0; }
+  void UpdateGameCompleteStatistics(GameType, bool isWin, int32_t humanTotal) override {
+    completed.push_back({isWin, humanTotal});
+  }
+  int32_t GetNumPlusGamesCompleted() const override { return 0; }
+  void UpdateGameLostStatistics(GameType) override { ++lost; }
+  std::map<GameType, int32_t> dealt;
+  std::vector<std::pair<bool, int32_t>> completed;
+  int lost = 0;
+};
+
+class Leagues final : public Rollmere::ILeagues_Roll_Mere_Match {
+ public:
+  void SetUpLeaguesPlayers(int32_t) override {}
+  void ForfeitLeagueGame() override { results.push_back("forfeit"); }
+  void HandleGameCompleted() override { results.push_back("completed"); }
+  void OnLeaguesGameWon() override { results.push_back("won"); }
+  void OnLeaguesGameLost() override { results.push_back("lost"); }
+  std::vector<std::string> results;
+};
+
+class Hints final : public Rollmere::IHints_Roll_Mere_Match {
+ public:
+  void SetHintBot(Rollmere::Base_Roll_Mere_Bot*) override {}
+  void DoUpdate(float) override {}
+  void HandleNewGameStarted() override {}
+  void ScheduleAutoHints() override {}
+  void EndAllHints() override {}
+  void ClearSituationalHints() override {}
+  void PerformBestScoreHint() override { shown.push_back("best score"); }
+  void ShowSituationalHint(const std::string& key) override { shown.push_back(key); }
+  bool hasSeenScoreJokerBonusHint() const override { return false; }
+  void SaveMyData(KVX::KVXIStorageWriter* writer) override { writer->SetBool("Hints.Test", true); }
+  void LoadMyData(KVX::KVXIStorageReader*) override {}
+  std::vector<std::string> shown;
+};
+
+class Audio final : public Rollmere::IAudio_Roll_Mere_Match {
+ public:
+  void Play(const std::string& hook) override { played.push_back(hook); }
+  std::vector<std::string> played;
+};
+
+// Keeps every record the driver writes, over restarts of the managers.
+class LogInput final : public Logic_Roll_Mere_Game::GameLogInput {
+ public:
+  void AddLog(std::shared_ptr<Corvel::GameLogic::Yacht::Base_Game_Log> log) override { logs.push_back(std::move(log)); }
+  template <class R>
+  int Count() const {
+    return static_cast<int>(std::count_if(logs.begin(), logs.end(), [](const auto& log) {
+      return dynamic_cast<const R*>(log.get()) != nullptr;
+    }));
+  }
+  std::vector<std::shared_ptr<Corvel::GameLogic::Yacht::Base_Game_Log>> logs;
+};
+
+inline std::shared_ptr<Corvel::GameLogic::YachtGame> NewYachtGame(bool isReplay) {
+  auto init = std::make_shared<Corvel::GameLogic::Yacht::Data_Initialize>();
+  init->ReplayTimeMs = 360000;
+  init->Version = 1;
+  return std::make_shared<Corvel::GameLogic::YachtGame>(nullptr, init, isReplay, nullptr, false, false);
+}
+
+class MatchRun : public localization_test_support::LocalizationRun {
+ public:
+  void SetUp() override {
+    LocalizationRun::SetUp();
+    frames = std::make_unique<testing_support::FrameDriver>(0.05);
+    StartManagers();
+  }
+  void TearDown() override {
+    KVX::KVXFrameworkManagerSlots::Fill(KVX::KVXManagerSlot::Timer, [] { return nullptr; });
+  }
+
+  // Every manager made anew, the stored data loaded from the file.
+  void StartManagers() {
+    auto* root = eng::SceneObject::Create("App");
+    timers = root->AddComponent<KVX::KVXTimerManager>();
+    KVX::KVXFrameworkManagerSlots::Fill(KVX::KVXManagerSlot::Timer,
+                                        [] { return static_cast<KVX::KVXIUpdatable*>(KVX::KVXTimerManager::instance().Get()); });
+    root->AddComponent<KVX::KVXStorageManager>();
+    leagues = dice_test_support::ConfigureLeague(StandardCategories(), 13);
+    leagues->leaguesConfiguration->tiers = Rollmere::Assets_Roll_Mere_Bots::LoadLeagueBotTiers();
+    leagues->activeLeaguesPlayers = {{1, "me", true, nullptr}, {4242, "Opal", false, nullptr}};
+    bots = eng::SceneObject::Create("Bots")->AddComponent<Rollmere::Manager_Roll_Mere_Bot>();
+    bots->ftueBotParamsDefinition =
+        Rollmere::Assets_Roll_Mere_Bots::LoadBotParameters(Rollmere::Assets_Roll_Mere_Bots::FIRST_GAME_BOT_PATH);
+    bots->_hintBotParamsDefinition =
+        Rollmere::Assets_Roll_Mere_Bots::LoadBotParameters(Rollmere::Assets_Roll_Mere_Bots::HINT_BOT_PATH);
+    ui = eng::SceneObject::Create("UI")->AddComponent<Rollmere::Manager_Roll_Mere_UI>();
+    ui->SetRecorder([this](const std::string& line) { board.push_back(line); });
+    driver = eng::SceneObject::Create("Match")->AddComponent<Logic_Roll_Mere_Game>();
+    driver->ports = {&statistics, &hints, &leagueResults, &audio};
+    driver->SetGameLogInput(logInput);
+    driver->SetYachtGame(yacht);
+    app = root->AddComponent<TestApp>();
+    // The app's first frames: its system checks, then the load and the first updates.
+    frames->Tick(3);
+    driver->DoFirstUpdate();
+  }
+
+  void DropManagers() {
+    eng::DestroyImmediate(driver);
+    eng::DestroyImmediate(ui);
+    eng::DestroyImmediate(bots);
+    eng::DestroyImmediate(leagues);
+    eng::DestroyImmediate(app);
+    eng::DestroyImmediate(timers);
+    frames->Tick(1);
+  }
+
+  void Save() { app->SaveApplicationState(true, false, true); }
+
+  bool WaitForPlayerTurn(int maxFrames = 2000) {
+    return frames->TickUntil([this] { return driver->IsPlayerTurn() || driver->IsGameComplete(); }, maxFrames);
+  }
+
+  // The fixed human: rolls until no roll is left, holding nothing, then scores the open slot
+  // that scores most (the lowest index on ties).
+  void PlayHumanTurn() {
+    ASSERT_TRUE(WaitForPlayerTurn());
+    for (int roll = 0; roll < 3; ++roll) {
+      driver->OnRollButtonPressed();
+      ASSERT_TRUE(WaitForPlayerTurn());
+    }
+    int32_t best = -1;
+    int32_t bestScore = -1;
+    for (int32_t index : driver->GetEmptySlotIndices(0)) {
+      const int32_t score =
+          Rollmere::Scoring_Roll_Mere::GetScore(driver->humanGameModel(), Logic_Roll_Mere_Game::GetSlotTypeFromSlotIndex(index));
+      if (score > bestScore) {
+        best = index;
+        bestScore = score;
+      }
+    }
+    ASSERT_NE(best, -1);
+    if (driver->currentSelectedSlotIndex() != best) driver->OnScorecardSlotClicked(best);
+    ASSERT_EQ(driver->currentSelectedSlotIndex(), best);
+    driver->OnScoreButtonPressed();
+  }
+
+  std::unique_ptr<testing_support::FrameDriver> frames;
+  Statistics statistics;
+  Hints hints;
+  Leagues leagueResults;
+  Audio audio;
+  std::shared_ptr<LogInput> logInput = std::make_shared<LogInput>();
+  std::shared_ptr<Corvel::GameLogic::YachtGame> yacht = NewYachtGame(false);
+  std::vector<std::string> board;
+  // Handles: a test may destroy any of them.
+  eng::ObjPtr<KVX::KVXTimerManager> timers;
+  eng::ObjPtr<dice_test_support::TestLeaguesManager> leagues;
+  eng::ObjPtr<Rollmere::Manager_Roll_Mere_Bot> bots;
+  eng::ObjPtr<Rollmere::Manager_Roll_Mere_UI> ui;
+  eng::ObjPtr<Logic_Roll_Mere_Game> driver;
+  eng::ObjPtr<TestApp> app;
+};
+
+}  // namespace match_test_support
