@@ -9,7 +9,11 @@
 #include "framework/core/base/kvx_logger.h"
 #include "framework/services/localization/loc_key.h"
 #include "framework/services/localization/loc_string.h"
+#include "games/dice/app/manager_roll_mere_audio.h"
+#include "games/dice/app/parameters_roll_mere_animations.h"
+#include "games/dice/app/statistics_roll_mere.h"
 #include "games/dice/bots/manager_roll_mere_bot.h"
+#include "games/dice/bots/manager_roll_mere_leagues.h"
 #include "games/dice/bots/progression_roll_mere_wheel.h"
 #include "games/dice/bots/smartest_roll_mere_bot.h"
 #include "games/dice/match/link_roll_mere_yacht_engine.h"
@@ -87,6 +91,7 @@ Logic_Roll_Mere_Game::~Logic_Roll_Mere_Game() {
   for (const auto& timer : pending_) timer->Stop();
   if (playerTurnCooldownTimer) playerTurnCooldownTimer->Stop();
   if (gameDurationTimer) gameDurationTimer->Stop();
+  if (Port_Roll_Mere_Game_Logic::current() == this) Port_Roll_Mere_Game_Logic::SetCurrent(nullptr);
   if (engineLink_ && Corvel::GameLogic::Yacht::YachtPorts::DiceEngine() == engineLink_) {
     Corvel::GameLogic::Yacht::YachtPorts::SetDiceEngine(nullptr);
   }
@@ -95,6 +100,7 @@ Logic_Roll_Mere_Game::~Logic_Roll_Mere_Game() {
 void Logic_Roll_Mere_Game::OnCreate() {
   KVXSingletonManagerBehaviour::OnCreate();
   engineLink_ = std::make_shared<Link_Roll_Mere_Yacht_Engine>(this);
+  Port_Roll_Mere_Game_Logic::SetCurrent(this);
   Corvel::GameLogic::Yacht::YachtPorts::SetDiceEngine(engineLink_);
 }
 
@@ -159,8 +165,11 @@ void Logic_Roll_Mere_Game::ShowSituationalHint(const std::string& key) {
   }
 }
 
-void Logic_Roll_Mere_Game::PlaySound(const std::string& hook) {
-  if (ports.audio) ports.audio->Play(hook);
+void Logic_Roll_Mere_Game::PlaySound(std::shared_ptr<KVX::Audio::KVXAudioHook> Hooks_Roll_Mere_Audio::*hook) {
+  Manager_Roll_Mere_Audio* audio = Manager_Roll_Mere_Audio::gameInstance();
+  if (audio != nullptr && audio->audioHooks() && audio->audioHooks().get()->*hook) {
+    audio->PlayAudioHook(audio->audioHooks().get()->*hook);
+  }
 }
 
 void Logic_Roll_Mere_Game::SaveNow() {
@@ -168,7 +177,18 @@ void Logic_Roll_Mere_Game::SaveNow() {
 }
 
 int32_t Logic_Roll_Mere_Game::DealtCount(GameType type) const {
-  return ports.statistics ? ports.statistics->GetNumGamesEverDealt(type) : 0;
+  const Statistics_Roll_Mere& statistics = Statistics_Roll_Mere::instance();
+  switch (type) {
+    case GameType::Standard: return statistics.numStandardGamesEverDealt;
+    case GameType::Plus: return statistics.numPlusGamesEverDealt;
+    default: return 0;
+  }
+}
+
+const Parameters_Roll_Mere_Animations& Logic_Roll_Mere_Game::Timings() const {
+  static const Parameters_Roll_Mere_Animations defaults;
+  const Manager_Roll_Mere_UI* ui = UI();
+  return ui != nullptr && ui->animationsParameters ? *ui->animationsParameters : defaults;
 }
 
 void Logic_Roll_Mere_Game::RunLater(float seconds, std::function<void()> action) {
@@ -195,15 +215,15 @@ void Logic_Roll_Mere_Game::AddLog(std::shared_ptr<Base_Game_Log> log) {
 
 bool Logic_Roll_Mere_Game::IsGameInProgress() const {
   const bool noOpponent = IsNoOpponentDeal();
-  return activeGameState.IsValid(noOpponent) && !activeGameState.AreAllGameModelsComplete(noOpponent);
+  return activeGameState_.IsValid(noOpponent) && !activeGameState_.AreAllGameModelsComplete(noOpponent);
 }
 
 bool Logic_Roll_Mere_Game::IsGameComplete() const {
   if (IsNoOpponentDeal() && humanGameModel() != nullptr) {
     return Logic_Roll_Mere_Game_Model::IsGameComplete(humanGameModel(), *humanGameModel()->gameRules());
   }
-  if (!activeGameState.IsValid(false) || IsGameInProgress()) return false;
-  for (const auto& model : activeGameState.GetPlayerModels()) {
+  if (!activeGameState_.IsValid(false) || IsGameInProgress()) return false;
+  for (const auto& model : activeGameState_.GetPlayerModels()) {
     if (!model || !Logic_Roll_Mere_Game_Model::IsGameComplete(model.get(), *model->gameRules())) return false;
   }
   return true;
@@ -228,13 +248,13 @@ bool Logic_Roll_Mere_Game::PlayerIsLastTurnNoMoreRolls() const {
 }
 
 bool Logic_Roll_Mere_Game::IsAtMaxRolls(int32_t player) const {
-  if (!activeGameState.IsValid(IsNoOpponentDeal())) return false;
+  if (!activeGameState_.IsValid(IsNoOpponentDeal())) return false;
   if (player < 0 || player >= State_Roll_Mere_Game::NUM_PLAYERS ||
-      !activeGameState.GetPlayerModels()[static_cast<std::size_t>(player)]) {
+      !activeGameState_.GetPlayerModels()[static_cast<std::size_t>(player)]) {
     KVX::KVXLogger::LogError("IsAtMaxRolls: Model Not Initialized");
     return false;
   }
-  const auto& model = activeGameState.GetPlayerModels()[static_cast<std::size_t>(player)];
+  const auto& model = activeGameState_.GetPlayerModels()[static_cast<std::size_t>(player)];
   return model->rollIndex >= model->gameRules()->maxRolls();
 }
 
@@ -258,7 +278,7 @@ int32_t Logic_Roll_Mere_Game::GetFreeRollRemaining() const {
 
 bool Logic_Roll_Mere_Game::HasFreeRoll() const {
   const Model_Roll_Mere_Game* human = humanGameModel();
-  if (activeGameState.isTutorialDeal || !IsGameInProgress() || human == nullptr ||
+  if (activeGameState_.isTutorialDeal || !IsGameInProgress() || human == nullptr ||
       human->IsWaitingForPlayerToScoreJokerBonus()) {
     return false;
   }
@@ -272,7 +292,7 @@ bool Logic_Roll_Mere_Game::ShouldShowPlayerDice() const {
 
 const Hand_Roll_Mere* Logic_Roll_Mere_Game::GetHandForPlayer(int32_t player) const {
   if (player < 0 || player >= State_Roll_Mere_Game::NUM_PLAYERS) return nullptr;
-  const auto& model = activeGameState.GetPlayerModels()[static_cast<std::size_t>(player)];
+  const auto& model = activeGameState_.GetPlayerModels()[static_cast<std::size_t>(player)];
   if (IsReplay()) return model ? &model->hand : nullptr;
   if (!IsGameInProgress()) {
     KVX::KVXLogger::LogError("Attempting to get hand for player while game not in progress");
@@ -289,7 +309,7 @@ bool Logic_Roll_Mere_Game::IsDiceHeld(int32_t player, int32_t die) const {
 
 void Logic_Roll_Mere_Game::SetDiceHeld(int32_t player, int32_t die, bool held) {
   if (player < 0 || player >= State_Roll_Mere_Game::NUM_PLAYERS || die < 0 || die >= NUM_DICE) return;
-  const auto& model = activeGameState.GetPlayerModels()[static_cast<std::size_t>(player)];
+  const auto& model = activeGameState_.GetPlayerModels()[static_cast<std::size_t>(player)];
   if (model) model->hand.dice[static_cast<std::size_t>(die)].held = held;
 }
 
@@ -302,7 +322,7 @@ bool Logic_Roll_Mere_Game::AreAllDiceHeld(int32_t player) const {
 std::vector<int32_t> Logic_Roll_Mere_Game::GetEmptySlotIndices(int32_t player) const {
   std::vector<int32_t> indices;
   if (player < 0 || player >= State_Roll_Mere_Game::NUM_PLAYERS) return indices;
-  const auto& model = activeGameState.GetPlayerModels()[static_cast<std::size_t>(player)];
+  const auto& model = activeGameState_.GetPlayerModels()[static_cast<std::size_t>(player)];
   if (!model) return indices;
   for (int32_t type = 1; type <= 17; ++type) {
     if (model->IsOpenForScoring(static_cast<T>(type))) indices.push_back(type - 1);
@@ -373,8 +393,8 @@ bool Logic_Roll_Mere_Game::AreOpponentBonusQuintzosAllowed() const {
 // ---- first games ----
 
 bool Logic_Roll_Mere_Game::IsFTUEDeal() const {
-  const GameType type = activeGameState.gameType;
-  if (activeGameState.IsValid(DealtCount(type) < 2)) {
+  const GameType type = activeGameState_.gameType;
+  if (activeGameState_.IsValid(DealtCount(type) < 2)) {
     if (type != GameType::Standard && type != GameType::Plus) return false;
     return DealtCount(type) < 2;
   }
@@ -384,14 +404,14 @@ bool Logic_Roll_Mere_Game::IsFTUEDeal() const {
 bool Logic_Roll_Mere_Game::IsFTUEPlusDeal() const { return DealtCount(GameType::Plus) == 1; }
 
 bool Logic_Roll_Mere_Game::IsNoOpponentDeal() const {
-  const GameType type = activeGameState.gameType;
+  const GameType type = activeGameState_.gameType;
   if (type != GameType::Standard && type != GameType::Plus) return false;
   return DealtCount(type) < 2;
 }
 
 bool Logic_Roll_Mere_Game::TryGetTurnBeganHintText(std::string& key) const {
   const Model_Roll_Mere_Game* human = humanGameModel();
-  if (human != nullptr && DealtCount(activeGameState.gameType) == 2 && human->turnIndex == 0 &&
+  if (human != nullptr && DealtCount(activeGameState_.gameType) == 2 && human->turnIndex == 0 &&
       !const_cast<Logic_Roll_Mere_Game*>(this)->IsWaitingForWheelSpin()) {
     key = "ROLLMERE_FTUE_TAP_SCORE_SLOTS";
     return true;
@@ -421,31 +441,35 @@ void Logic_Roll_Mere_Game::AttemptToShowSkipTutorialPopup() {
 
 // ---- dealing ----
 
+void Logic_Roll_Mere_Game::ForfeitLeagueGame() {
+  if (const auto& leagues = ZVM::Leagues::Manager_ZVM_Leagues::instance()) leagues->ForfeitLeaguesGame();
+}
+
 void Logic_Roll_Mere_Game::DealNextGame() {
   if (Manager_Roll_Mere_UI* ui = UI(); ui && !IsReplay()) ui->SetToolbarHintButtonInteractable(true);
   if (Container_Roll_Mere_Game* board = Board()) board->CancelGameplayAnimations();
-  if (IsGameInProgress() && ports.leagues) ports.leagues->ForfeitLeagueGame();
+  if (IsGameInProgress()) ForfeitLeagueGame();
   DealGame(false);
 }
 
 void Logic_Roll_Mere_Game::DealNextGameByRozed(bool isTutorial) {
   if (Manager_Roll_Mere_UI* ui = UI(); ui && !IsReplay()) ui->SetToolbarHintButtonInteractable(true);
   if (Container_Roll_Mere_Game* board = Board()) board->CancelGameplayAnimations();
-  if (IsGameInProgress() && ports.leagues) ports.leagues->ForfeitLeagueGame();
+  if (IsGameInProgress()) ForfeitLeagueGame();
   DealGame(isTutorial);
 }
 
 void Logic_Roll_Mere_Game::DealGame(bool tutorialForece) {
-  const GameType type = activeGameState.gameType;
-  if (tutorialForece && ports.statistics) ports.statistics->CleanGameStartStatistics(type);
+  const GameType type = activeGameState_.gameType;
+  if (tutorialForece) Statistics_Roll_Mere::instance().CleanGameStartStatistics(type);
   const bool firstOfType = DealtCount(type) == 0;
   humanPlayerGoesFirst = firstOfType;
-  activeGameState.SetIsTutorialDeal(firstOfType);
+  activeGameState_.SetIsTutorialDeal(firstOfType);
   opponentLastMove.reset();
   playerLastCheckpointScore = 0;
   opponentLastCheckpointScore = 0;
-  if (ports.leagues) ports.leagues->SetUpLeaguesPlayers(2);
-  if (ports.statistics) ports.statistics->UpdateGameStartStatistics(type);
+  if (Manager_Roll_Mere_Leagues* leagues = Manager_Roll_Mere_Leagues::gameInstance()) leagues->SetupLeaguesPlayers(2);
+  Statistics_Roll_Mere::instance().UpdateGameStartStatistics(type);
   CancelPlayerTurnCooldownTimer();
   gameCompleteHandled_ = false;
   moveAchievedUpperBonus_ = false;
@@ -453,7 +477,7 @@ void Logic_Roll_Mere_Game::DealGame(bool tutorialForece) {
   checkpointPending = false;
   hasCheckpointSequenceStarted = false;
   hasSeenAreYouSureWarningThisTurn = false;
-  activeGameState.OnNewGameStarted(type, firstOfType, IsNoOpponentDeal());
+  activeGameState_.OnNewGameStarted(type, firstOfType, IsNoOpponentDeal());
 
   Manager_Roll_Mere_Bot* bots = Manager_Roll_Mere_Bot::instance().Get();
   if (bots != nullptr) {
@@ -489,10 +513,10 @@ void Logic_Roll_Mere_Game::DealGame(bool tutorialForece) {
     SetUpWheelValues();
   }
   if (!humanPlayerGoesFirst && type == GameType::Standard) {
-    PerformOpponentPlayerTurn(true, timings.opponentFastTurnDelay + lastGameStartDuration);
+    PerformOpponentPlayerTurn(true, Timings().opponentFastTurnDelay + lastGameStartDuration);
   }
-  BeginPlayerTurnCooldownTimer(noOpponent ? timings.singlePlayerFirstTurnCooldownTime
-                                          : timings.playerFirstTurnCooldownTime);
+  BeginPlayerTurnCooldownTimer(noOpponent ? Timings().singlePlayerFirstTurnCooldownTime
+                                          : Timings().playerFirstTurnCooldownTime);
   if (gameDurationTimer) gameDurationTimer->Stop();
   gameDurationTimer = std::make_shared<KVX::KVXCountupTimer>(-1.0f, 0.0f, nullptr);
   gameDurationTimer->Start();
@@ -502,15 +526,14 @@ void Logic_Roll_Mere_Game::DealGame(bool tutorialForece) {
 
 bool Logic_Roll_Mere_Game::ForfeitGame() {
   if (!IsGameInProgress()) return false;
-  const GameType type = activeGameState.gameType;
   const bool moved = HasPlayerMadeMove();
   if (Manager_Roll_Mere_UI* ui = UI()) ui->SetUIForNoGameInProgress();
   if (ports.hints) ports.hints->ClearSituationalHints();
-  if (ports.leagues) ports.leagues->ForfeitLeagueGame();
-  if (moved && ports.statistics) ports.statistics->UpdateGameLostStatistics(type);
+  ForfeitLeagueGame();
+  if (moved) Statistics_Roll_Mere::instance().UpdateGameLostStatistics();
   CancelPlayerTurnCooldownTimer();
   ActiveTurnState = TurnState::None;
-  activeGameState = State_Roll_Mere_Game();
+  activeGameState_ = State_Roll_Mere_Game();
   if (Container_Roll_Mere_Game* board = Board()) board->ShowEmptyBoard();
   return true;
 }
@@ -547,7 +570,7 @@ void Logic_Roll_Mere_Game::BeginPlayerTurn(bool argPlaySound) {
   ScheduleAutoHints();
   std::string key;
   if (TryGetTurnBeganHintText(key)) ShowSituationalHint(key);
-  if (argPlaySound) PlaySound("playerTurnPromptSound");
+  if (argPlaySound) PlaySound(&Hooks_Roll_Mere_Audio::playerTurnPromptSound);
   AttemptToShowSkipTutorialPopup();
 }
 
@@ -560,7 +583,9 @@ void Logic_Roll_Mere_Game::OnDicePressed(int32_t argDiceIndex, int32_t argPlayer
   die.held = !die.held;
   int32_t heldCount = 0;
   for (const YachtDie& each : humanGameModel()->hand.dice) heldCount += each.held ? 1 : 0;
-  PlaySound(die.held ? "diceSelectedSound" : "diceDeselectedSound:" + std::to_string(heldCount));
+  if (Manager_Roll_Mere_Audio* audio = Manager_Roll_Mere_Audio::gameInstance()) {
+    die.held ? audio->PlayDiceSelectedSound(heldCount) : audio->PlayDiceDeselectedSound(heldCount);
+  }
   if (Container_Roll_Mere_Game* board = Board()) board->PlayerDieHoldStateChanged(argDiceIndex, die.held);
   ScheduleAutoHints();
   OperationDiceLog(argDiceIndex);
@@ -609,7 +634,9 @@ void Logic_Roll_Mere_Game::OnRollButtonPressed() {
     hasSeenAreYouSureWarningThisTurn = true;
     return;
   }
-  PlaySound("rollButtonSound:" + std::to_string(GetPlayerRollsRemaining()));
+  if (Manager_Roll_Mere_Audio* audio = Manager_Roll_Mere_Audio::gameInstance()) {
+    audio->PlayRollButtonSound(GetPlayerRollsRemaining());
+  }
   if (AreAllDiceHeld(HUMAN)) {
     ShowSituationalHint(DESELECT_DICE_TEXT);
     return;
@@ -684,7 +711,9 @@ void Logic_Roll_Mere_Game::SelectSlot(int32_t index, bool live) {
                                human->IsWaitingForPlayerToScoreFirstQuintzo(), scratch);
   if (live) {
     board->CollapseWildVisuals(true, true);
-    PlaySound("scorecardCellSelectedSound:" + std::to_string(score));
+    if (Manager_Roll_Mere_Audio* audio = Manager_Roll_Mere_Audio::gameInstance()) {
+      audio->PlayScorecardCellSelectedSound(score, human->IsHandQuintzo(), human->IsWaitingForPlayerToScoreJokerBonus());
+    }
   }
 }
 
@@ -710,7 +739,7 @@ void Logic_Roll_Mere_Game::OnScorecardSlotClicked(int32_t argSlotIndex) {
       board->EndUpperBonusScorePreview();
       board->RefreshPlayerDice();
     }
-    PlaySound("scorecardCellDeselectedSound");
+    PlaySound(&Hooks_Roll_Mere_Audio::scorecardCellDeselectedSound);
   }
   OperationScoreSlotLog(argSlotIndex);
 }
@@ -745,7 +774,7 @@ void Logic_Roll_Mere_Game::OnScoreButtonPressed() {
   if (!incomingCheckpoint && !IsGameComplete() && !IsNoOpponentDeal()) {
     const bool crossed =
         Scoring_Roll_Mere::HitUpperBonusThreshold(human->gameRules()->UPPER_SECTION_BONUS_MINIMUM(), oldUpper, newUpper);
-    PerformOpponentPlayerTurn(false, crossed ? timings.opponentSlowTurnDelay : timings.opponentTurnDelay);
+    PerformOpponentPlayerTurn(false, crossed ? Timings().opponentSlowTurnDelay : Timings().opponentTurnDelay);
     if (!self.IsAlive()) return;
   }
   OperationScoreSlotSureLog(index);
@@ -771,7 +800,11 @@ void Logic_Roll_Mere_Game::ScoreSelectedSlot(int32_t index, bool isReplay) {
   move.meetsHandRequirements = values.meetsHandRequirements;
   move.sumOfPlusDice = values.sumOfPlusDice;
   if (board) board->CollapseWildVisuals(true, false);
-  if (!isReplay) PlaySound(move.scoreToSave < 1 ? "scoreButtonNoScoreSound" : "scoreButtonScoreSound");
+  if (!isReplay) {
+    if (type == T::Quintzo && human->IsHandQuintzo()) Statistics_Roll_Mere::instance().UpdateQuintzoStatistics();
+    PlaySound(move.scoreToSave < 1 ? &Hooks_Roll_Mere_Audio::scoreButtonNoScoreSound
+                                   : &Hooks_Roll_Mere_Audio::scoreButtonScoreSound);
+  }
 
   const bool hadBonus = Scoring_Roll_Mere::HasGotUpperSectionBonus(human);
   const int32_t oldUpper = Scoring_Roll_Mere::GetUpperSectionScore(human);
@@ -779,11 +812,12 @@ void Logic_Roll_Mere_Game::ScoreSelectedSlot(int32_t index, bool isReplay) {
   if (!isReplay && move.scoreToSave > 0 && yachtGame_) yachtGame_->OnScoreToSave(move.scoreToSave, rt::ToString(type));
   Logic_Roll_Mere_Game_Model::ApplyMoveToGameModel(human, &move, isReplay);
   moveAchievedUpperBonus_ = !hadBonus && Scoring_Roll_Mere::HasGotUpperSectionBonus(human);
+  if (moveAchievedUpperBonus_ && !isReplay) Statistics_Roll_Mere::instance().UpdateUpperBonusStatistics();
 
   const int32_t newUpper = Scoring_Roll_Mere::GetUpperSectionScore(human);
   const int32_t newTotal = Scoring_Roll_Mere::GetTotalScore(human);
   incomingCheckpoint = IsCheckpoint();
-  if (activeGameState.gameType == GameType::Plus && incomingCheckpoint) isPendingWheelSpin = true;
+  if (activeGameState_.gameType == GameType::Plus && incomingCheckpoint) isPendingWheelSpin = true;
 
   ActiveTurnState = TurnState::PlayerAnimation;
   if (Manager_Roll_Mere_UI* ui = UI()) ui->SetToolbarHintButtonInteractable(false);
@@ -832,9 +866,9 @@ void Logic_Roll_Mere_Game::OnPlayerEndTurnComplete(bool) {
     return;
   }
   if (complete) return;
-  BeginPlayerTurnCooldownTimer(moveAchievedUpperBonus_ ? timings.playerExtendedTurnCooldownTime
-                               : IsNoOpponentDeal()    ? timings.playerNoOpponentTurnCooldownTime
-                                                       : timings.playerNormalTurnCooldownTime);
+  BeginPlayerTurnCooldownTimer(moveAchievedUpperBonus_ ? Timings().playerExtendedTurnCooldownTime
+                               : IsNoOpponentDeal()    ? Timings().playerNoOpponentTurnCooldownTime
+                                                       : Timings().playerNormalTurnCooldownTime);
 }
 
 // ---- the opponent ----
@@ -911,7 +945,7 @@ void Logic_Roll_Mere_Game::PerformOpponentPlayerTurn(bool argIsShortened, float 
 }
 
 void Logic_Roll_Mere_Game::PerformShortenedOpponentPlayerTurn() {
-  PerformOpponentPlayerTurn(true, timings.opponentAfterDiceCustomizationTurnDelay);
+  PerformOpponentPlayerTurn(true, Timings().opponentAfterDiceCustomizationTurnDelay);
 }
 
 // ---- the end ----
@@ -923,22 +957,19 @@ void Logic_Roll_Mere_Game::HandleGameComplete() {
   CancelPlayerTurnCooldownTimer();
   ActiveTurnState = TurnState::None;
   hasCompletedGameThisSession = true;
-  previousGameType = activeGameState.gameType;
+  previousGameType = activeGameState_.gameType;
   const int32_t humanTotal = Scoring_Roll_Mere::GetTotalScore(humanGameModel());
   const int32_t opponentTotal = Scoring_Roll_Mere::GetTotalScore(opponentGameModel());
-  if (ports.leagues) {
-    if (const auto& leagues = ZVM::Leagues::Manager_ZVM_Leagues::instance(); leagues && leagues->activeLeaguesPlayers.size() > 1) {
-      mostRecentLeaguesOpponentPlayedIndex = leagues->activeLeaguesPlayers[1].uniqueId;
-    }
-    ports.leagues->HandleGameCompleted();
-    if (opponentTotal < humanTotal) {
-      ports.leagues->OnLeaguesGameWon();
-    } else {
-      ports.leagues->OnLeaguesGameLost();
-    }
+  Manager_Roll_Mere_Leagues* leagues = Manager_Roll_Mere_Leagues::gameInstance();
+  if (leagues != nullptr && ZVM::Leagues::Manager_ZVM_Leagues::IsLeaguesEnabled()) {
+    if (leagues->activeLeaguesPlayers.size() > 1) mostRecentLeaguesOpponentPlayedIndex = leagues->activeLeaguesPlayers[1].uniqueId;
+    leagues->HandleGameComplete();
+    // A tie is a league loss.
+    lastLeaguesResultWasWin = opponentTotal < humanTotal;
+    lastLeaguesResultWasWin ? leagues->OnLeaguesGameWon() : leagues->OnLeaguesGameLost();
     hasLeaguesPointsBeenAwardedFromLastGame = true;
   }
-  if (ports.statistics) ports.statistics->UpdateGameCompleteStatistics(activeGameState.gameType, IsPlayerWinner(), humanTotal);
+  if (!IsReplay()) Statistics_Roll_Mere::instance().UpdateGameCompleteStatistics();
   EndAllHints();
   if (Manager_Roll_Mere_UI* ui = UI()) {
     ui->HandleGameComplete();
@@ -1075,14 +1106,14 @@ bool Logic_Roll_Mere_Game::ShouldShowScratchWarning(int32_t argSlotIndex) const 
 bool Logic_Roll_Mere_Game::IsCheckpoint() {
   const Model_Roll_Mere_Game* human = humanGameModel();
   if (human == nullptr) return false;
-  const auto& list = activeGameState.gameType == GameType::Plus ? currentPlusCheckpointTurnNumbers
+  const auto& list = activeGameState_.gameType == GameType::Plus ? currentPlusCheckpointTurnNumbers
                                                                 : currentCheckpointTurnNumbers;
   const Model_Roll_Mere_Game* opponent = opponentGameModel();
   const bool level = opponent != nullptr && opponent->turnIndex == human->turnIndex;
   const bool due = std::find(list.begin(), list.end(), human->turnIndex) != list.end() && (humanPlayerGoesFirst || level);
   if (!due) return false;
-  if (IsNoOpponentDeal() && !IsWaitingForWheelSpin() && activeGameState.currentWheelSpinIndex == -1 &&
-      activeGameState.currentFacesToApply.empty()) {
+  if (IsNoOpponentDeal() && !IsWaitingForWheelSpin() && activeGameState_.currentWheelSpinIndex == -1 &&
+      activeGameState_.currentFacesToApply.empty()) {
     return false;
   }
   if (IsFTUEPlusDeal() && human->turnIndex == 0) return false;
@@ -1094,7 +1125,7 @@ bool Logic_Roll_Mere_Game::IsMigrationCase(const std::vector<int32_t>& list, int
 }
 
 int32_t Logic_Roll_Mere_Game::GetExpectedSpinCountForTurnIndex(int32_t playerTurnIndex) {
-  auto& list = activeGameState.gameType == GameType::Plus ? currentPlusCheckpointTurnNumbers : currentCheckpointTurnNumbers;
+  auto& list = activeGameState_.gameType == GameType::Plus ? currentPlusCheckpointTurnNumbers : currentCheckpointTurnNumbers;
   std::sort(list.begin(), list.end());
   int32_t count = IsMigrationCase(list, playerTurnIndex, IsFTUEDeal()) ? 1 : 0;
   for (int32_t value : list) {
@@ -1107,9 +1138,9 @@ int32_t Logic_Roll_Mere_Game::GetExpectedSpinCountForTurnIndex(int32_t playerTur
 
 bool Logic_Roll_Mere_Game::IsWaitingForWheelSpin() {
   const Model_Roll_Mere_Game* human = humanGameModel();
-  if (human == nullptr || activeGameState.gameType == GameType::Standard) return false;
-  return activeGameState.currentWheelSpinCount < GetExpectedSpinCountForTurnIndex(human->turnIndex) &&
-         activeGameState.currentWheelSpinIndex == -1;
+  if (human == nullptr || activeGameState_.gameType == GameType::Standard) return false;
+  return activeGameState_.currentWheelSpinCount < GetExpectedSpinCountForTurnIndex(human->turnIndex) &&
+         activeGameState_.currentWheelSpinIndex == -1;
 }
 
 int32_t Logic_Roll_Mere_Game::GetNextLargest(const std::vector<int32_t>& list, int32_t value) {
@@ -1122,8 +1153,8 @@ int32_t Logic_Roll_Mere_Game::GetNextLargest(const std::vector<int32_t>& list, i
 
 int32_t Logic_Roll_Mere_Game::GetTurnsTillNextWheelspin() const {
   const Model_Roll_Mere_Game* human = humanGameModel();
-  if (activeGameState.gameType != GameType::Plus || human == nullptr || opponentGameModel() == nullptr) return 0;
-  if (human->turnIndex == 0 && !IsFTUEPlusDeal() && activeGameState.currentWheelSpinCount == 0) return 0;
+  if (activeGameState_.gameType != GameType::Plus || human == nullptr || opponentGameModel() == nullptr) return 0;
+  if (human->turnIndex == 0 && !IsFTUEPlusDeal() && activeGameState_.currentWheelSpinCount == 0) return 0;
   return GetNextLargest(currentPlusCheckpointTurnNumbers, human->turnIndex) - human->turnIndex;
 }
 
@@ -1156,7 +1187,7 @@ void Logic_Roll_Mere_Game::HandleCheckpointComplete() {
   hasCheckpointSequenceStarted = false;
   incomingCheckpoint = false;
   EndAllHints();
-  BeginPlayerTurnCooldownTimer(timings.playerNormalTurnCooldownTime);
+  BeginPlayerTurnCooldownTimer(Timings().playerNormalTurnCooldownTime);
   if (Manager_Roll_Mere_UI* ui = UI()) ui->UpdatePlayMenu();
   if (Container_Roll_Mere_Game* board = Board()) board->ShowWheelSpinCountdownButton();
   SaveNow();
@@ -1164,7 +1195,7 @@ void Logic_Roll_Mere_Game::HandleCheckpointComplete() {
 
 void Logic_Roll_Mere_Game::SetUpWheelValues() {
   if (!wheelProgression) return;
-  const int32_t level = ports.statistics ? ports.statistics->GetNumPlusGamesCompleted() : 0;
+  const int32_t level = Statistics_Roll_Mere::instance().numPlusGamesCompleted;
   currentWheelFaces = (IsFTUEPlusDeal() ? wheelProgression->GenerateFTUEWheel() : wheelProgression->GenerateWheel(level)).faces;
 }
 
@@ -1172,7 +1203,7 @@ void Logic_Roll_Mere_Game::SetUpWheelValues() {
 
 void Logic_Roll_Mere_Game::SaveMyData(KVX::KVXIStorageWriter* writer) {
   if (writer == nullptr) return;
-  activeGameState.SaveMyData(writer);
+  activeGameState_.SaveMyData(writer);
   writer->SetBool(HAS_GAME_EVER_BEEN_DEALT, hasGameEverBeenDealt);
   writer->SetInt(TUTORIAL_DRAW_DEAL_INDEX_KEY, tutorialDrawDealIndex);
   writer->SetBool(HAS_LEAGUES_POINTS_BEEN_AWARDED_FROM_LAST_GAME, hasLeaguesPointsBeenAwardedFromLastGame);
@@ -1210,7 +1241,7 @@ void Logic_Roll_Mere_Game::SaveMyData(KVX::KVXIStorageWriter* writer) {
 
 void Logic_Roll_Mere_Game::LoadMyData(KVX::KVXIStorageReader* reader) {
   if (reader == nullptr) return;
-  activeGameState.LoadMyData(reader);
+  activeGameState_.LoadMyData(reader);
   hasGameEverBeenDealt = reader->GetBool(HAS_GAME_EVER_BEEN_DEALT, false);
   tutorialDrawDealIndex = reader->GetInt(TUTORIAL_DRAW_DEAL_INDEX_KEY, 0);
   hasLeaguesPointsBeenAwardedFromLastGame = reader->GetBool(HAS_LEAGUES_POINTS_BEEN_AWARDED_FROM_LAST_GAME, false);
@@ -1277,16 +1308,16 @@ bool Logic_Roll_Mere_Game::ResumeGame() {
   Manager_Roll_Mere_UI* ui = UI();
   if (ui) ui->SetToolbarHintButtonInteractable(true);
   const bool noOpponent = IsNoOpponentDeal();
-  if (!activeGameState.IsValid(noOpponent)) {
+  if (!activeGameState_.IsValid(noOpponent)) {
     KVX::KVXLogger::LogError("Unable to resume game. Active game state is invalid.");
     return false;
   }
-  humanPlayerGoesFirst = DealtCount(activeGameState.gameType) == 1;
-  const auto rules = activeGameState.yachtGameRules();
+  humanPlayerGoesFirst = DealtCount(activeGameState_.gameType) == 1;
+  const auto rules = activeGameState_.yachtGameRules();
   int32_t behind = -1;
   int32_t lowest = rules->MaxTurn();
   for (int32_t i = 0; i < State_Roll_Mere_Game::NUM_PLAYERS; ++i) {
-    const auto& model = activeGameState.GetPlayerModels()[static_cast<std::size_t>(i)];
+    const auto& model = activeGameState_.GetPlayerModels()[static_cast<std::size_t>(i)];
     if (!model) {
       KVX::KVXLogger::LogErrorFormat("Unable to resume game. No game model found for player index {0}.", std::to_string(i));
       return false;
@@ -1303,31 +1334,31 @@ bool Logic_Roll_Mere_Game::ResumeGame() {
   if (Manager_Roll_Mere_Bot* bots = Manager_Roll_Mere_Bot::instance().Get()) {
     bots->HandleResumedGame();
     if (bots->currOpponentBot && bots->currOpponentBot->parameters) {
-      auto& botRules = bots->currOpponentBot->parameters->GetRulesDefinition(activeGameState.gameType);
+      auto& botRules = bots->currOpponentBot->parameters->GetRulesDefinition(activeGameState_.gameType);
       mulliganPercentage = botRules.GetMulliganPercentage();
       mulliganRolls = botRules.GetMulliganRolls();
     }
   }
   Container_Roll_Mere_Game* board = Board();
   if (board) {
-    board->ResumeGame(activeGameState.gameType, noOpponent);
+    board->ResumeGame(activeGameState_.gameType, noOpponent);
     if (humanGameModel()->rollIndex == 0 && humanGameModel()->turnIndex == 0) board->ShowHintOnRollButton();
   }
   ScheduleAutoHints();
   const bool checkpointDue = IsCheckpoint();
-  if (activeGameState.gameType == GameType::Plus) {
+  if (activeGameState_.gameType == GameType::Plus) {
     if (!checkpointDue && (humanGameModel()->turnIndex != 0 || opponentGameModel()->turnIndex != 0)) {
       if (ui) ui->ShowDieFacePreviewPopup();
-    } else if (!activeGameState.currentFacesToApply.empty()) {
+    } else if (!activeGameState_.currentFacesToApply.empty()) {
       if (ui) ui->ShowDiceCustomizationPopup();
-    } else if (activeGameState.currentWheelSpinIndex >= 0) {
+    } else if (activeGameState_.currentWheelSpinIndex >= 0) {
       if (ui) {
         ui->ShowWheelPopup();
-        ui->SetWheelAlreadySpun(activeGameState.currentWheelSpinIndex);
+        ui->SetWheelAlreadySpun(activeGameState_.currentWheelSpinIndex);
       }
     }
   }
-  if (ports.leagues) ports.leagues->SetUpLeaguesPlayers(2);
+  if (Manager_Roll_Mere_Leagues* leagues = Manager_Roll_Mere_Leagues::gameInstance()) leagues->SetupLeaguesPlayers(2);
   if (board) {
     board->SetUpperBonusProgress(Scoring_Roll_Mere::GetUpperSectionScore(humanGameModel()),
                                  Scoring_Roll_Mere::GetUpperSectionScore(opponentGameModel()));
@@ -1471,6 +1502,35 @@ void Logic_Roll_Mere_Game::ReplayScoreSlotSure(int32_t selectedSlotIndex) {
   }
   hasSeenAreYouSureWarningThisTurn = false;
   ScoreSelectedSlot(selectedSlotIndex, true);
+}
+
+}  // namespace Rollmere
+
+namespace Rollmere {
+
+// ---- what the dice app asks of the driver ----
+
+void Logic_Roll_Mere_Game::AttemptToShowAd(bool, std::function<void()>, std::function<void()> argOnAdFailed) {
+  // No advertisement is shown before a deal: the failure path runs at once.
+  if (argOnAdFailed) argOnAdFailed();
+}
+
+void Logic_Roll_Mere_Game::OnNewDealAdShown() {
+  currentGamesCompletedSinceLastAd = 0;
+  OnAdAttempt();
+}
+
+void Logic_Roll_Mere_Game::OnNewDealAdFailed() {
+  ++currentGamesCompletedSinceLastAd;
+  OnAdAttempt();
+}
+
+void Logic_Roll_Mere_Game::OnAdAttempt() {
+  RunLater(0.1f, [this] { DealNextGame(); });
+}
+
+void Logic_Roll_Mere_Game::SetLeaguesDealNextGameClicked(bool value) {
+  if (Manager_Roll_Mere_UI* ui = UI()) ui->leaguesDealNextGameClicked = value;
 }
 
 }  // namespace Rollmere

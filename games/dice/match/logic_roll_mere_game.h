@@ -21,6 +21,8 @@
 
 #include "framework/core/kvx_singleton_behaviour.h"
 #include "framework/core/kvx_timer.h"
+#include "framework/services/audio/kvx_audio_hook.h"
+#include "games/dice/app/port_roll_mere_game_logic.h"
 #include "games/dice/match/args_roll_mere_turn_animation.h"
 #include "games/dice/match/ports_roll_mere_match.h"
 #include "games/dice/match/state_roll_mere_game.h"
@@ -41,21 +43,11 @@ class Container_Roll_Mere_Game;
 class Manager_Roll_Mere_UI;
 class Progression_Roll_Mere_Wheel;
 class Data_Roll_Mere_Wheel;
+class Hooks_Roll_Mere_Audio;
+class Parameters_Roll_Mere_Animations;
 
-// The driver's pacing: the cooldowns before a player turn and the opponent's turn delays.
-struct Timings_Roll_Mere_Match {
-  float playerNormalTurnCooldownTime = 0.5f;
-  float playerExtendedTurnCooldownTime = 0.0f;
-  float playerNoOpponentTurnCooldownTime = 0.5f;
-  float playerFirstTurnCooldownTime = 1.5f;
-  float singlePlayerFirstTurnCooldownTime = 4.5f;
-  float opponentTurnDelay = 1.25f;
-  float opponentSlowTurnDelay = 4.0f;
-  float opponentFastTurnDelay = 0.5f;
-  float opponentAfterDiceCustomizationTurnDelay = 0.5f;
-};
-
-class Logic_Roll_Mere_Game : public KVX::KVXSingletonManagerBehaviour<Logic_Roll_Mere_Game> {
+class Logic_Roll_Mere_Game : public KVX::KVXSingletonManagerBehaviour<Logic_Roll_Mere_Game>,
+                             public Port_Roll_Mere_Game_Logic {
  public:
   enum class TurnState : int32_t { None = 0, Dealing = 1, PlayerActiveTurn = 2, PlayerAnimation = 3, BotsActiveTurn = 4 };
 
@@ -112,9 +104,23 @@ class Logic_Roll_Mere_Game : public KVX::KVXSingletonManagerBehaviour<Logic_Roll
   void HandleScreenSizeChanged(int32_t width, int32_t height);
   void ShowMain();
 
-  // Collaborators.
+  // The hint engine's slot.
   Ports_Roll_Mere_Match ports;
-  Timings_Roll_Mere_Match timings;
+  // The pacing: the UI manager's animation parameters, or their defaults without one.
+  const Parameters_Roll_Mere_Animations& Timings() const;
+
+  // What the dice app's statistics and leagues ask.
+  State_Roll_Mere_Game* activeGameState() override { return &activeGameState_; }
+  bool IsGameInProgress() override { return static_cast<const Logic_Roll_Mere_Game*>(this)->IsGameInProgress(); }
+  bool IsPlayerWinner() override { return static_cast<const Logic_Roll_Mere_Game*>(this)->IsPlayerWinner(); }
+  // The new-deal advertisement: none is shown; the failure callback runs at once.
+  void AttemptToShowAd(bool argIsNewGame, std::function<void()> argOnAdShown, std::function<void()> argOnAdFailed) override;
+  void OnNewDealAdShown() override;
+  void OnNewDealAdFailed() override;
+  void OnAdAttempt();
+  void SetLeaguesDealNextGameClicked(bool value) override;
+  // The result the league got for the last completed match.
+  bool lastLeaguesResultWasWin = false;
 
   // Platform link.
   void SetGameLogInput(std::shared_ptr<GameLogInput> input) { gameLogInput_ = std::move(input); }
@@ -154,9 +160,9 @@ class Logic_Roll_Mere_Game : public KVX::KVXSingletonManagerBehaviour<Logic_Roll
   bool HasPendingPlayerTurnCooldown() const { return static_cast<bool>(playerTurnCooldownTimer); }
 
   // Queries.
-  Model_Roll_Mere_Game* humanGameModel() const { return activeGameState.humanGameModel(); }
-  Model_Roll_Mere_Game* opponentGameModel() const { return activeGameState.opponentGameModel(); }
-  std::unique_ptr<Rules_Roll_Mere_Game> yachtGameRules() const { return activeGameState.yachtGameRules(); }
+  Model_Roll_Mere_Game* humanGameModel() const { return activeGameState_.humanGameModel(); }
+  Model_Roll_Mere_Game* opponentGameModel() const { return activeGameState_.opponentGameModel(); }
+  std::unique_ptr<Rules_Roll_Mere_Game> yachtGameRules() const { return activeGameState_.yachtGameRules(); }
   bool IsGameInProgress() const;
   bool IsGameComplete() const;
   bool IsPlayerTurn() const { return ActiveTurnState == TurnState::PlayerActiveTurn; }
@@ -238,7 +244,7 @@ class Logic_Roll_Mere_Game : public KVX::KVXSingletonManagerBehaviour<Logic_Roll
   void ReplayScoreSlotSure(int32_t selectedSlotIndex);
 
   // The match.
-  State_Roll_Mere_Game activeGameState;
+  State_Roll_Mere_Game activeGameState_;
   TurnState ActiveTurnState = TurnState::None;
   bool humanPlayerGoesFirst = false;
   std::optional<Move_Roll_Mere_Game> opponentLastMove;
@@ -300,7 +306,8 @@ class Logic_Roll_Mere_Game : public KVX::KVXSingletonManagerBehaviour<Logic_Roll
   void ScheduleAutoHints();
   void ShowSituationalHint(const std::string& key);
   void SaveNow();
-  void PlaySound(const std::string& hook);
+  void PlaySound(std::shared_ptr<KVX::Audio::KVXAudioHook> Hooks_Roll_Mere_Audio::*hook);
+  void ForfeitLeagueGame();
   int32_t DealtCount(GameType type) const;
   Base_Roll_Mere_Bot* DecidingBot() const;
   bool QualifiesForFallbackBot() const;

@@ -6,9 +6,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "framework/core/kvx_singleton_behaviour.h"
+#include "games/dice/app/parameters_roll_mere_animations.h"
 #include "games/dice/model/slot_roll_mere_score.h"
 #include "games/dice/screens/container_roll_mere_game.h"
 
@@ -46,6 +48,8 @@ class Manager_Roll_Mere_UI : public KVX::KVXSingletonBehaviour<Manager_Roll_Mere
   void OnScreenSizeChanged() { Record("OnScreenSizeChanged"); }
   void ShowMain() { Record("ShowMain"); }
 
+  // The dice animation parameters; the driver uses their defaults while there are none.
+  std::shared_ptr<Parameters_Roll_Mere_Animations> animationsParameters;
   bool toolbarHintButtonInteractable = false;
   bool hudButtonsInteractable = true;
   bool playMenuDealNewGameClicked = false;

@@ -41,7 +41,8 @@ class MatchTest : public MatchRun {
  protected:
   // A second standard game: the opponent plays.
   void DealSecondStandard() {
-    statistics.dealt[GameType::Standard] = 1;
+    statistics.numStandardGamesEverDealt = 1;
+    statistics.numGamesEverDealt = statistics.numStandardGamesEverDealt + statistics.numPlusGamesEverDealt;
     driver->DealNextGame();
     ASSERT_TRUE(WaitForPlayerTurn());
     // The first turn of a type's second game begins with the tap-the-slots text.
@@ -62,10 +63,15 @@ TEST_F(MatchTest, EqualTotalsAreAWinAndATieAndALeagueLoss) {
   EXPECT_TRUE(driver->IsPlayerWinner());
   EXPECT_TRUE(driver->IsTieGame());
   EXPECT_TRUE(driver->IsGameComplete());
+  const int completed = statistics.numStandardGamesCompleted;
   driver->HandleGameComplete();
   driver->HandleGameComplete();
-  EXPECT_EQ(leagueResults.results, (std::vector<std::string>{"completed", "lost"}));
-  ASSERT_EQ(statistics.completed.size(), 1u);
+  EXPECT_TRUE(driver->hasLeaguesPointsBeenAwardedFromLastGame);
+  EXPECT_FALSE(driver->lastLeaguesResultWasWin);
+  EXPECT_EQ(driver->mostRecentLeaguesOpponentPlayedIndex, 4242);
+  // Counted once, as a win (a tie is the human's).
+  EXPECT_EQ(statistics.numStandardGamesCompleted, completed + 1);
+  EXPECT_EQ(statistics.GetCurrentWinStreakByGameType(GameType::Standard), 1);
   EXPECT_TRUE(yacht->IsGameWon);
 }
 
@@ -86,7 +92,8 @@ TEST_F(MatchTest, TheFirstGameOfATypeHasNoOpponentAndEndsWithTheHumansCard) {
     SCOPED_TRACE(c.name);
     leagues->leaguesConfiguration->slotTypesForLeagueID.front()->scoreTypes = c.categories;
     leagues->leaguesConfiguration->slotTypesForLeagueID.front()->maxTurns = c.turns;
-    statistics.dealt.clear();
+    statistics.numStandardGamesEverDealt = 0;
+    statistics.numGamesEverDealt = statistics.numPlusGamesEverDealt;
     yacht->IsGameWon = false;
     driver->DealNextGame();
     EXPECT_TRUE(driver->humanPlayerGoesFirst);
@@ -336,7 +343,7 @@ TEST_F(MatchTest, AResumeWithTheOpponentBehindPlaysItsTurnThenTheHumansWithoutTh
   DropManagers();
   StartManagers();
   EXPECT_EQ(static_cast<int>(driver->gameDurationTimer->time()), 125);
-  audio.played.clear();
+  Played();
   board.clear();
   driver->DealContinueGame();
   EXPECT_EQ(driver->opponentGameModel()->turnIndex, 4);
@@ -345,7 +352,13 @@ TEST_F(MatchTest, AResumeWithTheOpponentBehindPlaysItsTurnThenTheHumansWithoutTh
                              std::to_string(Scoring_Roll_Mere::GetTotalScore(driver->opponentGameModel())) +
                              ", true, false)"));
   EXPECT_TRUE(driver->IsPlayerTurn());
-  EXPECT_FALSE(Has(audio.played, "playerTurnPromptSound"));
+  const auto played = Played();
+  EXPECT_EQ(std::count(played.begin(), played.end(), audioHooks->playerTurnPromptSound), 0);
+  // A turn begun by its cooldown has the prompt.
+  frames->Tick(1);
+  driver->BeginPlayerTurnCooldownTimer(0.0f);
+  const auto prompted = Played();
+  EXPECT_EQ(std::count(prompted.begin(), prompted.end(), audioHooks->playerTurnPromptSound), 1);
   frames->TickFor(1.0);
   EXPECT_GE(static_cast<int>(driver->gameDurationTimer->time()), 125);
 }
@@ -361,13 +374,14 @@ TEST_F(MatchTest, MissingKeysGiveTheConfiguredListsAndNoMatch) {
   EXPECT_EQ(driver->currentPlusCheckpointTurnNumbers, lists);
   EXPECT_EQ(driver->humanGameModel(), nullptr);
   EXPECT_EQ(driver->opponentGameModel(), nullptr);
-  EXPECT_FALSE(driver->activeGameState.IsValid(false));
+  EXPECT_FALSE(driver->activeGameState()->IsValid(false));
   EXPECT_FALSE(driver->hasGameEverBeenDealt);
   EXPECT_FALSE(driver->ResumeGame());
 }
 
 TEST_F(MatchTest, DecliningTheSkipOfferKeepsTheTutorialGameAndWritesNothing) {
-  statistics.dealt.clear();
+  statistics.numStandardGamesEverDealt = 0;
+    statistics.numGamesEverDealt = statistics.numPlusGamesEverDealt;
   driver->DealNextGame();
   ASSERT_TRUE(WaitForPlayerTurn());
   driver->humanGameModel()->turnIndex = 5;
@@ -498,7 +512,7 @@ class WholeMatchTest : public MatchTest {
       EXPECT_EQ(model->turnIndex, 13);
       EXPECT_TRUE(driver->GetEmptySlotIndices(model == driver->humanGameModel() ? 0 : 1).empty());
     }
-    EXPECT_EQ(statistics.completed.size(), static_cast<std::size_t>(completes));
+    EXPECT_EQ(statistics.numStandardGamesCompleted, completes);
     EXPECT_EQ(std::count(board.begin(), board.end(), "HandleGameComplete"), 1);
     EXPECT_EQ(logInput->Count<Y::SureScoreSelected>(), 13);
     EXPECT_EQ(logInput->Count<Y::DiceRoll>(), 13 * 3);
@@ -515,15 +529,17 @@ TEST_F(WholeMatchTest, StraightThroughSavedAndResumedAndReplayed) {
   EXPECT_EQ(driver->humanGameModel()->rollIndex, 0);
   PlayOn();
   ExpectFinished(1);
-  ASSERT_EQ(statistics.completed.back().second, Scoring_Roll_Mere::GetTotalScore(driver->humanGameModel()));
+  EXPECT_EQ(statistics.GetHighScoreByGameType(GameType::Standard), Scoring_Roll_Mere::GetTotalScore(driver->humanGameModel()));
   const MatchResult runA = Result();
   EXPECT_GT(runA.humanTotal, 0);
 
-  // Run B: the same seeds; saved after the sixth score, every manager dropped and made anew.
+  // Run B, on a fresh install: the same seeds; saved after the sixth score, every manager
+  // dropped and made anew.
+  app->DeleteLocalData(true);
   DropManagers();
   logInput->logs.clear();
   board.clear();
-  statistics = {};
+  statistics.numStandardGamesCompleted = 0;
   yacht = match_test_support::NewYachtGame(false);
   StartManagers();
   driver->neverShowAreYouSureWarnings = true;
@@ -544,8 +560,9 @@ TEST_F(WholeMatchTest, StraightThroughSavedAndResumedAndReplayed) {
   EXPECT_EQ(runB.humanCard, runA.humanCard);
   EXPECT_EQ(runB.humanTotal, runA.humanTotal);
 
-  // The replay of run B's log into a fresh deal.
+  // The replay of run B's log into a fresh deal, on a fresh install.
   const auto recorded = logInput->logs;
+  app->DeleteLocalData(true);
   DropManagers();
   logInput->logs.clear();
   board.clear();
@@ -612,6 +629,31 @@ TEST_F(MatchTest, DestroyingTheDriverFromInsideItsCallbacksIsSafe) {
     c.arm(*this);
     frames->TickFor(6.0);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MatchTest, AForfeitClosesTheLeagueGameCountsALossAndLeavesNothingToResume) {
+  DealSecondStandard();
+  driver->OnRollButtonPressed();
+  ASSERT_TRUE(WaitForPlayerTurn());
+  const int losses = statistics.GetTotalLossesByGameType(GameType::Standard);
+  EXPECT_TRUE(driver->ForfeitGame());
+  EXPECT_FALSE(driver->ForfeitGame());
+  EXPECT_TRUE(leagues->forfeitLastGame);
+  EXPECT_EQ(statistics.GetTotalLossesByGameType(GameType::Standard), losses + 1);
+  EXPECT_EQ(driver->ActiveTurnState, Logic_Roll_Mere_Game::TurnState::None);
+  EXPECT_TRUE(Has(board, "ShowEmptyBoard"));
+  Save();
+  DropManagers();
+  StartManagers();
+  EXPECT_EQ(driver->humanGameModel(), nullptr);
+  // Continuing deals a new match instead of the forfeited one.
+  driver->DealContinueGame();
+  ASSERT_NE(driver->humanGameModel(), nullptr);
+  EXPECT_EQ(driver->humanGameModel()->turnIndex, 0);
 }
 
 }  // namespace

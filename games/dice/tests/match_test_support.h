@@ -18,7 +18,11 @@
 #include "framework/core/kvx_timer_manager.h"
 #include "framework/core/storage/kvx_storage_manager.h"
 #include "framework/services/localization/tests/localization_fixture.h"
+#include "games/dice/app/manager_roll_mere_audio.h"
+#include "games/dice/app/settings_roll_mere_user.h"
+#include "games/dice/app/statistics_roll_mere.h"
 #include "games/dice/bots/assets_roll_mere_bots.h"
+#include "games/dice/bots/manager_roll_mere_leagues.h"
 #include "games/dice/bots/manager_roll_mere_bot.h"
 #include "games/dice/match/logic_roll_mere_game.h"
 #include "games/dice/model/scoring_roll_mere.h"
@@ -51,37 +55,14 @@ class TestApp final : public KVX::KVXAppManager {
   }
   void SaveMyData(KVX::KVXIStorageWriter* writer) override {
     KVXAppManager::SaveMyData(writer);
+    Rollmere::Statistics_Roll_Mere::instance().SaveMyData(writer);
     if (auto* driver = Logic_Roll_Mere_Game::instance().Get()) driver->SaveMyData(writer);
   }
   void LoadMyData(KVX::KVXIStorageReader* reader) override {
     KVXAppManager::LoadMyData(reader);
+    Rollmere::Statistics_Roll_Mere::instance().LoadMyData(reader);
     if (auto* driver = Logic_Roll_Mere_Game::instance().Get()) driver->LoadMyData(reader);
   }
-};
-
-class Statistics final : public Rollmere::IStatistics_Roll_Mere_Match {
- public:
-  int32_t GetNumGamesEverDealt(GameType type) const override { return dealt.count(type) ? dealt.at(type) : 0; }
-  void UpdateGameStartStatistics(GameType type) override { ++dealt[type]; }
-  void CleanGameStartStatistics(GameType type) override { dealt[type] = 0; }
-  void UpdateGameCompleteStatistics(GameType, bool isWin, int32_t humanTotal) override {
-    completed.push_back({isWin, humanTotal});
-  }
-  int32_t GetNumPlusGamesCompleted() const override { return 0; }
-  void UpdateGameLostStatistics(GameType) override { ++lost; }
-  std::map<GameType, int32_t> dealt;
-  std::vector<std::pair<bool, int32_t>> completed;
-  int lost = 0;
-};
-
-class Leagues final : public Rollmere::ILeagues_Roll_Mere_Match {
- public:
-  void SetUpLeaguesPlayers(int32_t) override {}
-  void ForfeitLeagueGame() override { results.push_back("forfeit"); }
-  void HandleGameCompleted() override { results.push_back("completed"); }
-  void OnLeaguesGameWon() override { results.push_back("won"); }
-  void OnLeaguesGameLost() override { results.push_back("lost"); }
-  std::vector<std::string> results;
 };
 
 class Hints final : public Rollmere::IHints_Roll_Mere_Match {
@@ -98,12 +79,6 @@ class Hints final : public Rollmere::IHints_Roll_Mere_Match {
   void SaveMyData(KVX::KVXIStorageWriter* writer) override { writer->SetBool("Hints.Test", true); }
   void LoadMyData(KVX::KVXIStorageReader*) override {}
   std::vector<std::string> shown;
-};
-
-class Audio final : public Rollmere::IAudio_Roll_Mere_Match {
- public:
-  void Play(const std::string& hook) override { played.push_back(hook); }
-  std::vector<std::string> played;
 };
 
 // Keeps every record the driver writes, over restarts of the managers.
@@ -144,7 +119,13 @@ class MatchRun : public localization_test_support::LocalizationRun {
     KVX::KVXFrameworkManagerSlots::Fill(KVX::KVXManagerSlot::Timer,
                                         [] { return static_cast<KVX::KVXIUpdatable*>(KVX::KVXTimerManager::instance().Get()); });
     root->AddComponent<KVX::KVXStorageManager>();
-    leagues = dice_test_support::ConfigureLeague(StandardCategories(), 13);
+    leagues = eng::SceneObject::Create("Leagues")->AddComponent<Rollmere::Manager_Roll_Mere_Leagues>();
+    auto definition = std::make_shared<ZVM::Leagues::Definition_ZVM_Leagues_ID_ScoreTypes>();
+    definition->leaguesID = 2001012;
+    definition->scoreTypes = StandardCategories();
+    definition->maxTurns = 13;
+    leagues->leaguesConfiguration = std::make_shared<ZVM::Leagues::Configuration_ZVM_Leagues>();
+    leagues->leaguesConfiguration->slotTypesForLeagueID.push_back(definition);
     leagues->leaguesConfiguration->tiers = Rollmere::Assets_Roll_Mere_Bots::LoadLeagueBotTiers();
     leagues->activeLeaguesPlayers = {{1, "me", true, nullptr}, {4242, "Opal", false, nullptr}};
     bots = eng::SceneObject::Create("Bots")->AddComponent<Rollmere::Manager_Roll_Mere_Bot>();
@@ -154,8 +135,12 @@ class MatchRun : public localization_test_support::LocalizationRun {
         Rollmere::Assets_Roll_Mere_Bots::LoadBotParameters(Rollmere::Assets_Roll_Mere_Bots::HINT_BOT_PATH);
     ui = eng::SceneObject::Create("UI")->AddComponent<Rollmere::Manager_Roll_Mere_UI>();
     ui->SetRecorder([this](const std::string& line) { board.push_back(line); });
+    Rollmere::Settings_Roll_Mere_User::instance().areSoundsEnabled = true;
+    audio = eng::SceneObject::Create("Audio")->AddComponent<Rollmere::Manager_Roll_Mere_Audio>();
+    if (!audioHooks) audioHooks = Rollmere::Hooks_Roll_Mere_Audio::Load();
+    audio->SetAudioHooks(audioHooks);
     driver = eng::SceneObject::Create("Match")->AddComponent<Logic_Roll_Mere_Game>();
-    driver->ports = {&statistics, &hints, &leagueResults, &audio};
+    driver->ports = {&hints};
     driver->SetGameLogInput(logInput);
     driver->SetYachtGame(yacht);
     app = root->AddComponent<TestApp>();
@@ -170,8 +155,21 @@ class MatchRun : public localization_test_support::LocalizationRun {
     eng::DestroyImmediate(bots);
     eng::DestroyImmediate(leagues);
     eng::DestroyImmediate(app);
+    eng::DestroyImmediate(audio);
     eng::DestroyImmediate(timers);
     frames->Tick(1);
+  }
+
+  // The sounds asked for since the last call, oldest first.
+  std::vector<Rollmere::HookPtr> Played() {
+    std::vector<Rollmere::HookPtr> played;
+    for (const auto* list : {&audio->activeRequests(), &audio->requestsToAdd()}) {
+      for (const auto& request : *list) {
+        if (!request->IsDisposed()) played.push_back(request->requestedHook);
+      }
+    }
+    audio->StopAllAudio(false);
+    return played;
   }
 
   void Save() { app->SaveApplicationState(true, false, true); }
@@ -205,16 +203,17 @@ class MatchRun : public localization_test_support::LocalizationRun {
   }
 
   std::unique_ptr<testing_support::FrameDriver> frames;
-  Statistics statistics;
+  Rollmere::Statistics_Roll_Mere& statistics = Rollmere::Statistics_Roll_Mere::instance();
   Hints hints;
-  Leagues leagueResults;
-  Audio audio;
+  // Read from the shipped catalogue once the content folder is configured.
+  std::shared_ptr<Rollmere::Hooks_Roll_Mere_Audio> audioHooks;
   std::shared_ptr<LogInput> logInput = std::make_shared<LogInput>();
   std::shared_ptr<Corvel::GameLogic::YachtGame> yacht = NewYachtGame(false);
   std::vector<std::string> board;
   // Handles: a test may destroy any of them.
   eng::ObjPtr<KVX::KVXTimerManager> timers;
-  eng::ObjPtr<dice_test_support::TestLeaguesManager> leagues;
+  eng::ObjPtr<Rollmere::Manager_Roll_Mere_Leagues> leagues;
+  eng::ObjPtr<Rollmere::Manager_Roll_Mere_Audio> audio;
   eng::ObjPtr<Rollmere::Manager_Roll_Mere_Bot> bots;
   eng::ObjPtr<Rollmere::Manager_Roll_Mere_UI> ui;
   eng::ObjPtr<Logic_Roll_Mere_Game> driver;
