@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/runtime/json.h"
 #include "framework/core/app/kvx_app_manager.h"
 #include "framework/core/base/kvx_logger.h"
@@ -1346,8 +1347,13 @@ bool Logic_Roll_Mere_Game::ResumeGame() {
   }
   ScheduleAutoHints();
   const bool checkpointDue = IsCheckpoint();
+  const Model_Roll_Mere_Game* human = humanGameModel();
+  const Model_Roll_Mere_Game* opponent = opponentGameModel();
+  const bool fresh = human->turnIndex == 0 && opponent->turnIndex == 0 && !(IsFTUEPlusDeal() && activeGameState_.isTutorialDeal);
+  const bool level = human->turnIndex == opponent->turnIndex && !noOpponent &&
+                     activeGameState_.currentWheelSpinCount == GetExpectedSpinCountForTurnIndex(human->turnIndex);
   if (activeGameState_.gameType == GameType::Plus) {
-    if (!checkpointDue && (humanGameModel()->turnIndex != 0 || opponentGameModel()->turnIndex != 0)) {
+    if (!fresh && !checkpointDue) {
       if (ui) ui->ShowDieFacePreviewPopup();
     } else if (!activeGameState_.currentFacesToApply.empty()) {
       if (ui) ui->ShowDiceCustomizationPopup();
@@ -1356,7 +1362,13 @@ bool Logic_Roll_Mere_Game::ResumeGame() {
         ui->ShowWheelPopup();
         ui->SetWheelAlreadySpun(activeGameState_.currentWheelSpinIndex);
       }
+    } else if (level) {
+      RunLater(0.01f, [this] { PerformOpponentPlayerTurn(true, Timings().opponentFastTurnDelay); });
+    } else if (fresh || (isPendingWheelSpin && checkpointDue)) {
+      if (ui) ui->ShowSpinButton(true);
     }
+  } else if (checkpointDue && !humanPlayerGoesFirst && human->turnIndex == opponent->turnIndex) {
+    if (ui) ui->ShowSpinButton(true);
   }
   if (Manager_Roll_Mere_Leagues* leagues = Manager_Roll_Mere_Leagues::gameInstance()) leagues->SetupLeaguesPlayers(2);
   if (board) {
@@ -1367,8 +1379,6 @@ bool Logic_Roll_Mere_Game::ResumeGame() {
     const eng::ObjPtr<Logic_Roll_Mere_Game> self(this);
     PerformShortenedOpponentPlayerTurn();
     if (!self.IsAlive()) return true;
-    BeginPlayerTurn(false);
-  } else if (ActiveTurnState == TurnState::PlayerActiveTurn) {
     BeginPlayerTurn(false);
   }
   TrySelectLastRemainingSlot();
@@ -1531,6 +1541,121 @@ void Logic_Roll_Mere_Game::OnAdAttempt() {
 
 void Logic_Roll_Mere_Game::SetLeaguesDealNextGameClicked(bool value) {
   if (Manager_Roll_Mere_UI* ui = UI()) ui->leaguesDealNextGameClicked = value;
+}
+
+}  // namespace Rollmere
+
+namespace Rollmere {
+
+// ---- the wheel ----
+
+namespace {
+
+// Faces read back from storage are new objects: a face matches by its symbols and suit.
+bool SameFace(const Face_Yacht_Die& a, const Face_Yacht_Die& b) { return a.values == b.values && a.suit == b.suit; }
+
+}  // namespace
+
+int32_t Logic_Roll_Mere_Game::GetWheelSpinValue() {
+  const int32_t count = ++activeGameState_.currentWheelSpinCount;
+  if (IsFTUEPlusDeal() && wheelProgression && count - 1 < static_cast<int32_t>(wheelProgression->ftueScriptedSpinIndices.size())) {
+    return wheelProgression->ftueScriptedSpinIndices[static_cast<std::size_t>(count - 1)];
+  }
+  const int32_t random = eng::Random::Range(0, static_cast<int32_t>(currentWheelFaces.size()));
+  if (ShouldForceWheelValue()) {
+    const int32_t forced = GetIndexOfNewlyEarnedWheelFace();
+    if (forced >= 0) {
+      newlyUnlockedWheelFaces->clear();
+      return forced;
+    }
+  }
+  return random;
+}
+
+bool Logic_Roll_Mere_Game::ShouldForceWheelValue() const {
+  return newlyUnlockedWheelFaces && !newlyUnlockedWheelFaces->empty() && GetRemainingWheelSpins() == 0;
+}
+
+int32_t Logic_Roll_Mere_Game::GetIndexOfNewlyEarnedWheelFace() const {
+  if (!newlyUnlockedWheelFaces || newlyUnlockedWheelFaces->empty()) return -1;
+  for (std::size_t i = 0; i < currentWheelFaces.size(); ++i) {
+    if (SameFace(currentWheelFaces[i], newlyUnlockedWheelFaces->front())) return static_cast<int32_t>(i);
+  }
+  return -1;
+}
+
+int32_t Logic_Roll_Mere_Game::GetRemainingWheelSpins() const {
+  const auto turns = static_cast<int32_t>(currentPlusCheckpointTurnNumbers.size());
+  return std::max(turns + (IsFTUEPlusDeal() ? 0 : 1) - activeGameState_.currentWheelSpinCount, 0);
+}
+
+void Logic_Roll_Mere_Game::ApplySpinResults(int32_t wheelIndex) { activeGameState_.currentWheelSpinIndex = wheelIndex; }
+
+std::pair<std::vector<Face_Yacht_Die>, std::vector<Face_Yacht_Die>> Logic_Roll_Mere_Game::GetDieFacesFromSpin(
+    int32_t wheelIndex) const {
+  const auto n = static_cast<int32_t>(currentWheelFaces.size());
+  if (n == 0 || wheelIndex < 0 || wheelIndex >= n) return {};
+  return {{currentWheelFaces[static_cast<std::size_t>(wheelIndex)]},
+          {currentWheelFaces[static_cast<std::size_t>((wheelIndex + 1) % n)]}};
+}
+
+std::vector<Face_Yacht_Die> Logic_Roll_Mere_Game::GetDiceFacesFromWheelIndex(int32_t wheelIndex) const {
+  const auto n = static_cast<int32_t>(currentWheelFaces.size());
+  if (n == 0 || wheelIndex < 0 || wheelIndex >= n) return {};
+  std::vector<Face_Yacht_Die> faces{currentWheelFaces[static_cast<std::size_t>(wheelIndex)]};
+  if (!IsFTUEPlusDeal()) faces.push_back(currentWheelFaces[static_cast<std::size_t>((wheelIndex + 1) % n)]);
+  return faces;
+}
+
+void Logic_Roll_Mere_Game::OnWheelResultsKeep(const std::vector<Face_Yacht_Die>& playerFaces,
+                                              const std::vector<Face_Yacht_Die>& opponentFaces) {
+  Model_Roll_Mere_Game* opponent = opponentGameModel();
+  Manager_Roll_Mere_Bot* bots = Manager_Roll_Mere_Bot::instance().Get();
+  if (opponent != nullptr && bots != nullptr && bots->currOpponentBot) {
+    bots->currOpponentBot->ApplyFacesToDice(*opponent, opponentFaces);
+  }
+  CheckForNewlyUnlockedWheelFaces(playerFaces);
+  activeGameState_.currentFacesToApply = playerFaces;
+  activeGameState_.currentWheelSpinIndex = -1;
+  if (opponent != nullptr) opponent->allFacesApplied.insert(opponent->allFacesApplied.end(), opponentFaces.begin(), opponentFaces.end());
+  if (Model_Roll_Mere_Game* human = humanGameModel()) {
+    human->allFacesApplied.insert(human->allFacesApplied.end(), playerFaces.begin(), playerFaces.end());
+  }
+}
+
+void Logic_Roll_Mere_Game::CheckForNewlyUnlockedWheelFaces(const std::vector<Face_Yacht_Die>& playerFaces) {
+  if (!newlyUnlockedWheelFaces) return;
+  for (const Face_Yacht_Die& face : playerFaces) {
+    for (const Face_Yacht_Die& unlocked : *newlyUnlockedWheelFaces) {
+      if (SameFace(face, unlocked)) {
+        newlyUnlockedWheelFaces->clear();
+        return;
+      }
+    }
+  }
+}
+
+void Logic_Roll_Mere_Game::OnSpinButtonClicked() {
+  if (Manager_Roll_Mere_UI* ui = UI()) ui->ShowWheelPopup();
+}
+
+bool Logic_Roll_Mere_Game::TryAutoReplaceFace() {
+  Model_Roll_Mere_Game* human = humanGameModel();
+  if (human == nullptr || !IsFTUEPlusDeal() || activeGameState_.currentWheelSpinCount != 1 ||
+      activeGameState_.currentFacesToApply.size() != 1 || human->currentDieFaces.empty()) {
+    return false;
+  }
+  human->currentDieFaces[0] = activeGameState_.currentFacesToApply.front();
+  activeGameState_.currentFacesToApply.clear();
+  return true;
+}
+
+bool Logic_Roll_Mere_Game::HasNeverSeenSpinButtonBefore() const {
+  return IsGameInProgress() && IsFTUEPlusDeal() && activeGameState_.currentWheelSpinCount == 0;
+}
+
+bool Logic_Roll_Mere_Game::HasSeenWheelSpin() const {
+  return DealtCount(GameType::Plus) >= 2 || activeGameState_.currentWheelSpinCount > 0;
 }
 
 }  // namespace Rollmere

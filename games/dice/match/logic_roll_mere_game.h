@@ -217,6 +217,21 @@ class Logic_Roll_Mere_Game : public KVX::KVXSingletonManagerBehaviour<Logic_Roll
   }
   void SetUpWheelValues();
 
+  // The wheel.
+  int32_t GetWheelSpinValue();
+  bool ShouldForceWheelValue() const;
+  int32_t GetIndexOfNewlyEarnedWheelFace() const;
+  int32_t GetRemainingWheelSpins() const;
+  void ApplySpinResults(int32_t wheelIndex);
+  std::pair<std::vector<Face_Yacht_Die>, std::vector<Face_Yacht_Die>> GetDieFacesFromSpin(int32_t wheelIndex) const;
+  std::vector<Face_Yacht_Die> GetDiceFacesFromWheelIndex(int32_t wheelIndex) const;
+  void OnWheelResultsKeep(const std::vector<Face_Yacht_Die>& playerFaces, const std::vector<Face_Yacht_Die>& opponentFaces);
+  void CheckForNewlyUnlockedWheelFaces(const std::vector<Face_Yacht_Die>& playerFaces);
+  void OnSpinButtonClicked();
+  bool TryAutoReplaceFace();
+  bool HasNeverSeenSpinButtonBefore() const;
+  bool HasSeenWheelSpin() const;
+
   // Warnings.
   bool TryShowWarningWhenRolling();
   bool TryShowWarningWhenScoring();

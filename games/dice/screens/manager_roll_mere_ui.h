@@ -32,6 +32,8 @@ class Manager_Roll_Mere_UI : public KVX::KVXSingletonBehaviour<Manager_Roll_Mere
   void ShowHandHeldFTUE() { Record("ShowHandHeldFTUE"); }
   void ShowHowToFlushPopup() { Record("ShowHowToFlushPopup"); }
   void ShowWheelPopup() { Record("ShowWheelPopup"); }
+  // The action button's spin button.
+  void ShowSpinButton(bool animate) { Record(std::string("ShowSpinButton(") + (animate ? "true" : "false") + ")"); }
   void SetWheelAlreadySpun(int32_t wheelIndex) { Record("SetWheelAlreadySpun(" + std::to_string(wheelIndex) + ")"); }
   void ShowDiceCustomizationPopup() { Record("ShowDiceCustomizationPopup"); }
   void ShowDieFacePreviewPopup() { Record("ShowDieFacePreviewPopup"); }

@@ -657,3 +657,148 @@ TEST_F(MatchTest, AForfeitClosesTheLeagueGameCountsALossAndLeavesNothingToResume
 }
 
 }  // namespace
+
+namespace {
+
+bool SameFace(const Rollmere::Face_Yacht_Die& a, const Rollmere::Face_Yacht_Die& b) {
+  return a.values == b.values && a.suit == b.suit;
+}
+
+class PlusCheckpointTest : public MatchTest {
+ protected:
+  void SetUp() override {
+    MatchTest::SetUp();
+    Configure();
+  }
+  void Configure() {
+    driver->wheelProgression = Rollmere::Assets_Roll_Mere_Bots::LoadWheelProgression();
+    driver->defaultPlusCheckpointTurnNumbers = {0, 3, 6, 9};
+    driver->currentPlusCheckpointTurnNumbers = {0, 3, 6, 9};
+    driver->neverShowAreYouSureWarnings = true;
+  }
+  // A plus match that is not the type's first (dealtBefore plus games dealt before it).
+  void DealPlus(int32_t dealtBefore = 1) {
+    statistics.numPlusGamesEverDealt = dealtBefore;
+    statistics.numStandardGamesEverDealt = 2;
+    statistics.numGamesEverDealt = 2 + dealtBefore;
+    driver->activeGameState()->SetGameType(GameType::Plus);
+    driver->DealNextGame();
+  }
+  // The wheel page's spin and collect, and the customization screen placing the face.
+  int32_t SpinAndCollect() {
+    const int32_t index = driver->GetWheelSpinValue();
+    driver->ApplySpinResults(index);
+    const auto [player, opponent] = driver->GetDieFacesFromSpin(index);
+    const auto n = driver->currentWheelFaces.size();
+    EXPECT_EQ(player.size(), 1u);
+    EXPECT_EQ(opponent.size(), 1u);
+    if (player.empty() || opponent.empty()) return index;
+    EXPECT_TRUE(SameFace(player[0], driver->currentWheelFaces[static_cast<std::size_t>(index)]));
+    EXPECT_TRUE(SameFace(opponent[0], driver->currentWheelFaces[(static_cast<std::size_t>(index) + 1) % n]));
+    driver->OnWheelResultsKeep(player, opponent);
+    const auto& opponentFaces = driver->opponentGameModel()->currentDieFaces;
+    EXPECT_TRUE(std::any_of(opponentFaces.begin(), opponentFaces.end(),
+                            [&](const auto& face) { return SameFace(face, opponent[0]); }));
+    EXPECT_EQ(driver->activeGameState()->currentWheelSpinIndex, -1);
+    EXPECT_EQ(driver->activeGameState()->currentFacesToApply.size(), 1u);
+    driver->humanGameModel()->currentDieFaces[0] = player[0];
+    driver->activeGameState()->currentFacesToApply.clear();
+    return index;
+  }
+  bool WaitForTurnOrCheckpoint() {
+    return frames->TickUntil(
+        [this] { return driver->IsPlayerTurn() || driver->checkpointPending || driver->IsGameComplete(); }, 2000);
+  }
+};
+
+TEST_F(PlusCheckpointTest, APlusMatchSpinsAtTheStartAndAfterTurnsThreeSixAndNineThenEnds) {
+  DealPlus();
+  ASSERT_FALSE(driver->currentWheelFaces.empty());
+  EXPECT_TRUE(driver->IsWaitingForWheelSpin());
+  EXPECT_EQ(driver->opponentGameModel()->turnIndex, 0);
+  std::vector<int32_t> spunAfter;
+  SpinAndCollect();
+  spunAfter.push_back(driver->humanGameModel()->turnIndex);
+  driver->OnCheckpointDismissed();
+  EXPECT_EQ(driver->ActiveTurnState, Logic_Roll_Mere_Game::TurnState::Dealing);
+  ASSERT_TRUE(frames->TickUntil([&] { return driver->opponentGameModel()->turnIndex == 1; }, 20));
+  EXPECT_FALSE(driver->IsWaitingForWheelSpin());
+  while (!driver->IsGameComplete()) {
+    ASSERT_TRUE(WaitForTurnOrCheckpoint());
+    if (driver->checkpointPending) {
+      // The opponent waits at the checkpoint.
+      EXPECT_EQ(driver->opponentGameModel()->turnIndex, driver->humanGameModel()->turnIndex);
+      EXPECT_EQ(driver->ActiveTurnState, Logic_Roll_Mere_Game::TurnState::None);
+      EXPECT_TRUE(driver->isPendingWheelSpin);
+      EXPECT_TRUE(driver->IsWaitingForWheelSpin());
+      SpinAndCollect();
+      spunAfter.push_back(driver->humanGameModel()->turnIndex);
+      const int32_t opponentTurn = driver->opponentGameModel()->turnIndex;
+      driver->OnCheckpointDismissed();
+      EXPECT_FALSE(driver->isPendingWheelSpin);
+      // The opponent's shortened turn follows the dismissal.
+      ASSERT_TRUE(frames->TickUntil([&] { return driver->opponentGameModel()->turnIndex == opponentTurn + 1; }, 20));
+      continue;
+    }
+    if (driver->IsGameComplete()) break;
+    PlayHumanTurn();
+  }
+  ASSERT_TRUE(frames->TickUntil([&] { return yacht->IsGameWon; }, 600));
+  EXPECT_EQ(spunAfter, (std::vector<int32_t>{0, 3, 6, 9}));
+  EXPECT_EQ(driver->activeGameState()->currentWheelSpinCount, 4);
+  EXPECT_EQ(driver->humanGameModel()->turnIndex, 13);
+  EXPECT_EQ(driver->opponentGameModel()->turnIndex, 13);
+  EXPECT_EQ(std::count(board.begin(), board.end(), "HandleGameComplete"), 1);
+  EXPECT_EQ(statistics.numPlusGamesCompleted, 1);
+}
+
+TEST_F(PlusCheckpointTest, ASaveWhileASpinWaitsToBeCollectedResumesIntoTheWheel) {
+  DealPlus();
+  SpinAndCollect();
+  driver->OnCheckpointDismissed();
+  for (int turn = 0; turn < 3; ++turn) {
+    ASSERT_TRUE(WaitForTurnOrCheckpoint());
+    PlayHumanTurn();
+  }
+  ASSERT_TRUE(WaitForTurnOrCheckpoint());
+  ASSERT_TRUE(driver->checkpointPending);
+  const int32_t index = driver->GetWheelSpinValue();
+  driver->ApplySpinResults(index);
+  const auto wheel = driver->currentWheelFaces;
+  Save();
+  DropManagers();
+  StartManagers();
+  Configure();
+  driver->LoadMyData(KVX::KVXStorageManager::instance()->GetAndReloadStorageReader(KVX::KVXUtil::GetPersistentDataPath()));
+  ASSERT_EQ(driver->currentWheelFaces.size(), wheel.size());
+  for (std::size_t i = 0; i < wheel.size(); ++i) EXPECT_TRUE(SameFace(driver->currentWheelFaces[i], wheel[i])) << i;
+  board.clear();
+  driver->DealContinueGame();
+  EXPECT_TRUE(Has(board, "ShowWheelPopup"));
+  EXPECT_TRUE(Has(board, "SetWheelAlreadySpun(" + std::to_string(index) + ")"));
+  EXPECT_EQ(driver->activeGameState()->currentWheelSpinCount, 2);
+}
+
+TEST_F(PlusCheckpointTest, AStoredListWithoutTurnZeroExpectsOneMoreSpinFromTurnOne) {
+  struct Case {
+    int32_t dealtBefore;  // 0: the plus first game
+    std::vector<int32_t> expected;  // spins expected at turn indices 0 to 4
+  };
+  const Case cases[] = {{1, {0, 1, 1, 2, 2}}, {0, {0, 0, 0, 1, 1}}};
+  for (const Case& c : cases) {
+    DealPlus(c.dealtBefore);
+    driver->currentPlusCheckpointTurnNumbers = {9, 3, 6};
+    std::vector<int32_t> expected;
+    for (int32_t t = 0; t <= 4; ++t) expected.push_back(driver->GetExpectedSpinCountForTurnIndex(t));
+    EXPECT_EQ(expected, c.expected) << c.dealtBefore;
+    // The list in force stays sorted.
+    EXPECT_EQ(driver->currentPlusCheckpointTurnNumbers, (std::vector<int32_t>{3, 6, 9}));
+  }
+  // With no checkpoint ahead the turns till the next spin are the negative turn index.
+  DealPlus();
+  driver->humanGameModel()->turnIndex = 10;
+  driver->activeGameState()->currentWheelSpinCount = 4;
+  EXPECT_EQ(driver->GetTurnsTillNextWheelspin(), -10);
+}
+
+}  // namespace
