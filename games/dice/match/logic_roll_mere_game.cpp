@@ -22,6 +22,7 @@
 #include "games/dice/model/scoring_roll_mere.h"
 #include "games/dice/screens/manager_roll_mere_ui.h"
 #include "games/rules/dice/yacht_game.h"
+#include "games/session/common/object_continue_game.h"
 #include "games/rules/dice/yacht_ports.h"
 #include "meta/leagues/leagues/manager_zvm_leagues.h"
 
@@ -683,8 +684,14 @@ void Logic_Roll_Mere_Game::OnAdRollButtonPressed() {
     ShowSituationalHint(DESELECT_DICE_TEXT);
     return;
   }
-  // One frame for the advertisement, whose answer does not matter.
+  // The advertisement interrupts the game: the continue-game object must not open its pause
+  // popup meanwhile. One frame passes before it shows; its answer does not matter.
+  if (auto* continueGame = Corvel::Game::Object_Continue_Game::Instance()) continueGame->ReadyForAds(true);
   RunLater(0.0f, [this] {
+    if (auto* continueGame = Corvel::Game::Object_Continue_Game::Instance()) {
+      continueGame->ReadyForAds(false);
+      continueGame->OnResume();
+    }
     Model_Roll_Mere_Game* model = humanGameModel();
     if (model == nullptr) return;
     model->rollIndex = std::max(0, model->rollIndex - 1);

@@ -13,6 +13,7 @@
 #include "games/dice/model/logic_roll_mere_game_model.h"
 #include "games/dice/tests/match_test_support.h"
 #include "games/rules/dice/yacht_game_log.h"
+#include "games/session/common/object_continue_game.h"
 
 namespace {
 
@@ -179,8 +180,24 @@ TEST_F(MatchTest, AFreeRollBelowTheLimitGivesOneRollBackOnTheNextFrame) {
     driver->OnRollButtonPressed();
     ASSERT_TRUE(WaitForPlayerTurn());
   }
+  struct Resumed final : Corvel::Game::IContinueGame {
+    void SaveGame() override {}
+    void Pause() override {}
+    void Resume() override { ++resumes; }
+    void TimeOut() override {}
+    void Focus() override {}
+    void OnHasFocus(bool) override {}
+    int resumes = 0;
+  };
+  auto game = std::make_shared<Resumed>();
+  auto* continueGame = Corvel::Game::Object_Continue_Game::Instance();
+  continueGame->Attach(game);
   driver->OnAdRollButtonPressed();
+  // While the advertisement is due a pause shows no popup.
+  EXPECT_TRUE(continueGame->pendingAds());
   frames->Tick(2);
+  EXPECT_FALSE(continueGame->pendingAds());
+  EXPECT_EQ(game->resumes, 1);
   EXPECT_EQ(driver->humanGameModel()->rollIndex, 2);
   EXPECT_EQ(driver->humanGameModel()->freeRollIndex, 1);
 }
