@@ -20,6 +20,7 @@
 #include "games/dice/match/link_roll_mere_yacht_engine.h"
 #include "games/dice/model/logic_roll_mere_game_model.h"
 #include "games/dice/model/scoring_roll_mere.h"
+#include "games/dice/model/script_roll_mere_roller.h"
 #include "games/dice/screens/manager_roll_mere_ui.h"
 #include "games/rules/dice/yacht_game.h"
 #include "games/session/common/object_continue_game.h"
@@ -570,6 +571,7 @@ void Logic_Roll_Mere_Game::BeginPlayerTurn(bool argPlaySound) {
   if (Container_Roll_Mere_Game* board = Board()) board->RefreshRollCounter();
   if (ui) ui->SetToolbarHintButtonInteractable(true);
   ScheduleAutoHints();
+  TryShowHandheldFTUEClassic();
   std::string key;
   if (TryGetTurnBeganHintText(key)) ShowSituationalHint(key);
   if (argPlaySound) PlaySound(&Hooks_Roll_Mere_Audio::playerTurnPromptSound);
@@ -653,6 +655,8 @@ void Logic_Roll_Mere_Game::OnRollButtonPressed() {
   move.mulliganRolls = mulliganRolls;
   Container_Roll_Mere_Game* board = Board();
   if (board) board->EndUpperBonusScorePreview();
+  std::vector<int32_t> scripted;
+  if (TryGetScriptedRollsIfAny(scripted)) move.customDiceValues = scripted;
   const auto before = GetDiceInfos();
   Logic_Roll_Mere_Game_Model::ApplyMoveToGameModel(human, &move, false);
   const auto after = GetDiceInfos();
@@ -865,6 +869,10 @@ void Logic_Roll_Mere_Game::ScoreSelectedSlot(int32_t index, bool isReplay) {
 void Logic_Roll_Mere_Game::OnPlayerEndTurnComplete(bool) {
   const bool complete = IsGameComplete();
   if (!complete && !IsGameInProgress()) return;
+  if (ShouldShowHowToFlushPopup()) {
+    if (Manager_Roll_Mere_UI* ui = UI()) ui->ShowHowToFlushPopup();
+    hasSeenRedNumberHint = true;
+  }
   if (complete && (!humanPlayerGoesFirst || IsNoOpponentDeal())) {
     HandleGameComplete();
     return;
@@ -1663,6 +1671,52 @@ bool Logic_Roll_Mere_Game::HasNeverSeenSpinButtonBefore() const {
 
 bool Logic_Roll_Mere_Game::HasSeenWheelSpin() const {
   return DealtCount(GameType::Plus) >= 2 || activeGameState_.currentWheelSpinCount > 0;
+}
+
+}  // namespace Rollmere
+
+namespace Rollmere {
+
+// ---- first games ----
+
+bool Logic_Roll_Mere_Game::ShouldLogTutorialAnalytics() const {
+  switch (activeGameState_.gameType) {
+    case GameType::Plus: return numberTutorialLevels >= DealtCount(GameType::Plus);
+    case GameType::Standard: return numberTutorialLevels >= DealtCount(GameType::Standard);
+    default: return false;
+  }
+}
+
+bool Logic_Roll_Mere_Game::TryGetScriptedRollsIfAny(std::vector<int32_t>& values) const {
+  values.clear();
+  const Model_Roll_Mere_Game* human = humanGameModel();
+  if (human == nullptr) return false;
+  const Script_Roll_Mere_Roller* script = nullptr;
+  if (DealtCount(GameType::Standard) == 1 && human->gameType == GameType::Standard) {
+    script = isHandheldFTUETypeForStandard ? handheldFtueRollerScript.get() : ftueRollerScript.get();
+  } else if (DealtCount(GameType::Plus) == 1 && human->gameType == GameType::Plus &&
+             ftuePlusRollerScriptMaxTurnIndex >= human->turnIndex) {
+    script = ftuePlusRollerScript.get();
+  }
+  if (script == nullptr) return false;
+  script->TryGetDiceIndicesFromValues(human->turnIndex, human->rollIndex, values);
+  return !values.empty();
+}
+
+void Logic_Roll_Mere_Game::TryShowHandheldFTUEClassic() {
+  if (activeGameState_.gameType != GameType::Standard || DealtCount(GameType::Standard) != 1) return;
+  if (!isHandheldFTUETypeForStandard || hasCompletedHandheldFTUE) return;
+  if (Manager_Roll_Mere_UI* ui = UI()) ui->ShowHandHeldFTUE();
+}
+
+bool Logic_Roll_Mere_Game::ShouldShowHowToFlushPopup() const {
+  const Model_Roll_Mere_Game* human = humanGameModel();
+  return human != nullptr && IsFTUEPlusDeal() && !hasSeenRedNumberHint && human->turnIndex == 11;
+}
+
+void Logic_Roll_Mere_Game::OnOnboardingPopupShownForGameType(GameType type) {
+  if (type == GameType::Plus) hasBeenOnboardedForPlusGame = true;
+  if (type == GameType::Standard) hasBeenOnboardedForStandardGame = true;
 }
 
 }  // namespace Rollmere

@@ -43,6 +43,7 @@ class Container_Roll_Mere_Game;
 class Manager_Roll_Mere_UI;
 class Progression_Roll_Mere_Wheel;
 class Data_Roll_Mere_Wheel;
+class Script_Roll_Mere_Roller;
 class Hooks_Roll_Mere_Audio;
 class Parameters_Roll_Mere_Animations;
 
@@ -199,6 +200,24 @@ class Logic_Roll_Mere_Game : public KVX::KVXSingletonManagerBehaviour<Logic_Roll
   bool IsNoOpponentDeal() const;
   bool TryGetTurnBeganHintText(std::string& key) const;
   void AttemptToShowSkipTutorialPopup();
+  bool ShouldLogTutorialAnalytics() const;
+  bool TryGetScriptedRollsIfAny(std::vector<int32_t>& values) const;
+  void TryShowHandheldFTUEClassic();
+  void IncrementHandheldFTUEIndex() { ++handheldFTUEStepIndex; }
+  void EndHandheldFTUE() { hasCompletedHandheldFTUE = true; }
+  bool ShouldShowHowToFlushPopup() const;
+  void OnOnboardingPopupShownForGameType(GameType type);
+  void SetHasUsedDiceOrScorecardButton() { hasUsedDiceOrScorecardButton = true; }
+  void SetPreviousGameType(GameType type) { previousGameType = type; }
+  static bool AttemptToShowOnboardingPopupForNewGameTypes() { return false; }
+
+  // The first games' roller scripts.
+  std::shared_ptr<const Script_Roll_Mere_Roller> ftueRollerScript;
+  std::shared_ptr<const Script_Roll_Mere_Roller> handheldFtueRollerScript;
+  std::shared_ptr<const Script_Roll_Mere_Roller> ftuePlusRollerScript;
+  int32_t ftuePlusRollerScriptMaxTurnIndex = 3;
+  // Read by the hint engine: the red-number hint was shown.
+  bool hasSeenRedNumberHint = false;
 
   // Checkpoints.
   bool IsCheckpoint();

@@ -11,6 +11,7 @@
 #include "framework/core/util/kvx_util_files.h"
 #include "framework/core/storage/kvx_dictionary_storage.h"
 #include "games/dice/model/logic_roll_mere_game_model.h"
+#include "games/dice/model/script_roll_mere_roller.h"
 #include "games/dice/tests/match_test_support.h"
 #include "games/rules/dice/yacht_game_log.h"
 #include "games/session/common/object_continue_game.h"
@@ -816,6 +817,91 @@ TEST_F(PlusCheckpointTest, AStoredListWithoutTurnZeroExpectsOneMoreSpinFromTurnO
   driver->humanGameModel()->turnIndex = 10;
   driver->activeGameState()->currentWheelSpinCount = 4;
   EXPECT_EQ(driver->GetTurnsTillNextWheelspin(), -10);
+}
+
+}  // namespace
+
+namespace {
+
+class FirstGamesTest : public MatchTest {
+ protected:
+  void DealStandard(int32_t standardBefore, int32_t plusBefore) {
+    statistics.numStandardGamesEverDealt = standardBefore;
+    statistics.numPlusGamesEverDealt = plusBefore;
+    statistics.numGamesEverDealt = standardBefore + plusBefore;
+    driver->activeGameState()->SetGameType(GameType::Standard);
+    driver->DealNextGame();
+    ASSERT_TRUE(WaitForPlayerTurn());
+  }
+};
+
+TEST_F(FirstGamesTest, TheSkipOfferComesAtTheTutorialsTurnAndNeverInThePlusFirstGame) {
+  struct Case {
+    bool handheld;
+    int32_t plusBefore;  // 0 with a standard first game: exactly one plus game dealt is the plus first game
+    int32_t turn;
+    bool offered;
+  };
+  const Case cases[] = {
+      {false, 0, 5, true}, {false, 0, 6, false}, {true, 0, 6, true}, {true, 0, 5, false},
+      {false, 1, 5, false},
+  };
+  for (const Case& c : cases) {
+    driver->isHandheldFTUETypeForStandard = c.handheld;
+    DealStandard(0, 0);
+    statistics.numPlusGamesEverDealt = c.plusBefore;
+    ui->AnswerSkipTutorial(false);
+    driver->humanGameModel()->turnIndex = c.turn;
+    driver->BeginPlayerTurn(true);
+    EXPECT_EQ(ui->IsSkipTutorialPopupOpen(), c.offered) << c.handheld << " " << c.plusBefore << " " << c.turn;
+    ui->AnswerSkipTutorial(false);
+  }
+}
+
+TEST_F(FirstGamesTest, TheTapTheSlotsTextStartsTheSecondGameNotTheFirst) {
+  DealStandard(0, 0);
+  EXPECT_TRUE(hints.shown.empty());
+  std::string key;
+  EXPECT_FALSE(driver->TryGetTurnBeganHintText(key));
+  DealStandard(1, 0);
+  EXPECT_EQ(hints.shown, std::vector<std::string>{"ROLLMERE_FTUE_TAP_SCORE_SLOTS"});
+}
+
+TEST_F(FirstGamesTest, FirstGamesRollTheirScriptsAndThePlusScriptStopsAfterTurnThree) {
+  driver->ftueRollerScript =
+      Rollmere::Assets_Roll_Mere_Bots::LoadRollerScript(Rollmere::Assets_Roll_Mere_Bots::FIRST_GAME_ROLLER_PATH);
+  // A plus script of the test's own with rolls authored for every turn.
+  auto plusScript = std::make_shared<Rollmere::Script_Roll_Mere_Roller>();
+  for (auto* turn : {&plusScript->turn1, &plusScript->turn2, &plusScript->turn3, &plusScript->turn4, &plusScript->turn5,
+                     &plusScript->turn6}) {
+    turn->roll1 = "1 2 3 4 5";
+  }
+  driver->ftuePlusRollerScript = plusScript;
+  ASSERT_TRUE(driver->ftueRollerScript);
+  DealStandard(0, 0);
+  std::vector<int32_t> expected;
+  ASSERT_TRUE(driver->ftueRollerScript->TryGetDiceIndicesFromValues(0, 0, expected));
+  driver->OnRollButtonPressed();
+  std::vector<int32_t> rolled;
+  for (const auto& die : driver->humanGameModel()->hand.dice) rolled.push_back(die.sideIndex);
+  EXPECT_EQ(rolled, expected);
+  auto* roll = dynamic_cast<Y::DiceRoll*>(logInput->logs.back().get());
+  ASSERT_NE(roll, nullptr);
+  EXPECT_EQ(roll->DiceValues, expected);
+
+  statistics.numPlusGamesEverDealt = 0;
+  statistics.numStandardGamesEverDealt = 2;
+  statistics.numGamesEverDealt = 2;
+  driver->activeGameState()->SetGameType(GameType::Plus);
+  driver->DealNextGame();
+  ASSERT_TRUE(driver->IsFTUEPlusDeal());
+  std::vector<int32_t> values;
+  for (int32_t turn : {3, 4}) {
+    std::vector<int32_t> authored;
+    ASSERT_TRUE(driver->ftuePlusRollerScript->TryGetDiceIndicesFromValues(turn, 0, authored)) << turn;
+    driver->humanGameModel()->turnIndex = turn;
+    EXPECT_EQ(driver->TryGetScriptedRollsIfAny(values), turn <= 3) << turn;
+  }
 }
 
 }  // namespace
