@@ -905,3 +905,37 @@ TEST_F(FirstGamesTest, FirstGamesRollTheirScriptsAndThePlusScriptStopsAfterTurnT
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MatchTest, ScoresAboveZeroReachThePlatformGameAndZerosDoNot) {
+  using Q = Corvel::Shared::QUEST_GAME_ATTAIN;
+  auto init = std::make_shared<Y::Data_Initialize>();
+  init->ReplayTimeMs = 360000;
+  init->Version = 1;
+  init->MissionList = rt::NList<Q>(std::vector<Q>{Q::PENTROLL_FULLHOUSE, Q::PENTROLL_SMALLSTRAIGHT});
+  yacht = std::make_shared<Corvel::GameLogic::YachtGame>(nullptr, init, false, nullptr, false, false);
+  driver->SetYachtGame(yacht);
+  DealSecondStandard();
+  struct Case {
+    T slot;
+    std::vector<int32_t> sides;
+    Q kind;
+    int32_t count;
+  };
+  const Case cases[] = {
+      {T::FullHouse, {1, 1, 1, 4, 4}, Q::PENTROLL_FULLHOUSE, 1},     // 25 points
+      {T::SmallStraight, {0, 0, 0, 0, 0}, Q::PENTROLL_SMALLSTRAIGHT, 0},  // scratched
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(WaitForPlayerTurn());
+    SetDice(*driver->humanGameModel(), c.sides, 1);
+    driver->OnScorecardSlotClicked(Logic_Roll_Mere_Game::GetSlotIndexFromSlotType(c.slot));
+    driver->OnScoreButtonPressed();
+    int32_t counted = -1;
+    ASSERT_TRUE(yacht->GetYachtMission().GetMissionAttrs().TryGetValue(c.kind, counted));
+    EXPECT_EQ(counted, c.count) << static_cast<int>(c.slot);
+  }
+}
+
+}  // namespace
