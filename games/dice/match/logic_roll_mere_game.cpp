@@ -196,13 +196,13 @@ const Parameters_Roll_Mere_Animations& Logic_Roll_Mere_Game::Timings() const {
 
 void Logic_Roll_Mere_Game::RunLater(float seconds, std::function<void()> action) {
   const eng::ObjPtr<Logic_Roll_Mere_Game> self(this);
-  auto holder = std::make_shared<std::shared_ptr<KVX::KVXTimerBase>>();
+  // The timer's own closure holds it weakly: a timer that never fires is not kept alive by it.
+  auto holder = std::make_shared<std::weak_ptr<KVX::KVXTimerBase>>();
   auto timer = std::make_shared<KVX::KVXCountdownTimer>(
       std::max(seconds, 0.0f), [self, holder, action = std::move(action)](KVX::KVXTimerBase*) {
         Logic_Roll_Mere_Game* driver = self.Get();
         if (driver == nullptr) return;
-        std::erase(driver->pending_, *holder);
-        holder->reset();
+        std::erase(driver->pending_, holder->lock());
         action();
       });
   *holder = timer;
@@ -987,12 +987,18 @@ void Logic_Roll_Mere_Game::HandleGameComplete() {
   }
   if (!IsReplay()) Statistics_Roll_Mere::instance().UpdateGameCompleteStatistics();
   EndAllHints();
+  // The screens' handlers may destroy this driver: each step asks whether it is still here.
+  const eng::ObjPtr<Logic_Roll_Mere_Game> self(this);
   if (Manager_Roll_Mere_UI* ui = UI()) {
     ui->HandleGameComplete();
+    if (!self.IsAlive()) return;
     ui->SetHUDButtonsInteractable(false);
+    if (!self.IsAlive()) return;
     ui->UpdatePlayMenu();
+    if (!self.IsAlive()) return;
   }
   if (Container_Roll_Mere_Game* board = Board()) board->RefreshRollCounter();
+  if (!self.IsAlive()) return;
   // Last: the platform's game may end the session (and this driver) from here. A replayed
   // match reports nothing.
   if (yachtGame_ && !IsReplay()) {

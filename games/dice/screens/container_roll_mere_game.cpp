@@ -46,12 +46,12 @@ void Container_Roll_Mere_Game::RunSequence(const std::string& name, float length
   Record(name + ".Began");
   if (onBegan) onBegan();
   if (alive.expired()) return;
-  auto holder = std::make_shared<std::shared_ptr<KVX::KVXTimerBase>>();
+  // The timer's own closure holds it weakly: a timer that never fires is not kept alive by it.
+  auto holder = std::make_shared<std::weak_ptr<KVX::KVXTimerBase>>();
   auto timer = std::make_shared<KVX::KVXCountdownTimer>(
       std::max(length, 0.0f), [this, alive, holder, name, onComplete = std::move(onComplete)](KVX::KVXTimerBase*) {
         if (alive.expired()) return;
-        std::erase(running_, *holder);
-        holder->reset();
+        std::erase(running_, holder->lock());
         Record(name + ".Complete");
         // The completion may destroy this board; nothing of it is touched afterwards.
         if (onComplete) onComplete();
