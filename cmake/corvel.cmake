@@ -56,7 +56,7 @@ set_target_properties(corvel_test_pch PROPERTIES UNITY_BUILD OFF)
 # Called from a folder's CMakeLists.txt: every .cpp below the SOURCE_DIRS (default: the folder
 # itself), except those under a tests/ folder, is a source of the library; every .cpp directly
 # in the TEST_DIRS (default: tests) is a source of <name>_tests. A folder that holds two
-# libraries names their sub-folders; a sub-folder with its own CMakeLists.txt is left out.
+# libraries names their sub-folders.
 function(corvel_library name)
   cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS;TEST_DEPS;SOURCE_DIRS;TEST_DIRS" ${ARGN})
   if(NOT ARG_SOURCE_DIRS)
@@ -71,12 +71,6 @@ function(corvel_library name)
     list(APPEND sources ${found})
   endforeach()
   list(FILTER sources EXCLUDE REGEX "/tests/")
-  # A sub-folder with a CMakeLists.txt of its own holds a library of its own.
-  file(GLOB_RECURSE own_lists CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
-  foreach(own_list IN LISTS own_lists)
-    get_filename_component(own_dir ${own_list} DIRECTORY)
-    list(FILTER sources EXCLUDE REGEX "^${own_dir}/")
-  endforeach()
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
