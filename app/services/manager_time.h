@@ -44,6 +44,8 @@ class Manager_Time : public ::Util::Runtime::Singleton<Manager_Time> {
   // server first reports it.
   rt::DateTime MidnightTimePST() const { return midnightTimePST_; }
   void SetMidnightTimePST(rt::DateTime value) { midnightTimePST_ = value; }
+  // The same as MidnightTimePST.
+  rt::DateTime NextMidnightPST() const { return midnightTimePST_; }
 
  private:
   friend class ::Util::Runtime::Singleton<Manager_Time>;
