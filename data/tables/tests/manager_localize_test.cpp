@@ -1,4 +1,5 @@
 #include "app/services/manager_localize.h"
+#include "app/state/settings_game.h"
 
 #include <optional>
 
@@ -258,14 +259,20 @@ TEST_F(ManagerLocalizeTest, TheFirstDollarAmountIsExchangedEverywhereItStands) {
   for (const Case& c : cases) EXPECT_EQ(Manager_Localize::TipsExchangeRateConversion(c.text), c.exchanged) << c.text;
 }
 
-TEST_F(ManagerLocalizeTest, TheFoundationsTextsAnswerFromTheLocalisationService) {
+TEST_F(ManagerLocalizeTest, TheFoundationsTextsAndGameCodeAnswerFromTheLocalisationAndTheGameSettings) {
   WriteBasic("English", "Localize_Basic.json", Table({{"hello", "Hello"}, {"count", "{0:N0}"}}));
   WriteBasic("German", "Localize_Basic.json", Table({{"hello", "Hallo"}, {"count", "{0:N0}"}}));
+  WriteFile(PackageFolder() / "Settings/Settings_Game.json", R"({"Code": "Dice"})");
   Start();
-  Corvel::App::RegisterFoundationPorts();
+  namespace Ports = Corvel::Util;
+  EXPECT_EQ(Ports::FoundationPorts::GameCode(), "");  // nothing installed yet
+  EXPECT_EQ(Ports::FoundationPorts::GetString("hello"), "@hello");
+  Corvel::BuildScript::RegisterGameSettings();
+  Ports::FoundationPorts::SetLocalizedStrings(std::make_shared<Corvel::LocalizedStringsPort>());
+  Ports::FoundationPorts::SetGameSettings(std::make_shared<Corvel::BuildScript::GameSettingsPort>());
   InstallRestart();
   Localize().LoadBasicData();
-  namespace Ports = Corvel::Util;
+  EXPECT_EQ(Ports::FoundationPorts::GameCode(), "Dice");
   EXPECT_EQ(Ports::FoundationPorts::GetString("hello"), "Hello");
   EXPECT_EQ(Ports::FoundationPorts::GetStringFormat("count", 12345), "12,345");
   EXPECT_EQ(Ports::FoundationPorts::GetStringFormat("missing", "a", 5), "@missing,a,5,");
