@@ -12,7 +12,6 @@ namespace {
 struct State {
   std::function<void(AppInput)> listener;
   std::string sceneName;
-  EnvironmentData environment;
   std::shared_ptr<Settings_Misc> misc;
 };
 
@@ -60,9 +59,6 @@ void AppUpdater_State::Relogin() { Pass(AppInput::Relogin); }
 void AppUpdater_State::ApplicationQuit() { Pass(AppInput::ApplicationQuit); }
 void AppUpdater_State::SetActiveSceneName(std::string name) { Current().sceneName = std::move(name); }
 std::string AppUpdater_State::ActiveSceneName() { return Current().sceneName; }
-
-EnvironmentData Defines::Environment() { return Current().environment; }
-void Defines::SetEnvironment(EnvironmentData environment) { Current().environment = std::move(environment); }
 
 std::shared_ptr<Settings_Misc> Settings_Misc::Instance() {
   auto& misc = Current().misc;

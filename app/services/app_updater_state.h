@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "app/scenes/defines.h"
 #include "engine/math/color.h"
-#include "foundation/core/util.h"
 
 namespace Corvel::App {
 
@@ -28,22 +28,6 @@ class AppUpdater_State {
   // The scene the current state shows ("" before the first).
   static void SetActiveSceneName(std::string name);
   static std::string ActiveSceneName();
-};
-
-struct EnvironmentData {
-  std::string GatewayDataUrl;
-  std::string GameServerAddr;
-  int32_t GameServerPort = 0;
-  bool UseSSL = true;
-  ::Util::Runtime::Util::eBuildType BuildType = ::Util::Runtime::Util::GetEnumBuildType();
-};
-
-class Defines {
- public:
-  Defines() = delete;
-  // The current environment record; the defaults until one is installed.
-  static EnvironmentData Environment();
-  static void SetEnvironment(EnvironmentData environment);
 };
 
 struct Settings_Misc {

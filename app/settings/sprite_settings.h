@@ -19,8 +19,10 @@ namespace Corvel::App {
 
 class Object_Sprite_Path_Scriptable : public Corvel::Util::ISpritePathTable {
  public:
-  std::vector<std::string> GUIDKeys;  // sprite names
-  std::vector<std::string> Sprites;   // asset GUIDs, by the position of their name
+  std::vector<std::string> Extensions{".png"};  // file kinds the content tools collect
+  std::vector<std::string> Sprites;             // asset GUIDs, by the position of their name
+  std::vector<std::string> GUIDKeys;            // sprite names
+  std::string Folder;                           // where the content tools collect from
 
   // The Sprites entry at the first position of name in GUIDKeys; "" when the name is not
   // listed or Sprites is shorter.
@@ -29,8 +31,10 @@ class Object_Sprite_Path_Scriptable : public Corvel::Util::ISpritePathTable {
   template <class V>
   static void Describe(V& v) {
     v.Type(rt::RecordType("Corvel.App.Object_Sprite_Path_Scriptable"));
-    v.Member(rt::Field("GUIDKeys", &Object_Sprite_Path_Scriptable::GUIDKeys));
+    v.Member(rt::Field("Extensions", &Object_Sprite_Path_Scriptable::Extensions));
     v.Member(rt::Field("Sprites", &Object_Sprite_Path_Scriptable::Sprites));
+    v.Member(rt::Field("GUIDKeys", &Object_Sprite_Path_Scriptable::GUIDKeys));
+    v.Member(rt::Field("Folder", &Object_Sprite_Path_Scriptable::Folder));
   }
 };
 RT_JSON_DECLARE(Object_Sprite_Path_Scriptable)

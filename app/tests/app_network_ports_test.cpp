@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <vector>
 
@@ -8,8 +10,11 @@
 #include "app/services/manager_vibration.h"
 #include "app/services/manager_localize.h"
 #include "app/services/manager_time.h"
+#include "engine/platform/application.h"
+#include "engine/platform/run_config.h"
 #include "net/settings/settings_network.h"
 #include "net/wrapper/network_ports.h"
+#include "testing/temp_data_folder.h"
 
 namespace {
 
@@ -70,13 +75,17 @@ TEST(AppNetworkPorts, ServerTimesAreTakenOnlyWhenBothArePresent) {
 }
 
 TEST(AppNetworkPorts, EnvironmentAndSendColourReachTheWrapper) {
+  testing_support::TempDataFolder folder;
+  eng::RunConfig config;
+  config.data_folder = (folder.Path() / "data").string();
+  config.content_folder = (folder.Path() / "content").string();
+  std::filesystem::create_directories(config.content_folder + "/Settings");
+  eng::Application::Configure(config);
+  std::ofstream(folder.Path() / "content/Settings/Defines.json")
+      << R"({"ProductionEnv": {"GatewayDataUrl": "https://gateway.example.net/connect",)"
+      << R"( "GameServerAddr": "game.example.net", "GameServerPort": 5051}})";
+  App::RegisterDefinesSettings();
   App::RegisterNetworkPorts();
-  App::EnvironmentData environment;
-  environment.GameServerAddr = "game.example.net";
-  environment.GameServerPort = 5051;
-  environment.UseSSL = true;
-  environment.GatewayDataUrl = "https://gateway.example.net/connect";
-  App::Defines::SetEnvironment(environment);
   auto settings = N::Settings_Network::Instance();
   EXPECT_EQ(settings->GameServerAddr(), "game.example.net");
   EXPECT_EQ(settings->GameServerPort(), 5051);
