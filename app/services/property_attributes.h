@@ -1,6 +1,8 @@
 // Markers that the content tools read from the platform code's fields and settings classes.
 // At run time only the sound-code filter test is used (and the supplier registry, in
-// supplier_money_attribute.h); the others carry their arguments for the tools.
+// supplier_money_attribute.h); the others carry their arguments for the tools. The settings
+// classes' own marker, CorvelAssetClassifyAttribute, stands with the settings-asset base in
+// account/login/core/object_singleton_scriptable.h.
 #pragma once
 
 #include <string>
@@ -57,10 +59,5 @@ class ScriptableObjectFieldAttribute {
 
 // A text field holding a currency amount display key.
 struct CurrencyAmountKeyAttribute {};
-
-// A settings-asset class; IsCommon marks the assets that every game's build shares.
-struct CorvelAssetClassifyAttribute {
-  bool IsCommon = false;
-};
 
 }  // namespace Corvel

@@ -1,5 +1,6 @@
-// The state contract of every state machine of the platform code: the application's states,
-// the lobby's quick-matching states and the slot reel states.
+// The state base of every state machine of the platform code (the application's states, the
+// lobby's matching states, the reel and slot states): three operations, run by a
+// Corvel::Updater_State.
 #pragma once
 
 namespace Corvel {
