@@ -12,7 +12,6 @@ namespace {
 struct State {
   std::function<void(AppInput)> listener;
   std::string sceneName;
-  std::shared_ptr<Settings_Misc> misc;
 };
 
 State& Current() {
@@ -38,7 +37,10 @@ class AppStateNetworkPort final : public Client::Network::IAppStatePort {
   void SetTimeStamp(const rt::DateTime& utc, const rt::DateTime& pst) override {
     Manager_Time::Instance().SetTimeStamp(utc, pst);
   }
-  eng::Color SendColor() override { return Settings_Misc::Instance()->SendColor; }
+  eng::Color SendColor() override {
+    const auto misc = Settings_Misc::Instance();
+    return misc ? misc->SendColor : Settings_Misc().SendColor;
+  }
 };
 
 class EnvironmentNetworkPort final : public Client::Network::INetworkEnvironment {
@@ -59,13 +61,6 @@ void AppUpdater_State::Relogin() { Pass(AppInput::Relogin); }
 void AppUpdater_State::ApplicationQuit() { Pass(AppInput::ApplicationQuit); }
 void AppUpdater_State::SetActiveSceneName(std::string name) { Current().sceneName = std::move(name); }
 std::string AppUpdater_State::ActiveSceneName() { return Current().sceneName; }
-
-std::shared_ptr<Settings_Misc> Settings_Misc::Instance() {
-  auto& misc = Current().misc;
-  if (!misc) misc = std::make_shared<Settings_Misc>();
-  return misc;
-}
-void Settings_Misc::SetInstance(std::shared_ptr<Settings_Misc> settings) { Current().misc = std::move(settings); }
 
 void RegisterNetworkPorts() {
   Client::Network::NetworkPorts::SetAppState(std::make_shared<AppStateNetworkPort>());

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "app/scenes/defines.h"
-#include "engine/math/color.h"
+#include "app/scenes/settings_misc.h"
 
 namespace Corvel::App {
 
@@ -28,15 +28,6 @@ class AppUpdater_State {
   // The scene the current state shows ("" before the first).
   static void SetActiveSceneName(std::string name);
   static std::string ActiveSceneName();
-};
-
-struct Settings_Misc {
-  // The colour of outgoing-request log lines.
-  eng::Color SendColor = eng::Color(0.0f, 1.0f, 0.0f, 1.0f);
-
-  // The shared instance (the defaults until another is installed).
-  static std::shared_ptr<Settings_Misc> Instance();
-  static void SetInstance(std::shared_ptr<Settings_Misc> settings);
 };
 
 // Fills the network wrapper's application-state and environment ports with the above and the

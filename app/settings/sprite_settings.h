@@ -1,6 +1,6 @@
 // Settings assets of the sprites shown by name: a sprite table (names and the asset GUIDs of
-// their sprites, in parallel lists) and the outgame path settings naming the shared
-// currency-icon table. Both load from built-in settings or from "Settings" bundle entries.
+// their sprites, in parallel lists), and the shared currency-icon table that the outgame
+// path settings name. Both load from built-in settings or from "Settings" bundle entries.
 //
 //   RegisterSpriteSettings();   // once at start-up, before the first load
 //   auto paths = Path_Outgame_Prefab::Instance();
@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/scenes/path_outgame_prefab.h"
 #include "engine/runtime/describe.h"
 #include "engine/runtime/json_record.h"
 #include "foundation/util/foundation_ports.h"
@@ -38,23 +39,6 @@ class Object_Sprite_Path_Scriptable : public Corvel::Util::ISpritePathTable {
   }
 };
 RT_JSON_DECLARE(Object_Sprite_Path_Scriptable)
-
-struct Path_Outgame_Prefab {
-  static constexpr const char* kPath = "Settings/Path_Outgame_Prefab";
-
-  // The asset GUID of the shared currency-icon sprite table.
-  std::string CommonIconSpriteScriptableObject;
-
-  // The built-in settings (the defaults when there is no override).
-  static std::shared_ptr<Path_Outgame_Prefab> Instance();
-
-  template <class V>
-  static void Describe(V& v) {
-    v.Type(rt::RecordType("Corvel.App.Path_Outgame_Prefab"));
-    v.Member(rt::Field("CommonIconSpriteScriptableObject", &Path_Outgame_Prefab::CommonIconSpriteScriptableObject));
-  }
-};
-RT_JSON_DECLARE(Path_Outgame_Prefab)
 
 // Makes both settings types loadable.
 void RegisterSpriteSettings();

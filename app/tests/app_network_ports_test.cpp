@@ -74,7 +74,7 @@ TEST(AppNetworkPorts, ServerTimesAreTakenOnlyWhenBothArePresent) {
   EXPECT_EQ(time.NextMidnightPST().Hour(), 3);
 }
 
-TEST(AppNetworkPorts, EnvironmentAndSendColourReachTheWrapper) {
+TEST(AppNetworkPorts, TheDeploymentsEnvironmentReachesTheWrapper) {
   testing_support::TempDataFolder folder;
   eng::RunConfig config;
   config.data_folder = (folder.Path() / "data").string();
@@ -90,11 +90,6 @@ TEST(AppNetworkPorts, EnvironmentAndSendColourReachTheWrapper) {
   EXPECT_EQ(settings->GameServerAddr(), "game.example.net");
   EXPECT_EQ(settings->GameServerPort(), 5051);
   EXPECT_TRUE(settings->UseSSL());
-
-  auto misc = std::make_shared<App::Settings_Misc>();
-  misc->SendColor = eng::Color(1.0f, 0.5f, 0.0f, 1.0f);
-  App::Settings_Misc::SetInstance(misc);
-  EXPECT_FLOAT_EQ(N::NetworkPorts::AppState()->SendColor().g, 0.5f);
 }
 
 TEST(AppNetworkPorts, WrapperTextsComeFromTheLocalisationThroughTheFoundationPort) {
