@@ -368,6 +368,30 @@ TEST(KVXMultiLayoutUI, AScreenOnTheStackSwitchesLayoutWhenTheScreenTurns) {
   EXPECT_LT(screen->GetPresentationTarget()->LocalPosition().y, -540.0f);
 }
 
+TEST(KVXMultiLayoutUI, EachLayoutIsVisitedInMakingOrderUntilTheScreenGoes) {
+  Scene scene;
+  Templates templates(scene);
+  TestScreen* screen = scene.ui->InstantiateMultiLayoutUI(templates.MakeScreen(
+      "Screen", {templates.MakeElements("First", KVXLayout()), templates.MakeElements("Second", KVXLayout()),
+                 templates.MakeElements("Third", KVXLayout())}));
+  ASSERT_NE(screen, nullptr);
+  Strings visited;
+  screen->ForEachLayout(nullptr);
+  screen->ForEachLayout([&visited](Elements* elements) { visited.push_back(elements->Name()); });
+  EXPECT_EQ(visited, (Strings{"Third(Clone)", "Second(Clone)", "First(Clone)"}));
+
+  // A destroyed elements view is skipped; an action that destroys the screen ends the walk.
+  eng::DestroyImmediate(screen->GetInstancedLayouts()[0]->GetSceneObject());
+  visited.clear();
+  const eng::ObjPtr<TestScreen> alive(screen);
+  screen->ForEachLayout([&visited, screen](Elements* elements) {
+    visited.push_back(elements->Name());
+    eng::DestroyImmediate(screen->GetSceneObject());
+  });
+  EXPECT_EQ(visited, Strings{"Second(Clone)"});
+  EXPECT_FALSE(alive.IsAlive());
+}
+
 // Anything run while a screen shows or hides its elements views may destroy the screen,
 // another screen or the manager; what is left keeps working.
 TEST(KVXMultiLayoutUI, AHookOrListenerMayDestroyTheScreenTheOtherScreenOrTheManager) {
