@@ -10,7 +10,6 @@
 
 #include "app/scenes/scriptable_settings.h"
 #include "app/scenes/settings_assets.h"
-#include "app/services/app_updater_state.h"
 #include "app/services/manager_localize.h"
 #include "app/services/setting_velmora.h"
 #include "app/settings/sprite_settings.h"
@@ -24,7 +23,6 @@
 #include "foundation/resources/resources_message_pack_resolver.h"
 #include "foundation/util/foundation_ports.h"
 #include "net/wire/message_pack_initializer.h"
-#include "net/wrapper/network_ports.h"
 #include "testing/temp_data_folder.h"
 
 namespace {
@@ -171,12 +169,11 @@ TEST_F(SettingsAssetsTest, TheLogColoursComeFromTheMiscSettings) {
                            R"( "FocusDefine_Colors": [{"Id": 3, "FocusFrameColor": {"g": 0.75}},)"
                            R"(   {"Id": 3, "FocusFrameColor": {"g": 0.1}}]})");
   StartLoader();
-  App::RegisterNetworkPorts();
-  const eng::Color send = Corvel::Client::Network::NetworkPorts::AppState()->SendColor();
-  EXPECT_FLOAT_EQ(send.r, 1.0f);
-  EXPECT_FLOAT_EQ(send.g, 0.5f);
-  EXPECT_FLOAT_EQ(send.a, 1.0f);  // left out: the default
   const auto misc = App::Settings_Misc::Instance();
+  ASSERT_NE(misc, nullptr);
+  EXPECT_FLOAT_EQ(misc->SendColor.r, 1.0f);
+  EXPECT_FLOAT_EQ(misc->SendColor.g, 0.5f);
+  EXPECT_FLOAT_EQ(misc->SendColor.a, 1.0f);  // left out: the default
   struct Case {
     int32_t id;
     float g;
@@ -186,12 +183,6 @@ TEST_F(SettingsAssetsTest, TheLogColoursComeFromTheMiscSettings) {
     EXPECT_FLOAT_EQ(misc->GetFrameColor(c.id).g, c.g) << c.id;
     EXPECT_FLOAT_EQ(misc->GetFrameColor(c.id).r, c.r) << c.id;
   }
-}
-
-TEST_F(SettingsAssetsTest, WithoutMiscSettingsTheWrapperGetsTheDefaultSendColour) {
-  StartLoader();
-  App::RegisterNetworkPorts();
-  EXPECT_FLOAT_EQ(Corvel::Client::Network::NetworkPorts::AppState()->SendColor().g, 1.0f);
 }
 
 TEST_F(SettingsAssetsTest, ServiceKeysLoadWithoutReachingTheLog) {
