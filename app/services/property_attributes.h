@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/runtime/named_enum.h"
 #include "engine/runtime/nullable.h"
