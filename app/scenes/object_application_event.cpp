@@ -5,7 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/platform/application.h"
 #include "engine/runtime/format.h"
-#include "services/plugins_provider.h"
+#include "net/wrapper/network_ports.h"
 
 namespace Corvel::App {
 
@@ -63,9 +63,9 @@ void Object_Application_Event::OnDisable() {
 }
 
 void Object_Application_Event::OnLowMemory() {
-  if (auto* plugins = Plugins::PluginsProvider::Instance()) {
-    plugins->SetCustomKey("LowMemory",
-                          rt::Format("{0} Seconds", static_cast<float>(eng::Time::RealtimeSinceStartup())));
+  // The plug-in provider's crash-report key, through the port it fills at start-up.
+  if (auto plugins = Client::Network::NetworkPorts::Plugins()) {
+    plugins->SetCustomKey("LowMemory", rt::Format("{0} Seconds", static_cast<float>(eng::Time::RealtimeSinceStartup())));
   }
 }
 

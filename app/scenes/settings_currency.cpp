@@ -4,30 +4,6 @@
 #include "engine/assets/settings_asset.h"
 #include "engine/runtime/static_reset.h"
 
-namespace rt {
-
-// A region as the currency settings list it.
-template <>
-struct JsonTraits<Corvel::UIKit::Info_Currency> {
-  static Json Write(const Corvel::UIKit::Info_Currency& value, const JsonWriteOptions&) {
-    Json out = Json::NewObject();
-    out.AsObject().Set("CultureInfoName", Json(value.CultureInfoName));
-    out.AsObject().Set("ExchangeRate", Json(value.ExchangeRate));
-    out.AsObject().Set("MonetarySymbol", Json(value.MonetarySymbol));
-    out.AsObject().Set("CurrencyAbbreviation", Json(value.CurrencyAbbreviation));
-    return out;
-  }
-  static void Read(const Json& json, Corvel::UIKit::Info_Currency& value, JsonReadContext& context) {
-    if (!json.IsObject()) return;
-    if (const Json* found = json.Find("CultureInfoName")) JsonRead(*found, value.CultureInfoName, context);
-    if (const Json* found = json.Find("ExchangeRate")) JsonRead(*found, value.ExchangeRate, context);
-    if (const Json* found = json.Find("MonetarySymbol")) JsonRead(*found, value.MonetarySymbol, context);
-    if (const Json* found = json.Find("CurrencyAbbreviation")) JsonRead(*found, value.CurrencyAbbreviation, context);
-  }
-};
-
-}  // namespace rt
-
 namespace Corvel::App {
 
 RT_JSON_DEFINE(Settings_Currency)

@@ -9,7 +9,7 @@
 
 #include "engine/runtime/describe.h"
 #include "engine/runtime/json_record.h"
-#include "ui/kit/info_currency.h"
+#include "app/scenes/info_currency.h"
 
 namespace Corvel::App {
 
@@ -17,7 +17,7 @@ struct Settings_Currency {
   static constexpr const char* SettingsPath = "Settings/";
   static constexpr const char* SettingsAssetName = "Settings_Currency";
 
-  std::vector<UIKit::Info_Currency> info_Currency;
+  std::vector<Info_Currency> info_Currency;
   std::string ip;       // not read by the client
   std::string _target;  // not read by the client
   std::vector<std::string> LanguageIcons;  // sprite GUIDs, one per language

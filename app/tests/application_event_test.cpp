@@ -11,6 +11,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/platform/application.h"
 #include "engine/runtime/static_reset.h"
+#include "services/plugins_provider.h"
 #include "testing/frame_driver.h"
 
 namespace {
@@ -110,6 +111,9 @@ TEST(ApplicationEvents, LowMemoryRecordsTheSecondsSinceStartWhileEnabled) {
   driver.Clock().Set(12.5);
   eng::LogCapture log;
   Object_Application_Event* events = Object_Application_Event::Instance();
+  eng::Application::NotifyLowMemory();  // no plug-in provider yet: nowhere to record it
+  EXPECT_TRUE(log.Entries().empty());
+  Corvel::Plugins::RegisterNetworkPorts();
   eng::Application::NotifyLowMemory();
   EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "(no send)Crashlytics Key:LowMemory Value:12.5 Seconds"));
 
