@@ -36,8 +36,10 @@ class NotificationSdk {
   // The commands sent so far, oldest first.
   std::vector<std::string> Commands() const;
 
- private:
+  // Shared with the commands under way, which outlive the stand-in.
   struct State;
+
+ private:
   std::shared_ptr<State> state_;
 };
 
