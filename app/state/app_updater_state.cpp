@@ -1,6 +1,7 @@
 #include "app/state/app_updater_state.h"
 
-#include "app/services/app_updater_state.h"
+#include "app/scenes/defines.h"
+#include "app/scenes/settings_misc.h"
 #include "app/services/debug_log.h"
 #include "app/services/manager_time.h"
 #include "app/state/app_states.h"
@@ -42,7 +43,11 @@ class AppStateNetworkPort final : public Client::Network::IAppStatePort {
   void SetTimeStamp(const rt::DateTime& utc, const rt::DateTime& pst) override {
     Manager_Time::Instance().SetTimeStamp(utc, pst);
   }
-  eng::Color SendColor() override { return Settings_Misc::Instance()->SendColor; }
+  // The settings' colour, or the default one while no settings asset is loaded.
+  eng::Color SendColor() override {
+    const auto misc = Settings_Misc::Instance();
+    return misc ? misc->SendColor : Settings_Misc().SendColor;
+  }
 };
 
 class EnvironmentNetworkPort final : public Client::Network::INetworkEnvironment {

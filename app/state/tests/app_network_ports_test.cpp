@@ -2,15 +2,20 @@
 // machine's registration.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
-#include "app/services/app_updater_state.h"
+#include "app/scenes/defines.h"
 #include "app/services/manager_time.h"
 #include "app/state/app_states.h"
 #include "app/state/app_updater_state.h"
+#include "engine/platform/application.h"
+#include "engine/platform/run_config.h"
 #include "net/settings/settings_network.h"
 #include "net/wrapper/network_ports.h"
 #include "testing/frame_driver.h"
+#include "testing/temp_data_folder.h"
 
 namespace {
 
@@ -66,23 +71,25 @@ TEST(AppNetworkPorts, ServerTimesAreTakenOnlyWhenBothArePresent) {
   EXPECT_EQ(time.NextMidnightPST().Hour(), 3);
 }
 
-TEST(AppNetworkPorts, EnvironmentAndSendColourReachTheWrapper) {
+TEST(AppNetworkPorts, TheDeploymentsEnvironmentAndTheDefaultSendColourReachTheWrapper) {
+  testing_support::TempDataFolder folder;
+  eng::RunConfig config;
+  config.data_folder = (folder.Path() / "data").string();
+  config.content_folder = (folder.Path() / "content").string();
+  std::filesystem::create_directories(config.content_folder + "/Settings");
+  eng::Application::Configure(config);
+  std::ofstream(folder.Path() / "content/Settings/Defines.json")
+      << R"({"ProductionEnv": {"GatewayDataUrl": "https://gateway.example.net/connect",)"
+      << R"( "GameServerAddr": "game.example.net", "GameServerPort": 5051}})";
+  App::RegisterDefinesSettings();
   App::RegisterNetworkPorts();
-  App::EnvironmentData environment;
-  environment.GameServerAddr = "game.example.net";
-  environment.GameServerPort = 5051;
-  environment.UseSSL = true;
-  environment.GatewayDataUrl = "https://gateway.example.net/connect";
-  App::Defines::SetEnvironment(environment);
   auto settings = N::Settings_Network::Instance();
   EXPECT_EQ(settings->GameServerAddr(), "game.example.net");
   EXPECT_EQ(settings->GameServerPort(), 5051);
   EXPECT_TRUE(settings->UseSSL());
-
-  auto misc = std::make_shared<App::Settings_Misc>();
-  misc->SendColor = eng::Color(1.0f, 0.5f, 0.0f, 1.0f);
-  App::Settings_Misc::SetInstance(misc);
-  EXPECT_FLOAT_EQ(N::NetworkPorts::AppState()->SendColor().g, 0.5f);
+  // No miscellaneous settings asset is loaded: the default colour.
+  EXPECT_FLOAT_EQ(N::NetworkPorts::AppState()->SendColor().g, 1.0f);
+  EXPECT_FLOAT_EQ(N::NetworkPorts::AppState()->SendColor().r, 0.0f);
 }
 
 }  // namespace
