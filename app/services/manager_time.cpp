@@ -1,5 +1,6 @@
 #include "app/services/manager_time.h"
 
+#include "app/scenes/settings_misc.h"
 #include "engine/core/time.h"
 
 namespace Game {
@@ -38,6 +39,13 @@ rt::TimeSpan Manager_Time::GetMidnightRemain() const { return midnightTimePST_ -
 rt::DateTime Manager_Time::UTC2PST(rt::DateTime utc) const { return utc + _utcToPST; }
 
 void Manager_Time::SetServerTime(int minutes) { offerTime = minutes; }
+
+rt::DateTime Manager_Time::ApplyTestTime(rt::DateTime time) const {
+  const std::shared_ptr<Corvel::App::Settings_Misc> settings = Corvel::App::Settings_Misc::Instance();
+  if (!settings || !settings->TimeTestInfo.Apply) return time;
+  const Corvel::App::TimeTest& test = settings->TimeTestInfo;
+  return time.AddDays(test.AddDays).AddHours(test.AddHour).AddMinutes(test.AddMin);
+}
 
 TimeScaler::TimeScaler() : _normalScale(eng::Time::TimeScale()) {}
 

@@ -39,6 +39,9 @@ class Manager_Time : public ::Util::Runtime::Singleton<Manager_Time> {
   rt::DateTime UTC2PST(rt::DateTime utc) const;
   // Sets offerTime.
   void SetServerTime(int minutes);
+  // The time shifted by the test offsets of the miscellaneous settings (days, then hours,
+  // then minutes) while they are applied; unchanged otherwise or without those settings.
+  rt::DateTime ApplyTestTime(rt::DateTime time) const;
 
   // The next Pacific midnight as a Pacific clock value; the empty date-time until the
   // server first reports it.

@@ -1,8 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "app/scenes/scriptable_settings.h"
+#include "app/scenes/settings_assets.h"
+#include "app/scenes/settings_misc.h"
 #include "app/services/manager_time.h"
 #include "engine/core/time.h"
+#include "engine/net/message_pack_serializer.h"
+#include "engine/platform/application.h"
+#include "engine/platform/run_config.h"
+#include "foundation/resources/resources_loader.h"
+#include "foundation/resources/resources_message_pack_resolver.h"
+#include "net/wire/message_pack_initializer.h"
 #include "testing/frame_driver.h"
+#include "testing/temp_data_folder.h"
 
 namespace {
 
@@ -99,6 +112,51 @@ TEST_F(ManagerTimeTest, ResumingRestoresTheScaleFoundAtCreationNotALaterOne) {
   EXPECT_FLOAT_EQ(eng::Time::TimeScale(), 0.0f);
   scaler.SetNormalTimeScale();
   EXPECT_FLOAT_EQ(eng::Time::TimeScale(), 0.75f);
+}
+
+// The miscellaneous settings packed with the application, with the given JSON override.
+void PackMiscSettings(const std::filesystem::path& package, const std::string& json) {
+  namespace App = Corvel::App;
+  MessagePackInitializer::SetResolver(MessagePackInitializer::ResolverSlot::Resources,
+                                      &ResourcesMessagePackResolver::Instance());
+  MessagePackInitializer::RegisterResolvers();
+  App::RegisterSettingsAssets();
+  const std::string packed = App::PackedResourcePath<App::Settings_Misc>();
+  AssetGUIDToPathMP map;
+  map.AddModify("g-misc", AssetDataMP{"assets/resources/" + packed, "", "", false});
+  std::filesystem::create_directories((package / packed).parent_path());
+  std::ofstream(package / (packed + ".json")) << json;
+  const auto bytes = eng::MessagePackSerializer::Serialize(map, eng::MessagePackSerializerOptions::Default());
+  std::ofstream out(package / "asset-guid-to-path-resources-mp.data", std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  ResourcesLoader::Instance()->Initialized();
+}
+
+TEST_F(ManagerTimeTest, TheTestTimeAddsDaysHoursAndMinutesOnlyWhileApplied) {
+  const rt::DateTime t(2026, 2, 28, 23, 30, 0);
+  EXPECT_EQ(Time().ApplyTestTime(t), t);  // no settings at all
+  struct Case {
+    const char* json;
+    rt::DateTime expected;
+  };
+  const Case cases[] = {
+      {R"({"TimeTestInfo": {"Apply": true, "AddDays": 1, "AddHour": 2, "AddMin": -45}})", rt::DateTime(2026, 3, 2, 0, 45, 0)},
+      {R"({"TimeTestInfo": {"Apply": false, "AddDays": 1, "AddHour": 2, "AddMin": 5}})", t},
+      {R"({"TimeTestInfo": {"Apply": true}})", t},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.json);
+    testing_support::FrameDriver::ResetWorld();
+    rt::StaticReset::ResetAll();
+    testing_support::TempDataFolder folder;
+    eng::RunConfig config;
+    config.data_folder = (folder.Path() / "data").string();
+    config.content_folder = (folder.Path() / "package").string();
+    eng::Application::Configure(config);
+    PackMiscSettings(folder.Path() / "package", c.json);
+    EXPECT_EQ(Manager_Time::Instance().ApplyTestTime(t), c.expected);
+  }
 }
 
 }  // namespace
