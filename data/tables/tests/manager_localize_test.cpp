@@ -1,7 +1,9 @@
 #include "app/services/manager_localize.h"
 #include "app/state/settings_game.h"
 
+#include <atomic>
 #include <optional>
+#include <thread>
 
 #include "engine/core/log.h"
 #include "localize_fixture.h"
@@ -297,6 +299,20 @@ TEST_F(ManagerLocalizeTest, ListenersAreKeptPerRegistrationAndRemovedOneAtATime)
   Localize().ClearChangeLanguageListener();
   Localize().OnChangeLanguage().Invoke();
   EXPECT_EQ(heard, 3);
+
+  // Adds and removes from several threads at once lose none of them.
+  std::atomic<int> calls = 0;
+  const Corvel::ChangeLanguageEventHandler counted([&calls] { ++calls; });
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([&] {
+      for (int i = 0; i < 300; ++i) Localize().AddChangeLanguageListener(counted);
+      for (int i = 0; i < 100; ++i) Localize().RemoveChangeLanguageListener(counted);
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  Localize().OnChangeLanguage().Invoke();
+  EXPECT_EQ(calls.load(), 800);
 }
 
 }  // namespace
