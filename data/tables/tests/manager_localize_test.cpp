@@ -73,6 +73,22 @@ INSTANTIATE_TEST_SUITE_P(
         StartCase{SystemLanguage::English, 15, SystemLanguage::German, "de-DE", 15},
         StartCase{SystemLanguage::French, 10, SystemLanguage::English, "en-US", 10}));
 
+TEST_F(ManagerLocalizeTest, WithoutSupportedLanguagesEnglishIsStoredAndTextsUseTheProcessCulture) {
+  fs::remove(PackageFolder() / "Settings/Settings_Localize.json");
+  WriteBasic("English", "Localize_Basic.json", Table({{"price", "{0:N2}"}}));
+  Start();
+  eng::LogCapture log;
+  EXPECT_EQ(Localize().CurrentLanguage(), SystemLanguage::English);
+  EXPECT_EQ(Localize().CurrentCultureInfo(), nullptr);
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "#[LocalizationManager] Info_Localize is null (English)"));
+  EXPECT_EQ(StoredOnDisk(), 10);
+  Localize().LoadBasicData();
+  EXPECT_EQ(Localize().GetStringFormat("price", 1234.5), "1,234.50");  // the invariant culture
+  rt::Culture::SetCurrent(rt::Culture::Get("de-DE"));
+  EXPECT_EQ(Localize().GetStringFormat("price", 1234.5), "1.234,50");
+  rt::Culture::SetCurrent(nullptr);
+}
+
 TEST_F(ManagerLocalizeTest, LookupsShowAMissingKeyAsItsMarker) {
   WriteBasic("English", "Localize_Basic.json",
              Table({{"hello", "Hello"}, {"blank", ""}, {"coins", "{0} coins"}, {"two", "{1} of {0}"}}));
