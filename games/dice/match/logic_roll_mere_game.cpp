@@ -48,12 +48,12 @@ std::vector<int32_t> DeserializeStringToIntArray(const std::string& text) {
   while (at < text.size()) {
     const std::size_t end = std::min(text.find(' ', at), text.size());
     if (end > at) {
-      const std::string piece = text.substr(at, end - at);
+      const std::string token = text.substr(at, end - at);
       int32_t value = 0;
       try {
         std::size_t used = 0;
-        const long long parsed = std::stoll(piece, &used);
-        if (used == piece.size() && parsed >= INT32_MIN && parsed <= INT32_MAX) value = static_cast<int32_t>(parsed);
+        const long long parsed = std::stoll(token, &used);
+        if (used == token.size() && parsed >= INT32_MIN && parsed <= INT32_MAX) value = static_cast<int32_t>(parsed);
       } catch (const std::exception&) {
         value = 0;
       }
