@@ -14,6 +14,7 @@
 #include "games/dice/app/parameters_roll_mere_animations.h"
 #include "games/dice/app/statistics_roll_mere.h"
 #include "games/dice/bots/manager_roll_mere_bot.h"
+#include "games/dice/bots/manager_roll_mere_hint.h"
 #include "games/dice/bots/manager_roll_mere_leagues.h"
 #include "games/dice/bots/progression_roll_mere_wheel.h"
 #include "games/dice/bots/smartest_roll_mere_bot.h"
@@ -102,6 +103,7 @@ Logic_Roll_Mere_Game::~Logic_Roll_Mere_Game() {
 
 void Logic_Roll_Mere_Game::OnCreate() {
   KVXSingletonManagerBehaviour::OnCreate();
+  hintManager = std::make_unique<Manager_Roll_Mere_Hint>(this);
   engineLink_ = std::make_shared<Link_Roll_Mere_Yacht_Engine>(this);
   Port_Roll_Mere_Game_Logic::SetCurrent(this);
   Corvel::GameLogic::Yacht::YachtPorts::SetDiceEngine(engineLink_);
@@ -126,7 +128,8 @@ void Logic_Roll_Mere_Game::DoFirstUpdate() {
       hintBot_ = std::make_shared<Smartest_Roll_Mere_Bot>(0, "test", definition->GetBotParameters());
     }
   }
-  if (ports.hints) ports.hints->SetHintBot(hintBot_.get());
+  hintManager->SetHintBot(hintBot_);
+  hintManager->DoFirstUpdate();
   if (currentCheckpointTurnNumbers.empty()) currentCheckpointTurnNumbers = defaultCheckpointTurnNumbers;
   if (currentPlusCheckpointTurnNumbers.empty()) currentPlusCheckpointTurnNumbers = defaultPlusCheckpointTurnNumbers;
   if (Container_Roll_Mere_Game* board = Board()) board->RefreshGameInfoPanel();
@@ -134,7 +137,7 @@ void Logic_Roll_Mere_Game::DoFirstUpdate() {
 }
 
 void Logic_Roll_Mere_Game::DoUpdate(KVX::KVXTimeVals timeVals) {
-  if (ports.hints) ports.hints->DoUpdate(timeVals.deltaGameTime());
+  hintManager->DoUpdate(timeVals);
   if (checkpointPending && !hasCheckpointSequenceStarted) hasCheckpointSequenceStarted = true;
 }
 
@@ -153,19 +156,16 @@ void Logic_Roll_Mere_Game::ShowMain() {
 // ---- helpers ----
 
 void Logic_Roll_Mere_Game::EndAllHints() {
-  if (ports.hints) ports.hints->EndAllHints();
+  hintManager->ClearSituationalHints();
+  hintManager->ClearHints();
 }
 
 void Logic_Roll_Mere_Game::ScheduleAutoHints() {
-  if (ports.hints) ports.hints->ScheduleAutoHints();
+  hintManager->ScheduleAutoHints();
 }
 
 void Logic_Roll_Mere_Game::ShowSituationalHint(const std::string& key) {
-  if (ports.hints) {
-    ports.hints->ShowSituationalHint(key);
-  } else if (Manager_Roll_Mere_UI* ui = UI()) {
-    ui->ShowSituationalText(key);
-  }
+  hintManager->ShowSituationalHint(KVX::Localization::LocStringExtentions::Get(KVX::Localization::LocKeyFromName(key)));
 }
 
 void Logic_Roll_Mere_Game::PlaySound(std::shared_ptr<KVX::Audio::KVXAudioHook> Hooks_Roll_Mere_Audio::*hook) {
@@ -390,7 +390,7 @@ bool Logic_Roll_Mere_Game::IsTieGame() const {
 }
 
 bool Logic_Roll_Mere_Game::AreOpponentBonusQuintzosAllowed() const {
-  return ports.hints != nullptr && ports.hints->hasSeenScoreJokerBonusHint();
+  return hintManager->hasSeenScoreJokerBonusHint;
 }
 
 // ---- first games ----
@@ -426,7 +426,7 @@ void Logic_Roll_Mere_Game::AttemptToShowSkipTutorialPopup() {
   if (!IsFTUEDeal() || IsFTUEPlusDeal()) return;
   const Model_Roll_Mere_Game* human = humanGameModel();
   if (human == nullptr) return;
-  const int32_t offerTurn = isHandheldFTUETypeForStandard ? 6 : 5;
+  const int32_t offerTurn = handheldFTUETypeForStandard ? 6 : 5;
   if (human->turnIndex != offerTurn) return;
   Manager_Roll_Mere_UI* ui = UI();
   if (ui == nullptr) return;
@@ -491,7 +491,7 @@ void Logic_Roll_Mere_Game::DealGame(bool tutorialForece) {
       mulliganRolls = rules.GetMulliganRolls();
     }
   }
-  if (ports.hints) ports.hints->HandleNewGameStarted();
+  hintManager->HandleNewGameStarted();
   Manager_Roll_Mere_UI* ui = UI();
   if (ui) ui->SetUIForGameInProgress();
 
@@ -531,7 +531,7 @@ bool Logic_Roll_Mere_Game::ForfeitGame() {
   if (!IsGameInProgress()) return false;
   const bool moved = HasPlayerMadeMove();
   if (Manager_Roll_Mere_UI* ui = UI()) ui->SetUIForNoGameInProgress();
-  if (ports.hints) ports.hints->ClearSituationalHints();
+  hintManager->ClearSituationalHints();
   ForfeitLeagueGame();
   if (moved) Statistics_Roll_Mere::instance().UpdateGameLostStatistics();
   CancelPlayerTurnCooldownTimer();
@@ -621,7 +621,15 @@ void Logic_Roll_Mere_Game::StartRollSequence(Model_Roll_Mere_Game* model, int32_
           b->RefreshRollCounter();
           b->RefreshPlayerDiceInteractability();
         }
-        if (driver->humanGameModel() != nullptr) driver->ScheduleAutoHints();
+        if (Model_Roll_Mere_Game* human = driver->humanGameModel()) {
+          driver->ScheduleAutoHints();
+          const auto watch = self;
+          driver->hintManager->CheckForRollSequenceHints(human->rollIndex, driver->GetPlayerRollsRemaining(),
+                                                         human->IsWaitingForPlayerToScoreJokerBonus());
+          if (!watch.IsAlive()) return;
+          if (driver->humanGameModel() != nullptr) driver->hintManager->CheckForWildsHint(driver->humanGameModel()->hand);
+          if (!watch.IsAlive()) return;
+        }
         driver->TrySelectLastRemainingSlot();
       });
 }
@@ -731,6 +739,7 @@ void Logic_Roll_Mere_Game::SelectSlot(int32_t index, bool live) {
 
 void Logic_Roll_Mere_Game::OnScorecardSlotClicked(int32_t argSlotIndex) {
   if (IsReplay() || !IsGameInProgress()) return;
+  if (argSlotIndex == 13 || argSlotIndex == 14) hintManager->CheckForRedNumberHint();
   Model_Roll_Mere_Game* human = humanGameModel();
   Container_Roll_Mere_Game* board = Board();
   if (human == nullptr) return;
@@ -770,7 +779,7 @@ void Logic_Roll_Mere_Game::OnScoreButtonPressed() {
   if (human == nullptr || !human->hand.IsValid() || !IsGameInProgress()) return;
   const int32_t index = currentSelectedSlotIndex();
   if (index == -1) {
-    if (ports.hints) ports.hints->PerformBestScoreHint();
+    hintManager->PerformBestScoreHint();
     return;
   }
   if (TryShowWarningWhenScoring()) {
@@ -871,7 +880,7 @@ void Logic_Roll_Mere_Game::OnPlayerEndTurnComplete(bool) {
   if (!complete && !IsGameInProgress()) return;
   if (ShouldShowHowToFlushPopup()) {
     if (Manager_Roll_Mere_UI* ui = UI()) ui->ShowHowToFlushPopup();
-    hasSeenRedNumberHint = true;
+    hintManager->hasSeenRedNumberHint = true;
   }
   if (complete && (!humanPlayerGoesFirst || IsNoOpponentDeal())) {
     HandleGameComplete();
@@ -1209,6 +1218,7 @@ void Logic_Roll_Mere_Game::HandleCheckpointComplete() {
   hasCheckpointSequenceStarted = false;
   incomingCheckpoint = false;
   EndAllHints();
+  hintManager->HandleNewRoundStarted();
   BeginPlayerTurnCooldownTimer(Timings().playerNormalTurnCooldownTime);
   if (Manager_Roll_Mere_UI* ui = UI()) ui->UpdatePlayMenu();
   if (Container_Roll_Mere_Game* board = Board()) board->ShowWheelSpinCountdownButton();
@@ -1244,7 +1254,7 @@ void Logic_Roll_Mere_Game::SaveMyData(KVX::KVXIStorageWriter* writer) {
   writer->SetBool(HAS_SEEN_PLUS_SCREEN_KEY, hasSeenPlusScreen);
   writer->SetBool(HAS_SEEN_DUAL_NUMBER_SCREEN_KEY, hasSeenDualNumberScreen);
   writer->SetBool(HAS_USED_DICE_OR_SCORECARD_BUTTON, hasUsedDiceOrScorecardButton);
-  writer->SetBool(IS_HANDHELD_FTUE_TYPE_FOR_STANDARD_KEY, isHandheldFTUETypeForStandard);
+  writer->SetBool(IS_HANDHELD_FTUE_TYPE_FOR_STANDARD_KEY, handheldFTUETypeForStandard);
   writer->SetInt(HANDHELD_FTUE_STEP_INDEX_KEY, handheldFTUEStepIndex);
   writer->SetBool(HAS_COMPLETED_HANDHELD_FTUE, hasCompletedHandheldFTUE);
   writer->SetString(CHECKPOINT_TURN_NUMBERS_KEY, SerializeIntArrayToString(currentCheckpointTurnNumbers));
@@ -1258,7 +1268,7 @@ void Logic_Roll_Mere_Game::SaveMyData(KVX::KVXIStorageWriter* writer) {
   writer->SetString(NEWLY_UNLOCKED_WHEEL_FACES_KEY,
                     newlyUnlockedWheelFaces ? FacesToJson(*newlyUnlockedWheelFaces).ToString() : std::string("null"));
   writer->SetInt(GAME_DURATION_TIMER_KEY, gameDurationTimer ? static_cast<int32_t>(gameDurationTimer->time()) : 0);
-  if (ports.hints) ports.hints->SaveMyData(writer);
+  hintManager->SaveMyData(writer);
 }
 
 void Logic_Roll_Mere_Game::LoadMyData(KVX::KVXIStorageReader* reader) {
@@ -1271,7 +1281,7 @@ void Logic_Roll_Mere_Game::LoadMyData(KVX::KVXIStorageReader* reader) {
   lastGameScoreInfo = ReadString(reader, LAST_GAME_SCORE_INFO, "None");
   lastGameGameMode = reader->GetInt(LAST_GAME_GAME_MODE_KEY, 0);
   mostRecentLeaguesOpponentPlayedIndex = reader->GetInt(MOST_RECENT_LEAGUES_OPPONENT_PLAYED_INDEX, -1);
-  if (ports.hints) ports.hints->LoadMyData(reader);
+  hintManager->LoadMyData(reader);
   defaultGameMode = static_cast<GameType>(reader->GetInt(DEFAULT_GAME_MODE_KEY, static_cast<int32_t>(defaultGameMode)));
   previousGameType = static_cast<GameType>(reader->GetInt(PREVIOUS_GAME_MODE_KEY, static_cast<int32_t>(defaultGameMode)));
   neverShowAreYouSureWarnings = reader->GetBool(NEVER_SHOW_ARE_YOU_SURE_WARNING_KEY, false);
@@ -1283,7 +1293,7 @@ void Logic_Roll_Mere_Game::LoadMyData(KVX::KVXIStorageReader* reader) {
   hasSeenPlusScreen = reader->GetBool(HAS_SEEN_PLUS_SCREEN_KEY, false);
   hasSeenDualNumberScreen = reader->GetBool(HAS_SEEN_DUAL_NUMBER_SCREEN_KEY, false);
   hasUsedDiceOrScorecardButton = reader->GetBool(HAS_USED_DICE_OR_SCORECARD_BUTTON, false);
-  isHandheldFTUETypeForStandard = reader->GetBool(IS_HANDHELD_FTUE_TYPE_FOR_STANDARD_KEY, false);
+  handheldFTUETypeForStandard = reader->GetBool(IS_HANDHELD_FTUE_TYPE_FOR_STANDARD_KEY, false);
   handheldFTUEStepIndex = reader->GetInt(HANDHELD_FTUE_STEP_INDEX_KEY, 0);
   hasCompletedHandheldFTUE = reader->GetBool(HAS_COMPLETED_HANDHELD_FTUE, false);
   if (gameDurationTimer) gameDurationTimer->Stop();
@@ -1699,7 +1709,7 @@ bool Logic_Roll_Mere_Game::TryGetScriptedRollsIfAny(std::vector<int32_t>& values
   if (human == nullptr) return false;
   const Script_Roll_Mere_Roller* script = nullptr;
   if (DealtCount(GameType::Standard) == 1 && human->gameType == GameType::Standard) {
-    script = isHandheldFTUETypeForStandard ? handheldFtueRollerScript.get() : ftueRollerScript.get();
+    script = handheldFTUETypeForStandard ? handheldFtueRollerScript.get() : ftueRollerScript.get();
   } else if (DealtCount(GameType::Plus) == 1 && human->gameType == GameType::Plus &&
              ftuePlusRollerScriptMaxTurnIndex >= human->turnIndex) {
     script = ftuePlusRollerScript.get();
@@ -1711,18 +1721,90 @@ bool Logic_Roll_Mere_Game::TryGetScriptedRollsIfAny(std::vector<int32_t>& values
 
 void Logic_Roll_Mere_Game::TryShowHandheldFTUEClassic() {
   if (activeGameState_.gameType != GameType::Standard || DealtCount(GameType::Standard) != 1) return;
-  if (!isHandheldFTUETypeForStandard || hasCompletedHandheldFTUE) return;
+  if (!handheldFTUETypeForStandard || hasCompletedHandheldFTUE) return;
   if (Manager_Roll_Mere_UI* ui = UI()) ui->ShowHandHeldFTUE();
 }
 
 bool Logic_Roll_Mere_Game::ShouldShowHowToFlushPopup() const {
   const Model_Roll_Mere_Game* human = humanGameModel();
-  return human != nullptr && IsFTUEPlusDeal() && !hasSeenRedNumberHint && human->turnIndex == 11;
+  return human != nullptr && IsFTUEPlusDeal() && !hintManager->hasSeenRedNumberHint && human->turnIndex == 11;
 }
 
 void Logic_Roll_Mere_Game::OnOnboardingPopupShownForGameType(GameType type) {
   if (type == GameType::Plus) hasBeenOnboardedForPlusGame = true;
   if (type == GameType::Standard) hasBeenOnboardedForStandardGame = true;
+}
+
+}  // namespace Rollmere
+
+namespace Rollmere {
+
+// ---- hints ----
+
+void Logic_Roll_Mere_Game::HintButtonPressedDown() { hintManager->OnHintButtonTouchStarted(); }
+
+void Logic_Roll_Mere_Game::PerformHint() {
+  if (auto* audio = ZVM::Shell::Manager_ZVM_Audio::zvmInstance()) {
+    if (const auto* hooks = audio->zvmAudioHooks(); hooks && hooks->hintButtonSound) audio->PlayAudioHook(hooks->hintButtonSound);
+  }
+  hintManager->PerformHint();
+}
+
+void Logic_Roll_Mere_Game::ShowRollHintForFirstTimePlayers() {
+  if (totalNumberOfTimesDiceRolled == 0) ShowHintOnRollButton();
+}
+
+bool Logic_Roll_Mere_Game::IsFreeRollIndex() {
+  const Model_Roll_Mere_Game* human = humanGameModel();
+  return human != nullptr && human->freeRollIndex < human->gameRules()->maxFreeRolls();
+}
+
+const Parameters_Roll_Mere_Animations* Logic_Roll_Mere_Game::animationsParameters() {
+  const Manager_Roll_Mere_UI* ui = UI();
+  return ui != nullptr ? ui->animationsParameters.get() : nullptr;
+}
+
+void Logic_Roll_Mere_Game::HintDie(int32_t dieIndex, int32_t player, bool hold) {
+  if (player != HUMAN) return;
+  if (Container_Roll_Mere_Game* board = Board()) board->HintPlayerDie(dieIndex, hold);
+}
+
+void Logic_Roll_Mere_Game::HintScoreSlot(int32_t slotIndex) {
+  if (Container_Roll_Mere_Game* board = Board()) board->HintScoreSlotIndex(slotIndex);
+}
+
+void Logic_Roll_Mere_Game::ShowHintOnRollButton() {
+  if (Container_Roll_Mere_Game* board = Board()) board->ShowHintOnRollButton();
+}
+
+void Logic_Roll_Mere_Game::ShowHintOnScoreButton() {
+  if (Container_Roll_Mere_Game* board = Board()) board->ShowHintOnScoreButton();
+}
+
+void Logic_Roll_Mere_Game::ShowFreeRollButtonHint() {
+  if (Container_Roll_Mere_Game* board = Board()) board->IsFreeRoll(true);
+}
+
+void Logic_Roll_Mere_Game::EndGameContainerHints() {
+  if (Container_Roll_Mere_Game* board = Board()) board->EndHintTween();
+}
+
+bool Logic_Roll_Mere_Game::IsViewDisplayed() {
+  const Manager_Roll_Mere_UI* ui = UI();
+  return ui != nullptr && ui->IsViewDisplayed();
+}
+
+void Logic_Roll_Mere_Game::PositionHintBannerOnScorecard() {
+  if (Manager_Roll_Mere_UI* ui = UI()) ui->PositionHintBannerOnScorecard();
+}
+
+void Logic_Roll_Mere_Game::ShowBannerWithText(const std::string& text, float fadeIn, float showTime, float fadeOut,
+                                              std::function<void()> onFadeOutComplete) {
+  if (Manager_Roll_Mere_UI* ui = UI()) ui->hintBanner.ShowBannerWithText(text, fadeIn, showTime, fadeOut, std::move(onFadeOutComplete));
+}
+
+void Logic_Roll_Mere_Game::CancelHintBanner() {
+  if (Manager_Roll_Mere_UI* ui = UI()) ui->hintBanner.CancelHintUI();
 }
 
 }  // namespace Rollmere

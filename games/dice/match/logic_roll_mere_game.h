@@ -24,7 +24,7 @@
 #include "framework/services/audio/kvx_audio_hook.h"
 #include "games/dice/app/port_roll_mere_game_logic.h"
 #include "games/dice/match/args_roll_mere_turn_animation.h"
-#include "games/dice/match/ports_roll_mere_match.h"
+#include "games/dice/bots/port_roll_mere_hint_driver.h"
 #include "games/dice/match/state_roll_mere_game.h"
 #include "games/dice/model/move_roll_mere_game.h"
 #include "games/rules/common/game_log.h"
@@ -43,12 +43,15 @@ class Container_Roll_Mere_Game;
 class Manager_Roll_Mere_UI;
 class Progression_Roll_Mere_Wheel;
 class Data_Roll_Mere_Wheel;
+class Library_Roll_Mere_Scripted_Hint;
+class Manager_Roll_Mere_Hint;
 class Script_Roll_Mere_Roller;
 class Hooks_Roll_Mere_Audio;
 class Parameters_Roll_Mere_Animations;
 
 class Logic_Roll_Mere_Game : public KVX::KVXSingletonManagerBehaviour<Logic_Roll_Mere_Game>,
-                             public Port_Roll_Mere_Game_Logic {
+                             public Port_Roll_Mere_Game_Logic,
+                             public Port_Roll_Mere_Hint_Driver {
  public:
   enum class TurnState : int32_t { None = 0, Dealing = 1, PlayerActiveTurn = 2, PlayerAnimation = 3, BotsActiveTurn = 4 };
 
@@ -105,8 +108,43 @@ class Logic_Roll_Mere_Game : public KVX::KVXSingletonManagerBehaviour<Logic_Roll
   void HandleScreenSizeChanged(int32_t width, int32_t height);
   void ShowMain();
 
-  // The hint engine's slot.
-  Ports_Roll_Mere_Match ports;
+  // The hint engine, made with the driver.
+  std::unique_ptr<Manager_Roll_Mere_Hint> hintManager;
+  void HintButtonPressedDown();
+  void PerformHint();
+  void ShowRollHintForFirstTimePlayers();
+
+  // What the hint engine asks.
+  bool IsFTUEDeal() override { return static_cast<const Logic_Roll_Mere_Game*>(this)->IsFTUEDeal(); }
+  bool isHandheldFTUETypeForStandard() override { return handheldFTUETypeForStandard; }
+  bool IsPlayerActiveTurn() override { return IsPlayerTurn(); }
+  Model_Roll_Mere_Game* humanGameModel() override { return activeGameState_.humanGameModel(); }
+  int32_t currentSelectedSlotIndex() override {
+    return static_cast<const Logic_Roll_Mere_Game*>(this)->currentSelectedSlotIndex();
+  }
+  int32_t GetScoreForCurrentlySelectedSlotIndex() override {
+    return static_cast<const Logic_Roll_Mere_Game*>(this)->GetScoreForCurrentlySelectedSlotIndex();
+  }
+  bool CanPlayerScorePointsForCurrentState() override {
+    return static_cast<const Logic_Roll_Mere_Game*>(this)->CanPlayerScorePointsForCurrentState();
+  }
+  bool IsFreeRollIndex() override;
+  const Library_Roll_Mere_Scripted_Hint* standardFTUEHintLibrary() override { return standardFTUEHintLibrary_.get(); }
+  const Library_Roll_Mere_Scripted_Hint* plusFTUEHintLibrary() override { return plusFTUEHintLibrary_.get(); }
+  const Parameters_Roll_Mere_Animations* animationsParameters() override;
+  void HintDie(int32_t dieIndex, int32_t player, bool hold) override;
+  void HintScoreSlot(int32_t slotIndex) override;
+  void ShowHintOnRollButton() override;
+  void ShowHintOnScoreButton() override;
+  void ShowFreeRollButtonHint() override;
+  void EndGameContainerHints() override;
+  bool IsViewDisplayed() override;
+  void PositionHintBannerOnScorecard() override;
+  void ShowBannerWithText(const std::string& text, float fadeIn, float showTime, float fadeOut,
+                          std::function<void()> onFadeOutComplete) override;
+  void CancelHintBanner() override;
+  std::shared_ptr<const Library_Roll_Mere_Scripted_Hint> standardFTUEHintLibrary_;
+  std::shared_ptr<const Library_Roll_Mere_Scripted_Hint> plusFTUEHintLibrary_;
   // The pacing: the UI manager's animation parameters, or their defaults without one.
   const Parameters_Roll_Mere_Animations& Timings() const;
 
@@ -216,8 +254,7 @@ class Logic_Roll_Mere_Game : public KVX::KVXSingletonManagerBehaviour<Logic_Roll
   std::shared_ptr<const Script_Roll_Mere_Roller> handheldFtueRollerScript;
   std::shared_ptr<const Script_Roll_Mere_Roller> ftuePlusRollerScript;
   int32_t ftuePlusRollerScriptMaxTurnIndex = 3;
-  // Read by the hint engine: the red-number hint was shown.
-  bool hasSeenRedNumberHint = false;
+
 
   // Checkpoints.
   bool IsCheckpoint();
@@ -309,7 +346,7 @@ class Logic_Roll_Mere_Game : public KVX::KVXSingletonManagerBehaviour<Logic_Roll
   bool hasSeenPlusScreen = false;
   bool hasSeenDualNumberScreen = false;
   bool hasUsedDiceOrScorecardButton = false;
-  bool isHandheldFTUETypeForStandard = false;
+  bool handheldFTUETypeForStandard = false;
   int32_t handheldFTUEStepIndex = 0;
   bool hasCompletedHandheldFTUE = false;
   // The game-start animation's length at the last deal.

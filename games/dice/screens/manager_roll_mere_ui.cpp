@@ -4,6 +4,7 @@ namespace Rollmere {
 
 void Manager_Roll_Mere_UI::SetRecorder(Container_Roll_Mere_Game::Recorder recorder) {
   recorder_ = recorder;
+  hintBanner.recorder = recorder;
   container_.SetRecorder(std::move(recorder));
 }
 

@@ -13,6 +13,7 @@
 #include "games/dice/app/parameters_roll_mere_animations.h"
 #include "games/dice/model/slot_roll_mere_score.h"
 #include "games/dice/screens/container_roll_mere_game.h"
+#include "meta/shell/ui/controller_zvm_hints_banner.h"
 
 namespace Rollmere {
 
@@ -37,8 +38,11 @@ class Manager_Roll_Mere_UI : public KVX::KVXSingletonBehaviour<Manager_Roll_Mere
   void SetWheelAlreadySpun(int32_t wheelIndex) { Record("SetWheelAlreadySpun(" + std::to_string(wheelIndex) + ")"); }
   void ShowDiceCustomizationPopup() { Record("ShowDiceCustomizationPopup"); }
   void ShowDieFacePreviewPopup() { Record("ShowDieFacePreviewPopup"); }
-  // A text over the scorecard (a situational hint); the key as it stands.
-  void ShowSituationalText(const std::string& locKey) { Record("ShowSituationalText(" + locKey + ")"); }
+  // The banner over the scorecard for the hint texts.
+  ZVM::Shell::Controller_ZVM_Hints_Banner hintBanner;
+  void PositionHintBannerOnScorecard() { Record("PositionHintBannerOnScorecard"); }
+  // No view of the dice screens is stacked over the board.
+  bool IsViewDisplayed() const { return false; }
 
   // Toolbar, HUD and layouts.
   void SetToolbarHintButtonInteractable(bool value);

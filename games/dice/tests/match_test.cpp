@@ -48,8 +48,8 @@ class MatchTest : public MatchRun {
     driver->DealNextGame();
     ASSERT_TRUE(WaitForPlayerTurn());
     // The first turn of a type's second game begins with the tap-the-slots text.
-    ASSERT_EQ(hints.shown, std::vector<std::string>{"ROLLMERE_FTUE_TAP_SCORE_SLOTS"});
-    hints.shown.clear();
+    ASSERT_EQ(ui->hintBanner.text(), Loc("ROLLMERE_FTUE_TAP_SCORE_SLOTS"));
+    ui->hintBanner.CancelHintUI();
   }
 };
 
@@ -121,8 +121,12 @@ TEST_F(MatchTest, ScoringWithNoSlotSelectedGivesTheBestScoreHintAndAppliesNothin
   driver->OnRollButtonPressed();
   ASSERT_TRUE(WaitForPlayerTurn());
   const std::string before = driver->humanGameModel()->ToString();
+  board.clear();
   driver->OnScoreButtonPressed();
-  EXPECT_EQ(hints.shown, std::vector<std::string>{"best score"});
+  // The hint engine's advice for scoring now: a slot, or the free roll while one remains.
+  EXPECT_TRUE(std::any_of(board.begin(), board.end(), [](const std::string& line) {
+    return line.rfind("HintScoreSlotIndex(", 0) == 0 || line == "IsFreeRoll(true)";
+  })) << ::testing::PrintToString(board);
   EXPECT_EQ(driver->humanGameModel()->ToString(), before);
   EXPECT_EQ(logInput->Count<Y::SureScoreSelected>(), 0);
 }
@@ -153,7 +157,8 @@ TEST_F(MatchTest, RollingWithEveryDieHeldShowsTheDeselectTextAndCountsNoRoll) {
   for (int die = 0; die < 5; ++die) driver->OnDicePressed(die, 0);
   const int rolls = logInput->Count<Y::DiceRoll>();
   driver->OnRollButtonPressed();
-  EXPECT_EQ(hints.shown, std::vector<std::string>{"ROLLMERE_HOW_TO_DESELECT_DICE_SITUATIONAL_TEXT"});
+  EXPECT_TRUE(ui->hintBanner.isShowing());
+  EXPECT_EQ(ui->hintBanner.text(), Loc("ROLLMERE_HOW_TO_DESELECT_DICE_SITUATIONAL_TEXT"));
   EXPECT_EQ(driver->humanGameModel()->rollIndex, 1);
   EXPECT_EQ(logInput->Count<Y::DiceRoll>(), rolls);
   EXPECT_EQ(logInput->Count<Y::DiceSelect>(), 5);
@@ -312,7 +317,8 @@ TEST_F(MatchTest, ASaveWritesTheStateThenTheDriverThenTheHintKeysInOrder) {
       "HasSeenDualNumberScreen", "HasUsedDiceOrScorecardButton", "IsHandheldFTUETypeForStandard",
       "HandheldFTUEStepIndex", "HasCompletedHandheldFTUE", "CheckpointTurnNumbers", "PlusCheckpointTurnNumbers",
       "PlayerLastCheckpointScore", "OpponentLastCheckpointScore", "PlusWheelValues", "IsPendingWheelSpin",
-      "NewlyUnlockedWheelFace", "GameDurationTimer", "Hints.Test"};
+      "NewlyUnlockedWheelFace", "GameDurationTimer", "HintTextShownForRound", "HasSeenAllRollsUsedHint",
+      "HasSeenFirstJokerBonusHint", "HasSeenWildsHint", "HasSeenRedNumberHint", "NumHintsRequestedThisGame"};
   const auto first = std::find(writer.keys.begin(), writer.keys.end(), match.front());
   ASSERT_NE(first, writer.keys.end());
   EXPECT_EQ(std::vector<std::string>(first, writer.keys.end()), match);
@@ -847,7 +853,7 @@ TEST_F(FirstGamesTest, TheSkipOfferComesAtTheTutorialsTurnAndNeverInThePlusFirst
       {false, 1, 5, false},
   };
   for (const Case& c : cases) {
-    driver->isHandheldFTUETypeForStandard = c.handheld;
+    driver->handheldFTUETypeForStandard = c.handheld;
     DealStandard(0, 0);
     statistics.numPlusGamesEverDealt = c.plusBefore;
     ui->AnswerSkipTutorial(false);
@@ -860,11 +866,11 @@ TEST_F(FirstGamesTest, TheSkipOfferComesAtTheTutorialsTurnAndNeverInThePlusFirst
 
 TEST_F(FirstGamesTest, TheTapTheSlotsTextStartsTheSecondGameNotTheFirst) {
   DealStandard(0, 0);
-  EXPECT_TRUE(hints.shown.empty());
+  EXPECT_NE(ui->hintBanner.text(), Loc("ROLLMERE_FTUE_TAP_SCORE_SLOTS"));
   std::string key;
   EXPECT_FALSE(driver->TryGetTurnBeganHintText(key));
   DealStandard(1, 0);
-  EXPECT_EQ(hints.shown, std::vector<std::string>{"ROLLMERE_FTUE_TAP_SCORE_SLOTS"});
+  EXPECT_EQ(ui->hintBanner.text(), Loc("ROLLMERE_FTUE_TAP_SCORE_SLOTS"));
 }
 
 TEST_F(FirstGamesTest, FirstGamesRollTheirScriptsAndThePlusScriptStopsAfterTurnThree) {

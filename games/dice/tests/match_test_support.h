@@ -17,6 +17,8 @@
 #include "framework/core/app/kvx_framework_manager_slots.h"
 #include "framework/core/kvx_timer_manager.h"
 #include "framework/core/storage/kvx_storage_manager.h"
+#include "framework/services/localization/loc_key.h"
+#include "framework/services/localization/loc_string.h"
 #include "framework/services/localization/tests/localization_fixture.h"
 #include "games/dice/app/manager_roll_mere_audio.h"
 #include "games/dice/app/settings_roll_mere_user.h"
@@ -63,22 +65,6 @@ class TestApp final : public KVX::KVXAppManager {
     Rollmere::Statistics_Roll_Mere::instance().LoadMyData(reader);
     if (auto* driver = Logic_Roll_Mere_Game::instance().Get()) driver->LoadMyData(reader);
   }
-};
-
-class Hints final : public Rollmere::IHints_Roll_Mere_Match {
- public:
-  void SetHintBot(Rollmere::Base_Roll_Mere_Bot*) override {}
-  void DoUpdate(float) override {}
-  void HandleNewGameStarted() override {}
-  void ScheduleAutoHints() override {}
-  void EndAllHints() override {}
-  void ClearSituationalHints() override {}
-  void PerformBestScoreHint() override { shown.push_back("best score"); }
-  void ShowSituationalHint(const std::string& key) override { shown.push_back(key); }
-  bool hasSeenScoreJokerBonusHint() const override { return false; }
-  void SaveMyData(KVX::KVXIStorageWriter* writer) override { writer->SetBool("Hints.Test", true); }
-  void LoadMyData(KVX::KVXIStorageReader*) override {}
-  std::vector<std::string> shown;
 };
 
 // Keeps every record the driver writes, over restarts of the managers.
@@ -140,7 +126,6 @@ class MatchRun : public localization_test_support::LocalizationRun {
     if (!audioHooks) audioHooks = Rollmere::Hooks_Roll_Mere_Audio::Load();
     audio->SetAudioHooks(audioHooks);
     driver = eng::SceneObject::Create("Match")->AddComponent<Logic_Roll_Mere_Game>();
-    driver->ports = {&hints};
     driver->SetGameLogInput(logInput);
     driver->SetYachtGame(yacht);
     app = root->AddComponent<TestApp>();
@@ -158,6 +143,11 @@ class MatchRun : public localization_test_support::LocalizationRun {
     eng::DestroyImmediate(audio);
     eng::DestroyImmediate(timers);
     frames->Tick(1);
+  }
+
+  // A hint text as the banner shows it.
+  static std::string Loc(const char* key) {
+    return KVX::Localization::LocStringExtentions::Get(KVX::Localization::LocKeyFromName(key));
   }
 
   // The sounds asked for since the last call, oldest first.
@@ -204,7 +194,6 @@ class MatchRun : public localization_test_support::LocalizationRun {
 
   std::unique_ptr<testing_support::FrameDriver> frames;
   Rollmere::Statistics_Roll_Mere& statistics = Rollmere::Statistics_Roll_Mere::instance();
-  Hints hints;
   // Read from the shipped catalogue once the content folder is configured.
   std::shared_ptr<Rollmere::Hooks_Roll_Mere_Audio> audioHooks;
   std::shared_ptr<LogInput> logInput = std::make_shared<LogInput>();
