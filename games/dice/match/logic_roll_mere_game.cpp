@@ -25,6 +25,9 @@
 #include "games/dice/screens/manager_roll_mere_ui.h"
 #include "games/rules/dice/yacht_game.h"
 #include "games/session/common/object_continue_game.h"
+#include "engine/tasks/forget.h"
+#include "engine/tasks/frame_waits.h"
+#include "services/manager_advertisement.h"
 #include "games/rules/dice/yacht_ports.h"
 #include "meta/leagues/leagues/manager_zvm_leagues.h"
 
@@ -696,24 +699,34 @@ void Logic_Roll_Mere_Game::OnAdRollButtonPressed() {
     ShowSituationalHint(DESELECT_DICE_TEXT);
     return;
   }
-  // The advertisement interrupts the game: the continue-game object must not open its pause
-  // popup meanwhile. One frame passes before it shows; its answer does not matter.
   if (auto* continueGame = Corvel::Game::Object_Continue_Game::Instance()) continueGame->ReadyForAds(true);
-  RunLater(0.0f, [this] {
-    if (auto* continueGame = Corvel::Game::Object_Continue_Game::Instance()) {
-      continueGame->ReadyForAds(false);
-      continueGame->OnResume();
-    }
-    Model_Roll_Mere_Game* model = humanGameModel();
-    if (model == nullptr) return;
-    model->rollIndex = std::max(0, model->rollIndex - 1);
-    ++model->freeRollIndex;
-    if (Container_Roll_Mere_Game* board = Board()) {
-      board->IsFreeRoll(false);
-      board->RefreshRollCounter();
-      board->RefreshPlayerDiceInteractability();
-    }
-  });
+  eng::task::Forget(RunFreeRollAdvertisement(eng::ObjPtr<Logic_Roll_Mere_Game>(this)));
+}
+
+// The advertisement interrupts the game, so the continue-game object must not open its pause
+// popup meanwhile. The roll is granted once the interstitial's task returns, whatever it
+// answered. The task holds the driver by its liveness handle: it may be gone by then.
+eng::task::Task<void> Logic_Roll_Mere_Game::RunFreeRollAdvertisement(eng::ObjPtr<Logic_Roll_Mere_Game> self) {
+  co_await eng::task::NextFrame();
+  co_await Corvel::Plugins::Manager_Advertisement::instance().ShowInterstitialAsync(
+      Corvel::Plugins::AdPlacement::free_roll_dice);
+  if (auto* continueGame = Corvel::Game::Object_Continue_Game::Instance()) {
+    continueGame->ReadyForAds(false);
+    continueGame->OnResume();
+  }
+  if (Logic_Roll_Mere_Game* driver = self.Get()) driver->GrantFreeRoll();
+}
+
+void Logic_Roll_Mere_Game::GrantFreeRoll() {
+  Model_Roll_Mere_Game* model = humanGameModel();
+  if (model == nullptr) return;
+  model->rollIndex = std::max(0, model->rollIndex - 1);
+  ++model->freeRollIndex;
+  if (Container_Roll_Mere_Game* board = Board()) {
+    board->IsFreeRoll(false);
+    board->RefreshRollCounter();
+    board->RefreshPlayerDiceInteractability();
+  }
 }
 
 // ---- slots ----

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/tasks/task.h"
 #include "framework/core/kvx_singleton_behaviour.h"
 #include "framework/core/kvx_timer.h"
 #include "framework/services/audio/kvx_audio_hook.h"
@@ -180,8 +181,8 @@ class Logic_Roll_Mere_Game : public KVX::KVXSingletonManagerBehaviour<Logic_Roll
 
   // Player input.
   void OnRollButtonPressed();
-  // The free roll: granted once the advertisement task returns; here it returns on the next
-  // frame, whatever an advertisement would have answered.
+  // The free roll: after one frame the interstitial of the free-roll placement is awaited, and
+  // the roll is granted once it returns, whatever it answered.
   void OnAdRollButtonPressed();
   void OnScoreButtonPressed();
   void OnDicePressed(int32_t argDiceIndex, int32_t argPlayerIndex);
@@ -389,6 +390,8 @@ class Logic_Roll_Mere_Game : public KVX::KVXSingletonManagerBehaviour<Logic_Roll
   void ScoreSelectedSlot(int32_t index, bool isReplay);
   void OnPlayerEndTurnComplete(bool isLastTurn);
   void RunLater(float seconds, std::function<void()> action);
+  static eng::task::Task<void> RunFreeRollAdvertisement(eng::ObjPtr<Logic_Roll_Mere_Game> self);
+  void GrantFreeRoll();
   void AddLog(std::shared_ptr<Corvel::GameLogic::Yacht::Base_Game_Log> log);
 
   std::shared_ptr<GameLogInput> gameLogInput_;

@@ -15,6 +15,7 @@
 #include "games/dice/tests/match_test_support.h"
 #include "games/rules/dice/yacht_game_log.h"
 #include "games/session/common/object_continue_game.h"
+#include "services/manager_advertisement.h"
 
 namespace {
 
@@ -198,10 +199,19 @@ TEST_F(MatchTest, AFreeRollBelowTheLimitGivesOneRollBackOnTheNextFrame) {
   auto game = std::make_shared<Resumed>();
   auto* continueGame = Corvel::Game::Object_Continue_Game::Instance();
   continueGame->Attach(game);
+  auto ads = std::make_shared<Corvel::Plugins::ScriptedAdvertisementPlugin>();
+  ads->holdRequests = true;
+  Corvel::Plugins::Manager_Advertisement::instance().SetPlugin(ads);
   driver->OnAdRollButtonPressed();
-  // While the advertisement is due a pause shows no popup.
+  // While the advertisement is due or showing a pause shows no popup, and no roll is granted.
   EXPECT_TRUE(continueGame->pendingAds());
-  frames->Tick(2);
+  frames->Tick(3);
+  EXPECT_EQ(ads->placementsRequested, std::vector<int32_t>{9});
+  EXPECT_TRUE(continueGame->pendingAds());
+  EXPECT_EQ(driver->humanGameModel()->rollIndex, 3);
+  // Not shown: the roll is granted all the same.
+  ASSERT_TRUE(ads->Release(false));
+  frames->Tick(1);
   EXPECT_FALSE(continueGame->pendingAds());
   EXPECT_EQ(game->resumes, 1);
   EXPECT_EQ(driver->humanGameModel()->rollIndex, 2);
@@ -638,6 +648,21 @@ TEST_F(MatchTest, DestroyingTheDriverFromInsideItsCallbacksIsSafe) {
        [](MatchTest& t) {
          t.driver->OnRollButtonPressed();
          eng::DestroyImmediate(t.driver);
+       }},
+      {"an unload while the free roll's advertisement shows",
+       [](MatchTest& t) {
+         for (int roll = 0; roll < 3; ++roll) {
+           t.driver->OnRollButtonPressed();
+           ASSERT_TRUE(t.WaitForPlayerTurn());
+         }
+         auto ads = std::make_shared<Corvel::Plugins::ScriptedAdvertisementPlugin>();
+         ads->holdRequests = true;
+         Corvel::Plugins::Manager_Advertisement::instance().SetPlugin(ads);
+         t.driver->OnAdRollButtonPressed();
+         t.frames->Tick(3);
+         eng::DestroyImmediate(t.driver);
+         t.frames->Tick(1);
+         EXPECT_TRUE(ads->Release(true));
        }},
       {"an unload of the board while its animations wait",
        [](MatchTest& t) {

@@ -31,6 +31,7 @@
 #include "games/dice/screens/manager_roll_mere_ui.h"
 #include "games/dice/tests/dice_test_support.h"
 #include "games/rules/dice/yacht_game.h"
+#include "services/manager_advertisement.h"
 #include "testing/frame_driver.h"
 
 namespace match_test_support {
@@ -96,6 +97,7 @@ class MatchRun : public localization_test_support::LocalizationRun {
   }
   void TearDown() override {
     KVX::KVXFrameworkManagerSlots::Fill(KVX::KVXManagerSlot::Timer, [] { return nullptr; });
+    Corvel::Plugins::Manager_Advertisement::instance().SetPlugin(nullptr);
   }
 
   // Every manager made anew, the stored data loaded from the file.
