@@ -664,6 +664,12 @@ TEST_F(MatchTest, DestroyingTheDriverFromInsideItsCallbacksIsSafe) {
          t.frames->Tick(1);
          EXPECT_TRUE(ads->Release(true));
        }},
+      {"the banner's fade-out destroys the UI manager that holds it",
+       [](MatchTest& t) {
+         t.ui->hintBanner.ShowBannerWithText("text", 0.25f, 0.5f, 0.25f, [&t] { eng::DestroyImmediate(t.ui); });
+         t.frames->TickFor(1.5);
+         EXPECT_FALSE(t.ui.IsAlive());
+       }},
       {"an unload of the board while its animations wait",
        [](MatchTest& t) {
          t.driver->OnRollButtonPressed();
