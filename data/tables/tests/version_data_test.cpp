@@ -1,0 +1,1 @@
+#include "data/tables/manager_table_data.h"
