@@ -26,7 +26,9 @@ void Manager_Table_Data::Init() {
 }
 
 void Manager_Table_Data::Load() {
-  for (const std::shared_ptr<ITableDataContainer>& container : _tableDataContainers) {
+  // A copy: a log sink may reload the tables while one of them loads.
+  const std::vector<std::shared_ptr<ITableDataContainer>> containers = _tableDataContainers;
+  for (const std::shared_ptr<ITableDataContainer>& container : containers) {
     container->Load(container->TableFileName());
   }
   _isLoaded = true;
@@ -38,7 +40,8 @@ void Manager_Table_Data::Reload() {
 }
 
 void Manager_Table_Data::SetDirectoryPath(const std::string& path) {
-  for (const std::shared_ptr<ITableDataContainer>& container : _tableDataContainers) container->SetDirectoryPath(path);
+  const std::vector<std::shared_ptr<ITableDataContainer>> containers = _tableDataContainers;
+  for (const std::shared_ptr<ITableDataContainer>& container : containers) container->SetDirectoryPath(path);
 }
 
 }  // namespace Corvel::Data

@@ -10,7 +10,9 @@ void Manager_Version_Data::Init() {
 }
 
 void Manager_Version_Data::Load() {
-  for (const std::shared_ptr<IVersionDataContainer>& container : _dataContainers) container->Load();
+  // A copy: the save store's log line may reach a sink that reloads.
+  const std::vector<std::shared_ptr<IVersionDataContainer>> containers = _dataContainers;
+  for (const std::shared_ptr<IVersionDataContainer>& container : containers) container->Load();
 }
 
 void Manager_Version_Data::Reload() {

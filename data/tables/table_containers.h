@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "data/tables/json_loader.h"
@@ -52,7 +53,9 @@ class IDataContainer {
   virtual void AddData(TValue value) = 0;
 };
 
-class ITableDataContainer {
+// Held by shared pointer, a table keeps itself alive while it loads: the log lines of a load
+// may reach a sink that reloads the tables and drops the container.
+class ITableDataContainer : public std::enable_shared_from_this<ITableDataContainer> {
  public:
   virtual ~ITableDataContainer() = default;
   virtual std::string TableFileName() const = 0;
@@ -79,8 +82,10 @@ class Container_Base_Data : public IDataContainer<TKey, std::shared_ptr<TValue>>
     return values;
   }
   // The first record, in insertion order, for which the condition holds; null when none.
+  // Find and ForEach walk a copy of the records, so a call-out may change the container or
+  // let it go (its owner reloading the tables) without pulling the walk from under itself.
   Record Find(const std::function<bool(const TValue&)>& condition) const {
-    for (const auto& [key, value] : _container) {
+    for (const Record& value : GetValueList()) {
       if (condition(*value)) return value;
     }
     return nullptr;
@@ -102,10 +107,12 @@ class Container_Base_Data : public IDataContainer<TKey, std::shared_ptr<TValue>>
     }
   }
   virtual void ForEach(const std::function<void(const TKey&, const Record&)>& action) const {
-    for (const auto& [key, value] : _container) action(key, value);
+    std::vector<std::pair<TKey, Record>> records;
+    for (const auto& [key, value] : _container) records.emplace_back(key, value);
+    for (const auto& [key, value] : records) action(key, value);
   }
   virtual void ForEach(const std::function<void(const Record&)>& action) const {
-    for (const auto& [key, value] : _container) action(value);
+    for (const Record& value : GetValueList()) action(value);
   }
   virtual void Clear() { _container.Clear(); }
 
@@ -127,6 +134,7 @@ class Container_Base_Table_Data : public Container_Base_Data<TKey, TValue>, publ
   // name and its parts; marked loaded whatever the outcome.
   void Load(const std::string& specifiedName = {}) override {
     if (_loaded) return;
+    const std::shared_ptr<ITableDataContainer> keepAlive = weak_from_this().lock();
     const std::string own = TableFileName();
     const std::string name = specifiedName.empty() ? own : specifiedName;
     if (!LoadInternal(name) && name != own) LoadInternal(own);
@@ -186,6 +194,7 @@ class Container_Base_Table_List_Data : public IDataContainer<TKey, const std::ve
   void SetDirectoryPath(std::string path) override { _dataLoader->SetDirectoryPath(std::move(path)); }
   void Load(const std::string& specifiedName = {}) override {
     if (_loaded) return;
+    const std::shared_ptr<ITableDataContainer> keepAlive = weak_from_this().lock();
     const std::string own = TableFileName();
     const std::string name = specifiedName.empty() ? own : specifiedName;
     if (!LoadInternal(name) && name != own) LoadInternal(own);
@@ -240,6 +249,7 @@ class Container_Multi_Table_Data : public Container_Base_Data<TKey, TValue>, pub
   // The name is not used: every category file is read.
   void Load(const std::string& /*tableName*/ = {}) override {
     if (_loaded) return;
+    const std::shared_ptr<ITableDataContainer> keepAlive = weak_from_this().lock();
     const std::string own = TableFileName();
     if (_names.empty()) {
       table_log::ReadFailed(own, true);

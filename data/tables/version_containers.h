@@ -22,7 +22,9 @@ struct Data_Base_Version {
   Data_Base_Version(int32_t version, T data) : Version(version), Data(std::move(data)) {}
 };
 
-class IVersionDataContainer {
+// Held by shared pointer, a container keeps itself alive while it loads or saves (the save
+// store's and the catalogue's log lines may reach a sink that reloads the data sets).
+class IVersionDataContainer : public std::enable_shared_from_this<IVersionDataContainer> {
  public:
   virtual ~IVersionDataContainer() = default;
   virtual int32_t Version() const = 0;
@@ -55,6 +57,7 @@ class Version_Data_Core : public Base {
   }
 
   void Load() override {
+    const std::shared_ptr<IVersionDataContainer> keepAlive = this->weak_from_this().lock();
     try {
       if (std::optional<TSaveData> copy = ReadSaved(GetFileName())) {
         UpdateSaveData(std::move(*copy));
@@ -67,6 +70,7 @@ class Version_Data_Core : public Base {
   }
   // Without a data object the current copy's data is kept under the new version.
   void Save(int32_t version, std::optional<TObject> dataObject) override {
+    const std::shared_ptr<IVersionDataContainer> keepAlive = this->weak_from_this().lock();
     TSaveData copy(version, dataObject ? std::move(*dataObject) : _saveData.Data);
     WriteSaved(GetFileName(), copy);
     UpdateSaveData(std::move(copy));
