@@ -149,6 +149,16 @@ TEST_F(FindingAndLoadingTest, AMissingTableWarnsTwiceAndAnUnreadableOneFailsAsAn
     EXPECT_EQ(logs_.Count(LogLevel::Error), 0u);
   }
   logs_.Clear();
+  {
+    // A file holding JSON null reads as no table: warnings, no error.
+    WriteTable("ScoreData.json", " null ");
+    Container_Score_Data scores;
+    scores.Load();
+    EXPECT_EQ(scores.Count(), 0);
+    EXPECT_EQ(CountExact(LogLevel::Warning, "Table Data Load Failed , TableFileName (ScoreData.json)"), 1u);
+    EXPECT_EQ(logs_.Count(LogLevel::Error), 0u);
+  }
+  logs_.Clear();
   WriteTable("ScoreData.json", "[{broken");
   Container_Score_Data scores;
   scores.Load();
