@@ -1,5 +1,6 @@
 #include "app/services/asset_registration.h"
 
+#include "app/scenes/settings_assets.h"
 #include "app/settings/sprite_settings.h"
 #include "engine/anim/animator_assets.h"
 #include "engine/text/text_assets.h"
@@ -10,6 +11,7 @@ void RegisterAppAssets() {
   eng::RegisterTextAssets();
   eng::RegisterAnimatorAssets();
   RegisterSpriteSettings();
+  RegisterSettingsAssets();
 }
 
 }  // namespace Corvel::App

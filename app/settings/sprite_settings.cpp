@@ -1,5 +1,6 @@
 #include "app/settings/sprite_settings.h"
 
+#include "app/scenes/scriptable_settings.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/assets/settings_asset.h"
 #include "foundation/resources/resources_loader.h"
@@ -7,7 +8,6 @@
 namespace Corvel::App {
 
 RT_JSON_DEFINE(Object_Sprite_Path_Scriptable)
-RT_JSON_DEFINE(Path_Outgame_Prefab)
 
 std::string Object_Sprite_Path_Scriptable::GetGUID(std::string_view name) const {
   for (size_t i = 0; i < GUIDKeys.size(); ++i) {
@@ -17,18 +17,14 @@ std::string Object_Sprite_Path_Scriptable::GetGUID(std::string_view name) const 
   return {};
 }
 
-std::shared_ptr<Path_Outgame_Prefab> Path_Outgame_Prefab::Instance() {
-  auto settings = eng::AssetRegistry::LoadBuiltIn<Path_Outgame_Prefab>(kPath);
-  return settings ? settings : std::make_shared<Path_Outgame_Prefab>();
-}
-
 void RegisterSpriteSettings() {
-  eng::RegisterSettingsAsset<Path_Outgame_Prefab>(Path_Outgame_Prefab::kPath);
+  RegisterScriptableSettings<Path_Outgame_Prefab>();
   eng::RegisterSettingsAsset<Object_Sprite_Path_Scriptable>("Settings/Object_Sprite_Path_Scriptable");
 }
 
 std::shared_ptr<Corvel::Util::ISpritePathTable> SpriteTablesPort::LoadCommonIconTable() {
-  const std::string guid = Path_Outgame_Prefab::Instance()->CommonIconSpriteScriptableObject;
+  const auto paths = Path_Outgame_Prefab::Instance();
+  const std::string guid = paths ? paths->CommonIconSpriteScriptableObject : std::string();
   if (guid.empty()) return nullptr;
   return ::ResourcesLoader::Instance()->Load<Object_Sprite_Path_Scriptable>(guid);
 }

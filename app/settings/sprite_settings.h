@@ -1,6 +1,6 @@
 // Settings assets of the sprites shown by name: a sprite table (names and the asset GUIDs of
-// their sprites, in parallel lists) and the outgame path settings naming the shared
-// currency-icon table. Both load from built-in settings or from "Settings" bundle entries.
+// their sprites, in parallel lists), and the shared currency-icon table that the outgame
+// path settings name. Both load from built-in settings or from "Settings" bundle entries.
 //
 //   RegisterSpriteSettings();   // once at start-up, before the first load
 //   auto paths = Path_Outgame_Prefab::Instance();
@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/scenes/path_outgame_prefab.h"
 #include "engine/runtime/describe.h"
 #include "engine/runtime/json_record.h"
 #include "foundation/util/foundation_ports.h"
@@ -19,8 +20,10 @@ namespace Corvel::App {
 
 class Object_Sprite_Path_Scriptable : public Corvel::Util::ISpritePathTable {
  public:
-  std::vector<std::string> GUIDKeys;  // sprite names
-  std::vector<std::string> Sprites;   // asset GUIDs, by the position of their name
+  std::vector<std::string> Extensions{".png"};  // file kinds the content tools collect
+  std::vector<std::string> Sprites;             // asset GUIDs, by the position of their name
+  std::vector<std::string> GUIDKeys;            // sprite names
+  std::string Folder;                           // where the content tools collect from
 
   // The Sprites entry at the first position of name in GUIDKeys; "" when the name is not
   // listed or Sprites is shorter.
@@ -29,28 +32,13 @@ class Object_Sprite_Path_Scriptable : public Corvel::Util::ISpritePathTable {
   template <class V>
   static void Describe(V& v) {
     v.Type(rt::RecordType("Corvel.App.Object_Sprite_Path_Scriptable"));
-    v.Member(rt::Field("GUIDKeys", &Object_Sprite_Path_Scriptable::GUIDKeys));
+    v.Member(rt::Field("Extensions", &Object_Sprite_Path_Scriptable::Extensions));
     v.Member(rt::Field("Sprites", &Object_Sprite_Path_Scriptable::Sprites));
+    v.Member(rt::Field("GUIDKeys", &Object_Sprite_Path_Scriptable::GUIDKeys));
+    v.Member(rt::Field("Folder", &Object_Sprite_Path_Scriptable::Folder));
   }
 };
 RT_JSON_DECLARE(Object_Sprite_Path_Scriptable)
-
-struct Path_Outgame_Prefab {
-  static constexpr const char* kPath = "Settings/Path_Outgame_Prefab";
-
-  // The asset GUID of the shared currency-icon sprite table.
-  std::string CommonIconSpriteScriptableObject;
-
-  // The built-in settings (the defaults when there is no override).
-  static std::shared_ptr<Path_Outgame_Prefab> Instance();
-
-  template <class V>
-  static void Describe(V& v) {
-    v.Type(rt::RecordType("Corvel.App.Path_Outgame_Prefab"));
-    v.Member(rt::Field("CommonIconSpriteScriptableObject", &Path_Outgame_Prefab::CommonIconSpriteScriptableObject));
-  }
-};
-RT_JSON_DECLARE(Path_Outgame_Prefab)
 
 // Makes both settings types loadable.
 void RegisterSpriteSettings();

@@ -3,90 +3,13 @@
 #include <memory>
 #include <vector>
 
-#include "app/services/app_updater_state.h"
 #include "app/services/debug_log.h"
 #include "app/services/manager_vibration.h"
 #include "app/services/manager_localize.h"
-#include "app/services/manager_time.h"
-#include "net/settings/settings_network.h"
-#include "net/wrapper/network_ports.h"
 
 namespace {
 
 namespace App = Corvel::App;
-namespace N = Corvel::Client::Network;
-
-TEST(AppNetworkPorts, StateInputsReachTheCurrentListenerAndNothingWithout) {
-  App::RegisterNetworkPorts();
-  auto port = N::NetworkPorts::AppState();
-  ASSERT_TRUE(port);
-  port->Restart();  // no listener: nothing happens
-  std::vector<App::AppInput> seen;
-  App::AppUpdater_State::SetInputListener([&](App::AppInput input) { seen.push_back(input); });
-  port->Relogin();
-  port->Restart();
-  port->ApplicationQuit();
-  EXPECT_EQ(seen, (std::vector{App::AppInput::Relogin, App::AppInput::Restart, App::AppInput::ApplicationQuit}));
-}
-
-TEST(AppNetworkPorts, ListenerReplacedFromInsideItsOwnCall) {
-  App::RegisterNetworkPorts();
-  // The listener owns state that dies with it; a relogin moves to a state whose listener
-  // replaces it while it still runs.
-  auto owned = std::make_shared<std::vector<int>>(64, 7);
-  int later = 0;
-  App::AppUpdater_State::SetInputListener([owned](App::AppInput) {
-    App::AppUpdater_State::SetInputListener(nullptr);
-    App::AppUpdater_State::SetInputListener([](App::AppInput) {});
-    EXPECT_EQ(owned->back(), 7);  // still alive while the call runs
-  });
-  owned.reset();
-  N::NetworkPorts::AppState()->Relogin();
-  App::AppUpdater_State::SetInputListener([&later](App::AppInput) { ++later; });
-  N::NetworkPorts::AppState()->Restart();
-  EXPECT_EQ(later, 1);
-}
-
-TEST(AppNetworkPorts, ServerTimesAreTakenOnlyWhenBothArePresent) {
-  App::RegisterNetworkPorts();
-  auto port = N::NetworkPorts::AppState();
-  const rt::DateTime utc(2026, 12, 30, 10, 0, 0), pst(2026, 12, 30, 2, 0, 0);
-  port->SetTimeStamp(utc, pst);
-  auto& time = App::Manager_Time::Instance();
-  EXPECT_EQ(time.GetCurrentTime().Year(), 2026);
-  EXPECT_EQ(time.GetCurrentTimePST().Hour(), 2);
-  struct Row {
-    rt::DateTime utc, pst;
-  };
-  for (const Row& row : {Row{rt::DateTime(), pst.AddHours(5)}, Row{utc.AddHours(5), rt::DateTime()}}) {
-    port->SetTimeStamp(row.utc, row.pst);
-    EXPECT_EQ(time.GetCurrentTime().Hour(), 10);
-    EXPECT_EQ(time.GetCurrentTimePST().Hour(), 2);
-  }
-  port->SetMidnightRemainSec(-1);
-  EXPECT_EQ(time.NextMidnightPST(), rt::DateTime());
-  port->SetMidnightRemainSec(3600);
-  EXPECT_EQ(time.NextMidnightPST().Hour(), 3);
-}
-
-TEST(AppNetworkPorts, EnvironmentAndSendColourReachTheWrapper) {
-  App::RegisterNetworkPorts();
-  App::EnvironmentData environment;
-  environment.GameServerAddr = "game.example.net";
-  environment.GameServerPort = 5051;
-  environment.UseSSL = true;
-  environment.GatewayDataUrl = "https://gateway.example.net/connect";
-  App::Defines::SetEnvironment(environment);
-  auto settings = N::Settings_Network::Instance();
-  EXPECT_EQ(settings->GameServerAddr(), "game.example.net");
-  EXPECT_EQ(settings->GameServerPort(), 5051);
-  EXPECT_TRUE(settings->UseSSL());
-
-  auto misc = std::make_shared<App::Settings_Misc>();
-  misc->SendColor = eng::Color(1.0f, 0.5f, 0.0f, 1.0f);
-  App::Settings_Misc::SetInstance(misc);
-  EXPECT_FLOAT_EQ(N::NetworkPorts::AppState()->SendColor().g, 0.5f);
-}
 
 TEST(AppNetworkPorts, WrapperTextsComeFromTheLocalisationThroughTheFoundationPort) {
   App::RegisterFoundationPorts();

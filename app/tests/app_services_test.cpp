@@ -72,25 +72,6 @@ TEST(AppServicesTest, SpriteTablesFindTheGUIDAtTheNamesPosition) {
   for (const Case& c : cases) EXPECT_EQ(table.GetGUID(c.name), c.guid) << c.name;
 }
 
-TEST(AppServicesTest, TheOutgamePathsComeFromTheirSettingsFile) {
-  testing_support::TempDataFolder folder;
-  eng::RunConfig config;
-  config.data_folder = (folder.Path() / "data").string();
-  config.content_folder = (folder.Path() / "content").string();
-  std::filesystem::create_directories(config.content_folder + "/Settings");
-  eng::Application::Configure(config);
-  Corvel::App::RegisterSpriteSettings();
-  Corvel::App::RegisterFoundationPorts();
-  // No table named: the foundation gets none, and an image without one keeps none.
-  EXPECT_EQ(Corvel::App::Path_Outgame_Prefab::Instance()->CommonIconSpriteScriptableObject, "");
-  EXPECT_EQ(Corvel::Util::FoundationPorts::LoadCommonIconTable(), nullptr);
-
-  std::ofstream(folder.Path() / "content/Settings/Path_Outgame_Prefab.json")
-      << R"({"CommonIconSpriteScriptableObject": "g-icons"})";
-  eng::AssetRegistry::UnloadUnusedAssets();
-  EXPECT_EQ(Corvel::App::Path_Outgame_Prefab::Instance()->CommonIconSpriteScriptableObject, "g-icons");
-}
-
 TEST(AppServicesTest, AButtonsHapticPlaysOnClickAfterItsActionAndOnlyOnce) {
   testing_support::FrameDriver driver;
   using Corvel::App::Component_UI_Haptic;

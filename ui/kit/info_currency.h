@@ -1,15 +1,10 @@
-// One region's currency as the currency settings list it.
+// One region's currency as the currency settings list it (the settings' own record).
 #pragma once
 
-#include <string>
+#include "app/scenes/info_currency.h"
 
 namespace Corvel::UIKit {
 
-struct Info_Currency {
-  std::string CultureInfoName;  // "en-US"
-  float ExchangeRate = 1.0f;    // local units per dollar
-  std::string MonetarySymbol;   // put before cash amounts
-  std::string CurrencyAbbreviation;
-};
+using Info_Currency = Corvel::App::Info_Currency;
 
 }  // namespace Corvel::UIKit

@@ -5,11 +5,13 @@
 #include <utility>
 
 #include "engine/anim/animation.h"
+#include "engine/assets/object_template.h"
 #include "engine/core/template_registry.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_utility.h"
 #include "framework/core/app/kvx_app_screen_manager.h"
+#include "framework/core/base/kvx_logger.h"
 #include "framework/core/util/kvx_util_screen.h"
 #include "framework/ui/animation/kvx_tessel_animation_tweener.h"
 #include "framework/ui/animation/kvx_tween_manager.h"
@@ -483,6 +485,26 @@ void KVXUIManager::SetBackgroundDimmerRect(const eng::Rect& rect) {
 
 void KVXUIManager::ResetBackgroundDimmerRect() {
   if (KVXBackgroundDimmerShared* dimmer = sharedBackgroundDimmer.Get()) dimmer->ResetCustomRect();
+}
+
+// Multi-layout screens.
+
+eng::SceneObject* KVXUIManager::MultiLayoutParent(eng::Transform* parent) const {
+  if (parent != nullptr) return parent->GetSceneObject();
+  if (eng::Canvas* canvas = uiRootCanvas.item1.Get()) return canvas->GetSceneObject();
+  if (eng::LayoutRect* root = uiRootRect.Get()) return root->GetSceneObject();
+  return nullptr;
+}
+
+eng::SceneObject* KVXUIManager::InstantiateFromResources(const KVXStringBackedAsset& asset) {
+  const std::shared_ptr<eng::ObjectTemplate> loaded = asset.LoadFromResources<eng::ObjectTemplate>();
+  if (!loaded) return nullptr;
+  return eng::Instantiate(*loaded, MultiLayoutParent(nullptr), false);
+}
+
+void KVXUIManager::DiscardWithoutScreen(eng::SceneObject* root, const KVXStringBackedAsset& asset) {
+  KVXLogger::LogError("No multi-layout screen at the root of " + asset.GetFixedPath());
+  eng::DestroyImmediate(root);
 }
 
 // Frame loop and screen changes.

@@ -17,12 +17,14 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
 #include "engine/core/camera.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/template_registry.h"
 #include "engine/math/color.h"
 #include "engine/math/rect.h"
 #include "engine/math/vector2.h"
@@ -31,6 +33,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/layout_rect.h"
 #include "framework/core/app/kvx_framework_manager_slots.h"
+#include "framework/core/base/kvx_string_backed_asset.h"
 #include "framework/core/base/kvx_time_vals.h"
 #include "framework/core/kvx_event.h"
 #include "framework/core/kvx_singleton_behaviour.h"
@@ -141,6 +144,36 @@ class KVXUIManager : public KVXSingletonManagerBehaviour<KVXUIManager>, public K
   void CheckCurrentLayout();
   virtual void UpdateDisplayedUILayout(const std::vector<KVXIPresentableUIView*>& views, const KVXLayout& layout);
 
+  // Multi-layout screens: a copy of the template (or the resource's tree) under the parent,
+  // by default the main canvas, initialised with the current and the supported layouts.
+  // None for a missing template or asset, a resource without a T at its root, or a screen
+  // that its own initialisation destroyed.
+  template <class T>
+  T* InstantiateMultiLayoutUI(const T* templ) {
+    return InstantiateMultiLayoutUI(templ, nullptr);
+  }
+  template <class T>
+  T* InstantiateMultiLayoutUI(const T* templ, eng::Transform* parent) {
+    static_assert(std::is_base_of_v<eng::Component, T> && std::is_base_of_v<KVXIMultiLayoutUI, T>,
+                  "multi-layout screens are components implementing KVXIMultiLayoutUI");
+    if (templ == nullptr) return nullptr;
+    return InitMultiLayoutUI(eng::InstantiateComponent(templ, MultiLayoutParent(parent), false));
+  }
+  template <class T>
+  T* InstantiateMultiLayoutUI(const KVXStringBackedAsset* asset) {
+    static_assert(std::is_base_of_v<eng::Component, T> && std::is_base_of_v<KVXIMultiLayoutUI, T>,
+                  "multi-layout screens are components implementing KVXIMultiLayoutUI");
+    if (asset == nullptr) return nullptr;
+    eng::SceneObject* root = InstantiateFromResources(*asset);
+    if (root == nullptr) return nullptr;
+    T* made = root->GetComponent<T>();
+    if (made == nullptr) {
+      DiscardWithoutScreen(root, *asset);
+      return nullptr;
+    }
+    return InitMultiLayoutUI(made);
+  }
+
   // Dimmer settings.
   void SetBackgroundDimmerColor(const eng::Color& color);
   void ResetBackgroundDimmerColor();
@@ -241,6 +274,24 @@ class KVXUIManager : public KVXSingletonManagerBehaviour<KVXUIManager>, public K
   virtual void HandleViewPopAnimationStarted(bool playDefaultSound) { (void)playDefaultSound; }
 
  private:
+  // Where a new multi-layout screen goes: the parent's object, else the main canvas's (or the
+  // UI root's) object.
+  eng::SceneObject* MultiLayoutParent(eng::Transform* parent) const;
+  // The tree of the resource's object template, made under the main canvas; none (logged) when
+  // the resource holds no template.
+  eng::SceneObject* InstantiateFromResources(const KVXStringBackedAsset& asset);
+  static void DiscardWithoutScreen(eng::SceneObject* root, const KVXStringBackedAsset& asset);
+  template <class T>
+  T* InitMultiLayoutUI(T* made) {
+    if (made == nullptr) return nullptr;
+    const eng::ObjPtr<eng::Component> alive(made);
+    // Copies: the screen's initialisation may destroy this manager.
+    const KVXLayout current = currentLayout;
+    const KVXLayout supported = supportedLayouts_;
+    made->Init(current, supported);
+    return alive ? made : nullptr;
+  }
+
   // A stack entry: the view's address, and for an engine component its liveness.
   struct ViewRef {
     KVXIPresentableUIView* view = nullptr;

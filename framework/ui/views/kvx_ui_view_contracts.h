@@ -10,7 +10,8 @@
 
 namespace KVX {
 
-class KVXIPresentableUIView : public KVXIUpdatable {
+// Updatable as a virtual base, so a view that is also a multi-layout screen has one frame hook.
+class KVXIPresentableUIView : public virtual KVXIUpdatable {
  public:
   virtual void ViewWillBeShown() = 0;
   virtual void ViewWasShown() = 0;

@@ -5,6 +5,10 @@
 
 #include "engine/input/input.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/tests/ui_test_tree.h"
 #include "framework/ui/views/kvx_layout.h"
 #include "framework/ui/views/kvx_presentation_params.h"
 #include "framework/ui/views/tests/view_test_scene.h"
@@ -83,6 +87,43 @@ TEST(KVXUIGeometry, TheDragThresholdIsFittedToTheDensityOnce) {
   scene.ui->HandleScreenResize(1080, 1920);
   EXPECT_EQ(events->PixelDragThreshold(), 30);
   EXPECT_FLOAT_EQ(events->EffectiveDragThreshold(), 30.0f);
+}
+
+// Real touches through the event system: on a 480 dpi screen the manager's 30 pixels part a
+// tap on a button inside a scroll view from a drag of the view.
+TEST(KVXUIGeometry, TheFittedThresholdPartsATapFromADrag) {
+  Scene scene(1080, 1920);
+  eng::EventSystem* events = ui_test_tree::MakeEventSystem();
+  scene.ui->eventSystem = events;
+  scene.ui->HandleScreenResize(1080, 1920);
+  eng::Canvas* overlay = ui_test_tree::OverlayCanvas("Overlay");
+  eng::LayoutRect* view = ui_test_tree::Rect(overlay->GetSceneObject(), "Scroll", {0, 0}, {0, 0}, {0.5f, 0.5f},
+                                             {540, 960}, {800, 1600});
+  view->GetSceneObject()->AddComponent<eng::Image>();
+  auto* scroll = view->GetSceneObject()->AddComponent<eng::ScrollView>();
+  eng::LayoutRect* content =
+      ui_test_tree::Rect(view->GetSceneObject(), "Content", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 4000});
+  scroll->SetContent(content);
+  scroll->SetHorizontal(false);
+  eng::LayoutRect* item =
+      ui_test_tree::Rect(content->GetSceneObject(), "Item", {0, 0}, {0, 0}, {0.5f, 0.5f}, {0, 0}, {400, 200});
+  item->SetPosition(eng::Vector3(540, 1200, 0));
+  item->GetSceneObject()->AddComponent<eng::Image>();
+  int clicks = 0;
+  item->GetSceneObject()->AddComponent<eng::Button>()->OnClick().AddListener([&clicks] { ++clicks; });
+
+  struct Case {
+    float move;
+    int clicks;
+  };
+  for (const Case& c : {Case{29, 1}, Case{31, 0}, Case{0, 1}}) {
+    SCOPED_TRACE(c.move);
+    scroll->StopMovement();
+    content->SetAnchoredPosition({0, 0});
+    clicks = 0;
+    ui_test_tree::Drag(scene.driver, {540, 1200}, {540, 1200 + c.move}, 2);
+    EXPECT_EQ(clicks, c.clicks);
+  }
 }
 
 TEST(KVXUIGeometry, CanvasPositionsOfAnchors) {

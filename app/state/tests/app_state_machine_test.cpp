@@ -1,0 +1,554 @@
+// The application state machine on the real frame loop: the engine-object singleton updated
+// every frame, states' task runs as awaitable tasks resumed by the loop, and a recording
+// change listener.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/state/app_states.h"
+#include "app/state/app_updater_state.h"
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/runtime/exception.h"
+#include "engine/tasks/frame_waits.h"
+#include "engine/tasks/task_completion_source.h"
+#include "testing/frame_driver.h"
+
+namespace {
+
+namespace App = Corvel::App;
+namespace S = Corvel::App::State;
+using StatePtr = std::shared_ptr<S::Base_App_State>;
+
+struct Change {
+  StatePtr current;
+  StatePtr next;
+};
+
+class Recorder : public App::IAppStateChangeListener {
+ public:
+  void OnChange(const StatePtr& current, const StatePtr& next) override {
+    changes.push_back({current, next});
+    if (onChange) onChange(current, next);
+  }
+  std::vector<std::string> NextNames() const {
+    std::vector<std::string> names;
+    for (const Change& change : changes) names.push_back(change.next ? change.next->TypeName() : "null");
+    return names;
+  }
+  std::vector<Change> changes;
+  std::function<void(const StatePtr&, const StatePtr&)> onChange;
+};
+
+// A state with a task list of the test's choosing; its successor is a patch state.
+class ProbeState : public S::Base_App_State {
+ public:
+  ProbeState(App::Updater_State& updater, std::vector<DeferredTask> tasks)
+      : Base_App_State(updater), tasks_(std::move(tasks)) {}
+  bool movedOn = false;
+
+ protected:
+  void RegisterTasks() override {
+    for (DeferredTask& task : tasks_) AddTask(task);
+  }
+  void MoveToSuccessState() override {
+    movedOn = true;
+    SetNext(Make<S::AppState_Patch>());
+  }
+
+ private:
+  std::vector<DeferredTask> tasks_;
+};
+
+class AppStateMachineTest : public ::testing::Test {
+ public:
+  App::AppUpdater_State& Machine() { return *App::AppUpdater_State::Instance(); }
+  App::Updater_State& Updater() { return *Machine().StateUpdater(); }
+  StatePtr Current() { return Machine().CurrentState(); }
+
+  // The recorder registered a frame before the start, as the title window does.
+  void Start() {
+    Machine().AddAppStateChangeListener(&recorder_);
+    driver_.Tick();
+    App::Initializer::InitializeOnLoad();
+  }
+
+  // Makes the state current (through a change, then one update) without starting the
+  // machine; its task run then waits for the next frame.
+  template <class T, class... Args>
+  std::shared_ptr<T> Enter(Args&&... args) {
+    auto state = std::make_shared<T>(Updater(), std::forward<Args>(args)...);
+    Updater().ChangeState(Updater().CurrentState(), state);
+    driver_.Tick();
+    EXPECT_EQ(Current(), state);
+    return state;
+  }
+
+  testing_support::FrameDriver driver_;
+  eng::LogCapture log_;
+  Recorder recorder_;
+};
+
+TEST_F(AppStateMachineTest, StartTellsTheListenerOnceAndTheNextFrameExitsThenEntersTheSameState) {
+  Start();
+  EXPECT_TRUE(log_.Contains(eng::LogLevel::Info, "Initializer.OnRuntimeMethodLoad"));
+  EXPECT_TRUE(log_.Contains(eng::LogLevel::Info, "AppUpdater_State Start!"));
+  ASSERT_EQ(recorder_.changes.size(), 1u);
+  const StatePtr initialize = recorder_.changes[0].current;
+  ASSERT_NE(std::dynamic_pointer_cast<S::AppState_Initialize>(initialize), nullptr);
+  EXPECT_EQ(recorder_.changes[0].next, initialize);
+  EXPECT_EQ(Current(), initialize);
+  EXPECT_FALSE(initialize->IsTaskValid());
+  EXPECT_FALSE(log_.Contains(eng::LogLevel::Info, "AppState_Initialize Enter"));
+
+  driver_.Tick();
+  EXPECT_EQ(Current(), initialize);
+  EXPECT_TRUE(log_.Contains(eng::LogLevel::Info, "AppState_Initialize Enter"));
+  // Exit ran before the entry: the entry's cancellation source is still there.
+  EXPECT_TRUE(initialize->IsTaskValid());
+  EXPECT_EQ(initialize->LoadingTextLocalizeKey(), "Intro_Initialize");
+
+  Machine().OnStart();
+  EXPECT_TRUE(log_.Contains(eng::LogLevel::Warning, "AppUpdater_State.Instance.OnStart() must be called once. "));
+  EXPECT_EQ(recorder_.changes.size(), 1u);
+  EXPECT_EQ(Current(), initialize);
+}
+
+TEST_F(AppStateMachineTest, InputsBeforeTheStartDoNothing) {
+  App::AppUpdater_State::Restart();
+  App::AppUpdater_State::ApplicationQuit();
+  EXPECT_FALSE(App::AppUpdater_State::IsValidInstance()) << "an input makes no state machine";
+  Machine().AddAppStateChangeListener(&recorder_);
+  driver_.Tick();
+  for (auto input : {&App::AppUpdater_State::Restart, &App::AppUpdater_State::Logout, &App::AppUpdater_State::EnterGame,
+                     &App::AppUpdater_State::ApplicationQuit, &App::AppUpdater_State::Relogin}) {
+    input();
+  }
+  driver_.Tick(3);
+  EXPECT_TRUE(recorder_.changes.empty());
+  EXPECT_EQ(Current(), nullptr);
+}
+
+TEST_F(AppStateMachineTest, WithEmptyTaskListsTheStartWalksToTheLobbyAndStaysThere) {
+  Start();
+  ASSERT_TRUE(driver_.TickUntil([&] { return std::dynamic_pointer_cast<S::AppState_Lobby>(Current()) != nullptr; }, 100));
+  driver_.Tick(20);
+  EXPECT_NE(std::dynamic_pointer_cast<S::AppState_Lobby>(Current()), nullptr);
+  EXPECT_EQ(recorder_.NextNames(),
+            (std::vector<std::string>{"AppState_Initialize", "AppState_ConnectionCheck", "AppState_Patch",
+                                      "AppState_ResourcePreload", "AppState_Login", "AppState_CheckEnterGame",
+                                      "AppState_LoadLobby", "AppState_Lobby"}));
+  // Each change is told by the state being left.
+  for (std::size_t i = 1; i < recorder_.changes.size(); ++i) {
+    EXPECT_EQ(recorder_.changes[i].current, recorder_.changes[i - 1].next);
+  }
+  auto login = std::dynamic_pointer_cast<S::AppState_Login>(recorder_.changes[4].next);
+  ASSERT_NE(login, nullptr);
+  EXPECT_TRUE(login->CheckBackWelcome());
+  auto loadLobby = std::dynamic_pointer_cast<S::AppState_LoadLobby>(recorder_.changes[6].next);
+  ASSERT_NE(loadLobby, nullptr);
+  EXPECT_FALSE(loadLobby->BackToLobby());
+  EXPECT_TRUE(log_.Contains(eng::LogLevel::Info, "AppState_Lobby Enter"));
+}
+
+TEST_F(AppStateMachineTest, TheStatesNameTheirLoadingTexts) {
+  Start();
+  auto& u = Updater();
+  struct Row {
+    StatePtr state;
+    const char* key;
+  };
+  for (const Row& row : {Row{std::make_shared<S::AppState_Initialize>(u), "Intro_Initialize"},
+                         Row{std::make_shared<S::AppState_ConnectionCheck>(u), "Intro_ConnectionCheck"},
+                         Row{std::make_shared<S::AppState_Patch>(u), "Intro_Patch"},
+                         Row{std::make_shared<S::AppState_ResourcePreload>(u), "Intro_ResourcePreload"},
+                         Row{std::make_shared<S::AppState_Login>(u, true), "Intro_Login"},
+                         Row{std::make_shared<S::AppState_CheckEnterGame>(u), "Intro_CheckEnterGame"},
+                         Row{std::make_shared<S::AppState_LoadLobby>(u, false), "Intro_LoadLobby"},
+                         Row{std::make_shared<S::AppState_LoadGame>(u), "Intro_LoadGame"},
+                         Row{std::make_shared<S::AppState_Game>(u), ""},
+                         Row{std::make_shared<S::AppState_Lobby>(u), ""},
+                         Row{std::make_shared<S::AppState_Logout>(u, true), ""},
+                         Row{std::make_shared<S::AppState_Quit>(u), "Intro_Quit"}}) {
+    EXPECT_EQ(row.state->LoadingTextLocalizeKey(), row.key) << row.state->TypeName();
+  }
+}
+
+TEST_F(AppStateMachineTest, TheStatesAfterTheTasksFollowTheirFlags) {
+  struct Row {
+    std::function<StatePtr(AppStateMachineTest&)> enter;
+    const char* successor;
+    std::function<bool(const StatePtr&)> flags;
+  };
+  auto none = [](const StatePtr&) { return true; };
+  const std::vector<Row> rows = {
+      {[](AppStateMachineTest& t) { return t.Enter<S::AppState_ResourcePreload>(); }, "AppState_Login",
+       [](const StatePtr& s) { return std::static_pointer_cast<S::AppState_Login>(s)->CheckBackWelcome(); }},
+      {[](AppStateMachineTest& t) { return t.Enter<S::AppState_Logout>(true); }, "AppState_Login",
+       [](const StatePtr& s) { return !std::static_pointer_cast<S::AppState_Login>(s)->CheckBackWelcome(); }},
+      {[](AppStateMachineTest& t) {
+         auto check = t.Enter<S::AppState_CheckEnterGame>();
+         check->SetLoadGameScene(true);
+         return check;
+       },
+       "AppState_LoadGame", none},
+      {[](AppStateMachineTest& t) { return t.Enter<S::AppState_CheckEnterGame>(); }, "AppState_LoadLobby",
+       [](const StatePtr& s) { return !std::static_pointer_cast<S::AppState_LoadLobby>(s)->BackToLobby(); }},
+      {[](AppStateMachineTest& t) { return t.Enter<S::AppState_LoadGame>(); }, "AppState_Game", none},
+      {[](AppStateMachineTest& t) { return t.Enter<S::AppState_Quit>(); }, "", none},
+      {[](AppStateMachineTest& t) { return t.Enter<S::AppState_Game>(); }, "", none},
+  };
+  Machine().AddAppStateChangeListener(&recorder_);
+  driver_.Tick();
+  for (const Row& row : rows) {
+    const StatePtr entered = row.enter(*this);
+    SCOPED_TRACE(entered->TypeName());
+    recorder_.changes.clear();
+    driver_.Tick(2);
+    if (std::string(row.successor).empty()) {
+      EXPECT_TRUE(recorder_.changes.empty());
+      EXPECT_EQ(Current(), entered);
+      continue;
+    }
+    ASSERT_EQ(recorder_.changes.size(), 1u);
+    EXPECT_EQ(recorder_.changes[0].current, entered);
+    EXPECT_EQ(recorder_.changes[0].next->TypeName(), row.successor);
+    EXPECT_TRUE(row.flags(recorder_.changes[0].next));
+  }
+}
+
+// Each input in each state: how many changes the listener hears, which state is entered, and
+// whether the running tasks were cancelled.
+TEST_F(AppStateMachineTest, InputsChangeTheStateAsTheStateAnswersThem) {
+  struct Row {
+    const char* name;
+    std::function<StatePtr(AppStateMachineTest&)> enter;
+    void (*input)();
+    std::size_t changes;
+    const char* entered;  // "" when the state stays
+    bool cancels;
+    std::function<bool(const StatePtr&)> check;
+  };
+  auto none = [](const StatePtr&) { return true; };
+  auto reset = [](bool expected) {
+    return [expected](const StatePtr& s) {
+      return std::static_pointer_cast<S::AppState_Logout>(s)->ResetSessionKey() == expected;
+    };
+  };
+  using A = App::AppUpdater_State;
+  auto initialize = [](AppStateMachineTest& t) { return t.Enter<S::AppState_Initialize>(); };
+  auto quit = [](AppStateMachineTest& t) { return t.Enter<S::AppState_Quit>(); };
+  auto logout = [](AppStateMachineTest& t) { return t.Enter<S::AppState_Logout>(false); };
+  auto login = [](AppStateMachineTest& t) { return t.Enter<S::AppState_Login>(true); };
+  auto lobby = [](AppStateMachineTest& t) { return t.Enter<S::AppState_Lobby>(); };
+  auto game = [](AppStateMachineTest& t) { return t.Enter<S::AppState_Game>(); };
+  auto patch = [](AppStateMachineTest& t) { return t.Enter<S::AppState_Patch>(); };
+  const std::vector<Row> rows = {
+      {"restart in initialize", initialize, &A::Restart, 0, "", false, none},
+      {"quit in quit", quit, &A::ApplicationQuit, 0, "", false, none},
+      {"relogin in logout", logout, &A::Relogin, 0, "", false, none},
+      {"restart in lobby", lobby, &A::Restart, 1, "AppState_Initialize", true, none},
+      {"relogin in lobby", lobby, &A::Relogin, 1, "AppState_Logout", true, reset(false)},
+      {"logout in lobby", lobby, &A::Logout, 1, "AppState_Logout", true, reset(true)},
+      {"logout in login", login, &A::Logout, 1, "AppState_Logout", true, reset(true)},
+      {"logout in patch", patch, &A::Logout, 0, "", false, none},
+      {"enter game in lobby", lobby, &A::EnterGame, 1, "AppState_LoadGame", true, none},
+      {"reload lobby in lobby", lobby, &A::ReloadLobby, 1, "AppState_CheckEnterGame", true, none},
+      {"reload lobby in game", game, &A::ReloadLobby, 0, "", false, none},
+      {"login retry in lobby", lobby, &A::OnLoginRetry, 0, "", false, none},
+      {"quit in lobby", lobby, &A::ApplicationQuit, 2, "AppState_Quit", true, none},
+      {"enter game in game", game, &A::EnterGame, 0, "", false, none},
+      {"reload game in game", game, &A::ReloadGame, 1, "AppState_Game", true, none},
+      {"exit game in game", game, &A::ExitGame, 1, "AppState_LoadLobby", false,
+       [](const StatePtr& s) { return std::static_pointer_cast<S::AppState_LoadLobby>(s)->BackToLobby(); }},
+      {"exit game in lobby", lobby, &A::ExitGame, 0, "", false, none},
+  };
+  Machine().AddAppStateChangeListener(&recorder_);
+  driver_.Tick();
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const StatePtr before = row.enter(*this);
+    recorder_.changes.clear();
+    eng::LogCapture log;
+    row.input();
+    EXPECT_EQ(before->IsTaskValid(), !row.cancels);
+    EXPECT_EQ(log.Contains(eng::LogLevel::Info, "# CancelTasks"), row.cancels);
+    ASSERT_EQ(recorder_.changes.size(), row.changes);
+    for (const Change& change : recorder_.changes) EXPECT_EQ(change.current, before);
+    if (row.changes == 2) {
+      EXPECT_NE(recorder_.changes[0].next, recorder_.changes[1].next);
+    }
+    driver_.Tick();
+    if (row.changes == 0) {
+      EXPECT_EQ(Current(), before);
+      continue;
+    }
+    EXPECT_EQ(Current(), recorder_.changes.back().next) << "the last request is entered";
+    EXPECT_NE(Current(), before);
+    EXPECT_EQ(Current()->TypeName(), row.entered);
+    EXPECT_TRUE(row.check(Current()));
+  }
+}
+
+TEST_F(AppStateMachineTest, OfTwoRequestsInOneFrameTheSecondIsEnteredAndBothWereHeard) {
+  Machine().AddAppStateChangeListener(&recorder_);
+  driver_.Tick();
+  Enter<S::AppState_Lobby>();
+  recorder_.changes.clear();
+  App::AppUpdater_State::Logout();
+  App::AppUpdater_State::EnterGame();
+  ASSERT_EQ(recorder_.NextNames(), (std::vector<std::string>{"AppState_Logout", "AppState_LoadGame"}));
+  driver_.Tick();
+  EXPECT_EQ(Current(), recorder_.changes[1].next);
+  EXPECT_FALSE(log_.Contains(eng::LogLevel::Info, "AppState_Logout Enter"));
+  EXPECT_TRUE(log_.Contains(eng::LogLevel::Info, "AppState_LoadGame Enter"));
+}
+
+TEST_F(AppStateMachineTest, AListenerAddedDuringAChangeHearsOnlyAfterTheNextUpdate) {
+  Recorder late;
+  Machine().AddAppStateChangeListener(&recorder_);
+  driver_.Tick();
+  Enter<S::AppState_Lobby>();
+  recorder_.changes.clear();
+  recorder_.onChange = [&](const StatePtr&, const StatePtr&) {
+    Machine().AddAppStateChangeListener(&late);
+    recorder_.onChange = nullptr;
+  };
+  App::AppUpdater_State::ReloadLobby();  // lobby -> check enter game
+  EXPECT_TRUE(late.changes.empty());
+  App::AppUpdater_State::Restart();  // still before the update that applies the addition
+  EXPECT_TRUE(late.changes.empty());
+  driver_.Tick();  // enters the initialize state; the addition is applied at the end
+  EXPECT_TRUE(late.changes.empty());
+  App::AppUpdater_State::ApplicationQuit();
+  EXPECT_EQ(late.changes.size(), 2u);
+  EXPECT_EQ(recorder_.changes.size(), 4u);
+}
+
+TEST_F(AppStateMachineTest, AListenerAddedTwiceHearsTwiceAndOneRemovalRemovesOneOccurrence) {
+  Machine().AddAppStateChangeListener(&recorder_);
+  Machine().AddAppStateChangeListener(&recorder_);
+  Machine().AddAppStateChangeListener(nullptr);
+  driver_.Tick();
+  EXPECT_EQ(Updater().Listeners().size(), 2u);
+  Enter<S::AppState_Lobby>();
+  recorder_.changes.clear();
+  App::AppUpdater_State::Logout();
+  EXPECT_EQ(recorder_.changes.size(), 2u);
+  Machine().RemoveAppStateChangeListener(&recorder_);
+  App::AppUpdater_State::Restart();  // the removal waits for the update
+  EXPECT_EQ(recorder_.changes.size(), 4u);
+  driver_.Tick();
+  recorder_.changes.clear();
+  App::AppUpdater_State::ApplicationQuit();
+  EXPECT_EQ(recorder_.changes.size(), 2u) << "two quit requests, heard once each";
+  // Removing an absent listener changes nothing.
+  Recorder stranger;
+  Machine().RemoveAppStateChangeListener(&stranger);
+  driver_.Tick();
+  EXPECT_EQ(Updater().Listeners(), std::vector<App::IAppStateChangeListener*>{&recorder_});
+}
+
+TEST_F(AppStateMachineTest, AThrowingTaskStopsTheListWithoutATransitionAndIsLoggedOnce) {
+  std::vector<std::string> ran;
+  auto step = [&ran](std::string name, bool fails) {
+    return [&ran, name, fails]() -> eng::task::Task<void> {
+      ran.push_back(name);
+      co_await eng::task::NextFrame();
+      if (fails) throw rt::InvalidOperationException("table missing");
+    };
+  };
+  auto probe = Enter<ProbeState>(std::vector<S::Base_App_State::DeferredTask>{step("a", false), step("b", true), step("c", false)});
+  driver_.Tick(10);
+  EXPECT_EQ(ran, (std::vector<std::string>{"a", "b"}));
+  EXPECT_FALSE(probe->movedOn);
+  EXPECT_EQ(Current(), probe);
+  EXPECT_EQ(log_.Count(eng::LogLevel::Exception), 1u);
+  EXPECT_TRUE(log_.Contains(eng::LogLevel::Exception, "table missing"));
+}
+
+TEST_F(AppStateMachineTest, TasksRunOneAfterAnotherThenTheStateMovesOn) {
+  std::vector<std::string> ran;
+  eng::task::TaskCompletionSource<void> gate;
+  auto probe = Enter<ProbeState>(std::vector<S::Base_App_State::DeferredTask>{
+      [&]() -> eng::task::Task<void> {
+        ran.push_back("a start");
+        co_await gate.Task();
+        ran.push_back("a end");
+      },
+      [&]() -> eng::task::Task<void> {
+        ran.push_back("b");
+        co_return;
+      }});
+  EXPECT_TRUE(ran.empty()) << "registering starts nothing";
+  driver_.Tick(5);
+  EXPECT_EQ(ran, std::vector<std::string>{"a start"});
+  EXPECT_FALSE(probe->movedOn);
+  gate.TrySetResult();
+  driver_.Tick(2);
+  EXPECT_EQ(ran, (std::vector<std::string>{"a start", "a end", "b"}));
+  EXPECT_TRUE(probe->movedOn);
+  EXPECT_EQ(Current()->TypeName(), "AppState_Patch");
+}
+
+TEST_F(AppStateMachineTest, CancellingEndsTheRunAtOnceAndLaterTasksAreRefused) {
+  std::vector<std::string> ran;
+  eng::task::TaskCompletionSource<void> gate;
+  auto probe = Enter<ProbeState>(std::vector<S::Base_App_State::DeferredTask>{
+      [&]() -> eng::task::Task<void> {
+        ran.push_back("a start");
+        co_await gate.Task();
+        ran.push_back("a end");
+      },
+      [&]() -> eng::task::Task<void> {
+        ran.push_back("b");
+        co_return;
+      }});
+  driver_.Tick(2);
+  probe->CancelTasks();
+  EXPECT_TRUE(log_.Contains(eng::LogLevel::Info, "# CancelTasks"));
+  EXPECT_FALSE(probe->IsTaskValid());
+  eng::LogCapture log;
+  probe->AddTask([]() -> eng::task::Task<void> { co_return; });
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "# AddTask faild"));
+  probe->AddTaskFirst([]() -> eng::task::Task<void> { co_return; });
+  EXPECT_EQ(log.Entries().size(), 1u) << "a refused first task is dropped silently";
+  gate.TrySetResult();
+  driver_.Tick(3);
+  EXPECT_EQ(ran, (std::vector<std::string>{"a start", "a end"})) << "the running task finishes, the list stops";
+  EXPECT_FALSE(probe->movedOn);
+  EXPECT_EQ(Current(), probe);
+  EXPECT_EQ(log_.Count(eng::LogLevel::Exception), 0u);
+}
+
+// A state left through a plain change (exit game's, which cancels nothing) finishes the task
+// it was running, but no longer moves the state machine.
+TEST_F(AppStateMachineTest, AStateLeftWithoutCancellationNeverMovesTheMachineAfterwards) {
+  eng::task::TaskCompletionSource<void> gate;
+  auto probe = Enter<ProbeState>(std::vector<S::Base_App_State::DeferredTask>{
+      [&]() -> eng::task::Task<void> { co_await gate.Task(); }});
+  driver_.Tick(2);
+  auto game = std::make_shared<S::AppState_Game>(Updater());
+  probe->SetNext(game);
+  driver_.Tick();
+  ASSERT_EQ(Current(), game);
+  gate.TrySetResult();
+  driver_.Tick(3);
+  EXPECT_FALSE(probe->movedOn);
+  EXPECT_EQ(Current(), game);
+}
+
+TEST_F(AppStateMachineTest, ATaskAddedBeforeEntryIsRefused) {
+  auto state = std::make_shared<S::AppState_Patch>(Updater());
+  eng::LogCapture log;
+  state->AddTask([]() -> eng::task::Task<void> { co_return; });
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "# AddTask faild"));
+  EXPECT_TRUE(state->Task().Empty());
+}
+
+TEST_F(AppStateMachineTest, AChangeToTheSameClassIsRefusedUnlessAllowed) {
+  auto game = Enter<S::AppState_Game>();
+  game->SetNextWithCancel(std::make_shared<S::AppState_Game>(Updater()));
+  EXPECT_TRUE(game->IsTaskValid());
+  driver_.Tick();
+  EXPECT_EQ(Current(), game);
+  // A plain request has no guard.
+  auto again = std::make_shared<S::AppState_Game>(Updater());
+  game->SetNext(again);
+  driver_.Tick();
+  EXPECT_EQ(Current(), again);
+  // Allowing it is reset by the entry.
+  again->SetAllowChangeToSelf(true);
+  auto third = std::make_shared<S::AppState_Game>(Updater());
+  again->SetNextWithCancel(third);
+  driver_.Tick();
+  EXPECT_EQ(Current(), third);
+  EXPECT_FALSE(third->AllowChangeToSelf());
+}
+
+// Owners destroyed from inside their own call-outs.
+TEST_F(AppStateMachineTest, AListenerDestroyingTheStateMachineInsideAChangeEndsTheWalk) {
+  Recorder after;
+  Machine().AddAppStateChangeListener(&recorder_);
+  Machine().AddAppStateChangeListener(&after);
+  driver_.Tick();
+  auto lobby = Enter<S::AppState_Lobby>();
+  recorder_.onChange = [&](const StatePtr&, const StatePtr&) { eng::DestroyImmediate(Machine().GetSceneObject()); };
+  recorder_.changes.clear();
+  after.changes.clear();
+  App::AppUpdater_State::Logout();
+  EXPECT_EQ(recorder_.changes.size(), 1u);
+  EXPECT_TRUE(after.changes.empty());
+  EXPECT_FALSE(App::AppUpdater_State::IsValidInstance());
+  EXPECT_EQ(lobby->Updater(), nullptr);
+  driver_.Tick(3);
+  App::AppUpdater_State::Restart();  // nothing is left to move
+}
+
+TEST_F(AppStateMachineTest, AListenerDestroyedByAnEarlierOneIsNotCalled) {
+  struct Case {
+    const char* name;
+    bool removesItself;
+  };
+  for (const Case& c : {Case{"removing itself", true}, Case{"without removal", false}}) {
+    SCOPED_TRACE(c.name);
+    recorder_.changes.clear();
+    auto victim = std::make_unique<Recorder>();
+    Machine().AddAppStateChangeListener(&recorder_);
+    Machine().AddAppStateChangeListener(victim.get());
+    driver_.Tick();
+    Enter<S::AppState_Lobby>();
+    recorder_.onChange = [&](const StatePtr&, const StatePtr&) {
+      if (c.removesItself) Machine().RemoveAppStateChangeListener(victim.get());
+      victim.reset();
+    };
+    App::AppUpdater_State::ReloadLobby();
+    EXPECT_EQ(victim, nullptr);
+    recorder_.onChange = nullptr;
+    driver_.Tick();
+    EXPECT_EQ(Updater().Listeners(), std::vector<App::IAppStateChangeListener*>{&recorder_});
+    Machine().RemoveAppStateChangeListener(&recorder_);
+    driver_.Tick();
+  }
+}
+
+TEST_F(AppStateMachineTest, ATaskDestroyingTheStateMachineLeavesItsStateWithNowhereToGo) {
+  ProbeState* seen = nullptr;
+  auto probe = Enter<ProbeState>(std::vector<S::Base_App_State::DeferredTask>{[&]() -> eng::task::Task<void> {
+    eng::DestroyImmediate(Machine().GetSceneObject());
+    co_await eng::task::NextFrame();
+  }});
+  seen = probe.get();
+  std::weak_ptr<S::Base_App_State> watch = probe;
+  probe.reset();
+  driver_.Tick(4);
+  EXPECT_TRUE(watch.expired()) << "the finished run let its state go";
+  EXPECT_NE(seen, nullptr);
+  EXPECT_FALSE(App::AppUpdater_State::IsValidInstance());
+  EXPECT_EQ(log_.Count(eng::LogLevel::Exception), 0u);
+}
+
+TEST_F(AppStateMachineTest, AStateReplacedWhileItsTaskRunsFinishesTheTaskSafely) {
+  eng::task::TaskCompletionSource<void> gate;
+  std::vector<std::string> ran;
+  auto probe = Enter<ProbeState>(std::vector<S::Base_App_State::DeferredTask>{[&]() -> eng::task::Task<void> {
+    co_await gate.Task();
+    ran.push_back("done");
+  }});
+  std::weak_ptr<S::Base_App_State> watch = probe;
+  driver_.Tick(2);
+  probe->SetNextWithCancel(std::make_shared<S::AppState_Game>(Updater()));
+  probe.reset();
+  driver_.Tick();
+  EXPECT_FALSE(watch.expired()) << "the waiting task keeps its state";
+  gate.TrySetResult();
+  driver_.Tick(2);
+  EXPECT_EQ(ran, std::vector<std::string>{"done"});
+  EXPECT_TRUE(watch.expired());
+  EXPECT_EQ(Current()->TypeName(), "AppState_Game");
+}
+
+}  // namespace
