@@ -1,7 +1,5 @@
 #include "data/manager_client_info.h"
 
-#include "engine/platform/device_info.h"
-
 namespace Corvel::Data {
 
 std::string ClientInfoSignedInAccount::AccountUlid() {
@@ -22,12 +20,11 @@ void Manager_Client_Info::Info_Reset_Time::Apply(int32_t nextMidnightRemainSec) 
   leagueResetTime = rt::DateTime::Now().AddSeconds(nextMidnightRemainSec);
 }
 
-std::string DeviceInfo::GetDeviceId() { return eng::DeviceInfo::deviceUniqueIdentifier(); }
-
 std::string ClientInfoNetworkData::GetSessionKey() { return Manager_Client_Info::Instance().GetSessionKey(); }
 void ClientInfoNetworkData::Reset() { Manager_Client_Info::Instance().Reset(); }
 Shared::GameType ClientInfoNetworkData::GetGameType() { return Manager_Client_Info::Instance().GameType(); }
 std::string ClientInfoNetworkData::GetDeviceId() { return DeviceInfo::GetDeviceId(); }
+rt::Ref<Shared::DeviceInfo> ClientInfoNetworkData::GetDeviceInfo() { return DeviceInfo::GetDeviceInfo(); }
 void ClientInfoNetworkData::ApplyAlarms(const std::vector<Shared::Alarm_Ingame>& alarms) {
   Manager_Client_Info::Instance().Apply(alarms);
 }

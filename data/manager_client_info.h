@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "data/device_info.h"
 #include "data/info_user_account.h"
 #include "foundation/core/singleton.h"
 #include "foundation/util/foundation_ports.h"
@@ -71,12 +72,6 @@ class Manager_Client_Info : public ::Util::Runtime::Singleton<Manager_Client_Inf
   Shared::GameType game_type_ = static_cast<Shared::GameType>(0);
 };
 
-// The device's identifier as the client data reports it.
-class DeviceInfo {
- public:
-  static std::string GetDeviceId();
-};
-
 // The network wrapper's client-data port, answered from Manager_Client_Info.
 class ClientInfoNetworkData final : public Corvel::Client::Network::IClientDataPort {
  public:
@@ -84,6 +79,7 @@ class ClientInfoNetworkData final : public Corvel::Client::Network::IClientDataP
   void Reset() override;
   Shared::GameType GetGameType() override;
   std::string GetDeviceId() override;
+  rt::Ref<Shared::DeviceInfo> GetDeviceInfo() override;
   void ApplyAlarms(const std::vector<Shared::Alarm_Ingame>& alarms) override;
   void ApplyRedDots(const std::vector<Shared::RedDotInfo>& redDots) override;
   void ApplyResetTime(int32_t nextMidnightRemainSec) override;

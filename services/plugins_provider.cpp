@@ -9,6 +9,11 @@ namespace {
 
 std::string SizeOnly(const std::string& value) { return "(" + std::to_string(value.size()) + " chars)"; }
 
+// Holds the plug-in, never the provider.
+eng::task::Task<void> RequestPushToken(std::shared_ptr<eng::sdk::NotificationSdk> plugin) {
+  co_await plugin->SendCommand("GetTokenAsync");
+}
+
 }  // namespace
 
 bool PluginsProvider::IsIdentifierKey(const std::string& key) { return key == "gaid"; }
@@ -29,6 +34,28 @@ std::string PluginsProvider::GetDeviceID() const {
 std::shared_ptr<ICrashReportPlugin> PluginsProvider::GetCrashReportPlugin() {
   if (!crashReport_) crashReport_ = std::make_shared<UnsupportedCrashReportPlugin>();
   return crashReport_;
+}
+
+std::string PluginsProvider::GetLastAppOpenAttribution() const {
+  if (!attributionDeviceId_) eng::Log::Write(eng::LogLevel::Info, "# Appsflyer Plugin is null");
+  return std::string();
+}
+
+std::shared_ptr<eng::sdk::NotificationSdk> PluginsProvider::GetNotificationPlugin() {
+  if (!notification_) notification_ = std::make_shared<eng::sdk::NotificationSdk>();
+  return notification_;
+}
+
+std::string PluginsProvider::GetPushToken() { return GetNotificationPlugin()->Token(); }
+
+eng::task::Task<void> PluginsProvider::CreatePushToken() {
+  auto plugin = GetNotificationPlugin();
+  if (!plugin->Token().empty()) return eng::task::CompletedTask();
+  return RequestPushToken(std::move(plugin));
+}
+
+void PluginsProvider::SetNotificationPlugin(std::shared_ptr<eng::sdk::NotificationSdk> plugin) {
+  notification_ = std::move(plugin);
 }
 
 void PluginsProvider::SetCrashReportPlugin(std::shared_ptr<ICrashReportPlugin> plugin) {
@@ -61,6 +88,21 @@ std::string PluginsNetworkPort::GetDeviceID() {
 }
 
 void PluginsNetworkPort::RequestAdvertisingId(std::function<void(std::string)>) {}
+
+eng::task::Task<void> PluginsNetworkPort::CreatePushToken() {
+  auto* provider = PluginsProvider::Instance();
+  return provider ? provider->CreatePushToken() : eng::task::CompletedTask();
+}
+
+std::string PluginsNetworkPort::GetPushToken() {
+  auto* provider = PluginsProvider::Instance();
+  return provider ? provider->GetPushToken() : std::string();
+}
+
+std::string PluginsNetworkPort::GetLastAppOpenAttribution() {
+  auto* provider = PluginsProvider::Instance();
+  return provider ? provider->GetLastAppOpenAttribution() : std::string();
+}
 
 void RegisterNetworkPorts() {
   Corvel::Client::Network::NetworkPorts::SetPlugins(std::make_shared<PluginsNetworkPort>());

@@ -1,6 +1,7 @@
 // The one place through which application code reaches the platform plug-ins. So far it
 // offers what the network layer uses: the crash-report keys and user, the crash-report
-// plug-in for caught failures, and the attribution plug-in's device identifier. On this
+// plug-in for caught failures, the attribution plug-in's device identifier and last app-open
+// attribution, and the notification plug-in's push token for the sign-in calls. On this
 // platform the crash-report path sends nothing and only writes what it would have sent;
 // identifiers (the user id, the "gaid" key) are written by size, never by value.
 #pragma once
@@ -10,6 +11,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/sdk/notification_sdk.h"
+#include "engine/tasks/task.h"
 #include "foundation/core/singleton_mono.h"
 #include "net/wrapper/network_ports.h"
 
@@ -44,7 +47,20 @@ class PluginsProvider final : public ::Util::Runtime::SingletonMono<PluginsProvi
   // Never null: the unsupported plug-in unless another was installed.
   std::shared_ptr<ICrashReportPlugin> GetCrashReportPlugin();
 
+  // The attribution text of the last app open: "" from the attribution plug-in; without that
+  // plug-in it writes "# Appsflyer Plugin is null" and also yields "".
+  std::string GetLastAppOpenAttribution() const;
+  // The notification plug-in's current push token ("" while it holds none).
+  std::string GetPushToken();
+  // Completes at once when a push token is held; otherwise sends "GetTokenAsync" to the
+  // notification plug-in and completes when that command has (failing as it fails). The
+  // provider may be destroyed while it waits.
+  eng::task::Task<void> CreatePushToken();
+  // Never null: a stand-in holding no token unless another was installed.
+  std::shared_ptr<eng::sdk::NotificationSdk> GetNotificationPlugin();
+
   void SetCrashReportPlugin(std::shared_ptr<ICrashReportPlugin> plugin);
+  void SetNotificationPlugin(std::shared_ptr<eng::sdk::NotificationSdk> plugin);
   // The attribution plug-in's identifier source (absent: no attribution plug-in).
   void SetAttributionDeviceId(std::function<std::string()> source);
 
@@ -54,6 +70,7 @@ class PluginsProvider final : public ::Util::Runtime::SingletonMono<PluginsProvi
  private:
   std::shared_ptr<ICrashReportPlugin> crashReport_;
   std::function<std::string()> attributionDeviceId_;
+  std::shared_ptr<eng::sdk::NotificationSdk> notification_;
 };
 
 // The network wrapper's plug-in port, answered by the shared provider each time it is asked
@@ -66,6 +83,9 @@ class PluginsNetworkPort final : public Corvel::Client::Network::IPluginsPort {
   void SetUserId(std::string id) override;
   std::string GetDeviceID() override;
   void RequestAdvertisingId(std::function<void(std::string)> answer) override;
+  eng::task::Task<void> CreatePushToken() override;
+  std::string GetPushToken() override;
+  std::string GetLastAppOpenAttribution() override;
 };
 
 // Fills the network wrapper's plug-in port.

@@ -15,6 +15,7 @@
 #include "engine/runtime/date_time.h"
 #include "engine/runtime/ref.h"
 #include "engine/tasks/task.h"
+#include "net/protocol/account_records.h"
 #include "net/protocol/base_response.h"
 #include "net/protocol/shared_values.h"
 
@@ -34,6 +35,8 @@ class IClientDataPort {
   // The league reset time becomes now plus this many seconds.
   virtual void ApplyResetTime(int32_t nextMidnightRemainSec) = 0;
   virtual void ApplyServerSetting(const rt::Ref<Shared::Values_Server_Setting>& values) = 0;
+  // A new device-information record for the sign-in calls, built when asked.
+  virtual rt::Ref<Shared::DeviceInfo> GetDeviceInfo() { return rt::New<Shared::DeviceInfo>(); }
 };
 
 // Application start-up: its state machine's requests and its clock.
@@ -89,6 +92,13 @@ class IPluginsPort {
   virtual std::string GetDeviceID() = 0;
   // Asks the platform for the advertising identifier; answered later on the main thread.
   virtual void RequestAdvertisingId(std::function<void(std::string)> answer) = 0;
+  // The sign-in calls' pre-step: asks the notification plug-in for a push token when it holds
+  // none; completes at once otherwise (and without plug-ins).
+  virtual eng::task::Task<void> CreatePushToken() { return eng::task::CompletedTask(); }
+  // The notification plug-in's push token; "" without one.
+  virtual std::string GetPushToken() { return {}; }
+  // The attribution text of the last app open; "" without the attribution plug-in.
+  virtual std::string GetLastAppOpenAttribution() { return {}; }
 };
 
 class NetworkPorts {

@@ -11,7 +11,9 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "engine/runtime/ref.h"
 #include "engine/runtime/type_name.h"
@@ -134,6 +136,8 @@ class Wrapper_Magic_Onion_Service final
   static eng::task::Task<void> ShowWrongClientVersionPopup();
   // The error message box with a message key ("error_popup_title", "error_popup_button").
   static eng::task::Task<void> ShowErrorBox(std::string messageKey);
+
+#include "net/calls/per_call_methods.inc"
 
  protected:
   void OnDestroy() override;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "net/wrapper/tests/wrapper_fixture.h"
@@ -97,6 +99,100 @@ TEST_F(PluginsProviderTest, APluginReplacedOrAProviderDestroyedFromInsideItsRepo
   port->SetCustomKey("request", "after");
   port->LogException(std::runtime_error("third"));
   EXPECT_EQ(destroying->failures.size(), 1u);
+}
+
+// ---- the push token and the attribution text of the sign-in calls ----
+
+struct PushTokenCase {
+  const char* name;
+  std::string heldToken;
+  bool scripted;
+  eng::sdk::NotificationSdk::CommandScript script;
+  std::vector<std::string> commands;
+  std::string tokenAfter;
+  const char* failure;
+};
+
+TEST_F(PluginsProviderTest, CreatePushTokenAsksThePluginOnlyWhenNoTokenIsHeld) {
+  const std::vector<PushTokenCase> cases = {
+      {"a token arrives", "", true, {"tok-9", 0.5, ""}, {"GetTokenAsync"}, "tok-9", nullptr},
+      {"a token is held", "tok-1", true, {"tok-9", 0.5, ""}, {}, "tok-1", nullptr},
+      {"the platform has no push", "", false, {}, {"GetTokenAsync"}, "", nullptr},
+      {"the request fails", "", true, {"", 0.2, "push denied"}, {"GetTokenAsync"}, "", "push denied"},
+  };
+  auto port = N::NetworkPorts::Plugins();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto notification = std::make_shared<eng::sdk::NotificationSdk>();
+    notification->SetToken(c.heldToken);
+    if (c.scripted) notification->ScriptCommand("GetTokenAsync", c.script);
+    P::PluginsProvider::Instance()->SetNotificationPlugin(notification);
+    auto step = port->CreatePushToken();
+    ASSERT_TRUE(driver.TickUntilWithin([&] { return step.IsCompleted(); }, 5.0));
+    if (c.failure) {
+      try {
+        step.GetResult();
+        ADD_FAILURE() << "the step did not fail";
+      } catch (const rt::Exception& e) {
+        EXPECT_EQ(e.Message(), c.failure);
+      }
+    } else {
+      EXPECT_NO_THROW(step.GetResult());
+    }
+    EXPECT_EQ(notification->Commands(), c.commands);
+    EXPECT_EQ(port->GetPushToken(), c.tokenAfter);
+  }
+}
+
+TEST_F(PluginsProviderTest, APushTokenRequestOutlivesItsProvider) {
+  auto* provider = P::PluginsProvider::Instance();
+  auto notification = std::make_shared<eng::sdk::NotificationSdk>();
+  notification->ScriptCommand("GetTokenAsync", {"tok-9", 1.0, ""});
+  std::weak_ptr<eng::sdk::NotificationSdk> weak = notification;
+  provider->SetNotificationPlugin(std::move(notification));
+  std::optional<eng::task::Task<void>> step = provider->CreatePushToken();
+  driver.TickFor(0.3);
+  // The provider goes while the command waits; the request holds the plug-in, not the provider.
+  eng::DestroyImmediate(provider->GetSceneObject());
+  EXPECT_FALSE(weak.expired());
+  ASSERT_TRUE(driver.TickUntilWithin([&] { return step->IsCompleted(); }, 5.0));
+  EXPECT_NO_THROW(step->GetResult());
+  step.reset();
+  EXPECT_TRUE(weak.expired());
+  // Nothing answers once the provider has gone.
+  auto port = N::NetworkPorts::Plugins();
+  EXPECT_EQ(port->GetPushToken(), "");
+  EXPECT_TRUE(port->CreatePushToken().IsCompleted());
+}
+
+TEST_F(PluginsProviderTest, TheLastAppOpenAttributionIsEmptyAndNamesAMissingPlugin) {
+  auto port = N::NetworkPorts::Plugins();
+  {
+    eng::LogCapture log;
+    EXPECT_EQ(port->GetLastAppOpenAttribution(), "");
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "# Appsflyer Plugin is null"));
+  }
+  P::PluginsProvider::Instance()->SetAttributionDeviceId([] { return std::string("af-1"); });
+  eng::LogCapture log;
+  EXPECT_EQ(port->GetLastAppOpenAttribution(), "");
+  EXPECT_FALSE(AnyEntryContains(log, "Appsflyer Plugin is null"));
+}
+
+TEST_F(PluginsProviderTest, ASignInAsksForThePushTokenBeforeItIsSent) {
+  auto notification = std::make_shared<eng::sdk::NotificationSdk>();
+  notification->ScriptCommand("GetTokenAsync", {"tok-9", 0.5, ""});
+  P::PluginsProvider::Instance()->SetNotificationPlugin(notification);
+  server.Handle("/IAccountService/Signin", [&](const testing_support::RpcRequest&) {
+    // The command has completed by the time the call arrives.
+    EXPECT_EQ(notification->Commands(), std::vector<std::string>{"GetTokenAsync"});
+    return RpcReply{0, "", {0xC0}};
+  });
+  auto* wrapper = Connected();
+  auto login = wrapper->SignIn(S::LOGIN_PLATFORM_TYPE::GUEST, "p1", "p2");
+  ASSERT_TRUE(driver.TickUntilWithin([&] { return login.IsCompleted(); }, 5.0));
+  EXPECT_EQ(login.GetResult(), nullptr);
+  EXPECT_EQ(server.RequestCount(), 1u);
+  EXPECT_EQ(notification->Token(), "tok-9");
 }
 
 }  // namespace
