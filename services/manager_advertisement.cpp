@@ -7,8 +7,8 @@
 namespace Corvel::Plugins {
 
 namespace {
-std::unique_ptr<Manager_Advertisement> g_instance;
-const bool g_registered = rt::StaticReset::Register([] { g_instance.reset(); });
+std::unique_ptr<Manager_Advertisement> g_advertisement_instance;
+const bool g_advertisement_registered = rt::StaticReset::Register([] { g_advertisement_instance.reset(); });
 }  // namespace
 
 void ScriptedAdvertisementPlugin::ShowInterstitial(int32_t placement, std::function<void(bool)> onClosed) {
@@ -34,9 +34,9 @@ bool ScriptedAdvertisementPlugin::Release(bool result) {
 }
 
 Manager_Advertisement& Manager_Advertisement::instance() {
-  (void)g_registered;
-  if (!g_instance) g_instance = std::make_unique<Manager_Advertisement>();
-  return *g_instance;
+  (void)g_advertisement_registered;
+  if (!g_advertisement_instance) g_advertisement_instance = std::make_unique<Manager_Advertisement>();
+  return *g_advertisement_instance;
 }
 
 eng::task::Task<bool> Manager_Advertisement::ShowInterstitialAsync(int32_t placement) {

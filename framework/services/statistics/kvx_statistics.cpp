@@ -12,14 +12,14 @@
 namespace KVX::Statistics {
 
 namespace {
-constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
-constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
-bool IsSentinel(int32_t v) { return v == kMax || v == kMin; }
+constexpr int32_t kStatRecordNoValueMax = std::numeric_limits<int32_t>::max();
+constexpr int32_t kStatRecordNoValueMin = std::numeric_limits<int32_t>::min();
+bool IsStatRecordSentinel(int32_t v) { return v == kStatRecordNoValueMax || v == kStatRecordNoValueMin; }
 }  // namespace
 
 // ---- single-int records -------------------------------------------------------------------
 
-int32_t KVXSingleIntRecordBase::value() const { return IsSentinel(_value) ? 0 : _value; }
+int32_t KVXSingleIntRecordBase::value() const { return IsStatRecordSentinel(_value) ? 0 : _value; }
 
 void KVXSingleIntRecordBase::SaveMyData(KVXIStorageWriter* writer) { writer->SetInt(GetStorageKey(), _value); }
 
@@ -27,7 +27,7 @@ void KVXSingleIntRecordBase::LoadMyData(KVXIStorageReader* reader) {
   const std::string storageKey = GetStorageKey();
   if (!reader->HasKey(storageKey)) return;
   _value = reader->GetInt(storageKey, 0);
-  hasValidData_ = !IsSentinel(_value);
+  hasValidData_ = !IsStatRecordSentinel(_value);
 }
 
 std::string KVXSingleIntRecordBase::ToString() const {
@@ -46,7 +46,7 @@ void KVXSingleIntRecordBase::Copy(const KVXRecord& source) {
 }
 
 int32_t KVXCumulativeIntRecord::Update(int32_t inc) {
-  _value = IsSentinel(_value) ? inc : _value + inc;
+  _value = IsStatRecordSentinel(_value) ? inc : _value + inc;
   hasValidData_ = true;
   return value();
 }
@@ -63,7 +63,7 @@ std::string KVXCumulativeIntTimeRecord::ValueString(const rt::Culture&) const {
 
 void KVXMaximumIntRecord::Reset() {
   hasValidData_ = false;
-  _value = kMin;
+  _value = kStatRecordNoValueMin;
 }
 
 bool KVXMaximumIntRecord::Update(int32_t v) {
@@ -79,7 +79,7 @@ std::string KVXMaximumIntTimeRecord::ValueString(const rt::Culture&) const {
 
 void KVXMinimumIntRecord::Reset() {
   hasValidData_ = false;
-  _value = kMax;
+  _value = kStatRecordNoValueMax;
 }
 
 bool KVXMinimumIntRecord::Update(int32_t v) {

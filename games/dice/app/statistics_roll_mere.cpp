@@ -22,11 +22,11 @@ using namespace KVX::Statistics;
 
 namespace {
 
-std::unique_ptr<Statistics_Roll_Mere> g_instance;
-std::optional<std::string> g_salt;
-const bool g_registered = rt::StaticReset::Register([] {
-  g_instance.reset();
-  g_salt.reset();
+std::unique_ptr<Statistics_Roll_Mere> g_statistics_instance;
+std::optional<std::string> g_statistics_salt;
+const bool g_statistics_registered = rt::StaticReset::Register([] {
+  g_statistics_instance.reset();
+  g_statistics_salt.reset();
 });
 
 constexpr std::string_view kStatNames[] = {
@@ -38,7 +38,7 @@ constexpr std::string_view kStatNames[] = {
     Statistics_Roll_Mere::STAT_WINS_NO_HINT,
 };
 
-std::unique_ptr<KVXRecord> MakeRecord(std::string_view name, std::string key) {
+std::unique_ptr<KVXRecord> MakeStatisticsRecord(std::string_view name, std::string key) {
   if (name == Statistics_Roll_Mere::STAT_GAME_AVERAGE_SCORE) return std::make_unique<KVXAverageRecord>(std::move(key));
   if (name == Statistics_Roll_Mere::STAT_GAME_HIGH_SCORE || name == Statistics_Roll_Mere::STAT_LONGEST_WIN_STREAK) {
     return std::make_unique<KVXMaximumIntRecord>(std::move(key));
@@ -47,13 +47,13 @@ std::unique_ptr<KVXRecord> MakeRecord(std::string_view name, std::string key) {
   return std::make_unique<KVXCumulativeIntRecord>(std::move(key));
 }
 
-GameType ActiveGameType() {
+GameType ActiveStatisticsGameType() {
   Port_Roll_Mere_Game_Logic* driver = Port_Roll_Mere_Game_Logic::current();
   State_Roll_Mere_Game* state = driver != nullptr ? driver->activeGameState() : nullptr;
   return state != nullptr ? state->gameType : GameType::Standard;
 }
 
-std::string Key(std::string_view name) { return std::string(name); }
+std::string StatisticsKey(std::string_view name) { return std::string(name); }
 
 }  // namespace
 
@@ -62,22 +62,22 @@ Statistics_Roll_Mere::Statistics_Roll_Mere(std::vector<std::unique_ptr<KVXRecord
 
 std::unique_ptr<Statistics_Roll_Mere> Statistics_Roll_Mere::CreateStatistics() {
   std::vector<std::unique_ptr<KVXRecord>> records;
-  for (std::string_view name : kStatNames) records.push_back(MakeRecord(name, GetGlobalStatKey(name)));
+  for (std::string_view name : kStatNames) records.push_back(MakeStatisticsRecord(name, GetGlobalStatKey(name)));
   for (GameType type : {GameType::Standard, GameType::Plus}) {
-    for (std::string_view name : kStatNames) records.push_back(MakeRecord(name, GetGameTypeStatKey(type, name)));
+    for (std::string_view name : kStatNames) records.push_back(MakeStatisticsRecord(name, GetGameTypeStatKey(type, name)));
   }
-  records.push_back(std::make_unique<KVXIntRecord>(Key(STAT_HIGHEST_LEAGUES_RATING)));
+  records.push_back(std::make_unique<KVXIntRecord>(StatisticsKey(STAT_HIGHEST_LEAGUES_RATING)));
   return std::unique_ptr<Statistics_Roll_Mere>(new Statistics_Roll_Mere(std::move(records)));
 }
 
 Statistics_Roll_Mere& Statistics_Roll_Mere::instance() {
-  (void)g_registered;
-  if (!g_instance) g_instance = CreateStatistics();
-  return *g_instance;
+  (void)g_statistics_registered;
+  if (!g_statistics_instance) g_statistics_instance = CreateStatistics();
+  return *g_statistics_instance;
 }
 
-const std::optional<std::string>& Statistics_Roll_Mere::restoreMd5Salt() { return g_salt; }
-void Statistics_Roll_Mere::SetRestoreMd5Salt(std::optional<std::string> salt) { g_salt = std::move(salt); }
+const std::optional<std::string>& Statistics_Roll_Mere::restoreMd5Salt() { return g_statistics_salt; }
+void Statistics_Roll_Mere::SetRestoreMd5Salt(std::optional<std::string> salt) { g_statistics_salt = std::move(salt); }
 
 std::string Statistics_Roll_Mere::GetGameTypeStatKey(GameType type, std::string_view name) {
   return rt::Format("{0}_{1}", rt::ToString(type), std::string(name));
@@ -101,17 +101,17 @@ void Statistics_Roll_Mere::CleanGameStartStatistics(GameType type) {
 }
 
 void Statistics_Roll_Mere::UpdateGameLostStatistics() {
-  const GameType type = ActiveGameType();
+  const GameType type = ActiveStatisticsGameType();
   UpdateCumulativeRecord(1, {GetGameTypeStatKey(type, STAT_LOSES)});
   UpdateIntRecord(0, {GetGameTypeStatKey(type, STAT_CURRENT_WIN_STREAK)});
 }
 
 void Statistics_Roll_Mere::UpdateQuintzoStatistics() {
-  UpdateCumulativeRecord(1, {GetGameTypeStatKey(ActiveGameType(), STAT_QUINTZO_COUNT)});
+  UpdateCumulativeRecord(1, {GetGameTypeStatKey(ActiveStatisticsGameType(), STAT_QUINTZO_COUNT)});
 }
 
 void Statistics_Roll_Mere::UpdateUpperBonusStatistics() {
-  UpdateCumulativeRecord(1, {GetGameTypeStatKey(ActiveGameType(), STAT_UPPER_BONUS_COUNT)});
+  UpdateCumulativeRecord(1, {GetGameTypeStatKey(ActiveStatisticsGameType(), STAT_UPPER_BONUS_COUNT)});
 }
 
 void Statistics_Roll_Mere::UpdateWinRecords(GameType type) {
@@ -127,7 +127,7 @@ void Statistics_Roll_Mere::UpdateScoreRecords(GameType type, int32_t score) {
   UpdateAverageRecord(score, {GetGameTypeStatKey(type, STAT_GAME_AVERAGE_SCORE)});
 }
 
-void Statistics_Roll_Mere::UpdateGameWonStatistics() { UpdateWinRecords(ActiveGameType()); }
+void Statistics_Roll_Mere::UpdateGameWonStatistics() { UpdateWinRecords(ActiveStatisticsGameType()); }
 
 void Statistics_Roll_Mere::UpdateGameWonStatistics(const Data_Roll_Mere_Game_Won& data) {
   if (data.gameState == nullptr) return;
@@ -214,28 +214,28 @@ std::string Statistics_Roll_Mere::FormatStatValueStringWithPercent(int32_t value
 
 void Statistics_Roll_Mere::SaveMyData(KVX::KVXIStorageWriter* writer) {
   KVXStatistics::SaveMyData(writer);
-  writer->SetInt(Key(KEY_GAMES_DEALT_EVER), numGamesEverDealt);
-  writer->SetInt(Key(KEY_PLUS_GAMES_DEALT_EVER), numPlusGamesEverDealt);
-  writer->SetInt(Key(KEY_STANDARD_GAMES_DEALT_EVER), numStandardGamesEverDealt);
-  writer->SetInt(Key(KEY_WINS_EVER), numGamesEverWon);
-  writer->SetInt(Key(KEY_STANDARD_GAMES_COMPLETED), numStandardGamesCompleted);
-  writer->SetInt(Key(KEY_PLUS_GAMES_COMPLETED), numPlusGamesCompleted);
-  writer->SetBool(Key(KEY_HEADER_DRAW_COLLAPSED), isDrawGameModeHeaderCollapsed);
-  writer->SetBool(Key(KEY_HEADER_LEAGUES_COLLAPSED), isLeaguesHeaderCollapsed);
-  writer->SetBool(Key(KEY_HEADER_LEVELS_COLLAPSED), isLevelsHeaderCollapsed);
+  writer->SetInt(StatisticsKey(KEY_GAMES_DEALT_EVER), numGamesEverDealt);
+  writer->SetInt(StatisticsKey(KEY_PLUS_GAMES_DEALT_EVER), numPlusGamesEverDealt);
+  writer->SetInt(StatisticsKey(KEY_STANDARD_GAMES_DEALT_EVER), numStandardGamesEverDealt);
+  writer->SetInt(StatisticsKey(KEY_WINS_EVER), numGamesEverWon);
+  writer->SetInt(StatisticsKey(KEY_STANDARD_GAMES_COMPLETED), numStandardGamesCompleted);
+  writer->SetInt(StatisticsKey(KEY_PLUS_GAMES_COMPLETED), numPlusGamesCompleted);
+  writer->SetBool(StatisticsKey(KEY_HEADER_DRAW_COLLAPSED), isDrawGameModeHeaderCollapsed);
+  writer->SetBool(StatisticsKey(KEY_HEADER_LEAGUES_COLLAPSED), isLeaguesHeaderCollapsed);
+  writer->SetBool(StatisticsKey(KEY_HEADER_LEVELS_COLLAPSED), isLevelsHeaderCollapsed);
 }
 
 void Statistics_Roll_Mere::LoadMyData(KVX::KVXIStorageReader* reader) {
   KVXStatistics::LoadMyData(reader);
-  numGamesEverDealt = reader->GetInt(Key(KEY_GAMES_DEALT_EVER), 0);
-  numPlusGamesEverDealt = reader->GetInt(Key(KEY_PLUS_GAMES_DEALT_EVER), 0);
-  numStandardGamesEverDealt = reader->GetInt(Key(KEY_STANDARD_GAMES_DEALT_EVER), 0);
-  numGamesEverWon = reader->GetInt(Key(KEY_WINS_EVER), 0);
-  numStandardGamesCompleted = reader->GetInt(Key(KEY_STANDARD_GAMES_COMPLETED), 0);
-  numPlusGamesCompleted = reader->GetInt(Key(KEY_PLUS_GAMES_COMPLETED), 0);
-  isDrawGameModeHeaderCollapsed = reader->GetBool(Key(KEY_HEADER_DRAW_COLLAPSED), false);
-  isLeaguesHeaderCollapsed = reader->GetBool(Key(KEY_HEADER_LEAGUES_COLLAPSED), false);
-  isLevelsHeaderCollapsed = reader->GetBool(Key(KEY_HEADER_LEVELS_COLLAPSED), false);
+  numGamesEverDealt = reader->GetInt(StatisticsKey(KEY_GAMES_DEALT_EVER), 0);
+  numPlusGamesEverDealt = reader->GetInt(StatisticsKey(KEY_PLUS_GAMES_DEALT_EVER), 0);
+  numStandardGamesEverDealt = reader->GetInt(StatisticsKey(KEY_STANDARD_GAMES_DEALT_EVER), 0);
+  numGamesEverWon = reader->GetInt(StatisticsKey(KEY_WINS_EVER), 0);
+  numStandardGamesCompleted = reader->GetInt(StatisticsKey(KEY_STANDARD_GAMES_COMPLETED), 0);
+  numPlusGamesCompleted = reader->GetInt(StatisticsKey(KEY_PLUS_GAMES_COMPLETED), 0);
+  isDrawGameModeHeaderCollapsed = reader->GetBool(StatisticsKey(KEY_HEADER_DRAW_COLLAPSED), false);
+  isLeaguesHeaderCollapsed = reader->GetBool(StatisticsKey(KEY_HEADER_LEAGUES_COLLAPSED), false);
+  isLevelsHeaderCollapsed = reader->GetBool(StatisticsKey(KEY_HEADER_LEVELS_COLLAPSED), false);
   if (numGamesEverDealt < numStandardGamesEverDealt + numPlusGamesEverDealt) {
     // A stored total below the Plus count would make the Standard count negative.
     numStandardGamesEverDealt = std::max(0, numGamesEverDealt - numPlusGamesEverDealt);
@@ -264,7 +264,7 @@ void Statistics_Roll_Mere::AttemptRestoreFromUrl(const std::string& launchUrl) {
 
 void Statistics_Roll_Mere::AttemptProgressionRestore(const std::string& levelText, const std::string& hashText) {
   // Without a configured salt no hash can be right.
-  const bool matches = g_salt.has_value() && KVX::KVXUtil::CalcMD5(levelText + *g_salt) == hashText;
+  const bool matches = g_statistics_salt.has_value() && KVX::KVXUtil::CalcMD5(levelText + *g_statistics_salt) == hashText;
   if (!matches) {
     KVX::KVXLogger::LogErrorFormat(
         "Progression restore hash code does not match. Restore level = {0}, restore hash = {1}.", levelText, hashText);

@@ -12,7 +12,7 @@ namespace Rollmere {
 
 namespace {
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
+std::vector<std::string_view> SplitHintString(std::string_view text, char separator) {
   std::vector<std::string_view> parts;
   std::size_t start = 0;
   while (start <= text.size()) {
@@ -29,10 +29,10 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
 
 bool Hint_Roll_Mere_Scripted::HandStringMatches(const Hand_Roll_Mere& hand, std::string_view handString) {
   if (hand.dice.empty() || handString.empty() || hand.dice[0].sideIndex == -1) return false;
-  const std::vector<std::string_view> dice = Split(handString, ',');
+  const std::vector<std::string_view> dice = SplitHintString(handString, ',');
   if (dice.size() > hand.dice.size()) return false;
   for (std::size_t i = 0; i < dice.size(); ++i) {
-    const std::vector<std::string_view> values = Split(dice[i], '|');
+    const std::vector<std::string_view> values = SplitHintString(dice[i], '|');
     const Face_Yacht_Die face = hand.dice[i].GetCurrentFace();
     if (values.size() > face.values.size()) return false;
     for (std::size_t k = 0; k < values.size(); ++k) {

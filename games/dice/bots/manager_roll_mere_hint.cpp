@@ -20,11 +20,11 @@ constexpr const char* KEY_HAS_SEEN_WILDS_HINT = "HasSeenWildsHint";
 constexpr const char* KEY_HAS_SEEN_RED_NUMBER_HINT = "HasSeenRedNumberHint";
 constexpr const char* KEY_NUM_HINTS_REQUESTED_THIS_GAME = "NumHintsRequestedThisGame";
 
-std::string Localized(std::string_view key) {
+std::string LocalizedHintText(std::string_view key) {
   return KVX::Localization::LocStringExtentions::Get(KVX::Localization::LocKeyFromName(key));
 }
 
-const Move_Roll_Mere_Hint* FirstHint(const ZVM::Shell::ZVMHintMoveList& moves) {
+const Move_Roll_Mere_Hint* FirstRollMereHint(const ZVM::Shell::ZVMHintMoveList& moves) {
   return moves.empty() ? nullptr : dynamic_cast<const Move_Roll_Mere_Hint*>(moves.front().get());
 }
 
@@ -128,7 +128,7 @@ ZVM::Shell::ZVMHintMoveList Manager_Roll_Mere_Hint::GetUsefulScoringMovesList() 
 void Manager_Roll_Mere_Hint::PerformHint() {
   if (!CanShowHints() || !driver_->IsPlayerActiveTurn()) return;
   const ZVM::Shell::ZVMHintMoveList moves = GetUsefulMovesList();
-  if (FirstHint(moves) == nullptr) return;
+  if (FirstRollMereHint(moves) == nullptr) return;
   cancelHintCountdown = 0;
   const auto alive = life().Watch();
   ClearHints();
@@ -141,7 +141,7 @@ void Manager_Roll_Mere_Hint::PerformHint() {
 void Manager_Roll_Mere_Hint::PerformBestScoreHint() {
   if (!CanShowHints() || !driver_->IsPlayerActiveTurn()) return;
   const ZVM::Shell::ZVMHintMoveList moves = GetUsefulScoringMovesList();
-  if (FirstHint(moves) == nullptr) return;
+  if (FirstRollMereHint(moves) == nullptr) return;
   cancelHintCountdown = 0;
   if (hintsShowing) return;
   const auto alive = life().Watch();
@@ -167,7 +167,7 @@ void Manager_Roll_Mere_Hint::PerformAutoHint(const ZVM::Shell::ZVMHintMoveList& 
     return;
   }
   const auto alive = life().Watch();
-  DisplayHint(FirstHint(moves));
+  DisplayHint(FirstRollMereHint(moves));
   if (alive.expired()) return;
   StartHintTimer(false);
   autoHintsShowing = true;
@@ -305,14 +305,14 @@ void Manager_Roll_Mere_Hint::ShowSituationalHint(const std::string& text) {
 
 bool Manager_Roll_Mere_Hint::TryShowScriptedSituationalHint(const Move_Roll_Mere_Hint& hint) {
   if (!hint.hasSituationalText) return false;
-  ShowSituationalHint(Localized(hint.situationalTextKey));
+  ShowSituationalHint(LocalizedHintText(hint.situationalTextKey));
   return true;
 }
 
 void Manager_Roll_Mere_Hint::CheckForRollSequenceHints(int32_t, int32_t, bool rolledJokerBonus) {
   if (hasSeenScoreJokerBonusHint || !rolledJokerBonus) return;
   hasSeenScoreJokerBonusHint = true;
-  ShowSituationalHint(Localized(JOKER_BONUS_TEXT));
+  ShowSituationalHint(LocalizedHintText(JOKER_BONUS_TEXT));
 }
 
 void Manager_Roll_Mere_Hint::CheckForWildsHint(const Hand_Roll_Mere& hand) {
@@ -322,7 +322,7 @@ void Manager_Roll_Mere_Hint::CheckForWildsHint(const Hand_Roll_Mere& hand) {
   if (!anyWild) return;
   hasSeenWildsHint = true;
   const auto alive = life().Watch();
-  ShowSituationalHint(Localized(WILDS_TEXT));
+  ShowSituationalHint(LocalizedHintText(WILDS_TEXT));
   if (alive.expired()) return;
   if (auto* audio = Manager_Roll_Mere_Audio::gameInstance(); audio != nullptr && audio->audioHooks()) {
     KVX::Audio::KVXAudioHookExtensions::PlayNullCheck(audio->audioHooks()->tooltipShowSound);
@@ -333,7 +333,7 @@ void Manager_Roll_Mere_Hint::CheckForRedNumberHint() {
   if (hasSeenRedNumberHint) return;
   hasSeenRedNumberHint = true;
   const auto alive = life().Watch();
-  ShowSituationalHint(Localized(RED_NUMBER_TEXT));
+  ShowSituationalHint(LocalizedHintText(RED_NUMBER_TEXT));
   if (alive.expired()) return;
   if (auto* audio = Manager_Roll_Mere_Audio::gameInstance(); audio != nullptr && audio->audioHooks()) {
     KVX::Audio::KVXAudioHookExtensions::PlayNullCheck(audio->audioHooks()->tooltipShowSound);

@@ -208,6 +208,22 @@ TEST_F(DiceStatisticsTest, CompletedMatchesCountWinsStreaksScoresAndPlusProgress
   EXPECT_EQ(loaded->GetAverageScoreByGameType(GameType::Plus)->GetCount(), 4);
 }
 
+TEST_F(DiceStatisticsTest, AForfeitKeepsItsLossAndCompletesNothing) {
+  Statistics_Roll_Mere& stats = Statistics_Roll_Mere::instance();
+  {
+    FinishedMatch won(GameType::Standard);
+    won.playerWins = true;
+    stats.UpdateGameCompleteStatistics();
+  }
+  FinishedMatch forfeited(GameType::Standard);
+  stats.UpdateGameLostStatistics();  // what the driver's forfeit records
+  EXPECT_EQ(stats.GetTotalLossesByGameType(GameType::Standard), 1);
+  EXPECT_EQ(stats.GetCurrentWinStreakByGameType(GameType::Standard), 0);
+  EXPECT_EQ(stats.GetLongestWinStreakByGameType(GameType::Standard), 1);
+  EXPECT_EQ(stats.numStandardGamesCompleted, 1) << "only the completed match";
+  EXPECT_EQ(stats.GetAverageScoreByGameType(GameType::Standard)->GetCount(), 1);
+}
+
 TEST_F(DiceStatisticsTest, ADebugEndCountsTheResultButNotTheScore) {
   class DebugEnd final : public Rollmere::Port_Roll_Mere_Game_Logic {
    public:
