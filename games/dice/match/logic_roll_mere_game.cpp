@@ -1821,3 +1821,69 @@ void Logic_Roll_Mere_Game::CancelHintBanner() {
 }
 
 }  // namespace Rollmere
+
+namespace Rollmere {
+
+void Logic_Roll_Mere_Game::OnCollectAndShareRVAwarded(std::vector<Face_Yacht_Die> playerFaces,
+                                                      std::vector<Face_Yacht_Die> opponentFaces,
+                                                      std::function<void()> onComplete) {
+  PlaySound(&Hooks_Roll_Mere_Audio::wheelSpinShareSoundRV);
+  const std::vector<Face_Yacht_Die> playerBefore = playerFaces;
+  playerFaces.insert(playerFaces.end(), opponentFaces.begin(), opponentFaces.end());
+  opponentFaces.insert(opponentFaces.end(), playerBefore.begin(), playerBefore.end());
+  OnWheelResultsKeep(playerFaces, opponentFaces);
+  if (onComplete) onComplete();
+}
+
+int32_t Logic_Roll_Mere_Game::GetCustomizationHintIndex(const Face_Yacht_Die& incomingFace) {
+  Model_Roll_Mere_Game* human = humanGameModel();
+  if (!hintBot_ || human == nullptr) return 0;
+  return hintBot_->GetIndexOfFaceToReplace(*human, &incomingFace);
+}
+
+bool Logic_Roll_Mere_Game::TryShowNewlyUnlockedPopup(std::function<void()> onDismissed) {
+  if (!wheelProgression) return false;
+  std::vector<Face_Yacht_Die> faces;
+  if (!wheelProgression->HasNewlyUnlockedFaces(faces, Statistics_Roll_Mere::instance().numPlusGamesCompleted) ||
+      faces.empty()) {
+    return false;
+  }
+  newlyUnlockedWheelFaces = faces;
+  const Face_Yacht_Die& first = faces.front();
+  bool* flag = nullptr;
+  if (first.IsMultiplier()) {
+    if (!hasSeenMultiplyScreen) flag = &hasSeenMultiplyScreen;
+  } else if (first.IsPlusPoints()) {
+    if (!hasSeenPlusScreen) flag = &hasSeenPlusScreen;
+  } else if (first.IsDualNumberFace()) {
+    if (!hasSeenDualNumberScreen) flag = &hasSeenDualNumberScreen;
+  }
+  if (flag == nullptr) return false;
+  *flag = true;
+  if (Manager_Roll_Mere_UI* ui = UI()) ui->ShowNewlyUnlockedFaceInfoPopup(first, std::move(onDismissed));
+  return true;
+}
+
+bool Logic_Roll_Mere_Game::TryGetWheelCollectHintText(std::string& key) const {
+  if (!IsFTUEPlusDeal() || activeGameState_.currentWheelSpinIndex < 0) return false;
+  switch (activeGameState_.currentWheelSpinCount) {
+    case 1: key = "ROLLMERE_PLUS_FTUE_WILDS"; return true;
+    case 2: key = "ROLLMERE_PLUS_FTUE_COLLECT_EIGHT"; return true;
+    default: return false;
+  }
+}
+
+bool Logic_Roll_Mere_Game::TryGetCustomizationHintText(std::string& key) const {
+  if (!IsFTUEPlusDeal()) return false;
+  switch (activeGameState_.currentWheelSpinCount) {
+    case 2: key = "ROLLMERE_PLUS_FTUE_SLIDER"; return true;
+    case 3: key = "ROLLMERE_PLUS_FTUE_RED_DICE"; return true;
+    default: return false;
+  }
+}
+
+void Logic_Roll_Mere_Game::PlayGameWinSound() {
+  PlaySound(IsPlayerWinner() ? &Hooks_Roll_Mere_Audio::rollmereWinGameSound : &Hooks_Roll_Mere_Audio::rollmereLoseGameSound);
+}
+
+}  // namespace Rollmere

@@ -287,6 +287,14 @@ class Logic_Roll_Mere_Game : public KVX::KVXSingletonManagerBehaviour<Logic_Roll
   void OnSpinButtonClicked();
   bool TryAutoReplaceFace();
   bool HasNeverSeenSpinButtonBefore() const;
+  // After a rewarded video on the wheel page both players get both faces.
+  void OnCollectAndShareRVAwarded(std::vector<Face_Yacht_Die> playerFaces, std::vector<Face_Yacht_Die> opponentFaces,
+                                  std::function<void()> onComplete);
+  int32_t GetCustomizationHintIndex(const Face_Yacht_Die& incomingFace);
+  bool TryShowNewlyUnlockedPopup(std::function<void()> onDismissed);
+  bool TryGetWheelCollectHintText(std::string& key) const;
+  bool TryGetCustomizationHintText(std::string& key) const;
+  void PlayGameWinSound();
   bool HasSeenWheelSpin() const;
 
   // Warnings.

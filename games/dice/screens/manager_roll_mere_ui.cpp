@@ -35,6 +35,17 @@ void Manager_Roll_Mere_UI::AnswerSkipTutorial(bool accept) {
   }
 }
 
+void Manager_Roll_Mere_UI::ShowNewlyUnlockedFaceInfoPopup(const Face_Yacht_Die& face, std::function<void()> onDismissed) {
+  unlockedDismissed_ = std::move(onDismissed);
+  Record("ShowNewlyUnlockedFaceInfoPopup(" + face.ToString() + ")");
+}
+
+void Manager_Roll_Mere_UI::DismissNewlyUnlockedFaceInfoPopup() {
+  auto dismissed = std::move(unlockedDismissed_);
+  unlockedDismissed_ = nullptr;
+  if (dismissed) dismissed();
+}
+
 void Manager_Roll_Mere_UI::SetToolbarHintButtonInteractable(bool value) {
   toolbarHintButtonInteractable = value;
   Record(std::string("SetToolbarHintButtonInteractable(") + (value ? "true" : "false") + ")");

@@ -37,6 +37,9 @@ class Manager_Roll_Mere_UI : public KVX::KVXSingletonBehaviour<Manager_Roll_Mere
   void ShowSpinButton(bool animate) { Record(std::string("ShowSpinButton(") + (animate ? "true" : "false") + ")"); }
   void SetWheelAlreadySpun(int32_t wheelIndex) { Record("SetWheelAlreadySpun(" + std::to_string(wheelIndex) + ")"); }
   void ShowDiceCustomizationPopup() { Record("ShowDiceCustomizationPopup"); }
+  // Keeps the dismissal for DismissNewlyUnlockedFaceInfoPopup.
+  void ShowNewlyUnlockedFaceInfoPopup(const Face_Yacht_Die& face, std::function<void()> onDismissed);
+  void DismissNewlyUnlockedFaceInfoPopup();
   void ShowDieFacePreviewPopup() { Record("ShowDieFacePreviewPopup"); }
   // The banner over the scorecard for the hint texts.
   ZVM::Shell::Controller_ZVM_Hints_Banner hintBanner;
@@ -66,6 +69,7 @@ class Manager_Roll_Mere_UI : public KVX::KVXSingletonBehaviour<Manager_Roll_Mere
 
   Container_Roll_Mere_Game container_;
   Container_Roll_Mere_Game::Recorder recorder_;
+  std::function<void()> unlockedDismissed_;
   std::function<void()> skipDecline_;
   std::function<void()> skipAccept_;
 };

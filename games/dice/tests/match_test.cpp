@@ -976,3 +976,64 @@ TEST_F(MatchTest, ScoresAboveZeroReachThePlatformGameAndZerosDoNot) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlusCheckpointTest, ShareGivesBothPlayersBothFacesAndThePlusFirstGameHasItsWheelTexts) {
+  DealPlus();
+  const int32_t index = driver->GetWheelSpinValue();
+  driver->ApplySpinResults(index);
+  const auto [player, opponent] = driver->GetDieFacesFromSpin(index);
+  ASSERT_EQ(player.size(), 1u);
+  int completions = 0;
+  driver->OnCollectAndShareRVAwarded(player, opponent, [&] { ++completions; });
+  EXPECT_EQ(completions, 1);
+  const auto& toApply = driver->activeGameState()->currentFacesToApply;
+  ASSERT_EQ(toApply.size(), 2u);
+  EXPECT_TRUE(SameFace(toApply[0], player[0]));
+  EXPECT_TRUE(SameFace(toApply[1], opponent[0]));
+  const auto& opponentFaces = driver->opponentGameModel()->allFacesApplied;
+  ASSERT_EQ(opponentFaces.size(), 2u);
+  EXPECT_TRUE(SameFace(opponentFaces[0], opponent[0]));
+  EXPECT_TRUE(SameFace(opponentFaces[1], player[0]));
+  const auto played = Played();
+  EXPECT_EQ(std::count(played.begin(), played.end(), audioHooks->wheelSpinShareSoundRV), 1);
+
+  struct Case {
+    int32_t spins;
+    bool waiting;  // a spin waits to be collected
+    const char* collect;
+    const char* customization;
+  };
+  const Case cases[] = {
+      {1, true, "ROLLMERE_PLUS_FTUE_WILDS", nullptr},
+      {2, true, "ROLLMERE_PLUS_FTUE_COLLECT_EIGHT", "ROLLMERE_PLUS_FTUE_SLIDER"},
+      {2, false, nullptr, "ROLLMERE_PLUS_FTUE_SLIDER"},
+      {3, true, nullptr, "ROLLMERE_PLUS_FTUE_RED_DICE"},
+      {4, false, nullptr, nullptr},
+  };
+  DealPlus(0);  // the plus first game
+  for (const Case& c : cases) {
+    driver->activeGameState()->currentWheelSpinCount = c.spins;
+    driver->activeGameState()->currentWheelSpinIndex = c.waiting ? 0 : -1;
+    std::string key;
+    EXPECT_EQ(driver->TryGetWheelCollectHintText(key), c.collect != nullptr) << c.spins;
+    if (c.collect) {
+      EXPECT_EQ(key, c.collect);
+    }
+    key.clear();
+    EXPECT_EQ(driver->TryGetCustomizationHintText(key), c.customization != nullptr) << c.spins;
+    if (c.customization) {
+      EXPECT_EQ(key, c.customization);
+    }
+  }
+  // Outside the plus first game there are none.
+  DealPlus(1);
+  driver->activeGameState()->currentWheelSpinCount = 1;
+  driver->activeGameState()->currentWheelSpinIndex = 0;
+  std::string key;
+  EXPECT_FALSE(driver->TryGetWheelCollectHintText(key));
+  EXPECT_FALSE(driver->TryGetCustomizationHintText(key));
+}
+
+}  // namespace
