@@ -112,6 +112,13 @@ void Logic_Roll_Mere_Game::OnCreate() {
   Corvel::GameLogic::Yacht::YachtPorts::SetDiceEngine(engineLink_);
 }
 
+void Logic_Roll_Mere_Game::OnDestroy() {
+  if (KVX::KVXAppScreenManager* screen = screenManager_.Get()) {
+    screen->onScreenSizeChanged -= rt::Bind(this, &Logic_Roll_Mere_Game::HandleScreenSizeChanged);
+  }
+  screenManager_.Reset();
+}
+
 Manager_Roll_Mere_UI* Logic_Roll_Mere_Game::UI() const { return Manager_Roll_Mere_UI::gameInstance().Get(); }
 
 Container_Roll_Mere_Game* Logic_Roll_Mere_Game::Board() const {
@@ -136,20 +143,67 @@ void Logic_Roll_Mere_Game::DoFirstUpdate() {
   if (currentCheckpointTurnNumbers.empty()) currentCheckpointTurnNumbers = defaultCheckpointTurnNumbers;
   if (currentPlusCheckpointTurnNumbers.empty()) currentPlusCheckpointTurnNumbers = defaultPlusCheckpointTurnNumbers;
   if (Container_Roll_Mere_Game* board = Board()) board->RefreshGameInfoPanel();
+  KVX::KVXAppScreenManager* screen = KVX::KVXAppScreenManager::instance().Get();
+  if (screen != nullptr && !screenManager_) {
+    screen->onScreenSizeChanged += rt::Bind(this, &Logic_Roll_Mere_Game::HandleScreenSizeChanged);
+    screenManager_ = eng::ObjPtr<KVX::KVXAppScreenManager>(screen);
+  }
   ShowMain();
 }
 
 void Logic_Roll_Mere_Game::DoUpdate(KVX::KVXTimeVals timeVals) {
+  // A step may end the match and this driver with it.
+  const eng::ObjPtr<Logic_Roll_Mere_Game> self(this);
   hintManager->DoUpdate(timeVals);
-  if (checkpointPending && !hasCheckpointSequenceStarted) hasCheckpointSequenceStarted = true;
+  if (!self.IsAlive()) return;
+  if (checkpointSequenceQueue.IsSequencePlaying()) checkpointSequenceQueue.DoUpdate(timeVals);
+  if (!self.IsAlive()) return;
+  if (endOfGameSequenceQueue.IsSequencePlaying()) endOfGameSequenceQueue.DoUpdate(timeVals);
+  if (!self.IsAlive()) return;
+  if (checkpointPending && !checkpointSequenceQueue.IsSequencePlaying() && !hasCheckpointSequenceStarted) {
+    hasCheckpointSequenceStarted = true;
+    checkpointSequenceQueue.BeginSequences([self] {
+      if (Logic_Roll_Mere_Game* driver = self.Get()) driver->HandleCheckpointSequenceCompleted();
+    });
+  }
 }
 
 void Logic_Roll_Mere_Game::HandleScreenSizeChanged(int32_t, int32_t) {
+  // The board's and the screens' handlers may destroy this driver.
+  const eng::ObjPtr<Logic_Roll_Mere_Game> self(this);
   if (Container_Roll_Mere_Game* board = Board()) {
     board->CancelGameplayAnimations();
+    if (!self.IsAlive()) return;
     board->RefreshAllScoreCardCells();
+    if (!self.IsAlive()) return;
   }
   if (Manager_Roll_Mere_UI* ui = UI()) ui->OnScreenSizeChanged();
+  if (!self.IsAlive()) return;
+  SkipSequenceOnScreenSizeChanged();
+}
+
+void Logic_Roll_Mere_Game::SkipSequenceOnScreenSizeChanged() {
+  const eng::ObjPtr<Logic_Roll_Mere_Game> self(this);
+  AttemptToSkipCheckpointSequence();
+  if (!self.IsAlive()) return;
+  AttemptToSkipEndOfGameSequence();
+}
+
+void Logic_Roll_Mere_Game::AttemptToSkipCheckpointSequence() {
+  if (checkpointSequenceQueue.IsSequencePlaying()) checkpointSequenceQueue.SkipSequence();
+}
+
+void Logic_Roll_Mere_Game::AttemptToSkipEndOfGameSequence() {
+  if (endOfGameSequenceQueue.IsSequencePlaying()) endOfGameSequenceQueue.SkipSequence();
+}
+
+void Logic_Roll_Mere_Game::HandleEndOfGameSequenceCompleted() {
+  const eng::ObjPtr<Logic_Roll_Mere_Game> self(this);
+  Manager_Roll_Mere_UI* ui = UI();
+  if (ui == nullptr) return;
+  ui->SetHUDButtonsInteractable(true);
+  if (!self.IsAlive() || !(ui = UI())) return;
+  ui->OpenGameResultsScreen();
 }
 
 void Logic_Roll_Mere_Game::ShowMain() {
@@ -963,7 +1017,7 @@ void Logic_Roll_Mere_Game::PerformOpponentPlayerTurn(bool argIsShortened, float 
   Args_Roll_Mere_Turn_Animation args;
   args.turnDelay = argTurnAnimationDelay;
   args.shortened = argIsShortened;
-  args.isLastTurn = IsGameComplete() && humanPlayerGoesFirst;
+  args.isLastTurn = IsGameComplete() && humanPlayerGoesFirst && !IsEndOfGameSequencePlaying();
   if (opponentLastMove) args.move = *opponentLastMove;
   args.lastScoreSlotIndex = lastSlot - 1;
   args.oldUpperBonusProgress = oldUpper;
@@ -1021,6 +1075,13 @@ void Logic_Roll_Mere_Game::HandleGameComplete() {
   }
   if (Container_Roll_Mere_Game* board = Board()) board->RefreshRollCounter();
   if (!self.IsAlive()) return;
+  // The screens queued the end of the match's steps while handling it.
+  if (endOfGameSequenceQueue.Length() > 0 && !endOfGameSequenceQueue.IsSequencePlaying()) {
+    endOfGameSequenceQueue.BeginSequences([self] {
+      if (Logic_Roll_Mere_Game* driver = self.Get()) driver->HandleEndOfGameSequenceCompleted();
+    });
+    if (!self.IsAlive()) return;
+  }
   // Last: the platform's game may end the session (and this driver) from here. A replayed
   // match reports nothing.
   if (yachtGame_ && !IsReplay()) {
@@ -1203,7 +1264,7 @@ int32_t Logic_Roll_Mere_Game::GetTurnsTillNextWheelspin() const {
 }
 
 void Logic_Roll_Mere_Game::HandleCheckpointStarted() {
-  if (checkpointPending) return;
+  if (checkpointPending || IsCheckpointSequencePlaying()) return;
   checkpointPending = true;
   ActiveTurnState = TurnState::None;
   if (Container_Roll_Mere_Game* board = Board()) board->RefreshGameInfoPanel();

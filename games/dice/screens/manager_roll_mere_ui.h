@@ -53,6 +53,7 @@ class Manager_Roll_Mere_UI : public KVX::KVXSingletonBehaviour<Manager_Roll_Mere
   void SetUIForGameInProgress() { Record("SetUIForGameInProgress"); }
   void SetUIForNoGameInProgress() { Record("SetUIForNoGameInProgress"); }
   void HandleGameComplete() { Record("HandleGameComplete"); }
+  void OpenGameResultsScreen() { Record("OpenGameResultsScreen"); }
   void UpdatePlayMenu() { Record("UpdatePlayMenu"); }
   void OnScreenSizeChanged() { Record("OnScreenSizeChanged"); }
   void ShowMain() { Record("ShowMain"); }

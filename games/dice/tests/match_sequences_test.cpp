@@ -1,0 +1,300 @@
+// The match driver's presentation steps (checkpoint and end of match) and its screen-size
+// listening: the order the steps play in, what skipping does, what the screens are told, and
+// the driver destroyed from inside each of these call-outs.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/platform/screen.h"
+#include "framework/core/app/kvx_app_screen_manager.h"
+#include "framework/core/kvx_sequence_queue.h"
+#include "games/dice/tests/match_test_support.h"
+
+namespace {
+
+using match_test_support::MatchRun;
+using Rollmere::Logic_Roll_Mere_Game;
+
+// One presentation step that writes what happens to it into a shared list: "A+" started,
+// "A." finished, "A~" interrupted (skipped or cancelled). It finishes when Finish() is called.
+struct RecordedSteps {
+  std::vector<std::string> played;
+  std::vector<std::function<void()>> finishers;
+  // Runs when the named step starts or is interrupted (for the destroy cases).
+  std::string armedStart;
+  std::string armedInterrupt;
+  std::function<void()> onArmed;
+
+  std::shared_ptr<KVX::KVXISequence> Step(const std::string& name, bool skippable = true, bool autoSkip = false) {
+    return std::make_shared<KVX::KVXSequenceableAction>(
+        [this, name](std::function<void()> finish) {
+          played.push_back(name + "+");
+          finishers.push_back(std::move(finish));
+          if (name == armedStart && onArmed) onArmed();
+        },
+        [this, name](bool interrupted) {
+          played.push_back(name + (interrupted ? "~" : "."));
+          if (interrupted && name == armedInterrupt && onArmed) onArmed();
+        },
+        skippable, autoSkip);
+  }
+  // Finishes the step started last.
+  void FinishCurrent() {
+    ASSERT_FALSE(finishers.empty());
+    auto finish = std::move(finishers.back());
+    finishers.pop_back();
+    finish();
+  }
+};
+
+class MatchSequenceTest : public MatchRun {
+ public:
+  void SetUp() override {
+    MatchRun::SetUp();
+    // The screen manager must be there when the driver makes its first update.
+    DropManagers();
+    eng::Screen::SetSize(1080, 1920);
+    screen = eng::SceneObject::Create("Screen")->AddComponent<KVX::KVXAppScreenManager>();
+    screen->DoUpdate({});
+    StartManagers();
+  }
+  void TearDown() override {
+    if (screen) eng::DestroyImmediate(screen);
+    MatchRun::TearDown();
+  }
+
+  void DealSecondStandard() {
+    statistics.numStandardGamesEverDealt = 1;
+    statistics.numGamesEverDealt = statistics.numStandardGamesEverDealt + statistics.numPlusGamesEverDealt;
+    driver->DealNextGame();
+    ASSERT_TRUE(WaitForPlayerTurn());
+    ui->hintBanner.CancelHintUI();
+  }
+
+  // A new screen size as the device reports it; the screen manager raises its event.
+  void Resize(int32_t width, int32_t height) {
+    eng::Screen::SetSize(width, height);
+    screen->DoUpdate({});
+  }
+
+  int BoardCount(const std::string& line) const { return static_cast<int>(std::count(board.begin(), board.end(), line)); }
+
+  // Every slot of both cards filled: the match is over and may be ended.
+  void FillBothCards() {
+    for (auto* model : {driver->humanGameModel(), driver->opponentGameModel()}) {
+      for (auto& entry : model->allScoreSlots) entry.slot.scoredValue = 1;
+      model->turnIndex = 13;
+    }
+  }
+
+  eng::ObjPtr<KVX::KVXAppScreenManager> screen;
+  RecordedSteps steps;
+};
+
+TEST_F(MatchSequenceTest, AScreenSizeChangeReachesTheBoardAndTheScreensAndSkipsThePlayingSteps) {
+  struct Case {
+    const char* name;
+    bool checkpointQueue;  // else the end-of-match queue
+    bool firstSkippable;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {"checkpoint steps: the playing step is skipped with the auto-skippable one after it", true, true,
+       {"A+", "A~", "B~", "C+"}},
+      {"end-of-match steps: the same", false, true, {"A+", "A~", "B~", "C+"}},
+      {"a step that cannot be skipped keeps playing", true, false, {"A+"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    steps = RecordedSteps{};
+    board.clear();
+    KVX::KVXSequenceQueue& queue = c.checkpointQueue ? driver->checkpointSequenceQueue : driver->endOfGameSequenceQueue;
+    queue.Enqueue({steps.Step("A", c.firstSkippable), steps.Step("B", true, true), steps.Step("C")});
+    queue.BeginSequences();
+    Resize(1920, 1080);
+    EXPECT_EQ(steps.played, c.expected);
+    EXPECT_EQ(BoardCount("OnScreenSizeChanged"), 1);
+    EXPECT_EQ(BoardCount("CancelGameplayAnimations"), 1);
+    EXPECT_EQ(c.checkpointQueue ? driver->IsCheckpointSequencePlaying() : driver->IsEndOfGameSequencePlaying(), true);
+    queue.CancelAllSequences(false);
+    Resize(1080, 1920);
+  }
+}
+
+TEST_F(MatchSequenceTest, ADestroyedDriverHearsNoMoreSizeChanges) {
+  board.clear();
+  eng::DestroyImmediate(driver);
+  Resize(1920, 1080);
+  EXPECT_EQ(BoardCount("OnScreenSizeChanged"), 0);
+  // A driver made afterwards listens in its place, once.
+  driver = eng::SceneObject::Create("Match")->AddComponent<Logic_Roll_Mere_Game>();
+  driver->DoFirstUpdate();
+  driver->DoFirstUpdate();
+  board.clear();
+  Resize(1080, 1920);
+  EXPECT_EQ(BoardCount("OnScreenSizeChanged"), 1);
+}
+
+TEST_F(MatchSequenceTest, TheCheckpointStepsPlayOncePerCheckpointInOrderAndTheMatchGoesOnAfterTheDismissal) {
+  // One match, a checkpoint after the human's second and fourth scores, each passed its own way.
+  struct Case {
+    const char* name;
+    int32_t checkpointTurn;
+    std::function<void(MatchSequenceTest&)> pastFirst;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {"the first step finished by the screens", 2, [](MatchSequenceTest& t) { t.steps.FinishCurrent(); },
+       {"A+", "A.", "B+", "B."}},
+      {"the first step skipped by the player", 4, [](MatchSequenceTest& t) { t.driver->AttemptToSkipCheckpointSequence(); },
+       {"A+", "A~", "B+", "B."}},
+  };
+  driver->defaultCheckpointTurnNumbers = {2, 4};
+  DealSecondStandard();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    steps = RecordedSteps{};
+    driver->checkpointSequenceQueue.Enqueue({steps.Step("A"), steps.Step("B")});
+    while (!driver->checkpointPending) {
+      ASSERT_LT(driver->humanGameModel()->turnIndex, c.checkpointTurn);
+      PlayHumanTurn();
+      ASSERT_TRUE(frames->TickUntil([&] { return driver->IsPlayerTurn() || driver->checkpointPending; }, 2000));
+    }
+    EXPECT_EQ(driver->humanGameModel()->turnIndex, c.checkpointTurn);
+    frames->Tick(2);
+    ASSERT_TRUE(driver->IsCheckpointSequencePlaying());
+    c.pastFirst(*this);
+    frames->Tick(2);
+    steps.FinishCurrent();
+    EXPECT_FALSE(driver->IsCheckpointSequencePlaying());
+    // The queue is not begun again for the same checkpoint, even with steps added meanwhile.
+    driver->checkpointSequenceQueue.Enqueue({steps.Step("Late")});
+    frames->Tick(3);
+    EXPECT_EQ(steps.played, c.expected);
+    driver->checkpointSequenceQueue.CancelAllSequences(false);
+    // The opponent waits until the dismissal, then plays, and the human's turn follows.
+    EXPECT_EQ(driver->opponentGameModel()->turnIndex, c.checkpointTurn);
+    driver->OnCheckpointDismissed();
+    ASSERT_TRUE(frames->TickUntil([&] { return driver->IsPlayerTurn(); }, 2000));
+    EXPECT_EQ(driver->opponentGameModel()->turnIndex, c.checkpointTurn + 1);
+  }
+}
+
+TEST_F(MatchSequenceTest, TheEndOfMatchStepsQueuedByTheScreensPlayThenTheResultsOpen) {
+  DealSecondStandard();
+  board.clear();
+  ui->SetRecorder([this](const std::string& line) {
+    board.push_back(line);
+    // The screens queue their steps while they handle the end of the match.
+    if (line == "HandleGameComplete") {
+      driver->endOfGameSequenceQueue.Enqueue({steps.Step("Score"), steps.Step("Flourish", true, true), steps.Step("Exp")});
+    }
+  });
+  FillBothCards();
+  driver->HandleGameComplete();
+  EXPECT_EQ(steps.played, (std::vector<std::string>{"Score+"}));
+  EXPECT_TRUE(driver->IsEndOfGameSequencePlaying());
+  EXPECT_EQ(BoardCount("OpenGameResultsScreen"), 0);
+  driver->AttemptToSkipEndOfGameSequence();
+  EXPECT_EQ(steps.played, (std::vector<std::string>{"Score+", "Score~", "Flourish~", "Exp+"}));
+  steps.FinishCurrent();
+  EXPECT_FALSE(driver->IsEndOfGameSequencePlaying());
+  // The HUD was made non-interactable at the end, and comes back with the results screen.
+  const auto hudOff = std::find(board.begin(), board.end(), "SetHUDButtonsInteractable(false)");
+  const auto hudOn = std::find(board.begin(), board.end(), "SetHUDButtonsInteractable(true)");
+  const auto results = std::find(board.begin(), board.end(), "OpenGameResultsScreen");
+  ASSERT_NE(hudOn, board.end());
+  EXPECT_LT(hudOff, hudOn);
+  EXPECT_LT(hudOn, results);
+  EXPECT_EQ(BoardCount("OpenGameResultsScreen"), 1);
+  EXPECT_TRUE(yacht->IsGameWon || yacht->IsGameOver);
+}
+
+TEST_F(MatchSequenceTest, DestroyingTheDriverFromInsideItsStepsAndSizeChangesIsSafe) {
+  struct Case {
+    const char* name;
+    std::function<void(MatchSequenceTest&)> arm;
+  };
+  const auto destroyDriver = [](MatchSequenceTest& t) { return [&t] { eng::DestroyImmediate(t.driver); }; };
+  const Case cases[] = {
+      {"the screens destroy the driver when told of the size change",
+       [](MatchSequenceTest& t) {
+         t.driver->checkpointSequenceQueue.Enqueue({t.steps.Step("A")});
+         t.driver->checkpointSequenceQueue.BeginSequences();
+         t.ui->SetRecorder([&t](const std::string& line) {
+           if (line == "OnScreenSizeChanged") eng::DestroyImmediate(t.driver);
+         });
+         t.Resize(1920, 1080);
+         EXPECT_EQ(t.steps.played, (std::vector<std::string>{"A+"}));
+       }},
+      {"skipping the checkpoint step on a size change destroys the driver before the end-of-match queue",
+       [destroyDriver](MatchSequenceTest& t) {
+         t.steps.armedInterrupt = "A";
+         t.steps.onArmed = destroyDriver(t);
+         t.driver->checkpointSequenceQueue.Enqueue({t.steps.Step("A")});
+         t.driver->checkpointSequenceQueue.BeginSequences();
+         t.driver->endOfGameSequenceQueue.Enqueue({t.steps.Step("E")});
+         t.driver->endOfGameSequenceQueue.BeginSequences();
+         t.Resize(1920, 1080);
+       }},
+      {"the checkpoint's first step destroys the driver as the frame begins it",
+       [destroyDriver](MatchSequenceTest& t) {
+         t.steps.armedStart = "A";
+         t.steps.onArmed = destroyDriver(t);
+         t.driver->checkpointSequenceQueue.Enqueue({t.steps.Step("A"), t.steps.Step("B")});
+         t.driver->checkpointPending = true;
+         t.frames->Tick(2);
+         EXPECT_EQ(t.steps.played, (std::vector<std::string>{"A+"}));
+       }},
+      {"the checkpoint's last step finishing destroys the driver",
+       [](MatchSequenceTest& t) {
+         t.driver->checkpointSequenceQueue.Enqueue({t.steps.Step("A")});
+         t.driver->checkpointPending = true;
+         t.frames->Tick(2);
+         t.steps.finishers.back() = [&t, finish = t.steps.finishers.back()] {
+           eng::DestroyImmediate(t.driver);
+           finish();
+         };
+         t.steps.FinishCurrent();
+       }},
+      {"the end of the match's first step destroys the driver",
+       [destroyDriver](MatchSequenceTest& t) {
+         t.steps.armedStart = "Score";
+         t.steps.onArmed = destroyDriver(t);
+         t.driver->endOfGameSequenceQueue.Enqueue({t.steps.Step("Score")});
+         t.FillBothCards();
+         t.driver->HandleGameComplete();
+         EXPECT_FALSE(t.yacht->IsGameWon);
+       }},
+      {"the HUD coming back after the end of the match's steps destroys the driver",
+       [](MatchSequenceTest& t) {
+         t.driver->endOfGameSequenceQueue.Enqueue({t.steps.Step("Score")});
+         t.FillBothCards();
+         t.driver->HandleGameComplete();
+         t.ui->SetRecorder([&t](const std::string& line) {
+           t.board.push_back(line);
+           if (line == "SetHUDButtonsInteractable(true)") eng::DestroyImmediate(t.driver);
+         });
+         t.board.clear();
+         t.steps.FinishCurrent();
+         EXPECT_EQ(t.BoardCount("OpenGameResultsScreen"), 0);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DropManagers();
+    StartManagers();
+    steps = RecordedSteps{};
+    DealSecondStandard();
+    c.arm(*this);
+    EXPECT_FALSE(driver.IsAlive());
+    frames->TickFor(3.0);
+    Resize(1080, 1920);
+    ui->SetRecorder([this](const std::string& line) { board.push_back(line); });
+  }
+}
+
+}  // namespace
