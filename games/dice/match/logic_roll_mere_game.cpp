@@ -117,6 +117,14 @@ void Logic_Roll_Mere_Game::OnDestroy() {
     screen->onScreenSizeChanged -= rt::Bind(this, &Logic_Roll_Mere_Game::HandleScreenSizeChanged);
   }
   screenManager_.Reset();
+  if (listensToQuintzos_) {
+    Logic_Roll_Mere_Game_Model::updateQuintzoStatistics -= rt::Bind(this, &Logic_Roll_Mere_Game::OnHumanBonusQuintzo);
+    listensToQuintzos_ = false;
+  }
+}
+
+void Logic_Roll_Mere_Game::OnHumanBonusQuintzo() {
+  if (!IsReplay()) Statistics_Roll_Mere::instance().UpdateQuintzoStatistics();
 }
 
 Manager_Roll_Mere_UI* Logic_Roll_Mere_Game::UI() const { return Manager_Roll_Mere_UI::gameInstance().Get(); }
@@ -142,6 +150,10 @@ void Logic_Roll_Mere_Game::DoFirstUpdate() {
   hintManager->DoFirstUpdate();
   if (currentCheckpointTurnNumbers.empty()) currentCheckpointTurnNumbers = defaultCheckpointTurnNumbers;
   if (currentPlusCheckpointTurnNumbers.empty()) currentPlusCheckpointTurnNumbers = defaultPlusCheckpointTurnNumbers;
+  if (!listensToQuintzos_) {
+    Logic_Roll_Mere_Game_Model::updateQuintzoStatistics += rt::Bind(this, &Logic_Roll_Mere_Game::OnHumanBonusQuintzo);
+    listensToQuintzos_ = true;
+  }
   if (Container_Roll_Mere_Game* board = Board()) board->RefreshGameInfoPanel();
   KVX::KVXAppScreenManager* screen = KVX::KVXAppScreenManager::instance().Get();
   if (screen != nullptr && !screenManager_) {

@@ -432,6 +432,9 @@ class Logic_Roll_Mere_Game : public KVX::KVXSingletonManagerBehaviour<Logic_Roll
   // The screen manager listened to since the first update.
   eng::ObjPtr<KVX::KVXAppScreenManager> screenManager_;
   void SkipSequenceOnScreenSizeChanged();
+  bool listensToQuintzos_ = false;
+  // A bonus five of a kind of the human: counted in the statistics (not in a replay).
+  void OnHumanBonusQuintzo();
 };
 
 }  // namespace Rollmere

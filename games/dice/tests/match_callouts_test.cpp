@@ -1,6 +1,7 @@
-// The match driver's presentation steps (checkpoint and end of match) and its screen-size
-// listening: the order the steps play in, what skipping does, what the screens are told, and
-// the driver destroyed from inside each of these call-outs.
+// The match driver's presentation steps (checkpoint and end of match), its screen-size
+// listening and its count of the human's bonus five-of-a-kinds: the order the steps play in,
+// what skipping does, what the screens are told, what the statistics hold, and the driver
+// destroyed from inside each of these call-outs.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,6 +12,7 @@
 #include "engine/platform/screen.h"
 #include "framework/core/app/kvx_app_screen_manager.h"
 #include "framework/core/kvx_sequence_queue.h"
+#include "games/dice/model/logic_roll_mere_game_model.h"
 #include "games/dice/tests/match_test_support.h"
 
 namespace {
@@ -294,6 +296,64 @@ TEST_F(MatchSequenceTest, DestroyingTheDriverFromInsideItsStepsAndSizeChangesIsS
     frames->TickFor(3.0);
     Resize(1080, 1920);
     ui->SetRecorder([this](const std::string& line) { board.push_back(line); });
+  }
+}
+
+TEST_F(MatchSequenceTest, ABonusFiveOfAKindOfTheHumanCountsInTheStatistics) {
+  using Model = Rollmere::Model_Roll_Mere_Game;
+  struct Case {
+    const char* name;
+    bool human;
+    bool replay;
+    bool destroyDriverFirst;
+    bool listenerDestroysDriver;
+    int expectedCount;
+  };
+  const Case cases[] = {
+      {"the human's bonus is counted", true, false, false, false, 1},
+      {"the opponent's is not", false, false, false, false, 0},
+      {"a replay counts nothing", true, true, false, false, 0},
+      {"without a driver nothing is counted", true, false, true, false, 0},
+      {"an earlier listener destroys the driver during the announcement", true, false, false, true, 0},
+  };
+  struct Destroyer {
+    MatchSequenceTest* test;
+    void Run() { eng::DestroyImmediate(test->driver); }
+  };
+  auto destroyer = std::make_shared<Destroyer>(Destroyer{this});
+  auto& announcement = Rollmere::Logic_Roll_Mere_Game_Model::updateQuintzoStatistics;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DropManagers();
+    // Subscribed while the driver is gone, the destroyer takes the place the driver left and is
+    // called before the next driver's listener.
+    if (c.listenerDestroysDriver) announcement += rt::Bind(destroyer.get(), &Destroyer::Run);
+    if (c.replay) yacht = match_test_support::NewYachtGame(true);
+    StartManagers();
+    DealSecondStandard();
+    Model* model = c.human ? driver->humanGameModel() : driver->opponentGameModel();
+    ASSERT_NE(model, nullptr);
+    // A copy outlives the driver for the case without one.
+    Model kept = *model;
+    if (c.destroyDriverFirst) {
+      eng::DestroyImmediate(driver);
+      model = &kept;
+    }
+    for (auto& entry : model->allScoreSlots) {
+      if (entry.slotType == Rollmere::Slot_Roll_Mere_ScoreType::Quintzo) entry.slot.scoredValue = 50;
+    }
+    model->rollIndex = 0;
+    const int before = statistics.GetNumberOfCumulativeQuintzosByGameType(Rollmere::GameType::Standard);
+    const int bonusesBefore = model->numBonusQuintzos;
+    Rollmere::Move_Roll_Mere_Game roll;
+    roll.moveType = Rollmere::RollmereMoveType::Roll;
+    roll.customDiceValues = {4, 4, 4, 4, 4};
+    Rollmere::Logic_Roll_Mere_Game_Model::ApplyMoveToGameModel(model, &roll, false);
+    EXPECT_EQ(model->numBonusQuintzos, bonusesBefore + 1);
+    EXPECT_EQ(statistics.GetNumberOfCumulativeQuintzosByGameType(Rollmere::GameType::Standard) - before, c.expectedCount);
+    EXPECT_EQ(driver.IsAlive(), !c.destroyDriverFirst && !c.listenerDestroysDriver);
+    announcement -= rt::Bind(destroyer.get(), &Destroyer::Run);
+    yacht = match_test_support::NewYachtGame(false);
   }
 }
 
