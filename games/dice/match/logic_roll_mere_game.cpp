@@ -1653,7 +1653,27 @@ void Logic_Roll_Mere_Game::OnNewDealAdFailed() {
 }
 
 void Logic_Roll_Mere_Game::OnAdAttempt() {
-  RunLater(0.1f, [this] { DealNextGame(); });
+  // The counts as they stand now decide, whatever happens in the pause.
+  const GameType type = activeGameState_.gameType;
+  const int32_t dealtOfType = DealtCount(type);
+  RunLater(0.1f, [this, type, dealtOfType] {
+    const bool welcome = dealtOfType == 0 && !(type == GameType::Standard && handheldFTUETypeForStandard);
+    if (!welcome) {
+      DealNextGame();
+      return;
+    }
+    const eng::ObjPtr<Logic_Roll_Mere_Game> self(this);
+    if (Container_Roll_Mere_Game* board = Board()) board->ShowEmptyBoard();
+    if (!self.IsAlive()) return;
+    Manager_Roll_Mere_UI* ui = UI();
+    if (ui == nullptr) {
+      DealNextGame();
+      return;
+    }
+    ui->ShowWelcomePopup(type, 0, true, [self] {
+      if (Logic_Roll_Mere_Game* driver = self.Get()) driver->DealNextGame();
+    });
+  });
 }
 
 void Logic_Roll_Mere_Game::SetLeaguesDealNextGameClicked(bool value) {

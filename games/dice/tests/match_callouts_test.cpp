@@ -357,4 +357,102 @@ TEST_F(MatchSequenceTest, ABonusFiveOfAKindOfTheHumanCountsInTheStatistics) {
   }
 }
 
+TEST_F(MatchSequenceTest, TheNewDealFlowWelcomesATypesFirstGameAndDealsWhenThePopupCloses) {
+  struct Case {
+    const char* name;
+    Rollmere::GameType type;
+    int32_t dealtBefore;
+    bool handheldTutorial;
+    const char* popup;  // null: dealt straight after the pause
+  };
+  const Case cases[] = {
+      {"a standard type's first game", Rollmere::GameType::Standard, 0, false, "ShowWelcomePopup(0,0,true)"},
+      {"a standard first game with the handheld tutorial", Rollmere::GameType::Standard, 0, true, nullptr},
+      {"a plus first game, handheld tutorial or not", Rollmere::GameType::Plus, 0, true, "ShowWelcomePopup(1,0,true)"},
+      {"a later standard game", Rollmere::GameType::Standard, 3, false, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DropManagers();
+    StartManagers();
+    board.clear();
+    statistics.numStandardGamesEverDealt = c.type == Rollmere::GameType::Standard ? c.dealtBefore : 2;
+    statistics.numPlusGamesEverDealt = c.type == Rollmere::GameType::Plus ? c.dealtBefore : 2;
+    statistics.numGamesEverDealt = statistics.numStandardGamesEverDealt + statistics.numPlusGamesEverDealt;
+    driver->handheldFTUETypeForStandard = c.handheldTutorial;
+    driver->activeGameState()->SetGameType(c.type);
+    const int32_t adsBefore = driver->currentGamesCompletedSinceLastAd;
+    // A deal counts itself in the type's dealt games.
+    const auto dealt = [&] {
+      return (c.type == Rollmere::GameType::Plus ? statistics.numPlusGamesEverDealt : statistics.numStandardGamesEverDealt) -
+             c.dealtBefore;
+    };
+    auto* d = driver.Get();
+    driver->AttemptToShowAd(true, [d] { d->OnNewDealAdShown(); }, [d] { d->OnNewDealAdFailed(); });
+    EXPECT_EQ(driver->currentGamesCompletedSinceLastAd, adsBefore + 1);
+    // Nothing before the pause.
+    EXPECT_EQ(dealt(), 0);
+    frames->TickFor(0.5);
+    if (c.popup == nullptr) {
+      EXPECT_EQ(dealt(), 1);
+      EXPECT_EQ(BoardCount("ShowEmptyBoard"), 0);
+      continue;
+    }
+    const auto empty = std::find(board.begin(), board.end(), "ShowEmptyBoard");
+    const auto popup = std::find(board.begin(), board.end(), c.popup);
+    ASSERT_NE(popup, board.end());
+    EXPECT_LT(empty, popup);
+    EXPECT_EQ(dealt(), 0);
+    ui->CloseWelcomePopup();
+    EXPECT_EQ(dealt(), 1);
+    EXPECT_TRUE(driver->IsGameInProgress());
+    EXPECT_EQ(driver->activeGameState()->gameType, c.type);
+  }
+}
+
+TEST_F(MatchSequenceTest, DestroyingTheDriverOrTheScreensAroundTheWelcomePopupIsSafe) {
+  struct Case {
+    const char* name;
+    std::function<void(MatchSequenceTest&)> act;
+    bool expectDriver;
+  };
+  const Case cases[] = {
+      {"the driver goes while the popup is open",
+       [](MatchSequenceTest& t) {
+         t.frames->TickFor(0.5);
+         eng::DestroyImmediate(t.driver);
+         t.ui->CloseWelcomePopup();
+       },
+       false},
+      {"the driver goes during the pause", [](MatchSequenceTest& t) { eng::DestroyImmediate(t.driver); }, false},
+      {"the empty board's showing destroys the driver",
+       [](MatchSequenceTest& t) {
+         t.ui->SetRecorder([&t](const std::string& line) {
+           if (line == "ShowEmptyBoard") eng::DestroyImmediate(t.driver);
+         });
+       },
+       false},
+      {"the screens go during the pause: the game is dealt without the popup",
+       [](MatchSequenceTest& t) { eng::DestroyImmediate(t.ui); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DropManagers();
+    StartManagers();
+    statistics.numStandardGamesEverDealt = 0;
+    statistics.numPlusGamesEverDealt = 0;
+    statistics.numGamesEverDealt = 0;
+    driver->handheldFTUETypeForStandard = false;
+    driver->OnNewDealAdFailed();
+    c.act(*this);
+    frames->TickFor(1.0);
+    ASSERT_EQ(driver.IsAlive(), c.expectDriver);
+    EXPECT_EQ(statistics.numStandardGamesEverDealt, c.expectDriver ? 1 : 0);
+    if (!ui.IsAlive()) {
+      ui = eng::SceneObject::Create("UI")->AddComponent<Rollmere::Manager_Roll_Mere_UI>();
+    }
+    ui->SetRecorder([this](const std::string& line) { board.push_back(line); });
+  }
+}
+
 }  // namespace
