@@ -23,6 +23,7 @@
 #include "games/dice/model/scoring_roll_mere.h"
 #include "games/dice/model/script_roll_mere_roller.h"
 #include "games/dice/screens/manager_roll_mere_ui.h"
+#include "games/dice/screens/steps_roll_mere_handheld_ftue.h"
 #include "games/rules/dice/yacht_game.h"
 #include "games/session/common/object_continue_game.h"
 #include "engine/tasks/forget.h"
@@ -1457,12 +1458,33 @@ bool Logic_Roll_Mere_Game::ResumeGame() {
       mulliganRolls = botRules.GetMulliganRolls();
     }
   }
+  // The tutorial's step goes on where it was: its dice to hold are released, its slot selected.
+  std::optional<Slot_Roll_Mere_ScoreType> tutorialSlot;
+  if (IsInHandheldTutorial() && handheldFTUESteps) {
+    std::vector<int32_t> dice;
+    if (handheldFTUESteps->TryGetDiceFacesToHoldForStep(handheldFTUEStepIndex, dice)) {
+      for (int32_t die : dice) {
+        if (die >= 0 && die < NUM_DICE) humanGameModel()->hand.dice[static_cast<std::size_t>(die)].held = false;
+      }
+    }
+    Slot_Roll_Mere_ScoreType slot{};
+    if (handheldFTUESteps->TryGetSelectedScoreSlotForBeginningOfStep(handheldFTUEStepIndex, slot)) tutorialSlot = slot;
+  }
+  const eng::ObjPtr<Logic_Roll_Mere_Game> self(this);
   Container_Roll_Mere_Game* board = Board();
   if (board) {
     board->ResumeGame(activeGameState_.gameType, noOpponent);
-    if (humanGameModel()->rollIndex == 0 && humanGameModel()->turnIndex == 0) board->ShowHintOnRollButton();
+    if (!self.IsAlive()) return false;
+    if (tutorialSlot) {
+      OnScorecardSlotClicked(GetSlotIndexFromSlotType(*tutorialSlot));
+      if (!self.IsAlive()) return false;
+    }
+    if ((board = Board()) && humanGameModel()->rollIndex == 0 && humanGameModel()->turnIndex == 0) board->ShowHintOnRollButton();
   }
   ScheduleAutoHints();
+  TryShowHandheldFTUEClassic();
+  if (!self.IsAlive()) return false;
+  ui = UI();
   const bool checkpointDue = IsCheckpoint();
   const Model_Roll_Mere_Game* human = humanGameModel();
   const Model_Roll_Mere_Game* opponent = opponentGameModel();
@@ -1825,9 +1847,13 @@ bool Logic_Roll_Mere_Game::TryGetScriptedRollsIfAny(std::vector<int32_t>& values
   return !values.empty();
 }
 
+bool Logic_Roll_Mere_Game::IsInHandheldTutorial() const {
+  return activeGameState_.gameType == GameType::Standard && DealtCount(GameType::Standard) == 1 &&
+         handheldFTUETypeForStandard && !hasCompletedHandheldFTUE;
+}
+
 void Logic_Roll_Mere_Game::TryShowHandheldFTUEClassic() {
-  if (activeGameState_.gameType != GameType::Standard || DealtCount(GameType::Standard) != 1) return;
-  if (!handheldFTUETypeForStandard || hasCompletedHandheldFTUE) return;
+  if (!IsInHandheldTutorial()) return;
   if (Manager_Roll_Mere_UI* ui = UI()) ui->ShowHandHeldFTUE();
 }
 

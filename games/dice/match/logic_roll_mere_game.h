@@ -49,6 +49,7 @@ class Data_Roll_Mere_Wheel;
 class Library_Roll_Mere_Scripted_Hint;
 class Manager_Roll_Mere_Hint;
 class Script_Roll_Mere_Roller;
+class Steps_Roll_Mere_Handheld_FTUE;
 class Hooks_Roll_Mere_Audio;
 class Parameters_Roll_Mere_Animations;
 
@@ -270,6 +271,10 @@ class Logic_Roll_Mere_Game : public KVX::KVXSingletonManagerBehaviour<Logic_Roll
   // The first games' roller scripts.
   std::shared_ptr<const Script_Roll_Mere_Roller> ftueRollerScript;
   std::shared_ptr<const Script_Roll_Mere_Roller> handheldFtueRollerScript;
+  // The handheld tutorial's steps (a resumed tutorial game goes on at its step).
+  std::shared_ptr<const Steps_Roll_Mere_Handheld_FTUE> handheldFTUESteps;
+  // A standard first game played with the handheld tutorial, not yet completed.
+  bool IsInHandheldTutorial() const;
   std::shared_ptr<const Script_Roll_Mere_Roller> ftuePlusRollerScript;
   int32_t ftuePlusRollerScriptMaxTurnIndex = 3;
 

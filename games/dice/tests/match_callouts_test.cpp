@@ -13,6 +13,7 @@
 #include "framework/core/app/kvx_app_screen_manager.h"
 #include "framework/core/kvx_sequence_queue.h"
 #include "games/dice/model/logic_roll_mere_game_model.h"
+#include "games/dice/screens/steps_roll_mere_handheld_ftue.h"
 #include "games/dice/tests/match_test_support.h"
 
 namespace {
@@ -452,6 +453,63 @@ TEST_F(MatchSequenceTest, DestroyingTheDriverOrTheScreensAroundTheWelcomePopupIs
       ui = eng::SceneObject::Create("UI")->AddComponent<Rollmere::Manager_Roll_Mere_UI>();
     }
     ui->SetRecorder([this](const std::string& line) { board.push_back(line); });
+  }
+}
+
+TEST_F(MatchSequenceTest, AResumedHandheldTutorialGameGoesOnAtItsStep) {
+  using Steps = Rollmere::Steps_Roll_Mere_Handheld_FTUE;
+  auto steps = std::make_shared<Steps>();
+  Steps::FTUEStep holdDice;
+  holdDice.ID = "hold";
+  holdDice.typeOfClick_Button_To = Steps::HintType::DieFaces;
+  holdDice.diceFacesToClick = {0, 2};
+  Steps::FTUEStep score;
+  score.ID = "score";
+  score.typeOfClick_Button_To = Steps::HintType::FooterButton;
+  score.footerClick_Button_To = Steps::HintFooterButtons::Score;
+  score.slotTypeToClick = Rollmere::Slot_Roll_Mere_ScoreType::Chance;
+  steps->steps = {holdDice, score};
+  struct Case {
+    const char* name;
+    int32_t step;
+    bool completed;
+    std::vector<bool> heldAfter;
+    int32_t selectedAfter;
+  };
+  const Case cases[] = {
+      {"a hold-dice step releases the dice it lists", 0, false, {false, true, false, false, false}, -1},
+      {"a score step selects its slot", 1, false, {true, true, true, false, false}, 16},
+      {"a step past the list changes nothing", 5, false, {true, true, true, false, false}, -1},
+      {"a completed tutorial changes nothing", 0, true, {true, true, true, false, false}, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DropManagers();
+    StartManagers();
+    statistics.numStandardGamesEverDealt = 0;
+    statistics.numPlusGamesEverDealt = 0;
+    statistics.numGamesEverDealt = 0;
+    driver->handheldFTUETypeForStandard = true;
+    driver->hasCompletedHandheldFTUE = c.completed;
+    driver->activeGameState()->SetGameType(Rollmere::GameType::Standard);
+    driver->DealNextGame();
+    ASSERT_TRUE(WaitForPlayerTurn());
+    driver->OnRollButtonPressed();
+    ASSERT_TRUE(WaitForPlayerTurn());
+    for (int32_t die : {0, 1, 2}) driver->OnDicePressed(die, 0);
+    driver->handheldFTUEStepIndex = c.step;
+    Save();
+    DropManagers();
+    StartManagers();
+    driver->handheldFTUESteps = steps;
+    board.clear();
+    driver->DealContinueGame();
+    ASSERT_TRUE(driver->IsPlayerTurn());
+    std::vector<bool> held;
+    for (int32_t die = 0; die < 5; ++die) held.push_back(driver->IsDiceHeld(0, die));
+    EXPECT_EQ(held, c.heldAfter);
+    EXPECT_EQ(driver->currentSelectedSlotIndex(), c.selectedAfter);
+    EXPECT_EQ(BoardCount("ShowHandHeldFTUE") > 0, !c.completed);
   }
 }
 
