@@ -9,6 +9,7 @@ std::string ClientInfoSignedInAccount::AccountUlid() {
 
 void Manager_Client_Info::Reset() {
   info_user_account_.reset();
+  info_user_local_.reset();
   session_key_.clear();
   alarms_.clear();
   red_dots_.clear();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "data/client/info_user_local.h"
 #include "data/device_info.h"
 #include "data/info_user_account.h"
 #include "foundation/core/singleton.h"
@@ -27,6 +28,13 @@ class Manager_Client_Info : public ::Util::Runtime::Singleton<Manager_Client_Inf
   }
   void SetInfo_User_Account(std::shared_ptr<Corvel::Data::Info_User_Account> value) {
     info_user_account_ = std::move(value);
+  }
+
+  // The user's locally remembered keys; made on first use (the data folder must be
+  // configured by then) and made again after Reset.
+  Corvel::Data::Info_User_Local& Info_User_Local() {
+    if (!info_user_local_) info_user_local_ = std::make_unique<Corvel::Data::Info_User_Local>();
+    return *info_user_local_;
   }
 
   // "" before sign-in.
@@ -65,6 +73,7 @@ class Manager_Client_Info : public ::Util::Runtime::Singleton<Manager_Client_Inf
 
   std::shared_ptr<Corvel::Data::Info_User_Account> info_user_account_;
   std::string session_key_;
+  std::unique_ptr<Corvel::Data::Info_User_Local> info_user_local_;
   std::vector<Shared::Alarm_Ingame> alarms_;
   std::vector<Shared::RedDotInfo> red_dots_;
   Info_Reset_Time reset_time_;
