@@ -14,10 +14,10 @@
 namespace Corvel::Data {
 namespace {
 
-using Util::Runtime::PlayerPrefsBool;
-using Util::Runtime::PlayerPrefsInt;
-using Util::Runtime::PlayerPrefsLong;
-using Util::Runtime::PlayerPrefsString;
+using ::Util::Runtime::PlayerPrefsBool;
+using ::Util::Runtime::PlayerPrefsInt;
+using ::Util::Runtime::PlayerPrefsLong;
+using ::Util::Runtime::PlayerPrefsString;
 
 std::vector<std::string> Split(std::string_view text, char separator) {
   std::vector<std::string> parts;
