@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "account/login/core/object_singleton_scriptable.h"
+#include "data/info/league_group.h"
 #include "engine/runtime/decimal.h"
 #include "engine/runtime/describe.h"
 #include "engine/runtime/json_record.h"
@@ -16,8 +17,8 @@
 
 namespace Corvel::App {
 
-RT_ENUM(LeagueGroup, int32_t,
-        (Tutorial, 0)(Free, 1)(SpinGo, 2)(Practice, 3)(Versus, 4)(Rumble, 5)(Friends, 6)(Event, 7)(Max, 8))
+// The league groups are the client data model's.
+using Corvel::Data::LeagueGroup;
 
 RT_ENUM(CurrencyEffectType, int32_t,
         (None, 0)(Cash, 1)(Gem, 2)(Exp, 3)(EventPoint, 4)(ExpPercent, 5)(Ticket, 6)(VipPoint, 7)
