@@ -1,5 +1,6 @@
 #include "data/info/league_info.h"
 
+#include "engine/runtime/static_reset.h"
 #include "foundation/util/foundation_ports.h"
 
 namespace Corvel::Data {
@@ -7,6 +8,10 @@ namespace Corvel::Data {
 using Shared::LEAGUE_CATEGORY;
 
 int32_t LeagueInfo::SortingLevel = 0;
+
+namespace {
+const bool sortingLevelReset = rt::StaticReset::Register([] { LeagueInfo::SortingLevel = 0; });
+}  // namespace
 
 namespace {
 
