@@ -14,6 +14,16 @@ void Manager_Client_Info::Reset() {
   red_dots_.clear();
   reset_time_ = {};
   server_setting_ = {};
+  league_info_ = std::make_shared<Container_League_Info>();
+  league_extension_info_ = std::make_shared<Container_League_Extension_Info>();
+  quick_matching_league_ = std::make_shared<Corvel::Data::Info_Quick_Matching_League>();
+}
+
+void Manager_Client_Info::Apply(const rt::Ref<Shared::ListLeague>& leagues,
+                                Shared::LOBBY_CLASSIFICATION_TYPE lobbyType) {
+  // Held across the update: an observer may reset the manager while it is told.
+  const std::shared_ptr<Container_League_Info> container = league_info_;
+  container->Apply(leagues, lobbyType);
 }
 
 void Manager_Client_Info::Info_Reset_Time::Apply(int32_t nextMidnightRemainSec) {
