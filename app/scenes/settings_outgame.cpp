@@ -2,7 +2,10 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <optional>
 
+#include "data/data_ports.h"
 #include "engine/core/log.h"
 #include "engine/runtime/format.h"
 
@@ -28,5 +31,21 @@ CurrencyEffectSetting CurrencyEffectSettings::GetSetting(CurrencyEffectType type
   eng::Log::Error(rt::Format("Add Currency Settings {0} Type in Settings_Outgame.", rt::ToString(type)));
   return {};
 }
+
+namespace {
+
+// No asset: no group order.
+class LeagueSettingsPort final : public Corvel::Data::ILeagueSettings {
+ public:
+  std::optional<std::vector<LeagueGroup>> GroupOrder() override {
+    const std::shared_ptr<Settings_Outgame> settings = Settings_Outgame::Instance();
+    if (!settings) return std::nullopt;
+    return settings->League.GroupOrder;
+  }
+};
+
+}  // namespace
+
+void RegisterLeagueSettingsPort() { Corvel::Data::DataPorts::SetLeagueSettings(std::make_shared<LeagueSettingsPort>()); }
 
 }  // namespace Corvel::App

@@ -204,4 +204,7 @@ struct Settings_Outgame : Corvel::Object_Singleton_Scriptable<Settings_Outgame> 
 };
 RT_JSON_DECLARE(Settings_Outgame)
 
+// Fills the data model's league-settings port from the settings asset.
+void RegisterLeagueSettingsPort();
+
 }  // namespace Corvel::App

@@ -2,6 +2,9 @@
 // ports the data model asks.
 #pragma once
 
+#include <algorithm>
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <utility>

@@ -226,3 +226,40 @@ TEST(LeagueExtensionContainerTest, AppliesByIdAndKeepsLeaguesMissingLater) {
 
 }  // namespace
 }  // namespace Corvel::Data
+
+namespace Corvel::Data {
+namespace {
+
+class ExtensionListener : public IObserverGeneric<std::shared_ptr<LeagueExtensionInfo>> {
+ public:
+  std::vector<int32_t> heard;
+  std::function<void()> onHeard;
+  void OnChanged(const std::shared_ptr<LeagueExtensionInfo>& value) override {
+    heard.push_back(value->Id());
+    if (onHeard) onHeard();
+  }
+};
+
+// The extension container relays what it is told; applying announces nothing of its own, and
+// a listener may let it go from inside the relay.
+TEST(LeagueExtensionContainerTest, RelaysWhatItIsToldAndSurvivesBeingLetGoFromInside) {
+  auto extensions = std::make_unique<Container_League_Extension_Info>();
+  auto first = std::make_shared<ExtensionListener>();
+  auto second = std::make_shared<ExtensionListener>();
+  extensions->AddObserver(first);
+  extensions->AddObserver(second);
+  auto record = std::make_shared<Shared::LeagueAds>();
+  record->Id = 4;
+  const std::vector<rt::Ref<Shared::LeagueAds>> list = {record};
+  extensions->Apply(&list);
+  EXPECT_TRUE(first->heard.empty());
+
+  first->onHeard = [&extensions] { extensions.reset(); };
+  extensions->OnChanged(extensions->GetLeagueExtensionInfo(4));
+  EXPECT_EQ(extensions, nullptr);
+  EXPECT_EQ(first->heard, (std::vector<int32_t>{4}));
+  EXPECT_TRUE(second->heard.empty());
+}
+
+}  // namespace
+}  // namespace Corvel::Data
