@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "data/client/info_user_local.h"
 #include "data/device_info.h"
 #include "data/info/helper_league_info.h"
 #include "data/info/league_containers.h"
@@ -29,6 +30,13 @@ class Manager_Client_Info : public ::Util::Runtime::Singleton<Manager_Client_Inf
   }
   void SetInfo_User_Account(std::shared_ptr<Corvel::Data::Info_User_Account> value) {
     info_user_account_ = std::move(value);
+  }
+
+  // The user's locally remembered keys; made on first use (the data folder must be
+  // configured by then) and made again after Reset.
+  Corvel::Data::Info_User_Local& Info_User_Local() {
+    if (!info_user_local_) info_user_local_ = std::make_unique<Corvel::Data::Info_User_Local>();
+    return *info_user_local_;
   }
 
   // "" before sign-in.
@@ -82,12 +90,14 @@ class Manager_Client_Info : public ::Util::Runtime::Singleton<Manager_Client_Inf
 
   std::shared_ptr<Corvel::Data::Info_User_Account> info_user_account_;
   std::string session_key_;
+  std::unique_ptr<Corvel::Data::Info_User_Local> info_user_local_;
   std::vector<Shared::Alarm_Ingame> alarms_;
   std::vector<Shared::RedDotInfo> red_dots_;
   Info_Reset_Time reset_time_;
   Info_Server_Setting server_setting_;
   Shared::GameType game_type_ = static_cast<Shared::GameType>(0);
-  std::shared_ptr<Container_League_Info> league_info_ = std::make_shared<Container_League_Info>();
+  static std::shared_ptr<Container_League_Info> MakeLeagueContainer();
+  std::shared_ptr<Container_League_Info> league_info_ = MakeLeagueContainer();
   std::shared_ptr<Container_League_Extension_Info> league_extension_info_ =
       std::make_shared<Container_League_Extension_Info>();
   std::shared_ptr<Corvel::Data::Info_Quick_Matching_League> quick_matching_league_ =

@@ -5,7 +5,7 @@
 #include <memory>
 #include <optional>
 
-#include "data/data_ports.h"
+#include "data/client/client_ports.h"
 #include "engine/core/log.h"
 #include "engine/runtime/format.h"
 
@@ -46,6 +46,6 @@ class LeagueSettingsPort final : public Corvel::Data::ILeagueSettings {
 
 }  // namespace
 
-void RegisterLeagueSettingsPort() { Corvel::Data::DataPorts::SetLeagueSettings(std::make_shared<LeagueSettingsPort>()); }
+void RegisterLeagueSettingsPort() { Corvel::Data::ClientPorts::SetLeagueSettings(std::make_shared<LeagueSettingsPort>()); }
 
 }  // namespace Corvel::App

@@ -11,7 +11,7 @@
 #include "app/scenes/scriptable_settings.h"
 #include "app/scenes/settings_assets.h"
 #include "app/scenes/settings_outgame.h"
-#include "data/data_ports.h"
+#include "data/client/client_ports.h"
 #include "app/services/manager_localize.h"
 #include "app/services/setting_velmora.h"
 #include "app/settings/sprite_settings.h"
@@ -297,7 +297,7 @@ TEST_F(SettingsAssetsTest, TheLeagueGroupOrderReachesTheDataModel) {
   App::RegisterLeagueSettingsPort();
   Pack<App::Settings_Outgame>(R"({"League": {"GroupOrder": [4, "Practice"]}})");
   StartLoader();
-  EXPECT_EQ(Corvel::Data::DataPorts::LeagueGroupOrder(),
+  EXPECT_EQ(Corvel::Data::ClientPorts::LeagueGroupOrder(),
             (std::vector<Corvel::Data::LeagueGroup>{Corvel::Data::LeagueGroup::Versus,
                                                     Corvel::Data::LeagueGroup::Practice}));
 }

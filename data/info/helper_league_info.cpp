@@ -1,6 +1,6 @@
 #include "data/info/helper_league_info.h"
 
-#include "data/data_ports.h"
+#include "data/client/client_ports.h"
 #include "data/manager_client_info.h"
 #include "engine/core/log.h"
 #include "engine/platform/stored_settings.h"
@@ -122,7 +122,7 @@ std::shared_ptr<LeagueInfo> Helper_League_Info::GetLeagueInfo(int32_t leagueId) 
 bool Helper_League_Info::CanShowLeagueInfo(const LeagueInfo* league) {
   if (!league) return false;
   if (league->Category() != Shared::LEAGUE_CATEGORY::SPIN_N_GO) return true;
-  return DataPorts::CanUseLocationCheckContentsUI(
+  return ClientPorts::CanUseLocationCheckContentsUI(
       league->IsCashLeague() ? AllowLocationContentsType::CashSpinGo : AllowLocationContentsType::GemSpinGo, true);
 }
 

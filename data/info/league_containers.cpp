@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "data/data_ports.h"
+#include "data/client/client_ports.h"
 #include "data/info/helper_league_info.h"
 #include "engine/core/log.h"
 #include "engine/runtime/format.h"
@@ -130,7 +130,7 @@ Container_League_Info::LeagueGroupList Container_League_Info::GetSortedLeagueLis
     }
   }
 
-  const std::optional<std::vector<LeagueGroup>> order = DataPorts::LeagueGroupOrder();
+  const std::optional<std::vector<LeagueGroup>> order = ClientPorts::LeagueGroupOrder();
   const auto position = [&order](LeagueGroup group) -> long {
     if (!order) return -1;
     const auto at = std::find(order->begin(), order->end(), group);
@@ -213,7 +213,7 @@ LeagueInfoRef Container_League_Info::GetCurrentSpinFieldInCooling() const {
   if (!league || !_localKeys) return nullptr;
   const int slot = league->Id() == _localKeys->RozedLeagueSpinGoTwoDollars() ? 1 : 2;
   if (_localKeys->LeagueSpinGoBattleCount(slot) < 1) return nullptr;
-  if (SecondsUntil(_localKeys->LeagueSpinGoNextOpenTime()) < 1) return nullptr;
+  if (SecondsUntil(_localKeys->LeagueSpinGoNextOpenTime(slot)) < 1) return nullptr;
   if (!_localKeys->NeedLeagueSpinGoCollectAd(slot)) return nullptr;
   eng::Log::Info("Spin场在冷却中");
   return league;

@@ -33,7 +33,7 @@ std::unique_ptr<std::vector<rt::Ref<TRecord>>> ShareRecords(const rt::Ref<TOwner
 using LeaguePredicate = std::function<bool(const LeagueInfo&)>;
 
 // The local user keys the league lists read (the player's current lobby and the
-// spin-and-go counters); filled by the client info manager.
+// spin-and-go counters); the client info manager answers them from its Info_User_Local.
 class ILeagueLocalKeys {
  public:
   virtual ~ILeagueLocalKeys() = default;
@@ -42,7 +42,8 @@ class ILeagueLocalKeys {
   virtual int32_t RozedLeagueSpinGoTwoDollars() = 0;
   // Battles played in spin-and-go slot 1 or 2.
   virtual int32_t LeagueSpinGoBattleCount(int slot) = 0;
-  virtual rt::DateTime LeagueSpinGoNextOpenTime() = 0;
+  // When spin-and-go slot 1 or 2 opens again.
+  virtual rt::DateTime LeagueSpinGoNextOpenTime(int slot) = 0;
   virtual bool NeedLeagueSpinGoCollectAd(int slot) = 0;
 };
 

@@ -146,7 +146,7 @@ TEST_F(HelperLeagueInfoTest, QuickMatchingLeagueIsFoundWhenNoContainerHoldsIt) {
 
 TEST_F(HelperLeagueInfoTest, SpinAndGoLeaguesAskTheLocationAllowance) {
   auto allowance = std::make_shared<RecordingAllowance>();
-  DataPorts::SetLocationAllowance(allowance);
+  ClientPorts::SetLocationAllowance(allowance);
   const auto gemSpin = LeagueInfo::Create(League(1, LEAGUE_CATEGORY::SPIN_N_GO), kServerNow);
   auto cashRecord = League(2, LEAGUE_CATEGORY::SPIN_N_GO);
   cashRecord->PrizeCash = rt::Decimal(5);
@@ -200,6 +200,22 @@ TEST_F(HelperLeagueInfoTest, ManagerResetFromInsideALeagueAnnouncement) {
   // The update finishes on the old container, held across it; the new one stays empty.
   EXPECT_EQ(listener->heard, (std::vector<int32_t>{1, 2}));
   EXPECT_EQ(manager.LeagueContainer()->GetLeagueInfo(1), nullptr);
+}
+
+}  // namespace
+}  // namespace Corvel::Data
+
+namespace Corvel::Data {
+namespace {
+
+// Before any sign-in the player's lobby is the cash lobby.
+TEST_F(HelperLeagueInfoTest, TheManagersLeagueListsFollowTheLocalLobbyKey) {
+  const auto container = Manager_Client_Info::Instance().LeagueContainer();
+  container->GetLeagueList(Shared::LOBBY_CLASSIFICATION_TYPE::GEM);
+  EXPECT_FALSE(container->IsLoadedCurrentLobby());
+  container->GetLeagueList(Shared::LOBBY_CLASSIFICATION_TYPE::CASH);
+  EXPECT_TRUE(container->IsLoadedCurrentLobby());
+  EXPECT_EQ(container->GetCurrentSpinFieldInCooling(), nullptr);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "data/data_ports.h"
+#include "data/client/client_ports.h"
 #include "data/info/league_containers.h"
 #include "foundation/util/foundation_ports.h"
 

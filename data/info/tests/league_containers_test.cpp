@@ -103,7 +103,7 @@ TEST_F(LeagueContainersTest, QueriesOnAnUnloadedLobby) {
 
 TEST_F(LeagueContainersTest, SortedListFollowsTheSettingsGroupOrder) {
   auto settings = std::make_shared<FakeLeagueSettings>();
-  DataPorts::SetLeagueSettings(settings);
+  ClientPorts::SetLeagueSettings(settings);
   const std::vector<rt::Ref<Shared::League>> list = {
       League(1, LEAGUE_CATEGORY::BASIC, 10),  // Rumble
       League(2, LEAGUE_CATEGORY::BASIC, 2),   // Versus
@@ -137,7 +137,7 @@ class FakeLocalKeys : public ILeagueLocalKeys {
     slots.push_back(slot);
     return battles;
   }
-  rt::DateTime LeagueSpinGoNextOpenTime() override { return nextOpen; }
+  rt::DateTime LeagueSpinGoNextOpenTime(int) override { return nextOpen; }
   bool NeedLeagueSpinGoCollectAd(int) override { return needAd; }
 };
 

@@ -1,6 +1,6 @@
 // What the client data model asks of the layers above it, as small ports that the
 // application (or a test) fills at start-up. The data model never includes their headers.
-//   - the league settings of the out-of-game settings asset;
+//   - the league settings of the out-of-game settings asset (default fold flag, group order);
 //   - the location allowance's answer for a kind of location-checked content.
 #pragma once
 
@@ -12,6 +12,13 @@
 #include "data/tables/location_tables.h"
 
 namespace Corvel::Data {
+
+class ILeagueFoldSettings {
+ public:
+  virtual ~ILeagueFoldSettings() = default;
+  // Whether a league group starts folded (the league settings' default fold flag).
+  virtual bool DefaultFoldValue() = 0;
+};
 
 class ILeagueSettings {
  public:
@@ -29,13 +36,15 @@ class ILocationAllowance {
 };
 
 // The slots. Empty after start-up and after rt::StaticReset.
-class DataPorts {
+class ClientPorts {
  public:
-  DataPorts() = delete;
+  ClientPorts() = delete;
+  static void SetLeagueFoldSettings(std::shared_ptr<ILeagueFoldSettings> port);
+  // False without a port: no settings asset is loaded.
+  static bool LeagueDefaultFoldValue();
 
   static void SetLeagueSettings(std::shared_ptr<ILeagueSettings> port);
   static void SetLocationAllowance(std::shared_ptr<ILocationAllowance> port);
-
   // None without a port: no settings asset is loaded.
   static std::optional<std::vector<LeagueGroup>> LeagueGroupOrder();
   // allowUnknown without a port: nothing is known of the player's place.

@@ -1,4 +1,4 @@
-#include "data/info/game_room_results.h"
+#include "data/info/container_game_room_result_info.h"
 
 #include <gtest/gtest.h>
 

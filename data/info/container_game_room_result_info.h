@@ -1,4 +1,4 @@
-// The player's game room results.
+// The user's game room results.
 #pragma once
 
 #include "net/protocol/game_room_records.h"
@@ -7,8 +7,8 @@ namespace Corvel::Data {
 
 class Container_Game_Room_Result_Info {
  public:
-  // Whether the room is decided as a win or a loss: its state is NONE, CLOSE or COLLECT.
-  // False for an absent result.
+  // Whether the room's result is decided (won or lost): its status is NONE, CLOSE or COLLECT.
+  // False for the other states and for no result.
   static bool IsDecidedWinOrLose(const Shared::Info_Game_Room_Result* result) {
     if (!result) return false;
     switch (result->gameRoomStatus) {
