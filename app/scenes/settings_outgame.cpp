@@ -5,7 +5,6 @@
 #include <memory>
 #include <optional>
 
-#include "data/client/client_ports.h"
 #include "engine/core/log.h"
 #include "engine/runtime/format.h"
 
@@ -32,20 +31,10 @@ CurrencyEffectSetting CurrencyEffectSettings::GetSetting(CurrencyEffectType type
   return {};
 }
 
-namespace {
-
-// No asset: no group order.
-class LeagueSettingsPort final : public Corvel::Data::ILeagueSettings {
- public:
-  std::optional<std::vector<LeagueGroup>> GroupOrder() override {
-    const std::shared_ptr<Settings_Outgame> settings = Settings_Outgame::Instance();
-    if (!settings) return std::nullopt;
-    return settings->League.GroupOrder;
-  }
-};
-
-}  // namespace
-
-void RegisterLeagueSettingsPort() { Corvel::Data::ClientPorts::SetLeagueSettings(std::make_shared<LeagueSettingsPort>()); }
+std::optional<std::vector<LeagueGroup>> LeagueSettingsPort::GroupOrder() {
+  const std::shared_ptr<Settings_Outgame> settings = Settings_Outgame::Instance();
+  if (!settings) return std::nullopt;
+  return settings->League.GroupOrder;
+}
 
 }  // namespace Corvel::App

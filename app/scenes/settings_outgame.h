@@ -5,10 +5,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "account/login/core/object_singleton_scriptable.h"
+#include "data/client/client_ports.h"
 #include "data/info/league_group.h"
 #include "engine/runtime/decimal.h"
 #include "engine/runtime/describe.h"
@@ -204,7 +206,11 @@ struct Settings_Outgame : Corvel::Object_Singleton_Scriptable<Settings_Outgame> 
 };
 RT_JSON_DECLARE(Settings_Outgame)
 
-// Fills the data model's league-settings port from the settings asset.
-void RegisterLeagueSettingsPort();
+// The data model's league-settings port answered from the settings asset: no asset, no
+// group order. The start-up fills the port with it (ClientPorts::SetLeagueSettings).
+class LeagueSettingsPort final : public Corvel::Data::ILeagueSettings {
+ public:
+  std::optional<std::vector<LeagueGroup>> GroupOrder() override;
+};
 
 }  // namespace Corvel::App

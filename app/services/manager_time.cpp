@@ -1,37 +1,56 @@
 #include "app/services/manager_time.h"
 
+#include "app/scenes/settings_misc.h"
 #include "engine/core/time.h"
-#include "engine/runtime/time_span.h"
-#include "engine/runtime/time_zone_provider.h"
 
-namespace Corvel::App {
+namespace Game {
 
-void Manager_Time::SetTimeStamp(rt::DateTime serverUtc) {
-  serverUtc_ = rt::DateTime::SpecifyKind(serverUtc, rt::DateTimeKind::Utc);
-  serverPacific_ = rt::DateTime::SpecifyKind(
-      rt::TimeZoneInfo::ConvertTimeFromUtc(serverUtc_, rt::TimeZoneInfo::FindSystemTimeZoneById("America/Los_Angeles")),
-      rt::DateTimeKind::Unspecified);
-  realAtStamp_ = eng::Time::RealtimeSinceStartup();
+Manager_Time::Manager_Time() {
+  const rt::DateTime utc = rt::DateTime::UtcNow();
+  const rt::DateTime pst = rt::DateTime::UtcNow() - rt::TimeSpan::FromHours(8);
+  SetTimeStamp(utc, pst);
 }
 
-void Manager_Time::SetTimeStamp(rt::DateTime serverUtc, rt::DateTime serverPacific) {
-  if (serverUtc == rt::DateTime::MinValue() || serverPacific == rt::DateTime::MinValue()) return;
-  serverUtc_ = rt::DateTime::SpecifyKind(serverUtc, rt::DateTimeKind::Utc);
-  serverPacific_ = rt::DateTime::SpecifyKind(serverPacific, rt::DateTimeKind::Unspecified);
-  realAtStamp_ = eng::Time::RealtimeSinceStartup();
+void Manager_Time::SetTimeStamp(rt::DateTime utc, rt::DateTime pst) {
+  if (utc == rt::DateTime::MinValue() || pst == rt::DateTime::MinValue()) return;
+  _serverTimeUTC = utc;
+  _serverTimePST = pst;
+  _utcToPST = pst - utc;
+  _timeStamp = eng::Time::RealtimeSinceStartup();
 }
+
+rt::TimeSpan Manager_Time::Elapsed() const {
+  return rt::TimeSpan::FromSeconds(eng::Time::RealtimeSinceStartup() - _timeStamp);
+}
+
+rt::DateTime Manager_Time::GetCurrentTime() const {
+  return _serverTimeUTC + Elapsed() + rt::TimeSpan::FromMinutes(offerTime);
+}
+
+rt::DateTime Manager_Time::GetCurrentTimePST() const { return _serverTimePST + Elapsed(); }
 
 void Manager_Time::SetMidnightRemainSec(int seconds) {
   if (seconds == -1) return;
-  nextMidnightPacific_ = GetCurrentTimePST().AddSeconds(seconds);
+  midnightTimePST_ = GetCurrentTimePST() + rt::TimeSpan::FromSeconds(seconds);
 }
 
-double Manager_Time::Elapsed() const { return eng::Time::RealtimeSinceStartup() - realAtStamp_; }
+rt::TimeSpan Manager_Time::GetMidnightRemain() const { return midnightTimePST_ - GetCurrentTimePST(); }
 
-rt::DateTime Manager_Time::GetCurrentTime() const {
-  return serverUtc_.AddSeconds(Elapsed()).AddMinutes(offerTime);
+rt::DateTime Manager_Time::UTC2PST(rt::DateTime utc) const { return utc + _utcToPST; }
+
+void Manager_Time::SetServerTime(int minutes) { offerTime = minutes; }
+
+rt::DateTime Manager_Time::ApplyTestTime(rt::DateTime time) const {
+  const std::shared_ptr<Corvel::App::Settings_Misc> settings = Corvel::App::Settings_Misc::Instance();
+  if (!settings || !settings->TimeTestInfo.Apply) return time;
+  const Corvel::App::TimeTest& test = settings->TimeTestInfo;
+  return time.AddDays(test.AddDays).AddHours(test.AddHour).AddMinutes(test.AddMin);
 }
 
-rt::DateTime Manager_Time::GetCurrentTimePST() const { return serverPacific_.AddSeconds(Elapsed()); }
+TimeScaler::TimeScaler() : _normalScale(eng::Time::TimeScale()) {}
 
-}  // namespace Corvel::App
+void TimeScaler::SetNormalTimeScale() { eng::Time::SetTimeScale(_normalScale); }
+void TimeScaler::SetScale(float scale) { eng::Time::SetTimeScale(scale); }
+void TimeScaler::SetPause() { eng::Time::SetTimeScale(0.0f); }
+
+}  // namespace Game

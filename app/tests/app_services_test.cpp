@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/services/localize_ports.h"
 #include "app/services/manager_localize.h"
 #include "app/services/manager_time.h"
 #include "app/services/asset_registration.h"
@@ -17,6 +18,8 @@
 #include "testing/temp_data_folder.h"
 
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <fstream>
 #include "foundation/core/expansion.h"
 #include "foundation/util/extension_format.h"
@@ -28,13 +31,44 @@ using Corvel::App::Manager_Localize;
 using Corvel::App::Manager_Time;
 namespace Ext = Corvel::Util::Extension;
 
+// German is the one supported language, stored nowhere: the device's language decides.
+class GermanOnly final : public Corvel::ILocalizeSettings {
+ public:
+  bool IsSupported(eng::SystemLanguage language) override { return language == eng::SystemLanguage::German; }
+  std::optional<std::string> CultureInfoName(eng::SystemLanguage language) override {
+    if (language != eng::SystemLanguage::German) return std::nullopt;
+    return "de-DE";
+  }
+};
+
+class GermanTables final : public Corvel::ILocalizeTables {
+ public:
+  bool Load(std::string_view, std::string_view, bool) override { return true; }
+  bool SetLanguageContainer(std::string_view) override { return true; }
+  bool Get(std::string_view key, std::optional<std::string>& text) override {
+    static const std::map<std::string, std::string, std::less<>> texts = {
+        {"lobby_banner_timer_days_text", "{0} Tage"}, {"empty", ""}, {"price", "{0:N2} €"}};
+    const auto found = texts.find(key);
+    if (found == texts.end()) return false;
+    text = found->second;
+    return true;
+  }
+  void Clear() override {}
+};
+
 TEST(AppServicesTest, TheLanguageDrivesGroupedNumbersAndTimerTexts) {
+  testing_support::TempDataFolder folder;
+  eng::RunConfig config;
+  config.data_folder = (folder.Path() / "data").string();
+  eng::Application::Configure(config);
+  eng::Application::SetSystemLanguage(eng::SystemLanguage::German);
+  Corvel::LocalizePorts::SetSettings(std::make_shared<GermanOnly>());
+  Corvel::LocalizePorts::SetTables(std::make_shared<GermanTables>());
   Corvel::App::RegisterFoundationPorts();
-  Manager_Localize::Instance().SetLanguage(
-      "de-DE", {{"lobby_banner_timer_days_text", "{0} Tage"}, {"empty", ""}, {"price", "{0:N2} €"}});
+  ASSERT_EQ(Manager_Localize::Instance().CurrentLanguage(), eng::SystemLanguage::German);
   EXPECT_EQ(Ext::ToCommaString(1234567), "1.234.567");
   EXPECT_EQ(Ext::GetTextTime(3 * 86400), "3 Tage");
-  EXPECT_EQ(Ext::GetTextTime(86400), "@lobby_banner_timer_day_text");
+  EXPECT_EQ(Ext::GetTextTime(86400), "@lobby_banner_timer_day_text,1,");  // missing: the marker and the value
   EXPECT_EQ(Manager_Localize::Instance().GetString("empty"), "@empty");
   EXPECT_EQ(Manager_Localize::Instance().GetString(""), "");
   EXPECT_EQ(Corvel::Util::FoundationPorts::GetStringFormat("price", 1234.5), "1.234,50 €");
@@ -44,10 +78,10 @@ TEST(AppServicesTest, TheServerClockMovesWithRealTimeAndItsOffset) {
   testing_support::FrameDriver driver;
   Corvel::App::RegisterFoundationPorts();
   const rt::DateTime stamp(2026, 7, 1, 20, 0, 0, rt::DateTimeKind::Utc);
-  Manager_Time::Instance().SetTimeStamp(stamp);
+  Manager_Time::Instance().SetTimeStamp(stamp, rt::DateTime(2026, 7, 1, 13, 0, 0));
   driver.Clock().Advance(90.0);
   EXPECT_EQ(Manager_Time::Instance().GetCurrentTime(), stamp.AddSeconds(90));
-  EXPECT_EQ(Manager_Time::Instance().GetCurrentTimePST(), rt::DateTime(2026, 7, 1, 13, 1, 30));  // PDT
+  EXPECT_EQ(Manager_Time::Instance().GetCurrentTimePST(), rt::DateTime(2026, 7, 1, 13, 1, 30));
   Manager_Time::Instance().offerTime = 10;
   EXPECT_EQ(Manager_Time::Instance().GetCurrentTime(), stamp.AddSeconds(90).AddMinutes(10));
   EXPECT_EQ(Ext::GetTimerRemainSeconds(stamp.AddMinutes(12), false), 30);

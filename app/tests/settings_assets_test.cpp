@@ -294,7 +294,7 @@ TEST_F(SettingsAssetsTest, CurrencyRegionsLoadFromTheirBuiltInSettings) {
 }  // namespace
 
 TEST_F(SettingsAssetsTest, TheLeagueGroupOrderReachesTheDataModel) {
-  App::RegisterLeagueSettingsPort();
+  Corvel::Data::ClientPorts::SetLeagueSettings(std::make_shared<App::LeagueSettingsPort>());
   Pack<App::Settings_Outgame>(R"({"League": {"GroupOrder": [4, "Practice"]}})");
   StartLoader();
   EXPECT_EQ(Corvel::Data::ClientPorts::LeagueGroupOrder(),

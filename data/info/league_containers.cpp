@@ -4,9 +4,9 @@
 #include <cmath>
 #include <limits>
 
+#include "app/services/debug_log.h"
 #include "data/client/client_ports.h"
 #include "data/info/helper_league_info.h"
-#include "engine/core/log.h"
 #include "engine/runtime/format.h"
 #include "foundation/util/foundation_ports.h"
 
@@ -93,7 +93,7 @@ void Container_League_Info::Apply(const std::vector<rt::Ref<Shared::League>>* le
 
   for (const LeagueInfoRef& league : own.GetValueList()) {
     if (!other.Holds(league->Id())) continue;
-    eng::Log::Info(rt::Format("Container_League_Info.Apply (Type = {0}) {1} Added.", allName, league->Id()));
+    DebugLog::Log(rt::Format("Container_League_Info.Apply (Type = {0}) {1} Added.", allName, league->Id()));
     other.Container_Base_Info::Apply(league);
     if (!*alive) return;
     shared.Container_Base_Info::Apply(league);
@@ -102,7 +102,7 @@ void Container_League_Info::Apply(const std::vector<rt::Ref<Shared::League>>* le
   for (const LeagueInfoRef& league : shared.GetValueList()) {
     const int32_t id = league->Id();
     if (own.Holds(id) && other.Holds(id)) continue;
-    eng::Log::Info(rt::Format("Container_League_Info.Apply (Type = {0}) {1} Removed.", allName, id));
+    DebugLog::Log(rt::Format("Container_League_Info.Apply (Type = {0}) {1} Removed.", allName, id));
     own.Remove(id);
     other.Remove(id);
     shared.Remove(id);
@@ -203,7 +203,7 @@ LeagueInfoRef Container_League_Info::GetCurrentInfiniteFieldInCooling() const {
   LeagueInfoRef league = FindLeagueInfo(OfCategory(LEAGUE_CATEGORY::FREE_ROLL));
   if (!league || !league->Info_Free_Roll()) return nullptr;
   if (SecondsUntil(league->Info_Free_Roll()->settlementDateTime) < 1) return nullptr;
-  eng::Log::Info("无限场在冷却中");
+  DebugLog::Log("无限场在冷却中");
   return league;
 }
 
@@ -215,7 +215,7 @@ LeagueInfoRef Container_League_Info::GetCurrentSpinFieldInCooling() const {
   if (_localKeys->LeagueSpinGoBattleCount(slot) < 1) return nullptr;
   if (SecondsUntil(_localKeys->LeagueSpinGoNextOpenTime(slot)) < 1) return nullptr;
   if (!_localKeys->NeedLeagueSpinGoCollectAd(slot)) return nullptr;
-  eng::Log::Info("Spin场在冷却中");
+  DebugLog::Log("Spin场在冷却中");
   return league;
 }
 
