@@ -1,4 +1,4 @@
-// Shared pieces of the info container tests: a fixed server clock, league records and the
+// Shared helpers of the info container tests: a fixed server clock, league records and the
 // ports the data model asks.
 #pragma once
 

@@ -13,7 +13,7 @@ using Shared::LEAGUE_CATEGORY;
 
 const rt::DateTime kNow(2026, 3, 1, 12, 0, 0);
 
-struct LeagueSpec {
+struct LeagueShape {
   int32_t id = 1;
   LEAGUE_CATEGORY category = LEAGUE_CATEGORY::BASIC;
   int32_t capacity = 2;
@@ -26,24 +26,24 @@ struct LeagueSpec {
   int32_t remainSec = 0;
 };
 
-std::shared_ptr<LeagueInfo> MakeLeague(const LeagueSpec& spec) {
+std::shared_ptr<LeagueInfo> MakeLeague(const LeagueShape& shape) {
   auto record = std::make_shared<Shared::League>();
-  record->Id = spec.id;
-  record->Category = spec.category;
-  record->Capacity = spec.capacity;
-  record->LableUi = spec.lableUi;
-  record->EntryFeeCash = rt::Decimal(spec.feeCash);
-  record->EntryFeeGem = spec.feeGem;
-  record->PrizeCash = rt::Decimal(spec.prizeCash);
-  record->PrizeGem = spec.prizeGem;
-  record->UnlockLevel = spec.unlockLevel;
-  record->RemainSec = spec.remainSec;
+  record->Id = shape.id;
+  record->Category = shape.category;
+  record->Capacity = shape.capacity;
+  record->LableUi = shape.lableUi;
+  record->EntryFeeCash = rt::Decimal(shape.feeCash);
+  record->EntryFeeGem = shape.feeGem;
+  record->PrizeCash = rt::Decimal(shape.prizeCash);
+  record->PrizeGem = shape.prizeGem;
+  record->UnlockLevel = shape.unlockLevel;
+  record->RemainSec = shape.remainSec;
   return LeagueInfo::Create(record, kNow);
 }
 
 struct GroupCase {
   std::string name;
-  LeagueSpec spec;
+  LeagueShape shape;
   LeagueGroup group;
   bool needsLocationCheck;
   int32_t contents;
@@ -66,7 +66,7 @@ TEST(LeagueInfoTest, GroupAndLocationCheckFollowCategoryFeesAndCapacity) {
   };
   for (const GroupCase& c : cases) {
     SCOPED_TRACE(c.name);
-    const auto league = MakeLeague(c.spec);
+    const auto league = MakeLeague(c.shape);
     EXPECT_EQ(league->Group, c.group);
     EXPECT_EQ(league->NeedLocationCheck(), c.needsLocationCheck);
     EXPECT_EQ(static_cast<int32_t>(league->GetLocationContentsType()), c.contents);
@@ -77,7 +77,7 @@ TEST(LeagueInfoTest, GroupAndLocationCheckFollowCategoryFeesAndCapacity) {
 TEST(LeagueInfoTest, PrizePoolIsGemBonusCashOrRealCash) {
   struct Case {
     std::string name;
-    LeagueSpec spec;
+    LeagueShape shape;
     Shared::REWARD_TYPE type;
     int value;
   };
@@ -88,7 +88,7 @@ TEST(LeagueInfoTest, PrizePoolIsGemBonusCashOrRealCash) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const auto league = MakeLeague(c.spec);
+    const auto league = MakeLeague(c.shape);
     EXPECT_EQ(league->PrizePool.type, c.type);
     EXPECT_EQ(league->PrizePool.value, rt::Decimal(c.value));
     EXPECT_EQ(league->PrizePool.amount, 0);
@@ -120,7 +120,7 @@ TEST(LeagueInfoTest, LobbyOrder) {
   struct Case {
     std::string name;
     int32_t sortingLevel;
-    std::vector<LeagueSpec> leagues;
+    std::vector<LeagueShape> leagues;
     std::vector<int32_t> order;
   };
   const std::vector<Case> cases = {
@@ -150,7 +150,7 @@ TEST(LeagueInfoTest, LobbyOrder) {
     SCOPED_TRACE(c.name);
     LeagueInfo::SortingLevel = c.sortingLevel;
     std::vector<std::shared_ptr<LeagueInfo>> leagues;
-    for (const LeagueSpec& spec : c.leagues) leagues.push_back(MakeLeague(spec));
+    for (const LeagueShape& shape : c.leagues) leagues.push_back(MakeLeague(shape));
     EXPECT_EQ(Sorted(leagues), c.order);
   }
   LeagueInfo::SortingLevel = 0;
