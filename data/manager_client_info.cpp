@@ -14,7 +14,9 @@ void Manager_Client_Info::Reset() {
   alarms_.clear();
   red_dots_.clear();
   reset_time_ = {};
-  server_setting_ = {};
+  server_setting_ = std::make_unique<Corvel::Data::Info_Server_Setting>();
+  info_matched_game_ = std::make_unique<Corvel::Data::Info_Matched_Game>();
+  info_user_friend_battle_ = {};
   league_info_ = MakeLeagueContainer();
   league_extension_info_ = std::make_shared<Container_League_Extension_Info>();
   quick_matching_league_ = std::make_shared<Corvel::Data::Info_Quick_Matching_League>();
@@ -54,8 +56,13 @@ void Manager_Client_Info::Apply(const rt::Ref<Shared::ListLeague>& leagues,
   container->Apply(leagues, lobbyType);
 }
 
-void Manager_Client_Info::Info_Reset_Time::Apply(int32_t nextMidnightRemainSec) {
-  leagueResetTime = rt::DateTime::Now().AddSeconds(nextMidnightRemainSec);
+Corvel::Data::Info_Runtime_Static& Manager_Client_Info::Info_Runtime_Static() {
+  if (!info_runtime_static_) {
+    info_runtime_static_ = std::make_unique<Corvel::Data::Info_Runtime_Static>([this] {
+      return info_user_account_ ? info_user_account_->accountUlid : std::string();
+    });
+  }
+  return *info_runtime_static_;
 }
 
 std::string ClientInfoNetworkData::GetSessionKey() { return Manager_Client_Info::Instance().GetSessionKey(); }

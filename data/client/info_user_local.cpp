@@ -14,10 +14,10 @@
 namespace Corvel::Data {
 namespace {
 
-using Util::Runtime::PlayerPrefsBool;
-using Util::Runtime::PlayerPrefsInt;
-using Util::Runtime::PlayerPrefsLong;
-using Util::Runtime::PlayerPrefsString;
+using ::Util::Runtime::PlayerPrefsBool;
+using ::Util::Runtime::PlayerPrefsInt;
+using ::Util::Runtime::PlayerPrefsLong;
+using ::Util::Runtime::PlayerPrefsString;
 
 std::vector<std::string> Split(std::string_view text, char separator) {
   std::vector<std::string> parts;
@@ -214,7 +214,15 @@ void Info_User_Local::SetRateUs(const Events::RateUsData& value) {
   account_->rateUs.SetValue(value.ToString());
 }
 
-std::string Info_User_Local::GeoInfoText() const { return account_ ? account_->geoInfo.Value() : std::string(); }
+std::optional<Util::Location::Data_Location> Info_User_Local::GeoInfo() const {
+  if (!account_) return std::nullopt;
+  return Util::Location::Data_Location::Parse(account_->geoInfo.Value());
+}
+
+void Info_User_Local::SetGeoInfo(const std::optional<Util::Location::Data_Location>& value) {
+  if (!account_ || !value) return;
+  account_->geoInfo.SetValue(value->ToString());
+}
 
 rt::Decimal Info_User_Local::LastSignUpTooltipCash() const {
   rt::Decimal value;

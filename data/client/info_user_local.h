@@ -13,10 +13,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/location/data_location.h"
 #include "data/info/league_group.h"
 #include "engine/runtime/date_time.h"
 #include "engine/runtime/decimal.h"
@@ -71,8 +73,10 @@ class Info_User_Local {
   // stored at once.
   Events::RateUsData RateUs();
   void SetRateUs(const Events::RateUsData& value);
-  // The stored location record's text (empty when unbound or never stored).
-  std::string GeoInfoText() const;
+  // The saved location record; none when unbound, never stored or unreadable.
+  std::optional<Util::Location::Data_Location> GeoInfo() const;
+  // Stores the record's text form; none is ignored, as is an unbound account.
+  void SetGeoInfo(const std::optional<Util::Location::Data_Location>& value);
   rt::Decimal LastSignUpTooltipCash() const;
   void SetLastSignUpTooltipCash(const rt::Decimal& value);
 
