@@ -12,6 +12,8 @@
 #include "data/client/info_runtime.h"
 #include "data/client/info_user_local.h"
 #include "data/device_info.h"
+#include "data/info/helper_league_info.h"
+#include "data/info/league_containers.h"
 #include "data/info_user_account.h"
 #include "foundation/core/singleton.h"
 #include "foundation/util/foundation_ports.h"
@@ -57,6 +59,18 @@ class Manager_Client_Info : public ::Util::Runtime::Singleton<Manager_Client_Inf
   // Kept for the whole run: Reset keeps it.
   Corvel::Data::Info_Runtime_Static& Info_Runtime_Static();
 
+  // The lobby's leagues, their ad settings and the league quick matching picked; new, empty
+  // objects after Reset (observers of the old ones are not carried over).
+  const std::shared_ptr<Container_League_Info>& LeagueContainer() const { return league_info_; }
+  const std::shared_ptr<Container_League_Extension_Info>& LeagueExtensionContainer() const {
+    return league_extension_info_;
+  }
+  const std::shared_ptr<Corvel::Data::Info_Quick_Matching_League>& QuickMatchingLeague() const {
+    return quick_matching_league_;
+  }
+  // A league list response for the lobby it was asked for.
+  void Apply(const rt::Ref<Shared::ListLeague>& leagues, Shared::LOBBY_CLASSIFICATION_TYPE lobbyType);
+
   // The user's level; 0 until the level record is kept here.
   int32_t GetUserLevel() const { return 0; }
 
@@ -79,6 +93,12 @@ class Manager_Client_Info : public ::Util::Runtime::Singleton<Manager_Client_Inf
   Corvel::Data::Info_User_Friend_Battle info_user_friend_battle_;
   std::unique_ptr<Corvel::Data::Info_Runtime_Static> info_runtime_static_;
   Shared::GameType game_type_ = static_cast<Shared::GameType>(0);
+  static std::shared_ptr<Container_League_Info> MakeLeagueContainer();
+  std::shared_ptr<Container_League_Info> league_info_ = MakeLeagueContainer();
+  std::shared_ptr<Container_League_Extension_Info> league_extension_info_ =
+      std::make_shared<Container_League_Extension_Info>();
+  std::shared_ptr<Corvel::Data::Info_Quick_Matching_League> quick_matching_league_ =
+      std::make_shared<Corvel::Data::Info_Quick_Matching_League>();
 };
 
 // The network wrapper's client-data port, answered from Manager_Client_Info.

@@ -12,6 +12,18 @@ std::shared_ptr<ILeagueFoldSettings>& FoldSettings() {
   return port;
 }
 
+struct Slots {
+  std::shared_ptr<ILeagueSettings> leagueSettings;
+  std::shared_ptr<ILocationAllowance> locationAllowance;
+};
+
+Slots& Get() {
+  static Slots slots;
+  static const bool registered = rt::StaticReset::Register([] { slots = Slots{}; });
+  (void)registered;
+  return slots;
+}
+
 }  // namespace
 
 void ClientPorts::SetLeagueFoldSettings(std::shared_ptr<ILeagueFoldSettings> port) {
@@ -21,6 +33,24 @@ void ClientPorts::SetLeagueFoldSettings(std::shared_ptr<ILeagueFoldSettings> por
 bool ClientPorts::LeagueDefaultFoldValue() {
   const auto port = FoldSettings();
   return port ? port->DefaultFoldValue() : false;
+}
+
+void ClientPorts::SetLeagueSettings(std::shared_ptr<ILeagueSettings> port) { Get().leagueSettings = std::move(port); }
+void ClientPorts::SetLocationAllowance(std::shared_ptr<ILocationAllowance> port) {
+  Get().locationAllowance = std::move(port);
+}
+
+std::optional<std::vector<LeagueGroup>> ClientPorts::LeagueGroupOrder() {
+  // A copy of the slot: the port may be replaced while it answers.
+  const std::shared_ptr<ILeagueSettings> port = Get().leagueSettings;
+  if (!port) return std::nullopt;
+  return port->GroupOrder();
+}
+
+bool ClientPorts::CanUseLocationCheckContentsUI(AllowLocationContentsType contentsType, bool allowUnknown) {
+  const std::shared_ptr<ILocationAllowance> port = Get().locationAllowance;
+  if (!port) return allowUnknown;
+  return port->CanUseLocationCheckContentsUI(contentsType, allowUnknown);
 }
 
 }  // namespace Corvel::Data
