@@ -1,5 +1,6 @@
 #include "app/location/client_data_ports.h"
 
+#include "app/location/manager_location.h"
 #include "app/scenes/settings_outgame.h"
 
 namespace Corvel::App {
@@ -14,8 +15,21 @@ bool OutgameLeagueFoldSettings::DefaultFoldValue() {
   return outgame ? outgame->League.DefaultFoldValue : false;
 }
 
+namespace {
+
+class LocationAllowancePort final : public Data::ILocationAllowance {
+ public:
+  bool CanUseLocationCheckContentsUI(Data::AllowLocationContentsType contentsType, bool allowUnknown) override {
+    return Util::Location::Manager_Location::Instance().CanUseLocationCheckContentsUI(contentsType, allowUnknown);
+  }
+};
+
+}  // namespace
+
 void RegisterClientDataPorts() {
   Data::ClientPorts::SetLeagueFoldSettings(std::make_shared<OutgameLeagueFoldSettings>());
+  Data::ClientPorts::SetLeagueSettings(std::make_shared<LeagueSettingsPort>());
+  Data::ClientPorts::SetLocationAllowance(std::make_shared<LocationAllowancePort>());
 }
 
 }  // namespace Corvel::App

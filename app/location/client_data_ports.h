@@ -1,4 +1,5 @@
-// Fills the client records' settings port from the out-game settings asset at start-up.
+// Fills the client records' ports from the out-game settings asset and the location
+// allowance at start-up.
 #pragma once
 
 #include <functional>
@@ -21,7 +22,8 @@ class OutgameLeagueFoldSettings final : public Data::ILeagueFoldSettings {
   std::function<std::shared_ptr<Settings_Outgame>()> source_;
 };
 
-// Installs OutgameLeagueFoldSettings in the client records' port.
+// Fills the client records' ports: the out-game settings' default fold flag and league group
+// order, and the location allowance's contents test.
 void RegisterClientDataPorts();
 
 }  // namespace Corvel::App

@@ -4,6 +4,7 @@
 
 #include "data/client/client_ports.h"
 #include "data/info/container_game_room_result_info.h"
+#include "data/manager_client_info.h"
 #include "engine/platform/application.h"
 #include "engine/platform/protected_store.h"
 #include "engine/platform/stored_settings.h"
@@ -281,6 +282,16 @@ CORVEL_LOCAL_TIME(LeagueSpinGoNextOpenTimeID1001016, spinGoNextOpen1016)
 CORVEL_LOCAL_TIME(LeagueSpinGoNextOpenTimeID1001017, spinGoNextOpen1017)
 CORVEL_LOCAL_TIME(MiniGameWatchAdUTCTimer, miniGameTimer)
 #undef CORVEL_LOCAL_TIME
+
+void Info_User_Local::SaveLastLeagueEnter(const LeagueInfo&) { (void)LobbyClassificationType(); }
+
+rt::DateTime Info_User_Local::LeagueSpinGoNextOpenTime() const {
+  const auto& container = Manager_Client_Info::Instance().LeagueContainer();
+  const auto league = container ? container->GetLeagueSpinGoInfo() : nullptr;
+  if (!league) return rt::DateTime::MinValue();
+  return league->Id() == RozedLeagueSpinGoTwoDollars ? LeagueSpinGoNextOpenTimeID1001016()
+                                                     : LeagueSpinGoNextOpenTimeID1001017();
+}
 
 bool Info_User_Local::NeedLeagueCollectAd() const { return LeagueCollectCount() > 4; }
 

@@ -30,6 +30,8 @@
 
 namespace Corvel::Data {
 
+class LeagueInfo;
+
 class Info_User_Local {
  public:
   static constexpr int32_t RozedLeagueSpinGoTwoDollars = 2001016;
@@ -88,6 +90,9 @@ class Info_User_Local {
   // Stores CASH for Cash and GEM for any other league type.
   void SetLeagueType(Data::LeagueType value);
 
+  // Normalises the stored classification as LobbyClassificationType does; stores nothing else.
+  void SaveLastLeagueEnter(const LeagueInfo& league);
+
   bool IsFriendsBattleUse() const;
   void SetIsFriendsBattleUse(bool value);
   bool IsFirstOpenwithDrawPanel() const;
@@ -116,6 +121,9 @@ class Info_User_Local {
   // Index 1: league 2001016, 2: league 2001017, others false; unbound: true; else true while
   // that league's watch-ad count is below 2.
   bool NeedLeagueSpinGoCollectAd(int index) const;
+  // The next opening of the league container's spin-and-go league: the minimum date without
+  // one, the 1001016 time for league 2001016, else the 1001017 time.
+  rt::DateTime LeagueSpinGoNextOpenTime() const;
   // Index 2 sets the 1001017 time, index 1 the 1001016 time, to now plus minutes.
   void SetDebugSpinGoTimer(int index, int minutes, const rt::DateTime& utcNow);
 

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/location/client_data_ports.h"
+#include "data/client/client_ports.h"
 #include "data/manager_client_info.h"
 #include "data/tables/manager_table_data.h"
 #include "engine/platform/application.h"
@@ -153,6 +155,16 @@ TEST_F(ManagerLocationTest, AllowTypeOfCodesAndPlaces) {
             GPSAllowType::Disallow);
   const auto granted = Place("KR", "unlisted");
   EXPECT_EQ(CheckGPSAllowed::GetAllowType(&granted, T::Cash), GPSAllowType::Allow);
+}
+
+TEST_F(ManagerLocationTest, TheDataModelAsksTheAllowanceThroughItsPort) {
+  App::RegisterClientDataPorts();
+  CheckGPSAllowed::SetLocationSettings(settings_);
+  EXPECT_TRUE(Data::ClientPorts::CanUseLocationCheckContentsUI(T::Cash, true));  // no record
+  Save(Place("KR", ""), false);
+  EXPECT_FALSE(Data::ClientPorts::CanUseLocationCheckContentsUI(T::Cash, true));
+  Save(Place("KR", ""), true);
+  EXPECT_TRUE(Data::ClientPorts::CanUseLocationCheckContentsUI(T::Cash, false));
 }
 
 TEST(DataLocationTest, TextFormReadsBackAndOtherTextReadsAsNone) {

@@ -18,6 +18,7 @@
 #include "engine/platform/run_config.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/runtime/static_reset.h"
+#include "foundation/util/foundation_ports.h"
 #include "testing/temp_data_folder.h"
 
 namespace Corvel::Data {
@@ -364,6 +365,41 @@ TEST_F(InfoUserLocalTest, FreshAccountMarksTheNewestDecidedRoomAsShown) {
   EXPECT_TRUE(local.DidShowWinnersTip("new-collected"));
   local.SaveShowWinnersTip("newer");
   EXPECT_TRUE(local.DidShowWinnersTip("newer"));
+}
+
+class FixedServerClock : public Corvel::Util::IServerClock {
+ public:
+  rt::DateTime GetCurrentTime() override { return rt::DateTime(2026, 12, 30, 8, 0, 0, rt::DateTimeKind::Utc); }
+  rt::DateTime GetCurrentTimePST() override { return GetCurrentTime().AddHours(-8); }
+};
+
+TEST_F(InfoUserLocalTest, SpinGoNextOpeningFollowsTheContainersSpinGoLeague) {
+  Corvel::Util::FoundationPorts::SetServerClock(std::make_shared<FixedServerClock>());
+  auto& manager = Manager_Client_Info::Instance();
+  Info_User_Local& local = manager.Info_User_Local();
+  local.ApplyInfo_Account(Account("A"));
+  const rt::DateTime at1016(2026, 12, 30, 9, 0, 0, rt::DateTimeKind::Utc);
+  const rt::DateTime at1017(2026, 12, 30, 10, 0, 0, rt::DateTimeKind::Utc);
+  local.SetLeagueSpinGoNextOpenTimeID1001016(at1016);
+  local.SetDebugSpinGoTimer(2, 60, rt::DateTime(2026, 12, 30, 9, 0, 0, rt::DateTimeKind::Utc));
+  EXPECT_EQ(local.LeagueSpinGoNextOpenTimeID1001017(), at1017);
+  EXPECT_EQ(local.LeagueSpinGoNextOpenTime(), rt::DateTime::MinValue());  // no spin-and-go league
+
+  struct Case {
+    int32_t leagueId;
+    rt::DateTime expected;
+  };
+  for (const Case& c : {Case{Info_User_Local::RozedLeagueSpinGoTwoDollars, at1016},
+                        Case{Info_User_Local::RozedLeagueSpinGoFiveDollars, at1017}, Case{12, at1017}}) {
+    SCOPED_TRACE(c.leagueId);
+    auto list = std::make_shared<Shared::ListLeague>();
+    Shared::League league;
+    league.Id = c.leagueId;
+    league.Category = Shared::LEAGUE_CATEGORY::SPIN_N_GO;
+    list->listLeagues = rt::NList<Shared::League>{league};
+    manager.Apply(list, LOBBY_CLASSIFICATION_TYPE::CASH);
+    EXPECT_EQ(local.LeagueSpinGoNextOpenTime(), c.expected);
+  }
 }
 
 TEST_F(InfoUserLocalTest, TheClientInfoManagerHoldsOneAndMakesItAgainAfterReset) {
