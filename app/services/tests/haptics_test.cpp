@@ -18,6 +18,7 @@
 #include "app/ui/component_ui_haptic.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/template_registry.h"
 #include "engine/platform/android_bridge.h"
 #include "engine/platform/application.h"
 #include "engine/platform/handheld.h"
@@ -61,7 +62,10 @@ class RowsTable : public Game::IHapticDataTable {
     row.Type = type;
     rows_[std::move(key)] = row;
   }
+  // Sees every key looked up.
+  std::function<void(std::string_view)> onLookup;
   std::optional<HapticDataRow> GetData(std::string_view key) override {
+    if (onLookup) onLookup(key);
     auto it = rows_.find(key);
     if (it == rows_.end()) return std::nullopt;
     return it->second;
@@ -451,6 +455,34 @@ TEST_F(HapticComponentTest, AButtonPlaysOncePerClickAlsoWhenItsComponentIsMadeAg
   button->Press();
   EXPECT_EQ(played_at_action, std::vector<size_t>{0});
   EXPECT_EQ(PlayedLengths().size(), 1u);
+  EXPECT_TRUE(log.Entries().empty());
+}
+
+TEST_F(HapticComponentTest, ACopyOfAButtonPlaysItsOwnKeyOncePerClickAndTheOriginalStaysAlone) {
+  table_->Add("Reward", 0);
+  table_->Add("Copy", 10);
+  eng::SceneObject* original = eng::SceneObject::Create("Item");
+  auto* button = original->AddComponent<eng::Button>();
+  original->AddComponent<Game::Component_UI_Haptic>()->HapticKey = "Reward";
+  eng::SceneObject* copy = eng::Instantiate(original);
+  ASSERT_NE(copy, nullptr);
+  auto* copied = copy->GetComponent<Game::Component_UI_Haptic>();
+  ASSERT_NE(copied, nullptr);
+  EXPECT_EQ(copied->HapticUIType(), Game::eHapticUIType::BUTTON);
+  copied->HapticKey = "Copy";
+  std::vector<std::string> keys;
+  table_->onLookup = [&](std::string_view key) { keys.emplace_back(key); };
+  eng::LogCapture log;
+  copy->GetComponent<eng::Button>()->Press();
+  EXPECT_EQ(keys, std::vector<std::string>{"Copy"});
+  keys.clear();
+  button->Press();
+  EXPECT_EQ(keys, std::vector<std::string>{"Reward"});
+  eng::DestroyImmediate(original);
+  keys.clear();
+  copy->GetComponent<eng::Button>()->Press();
+  EXPECT_EQ(keys, std::vector<std::string>{"Copy"});
+  EXPECT_EQ(PlayedLengths().size(), 3u);
   EXPECT_TRUE(log.Entries().empty());
 }
 
