@@ -55,6 +55,9 @@ class Manager_Client_Info : public ::Util::Runtime::Singleton<Manager_Client_Inf
   };
   Info_Server_Setting& ServerSetting() { return server_setting_; }
 
+  // The user's level; 0 until the level record is kept here.
+  int32_t GetUserLevel() const { return 0; }
+
   // The running game's type (the game information's).
   Shared::GameType GameType() const { return game_type_; }
   void SetGameType(Shared::GameType type) { game_type_ = type; }

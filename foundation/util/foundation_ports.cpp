@@ -108,6 +108,8 @@ std::string FoundationPorts::GetString(std::string_view key, std::span<const rt:
   return port ? port->GetString(key, values) : GetString(key);
 }
 
+bool FoundationPorts::HasLocalizedStrings() { return foundation_ports_detail::Get().strings != nullptr; }
+
 std::shared_ptr<const rt::Culture> FoundationPorts::LanguageCulture() {
   const auto& port = foundation_ports_detail::Get().strings;
   std::shared_ptr<const rt::Culture> culture = port ? port->CurrentCultureInfo() : nullptr;

@@ -122,6 +122,8 @@ class FoundationPorts {
 
   // "" without a port: no account is signed in.
   static std::string AccountUlid();
+  // Whether the localisation service is there (its port is filled).
+  static bool HasLocalizedStrings();
   // Without a port no tables are loaded: "" for an empty key, else "@" + key.
   static std::string GetString(std::string_view key);
   // Without a port the key's marker text, unfilled.

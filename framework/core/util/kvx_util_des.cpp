@@ -33,26 +33,34 @@ des_cbc::KeySchedule SetUpKey(std::span<const uint8_t> key) {
   return des_cbc::Schedule(key.first<kBlock>());
 }
 
-// The text padded to whole blocks (PKCS#7) and encrypted in place; the key is also the
-// initialisation vector.
-std::vector<uint8_t> Encrypt(std::string_view clear, std::span<const uint8_t> key) {
+std::span<const uint8_t, kBlock> CheckVector(std::span<const uint8_t> iv) {
+  if (iv.size() != kBlock) {
+    throw rt::CryptographicException("Specified initialization vector (IV) does not match the block size for this algorithm.");
+  }
+  return iv.first<kBlock>();
+}
+
+// The text padded to whole blocks (PKCS#7) and encrypted in place.
+std::vector<uint8_t> Encrypt(std::string_view clear, std::span<const uint8_t> key, std::span<const uint8_t> iv) {
   const des_cbc::KeySchedule schedule = SetUpKey(key);
+  const std::span<const uint8_t, kBlock> vector = CheckVector(iv);
   const std::size_t pad = kBlock - clear.size() % kBlock;
   std::vector<uint8_t> data(clear.size() + pad, static_cast<uint8_t>(pad));
   std::memcpy(data.data(), clear.data(), clear.size());
-  des_cbc::Encrypt(schedule, key.first<kBlock>(), data.data(), data.data(), data.size());
+  des_cbc::Encrypt(schedule, vector, data.data(), data.data(), data.size());
   return data;
 }
 
 // The clear text, its padding checked and removed.
-std::string Decrypt(std::span<const uint8_t> cipher, std::span<const uint8_t> key) {
+std::string Decrypt(std::span<const uint8_t> cipher, std::span<const uint8_t> key, std::span<const uint8_t> iv) {
   const des_cbc::KeySchedule schedule = SetUpKey(key);
+  const std::span<const uint8_t, kBlock> vector = CheckVector(iv);
   if (cipher.empty() || cipher.size() % kBlock != 0) {
     throw rt::CryptographicException("The input data is not a complete block.");
   }
   std::string out(cipher.size(), '\0');
   auto* clear = reinterpret_cast<uint8_t*>(out.data());
-  des_cbc::Decrypt(schedule, key.first<kBlock>(), cipher.data(), clear, cipher.size());
+  des_cbc::Decrypt(schedule, vector, cipher.data(), clear, cipher.size());
   const uint8_t pad = clear[out.size() - 1];
   bool valid = pad >= 1 && pad <= kBlock;
   for (std::size_t i = 0; valid && i < pad; ++i) valid = clear[out.size() - 1 - i] == pad;
@@ -69,7 +77,7 @@ std::string MessageOf(const std::exception& failure) { return KVXLogger::Message
 std::string DESEncryptToBase64(const rt::NStr& argCleartext, std::span<const uint8_t> argKey) {
   if (argCleartext.IsNullOrEmpty()) return "";
   try {
-    return ToBase64(kvx_util_des_detail::Encrypt(argCleartext.Value(), argKey));
+    return ToBase64(kvx_util_des_detail::Encrypt(argCleartext.Value(), argKey, argKey));
   } catch (const std::exception& failure) {
     KVXLogger::LogErrorFormat("Unable to encrypt string: {0}",
                               kvx_util_des_detail::MessageOf(failure));
@@ -95,7 +103,7 @@ rt::NStr DESDecryptFromBase64(const rt::NStr& argBase64Ciphertext,
     return nullptr;
   }
   try {
-    std::string clear = kvx_util_des_detail::Decrypt(cipher, argKey);
+    std::string clear = kvx_util_des_detail::Decrypt(cipher, argKey, argKey);
     if (clear.starts_with("\xEF\xBB\xBF")) clear.erase(0, 3);
     return clear;
   } catch (const std::exception& failure) {
@@ -103,6 +111,16 @@ rt::NStr DESDecryptFromBase64(const rt::NStr& argBase64Ciphertext,
                               kvx_util_des_detail::MessageOf(failure));
     return std::string();
   }
+}
+
+std::vector<uint8_t> DESEncrypt(std::span<const uint8_t> clear, std::span<const uint8_t> key,
+                                std::span<const uint8_t> iv) {
+  return kvx_util_des_detail::Encrypt(
+      std::string_view(reinterpret_cast<const char*>(clear.data()), clear.size()), key, iv);
+}
+
+std::string DESDecrypt(std::span<const uint8_t> cipher, std::span<const uint8_t> key, std::span<const uint8_t> iv) {
+  return kvx_util_des_detail::Decrypt(cipher, key, iv);
 }
 
 }  // namespace KVX::KVXUtil

@@ -36,6 +36,13 @@ std::string DESEncryptToBase64(const rt::NStr& argCleartext, std::span<const uin
 // playing, with the input's length only); "" with a logged error for a bad key or a padding
 // failure (a wrong key, as a rule). Callers treat null and "" alike.
 rt::NStr DESDecryptFromBase64(const rt::NStr& argBase64Ciphertext, std::span<const uint8_t> argKey);
+// DES-CBC with PKCS#7 padding under an 8-byte key and a separate 8-byte initialisation
+// vector, raising rather than logging: rt::ArgumentException for a key of another size,
+// rt::CryptographicException for a weak key, a vector of another size, an incomplete block or
+// bad padding. Nothing of the key, the vector or the data is logged.
+std::vector<uint8_t> DESEncrypt(std::span<const uint8_t> clear, std::span<const uint8_t> key,
+                                std::span<const uint8_t> iv);
+std::string DESDecrypt(std::span<const uint8_t> cipher, std::span<const uint8_t> key, std::span<const uint8_t> iv);
 
 // MD5 of the text's ASCII bytes (each UTF-16 unit outside 7-bit ASCII becomes "?"); null is
 // taken as "".

@@ -1,0 +1,61 @@
+// The player's preferences for the dice app (sounds, orientation lock, score previews, hints,
+// handedness, vibration, reaction bubbles, the settings menu's collapsed headers), kept in the
+// framework's key-value storage as part of the app save. Toggling a value changes only the
+// field; it reaches storage with the next app save.
+// One object for the run (instance()); main thread only.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "framework/core/storage/kvx_storage_interfaces.h"
+
+namespace Rollmere {
+
+enum class ScreenOrientationLock : int32_t { Portrait = 0, Landscape = 1, Auto = 2 };
+enum class KVXHandedness : int32_t { Left = -1, Right = 1 };
+
+class Settings_Roll_Mere_User {
+ public:
+  static constexpr std::string_view KEY_SOUNDS_ENABLED = "SoundsEnabled";
+  static constexpr std::string_view ORIENTATION_LOCK_KEY = "OrientationLock";
+  static constexpr std::string_view KEY_SCORE_PREVIEW_ENABLED = "ScorePreviewEnabled";
+  static constexpr std::string_view KEY_SCORE_PREVIEW_PLUS_ENABLED = "ScorePreviewPlusEnabled";
+  static constexpr std::string_view KEY_AUTO_HINTS_ENABLED = "AutoHintsEnabled";
+  static constexpr std::string_view KEY_HANDEDNESS_PREFERENCE = "HandednessPreference";
+  static constexpr std::string_view KEY_VIBRATION_ENABLED = "VibrationEnabled";
+  static constexpr std::string_view KEY_HEADER_GAME_RULES_COLLAPSED = "SettingsGameRulesHeaderCollapsed";
+  static constexpr std::string_view KEY_HEADER_PREFERENCES_COLLAPSED = "SettingsPreferencesHeaderCollapsed";
+  static constexpr std::string_view KEY_HEADER_RULES_COLLAPSED = "SettingsRulesHeaderCollapsed";
+  static constexpr std::string_view KEY_HEADER_VISUAL_STYLE_COLLAPSED = "SettingsVisualStyleHeaderCollapsed";
+  static constexpr std::string_view KEY_SHOW_OPPONENT_REACTIONS_ENABLED = "ShowOpponentReactionsEnabled";
+  static constexpr std::string_view KEY_SHOW_PLAYER_REACTIONS_ENABLED = "ShowPlayerReactionsEnabled";
+  static constexpr std::string_view KEY_HEADER_INFORMATION_COLLAPSED = "SettingsInformationHeaderCollapsed";
+  static constexpr std::string_view FACEBOOK_SETTINGS_ENTRY_ID = "LikeUsOnFacebook";
+
+  // Every field false or 0 until the first load.
+  Settings_Roll_Mere_User() = default;
+
+  // The single settings object; rt::StaticReset gives a fresh one.
+  static Settings_Roll_Mere_User& instance();
+
+  void SaveMyData(KVX::KVXIStorageWriter* writer) const;
+  void LoadMyData(KVX::KVXIStorageReader* reader);
+
+  bool areSoundsEnabled = false;
+  ScreenOrientationLock screenOrientationLock = ScreenOrientationLock::Portrait;
+  bool isScorePreviewEnabled = false;
+  bool isScorePreviewPlusEnabled = false;
+  bool areAutoHintsEnabled = false;
+  KVXHandedness handednessPreference = static_cast<KVXHandedness>(0);
+  bool isVibrationEnabled = false;
+  bool isGameRulesHeaderCollapsed = false;
+  bool isPreferencesHeaderCollapsed = false;
+  bool isRulesHeaderCollapsed = false;
+  bool isVisualStylesHeaderCollapsed = false;
+  bool isShowOpponentReactionsEnabled = false;
+  bool isShowPlayerReactionsEnabled = false;
+  bool isInformationHeaderCollapsed = false;
+};
+
+}  // namespace Rollmere

@@ -1,0 +1,156 @@
+// The dice league adapter driven by a match-driver stand-in.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/core/scene_object.h"
+#include "games/dice/app/port_roll_mere_game_logic.h"
+#include "games/dice/bots/manager_roll_mere_leagues.h"
+#include "games/dice/match/state_roll_mere_game.h"
+#include "games/dice/model/scoring_roll_mere.h"
+#include "games/dice/tests/dice_test_support.h"
+#include "testing/frame_driver.h"
+
+namespace {
+
+using Rollmere::Manager_Roll_Mere_Leagues;
+using ZVM::Leagues::Data_ZVM_Leagues_Participant;
+using ZVM::Leagues::Definition_ZVM_Leagues_Participant;
+
+class DriverStandIn final : public Rollmere::Port_Roll_Mere_Game_Logic {
+ public:
+  DriverStandIn() {
+    state.OnNewGameStarted(Rollmere::GameType::Standard, false, false);
+    SetCurrent(this);
+  }
+  ~DriverStandIn() override {
+    if (current() == this) SetCurrent(nullptr);
+  }
+  Rollmere::State_Roll_Mere_Game* activeGameState() override { return &state; }
+  bool IsGameInProgress() override { return inProgress; }
+  bool IsPlayerWinner() override { return false; }
+  void AttemptToShowAd(bool isNewGame, std::function<void()> onShown, std::function<void()> onFailed) override {
+    calls.push_back(isNewGame ? "ad for a new game" : "ad");
+    shown = std::move(onShown);
+    failed = std::move(onFailed);
+  }
+  void OnNewDealAdShown() override { calls.push_back("deal after ad"); }
+  void OnNewDealAdFailed() override { calls.push_back("deal without ad"); }
+  void SetLeaguesDealNextGameClicked(bool value) override { calls.push_back(value ? "from leagues" : "not from leagues"); }
+
+  Rollmere::State_Roll_Mere_Game state;
+  bool inProgress = false;
+  std::vector<std::string> calls;
+  std::function<void()> shown, failed;
+};
+
+class DiceLeaguesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    leagues_ = eng::SceneObject::Create("Leagues")->AddComponent<Manager_Roll_Mere_Leagues>();
+    auto config = std::make_shared<ZVM::Leagues::Configuration_ZVM_Leagues>();
+    config->pointsForGamePlacement = {30, -20};
+    config->tiers.resize(2);
+    config->tiers[0].pointsToCompleteTier = 1000;
+    config->tiers[1].pointsToCompleteTier = 2000;
+    for (int32_t id = 100; id < 112; ++id) {
+      config->participantDefinitions.push_back(
+          std::make_shared<Definition_ZVM_Leagues_Participant>("Bot", id, "avatar" + std::to_string(id)));
+    }
+    leagues_->leaguesConfiguration = config;
+    Data_ZVM_Leagues_Participant human;
+    human.uniqueId = 1;
+    human.isHumanPlayer = true;
+    human.SetPoints(50);
+    leagues_->sortedParticipantsInTier.push_back(human);
+    for (int32_t i = 0; i < 9; ++i) {
+      Data_ZVM_Leagues_Participant bot;
+      bot.uniqueId = 100 + i;
+      bot.participantDefinition = config->participantDefinitions[static_cast<std::size_t>(i)];
+      bot.SetPoints(10 * i);
+      leagues_->sortedParticipantsInTier.push_back(bot);
+    }
+    leagues_->UpdateRanking();
+    for (const auto& p : leagues_->sortedParticipantsInTier) {
+      if (p.isHumanPlayer || p.uniqueId == 108) leagues_->activeLeaguesPlayers.push_back(p);
+    }
+    std::stable_sort(leagues_->activeLeaguesPlayers.begin(), leagues_->activeLeaguesPlayers.end(),
+                     [](const auto& a, const auto& b) { return a.isHumanPlayer && !b.isHumanPlayer; });
+    leagues_->SetupLeaguesPlayers(2);
+  }
+  int32_t PointsOf(int32_t id) const {
+    for (const auto& p : leagues_->sortedParticipantsInTier) {
+      if (p.uniqueId == id) return p.currentPoints;
+    }
+    return -1;
+  }
+
+  testing_support::FrameDriver driver_;
+  DriverStandIn driverStandIn_;
+  Manager_Roll_Mere_Leagues* leagues_ = nullptr;
+};
+
+TEST_F(DiceLeaguesTest, AForfeitReportsTheGameOnceAndIsClearedByTheNextLeagueDeal) {
+  const int32_t opponent = leagues_->activeLeaguesPlayers[1].uniqueId;
+  leagues_->ForfeitLeaguesGame();
+  EXPECT_EQ(leagues_->numGamesPlayedSinceLastDailyBotProgression, 1);
+  EXPECT_TRUE(leagues_->forfeitLastGame);
+  EXPECT_EQ(PointsOf(1), 50) << "a forfeit earns no league points";
+  EXPECT_NE(leagues_->activeLeaguesPlayers[1].uniqueId, opponent) << "the next game has another opponent";
+
+  leagues_->DealNextLeaguesGame();
+  EXPECT_FALSE(leagues_->forfeitLastGame);
+  EXPECT_EQ(driverStandIn_.calls, (std::vector<std::string>{"from leagues", "ad for a new game"}));
+  driverStandIn_.shown();
+  EXPECT_EQ(driverStandIn_.calls.back(), "deal after ad");
+  driverStandIn_.failed();
+  EXPECT_EQ(driverStandIn_.calls.back(), "deal without ad");
+  EXPECT_EQ(leagues_->numGamesPlayedSinceLastDailyBotProgression, 1);
+}
+
+TEST_F(DiceLeaguesTest, AnAdvertisementOutcomeAfterTheDriverWentDoesNothing) {
+  leagues_->DealNextLeaguesGame();
+  auto shown = driverStandIn_.shown;
+  Rollmere::Port_Roll_Mere_Game_Logic::SetCurrent(nullptr);
+  EXPECT_NO_FATAL_FAILURE(shown());
+  EXPECT_EQ(driverStandIn_.calls.back(), "ad for a new game");
+}
+
+TEST_F(DiceLeaguesTest, APlayerIndexThatIsNotThereLogsAndGivesNone) {
+  eng::LogCapture log;
+  EXPECT_EQ(leagues_->GetLeaguesPlayer(2), nullptr);
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Unable to find Player_Roll_Mere_Leagues that matches Player"));
+  ASSERT_NE(leagues_->GetLeaguesPlayer(1), nullptr);
+  EXPECT_FALSE(leagues_->GetLeaguesPlayer(1)->IsHumanPlayer());
+  EXPECT_TRUE(leagues_->GetLeaguesPlayer(0)->IsHumanPlayer());
+}
+
+TEST_F(DiceLeaguesTest, ACompletedMatchGivesTheWinnerItsPointsFromTheModelsTotals) {
+  const int32_t opponent = leagues_->activeLeaguesPlayers[1].uniqueId;
+  const int32_t opponentPoints = PointsOf(opponent);
+  dice_test_support::SetScore(*driverStandIn_.state.humanGameModel(), Rollmere::Slot_Roll_Mere_ScoreType::Chance, 20);
+  dice_test_support::SetScore(*driverStandIn_.state.opponentGameModel(), Rollmere::Slot_Roll_Mere_ScoreType::Chance, 25);
+  EXPECT_EQ(leagues_->GetLeaguesPlayer(1)->GetTotalScore(),
+            Rollmere::Scoring_Roll_Mere::GetTotalScore(driverStandIn_.state.opponentGameModel()));
+  leagues_->HandleGameComplete();
+  EXPECT_EQ(PointsOf(1), 30);
+  EXPECT_EQ(PointsOf(opponent), opponentPoints + 30);
+  EXPECT_EQ(leagues_->numGamesPlayedSinceLastDailyBotProgression, 1);
+}
+
+TEST_F(DiceLeaguesTest, EveryDealIsALeagueGameButNoneIsActiveBetweenGames) {
+  EXPECT_TRUE(leagues_->IsCurrentDealLeaguesGame());
+  EXPECT_FALSE(leagues_->IsLeaguesGameActive());
+  driverStandIn_.inProgress = true;
+  EXPECT_TRUE(leagues_->IsLeaguesGameActive());
+  EXPECT_EQ(Manager_Roll_Mere_Leagues::gameInstance(), leagues_);
+  EXPECT_EQ(leagues_->GetAvatarForUniqueBotId(104), "avatar104");
+  EXPECT_EQ(leagues_->GetAvatarForUniqueBotId(5), "");
+}
+
+}  // namespace

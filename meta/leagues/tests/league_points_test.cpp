@@ -1,0 +1,160 @@
+// League points of a finished game, the tier's ranking order and the closing of a league game.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/core/scene_object.h"
+#include "framework/core/base/kvx_time_vals.h"
+#include "meta/leagues/leagues/manager_zvm_leagues.h"
+#include "testing/frame_driver.h"
+
+namespace {
+
+using ZVM::Leagues::Data_ZVM_Leagues_Participant;
+using ZVM::Leagues::Definition_ZVM_Leagues_Participant;
+
+class LeaguesManager final : public ZVM::Leagues::Manager_ZVM_Leagues {
+ public:
+  void DoUpdate(KVX::KVXTimeVals) override {}
+  void DoFirstUpdate() override {}
+  void SaveMyData(KVX::KVXIStorageWriter*) override {}
+  void LoadMyData(KVX::KVXIStorageReader*) override {}
+};
+
+struct Score final : ZVM::Leagues::ZVMILeaguesPlayer {
+  Score(int32_t v, bool human) : value(v), human(human) {}
+  int32_t GetTotalScore() const override { return value; }
+  bool IsHumanPlayer() const override { return human; }
+  int32_t value;
+  bool human;
+};
+
+Data_ZVM_Leagues_Participant Participant(int32_t id, int32_t points, bool human = false, int32_t previousRank = 0) {
+  Data_ZVM_Leagues_Participant p;
+  p.uniqueId = id;
+  p.isHumanPlayer = human;
+  p.SetPoints(points);
+  p.previousRankInTier = previousRank;
+  return p;
+}
+
+class LeaguePointsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    manager_ = eng::SceneObject::Create("Leagues")->AddComponent<LeaguesManager>();
+    auto config = std::make_shared<ZVM::Leagues::Configuration_ZVM_Leagues>();
+    config->pointsForGamePlacement = {30, -20};
+    config->tiers.resize(3);
+    config->tiers[0].pointsToCompleteTier = 100;
+    config->tiers[1].pointsToCompleteTier = 250;
+    config->tiers[2].pointsToCompleteTier = 500;
+    for (int32_t id = 100; id < 115; ++id) {
+      config->participantDefinitions.push_back(
+          std::make_shared<Definition_ZVM_Leagues_Participant>("Bot" + std::to_string(id), id, "a" + std::to_string(id)));
+    }
+    config->tiers[1].specialBotDefinitions.push_back(std::make_shared<Definition_ZVM_Leagues_Participant>("Gem", 900, "gem"));
+    manager_->leaguesConfiguration = config;
+    manager_->sortedParticipantsInTier.push_back(Participant(1, 40, true));
+    for (int32_t i = 0; i < 9; ++i) {
+      Data_ZVM_Leagues_Participant bot = Participant(100 + i, 10 * i, false, i + 1);
+      bot.participantDefinition = config->participantDefinitions[static_cast<std::size_t>(i)];
+      manager_->sortedParticipantsInTier.push_back(bot);
+    }
+    manager_->UpdateRanking();
+    manager_->activeLeaguesPlayers = {ById(1), ById(108)};
+  }
+  const Data_ZVM_Leagues_Participant& ById(int32_t id) const {
+    for (const auto& p : manager_->sortedParticipantsInTier) {
+      if (p.uniqueId == id) return p;
+    }
+    throw std::runtime_error("no participant " + std::to_string(id));
+  }
+
+  testing_support::FrameDriver driver_;
+  LeaguesManager* manager_ = nullptr;
+};
+
+TEST_F(LeaguePointsTest, TheRankingOrderPutsMorePointsFirstAndTheHumanOnTopOfEqualPointsUnlessAtZero) {
+  struct Case {
+    int32_t humanPoints, botPoints;
+    int expected;  // of (human, bot)
+  };
+  for (const Case& c : {Case{5, 5, -1}, Case{0, 0, 1}, Case{6, 5, -1}, Case{4, 5, 1}}) {
+    EXPECT_EQ(Data_ZVM_Leagues_Participant::ComparisonCurrentPoints(Participant(1, c.humanPoints, true),
+                                                                    Participant(7, c.botPoints)),
+              c.expected)
+        << c.humanPoints << " " << c.botPoints;
+  }
+  // Two bots with equal points keep the order of their previous ranks.
+  EXPECT_EQ(Data_ZVM_Leagues_Participant::ComparisonCurrentPoints(Participant(7, 5, false, 3), Participant(8, 5, false, 2)), 1);
+  const Data_ZVM_Leagues_Participant same = Participant(7, 5);
+  EXPECT_EQ(Data_ZVM_Leagues_Participant::ComparisonCurrentPoints(same, same), 0);
+}
+
+TEST_F(LeaguePointsTest, AFinishedGameGivesPlacementPointsNeverBelowZeroAndRanksTheTierAgain) {
+  ASSERT_EQ(manager_->activeLeaguesPlayers[1].uniqueId, 108);  // 80 points, ranked first
+  ASSERT_TRUE(manager_->activeLeaguesPlayers[0].isHumanPlayer);
+  struct Case {
+    int32_t humanScore, botScore, humanPoints, botPoints;
+  };
+  // The human wins ties.
+  for (const Case& c : {Case{200, 150, 70, 60}, Case{150, 150, 100, 40}, Case{100, 150, 80, 70}}) {
+    Score human(c.humanScore, true), bot(c.botScore, false);
+    manager_->UpdateLeaguesPointsForGameResult({&human, &bot});
+    EXPECT_EQ(ById(1).currentPoints, c.humanPoints) << c.humanScore;
+    EXPECT_EQ(ById(108).currentPoints, c.botPoints) << c.humanScore;
+  }
+  EXPECT_EQ(ById(1).pointsReceivedInLastGame, -20);
+  EXPECT_EQ(manager_->humanPlayerHighestRatingEarned, 100);
+  // 108 ties bot 107 at 70 and was ranked below it before the game.
+  EXPECT_EQ(ById(108).currentRankInTier, 3);
+  EXPECT_EQ(ById(107).currentRankInTier, 2);
+  EXPECT_EQ(ById(1).currentRankInTier, 1);
+  EXPECT_EQ(manager_->activeLeaguesPlayers[0].currentPoints, 80) << "the next game's copies follow";
+}
+
+TEST_F(LeaguePointsTest, ABotWithFewPointsThatLosesStopsAtZero) {
+  manager_->activeLeaguesPlayers[1] = ById(100);  // 0 points
+  Score human(10, true), bot(5, false);
+  manager_->UpdateLeaguesPointsForGameResult({&human, &bot});
+  EXPECT_EQ(ById(100).currentPoints, 0);
+  EXPECT_EQ(ById(100).pointsReceivedInLastGame, -20);
+}
+
+TEST_F(LeaguePointsTest, APlacementBeyondThePointsListGivesNothingAndLogs) {
+  eng::LogCapture log;
+  EXPECT_EQ(manager_->GetPointsForGameResultPlacement(2), 0);
+  EXPECT_EQ(manager_->GetPointsForGameResultPlacement(-1), 0);
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Placement exceeds number of placements set by game points."));
+}
+
+TEST_F(LeaguePointsTest, ClosingAGameReplacesBotsThatReachedTheThresholdAndChoosesTheNextPlayers) {
+  for (auto& p : manager_->sortedParticipantsInTier) {
+    if (p.uniqueId == 108) p.SetPoints(120);  // reached tier 0's 100
+  }
+  manager_->OnLeaguesGameCompleted();
+  EXPECT_EQ(manager_->numGamesPlayedSinceLastDailyBotProgression, 1);
+  EXPECT_EQ(manager_->sortedParticipantsInTier.size(), 10u);
+  ASSERT_EQ(manager_->botsPromotedSeenByPlayer.size(), 1u);
+  EXPECT_EQ(manager_->botsPromotedSeenByPlayer[0]->uniqueId, 108);
+  for (const auto& p : manager_->sortedParticipantsInTier) EXPECT_NE(p.uniqueId, 108);
+  ASSERT_EQ(manager_->activeLeaguesPlayers.size(), 2u);
+  EXPECT_TRUE(manager_->activeLeaguesPlayers[0].isHumanPlayer);
+  EXPECT_FALSE(manager_->activeLeaguesPlayers[1].isHumanPlayer);
+  EXPECT_NE(manager_->lastDailyBotProgressDateTime, rt::DateTime());
+}
+
+TEST_F(LeaguePointsTest, ParticipantDefinitionsAreFoundInThePoolThenInTheTiersSpecialBots) {
+  EXPECT_EQ(manager_->FindParticipantDefinitionFromConfig(103)->name, "Bot103");
+  EXPECT_EQ(manager_->FindParticipantDefinitionFromConfig(900)->avatar, "gem");
+  EXPECT_EQ(manager_->FindParticipantDefinitionFromConfig(5), nullptr);
+  EXPECT_EQ(manager_->GetActiveLeaguesPlayer(2), nullptr);
+  EXPECT_EQ(manager_->GetActiveLeaguesPlayer(-1), nullptr);
+  EXPECT_EQ(manager_->GetActiveLeaguesPlayer(1)->uniqueId, 108);
+  EXPECT_TRUE(ZVM::Leagues::Manager_ZVM_Leagues::IsLeaguesEnabled());
+}
+
+}  // namespace
