@@ -1,11 +1,32 @@
 #include "engine/runtime/guid.h"
 
+#include <memory>
 #include <random>
 
+#include "engine/runtime/static_reset.h"
+
 namespace rt {
+namespace {
+
+std::unique_ptr<std::mt19937>& SeededSource() {
+  static std::unique_ptr<std::mt19937> source;
+  static const bool registered = StaticReset::Register([] { source.reset(); });
+  (void)registered;
+  return source;
+}
+
+}  // namespace
+
+void Guid::SeedNewGuids(std::uint64_t seed) {
+  SeededSource() = std::make_unique<std::mt19937>(static_cast<std::mt19937::result_type>(seed ^ (seed >> 32)));
+}
+
+void Guid::UnseedNewGuids() { SeededSource().reset(); }
 
 Guid Guid::NewGuid() {
-  std::random_device source;
+  std::random_device device;
+  auto& seeded = SeededSource();
+  auto source = [&]() -> std::uint32_t { return seeded ? static_cast<std::uint32_t>((*seeded)()) : device(); };
   std::array<std::uint8_t, 16> bytes{};
   for (std::size_t i = 0; i < bytes.size(); i += 4) {
     const std::uint32_t bits = source();

@@ -16,8 +16,14 @@ class Guid {
   // The 16 bytes in the managed type's byte order (ToByteArray).
   explicit Guid(const std::array<std::uint8_t, 16>& bytes) : bytes_(bytes) {}
 
-  // Random bits from the operating system's source, with the version and variant bits set.
+  // Random bits from the operating system's source, with the version and variant bits set;
+  // after SeedNewGuids, from a generator seeded with that seed (reproducible runs).
   static Guid NewGuid();
+  // Every NewGuid from now on draws from a generator seeded with seed: the same seed gives the
+  // same sequence of identifiers. rt::StaticReset (and UnseedNewGuids) return to the
+  // operating system's source.
+  static void SeedNewGuids(std::uint64_t seed);
+  static void UnseedNewGuids();
 
   const std::array<std::uint8_t, 16>& ToByteArray() const { return bytes_; }
   std::string ToString() const;

@@ -4,6 +4,9 @@
 
 #include <set>
 #include <string>
+#include <vector>
+
+#include "engine/runtime/static_reset.h"
 
 // The managed type prints new Guid(byte[] { 0x00 ... 0x0f }) as below.
 TEST(GuidTest, PrintsTheFirstThreeGroupsFromTheirLittleEndianFields) {
@@ -23,4 +26,26 @@ TEST(GuidTest, NewGuidsAreRandomVersionFourValues) {
     seen.insert(text);
   }
   EXPECT_EQ(seen.size(), 200u);
+}
+
+TEST(GuidTest, ASeededSourceRepeatsItsIdentifiersAndAResetReturnsToRandomOnes) {
+  auto draw = [](int count) {
+    std::vector<std::string> ids;
+    for (int i = 0; i < count; ++i) ids.push_back(rt::Guid::NewGuid().ToString());
+    return ids;
+  };
+  rt::Guid::SeedNewGuids(7);
+  const auto first = draw(3);
+  rt::Guid::SeedNewGuids(7);
+  EXPECT_EQ(draw(3), first);
+  EXPECT_NE(first[0], first[1]);
+  rt::Guid::SeedNewGuids(8);
+  EXPECT_NE(draw(1)[0], first[0]);
+  // Still version 4 with the variant bits.
+  EXPECT_EQ(first[0][14], '4');
+  rt::StaticReset::ResetAll();
+  EXPECT_NE(draw(1)[0], first[0]);
+  rt::Guid::SeedNewGuids(7);
+  rt::Guid::UnseedNewGuids();
+  EXPECT_NE(draw(1)[0], first[0]);
 }

@@ -4,10 +4,17 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/storage/kvx_dictionary_storage.h"
+#include <functional>
+
+#include "engine/core/scene_object.h"
+#include "engine/platform/application.h"
+#include "engine/platform/run_config.h"
+#include "framework/core/app/kvx_app_manager.h"
+#include "framework/core/storage/kvx_storage_manager.h"
 #include "games/dice/match/state_roll_mere_game.h"
 #include "games/dice/model/logic_roll_mere_game_model.h"
 #include "testing/frame_driver.h"
+#include "testing/temp_data_folder.h"
 
 namespace {
 
@@ -15,15 +22,64 @@ using Rollmere::GameType;
 using Rollmere::Model_Roll_Mere_Game;
 using Rollmere::State_Roll_Mere_Game;
 
+// The app manager's save and load through the storage manager into the run's data folder:
+// the states are written to and read back from a real save file.
+class StateApp final : public KVX::KVXAppManager {
+ public:
+  void OnUnitySplashScreenDismissed() override {}
+  std::string GetAppTitle() override { return "Dice"; }
+  std::string GetAppStoreID() override { return "0"; }
+  void Source_Launch(const std::string&) override {}
+  void HandleLaunchFromNotification() override {}
+  void SaveMyData(KVX::KVXIStorageWriter* writer) override {
+    KVXAppManager::SaveMyData(writer);
+    if (save) save(writer);
+  }
+  void LoadMyData(KVX::KVXIStorageReader* reader) override {
+    KVXAppManager::LoadMyData(reader);
+    if (load) load(reader);
+  }
+  std::function<void(KVX::KVXIStorageWriter*)> save;
+  std::function<void(KVX::KVXIStorageReader*)> load;
+};
+
 class GameStateTest : public ::testing::Test {
  protected:
+  void SetUp() override {
+    eng::RunConfig config;
+    config.data_folder = folder.Path().string();
+    eng::Application::Configure(config);
+    auto* root = eng::SceneObject::Create("App");
+    root->AddComponent<KVX::KVXStorageManager>();
+    app = root->AddComponent<StateApp>();
+  }
+
+  void Save(const State_Roll_Mere_Game& state, std::function<void(KVX::KVXIStorageWriter*)> after = {}) {
+    app->save = [&state, after](KVX::KVXIStorageWriter* writer) {
+      state.SaveMyData(writer);
+      if (after) after(writer);
+    };
+    app->SaveApplicationState(true, true, true);
+  }
+  void Load(State_Roll_Mere_Game& state) {
+    app->load = [&state](KVX::KVXIStorageReader* reader) { state.LoadMyData(reader); };
+    app->LoadApplicationState();
+  }
+  std::string StoredString(const std::string& key) {
+    std::string value = "x";
+    app->load = [&](KVX::KVXIStorageReader* reader) { value = reader->GetString(key, "x").Value(); };
+    app->LoadApplicationState();
+    return value;
+  }
+
+  testing_support::TempDataFolder folder;
   testing_support::FrameDriver driver;
-  KVX::KVXDictionaryStorage storage;
+  StateApp* app = nullptr;
 };
 
 TEST_F(GameStateTest, AFreshProfileLoadsNoModelsAndIsNotResumable) {
   State_Roll_Mere_Game state;
-  state.LoadMyData(&storage);
+  Load(state);
   EXPECT_EQ(state.humanGameModel(), nullptr);
   EXPECT_EQ(state.opponentGameModel(), nullptr);
   EXPECT_EQ(state.gameType, GameType::Standard);
@@ -45,10 +101,10 @@ TEST_F(GameStateTest, ASavedMatchLoadsBackIntoAFreshState) {
   Rollmere::Move_Roll_Mere_Game roll;
   roll.moveType = Rollmere::RollmereMoveType::Roll;
   Rollmere::Logic_Roll_Mere_Game_Model::ApplyMoveToGameModel(state.humanGameModel(), &roll, false);
-  state.SaveMyData(&storage);
+  Save(state);
 
   State_Roll_Mere_Game loaded;
-  loaded.LoadMyData(&storage);
+  Load(loaded);
   ASSERT_NE(loaded.humanGameModel(), nullptr);
   ASSERT_NE(loaded.opponentGameModel(), nullptr);
   EXPECT_EQ(loaded.humanGameModel()->ToString(), state.humanGameModel()->ToString());
@@ -68,15 +124,15 @@ TEST_F(GameStateTest, ASavedMatchLoadsBackIntoAFreshState) {
 TEST_F(GameStateTest, SavingAfterAForfeitLeavesNoMatchToResume) {
   State_Roll_Mere_Game played;
   played.OnNewGameStarted(GameType::Standard, false, false);
-  played.SaveMyData(&storage);
+  Save(played);
   State_Roll_Mere_Game forfeited;
-  forfeited.SaveMyData(&storage);
-  EXPECT_EQ(storage.GetString(State_Roll_Mere_Game::PlayerModelKey(0), "x").Value(), "");
-  EXPECT_EQ(storage.GetString(State_Roll_Mere_Game::PlayerModelKey(1), "x").Value(), "");
+  Save(forfeited);
+  EXPECT_EQ(StoredString(State_Roll_Mere_Game::PlayerModelKey(0)), "");
+  EXPECT_EQ(StoredString(State_Roll_Mere_Game::PlayerModelKey(1)), "");
 
   State_Roll_Mere_Game loaded;
   loaded.OnNewGameStarted(GameType::Standard, false, false);  // entries from before the load
-  loaded.LoadMyData(&storage);
+  Load(loaded);
   EXPECT_EQ(loaded.humanGameModel(), nullptr);
   EXPECT_EQ(loaded.opponentGameModel(), nullptr);
   EXPECT_FALSE(loaded.IsValid(false));
@@ -84,14 +140,14 @@ TEST_F(GameStateTest, SavingAfterAForfeitLeavesNoMatchToResume) {
 
 TEST_F(GameStateTest, AnUnreadableModelOrFaceListLoadsAsMissing) {
   for (const std::string text : {"not json", "[1, 2]", "{\"faces\": 1"}) {
-    KVX::KVXDictionaryStorage stored;
     State_Roll_Mere_Game state;
     state.OnNewGameStarted(GameType::Standard, false, false);
-    state.SaveMyData(&stored);
-    stored.SetString(State_Roll_Mere_Game::PlayerModelKey(1), text);
-    stored.SetString(State_Roll_Mere_Game::WHEEL_FACES_TO_APPLY_KEY, text);
+    Save(state, [text](KVX::KVXIStorageWriter* writer) {
+      writer->SetString(State_Roll_Mere_Game::PlayerModelKey(1), text);
+      writer->SetString(State_Roll_Mere_Game::WHEEL_FACES_TO_APPLY_KEY, text);
+    });
     State_Roll_Mere_Game loaded;
-    loaded.LoadMyData(&stored);
+    Load(loaded);
     EXPECT_NE(loaded.humanGameModel(), nullptr) << text;
     EXPECT_EQ(loaded.opponentGameModel(), nullptr) << text;
     EXPECT_TRUE(loaded.currentFacesToApply.empty()) << text;

@@ -23,6 +23,7 @@ constexpr int32_t kPlayer = 0;
 void DiceRoll::Action(YachtGame& game) {
   const auto engine = ReplayEngine(game);
   if (!engine || !engine->HasPlayerGameModel()) return;
+  if (!engine->AcceptsReplayedRoll(DiceValues, DiceHelds, rollIndex)) return;
   YachtRollMove move;
   move.moveType = 1;
   move.diceToHold = engine->GetPlayerHand();

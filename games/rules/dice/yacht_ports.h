@@ -37,6 +37,13 @@ class IYachtDiceEngine {
   virtual bool HasPlayerGameModel() = 0;
   // The held flags of the human player's current hand, die by die.
   virtual std::vector<bool> GetPlayerHand() = 0;
+  // Whether a logged roll is one the dice engine could have made (side indices inside the
+  // face table, a held flag per die, a roll index within the turn); a refused roll is not
+  // replayed.
+  virtual bool AcceptsReplayedRoll(const std::vector<int32_t>& /*sideIndices*/, const std::vector<bool>& /*helds*/,
+                                   int32_t /*rollIndex*/) {
+    return true;
+  }
   // Applies the move to the human player's model.
   virtual void ApplyMoveToGameModel(const YachtRollMove& move) = 0;
   // Sets the roll index of the human player's model.

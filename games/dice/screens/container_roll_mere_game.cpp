@@ -1,0 +1,155 @@
+#include "games/dice/screens/container_roll_mere_game.h"
+
+#include <algorithm>
+
+#include "framework/core/kvx_timer.h"
+#include "games/dice/model/scoring_roll_mere.h"
+
+namespace Rollmere {
+namespace {
+
+std::string B(bool value) { return value ? "true" : "false"; }
+std::string I(int64_t value) { return std::to_string(value); }
+
+}  // namespace
+
+Container_Roll_Mere_Game::Container_Roll_Mere_Game() = default;
+
+Container_Roll_Mere_Game::~Container_Roll_Mere_Game() {
+  for (const auto& timer : running_) timer->Stop();
+}
+
+void Container_Roll_Mere_Game::Record(const std::string& line) const {
+  if (recorder_) recorder_(line);
+}
+
+void Container_Roll_Mere_Game::DealGame(bool humanGoesFirst, bool isSinglePlayer, GameType gameType) {
+  currentSelectedSlotIndex = -1;
+  isSinglePlayer_ = isSinglePlayer;
+  Record("DealGame(" + B(humanGoesFirst) + ", " + B(isSinglePlayer) + ", " + I(static_cast<int>(gameType)) + ")");
+}
+
+void Container_Roll_Mere_Game::ResumeGame(GameType gameType, bool isSinglePlayer) {
+  currentSelectedSlotIndex = -1;
+  isSinglePlayer_ = isSinglePlayer;
+  Record("ResumeGame(" + I(static_cast<int>(gameType)) + ", " + B(isSinglePlayer) + ")");
+}
+
+void Container_Roll_Mere_Game::ShowEmptyBoard() {
+  currentSelectedSlotIndex = -1;
+  Record("ShowEmptyBoard");
+}
+
+void Container_Roll_Mere_Game::RunSequence(const std::string& name, float length, std::function<void()> onBegan,
+                                           std::function<void()> onComplete) {
+  const auto alive = life_.Watch();
+  Record(name + ".Began");
+  if (onBegan) onBegan();
+  if (alive.expired()) return;
+  // The timer's own closure holds it weakly: a timer that never fires is not kept alive by it.
+  auto holder = std::make_shared<std::weak_ptr<KVX::KVXTimerBase>>();
+  auto timer = std::make_shared<KVX::KVXCountdownTimer>(
+      std::max(length, 0.0f), [this, alive, holder, name, onComplete = std::move(onComplete)](KVX::KVXTimerBase*) {
+        if (alive.expired()) return;
+        std::erase(running_, holder->lock());
+        Record(name + ".Complete");
+        // The completion may destroy this board; nothing of it is touched afterwards.
+        if (onComplete) onComplete();
+      });
+  *holder = timer;
+  running_.push_back(timer);
+  timer->Start();
+}
+
+float Container_Roll_Mere_Game::PlayerRollSequenceLength(const Model_Roll_Mere_Game& humanModel) const {
+  return humanModel.rollIndex == 1 ? timings.diceRollShortDuration : timings.diceRollMaxDuration;
+}
+
+float Container_Roll_Mere_Game::PlayerEndTurnLength() const {
+  return timings.diceTumbleAnticipationDuration + timings.diceTumbleDuration + timings.diceScoreInCellDelay;
+}
+
+float Container_Roll_Mere_Game::OpponentTurnLength(const Args_Roll_Mere_Turn_Animation& args) const {
+  const float tumbleStart = args.shortened ? timings.opponentFastTumbleDelay : timings.opponentDiceRollMaxDuration;
+  return args.turnDelay + tumbleStart + timings.diceTumbleDuration + timings.scoringDelay;
+}
+
+void Container_Roll_Mere_Game::BeginGameStartTween(float& totalDurationAndDelay, GameType gameType) {
+  totalDurationAndDelay = isSinglePlayer_ ? timings.noOpponentGameStartTweenDuration : timings.gameStartTweenDuration;
+  Record("BeginGameStartTween(" + I(static_cast<int>(gameType)) + ")");
+  RunSequence("GameStart", totalDurationAndDelay, nullptr, nullptr);
+}
+
+void Container_Roll_Mere_Game::BeginPlayerRollSequence(const Model_Roll_Mere_Game& humanModel, int32_t previousTotal,
+                                                       std::function<void()> onBegan,
+                                                       std::function<void()> onComplete) {
+  Record("BeginPlayerRollSequence(" + I(humanModel.rollIndex) + ", " + I(previousTotal) + ")");
+  RunSequence("PlayerRoll", PlayerRollSequenceLength(humanModel), std::move(onBegan), std::move(onComplete));
+}
+
+void Container_Roll_Mere_Game::BeginPlayerEndTurnTween(Args_Roll_Mere_Turn_Animation args) {
+  Record("BeginPlayerEndTurnTween(" + I(args.move.slotIndexToScore) + ", " + I(args.newTotalScore) + ", " +
+         B(args.isLastTurn) + ")");
+  const bool isLastTurn = args.isLastTurn;
+  RunSequence("PlayerEndTurn", PlayerEndTurnLength(), std::move(args.OnBegan),
+              [complete = std::move(args.OnComplete), isLastTurn] {
+                if (complete) complete(isLastTurn);
+              });
+}
+
+void Container_Roll_Mere_Game::BeginOpponentTurnTween(Args_Roll_Mere_Turn_Animation args) {
+  Record("BeginOpponentTurnTween(" + I(args.move.slotIndexToScore) + ", " + I(args.newTotalScore) + ", " +
+         B(args.shortened) + ", " + B(args.isLastTurn) + ")");
+  const bool isLastTurn = args.isLastTurn;
+  const float length = OpponentTurnLength(args);
+  RunSequence("OpponentTurn", length, std::move(args.OnBegan), [complete = std::move(args.OnComplete), isLastTurn] {
+    if (complete) complete(isLastTurn);
+  });
+}
+
+void Container_Roll_Mere_Game::CancelGameplayAnimations() {
+  Record("CancelGameplayAnimations");
+  auto timers = std::move(running_);
+  running_.clear();
+  for (const auto& timer : timers) timer->Stop();
+}
+
+void Container_Roll_Mere_Game::ResetSelectedScoreSlot() {
+  currentSelectedSlotIndex = -1;
+  Record("ResetSelectedScoreSlot");
+}
+
+void Container_Roll_Mere_Game::SetPlayerCellSelected(int32_t slotIndex, int32_t score, bool waitingToScoreJokerBonus,
+                                                     bool waitingToScoreFirstQuintzo, bool showScratchWarning) {
+  currentSelectedSlotIndex = slotIndex;
+  Record("SetPlayerCellSelected(" + I(slotIndex) + ", " + I(score) + ", " + B(waitingToScoreJokerBonus) + ", " +
+         B(waitingToScoreFirstQuintzo) + ", " + B(showScratchWarning) + ")");
+}
+
+void Container_Roll_Mere_Game::CollapseWildVisuals(bool isPlayer, bool animate) {
+  Record("CollapseWildVisuals(" + B(isPlayer) + ", " + B(animate) + ")");
+}
+
+void Container_Roll_Mere_Game::SetScoreButtonInteractable(bool value) {
+  Record("SetScoreButtonInteractable(" + B(value) + ")");
+}
+
+void Container_Roll_Mere_Game::IsFreeRoll(bool value) { Record("IsFreeRoll(" + B(value) + ")"); }
+
+void Container_Roll_Mere_Game::SetUpperBonusProgress(int32_t player, int32_t opponent) {
+  Record("SetUpperBonusProgress(" + I(player) + ", " + I(opponent) + ")");
+}
+
+void Container_Roll_Mere_Game::PlayerDieHoldStateChanged(int32_t die, bool held) {
+  Record("PlayerDieHoldStateChanged(" + I(die) + ", " + B(held) + ")");
+}
+
+void Container_Roll_Mere_Game::HintPlayerDie(int32_t die, bool hintToHold) {
+  Record("HintPlayerDie(" + I(die) + ", " + B(hintToHold) + ")");
+}
+
+void Container_Roll_Mere_Game::HintScoreSlotIndex(int32_t slotIndex) {
+  Record("HintScoreSlotIndex(" + I(slotIndex) + ")");
+}
+
+}  // namespace Rollmere

@@ -1,0 +1,121 @@
+// The game board of a dice match as the match driver sees it: the layouts of a new, resumed
+// or empty game, the selected score slot, the display refreshes and the timed animations
+// (game start, the player's roll, the end of the player's turn, the opponent's turn). The
+// animations are timed sequences without visuals: each runs its start callback when it
+// begins and its completion after its length in game time; their lengths follow the
+// animation timings below. Every operation is reported to the board's recorder, if any, as
+// one line ("Name(arg, arg)"), which is how the board is watched without a screen.
+//
+// A completion may destroy the board's owner: the board touches nothing of itself after it
+// calls out.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/runtime/life_token.h"
+#include "games/dice/match/args_roll_mere_turn_animation.h"
+#include "games/dice/model/model_roll_mere_game.h"
+
+namespace KVX {
+class KVXTimerBase;
+}
+
+namespace Rollmere {
+
+class Container_Roll_Mere_Game {
+ public:
+  using Recorder = std::function<void(const std::string&)>;
+
+  // Lengths of the timed sequences, in seconds of game time.
+  struct Timings {
+    // The info panel's and the scorecard's game-start tweens.
+    float gameStartTweenDuration = 1.5f;
+    float noOpponentGameStartTweenDuration = 1.5f;
+    // The tray's roll: the longest die roll.
+    float diceRollMaxDuration = 0.2f;
+    float diceRollShortDuration = 0.3f;
+    // The dice tumbling into the chosen cell, then the cell's score.
+    float diceTumbleAnticipationDuration = 0.5f;
+    float diceTumbleDuration = 1.0f;
+    float diceScoreInCellDelay = 1.0f;
+    // The opponent's tumble start, shortened or not, and its header score.
+    float opponentFastTumbleDelay = 0.25f;
+    float opponentDiceRollMaxDuration = 0.2f;
+    float scoringDelay = 1.0f;
+  };
+
+  Container_Roll_Mere_Game();
+  ~Container_Roll_Mere_Game();
+  Container_Roll_Mere_Game(const Container_Roll_Mere_Game&) = delete;
+  Container_Roll_Mere_Game& operator=(const Container_Roll_Mere_Game&) = delete;
+
+  void SetRecorder(Recorder recorder) { recorder_ = std::move(recorder); }
+
+  // Layouts.
+  void DealGame(bool humanGoesFirst, bool isSinglePlayer, GameType gameType);
+  void ResumeGame(GameType gameType, bool isSinglePlayer);
+  void ShowEmptyBoard();
+
+  // Animations. The game start reports its length (duration plus delay) and runs on its own.
+  void BeginGameStartTween(float& totalDurationAndDelay, GameType gameType);
+  void BeginPlayerRollSequence(const Model_Roll_Mere_Game& humanModel, int32_t previousTotal,
+                               std::function<void()> onBegan, std::function<void()> onComplete);
+  void BeginPlayerEndTurnTween(Args_Roll_Mere_Turn_Animation args);
+  void BeginOpponentTurnTween(Args_Roll_Mere_Turn_Animation args);
+  // Stops every running animation without its completion.
+  void CancelGameplayAnimations();
+  bool HasActiveTweeners() const { return !running_.empty(); }
+
+  // The lengths the sequences above take.
+  float PlayerRollSequenceLength(const Model_Roll_Mere_Game& humanModel) const;
+  float PlayerEndTurnLength() const;
+  float OpponentTurnLength(const Args_Roll_Mere_Turn_Animation& args) const;
+
+  // Selection.
+  int32_t currentSelectedSlotIndex = -1;
+  bool IsAScoreButtonSlotSelected() const { return currentSelectedSlotIndex != -1; }
+  void ResetSelectedScoreSlot();
+  void SetPlayerCellSelected(int32_t slotIndex, int32_t score, bool waitingToScoreJokerBonus,
+                             bool waitingToScoreFirstQuintzo, bool showScratchWarning);
+  void CollapseWildVisuals(bool isPlayer, bool animate);
+
+  // Refreshes and small states.
+  void RefreshRollCounter() { Record("RefreshRollCounter"); }
+  void RefreshPlayerDice() { Record("RefreshPlayerDice"); }
+  void RefreshPlayerDiceInteractability() { Record("RefreshPlayerDiceInteractability"); }
+  void RefreshPlayerScoreCardCells() { Record("RefreshPlayerScoreCardCells"); }
+  void RefreshAllScoreCardCells() { Record("RefreshAllScoreCardCells"); }
+  void RefreshGameInfoPanel() { Record("RefreshGameInfoPanel"); }
+  void EndUpperBonusScorePreview() { Record("EndUpperBonusScorePreview"); }
+  void ShowWheelSpinCountdownButton() { Record("ShowWheelSpinCountdownButton"); }
+  void SetScoreButtonInteractable(bool value);
+  void IsFreeRoll(bool value);
+  void SetUpperBonusProgress(int32_t player, int32_t opponent);
+  void PlayerDieHoldStateChanged(int32_t die, bool held);
+
+  // Hints.
+  void HintPlayerDie(int32_t die, bool hintToHold);
+  void HintScoreSlotIndex(int32_t slotIndex);
+  void ShowHintOnRollButton() { Record("ShowHintOnRollButton"); }
+  void ShowHintOnScoreButton() { Record("ShowHintOnScoreButton"); }
+  void EndHintTween() { Record("EndHintTween"); }
+
+  Timings timings;
+
+ private:
+  void Record(const std::string& line) const;
+  // Runs onBegan now and onComplete after length seconds of game time.
+  void RunSequence(const std::string& name, float length, std::function<void()> onBegan,
+                   std::function<void()> onComplete);
+
+  Recorder recorder_;
+  bool isSinglePlayer_ = false;
+  std::vector<std::shared_ptr<KVX::KVXTimerBase>> running_;
+  rt::LifeToken life_;
+};
+
+}  // namespace Rollmere

@@ -1,0 +1,59 @@
+#include "games/dice/screens/manager_roll_mere_ui.h"
+
+namespace Rollmere {
+
+void Manager_Roll_Mere_UI::SetRecorder(Container_Roll_Mere_Game::Recorder recorder) {
+  recorder_ = recorder;
+  hintBanner.recorder = recorder;
+  container_.SetRecorder(std::move(recorder));
+}
+
+void Manager_Roll_Mere_UI::Record(const std::string& line) const {
+  if (recorder_) recorder_(line);
+}
+
+void Manager_Roll_Mere_UI::ShowWarningPopup(Slot_Roll_Mere_ScoreType kind) {
+  Record("ShowWarningPopup(" + std::to_string(static_cast<int>(kind)) + ")");
+}
+
+void Manager_Roll_Mere_UI::ShowSkipTutorialPopup(std::function<void()> onDecline, std::function<void()> onAccept) {
+  skipDecline_ = std::move(onDecline);
+  skipAccept_ = std::move(onAccept);
+  Record("ShowSkipTutorialPopup");
+}
+
+void Manager_Roll_Mere_UI::AnswerSkipTutorial(bool accept) {
+  auto decline = std::move(skipDecline_);
+  auto acceptAction = std::move(skipAccept_);
+  skipDecline_ = nullptr;
+  skipAccept_ = nullptr;
+  // The answer may destroy this manager: the callbacks were moved out first.
+  if (accept) {
+    if (acceptAction) acceptAction();
+  } else if (decline) {
+    decline();
+  }
+}
+
+void Manager_Roll_Mere_UI::ShowNewlyUnlockedFaceInfoPopup(const Face_Yacht_Die& face, std::function<void()> onDismissed) {
+  unlockedDismissed_ = std::move(onDismissed);
+  Record("ShowNewlyUnlockedFaceInfoPopup(" + face.ToString() + ")");
+}
+
+void Manager_Roll_Mere_UI::DismissNewlyUnlockedFaceInfoPopup() {
+  auto dismissed = std::move(unlockedDismissed_);
+  unlockedDismissed_ = nullptr;
+  if (dismissed) dismissed();
+}
+
+void Manager_Roll_Mere_UI::SetToolbarHintButtonInteractable(bool value) {
+  toolbarHintButtonInteractable = value;
+  Record(std::string("SetToolbarHintButtonInteractable(") + (value ? "true" : "false") + ")");
+}
+
+void Manager_Roll_Mere_UI::SetHUDButtonsInteractable(bool value) {
+  hudButtonsInteractable = value;
+  Record(std::string("SetHUDButtonsInteractable(") + (value ? "true" : "false") + ")");
+}
+
+}  // namespace Rollmere

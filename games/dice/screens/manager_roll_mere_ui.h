@@ -1,0 +1,77 @@
+// The dice game's UI manager as the match driver uses it: the board, the popups the match
+// asks for, the toolbar and HUD states and the layout switches. Without screens, every request
+// is reported to the recorder (the board's too) as one line, "Name(arg, arg)"; popups keep
+// their callbacks so that the player's answer can be given later (AnswerSkipTutorial).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "framework/core/kvx_singleton_behaviour.h"
+#include "games/dice/app/parameters_roll_mere_animations.h"
+#include "games/dice/model/slot_roll_mere_score.h"
+#include "games/dice/screens/container_roll_mere_game.h"
+#include "meta/shell/ui/controller_zvm_hints_banner.h"
+
+namespace Rollmere {
+
+class Manager_Roll_Mere_UI : public KVX::KVXSingletonBehaviour<Manager_Roll_Mere_UI> {
+ public:
+  static const eng::ObjPtr<Manager_Roll_Mere_UI>& gameInstance() { return instance(); }
+
+  void SetRecorder(Container_Roll_Mere_Game::Recorder recorder);
+  Container_Roll_Mere_Game& gameContainer() { return container_; }
+
+  // Popups.
+  void ShowWarningPopup(Slot_Roll_Mere_ScoreType kind);
+  void ShowSkipTutorialPopup(std::function<void()> onDecline, std::function<void()> onAccept);
+  // The player's answer to the open skip-tutorial popup; nothing when none is open.
+  void AnswerSkipTutorial(bool accept);
+  bool IsSkipTutorialPopupOpen() const { return static_cast<bool>(skipAccept_) || static_cast<bool>(skipDecline_); }
+  void ShowHandHeldFTUE() { Record("ShowHandHeldFTUE"); }
+  void ShowHowToFlushPopup() { Record("ShowHowToFlushPopup"); }
+  void ShowWheelPopup() { Record("ShowWheelPopup"); }
+  // The action button's spin button.
+  void ShowSpinButton(bool animate) { Record(std::string("ShowSpinButton(") + (animate ? "true" : "false") + ")"); }
+  void SetWheelAlreadySpun(int32_t wheelIndex) { Record("SetWheelAlreadySpun(" + std::to_string(wheelIndex) + ")"); }
+  void ShowDiceCustomizationPopup() { Record("ShowDiceCustomizationPopup"); }
+  // Keeps the dismissal for DismissNewlyUnlockedFaceInfoPopup.
+  void ShowNewlyUnlockedFaceInfoPopup(const Face_Yacht_Die& face, std::function<void()> onDismissed);
+  void DismissNewlyUnlockedFaceInfoPopup();
+  void ShowDieFacePreviewPopup() { Record("ShowDieFacePreviewPopup"); }
+  // The banner over the scorecard for the hint texts.
+  ZVM::Shell::Controller_ZVM_Hints_Banner hintBanner;
+  void PositionHintBannerOnScorecard() { Record("PositionHintBannerOnScorecard"); }
+  // No view of the dice screens is stacked over the board.
+  bool IsViewDisplayed() const { return false; }
+
+  // Toolbar, HUD and layouts.
+  void SetToolbarHintButtonInteractable(bool value);
+  void SetHUDButtonsInteractable(bool value);
+  void SetUIForGameInProgress() { Record("SetUIForGameInProgress"); }
+  void SetUIForNoGameInProgress() { Record("SetUIForNoGameInProgress"); }
+  void HandleGameComplete() { Record("HandleGameComplete"); }
+  void UpdatePlayMenu() { Record("UpdatePlayMenu"); }
+  void OnScreenSizeChanged() { Record("OnScreenSizeChanged"); }
+  void ShowMain() { Record("ShowMain"); }
+
+  // The dice animation parameters; the driver uses their defaults while there are none.
+  std::shared_ptr<Parameters_Roll_Mere_Animations> animationsParameters;
+  bool toolbarHintButtonInteractable = false;
+  bool hudButtonsInteractable = true;
+  bool playMenuDealNewGameClicked = false;
+  bool leaguesDealNextGameClicked = false;
+
+ private:
+  void Record(const std::string& line) const;
+
+  Container_Roll_Mere_Game container_;
+  Container_Roll_Mere_Game::Recorder recorder_;
+  std::function<void()> unlockedDismissed_;
+  std::function<void()> skipDecline_;
+  std::function<void()> skipAccept_;
+};
+
+}  // namespace Rollmere
