@@ -332,7 +332,9 @@ TEST_F(MatchSequenceTest, ABonusFiveOfAKindOfTheHumanCountsInTheStatistics) {
     if (c.replay) yacht = match_test_support::NewYachtGame(true);
     StartManagers();
     DealSecondStandard();
-    Model* model = c.human ? driver->humanGameModel() : driver->opponentGameModel();
+    // Held here too: a listener may destroy the driver, and the match with it, during the roll.
+    const auto held = driver->activeGameState()->GetPlayerModels()[c.human ? 0 : 1];
+    Model* model = held.get();
     ASSERT_NE(model, nullptr);
     // A copy outlives the driver for the case without one.
     Model kept = *model;
