@@ -9,15 +9,60 @@ std::string ClientInfoSignedInAccount::AccountUlid() {
 
 void Manager_Client_Info::Reset() {
   info_user_account_.reset();
+  info_user_local_.reset();
   session_key_.clear();
   alarms_.clear();
   red_dots_.clear();
   reset_time_ = {};
-  server_setting_ = {};
+  server_setting_ = std::make_unique<Corvel::Data::Info_Server_Setting>();
+  info_matched_game_ = std::make_unique<Corvel::Data::Info_Matched_Game>();
+  info_user_friend_battle_ = {};
+  league_info_ = MakeLeagueContainer();
+  league_extension_info_ = std::make_shared<Container_League_Extension_Info>();
+  quick_matching_league_ = std::make_shared<Corvel::Data::Info_Quick_Matching_League>();
 }
 
-void Manager_Client_Info::Info_Reset_Time::Apply(int32_t nextMidnightRemainSec) {
-  leagueResetTime = rt::DateTime::Now().AddSeconds(nextMidnightRemainSec);
+namespace {
+
+// The league lists' questions, answered from the manager's local user keys of the moment.
+class LeagueLocalKeys final : public ILeagueLocalKeys {
+ public:
+  Shared::LOBBY_CLASSIFICATION_TYPE LobbyClassificationType() override { return Keys().LobbyClassificationType(); }
+  int32_t RozedLeagueSpinGoTwoDollars() override { return Info_User_Local::RozedLeagueSpinGoTwoDollars; }
+  int32_t LeagueSpinGoBattleCount(int slot) override {
+    return slot == 1 ? Keys().LeagueSpinGoBattleCountID1001016() : Keys().LeagueSpinGoBattleCountID1001017();
+  }
+  rt::DateTime LeagueSpinGoNextOpenTime(int slot) override {
+    return slot == 1 ? Keys().LeagueSpinGoNextOpenTimeID1001016() : Keys().LeagueSpinGoNextOpenTimeID1001017();
+  }
+  bool NeedLeagueSpinGoCollectAd(int slot) override { return Keys().NeedLeagueSpinGoCollectAd(slot); }
+
+ private:
+  static Info_User_Local& Keys() { return Manager_Client_Info::Instance().Info_User_Local(); }
+};
+
+}  // namespace
+
+std::shared_ptr<Container_League_Info> Manager_Client_Info::MakeLeagueContainer() {
+  auto container = std::make_shared<Container_League_Info>();
+  container->SetLocalKeys(std::make_shared<LeagueLocalKeys>());
+  return container;
+}
+
+void Manager_Client_Info::Apply(const rt::Ref<Shared::ListLeague>& leagues,
+                                Shared::LOBBY_CLASSIFICATION_TYPE lobbyType) {
+  // Held across the update: an observer may reset the manager while it is told.
+  const std::shared_ptr<Container_League_Info> container = league_info_;
+  container->Apply(leagues, lobbyType);
+}
+
+Corvel::Data::Info_Runtime_Static& Manager_Client_Info::Info_Runtime_Static() {
+  if (!info_runtime_static_) {
+    info_runtime_static_ = std::make_unique<Corvel::Data::Info_Runtime_Static>([this] {
+      return info_user_account_ ? info_user_account_->accountUlid : std::string();
+    });
+  }
+  return *info_runtime_static_;
 }
 
 std::string ClientInfoNetworkData::GetSessionKey() { return Manager_Client_Info::Instance().GetSessionKey(); }

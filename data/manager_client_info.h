@@ -9,7 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "data/client/info_runtime.h"
+#include "data/client/info_user_local.h"
 #include "data/device_info.h"
+#include "data/info/helper_league_info.h"
+#include "data/info/league_containers.h"
 #include "data/info_user_account.h"
 #include "foundation/core/singleton.h"
 #include "foundation/util/foundation_ports.h"
@@ -29,6 +33,13 @@ class Manager_Client_Info : public ::Util::Runtime::Singleton<Manager_Client_Inf
     info_user_account_ = std::move(value);
   }
 
+  // The user's locally remembered keys; made on first use (the data folder must be
+  // configured by then) and made again after Reset.
+  Corvel::Data::Info_User_Local& Info_User_Local() {
+    if (!info_user_local_) info_user_local_ = std::make_unique<Corvel::Data::Info_User_Local>();
+    return *info_user_local_;
+  }
+
   // "" before sign-in.
   const std::string& GetSessionKey() const { return session_key_; }
   void SetSessionKey(std::string key) { session_key_ = std::move(key); }
@@ -40,20 +51,25 @@ class Manager_Client_Info : public ::Util::Runtime::Singleton<Manager_Client_Inf
   const std::vector<Shared::Alarm_Ingame>& Alarms() const { return alarms_; }
   const std::vector<Shared::RedDotInfo>& RedDots() const { return red_dots_; }
 
-  // The league reset time: set to now plus the answer's seconds until the next reset.
-  struct Info_Reset_Time {
-    rt::DateTime leagueResetTime;
-    void Apply(int32_t nextMidnightRemainSec);
-  };
-  Info_Reset_Time& ResetTime() { return reset_time_; }
-  // The server's client settings from the last answer that carried them.
-  struct Info_Server_Setting {
-    rt::Ref<Shared::Values_Server_Setting> values;
-    void Apply(const rt::Ref<Shared::Values_Server_Setting>& settings) {
-      if (settings) values = settings;
-    }
-  };
-  Info_Server_Setting& ServerSetting() { return server_setting_; }
+  // The league reset time and the server's client settings of the last answer.
+  Corvel::Data::Info_Reset_Time& ResetTime() { return reset_time_; }
+  Corvel::Data::Info_Server_Setting& ServerSetting() { return *server_setting_; }
+  Corvel::Data::Info_Matched_Game& Info_Matched_Game() { return *info_matched_game_; }
+  Corvel::Data::Info_User_Friend_Battle& Info_User_Friend_Battle() { return info_user_friend_battle_; }
+  // Kept for the whole run: Reset keeps it.
+  Corvel::Data::Info_Runtime_Static& Info_Runtime_Static();
+
+  // The lobby's leagues, their ad settings and the league quick matching picked; new, empty
+  // objects after Reset (observers of the old ones are not carried over).
+  const std::shared_ptr<Container_League_Info>& LeagueContainer() const { return league_info_; }
+  const std::shared_ptr<Container_League_Extension_Info>& LeagueExtensionContainer() const {
+    return league_extension_info_;
+  }
+  const std::shared_ptr<Corvel::Data::Info_Quick_Matching_League>& QuickMatchingLeague() const {
+    return quick_matching_league_;
+  }
+  // A league list response for the lobby it was asked for.
+  void Apply(const rt::Ref<Shared::ListLeague>& leagues, Shared::LOBBY_CLASSIFICATION_TYPE lobbyType);
 
   // The user's level; 0 until the level record is kept here.
   int32_t GetUserLevel() const { return 0; }
@@ -68,11 +84,21 @@ class Manager_Client_Info : public ::Util::Runtime::Singleton<Manager_Client_Inf
 
   std::shared_ptr<Corvel::Data::Info_User_Account> info_user_account_;
   std::string session_key_;
+  std::unique_ptr<Corvel::Data::Info_User_Local> info_user_local_;
   std::vector<Shared::Alarm_Ingame> alarms_;
   std::vector<Shared::RedDotInfo> red_dots_;
-  Info_Reset_Time reset_time_;
-  Info_Server_Setting server_setting_;
+  Corvel::Data::Info_Reset_Time reset_time_;
+  std::unique_ptr<Corvel::Data::Info_Server_Setting> server_setting_ = std::make_unique<Corvel::Data::Info_Server_Setting>();
+  std::unique_ptr<Corvel::Data::Info_Matched_Game> info_matched_game_ = std::make_unique<Corvel::Data::Info_Matched_Game>();
+  Corvel::Data::Info_User_Friend_Battle info_user_friend_battle_;
+  std::unique_ptr<Corvel::Data::Info_Runtime_Static> info_runtime_static_;
   Shared::GameType game_type_ = static_cast<Shared::GameType>(0);
+  static std::shared_ptr<Container_League_Info> MakeLeagueContainer();
+  std::shared_ptr<Container_League_Info> league_info_ = MakeLeagueContainer();
+  std::shared_ptr<Container_League_Extension_Info> league_extension_info_ =
+      std::make_shared<Container_League_Extension_Info>();
+  std::shared_ptr<Corvel::Data::Info_Quick_Matching_League> quick_matching_league_ =
+      std::make_shared<Corvel::Data::Info_Quick_Matching_League>();
 };
 
 // The network wrapper's client-data port, answered from Manager_Client_Info.

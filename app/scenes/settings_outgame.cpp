@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <optional>
 
 #include "engine/core/log.h"
 #include "engine/runtime/format.h"
@@ -27,6 +29,12 @@ CurrencyEffectSetting CurrencyEffectSettings::GetSetting(CurrencyEffectType type
   }
   eng::Log::Error(rt::Format("Add Currency Settings {0} Type in Settings_Outgame.", rt::ToString(type)));
   return {};
+}
+
+std::optional<std::vector<LeagueGroup>> LeagueSettingsPort::GroupOrder() {
+  const std::shared_ptr<Settings_Outgame> settings = Settings_Outgame::Instance();
+  if (!settings) return std::nullopt;
+  return settings->League.GroupOrder;
 }
 
 }  // namespace Corvel::App

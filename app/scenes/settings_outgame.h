@@ -5,10 +5,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "account/login/core/object_singleton_scriptable.h"
+#include "data/client/client_ports.h"
+#include "data/info/league_group.h"
 #include "engine/runtime/decimal.h"
 #include "engine/runtime/describe.h"
 #include "engine/runtime/json_record.h"
@@ -16,8 +19,8 @@
 
 namespace Corvel::App {
 
-RT_ENUM(LeagueGroup, int32_t,
-        (Tutorial, 0)(Free, 1)(SpinGo, 2)(Practice, 3)(Versus, 4)(Rumble, 5)(Friends, 6)(Event, 7)(Max, 8))
+// The league groups are the client data model's.
+using Corvel::Data::LeagueGroup;
 
 RT_ENUM(CurrencyEffectType, int32_t,
         (None, 0)(Cash, 1)(Gem, 2)(Exp, 3)(EventPoint, 4)(ExpPercent, 5)(Ticket, 6)(VipPoint, 7)
@@ -202,5 +205,12 @@ struct Settings_Outgame : Corvel::Object_Singleton_Scriptable<Settings_Outgame> 
   }
 };
 RT_JSON_DECLARE(Settings_Outgame)
+
+// The data model's league-settings port answered from the settings asset: no asset, no
+// group order. The start-up fills the port with it (ClientPorts::SetLeagueSettings).
+class LeagueSettingsPort final : public Corvel::Data::ILeagueSettings {
+ public:
+  std::optional<std::vector<LeagueGroup>> GroupOrder() override;
+};
 
 }  // namespace Corvel::App

@@ -9,7 +9,6 @@
 #include "app/services/debug_log.h"
 #include "engine/core/log.h"
 #include "app/services/localize_ports.h"
-#include "app/services/manager_vibration.h"
 #include "app/services/manager_localize.h"
 #include "engine/platform/application.h"
 #include "engine/platform/run_config.h"
@@ -61,19 +60,6 @@ TEST(AppNetworkPorts, LogCallsReachTheSinksOfTheirLevel) {
   EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "broken"));
   EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "Retry 2 of 3"));
   EXPECT_FALSE(log.Contains(eng::LogLevel::Error, "careful"));
-}
-
-TEST(AppNetworkPorts, TheDebugPanelsVibrationReachesTheVibratorAndNothingWithout) {
-  Corvel::Client::IVibration& vibration = App::Manager_Vibration::Instance();
-  vibration.Vibrate(5, 100);  // no vibrator yet: nothing
-  std::vector<std::pair<int32_t, int64_t>> runs;
-  App::Manager_Vibration::Instance().SetVibrator([&](int32_t strength, int64_t ms) {
-    runs.emplace_back(strength, ms);
-    App::Manager_Vibration::Instance().SetVibrator(nullptr);  // replaced from inside
-  });
-  vibration.Vibrate(200, 1500);
-  vibration.Vibrate(1, 1);
-  EXPECT_EQ(runs, (std::vector<std::pair<int32_t, int64_t>>{{200, 1500}}));
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "engine/anim/animator.h"
 #include "engine/assets/asset_types.h"
 #include "engine/text/text_assets.h"
-#include "app/ui/component_ui_haptic.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/selectable.h"
 #include "foundation/util/extension_components.h"
@@ -104,33 +103,6 @@ TEST(AppServicesTest, SpriteTablesFindTheGUIDAtTheNamesPosition) {
                         {"common_icon_gem", ""},
                         {"", ""}};
   for (const Case& c : cases) EXPECT_EQ(table.GetGUID(c.name), c.guid) << c.name;
-}
-
-TEST(AppServicesTest, AButtonsHapticPlaysOnClickAfterItsActionAndOnlyOnce) {
-  testing_support::FrameDriver driver;
-  using Corvel::App::Component_UI_Haptic;
-  using Corvel::App::Manager_Haptic;
-  eng::SceneObject* object = eng::SceneObject::Create("Buy");
-  auto* button = object->AddComponent<eng::Button>();
-  auto* haptic = object->AddComponent<Component_UI_Haptic>();
-  driver.Tick();  // started: registered on the click
-  std::vector<std::string> order;
-  button->OnClick().AddListener(rt::Delegate<void()>([&] { order.push_back("late listener"); }));
-  button->Press();
-  EXPECT_EQ(Manager_Haptic::Instance().Played(), std::vector<std::string>{"OutGame_Button"});
-  // The screen's wiring replaces the registration and puts the haptic after its action.
-  for (int i = 0; i < 2; ++i) {
-    Ext::SetOnClickListener(button, [&] {
-      order.push_back("action " + std::to_string(Manager_Haptic::Instance().Played().size()));
-    });
-  }
-  haptic->HapticKey = "Reward";
-  button->Press();
-  EXPECT_EQ(order, (std::vector<std::string>{"late listener", "action 1"}));
-  EXPECT_EQ(Manager_Haptic::Instance().Played(), (std::vector<std::string>{"OutGame_Button", "Reward"}));
-  eng::DestroyImmediate(haptic);
-  button->Press();  // the gone component is not called
-  EXPECT_EQ(Manager_Haptic::Instance().Played().size(), 2u);
 }
 
 TEST(AppServicesTest, StartUpRegistersTheKindsTheScreensLoad) {

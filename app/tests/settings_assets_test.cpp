@@ -10,6 +10,8 @@
 
 #include "app/scenes/scriptable_settings.h"
 #include "app/scenes/settings_assets.h"
+#include "app/scenes/settings_outgame.h"
+#include "data/client/client_ports.h"
 #include "app/services/manager_localize.h"
 #include "app/services/setting_velmora.h"
 #include "app/settings/sprite_settings.h"
@@ -290,3 +292,12 @@ TEST_F(SettingsAssetsTest, CurrencyRegionsLoadFromTheirBuiltInSettings) {
 }
 
 }  // namespace
+
+TEST_F(SettingsAssetsTest, TheLeagueGroupOrderReachesTheDataModel) {
+  Corvel::Data::ClientPorts::SetLeagueSettings(std::make_shared<App::LeagueSettingsPort>());
+  Pack<App::Settings_Outgame>(R"({"League": {"GroupOrder": [4, "Practice"]}})");
+  StartLoader();
+  EXPECT_EQ(Corvel::Data::ClientPorts::LeagueGroupOrder(),
+            (std::vector<Corvel::Data::LeagueGroup>{Corvel::Data::LeagueGroup::Versus,
+                                                    Corvel::Data::LeagueGroup::Practice}));
+}

@@ -1,18 +1,54 @@
 #include "app/ui/component_ui_haptic.h"
 
+#include <utility>
+
 #include "engine/core/scene_object.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/toggle.h"
 
-namespace Corvel::App {
+namespace Game {
 
-void Component_UI_Haptic::PlayHaptic() {
-  Manager_Haptic::Instance().PlayHaptic(HapticKey.empty() ? kDefaultHapticKey : HapticKey);
-}
+Component_UI_Haptic::Component_UI_Haptic(const Component_UI_Haptic& other)
+    : Cloneable(other), HapticKey(other.HapticKey), _hapticUIType(other._hapticUIType), copied_from_(&other) {}
 
-void Component_UI_Haptic::Start() {
-  if (auto* button = GetSceneObject()->GetComponent<eng::Button>()) {
-    button->OnClick().AddListener(rt::Bind(this, &Component_UI_Haptic::PlayHaptic));
+void Component_UI_Haptic::OnCreate() {
+  eng::SceneObject* object = GetSceneObject();
+  const Component_UI_Haptic* original = std::exchange(copied_from_, nullptr);
+  if (auto* button = object->GetComponent<eng::Button>()) {
+    _hapticUIType = eHapticUIType::BUTTON;
+    auto& onClick = button->OnClick();
+    if (original != nullptr && original != this) {
+      // The original may be gone by now: an explicit liveness keeps it from being touched.
+      onClick.RemoveListener(
+          rt::Bind(const_cast<Component_UI_Haptic*>(original), &Component_UI_Haptic::PlayHaptic, [] { return false; }));
+    }
+    onClick.RemoveListener(rt::Bind(this, &Component_UI_Haptic::PlayHaptic));
+    onClick.AddListener(rt::Bind(this, &Component_UI_Haptic::PlayHaptic));
+  } else if (object->GetComponent<eng::Toggle>() != nullptr) {
+    _hapticUIType = eHapticUIType::TOGGLE;
+  } else {
+    _hapticUIType = eHapticUIType::NONE;
   }
 }
 
-}  // namespace Corvel::App
+// A component made again on the same button finds no registration of the gone one.
+void Component_UI_Haptic::OnDestroy() {
+  if (_hapticUIType != eHapticUIType::BUTTON) return;
+  if (auto* button = GetSceneObject()->GetComponent<eng::Button>()) {
+    button->OnClick().RemoveListener(rt::Bind(this, &Component_UI_Haptic::PlayHaptic));
+  }
+}
+
+void Component_UI_Haptic::OnPointerClick(eng::PointerEventData& /*data*/) {
+  if (_hapticUIType == eHapticUIType::TOGGLE) PlayHaptic();
+}
+
+void Component_UI_Haptic::PlayHaptic() {
+  if (HapticKey.empty()) HapticKey = DefaultHapticKey;
+  // The play may destroy this component (a listener tearing down the screen): pass a copy
+  // and touch nothing of this afterwards.
+  const std::string key = HapticKey;
+  Manager_Haptic::Instance().PlayHapticData(key);
+}
+
+}  // namespace Game

@@ -1,40 +1,52 @@
-// Haptic feedback of buttons. Until the device's vibration is reached, the haptic manager
-// keeps a record of the patterns it was asked to play, in order.
+// The haptic tick of a UI control. On a button it plays on every click (registered on the
+// button's click once, when the component is created); on a toggle it plays on a pointer
+// click; HapticKey ("OutGame_Button" when empty) names the haptic data row to play.
 //
-//   button->GetSceneObject()->AddComponent<Corvel::App::Component_UI_Haptic>()->HapticKey = "Reward";
+//   button->GetSceneObject()->AddComponent<Game::Component_UI_Haptic>()->HapticKey = "Reward";
 #pragma once
 
+#include <cstdint>
 #include <string>
-#include <string_view>
-#include <vector>
 
-#include "foundation/core/singleton.h"
+#include "app/services/manager_haptic.h"
+#include "engine/ui/pointer_event_data.h"
 #include "foundation/util/component_ports.h"
 
-namespace Corvel::App {
+namespace Game {
 
-class Manager_Haptic : public ::Util::Runtime::Singleton<Manager_Haptic> {
+enum class eHapticUIType : int32_t { NONE = 0, BUTTON = 1, TOGGLE = 2 };
+
+class Component_UI_Haptic : public eng::Cloneable<Component_UI_Haptic, Corvel::Util::IComponent_UI_Haptic>,
+                            public eng::IPointerClickHandler {
  public:
-  void PlayHaptic(std::string_view key) { played_.emplace_back(key); }
-  // The pattern keys played, in order.
-  const std::vector<std::string>& Played() const { return played_; }
+  static constexpr const char* DefaultHapticKey = "OutGame_Button";
 
- private:
-  friend class ::Util::Runtime::Singleton<Manager_Haptic>;
-  Manager_Haptic() = default;
-  std::vector<std::string> played_;
-};
-
-// Plays HapticKey ("OutGame_Button" when empty) and, on an object with a button, registers
-// itself on the button's click when it starts.
-class Component_UI_Haptic : public eng::Cloneable<Component_UI_Haptic, Corvel::Util::IComponent_UI_Haptic> {
- public:
-  static constexpr const char* kDefaultHapticKey = "OutGame_Button";
+  Component_UI_Haptic() = default;
+  // A copy (Instantiate) remembers its original until it is created: the copied button
+  // carries the original's registration, which the copy takes off.
+  Component_UI_Haptic(const Component_UI_Haptic& other);
+  // The haptic data key; empty until set in the scene or first played.
   std::string HapticKey;
+
+  eHapticUIType HapticUIType() const { return _hapticUIType; }
+
+  // An empty key becomes DefaultHapticKey (kept); then the key's row plays.
   void PlayHaptic() override;
+  void OnPointerClick(eng::PointerEventData& data) override;
 
  protected:
-  void Start() override;
+  void OnCreate() override;
+  void OnDestroy() override;
+
+ private:
+  eHapticUIType _hapticUIType = eHapticUIType::NONE;
+  // Compared by address only, never called.
+  const Component_UI_Haptic* copied_from_ = nullptr;
 };
 
+}  // namespace Game
+
+namespace Corvel::App {
+using ::Game::Component_UI_Haptic;
+using ::Game::eHapticUIType;
 }  // namespace Corvel::App

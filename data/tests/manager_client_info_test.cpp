@@ -61,6 +61,16 @@ TEST(DataCountryTest, FullPhoneNumberUsesTheDialCode) {
 
 namespace Corvel::Data {
 
+class FixedServerClock : public Corvel::Util::IServerClock {
+ public:
+  explicit FixedServerClock(rt::DateTime now) : now_(now) {}
+  rt::DateTime GetCurrentTime() override { return now_; }
+  rt::DateTime GetCurrentTimePST() override { return now_.AddHours(-8); }
+
+ private:
+  rt::DateTime now_;
+};
+
 TEST(ClientInfoNetworkPortTest, AnswersAreAppliedToTheClientDataAndResetClearsThem) {
   RegisterNetworkPorts();
   auto& info = Manager_Client_Info::Instance();
@@ -68,6 +78,9 @@ TEST(ClientInfoNetworkPortTest, AnswersAreAppliedToTheClientDataAndResetClearsTh
   info.SetSessionKey("key-42");
   info.SetGameType(Shared::GameType::BUBBLE);
   rt::DateTime::SetFixedNow(rt::DateTime(2026, 12, 30, 10, 0, 0, rt::DateTimeKind::Utc));
+  // The server clock runs two hours behind the device; the reset time follows the server.
+  const rt::DateTime serverNow(2026, 12, 30, 8, 0, 0, rt::DateTimeKind::Utc);
+  Corvel::Util::FoundationPorts::SetServerClock(std::make_shared<FixedServerClock>(serverNow));
 
   Shared::Base_Response response;
   response.alarms.resize(2);
@@ -83,20 +96,20 @@ TEST(ClientInfoNetworkPortTest, AnswersAreAppliedToTheClientDataAndResetClearsTh
   EXPECT_EQ(info.Alarms().size(), 2u);
   ASSERT_EQ(info.RedDots().size(), 1u);
   EXPECT_EQ(info.RedDots()[0].reddot, 3);
-  EXPECT_EQ(info.ResetTime().leagueResetTime, rt::DateTime::Now().AddSeconds(90));
-  ASSERT_NE(info.ServerSetting().values, nullptr);
-  EXPECT_EQ(info.ServerSetting().values->QuickResultRequestSec, 7);
+  EXPECT_EQ(info.ResetTime().LeagueResetTime, serverNow.AddSeconds(90));
+  ASSERT_NE(info.ServerSetting().Get(), nullptr);
+  EXPECT_EQ(info.ServerSetting().Get()->QuickResultRequestSec, 7);
 
   // An answer without settings keeps the last ones.
   response.SetSettingValues(nullptr);
   Corvel::Client::Network::Wrapper_Magic_Onion_Service::HandleAlrams(&response);
-  EXPECT_EQ(info.ServerSetting().values->QuickResultRequestSec, 7);
+  EXPECT_EQ(info.ServerSetting().Get()->QuickResultRequestSec, 7);
 
   Corvel::Client::Network::NetworkPorts::ClientData()->Reset();
   EXPECT_EQ(info.GetSessionKey(), "");
   EXPECT_TRUE(info.Alarms().empty());
   EXPECT_TRUE(info.RedDots().empty());
-  EXPECT_EQ(info.ServerSetting().values, nullptr);
+  EXPECT_EQ(info.ServerSetting().Get(), nullptr);
 }
 
 }  // namespace Corvel::Data

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace eng {
@@ -75,9 +76,12 @@ class Claim {
 // Closes the descriptor and removes the temporary file unless the write went through.
 class TemporaryFile {
  public:
-  TemporaryFile(const std::string& path, std::string temporary) : temporary_(std::move(temporary)) {
-    fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  TemporaryFile(const std::string& path, std::string temporary, mode_t mode = 0644)
+      : temporary_(std::move(temporary)) {
+    fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
     if (fd_ < 0) throw AtomicWriteException(AtomicWriteStep::Open, errno, path);
+    // A leftover of a crashed write keeps its old mode through O_TRUNC; set it again.
+    if (::fchmod(fd_, mode) != 0) throw AtomicWriteException(AtomicWriteStep::Open, errno, path);
   }
   ~TemporaryFile() {
     if (fd_ >= 0) ::close(fd_);
@@ -151,8 +155,8 @@ bool IsAtomicTemporaryName(std::string_view file_name) {
 }
 
 struct StagedAtomicWrite::Impl {
-  Impl(const std::string& target, std::string temporary)
-      : path(target), claim(temporary), file(target, std::move(temporary)) {}
+  Impl(const std::string& target, std::string temporary, mode_t mode = 0644)
+      : path(target), claim(temporary), file(target, std::move(temporary), mode) {}
   std::string path;
   atomic_file_detail::Claim claim;
   atomic_file_detail::TemporaryFile file;
@@ -188,6 +192,14 @@ void WriteFileAtomically(const std::string& path, std::span<const uint8_t> conte
   WriteFileAtomically(
       path, std::string_view(reinterpret_cast<const char*>(contents.data()), contents.size()),
       before_replace);
+}
+
+void WriteOwnerOnlyFileAtomically(const std::string& path, std::string_view contents) {
+  StagedAtomicWrite::Impl impl(path, AtomicTemporaryPath(path), 0600);
+  impl.file.WriteAll(contents, path);
+  impl.file.FlushAndClose(path);
+  impl.file.RenameOver(path);
+  atomic_file_detail::SyncFolder(path);
 }
 
 void RemoveAtomicLeftovers(const std::string& folder) {

@@ -49,6 +49,10 @@ void WriteFileAtomically(const std::string& path, std::string_view contents,
 void WriteFileAtomically(const std::string& path, std::span<const uint8_t> contents,
                          const std::function<void()>& before_replace = {});
 
+// As WriteFileAtomically, but the file is readable and writable by its owner only (0600)
+// from the moment its temporary file exists.
+void WriteOwnerOnlyFileAtomically(const std::string& path, std::string_view contents);
+
 // A replacement whose temporary file is written and flushed but not yet renamed over its
 // target, so that several files can be written first and then put in place together: a
 // failure while writing any of them leaves every target as it was. Destroyed without Commit,
@@ -65,6 +69,7 @@ class StagedAtomicWrite {
   void Commit();
 
  private:
+  friend void WriteOwnerOnlyFileAtomically(const std::string& path, std::string_view contents);
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };

@@ -112,6 +112,7 @@ void ReadDevice(const Reader& in, DeviceProfile& profile) {
   in.Text("graphicsDeviceName", profile.graphics_device_name);
   in.Text("graphicsDeviceType", profile.graphics_device_type);
   in.Text("operatingSystem", profile.operating_system);
+  in.Flag("supportsVibration", profile.supports_vibration);
 }
 
 void ReadScreen(const Reader& in, DeviceProfile& profile) {

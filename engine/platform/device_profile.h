@@ -34,6 +34,8 @@ struct DeviceProfile {
   std::string graphics_device_name = "Null Device";
   std::string graphics_device_type = "Null";
   std::string operating_system = "Linux";
+  // Whether the device can vibrate (a headless run cannot).
+  bool supports_vibration = false;
 
   // Screen.
   int32_t screen_width = 1080;

@@ -1,0 +1,87 @@
+#include "app/location/manager_location.h"
+
+#include "app/scenes/settings_outgame.h"
+#include "data/manager_client_info.h"
+#include "data/tables/manager_table_data.h"
+#include "engine/runtime/static_reset.h"
+
+namespace Corvel::Util::Location {
+namespace Checker {
+namespace {
+
+class OutgameLocationSettings final : public ILocationSettings {
+ public:
+  std::vector<std::string> AdditionalLocationCode() override {
+    const auto outgame = App::Settings_Outgame::Instance();
+    return outgame ? outgame->Location.AdditionalLocationCode : std::vector<std::string>{};
+  }
+};
+
+std::shared_ptr<ILocationSettings>& Settings() {
+  static std::shared_ptr<ILocationSettings> settings;
+  static const bool registered = rt::StaticReset::Register([] { Settings().reset(); });
+  (void)registered;
+  return settings;
+}
+
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    if (lower(a[i]) != lower(b[i])) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void CheckGPSAllowed::SetLocationSettings(std::shared_ptr<ILocationSettings> settings) {
+  Settings() = std::move(settings);
+}
+
+GPSAllowType CheckGPSAllowed::GetAllowType(const Data_Reverse_Geocode* place, Data::AllowLocationContentsType type) {
+  if (!place) return GPSAllowType::Disallow;
+  const GPSAllowType country = GetAllowType(place->countryCode, type);
+  if (country != GPSAllowType::Disallow) return country;
+  return GetAllowType(place->principalSubdivisionCode, type);
+}
+
+GPSAllowType CheckGPSAllowed::GetAllowType(std::string_view locationCode, Data::AllowLocationContentsType type) {
+  const auto& table = Data::Manager_Table_Data::Instance().Container_Allow_Location_Data();
+  if (table && table->IsAllowed(std::string(locationCode), type)) return GPSAllowType::Allow;
+  if (!Data::Manager_Client_Info::Instance().Info_Runtime_Static().UseAdditionalLocationCode()) {
+    return GPSAllowType::Disallow;
+  }
+  std::shared_ptr<ILocationSettings> settings = Settings();
+  if (!settings) settings = std::make_shared<OutgameLocationSettings>();
+  for (const auto& code : settings->AdditionalLocationCode()) {
+    if (EqualsIgnoreCase(code, locationCode)) return GPSAllowType::ForceAllowed;
+  }
+  return GPSAllowType::Disallow;
+}
+
+}  // namespace Checker
+
+Manager_Location& Manager_Location::Instance() {
+  static Manager_Location instance;
+  return instance;
+}
+
+eng::task::Task<bool> Manager_Location::GetLocationAllowanceProcessAsync(Shared::GPS_CERT_LOCATION,
+                                                                        Data::AllowLocationContentsType) {
+  return eng::task::FromResult(true);
+}
+
+eng::task::Task<bool> Manager_Location::GetLocationAllowanceProcessAsync(Shared::PURCHASE_TYPE, int) {
+  return GetLocationAllowanceProcessAsync(Shared::GPS_CERT_LOCATION::PURCHASE, Data::AllowLocationContentsType::Cash);
+}
+
+bool Manager_Location::CanUseLocationCheckContentsUI(Data::AllowLocationContentsType type, bool allowUnknown) {
+  const auto location = Data::Manager_Client_Info::Instance().Info_User_Local().GeoInfo();
+  if (!location) return allowUnknown;
+  if (!location->Data_Reverse_Geocode || !location->CanUseForCheckContents) return false;
+  const auto answer = Checker::CheckGPSAllowed::GetAllowType(&*location->Data_Reverse_Geocode, type);
+  return answer == Checker::GPSAllowType::Allow || answer == Checker::GPSAllowType::ForceAllowed;
+}
+
+}  // namespace Corvel::Util::Location

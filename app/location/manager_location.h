@@ -1,0 +1,63 @@
+// Whether the player's location allows content that depends on where the player is.
+//   - The allowance for an action (opening the wallet, a purchase, entering a league) is
+//     granted at once: the client reads no position and sends none.
+//   - Whether location-bound content may be listed is answered from the location record
+//     saved for the signed-in account and the allowed-location table.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/location/data_location.h"
+#include "data/tables/location_tables.h"
+#include "engine/runtime/named_enum.h"
+#include "engine/tasks/task.h"
+#include "net/protocol/cash_records.h"
+#include "net/protocol/reward_records.h"
+
+namespace Corvel::Util::Location {
+
+namespace Checker {
+
+RT_ENUM(GPSAllowType, int32_t, (Unknown, 0)(Allow, 1)(Disallow, 2)(ForceAllowed, 3))
+
+// Where the additional location codes come from: the out-game settings' location group.
+class ILocationSettings {
+ public:
+  virtual ~ILocationSettings() = default;
+  virtual std::vector<std::string> AdditionalLocationCode() = 0;
+};
+
+class CheckGPSAllowed {
+ public:
+  // The country decides when the table grants it; otherwise the subdivision does. No place:
+  // Disallow.
+  static GPSAllowType GetAllowType(const Data_Reverse_Geocode* place, Data::AllowLocationContentsType type);
+  // Allow when the table row of exactly that code (case counts) has every bit of type;
+  // otherwise, with the run's additional-code flag on, ForceAllowed for a code among the
+  // additional codes (case ignored); else Disallow.
+  static GPSAllowType GetAllowType(std::string_view locationCode, Data::AllowLocationContentsType type);
+
+  // The settings the additional codes are read from; the out-game settings asset unless set.
+  static void SetLocationSettings(std::shared_ptr<ILocationSettings> settings);
+};
+
+}  // namespace Checker
+
+class Manager_Location {
+ public:
+  static Manager_Location& Instance();
+
+  // Complete with true when returned.
+  eng::task::Task<bool> GetLocationAllowanceProcessAsync(Shared::GPS_CERT_LOCATION content,
+                                                         Data::AllowLocationContentsType contentsType);
+  eng::task::Task<bool> GetLocationAllowanceProcessAsync(Shared::PURCHASE_TYPE purchaseType, int productId);
+
+  // No saved record: allowUnknown. A record without a place or not usable for contents:
+  // false. Otherwise whether the place is allowed or force-allowed for type.
+  bool CanUseLocationCheckContentsUI(Data::AllowLocationContentsType type, bool allowUnknown);
+};
+
+}  // namespace Corvel::Util::Location

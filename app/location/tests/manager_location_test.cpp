@@ -1,0 +1,195 @@
+// The location allowance: actions are allowed at once; listed contents follow the saved
+// location record and the allowed-location table read from a real table file.
+#include "app/location/manager_location.h"
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/location/client_data_ports.h"
+#include "data/client/client_ports.h"
+#include "data/manager_client_info.h"
+#include "data/tables/manager_table_data.h"
+#include "engine/platform/application.h"
+#include "engine/platform/run_config.h"
+#include "testing/temp_data_folder.h"
+
+namespace Corvel::Util::Location {
+namespace {
+
+namespace fs = std::filesystem;
+using Checker::CheckGPSAllowed;
+using Checker::GPSAllowType;
+using T = Data::AllowLocationContentsType;
+
+class FixedLocationSettings : public Checker::ILocationSettings {
+ public:
+  std::vector<std::string> codes;
+  std::vector<std::string> AdditionalLocationCode() override { return codes; }
+};
+
+Data_Reverse_Geocode Place(std::string country, std::string subdivision) {
+  Data_Reverse_Geocode place;
+  place.countryCode = std::move(country);
+  place.principalSubdivisionCode = std::move(subdivision);
+  return place;
+}
+
+class ManagerLocationTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const fs::path content = folder_.Path() / "package";
+    const fs::path tables = content / "Assets/TableData/Data_Bundle";
+    fs::create_directories(tables);
+    fs::create_directories(folder_.Path() / "data");
+    std::ofstream(tables / "Data_Allow_Location_.json") << R"([
+      {"LocationCode":"US","Contents":"Cash"},
+      {"LocationCode":"US-NJ","Contents":"Cash,SpinGo"},
+      {"LocationCode":"GB","Contents":"GemSpinGo"},
+      {"LocationCode":"CA","Contents":"Cash,SpinGo"},
+      {"LocationCode":"KR","Contents":"Cash,SpinGo"}
+    ])";
+    eng::RunConfig config;
+    config.data_folder = (folder_.Path() / "data").string();
+    config.content_folder = content.string();
+    eng::Application::Configure(config);
+    eng::Application::SetIdentifier("com.corvel.test");
+    auto& tablesManager = Data::Manager_Table_Data::Instance();
+    tablesManager.Init();
+    tablesManager.Container_Allow_Location_Data()->Load();
+    settings_ = std::make_shared<FixedLocationSettings>();
+    CheckGPSAllowed::SetLocationSettings(settings_);
+    Shared::Info_Account account;
+    account.accountUlid = "A";
+    Local().ApplyInfo_Account(account);
+  }
+
+  static Data::Info_User_Local& Local() { return Data::Manager_Client_Info::Instance().Info_User_Local(); }
+  static void UseAdditionalCodes(bool on) {
+    Data::Manager_Client_Info::Instance().Info_Runtime_Static().SetUseAdditionalLocationCode(on);
+  }
+  static void Save(std::optional<Data_Reverse_Geocode> place, bool usable = true) {
+    auto record = Data_Location::Create(rt::DateTime(2026, 12, 30, 0, 0, 0, rt::DateTimeKind::Utc));
+    record.CanUseForCheckContents = usable;
+    record.Data_Reverse_Geocode = std::move(place);
+    Local().SetGeoInfo(record);
+  }
+
+  testing_support::TempDataFolder folder_;
+  std::shared_ptr<FixedLocationSettings> settings_;
+};
+
+TEST_F(ManagerLocationTest, ActionsAreAllowedAtOnce) {
+  auto& manager = Manager_Location::Instance();
+  for (int saved = 0; saved < 2; ++saved) {
+    if (saved) Save(Place("XX", "YY"), false);
+    for (auto content : {Shared::GPS_CERT_LOCATION::WALLET, Shared::GPS_CERT_LOCATION::ENTER_LEAGUE,
+                         Shared::GPS_CERT_LOCATION::CASH_SPINNGO, Shared::GPS_CERT_LOCATION::GEM_SPINNGO}) {
+      auto task = manager.GetLocationAllowanceProcessAsync(content, T::Cash);
+      ASSERT_TRUE(task.IsCompletedSuccessfully());
+      EXPECT_TRUE(task.GetResult());
+    }
+    auto purchase = manager.GetLocationAllowanceProcessAsync(Shared::PURCHASE_TYPE::CARD, 17);
+    ASSERT_TRUE(purchase.IsCompletedSuccessfully());
+    EXPECT_TRUE(purchase.GetResult());
+  }
+}
+
+TEST_F(ManagerLocationTest, ContentsFollowTheSavedRecord) {
+  auto& manager = Manager_Location::Instance();
+  EXPECT_TRUE(manager.CanUseLocationCheckContentsUI(T::CashSpinGo, true));
+  EXPECT_FALSE(manager.CanUseLocationCheckContentsUI(T::CashSpinGo, false));
+
+  struct Case {
+    const char* what;
+    std::optional<Data_Reverse_Geocode> place;
+    bool usable;
+    T type;
+    bool additionalFlag;
+    bool expected;
+  };
+  const std::vector<Case> cases = {
+      {"record not usable for contents", Place("KR", ""), false, T::Cash, false, false},
+      {"record without a place", std::nullopt, true, T::Cash, false, false},
+      {"country granted", Place("KR", "nowhere"), true, T::CashSpinGo, false, true},
+      {"country grants Cash only, no subdivision row", Place("US", "US-XX"), true, T::CashSpinGo, false, false},
+      {"country grants Cash only, subdivision grants", Place("US", "US-NJ"), true, T::CashSpinGo, false, true},
+      {"all bits are needed", Place("GB", ""), true, T::SpinGo, false, false},
+      {"table code case counts", Place("ca", ""), true, T::Cash, false, false},
+      {"additional code ignores case", Place("ca", ""), true, T::Cash, true, true},
+  };
+  settings_->codes = {"CA"};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    UseAdditionalCodes(c.additionalFlag);
+    Save(c.place, c.usable);
+    EXPECT_EQ(manager.CanUseLocationCheckContentsUI(c.type, true), c.expected);
+  }
+}
+
+TEST_F(ManagerLocationTest, AllowTypeOfCodesAndPlaces) {
+  settings_->codes = {"CA", "ZZ"};
+  struct Case {
+    const char* code;
+    T type;
+    bool flag;
+    GPSAllowType expected;
+  };
+  const std::vector<Case> cases = {
+      {"GB", T::SpinGo, false, GPSAllowType::Disallow},   {"GB", T::GemSpinGo, false, GPSAllowType::Allow},
+      {"CA", T::Cash, false, GPSAllowType::Allow},        {"ca", T::Cash, false, GPSAllowType::Disallow},
+      {"ca", T::Cash, true, GPSAllowType::ForceAllowed},  {"zz", T::SpinGo, true, GPSAllowType::ForceAllowed},
+      {"", T::Cash, true, GPSAllowType::Disallow},        {"CA", T::Cash, true, GPSAllowType::Allow},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.code) + (c.flag ? " flag on" : ""));
+    UseAdditionalCodes(c.flag);
+    EXPECT_EQ(CheckGPSAllowed::GetAllowType(c.code, c.type), c.expected);
+  }
+  UseAdditionalCodes(false);
+  EXPECT_EQ(CheckGPSAllowed::GetAllowType(static_cast<const Data_Reverse_Geocode*>(nullptr), T::Cash),
+            GPSAllowType::Disallow);
+  const auto granted = Place("KR", "unlisted");
+  EXPECT_EQ(CheckGPSAllowed::GetAllowType(&granted, T::Cash), GPSAllowType::Allow);
+}
+
+TEST_F(ManagerLocationTest, TheDataModelAsksTheAllowanceThroughItsPort) {
+  App::RegisterClientDataPorts();
+  CheckGPSAllowed::SetLocationSettings(settings_);
+  EXPECT_TRUE(Data::ClientPorts::CanUseLocationCheckContentsUI(T::Cash, true));  // no record
+  Save(Place("KR", ""), false);
+  EXPECT_FALSE(Data::ClientPorts::CanUseLocationCheckContentsUI(T::Cash, true));
+  Save(Place("KR", ""), true);
+  EXPECT_TRUE(Data::ClientPorts::CanUseLocationCheckContentsUI(T::Cash, false));
+}
+
+TEST(DataLocationTest, TextFormReadsBackAndOtherTextReadsAsNone) {
+  auto record = Data_Location::Create(rt::DateTime(2026, 12, 30, 11, 22, 33, rt::DateTimeKind::Utc));
+  record.Latitude = 40.7128;
+  record.Longitude = -74.006;
+  record.CanUseForCheckContents = true;
+  record.Data_Reverse_Geocode = Data_Reverse_Geocode{"US", "United States", "New Jersey", "US-NJ"};
+  EXPECT_EQ(Data_Location::Parse(record.ToString()), record);
+  auto placeless = record;
+  placeless.Data_Reverse_Geocode.reset();
+  EXPECT_EQ(Data_Location::Parse(placeless.ToString()), placeless);
+
+  for (const char* text : {"", "not json", "[1,2]", R"({"Latitude":"north"})", R"({"CanUseForCheckContents":1})",
+                           R"({"CurrentTime":"yesterday"})", R"({"Data_Reverse_Geocode":5})",
+                           R"({"Data_Reverse_Geocode":{"countryCode":7}})"}) {
+    SCOPED_TRACE(text);
+    EXPECT_FALSE(Data_Location::Parse(text).has_value());
+  }
+  const auto sparse = Data_Location::Parse(R"({"Latitude":1.5})");
+  ASSERT_TRUE(sparse.has_value());
+  EXPECT_EQ(sparse->Latitude, 1.5);
+  EXPECT_FALSE(sparse->CanUseForCheckContents);
+  EXPECT_FALSE(sparse->Data_Reverse_Geocode.has_value());
+}
+
+}  // namespace
+}  // namespace Corvel::Util::Location

@@ -1,0 +1,56 @@
+#include "data/client/client_ports.h"
+
+#include "engine/runtime/static_reset.h"
+
+namespace Corvel::Data {
+namespace {
+
+std::shared_ptr<ILeagueFoldSettings>& FoldSettings() {
+  static std::shared_ptr<ILeagueFoldSettings> port;
+  static const bool registered = rt::StaticReset::Register([] { FoldSettings().reset(); });
+  (void)registered;
+  return port;
+}
+
+struct Slots {
+  std::shared_ptr<ILeagueSettings> leagueSettings;
+  std::shared_ptr<ILocationAllowance> locationAllowance;
+};
+
+Slots& Get() {
+  static Slots slots;
+  static const bool registered = rt::StaticReset::Register([] { slots = Slots{}; });
+  (void)registered;
+  return slots;
+}
+
+}  // namespace
+
+void ClientPorts::SetLeagueFoldSettings(std::shared_ptr<ILeagueFoldSettings> port) {
+  FoldSettings() = std::move(port);
+}
+
+bool ClientPorts::LeagueDefaultFoldValue() {
+  const auto port = FoldSettings();
+  return port ? port->DefaultFoldValue() : false;
+}
+
+void ClientPorts::SetLeagueSettings(std::shared_ptr<ILeagueSettings> port) { Get().leagueSettings = std::move(port); }
+void ClientPorts::SetLocationAllowance(std::shared_ptr<ILocationAllowance> port) {
+  Get().locationAllowance = std::move(port);
+}
+
+std::optional<std::vector<LeagueGroup>> ClientPorts::LeagueGroupOrder() {
+  // A copy of the slot: the port may be replaced while it answers.
+  const std::shared_ptr<ILeagueSettings> port = Get().leagueSettings;
+  if (!port) return std::nullopt;
+  return port->GroupOrder();
+}
+
+bool ClientPorts::CanUseLocationCheckContentsUI(AllowLocationContentsType contentsType, bool allowUnknown) {
+  const std::shared_ptr<ILocationAllowance> port = Get().locationAllowance;
+  if (!port) return allowUnknown;
+  return port->CanUseLocationCheckContentsUI(contentsType, allowUnknown);
+}
+
+}  // namespace Corvel::Data

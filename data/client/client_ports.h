@@ -1,0 +1,54 @@
+// What the client data model asks of the layers above it, as small ports that the
+// application (or a test) fills at start-up. The data model never includes their headers.
+//   - the league settings of the out-of-game settings asset (default fold flag, group order);
+//   - the location allowance's answer for a kind of location-checked content.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "data/info/league_group.h"
+#include "data/tables/location_tables.h"
+
+namespace Corvel::Data {
+
+class ILeagueFoldSettings {
+ public:
+  virtual ~ILeagueFoldSettings() = default;
+  // Whether a league group starts folded (the league settings' default fold flag).
+  virtual bool DefaultFoldValue() = 0;
+};
+
+class ILeagueSettings {
+ public:
+  virtual ~ILeagueSettings() = default;
+  // The order of the lobby's league groups; none when the settings name no order.
+  virtual std::optional<std::vector<LeagueGroup>> GroupOrder() = 0;
+};
+
+class ILocationAllowance {
+ public:
+  virtual ~ILocationAllowance() = default;
+  // Whether content of that kind may be shown where the player is; allowUnknown answers
+  // for a player whose place is not known.
+  virtual bool CanUseLocationCheckContentsUI(AllowLocationContentsType contentsType, bool allowUnknown) = 0;
+};
+
+// The slots. Empty after start-up and after rt::StaticReset.
+class ClientPorts {
+ public:
+  ClientPorts() = delete;
+  static void SetLeagueFoldSettings(std::shared_ptr<ILeagueFoldSettings> port);
+  // False without a port: no settings asset is loaded.
+  static bool LeagueDefaultFoldValue();
+
+  static void SetLeagueSettings(std::shared_ptr<ILeagueSettings> port);
+  static void SetLocationAllowance(std::shared_ptr<ILocationAllowance> port);
+  // None without a port: no settings asset is loaded.
+  static std::optional<std::vector<LeagueGroup>> LeagueGroupOrder();
+  // allowUnknown without a port: nothing is known of the player's place.
+  static bool CanUseLocationCheckContentsUI(AllowLocationContentsType contentsType, bool allowUnknown);
+};
+
+}  // namespace Corvel::Data

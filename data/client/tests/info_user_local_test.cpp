@@ -1,0 +1,418 @@
+// The user's local keys on disk: real stored-settings and protected-store files in a
+// temporary data folder; a restart is new stores reading those files.
+#include "data/client/info_user_local.h"
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "data/client/client_ports.h"
+#include "data/manager_client_info.h"
+#include "engine/platform/application.h"
+#include "engine/platform/protected_store.h"
+#include "engine/platform/run_config.h"
+#include "engine/platform/stored_settings.h"
+#include "engine/runtime/static_reset.h"
+#include "foundation/util/foundation_ports.h"
+#include "testing/temp_data_folder.h"
+
+namespace Corvel::Data {
+namespace {
+
+using Shared::LOBBY_CLASSIFICATION_TYPE;
+using Shared::LOGIN_PLATFORM_TYPE;
+
+constexpr const char* kPackage = "com.corvel.test";
+
+class FoldSettings : public ILeagueFoldSettings {
+ public:
+  explicit FoldSettings(bool value) : value_(value) {}
+  bool DefaultFoldValue() override { return value_; }
+
+ private:
+  bool value_;
+};
+
+std::string Slurp(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream out;
+  out << file.rdbuf();
+  return out.str();
+}
+
+class InfoUserLocalTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Start(); }
+
+  // Configures the run on the data folder, as a start of the application does.
+  void Start(bool defaultFold = false) {
+    eng::RunConfig config;
+    config.data_folder = folder_.Path().string();
+    eng::Application::Configure(config);
+    eng::Application::SetIdentifier(kPackage);
+    ClientPorts::SetLeagueFoldSettings(std::make_shared<FoldSettings>(defaultFold));
+  }
+
+  // Saves as the platform does when the application quits, forgets everything in memory and
+  // starts again on the same files.
+  void Restart(bool defaultFold = false) {
+    eng::StoredSettings::SaveShared();
+    rt::StaticReset::ResetAll();
+    Start(defaultFold);
+  }
+
+  std::string Prefix() const { return std::string(kPackage) + "." + Info_User_Local::BuildType(); }
+  std::string PlainFile() const { return Slurp(folder_.Path() / eng::StoredSettings::kFileName); }
+  eng::StoredSettings& Plain() { return eng::StoredSettings::Shared(); }
+
+  static Shared::Response_Login Login(const std::string& session, const std::string& account,
+                                      std::vector<std::string> keys) {
+    Shared::Response_Login response;
+    response.sessionKey = session;
+    response.accountInfo = std::make_shared<Shared::Info_Account>();
+    response.accountInfo->accountUlid = account;
+    auto status = rt::NList<rt::NStr>::Empty();
+    for (auto& k : keys) status.Add(rt::NStr(k));
+    response.accountInfo->loginStatus = status;
+    return response;
+  }
+
+  static Shared::Info_Account Account(const std::string& id) {
+    Shared::Info_Account account;
+    account.accountUlid = id;
+    return account;
+  }
+
+  testing_support::TempDataFolder folder_;
+};
+
+TEST_F(InfoUserLocalTest, SignInSurvivesARestartWithSecretsOnlyInTheProtectedStore) {
+  const std::string sessionName = Prefix() + ".SessionKeyV2";
+  const std::string platformName = Prefix() + ".LoginPlatform";
+  {
+    Info_User_Local local;
+    EXPECT_FALSE(local.HasSignedIn());
+    local.Apply(Login("SESSION-S", "ACC-A", {"K", "", "", "", "", ""}), LOGIN_PLATFORM_TYPE::GUEST);
+    EXPECT_EQ(eng::ProtectedStore::Shared().GetString(sessionName), "SESSION-S");
+    EXPECT_EQ(eng::ProtectedStore::Shared().GetString(platformName), "GUEST|K|||||");
+    local.SetRateUs(Events::RateUsData::Parse("10,20,30,4,5"));
+    local.SetLeagueGroupFold(LeagueType::Cash, LeagueGroup::Versus, true);
+    local.SetLeagueCollectCount(3);
+    local.SetLeagueSpinGoWatchAdCountID1001017(1);
+  }
+  Restart();
+  const std::string plain = PlainFile();
+  EXPECT_EQ(plain.find("SESSION-S"), std::string::npos);
+  EXPECT_EQ(plain.find("SessionKeyV2"), std::string::npos);
+  EXPECT_EQ(plain.find("LoginPlatform"), std::string::npos);
+  EXPECT_NE(plain.find(Prefix() + ".RateUs.ACC-A"), std::string::npos);
+  const std::string secrets = Slurp(folder_.Path() / eng::ProtectedStore::kFileName);
+  EXPECT_EQ(secrets.find("SESSION-S"), std::string::npos);
+
+  Info_User_Local local;
+  EXPECT_TRUE(local.HasSignedIn());
+  LOGIN_PLATFORM_TYPE platform{};
+  std::string info;
+  local.GetLastLoginInfo(platform, info);
+  EXPECT_EQ(platform, LOGIN_PLATFORM_TYPE::GUEST);
+  EXPECT_EQ(info, "K");
+  EXPECT_EQ(local.LeagueCollectCount(), 0);  // not bound yet
+  local.ApplyInfo_Account(Account("ACC-A"));
+  EXPECT_EQ(local.RateUs().ToString(), "10,20,30,4,5");
+  EXPECT_TRUE(local.IsLeagueGroupFold(LeagueType::Cash, LeagueGroup::Versus));
+  EXPECT_EQ(local.LeagueCollectCount(), 3);
+  EXPECT_EQ(local.LeagueSpinGoWatchAdCountID1001017(), 1);
+}
+
+// A secret left in the plain settings by an older client is read, moved and wiped.
+TEST_F(InfoUserLocalTest, PlainSecretsAreMovedToTheProtectedStore) {
+  struct Case {
+    const char* suffix;
+    const char* value;
+  };
+  for (const Case& c : {Case{".SessionKeyV2", "OLD-SESSION"}, Case{".LoginPlatform", "EMAIL|||me@example.com|||"}}) {
+    SCOPED_TRACE(c.suffix);
+    const std::string name = Prefix() + c.suffix;
+    Plain().SetString(name, c.value);
+    Plain().Save();
+    Restart();
+    ASSERT_NE(PlainFile().find(c.value), std::string::npos);
+
+    Info_User_Local local;
+    EXPECT_EQ(eng::ProtectedStore::Shared().GetString(name), c.value);
+    EXPECT_FALSE(Plain().HasKey(name));
+    EXPECT_EQ(PlainFile().find(c.value), std::string::npos);  // gone from disk at once
+    if (std::string(c.suffix) == ".SessionKeyV2") {
+      EXPECT_TRUE(local.HasSignedIn());
+    } else {
+      EXPECT_TRUE(local.IsLastLoginStatusContains(LOGIN_PLATFORM_TYPE::EMAIL));
+    }
+    local.SignOut();
+  }
+}
+
+TEST_F(InfoUserLocalTest, SignOutDeletesOnlyTheSessionKeyAndLoginRecord) {
+  Info_User_Local local;
+  local.Apply(Login("S", "A", {"K", "", "", "", "", ""}), LOGIN_PLATFORM_TYPE::GUEST);
+  local.SetRateUs(Events::RateUsData::Parse("1,2,3,4,5"));
+  local.SetLeagueCollectCount(7);
+  local.SignOut();
+
+  EXPECT_FALSE(local.HasSignedIn());
+  EXPECT_FALSE(eng::ProtectedStore::Shared().HasKey(Prefix() + ".SessionKeyV2"));
+  EXPECT_FALSE(eng::ProtectedStore::Shared().HasKey(Prefix() + ".LoginPlatform"));
+  EXPECT_EQ(local.RateUs(), Events::RateUsData{});
+  EXPECT_EQ(Plain().GetString(Prefix() + ".RateUs.A"), "1,2,3,4,5");
+  EXPECT_EQ(local.LeagueCollectCount(), 7);
+  LOGIN_PLATFORM_TYPE platform{};
+  std::string info = "x";
+  local.GetLastLoginInfo(platform, info);
+  EXPECT_EQ(platform, LOGIN_PLATFORM_TYPE::GUEST);
+  EXPECT_EQ(info, "");
+}
+
+TEST_F(InfoUserLocalTest, LoginRecordReading) {
+  struct Case {
+    const char* stored;
+    LOGIN_PLATFORM_TYPE platform;
+    const char* info;
+    bool containsEmail;
+  };
+  const std::vector<Case> cases = {
+      {"", LOGIN_PLATFORM_TYPE::GUEST, "", false},
+      {"GUEST|K|||||", LOGIN_PLATFORM_TYPE::GUEST, "K", false},
+      {"EMAIL|||me@x.com|||", LOGIN_PLATFORM_TYPE::EMAIL, "me@x.com", true},
+      {"NOPE|K|p|e", LOGIN_PLATFORM_TYPE::GUEST, "K", true},
+      {"FACEBOOK|K", LOGIN_PLATFORM_TYPE::FACEBOOK, "", false},
+  };
+  Info_User_Local local;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    eng::ProtectedStore::Shared().SetString(Prefix() + ".LoginPlatform", c.stored);
+    LOGIN_PLATFORM_TYPE platform{};
+    std::string info;
+    local.GetLastLoginInfo(platform, info);
+    EXPECT_EQ(platform, c.platform);
+    EXPECT_EQ(info, c.info);
+    EXPECT_EQ(local.IsLastLoginStatusContains(LOGIN_PLATFORM_TYPE::EMAIL), c.containsEmail);
+  }
+}
+
+TEST_F(InfoUserLocalTest, ChangedEmailNeedsMoreThanThreeFields) {
+  struct Case {
+    const char* stored;
+    const char* after;
+  };
+  const std::vector<Case> cases = {
+      {"EMAIL|a|b", "EMAIL|a|b"},
+      {"EMAIL|a|b|old", "EMAIL|a|b|new@x.com"},
+      {"EMAIL|||old|||", "EMAIL|||new@x.com|||"},
+  };
+  Info_User_Local local;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    eng::ProtectedStore::Shared().SetString(Prefix() + ".LoginPlatform", c.stored);
+    local.ApplyChangedEmail("new@x.com");
+    EXPECT_EQ(eng::ProtectedStore::Shared().GetString(Prefix() + ".LoginPlatform"), c.after);
+  }
+}
+
+TEST_F(InfoUserLocalTest, BeforeAnySignInGettersGiveDefaultsAndSettersStoreNothing) {
+  ClientPorts::SetLeagueFoldSettings(std::make_shared<FoldSettings>(true));
+  Info_User_Local local;
+  EXPECT_EQ(local.LobbyClassificationType(), LOBBY_CLASSIFICATION_TYPE::CASH);
+  EXPECT_EQ(local.LeagueCollectCount(), 0);
+  EXPECT_EQ(local.MiniGameWatchAdCount(Info_User_Local::MiniGame::FlipCard), 0);
+  EXPECT_TRUE(local.IsLeagueGroupFold(LeagueType::Gem, LeagueGroup::Event));
+  EXPECT_EQ(local.RateUs(), Events::RateUsData{});
+  local.SetLeagueCollectCount(9);
+  local.SetLobbyClassificationType(LOBBY_CLASSIFICATION_TYPE::GEM);
+  local.SetRateUs(Events::RateUsData::Parse("1,2,3,4,5"));
+  local.SetAttendanceReceiveTime(rt::DateTime(12345));
+  local.SetLeagueGroupFold(LeagueType::Cash, LeagueGroup::Rumble, false);
+  EXPECT_EQ(local.LeagueCollectCount(), 0);
+  EXPECT_EQ(local.AttendanceReceiveTime(), rt::DateTime::MinValue());
+  eng::StoredSettings::SaveShared();
+  EXPECT_EQ(PlainFile().find(Prefix()), std::string::npos);
+}
+
+TEST_F(InfoUserLocalTest, ClassificationAndLeagueType) {
+  struct Case {
+    int32_t stored;
+    LOBBY_CLASSIFICATION_TYPE reads;
+    int32_t storedAfter;
+  };
+  const std::vector<Case> cases = {
+      {7, LOBBY_CLASSIFICATION_TYPE::CASH, 2},
+      {-1, LOBBY_CLASSIFICATION_TYPE::CASH, 2},
+      {1, LOBBY_CLASSIFICATION_TYPE::GEM, 1},
+      {0, LOBBY_CLASSIFICATION_TYPE::ALL, 0},
+  };
+  const std::string key = Prefix() + ".LobbyClassificationType.A";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    Plain().SetInt(key, c.stored);
+    Info_User_Local local;
+    local.ApplyInfo_Account(Account("A"));
+    EXPECT_EQ(local.LobbyClassificationType(), c.reads);
+    EXPECT_EQ(Plain().GetInt(key), c.storedAfter);
+    EXPECT_EQ(local.LeagueType(), LeagueType::Cash);  // whatever is stored
+  }
+  Info_User_Local local;
+  local.ApplyInfo_Account(Account("A"));
+  local.SetLeagueType(LeagueType::Gem);
+  EXPECT_EQ(Plain().GetInt(key), 1);
+  EXPECT_EQ(local.LeagueType(), LeagueType::Cash);
+  local.SetLeagueType(LeagueType::Cash);
+  EXPECT_EQ(Plain().GetInt(key), 2);
+}
+
+TEST_F(InfoUserLocalTest, AdCounterThresholds) {
+  Info_User_Local unbound;
+  EXPECT_TRUE(unbound.NeedLeagueSpinGoCollectAd(1));
+  EXPECT_FALSE(unbound.NeedLeagueSpinGoCollectAd(3));
+
+  Info_User_Local local;
+  local.ApplyInfo_Account(Account("A"));
+  struct SpinCase {
+    int index;
+    int32_t count1016, count1017;
+    bool need;
+  };
+  for (const auto& c : std::vector<SpinCase>{{3, 0, 0, false}, {0, 0, 0, false}, {1, 1, 5, true}, {1, 2, 0, false},
+                                            {2, 0, 1, true}, {2, 9, 2, false}}) {
+    SCOPED_TRACE(c.index);
+    local.SetLeagueSpinGoWatchAdCountID1001016(c.count1016);
+    local.SetLeagueSpinGoWatchAdCountID1001017(c.count1017);
+    EXPECT_EQ(local.NeedLeagueSpinGoCollectAd(c.index), c.need);
+  }
+  for (const auto& [count, need] : std::vector<std::pair<int32_t, bool>>{{0, false}, {4, false}, {5, true}, {9, true}}) {
+    local.SetLeagueCollectCount(count);
+    EXPECT_EQ(local.NeedLeagueCollectAd(), need) << count;
+  }
+}
+
+TEST_F(InfoUserLocalTest, FoldListReadsLeniently) {
+  const std::string key = Prefix() + ".LeagueGroupFoldV2.A";
+  Plain().SetString(key, "0,5,True|1,x,True|1,2");
+  Info_User_Local local;
+  local.ApplyInfo_Account(Account("A"));
+  const auto& list = local.CachedLeagueGroupFold();
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[0].ToString(), "0,5,True");
+  EXPECT_EQ(list[1].ToString(), "1,2,False");
+  local.SetLeagueGroupFold(LeagueType::Cash, LeagueGroup::Rumble, false);
+  EXPECT_EQ(Plain().GetString(key), "0,5,False|1,2,False");
+  // A group never saved answers the default flag and is not stored.
+  EXPECT_FALSE(local.IsLeagueGroupFold(LeagueType::Gem, LeagueGroup::Event));
+  EXPECT_EQ(Plain().GetString(key), "0,5,False|1,2,False");
+}
+
+TEST_F(InfoUserLocalTest, UnreadableRateUsGivesTheZeroRecordWrittenBack) {
+  const std::string key = Prefix() + ".RateUs.A";
+  for (const char* stored : {"1,2", "", "a,b,c,d,e", "1,2,3,4,99999999999"}) {
+    SCOPED_TRACE(stored);
+    Plain().SetString(key, stored);
+    Info_User_Local local;
+    local.ApplyInfo_Account(Account("A"));
+    EXPECT_EQ(local.RateUs(), Events::RateUsData{});
+    EXPECT_EQ(Plain().GetString(key), "0,0,0,0,0");
+  }
+}
+
+TEST_F(InfoUserLocalTest, ClearUserInfoDeletesTheAccountsRecords) {
+  Info_User_Local local;
+  local.ApplyInfo_Account(Account("A"));
+  local.SetRateUs(Events::RateUsData::Parse("1,2,3,4,5"));
+  local.SetLastSignUpTooltipCash(rt::Decimal::Parse("2.5"));
+  local.SetLeagueCollectCount(2);
+  EXPECT_EQ(local.LastSignUpTooltipCash(), rt::Decimal::Parse("2.5"));
+  local.ClearUserInfo();
+  EXPECT_FALSE(Plain().HasKey(Prefix() + ".RateUs.A"));
+  EXPECT_FALSE(Plain().HasKey(Prefix() + ".Up_Recommend_Sign.A"));
+  EXPECT_EQ(Plain().GetInt(Prefix() + ".LeagueCollectCount.A"), 2);
+}
+
+TEST_F(InfoUserLocalTest, FreshAccountMarksTheNewestDecidedRoomAsShown) {
+  auto results = std::make_shared<Shared::List_Game_Room_Result_Info>();
+  results->gameRoomResultInfoList = rt::NList<Shared::Info_Game_Room_Result>::Empty();
+  auto add = [&](const char* id, Shared::GameRoomStatus status, int64_t ended) {
+    Shared::Info_Game_Room_Result r;
+    r.room_id = id;
+    r.gameRoomStatus = status;
+    r.ended_at = rt::DateTime(ended);
+    results->gameRoomResultInfoList.Add(r);
+  };
+  add("old-closed", Shared::GameRoomStatus::CLOSE, 100);
+  add("newest-pending", Shared::GameRoomStatus::PENDING, 900);
+  add("new-collected", Shared::GameRoomStatus::COLLECT, 500);
+  add("refund", Shared::GameRoomStatus::REFUND, 800);
+  Shared::LobbyInfo lobby;
+  lobby.roomResults = results;
+
+  Info_User_Local local;
+  local.ApplyInfo_Account(Account("A"));
+  local.Apply(&lobby);
+  EXPECT_TRUE(local.DidShowWinnersTip("new-collected"));
+  // Once a room is stored, later lobbies keep it.
+  add("newer", Shared::GameRoomStatus::NONE, 1000);
+  local.Apply(&lobby);
+  EXPECT_TRUE(local.DidShowWinnersTip("new-collected"));
+  local.SaveShowWinnersTip("newer");
+  EXPECT_TRUE(local.DidShowWinnersTip("newer"));
+}
+
+class FixedServerClock : public Corvel::Util::IServerClock {
+ public:
+  rt::DateTime GetCurrentTime() override { return rt::DateTime(2026, 12, 30, 8, 0, 0, rt::DateTimeKind::Utc); }
+  rt::DateTime GetCurrentTimePST() override { return GetCurrentTime().AddHours(-8); }
+};
+
+TEST_F(InfoUserLocalTest, SpinGoNextOpeningFollowsTheContainersSpinGoLeague) {
+  Corvel::Util::FoundationPorts::SetServerClock(std::make_shared<FixedServerClock>());
+  auto& manager = Manager_Client_Info::Instance();
+  Info_User_Local& local = manager.Info_User_Local();
+  local.ApplyInfo_Account(Account("A"));
+  const rt::DateTime at1016(2026, 12, 30, 9, 0, 0, rt::DateTimeKind::Utc);
+  const rt::DateTime at1017(2026, 12, 30, 10, 0, 0, rt::DateTimeKind::Utc);
+  local.SetLeagueSpinGoNextOpenTimeID1001016(at1016);
+  local.SetDebugSpinGoTimer(2, 60, rt::DateTime(2026, 12, 30, 9, 0, 0, rt::DateTimeKind::Utc));
+  EXPECT_EQ(local.LeagueSpinGoNextOpenTimeID1001017(), at1017);
+  EXPECT_EQ(local.LeagueSpinGoNextOpenTime(), rt::DateTime::MinValue());  // no spin-and-go league
+
+  struct Case {
+    int32_t leagueId;
+    rt::DateTime expected;
+  };
+  for (const Case& c : {Case{Info_User_Local::RozedLeagueSpinGoTwoDollars, at1016},
+                        Case{Info_User_Local::RozedLeagueSpinGoFiveDollars, at1017}, Case{12, at1017}}) {
+    SCOPED_TRACE(c.leagueId);
+    auto list = std::make_shared<Shared::ListLeague>();
+    Shared::League league;
+    league.Id = c.leagueId;
+    league.Category = Shared::LEAGUE_CATEGORY::SPIN_N_GO;
+    list->listLeagues = rt::NList<Shared::League>{league};
+    manager.Apply(list, LOBBY_CLASSIFICATION_TYPE::CASH);
+    EXPECT_EQ(local.LeagueSpinGoNextOpenTime(), c.expected);
+  }
+}
+
+TEST_F(InfoUserLocalTest, TheClientInfoManagerHoldsOneAndMakesItAgainAfterReset) {
+  auto& manager = Manager_Client_Info::Instance();
+  Info_User_Local& first = manager.Info_User_Local();
+  first.ApplyInfo_Account(Account("A"));
+  first.SetLeagueCollectCount(4);
+  EXPECT_EQ(&manager.Info_User_Local(), &first);
+  manager.Reset();
+  EXPECT_EQ(manager.Info_User_Local().LeagueCollectCount(), 0);  // no account bound any more
+  manager.Info_User_Local().ApplyInfo_Account(Account("A"));
+  EXPECT_EQ(manager.Info_User_Local().LeagueCollectCount(), 4);
+}
+
+}  // namespace
+}  // namespace Corvel::Data
