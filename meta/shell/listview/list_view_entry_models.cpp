@@ -16,9 +16,9 @@ void Base_ZVM_List_View_Entry_Model_Setting::LongPress() const {
   action();
 }
 
-Header_ZVM_List_View_Entry_Model::Header_ZVM_List_View_Entry_Model(std::string id, std::string headerText,
-                                                                   bool collapsed,
-                                                                   std::function<void(bool)> onCollapsibleStatusChanged)
+Header_ZVM_List_View_Entry_Model::Header_ZVM_List_View_Entry_Model(
+    std::string id, std::string headerText, bool collapsed,
+    std::function<void(bool)> onCollapsibleStatusChanged)
     : Base_ZVM_List_View_Entry_Model(std::move(id)),
       header(std::move(headerText)),
       isCollapsed(collapsed),
@@ -48,13 +48,14 @@ Link_ZVM_List_View_Entry_Model::Link_ZVM_List_View_Entry_Model(std::string id, s
   onSelected = std::move(selected);
 }
 
-Stat_ZVM_List_View_Entry_Model::Stat_ZVM_List_View_Entry_Model(std::string id, std::string nameText,
-                                                               std::function<std::string(const rt::Culture&)> statText)
+Stat_ZVM_List_View_Entry_Model::Stat_ZVM_List_View_Entry_Model(
+    std::string id, std::string nameText, std::function<std::string(const rt::Culture&)> statText)
     : Base_ZVM_List_View_Entry_Model_Setting(std::move(id)), stat(std::move(statText)) {
   name = std::move(nameText);
 }
 
-Toggle_ZVM_List_View_Entry_Model::Toggle_ZVM_List_View_Entry_Model(std::string id, std::string nameText,
+Toggle_ZVM_List_View_Entry_Model::Toggle_ZVM_List_View_Entry_Model(std::string id,
+                                                                   std::string nameText,
                                                                    std::string descriptionText,
                                                                    std::function<bool()> getter,
                                                                    std::function<void(bool)> setter)

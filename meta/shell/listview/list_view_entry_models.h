@@ -98,7 +98,8 @@ class Link_ZVM_List_View_Entry_Model : public Base_ZVM_List_View_Entry_Model_Set
  public:
   static constexpr std::string_view VIEW_TYPE = "Link_ZVM_List_View_Entry_View";
   Link_ZVM_List_View_Entry_Model() = default;
-  Link_ZVM_List_View_Entry_Model(std::string id, std::string nameText, std::function<void()> selected);
+  Link_ZVM_List_View_Entry_Model(std::string id, std::string nameText,
+                                 std::function<void()> selected);
   std::string_view viewType() const override { return VIEW_TYPE; }
   bool interactable() const override { return true; }
   bool ShowsArrow() const { return static_cast<bool>(onSelected); }
@@ -124,7 +125,9 @@ class Stat_ZVM_List_View_Entry_Model : public Base_ZVM_List_View_Entry_Model_Set
   std::string_view viewType() const override { return VIEW_TYPE; }
 
   // The value shown; empty without a function.
-  std::string StatText(const rt::Culture& culture) const { return stat ? stat(culture) : std::string(); }
+  std::string StatText(const rt::Culture& culture) const {
+    return stat ? stat(culture) : std::string();
+  }
 
   std::function<std::string(const rt::Culture&)> stat;
 };
@@ -135,8 +138,9 @@ class Toggle_ZVM_List_View_Entry_Model : public Base_ZVM_List_View_Entry_Model_S
  public:
   static constexpr std::string_view VIEW_TYPE = "Toggle_ZVM_List_View_Entry_View";
   Toggle_ZVM_List_View_Entry_Model() = default;
-  Toggle_ZVM_List_View_Entry_Model(std::string id, std::string nameText, std::string descriptionText,
-                                   std::function<bool()> getter, std::function<void(bool)> setter);
+  Toggle_ZVM_List_View_Entry_Model(std::string id, std::string nameText,
+                                   std::string descriptionText, std::function<bool()> getter,
+                                   std::function<void(bool)> setter);
   std::string_view viewType() const override { return VIEW_TYPE; }
   bool interactable() const override { return true; }
 

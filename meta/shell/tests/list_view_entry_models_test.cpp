@@ -18,13 +18,18 @@ TEST(ListViewEntryModelsTest, EachKindNamesItsRowViewAndWhetherItTakesTaps) {
     int interactable;  // -1: not a setting row
   };
   std::vector<Case> cases;
-  cases.push_back({std::make_unique<Header_ZVM_List_View_Entry_Model>(), "Header_ZVM_List_View_Entry_View", -1});
-  cases.push_back({std::make_unique<Spacer_KVX_List_View_Entry_Model>(), "Spacer_ZVM_List_View_Entry_View", -1});
-  cases.push_back({std::make_unique<Link_ZVM_List_View_Entry_Model>(), "Link_ZVM_List_View_Entry_View", 1});
-  cases.push_back({std::make_unique<Toggle_ZVM_List_View_Entry_Model>(), "Toggle_ZVM_List_View_Entry_View", 1});
-  cases.push_back({std::make_unique<Stat_ZVM_List_View_Entry_Model>(), "Stat_ZVM_List_View_Entry_View", 0});
+  cases.push_back({std::make_unique<Header_ZVM_List_View_Entry_Model>(),
+                   "Header_ZVM_List_View_Entry_View", -1});
+  cases.push_back({std::make_unique<Spacer_KVX_List_View_Entry_Model>(),
+                   "Spacer_ZVM_List_View_Entry_View", -1});
   cases.push_back(
-      {std::make_unique<Group_ZVM_List_View_Entry_Model_Toggle>(), "Group_ZVM_List_View_Entry_View_Toggle", 0});
+      {std::make_unique<Link_ZVM_List_View_Entry_Model>(), "Link_ZVM_List_View_Entry_View", 1});
+  cases.push_back(
+      {std::make_unique<Toggle_ZVM_List_View_Entry_Model>(), "Toggle_ZVM_List_View_Entry_View", 1});
+  cases.push_back(
+      {std::make_unique<Stat_ZVM_List_View_Entry_Model>(), "Stat_ZVM_List_View_Entry_View", 0});
+  cases.push_back({std::make_unique<Group_ZVM_List_View_Entry_Model_Toggle>(),
+                   "Group_ZVM_List_View_Entry_View_Toggle", 0});
   for (const Case& c : cases) {
     EXPECT_EQ(c.model->viewType(), c.view);
     auto* setting = dynamic_cast<Base_ZVM_List_View_Entry_Model_Setting*>(c.model.get());
@@ -51,18 +56,20 @@ TEST(ListViewEntryModelsTest, ALinkWithoutAnActionShowsNoArrowAndATapDoesNothing
 TEST(ListViewEntryModelsTest, TogglesAndGroupsWriteOnlyAChangedValue) {
   bool setting = false;
   int writes = 0;
-  Toggle_ZVM_List_View_Entry_Model toggle("Sounds", "Sounds", "", [&] { return setting; }, [&](bool v) {
-    setting = v;
-    ++writes;
-  });
+  Toggle_ZVM_List_View_Entry_Model toggle(
+      "Sounds", "Sounds", "", [&] { return setting; },
+      [&](bool v) {
+        setting = v;
+        ++writes;
+      });
   struct Step {
     bool shown;
     bool ran;
     bool after;
     int writes;
   };
-  for (const Step& s : {Step{false, false, false, 0}, Step{true, true, true, 1}, Step{true, false, true, 1},
-                        Step{false, true, false, 2}}) {
+  for (const Step& s : {Step{false, false, false, 0}, Step{true, true, true, 1},
+                        Step{true, false, true, 1}, Step{false, true, false, 2}}) {
     EXPECT_EQ(toggle.SetCheckBoxValue(s.shown), s.ran);
     EXPECT_EQ(setting, s.after);
     EXPECT_EQ(writes, s.writes);
@@ -87,7 +94,8 @@ TEST(ListViewEntryModelsTest, TogglesAndGroupsWriteOnlyAChangedValue) {
 
 TEST(ListViewEntryModelsTest, OnlyACollapsibleHeaderTogglesAndReportsItsState) {
   std::vector<bool> reported;
-  Header_ZVM_List_View_Entry_Model header("Header_Info", "Info", false, [&](bool v) { reported.push_back(v); });
+  Header_ZVM_List_View_Entry_Model header("Header_Info", "Info", false,
+                                          [&](bool v) { reported.push_back(v); });
   header.ToggleCollapsed();
   header.ToggleCollapsed();
   EXPECT_EQ(reported, (std::vector<bool>{true, false}));
@@ -101,28 +109,36 @@ TEST(ListViewEntryModelsTest, OnlyACollapsibleHeaderTogglesAndReportsItsState) {
 TEST(ListViewEntryModelsTest, AnActionMayDestroyTheListThatHoldsItsRow) {
   struct Case {
     const char* name;
-    std::function<std::unique_ptr<Base_ZVM_List_View_Entry_Model>(std::function<void()> destroy)> make;
+    std::function<std::unique_ptr<Base_ZVM_List_View_Entry_Model>(std::function<void()> destroy)>
+        make;
     std::function<void(Base_ZVM_List_View_Entry_Model&)> fire;
   };
   const std::vector<Case> cases = {
       {"link",
        [](std::function<void()> destroy) {
-         return std::make_unique<Link_ZVM_List_View_Entry_Model>("L", "L", [destroy] { destroy(); });
+         return std::make_unique<Link_ZVM_List_View_Entry_Model>("L", "L",
+                                                                 [destroy] { destroy(); });
        },
-       [](Base_ZVM_List_View_Entry_Model& m) { static_cast<Link_ZVM_List_View_Entry_Model&>(m).Select(); }},
+       [](Base_ZVM_List_View_Entry_Model& m) {
+         static_cast<Link_ZVM_List_View_Entry_Model&>(m).Select();
+       }},
       {"long press",
        [](std::function<void()> destroy) {
          auto link = std::make_unique<Link_ZVM_List_View_Entry_Model>("L", "L", nullptr);
          link->onLongPressed = [destroy] { destroy(); };
          return link;
        },
-       [](Base_ZVM_List_View_Entry_Model& m) { static_cast<Link_ZVM_List_View_Entry_Model&>(m).LongPress(); }},
+       [](Base_ZVM_List_View_Entry_Model& m) {
+         static_cast<Link_ZVM_List_View_Entry_Model&>(m).LongPress();
+       }},
       {"toggle",
        [](std::function<void()> destroy) {
          return std::make_unique<Toggle_ZVM_List_View_Entry_Model>(
              "T", "T", "", [] { return false; }, [destroy](bool) { destroy(); });
        },
-       [](Base_ZVM_List_View_Entry_Model& m) { static_cast<Toggle_ZVM_List_View_Entry_Model&>(m).Tap(); }},
+       [](Base_ZVM_List_View_Entry_Model& m) {
+         static_cast<Toggle_ZVM_List_View_Entry_Model&>(m).Tap();
+       }},
       {"group",
        [](std::function<void()> destroy) {
          auto group = std::make_unique<Group_ZVM_List_View_Entry_Model_Toggle>();
@@ -130,12 +146,17 @@ TEST(ListViewEntryModelsTest, AnActionMayDestroyTheListThatHoldsItsRow) {
          group->setSelection = [destroy](int) { destroy(); };
          return group;
        },
-       [](Base_ZVM_List_View_Entry_Model& m) { static_cast<Group_ZVM_List_View_Entry_Model_Toggle&>(m).SetSelection(1); }},
+       [](Base_ZVM_List_View_Entry_Model& m) {
+         static_cast<Group_ZVM_List_View_Entry_Model_Toggle&>(m).SetSelection(1);
+       }},
       {"header",
        [](std::function<void()> destroy) {
-         return std::make_unique<Header_ZVM_List_View_Entry_Model>("H", "H", false, [destroy](bool) { destroy(); });
+         return std::make_unique<Header_ZVM_List_View_Entry_Model>("H", "H", false,
+                                                                   [destroy](bool) { destroy(); });
        },
-       [](Base_ZVM_List_View_Entry_Model& m) { static_cast<Header_ZVM_List_View_Entry_Model&>(m).ToggleCollapsed(); }},
+       [](Base_ZVM_List_View_Entry_Model& m) {
+         static_cast<Header_ZVM_List_View_Entry_Model&>(m).ToggleCollapsed();
+       }},
   };
   for (const Case& c : cases) {
     auto list = std::make_unique<ListViewEntries>();
