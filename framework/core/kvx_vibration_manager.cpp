@@ -52,6 +52,11 @@ void KVXVibrationManager::Vibrate(VibrationStyle vibrationStyle) {
   if (!CanVibrate()) return;
   switch (vibrationStyle) {
     case VibrationStyle::Mild: {
+      // Mild is whatever the app installed; until all four getters are there it plays nothing.
+      if (!getiOSVibrationStyle || !getiOSVibrationIntensity || !getAndroidVibrationDuration ||
+          !getAndroidVibrationAmplitude) {
+        return;
+      }
       const iOSVibrationStyle style = getiOSVibrationStyle();
       const iOSVibrationIntensity intensity = getiOSVibrationIntensity();
       Vibrate(style, intensity, getAndroidVibrationDuration(), getAndroidVibrationAmplitude());

@@ -1,7 +1,8 @@
 // Short haptic pulses in four named styles, handed as one-shot vibrations to Android's
 // vibrator service through the engine's Android bridge. Whether vibration is wanted, and what
 // Mild feels like, come from getters the app installs at start-up; without the enabled getter
-// nothing vibrates. Bridge failures while vibrating are logged and swallowed.
+// nothing vibrates, and without the four Mild getters a Mild pulse plays nothing. Bridge
+// failures while vibrating are logged and swallowed.
 #pragma once
 
 #include <cstdint>

@@ -74,6 +74,19 @@ TEST_F(KVXVibrationManagerTest, NothingVibratesWithoutTheEnabledGetter) {
   EXPECT_TRUE(calls_.empty());
 }
 
+TEST_F(KVXVibrationManagerTest, MildPlaysTheInstalledFeelAndNothingUntilItIsInstalled) {
+  InstallAndroid(26);
+  manager_->Vibrate(KVX::VibrationStyle::Mild);
+  manager_->getiOSVibrationStyle = [] { return KVX::iOSVibrationStyle::Soft; };
+  manager_->getiOSVibrationIntensity = [] { return KVX::iOSVibrationIntensity::_20; };
+  manager_->getAndroidVibrationDuration = [] { return KVX::AndroidVibrationDuration::_10; };
+  manager_->Vibrate(KVX::VibrationStyle::Mild);  // one getter still missing
+  EXPECT_TRUE(calls_.empty());
+  manager_->getAndroidVibrationAmplitude = [] { return KVX::AndroidVibrationAmplitude::_16; };
+  manager_->Vibrate(KVX::VibrationStyle::Mild);
+  EXPECT_EQ(oneShots_, (std::vector<int64_t>{10 * 1000 + 16}));
+}
+
 TEST_F(KVXVibrationManagerTest, OffAndroidThereIsNoVibrationFeature) {
   manager_ = eng::SceneObject::Create("Vibration")->AddComponent<KVX::KVXVibrationManager>();
   manager_->getVibrationEnabled = [] { return true; };

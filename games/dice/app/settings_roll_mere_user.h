@@ -6,14 +6,25 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "framework/core/storage/kvx_storage_interfaces.h"
+#include "meta/shell/listview/list_view_entry_models.h"
 
 namespace Rollmere {
 
 enum class ScreenOrientationLock : int32_t { Portrait = 0, Landscape = 1, Auto = 2 };
 enum class KVXHandedness : int32_t { Left = -1, Right = 1 };
+
+// What the settings menu's links open; installed by the screens that own those menus. A link
+// whose target is not installed is shown without an arrow and takes no taps.
+struct Links_Roll_Mere_Settings_Menu {
+  std::function<void()> showStatisticsMenu;
+  std::function<void()> showAvatarSelector;
+  std::function<void()> showLegalSettings;
+  std::function<void()> showHowToPlay;
+};
 
 class Settings_Roll_Mere_User {
  public:
@@ -41,6 +52,13 @@ class Settings_Roll_Mere_User {
 
   void SaveMyData(KVX::KVXIStorageWriter* writer) const;
   void LoadMyData(KVX::KVXIStorageReader* reader);
+
+  // The entries of the settings menu, read and written through instance(): links, toggles and
+  // collapsible headers. Building them forces handedness Right and both score previews on
+  // (saved with the next app save). The toggles change only the fields.
+  static ZVM::Shell::ListViewEntries GetSettingsMenuEntries();
+  // The link targets of the menu; rt::StaticReset clears them.
+  static Links_Roll_Mere_Settings_Menu& menuLinks();
 
   bool areSoundsEnabled = false;
   ScreenOrientationLock screenOrientationLock = ScreenOrientationLock::Portrait;

@@ -13,6 +13,7 @@
 #include "framework/core/util/kvx_util_encoding.h"
 #include "framework/services/localization/kvx_localization.h"
 #include "games/dice/app/port_roll_mere_game_logic.h"
+#include "games/dice/bots/manager_roll_mere_leagues.h"
 #include "games/dice/match/state_roll_mere_game.h"
 #include "games/dice/model/scoring_roll_mere.h"
 
@@ -24,10 +25,30 @@ namespace {
 
 std::unique_ptr<Statistics_Roll_Mere> g_statistics_instance;
 std::optional<std::string> g_statistics_salt;
+Sources_Roll_Mere_Statistics_Menu g_statistics_menu_sources;
 const bool g_statistics_registered = rt::StaticReset::Register([] {
   g_statistics_instance.reset();
   g_statistics_salt.reset();
+  g_statistics_menu_sources = Sources_Roll_Mere_Statistics_Menu{};
 });
+
+std::string MenuText(std::string_view key) {
+  return KVX::Localization::KVXLocalization::GetTranslatedValue(KVX::Localization::LocKeyFromName(key));
+}
+
+std::string Number(int64_t value, const rt::Culture& culture) {
+  return rt::ToString(static_cast<long long>(value), "N0", culture);
+}
+
+// A stat row whose value comes from a source read when the row is shown.
+std::unique_ptr<ZVM::Shell::Stat_ZVM_List_View_Entry_Model> SourceStat(
+    std::string id, std::string_view key, std::function<int64_t()> Sources_Roll_Mere_Statistics_Menu::*source) {
+  return std::make_unique<ZVM::Shell::Stat_ZVM_List_View_Entry_Model>(
+      std::move(id), MenuText(key), [source](const rt::Culture& culture) {
+        const auto& read = g_statistics_menu_sources.*source;
+        return Number(read ? read() : 0, culture);
+      });
+}
 
 constexpr std::string_view kStatNames[] = {
     Statistics_Roll_Mere::STAT_GAMES_DEALT,        Statistics_Roll_Mere::STAT_WINS,
@@ -200,6 +221,67 @@ std::string Statistics_Roll_Mere::GetGameTypeLocKey(GameType type) {
   }
   KVX::KVXLogger::LogErrorFormat("Invalid game type: {0}", static_cast<int32_t>(type));
   return std::string(INVALID_KEY);
+}
+
+Sources_Roll_Mere_Statistics_Menu& Statistics_Roll_Mere::menuSources() {
+  (void)g_statistics_registered;
+  return g_statistics_menu_sources;
+}
+
+ZVM::Shell::ListViewEntries Statistics_Roll_Mere::GetListViewEntriesForStatisticsMenu() {
+  using namespace ZVM::Shell;
+  ListViewEntries entries;
+  entries.push_back(std::make_unique<Stat_ZVM_List_View_Entry_Model>(
+      "LeaguesHighestRating", MenuText("ROLLMERE_STATISTICS_LEAGUES_HIGHEST_RATING"), [](const rt::Culture& culture) {
+        const auto& tierName = g_statistics_menu_sources.highestEarnedTierName;
+        Manager_Roll_Mere_Leagues* leagues = Manager_Roll_Mere_Leagues::gameInstance();
+        const int32_t rating = leagues != nullptr ? leagues->humanPlayerHighestRatingEarned : 0;
+        return (tierName ? tierName() : std::string()) + " (" + Number(rating, culture) + ")";
+      }));
+
+  const std::string gameText = MenuText("ROLLMERE_STATISTICS_GAME");
+  for (GameType type : {GameType::Standard, GameType::Plus}) {
+    const std::string typeName = rt::ToString(type);
+    const bool plus = type == GameType::Plus;
+    entries.push_back(std::make_unique<Header_ZVM_List_View_Entry_Model>(
+        "Header_" + typeName, MenuText(GetGameTypeLocKey(type)), isDrawGameModeHeaderCollapsed,
+        [this](bool collapsed) { isDrawGameModeHeaderCollapsed = collapsed; }));
+    auto stat = [&](std::string id, std::string text, std::function<std::string(const rt::Culture&)> value) {
+      entries.push_back(
+          std::make_unique<Stat_ZVM_List_View_Entry_Model>(id + "_" + typeName, std::move(text), std::move(value)));
+    };
+    auto record = [this, type](std::string_view name) {
+      return [this, type, name](const rt::Culture& culture) { return Number(IntValue(type, name), culture); };
+    };
+    stat("Wins", MenuText("ZVM_GAMES_WON"), [this, type](const rt::Culture&) {
+      const int32_t wins = GetTotalWinsByGameType(type);
+      return FormatStatValueStringWithPercent(wins, wins + GetTotalLossesByGameType(type));
+    });
+    stat("Lost", MenuText("ZVM_GAMES_LOST"), record(STAT_LOSES));
+    stat("GameHighScore", rt::Format(MenuText("ROLLMERE_STATISTICS_HIGH_SCORE_FOR_GAME_OR_ROUND"), gameText),
+         record(STAT_GAME_HIGH_SCORE));
+    stat("GameAverageScore", rt::Format(MenuText("ROLLMERE_STATISTICS_AVERAGE_FOR_GAME_OR_ROUND"), gameText),
+         [this, type](const rt::Culture& culture) {
+           const KVXAverageRecord* average = GetAverageScoreByGameType(type);
+           return Number(average != nullptr ? average->intValue() : 0, culture);
+         });
+    stat("CurrentWinStreak", MenuText("ZVM_CURRENT_WINNING_STREAK"), record(STAT_CURRENT_WIN_STREAK));
+    stat("LongestWinStreak", MenuText("ZVM_LONGEST_WINNING_STREAK"), record(STAT_LONGEST_WIN_STREAK));
+    stat("UpperBonus",
+         MenuText(plus ? "ROLLMERE_STATISTICS_PLUS_UPPER_BONUS_COUNT" : "ROLLMERE_STATISTICS_UPPER_BONUS_COUNT"),
+         record(STAT_UPPER_BONUS_COUNT));
+    stat("Quintzo", MenuText(plus ? "ROLLMERE_STATISTICS_QUINTZO_COUNT" : "ROLLMERE_STATISTICS_QUINTZO_COUNT_CLASSIC"),
+         record(STAT_QUINTZO_COUNT));
+  }
+
+  entries.push_back(std::make_unique<Header_ZVM_List_View_Entry_Model>(
+      "LEVELING", MenuText("ZVM_LEVELING"), isLevelsHeaderCollapsed,
+      [this](bool collapsed) { isLevelsHeaderCollapsed = collapsed; }));
+  entries.push_back(SourceStat("LEVEL", "ZVM_LEVEL", &Sources_Roll_Mere_Statistics_Menu::playerLevel));
+  entries.push_back(SourceStat("TOTAL_XP", "ZVM_TOTAL_XP", &Sources_Roll_Mere_Statistics_Menu::totalExperience));
+  entries.push_back(
+      SourceStat("XP_TO_NEXT_LEVEL", "ZVM_XP_TO_NEXT_LEVEL", &Sources_Roll_Mere_Statistics_Menu::experienceToNextLevel));
+  return entries;
 }
 
 std::string Statistics_Roll_Mere::FormatStatValueStringWithPercent(int32_t value, int32_t denominator) {

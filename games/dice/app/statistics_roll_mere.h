@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@
 
 #include "framework/services/statistics/kvx_statistics.h"
 #include "games/dice/model/rules_roll_mere_game.h"
+#include "meta/shell/listview/list_view_entry_models.h"
 
 namespace Rollmere {
 
@@ -25,6 +27,16 @@ class State_Roll_Mere_Game;
 struct Data_Roll_Mere_Game_Won {
   const State_Roll_Mere_Game* gameState = nullptr;
   int32_t numHintsUsed = 0;
+};
+
+// Where the statistics menu reads the values that other subsystems keep: the name of the
+// highest league tier the player has earned and the player's levelling. Installed at start-up;
+// a missing source shows an empty name or 0.
+struct Sources_Roll_Mere_Statistics_Menu {
+  std::function<std::string()> highestEarnedTierName;
+  std::function<int64_t()> playerLevel;
+  std::function<int64_t()> totalExperience;
+  std::function<int64_t()> experienceToNextLevel;
 };
 
 class Statistics_Roll_Mere : public KVX::Statistics::KVXStatistics {
@@ -95,6 +107,13 @@ class Statistics_Roll_Mere : public KVX::Statistics::KVXStatistics {
 
   static std::string GetGameTypeLocKey(GameType type);
   bool IsGameTypeHeaderCollapsed(GameType) const { return isDrawGameModeHeaderCollapsed; }
+  // The entries of the statistics menu: the leagues' highest rating, then per game type a
+  // collapsible header and its stats, then the levelling header and stats. Values are computed
+  // when the list view shows them, so the list must not outlive this object.
+  ZVM::Shell::ListViewEntries GetListViewEntriesForStatisticsMenu();
+  // The menu's outside sources; rt::StaticReset clears them.
+  static Sources_Roll_Mere_Statistics_Menu& menuSources();
+
   // "{value} ({percent})" in the localization's culture.
   static std::string FormatStatValueStringWithPercent(int32_t value, int32_t denominator);
 

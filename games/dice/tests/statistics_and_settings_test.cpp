@@ -13,7 +13,14 @@
 #include "framework/core/storage/kvx_dictionary_storage.h"
 #include "framework/core/storage/kvx_storage_manager.h"
 #include "framework/core/util/kvx_util_encoding.h"
+#include "engine/platform/android_bridge.h"
+#include "engine/runtime/culture.h"
+#include "framework/core/kvx_vibration_manager.h"
+#include "framework/services/localization/kvx_localization.h"
 #include "games/dice/app/port_roll_mere_game_logic.h"
+#include "games/dice/bots/manager_roll_mere_leagues.h"
+#include "games/dice/match/logic_roll_mere_game.h"
+#include "meta/shell/listview/list_view_entry_models.h"
 #include "games/dice/app/settings_roll_mere_user.h"
 #include "games/dice/app/statistics_roll_mere.h"
 #include "games/dice/match/state_roll_mere_game.h"
@@ -299,6 +306,302 @@ TEST_F(DiceStatisticsTest, SettingsStartWithTheirFirstRunValuesAndComeBackFromTh
   EXPECT_EQ(loaded.handednessPreference, Rollmere::KVXHandedness::Left);
   EXPECT_TRUE(loaded.isInformationHeaderCollapsed);
   EXPECT_TRUE(loaded.isVibrationEnabled);
+}
+
+// The settings and statistics menus as the list view shows them.
+class DiceMenusTest : public DiceStatisticsTest {
+ protected:
+  void SetUp() override {
+    DiceStatisticsTest::SetUp();
+    KVX::KVXDictionaryStorage empty;
+    Settings_Roll_Mere_User::instance().LoadMyData(&empty);
+  }
+  // A phone whose vibrator records each one-shot effect's length.
+  void InstallVibrator() {
+    eng::Application::SetPlatform(eng::RuntimePlatform::Android);
+    eng::AndroidJavaObject vibrator = eng::AndroidJavaObject::Fake("android.os.Vibrator");
+    vibrator.OnCall("hasVibrator", [](const eng::JavaArgs&) { return eng::JavaValue(true); });
+    vibrator.OnCall("vibrate", [this](const eng::JavaArgs&) {
+      ++vibrations_;
+      return eng::JavaValue();
+    });
+    eng::AndroidJavaObject activity = eng::AndroidJavaObject::Fake("android.app.Activity");
+    activity.OnCall("getSystemService", [vibrator](const eng::JavaArgs&) { return eng::JavaValue(vibrator); });
+    eng::AndroidBridge::Register(eng::FakeJavaClass(std::string(eng::kAndroidPlayerClass))
+                                     .SetStaticField("currentActivity", eng::JavaValue(activity)));
+    eng::AndroidBridge::Register(eng::FakeJavaClass("android.os.Build$VERSION").SetStaticField("SDK_INT", 30));
+    eng::AndroidBridge::Register(
+        eng::FakeJavaClass("android.os.VibrationEffect").OnStaticCall("createOneShot", [](const eng::JavaArgs&) {
+          return eng::JavaValue(eng::AndroidJavaObject::Fake("android.os.VibrationEffect"));
+        }));
+    auto* manager = eng::SceneObject::Create("Vibration")->AddComponent<KVX::KVXVibrationManager>();
+    // What the app installs at start-up.
+    manager->getVibrationEnabled = [] { return Settings_Roll_Mere_User::instance().isVibrationEnabled; };
+    manager->getiOSVibrationStyle = [] { return KVX::iOSVibrationStyle::Medium; };
+    manager->getiOSVibrationIntensity = [] { return KVX::iOSVibrationIntensity::_40; };
+    manager->getAndroidVibrationDuration = [] { return KVX::AndroidVibrationDuration::_25; };
+    manager->getAndroidVibrationAmplitude = [] { return KVX::AndroidVibrationAmplitude::_64; };
+  }
+  static std::vector<std::string> Ids(const ZVM::Shell::ListViewEntries& entries) {
+    std::vector<std::string> ids;
+    for (const auto& e : entries) ids.push_back(e->ID);
+    return ids;
+  }
+  template <class T>
+  static T& Entry(const ZVM::Shell::ListViewEntries& entries, const std::string& id) {
+    for (const auto& e : entries) {
+      if (e->ID == id) {
+        auto* typed = dynamic_cast<T*>(e.get());
+        if (typed == nullptr) ADD_FAILURE() << id << " is a " << e->viewType();
+        return *typed;
+      }
+    }
+    ADD_FAILURE() << "no entry " << id;
+    static T none;
+    return none;
+  }
+  std::unique_ptr<Settings_Roll_Mere_User> SettingsFromSaveFile() {
+    app_->SaveApplicationState(true, false, false);
+    auto loaded = std::make_unique<Settings_Roll_Mere_User>();
+    loaded->LoadMyData(KVX::KVXStorageManager::instance()->GetAndReloadStorageReader(folder_.Path().string()));
+    return loaded;
+  }
+  int vibrations_ = 0;
+};
+
+TEST_F(DiceMenusTest, TheSettingsMenuListsItsRowsInOrderWithTheVibrationRowOnlyOnAVibratingDevice) {
+  using namespace ZVM::Shell;
+  const std::string link(Link_ZVM_List_View_Entry_Model::VIEW_TYPE);
+  const std::string toggle(Toggle_ZVM_List_View_Entry_Model::VIEW_TYPE);
+  const std::string header(Header_ZVM_List_View_Entry_Model::VIEW_TYPE);
+  for (bool vibrating : {false, true}) {
+    if (vibrating) InstallVibrator();
+    std::vector<std::pair<std::string, std::string>> expected = {
+        {"Statistics", link},          {"Sounds", toggle},
+        {"Avatar", link},              {"Header_Preferences", header},
+        {"AutoHints", toggle},         {"Warnings", toggle},
+        {"Header_VisualStyle", header}, {"ShowOpponentReactions", toggle},
+        {"ShowPlayerReactions", toggle}, {"Header_Information", header},
+        {"HowToPlay", link},           {"LikeUsOnFacebook", link},
+        {"Legal", link}};
+    if (vibrating) expected.insert(expected.begin() + 1, {"Vibrations", toggle});
+    const ListViewEntries entries = Settings_Roll_Mere_User::GetSettingsMenuEntries();
+    std::vector<std::pair<std::string, std::string>> shown;
+    for (const auto& e : entries) shown.emplace_back(e->ID, std::string(e->viewType()));
+    EXPECT_EQ(shown, expected) << (vibrating ? "with" : "without") << " vibration";
+  }
+}
+
+TEST_F(DiceMenusTest, SettingsTogglesChangeTheirSettingAndReachTheSaveFileWithTheNextSave) {
+  using ZVM::Shell::Toggle_ZVM_List_View_Entry_Model;
+  struct Case {
+    const char* id;
+    bool Settings_Roll_Mere_User::*field;
+  };
+  const Case cases[] = {{"Sounds", &Settings_Roll_Mere_User::areSoundsEnabled},
+                        {"AutoHints", &Settings_Roll_Mere_User::areAutoHintsEnabled},
+                        {"ShowOpponentReactions", &Settings_Roll_Mere_User::isShowOpponentReactionsEnabled},
+                        {"ShowPlayerReactions", &Settings_Roll_Mere_User::isShowPlayerReactionsEnabled}};
+  Settings_Roll_Mere_User& settings = Settings_Roll_Mere_User::instance();
+  settings.handednessPreference = Rollmere::KVXHandedness::Left;
+  settings.isScorePreviewEnabled = false;
+  settings.isScorePreviewPlusEnabled = false;
+  const auto entries = Settings_Roll_Mere_User::GetSettingsMenuEntries();
+  for (const Case& c : cases) {
+    auto& row = Entry<Toggle_ZVM_List_View_Entry_Model>(entries, c.id);
+    EXPECT_TRUE(row.CheckBoxValue()) << c.id << " is on at first run";
+    EXPECT_TRUE(row.Tap()) << c.id;
+    EXPECT_FALSE(settings.*(c.field)) << c.id;
+    EXPECT_FALSE(row.CheckBoxValue()) << c.id << " shows the setting, not a copy";
+    EXPECT_FALSE(row.SetCheckBoxValue(false)) << c.id << " is already off";
+  }
+  const auto loaded = SettingsFromSaveFile();
+  for (const Case& c : cases) EXPECT_FALSE((*loaded).*(c.field)) << c.id;
+  // Opening the menu forced these, whatever was set before.
+  EXPECT_EQ(loaded->handednessPreference, Rollmere::KVXHandedness::Right);
+  EXPECT_TRUE(loaded->isScorePreviewEnabled);
+  EXPECT_TRUE(loaded->isScorePreviewPlusEnabled);
+
+  Entry<Toggle_ZVM_List_View_Entry_Model>(entries, "Sounds").Tap();
+  EXPECT_TRUE(SettingsFromSaveFile()->areSoundsEnabled);
+}
+
+TEST_F(DiceMenusTest, SettingsHeadersWriteBackTheirStateAndThePreferenceSectionsShareOne) {
+  using ZVM::Shell::Header_ZVM_List_View_Entry_Model;
+  struct Case {
+    const char* tapped;
+    std::vector<std::string> collapsedNextTime;
+  };
+  const Case cases[] = {{"Header_VisualStyle", {"Header_Preferences", "Header_VisualStyle"}},
+                        {"Header_Preferences", {"Header_Preferences", "Header_VisualStyle"}},
+                        {"Header_Information", {"Header_Information"}}};
+  for (const Case& c : cases) {
+    KVX::KVXDictionaryStorage empty;
+    Settings_Roll_Mere_User::instance().LoadMyData(&empty);
+    {
+      auto entries = Settings_Roll_Mere_User::GetSettingsMenuEntries();
+      Entry<Header_ZVM_List_View_Entry_Model>(entries, c.tapped).ToggleCollapsed();
+    }
+    std::vector<std::string> collapsed;
+    for (const auto& e : Settings_Roll_Mere_User::GetSettingsMenuEntries()) {
+      auto* h = dynamic_cast<Header_ZVM_List_View_Entry_Model*>(e.get());
+      if (h != nullptr && h->isCollapsed) collapsed.push_back(h->ID);
+    }
+    EXPECT_EQ(collapsed, c.collapsedNextTime) << c.tapped;
+  }
+  EXPECT_TRUE(SettingsFromSaveFile()->isInformationHeaderCollapsed);
+}
+
+TEST_F(DiceMenusTest, TheWarningsRowShowsAndSetsTheNegationOfTheDriversFlag) {
+  using ZVM::Shell::Toggle_ZVM_List_View_Entry_Model;
+  auto* driver = eng::SceneObject::Create("Match")->AddComponent<Rollmere::Logic_Roll_Mere_Game>();
+  const auto entries = Settings_Roll_Mere_User::GetSettingsMenuEntries();
+  auto& row = Entry<Toggle_ZVM_List_View_Entry_Model>(entries, "Warnings");
+  EXPECT_TRUE(row.CheckBoxValue());
+  row.Tap();
+  EXPECT_TRUE(driver->neverShowAreYouSureWarnings);
+  EXPECT_FALSE(row.CheckBoxValue());
+  row.Tap();
+  EXPECT_FALSE(driver->neverShowAreYouSureWarnings);
+}
+
+TEST_F(DiceMenusTest, TurningVibrationOnVibratesOnceAndTurningItOffDoesNot) {
+  using ZVM::Shell::Toggle_ZVM_List_View_Entry_Model;
+  InstallVibrator();
+  const auto entries = Settings_Roll_Mere_User::GetSettingsMenuEntries();
+  auto& row = Entry<Toggle_ZVM_List_View_Entry_Model>(entries, "Vibrations");
+  row.Tap();  // off
+  EXPECT_FALSE(Settings_Roll_Mere_User::instance().isVibrationEnabled);
+  EXPECT_EQ(vibrations_, 0);
+  row.Tap();  // on
+  EXPECT_TRUE(Settings_Roll_Mere_User::instance().isVibrationEnabled);
+  EXPECT_EQ(vibrations_, 1);
+}
+
+TEST_F(DiceMenusTest, SettingsLinksOpenTheirTargetsAndLinksWithoutATargetTakeNoTaps) {
+  using ZVM::Shell::Link_ZVM_List_View_Entry_Model;
+  const char* ids[] = {"Statistics", "Avatar", "HowToPlay", "Legal"};
+  {
+    const auto entries = Settings_Roll_Mere_User::GetSettingsMenuEntries();
+    for (const char* id : ids) EXPECT_FALSE(Entry<Link_ZVM_List_View_Entry_Model>(entries, id).ShowsArrow()) << id;
+    auto& facebook = Entry<Link_ZVM_List_View_Entry_Model>(entries, "LikeUsOnFacebook");
+    EXPECT_TRUE(facebook.ShowsArrow());
+    facebook.Select();
+    EXPECT_EQ(eng::Application::openedURLs(), std::vector<std::string>{KVX::KVXAppManager::makerFacebookUrl()});
+  }
+  std::vector<std::string> opened;
+  auto& links = Settings_Roll_Mere_User::menuLinks();
+  links.showStatisticsMenu = [&] { opened.push_back("statistics"); };
+  links.showAvatarSelector = [&] { opened.push_back("avatar"); };
+  links.showHowToPlay = [&] { opened.push_back("how to play"); };
+  links.showLegalSettings = [&] { opened.push_back("legal"); };
+  const auto entries = Settings_Roll_Mere_User::GetSettingsMenuEntries();
+  for (const char* id : ids) Entry<Link_ZVM_List_View_Entry_Model>(entries, id).Select();
+  EXPECT_EQ(opened, (std::vector<std::string>{"statistics", "avatar", "how to play", "legal"}));
+}
+
+// Opening another menu from a row closes the settings menu, rows and all.
+TEST_F(DiceMenusTest, ALinkMayCloseTheMenuThatHoldsIt) {
+  using ZVM::Shell::Link_ZVM_List_View_Entry_Model;
+  auto menu = std::make_unique<ZVM::Shell::ListViewEntries>();
+  int opened = 0;
+  Settings_Roll_Mere_User::menuLinks().showStatisticsMenu = [&] {
+    menu.reset();
+    ++opened;
+  };
+  *menu = Settings_Roll_Mere_User::GetSettingsMenuEntries();
+  Entry<Link_ZVM_List_View_Entry_Model>(*menu, "Statistics").Select();
+  EXPECT_EQ(menu, nullptr);
+  EXPECT_EQ(opened, 1);
+}
+
+TEST_F(DiceMenusTest, TheStatisticsMenuListsEveryStatInOrderAndAFreshInstallShowsZeros) {
+  using namespace ZVM::Shell;
+  Statistics_Roll_Mere& stats = Statistics_Roll_Mere::instance();
+  const auto entries = stats.GetListViewEntriesForStatisticsMenu();
+  std::vector<std::string> expected = {"LeaguesHighestRating"};
+  for (const char* type : {"Standard", "Plus"}) {
+    for (const char* id : {"Header", "Wins", "Lost", "GameHighScore", "GameAverageScore", "CurrentWinStreak",
+                           "LongestWinStreak", "UpperBonus", "Quintzo"}) {
+      expected.push_back(std::string(id) + "_" + type);
+    }
+  }
+  for (const char* id : {"LEVELING", "LEVEL", "TOTAL_XP", "XP_TO_NEXT_LEVEL"}) expected.push_back(id);
+  EXPECT_EQ(Ids(entries), expected);
+
+  const rt::Culture& culture = *KVX::Localization::KVXLocalization::currentCulture();
+  for (const auto& e : entries) {
+    auto* stat = dynamic_cast<Stat_ZVM_List_View_Entry_Model*>(e.get());
+    if (stat == nullptr) {
+      EXPECT_EQ(e->viewType(), Header_ZVM_List_View_Entry_Model::VIEW_TYPE) << e->ID;
+      continue;
+    }
+    const std::string want = e->ID == "LeaguesHighestRating" ? " (0)" : e->ID.starts_with("Wins_") ? "0 (0%)" : "0";
+    EXPECT_EQ(stat->StatText(culture), want) << e->ID;
+  }
+}
+
+TEST_F(DiceMenusTest, StatisticsRowsShowTheValuesOfTheMomentTheyAreShown) {
+  using ZVM::Shell::Stat_ZVM_List_View_Entry_Model;
+  Statistics_Roll_Mere& stats = Statistics_Roll_Mere::instance();
+  const auto entries = stats.GetListViewEntriesForStatisticsMenu();
+  // Two wins, then a loss, then a win, all Plus; the Standard rows stay at 0.
+  for (bool win : {true, true, false, true}) {
+    FinishedMatch match(GameType::Plus);
+    dice_test_support::SetScore(*match.state.humanGameModel(), Rollmere::Slot_Roll_Mere_ScoreType::Chance,
+                                win ? 25 : 12);
+    match.playerWins = win;
+    stats.UpdateGameCompleteStatistics();
+  }
+  for (int i = 0; i < 1234; ++i) stats.UpdateUpperBonusStatistics();  // no driver: a Standard game
+  auto& sources = Statistics_Roll_Mere::menuSources();
+  sources.highestEarnedTierName = [] { return std::string("Gold"); };
+  sources.playerLevel = [] { return 12; };
+  sources.totalExperience = [] { return 45678; };
+  sources.experienceToNextLevel = [] { return 321; };
+  auto* leagues = eng::SceneObject::Create("Leagues")->AddComponent<Rollmere::Manager_Roll_Mere_Leagues>();
+  leagues->humanPlayerHighestRatingEarned = 2500;
+
+  const int32_t winScore = stats.GetHighScoreByGameType(GameType::Plus);
+  const int32_t average = stats.GetAverageScoreByGameType(GameType::Plus)->intValue();
+  ASSERT_GT(winScore, average);
+  const std::pair<const char*, std::string> table[] = {
+      {"LeaguesHighestRating", "Gold (2,500)"},
+      {"Wins_Plus", "3 (75%)"},
+      {"Lost_Plus", "1"},
+      {"GameHighScore_Plus", std::to_string(winScore)},
+      {"GameAverageScore_Plus", std::to_string(average)},
+      {"CurrentWinStreak_Plus", "1"},
+      {"LongestWinStreak_Plus", "2"},
+      {"UpperBonus_Standard", "1,234"},
+      {"UpperBonus_Plus", "0"},
+      {"Wins_Standard", "0 (0%)"},
+      {"LEVEL", "12"},
+      {"TOTAL_XP", "45,678"},
+      {"XP_TO_NEXT_LEVEL", "321"},
+  };
+  const rt::Culture& culture = *KVX::Localization::KVXLocalization::currentCulture();
+  for (const auto& [id, shown] : table) {
+    EXPECT_EQ(Entry<Stat_ZVM_List_View_Entry_Model>(entries, id).StatText(culture), shown) << id;
+  }
+}
+
+TEST_F(DiceMenusTest, StatisticsHeadersWriteBackTheirCollapsedStateToTheSaveFile) {
+  using ZVM::Shell::Header_ZVM_List_View_Entry_Model;
+  Statistics_Roll_Mere& stats = Statistics_Roll_Mere::instance();
+  {
+    const auto entries = stats.GetListViewEntriesForStatisticsMenu();
+    Entry<Header_ZVM_List_View_Entry_Model>(entries, "Header_Plus").ToggleCollapsed();
+    Entry<Header_ZVM_List_View_Entry_Model>(entries, "LEVELING").ToggleCollapsed();
+  }
+  const auto entries = stats.GetListViewEntriesForStatisticsMenu();
+  EXPECT_TRUE(Entry<Header_ZVM_List_View_Entry_Model>(entries, "Header_Standard").isCollapsed)
+      << "both game-type sections share one state";
+  app_->SaveApplicationState(true, false, false);
+  auto loaded = ReadBack();
+  EXPECT_TRUE(loaded->isDrawGameModeHeaderCollapsed);
+  EXPECT_TRUE(loaded->isLevelsHeaderCollapsed);
+  EXPECT_FALSE(loaded->isLeaguesHeaderCollapsed);
 }
 
 }  // namespace
