@@ -23,6 +23,7 @@
 #include "games/dice/model/scoring_roll_mere.h"
 #include "games/dice/model/script_roll_mere_roller.h"
 #include "games/dice/screens/manager_roll_mere_ui.h"
+#include "games/dice/screens/steps_roll_mere_handheld_ftue.h"
 #include "games/rules/dice/yacht_game.h"
 #include "games/session/common/object_continue_game.h"
 #include "engine/tasks/forget.h"
@@ -112,6 +113,21 @@ void Logic_Roll_Mere_Game::OnCreate() {
   Corvel::GameLogic::Yacht::YachtPorts::SetDiceEngine(engineLink_);
 }
 
+void Logic_Roll_Mere_Game::OnDestroy() {
+  if (KVX::KVXAppScreenManager* screen = screenManager_.Get()) {
+    screen->onScreenSizeChanged -= rt::Bind(this, &Logic_Roll_Mere_Game::HandleScreenSizeChanged);
+  }
+  screenManager_.Reset();
+  if (listensToQuintzos_) {
+    Logic_Roll_Mere_Game_Model::updateQuintzoStatistics -= rt::Bind(this, &Logic_Roll_Mere_Game::OnHumanBonusQuintzo);
+    listensToQuintzos_ = false;
+  }
+}
+
+void Logic_Roll_Mere_Game::OnHumanBonusQuintzo() {
+  if (!IsReplay()) Statistics_Roll_Mere::instance().UpdateQuintzoStatistics();
+}
+
 Manager_Roll_Mere_UI* Logic_Roll_Mere_Game::UI() const { return Manager_Roll_Mere_UI::gameInstance().Get(); }
 
 Container_Roll_Mere_Game* Logic_Roll_Mere_Game::Board() const {
@@ -135,21 +151,72 @@ void Logic_Roll_Mere_Game::DoFirstUpdate() {
   hintManager->DoFirstUpdate();
   if (currentCheckpointTurnNumbers.empty()) currentCheckpointTurnNumbers = defaultCheckpointTurnNumbers;
   if (currentPlusCheckpointTurnNumbers.empty()) currentPlusCheckpointTurnNumbers = defaultPlusCheckpointTurnNumbers;
+  if (!listensToQuintzos_) {
+    Logic_Roll_Mere_Game_Model::updateQuintzoStatistics += rt::Bind(this, &Logic_Roll_Mere_Game::OnHumanBonusQuintzo);
+    listensToQuintzos_ = true;
+  }
   if (Container_Roll_Mere_Game* board = Board()) board->RefreshGameInfoPanel();
+  KVX::KVXAppScreenManager* screen = KVX::KVXAppScreenManager::instance().Get();
+  if (screen != nullptr && !screenManager_) {
+    screen->onScreenSizeChanged += rt::Bind(this, &Logic_Roll_Mere_Game::HandleScreenSizeChanged);
+    screenManager_ = eng::ObjPtr<KVX::KVXAppScreenManager>(screen);
+  }
   ShowMain();
 }
 
 void Logic_Roll_Mere_Game::DoUpdate(KVX::KVXTimeVals timeVals) {
+  // A step may end the match and this driver with it.
+  const eng::ObjPtr<Logic_Roll_Mere_Game> self(this);
   hintManager->DoUpdate(timeVals);
-  if (checkpointPending && !hasCheckpointSequenceStarted) hasCheckpointSequenceStarted = true;
+  if (!self.IsAlive()) return;
+  if (checkpointSequenceQueue.IsSequencePlaying()) checkpointSequenceQueue.DoUpdate(timeVals);
+  if (!self.IsAlive()) return;
+  if (endOfGameSequenceQueue.IsSequencePlaying()) endOfGameSequenceQueue.DoUpdate(timeVals);
+  if (!self.IsAlive()) return;
+  if (checkpointPending && !checkpointSequenceQueue.IsSequencePlaying() && !hasCheckpointSequenceStarted) {
+    hasCheckpointSequenceStarted = true;
+    checkpointSequenceQueue.BeginSequences([self] {
+      if (Logic_Roll_Mere_Game* driver = self.Get()) driver->HandleCheckpointSequenceCompleted();
+    });
+  }
 }
 
 void Logic_Roll_Mere_Game::HandleScreenSizeChanged(int32_t, int32_t) {
+  // The board's and the screens' handlers may destroy this driver.
+  const eng::ObjPtr<Logic_Roll_Mere_Game> self(this);
   if (Container_Roll_Mere_Game* board = Board()) {
     board->CancelGameplayAnimations();
+    if (!self.IsAlive()) return;
     board->RefreshAllScoreCardCells();
+    if (!self.IsAlive()) return;
   }
   if (Manager_Roll_Mere_UI* ui = UI()) ui->OnScreenSizeChanged();
+  if (!self.IsAlive()) return;
+  SkipSequenceOnScreenSizeChanged();
+}
+
+void Logic_Roll_Mere_Game::SkipSequenceOnScreenSizeChanged() {
+  const eng::ObjPtr<Logic_Roll_Mere_Game> self(this);
+  AttemptToSkipCheckpointSequence();
+  if (!self.IsAlive()) return;
+  AttemptToSkipEndOfGameSequence();
+}
+
+void Logic_Roll_Mere_Game::AttemptToSkipCheckpointSequence() {
+  if (checkpointSequenceQueue.IsSequencePlaying()) checkpointSequenceQueue.SkipSequence();
+}
+
+void Logic_Roll_Mere_Game::AttemptToSkipEndOfGameSequence() {
+  if (endOfGameSequenceQueue.IsSequencePlaying()) endOfGameSequenceQueue.SkipSequence();
+}
+
+void Logic_Roll_Mere_Game::HandleEndOfGameSequenceCompleted() {
+  const eng::ObjPtr<Logic_Roll_Mere_Game> self(this);
+  Manager_Roll_Mere_UI* ui = UI();
+  if (ui == nullptr) return;
+  ui->SetHUDButtonsInteractable(true);
+  if (!self.IsAlive() || !(ui = UI())) return;
+  ui->OpenGameResultsScreen();
 }
 
 void Logic_Roll_Mere_Game::ShowMain() {
@@ -963,7 +1030,7 @@ void Logic_Roll_Mere_Game::PerformOpponentPlayerTurn(bool argIsShortened, float 
   Args_Roll_Mere_Turn_Animation args;
   args.turnDelay = argTurnAnimationDelay;
   args.shortened = argIsShortened;
-  args.isLastTurn = IsGameComplete() && humanPlayerGoesFirst;
+  args.isLastTurn = IsGameComplete() && humanPlayerGoesFirst && !IsEndOfGameSequencePlaying();
   if (opponentLastMove) args.move = *opponentLastMove;
   args.lastScoreSlotIndex = lastSlot - 1;
   args.oldUpperBonusProgress = oldUpper;
@@ -1021,6 +1088,13 @@ void Logic_Roll_Mere_Game::HandleGameComplete() {
   }
   if (Container_Roll_Mere_Game* board = Board()) board->RefreshRollCounter();
   if (!self.IsAlive()) return;
+  // The screens queued the end of the match's steps while handling it.
+  if (endOfGameSequenceQueue.Length() > 0 && !endOfGameSequenceQueue.IsSequencePlaying()) {
+    endOfGameSequenceQueue.BeginSequences([self] {
+      if (Logic_Roll_Mere_Game* driver = self.Get()) driver->HandleEndOfGameSequenceCompleted();
+    });
+    if (!self.IsAlive()) return;
+  }
   // Last: the platform's game may end the session (and this driver) from here. A replayed
   // match reports nothing.
   if (yachtGame_ && !IsReplay()) {
@@ -1203,7 +1277,7 @@ int32_t Logic_Roll_Mere_Game::GetTurnsTillNextWheelspin() const {
 }
 
 void Logic_Roll_Mere_Game::HandleCheckpointStarted() {
-  if (checkpointPending) return;
+  if (checkpointPending || IsCheckpointSequencePlaying()) return;
   checkpointPending = true;
   ActiveTurnState = TurnState::None;
   if (Container_Roll_Mere_Game* board = Board()) board->RefreshGameInfoPanel();
@@ -1384,12 +1458,33 @@ bool Logic_Roll_Mere_Game::ResumeGame() {
       mulliganRolls = botRules.GetMulliganRolls();
     }
   }
+  // The tutorial's step goes on where it was: its dice to hold are released, its slot selected.
+  std::optional<Slot_Roll_Mere_ScoreType> tutorialSlot;
+  if (IsInHandheldTutorial() && handheldFTUESteps) {
+    std::vector<int32_t> dice;
+    if (handheldFTUESteps->TryGetDiceFacesToHoldForStep(handheldFTUEStepIndex, dice)) {
+      for (int32_t die : dice) {
+        if (die >= 0 && die < NUM_DICE) humanGameModel()->hand.dice[static_cast<std::size_t>(die)].held = false;
+      }
+    }
+    Slot_Roll_Mere_ScoreType slot{};
+    if (handheldFTUESteps->TryGetSelectedScoreSlotForBeginningOfStep(handheldFTUEStepIndex, slot)) tutorialSlot = slot;
+  }
+  const eng::ObjPtr<Logic_Roll_Mere_Game> self(this);
   Container_Roll_Mere_Game* board = Board();
   if (board) {
     board->ResumeGame(activeGameState_.gameType, noOpponent);
-    if (humanGameModel()->rollIndex == 0 && humanGameModel()->turnIndex == 0) board->ShowHintOnRollButton();
+    if (!self.IsAlive()) return false;
+    if (tutorialSlot) {
+      OnScorecardSlotClicked(GetSlotIndexFromSlotType(*tutorialSlot));
+      if (!self.IsAlive()) return false;
+    }
+    if ((board = Board()) && humanGameModel()->rollIndex == 0 && humanGameModel()->turnIndex == 0) board->ShowHintOnRollButton();
   }
   ScheduleAutoHints();
+  TryShowHandheldFTUEClassic();
+  if (!self.IsAlive()) return false;
+  ui = UI();
   const bool checkpointDue = IsCheckpoint();
   const Model_Roll_Mere_Game* human = humanGameModel();
   const Model_Roll_Mere_Game* opponent = opponentGameModel();
@@ -1580,7 +1675,27 @@ void Logic_Roll_Mere_Game::OnNewDealAdFailed() {
 }
 
 void Logic_Roll_Mere_Game::OnAdAttempt() {
-  RunLater(0.1f, [this] { DealNextGame(); });
+  // The counts as they stand now decide, whatever happens in the pause.
+  const GameType type = activeGameState_.gameType;
+  const int32_t dealtOfType = DealtCount(type);
+  RunLater(0.1f, [this, type, dealtOfType] {
+    const bool welcome = dealtOfType == 0 && !(type == GameType::Standard && handheldFTUETypeForStandard);
+    if (!welcome) {
+      DealNextGame();
+      return;
+    }
+    const eng::ObjPtr<Logic_Roll_Mere_Game> self(this);
+    if (Container_Roll_Mere_Game* board = Board()) board->ShowEmptyBoard();
+    if (!self.IsAlive()) return;
+    Manager_Roll_Mere_UI* ui = UI();
+    if (ui == nullptr) {
+      DealNextGame();
+      return;
+    }
+    ui->ShowWelcomePopup(type, 0, true, [self] {
+      if (Logic_Roll_Mere_Game* driver = self.Get()) driver->DealNextGame();
+    });
+  });
 }
 
 void Logic_Roll_Mere_Game::SetLeaguesDealNextGameClicked(bool value) {
@@ -1732,9 +1847,13 @@ bool Logic_Roll_Mere_Game::TryGetScriptedRollsIfAny(std::vector<int32_t>& values
   return !values.empty();
 }
 
+bool Logic_Roll_Mere_Game::IsInHandheldTutorial() const {
+  return activeGameState_.gameType == GameType::Standard && DealtCount(GameType::Standard) == 1 &&
+         handheldFTUETypeForStandard && !hasCompletedHandheldFTUE;
+}
+
 void Logic_Roll_Mere_Game::TryShowHandheldFTUEClassic() {
-  if (activeGameState_.gameType != GameType::Standard || DealtCount(GameType::Standard) != 1) return;
-  if (!handheldFTUETypeForStandard || hasCompletedHandheldFTUE) return;
+  if (!IsInHandheldTutorial()) return;
   if (Manager_Roll_Mere_UI* ui = UI()) ui->ShowHandHeldFTUE();
 }
 

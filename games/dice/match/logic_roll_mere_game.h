@@ -20,6 +20,8 @@
 #include <vector>
 
 #include "engine/tasks/task.h"
+#include "framework/core/app/kvx_app_screen_manager.h"
+#include "framework/core/kvx_sequence_queue.h"
 #include "framework/core/kvx_singleton_behaviour.h"
 #include "framework/core/kvx_timer.h"
 #include "framework/services/audio/kvx_audio_hook.h"
@@ -47,6 +49,7 @@ class Data_Roll_Mere_Wheel;
 class Library_Roll_Mere_Scripted_Hint;
 class Manager_Roll_Mere_Hint;
 class Script_Roll_Mere_Roller;
+class Steps_Roll_Mere_Handheld_FTUE;
 class Hooks_Roll_Mere_Audio;
 class Parameters_Roll_Mere_Animations;
 
@@ -106,8 +109,23 @@ class Logic_Roll_Mere_Game : public KVX::KVXSingletonManagerBehaviour<Logic_Roll
   void DoUpdate(KVX::KVXTimeVals timeVals) override;
   void SaveMyData(KVX::KVXIStorageWriter* writer) override;
   void LoadMyData(KVX::KVXIStorageReader* reader) override;
+  // A size change cancels the board's animations, refreshes the scorecard and skips whatever
+  // presentation step is playing. The driver listens from its first update until destroyed.
   void HandleScreenSizeChanged(int32_t width, int32_t height);
   void ShowMain();
+
+  // Presentation steps played by the driver each frame: the checkpoint's (begun once the
+  // checkpoint is pending) and the end of the match's (begun when the match has ended and the
+  // screens queued steps). Steps are queued by the screens.
+  KVX::KVXSequenceQueue checkpointSequenceQueue;
+  KVX::KVXSequenceQueue endOfGameSequenceQueue;
+  bool IsCheckpointSequencePlaying() const { return checkpointSequenceQueue.IsSequencePlaying(); }
+  bool IsEndOfGameSequencePlaying() const { return endOfGameSequenceQueue.IsSequencePlaying(); }
+  void AttemptToSkipCheckpointSequence();
+  void AttemptToSkipEndOfGameSequence();
+  void HandleCheckpointSequenceCompleted() {}
+  // The end of the match's steps are over: the HUD comes back and the results screen opens.
+  void HandleEndOfGameSequenceCompleted();
 
   // The hint engine, made with the driver.
   std::unique_ptr<Manager_Roll_Mere_Hint> hintManager;
@@ -253,6 +271,10 @@ class Logic_Roll_Mere_Game : public KVX::KVXSingletonManagerBehaviour<Logic_Roll
   // The first games' roller scripts.
   std::shared_ptr<const Script_Roll_Mere_Roller> ftueRollerScript;
   std::shared_ptr<const Script_Roll_Mere_Roller> handheldFtueRollerScript;
+  // The handheld tutorial's steps (a resumed tutorial game goes on at its step).
+  std::shared_ptr<const Steps_Roll_Mere_Handheld_FTUE> handheldFTUESteps;
+  // A standard first game played with the handheld tutorial, not yet completed.
+  bool IsInHandheldTutorial() const;
   std::shared_ptr<const Script_Roll_Mere_Roller> ftuePlusRollerScript;
   int32_t ftuePlusRollerScriptMaxTurnIndex = 3;
 
@@ -378,6 +400,7 @@ class Logic_Roll_Mere_Game : public KVX::KVXSingletonManagerBehaviour<Logic_Roll
 
  protected:
   void OnCreate() override;
+  void OnDestroy() override;
 
  private:
   Manager_Roll_Mere_UI* UI() const;
@@ -411,6 +434,12 @@ class Logic_Roll_Mere_Game : public KVX::KVXSingletonManagerBehaviour<Logic_Roll
   std::vector<std::shared_ptr<KVX::KVXTimerBase>> pending_;
   bool moveAchievedUpperBonus_ = false;
   bool gameCompleteHandled_ = false;
+  // The screen manager listened to since the first update.
+  eng::ObjPtr<KVX::KVXAppScreenManager> screenManager_;
+  void SkipSequenceOnScreenSizeChanged();
+  bool listensToQuintzos_ = false;
+  // A bonus five of a kind of the human: counted in the statistics (not in a replay).
+  void OnHumanBonusQuintzo();
 };
 
 }  // namespace Rollmere

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "framework/core/base/kvx_logger.h"
+#include "games/dice/app/port_roll_mere_game_logic.h"
+#include "games/dice/match/state_roll_mere_game.h"
 #include "games/dice/bots/base_roll_mere_bot.h"
 #include "games/dice/bots/manager_roll_mere_bot.h"
 #include "games/dice/bots/progression_roll_mere_wheel.h"
@@ -309,7 +311,16 @@ std::vector<Move_Roll_Mere_Game> Logic_Roll_Mere_Game_Model::RunGameUntilGameIsO
 }
 
 void Logic_Roll_Mere_Game_Model::GrantBonusQuintzoIfRolled(Model_Roll_Mere_Game& model) {
-  if (model.IsEligibleForBonusQuintzo() && model.IsHandQuintzo()) ApplyBonusQuintzo(&model);
+  if (!model.IsEligibleForBonusQuintzo() || !model.IsHandQuintzo()) return;
+  ApplyBonusQuintzo(&model);
+  Port_Roll_Mere_Game_Logic* driver = Port_Roll_Mere_Game_Logic::current();
+  State_Roll_Mere_Game* state = driver ? driver->activeGameState() : nullptr;
+  if (state == nullptr || state->humanGameModel() != &model) return;
+  try {
+    updateQuintzoStatistics.Trigger();
+  } catch (const std::exception& error) {
+    KVX::KVXLogger::LogError(std::string("updateQuintzoStatistics: ") + error.what());
+  }
 }
 
 void Logic_Roll_Mere_Game_Model::PerformScoreMove(Model_Roll_Mere_Game& model,

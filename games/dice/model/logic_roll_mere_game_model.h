@@ -6,15 +6,17 @@
 // mulligan's chance is drawn from a stream of its own, so no two positions replay each other's
 // dice; the same model state and seed always give the same dice.
 //
-// The match driver is not part of this library yet: rolls run as they do without one (a roll
-// beyond the last is refused silently, the opponent's bonus five-of-a-kinds are allowed). A
-// roll made on a bot's behalf is rolled again while the bot advises it, 25 rolls at most.
+// Rolls run the same with or without a match driver (a roll beyond the last is refused
+// silently, the opponent's bonus five-of-a-kinds are allowed). A roll made on a bot's behalf
+// is rolled again while the bot advises it, 25 rolls at most. A bonus five of a kind that the
+// running match's human receives is announced through updateQuintzoStatistics.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
 #include "engine/runtime/random.h"
+#include "framework/core/kvx_event.h"
 #include "games/dice/model/model_roll_mere_game.h"
 #include "games/dice/model/move_roll_mere_game.h"
 
@@ -29,6 +31,10 @@ class Logic_Roll_Mere_Game_Model {
   Logic_Roll_Mere_Game_Model() = delete;
 
   static constexpr int MAX_ROLL_ATTEMPTS = 25;
+
+  // Raised whenever the running match's human model receives a bonus five of a kind. A
+  // listener that throws is logged; the roll stands.
+  static inline KVX::KVXEvent<> updateQuintzoStatistics;
 
   // The draws a roll position makes.
   enum class RollStream : int32_t { Dice = 0, MulliganChance = 1 };

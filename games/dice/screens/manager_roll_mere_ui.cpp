@@ -35,6 +35,21 @@ void Manager_Roll_Mere_UI::AnswerSkipTutorial(bool accept) {
   }
 }
 
+void Manager_Roll_Mere_UI::ShowWelcomePopup(GameType type, int32_t startPage, bool keepOpenUntilEnd,
+                                            std::function<void()> onClose) {
+  welcomeClose_ = std::move(onClose);
+  Record("ShowWelcomePopup(" + std::to_string(static_cast<int32_t>(type)) + "," + std::to_string(startPage) + "," +
+         (keepOpenUntilEnd ? "true" : "false") + ")");
+}
+
+void Manager_Roll_Mere_UI::CloseWelcomePopup() {
+  // The close may destroy this manager: the callback was moved out first.
+  auto close = std::move(welcomeClose_);
+  welcomeClose_ = nullptr;
+  Record("CloseWelcomePopup");
+  if (close) close();
+}
+
 void Manager_Roll_Mere_UI::ShowNewlyUnlockedFaceInfoPopup(const Face_Yacht_Die& face, std::function<void()> onDismissed) {
   unlockedDismissed_ = std::move(onDismissed);
   Record("ShowNewlyUnlockedFaceInfoPopup(" + face.ToString() + ")");

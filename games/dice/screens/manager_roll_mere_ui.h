@@ -30,6 +30,9 @@ class Manager_Roll_Mere_UI : public KVX::KVXSingletonBehaviour<Manager_Roll_Mere
   // The player's answer to the open skip-tutorial popup; nothing when none is open.
   void AnswerSkipTutorial(bool accept);
   bool IsSkipTutorialPopupOpen() const { return static_cast<bool>(skipAccept_) || static_cast<bool>(skipDecline_); }
+  // The paged welcome popup for a game type; the close is kept for CloseWelcomePopup.
+  void ShowWelcomePopup(GameType type, int32_t startPage, bool keepOpenUntilEnd, std::function<void()> onClose);
+  void CloseWelcomePopup();
   void ShowHandHeldFTUE() { Record("ShowHandHeldFTUE"); }
   void ShowHowToFlushPopup() { Record("ShowHowToFlushPopup"); }
   void ShowWheelPopup() { Record("ShowWheelPopup"); }
@@ -53,6 +56,7 @@ class Manager_Roll_Mere_UI : public KVX::KVXSingletonBehaviour<Manager_Roll_Mere
   void SetUIForGameInProgress() { Record("SetUIForGameInProgress"); }
   void SetUIForNoGameInProgress() { Record("SetUIForNoGameInProgress"); }
   void HandleGameComplete() { Record("HandleGameComplete"); }
+  void OpenGameResultsScreen() { Record("OpenGameResultsScreen"); }
   void UpdatePlayMenu() { Record("UpdatePlayMenu"); }
   void OnScreenSizeChanged() { Record("OnScreenSizeChanged"); }
   void ShowMain() { Record("ShowMain"); }
@@ -70,6 +74,7 @@ class Manager_Roll_Mere_UI : public KVX::KVXSingletonBehaviour<Manager_Roll_Mere
   Container_Roll_Mere_Game container_;
   Container_Roll_Mere_Game::Recorder recorder_;
   std::function<void()> unlockedDismissed_;
+  std::function<void()> welcomeClose_;
   std::function<void()> skipDecline_;
   std::function<void()> skipAccept_;
 };
