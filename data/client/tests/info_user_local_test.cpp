@@ -19,6 +19,7 @@
 #include "engine/platform/run_config.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/runtime/static_reset.h"
+#include "foundation/core/util.h"
 #include "foundation/util/foundation_ports.h"
 #include "testing/temp_data_folder.h"
 
@@ -93,7 +94,11 @@ class InfoUserLocalTest : public ::testing::Test {
 };
 
 TEST_F(InfoUserLocalTest, SignInSurvivesARestartWithSecretsOnlyInTheProtectedStore) {
-  const std::string sessionName = Prefix() + ".SessionKeyV2";
+  // The key prefix is the package id and the build type's name.
+  const std::string buildType = ::Util::Runtime::Util::GetBuildType();
+  EXPECT_TRUE(buildType == "Development" || buildType == "QA" || buildType == "Live") << buildType;
+  const std::string sessionName = std::string(kPackage) + "." + buildType + ".SessionKeyV2";
+  ASSERT_EQ(sessionName, Prefix() + ".SessionKeyV2");
   const std::string platformName = Prefix() + ".LoginPlatform";
   {
     Info_User_Local local;
