@@ -7,6 +7,10 @@ namespace Rollmere {
 
 using Corvel::GameLogic::Yacht::YachtPlayer;
 
+Link_Roll_Mere_Yacht_Engine::Link_Roll_Mere_Yacht_Engine(Logic_Roll_Mere_Game* driver) : driver_(driver) {}
+
+Link_Roll_Mere_Yacht_Engine::~Link_Roll_Mere_Yacht_Engine() = default;
+
 int32_t Link_Roll_Mere_Yacht_Engine::GetTotalScore(YachtPlayer player) {
   Logic_Roll_Mere_Game* driver = driver_.Get();
   if (driver == nullptr) return 0;

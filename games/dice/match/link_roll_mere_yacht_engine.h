@@ -12,7 +12,9 @@ class Logic_Roll_Mere_Game;
 
 class Link_Roll_Mere_Yacht_Engine final : public Corvel::GameLogic::Yacht::IYachtDiceEngine {
  public:
-  explicit Link_Roll_Mere_Yacht_Engine(Logic_Roll_Mere_Game* driver) : driver_(driver) {}
+  // Defined where the driver is complete: the handle needs its type.
+  explicit Link_Roll_Mere_Yacht_Engine(Logic_Roll_Mere_Game* driver);
+  ~Link_Roll_Mere_Yacht_Engine() override;
 
   int32_t GetTotalScore(Corvel::GameLogic::Yacht::YachtPlayer player) override;
   bool HasPlayerGameModel() override;
