@@ -56,6 +56,29 @@ void Manager_Client_Info::Apply(const rt::Ref<Shared::ListLeague>& leagues,
   container->Apply(leagues, lobbyType);
 }
 
+void Manager_Client_Info::Apply(const rt::Ref<Shared::LobbyInfo>& lobbyInfo,
+                                Shared::LOBBY_CLASSIFICATION_TYPE lobbyType) {
+  if (!lobbyInfo) return;
+  // The objects of the moment are held across the whole answer: an observer told of a league
+  // may reset the manager, and the rest of this answer then goes to the objects it replaced.
+  const std::shared_ptr<Container_League_Info> leagues = league_info_;
+  const std::shared_ptr<Container_League_Extension_Info> extensions = league_extension_info_;
+  const auto leagueRecords = ShareRecords(lobbyInfo, lobbyInfo->listLeagues);
+  leagues->Apply(leagueRecords.get(), lobbyType);
+  const auto adRecords = ShareRecords(lobbyInfo, lobbyInfo->listLeagueAds);
+  extensions->Apply(adRecords.get());
+  if (extensions != league_extension_info_) return;
+  Info_User_Local().Apply(lobbyInfo.get());
+}
+
+void Manager_Client_Info::Apply(const rt::Ref<Shared::Lite_Lobby_Info>& lobbyInfo,
+                                Shared::LOBBY_CLASSIFICATION_TYPE lobbyType) {
+  if (!lobbyInfo) return;
+  const std::shared_ptr<Container_League_Info> leagues = league_info_;
+  const auto leagueRecords = ShareRecords(lobbyInfo, lobbyInfo->listLeagues);
+  leagues->Apply(leagueRecords.get(), lobbyType);
+}
+
 Corvel::Data::Info_Runtime_Static& Manager_Client_Info::Info_Runtime_Static() {
   if (!info_runtime_static_) {
     info_runtime_static_ = std::make_unique<Corvel::Data::Info_Runtime_Static>([this] {

@@ -70,6 +70,11 @@ class Manager_Client_Info : public ::Util::Runtime::Singleton<Manager_Client_Inf
   }
   // A league list response for the lobby it was asked for.
   void Apply(const rt::Ref<Shared::ListLeague>& leagues, Shared::LOBBY_CLASSIFICATION_TYPE lobbyType);
+  // The lobby answer for the lobby it was asked for: its leagues, their ad settings and the
+  // winners tip of a fresh account (the newest decided room counts as shown).
+  void Apply(const rt::Ref<Shared::LobbyInfo>& lobbyInfo, Shared::LOBBY_CLASSIFICATION_TYPE lobbyType);
+  // The light lobby refresh: its leagues.
+  void Apply(const rt::Ref<Shared::Lite_Lobby_Info>& lobbyInfo, Shared::LOBBY_CLASSIFICATION_TYPE lobbyType);
 
   // The user's level; 0 until the level record is kept here.
   int32_t GetUserLevel() const { return 0; }

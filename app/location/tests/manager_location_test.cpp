@@ -87,6 +87,7 @@ TEST_F(ManagerLocationTest, ActionsAreAllowedAtOnce) {
   auto& manager = Manager_Location::Instance();
   for (int saved = 0; saved < 2; ++saved) {
     if (saved) Save(Place("XX", "YY"), false);
+    const auto savedBefore = Local().GeoInfo();
     for (auto content : {Shared::GPS_CERT_LOCATION::WALLET, Shared::GPS_CERT_LOCATION::ENTER_LEAGUE,
                          Shared::GPS_CERT_LOCATION::CASH_SPINNGO, Shared::GPS_CERT_LOCATION::GEM_SPINNGO}) {
       auto task = manager.GetLocationAllowanceProcessAsync(content, T::Cash);
@@ -96,6 +97,9 @@ TEST_F(ManagerLocationTest, ActionsAreAllowedAtOnce) {
     auto purchase = manager.GetLocationAllowanceProcessAsync(Shared::PURCHASE_TYPE::CARD, 17);
     ASSERT_TRUE(purchase.IsCompletedSuccessfully());
     EXPECT_TRUE(purchase.GetResult());
+    // Nothing was looked up or kept: the saved place is as it was and no place is handed on.
+    EXPECT_EQ(Local().GeoInfo(), savedBefore);
+    EXPECT_FALSE(Data::Manager_Client_Info::Instance().Info_Runtime_Static().GetTempData_LocationOnce().has_value());
   }
 }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "engine/platform/run_config.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/runtime/static_reset.h"
+#include "foundation/core/util.h"
 #include "foundation/util/foundation_ports.h"
 #include "testing/temp_data_folder.h"
 
@@ -92,7 +94,11 @@ class InfoUserLocalTest : public ::testing::Test {
 };
 
 TEST_F(InfoUserLocalTest, SignInSurvivesARestartWithSecretsOnlyInTheProtectedStore) {
-  const std::string sessionName = Prefix() + ".SessionKeyV2";
+  // The key prefix is the package id and the build type's name.
+  const std::string buildType = ::Util::Runtime::Util::GetBuildType();
+  EXPECT_TRUE(buildType == "Development" || buildType == "QA" || buildType == "Live") << buildType;
+  const std::string sessionName = std::string(kPackage) + "." + buildType + ".SessionKeyV2";
+  ASSERT_EQ(sessionName, Prefix() + ".SessionKeyV2");
   const std::string platformName = Prefix() + ".LoginPlatform";
   {
     Info_User_Local local;
@@ -365,6 +371,100 @@ TEST_F(InfoUserLocalTest, FreshAccountMarksTheNewestDecidedRoomAsShown) {
   EXPECT_TRUE(local.DidShowWinnersTip("new-collected"));
   local.SaveShowWinnersTip("newer");
   EXPECT_TRUE(local.DidShowWinnersTip("newer"));
+}
+
+// The winners tip at lobby load marks the newest decided room only for an account that has
+// none stored yet.
+TEST_F(InfoUserLocalTest, WinnersTipAtLobbyLoad) {
+  using S = Shared::GameRoomStatus;
+  struct Room {
+    const char* id;
+    S status;
+    int64_t ended;
+  };
+  struct Case {
+    std::string name;
+    bool bound;
+    std::string storedBefore;
+    std::optional<std::vector<Room>> rooms;  // none: the lobby carries no result list
+    std::string storedAfter;
+  };
+  const std::vector<Case> cases = {
+      {"no result list", true, "", std::nullopt, ""},
+      {"an empty list", true, "", std::vector<Room>{}, ""},
+      {"nothing decided yet", true, "", std::vector<Room>{{"p", S::PENDING, 9}, {"r", S::REFUND, 8}}, ""},
+      {"newest decided of each kind", true, "",
+       std::vector<Room>{{"none", S::NONE, 300}, {"close", S::CLOSE, 100}, {"lost", S::FAILED_TO_FIND, 900},
+                         {"collect", S::COLLECT, 200}},
+       "none"},
+      {"equal end times keep the list order", true, "",
+       std::vector<Room>{{"first", S::CLOSE, 5}, {"second", S::COLLECT, 5}}, "first"},
+      {"a stored room is kept", true, "kept", std::vector<Room>{{"close", S::CLOSE, 100}}, "kept"},
+      {"no account bound", false, "", std::vector<Room>{{"close", S::CLOSE, 100}}, ""},
+  };
+  const std::string key = Prefix() + ".WinnersTip.A";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Plain().DeleteKey(key);
+    if (!c.storedBefore.empty()) Plain().SetString(key, c.storedBefore);
+    Shared::LobbyInfo lobby;
+    if (c.rooms) {
+      lobby.roomResults = std::make_shared<Shared::List_Game_Room_Result_Info>();
+      lobby.roomResults->gameRoomResultInfoList = rt::NList<Shared::Info_Game_Room_Result>::Empty();
+      for (const Room& room : *c.rooms) {
+        Shared::Info_Game_Room_Result r;
+        r.room_id = room.id;
+        r.gameRoomStatus = room.status;
+        r.ended_at = rt::DateTime(room.ended);
+        lobby.roomResults->gameRoomResultInfoList.Add(r);
+      }
+    }
+    Info_User_Local local;
+    if (c.bound) local.ApplyInfo_Account(Account("A"));
+    local.Apply(&lobby);
+    EXPECT_EQ(Plain().GetString(key), c.storedAfter);
+    if (c.bound && !c.storedAfter.empty()) {
+      EXPECT_TRUE(local.DidShowWinnersTip(c.storedAfter));
+    }
+  }
+  Info_User_Local local;
+  local.Apply(static_cast<const Shared::LobbyInfo*>(nullptr));
+  EXPECT_FALSE(local.DidShowWinnersTip(""));
+}
+
+// The fold list read with either default flag; groups asked but never set answer the default
+// and are saved only with the next change.
+TEST_F(InfoUserLocalTest, FoldListTakesTheDefaultFlagWhereTheTextHasNone) {
+  struct Case {
+    bool defaultFold;
+    const char* stored;
+    std::vector<std::string> reads;
+    const char* afterSet;  // after SetLeagueGroupFold(Cash, Rumble, false)
+  };
+  const std::vector<Case> cases = {
+      {false, "0,5,True|1,x,True|1,2", {"0,5,True", "1,2,False"}, "0,5,False|1,2,False"},
+      {true, "0,5,True|1,x,True|1,2", {"0,5,True", "1,2,True"}, "0,5,False|1,2,True"},
+      {true, "||Gem,Versus,maybe|", {"1,4,True"}, "1,4,True|0,5,False"},
+      {false, "", {}, "0,5,False"},
+  };
+  const std::string key = Prefix() + ".LeagueGroupFoldV2.A";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored + std::string(c.defaultFold ? " (default folded)" : ""));
+    ClientPorts::SetLeagueFoldSettings(std::make_shared<FoldSettings>(c.defaultFold));
+    Plain().SetString(key, c.stored);
+    Info_User_Local local;
+    local.ApplyInfo_Account(Account("A"));
+    std::vector<std::string> reads;
+    for (const auto& entry : local.CachedLeagueGroupFold()) reads.push_back(entry.ToString());
+    EXPECT_EQ(reads, c.reads);
+    local.SetLeagueGroupFold(LeagueType::Cash, LeagueGroup::Rumble, false);
+    EXPECT_EQ(Plain().GetString(key), c.afterSet);
+    EXPECT_EQ(local.IsLeagueGroupFold(LeagueType::Gem, LeagueGroup::Event), c.defaultFold);
+    EXPECT_EQ(Plain().GetString(key), c.afterSet);
+    local.SetLeagueGroupFold(LeagueType::Cash, LeagueGroup::Rumble, true);
+    const std::string saved = Plain().GetString(key);
+    EXPECT_NE(saved.find(c.defaultFold ? "1,7,True" : "1,7,False"), std::string::npos) << saved;
+  }
 }
 
 class FixedServerClock : public Corvel::Util::IServerClock {

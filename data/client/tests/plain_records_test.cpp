@@ -66,6 +66,11 @@ TEST(DataGroupFoldTest, ParsesNumbersOrNamesAndWritesNumbers) {
   auto entry = Data_Group_Fold::Create(LeagueType::Cash, LeagueGroup::Event, false);
   entry.SetFold(true);
   EXPECT_EQ(entry.ToString(), "0,7,True");
+  EXPECT_EQ(Data_Group_Fold::Create(LeagueType::Gem, LeagueGroup::Versus, true).ToString(), "1,4,True");
+  Data_Group_Fold out = entry;
+  EXPECT_FALSE(Data_Group_Fold::TryParse("", true, out));
+  EXPECT_TRUE(Data_Group_Fold::TryParse("Gem,Versus", true, out));
+  EXPECT_EQ(out, Data_Group_Fold::Create(LeagueType::Gem, LeagueGroup::Versus, true));
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -124,6 +126,61 @@ TEST_F(LeagueContainersTest, SortedListFollowsTheSettingsGroupOrder) {
   EXPECT_EQ(LeagueInfo::SortingLevel, 7);
 }
 
+// The groups in order, each as its league ids.
+std::vector<std::vector<int32_t>> GroupIds(const Container_League_Info::LeagueGroupList& groups) {
+  std::vector<std::vector<int32_t>> ids;
+  for (const auto& group : groups) {
+    ids.emplace_back();
+    for (const auto& league : group) ids.back().push_back(league->Id());
+  }
+  return ids;
+}
+
+TEST_F(LeagueContainersTest, SortedListGroupsTheSettingsDoNotNameComeFirst) {
+  using G = LeagueGroup;
+  struct Case {
+    std::string name;
+    std::optional<std::vector<LeagueGroup>> order;
+    bool spinGoAllowed;
+    // Groups whose relative order is fixed, in that order; then the unordered ones as a set.
+    std::vector<std::vector<int32_t>> named;
+    std::vector<std::vector<int32_t>> unnamedFirst;
+  };
+  // Versus 2, 4; Rumble 1; Practice 5; Friends 3; cash spin-and-go 6.
+  const std::vector<Case> cases = {
+      {"no order: every group has the same place", std::nullopt, true, {}, {{1}, {2, 4}, {3}, {5}, {6}}},
+      {"an order naming none of them", std::vector<G>{G::Event, G::Free}, true, {}, {{1}, {2, 4}, {3}, {5}, {6}}},
+      {"two unnamed groups before the named ones", std::vector<G>{G::Rumble, G::Versus, G::Practice}, true,
+       {{1}, {2, 4}, {5}}, {{3}, {6}}},
+      {"a league the allowance hides is left out", std::vector<G>{G::SpinGo, G::Versus, G::Practice, G::Rumble},
+       false, {{2, 4}, {5}, {1}}, {{3}}},
+  };
+  const std::vector<rt::Ref<Shared::League>> list = {
+      League(1, LEAGUE_CATEGORY::BASIC, 10), League(2, LEAGUE_CATEGORY::BASIC, 2),
+      League(3, LEAGUE_CATEGORY::FRIENDS),   League(4, LEAGUE_CATEGORY::BASIC, 2),
+      League(5, LEAGUE_CATEGORY::PRACTICE),  League(6, LEAGUE_CATEGORY::SPIN_N_GO),
+  };
+  list[5]->PrizeCash = rt::Decimal(5);
+  container.Apply(&list, Lobby::CASH);
+  auto settings = std::make_shared<FakeLeagueSettings>();
+  auto allowance = std::make_shared<RecordingAllowance>();
+  ClientPorts::SetLeagueSettings(settings);
+  ClientPorts::SetLocationAllowance(allowance);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    settings->order = c.order;
+    allowance->answer = c.spinGoAllowed;
+    const auto ids = GroupIds(container.GetSortedLeagueList(Lobby::CASH, 0));
+    ASSERT_EQ(ids.size(), c.unnamedFirst.size() + c.named.size());
+    auto head = std::vector<std::vector<int32_t>>(ids.begin(), ids.begin() + c.unnamedFirst.size());
+    std::sort(head.begin(), head.end());
+    EXPECT_EQ(head, c.unnamedFirst);
+    EXPECT_EQ(std::vector<std::vector<int32_t>>(ids.begin() + c.unnamedFirst.size(), ids.end()), c.named);
+  }
+  ClientPorts::SetLeagueSettings(nullptr);
+  ClientPorts::SetLocationAllowance(nullptr);
+}
+
 class FakeLocalKeys : public ILeagueLocalKeys {
  public:
   Lobby lobby = Lobby::GEM;
@@ -169,6 +226,31 @@ TEST_F(LeagueContainersTest, SpinAndGoCoolsWhilePlayedWaitingAndOwingAnAd) {
   }
   EXPECT_EQ(keys->slots.back(), 2);
   EXPECT_TRUE(container.IsLoadedCurrentLobby());
+}
+
+// Lobbies loaded, the spin-and-go keys all saying "cooling", but no spin-and-go league anywhere.
+TEST_F(LeagueContainersTest, WithoutASpinAndGoLeagueNothingCools) {
+  auto keys = std::make_shared<FakeLocalKeys>();
+  keys->nextOpen = kServerNow.AddSeconds(30);
+  container.SetLocalKeys(keys);
+  const std::vector<rt::Ref<Shared::League>> gem = {League(1), League(2, LEAGUE_CATEGORY::FREE_ROLL)};
+  const std::vector<rt::Ref<Shared::League>> cash = {League(3, LEAGUE_CATEGORY::EVENT), League(2001016)};
+  container.Apply(&gem, Lobby::GEM);
+  container.Apply(&cash, Lobby::CASH);
+  eng::LogCapture log;
+  EXPECT_EQ(container.GetLeagueSpinGoInfo(), nullptr);
+  EXPECT_EQ(container.GetCurrentSpinFieldInCooling(), nullptr);
+  EXPECT_TRUE(keys->slots.empty());
+  EXPECT_EQ(LinesWith(log, "Spin场在冷却中"), 0u);
+
+  // The same keys with a spin-and-go league in the cash lobby do cool it.
+  const std::vector<rt::Ref<Shared::League>> withSpin = {League(3, LEAGUE_CATEGORY::EVENT),
+                                                         League(2001016, LEAGUE_CATEGORY::SPIN_N_GO)};
+  container.Apply(&withSpin, Lobby::CASH);
+  ASSERT_NE(container.GetCurrentSpinFieldInCooling(), nullptr);
+  EXPECT_EQ(container.GetCurrentSpinFieldInCooling()->Id(), 2001016);
+  EXPECT_EQ(keys->slots.back(), 1);
+  EXPECT_EQ(LinesWith(log, "Spin场在冷却中"), 2u);
 }
 
 // A screen lets the league container go (the client info manager reset) while it is told.

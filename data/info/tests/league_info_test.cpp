@@ -96,15 +96,34 @@ TEST(LeagueInfoTest, PrizePoolIsGemBonusCashOrRealCash) {
 }
 
 TEST(LeagueInfoTest, LeagueWithoutTimeLimitNeverEnds) {
-  const auto open = MakeLeague({.remainSec = 0});
-  open->EndTimeUtc = rt::DateTime(2000, 1, 1);
-  EXPECT_FALSE(open->IsEnd(kNow));
-  EXPECT_FALSE(open->IsEnd());  // no clock is asked for a league without time limit
+  struct Case {
+    std::string name;
+    int32_t remainSec;
+    rt::DateTime endTime;
+  };
+  const std::vector<Case> cases = {
+      {"end long past", 0, rt::DateTime(2000, 1, 1)},
+      {"end at the earliest date", 0, rt::DateTime::MinValue()},
+      {"end right now", 0, kNow},
+      {"end still ahead", 0, kNow.AddDays(1)},
+      {"negative remaining seconds", -5, rt::DateTime(2000, 1, 1)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto league = MakeLeague({.remainSec = c.remainSec});
+    league->EndTimeUtc = c.endTime;
+    EXPECT_FALSE(league->IsEnd(kNow));
+    EXPECT_FALSE(league->IsEnd(kNow.AddYears(100)));
+    EXPECT_FALSE(league->IsEnd());  // no clock is asked for a league without time limit
+  }
 
   const auto timed = MakeLeague({.remainSec = 60});
   EXPECT_EQ(timed->EndTimeUtc, kNow.AddSeconds(60));
   EXPECT_FALSE(timed->IsEnd(kNow.AddSeconds(59)));
   EXPECT_TRUE(timed->IsEnd(kNow.AddSeconds(60)));
+  // A timed league whose remaining seconds drop to 0 no longer ends, though its end has passed.
+  timed->SetRemainSec(0);
+  EXPECT_FALSE(timed->IsEnd(kNow.AddSeconds(120)));
 }
 
 // Ids of the leagues in lobby order.

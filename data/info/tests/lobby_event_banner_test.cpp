@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Corvel::Data {
@@ -47,8 +48,11 @@ TEST(LobbyEventBannerTest, TourBannerByEntryFeeType) {
 }
 
 TEST(LobbyEventBannerTest, TourBannerStaysAfterItsEndOnlyForARankedPlayer) {
-  EXPECT_FALSE(Tour(1, ENTRY_FEE_TYPE::CASH, 0)->ShowBannerAfterExpired());
-  EXPECT_TRUE(Tour(1, ENTRY_FEE_TYPE::CASH, 3)->ShowBannerAfterExpired());
+  for (const auto& [rank, kept] : std::vector<std::pair<int32_t, bool>>{{0, false}, {-1, false}, {1, true}, {3, true}}) {
+    SCOPED_TRACE(rank);
+    EXPECT_EQ(Tour(1, ENTRY_FEE_TYPE::CASH, rank)->ShowBannerAfterExpired(), kept);
+    EXPECT_EQ(Tour(1, ENTRY_FEE_TYPE::NONE, rank)->ShowBannerAfterExpired(), kept);
+  }
 }
 
 TEST(LobbyEventBannerTest, CashMineBanner) {
