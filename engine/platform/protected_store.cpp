@@ -146,7 +146,8 @@ struct ProtectedStore::Impl {
   void LoadKey() {
     const auto text = d::ReadFile(key_path);
     if (!text) return;
-    const std::string prefix = std::string(d::kKeyHeader) + "\n";
+    std::string prefix(d::kKeyHeader);
+    prefix += '\n';
     std::optional<std::string> raw;
     if (text->starts_with(prefix)) {
       std::string_view rest = std::string_view(*text).substr(prefix.size());
@@ -197,9 +198,11 @@ struct ProtectedStore::Impl {
       throw rt::IOException("Protected store: no random bytes for the key");
     }
     std::filesystem::create_directories(folder);
-    WriteOwnerOnlyFileAtomically(
-        key_path, std::string(d::kKeyHeader) + "\n" +
-                      d::Hex(std::string_view(reinterpret_cast<const char*>(k.data()), k.size())) + "\n");
+    std::string contents(d::kKeyHeader);
+    contents += '\n';
+    contents += d::Hex(std::string_view(reinterpret_cast<const char*>(k.data()), k.size()));
+    contents += '\n';
+    WriteOwnerOnlyFileAtomically(key_path, contents);
     key = k;
   }
 

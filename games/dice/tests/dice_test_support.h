@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/scene_object.h"
+#include "framework/core/app/kvx_app_manager.h"
 #include "framework/core/base/kvx_time_vals.h"
 #include "games/dice/bots/smartest_roll_mere_bot.h"
 #include "games/dice/model/model_roll_mere_game.h"
@@ -17,6 +20,34 @@
 namespace dice_test_support {
 
 using T = Rollmere::Slot_Roll_Mere_ScoreType;
+
+// An app manager whose saves and loads go through the storage manager into the run's data
+// folder, as the app's do; what it saves, loads and updates besides the framework's own comes
+// from the hooks a test sets.
+class TestAppManager : public KVX::KVXAppManager {
+ public:
+  void OnUnitySplashScreenDismissed() override {}
+  std::string GetAppTitle() override { return "Dice"; }
+  std::string GetAppStoreID() override { return "0"; }
+  void Source_Launch(const std::string&) override {}
+  void HandleLaunchFromNotification() override {}
+  void DoUpdate(KVX::KVXTimeVals timeVals) override {
+    KVXAppManager::DoUpdate(timeVals);
+    if (update) update(timeVals);
+  }
+  void SaveMyData(KVX::KVXIStorageWriter* writer) override {
+    KVXAppManager::SaveMyData(writer);
+    if (save) save(writer);
+  }
+  void LoadMyData(KVX::KVXIStorageReader* reader) override {
+    KVXAppManager::LoadMyData(reader);
+    if (load) load(reader);
+  }
+
+  std::function<void(KVX::KVXTimeVals)> update;
+  std::function<void(KVX::KVXIStorageWriter*)> save;
+  std::function<void(KVX::KVXIStorageReader*)> load;
+};
 
 class TestLeaguesManager final : public ZVM::Leagues::Manager_ZVM_Leagues {
  public:

@@ -13,6 +13,7 @@
 #include "framework/core/storage/kvx_storage_manager.h"
 #include "games/dice/match/state_roll_mere_game.h"
 #include "games/dice/model/logic_roll_mere_game_model.h"
+#include "games/dice/tests/dice_test_support.h"
 #include "testing/frame_driver.h"
 #include "testing/temp_data_folder.h"
 
@@ -22,26 +23,7 @@ using Rollmere::GameType;
 using Rollmere::Model_Roll_Mere_Game;
 using Rollmere::State_Roll_Mere_Game;
 
-// The app manager's save and load through the storage manager into the run's data folder:
-// the states are written to and read back from a real save file.
-class StateApp final : public KVX::KVXAppManager {
- public:
-  void OnUnitySplashScreenDismissed() override {}
-  std::string GetAppTitle() override { return "Dice"; }
-  std::string GetAppStoreID() override { return "0"; }
-  void Source_Launch(const std::string&) override {}
-  void HandleLaunchFromNotification() override {}
-  void SaveMyData(KVX::KVXIStorageWriter* writer) override {
-    KVXAppManager::SaveMyData(writer);
-    if (save) save(writer);
-  }
-  void LoadMyData(KVX::KVXIStorageReader* reader) override {
-    KVXAppManager::LoadMyData(reader);
-    if (load) load(reader);
-  }
-  std::function<void(KVX::KVXIStorageWriter*)> save;
-  std::function<void(KVX::KVXIStorageReader*)> load;
-};
+using StateApp = dice_test_support::TestAppManager;
 
 class GameStateTest : public ::testing::Test {
  protected:

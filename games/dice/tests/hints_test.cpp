@@ -250,27 +250,15 @@ TEST_F(DiceHintsTest, TheWildsTextShowsOnceAndItsFlagComesBackFromTheSaveFile) {
   EXPECT_TRUE(board_.Shown().empty());
 
   // Saved through the app manager's save into the data folder, and read back.
-  class HintApp final : public KVX::KVXAppManager {
-   public:
-    void OnUnitySplashScreenDismissed() override {}
-    std::string GetAppTitle() override { return "Dice"; }
-    std::string GetAppStoreID() override { return "0"; }
-    void Source_Launch(const std::string&) override {}
-    void HandleLaunchFromNotification() override {}
-    void SaveMyData(KVX::KVXIStorageWriter* writer) override {
-      KVXAppManager::SaveMyData(writer);
-      hints->SaveMyData(writer);
-    }
-    Manager_Roll_Mere_Hint* hints = nullptr;
-  };
+
   testing_support::TempDataFolder folder;
   eng::RunConfig config;
   config.data_folder = folder.Path().string();
   eng::Application::Configure(config);
   eng::SceneObject* root = eng::SceneObject::Create("App");
   auto* storage = root->AddComponent<KVX::KVXStorageManager>();
-  auto* app = root->AddComponent<HintApp>();
-  app->hints = hints_.get();
+  auto* app = root->AddComponent<dice_test_support::TestAppManager>();
+  app->save = [hints = hints_.get()](KVX::KVXIStorageWriter* writer) { hints->SaveMyData(writer); };
   driver_.Tick(2);
   app->SaveApplicationState(true, false, false);
   ASSERT_TRUE(std::filesystem::exists(folder.Path() / "KVXPlayerPrefsA.txt"));

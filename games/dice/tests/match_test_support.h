@@ -45,28 +45,22 @@ inline std::vector<T> StandardCategories() {
           T::FourOfAKind, T::FullHouse, T::SmallStraight, T::LargeStraight, T::Quintzo, T::Chance};
 }
 
-class TestApp final : public KVX::KVXAppManager {
- public:
-  void OnUnitySplashScreenDismissed() override {}
-  std::string GetAppTitle() override { return "Dice"; }
-  std::string GetAppStoreID() override { return "0"; }
-  void Source_Launch(const std::string&) override {}
-  void HandleLaunchFromNotification() override {}
-  void DoUpdate(KVX::KVXTimeVals timeVals) override {
-    KVXAppManager::DoUpdate(timeVals);
+using TestApp = dice_test_support::TestAppManager;
+
+// Hooks the match's managers into the app manager's update, save and load.
+inline void HookMatchIntoApp(TestApp& app) {
+  app.update = [](KVX::KVXTimeVals timeVals) {
     if (auto* driver = Logic_Roll_Mere_Game::instance().Get()) driver->DoUpdate(timeVals);
-  }
-  void SaveMyData(KVX::KVXIStorageWriter* writer) override {
-    KVXAppManager::SaveMyData(writer);
+  };
+  app.save = [](KVX::KVXIStorageWriter* writer) {
     Rollmere::Statistics_Roll_Mere::instance().SaveMyData(writer);
     if (auto* driver = Logic_Roll_Mere_Game::instance().Get()) driver->SaveMyData(writer);
-  }
-  void LoadMyData(KVX::KVXIStorageReader* reader) override {
-    KVXAppManager::LoadMyData(reader);
+  };
+  app.load = [](KVX::KVXIStorageReader* reader) {
     Rollmere::Statistics_Roll_Mere::instance().LoadMyData(reader);
     if (auto* driver = Logic_Roll_Mere_Game::instance().Get()) driver->LoadMyData(reader);
-  }
-};
+  };
+}
 
 // Keeps every record the driver writes, over restarts of the managers.
 class LogInput final : public Logic_Roll_Mere_Game::GameLogInput {
@@ -131,6 +125,7 @@ class MatchRun : public localization_test_support::LocalizationRun {
     driver->SetGameLogInput(logInput);
     driver->SetYachtGame(yacht);
     app = root->AddComponent<TestApp>();
+    HookMatchIntoApp(*app);
     // The app's first frames: its system checks, then the load and the first updates.
     frames->Tick(3);
     driver->DoFirstUpdate();

@@ -37,20 +37,6 @@ using Rollmere::Statistics_Roll_Mere;
 
 constexpr const char* kSalt = "Qm7#rT2vX9p";
 
-// The app manager of these tests saves the statistics and the settings.
-class DiceTestAppManager : public KVX::KVXAppManager {
- public:
-  void OnUnitySplashScreenDismissed() override {}
-  std::string GetAppTitle() override { return "Dice"; }
-  std::string GetAppStoreID() override { return "0"; }
-  void Source_Launch(const std::string&) override {}
-  void HandleLaunchFromNotification() override {}
-  void SaveMyData(KVX::KVXIStorageWriter* writer) override {
-    KVXAppManager::SaveMyData(writer);
-    Statistics_Roll_Mere::instance().SaveMyData(writer);
-    Settings_Roll_Mere_User::instance().SaveMyData(writer);
-  }
-};
 
 // A finished match whose winner the test decides.
 class FinishedMatch final : public Rollmere::Port_Roll_Mere_Game_Logic {
@@ -81,7 +67,12 @@ class DiceStatisticsTest : public ::testing::Test {
     eng::Application::Configure(config);
     eng::SceneObject* root = eng::SceneObject::Create("App");
     root->AddComponent<KVX::KVXStorageManager>();
-    app_ = root->AddComponent<DiceTestAppManager>();
+    // The app manager of these tests saves the statistics and the settings.
+    app_ = root->AddComponent<dice_test_support::TestAppManager>();
+    app_->save = [](KVX::KVXIStorageWriter* writer) {
+      Statistics_Roll_Mere::instance().SaveMyData(writer);
+      Settings_Roll_Mere_User::instance().SaveMyData(writer);
+    };
     driver_.Tick(2);  // system checks, then the first update with its load
     ASSERT_TRUE(app_->FirstUpdatePerformed());
   }
@@ -102,7 +93,7 @@ class DiceStatisticsTest : public ::testing::Test {
 
   testing_support::TempDataFolder folder_;
   testing_support::FrameDriver driver_;
-  DiceTestAppManager* app_ = nullptr;
+  dice_test_support::TestAppManager* app_ = nullptr;
 };
 
 TEST_F(DiceStatisticsTest, StoredDealtCountsAreClampedToTheTotalAndNeverBelowZero) {
