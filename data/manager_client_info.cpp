@@ -15,6 +15,10 @@ void Manager_Client_Info::Reset() {
   info_user_currency_ = std::make_shared<Corvel::Data::Info_User_Currency>();
   info_user_level_ = std::make_shared<Corvel::Data::Info_User_Level>();
   info_user_wallet_ = std::make_shared<Corvel::Data::Info_User_Wallet>();
+  info_user_vip_ = std::make_shared<Corvel::Data::Info_User_Vip>();
+  info_user_vip_tier_down_ = std::make_shared<Corvel::Data::Info_User_Vip_Tier_Down>();
+  info_vip_cash_bounce_back_ = std::make_shared<Corvel::Data::Info_Vip_Cash_Bounce_Back>();
+  info_vip_cash_bounce_back_pot_ = std::make_shared<Corvel::Data::Info_Vip_Cash_Bounce_Back_Pot>();
   info_user_local_.reset();
   session_key_.clear();
   alarms_.clear();
@@ -105,6 +109,7 @@ void Manager_Client_Info::Apply(const rt::Ref<Shared::LobbyInfo>& lobbyInfo,
   const auto adRecords = ShareRecords(lobbyInfo, lobbyInfo->listLeagueAds);
   extensions->Apply(adRecords.get());
   if (extensions != league_extension_info_) return;
+  info_user_vip_->Apply(lobbyInfo);
   Info_User_Local().Apply(lobbyInfo.get());
 }
 

@@ -12,6 +12,7 @@
 #include "data/client/info_runtime.h"
 #include "data/client/info_user_currency.h"
 #include "data/client/info_user_login.h"
+#include "data/client/info_user_vip.h"
 #include "data/client/info_user_local.h"
 #include "data/device_info.h"
 #include "data/info/helper_league_info.h"
@@ -43,6 +44,12 @@ class Manager_Client_Info : public ::Util::Runtime::Singleton<Manager_Client_Inf
   Corvel::Data::Info_User_Currency& Info_User_Currency() { return *info_user_currency_; }
   Corvel::Data::Info_User_Level& Info_User_Level() { return *info_user_level_; }
   Corvel::Data::Info_User_Wallet& Info_User_Wallet() { return *info_user_wallet_; }
+  Corvel::Data::Info_User_Vip& Info_User_Vip() { return *info_user_vip_; }
+  Corvel::Data::Info_User_Vip_Tier_Down& Info_User_Vip_Tier_Down() { return *info_user_vip_tier_down_; }
+  Corvel::Data::Info_Vip_Cash_Bounce_Back& Info_Vip_Cash_Bounce_Back() { return *info_vip_cash_bounce_back_; }
+  Corvel::Data::Info_Vip_Cash_Bounce_Back_Pot& Info_Vip_Cash_Bounce_Back_Pot() {
+    return *info_vip_cash_bounce_back_pot_;
+  }
   const std::shared_ptr<Corvel::Data::Info_User_Currency>& CurrencyRecord() const { return info_user_currency_; }
   const std::shared_ptr<Corvel::Data::Info_User_Level>& LevelRecord() const { return info_user_level_; }
 
@@ -117,6 +124,13 @@ class Manager_Client_Info : public ::Util::Runtime::Singleton<Manager_Client_Inf
       std::make_shared<Corvel::Data::Info_User_Currency>();
   std::shared_ptr<Corvel::Data::Info_User_Level> info_user_level_ = std::make_shared<Corvel::Data::Info_User_Level>();
   std::shared_ptr<Corvel::Data::Info_User_Wallet> info_user_wallet_ = std::make_shared<Corvel::Data::Info_User_Wallet>();
+  std::shared_ptr<Corvel::Data::Info_User_Vip> info_user_vip_ = std::make_shared<Corvel::Data::Info_User_Vip>();
+  std::shared_ptr<Corvel::Data::Info_User_Vip_Tier_Down> info_user_vip_tier_down_ =
+      std::make_shared<Corvel::Data::Info_User_Vip_Tier_Down>();
+  std::shared_ptr<Corvel::Data::Info_Vip_Cash_Bounce_Back> info_vip_cash_bounce_back_ =
+      std::make_shared<Corvel::Data::Info_Vip_Cash_Bounce_Back>();
+  std::shared_ptr<Corvel::Data::Info_Vip_Cash_Bounce_Back_Pot> info_vip_cash_bounce_back_pot_ =
+      std::make_shared<Corvel::Data::Info_Vip_Cash_Bounce_Back_Pot>();
   std::string session_key_;
   std::unique_ptr<Corvel::Data::Info_User_Local> info_user_local_;
   std::vector<Shared::Alarm_Ingame> alarms_;
