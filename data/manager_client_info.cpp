@@ -12,6 +12,8 @@ void Manager_Client_Info::Reset() {
   info_user_login_account_ = std::make_shared<Corvel::Data::Info_User_Login_Account>();
   info_user_member_ = std::make_shared<Corvel::Data::Info_User_Member>();
   info_user_block_ = std::make_shared<Corvel::Data::Info_User_Block>();
+  info_user_geo_ = std::make_shared<Corvel::Data::Info_User_Geo>();
+  info_user_tutorial_ = std::make_shared<Corvel::Data::Info_User_Tutorial>();
   info_user_currency_ = std::make_shared<Corvel::Data::Info_User_Currency>();
   info_user_level_ = std::make_shared<Corvel::Data::Info_User_Level>();
   info_user_wallet_ = std::make_shared<Corvel::Data::Info_User_Wallet>();
@@ -39,9 +41,11 @@ void Manager_Client_Info::Apply(const rt::Ref<Shared::Response_Login>& response)
   const auto account = info_user_account_;
   const auto login = info_user_login_account_;
   const auto block = info_user_block_;
+  const auto tutorial = info_user_tutorial_;
   account->Apply(response);
   login->Apply(response);
   block->Apply(response->blockInfo);
+  tutorial->Apply(response->currentTutorialStep);
 }
 
 void Manager_Client_Info::Apply(const Shared::UserInfo& user) {

@@ -41,6 +41,8 @@ class Manager_Client_Info : public ::Util::Runtime::Singleton<Manager_Client_Inf
   Corvel::Data::Info_User_Login_Account& Info_User_Login_Account() { return *info_user_login_account_; }
   Corvel::Data::Info_User_Member& Info_User_Member() { return *info_user_member_; }
   Corvel::Data::Info_User_Block& Info_User_Block() { return *info_user_block_; }
+  Corvel::Data::Info_User_Geo& Info_User_Geo() { return *info_user_geo_; }
+  Corvel::Data::Info_User_Tutorial& Info_User_Tutorial() { return *info_user_tutorial_; }
   Corvel::Data::Info_User_Currency& Info_User_Currency() { return *info_user_currency_; }
   Corvel::Data::Info_User_Level& Info_User_Level() { return *info_user_level_; }
   Corvel::Data::Info_User_Wallet& Info_User_Wallet() { return *info_user_wallet_; }
@@ -53,7 +55,8 @@ class Manager_Client_Info : public ::Util::Runtime::Singleton<Manager_Client_Inf
   const std::shared_ptr<Corvel::Data::Info_User_Currency>& CurrencyRecord() const { return info_user_currency_; }
   const std::shared_ptr<Corvel::Data::Info_User_Level>& LevelRecord() const { return info_user_level_; }
 
-  // The sign-in answer: the account with its session key, its login keys and its ban record.
+  // The sign-in answer: the account with its session key, its login keys, its ban record and
+  // the tutorial step.
   void Apply(const rt::Ref<Shared::Response_Login>& response);
   // The lobby's user record: account, balances and level.
   void Apply(const Shared::UserInfo& user);
@@ -120,6 +123,9 @@ class Manager_Client_Info : public ::Util::Runtime::Singleton<Manager_Client_Inf
       std::make_shared<Corvel::Data::Info_User_Login_Account>();
   std::shared_ptr<Corvel::Data::Info_User_Member> info_user_member_ = std::make_shared<Corvel::Data::Info_User_Member>();
   std::shared_ptr<Corvel::Data::Info_User_Block> info_user_block_ = std::make_shared<Corvel::Data::Info_User_Block>();
+  std::shared_ptr<Corvel::Data::Info_User_Geo> info_user_geo_ = std::make_shared<Corvel::Data::Info_User_Geo>();
+  std::shared_ptr<Corvel::Data::Info_User_Tutorial> info_user_tutorial_ =
+      std::make_shared<Corvel::Data::Info_User_Tutorial>();
   std::shared_ptr<Corvel::Data::Info_User_Currency> info_user_currency_ =
       std::make_shared<Corvel::Data::Info_User_Currency>();
   std::shared_ptr<Corvel::Data::Info_User_Level> info_user_level_ = std::make_shared<Corvel::Data::Info_User_Level>();

@@ -1,6 +1,8 @@
 #include "data/client/info_user_login.h"
 
 #include "data/client/client_ports.h"
+#include "data/manager_client_info.h"
+#include "data/tables/manager_table_data.h"
 
 namespace Corvel::Data {
 
@@ -87,6 +89,21 @@ FillStatus Info_User_Member::GetFillStatus() const {
   }
   if (empty == 0) return FillStatus::All;
   return filled == 0 ? FillStatus::Nothing : FillStatus::Partial;
+}
+
+namespace {
+bool ConstantIsSet(const char* key) {
+  const auto& constants = Manager_Table_Data::Instance().Container_Constant_Data();
+  return constants && constants->GetInt(key, 0) != 0;
+}
+}  // namespace
+
+bool Info_User_Tutorial::IsExistLobbyTutorialIndex() { return ConstantIsSet(TutorialIndex_League); }
+bool Info_User_Tutorial::IsExistMissionTutorialIndex() { return ConstantIsSet(TutorialIndex_Mission); }
+
+bool Info_User_Tutorial::CanEnterLobbyTutorialLeague() {
+  const auto& leagues = Manager_Client_Info::Instance().LeagueContainer();
+  return leagues && leagues->GetLobbyTutorialLeagueInfo() != nullptr;
 }
 
 }  // namespace Corvel::Data

@@ -8,6 +8,7 @@
 #include "data/client/user_info.h"
 #include "engine/runtime/ref.h"
 #include "net/protocol/account_records.h"
+#include "net/protocol/reward_records.h"
 
 namespace Corvel::Data {
 
@@ -62,6 +63,28 @@ class Info_User_Block : public UserInfo<rt::Ref<Shared::BlockInfo>> {
   bool IsLoginBan() const { return Get() && Get()->blockType == 1; }
   bool IsCashBan() const { return Get() && Get()->blockType == 3; }
   bool IsCustomBan() const { return Get() && Get()->blockType == 4; }
+};
+
+// The server's geo record; nobody is told.
+class Info_User_Geo : public UserInfo<rt::Ref<Shared::Info_User_GEO>> {};
+
+// The user's tutorial step; nobody is told. The lobby and mission tutorials also need their
+// index in the constant table and, for the lobby, a lobby tutorial league.
+class Info_User_Tutorial : public UserInfo<Shared::TutorialStep> {
+ public:
+  static constexpr const char* TutorialIndex_League = "TutorialIndex_League";
+  static constexpr const char* TutorialIndex_Mission = "TutorialIndex_Mission";
+
+  bool IsGameTutorial() const { return Get() == Shared::TutorialStep::NONE; }
+  bool IsLobbyTutorial() const { return Get() == Shared::TutorialStep::T1_COMPLETED; }
+  bool IsMissionTutorial() const { return Get() == Shared::TutorialStep::T2_END; }
+  static bool IsExistLobbyTutorialIndex();
+  static bool IsExistMissionTutorialIndex();
+  static bool CanEnterLobbyTutorialLeague();
+  bool CanLobbyTutorial() const {
+    return IsExistLobbyTutorialIndex() && IsLobbyTutorial() && CanEnterLobbyTutorialLeague();
+  }
+  bool CanMissionTutorial() const { return IsExistMissionTutorialIndex() && IsMissionTutorial(); }
 };
 
 }  // namespace Corvel::Data

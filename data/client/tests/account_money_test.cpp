@@ -287,6 +287,35 @@ TEST(InfoUserBlockTest, BlockTypesMapToTheirBans) {
   }
 }
 
+TEST(InfoUserTutorialTest, StepsAndTheirTutorials) {
+  using S = Shared::TutorialStep;
+  struct Case {
+    S step;
+    bool game, lobby, mission;
+  };
+  const std::vector<Case> cases = {{S::NONE, true, false, false},
+                                   {S::T1_COMPLETED, false, true, false},
+                                   {S::T2_START, false, false, false},
+                                   {S::T2_END, false, false, true},
+                                   {S::MISSION_TAB_TUTORIAL, false, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.step));
+    auto& manager = Manager_Client_Info::Instance();
+    manager.Reset();
+    auto login = Login("S");
+    login->currentTutorialStep = c.step;
+    manager.Apply(login);
+    const Info_User_Tutorial& tutorial = manager.Info_User_Tutorial();
+    EXPECT_EQ(tutorial.IsGameTutorial(), c.game);
+    EXPECT_EQ(tutorial.IsLobbyTutorial(), c.lobby);
+    EXPECT_EQ(tutorial.IsMissionTutorial(), c.mission);
+    // No constant table names a tutorial index and no lobby tutorial league is listed.
+    EXPECT_FALSE(tutorial.CanLobbyTutorial());
+    EXPECT_FALSE(tutorial.CanMissionTutorial());
+  }
+  rt::StaticReset::ResetAll();
+}
+
 rt::Ref<Shared::InfoLevel> Level(int level, int curExp, int maxExp) {
   auto record = rt::New<Shared::InfoLevel>();
   record->level = level;
