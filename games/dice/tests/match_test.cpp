@@ -617,6 +617,42 @@ TEST_F(WholeMatchTest, StraightThroughSavedAndResumedAndReplayed) {
   EXPECT_EQ(yacht->GameEventQueue.size(), events);
 }
 
+TEST_F(WholeMatchTest, ANewDealOverAMatchInProgressHasAnOpponentThatTakesItsTurns) {
+  // The match in progress is forfeited by the new deal; its opponent is the only bot the
+  // league knows, so the next game has to play against it again.
+  for (const bool restart : {false, true}) {
+    SCOPED_TRACE(restart ? "managers restarted from the saved match" : "same managers");
+    if (restart) {
+      app->DeleteLocalData(true);
+      DropManagers();
+      StartManagers();
+      driver->neverShowAreYouSureWarnings = true;
+    }
+    DealSecondStandard();
+    PlayOn(3);
+    ASSERT_EQ(driver->humanGameModel()->turnIndex, 3);
+    if (restart) {
+      Save();
+      DropManagers();
+      StartManagers();
+      driver->neverShowAreYouSureWarnings = true;
+      ASSERT_TRUE(driver->IsGameInProgress());
+    }
+    driver->DealNextGame();
+    ASSERT_NE(bots->currOpponentBot, nullptr);
+    EXPECT_EQ(bots->currOpponentBot->uniqueID, Rollmere::Manager_Roll_Mere_Bot::OPPONENT_BOT_UNIQUE_ID);
+    ASSERT_EQ(leagues->GetActiveOpponentParticipants().size(), 1u);
+    EXPECT_EQ(leagues->GetActiveOpponentParticipants()[0].uniqueId, 4242);
+    EXPECT_EQ(driver->humanGameModel()->turnIndex, 0);
+    ASSERT_TRUE(WaitForPlayerTurn());
+    ui->hintBanner.CancelHintUI();
+    PlayOn(2);
+    ASSERT_TRUE(WaitForPlayerTurn());
+    EXPECT_EQ(driver->humanGameModel()->turnIndex, 2);
+    EXPECT_EQ(driver->opponentGameModel()->turnIndex, 3) << "the opponent goes first and plays each of its turns";
+  }
+}
+
 // ---- owners destroyed from inside ----
 
 TEST_F(MatchTest, DestroyingTheDriverFromInsideItsCallbacksIsSafe) {

@@ -293,6 +293,23 @@ void Manager_ZVM_Leagues::AssignLeaguesPlayers(
     if (static_cast<int32_t>(chosen.size()) >= count) break;
     chosen.push_back(p);
   }
+  // A tier too small for a game (or not set up yet) keeps the players of the last game in the
+  // places it cannot fill, so a game never starts without its human or its opponents.
+  if (static_cast<int32_t>(chosen.size()) < count) {
+    KVX::KVXLogger::LogError("Ran out of players while assigning the new leagues game.");
+    if (human == nullptr) {
+      for (const auto& p : activeLeaguesPlayers) {
+        if (p.isHumanPlayer) {
+          chosen.insert(chosen.begin(), p);
+          break;
+        }
+      }
+    }
+    for (const auto& p : activeLeaguesPlayers) {
+      if (static_cast<int32_t>(chosen.size()) >= count) break;
+      if (!p.isHumanPlayer && !taken(p)) chosen.push_back(p);
+    }
+  }
   activeLeaguesPlayers = std::move(chosen);
 }
 

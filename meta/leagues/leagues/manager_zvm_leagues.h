@@ -50,7 +50,8 @@ class Manager_ZVM_Leagues : public KVX::KVXSingletonManagerBehaviour<Manager_ZVM
   virtual bool IsCurrentDealLeaguesGame() { return false; }
   // Chooses the next game's players: the human first, then bots of the tier that are not
   // among the invalidated players (by unique id), the prioritized ones first, then those
-  // ranked nearest to the human.
+  // ranked nearest to the human. Places the tier cannot fill (it logs that it ran out of
+  // players) keep the last game's players: its human, then its opponents.
   virtual void AssignLeaguesPlayers(const std::vector<Data_ZVM_Leagues_Participant>* newPlayers,
                                     const std::vector<std::vector<Data_ZVM_Leagues_Participant>>* prioritizedPlayerLists,
                                     const std::vector<bool>* shuffleFlags,

@@ -147,6 +147,43 @@ TEST_F(LeaguePointsTest, ClosingAGameReplacesBotsThatReachedTheThresholdAndChoos
   EXPECT_NE(manager_->lastDailyBotProgressDateTime, rt::DateTime());
 }
 
+TEST_F(LeaguePointsTest, PlacesATooSmallTierCannotFillKeepTheLastGamesPlayers) {
+  struct Case {
+    const char* name;
+    std::vector<int32_t> tierBots;  // the tier's bots besides the human; the last game was against 108
+    bool humanInTier;
+    std::vector<int32_t> excluded;
+    std::vector<int32_t> expectedIds;  // human (1) first
+    bool logsRanOut;
+  };
+  const Case cases[] = {
+      {"an empty tier", {}, false, {}, {1, 108}, true},
+      {"only the human", {}, true, {}, {1, 108}, true},
+      {"only the last opponent, excluded", {108}, true, {108}, {1, 108}, true},
+      {"another bot is there", {108, 103}, true, {108}, {1, 103}, false},
+      {"only a different excluded bot", {103}, true, {103}, {1, 108}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    manager_->leaguesConfiguration->participantDefinitions.clear();
+    manager_->sortedParticipantsInTier.clear();
+    if (c.humanInTier) manager_->sortedParticipantsInTier.push_back(Participant(1, 40, true));
+    for (int32_t id : c.tierBots) manager_->sortedParticipantsInTier.push_back(Participant(id, 10));
+    manager_->activeLeaguesPlayers = {Participant(1, 40, true), Participant(108, 10)};
+    std::vector<Data_ZVM_Leagues_Participant> excluded;
+    for (int32_t id : c.excluded) excluded.push_back(Participant(id, 0));
+    eng::LogCapture log;
+    manager_->AssignLeaguesPlayers(nullptr, nullptr, nullptr, &excluded);
+    std::vector<int32_t> ids;
+    for (const auto& p : manager_->activeLeaguesPlayers) ids.push_back(p.uniqueId);
+    EXPECT_EQ(ids, c.expectedIds);
+    ASSERT_FALSE(manager_->activeLeaguesPlayers.empty());
+    EXPECT_TRUE(manager_->activeLeaguesPlayers[0].isHumanPlayer);
+    EXPECT_EQ(manager_->GetActiveOpponentParticipants().size(), 1u);
+    EXPECT_EQ(log.Contains(eng::LogLevel::Error, "Ran out of players while assigning the new leagues game."), c.logsRanOut);
+  }
+}
+
 TEST_F(LeaguePointsTest, ParticipantDefinitionsAreFoundInThePoolThenInTheTiersSpecialBots) {
   EXPECT_EQ(manager_->FindParticipantDefinitionFromConfig(103)->name, "Bot103");
   EXPECT_EQ(manager_->FindParticipantDefinitionFromConfig(900)->avatar, "gem");
