@@ -8,7 +8,19 @@ std::string ClientInfoSignedInAccount::AccountUlid() {
 }
 
 void Manager_Client_Info::Reset() {
-  info_user_account_.reset();
+  info_user_account_ = std::make_shared<Corvel::Data::Info_User_Account>();
+  info_user_login_account_ = std::make_shared<Corvel::Data::Info_User_Login_Account>();
+  info_user_member_ = std::make_shared<Corvel::Data::Info_User_Member>();
+  info_user_block_ = std::make_shared<Corvel::Data::Info_User_Block>();
+  info_user_geo_ = std::make_shared<Corvel::Data::Info_User_Geo>();
+  info_user_tutorial_ = std::make_shared<Corvel::Data::Info_User_Tutorial>();
+  info_user_currency_ = std::make_shared<Corvel::Data::Info_User_Currency>();
+  info_user_level_ = std::make_shared<Corvel::Data::Info_User_Level>();
+  info_user_wallet_ = std::make_shared<Corvel::Data::Info_User_Wallet>();
+  info_user_vip_ = std::make_shared<Corvel::Data::Info_User_Vip>();
+  info_user_vip_tier_down_ = std::make_shared<Corvel::Data::Info_User_Vip_Tier_Down>();
+  info_vip_cash_bounce_back_ = std::make_shared<Corvel::Data::Info_Vip_Cash_Bounce_Back>();
+  info_vip_cash_bounce_back_pot_ = std::make_shared<Corvel::Data::Info_Vip_Cash_Bounce_Back_Pot>();
   info_user_local_.reset();
   session_key_.clear();
   alarms_.clear();
@@ -20,6 +32,39 @@ void Manager_Client_Info::Reset() {
   league_info_ = MakeLeagueContainer();
   league_extension_info_ = std::make_shared<Container_League_Extension_Info>();
   quick_matching_league_ = std::make_shared<Corvel::Data::Info_Quick_Matching_League>();
+}
+
+void Manager_Client_Info::Apply(const rt::Ref<Shared::Response_Login>& response) {
+  if (!response) return;
+  // The records of the moment are held across the answer: an observer may reset the manager,
+  // and the rest of this answer then goes to the records it replaced.
+  const auto account = info_user_account_;
+  const auto login = info_user_login_account_;
+  const auto block = info_user_block_;
+  const auto tutorial = info_user_tutorial_;
+  account->Apply(response);
+  login->Apply(response);
+  block->Apply(response->blockInfo);
+  tutorial->Apply(response->currentTutorialStep);
+}
+
+void Manager_Client_Info::Apply(const Shared::UserInfo& user) {
+  const auto account = info_user_account_;
+  const auto currency = info_user_currency_;
+  const auto level = info_user_level_;
+  account->Apply(user);
+  currency->Apply(user);
+  level->Apply(user);
+}
+
+void Manager_Client_Info::Apply(const rt::Ref<Shared::MyWallet>& wallet) {
+  if (!wallet) return;
+  const auto currency = info_user_currency_;
+  const auto level = info_user_level_;
+  const auto held = info_user_wallet_;
+  currency->Apply(wallet);
+  level->Apply(wallet);
+  held->Apply(wallet);
 }
 
 namespace {
@@ -68,6 +113,7 @@ void Manager_Client_Info::Apply(const rt::Ref<Shared::LobbyInfo>& lobbyInfo,
   const auto adRecords = ShareRecords(lobbyInfo, lobbyInfo->listLeagueAds);
   extensions->Apply(adRecords.get());
   if (extensions != league_extension_info_) return;
+  info_user_vip_->Apply(lobbyInfo);
   Info_User_Local().Apply(lobbyInfo.get());
 }
 

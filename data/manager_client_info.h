@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "data/client/info_runtime.h"
+#include "data/client/info_user_currency.h"
+#include "data/client/info_user_login.h"
+#include "data/client/info_user_vip.h"
 #include "data/client/info_user_local.h"
 #include "data/device_info.h"
 #include "data/info/helper_league_info.h"
@@ -25,13 +28,40 @@ namespace Corvel::Data {
 
 class Manager_Client_Info : public ::Util::Runtime::Singleton<Manager_Client_Info> {
  public:
-  // The signed-in account's record, or nullptr.
+  // The signed-in account's record; a new, empty one after Reset.
   const std::shared_ptr<Corvel::Data::Info_User_Account>& Info_User_Account() const {
     return info_user_account_;
   }
   void SetInfo_User_Account(std::shared_ptr<Corvel::Data::Info_User_Account> value) {
     info_user_account_ = std::move(value);
   }
+
+  // The user's records; new, empty ones after Reset (observers of the old ones are not
+  // carried over). Held shared so that an update in progress outlives a reset by an observer.
+  Corvel::Data::Info_User_Login_Account& Info_User_Login_Account() { return *info_user_login_account_; }
+  Corvel::Data::Info_User_Member& Info_User_Member() { return *info_user_member_; }
+  Corvel::Data::Info_User_Block& Info_User_Block() { return *info_user_block_; }
+  Corvel::Data::Info_User_Geo& Info_User_Geo() { return *info_user_geo_; }
+  Corvel::Data::Info_User_Tutorial& Info_User_Tutorial() { return *info_user_tutorial_; }
+  Corvel::Data::Info_User_Currency& Info_User_Currency() { return *info_user_currency_; }
+  Corvel::Data::Info_User_Level& Info_User_Level() { return *info_user_level_; }
+  Corvel::Data::Info_User_Wallet& Info_User_Wallet() { return *info_user_wallet_; }
+  Corvel::Data::Info_User_Vip& Info_User_Vip() { return *info_user_vip_; }
+  Corvel::Data::Info_User_Vip_Tier_Down& Info_User_Vip_Tier_Down() { return *info_user_vip_tier_down_; }
+  Corvel::Data::Info_Vip_Cash_Bounce_Back& Info_Vip_Cash_Bounce_Back() { return *info_vip_cash_bounce_back_; }
+  Corvel::Data::Info_Vip_Cash_Bounce_Back_Pot& Info_Vip_Cash_Bounce_Back_Pot() {
+    return *info_vip_cash_bounce_back_pot_;
+  }
+  const std::shared_ptr<Corvel::Data::Info_User_Currency>& CurrencyRecord() const { return info_user_currency_; }
+  const std::shared_ptr<Corvel::Data::Info_User_Level>& LevelRecord() const { return info_user_level_; }
+
+  // The sign-in answer: the account with its session key, its login keys, its ban record and
+  // the tutorial step.
+  void Apply(const rt::Ref<Shared::Response_Login>& response);
+  // The lobby's user record: account, balances and level.
+  void Apply(const Shared::UserInfo& user);
+  // The wallet: balances and level, then the wallet itself.
+  void Apply(const rt::Ref<Shared::MyWallet>& wallet);
 
   // The user's locally remembered keys; made on first use (the data folder must be
   // configured by then) and made again after Reset.
@@ -76,8 +106,8 @@ class Manager_Client_Info : public ::Util::Runtime::Singleton<Manager_Client_Inf
   // The light lobby refresh: its leagues.
   void Apply(const rt::Ref<Shared::Lite_Lobby_Info>& lobbyInfo, Shared::LOBBY_CLASSIFICATION_TYPE lobbyType);
 
-  // The user's level; 0 until the level record is kept here.
-  int32_t GetUserLevel() const { return 0; }
+  // The user's level; 0 before a level record arrives.
+  int32_t GetUserLevel() const { return info_user_level_->GetLevel(); }
 
   // The running game's type (the game information's).
   Shared::GameType GameType() const { return game_type_; }
@@ -87,7 +117,26 @@ class Manager_Client_Info : public ::Util::Runtime::Singleton<Manager_Client_Inf
   friend class ::Util::Runtime::Singleton<Manager_Client_Info>;
   Manager_Client_Info() = default;
 
-  std::shared_ptr<Corvel::Data::Info_User_Account> info_user_account_;
+  std::shared_ptr<Corvel::Data::Info_User_Account> info_user_account_ =
+      std::make_shared<Corvel::Data::Info_User_Account>();
+  std::shared_ptr<Corvel::Data::Info_User_Login_Account> info_user_login_account_ =
+      std::make_shared<Corvel::Data::Info_User_Login_Account>();
+  std::shared_ptr<Corvel::Data::Info_User_Member> info_user_member_ = std::make_shared<Corvel::Data::Info_User_Member>();
+  std::shared_ptr<Corvel::Data::Info_User_Block> info_user_block_ = std::make_shared<Corvel::Data::Info_User_Block>();
+  std::shared_ptr<Corvel::Data::Info_User_Geo> info_user_geo_ = std::make_shared<Corvel::Data::Info_User_Geo>();
+  std::shared_ptr<Corvel::Data::Info_User_Tutorial> info_user_tutorial_ =
+      std::make_shared<Corvel::Data::Info_User_Tutorial>();
+  std::shared_ptr<Corvel::Data::Info_User_Currency> info_user_currency_ =
+      std::make_shared<Corvel::Data::Info_User_Currency>();
+  std::shared_ptr<Corvel::Data::Info_User_Level> info_user_level_ = std::make_shared<Corvel::Data::Info_User_Level>();
+  std::shared_ptr<Corvel::Data::Info_User_Wallet> info_user_wallet_ = std::make_shared<Corvel::Data::Info_User_Wallet>();
+  std::shared_ptr<Corvel::Data::Info_User_Vip> info_user_vip_ = std::make_shared<Corvel::Data::Info_User_Vip>();
+  std::shared_ptr<Corvel::Data::Info_User_Vip_Tier_Down> info_user_vip_tier_down_ =
+      std::make_shared<Corvel::Data::Info_User_Vip_Tier_Down>();
+  std::shared_ptr<Corvel::Data::Info_Vip_Cash_Bounce_Back> info_vip_cash_bounce_back_ =
+      std::make_shared<Corvel::Data::Info_Vip_Cash_Bounce_Back>();
+  std::shared_ptr<Corvel::Data::Info_Vip_Cash_Bounce_Back_Pot> info_vip_cash_bounce_back_pot_ =
+      std::make_shared<Corvel::Data::Info_Vip_Cash_Bounce_Back_Pot>();
   std::string session_key_;
   std::unique_ptr<Corvel::Data::Info_User_Local> info_user_local_;
   std::vector<Shared::Alarm_Ingame> alarms_;

@@ -15,6 +15,7 @@ std::shared_ptr<ILeagueFoldSettings>& FoldSettings() {
 struct Slots {
   std::shared_ptr<ILeagueSettings> leagueSettings;
   std::shared_ptr<ILocationAllowance> locationAllowance;
+  std::shared_ptr<ILoginPlatformSupport> loginPlatforms;
 };
 
 Slots& Get() {
@@ -51,6 +52,15 @@ bool ClientPorts::CanUseLocationCheckContentsUI(AllowLocationContentsType conten
   const std::shared_ptr<ILocationAllowance> port = Get().locationAllowance;
   if (!port) return allowUnknown;
   return port->CanUseLocationCheckContentsUI(contentsType, allowUnknown);
+}
+
+void ClientPorts::SetLoginPlatformSupport(std::shared_ptr<ILoginPlatformSupport> port) {
+  Get().loginPlatforms = std::move(port);
+}
+
+bool ClientPorts::IsSupportedLogin_PlatformType(Shared::LOGIN_PLATFORM_TYPE platform) {
+  const std::shared_ptr<ILoginPlatformSupport> port = Get().loginPlatforms;
+  return port ? port->IsSupportedLogin_PlatformType(platform) : false;
 }
 
 }  // namespace Corvel::Data

@@ -1,7 +1,8 @@
 // What the client data model asks of the layers above it, as small ports that the
 // application (or a test) fills at start-up. The data model never includes their headers.
 //   - the league settings of the out-of-game settings asset (default fold flag, group order);
-//   - the location allowance's answer for a kind of location-checked content.
+//   - the location allowance's answer for a kind of location-checked content;
+//   - the sign-in service's answer whether a login platform is offered on this device.
 #pragma once
 
 #include <memory>
@@ -10,6 +11,7 @@
 
 #include "data/info/league_group.h"
 #include "data/tables/location_tables.h"
+#include "net/protocol/account_records.h"
 
 namespace Corvel::Data {
 
@@ -35,6 +37,13 @@ class ILocationAllowance {
   virtual bool CanUseLocationCheckContentsUI(AllowLocationContentsType contentsType, bool allowUnknown) = 0;
 };
 
+class ILoginPlatformSupport {
+ public:
+  virtual ~ILoginPlatformSupport() = default;
+  // Whether signing in with that platform is offered on this device.
+  virtual bool IsSupportedLogin_PlatformType(Shared::LOGIN_PLATFORM_TYPE platform) = 0;
+};
+
 // The slots. Empty after start-up and after rt::StaticReset.
 class ClientPorts {
  public:
@@ -47,6 +56,9 @@ class ClientPorts {
   static void SetLocationAllowance(std::shared_ptr<ILocationAllowance> port);
   // None without a port: no settings asset is loaded.
   static std::optional<std::vector<LeagueGroup>> LeagueGroupOrder();
+  static void SetLoginPlatformSupport(std::shared_ptr<ILoginPlatformSupport> port);
+  // False without a port: no sign-in service offers any platform.
+  static bool IsSupportedLogin_PlatformType(Shared::LOGIN_PLATFORM_TYPE platform);
   // allowUnknown without a port: nothing is known of the player's place.
   static bool CanUseLocationCheckContentsUI(AllowLocationContentsType contentsType, bool allowUnknown);
 };
