@@ -20,7 +20,11 @@ std::shared_ptr<Settings_Game>& Cached() {
 }  // namespace settings_game_detail
 
 std::string Settings_Game::FullPath() {
-  return std::string(SettingsPath) + "/" + SettingsAssetName + SettingsExtension;
+  std::string path(SettingsPath);
+  path += '/';
+  path += SettingsAssetName;
+  path += SettingsExtension;
+  return path;
 }
 
 std::string Settings_Game::AssetFullPath() { return "Assets/" + FullPath(); }

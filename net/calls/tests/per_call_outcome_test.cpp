@@ -4,6 +4,8 @@
 // calls' push-token step before the request; the wrapper going away while a call waits.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/net/message_pack_serializer.h"
@@ -16,8 +18,9 @@ using Ind = N::Block_IndicatorType;
 using S::LOGIN_PLATFORM_TYPE;
 
 std::vector<uint8_t> Text(const std::string& text) {
-  std::vector<uint8_t> body{static_cast<uint8_t>(0xA0 | text.size())};
-  body.insert(body.end(), text.begin(), text.end());
+  std::vector<uint8_t> body(text.size() + 1);
+  body[0] = static_cast<uint8_t>(0xA0 | text.size());
+  std::copy(text.begin(), text.end(), body.begin() + 1);
   return body;
 }
 

@@ -81,7 +81,11 @@ class SaveGameDataTest : public ::testing::Test {
   std::optional<Save_Game_Data_Local> Load(const char* room) {
     return Save_Game_Data::Load<Save_Game_Data_Local>(kFile, kPrefKey, room);
   }
-  fs::path SaveFile() const { return folder_.Path() / "Message_LocalData" / (std::string(kFile) + kIdentity); }
+  fs::path SaveFile() const {
+    std::string name(kFile);
+    name += kIdentity;
+    return folder_.Path() / "Message_LocalData" / name;
+  }
 
   testing_support::TempDataFolder folder_;
 };
