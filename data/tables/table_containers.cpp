@@ -9,6 +9,24 @@ namespace Corvel::Data {
 
 bool IsJsonNull(const rt::Json& json) { return json.IsNull(); }
 
+void Table_Data_Loading::Load(const std::string& specifiedName) {
+  if (_loaded) return;
+  const std::shared_ptr<ITableDataContainer> keepAlive = weak_from_this().lock();
+  const std::string own = TableFileName();
+  const std::string name = specifiedName.empty() ? own : specifiedName;
+  if (!LoadInternal(name) && name != own) LoadInternal(own);
+  OnLoaded();
+  _loaded = true;
+}
+
+bool Table_Data_Loading::LoadInternal(const std::string& name) {
+  if (LoadFrom(name)) return true;
+  for (int part = 1; part <= 100; ++part) {
+    if (!LoadFrom(table_log::PartName(name, part))) return part > 1;
+  }
+  return true;
+}
+
 namespace table_log {
 
 void Read(std::string_view fileName) { eng::Log::Info(rt::Format("Table Data Load, TableFileName ({0})", fileName)); }

@@ -65,6 +65,32 @@ class ITableDataContainer : public std::enable_shared_from_this<ITableDataContai
   virtual void Unload() = 0;
 };
 
+// What the one-file tables share: the loader, the loaded mark, and reading the given name or
+// the table's own file, each whole or in numbered parts.
+class Table_Data_Loading : public ITableDataContainer {
+ public:
+  bool Loaded() const override { return _loaded; }
+  void SetDirectoryPath(std::string path) override { _dataLoader->SetDirectoryPath(std::move(path)); }
+  // Once: the given name (or the table's own when empty), falling back to the table's own
+  // name and its parts; marked loaded whatever the outcome.
+  void Load(const std::string& specifiedName = {}) override;
+  void Unload() override {
+    _loaded = false;
+    ClearRecords();
+  }
+
+ protected:
+  // Reads one file into the records; false when it could not be read.
+  virtual bool LoadFrom(const std::string& name) = 0;
+  virtual void OnLoaded() = 0;
+  virtual void ClearRecords() = 0;
+  // The file itself, else its parts 1, 2, ... up to the first missing one.
+  bool LoadInternal(const std::string& name);
+
+  std::unique_ptr<IDataLoader> _dataLoader = std::make_unique<JsonLoader>();
+  bool _loaded = false;
+};
+
 template <class TKey, class TValue>
 class Container_Base_Data : public IDataContainer<TKey, std::shared_ptr<TValue>> {
  public:
@@ -126,39 +152,14 @@ class Container_Base_Data : public IDataContainer<TKey, std::shared_ptr<TValue>>
 
 // A keyed table read from "<TableFileName>" or its numbered parts.
 template <class TKey, class TValue>
-class Container_Base_Table_Data : public Container_Base_Data<TKey, TValue>, public ITableDataContainer {
- public:
-  bool Loaded() const override { return _loaded; }
-  void SetDirectoryPath(std::string path) override { _dataLoader->SetDirectoryPath(std::move(path)); }
-  // Once: the given name (or the table's own when empty), falling back to the table's own
-  // name and its parts; marked loaded whatever the outcome.
-  void Load(const std::string& specifiedName = {}) override {
-    if (_loaded) return;
-    const std::shared_ptr<ITableDataContainer> keepAlive = weak_from_this().lock();
-    const std::string own = TableFileName();
-    const std::string name = specifiedName.empty() ? own : specifiedName;
-    if (!LoadInternal(name) && name != own) LoadInternal(own);
-    OnLoaded();
-    _loaded = true;
-  }
-  void Unload() override {
-    _loaded = false;
-    this->Clear();
-  }
-
+class Container_Base_Table_Data : public Container_Base_Data<TKey, TValue>, public Table_Data_Loading {
  protected:
-  virtual void OnLoaded() { table_log::OnLoaded(TableFileName(), this->Count()); }
+  void OnLoaded() override { table_log::OnLoaded(TableFileName(), this->Count()); }
+  void ClearRecords() override { this->Clear(); }
   // Reads the table's JSON into records (each table's .cpp, through the JSON record reader).
   virtual void ReadRecords(const rt::Json& json, std::vector<TValue>& records) = 0;
 
-  bool LoadInternal(const std::string& name) {
-    if (LoadFrom(name)) return true;
-    for (int part = 1; part <= 100; ++part) {
-      if (!LoadFrom(table_log::PartName(name, part))) return part > 1;
-    }
-    return true;
-  }
-  bool LoadFrom(const std::string& name) {
+  bool LoadFrom(const std::string& name) override {
     std::vector<TValue> records;
     DataLoadResult result = DataLoadResult::Success;
     const bool read = _dataLoader->Load(name, result, [&](const rt::Json& json) {
@@ -174,15 +175,13 @@ class Container_Base_Table_Data : public Container_Base_Data<TKey, TValue>, publ
     for (TValue& record : records) this->AddData(std::make_shared<TValue>(std::move(record)));
     return true;
   }
-  std::unique_ptr<IDataLoader> _dataLoader = std::make_unique<JsonLoader>();
-  bool _loaded = false;
 };
 
 // A table of named lists: a JSON object from key to an array of values. Of several numbered
 // parts only the last one read stays.
 template <class TKey, class TValue>
 class Container_Base_Table_List_Data : public IDataContainer<TKey, const std::vector<TValue>*>,
-                                       public ITableDataContainer {
+                                       public Table_Data_Loading {
  public:
   // The stored list itself, or null.
   const std::vector<TValue>* GetData(const TKey& key) const override { return _container.Find(key); }
@@ -190,35 +189,13 @@ class Container_Base_Table_List_Data : public IDataContainer<TKey, const std::ve
   int Count() const { return _container.Count(); }
   virtual void Clear() { _container.Clear(); }
 
-  bool Loaded() const override { return _loaded; }
-  void SetDirectoryPath(std::string path) override { _dataLoader->SetDirectoryPath(std::move(path)); }
-  void Load(const std::string& specifiedName = {}) override {
-    if (_loaded) return;
-    const std::shared_ptr<ITableDataContainer> keepAlive = weak_from_this().lock();
-    const std::string own = TableFileName();
-    const std::string name = specifiedName.empty() ? own : specifiedName;
-    if (!LoadInternal(name) && name != own) LoadInternal(own);
-    OnLoaded();
-    _loaded = true;
-  }
-  void Unload() override {
-    _loaded = false;
-    Clear();
-  }
-
  protected:
   using Lists = rt::Dictionary<TKey, std::vector<TValue>>;
-  virtual void OnLoaded() { table_log::OnLoaded(TableFileName(), Count()); }
+  void OnLoaded() override { table_log::OnLoaded(TableFileName(), Count()); }
+  void ClearRecords() override { Clear(); }
   virtual void ReadLists(const rt::Json& json, Lists& lists) = 0;
 
-  bool LoadInternal(const std::string& name) {
-    if (LoadFrom(name)) return true;
-    for (int part = 1; part <= 100; ++part) {
-      if (!LoadFrom(table_log::PartName(name, part))) return part > 1;
-    }
-    return true;
-  }
-  bool LoadFrom(const std::string& name) {
+  bool LoadFrom(const std::string& name) override {
     Lists lists;
     DataLoadResult result = DataLoadResult::Success;
     const bool read = _dataLoader->Load(name, result, [&](const rt::Json& json) {
@@ -235,8 +212,6 @@ class Container_Base_Table_List_Data : public IDataContainer<TKey, const std::ve
     return true;
   }
 
-  std::unique_ptr<IDataLoader> _dataLoader = std::make_unique<JsonLoader>();
-  bool _loaded = false;
   Lists _container;
 };
 
