@@ -35,6 +35,97 @@ class IObserable {
   virtual void RemoveObserver(const std::shared_ptr<IObserver>& observer) = 0;
 };
 
+// The observers of a cell or a container: held weakly, each object once, in registration
+// order. A walk may add, remove or destroy observers, or destroy the list's owner: a removal
+// during a walk leaves an empty entry so that the positions walked stay put, an observer added
+// meanwhile is told in the same walk, and a destroyed owner ends the walk. Empty entries are
+// dropped by the outermost walk.
+class ObserverList {
+ public:
+  ObserverList() = default;
+  ObserverList(const ObserverList&) = delete;
+  ObserverList& operator=(const ObserverList&) = delete;
+  ~ObserverList() { *alive_ = false; }
+
+  // Appends the observer unless that object is already registered.
+  void Add(const std::shared_ptr<IObserver>& observer) {
+    if (!observer || IndexOf(observer.get()) >= 0) return;
+    entries_.emplace_back(observer);
+  }
+  // Removes the observer when registered; otherwise nothing.
+  void Remove(const std::shared_ptr<IObserver>& observer) {
+    if (!observer) return;
+    const std::ptrdiff_t index = IndexOf(observer.get());
+    if (index < 0) return;
+    if (walking_ > 0) {
+      entries_[static_cast<std::size_t>(index)].reset();
+    } else {
+      entries_.erase(entries_.begin() + index);
+    }
+  }
+  // The number of live observers (empty entries not counted).
+  std::size_t Count() const {
+    std::size_t count = 0;
+    for (const auto& entry : entries_) {
+      if (!entry.expired()) ++count;
+    }
+    return count;
+  }
+
+  // Tells every observer that hears values of type T. False when the list, and so its owner,
+  // was destroyed during the walk: the caller must not touch the owner then.
+  template <class T>
+  bool Announce(const T& value) {
+    const std::shared_ptr<bool> alive = alive_;
+    Walking walk(this, alive);
+    std::size_t i = 0;
+    while (i < entries_.size()) {
+      std::shared_ptr<IObserver> observer = entries_[i].lock();
+      if (!observer) {
+        if (walking_ == 1) {
+          entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(i));
+        } else {
+          ++i;
+        }
+        continue;
+      }
+      if (auto* generic = dynamic_cast<IObserverGeneric<T>*>(observer.get())) {
+        generic->OnChanged(value);
+        if (!*alive) return false;
+      }
+      ++i;
+    }
+    return true;
+  }
+
+  // False once the list is destroyed; owners read it across their own call-outs.
+  const std::shared_ptr<bool>& AliveToken() const { return alive_; }
+
+ private:
+  // Counts a walk in progress, also when an observer throws; nothing once the list is gone.
+  struct Walking {
+    Walking(ObserverList* list, const std::shared_ptr<bool>& alive) : list_(list), alive_(alive) { ++list_->walking_; }
+    ~Walking() {
+      if (*alive_) --list_->walking_;
+    }
+    Walking(const Walking&) = delete;
+    Walking& operator=(const Walking&) = delete;
+    ObserverList* list_;
+    const std::shared_ptr<bool>& alive_;
+  };
+
+  std::ptrdiff_t IndexOf(const IObserver* observer) const {
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+      if (entries_[i].lock().get() == observer) return static_cast<std::ptrdiff_t>(i);
+    }
+    return -1;
+  }
+
+  std::vector<std::weak_ptr<IObserver>> entries_;
+  int walking_ = 0;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
 namespace detail {
 template <class T>
 concept NullableValue = requires(const T& v) {
@@ -50,27 +141,10 @@ class UserInfo : public IObserable {
   UserInfo() = default;
   UserInfo(const UserInfo&) = delete;
   UserInfo& operator=(const UserInfo&) = delete;
-  ~UserInfo() override { *alive_ = false; }
-
   // Appends the observer unless that object is already registered.
-  void AddObserver(const std::shared_ptr<IObserver>& observer) override {
-    if (!observer) return;
-    if (IndexOf(observer.get()) >= 0) return;
-    _observerContainer.emplace_back(observer);
-  }
-
+  void AddObserver(const std::shared_ptr<IObserver>& observer) override { _observers.Add(observer); }
   // Removes the observer when registered; otherwise nothing.
-  void RemoveObserver(const std::shared_ptr<IObserver>& observer) override {
-    if (!observer) return;
-    const std::ptrdiff_t index = IndexOf(observer.get());
-    if (index < 0) return;
-    if (walking_ > 0) {
-      // A walk is going on: leave an empty entry so the positions it walks stay put.
-      _observerContainer[static_cast<std::size_t>(index)].reset();
-    } else {
-      _observerContainer.erase(_observerContainer.begin() + index);
-    }
-  }
+  void RemoveObserver(const std::shared_ptr<IObserver>& observer) override { _observers.Remove(observer); }
 
   // Stores the value; no hook runs and nobody is told.
   virtual void Set(T value) { _info = std::move(value); }
@@ -92,13 +166,7 @@ class UserInfo : public IObserable {
   virtual void Clear() {}
 
   // The number of live observers (empty entries not counted).
-  std::size_t ObserverCount() const {
-    std::size_t count = 0;
-    for (const auto& entry : _observerContainer) {
-      if (!entry.expired()) ++count;
-    }
-    return count;
-  }
+  std::size_t ObserverCount() const { return _observers.Count(); }
 
  protected:
   // Hook of the derived records; the base tells nobody.
@@ -110,39 +178,11 @@ class UserInfo : public IObserable {
   // Tells every observer that hears values of type T, in registration order, including those
   // added during the walk. Returns false when the cell was destroyed during the walk; the
   // caller must not touch the cell then.
-  bool AnnounceToObservers(T data) {
-    const std::shared_ptr<bool> alive = alive_;
-    ++walking_;
-    std::size_t i = 0;
-    while (i < _observerContainer.size()) {
-      std::shared_ptr<IObserver> observer = _observerContainer[i].lock();
-      if (!observer) {
-        _observerContainer.erase(_observerContainer.begin() + static_cast<std::ptrdiff_t>(i));
-        continue;
-      }
-      if (auto* generic = dynamic_cast<IObserverGeneric<T>*>(observer.get())) {
-        generic->OnChanged(data);
-        if (!*alive) return false;
-      }
-      ++i;
-    }
-    --walking_;
-    return true;
-  }
+  bool AnnounceToObservers(T data) { return _observers.Announce(data); }
 
  private:
-  std::ptrdiff_t IndexOf(const IObserver* observer) const {
-    for (std::size_t i = 0; i < _observerContainer.size(); ++i) {
-      const std::shared_ptr<IObserver> entry = _observerContainer[i].lock();
-      if (entry.get() == observer) return static_cast<std::ptrdiff_t>(i);
-    }
-    return -1;
-  }
-
-  std::vector<std::weak_ptr<IObserver>> _observerContainer;
+  ObserverList _observers;
   T _info{};
-  int walking_ = 0;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace Corvel::Data

@@ -27,7 +27,6 @@ class Container_Base_Info : public Container_Base_Data<TKey, TInfo>, public IObs
   Container_Base_Info() = default;
   Container_Base_Info(const Container_Base_Info&) = delete;
   Container_Base_Info& operator=(const Container_Base_Info&) = delete;
-  ~Container_Base_Info() override { *_alive = false; }
 
   // Stores the info under its key, replacing what was there, then runs the hook with the
   // previous entry (null when none). An absent info does nothing.
@@ -42,7 +41,7 @@ class Container_Base_Info : public Container_Base_Data<TKey, TInfo>, public IObs
   // Each info in list order; stops when a hook let the container go. Never removes.
   void Apply(const std::vector<Info>* infos) {
     if (!infos) return;
-    const std::shared_ptr<bool> alive = _alive;
+    const std::shared_ptr<bool> alive = AliveToken();
     for (const Info& info : *infos) {
       Apply(info);
       if (!*alive) return;
@@ -57,7 +56,7 @@ class Container_Base_Info : public Container_Base_Data<TKey, TInfo>, public IObs
   template <class TSource, class TConverter>
   void ApplyList(const std::vector<TSource>* sources, TConverter&& converter) {
     if (!sources) return;
-    const std::shared_ptr<bool> alive = _alive;
+    const std::shared_ptr<bool> alive = AliveToken();
     for (const TSource& source : *sources) {
       Apply(Info(converter(source)));
       if (!*alive) return;
@@ -87,57 +86,26 @@ class Container_Base_Info : public Container_Base_Data<TKey, TInfo>, public IObs
     }
   }
 
-  void AddObserver(const std::shared_ptr<IObserver>& observer) override {
-    if (!observer || IndexOf(observer.get()) >= 0) return;
-    _observerContainer.emplace_back(observer);
-  }
-  void RemoveObserver(const std::shared_ptr<IObserver>& observer) override {
-    if (!observer) return;
-    const std::ptrdiff_t index = IndexOf(observer.get());
-    if (index >= 0) _observerContainer.erase(_observerContainer.begin() + index);
-  }
+  void AddObserver(const std::shared_ptr<IObserver>& observer) override { _observers.Add(observer); }
+  void RemoveObserver(const std::shared_ptr<IObserver>& observer) override { _observers.Remove(observer); }
 
  protected:
   // The hook of each concrete container; the base tells nobody.
   virtual void OnChanged(const TKey& /*key*/, const Info& /*previous*/, const Info& /*current*/) {}
 
-  // Tells every observer that hears values of type T, in registration order, reading the
-  // list's length afresh at each step (an observer added meanwhile is told in this walk).
-  // False when the container was let go during the walk; the caller must not touch it then.
+  // Tells every observer that hears values of type T, in registration order (an observer
+  // added meanwhile is told in this walk). False when the container was let go during the
+  // walk; the caller must not touch it then.
   template <class T>
   bool AnnounceToObservers(const T& value) {
-    const std::shared_ptr<bool> alive = _alive;
-    std::size_t i = 0;
-    while (i < _observerContainer.size()) {
-      std::shared_ptr<IObserver> observer = _observerContainer[i].lock();
-      if (!observer) {
-        _observerContainer.erase(_observerContainer.begin() + static_cast<std::ptrdiff_t>(i));
-        continue;
-      }
-      if (auto* generic = dynamic_cast<IObserverGeneric<T>*>(observer.get())) {
-        generic->OnChanged(value);
-        if (!*alive) return false;
-      }
-      // An observer that removed itself (or one before it) moved the list: go on with the
-      // entry that now follows the one just told.
-      const std::ptrdiff_t at = IndexOf(observer.get());
-      i = at >= 0 ? static_cast<std::size_t>(at) + 1 : i;
-    }
-    return true;
+    return _observers.Announce(value);
   }
 
-  const std::shared_ptr<bool>& AliveToken() const { return _alive; }
+  // False once the container is destroyed; held across call-outs that may let it go.
+  const std::shared_ptr<bool>& AliveToken() const { return _observers.AliveToken(); }
 
  private:
-  std::ptrdiff_t IndexOf(const IObserver* observer) const {
-    for (std::size_t i = 0; i < _observerContainer.size(); ++i) {
-      if (_observerContainer[i].lock().get() == observer) return static_cast<std::ptrdiff_t>(i);
-    }
-    return -1;
-  }
-
-  std::vector<std::weak_ptr<IObserver>> _observerContainer;
-  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+  ObserverList _observers;
 };
 
 }  // namespace Corvel::Data
