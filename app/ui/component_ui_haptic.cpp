@@ -1,27 +1,16 @@
 #include "app/ui/component_ui_haptic.h"
 
-#include <utility>
-
 #include "engine/core/scene_object.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/toggle.h"
 
 namespace Game {
 
-Component_UI_Haptic::Component_UI_Haptic(const Component_UI_Haptic& other)
-    : Cloneable(other), HapticKey(other.HapticKey), _hapticUIType(other._hapticUIType), copied_from_(&other) {}
-
 void Component_UI_Haptic::OnCreate() {
   eng::SceneObject* object = GetSceneObject();
-  const Component_UI_Haptic* original = std::exchange(copied_from_, nullptr);
   if (auto* button = object->GetComponent<eng::Button>()) {
     _hapticUIType = eHapticUIType::BUTTON;
     auto& onClick = button->OnClick();
-    if (original != nullptr && original != this) {
-      // The original may be gone by now: an explicit liveness keeps it from being touched.
-      onClick.RemoveListener(
-          rt::Bind(const_cast<Component_UI_Haptic*>(original), &Component_UI_Haptic::PlayHaptic, [] { return false; }));
-    }
     onClick.RemoveListener(rt::Bind(this, &Component_UI_Haptic::PlayHaptic));
     onClick.AddListener(rt::Bind(this, &Component_UI_Haptic::PlayHaptic));
   } else if (object->GetComponent<eng::Toggle>() != nullptr) {

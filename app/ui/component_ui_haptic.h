@@ -21,10 +21,6 @@ class Component_UI_Haptic : public eng::Cloneable<Component_UI_Haptic, Corvel::U
  public:
   static constexpr const char* DefaultHapticKey = "OutGame_Button";
 
-  Component_UI_Haptic() = default;
-  // A copy (Instantiate) remembers its original until it is created: the copied button
-  // carries the original's registration, which the copy takes off.
-  Component_UI_Haptic(const Component_UI_Haptic& other);
   // The haptic data key; empty until set in the scene or first played.
   std::string HapticKey;
 
@@ -40,8 +36,6 @@ class Component_UI_Haptic : public eng::Cloneable<Component_UI_Haptic, Corvel::U
 
  private:
   eHapticUIType _hapticUIType = eHapticUIType::NONE;
-  // Compared by address only, never called.
-  const Component_UI_Haptic* copied_from_ = nullptr;
 };
 
 }  // namespace Game

@@ -1,7 +1,9 @@
 // Events of UI controls. Listeners added in code (AddListener) are kept apart from the ones a
 // template wired up (AddPersistentListener): RemoveAllListeners drops only the former, as the
 // authored wiring stays with the asset. Invoke calls the persistent listeners first, then
-// the others, each as a catch-and-log boundary, over the list as it was when Invoke began.
+// the others, each as a catch-and-log boundary, over the list as it was when Invoke began;
+// a listener may destroy the event's owner, as Invoke touches nothing of the event after
+// taking that list. Copying an event copies only its persistent listeners.
 #pragma once
 
 #include <utility>
@@ -16,6 +18,20 @@ template <class... Args>
 class UIEvent {
  public:
   using Listener = rt::Delegate<void(Args...)>;
+
+  UIEvent() = default;
+  // A copy (a control cloned from a template) keeps the authored wiring only: a listener added
+  // in code belongs to the object that added it, which holds it still.
+  UIEvent(const UIEvent& other) : persistent_(other.persistent_) {}
+  UIEvent& operator=(const UIEvent& other) {
+    if (this != &other) {
+      persistent_ = other.persistent_;
+      listeners_.clear();
+    }
+    return *this;
+  }
+  UIEvent(UIEvent&&) noexcept = default;
+  UIEvent& operator=(UIEvent&&) noexcept = default;
 
   void AddListener(const Listener& listener) {
     if (listener) listeners_.push_back(listener);

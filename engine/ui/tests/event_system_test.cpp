@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/template_registry.h"
 #include "engine/platform/screen.h"
 #include "engine/text/label.h"
 #include "engine/ui/canvas_group.h"
@@ -252,6 +253,36 @@ TEST_F(EventSystemTest, CodeListenersComeAndGoApartFromTemplateOnes) {
   event.Invoke();
   EXPECT_EQ(calls, (std::vector<std::string>{"template"}));
   EXPECT_EQ(event.GetPersistentEventCount(), 1);
+}
+
+TEST_F(EventSystemTest, ACopyKeepsTheTemplateWiringAndLeavesCodeListenersBehind) {
+  std::vector<std::string> calls;
+  eng::UIEvent<> original;
+  original.AddPersistentListener([&] { calls.push_back("template"); });
+  original.AddListener([&] { calls.push_back("code"); });
+  eng::UIEvent<> copy(original);
+  copy.Invoke();
+  EXPECT_EQ(calls, (std::vector<std::string>{"template"}));
+  eng::UIEvent<> assigned;
+  assigned.AddListener([&] { calls.push_back("replaced"); });
+  assigned = original;
+  calls.clear();
+  assigned.Invoke();
+  EXPECT_EQ(calls, (std::vector<std::string>{"template"}));
+  calls.clear();
+  original.Invoke();
+  EXPECT_EQ(calls, (std::vector<std::string>{"template", "code"}));
+
+  // A button cloned from a template clicks with the template's wiring only.
+  auto* button = canvas->GetSceneObject()->AddComponent<eng::Button>();
+  int templateClicks = 0;
+  int codeClicks = 0;
+  button->OnClick().AddPersistentListener([&] { ++templateClicks; });
+  button->OnClick().AddListener([&] { ++codeClicks; });
+  eng::SceneObject* clone = eng::Instantiate(button->GetSceneObject());
+  clone->GetComponent<eng::Button>()->OnClick().Invoke();
+  EXPECT_EQ(templateClicks, 1);
+  EXPECT_EQ(codeClicks, 0);
 }
 
 TEST_F(EventSystemTest, TogglesInAGroupKeepOneOn) {

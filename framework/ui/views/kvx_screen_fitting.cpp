@@ -29,14 +29,12 @@ void KVXOrientationChangeEvent::OnRectSizeChanged() {
   if (width > height) {
     if (_currentScreenOrientation == eng::ScreenOrientation::LandscapeLeft) return;
     _currentScreenOrientation = eng::ScreenOrientation::LandscapeLeft;
-    eng::UIEvent<> event = changedToLandscape;
-    event.Invoke();
+    changedToLandscape.Invoke();
     return;
   }
   if (height > width && _currentScreenOrientation == eng::ScreenOrientation::Portrait) return;
   _currentScreenOrientation = eng::ScreenOrientation::Portrait;
-  eng::UIEvent<> event = changedToPortrait;
-  event.Invoke();
+  changedToPortrait.Invoke();
 }
 
 eng::LayoutRect* KVXOrientationAnchors::Rect() {
