@@ -28,7 +28,32 @@ void PluginsProvider::SetUserId(const std::string& identifier) {
 }
 
 std::string PluginsProvider::GetDeviceID() const {
-  return attributionDeviceId_ ? attributionDeviceId_() : std::string();
+  const auto plugin = attribution_;
+  return plugin ? plugin->GetDeviceID() : std::string();
+}
+
+std::string PluginsProvider::GetMediaSource() const {
+  const auto plugin = attribution_;
+  return plugin ? plugin->GetMediaSource() : std::string();
+}
+
+std::string PluginsProvider::GetCampaign() const {
+  const auto plugin = attribution_;
+  return plugin ? plugin->GetCampaign() : std::string();
+}
+
+std::string PluginsProvider::GetAdgroupID() const {
+  const auto plugin = attribution_;
+  return plugin ? plugin->GetAdgroupID() : std::string();
+}
+
+bool PluginsProvider::IsOrganic() const {
+  const auto plugin = attribution_;
+  if (!plugin) {
+    eng::Log::Write(eng::LogLevel::Info, "# Appsflyer Plugin is null");
+    return true;
+  }
+  return plugin->IsOrganic();
 }
 
 std::shared_ptr<ICrashReportPlugin> PluginsProvider::GetCrashReportPlugin() {
@@ -37,7 +62,7 @@ std::shared_ptr<ICrashReportPlugin> PluginsProvider::GetCrashReportPlugin() {
 }
 
 std::string PluginsProvider::GetLastAppOpenAttribution() const {
-  if (!attributionDeviceId_) eng::Log::Write(eng::LogLevel::Info, "# Appsflyer Plugin is null");
+  if (!attribution_) eng::Log::Write(eng::LogLevel::Info, "# Appsflyer Plugin is null");
   return std::string();
 }
 
@@ -60,10 +85,6 @@ void PluginsProvider::SetNotificationPlugin(std::shared_ptr<eng::sdk::Notificati
 
 void PluginsProvider::SetCrashReportPlugin(std::shared_ptr<ICrashReportPlugin> plugin) {
   crashReport_ = std::move(plugin);
-}
-
-void PluginsProvider::SetAttributionDeviceId(std::function<std::string()> source) {
-  attributionDeviceId_ = std::move(source);
 }
 
 void PluginsNetworkPort::SetCustomKey(std::string key, std::string value) {
