@@ -87,6 +87,35 @@ void PluginsProvider::SetCrashReportPlugin(std::shared_ptr<ICrashReportPlugin> p
   crashReport_ = std::move(plugin);
 }
 
+std::shared_ptr<ILoginPlugin> PluginsProvider::GetLoginPlugin(Shared::LOGIN_PLATFORM_TYPE platform) const {
+  switch (platform) {
+    case Shared::LOGIN_PLATFORM_TYPE::APPLE:
+      return apple_;
+    case Shared::LOGIN_PLATFORM_TYPE::GOOGLE:
+      return google_;
+    case Shared::LOGIN_PLATFORM_TYPE::FACEBOOK:
+      return facebook_;
+    default:
+      return nullptr;
+  }
+}
+
+void PluginsProvider::SetLoginPlugin(Shared::LOGIN_PLATFORM_TYPE platform, std::shared_ptr<ILoginPlugin> plugin) {
+  switch (platform) {
+    case Shared::LOGIN_PLATFORM_TYPE::APPLE:
+      apple_ = std::move(plugin);
+      break;
+    case Shared::LOGIN_PLATFORM_TYPE::GOOGLE:
+      google_ = std::move(plugin);
+      break;
+    case Shared::LOGIN_PLATFORM_TYPE::FACEBOOK:
+      facebook_ = std::move(plugin);
+      break;
+    default:
+      break;
+  }
+}
+
 void PluginsNetworkPort::SetCustomKey(std::string key, std::string value) {
   if (auto* provider = PluginsProvider::Instance()) provider->SetCustomKey(key, value);
 }

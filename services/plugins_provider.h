@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/sdk/notification_sdk.h"
+#include "net/protocol/account_records.h"
 #include "engine/tasks/task.h"
 #include "foundation/core/singleton_mono.h"
 #include "net/wrapper/network_ports.h"
@@ -65,6 +66,15 @@ class ScriptedAttributionPlugin final : public IAttributionPlugin {
   bool organic = true;
 };
 
+// A provider's sign-in plug-in (Apple, Google, Facebook) as the sign-in layer asks it.
+class ILoginPlugin {
+ public:
+  virtual ~ILoginPlugin() = default;
+  // Whether sign-in with this provider works on this device.
+  virtual bool IsSupportLogin() = 0;
+  virtual bool IsLoggedIn() = 0;
+};
+
 class PluginsProvider final : public ::Util::Runtime::SingletonMono<PluginsProvider> {
  public:
   // Writes "(no send)Crashlytics Key:{0} Value:{1}"; an identifier key's value by size only.
@@ -101,6 +111,11 @@ class PluginsProvider final : public ::Util::Runtime::SingletonMono<PluginsProvi
 
   void SetCrashReportPlugin(std::shared_ptr<ICrashReportPlugin> plugin);
   void SetNotificationPlugin(std::shared_ptr<eng::sdk::NotificationSdk> plugin);
+  // The sign-in plug-in registered for a provider platform; null for any other platform and
+  // while none is registered (this platform has none of its own).
+  std::shared_ptr<ILoginPlugin> GetLoginPlugin(Shared::LOGIN_PLATFORM_TYPE platform) const;
+  void SetLoginPlugin(Shared::LOGIN_PLATFORM_TYPE platform, std::shared_ptr<ILoginPlugin> plugin);
+
   // Null: no attribution plug-in.
   void SetAttributionPlugin(std::shared_ptr<IAttributionPlugin> plugin) { attribution_ = std::move(plugin); }
 
@@ -112,6 +127,7 @@ class PluginsProvider final : public ::Util::Runtime::SingletonMono<PluginsProvi
   std::shared_ptr<IAttributionPlugin> attribution_;
   std::shared_ptr<eng::sdk::NotificationSdk> notification_;
   bool pushAgreement_ = false;
+  std::shared_ptr<ILoginPlugin> apple_, google_, facebook_;
 };
 
 // The network wrapper's plug-in port, answered by the shared provider each time it is asked
