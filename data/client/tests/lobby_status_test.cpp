@@ -382,7 +382,13 @@ TEST_F(LobbyStatusTest, TheWithdrawalInProgressComesFromTheLobbyAndTheWithdrawal
   withdrawal->currentWithdrawalData->status = WITHDRAWAL_STATUS::PROCESSING;
   auto heard = std::make_shared<Listener<rt::Ref<Shared::Info_Withdrawal>>>();
   manager.Info_User_Withdrawal().AddObserver(heard);
+  // A status observer already reads the id of the withdrawal it is told about.
+  auto statusHeard = std::make_shared<Listener<WITHDRAWAL_STATUS>>();
+  int64_t idWhenTold = -1;
+  statusHeard->after = [&] { idWhenTold = manager.Able_User_Withdraw().WithdrawID; };
+  manager.Able_User_Withdraw().WithdrawStatus().AddObserver(statusHeard);
   manager.Apply(withdrawal);
+  EXPECT_EQ(idWhenTold, 901);
   EXPECT_EQ(heard->heard.size(), 1u);
   EXPECT_EQ(manager.Able_User_Withdraw().Status(), WITHDRAWAL_STATUS::PROCESSING);
   EXPECT_EQ(manager.Able_User_Withdraw().WithdrawID, 901);

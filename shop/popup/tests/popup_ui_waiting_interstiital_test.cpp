@@ -200,5 +200,18 @@ TEST_F(WaitingInterstitialTest, APopupClosedWhileAnInterstitialShowsEndsItsSeque
   EXPECT_EQ(ads_->placementsRequested.size(), 1u);
 }
 
+// Destroyed while still on the stack, without a close: the opener hears false instead of
+// waiting for ever.
+TEST_F(WaitingInterstitialTest, APopupDestroyedWhileOpenStillAnswersItsOpener) {
+  ads_->holdRequests = true;
+  auto* popup = Open(InterstitialAdPlacement::enter_cash_league, 1);
+  auto result = popup->GetResultAsync();
+  eng::DestroyImmediate(popup->GetSceneObject());
+  ASSERT_TRUE(result.IsCompleted());
+  EXPECT_FALSE(result.GetResult());
+  EXPECT_TRUE(ads_->Release(true));
+  driver_.Tick(2);
+}
+
 }  // namespace
 }  // namespace Corvel::UI::Popup
