@@ -189,6 +189,42 @@ TEST_F(LobbyStatusTest, AnAdWatchKeepsTheLobbysAdRewardListAndUpdatesTheCounters
   EXPECT_EQ(record.UserRewards[0].value, 20);
 }
 
+TEST_F(LobbyStatusTest, ADailyClaimUpdatesTheLobbySilentlyAndAnnouncesItsOwnRecord) {
+  auto& manager = Manager_Client_Info::Instance();
+  auto lobby = Lobby();
+  lobby->dailyRewardRemainSec = 0;
+  manager.Apply(lobby, LOBBY_CLASSIFICATION_TYPE::ALL);
+  auto lobbyHeard = std::make_shared<Listener<rt::Ref<Shared::LobbyInfo>>>();
+  auto dailyHeard = std::make_shared<Listener<rt::Ref<Shared::Reward_Daily>>>();
+  manager.Info_User_Lobby().AddObserver(lobbyHeard);
+  manager.Info_User_Daily_Reward().AddObserver(dailyHeard);
+  auto claim = rt::New<Shared::Reward_Daily>();
+  claim->dailyRewardRemainSec = 14400;
+  claim->changedCurrency = rt::New<Shared::Currency_Info>();
+  claim->changedCurrency->gem = 250;
+  manager.Apply(claim);
+  EXPECT_EQ(lobby->dailyRewardRemainSec, 14400);
+  EXPECT_TRUE(lobbyHeard->heard.empty());
+  EXPECT_EQ(dailyHeard->heard, std::vector<rt::Ref<Shared::Reward_Daily>>{claim});
+  EXPECT_EQ(manager.Info_User_Daily_Reward().ResetTimeUtc, Now().AddSeconds(14400));
+  EXPECT_EQ(manager.Info_User_Currency().Gem(), 250);
+}
+
+TEST_F(LobbyStatusTest, ALobbySwitchLocksOnlyAnEntryOfThatExactKeyThatIsOff) {
+  auto& manager = Manager_Client_Info::Instance();
+  EXPECT_FALSE(manager.IsDashBoardLock("SHOP_TAB")) << "no lobby";
+  auto lobby = Lobby();
+  lobby->contents = rt::NList<Shared::Contents>{{rt::NStr("SHOP_TAB"), 0}, {rt::NStr("VIP_LOUNGE"), 1},
+                                                {rt::NStr("SHOP_TAB"), 1}};
+  manager.Apply(lobby, LOBBY_CLASSIFICATION_TYPE::ALL);
+  struct Case {
+    const char* key;
+    bool locked;
+  };
+  const Case cases[] = {{"SHOP_TAB", true}, {"VIP_LOUNGE", false}, {"shop_tab", false}, {"PAYPAL", false}, {"", false}};
+  for (const Case& c : cases) EXPECT_EQ(manager.IsDashBoardLock(c.key), c.locked) << c.key;
+}
+
 TEST_F(LobbyStatusTest, AnAdRefundIsLeftOnlyBelowTheMaximumOfAHeldRecord) {
   struct Case {
     bool held;
