@@ -81,6 +81,13 @@ TEST(KVXRawImageResourceLoaderTest, ReEnablingWithinAFrameShowsTheTextureAndRele
   EXPECT_FALSE(first->isLoaded());
   EXPECT_TRUE(second->isLoaded());
   EXPECT_EQ(image->GetTexture(), texture);
+
+  // Loading again while one is shown gives the shown one back: one handle at most.
+  loader->LoadResourceAsset("Images/icon.png");
+  EXPECT_FALSE(second->isLoaded());
+  ASSERT_NE(loader->assetToUnload, nullptr);
+  EXPECT_TRUE(loader->assetToUnload->isLoaded());
+  EXPECT_EQ(image->GetTexture(), texture);
 }
 
 TEST(KVXRawImageResourceLoaderTest, AnUnknownPathIsLoggedAndShowsNothing) {

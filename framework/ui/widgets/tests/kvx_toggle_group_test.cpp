@@ -237,4 +237,32 @@ TEST(KVXToggleColorTargetTest, StatesOutsideTheEnumerationAreLogged) {
   EXPECT_EQ(label->GetColor(), eng::Color::Black());
 }
 
+TEST(KVXToggleTest, TheIconFollowsTheValueOnceBothIconsAreSet) {
+  Scene scene;
+  eng::SceneObject* object = eng::SceneObject::Create("Sound", scene.canvas);
+  auto* toggle = object->AddComponent<KVX::KVXToggle>();
+  auto* icon = eng::SceneObject::Create("Icon", object)->AddComponent<eng::Image>();
+  toggle->label = eng::SceneObject::Create("Label", object)->AddComponent<eng::Label>();
+  toggle->targetIcon = icon;
+  auto texture = std::make_shared<eng::Texture2D>(2, 2);
+  const eng::SpritePtr on = eng::Sprite::Create(texture, {0, 0, 2, 2});
+  const eng::SpritePtr off = eng::Sprite::Create(texture, {0, 0, 1, 1});
+  toggle->iconOn = on;
+  toggle->SetIsOn(true);  // only one icon: the picture is left alone
+  EXPECT_EQ(icon->GetSprite(), nullptr);
+  toggle->InitializeDynamicToggle("Sound", on, off);
+  EXPECT_EQ(toggle->label->Text(), "Sound");
+  EXPECT_EQ(icon->GetSprite(), on);
+  std::vector<bool> reported;
+  toggle->onToggleValueChanged =
+      rt::Delegate<void(KVX::KVXToggle*, bool)>([&](KVX::KVXToggle*, bool value) { reported.push_back(value); });
+  eng::PointerEventData click;
+  toggle->OnPointerClick(click);
+  EXPECT_EQ(icon->GetSprite(), off);
+  toggle->SetIsOn(true);
+  EXPECT_EQ(icon->GetSprite(), on);
+  toggle->SetIsOn(true);  // unchanged: no report
+  EXPECT_EQ(reported, (std::vector<bool>{false, true}));
+}
+
 }  // namespace
