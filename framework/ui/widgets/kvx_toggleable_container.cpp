@@ -1,7 +1,7 @@
 #include "framework/ui/widgets/kvx_toggleable_container.h"
 
 #include "engine/core/scene_object.h"
-#include "engine/runtime/named_enum.h"
+#include "framework/core/app/kvx_framework_manager_slots.h"
 #include "framework/core/base/kvx_logger.h"
 #include "framework/ui/animation/kvx_scalar_tweeners.h"
 #include "framework/ui/animation/kvx_vector_tweeners.h"
@@ -30,7 +30,8 @@ eng::Vector3 AlignmentOffset(const eng::LayoutRect& panel, const eng::LayoutRect
   if (manager != nullptr) {
     const eng::Canvas* canvas = manager->GetUIRootCanvas().item1.Get();
     const eng::Camera* camera = manager->GetUiCamera();
-    if (canvas != nullptr && camera != nullptr && manager->GetUiRoot() != nullptr) {
+    if (canvas != nullptr && camera != nullptr && manager->GetUiRoot() != nullptr &&
+        KVXFrameworkManagerSlots::UI() != nullptr) {
       return RectTransformExtensions::AlignToContainer(panel, *canvas, *camera, container, localPivot, targetPivot);
     }
   }

@@ -2,7 +2,8 @@
 // root, its parent or a chosen rectangle) and, optionally, fading a canvas group. Every call
 // first completes the slide or wait still pending, so each call's callback runs exactly once:
 // when its own animation ends or when a later call interrupts it. An animated call always
-// calls back after the full duration, moved or not.
+// calls back after the full duration, moved or not. Placements are worked out through the UI
+// manager's canvas and camera (straight from the rectangles' corners while it has neither).
 #pragma once
 
 #include <cstdint>

@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "engine/core/scene_object.h"
+#include "engine/core/camera.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "framework/ui/kvx_framework_ui_registration.h"
 #include "framework/ui/widgets/tests/widget_test_scene.h"
 
 namespace {
@@ -97,6 +100,31 @@ TEST(KVXToggleableContainerTest, PlacementFollowsPivotsAndConstraints) {
     EXPECT_NEAR(s.Position().x, c.expected.x, 1e-3f) << c.name;
     EXPECT_NEAR(s.Position().y, c.expected.y, 1e-3f) << c.name;
   }
+}
+
+// The same placements through the UI manager's canvas and camera: a camera-facing canvas
+// seen by an orthographic camera whose view is the screen, so canvas, screen and world agree.
+TEST(KVXToggleableContainerTest, PlacementGoesThroughTheUICanvasAndCamera) {
+  PanelScene s;
+  KVX::InstallFrameworkUiManagers();
+  eng::SceneObject* cameraObject = eng::SceneObject::Create("UICamera");
+  auto* camera = cameraObject->AddComponent<eng::Camera>();
+  camera->SetOrthographic(true);
+  camera->SetOrthographicSize(960.0f);
+  cameraObject->GetTransform()->SetPosition({0.0f, 0.0f, -10.0f});
+  auto* canvas = s.scene.canvas->AddComponent<eng::Canvas>();
+  canvas->SetRenderMode(eng::RenderMode::WorldSpace);
+  canvas->SetPlaneDistance(10.0f);
+  s.scene.ui->uiCamera = camera;
+  s.scene.ui->uiRootCanvas.item1 = canvas;
+  s.container->hideParameters.localPivot = PivotPreset::BottomLeft;
+  s.container->hideParameters.targetPivot = PivotPreset::TopRight;
+  s.container->SetVisibility(false, false, nullptr);
+  EXPECT_NEAR(s.Position().x, 250.0f, 1e-2f);
+  EXPECT_NEAR(s.Position().y, 250.0f, 1e-2f);
+  s.container->SetVisibility(true, false, nullptr);
+  EXPECT_NEAR(s.Position().x, 0.0f, 1e-2f);
+  EXPECT_NEAR(s.Position().y, 0.0f, 1e-2f);
 }
 
 TEST(KVXToggleableContainerTest, AMissingContainerIsLoggedAndTheUIRootIsUsed) {
