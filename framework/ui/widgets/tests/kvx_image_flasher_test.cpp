@@ -95,7 +95,7 @@ TEST(KVXImageFlasherTest, SwitchingOffEndsTheTweenAndClearsTheColourOnce) {
   EXPECT_EQ(s.Added(), 0.1f);  // the ended tween writes no more
 }
 
-TEST(KVXImageFlasherTest, AMissingPieceIsLoggedAndNothingFlashes) {
+TEST(KVXImageFlasherTest, AMissingGraphicOrMaterialIsLoggedAndNothingFlashes) {
   struct Case {
     bool graphic;
     bool material;
