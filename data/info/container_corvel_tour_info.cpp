@@ -8,11 +8,11 @@ using Shared::ENTRY_FEE_TYPE;
 
 namespace {
 
-bool HasStarted(const Info_Corvel_Tour& tour, rt::DateTime now) { return !(tour.start_datetime > now); }
+bool TourHasStarted(const Info_Corvel_Tour& tour, rt::DateTime now) { return !(tour.start_datetime > now); }
 
 // Among the tours of that kind for which the condition holds, the one with the smallest id.
 template <class Condition>
-std::shared_ptr<Info_Corvel_Tour> SmallestId(const Container_Corvel_Tour_Info& tours, int32_t kind,
+std::shared_ptr<Info_Corvel_Tour> SmallestTourId(const Container_Corvel_Tour_Info& tours, int32_t kind,
                                              Condition&& condition) {
   std::shared_ptr<Info_Corvel_Tour> found;
   for (const auto& tour : tours.GetValueList()) {
@@ -45,9 +45,9 @@ void Container_Corvel_Tour_Info::OnChanged(const int32_t&, const TourRef&, const
 std::unique_ptr<std::vector<Container_Corvel_Tour_Info::TourRef>> Container_Corvel_Tour_Info::GetInfo_Corvel_TourList()
     const {
   const rt::DateTime now = Corvel::Util::FoundationPorts::CurrentServerTime();
-  const auto started = [now](const Info_Corvel_Tour& tour) { return HasStarted(tour, now); };
-  const TourRef gem = SmallestId(*this, static_cast<int32_t>(ENTRY_FEE_TYPE::GEM), started);
-  const TourRef cash = SmallestId(*this, static_cast<int32_t>(ENTRY_FEE_TYPE::CASH), started);
+  const auto started = [now](const Info_Corvel_Tour& tour) { return TourHasStarted(tour, now); };
+  const TourRef gem = SmallestTourId(*this, static_cast<int32_t>(ENTRY_FEE_TYPE::GEM), started);
+  const TourRef cash = SmallestTourId(*this, static_cast<int32_t>(ENTRY_FEE_TYPE::CASH), started);
   if (!gem && !cash) return nullptr;
   auto list = std::make_unique<std::vector<TourRef>>();
   if (gem) list->push_back(gem);
@@ -58,8 +58,8 @@ std::unique_ptr<std::vector<Container_Corvel_Tour_Info::TourRef>> Container_Corv
 std::unique_ptr<BannerList> Container_Corvel_Tour_Info::GetEventBannerInfoList(
     Shared::LOBBY_CLASSIFICATION_TYPE classification) {
   const rt::DateTime now = Corvel::Util::FoundationPorts::CurrentServerTime();
-  const TourRef tour = SmallestId(*this, static_cast<int32_t>(classification), [now](const Info_Corvel_Tour& t) {
-    return HasStarted(t, now) && !(t.rank == 0 && t.end_datetime < now);
+  const TourRef tour = SmallestTourId(*this, static_cast<int32_t>(classification), [now](const Info_Corvel_Tour& t) {
+    return TourHasStarted(t, now) && !(t.rank == 0 && t.end_datetime < now);
   });
   if (!tour) return nullptr;
   auto list = std::make_unique<BannerList>();

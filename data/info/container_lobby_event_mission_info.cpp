@@ -11,7 +11,7 @@ using Shared::EVENT_GOAL_TYPE;
 namespace {
 
 // No time left on the server clock, read afresh for each event.
-bool IsExpired(const Info_Lobby_Event_Mission& event) {
+bool EventHasNoTimeLeft(const Info_Lobby_Event_Mission& event) {
   return (event.eventEndTime - Corvel::Util::FoundationPorts::CurrentServerTime()).TotalSeconds() <= 0;
 }
 
@@ -41,7 +41,7 @@ std::unique_ptr<LobbyEventMissionList> Container_Lobby_Event_Mission_Info::GetMa
   for (const LobbyEventMissionRef& event : GetValueList()) {
     if (event->masterEvent > 0) continue;
     if (!Banner::MatchesClassification(classification, event->classification)) continue;
-    if (IsExpired(*event)) continue;
+    if (EventHasNoTimeLeft(*event)) continue;
     if (eventType != EVENT_GOAL_TYPE::_NONE && event->eventType != eventType) continue;
     list->push_back(event);
   }
@@ -70,7 +70,7 @@ std::unique_ptr<BannerList> Container_Lobby_Event_Mission_Info::GetEventBannerIn
     if (event->masterEvent > 0) continue;
     if (!Banner::MatchesClassification(classification, event->classification)) continue;
     if (event->eventType == EVENT_GOAL_TYPE::MULTI_EVENT) continue;
-    if (IsExpired(*event)) continue;
+    if (EventHasNoTimeLeft(*event)) continue;
     if (event->hideCompletion == 1 && event->IsComplete() && event->isReceived) continue;
     list->push_back(event);
   }

@@ -11,13 +11,13 @@ rt::DateTime QuestServerNow() { return Corvel::Util::FoundationPorts::CurrentSer
 
 namespace {
 
-bool Reached(int32_t current, int32_t target) { return current >= target; }
+bool QuestGoalReached(int32_t current, int32_t target) { return current >= target; }
 
 // Sub-goals reached and not yet claimed.
-int ReachedUnclaimedSubs(const Shared::Mission_Quest& quest) {
+int ReachedUnclaimedQuestSubs(const Shared::Mission_Quest& quest) {
   int count = 0;
   for (const Shared::QuestSubs& sub : quest.lstSubs) {
-    if (!sub.isReceived && Reached(sub.currentValue, sub.targetValue)) ++count;
+    if (!sub.isReceived && QuestGoalReached(sub.currentValue, sub.targetValue)) ++count;
   }
   return count;
 }
@@ -31,7 +31,7 @@ void Container_Quest_Mission_Info::Apply(const Shared::Mission_Quest& quest) {
 
 int Container_Quest_Mission_Info::GetCompleteCount(const Info_Quest_Mission* quest) const {
   if (!quest || quest->isReceived) return 0;
-  return (Reached(quest->currentValue, quest->targetValue) ? 1 : 0) + ReachedUnclaimedSubs(*quest);
+  return (QuestGoalReached(quest->currentValue, quest->targetValue) ? 1 : 0) + ReachedUnclaimedQuestSubs(*quest);
 }
 
 std::vector<const Shared::QuestSubs*> Container_Quest_Mission_Info::GetCompleteSubsList(
@@ -39,7 +39,7 @@ std::vector<const Shared::QuestSubs*> Container_Quest_Mission_Info::GetCompleteS
   std::vector<const Shared::QuestSubs*> subs;
   if (!quest || quest->isReceived) return subs;
   for (const Shared::QuestSubs& sub : quest->lstSubs) {
-    if (!sub.isReceived && Reached(sub.currentValue, sub.targetValue)) subs.push_back(&sub);
+    if (!sub.isReceived && QuestGoalReached(sub.currentValue, sub.targetValue)) subs.push_back(&sub);
   }
   return subs;
 }
@@ -53,8 +53,8 @@ void Container_Quest_Achieve_Mission_Info::Apply(const rt::NList<Shared::Mission
 int Container_Quest_Achieve_Mission_Info::GetCompleteCount(const Info_Quest_Mission* quest) const {
   if (!quest || quest->isReceived) return 0;
   // Sub-goals waiting to be claimed count as progress of the achievement itself.
-  const int claimable = ReachedUnclaimedSubs(*quest);
-  return claimable + (Reached(quest->currentValue + claimable, quest->targetValue) ? 1 : 0);
+  const int claimable = ReachedUnclaimedQuestSubs(*quest);
+  return claimable + (QuestGoalReached(quest->currentValue + claimable, quest->targetValue) ? 1 : 0);
 }
 
 void Container_Quest_Achieve_Mission_Info::ApplyRewardItems() {
@@ -109,7 +109,7 @@ int Container_Quest_Seasonal_Mission_Info::GetCompleteCount(const Info_Quest_Sea
   if (!quest || quest->IsComplete()) return 0;
   int count = 0;
   for (const Shared::Subs_Quest_Season& sub : quest->lstSubs) {
-    if (!sub.isClosed && Reached(sub.currentValue, sub.targetValue)) ++count;
+    if (!sub.isClosed && QuestGoalReached(sub.currentValue, sub.targetValue)) ++count;
   }
   return count;
 }

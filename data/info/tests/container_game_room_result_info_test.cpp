@@ -8,6 +8,7 @@
 
 #include "data/info/league_containers.h"
 #include "data/info/tests/heard_values.h"
+#include "engine/net/message_pack_serializer.h"
 
 namespace Corvel::Data {
 namespace {
@@ -164,6 +165,25 @@ TEST_F(GameRoomResultsTest, CollectableCountTakesPrizesRefundsAndAdRefundableRoo
   EXPECT_EQ(results.GetCollectableCount(), 2);
   // A received room never carries its refund time, so it always counts as not refunded.
   EXPECT_FALSE(results.GetData("ad")->IsRefunded());
+}
+
+// The refund time stays off the wire: a page the server sends always reads as not refunded,
+// and the game server decides on an ad refund it is asked for.
+TEST_F(GameRoomResultsTest, AReceivedRoomNeverReadsAsRefunded) {
+  const Page sent = MakePage({{"ad", GameRoomStatus::CLOSE}});
+  sent->gameRoomResultInfoList[0].refunded_at = kDay;
+  ASSERT_TRUE(sent->gameRoomResultInfoList[0].IsRefunded());
+  const auto bytes = eng::MessagePackSerializer::Serialize(*sent);
+  auto received = std::make_shared<Shared::List_Game_Room_Result_Info>(
+      eng::MessagePackSerializer::Deserialize<Shared::List_Game_Room_Result_Info>(bytes));
+  results.Apply(received);
+  const GameRoomResultRef room = results.GetData("ad");
+  ASSERT_NE(room, nullptr);
+  EXPECT_FALSE(room->IsRefunded());
+  EXPECT_TRUE(results.CheckCanAdRefund(*room));
+  // Held locally with a refund time, the same room is not offered.
+  results.Apply(sent);
+  EXPECT_FALSE(results.CheckCanAdRefund(*results.GetData("ad")));
 }
 
 TEST_F(GameRoomResultsTest, WithoutQuestionsNoRoomIsAdRefundable) {
