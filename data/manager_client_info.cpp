@@ -130,6 +130,9 @@ void Manager_Client_Info::Apply(const rt::Ref<Shared::LobbyInfo>& lobbyInfo,
   extensions->Apply(adRecords.get());
   if (extensions != league_extension_info_) return;
   info_user_vip_->Apply(lobbyInfo);
+  const std::shared_ptr<Corvel::Data::Container_Item_Info> items = item_info_;
+  items->Apply(&lobbyInfo->userItems);
+  if (items != item_info_) return;
   Info_User_Local().Apply(lobbyInfo.get());
 }
 

@@ -111,8 +111,9 @@ class Manager_Client_Info : public ::Util::Runtime::Singleton<Manager_Client_Inf
   }
   // A league list response for the lobby it was asked for.
   void Apply(const rt::Ref<Shared::ListLeague>& leagues, Shared::LOBBY_CLASSIFICATION_TYPE lobbyType);
-  // The lobby answer for the lobby it was asked for: its leagues, their ad settings and the
-  // winners tip of a fresh account (the newest decided room counts as shown).
+  // The lobby answer for the lobby it was asked for: its leagues, their ad settings, the
+  // user's items and the winners tip of a fresh account (the newest decided room counts as
+  // shown).
   void Apply(const rt::Ref<Shared::LobbyInfo>& lobbyInfo, Shared::LOBBY_CLASSIFICATION_TYPE lobbyType);
   // The light lobby refresh: its leagues.
   void Apply(const rt::Ref<Shared::Lite_Lobby_Info>& lobbyInfo, Shared::LOBBY_CLASSIFICATION_TYPE lobbyType);

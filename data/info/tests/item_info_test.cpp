@@ -14,6 +14,8 @@
 #include "data/manager_client_info.h"
 #include "data/tables/manager_version_data.h"
 #include "engine/core/log.h"
+#include "engine/platform/application.h"
+#include "engine/platform/run_config.h"
 #include "testing/temp_data_folder.h"
 
 namespace Corvel::Data {
@@ -95,6 +97,9 @@ Shared::Base_Metadata_Item Row(int32_t id, INVENTORY slot, int32_t order, Shared
 class ItemInfoTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    eng::RunConfig config;
+    config.data_folder = folder_.Path().string();
+    eng::Application::Configure(config);
     Manager_Version_Data::Instance().Reload();
     Manager_Version_Data::Instance().Container_Item_Data()->Save(
         1, rt::NList<Shared::Base_Metadata_Item>({Row(1001, INVENTORY::AVATAR, 4, Shared::ITEM_TYPE::COLLECTION),
@@ -347,6 +352,12 @@ TEST_F(ItemInfoTest, TheManagerAppliesTheGainAfterARefusedLoss) {
   response->userItems = rt::NList<Shared::UserItem>({Owned(2001, 4)});
   manager.Apply(response);
   EXPECT_EQ(Contents(*manager.Container_Item_Info()), (std::vector<std::pair<int32_t, int32_t>>{{1001, 2}, {2001, 4}}));
+  // The lobby answer brings the full list too; items missing from it stay.
+  auto lobby = rt::New<Shared::LobbyInfo>();
+  lobby->userItems = rt::NList<Shared::UserItem>({Owned(2001, 5), Owned(1002, 1)});
+  manager.Apply(lobby, Shared::LOBBY_CLASSIFICATION_TYPE::ALL);
+  EXPECT_EQ(Contents(*manager.Container_Item_Info()),
+            (std::vector<std::pair<int32_t, int32_t>>{{1001, 2}, {1002, 1}, {2001, 5}}));
   manager.Reset();
   EXPECT_TRUE(Contents(*manager.Container_Item_Info()).empty());
 }

@@ -12,6 +12,8 @@
 
 #include "data/items/item_ports.h"
 #include "data/tables/manager_version_data.h"
+#include "engine/platform/application.h"
+#include "engine/platform/run_config.h"
 #include "foundation/util/foundation_ports.h"
 #include "testing/temp_data_folder.h"
 
@@ -106,6 +108,9 @@ class ScriptedBadges : public IItemBadges {
 class ItemTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    eng::RunConfig config;
+    config.data_folder = folder_.Path().string();
+    eng::Application::Configure(config);
     Data::Manager_Version_Data::Instance().Reload();
     Data::Manager_Version_Data::Instance().Container_Item_Data()->Save(
         1, rt::NList<Shared::Base_Metadata_Item>(CatalogueRows()));
