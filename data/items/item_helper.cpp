@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <optional>
 #include <random>
 
@@ -58,24 +59,24 @@ const ItemData::UnlockCondition* FirstCondition(const ItemData& item) {
   return conditions.empty() ? nullptr : &conditions.front();
 }
 
-// The end of the seasonal quest whose title is the item's first unlock condition. The seasonal
-// quest container is not held by the client info manager yet, so no quest is known.
+// The end of the seasonal quest whose title is the item's first unlock condition.
 std::optional<rt::DateTime> SeasonalQuestEndTime(const ItemData& item) {
   const auto* condition = FirstCondition(item);
   if (!condition || condition->first != ItemUnlockType::SEASONAL || condition->second.empty()) return std::nullopt;
-  return std::nullopt;
+  const auto quests = ItemPorts::Quests();
+  return quests ? quests->SeasonalQuestEndTime(condition->second.Value()) : std::nullopt;
 }
 
-// The achievement sub-goal an unlock condition's value names: its goal type's name and its
-// description. The achievement quest container is not held by the client info manager yet, so
-// no sub-goal is known.
-struct AchieveGoal {
-  std::string goalTypeName;
-  std::string descText;
-};
-std::optional<AchieveGoal> AchieveSubGoal(const rt::NStr& value) {
-  (void)value;
-  return std::nullopt;
+// The achievement sub-goal an unlock condition's value names; a value that is no integer
+// names none.
+std::optional<ItemAchieveGoal> AchieveSubGoal(const rt::NStr& value) {
+  const std::string& text = value.Value();
+  int32_t index = 0;
+  const char* end = text.data() + text.size();
+  const auto [at, error] = std::from_chars(text.data(), end, index);
+  if (text.empty() || error != std::errc() || at != end) return std::nullopt;
+  const auto quests = ItemPorts::Quests();
+  return quests ? quests->AchieveSubGoal(index) : std::nullopt;
 }
 
 // The tier a VIP condition names (by name or number), or none.
@@ -114,10 +115,54 @@ std::vector<ItemHelper::ItemDataRef> ItemHelper::GetDefaultItems(INVENTORY slot)
   return items;
 }
 
+namespace {
+
+// What the inventory order compares, read once per item: the clock and the badge service
+// are not asked again while a list is sorted, so the order stays consistent.
+struct SortKey {
+  bool locked = false;
+  int32_t remain = 0;
+  rt::DateTime collect;
+  int32_t order = 0;
+  int32_t id = 0;
+};
+
+SortKey KeyOf(const ItemHelper::ItemDataRef& item) {
+  SortKey key;
+  key.locked = ItemHelper::IsLocked(item);
+  key.remain = key.locked ? ItemHelper::GetUnlockRemainTime(item) : 0;
+  if (!key.locked) key.collect = ItemHelper::GetCollectTime(item);
+  key.order = item->Order();
+  key.id = item->Id();
+  return key;
+}
+
+int Compare(const SortKey& x, const SortKey& y) {
+  if (x.locked != y.locked) return x.locked ? 1 : -1;
+  if (x.locked) {
+    if (x.remain > 0 || y.remain > 0) {
+      if (x.remain > 0 && y.remain > 0) return x.remain < y.remain ? -1 : (x.remain > y.remain ? 1 : 0);
+      return x.remain > 0 ? -1 : 1;
+    }
+  } else if (x.collect != y.collect) {
+    return x.collect > y.collect ? -1 : 1;
+  }
+  if (x.order != y.order) return x.order < y.order ? -1 : 1;
+  if (x.id != y.id) return x.id < y.id ? -1 : 1;
+  return 0;
+}
+
+}  // namespace
+
 std::vector<ItemHelper::ItemDataRef> ItemHelper::GetInventoryItems(INVENTORY slot) {
-  std::vector<ItemDataRef> items = GetAllItems(slot);
-  std::sort(items.begin(), items.end(),
-            [](const ItemDataRef& x, const ItemDataRef& y) { return SortInventoryComparison(x, y) < 0; });
+  std::vector<std::pair<SortKey, ItemDataRef>> keyed;
+  for (ItemDataRef& item : GetAllItems(slot)) {
+    if (item) keyed.emplace_back(KeyOf(item), std::move(item));
+  }
+  std::sort(keyed.begin(), keyed.end(), [](const auto& x, const auto& y) { return Compare(x.first, y.first) < 0; });
+  std::vector<ItemDataRef> items;
+  items.reserve(keyed.size());
+  for (auto& [key, item] : keyed) items.push_back(std::move(item));
   return items;
 }
 
@@ -243,24 +288,7 @@ void ItemHelper::VisitInventory(INVENTORY slot) {
 
 int ItemHelper::SortInventoryComparison(const ItemDataRef& x, const ItemDataRef& y) {
   if (!x || !y) return 0;
-  const bool xLocked = IsLocked(x);
-  const bool yLocked = IsLocked(y);
-  if (xLocked != yLocked) return xLocked ? 1 : -1;
-  if (xLocked) {
-    const int32_t xTime = GetUnlockRemainTime(x);
-    const int32_t yTime = GetUnlockRemainTime(y);
-    if (xTime > 0 || yTime > 0) {
-      if (xTime > 0 && yTime > 0) return xTime < yTime ? -1 : (xTime > yTime ? 1 : 0);
-      return xTime > 0 ? -1 : 1;
-    }
-  } else {
-    const rt::DateTime xCollect = GetCollectTime(x);
-    const rt::DateTime yCollect = GetCollectTime(y);
-    if (xCollect != yCollect) return xCollect > yCollect ? -1 : 1;
-  }
-  if (x->Order() != y->Order()) return x->Order() < y->Order() ? -1 : 1;
-  if (x->Id() != y->Id()) return x->Id() < y->Id() ? -1 : 1;
-  return 0;
+  return Compare(KeyOf(x), KeyOf(y));
 }
 
 }  // namespace Corvel::Item

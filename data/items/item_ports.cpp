@@ -5,16 +5,23 @@
 namespace Corvel::Item {
 namespace {
 
-std::shared_ptr<IItemBadges>& BadgeSlot() {
-  static std::shared_ptr<IItemBadges> port;
-  static const bool registered = rt::StaticReset::Register([] { BadgeSlot().reset(); });
+struct Slots {
+  std::shared_ptr<IItemBadges> badges;
+  std::shared_ptr<IItemQuests> quests;
+};
+
+Slots& Get() {
+  static Slots slots;
+  static const bool registered = rt::StaticReset::Register([] { slots = Slots{}; });
   (void)registered;
-  return port;
+  return slots;
 }
 
 }  // namespace
 
-void ItemPorts::SetBadges(std::shared_ptr<IItemBadges> port) { BadgeSlot() = std::move(port); }
-std::shared_ptr<IItemBadges> ItemPorts::Badges() { return BadgeSlot(); }
+void ItemPorts::SetBadges(std::shared_ptr<IItemBadges> port) { Get().badges = std::move(port); }
+std::shared_ptr<IItemBadges> ItemPorts::Badges() { return Get().badges; }
+void ItemPorts::SetQuests(std::shared_ptr<IItemQuests> port) { Get().quests = std::move(port); }
+std::shared_ptr<IItemQuests> ItemPorts::Quests() { return Get().quests; }
 
 }  // namespace Corvel::Item

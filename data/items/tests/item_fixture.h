@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,8 @@ inline constexpr int32_t kSeasonal = 1005;
 inline constexpr int32_t kVipUnknownTier = 1006;
 inline constexpr int32_t kAchieve = 1007;
 inline constexpr int32_t kVipByNumber = 1008;
+inline constexpr int32_t kAchieveNotNumber = 1009;
+inline constexpr int32_t kSummer = 1010;
 // Not default, no condition.
 inline constexpr int32_t kPlainBorder = 2002;
 
@@ -59,6 +62,8 @@ inline std::vector<Shared::Base_Metadata_Item> CatalogueRows() {
       Row(kVipUnknownTier, INVENTORY::AVATAR, false, 3, "VIP:42"),
       Row(kAchieve, INVENTORY::AVATAR, false, 2, "ACHIEVE:3"),
       Row(kVipByNumber, INVENTORY::AVATAR, false, 7, "VIP:3"),
+      Row(kAchieveNotNumber, INVENTORY::AVATAR, false, 4, "ACHIEVE:x"),
+      Row(kSummer, INVENTORY::AVATAR, false, 6, "SEASONAL:Summer Quest"),
       Row(kBorder, INVENTORY::BORDER, true, 1),
       Row(kPlainBorder, INVENTORY::BORDER, false, 2),
       Row(kBackground, INVENTORY::BACKGROUND, true, 1),
@@ -105,6 +110,32 @@ class ScriptedBadges : public IItemBadges {
   }
 };
 
+// Quest answers by seasonal title and achievement index.
+class ScriptedQuests : public IItemQuests {
+ public:
+  std::map<std::string, rt::DateTime, std::less<>> seasonalEnds;
+  std::map<int32_t, ItemAchieveGoal> goals;
+  std::vector<int32_t> askedGoals;
+  std::optional<rt::DateTime> SeasonalQuestEndTime(std::string_view title) override {
+    const auto found = seasonalEnds.find(title);
+    if (found == seasonalEnds.end()) return std::nullopt;
+    return found->second;
+  }
+  std::optional<ItemAchieveGoal> AchieveSubGoal(int32_t index) override {
+    askedGoals.push_back(index);
+    const auto found = goals.find(index);
+    if (found == goals.end()) return std::nullopt;
+    return found->second;
+  }
+};
+
+class FixedClock : public Util::IServerClock {
+ public:
+  rt::DateTime now{2026, 3, 1, 12, 0, 0};
+  rt::DateTime GetCurrentTime() override { return now; }
+  rt::DateTime GetCurrentTimePST() override { return now.AddHours(-8); }
+};
+
 class ItemTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -116,11 +147,13 @@ class ItemTest : public ::testing::Test {
         1, rt::NList<Shared::Base_Metadata_Item>(CatalogueRows()));
     Util::FoundationPorts::SetLocalizedStrings(strings_);
     ItemPorts::SetBadges(badges_);
+    Util::FoundationPorts::SetServerClock(clock_);
   }
 
   testing_support::TempDataFolder folder_;
   std::shared_ptr<TableStrings> strings_ = std::make_shared<TableStrings>();
   std::shared_ptr<ScriptedBadges> badges_ = std::make_shared<ScriptedBadges>();
+  std::shared_ptr<FixedClock> clock_ = std::make_shared<FixedClock>();
 };
 
 }  // namespace Corvel::Item::testing_items

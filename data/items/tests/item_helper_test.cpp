@@ -109,12 +109,31 @@ TEST_F(ItemHelperTest, TheInventoryOrderPutsRecentCollectionsFirstAndLockedItems
   Own({kVipGold, kVipMax, kVipByNumber});
   badges_->collected[kVipGold] = older.AddDays(2);
   badges_->collected[kVipMax] = older;
-  // kVipNoValue, kVipUnknownTier, kSeasonal and kAchieve stay locked: by order, then id
-  // (kSeasonal and kVipUnknownTier share order 3).
-  const std::vector<int32_t> expected = {kVipGold, kVipMax, kAvatar, kVipByNumber,
-                                         kVipNoValue, kAchieve, kSeasonal, kVipUnknownTier};
-  for (int round = 0; round < 3; ++round) {
-    EXPECT_EQ(IdsOf(ItemHelper::GetInventoryItems(INVENTORY::AVATAR)), expected);
+  struct Case {
+    const char* name;
+    bool quests;
+    std::vector<int32_t> order;
+  };
+  const std::vector<Case> cases = {
+      // Unlocked: recently collected, older collected, then by order. Locked: the seasonal
+      // items ending soonest first, then by order and id (kSeasonal and kVipUnknownTier share
+      // order 3).
+      {"with the seasonal quests",
+       true,
+       {kVipGold, kVipMax, kAvatar, kVipByNumber, kSummer, kSeasonal, kVipNoValue, kAchieve, kVipUnknownTier,
+        kAchieveNotNumber}},
+      {"without them every locked item goes by order",
+       false,
+       {kVipGold, kVipMax, kAvatar, kVipByNumber, kVipNoValue, kAchieve, kSeasonal, kVipUnknownTier, kAchieveNotNumber,
+        kSummer}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto quests = std::make_shared<ScriptedQuests>();
+    quests->seasonalEnds["Spring Quest"] = clock_->now.AddSeconds(3600);
+    quests->seasonalEnds["Summer Quest"] = clock_->now.AddSeconds(60);
+    ItemPorts::SetQuests(c.quests ? quests : nullptr);
+    EXPECT_EQ(IdsOf(ItemHelper::GetInventoryItems(INVENTORY::AVATAR)), c.order);
   }
   const auto a = ItemHelper::GetItemData(kAvatar);
   const auto b = ItemHelper::GetItemData(kVipGold);
@@ -123,6 +142,18 @@ TEST_F(ItemHelperTest, TheInventoryOrderPutsRecentCollectionsFirstAndLockedItems
   EXPECT_GT(ItemHelper::SortInventoryComparison(a, b), 0);
   EXPECT_LT(ItemHelper::SortInventoryComparison(b, a), 0);
   EXPECT_EQ(ItemHelper::GetCollectTime(b), older.AddDays(2));
+}
+
+TEST_F(ItemHelperTest, ASeasonalUnlockCountsDownOnTheServerClockWhileLocked) {
+  auto quests = std::make_shared<ScriptedQuests>();
+  quests->seasonalEnds["Spring Quest"] = clock_->now.AddSeconds(59.2);
+  ItemPorts::SetQuests(quests);
+  const auto spring = ItemHelper::GetItemData(kSeasonal);
+  EXPECT_EQ(ItemHelper::GetUnlockRemainTime(spring), 60);  // rounded up
+  EXPECT_EQ(ItemHelper::GetUnlockRemainTime(ItemHelper::GetItemData(kSummer)), 0);  // no such quest
+  EXPECT_EQ(ItemHelper::GetUnlockRemainTime(ItemHelper::GetItemData(kVipGold)), 0);  // not seasonal
+  Own({kSeasonal});
+  EXPECT_EQ(ItemHelper::GetUnlockRemainTime(spring), 0);  // owned: not locked
 }
 
 TEST_F(ItemHelperTest, UnlockTextsFollowTheFirstCondition) {
@@ -142,6 +173,7 @@ TEST_F(ItemHelperTest, UnlockTextsFollowTheFirstCondition) {
       {"VIP of an unknown tier", kVipUnknownTier, "VIP", "Unknown"},
       {"seasonal", kSeasonal, "Spring", "Finish the spring quest"},
       {"achievement without its sub-goal", kAchieve, "Unknown", "Unknown"},
+      {"achievement whose value is no number", kAchieveNotNumber, "Unknown", "Unknown"},
       {"a plain item has the default condition", kPlainBorder, "Free", "Everybody has this border"},
       {"unknown item", 9999, "", ""},
   };
@@ -156,6 +188,18 @@ TEST_F(ItemHelperTest, UnlockTextsFollowTheFirstCondition) {
   Util::FoundationPorts::SetLocalizedStrings(nullptr);
   EXPECT_EQ(ItemHelper::GetUnlockConditionTitle(kAvatar), "");
   EXPECT_EQ(ItemHelper::GetUnlockConditionDescription(kAvatar), "");
+}
+
+TEST_F(ItemHelperTest, AnAchievementUnlockIsTitledByItsGoalTypeAndDescribedByItsSubGoal) {
+  auto quests = std::make_shared<ScriptedQuests>();
+  quests->goals[3] = {"WIN_COUNT", "Win 10 games"};
+  ItemPorts::SetQuests(quests);
+  strings_->texts["item_loc_achieve_win_count"] = "Winner";
+  EXPECT_EQ(ItemHelper::GetUnlockConditionTitle(kAchieve), "Winner");
+  EXPECT_EQ(ItemHelper::GetUnlockConditionDescription(kAchieve), "Win 10 games");
+  // A value that is no integer never reaches the quests.
+  EXPECT_EQ(ItemHelper::GetUnlockConditionTitle(kAchieveNotNumber), "Unknown");
+  EXPECT_EQ(quests->askedGoals, (std::vector<int32_t>{3, 3}));
 }
 
 TEST_F(ItemHelperTest, ARandomDefaultAvatarIsOneOfTheDefaults) {
