@@ -6,16 +6,16 @@ namespace Corvel::Data {
 
 namespace {
 
-rt::DateTime Now() { return Corvel::Util::FoundationPorts::CurrentServerTime(); }
+rt::DateTime CashbackNow() { return Corvel::Util::FoundationPorts::CurrentServerTime(); }
 
 // Joined or not yet joined, and not past its end.
-bool IsRunning(const Info_User_Personal_Cashback& cashback, rt::DateTime now) {
+bool IsRunningCashback(const Info_User_Personal_Cashback& cashback, rt::DateTime now) {
   const CashbackState state = cashback.GetCashbackState();
   return state != CashbackState::None && state != CashbackState::Installments && !(cashback.GetEndTime() < now);
 }
 
 template <class TTest>
-std::unique_ptr<std::vector<PersonalCashbackRef>> Select(const std::vector<PersonalCashbackRef>& entries, TTest&& passes) {
+std::unique_ptr<std::vector<PersonalCashbackRef>> SelectCashbacks(const std::vector<PersonalCashbackRef>& entries, TTest&& passes) {
   auto kept = std::make_unique<std::vector<PersonalCashbackRef>>();
   for (const PersonalCashbackRef& entry : entries) {
     if (passes(entry)) kept->push_back(entry);
@@ -57,7 +57,7 @@ void Container_Personal_Cashback_Info::OnChanged(const int32_t&, const PersonalC
 
 std::unique_ptr<BannerList> Container_Personal_Cashback_Info::GetEventBannerInfoList(
     Shared::LOBBY_CLASSIFICATION_TYPE) {
-  const rt::DateTime now = Now();
+  const rt::DateTime now = CashbackNow();
   auto kept = std::make_unique<BannerList>();
   for (const PersonalCashbackRef& entry : GetValueList()) {
     if (!entry) continue;
@@ -80,21 +80,21 @@ std::unique_ptr<BannerList> Container_Personal_Cashback_Info::GetEventBannerInfo
 }
 
 rt::Decimal Container_Personal_Cashback_Info::GetCashbackRate(int32_t productId, const rt::Decimal& deposit) const {
-  const rt::DateTime now = Now();
+  const rt::DateTime now = CashbackNow();
   for (const PersonalCashbackRef& entry : GetValueList()) {
-    if (entry && IsRunning(*entry, now)) return entry->GetCashbackRate(productId, deposit);
+    if (entry && IsRunningCashback(*entry, now)) return entry->GetCashbackRate(productId, deposit);
   }
   return rt::Decimal();
 }
 
 bool Container_Personal_Cashback_Info::CanShowBack_Personal_Cash(int32_t payBackId) const {
   const PersonalCashbackRef entry = GetData(payBackId);
-  return entry && IsRunning(*entry, Now());
+  return entry && IsRunningCashback(*entry, CashbackNow());
 }
 
 bool Container_Personal_Cashback_Info::CanReceiveBack_Personal_Cash(const PersonalCashbackRef& cashback) {
   return cashback && cashback->GetCashbackState() == CashbackState::Installments &&
-         cashback->nextInstallmentCount >= 1 && !(cashback->nextInstallmentDateTime > Now());
+         cashback->nextInstallmentCount >= 1 && !(cashback->nextInstallmentDateTime > CashbackNow());
 }
 
 bool Container_Personal_Cashback_Info::CanReceiveBack_Personal_Cash(int32_t payBackId) const {
@@ -103,11 +103,11 @@ bool Container_Personal_Cashback_Info::CanReceiveBack_Personal_Cash(int32_t payB
 
 std::unique_ptr<std::vector<PersonalCashbackRef>>
 Container_Personal_Cashback_Info::GetCanReceiveBack_Personal_CashInfoList() const {
-  return Select(GetValueList(), [](const PersonalCashbackRef& entry) { return CanReceiveBack_Personal_Cash(entry); });
+  return SelectCashbacks(GetValueList(), [](const PersonalCashbackRef& entry) { return CanReceiveBack_Personal_Cash(entry); });
 }
 
 bool Container_Personal_Cashback_Info::CanCollectBack_Personal_Cash(const PersonalCashbackRef& cashback) {
-  return cashback && cashback->GetCashbackState() == CashbackState::Progress && cashback->GetEndTime() > Now() &&
+  return cashback && cashback->GetCashbackState() == CashbackState::Progress && cashback->GetEndTime() > CashbackNow() &&
          cashback->mileageAdded > rt::Decimal() && cashback->mileagePrev != cashback->mileage;
 }
 
@@ -117,7 +117,7 @@ bool Container_Personal_Cashback_Info::CanCollectBack_Personal_Cash(int32_t payB
 
 std::unique_ptr<std::vector<PersonalCashbackRef>>
 Container_Personal_Cashback_Info::GetCanCollectBack_Personal_CashInfoList() const {
-  return Select(GetValueList(), [](const PersonalCashbackRef& entry) { return CanCollectBack_Personal_Cash(entry); });
+  return SelectCashbacks(GetValueList(), [](const PersonalCashbackRef& entry) { return CanCollectBack_Personal_Cash(entry); });
 }
 
 bool Container_Personal_Cashback_Info::CanChooseBonusBack_Personal_Cash(const PersonalCashbackRef& cashback) {
@@ -126,7 +126,7 @@ bool Container_Personal_Cashback_Info::CanChooseBonusBack_Personal_Cash(const Pe
 
 bool Container_Personal_Cashback_Info::CanRequestChooseBonusBack_Personal_Cash(const PersonalCashbackRef& cashback) {
   return cashback && cashback->GetCashbackState() == CashbackState::Progress && cashback->mileage > rt::Decimal() &&
-         cashback->nextInstallmentCount < 1 && !(cashback->GetEndTime() > Now());
+         cashback->nextInstallmentCount < 1 && !(cashback->GetEndTime() > CashbackNow());
 }
 
 }  // namespace Corvel::Data

@@ -64,7 +64,6 @@ class Container_Red_Dot_Info : public IObserable {
   void AddObserver(const std::shared_ptr<IObserver>& observer) override { _observerContainer.Add(observer); }
   void RemoveObserver(const std::shared_ptr<IObserver>& observer) override { _observerContainer.Remove(observer); }
 
- protected:
   // Tells the observers; false when the container was let go meanwhile.
   bool OnChanged(const RedDotInfoRef& redDot) { return AnnounceToObservers(redDot); }
   bool AnnounceToObservers(const RedDotInfoRef& redDot) { return _observerContainer.Announce(redDot); }

@@ -13,13 +13,13 @@ using Lobby = Shared::LOBBY_CLASSIFICATION_TYPE;
 namespace {
 
 // No time left until the entry's end on the server clock, read afresh for each entry.
-bool IsExpired(const ILobbyEventBannerInfo& entry) {
+bool IsOfferExpired(const ILobbyEventBannerInfo& entry) {
   return entry.EndTime() <= Corvel::Util::FoundationPorts::CurrentServerTime();
 }
 
 // Order descending, then start ascending.
 template <class T>
-void SortByOrder(std::vector<T>& entries) {
+void SortOffersByOrder(std::vector<T>& entries) {
   std::sort(entries.begin(), entries.end(), [](const T& a, const T& b) {
     if (a->Order() != b->Order()) return a->Order() > b->Order();
     return a->StartTime() < b->StartTime();
@@ -28,31 +28,31 @@ void SortByOrder(std::vector<T>& entries) {
 
 // The stored entries that pass, sorted; none when nothing passes.
 template <class TOut, class TContainer, class TTest>
-std::unique_ptr<std::vector<TOut>> Collect(const TContainer& container, TTest&& passes) {
+std::unique_ptr<std::vector<TOut>> CollectOffers(const TContainer& container, TTest&& passes) {
   auto kept = std::make_unique<std::vector<TOut>>();
   for (const auto& entry : container.GetValueList()) {
     if (entry && passes(*entry)) kept->push_back(entry);
   }
   if (kept->empty()) return nullptr;
-  SortByOrder(*kept);
+  SortOffersByOrder(*kept);
   return kept;
 }
 
 template <class TInfo, class TRecord, class TContainer>
-void ApplyCopy(TContainer& container, const rt::Ref<TRecord>& record) {
+void ApplyOfferCopy(TContainer& container, const rt::Ref<TRecord>& record) {
   if (!record) return;
   container.Apply(std::make_shared<TInfo>(*record));
 }
 
 template <class TInfo, class TRecord, class TContainer>
-void ApplyCopies(TContainer& container, const rt::NList<TRecord>& records) {
+void ApplyOfferCopies(TContainer& container, const rt::NList<TRecord>& records) {
   container.Reset();
   if (records.IsNull()) return;
   for (const TRecord& record : records) container.Apply(std::make_shared<TInfo>(record));
 }
 
 bool IsListedSpecialOffer(const Info_Special_Product& product) {
-  return product.ProductType() == PRODUCT_TYPE::SPECIAL_OFFER && !IsExpired(product) &&
+  return product.ProductType() == PRODUCT_TYPE::SPECIAL_OFFER && !IsOfferExpired(product) &&
          !(product.purchase_limit_count >= 1 && product.purchase_count >= product.purchase_limit_count);
 }
 
@@ -61,22 +61,22 @@ bool IsListedSpecialOffer(const Info_Special_Product& product) {
 // ---- special products ----
 
 void Container_Special_Product_Info::Apply(const rt::NList<Shared::dashboard_product>& products) {
-  ApplyCopies<Info_Special_Product>(*this, products);
+  ApplyOfferCopies<Info_Special_Product>(*this, products);
 }
 
 void Container_Special_Product_Info::Apply(const rt::Ref<Shared::dashboard_product>& product) {
-  ApplyCopy<Info_Special_Product>(*this, product);
+  ApplyOfferCopy<Info_Special_Product>(*this, product);
 }
 
 std::unique_ptr<std::vector<SpecialProductRef>> Container_Special_Product_Info::GetProductList(
     PRODUCT_TYPE productType) {
-  return Collect<SpecialProductRef>(*this, [productType](const Info_Special_Product& product) {
-    return !IsExpired(product) && product.ProductType() == productType;
+  return CollectOffers<SpecialProductRef>(*this, [productType](const Info_Special_Product& product) {
+    return !IsOfferExpired(product) && product.ProductType() == productType;
   });
 }
 
 std::unique_ptr<SpecialProductList> Container_Special_Product_Info::GetInfo_Special_ProductList() {
-  return Collect<std::shared_ptr<ILobbyInfo_Special_Product>>(*this, IsListedSpecialOffer);
+  return CollectOffers<std::shared_ptr<ILobbyInfo_Special_Product>>(*this, IsListedSpecialOffer);
 }
 
 SpecialProductRef Container_Special_Product_Info::FindTargetingOffer(PRODUCT_TYPE productType) {
@@ -98,7 +98,7 @@ SpecialProductRef Container_Special_Product_Info::GetProductInfo(std::string_vie
 }
 
 std::unique_ptr<BannerList> Container_Special_Product_Info::GetEventBannerInfoList(Lobby classification) {
-  return Collect<std::shared_ptr<ILobbyEventBannerInfo>>(*this, [classification](const Info_Special_Product& product) {
+  return CollectOffers<std::shared_ptr<ILobbyEventBannerInfo>>(*this, [classification](const Info_Special_Product& product) {
     return product.lobby_banner_show && Banner::MatchesClassification(classification, product.classification) &&
            IsListedSpecialOffer(product);
   });
@@ -107,20 +107,20 @@ std::unique_ptr<BannerList> Container_Special_Product_Info::GetEventBannerInfoLi
 // ---- bundle offers ----
 
 void Container_Special_Bundle_Offer_Info::Apply(const rt::NList<Shared::dashboard_product_bundle>& bundles) {
-  ApplyCopies<Info_Special_Bundle_Offer>(*this, bundles);
+  ApplyOfferCopies<Info_Special_Bundle_Offer>(*this, bundles);
 }
 
 void Container_Special_Bundle_Offer_Info::Apply(const rt::Ref<Shared::dashboard_product_bundle>& bundle) {
-  ApplyCopy<Info_Special_Bundle_Offer>(*this, bundle);
+  ApplyOfferCopy<Info_Special_Bundle_Offer>(*this, bundle);
 }
 
 std::unique_ptr<std::vector<BundleOfferRef>> Container_Special_Bundle_Offer_Info::GetProductList() {
-  return Collect<BundleOfferRef>(*this, [](const Info_Special_Bundle_Offer& bundle) { return !IsExpired(bundle); });
+  return CollectOffers<BundleOfferRef>(*this, [](const Info_Special_Bundle_Offer& bundle) { return !IsOfferExpired(bundle); });
 }
 
 std::unique_ptr<SpecialProductList> Container_Special_Bundle_Offer_Info::GetInfo_Special_ProductList() {
-  return Collect<std::shared_ptr<ILobbyInfo_Special_Product>>(
-      *this, [](const Info_Special_Bundle_Offer& bundle) { return !IsExpired(bundle); });
+  return CollectOffers<std::shared_ptr<ILobbyInfo_Special_Product>>(
+      *this, [](const Info_Special_Bundle_Offer& bundle) { return !IsOfferExpired(bundle); });
 }
 
 std::shared_ptr<ILobbyInfo_Special_Product> Container_Special_Bundle_Offer_Info::FindTargetingOffer() {
@@ -129,29 +129,29 @@ std::shared_ptr<ILobbyInfo_Special_Product> Container_Special_Bundle_Offer_Info:
 }
 
 std::unique_ptr<BannerList> Container_Special_Bundle_Offer_Info::GetEventBannerInfoList(Lobby classification) {
-  return Collect<std::shared_ptr<ILobbyEventBannerInfo>>(
+  return CollectOffers<std::shared_ptr<ILobbyEventBannerInfo>>(
       *this, [classification](const Info_Special_Bundle_Offer& bundle) {
         return bundle.lobby_banner_show && Banner::MatchesClassification(classification, bundle.classification) &&
-               !IsExpired(bundle);
+               !IsOfferExpired(bundle);
       });
 }
 
 // ---- bundle products and shop products ----
 
 void Container_Special_Bundle_Product_Info::Apply(const rt::NList<Shared::dashboard_product>& products) {
-  ApplyCopies<Info_Special_Product>(*this, products);
+  ApplyOfferCopies<Info_Special_Product>(*this, products);
 }
 
 void Container_Special_Bundle_Product_Info::Apply(const rt::Ref<Shared::dashboard_product>& product) {
-  ApplyCopy<Info_Special_Product>(*this, product);
+  ApplyOfferCopy<Info_Special_Product>(*this, product);
 }
 
 void Container_Shop_Product_Info::Apply(const rt::NList<Shared::dashboard_product>& products) {
-  ApplyCopies<Info_Shop_Product>(*this, products);
+  ApplyOfferCopies<Info_Shop_Product>(*this, products);
 }
 
 void Container_Shop_Product_Info::Apply(const rt::Ref<Shared::dashboard_product>& product) {
-  ApplyCopy<Info_Shop_Product>(*this, product);
+  ApplyOfferCopy<Info_Shop_Product>(*this, product);
 }
 
 }  // namespace Corvel::Data

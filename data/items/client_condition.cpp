@@ -12,19 +12,19 @@ using Shared::VIP_TIER;
 
 namespace {
 
-std::string ToLower(std::string_view text) {
+std::string ConditionLower(std::string_view text) {
   std::string lower(text);
   for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return lower;
 }
 
-std::string ToUpper(std::string_view text) {
+std::string ConditionUpper(std::string_view text) {
   std::string upper(text);
   for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return upper;
 }
 
-std::string_view Trim(std::string_view text) {
+std::string_view TrimConditionText(std::string_view text) {
   constexpr std::string_view kBlanks = " \t\r\n\v\f";
   const auto first = text.find_first_not_of(kBlanks);
   if (first == std::string_view::npos) return {};
@@ -37,7 +37,7 @@ VIP_TIER Base_Vip_Condition::UserTier() const { return Corvel::Data::Manager_Cli
 
 bool Base_Vip_Condition::CheckCondition(const std::string& value) {
   VIP_TIER named = VIP_TIER::NONE;
-  if (!rt::TryParse(ToUpper(value), named)) return false;
+  if (!rt::TryParse(ConditionUpper(value), named)) return false;
   return Passes(UserTier(), named);
 }
 
@@ -57,13 +57,13 @@ Checker_Client_Condition::Checker_Client_Condition() {
 
 bool Checker_Client_Condition::Regist(std::shared_ptr<IChecker_Condition> checker) {
   if (!checker) return false;
-  std::string key = ToLower(checker->TypeName());
+  std::string key = ConditionLower(checker->TypeName());
   return _checkers.emplace(std::move(key), std::move(checker)).second;
 }
 
 std::vector<Shared::Conditions> Checker_Client_Condition::ConditionParser(std::string_view text) {
   std::vector<Shared::Conditions> pairs;
-  const std::string_view trimmed = Trim(text);
+  const std::string_view trimmed = TrimConditionText(text);
   if (trimmed.empty()) return pairs;
   std::size_t start = 0;
   while (start <= trimmed.size()) {

@@ -225,6 +225,12 @@ TEST_F(NoticeContainerTest, AMarkWrittenTodayStaysOnTheNoticeUntilTheNextList) {
   EXPECT_EQ(NoticeIds(container.GetNoticeList(true)), (std::vector<int32_t>{7, 8}));
 }
 
+TEST_F(NoticeContainerTest, WithoutTheMarksPortEveryNoticeIsListed) {
+  container.Apply(Notices({7, 8}));
+  InfoPorts::SetNoticeMarks(nullptr);
+  EXPECT_EQ(NoticeIds(container.GetNoticeList(true)), (std::vector<int32_t>{7, 8}));
+}
+
 TEST_F(NoticeContainerTest, NoNoticesGiveAnEmptyListInBothModes) {
   marks->marks = {{"7", "20260301"}};
   EXPECT_TRUE(container.GetNoticeList(true).empty());

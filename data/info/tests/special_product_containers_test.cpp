@@ -239,6 +239,8 @@ TEST_F(SpecialProductTest, BundleOffersKeepSoldOutBundlesListed) {
 
   container.Apply(rt::NList<Shared::dashboard_product_bundle>({Bundle(9, 1, 24, 0, 0)}));
   EXPECT_EQ(container.GetKeyList(), (std::vector<int32_t>{9}));
+  container.Apply(rt::Ref<Shared::dashboard_product_bundle>());  // an absent bundle changes nothing
+  EXPECT_EQ(container.GetKeyList(), (std::vector<int32_t>{9}));
 }
 
 TEST_F(SpecialProductTest, ShopAndBundleProductListsReplaceTheirContent) {
@@ -254,6 +256,8 @@ TEST_F(SpecialProductTest, ShopAndBundleProductListsReplaceTheirContent) {
   bundleProducts.Apply(Records({{.id = 4}, {.id = 5}}));
   bundleProducts.Apply(std::make_shared<Shared::dashboard_product>(Record({.id = 6})));
   EXPECT_EQ(bundleProducts.GetKeyList(), (std::vector<int32_t>{4, 5, 6}));
+  bundleProducts.Apply(rt::Ref<Shared::dashboard_product>());  // an absent product changes nothing
+  EXPECT_EQ(bundleProducts.Count(), 3);
   bundleProducts.Apply(rt::NList<Shared::dashboard_product>::Empty());
   EXPECT_EQ(bundleProducts.Count(), 0);
 }

@@ -11,7 +11,7 @@ namespace UI::Popup {
 
 namespace {
 
-std::string_view Trim(std::string_view text) {
+std::string_view TrimNoticeEntry(std::string_view text) {
   constexpr std::string_view kBlanks = " \t\r\n\v\f";
   const auto first = text.find_first_not_of(kBlanks);
   if (first == std::string_view::npos) return {};
@@ -40,7 +40,7 @@ std::map<std::string, std::string> Popup_UI_Notice::GetNoticePrefsDic() {
   std::string_view rest = stored;
   for (;;) {
     const auto comma = rest.find(',');
-    const std::string_view entry = Trim(rest.substr(0, comma));
+    const std::string_view entry = TrimNoticeEntry(rest.substr(0, comma));
     const auto equals = entry.find('=');
     if (equals != std::string_view::npos) {
       const std::string_view date = entry.substr(equals + 1);
