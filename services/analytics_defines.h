@@ -7,10 +7,10 @@
 namespace Corvel::Plugins {
 
 struct AnalyticsDefines {
-  // The account part of the key while nobody is signed in.
+  // The account part of the key while no profile is held.
   static constexpr std::string_view kGuestAccount = "guest";
   // The per-account count of games played, kept at game start and end: "gameplay_times:"
-  // followed by the signed-in account's id.
+  // followed by the held profile's account id.
   static std::string keyGamePlayTimes();
 };
 

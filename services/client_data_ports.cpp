@@ -9,9 +9,8 @@
 namespace Corvel::Plugins {
 
 std::string AnalyticsDefines::keyGamePlayTimes() {
-  const auto& account = Data::Manager_Client_Info::Instance().Info_User_Account();
-  const std::string id = account ? std::string(account->accountUlid) : std::string();
-  return "gameplay_times:" + (id.empty() ? std::string(kGuestAccount) : id);
+  const rt::Ref<Shared::Profile_User>& profile = Data::Manager_Client_Info::Instance().Info_User_Profile().Get();
+  return "gameplay_times:" + (profile ? std::string(profile->accountUlid) : std::string(kGuestAccount));
 }
 
 std::string PlatformServicesPort::GetDeviceID() {

@@ -4,10 +4,6 @@
 
 namespace Corvel::Data {
 
-rt::DateTime Info_User_Personal_Cashback::StartTime() const {
-  return Corvel::Util::FoundationPorts::CurrentServerTime();
-}
-
 rt::DateTime Info_User_Personal_Cashback::GetEndTime() const {
   switch (GetCashbackState()) {
     case CashbackState::Installments:
@@ -19,6 +15,10 @@ rt::DateTime Info_User_Personal_Cashback::GetEndTime() const {
     default:
       return rt::DateTime::MinValue();
   }
+}
+
+rt::DateTime Info_User_Personal_Cashback::StartTime() const {
+  return Corvel::Util::FoundationPorts::CurrentServerTime();
 }
 
 rt::Decimal Info_User_Personal_Cashback::GetCashbackRate(int32_t productID, const rt::Decimal& deposit) const {
@@ -52,12 +52,12 @@ rt::Decimal Info_User_Personal_Cashback::GetProductRateInfo(CashbackRateMethodTy
       break;
     }
   }
-  if (method == CashbackRateMethodType::ProductWithFixedRate && rate == rt::Decimal()) return rateFix;
+  if (method == CashbackRateMethodType::ProductWithFixedRate && rate.IsZero()) return rateFix;
   return rate;
 }
 
-Info_User_Personal_Cashback::Installment Info_User_Personal_Cashback::GetInstallmentInfo(int32_t count) const {
-  if (count < 1 || count > installmentInfo.Count()) return Installment{};
+Info_User_Personal_Cashback::InstallmentInfo Info_User_Personal_Cashback::GetInstallmentInfo(int32_t count) const {
+  if (count < 1 || count > installmentInfo.Count()) return InstallmentInfo{};
   return installmentInfo[static_cast<std::size_t>(count - 1)];
 }
 

@@ -107,6 +107,9 @@ class DeviceGameInfoTest : public ::testing::Test {
   static void SignIn() {
     auto& manager = Manager_Client_Info::Instance();
     manager.Info_User_Account()->accountUlid = "acc-7";
+    auto profile = rt::New<Shared::Profile_User>();
+    profile->accountUlid = "acc-7";
+    manager.Info_User_Profile().Set(profile);
     Shared::Response_Login login;
     login.sessionKey = "session-7";
     login.accountInfo = rt::New<Shared::Info_Account>();
@@ -127,11 +130,8 @@ class DeviceGameInfoTest : public ::testing::Test {
       currency->cash = rt::Decimal(cash);
       manager.Info_User_Currency().Apply(currency);
     }
-    eng::StoredSettings::Shared().SetInt(Plugins::AnalyticsDefines::keyGamePlayTimes(), gamesPlayed);
-    auto lobby = rt::New<Shared::LobbyInfo>();
-    lobby->userInfo = rt::New<Shared::UserInfo>();
-    lobby->userInfo->userInterstitialAdditional = additional;
-    manager.Info_User_Lobby().Apply(lobby);
+    eng::StoredSettings::Shared().SetInt("gameplay_times:acc-7", gamesPlayed);
+    manager.Info_User_Profile().Get()->userInterstitialAdditional = additional;
   }
   static std::shared_ptr<LeagueInfo> League(LEAGUE_CATEGORY category, int gemFee, int cashFee, int id = 1001) {
     auto record = rt::New<Shared::League>();

@@ -31,8 +31,14 @@ class ClientDataPortsTest : public ::testing::Test {
     P::RegisterClientDataPorts();
   }
   void TearDown() override { rt::StaticReset::ResetAll(); }
+  // The profile of the account; none for an empty id.
   static void SignIn(const std::string& account) {
-    Corvel::Data::Manager_Client_Info::Instance().Info_User_Account()->accountUlid = account;
+    rt::Ref<Corvel::Shared::Profile_User> profile;
+    if (!account.empty()) {
+      profile = rt::New<Corvel::Shared::Profile_User>();
+      profile->accountUlid = account;
+    }
+    Corvel::Data::Manager_Client_Info::Instance().Info_User_Profile().Set(profile);
   }
 
   testing_support::FrameDriver driver_;

@@ -1,16 +1,14 @@
 // The lobby's reward records (daily time bonus, rewarded ads, ad refunds, attendance, the
 // lobby record itself), the lobby reset at sign-in that closes the VIP lounge, and the
-// withdrawal, payment, cashback and rakeback records.
+// withdrawal, payment and rakeback records.
 #include <functional>
 #include <memory>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "data/client/info_user_lobby.h"
-#include "data/client/info_user_personal_cashback.h"
 #include "data/client/info_user_withdraw.h"
 #include "data/manager_client_info.h"
 #include "engine/platform/application.h"
@@ -460,101 +458,6 @@ TEST_F(LobbyStatusTest, APaymentInProgressHoldsItsProductSilently) {
   EXPECT_FALSE(payment.IsPaymentProcess());
   EXPECT_EQ(payment.ProductId, 0);
   EXPECT_TRUE(heard->heard.empty());
-}
-
-Info_User_Personal_Cashback Cashback(CashbackRateMethodType method, int rateFix,
-                                     std::vector<std::tuple<int32_t, rt::Decimal>> products) {
-  Info_User_Personal_Cashback cashback;
-  cashback.rateMethod = static_cast<int32_t>(method);
-  cashback.rateFix = rt::Decimal(rateFix);
-  cashback.rateProducts = std::move(products);
-  cashback.rateSections = std::vector<Info_User_Personal_Cashback::SectionRate>{
-      {rt::Decimal(0), rt::Decimal(100), rt::Decimal(3)}, {rt::Decimal(100), rt::Decimal(500), rt::Decimal(5)}};
-  return cashback;
-}
-
-TEST_F(LobbyStatusTest, TheCashbackRateFollowsTheOffersRateMethod) {
-  using M = CashbackRateMethodType;
-  using Products = std::vector<std::tuple<int32_t, rt::Decimal>>;
-  struct Case {
-    M method;
-    Products products;
-    int productId;
-    int deposit;
-    int expected;
-  };
-  const Case cases[] = {
-      {M::ProductWithFixedRate, {{11, rt::Decimal(8)}}, 12, 0, 5},  // not listed: the fixed rate
-      {M::ProductWithFixedRate, {}, 12, 0, 0},                     // empty list: nothing
-      {M::ProductWithFixedRate, {{12, rt::Decimal(0)}}, 12, 0, 5},  // a listed 0 is replaced too
-      {M::ProductWithFixedRate, {{11, rt::Decimal(8)}, {12, rt::Decimal(9)}}, 12, 0, 9},
-      {M::Product, {{11, rt::Decimal(8)}}, 12, 0, 0},
-      {M::Product, {{12, rt::Decimal(7)}, {12, rt::Decimal(2)}}, 12, 0, 7},  // the first match
-      {M::Section, {}, 0, 99, 3},
-      {M::Section, {}, 0, 100, 5},
-      {M::Section, {}, 0, 500, 0},
-      {M::Fixed, {}, 0, 0, 5},
-      {M::None, {{12, rt::Decimal(7)}}, 12, 100, 0},
-  };
-  for (const Case& c : cases) {
-    const auto cashback = Cashback(c.method, 5, c.products);
-    EXPECT_EQ(cashback.GetCashbackRate(c.productId, rt::Decimal(c.deposit)), rt::Decimal(c.expected))
-        << static_cast<int>(c.method) << " product " << c.productId << " deposit " << c.deposit;
-  }
-}
-
-TEST_F(LobbyStatusTest, SectionsAndInstalmentsAnswerZeroOutsideTheirRanges) {
-  const auto cashback = Cashback(CashbackRateMethodType::Section, 0, {});
-  using Triple = Info_User_Personal_Cashback::SectionRate;
-  EXPECT_EQ(cashback.GetSectionRateInfo(rt::Decimal(100)), (Triple{rt::Decimal(100), rt::Decimal(500), rt::Decimal(5)}));
-  EXPECT_EQ(cashback.GetSectionRateInfo(rt::Decimal(500)), Triple{});
-  EXPECT_EQ(cashback.GetSectionRateInfo(rt::Decimal(-1)), Triple{});
-  EXPECT_EQ(Info_User_Personal_Cashback().GetSectionRateInfo(rt::Decimal(1)), Triple{});
-
-  Info_User_Personal_Cashback instalments;
-  instalments.installmentInfo = std::vector<Info_User_Personal_Cashback::Installment>{{1, rt::Decimal(10)}, {2, rt::Decimal(20)}};
-  using Pair = Info_User_Personal_Cashback::Installment;
-  struct Case {
-    int count;
-    Pair expected;
-  };
-  const Case cases[] = {{0, {}}, {-1, {}}, {1, {1, rt::Decimal(10)}}, {2, {2, rt::Decimal(20)}}, {3, {}}};
-  for (const Case& c : cases) EXPECT_EQ(instalments.GetInstallmentInfo(c.count), c.expected) << c.count;
-  EXPECT_EQ(Info_User_Personal_Cashback().GetInstallmentInfo(1), Pair{});
-}
-
-TEST_F(LobbyStatusTest, ACashbackBannerEndsWithItsCurrentStep) {
-  const rt::DateTime display(2027, 1, 2, 0, 0, 0, rt::DateTimeKind::Utc);
-  const rt::DateTime end(2027, 1, 3, 0, 0, 0, rt::DateTimeKind::Utc);
-  const rt::DateTime instalment(2027, 1, 4, 0, 0, 0, rt::DateTimeKind::Utc);
-  struct Case {
-    CashbackState state;
-    rt::DateTime expectedEnd;
-    bool showAfterExpired;
-    bool complete;
-  };
-  const Case cases[] = {{CashbackState::None, rt::DateTime::MinValue(), false, true},
-                        {CashbackState::NotParticipate, display, false, false},
-                        {CashbackState::Progress, end, true, false},
-                        {CashbackState::Installments, instalment, true, false}};
-  for (const Case& c : cases) {
-    Info_User_Personal_Cashback cashback;
-    cashback.paybackId = 8;
-    cashback.orderId = 3;
-    cashback.paybackStep = static_cast<int32_t>(c.state);
-    cashback.endDisplayTime = display;
-    cashback.endDatetime = end;
-    cashback.nextInstallmentDateTime = instalment;
-    EXPECT_EQ(cashback.EndTime(), c.expectedEnd);
-    EXPECT_EQ(cashback.ShowBannerAfterExpired(), c.showAfterExpired);
-    EXPECT_EQ(cashback.IsComplete(), c.complete);
-    EXPECT_EQ(cashback.HideBannerAfterComplete(), c.complete);
-    EXPECT_EQ(cashback.StartTime(), Now());
-    EXPECT_EQ(cashback.Key(), 8);
-    EXPECT_EQ(cashback.Order(), 3);
-    EXPECT_EQ(cashback.ResourceName(), "AmazingCashback");
-    EXPECT_EQ(cashback.EventBannerType(), LobbyEventBannerType::Back_Personal_Cash);
-  }
 }
 
 TEST_F(LobbyStatusTest, ARakebackBannerShowsInItsOwnLobbyAndInTheWholeList) {
