@@ -58,22 +58,26 @@ void Manager_Client_Info::Apply(const rt::Ref<Shared::Reward_Daily>& reward) {
   if (!reward) return;
   const auto level = info_user_level_;
   const auto currency = info_user_currency_;
+  const auto items = item_info_;
   const StatusRecords held = status_;
   level->Apply(reward->changedLevel);
   currency->Apply(reward->changedCurrency);
   held.lobby->Apply(reward);
   held.dailyReward->Apply(reward);
+  items->Apply(reward->changedItem);
 }
 
 void Manager_Client_Info::Apply(const rt::Ref<Shared::Reward_Ad_View>& reward) {
   if (!reward) return;
   const auto level = info_user_level_;
   const auto currency = info_user_currency_;
+  const auto items = item_info_;
   const StatusRecords held = status_;
   level->Apply(reward->changedLevel);
   currency->Apply(reward->changedCurrency);
   held.lobby->Apply(reward);
   held.adViewReward->Apply(reward);
+  items->Apply(reward->changedItem);
 }
 
 void Manager_Client_Info::Apply(const rt::Ref<Shared::Attendance_Basic>& book) {

@@ -81,7 +81,8 @@ class Manager_Client_Info : public ::Util::Runtime::Singleton<Manager_Client_Inf
   // The held profile's additional interstitial count; 0 without a profile.
   int32_t UserInterstitialAdditional() const;
 
-  // Claim answers: level, balances, the lobby record's countdowns, then the record itself.
+  // Claim answers: level, balances, the lobby record's countdowns, the record itself, then
+  // the changed items.
   void Apply(const rt::Ref<Shared::Reward_Daily>& reward);
   void Apply(const rt::Ref<Shared::Reward_Ad_View>& reward);
   // A fresh attendance book with its own day turn.

@@ -173,7 +173,11 @@ TEST_F(LobbyStatusTest, AnAdWatchKeepsTheLobbysAdRewardListAndUpdatesTheCounters
   auto watch = rt::New<Shared::Reward_Ad_View>();
   watch->adViewRemainCount = 4;
   watch->adViewRemainSec = 300;
+  watch->changedItem = rt::New<Shared::InfoItem>();
+  watch->changedItem->changeItems = rt::NList<Shared::ChangeItem>{{2001, 1}};
   manager.Apply(watch);
+  ASSERT_EQ(manager.Container_Item_Info()->GetCachedAddItems().size(), 1u);
+  EXPECT_EQ(manager.Container_Item_Info()->GetCachedAddItems()[0]->itemId, 2001);
 
   EXPECT_EQ(lobby->adViewRemainCount, 4);
   EXPECT_EQ(lobby->adViewRemainSec, 300);
@@ -200,7 +204,13 @@ TEST_F(LobbyStatusTest, ADailyClaimUpdatesTheLobbySilentlyAndAnnouncesItsOwnReco
   claim->dailyRewardRemainSec = 14400;
   claim->changedCurrency = rt::New<Shared::Currency_Info>();
   claim->changedCurrency->gem = 250;
+  claim->changedItem = rt::New<Shared::InfoItem>();
+  claim->changedItem->changeItems = rt::NList<Shared::ChangeItem>{{1001, 2}};
   manager.Apply(claim);
+  const auto gains = manager.Container_Item_Info()->GetCachedAddItems();
+  ASSERT_EQ(gains.size(), 1u);
+  EXPECT_EQ(gains[0]->itemId, 1001);
+  EXPECT_EQ(gains[0]->changeValue, 2);
   EXPECT_EQ(lobby->dailyRewardRemainSec, 14400);
   EXPECT_TRUE(lobbyHeard->heard.empty());
   EXPECT_EQ(dailyHeard->heard, std::vector<rt::Ref<Shared::Reward_Daily>>{claim});
