@@ -49,6 +49,11 @@ void Component_Corvel_Timer::Reset() {
   }
 }
 
+void Component_Corvel_Timer::RemapReferences(const eng::ObjectRemap& remap) {
+  remap.Remap(_ProgressSlider);
+  remap.Remap(_RemainTime);
+}
+
 void Component_Corvel_Timer::Update() {
   if (!_Running || _Sec <= 0) return;
   if (!IsCheckTime()) return;

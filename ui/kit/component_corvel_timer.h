@@ -39,10 +39,7 @@ class Component_Corvel_Timer : public eng::Cloneable<Component_Corvel_Timer> {
 
  protected:
   void Update() override;
-  void RemapReferences(const eng::ObjectRemap& remap) override {
-    remap.Remap(_ProgressSlider);
-    remap.Remap(_RemainTime);
-  }
+  void RemapReferences(const eng::ObjectRemap& remap) override;
 
  private:
   std::function<void()> _Action;
