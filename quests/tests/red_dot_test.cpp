@@ -144,6 +144,53 @@ TEST_F(RedDotTest, AViewBindsAtStartAndStopsWithItsObject) {
   EXPECT_EQ(Helper().GetCount("RedDotRoot/Later"), 0);
 }
 
+// Another listener of the same node tears a bound view down in the middle of a write; the
+// write goes on and the view is neither drawn nor touched again.
+TEST_F(RedDotTest, AViewDestroyedDuringAWriteIsNotDrawn) {
+  struct Case {
+    const char* name;
+    bool wholeObject;
+    bool immediate;
+  };
+  const Case cases[] = {
+      {"the view at once", false, true},
+      {"the view's object at once", true, true},
+      {"the view's object at the end of the frame", true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = std::string("RedDotRoot/Torn/") + (c.wholeObject ? "O" : "V") + (c.immediate ? "1" : "0");
+    Corvel::RedDot::TreeNode* node = Tree().AddChild(path);
+    bool armed = false;
+    View v{};
+    int heard = 0;
+    eng::rx::Subscription listener = node->Data().Subscribe([&](const std::shared_ptr<Corvel::RedDot::RedDotData>&) {
+      ++heard;
+      if (!armed) return;
+      armed = false;
+      eng::Object* target = c.wholeObject ? static_cast<eng::Object*>(v.view->GetSceneObject()) : v.view;
+      if (c.immediate) {
+        eng::DestroyImmediate(target);
+      } else {
+        eng::Destroy(target);
+      }
+    });
+    v = MakeView(eViewType::COUNT, path);
+    eng::ObjPtr<eng::SceneObject> badge(v.badge);
+    armed = true;
+    Helper().SetCount(path, 7, false);
+    EXPECT_EQ(heard, 2);  // the greeting and the write
+    EXPECT_EQ(Helper().GetCount(path), 7);
+    if (badge && c.immediate) {
+      EXPECT_FALSE(badge->ActiveSelf() && v.text->Text() == "7");  // the torn view was not drawn
+    }
+    frames_.Tick();
+    Helper().SetCount(path, 0, false);  // nobody left to draw
+    EXPECT_EQ(heard, 3);
+    listener.Dispose();
+  }
+}
+
 TEST_F(RedDotTest, ItemBadgePathsFollowTheSlot) {
   SetCatalogue({Item(1001, INVENTORY::AVATAR), Item(2001, INVENTORY::BORDER), Item(3012, INVENTORY::CEREMONY),
                 Item(4001, INVENTORY::CEREMONY_SPECIAL), Item(5001, INVENTORY::MAX)});
