@@ -604,6 +604,41 @@ TEST_F(LeagueStateTest, TierNamesProgressAndTheHighestEarnedTier) {
   EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Unable to find tier name for this rating!"));
 }
 
+TEST_F(LeagueStateTest, TheNextOpponentIsRankedNearTheHumanBelowTierFourAndAnyoneAbove) {
+  // The shuffles are seeded from the clock: let about two minutes pass between choices.
+  auto ticks = std::make_shared<int64_t>(rt::DateTime::UtcNow().Ticks());
+  rt::DateTime::SetClock([ticks] { return *ticks += 1237940039; });
+  config_->tiers.resize(6);
+  struct Case {
+    int32_t tier;
+    std::vector<int32_t> allowedRanks;
+  };
+  // The human ranked 6th: not the two places right above it.
+  const Case cases[] = {{2, {1, 2, 3, 7, 8, 9, 10}}, {3, {1, 2, 3, 7, 8, 9, 10}}, {4, {1, 2, 3, 4, 5, 7, 8, 9, 10}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tier);
+    leagues_->humanPlayerCurrentLeagueTier = c.tier;
+    KeepOnlyHuman();
+    leagues_->AddBotsToLeaguesParticipantsUntilFull();
+    int32_t points = 1000;
+    for (auto& p : leagues_->sortedParticipantsInTier) {
+      if (!p.isHumanPlayer) p.SetPoints(points -= 10);
+    }
+    SetHumanPoints(945);  // between the 5th and the 6th bot
+    ASSERT_EQ(leagues_->humanPlayerParticipantData()->currentRankInTier, 6);
+    std::vector<int32_t> seenRanks;
+    for (int32_t draw = 0; draw < 200; ++draw) {
+      const auto players = leagues_->GetNewActiveLeaguesPlayers();
+      ASSERT_EQ(players.size(), 2u);
+      seenRanks.push_back(players[1].currentRankInTier);
+
+    }
+    std::sort(seenRanks.begin(), seenRanks.end());
+    seenRanks.erase(std::unique(seenRanks.begin(), seenRanks.end()), seenRanks.end());
+    EXPECT_EQ(seenRanks, c.allowedRanks);
+  }
+}
+
 TEST_F(LeagueStateTest, TheHumansNameIsSetWhereverItsRecordIsHeld) {
   leagues_->SetHumanPlayerName("Robin");
   EXPECT_EQ(leagues_->humanPlayerParticipantData()->name, "Robin");
@@ -684,9 +719,14 @@ TEST_F(LeagueRestoreTest, ALinkWithTheRightCheckLiftsThePlayerOnceAndOnlyUpwards
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    const std::vector<int32_t> tierBefore = TierIds();
     eng::LogCapture log;
     leagues_->AttemptRestoreFromUrl(c.url);
     EXPECT_EQ(leagues_->humanPlayerCurrentLeagueTier, c.tierAfter);
+    if (c.tierAfter == 1) {
+      EXPECT_EQ(TierIds(), tierBefore) << "the tier is left as it was";
+      EXPECT_TRUE(leagues_->ShouldShowAdForDeal());
+    }
     if (c.message != nullptr) {
       EXPECT_TRUE(log.Contains(eng::LogLevel::Error, c.message));
     } else {
