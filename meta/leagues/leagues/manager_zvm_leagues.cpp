@@ -578,7 +578,14 @@ void Manager_ZVM_Leagues::SaveMyData(KVX::KVXIStorageWriter* writer) {
 }
 
 void Manager_ZVM_Leagues::ReadSavedLeague(KVX::KVXIStorageReader* reader) {
-  humanPlayerCurrentLeagueTier = std::max(0, reader->GetInt(KEY_TIER_INDEX, 0));
+  const int32_t stored = reader->GetInt(KEY_TIER_INDEX, 0);
+  // A tier the configuration does not hold (it has fewer tiers now) would never be the top
+  // tier, and a human at its threshold would climb without end: the nearest tier is used.
+  humanPlayerCurrentLeagueTier = std::clamp(stored, 0, std::max(0, TierCount() - 1));
+  if (humanPlayerCurrentLeagueTier != stored) {
+    KVX::KVXLogger::LogErrorFormat("Leagues data was unplayable. Stored tier {0} does not exist; using tier {1}.", stored,
+                                   humanPlayerCurrentLeagueTier);
+  }
   const int32_t savedSize = GetNumParticipantsInLeagueTier(humanPlayerCurrentLeagueTier);
   for (int32_t i = 0; i < savedSize; ++i) {
     Data_ZVM_Leagues_Participant participant;

@@ -338,6 +338,28 @@ TEST_F(LeagueStateTest, StoredLeaguesThatDoNotFitAreRepaired) {
             1);
 }
 
+TEST_F(LeagueStateTest, AStoredTierTheConfigurationDoesNotHoldLoadsAsTheNearestTier) {
+  struct Case {
+    int32_t stored, loaded;
+  };
+  for (const Case& c : {Case{7, 3}, Case{-2, 0}}) {
+    SCOPED_TRACE(c.stored);
+    eng::LogCapture log;
+    Store([&](KVX::KVXIStorageWriter* w) {
+      w->SetInt("CurrentTierIndex", c.stored);
+      w->SetInt("CurrentTierParticipantData_0ParticipantID", 1);
+      w->SetBool("CurrentTierParticipantData_0IsHumanPlayer", true);
+      w->SetInt("CurrentTierParticipantData_0CurrentPoints", 5000);
+    });
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Leagues data was unplayable. Stored tier"));
+    EXPECT_EQ(leagues_->humanPlayerCurrentLeagueTier, c.loaded);
+    EXPECT_EQ(leagues_->sortedParticipantsInTier.size(), c.loaded == 3 ? 20u : 10u);
+    // Past the last tier the human would qualify for ever; in the top tier it never does.
+    leagues_->UpdateLeaguesPromotionParticipantLogic();
+    EXPECT_EQ(leagues_->humanPlayerCurrentLeagueTier, 3);
+  }
+}
+
 TEST_F(LeagueStateTest, BotsProgressOnceADayForTheGamesPlayedSinceTheLastDay) {
   // Placement points 10 and 0: each simulated game adds 10 points to the bots' total.
   struct Case {
