@@ -278,6 +278,7 @@ TEST_F(LeagueStateTest, StoredLeaguesThatDoNotFitAreRepaired) {
     const char* name;
     std::function<void(KVX::KVXIStorageWriter*)> write;
     const char* message;
+    int32_t humanPoints;
   };
   auto participant = [](KVX::KVXIStorageWriter* w, int32_t slot, int32_t id, bool human, int32_t points) {
     const std::string prefix = "CurrentTierParticipantData_" + std::to_string(slot);
@@ -294,20 +295,28 @@ TEST_F(LeagueStateTest, StoredLeaguesThatDoNotFitAreRepaired) {
          w->SetInt("CurrentLeaguesGamePlayerIDs_0", 1);
          w->SetInt("CurrentLeaguesGamePlayerIDs_1", 103);
        },
-       "Leagues data was unplayable. Generating new participants for tier and next game."},
+       "Leagues data was unplayable. Generating new participants for tier and next game.", 120},
+      {"two humans",
+       [&](KVX::KVXIStorageWriter* w) {
+         w->SetInt("CurrentTierIndex", 1);
+         participant(w, 0, 1, true, 130);
+         participant(w, 1, 1, true, 120);
+         for (int32_t i = 2; i < 10; ++i) participant(w, i, 100 + i, false, 150);
+       },
+       "Leagues data was unplayable. Generating new participants for tier and next game.", 130},
       {"no human",
        [&](KVX::KVXIStorageWriter* w) {
          w->SetInt("CurrentTierIndex", 1);
          for (int32_t i = 0; i < 10; ++i) participant(w, i, 100 + i, false, 150);
        },
-       "Leagues data was unplayable. Generating new human player."},
+       "Leagues data was unplayable. Generating new human player.", 100},
       {"an unknown bot",
        [&](KVX::KVXIStorageWriter* w) {
          w->SetInt("CurrentTierIndex", 1);
          participant(w, 0, 1, true, 120);
          for (int32_t i = 1; i < 10; ++i) participant(w, i, i == 4 ? 777 : 100 + i, false, 150);
        },
-       "Participant was unusable. Unable to add to sorted participants in tier."},
+       "Participant was unusable. Unable to add to sorted participants in tier.", 120},
       {"an invalid next-game player",
        [&](KVX::KVXIStorageWriter* w) {
          w->SetInt("CurrentTierIndex", 1);
@@ -315,7 +324,7 @@ TEST_F(LeagueStateTest, StoredLeaguesThatDoNotFitAreRepaired) {
          for (int32_t i = 1; i < 10; ++i) participant(w, i, 100 + i, false, 150);
          w->SetInt("CurrentLeaguesGamePlayerIDs_0", -1);
        },
-       "Loaded Active Player was invalid (-1)"},
+       "Loaded Active Player was invalid (-1)", 120},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -325,6 +334,10 @@ TEST_F(LeagueStateTest, StoredLeaguesThatDoNotFitAreRepaired) {
     EXPECT_EQ(leagues_->humanPlayerCurrentLeagueTier, 1);
     ASSERT_EQ(leagues_->sortedParticipantsInTier.size(), 10u);
     ASSERT_NE(leagues_->humanPlayerParticipantData(), nullptr);
+    EXPECT_EQ(std::count_if(leagues_->sortedParticipantsInTier.begin(), leagues_->sortedParticipantsInTier.end(),
+                            [](const auto& p) { return p.isHumanPlayer; }),
+              1);
+    EXPECT_EQ(leagues_->GetPlayerCurrentPoints(), c.humanPoints);
     std::vector<int32_t> ids = TierIds();
     std::sort(ids.begin(), ids.end());
     EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end()) << "no participant twice";
@@ -332,10 +345,6 @@ TEST_F(LeagueStateTest, StoredLeaguesThatDoNotFitAreRepaired) {
     EXPECT_TRUE(leagues_->activeLeaguesPlayers[0].isHumanPlayer);
     EXPECT_FALSE(leagues_->activeLeaguesPlayers[1].isHumanPlayer);
   }
-  // A new human takes the points where its tier starts.
-  EXPECT_GE(std::count_if(leagues_->sortedParticipantsInTier.begin(), leagues_->sortedParticipantsInTier.end(),
-                          [](const auto& p) { return p.isHumanPlayer; }),
-            1);
 }
 
 TEST_F(LeagueStateTest, AStoredTierTheConfigurationDoesNotHoldLoadsAsTheNearestTier) {
