@@ -5,6 +5,7 @@
 
 #include "framework/core/base/kvx_logger.h"
 #include "framework/core/kvx_timer.h"
+#include "framework/core/kvx_timer_manager.h"
 #include "framework/services/localization/loc_key.h"
 #include "framework/services/localization/loc_string.h"
 #include "meta/progression/levels/manager_zvm_progression.h"
@@ -100,7 +101,11 @@ void Sequence_ZVM_Experience_Animation::StartSequence(std::function<void()> argO
     });
     if (weak.expired() || isStopping) return;
   }
-  // The header clip; the step ends with it.
+  // The header clip; the step ends with it (at once when nothing runs timers).
+  if (!KVX::KVXTimerManager::instance()) {
+    OnAnimationComplete();
+    return;
+  }
   auto timer = std::make_shared<KVX::KVXCountdownTimer>(std::max(GetDuration(), 0.0f), [weak](KVX::KVXTimerBase*) {
     if (auto self = weak.lock()) self->OnAnimationComplete();
   });
