@@ -19,6 +19,9 @@
 #include "games/dice/bots/progression_roll_mere_wheel.h"
 #include "games/dice/bots/smartest_roll_mere_bot.h"
 #include "games/dice/match/link_roll_mere_yacht_engine.h"
+#include "meta/progression/levels/manager_zvm_progression.h"
+#include "meta/progression/levels/sequence_zvm_experience_animation.h"
+#include "meta/shell/ui/manager_zvm_standard_ui.h"
 #include "games/dice/model/logic_roll_mere_game_model.h"
 #include "games/dice/model/scoring_roll_mere.h"
 #include "games/dice/model/script_roll_mere_roller.h"
@@ -1922,7 +1925,7 @@ void Logic_Roll_Mere_Game::EndGameContainerHints() {
 }
 
 bool Logic_Roll_Mere_Game::IsViewDisplayed() {
-  const Manager_Roll_Mere_UI* ui = UI();
+  Manager_Roll_Mere_UI* ui = UI();
   return ui != nullptr && ui->IsViewDisplayed();
 }
 
@@ -1999,6 +2002,27 @@ bool Logic_Roll_Mere_Game::TryGetCustomizationHintText(std::string& key) const {
     case 3: key = "ROLLMERE_PLUS_FTUE_RED_DICE"; return true;
     default: return false;
   }
+}
+
+std::vector<std::shared_ptr<KVX::KVXISequence>> Logic_Roll_Mere_Game::GetProgressionSequences(
+    const std::optional<ZVM::Progression::Result_ZVM_Game_Won_Exp>& argResult) const {
+  using ZVM::Progression::Manager_ZVM_Progression;
+  using ZVM::Progression::Animations::ClipType;
+  std::vector<std::shared_ptr<KVX::KVXISequence>> sequences;
+  Manager_ZVM_Progression* progression = Manager_ZVM_Progression::instance().Get();
+  ZVM::Shell::Manager_ZVM_Standard_UI* ui = ZVM::Shell::Manager_ZVM_Standard_UI::zvmInstance();
+  if (!Manager_ZVM_Progression::IsProgressionEnabled() || progression == nullptr || !argResult || ui == nullptr) {
+    return sequences;
+  }
+  const bool willLevel = progression->GetDeltaWillLevel();
+  sequences.push_back(ui->CreateExperienceAnimationSequence(
+      argResult->GetTotalExpApplied(), argResult->HasExtraBonus() ? ClipType::BonusLong : ClipType::Standard, !willLevel,
+      argResult));
+  if (willLevel) {
+    sequences.push_back(
+        std::make_shared<ZVM::Progression::Animations::Sequence_ZVM_Level_Up_Animation>(progression->GetDeltaNextLevel()));
+  }
+  return sequences;
 }
 
 void Logic_Roll_Mere_Game::PlayGameWinSound() {

@@ -5,6 +5,7 @@ namespace Rollmere {
 void Manager_Roll_Mere_UI::SetRecorder(Container_Roll_Mere_Game::Recorder recorder) {
   recorder_ = recorder;
   hintBanner.recorder = recorder;
+  SetShellRecorder(recorder);
   container_.SetRecorder(std::move(recorder));
 }
 
@@ -64,11 +65,6 @@ void Manager_Roll_Mere_UI::DismissNewlyUnlockedFaceInfoPopup() {
 void Manager_Roll_Mere_UI::SetToolbarHintButtonInteractable(bool value) {
   toolbarHintButtonInteractable = value;
   Record(std::string("SetToolbarHintButtonInteractable(") + (value ? "true" : "false") + ")");
-}
-
-void Manager_Roll_Mere_UI::SetHUDButtonsInteractable(bool value) {
-  hudButtonsInteractable = value;
-  Record(std::string("SetHUDButtonsInteractable(") + (value ? "true" : "false") + ")");
 }
 
 }  // namespace Rollmere

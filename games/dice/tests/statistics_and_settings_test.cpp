@@ -23,6 +23,7 @@
 #include "meta/shell/listview/list_view_entry_models.h"
 #include "games/dice/app/settings_roll_mere_user.h"
 #include "games/dice/app/statistics_roll_mere.h"
+#include "meta/progression/levels/manager_zvm_progression.h"
 #include "games/dice/match/state_roll_mere_game.h"
 #include "games/dice/model/scoring_roll_mere.h"
 #include "games/dice/tests/dice_test_support.h"
@@ -547,9 +548,15 @@ TEST_F(DiceMenusTest, StatisticsRowsShowTheValuesOfTheMomentTheyAreShown) {
   for (int i = 0; i < 1234; ++i) stats.UpdateUpperBonusStatistics();  // no driver: a Standard game
   auto& sources = Statistics_Roll_Mere::menuSources();
   sources.highestEarnedTierName = [] { return std::string("Gold"); };
-  sources.playerLevel = [] { return 12; };
-  sources.totalExperience = [] { return 45678; };
-  sources.experienceToNextLevel = [] { return 321; };
+  auto* progression =
+      eng::SceneObject::Create("Progression")->AddComponent<ZVM::Progression::Manager_ZVM_Progression>();
+  progression->levelData = std::make_shared<ZVM::Progression::Data_ZVM_Progression_Level>();
+  progression->levelData->ClearLevelData(4);
+  progression->levelData->AddNewLevel(1, 1000);
+  progression->levelData->AddNewLevel(2, 1500);
+  progression->levelData->AddNewLevel(3, 2000);
+  progression->SetPlayerLevel(12);
+  progression->SetExpForCurrentPlayerLevel(79);
   auto* leagues = eng::SceneObject::Create("Leagues")->AddComponent<Rollmere::Manager_Roll_Mere_Leagues>();
   leagues->humanPlayerHighestRatingEarned = 2500;
 
@@ -568,8 +575,8 @@ TEST_F(DiceMenusTest, StatisticsRowsShowTheValuesOfTheMomentTheyAreShown) {
       {"UpperBonus_Plus", "0"},
       {"Wins_Standard", "0 (0%)"},
       {"LEVEL", "12"},
-      {"TOTAL_XP", "45,678"},
-      {"XP_TO_NEXT_LEVEL", "321"},
+      {"TOTAL_XP", "22,579"},  // 1,000 + 1,500 + ten levels of 2,000 + 79
+      {"XP_TO_NEXT_LEVEL", "1,921"},
   };
   const rt::Culture& culture = *KVX::Localization::KVXLocalization::currentCulture();
   for (const auto& [id, shown] : table) {
