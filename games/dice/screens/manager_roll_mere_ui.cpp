@@ -1,5 +1,8 @@
 #include "games/dice/screens/manager_roll_mere_ui.h"
 
+#include "games/dice/app/settings_roll_mere_user.h"
+#include "games/dice/app/statistics_roll_mere.h"
+
 namespace Rollmere {
 
 void Manager_Roll_Mere_UI::SetRecorder(Container_Roll_Mere_Game::Recorder recorder) {
@@ -7,6 +10,14 @@ void Manager_Roll_Mere_UI::SetRecorder(Container_Roll_Mere_Game::Recorder record
   hintBanner.recorder = recorder;
   SetShellRecorder(recorder);
   container_.SetRecorder(std::move(recorder));
+}
+
+ZVM::Shell::ListViewEntries Manager_Roll_Mere_UI::GetStatisticsMenuEntries() {
+  return Statistics_Roll_Mere::instance().GetListViewEntriesForStatisticsMenu();
+}
+
+ZVM::Shell::ListViewEntries Manager_Roll_Mere_UI::GetSettingsMenuEntries() {
+  return Settings_Roll_Mere_User::GetSettingsMenuEntries();
 }
 
 void Manager_Roll_Mere_UI::Record(const std::string& line) const {

@@ -60,6 +60,9 @@ class Manager_Roll_Mere_UI : public ZVM::Shell::Manager_ZVM_Standard_UI {
   void UpdatePlayMenu() { Record("UpdatePlayMenu"); }
   void OnScreenSizeChanged() { Record("OnScreenSizeChanged"); }
   void ShowMain() override { Record("ShowMain"); }
+  // The dice app's statistics and settings rows.
+  ZVM::Shell::ListViewEntries GetStatisticsMenuEntries() override;
+  ZVM::Shell::ListViewEntries GetSettingsMenuEntries() override;
 
   // The dice animation parameters; the driver uses their defaults while there are none.
   std::shared_ptr<Parameters_Roll_Mere_Animations> animationsParameters;

@@ -24,6 +24,8 @@
 #include "games/dice/app/settings_roll_mere_user.h"
 #include "games/dice/app/statistics_roll_mere.h"
 #include "meta/progression/levels/manager_zvm_progression.h"
+#include "games/dice/screens/manager_roll_mere_ui.h"
+#include "meta/shell/ui/manager_zvm_standard_ui.h"
 #include "games/dice/match/state_roll_mere_game.h"
 #include "games/dice/model/scoring_roll_mere.h"
 #include "games/dice/tests/dice_test_support.h"
@@ -483,13 +485,26 @@ TEST_F(DiceMenusTest, SettingsLinksOpenTheirTargetsAndLinksWithoutATargetTakeNoT
   }
   std::vector<std::string> opened;
   auto& links = Settings_Roll_Mere_User::menuLinks();
-  links.showStatisticsMenu = [&] { opened.push_back("statistics"); };
   links.showAvatarSelector = [&] { opened.push_back("avatar"); };
   links.showHowToPlay = [&] { opened.push_back("how to play"); };
-  links.showLegalSettings = [&] { opened.push_back("legal"); };
+  // The statistics menu and the legal settings are the standard UI manager's.
+  auto* ui = eng::SceneObject::Create("UI")->AddComponent<ZVM::Shell::Manager_ZVM_Standard_UI>();
+  ui->SetShellRecorder([&](const std::string& line) { opened.push_back(line); });
   const auto entries = Settings_Roll_Mere_User::GetSettingsMenuEntries();
   for (const char* id : ids) Entry<Link_ZVM_List_View_Entry_Model>(entries, id).Select();
-  EXPECT_EQ(opened, (std::vector<std::string>{"statistics", "avatar", "how to play", "legal"}));
+  EXPECT_EQ(opened, (std::vector<std::string>{"ShowStatisticsMenu", "avatar", "how to play", "ShowLegalSettings"}));
+  // A UI manager gone by the tap opens nothing.
+  eng::DestroyImmediate(ui);
+  opened.clear();
+  Entry<Link_ZVM_List_View_Entry_Model>(entries, "Statistics").Select();
+  EXPECT_TRUE(opened.empty());
+
+  // The dice UI manager's statistics menu holds the dice statistics, levelling rows last.
+  auto* dice = eng::SceneObject::Create("DiceUI")->AddComponent<Rollmere::Manager_Roll_Mere_UI>();
+  Entry<Link_ZVM_List_View_Entry_Model>(Settings_Roll_Mere_User::GetSettingsMenuEntries(), "Statistics").Select();
+  ASSERT_TRUE(dice->statisticsMenu().has_value());
+  EXPECT_EQ(Ids(*dice->statisticsMenu()).back(), "XP_TO_NEXT_LEVEL");
+  EXPECT_EQ(Ids(dice->GetSettingsMenuEntries()), Ids(Settings_Roll_Mere_User::GetSettingsMenuEntries()));
 }
 
 // Opening another menu from a row closes the settings menu, rows and all.
@@ -497,12 +512,12 @@ TEST_F(DiceMenusTest, ALinkMayCloseTheMenuThatHoldsIt) {
   using ZVM::Shell::Link_ZVM_List_View_Entry_Model;
   auto menu = std::make_unique<ZVM::Shell::ListViewEntries>();
   int opened = 0;
-  Settings_Roll_Mere_User::menuLinks().showStatisticsMenu = [&] {
+  Settings_Roll_Mere_User::menuLinks().showHowToPlay = [&] {
     menu.reset();
     ++opened;
   };
   *menu = Settings_Roll_Mere_User::GetSettingsMenuEntries();
-  Entry<Link_ZVM_List_View_Entry_Model>(*menu, "Statistics").Select();
+  Entry<Link_ZVM_List_View_Entry_Model>(*menu, "HowToPlay").Select();
   EXPECT_EQ(menu, nullptr);
   EXPECT_EQ(opened, 1);
 }

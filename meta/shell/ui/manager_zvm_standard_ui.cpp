@@ -54,6 +54,17 @@ void Manager_ZVM_Standard_UI::SetHUDButtonsInteractable(bool argInteractable) {
   RecordShell("SetHUDButtonsInteractable(" + B(argInteractable) + ")");
 }
 
+void Manager_ZVM_Standard_UI::ShowStatisticsMenu() {
+  statisticsMenu_ = GetStatisticsMenuEntries();
+  RecordShell("ShowStatisticsMenu");
+}
+
+void Manager_ZVM_Standard_UI::DismissStatisticsMenu() {
+  // Rows run their actions through a copy, so a row may dismiss the menu that holds it.
+  statisticsMenu_.reset();
+  RecordShell("DismissStatisticsMenu");
+}
+
 void Manager_ZVM_Standard_UI::ShowMessageBox(const KVX::KVXMessageBoxConfig& config) {
   RecordShell("ShowMessageBox(" + config.headerText + ")");
 }

@@ -20,6 +20,7 @@
 #include "framework/core/base/kvx_gender.h"
 #include "framework/ui/views/kvx_ui_manager.h"
 #include "meta/progression/levels/port_zvm_progression_screens.h"
+#include "meta/shell/listview/list_view_entry_models.h"
 #include "meta/progression/levels/result_zvm_game_won_exp.h"
 #include "meta/progression/levels/sequence_zvm_experience_animation.h"
 
@@ -51,8 +52,15 @@ class Manager_ZVM_Standard_UI : public KVX::KVXUIManager,
   virtual void SetHUDButtonsInteractable(bool argInteractable);
   // Nothing in the base; a game shows its main screen.
   virtual void ShowMain() {}
-  virtual void ShowStatisticsMenu() { RecordShell("ShowStatisticsMenu"); }
+  // Opens the statistics list view with the game's rows (statisticsMenu while it is open).
+  virtual void ShowStatisticsMenu();
   virtual void ShowLegalSettings() { RecordShell("ShowLegalSettings"); }
+  // The rows of the game's menus; none in the base.
+  virtual ListViewEntries GetStatisticsMenuEntries() { return {}; }
+  virtual ListViewEntries GetSettingsMenuEntries() { return {}; }
+  void DismissStatisticsMenu();
+  // The rows of the open statistics menu, or none.
+  const std::optional<ListViewEntries>& statisticsMenu() const { return statisticsMenu_; }
 
   // The framework's message boxes, reported.
   void ShowMessageBox(const KVX::KVXMessageBoxConfig& config) override;
@@ -97,6 +105,7 @@ class Manager_ZVM_Standard_UI : public KVX::KVXUIManager,
 
  private:
   Recorder shellRecorder_;
+  std::optional<ListViewEntries> statisticsMenu_;
   std::function<void()> levelUpDone_;
   std::function<void()> genderPicked_;
   std::vector<std::shared_ptr<KVX::KVXTimerBase>> running_;
