@@ -11,6 +11,7 @@
 #include "framework/services/localization/loc_key.h"
 #include "framework/services/localization/loc_string.h"
 #include "games/dice/app/manager_roll_mere_audio.h"
+#include "games/dice/app/manager_roll_mere_progression.h"
 #include "games/dice/app/parameters_roll_mere_animations.h"
 #include "games/dice/app/statistics_roll_mere.h"
 #include "games/dice/bots/manager_roll_mere_bot.h"
@@ -1077,7 +1078,15 @@ void Logic_Roll_Mere_Game::HandleGameComplete() {
     lastLeaguesResultWasWin ? leagues->OnLeaguesGameWon() : leagues->OnLeaguesGameLost();
     hasLeaguesPointsBeenAwardedFromLastGame = true;
   }
-  if (!IsReplay()) Statistics_Roll_Mere::instance().UpdateGameCompleteStatistics();
+  std::optional<ZVM::Progression::Result_ZVM_Game_Won_Exp> progressionResult;
+  if (!IsReplay()) {
+    Statistics_Roll_Mere::instance().UpdateGameCompleteStatistics();
+    // The match's experience is applied now; the end of the match's steps show it.
+    Manager_Roll_Mere_Progression* progression = Manager_Roll_Mere_Progression::gameInstance();
+    if (progression != nullptr && ZVM::Progression::Manager_ZVM_Progression::IsProgressionEnabled()) {
+      progressionResult = progression->AddExpForGameWon(humanTotal, activeGameState_.gameType);
+    }
+  }
   EndAllHints();
   // The screens' handlers may destroy this driver: each step asks whether it is still here.
   const eng::ObjPtr<Logic_Roll_Mere_Game> self(this);
@@ -1091,7 +1100,9 @@ void Logic_Roll_Mere_Game::HandleGameComplete() {
   }
   if (Container_Roll_Mere_Game* board = Board()) board->RefreshRollCounter();
   if (!self.IsAlive()) return;
-  // The screens queued the end of the match's steps while handling it.
+  // The screens queued the end of the match's steps while handling it; the experience
+  // steps follow them.
+  if (progressionResult) endOfGameSequenceQueue.Enqueue(GetProgressionSequences(progressionResult));
   if (endOfGameSequenceQueue.Length() > 0 && !endOfGameSequenceQueue.IsSequencePlaying()) {
     endOfGameSequenceQueue.BeginSequences([self] {
       if (Logic_Roll_Mere_Game* driver = self.Get()) driver->HandleEndOfGameSequenceCompleted();

@@ -2,12 +2,14 @@
 // from inside those steps while its end-of-match queue plays them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/scene_object.h"
+#include "games/dice/app/manager_roll_mere_progression.h"
 #include "games/dice/tests/match_test_support.h"
 #include "meta/progression/levels/manager_zvm_progression.h"
 #include "meta/progression/levels/sequence_zvm_experience_animation.h"
@@ -78,6 +80,46 @@ TEST_F(ProgressionSequencesTest, TheExperienceStepAndALevelUpStepOnlyWhenTheGran
     }
     if (progression) eng::DestroyImmediate(progression);
   }
+}
+
+// A completed match grants its experience at once and shows it after the screens' own end of
+// the match steps; the results screen opens when the steps are over. A replay grants nothing.
+TEST_F(ProgressionSequencesTest, ACompletedMatchGrantsItsExperienceAndPlaysItsStepsBeforeTheResults) {
+  auto* progression = eng::SceneObject::Create("Progression")->AddComponent<Rollmere::Manager_Roll_Mere_Progression>();
+  progression->levelData = std::make_shared<ZVM::Progression::Data_ZVM_Progression_Level>();
+  progression->levelData->ClearLevelData(3);
+  progression->levelData->AddNewLevel(1, 100);
+  progression->levelData->AddNewLevel(2, 120);
+  progression->titles = std::make_shared<ZVM::Progression::Data_ZVM_Progression_Title>();
+  progression->SetPlayerLevel(1);
+  progression->DoFirstUpdate();
+  statistics.numStandardGamesEverDealt = 1;
+  statistics.numGamesEverDealt = statistics.numStandardGamesEverDealt + statistics.numPlusGamesEverDealt;
+  driver->DealNextGame();
+  ASSERT_TRUE(WaitForPlayerTurn());
+  ui->hintBanner.CancelHintUI();
+  for (auto* model : {driver->humanGameModel(), driver->opponentGameModel()}) {
+    for (auto& entry : model->allScoreSlots) entry.slot.scoredValue = 2;
+    model->turnIndex = 13;
+  }
+  ASSERT_TRUE(driver->IsPlayerWinner());
+  board.clear();
+  driver->HandleGameComplete();
+  driver->HandleGameComplete();
+  // A win under the standard threshold: 150, which crosses level 2 (120).
+  EXPECT_EQ(progression->playerLevel, 2u);
+  EXPECT_EQ(progression->exp, 30u);
+  EXPECT_TRUE(driver->IsEndOfGameSequencePlaying());
+  EXPECT_NE(std::find(board.begin(), board.end(), "ShowExperienceHeader(+150, , 0)"), board.end());
+  frames->TickFor(3.0);
+  ASSERT_TRUE(ui->IsLevelUpDialogOpen());
+  EXPECT_EQ(std::find(board.begin(), board.end(), "OpenGameResultsScreen"), board.end());
+  ui->PressLevelUpDone();
+  frames->TickFor(0.2);
+  EXPECT_FALSE(driver->IsEndOfGameSequencePlaying());
+  EXPECT_NE(std::find(board.begin(), board.end(), "OpenGameResultsScreen"), board.end());
+  EXPECT_TRUE(ui->hudButtonsInteractable);
+  EXPECT_TRUE(progression->progressionDeltaQueue.empty());
 }
 
 // The steps play in the driver's own end-of-match queue; the driver or the UI manager is
