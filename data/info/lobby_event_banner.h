@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/lobby_event_banner_type.h"
+#include "data/tables/table_containers.h"
 #include "engine/runtime/date_time.h"
 #include "net/protocol/shared_values.h"
 #include "net/protocol/tour_records.h"
@@ -62,12 +63,13 @@ inline void SortBanners(BannerList& banners) {
 }  // namespace Banner
 
 // A tour event of the lobby.
-class Info_Corvel_Tour : public Shared::dashboard_corvel_tour, public ILobbyEventBannerInfo {
+class Info_Corvel_Tour : public Shared::dashboard_corvel_tour, public ILobbyEventBannerInfo, public IDataKey<int32_t> {
  public:
   Info_Corvel_Tour() = default;
   explicit Info_Corvel_Tour(const Shared::dashboard_corvel_tour& record) : Shared::dashboard_corvel_tour(record) {}
 
   int32_t Key() const { return corvel_tour_id; }
+  int32_t DataKey() const override { return Key(); }
   int32_t Index() const override { return corvel_tour_id; }
   Shared::LOBBY_CLASSIFICATION_TYPE LobbyClassificationType() const override {
     return type == Shared::ENTRY_FEE_TYPE::GEM ? Shared::LOBBY_CLASSIFICATION_TYPE::GEM
@@ -103,12 +105,13 @@ struct Info_Corvel_Tour_Rank : Shared::tb_corvel_tour {
 };
 
 // A cash mine of the lobby.
-class Info_Cash_Mine_Event : public Shared::Info_Cash_Mine, public ILobbyEventBannerInfo {
+class Info_Cash_Mine_Event : public Shared::Info_Cash_Mine, public ILobbyEventBannerInfo, public IDataKey<int32_t> {
  public:
   Info_Cash_Mine_Event() = default;
   explicit Info_Cash_Mine_Event(const Shared::Info_Cash_Mine& record) : Shared::Info_Cash_Mine(record) {}
 
   int32_t Key() const { return mineIdx; }
+  int32_t DataKey() const override { return Key(); }
   int32_t Index() const override { return mineIdx; }
   Shared::LOBBY_CLASSIFICATION_TYPE LobbyClassificationType() const override {
     return entryFeeType == Shared::ENTRY_FEE_TYPE::GEM ? Shared::LOBBY_CLASSIFICATION_TYPE::GEM
