@@ -15,6 +15,7 @@
 #include "engine/net/http_task.h"
 #include "engine/platform/application.h"
 #include "engine/platform/stored_settings.h"
+#include "foundation/core/player_prefs.h"
 #include "engine/runtime/json_record.h"
 #include "engine/runtime/static_reset.h"
 #include "engine/scene/scene_loader.h"
@@ -232,11 +233,11 @@ void SROptions::OnShutdown() {
   auto ending = std::move(state.current);
 }
 
-void SROptions::RegisterStartup() {
+void SROptions::RegisterStartup(::Util::Runtime::Util::eBuildType build) {
   auto& state = OptionsStore();
   if (state.startupRegistered) return;
   state.startupRegistered = true;
-  eng::SceneLoader::AddStartupHook(eng::SceneLoadHook::AfterSceneLoad, [] { OnStartup(); });
+  eng::SceneLoader::AddStartupHook(eng::SceneLoadHook::AfterSceneLoad, [build] { OnStartup(build); });
 }
 
 int32_t SROptions::TestGameSeedInForce() { return Current() ? Current()->TestGameSeed() : 0; }

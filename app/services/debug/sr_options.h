@@ -22,7 +22,6 @@
 
 #include "engine/runtime/event.h"
 #include "engine/tasks/task.h"
-#include "foundation/core/player_prefs.h"
 #include "foundation/core/util.h"
 
 namespace eng {
@@ -83,7 +82,7 @@ class SROptions {
   // (the end of the process); safe from inside the options' own change notices.
   static void OnShutdown();
   // Registers OnStartup to run after the first scene has loaded.
-  static void RegisterStartup();
+  static void RegisterStartup(::Util::Runtime::Util::eBuildType build = ::Util::Runtime::Util::GetEnumBuildType());
   // The seed the game start uses: TestGameSeed of the instance, 0 without one.
   static int32_t TestGameSeedInForce();
   // The replay storage host of this build ("https://host[:port]").
@@ -165,9 +164,6 @@ class SROptions {
   void ReplayFromCode(const std::string& code, const char* emptyMessage);
   void AddVibrationGroup(Time_Vibration& step);
 
-  ::Util::Runtime::PlayerPrefsBool forceServerUse_{"ForceServerUse", false};
-  ::Util::Runtime::PlayerPrefsString forceServerIP_{"ForceServerIP", ""};
-  ::Util::Runtime::PlayerPrefsInt forceServerPort_{"ForceServerPort", 0};
   int32_t _gameSeed = 0;
   std::string gameTypeTemp;
   std::string _replayCode;

@@ -14,6 +14,9 @@
 #include "engine/platform/application.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/runtime/json_record.h"
+#include "engine/runtime/static_reset.h"
+#include "engine/scene/scene_loader.h"
+#include "engine/core/scene_object.h"
 #include "engine/sdk/debug_console.h"
 #include "framework/core/util/kvx_util_encoding.h"
 #include "net/settings/settings_network.h"
@@ -120,6 +123,30 @@ TEST_F(SROptionsTest, LiveBuildsCarryNoOptions) {
   Client::Network::Settings_Network settings;
   settings.Assign(nullptr, Build::QA);
   EXPECT_NE(settings._gameServerAddr, "10.9.8.7");
+}
+
+// The options join the console once the first scene has loaded, outside live builds.
+TEST(SROptionsStartup, JoinsTheConsoleAfterTheFirstSceneLoad) {
+  for (const Build build : {Build::Development, Build::QA, Build::Live}) {
+    SCOPED_TRACE(static_cast<int>(build));
+    rt::StaticReset::ResetAll();
+    testing_support::FrameDriver frames;
+    testing_support::TempDataFolder folder;
+    eng::RunConfig config;
+    config.data_folder = folder.Path().string();
+    eng::Application::Configure(config);
+    eng::SceneLoader::RegisterScene("Logo", [] { eng::SceneObject::Create("LogoRoot"); });
+    SROptions::RegisterStartup(build);
+    SROptions::RegisterStartup(build);
+    EXPECT_EQ(SROptions::Current(), nullptr);
+    auto load = eng::SceneLoader::LoadSceneAsync("Logo");
+    ASSERT_TRUE(frames.TickUntil([&] { return load->IsDone(); }, 10));
+    const bool carried = build != Build::Live;
+    EXPECT_EQ(SROptions::Current() != nullptr, carried);
+    EXPECT_EQ(eng::sdk::DebugConsole::Shared().ContainerCount(), carried ? 1u : 0u);
+    eng::SceneLoader::LoadScene("Logo");
+    EXPECT_EQ(eng::sdk::DebugConsole::Shared().ContainerCount(), carried ? 1u : 0u);
+  }
 }
 
 TEST_F(SROptionsTest, TestSeedReachesTheGameStart) {
