@@ -159,6 +159,10 @@ void UpdateChecker::ShowUpdateDialog(const UpdateInfo& info, bool forceUpdate, U
   const eng::ObjPtr<UpdateChecker> self(this);
   if (forceUpdate) {
     Hide(btn_no);
+    // No "later" may let loading go on, not even a handler left from an earlier dialog.
+    for (const auto& button : {btn_no, btn_no2}) {
+      if (auto* b = button.Get()) b->OnClick().RemoveAllListeners();
+    }
   } else {
     for (const auto& button : {btn_no, btn_no2}) {
       auto* b = button.Get();

@@ -147,6 +147,10 @@ TEST_F(UpdateCheckTest, OptionalUpdateOffersThreeButtonsAndEitherLaterContinues)
 }
 
 TEST_F(UpdateCheckTest, ForcedUpdateHidesTheFirstLaterAndNeverContinues) {
+  // A dialog shown before as optional leaves no "later" handler behind.
+  UpdateChecker::UpdateInfo earlier;
+  earlier.needUpdate = true;
+  checker->ShowUpdateDialog(earlier, false, [this](bool needUpdate) { calls.push_back(needUpdate); });
   Answer(200, R"({"needUpdate":true,"forceUpdate":true,"updateUrl":"market://details?id=com.corvel.test"})");
   Check();
   ASSERT_TRUE(dialog->ActiveSelf());
