@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/services/manager_time.h"
 #include "app/state/settings_game.h"
 #include "data/info/container_lobby_event_mission_info.h"
 #include "data/manager_client_info.h"
@@ -369,6 +370,46 @@ TEST_F(SROptionsTest, VictoryNoticeAppliesOneAlarm) {
   EXPECT_EQ(alarms[0].alarmType, Shared::NoticeType::GAME_WIN);
   EXPECT_EQ(alarms[0].id, 31);
   EXPECT_EQ(alarms[0].text.Value(), "test notice");
+}
+
+TEST_F(SROptionsTest, UtilityActionsByTheDriver) {
+  auto& stored = eng::StoredSettings::Shared();
+  stored.SetString("Some_Key", "kept until cleared");
+  eng::LogCapture log;
+  console.Press("ClearPlayerPrefs");
+  EXPECT_FALSE(stored.HasKey("Some_Key"));
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "Clearing PlayerPrefs"));
+
+  auto& runtime = Data::Manager_Client_Info::Instance().Info_Runtime_Static();
+  console.Set("AllowLocationCheck", "true");
+  EXPECT_TRUE(runtime.UseAdditionalLocationCode());
+  console.Set("AllowLocationCheck", "false");
+  EXPECT_FALSE(runtime.UseAdditionalLocationCode());
+
+  console.Press("SetGameEndNotice");
+  const auto& dots = Data::Manager_Client_Info::Instance().RedDots();
+  ASSERT_EQ(dots.size(), 1u);
+  EXPECT_EQ(dots[0].reddotType, Shared::RedDotType::VIP_CASH_BOUNCE_BACK);
+  EXPECT_EQ(dots[0].reddot, 1);
+}
+
+TEST_F(SROptionsTest, ClockOffsetMovesTheServerClockAhead) {
+  console.Set("minute", "90");
+  console.Press("SetDebugSetTime");
+  const double ahead = (Manager_Time::Instance().GetCurrentTime() - rt::DateTime::UtcNow()).TotalMinutes();
+  EXPECT_NEAR(ahead, 90.0, 1.0);
+}
+
+TEST_F(SROptionsTest, ClipboardActionsWithoutDataLeaveItAlone) {
+  clipboard = "before";
+  console.Press("CopyCustom");
+  console.Press("CopyGameDataToClipboard");
+  EXPECT_EQ(clipboard, "before");
+  RecordedGame game;
+  game.roomId = "last";
+  DebugReplayPorts::Current().lastGameData = [game] { return eng::MessagePackSerializer::Serialize(game); };
+  console.Press("CopyGameDataToClipboard");
+  EXPECT_EQ(clipboard, CodeOf(game));
 }
 
 // Change notices whose listener takes the options' group out of the console, or ends the
