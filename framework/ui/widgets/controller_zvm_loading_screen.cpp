@@ -108,7 +108,12 @@ void Controller_ZVM_Loading_Screen::OnDestroy() {
   if (adParamsTimer_) adParamsTimer_->SetCurrentState(KVX::KVXTimerBase::States::Stop);
   adParamsTimer_.reset();
   SharedState& shared = Shared();
-  if (shared.instance.Get() == this) shared.instance = nullptr;
+  if (shared.instance.Get() == this) {
+    shared.instance = nullptr;
+    // Destroyed before its fade (a closed game, a torn-down scene): nothing shows any more,
+    // so toasts and banners must not wait for it.
+    shared.isLoadingScreenVisible = false;
+  }
 }
 
 rt::Delegate<void()> Controller_ZVM_Loading_Screen::Guarded(void (Controller_ZVM_Loading_Screen::*step)()) {

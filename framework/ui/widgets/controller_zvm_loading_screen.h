@@ -8,7 +8,7 @@
 // Abstract: each app derives and names itself (GetAppName, shown by the consent popups).
 // The shared instance is also how the platform opens and closes the game (DebugOpenGame,
 // DebugCloseRollmereGameUI, DebugRemoveGame); isLoadingScreenVisible holds back toasts and
-// banners while the screen is up.
+// banners while the screen is up; a screen destroyed before its fade clears it.
 //
 // Every call-out that may come back later (consent, update check, scene load, first update,
 // the advertising wait) holds a liveness handle to this controller, never a bare pointer: a

@@ -378,7 +378,7 @@ TEST(ControllerZVMLoadingScreenTest, DestroyedFromInsideItsCallOuts) {
          s.app->onPrompt = [&s, destroyNow] { destroyNow(s); };
          s.screen->BeginLoadingProcess();
        },
-       {"hidden", "authenticate true 0.5"}},
+       {"fading", "authenticate true 0.5"}},
       {"by the sign-in after dismissal",
        [destroyNow](LoadingScene& s) {
          s.app->onAuthenticate = [&s, destroyNow] { destroyNow(s); };
@@ -392,6 +392,8 @@ TEST(ControllerZVMLoadingScreenTest, DestroyedFromInsideItsCallOuts) {
     c.arrange(s);
     s.Frames(200);
     EXPECT_EQ(Screen::instance(), nullptr);
+    // A destroyed screen holds nothing back.
+    EXPECT_FALSE(Screen::isLoadingScreenVisible());
     for (const std::string& step : c.neverReached) EXPECT_FALSE(s.Has(step)) << step;
     EXPECT_TRUE(s.RootAlive());
   }
