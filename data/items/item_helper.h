@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/items/profile_data.h"
@@ -15,6 +16,11 @@
 #include "engine/runtime/ref.h"
 #include "net/protocol/account_records.h"
 #include "net/protocol/shared_values.h"
+
+namespace eng {
+class SceneObject;
+class Sprite;
+}  // namespace eng
 
 namespace Corvel::Data {
 class ItemData;
@@ -80,6 +86,34 @@ class ItemHelper {
   static int SortInventoryComparison(const ItemDataRef& x, const ItemDataRef& y);
 
   // display lookups
+  // Asset paths of display objects and pictures: {0} the slot name, {1} the id, "Default" or
+  // "Empty".
+  static constexpr std::string_view PrefabPath = "Assets/Bundles/Common/Prefab_Bundle/Item/{0}_Bundle/{1}";
+  static constexpr std::string_view SpritePath = "Assets/Bundles/Common/Texture_Bundle/Item/{0}_Bundle/{1}";
+  static constexpr std::string_view DefaultResourceName = "Default";
+  static constexpr std::string_view EmptyResourceName = "Empty";
+  static std::string GetItemObjectResourcePath(const ItemDataRef& item);
+  static std::string GetDefaultItemObjectResourcePath(Shared::INVENTORY slot);
+  static std::string GetEmptyItemObjectResourcePath(Shared::INVENTORY slot);
+  static std::string GetItemSpriteResourcePath(const ItemDataRef& item);
+  static std::string GetDefaultItemSpriteResourcePath(Shared::INVENTORY slot);
+  static std::string GetEmptyItemSpriteResourcePath(Shared::INVENTORY slot);
+  // A display object under parent, taken from the pool of its name or made from its asset;
+  // none without the resources loader or an asset.
+  static eng::SceneObject* GetItemObject(int32_t itemId, eng::SceneObject* parent);
+  static eng::SceneObject* GetItemObject(const ItemDataRef& item, eng::SceneObject* parent);
+  static eng::SceneObject* GetDefaultItemObject(Shared::INVENTORY slot, eng::SceneObject* parent);
+  static eng::SceneObject* GetEmptyItemObject(Shared::INVENTORY slot, eng::SceneObject* parent);
+  static eng::SceneObject* GetItemObject(const std::string& path, const std::string& name, eng::SceneObject* parent);
+  // A picture, or none without the resources loader, a path or an asset.
+  static std::shared_ptr<eng::Sprite> GetItemSprite(int32_t itemId);
+  static std::shared_ptr<eng::Sprite> GetItemSprite(const ItemDataRef& item);
+  static std::shared_ptr<eng::Sprite> GetDefaultItemSprite(Shared::INVENTORY slot, eng::SceneObject* parent);
+  static std::shared_ptr<eng::Sprite> GetEmptyItemSprite(Shared::INVENTORY slot, eng::SceneObject* parent);
+  static std::shared_ptr<eng::Sprite> GetItemSprite(const std::string& path);
+  static std::shared_ptr<eng::Sprite> GetStringItemSpricte(const std::string& a, const std::string& b);
+  // Gives a display object back to the pool of its name (destroyed once the pool is gone).
+  static void ReleaseItemObject(eng::SceneObject* object);
 };
 
 }  // namespace Corvel::Item
