@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "lobby/lobby_tab_type.h"
 #include "ui/kit/ui_corvel.h"
@@ -16,7 +17,11 @@ class Container_UI_Lobby_Tab : public UIKit::UICorvel {
  public:
   // The pages in the bar's order, with the bar's pagination group.
   void InitTabs(std::vector<eLobbyTabType> order, int pageGroup);
-  void SetDefaultTab(eLobbyTabType tab) { _defaultTab = tab; }
+  // The container opens on its default tab.
+  void SetDefaultTab(eLobbyTabType tab) {
+    _defaultTab = tab;
+    ShowTab(tab);
+  }
   eLobbyTabType DefaultTab() const { return _defaultTab; }
   // Shows the tab's page; a tab outside the order is refused.
   bool ShowTab(eLobbyTabType tab);
@@ -31,7 +36,8 @@ class Container_UI_Lobby_Tab : public UIKit::UICorvel {
   eLobbyTabType _currentTab = eLobbyTabType::Max;
 };
 
-class Bottom_Common_Menu : public UIKit::UICorvel {
+// Cloneable: its asset sets the tab order and default.
+class Bottom_Common_Menu : public eng::Cloneable<Bottom_Common_Menu, UIKit::UICorvel> {
  public:
   // Set in the asset: the tabs from left to right, the pagination group, the default tab.
   std::vector<eLobbyTabType> TabOrder{eLobbyTabType::Shop, eLobbyTabType::Result, eLobbyTabType::League,

@@ -4,6 +4,7 @@
 #include "data/info/league_info.h"
 #include "engine/tasks/forget.h"
 #include "engine/tasks/frame_waits.h"
+#include "engine/tasks/routine.h"
 #include "foundation/resources/resources_loader.h"
 #include "foundation/ui/ui_manager.h"
 #include "games/session/common/context_game.h"
@@ -16,7 +17,8 @@ namespace Corvel::App {
 void Base_P_2_E_Scene::OnEnter() { Lobby::Manager_Seasonal_UI::Instance().OnSceneChanged(); }
 
 void Base_P_2_E_Scene::LoadNextScene(const std::string& sceneGuid) {
-  eng::task::Forget(SceneManagement::Instance()->LoadAsyncScene(sceneGuid));
+  // Detached: the shell asking is often left (and destroyed) by this very load.
+  eng::task::Forget(eng::task::StartDetached([&] { return SceneManagement::Instance()->LoadAsyncScene(sceneGuid); }));
 }
 
 std::shared_ptr<Data::LeagueInfo> Base_P_2_E_Scene::GetCurrentLeagueInfo() {

@@ -9,6 +9,7 @@
 #include "app/scenes/shells/base_p_2_e_scene.h"
 #include "app/state/app_state_listeners.h"
 #include "engine/core/object.h"
+#include "foundation/ui/ui_base.h"
 #include "games/session/common/game_instances.h"
 
 namespace Corvel::App {

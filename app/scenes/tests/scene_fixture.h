@@ -31,6 +31,7 @@
 #include "foundation/tests/bundle_pipeline_fixture.h"
 #include "foundation/ui/transparent_input_bg.h"
 #include "foundation/ui/ui_manager.h"
+#include "lobby/lobby_menus.h"
 
 namespace scene_fixture {
 
@@ -76,7 +77,14 @@ class SceneTest : public BundlePipelineTest {
       blocker->AddComponent<TransparentInputBG>();
       return blocker;
     });
-    for (const char* name : {"LobbyTab", "LobbyMatch", "BottomMenu", "TopMenu", "Title", "SignIn", "Terms", "Board"}) {
+    // The bottom bar's asset sets its default tab.
+    Template("g-BottomMenu", "BottomMenu", [] {
+      eng::SceneObject* window = eng::SceneObject::Create("BottomMenu");
+      Stretch(window);
+      window->AddComponent<Corvel::Lobby::Bottom_Common_Menu>()->DefaultTab = Corvel::Lobby::eLobbyTabType::Result;
+      return window;
+    });
+    for (const char* name : {"LobbyTab", "LobbyMatch", "TopMenu", "Title", "SignIn", "Terms", "Board"}) {
       Template(std::string("g-") + name, name, [name] {
         eng::SceneObject* window = eng::SceneObject::Create(name);
         Stretch(window);
@@ -144,8 +152,11 @@ class SceneTest : public BundlePipelineTest {
   static std::string ActiveScene() { return eng::SceneLoader::GetActiveScene().Name(); }
 
   // Frames until the active scene is the named one (false after max frames).
+  // The new shell enters in the frame after activation: two more frames are run.
   bool TickUntilScene(const std::string& name, int maxFrames = 60) {
-    return driver_.TickUntil([&] { return ActiveScene() == name; }, maxFrames);
+    if (!driver_.TickUntil([&] { return ActiveScene() == name; }, maxFrames)) return false;
+    driver_.Tick(2);
+    return true;
   }
 
   // The shell of the scene's root object, none when the scene is not loaded.
