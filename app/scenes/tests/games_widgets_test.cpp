@@ -3,12 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/scenes/game_impl/game_impl.h"
 #include "app/scenes/game_impl/game_timers.h"
+#include "app/scenes/game_impl/notification_game_local.h"
+#include "app/state/settings_game.h"
+#include "data/info_user_account.h"
+#include "data/manager_client_info.h"
+#include "data/tables/content_tables.h"
+#include "data/tables/manager_table_data.h"
+#include "services/manager_local_notification.h"
+#include "net/protocol/account_records.h"
 #include "app/scenes/widgets/game_widgets.h"
 #include "app/services/manager_time.h"
 #include "engine/core/scene_object.h"
@@ -333,5 +342,70 @@ TEST_F(GamesTest, TheReplayBarShowsTheTimeScaleAsItsRatio) {
   }
   ::Game::TimeScaler::Instance().SetNormalTimeScale();
 }
+
+struct NotificationCase {
+  const char* name;
+  bool member;
+  bool registerEnabled;
+  std::vector<int32_t> pending;  // after the call, by id
+};
+
+class GameNotificationTest : public GamesTest, public ::testing::WithParamInterface<NotificationCase> {};
+
+TEST_P(GameNotificationTest, AfterAGameTheRemindersAreRescheduledAndAMemberGetsNoSignUpReminder) {
+  const NotificationCase& c = GetParam();
+  Corvel::BuildScript::Settings_Game::Instance()->Code = "Rozed";
+  const auto table = PackageFolder() / "Assets/TableData/Resources/Data_Resources/Data_Local_Notification.json";
+  std::filesystem::create_directories(table.parent_path());
+  std::ofstream(table) << R"([
+    {"ID":1,"NotificationType":100000002,"Code":"rozed","TITLE":"t_result","SHORT_MSG":"m_result","IntervalTime":"01:00:00","Enable":true},
+    {"ID":2,"NotificationType":100000011,"Code":"ROZED","TITLE":"t_prize","SHORT_MSG":"m_prize","IntervalTime":"2","Repeat":true,"Enable":true},
+    {"ID":3,"NotificationType":100000008,"Code":"Rozed","TITLE":"t_register","SHORT_MSG":"m_register","IntervalTime":"00:30:00","Enable":)"
+                     << (c.registerEnabled ? "true" : "false") << R"(},
+    {"ID":4,"NotificationType":100000002,"Code":"solitaire","TITLE":"other game","Enable":true}])";
+  Corvel::Data::Manager_Table_Data::Instance().Container_Local_Notification()->Load();
+  (void)Corvel::Data::Manager_Client_Info::Instance();  // the table's level filter reads it
+  auto& notifications = Corvel::Plugins::Manager_Local_Notification::Instance();
+  // Before initialisation nothing is scheduled (and nothing raises).
+  App::Notification_Game_Local::NotificationGameResult();
+  notifications.Initialize();
+  EXPECT_TRUE(notifications.Pending().empty());
+  // A sign-up reminder is already pending.
+  notifications.SendNotification(100000008, "old", "old", std::nullopt, false);
+  if (c.member) {
+    auto login = std::make_shared<Corvel::Shared::Response_Login>();
+    login->sessionKey = "session";
+    auto& account = Corvel::Data::Manager_Client_Info::Instance().Info_User_Account();
+    account->Set(login);
+    account->isMember = true;
+  }
+  App::Notification_Game_Local::NotificationGameResult();
+  std::vector<int32_t> ids;
+  for (const auto& n : notifications.Pending()) ids.push_back(n.Id);
+  std::sort(ids.begin(), ids.end());
+  EXPECT_EQ(ids, c.pending);
+  for (const auto& n : notifications.Pending()) {
+    if (n.Id == 100000002) {
+      EXPECT_EQ(n.Title, "@t_result");
+      EXPECT_EQ(n.Body, "@m_result");
+      EXPECT_DOUBLE_EQ(n.DelaySeconds, 3600.0);
+      EXPECT_FALSE(n.Repeat);
+    }
+    if (n.Id == 100000011) {
+      EXPECT_DOUBLE_EQ(n.DelaySeconds, 2 * 86400.0);
+      EXPECT_TRUE(n.Repeat);
+    }
+    if (n.Id == 100000008) {
+      EXPECT_EQ(n.Title, "@t_register");  // the old one was replaced
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Accounts, GameNotificationTest,
+    ::testing::Values(NotificationCase{"Guest", false, true, {100000002, 100000008, 100000011}},
+                      NotificationCase{"Member", true, true, {100000002, 100000011}},
+                      NotificationCase{"GuestWithTheReminderSwitchedOff", false, false, {100000002, 100000011}}),
+    [](const ::testing::TestParamInfo<NotificationCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
