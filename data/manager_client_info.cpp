@@ -16,6 +16,8 @@ void Manager_Client_Info::Reset() {
   info_user_tutorial_ = std::make_shared<Corvel::Data::Info_User_Tutorial>();
   info_user_currency_ = std::make_shared<Corvel::Data::Info_User_Currency>();
   info_user_level_ = std::make_shared<Corvel::Data::Info_User_Level>();
+  info_user_profile_ = std::make_shared<Corvel::Data::Info_User_Profile>();
+  item_info_ = std::make_shared<Corvel::Data::Container_Item_Info>();
   info_user_wallet_ = std::make_shared<Corvel::Data::Info_User_Wallet>();
   info_user_vip_ = std::make_shared<Corvel::Data::Info_User_Vip>();
   info_user_vip_tier_down_ = std::make_shared<Corvel::Data::Info_User_Vip_Tier_Down>();
@@ -52,7 +54,9 @@ void Manager_Client_Info::Apply(const Shared::UserInfo& user) {
   const auto account = info_user_account_;
   const auto currency = info_user_currency_;
   const auto level = info_user_level_;
+  const auto profile = info_user_profile_;
   account->Apply(user);
+  profile->Apply(user);
   currency->Apply(user);
   level->Apply(user);
 }
@@ -65,6 +69,18 @@ void Manager_Client_Info::Apply(const rt::Ref<Shared::MyWallet>& wallet) {
   currency->Apply(wallet);
   level->Apply(wallet);
   held->Apply(wallet);
+}
+
+void Manager_Client_Info::Apply(const rt::Ref<Shared::InfoItem>& changes) {
+  // Held across the changes: an observer may reset the manager while it is told.
+  const std::shared_ptr<Corvel::Data::Container_Item_Info> items = item_info_;
+  items->Apply(changes);
+}
+
+void Manager_Client_Info::Apply(const rt::Ref<Shared::Response_User_Item>& response) {
+  if (!response) return;
+  const std::shared_ptr<Corvel::Data::Container_Item_Info> items = item_info_;
+  items->Apply(&response->userItems);
 }
 
 namespace {
@@ -114,6 +130,9 @@ void Manager_Client_Info::Apply(const rt::Ref<Shared::LobbyInfo>& lobbyInfo,
   extensions->Apply(adRecords.get());
   if (extensions != league_extension_info_) return;
   info_user_vip_->Apply(lobbyInfo);
+  const std::shared_ptr<Corvel::Data::Container_Item_Info> items = item_info_;
+  items->Apply(&lobbyInfo->userItems);
+  if (items != item_info_) return;
   Info_User_Local().Apply(lobbyInfo.get());
 }
 

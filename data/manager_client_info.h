@@ -10,12 +10,14 @@
 #include <vector>
 
 #include "data/client/info_runtime.h"
+#include "data/client/info_user_profile.h"
 #include "data/client/info_user_currency.h"
 #include "data/client/info_user_login.h"
 #include "data/client/info_user_vip.h"
 #include "data/client/info_user_local.h"
 #include "data/device_info.h"
 #include "data/info/helper_league_info.h"
+#include "data/info/item_info.h"
 #include "data/info/league_containers.h"
 #include "data/info_user_account.h"
 #include "foundation/core/singleton.h"
@@ -54,6 +56,10 @@ class Manager_Client_Info : public ::Util::Runtime::Singleton<Manager_Client_Inf
   }
   const std::shared_ptr<Corvel::Data::Info_User_Currency>& CurrencyRecord() const { return info_user_currency_; }
   const std::shared_ptr<Corvel::Data::Info_User_Level>& LevelRecord() const { return info_user_level_; }
+  Corvel::Data::Info_User_Profile& Info_User_Profile() { return *info_user_profile_; }
+  const std::shared_ptr<Corvel::Data::Info_User_Profile>& ProfileRecord() const { return info_user_profile_; }
+  // The user's items; a new, empty container after Reset.
+  const std::shared_ptr<Corvel::Data::Container_Item_Info>& Container_Item_Info() const { return item_info_; }
 
   // The sign-in answer: the account with its session key, its login keys, its ban record and
   // the tutorial step.
@@ -62,6 +68,11 @@ class Manager_Client_Info : public ::Util::Runtime::Singleton<Manager_Client_Inf
   void Apply(const Shared::UserInfo& user);
   // The wallet: balances and level, then the wallet itself.
   void Apply(const rt::Ref<Shared::MyWallet>& wallet);
+  // Item changes of an answer. A refused change (the loss of an item the user does not own)
+  // leaves the rest of the list and of the answer to apply.
+  void Apply(const rt::Ref<Shared::InfoItem>& changes);
+  // The user-item answer: each owned item replaces the one of its id.
+  void Apply(const rt::Ref<Shared::Response_User_Item>& response);
 
   // The user's locally remembered keys; made on first use (the data folder must be
   // configured by then) and made again after Reset.
@@ -100,8 +111,9 @@ class Manager_Client_Info : public ::Util::Runtime::Singleton<Manager_Client_Inf
   }
   // A league list response for the lobby it was asked for.
   void Apply(const rt::Ref<Shared::ListLeague>& leagues, Shared::LOBBY_CLASSIFICATION_TYPE lobbyType);
-  // The lobby answer for the lobby it was asked for: its leagues, their ad settings and the
-  // winners tip of a fresh account (the newest decided room counts as shown).
+  // The lobby answer for the lobby it was asked for: its leagues, their ad settings, the
+  // user's items and the winners tip of a fresh account (the newest decided room counts as
+  // shown).
   void Apply(const rt::Ref<Shared::LobbyInfo>& lobbyInfo, Shared::LOBBY_CLASSIFICATION_TYPE lobbyType);
   // The light lobby refresh: its leagues.
   void Apply(const rt::Ref<Shared::Lite_Lobby_Info>& lobbyInfo, Shared::LOBBY_CLASSIFICATION_TYPE lobbyType);
@@ -129,6 +141,9 @@ class Manager_Client_Info : public ::Util::Runtime::Singleton<Manager_Client_Inf
   std::shared_ptr<Corvel::Data::Info_User_Currency> info_user_currency_ =
       std::make_shared<Corvel::Data::Info_User_Currency>();
   std::shared_ptr<Corvel::Data::Info_User_Level> info_user_level_ = std::make_shared<Corvel::Data::Info_User_Level>();
+  std::shared_ptr<Corvel::Data::Info_User_Profile> info_user_profile_ =
+      std::make_shared<Corvel::Data::Info_User_Profile>();
+  std::shared_ptr<Corvel::Data::Container_Item_Info> item_info_ = std::make_shared<Corvel::Data::Container_Item_Info>();
   std::shared_ptr<Corvel::Data::Info_User_Wallet> info_user_wallet_ = std::make_shared<Corvel::Data::Info_User_Wallet>();
   std::shared_ptr<Corvel::Data::Info_User_Vip> info_user_vip_ = std::make_shared<Corvel::Data::Info_User_Vip>();
   std::shared_ptr<Corvel::Data::Info_User_Vip_Tier_Down> info_user_vip_tier_down_ =

@@ -46,6 +46,10 @@ class SceneObject final : public Object {
 
   Transform* GetTransform() const { return transform_; }
   Scene GetScene() const;
+  // True from the moment an immediate destroy of it (or of an ancestor) begins: its
+  // components' OnDisable and OnDestroy are running or have run. Moving such an object out
+  // of its tree does not save it.
+  bool IsBeingDestroyed() const { return destroying_; }
 
   // Hierarchy.
   SceneObject* Parent() const { return parent_; }

@@ -9,6 +9,7 @@
 //   material->SetColor(Color::Red());             // the main colour
 //   material->SetColor("_ColorAdd", flashColour);  // a named colour property
 //   material->SetFloat("_OutlineWidth", 0.2f);
+//   material->SetMainTexture(texture);             // the texture "_MainTex"
 //   material->EnableKeyword("OUTLINE_ON");
 #pragma once
 
@@ -28,8 +29,9 @@ class Texture2D;
 
 class Material {
  public:
-  // The name of the main colour property.
+  // The names of the main colour and main texture properties.
   static constexpr std::string_view kMainColorName = "_Color";
+  static constexpr std::string_view kMainTextureName = "_MainTex";
 
   Material() : hash_(NextHash()) { colors_.emplace(std::string(kMainColorName), Color::White()); }
   explicit Material(std::string name) : Material() { name_ = std::move(name); }
@@ -86,6 +88,10 @@ class Material {
     auto found = textures_.find(name);
     return found == textures_.end() ? nullptr : found->second;
   }
+  // The main texture ("_MainTex"); null until one is set.
+  std::shared_ptr<Texture2D> MainTexture() const { return GetTexture(kMainTextureName); }
+  void SetMainTexture(std::shared_ptr<Texture2D> texture) { SetTexture(kMainTextureName, std::move(texture)); }
+  // Whether the material has a colour, float or texture property of that name.
   bool HasProperty(std::string_view name) const {
     return HasColor(name) || floats_.contains(name) || textures_.contains(name);
   }

@@ -1,6 +1,12 @@
 // The renderer of its object's MeshFilter mesh. Nothing draws meshes headless: the lighting,
 // probe and motion-vector settings and the materials are kept as set, for code that
 // configures renderers and reads them back, as are the sorting layer and order.
+//
+// The shared materials are the ones the renderer was given, shared with every renderer that
+// has them. Materials() gives this renderer's own instances instead: the first call copies
+// each shared material into an instance of this renderer and renders with the copies from
+// then on, so changing one changes this renderer alone. A renderer copied by Instantiate
+// makes instances of its own on its first Materials() call.
 #pragma once
 
 #include <memory>
@@ -45,7 +51,14 @@ class MeshRenderer : public Cloneable<MeshRenderer> {
   // Replaces the first material (adds one when there is none).
   void SetSharedMaterial(std::shared_ptr<Material> material);
   const std::vector<std::shared_ptr<Material>>& SharedMaterials() const { return materials_; }
-  void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) { materials_ = std::move(materials); }
+  void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials);
+
+  // This renderer's own material instances (made on first use, named "<name> (Instance)").
+  const std::vector<std::shared_ptr<Material>>& Materials();
+  // The first own instance, or null without any material.
+  std::shared_ptr<Material> GetMaterial();
+  // Whether the material in that slot is an instance of this renderer.
+  bool IsInstance(int index) const;
 
  private:
   ShadowCastingMode shadow_casting_ = ShadowCastingMode::On;
@@ -56,6 +69,16 @@ class MeshRenderer : public Cloneable<MeshRenderer> {
   std::string sorting_layer_name_ = "Default";
   int sorting_order_ = 0;
   std::vector<std::shared_ptr<Material>> materials_;
+  // The instances this renderer made; a copy of the renderer starts without any.
+  struct OwnedInstances {
+    OwnedInstances() = default;
+    OwnedInstances(const OwnedInstances&) {}
+    OwnedInstances& operator=(const OwnedInstances&) {
+      materials.clear();
+      return *this;
+    }
+    std::vector<const Material*> materials;
+  } owned_;
 };
 
 }  // namespace eng

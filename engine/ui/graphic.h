@@ -1,8 +1,12 @@
-// Drawable UI elements: a colour, whether pointer hits stop on it, and the tint controls put
-// over the colour (kept as values; a view multiplies them when it draws).
+// Drawable UI elements: a colour, whether pointer hits stop on it, the tint controls put
+// over the colour (kept as values; a view multiplies them when it draws) and the material it
+// draws with (none: the UI's default material). A copied graphic shares its material.
 #pragma once
 
+#include <memory>
+
 #include "engine/core/component.h"
+#include "engine/graphics/material.h"
 #include "engine/math/color.h"
 #include "engine/math/vector2.h"
 
@@ -27,6 +31,10 @@ class Graphic : public Behaviour {
   void CrossFadeColor(const Color& target, float duration, bool ignore_time_scale, bool use_alpha);
   void CrossFadeAlpha(float alpha, float duration, bool ignore_time_scale);
 
+  // The material set on it; null means the default UI material.
+  const std::shared_ptr<Material>& GetMaterial() const { return material_; }
+  void SetMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
+
   LayoutRect* GetLayoutRect() const;
   Canvas* GetCanvas() const;
   // Whether a screen point lies on it (the shape test; hit order is the event system's).
@@ -42,6 +50,7 @@ class Graphic : public Behaviour {
   Color color_ = Color::White();
   Color tint_ = Color::White();
   bool raycast_target_ = true;
+  std::shared_ptr<Material> material_;
 };
 
 }  // namespace eng

@@ -39,6 +39,10 @@ void Selectable::RefreshState() {
   if (shown_valid_ && state == shown_) return;
   shown_ = state;
   shown_valid_ = true;
+  DoStateTransition(state, false);
+}
+
+void Selectable::DoStateTransition(SelectionState state, bool instant) {
   switch (transition_) {
     case Transition::None:
       break;
@@ -50,7 +54,7 @@ void Selectable::RefreshState() {
       if (state == SelectionState::Pressed) tint = &colors_.pressedColor;
       if (state == SelectionState::Selected) tint = &colors_.selectedColor;
       if (state == SelectionState::Disabled) tint = &colors_.disabledColor;
-      graphic->CrossFadeColor(*tint * colors_.colorMultiplier, colors_.fadeDuration, true, true);
+      graphic->CrossFadeColor(*tint * colors_.colorMultiplier, instant ? 0.0f : colors_.fadeDuration, true, true);
       break;
     }
     case Transition::SpriteSwap: {

@@ -89,8 +89,11 @@ class Selectable : public Behaviour,
   void OnDisable() override;
   void Update() override;
   void RemapReferences(const ObjectRemap& remap) override;
-  // Applies the visual of the current state.
+  // Applies the visual of the current state when it changed.
   void RefreshState();
+  // Shows a state: the tint, sprite or trigger of the transition. Derived controls that put
+  // more on a state change (extra graphics, icons) override it and call this one first.
+  virtual void DoStateTransition(SelectionState state, bool instant);
 
  private:
   bool interactable_ = true;

@@ -6,6 +6,7 @@
 #include "framework/core/base/kvx_framework_services_port.h"
 #include "framework/services/localization/localization_assets.h"
 #include "framework/services/localization/kvx_localization.h"
+#include "framework/services/localization/loc_string.h"
 #include "framework/services/kvx_networking_manager.h"
 
 namespace KVX {
@@ -22,6 +23,9 @@ class ServicesPort final : public KVXFrameworkServicesPort {
   }
   std::string UrlEncode(const rt::NStr& text) const override {
     return KVXNetworkingManager::UrlEncode(text);
+  }
+  std::string TranslatedText(int32_t serializedLocId) const override {
+    return Localization::KVXLocalization::GetTranslatedValue(Localization::LocString::IntToLocKey(serializedLocId));
   }
 };
 

@@ -7,6 +7,7 @@
 #include "foundation/util/foundation_ports.h"
 #include "ui/kit/manager_currency.h"
 #include "ui/kit/manager_sound.h"
+#include "ui/kit/popups/popup_ui_notice.h"
 
 namespace Corvel::UIKit {
 
@@ -23,6 +24,7 @@ void Player_UI_Sound::Start() {
 void RegisterFoundationPorts() {
   Corvel::Util::FoundationPorts::SetCurrencyExchange(std::make_shared<CurrencyExchangePort>());
   Corvel::Util::FoundationPorts::SetSoundRequests(std::make_shared<SoundRequestsPort>());
+  UI::Popup::RegisterNoticeMarksPort();
 }
 
 }  // namespace Corvel::UIKit

@@ -2,6 +2,10 @@
 
 #include "engine/graphics/material.h"
 
+#include <memory>
+
+#include "engine/graphics/texture2d.h"
+
 namespace {
 
 TEST(MaterialTest, MainColourAndNamedColours) {
@@ -24,6 +28,34 @@ TEST(MaterialTest, MainColourAndNamedColours) {
   material.SetColor("", red);  // any name, even empty, is its own property
   EXPECT_EQ(material.GetColor(""), red);
   EXPECT_EQ(material.GetColor(), glow);
+}
+
+TEST(MaterialTest, MainTextureAndPropertyQueries) {
+  eng::Material material("Board");
+  EXPECT_EQ(material.MainTexture(), nullptr);
+  EXPECT_FALSE(material.HasProperty("_MainTex"));
+  auto texture = std::make_shared<eng::Texture2D>(2, 2);
+  material.SetMainTexture(texture);
+  EXPECT_EQ(material.MainTexture(), texture);
+  EXPECT_EQ(material.GetTexture("_MainTex"), texture);  // the main texture is "_MainTex"
+  material.SetTexture("_MainTex", nullptr);
+  EXPECT_EQ(material.MainTexture(), nullptr);
+  EXPECT_TRUE(material.HasProperty("_MainTex"));  // set to none is still a property
+
+  material.SetFloat("_Glow", 0.5f);
+  material.SetColor("_ColorAdd", eng::Color::Clear());
+  struct Case {
+    const char* name;
+    bool has;
+  };
+  for (const Case& c : {Case{"_Color", true}, Case{"_ColorAdd", true}, Case{"_Glow", true}, Case{"_MainTex", true},
+                        Case{"_colorAdd", false}, Case{"", false}, Case{"_Outline", false}}) {
+    EXPECT_EQ(material.HasProperty(c.name), c.has) << c.name;
+  }
+  // A copy carries the texture along.
+  material.SetMainTexture(texture);
+  const eng::Material copy(material);
+  EXPECT_EQ(copy.MainTexture(), texture);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/core/template_registry.h"
 #include "engine/graphics/mesh_filter.h"
 #include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/texture2d.h"
 
 namespace {
 
@@ -280,6 +281,58 @@ TEST(MeshRendererTest, DefaultsLightAndShadowAndCopiesKeepTheSettings) {
   EXPECT_EQ(copy->SortingLayerName(), "Front");
   EXPECT_EQ(copy->SortingOrder(), 7);
   EXPECT_EQ(copy->SharedMaterial(), second);
+}
+
+TEST(MeshRendererTest, MaterialsAreThisRenderersOwnInstancesOfTheSharedOnes) {
+  auto shared = std::make_shared<eng::Material>("Board");
+  auto wood = std::make_shared<eng::Texture2D>(2, 2);
+  auto stone = std::make_shared<eng::Texture2D>(2, 2);
+  shared->SetMainTexture(wood);
+  auto* first = eng::SceneObject::Create("First")->AddComponent<eng::MeshRenderer>();
+  auto* second = eng::SceneObject::Create("Second")->AddComponent<eng::MeshRenderer>();
+  // The same material twice in one renderer, and once in another.
+  first->SetSharedMaterials({shared, nullptr, shared});
+  second->SetSharedMaterial(shared);
+
+  const std::vector<std::shared_ptr<eng::Material>> own = first->Materials();
+  ASSERT_EQ(own.size(), 3u);
+  EXPECT_EQ(own[1], nullptr);  // an empty slot stays empty
+  EXPECT_NE(own[0], shared);
+  EXPECT_NE(own[2], shared);
+  EXPECT_NE(own[0], own[2]);  // each slot its own instance, aliases included
+  EXPECT_EQ(own[0]->Name(), "Board (Instance)");
+  EXPECT_EQ(own[0]->MainTexture(), wood);
+  EXPECT_TRUE(first->IsInstance(0));
+  EXPECT_FALSE(first->IsInstance(1));
+  EXPECT_FALSE(second->IsInstance(0));
+
+  own[0]->SetMainTexture(stone);
+  EXPECT_EQ(shared->MainTexture(), wood);
+  EXPECT_EQ(second->SharedMaterial()->MainTexture(), wood);
+  EXPECT_EQ(own[2]->MainTexture(), wood);
+  // Asked again: the same instances, and the shared list now holds them.
+  EXPECT_EQ(first->Materials(), own);
+  EXPECT_EQ(first->SharedMaterials(), own);
+  EXPECT_EQ(first->GetMaterial(), own[0]);
+
+  // A copy of the renderer renders with the same materials until it asks for its own.
+  eng::MeshRenderer* copy = eng::InstantiateComponent(first);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->SharedMaterial(), own[0]);
+  EXPECT_FALSE(copy->IsInstance(0));
+  std::shared_ptr<eng::Material> copyOwn = copy->GetMaterial();
+  EXPECT_NE(copyOwn, own[0]);
+  EXPECT_EQ(copyOwn->MainTexture(), stone);
+
+  // New shared materials are shared again until asked for.
+  second->SetSharedMaterials({shared});
+  first->SetSharedMaterials({shared});
+  EXPECT_FALSE(first->IsInstance(0));
+  EXPECT_NE(first->GetMaterial(), shared);
+
+  auto* bare = eng::SceneObject::Create("Bare")->AddComponent<eng::MeshRenderer>();
+  EXPECT_EQ(bare->GetMaterial(), nullptr);
+  EXPECT_TRUE(bare->Materials().empty());
 }
 
 }  // namespace

@@ -46,4 +46,9 @@ std::string KVXFrameworkServicesPort::EncodeUrl(const rt::NStr& text) {
   return port->UrlEncode(text);
 }
 
+std::string KVXFrameworkServicesPort::TranslateText(int32_t serializedLocId) {
+  const KVXFrameworkServicesPort* port = Installed();
+  return port == nullptr ? std::string() : port->TranslatedText(serializedLocId);
+}
+
 }  // namespace KVX

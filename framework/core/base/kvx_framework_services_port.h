@@ -8,6 +8,7 @@
 // rt::InvalidOperationException, so a missing installation is noticed, not hidden.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -26,6 +27,9 @@ class KVXFrameworkServicesPort {
   virtual rt::NStr currentLoadedLanguage() const = 0;
   // KVXNetworkingManager.UrlEncode.
   virtual std::string UrlEncode(const rt::NStr& text) const = 0;
+  // The translation of a localised-text key as data assets store it (LocString's number);
+  // "" unless the services layer answers.
+  virtual std::string TranslatedText(int32_t /*serializedLocId*/) const { return {}; }
 
   // The slot. Install(nullptr) empties it; rt::StaticReset empties it too.
   static void Install(std::shared_ptr<const KVXFrameworkServicesPort> port);
@@ -35,6 +39,8 @@ class KVXFrameworkServicesPort {
   static std::shared_ptr<const rt::Culture> CurrentCulture();
   static rt::NStr CurrentLoadedLanguage();
   static std::string EncodeUrl(const rt::NStr& text);
+  // "" without an installed port.
+  static std::string TranslateText(int32_t serializedLocId);
 };
 
 }  // namespace KVX

@@ -40,7 +40,10 @@ TEST(KVXNetworkingManagerTest, LongTextsEncodeInPiecesWithTheSameResult) {
 
 TEST(KVXFrameworkServicesRegistrationTest, CoreReadsTheServicesThroughThePort) {
   EXPECT_THROW(KVX::KVXFrameworkServicesPort::EncodeUrl("a b"), rt::InvalidOperationException);
+  EXPECT_EQ(KVX::KVXFrameworkServicesPort::TranslateText(12345), "");
   KVX::InstallFrameworkServicesPort();
+  // A stored number outside the catalogue reads as the invalid key, shown with its marker.
+  EXPECT_EQ(KVX::KVXFrameworkServicesPort::TranslateText(12345), "$$$_INVALID_KEY_$$$");
   KVX::Localization::KVXLocalization::SetCurrentLoadedLanguage("de");
   KVX::Localization::KVXLocalization::SetCurrentCulture(rt::Culture::Get("de-DE"));
   EXPECT_EQ(KVX::KVXFrameworkServicesPort::EncodeUrl("a b"), "a%20b");

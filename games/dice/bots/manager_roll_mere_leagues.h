@@ -1,7 +1,8 @@
 // The dice game's league adapter: every dice deal is a league game. It keeps the two league
 // players of the current match, reports a finished or forfeited match to the league
 // framework, starts the next league game through the match driver (after its advertisement
-// check) and answers the framework's game hooks.
+// check) and answers the framework's game hooks. The league state is saved, loaded and
+// restored by the framework's manager; dynamic difficulty is on.
 // Main thread only.
 #pragma once
 
@@ -44,11 +45,6 @@ class Manager_Roll_Mere_Leagues : public ZVM::Leagues::Manager_ZVM_Leagues {
  public:
   // The league manager when it is the dice one, else null.
   static Manager_Roll_Mere_Leagues* gameInstance();
-
-  void DoUpdate(KVX::KVXTimeVals) override {}
-  void DoFirstUpdate() override {}
-  void SaveMyData(KVX::KVXIStorageWriter*) override {}
-  void LoadMyData(KVX::KVXIStorageReader*) override {}
 
   bool IsDynamicDifficultyEnabled() override { return true; }
   bool CanForfeitLeaguesGame() override { return true; }

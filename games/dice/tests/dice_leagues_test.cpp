@@ -9,12 +9,16 @@
 
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
+#include "engine/platform/application.h"
+#include "engine/platform/run_config.h"
+#include "framework/core/storage/kvx_storage_manager.h"
 #include "games/dice/app/port_roll_mere_game_logic.h"
 #include "games/dice/bots/manager_roll_mere_leagues.h"
 #include "games/dice/match/state_roll_mere_game.h"
 #include "games/dice/model/scoring_roll_mere.h"
 #include "games/dice/tests/dice_test_support.h"
 #include "testing/frame_driver.h"
+#include "testing/temp_data_folder.h"
 
 namespace {
 
@@ -153,4 +157,76 @@ TEST_F(DiceLeaguesTest, EveryDealIsALeagueGameButNoneIsActiveBetweenGames) {
   EXPECT_EQ(leagues_->GetAvatarForUniqueBotId(5), "");
 }
 
+// The dice league through the app's save file: what a restart brings back.
+class DiceLeaguesSaveTest : public DiceLeaguesTest {
+ protected:
+  void SetUp() override {
+    eng::RunConfig config;
+    config.data_folder = folder_.Path().string();
+    eng::Application::Configure(config);
+    auto* root = eng::SceneObject::Create("App");
+    root->AddComponent<KVX::KVXStorageManager>();
+    app_ = root->AddComponent<dice_test_support::TestAppManager>();
+    DiceLeaguesTest::SetUp();
+    // Tier 0 is one group, tier 1 another.
+    leagues_->leaguesConfiguration->tiers[0].gemTier = "Bronze";
+    leagues_->leaguesConfiguration->tiers[1].gemTier = "Silver";
+  }
+  // Saves, then loads into a new dice manager with the same configuration.
+  void Restart() {
+    app_->save = [this](KVX::KVXIStorageWriter* writer) { leagues_->SaveMyData(writer); };
+    app_->SaveApplicationState(true, true, true);
+    const auto config = leagues_->leaguesConfiguration;
+    eng::DestroyImmediate(leagues_);
+    leagues_ = eng::SceneObject::Create("Leagues")->AddComponent<Manager_Roll_Mere_Leagues>();
+    leagues_->leaguesConfiguration = config;
+    app_->load = [this](KVX::KVXIStorageReader* reader) { leagues_->LoadMyData(reader); };
+    app_->LoadApplicationState();
+  }
+  // A finished match as the driver reports it: points, the closing, then the league result.
+  void FinishMatch(int32_t humanChance, int32_t opponentChance) {
+    driverStandIn_.state.OnNewGameStarted(Rollmere::GameType::Standard, false, false);
+    dice_test_support::SetScore(*driverStandIn_.state.humanGameModel(), Rollmere::Slot_Roll_Mere_ScoreType::Chance,
+                                humanChance);
+    dice_test_support::SetScore(*driverStandIn_.state.opponentGameModel(), Rollmere::Slot_Roll_Mere_ScoreType::Chance,
+                                opponentChance);
+    leagues_->SetupLeaguesPlayers(2);
+    leagues_->HandleGameComplete();
+    humanChance > opponentChance ? leagues_->OnLeaguesGameWon() : leagues_->OnLeaguesGameLost();
+  }
+
+  testing_support::TempDataFolder folder_;
+  dice_test_support::TestAppManager* app_ = nullptr;
+};
+
+TEST_F(DiceLeaguesSaveTest, TheLeagueAndItsLosingStreakComeBackAfterARestart) {
+  leagues_->humanPlayerCurrentLeagueTier = 1;
+  for (auto& p : leagues_->sortedParticipantsInTier) p.SetPoints(p.isHumanPlayer ? 1200 : 1100 + p.uniqueId);
+  leagues_->UpdateRanking();
+  leagues_->SetActivePlayers(leagues_->GetNewActiveLeaguesPlayers());
+  FinishMatch(20, 25);
+  FinishMatch(10, 10);  // a tie: first place in league points, a loss for the difficulty
+  const int32_t points = leagues_->GetPlayerCurrentPoints();
+  EXPECT_EQ(points, 1200 - 20 + 30);
+  EXPECT_EQ(leagues_->GetCurrentLeagueTierId(true), 0) << "two losses: games are played a group lower";
+
+  Restart();
+  EXPECT_EQ(leagues_->humanPlayerCurrentLeagueTier, 1);
+  EXPECT_EQ(leagues_->GetPlayerCurrentPoints(), points);
+  EXPECT_EQ(leagues_->numGamesPlayedSinceLastDailyBotProgression, 2);
+  EXPECT_EQ(leagues_->GetCurrentLeagueTierId(true), 0);
+  EXPECT_EQ(leagues_->GetCurrentLeagueTier(true), &leagues_->leaguesConfiguration->tiers[0]);
+  EXPECT_EQ(leagues_->GetCurrentLeagueTierId(false), 1);
+  ASSERT_EQ(leagues_->activeLeaguesPlayers.size(), 2u);
+  EXPECT_TRUE(leagues_->activeLeaguesPlayers[0].isHumanPlayer);
+
+  FinishMatch(30, 5);
+  FinishMatch(30, 5);
+  EXPECT_EQ(leagues_->GetCurrentLeagueTierId(true), 1) << "as many wins as losses since: back to the real tier";
+  Restart();
+  EXPECT_EQ(leagues_->GetCurrentLeagueTierId(true), 1);
+  EXPECT_EQ(leagues_->GetPlayerCurrentPoints(), points + 60);
+}
+
 }  // namespace
+

@@ -1,11 +1,14 @@
-// The league's authored configuration (a data asset). Only the parts the dice games read are
-// held so far: the score-category sets by league id, the players per league game and the
-// tiers with their bot parameter assets.
+// The league's authored configuration (a data asset): the score-category sets by league id,
+// the players per league game, the placement points, the bot pool and the tiers with their
+// titles, groups, thresholds, daily bot progress and bot parameter assets.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
+
+#include "framework/services/localization/loc_string.h"
 
 #include "meta/leagues/leagues/bot_parameters_zvm_leagues.h"
 #include "meta/leagues/leagues/definition_zvm_leagues_id_score_types.h"
@@ -16,6 +19,16 @@ namespace ZVM::Leagues {
 // One league tier: the bot parameter assets its opponents are drawn from.
 class Definition_ZVM_Leagues_Tier {
  public:
+  float botDailyProgressionGamesModifier() const { return _botDailyProgressionGamesModifier; }
+  int32_t botDailyProgressionGamesMax() const { return _botDailyProgressionGamesMax; }
+
+  // The tier's display name.
+  KVX::Localization::LocString tierTitle;
+  // The tier's group; consecutive tiers with the same name are sub-tiers of one rank.
+  std::string gemTier;
+  // Simulated games per league game played since the last daily update, and their bound.
+  float _botDailyProgressionGamesModifier = 0.0f;
+  int32_t _botDailyProgressionGamesMax = 0;
   std::vector<std::shared_ptr<const Object_ZVM_Leagues_Bot_Parameters_Scriptable>> botParameters;
   // The points at which a participant leaves the tier upwards.
   int32_t pointsToCompleteTier = 0;
@@ -26,6 +39,19 @@ class Definition_ZVM_Leagues_Tier {
 class Configuration_ZVM_Leagues {
  public:
   int32_t NUM_PLAYERS_PER_LEAGUE_GAME() const { return _numPlayersPerLeagueGame; }
+  // The tier indexes at which a new group starts: a tier whose group name differs from the
+  // last start's (the empty name before the first), so a first tier without a name is none.
+  std::vector<int32_t> GetGemTierStartingIndexes() const {
+    std::vector<int32_t> starts;
+    std::string last;
+    for (std::size_t i = 0; i < tiers.size(); ++i) {
+      if (tiers[i].gemTier != last) {
+        starts.push_back(static_cast<int32_t>(i));
+        last = tiers[i].gemTier;
+      }
+    }
+    return starts;
+  }
 
   std::vector<std::shared_ptr<Definition_ZVM_Leagues_ID_ScoreTypes>> slotTypesForLeagueID;
   int32_t _numPlayersPerLeagueGame = 2;

@@ -1,13 +1,108 @@
 #include "meta/leagues/leagues/manager_zvm_leagues.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 
+#include "engine/core/random.h"
+#include "engine/runtime/number_parse.h"
+#include "engine/runtime/static_reset.h"
 #include "framework/core/base/kvx_logger.h"
 #include "framework/core/collections/list_extensions.h"
+#include "framework/core/storage/kvx_storage_interfaces.h"
+#include "framework/core/util/kvx_util_device.h"
+#include "framework/core/util/kvx_util_encoding.h"
+#include "framework/services/audio/kvx_audio_manager.h"
+#include "framework/services/localization/loc_string.h"
 
 namespace ZVM::Leagues {
+
+namespace {
+
+using Definition = std::shared_ptr<const Definition_ZVM_Leagues_Participant>;
+
+std::optional<std::string> g_restore_salt;
+const bool g_leagues_registered = rt::StaticReset::Register([] {
+  g_restore_salt.reset();
+  Manager_ZVM_Leagues::leaguesRestoreCode.clear();
+  Manager_ZVM_Leagues::leaguesRestoreHash.clear();
+});
+
+constexpr const char* KEY_TIER_INDEX = "CurrentTierIndex";
+constexpr const char* KEY_PARTICIPANT = "CurrentTierParticipantData_";
+constexpr const char* KEY_ACTIVE_PLAYER = "CurrentLeaguesGamePlayerIDs_";
+constexpr const char* KEY_SEEN_COUNT = "BotsSeenByPlayerCount";
+constexpr const char* KEY_SEEN = "BotsSeenByPlayerList_";
+constexpr const char* KEY_PROMOTED_COUNT = "BotsPromotedAbovePlayerCount";
+constexpr const char* KEY_PROMOTED = "BotsPromotedAbovePlayerList_";
+constexpr const char* KEY_DAILY_DATE = "LeaguesDailyBotProgressDate";
+constexpr const char* KEY_WEEKLY_DATE = "LeaguesWeeklyGrandMasterReplacementDate";
+constexpr const char* KEY_GAMES_SINCE_DAILY = "LeaguesGamesPlayedSinceLastDailyUpdate";
+constexpr const char* KEY_HIGHEST_RATING = "LeaguesPlayerHighestRatingEarned";
+constexpr const char* KEY_AUTO_SHOW_INFO = "LeaguesAutoShowLeaguesInfoPopup";
+
+std::string Numbered(const char* prefix, std::size_t i) { return prefix + std::to_string(i); }
+
+bool HoldsDefinition(const std::vector<Definition>& list, const Definition& definition) {
+  return std::find(list.begin(), list.end(), definition) != list.end();
+}
+
+}  // namespace
+
+// ---- Participants ----
+
+void Data_ZVM_Leagues_Participant::SetParticipantDefinition(Definition definition) {
+  participantDefinition = std::move(definition);
+  if (!participantDefinition) return;
+  uniqueId = participantDefinition->uniqueId;
+  if (participantDefinition->name.empty()) {
+    KVX::KVXLogger::LogErrorFormat("Leagues participant name was not set for participant ID: {0}", uniqueId);
+  } else {
+    name = participantDefinition->name;
+  }
+  avatar = participantDefinition->avatar;
+}
+
+void Data_ZVM_Leagues_Participant::NotifyHumanPointsSet() {
+  if (Manager_ZVM_Leagues* manager = Manager_ZVM_Leagues::instance().Get()) manager->UpdateHumanPlayerHighestRatingIfNeeded();
+}
+
+bool Data_ZVM_Leagues_Participant::ShouldPromote() const {
+  const Manager_ZVM_Leagues* manager = Manager_ZVM_Leagues::instance().Get();
+  return manager != nullptr && manager->ShouldPromoteParticipant(*this);
+}
+
+void Data_ZVM_Leagues_Participant::SaveMyData(KVX::KVXIStorageWriter* writer) {
+  writer->SetInt("ParticipantID", uniqueId);
+  writer->SetBool("IsHumanPlayer", isHumanPlayer);
+  writer->SetInt("PreviousRank", previousRankInTier);
+  writer->SetInt("CurrentRank", currentRankInTier);
+  writer->SetInt("PreviousPoints", previousPoints);
+  writer->SetInt("CurrentPoints", currentPoints);
+}
+
+void Data_ZVM_Leagues_Participant::LoadMyData(KVX::KVXIStorageReader* reader) {
+  uniqueId = reader->GetInt("ParticipantID", 0);
+  isHumanPlayer = reader->GetBool("IsHumanPlayer", false);
+  previousRankInTier = reader->GetInt("PreviousRank", 0);
+  currentRankInTier = reader->GetInt("CurrentRank", 0);
+  previousPoints = reader->GetInt("PreviousPoints", 0);
+  currentPoints = reader->GetInt("CurrentPoints", 0);
+  Manager_ZVM_Leagues* manager = Manager_ZVM_Leagues::instance().Get();
+  if (manager == nullptr) return;
+  if (isHumanPlayer) {
+    name = manager->GetUsersCurrentName();
+    avatar = manager->GetUsersCurrAvatar();
+    return;
+  }
+  Definition definition = manager->FindParticipantDefinitionFromConfig(uniqueId);
+  if (definition) {
+    SetParticipantDefinition(std::move(definition));
+  } else {
+    KVX::KVXLogger::LogErrorFormat("Failed to load participant definition with ID of {0}", uniqueId);
+  }
+}
 
 std::shared_ptr<const Definition_ZVM_Leagues_ID_ScoreTypes>
 Manager_ZVM_Leagues::TargetLeagueIDSCoreTypes(int32_t leagueID) const {
@@ -80,28 +175,117 @@ const Data_ZVM_Leagues_Participant* Manager_ZVM_Leagues::GetActiveLeaguesPlayer(
 }
 
 int32_t Manager_ZVM_Leagues::GetPlayerCurrentPoints() const {
-  for (const auto& participant : sortedParticipantsInTier) {
-    if (participant.isHumanPlayer) return participant.currentPoints;
+  const Data_ZVM_Leagues_Participant* human = humanPlayerParticipantData();
+  return human != nullptr ? human->currentPoints : 0;
+}
+
+Data_ZVM_Leagues_Participant* Manager_ZVM_Leagues::humanPlayerParticipantData() {
+  for (auto& participant : sortedParticipantsInTier) {
+    if (participant.isHumanPlayer) return &participant;
   }
-  return 0;
+  return nullptr;
 }
 
-const Definition_ZVM_Leagues_Tier* Manager_ZVM_Leagues::GetCurrentLeagueTier() const {
-  if (!leaguesConfiguration || leaguesConfiguration->tiers.empty()) return nullptr;
-  const auto last = static_cast<int32_t>(leaguesConfiguration->tiers.size()) - 1;
-  return &leaguesConfiguration->tiers[static_cast<std::size_t>(std::clamp(humanPlayerCurrentLeagueTier, 0, last))];
+const Data_ZVM_Leagues_Participant* Manager_ZVM_Leagues::humanPlayerParticipantData() const {
+  return const_cast<Manager_ZVM_Leagues*>(this)->humanPlayerParticipantData();
 }
 
-int32_t Manager_ZVM_Leagues::TierSize() const {
-  const bool top = leaguesConfiguration &&
-                   humanPlayerCurrentLeagueTier + 1 == static_cast<int32_t>(leaguesConfiguration->tiers.size());
-  return top ? 20 : 10;
+void Manager_ZVM_Leagues::SetHumanPlayerName(const std::string& name) {
+  for (auto* list : {&sortedParticipantsInTier, &activeLeaguesPlayers}) {
+    for (auto& participant : *list) {
+      if (participant.isHumanPlayer) participant.name = name;
+    }
+  }
 }
+
+int32_t Manager_ZVM_Leagues::TierCount() const {
+  return leaguesConfiguration ? static_cast<int32_t>(leaguesConfiguration->tiers.size()) : 0;
+}
+
+bool Manager_ZVM_Leagues::IsTierMaxLeague(int32_t tier) const { return tier + 1 == TierCount(); }
+
+int32_t Manager_ZVM_Leagues::GetHumanPlayerCurrentLeagueTier(bool considerDynamicDifficulty) const {
+  const int32_t count = TierCount();
+  if (count == 0) return 0;
+  int32_t tier = humanPlayerCurrentLeagueTier;
+  if (considerDynamicDifficulty && const_cast<Manager_ZVM_Leagues*>(this)->IsDynamicDifficultyEnabled()) {
+    tier += dynamicDifficultyController.GetTierAdjustment(humanPlayerCurrentLeagueTier, *leaguesConfiguration);
+  }
+  return std::clamp(tier, 0, count - 1);
+}
+
+int32_t Manager_ZVM_Leagues::GetCurrentLeagueTierId(bool considerDynamicDifficulty) const {
+  if (considerDynamicDifficulty && const_cast<Manager_ZVM_Leagues*>(this)->IsDynamicDifficultyEnabled()) {
+    return GetHumanPlayerCurrentLeagueTier(true);
+  }
+  return humanPlayerCurrentLeagueTier;
+}
+
+const Definition_ZVM_Leagues_Tier* Manager_ZVM_Leagues::GetCurrentLeagueTier(bool considerDynamicDifficulty) const {
+  if (TierCount() == 0) return nullptr;
+  return &leaguesConfiguration->tiers[static_cast<std::size_t>(GetHumanPlayerCurrentLeagueTier(considerDynamicDifficulty))];
+}
+
+std::string Manager_ZVM_Leagues::GetCurrentLeagueTierName(bool considerDynamicDifficulty) const {
+  const Definition_ZVM_Leagues_Tier* tier = GetCurrentLeagueTier(considerDynamicDifficulty);
+  return tier != nullptr ? KVX::Localization::LocStringExtentions::Get(tier->tierTitle) : std::string();
+}
+
+std::string Manager_ZVM_Leagues::GetPlayerHighestEarnedTierName() const {
+  for (int32_t i = 0; i < TierCount(); ++i) {
+    const Definition_ZVM_Leagues_Tier& tier = leaguesConfiguration->tiers[static_cast<std::size_t>(i)];
+    if (IsTierMaxLeague(i) || tier.pointsToCompleteTier > humanPlayerHighestRatingEarned) {
+      return KVX::Localization::LocStringExtentions::Get(tier.tierTitle);
+    }
+  }
+  KVX::KVXLogger::LogError("Unable to find tier name for this rating!");
+  return std::string();
+}
+
+int32_t Manager_ZVM_Leagues::GetPointsRequiredToReachTier(int32_t tier) const {
+  if (tier < 1) return 0;
+  if (tier > TierCount()) {
+    KVX::KVXLogger::LogErrorFormat("Requesting a tier that does not exist: {0}.", tier);
+    tier = TierCount();
+  }
+  if (tier < 1) return 0;
+  return leaguesConfiguration->tiers[static_cast<std::size_t>(tier - 1)].pointsToCompleteTier;
+}
+
+int32_t Manager_ZVM_Leagues::GetPreviousPointsToCompleteTier() const {
+  if (humanPlayerCurrentLeagueTier <= 0) return 0;
+  return GetPointsRequiredToReachTier(humanPlayerCurrentLeagueTier);
+}
+
+int32_t Manager_ZVM_Leagues::GetRequiredProgressForNextTier() const {
+  const Definition_ZVM_Leagues_Tier* tier = GetCurrentLeagueTier(false);
+  return tier != nullptr ? tier->pointsToCompleteTier : 0;
+}
+
+float Manager_ZVM_Leagues::GetPercentageProgressForNextTier() const {
+  const int32_t required = GetRequiredProgressForNextTier();
+  if (required < 1) return 0.0f;
+  return static_cast<float>(std::clamp(GetPlayerCurrentPoints(), 0, required)) / static_cast<float>(required);
+}
+
+void Manager_ZVM_Leagues::UpdateHumanPlayerHighestRatingIfNeeded() {
+  const Data_ZVM_Leagues_Participant* human = humanPlayerParticipantData();
+  if (human != nullptr && human->currentPoints > humanPlayerHighestRatingEarned) {
+    humanPlayerHighestRatingEarned = human->currentPoints;
+  }
+}
+
+bool Manager_ZVM_Leagues::ShouldShowAdForDeal() {
+  if (!willDisableNextAdDueToRestore) return true;
+  willDisableNextAdDueToRestore = false;
+  return false;
+}
+
+int32_t Manager_ZVM_Leagues::TierSize() const { return GetNumParticipantsInLeagueTier(humanPlayerCurrentLeagueTier); }
 
 bool Manager_ZVM_Leagues::ShouldPromoteParticipant(const Data_ZVM_Leagues_Participant& participant) const {
-  const Definition_ZVM_Leagues_Tier* tier = GetCurrentLeagueTier();
-  if (tier == nullptr) return false;
-  if (humanPlayerCurrentLeagueTier + 1 >= static_cast<int32_t>(leaguesConfiguration->tiers.size())) return false;
+  const Definition_ZVM_Leagues_Tier* tier = GetCurrentLeagueTier(false);
+  if (tier == nullptr || IsAtMaxLeagueTier()) return false;
   return participant.currentPoints >= tier->pointsToCompleteTier;
 }
 
@@ -200,18 +384,30 @@ void Manager_ZVM_Leagues::UpdateShouldPromoteBots() {
   }
 }
 
+std::vector<Definition> Manager_ZVM_Leagues::GetUnseenBots() const {
+  std::vector<Definition> unseen;
+  if (!leaguesConfiguration) return unseen;
+  auto inTier = [&](const Definition& definition) {
+    for (const auto& p : sortedParticipantsInTier) {
+      if (!p.isHumanPlayer && (p.participantDefinition == definition || p.uniqueId == definition->uniqueId)) return true;
+    }
+    return false;
+  };
+  for (const auto& definition : leaguesConfiguration->participantDefinitions) {
+    if (!definition || HoldsDefinition(botsSeenByPlayer, definition) ||
+        HoldsDefinition(botsPromotedSeenByPlayer, definition) || inTier(definition)) {
+      continue;
+    }
+    unseen.push_back(definition);
+  }
+  return unseen;
+}
+
 void Manager_ZVM_Leagues::AddBotsToLeaguesParticipantsUntilFull() {
   const int32_t size = TierSize();
-  int32_t start = 0;
-  if (humanPlayerCurrentLeagueTier > 0 && leaguesConfiguration &&
-      humanPlayerCurrentLeagueTier - 1 < static_cast<int32_t>(leaguesConfiguration->tiers.size())) {
-    start = leaguesConfiguration->tiers[static_cast<std::size_t>(humanPlayerCurrentLeagueTier - 1)].pointsToCompleteTier;
-  }
-  auto add = [&](const std::shared_ptr<const Definition_ZVM_Leagues_Participant>& definition) {
-    Data_ZVM_Leagues_Participant bot;
-    bot.uniqueId = definition ? definition->uniqueId : 0;
-    bot.name = definition ? definition->name : std::string();
-    bot.participantDefinition = definition;
+  const int32_t start = GetPreviousPointsToCompleteTier();
+  auto add = [&](const Definition& definition) {
+    Data_ZVM_Leagues_Participant bot(definition);
     bot.previousRankInTier = size + 1;
     bot.SetPoints(start);
     sortedParticipantsInTier.push_back(std::move(bot));
@@ -221,22 +417,8 @@ void Manager_ZVM_Leagues::AddBotsToLeaguesParticipantsUntilFull() {
     add(botsSeenByPlayer.back());
     botsSeenByPlayer.pop_back();
   }
-  if (missing() > 0 && leaguesConfiguration) {
-    auto inUse = [&](int32_t id) {
-      for (const auto& p : sortedParticipantsInTier) {
-        if (!p.isHumanPlayer && p.uniqueId == id) return true;
-      }
-      for (const auto* list : {&botsSeenByPlayer, &botsPromotedSeenByPlayer}) {
-        for (const auto& d : *list) {
-          if (d && d->uniqueId == id) return true;
-        }
-      }
-      return false;
-    };
-    std::vector<std::shared_ptr<const Definition_ZVM_Leagues_Participant>> unseen;
-    for (const auto& definition : leaguesConfiguration->participantDefinitions) {
-      if (definition && !inUse(definition->uniqueId)) unseen.push_back(definition);
-    }
+  if (missing() > 0) {
+    std::vector<Definition> unseen = GetUnseenBots();
     KVX::ListExtensions::Shuffle(unseen);
     for (std::size_t i = 0; i < unseen.size() && missing() > 0; ++i) add(unseen[i]);
   }
@@ -251,7 +433,7 @@ void Manager_ZVM_Leagues::AddBotsToLeaguesParticipantsUntilFull() {
 void Manager_ZVM_Leagues::AssignLeaguesPlayers(
     const std::vector<Data_ZVM_Leagues_Participant>* newPlayers,
     const std::vector<std::vector<Data_ZVM_Leagues_Participant>>* prioritizedPlayerLists,
-    const std::vector<bool>* /*shuffleFlags*/, std::vector<Data_ZVM_Leagues_Participant>* invalidatedPlayers) {
+    const std::vector<bool>* shuffleFlags, std::vector<Data_ZVM_Leagues_Participant>* invalidatedPlayers) {
   const int32_t count = leaguesConfiguration ? leaguesConfiguration->NUM_PLAYERS_PER_LEAGUE_GAME() : 2;
   const std::vector<Data_ZVM_Leagues_Participant>& pool = newPlayers ? *newPlayers : sortedParticipantsInTier;
   const Data_ZVM_Leagues_Participant* human = nullptr;
@@ -274,7 +456,11 @@ void Manager_ZVM_Leagues::AssignLeaguesPlayers(
     return false;
   };
   if (prioritizedPlayerLists != nullptr) {
-    for (const auto& list : *prioritizedPlayerLists) {
+    for (std::size_t l = 0; l < prioritizedPlayerLists->size(); ++l) {
+      // A list is shuffled unless its flag says it already was.
+      std::vector<Data_ZVM_Leagues_Participant> list = (*prioritizedPlayerLists)[l];
+      const bool shuffled = shuffleFlags != nullptr && l < shuffleFlags->size() && (*shuffleFlags)[l];
+      if (!shuffled) KVX::ListExtensions::Shuffle(list);
       for (const auto& p : list) {
         if (static_cast<int32_t>(chosen.size()) >= count) break;
         if (!p.isHumanPlayer && !invalid(p) && !taken(p)) chosen.push_back(p);
@@ -314,7 +500,7 @@ void Manager_ZVM_Leagues::AssignLeaguesPlayers(
 }
 
 void Manager_ZVM_Leagues::OnLeaguesGameCompleted() {
-  if (lastDailyBotProgressDateTime == rt::DateTime()) lastDailyBotProgressDateTime = rt::DateTime::Today();
+  if (lastDailyBotProgressDateTime == rt::DateTime()) MarkBotUpdateAsHavingHappenedToday();
   const Data_ZVM_Leagues_Participant* human = nullptr;
   for (const auto& participant : sortedParticipantsInTier) {
     if (participant.isHumanPlayer) human = &participant;
@@ -322,9 +508,525 @@ void Manager_ZVM_Leagues::OnLeaguesGameCompleted() {
   if (human == nullptr || !ShouldPromoteParticipant(*human)) {
     UpdateShouldPromoteBots();
     AddBotsToLeaguesParticipantsUntilFull();
-    AssignLeaguesPlayers(nullptr, nullptr, nullptr, nullptr);
+    SetActivePlayers(GetNewActiveLeaguesPlayers());
   }
   numGamesPlayedSinceLastDailyBotProgression += 1;
+}
+
+
+// ---- Life cycle and storage ----
+
+const std::optional<std::string>& Manager_ZVM_Leagues::restoreMd5Salt() { return g_restore_salt; }
+void Manager_ZVM_Leagues::SetRestoreMd5Salt(std::optional<std::string> salt) { g_restore_salt = std::move(salt); }
+
+template <class Call>
+bool Manager_ZVM_Leagues::CallUI(Call call) {
+  const std::shared_ptr<Manager_ZVM_Leagues_UI> ui = uiManager;
+  if (!ui) return true;
+  const eng::ObjPtr<Manager_ZVM_Leagues> self(this);
+  call(*ui);
+  return static_cast<bool>(self);
+}
+
+void Manager_ZVM_Leagues::OnCreate() {
+  (void)g_leagues_registered;
+  KVX::KVXSingletonManagerBehaviour<Manager_ZVM_Leagues>::OnCreate();
+  if (!uiManager) uiManager = std::make_shared<Manager_ZVM_Leagues_UI>();
+}
+
+void Manager_ZVM_Leagues::DoFirstUpdate() {
+  if (!IsLeaguesEnabled()) return;
+  if (!CallUI([](Manager_ZVM_Leagues_UI& ui) { ui.Initialize(); })) return;
+  if (!leaguesRestoreCode.empty() && !leaguesRestoreHash.empty()) {
+    const std::string code = std::move(leaguesRestoreCode);
+    const std::string hash = std::move(leaguesRestoreHash);
+    leaguesRestoreCode.clear();
+    leaguesRestoreHash.clear();
+    const eng::ObjPtr<Manager_ZVM_Leagues> self(this);
+    AttemptLeaguesRestore(code, hash);
+    if (!self) return;
+  }
+  hasBeenInitialized = true;
+}
+
+Data_ZVM_Leagues_Participant Manager_ZVM_Leagues::GenerateHumanParticipant() {
+  return Data_ZVM_Leagues_Participant(
+      true, 0, KVX::Localization::LocStringExtentions::Get(KVX::Localization::LocKeyFromName("ZVM_LEAGUES_PARTICIPANT_NAME_YOU")), 1,
+      GetUsersCurrAvatar());
+}
+
+void Manager_ZVM_Leagues::SaveMyData(KVX::KVXIStorageWriter* writer) {
+  writer->SetInt(KEY_TIER_INDEX, humanPlayerCurrentLeagueTier);
+  for (std::size_t i = 0; i < sortedParticipantsInTier.size(); ++i) {
+    writer->SaveMyDataWithPrefix(&sortedParticipantsInTier[i], Numbered(KEY_PARTICIPANT, i));
+  }
+  for (std::size_t i = 0; i < activeLeaguesPlayers.size(); ++i) {
+    writer->SetInt(Numbered(KEY_ACTIVE_PLAYER, i), activeLeaguesPlayers[i].uniqueId);
+  }
+  auto saveList = [&](const char* countKey, const char* itemKey, const std::vector<Definition>& list) {
+    writer->SetInt(countKey, static_cast<int32_t>(list.size()));
+    for (std::size_t i = 0; i < list.size(); ++i) writer->SetInt(Numbered(itemKey, i), list[i] ? list[i]->uniqueId : 0);
+  };
+  saveList(KEY_SEEN_COUNT, KEY_SEEN, botsSeenByPlayer);
+  saveList(KEY_PROMOTED_COUNT, KEY_PROMOTED, botsPromotedSeenByPlayer);
+  writer->SetDateTime(KEY_DAILY_DATE, lastDailyBotProgressDateTime);
+  writer->SetDateTime(KEY_WEEKLY_DATE, scheduledWeeklyGrandMasterBotReplacementDateTime);
+  writer->SetInt(KEY_GAMES_SINCE_DAILY, numGamesPlayedSinceLastDailyBotProgression);
+  writer->SetInt(KEY_HIGHEST_RATING, humanPlayerHighestRatingEarned);
+  writer->SetBool(KEY_AUTO_SHOW_INFO, autoShowLeaguesInfoPopup);
+  if (IsDynamicDifficultyEnabled()) dynamicDifficultyController.SaveMyData(writer);
+}
+
+void Manager_ZVM_Leagues::ReadSavedLeague(KVX::KVXIStorageReader* reader) {
+  const int32_t stored = reader->GetInt(KEY_TIER_INDEX, 0);
+  // A tier the configuration does not hold (it has fewer tiers now) would never be the top
+  // tier, and a human at its threshold would climb without end: the nearest tier is used.
+  humanPlayerCurrentLeagueTier = std::clamp(stored, 0, std::max(0, TierCount() - 1));
+  if (humanPlayerCurrentLeagueTier != stored) {
+    KVX::KVXLogger::LogErrorFormat("Leagues data was unplayable. Stored tier {0} does not exist; using tier {1}.", stored,
+                                   humanPlayerCurrentLeagueTier);
+  }
+  const int32_t savedSize = GetNumParticipantsInLeagueTier(humanPlayerCurrentLeagueTier);
+  for (int32_t i = 0; i < savedSize; ++i) {
+    Data_ZVM_Leagues_Participant participant;
+    reader->LoadMyDataWithPrefix(&participant, Numbered(KEY_PARTICIPANT, static_cast<std::size_t>(i)));
+    if (!participant.isHumanPlayer && !participant.participantDefinition) {
+      KVX::KVXLogger::LogError("Participant was unusable. Unable to add to sorted participants in tier.");
+      continue;
+    }
+    // A second human would be a second player: only the first one counts.
+    if (participant.isHumanPlayer && humanPlayerParticipantData() != nullptr) continue;
+    sortedParticipantsInTier.push_back(std::move(participant));
+  }
+  const int32_t slots = leaguesConfiguration ? leaguesConfiguration->NUM_PLAYERS_PER_LEAGUE_GAME() : 2;
+  for (int32_t i = 0; i < slots; ++i) {
+    const int32_t id = reader->GetInt(Numbered(KEY_ACTIVE_PLAYER, static_cast<std::size_t>(i)), -1);
+    if (id == -1) {
+      KVX::KVXLogger::LogError("Loaded Active Player was invalid (-1)");
+      activeLeaguesPlayers.clear();
+      break;
+    }
+    bool found = false;
+    for (const auto& participant : sortedParticipantsInTier) {
+      if (participant.uniqueId == id) {
+        activeLeaguesPlayers.push_back(participant);
+        found = true;
+      }
+    }
+    if (found) continue;
+    KVX::KVXLogger::LogErrorFormat("Loaded Active Player wasn't in current tier data: playerID={0}", id);
+    if (Definition definition = FindParticipantDefinitionFromConfig(id)) activeLeaguesPlayers.emplace_back(definition);
+  }
+  auto loadList = [&](const char* countKey, const char* itemKey, std::vector<Definition>& list) {
+    const int32_t count = reader->GetInt(countKey, 0);
+    for (int32_t i = 0; i < count; ++i) {
+      if (Definition definition =
+              FindParticipantDefinitionFromConfig(reader->GetInt(Numbered(itemKey, static_cast<std::size_t>(i)), 0))) {
+        list.push_back(std::move(definition));
+      }
+    }
+  };
+  loadList(KEY_SEEN_COUNT, KEY_SEEN, botsSeenByPlayer);
+  loadList(KEY_PROMOTED_COUNT, KEY_PROMOTED, botsPromotedSeenByPlayer);
+}
+
+void Manager_ZVM_Leagues::RepairLoadedLeague() {
+  if (humanPlayerParticipantData() == nullptr) {
+    KVX::KVXLogger::LogError("Leagues data was unplayable. Generating new human player.");
+    KVX::KVXLogger::LogError("Leagues data was unplayable. Adding human player to sorted participants in tier.");
+    Data_ZVM_Leagues_Participant human = GenerateHumanParticipant();
+    sortedParticipantsInTier.insert(sortedParticipantsInTier.begin(), std::move(human));
+    sortedParticipantsInTier.front().SetPoints(GetPointsRequiredToReachTier(humanPlayerCurrentLeagueTier));
+  }
+  const auto size = static_cast<std::size_t>(TierSize());
+  if (sortedParticipantsInTier.size() != size) {
+    KVX::KVXLogger::LogError("Leagues data was unplayable. Generating new participants for tier and next game.");
+    const auto human = std::find_if(sortedParticipantsInTier.begin(), sortedParticipantsInTier.end(),
+                                    [](const auto& p) { return p.isHumanPlayer; });
+    std::rotate(sortedParticipantsInTier.begin(), human, human + 1);
+    if (sortedParticipantsInTier.size() > size) sortedParticipantsInTier.resize(size);
+    AddBotsToLeaguesParticipantsUntilFull();
+  }
+}
+
+void Manager_ZVM_Leagues::LoadMyData(KVX::KVXIStorageReader* reader) {
+  sortedParticipantsInTier.clear();
+  activeLeaguesPlayers.clear();
+  botsSeenByPlayer.clear();
+  botsPromotedSeenByPlayer.clear();
+  if (reader->HasKey(KEY_TIER_INDEX)) {
+    ReadSavedLeague(reader);
+  } else {
+    humanPlayerCurrentLeagueTier = 0;
+    sortedParticipantsInTier.push_back(GenerateHumanParticipant());
+    GenerateNewActiveParticipantsForTierPromotion();
+    UpdateRanking();
+  }
+  lastDailyBotProgressDateTime = reader->GetDateTime(KEY_DAILY_DATE, rt::DateTime());
+  scheduledWeeklyGrandMasterBotReplacementDateTime = reader->GetDateTime(KEY_WEEKLY_DATE, rt::DateTime());
+  numGamesPlayedSinceLastDailyBotProgression = reader->GetInt(KEY_GAMES_SINCE_DAILY, 0);
+  humanPlayerHighestRatingEarned = reader->GetInt(KEY_HIGHEST_RATING, 0);
+  autoShowLeaguesInfoPopup = reader->GetBool(KEY_AUTO_SHOW_INFO, shouldAutoShowLeaguesInfoPopup);
+  RepairLoadedLeague();
+  const int32_t slots = leaguesConfiguration ? leaguesConfiguration->NUM_PLAYERS_PER_LEAGUE_GAME() : 2;
+  if (static_cast<int32_t>(activeLeaguesPlayers.size()) != slots) SetActivePlayers(GetNewActiveLeaguesPlayers());
+  UpdateDailyBotProgressIfNeeded();
+  UpdatePreviousPoints();
+  UpdatePreviousRanks();
+  RefreshIsPromoting();
+  if (IsDynamicDifficultyEnabled()) dynamicDifficultyController.LoadMyData(reader);
+}
+
+// ---- Restore links ----
+
+void Manager_ZVM_Leagues::AttemptRestoreFromUrl(const std::string& url) {
+  const rt::NStr tier = KVX::KVXUtil::GetUrlParamByName(RESTORE_TIER_PARAM, url);
+  const rt::NStr hash = KVX::KVXUtil::GetUrlParamByName(RESTORE_HASH_PARAM, url);
+  if (tier.IsNull() || hash.IsNull() || tier.Value().empty() || hash.Value().empty()) return;
+  if (hasBeenInitialized) {
+    AttemptLeaguesRestore(tier.Value(), hash.Value());
+  } else {
+    leaguesRestoreCode = tier.Value();
+    leaguesRestoreHash = hash.Value();
+  }
+}
+
+void Manager_ZVM_Leagues::AttemptLeaguesRestore(const std::string& tierText, const std::string& hashText) {
+  // Without a configured salt no check value can be right.
+  if (!g_restore_salt.has_value() || KVX::KVXUtil::CalcMD5(tierText + *g_restore_salt) != hashText) {
+    KVX::KVXLogger::LogErrorFormat(
+        "Leagues restore hash code does not match. Leagues restore tier = {0}, restore hash = {1}.", tierText, hashText);
+    return;
+  }
+  if (!IsLeaguesAvailable()) {
+    KVX::KVXLogger::LogError("Leagues is not available.");
+    return;
+  }
+  if (IsAtMaxLeagueTier()) {
+    KVX::KVXLogger::LogError("Skipping Leagues Restore: user is already at the max league tier.");
+    return;
+  }
+  int32_t target = -1;
+  if (!rt::TryParse(tierText, rt::NumberStyles::Integer, rt::Culture::Invariant(), target)) target = -1;
+  if (target < 0 || target >= TierCount()) {
+    KVX::KVXLogger::LogErrorFormat("Skipping Leagues Restore: Tier restore index invalid. Restore tier = {0}.", tierText);
+    return;
+  }
+  if (target <= humanPlayerCurrentLeagueTier) return;
+  Data_ZVM_Leagues_Participant human =
+      humanPlayerParticipantData() != nullptr ? *humanPlayerParticipantData() : GenerateHumanParticipant();
+  sortedParticipantsInTier.clear();
+  botsSeenByPlayer.clear();
+  botsPromotedSeenByPlayer.clear();
+  activeLeaguesPlayers.clear();
+  sortedParticipantsInTier.push_back(std::move(human));
+  sortedParticipantsInTier.front().SetPoints(GetPointsRequiredToReachTier(target));
+  const eng::ObjPtr<Manager_ZVM_Leagues> self(this);
+  PromoteLeaguesTier();
+  if (!self) return;
+  UpdateRanking();
+  UpdatePreviousPoints();
+  UpdatePreviousRanks();
+  RefreshIsPromoting();
+  autoShowLeaguesInfoPopup = false;
+  willDisableNextAdDueToRestore = true;
+}
+
+// ---- Promotion ----
+
+void Manager_ZVM_Leagues::PromoteLeaguesTier() {
+  const Data_ZVM_Leagues_Participant* human = humanPlayerParticipantData();
+  if (human == nullptr) return;
+  while (ShouldPromoteParticipant(*human)) humanPlayerCurrentLeagueTier += 1;
+  GenerateNewActiveParticipantsForTierPromotion();
+  if (IsAtMaxLeagueTier()) {
+    if (!CallUI([](Manager_ZVM_Leagues_UI& ui) { ui.RefreshHubUI(false, false); })) return;
+    ScheduleWeeklyGrandMasterBotReplacement();
+  }
+  LogPromoteLeaguesTier();
+}
+
+void Manager_ZVM_Leagues::UpdateLeaguesPromotionParticipantLogic() {
+  const eng::ObjPtr<Manager_ZVM_Leagues> self(this);
+  PromoteLeaguesTier();
+  if (!self) return;
+  UpdateShouldPromoteBots();
+  AddBotsToLeaguesParticipantsUntilFull();
+  SetActivePlayers(GetNewActiveLeaguesPlayers());
+}
+
+void Manager_ZVM_Leagues::UpdateLeaguesPromotionDataAndDisplayPopup() {
+  const eng::ObjPtr<Manager_ZVM_Leagues> self(this);
+  UpdateLeaguesPromotionParticipantLogic();
+  if (!self) return;
+  if (!CallUI([](Manager_ZVM_Leagues_UI& ui) { ui.ShowPromotionPopup(); })) return;
+  PlayAudio(LeaguesAudioType::NewTierPopupSound);
+}
+
+void Manager_ZVM_Leagues::CheckForMissedPromotionFlow() {
+  const Data_ZVM_Leagues_Participant* human = humanPlayerParticipantData();
+  if (human == nullptr || !ShouldPromoteParticipant(*human) || IsLeaguesGameActive()) return;
+  UpdateLeaguesPromotionDataAndDisplayPopup();
+}
+
+std::vector<Data_ZVM_Leagues_Participant> Manager_ZVM_Leagues::GetNewOrderedLeaguesParticipants(
+    std::vector<Data_ZVM_Leagues_Participant> unseenBotsData, std::vector<Data_ZVM_Leagues_Participant> specialBotsData,
+    std::vector<Data_ZVM_Leagues_Participant> shouldPromoteBotsData,
+    std::vector<Data_ZVM_Leagues_Participant> promotedBotsData, std::vector<Data_ZVM_Leagues_Participant> seenBotsData,
+    const Data_ZVM_Leagues_Participant& human) {
+  const auto size = static_cast<int32_t>(TierSize());
+  const int32_t promotedTarget = IsAtMaxLeagueTier() ? 8 : 4;
+  const auto unseenCount = static_cast<int32_t>(unseenBotsData.size());
+  const auto specialCount = static_cast<int32_t>(specialBotsData.size());
+  std::vector<Data_ZVM_Leagues_Participant> list{human};
+  list.insert(list.end(), shouldPromoteBotsData.begin(), shouldPromoteBotsData.end());
+  const int32_t target =
+      unseenCount + specialCount >= size - 1 - promotedTarget ? promotedTarget : size - 1 - specialCount - unseenCount;
+  auto count = static_cast<int32_t>(shouldPromoteBotsData.size());
+  for (auto k = static_cast<int32_t>(promotedBotsData.size()) - 1; k >= 0 && count < target; --k, ++count) {
+    list.push_back(promotedBotsData[static_cast<std::size_t>(k)]);
+    botsPromotedSeenByPlayer.erase(botsPromotedSeenByPlayer.begin() + k);
+  }
+  KVX::ListExtensions::Shuffle(unseenBotsData);
+  const int32_t unseenWanted = size - static_cast<int32_t>(list.size()) - specialCount;
+  for (int32_t i = 0; i < unseenWanted && i < unseenCount; ++i) list.push_back(unseenBotsData[static_cast<std::size_t>(i)]);
+  const int32_t seenWanted = size - static_cast<int32_t>(list.size()) - specialCount;
+  for (int32_t k = seenWanted - 1; k >= 0; --k) {
+    if (k >= static_cast<int32_t>(seenBotsData.size())) continue;
+    list.push_back(seenBotsData[static_cast<std::size_t>(k)]);
+    botsSeenByPlayer.erase(botsSeenByPlayer.begin() + k);
+  }
+  list.insert(list.end(), specialBotsData.begin(), specialBotsData.end());
+  while (static_cast<int32_t>(list.size()) > size) {
+    KVX::KVXLogger::LogError(
+        "Generation of leagues participants resulted in extraneous players. Could be due to improperly calling the "
+        "method.");
+    list.pop_back();
+  }
+  return list;
+}
+
+void Manager_ZVM_Leagues::GenerateNewActiveParticipantsForTierPromotion() {
+  Data_ZVM_Leagues_Participant* oldHuman = humanPlayerParticipantData();
+  Data_ZVM_Leagues_Participant human = oldHuman != nullptr ? *oldHuman : GenerateHumanParticipant();
+  human.isPromoting = humanPlayerCurrentLeagueTier != 0;
+  auto fromDefinitions = [](const std::vector<Definition>& definitions) {
+    std::vector<Data_ZVM_Leagues_Participant> data;
+    for (const auto& definition : definitions) data.emplace_back(definition);
+    return data;
+  };
+  std::vector<Data_ZVM_Leagues_Participant> unseen = fromDefinitions(GetUnseenBots());
+  std::vector<Data_ZVM_Leagues_Participant> special;
+  if (const Definition_ZVM_Leagues_Tier* tier = GetCurrentLeagueTier(false)) special = fromDefinitions(tier->specialBotDefinitions);
+  const int32_t newTierStart = GetPreviousPointsToCompleteTier();
+  std::vector<Data_ZVM_Leagues_Participant> promoting;
+  for (auto& participant : sortedParticipantsInTier) {
+    if (participant.isHumanPlayer || humanPlayerCurrentLeagueTier == 0 || participant.currentPoints < newTierStart) continue;
+    participant.isPromoting = true;
+    promoting.push_back(participant);
+  }
+  std::vector<Data_ZVM_Leagues_Participant> promoted = fromDefinitions(botsPromotedSeenByPlayer);
+  UpdateRanking();
+  for (std::size_t i = sortedParticipantsInTier.size(); i-- > 0;) {
+    const Data_ZVM_Leagues_Participant& participant = sortedParticipantsInTier[i];
+    if (participant.isHumanPlayer || participant.isPromoting || !participant.participantDefinition ||
+        HoldsDefinition(botsSeenByPlayer, participant.participantDefinition)) {
+      continue;
+    }
+    botsSeenByPlayer.push_back(participant.participantDefinition);
+  }
+  std::vector<Data_ZVM_Leagues_Participant> seen = fromDefinitions(botsSeenByPlayer);
+  std::vector<Data_ZVM_Leagues_Participant> tier = GetNewOrderedLeaguesParticipants(
+      std::move(unseen), std::move(special), std::move(promoting), std::move(promoted), std::move(seen), human);
+  const std::vector<int32_t> distribution = GetPointDistributionForCurrentTier();
+  for (std::size_t i = 0; i < tier.size() && i < distribution.size(); ++i) {
+    if (!tier[i].isHumanPlayer && !tier[i].isPromoting) tier[i].SetPoints(distribution[i]);
+  }
+  sortedParticipantsInTier = std::move(tier);
+  UpdateRanking();
+  UpdatePreviousRanks();
+  SetActivePlayers(GetNewActiveLeaguesPlayers());
+}
+
+std::vector<int32_t> Manager_ZVM_Leagues::GetPointDistributionForCurrentTier() const {
+  const int32_t size = TierSize();
+  const auto start = static_cast<float>(GetPreviousPointsToCompleteTier());
+  const float step = (static_cast<float>(GetRequiredProgressForNextTier()) - start) / static_cast<float>(size);
+  const float spread = std::ceil(step * POINTS_VARIANCE_RATIO);
+  std::vector<int32_t> distribution(static_cast<std::size_t>(size), 0);
+  distribution[0] = static_cast<int32_t>(start);
+  for (int32_t i = 1; i < size; ++i) {
+    const float jitter = eng::Random::Range(-spread, spread);
+    distribution[static_cast<std::size_t>(i)] =
+        std::max(0, static_cast<int32_t>(std::floor(step * static_cast<float>(i) + start + jitter)));
+  }
+  return distribution;
+}
+
+void Manager_ZVM_Leagues::RefreshIsPromoting() {
+  for (auto& participant : sortedParticipantsInTier) participant.isPromoting = false;
+}
+
+void Manager_ZVM_Leagues::UpdatePreviousPoints() {
+  for (auto& participant : sortedParticipantsInTier) {
+    participant.previousPoints = participant.currentPoints;
+    participant.pointsReceivedInLastGame = 0;
+  }
+}
+
+void Manager_ZVM_Leagues::UpdatePreviousRanks() {
+  for (auto& participant : sortedParticipantsInTier) participant.previousRankInTier = participant.currentRankInTier;
+}
+
+// ---- Opponents ----
+
+bool Manager_ZVM_Leagues::IsIdealPlayerForNextGame(const Data_ZVM_Leagues_Participant& bot, int32_t humanRank) const {
+  if (humanPlayerCurrentLeagueTier > 3) return true;
+  const int32_t d = bot.currentRankInTier - humanRank;
+  return (d >= IDEAL_RANK_ABOVE_MIN && d <= IDEAL_RANK_ABOVE_MAX) || (d >= IDEAL_RANK_BELOW_MIN && d <= IDEAL_RANK_BELOW_MAX);
+}
+
+std::vector<Data_ZVM_Leagues_Participant> Manager_ZVM_Leagues::GetNewActiveLeaguesPlayers() {
+  const Data_ZVM_Leagues_Participant* human = humanPlayerParticipantData();
+  const int32_t humanRank = human != nullptr ? human->currentRankInTier : 0;
+  std::vector<std::vector<Data_ZVM_Leagues_Participant>> lists(2);
+  for (const auto& participant : sortedParticipantsInTier) {
+    if (participant.isHumanPlayer) continue;
+    lists[IsIdealPlayerForNextGame(participant, humanRank) ? 0 : 1].push_back(participant);
+  }
+  const std::vector<bool> shuffled(lists.size(), false);
+  AssignLeaguesPlayers(nullptr, &lists, &shuffled, nullptr);
+  return activeLeaguesPlayers;
+}
+
+// ---- Daily and weekly bot progress ----
+
+void Manager_ZVM_Leagues::UpdateDailyBotProgressIfNeeded() {
+  const rt::DateTime today = rt::DateTime::Now().Date();
+  if (today == lastDailyBotProgressDateTime.Date() || numGamesPlayedSinceLastDailyBotProgression < 1) return;
+  if (const Definition_ZVM_Leagues_Tier* tier = GetCurrentLeagueTier(false)) {
+    auto games = static_cast<int32_t>(static_cast<float>(numGamesPlayedSinceLastDailyBotProgression) *
+                                      tier->botDailyProgressionGamesModifier());
+    games = std::min(std::max(games, 1), tier->botDailyProgressionGamesMax());
+    const Data_ZVM_Leagues_Participant* human = humanPlayerParticipantData();
+    if (IsAtMaxLeagueTier() && (human == nullptr || human->currentRankInTier > 3)) games = 0;
+    for (int32_t i = 0; i < games; ++i) SimulateDailyBotProgressGame();
+  }
+  UpdateRanking();
+  CheckForWeeklyGrandMasterTierBotReplacement();
+  lastDailyBotProgressDateTime = today;
+  numGamesPlayedSinceLastDailyBotProgression = 0;
+}
+
+void Manager_ZVM_Leagues::SimulateDailyBotProgressGame() {
+  auto isActive = [&](int32_t id) {
+    return std::any_of(activeLeaguesPlayers.begin(), activeLeaguesPlayers.end(),
+                       [id](const auto& p) { return p.uniqueId == id; });
+  };
+  std::vector<std::size_t> candidates;
+  for (std::size_t i = 0; i < sortedParticipantsInTier.size(); ++i) {
+    const auto& participant = sortedParticipantsInTier[i];
+    if (!participant.isHumanPlayer && !isActive(participant.uniqueId)) candidates.push_back(i);
+  }
+  if (candidates.empty()) return;
+  KVX::ListExtensions::Shuffle(candidates);
+  const auto players = static_cast<std::size_t>(leaguesConfiguration->NUM_PLAYERS_PER_LEAGUE_GAME());
+  for (std::size_t placement = 0; placement < candidates.size() && placement < players; ++placement) {
+    Data_ZVM_Leagues_Participant& bot = sortedParticipantsInTier[candidates[placement]];
+    const int32_t points = GetPointsForGameResultPlacement(static_cast<int32_t>(placement));
+    bot.currentPoints = std::max(0, bot.currentPoints + points);
+    bot.pointsReceivedInLastGame = points;
+  }
+  UpdateShouldPromoteBots();
+  AddBotsToLeaguesParticipantsUntilFull();
+}
+
+void Manager_ZVM_Leagues::CheckForWeeklyGrandMasterTierBotReplacement() {
+  if (!IsAtMaxLeagueTier() || sortedParticipantsInTier.empty()) return;
+  Data_ZVM_Leagues_Participant& last = sortedParticipantsInTier.back();
+  if (last.isHumanPlayer) return;
+  for (const auto& player : activeLeaguesPlayers) {
+    if (player.uniqueId == last.uniqueId) return;
+  }
+  if (rt::DateTime::Now().Date() < scheduledWeeklyGrandMasterBotReplacementDateTime.Date()) return;
+  Definition newcomer;
+  std::vector<Definition> unseen = GetUnseenBots();
+  if (!unseen.empty()) {
+    KVX::ListExtensions::Shuffle(unseen);
+    newcomer = unseen.front();
+  } else if (!botsPromotedSeenByPlayer.empty()) {
+    newcomer = botsPromotedSeenByPlayer.back();
+    botsPromotedSeenByPlayer.pop_back();
+  } else if (!botsSeenByPlayer.empty()) {
+    newcomer = botsSeenByPlayer.back();
+    botsSeenByPlayer.pop_back();
+  }
+  if (!newcomer) return;
+  if (last.participantDefinition) botsSeenByPlayer.insert(botsSeenByPlayer.begin(), last.participantDefinition);
+  last.SetParticipantDefinition(newcomer);
+  scheduledWeeklyGrandMasterBotReplacementDateTime = rt::DateTime();
+  ScheduleWeeklyGrandMasterBotReplacement();
+}
+
+void Manager_ZVM_Leagues::ScheduleWeeklyGrandMasterBotReplacement() {
+  if (scheduledWeeklyGrandMasterBotReplacementDateTime != rt::DateTime()) return;
+  const rt::DateTime today = rt::DateTime::Now().Date();
+  scheduledWeeklyGrandMasterBotReplacementDateTime = today.AddDays(7 - static_cast<int>(today.DayOfWeek()));
+}
+
+// ---- Game results, dynamic difficulty, info popup, audio ----
+
+void Manager_ZVM_Leagues::OnLeaguesGameWon() {
+  if (IsDynamicDifficultyEnabled()) dynamicDifficultyController.OnLeaguesGameWon();
+}
+
+void Manager_ZVM_Leagues::OnLeaguesGameLost() {
+  if (IsDynamicDifficultyEnabled()) dynamicDifficultyController.OnLeaguesGameLost();
+}
+
+void Manager_ZVM_Leagues::ShowLeaguesInfoPopupIfNeeded() {
+  if (autoShowLeaguesInfoPopup) CallUI([](Manager_ZVM_Leagues_UI& ui) { ui.ShowLeaguesInfoPopup(); });
+}
+
+void Manager_ZVM_Leagues::OnEndGameFlowFinishedForLeaguesDeal() {
+  if (!CallUI([](Manager_ZVM_Leagues_UI& ui) { ui.ShowHubForEndOfGame(); })) return;
+  PlayAudio(LeaguesAudioType::NextButtonPressed);
+}
+
+void Manager_ZVM_Leagues::PlayAudio(LeaguesAudioType type) {
+  if (!leaguesAudioHooks) {
+    KVX::KVXLogger::LogError("Leagues | Audio hooks are not defined.");
+    return;
+  }
+  const Hooks_ZVM_Leagues_Audio::Hook hook = leaguesAudioHooks->GetHook(type);
+  if (!hook) {
+    KVX::KVXLogger::LogError("Leagues | Audio hook undefined.");
+    return;
+  }
+  // The audio manager may run code that destroys this manager: nothing of it is read after.
+  if (auto* audio = KVX::Audio::KVXAudioManager::instance().Get()) audio->PlayAudioHook(hook, nullptr, 0.0f, 1);
+}
+
+void Manager_ZVM_Leagues::PlayAudioIndex(LeaguesAudioType type, int32_t index, bool repeatLastElement) {
+  if (index < 0) return;
+  if (!leaguesAudioHooks) {
+    KVX::KVXLogger::LogError("Leagues | Audio hooks are not defined.");
+    return;
+  }
+  const Hooks_ZVM_Leagues_Audio::HookArray* hooks = leaguesAudioHooks->GetHookArray(type);
+  if (hooks == nullptr) {
+    KVX::KVXLogger::LogError("Leagues | Audio hook array undefined.");
+    return;
+  }
+  if (hooks->empty()) return;
+  Hooks_ZVM_Leagues_Audio::Hook hook;
+  if (static_cast<std::size_t>(index) < hooks->size()) {
+    hook = (*hooks)[static_cast<std::size_t>(index)];
+  } else if (repeatLastElement) {
+    hook = hooks->back();
+  }
+  if (!hook) return;
+  if (auto* audio = KVX::Audio::KVXAudioManager::instance().Get()) audio->PlayAudioHook(hook, nullptr, 0.0f, 1);
 }
 
 }  // namespace ZVM::Leagues
