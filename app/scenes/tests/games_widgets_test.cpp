@@ -25,6 +25,7 @@
 #include "engine/core/transform.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
+#include "engine/ui/selectable.h"
 #include "foundation/tests/bundle_pipeline_fixture.h"
 #include "foundation/ui/ui_manager.h"
 #include "games/rules/dice/yacht_game_log.h"
@@ -341,6 +342,54 @@ TEST_F(GamesTest, TheReplayBarShowsTheTimeScaleAsItsRatio) {
     EXPECT_EQ(bar->SpeedTexts(), (std::vector<std::string>{"x1", "x2", "x4"}));
   }
   ::Game::TimeScaler::Instance().SetNormalTimeScale();
+}
+
+class ClickRecorder : public App::UI_Rozed_RozedButton::IListener {
+ public:
+  std::vector<App::UI_Rozed_RozedButton*> clicks;
+  void OnClick(App::UI_Rozed_RozedButton* button) override { clicks.push_back(button); }
+};
+
+TEST_F(GamesTest, TheRozedButtonStepsAndResultRowsShowWhatTheyAreGiven) {
+  auto* button = eng::SceneObject::Create("Button")->AddComponent<App::UI_Rozed_RozedButton>();
+  button->Button = eng::SceneObject::Create("Press")->AddComponent<eng::Button>();
+  button->TrsDefault = eng::SceneObject::Create("Default");
+  button->TrsCanRozed = eng::SceneObject::Create("CanRozed");
+  button->OnClick();  // no listener yet: nothing
+  ClickRecorder recorder;
+  button->Open(&recorder);
+  button->OnClick();
+  EXPECT_EQ(recorder.clicks, std::vector<App::UI_Rozed_RozedButton*>{button});
+  for (bool can : {true, false}) {
+    button->CanRozed(can);
+    EXPECT_EQ(button->TrsCanRozed->ActiveSelf(), can);
+    EXPECT_EQ(button->TrsDefault->ActiveSelf(), !can);
+    button->SetInteractable(can);
+    EXPECT_EQ(button->Button->Interactable(), can);
+  }
+
+  // A step keeps its number across a change of content, shown on the new content's label.
+  auto* step = eng::SceneObject::Create("Step")->AddComponent<App::UI_Rozed_Board_Step>();
+  step->SetNumber(12);  // no label yet
+  eng::SceneObject* content = eng::SceneObject::Create("Content");
+  eng::Label* label = MakeLabel("Number", eng::SceneObject::Create("Inner", content));
+  step->OnChanged(content);
+  EXPECT_EQ(label->Text(), "12");
+  step->OnChanged(nullptr);
+  step->SetNumber(3);
+  EXPECT_EQ(label->Text(), "12");
+
+  auto* row = eng::SceneObject::Create("Row")->AddComponent<App::Text_UI_Game_Result>();
+  row->Count = MakeLabel("Count");
+  row->Desc = MakeLabel("Desc");
+  row->Score = MakeLabel("Score");
+  row->IconDatas = {{App::eRozedStatType::Bingos, "g-missing-sprite"}};
+  row->Open(App::eRozedStatType::Penalties, 4, "penalty", -200);
+  EXPECT_EQ(row->Count->Text(), "4");
+  EXPECT_EQ(row->Desc->Text(), "penalty");
+  EXPECT_EQ(row->Score->Text(), "-200");
+  row->Open("a", "b", "c");
+  EXPECT_EQ(row->Count->Text() + row->Desc->Text() + row->Score->Text(), "abc");
 }
 
 struct NotificationCase {
