@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "account/profile/ui_avatar.h"
 #include "app/scenes/game_impl/game_impl.h"
+#include "games/session/common/game_records.h"
+#include <climits>
 #include "app/scenes/game_impl/game_timers.h"
 #include "app/scenes/game_impl/notification_game_local.h"
 #include "app/state/settings_game.h"
@@ -280,6 +283,59 @@ TEST_F(GamesTest, TheSolitaireResultCountsTheTotalUpUnlessItIsZero) {
     EXPECT_EQ(result->textTotalScore->Text(), std::to_string(c.score + c.bonus));
     EXPECT_TRUE(Requested("play S_SOLI_WIN"));
     EXPECT_FALSE(result->OnBackButton());
+  }
+}
+
+TEST_F(GamesTest, TheSolitaireResultShowsCompleteRecordsOnly) {
+  auto* result = eng::SceneObject::Create("Result")->AddComponent<App::UISolitaireResult>();
+  result->WorldRecordRoot = eng::SceneObject::Create("World");
+  result->WorldRankerProfile = eng::SceneObject::Create("Avatar")->AddComponent<Corvel::Account::UIAvatar>();
+  result->WorldRankerIdText = MakeLabel("Id");
+  result->WorldRankerScore = MakeLabel("WorldScore");
+  result->PersonalRecordRoot = eng::SceneObject::Create("Personal");
+  result->DailyBestScoreNewImage = eng::SceneObject::Create("DailyNew");
+  result->AllTimeBestScoreNewImage = eng::SceneObject::Create("AllTimeNew");
+  result->DailyBestScoreText = MakeLabel("Daily");
+  result->AllTimeBestScoreText = MakeLabel("AllTime");
+
+  Game::Info_World_Record incomplete;
+  incomplete.WorldRankerId = "ranker";
+  const std::vector<const Game::Info_World_Record*> hidden = {nullptr, &incomplete};
+  for (const Game::Info_World_Record* record : hidden) {
+    result->SetWorldRecord(record);
+    EXPECT_FALSE(result->WorldRecordRoot->ActiveSelf());
+  }
+  Game::Info_World_Record world = incomplete;
+  world.WorldRankerProfile = std::make_shared<Shared::Profile_User>();
+  world.WorldRankerScore = 1234567;
+  result->WorldRankerProfile->SetCustomPhoto("photo.png");
+  int clicks = 0;
+  result->WorldRankerProfile->listener = [&clicks](Corvel::Account::UIAvatar*) { ++clicks; };
+  result->SetWorldRecord(&world);
+  EXPECT_TRUE(result->WorldRecordRoot->ActiveSelf());
+  EXPECT_EQ(result->WorldRankerIdText->Text(), "ranker");
+  EXPECT_EQ(result->WorldRankerScore->Text(), "1,234,567");
+  EXPECT_EQ(result->WorldRankerProfile->Profile(), world.WorldRankerProfile);
+  EXPECT_TRUE(result->WorldRankerProfile->CustomPhoto().empty());
+  result->WorldRankerProfile->OnClick();
+  EXPECT_EQ(clicks, 0);
+
+  result->SetPersonalRecord(nullptr);
+  EXPECT_FALSE(result->PersonalRecordRoot->ActiveSelf());
+  Game::Info_Personal_Record personal{true, 999, false, 1000};
+  result->SetPersonalRecord(&personal);
+  EXPECT_TRUE(result->PersonalRecordRoot->ActiveSelf());
+  EXPECT_TRUE(result->DailyBestScoreNewImage->ActiveSelf());
+  EXPECT_FALSE(result->AllTimeBestScoreNewImage->ActiveSelf());
+  EXPECT_EQ(result->DailyBestScoreText->Text(), "999");
+  EXPECT_EQ(result->AllTimeBestScoreText->Text(), "1,000");
+  struct Case {
+    int64_t value;
+    const char* text;
+  };
+  for (const Case& c : std::vector<Case>{{0, "0"}, {-1234, "-1,234"}, {100000, "100,000"},
+                                         {INT64_MIN, "-9,223,372,036,854,775,808"}}) {
+    EXPECT_EQ(App::UISolitaireResult::WithThousands(c.value), c.text);
   }
 }
 

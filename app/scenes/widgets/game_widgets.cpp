@@ -14,7 +14,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
+#include "account/profile/ui_avatar.h"
 #include "foundation/resources/resources_loader.h"
+#include "games/session/common/game_records.h"
 #include "foundation/ui/ui_manager.h"
 #include "games/session/common/game_instances.h"
 #include "games/session/common/game_settings.h"
@@ -138,6 +140,41 @@ eng::task::Task<void> UISolitaireResult::CountTotal(int total, float seconds) {
   if (auto sound = std::move(_scoreSound)) sound->Stop();
   Show(textTotalScore, std::to_string(total));
   _counting = false;
+}
+
+std::string UISolitaireResult::WithThousands(int64_t value) {
+  const bool negative = value < 0;
+  // The magnitude in unsigned arithmetic, so that the smallest value has one too.
+  const uint64_t magnitude = negative ? static_cast<uint64_t>(-(value + 1)) + 1u : static_cast<uint64_t>(value);
+  const std::string digits = std::to_string(magnitude);
+  std::string out;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+    out += digits[i];
+  }
+  return negative ? "-" + out : out;
+}
+
+void UISolitaireResult::SetWorldRecord(const Game::Info_World_Record* record) {
+  const bool shown = record && record->IsValidInfo_World_Record();
+  SetShown(WorldRecordRoot, shown);
+  if (!shown) return;
+  if (Account::UIAvatar* avatar = WorldRankerProfile.Get()) {
+    avatar->ClearCustomPhoto();
+    avatar->listener = nullptr;
+    avatar->Set(record->WorldRankerProfile);
+  }
+  Show(WorldRankerIdText, record->WorldRankerId);
+  Show(WorldRankerScore, WithThousands(record->WorldRankerScore));
+}
+
+void UISolitaireResult::SetPersonalRecord(const Game::Info_Personal_Record* record) {
+  SetShown(PersonalRecordRoot, record != nullptr);
+  if (!record) return;
+  SetShown(DailyBestScoreNewImage, record->IsDailyBestRecord);
+  Show(DailyBestScoreText, WithThousands(record->DailyBestRecordScore));
+  SetShown(AllTimeBestScoreNewImage, record->IsAlltimeBestRecord);
+  Show(AllTimeBestScoreText, WithThousands(record->AlltimeBestRecordScore));
 }
 
 void UISolitaireResult::OnClickOk() { Game::SolitaireInstance::BackToLobby(); }

@@ -30,6 +30,11 @@ class Transform;
 }  // namespace eng
 namespace Corvel::Game {
 class SolitaireDeck;
+struct Info_World_Record;
+struct Info_Personal_Record;
+}  // namespace Corvel::Game
+namespace Corvel::Account {
+class UIAvatar;
 }
 namespace Corvel::UIKit {
 class Player_Sound;
@@ -115,6 +120,18 @@ class UI_Rozed_Score : public eng::Behaviour {
 class UISolitaireResult : public UIKit::UICorvelPopup {
  public:
   eng::ObjPtr<eng::Label> textYourScore, textTimeBonus, textTotalScore;
+  eng::ObjPtr<eng::SceneObject> WorldRecordRoot;
+  eng::ObjPtr<Account::UIAvatar> WorldRankerProfile;
+  eng::ObjPtr<eng::Label> WorldRankerIdText, WorldRankerScore;
+  eng::ObjPtr<eng::SceneObject> PersonalRecordRoot, DailyBestScoreNewImage, AllTimeBestScoreNewImage;
+  eng::ObjPtr<eng::Label> DailyBestScoreText, AllTimeBestScoreText;
+
+  // Hidden without a complete record.
+  void SetWorldRecord(const Game::Info_World_Record* record);
+  // Hidden without a record.
+  void SetPersonalRecord(const Game::Info_Personal_Record* record);
+  // Thousands separated by ",".
+  static std::string WithThousands(int64_t value);
 
   // Shows the score, the bonus and their total, counted up from 0 (at once for 0).
   void Open(int score, int timeBonus);
