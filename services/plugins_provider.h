@@ -121,6 +121,9 @@ class PluginsProvider final : public ::Util::Runtime::SingletonMono<PluginsProvi
 
   // Keys whose values identify the device or the person and are never written out.
   static bool IsIdentifierKey(const std::string& key);
+  // Writes "### AddEvent:{0}{1}" ({1}: ":" key ":" value, nothing when both are empty);
+  // sends nothing.
+  void AddEvent(const std::string& eventName, const std::string& key, const std::string& value);
 
  private:
   std::shared_ptr<ICrashReportPlugin> crashReport_;
