@@ -92,10 +92,12 @@ class Save_Message_Pack_LocalManager : public Util::Runtime::Singleton<Save_Mess
 
   template <class T>
   bool Save(std::string_view name, const T& record, bool isIDCommon, bool isDecrypt) const {
+    if (!HasDataFolder()) return RefuseWithoutDataFolder(name);
     return MessagePackSave::Save(PathOf(name, isIDCommon), record, KeyFor(isDecrypt));
   }
   template <class T>
   std::optional<T> Load(std::string_view name, bool isIDCommon, bool isDecrypt) const {
+    if (!HasDataFolder()) return std::nullopt;
     return MessagePackSave::LoadPath<T>(PathOf(name, isIDCommon), KeyFor(isDecrypt));
   }
 
@@ -116,6 +118,7 @@ class Save_Message_Pack_Local : public Util::Runtime::Singleton<Save_Message_Pac
 
   template <class T>
   bool Save(std::string_view name, const T& record, std::string_view key, bool isIDCommon) const {
+    if (!HasDataFolder()) return RefuseWithoutDataFolder(name);
     const std::string file = FileName(name, isIDCommon);
     try {
       save_files::WriteReplacing(DataPath() + "/" + file, message_pack_save_detail::Encode(record, key));

@@ -109,10 +109,12 @@ class LocalSaveManager : public Util::Runtime::Singleton<LocalSaveManager>, publ
 
   template <class T>
   bool Save(std::string_view name, const T& record, bool isIDCommon, bool isDecrypt) const {
+    if (!HasDataFolder()) return RefuseWithoutDataFolder(name);
     return ProtoSaveManager::Save(PathOf(name, isIDCommon), record, KeyFor(isDecrypt));
   }
   template <class T>
   std::optional<T> Load(std::string_view name, bool isIDCommon, bool isDecrypt) const {
+    if (!HasDataFolder()) return std::nullopt;
     return ProtoSaveManager::LoadPath<T>(PathOf(name, isIDCommon), KeyFor(isDecrypt));
   }
 

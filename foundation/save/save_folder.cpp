@@ -15,6 +15,9 @@ namespace save_files {
 namespace fs = std::filesystem;
 
 void WriteReplacing(const std::string& path, std::span<const uint8_t> bytes) {
+  // A folder removed since it was made (or made before the data folder was known) comes back.
+  std::error_code ignored;
+  fs::create_directories(fs::path(path).parent_path(), ignored);
   eng::WriteFileAtomically(path, bytes);
   // What an interrupted save left beside its file goes with the next save into the folder.
   eng::RemoveAtomicLeftovers(fs::path(path).parent_path().string());
@@ -44,8 +47,19 @@ std::string Message(const std::exception& failure) { return failure.what(); }
 
 SaveFolder::SaveFolder(std::string dirName) : dir_name_(std::move(dirName)) { CreateFolder(); }
 
+bool SaveFolder::HasDataFolder() { return !eng::Application::persistentDataPath().empty(); }
+
+bool SaveFolder::RefuseWithoutDataFolder(std::string_view name) const {
+  eng::Log::Error("Can't save file " + std::string(name) + " in " + dir_name_ + ": no data folder is configured");
+  return false;
+}
+
 std::string SaveFolder::DataPath() const {
-  return eng::Application::persistentDataPath() + "/" + dir_name_;
+  const std::string& root = eng::Application::persistentDataPath();
+  // Without a data folder the path would name a folder at the file system's root.
+  if (root.empty())
+    throw rt::InvalidOperationException("Save folder " + dir_name_ + ": no data folder is configured");
+  return root + "/" + dir_name_;
 }
 
 std::string SaveFolder::FileName(std::string_view name, bool isIDCommon) const {
@@ -59,16 +73,18 @@ std::string SaveFolder::PathOf(std::string_view name, bool isIDCommon) const {
 }
 
 bool SaveFolder::Contains(std::string_view name, bool isIDCommon) const {
-  return save_files::Exists(PathOf(name, isIDCommon));
+  return HasDataFolder() && save_files::Exists(PathOf(name, isIDCommon));
 }
 
 int64_t SaveFolder::GetFileLength(std::string_view name, bool isIDCommon) const {
+  if (!HasDataFolder()) return 0;
   std::error_code error;
   const auto size = std::filesystem::file_size(PathOf(name, isIDCommon), error);
   return error ? 0 : static_cast<int64_t>(size);
 }
 
 bool SaveFolder::Delete(std::string_view name, bool isIDCommon) const {
+  if (!HasDataFolder()) return false;
   const std::string path = PathOf(name, isIDCommon);
   if (!save_files::Exists(path)) return false;
   std::error_code error;
@@ -80,6 +96,10 @@ bool SaveFolder::Delete(std::string_view name, bool isIDCommon) const {
 }
 
 bool SaveFolder::DeleteAll() const {
+  if (!HasDataFolder()) {
+    eng::Log::Error("Save folder " + dir_name_ + ": no data folder is configured, nothing deleted");
+    return false;
+  }
   std::error_code error;
   std::filesystem::remove_all(DataPath(), error);
   if (!error) std::filesystem::create_directories(DataPath(), error);
@@ -92,6 +112,7 @@ bool SaveFolder::DeleteAll() const {
 
 std::vector<std::string> SaveFolder::GetAllName() const {
   std::vector<std::string> names;
+  if (!HasDataFolder()) return names;
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(DataPath(), error)) {
     std::string name = entry.path().filename().string();
@@ -102,6 +123,7 @@ std::vector<std::string> SaveFolder::GetAllName() const {
 }
 
 void SaveFolder::CreateFolder() const {
+  if (!HasDataFolder()) return;  // made by the first save once the data folder is known
   std::error_code error;
   std::filesystem::create_directories(DataPath(), error);
   if (error) eng::Log::Info("Can't create save directory[" + error.message() + "]");

@@ -12,8 +12,9 @@
 
 namespace save_files {
 
-// Replaces the file at path whole and durably (eng::WriteFileAtomically), then removes the
-// temporary files interrupted saves left in its folder; throws rt::IOException.
+// Replaces the file at path whole and durably (eng::WriteFileAtomically; its folder is made
+// when missing), then removes the temporary files interrupted saves left in its folder;
+// throws rt::IOException.
 void WriteReplacing(const std::string& path, std::span<const uint8_t> bytes);
 // The whole file; throws rt::IOException when it cannot be read.
 std::vector<uint8_t> ReadAll(const std::string& path);
@@ -30,7 +31,9 @@ class SaveFolder {
   explicit SaveFolder(std::string dirName);
 
   const std::string& DirName() const { return dir_name_; }
-  // The persistent data directory, "/", and the folder name.
+  // The persistent data directory, "/", and the folder name; throws
+  // rt::InvalidOperationException while no data folder is configured. Until one is, the folder
+  // holds nothing: reads find no file, deletes delete nothing and saves fail.
   std::string DataPath() const;
   const std::string& IdentityValue() const { return m_identityValue; }
   void SetIdentityValue(std::string value) { m_identityValue = std::move(value); }
@@ -48,6 +51,12 @@ class SaveFolder {
   // Deletes the folder with everything in it and creates it again.
   bool DeleteAll() const;
   std::vector<std::string> GetAllName() const;
+
+ protected:
+  // Whether the run has a data folder; the stores refuse saves and find no files without one.
+  static bool HasDataFolder();
+  // Logs the refused save of name (error) and returns false.
+  bool RefuseWithoutDataFolder(std::string_view name) const;
 
  private:
   void CreateFolder() const;

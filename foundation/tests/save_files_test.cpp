@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
 #include "engine/platform/atomic_file.h"
+#include "engine/runtime/exception.h"
 #include "net/wire/message_pack_initializer.h"
 #include "testing/temp_data_folder.h"
 
@@ -406,3 +407,44 @@ TEST_F(SaveFilesTest, TruncatedAndRandomBytesNeverCrashAReader) {
 }
 
 }  // namespace
+
+// Before the run knows its data folder no store may fall back to a folder at the file system's
+// root: saves are refused with an error, reads find nothing, deletes delete nothing. Once the
+// folder is known the first save makes the store's folder.
+TEST_F(SaveFilesTest, WithoutADataFolderNothingIsWrittenOrDeletedAnywhere) {
+  auto& packets = LocalSaveManager::Instance();
+  auto& manifests = Save_Message_Pack_LocalManager::Instance();
+  auto& local = Save_Message_Pack_Local::Instance();
+  ASSERT_TRUE(local.Save("kept", SampleManifest(), "k", true));
+
+  eng::Application::Configure(eng::RunConfig{});
+  ASSERT_TRUE(eng::Application::persistentDataPath().empty());
+  {
+    eng::LogCapture log;
+    EXPECT_FALSE(packets.Save("AssetCacheData.bytes", SampleCache(), true, true));
+    EXPECT_FALSE(manifests.Save("m.data", SampleManifest(), true, false));
+    EXPECT_FALSE(local.Save("opts", SampleManifest(), "k", true));
+    EXPECT_EQ(log.Count(eng::LogLevel::Error), 3u);
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "no data folder is configured"));
+
+    EXPECT_FALSE(packets.Load<AssetBundleData>("AssetCacheData.bytes", true, true).has_value());
+    EXPECT_FALSE(manifests.Load<AssetBundleMPManifest>("m.data", true, false).has_value());
+    EXPECT_FALSE(local.Load<AssetBundleMPManifest>("kept", "k", true).has_value());
+    EXPECT_FALSE(local.Contains("kept", true));
+    EXPECT_EQ(local.GetFileLength("kept", true), 0);
+    EXPECT_TRUE(local.GetAllName().empty());
+    EXPECT_FALSE(local.Delete("kept", true));
+    EXPECT_FALSE(local.DeleteAll());
+    EXPECT_THROW(local.DataPath(), rt::InvalidOperationException);
+  }
+
+  // The data folder comes back: the earlier file was never touched, and a store whose folder
+  // is missing makes it with its first save.
+  eng::RunConfig config;
+  config.data_folder = folder_.Path().string();
+  eng::Application::Configure(config);
+  EXPECT_TRUE(local.Load<AssetBundleMPManifest>("kept", "k", true).has_value());
+  fs::remove_all(LocalData());
+  ASSERT_TRUE(packets.Save("AssetCacheData.bytes", SampleCache(), true, true));
+  EXPECT_TRUE(fs::is_regular_file(LocalData() / "AssetCacheData.bytes"));
+}
