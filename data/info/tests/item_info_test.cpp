@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "data/info/item_info.h"
+#include "data/info/tests/info_test_support.h"
 #include "data/items/item_extension.h"
 #include "data/items/item_helper.h"
 #include "data/manager_client_info.h"
@@ -100,6 +101,8 @@ class ItemInfoTest : public ::testing::Test {
     eng::RunConfig config;
     config.data_folder = folder_.Path().string();
     eng::Application::Configure(config);
+    // The lobby answer's countdowns start from the server clock.
+    clock_ = Corvel::Data::testing_info::InstallClock();
     Manager_Version_Data::Instance().Reload();
     Manager_Version_Data::Instance().Container_Item_Data()->Save(
         1, rt::NList<Shared::Base_Metadata_Item>({Row(1001, INVENTORY::AVATAR, 4, Shared::ITEM_TYPE::COLLECTION),
@@ -107,6 +110,7 @@ class ItemInfoTest : public ::testing::Test {
   }
 
   testing_support::TempDataFolder folder_;
+  std::shared_ptr<Corvel::Data::testing_info::FixedServerClock> clock_;
   eng::LogCapture logs_;
 };
 
