@@ -1,4 +1,4 @@
-#include "data/manager_client_info.h"
+#include "data/client/manager_client_info.h"
 
 #include <gtest/gtest.h>
 
