@@ -100,4 +100,10 @@ std::shared_ptr<eng::Sprite> UIItemBase::GetEmptyItemSprite(Shared::INVENTORY sl
 
 void UIItemBase::OnDestroy() { Release(); }
 
+void UIItemBase::RemapReferences(const eng::ObjectRemap& remap) {
+  remap.Remap(ItemIcon);
+  remap.Remap(ItemObjectRoot);
+  remap.Remap(_itemInstantiateObject);
+}
+
 }  // namespace Corvel::Item::UI

@@ -52,11 +52,7 @@ class UIItemBase : public eng::Cloneable<UIItemBase> {
 
  protected:
   void OnDestroy() override;
-  void RemapReferences(const eng::ObjectRemap& remap) override {
-    remap.Remap(ItemIcon);
-    remap.Remap(ItemObjectRoot);
-    remap.Remap(_itemInstantiateObject);
-  }
+  void RemapReferences(const eng::ObjectRemap& remap) override;
 
  private:
   void Show(eng::SceneObject* object, const std::shared_ptr<eng::Sprite>& picture);

@@ -53,4 +53,6 @@ void UIItemSlot::SetEmpty() {
   if (UIItemBase* view = Item.Get()) view->SetEmpty(inventory);
 }
 
+void UIItemSlot::RemapReferences(const eng::ObjectRemap& remap) { remap.Remap(Item); }
+
 }  // namespace Corvel::Item::UI

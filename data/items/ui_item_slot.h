@@ -41,7 +41,7 @@ class UIItemSlot : public eng::Cloneable<UIItemSlot> {
   bool UseDefault = false;
 
  protected:
-  void RemapReferences(const eng::ObjectRemap& remap) override { remap.Remap(Item); }
+  void RemapReferences(const eng::ObjectRemap& remap) override;
 
  private:
   int32_t _itemId = 0;

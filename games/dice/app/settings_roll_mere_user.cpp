@@ -8,6 +8,7 @@
 #include "framework/core/kvx_vibration_manager.h"
 #include "framework/services/localization/kvx_localization.h"
 #include "games/dice/match/logic_roll_mere_game.h"
+#include "meta/shell/ui/manager_zvm_standard_ui.h"
 
 namespace Rollmere {
 
@@ -31,6 +32,14 @@ std::function<void()> LinkTo(std::function<void()> Links_Roll_Mere_Settings_Menu
   if (!(g_settings_links.*target)) return nullptr;
   return [target] {
     if (auto action = g_settings_links.*target) action();
+  };
+}
+
+// A link to one of the standard UI manager's menus, which it opens when tapped.
+std::function<void()> LinkToShell(void (Manager_ZVM_Standard_UI::*open)()) {
+  if (Manager_ZVM_Standard_UI::zvmInstance() == nullptr) return nullptr;
+  return [open] {
+    if (Manager_ZVM_Standard_UI* ui = Manager_ZVM_Standard_UI::zvmInstance()) (ui->*open)();
   };
 }
 
@@ -104,7 +113,7 @@ Links_Roll_Mere_Settings_Menu& Settings_Roll_Mere_User::menuLinks() {
 ListViewEntries Settings_Roll_Mere_User::GetSettingsMenuEntries() {
   using Self = Settings_Roll_Mere_User;
   ListViewEntries entries;
-  AddLink(entries, "Statistics", "ZVM_STATISTICS", LinkTo(&Links_Roll_Mere_Settings_Menu::showStatisticsMenu));
+  AddLink(entries, "Statistics", "ZVM_STATISTICS", LinkToShell(&Manager_ZVM_Standard_UI::ShowStatisticsMenu));
 
   KVX::KVXVibrationManager* vibration = KVX::KVXVibrationManager::instance().Get();
   if (vibration != nullptr && vibration->HasVibrationFeature()) {
@@ -150,7 +159,7 @@ ListViewEntries Settings_Roll_Mere_User::GetSettingsMenuEntries() {
   AddLink(entries, "HowToPlay", "ROLLMERE_SETTINGS_HOW_TO_PLAY", LinkTo(&Links_Roll_Mere_Settings_Menu::showHowToPlay));
   AddLink(entries, std::string(FACEBOOK_SETTINGS_ENTRY_ID), "ZVM_LIKE_US_ON_FACEBOOK",
           [] { KVX::KVXAppManager::NavigateToFacebookLikePage(); });
-  AddLink(entries, "Legal", "ZVM_GDPR_SETTINGS_LEGAL_ENTRY", LinkTo(&Links_Roll_Mere_Settings_Menu::showLegalSettings));
+  AddLink(entries, "Legal", "ZVM_GDPR_SETTINGS_LEGAL_ENTRY", LinkToShell(&Manager_ZVM_Standard_UI::ShowLegalSettings));
   return entries;
 }
 

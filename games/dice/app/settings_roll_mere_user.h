@@ -17,12 +17,12 @@ namespace Rollmere {
 enum class ScreenOrientationLock : int32_t { Portrait = 0, Landscape = 1, Auto = 2 };
 enum class KVXHandedness : int32_t { Left = -1, Right = 1 };
 
-// What the settings menu's links open; installed by the screens that own those menus. A link
-// whose target is not installed is shown without an arrow and takes no taps.
+// What the settings menu's links open besides the shell's statistics menu and legal settings
+// (which the standard UI manager opens); installed by the screens that own those menus. A
+// link whose target is not installed (or, for the shell's, built without a standard UI
+// manager) is shown without an arrow and takes no taps.
 struct Links_Roll_Mere_Settings_Menu {
-  std::function<void()> showStatisticsMenu;
   std::function<void()> showAvatarSelector;
-  std::function<void()> showLegalSettings;
   std::function<void()> showHowToPlay;
 };
 

@@ -16,6 +16,7 @@
 #include "games/dice/bots/manager_roll_mere_leagues.h"
 #include "games/dice/match/state_roll_mere_game.h"
 #include "games/dice/model/scoring_roll_mere.h"
+#include "meta/progression/levels/manager_zvm_progression.h"
 
 namespace Rollmere {
 
@@ -41,12 +42,14 @@ std::string Number(int64_t value, const rt::Culture& culture) {
 }
 
 // A stat row whose value comes from a source read when the row is shown.
-std::unique_ptr<ZVM::Shell::Stat_ZVM_List_View_Entry_Model> SourceStat(
-    std::string id, std::string_view key, std::function<int64_t()> Sources_Roll_Mere_Statistics_Menu::*source) {
+// A row of the player's levelling, read from the progression manager when the row is shown
+// (0 without one).
+std::unique_ptr<ZVM::Shell::Stat_ZVM_List_View_Entry_Model> ProgressionStat(
+    std::string id, std::string_view key, uint32_t (*read)(const ZVM::Progression::Manager_ZVM_Progression&)) {
   return std::make_unique<ZVM::Shell::Stat_ZVM_List_View_Entry_Model>(
-      std::move(id), MenuText(key), [source](const rt::Culture& culture) {
-        const auto& read = g_statistics_menu_sources.*source;
-        return Number(read ? read() : 0, culture);
+      std::move(id), MenuText(key), [read](const rt::Culture& culture) {
+        const auto* progression = ZVM::Progression::Manager_ZVM_Progression::instance().Get();
+        return Number(progression != nullptr ? static_cast<int64_t>(read(*progression)) : 0, culture);
       });
 }
 
@@ -277,10 +280,13 @@ ZVM::Shell::ListViewEntries Statistics_Roll_Mere::GetListViewEntriesForStatistic
   entries.push_back(std::make_unique<Header_ZVM_List_View_Entry_Model>(
       "LEVELING", MenuText("ZVM_LEVELING"), isLevelsHeaderCollapsed,
       [this](bool collapsed) { isLevelsHeaderCollapsed = collapsed; }));
-  entries.push_back(SourceStat("LEVEL", "ZVM_LEVEL", &Sources_Roll_Mere_Statistics_Menu::playerLevel));
-  entries.push_back(SourceStat("TOTAL_XP", "ZVM_TOTAL_XP", &Sources_Roll_Mere_Statistics_Menu::totalExperience));
+  using ZVM::Progression::Manager_ZVM_Progression;
+  entries.push_back(ProgressionStat("LEVEL", "ZVM_LEVEL", [](const Manager_ZVM_Progression& p) { return p.playerLevel; }));
   entries.push_back(
-      SourceStat("XP_TO_NEXT_LEVEL", "ZVM_XP_TO_NEXT_LEVEL", &Sources_Roll_Mere_Statistics_Menu::experienceToNextLevel));
+      ProgressionStat("TOTAL_XP", "ZVM_TOTAL_XP", [](const Manager_ZVM_Progression& p) { return p.GetTotalPlayerExp(); }));
+  entries.push_back(ProgressionStat("XP_TO_NEXT_LEVEL", "ZVM_XP_TO_NEXT_LEVEL", [](const Manager_ZVM_Progression& p) {
+    return p.GetRemainingExpThresholdForNextPlayerLevel();
+  }));
   return entries;
 }
 

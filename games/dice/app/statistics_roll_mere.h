@@ -29,14 +29,11 @@ struct Data_Roll_Mere_Game_Won {
   int32_t numHintsUsed = 0;
 };
 
-// Where the statistics menu reads the values that other subsystems keep: the name of the
-// highest league tier the player has earned and the player's levelling. Installed at start-up;
-// a missing source shows an empty name or 0.
+// Where the statistics menu reads the name of the highest league tier the player has earned.
+// Installed at start-up; a missing source shows an empty name. The levelling rows read the
+// progression manager.
 struct Sources_Roll_Mere_Statistics_Menu {
   std::function<std::string()> highestEarnedTierName;
-  std::function<int64_t()> playerLevel;
-  std::function<int64_t()> totalExperience;
-  std::function<int64_t()> experienceToNextLevel;
 };
 
 class Statistics_Roll_Mere : public KVX::Statistics::KVXStatistics {

@@ -11,6 +11,7 @@
 #include "framework/services/localization/loc_key.h"
 #include "framework/services/localization/loc_string.h"
 #include "games/dice/app/manager_roll_mere_audio.h"
+#include "games/dice/app/manager_roll_mere_progression.h"
 #include "games/dice/app/parameters_roll_mere_animations.h"
 #include "games/dice/app/statistics_roll_mere.h"
 #include "games/dice/bots/manager_roll_mere_bot.h"
@@ -19,6 +20,9 @@
 #include "games/dice/bots/progression_roll_mere_wheel.h"
 #include "games/dice/bots/smartest_roll_mere_bot.h"
 #include "games/dice/match/link_roll_mere_yacht_engine.h"
+#include "meta/progression/levels/manager_zvm_progression.h"
+#include "meta/progression/levels/sequence_zvm_experience_animation.h"
+#include "meta/shell/ui/manager_zvm_standard_ui.h"
 #include "games/dice/model/logic_roll_mere_game_model.h"
 #include "games/dice/model/scoring_roll_mere.h"
 #include "games/dice/model/script_roll_mere_roller.h"
@@ -1074,7 +1078,15 @@ void Logic_Roll_Mere_Game::HandleGameComplete() {
     lastLeaguesResultWasWin ? leagues->OnLeaguesGameWon() : leagues->OnLeaguesGameLost();
     hasLeaguesPointsBeenAwardedFromLastGame = true;
   }
-  if (!IsReplay()) Statistics_Roll_Mere::instance().UpdateGameCompleteStatistics();
+  std::optional<ZVM::Progression::Result_ZVM_Game_Won_Exp> progressionResult;
+  if (!IsReplay()) {
+    Statistics_Roll_Mere::instance().UpdateGameCompleteStatistics();
+    // The match's experience is applied now; the end of the match's steps show it.
+    Manager_Roll_Mere_Progression* progression = Manager_Roll_Mere_Progression::gameInstance();
+    if (progression != nullptr && ZVM::Progression::Manager_ZVM_Progression::IsProgressionEnabled()) {
+      progressionResult = progression->AddExpForGameWon(humanTotal, activeGameState_.gameType);
+    }
+  }
   EndAllHints();
   // The screens' handlers may destroy this driver: each step asks whether it is still here.
   const eng::ObjPtr<Logic_Roll_Mere_Game> self(this);
@@ -1088,7 +1100,9 @@ void Logic_Roll_Mere_Game::HandleGameComplete() {
   }
   if (Container_Roll_Mere_Game* board = Board()) board->RefreshRollCounter();
   if (!self.IsAlive()) return;
-  // The screens queued the end of the match's steps while handling it.
+  // The screens queued the end of the match's steps while handling it; the experience
+  // steps follow them.
+  if (progressionResult) endOfGameSequenceQueue.Enqueue(GetProgressionSequences(progressionResult));
   if (endOfGameSequenceQueue.Length() > 0 && !endOfGameSequenceQueue.IsSequencePlaying()) {
     endOfGameSequenceQueue.BeginSequences([self] {
       if (Logic_Roll_Mere_Game* driver = self.Get()) driver->HandleEndOfGameSequenceCompleted();
@@ -1922,7 +1936,7 @@ void Logic_Roll_Mere_Game::EndGameContainerHints() {
 }
 
 bool Logic_Roll_Mere_Game::IsViewDisplayed() {
-  const Manager_Roll_Mere_UI* ui = UI();
+  Manager_Roll_Mere_UI* ui = UI();
   return ui != nullptr && ui->IsViewDisplayed();
 }
 
@@ -1999,6 +2013,27 @@ bool Logic_Roll_Mere_Game::TryGetCustomizationHintText(std::string& key) const {
     case 3: key = "ROLLMERE_PLUS_FTUE_RED_DICE"; return true;
     default: return false;
   }
+}
+
+std::vector<std::shared_ptr<KVX::KVXISequence>> Logic_Roll_Mere_Game::GetProgressionSequences(
+    const std::optional<ZVM::Progression::Result_ZVM_Game_Won_Exp>& argResult) const {
+  using ZVM::Progression::Manager_ZVM_Progression;
+  using ZVM::Progression::Animations::ClipType;
+  std::vector<std::shared_ptr<KVX::KVXISequence>> sequences;
+  Manager_ZVM_Progression* progression = Manager_ZVM_Progression::instance().Get();
+  ZVM::Shell::Manager_ZVM_Standard_UI* ui = ZVM::Shell::Manager_ZVM_Standard_UI::zvmInstance();
+  if (!Manager_ZVM_Progression::IsProgressionEnabled() || progression == nullptr || !argResult || ui == nullptr) {
+    return sequences;
+  }
+  const bool willLevel = progression->GetDeltaWillLevel();
+  sequences.push_back(ui->CreateExperienceAnimationSequence(
+      argResult->GetTotalExpApplied(), argResult->HasExtraBonus() ? ClipType::BonusLong : ClipType::Standard, !willLevel,
+      argResult));
+  if (willLevel) {
+    sequences.push_back(
+        std::make_shared<ZVM::Progression::Animations::Sequence_ZVM_Level_Up_Animation>(progression->GetDeltaNextLevel()));
+  }
+  return sequences;
 }
 
 void Logic_Roll_Mere_Game::PlayGameWinSound() {

@@ -34,6 +34,7 @@
 #include "games/rules/dice/yacht_game_log.h"
 #include "games/rules/dice/yacht_ports.h"
 #include "games/rules/dice/yacht_records.h"
+#include "meta/progression/levels/result_zvm_game_won_exp.h"
 
 namespace Corvel::GameLogic {
 class YachtGame;
@@ -317,6 +318,11 @@ class Logic_Roll_Mere_Game : public KVX::KVXSingletonManagerBehaviour<Logic_Roll
   bool TryGetWheelCollectHintText(std::string& key) const;
   bool TryGetCustomizationHintText(std::string& key) const;
   void PlayGameWinSound();
+  // The result flow's steps for the experience a won game earned: none while progression is
+  // disabled or without a result (or without the shell's UI manager to show them); else the
+  // experience step, then the level-up step when the oldest grant not shown reaches a level.
+  std::vector<std::shared_ptr<KVX::KVXISequence>> GetProgressionSequences(
+      const std::optional<ZVM::Progression::Result_ZVM_Game_Won_Exp>& argResult) const;
   bool HasSeenWheelSpin() const;
 
   // Warnings.

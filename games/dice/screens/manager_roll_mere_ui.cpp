@@ -1,11 +1,23 @@
 #include "games/dice/screens/manager_roll_mere_ui.h"
 
+#include "games/dice/app/settings_roll_mere_user.h"
+#include "games/dice/app/statistics_roll_mere.h"
+
 namespace Rollmere {
 
 void Manager_Roll_Mere_UI::SetRecorder(Container_Roll_Mere_Game::Recorder recorder) {
   recorder_ = recorder;
   hintBanner.recorder = recorder;
+  SetShellRecorder(recorder);
   container_.SetRecorder(std::move(recorder));
+}
+
+ZVM::Shell::ListViewEntries Manager_Roll_Mere_UI::GetStatisticsMenuEntries() {
+  return Statistics_Roll_Mere::instance().GetListViewEntriesForStatisticsMenu();
+}
+
+ZVM::Shell::ListViewEntries Manager_Roll_Mere_UI::GetSettingsMenuEntries() {
+  return Settings_Roll_Mere_User::GetSettingsMenuEntries();
 }
 
 void Manager_Roll_Mere_UI::Record(const std::string& line) const {
@@ -64,11 +76,6 @@ void Manager_Roll_Mere_UI::DismissNewlyUnlockedFaceInfoPopup() {
 void Manager_Roll_Mere_UI::SetToolbarHintButtonInteractable(bool value) {
   toolbarHintButtonInteractable = value;
   Record(std::string("SetToolbarHintButtonInteractable(") + (value ? "true" : "false") + ")");
-}
-
-void Manager_Roll_Mere_UI::SetHUDButtonsInteractable(bool value) {
-  hudButtonsInteractable = value;
-  Record(std::string("SetHUDButtonsInteractable(") + (value ? "true" : "false") + ")");
 }
 
 }  // namespace Rollmere

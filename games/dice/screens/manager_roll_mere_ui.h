@@ -9,17 +9,20 @@
 #include <memory>
 #include <string>
 
-#include "framework/core/kvx_singleton_behaviour.h"
 #include "games/dice/app/parameters_roll_mere_animations.h"
 #include "games/dice/model/slot_roll_mere_score.h"
 #include "games/dice/screens/container_roll_mere_game.h"
 #include "meta/shell/ui/controller_zvm_hints_banner.h"
+#include "meta/shell/ui/manager_zvm_standard_ui.h"
 
 namespace Rollmere {
 
-class Manager_Roll_Mere_UI : public KVX::KVXSingletonBehaviour<Manager_Roll_Mere_UI> {
+class Manager_Roll_Mere_UI : public ZVM::Shell::Manager_ZVM_Standard_UI {
  public:
-  static const eng::ObjPtr<Manager_Roll_Mere_UI>& gameInstance() { return instance(); }
+  // The framework's UI manager when it is the dice game's, else null.
+  static eng::ObjPtr<Manager_Roll_Mere_UI> gameInstance() {
+    return eng::ObjPtr<Manager_Roll_Mere_UI>(dynamic_cast<Manager_Roll_Mere_UI*>(KVX::KVXUIManager::instance().Get()));
+  }
 
   void SetRecorder(Container_Roll_Mere_Game::Recorder recorder);
   Container_Roll_Mere_Game& gameContainer() { return container_; }
@@ -47,24 +50,23 @@ class Manager_Roll_Mere_UI : public KVX::KVXSingletonBehaviour<Manager_Roll_Mere
   // The banner over the scorecard for the hint texts.
   ZVM::Shell::Controller_ZVM_Hints_Banner hintBanner;
   void PositionHintBannerOnScorecard() { Record("PositionHintBannerOnScorecard"); }
-  // No view of the dice screens is stacked over the board.
-  bool IsViewDisplayed() const { return false; }
 
   // Toolbar, HUD and layouts.
   void SetToolbarHintButtonInteractable(bool value);
-  void SetHUDButtonsInteractable(bool value);
   void SetUIForGameInProgress() { Record("SetUIForGameInProgress"); }
   void SetUIForNoGameInProgress() { Record("SetUIForNoGameInProgress"); }
   void HandleGameComplete() { Record("HandleGameComplete"); }
   void OpenGameResultsScreen() { Record("OpenGameResultsScreen"); }
   void UpdatePlayMenu() { Record("UpdatePlayMenu"); }
   void OnScreenSizeChanged() { Record("OnScreenSizeChanged"); }
-  void ShowMain() { Record("ShowMain"); }
+  void ShowMain() override { Record("ShowMain"); }
+  // The dice app's statistics and settings rows.
+  ZVM::Shell::ListViewEntries GetStatisticsMenuEntries() override;
+  ZVM::Shell::ListViewEntries GetSettingsMenuEntries() override;
 
   // The dice animation parameters; the driver uses their defaults while there are none.
   std::shared_ptr<Parameters_Roll_Mere_Animations> animationsParameters;
   bool toolbarHintButtonInteractable = false;
-  bool hudButtonsInteractable = true;
   bool playMenuDealNewGameClicked = false;
   bool leaguesDealNextGameClicked = false;
 

@@ -23,6 +23,9 @@
 #include "meta/shell/listview/list_view_entry_models.h"
 #include "games/dice/app/settings_roll_mere_user.h"
 #include "games/dice/app/statistics_roll_mere.h"
+#include "meta/progression/levels/manager_zvm_progression.h"
+#include "games/dice/screens/manager_roll_mere_ui.h"
+#include "meta/shell/ui/manager_zvm_standard_ui.h"
 #include "games/dice/match/state_roll_mere_game.h"
 #include "games/dice/model/scoring_roll_mere.h"
 #include "games/dice/tests/dice_test_support.h"
@@ -482,13 +485,26 @@ TEST_F(DiceMenusTest, SettingsLinksOpenTheirTargetsAndLinksWithoutATargetTakeNoT
   }
   std::vector<std::string> opened;
   auto& links = Settings_Roll_Mere_User::menuLinks();
-  links.showStatisticsMenu = [&] { opened.push_back("statistics"); };
   links.showAvatarSelector = [&] { opened.push_back("avatar"); };
   links.showHowToPlay = [&] { opened.push_back("how to play"); };
-  links.showLegalSettings = [&] { opened.push_back("legal"); };
+  // The statistics menu and the legal settings are the standard UI manager's.
+  auto* ui = eng::SceneObject::Create("UI")->AddComponent<ZVM::Shell::Manager_ZVM_Standard_UI>();
+  ui->SetShellRecorder([&](const std::string& line) { opened.push_back(line); });
   const auto entries = Settings_Roll_Mere_User::GetSettingsMenuEntries();
   for (const char* id : ids) Entry<Link_ZVM_List_View_Entry_Model>(entries, id).Select();
-  EXPECT_EQ(opened, (std::vector<std::string>{"statistics", "avatar", "how to play", "legal"}));
+  EXPECT_EQ(opened, (std::vector<std::string>{"ShowStatisticsMenu", "avatar", "how to play", "ShowLegalSettings"}));
+  // A UI manager gone by the tap opens nothing.
+  eng::DestroyImmediate(ui);
+  opened.clear();
+  Entry<Link_ZVM_List_View_Entry_Model>(entries, "Statistics").Select();
+  EXPECT_TRUE(opened.empty());
+
+  // The dice UI manager's statistics menu holds the dice statistics, levelling rows last.
+  auto* dice = eng::SceneObject::Create("DiceUI")->AddComponent<Rollmere::Manager_Roll_Mere_UI>();
+  Entry<Link_ZVM_List_View_Entry_Model>(Settings_Roll_Mere_User::GetSettingsMenuEntries(), "Statistics").Select();
+  ASSERT_TRUE(dice->statisticsMenu().has_value());
+  EXPECT_EQ(Ids(*dice->statisticsMenu()).back(), "XP_TO_NEXT_LEVEL");
+  EXPECT_EQ(Ids(dice->GetSettingsMenuEntries()), Ids(Settings_Roll_Mere_User::GetSettingsMenuEntries()));
 }
 
 // Opening another menu from a row closes the settings menu, rows and all.
@@ -496,12 +512,12 @@ TEST_F(DiceMenusTest, ALinkMayCloseTheMenuThatHoldsIt) {
   using ZVM::Shell::Link_ZVM_List_View_Entry_Model;
   auto menu = std::make_unique<ZVM::Shell::ListViewEntries>();
   int opened = 0;
-  Settings_Roll_Mere_User::menuLinks().showStatisticsMenu = [&] {
+  Settings_Roll_Mere_User::menuLinks().showHowToPlay = [&] {
     menu.reset();
     ++opened;
   };
   *menu = Settings_Roll_Mere_User::GetSettingsMenuEntries();
-  Entry<Link_ZVM_List_View_Entry_Model>(*menu, "Statistics").Select();
+  Entry<Link_ZVM_List_View_Entry_Model>(*menu, "HowToPlay").Select();
   EXPECT_EQ(menu, nullptr);
   EXPECT_EQ(opened, 1);
 }
@@ -547,9 +563,15 @@ TEST_F(DiceMenusTest, StatisticsRowsShowTheValuesOfTheMomentTheyAreShown) {
   for (int i = 0; i < 1234; ++i) stats.UpdateUpperBonusStatistics();  // no driver: a Standard game
   auto& sources = Statistics_Roll_Mere::menuSources();
   sources.highestEarnedTierName = [] { return std::string("Gold"); };
-  sources.playerLevel = [] { return 12; };
-  sources.totalExperience = [] { return 45678; };
-  sources.experienceToNextLevel = [] { return 321; };
+  auto* progression =
+      eng::SceneObject::Create("Progression")->AddComponent<ZVM::Progression::Manager_ZVM_Progression>();
+  progression->levelData = std::make_shared<ZVM::Progression::Data_ZVM_Progression_Level>();
+  progression->levelData->ClearLevelData(4);
+  progression->levelData->AddNewLevel(1, 1000);
+  progression->levelData->AddNewLevel(2, 1500);
+  progression->levelData->AddNewLevel(3, 2000);
+  progression->SetPlayerLevel(12);
+  progression->SetExpForCurrentPlayerLevel(79);
   auto* leagues = eng::SceneObject::Create("Leagues")->AddComponent<Rollmere::Manager_Roll_Mere_Leagues>();
   leagues->humanPlayerHighestRatingEarned = 2500;
 
@@ -568,8 +590,8 @@ TEST_F(DiceMenusTest, StatisticsRowsShowTheValuesOfTheMomentTheyAreShown) {
       {"UpperBonus_Plus", "0"},
       {"Wins_Standard", "0 (0%)"},
       {"LEVEL", "12"},
-      {"TOTAL_XP", "45,678"},
-      {"XP_TO_NEXT_LEVEL", "321"},
+      {"TOTAL_XP", "22,579"},  // 1,000 + 1,500 + ten levels of 2,000 + 79
+      {"XP_TO_NEXT_LEVEL", "1,921"},
   };
   const rt::Culture& culture = *KVX::Localization::KVXLocalization::currentCulture();
   for (const auto& [id, shown] : table) {

@@ -1,0 +1,46 @@
+// What the experience and level-up steps ask of the game shell's screens: the experience
+// header, the progression bar and the level-up dialog. The shell's UI manager fills the slot
+// while it lives (Install/Uninstall); with no screens installed the steps still run their
+// timing and end. Callbacks handed over may destroy the screens' owner.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace ZVM::Progression::Animations {
+
+// The header's two clips.
+enum class ClipType : int32_t { Standard = 0, BonusLong = 1 };
+
+class Port_ZVM_Progression_Screens {
+ public:
+  virtual ~Port_ZVM_Progression_Screens() = default;
+
+  static Port_ZVM_Progression_Screens* installed();
+  static void Install(Port_ZVM_Progression_Screens* screens);
+  // Clears the slot only when it holds the given screens.
+  static void Uninstall(const Port_ZVM_Progression_Screens* screens);
+
+  // The experience header: "+<xp>", the bonus lines (empty: hidden) and the clip it plays.
+  virtual void ShowExperienceHeader(const std::string& headerText, const std::string& bonusText, ClipType clip) = 0;
+  virtual void HideExperienceHeader() = 0;
+  // Seconds of the header's clip.
+  virtual float GetExperienceClipLength(ClipType clip) = 0;
+  virtual void PlayBonusXPMessageSound() = 0;
+  // The progression bar; onShown runs once it has slid in.
+  virtual void ShowProgressionUI(bool interactable, std::function<void()> onShown) = 0;
+  virtual void HideProgressionUI() = 0;
+  virtual void StartProgressionAnimation(uint32_t xpEarned) = 0;
+  virtual void CancelProgressionAnimation() = 0;
+  virtual void ReloadProgressionView() = 0;
+  virtual void SetProgressUIInteractable(bool interactable) = 0;
+  // The level-up dialog; onDone runs when the player presses Done.
+  virtual void ShowLevelUpDialog(uint32_t level, const std::optional<std::string>& rewardText,
+                                 std::function<void()> onDone) = 0;
+  // The gender picker; onDone runs once a gender is picked.
+  virtual void ShowGenderPicker(std::function<void()> onDone) = 0;
+};
+
+}  // namespace ZVM::Progression::Animations

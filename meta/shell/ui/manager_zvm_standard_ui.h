@@ -1,0 +1,115 @@
+// The UI manager of every game built on the standard shell, over the framework's UI manager:
+// the HUD state, the menus the shell opens for a game, and the screens of the progression
+// steps (the experience header, the progression bar and the level-up dialog), which it
+// offers to them while it lives. Without screens every request is reported to the recorder
+// as one line, "Name(arg, arg)"; the bar slides in over progressionUIShowDuration and the
+// level-up dialog and the gender picker keep their callbacks until PressLevelUpDone and
+// PickGender give the player's answer. A game derives its own manager from this one.
+//
+// Any callback handed over may destroy this manager; it is moved out before it runs.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/runtime/life_token.h"
+#include "framework/core/base/kvx_gender.h"
+#include "framework/ui/views/kvx_ui_manager.h"
+#include "meta/progression/levels/port_zvm_progression_screens.h"
+#include "meta/shell/listview/list_view_entry_models.h"
+#include "meta/progression/levels/result_zvm_game_won_exp.h"
+#include "meta/progression/levels/sequence_zvm_experience_animation.h"
+
+namespace KVX {
+class KVXTimerBase;
+}
+
+namespace ZVM::Shell {
+
+class Manager_ZVM_Standard_UI : public KVX::KVXUIManager,
+                                public ZVM::Progression::Animations::Port_ZVM_Progression_Screens {
+ public:
+  using Recorder = std::function<void(const std::string&)>;
+  using ClipType = ZVM::Progression::Animations::ClipType;
+
+  // The framework's UI manager when it is a standard one, else null.
+  static Manager_ZVM_Standard_UI* zvmInstance();
+
+  ~Manager_ZVM_Standard_UI() override;
+
+  void SetShellRecorder(Recorder recorder) { shellRecorder_ = std::move(recorder); }
+
+  // The experience step of a game's result (the header clip by type, the bar hidden at the
+  // end unless a level-up follows).
+  std::shared_ptr<ZVM::Progression::Animations::Sequence_ZVM_Experience_Animation> CreateExperienceAnimationSequence(
+      uint32_t argExperienceEarned, ClipType argClipType, bool argHideProgressionUIAtEnd,
+      std::optional<ZVM::Progression::Result_ZVM_Game_Won_Exp> argResult);
+
+  virtual void SetHUDButtonsInteractable(bool argInteractable);
+  // Nothing in the base; a game shows its main screen.
+  virtual void ShowMain() {}
+  // Opens the statistics list view with the game's rows (statisticsMenu while it is open).
+  virtual void ShowStatisticsMenu();
+  virtual void ShowLegalSettings() { RecordShell("ShowLegalSettings"); }
+  // The rows of the game's menus; none in the base.
+  virtual ListViewEntries GetStatisticsMenuEntries() { return {}; }
+  virtual ListViewEntries GetSettingsMenuEntries() { return {}; }
+  void DismissStatisticsMenu();
+  // The rows of the open statistics menu, or none.
+  const std::optional<ListViewEntries>& statisticsMenu() const { return statisticsMenu_; }
+
+  // The framework's message boxes, reported.
+  void ShowMessageBox(const KVX::KVXMessageBoxConfig& config) override;
+  KVX::KVXIPresentableUIView* ShowMessageBoxAndReturnIt(const KVX::KVXMessageBoxConfig& config) override;
+  void ShowInternetConnectionRequired(Action onDismiss) override;
+  void ShowAdNotAvailableMessage(Action onConfirm) override;
+  void ShowNoSkippingAdMessage(Action onConfirm) override;
+
+  // The screens of the progression steps.
+  void ShowExperienceHeader(const std::string& headerText, const std::string& bonusText, ClipType clip) override;
+  void HideExperienceHeader() override;
+  float GetExperienceClipLength(ClipType clip) override;
+  void PlayBonusXPMessageSound() override { RecordShell("bonusXPMessageSound"); }
+  void ShowProgressionUI(bool interactable, std::function<void()> onShown) override;
+  void HideProgressionUI() override;
+  void StartProgressionAnimation(uint32_t xpEarned) override;
+  void CancelProgressionAnimation() override { RecordShell("CancelProgressionAnimation"); }
+  void ReloadProgressionView() override { RecordShell("ReloadProgressionView"); }
+  void SetProgressUIInteractable(bool interactable) override;
+  void ShowLevelUpDialog(uint32_t level, const std::optional<std::string>& rewardText,
+                         std::function<void()> onDone) override;
+  void ShowGenderPicker(std::function<void()> onDone) override;
+
+  // The player's answers; nothing when the dialog or picker is not open.
+  void PressLevelUpDone();
+  void PickGender(KVX::KVXGender gender);
+  bool IsLevelUpDialogOpen() const { return static_cast<bool>(levelUpDone_); }
+  bool IsGenderPickerOpen() const { return static_cast<bool>(genderPicked_); }
+
+  bool hudButtonsInteractable = true;
+  bool progressionUIShowing = false;
+  bool progressUIInteractable = false;
+  // Seconds of the experience header's clips and of the bar's slide.
+  float experienceStandardClipLength = 2.0f;
+  float experienceBonusClipLength = 3.5f;
+  float progressionUIShowDuration = 0.3f;
+
+ protected:
+  void OnCreate() override;
+  void OnDestroy() override;
+  void RecordShell(const std::string& line) const;
+
+ private:
+  Recorder shellRecorder_;
+  std::optional<ListViewEntries> statisticsMenu_;
+  std::function<void()> levelUpDone_;
+  std::function<void()> genderPicked_;
+  std::vector<std::shared_ptr<KVX::KVXTimerBase>> running_;
+  rt::LifeToken life_;
+};
+
+}  // namespace ZVM::Shell
