@@ -29,7 +29,6 @@ void Manager_Client_Info::Init() {
   info_vip_cash_bounce_back_ = std::make_shared<Corvel::Data::Info_Vip_Cash_Bounce_Back>();
   info_vip_cash_bounce_back_pot_ = std::make_shared<Corvel::Data::Info_Vip_Cash_Bounce_Back_Pot>();
   info_user_local_.reset();
-  session_key_.clear();
   reset_time_ = {};
   server_setting_ = std::make_unique<Corvel::Data::Info_Server_Setting>();
   info_matched_game_ = std::make_unique<Corvel::Data::Info_Matched_Game>();

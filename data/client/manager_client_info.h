@@ -131,9 +131,11 @@ class Manager_Client_Info : public ::Util::Runtime::Singleton<Manager_Client_Inf
     return *info_user_local_;
   }
 
-  // "" before sign-in.
-  const std::string& GetSessionKey() const { return session_key_; }
-  void SetSessionKey(std::string key) { session_key_ = std::move(key); }
+  // The session key of the held sign-in answer; "" before sign-in and after Reset.
+  std::string GetSessionKey() const {
+    const auto& login = info_user_account_ ? info_user_account_->Get() : nullptr;
+    return login ? login->sessionKey.Value() : std::string();
+  }
   // Forgets the signed-in user and everything the server told about them.
   void Reset();
 
@@ -240,7 +242,6 @@ class Manager_Client_Info : public ::Util::Runtime::Singleton<Manager_Client_Inf
       std::make_shared<Corvel::Data::Info_Vip_Cash_Bounce_Back>();
   std::shared_ptr<Corvel::Data::Info_Vip_Cash_Bounce_Back_Pot> info_vip_cash_bounce_back_pot_ =
       std::make_shared<Corvel::Data::Info_Vip_Cash_Bounce_Back_Pot>();
-  std::string session_key_;
   std::unique_ptr<Corvel::Data::Info_User_Local> info_user_local_;
   // Counts Init runs: an answer being applied stops once an observer reset the manager.
   uint64_t generation_ = 0;

@@ -79,7 +79,9 @@ TEST(ClientInfoNetworkPortTest, AnswersAreAppliedToTheClientDataAndResetClearsTh
   RegisterNetworkPorts();
   auto& info = Manager_Client_Info::Instance();
   info.Reset();
-  info.SetSessionKey("key-42");
+  auto login = rt::New<Shared::Response_Login>();
+  login->sessionKey = "key-42";
+  info.Apply(login);
   info.SetGameType(Shared::GameType::BUBBLE);
   rt::DateTime::SetFixedNow(rt::DateTime(2026, 12, 30, 10, 0, 0, rt::DateTimeKind::Utc));
   // The server clock runs two hours behind the device; the reset time follows the server.

@@ -114,6 +114,33 @@ TEST_F(ManagerLifeCycleTest, ResetMakesEveryHeldObjectNewAndKeepsTheRunTimeValue
   EXPECT_FALSE(info.Info_Runtime_Static().CanVisitDeepLinkCode("promo", "X1"));
 }
 
+TEST_F(ManagerLifeCycleTest, SignInGivesTheSessionKeyAndTheAccountUntilReset) {
+  auto& info = Manager_Client_Info::Instance();
+  RegisterFoundationPorts();
+  EXPECT_EQ(info.GetSessionKey(), "");
+  EXPECT_EQ(Corvel::Util::FoundationPorts::AccountUlid(), "");
+
+  auto blocked = rt::New<Shared::BlockInfo>();
+  blocked->blockType = 3;
+  info.Apply(blocked);
+  auto login = rt::New<Shared::Response_Login>();
+  login->sessionKey = "session-1";
+  login->accountInfo = rt::New<Shared::Info_Account>();
+  login->accountInfo->accountUlid = "01GUEST";
+  info.Apply(login, Shared::LOGIN_PLATFORM_TYPE::GUEST);
+  EXPECT_EQ(info.GetSessionKey(), "session-1");
+  EXPECT_EQ(Corvel::Util::FoundationPorts::AccountUlid(), "01GUEST");
+  EXPECT_TRUE(info.Info_User_Local().HasSignedIn());
+  // An answer without a ban record keeps the held one.
+  ASSERT_NE(info.Info_User_Block().Get(), nullptr);
+  EXPECT_EQ(info.Info_User_Block().Get()->blockType, 3);
+
+  info.Reset();
+  EXPECT_EQ(info.GetSessionKey(), "");
+  EXPECT_EQ(Corvel::Util::FoundationPorts::AccountUlid(), "");
+  EXPECT_EQ(info.Info_User_Block().Get(), nullptr);
+}
+
 TEST_F(ManagerLifeCycleTest, LobbyResetEmptiesTheLobbysListsAndKeepsItemsLeaguesAndShopProducts) {
   auto& info = Manager_Client_Info::Instance();
   info.Apply(Lobby(), Shared::LOBBY_CLASSIFICATION_TYPE::GEM);
