@@ -395,6 +395,79 @@ void Manager_Client_Info::Apply(const rt::Ref<Shared::Response_Login>& response)
   tutorial->Apply(response->currentTutorialStep);
 }
 
+void Manager_Client_Info::Apply(const rt::Ref<Shared::Platform_Add>& response,
+                                Shared::LOGIN_PLATFORM_TYPE platform) {
+  if (!response) return;
+  const auto account = info_user_account_;
+  const auto login = info_user_login_account_;
+  const uint64_t generation = generation_;
+  account->Apply(response);
+  login->Apply(response);
+  if (generation != generation_) return;
+  Info_User_Local().Apply(*response, platform);
+}
+
+void Manager_Client_Info::Apply(const rt::Ref<Shared::Verify_Email>& response) {
+  if (!response) return;
+  const auto login = info_user_login_account_;
+  const uint64_t generation = generation_;
+  login->Apply(response);
+  if (generation != generation_) return;
+  Info_User_Local().Apply(*response);
+}
+
+void Manager_Client_Info::Apply(const rt::Ref<Shared::Reward_Product>& reward) {
+  if (!reward) return;
+  const auto currency = info_user_currency_;
+  const auto level = info_user_level_;
+  const auto missions = lobby_event_mission_info_;
+  const auto items = item_info_;
+  const auto cashback = personal_cashback_info_;
+  const auto vip = info_user_vip_;
+  const auto exchange = info_user_exchange_;
+  const uint64_t generation = generation_;
+  const auto alive = [&] { return generation == generation_; };
+  currency->Apply(reward->changedCurrency);
+  if (!alive()) return;
+  level->Apply(reward->changedLevel);
+  if (!alive()) return;
+  missions->Apply(&reward->changedEvent);
+  if (!alive()) return;
+  items->Apply(reward->changeItem);
+  if (!alive()) return;
+  cashback->Apply(reward->personalPayback);
+  if (!alive()) return;
+  vip->Apply(reward);
+  exchange->Apply(reward);
+}
+
+void Manager_Client_Info::Apply(const rt::Ref<Shared::Info_Exchange>& exchange) {
+  if (!exchange) return;
+  const auto vip = info_user_vip_;
+  const auto held = info_user_exchange_;
+  const auto currency = info_user_currency_;
+  const uint64_t generation = generation_;
+  vip->Apply(exchange);
+  held->Apply(exchange);
+  if (generation != generation_) return;
+  if (exchange->cahngedCurrency) currency->Apply(exchange->cahngedCurrency);
+}
+
+void Manager_Client_Info::Apply(const rt::Ref<Shared::GameEnd>& gameEnd) {
+  if (!gameEnd) return;
+  const auto tutorial = info_user_tutorial_;
+  const auto level = info_user_level_;
+  const auto vip = info_user_vip_;
+  const auto exchange = info_user_exchange_;
+  const uint64_t generation = generation_;
+  tutorial->Apply(gameEnd->currentTutorialStep);
+  if (generation != generation_) return;
+  level->Apply(gameEnd);
+  if (generation != generation_) return;
+  vip->Apply(gameEnd);
+  exchange->Apply(gameEnd);
+}
+
 void Manager_Client_Info::Apply(const rt::Ref<Shared::Response_Login>& response,
                                 Shared::LOGIN_PLATFORM_TYPE platform) {
   if (!response) return;

@@ -172,6 +172,16 @@ class Manager_Client_Info : public ::Util::Runtime::Singleton<Manager_Client_Inf
   void Apply(const rt::Ref<Shared::Members_Cash_Mine>& mine);
   void Apply(const rt::Ref<Shared::Collect_Cash_Mine>& mine);
   void Apply(const rt::Ref<Shared::Payback_Personal>& payback);
+  // A platform added to the account: the account becomes a member.
+  void Apply(const rt::Ref<Shared::Platform_Add>& response, Shared::LOGIN_PLATFORM_TYPE platform);
+  void Apply(const rt::Ref<Shared::Verify_Email>& response);
+  // A purchase: balances, level, event missions, items, personal cashback, then the deferred
+  // VIP change and the exchange counters.
+  void Apply(const rt::Ref<Shared::Reward_Product>& reward);
+  void Apply(const rt::Ref<Shared::Info_Exchange>& exchange);
+  // A finished game: tutorial step, level (the game's experience held back), the deferred
+  // VIP change and the exchange counters.
+  void Apply(const rt::Ref<Shared::GameEnd>& gameEnd);
 
   // The league reset time and the server's client settings of the last answer.
   Corvel::Data::Info_Reset_Time& ResetTime() { return reset_time_; }

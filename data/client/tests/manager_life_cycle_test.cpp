@@ -233,6 +233,90 @@ TEST_F(ManagerLifeCycleTest, BounceBackRecordIsKeptWhenAbsentAndThePotIsClearedW
   EXPECT_EQ(info.Info_Vip_Cash_Bounce_Back_Pot().Get(), nullptr);
 }
 
+// The reward answers' level, balances and item changes, whatever the answer's own names for
+// them; a cash-mine answer without its mine and a cashback answer without its offer still
+// take the rest.
+TEST_F(ManagerLifeCycleTest, RewardAnswersTakeTheirLevelBalancesAndItems) {
+  struct Parts {
+    rt::Ref<Shared::InfoLevel> level = rt::New<Shared::InfoLevel>();
+    rt::Ref<Shared::Currency_Info> currency = rt::New<Shared::Currency_Info>();
+    rt::Ref<Shared::InfoItem> items = rt::New<Shared::InfoItem>();
+    Parts() {
+      level->level = 4;
+      level->maxExp = 10;
+      currency->gem = 9;
+      items->changeItems = rt::NList<Shared::ChangeItem>::Empty();
+      items->changeItems.Add(Shared::ChangeItem{77, 1});
+    }
+  };
+  struct Case {
+    const char* name;
+    std::function<void(Manager_Client_Info&, const Parts&)> apply;
+    bool takesLevel;
+  };
+  const std::vector<Case> cases = {
+      {"push reward", [](Manager_Client_Info& m, const Parts& p) {
+         auto r = rt::New<Shared::PushReward>();
+         r->changedLevel = p.level; r->changedCurrency = p.currency; r->changedItem = p.items;
+         m.Apply(r);
+       }, true},
+      {"promo reward", [](Manager_Client_Info& m, const Parts& p) {
+         auto r = rt::New<Shared::Reward_Promo>();
+         r->changedLevel = p.level; r->changedCurrency = p.currency; r->changedItem = p.items;
+         m.Apply(r);
+       }, true},
+      {"tour reward", [](Manager_Client_Info& m, const Parts& p) {
+         auto r = rt::New<Shared::Reward_Corvel_Tour>();
+         r->changedLevel = p.level; r->changedCurrency = p.currency; r->itemInfo = p.items;
+         m.Apply(r);
+       }, true},
+      {"event completion", [](Manager_Client_Info& m, const Parts& p) {
+         auto r = rt::New<Shared::Complete_Lobby_Event>();
+         r->changedLevel = p.level; r->changedCurrency = p.currency; r->changedItem = p.items;
+         m.Apply(r);
+       }, true},
+      {"quest completion", [](Manager_Client_Info& m, const Parts& p) {
+         auto r = rt::New<Shared::Complete_Lobby_Quest>();
+         r->changedLevel = p.level; r->changedCurrency = p.currency; r->changedItem = p.items;
+         m.Apply(r);
+       }, true},
+      {"achievement completion", [](Manager_Client_Info& m, const Parts& p) {
+         auto r = rt::New<Shared::Complete_Lobby_Quest>();
+         r->changedLevel = p.level; r->changedCurrency = p.currency; r->changedItem = p.items;
+         m.ApplyAchieve(r);
+       }, true},
+      {"seasonal completion", [](Manager_Client_Info& m, const Parts& p) {
+         auto r = rt::New<Shared::Complete_Lobby_Seasonal>();
+         r->changedLevel = p.level; r->changedCurrency = p.currency; r->changedItem = p.items;
+         m.Apply(r);
+       }, true},
+      {"cash mine collected without its mine", [](Manager_Client_Info& m, const Parts& p) {
+         auto r = rt::New<Shared::Collect_Cash_Mine>();
+         r->changedLevel = p.level; r->changedCurrency = p.currency; r->changedItem = p.items;
+         m.Apply(r);
+       }, true},
+      {"purchase", [](Manager_Client_Info& m, const Parts& p) {
+         auto r = rt::New<Shared::Reward_Product>();
+         r->changedLevel = p.level; r->changedCurrency = p.currency; r->changeItem = p.items;
+         m.Apply(r);
+       }, true},
+      {"cashback paid without its offer", [](Manager_Client_Info& m, const Parts& p) {
+         auto r = rt::New<Shared::Payback_Personal>();
+         r->infoCurrency = p.currency; r->chagedItem = p.items;
+         m.Apply(r);
+       }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto& info = Manager_Client_Info::Instance();
+    info.Reset();
+    c.apply(info, Parts());
+    EXPECT_EQ(info.GetUserLevel(), c.takesLevel ? 4 : 0);
+    EXPECT_EQ(info.CurrencyRecord()->Gem(), 9);
+    EXPECT_NE(info.Container_Item_Info()->GetData(77), nullptr);
+  }
+}
+
 // Hears any of the lobby answer's announcing steps and resets the manager from inside.
 template <class T>
 class ResettingObserver final : public IObserverGeneric<T> {
