@@ -57,6 +57,8 @@ void Manager_Client_Info::Init() {
   mini_game_info_ = std::make_shared<Corvel::Data::Container_Mini_Game_Info>();
   event_roulette_info_ = std::make_shared<Corvel::Data::Container_Event_Roulette_Info>();
   cash_mine_info_ = std::make_shared<Corvel::Data::Container_Cash_Mine_Info>();
+  game_info_ = std::make_shared<Corvel::Data::GameInfo>();
+  status_ = StatusRecords{};
 }
 
 void Manager_Client_Info::InitStaticInfo() {
@@ -75,6 +77,7 @@ std::shared_ptr<Corvel::Data::Container_Game_Room_Result_Info> Manager_Client_In
   questions.leagueAdRefundAvailable = [](int32_t leagueId) {
     return Manager_Client_Info::Instance().LeagueExtensionContainer()->LeagueAdRefundAvailable(leagueId);
   };
+  questions.hasAdRefund = [] { return Manager_Client_Info::Instance().Info_User_Ad_Refund().HasAdRefund(); };
   results->SetAdRefundQuestions(std::move(questions));
   return results;
 }
@@ -91,6 +94,72 @@ void Manager_Client_Info::ResetLobbyInfo() {
   quest_mission_info_->Reset();
   quest_seasonal_mission_info_->Reset();
   info_user_vip_->Clear();
+}
+
+bool Manager_Client_Info::IsDashBoardLock(const std::string& key) const {
+  const rt::Ref<Shared::LobbyInfo>& lobby = status_.lobby->Get();
+  if (!lobby) return false;
+  for (const Shared::Contents& entry : lobby->contents) {
+    if (entry.key == key) return entry.is_on == 0;
+  }
+  return false;
+}
+
+int32_t Manager_Client_Info::UserInterstitialAdditional() const {
+  const rt::Ref<Shared::Profile_User>& profile = info_user_profile_->Get();
+  return profile ? profile->userInterstitialAdditional : 0;
+}
+
+void Manager_Client_Info::Apply(const rt::Ref<Shared::Reward_Daily>& reward) {
+  if (!reward) return;
+  const auto level = info_user_level_;
+  const auto currency = info_user_currency_;
+  const auto items = item_info_;
+  const StatusRecords held = status_;
+  const uint64_t generation = generation_;
+  const auto alive = [&] { return generation == generation_; };
+  level->Apply(reward->changedLevel);
+  if (!alive()) return;
+  currency->Apply(reward->changedCurrency);
+  if (!alive()) return;
+  held.lobby->Apply(reward);
+  held.dailyReward->Apply(reward);
+  if (!alive()) return;
+  items->Apply(reward->changedItem);
+}
+
+void Manager_Client_Info::Apply(const rt::Ref<Shared::Reward_Ad_View>& reward) {
+  if (!reward) return;
+  const auto level = info_user_level_;
+  const auto currency = info_user_currency_;
+  const auto items = item_info_;
+  const StatusRecords held = status_;
+  const uint64_t generation = generation_;
+  const auto alive = [&] { return generation == generation_; };
+  level->Apply(reward->changedLevel);
+  if (!alive()) return;
+  currency->Apply(reward->changedCurrency);
+  if (!alive()) return;
+  held.lobby->Apply(reward);
+  held.adViewReward->Apply(reward);
+  if (!alive()) return;
+  items->Apply(reward->changedItem);
+}
+
+void Manager_Client_Info::Apply(const rt::Ref<Shared::Attendance_Basic>& book) {
+  const auto attendance = status_.attendance;
+  attendance->Apply(book);
+}
+
+void Manager_Client_Info::Apply(const rt::Ref<Shared::Info_Withdrawal>& withdrawal) {
+  if (!withdrawal) return;
+  const StatusRecords held = status_;
+  const auto currency = info_user_currency_;
+  const uint64_t generation = generation_;
+  held.withdrawal->Apply(withdrawal);
+  held.withdraw->Apply(withdrawal);
+  if (generation != generation_) return;
+  currency->Apply(withdrawal);
 }
 
 void Manager_Client_Info::Apply(const std::vector<Shared::Alarm_Ingame>& alarms) {
@@ -191,6 +260,7 @@ void Manager_Client_Info::Apply(const rt::Ref<Shared::LobbyEvent>& lobbyEvent) {
   const auto roulettes = event_roulette_info_;
   const auto vip = info_user_vip_;
   const auto cashback = personal_cashback_info_;
+  const auto rakeback = status_.rakeback;
   const uint64_t generation = generation_;
   const auto alive = [&] { return generation == generation_; };
   missions->Apply(&lobbyEvent->eventList);
@@ -207,6 +277,8 @@ void Manager_Client_Info::Apply(const rt::Ref<Shared::LobbyEvent>& lobbyEvent) {
   miniGames->ApplyList(games.get(), Info_Mini_Game::Create);
   roulettes->Apply(lobbyEvent, lobbyEvent->eventRouletteList);
   if (!alive()) return;
+  // An empty offer clears the held one.
+  rakeback->Apply(lobbyEvent->offerRakeback);
   vip->Apply(lobbyEvent->offerVip);
   if (!alive()) return;
   cashback->Apply(lobbyEvent->personalPayback);
@@ -228,12 +300,14 @@ void Manager_Client_Info::Apply(const rt::Ref<Shared::special_product_list>& pro
   const auto bundleProducts = special_bundle_product_info_;
   const auto bundleOffers = special_bundle_offer_info_;
   const auto vip = info_user_vip_;
+  const auto rakeback = status_.rakeback;
   const uint64_t generation = generation_;
   specials->Apply(products->special_offer_list);
   specials->Apply(products->vip_offer);
   bundleProducts->Apply(products->bundle_product);
   bundleOffers->Apply(products->bundle_offer_list);
   if (generation != generation_) return;
+  rakeback->Apply(products->offer_rakeback);
   vip->Apply(products->vip_offer);
 }
 
@@ -389,8 +463,10 @@ void Manager_Client_Info::Apply(const rt::Ref<Shared::Response_Login>& response)
   const auto login = info_user_login_account_;
   const auto block = info_user_block_;
   const auto tutorial = info_user_tutorial_;
+  const auto withdraw = status_.withdraw;
   account->Apply(response);
   login->Apply(response);
+  withdraw->Apply(response->accountInfo);
   block->Apply(response->blockInfo);
   tutorial->Apply(response->currentTutorialStep);
 }
@@ -400,9 +476,11 @@ void Manager_Client_Info::Apply(const rt::Ref<Shared::Platform_Add>& response,
   if (!response) return;
   const auto account = info_user_account_;
   const auto login = info_user_login_account_;
+  const auto withdraw = status_.withdraw;
   const uint64_t generation = generation_;
   account->Apply(response);
   login->Apply(response);
+  withdraw->Apply(response->accountInfo);
   if (generation != generation_) return;
   Info_User_Local().Apply(*response, platform);
 }
@@ -410,8 +488,10 @@ void Manager_Client_Info::Apply(const rt::Ref<Shared::Platform_Add>& response,
 void Manager_Client_Info::Apply(const rt::Ref<Shared::Verify_Email>& response) {
   if (!response) return;
   const auto login = info_user_login_account_;
+  const auto withdraw = status_.withdraw;
   const uint64_t generation = generation_;
   login->Apply(response);
+  withdraw->Apply(response->accountInfo);
   if (generation != generation_) return;
   Info_User_Local().Apply(*response);
 }
@@ -433,6 +513,7 @@ void Manager_Client_Info::Apply(const rt::Ref<Shared::Reward_Product>& reward) {
   if (!alive()) return;
   missions->Apply(&reward->changedEvent);
   if (!alive()) return;
+  status_.rakeback->Apply(reward->rakebackProduct);
   items->Apply(reward->changeItem);
   if (!alive()) return;
   cashback->Apply(reward->personalPayback);
@@ -562,6 +643,7 @@ void Manager_Client_Info::Apply(const rt::Ref<Shared::LobbyInfo>& lobbyInfo,
   const std::shared_ptr<Corvel::Data::Container_Item_Info> items = item_info_;
   const auto bounceBack = info_vip_cash_bounce_back_;
   const auto bounceBackPot = info_vip_cash_bounce_back_pot_;
+  const StatusRecords held = status_;
   const uint64_t generation = generation_;
   const auto alive = [&] { return generation == generation_; };
 
@@ -577,6 +659,13 @@ void Manager_Client_Info::Apply(const rt::Ref<Shared::LobbyInfo>& lobbyInfo,
     if (!alive()) return;
   }
   vip->Apply(lobbyInfo);
+  held.lobby->Apply(lobbyInfo);
+  if (!alive()) return;
+  held.dailyReward->Apply(lobbyInfo);
+  if (!alive()) return;
+  held.adViewReward->Apply(lobbyInfo);
+  if (!alive()) return;
+  held.adRefund->Apply(lobbyInfo->adReundInfo);
   if (!alive()) return;
   const auto leagueRecords = ShareRecords(lobbyInfo, lobbyInfo->listLeagues);
   leagues->Apply(leagueRecords.get(), lobbyType);
@@ -592,6 +681,10 @@ void Manager_Client_Info::Apply(const rt::Ref<Shared::LobbyInfo>& lobbyInfo,
   Apply(lobbyInfo->lobbyEvent);
   if (!alive()) return;
   Apply(lobbyInfo->infoCashMine);
+  if (!alive()) return;
+  held.attendance->Apply(lobbyInfo);
+  if (!alive()) return;
+  held.withdraw->Apply(lobbyInfo);
   if (!alive()) return;
   items->Apply(&lobbyInfo->userItems);
   if (!alive()) return;

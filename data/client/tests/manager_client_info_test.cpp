@@ -82,7 +82,7 @@ TEST(ClientInfoNetworkPortTest, AnswersAreAppliedToTheClientDataAndResetClearsTh
   auto login = rt::New<Shared::Response_Login>();
   login->sessionKey = "key-42";
   info.Apply(login);
-  info.SetGameType(Shared::GameType::BUBBLE);
+  info.GameInfo().GameType = Shared::GameType::BUBBLE;
   rt::DateTime::SetFixedNow(rt::DateTime(2026, 12, 30, 10, 0, 0, rt::DateTimeKind::Utc));
   // The server clock runs two hours behind the device; the reset time follows the server.
   const rt::DateTime serverNow(2026, 12, 30, 8, 0, 0, rt::DateTimeKind::Utc);
