@@ -29,6 +29,14 @@ class FixedClock final : public Corvel::Util::IServerClock {
 
 const rt::DateTime kNow(2026, 3, 1, 12, 0, 0, rt::DateTimeKind::Utc);
 
+// Counts what it hears.
+template <class T>
+class Heard final : public IObserverGeneric<T> {
+ public:
+  int count = 0;
+  void OnChanged(const T&) override { ++count; }
+};
+
 class ManagerLifeCycleTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -56,7 +64,38 @@ class ManagerLifeCycleTest : public ::testing::Test {
     Shared::Payback_User payback;
     payback.paybackId = 31;
     events->personalPayback.Add(payback);
+    Shared::dashboard_product product;
+    product.product_id = 71;
+    product.event_end_time = kNow.AddDays(1);
+    events->specialOfferList = rt::NList<Shared::dashboard_product>::Empty();
+    events->specialOfferList.Add(product);
+    product.product_id = 72;
+    events->bundleProduct = rt::NList<Shared::dashboard_product>::Empty();
+    events->bundleProduct.Add(product);
+    Shared::dashboard_product_bundle bundle;
+    bundle.bundle_id = 73;
+    events->bundleOfferList = rt::NList<Shared::dashboard_product_bundle>::Empty();
+    events->bundleOfferList.Add(bundle);
     return events;
+  }
+
+  // A lobby quest list with one quest of the type, and one seasonal quest.
+  static rt::Ref<Shared::LobbyQuest> Quests(Shared::QUEST_TYPE type, int32_t index) {
+    auto quests = rt::New<Shared::LobbyQuest>();
+    quests->listMission_Quest = rt::NList<Shared::Mission_Quest>::Empty();
+    Shared::Mission_Quest quest;
+    quest.questIndex = index;
+    quest.questType = type;
+    quest.targetValue = 3;
+    quest.initTime = kNow.AddDays(1);
+    quests->listMission_Quest.Add(quest);
+    quests->listSeasonal_Quest = rt::NList<Shared::Seasonal_Quest>::Empty();
+    Shared::Seasonal_Quest season;
+    season.questIndex = index + 1;
+    season.title = "season";
+    season.questEndTime = kNow.AddDays(1);
+    quests->listSeasonal_Quest.Add(season);
+    return quests;
   }
 
   static rt::Ref<Shared::LobbyInfo> Lobby() {
@@ -72,6 +111,12 @@ class ManagerLifeCycleTest : public ::testing::Test {
     league.Category = Shared::LEAGUE_CATEGORY::BASIC;
     league.Capacity = 2;
     lobby->listLeagues.Add(league);
+    lobby->roomResults = rt::New<Shared::List_Game_Room_Result_Info>();
+    lobby->roomResults->gameRoomResultInfoList = rt::NList<Shared::Info_Game_Room_Result>::Empty();
+    Shared::Info_Game_Room_Result room;
+    room.room_id = "room-1";
+    room.gameRoomStatus = Shared::GameRoomStatus::COLLECT;
+    lobby->roomResults->gameRoomResultInfoList.Add(room);
     lobby->lobbyEvent = Events();
     lobby->infoCashMine = rt::New<Shared::CashMine>();
     lobby->infoCashMine->infoMines = rt::NList<Shared::Info_Cash_Mine>::Empty();
@@ -101,6 +146,10 @@ TEST_F(ManagerLifeCycleTest, ResetMakesEveryHeldObjectNewAndKeepsTheRunTimeValue
   const auto oldMissions = info.Container_Lobby_Event_Mission_Info();
   const auto oldLinks = info.Container_External_Links();
   ASSERT_EQ(oldItems->Count(), 1);
+  auto oldItemsHeard = std::make_shared<Heard<ItemInfoRef>>();
+  oldItems->AddObserver(oldItemsHeard);
+  auto oldLevelHeard = std::make_shared<Heard<rt::Ref<Shared::InfoLevel>>>();
+  info.LevelRecord()->AddObserver(oldLevelHeard);
 
   info.Reset();
   EXPECT_EQ(info.GetSessionKey(), "");
@@ -112,6 +161,12 @@ TEST_F(ManagerLifeCycleTest, ResetMakesEveryHeldObjectNewAndKeepsTheRunTimeValue
   EXPECT_EQ(info.Container_External_Links(), oldLinks);
   EXPECT_EQ(info.Container_External_Links()->Get("help"), "https://example.test/help");
   EXPECT_FALSE(info.Info_Runtime_Static().CanVisitDeepLinkCode("promo", "X1"));
+  // The observers of the old objects stay behind: the next lobby tells only the new ones.
+  info.Apply(Lobby(), Shared::LOBBY_CLASSIFICATION_TYPE::GEM);
+  EXPECT_EQ(info.Container_Item_Info()->Count(), 1);
+  EXPECT_EQ(info.GetUserLevel(), 7);
+  EXPECT_EQ(oldItemsHeard->count, 0);
+  EXPECT_EQ(oldLevelHeard->count, 0);
 }
 
 TEST_F(ManagerLifeCycleTest, SignInGivesTheSessionKeyAndTheAccountUntilReset) {
@@ -141,7 +196,7 @@ TEST_F(ManagerLifeCycleTest, SignInGivesTheSessionKeyAndTheAccountUntilReset) {
   EXPECT_EQ(info.Info_User_Block().Get(), nullptr);
 }
 
-TEST_F(ManagerLifeCycleTest, LobbyResetEmptiesTheLobbysListsAndKeepsItemsLeaguesAndShopProducts) {
+TEST_F(ManagerLifeCycleTest, LobbyResetEmptiesTheLobbysListsAndKeepsItemsLeaguesAchievementsAndShopProducts) {
   auto& info = Manager_Client_Info::Instance();
   info.Apply(Lobby(), Shared::LOBBY_CLASSIFICATION_TYPE::GEM);
   auto shop = rt::New<Shared::dashboard_shop_product_list>();
@@ -150,7 +205,12 @@ TEST_F(ManagerLifeCycleTest, LobbyResetEmptiesTheLobbysListsAndKeepsItemsLeagues
   product.product_id = 61;
   shop->shop_product_list.Add(product);
   info.Apply(shop);
+  info.Apply(Quests(Shared::QUEST_TYPE::DAILY, 80));
+  info.ApplyAchieve(Quests(Shared::QUEST_TYPE::ACHIEVE, 90));
   info.Info_User_Vip().Tier = Shared::VIP_TIER::GOLD;
+  ASSERT_EQ(info.Container_Special_Product_Info()->Count(), 1);
+  ASSERT_EQ(info.Container_Quest_Mission_Info()->Count(), 1);
+  ASSERT_EQ(info.Container_Quest_Seasonal_Mission_Info()->Count(), 1);
 
   info.ResetLobbyInfo();
   struct Row {
@@ -163,6 +223,13 @@ TEST_F(ManagerLifeCycleTest, LobbyResetEmptiesTheLobbysListsAndKeepsItemsLeagues
            Row{"tours", info.Container_Corvel_Tour_Info()->Count(), 0},
            Row{"personal cashback", info.Container_Personal_Cashback_Info()->Count(), 0},
            Row{"room results", static_cast<int>(info.Container_Game_Room_Result_Info()->Container().size()), 0},
+           Row{"special offers", info.Container_Special_Product_Info()->Count(), 0},
+           Row{"bundle offers", info.Container_Special_Bundle_Offer_Info()->Count(), 0},
+           Row{"bundle products", info.Container_Special_Bundle_Product_Info()->Count(), 0},
+           Row{"quests", info.Container_Quest_Mission_Info()->Count(), 0},
+           Row{"seasonal quests", info.Container_Quest_Seasonal_Mission_Info()->Count(), 0},
+           Row{"achievements", info.Container_Quest_Achieve_Mission_Info()->Count(), 1},
+           Row{"seasonal achievements", info.Container_Quest_Achieve_Seasonal_Mission_Info()->Count(), 1},
            Row{"items", info.Container_Item_Info()->Count(), 1},
            Row{"leagues", static_cast<int>(info.LeagueContainer()->AllLeagues().size()), 1},
            Row{"cash mines", info.Container_Cash_Mine_Info()->Count(), 1},
@@ -233,10 +300,32 @@ TEST_F(ManagerLifeCycleTest, BounceBackRecordIsKeptWhenAbsentAndThePotIsClearedW
   EXPECT_EQ(info.Info_Vip_Cash_Bounce_Back_Pot().Get(), nullptr);
 }
 
+// Hears any of the lobby answer's announcing steps and resets the manager from inside.
+template <class T>
+class ResettingObserver final : public IObserverGeneric<T> {
+ public:
+  int heard = 0;
+  void OnChanged(const T&) override {
+    ++heard;
+    Manager_Client_Info::Instance().Reset();
+  }
+};
+
+template <class T>
+std::function<int()> Watch(IObserable& holder) {
+  auto observer = std::make_shared<ResettingObserver<T>>();
+  holder.AddObserver(observer);
+  return [observer] { return observer->heard; };
+}
+template <class T, class Holder>
+std::function<int()> Watch(const std::shared_ptr<Holder>& holder) {
+  return Watch<T>(*holder);
+}
+
 // The reward answers' level, balances and item changes, whatever the answer's own names for
 // them; a cash-mine answer without its mine and a cashback answer without its offer still
 // take the rest.
-TEST_F(ManagerLifeCycleTest, RewardAnswersTakeTheirLevelBalancesAndItems) {
+TEST_F(ManagerLifeCycleTest, RewardAnswersTakeTheirLevelBalancesAndItemsAndEndOnAReset) {
   struct Parts {
     rt::Ref<Shared::InfoLevel> level = rt::New<Shared::InfoLevel>();
     rt::Ref<Shared::Currency_Info> currency = rt::New<Shared::Currency_Info>();
@@ -315,24 +404,18 @@ TEST_F(ManagerLifeCycleTest, RewardAnswersTakeTheirLevelBalancesAndItems) {
     EXPECT_EQ(info.CurrencyRecord()->Gem(), 9);
     EXPECT_NE(info.Container_Item_Info()->GetData(77), nullptr);
   }
-}
-
-// Hears any of the lobby answer's announcing steps and resets the manager from inside.
-template <class T>
-class ResettingObserver final : public IObserverGeneric<T> {
- public:
-  int heard = 0;
-  void OnChanged(const T&) override {
-    ++heard;
-    Manager_Client_Info::Instance().Reset();
+  // A balance observer that signs the user out ends each answer there: nothing of the rest
+  // reaches the new objects, and nothing the reset freed is touched.
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + ", reset by a balance observer");
+    auto& info = Manager_Client_Info::Instance();
+    info.Reset();
+    const auto heard = Watch<rt::Ref<Shared::Currency_Info>>(info.CurrencyRecord());
+    c.apply(info, Parts());
+    EXPECT_EQ(heard(), 1);
+    EXPECT_EQ(info.Container_Item_Info()->Count(), 0);
+    EXPECT_EQ(info.CurrencyRecord()->Get(), nullptr);
   }
-};
-
-template <class T, class Holder>
-std::function<int()> Watch(const std::shared_ptr<Holder>& holder) {
-  auto observer = std::make_shared<ResettingObserver<T>>();
-  holder->AddObserver(observer);
-  return [observer] { return observer->heard; };
 }
 
 // A screen told of any step of the lobby answer may sign the user out, which resets the
@@ -348,7 +431,16 @@ TEST_F(ManagerLifeCycleTest, ResetFromInsideEachAnnouncingStepOfTheLobbyAnswerEn
       {"profile", [](Manager_Client_Info& m) { return Watch<rt::Ref<Shared::Profile_User>>(m.ProfileRecord()); }},
       {"level", [](Manager_Client_Info& m) { return Watch<rt::Ref<Shared::InfoLevel>>(m.LevelRecord()); }},
       {"currency", [](Manager_Client_Info& m) { return Watch<rt::Ref<Shared::Currency_Info>>(m.CurrencyRecord()); }},
+      {"lobby record", [](Manager_Client_Info& m) { return Watch<rt::Ref<Shared::LobbyInfo>>(m.Info_User_Lobby()); }},
+      {"daily reward",
+       [](Manager_Client_Info& m) { return Watch<rt::Ref<Shared::Reward_Daily>>(m.Info_User_Daily_Reward()); }},
+      {"ad-view reward",
+       [](Manager_Client_Info& m) { return Watch<rt::Ref<Shared::Reward_Ad_View>>(m.Info_User_Ad_View_Reward()); }},
       {"leagues", [](Manager_Client_Info& m) { return Watch<LeagueInfoRef>(m.LeagueContainer()); }},
+      {"room results",
+       [](Manager_Client_Info& m) {
+         return Watch<rt::Ref<Shared::List_Game_Room_Result_Info>>(m.Container_Game_Room_Result_Info());
+       }},
       {"event missions",
        [](Manager_Client_Info& m) {
          return Watch<std::shared_ptr<Info_Lobby_Event_Mission>>(m.Container_Lobby_Event_Mission_Info());
@@ -363,6 +455,8 @@ TEST_F(ManagerLifeCycleTest, ResetFromInsideEachAnnouncingStepOfTheLobbyAnswerEn
        [](Manager_Client_Info& m) {
          return Watch<std::shared_ptr<Info_Cash_Mine_Event>>(m.Container_Cash_Mine_Info());
        }},
+      {"withdrawal status",
+       [](Manager_Client_Info& m) { return Watch<Shared::WITHDRAWAL_STATUS>(m.Able_User_Withdraw().WithdrawStatus()); }},
       {"items", [](Manager_Client_Info& m) { return Watch<ItemInfoRef>(m.Container_Item_Info()); }},
   };
   for (const Step& step : steps) {
