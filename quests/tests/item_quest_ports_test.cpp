@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "data/client/manager_client_info.h"
@@ -104,6 +105,36 @@ TEST_F(ItemQuestPortsTest, LockedItemsReadTheirQuestsThroughTheManagersContainer
     EXPECT_EQ(ItemHelper::GetUnlockConditionTitle(c.item), c.title);
     EXPECT_EQ(ItemHelper::GetUnlockRemainTime(ItemHelper::GetItemData(c.item)), c.remain);
   }
+}
+
+// Locked seasonal items go before the other locked items, the one whose quest ends first
+// leading; owned items come before them all.
+TEST_F(ItemQuestPortsTest, TheInventoryOrderReadsTheSeasonalQuestsEndsFromTheManager) {
+  SetCatalogue({Unlocked(601, "ACHIEVE:99"), Unlocked(602, "SEASONAL:Long Quest"), Unlocked(603, "SEASONAL:Short Quest"),
+                Unlocked(604, ""), Unlocked(605, "")});
+  auto seasonal = rt::New<S::LobbyQuest>();
+  seasonal->listSeasonal_Quest = rt::NList<S::Seasonal_Quest>::Empty();
+  for (const auto& [index, title, seconds] : {std::tuple{7, "long quest", 3600}, std::tuple{8, "short quest", 60}}) {
+    S::Seasonal_Quest season;
+    season.questIndex = index;
+    season.title = title;
+    season.questEndTime = kNow.AddSeconds(seconds);
+    seasonal->listSeasonal_Quest.Add(season);
+  }
+  Manager_Client_Info::Instance().Apply(seasonal);
+  auto owned = rt::New<S::Response_User_Item>();
+  owned->userItems = rt::NList<S::UserItem>::Empty();
+  S::UserItem item;
+  item.itemId = 605;
+  item.itemCount = 1;
+  owned->userItems.Add(item);
+  Manager_Client_Info::Instance().Apply(owned);
+
+  std::vector<int32_t> order;
+  for (const auto& entry : ItemHelper::GetInventoryItems(S::INVENTORY::AVATAR)) order.push_back(entry->Id());
+  EXPECT_EQ(order, (std::vector<int32_t>{605, 603, 602, 601, 604}));
+  EXPECT_EQ(ItemHelper::GetUnlockRemainTime(ItemHelper::GetItemData(603)), 60);
+  EXPECT_EQ(ItemHelper::GetUnlockRemainTime(ItemHelper::GetItemData(602)), 3600);
 }
 
 TEST_F(ItemQuestPortsTest, AfterAResetTheQuestionsReadTheNewEmptyContainers) {
