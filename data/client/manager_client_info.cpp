@@ -34,7 +34,7 @@ void Manager_Client_Info::Init() {
   info_matched_game_ = std::make_unique<Corvel::Data::Info_Matched_Game>();
   info_user_friend_battle_ = {};
   league_info_ = MakeLeagueContainer();
-  league_extension_info_ = std::make_shared<Container_League_Extension_Info>();
+  league_extension_info_ = std::make_shared<Corvel::Data::Container_League_Extension_Info>();
   quick_matching_league_ = std::make_shared<Corvel::Data::Info_Quick_Matching_League>();
   info_user_exchange_ = std::make_shared<Corvel::Data::Info_User_Exchange>();
   lobby_event_mission_info_ = std::make_shared<Corvel::Data::Container_Lobby_Event_Mission_Info>();
@@ -612,8 +612,8 @@ class LeagueLocalKeys final : public ILeagueLocalKeys {
 
 }  // namespace
 
-std::shared_ptr<Container_League_Info> Manager_Client_Info::MakeLeagueContainer() {
-  auto container = std::make_shared<Container_League_Info>();
+std::shared_ptr<Corvel::Data::Container_League_Info> Manager_Client_Info::MakeLeagueContainer() {
+  auto container = std::make_shared<Corvel::Data::Container_League_Info>();
   container->SetLocalKeys(std::make_shared<LeagueLocalKeys>());
   return container;
 }
@@ -621,7 +621,7 @@ std::shared_ptr<Container_League_Info> Manager_Client_Info::MakeLeagueContainer(
 void Manager_Client_Info::Apply(const rt::Ref<Shared::ListLeague>& leagues,
                                 Shared::LOBBY_CLASSIFICATION_TYPE lobbyType) {
   // Held across the update: an observer may reset the manager while it is told.
-  const std::shared_ptr<Container_League_Info> container = league_info_;
+  const std::shared_ptr<Corvel::Data::Container_League_Info> container = league_info_;
   container->Apply(leagues, lobbyType);
 }
 
@@ -636,8 +636,8 @@ void Manager_Client_Info::Apply(const rt::Ref<Shared::LobbyInfo>& lobbyInfo,
   const auto level = info_user_level_;
   const auto currency = info_user_currency_;
   const auto vip = info_user_vip_;
-  const std::shared_ptr<Container_League_Info> leagues = league_info_;
-  const std::shared_ptr<Container_League_Extension_Info> extensions = league_extension_info_;
+  const std::shared_ptr<Corvel::Data::Container_League_Info> leagues = league_info_;
+  const std::shared_ptr<Corvel::Data::Container_League_Extension_Info> extensions = league_extension_info_;
   const auto notices = notice_info_;
   const auto roomResults = game_room_result_info_;
   const std::shared_ptr<Corvel::Data::Container_Item_Info> items = item_info_;
@@ -696,7 +696,7 @@ void Manager_Client_Info::Apply(const rt::Ref<Shared::LobbyInfo>& lobbyInfo,
 void Manager_Client_Info::Apply(const rt::Ref<Shared::Lite_Lobby_Info>& lobbyInfo,
                                 Shared::LOBBY_CLASSIFICATION_TYPE lobbyType) {
   if (!lobbyInfo) return;
-  const std::shared_ptr<Container_League_Info> leagues = league_info_;
+  const std::shared_ptr<Corvel::Data::Container_League_Info> leagues = league_info_;
   const uint64_t generation = generation_;
   const auto leagueRecords = ShareRecords(lobbyInfo, lobbyInfo->listLeagues);
   leagues->Apply(leagueRecords.get(), lobbyType);

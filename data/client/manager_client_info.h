@@ -224,13 +224,23 @@ class Manager_Client_Info : public ::Util::Runtime::Singleton<Manager_Client_Inf
 
   // The lobby's leagues, their ad settings and the league quick matching picked; new, empty
   // objects after Reset (observers of the old ones are not carried over).
-  const std::shared_ptr<Container_League_Info>& LeagueContainer() const { return league_info_; }
-  const std::shared_ptr<Container_League_Extension_Info>& LeagueExtensionContainer() const {
+  const std::shared_ptr<Corvel::Data::Container_League_Info>& LeagueContainer() const { return league_info_; }
+  const std::shared_ptr<Corvel::Data::Container_League_Extension_Info>& LeagueExtensionContainer() const {
     return league_extension_info_;
   }
   const std::shared_ptr<Corvel::Data::Info_Quick_Matching_League>& QuickMatchingLeague() const {
     return quick_matching_league_;
   }
+  // The same objects under their record names.
+  const std::shared_ptr<Corvel::Data::Container_League_Info>& Container_League_Info() const { return league_info_; }
+  const std::shared_ptr<Corvel::Data::Container_League_Extension_Info>& Container_League_Extension_Info() const {
+    return league_extension_info_;
+  }
+  const std::shared_ptr<Corvel::Data::Info_Quick_Matching_League>& Info_Quick_Matching_League() const {
+    return quick_matching_league_;
+  }
+  Corvel::Data::Info_Reset_Time& Info_Reset_Time() { return reset_time_; }
+  Corvel::Data::Info_Server_Setting& Info_Server_Setting() { return *server_setting_; }
   // A league list response for the lobby it was asked for.
   void Apply(const rt::Ref<Shared::ListLeague>& leagues, Shared::LOBBY_CLASSIFICATION_TYPE lobbyType);
   // The lobby answer for the lobby it was asked for, in this order: the account, profile,
@@ -329,11 +339,11 @@ class Manager_Client_Info : public ::Util::Runtime::Singleton<Manager_Client_Inf
         std::make_shared<Corvel::Data::Status_Payment_Process>();
   };
   StatusRecords status_;
-  static std::shared_ptr<Container_League_Info> MakeLeagueContainer();
+  static std::shared_ptr<Corvel::Data::Container_League_Info> MakeLeagueContainer();
   static std::shared_ptr<Corvel::Data::Container_Game_Room_Result_Info> MakeGameRoomResults();
-  std::shared_ptr<Container_League_Info> league_info_ = MakeLeagueContainer();
-  std::shared_ptr<Container_League_Extension_Info> league_extension_info_ =
-      std::make_shared<Container_League_Extension_Info>();
+  std::shared_ptr<Corvel::Data::Container_League_Info> league_info_ = MakeLeagueContainer();
+  std::shared_ptr<Corvel::Data::Container_League_Extension_Info> league_extension_info_ =
+      std::make_shared<Corvel::Data::Container_League_Extension_Info>();
   std::shared_ptr<Corvel::Data::Info_Quick_Matching_League> quick_matching_league_ =
       std::make_shared<Corvel::Data::Info_Quick_Matching_League>();
 };

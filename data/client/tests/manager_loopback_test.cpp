@@ -305,7 +305,7 @@ TEST_F(ManagerOverLoopbackTest, ALobbyAnswerFillsTheClientDataInItsOrder) {
   EXPECT_EQ(info.Info_User_Daily_Reward().ResetTimeUtc, kNow.AddSeconds(3600));
   EXPECT_EQ(info.Info_User_Ad_View_Reward().RemainCount, 2);
   EXPECT_TRUE(info.Info_User_Ad_Refund().HasAdRefund());
-  EXPECT_TRUE(info.LeagueExtensionContainer()->LeagueAdRefundAvailable(5));
+  EXPECT_TRUE(info.Container_League_Extension_Info()->LeagueAdRefundAvailable(5));
   ASSERT_EQ(info.Container_Notice_Info()->Notices().size(), 1u);
   EXPECT_EQ(info.Container_Notice_Info()->Notices()[0]->notice_id, 7);
   EXPECT_NE(info.Container_Lobby_Event_Mission_Info()->GetData(12), nullptr);
@@ -320,6 +320,8 @@ TEST_F(ManagerOverLoopbackTest, ALobbyAnswerFillsTheClientDataInItsOrder) {
   ASSERT_NE(info.Info_User_Attendance().Get(), nullptr);
   EXPECT_EQ(info.Info_User_Attendance().Get()->attandanceDay, 2);
   EXPECT_EQ(info.Info_User_Attendance().AttendanceResetTime, kNow.AddSeconds(600));
+  // The common part of the answer, applied by the network wrapper on its way in.
+  EXPECT_EQ(info.Info_Reset_Time().LeagueResetTime, kNow.AddSeconds(600));
   EXPECT_EQ(info.Able_User_Withdraw().WithdrawID, 9);
   EXPECT_TRUE(info.Info_User_Local().DidShowWinnersTip("room-9"));
   ASSERT_NE(info.Info_Vip_Cash_Bounce_Back().Get(), nullptr);
@@ -357,7 +359,7 @@ TEST_F(ManagerOverLoopbackTest, ALightLobbyAnswerAddsOnlyItsLeaguesAndLobbyEvent
 
   EXPECT_EQ(*log_, (std::vector<std::string>{"league 8", "mission 11", "tour 21", "cashback 31"}));
   std::vector<int32_t> gem, cash;
-  for (const auto& league : info.LeagueContainer()->GetLeagueList(S::LOBBY_CLASSIFICATION_TYPE::GEM)) {
+  for (const auto& league : info.Container_League_Info()->GetLeagueList(S::LOBBY_CLASSIFICATION_TYPE::GEM)) {
     gem.push_back(league->Id());
   }
   for (const auto& league : info.LeagueContainer()->GetLeagueList(S::LOBBY_CLASSIFICATION_TYPE::CASH)) {
