@@ -12,6 +12,9 @@
 #include "app/state/app_state_listeners.h"
 #include "engine/core/object.h"
 
+namespace Corvel::Shared {
+struct Result_Res_Spin_And_Go;
+}  // namespace Corvel::Shared
 namespace Corvel::Lobby {
 class Bottom_Common_Menu;
 class Container_UI_Lobby_Tab;
