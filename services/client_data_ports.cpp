@@ -1,6 +1,6 @@
 #include "services/client_data_ports.h"
 
-#include "data/manager_client_info.h"
+#include "data/client/manager_client_info.h"
 #include "engine/platform/stored_settings.h"
 #include "services/analytics_defines.h"
 #include "services/manager_advertisement.h"

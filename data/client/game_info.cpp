@@ -4,7 +4,7 @@
 
 #include "data/client/client_ports.h"
 #include "data/info/league_info.h"
-#include "data/manager_client_info.h"
+#include "data/client/manager_client_info.h"
 #include "engine/core/log.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/runtime/named_enum.h"

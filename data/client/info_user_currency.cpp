@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "data/info/league_info.h"
-#include "data/manager_client_info.h"
+#include "data/client/manager_client_info.h"
 
 namespace Corvel::Data {
 

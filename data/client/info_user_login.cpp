@@ -1,7 +1,7 @@
 #include "data/client/info_user_login.h"
 
 #include "data/client/client_ports.h"
-#include "data/manager_client_info.h"
+#include "data/client/manager_client_info.h"
 #include "data/tables/manager_table_data.h"
 
 namespace Corvel::Data {

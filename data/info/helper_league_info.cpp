@@ -1,7 +1,7 @@
 #include "data/info/helper_league_info.h"
 
 #include "data/client/client_ports.h"
-#include "data/manager_client_info.h"
+#include "data/client/manager_client_info.h"
 #include "engine/core/log.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/runtime/culture.h"

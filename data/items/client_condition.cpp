@@ -3,7 +3,7 @@
 #include <cctype>
 #include <utility>
 
-#include "data/manager_client_info.h"
+#include "data/client/manager_client_info.h"
 #include "engine/runtime/named_enum.h"
 
 namespace Corvel::Client::Condition {

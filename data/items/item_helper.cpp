@@ -8,7 +8,7 @@
 
 #include "data/info/item_info.h"
 #include "data/items/item_ports.h"
-#include "data/manager_client_info.h"
+#include "data/client/manager_client_info.h"
 #include "data/tables/manager_version_data.h"
 #include "engine/runtime/format.h"
 #include "foundation/util/extension_format.h"

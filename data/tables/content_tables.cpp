@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "data/manager_client_info.h"
+#include "data/client/manager_client_info.h"
 #include "engine/core/log.h"
 #include "engine/runtime/culture.h"
 #include "engine/runtime/exception.h"

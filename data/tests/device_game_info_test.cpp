@@ -15,7 +15,7 @@
 #include "data/client/game_info.h"
 #include "data/device_info.h"
 #include "data/info/league_info.h"
-#include "data/manager_client_info.h"
+#include "data/client/manager_client_info.h"
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
 #include "engine/platform/device_info.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "data/manager_client_info.h"
+#include "data/client/manager_client_info.h"
 #include "engine/platform/application.h"
 #include "engine/platform/run_config.h"
 #include "engine/platform/stored_settings.h"

@@ -12,7 +12,7 @@
 
 #include "app/location/client_data_ports.h"
 #include "data/client/client_ports.h"
-#include "data/manager_client_info.h"
+#include "data/client/manager_client_info.h"
 #include "data/tables/manager_table_data.h"
 #include "engine/platform/application.h"
 #include "engine/platform/run_config.h"

@@ -4,7 +4,7 @@
 #include "app/scenes/shells/object_scene_scriptable.h"
 #include "app/services/debug_log.h"
 #include "app/state/settings_game.h"
-#include "data/manager_client_info.h"
+#include "data/client/manager_client_info.h"
 #include "data/tables/manager_table_data.h"
 #include "engine/core/scene_object.h"
 #include "engine/net/message_pack_serializer.h"

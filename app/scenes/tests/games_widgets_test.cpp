@@ -16,7 +16,7 @@
 #include "app/scenes/game_impl/notification_game_local.h"
 #include "app/state/settings_game.h"
 #include "data/info_user_account.h"
-#include "data/manager_client_info.h"
+#include "data/client/manager_client_info.h"
 #include "data/tables/content_tables.h"
 #include "data/tables/manager_table_data.h"
 #include "services/manager_local_notification.h"

@@ -16,7 +16,7 @@
 #include "app/state/settings_game.h"
 #include "app/state/updater_state.h"
 #include "data/info/league_info.h"
-#include "data/manager_client_info.h"
+#include "data/client/manager_client_info.h"
 #include "engine/core/time.h"
 #include "games/session/common/context_game.h"
 #include "lobby/lobby_menus.h"

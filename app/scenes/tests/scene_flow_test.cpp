@@ -15,7 +15,7 @@
 #include "app/state/app_states.h"
 #include "app/state/updater_state.h"
 #include "data/info/league_info.h"
-#include "data/manager_client_info.h"
+#include "data/client/manager_client_info.h"
 #include "games/session/common/context_game.h"
 #include "lobby/lobby_menus.h"
 #include "lobby/matching_windows.h"

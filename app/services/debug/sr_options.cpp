@@ -9,7 +9,7 @@
 #include "app/state/app_updater_state.h"
 #include "app/state/settings_game.h"
 #include "data/info/container_lobby_event_mission_info.h"
-#include "data/manager_client_info.h"
+#include "data/client/manager_client_info.h"
 #include "engine/core/log.h"
 #include "engine/net/http_client.h"
 #include "engine/net/http_task.h"

@@ -12,7 +12,7 @@
 #include "data/client/info_user_login.h"
 #include "data/info/league_info.h"
 #include "data/info_user_account.h"
-#include "data/manager_client_info.h"
+#include "data/client/manager_client_info.h"
 #include "engine/runtime/static_reset.h"
 
 namespace Corvel::Data {

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "data/manager_client_info.h"
+#include "data/client/manager_client_info.h"
 #include "foundation/util/foundation_ports.h"
 
 namespace Corvel::Data {

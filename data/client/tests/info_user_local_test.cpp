@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "data/client/client_ports.h"
-#include "data/manager_client_info.h"
+#include "data/client/manager_client_info.h"
 #include "engine/platform/application.h"
 #include "engine/platform/protected_store.h"
 #include "engine/platform/run_config.h"

@@ -10,7 +10,7 @@
 #include "data/client/info_user_profile.h"
 #include "data/items/item_helper.h"
 #include "data/items/tests/item_fixture.h"
-#include "data/manager_client_info.h"
+#include "data/client/manager_client_info.h"
 #include "engine/graphics/texture2d.h"
 
 namespace Corvel::Data {

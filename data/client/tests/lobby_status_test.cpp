@@ -10,7 +10,7 @@
 
 #include "data/client/info_user_lobby.h"
 #include "data/client/info_user_withdraw.h"
-#include "data/manager_client_info.h"
+#include "data/client/manager_client_info.h"
 #include "engine/platform/application.h"
 #include "engine/platform/run_config.h"
 #include "engine/runtime/static_reset.h"

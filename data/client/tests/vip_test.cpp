@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "data/client/info_user_vip.h"
-#include "data/manager_client_info.h"
+#include "data/client/manager_client_info.h"
 #include "data/tables/manager_version_data.h"
 #include "engine/platform/application.h"
 #include "engine/platform/run_config.h"

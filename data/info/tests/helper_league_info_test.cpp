@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "data/info/tests/info_test_support.h"
-#include "data/manager_client_info.h"
+#include "data/client/manager_client_info.h"
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
 #include "engine/platform/run_config.h"

@@ -12,7 +12,7 @@
 #include "data/info/tests/info_test_support.h"
 #include "data/items/item_extension.h"
 #include "data/items/item_helper.h"
-#include "data/manager_client_info.h"
+#include "data/client/manager_client_info.h"
 #include "data/tables/manager_version_data.h"
 #include "engine/core/log.h"
 #include "engine/platform/application.h"

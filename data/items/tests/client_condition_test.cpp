@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "data/manager_client_info.h"
+#include "data/client/manager_client_info.h"
 #include "engine/runtime/static_reset.h"
 
 namespace Corvel::Client::Condition {

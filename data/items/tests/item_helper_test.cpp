@@ -9,7 +9,7 @@
 
 #include "data/info/item_info.h"
 #include "data/items/item_helper.h"
-#include "data/manager_client_info.h"
+#include "data/client/manager_client_info.h"
 #include "engine/runtime/static_reset.h"
 #include "item_fixture.h"
 

@@ -9,7 +9,7 @@
 
 #include "data/items/item_helper.h"
 #include "data/items/profile_data.h"
-#include "data/manager_client_info.h"
+#include "data/client/manager_client_info.h"
 #include "engine/graphics/texture2d.h"
 #include "item_fixture.h"
 #include "net/protocol/game_room_records.h"

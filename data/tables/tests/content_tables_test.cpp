@@ -2,7 +2,7 @@
 // seasonal periods on the server clock, seasonal assets by pair key, and tutorial steps.
 #include <map>
 
-#include "data/manager_client_info.h"
+#include "data/client/manager_client_info.h"
 #include "data/tables/content_tables.h"
 #include "foundation/util/foundation_ports.h"
 #include "table_fixture.h"

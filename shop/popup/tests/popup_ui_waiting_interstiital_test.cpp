@@ -12,7 +12,7 @@
 #include "data/client/client_ports.h"
 #include "data/client/game_info.h"
 #include "data/info/league_info.h"
-#include "data/manager_client_info.h"
+#include "data/client/manager_client_info.h"
 #include "engine/tasks/forget.h"
 #include "foundation/tests/window_stack_fixture.h"
 #include "foundation/util/foundation_ports.h"

@@ -9,7 +9,7 @@
 #include "app/services/manager_time.h"
 #include "app/state/settings_game.h"
 #include "data/info/container_lobby_event_mission_info.h"
-#include "data/manager_client_info.h"
+#include "data/client/manager_client_info.h"
 #include "engine/core/log.h"
 #include "engine/net/message_pack_serializer.h"
 #include "engine/platform/application.h"
@@ -363,13 +363,20 @@ TEST_F(SROptionsTest, VibrationStepsComeAndGoAsOptionGroups) {
 }
 
 TEST_F(SROptionsTest, VictoryNoticeAppliesOneAlarm) {
+  struct Heard final : Data::IObserverGeneric<Data::AlarmRef> {
+    std::vector<Data::AlarmRef> alarms;
+    void OnChanged(const Data::AlarmRef& alarm) override { alarms.push_back(alarm); }
+  };
+  auto heard = std::make_shared<Heard>();
+  Data::Manager_Client_Info::Instance().Container_Alarm_Info()->AddObserver(heard);
   console.Set("NoticeID", "31");
   console.Press("ShowVictoryNotice");
-  const auto& alarms = Data::Manager_Client_Info::Instance().Alarms();
+  const auto& alarms = heard->alarms;
   ASSERT_EQ(alarms.size(), 1u);
-  EXPECT_EQ(alarms[0].alarmType, Shared::NoticeType::GAME_WIN);
-  EXPECT_EQ(alarms[0].id, 31);
-  EXPECT_EQ(alarms[0].text.Value(), "test notice");
+  EXPECT_EQ(alarms[0]->alarmType, Shared::NoticeType::GAME_WIN);
+  EXPECT_EQ(alarms[0]->id, 31);
+  EXPECT_EQ(alarms[0]->text.Value(), "test notice");
+  EXPECT_EQ(Data::Manager_Client_Info::Instance().Container_Alarm_Info()->Count(), 1);
 }
 
 TEST_F(SROptionsTest, UtilityActionsByTheDriver) {
@@ -387,10 +394,8 @@ TEST_F(SROptionsTest, UtilityActionsByTheDriver) {
   EXPECT_FALSE(runtime.UseAdditionalLocationCode());
 
   console.Press("SetGameEndNotice");
-  const auto& dots = Data::Manager_Client_Info::Instance().RedDots();
-  ASSERT_EQ(dots.size(), 1u);
-  EXPECT_EQ(dots[0].reddotType, Shared::RedDotType::VIP_CASH_BOUNCE_BACK);
-  EXPECT_EQ(dots[0].reddot, 1);
+  const auto& dots = Data::Manager_Client_Info::Instance().Container_Red_Dot_Info();
+  EXPECT_EQ(dots->GetRedDot(Shared::RedDotType::VIP_CASH_BOUNCE_BACK), 1);
 }
 
 TEST_F(SROptionsTest, ClockOffsetMovesTheServerClockAhead) {

@@ -1,7 +1,7 @@
 #include "item_views_fixture.h"
 
 #include "data/info/item_info.h"
-#include "data/manager_client_info.h"
+#include "data/client/manager_client_info.h"
 #include "data/tables/manager_version_data.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/template_registry.h"

@@ -7,7 +7,7 @@
 #include "data/client/info_user_profile.h"
 #include "data/items/item_helper.h"
 #include "data/items/item_object_pool.h"
-#include "data/manager_client_info.h"
+#include "data/client/manager_client_info.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"

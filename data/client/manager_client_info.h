@@ -19,7 +19,18 @@
 #include "data/client/info_user_vip.h"
 #include "data/client/info_user_local.h"
 #include "data/device_info.h"
+#include "data/info/container_alarm_info.h"
+#include "data/info/container_cash_mine_info.h"
+#include "data/info/container_corvel_tour_info.h"
+#include "data/info/container_event_roulette_info.h"
+#include "data/info/container_external_links.h"
+#include "data/info/container_game_room_result_info.h"
+#include "data/info/container_lobby_event_mission_info.h"
+#include "data/info/container_personal_cashback_info.h"
 #include "data/info/helper_league_info.h"
+#include "data/info/notice_red_dot_containers.h"
+#include "data/info/quest_containers.h"
+#include "data/info/special_product_containers.h"
 #include "data/info/item_info.h"
 #include "data/info/league_containers.h"
 #include "data/info_user_account.h"
@@ -72,9 +83,6 @@ class Manager_Client_Info : public ::Util::Runtime::Singleton<Manager_Client_Inf
   const std::shared_ptr<Corvel::Data::Info_User_Rakeback>& Info_User_Rakeback() const { return status_.rakeback; }
   Corvel::Data::Status_Payment_Process& Status_Payment_Process() { return *status_.payment; }
 
-  // Empties the lobby's offer and event lists and closes the VIP lounge until the next lobby
-  // or VIP record; run at sign-in.
-  void ResetLobbyInfo();
   // Whether the lobby switches that content off (its entry's is_on is 0); false without a
   // lobby record or an entry of that exact key.
   bool IsDashBoardLock(const std::string& key) const;
@@ -95,9 +103,48 @@ class Manager_Client_Info : public ::Util::Runtime::Singleton<Manager_Client_Inf
   // The user's items; a new, empty container after Reset.
   const std::shared_ptr<Corvel::Data::Container_Item_Info>& Container_Item_Info() const { return item_info_; }
 
+  // The server info containers; new, empty ones after Reset except the external links.
+#define CORVEL_HELD(Type, member) \
+  const std::shared_ptr<Corvel::Data::Type>& Type() const { return member; }
+  CORVEL_HELD(Info_User_Exchange, info_user_exchange_)
+  CORVEL_HELD(Container_Lobby_Event_Mission_Info, lobby_event_mission_info_)
+  CORVEL_HELD(Container_Shop_Product_Info, shop_product_info_)
+  CORVEL_HELD(Container_Special_Product_Info, special_product_info_)
+  CORVEL_HELD(Container_Special_Bundle_Product_Info, special_bundle_product_info_)
+  CORVEL_HELD(Container_Special_Bundle_Offer_Info, special_bundle_offer_info_)
+  CORVEL_HELD(Container_Personal_Cashback_Info, personal_cashback_info_)
+  CORVEL_HELD(Container_Corvel_Tour_Info, corvel_tour_info_)
+  CORVEL_HELD(Container_Notice_Info, notice_info_)
+  CORVEL_HELD(Container_Alarm_Info, alarm_info_)
+  CORVEL_HELD(Container_Red_Dot_Info, red_dot_info_)
+  CORVEL_HELD(Container_External_Links, external_links_)
+  CORVEL_HELD(Container_Game_Room_Result_Info, game_room_result_info_)
+  CORVEL_HELD(Container_Quest_Mission_Info, quest_mission_info_)
+  CORVEL_HELD(Container_Quest_Seasonal_Mission_Info, quest_seasonal_mission_info_)
+  CORVEL_HELD(Container_Quest_Achieve_Mission_Info, quest_achieve_mission_info_)
+  CORVEL_HELD(Container_Quest_Achieve_Seasonal_Mission_Info, quest_achieve_seasonal_mission_info_)
+  CORVEL_HELD(Container_Mini_Game_Info, mini_game_info_)
+  CORVEL_HELD(Container_Event_Roulette_Info, event_roulette_info_)
+  CORVEL_HELD(Container_Cash_Mine_Info, cash_mine_info_)
+#undef CORVEL_HELD
+
+  // Makes every held object new and empty, except the run-time values and the external links.
+  void Init();
+  // Makes the run-time values and the external links.
+  void InitStaticInfo();
+  // Empties the lobby's event missions, offers, cashback, tours, room results and quests, and
+  // takes the VIP tier back to LOCK; items, leagues, achievements and shop products stay.
+  void ResetLobbyInfo();
+  // Sends the attribution event with the attribution device id and logs its outcome. A failed
+  // request ends the task with that failure.
+  eng::task::Task<void> AFEventSet(std::string key, std::string value);
+
   // The sign-in answer: the account with its session key, its login keys, its ban record and
   // the tutorial step.
   void Apply(const rt::Ref<Shared::Response_Login>& response);
+  // The same, and the local keys take the session key, bind to the account and store the
+  // login platform.
+  void Apply(const rt::Ref<Shared::Response_Login>& response, Shared::LOGIN_PLATFORM_TYPE platform);
   // The lobby's user record: account, balances and level.
   void Apply(const Shared::UserInfo& user);
   // The wallet: balances and level, then the wallet itself.
@@ -115,16 +162,57 @@ class Manager_Client_Info : public ::Util::Runtime::Singleton<Manager_Client_Inf
     return *info_user_local_;
   }
 
-  // "" before sign-in.
-  const std::string& GetSessionKey() const { return session_key_; }
-  void SetSessionKey(std::string key) { session_key_ = std::move(key); }
+  // The session key of the held sign-in answer; "" before sign-in and after Reset.
+  std::string GetSessionKey() const {
+    const auto& login = info_user_account_ ? info_user_account_->Get() : nullptr;
+    return login ? login->sessionKey.Value() : std::string();
+  }
   // Forgets the signed-in user and everything the server told about them.
   void Reset();
 
-  void Apply(const std::vector<Shared::Alarm_Ingame>& alarms) { alarms_ = alarms; }
-  void Apply(const std::vector<Shared::RedDotInfo>& redDots) { red_dots_ = redDots; }
-  const std::vector<Shared::Alarm_Ingame>& Alarms() const { return alarms_; }
-  const std::vector<Shared::RedDotInfo>& RedDots() const { return red_dots_; }
+  void Apply(const std::vector<Shared::Alarm_Ingame>& alarms);
+  void Apply(const std::vector<Shared::RedDotInfo>& redDots);
+
+  void Apply(const rt::Ref<Shared::BlockInfo>& blockInfo);
+  void Apply(const rt::Ref<Shared::MatchInfo>& matchInfo);
+  void Apply(const rt::Ref<Shared::Currency_Info>& currency);
+  void Apply(const rt::Ref<Shared::PushReward>& reward);
+  void Apply(const rt::Ref<Shared::Reward_Rate>& reward);
+  void Apply(const rt::Ref<Shared::Res_Claim_Gift_Reward>& reward);
+  void Apply(const rt::Ref<Shared::Reward_Promo>& reward);
+  void Apply(const rt::Ref<Shared::Complete_Lobby_Event>& reward);
+  void Apply(const rt::Ref<Shared::Reward_Corvel_Tour>& reward);
+  // The special fields when isSpecial, the normal ones otherwise.
+  void Apply(const rt::Ref<Shared::Reward_Basic_Attendance>& reward, bool isSpecial);
+  void Apply(const rt::Ref<Shared::List_Game_Room_Result_Info>& results);
+  void Apply(const rt::Ref<Shared::NoticeList>& notices);
+  void Apply(const rt::Ref<Shared::LobbyEvent>& lobbyEvent);
+  void Apply(const rt::Ref<Shared::UserEvents>& userEvents);
+  void Apply(const rt::Ref<Shared::special_product_list>& products);
+  void Apply(const rt::Ref<Shared::dashboard_shop_product_list>& products);
+  void Apply(const rt::Ref<Shared::LobbyQuest>& quests);
+  void Apply(const rt::Ref<Shared::Complete_Lobby_Quest>& reward);
+  void Apply(const rt::Ref<Shared::Complete_Lobby_Seasonal>& reward);
+  void ApplyAchieve(const rt::Ref<Shared::LobbyQuest>& quests);
+  void ApplyAchieve(const rt::Ref<Shared::Complete_Lobby_Quest>& reward);
+  void ApplyChangedQuest(const rt::NList<Shared::Mission_Quest>* quests);
+  void ApplyChangedQuest(const rt::NList<Shared::Seasonal_Quest>* quests);
+  void Apply(const rt::NList<Shared::Info_Minigame>& miniGames);
+  void Apply(const rt::Ref<Shared::VipInfo>& vipInfo);
+  void Apply(const rt::Ref<Shared::CashMine>& cashMine);
+  void Apply(const rt::Ref<Shared::Members_Cash_Mine>& mine);
+  void Apply(const rt::Ref<Shared::Collect_Cash_Mine>& mine);
+  void Apply(const rt::Ref<Shared::Payback_Personal>& payback);
+  // A platform added to the account: the account becomes a member.
+  void Apply(const rt::Ref<Shared::Platform_Add>& response, Shared::LOGIN_PLATFORM_TYPE platform);
+  void Apply(const rt::Ref<Shared::Verify_Email>& response);
+  // A purchase: balances, level, event missions, items, personal cashback, then the deferred
+  // VIP change and the exchange counters.
+  void Apply(const rt::Ref<Shared::Reward_Product>& reward);
+  void Apply(const rt::Ref<Shared::Info_Exchange>& exchange);
+  // A finished game: tutorial step, level (the game's experience held back), the deferred
+  // VIP change and the exchange counters.
+  void Apply(const rt::Ref<Shared::GameEnd>& gameEnd);
 
   // The league reset time and the server's client settings of the last answer.
   Corvel::Data::Info_Reset_Time& ResetTime() { return reset_time_; }
@@ -136,20 +224,33 @@ class Manager_Client_Info : public ::Util::Runtime::Singleton<Manager_Client_Inf
 
   // The lobby's leagues, their ad settings and the league quick matching picked; new, empty
   // objects after Reset (observers of the old ones are not carried over).
-  const std::shared_ptr<Container_League_Info>& LeagueContainer() const { return league_info_; }
-  const std::shared_ptr<Container_League_Extension_Info>& LeagueExtensionContainer() const {
+  const std::shared_ptr<Corvel::Data::Container_League_Info>& LeagueContainer() const { return league_info_; }
+  const std::shared_ptr<Corvel::Data::Container_League_Extension_Info>& LeagueExtensionContainer() const {
     return league_extension_info_;
   }
   const std::shared_ptr<Corvel::Data::Info_Quick_Matching_League>& QuickMatchingLeague() const {
     return quick_matching_league_;
   }
+  // The same objects under their record names.
+  const std::shared_ptr<Corvel::Data::Container_League_Info>& Container_League_Info() const { return league_info_; }
+  const std::shared_ptr<Corvel::Data::Container_League_Extension_Info>& Container_League_Extension_Info() const {
+    return league_extension_info_;
+  }
+  const std::shared_ptr<Corvel::Data::Info_Quick_Matching_League>& Info_Quick_Matching_League() const {
+    return quick_matching_league_;
+  }
+  Corvel::Data::Info_Reset_Time& Info_Reset_Time() { return reset_time_; }
+  Corvel::Data::Info_Server_Setting& Info_Server_Setting() { return *server_setting_; }
   // A league list response for the lobby it was asked for.
   void Apply(const rt::Ref<Shared::ListLeague>& leagues, Shared::LOBBY_CLASSIFICATION_TYPE lobbyType);
-  // The lobby answer for the lobby it was asked for: its leagues, their ad settings, the
-  // user's items and the winners tip of a fresh account (the newest decided room counts as
-  // shown).
+  // The lobby answer for the lobby it was asked for, in this order: the account, profile,
+  // level and balances of its user record, the VIP tier and benefits, the leagues and their
+  // ad settings, the notices, the first page of room results, the lobby events, the cash
+  // mines, the user's items, the winners tip of a fresh account (the newest decided room
+  // counts as shown), the cash bounce-back (an empty one keeps the held one) and its pot (an
+  // empty one clears it). Once an observer resets the manager the rest is dropped.
   void Apply(const rt::Ref<Shared::LobbyInfo>& lobbyInfo, Shared::LOBBY_CLASSIFICATION_TYPE lobbyType);
-  // The light lobby refresh: its leagues.
+  // The light lobby refresh: its leagues, then its lobby events.
   void Apply(const rt::Ref<Shared::Lite_Lobby_Info>& lobbyInfo, Shared::LOBBY_CLASSIFICATION_TYPE lobbyType);
 
   // The user's level; 0 before a level record arrives.
@@ -160,7 +261,13 @@ class Manager_Client_Info : public ::Util::Runtime::Singleton<Manager_Client_Inf
 
  private:
   friend class ::Util::Runtime::Singleton<Manager_Client_Info>;
-  Manager_Client_Info() = default;
+  Manager_Client_Info() {
+    Init();
+    InitStaticInfo();
+  }
+  // Level, currency and items of a reward answer, each ignored when empty.
+  void ApplyRewards(const rt::Ref<Shared::InfoLevel>& level, const rt::Ref<Shared::Currency_Info>& currency,
+                    const rt::Ref<Shared::InfoItem>& items);
 
   std::shared_ptr<Corvel::Data::Info_User_Account> info_user_account_ =
       std::make_shared<Corvel::Data::Info_User_Account>();
@@ -185,10 +292,29 @@ class Manager_Client_Info : public ::Util::Runtime::Singleton<Manager_Client_Inf
       std::make_shared<Corvel::Data::Info_Vip_Cash_Bounce_Back>();
   std::shared_ptr<Corvel::Data::Info_Vip_Cash_Bounce_Back_Pot> info_vip_cash_bounce_back_pot_ =
       std::make_shared<Corvel::Data::Info_Vip_Cash_Bounce_Back_Pot>();
-  std::string session_key_;
   std::unique_ptr<Corvel::Data::Info_User_Local> info_user_local_;
-  std::vector<Shared::Alarm_Ingame> alarms_;
-  std::vector<Shared::RedDotInfo> red_dots_;
+  // Counts Init runs: an answer being applied stops once an observer reset the manager.
+  uint64_t generation_ = 0;
+  std::shared_ptr<Corvel::Data::Info_User_Exchange> info_user_exchange_;
+  std::shared_ptr<Corvel::Data::Container_Lobby_Event_Mission_Info> lobby_event_mission_info_;
+  std::shared_ptr<Corvel::Data::Container_Shop_Product_Info> shop_product_info_;
+  std::shared_ptr<Corvel::Data::Container_Special_Product_Info> special_product_info_;
+  std::shared_ptr<Corvel::Data::Container_Special_Bundle_Product_Info> special_bundle_product_info_;
+  std::shared_ptr<Corvel::Data::Container_Special_Bundle_Offer_Info> special_bundle_offer_info_;
+  std::shared_ptr<Corvel::Data::Container_Personal_Cashback_Info> personal_cashback_info_;
+  std::shared_ptr<Corvel::Data::Container_Corvel_Tour_Info> corvel_tour_info_;
+  std::shared_ptr<Corvel::Data::Container_Notice_Info> notice_info_;
+  std::shared_ptr<Corvel::Data::Container_Alarm_Info> alarm_info_;
+  std::shared_ptr<Corvel::Data::Container_Red_Dot_Info> red_dot_info_;
+  std::shared_ptr<Corvel::Data::Container_External_Links> external_links_;
+  std::shared_ptr<Corvel::Data::Container_Game_Room_Result_Info> game_room_result_info_;
+  std::shared_ptr<Corvel::Data::Container_Quest_Mission_Info> quest_mission_info_;
+  std::shared_ptr<Corvel::Data::Container_Quest_Seasonal_Mission_Info> quest_seasonal_mission_info_;
+  std::shared_ptr<Corvel::Data::Container_Quest_Achieve_Mission_Info> quest_achieve_mission_info_;
+  std::shared_ptr<Corvel::Data::Container_Quest_Achieve_Seasonal_Mission_Info> quest_achieve_seasonal_mission_info_;
+  std::shared_ptr<Corvel::Data::Container_Mini_Game_Info> mini_game_info_;
+  std::shared_ptr<Corvel::Data::Container_Event_Roulette_Info> event_roulette_info_;
+  std::shared_ptr<Corvel::Data::Container_Cash_Mine_Info> cash_mine_info_;
   Corvel::Data::Info_Reset_Time reset_time_;
   std::unique_ptr<Corvel::Data::Info_Server_Setting> server_setting_ = std::make_unique<Corvel::Data::Info_Server_Setting>();
   std::unique_ptr<Corvel::Data::Info_Matched_Game> info_matched_game_ = std::make_unique<Corvel::Data::Info_Matched_Game>();
@@ -213,10 +339,11 @@ class Manager_Client_Info : public ::Util::Runtime::Singleton<Manager_Client_Inf
         std::make_shared<Corvel::Data::Status_Payment_Process>();
   };
   StatusRecords status_;
-  static std::shared_ptr<Container_League_Info> MakeLeagueContainer();
-  std::shared_ptr<Container_League_Info> league_info_ = MakeLeagueContainer();
-  std::shared_ptr<Container_League_Extension_Info> league_extension_info_ =
-      std::make_shared<Container_League_Extension_Info>();
+  static std::shared_ptr<Corvel::Data::Container_League_Info> MakeLeagueContainer();
+  static std::shared_ptr<Corvel::Data::Container_Game_Room_Result_Info> MakeGameRoomResults();
+  std::shared_ptr<Corvel::Data::Container_League_Info> league_info_ = MakeLeagueContainer();
+  std::shared_ptr<Corvel::Data::Container_League_Extension_Info> league_extension_info_ =
+      std::make_shared<Corvel::Data::Container_League_Extension_Info>();
   std::shared_ptr<Corvel::Data::Info_Quick_Matching_League> quick_matching_league_ =
       std::make_shared<Corvel::Data::Info_Quick_Matching_League>();
 };

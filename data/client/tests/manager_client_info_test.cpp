@@ -1,4 +1,4 @@
-#include "data/manager_client_info.h"
+#include "data/client/manager_client_info.h"
 
 #include <gtest/gtest.h>
 
@@ -79,7 +79,9 @@ TEST(ClientInfoNetworkPortTest, AnswersAreAppliedToTheClientDataAndResetClearsTh
   RegisterNetworkPorts();
   auto& info = Manager_Client_Info::Instance();
   info.Reset();
-  info.SetSessionKey("key-42");
+  auto login = rt::New<Shared::Response_Login>();
+  login->sessionKey = "key-42";
+  info.Apply(login);
   info.GameInfo().GameType = Shared::GameType::BUBBLE;
   rt::DateTime::SetFixedNow(rt::DateTime(2026, 12, 30, 10, 0, 0, rt::DateTimeKind::Utc));
   // The server clock runs two hours behind the device; the reset time follows the server.
@@ -88,6 +90,8 @@ TEST(ClientInfoNetworkPortTest, AnswersAreAppliedToTheClientDataAndResetClearsTh
 
   Shared::Base_Response response;
   response.alarms.resize(2);
+  response.alarms[0].id = 1;
+  response.alarms[1].id = 2;
   response.redDots = {Shared::RedDotInfo{Shared::RedDotType::QUEST_COMPLETE, 3}};
   response.nextMidnightRemainSec = 90;
   auto settings = rt::New<Shared::Values_Server_Setting>();
@@ -97,9 +101,8 @@ TEST(ClientInfoNetworkPortTest, AnswersAreAppliedToTheClientDataAndResetClearsTh
 
   EXPECT_EQ(Corvel::Client::Network::NetworkPorts::SessionKey(), "key-42");
   EXPECT_EQ(Corvel::Client::Network::NetworkPorts::GameType(), Shared::GameType::BUBBLE);
-  EXPECT_EQ(info.Alarms().size(), 2u);
-  ASSERT_EQ(info.RedDots().size(), 1u);
-  EXPECT_EQ(info.RedDots()[0].reddot, 3);
+  EXPECT_EQ(info.Container_Alarm_Info()->Count(), 2);
+  EXPECT_EQ(info.Container_Red_Dot_Info()->GetRedDot(Shared::RedDotType::QUEST_COMPLETE), 3);
   EXPECT_EQ(info.ResetTime().LeagueResetTime, serverNow.AddSeconds(90));
   ASSERT_NE(info.ServerSetting().Get(), nullptr);
   EXPECT_EQ(info.ServerSetting().Get()->QuickResultRequestSec, 7);
@@ -111,8 +114,8 @@ TEST(ClientInfoNetworkPortTest, AnswersAreAppliedToTheClientDataAndResetClearsTh
 
   Corvel::Client::Network::NetworkPorts::ClientData()->Reset();
   EXPECT_EQ(info.GetSessionKey(), "");
-  EXPECT_TRUE(info.Alarms().empty());
-  EXPECT_TRUE(info.RedDots().empty());
+  EXPECT_EQ(info.Container_Alarm_Info()->Count(), 0);
+  EXPECT_EQ(info.Container_Red_Dot_Info()->GetRedDot(Shared::RedDotType::QUEST_COMPLETE), 0);
   EXPECT_EQ(info.ServerSetting().Get(), nullptr);
 }
 
