@@ -8,6 +8,7 @@
 #include "framework/services/localization/kvx_localization.h"
 #include "framework/services/localization/loc_string.h"
 #include "framework/services/kvx_networking_manager.h"
+#include "framework/services/privacy/kvx_loading_screen_services.h"
 
 namespace KVX {
 
@@ -34,6 +35,7 @@ class ServicesPort final : public KVXFrameworkServicesPort {
 void InstallFrameworkServicesPort() {
   KVXFrameworkServicesPort::Install(
       std::make_shared<kvx_framework_services_registration_detail::ServicesPort>());
+  UserDataRights::InstallLoadingScreenServicesPort();
 }
 
 void RegisterFrameworkServicesAssets() {

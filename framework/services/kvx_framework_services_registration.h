@@ -4,7 +4,8 @@
 
 namespace KVX {
 
-// Fills the framework core's services slot with KVXLocalization and KVXNetworkingManager.
+// Fills the framework core's services slot with KVXLocalization and KVXNetworkingManager, and
+// the loading screen's with the data-rights flags and the language.
 void InstallFrameworkServicesPort();
 
 // The data these services load: audio clips from bundles (engine/audio) and the

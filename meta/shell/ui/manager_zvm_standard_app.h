@@ -1,0 +1,78 @@
+// The app manager of the games built on the standard shell, derived from the framework's app
+// manager: start-up prompts with their one-frame retry, a sign-in scheduled for when the
+// loading screen closes, the memory threshold for heavy features, and the answers the
+// loading screen and the header ask for. A game derives its own app manager from it.
+//
+// It answers the loading screen's app port while it is the framework's app manager: the
+// advertising wait is asked for until the first update has finished (the framework's
+// first-update event is raised before that is noted, so a loading screen that hears the
+// event still waits), no tracking popup, the scheduled sign-in, and the game hooks
+// (the header's banner, the game UI), which a game's manager fills in.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/runtime/delegate.h"
+#include "framework/core/app/kvx_app_manager.h"
+#include "framework/ui/widgets/kvx_loading_screen_ports.h"
+
+namespace KVX {
+class KVXTimerBase;
+}
+
+namespace ZVM::Shell {
+
+// The framework's social service as a scheduled sign-in uses it.
+class ZVMSocialSignIn {
+ public:
+  virtual ~ZVMSocialSignIn() = default;
+  virtual bool socialEnabled() const = 0;
+  virtual void AuthenticateUser(bool silent) = 0;
+};
+
+class Manager_ZVM_Standard_App : public KVX::KVXAppManager, public KVX::KVXLoadingScreenAppPort {
+ public:
+  static constexpr float DEFAULT_LOW_MEMORY_FEATURE_THRESHOLD = 4.0f;  // gigabytes
+
+  // The framework app manager when it is a standard one, else null.
+  static Manager_ZVM_Standard_App* zvmInstance();
+
+  bool hasEverPerformedATTPromptStartupDelay() const { return hasEverPerformedATTPromptStartupDelay_; }
+  bool userAuthenticationScheduled() const { return userAuthenticationScheduled_; }
+  // The social service a scheduled sign-in goes to; none: no sign-in happens.
+  std::shared_ptr<ZVMSocialSignIn> socialManager;
+
+  void OnFirstUpdateFinished() override;
+  virtual bool ShowStartupPrompts() { return false; }
+  virtual bool AttemptToShowWeeklyEventStartupPrompts() { return false; }
+  virtual bool ShouldPlayfieldBannerAdsBeEnabledForPlayer() { return true; }
+  void AttemptToShowStartupPrompts();
+  void DailyStreakHubStartupWasDismissed();
+  void ScheduleUserAuthentication() { userAuthenticationScheduled_ = true; }
+  bool DoesDeviceMeetMemoryFeatureThreshold() const;
+
+  // The loading screen's questions.
+  bool ShouldWaitForAdParamsToDismissLoadingScreen() override { return !hasEverPerformedATTPromptStartupDelay_; }
+  bool AttemptToShowUserTrackingPopup(rt::Delegate<void()> onPopupDismissed, bool shouldShowPrePopup) override;
+  void AuthenticateUserIfScheduled(bool authenticateFromLaunch, float argDelay) override;
+  void UpdateHeaderBannerAdVisibility() override {}
+  void SetGameUIActive(bool) override {}
+
+ protected:
+  Manager_ZVM_Standard_App() = default;
+  void OnCreate() override;
+  void OnDestroy() override;
+
+ private:
+  void OnStartupPromptTimer(KVX::KVXTimerBase* timer);
+  void OnSignInTimer(KVX::KVXTimerBase* timer);
+
+  bool hasEverPerformedATTPromptStartupDelay_ = false;
+  bool userAuthenticationScheduled_ = false;
+  bool signInSilent_ = false;
+  std::shared_ptr<KVX::KVXTimerBase> startupPromptTimer_;
+  std::shared_ptr<KVX::KVXTimerBase> signInTimer_;
+};
+
+}  // namespace ZVM::Shell
