@@ -1,0 +1,98 @@
+#include "games/dice/app/manager_roll_mere_avatar.h"
+
+#include <unordered_set>
+
+#include "framework/core/base/kvx_logger.h"
+#include "framework/core/storage/kvx_storage_interfaces.h"
+#include "meta/leagues/leagues/manager_zvm_leagues.h"
+
+namespace Rollmere {
+
+namespace {
+bool IsWhiteSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+
+std::string_view Trim(std::string_view text) {
+  while (!text.empty() && IsWhiteSpace(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsWhiteSpace(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+const Definition_ZVM_Avatar* FindAvatar(const std::vector<Definition_ZVM_Avatar>& avatars, int32_t id) {
+  for (const Definition_ZVM_Avatar& definition : avatars) {
+    if (definition.uniqueId == id) return &definition;
+  }
+  return nullptr;
+}
+}  // namespace
+
+void Manager_Roll_Mere_Avatar::SaveMyData(KVX::KVXIStorageWriter* writer) {
+  writer->SetInt(USERS_CURR_AVATAR_ID_KEY, usersCurrAvatarId);
+  writer->SetString(USERS_CURRENT_NAME_KEY, usersCurrentName);
+}
+
+void Manager_Roll_Mere_Avatar::LoadMyData(KVX::KVXIStorageReader* reader) {
+  usersCurrAvatarId = reader->GetInt(USERS_CURR_AVATAR_ID_KEY, usersDefaultAvatarId);
+  usersCurrentName = reader->GetString(USERS_CURRENT_NAME_KEY, DEFAULT_USERS_NAME).Value();
+}
+
+void Manager_Roll_Mere_Avatar::SetUsersCurrentName(const std::string& name) {
+  usersCurrentName = name;
+  if (ZVM::Leagues::Manager_ZVM_Leagues* leagues = ZVM::Leagues::Manager_ZVM_Leagues::instance().Get()) {
+    leagues->SetHumanPlayerName(name);
+  }
+}
+
+std::string Manager_Roll_Mere_Avatar::GetUsersCurrAvatar() const {
+  if (const Definition_ZVM_Avatar* chosen = FindAvatar(playerAvatars, usersCurrAvatarId)) return chosen->avatar;
+  if (const Definition_ZVM_Avatar* fallback = FindAvatar(playerAvatars, usersDefaultAvatarId)) return fallback->avatar;
+  return std::string();
+}
+
+std::string Manager_Roll_Mere_Avatar::GetOpponentAvatar() {
+  const ZVM::Leagues::Manager_ZVM_Leagues* leagues = ZVM::Leagues::Manager_ZVM_Leagues::instance().Get();
+  const ZVM::Leagues::Data_ZVM_Leagues_Participant* opponent = leagues ? leagues->GetActiveLeaguesPlayer(1) : nullptr;
+  if (opponent == nullptr || opponent->participantDefinition == nullptr) return std::string();
+  return opponent->participantDefinition->avatar;
+}
+
+int32_t Manager_Roll_Mere_Avatar::GetSelectorStartIndex() const {
+  for (size_t i = 0; i < playerAvatars.size(); ++i) {
+    if (playerAvatars[i].uniqueId == usersCurrAvatarId) return static_cast<int32_t>(i);
+  }
+  return 0;
+}
+
+bool Manager_Roll_Mere_Avatar::IsNicknameCharacterAccepted(char32_t c) {
+  return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || (c >= U'0' && c <= U'9') || c == U' ';
+}
+
+bool Manager_Roll_Mere_Avatar::IsNicknameSendable(std::string_view text) { return !Trim(text).empty(); }
+
+bool Manager_Roll_Mere_Avatar::SubmitNickname(std::string_view text) {
+  const std::string_view trimmed = Trim(text);
+  if (trimmed.empty()) return false;
+  SetUsersCurrentName(std::string(trimmed));
+  return true;
+}
+
+void Manager_Roll_Mere_Avatar::ValidatePlayerAvatarDefinitions() const {
+  if (playerAvatars.empty()) {
+    KVX::KVXLogger::LogError("Player avatars array is empty.");
+    return;
+  }
+  std::unordered_set<int32_t> seen;
+  for (const Definition_ZVM_Avatar& definition : playerAvatars) {
+    if (!seen.insert(definition.uniqueId).second) {
+      KVX::KVXLogger::LogErrorFormat("Duplicate avatar ID {0}. All avatar ID's must be unique.", definition.uniqueId);
+    }
+    if (definition.avatar.empty()) {
+      KVX::KVXLogger::LogErrorFormat("Avatar with ID {0} is missing a sprite.", definition.uniqueId);
+    }
+  }
+  if (FindAvatar(playerAvatars, usersDefaultAvatarId) == nullptr) {
+    KVX::KVXLogger::LogErrorFormat("Default avatar ID {0} does not match any of the avatar definitions.",
+                                   usersDefaultAvatarId);
+  }
+}
+
+}  // namespace Rollmere

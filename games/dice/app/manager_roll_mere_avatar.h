@@ -1,0 +1,68 @@
+// The player's avatar picture and nickname for the dice app. The nickname is shared with the
+// bot leagues: setting it also renames the leagues manager's human participant. The avatar
+// list (its order is the selector's) and the default avatar id are authored data; pictures are
+// asset paths. One per app, reached through instance(); the app manager gives it its first
+// update and its save and load. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/core/kvx_singleton_behaviour.h"
+
+namespace Rollmere {
+
+// One avatar of the player's list.
+struct Definition_ZVM_Avatar {
+  int32_t uniqueId = 0;
+  // The picture's asset path; empty: no picture.
+  std::string avatar;
+};
+
+class Manager_Roll_Mere_Avatar : public KVX::KVXSingletonManagerBehaviour<Manager_Roll_Mere_Avatar> {
+ public:
+  static constexpr std::string_view USERS_CURR_AVATAR_ID_KEY = "UsersCurrAvatarID";
+  static constexpr std::string_view USERS_CURRENT_NAME_KEY = "UsersCurrentName";
+  static constexpr std::string_view DEFAULT_USERS_NAME = "YOU";
+  static constexpr int32_t NICKNAME_CHARACTER_LIMIT = 16;
+
+  void DoFirstUpdate() override {}
+  void DoUpdate(KVX::KVXTimeVals) override {}
+  void SaveMyData(KVX::KVXIStorageWriter* writer) override;
+  void LoadMyData(KVX::KVXIStorageReader* reader) override;
+
+  void SetUsersCurrAvatarId(int32_t id) { usersCurrAvatarId = id; }
+  int32_t GetUsersCurrAvatarId() const { return usersCurrAvatarId; }
+  const std::string& GetUsersCurrentName() const { return usersCurrentName; }
+  // Also renames the leagues manager's human participant.
+  void SetUsersCurrentName(const std::string& name);
+
+  // The chosen avatar's picture, else the default avatar's, else empty.
+  std::string GetUsersCurrAvatar() const;
+  // The picture of the leagues' active opponent (player 1); empty without one.
+  static std::string GetOpponentAvatar();
+  // The selector's starting position: the chosen avatar's index, or 0 when it is not listed.
+  int32_t GetSelectorStartIndex() const;
+
+  // The nickname dialog's rules: a typed character is kept when it is a letter A-Z or a-z, a
+  // digit or a space; a text can be sent when it has something besides white space. A sent
+  // name is trimmed.
+  static bool IsNicknameCharacterAccepted(char32_t c);
+  static bool IsNicknameSendable(std::string_view text);
+  // A sent nickname: ignored when empty or white space only (false); otherwise trimmed and
+  // stored with SetUsersCurrentName (true).
+  bool SubmitNickname(std::string_view text);
+
+  // Logs each fault of the authored data and goes on.
+  void ValidatePlayerAvatarDefinitions() const;
+
+  std::vector<Definition_ZVM_Avatar> playerAvatars;
+  int32_t usersCurrAvatarId = 0;
+  int32_t usersDefaultAvatarId = 0;
+  std::string usersCurrentName = std::string(DEFAULT_USERS_NAME);
+};
+
+}  // namespace Rollmere
