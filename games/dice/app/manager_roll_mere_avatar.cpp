@@ -4,7 +4,10 @@
 
 #include "framework/core/base/kvx_logger.h"
 #include "framework/core/storage/kvx_storage_interfaces.h"
+#include "framework/services/localization/kvx_localization.h"
 #include "meta/leagues/leagues/manager_zvm_leagues.h"
+#include "meta/shell/ui/controller_zvm_message_box.h"
+#include "meta/shell/ui/manager_zvm_standard_ui.h"
 
 namespace Rollmere {
 
@@ -15,6 +18,10 @@ std::string_view Trim(std::string_view text) {
   while (!text.empty() && IsWhiteSpace(text.front())) text.remove_prefix(1);
   while (!text.empty() && IsWhiteSpace(text.back())) text.remove_suffix(1);
   return text;
+}
+
+std::string AvatarText(std::string_view key) {
+  return KVX::Localization::KVXLocalization::GetTranslatedValue(KVX::Localization::LocKeyFromName(key));
 }
 
 const Definition_ZVM_Avatar* FindAvatar(const std::vector<Definition_ZVM_Avatar>& avatars, int32_t id) {
@@ -73,6 +80,39 @@ bool Manager_Roll_Mere_Avatar::SubmitNickname(std::string_view text) {
   if (trimmed.empty()) return false;
   SetUsersCurrentName(std::string(trimmed));
   return true;
+}
+
+ZVM::Shell::Controller_ZVM_Message_Box* Manager_Roll_Mere_Avatar::ShowNicknameInputMessageBox(
+    const std::string& title, const std::string& mainText, const std::string& inputText,
+    std::function<void(const std::string&)> onSubmit) {
+  using ZVM::Shell::ButtonColor;
+  using ZVM::Shell::Controller_ZVM_Message_Box;
+  ZVM::Shell::Manager_ZVM_Standard_UI* ui = ZVM::Shell::Manager_ZVM_Standard_UI::zvmInstance();
+  if (ui == nullptr) return nullptr;
+  Controller_ZVM_Message_Box* box = ui->CreateMessageBox();
+  box->SetTitleText(title);
+  box->SetMainText(mainText);
+  box->SetInputFieldActive(true);
+  box->SetInputFieldCharacterLimit(NICKNAME_CHARACTER_LIMIT);
+  // A single space keeps the error line's height.
+  box->SetInputErrorText(" ");
+  const eng::ObjPtr<Controller_ZVM_Message_Box> weakBox(box);
+  box->SetInputField(eng::InputField::ContentType::Alphanumeric, [weakBox](const std::string& text) {
+    if (!weakBox) return;
+    const bool sendable = IsNicknameSendable(text);
+    weakBox->SetInputErrorText(sendable ? " " : AvatarText("ZVM_NO_TEXT_INVALID_ENTRY_MESSAGE"));
+    weakBox->SetButton2Interactable(sendable);
+  });
+  box->SetInputFieldCustomValidation([](char16_t c) { return IsNicknameCharacterAccepted(c); });
+  box->SetInputFieldText(inputText, false);
+  box->SetButton1(AvatarText("ZVM_CANCEL"), nullptr, ButtonColor::Red);
+  box->SetButton2(
+      AvatarText("ZVM_OK"),
+      [weakBox, onSubmit = std::move(onSubmit)] {
+        if (weakBox && onSubmit) onSubmit(weakBox->GetInputFieldText());
+      },
+      ButtonColor::Blue);
+  return box;
 }
 
 void Manager_Roll_Mere_Avatar::ValidatePlayerAvatarDefinitions() const {

@@ -11,7 +11,12 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/core/base/kvx_time_vals.h"
 #include "framework/core/kvx_singleton_behaviour.h"
+
+namespace ZVM::Shell {
+class Controller_ZVM_Message_Box;
+}
 
 namespace Rollmere {
 
@@ -55,6 +60,13 @@ class Manager_Roll_Mere_Avatar : public KVX::KVXSingletonManagerBehaviour<Manage
   // A sent nickname: ignored when empty or white space only (false); otherwise trimmed and
   // stored with SetUsersCurrentName (true).
   bool SubmitNickname(std::string_view text);
+
+  // The nickname dialog: a message box of the standard UI manager with an input field of at
+  // most 16 letters, digits and spaces, Cancel (red, closes) and OK (blue, sends the field's
+  // text to onSubmit), OK disabled while the text is blank. Null without a standard UI manager.
+  static ZVM::Shell::Controller_ZVM_Message_Box* ShowNicknameInputMessageBox(
+      const std::string& title, const std::string& mainText, const std::string& inputText,
+      std::function<void(const std::string&)> onSubmit);
 
   // Logs each fault of the authored data and goes on.
   void ValidatePlayerAvatarDefinitions() const;

@@ -1,0 +1,219 @@
+// The avatar and nickname manager: the chosen picture with its fall-backs, the selector's
+// start, the nickname dialog typed into through the UI driver and tapped, the league's human
+// name, and the checks of the authored avatar list.
+#include "games/dice/app/manager_roll_mere_avatar.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/scene_object.h"
+#include "engine/text/label.h"
+#include "engine/ui/tests/ui_test_tree.h"
+#include "framework/core/base/kvx_logger.h"
+#include "framework/core/storage/kvx_dictionary_storage.h"
+#include "games/dice/tests/dice_test_support.h"
+#include "meta/shell/ui/controller_zvm_message_box.h"
+#include "meta/shell/ui/manager_zvm_standard_ui.h"
+#include "testing/frame_driver.h"
+#include "testing/ui_driver.h"
+
+namespace {
+
+using Rollmere::Definition_ZVM_Avatar;
+using Rollmere::Manager_Roll_Mere_Avatar;
+using ZVM::Shell::Controller_ZVM_Message_Box;
+
+class AvatarTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    avatar = eng::SceneObject::Create("Avatar")->AddComponent<Manager_Roll_Mere_Avatar>();
+    avatar->playerAvatars = {{10, "avatars/cat"}, {20, "avatars/dog"}, {30, "avatars/owl"}};
+    avatar->usersDefaultAvatarId = 20;
+  }
+  Manager_Roll_Mere_Avatar* avatar = nullptr;
+};
+
+TEST_F(AvatarTest, TheChosenAvatarFallsBackToTheDefaultThenToNone) {
+  struct Case {
+    const char* name;
+    int32_t chosen;
+    int32_t fallback;
+    std::string picture;
+    int32_t selectorStart;
+  };
+  const Case cases[] = {
+      {"a listed avatar", 30, 20, "avatars/owl", 2},
+      {"a stored id that no longer exists", 99, 20, "avatars/dog", 0},
+      {"neither exists", 99, 98, "", 0},
+      {"the first avatar", 10, 98, "avatars/cat", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    avatar->usersDefaultAvatarId = c.fallback;
+    avatar->SetUsersCurrAvatarId(c.chosen);
+    EXPECT_EQ(avatar->GetUsersCurrAvatar(), c.picture);
+    EXPECT_EQ(avatar->GetSelectorStartIndex(), c.selectorStart);
+  }
+}
+
+TEST_F(AvatarTest, ALoadWithoutKeysTakesTheDefaultsAndASaveComesBack) {
+  KVX::KVXDictionaryStorage empty;
+  avatar->LoadMyData(&empty);
+  EXPECT_EQ(avatar->GetUsersCurrAvatarId(), 20);
+  EXPECT_EQ(avatar->GetUsersCurrentName(), "YOU");
+  avatar->SetUsersCurrAvatarId(30);
+  avatar->SetUsersCurrentName("Bo 2");
+  KVX::KVXDictionaryStorage store;
+  avatar->SaveMyData(&store);
+  EXPECT_EQ(store.GetInt("UsersCurrAvatarID"), 30);
+  EXPECT_EQ(store.GetString("UsersCurrentName").Value(), "Bo 2");
+}
+
+TEST_F(AvatarTest, ANewNicknameRenamesTheLeaguesHumanAndABlankOneIsIgnored) {
+  auto* leagues = dice_test_support::ConfigureLeague({dice_test_support::T::Ones}, 13);
+  leagues->SetActivePlayers({ZVM::Leagues::Data_ZVM_Leagues_Participant(true, 0, "YOU", 1, "")});
+  struct Case {
+    const char* sent;
+    bool taken;
+    const char* name;
+  };
+  const Case cases[] = {{"  Ada  ", true, "Ada"}, {"   ", false, "Ada"}, {"", false, "Ada"}, {"B 1", true, "B 1"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sent);
+    EXPECT_EQ(avatar->SubmitNickname(c.sent), c.taken);
+    EXPECT_EQ(avatar->GetUsersCurrentName(), c.name);
+    ASSERT_NE(leagues->GetActiveLeaguesPlayer(0), nullptr);
+    EXPECT_EQ(leagues->GetActiveLeaguesPlayer(0)->name, c.name);
+  }
+}
+
+TEST_F(AvatarTest, ValidatingTheAvatarListLogsEachFaultAndGoesOn) {
+  struct Case {
+    const char* name;
+    std::vector<Definition_ZVM_Avatar> avatars;
+    int32_t fallback;
+    std::vector<std::string> logged;
+  };
+  const Case cases[] = {
+      {"empty", {}, 1, {"Player avatars array is empty."}},
+      {"sound", {{1, "a"}, {2, "b"}}, 2, {}},
+      {"duplicate and missing picture",
+       {{1, "a"}, {1, ""}, {3, "c"}},
+       3,
+       {"Duplicate avatar ID 1. All avatar ID's must be unique.", "Avatar with ID 1 is missing a sprite."}},
+      {"unknown default", {{1, "a"}}, 7, {"Default avatar ID 7 does not match any of the avatar definitions."}},
+  };
+  std::vector<std::string> logged;
+  KVX::KVXLogger::onErrorLogged() +=
+      rt::Delegate<void(const std::string&)>([&logged](const std::string& text) {
+        const std::string level = "[VQError] ";  // the logger's level tag
+        logged.push_back(text.rfind(level, 0) == 0 ? text.substr(level.size()) : text);
+      });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    logged.clear();
+    avatar->playerAvatars = c.avatars;
+    avatar->usersDefaultAvatarId = c.fallback;
+    avatar->ValidatePlayerAvatarDefinitions();
+    EXPECT_EQ(logged, c.logged);
+  }
+}
+
+class NicknameDialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    eng::ScreenSize::Set(1080, 1920);
+    ui_test_tree::MakeEventSystem();
+    canvas = ui_test_tree::OverlayCanvas("Canvas");
+    ui = eng::SceneObject::Create("UI")->AddComponent<ZVM::Shell::Manager_ZVM_Standard_UI>();
+  }
+
+  Controller_ZVM_Message_Box* Open() {
+    Controller_ZVM_Message_Box* box = Manager_Roll_Mere_Avatar::ShowNicknameInputMessageBox(
+        "Edit name", "Pick a name", "YOU", [this](const std::string& text) { submitted.push_back(text); });
+    if (box != nullptr) box->GetSceneObject()->SetParent(canvas->GetSceneObject(), false);
+    frames.Tick();
+    return box;
+  }
+
+  testing_support::FrameDriver frames;
+  testing_support::UiDriver driver{frames};
+  eng::Canvas* canvas = nullptr;
+  ZVM::Shell::Manager_ZVM_Standard_UI* ui = nullptr;
+  std::vector<std::string> submitted;
+};
+
+TEST_F(NicknameDialogTest, TypingFiltersLimitsAndEnablesOkOnlyForAName) {
+  Controller_ZVM_Message_Box* box = Open();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->GetInputFieldText(), "YOU");
+  EXPECT_EQ(box->inputErrorText(), " ");
+  EXPECT_EQ(box->button1Color(), ZVM::Shell::ButtonColor::Red);
+  EXPECT_EQ(box->button2Color(), ZVM::Shell::ButtonColor::Blue);
+  struct Case {
+    const char* name;
+    std::string typed;
+    std::string kept;
+    bool okEnabled;
+  };
+  const Case cases[] = {
+      {"letters digits and spaces", "Ada 42", "Ada 42", true},
+      {"punctuation and accents are dropped", "Zoë-Ann!", "ZoAnn", true},
+      {"spaces only", "    ", "    ", false},
+      {"sixteen characters", "abcdefghijklmnop", "abcdefghijklmnop", true},
+      {"a seventeenth cannot be entered", "abcdefghijklmnopq", "abcdefghijklmnop", true},
+      {"nothing", "", "", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(driver.TypeText("InputField", c.typed));
+    EXPECT_EQ(box->GetInputFieldText(), c.kept);
+    EXPECT_EQ(box->button2()->IsInteractable(), c.okEnabled);
+    EXPECT_EQ(box->inputErrorText() == " ", c.okEnabled);
+  }
+}
+
+TEST_F(NicknameDialogTest, OkSendsTheTextAndCancelSendsNothingBothCloseTheBox) {
+  struct Case {
+    const char* button;
+    std::vector<std::string> sent;
+  };
+  for (const Case& c : {Case{"Button2", {"Kai"}}, Case{"Button1", {}}}) {
+    SCOPED_TRACE(c.button);
+    submitted.clear();
+    eng::ObjPtr<Controller_ZVM_Message_Box> box(Open());
+    ASSERT_TRUE(box);
+    ASSERT_TRUE(driver.TypeText("InputField", "Kai"));
+    ASSERT_TRUE(driver.Tap(std::string("MessageBox/") + c.button));
+    frames.Tick();
+    EXPECT_EQ(submitted, c.sent);
+    EXPECT_FALSE(box.IsAlive());
+  }
+}
+
+TEST_F(NicknameDialogTest, AButtonActionMayDestroyTheBoxOrTheUiManager) {
+  struct Case {
+    const char* name;
+    bool destroyManager;
+  };
+  for (const Case c : {Case{"the box", false}, Case{"the UI manager and the box", true}}) {
+    SCOPED_TRACE(c.name);
+    eng::ObjPtr<Controller_ZVM_Message_Box> box;
+    Controller_ZVM_Message_Box* raw = Manager_Roll_Mere_Avatar::ShowNicknameInputMessageBox(
+        "t", "m", "Name", [this, c, &box](const std::string& text) {
+          submitted.push_back(text);
+          if (c.destroyManager) eng::DestroyImmediate(ui->GetSceneObject());
+          eng::DestroyImmediate(box->GetSceneObject());
+        });
+    ASSERT_NE(raw, nullptr);
+    box = raw;
+    raw->button2()->OnClick().Invoke();
+    EXPECT_FALSE(box.IsAlive());
+    EXPECT_EQ(submitted.back(), "Name");
+    if (c.destroyManager) SetUp();
+  }
+}
+
+}  // namespace
