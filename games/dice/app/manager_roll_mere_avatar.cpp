@@ -6,6 +6,12 @@
 #include "framework/core/storage/kvx_storage_interfaces.h"
 #include "framework/services/localization/kvx_localization.h"
 #include "meta/leagues/leagues/manager_zvm_leagues.h"
+#include "engine/core/scene_object.h"
+#include "engine/ui/layout_rect.h"
+#include "framework/core/app/kvx_app_manager.h"
+#include "framework/ui/views/kvx_ui_manager.h"
+#include "meta/leagues/leagues/manager_zvm_leagues_ui.h"
+#include "meta/shell/ui/controller_zvm_avatar_selector.h"
 #include "meta/shell/ui/controller_zvm_message_box.h"
 #include "meta/shell/ui/manager_zvm_standard_ui.h"
 
@@ -80,6 +86,58 @@ bool Manager_Roll_Mere_Avatar::SubmitNickname(std::string_view text) {
   if (trimmed.empty()) return false;
   SetUsersCurrentName(std::string(trimmed));
   return true;
+}
+
+ZVM::Shell::Controller_ZVM_Avatar_Selector* Manager_Roll_Mere_Avatar::ShowAvatarSelectorView(
+    std::function<void()> onNewAvatar, std::function<void()> onDismissed) {
+  using ZVM::Shell::Controller_ZVM_Avatar_Selector;
+  using ZVM::Leagues::Manager_ZVM_Leagues;
+  KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get();
+  eng::LayoutRect* root = ui ? ui->uiRoot() : nullptr;
+  Controller_ZVM_Avatar_Selector* selector = Controller_ZVM_Avatar_Selector::Create(root ? root->GetSceneObject() : nullptr);
+  selector->SetTitleText(AvatarText("ZVM_AVATAR_SELECTION"));
+  selector->SetHeaderText(AvatarText("ROLLMERE_MY_AVATAR_HEADER"));
+  selector->SetData(GetSelectorStartIndex());
+  const eng::ObjPtr<Controller_ZVM_Avatar_Selector> weakSelector(selector);
+  const eng::ObjPtr<Manager_Roll_Mere_Avatar> self(this);
+  selector->SetOnBackButtonPressed([weakSelector, onDismissed] {
+    if (weakSelector) weakSelector->Dismiss();
+    if (onDismissed) onDismissed();
+  });
+  selector->SetOnDoneButtonPressed([weakSelector, self, onNewAvatar, onDismissed](int32_t avatarId) {
+    if (weakSelector) weakSelector->Dismiss();
+    if (self) self->usersCurrAvatarId = avatarId;
+    if (Manager_ZVM_Leagues* leagues = Manager_ZVM_Leagues::instance().Get()) {
+      leagues->PlayAudio(ZVM::Leagues::LeaguesAudioType::NextButtonPressed);
+    }
+    if (onNewAvatar) onNewAvatar();
+    if (Manager_ZVM_Leagues::IsLeaguesEnabled()) {
+      Manager_ZVM_Leagues* leagues = Manager_ZVM_Leagues::instance().Get();
+      if (leagues != nullptr && leagues->uiManager) leagues->uiManager->RefreshHubUI(false, false);
+    }
+    if (KVX::KVXAppManager* app = KVX::KVXAppManager::instance().Get()) app->SaveApplicationState(true, false, false);
+    if (onDismissed) onDismissed();
+  });
+  selector->SetOnEditNameButtonPressed([weakSelector, self] {
+    const Manager_ZVM_Leagues* leagues = Manager_ZVM_Leagues::instance().Get();
+    const auto* human = leagues ? leagues->humanPlayerParticipantData() : nullptr;
+    const std::string current = human ? human->name : (self ? self->usersCurrentName : std::string());
+    ShowNicknameInputMessageBox(
+        AvatarText("ZVM_EDIT_NAME"), AvatarText("ROLLMERE_LEAGUES_EDIT_NAME_BODY"), current,
+        [weakSelector, self](const std::string& text) {
+          if (!self || !self->SubmitNickname(text)) return;
+          const std::string name = self->usersCurrentName;
+          Manager_ZVM_Leagues* leaguesNow = Manager_ZVM_Leagues::instance().Get();
+          if (leaguesNow != nullptr && leaguesNow->uiManager) leaguesNow->uiManager->UpdateLeaguesAvatarUINickname(name);
+          if (weakSelector) weakSelector->SetEditNameText(name);
+          leaguesNow = Manager_ZVM_Leagues::instance().Get();
+          if (leaguesNow != nullptr && leaguesNow->uiManager) leaguesNow->uiManager->RefreshHubUI(false, false);
+        });
+  });
+  selector->SetEditNameText(usersCurrentName);
+  selector->SetEditNameVisible(true);
+  selector->LoadWithAvatarDefinitions(playerAvatars);
+  return selector;
 }
 
 ZVM::Shell::Controller_ZVM_Message_Box* Manager_Roll_Mere_Avatar::ShowNicknameInputMessageBox(

@@ -13,19 +13,16 @@
 
 #include "framework/core/base/kvx_time_vals.h"
 #include "framework/core/kvx_singleton_behaviour.h"
+#include "meta/shell/ui/definition_zvm_avatar.h"
 
 namespace ZVM::Shell {
+class Controller_ZVM_Avatar_Selector;
 class Controller_ZVM_Message_Box;
 }
 
 namespace Rollmere {
 
-// One avatar of the player's list.
-struct Definition_ZVM_Avatar {
-  int32_t uniqueId = 0;
-  // The picture's asset path; empty: no picture.
-  std::string avatar;
-};
+using ZVM::Shell::Definition_ZVM_Avatar;
 
 class Manager_Roll_Mere_Avatar : public KVX::KVXSingletonManagerBehaviour<Manager_Roll_Mere_Avatar> {
  public:
@@ -60,6 +57,15 @@ class Manager_Roll_Mere_Avatar : public KVX::KVXSingletonManagerBehaviour<Manage
   // A sent nickname: ignored when empty or white space only (false); otherwise trimmed and
   // stored with SetUsersCurrentName (true).
   bool SubmitNickname(std::string_view text);
+
+  // Shows the avatar selector, starting at the chosen avatar. Back dismisses it, then
+  // onDismissed runs. Done dismisses it, takes the avatar, plays the leagues' next-button
+  // sound, runs onNewAvatar, refreshes the leagues hub when leagues are on, saves the app at
+  // once and runs onDismissed. Edit name opens the nickname dialog on the league's human name;
+  // a sent name is stored and shown on the selector and in the leagues. Either action may be
+  // null and may destroy this manager.
+  ZVM::Shell::Controller_ZVM_Avatar_Selector* ShowAvatarSelectorView(std::function<void()> onNewAvatar,
+                                                                     std::function<void()> onDismissed);
 
   // The nickname dialog: a message box of the standard UI manager with an input field of at
   // most 16 letters, digits and spaces, Cancel (red, closes) and OK (blue, sends the field's

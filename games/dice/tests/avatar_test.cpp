@@ -14,6 +14,7 @@
 #include "framework/core/base/kvx_logger.h"
 #include "framework/core/storage/kvx_dictionary_storage.h"
 #include "games/dice/tests/dice_test_support.h"
+#include "meta/shell/ui/controller_zvm_avatar_selector.h"
 #include "meta/shell/ui/controller_zvm_message_box.h"
 #include "meta/shell/ui/manager_zvm_standard_ui.h"
 #include "testing/frame_driver.h"
@@ -213,6 +214,116 @@ TEST_F(NicknameDialogTest, AButtonActionMayDestroyTheBoxOrTheUiManager) {
     EXPECT_FALSE(box.IsAlive());
     EXPECT_EQ(submitted.back(), "Name");
     if (c.destroyManager) SetUp();
+  }
+}
+
+class AvatarSelectorTest : public NicknameDialogTest {
+ protected:
+  void SetUp() override {
+    NicknameDialogTest::SetUp();
+    avatar = eng::SceneObject::Create("Avatar")->AddComponent<Manager_Roll_Mere_Avatar>();
+    avatar->playerAvatars = {{10, "avatars/cat"}, {20, "avatars/dog"}, {30, "avatars/owl"}};
+    avatar->usersDefaultAvatarId = 20;
+  }
+
+  ZVM::Shell::Controller_ZVM_Avatar_Selector* OpenSelector(std::function<void()> onNew, std::function<void()> onDismissed) {
+    auto* selector = avatar->ShowAvatarSelectorView(std::move(onNew), std::move(onDismissed));
+    selector->GetSceneObject()->SetParent(canvas->GetSceneObject(), false);
+    frames.Tick();
+    return selector;
+  }
+
+  Manager_Roll_Mere_Avatar* avatar = nullptr;
+  std::vector<std::string> calls;
+};
+
+TEST_F(AvatarSelectorTest, TheSelectorStartsAtTheChosenAvatarOrAtTheFirst) {
+  struct Case {
+    int32_t chosen;
+    int32_t start;
+  };
+  for (const Case c : {Case{30, 2}, Case{20, 1}, Case{99, 0}}) {
+    SCOPED_TRACE(c.chosen);
+    avatar->SetUsersCurrAvatarId(c.chosen);
+    auto* selector = OpenSelector(nullptr, nullptr);
+    EXPECT_EQ(selector->selectedIndex(), c.start);
+    EXPECT_EQ(selector->editNameText(), "YOU");
+    eng::DestroyImmediate(selector->GetSceneObject());
+  }
+}
+
+TEST_F(AvatarSelectorTest, DoneTakesTheTappedAvatarBackKeepsTheOldOneBothClose) {
+  struct Case {
+    const char* button;
+    int32_t id;
+    std::vector<std::string> calls;
+  };
+  const Case cases[] = {{"Done", 30, {"new", "dismissed"}}, {"Back", 10, {"dismissed"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    avatar->SetUsersCurrAvatarId(10);
+    calls.clear();
+    eng::ObjPtr<ZVM::Shell::Controller_ZVM_Avatar_Selector> selector(
+        OpenSelector([this] { calls.push_back("new"); }, [this] { calls.push_back("dismissed"); }));
+    ASSERT_TRUE(driver.Tap("AvatarSelector/Avatars/Avatar_30"));
+    ASSERT_TRUE(driver.Tap(std::string("AvatarSelector/") + c.button));
+    frames.Tick();
+    EXPECT_EQ(avatar->GetUsersCurrAvatarId(), c.id);
+    EXPECT_EQ(calls, c.calls);
+    EXPECT_FALSE(selector.IsAlive());
+  }
+}
+
+TEST_F(AvatarSelectorTest, EditingTheNameShowsItOnTheSelectorAndABlankNameIsIgnored) {
+  struct Case {
+    const char* typed;
+    const char* name;
+  };
+  auto* selector = OpenSelector(nullptr, nullptr);
+  for (const Case c : {Case{"Zed 9", "Zed 9"}, Case{"   ", "Zed 9"}}) {
+    SCOPED_TRACE(c.typed);
+    ASSERT_TRUE(driver.Tap("AvatarSelector/EditName"));
+    eng::SceneObject* box = eng::SceneObject::FindInWorld("MessageBox");
+    ASSERT_NE(box, nullptr);
+    box->SetParent(canvas->GetSceneObject(), false);
+    frames.Tick();
+    ASSERT_TRUE(driver.TypeText("InputField", c.typed));
+    // OK is disabled for a blank name; a send forced through is still ignored.
+    box->GetComponent<Controller_ZVM_Message_Box>()->button2()->OnClick().Invoke();
+    frames.Tick();
+    EXPECT_EQ(avatar->GetUsersCurrentName(), c.name);
+    EXPECT_EQ(selector->editNameText(), c.name);
+  }
+}
+
+TEST_F(AvatarSelectorTest, ADoneActionMayDestroyTheSelectorOrTheManager) {
+  struct Case {
+    const char* name;
+    bool destroySelector;
+    bool destroyManager;
+  };
+  const Case cases[] = {{"the selector", true, false}, {"the manager", false, true}, {"both", true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    calls.clear();
+    eng::ObjPtr<ZVM::Shell::Controller_ZVM_Avatar_Selector> selector;
+    eng::ObjPtr<Manager_Roll_Mere_Avatar> manager(avatar);
+    selector = OpenSelector(
+        [this, c, &selector, &manager] {
+          calls.push_back("new");
+          if (c.destroySelector && selector) eng::DestroyImmediate(selector->GetSceneObject());
+          if (c.destroyManager && manager) eng::DestroyImmediate(manager->GetSceneObject());
+        },
+        [this] { calls.push_back("dismissed"); });
+    ASSERT_TRUE(driver.Tap("AvatarSelector/Done"));
+    frames.Tick();
+    EXPECT_EQ(calls, (std::vector<std::string>{"new", "dismissed"}));
+    EXPECT_FALSE(selector.IsAlive());
+    EXPECT_EQ(manager.IsAlive(), !c.destroyManager);
+    if (!manager) {
+      avatar = eng::SceneObject::Create("Avatar")->AddComponent<Manager_Roll_Mere_Avatar>();
+      avatar->playerAvatars = {{10, "avatars/cat"}};
+    }
   }
 }
 
