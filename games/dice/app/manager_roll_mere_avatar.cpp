@@ -4,6 +4,7 @@
 
 #include "framework/core/base/kvx_logger.h"
 #include "framework/core/storage/kvx_storage_interfaces.h"
+#include "games/dice/app/settings_roll_mere_user.h"
 #include "framework/services/localization/kvx_localization.h"
 #include "meta/leagues/leagues/manager_zvm_leagues.h"
 #include "engine/core/scene_object.h"
@@ -37,6 +38,13 @@ const Definition_ZVM_Avatar* FindAvatar(const std::vector<Definition_ZVM_Avatar>
   return nullptr;
 }
 }  // namespace
+
+void Manager_Roll_Mere_Avatar::OnCreate() {
+  KVXSingletonManagerBehaviour::OnCreate();
+  Settings_Roll_Mere_User::menuLinks().showAvatarSelector = [] {
+    if (Manager_Roll_Mere_Avatar* manager = instance().Get()) manager->ShowAvatarSelectorView(nullptr, nullptr);
+  };
+}
 
 void Manager_Roll_Mere_Avatar::SaveMyData(KVX::KVXIStorageWriter* writer) {
   writer->SetInt(USERS_CURR_AVATAR_ID_KEY, usersCurrAvatarId);

@@ -81,6 +81,10 @@ class Manager_Roll_Mere_Avatar : public KVX::KVXSingletonManagerBehaviour<Manage
   int32_t usersCurrAvatarId = 0;
   int32_t usersDefaultAvatarId = 0;
   std::string usersCurrentName = std::string(DEFAULT_USERS_NAME);
+
+ protected:
+  // Becomes the settings menu's avatar link (the selector with no actions).
+  void OnCreate() override;
 };
 
 }  // namespace Rollmere

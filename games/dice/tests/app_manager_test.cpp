@@ -415,3 +415,31 @@ TEST_F(DiceAppManagerTest, AManagerThatTearsTheAppDownInItsStepEndsTheSequence) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DiceUserSettingsStorage, TheFourteenSettingsSaveInTheirOrderAndLoadWithTheirDefaults) {
+  TracingStorage store;
+  Settings_Roll_Mere_User::instance().SaveMyData(&store);
+  EXPECT_EQ(store.written,
+            (std::vector<std::string>{"SoundsEnabled", "ScorePreviewEnabled", "ScorePreviewPlusEnabled",
+                                      "OrientationLock", "AutoHintsEnabled", "HandednessPreference",
+                                      "VibrationEnabled", "ShowOpponentReactionsEnabled",
+                                      "ShowPlayerReactionsEnabled", "SettingsGameRulesHeaderCollapsed",
+                                      "SettingsPreferencesHeaderCollapsed", "SettingsVisualStyleHeaderCollapsed",
+                                      "SettingsRulesHeaderCollapsed", "SettingsInformationHeaderCollapsed"}));
+  EXPECT_EQ(store.GetInt("OrientationLock", -5), 0);  // a plain object holds 0 until its first load
+  KVX::KVXDictionaryStorage empty;
+  Settings_Roll_Mere_User loaded;
+  loaded.LoadMyData(&empty);
+  EXPECT_EQ(loaded.screenOrientationLock, Rollmere::ScreenOrientationLock::Auto);
+  EXPECT_EQ(loaded.handednessPreference, Rollmere::KVXHandedness::Right);
+  EXPECT_TRUE(loaded.areSoundsEnabled && loaded.isVibrationEnabled && loaded.areAutoHintsEnabled);
+  EXPECT_TRUE(loaded.isScorePreviewPlusEnabled && loaded.isShowOpponentReactionsEnabled &&
+              loaded.isShowPlayerReactionsEnabled);
+  EXPECT_FALSE(loaded.isScorePreviewEnabled || loaded.isGameRulesHeaderCollapsed ||
+               loaded.isPreferencesHeaderCollapsed || loaded.isRulesHeaderCollapsed ||
+               loaded.isVisualStylesHeaderCollapsed || loaded.isInformationHeaderCollapsed);
+}
+
+}  // namespace

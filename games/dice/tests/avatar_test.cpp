@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/ui/tests/ui_test_tree.h"
 #include "framework/core/base/kvx_logger.h"
 #include "framework/core/storage/kvx_dictionary_storage.h"
+#include "games/dice/app/settings_roll_mere_user.h"
 #include "games/dice/tests/dice_test_support.h"
 #include "meta/shell/ui/controller_zvm_avatar_selector.h"
 #include "meta/shell/ui/controller_zvm_message_box.h"
@@ -250,6 +252,19 @@ TEST_F(AvatarSelectorTest, TheSelectorStartsAtTheChosenAvatarOrAtTheFirst) {
     EXPECT_EQ(selector->editNameText(), "YOU");
     eng::DestroyImmediate(selector->GetSceneObject());
   }
+}
+
+TEST_F(AvatarSelectorTest, TheSettingsMenusAvatarLinkOpensTheSelector) {
+  avatar->SetUsersCurrAvatarId(20);
+  const auto entries = Rollmere::Settings_Roll_Mere_User::GetSettingsMenuEntries();
+  const auto link = std::find_if(entries.begin(), entries.end(), [](const auto& e) { return e->ID == "Avatar"; });
+  ASSERT_NE(link, entries.end());
+  auto* row = dynamic_cast<ZVM::Shell::Link_ZVM_List_View_Entry_Model*>(link->get());
+  ASSERT_TRUE(row != nullptr && row->onSelected);
+  row->onSelected();
+  eng::SceneObject* opened = eng::SceneObject::FindInWorld("AvatarSelector");
+  ASSERT_NE(opened, nullptr);
+  EXPECT_EQ(opened->GetComponent<ZVM::Shell::Controller_ZVM_Avatar_Selector>()->selectedIndex(), 1);
 }
 
 TEST_F(AvatarSelectorTest, DoneTakesTheTappedAvatarBackKeepsTheOldOneBothClose) {
