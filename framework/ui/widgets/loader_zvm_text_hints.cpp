@@ -9,15 +9,15 @@ namespace ZVM {
 namespace {
 
 std::vector<std::string> SplitKeepingEmpty(const std::string& text, char delimiter) {
-  std::vector<std::string> pieces;
+  std::vector<std::string> entries;
   std::string::size_type start = 0;
   for (;;) {
     const std::string::size_type at = text.find(delimiter, start);
     if (at == std::string::npos) {
-      pieces.push_back(text.substr(start));
-      return pieces;
+      entries.push_back(text.substr(start));
+      return entries;
     }
-    pieces.push_back(text.substr(start, at - start));
+    entries.push_back(text.substr(start, at - start));
     start = at + 1;
   }
 }

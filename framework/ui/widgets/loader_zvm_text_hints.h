@@ -1,5 +1,5 @@
 // One stored text hint per loading. The hints come as one stored string ("Hints") split at
-// every '{' (empty pieces kept); the stored int "Hint_Index" names the next one to show, so
+// every '{' (empty entries kept); the stored int "Hint_Index" names the next one to show, so
 // each loading shows the next hint and the list wraps. Outside English no hint is shown.
 // Written by whoever receives the hints (the remote parameter "Hints"); read here only.
 #pragma once

@@ -73,6 +73,11 @@ void Manager_Roll_Mere_UI::DismissNewlyUnlockedFaceInfoPopup() {
   if (dismissed) dismissed();
 }
 
+void Manager_Roll_Mere_UI::SetActive(bool hasShow) {
+  Record(std::string("SetActive(") + (hasShow ? "true" : "false") + ")");
+  if (eng::LayoutRect* root = uiRootRect.Get()) root->GetSceneObject()->SetActive(hasShow);
+}
+
 void Manager_Roll_Mere_UI::SetToolbarHintButtonInteractable(bool value) {
   toolbarHintButtonInteractable = value;
   Record(std::string("SetToolbarHintButtonInteractable(") + (value ? "true" : "false") + ")");

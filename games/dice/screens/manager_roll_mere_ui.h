@@ -26,6 +26,8 @@ class Manager_Roll_Mere_UI : public ZVM::Shell::Manager_ZVM_Standard_UI {
 
   void SetRecorder(Container_Roll_Mere_Game::Recorder recorder);
   Container_Roll_Mere_Game& gameContainer() { return container_; }
+  // Shows or hides the dice game UI's root object (the UI root rectangle's object).
+  void SetActive(bool hasShow);
 
   // Popups.
   void ShowWarningPopup(Slot_Roll_Mere_ScoreType kind);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -192,6 +193,25 @@ TEST(ConsentManagementHandlerTest, CompletesOnceAtOnceOnTheNextFrameOrAfterTheTi
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(handler->timedOut(), c.framesToComplete == 161);
   }
+}
+
+// The service answers on a thread of its own; the completion still comes on the main thread,
+// at the next frame.
+TEST(ConsentManagementHandlerTest, AnAnswerFromAnotherThreadCompletesOnTheMainThread) {
+  PrivacyScene s;
+  auto* handler = eng::SceneObject::Create("Consent")->AddComponent<ScriptedHandler>();
+  const std::thread::id mainThread = std::this_thread::get_id();
+  std::thread::id completedOn;
+  handler->CheckConsentManagement(rt::Delegate<void()>([&completedOn] { completedOn = std::this_thread::get_id(); }));
+  std::thread service([handler] {
+    handler->initialized.Invoke();
+    handler->consentGiven.Invoke();
+  });
+  service.join();
+  EXPECT_EQ(completedOn, std::thread::id());
+  s.driver.Tick();
+  EXPECT_EQ(completedOn, mainThread);
+  EXPECT_FALSE(handler->timedOut());
 }
 
 TEST(ConsentManagementHandlerTest, TheFrameworksHandlerCompletesAtTheNextFrame) {

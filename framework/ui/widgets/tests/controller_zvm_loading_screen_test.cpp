@@ -174,8 +174,9 @@ TEST(ControllerZVMLoadingScreenTest, MinimumTimeAppliesOnlyWhileAHintShows) {
     s.RunUntilDismissed();
     ASSERT_GE(s.hiddenTime, 0.0);
     const double settling = 10 * LoadingScene::kStep;
-    const double fromRequest = s.hiddenTime - s.screen->mainSceneLoadTimeStamp();
-    const double prompt = s.app->promptTime - s.screen->mainSceneLoadTimeStamp();
+    const double fromRequest = s.hiddenTime - s.sceneRequestTime;
+    const double prompt = s.app->promptTime - s.sceneRequestTime;
+    EXPECT_GE(s.sceneRequestTime, 0.5);  // after the consent check, not at the start
     EXPECT_NEAR(fromRequest, std::max(c.expectedHold, prompt) + settling, 2 * LoadingScene::kStep);
     EXPECT_EQ(s.hintShownAtFade, c.english);
   }

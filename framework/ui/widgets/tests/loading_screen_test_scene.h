@@ -201,6 +201,7 @@ class LoadingScene {
     popups = root->AddComponent<StandInConsentPopups>();
     popups->trace = &trace;
     screen = MakeController();
+    screenHandle = screen;
   }
 
   TestLoadingScreen* MakeController(const std::string& name = "Controller") {
@@ -235,6 +236,7 @@ class LoadingScene {
     for (int i = 0; i < count; ++i) Frame();
   }
   void Observe() {
+    if (const TestLoadingScreen* live = screenHandle.Get()) sceneRequestTime = live->mainSceneLoadTimeStamp();
     const bool visible = ZVM::Controller_ZVM_Loading_Screen::isLoadingScreenVisible();
     if (visible != lastVisible) {
       trace.push_back(visible ? "visible" : "hidden");
@@ -269,6 +271,9 @@ class LoadingScene {
   StandInConsentCheck* consentCheck = nullptr;
   StandInConsentPopups* popups = nullptr;
   TestLoadingScreen* screen = nullptr;
+  eng::ObjPtr<TestLoadingScreen> screenHandle;
+  // The screen's main-scene request time, as last seen while it was alive.
+  double sceneRequestTime = 0.0;
   // A held first update is let go when the main scene is built.
   bool releaseOnBuild = true;
   bool lastVisible = false;
