@@ -17,7 +17,7 @@
 
 namespace Rollmere {
 
-namespace {
+namespace rollmere_customer_service_detail {
 
 std::string YesNo(bool value) { return value ? "Yes" : "No"; }
 
@@ -42,7 +42,9 @@ std::string LeaguesTier() {
   return std::to_string(leagues->GetCurrentLeagueTierId(true)) + " - " + title;
 }
 
-}  // namespace
+}  // namespace rollmere_customer_service_detail
+
+using namespace rollmere_customer_service_detail;
 
 void Manager_Roll_Mere_Customer_Service::OnCreate() {
   KVXCustomerServiceManager::OnCreate();
