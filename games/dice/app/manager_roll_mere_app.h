@@ -76,7 +76,7 @@ class Manager_Roll_Mere_App : public ZVM::Shell::Manager_ZVM_Standard_App {
   // Whole days from the new game mode's introduction to now.
   int32_t GetNumDaysSinceVersionWithNewModeIntroduced() const;
 
-  Port_Roll_Mere_App_Rater* appRater() const { return appRater_.get(); }
+  KVX::KVXAppRater* appRater() const { return appRater_.get(); }
   Port_Roll_Mere_Update_Prompt* updateAppPrompt() const { return updateAppPrompt_.get(); }
   rt::DateTime newGameModeIntroducedDate;
 
@@ -88,7 +88,7 @@ class Manager_Roll_Mere_App : public ZVM::Shell::Manager_ZVM_Standard_App {
   template <class Step>
   bool StepAlive(Step&& step);
 
-  std::unique_ptr<Port_Roll_Mere_App_Rater> appRater_;
+  std::unique_ptr<KVX::KVXAppRater> appRater_;
   std::unique_ptr<Port_Roll_Mere_Update_Prompt> updateAppPrompt_;
 };
 

@@ -4,6 +4,7 @@
 
 #include "engine/runtime/static_reset.h"
 #include "framework/core/base/kvx_thread_manager.h"
+#include "framework/services/kvx_customer_service_manager.h"
 #include "framework/services/kvx_notification_manager.h"
 #include "framework/ui/views/kvx_ui_manager.h"
 #include "games/dice/app/manager_roll_mere_audio.h"
@@ -49,6 +50,10 @@ Managers_Roll_Mere_App Defaults() {
   managers.Fill(Slot_Roll_Mere_App::Leagues, SingletonOf<ZVM::Leagues::Manager_ZVM_Leagues>());
   managers.Fill(Slot_Roll_Mere_App::Bots, SingletonOf<Manager_Roll_Mere_Bot>());
   managers.Fill(Slot_Roll_Mere_App::MatchDriver, SingletonOf<Logic_Roll_Mere_Game>());
+  managers.Fill(Slot_Roll_Mere_App::CustomerService, SingletonOf<KVX::KVXCustomerServiceManager>());
+  managers.makeAppRater = [](const std::string& storeId) {
+    return std::make_unique<KVX::KVXAppRater>(storeId, nullptr);
+  };
   // The UI manager is stepped by the framework's chain; here it only saves and loads.
   managers.saveable[static_cast<int32_t>(Slot_Roll_Mere_App::UI)] = []() -> KVX::KVXISaveable* {
     return KVX::KVXUIManager::instance().Get();

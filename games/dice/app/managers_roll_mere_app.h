@@ -1,7 +1,8 @@
 // The managers and prompts the dice app manager steps, and the ports of the collaborators
-// that live in the meta-game and framework service libraries (the app-rating prompt, the
-// update-app prompt, the cross-promotion burst). An empty entry reads as "no such manager" and
+// that live in the meta-game and leagues libraries (the update-app prompt, the
+// cross-promotion burst). An empty entry reads as "no such manager" and
 // the app manager skips it, exactly as it skips a missing leagues or vibration manager.
+// The rating prompt is the framework's KVXAppRater.
 // rt::StaticReset returns every entry to its default. Main thread only.
 #pragma once
 
@@ -13,18 +14,9 @@
 
 #include "engine/runtime/date_time.h"
 #include "framework/core/kvx_interfaces.h"
+#include "framework/services/kvx_app_rater.h"
 
 namespace Rollmere {
-
-// The framework's app-rating prompt as the app manager drives it.
-class Port_Roll_Mere_App_Rater : public KVX::KVXISaveable {
- public:
-  virtual void SetupWithListOfPromptDays(int32_t daysBetweenPrompts, int32_t daysBetweenCycles,
-                                         const std::vector<int32_t>& promptDays) = 0;
-  virtual void Reset(rt::DateTime startDate) = 0;
-  virtual bool Show() = 0;
-  virtual void PrepareRaterIfNeeded() = 0;
-};
 
 // The meta-game's update-app prompt.
 class Port_Roll_Mere_Update_Prompt : public KVX::KVXISaveable {
@@ -70,7 +62,8 @@ struct Managers_Roll_Mere_App {
   // The cross-promotion manager's burst promotion (none: no burst).
   std::function<Port_Roll_Mere_Cross_Promo*()> crossPromo;
   // Made when the app manager starts; none: the app has no such prompt.
-  std::function<std::unique_ptr<Port_Roll_Mere_App_Rater>(const std::string& storeId)> makeAppRater;
+  // The default builds the framework's rater without a prompt screen of its own.
+  std::function<std::unique_ptr<KVX::KVXAppRater>(const std::string& storeId)> makeAppRater;
   std::function<std::unique_ptr<Port_Roll_Mere_Update_Prompt>()> makeUpdateAppPrompt;
 
   KVX::KVXIUpdatable* Updatable(Slot_Roll_Mere_App slot) const;

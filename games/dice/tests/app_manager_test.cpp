@@ -65,21 +65,6 @@ class TracedManager : public KVX::KVXIUpdatable, public KVX::KVXISaveable {
   std::string name_;
 };
 
-class FakeRater final : public Rollmere::Port_Roll_Mere_App_Rater {
- public:
-  void SetupWithListOfPromptDays(int32_t between, int32_t cycles, const std::vector<int32_t>& days) override {
-    setup = {between, cycles};
-    setup.insert(setup.end(), days.begin(), days.end());
-  }
-  void Reset(rt::DateTime start) override { resetDates.push_back(start); }
-  bool Show() override { return true; }
-  void PrepareRaterIfNeeded() override {}
-  void SaveMyData(KVX::KVXIStorageWriter* writer) override { writer->SetInt("rater", 1); }
-  void LoadMyData(KVX::KVXIStorageReader*) override { Trace("rater.load"); }
-  std::vector<int32_t> setup;
-  std::vector<rt::DateTime> resetDates;
-};
-
 class FakeUpdatePrompt final : public Rollmere::Port_Roll_Mere_Update_Prompt {
  public:
   bool AttemptToShow() override {
@@ -112,6 +97,7 @@ class TracingStorage final : public KVX::KVXDictionaryStorage {
   }
   rt::DateTime GetDateTime(const rt::NStr& key, rt::DateTime defaultValue) override {
     if (key.Value() == Manager_Roll_Mere_App::NEW_GAME_MODE_INTRODUCED_DATE_KEY) Trace("date.load");
+    if (key.Value() == KVX::KVXAppRater::START_DATE_KEY) Trace("rater.load");
     return KVXDictionaryStorage::GetDateTime(key, defaultValue);
   }
   std::vector<std::string> written;
@@ -159,11 +145,6 @@ class DiceAppManagerTest : public ::testing::Test {
     }
     managers.Fill<TracedManager>(Slot::CrossPromo, [this] { return static_cast<TracedManager*>(&crossPromo_); });
     managers.crossPromo = [this] { return &crossPromo_; };
-    managers.makeAppRater = [this](const std::string&) {
-      auto rater = std::make_unique<FakeRater>();
-      rater_ = rater.get();
-      return rater;
-    };
     managers.makeUpdateAppPrompt = [this] {
       auto prompt = std::make_unique<FakeUpdatePrompt>();
       updatePrompt_ = prompt.get();
@@ -198,7 +179,6 @@ class DiceAppManagerTest : public ::testing::Test {
   eng::ObjPtr<Manager_Roll_Mere_App> app_;
   std::map<Slot, std::unique_ptr<TracedManager>> traced_;
   FakeCrossPromo crossPromo_;
-  FakeRater* rater_ = nullptr;
   FakeUpdatePrompt* updatePrompt_ = nullptr;
 };
 
@@ -230,7 +210,12 @@ TEST_F(DiceAppManagerTest, AHeadlessStartRunsFirstUpdatesFramesSavesAndLoadsInTh
                 *key == KVX::KVXAppSessionInfo::IS_EXISTING_USER_KEY)
         << *key;
   }
-  const std::vector<std::string> dice(thread, store.written.end());
+  // The rater's five keys read as one item.
+  std::vector<std::string> dice;
+  for (auto key = thread; key != store.written.end(); ++key) {
+    const bool rater = key->rfind("AppRater_", 0) == 0;
+    if (!rater || dice.empty() || dice.back() != "rater") dice.push_back(rater ? "rater" : *key);
+  }
   const std::vector<std::string> order = {"thread",      "userDataRights", "settings", "progression", "statistics",
                                           "avatar",      "leagues",        "bots",     "ui",          "matchDriver",
                                           "NewGameModeIntroducedDate",     "rater",    "crossPromo",  "update"};
@@ -251,15 +236,20 @@ TEST_F(DiceAppManagerTest, AFreshInstallShowsNoPromptAndStartsTheRaterCycleOnThe
   FillWithTracedManagers();
   StartApp();
   RunToFirstUpdate();
-  ASSERT_NE(rater_, nullptr);
-  EXPECT_EQ(rater_->setup, (std::vector<int32_t>{3, 365, 3, 7, 14}));
+  KVX::KVXAppRater* rater = app_->appRater();
+  ASSERT_NE(rater, nullptr);
+  EXPECT_EQ(rater->daysBetweenPrompts, 3);
+  EXPECT_EQ(rater->daysBetweenCycles, 365);
+  EXPECT_EQ(rater->promptDaysList, (std::vector<int32_t>{3, 7, 14}));
+  EXPECT_EQ(rater->appStoreID, eng::Application::identifier());
   EXPECT_TRUE(KVX::KVXAppSessionInfo::isFreshInstall);
-  ASSERT_EQ(rater_->resetDates.size(), 1u);
-  EXPECT_EQ(rater_->resetDates[0].Date(), KVX::KVXDateTime::Now().Date());
+  EXPECT_EQ(rater->startDateTime.Date(), KVX::KVXDateTime::Now().Date());
+  EXPECT_EQ(rater->numPromptsShown, 0);
   EXPECT_FALSE(app_->ShowStartupPrompts());
   EXPECT_EQ(std::count(trace_.begin(), trace_.end(), "update.show"), 0);
   EXPECT_EQ(std::count(trace_.begin(), trace_.end(), "burst.show"), 0);
-  EXPECT_TRUE(app_->AttemptToShowAppRater());
+  // Day 0 of the cycle is no prompt day.
+  EXPECT_FALSE(app_->AttemptToShowAppRater());
 
   // The new-mode date is set on the first run and counts 0 days that day.
   EXPECT_EQ(app_->newGameModeIntroducedDate.Date(), KVX::KVXDateTime::Now().Date());
