@@ -34,6 +34,64 @@ void Manager_Client_Info::Reset() {
   league_info_ = MakeLeagueContainer();
   league_extension_info_ = std::make_shared<Container_League_Extension_Info>();
   quick_matching_league_ = std::make_shared<Corvel::Data::Info_Quick_Matching_League>();
+  game_info_ = std::make_shared<Corvel::Data::GameInfo>();
+  status_ = StatusRecords{};
+}
+
+void Manager_Client_Info::ResetLobbyInfo() { info_user_vip_->Clear(); }
+
+bool Manager_Client_Info::IsDashBoardLock(const std::string& key) const {
+  const rt::Ref<Shared::LobbyInfo>& lobby = status_.lobby->Get();
+  if (!lobby) return false;
+  for (const Shared::Contents& entry : lobby->contents) {
+    if (entry.key == key) return entry.is_on == 0;
+  }
+  return false;
+}
+
+int32_t Manager_Client_Info::UserInterstitialAdditional() const {
+  const rt::Ref<Shared::Profile_User>& profile = info_user_profile_->Get();
+  return profile ? profile->userInterstitialAdditional : 0;
+}
+
+void Manager_Client_Info::Apply(const rt::Ref<Shared::Reward_Daily>& reward) {
+  if (!reward) return;
+  const auto level = info_user_level_;
+  const auto currency = info_user_currency_;
+  const auto items = item_info_;
+  const StatusRecords held = status_;
+  level->Apply(reward->changedLevel);
+  currency->Apply(reward->changedCurrency);
+  held.lobby->Apply(reward);
+  held.dailyReward->Apply(reward);
+  items->Apply(reward->changedItem);
+}
+
+void Manager_Client_Info::Apply(const rt::Ref<Shared::Reward_Ad_View>& reward) {
+  if (!reward) return;
+  const auto level = info_user_level_;
+  const auto currency = info_user_currency_;
+  const auto items = item_info_;
+  const StatusRecords held = status_;
+  level->Apply(reward->changedLevel);
+  currency->Apply(reward->changedCurrency);
+  held.lobby->Apply(reward);
+  held.adViewReward->Apply(reward);
+  items->Apply(reward->changedItem);
+}
+
+void Manager_Client_Info::Apply(const rt::Ref<Shared::Attendance_Basic>& book) {
+  const auto attendance = status_.attendance;
+  attendance->Apply(book);
+}
+
+void Manager_Client_Info::Apply(const rt::Ref<Shared::Info_Withdrawal>& withdrawal) {
+  if (!withdrawal) return;
+  const StatusRecords held = status_;
+  const auto currency = info_user_currency_;
+  held.withdrawal->Apply(withdrawal);
+  held.withdraw->Apply(withdrawal);
+  currency->Apply(withdrawal);
 }
 
 void Manager_Client_Info::Apply(const rt::Ref<Shared::Response_Login>& response) {
@@ -44,8 +102,10 @@ void Manager_Client_Info::Apply(const rt::Ref<Shared::Response_Login>& response)
   const auto login = info_user_login_account_;
   const auto block = info_user_block_;
   const auto tutorial = info_user_tutorial_;
+  const auto withdraw = status_.withdraw;
   account->Apply(response);
   login->Apply(response);
+  withdraw->Apply(response->accountInfo);
   block->Apply(response->blockInfo);
   tutorial->Apply(response->currentTutorialStep);
 }
@@ -124,10 +184,17 @@ void Manager_Client_Info::Apply(const rt::Ref<Shared::LobbyInfo>& lobbyInfo,
   // may reset the manager, and the rest of this answer then goes to the objects it replaced.
   const std::shared_ptr<Container_League_Info> leagues = league_info_;
   const std::shared_ptr<Container_League_Extension_Info> extensions = league_extension_info_;
+  const StatusRecords held = status_;
+  held.lobby->Apply(lobbyInfo);
+  held.dailyReward->Apply(lobbyInfo);
+  held.adViewReward->Apply(lobbyInfo);
+  held.adRefund->Apply(lobbyInfo->adReundInfo);
   const auto leagueRecords = ShareRecords(lobbyInfo, lobbyInfo->listLeagues);
   leagues->Apply(leagueRecords.get(), lobbyType);
   const auto adRecords = ShareRecords(lobbyInfo, lobbyInfo->listLeagueAds);
   extensions->Apply(adRecords.get());
+  held.attendance->Apply(lobbyInfo);
+  held.withdraw->Apply(lobbyInfo);
   if (extensions != league_extension_info_) return;
   info_user_vip_->Apply(lobbyInfo);
   const std::shared_ptr<Corvel::Data::Container_Item_Info> items = item_info_;

@@ -9,8 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "data/client/game_info.h"
 #include "data/client/info_runtime.h"
+#include "data/client/info_user_lobby.h"
 #include "data/client/info_user_profile.h"
+#include "data/client/info_user_withdraw.h"
 #include "data/client/info_user_currency.h"
 #include "data/client/info_user_login.h"
 #include "data/client/info_user_vip.h"
@@ -55,6 +58,37 @@ class Manager_Client_Info : public ::Util::Runtime::Singleton<Manager_Client_Inf
     return *info_vip_cash_bounce_back_pot_;
   }
   const std::shared_ptr<Corvel::Data::Info_User_Currency>& CurrencyRecord() const { return info_user_currency_; }
+
+  // The lobby's reward records, the withdrawal and payment state and the rakeback offer; new,
+  // empty ones after Reset.
+  Corvel::Data::GameInfo& GameInfo() { return *game_info_; }
+  Corvel::Data::Info_User_Lobby& Info_User_Lobby() { return *status_.lobby; }
+  Corvel::Data::Info_User_Attendance& Info_User_Attendance() { return *status_.attendance; }
+  Corvel::Data::Info_User_Daily_Reward& Info_User_Daily_Reward() { return *status_.dailyReward; }
+  Corvel::Data::Info_User_Ad_View_Reward& Info_User_Ad_View_Reward() { return *status_.adViewReward; }
+  Corvel::Data::Info_User_Ad_Refund& Info_User_Ad_Refund() { return *status_.adRefund; }
+  Corvel::Data::Able_User_Withdraw& Able_User_Withdraw() { return *status_.withdraw; }
+  Corvel::Data::Info_User_Withdrawal& Info_User_Withdrawal() { return *status_.withdrawal; }
+  const std::shared_ptr<Corvel::Data::Info_User_Rakeback>& Info_User_Rakeback() const { return status_.rakeback; }
+  Corvel::Data::Status_Payment_Process& Status_Payment_Process() { return *status_.payment; }
+
+  // Empties the lobby's offer and event lists and closes the VIP lounge until the next lobby
+  // or VIP record; run at sign-in.
+  void ResetLobbyInfo();
+  // Whether the lobby switches that content off (its entry's is_on is 0); false without a
+  // lobby record or an entry of that exact key.
+  bool IsDashBoardLock(const std::string& key) const;
+  // The held profile's additional interstitial count; 0 without a profile.
+  int32_t UserInterstitialAdditional() const;
+
+  // Claim answers: level, balances, the lobby record's countdowns, the record itself, then
+  // the changed items.
+  void Apply(const rt::Ref<Shared::Reward_Daily>& reward);
+  void Apply(const rt::Ref<Shared::Reward_Ad_View>& reward);
+  // A fresh attendance book with its own day turn.
+  void Apply(const rt::Ref<Shared::Attendance_Basic>& book);
+  // The withdrawal record, the withdrawal in progress, then the balances it carries.
+  void Apply(const rt::Ref<Shared::Info_Withdrawal>& withdrawal);
   const std::shared_ptr<Corvel::Data::Info_User_Level>& LevelRecord() const { return info_user_level_; }
   Corvel::Data::Info_User_Profile& Info_User_Profile() { return *info_user_profile_; }
   const std::shared_ptr<Corvel::Data::Info_User_Profile>& ProfileRecord() const { return info_user_profile_; }
@@ -122,8 +156,7 @@ class Manager_Client_Info : public ::Util::Runtime::Singleton<Manager_Client_Inf
   int32_t GetUserLevel() const { return info_user_level_->GetLevel(); }
 
   // The running game's type (the game information's).
-  Shared::GameType GameType() const { return game_type_; }
-  void SetGameType(Shared::GameType type) { game_type_ = type; }
+  Shared::GameType GameType() const { return game_info_->GameType; }
 
  private:
   friend class ::Util::Runtime::Singleton<Manager_Client_Info>;
@@ -161,7 +194,25 @@ class Manager_Client_Info : public ::Util::Runtime::Singleton<Manager_Client_Inf
   std::unique_ptr<Corvel::Data::Info_Matched_Game> info_matched_game_ = std::make_unique<Corvel::Data::Info_Matched_Game>();
   Corvel::Data::Info_User_Friend_Battle info_user_friend_battle_;
   std::unique_ptr<Corvel::Data::Info_Runtime_Static> info_runtime_static_;
-  Shared::GameType game_type_ = static_cast<Shared::GameType>(0);
+  std::shared_ptr<Corvel::Data::GameInfo> game_info_ = std::make_shared<Corvel::Data::GameInfo>();
+  // Held shared so that an update in progress outlives a reset by an observer.
+  struct StatusRecords {
+    std::shared_ptr<Corvel::Data::Info_User_Lobby> lobby = std::make_shared<Corvel::Data::Info_User_Lobby>();
+    std::shared_ptr<Corvel::Data::Info_User_Attendance> attendance =
+        std::make_shared<Corvel::Data::Info_User_Attendance>();
+    std::shared_ptr<Corvel::Data::Info_User_Daily_Reward> dailyReward =
+        std::make_shared<Corvel::Data::Info_User_Daily_Reward>();
+    std::shared_ptr<Corvel::Data::Info_User_Ad_View_Reward> adViewReward =
+        std::make_shared<Corvel::Data::Info_User_Ad_View_Reward>();
+    std::shared_ptr<Corvel::Data::Info_User_Ad_Refund> adRefund = std::make_shared<Corvel::Data::Info_User_Ad_Refund>();
+    std::shared_ptr<Corvel::Data::Able_User_Withdraw> withdraw = std::make_shared<Corvel::Data::Able_User_Withdraw>();
+    std::shared_ptr<Corvel::Data::Info_User_Withdrawal> withdrawal =
+        std::make_shared<Corvel::Data::Info_User_Withdrawal>();
+    std::shared_ptr<Corvel::Data::Info_User_Rakeback> rakeback = std::make_shared<Corvel::Data::Info_User_Rakeback>();
+    std::shared_ptr<Corvel::Data::Status_Payment_Process> payment =
+        std::make_shared<Corvel::Data::Status_Payment_Process>();
+  };
+  StatusRecords status_;
   static std::shared_ptr<Container_League_Info> MakeLeagueContainer();
   std::shared_ptr<Container_League_Info> league_info_ = MakeLeagueContainer();
   std::shared_ptr<Container_League_Extension_Info> league_extension_info_ =

@@ -13,14 +13,23 @@ const bool g_advertisement_registered = rt::StaticReset::Register([] { g_adverti
 
 void ScriptedAdvertisementPlugin::ShowInterstitial(int32_t placement, std::function<void(bool)> onClosed) {
   placementsRequested.push_back(placement);
+  Answer(results, std::move(onClosed));
+}
+
+void ScriptedAdvertisementPlugin::ShowRewardedVideo(int32_t placement, std::function<void(bool)> onClosed) {
+  rewardedPlacementsRequested.push_back(placement);
+  Answer(rewardedResults, std::move(onClosed));
+}
+
+void ScriptedAdvertisementPlugin::Answer(std::deque<bool>& scripted, std::function<void(bool)> onClosed) {
   if (holdRequests) {
     held_.push_back(std::move(onClosed));
     return;
   }
   bool result = false;
-  if (!results.empty()) {
-    result = results.front();
-    results.pop_front();
+  if (!scripted.empty()) {
+    result = scripted.front();
+    scripted.pop_front();
   }
   onClosed(result);
 }
@@ -40,6 +49,14 @@ Manager_Advertisement& Manager_Advertisement::instance() {
 }
 
 eng::task::Task<bool> Manager_Advertisement::ShowInterstitialAsync(int32_t placement) {
+  return Show(&IAdvertisementPlugin::ShowInterstitial, placement);
+}
+
+eng::task::Task<bool> Manager_Advertisement::ShowRewardedVideoAsync(RewardedPlacement placement) {
+  return Show(&IAdvertisementPlugin::ShowRewardedVideo, static_cast<int32_t>(placement));
+}
+
+eng::task::Task<bool> Manager_Advertisement::Show(Request request, int32_t placement) {
   eng::task::TaskCompletionSource<bool> source;
   eng::task::Task<bool> task = source.Task();
   // The plug-in may be dropped while the advertisement shows: hold it for the call.
@@ -49,7 +66,7 @@ eng::task::Task<bool> Manager_Advertisement::ShowInterstitialAsync(int32_t place
     return task;
   }
   try {
-    plugin->ShowInterstitial(placement, [source](bool shown) mutable { source.TrySetResult(shown); });
+    ((*plugin).*request)(placement, [source](bool shown) mutable { source.TrySetResult(shown); });
   } catch (const std::exception& failure) {
     eng::Log::Exception(failure);
     source.TrySetResult(false);

@@ -1,5 +1,6 @@
 // Advertisements through the advertising plug-in: an interstitial for a placement, awaited
-// for whether it was shown. Without a plug-in, or on a platform without advertising, the
+// for whether it was shown, and a rewarded video, awaited for whether it was watched to its
+// reward. Without a plug-in, or on a platform without advertising, the
 // answer is false at once. The scripted plug-in stands in for the advertising service in the
 // headless client and in tests: it answers each request with the next scripted result.
 // Main thread only.
@@ -12,11 +13,12 @@
 #include <vector>
 
 #include "engine/tasks/task.h"
+#include "services/ad_placements.h"
 
 namespace Corvel::Plugins {
 
-// The placements the game asks for by number; the dice game's free roll is 9.
-enum class AdPlacement : int32_t { free_roll_dice = 9 };
+// The interstitial placements; the dice game's free roll is 9.
+using AdPlacement = InterstitialAdPlacement;
 
 class IAdvertisementPlugin {
  public:
@@ -24,6 +26,9 @@ class IAdvertisementPlugin {
   // Shows an interstitial; onClosed(true) once it was shown and closed, onClosed(false) when
   // none could be shown. onClosed is called exactly once, now or later.
   virtual void ShowInterstitial(int32_t placement, std::function<void(bool)> onClosed) = 0;
+  // Shows a rewarded video; onClosed(true) once it was watched to the reward, onClosed(false)
+  // when it was skipped or none could be shown. onClosed is called exactly once.
+  virtual void ShowRewardedVideo(int32_t placement, std::function<void(bool)> onClosed) = 0;
 };
 
 class ScriptedAdvertisementPlugin final : public IAdvertisementPlugin {
@@ -31,14 +36,21 @@ class ScriptedAdvertisementPlugin final : public IAdvertisementPlugin {
   // Each request takes the next result; with none left it answers false. A held request
   // waits for Release.
   void ShowInterstitial(int32_t placement, std::function<void(bool)> onClosed) override;
-  // Answers the oldest held request with the result.
+  // Each video takes the next rewarded result; with none left it answers false (not
+  // watched). Held as the interstitials are.
+  void ShowRewardedVideo(int32_t placement, std::function<void(bool)> onClosed) override;
+  // Answers the oldest held request, interstitial or video, with the result. The plug-in may
+  // be destroyed by what the answer resumes.
   bool Release(bool result);
 
   std::deque<bool> results;
+  std::deque<bool> rewardedResults;
   bool holdRequests = false;
   std::vector<int32_t> placementsRequested;
+  std::vector<int32_t> rewardedPlacementsRequested;
 
  private:
+  void Answer(std::deque<bool>& scripted, std::function<void(bool)> onClosed);
   std::deque<std::function<void(bool)>> held_;
 };
 
@@ -53,8 +65,14 @@ class Manager_Advertisement {
   eng::task::Task<bool> ShowInterstitialAsync(AdPlacement placement) {
     return ShowInterstitialAsync(static_cast<int32_t>(placement));
   }
+  // Completes with whether the video was watched to its reward; no plug-in, or one that
+  // throws, counts as not watched. As the interstitial, it completes when the plug-in is
+  // replaced meanwhile.
+  eng::task::Task<bool> ShowRewardedVideoAsync(RewardedPlacement placement);
 
  private:
+  using Request = void (IAdvertisementPlugin::*)(int32_t, std::function<void(bool)>);
+  eng::task::Task<bool> Show(Request request, int32_t placement);
   std::shared_ptr<IAdvertisementPlugin> plugin_;
 };
 

@@ -28,7 +28,32 @@ void PluginsProvider::SetUserId(const std::string& identifier) {
 }
 
 std::string PluginsProvider::GetDeviceID() const {
-  return attributionDeviceId_ ? attributionDeviceId_() : std::string();
+  const auto plugin = attribution_;
+  return plugin ? plugin->GetDeviceID() : std::string();
+}
+
+std::string PluginsProvider::GetMediaSource() const {
+  const auto plugin = attribution_;
+  return plugin ? plugin->GetMediaSource() : std::string();
+}
+
+std::string PluginsProvider::GetCampaign() const {
+  const auto plugin = attribution_;
+  return plugin ? plugin->GetCampaign() : std::string();
+}
+
+std::string PluginsProvider::GetAdgroupID() const {
+  const auto plugin = attribution_;
+  return plugin ? plugin->GetAdgroupID() : std::string();
+}
+
+bool PluginsProvider::IsOrganic() const {
+  const auto plugin = attribution_;
+  if (!plugin) {
+    eng::Log::Write(eng::LogLevel::Info, "# Appsflyer Plugin is null");
+    return true;
+  }
+  return plugin->IsOrganic();
 }
 
 std::shared_ptr<ICrashReportPlugin> PluginsProvider::GetCrashReportPlugin() {
@@ -37,7 +62,7 @@ std::shared_ptr<ICrashReportPlugin> PluginsProvider::GetCrashReportPlugin() {
 }
 
 std::string PluginsProvider::GetLastAppOpenAttribution() const {
-  if (!attributionDeviceId_) eng::Log::Write(eng::LogLevel::Info, "# Appsflyer Plugin is null");
+  if (!attribution_) eng::Log::Write(eng::LogLevel::Info, "# Appsflyer Plugin is null");
   return std::string();
 }
 
@@ -62,8 +87,33 @@ void PluginsProvider::SetCrashReportPlugin(std::shared_ptr<ICrashReportPlugin> p
   crashReport_ = std::move(plugin);
 }
 
-void PluginsProvider::SetAttributionDeviceId(std::function<std::string()> source) {
-  attributionDeviceId_ = std::move(source);
+std::shared_ptr<ILoginPlugin> PluginsProvider::GetLoginPlugin(Shared::LOGIN_PLATFORM_TYPE platform) const {
+  switch (platform) {
+    case Shared::LOGIN_PLATFORM_TYPE::APPLE:
+      return apple_;
+    case Shared::LOGIN_PLATFORM_TYPE::GOOGLE:
+      return google_;
+    case Shared::LOGIN_PLATFORM_TYPE::FACEBOOK:
+      return facebook_;
+    default:
+      return nullptr;
+  }
+}
+
+void PluginsProvider::SetLoginPlugin(Shared::LOGIN_PLATFORM_TYPE platform, std::shared_ptr<ILoginPlugin> plugin) {
+  switch (platform) {
+    case Shared::LOGIN_PLATFORM_TYPE::APPLE:
+      apple_ = std::move(plugin);
+      break;
+    case Shared::LOGIN_PLATFORM_TYPE::GOOGLE:
+      google_ = std::move(plugin);
+      break;
+    case Shared::LOGIN_PLATFORM_TYPE::FACEBOOK:
+      facebook_ = std::move(plugin);
+      break;
+    default:
+      break;
+  }
 }
 
 void PluginsNetworkPort::SetCustomKey(std::string key, std::string value) {

@@ -1,7 +1,8 @@
-// The one place through which application code reaches the platform plug-ins. So far it
-// offers what the network layer uses: the crash-report keys and user, the crash-report
-// plug-in for caught failures, the attribution plug-in's device identifier and last app-open
-// attribution, and the notification plug-in's push token for the sign-in calls. On this
+// The one place through which application code reaches the platform plug-ins: the
+// crash-report keys and user, the crash-report plug-in for caught failures, the attribution
+// plug-in's answers (device identifier, media source, campaign, ad group, organic install,
+// last app-open attribution), and the notification plug-in's push token and the user's push
+// consent for the sign-in calls. On this
 // platform the crash-report path sends nothing and only writes what it would have sent;
 // identifiers (the user id, the "gaid" key) are written by size, never by value.
 #pragma once
@@ -12,6 +13,7 @@
 #include <string>
 
 #include "engine/sdk/notification_sdk.h"
+#include "net/protocol/account_records.h"
 #include "engine/tasks/task.h"
 #include "foundation/core/singleton_mono.h"
 #include "net/wrapper/network_ports.h"
@@ -36,14 +38,58 @@ class UnsupportedCrashReportPlugin final : public ICrashReportPlugin {
   void LogException(const std::exception&) override {}
 };
 
+// The attribution service's answers about this install.
+class IAttributionPlugin {
+ public:
+  virtual ~IAttributionPlugin() = default;
+  virtual std::string GetDeviceID() = 0;
+  virtual std::string GetMediaSource() = 0;
+  virtual std::string GetCampaign() = 0;
+  virtual std::string GetAdgroupID() = 0;
+  virtual bool IsOrganic() = 0;
+};
+
+// The attribution plug-in whose answers are set beforehand (tests, and a headless run that
+// pretends to an attributed install).
+class ScriptedAttributionPlugin final : public IAttributionPlugin {
+ public:
+  std::string GetDeviceID() override { return deviceId; }
+  std::string GetMediaSource() override { return mediaSource; }
+  std::string GetCampaign() override { return campaign; }
+  std::string GetAdgroupID() override { return adgroupId; }
+  bool IsOrganic() override { return organic; }
+
+  std::string deviceId;
+  std::string mediaSource;
+  std::string campaign;
+  std::string adgroupId;
+  bool organic = true;
+};
+
+// A provider's sign-in plug-in (Apple, Google, Facebook) as the sign-in layer asks it.
+class ILoginPlugin {
+ public:
+  virtual ~ILoginPlugin() = default;
+  // Whether sign-in with this provider works on this device.
+  virtual bool IsSupportLogin() = 0;
+  virtual bool IsLoggedIn() = 0;
+};
+
 class PluginsProvider final : public ::Util::Runtime::SingletonMono<PluginsProvider> {
  public:
   // Writes "(no send)Crashlytics Key:{0} Value:{1}"; an identifier key's value by size only.
   void SetCustomKey(const std::string& key, const std::string& value);
   // Writes "(no send)Crashlytics UserId:" with the identifier's size only.
   void SetUserId(const std::string& identifier);
-  // The attribution plug-in's device identifier; "" without that plug-in.
+  // The attribution plug-in's device identifier, media source, campaign and ad-group id; ""
+  // each without that plug-in.
   std::string GetDeviceID() const;
+  std::string GetMediaSource() const;
+  std::string GetCampaign() const;
+  std::string GetAdgroupID() const;
+  // Whether the install is organic; true, with the line "# Appsflyer Plugin is null",
+  // without the attribution plug-in.
+  bool IsOrganic() const;
   // Never null: the unsupported plug-in unless another was installed.
   std::shared_ptr<ICrashReportPlugin> GetCrashReportPlugin();
 
@@ -58,19 +104,33 @@ class PluginsProvider final : public ::Util::Runtime::SingletonMono<PluginsProvi
   eng::task::Task<void> CreatePushToken();
   // Never null: a stand-in holding no token unless another was installed.
   std::shared_ptr<eng::sdk::NotificationSdk> GetNotificationPlugin();
+  // Whether the user lets the application show push notifications; false until the
+  // notification plug-in reports it.
+  bool GetPushAgreement() const { return pushAgreement_; }
+  void SetPushAgreement(bool enabled) { pushAgreement_ = enabled; }
 
   void SetCrashReportPlugin(std::shared_ptr<ICrashReportPlugin> plugin);
   void SetNotificationPlugin(std::shared_ptr<eng::sdk::NotificationSdk> plugin);
-  // The attribution plug-in's identifier source (absent: no attribution plug-in).
-  void SetAttributionDeviceId(std::function<std::string()> source);
+  // The sign-in plug-in registered for a provider platform; null for any other platform and
+  // while none is registered (this platform has none of its own).
+  std::shared_ptr<ILoginPlugin> GetLoginPlugin(Shared::LOGIN_PLATFORM_TYPE platform) const;
+  void SetLoginPlugin(Shared::LOGIN_PLATFORM_TYPE platform, std::shared_ptr<ILoginPlugin> plugin);
+
+  // Null: no attribution plug-in.
+  void SetAttributionPlugin(std::shared_ptr<IAttributionPlugin> plugin) { attribution_ = std::move(plugin); }
 
   // Keys whose values identify the device or the person and are never written out.
   static bool IsIdentifierKey(const std::string& key);
+  // Writes "### AddEvent:{0}{1}" ({1}: ":" key ":" value, nothing when both are empty);
+  // sends nothing.
+  void AddEvent(const std::string& eventName, const std::string& key, const std::string& value);
 
  private:
   std::shared_ptr<ICrashReportPlugin> crashReport_;
-  std::function<std::string()> attributionDeviceId_;
+  std::shared_ptr<IAttributionPlugin> attribution_;
   std::shared_ptr<eng::sdk::NotificationSdk> notification_;
+  bool pushAgreement_ = false;
+  std::shared_ptr<ILoginPlugin> apple_, google_, facebook_;
 };
 
 // The network wrapper's plug-in port, answered by the shared provider each time it is asked

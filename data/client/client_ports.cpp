@@ -16,6 +16,8 @@ struct Slots {
   std::shared_ptr<ILeagueSettings> leagueSettings;
   std::shared_ptr<ILocationAllowance> locationAllowance;
   std::shared_ptr<ILoginPlatformSupport> loginPlatforms;
+  std::shared_ptr<IPlatformServices> platformServices;
+  std::shared_ptr<IWaitingInterstitialPopup> waitingInterstitial;
 };
 
 Slots& Get() {
@@ -61,6 +63,18 @@ void ClientPorts::SetLoginPlatformSupport(std::shared_ptr<ILoginPlatformSupport>
 bool ClientPorts::IsSupportedLogin_PlatformType(Shared::LOGIN_PLATFORM_TYPE platform) {
   const std::shared_ptr<ILoginPlatformSupport> port = Get().loginPlatforms;
   return port ? port->IsSupportedLogin_PlatformType(platform) : false;
+}
+
+void ClientPorts::SetPlatformServices(std::shared_ptr<IPlatformServices> port) {
+  Get().platformServices = std::move(port);
+}
+std::shared_ptr<IPlatformServices> ClientPorts::PlatformServices() { return Get().platformServices; }
+
+void ClientPorts::SetWaitingInterstitialPopup(std::shared_ptr<IWaitingInterstitialPopup> port) {
+  Get().waitingInterstitial = std::move(port);
+}
+std::shared_ptr<IWaitingInterstitialPopup> ClientPorts::WaitingInterstitialPopup() {
+  return Get().waitingInterstitial;
 }
 
 }  // namespace Corvel::Data

@@ -2,16 +2,23 @@
 // application (or a test) fills at start-up. The data model never includes their headers.
 //   - the league settings of the out-of-game settings asset (default fold flag, group order);
 //   - the location allowance's answer for a kind of location-checked content;
-//   - the sign-in service's answer whether a login platform is offered on this device.
+//   - the sign-in service's answer whether a login platform is offered on this device;
+//   - the platform services: attribution and push answers, the analytics service's count of
+//     games played, and the rewarded video;
+//   - the shop's waiting-interstitial popup.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "data/info/league_group.h"
 #include "data/tables/location_tables.h"
+#include "engine/tasks/task.h"
 #include "net/protocol/account_records.h"
+#include "services/ad_placements.h"
 
 namespace Corvel::Data {
 
@@ -44,6 +51,33 @@ class ILoginPlatformSupport {
   virtual bool IsSupportedLogin_PlatformType(Shared::LOGIN_PLATFORM_TYPE platform) = 0;
 };
 
+class IPlatformServices {
+ public:
+  virtual ~IPlatformServices() = default;
+  // The attribution service's device id, media source, campaign and ad-group id ("" each
+  // without the attribution plug-in), and whether the install is organic.
+  virtual std::string GetDeviceID() = 0;
+  virtual std::string GetMediaSource() = 0;
+  virtual std::string GetCampaign() = 0;
+  virtual std::string GetAdgroupID() = 0;
+  virtual bool IsOrganic() = 0;
+  // The push-messaging plug-in's current token, and whether push notifications are enabled.
+  virtual std::string GetPushToken() = 0;
+  virtual bool GetPushAgreement() = 0;
+  // The signed-in account's number of games played as the analytics service keeps it.
+  virtual int32_t GetGamePlayTimes() = 0;
+  // True when the user watched the video to its reward.
+  virtual eng::task::Task<bool> ShowRewardedVideoAsync(Plugins::RewardedPlacement placement) = 0;
+};
+
+class IWaitingInterstitialPopup {
+ public:
+  virtual ~IWaitingInterstitialPopup() = default;
+  // Opens the popup on the base layer with "PLACEMENT" and "SHOWCOUNT"; completes with its
+  // result when it closes.
+  virtual eng::task::Task<bool> Open(Plugins::InterstitialAdPlacement placement, int32_t showCount) = 0;
+};
+
 // The slots. Empty after start-up and after rt::StaticReset.
 class ClientPorts {
  public:
@@ -59,6 +93,13 @@ class ClientPorts {
   static void SetLoginPlatformSupport(std::shared_ptr<ILoginPlatformSupport> port);
   // False without a port: no sign-in service offers any platform.
   static bool IsSupportedLogin_PlatformType(Shared::LOGIN_PLATFORM_TYPE platform);
+  // Null without a port: no platform service is there (identifiers read "", the install
+  // organic, no video is shown).
+  static void SetPlatformServices(std::shared_ptr<IPlatformServices> port);
+  static std::shared_ptr<IPlatformServices> PlatformServices();
+  // Null without a port: no popup can be opened.
+  static void SetWaitingInterstitialPopup(std::shared_ptr<IWaitingInterstitialPopup> port);
+  static std::shared_ptr<IWaitingInterstitialPopup> WaitingInterstitialPopup();
   // allowUnknown without a port: nothing is known of the player's place.
   static bool CanUseLocationCheckContentsUI(AllowLocationContentsType contentsType, bool allowUnknown);
 };

@@ -80,7 +80,7 @@ TEST(ClientInfoNetworkPortTest, AnswersAreAppliedToTheClientDataAndResetClearsTh
   auto& info = Manager_Client_Info::Instance();
   info.Reset();
   info.SetSessionKey("key-42");
-  info.SetGameType(Shared::GameType::BUBBLE);
+  info.GameInfo().GameType = Shared::GameType::BUBBLE;
   rt::DateTime::SetFixedNow(rt::DateTime(2026, 12, 30, 10, 0, 0, rt::DateTimeKind::Utc));
   // The server clock runs two hours behind the device; the reset time follows the server.
   const rt::DateTime serverNow(2026, 12, 30, 8, 0, 0, rt::DateTimeKind::Utc);

@@ -76,6 +76,15 @@ Routine StartRoutine(const Component* owner, F&& start) {
   return routine;
 }
 
+// Starts a coroutine that belongs to no routine, even when called from inside one: work that
+// must outlive the routine's owner (a scene load asked for by the scene being left).
+template <class F>
+  requires std::is_invocable_v<F&>
+auto StartDetached(F&& start) {
+  detail::RoutineScope scope(nullptr);
+  return start();
+}
+
 inline void StopRoutine(Routine& routine) { routine.Stop(); }
 // Stops every routine the component started.
 void StopAllRoutines(const Component* owner);

@@ -73,7 +73,9 @@ TEST_F(PluginsProviderTest, IdentifiersAreWrittenBySizeNeverByValue) {
   EXPECT_FALSE(AnyEntryContains(log, "ad-42"));
   // No attribution plug-in: no identifier; with one, its identifier.
   EXPECT_EQ(port->GetDeviceID(), "");
-  P::PluginsProvider::Instance()->SetAttributionDeviceId([] { return std::string("af-9"); });
+  auto attribution = std::make_shared<P::ScriptedAttributionPlugin>();
+  attribution->deviceId = "af-9";
+  P::PluginsProvider::Instance()->SetAttributionPlugin(attribution);
   EXPECT_EQ(port->GetDeviceID(), "af-9");
 }
 
@@ -172,10 +174,41 @@ TEST_F(PluginsProviderTest, TheLastAppOpenAttributionIsEmptyAndNamesAMissingPlug
     EXPECT_EQ(port->GetLastAppOpenAttribution(), "");
     EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "# Appsflyer Plugin is null"));
   }
-  P::PluginsProvider::Instance()->SetAttributionDeviceId([] { return std::string("af-1"); });
+  P::PluginsProvider::Instance()->SetAttributionPlugin(std::make_shared<P::ScriptedAttributionPlugin>());
   eng::LogCapture log;
   EXPECT_EQ(port->GetLastAppOpenAttribution(), "");
   EXPECT_FALSE(AnyEntryContains(log, "Appsflyer Plugin is null"));
+}
+
+TEST_F(PluginsProviderTest, AttributionAnswersComeFromThePluginAndAnOrganicInstallWithoutIt) {
+  auto* provider = P::PluginsProvider::Instance();
+  auto attributed = std::make_shared<P::ScriptedAttributionPlugin>();
+  attributed->deviceId = "af-3";
+  attributed->mediaSource = "social_ads";
+  attributed->campaign = "winter";
+  attributed->adgroupId = "group-7";
+  attributed->organic = false;
+  struct Case {
+    std::shared_ptr<P::ScriptedAttributionPlugin> plugin;
+    std::string deviceId, mediaSource, campaign, adgroupId;
+    bool organic;
+    bool namesMissingPlugin;
+  };
+  const Case cases[] = {
+      {nullptr, "", "", "", "", true, true},
+      {std::make_shared<P::ScriptedAttributionPlugin>(), "", "", "", "", true, false},
+      {attributed, "af-3", "social_ads", "winter", "group-7", false, false},
+  };
+  for (const Case& c : cases) {
+    provider->SetAttributionPlugin(c.plugin);
+    eng::LogCapture log;
+    EXPECT_EQ(provider->GetDeviceID(), c.deviceId);
+    EXPECT_EQ(provider->GetMediaSource(), c.mediaSource);
+    EXPECT_EQ(provider->GetCampaign(), c.campaign);
+    EXPECT_EQ(provider->GetAdgroupID(), c.adgroupId);
+    EXPECT_EQ(provider->IsOrganic(), c.organic);
+    EXPECT_EQ(log.Contains(eng::LogLevel::Info, "# Appsflyer Plugin is null"), c.namesMissingPlugin);
+  }
 }
 
 TEST_F(PluginsProviderTest, ASignInAsksForThePushTokenBeforeItIsSent) {

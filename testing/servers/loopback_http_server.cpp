@@ -38,7 +38,7 @@ struct LoopbackHttpServer::Impl {
   std::vector<HttpServerRequest> requests;
 
   void Serve(const httplib::Request& raw, httplib::Response& response) {
-    HttpServerRequest request{raw.method, raw.path, {}, raw.body};
+    HttpServerRequest request{raw.method, raw.path, {}, raw.body, raw.target};
     for (const auto& [key, value] : raw.headers) request.headers.emplace_back(key, value);
     Handler handler;
     {

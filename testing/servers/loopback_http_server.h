@@ -19,6 +19,8 @@ struct HttpServerRequest {
   std::string path;
   std::vector<std::pair<std::string, std::string>> headers;
   std::string body;
+  // The request target as sent: the path with its query.
+  std::string target;
 
   // The value of a header (names compared ignoring case), or "".
   std::string Header(const std::string& name) const;

@@ -33,8 +33,12 @@ State& Current() {
 }  // namespace
 
 int Manager_Indicator::Add(IndicatorOption option, std::string caller) {
+  return Add(option, kDefaultExpireSeconds, std::move(caller));
+}
+
+int Manager_Indicator::Add(IndicatorOption option, double expireTimeSec, std::string caller) {
   auto& state = Current();
-  const double expire = kDefaultExpireSeconds;
+  const double expire = expireTimeSec;
   eng::Log::Info("Disabler_Add_Touch : " + caller + ", " + (option.ShowIcon ? "Icon" : option.IsClean ? "Clean" : "Dim") +
                  ", ExpireTime(" + std::to_string(static_cast<int>(expire)) + ")");
   const int id = state.nextId++;

@@ -25,6 +25,8 @@ class Manager_Indicator {
 
   // Adds an entry and returns its id (never 0); logs the caller and the expiry.
   static int Add(IndicatorOption option, std::string caller);
+  // The same with its own expiry in seconds.
+  static int Add(IndicatorOption option, double expireTimeSec, std::string caller);
   // Removes exactly that entry; nothing for 0 or an id no longer held.
   static void Remove(int id);
   // Drops the expired entries; the queries below drop them first, so an expired entry is never

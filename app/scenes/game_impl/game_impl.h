@@ -1,0 +1,111 @@
+// The game implementations through which the game context reaches a game: its module, its
+// saved and continued data and its replay data. The build's game code picks the
+// implementation: game type 1 (ROZED) gives RozedGameImpl, 2 (SOLITAIRE) YachtGameImpl, 3
+// (BUBBLE) BubbleGameImpl; SolitaireGameImpl is made by no game type.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "games/session/common/context_game.h"
+
+namespace Corvel::GameLogic::Rozed {
+struct GameData;
+}
+namespace Corvel::GameLogic::Bubble {
+struct GameData;
+}
+namespace Corvel::GameLogic::Solitaire {
+struct GameData;
+struct Data_Initialize;
+}  // namespace Corvel::GameLogic::Solitaire
+namespace Corvel::GameLogic::Yacht {
+struct GameData;
+struct Data_Initialize;
+}  // namespace Corvel::GameLogic::Yacht
+
+namespace Corvel::App {
+
+class GameImpl : public Game::IGameImpl {};
+
+class RozedGameImpl final : public GameImpl {
+ public:
+  std::shared_ptr<GameLogic::Common::ICorvelModule> GetModule() override;
+  void Reset() override { RozedGameData.reset(); }
+  void SetReplayData(const Shared::GameData& shared) override;
+  void SetData_Continue(const std::string& roomId) override;
+  bool IsExistLocalData(const std::string& roomId) override;
+  // Stores the held record under the room (a new match game needs the session's match
+  // builder); false, and nothing stored, without a held record.
+  void Save(const std::string& roomId) override;
+  void SetGameData(const Shared::GameData& shared, bool clearLogs) override;
+  std::shared_ptr<Shared::GameData> SharedGameData() const override;
+
+  std::shared_ptr<GameLogic::Rozed::GameData> RozedGameData;
+};
+
+class BubbleGameImpl final : public GameImpl {
+ public:
+  std::shared_ptr<GameLogic::Common::ICorvelModule> GetModule() override;
+  void Reset() override {
+    BubbleGameData.reset();
+    BubbleLocalGameData.reset();
+  }
+  void SetReplayData(const Shared::GameData& shared) override;
+  void SetData_Continue(const std::string& roomId) override;
+  bool IsExistLocalData(const std::string& roomId) override;
+  // The bubble shooter saves as it plays: nothing here.
+  void Save(const std::string&) override {}
+  void SetGameData(const Shared::GameData& shared, bool clearLogs) override;
+  std::shared_ptr<Shared::GameData> SharedGameData() const override;
+
+  std::shared_ptr<GameLogic::Bubble::GameData> BubbleGameData;
+  std::shared_ptr<GameLogic::Bubble::GameData> BubbleLocalGameData;
+};
+
+class SolitaireGameImpl final : public GameImpl {
+ public:
+  std::shared_ptr<GameLogic::Common::ICorvelModule> GetModule() override;
+  void Reset() override { SolitaireGameData.reset(); }
+  void SetReplayData(const Shared::GameData& shared) override;
+  void SetData_Continue(const std::string& roomId) override;
+  bool IsExistLocalData(const std::string& roomId) override;
+  void Save(const std::string& roomId) override;
+  void SetGameData(const Shared::GameData& shared, bool clearLogs) override;
+  std::shared_ptr<Shared::GameData> SharedGameData() const override;
+
+  static std::shared_ptr<GameLogic::Solitaire::Data_Initialize> CreateData_Initialize();
+
+  std::shared_ptr<GameLogic::Solitaire::GameData> SolitaireGameData;
+};
+
+class YachtGameImpl final : public GameImpl {
+ public:
+  std::shared_ptr<GameLogic::Common::ICorvelModule> GetModule() override;
+  void Reset() override { YachtGameData.reset(); }
+  void SetReplayData(const Shared::GameData& shared) override;
+  void SetData_Continue(const std::string& roomId) override;
+  bool IsExistLocalData(const std::string& roomId) override;
+  void Save(const std::string& roomId) override;
+  void SetGameData(const Shared::GameData& shared, bool clearLogs) override;
+  std::shared_ptr<Shared::GameData> SharedGameData() const override;
+
+  static std::shared_ptr<GameLogic::Yacht::Data_Initialize> CreateData_Initialize();
+
+  std::shared_ptr<GameLogic::Yacht::GameData> YachtGameData;
+};
+
+class Factory_Game_Impl {
+ public:
+  // A new implementation for the game type; none for any other value.
+  static std::shared_ptr<Game::IGameImpl> Create(int32_t gameType);
+  // For the build's game code parsed as a game type; none when it names no game type.
+  static std::shared_ptr<Game::IGameImpl> CreateForCurrentGame();
+  // The game type a game code names ("Rozed" 1, "Solitaire" 2, "Bubble" 3, ignoring case).
+  static std::optional<int32_t> ParseGameType(std::string_view code);
+};
+
+}  // namespace Corvel::App

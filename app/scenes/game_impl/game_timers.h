@@ -1,0 +1,52 @@
+// The two game clocks. The game clients step their logic in fixed slices by reading Elpased,
+// taking a slice off and handing the rest back through SetAdditionalTimeMs. Milliseconds are
+// the whole part of seconds x 1000 in single precision.
+//
+// GameTimer runs on real time since start-up, whatever the engine time scale; a read while
+// paused drops the time paused so far and answers 0. Timer_Replay runs on the scaled game
+// time, so replay speed and pause act through the time scale.
+#pragma once
+
+#include <cstdint>
+
+namespace Corvel::App {
+
+class ITimer {
+ public:
+  virtual ~ITimer() = default;
+  virtual bool IsPause() const = 0;
+  virtual void SetPause(bool pause) = 0;
+  virtual void SetScale(float scale) = 0;
+  virtual int64_t Elpased() = 0;
+  virtual void SetAdditionalTimeMs(int64_t ms) = 0;
+};
+
+class GameTimer final : public ITimer {
+ public:
+  bool IsPause() const override { return isPause; }
+  void SetPause(bool pause) override { isPause = pause; }
+  void SetScale(float) override {}
+  int64_t Elpased() override;
+  void SetAdditionalTimeMs(int64_t ms) override;
+
+ private:
+  static int64_t NowMs();
+  int64_t additionalTimeMs = 0;
+  bool isPause = false;
+};
+
+class Timer_Replay final : public ITimer {
+ public:
+  // While the engine time scale is 0.
+  bool IsPause() const override;
+  void SetPause(bool pause) override;
+  void SetScale(float scale) override;
+  int64_t Elpased() override { return additionalTimeMs + NowMs(); }
+  void SetAdditionalTimeMs(int64_t ms) override { additionalTimeMs = ms - NowMs(); }
+
+ private:
+  static int64_t NowMs();
+  int64_t additionalTimeMs = 0;
+};
+
+}  // namespace Corvel::App

@@ -1,0 +1,14 @@
+// The local notifications scheduled after a game: a game-result and a prize reminder, and a
+// sign-up reminder for guests (a member's pending one is cancelled). Records come from the
+// local-notification table, picked at random for the group and the build's game code.
+#pragma once
+
+namespace Corvel::App {
+
+class Notification_Game_Local {
+ public:
+  // Nothing before the notification manager is initialised.
+  static void NotificationGameResult();
+};
+
+}  // namespace Corvel::App

@@ -1,0 +1,83 @@
+#include "app/scenes/shells/game_scenes.h"
+
+#include <typeinfo>
+
+#include "app/scenes/path_system_resource.h"
+#include "app/scenes/shells/object_scene_scriptable.h"
+#include "app/services/manager_time.h"
+#include "app/state/app_states.h"
+#include "app/state/app_updater_state.h"
+#include "data/tables/lookup_tables.h"
+#include "data/tables/manager_table_data.h"
+#include "engine/tasks/routine.h"
+#include "foundation/ui/ui_manager.h"
+#include "games/session/common/bar_ui_replay_control.h"
+#include "games/session/common/context_game.h"
+#include "games/session/common/game_settings.h"
+
+namespace Corvel::App {
+
+void Base_Game_Scene::OnEnter() {
+  Base_P_2_E_Scene::OnEnter();
+  int delayMs = DefaultLoadingReleaseDelayMs;
+  if (const auto& constants = Data::Manager_Table_Data::Instance().Container_Constant_Data()) {
+    delayMs = constants->GetInt("LoadingReleaseDelay", DefaultLoadingReleaseDelayMs);
+  }
+  eng::task::StartRoutine(this, [this, delayMs] { return WaitReleaseLoadingUI(delayMs); });
+  ::Game::TimeScaler::Instance().SetNormalTimeScale();
+  AppUpdater_State::Instance()->AddAppStateChangeListener(this);
+}
+
+void Base_Game_Scene::OnExit() {
+  ::Game::TimeScaler::Instance().SetNormalTimeScale();
+  if (AppUpdater_State::IsValidInstance()) AppUpdater_State::Instance()->RemoveAppStateChangeListener(this);
+}
+
+void Base_Game_Scene::ExitAndClear() {
+  Base_Game_Scene::OnExit();
+  if (UIManager::IsValidInstance()) UIManager::Instance()->Clear(true, nullptr);
+}
+
+void Base_Game_Scene::OnChange(const std::shared_ptr<State::Base_App_State>& /*current*/,
+                               const std::shared_ptr<State::Base_App_State>& next) {
+  if (!next) return;
+  const std::type_info& type = typeid(*next);
+  if (type == typeid(State::AppState_Lobby)) {
+    LoadNextScene(SceneGuid(eSceneEntry::Lobby));
+  } else if (type == typeid(State::AppState_Logout) || type == typeid(State::AppState_Initialize)) {
+    LoadNextScene(SceneGuid(eSceneEntry::Logo));
+  } else if (type == typeid(State::AppState_Game)) {
+    LoadNextScene(SceneGuid(eSceneEntry::Game));
+  }
+}
+
+void RozedScene::OnEnter() {
+  Base_Game_Scene::OnEnter();
+  Game::RozedInstance::Create(this);
+}
+
+void BubbleScene::OnEnter() {
+  Base_Game_Scene::OnEnter();
+  std::string mainGame;
+  if (auto settings = Game::BubbleGameSetting::Instance()) mainGame = settings->BubbleMainGame;
+  _bubbleMainGame = UIManager::Instance()->Add<UIBase>(mainGame, eUILayer::BASE);
+  if (!Game::Context_Game::Instance().IsReplay()) return;
+  std::string replayBar;
+  if (auto paths = Path_System_Resource::Instance()) replayBar = paths->UIReplayController;
+  if (auto* bar = UIManager::Instance()->Add<Game::Bar_UI_Replay_Control>(replayBar, eUILayer::BASE)) {
+    bar->Open(dynamic_cast<Game::IReplayControlListener*>(_bubbleMainGame.Get()));
+  }
+}
+
+void SolitaireScene::OnEnter() {
+  Base_Game_Scene::OnEnter();
+  Game::SolitaireInstance::Create(
+      {gameBoardObject, continueGamePopup, replayObject, rulesObject, resultObject, tutorialDeck});
+}
+
+void YachtScene::OnEnter() {
+  Base_Game_Scene::OnEnter();
+  Game::YachtInstance::Create({continueGamePopup, replayObject, rulesObject, resultObject});
+}
+
+}  // namespace Corvel::App

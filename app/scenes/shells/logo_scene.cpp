@@ -1,0 +1,131 @@
+#include "app/scenes/shells/logo_scene.h"
+
+#include <typeinfo>
+
+#include "app/scenes/path_system_resource.h"
+#include "account/login/screens/process_login_screens.h"
+#include "app/scenes/shells/object_scene_scriptable.h"
+#include "app/services/debug_log.h"
+#include "app/services/manager_localize.h"
+#include "app/services/manager_time.h"
+#include "app/state/app_states.h"
+#include "app/state/app_updater_state.h"
+#include "app/state/settings_game.h"
+#include "data/tables/manager_table_data.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/runtime/type_name.h"
+#include "engine/runtime/utf16.h"
+#include "engine/tasks/frame_waits.h"
+#include "engine/tasks/routine.h"
+#include "foundation/ui/ui_manager.h"
+#include "lobby/manager_seasonal_ui.h"
+#include "net/weblog/wrapper_web_request.h"
+#include "services/manager_local_notification.h"
+#include "services/plugins_provider.h"
+#include "ui/kit/manager_sound.h"
+#include "ui/kit/popups/window_ui_title.h"
+
+namespace Corvel::App {
+
+bool LogoScene::isVisited = false;
+
+namespace {
+
+const bool kVisitedReset = rt::StaticReset::Register([] { LogoScene::isVisited = false; });
+
+std::string UpperCode() { return rt::u16::ToUpperInvariant(BuildScript::Settings_Game::Instance()->Code); }
+
+}  // namespace
+
+void LogoScene::OnEnter() {
+  (void)kVisitedReset;
+  Base_P_2_E_Scene::OnEnter();
+  eng::Time::SetTargetFrameRate(60);
+  eng::Input::SetMultiTouchEnabled(false);
+  ::Game::TimeScaler::Instance().SetNormalTimeScale();
+  DebugLog::Log("Settings_Game.Instance.Code " + BuildScript::Settings_Game::Instance()->Code);
+  if (!isVisited) {
+    isVisited = true;
+    Manager_Localize::Instance().LoadBasicData();
+    Data::Manager_Table_Data& tables = Data::Manager_Table_Data::Instance();
+    tables.Container_Constant_Data()->Load();
+    tables.Container_Sound_Data()->Load();
+    tables.Container_Seasonal_Define_Data()->Load();
+    tables.Container_Seasonal_Asset_Data()->Load();
+    Lobby::Manager_Seasonal_UI::Instance().Init();
+  }
+  AppUpdater_State::Instance()->AddAppStateChangeListener(this);
+}
+
+void LogoScene::Start() {
+  eng::task::StartRoutine(this, [this] { return coRegister(); });
+}
+
+eng::task::Task<void> LogoScene::coRegister() {
+  // A routine of this shell: it never resumes once the shell is gone.
+  co_await eng::task::WaitForEndOfFrame();
+  Client::Network::Wrapper_Web_Request::Instance()->RequestInitLog_Insert();
+  co_await coRegisterAnalytics();
+  co_await coRegisterAppsflyer();
+  Plugins::PluginsProvider::Instance()->AddEvent("App_Start", "", "");
+  co_await AppTrackingTransparencyProcess();
+  Plugins::PluginsProvider::Instance()->AddEvent("App_Tracking", "", "");
+  Client::Network::Wrapper_Web_Request::Instance()->RequestInitLog("App_Tracking");
+  co_await Plugins::Manager_Local_Notification::Instance().NotificationAuthorizationRequest();
+  co_await eng::task::WaitForEndOfFrame();
+  TitleStart();
+}
+
+eng::task::Task<void> LogoScene::coRegisterAnalytics() { co_return; }
+
+eng::task::Task<void> LogoScene::coRegisterAppsflyer() {
+  co_await eng::task::WaitForEndOfFrame();
+  // No attribution plug-in is installed in this client: nothing to initialise.
+  co_await eng::task::WaitForEndOfFrame();
+}
+
+eng::task::Task<void> LogoScene::AppTrackingTransparencyProcess() { co_return; }
+
+void LogoScene::TitleStart() {
+  std::string guid;
+  if (auto paths = Path_System_Resource::Instance()) guid = paths->Window_UI_Title;
+  if (!guid.empty()) {
+    if (auto* title = UIManager::Instance()->Add<UIKit::Window_UI_Title>(guid, eUILayer::BASE)) {
+      title->GetSceneObject()->SetAsFirstSibling();
+      _titleWindow = title;
+    }
+  }
+  UIKit::Manager_Sound::Instance().PlaySound("S_OUTGAME_INTRO", 1.0f);
+  _introPlayer_Sound = UIKit::Manager_Sound::Instance().PlaySound("M_OUTGAME_INTRO_" + UpperCode(), 1.0f);
+}
+
+void LogoScene::OnExit() {
+  if (AppUpdater_State::IsValidInstance()) AppUpdater_State::Instance()->RemoveAppStateChangeListener(this);
+  if (UIKit::Window_UI_Title* title = _titleWindow.Get()) {
+    _titleWindow = nullptr;
+    title->Remove();
+  }
+  if (auto player = std::move(_introPlayer_Sound)) player->Stop();
+}
+
+void LogoScene::OnChange(const std::shared_ptr<State::Base_App_State>& /*current*/,
+                         const std::shared_ptr<State::Base_App_State>& next) {
+  if (!next) return;
+  if (UIKit::Window_UI_Title* title = _titleWindow.Get()) {
+    title->ShowLoadingState(next->LoadingTextLocalizeKey(), rt::type_name_detail::FromTypeInfo(typeid(*next)));
+  }
+  const std::type_info& type = typeid(*next);
+  if (type == typeid(State::AppState_Lobby)) {
+    DebugLog::LogWarning("Go To LobbyScene.");
+    LoadNextScene(SceneGuid(eSceneEntry::Lobby));
+  } else if (type == typeid(State::AppState_Game)) {
+    DebugLog::LogWarning("Go To GameScene.");
+    LoadNextScene(SceneGuid(eSceneEntry::Game));
+  } else if (type == typeid(State::AppState_Logout)) {
+    Account::Process_Login_Screens::ClearUI();
+  }
+}
+
+}  // namespace Corvel::App

@@ -1,0 +1,35 @@
+#include "app/scenes/shells/scene_registration.h"
+
+#include "app/scenes/game_impl/game_impl.h"
+#include "app/scenes/scriptable_settings.h"
+#include "app/scenes/shells/context_lobby.h"
+#include "app/scenes/shells/object_scene_scriptable.h"
+#include "app/state/app_updater_state.h"
+#include "foundation/ui/ui_manager.h"
+#include "games/session/common/context_game.h"
+#include "games/session/common/game_instances.h"
+#include "games/session/common/game_settings.h"
+#include "lobby/lobby_menus.h"
+#include "ui/kit/popups/window_ui_title.h"
+
+namespace Corvel::App {
+
+void RegisterSceneShells() {
+  RegisterScriptableSettings<Object_Scene_Scriptable>();
+  RegisterScriptableSettings<Game::BubbleGameSetting>();
+  RegisterScriptableSettings<Game::SolitaireGameSetting>();
+  Game::Context_Game::SetGameImplMaker([] { return Factory_Game_Impl::CreateForCurrentGame(); });
+  Game::Context_Game::SetLobbyTabHook([](bool replay) {
+    eLobbyTabType tab = eLobbyTabType::Max;
+    if (replay && UIManager::IsValidInstance()) {
+      if (auto* bar = UIManager::Instance()->GetUIBase<Lobby::Bottom_Common_Menu>(eUILayer::BASE)) {
+        tab = bar->CurrentTab();
+      }
+    }
+    Context_Lobby::Instance().LobbyTabType = tab;
+  });
+  Game::SolitaireInstance::SetExitGameInput([] { AppUpdater_State::ExitGame(); });
+  UIKit::Window_UI_Title::SetStartTrigger([] { Initializer::InitializeOnLoad(); });
+}
+
+}  // namespace Corvel::App

@@ -1,0 +1,652 @@
+#include "app/services/debug/sr_options.h"
+
+#include <exception>
+#include <utility>
+
+#include "app/services/debug_log.h"
+#include "app/services/haptic_patterns.h"
+#include "app/services/manager_time.h"
+#include "app/state/app_updater_state.h"
+#include "app/state/settings_game.h"
+#include "data/info/container_lobby_event_mission_info.h"
+#include "data/manager_client_info.h"
+#include "engine/core/log.h"
+#include "engine/net/http_client.h"
+#include "engine/net/http_task.h"
+#include "engine/platform/application.h"
+#include "engine/platform/stored_settings.h"
+#include "foundation/core/player_prefs.h"
+#include "engine/runtime/json_record.h"
+#include "engine/runtime/static_reset.h"
+#include "engine/scene/scene_loader.h"
+#include "engine/sdk/debug_console.h"
+#include "engine/tasks/forget.h"
+#include "framework/core/util/kvx_util_encoding.h"
+#include "net/settings/settings_network.h"
+
+namespace Corvel::App {
+
+// The JSON of a stored replay file.
+namespace replay_file {
+struct JsonData {
+  int32_t Score = 0;
+  std::string Base64String;
+
+  template <class V>
+  static void Describe(V& v) {
+    v.Type(rt::RecordType("SROptions.JsonData"));
+    v.Member(rt::Field("Score", &JsonData::Score));
+    v.Member(rt::Field("Base64String", &JsonData::Base64String));
+  }
+};
+RT_JSON_DECLARE(JsonData)
+RT_JSON_DEFINE(JsonData)
+}  // namespace replay_file
+
+namespace {
+
+using eng::sdk::MakeOption;
+using replay_file::JsonData;
+using eng::sdk::OptionContainer;
+using eng::sdk::OptionDefinition;
+using eng::sdk::OptionKind;
+using eng::sdk::OptionValue;
+
+// The replay storage of this build.
+constexpr const char* kReplayStorageHost = "https://replay.corvel.app";
+
+struct OptionsState {
+  std::unique_ptr<SROptions> current;
+  std::shared_ptr<OptionContainer> group;
+  std::shared_ptr<eng::IHttpClient> http;
+  std::string replayHost = kReplayStorageHost;
+  std::vector<SROptions::Time_Vibration> vibrationTimes;
+  bool startupRegistered = false;
+};
+
+OptionsState& OptionsStore() {
+  static OptionsState state;
+  static const bool registered = rt::StaticReset::Register([] {
+    state.vibrationTimes.clear();
+    state.group.reset();
+    state.current.reset();
+    state.http.reset();
+    state.replayHost = kReplayStorageHost;
+    state.startupRegistered = false;
+  });
+  (void)registered;
+  return state;
+}
+
+// The network settings' server override, served by the options object.
+class OptionsForcedConnection final : public Client::Network::IForcedConnection {
+ public:
+  bool ForcedConnection() override { return SROptions::Current() && SROptions::Current()->ForcedConnection(); }
+  std::string ServerIP() override { return SROptions::Current() ? SROptions::Current()->ServerIP() : std::string(); }
+  int32_t ServerPort() override { return SROptions::Current() ? SROptions::Current()->ServerPort() : 0; }
+  void SwitchOff() override {
+    if (SROptions::Current()) SROptions::Current()->SetForcedConnection(false);
+  }
+};
+
+
+bool IsUnreserved(unsigned char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+         c == '_' || c == '~';
+}
+
+// The id as one path segment: every byte outside the unreserved set percent-encoded, so a
+// '/', '?', '#' or '%' in a typed id never changes which file is asked for.
+std::string EncodeSegment(std::string_view text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (const char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (IsUnreserved(c)) {
+      out += ch;
+    } else {
+      out += '%';
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    }
+  }
+  return out;
+}
+
+std::vector<std::string> SchemesFor(const std::string& url) {
+  const auto start = url.find("://");
+  std::string host = start == std::string::npos ? std::string() : url.substr(start + 3);
+  host = host.substr(0, host.find_first_of(":/?#"));
+  if (Client::Network::IsLoopbackHost(host)) return {"https", "http"};
+  return {"https"};
+}
+
+std::shared_ptr<eng::IHttpClient> HttpForDownload() {
+  if (OptionsStore().http) return OptionsStore().http;
+  auto curl = std::make_shared<eng::CurlHttpClient>();
+  curl->AttachToFrameLoop();
+  return curl;
+}
+
+// One GET of a replay file: its game data's Base64 text, or none (logged).
+eng::task::Task<std::optional<std::string>> Download(std::shared_ptr<eng::IHttpClient> http, std::string url) {
+  eng::Log::Write(eng::LogLevel::Info, url);
+  eng::HttpRequest request;
+  request.url = url;
+  request.allowed_schemes = SchemesFor(url);
+  request.max_body_bytes = 8 * 1024 * 1024;
+  request.timeout_seconds = 30;
+  auto operation = co_await eng::SendAsync(*http, std::move(request));
+  std::string failure;
+  if (operation->Result() != eng::HttpResult::Success) {
+    failure = operation->Error();
+  } else {
+    auto* buffer = dynamic_cast<eng::DownloadHandlerBuffer*>(&operation->Handler());
+    try {
+      JsonData data;
+      FromJson(rt::Json::Parse(buffer ? buffer->Text() : std::string()), data);
+      co_return data.Base64String;
+    } catch (const std::exception& error) {
+      failure = error.what();
+    }
+  }
+  DebugLog::Log("Exception : " + url + " - " + failure);
+  co_return std::nullopt;
+}
+
+void StartReplayOf(const std::string& base64) {
+  // Bytes that are not Base64 and records the decoder refuses end here as an exception.
+  const std::vector<uint8_t> bytes = KVX::KVXUtil::FromBase64(base64);
+  auto& ports = DebugReplayPorts::Current();
+  if (ports.startReplay) ports.startReplay(bytes);
+}
+
+OptionDefinition BoolOption(const char* name, const char* category, std::function<bool()> get,
+                            std::function<void(bool)> set) {
+  auto option = MakeOption(name, category, OptionKind::Bool);
+  option.get = [get] { return OptionValue(get()); };
+  if (set) option.set = [set](const OptionValue& v) { set(std::get<bool>(v)); };
+  return option;
+}
+
+OptionDefinition IntOption(const char* name, const char* category, std::function<int32_t()> get,
+                           std::function<void(int32_t)> set, int32_t sort = 0, const char* label = "") {
+  auto option = MakeOption(name, category, OptionKind::Int, sort, label);
+  option.get = [get] { return OptionValue(get()); };
+  if (set) option.set = [set](const OptionValue& v) { set(std::get<int32_t>(v)); };
+  return option;
+}
+
+OptionDefinition TextOption(const char* name, const char* category, std::function<std::string()> get,
+                            std::function<void(std::string)> set, int32_t sort = 0, const char* label = "") {
+  auto option = MakeOption(name, category, OptionKind::Text, sort, label);
+  option.get = [get] { return OptionValue(get()); };
+  if (set) option.set = [set](const OptionValue& v) { set(std::get<std::string>(v)); };
+  return option;
+}
+
+OptionDefinition Action(const char* name, const char* category, std::function<void()> invoke, int32_t sort = 0,
+                        const char* label = "") {
+  auto option = MakeOption(name, category, OptionKind::Action, sort, label);
+  option.invoke = std::move(invoke);
+  return option;
+}
+
+}  // namespace
+
+DebugReplayPorts& DebugReplayPorts::Current() {
+  static DebugReplayPorts ports;
+  static const bool registered = rt::StaticReset::Register([] { ports = DebugReplayPorts{}; });
+  (void)registered;
+  return ports;
+}
+
+SROptions::SROptions() = default;
+SROptions::~SROptions() = default;
+
+SROptions* SROptions::Current() { return OptionsStore().current.get(); }
+
+void SROptions::OnStartup(::Util::Runtime::Util::eBuildType build) {
+  if (build == ::Util::Runtime::Util::eBuildType::Live) return;
+  auto& state = OptionsStore();
+  if (state.current) return;
+  state.current = std::make_unique<SROptions>();
+  auto& console = eng::sdk::DebugConsole::Shared();
+  state.group = state.current->Options();
+  console.AddContainer(state.group);
+  // The console shows a changed value once it hears of the change.
+  state.current->PropertyChanged += [](SROptions*, std::string name) {
+    eng::sdk::DebugConsole::Shared().NotifyChanged(name);
+  };
+  Client::Network::Settings_Network::SetForcedConnection(std::make_shared<OptionsForcedConnection>());
+}
+
+void SROptions::OnShutdown() {
+  auto& state = OptionsStore();
+  if (!state.current) return;
+  eng::sdk::DebugConsole::Shared().RemoveContainer(state.group);
+  for (auto& step : state.vibrationTimes) eng::sdk::DebugConsole::Shared().RemoveContainer(step._OptionContainer);
+  state.vibrationTimes.clear();
+  state.group.reset();
+  Client::Network::Settings_Network::SetForcedConnection(nullptr);
+  // Destroyed last: this may run inside a notice the instance is raising.
+  auto ending = std::move(state.current);
+}
+
+void SROptions::RegisterStartup(::Util::Runtime::Util::eBuildType build) {
+  auto& state = OptionsStore();
+  if (state.startupRegistered) return;
+  state.startupRegistered = true;
+  eng::SceneLoader::AddStartupHook(eng::SceneLoadHook::AfterSceneLoad, [build] { OnStartup(build); });
+}
+
+int32_t SROptions::TestGameSeedInForce() { return Current() ? Current()->TestGameSeed() : 0; }
+
+std::string& SROptions::ReplayStorageHost() { return OptionsStore().replayHost; }
+
+void SROptions::SetHttpClient(std::shared_ptr<eng::IHttpClient> client) { OptionsStore().http = std::move(client); }
+
+void SROptions::OnPropertyChanged(const std::string& name) { PropertyChanged.Invoke(this, name); }
+
+// ---- SERVER
+
+bool SROptions::ForcedConnection() { return ::Util::Runtime::PlayerPrefsBool("ForceServerUse", false).Value(); }
+
+void SROptions::SetForcedConnection(bool value) {
+  ::Util::Runtime::PlayerPrefsBool("ForceServerUse", false).SetValue(value);
+  OnPropertyChanged("ServerPort");
+}
+
+std::string SROptions::ServerIP() { return ::Util::Runtime::PlayerPrefsString("ForceServerIP", "").Value(); }
+
+void SROptions::SetServerIP(std::string_view value) {
+  ::Util::Runtime::PlayerPrefsString("ForceServerIP", "").SetValue(value);
+  OnPropertyChanged("ServerIP");
+}
+
+int32_t SROptions::ServerPort() { return ::Util::Runtime::PlayerPrefsInt("ForceServerPort", 0).Value(); }
+
+void SROptions::SetServerPort(int32_t value) {
+  ::Util::Runtime::PlayerPrefsInt("ForceServerPort", 0).SetValue(value);
+  OnPropertyChanged("ServerPort");
+}
+
+void SROptions::SetTestGameSeed(int32_t value) {
+  _gameSeed = value;
+  OnPropertyChanged("TestGameSeed");
+}
+
+// ---- ELO
+
+void SROptions::SetGameCode() {
+  if (gameTypeTemp == "Solitaire" || gameTypeTemp == "Bubble" || gameTypeTemp == "Rozed") {
+    BuildScript::Settings_Game::Instance()->Code = gameTypeTemp;
+  }
+  SetGameCodeStr(BuildScript::Settings_Game::Instance()->Code);
+}
+
+std::string SROptions::GameCodeStr() const { return BuildScript::Settings_Game::Instance()->Code; }
+
+void SROptions::SetGameCodeStr(std::string value) {
+  (void)value;  // the shown value always reads the settings' code
+  OnPropertyChanged("GameTypeStr");
+}
+
+// ---- Utilities
+
+void SROptions::ClearPlayerPrefs() {
+  DebugLog::Log("Clearing PlayerPrefs");
+  eng::StoredSettings::Shared().DeleteAll();
+}
+
+bool SROptions::AllowLocationCheck() const {
+  return Data::Manager_Client_Info::Instance().Info_Runtime_Static().UseAdditionalLocationCode();
+}
+
+void SROptions::SetAllowLocationCheck(bool value) {
+  Data::Manager_Client_Info::Instance().Info_Runtime_Static().SetUseAdditionalLocationCode(value);
+  OnPropertyChanged("AllowLocationCheck");
+}
+
+// ---- Replay
+
+void SROptions::CopyGameDataToClipboard() {
+  auto& ports = DebugReplayPorts::Current();
+  if (!ports.lastGameData || !ports.setClipboard) return;
+  const auto bytes = ports.lastGameData();
+  if (bytes.empty()) return;
+  ports.setClipboard(KVX::KVXUtil::ToBase64(bytes));
+}
+
+void SROptions::ReplayFromCode(const std::string& code, const char* emptyMessage) {
+  if (code.empty()) {
+    DebugLog::LogError(emptyMessage);
+    return;
+  }
+  try {
+    StartReplayOf(code);
+  } catch (const std::exception& failure) {
+    DebugLog::LogError(std::string("Exception e : ") + failure.what());
+  }
+}
+
+void SROptions::ReplayFromClipboard() {
+  auto& ports = DebugReplayPorts::Current();
+  ReplayFromCode(ports.getClipboard ? ports.getClipboard() : std::string(), "text is null or empty");
+}
+
+void SROptions::SetCode(std::string value) {
+  _replayCode = std::move(value);
+  OnPropertyChanged("Code");
+}
+
+void SROptions::Replay() { ReplayFromCode(_replayCode, "replayCode is null or empty"); }
+
+void SROptions::Clear() { SetCode(""); }
+
+std::optional<std::string> SROptions::ReplayPath(bool failure, std::string_view gameCode, int32_t version,
+                                                 std::string_view id) {
+  // "", "." and ".." would name the folder or its parent rather than a file.
+  if (id.empty() || id == "." || id == "..") return std::nullopt;
+  return std::string(failure ? "/replaydata/failure/" : "/replaydata/") + EncodeSegment(gameCode) + "/" +
+         std::to_string(version) + "/" + EncodeSegment(id) + ".replay";
+}
+
+eng::task::Task<void> SROptions::ReplayFromS3() {
+  // Everything the download needs is copied here: the options object may go meanwhile.
+  const std::string id = _replayCode;
+  auto& ports = DebugReplayPorts::Current();
+  const auto module = ports.currentModule ? ports.currentModule() : std::nullopt;
+  if (!module) {
+    eng::Log::Write(eng::LogLevel::Error, "module == null");
+    co_return;
+  }
+  const auto path = ReplayPath(false, module->first, module->second, id);
+  if (!path) {
+    DebugLog::LogError("replay id is not a file name: \"" + id + "\"");
+    co_return;
+  }
+  const std::string host = OptionsStore().replayHost;
+  auto http = HttpForDownload();
+  auto base64 = co_await Download(http, host + *path);
+  if (!base64) base64 = co_await Download(http, host + *ReplayPath(true, module->first, module->second, id));
+  try {
+    StartReplayOf(base64 ? *base64 : std::string());
+  } catch (const std::exception& failure) {
+    DebugLog::LogError(std::string("Exception e : ") + failure.what());
+  }
+}
+
+// ---- NOTICE
+
+void SROptions::SetNoticeID(int32_t value) {
+  _notice_id = value;
+  OnPropertyChanged("NoticeID");
+}
+
+void SROptions::ShowVictoryNotice() {
+  Shared::Alarm_Ingame alarm;
+  alarm.alarmType = Shared::NoticeType::GAME_WIN;
+  alarm.id = _notice_id;
+  alarm.text = std::string("test notice");
+  alarm.startTime = rt::DateTime::UtcNow();
+  alarm.data = rt::New<Shared::AlarmData>();
+  Data::ClientInfoNetworkData().ApplyAlarms({alarm});
+}
+
+void SROptions::SetGameEndNotice() {
+  Shared::RedDotInfo dot;
+  dot.reddotType = Shared::RedDotType::VIP_CASH_BOUNCE_BACK;
+  dot.reddot = 1;
+  Data::ClientInfoNetworkData().ApplyRedDots({dot});
+}
+
+// ---- MultiEvent
+
+void SROptions::SetEventID(int32_t value) {
+  _EventID = value;
+  OnPropertyChanged("EventID");
+}
+void SROptions::SetRound(int32_t value) {
+  _Round = value;
+  OnPropertyChanged("Round");
+}
+void SROptions::SetMaxRound(int32_t value) {
+  _MaxRound = value;
+  OnPropertyChanged("MaxRound");
+}
+void SROptions::SetCurrentValue(int32_t value) {
+  _CurrentValue = value;
+  OnPropertyChanged("CurrentValue");
+}
+void SROptions::SetResourceName(std::string value) {
+  _ResourceName = std::move(value);
+  OnPropertyChanged("_ResourceName");
+}
+void SROptions::SetReceived(bool value) {
+  _Received = value;
+  OnPropertyChanged("Received");
+}
+
+void SROptions::SetDummyMultiEventInfo() {
+  auto& ports = DebugReplayPorts::Current();
+  auto* missions = ports.lobbyEventMissions ? ports.lobbyEventMissions() : nullptr;
+  if (!missions) return;
+  SetEventID(199900);
+  if (ports.forceRemoveGauge) ports.forceRemoveGauge(_EventID, _ResourceName);
+  missions->Remove(_EventID);
+
+  auto& client = Data::Manager_Client_Info::Instance();
+  const rt::DateTime now = Manager_Time::Instance().GetCurrentTime();
+  Shared::Mission_Event master;
+  master.eventIndex = _EventID;
+  master.resourceName = _ResourceName;
+  master.multiRoundCurrent = _Round;
+  master.currentValue = _CurrentValue;
+  master.classification = client.Info_User_Local().LobbyClassificationType();
+  master.eventType = Shared::EVENT_GOAL_TYPE::MULTI_EVENT;
+  master.eventStartTime = now;
+  master.eventEndTime = now.AddSeconds(86400);
+  master.multiRoundMax = _MaxRound;
+  std::vector<Shared::Reward_Multi_Event_Round_Goal> goals;
+  for (int32_t i = 0; i < _MaxRound; ++i) {
+    Shared::Reward_Multi_Event_Round_Goal goal;
+    goal.round = i + 1;
+    goal.goalCount = i * _MaxRound + 5;
+    goal.rewards = {Shared::ItemTypeValue(Shared::REWARD_TYPE::GEM, rt::Decimal(i * 10 + 10))};
+    goals.push_back(goal);
+  }
+  for (const auto& goal : goals) {
+    if (goal.round != _Round) continue;
+    master.multiRoundRewards = {goal.rewards[0]};
+    master.targetValue = goal.goalCount;
+  }
+  master.multiRoundRewardsTotal = std::move(goals);
+  missions->Apply(master);
+
+  missions->Remove(_EventID + 1);
+  Shared::Mission_Event sub;
+  sub.eventIndex = _EventID + 1;
+  sub.masterEvent = _EventID;
+  sub.targetValue = 1;
+  sub.eventType = Shared::EVENT_GOAL_TYPE::LEAGUEPLAY;
+  sub.rewards = {Shared::ItemTypeValue(Shared::REWARD_TYPE::EVENTPOINT, rt::Decimal(1))};
+  sub.enableCategory = {Shared::LEAGUE_CATEGORY::BASIC, Shared::LEAGUE_CATEGORY::EVENT, Shared::LEAGUE_CATEGORY::RECOMMEND,
+                        Shared::LEAGUE_CATEGORY::SPIN_N_GO, Shared::LEAGUE_CATEGORY::TIME_GUARANTEED};
+  missions->Apply(sub);
+  if (ports.forceRefreshLobbyEvents) ports.forceRefreshLobbyEvents(master.currentValue);
+}
+
+// ---- Vibration_Custom
+
+std::vector<SROptions::Time_Vibration>& SROptions::VibrationTimes() { return OptionsStore().vibrationTimes; }
+
+void SROptions::AddVibrationGroup(Time_Vibration& step) {
+  auto group = std::make_shared<OptionContainer>();
+  const int32_t index = step.index;
+  // The options find their step by index: the list may move its steps as it grows.
+  const auto find = [index]() -> Time_Vibration* {
+    for (auto& s : VibrationTimes()) {
+      if (s.index == index) return &s;
+    }
+    return nullptr;
+  };
+  auto time = MakeOption("Time_" + std::to_string(index), "Vibration_Custom", OptionKind::Float, 1);
+  time.minimum = 0;
+  time.maximum = 30;
+  time.increment = 0.01;
+  time.get = [find] { return OptionValue(find() ? find()->time : 0.0f); };
+  time.set = [find](const OptionValue& v) {
+    if (auto* s = find()) s->time = std::get<float>(v);
+  };
+  group->AddOption(time);
+  auto amplitude = MakeOption("amplitude_" + std::to_string(index), "Vibration_Custom", OptionKind::Float, 1);
+  amplitude.minimum = 0;
+  amplitude.maximum = 1;
+  amplitude.increment = 0.01;
+  amplitude.get = [find] { return OptionValue(find() ? find()->amplitude : 0.0f); };
+  amplitude.set = [find](const OptionValue& v) {
+    if (auto* s = find()) s->amplitude = std::get<float>(v);
+  };
+  group->AddOption(amplitude);
+  step._OptionContainer = group;
+  eng::sdk::DebugConsole::Shared().AddContainer(group);
+}
+
+void SROptions::AddTime() {
+  auto& steps = VibrationTimes();
+  Time_Vibration step;
+  step.index = static_cast<int32_t>(steps.size()) + 1;
+  if (!steps.empty()) {
+    step.time = steps.back().time;
+    step.amplitude = steps.back().amplitude;
+  }
+  steps.push_back(step);
+  AddVibrationGroup(steps.back());
+}
+
+void SROptions::RemoveTime() {
+  auto& steps = VibrationTimes();
+  if (steps.empty()) return;
+  auto group = steps.back()._OptionContainer;
+  steps.pop_back();
+  eng::sdk::DebugConsole::Shared().RemoveContainer(group);
+}
+
+void SROptions::OnPlayPresetCustom() {
+  const auto& steps = VibrationTimes();
+  if (steps.empty()) return;
+  std::vector<float> times;
+  std::vector<float> amplitudes;
+  for (const auto& s : steps) {
+    times.push_back(s.time);
+    amplitudes.push_back(s.amplitude);
+  }
+  const ::Game::HapticPatterns::Pattern pattern(times, amplitudes);
+  ::Game::HapticPatterns::PlayPattern(&pattern);
+}
+
+void SROptions::CopyCustom() {
+  const auto& steps = VibrationTimes();
+  auto& ports = DebugReplayPorts::Current();
+  if (steps.empty() || !ports.setClipboard) return;
+  std::vector<float> times;
+  std::vector<float> amplitudes;
+  for (const auto& s : steps) {
+    times.push_back(s.time);
+    amplitudes.push_back(s.amplitude);
+  }
+  ports.setClipboard(::Game::HapticPatterns::ToClip(::Game::HapticPatterns::Pattern(times, amplitudes)));
+}
+
+// ---- 推送通知 and Test
+
+void SROptions::SetDebugSetTime() { Manager_Time::Instance().SetServerTime(minute); }
+
+void SROptions::ApplicationQuit() { eng::Application::Quit(); }
+void SROptions::GameRestart() { AppUpdater_State::Restart(); }
+void SROptions::Relogin() { AppUpdater_State::Relogin(); }
+
+// ---- the console's listing
+
+std::shared_ptr<OptionContainer> SROptions::Options() {
+  auto group = std::make_shared<OptionContainer>();
+  const std::weak_ptr<bool> alive = alive_;
+  // Each option reaches the object only while it lives.
+  const auto self = [this, alive]() -> SROptions* { return alive.expired() ? nullptr : this; };
+  const auto with = [self](auto fn) {
+    return [self, fn](auto&&... args) {
+      if (auto* o = self()) fn(*o, std::forward<decltype(args)>(args)...);
+    };
+  };
+  const auto read = [self](auto fn, auto fallback) {
+    return [self, fn, fallback] { return self() ? fn(*self()) : fallback; };
+  };
+
+  group->AddOption(BoolOption("ForcedConnection", "SERVER", read([](SROptions& o) { return o.ForcedConnection(); }, false),
+                              with([](SROptions& o, bool v) { o.SetForcedConnection(v); })));
+  group->AddOption(TextOption("ServerIP", "SERVER", read([](SROptions& o) { return o.ServerIP(); }, std::string()),
+                              with([](SROptions& o, std::string v) { o.SetServerIP(v); })));
+  group->AddOption(IntOption("ServerPort", "SERVER", read([](SROptions& o) { return o.ServerPort(); }, 0),
+                             with([](SROptions& o, int32_t v) { o.SetServerPort(v); })));
+  group->AddOption(IntOption("TestGameSeed", "SOLITAIRE", read([](SROptions& o) { return o.TestGameSeed(); }, 0),
+                             with([](SROptions& o, int32_t v) { o.SetTestGameSeed(v); })));
+
+  group->AddOption(Action("SetGameCode", "ELO", with([](SROptions& o) { o.SetGameCode(); }), 2, "设置游戏类型"));
+  group->AddOption(TextOption("GameTypeStr", "ELO", read([](SROptions& o) { return o.GameTypeStr(); }, std::string()),
+                              with([](SROptions& o, std::string v) { o.SetGameTypeStr(std::move(v)); }), 2,
+                              "游戏类型"));
+  group->AddOption(TextOption("GameCodeStr", "ELO", read([](SROptions& o) { return o.GameCodeStr(); }, std::string()),
+                              with([](SROptions& o, std::string v) { o.SetGameCodeStr(std::move(v)); }), 3,
+                              "当前游戏类型"));
+
+  group->AddOption(Action("ClearPlayerPrefs", "Utilities", with([](SROptions& o) { o.ClearPlayerPrefs(); })));
+  group->AddOption(BoolOption("AllowLocationCheck", "Utilities",
+                              read([](SROptions& o) { return o.AllowLocationCheck(); }, false),
+                              with([](SROptions& o, bool v) { o.SetAllowLocationCheck(v); })));
+
+  group->AddOption(Action("CopyGameDataToClipboard", "Replay", with([](SROptions& o) { o.CopyGameDataToClipboard(); })));
+  group->AddOption(Action("ReplayFromClipboard", "Replay", with([](SROptions& o) { o.ReplayFromClipboard(); })));
+  group->AddOption(TextOption("Code", "Replay", read([](SROptions& o) { return o.Code(); }, std::string()),
+                              with([](SROptions& o, std::string v) { o.SetCode(std::move(v)); })));
+  group->AddOption(Action("Replay", "Replay", with([](SROptions& o) { o.Replay(); })));
+  group->AddOption(Action("Clear", "Replay", with([](SROptions& o) { o.Clear(); })));
+  group->AddOption(Action("ReplayFromS3", "Replay", with([](SROptions& o) { eng::task::Forget(o.ReplayFromS3()); })));
+
+  group->AddOption(Action("ApplicationQuit", "Test", with([](SROptions& o) { o.ApplicationQuit(); })));
+  group->AddOption(Action("GameRestart", "Test", with([](SROptions& o) { o.GameRestart(); })));
+  group->AddOption(Action("Relogin", "Test", with([](SROptions& o) { o.Relogin(); })));
+
+  group->AddOption(IntOption("NoticeID", "NOTICE", read([](SROptions& o) { return o.NoticeID(); }, 0),
+                             with([](SROptions& o, int32_t v) { o.SetNoticeID(v); })));
+  group->AddOption(Action("ShowVictoryNotice", "NOTICE", with([](SROptions& o) { o.ShowVictoryNotice(); })));
+  group->AddOption(Action("SetGameEndNotice", "NOTICE", with([](SROptions& o) { o.SetGameEndNotice(); })));
+
+  group->AddOption(IntOption("EventID", "MultiEvent", read([](SROptions& o) { return o.EventID(); }, 0),
+                             with([](SROptions& o, int32_t v) { o.SetEventID(v); })));
+  group->AddOption(IntOption("Round", "MultiEvent", read([](SROptions& o) { return o.Round(); }, 0),
+                             with([](SROptions& o, int32_t v) { o.SetRound(v); })));
+  group->AddOption(IntOption("MaxRound", "MultiEvent", read([](SROptions& o) { return o.MaxRound(); }, 0),
+                             with([](SROptions& o, int32_t v) { o.SetMaxRound(v); })));
+  group->AddOption(IntOption("CurrentValue", "MultiEvent", read([](SROptions& o) { return o.CurrentValue(); }, 0),
+                             with([](SROptions& o, int32_t v) { o.SetCurrentValue(v); })));
+  group->AddOption(TextOption("ResourceName", "MultiEvent",
+                              read([](SROptions& o) { return o.ResourceName(); }, std::string()),
+                              with([](SROptions& o, std::string v) { o.SetResourceName(std::move(v)); })));
+  group->AddOption(BoolOption("Received", "MultiEvent", read([](SROptions& o) { return o.Received(); }, false),
+                              with([](SROptions& o, bool v) { o.SetReceived(v); })));
+  group->AddOption(Action("SetDummyMultiEventInfo", "MultiEvent", with([](SROptions& o) { o.SetDummyMultiEventInfo(); })));
+
+  group->AddOption(Action("AddTime", "Vibration_Custom", with([](SROptions& o) { o.AddTime(); })));
+  group->AddOption(Action("RemoveTime", "Vibration_Custom", with([](SROptions& o) { o.RemoveTime(); })));
+  group->AddOption(Action("OnPlayPresetCustom", "Vibration_Custom", with([](SROptions& o) { o.OnPlayPresetCustom(); })));
+  group->AddOption(Action("CopyCustom", "Vibration_Custom", with([](SROptions& o) { o.CopyCustom(); })));
+
+  group->AddOption(IntOption("minute", "推送通知", read([](SROptions& o) { return o.minute; }, 0),
+                             with([](SROptions& o, int32_t v) { o.minute = v; }), 0, "增加的分钟(临时-假)"));
+  group->AddOption(Action("SetDebugSetTime", "推送通知", with([](SROptions& o) { o.SetDebugSetTime(); }), 0,
+                          "设置Utc时间(分钟)"));
+  return group;
+}
+
+}  // namespace Corvel::App

@@ -1,0 +1,180 @@
+// The testers' options object of the debug options console: server override, test seed,
+// game code, replays, fake notices and multi-round events, the custom vibration pattern,
+// clock offset and restarts. Its members are listed in the console by category, label and
+// order; every option setter reports its change to the console.
+//
+// Only builds outside the live environment carry it: OnStartup does nothing in a live
+// build, so the readers (ForcedServer, TestGameSeedInForce, the server clock's offset) keep
+// their defaults there: no server override, seed 0, no clock offset.
+//
+// Replay codes are Base64 of the game-data record; the game sessions decode and start them
+// through DebugReplayPorts. The replay storage host is a build setting (ReplayStorageHost).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/runtime/event.h"
+#include "engine/tasks/task.h"
+#include "foundation/core/util.h"
+
+namespace eng {
+class IHttpClient;
+namespace sdk {
+class DebugConsole;
+class OptionContainer;
+}  // namespace sdk
+}  // namespace eng
+
+namespace Corvel::Data {
+class Container_Lobby_Event_Mission_Info;
+}
+
+namespace Corvel::App {
+
+// What the options ask of the game sessions, the lobby and the platform services.
+struct DebugReplayPorts {
+  // Decodes the game-data record from its MessagePack bytes and starts its replay; throws
+  // on bytes that are not such a record.
+  std::function<void(std::span<const uint8_t> gameData)> startReplay;
+  // The MessagePack bytes of the last game's data, or empty.
+  std::function<std::vector<uint8_t>()> lastGameData;
+  // The current game's upper-case game code and the game module's version; empty without
+  // a game implementation.
+  std::function<std::optional<std::pair<std::string, int32_t>>()> currentModule;
+  std::function<void(std::string)> setClipboard;
+  std::function<std::string()> getClipboard;
+  // The lobby events' container, and the lobby event gauge's calls.
+  std::function<Data::Container_Lobby_Event_Mission_Info*()> lobbyEventMissions;
+  std::function<void(int32_t eventIndex, const std::string& resourceName)> forceRemoveGauge;
+  std::function<void(int32_t currentValue)> forceRefreshLobbyEvents;
+
+  static DebugReplayPorts& Current();
+};
+
+class SROptions {
+ public:
+  // One step of the custom vibration pattern and its option group in the console.
+  struct Time_Vibration {
+    int32_t index = 0;
+    float time = 0;
+    float amplitude = 0;
+    std::shared_ptr<eng::sdk::OptionContainer> _OptionContainer;
+  };
+
+  SROptions();
+  ~SROptions();
+  SROptions(const SROptions&) = delete;
+  SROptions& operator=(const SROptions&) = delete;
+
+  // The instance once OnStartup has made it; null before and in live builds.
+  static SROptions* Current();
+  // Makes the instance, adds it to the console and serves the network settings' server
+  // override, once; nothing in a live build.
+  static void OnStartup(::Util::Runtime::Util::eBuildType build = ::Util::Runtime::Util::GetEnumBuildType());
+  // Takes the options out of the console and the network settings and ends the instance
+  // (the end of the process); safe from inside the options' own change notices.
+  static void OnShutdown();
+  // Registers OnStartup to run after the first scene has loaded.
+  static void RegisterStartup(::Util::Runtime::Util::eBuildType build = ::Util::Runtime::Util::GetEnumBuildType());
+  // The seed the game start uses: TestGameSeed of the instance, 0 without one.
+  static int32_t TestGameSeedInForce();
+  // The replay storage host of this build ("https://host[:port]").
+  static std::string& ReplayStorageHost();
+  static void SetHttpClient(std::shared_ptr<eng::IHttpClient> client);
+
+  // Change notices: the sender and the option's name.
+  rt::Event<SROptions*, std::string> PropertyChanged;
+  void OnPropertyChanged(const std::string& name);
+
+  // SERVER
+  bool ForcedConnection();
+  void SetForcedConnection(bool value);
+  std::string ServerIP();
+  void SetServerIP(std::string_view value);
+  int32_t ServerPort();
+  void SetServerPort(int32_t value);
+  // SOLITAIRE
+  int32_t TestGameSeed() const { return _gameSeed; }
+  void SetTestGameSeed(int32_t value);
+  // ELO
+  void SetGameCode();
+  std::string GameTypeStr() const { return gameTypeTemp; }
+  void SetGameTypeStr(std::string value) { gameTypeTemp = std::move(value); }
+  std::string GameCodeStr() const;
+  void SetGameCodeStr(std::string value);
+  // Utilities
+  void ClearPlayerPrefs();
+  bool AllowLocationCheck() const;
+  void SetAllowLocationCheck(bool value);
+  // Replay
+  void CopyGameDataToClipboard();
+  void ReplayFromClipboard();
+  const std::string& Code() const { return _replayCode; }
+  void SetCode(std::string value);
+  void Replay();
+  void Clear();
+  eng::task::Task<void> ReplayFromS3();
+  // The storage path of a replay id, or none for an id that cannot name one file.
+  static std::optional<std::string> ReplayPath(bool failure, std::string_view gameCode, int32_t version,
+                                               std::string_view id);
+  // NOTICE
+  int32_t NoticeID() const { return _notice_id; }
+  void SetNoticeID(int32_t value);
+  void ShowVictoryNotice();
+  void SetGameEndNotice();
+  // MultiEvent
+  int32_t EventID() const { return _EventID; }
+  void SetEventID(int32_t value);
+  int32_t Round() const { return _Round; }
+  void SetRound(int32_t value);
+  int32_t MaxRound() const { return _MaxRound; }
+  void SetMaxRound(int32_t value);
+  int32_t CurrentValue() const { return _CurrentValue; }
+  void SetCurrentValue(int32_t value);
+  const std::string& ResourceName() const { return _ResourceName; }
+  void SetResourceName(std::string value);
+  bool Received() const { return _Received; }
+  void SetReceived(bool value);
+  void SetDummyMultiEventInfo();
+  // Vibration_Custom
+  void AddTime();
+  void RemoveTime();
+  void OnPlayPresetCustom();
+  void CopyCustom();
+  static std::vector<Time_Vibration>& VibrationTimes();
+  // 推送通知
+  int32_t minute = 0;
+  void SetDebugSetTime();
+  // Test
+  void ApplicationQuit();
+  void GameRestart();
+  void Relogin();
+
+  // The option group the console lists for this object.
+  std::shared_ptr<eng::sdk::OptionContainer> Options();
+
+ private:
+  void ReplayFromCode(const std::string& code, const char* emptyMessage);
+  void AddVibrationGroup(Time_Vibration& step);
+
+  int32_t _gameSeed = 0;
+  std::string gameTypeTemp;
+  std::string _replayCode;
+  int32_t _notice_id = 0;
+  int32_t _EventID = 199900;
+  int32_t _Round = 1;
+  int32_t _MaxRound = 3;
+  int32_t _CurrentValue = 1;
+  std::string _ResourceName = "RazoradAzara";
+  bool _Received = false;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace Corvel::App

@@ -1,0 +1,151 @@
+// The lobby's event bus: small event records that stand for work which must not overlap on
+// screen (a reward to collect, a popup, a server request, a game to enter). The manager keeps
+// them in its one Default container and hands them, one at a time, to the handler object of
+// the event's class; the next starts on a later frame, once the current one has completed.
+// Raising and handling are switched on and off separately. An event class with no handler
+// class completes at once, with the warning "[Manager_Event] {0} class not found.".
+//
+// Handler classes are named "<namespace>.Handler_<event class>" and registered by that name
+// at start-up (RegisterHandlerClass); a handler may tear down the event, its container or the
+// manager from inside HandleEvent or Cancel.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/tasks/cancellation_token_source.h"
+#include "engine/tasks/task.h"
+#include "foundation/core/singleton_mono.h"
+
+namespace Corvel::Outgame::Event {
+
+enum class EventType : int32_t { Default = 0 };
+
+class IEvent;
+
+class IEventListener {
+ public:
+  virtual ~IEventListener() = default;
+  virtual void OnComplete(const std::shared_ptr<IEvent>& iEvent) = 0;
+};
+
+class IEvent : public std::enable_shared_from_this<IEvent> {
+ public:
+  virtual ~IEvent() = default;
+  virtual EventType Type() const { return EventType::Default; }
+  // A unique event is refused while one of exactly its class is stored or in process.
+  virtual bool IsUnique() const { return false; }
+  // "<namespace>.<class>" of the event, as handler class names are built from it.
+  virtual std::string ClassName() const = 0;
+
+  bool IsComplete() const { return _isComplete; }
+  std::shared_ptr<IEvent> SetEventListener(std::weak_ptr<IEventListener> listener);
+  // Marks the event complete and tells its listener (once).
+  void SetComplete();
+  eng::task::CancellationTokenSource& Cancellation() { return _cancellation; }
+
+ private:
+  bool _isComplete = false;
+  std::weak_ptr<IEventListener> _listener;
+  eng::task::CancellationTokenSource _cancellation;
+};
+
+class IHandler {
+ public:
+  virtual ~IHandler() = default;
+  virtual void HandleEvent(const std::shared_ptr<IEvent>& iEvent) = 0;
+  // Cancels the event's work and completes it.
+  virtual void Cancel(const std::shared_ptr<IEvent>& iEvent) {
+    iEvent->Cancellation().Cancel();
+    iEvent->SetComplete();
+  }
+};
+
+class Manager_Event : public ::Util::Runtime::SingletonMono<Manager_Event> {
+ public:
+  using HandlerFactory = std::function<std::shared_ptr<IHandler>()>;
+
+  // Handler classes by their full name; kept for the process (tests reset them).
+  static void RegisterHandlerClass(std::string className, HandlerFactory factory);
+
+  bool RaiseEvent(std::shared_ptr<IEvent> iEvent);
+  bool RaiseEventFirst(std::shared_ptr<IEvent> iEvent);
+  void RaiseEvents(const std::vector<std::shared_ptr<IEvent>>& events);
+  // Stored in front in list order.
+  void RaiseEventsFirst(const std::vector<std::shared_ptr<IEvent>>& events);
+  // Ends when the event completes; at once when it was refused.
+  eng::task::Task<void> RaiseEventWithAwaiter(std::shared_ptr<IEvent> iEvent);
+  eng::task::Task<void> RaiseEventsWithAwaiter(const std::vector<std::shared_ptr<IEvent>>& events);
+
+  void CancelAll();
+  // Removes the stored events of exactly that class; the one in process runs on.
+  void CancelAllTypeOf(const std::string& className);
+  bool IsEventReservedOrProcess(const std::string& className) const;
+
+  void StartHandleEvent();
+  void StopHandleEvent();
+  void SetCanRaiseEvent(bool canRaise);
+  // The handling flag of the type's container; false without one.
+  bool CanRaiseEvent(EventType type) const;
+
+  std::shared_ptr<IHandler> CreateHandler(const std::shared_ptr<IEvent>& iEvent);
+  std::shared_ptr<IHandler> FindHandler(const std::shared_ptr<IEvent>& iEvent);
+  void RegisterEventHandler(const std::string& className, std::shared_ptr<IHandler> handler);
+  void RegisterEventQueue(EventType type);
+  void Init() { RegisterEventQueue(EventType::Default); }
+
+  // The event in process, the stored ones front to back.
+  std::shared_ptr<IEvent> CurrentEvent(EventType type = EventType::Default) const;
+  std::vector<std::shared_ptr<IEvent>> Stored(EventType type = EventType::Default) const;
+
+  class Container_Event;
+
+ protected:
+  void AwakeInternal() override;
+  void Update() override;
+
+ private:
+  std::map<EventType, std::shared_ptr<Container_Event>> _dictContainer_Event;
+  std::map<std::string, std::shared_ptr<IHandler>> _dictHandler;
+};
+
+// The list-backed container: front first, one event in process.
+class Manager_Event::Container_Event : public IEventListener,
+                                       public std::enable_shared_from_this<Manager_Event::Container_Event> {
+ public:
+  using HandlerLookup = std::function<std::shared_ptr<IHandler>(const std::shared_ptr<IEvent>&)>;
+  explicit Container_Event(HandlerLookup getHandler) : _getHandler(std::move(getHandler)) {}
+  ~Container_Event() override;
+
+  bool RaiseEvent(const std::shared_ptr<IEvent>& iEvent);
+  bool RaiseEventFirst(const std::shared_ptr<IEvent>& iEvent);
+  void OnUpdate();
+  void OnComplete(const std::shared_ptr<IEvent>& iEvent) override;
+  void CancelAll();
+  void CancelAllTypeOf(const std::string& className);
+  void SetCanRaiseEvent(bool canRaise) { _canRaiseEvent = canRaise; }
+  void SetCanHandleEvent(bool canHandle) { _canHandleEvent = canHandle; }
+  bool CanRaiseEvent() const { return _canRaiseEvent; }
+  bool CanHandleEvent() const { return _canHandleEvent; }
+  const std::shared_ptr<IEvent>& CurrentEvent() const { return _processEvent; }
+  const std::deque<std::shared_ptr<IEvent>>& Events() const { return _eventList; }
+
+ private:
+  bool CanRaise(const std::shared_ptr<IEvent>& iEvent) const;
+  void HandleNextEvent();
+
+  std::shared_ptr<IEvent> _processEvent;
+  HandlerLookup _getHandler;
+  bool _canRaiseEvent = false;
+  bool _canHandleEvent = false;
+  int _td = 0;  // the touch blocker between two events
+  std::deque<std::shared_ptr<IEvent>> _eventList;
+};
+
+}  // namespace Corvel::Outgame::Event

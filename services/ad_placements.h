@@ -1,0 +1,15 @@
+// The advertising placements the client asks for by number. A low header of its own: the
+// client data model's entry gate names them too.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/runtime/named_enum.h"
+
+namespace Corvel::Plugins {
+
+RT_ENUM(InterstitialAdPlacement, int32_t, (enter_gem_league, 3)(enter_cash_league, 4)(free_roll_dice, 9))
+
+RT_ENUM(RewardedPlacement, int32_t, (enter_cash_league, 2)(LeagueSpinGoLeague, 15))
+
+}  // namespace Corvel::Plugins

@@ -1,0 +1,75 @@
+#include "shop/popup/popup_ui_waiting_interstiital.h"
+
+#include "app/scenes/path_outgame_prefab.h"
+#include "engine/tasks/forget.h"
+#include "engine/tasks/frame_waits.h"
+#include "foundation/ui/ui_manager.h"
+#include "services/manager_advertisement.h"
+
+namespace Corvel::UI::Popup {
+
+void Popup_UI_Waiting_Interstiital::OnEnter() {
+  // A popup element reused by the stack starts a new result each time.
+  result_source_ = eng::task::TaskCompletionSource<bool>();
+  _placement = GetParam<Plugins::InterstitialAdPlacement>(PLACEMENT);
+  InitResult();
+  _showCount = GetParam<int32_t>(SHOWCOUNT);
+  eng::task::Forget(ShowAd(eng::ObjPtr<Popup_UI_Waiting_Interstiital>(this)));
+}
+
+void Popup_UI_Waiting_Interstiital::OnExit() {
+  // Last: the opener resumes inside TrySetResult.
+  auto source = result_source_;
+  source.TrySetResult(result_);
+}
+
+void Popup_UI_Waiting_Interstiital::OnDestroy() {
+  // Destroyed without leaving the stack: the opener still hears.
+  auto source = result_source_;
+  source.TrySetResult(result_);
+}
+
+void Popup_UI_Waiting_Interstiital::Finish() {
+  result_ = true;
+  Remove();
+}
+
+eng::task::Task<void> Popup_UI_Waiting_Interstiital::ShowAd(eng::ObjPtr<Popup_UI_Waiting_Interstiital> popup) {
+  // The stack files a window only after its OnEnter: a popup with nothing to show closes on
+  // the next task run, not from inside OnEnter, where closing would be lost.
+  if (popup && popup->_showCount < 1) co_await eng::task::Yield();
+  while (popup && popup->_showCount >= 1) {
+    const Plugins::InterstitialAdPlacement placement = popup->_placement;
+    // A failed interstitial does not stop the sequence.
+    co_await Plugins::Manager_Advertisement::instance().ShowInterstitialAsync(placement);
+    if (!popup) co_return;
+    --popup->_showCount;
+    co_await eng::task::NextFrame();
+  }
+  if (popup) popup->Finish();
+}
+
+WaitingInterstitialPopupPort::WaitingInterstitialPopupPort(std::function<std::string()> guidSource)
+    : guidSource_(std::move(guidSource)) {
+  if (!guidSource_) {
+    guidSource_ = [] {
+      const auto paths = App::Path_Outgame_Prefab::Instance();
+      return paths ? paths->Popup_UI_Waiting_Interstiital : std::string();
+    };
+  }
+}
+
+eng::task::Task<bool> WaitingInterstitialPopupPort::Open(Plugins::InterstitialAdPlacement placement, int32_t showCount) {
+  UIParams params;
+  params.Set(Popup_UI_Waiting_Interstiital::PLACEMENT, placement);
+  params.Set(Popup_UI_Waiting_Interstiital::SHOWCOUNT, showCount);
+  auto* popup = UIManager::Instance()->Add<Popup_UI_Waiting_Interstiital>(guidSource_(), eUILayer::BASE, &params);
+  if (!popup) return eng::task::FromResult(false);
+  return popup->GetResultAsync();
+}
+
+void RegisterClientDataPorts() {
+  Data::ClientPorts::SetWaitingInterstitialPopup(std::make_shared<WaitingInterstitialPopupPort>());
+}
+
+}  // namespace Corvel::UI::Popup
