@@ -21,8 +21,7 @@ KVXAppRater::KVXAppRater(std::string argAppStoreID,
                          std::shared_ptr<KVXIAppRaterUIProvider> argUIProvider)
     : appStoreID(std::move(argAppStoreID)),
       uiProvider(std::move(argUIProvider)),
-      startDateTime(KVXDateTime::Now()),
-      alive_(std::make_shared<KVXAppRater*>(this)) {}
+      startDateTime(KVXDateTime::Now()) {}
 
 KVXAppRater::~KVXAppRater() = default;
 
@@ -94,7 +93,7 @@ bool KVXAppRater::ShouldShowNow(rt::DateTime argNow) const {
 void KVXAppRater::DoShow(rt::DateTime argNow) {
   lastPromptShownDateTime = argNow;
   ++numPromptsShown;
-  std::weak_ptr<KVXAppRater*> alive = alive_;
+  const auto alive = life_.Watch();
   if (onShowingCallback) {
     auto callback = onShowingCallback;
     callback();
@@ -102,17 +101,15 @@ void KVXAppRater::DoShow(rt::DateTime argNow) {
   }
   if (!uiProvider) return;
   auto provider = uiProvider;  // the provider may outlive a rater destroyed while it shows
-  provider->ShowInGameAppRaterPrompt([alive](bool argRated, bool argDontShowAgain) {
-    KVXAppRater* self = nullptr;
-    if (auto token = alive.lock()) self = *token;  // no strong hold across the call
-    if (self != nullptr) self->OnInAppPromptDismissed(argRated, argDontShowAgain);
+  provider->ShowInGameAppRaterPrompt([this, alive](bool argRated, bool argDontShowAgain) {
+    if (!alive.expired()) OnInAppPromptDismissed(argRated, argDontShowAgain);
   });
 }
 
 void KVXAppRater::OnInAppPromptDismissed(bool argRated, bool argDontShowAgain) {
   rated = argRated;
   dontShowAgain = argDontShowAgain;
-  std::weak_ptr<KVXAppRater*> alive = alive_;
+  const auto alive = life_.Watch();
   // Each call-out may destroy the rater: copies run, and nothing after them touches it.
   auto call = [&alive](const std::function<void()>& callback) {
     if (!callback) return !alive.expired();

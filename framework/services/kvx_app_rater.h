@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/runtime/date_time.h"
+#include "engine/runtime/life_token.h"
 #include "framework/core/kvx_interfaces.h"
 #include "framework/core/storage/kvx_storage_interfaces.h"
 
@@ -78,7 +79,7 @@ class KVXAppRater : public KVXISaveable {
   void OnInAppPromptDismissed(bool argRated, bool argDontShowAgain);
 
   // Expires with the rater, so answers and callbacks can tell it is gone.
-  std::shared_ptr<KVXAppRater*> alive_;
+  rt::LifeToken life_;
 };
 
 }  // namespace KVX

@@ -67,6 +67,21 @@ TEST(AppRaterTest, PromptsOnTheCycleDaysAtLeastThreeDaysApart) {
   }
 }
 
+TEST(AppRaterTest, ShowAndPrepareReadTheFrameworkClock) {
+  auto prompt = std::make_shared<ScriptedPrompt>();
+  auto rater = MakeRater(prompt);
+  for (auto [day, shows] : std::vector<std::pair<double, bool>>{{2, false}, {3, true}, {4, false}, {7, true}}) {
+    rt::DateTime::SetFixedNow(rt::DateTime(Day(day).Ticks(), rt::DateTimeKind::Utc));
+    const int before = prompt->shown;
+    rater->PrepareRaterIfNeeded();  // checks the cycle, shows nothing
+    EXPECT_EQ(prompt->shown, before) << day;
+    EXPECT_EQ(rater->Show(), shows) << day;
+    prompt->Answer_(false, false);
+  }
+  EXPECT_EQ(prompt->shown, 2);
+  EXPECT_EQ(rater->lastPromptShownDateTime.Ticks(), Day(7).Ticks());
+}
+
 TEST(AppRaterTest, AnswersEndPromptingUntilTheNextCycle) {
   struct Case {
     bool rated;

@@ -16,6 +16,8 @@
 #include "engine/ui/image.h"
 #include "framework/core/kvx_timer_manager.h"
 #include "framework/ui/animation/kvx_tween_manager.h"
+#include "framework/services/localization/tests/localization_fixture.h"
+#include "games/dice/app/manager_roll_mere_audio.h"
 #include "games/dice/app/port_roll_mere_game_logic.h"
 #include "games/dice/app/rollmere_player_bubbles.h"
 #include "games/dice/app/settings_roll_mere_user.h"
@@ -277,6 +279,38 @@ TEST(PlayerBubbleEmotesTest, TurnEmotesFollowTheMoveAndTheSeededDraw) {
       const int32_t startIndex = c.endChoices.empty() ? endDraw : startDraw;
       EXPECT_EQ(start, c.startChoices.empty() ? Emote::Happy : c.startChoices[static_cast<size_t>(startIndex)]);
     }
+  }
+}
+
+class EmoteSoundTest : public localization_test_support::LocalizationRun {};
+
+TEST_F(EmoteSoundTest, EveryEmotePlaysItsHookFromTheShippedCatalogue) {
+  Rollmere::Settings_Roll_Mere_User::instance().areSoundsEnabled = true;
+  eng::SceneObject::Create("Timers")->AddComponent<KVX::KVXTimerManager>();
+  auto* audio = eng::SceneObject::Create("Audio")->AddComponent<Rollmere::Manager_Roll_Mere_Audio>();
+  auto hooks = Rollmere::Hooks_Roll_Mere_Audio::Load();
+  ASSERT_NE(hooks, nullptr);
+  audio->SetAudioHooks(hooks);
+  const std::vector<std::pair<Emote, const char*>> table = {
+      {Emote::Celebration, "celebrateEmote"},      {Emote::CoolSunglasses, "coolSunglassesEmote"},
+      {Emote::WinkingTongue, "winkingWithTongueEmote"}, {Emote::Nervous, "nervousEmote"},
+      {Emote::Astonished, "shockedEmote"},         {Emote::Clapping, "clapEmote"},
+      {Emote::Disappointed, "disappointedEmote"},  {Emote::BrokenHeart, "brokenHeartEmote"},
+      {Emote::AnxiousWithSweat, "anxiousEmote"},   {Emote::Happy, "happyEmote"},
+      {Emote::ExtremelyHappy, "extremelyHappyEmote"}, {Emote::Smirking, "slyEmote"},
+      {Emote::Sad, "sadEmote"},                    {Emote::ExtremelySad, "extremelySadEmote"},
+      {Emote::Worried, "worriedEmote"}};
+  auto* bubble = eng::SceneObject::Create("Bubble")->AddComponent<RollmerePlayerBubble>();
+  for (const auto& [emote, name] : table) {
+    SCOPED_TRACE(name);
+    Rollmere::HookPtr* expected = hooks->FindSingle(name);
+    ASSERT_NE(expected, nullptr);
+    ASSERT_NE(*expected, nullptr);
+    EXPECT_EQ(RollmerePlayerBubble::GetAudioHookForEmote(emote), *expected);
+    bubble->PlayDefaultSoundForEmote(emote);
+    ASSERT_FALSE(audio->requestsToAdd().empty());
+    EXPECT_EQ(audio->requestsToAdd().back()->requestedHook, *expected);
+    audio->StopAllAudio(false);
   }
 }
 

@@ -72,12 +72,12 @@ void Analytics_ZVM_Conversion_Value::Event_Conversion::LoadMyData(
     KVX::KVXIStorageReader* argReader) {
   std::string text = argReader->GetString(LOGGED_VALUES_KEY, std::string()).Value();
   loggedValues.Clear();
-  std::istringstream pieces(text);
-  std::string piece;
-  while (pieces >> piece) {
+  std::istringstream words(text);
+  std::string word;
+  while (words >> word) {
     int32_t value = 0;
-    auto [end, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
-    if (ec != std::errc() || end != piece.data() + piece.size()) value = 0;
+    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (ec != std::errc() || end != word.data() + word.size()) value = 0;
     loggedValues.Add(value);
   }
 }
