@@ -273,6 +273,19 @@ void RollmerePlayerBubblesController::PlayEndGameEmotes(bool playerWon) {
   PlayOpponentEmote(Emote::Sad, true, LOWEST_PRIORITY);
 }
 
+void RollmerePlayerBubblesController::PlayTurnEmotes(PlayersBubble mover, const Move_Roll_Mere_Game& move) {
+  const eng::ObjPtr<RollmerePlayerBubblesController> self(this);
+  const bool playerMoved = mover == PlayersBubble::LeftPlayer;
+  auto playOn = [this, &self](bool left, Emote emote) {
+    if (!self) return;
+    if (left) PlayUserEmote(emote, true, LOWEST_PRIORITY);
+    else PlayOpponentEmote(emote, true, LOWEST_PRIORITY);
+  };
+  Emote emote = Emote::Happy;
+  if (TryGetTurnEndEmote(move, emote)) playOn(playerMoved, emote);
+  if (TryGetTurnStartEmote(move, emote)) playOn(!playerMoved, emote);
+}
+
 void RollmerePlayerBubblesController::CancelAllPlayingEmotes() {
   ForEachLayout([](RollmerePlayerBubblesElement* element) { element->CancelAllPlayingEmotes(); });
 }

@@ -160,6 +160,10 @@ class RollmerePlayerBubblesController
   // For the other side: nervous, astonished or clapping at five of a kind; Happy and false
   // otherwise.
   static bool TryGetTurnStartEmote(const Move_Roll_Mere_Game& move, Emote& emote);
+  // The reactions to a finished move: the turn-end emote on the side that moved and the
+  // turn-start emote on the other side, each only when the move calls for it, with its sound
+  // and the lowest priority. The turn-end draw is taken first.
+  void PlayTurnEmotes(PlayersBubble mover, const Move_Roll_Mere_Game& move);
 
   float emoteShowDuration = 3.0f;
   bool initialized = false;

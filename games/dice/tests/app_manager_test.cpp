@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -100,7 +101,16 @@ class TracingStorage final : public KVX::KVXDictionaryStorage {
     if (key.Value() == KVX::KVXAppRater::START_DATE_KEY) Trace("rater.load");
     return KVXDictionaryStorage::GetDateTime(key, defaultValue);
   }
+  bool GetBool(const rt::NStr& key, bool defaultValue = false) override {
+    read.push_back(key.Value());
+    return KVXDictionaryStorage::GetBool(key, defaultValue);
+  }
+  int32_t GetInt(const rt::NStr& key, int32_t defaultValue = 0) override {
+    read.push_back(key.Value());
+    return KVXDictionaryStorage::GetInt(key, defaultValue);
+  }
   std::vector<std::string> written;
+  std::vector<std::string> read;
 };
 
 std::vector<std::string> EndingWith(const std::vector<std::string>& trace, const std::string& suffix) {
@@ -409,19 +419,19 @@ TEST_F(DiceAppManagerTest, AManagerThatTearsTheAppDownInItsStepEndsTheSequence) 
 namespace {
 
 TEST(DiceUserSettingsStorage, TheFourteenSettingsSaveInTheirOrderAndLoadWithTheirDefaults) {
+  const std::vector<std::string> keys = {
+      "SoundsEnabled", "ScorePreviewEnabled", "ScorePreviewPlusEnabled", "OrientationLock", "AutoHintsEnabled",
+      "HandednessPreference", "VibrationEnabled", "ShowOpponentReactionsEnabled", "ShowPlayerReactionsEnabled",
+      "SettingsGameRulesHeaderCollapsed", "SettingsPreferencesHeaderCollapsed", "SettingsVisualStyleHeaderCollapsed",
+      "SettingsRulesHeaderCollapsed", "SettingsInformationHeaderCollapsed"};
   TracingStorage store;
   Settings_Roll_Mere_User::instance().SaveMyData(&store);
-  EXPECT_EQ(store.written,
-            (std::vector<std::string>{"SoundsEnabled", "ScorePreviewEnabled", "ScorePreviewPlusEnabled",
-                                      "OrientationLock", "AutoHintsEnabled", "HandednessPreference",
-                                      "VibrationEnabled", "ShowOpponentReactionsEnabled",
-                                      "ShowPlayerReactionsEnabled", "SettingsGameRulesHeaderCollapsed",
-                                      "SettingsPreferencesHeaderCollapsed", "SettingsVisualStyleHeaderCollapsed",
-                                      "SettingsRulesHeaderCollapsed", "SettingsInformationHeaderCollapsed"}));
+  EXPECT_EQ(store.written, keys);
   EXPECT_EQ(store.GetInt("OrientationLock", -5), 0);  // a plain object holds 0 until its first load
-  KVX::KVXDictionaryStorage empty;
+  TracingStorage empty;
   Settings_Roll_Mere_User loaded;
   loaded.LoadMyData(&empty);
+  EXPECT_EQ(empty.read, keys);
   EXPECT_EQ(loaded.screenOrientationLock, Rollmere::ScreenOrientationLock::Auto);
   EXPECT_EQ(loaded.handednessPreference, Rollmere::KVXHandedness::Right);
   EXPECT_TRUE(loaded.areSoundsEnabled && loaded.isVibrationEnabled && loaded.areAutoHintsEnabled);
@@ -430,6 +440,44 @@ TEST(DiceUserSettingsStorage, TheFourteenSettingsSaveInTheirOrderAndLoadWithThei
   EXPECT_FALSE(loaded.isScorePreviewEnabled || loaded.isGameRulesHeaderCollapsed ||
                loaded.isPreferencesHeaderCollapsed || loaded.isRulesHeaderCollapsed ||
                loaded.isVisualStylesHeaderCollapsed || loaded.isInformationHeaderCollapsed);
+
+  // Every value away from its default comes back from a save, each under its own key.
+  using S = Settings_Roll_Mere_User;
+  bool S::*const flags[] = {&S::areSoundsEnabled,
+                            &S::isScorePreviewEnabled,
+                            &S::isScorePreviewPlusEnabled,
+                            &S::areAutoHintsEnabled,
+                            &S::isVibrationEnabled,
+                            &S::isShowOpponentReactionsEnabled,
+                            &S::isShowPlayerReactionsEnabled,
+                            &S::isGameRulesHeaderCollapsed,
+                            &S::isPreferencesHeaderCollapsed,
+                            &S::isVisualStylesHeaderCollapsed,
+                            &S::isRulesHeaderCollapsed,
+                            &S::isInformationHeaderCollapsed};
+  for (size_t changed = 0; changed < std::size(flags); ++changed) {
+    SCOPED_TRACE(changed);
+    S original;
+    original.LoadMyData(&empty);
+    original.*flags[changed] = !(original.*flags[changed]);
+    KVX::KVXDictionaryStorage saved;
+    original.SaveMyData(&saved);
+    S back;
+    back.LoadMyData(&saved);
+    for (size_t i = 0; i < std::size(flags); ++i) EXPECT_EQ(back.*flags[i], original.*flags[i]) << i;
+  }
+  S original;
+  original.LoadMyData(&empty);
+  original.screenOrientationLock = Rollmere::ScreenOrientationLock::Landscape;
+  original.handednessPreference = Rollmere::KVXHandedness::Left;
+  KVX::KVXDictionaryStorage saved;
+  original.SaveMyData(&saved);
+  EXPECT_EQ(saved.GetInt("OrientationLock", -5), 1);
+  EXPECT_EQ(saved.GetInt("HandednessPreference", 0), -1);
+  S back;
+  back.LoadMyData(&saved);
+  EXPECT_EQ(back.screenOrientationLock, Rollmere::ScreenOrientationLock::Landscape);
+  EXPECT_EQ(back.handednessPreference, Rollmere::KVXHandedness::Left);
 }
 
 }  // namespace

@@ -87,10 +87,16 @@ class PlayerBubblesTest : public ::testing::Test {
     controller_->layoutPrefabs.emplace_back(elements);
     auto texture = std::make_shared<eng::Texture2D>(64, 64);
     for (int i = 0; i < 15; ++i) sprites_.push_back(eng::Sprite::Create(texture, eng::Rect(0, 0, 32, 32)));
-    controller_->celebrationEmoteSprite = sprites_[0];
-    controller_->happyEmoteSprite = sprites_[9];
-    controller_->sadEmoteSprite = sprites_[12];
-    controller_->nervousEmoteSprite = sprites_[3];
+    eng::SpritePtr* fields[] = {
+        &controller_->celebrationEmoteSprite,   &controller_->coolSunglassesEmoteSprite,
+        &controller_->winkingTongueEmoteSprite, &controller_->nervousEmoteSprite,
+        &controller_->astonishedEmoteSprite,    &controller_->clappingEmoteSprite,
+        &controller_->disappointedEmoteSprite,  &controller_->brokenHeartEmoteSprite,
+        &controller_->anxiousSweatEmoteSprite,  &controller_->happyEmoteSprite,
+        &controller_->extremelyHappyEmoteSprite, &controller_->smirkingEmoteSprite,
+        &controller_->sadEmoteSprite,           &controller_->extremelySadEmoteSprite,
+        &controller_->worriedEmoteSprite};
+    for (size_t i = 0; i < 15; ++i) *fields[i] = sprites_[sprites_.size() - 15 + i];
     controller_->Init(layout_, layout_);
   }
 
@@ -123,7 +129,7 @@ TEST_F(PlayerBubblesTest, InitMakesTwoHiddenBubblesAndFillsThePictures) {
   EXPECT_FALSE(Visible(0));
   EXPECT_FALSE(Visible(1));
   EXPECT_EQ(controller_->emoteSprites.size(), 15u);
-  EXPECT_EQ(controller_->emoteSprites.at(Emote::Sad), sprites_[12]);
+  for (int32_t i = 0; i < 15; ++i) EXPECT_EQ(controller_->emoteSprites.at(static_cast<Emote>(i)), sprites_[i]) << i;
 }
 
 TEST_F(PlayerBubblesTest, WithinOneFrameTheHighestPriorityWinsAndTheFirstOfEqualOnes) {
@@ -203,6 +209,67 @@ TEST_F(PlayerBubblesTest, EndOfMatchCheersOnlyAWin) {
   Step(0.0f);
   EXPECT_EQ(Shown(0), controller_->emoteSprites.at(Emote::Happy));
   EXPECT_EQ(Shown(1), controller_->emoteSprites.at(Emote::Sad));
+}
+
+// After a move the side that moved reacts to its own score and the other side to a five of a
+// kind; the choices follow the engine's seeded generator, the mover's draw first.
+TEST_F(PlayerBubblesTest, AFinishedMoveCheersOrSaddensTheMoverAndStirsTheOtherSide) {
+  auto saved = [](std::vector<int> sides, int score) {
+    Rollmere::Move_Roll_Mere_Game move;
+    move.moveType = Rollmere::RollmereMoveType::SaveScoreToSlot;
+    for (size_t i = 0; i < sides.size(); ++i) move.scoredHand.dice[i].sideIndex = sides[i];
+    move.scoreToSave = score;
+    return move;
+  };
+  const std::vector<Emote> celebrate = {Emote::Celebration, Emote::CoolSunglasses, Emote::WinkingTongue};
+  const std::vector<Emote> sad = {Emote::Disappointed, Emote::BrokenHeart, Emote::AnxiousWithSweat};
+  const std::vector<Emote> react = {Emote::Nervous, Emote::Astonished, Emote::Clapping};
+  const std::vector<Emote> none;
+  Rollmere::Move_Roll_Mere_Game roll = saved({2, 2, 2, 2, 2}, 0);
+  roll.moveType = Rollmere::RollmereMoveType::Roll;
+  struct Case {
+    const char* name;
+    Rollmere::Move_Roll_Mere_Game move;
+    std::vector<Emote> mover;  // empty: the bubble stays hidden
+    std::vector<Emote> other;
+  };
+  const std::vector<Case> cases = {
+      {"a scored 3-3-3-3-3", saved({2, 2, 2, 2, 2}, 15), celebrate, react},
+      {"a scratch of a mixed hand", saved({0, 1, 2, 3, 5}, 0), sad, none},
+      {"a mixed hand that scores", saved({0, 1, 2, 3, 5}, 12), none, none},
+      {"a roll", roll, none, none},
+  };
+  for (const PlayersBubble mover : {PlayersBubble::LeftPlayer, PlayersBubble::RightPlayer}) {
+    const int moverIndex = static_cast<int>(mover);
+    const int otherIndex = 1 - moverIndex;
+    for (const Case& c : cases) {
+      for (int32_t seed : {3, 11, 4242}) {
+        SCOPED_TRACE(testing::Message() << c.name << (moverIndex == 0 ? " by the player" : " by the opponent")
+                                        << ", seed " << seed);
+        eng::Random::InitState(seed);
+        const int32_t moverDraw = c.mover.empty() ? -1 : eng::Random::Range(0, 3);
+        const int32_t otherDraw = c.other.empty() ? -1 : eng::Random::Range(0, 3);
+        eng::Random::InitState(seed);
+        controller_->PlayTurnEmotes(mover, c.move);
+        Step(0.0f);
+        ASSERT_EQ(Visible(moverIndex), !c.mover.empty());
+        ASSERT_EQ(Visible(otherIndex), !c.other.empty());
+        if (moverDraw >= 0) {
+          EXPECT_EQ(Shown(moverIndex), controller_->emoteSprites.at(c.mover[static_cast<size_t>(moverDraw)]));
+        }
+        if (otherDraw >= 0) {
+          EXPECT_EQ(Shown(otherIndex), controller_->emoteSprites.at(c.other[static_cast<size_t>(otherDraw)]));
+        }
+        controller_->CancelAllPlayingEmotes();
+      }
+    }
+  }
+  // Without an opponent nobody reacts.
+  match_.noOpponent = true;
+  controller_->PlayTurnEmotes(PlayersBubble::LeftPlayer, saved({4, 4, 4, 4, 4}, 25));
+  Step(0.0f);
+  EXPECT_FALSE(Visible(0));
+  EXPECT_FALSE(Visible(1));
 }
 
 // The end of an emote tells its listener, which may destroy the bubbles' screen.
