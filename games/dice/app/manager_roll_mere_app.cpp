@@ -9,8 +9,10 @@
 #include "framework/core/app/kvx_app_screen_manager.h"
 #include "framework/core/app/kvx_app_session_info.h"
 #include "framework/core/base/kvx_date_time.h"
+#include "framework/core/base/kvx_user_device_info.h"
 #include "framework/core/kvx_vibration_manager.h"
 #include "framework/services/localization/kvx_localization.h"
+#include "framework/services/privacy/kvx_user_data_rights_manager.h"
 #include "games/dice/app/settings_roll_mere_user.h"
 #include "games/dice/app/statistics_roll_mere.h"
 #include "games/dice/match/logic_roll_mere_game.h"
@@ -201,6 +203,20 @@ bool Manager_Roll_Mere_App::AttemptToShowAppRater() { return appRater_ != nullpt
 
 int32_t Manager_Roll_Mere_App::GetNumDaysSinceVersionWithNewModeIntroduced() const {
   return (KVX::KVXDateTime::Now() - newGameModeIntroducedDate).Days();
+}
+
+}  // namespace Rollmere
+
+namespace Rollmere {
+
+void Manager_Roll_Mere_App::HandleAnalyticsInitialized() {
+  // The answer may come after the app manager is gone: it reads only the live managers.
+  KVX::KVXUserDeviceInfo::GetAdvertisingIdAsync(rt::Delegate<void(std::string)>([](const std::string&) {
+    auto* rights = ZVM::UserDataRights::Manager_ZVM_User_Data_Rights::zvmInstance();
+    if (rights == nullptr) return;
+    rights->RegisterUserDataIdentifierProvider(&KVX::KVXUserDeviceInfo::AddDeviceIdentifiersToDictionary);
+    rights->Initialize([](bool) {});
+  }));
 }
 
 }  // namespace Rollmere

@@ -67,6 +67,9 @@ class Manager_Roll_Mere_App : public ZVM::Shell::Manager_ZVM_Standard_App {
   void OnEnteredFromNotification_Comeback(int32_t) {}
   void ShowAndroidNotificationPromptIfNeeded() {}
   void OnDevicePerformanceLow() {}
+  // Once analytics are ready: asks for the advertising id and, when it arrives, gives the
+  // data-rights manager the device identifiers and lets it send the consent call.
+  static void HandleAnalyticsInitialized();
 
   // Locks the screen orientation to the user settings' lock.
   void LockOrientationAsNeeded();

@@ -6,6 +6,7 @@
 #include "framework/core/base/kvx_thread_manager.h"
 #include "framework/services/kvx_customer_service_manager.h"
 #include "framework/services/kvx_notification_manager.h"
+#include "framework/services/privacy/kvx_user_data_rights_manager.h"
 #include "framework/ui/views/kvx_ui_manager.h"
 #include "games/dice/app/manager_roll_mere_audio.h"
 #include "games/dice/app/manager_roll_mere_avatar.h"
@@ -42,6 +43,7 @@ std::function<T*()> SingletonOf() {
 
 Managers_Roll_Mere_App Defaults() {
   Managers_Roll_Mere_App managers;
+  managers.Fill(Slot_Roll_Mere_App::UserDataRights, SingletonOf<KVX::UserDataRights::KVXUserDataRightsManager>());
   managers.Fill(Slot_Roll_Mere_App::Notification, SingletonOf<KVX::KVXNotificationManager>());
   managers.Fill(Slot_Roll_Mere_App::Progression, SingletonOf<ZVM::Progression::Manager_ZVM_Progression>());
   managers.Fill(Slot_Roll_Mere_App::Audio, SingletonOf<KVX::Audio::KVXAudioManager>());

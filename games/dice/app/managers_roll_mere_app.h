@@ -36,8 +36,7 @@ class Port_Roll_Mere_Cross_Promo {
 // current instance as a per-frame object and as a saveable one (either may be null: a
 // settings record saves but has no frame steps), or nothing when it is empty or the manager
 // is gone; the app manager skips what is missing. The defaults reach this game's managers
-// and records; the user-data-rights and customer-service slots stay empty until their
-// libraries fill them. Tests may put anything in any slot.
+// and records. Tests may put anything in any slot.
 enum class Slot_Roll_Mere_App : int32_t {
   UserDataRights = 0,
   Notification,

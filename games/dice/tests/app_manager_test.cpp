@@ -7,23 +7,29 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "engine/core/scene_object.h"
+#include "engine/platform/android_bridge.h"
 #include "engine/platform/application.h"
 #include "engine/platform/screen.h"
 #include "framework/core/app/kvx_app_screen_manager.h"
 #include "framework/core/app/kvx_app_session_info.h"
 #include "framework/core/base/kvx_date_time.h"
 #include "framework/core/base/kvx_thread_manager.h"
+#include "framework/core/base/kvx_user_device_info.h"
 #include "framework/core/kvx_timer_manager.h"
 #include "framework/core/kvx_vibration_manager.h"
 #include "framework/core/storage/kvx_dictionary_storage.h"
 #include "framework/core/storage/kvx_storage_manager.h"
+#include "framework/core/util/kvx_util_android.h"
 #include "framework/core/util/kvx_util_files.h"
+#include "framework/services/privacy/kvx_user_data_rights_flag_handler.h"
+#include "framework/services/privacy/kvx_user_data_rights_manager.h"
 #include "games/dice/app/manager_roll_mere_avatar.h"
 #include "games/dice/app/settings_roll_mere_user.h"
 #include "testing/frame_driver.h"
@@ -378,6 +384,50 @@ TEST_F(DiceAppManagerTest, ASaveReloadsIntoTheSameStoreOnDisk) {
     ASSERT_NE(again, second.end()) << key;
     EXPECT_TRUE(again->second == value) << key;
   }
+}
+
+TEST_F(DiceAppManagerTest, TheDataRightsManagerSavesWithTheAppAndHearsTheAdvertisingIdOnceAnalyticsAreReady) {
+  using KVX::UserDataRights::KVXUserDataRightsFlagHandler;
+  auto* rights = eng::SceneObject::Create("Rights")->AddComponent<ZVM::UserDataRights::Manager_ZVM_User_Data_Rights>();
+  std::vector<std::vector<std::string>> sent;
+  rights->consentServer = [&sent](const KVX::UserDataRights::KVXUserDataRightsManager::Identifiers& ids,
+                                  std::function<void(bool)> answer) {
+    std::vector<std::string> pairs;
+    for (const auto& [type, value] : ids) pairs.push_back(type + "=" + value);
+    sent.push_back(pairs);
+    answer(true);
+  };
+  KVXUserDataRightsFlagHandler::instance().currentUserDataRightsDesignation =
+      KVX::UserDataRights::UserDataRightsDesignation::GDPR;
+  KVXUserDataRightsFlagHandler::instance().UserConsentApproved();
+  rights->portabilityRequestClaimCode = "never saved";
+  StartApp();
+  RunToFirstUpdate();
+  // The app's load at start took the stored (empty) claim; a new one goes into the next save.
+  EXPECT_EQ(rights->GetPortabilityRequestCode(), "");
+  rights->portabilityRequestClaimCode = "CLAIM-9";
+  app_->SaveApplicationState(true, true, false);
+  KVX::KVXStorageManager* storage = KVX::KVXStorageManager::instance().Get();
+  KVX::KVXIStorageReader* reader = storage->GetAndReloadStorageReader(KVX::KVXUtil::GetPersistentDataPath());
+  ASSERT_NE(reader, nullptr);
+  EXPECT_EQ(reader->GetString("PortabilityRequestClaimCode").Value(), "CLAIM-9");
+
+  // The Android plug-in that answers the advertising id later.
+  int idRequests = 0;
+  eng::AndroidBridge::Register(eng::FakeJavaClass(std::string(KVX::KVXUtil::KVX_ANDROID_NATIVE_UTILS_CLASS))
+                                   .OnStaticCall("RequestDeviceAdvertisingId", [&idRequests](const eng::JavaArgs&) {
+                                     ++idRequests;
+                                     return eng::JavaValue();
+                                   }));
+  Manager_Roll_Mere_App::HandleAnalyticsInitialized();
+  EXPECT_EQ(idRequests, 1);
+  EXPECT_TRUE(sent.empty()) << "the advertising id has not arrived";
+  // The app manager may be gone by the time the id arrives.
+  eng::DestroyImmediate(app_);
+  KVX::KVXUserDeviceInfo::HandleAdvertisingIdInitiallyFetched("gaid-1", true, "");
+  EXPECT_EQ(sent, (std::vector<std::vector<std::string>>{{"GAID=gaid-1"}}));
+  EXPECT_TRUE(KVXUserDataRightsFlagHandler::instance().HasUserConsentBeenAcknowledged());
+  EXPECT_EQ(rights->userDataIdentifierProviders.size(), 1u);
 }
 
 TEST_F(DiceAppManagerTest, AManagerThatTearsTheAppDownInItsStepEndsTheSequence) {
