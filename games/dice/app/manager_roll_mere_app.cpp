@@ -220,3 +220,13 @@ void Manager_Roll_Mere_App::HandleAnalyticsInitialized() {
 }
 
 }  // namespace Rollmere
+
+namespace Rollmere {
+
+bool Manager_Roll_Mere_App::ShouldShowOSNotificationPromptStartup() {
+  KVX::KVXNotificationManager* notifications = KVX::KVXNotificationManager::instance().Get();
+  if (notifications == nullptr || notifications->localNotificationsEnabled()) return false;
+  return KVX::KVXAppSessionInfo::isFreshInstall;
+}
+
+}  // namespace Rollmere

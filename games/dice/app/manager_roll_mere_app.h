@@ -66,6 +66,9 @@ class Manager_Roll_Mere_App : public ZVM::Shell::Manager_ZVM_Standard_App {
 
   void OnEnteredFromNotification_Comeback(int32_t) {}
   void ShowAndroidNotificationPromptIfNeeded() {}
+  // Whether to ask for notification permission at start-up: only on a fresh install, and
+  // never without a notification manager or when notifications are already allowed.
+  static bool ShouldShowOSNotificationPromptStartup();
   void OnDevicePerformanceLow() {}
   // Once analytics are ready: asks for the advertising id and, when it arrives, gives the
   // data-rights manager the device identifiers and lets it send the consent call.

@@ -10,6 +10,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -428,6 +429,46 @@ TEST_F(DiceAppManagerTest, TheDataRightsManagerSavesWithTheAppAndHearsTheAdverti
   EXPECT_EQ(sent, (std::vector<std::vector<std::string>>{{"GAID=gaid-1"}}));
   EXPECT_TRUE(KVXUserDataRightsFlagHandler::instance().HasUserConsentBeenAcknowledged());
   EXPECT_EQ(rights->userDataIdentifierProviders.size(), 1u);
+}
+
+// The device's notification service, allowed or not.
+class DeviceNotifications final : public KVX::KVXILocalNotificationService {
+ public:
+  explicit DeviceNotifications(bool allowed) : allowed_(allowed) {}
+  void CancelAllScheduledNotifications() override {}
+  void RemoveAllDisplayedNotifications() override {}
+  bool localNotificationsEnabled() override { return allowed_; }
+
+ private:
+  bool allowed_;
+};
+
+TEST_F(DiceAppManagerTest, TheNotificationPromptIsForAFreshInstallWithNotificationsNotYetAllowed) {
+  struct Case {
+    const char* name;
+    bool manager;
+    bool allowed;
+    bool freshInstall;
+    bool prompt;
+  };
+  const Case cases[] = {
+      {"no notification manager", false, false, true, false},
+      {"already allowed", true, true, true, false},
+      {"a fresh install", true, false, true, true},
+      {"an existing install", true, false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    eng::SceneObject* object = nullptr;
+    if (c.manager) {
+      object = eng::SceneObject::Create("Notifications");
+      object->AddComponent<KVX::KVXNotificationManager>()->localNotificationService =
+          std::make_shared<DeviceNotifications>(c.allowed);
+    }
+    KVX::KVXAppSessionInfo::isFreshInstall = c.freshInstall;
+    EXPECT_EQ(Manager_Roll_Mere_App::ShouldShowOSNotificationPromptStartup(), c.prompt);
+    if (object != nullptr) eng::DestroyImmediate(object);
+  }
 }
 
 TEST_F(DiceAppManagerTest, AManagerThatTearsTheAppDownInItsStepEndsTheSequence) {
