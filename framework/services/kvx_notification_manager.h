@@ -1,8 +1,11 @@
-// The framework's local notifications, as far as the app manager needs them: removing every
-// scheduled and shown local notification of the application through the local-notification
-// service the composition root installs (none: nothing to remove).
+// The framework's local notifications, as far as the app manager needs them: whether they are
+// allowed, the request for permission, removing the shown ones at start-up, and removing every
+// scheduled and shown local notification of the application, all through the local-notification
+// service the composition root installs (none: notifications are off and there is nothing to
+// remove). A permission callback may destroy the manager.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "framework/core/app/kvx_framework_manager_slots.h"
@@ -16,17 +19,30 @@ class KVXILocalNotificationService {
   virtual ~KVXILocalNotificationService() = default;
   virtual void CancelAllScheduledNotifications() = 0;
   virtual void RemoveAllDisplayedNotifications() = 0;
+  virtual bool localNotificationsEnabled() { return false; }
+  virtual bool localNotificationsDenied() { return false; }
+  // Asks nothing of the player unless the service does: the callback gets whether
+  // notifications are allowed.
+  virtual void RegisterForLocalNotifications(std::function<void(bool notificationsEnabled)> onRequestProcessed) {
+    if (onRequestProcessed) onRequestProcessed(localNotificationsEnabled());
+  }
 };
 
 class KVXNotificationManager : public KVXSingletonManagerBehaviour<KVXNotificationManager>,
                                public KVXNotificationManagerPort {
  public:
   void DoUpdate(KVXTimeVals) override {}
-  void DoFirstUpdate() override {}
+  // Removes the notifications already shown, whenever the app starts.
+  void DoFirstUpdate() override;
   void SaveMyData(KVXIStorageWriter*) override {}
   void LoadMyData(KVXIStorageReader*) override {}
 
   void ClearAllLocalNotifications() override;
+
+  bool localNotificationsEnabled() const;
+  bool localNotificationsDenied() const;
+  // Without a service the callback hears false at once.
+  void RegisterForLocalNotifications(std::function<void(bool notificationsEnabled)> onRequestProcessed);
 
   std::shared_ptr<KVXILocalNotificationService> localNotificationService;
 };

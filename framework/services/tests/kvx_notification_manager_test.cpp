@@ -22,7 +22,10 @@ class RecordingNotificationService : public KVX::KVXILocalNotificationService {
  public:
   void CancelAllScheduledNotifications() override { calls.push_back("cancel scheduled"); }
   void RemoveAllDisplayedNotifications() override { calls.push_back("remove displayed"); }
+  bool localNotificationsEnabled() override { return allowed; }
+  bool localNotificationsDenied() override { return !allowed; }
   std::vector<std::string> calls;
+  bool allowed = true;
 };
 
 class TestAppManager : public KVX::KVXAppManager {
@@ -49,6 +52,50 @@ class KVXNotificationManagerTest : public ::testing::Test {
 TEST_F(KVXNotificationManagerTest, ClearingRemovesScheduledAndShownNotifications) {
   CreateManager()->ClearAllLocalNotifications();
   EXPECT_EQ(service_->calls, (std::vector<std::string>{"cancel scheduled", "remove displayed"}));
+}
+
+TEST_F(KVXNotificationManagerTest, FirstUpdateRemovesOnlyTheShownNotifications) {
+  CreateManager()->DoFirstUpdate();
+  EXPECT_EQ(service_->calls, std::vector<std::string>{"remove displayed"});
+}
+
+TEST_F(KVXNotificationManagerTest, PermissionAnswersFollowTheService) {
+  struct Case {
+    bool withService;
+    bool allowed;
+    bool enabled;
+    bool denied;
+  };
+  for (const Case& c : std::vector<Case>{{true, true, true, false}, {true, false, false, true}, {false, true, false, false}}) {
+    KVXNotificationManager* manager = CreateManager();
+    service_->allowed = c.allowed;
+    if (!c.withService) manager->localNotificationService.reset();
+    EXPECT_EQ(manager->localNotificationsEnabled(), c.enabled);
+    EXPECT_EQ(manager->localNotificationsDenied(), c.denied);
+    std::vector<bool> heard;
+    manager->RegisterForLocalNotifications([&](bool enabled) { heard.push_back(enabled); });
+    EXPECT_EQ(heard, std::vector<bool>{c.enabled});
+    eng::DestroyImmediate(manager->GetSceneObject());
+    driver_.Tick(1);
+  }
+}
+
+// The permission answer may destroy the manager that asked, with the service it owned.
+TEST_F(KVXNotificationManagerTest, PermissionCallbackThatDestroysTheManagerIsSafe) {
+  for (bool withService : {true, false}) {
+    eng::ObjPtr<KVXNotificationManager> manager(CreateManager());
+    if (!withService) manager->localNotificationService.reset();
+    service_.reset();  // the manager holds the only reference to its service
+    int heard = 0;
+    manager->RegisterForLocalNotifications([&](bool) {
+      ++heard;
+      eng::DestroyImmediate(manager->GetSceneObject());
+    });
+    driver_.Tick(1);
+    EXPECT_EQ(heard, 1);
+    EXPECT_FALSE(manager);
+    service_ = std::make_shared<RecordingNotificationService>();
+  }
 }
 
 TEST_F(KVXNotificationManagerTest, WithoutAServiceThereIsNothingToClear) {

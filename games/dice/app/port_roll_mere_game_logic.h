@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 namespace Rollmere {
 
@@ -25,6 +26,12 @@ class Port_Roll_Mere_Game_Logic {
   virtual void AttemptToShowAd(bool isNewGame, std::function<void()> onShown, std::function<void()> onFailed) = 0;
   virtual void OnNewDealAdShown() = 0;
   virtual void OnNewDealAdFailed() = 0;
+  // The player ticked "never show" on a roll or score warning.
+  virtual bool NeverShowAreYouSureWarnings() { return false; }
+  // The text about the last finished game's score ("None" before any).
+  virtual std::string LastGameScoreInfo() { return "None"; }
+  // The match is dealt without an opponent.
+  virtual bool IsNoOpponentDeal() { return false; }
   // The dice UI's flag that the next deal came from the leagues hub.
   virtual void SetLeaguesDealNextGameClicked(bool value) = 0;
 

@@ -178,6 +178,9 @@ class Logic_Roll_Mere_Game : public KVX::KVXSingletonManagerBehaviour<Logic_Roll
   void OnNewDealAdFailed() override;
   void OnAdAttempt();
   void SetLeaguesDealNextGameClicked(bool value) override;
+  bool NeverShowAreYouSureWarnings() override { return neverShowAreYouSureWarnings; }
+  std::string LastGameScoreInfo() override { return lastGameScoreInfo; }
+  bool IsNoOpponentDeal() override { return static_cast<const Logic_Roll_Mere_Game*>(this)->IsNoOpponentDeal(); }
   // The result the league got for the last completed match.
   bool lastLeaguesResultWasWin = false;
 

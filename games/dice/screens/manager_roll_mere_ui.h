@@ -62,6 +62,12 @@ class Manager_Roll_Mere_UI : public ZVM::Shell::Manager_ZVM_Standard_UI {
   void UpdatePlayMenu() { Record("UpdatePlayMenu"); }
   void OnScreenSizeChanged() { Record("OnScreenSizeChanged"); }
   void ShowMain() override { Record("ShowMain"); }
+  // The customer-service badge on the dice screens.
+  void UpdateCustomerServiceBadging(bool show) {
+    customerServiceBadgeShown = show;
+    Record(std::string("UpdateCustomerServiceBadging(") + (show ? "true" : "false") + ")");
+  }
+  bool customerServiceBadgeShown = false;
   // The dice app's statistics and settings rows.
   ZVM::Shell::ListViewEntries GetStatisticsMenuEntries() override;
   ZVM::Shell::ListViewEntries GetSettingsMenuEntries() override;

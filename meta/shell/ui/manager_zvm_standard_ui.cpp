@@ -1,5 +1,8 @@
 #include "meta/shell/ui/manager_zvm_standard_ui.h"
 
+#include "engine/ui/layout_rect.h"
+#include "meta/shell/ui/controller_zvm_message_box.h"
+
 #include <algorithm>
 
 #include "framework/core/kvx_timer.h"
@@ -17,6 +20,11 @@ std::string B(bool value) { return value ? "true" : "false"; }
 using manager_zvm_standard_ui::B;
 using ZVM::Progression::Animations::Port_ZVM_Progression_Screens;
 using ZVM::Progression::Animations::Sequence_ZVM_Experience_Animation;
+
+Controller_ZVM_Message_Box* Manager_ZVM_Standard_UI::CreateMessageBox() {
+  eng::LayoutRect* root = uiRoot();
+  return Controller_ZVM_Message_Box::Create(root ? root->GetSceneObject() : nullptr);
+}
 
 Manager_ZVM_Standard_UI* Manager_ZVM_Standard_UI::zvmInstance() {
   return dynamic_cast<Manager_ZVM_Standard_UI*>(KVX::KVXUIManager::instance().Get());

@@ -30,6 +30,8 @@ class KVXTimerBase;
 
 namespace ZVM::Shell {
 
+class Controller_ZVM_Message_Box;
+
 class Manager_ZVM_Standard_UI : public KVX::KVXUIManager,
                                 public ZVM::Progression::Animations::Port_ZVM_Progression_Screens {
  public:
@@ -59,6 +61,8 @@ class Manager_ZVM_Standard_UI : public KVX::KVXUIManager,
   virtual ListViewEntries GetStatisticsMenuEntries() { return {}; }
   virtual ListViewEntries GetSettingsMenuEntries() { return {}; }
   void DismissStatisticsMenu();
+  // A new message box under the UI root, shown at once.
+  Controller_ZVM_Message_Box* CreateMessageBox();
   // The rows of the open statistics menu, or none.
   const std::optional<ListViewEntries>& statisticsMenu() const { return statisticsMenu_; }
 

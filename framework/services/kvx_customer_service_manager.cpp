@@ -1,0 +1,135 @@
+#include "framework/services/kvx_customer_service_manager.h"
+
+#include <algorithm>
+#include <exception>
+#include <utility>
+
+#include "engine/platform/application.h"
+#include "engine/runtime/culture.h"
+#include "engine/runtime/number_parse.h"
+#include "framework/core/base/kvx_date_time.h"
+#include "framework/core/base/kvx_logger.h"
+#include "framework/services/kvx_networking_manager.h"
+
+namespace KVX {
+
+void KVXCustomerServiceManager::RegisterMetaData(const MetaDataList& argMetaDataToAdd) {
+  for (const auto& pair : argMetaDataToAdd)
+    if (pair) metaData_.push_back(pair);
+}
+
+void KVXCustomerServiceManager::UpdateMetaData(const MetaDataList& argMetaDataToAdd) {
+  for (const auto& pair : argMetaDataToAdd) UpdateMetaData(pair);
+}
+
+void KVXCustomerServiceManager::UpdateMetaData(
+    const std::shared_ptr<MetaDataPair>& argMetaDataToUpdate) {
+  if (!argMetaDataToUpdate) return;
+  // Values are texts computed afresh on each read, so a pair with the same key always counts as
+  // holding another value: the first such pair is replaced and the new one goes to the end.
+  for (auto it = metaData_.begin(); it != metaData_.end(); ++it) {
+    if ((*it)->Key() != argMetaDataToUpdate->Key()) continue;
+    metaData_.erase(it);
+    break;
+  }
+  metaData_.push_back(argMetaDataToUpdate);
+}
+
+std::map<std::string, std::string> KVXCustomerServiceManager::GetCurrMetaData() const {
+  std::map<std::string, std::string> values;
+  for (const auto& pair : metaData_) {
+    try {
+      values[pair->Key()] = pair->Value();
+    } catch (const std::exception& ex) {
+      KVXLogger::LogException(ex);
+    }
+  }
+  return values;
+}
+
+std::vector<std::string> KVXCustomerServiceManager::TagInformation() const {
+  std::vector<std::string> tags = {"android"};
+  if (freshInstallDateTime.Ticks() != 0 &&
+      (KVXDateTime::Now() - freshInstallDateTime).TotalDays() <= 7.0)
+    tags.push_back("new user");
+  return tags;
+}
+
+bool KVXCustomerServiceManager::RaiseNotificationCountFetched(int32_t argCount) {
+  eng::ObjPtr<KVXCustomerServiceManager> self(this);
+  auto listeners = std::move(onNotificationCountFetched_);
+  onNotificationCountFetched_.clear();
+  for (auto& listener : listeners) {
+    listener(argCount);
+    if (!self) return false;
+  }
+  return true;
+}
+
+void KVXCustomerServiceManager::GetUnreadMessagesCount(std::function<void(int32_t)> argOnFetched) {
+  if (argOnFetched) onNotificationCountFetched_.push_back(std::move(argOnFetched));
+  didReceiveUnreadMessagesCount("0");
+}
+
+void KVXCustomerServiceManager::didReceiveUnreadMessagesCount(const std::string& argCount) {
+  int32_t count = 0;
+  if (!rt::TryParse(argCount, rt::NumberStyles::Integer, rt::Culture::Invariant(), count))
+    count = 0;
+  if (!RaiseNotificationCountFetched(count)) return;
+  if (customerServiceEventHandler) customerServiceEventHandler->HandleOnUnreadMessageCountFetched(count);
+}
+
+void KVXCustomerServiceManager::DidReceiveUnreadMessagesCount(int32_t argCount) {
+  RaiseNotificationCountFetched(argCount);
+}
+
+void KVXCustomerServiceManager::didReceiveInAppNotificationCount(const std::string& count) {
+  int32_t parsed = rt::Parse<int32_t>(count, rt::Culture::Invariant());
+  if (customerServiceEventHandler)
+    customerServiceEventHandler->HandleOnCustomerServiceResponseReceived(parsed);
+}
+
+void KVXCustomerServiceManager::DidReceiveInAppNotificationCount(int32_t argCount) {
+  if (customerServiceEventHandler)
+    customerServiceEventHandler->HandleOnCustomerServiceResponseReceived(argCount);
+}
+
+void KVXCustomerServiceManager::helpshiftSessionBegan() {
+  if (customerServiceEventHandler) customerServiceEventHandler->HandleCustomerServiceSessionBegan();
+}
+
+void KVXCustomerServiceManager::AddHelpshiftSessionEndedListener(
+    std::function<void()> argOnSessionEnded) {
+  if (argOnSessionEnded) onHelpshiftSessionEnded_.push_back(std::move(argOnSessionEnded));
+}
+
+void KVXCustomerServiceManager::HelpshiftSessionEndedCB() {
+  eng::ObjPtr<KVXCustomerServiceManager> self(this);
+  auto listeners = std::move(onHelpshiftSessionEnded_);
+  onHelpshiftSessionEnded_.clear();
+  for (auto& listener : listeners) {
+    listener();
+    if (!self) return;
+  }
+}
+
+void KVXCustomerServiceManager::ComposeCustomerServiceEmail() {
+  std::string subject = KVXNetworkingManager::UrlEncode(productName + " Support");
+  std::stable_sort(metaData_.begin(), metaData_.end(),
+                   [](const auto& a, const auto& b) { return a->Key() < b->Key(); });
+  std::string body;
+  for (const auto& pair : metaData_) {
+    std::string value;
+    try {
+      value = pair->Value();
+    } catch (const std::exception& ex) {
+      KVXLogger::LogException(ex);
+      continue;
+    }
+    body += pair->Key() + " : " + value + "\n";
+  }
+  eng::Application::OpenURL("mailto:" + supportEmailAddress + "?subject=" + subject +
+                            "&body=" + KVXNetworkingManager::UrlEncode(body));
+}
+
+}  // namespace KVX

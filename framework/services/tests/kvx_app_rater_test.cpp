@@ -1,0 +1,201 @@
+#include "framework/services/kvx_app_rater.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/platform/application.h"
+#include "framework/core/storage/kvx_dictionary_storage.h"
+
+namespace {
+
+using KVX::KVXAppRater;
+
+// A prompt that keeps its answer for the test to give.
+class ScriptedPrompt final : public KVX::KVXIAppRaterUIProvider {
+ public:
+  void ShowInGameAppRaterPrompt(Answer argOnPromptClosed) override {
+    ++shown;
+    answer = std::move(argOnPromptClosed);
+  }
+  void Answer_(bool rated, bool dontShowAgain) {
+    auto a = std::move(answer);
+    answer = nullptr;
+    if (a) a(rated, dontShowAgain);
+  }
+  int shown = 0;
+  Answer answer;
+};
+
+const rt::DateTime kInstall(2026, 3, 1, 9, 0, 0);
+rt::DateTime Day(double days) { return kInstall.AddDays(days); }
+
+std::unique_ptr<KVXAppRater> MakeRater(std::shared_ptr<ScriptedPrompt> prompt,
+                                       std::vector<int32_t> days = {3, 7, 14},
+                                       std::string storeId = "com.corvel.rollmere") {
+  auto rater = std::make_unique<KVXAppRater>(std::move(storeId), std::move(prompt));
+  rater->SetupWithListOfPromptDays(3, 365, std::move(days));
+  rater->Reset(kInstall);
+  return rater;
+}
+
+TEST(AppRaterTest, PromptsOnTheCycleDaysAtLeastThreeDaysApart) {
+  struct Step {
+    double day;
+    bool shows;
+  };
+  // The player answers "later" after every prompt.
+  const std::vector<std::vector<Step>> scripts = {
+      {{0, false}, {2.9, false}, {3, true}, {5, false}, {6.5, false}, {7, true}, {13, false},
+       {14, true}, {20, false}, {100, false}},
+      // Days 7 to 13 skipped after a late first prompt: day 14 only 3 whole days after it.
+      {{12, true}, {14, false}, {14.9, false}, {15, true}},
+      // A first prompt missed for a long time still comes.
+      {{30, true}, {31, false}},
+  };
+  for (size_t s = 0; s < scripts.size(); ++s) {
+    auto prompt = std::make_shared<ScriptedPrompt>();
+    auto rater = MakeRater(prompt);
+    for (const Step& step : scripts[s]) {
+      SCOPED_TRACE(testing::Message() << "script " << s << " day " << step.day);
+      EXPECT_EQ(rater->Show(Day(step.day)), step.shows);
+      prompt->Answer_(false, false);
+    }
+  }
+}
+
+TEST(AppRaterTest, ShowAndPrepareReadTheFrameworkClock) {
+  auto prompt = std::make_shared<ScriptedPrompt>();
+  auto rater = MakeRater(prompt);
+  for (auto [day, shows] : std::vector<std::pair<double, bool>>{{2, false}, {3, true}, {4, false}, {7, true}}) {
+    rt::DateTime::SetFixedNow(rt::DateTime(Day(day).Ticks(), rt::DateTimeKind::Utc));
+    const int before = prompt->shown;
+    rater->PrepareRaterIfNeeded();  // checks the cycle, shows nothing
+    EXPECT_EQ(prompt->shown, before) << day;
+    EXPECT_EQ(rater->Show(), shows) << day;
+    prompt->Answer_(false, false);
+  }
+  EXPECT_EQ(prompt->shown, 2);
+  EXPECT_EQ(rater->lastPromptShownDateTime.Ticks(), Day(7).Ticks());
+}
+
+TEST(AppRaterTest, AnswersEndPromptingUntilTheNextCycle) {
+  struct Case {
+    bool rated;
+    bool dontShowAgain;
+    const char* callback;
+  };
+  const std::vector<Case> cases = {
+      {true, false, "rated"}, {false, true, "norate"}, {false, false, "remind"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.callback);
+    auto prompt = std::make_shared<ScriptedPrompt>();
+    auto rater = MakeRater(prompt);
+    std::vector<std::string> calls;
+    rater->onShowingCallback = [&] { calls.push_back("showing"); };
+    rater->onDismissedCallback = [&] { calls.push_back("dismissed"); };
+    rater->onRatedCallback = [&] { calls.push_back("rated"); };
+    rater->onNoRateCallback = [&] { calls.push_back("norate"); };
+    rater->onRemindCallback = [&] { calls.push_back("remind"); };
+    ASSERT_TRUE(rater->Show(Day(3)));
+    prompt->Answer_(c.rated, c.dontShowAgain);
+    EXPECT_EQ(calls, (std::vector<std::string>{"showing", "dismissed", c.callback}));
+    bool ended = c.rated || c.dontShowAgain;
+    EXPECT_EQ(rater->Show(Day(7)), !ended);
+    prompt->Answer_(false, c.dontShowAgain);
+    if (!ended) {
+      EXPECT_TRUE(rater->Show(Day(14)));  // a player who answers "later" is asked again
+      continue;
+    }
+    // A new cycle 365 days after the last prompt forgets the answers and starts counting again.
+    EXPECT_FALSE(rater->Show(Day(3 + 364.9)));
+    EXPECT_FALSE(rater->Show(Day(3 + 365)));  // the new cycle's day 0
+    EXPECT_EQ(rater->numPromptsShown, 0);
+    EXPECT_FALSE(rater->rated);
+    EXPECT_FALSE(rater->dontShowAgain);
+    EXPECT_TRUE(rater->Show(Day(3 + 368)));
+  }
+}
+
+TEST(AppRaterTest, ListEndingInMinusOneNeverPrompts) {
+  for (const std::vector<int32_t>& days :
+       std::vector<std::vector<int32_t>>{{3, 7, -1}, {-1}, {}}) {
+    auto prompt = std::make_shared<ScriptedPrompt>();
+    auto rater = MakeRater(prompt, days);
+    for (double day : {0.0, 3.0, 7.0, 30.0}) EXPECT_FALSE(rater->Show(Day(day)));
+    EXPECT_EQ(prompt->shown, 0);
+  }
+}
+
+TEST(AppRaterTest, RatingOpensTheStorePageOnlyWithAStoreId) {
+  eng::Application::SetIsPlaying(true);
+  for (const std::string& id : {std::string("com.corvel.rollmere"), std::string()}) {
+    eng::Application::ClearOpenedURLs();
+    auto prompt = std::make_shared<ScriptedPrompt>();
+    auto rater = MakeRater(prompt, {3, 7, 14}, id);
+    ASSERT_TRUE(rater->Show(Day(3)));
+    prompt->Answer_(true, false);
+    std::vector<std::string> expected;
+    if (!id.empty()) expected.push_back("https://play.google.com/store/apps/details?id=" + id);
+    EXPECT_EQ(eng::Application::openedURLs(), expected);
+  }
+}
+
+TEST(AppRaterTest, SavedCycleLoadsBackAndAFreshLoadStartsNow) {
+  KVX::KVXDictionaryStorage store;
+  auto prompt = std::make_shared<ScriptedPrompt>();
+  {
+    auto rater = MakeRater(prompt);
+    ASSERT_TRUE(rater->Show(Day(3)));
+    prompt->Answer_(false, true);
+    rater->SaveMyData(&store);
+  }
+  auto reloaded = std::make_unique<KVXAppRater>("x", prompt);
+  reloaded->LoadMyData(&store);
+  EXPECT_EQ(reloaded->startDateTime, kInstall);
+  EXPECT_EQ(reloaded->lastPromptShownDateTime, Day(3));
+  EXPECT_EQ(reloaded->numPromptsShown, 1);
+  EXPECT_TRUE(reloaded->dontShowAgain);
+  EXPECT_FALSE(reloaded->rated);
+
+  rt::DateTime::SetFixedNow(rt::DateTime(2027, 1, 5, 0, 0, 0, rt::DateTimeKind::Utc));
+  KVX::KVXDictionaryStorage empty;
+  reloaded->LoadMyData(&empty);
+  EXPECT_EQ(reloaded->startDateTime.Ticks(), rt::DateTime(2027, 1, 5).Ticks());
+  EXPECT_EQ(reloaded->lastPromptShownDateTime.Ticks(), 0);
+}
+
+// Every call-out of the rater may destroy it; the remaining call-outs of that answer do not run.
+TEST(AppRaterTest, CallbackThatDestroysTheRaterEndsTheAnswer) {
+  enum Where { Showing, Dismissed, Rated, AfterGone };
+  for (Where where : {Showing, Dismissed, Rated, AfterGone}) {
+    SCOPED_TRACE(where);
+    auto prompt = std::make_shared<ScriptedPrompt>();
+    auto rater = MakeRater(prompt);
+    std::vector<std::string> calls;
+    auto record = [&rater, &calls](const char* name, bool destroys) -> std::function<void()> {
+      return [&rater, &calls, name, destroys] {
+        calls.push_back(name);
+        if (destroys) rater.reset();
+      };
+    };
+    rater->onShowingCallback = record("showing", where == Showing);
+    rater->onDismissedCallback = record("dismissed", where == Dismissed);
+    rater->onRatedCallback = record("rated", where == Rated);
+    EXPECT_TRUE(rater->Show(Day(3)));
+    if (where == AfterGone) rater.reset();
+    prompt->Answer_(true, false);
+    std::vector<std::string> expected = {"showing", "dismissed", "rated"};
+    if (where == Showing) expected = {"showing"};
+    if (where == Dismissed) expected = {"showing", "dismissed"};
+    if (where == AfterGone) expected = {"showing"};
+    EXPECT_EQ(calls, expected);
+    EXPECT_EQ(prompt->shown, where == Showing ? 0 : 1);
+    EXPECT_EQ(rater, nullptr);
+  }
+}
+
+}  // namespace
