@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "account/profile/ui_avatar.h"
+#include "engine/core/log.h"
 #include "app/scenes/game_impl/game_impl.h"
 #include "games/session/common/game_records.h"
 #include <climits>
@@ -122,12 +123,14 @@ TEST_F(GamesTest, SetGameDataClearsLogsAndCacheAndMarksTheContinueOnlyWhenAsked)
   EXPECT_EQ(replay.SharedGameData(), nullptr);
 }
 
-TEST_F(GamesTest, ARecordThatDoesNotDecodeRaisesToTheCallerAndStartReplayKeepsNoData) {
+TEST_F(GamesTest, ARecordThatDoesNotDecodeFailsTheReplayStartAndKeepsNoData) {
   auto impl = std::make_shared<App::YachtGameImpl>();
   Game::Context_Game& context = Game::Context_Game::Instance();
   context.SetGameImpl(impl);
   Shared::GameData bad = Shared::GameData::Create(Shared::GameType::SOLITAIRE, 1, rt::NList<uint8_t>({0xc1, 0x00}));
-  EXPECT_ANY_THROW(context.StartReplay(bad));
+  eng::LogCapture log;
+  EXPECT_FALSE(context.StartReplay(bad));
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "StartReplay::Deserialize Fail \n"));
   EXPECT_TRUE(context.IsReplay());
   EXPECT_EQ(impl->YachtGameData, nullptr);
   EXPECT_TRUE(context.StartReplay(DiceRecord()));

@@ -27,7 +27,7 @@ class IContinueGame {
   virtual void OnHasFocus(bool hasFocus) = 0;
 };
 
-class Object_Continue_Game : public Util::Runtime::SceneSingletonMono<Object_Continue_Game> {
+class Object_Continue_Game : public ::Util::Runtime::SceneSingletonMono<Object_Continue_Game> {
  public:
   static constexpr float SaveInterval = 1.0f;
 
