@@ -124,6 +124,11 @@ void Context_Game::SetGameImplMaker(GameImplMaker maker) { GetHooks().maker = st
 void Context_Game::SetLobbyTabHook(LobbyTabHook hook) { GetHooks().lobbyTab = std::move(hook); }
 void Context_Game::SetEnterGameHook(std::function<void()> enterGame) { GetHooks().enterGame = std::move(enterGame); }
 
+std::shared_ptr<IGameImpl> Context_Game::MakeGameImpl() {
+  const GameImplMaker maker = GetHooks().maker;
+  return maker ? maker() : nullptr;
+}
+
 Context_Game::Context_Game() {
   if (GetHooks().maker) _gameImpl = GetHooks().maker();
 }

@@ -166,6 +166,8 @@ class Context_Game : public ::Util::Runtime::Singleton<Context_Game> {
   static void SetLobbyTabHook(LobbyTabHook hook);
   // Asks the state machine to enter the game scene.
   static void SetEnterGameHook(std::function<void()> enterGame);
+  // A new implementation from the installed maker (none without one).
+  static std::shared_ptr<IGameImpl> MakeGameImpl();
 
   Info_Game_Start& GameStart() { return _gameStart; }
   Info_Game_End& GameEnd() { return _gameEnd; }
