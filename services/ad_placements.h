@@ -8,7 +8,8 @@
 
 namespace Corvel::Plugins {
 
-RT_ENUM(InterstitialAdPlacement, int32_t, (enter_gem_league, 3)(enter_cash_league, 4)(free_roll_dice, 9))
+RT_ENUM(InterstitialAdPlacement, int32_t, (enter_gem_league, 3)(enter_cash_league, 4)(game_end, 6)(free_roll_dice, 9)
+        (regame, 10))
 
 RT_ENUM(RewardedPlacement, int32_t, (enter_cash_league, 2)(LeagueSpinGoLeague, 15))
 

@@ -11,7 +11,7 @@
 #include "data/tables/manager_table_data.h"
 #include "engine/tasks/routine.h"
 #include "foundation/ui/ui_manager.h"
-#include "games/session/common/bar_ui_replay_control.h"
+#include "games/session/replay/bar_ui_replay_control.h"
 #include "games/session/common/context_game.h"
 #include "games/session/common/game_settings.h"
 
@@ -65,7 +65,7 @@ void BubbleScene::OnEnter() {
   std::string replayBar;
   if (auto paths = Path_System_Resource::Instance()) replayBar = paths->UIReplayController;
   if (auto* bar = UIManager::Instance()->Add<Game::Bar_UI_Replay_Control>(replayBar, eUILayer::BASE)) {
-    bar->Open(dynamic_cast<Game::IReplayControlListener*>(_bubbleMainGame.Get()));
+    bar->Open(dynamic_cast<Game::Bar_UI_Replay_Control::IListener*>(_bubbleMainGame.Get()));
   }
 }
 

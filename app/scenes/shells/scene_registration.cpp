@@ -19,15 +19,16 @@ void RegisterSceneShells() {
   RegisterScriptableSettings<Game::BubbleGameSetting>();
   RegisterScriptableSettings<Game::SolitaireGameSetting>();
   Game::Context_Game::SetGameImplMaker([] { return Factory_Game_Impl::CreateForCurrentGame(); });
-  Game::Context_Game::SetLobbyTabHook([](bool replay) {
+  Game::Context_Game::SetLobbyTabHook([](bool keepCurrentTab) {
     eLobbyTabType tab = eLobbyTabType::Max;
-    if (replay && UIManager::IsValidInstance()) {
+    if (keepCurrentTab && UIManager::IsValidInstance()) {
       if (auto* bar = UIManager::Instance()->GetUIBase<Lobby::Bottom_Common_Menu>(eUILayer::BASE)) {
         tab = bar->CurrentTab();
       }
     }
     Context_Lobby::Instance().LobbyTabType = tab;
   });
+  Game::Context_Game::SetEnterGameHook([] { AppUpdater_State::EnterGame(); });
   Game::SolitaireInstance::SetExitGameInput([] { AppUpdater_State::ExitGame(); });
   UIKit::Window_UI_Title::SetStartTrigger([] { Initializer::InitializeOnLoad(); });
 }

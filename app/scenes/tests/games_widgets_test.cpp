@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "account/profile/ui_avatar.h"
+#include "engine/core/log.h"
 #include "app/scenes/game_impl/game_impl.h"
 #include "games/session/common/game_records.h"
 #include <climits>
@@ -34,7 +35,7 @@
 #include "games/rules/dice/yacht_game_log.h"
 #include "games/rules/dice/yacht_records.h"
 #include "games/rules/solitaire/solitaire_game_data.h"
-#include "games/session/common/bar_ui_replay_control.h"
+#include "games/session/replay/bar_ui_replay_control.h"
 #include "games/session/common/context_game.h"
 #include "games/session/common/solitaire_render.h"
 #include "ui/kit/manager_sound.h"
@@ -122,12 +123,14 @@ TEST_F(GamesTest, SetGameDataClearsLogsAndCacheAndMarksTheContinueOnlyWhenAsked)
   EXPECT_EQ(replay.SharedGameData(), nullptr);
 }
 
-TEST_F(GamesTest, ARecordThatDoesNotDecodeRaisesToTheCallerAndStartReplayKeepsNoData) {
+TEST_F(GamesTest, ARecordThatDoesNotDecodeFailsTheReplayStartAndKeepsNoData) {
   auto impl = std::make_shared<App::YachtGameImpl>();
   Game::Context_Game& context = Game::Context_Game::Instance();
   context.SetGameImpl(impl);
   Shared::GameData bad = Shared::GameData::Create(Shared::GameType::SOLITAIRE, 1, rt::NList<uint8_t>({0xc1, 0x00}));
-  EXPECT_ANY_THROW(context.StartReplay(bad));
+  eng::LogCapture log;
+  EXPECT_FALSE(context.StartReplay(bad));
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "StartReplay::Deserialize Fail \n"));
   EXPECT_TRUE(context.IsReplay());
   EXPECT_EQ(impl->YachtGameData, nullptr);
   EXPECT_TRUE(context.StartReplay(DiceRecord()));
@@ -386,16 +389,15 @@ TEST_F(GamesTest, TheReplayBarShowsTheTimeScaleAsItsRatio) {
   struct Case {
     float scale;
     const char* text;
-    bool paused;
   };
-  for (const Case& c : std::vector<Case>{{1.0f, "x1", false}, {2.0f, "x2", false}, {4.5f, "x4", false}, {0.0f, "x0", true}}) {
+  for (const Case& c : std::vector<Case>{{1.0f, "x1"}, {2.0f, "x2"}, {4.5f, "x4"}, {0.0f, "x0"}}) {
     SCOPED_TRACE(c.text);
     ::Game::TimeScaler::Instance().SetScale(c.scale);
     auto* bar = eng::SceneObject::Create("Bar")->AddComponent<Game::Bar_UI_Replay_Control>();
     bar->Open(nullptr);
-    EXPECT_EQ(bar->RatioText(), c.text);
-    EXPECT_EQ(bar->PausedLook(), c.paused);
-    EXPECT_EQ(bar->SpeedTexts(), (std::vector<std::string>{"x1", "x2", "x4"}));
+    EXPECT_EQ(bar->ShownRatio(), c.text);
+    // The bar opens playing whatever the scale.
+    EXPECT_EQ(bar->ShownPause(), "Pause");
   }
   ::Game::TimeScaler::Instance().SetNormalTimeScale();
 }

@@ -85,7 +85,7 @@ TEST_P(TestGameSceneTest, TheButtonsStartTheGameOnlyWithAReadableRecord) {
   ASSERT_NE(impl, nullptr);  // "Solitaire" is game type 2, the five-dice game
   EXPECT_EQ(impl->YachtGameData ? static_cast<int>(impl->YachtGameData->GameLogList.size()) : -1, c.logs);
   if (c.button == Button::TutorialLeague) {
-    EXPECT_EQ(context.GetMode<Game::Match>()->Category, Shared::LEAGUE_CATEGORY::LEAGUE_TUTORIAL);
+    EXPECT_EQ(context.GetMode<Game::Match>()->LeagueCategory, Shared::LEAGUE_CATEGORY::LEAGUE_TUTORIAL);
   }
 }
 

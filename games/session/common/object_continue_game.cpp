@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "games/session/common/context_game.h"
 
 namespace Corvel::Game {
 namespace {
@@ -33,10 +34,8 @@ void Object_Continue_Game::Pause(bool pauseStatus) {
   const auto game = _continueGame;
   if (!_pendingAds) {
     eng::Log::Info("[Object_Continue_Game] ShowPausePopup. Pause : " + B(pauseStatus) + ", WatchAds: " + B(_pendingAds));
-    if (showPausePopup) {
-      const auto show = showPausePopup;
-      show();
-    }
+    ShowPausePopup();
+    if (!self) return;
   }
   if (pauseStatus && game) {
     game->SaveGame();
@@ -62,6 +61,30 @@ void Object_Continue_Game::OnFocus() {
 
 void Object_Continue_Game::OnHasFocus(bool hasFocus) {
   if (const auto game = _continueGame) game->OnHasFocus(hasFocus);
+}
+
+}  // namespace Corvel::Game
+
+namespace Corvel::Game {
+
+void Object_Continue_Game::ShowPausePopup() {
+  const auto& start = Context_Game::Instance().GameStartResponse();
+  if (!_continueGame || !start || !showPausePopup) return;
+  eng::Log::Info("[Object_Continue_Game] ShowPausePopup. Stack: ");
+  const auto show = showPausePopup;
+  show(start->expireDate, this);
+}
+
+void Object_Continue_Game::OnApplicationFocusChanged(bool hasFocus) {
+  const eng::ObjPtr<Object_Continue_Game> self(this);
+  if (hasFocus && openPausePopup) {
+    const auto open = openPausePopup;
+    if (Popup_Continue_Game* popup = open(); popup && popup->IsOpen()) OnFocus();
+    if (!self) return;
+  }
+  OnHasFocus(hasFocus);
+  if (!self) return;
+  if (!hasFocus && !_pendingAds) ShowPausePopup();
 }
 
 }  // namespace Corvel::Game

@@ -12,7 +12,9 @@
 #include <memory>
 
 #include "engine/runtime/life_token.h"
+#include "engine/runtime/date_time.h"
 #include "foundation/core/singleton_mono.h"
+#include "games/session/common/popup_continue_game.h"
 
 namespace Corvel::Game {
 
@@ -27,7 +29,8 @@ class IContinueGame {
   virtual void OnHasFocus(bool hasFocus) = 0;
 };
 
-class Object_Continue_Game : public Util::Runtime::SceneSingletonMono<Object_Continue_Game> {
+class Object_Continue_Game : public ::Util::Runtime::SceneSingletonMono<Object_Continue_Game>,
+                             public Popup_Continue_Game::IListener {
  public:
   static constexpr float SaveInterval = 1.0f;
 
@@ -41,18 +44,31 @@ class Object_Continue_Game : public Util::Runtime::SceneSingletonMono<Object_Con
   // The application's pause notification (and a requested pause).
   void Pause(bool pauseStatus);
   void Pause();
-  void OnResume();
   void OnTimeOut();
   void OnFocus();
   void OnHasFocus(bool hasFocus);
 
-  // Shows the pause popup; the popup belongs to the platform UI, which sets this.
-  std::function<void()> showPausePopup;
+  // With a game attached and a game-start record: asks the game screens to show their pause
+  // popup (they show it once) with the room's expiry and this object as its listener.
+  void ShowPausePopup();
+  // The app's focus change: an open pause popup hears of regained focus (the game's Focus),
+  // the game of every change, and lost focus opens the pause popup unless an advertisement is
+  // pending.
+  void OnApplicationFocusChanged(bool hasFocus);
+
+  // The popup's listener.
+  void OnExpire() override { OnTimeOut(); }
+  void OnResume() override;
+
+  // The game screens' continue popup, installed by them: shows it with the expiry and listener.
+  std::function<void(const rt::DateTime& expireDate, Popup_Continue_Game::IListener* listener)> showPausePopup;
+  // The pause popup open now, when the screens show one.
+  std::function<Popup_Continue_Game*()> openPausePopup;
 
  protected:
   void Update() override;
   void OnApplicationPause(bool paused) override { Pause(paused); }
-  void OnApplicationFocus(bool focused) override { OnHasFocus(focused); }
+  void OnApplicationFocus(bool focused) override { OnApplicationFocusChanged(focused); }
 
  private:
   std::shared_ptr<IContinueGame> _continueGame;

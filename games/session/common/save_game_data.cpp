@@ -32,11 +32,11 @@ std::string Save_Game_Data::GetRandomString() {
 }
 
 void Save_Game_Data::SavePrefValue(const std::string& key, std::string_view value) {
-  Util::Runtime::PlayerPrefsString(key, "").SetValue(value);
+  ::Util::Runtime::PlayerPrefsString(key, "").SetValue(value);
 }
 
 std::string Save_Game_Data::LoadPrefValue(const std::string& key) {
-  return Util::Runtime::PlayerPrefsString(key, "").Value();
+  return ::Util::Runtime::PlayerPrefsString(key, "").Value();
 }
 
 std::string Save_Game_Data::GetEncKey(std::string_view roomId, std::string_view randomText) {
@@ -57,7 +57,7 @@ void Save_Game_Data::MakePendingCurrent(const std::string& prefKey, const std::s
   WriteSettings();
 }
 
-void Save_Game_Data::ClearPrefValue(const std::string& key) { Util::Runtime::PlayerPrefsString(key, "").Delete(); }
+void Save_Game_Data::ClearPrefValue(const std::string& key) { ::Util::Runtime::PlayerPrefsString(key, "").Delete(); }
 
 void Save_Game_Data::WriteSettings() { eng::StoredSettings::SaveShared(); }
 
