@@ -73,6 +73,12 @@ class ILoginPlugin {
   // Whether sign-in with this provider works on this device.
   virtual bool IsSupportLogin() = 0;
   virtual bool IsLoggedIn() = 0;
+  virtual bool IsInitialized() { return true; }
+  // The provider's sign-in; true when it succeeded.
+  virtual eng::task::Task<bool> LoginAsync() { return eng::task::FromResult(false); }
+  virtual eng::task::Task<void> LogoutAsync() { return eng::task::CompletedTask(); }
+  // The signed-in provider user's id; "" without a user.
+  virtual std::string LoginUserId() { return {}; }
 };
 
 class PluginsProvider final : public ::Util::Runtime::SingletonMono<PluginsProvider> {

@@ -1,25 +1,316 @@
 #include "app/state/app_states.h"
 
+#include <string>
+#include <vector>
+
+#include "account/login/process/process_login.h"
+#include "app/scenes/object_setting_scriptable.h"
+#include "app/services/debug_log.h"
+#include "app/services/manager_localize.h"
+#include "app/state/app_updater_state.h"
+#include "data/client/manager_client_info.h"
+#include "data/device_info.h"
+#include "data/tables/manager_table_data.h"
+#include "data/tables/manager_version_data.h"
+#include "engine/core/engine.h"
+#include "engine/platform/application.h"
+#include "engine/platform/device_info.h"
+#include "engine/platform/screen.h"
+#include "engine/runtime/format.h"
+#include "engine/runtime/static_reset.h"
+#include "engine/tasks/forget.h"
+#include "engine/tasks/frame_waits.h"
+#include "engine/tasks/when_all.h"
+#include "events/queue/lobby_start_events.h"
+#include "events/queue/manager_event.h"
+#include "foundation/core/text_mesh_pro_outline.h"
+#include "foundation/core/util.h"
+#include "foundation/resources/asset_bundle_manager.h"
+#include "foundation/resources/resources_loader.h"
+#include "foundation/util/foundation_ports.h"
+#include "net/settings/settings_network.h"
+#include "net/weblog/gateway_records.h"
+#include "net/weblog/wrapper_web_request.h"
+#include "net/wrapper/wrapper_magic_onion_service.h"
+#include "outgame/process_outgame.h"
+#include "quests/reddot/helper_red_dot.h"
+#include "services/manager_local_notification.h"
+#include "services/open_url.h"
+#include "services/plugins_provider.h"
+#include "ui/kit/manager_indicator.h"
+#include "ui/kit/manager_ui_popup.h"
+
 namespace Corvel::App::State {
 
-// The task lists are filled as each state's work lands; an empty list moves on at once.
-void AppState_Initialize::RegisterTasks() {}
+namespace app_states {
+
+using Client::Network::Wrapper_Magic_Onion_Service;
+using Data::Manager_Client_Info;
+using Outgame::Event::Manager_Event;
+using Shared::ErrorCode;
+using Shared::LOBBY_CLASSIFICATION_TYPE;
+using CancelToken = eng::task::CancellationToken;
+using UIKit::Manager_UI_Popup;
+
+Wrapper_Magic_Onion_Service& Wrapper() { return *Wrapper_Magic_Onion_Service::Instance(); }
+
+template <class T>
+bool IsSuccess(const rt::Ref<T>& response) {
+  return response && response->IsSuccess();
+}
+
+// A start-up step: the plug-in provider's event, and the log server's report when asked.
+void AddEvent(const std::string& name, bool initLog = false) {
+  Plugins::PluginsProvider::Instance()->AddEvent(name, "", "");
+  if (initLog) Client::Network::Wrapper_Web_Request::Instance()->RequestInitLog(name);
+}
+
+// The OK box with a title key and a message key, awaited until answered.
+eng::task::Task<UIKit::PopupResult> ShowOkBox(std::string titleKey, std::string messageKey, bool useClose) {
+  auto box = Manager_UI_Popup::GetMessageBox2_Ok(useClose);
+  box->SetTitleLocalizeKey(std::move(titleKey)).SetMessageLocalizeKey(std::move(messageKey));
+  co_return co_await box->Result();
+}
+
+std::string ReachabilityName(eng::NetworkReachability value) {
+  switch (value) {
+    case eng::NetworkReachability::ReachableViaCarrierDataNetwork: return "ReachableViaCarrierDataNetwork";
+    case eng::NetworkReachability::ReachableViaLocalAreaNetwork: return "ReachableViaLocalAreaNetwork";
+    default: return "NotReachable";
+  }
+}
+
+std::function<bool()>& LobbySceneProbe() {
+  static std::function<bool()> probe;
+  static const bool registered = rt::StaticReset::Register([] { probe = nullptr; });
+  (void)registered;
+  return probe;
+}
+
+bool IsLoginComplete() { return Account::Process_Login::Instance().IsLoginComplete(); }
+
+bool IsLobbySceneLoaded() {
+  const auto& probe = LobbySceneProbe();
+  return !probe || probe();
+}
+
+std::string LowerInvariant(std::string text) {
+  for (char& ch : text) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  return text;
+}
+
+}  // namespace app_states
+
+using namespace app_states;
+
+// ---- AppState_Initialize ----
+
+void AppState_Initialize::RegisterTasks() {
+  AddStep(&AppState_Initialize::Initialize);
+  AddStep(&AppState_Initialize::NetworkCheck);
+  AddStep(&AppState_Initialize::PluginInitializeProcess);
+}
 void AppState_Initialize::MoveToSuccessState() { SetNext(Make<AppState_ConnectionCheck>()); }
 
-void AppState_ConnectionCheck::RegisterTasks() {}
+eng::task::Task<void> AppState_Initialize::Initialize(std::shared_ptr<AppState_Initialize>, CancelToken) {
+  Object_Application_Event::Instance()->Initialize();
+  const auto settings = Object_Setting_Scriptable::Instance();
+  Plugins::OpenUrl::SetDelay(settings ? settings->OpenUrl_DelaySec : 0.0);
+  co_return;
+}
+
+eng::task::Task<void> AppState_Initialize::NetworkCheck(std::shared_ptr<AppState_Initialize>, CancelToken token) {
+  // No limit: the box comes back after every dismissal until the device is online.
+  while (eng::Application::internetReachability() == eng::NetworkReachability::NotReachable &&
+         !token.IsCancellationRequested()) {
+    co_await ShowOkBox("System_Network_Error_Title", "System_Network_Error_Text01", true);
+  }
+}
+
+eng::task::Task<void> AppState_Initialize::PluginInitializeProcess(std::shared_ptr<AppState_Initialize>, CancelToken) {
+  eng::Screen::SetSleepTimeout(eng::Screen::kNeverSleep);
+  AddEvent("Intro_Set_SDK", true);
+  co_return;
+}
+
+// ---- AppState_ConnectionCheck ----
+
+void AppState_ConnectionCheck::RegisterTasks() {
+  AddStep(&AppState_ConnectionCheck::CheckNetworkEnvironment);
+  AddStep(&AppState_ConnectionCheck::RequestConnectionData);
+  AddStep(&AppState_ConnectionCheck::ConnectToGameServer);
+}
 void AppState_ConnectionCheck::MoveToSuccessState() { SetNext(Make<AppState_Patch>()); }
 
-void AppState_Patch::RegisterTasks() {}
+eng::task::Task<void> AppState_ConnectionCheck::CheckNetworkEnvironment(std::shared_ptr<AppState_ConnectionCheck> self,
+                                                                        CancelToken) {
+  const eng::NetworkReachability reachability = eng::Application::internetReachability();
+  DebugLog::Log("# Check Internet: " + ReachabilityName(reachability));
+  if (reachability != eng::NetworkReachability::NotReachable) co_return;
+  std::string message = Util::FoundationPorts::GetString("Unknown_Error");
+  if (::Util::Runtime::Util::GetEnumBuildType() != ::Util::Runtime::Util::eBuildType::Live) {
+    message += "(" + Util::FoundationPorts::GetString("System_Network_Error_Text06") + ")";
+  }
+  auto box = Manager_UI_Popup::GetErrorMessageBox_OK("Unknown_Error");
+  box->SetMessage(message);
+  co_await box->Result();
+  self->SetNextWithCancel(self->Make<AppState_Quit>());
+}
+
+eng::task::Task<void> AppState_ConnectionCheck::RequestConnectionData(std::shared_ptr<AppState_ConnectionCheck> self,
+                                                                      CancelToken token) {
+  AddEvent("Intro_ConnectionCheck");
+  const auto network = Client::Network::Settings_Network::Instance();
+  Client::Network::Body_Gateway_Request body;
+  body.BuildType = Data::Info_User_Local::BuildType();
+  body.AppVersion = eng::Application::version();
+  body.osType = "aos";
+  body.GameType = LowerInvariant(Util::FoundationPorts::GameCode());
+  body.deviceID = Data::DeviceInfo::GetDeviceId();
+  const std::optional<Client::Network::Data_Gateway> data = co_await Client::Network::RequestGateway(
+      AssetBundleManager::HttpClient(), network->GetConnectURL(), body, network->_gatewayTimeoutSeconds);
+  if (token.IsCancellationRequested()) co_return;
+  if (!data || data->Addr.empty() || data->Port == 0) {
+    co_await ShowOkBox("System_Network_Error_Title", "System_Network_Error_Text06", true);
+    self->SetNextWithCancel(self->Make<AppState_Quit>());
+    co_return;
+  }
+  if (!data->appUpdateURL.empty()) {
+    const bool required = data->appUpdate;
+    while (!token.IsCancellationRequested()) {
+      auto box = Manager_UI_Popup::GetMessageBox2_Ok(!required, UIKit::TipType::ForceUpdate);
+      const UIKit::PopupResult result = co_await box->Result();
+      if (result == UIKit::PopupResult::Ok) {
+        Plugins::OpenUrl::Open(data->appUpdateURL);
+      } else if (required) {
+        self->SetNextWithCancel(self->Make<AppState_Quit>());
+      } else {
+        break;
+      }
+      co_await eng::task::NextFrame(eng::FramePhase::TaskUpdate, token);
+    }
+    if (token.IsCancellationRequested()) co_return;
+  }
+  if (data->Server_Check) {
+    auto box = Manager_UI_Popup::GetMessageBox2_Ok(false);
+    box->SetTitleLocalizeKey("SERVER_Maintenance_title").SetMessage(data->ServerCheck_Description);
+    co_await box->Result();
+    // The run ends here: no data is applied and no connection is opened.
+    self->SetNextWithCancel(self->Make<AppState_Quit>());
+    co_return;
+  }
+  Manager_Client_Info::Instance().GameInfo().Apply(*data);
+  network->Assign(&*data);
+  Manager_Client_Info::Instance().Info_Runtime_Static().SetUseAdditionalLocationCode(true);
+}
+
+eng::task::Task<void> AppState_ConnectionCheck::ConnectToGameServer(std::shared_ptr<AppState_ConnectionCheck>, CancelToken) {
+  Wrapper().Connect();
+  co_return;
+}
+
+// ---- AppState_Patch ----
+
+void AppState_Patch::OnEnter() {
+  Base_App_State::OnEnter();
+  AddEvent("Intro_Patch");
+}
+
+void AppState_Patch::RegisterTasks() {
+  DebugLog::Log("# AppState_Patch RegisterTasks");
+  DebugLog::Log("# AppState_Patch IsUseAssetBundle");
+  const std::string url = Client::Network::Settings_Network::Instance()->PatchURL();
+  AssetBundleManager::SetBaseURL(url);
+  DebugLog::Log("# AppState_Patch " + url);
+}
 void AppState_Patch::MoveToSuccessState() { SetNext(Make<AppState_ResourcePreload>()); }
 
-void AppState_ResourcePreload::RegisterTasks() {}
+// ---- AppState_ResourcePreload ----
+
+void AppState_ResourcePreload::OnEnter() {
+  Base_App_State::OnEnter();
+  AddEvent("Intro_ResourcePreload", true);
+}
+
+void AppState_ResourcePreload::RegisterTasks() {
+  AddStep(&AppState_ResourcePreload::LoadTableData);
+  AddStep(&AppState_ResourcePreload::PreLoadAtlas);
+  AddStep(&AppState_ResourcePreload::LoadVersionData);
+}
 void AppState_ResourcePreload::MoveToSuccessState() { SetNext(Make<AppState_Login>(true)); }
 
-void AppState_Login::RegisterTasks() {}
+eng::task::Task<void> AppState_ResourcePreload::LoadTableData(std::shared_ptr<AppState_ResourcePreload>, CancelToken) {
+  ResourcesLoader::Instance()->Unload(false);
+  ::Util::Manager_TMP_Custom_Load::Instance()->Initialized();
+  Manager_Localize::Instance().LoadBundleData();
+  Data::Manager_Table_Data::Instance().Reload();
+  co_return;
+}
+
+eng::task::Task<void> AppState_ResourcePreload::PreLoadAtlas(std::shared_ptr<AppState_ResourcePreload>, CancelToken) {
+  const auto& lowMemory = Data::Manager_Table_Data::Instance().Container_Low_Memory_Device_Data();
+  const bool variant = lowMemory && lowMemory->IsLowMemoryDevice(eng::DeviceInfo::deviceModel());
+  ResourcesLoader::Instance()->SetSpriteAtlasVariant(variant);
+  co_await ResourcesLoader::Instance()->PreLoadSpriteAtlas();
+}
+
+eng::task::Task<void> AppState_ResourcePreload::LoadVersionData(std::shared_ptr<AppState_ResourcePreload>, CancelToken) {
+  auto& versions = Data::Manager_Version_Data::Instance();
+  versions.Reload();
+  const auto items = versions.Container_Item_Data();
+  const int32_t version = items ? items->Version() : 0;
+  auto response = co_await Wrapper().GetBase_Metadata_Item(rt::NStr(std::to_string(version)));
+  // Any other answer keeps the stored item data; start-up goes on.
+  if (IsSuccess(response) && items) items->Save(response->itemBaseVersion, response->metadataItemBase);
+}
+
+// ---- AppState_Login ----
+
+void AppState_Login::OnEnter() {
+  Base_App_State::OnEnter();
+  AddEvent("Intro_Login", true);
+}
+
+void AppState_Login::RegisterTasks() {
+  AddStep(&AppState_Login::Login);
+  AddStep(&AppState_Login::TermsAgree);
+  AddStep(&AppState_Login::GetLinks_External);
+}
 void AppState_Login::MoveToSuccessState() { SetNext(Make<AppState_CheckEnterGame>()); }
 void AppState_Login::OnLogout() { SetNextWithCancel(Make<AppState_Logout>(true)); }
 
-void AppState_CheckEnterGame::RegisterTasks() {}
+eng::task::Task<void> AppState_Login::Login(std::shared_ptr<AppState_Login> self, CancelToken token) {
+  co_await Account::Process_Login::Instance().Login(self->_checkBack_Welcome);
+  co_await eng::task::WaitUntil(&IsLoginComplete, token);
+  Plugins::Manager_Local_Notification::Instance().CancelAllNotifications();
+}
+
+eng::task::Task<void> AppState_Login::TermsAgree(std::shared_ptr<AppState_Login>, CancelToken) {
+  co_await Account::Process_Login::Instance().TermsOfAgreeProcess();
+}
+
+eng::task::Task<void> AppState_Login::GetLinks_External(std::shared_ptr<AppState_Login>, CancelToken) {
+  auto response = co_await Wrapper().GetLinks_External();
+  if (IsSuccess(response)) Manager_Client_Info::Instance().Container_External_Links()->Apply(response.get());
+}
+
+// ---- AppState_CheckEnterGame ----
+
+void AppState_CheckEnterGame::OnEnter() {
+  Base_App_State::OnEnter();
+  AddEvent("Intro_CheckEnterGame");
+}
+
+void AppState_CheckEnterGame::OnExit() {
+  Base_App_State::OnExit();
+  AddEvent("Intro_CheckEnterGame_Exit");
+}
+
+void AppState_CheckEnterGame::RegisterTasks() {
+  AddStep(&AppState_CheckEnterGame::RequestPreloadData);
+  AddStep(&AppState_CheckEnterGame::CheckEnterGame);
+  AddStep(&AppState_CheckEnterGame::CheckEnterInvitedGame);
+}
 void AppState_CheckEnterGame::MoveToSuccessState() {
   if (_loadGameScene) {
     SetNext(Make<AppState_LoadGame>());
@@ -28,9 +319,96 @@ void AppState_CheckEnterGame::MoveToSuccessState() {
   }
 }
 
-void AppState_LoadLobby::RegisterTasks() {}
+eng::task::Task<void> AppState_CheckEnterGame::RequestPreloadData(std::shared_ptr<AppState_CheckEnterGame>, CancelToken) {
+  auto& outgame = Outgame::Process_Outgame::Instance();
+  co_await eng::task::WhenAll(eng::task::AsVoid(outgame.GetVIPInfo()), outgame.GetInfo_Exchange());
+}
+
+eng::task::Task<void> AppState_CheckEnterGame::CheckEnterGame(std::shared_ptr<AppState_CheckEnterGame>, CancelToken) {
+  auto inProgress = co_await Wrapper().GetGame_In_Progress();
+  if (!IsSuccess(inProgress) || inProgress->roomId.Value().empty()) co_return;
+  auto resume = co_await Wrapper().GameResume(inProgress->roomId);
+  if (!IsSuccess(resume)) co_return;
+  if (resume->isForfeited) {
+    // The forfeit end: no score, game data, continues or counts.
+    co_await Wrapper().GameEnd(inProgress->roomId, 0, nullptr, 0, {}, {});
+  }
+  // Continuing a game is not part of this client yet: the lobby follows.
+}
+
+eng::task::Task<void> AppState_CheckEnterGame::CheckEnterInvitedGame(std::shared_ptr<AppState_CheckEnterGame>, CancelToken) {
+  co_return;
+}
+
+// ---- AppState_LoadLobby ----
+
+AppState_LoadLobby::AppState_LoadLobby(Updater_State& updater, bool backToLobby)
+    : Base_App_State(updater), _backtoLobby(backToLobby) {
+  const auto& constants = Data::Manager_Table_Data::Instance().Container_Constant_Data();
+  if (constants) _expireTime = constants->GetFloat("IndicatorExpireTime_AppState_LoadLobby", 60);
+}
+
+void AppState_LoadLobby::OnEnter() {
+  Base_App_State::OnEnter();
+  AddEvent("Intro_load_lobby");
+}
+
+void AppState_LoadLobby::OnExit() {
+  Base_App_State::OnExit();
+  Disabler_Remove();
+}
+
+void AppState_LoadLobby::Disabler_Add() {
+  Disabler_Remove();
+  _loadingDisabler = UIKit::Manager_Indicator::Add(
+      _backtoLobby ? UIKit::IndicatorOption::Default() : UIKit::IndicatorOption::Clean(), _expireTime, "Disabler_Add");
+}
+
+void AppState_LoadLobby::Disabler_Remove() {
+  if (_loadingDisabler == 0) return;
+  UIKit::Manager_Indicator::Remove(_loadingDisabler);
+  _loadingDisabler = 0;
+}
+
+void AppState_LoadLobby::RegisterTasks() {
+  AddTask([this] {
+    Disabler_Add();
+    return eng::task::Task<void>::CompletedTask();
+  });
+  AddStep(&AppState_LoadLobby::LobbyEnter);
+  AddTask([this] {
+    Disabler_Remove();
+    return eng::task::Task<void>::CompletedTask();
+  });
+}
 void AppState_LoadLobby::MoveToSuccessState() { SetNext(Make<AppState_Lobby>()); }
 
+eng::task::Task<void> AppState_LoadLobby::LobbyEnter(std::shared_ptr<AppState_LoadLobby> self, CancelToken token) {
+  const LOBBY_CLASSIFICATION_TYPE type = Manager_Client_Info::Instance().Info_User_Local().LobbyClassificationType();
+  auto response = co_await Wrapper().LobbyEnter(type);
+  if (token.IsCancellationRequested()) co_return;
+  if (!IsSuccess(response)) {
+    // The whole start-up runs again.
+    self->SetNextWithCancel(self->Make<AppState_Initialize>());
+    co_return;
+  }
+  Manager_Client_Info::Instance().Apply(response, type);
+  auto& outgame = Outgame::Process_Outgame::Instance();
+  eng::task::Forget(outgame.UpdateWallet());
+  eng::task::Forget(outgame.GetLeagueInfo(type == LOBBY_CLASSIFICATION_TYPE::CASH ? LOBBY_CLASSIFICATION_TYPE::GEM
+                                                                                  : LOBBY_CLASSIFICATION_TYPE::CASH));
+}
+
+// ---- AppState_LoadGame, AppState_Game ----
+
+void AppState_LoadGame::OnEnter() {
+  Base_App_State::OnEnter();
+  AddEvent("Intro_loadGame");
+}
+void AppState_LoadGame::OnExit() {
+  Base_App_State::OnExit();
+  AddEvent("Intro_loadGame_Exit");
+}
 void AppState_LoadGame::RegisterTasks() {}
 void AppState_LoadGame::MoveToSuccessState() { SetNext(Make<AppState_Game>()); }
 
@@ -42,14 +420,211 @@ void AppState_Game::OnReloadGame() {
   SetNextWithCancel(Make<AppState_Game>());
 }
 
-void AppState_Lobby::RegisterTasks() {}
+// ---- AppState_Lobby ----
+
+AppState_Lobby::~AppState_Lobby() {
+  if (_registeredForEvents && Object_Application_Event::IsValidInstance()) {
+    Object_Application_Event::Instance()->RemoveListener(this);
+  }
+}
+
+void AppState_Lobby::SetLobbySceneLoaded(std::function<bool()> probe) { LobbySceneProbe() = std::move(probe); }
+
+void AppState_Lobby::OnEnter() {
+  Base_App_State::OnEnter();
+  AddEvent("Lobby");
+  auto* events = Manager_Event::Instance();
+  events->SetCanRaiseEvent(true);
+  events->StopHandleEvent();
+}
+
+void AppState_Lobby::OnExit() {
+  Base_App_State::OnExit();
+  AddEvent("Lobby_Exit");
+  if (_registeredForEvents && Object_Application_Event::IsValidInstance()) {
+    Object_Application_Event::Instance()->RemoveListener(this);
+  }
+  _registeredForEvents = false;
+  if (Manager_Event::IsValidInstance()) {
+    auto* events = Manager_Event::Instance();
+    events->CancelAll();
+    events->SetCanRaiseEvent(false);
+    events->StopHandleEvent();
+  }
+  Disabler_Remove();
+}
+
+void AppState_Lobby::OnUpdate() {
+  if (!Manager_Client_Info::IsValidInstance()) return;
+  auto& attendance = Manager_Client_Info::Instance().Info_User_Attendance();
+  if (attendance.Reset) return;
+  if (Util::FoundationPorts::CurrentServerTime() < attendance.AttendanceResetTime) return;
+  RedDot::Helper_Red_Dot::Instance()->SetCount("RedDotRoot/Side/Attendance", 1, false);
+  attendance.Reset = true;
+}
+
 void AppState_Lobby::OnLogout() { SetNextWithCancel(Make<AppState_Logout>(true)); }
 void AppState_Lobby::OnEnterGame() { SetNextWithCancel(Make<AppState_LoadGame>()); }
 void AppState_Lobby::OnReloadLobby() { SetNextWithCancel(Make<AppState_CheckEnterGame>()); }
 
-void AppState_Logout::RegisterTasks() {}
+void AppState_Lobby::ApplicationPause(bool isPause) {
+  if (!isPause) eng::task::Forget(Outgame::Process_Outgame::Instance().UpdateWallet());
+}
+
+void AppState_Lobby::OnOpenAttribution(const std::string& attribution) {
+  DebugLog::Log("# AppState_Lobby Listner : " + attribution);
+  auto* events = Manager_Event::Instance();
+  events->RaiseEvent(std::make_shared<Outgame::Event::Reward_Invitee>());
+  events->RaiseEvent(std::make_shared<Outgame::Event::Reward_Fan_Page>());
+  events->RaiseEvent(std::make_shared<Outgame::Event::Room_Enter_Invited>());
+}
+
+void AppState_Lobby::Disabler_Add() {
+  Disabler_Remove();
+  _loadingDisabler = UIKit::Manager_Indicator::Add(UIKit::IndicatorOption::Clean(), "Disabler_Add");
+}
+
+void AppState_Lobby::Disabler_Remove() {
+  if (_loadingDisabler == 0) return;
+  UIKit::Manager_Indicator::Remove(_loadingDisabler);
+  _loadingDisabler = 0;
+}
+
+void AppState_Lobby::AddAction(std::function<void(AppState_Lobby&)> action) {
+  std::weak_ptr<AppState_Lobby> weak = std::static_pointer_cast<AppState_Lobby>(shared_from_this());
+  AddTask([weak, action = std::move(action)] {
+    if (auto self = weak.lock()) action(*self);
+    return eng::task::Task<void>::CompletedTask();
+  });
+}
+
+namespace app_states {
+
+void Raise(std::shared_ptr<Outgame::Event::IEvent> event) { Manager_Event::Instance()->RaiseEvent(std::move(event)); }
+
+template <class E>
+void RaiseUnlessQueued() {
+  E event;
+  if (Manager_Event::Instance()->IsEventReservedOrProcess(event.ClassName())) return;
+  Raise(std::make_shared<E>());
+}
+
+}  // namespace app_states
+
+void AppState_Lobby::RegisterTasks() {
+  using namespace Outgame::Event;
+  AddAction([](AppState_Lobby& self) { self.Disabler_Add(); });
+  AddStep(&AppState_Lobby::WaitForLobbySceneLoaded);
+  // The last game's pending events: none are kept while games are not part of this client.
+  AddAction([](AppState_Lobby& self) { self.Disabler_Remove(); });
+  AddStep(&AppState_Lobby::WaitForUncheckedLeaderboard);
+  AddAction([](AppState_Lobby&) { Manager_Event::Instance()->StartHandleEvent(); });
+  auto& tutorial = Manager_Client_Info::Instance().Info_User_Tutorial();
+  if (tutorial.CanLobbyTutorial()) {
+    AddAction([](AppState_Lobby&) { Raise(std::make_shared<Event_Enter_Lobby>()); });
+    return;
+  }
+  if (tutorial.CanMissionTutorial()) {
+    AddAction([](AppState_Lobby&) { Raise(std::make_shared<Event_Enter_Lobby>()); });
+  }
+  AddAction([](AppState_Lobby&) { Raise(std::make_shared<Event_Level_Up>()); });
+  AddStep(&AppState_Lobby::ReserveLobbyEnterEvent);
+  AddAction([](AppState_Lobby& self) {
+    Object_Application_Event::Instance()->AddListener(&self);
+    self._registeredForEvents = true;
+  });
+  AddStep(&AppState_Lobby::CheckPushReward);
+  AddAction([](AppState_Lobby&) { Raise(std::make_shared<Pooling_Start_In_Game_Notice>()); });
+  AddAction([](AppState_Lobby&) { RaiseUnlessQueued<Complete_Achieve>(); });
+  AddAction([](AppState_Lobby&) { RaiseUnlessQueued<Start_Rolling>(); });
+  if (!Manager_Client_Info::Instance().IsDashBoardLock("VIP_LOUNGE")) {
+    AddAction([](AppState_Lobby&) { Raise(std::make_shared<VIPNotice>()); });
+  }
+  AddAction([](AppState_Lobby&) {
+    const auto& account = Manager_Client_Info::Instance().Info_User_Account();
+    const auto login = account ? account->Get() : nullptr;
+    if (!login) return;
+    for (const Shared::Payment_Operator& payment : login->operatorPayments) {
+      auto event = std::make_shared<Compancation>();
+      event->payIdx = payment.payIdx;
+      Raise(event);
+    }
+  });
+}
+
+eng::task::Task<void> AppState_Lobby::WaitForLobbySceneLoaded(std::shared_ptr<AppState_Lobby>, CancelToken token) {
+  co_await eng::task::WaitUntil(&IsLobbySceneLoaded, token);
+}
+
+eng::task::Task<void> AppState_Lobby::WaitForUncheckedLeaderboard(std::shared_ptr<AppState_Lobby>, CancelToken) {
+  if (Manager_Event::Instance()->IsEventReservedOrProcess(Outgame::Event::Event_End_Game().ClassName())) co_return;
+  const auto lobby = Manager_Client_Info::Instance().Info_User_Lobby().Get();
+  if (!lobby || !lobby->noticeRoom || lobby->noticeRoom->roomId.Value().empty()) co_return;
+  // The leaderboard window is not part of this client yet: the result is marked as noticed.
+  eng::task::Forget(Wrapper().Result_Game_RoomNoticeCompleted(lobby->noticeRoom->roomId));
+}
+
+eng::task::Task<void> AppState_Lobby::ReserveLobbyEnterEvent(std::shared_ptr<AppState_Lobby>, CancelToken) {
+  using namespace Outgame::Event;
+  std::vector<std::shared_ptr<IEvent>> events;
+  auto attendance = std::make_shared<Reward_Attendance>();
+  attendance->TodayReceiveCheck = true;
+  events.push_back(attendance);
+  events.push_back(std::make_shared<Reward_Invitee>());
+  events.push_back(std::make_shared<Reward_Fan_Page>());
+  events.push_back(std::make_shared<Reward_Inviter>());
+  co_await Manager_Event::Instance()->RaiseEventsWithAwaiter(events);
+}
+
+eng::task::Task<void> AppState_Lobby::CheckPushReward(std::shared_ptr<AppState_Lobby>, CancelToken token) {
+  const auto lobby = Manager_Client_Info::Instance().Info_User_Lobby().Get();
+  if (!lobby || lobby->pushReward.IsNull() || lobby->pushReward.empty()) co_return;
+  bool hasCash = false;
+  for (const Shared::ItemTypeValue& reward : lobby->pushReward) {
+    hasCash = hasCash || reward.type == Shared::REWARD_TYPE::CASH || reward.type == Shared::REWARD_TYPE::REAL_CASH;
+  }
+  // A reward without cash is claimed without it; the location test for cash is not part of
+  // this client yet, so cash is asked for.
+  const bool denyReward = !hasCash;
+  auto response = co_await Wrapper().ReceeivePushReward(denyReward);
+  if (!response || token.IsCancellationRequested()) co_return;
+  if (response->errorCode == ErrorCode::SUCCESS) {
+    if (!response->rewards.IsNull() && !response->rewards.empty()) Manager_Client_Info::Instance().Apply(response);
+    co_return;
+  }
+  auto box = Manager_UI_Popup::GetMessageBox2_Ok(false);
+  box->SetTitleLocalizeKey("gifts_promocode_popup_title");
+  if (static_cast<int32_t>(response->errorCode) == 320) {
+    box->SetMessageLocalizeKey("error_popup_notyourpush_text");
+  } else {
+    box->SetMessage(rt::Format("{0}({1})", Util::FoundationPorts::GetString("error_popup_nopromocode_text"),
+                               static_cast<int32_t>(response->errorCode)));
+  }
+  co_await box->Result();
+}
+
+// ---- AppState_Logout, AppState_Quit ----
+
+void AppState_Logout::RegisterTasks() { AddStep(&AppState_Logout::LogoutProcess); }
 void AppState_Logout::MoveToSuccessState() { SetNext(Make<AppState_Login>(false)); }
 
-void AppState_Quit::RegisterTasks() {}
+eng::task::Task<void> AppState_Logout::LogoutProcess(std::shared_ptr<AppState_Logout> self, CancelToken) {
+  auto& info = Manager_Client_Info::Instance();
+  if (self->_resetSessionKey) {
+    Account::Process_Login::Instance().Logout(true);
+    info.Info_User_Local().SignOut();
+  } else {
+    Account::Process_Login::Instance().Logout(false);
+  }
+  info.Reset();
+  co_return;
+}
+
+void AppState_Quit::RegisterTasks() { AddStep(&AppState_Quit::ApplicationQuit); }
+
+eng::task::Task<void> AppState_Quit::ApplicationQuit(std::shared_ptr<AppState_Quit>, CancelToken) {
+  co_await eng::task::WaitForEndOfFrame();
+  eng::Application::Quit();
+}
 
 }  // namespace Corvel::App::State

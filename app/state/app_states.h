@@ -4,9 +4,11 @@
 // successor once its tasks have run, and the inputs it answers differently.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "app/scenes/object_application_event.h"
 #include "app/state/base_app_state.h"
 
 namespace Corvel::App::State {
@@ -19,6 +21,10 @@ class AppState_Initialize : public Base_App_State {
  protected:
   void RegisterTasks() override;
   void MoveToSuccessState() override;
+ private:
+  static eng::task::Task<void> Initialize(std::shared_ptr<AppState_Initialize> self, eng::task::CancellationToken token);
+  static eng::task::Task<void> NetworkCheck(std::shared_ptr<AppState_Initialize> self, eng::task::CancellationToken token);
+  static eng::task::Task<void> PluginInitializeProcess(std::shared_ptr<AppState_Initialize> self, eng::task::CancellationToken token);
 };
 
 class AppState_ConnectionCheck : public Base_App_State {
@@ -29,12 +35,17 @@ class AppState_ConnectionCheck : public Base_App_State {
  protected:
   void RegisterTasks() override;
   void MoveToSuccessState() override;
+ private:
+  static eng::task::Task<void> CheckNetworkEnvironment(std::shared_ptr<AppState_ConnectionCheck> self, eng::task::CancellationToken token);
+  static eng::task::Task<void> RequestConnectionData(std::shared_ptr<AppState_ConnectionCheck> self, eng::task::CancellationToken token);
+  static eng::task::Task<void> ConnectToGameServer(std::shared_ptr<AppState_ConnectionCheck> self, eng::task::CancellationToken token);
 };
 
 class AppState_Patch : public Base_App_State {
  public:
   using Base_App_State::Base_App_State;
   std::string LoadingTextLocalizeKey() const override { return "Intro_Patch"; }
+  void OnEnter() override;
 
  protected:
   void RegisterTasks() override;
@@ -46,9 +57,15 @@ class AppState_ResourcePreload : public Base_App_State {
   using Base_App_State::Base_App_State;
   std::string LoadingTextLocalizeKey() const override { return "Intro_ResourcePreload"; }
 
+  void OnEnter() override;
+
  protected:
   void RegisterTasks() override;
   void MoveToSuccessState() override;
+ private:
+  static eng::task::Task<void> LoadTableData(std::shared_ptr<AppState_ResourcePreload> self, eng::task::CancellationToken token);
+  static eng::task::Task<void> PreLoadAtlas(std::shared_ptr<AppState_ResourcePreload> self, eng::task::CancellationToken token);
+  static eng::task::Task<void> LoadVersionData(std::shared_ptr<AppState_ResourcePreload> self, eng::task::CancellationToken token);
 };
 
 class AppState_Login : public Base_App_State {
@@ -63,11 +80,16 @@ class AppState_Login : public Base_App_State {
   // Logout: to a logout that resets the session key.
   void OnLogout() override;
 
+  void OnEnter() override;
+
  protected:
   void RegisterTasks() override;
   void MoveToSuccessState() override;
 
  private:
+  static eng::task::Task<void> Login(std::shared_ptr<AppState_Login> self, eng::task::CancellationToken token);
+  static eng::task::Task<void> TermsAgree(std::shared_ptr<AppState_Login> self, eng::task::CancellationToken token);
+  static eng::task::Task<void> GetLinks_External(std::shared_ptr<AppState_Login> self, eng::task::CancellationToken token);
   bool _checkBack_Welcome;
 };
 
@@ -79,33 +101,50 @@ class AppState_CheckEnterGame : public Base_App_State {
   bool LoadGameScene() const { return _loadGameScene; }
   void SetLoadGameScene(bool load) { _loadGameScene = load; }
 
+  void OnEnter() override;
+  void OnExit() override;
+
  protected:
   void RegisterTasks() override;
   void MoveToSuccessState() override;
 
  private:
+  static eng::task::Task<void> RequestPreloadData(std::shared_ptr<AppState_CheckEnterGame> self, eng::task::CancellationToken token);
+  static eng::task::Task<void> CheckEnterGame(std::shared_ptr<AppState_CheckEnterGame> self, eng::task::CancellationToken token);
+  static eng::task::Task<void> CheckEnterInvitedGame(std::shared_ptr<AppState_CheckEnterGame> self, eng::task::CancellationToken token);
   bool _loadGameScene = false;
 };
 
 class AppState_LoadLobby : public Base_App_State {
  public:
   // backToLobby: the player comes back from a game.
-  AppState_LoadLobby(Updater_State& updater, bool backToLobby) : Base_App_State(updater), _backtoLobby(backToLobby) {}
+  AppState_LoadLobby(Updater_State& updater, bool backToLobby);
   std::string LoadingTextLocalizeKey() const override { return "Intro_LoadLobby"; }
   bool BackToLobby() const { return _backtoLobby; }
+
+  void OnEnter() override;
+  void OnExit() override;
 
  protected:
   void RegisterTasks() override;
   void MoveToSuccessState() override;
 
  private:
+  static eng::task::Task<void> LobbyEnter(std::shared_ptr<AppState_LoadLobby> self, eng::task::CancellationToken token);
   bool _backtoLobby;
+  // Seconds the touch blocker lives if the state hangs.
+  float _expireTime = 60;
+  int _loadingDisabler = 0;
+  void Disabler_Add();
+  void Disabler_Remove();
 };
 
 class AppState_LoadGame : public Base_App_State {
  public:
   using Base_App_State::Base_App_State;
   std::string LoadingTextLocalizeKey() const override { return "Intro_LoadGame"; }
+  void OnEnter() override;
+  void OnExit() override;
 
  protected:
   void RegisterTasks() override;
@@ -128,9 +167,14 @@ class AppState_Game : public Base_App_State {
   void MoveToSuccessState() override {}
 };
 
-class AppState_Lobby : public Base_App_State {
+class AppState_Lobby : public Base_App_State, public IApplicationEvent {
  public:
   using Base_App_State::Base_App_State;
+  ~AppState_Lobby() override;
+
+  void OnEnter() override;
+  void OnUpdate() override;
+  void OnExit() override;
 
   // Logout: to a logout that resets the session key.
   void OnLogout() override;
@@ -138,9 +182,37 @@ class AppState_Lobby : public Base_App_State {
   // Reload lobby: through the enter-game check again.
   void OnReloadLobby() override;
 
+  // The application's life-cycle events, while registered: coming back to the foreground
+  // refreshes the wallet.
+  int32_t Order() const override { return _Order; }
+  void SetOrder(int32_t order) override { _Order = order; }
+  void ApplicationFocus(bool) override {}
+  void ApplicationPause(bool isPause) override;
+  void ApplicationQuit() override {}
+  // The application was opened through a link carrying this attribution text.
+  void OnOpenAttribution(const std::string& attribution);
+
+  // Whether the lobby scene has loaded; the scene shells install the answer. Without one the
+  // lobby counts as loaded.
+  static void SetLobbySceneLoaded(std::function<bool()> probe);
+
  protected:
   void RegisterTasks() override;
   void MoveToSuccessState() override {}
+
+ private:
+  void Disabler_Add();
+  void Disabler_Remove();
+  static eng::task::Task<void> WaitForLobbySceneLoaded(std::shared_ptr<AppState_Lobby> self, eng::task::CancellationToken token);
+  static eng::task::Task<void> WaitForUncheckedLeaderboard(std::shared_ptr<AppState_Lobby> self, eng::task::CancellationToken token);
+  static eng::task::Task<void> ReserveLobbyEnterEvent(std::shared_ptr<AppState_Lobby> self, eng::task::CancellationToken token);
+  static eng::task::Task<void> CheckPushReward(std::shared_ptr<AppState_Lobby> self, eng::task::CancellationToken token);
+  // Adds a step that completes at once.
+  void AddAction(std::function<void(AppState_Lobby&)> action);
+
+  int _loadingDisabler = 0;
+  int32_t _Order = 0;
+  bool _registeredForEvents = false;
 };
 
 class AppState_Logout : public Base_App_State {
@@ -155,6 +227,7 @@ class AppState_Logout : public Base_App_State {
   void MoveToSuccessState() override;
 
  private:
+  static eng::task::Task<void> LogoutProcess(std::shared_ptr<AppState_Logout> self, eng::task::CancellationToken token);
   bool _resetSessionKey;
 };
 
@@ -167,6 +240,8 @@ class AppState_Quit : public Base_App_State {
   void RegisterTasks() override;
   // The application ends here.
   void MoveToSuccessState() override {}
+ private:
+  static eng::task::Task<void> ApplicationQuit(std::shared_ptr<AppState_Quit> self, eng::task::CancellationToken token);
 };
 
 }  // namespace Corvel::App::State

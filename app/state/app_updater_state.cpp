@@ -1,5 +1,6 @@
 #include "app/state/app_updater_state.h"
 
+#include "account/login/process/login_ports.h"
 #include "app/scenes/defines.h"
 #include "app/scenes/settings_misc.h"
 #include "app/services/debug_log.h"
@@ -132,6 +133,17 @@ void AppUpdater_State::ReloadGame() {
 
 void AppUpdater_State::SetActiveSceneName(std::string name) { detail::SceneName() = std::move(name); }
 std::string AppUpdater_State::ActiveSceneName() { return detail::SceneName(); }
+
+namespace app_updater_state_detail {
+class LoginAppStateInputs final : public Account::ILoginAppStateInputs {
+ public:
+  void Logout() override { AppUpdater_State::Logout(); }
+  void Restart() override { AppUpdater_State::Restart(); }
+  void ApplicationQuit() override { AppUpdater_State::ApplicationQuit(); }
+};
+}  // namespace app_updater_state_detail
+
+void RegisterLoginPorts() { Account::LoginPorts::SetAppState(std::make_shared<detail::LoginAppStateInputs>()); }
 
 void RegisterNetworkPorts() {
   Client::Network::NetworkPorts::SetAppState(std::make_shared<detail::AppStateNetworkPort>());

@@ -67,5 +67,7 @@ class AppUpdater_State : public ::Util::Runtime::SingletonMono<AppUpdater_State>
 // machine's inputs, the environment, the miscellaneous settings and the server clock; called
 // once at start-up.
 void RegisterNetworkPorts();
+// Fills the sign-in process's application-state port with the state machine's inputs.
+void RegisterLoginPorts();
 
 }  // namespace Corvel::App

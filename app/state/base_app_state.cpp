@@ -102,6 +102,10 @@ void Base_App_State::CancelTasks() {
 
 bool Base_App_State::IsTaskValid() const { return CanAddTask(); }
 
+eng::task::CancellationToken Base_App_State::Token() const {
+  return _cancellationTokenSource ? _cancellationTokenSource->Token() : eng::task::CancellationToken();
+}
+
 void Base_App_State::OnRestart() { SetNextWithCancel(Make<AppState_Initialize>()); }
 
 void Base_App_State::OnApplicationQuit() { SetNextWithCancel(Make<AppState_Quit>()); }

@@ -107,6 +107,21 @@ class Base_App_State : public StateBase, public IAppStateInputListener,
   // Requests the successor once every task has finished.
   virtual void MoveToSuccessState() = 0;
 
+  // The token of the running task list; a token that never cancels outside a run.
+  eng::task::CancellationToken Token() const;
+
+  // Appends a step of this state: started with the state and the run's token when the run
+  // reaches it; skipped when the state has gone by then. The list holds the state weakly.
+  template <class S>
+  void AddStep(eng::task::Task<void> (*step)(std::shared_ptr<S>, eng::task::CancellationToken)) {
+    std::weak_ptr<S> weak = std::static_pointer_cast<S>(shared_from_this());
+    AddTask([weak, step, token = Token()]() -> eng::task::Task<void> {
+      std::shared_ptr<S> self = weak.lock();
+      if (!self) return eng::task::Task<void>::CompletedTask();
+      return step(std::move(self), token);
+    });
+  }
+
   // New states are made with this state's updater; none once the updater is gone.
   template <class S, class... Args>
   std::shared_ptr<S> Make(Args&&... args) const {

@@ -47,6 +47,8 @@ struct Settings_Network {
   double _internetCheckWaitingTime = 5;
   // Seconds a call may take before it ends with DeadlineExceeded; 0 waits for ever.
   double _callTimeoutSeconds = 30;
+  // Seconds the start-up gateway may take to answer; a silent gateway counts as no answer.
+  double _gatewayTimeoutSeconds = 15;
   std::string _patchURL;
 
   // The current environment's values (empty / 0 / false without an environment port).
@@ -83,6 +85,7 @@ struct Settings_Network {
     v.Member(rt::Field("_networkCheckWaitingTime", &Settings_Network::_networkCheckWaitingTime));
     v.Member(rt::Field("_internetCheckWaitingTime", &Settings_Network::_internetCheckWaitingTime));
     v.Member(rt::Field("_callTimeoutSeconds", &Settings_Network::_callTimeoutSeconds));
+    v.Member(rt::Field("_gatewayTimeoutSeconds", &Settings_Network::_gatewayTimeoutSeconds));
     v.Member(rt::Field("_patchURL", &Settings_Network::_patchURL));
   }
 };

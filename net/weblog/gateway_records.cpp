@@ -12,7 +12,8 @@ RT_JSON_DEFINE(Body_Gateway_Request)
 RT_JSON_DEFINE(Data_Gateway)
 
 eng::task::Task<std::optional<Data_Gateway>> RequestGateway(std::shared_ptr<eng::IHttpClient> http,
-                                                            std::string url, Body_Gateway_Request body) {
+                                                            std::string url, Body_Gateway_Request body,
+                                                            double timeoutSeconds) {
   eng::HttpRequest request;
   request.method = "POST";
   request.url = url;
@@ -20,6 +21,8 @@ eng::task::Task<std::optional<Data_Gateway>> RequestGateway(std::shared_ptr<eng:
   const std::string json = ToJson(body).ToString();
   request.body.assign(json.begin(), json.end());
   request.allowed_schemes = LogEndpointSchemes(url);
+  request.timeout_seconds = timeoutSeconds > 0 ? timeoutSeconds : 0;
+  eng::Log::Write(eng::LogLevel::Info, "[NetworkManager] Request ConnectionData : " + url);
   auto operation = co_await eng::SendAsync(*http, std::move(request));
   if (operation->Result() != eng::HttpResult::Success) {
     eng::Log::Write(eng::LogLevel::Error, "[Gateway] Request Error : " + operation->Error());

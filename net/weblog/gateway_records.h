@@ -71,8 +71,10 @@ RT_JSON_DECLARE(Data_Gateway)
 
 // Posts the start-up connection request to the gateway as JSON and reads its answer; empty
 // when the gateway cannot be reached, refuses, or answers something unreadable (logged). The
-// gateway is asked over https only, unless it is on this machine.
+// gateway is asked over https only, unless it is on this machine. An answer that has not come
+// within timeoutSeconds (0: no limit) counts as none.
 eng::task::Task<std::optional<Data_Gateway>> RequestGateway(std::shared_ptr<eng::IHttpClient> http,
-                                                            std::string url, Body_Gateway_Request body);
+                                                            std::string url, Body_Gateway_Request body,
+                                                            double timeoutSeconds = 0);
 
 }  // namespace Corvel::Client::Network

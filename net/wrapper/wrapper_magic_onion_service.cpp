@@ -86,8 +86,10 @@ void ServiceConnector::Connect() {
   if (!_channel) {
     auto settings = Settings_Network::Instance();
     const bool ssl = settings->UseSSL();
-    const std::string host = settings->GameServerAddr();
-    const int32_t port = settings->GameServerPort();
+    // The server the start-up recorded (from the gateway), else the environment's.
+    const bool recorded = !settings->_gameServerAddr.empty();
+    const std::string host = recorded ? settings->_gameServerAddr : settings->GameServerAddr();
+    const int32_t port = recorded ? settings->_gameServerPort : settings->GameServerPort();
     if (!ssl) {
       if (!PlainTextAllowed(host, ::Util::Runtime::Util::GetEnumBuildType())) {
         eng::Log::Write(eng::LogLevel::Error,

@@ -1,7 +1,15 @@
 #include "account/login/process/process_login.h"
 
+#include "account/login/process/login_ports.h"
 #include "data/client/client_ports.h"
+#include "data/client/manager_client_info.h"
+#include "data/tables/manager_version_data.h"
+#include "engine/core/log.h"
+#include "engine/runtime/format.h"
 #include "engine/runtime/static_reset.h"
+#include "engine/tasks/forget.h"
+#include "engine/tasks/when_all.h"
+#include "net/wrapper/wrapper_magic_onion_service.h"
 #include "services/plugins_provider.h"
 
 namespace Corvel::Account {
@@ -41,6 +49,72 @@ bool Login_Platform::IsLoggedIn(LOGIN_PLATFORM_TYPE type) {
   return plugin && plugin->IsLoggedIn();
 }
 
+namespace process_login {
+
+constexpr LOGIN_PLATFORM_TYPE kProviders[] = {LOGIN_PLATFORM_TYPE::FACEBOOK, LOGIN_PLATFORM_TYPE::GOOGLE,
+                                              LOGIN_PLATFORM_TYPE::APPLE};
+
+eng::task::Task<void> LogoutPlugin(std::shared_ptr<Plugins::ILoginPlugin> plugin, std::string warning) {
+  eng::Log::Write(eng::LogLevel::Warning, warning);
+  co_await plugin->LogoutAsync();
+}
+
+}  // namespace process_login
+
+eng::task::Task<void> Login_Platform::Initialize() {
+  std::vector<eng::task::Task<void>> all;
+  for (LOGIN_PLATFORM_TYPE type : process_login::kProviders) all.push_back(Initialize(type));
+  return eng::task::WhenAll(std::move(all));
+}
+
+eng::task::Task<void> Login_Platform::Initialize(LOGIN_PLATFORM_TYPE type) {
+  auto plugin = process_login::PluginOf(type);
+  if (!plugin || !plugin->IsLoggedIn()) return eng::task::CompletedTask();
+  if (Data::Manager_Client_Info::Instance().Info_User_Local().IsLastLoginStatusContains(type)) {
+    return eng::task::CompletedTask();
+  }
+  return process_login::LogoutPlugin(plugin, "Login_Platform.Initialize Logout " + rt::ToString(type));
+}
+
+eng::task::Task<std::string> Login_Platform::Login(LOGIN_PLATFORM_TYPE type) {
+  auto plugin = process_login::PluginOf(type);
+  if (!plugin) co_return std::string();
+  if (!plugin->IsInitialized()) co_await Initialize();
+  const bool success = co_await plugin->LoginAsync();
+  co_return success ? plugin->LoginUserId() : std::string();
+}
+
+eng::task::Task<void> Login_Platform::Logout(LOGIN_PLATFORM_TYPE type) {
+  auto plugin = process_login::PluginOf(type);
+  if (!plugin) return eng::task::CompletedTask();
+  return process_login::LogoutPlugin(plugin, "Login_Platform.Logout Logout " + rt::ToString(type));
+}
+
+void Login_Platform::Logout() {
+  for (LOGIN_PLATFORM_TYPE type : process_login::kProviders) eng::task::Forget(Logout(type));
+}
+
+bool Login_Platform::TryGetLastLoginInfo(LOGIN_PLATFORM_TYPE& type, std::string& key) {
+  Data::Manager_Client_Info::Instance().Info_User_Local().GetLastLoginInfo(type, key);
+  switch (type) {
+    case LOGIN_PLATFORM_TYPE::GUEST:
+      key.clear();
+      return true;
+    case LOGIN_PLATFORM_TYPE::PHONE:
+    case LOGIN_PLATFORM_TYPE::EMAIL:
+      return !key.empty();
+    case LOGIN_PLATFORM_TYPE::APPLE:
+    case LOGIN_PLATFORM_TYPE::GOOGLE:
+    case LOGIN_PLATFORM_TYPE::FACEBOOK: {
+      auto plugin = process_login::PluginOf(type);
+      key = plugin ? plugin->LoginUserId() : std::string();
+      return !key.empty();
+    }
+    default:
+      return false;
+  }
+}
+
 Process_Login& Process_Login::Instance() {
   auto& instance = process_login::Shared();
   if (!instance) instance = std::make_unique<Process_Login>();
@@ -69,6 +143,86 @@ bool Process_Login::IsSupportedLogin_PlatformType(LOGIN_PLATFORM_TYPE type) cons
   if (!offered) return false;
   const std::shared_ptr<Settings_Login> settings = source_();
   return settings && settings->IsSupported(type);
+}
+
+eng::task::Task<void> Process_Login::Login(bool openBack_Welcome) { return RunLogin(_manageAccount, openBack_Welcome); }
+
+eng::task::Task<void> Process_Login::RunLogin(std::shared_ptr<ManageAccount> manage, bool openBack_Welcome) {
+  co_await Login_Platform::Initialize();
+  manage->StartSignInProcess();
+  if (!Data::Manager_Client_Info::Instance().Info_User_Local().HasSignedIn()) {
+    eng::task::Forget(manage->Back_Welcome(openBack_Welcome));
+    co_return;
+  }
+  LOGIN_PLATFORM_TYPE type = LOGIN_PLATFORM_TYPE::MAX;
+  std::string key;
+  const bool found = Login_Platform::TryGetLastLoginInfo(type, key);
+  if (Login_Platform::IsSupportLoginPlatform(type)) {
+    const std::string userId = co_await Login_Platform::Login(type);
+    if (userId.empty()) {
+      LoginPorts::Logout();
+    } else {
+      eng::task::Forget(manage->AutoSignIn(type, userId));
+    }
+  } else if (found) {
+    eng::task::Forget(manage->AutoSignIn(type, key));
+  } else {
+    LoginPorts::Logout();
+  }
+}
+
+namespace process_login {
+
+// A newer policy text is stored; otherwise a stored text of another version than the
+// accepted one is fetched again.
+template <class Container>
+void UpdatePolicy(const std::shared_ptr<Container>& container, const Shared::Policy& policy, int32_t accepted,
+                  bool isTou) {
+  if (!container) return;
+  if (policy.version != 0) {
+    container->Save(policy.version, policy.text);
+    return;
+  }
+  if (container->Version() == accepted) return;
+  eng::Log::Write(eng::LogLevel::Info,
+                  rt::Format(isTou ? "Process_Login.UpdatePolicyTOU : {0} -> {1}" : "Process_Login.UpdatePolicyPP : {0} -> {1}",
+                             container->Version(), accepted));
+  eng::task::Forget([](std::shared_ptr<Container> target, bool tou) -> eng::task::Task<void> {
+    auto current = co_await Client::Network::Wrapper_Magic_Onion_Service::Instance()->GetTOUORPP(tou);
+    if (current) target->Save(current->version, current->text);
+  }(container, isTou));
+}
+
+}  // namespace process_login
+
+eng::task::Task<void> Process_Login::TermsOfAgreeProcess() {
+  using Wrapper = Client::Network::Wrapper_Magic_Onion_Service;
+  auto& info = Data::Manager_Client_Info::Instance();
+  const rt::Ref<Shared::Response_Login> login = info.Info_User_Account() ? info.Info_User_Account()->Get() : nullptr;
+  if (!login) {
+    eng::Log::Write(eng::LogLevel::Error, "Process_Login.TermsOfAgreeProcess accountInfo null");
+    co_return;
+  }
+  const int32_t touVersion = login->TOUVersion;
+  const int32_t ppVersion = login->PPVersion;
+  auto answer = co_await Wrapper::Instance()->GetTOUNPP(touVersion, ppVersion);
+  auto& versions = Data::Manager_Version_Data::Instance();
+  if (answer && answer->TOU) process_login::UpdatePolicy(versions.Container_TOU_Data(), *answer->TOU, touVersion, true);
+  if (answer && answer->PP) process_login::UpdatePolicy(versions.Container_PP_Data(), *answer->PP, ppVersion, false);
+  if (!answer || !answer->IsSuccess()) co_return;
+  if (!answer->TOU || !answer->PP) {
+    eng::Log::Write(eng::LogLevel::Error, "Process_Login.TermsOfAgreeProcess TOUNPP response invalid");
+    co_return;
+  }
+  if (answer->TOU->version == 0 && answer->PP->version == 0) co_return;
+  // The held account may have changed while the answer came; apply to the current one.
+  if (auto account = Data::Manager_Client_Info::Instance().Info_User_Account()) account->Apply(answer);
+  eng::task::Forget(Wrapper::Instance()->AcceptTOUNPP(answer->TOU->version, answer->PP->version));
+}
+
+void Process_Login::Logout(bool withPlatform) {
+  if (withPlatform) Login_Platform::Logout();
+  _manageAccount->Logout();
 }
 
 void RegisterClientDataPorts() {

@@ -1,0 +1,29 @@
+#include "account/login/process/login_ports.h"
+
+#include "engine/runtime/static_reset.h"
+
+namespace Corvel::Account {
+
+namespace login_ports {
+std::shared_ptr<ILoginAppStateInputs>& Slot() {
+  static std::shared_ptr<ILoginAppStateInputs> slot;
+  static const bool registered = rt::StaticReset::Register([] { slot.reset(); });
+  (void)registered;
+  return slot;
+}
+}  // namespace login_ports
+
+void LoginPorts::SetAppState(std::shared_ptr<ILoginAppStateInputs> port) { login_ports::Slot() = std::move(port); }
+std::shared_ptr<ILoginAppStateInputs> LoginPorts::AppState() { return login_ports::Slot(); }
+
+void LoginPorts::Logout() {
+  if (auto port = AppState()) port->Logout();
+}
+void LoginPorts::Restart() {
+  if (auto port = AppState()) port->Restart();
+}
+void LoginPorts::ApplicationQuit() {
+  if (auto port = AppState()) port->ApplicationQuit();
+}
+
+}  // namespace Corvel::Account
