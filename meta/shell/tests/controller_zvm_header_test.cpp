@@ -62,7 +62,6 @@ Controller_ZVM_Header* MakeHeader(Manager_ZVM_Standard_UI* ui, const KVXLayout& 
   elements->_layoutType = layout;
   auto* header = eng::SceneObject::Create("Header")->AddComponent<Controller_ZVM_Header>();
   header->layoutPrefabs.emplace_back(elements);
-  KVX::KVXUIManager::currentLayout = layout;
   header->Init(layout, layout);
   ui->SetHeader(header);
   return header;
@@ -74,7 +73,7 @@ BannerElements* Shown(Controller_ZVM_Header* header) {
 
 // The view scene with the standard UI manager, the standard app manager and the header.
 struct HeaderScene {
-  explicit HeaderScene(KVXLayout layout = Layout(D::Phone, O::Portrait)) {
+  HeaderScene() {
     eng::RunConfig config;
     config.data_folder = folder.Path().string();
     eng::Application::Configure(config);
@@ -83,7 +82,8 @@ struct HeaderScene {
     appObject->AddComponent<KVX::KVXTimerManager>();
     app = appObject->AddComponent<BannerApp>();
     scene.ui->headerBannerAdConfig.showBannerForPhonePortrait = true;
-    header = MakeHeader(scene.ui, layout);
+    // A phone in portrait, as the UI manager found the screen.
+    header = MakeHeader(scene.ui, KVX::KVXUIManager::currentLayout);
     header->DoFirstUpdate();
     elements = Shown(header);
   }
@@ -136,6 +136,8 @@ TEST(ControllerZVMHeaderTest, ABannerIsTriedOnlyWhenThePlayerAndTheLayoutGetOne)
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     HeaderScene s;
+    ASSERT_EQ(KVX::KVXUIManager::currentLayout.device, D::Phone);
+    ASSERT_EQ(KVX::KVXUIManager::currentLayout.orientation, O::Portrait);
     s.app->playerGetsBanners = c.player;
     s.scene.ui->headerBannerAdConfig.showBannerForPhonePortrait = c.phonePortraitFlag;
     s.header->UpdateBannerAdVisibility();
