@@ -4,6 +4,8 @@
 
 #include "engine/platform/device_info.h"
 #include "framework/core/kvx_timer.h"
+#include "meta/shell/ui/controller_zvm_header.h"
+#include "meta/shell/ui/manager_zvm_standard_ui.h"
 
 namespace ZVM::Shell {
 
@@ -57,6 +59,12 @@ bool Manager_ZVM_Standard_App::DoesDeviceMeetMemoryFeatureThreshold() const {
 }
 
 bool Manager_ZVM_Standard_App::AttemptToShowUserTrackingPopup(rt::Delegate<void()>, bool) { return false; }
+
+void Manager_ZVM_Standard_App::UpdateHeaderBannerAdVisibility() {
+  Manager_ZVM_Standard_UI* ui = Manager_ZVM_Standard_UI::zvmInstance();
+  Controller_ZVM_Header* header = ui != nullptr ? ui->header() : nullptr;
+  if (header != nullptr) header->UpdateBannerAdVisibility();
+}
 
 void Manager_ZVM_Standard_App::AuthenticateUserIfScheduled(bool authenticateFromLaunch, float argDelay) {
   if (!userAuthenticationScheduled_ || socialManager == nullptr || !socialManager->socialEnabled()) return;

@@ -6,8 +6,8 @@
 // It answers the loading screen's app port while it is the framework's app manager: the
 // advertising wait is asked for until the first update has finished (the framework's
 // first-update event is raised before that is noted, so a loading screen that hears the
-// event still waits), no tracking popup, the scheduled sign-in, and the game hooks
-// (the header's banner, the game UI), which a game's manager fills in.
+// event still waits), no tracking popup, the scheduled sign-in, the banner re-check of the
+// meta-game header, and the game UI hook, which a game's manager fills in.
 #pragma once
 
 #include <memory>
@@ -56,7 +56,8 @@ class Manager_ZVM_Standard_App : public KVX::KVXAppManager, public KVX::KVXLoadi
   bool ShouldWaitForAdParamsToDismissLoadingScreen() override { return !hasEverPerformedATTPromptStartupDelay_; }
   bool AttemptToShowUserTrackingPopup(rt::Delegate<void()> onPopupDismissed, bool shouldShowPrePopup) override;
   void AuthenticateUserIfScheduled(bool authenticateFromLaunch, float argDelay) override;
-  void UpdateHeaderBannerAdVisibility() override {}
+  // The meta-game header's UpdateBannerAdVisibility, when the standard UI manager has a header.
+  void UpdateHeaderBannerAdVisibility() override;
   void SetGameUIActive(bool) override {}
 
  protected:

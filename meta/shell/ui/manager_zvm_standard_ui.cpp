@@ -8,6 +8,7 @@
 #include "framework/core/kvx_timer.h"
 #include "framework/core/kvx_timer_manager.h"
 #include "meta/progression/levels/manager_zvm_progression.h"
+#include "meta/shell/ui/controller_zvm_header.h"
 
 namespace ZVM::Shell {
 
@@ -45,6 +46,29 @@ void Manager_ZVM_Standard_UI::OnDestroy() {
   Port_ZVM_Progression_Screens::Uninstall(this);
   KVX::KVXUIManager::OnDestroy();
 }
+
+void Manager_ZVM_Standard_UI::HandlePoppedView(KVX::KVXIPresentableUIView* view) {
+  const eng::ObjPtr<Manager_ZVM_Standard_UI> self(this);
+  KVX::KVXUIManager::HandlePoppedView(view);
+  if (self && !WillAnyViewBeShowing()) onLastViewPopped.Trigger();
+}
+
+bool Manager_ZVM_Standard_UI::Config_Playfield_Banner_Ads_Layout::BannerAdEnabledForLayout(
+    const KVX::KVXLayout& layout) const {
+  using Devices = KVX::KVXLayout::LayoutDevices;
+  const bool portrait = layout.IsOrientationMatch(KVX::KVXLayout::LayoutOrientations::Portrait);
+  if (layout.IsDeviceMatch(Devices::Phone)) return portrait ? showBannerForPhonePortrait : showBannerForPhoneLandscape;
+  if (layout.IsDeviceMatch(Devices::Tablet)) return portrait ? showBannerForTabletPortrait : showBannerForTabletLandscape;
+  return false;
+}
+
+bool Manager_ZVM_Standard_UI::ShouldCurrentLayoutEnableHeaderBannerAds() {
+  return headerBannerAdConfig.BannerAdEnabledForLayout(currentLayout);
+}
+
+Controller_ZVM_Header* Manager_ZVM_Standard_UI::header() const { return header_.Get(); }
+
+void Manager_ZVM_Standard_UI::SetHeader(Controller_ZVM_Header* value) { header_ = value; }
 
 void Manager_ZVM_Standard_UI::RecordShell(const std::string& line) const {
   if (shellRecorder_) shellRecorder_(line);

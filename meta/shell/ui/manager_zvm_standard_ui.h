@@ -6,6 +6,10 @@
 // level-up dialog and the gender picker keep their callbacks until PressLevelUpDone and
 // PickGender give the player's answer. A game derives its own manager from this one.
 //
+// It holds the meta-game header (header(), set by whoever makes it), answers the header's
+// banner question per device and orientation (headerBannerAdConfig), and raises
+// onLastViewPopped each time a pop leaves no view that will be showing.
+//
 // Any callback handed over may destroy this manager; it is moved out before it runs.
 #pragma once
 
@@ -30,6 +34,7 @@ class KVXTimerBase;
 
 namespace ZVM::Shell {
 
+class Controller_ZVM_Header;
 class Controller_ZVM_Message_Box;
 
 class Manager_ZVM_Standard_UI : public KVX::KVXUIManager,
@@ -37,6 +42,16 @@ class Manager_ZVM_Standard_UI : public KVX::KVXUIManager,
  public:
   using Recorder = std::function<void(const std::string&)>;
   using ClipType = ZVM::Progression::Animations::ClipType;
+
+  // Whether the header keeps a banner for a device and orientation.
+  struct Config_Playfield_Banner_Ads_Layout {
+    bool showBannerForPhonePortrait = false;
+    bool showBannerForPhoneLandscape = false;
+    bool showBannerForTabletPortrait = false;
+    bool showBannerForTabletLandscape = false;
+    // A phone or tablet layout answers its portrait or landscape flag; any other device false.
+    bool BannerAdEnabledForLayout(const KVX::KVXLayout& layout) const;
+  };
 
   // The framework's UI manager when it is a standard one, else null.
   static Manager_ZVM_Standard_UI* zvmInstance();
@@ -52,6 +67,14 @@ class Manager_ZVM_Standard_UI : public KVX::KVXUIManager,
       std::optional<ZVM::Progression::Result_ZVM_Game_Won_Exp> argResult);
 
   virtual void SetHUDButtonsInteractable(bool argInteractable);
+
+  // The meta-game header, or null.
+  Controller_ZVM_Header* header() const;
+  void SetHeader(Controller_ZVM_Header* value);
+  // Banner ads: the header's answer for the current layout, and the platform's support.
+  virtual bool ShouldCurrentLayoutEnableHeaderBannerAds();
+  virtual bool DoesGameSupportBannerAdsForDevicePlatform() { return true; }
+  bool ShouldBannerAdBeShowing() const { return false; }
   // Nothing in the base; a game shows its main screen.
   virtual void ShowMain() {}
   // Opens the statistics list view with the game's rows (statisticsMenu while it is open).
@@ -94,6 +117,10 @@ class Manager_ZVM_Standard_UI : public KVX::KVXUIManager,
   bool IsLevelUpDialogOpen() const { return static_cast<bool>(levelUpDone_); }
   bool IsGenderPickerOpen() const { return static_cast<bool>(genderPicked_); }
 
+  Config_Playfield_Banner_Ads_Layout headerBannerAdConfig;
+  // Raised each time a pop leaves no view that will be showing.
+  KVX::KVXEvent<> onLastViewPopped;
+
   bool hudButtonsInteractable = true;
   bool progressionUIShowing = false;
   bool progressUIInteractable = false;
@@ -105,10 +132,12 @@ class Manager_ZVM_Standard_UI : public KVX::KVXUIManager,
  protected:
   void OnCreate() override;
   void OnDestroy() override;
+  void HandlePoppedView(KVX::KVXIPresentableUIView* view) override;
   void RecordShell(const std::string& line) const;
 
  private:
   Recorder shellRecorder_;
+  eng::ObjPtr<Controller_ZVM_Header> header_;
   std::optional<ListViewEntries> statisticsMenu_;
   std::function<void()> levelUpDone_;
   std::function<void()> genderPicked_;

@@ -77,9 +77,11 @@ class DimmableView : public eng::Cloneable<DimmableView, TestView>, public KVX::
 
 class PersistentView : public eng::Cloneable<PersistentView, TestView>, public KVX::KVXIPersistentUI {};
 
-class Scene {
+// Any UI manager type that shows its message boxes itself may stand in for TestUIManager.
+template <class UIManager = TestUIManager>
+class BasicScene {
  public:
-  explicit Scene(int width = 1080, int height = 1920, std::optional<eng::Rect> safeArea = std::nullopt) {
+  explicit BasicScene(int width = 1080, int height = 1920, std::optional<eng::Rect> safeArea = std::nullopt) {
     eng::Screen::SetSize(width, height);
     eng::Screen::SetSafeArea(safeArea);
     eng::Screen::SetDpi(480);
@@ -97,7 +99,7 @@ class Scene {
     dimmer = dimmerObject->AddComponent<KVX::KVXBackgroundDimmerShared>();
     dimmer->target = dimmerImage;
     dimmerObject->SetActive(true);
-    ui = eng::SceneObject::Create("UI")->AddComponent<TestUIManager>();
+    ui = eng::SceneObject::Create("UI")->AddComponent<UIManager>();
     ui->uiRootRect = root;
     ui->sharedBackgroundDimmer = dimmer;
     root->SetSizeDelta(ui->GetCanvasSize());
@@ -149,8 +151,10 @@ class Scene {
   eng::LayoutRect* root = nullptr;
   eng::Image* dimmerImage = nullptr;
   KVX::KVXBackgroundDimmerShared* dimmer = nullptr;
-  TestUIManager* ui = nullptr;
+  UIManager* ui = nullptr;
   std::vector<std::string> log;
 };
+
+using Scene = BasicScene<>;
 
 }  // namespace view_test

@@ -148,20 +148,22 @@ TEST(ControllerZVMLoadingScreenTest, FadeWaitsForSettledFrameTimes) {
 TEST(ControllerZVMLoadingScreenTest, MinimumTimeAppliesOnlyWhileAHintShows) {
   struct Case {
     const char* name;
+    const char* hints;
     bool english;
     float minimumLoadTime;
     float storedOverride;  // negative: none stored
     double expectedHold;   // from the scene request to the end of the hold, seconds
   };
   const Case cases[] = {
-      {"hint shown, 1.5 s", true, 1.5f, -1.0f, 1.5},
-      {"hint shown, override 0", true, 5.0f, 0.0f, 0.0},
-      {"hint shown, override 1", true, 5.0f, 1.0f, 1.0},
-      {"not English: no hint, no minimum", false, 5.0f, 5.0f, 0.0},
+      {"hint shown, 1.5 s", "One{Two{Three", true, 1.5f, -1.0f, 1.5},
+      {"hint shown, override 0", "One{Two{Three", true, 5.0f, 0.0f, 0.0},
+      {"hint shown, override 1", "One{Two{Three", true, 5.0f, 1.0f, 1.0},
+      {"no hints stored: nothing shows, no minimum", "", true, 5.0f, -1.0f, 0.0},
+      {"not English: no hint, no minimum", "One{Two{Three", false, 5.0f, 5.0f, 0.0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    LoadingScene s(false, "One{Two{Three");
+    LoadingScene s(false, c.hints);
     s.services->english = c.english;
     // Made again, so that the hint component reads the language it now has.
     eng::DestroyImmediate(s.tips);
@@ -178,7 +180,7 @@ TEST(ControllerZVMLoadingScreenTest, MinimumTimeAppliesOnlyWhileAHintShows) {
     const double prompt = s.app->promptTime - s.sceneRequestTime;
     EXPECT_GE(s.sceneRequestTime, 0.5);  // after the consent check, not at the start
     EXPECT_NEAR(fromRequest, std::max(c.expectedHold, prompt) + settling, 2 * LoadingScene::kStep);
-    EXPECT_EQ(s.hintShownAtFade, c.english);
+    EXPECT_EQ(s.hintShownAtFade, c.english && *c.hints != '\0');
   }
 }
 
