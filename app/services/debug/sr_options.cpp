@@ -1,5 +1,6 @@
 #include "app/services/debug/sr_options.h"
 
+#include <cctype>
 #include <exception>
 #include <utility>
 
@@ -21,6 +22,10 @@
 #include "engine/scene/scene_loader.h"
 #include "engine/sdk/debug_console.h"
 #include "engine/tasks/forget.h"
+#include "engine/net/message_pack_serializer.h"
+#include "events/queue/event_records.h"
+#include "games/rules/common/corvel_module.h"
+#include "games/session/common/context_game.h"
 #include "framework/core/util/kvx_util_encoding.h"
 #include "net/settings/settings_network.h"
 
@@ -201,6 +206,35 @@ DebugReplayPorts& DebugReplayPorts::Current() {
   return ports;
 }
 
+void DebugReplayPorts::LinkGameSession() {
+  auto& ports = Current();
+  if (!ports.startReplay) {
+    ports.startReplay = [](std::span<const uint8_t> bytes) {
+      const auto data = eng::MessagePackSerializer::Deserialize<Shared::GameData>(bytes);
+      Game::Context_Game::Instance().StartReplay(data);
+    };
+  }
+  if (!ports.lastGameData) {
+    ports.lastGameData = []() -> std::vector<uint8_t> {
+      auto& context = Game::Context_Game::Instance();
+      std::shared_ptr<Shared::GameData> data = context.GameEnd().EndGameData;
+      if (!data && context.GetGameImpl()) data = context.GetGameImpl()->SharedGameData();
+      if (!data) return {};
+      return eng::MessagePackSerializer::Serialize(*data);
+    };
+  }
+  if (!ports.currentModule) {
+    ports.currentModule = []() -> std::optional<std::pair<std::string, int32_t>> {
+      const auto& impl = Game::Context_Game::Instance().GetGameImpl();
+      auto module = impl ? impl->GetModule() : nullptr;
+      if (!module) return std::nullopt;
+      std::string code = rt::ToString(Data::Manager_Client_Info::Instance().GameType());
+      for (char& c : code) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      return std::make_pair(code, module->GetVersion());
+    };
+  }
+}
+
 SROptions::SROptions() = default;
 SROptions::~SROptions() = default;
 
@@ -219,6 +253,7 @@ void SROptions::OnStartup(::Util::Runtime::Util::eBuildType build) {
     eng::sdk::DebugConsole::Shared().NotifyChanged(name);
   };
   Client::Network::Settings_Network::SetForcedConnection(std::make_shared<OptionsForcedConnection>());
+  DebugReplayPorts::LinkGameSession();
 }
 
 void SROptions::OnShutdown() {
@@ -477,6 +512,26 @@ void SROptions::SetDummyMultiEventInfo() {
   if (ports.forceRefreshLobbyEvents) ports.forceRefreshLobbyEvents(master.currentValue);
 }
 
+// ---- VIP and PersonalCashback
+
+void SROptions::CashbackCollect() {
+  if (auto* events = Outgame::Event::Manager_Event::Instance()) {
+    events->RaiseEvent(std::make_shared<Outgame::Event::Collect_Cash_Back>());
+  }
+}
+
+void SROptions::PersonalCashbackSettings() {
+  auto event = std::make_shared<Outgame::Event::Reward_Personal_Cash_Back>();
+  event->payBackId = -1;
+  if (auto* events = Outgame::Event::Manager_Event::Instance()) events->RaiseEvent(event);
+}
+
+void SROptions::PersonalCashbackCollect() {
+  auto event = std::make_shared<Outgame::Event::Collect_Personal_Cash_Back>();
+  event->PayBackId = -1;
+  if (auto* events = Outgame::Event::Manager_Event::Instance()) events->RaiseEvent(event);
+}
+
 // ---- Vibration_Custom
 
 std::vector<SROptions::Time_Vibration>& SROptions::VibrationTimes() { return OptionsStore().vibrationTimes; }
@@ -636,6 +691,12 @@ std::shared_ptr<OptionContainer> SROptions::Options() {
   group->AddOption(BoolOption("Received", "MultiEvent", read([](SROptions& o) { return o.Received(); }, false),
                               with([](SROptions& o, bool v) { o.SetReceived(v); })));
   group->AddOption(Action("SetDummyMultiEventInfo", "MultiEvent", with([](SROptions& o) { o.SetDummyMultiEventInfo(); })));
+
+  group->AddOption(Action("CashbackCollect", "VIP", with([](SROptions& o) { o.CashbackCollect(); })));
+  group->AddOption(Action("PersonalCashbackSettings", "PersonalCashback",
+                          with([](SROptions& o) { o.PersonalCashbackSettings(); })));
+  group->AddOption(Action("PersonalCashbackCollect", "PersonalCashback",
+                          with([](SROptions& o) { o.PersonalCashbackCollect(); })));
 
   group->AddOption(Action("AddTime", "Vibration_Custom", with([](SROptions& o) { o.AddTime(); })));
   group->AddOption(Action("RemoveTime", "Vibration_Custom", with([](SROptions& o) { o.RemoveTime(); })));

@@ -56,6 +56,11 @@ struct DebugReplayPorts {
   std::function<void(int32_t currentValue)> forceRefreshLobbyEvents;
 
   static DebugReplayPorts& Current();
+  // Fills the empty game-session ports from the game context: a replay start decodes the
+  // record with the wire codec's bounded decoder and hands it to StartReplay; the last
+  // game's data is the context's end data, else the running implementation's; the module
+  // is the running implementation's, named by the client's game type.
+  static void LinkGameSession();
 };
 
 class SROptions {
@@ -143,6 +148,10 @@ class SROptions {
   bool Received() const { return _Received; }
   void SetReceived(bool value);
   void SetDummyMultiEventInfo();
+  // VIP and PersonalCashback: raise their events in the lobby's event queue.
+  void CashbackCollect();
+  void PersonalCashbackSettings();
+  void PersonalCashbackCollect();
   // Vibration_Custom
   void AddTime();
   void RemoveTime();
