@@ -27,6 +27,11 @@
 #include "ui/kit/manager_sound.h"
 #include "ui/kit/popups/window_ui_title.h"
 #include "net/settings/settings_network.h"
+#include "app/scenes/activities.h"
+#include "app/scenes/activities_ports.h"
+#include "data/data_activity_ports.h"
+#include "lobby/lobby_activity_ports.h"
+#include "ui/kit/manager_indicator.h"
 #include "net/weblog/wrapper_web_request.h"
 #include "testing/servers/loopback_http_server.h"
 
@@ -201,6 +206,36 @@ TEST_F(ShellsTest, StartUpRegistrationReportsAppStartOnceToTheLogServer) {
   // The client's kept-alive connections close before the server stops.
   eng::DestroyImmediate(N::Wrapper_Web_Request::Instance()->GetSceneObject());
   driver_.Tick(2);
+}
+
+// The activities on the real lobby, through the ports the lobby and the client data fill.
+TEST_F(ShellsTest, ActivitiesMoveTheOpenLobbysBarThroughThePortsOfTheLobbyAndTheData) {
+  Corvel::Lobby::RegisterLobbyActivityPorts();
+  Corvel::Data::RegisterDataActivityPorts();
+  auto& ports = App::ActivityPorts::Current();
+  // Without a lobby the bar reads as on the league tab.
+  EXPECT_EQ(ports.currentLobbyTab(), Lobby::eLobbyTabType::League);
+  EXPECT_EQ(ports.storedLeagueType(), App::ActivityLeagueType::Cash);
+  EXPECT_FALSE(ports.isMember());
+
+  Start("LobbyScene");
+  auto* lobby = Shell<App::LobbyScene>("LobbyScene");
+  ASSERT_NE(lobby, nullptr);
+  auto* bar = lobby->Bottom_Common_Menu();
+  ASSERT_NE(bar, nullptr);
+  auto* activities = App::Manager_Activity::Instance();
+  ASSERT_TRUE(activities->Run("MoveTab", "quest"));
+  ASSERT_TRUE(driver_.TickUntil([&] { return !activities->CurrentActivity() && !activities->PendingActivity(); }, 30));
+  EXPECT_EQ(bar->CurrentTab(), Lobby::eLobbyTabType::Quest);
+  EXPECT_EQ(lobby->uiLobbyTabContainer()->CurrentTab(), Lobby::eLobbyTabType::Quest);
+  EXPECT_EQ(ports.currentLobbyTab(), Lobby::eLobbyTabType::Quest);
+
+  // No league tab page is open: the move to the gem list ends once the bar is on the league tab.
+  ASSERT_TRUE(activities->Run("Tab_Move_League", "Gem"));
+  ASSERT_TRUE(driver_.TickUntil([&] { return !activities->CurrentActivity() && !activities->PendingActivity(); }, 30));
+  EXPECT_EQ(bar->CurrentTab(), Lobby::eLobbyTabType::League);
+  // The touch blocker the activities held is gone with them.
+  EXPECT_FALSE(Corvel::UIKit::Manager_Indicator::IsShown());
 }
 
 struct TabCase {
