@@ -6,15 +6,35 @@
 #include "engine/runtime/format.h"
 #include "engine/runtime/static_reset.h"
 #include "engine/tasks/frame_waits.h"
+#include "events/queue/general_events.h"
 #include "ui/kit/manager_indicator.h"
 
 namespace Corvel::Outgame::Event {
 
 namespace {
 
-std::map<std::string, Manager_Event::HandlerFactory>& HandlerClasses() {
-  static std::map<std::string, Manager_Event::HandlerFactory> classes;
-  static const bool registered = rt::StaticReset::Register([] { classes.clear(); });
+// The handler classes of the queue's own general events, found through their event classes.
+void AddGeneralHandlers(std::map<std::string, Manager_Event::HandlerFactory>& byEvent) {
+  byEvent[Event_Wait_Until::kClassName] = [] { return std::make_shared<Handler_Wait_Until_Event>(); };
+  byEvent[Callback_Event::kClassName] = [] { return std::make_shared<Handler_Callback_Event>(); };
+}
+
+struct HandlerClassTable {
+  std::map<std::string, Manager_Event::HandlerFactory> byName;
+  std::map<std::string, Manager_Event::HandlerFactory> byEvent;
+};
+
+HandlerClassTable& HandlerClasses() {
+  static HandlerClassTable classes = [] {
+    HandlerClassTable table;
+    AddGeneralHandlers(table.byEvent);
+    return table;
+  }();
+  static const bool registered = rt::StaticReset::Register([] {
+    classes.byName.clear();
+    classes.byEvent.clear();
+    AddGeneralHandlers(classes.byEvent);
+  });
   (void)registered;
   return classes;
 }
@@ -126,7 +146,11 @@ void Manager_Event::Container_Event::CancelAllTypeOf(const std::string& classNam
 // The manager.
 
 void Manager_Event::RegisterHandlerClass(std::string className, HandlerFactory factory) {
-  HandlerClasses()[std::move(className)] = std::move(factory);
+  HandlerClasses().byName[std::move(className)] = std::move(factory);
+}
+
+void Manager_Event::RegisterHandlerClassFor(std::string eventClassName, HandlerFactory factory) {
+  HandlerClasses().byEvent[std::move(eventClassName)] = std::move(factory);
 }
 
 void Manager_Event::AwakeInternal() { RegisterEventQueue(EventType::Default); }
@@ -221,9 +245,16 @@ bool Manager_Event::CanRaiseEvent(EventType type) const {
 
 std::shared_ptr<IHandler> Manager_Event::CreateHandler(const std::shared_ptr<IEvent>& iEvent) {
   if (!iEvent) return nullptr;
+  auto& classes = HandlerClasses();
+  auto byEvent = classes.byEvent.find(iEvent->ClassName());
+  if (byEvent != classes.byEvent.end() && byEvent->second) {
+    std::shared_ptr<IHandler> handler = byEvent->second();
+    if (handler) _dictHandler[iEvent->ClassName()] = handler;
+    return handler;
+  }
   const std::string className = HandlerClassName(iEvent->ClassName());
-  auto it = HandlerClasses().find(className);
-  if (it == HandlerClasses().end() || !it->second) {
+  auto it = classes.byName.find(className);
+  if (it == classes.byName.end() || !it->second) {
     eng::Log::Warning(rt::Format("[Manager_Event] {0} class not found.", className));
     return nullptr;
   }

@@ -56,7 +56,7 @@ class IEvent : public std::enable_shared_from_this<IEvent> {
   eng::task::CancellationTokenSource _cancellation;
 };
 
-class IHandler {
+class IHandler : public std::enable_shared_from_this<IHandler> {
  public:
   virtual ~IHandler() = default;
   virtual void HandleEvent(const std::shared_ptr<IEvent>& iEvent) = 0;
@@ -73,6 +73,8 @@ class Manager_Event : public ::Util::Runtime::SingletonMono<Manager_Event> {
 
   // Handler classes by their full name; kept for the process (tests reset them).
   static void RegisterHandlerClass(std::string className, HandlerFactory factory);
+  // A handler class named apart from the pattern, found through the event class it handles.
+  static void RegisterHandlerClassFor(std::string eventClassName, HandlerFactory factory);
 
   bool RaiseEvent(std::shared_ptr<IEvent> iEvent);
   bool RaiseEventFirst(std::shared_ptr<IEvent> iEvent);

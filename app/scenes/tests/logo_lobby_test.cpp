@@ -26,6 +26,14 @@
 #include "services/manager_local_notification.h"
 #include "ui/kit/manager_sound.h"
 #include "ui/kit/popups/window_ui_title.h"
+#include "net/settings/settings_network.h"
+#include "app/scenes/activities.h"
+#include "app/scenes/activities_ports.h"
+#include "data/data_activity_ports.h"
+#include "lobby/lobby_activity_ports.h"
+#include "ui/kit/manager_indicator.h"
+#include "net/weblog/wrapper_web_request.h"
+#include "testing/servers/loopback_http_server.h"
 
 namespace {
 
@@ -160,6 +168,74 @@ TEST_F(ShellsTest, TheTitleShowsTheEnteredStatesLoadingKeyOrItsClassName) {
   EXPECT_EQ(Title()->LoadingKey(), "Corvel.App.State.AppState_Logout");
   // A missing localisation shows as "@" and the key.
   EXPECT_EQ(Title()->LoadingText(), "@Corvel.App.State.AppState_Logout");
+}
+
+// The start-up reports reach the log server: "App_Start" once, at once and without a key,
+// then "App_Tracking" once the key has come back.
+TEST_F(ShellsTest, StartUpRegistrationReportsAppStartOnceToTheLogServer) {
+  namespace N = Corvel::Client::Network;
+  testing_support::LoopbackHttpServer http;
+  http.Handle("POST", "/init", [](const testing_support::HttpServerRequest&) {
+    testing_support::HttpServerReply reply;
+    reply.content_type = "application/json";
+    reply.body = R"({"log_key":"K7"})";
+    return reply;
+  });
+  N::Settings_Network::Instance()->_initLogDataUrl = http.BaseUrl() + "/init";
+  // The reports of one start-up tag, as the server read them.
+  const auto sent = [&http](const std::string& tag) {
+    std::vector<N::Body_Init_Log_Request> bodies;
+    for (const auto& request : http.Requests()) {
+      if (request.path != "/init") continue;
+      N::Body_Init_Log_Request body;
+      FromJson(rt::Json::Parse(request.body), body);
+      if (body.status == tag) bodies.push_back(body);
+    }
+    return bodies;
+  };
+  Start("LogoScene");
+  ASSERT_TRUE(driver_.TickUntilWithin([&] { return sent("App_Tracking").size() == 1; }));
+  const auto appStart = sent("App_Start");
+  ASSERT_EQ(appStart.size(), 1u);
+  EXPECT_EQ(appStart[0].log_key, "");
+  EXPECT_EQ(sent("App_Tracking")[0].log_key, "K7");
+  // Nothing more goes out later.
+  driver_.TickUntilWithin([] { return false; }, 0.3);
+  EXPECT_EQ(sent("App_Start").size(), 1u);
+  EXPECT_EQ(sent("App_Tracking").size(), 1u);
+  // The client's kept-alive connections close before the server stops.
+  eng::DestroyImmediate(N::Wrapper_Web_Request::Instance()->GetSceneObject());
+  driver_.Tick(2);
+}
+
+// The activities on the real lobby, through the ports the lobby and the client data fill.
+TEST_F(ShellsTest, ActivitiesMoveTheOpenLobbysBarThroughThePortsOfTheLobbyAndTheData) {
+  Corvel::Lobby::RegisterLobbyActivityPorts();
+  Corvel::Data::RegisterDataActivityPorts();
+  auto& ports = App::ActivityPorts::Current();
+  // Without a lobby the bar reads as on the league tab.
+  EXPECT_EQ(ports.currentLobbyTab(), Lobby::eLobbyTabType::League);
+  EXPECT_EQ(ports.storedLeagueType(), App::ActivityLeagueType::Cash);
+  EXPECT_FALSE(ports.isMember());
+
+  Start("LobbyScene");
+  auto* lobby = Shell<App::LobbyScene>("LobbyScene");
+  ASSERT_NE(lobby, nullptr);
+  auto* bar = lobby->Bottom_Common_Menu();
+  ASSERT_NE(bar, nullptr);
+  auto* activities = App::Manager_Activity::Instance();
+  ASSERT_TRUE(activities->Run("MoveTab", "quest"));
+  ASSERT_TRUE(driver_.TickUntil([&] { return !activities->CurrentActivity() && !activities->PendingActivity(); }, 30));
+  EXPECT_EQ(bar->CurrentTab(), Lobby::eLobbyTabType::Quest);
+  EXPECT_EQ(lobby->uiLobbyTabContainer()->CurrentTab(), Lobby::eLobbyTabType::Quest);
+  EXPECT_EQ(ports.currentLobbyTab(), Lobby::eLobbyTabType::Quest);
+
+  // No league tab page is open: the move to the gem list ends once the bar is on the league tab.
+  ASSERT_TRUE(activities->Run("Tab_Move_League", "Gem"));
+  ASSERT_TRUE(driver_.TickUntil([&] { return !activities->CurrentActivity() && !activities->PendingActivity(); }, 30));
+  EXPECT_EQ(bar->CurrentTab(), Lobby::eLobbyTabType::League);
+  // The touch blocker the activities held is gone with them.
+  EXPECT_FALSE(Corvel::UIKit::Manager_Indicator::IsShown());
 }
 
 struct TabCase {

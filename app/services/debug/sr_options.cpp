@@ -1,5 +1,6 @@
 #include "app/services/debug/sr_options.h"
 
+#include <cctype>
 #include <exception>
 #include <utility>
 
@@ -21,8 +22,13 @@
 #include "engine/scene/scene_loader.h"
 #include "engine/sdk/debug_console.h"
 #include "engine/tasks/forget.h"
+#include "engine/net/message_pack_serializer.h"
+#include "events/queue/event_records.h"
+#include "games/rules/common/corvel_module.h"
+#include "games/session/common/context_game.h"
 #include "framework/core/util/kvx_util_encoding.h"
 #include "net/settings/settings_network.h"
+#include "net/wrapper/wrapper_magic_onion_service.h"
 
 namespace Corvel::App {
 
@@ -201,6 +207,35 @@ DebugReplayPorts& DebugReplayPorts::Current() {
   return ports;
 }
 
+void DebugReplayPorts::LinkGameSession() {
+  auto& ports = Current();
+  if (!ports.startReplay) {
+    ports.startReplay = [](std::span<const uint8_t> bytes) {
+      const auto data = eng::MessagePackSerializer::Deserialize<Shared::GameData>(bytes);
+      Game::Context_Game::Instance().StartReplay(data);
+    };
+  }
+  if (!ports.lastGameData) {
+    ports.lastGameData = []() -> std::vector<uint8_t> {
+      auto& context = Game::Context_Game::Instance();
+      std::shared_ptr<Shared::GameData> data = context.GameEnd().EndGameData;
+      if (!data && context.GetGameImpl()) data = context.GetGameImpl()->SharedGameData();
+      if (!data) return {};
+      return eng::MessagePackSerializer::Serialize(*data);
+    };
+  }
+  if (!ports.currentModule) {
+    ports.currentModule = []() -> std::optional<std::pair<std::string, int32_t>> {
+      const auto& impl = Game::Context_Game::Instance().GetGameImpl();
+      auto module = impl ? impl->GetModule() : nullptr;
+      if (!module) return std::nullopt;
+      std::string code = rt::ToString(Data::Manager_Client_Info::Instance().GameType());
+      for (char& c : code) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      return std::make_pair(code, module->GetVersion());
+    };
+  }
+}
+
 SROptions::SROptions() = default;
 SROptions::~SROptions() = default;
 
@@ -219,6 +254,7 @@ void SROptions::OnStartup(::Util::Runtime::Util::eBuildType build) {
     eng::sdk::DebugConsole::Shared().NotifyChanged(name);
   };
   Client::Network::Settings_Network::SetForcedConnection(std::make_shared<OptionsForcedConnection>());
+  DebugReplayPorts::LinkGameSession();
 }
 
 void SROptions::OnShutdown() {
@@ -377,6 +413,100 @@ eng::task::Task<void> SROptions::ReplayFromS3() {
   }
 }
 
+eng::task::Task<void> SROptions::ReplayByID() {
+  // Copied first: the options object may go while the answer is on its way.
+  const std::string id = _replayCode;
+  auto* wrapper = Client::Network::Wrapper_Magic_Onion_Service::Instance();
+  if (!wrapper) co_return;
+  eng::task::Task<rt::Ref<Shared::Data_Game_Replay>> request = wrapper->GetReplayData(rt::NStr(id));
+  rt::Ref<Shared::Data_Game_Replay> answer = co_await request;
+  if (!answer) co_return;
+  if (answer->errorCode != Shared::ErrorCode::SUCCESS) {
+    DebugLog::LogError("Get Reaply Data Fail : " + rt::ToString(answer->errorCode));
+    co_return;
+  }
+  try {
+    if (!answer->gameData) throw std::runtime_error("the answer holds no game data");
+    auto& ports = DebugReplayPorts::Current();
+    if (ports.startReplay) ports.startReplay(eng::MessagePackSerializer::Serialize(*answer->gameData));
+  } catch (const std::exception& failure) {
+    DebugLog::LogError(std::string("Exception e : ") + failure.what());
+  }
+}
+
+namespace {
+
+// The options object, while it lives; each step after a wait looks it up again.
+SROptions* LiveOptions(const std::weak_ptr<bool>& alive) { return alive.expired() ? nullptr : SROptions::Current(); }
+
+Shared::GameType GameTypeOfCode(const std::string& code) {
+  if (code == "Bubble") return Shared::GameType::BUBBLE;
+  if (code == "Rozed") return Shared::GameType::ROZED;
+  return Shared::GameType::SOLITAIRE;
+}
+
+}  // namespace
+
+void SROptions::SetUserELO(std::string value) {
+  _userELO = std::move(value);
+  OnPropertyChanged("UserELO");
+}
+
+void SROptions::SetRoomELO(std::string value) {
+  _roomELO = std::move(value);
+  OnPropertyChanged("RoomELO");
+}
+
+eng::task::Task<void> SROptions::GetUserELO() {
+  const std::weak_ptr<bool> alive = alive_;
+  const Shared::GameType gameType = GameTypeOfCode(BuildScript::Settings_Game::Instance()->Code);
+  auto& client = Data::Manager_Client_Info::Instance();
+  const rt::Ref<Shared::Profile_User> profile = client.Info_User_Profile().Get();
+  if (!profile) {
+    SetUserELO("not found userInfo.");
+    co_return;
+  }
+  SetUserELO("communicating...");
+  auto* wrapper = Client::Network::Wrapper_Magic_Onion_Service::Instance();
+  if (!wrapper) co_return;
+  eng::task::Task<rt::Ref<Shared::Profile_Res_User>> profileRequest = wrapper->GetProfile_User(profile->accountUlid);
+  rt::Ref<Shared::Profile_Res_User> answer = co_await profileRequest;
+  SROptions* self = LiveOptions(alive);
+  if (!self) co_return;
+  std::string lines;
+  if (answer && answer->userProfile && answer->userProfile->eloInfo && !answer->userProfile->eloInfo->empty()) {
+    // A map without an entry for the game reads as no ratings.
+    if (const auto* ratings = answer->userProfile->eloInfo->Find(gameType)) {
+      for (const auto& [feeType, rating] : *ratings) {
+        lines += "[" + rt::ToString(feeType) + "]" + std::to_string(rating) + "\n";
+      }
+    }
+  }
+  self->SetUserELO(lines.empty() ? std::string("not found eloInfo.") : lines);
+
+  const rt::Ref<Shared::MatchInfo> match = Data::Manager_Client_Info::Instance().Info_Matched_Game().Get();
+  if (!match) {
+    self->SetRoomELO("not found matchInfo.");
+    co_return;
+  }
+  self->SetRoomELO("communicating...");
+  eng::task::Task<rt::Ref<Shared::Elo_Game_Room_Avg>> roomRequest = wrapper->Elo_Game_Room_Avg(match->leagueId, match->roomId);
+  rt::Ref<Shared::Elo_Game_Room_Avg> room = co_await roomRequest;
+  self = LiveOptions(alive);
+  if (!self) co_return;
+  self->SetRoomELO(room ? std::to_string(room->roomAvgElo) : std::string("not found eloInfo."));
+}
+
+eng::task::Task<void> SROptions::SendTestLobbyEnter() {
+  auto* wrapper = Client::Network::Wrapper_Magic_Onion_Service::Instance();
+  if (!wrapper) co_return;
+  const auto classification = Data::Manager_Client_Info::Instance().Info_User_Local().LobbyClassificationType();
+  eng::task::Task<rt::Ref<Shared::LobbyInfo>> request = wrapper->LobbyEnter(classification);
+  rt::Ref<Shared::LobbyInfo> answer = co_await request;
+  if (answer) DebugLog::Log(rt::ToString(answer->errorCode));
+  DebugLog::Log("send complete");
+}
+
 // ---- NOTICE
 
 void SROptions::SetNoticeID(int32_t value) {
@@ -475,6 +605,26 @@ void SROptions::SetDummyMultiEventInfo() {
                         Shared::LEAGUE_CATEGORY::SPIN_N_GO, Shared::LEAGUE_CATEGORY::TIME_GUARANTEED};
   missions->Apply(sub);
   if (ports.forceRefreshLobbyEvents) ports.forceRefreshLobbyEvents(master.currentValue);
+}
+
+// ---- VIP and PersonalCashback
+
+void SROptions::CashbackCollect() {
+  if (auto* events = Outgame::Event::Manager_Event::Instance()) {
+    events->RaiseEvent(std::make_shared<Outgame::Event::Collect_Cash_Back>());
+  }
+}
+
+void SROptions::PersonalCashbackSettings() {
+  auto event = std::make_shared<Outgame::Event::Reward_Personal_Cash_Back>();
+  event->payBackId = -1;
+  if (auto* events = Outgame::Event::Manager_Event::Instance()) events->RaiseEvent(event);
+}
+
+void SROptions::PersonalCashbackCollect() {
+  auto event = std::make_shared<Outgame::Event::Collect_Personal_Cash_Back>();
+  event->PayBackId = -1;
+  if (auto* events = Outgame::Event::Manager_Event::Instance()) events->RaiseEvent(event);
 }
 
 // ---- Vibration_Custom
@@ -592,6 +742,11 @@ std::shared_ptr<OptionContainer> SROptions::Options() {
   group->AddOption(IntOption("TestGameSeed", "SOLITAIRE", read([](SROptions& o) { return o.TestGameSeed(); }, 0),
                              with([](SROptions& o, int32_t v) { o.SetTestGameSeed(v); })));
 
+  group->AddOption(TextOption("UserELO", "ELO", read([](SROptions& o) { return o.UserELO(); }, std::string()),
+                              with([](SROptions& o, std::string v) { o.SetUserELO(std::move(v)); })));
+  group->AddOption(TextOption("RoomELO", "ELO", read([](SROptions& o) { return o.RoomELO(); }, std::string()),
+                              with([](SROptions& o, std::string v) { o.SetRoomELO(std::move(v)); })));
+  group->AddOption(Action("GetUserELO", "ELO", with([](SROptions& o) { eng::task::Forget(o.GetUserELO()); })));
   group->AddOption(Action("SetGameCode", "ELO", with([](SROptions& o) { o.SetGameCode(); }), 2, "设置游戏类型"));
   group->AddOption(TextOption("GameTypeStr", "ELO", read([](SROptions& o) { return o.GameTypeStr(); }, std::string()),
                               with([](SROptions& o, std::string v) { o.SetGameTypeStr(std::move(v)); }), 2,
@@ -612,6 +767,9 @@ std::shared_ptr<OptionContainer> SROptions::Options() {
   group->AddOption(Action("Replay", "Replay", with([](SROptions& o) { o.Replay(); })));
   group->AddOption(Action("Clear", "Replay", with([](SROptions& o) { o.Clear(); })));
   group->AddOption(Action("ReplayFromS3", "Replay", with([](SROptions& o) { eng::task::Forget(o.ReplayFromS3()); })));
+  group->AddOption(Action("ReplayByID", "Replay", with([](SROptions& o) { eng::task::Forget(o.ReplayByID()); })));
+  group->AddOption(Action("SendTestLobbyEnter", "Test Network",
+                          with([](SROptions& o) { eng::task::Forget(o.SendTestLobbyEnter()); })));
 
   group->AddOption(Action("ApplicationQuit", "Test", with([](SROptions& o) { o.ApplicationQuit(); })));
   group->AddOption(Action("GameRestart", "Test", with([](SROptions& o) { o.GameRestart(); })));
@@ -636,6 +794,12 @@ std::shared_ptr<OptionContainer> SROptions::Options() {
   group->AddOption(BoolOption("Received", "MultiEvent", read([](SROptions& o) { return o.Received(); }, false),
                               with([](SROptions& o, bool v) { o.SetReceived(v); })));
   group->AddOption(Action("SetDummyMultiEventInfo", "MultiEvent", with([](SROptions& o) { o.SetDummyMultiEventInfo(); })));
+
+  group->AddOption(Action("CashbackCollect", "VIP", with([](SROptions& o) { o.CashbackCollect(); })));
+  group->AddOption(Action("PersonalCashbackSettings", "PersonalCashback",
+                          with([](SROptions& o) { o.PersonalCashbackSettings(); })));
+  group->AddOption(Action("PersonalCashbackCollect", "PersonalCashback",
+                          with([](SROptions& o) { o.PersonalCashbackCollect(); })));
 
   group->AddOption(Action("AddTime", "Vibration_Custom", with([](SROptions& o) { o.AddTime(); })));
   group->AddOption(Action("RemoveTime", "Vibration_Custom", with([](SROptions& o) { o.RemoveTime(); })));

@@ -56,6 +56,11 @@ struct DebugReplayPorts {
   std::function<void(int32_t currentValue)> forceRefreshLobbyEvents;
 
   static DebugReplayPorts& Current();
+  // Fills the empty game-session ports from the game context: a replay start decodes the
+  // record with the wire codec's bounded decoder and hands it to StartReplay; the last
+  // game's data is the context's end data, else the running implementation's; the module
+  // is the running implementation's, named by the client's game type.
+  static void LinkGameSession();
 };
 
 class SROptions {
@@ -121,6 +126,16 @@ class SROptions {
   void Replay();
   void Clear();
   eng::task::Task<void> ReplayFromS3();
+  // The replay of id Code as the game server keeps it.
+  eng::task::Task<void> ReplayByID();
+  // ELO: the user's ratings for the current game and the matched room's average.
+  const std::string& UserELO() const { return _userELO; }
+  const std::string& RoomELO() const { return _roomELO; }
+  eng::task::Task<void> GetUserELO();
+  void SetUserELO(std::string value);
+  void SetRoomELO(std::string value);
+  // Test Network: sends the lobby-enter request and logs its outcome.
+  eng::task::Task<void> SendTestLobbyEnter();
   // The storage path of a replay id, or none for an id that cannot name one file.
   static std::optional<std::string> ReplayPath(bool failure, std::string_view gameCode, int32_t version,
                                                std::string_view id);
@@ -143,6 +158,10 @@ class SROptions {
   bool Received() const { return _Received; }
   void SetReceived(bool value);
   void SetDummyMultiEventInfo();
+  // VIP and PersonalCashback: raise their events in the lobby's event queue.
+  void CashbackCollect();
+  void PersonalCashbackSettings();
+  void PersonalCashbackCollect();
   // Vibration_Custom
   void AddTime();
   void RemoveTime();
@@ -166,6 +185,8 @@ class SROptions {
 
   int32_t _gameSeed = 0;
   std::string gameTypeTemp;
+  std::string _userELO;
+  std::string _roomELO;
   std::string _replayCode;
   int32_t _notice_id = 0;
   int32_t _EventID = 199900;

@@ -19,6 +19,8 @@
 #include "engine/scene/scene_loader.h"
 #include "engine/core/scene_object.h"
 #include "engine/sdk/debug_console.h"
+#include "events/queue/event_records.h"
+#include "games/session/common/context_game.h"
 #include "framework/core/util/kvx_util_encoding.h"
 #include "net/settings/settings_network.h"
 #include "testing/frame_driver.h"
@@ -443,6 +445,93 @@ TEST_F(SROptionsTest, ChangeNoticeThatRemovesItsEntryOrItsObject) {
       EXPECT_EQ(SROptions::Current()->Code(), "abc");
     }
   }
+}
+
+}  // namespace
+}  // namespace Corvel::App
+
+namespace Corvel::App {
+namespace {
+
+// The game sessions' real context behind the replay options, with an implementation that
+// keeps what it is handed.
+class KeepingGameImpl : public Game::IGameImpl {
+ public:
+  std::vector<Shared::GameData> replays;
+  std::shared_ptr<Shared::GameData> running;
+  std::shared_ptr<GameLogic::Common::ICorvelModule> GetModule() override { return nullptr; }
+  void Reset() override {}
+  void SetReplayData(const Shared::GameData& shared) override { replays.push_back(shared); }
+  void SetData_Continue(const std::string&) override {}
+  bool IsExistLocalData(const std::string&) override { return false; }
+  void Save(const std::string&) override {}
+  void SetGameData(const Shared::GameData&, bool) override {}
+  std::shared_ptr<Shared::GameData> SharedGameData() const override { return running; }
+};
+
+TEST_F(SROptionsTest, ReplayCodesReachTheGameContextsReplayStart) {
+  DebugReplayPorts::Current() = DebugReplayPorts{};
+  DebugReplayPorts::LinkGameSession();
+  DebugReplayPorts::Current().setClipboard = [this](std::string text) { clipboard = std::move(text); };
+  auto impl = std::make_shared<KeepingGameImpl>();
+  auto& context = Game::Context_Game::Instance();
+  context.SetGameImpl(impl);
+
+  // The running game's record, copied and replayed.
+  impl->running = std::make_shared<Shared::GameData>(
+      Shared::GameData::Create(Shared::GameType::ROZED, 4, rt::NList<uint8_t>(std::vector<uint8_t>{9, 8, 7})));
+  console.Press("CopyGameDataToClipboard");
+  ASSERT_FALSE(clipboard.empty());
+  console.Set("Code", clipboard);
+  console.Press("Replay");
+  ASSERT_EQ(impl->replays.size(), 1u);
+  EXPECT_EQ(impl->replays[0].version, 4);
+  EXPECT_EQ(impl->replays[0].gameType, Shared::GameType::ROZED);
+  EXPECT_TRUE(context.IsReplay());
+
+  // A record that is not a game-data record ends as an error, nothing started.
+  eng::LogCapture log;
+  console.Set("Code", KVX::KVXUtil::ToBase64(std::vector<uint8_t>{0x93, 0xc1, 0xc1, 0xc1}));
+  console.Press("Replay");
+  EXPECT_EQ(impl->replays.size(), 1u);
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Exception e : "));
+
+  // Without an implementation there is no module to name a replay file by.
+  context.SetGameImpl(nullptr);
+  EXPECT_EQ(DebugReplayPorts::Current().currentModule(), std::nullopt);
+}
+
+TEST_F(SROptionsTest, TheCashBackOptionsQueueTheirEventsWhichCompleteUnhandled) {
+  namespace Ev = Outgame::Event;
+  auto* events = Ev::Manager_Event::Instance();
+  events->SetCanRaiseEvent(true);
+  for (const char* option : {"CashbackCollect", "PersonalCashbackSettings", "PersonalCashbackCollect"}) {
+    ASSERT_TRUE(console.Press(option)) << option;
+  }
+  // Collect_Cash_Back is unique: a second press adds nothing.
+  console.Press("CashbackCollect");
+  const auto stored = events->Stored();
+  ASSERT_EQ(stored.size(), 3u);
+  EXPECT_EQ(stored[0]->ClassName(), "Corvel.Outgame.Event.Collect_Cash_Back");
+  auto reward = std::dynamic_pointer_cast<Ev::Reward_Personal_Cash_Back>(stored[1]);
+  auto collect = std::dynamic_pointer_cast<Ev::Collect_Personal_Cash_Back>(stored[2]);
+  ASSERT_TRUE(reward && collect);
+  EXPECT_EQ(reward->payBackId, -1);
+  EXPECT_EQ(collect->PayBackId, -1);
+
+  eng::LogCapture log;
+  events->StartHandleEvent();
+  driver.Tick(1);
+  EXPECT_TRUE(stored[0]->IsComplete());
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Warning,
+                           "[Manager_Event] Corvel.Outgame.Event.Handler_Collect_Cash_Back class not found."));
+  ASSERT_TRUE(driver.TickUntil([&] { return collect->IsComplete(); }, 5));
+  EXPECT_TRUE(reward->IsComplete());
+
+  // Outside the lobby nothing is raised.
+  events->SetCanRaiseEvent(false);
+  console.Press("CashbackCollect");
+  EXPECT_TRUE(events->Stored().empty());
 }
 
 }  // namespace

@@ -1,0 +1,21 @@
+#include "data/data_activity_ports.h"
+
+#include "app/scenes/activities_ports.h"
+#include "data/manager_client_info.h"
+
+namespace Corvel::Data {
+
+void RegisterDataActivityPorts() {
+  auto& ports = App::ActivityPorts::Current();
+  ports.storedLeagueType = [] {
+    return Manager_Client_Info::Instance().Info_User_Local().LeagueType() == LeagueType::Gem
+               ? App::ActivityLeagueType::Gem
+               : App::ActivityLeagueType::Cash;
+  };
+  ports.isMember = [] {
+    const auto& account = Manager_Client_Info::Instance().Info_User_Account();
+    return account && account->IsMember();
+  };
+}
+
+}  // namespace Corvel::Data

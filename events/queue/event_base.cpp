@@ -1,0 +1,60 @@
+#include "events/queue/event_base.h"
+
+#include "engine/core/log.h"
+#include "engine/runtime/format.h"
+
+namespace Corvel::Outgame::Event {
+
+std::string_view ShortClassName(std::string_view className) {
+  const auto dot = className.rfind('.');
+  return dot == std::string_view::npos ? className : className.substr(dot + 1);
+}
+
+namespace {
+
+void LogEvent(const char* format, const std::shared_ptr<IEvent>& iEvent) {
+  const std::string name = iEvent ? std::string(ShortClassName(iEvent->ClassName())) : std::string("null");
+  eng::Log::Info(rt::Format(format, name));
+}
+
+}  // namespace
+
+HandlerCore::~HandlerCore() { UIKit::Manager_Indicator::Remove(_touchDisabler); }
+
+void HandlerCore::HandleEvent(const std::shared_ptr<IEvent>& target) {
+  // Held across the call-outs: the work may tear down the manager that keeps this handler.
+  std::shared_ptr<IHandler> self = weak_from_this().lock();
+  LogEvent("Start Handle Event {0}", target);
+  OnHandleEvent(target);
+  HandleTarget(target);
+}
+
+void HandlerCore::Cancel(const std::shared_ptr<IEvent>& target) {
+  std::shared_ptr<IHandler> self = weak_from_this().lock();
+  LogEvent("Cancel Handle Event {0}", target);
+  if (!target) return;
+  target->Cancellation().Cancel();
+  SetComplete(target);
+}
+
+void HandlerCore::SetComplete(const std::shared_ptr<IEvent>& iEvent) {
+  std::shared_ptr<IHandler> self = weak_from_this().lock();
+  LogEvent("Complete Handle Event {0}", iEvent);
+  DisableDisabler_Touch();
+  if (iEvent) iEvent->SetComplete();
+}
+
+void HandlerCore::EnableDisabler_Touch(UIKit::IndicatorOption option) {
+  if (_touchDisabler != 0) DisableDisabler_Touch();
+  eng::Log::Info("Handle EnableDisabler_Touch");
+  _touchDisabler = UIKit::Manager_Indicator::Add(option, _eventName);
+}
+
+void HandlerCore::DisableDisabler_Touch() {
+  if (_touchDisabler == 0) return;
+  eng::Log::Info("Handle DisableDisabler_Touch");
+  UIKit::Manager_Indicator::Remove(_touchDisabler);
+  _touchDisabler = 0;
+}
+
+}  // namespace Corvel::Outgame::Event

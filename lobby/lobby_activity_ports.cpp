@@ -1,0 +1,35 @@
+#include "lobby/lobby_activity_ports.h"
+
+#include "app/scenes/activities_ports.h"
+#include "foundation/ui/ui_manager.h"
+#include "lobby/lobby_menus.h"
+#include "ui/kit/manager_indicator.h"
+
+namespace Corvel::Lobby {
+
+namespace {
+
+// The bar open on the base layer, or none.
+Bottom_Common_Menu* OpenBar() {
+  UIManager* ui = UIManager::IsValidInstance() ? UIManager::Instance() : nullptr;
+  return ui ? ui->GetUIBase<Bottom_Common_Menu>(eUILayer::BASE) : nullptr;
+}
+
+}  // namespace
+
+void RegisterLobbyActivityPorts() {
+  auto& ports = App::ActivityPorts::Current();
+  ports.moveLobbyTab = [](eLobbyTabType tab) {
+    if (Bottom_Common_Menu* bar = OpenBar()) bar->SelectTab(tab);
+  };
+  ports.currentLobbyTab = [] {
+    Bottom_Common_Menu* bar = OpenBar();
+    return bar ? bar->CurrentTab() : eLobbyTabType::League;
+  };
+  ports.addTouchBlocker = [](const char* caller) -> int64_t {
+    return UIKit::Manager_Indicator::Add(UIKit::IndicatorOption::Clean(), caller);
+  };
+  ports.removeTouchBlocker = [](int64_t id) { UIKit::Manager_Indicator::Remove(static_cast<int>(id)); };
+}
+
+}  // namespace Corvel::Lobby

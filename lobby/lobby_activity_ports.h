@@ -1,0 +1,9 @@
+// Fills the activities' ports the lobby owns: the bottom bar's tab moves and current tab, and
+// the touch blocker the activities hold while they wait.
+#pragma once
+
+namespace Corvel::Lobby {
+
+void RegisterLobbyActivityPorts();
+
+}  // namespace Corvel::Lobby
