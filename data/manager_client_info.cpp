@@ -67,6 +67,17 @@ void Manager_Client_Info::Apply(const rt::Ref<Shared::Reward_Daily>& reward) {
   items->Apply(reward->changedItem);
 }
 
+void Manager_Client_Info::Apply(const rt::Ref<Shared::Complete_Lobby_Quest>& response) {
+  if (!response) return;
+  // Held across the changes: an observer may reset the manager while it is told.
+  const auto level = info_user_level_;
+  const auto currency = info_user_currency_;
+  const auto items = item_info_;
+  level->Apply(response->changedLevel);
+  currency->Apply(response->changedCurrency);
+  items->Apply(response->changedItem);
+}
+
 void Manager_Client_Info::Apply(const rt::Ref<Shared::Reward_Ad_View>& reward) {
   if (!reward) return;
   const auto level = info_user_level_;

@@ -26,6 +26,7 @@
 #include "foundation/core/singleton.h"
 #include "foundation/util/foundation_ports.h"
 #include "net/protocol/base_response.h"
+#include "net/protocol/quest_records.h"
 #include "net/protocol/shared_values.h"
 #include "net/wrapper/network_ports.h"
 
@@ -89,6 +90,8 @@ class Manager_Client_Info : public ::Util::Runtime::Singleton<Manager_Client_Inf
   void Apply(const rt::Ref<Shared::Attendance_Basic>& book);
   // The withdrawal record, the withdrawal in progress, then the balances it carries.
   void Apply(const rt::Ref<Shared::Info_Withdrawal>& withdrawal);
+  // A collected quest step: level, balances, then the changed items.
+  void Apply(const rt::Ref<Shared::Complete_Lobby_Quest>& response);
   const std::shared_ptr<Corvel::Data::Info_User_Level>& LevelRecord() const { return info_user_level_; }
   Corvel::Data::Info_User_Profile& Info_User_Profile() { return *info_user_profile_; }
   const std::shared_ptr<Corvel::Data::Info_User_Profile>& ProfileRecord() const { return info_user_profile_; }

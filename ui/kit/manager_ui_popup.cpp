@@ -46,6 +46,14 @@ Box_UI_Message2& Box_UI_Message2::SetCloseAction(std::function<void()> action) {
   closeAction_ = std::move(action);
   return *this;
 }
+Box_UI_Message2& Box_UI_Message2::SetNoLocalizeKey(std::string key) {
+  noKey_ = std::move(key);
+  return *this;
+}
+Box_UI_Message2& Box_UI_Message2::SetNoAction(std::function<void()> action) {
+  noAction_ = std::move(action);
+  return *this;
+}
 Box_UI_Message2& Box_UI_Message2::SetDimAction(std::function<void()> action) {
   dimAction_ = std::move(action);
   return *this;
@@ -66,6 +74,9 @@ void Box_UI_Message2::PressClose() {
   if (useClose_) Answer(PopupResult::Close, &Box_UI_Message2::closeAction_);
 }
 void Box_UI_Message2::PressDim() { Answer(PopupResult::Close, &Box_UI_Message2::dimAction_); }
+void Box_UI_Message2::PressNo() {
+  if (hasNo_) Answer(PopupResult::No, &Box_UI_Message2::noAction_);
+}
 
 void Box_UI_Message2::Answer(PopupResult result, std::function<void()> Box_UI_Message2::*action) {
   if (!open_) return;
@@ -83,6 +94,12 @@ void Box_UI_Message2::Answer(PopupResult result, std::function<void()> Box_UI_Me
 std::shared_ptr<Box_UI_Message2> Manager_UI_Popup::GetMessageBox2_Ok(bool useClose, TipType tip) {
   auto box = std::make_shared<Box_UI_Message2>(useClose, tip);
   Open().push_back(box);
+  return box;
+}
+
+std::shared_ptr<Box_UI_Message2> Manager_UI_Popup::GetMessageBox2_OkNo(bool useClose) {
+  auto box = GetMessageBox2_Ok(useClose);
+  box->hasNo_ = true;
   return box;
 }
 

@@ -15,7 +15,7 @@
 namespace Corvel::UIKit {
 
 enum class TipType : int32_t { None = 0, ForceUpdate = 1 };
-enum class PopupResult : int32_t { Ok = 0, Close = 1 };
+enum class PopupResult : int32_t { Ok = 0, Close = 1, No = 2 };
 
 class Box_UI_Message2 : public std::enable_shared_from_this<Box_UI_Message2> {
  public:
@@ -28,6 +28,9 @@ class Box_UI_Message2 : public std::enable_shared_from_this<Box_UI_Message2> {
   Box_UI_Message2& SetOkLocalizeKey(std::string key);
   Box_UI_Message2& SetOkAction(std::function<void()> action);
   Box_UI_Message2& SetCloseAction(std::function<void()> action);
+  // The second button of a two-button box.
+  Box_UI_Message2& SetNoLocalizeKey(std::string key);
+  Box_UI_Message2& SetNoAction(std::function<void()> action);
   Box_UI_Message2& SetDimAction(std::function<void()> action);
   // The server error code whose message the box shows, as "(code)" until the code texts load.
   Box_UI_Message2& SetErrorCode(int32_t code);
@@ -36,6 +39,8 @@ class Box_UI_Message2 : public std::enable_shared_from_this<Box_UI_Message2> {
   // The message text, localised from its key when one was set.
   std::string MessageText() const;
   const std::string& OkKey() const { return okKey_; }
+  const std::string& NoKey() const { return noKey_; }
+  bool HasNo() const { return hasNo_; }
   bool UseClose() const { return useClose_; }
   TipType Tip() const { return tip_; }
   bool IsOpen() const { return open_; }
@@ -44,6 +49,8 @@ class Box_UI_Message2 : public std::enable_shared_from_this<Box_UI_Message2> {
   // closed box ignores further presses; the close button is ignored when hidden.
   void PressOk();
   void PressClose();
+  // Ignored on a box without the second button.
+  void PressNo();
   // A click on the dimmed background: answered as Close.
   void PressDim();
   // Completes when the box is answered.
@@ -56,9 +63,10 @@ class Box_UI_Message2 : public std::enable_shared_from_this<Box_UI_Message2> {
   bool useClose_;
   TipType tip_;
   bool open_ = true;
-  std::string titleKey_, message_, messageKey_, okKey_;
+  bool hasNo_ = false;
+  std::string titleKey_, message_, messageKey_, okKey_, noKey_;
   int32_t errorCode_ = 0;
-  std::function<void()> okAction_, closeAction_, dimAction_;
+  std::function<void()> okAction_, closeAction_, dimAction_, noAction_;
   eng::task::TaskCompletionSource<PopupResult> result_;
 };
 
@@ -67,6 +75,8 @@ class Manager_UI_Popup {
   Manager_UI_Popup() = delete;
   // Opens the OK box on the system layer.
   static std::shared_ptr<Box_UI_Message2> GetMessageBox2_Ok(bool useClose, TipType tip = TipType::None);
+  // Opens the two-button box (OK and No) on the system layer.
+  static std::shared_ptr<Box_UI_Message2> GetMessageBox2_OkNo(bool useClose);
   // The error box of a message key: title "error_popup_title", OK "error_popup_button".
   static std::shared_ptr<Box_UI_Message2> GetErrorMessageBox_OK(std::string messageKey,
                                                                 std::function<void()> backAction = {},

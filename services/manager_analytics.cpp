@@ -1,0 +1,42 @@
+#include "services/manager_analytics.h"
+
+#include "engine/core/log.h"
+#include "engine/runtime/static_reset.h"
+
+namespace Corvel::Plugins {
+
+namespace manager_analytics {
+std::shared_ptr<IAnalyticsSink>& Sink() {
+  static std::shared_ptr<IAnalyticsSink> sink;
+  static const bool registered = rt::StaticReset::Register([] { Sink().reset(); });
+  (void)registered;
+  return sink;
+}
+
+void Send(AnalyticsEvent event) {
+  // Held across the call: the sink may replace itself.
+  const std::shared_ptr<IAnalyticsSink> sink = Sink();
+  if (sink) {
+    sink->Send(event);
+    return;
+  }
+  std::string line = std::string("(no send)") + (event.attribution ? "Attribution " : "Analytics ") + event.name;
+  for (const auto& [key, value] : event.parameters) line += " " + key + "=" + value;
+  eng::Log::Info(line);
+}
+}  // namespace manager_analytics
+
+void Manager_Analytics::SetSink(std::shared_ptr<IAnalyticsSink> sink) { manager_analytics::Sink() = std::move(sink); }
+
+void Manager_Analytics::LogEvent(std::string name, std::vector<std::pair<std::string, std::string>> parameters) {
+  manager_analytics::Send({std::move(name), std::move(parameters), false});
+}
+
+void Manager_Analytics::LogAttributionEvent(std::string name) { manager_analytics::Send({std::move(name), {}, true}); }
+
+void Manager_Analytics::LogEvent_CompleteTutorial(const std::string& step) {
+  LogEvent("complete_guide", {{"guide_step", step}});
+  if (step == "first_tutorialgame_End" || step == "first_tutorialgame_skip") LogAttributionEvent("complete_tutorial");
+}
+
+}  // namespace Corvel::Plugins

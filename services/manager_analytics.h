@@ -1,0 +1,40 @@
+// The analytics events the client reports: named events with text parameters, and the
+// attribution events some of them also raise. They go to the installed sink (the analytics
+// service); without one they are only written to the log.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Corvel::Plugins {
+
+struct AnalyticsEvent {
+  std::string name;
+  std::vector<std::pair<std::string, std::string>> parameters;
+  // An attribution event rather than an analytics one.
+  bool attribution = false;
+};
+
+class IAnalyticsSink {
+ public:
+  virtual ~IAnalyticsSink() = default;
+  virtual void Send(const AnalyticsEvent& event) = 0;
+};
+
+class Manager_Analytics {
+ public:
+  Manager_Analytics() = delete;
+
+  // Null removes it; reset between tests.
+  static void SetSink(std::shared_ptr<IAnalyticsSink> sink);
+
+  static void LogEvent(std::string name, std::vector<std::pair<std::string, std::string>> parameters = {});
+  static void LogAttributionEvent(std::string name);
+  // "complete_guide" with "guide_step"; the end or skip of the first tutorial game also raises
+  // the attribution event "complete_tutorial".
+  static void LogEvent_CompleteTutorial(const std::string& step);
+};
+
+}  // namespace Corvel::Plugins
