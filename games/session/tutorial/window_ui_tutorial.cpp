@@ -237,3 +237,27 @@ void Dim_Click_Relay::OnPointerClick(eng::PointerEventData&) {
 }
 
 }  // namespace Corvel::Data
+
+namespace Corvel::Data {
+
+void Window_UI_Tutorial::RemapReferences(const eng::ObjectRemap& remap) {
+  remap.Remap(DimImage);
+  remap.Remap(UIRoot);
+  remap.Remap(Focus);
+  remap.Remap(Cursor);
+  remap.Remap(CommonTextBox);
+  remap.Remap(SkipButton);
+  remap.Remap(TextBox);
+  for (TutorialUI& skin : TutorialUIs) {
+    remap.Remap(skin.Root);
+    remap.Remap(skin.TextBox);
+    remap.Remap(skin.SkipButton);
+  }
+  _listener = nullptr;
+  _dimHandler = nullptr;
+  _textBoxContainer.clear();
+  _transformContainer.clear();
+  _touchDisabler = 0;
+}
+
+}  // namespace Corvel::Data

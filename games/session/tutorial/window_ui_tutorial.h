@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/math/color.h"
 #include "engine/tasks/task.h"
@@ -37,7 +38,7 @@ struct TutorialUI {
   eng::ObjPtr<eng::Button> SkipButton;
 };
 
-class Window_UI_Tutorial : public UIBase {
+class Window_UI_Tutorial : public eng::Cloneable<Window_UI_Tutorial, UIBase> {
  public:
   static constexpr const char* PrefabPath = "Assets/Bundles/Common/Prefab_Bundle/Window_UI_Tutorial";
 
@@ -120,6 +121,9 @@ class Window_UI_Tutorial : public UIBase {
 
   // The give-up box; OK quits the application.
   eng::task::Task<void> ShowExitConfirmPopup();
+
+ protected:
+  void RemapReferences(const eng::ObjectRemap& remap) override;
 
  private:
   IListener* _listener = nullptr;
