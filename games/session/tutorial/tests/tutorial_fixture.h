@@ -103,6 +103,7 @@ inline eng::SceneObject* BuildTutorialWindow() {
   eng::SceneObject* focusObject = eng::SceneObject::Create("Focus", root);
   Stretch(focusObject);
   auto* focus = focusObject->AddComponent<D::UIFocus>();
+  window->Focus = eng::ObjPtr<D::UIFocus>(focus);
   eng::SceneObject* black = eng::SceneObject::Create("BlackImg", focusObject);
   Stretch(black);
   black->AddComponent<eng::Image>()->SetRaycastTarget(false);
