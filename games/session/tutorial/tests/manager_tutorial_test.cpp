@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/application.h"
+#include "games/session/tutorial/base_ui_tutorial.h"
 #include "games/session/tutorial/checker_condition.h"
 #include "games/session/tutorial/text_blink.h"
 #include "quests/quest/renewal_ui_quest_list.h"
@@ -395,6 +396,50 @@ TEST_F(ManagerTutorialTest, ATouchActionThatDestroysTheManagerEndsTheStepSafely)
   EXPECT_FALSE(manager_);
   driver_.Tick(3);
   EXPECT_TRUE(ends_.empty());
+}
+
+}  // namespace
+
+namespace {
+
+class TutorialScreenTest : public tutorial_fixture::TutorialTest {};
+
+TEST_F(TutorialScreenTest, WaitCloseOpensTheScreenWithoutACursorAndEndsWhenItCloses) {
+  Template("g-guide", "GuideScreen", [] {
+    eng::SceneObject* screen = eng::SceneObject::Create("GuideScreen");
+    tutorial_fixture::Stretch(screen);
+    screen->AddComponent<D::Base_UI_Tutorial>();
+    return screen;
+  });
+  Start(R"([{"Index":40,"Command":"UI_Wait_Close","CommandValue":"Assets/Resources/UI/Prefabs/GuideScreen"}])");
+  ASSERT_TRUE(StartRecorded(40));
+  driver_.Tick(3);
+  auto* screen = UIManager::Instance()->GetUIBase<D::Base_UI_Tutorial>(eUILayer::BASE);
+  ASSERT_TRUE(screen);
+  EXPECT_EQ(eng::SceneObject::FindInWorld("Cursor(Clone)"), nullptr);
+  EXPECT_TRUE(ends_.empty());
+  UIManager::Instance()->Remove(screen, true);
+  driver_.Tick(2);
+  EXPECT_EQ(ends_, std::vector<bool>{false});
+}
+
+TEST_F(TutorialScreenTest, ASkipWhileTheScreenIsOpenLeavesItsLaterCloseHarmless) {
+  Template("g-guide", "GuideScreen", [] {
+    eng::SceneObject* screen = eng::SceneObject::Create("GuideScreen");
+    tutorial_fixture::Stretch(screen);
+    screen->AddComponent<D::Base_UI_Tutorial>();
+    return screen;
+  });
+  Start(R"([{"Index":41,"Command":"UI_Wait_Close","CommandValue":"Assets/Resources/UI/Prefabs/GuideScreen"}])");
+  ASSERT_TRUE(StartRecorded(41));
+  driver_.Tick(2);
+  auto* screen = UIManager::Instance()->GetUIBase<D::Base_UI_Tutorial>(eUILayer::BASE);
+  ASSERT_TRUE(screen);
+  Manager()->OnSkip();
+  EXPECT_EQ(ends_, std::vector<bool>{true});
+  UIManager::Instance()->Remove(screen, true);  // its exit callback outlives the command
+  driver_.Tick(2);
+  EXPECT_EQ(ends_, std::vector<bool>{true});
 }
 
 }  // namespace
