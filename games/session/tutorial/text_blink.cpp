@@ -37,6 +37,8 @@ void TextBlink::Update() {
   }
 }
 
+void TextBlink::RemapReferences(const eng::ObjectRemap& remap) { remap.Remap(Target); }
+
 void TextBlink::SetColor(const eng::Color& color) {
   if (Target) Target->SetColor(color);
 }

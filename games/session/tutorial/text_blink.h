@@ -27,7 +27,7 @@ class TextBlink : public eng::Cloneable<TextBlink> {
 
  protected:
   void Update() override;
-  void RemapReferences(const eng::ObjectRemap& remap) override { remap.Remap(Target); }
+  void RemapReferences(const eng::ObjectRemap& remap) override;
 
  private:
   void SetColor(const eng::Color& color);
