@@ -9,23 +9,38 @@
 
 namespace Corvel::Plugins {
 
-Manager_Analytics& Manager_Analytics::Instance() {
-  static Manager_Analytics instance;
-  static const bool registered = rt::StaticReset::Register([] { instance = Manager_Analytics{}; });
+namespace manager_analytics {
+std::shared_ptr<IAnalyticsSink>& Sink() {
+  static std::shared_ptr<IAnalyticsSink> sink;
+  static const bool registered = rt::StaticReset::Register([] { Sink().reset(); });
   (void)registered;
-  return instance;
+  return sink;
 }
 
-void Manager_Analytics::LogEvent(const std::string& name, const Parameters& parameters) {
-  if (sink_) {
-    // Copied: the sink may replace itself.
-    const Sink sink = sink_;
-    sink(name, parameters);
+void Send(AnalyticsEvent event) {
+  // Held across the call: the sink may replace itself.
+  const std::shared_ptr<IAnalyticsSink> sink = Sink();
+  if (sink) {
+    sink->Send(event);
     return;
   }
-  std::string line = "[Analytics] " + name;
-  for (const auto& [key, value] : parameters) line += " " + key + "=" + value;
+  std::string line = std::string("(no send)") + (event.attribution ? "Attribution " : "Analytics ") + event.name;
+  for (const auto& [key, value] : event.parameters) line += " " + key + "=" + value;
   eng::Log::Info(line);
+}
+}  // namespace manager_analytics
+
+void Manager_Analytics::SetSink(std::shared_ptr<IAnalyticsSink> sink) { manager_analytics::Sink() = std::move(sink); }
+
+void Manager_Analytics::LogEvent(std::string name, std::vector<std::pair<std::string, std::string>> parameters) {
+  manager_analytics::Send({std::move(name), std::move(parameters), false});
+}
+
+void Manager_Analytics::LogAttributionEvent(std::string name) { manager_analytics::Send({std::move(name), {}, true}); }
+
+void Manager_Analytics::LogEvent_CompleteTutorial(const std::string& step) {
+  LogEvent("complete_guide", {{"guide_step", step}});
+  if (step == "first_tutorialgame_End" || step == "first_tutorialgame_skip") LogAttributionEvent("complete_tutorial");
 }
 
 void Manager_Analytics::LogEvent_GameEnd(const Shared::GameEnd& response) {
@@ -33,14 +48,7 @@ void Manager_Analytics::LogEvent_GameEnd(const Shared::GameEnd& response) {
   LogEvent("level_completed", {{"game_times", std::to_string(times)},
                                {"level_type", rt::ToString(static_cast<Shared::LEAGUE_CATEGORY>(response.category))},
                                {"level_id", std::to_string(response.leagueId)}});
-  if (times == 3 || times == 5 || times == 7 || times == 10) {
-    LogEvent("level_completed_" + std::to_string(times), {});
-  }
-}
-
-void Manager_Analytics::LogEvent_CompleteTutorial(const std::string& step) {
-  LogEvent("complete_guide", {{"guide_step", step}});
-  if (step == "first_tutorialgame_End" || step == "first_tutorialgame_skip") LogEvent("complete_tutorial", {});
+  if (times == 3 || times == 5 || times == 7 || times == 10) LogEvent("level_completed_" + std::to_string(times));
 }
 
 }  // namespace Corvel::Plugins

@@ -1,9 +1,8 @@
-// The analytics events of the game sessions. Each event goes, with its parameters in order,
-// to the installed sink (the analytics plug-in of the platform); without one it is written
-// to the log as "[Analytics] {name} {key}={value} ...".
+// The analytics events the client reports: named events with text parameters, and the
+// attribution events some of them also raise. They go to the installed sink (the analytics
+// service); without one they are only written to the log.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -15,25 +14,35 @@ struct GameEnd;
 
 namespace Corvel::Plugins {
 
+struct AnalyticsEvent {
+  std::string name;
+  std::vector<std::pair<std::string, std::string>> parameters;
+  // An attribution event rather than an analytics one.
+  bool attribution = false;
+};
+
+class IAnalyticsSink {
+ public:
+  virtual ~IAnalyticsSink() = default;
+  virtual void Send(const AnalyticsEvent& event) = 0;
+};
+
 class Manager_Analytics {
  public:
-  using Parameters = std::vector<std::pair<std::string, std::string>>;
-  using Sink = std::function<void(const std::string& name, const Parameters& parameters)>;
+  Manager_Analytics() = delete;
 
-  static Manager_Analytics& Instance();
-  void SetSink(Sink sink) { sink_ = std::move(sink); }
+  // Null removes it; reset between tests.
+  static void SetSink(std::shared_ptr<IAnalyticsSink> sink);
 
+  static void LogEvent(std::string name, std::vector<std::pair<std::string, std::string>> parameters = {});
+  static void LogAttributionEvent(std::string name);
+  // "complete_guide" with "guide_step"; the end or skip of the first tutorial game also raises
+  // the attribution event "complete_tutorial".
+  static void LogEvent_CompleteTutorial(const std::string& step);
   // "level_completed" with "game_times" (the stored count of games played), "level_type"
   // (the league category's name) and "level_id"; at a count of 3, 5, 7 or 10 also
   // "level_completed_{count}".
-  void LogEvent_GameEnd(const Shared::GameEnd& response);
-  // "complete_guide" with "guide_step"; the first tutorial game's end or skip also sends the
-  // attribution event "complete_tutorial".
-  void LogEvent_CompleteTutorial(const std::string& step);
-  void LogEvent(const std::string& name, const Parameters& parameters);
-
- private:
-  Sink sink_;
+  static void LogEvent_GameEnd(const Shared::GameEnd& response);
 };
 
 }  // namespace Corvel::Plugins

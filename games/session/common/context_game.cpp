@@ -326,7 +326,7 @@ eng::task::Task<void> Context_Game::ReqGameEndInternal(CompleteCallback onComple
   if (!gameEnd) co_return;
   ApplyGameEnd(gameEnd);
   if (onRecord) onRecord(Info_World_Record::From(*gameEnd), Info_Personal_Record::From(*gameEnd));
-  Plugins::Manager_Analytics::Instance().LogEvent_GameEnd(*gameEnd);
+  Plugins::Manager_Analytics::LogEvent_GameEnd(*gameEnd);
   File_Game_Reserve::Delete();
   File_Game_Continue::Delete();
   auto event = std::make_shared<Outgame::Event::Event_End_Game>();

@@ -1,0 +1,27 @@
+#include "quests/quest/renewal_ui_quest_list.h"
+
+#include "engine/tasks/frame_waits.h"
+#include "engine/ui/scroll_view.h"
+
+namespace Corvel::Quest {
+
+void Renewal_UI_Quest_List::OnInitialized() {
+  auto callback = InitializeCallback;  // the callback may clear itself or destroy the list
+  if (callback) callback();
+}
+
+void Page_UI_Quest_Normal_Tab::RemapReferences(const eng::ObjectRemap& remap) { remap.Remap(ScrollView); }
+
+eng::task::Task<void> Renewal_UI_Quest_Sub_Component::PlayCompleteAnim() {
+  ++_completeAnimPlays;
+  _playing = true;
+  return Play(eng::ObjPtr<Renewal_UI_Quest_Sub_Component>(this), CompleteAnimSeconds);
+}
+
+eng::task::Task<void> Renewal_UI_Quest_Sub_Component::Play(eng::ObjPtr<Renewal_UI_Quest_Sub_Component> self,
+                                                           float seconds) {
+  co_await eng::task::Delay(static_cast<double>(seconds));
+  if (self) self->_playing = false;
+}
+
+}  // namespace Corvel::Quest

@@ -1,0 +1,56 @@
+// The quest list screen's parts that other screens drive: the list that tells when it has
+// built its rows, its normal tab page with the scroll view, and one sub-mission row with its
+// progress and its completion animation.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/tasks/task.h"
+#include "net/protocol/quest_records.h"
+
+namespace eng {
+class ScrollView;
+}
+
+namespace Corvel::Quest {
+
+class Renewal_UI_Quest_List : public eng::Cloneable<Renewal_UI_Quest_List> {
+ public:
+  // Called each time the list has built its quest rows.
+  std::function<void()> InitializeCallback;
+
+  // The rows are built.
+  void OnInitialized();
+};
+
+class Page_UI_Quest_Normal_Tab : public eng::Cloneable<Page_UI_Quest_Normal_Tab> {
+ public:
+  eng::ObjPtr<eng::ScrollView> ScrollView;
+
+ protected:
+  void RemapReferences(const eng::ObjectRemap& remap) override;
+};
+
+class Renewal_UI_Quest_Sub_Component : public eng::Cloneable<Renewal_UI_Quest_Sub_Component> {
+ public:
+  // The row's sub-mission; may be empty.
+  std::shared_ptr<Shared::IMission_QuestSubInfo> subInfo;
+  // Length of the completion animation, in game seconds (asset data).
+  float CompleteAnimSeconds = 0.5f;
+
+  // Plays the completion animation; ends when it has played (at once when the row goes).
+  eng::task::Task<void> PlayCompleteAnim();
+  int CompleteAnimPlays() const { return _completeAnimPlays; }
+  bool IsPlayingCompleteAnim() const { return _playing; }
+
+ private:
+  static eng::task::Task<void> Play(eng::ObjPtr<Renewal_UI_Quest_Sub_Component> self, float seconds);
+
+  int _completeAnimPlays = 0;
+  bool _playing = false;
+};
+
+}  // namespace Corvel::Quest
