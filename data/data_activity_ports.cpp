@@ -1,7 +1,7 @@
 #include "data/data_activity_ports.h"
 
 #include "app/scenes/activities_ports.h"
-#include "data/manager_client_info.h"
+#include "data/client/manager_client_info.h"
 
 namespace Corvel::Data {
 

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "data/manager_client_info.h"
+#include "data/client/manager_client_info.h"
 #include "engine/core/log.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/runtime/static_reset.h"

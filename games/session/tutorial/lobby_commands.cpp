@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "data/manager_client_info.h"
+#include "data/client/manager_client_info.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/template_registry.h"

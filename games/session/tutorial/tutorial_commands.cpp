@@ -5,7 +5,7 @@
 
 #include "app/services/manager_localize.h"
 #include "app/services/manager_time.h"
-#include "data/manager_client_info.h"
+#include "data/client/manager_client_info.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"

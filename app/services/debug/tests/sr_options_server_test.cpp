@@ -7,7 +7,7 @@
 
 #include "app/services/debug/sr_options.h"
 #include "app/state/settings_game.h"
-#include "data/manager_client_info.h"
+#include "data/client/manager_client_info.h"
 #include "engine/core/log.h"
 #include "engine/net/message_pack_serializer.h"
 #include "engine/sdk/debug_console.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "data/manager_client_info.h"
+#include "data/client/manager_client_info.h"
 #include "engine/core/log.h"
 #include "engine/net/message_pack_serializer.h"
 #include "engine/platform/application.h"

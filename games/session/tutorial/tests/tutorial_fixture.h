@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "data/manager_client_info.h"
+#include "data/client/manager_client_info.h"
 #include "data/tables/manager_table_data.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/core/camera.h"
