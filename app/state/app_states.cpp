@@ -180,6 +180,8 @@ eng::task::Task<void> AppState_ConnectionCheck::RequestConnectionData(std::share
     while (!token.IsCancellationRequested()) {
       auto box = Manager_UI_Popup::GetMessageBox2_Ok(!required, UIKit::TipType::ForceUpdate);
       const UIKit::PopupResult result = co_await box->Result();
+      // A state left while the prompt was open opens nothing.
+      if (token.IsCancellationRequested()) co_return;
       if (result == UIKit::PopupResult::Ok) {
         Plugins::OpenUrl::Open(data->appUpdateURL);
       } else if (required) {

@@ -132,28 +132,6 @@ TEST_F(AppStateMachineTest, InputsBeforeTheStartDoNothing) {
   EXPECT_EQ(Current(), nullptr);
 }
 
-TEST_F(AppStateMachineTest, WithEmptyTaskListsTheStartWalksToTheLobbyAndStaysThere) {
-  Start();
-  ASSERT_TRUE(driver_.TickUntil([&] { return std::dynamic_pointer_cast<S::AppState_Lobby>(Current()) != nullptr; }, 100));
-  driver_.Tick(20);
-  EXPECT_NE(std::dynamic_pointer_cast<S::AppState_Lobby>(Current()), nullptr);
-  EXPECT_EQ(recorder_.NextNames(),
-            (std::vector<std::string>{"AppState_Initialize", "AppState_ConnectionCheck", "AppState_Patch",
-                                      "AppState_ResourcePreload", "AppState_Login", "AppState_CheckEnterGame",
-                                      "AppState_LoadLobby", "AppState_Lobby"}));
-  // Each change is told by the state being left.
-  for (std::size_t i = 1; i < recorder_.changes.size(); ++i) {
-    EXPECT_EQ(recorder_.changes[i].current, recorder_.changes[i - 1].next);
-  }
-  auto login = std::dynamic_pointer_cast<S::AppState_Login>(recorder_.changes[4].next);
-  ASSERT_NE(login, nullptr);
-  EXPECT_TRUE(login->CheckBackWelcome());
-  auto loadLobby = std::dynamic_pointer_cast<S::AppState_LoadLobby>(recorder_.changes[6].next);
-  ASSERT_NE(loadLobby, nullptr);
-  EXPECT_FALSE(loadLobby->BackToLobby());
-  EXPECT_TRUE(log_.Contains(eng::LogLevel::Info, "AppState_Lobby Enter"));
-}
-
 TEST_F(AppStateMachineTest, TheStatesNameTheirLoadingTexts) {
   Start();
   auto& u = Updater();
@@ -177,6 +155,8 @@ TEST_F(AppStateMachineTest, TheStatesNameTheirLoadingTexts) {
   }
 }
 
+// The states whose task lists hold nothing that needs the servers (the others are walked in
+// the start-up road tests).
 TEST_F(AppStateMachineTest, TheStatesAfterTheTasksFollowTheirFlags) {
   struct Row {
     std::function<StatePtr(AppStateMachineTest&)> enter;
@@ -185,18 +165,6 @@ TEST_F(AppStateMachineTest, TheStatesAfterTheTasksFollowTheirFlags) {
   };
   auto none = [](const StatePtr&) { return true; };
   const std::vector<Row> rows = {
-      {[](AppStateMachineTest& t) { return t.Enter<S::AppState_ResourcePreload>(); }, "AppState_Login",
-       [](const StatePtr& s) { return std::static_pointer_cast<S::AppState_Login>(s)->CheckBackWelcome(); }},
-      {[](AppStateMachineTest& t) { return t.Enter<S::AppState_Logout>(true); }, "AppState_Login",
-       [](const StatePtr& s) { return !std::static_pointer_cast<S::AppState_Login>(s)->CheckBackWelcome(); }},
-      {[](AppStateMachineTest& t) {
-         auto check = t.Enter<S::AppState_CheckEnterGame>();
-         check->SetLoadGameScene(true);
-         return check;
-       },
-       "AppState_LoadGame", none},
-      {[](AppStateMachineTest& t) { return t.Enter<S::AppState_CheckEnterGame>(); }, "AppState_LoadLobby",
-       [](const StatePtr& s) { return !std::static_pointer_cast<S::AppState_LoadLobby>(s)->BackToLobby(); }},
       {[](AppStateMachineTest& t) { return t.Enter<S::AppState_LoadGame>(); }, "AppState_Game", none},
       {[](AppStateMachineTest& t) { return t.Enter<S::AppState_Quit>(); }, "", none},
       {[](AppStateMachineTest& t) { return t.Enter<S::AppState_Game>(); }, "", none},

@@ -1,0 +1,383 @@
+// The start-up states on the real frame loop, from the first state to the lobby, against a
+// loopback HTTP gateway and a loopback game server: the real network wrapper, client data,
+// sign-in process, message boxes and event queue, on a fresh data folder.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "account/login/process/process_login.h"
+#include "app/services/manager_localize.h"
+#include "app/state/app_states.h"
+#include "app/state/app_updater_state.h"
+#include "data/client/manager_client_info.h"
+#include "data/tables/manager_version_data.h"
+#include "engine/core/log.h"
+#include "engine/net/message_pack_serializer.h"
+#include "engine/platform/application.h"
+#include "engine/runtime/culture.h"
+#include "events/queue/lobby_start_events.h"
+#include "events/queue/manager_event.h"
+#include "foundation/util/foundation_ports.h"
+#include "net/protocol/account_records.h"
+#include "net/protocol/game_room_records.h"
+#include "net/protocol/lobby_records.h"
+#include "net/settings/settings_network.h"
+#include "net/wire/generated_client_initializer.h"
+#include "services/manager_local_notification.h"
+#include "services/plugins_provider.h"
+#include "testing/frame_driver.h"
+#include "testing/servers/loopback_http_server.h"
+#include "testing/servers/loopback_rpc_server.h"
+#include "testing/temp_data_folder.h"
+#include "ui/kit/manager_ui_popup.h"
+
+namespace {
+
+namespace App = Corvel::App;
+namespace St = Corvel::App::State;
+namespace N = Corvel::Client::Network;
+namespace Sh = Corvel::Shared;
+namespace Ev = Corvel::Outgame::Event;
+using testing_support::HttpServerReply;
+using testing_support::HttpServerRequest;
+using testing_support::RpcReply;
+using testing_support::RpcRequest;
+
+struct Environment final : N::INetworkEnvironment {
+  std::string gateway;
+  std::string GameServerAddr() override { return "127.0.0.1"; }
+  int32_t GameServerPort() override { return 0; }
+  bool UseSSL() override { return false; }
+  std::string GatewayDataUrl() override { return gateway; }
+};
+
+struct Strings final : Corvel::Util::ILocalizedStrings {
+  std::string GetString(std::string_view key) override { return "<" + std::string(key) + ">"; }
+  std::shared_ptr<const rt::Culture> CurrentCultureInfo() override { return rt::Culture::Get("en-US"); }
+};
+
+// Records the lobby's start events in the order the queue hands them to their handlers.
+class RecordingHandler final : public Ev::IHandler {
+ public:
+  explicit RecordingHandler(std::shared_ptr<std::vector<std::string>> log) : log_(std::move(log)) {}
+  void HandleEvent(const std::shared_ptr<Ev::IEvent>& iEvent) override {
+    auto* event = dynamic_cast<Ev::Lobby_Start_Event*>(iEvent.get());
+    std::string name = event ? event->Name() : iEvent->ClassName();
+    if (auto* attendance = dynamic_cast<Ev::Reward_Attendance*>(iEvent.get())) {
+      name += attendance->TodayReceiveCheck ? "(today)" : "";
+    }
+    log_->push_back(name);
+    iEvent->SetComplete();
+  }
+
+ private:
+  std::shared_ptr<std::vector<std::string>> log_;
+};
+
+template <class T>
+RpcReply Reply(const T& record) {
+  return RpcReply{0, "", eng::MessagePackSerializer::Serialize(record)};
+}
+
+std::string Gateway(int port, const std::string& extra = "") {
+  return R"({"Addr":"127.0.0.1","Port":)" + std::to_string(port) + R"(,"patch_url":"http://127.0.0.1/bundles/")" +
+         extra + "}";
+}
+
+class StartupRoadTest : public ::testing::Test {
+ protected:
+  StartupRoadTest() : driver_(0.05) {
+    eng::RunConfig config;
+    config.data_folder = folder_.Path().string();
+    eng::Application::Configure(config);
+    eng::Application::SetInternetReachability(eng::NetworkReachability::ReachableViaLocalAreaNetwork);
+    environment_->gateway = http_.BaseUrl() + "/connect";
+    // The server clock (and the texts, replaced below) as the application fills them.
+    App::RegisterFoundationPorts();
+    Corvel::Util::FoundationPorts::SetLocalizedStrings(std::make_shared<Strings>());
+    Corvel::Data::RegisterNetworkPorts();
+    Corvel::UIKit::RegisterNetworkPorts();
+    Corvel::Plugins::RegisterNetworkPorts();
+    App::RegisterNetworkPorts();
+    App::RegisterLoginPorts();
+    N::Settings_Network::SetEnvironment(environment_);
+    GeneratedClientInitializer::Register();
+    Corvel::Plugins::Manager_Local_Notification::Instance().Initialize();
+    Corvel::Data::Manager_Client_Info::Instance().Reset();
+    AnswerGateway(200, Gateway(rpc_.Port()));
+    ScriptMainRoad();
+  }
+  ~StartupRoadTest() override {
+    Corvel::UIKit::Manager_UI_Popup::CloseAll();
+    Corvel::Data::Manager_Client_Info::Instance().Reset();
+  }
+
+  void AnswerGateway(int status, std::string body, int delayMs = 0) {
+    http_.Handle("POST", "/connect", [status, body, delayMs](const HttpServerRequest&) {
+      HttpServerReply reply;
+      reply.status = status;
+      reply.content_type = "application/json";
+      reply.body = body;
+      reply.delay_ms = delayMs;
+      return reply;
+    });
+  }
+
+  template <class T>
+  void Answer(const std::string& path, const T& record) {
+    const RpcReply reply = Reply(record);
+    rpc_.Handle("/" + path, [reply](const RpcRequest&) { return reply; });
+  }
+
+  void ScriptMainRoad() {
+    Sh::Response_Item_Base items;
+    items.itemBaseVersion = 7;
+    items.metadataItemBase = rt::NList<Sh::Base_Metadata_Item>::Empty();
+    Answer("IAccountService/GetBase_Metadata_Item", items);
+    Sh::Back_Welcome welcome;
+    welcome.errorCode = Sh::ErrorCode::WELCOME_BACK;
+    welcome.lastLoginType = Sh::LOGIN_PLATFORM_TYPE::GUEST;
+    welcome.lastLoginKey = rt::NStr("K");
+    Answer("IAccountService/CheckBack_Welcome", welcome);
+    Sh::Response_Login login;
+    login.sessionKey = rt::NStr("S");
+    login.currentTutorialStep = Sh::TutorialStep::MISSION_TAB_TUTORIAL;
+    login.accountInfo = rt::New<Sh::Info_Account>();
+    Answer("IAccountService/SigninLastDevice", login);
+    Sh::Response_TOU_And_PP terms;
+    terms.TOU = rt::New<Sh::Policy>();
+    terms.PP = rt::New<Sh::Policy>();
+    Answer("IAccountService/GetTOUNPP", terms);
+    Answer("IAccountService/GetExtanalLinks", Sh::Links_External{});
+    Answer("ILobbyService/VipInfo", Sh::VipInfo{});
+    Answer("ILobbyService/GetInfo_Exchange", Sh::Info_Exchange{});
+    Answer("ILobbyService/GetGame_In_Progress", Sh::Game_In_Progress{});
+    Answer("ILobbyService/LobbyEnter", Sh::LobbyInfo{});
+    Answer("ILobbyService/GetMyWallet", Sh::MyWallet{});
+    Answer("ILobbyService/LobbyEnter_Lite", Sh::Lite_Lobby_Info{});
+  }
+
+  App::AppUpdater_State& Machine() { return *App::AppUpdater_State::Instance(); }
+  std::string CurrentName() {
+    auto state = Machine().CurrentState();
+    return state ? state->TypeName() : "";
+  }
+
+  // Records every state entered, in order, and starts the machine.
+  void Start() {
+    struct Listener final : App::IAppStateChangeListener {
+      std::vector<std::string>* names;
+      void OnChange(const std::shared_ptr<St::Base_App_State>&, const std::shared_ptr<St::Base_App_State>& next) override {
+        const std::string name = next ? next->TypeName() : "null";
+        if (names->empty() || names->back() != name) names->push_back(name);
+      }
+    };
+    listener_ = std::make_unique<Listener>();
+    static_cast<Listener*>(listener_.get())->names = &states_;
+    Machine().AddAppStateChangeListener(listener_.get());
+    driver_.Tick();
+    App::Initializer::InitializeOnLoad();
+  }
+
+  bool TickUntilState(const std::string& name, double seconds = 20) {
+    return driver_.TickUntilWithin([&] { return CurrentName() == name; }, seconds);
+  }
+  std::string Calls() const {
+    std::string text;
+    for (const std::string& path : CallPaths()) text += path + "\n";
+    return text;
+  }
+  // The warnings and errors logged so far, one a line.
+  std::string Problems() const {
+    std::string text;
+    for (const eng::LogEntry& entry : log_.Entries()) {
+      if (entry.level == eng::LogLevel::Warning || entry.level == eng::LogLevel::Error) text += entry.message + "\n";
+    }
+    return text;
+  }
+
+  std::vector<std::string> CallPaths() const {
+    std::vector<std::string> paths;
+    for (const RpcRequest& request : rpc_.Requests()) paths.push_back(request.method);
+    return paths;
+  }
+
+  // The open box with this title key, or null.
+  static std::shared_ptr<Corvel::UIKit::Box_UI_Message2> OpenBox(const std::string& titleKey) {
+    for (auto& box : Corvel::UIKit::Manager_UI_Popup::OpenBoxes()) {
+      if (box->TitleKey() == titleKey) return box;
+    }
+    return nullptr;
+  }
+
+  testing_support::TempDataFolder folder_;
+  testing_support::FrameDriver driver_;
+  eng::LogCapture log_;
+  testing_support::LoopbackHttpServer http_;
+  testing_support::LoopbackRpcServer rpc_;
+  std::shared_ptr<Environment> environment_ = std::make_shared<Environment>();
+  std::unique_ptr<App::IAppStateChangeListener> listener_;
+  std::vector<std::string> states_;
+};
+
+TEST_F(StartupRoadTest, AFreshDataFolderSignsInAsTheReturningGuestAndReachesTheLobby) {
+  auto handled = std::make_shared<std::vector<std::string>>();
+  for (const char* name : {"Event_Level_Up", "Reward_Attendance", "Reward_Invitee", "Reward_Fan_Page", "Reward_Inviter",
+                           "Pooling_Start_In_Game_Notice", "Complete_Achieve", "Start_Rolling", "VIPNotice"}) {
+    Ev::Manager_Event::RegisterHandlerClass(std::string("Corvel.Outgame.Event.Handler_") + name,
+                                            [handled] { return std::make_shared<RecordingHandler>(handled); });
+  }
+  Start();
+  ASSERT_TRUE(TickUntilState("AppState_Lobby")) << "stopped in " << CurrentName() << "\n" << Problems() << Calls();
+  ASSERT_TRUE(driver_.TickUntilWithin([&] { return handled->size() >= 9; }, 10)) << handled->size();
+  driver_.Tick(5);
+
+  EXPECT_EQ(states_, (std::vector<std::string>{"AppState_Initialize", "AppState_ConnectionCheck", "AppState_Patch",
+                                               "AppState_ResourcePreload", "AppState_Login", "AppState_CheckEnterGame",
+                                               "AppState_LoadLobby", "AppState_Lobby"}));
+  // The gateway was asked once, as JSON, with the request's fields in order.
+  const auto posts = http_.Requests();
+  ASSERT_EQ(posts.size(), 1u);
+  EXPECT_EQ(posts[0].Header("Content-Type"), "application/json");
+  EXPECT_EQ(posts[0].body.find("{\"BuildType\":"), 0u) << posts[0].body;
+  for (const char* field : {"\"AppVersion\":", "\"osType\":\"aos\"", "\"GameType\":", "\"deviceID\":"}) {
+    EXPECT_NE(posts[0].body.find(field), std::string::npos) << field;
+  }
+
+  const std::vector<std::string> calls = CallPaths();
+  ASSERT_GE(calls.size(), 11u);
+  EXPECT_EQ(std::vector<std::string>(calls.begin(), calls.begin() + 5),
+            (std::vector<std::string>{"/IAccountService/GetBase_Metadata_Item", "/IAccountService/CheckBack_Welcome",
+                                      "/IAccountService/SigninLastDevice", "/IAccountService/GetTOUNPP",
+                                      "/IAccountService/GetExtanalLinks"}));
+  // The two preloads go out together, as do the wallet and the other lobby kind's leagues.
+  std::vector<std::string> preload(calls.begin() + 5, calls.begin() + 7);
+  std::sort(preload.begin(), preload.end());
+  EXPECT_EQ(preload, (std::vector<std::string>{"/ILobbyService/GetInfo_Exchange", "/ILobbyService/VipInfo"}));
+  EXPECT_EQ(calls[7], "/ILobbyService/GetGame_In_Progress");
+  EXPECT_EQ(calls[8], "/ILobbyService/LobbyEnter");
+  std::vector<std::string> after(calls.begin() + 9, calls.end());
+  std::sort(after.begin(), after.end());
+  EXPECT_EQ(after, (std::vector<std::string>{"/ILobbyService/GetMyWallet", "/ILobbyService/LobbyEnter_Lite"}));
+
+  // No session key before the sign-in; the server's key on every call from the terms on.
+  const auto requests = rpc_.Requests();
+  for (std::size_t i = 0; i < requests.size(); ++i) {
+    SCOPED_TRACE(requests[i].method);
+    EXPECT_EQ(requests[i].Header("sessionkey"), i < 3 ? "" : "S");
+    EXPECT_FALSE(requests[i].Header("clientversion").empty());
+  }
+  EXPECT_EQ(Corvel::Data::Manager_Version_Data::Instance().Container_Item_Data()->Version(), 7);
+  EXPECT_EQ(*handled, (std::vector<std::string>{"Event_Level_Up", "Reward_Attendance(today)", "Reward_Invitee",
+                                                "Reward_Fan_Page", "Reward_Inviter", "Pooling_Start_In_Game_Notice",
+                                                "Complete_Achieve", "Start_Rolling", "VIPNotice"}));
+  for (const char* step : {"### AddEvent:Intro_Set_SDK", "### AddEvent:Intro_ConnectionCheck", "### AddEvent:Intro_Patch",
+                           "### AddEvent:Intro_ResourcePreload", "### AddEvent:Intro_Login",
+                           "### AddEvent:Intro_CheckEnterGame", "### AddEvent:Intro_CheckEnterGame_Exit",
+                           "### AddEvent:Intro_load_lobby", "### AddEvent:Lobby"}) {
+    EXPECT_TRUE(log_.Contains(eng::LogLevel::Info, step)) << step;
+  }
+  EXPECT_FALSE(eng::Application::quitRequested());
+}
+
+}  // namespace
+
+namespace {
+
+struct GatewayCase {
+  const char* name;
+  int status;
+  std::string body;  // "{PORT}" stands for the game server's port
+  int delayMs;
+};
+
+class GatewayFailureTest : public StartupRoadTest, public ::testing::WithParamInterface<GatewayCase> {};
+
+TEST_P(GatewayFailureTest, UnusableConnectionDataShowsTheNetworkBoxThenQuitsWithoutAGameServerCall) {
+  const GatewayCase& c = GetParam();
+  std::string body = c.body;
+  if (const auto at = body.find("{PORT}"); at != std::string::npos) body.replace(at, 6, std::to_string(rpc_.Port()));
+  AnswerGateway(c.status, body, c.delayMs);
+  // A silent gateway is given up on after the configured time.
+  N::Settings_Network::Instance()->_gatewayTimeoutSeconds = 0.5;
+  Start();
+  std::shared_ptr<Corvel::UIKit::Box_UI_Message2> box;
+  ASSERT_TRUE(driver_.TickUntilWithin([&] { return (box = OpenBox("System_Network_Error_Title")) != nullptr; }, 15))
+      << CurrentName() << "\n" << Problems();
+  EXPECT_EQ(box->MessageText(), "<System_Network_Error_Text06>");
+  EXPECT_EQ(CurrentName(), "AppState_ConnectionCheck");
+  box->PressOk();
+  ASSERT_TRUE(TickUntilState("AppState_Quit", 5));
+  ASSERT_TRUE(driver_.TickUntilWithin([] { return eng::Application::quitRequested(); }, 5));
+  EXPECT_EQ(rpc_.RequestCount(), 0u);
+  EXPECT_EQ(std::count(states_.begin(), states_.end(), "AppState_Patch"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gateway, GatewayFailureTest,
+    ::testing::Values(GatewayCase{"PortZero", 200, R"({"Addr":"127.0.0.1","Port":0})", 0},
+                      GatewayCase{"EmptyObject", 200, "{}", 0},
+                      GatewayCase{"ServerError", 500, R"({"Addr":"127.0.0.1","Port":{PORT}})", 0},
+                      GatewayCase{"NotJson", 200, "<html>", 0},
+                      GatewayCase{"NoAnswerInTime", 200, R"({"Addr":"127.0.0.1","Port":{PORT}})", 3000}),
+    [](const ::testing::TestParamInfo<GatewayCase>& info) { return std::string(info.param.name); });
+
+TEST_F(StartupRoadTest, MaintenanceShowsItsDescriptionThenEndsTheRunWithoutConnectingOrPatching) {
+  AnswerGateway(200, Gateway(rpc_.Port(), R"(,"Server_Check":true,"ServerCheck_Description":"Back at noon")"));
+  Start();
+  std::shared_ptr<Corvel::UIKit::Box_UI_Message2> box;
+  ASSERT_TRUE(driver_.TickUntilWithin([&] { return (box = OpenBox("SERVER_Maintenance_title")) != nullptr; }, 15));
+  EXPECT_EQ(box->MessageText(), "Back at noon");
+  EXPECT_FALSE(box->UseClose());
+  box->PressOk();
+  ASSERT_TRUE(TickUntilState("AppState_Quit", 5));
+  ASSERT_TRUE(driver_.TickUntilWithin([] { return eng::Application::quitRequested(); }, 5));
+  driver_.Tick(5);
+  EXPECT_EQ(std::count(states_.begin(), states_.end(), "AppState_Patch"), 0);
+  EXPECT_EQ(rpc_.RequestCount(), 0u);
+  EXPECT_TRUE(N::Settings_Network::Instance()->PatchURL().empty());
+}
+
+TEST_F(StartupRoadTest, ARequiredUpdateOpensOnlyAnHttpsOrStoreLinkAndAsksAgainForEver) {
+  struct Case {
+    const char* url;
+    bool opened;
+  };
+  for (const Case& c : {Case{"https://store.example.com/app", true}, Case{"javascript:alert(1)", false}}) {
+    SCOPED_TRACE(c.url);
+    eng::Application::ClearOpenedURLs();
+    AnswerGateway(200, Gateway(rpc_.Port(), std::string(R"(,"appUpdate":true,"appUpdateURL":")") + c.url + "\""));
+    if (!Machine().CurrentState()) {
+      Start();
+    } else {
+      // The prompt left open by the state being left is answered once it is gone: nothing opens.
+      auto stale = Corvel::UIKit::Manager_UI_Popup::OpenBoxes();
+      App::AppUpdater_State::Restart();
+      driver_.Tick(3);
+      for (auto& box : stale) box->PressOk();
+      driver_.TickFor(2.5);
+      eng::Application::ClearOpenedURLs();
+    }
+    for (int round = 0; round < 2; ++round) {
+      std::shared_ptr<Corvel::UIKit::Box_UI_Message2> box;
+      ASSERT_TRUE(driver_.TickUntilWithin(
+          [&] {
+            auto open = Corvel::UIKit::Manager_UI_Popup::OpenBoxes();
+            if (!open.empty()) box = open.back();
+            return box != nullptr;
+          },
+          15));
+      EXPECT_FALSE(box->UseClose());
+      box->PressOk();
+      driver_.TickFor(2.5);  // past the link-opening delay
+    }
+    EXPECT_EQ(eng::Application::openedURLs().size(), c.opened ? 2u : 0u);
+    EXPECT_EQ(CurrentName(), "AppState_ConnectionCheck");
+    EXPECT_EQ(rpc_.RequestCount(), 0u);
+  }
+}
+
+}  // namespace
