@@ -218,7 +218,8 @@ void DebugReplayPorts::LinkGameSession() {
   if (!ports.lastGameData) {
     ports.lastGameData = []() -> std::vector<uint8_t> {
       auto& context = Game::Context_Game::Instance();
-      std::shared_ptr<Shared::GameData> data = context.GameEnd().EndGameData;
+      const auto& end = context.GameEnd().EndGameData;
+      std::shared_ptr<Shared::GameData> data = end ? end->GameData : nullptr;
       if (!data && context.GetGameImpl()) data = context.GetGameImpl()->SharedGameData();
       if (!data) return {};
       return eng::MessagePackSerializer::Serialize(*data);
