@@ -381,3 +381,32 @@ TEST_F(StartupRoadTest, ARequiredUpdateOpensOnlyAnHttpsOrStoreLinkAndAsksAgainFo
 }
 
 }  // namespace
+
+namespace {
+
+bool HasBytes(const std::vector<uint8_t>& body, std::vector<uint8_t> bytes) {
+  return std::search(body.begin(), body.end(), bytes.begin(), bytes.end()) != body.end();
+}
+
+TEST_F(StartupRoadTest, ARestartSignsInWithTheStoredGuestLoginAndAsksForTheSavedCatalogueVersion) {
+  Start();
+  ASSERT_TRUE(TickUntilState("AppState_Lobby")) << CurrentName() << "\n" << Problems() << Calls();
+  driver_.Tick(5);
+  const std::size_t firstRun = rpc_.RequestCount();
+  App::AppUpdater_State::Restart();
+  ASSERT_TRUE(TickUntilState("AppState_Initialize", 5));
+  ASSERT_TRUE(TickUntilState("AppState_Lobby")) << CurrentName() << "\n" << Problems() << Calls();
+  const auto requests = rpc_.Requests();
+  std::vector<RpcRequest> second(requests.begin() + static_cast<std::ptrdiff_t>(firstRun), requests.end());
+  ASSERT_GE(second.size(), 3u);
+  EXPECT_EQ(second[0].method, "/IAccountService/GetBase_Metadata_Item");
+  // The catalogue version saved by the first run, as text: "7".
+  EXPECT_TRUE(HasBytes(second[0].body, {0xa1, '7'}));
+  EXPECT_EQ(second[1].method, "/IAccountService/SigninLastDevice");
+  // A guest signs in again with an empty key, not the welcome-back answer's.
+  EXPECT_TRUE(HasBytes(second[1].body, {0x00, 0xa0}));
+  EXPECT_FALSE(HasBytes(second[1].body, {0xa1, 'K'}));
+  for (const RpcRequest& request : second) EXPECT_NE(request.method, "/IAccountService/CheckBack_Welcome");
+}
+
+}  // namespace
