@@ -410,3 +410,37 @@ TEST_F(StartupRoadTest, ARestartSignsInWithTheStoredGuestLoginAndAsksForTheSaved
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StartupRoadTest, OfflineAtStartTheNetworkBoxComesBackAfterEachDismissalUntilOnline) {
+  eng::Application::SetInternetReachability(eng::NetworkReachability::NotReachable);
+  Start();
+  for (int round = 0; round < 3; ++round) {
+    std::shared_ptr<Corvel::UIKit::Box_UI_Message2> box;
+    ASSERT_TRUE(driver_.TickUntilWithin([&] { return (box = OpenBox("System_Network_Error_Title")) != nullptr; }, 5));
+    EXPECT_EQ(box->MessageText(), "<System_Network_Error_Text01>");
+    EXPECT_EQ(CurrentName(), "AppState_Initialize");
+    if (round == 2) eng::Application::SetInternetReachability(eng::NetworkReachability::ReachableViaLocalAreaNetwork);
+    box->PressOk();
+  }
+  ASSERT_TRUE(TickUntilState("AppState_ConnectionCheck", 5));
+  EXPECT_TRUE(log_.Contains(eng::LogLevel::Info, "### AddEvent:Intro_Set_SDK"));
+}
+
+TEST_F(StartupRoadTest, TheStateMachineDestroyedFromInsideABoxAnswerEndsTheRunQuietly) {
+  eng::Application::SetInternetReachability(eng::NetworkReachability::NotReachable);
+  Start();
+  std::shared_ptr<Corvel::UIKit::Box_UI_Message2> box;
+  ASSERT_TRUE(driver_.TickUntilWithin([&] { return (box = OpenBox("System_Network_Error_Title")) != nullptr; }, 5));
+  eng::Application::SetInternetReachability(eng::NetworkReachability::ReachableViaLocalAreaNetwork);
+  const std::size_t changes = states_.size();
+  box->SetOkAction([] { eng::DestroyImmediate(App::AppUpdater_State::Instance()->GetSceneObject()); });
+  box->PressOk();
+  driver_.Tick(20);
+  // The running task list finished without a machine to move: nothing more was entered.
+  EXPECT_EQ(states_.size(), changes);
+  EXPECT_EQ(http_.RequestCount(), 0u);
+}
+
+}  // namespace
