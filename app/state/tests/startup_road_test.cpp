@@ -20,6 +20,7 @@
 #include "engine/runtime/culture.h"
 #include "events/queue/lobby_start_events.h"
 #include "events/queue/manager_event.h"
+#include "foundation/core/util.h"
 #include "foundation/util/foundation_ports.h"
 #include "net/protocol/account_records.h"
 #include "net/protocol/game_room_records.h"
@@ -441,6 +442,27 @@ TEST_F(StartupRoadTest, TheStateMachineDestroyedFromInsideABoxAnswerEndsTheRunQu
   // The running task list finished without a machine to move: nothing more was entered.
   EXPECT_EQ(states_.size(), changes);
   EXPECT_EQ(http_.RequestCount(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StartupRoadTest, OfflineAtTheConnectionCheckShowsTheErrorBoxThenQuitsWithoutAsking) {
+  Start();
+  ASSERT_TRUE(TickUntilState("AppState_ConnectionCheck", 5));
+  eng::Application::SetInternetReachability(eng::NetworkReachability::NotReachable);
+  std::shared_ptr<Corvel::UIKit::Box_UI_Message2> box;
+  ASSERT_TRUE(driver_.TickUntilWithin([&] { return (box = OpenBox("error_popup_title")) != nullptr; }, 5));
+  EXPECT_TRUE(log_.Contains(eng::LogLevel::Info, "# Check Internet: NotReachable"));
+  // Outside live builds the network text follows the general one in parentheses.
+  const bool live = ::Util::Runtime::Util::GetEnumBuildType() == ::Util::Runtime::Util::eBuildType::Live;
+  EXPECT_EQ(box->MessageText(), live ? "<Unknown_Error>" : "<Unknown_Error>(<System_Network_Error_Text06>)");
+  box->PressOk();
+  ASSERT_TRUE(TickUntilState("AppState_Quit", 5));
+  ASSERT_TRUE(driver_.TickUntilWithin([] { return eng::Application::quitRequested(); }, 5));
+  EXPECT_EQ(http_.RequestCount(), 0u);
+  EXPECT_EQ(rpc_.RequestCount(), 0u);
 }
 
 }  // namespace
