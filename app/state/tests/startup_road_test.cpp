@@ -20,6 +20,7 @@
 #include "engine/runtime/culture.h"
 #include "events/queue/lobby_start_events.h"
 #include "events/queue/manager_event.h"
+#include "foundation/core/util.h"
 #include "foundation/util/foundation_ports.h"
 #include "net/protocol/account_records.h"
 #include "net/protocol/game_room_records.h"
@@ -378,6 +379,90 @@ TEST_F(StartupRoadTest, ARequiredUpdateOpensOnlyAnHttpsOrStoreLinkAndAsksAgainFo
     EXPECT_EQ(CurrentName(), "AppState_ConnectionCheck");
     EXPECT_EQ(rpc_.RequestCount(), 0u);
   }
+}
+
+}  // namespace
+
+namespace {
+
+bool HasBytes(const std::vector<uint8_t>& body, std::vector<uint8_t> bytes) {
+  return std::search(body.begin(), body.end(), bytes.begin(), bytes.end()) != body.end();
+}
+
+TEST_F(StartupRoadTest, ARestartSignsInWithTheStoredGuestLoginAndAsksForTheSavedCatalogueVersion) {
+  Start();
+  ASSERT_TRUE(TickUntilState("AppState_Lobby")) << CurrentName() << "\n" << Problems() << Calls();
+  driver_.Tick(5);
+  const std::size_t firstRun = rpc_.RequestCount();
+  App::AppUpdater_State::Restart();
+  ASSERT_TRUE(TickUntilState("AppState_Initialize", 5));
+  ASSERT_TRUE(TickUntilState("AppState_Lobby")) << CurrentName() << "\n" << Problems() << Calls();
+  const auto requests = rpc_.Requests();
+  std::vector<RpcRequest> second(requests.begin() + static_cast<std::ptrdiff_t>(firstRun), requests.end());
+  ASSERT_GE(second.size(), 3u);
+  EXPECT_EQ(second[0].method, "/IAccountService/GetBase_Metadata_Item");
+  // The catalogue version saved by the first run, as text: "7".
+  EXPECT_TRUE(HasBytes(second[0].body, {0xa1, '7'}));
+  EXPECT_EQ(second[1].method, "/IAccountService/SigninLastDevice");
+  // A guest signs in again with an empty key, not the welcome-back answer's.
+  EXPECT_TRUE(HasBytes(second[1].body, {0x00, 0xa0}));
+  EXPECT_FALSE(HasBytes(second[1].body, {0xa1, 'K'}));
+  for (const RpcRequest& request : second) EXPECT_NE(request.method, "/IAccountService/CheckBack_Welcome");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StartupRoadTest, OfflineAtStartTheNetworkBoxComesBackAfterEachDismissalUntilOnline) {
+  eng::Application::SetInternetReachability(eng::NetworkReachability::NotReachable);
+  Start();
+  for (int round = 0; round < 3; ++round) {
+    std::shared_ptr<Corvel::UIKit::Box_UI_Message2> box;
+    ASSERT_TRUE(driver_.TickUntilWithin([&] { return (box = OpenBox("System_Network_Error_Title")) != nullptr; }, 5));
+    EXPECT_EQ(box->MessageText(), "<System_Network_Error_Text01>");
+    EXPECT_EQ(CurrentName(), "AppState_Initialize");
+    if (round == 2) eng::Application::SetInternetReachability(eng::NetworkReachability::ReachableViaLocalAreaNetwork);
+    box->PressOk();
+  }
+  ASSERT_TRUE(TickUntilState("AppState_ConnectionCheck", 5));
+  EXPECT_TRUE(log_.Contains(eng::LogLevel::Info, "### AddEvent:Intro_Set_SDK"));
+}
+
+TEST_F(StartupRoadTest, TheStateMachineDestroyedFromInsideABoxAnswerEndsTheRunQuietly) {
+  eng::Application::SetInternetReachability(eng::NetworkReachability::NotReachable);
+  Start();
+  std::shared_ptr<Corvel::UIKit::Box_UI_Message2> box;
+  ASSERT_TRUE(driver_.TickUntilWithin([&] { return (box = OpenBox("System_Network_Error_Title")) != nullptr; }, 5));
+  eng::Application::SetInternetReachability(eng::NetworkReachability::ReachableViaLocalAreaNetwork);
+  const std::size_t changes = states_.size();
+  box->SetOkAction([] { eng::DestroyImmediate(App::AppUpdater_State::Instance()->GetSceneObject()); });
+  box->PressOk();
+  driver_.Tick(20);
+  // The running task list finished without a machine to move: nothing more was entered.
+  EXPECT_EQ(states_.size(), changes);
+  EXPECT_EQ(http_.RequestCount(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StartupRoadTest, OfflineAtTheConnectionCheckShowsTheErrorBoxThenQuitsWithoutAsking) {
+  Start();
+  ASSERT_TRUE(TickUntilState("AppState_ConnectionCheck", 5));
+  eng::Application::SetInternetReachability(eng::NetworkReachability::NotReachable);
+  std::shared_ptr<Corvel::UIKit::Box_UI_Message2> box;
+  ASSERT_TRUE(driver_.TickUntilWithin([&] { return (box = OpenBox("error_popup_title")) != nullptr; }, 5));
+  EXPECT_TRUE(log_.Contains(eng::LogLevel::Info, "# Check Internet: NotReachable"));
+  // Outside live builds the network text follows the general one in parentheses.
+  const bool live = ::Util::Runtime::Util::GetEnumBuildType() == ::Util::Runtime::Util::eBuildType::Live;
+  EXPECT_EQ(box->MessageText(), live ? "<Unknown_Error>" : "<Unknown_Error>(<System_Network_Error_Text06>)");
+  box->PressOk();
+  ASSERT_TRUE(TickUntilState("AppState_Quit", 5));
+  ASSERT_TRUE(driver_.TickUntilWithin([] { return eng::Application::quitRequested(); }, 5));
+  EXPECT_EQ(http_.RequestCount(), 0u);
+  EXPECT_EQ(rpc_.RequestCount(), 0u);
 }
 
 }  // namespace
