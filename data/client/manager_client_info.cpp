@@ -1,10 +1,24 @@
 #include "data/client/manager_client_info.h"
 
+#include <utility>
+
 #include "app/services/debug_log.h"
 #include "data/items/item_helper.h"
 #include "net/wrapper/wrapper_magic_onion_service.h"
 
 namespace Corvel::Data {
+
+namespace {
+
+// Runs the steps of one answer in order and stops after a step whose observers reset the
+// manager (the generation moves on), so nothing more lands on records that were replaced.
+template <class... Steps>
+void RunWhileCurrent(const uint64_t& generation, Steps&&... steps) {
+  const uint64_t started = generation;
+  (void)(... && (std::forward<Steps>(steps)(), generation == started));
+}
+
+}  // namespace
 
 std::string ClientInfoSignedInAccount::AccountUlid() {
   const auto& account = Manager_Client_Info::Instance().Info_User_Account();
@@ -315,72 +329,42 @@ void Manager_Client_Info::Apply(const rt::Ref<Shared::dashboard_shop_product_lis
   if (products) shop_product_info_->Apply(products->shop_product_list);
 }
 
+// A collected quest step: level, balances, the quest list, then the changed items.
+template <class Reward, class QuestStep>
+void Manager_Client_Info::ApplyQuestReward(const Reward& reward, QuestStep&& questStep) {
+  RunWhileCurrent(
+      generation_, [level = info_user_level_, &reward] { level->Apply(reward->changedLevel); },
+      [currency = info_user_currency_, &reward] { currency->Apply(reward->changedCurrency); },
+      std::forward<QuestStep>(questStep), [items = item_info_, &reward] { items->Apply(reward->changedItem); });
+}
+
 void Manager_Client_Info::Apply(const rt::Ref<Shared::LobbyQuest>& quests) {
   if (!quests) return;
-  const auto normal = quest_mission_info_;
-  const auto seasonal = quest_seasonal_mission_info_;
-  const uint64_t generation = generation_;
-  normal->Apply(&quests->listMission_Quest);
-  if (generation != generation_) return;
-  seasonal->Apply(&quests->listSeasonal_Quest);
+  RunWhileCurrent(
+      generation_, [normal = quest_mission_info_, &quests] { normal->Apply(&quests->listMission_Quest); },
+      [seasonal = quest_seasonal_mission_info_, &quests] { seasonal->Apply(&quests->listSeasonal_Quest); });
 }
 
 void Manager_Client_Info::Apply(const rt::Ref<Shared::Complete_Lobby_Quest>& reward) {
   if (!reward) return;
-  const auto level = info_user_level_;
-  const auto currency = info_user_currency_;
-  const auto quests = quest_mission_info_;
-  const auto items = item_info_;
-  const uint64_t generation = generation_;
-  level->Apply(reward->changedLevel);
-  if (generation != generation_) return;
-  currency->Apply(reward->changedCurrency);
-  if (generation != generation_) return;
-  quests->Apply(&reward->questList);
-  if (generation != generation_) return;
-  items->Apply(reward->changedItem);
+  ApplyQuestReward(reward, [quests = quest_mission_info_, &reward] { quests->Apply(&reward->questList); });
 }
 
 void Manager_Client_Info::Apply(const rt::Ref<Shared::Complete_Lobby_Seasonal>& reward) {
   if (!reward) return;
-  const auto level = info_user_level_;
-  const auto currency = info_user_currency_;
-  const auto quests = quest_seasonal_mission_info_;
-  const auto items = item_info_;
-  const uint64_t generation = generation_;
-  level->Apply(reward->changedLevel);
-  if (generation != generation_) return;
-  currency->Apply(reward->changedCurrency);
-  if (generation != generation_) return;
-  quests->Apply(&reward->seasonalList);
-  if (generation != generation_) return;
-  items->Apply(reward->changedItem);
+  ApplyQuestReward(reward, [quests = quest_seasonal_mission_info_, &reward] { quests->Apply(&reward->seasonalList); });
 }
 
 void Manager_Client_Info::ApplyAchieve(const rt::Ref<Shared::LobbyQuest>& quests) {
   if (!quests) return;
-  const auto achieve = quest_achieve_mission_info_;
-  const auto seasonal = quest_achieve_seasonal_mission_info_;
-  const uint64_t generation = generation_;
-  achieve->Apply(&quests->listMission_Quest);
-  if (generation != generation_) return;
-  seasonal->Apply(&quests->listSeasonal_Quest);
+  RunWhileCurrent(
+      generation_, [achieve = quest_achieve_mission_info_, &quests] { achieve->Apply(&quests->listMission_Quest); },
+      [seasonal = quest_achieve_seasonal_mission_info_, &quests] { seasonal->Apply(&quests->listSeasonal_Quest); });
 }
 
 void Manager_Client_Info::ApplyAchieve(const rt::Ref<Shared::Complete_Lobby_Quest>& reward) {
   if (!reward) return;
-  const auto level = info_user_level_;
-  const auto currency = info_user_currency_;
-  const auto quests = quest_achieve_mission_info_;
-  const auto items = item_info_;
-  const uint64_t generation = generation_;
-  level->Apply(reward->changedLevel);
-  if (generation != generation_) return;
-  currency->Apply(reward->changedCurrency);
-  if (generation != generation_) return;
-  quests->Apply(&reward->questList);
-  if (generation != generation_) return;
-  items->Apply(reward->changedItem);
+  ApplyQuestReward(reward, [quests = quest_achieve_mission_info_, &reward] { quests->Apply(&reward->questList); });
 }
 
 void Manager_Client_Info::ApplyChangedQuest(const rt::NList<Shared::Mission_Quest>* quests) {
