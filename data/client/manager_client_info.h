@@ -30,7 +30,7 @@
 #include "data/info/helper_league_info.h"
 #include "data/info/notice_red_dot_containers.h"
 #include "data/info/quest_containers.h"
-#include "data/info/special_product_containers.h"
+#include "data/info/product_offer_containers.h"
 #include "data/info/item_info.h"
 #include "data/info/league_containers.h"
 #include "data/info_user_account.h"

@@ -24,7 +24,7 @@ using namespace bundle_pipeline_fixture;
 class Marker : public eng::Behaviour {};
 
 // Bundle entries are stored under their GUIDs.
-struct BundleSpec {
+struct BundleRow {
   std::string name;
   std::vector<std::string> dependencies;  // in the manifest only
   std::vector<eng::BundleSource> entries;
@@ -38,14 +38,14 @@ class ResourcesLoaderTest : public BundlePipelineTest {
 
   // Puts the bundles in the cache, makes their manifest the current and cache manifest, and
   // starts the manager and the loader as the start hook does.
-  void Install(const std::vector<BundleSpec>& bundles, const AssetGUIDToPathMP& bundleMap,
+  void Install(const std::vector<BundleRow>& bundles, const AssetGUIDToPathMP& bundleMap,
                const AssetGUIDToPathMP* builtInMap = nullptr) {
     AssetBundleMPManifest manifest;
     for (const auto& [guid, data] : bundleMap.GUIDToPaths) manifest.BundleGUIDToPath.AddModify(guid, data);
-    for (const BundleSpec& spec : bundles) {
-      Bytes bytes = eng::BundleFormat::Write(spec.name, {}, spec.entries);
-      if (spec.onDisk) WriteFile(CacheFolder() / spec.name, bytes);
-      manifest.Datas.Add(spec.name, Record(spec.name, bytes, spec.dependencies));
+    for (const BundleRow& row : bundles) {
+      Bytes bytes = eng::BundleFormat::Write(row.name, {}, row.entries);
+      if (row.onDisk) WriteFile(CacheFolder() / row.name, bytes);
+      manifest.Datas.Add(row.name, Record(row.name, bytes, row.dependencies));
     }
     auto& store = Save_Message_Pack_LocalManager::Instance();
     store.Save("assetbundledata-mp.data", manifest, true, false);

@@ -30,7 +30,7 @@ std::optional<std::vector<int32_t>> Indices(const std::unique_ptr<List>& list) {
 using Ids = std::optional<std::vector<int32_t>>;
 Ids Some(std::initializer_list<int32_t> ids) { return std::vector<int32_t>(ids); }
 
-struct TourSpec {
+struct TourRow {
   int32_t id;
   ENTRY_FEE_TYPE type;
   double startHours;  // from now
@@ -38,15 +38,15 @@ struct TourSpec {
   int32_t rank = 0;
 };
 
-rt::NList<Shared::dashboard_corvel_tour> Tours(const std::vector<TourSpec>& specs) {
+rt::NList<Shared::dashboard_corvel_tour> Tours(const std::vector<TourRow>& rows) {
   std::vector<Shared::dashboard_corvel_tour> tours;
-  for (const TourSpec& spec : specs) {
+  for (const TourRow& row : rows) {
     Shared::dashboard_corvel_tour tour;
-    tour.corvel_tour_id = spec.id;
-    tour.type = spec.type;
-    tour.start_datetime = kServerNow.AddHours(spec.startHours);
-    tour.end_datetime = kServerNow.AddHours(spec.endHours);
-    tour.rank = spec.rank;
+    tour.corvel_tour_id = row.id;
+    tour.type = row.type;
+    tour.start_datetime = kServerNow.AddHours(row.startHours);
+    tour.end_datetime = kServerNow.AddHours(row.endHours);
+    tour.rank = row.rank;
     tours.push_back(tour);
   }
   return tours;
@@ -61,7 +61,7 @@ class LobbyBannerContainersTest : public ::testing::Test {
 TEST_F(LobbyBannerContainersTest, TourNoticeListAndBanners) {
   struct Case {
     std::string name;
-    std::vector<TourSpec> tours;
+    std::vector<TourRow> tours;
     Ids notice;
     Ids gem;
     Ids cash;
@@ -124,19 +124,19 @@ TEST_F(LobbyBannerContainersTest, TourListReplacesTheContentAndTellsEachTour) {
   EXPECT_EQ(tours.Count(), 0);
 }
 
-struct MineSpec {
+struct MineRow {
   int32_t index;
   ENTRY_FEE_TYPE type;
   bool received = false;
 };
 
-rt::NList<Shared::Info_Cash_Mine> Mines(const std::vector<MineSpec>& specs) {
+rt::NList<Shared::Info_Cash_Mine> Mines(const std::vector<MineRow>& rows) {
   std::vector<Shared::Info_Cash_Mine> mines;
-  for (const MineSpec& spec : specs) {
+  for (const MineRow& row : rows) {
     Shared::Info_Cash_Mine mine;
-    mine.mineIdx = spec.index;
-    mine.entryFeeType = spec.type;
-    mine.isReceived = spec.received;
+    mine.mineIdx = row.index;
+    mine.entryFeeType = row.type;
+    mine.isReceived = row.received;
     mines.push_back(mine);
   }
   return mines;
@@ -145,7 +145,7 @@ rt::NList<Shared::Info_Cash_Mine> Mines(const std::vector<MineSpec>& specs) {
 TEST_F(LobbyBannerContainersTest, CashMinePopupListAndBanners) {
   struct Case {
     std::string name;
-    std::vector<MineSpec> mines;
+    std::vector<MineRow> mines;
     Ids popup;
     Ids gem;
     Ids cash;
@@ -194,23 +194,23 @@ TEST_F(LobbyBannerContainersTest, OneMineReplacesOnlyItsEntry) {
   EXPECT_FALSE(list[0].isReceived);
 }
 
-struct RouletteSpec {
+struct RouletteRow {
   int32_t index;
   Lobby lobby;
   double endHours;
   int32_t order = 0;
 };
 
-rt::Ref<Shared::UserEvents> Roulettes(const std::vector<RouletteSpec>& specs) {
+rt::Ref<Shared::UserEvents> Roulettes(const std::vector<RouletteRow>& rows) {
   auto response = std::make_shared<Shared::UserEvents>();
   std::vector<Shared::Roulette_Event_Mission> events;
-  for (const RouletteSpec& spec : specs) {
+  for (const RouletteRow& row : rows) {
     Shared::Roulette_Event_Mission event;
-    event.eventIndex = spec.index;
-    event.classification = spec.lobby;
+    event.eventIndex = row.index;
+    event.classification = row.lobby;
     event.eventStartTime = kServerNow.AddDays(-1);
-    event.eventEndTime = kServerNow.AddHours(spec.endHours);
-    event.order = spec.order;
+    event.eventEndTime = kServerNow.AddHours(row.endHours);
+    event.order = row.order;
     events.push_back(event);
   }
   response->eventRouletteList = events;
@@ -220,7 +220,7 @@ rt::Ref<Shared::UserEvents> Roulettes(const std::vector<RouletteSpec>& specs) {
 TEST_F(LobbyBannerContainersTest, RouletteBannersOfEveryLobbyUntilTheyEnd) {
   struct Case {
     std::string name;
-    std::vector<RouletteSpec> events;
+    std::vector<RouletteRow> events;
     Lobby asked;
     Ids banners;
   };

@@ -28,7 +28,7 @@ Ids Indices(const std::unique_ptr<List>& list) {
   return ids;
 }
 
-struct EventSpec {
+struct EventRow {
   int32_t index;
   Lobby lobby = Lobby::ALL;
   double endHours = 24;
@@ -42,26 +42,26 @@ struct EventSpec {
   int32_t hideCompletion = 0;
 };
 
-Shared::Mission_Event Event(const EventSpec& spec) {
+Shared::Mission_Event Event(const EventRow& row) {
   Shared::Mission_Event event;
-  event.eventIndex = spec.index;
-  event.classification = spec.lobby;
-  event.eventEndTime = kServerNow.AddHours(spec.endHours);
-  event.eventStartTime = kServerNow.AddHours(spec.startHours);
-  event.eventType = spec.type;
-  event.masterEvent = spec.master;
-  event.order = spec.order;
-  event.currentValue = spec.current;
-  event.targetValue = spec.target;
-  event.isReceived = spec.received;
-  event.hideCompletion = spec.hideCompletion;
-  event.resourceName = "event_" + std::to_string(spec.index);
+  event.eventIndex = row.index;
+  event.classification = row.lobby;
+  event.eventEndTime = kServerNow.AddHours(row.endHours);
+  event.eventStartTime = kServerNow.AddHours(row.startHours);
+  event.eventType = row.type;
+  event.masterEvent = row.master;
+  event.order = row.order;
+  event.currentValue = row.current;
+  event.targetValue = row.target;
+  event.isReceived = row.received;
+  event.hideCompletion = row.hideCompletion;
+  event.resourceName = "event_" + std::to_string(row.index);
   return event;
 }
 
-rt::NList<Shared::Mission_Event> Events(const std::vector<EventSpec>& specs) {
+rt::NList<Shared::Mission_Event> Events(const std::vector<EventRow>& rows) {
   std::vector<Shared::Mission_Event> events;
-  for (const EventSpec& spec : specs) events.push_back(Event(spec));
+  for (const EventRow& row : rows) events.push_back(Event(row));
   return events;
 }
 
@@ -75,7 +75,7 @@ class LobbyEventMissionTest : public ::testing::Test {
 TEST_F(LobbyEventMissionTest, MasterSubAndBannerLists) {
   struct Case {
     std::string name;
-    std::vector<EventSpec> events;
+    std::vector<EventRow> events;
     EVENT_GOAL_TYPE kind;
     Lobby lobby;
     Ids masters;

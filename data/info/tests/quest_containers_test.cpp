@@ -31,7 +31,7 @@ Ids Indices(const std::unique_ptr<List>& list) {
   return ids;
 }
 
-struct SubSpec {
+struct SubRow {
   int32_t current;
   int32_t target;
   bool done = false;  // received, or closed for a seasonal step
@@ -41,7 +41,7 @@ struct SubSpec {
 };
 
 Shared::Mission_Quest Quest(int32_t index, QUEST_TYPE type, int32_t current = 0, int32_t target = 3,
-                            bool received = false, const std::vector<SubSpec>& subs = {}, double endHours = 24,
+                            bool received = false, const std::vector<SubRow>& subs = {}, double endHours = 24,
                             int32_t order = 0) {
   Shared::Mission_Quest quest;
   quest.questIndex = index;
@@ -52,22 +52,22 @@ Shared::Mission_Quest Quest(int32_t index, QUEST_TYPE type, int32_t current = 0,
   quest.initTime = kServerNow.AddHours(endHours);
   quest.order = order;
   std::vector<Shared::QuestSubs> steps;
-  for (const SubSpec& spec : subs) {
+  for (const SubRow& row : subs) {
     Shared::QuestSubs sub;
     sub.questIndex = index;
-    sub.subIndex = spec.index;
-    sub.currentValue = spec.current;
-    sub.targetValue = spec.target;
-    sub.isReceived = spec.done;
-    sub.subRewards = spec.rewards;
-    sub.goalType = spec.goal;
+    sub.subIndex = row.index;
+    sub.currentValue = row.current;
+    sub.targetValue = row.target;
+    sub.isReceived = row.done;
+    sub.subRewards = row.rewards;
+    sub.goalType = row.goal;
     steps.push_back(sub);
   }
   quest.lstSubs = steps;
   return quest;
 }
 
-Shared::Seasonal_Quest Seasonal(int32_t index, int32_t points, int32_t maxPoints, const std::vector<SubSpec>& subs = {},
+Shared::Seasonal_Quest Seasonal(int32_t index, int32_t points, int32_t maxPoints, const std::vector<SubRow>& subs = {},
                                 std::string title = "", double endSeconds = 3600, int32_t order = 0) {
   Shared::Seasonal_Quest quest;
   quest.questIndex = index;
@@ -77,11 +77,11 @@ Shared::Seasonal_Quest Seasonal(int32_t index, int32_t points, int32_t maxPoints
   quest.questEndTime = kServerNow.AddSeconds(endSeconds);
   quest.order = order;
   std::vector<Shared::Subs_Quest_Season> steps;
-  for (const SubSpec& spec : subs) {
+  for (const SubRow& row : subs) {
     Shared::Subs_Quest_Season sub;
-    sub.currentValue = spec.current;
-    sub.targetValue = spec.target;
-    sub.isClosed = spec.done;
+    sub.currentValue = row.current;
+    sub.targetValue = row.target;
+    sub.isClosed = row.done;
     steps.push_back(sub);
   }
   quest.lstSubs = steps;
@@ -377,7 +377,7 @@ TEST_F(QuestContainersTest, ObserverLetsAQuestContainerGoOrEmptiesItWhileTold) {
       if (owner) keysAfter = owner->GetKeyList();
       return owner != nullptr;
     };
-    const std::vector<SubSpec> subs = {{0, 1, false, {Item(501)}, 1}};
+    const std::vector<SubRow> subs = {{0, 1, false, {Item(501)}, 1}};
     if (c.kind == 0) {
       run(std::make_unique<Container_Quest_Mission_Info>(),
           List<Shared::Mission_Quest>({Quest(1, QUEST_TYPE::DAILY), Quest(2, QUEST_TYPE::DAILY), Quest(3, QUEST_TYPE::DAILY)}),

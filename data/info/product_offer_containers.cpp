@@ -1,4 +1,4 @@
-#include "data/info/special_product_containers.h"
+#include "data/info/product_offer_containers.h"
 
 #include <algorithm>
 #include <charconv>

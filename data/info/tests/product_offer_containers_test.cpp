@@ -1,5 +1,5 @@
 // The offer, bundle and shop containers, on a fixed server clock.
-#include "data/info/special_product_containers.h"
+#include "data/info/product_offer_containers.h"
 
 #include <gtest/gtest.h>
 
