@@ -20,6 +20,15 @@ void RunWhileCurrent(const uint64_t& generation, Steps&&... steps) {
 
 }  // namespace
 
+// A reward answer: level, balances, the answer's own records, then the changed items.
+template <class Reward, class RecordStep>
+void Manager_Client_Info::ApplyReward(const Reward& reward, RecordStep&& recordStep) {
+  RunWhileCurrent(
+      generation_, [level = info_user_level_, &reward] { level->Apply(reward->changedLevel); },
+      [currency = info_user_currency_, &reward] { currency->Apply(reward->changedCurrency); },
+      std::forward<RecordStep>(recordStep), [items = item_info_, &reward] { items->Apply(reward->changedItem); });
+}
+
 std::string ClientInfoSignedInAccount::AccountUlid() {
   const auto& account = Manager_Client_Info::Instance().Info_User_Account();
   return account ? account->accountUlid : std::string();
@@ -126,38 +135,18 @@ int32_t Manager_Client_Info::UserInterstitialAdditional() const {
 
 void Manager_Client_Info::Apply(const rt::Ref<Shared::Reward_Daily>& reward) {
   if (!reward) return;
-  const auto level = info_user_level_;
-  const auto currency = info_user_currency_;
-  const auto items = item_info_;
-  const StatusRecords held = status_;
-  const uint64_t generation = generation_;
-  const auto alive = [&] { return generation == generation_; };
-  level->Apply(reward->changedLevel);
-  if (!alive()) return;
-  currency->Apply(reward->changedCurrency);
-  if (!alive()) return;
-  held.lobby->Apply(reward);
-  held.dailyReward->Apply(reward);
-  if (!alive()) return;
-  items->Apply(reward->changedItem);
+  ApplyReward(reward, [held = status_, &reward] {
+    held.lobby->Apply(reward);
+    held.dailyReward->Apply(reward);
+  });
 }
 
 void Manager_Client_Info::Apply(const rt::Ref<Shared::Reward_Ad_View>& reward) {
   if (!reward) return;
-  const auto level = info_user_level_;
-  const auto currency = info_user_currency_;
-  const auto items = item_info_;
-  const StatusRecords held = status_;
-  const uint64_t generation = generation_;
-  const auto alive = [&] { return generation == generation_; };
-  level->Apply(reward->changedLevel);
-  if (!alive()) return;
-  currency->Apply(reward->changedCurrency);
-  if (!alive()) return;
-  held.lobby->Apply(reward);
-  held.adViewReward->Apply(reward);
-  if (!alive()) return;
-  items->Apply(reward->changedItem);
+  ApplyReward(reward, [held = status_, &reward] {
+    held.lobby->Apply(reward);
+    held.adViewReward->Apply(reward);
+  });
 }
 
 void Manager_Client_Info::Apply(const rt::Ref<Shared::Attendance_Basic>& book) {
@@ -190,15 +179,10 @@ void Manager_Client_Info::ApplyRewards(const rt::Ref<Shared::InfoLevel>& level,
                                        const rt::Ref<Shared::Currency_Info>& currency,
                                        const rt::Ref<Shared::InfoItem>& items) {
   // Held across the three: an observer may reset the manager, and then the rest is dropped.
-  const auto heldLevel = info_user_level_;
-  const auto heldCurrency = info_user_currency_;
-  const auto heldItems = item_info_;
-  const uint64_t generation = generation_;
-  heldLevel->Apply(level);
-  if (generation != generation_) return;
-  heldCurrency->Apply(currency);
-  if (generation != generation_) return;
-  heldItems->Apply(items);
+  RunWhileCurrent(
+      generation_, [held = info_user_level_, &level] { held->Apply(level); },
+      [held = info_user_currency_, &currency] { held->Apply(currency); },
+      [held = item_info_, &items] { held->Apply(items); });
 }
 
 void Manager_Client_Info::Apply(const rt::Ref<Shared::BlockInfo>& blockInfo) {
@@ -329,14 +313,6 @@ void Manager_Client_Info::Apply(const rt::Ref<Shared::dashboard_shop_product_lis
   if (products) shop_product_info_->Apply(products->shop_product_list);
 }
 
-// A collected quest step: level, balances, the quest list, then the changed items.
-template <class Reward, class QuestStep>
-void Manager_Client_Info::ApplyQuestReward(const Reward& reward, QuestStep&& questStep) {
-  RunWhileCurrent(
-      generation_, [level = info_user_level_, &reward] { level->Apply(reward->changedLevel); },
-      [currency = info_user_currency_, &reward] { currency->Apply(reward->changedCurrency); },
-      std::forward<QuestStep>(questStep), [items = item_info_, &reward] { items->Apply(reward->changedItem); });
-}
 
 void Manager_Client_Info::Apply(const rt::Ref<Shared::LobbyQuest>& quests) {
   if (!quests) return;
@@ -347,12 +323,12 @@ void Manager_Client_Info::Apply(const rt::Ref<Shared::LobbyQuest>& quests) {
 
 void Manager_Client_Info::Apply(const rt::Ref<Shared::Complete_Lobby_Quest>& reward) {
   if (!reward) return;
-  ApplyQuestReward(reward, [quests = quest_mission_info_, &reward] { quests->Apply(&reward->questList); });
+  ApplyReward(reward, [quests = quest_mission_info_, &reward] { quests->Apply(&reward->questList); });
 }
 
 void Manager_Client_Info::Apply(const rt::Ref<Shared::Complete_Lobby_Seasonal>& reward) {
   if (!reward) return;
-  ApplyQuestReward(reward, [quests = quest_seasonal_mission_info_, &reward] { quests->Apply(&reward->seasonalList); });
+  ApplyReward(reward, [quests = quest_seasonal_mission_info_, &reward] { quests->Apply(&reward->seasonalList); });
 }
 
 void Manager_Client_Info::ApplyAchieve(const rt::Ref<Shared::LobbyQuest>& quests) {
@@ -364,7 +340,7 @@ void Manager_Client_Info::ApplyAchieve(const rt::Ref<Shared::LobbyQuest>& quests
 
 void Manager_Client_Info::ApplyAchieve(const rt::Ref<Shared::Complete_Lobby_Quest>& reward) {
   if (!reward) return;
-  ApplyQuestReward(reward, [quests = quest_achieve_mission_info_, &reward] { quests->Apply(&reward->questList); });
+  ApplyReward(reward, [quests = quest_achieve_mission_info_, &reward] { quests->Apply(&reward->questList); });
 }
 
 void Manager_Client_Info::ApplyChangedQuest(const rt::NList<Shared::Mission_Quest>* quests) {

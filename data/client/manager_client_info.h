@@ -295,8 +295,8 @@ class Manager_Client_Info : public ::Util::Runtime::Singleton<Manager_Client_Inf
   std::unique_ptr<Corvel::Data::Info_User_Local> info_user_local_;
   // Counts Init runs: an answer being applied stops once an observer reset the manager.
   uint64_t generation_ = 0;
-  template <class Reward, class QuestStep>
-  void ApplyQuestReward(const Reward& reward, QuestStep&& questStep);
+  template <class Reward, class RecordStep>
+  void ApplyReward(const Reward& reward, RecordStep&& recordStep);
   std::shared_ptr<Corvel::Data::Info_User_Exchange> info_user_exchange_;
   std::shared_ptr<Corvel::Data::Container_Lobby_Event_Mission_Info> lobby_event_mission_info_;
   std::shared_ptr<Corvel::Data::Container_Shop_Product_Info> shop_product_info_;
