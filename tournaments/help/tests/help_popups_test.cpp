@@ -14,7 +14,7 @@
 #include "engine/text/label.h"
 #include "engine/ui/toggle.h"
 #include "foundation/save/message_pack_save.h"
-#include "help_fixture.h"
+#include "ui/kit/tests/window_stack_fixture.h"
 #include "tournaments/help/popup_ui_game_guide.h"
 #include "tournaments/help/popup_ui_settings.h"
 #include "ui/kit/manager_sound.h"
@@ -27,10 +27,10 @@ using Corvel::UI::Popup_UI_Settings;
 using Corvel::UIKit::Manager_Sound;
 using Callback = std::function<void()>;
 
-class HelpPopupsTest : public help_fixture::HelpTest {
+class HelpPopupsTest : public window_stack_fixture::WindowStackTest {
  protected:
   void SetUp() override {
-    HelpTest::SetUp();
+    WindowStackTest::SetUp();
     Template("g-settings", "Popup_UI_Settings", [] {
       eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Settings");
       root->AddComponent<eng::LayoutRect>();

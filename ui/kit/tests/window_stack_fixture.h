@@ -1,4 +1,4 @@
-// The set-up of the help screens' tests: a data folder and a package folder with the packed
+// The set-up of tests of windows opened through the window stack: a data folder and a package folder with the packed
 // resource map, the window stack's root (a camera and one canvas per layer), the popups as
 // built-in templates under their GUIDs, and the settings assets as JSON overrides.
 #pragma once
@@ -23,11 +23,11 @@
 #include "foundation/ui/transparent_input_bg.h"
 #include "foundation/ui/ui_manager.h"
 
-namespace help_fixture {
+namespace window_stack_fixture {
 
 using namespace bundle_pipeline_fixture;
 
-class HelpTest : public BundlePipelineTest {
+class WindowStackTest : public BundlePipelineTest {
  protected:
   void SetUp() override {
     BundlePipelineTest::SetUp();
@@ -86,4 +86,4 @@ class HelpTest : public BundlePipelineTest {
   AssetGUIDToPathMP map_;
 };
 
-}  // namespace help_fixture
+}  // namespace window_stack_fixture
