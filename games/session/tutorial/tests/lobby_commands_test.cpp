@@ -63,7 +63,6 @@ class LobbyCommandsTest : public TutorialTest {
     Corvel::Util::FoundationPorts::SetServerClock(std::make_shared<FixedClock>());
     D::Manager_Client_Info::Instance().Reset();
     D::Manager_Client_Info::Instance().GameInfo().GameType = S::GameType::SOLITAIRE;
-    Corvel::App::RegisterSettingsAssets();
     Settings<Corvel::App::Path_System_Resource>(R"({"List_UI_Lobby_League":"g-banner"})");
     Settings<Corvel::App::Path_Outgame_Prefab>(R"({"Popup_UI_League_Reward":"g-reward"})");
     Template("g-banner", "List_UI_Lobby_League", [] {
@@ -93,14 +92,6 @@ class LobbyCommandsTest : public TutorialTest {
       root->AddComponent<L::Bottom_Common_Menu>();
       return root;
     });
-  }
-
-  template <class T>
-  void Settings(const std::string& json) {
-    const std::string packed = Corvel::App::PackedResourcePath<T>();
-    map_.AddModify("g-" + T::AssetName(), AssetDataMP{"assets/resources/" + packed, "", "", false});
-    fs::create_directories((PackageFolder() / packed).parent_path());
-    std::ofstream(PackageFolder() / (packed + ".json")) << json;
   }
 
   void LoadLeagues(std::vector<rt::Ref<S::League>> leagues) {

@@ -443,3 +443,49 @@ TEST_F(TutorialScreenTest, ASkipWhileTheScreenIsOpenLeavesItsLaterCloseHarmless)
 }
 
 }  // namespace
+
+namespace {
+
+class FocusLookTest : public tutorial_fixture::TutorialTest {};
+
+TEST_F(FocusLookTest, RoundHolesShowTheirFrameInTheColourOfTheirIdAndRectHolesHideIt) {
+  Settings<Corvel::App::Settings_Misc>(R"({"FocusFrameColor": {"r": 0.25, "g": 0.25, "b": 0.25},)"
+                                       R"( "FocusDefine_Colors": [{"Id": 2, "FocusFrameColor": {"g": 0.75}}]})");
+  Start(R"([{"Index":60,"Command":"WaitForSeconds","CommandValue":"100"}])");
+  ASSERT_TRUE(Manager()->StartTutorial(60, {}));
+  driver_.Tick();
+  auto* focus = Window()->Focus.Get();
+  ASSERT_TRUE(focus->TryFocusRound(2, 0, 0, 100, 100));
+  D::Unit_UI_Focus* two = focus->Find(2);
+  EXPECT_TRUE(two->Frame->ActiveSelf());
+  EXPECT_EQ(two->FrameImage->GetColor().g, 0.75f);
+  EXPECT_EQ(two->Shape(), D::Unit_UI_Focus::eShape::Round);
+  ASSERT_TRUE(focus->TryFocus(1, 0, 0, 100, 100));
+  D::Unit_UI_Focus* one = focus->Find(1);
+  EXPECT_FALSE(one->Frame->ActiveSelf());
+  EXPECT_EQ(one->FrameImage->GetColor().r, 0.25f);  // no colour of its own: the default one
+  EXPECT_TRUE(focus->IsDark());
+}
+
+TEST_F(FocusLookTest, TheCutOutOverlayDrawsWithAFreshNotEqualStencilCopyOfItsMaterial) {
+  Start(R"([{"Index":61,"Command":"WaitForSeconds","CommandValue":"100"}])");
+  ASSERT_TRUE(Manager()->StartTutorial(61, {}));
+  auto* cutout = Window()->Focus->BlackImg->GetComponent<D::UI_Cutout_Mask>();
+  ASSERT_NE(cutout, nullptr);
+  auto usual = std::make_shared<eng::Material>("Overlay");
+  usual->SetColor(eng::Color(0, 0, 0, 0.7f));
+  cutout->SetMaterial(usual);
+  const auto first = cutout->GetMaterialForRendering();
+  const auto second = cutout->GetMaterialForRendering();
+  ASSERT_NE(first, nullptr);
+  EXPECT_NE(first, second);
+  EXPECT_NE(first->GetHashCode(), usual->GetHashCode());
+  EXPECT_EQ(first->GetFloat("_StencilComp"), 6.0f);
+  EXPECT_EQ(first->Name(), "Overlay");
+  EXPECT_EQ(first->GetColor().a, 0.7f);
+  EXPECT_EQ(usual->GetFloat("_StencilComp"), 0.0f);  // the usual material is left alone
+  cutout->SetMaterial(nullptr);
+  EXPECT_EQ(cutout->GetMaterialForRendering()->GetFloat("_StencilComp"), 6.0f);
+}
+
+}  // namespace
