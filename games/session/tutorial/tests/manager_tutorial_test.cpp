@@ -6,6 +6,7 @@
 #include "games/session/tutorial/text_blink.h"
 #include "quests/quest/renewal_ui_quest_list.h"
 #include "tutorial_fixture.h"
+#include "ui/kit/manager_sound.h"
 #include "ui/kit/manager_ui_popup.h"
 
 namespace {
@@ -486,6 +487,32 @@ TEST_F(FocusLookTest, TheCutOutOverlayDrawsWithAFreshNotEqualStencilCopyOfItsMat
   EXPECT_EQ(usual->GetFloat("_StencilComp"), 0.0f);  // the usual material is left alone
   cutout->SetMaterial(nullptr);
   EXPECT_EQ(cutout->GetMaterialForRendering()->GetFloat("_StencilComp"), 6.0f);
+}
+
+}  // namespace
+
+namespace {
+
+class StopSoundTest : public tutorial_fixture::TutorialTest {};
+
+TEST_F(StopSoundTest, StopsEveryPlayingEffectOfTheCodeAndNoOther) {
+  auto& sounds = Corvel::UIKit::Manager_Sound::Instance();
+  sounds.AddSound("S_TUTORIAL_HINT");
+  sounds.AddSound("S_TUTORIAL_TICK");
+  auto first = sounds.PlaySound("S_TUTORIAL_HINT", 1.0f);
+  auto second = sounds.PlaySound("S_TUTORIAL_HINT", 1.0f);
+  auto other = sounds.PlaySound("S_TUTORIAL_TICK", 1.0f);
+  ASSERT_TRUE(first && second && other);
+  Start(R"([{"Index":62,"Command":"StopSound","CommandValue":"S_TUTORIAL_HINT"},)"
+        R"({"Index":62,"Command":"WaitForSeconds","CommandValue":"100"}])");
+  ASSERT_TRUE(Manager()->StartTutorial(62, {}));
+  driver_.Tick();
+  EXPECT_EQ(Manager()->CurrentCommandIndex(), 1);
+  EXPECT_TRUE(first->IsReleased());
+  EXPECT_TRUE(second->IsReleased());
+  EXPECT_TRUE(other->IsPlaying());
+  EXPECT_TRUE(sounds.IsPlayingSound(false, "S_TUTORIAL_TICK"));
+  EXPECT_FALSE(sounds.IsPlayingSound(false, "S_TUTORIAL_HINT"));
 }
 
 }  // namespace
