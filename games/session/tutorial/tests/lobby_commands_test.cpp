@@ -343,6 +343,20 @@ TEST_F(LobbyCommandsTest, ActivityRunMovesTheBottomBarToTheQuestTab) {
   EXPECT_EQ(Manager()->CurrentCommandIndex(), 1);
 }
 
+TEST_F(LobbyCommandsTest, ALeagueMoveActivitySwitchesTheOpenLeagueTabThroughTheLobbysPort) {
+  Start(Rows(53, {{"Activity_Run", "Tab_Move_League,Gem"}, {"WaitForSeconds", "100"}}));
+  L::RegisterLobbyActivityPorts();
+  BuildLeagueTab();
+  auto* bar = UIManager::Instance()->Add<L::Bottom_Common_Menu>("g-bottom", eUILayer::BASE);
+  ASSERT_NE(bar, nullptr);
+  bar->SelectTab(L::eLobbyTabType::Shop);
+  ASSERT_TRUE(StartRecorded(53));
+  ASSERT_TRUE(driver_.TickUntilWithin([&] { return tab_->LeagueType() == D::LeagueType::Gem; }, 2.0));
+  EXPECT_EQ(bar->CurrentTab(), L::eLobbyTabType::League);
+  auto* activities = Corvel::App::Manager_Activity::Instance();
+  EXPECT_TRUE(driver_.TickUntilWithin([&] { return !activities->CurrentActivity(); }, 2.0));
+}
+
 TEST_F(LobbyCommandsTest, ASolitaireClientShowsOnlyItsSkinWithItsSkipButtonAndTextBox) {
   Start(Rows(52, {{"Button_Set_Skip", "true"}, {"WaitForSeconds", "100"}}));
   ASSERT_TRUE(StartRecorded(52));
