@@ -516,3 +516,30 @@ TEST_F(StopSoundTest, StopsEveryPlayingEffectOfTheCodeAndNoOther) {
 }
 
 }  // namespace
+
+namespace {
+
+class CommandListingTest : public tutorial_fixture::TutorialTest {};
+
+TEST_F(CommandListingTest, TheGeneralAndLobbyCommandsAreListedInTheirDocumentedOrder) {
+  Start(R"([{"Index":63,"Command":"WaitForSeconds","CommandValue":"1"}])");
+  const std::vector<std::string> expected = {
+      "CreateText", "Text_Destroy", "Button_Set_Skip", "SetText", "Text_Set_Common", "SetDim", "Disabler_Add",
+      "Disabler_Remove", "TimeScale", "Tab_Change_Lobby", "Tab_Change_League", "Object_Create_Game",
+      "Object_Destory_Game", "Focus1", "FocusObject1", "FocusObjectRound1", "Focus2", "FocusObject2",
+      "FocusObjectRound2", "Focus3", "ClearFocus", "AddUI", "StopSound", "WaitForSeconds", "WaitForSeconds_Real_Time",
+      "UI_Wait_Close", "Touched_Wait_For", "Focus_Wait_Touch", "Cursor_Wait_Touch", "Text_Set_Toast",
+      "Activity_Run", "Initialize_Wait_For_Mission", "Scroll_Mission_Tab", "Complete_Mission",
+      "Banner_Create_League", "Group_Find_League", "SetCursor"};
+  EXPECT_EQ(Manager()->RegisteredNames(), expected);
+  // An in-game command registered later takes its listed place; an unlisted one goes last.
+  Manager()->Register("My_Own_Step", [] { return std::shared_ptr<D::Base_Command>(); });
+  Manager()->Register("Focus_Create_Tile", [] { return std::shared_ptr<D::Base_Command>(); });
+  const auto names = Manager()->RegisteredNames();
+  ASSERT_EQ(names.size(), expected.size() + 2);
+  EXPECT_EQ(names[names.size() - 3], "Focus_Create_Tile");
+  EXPECT_EQ(names[names.size() - 2], "SetCursor");
+  EXPECT_EQ(names.back(), "My_Own_Step");
+}
+
+}  // namespace
