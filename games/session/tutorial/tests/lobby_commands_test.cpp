@@ -182,6 +182,21 @@ TEST_F(LobbyCommandsTest, GroupFindEndsAtOnceWhenTheTabHasNoHeadingOfTheGroup) {
   EXPECT_FALSE(mover_->IsMoving());
 }
 
+TEST_F(LobbyCommandsTest, AHeadingTheScrollCannotReachEndsTheCommandInsteadOfWaitingForEver) {
+  Start(Rows(43, {{"Group_Find_League", "event"}, {"WaitForSeconds", "100"}}));
+  BuildLeagueTab();
+  // Under the tab but outside the scrolled list.
+  eng::SceneObject* outside = eng::SceneObject::Create("Group_Event", tab_->GetSceneObject());
+  TopRect(outside, -100, 100);
+  outside->AddComponent<L::Category_UI_League_Group>()->Group = D::LeagueGroup::Event;
+  LoadLeagues({LeagueRecord(11, S::LEAGUE_CATEGORY::BASIC)});
+  ASSERT_TRUE(StartRecorded(43));
+  driver_.Tick();
+  driver_.Tick();
+  EXPECT_EQ(Manager()->CurrentCommandIndex(), 1);
+  EXPECT_EQ(content_->AnchoredPosition().y, 0.0f);
+}
+
 TEST_F(LobbyCommandsTest, GroupFindEndsAtOnceWithoutALeagueTab) {
   Start(Rows(43, {{"Group_Find_League", "free"}}));
   LoadLeagues({LeagueRecord(11, S::LEAGUE_CATEGORY::BASIC)});
