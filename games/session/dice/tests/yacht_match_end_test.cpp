@@ -41,10 +41,39 @@ class YachtMatchEndTest : public YachtSessionRun {
     return card;
   }
 
+  // One scripted turn: a roll, the first die held and let go again, the last die held, two
+  // more rolls, then the open slot that scores most (tapped first when not selected).
+  void PlayScriptedTurn() {
+    ASSERT_TRUE(WaitForPlayerTurn());
+    driver->OnRollButtonPressed();
+    ASSERT_TRUE(WaitForPlayerTurn());
+    driver->OnDicePressed(0, 0);
+    driver->OnDicePressed(0, 0);
+    driver->OnDicePressed(4, 0);
+    for (int roll = 0; roll < 2; ++roll) {
+      driver->OnRollButtonPressed();
+      ASSERT_TRUE(WaitForPlayerTurn());
+    }
+    int32_t best = -1;
+    int32_t bestScore = -1;
+    for (int32_t index : driver->GetEmptySlotIndices(0)) {
+      const int32_t slotScore = Rollmere::Scoring_Roll_Mere::GetScore(
+          driver->humanGameModel(), Rollmere::Logic_Roll_Mere_Game::GetSlotTypeFromSlotIndex(index));
+      if (slotScore > bestScore) {
+        best = index;
+        bestScore = slotScore;
+      }
+    }
+    ASSERT_NE(best, -1);
+    if (driver->currentSelectedSlotIndex() != best) driver->OnScorecardSlotClicked(best);
+    ASSERT_EQ(driver->currentSelectedSlotIndex(), best);
+    driver->OnScoreButtonPressed();
+  }
+
   // Plays the started match by script until its score popup shows.
   void PlayToTheScorePopup() {
     for (int turn = 0; turn < 13 && !driver->IsGameComplete(); ++turn) {
-      PlayHumanTurn();
+      PlayScriptedTurn();
       if (HasFatalFailure()) return;
     }
     ASSERT_TRUE(frames->TickUntil([this] { return ScorePopup() && ScorePopup()->IsOpen(); }, 4000));
@@ -117,8 +146,12 @@ TEST_F(YachtMatchEndTest, AMatchFromItsStartToAnAcceptedGameEndAndItsReplayFromT
     return dynamic_cast<const Ya::SureScoreSelected*>(entry.get()) != nullptr;
   });
   EXPECT_EQ(sure, 13);
-  EXPECT_TRUE(std::any_of(sent.GameLogList.begin(), sent.GameLogList.end(),
-                          [](const auto& entry) { return dynamic_cast<const Ya::DiceRoll*>(entry.get()) != nullptr; }));
+  const auto count = [&sent](auto probe) {
+    return std::count_if(sent.GameLogList.begin(), sent.GameLogList.end(), probe);
+  };
+  EXPECT_GE(count([](const auto& entry) { return dynamic_cast<const Ya::DiceRoll*>(entry.get()) != nullptr; }), 13);
+  EXPECT_EQ(count([](const auto& entry) { return dynamic_cast<const Ya::DiceSelect*>(entry.get()) != nullptr; }), 39);
+  EXPECT_GE(count([](const auto& entry) { return dynamic_cast<const Ya::ScoreSelected*>(entry.get()) != nullptr; }), 1);
   EXPECT_EQ(args.Get<3>(), 0);
   ASSERT_TRUE(args.Get<4>().has_value());
   EXPECT_EQ(args.Get<4>()->Count(), 0);
