@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "cash/missions/manager_cash_mission.h"
+#include "cash/missions/mini_game_popup_manager.h"
 #include "data/client/manager_client_info.h"
 #include "data/tables/content_tables.h"
 #include "data/tables/manager_table_data.h"
@@ -108,6 +110,8 @@ void YachtInstance::Build() {
     Data_Initialize = held->Data_Initialize;
   } else if (isContinue && !_isTutorial) {
     Data_Initialize = held->Data_Initialize;
+  } else if (!_isTutorial && !_isTutorialLeague && !_isReplay) {
+    if (Mini_Game_Popup_Manager* popups = Mini_Game_Popup_Manager::Instance()) popups->AddCurrentBattleCount();
   }
   if (!Data_Initialize && _host) Data_Initialize = _host->CreateData_Initialize();
   if (!Data_Initialize) Data_Initialize = std::make_shared<Ya::Data_Initialize>();
@@ -261,6 +265,9 @@ void YachtInstance::OnEndGame(bool isSkipTutorial, bool isTimeOut) {
   if (isTimeOut) {
     context.RequestGameEnd(0, nullptr, std::nullopt, std::nullopt, complete, nullptr, false, false, fail);
   } else {
+    if (Manager_CashMission* missions = Manager_CashMission::Instance()) {
+      missions->UpdateCashMission(CashMissionType::FinishBattle, 1, false);
+    }
     MissionAttrMap missions{YachtGame->GetYachtMission().GetMissionAttrs()};
     const int32_t total = YachtGame->ScoreInfo ? YachtGame->ScoreInfo->TotalScore() : 0;
     context.RequestGameEnd(

@@ -9,7 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "cash/missions/cash_exchange_manager.h"
+#include "cash/missions/data_cash_exchange.h"
+#include "cash/missions/mini_game_popup_manager.h"
 #include "data/client/manager_client_info.h"
+#include "engine/platform/stored_settings.h"
+#include "engine/runtime/json.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "events/queue/event_end_game.h"
@@ -95,8 +100,18 @@ TEST_F(YachtMatchEndTest, AMatchFromItsStartToAnAcceptedGameEndAndItsReplayFromT
            end.currentTutorialStep = S::TutorialStep::MISSION_TAB_TUTORIAL;
          }));
 
+  // An open cash mission for finished games.
+  Corvel::Data_CashExchange mission;
+  mission.correlationMissionId = 1;
+  mission.missionType = static_cast<int32_t>(Corvel::CashMissionType::FinishBattle);
+  mission.phase = 1;
+  mission.targetValue = 3;
+  eng::StoredSettings::Shared().SetString("CashExchangeData",
+                                          ToJson(Corvel::CashExchangeListWrapper{{mission}}).ToString());
+
   // The start: the continue file at count 0, a fresh save of the room, no lobby tab, the game.
   StartMatch(S::LEAGUE_CATEGORY::BASIC);
+  EXPECT_EQ(Corvel::Mini_Game_Popup_Manager::Instance()->currentBattleCount, 1);
   EXPECT_EQ(entered, 1);
   EXPECT_EQ(lobbyTabs, std::vector<bool>{false});
   const auto continued = G::File_Game_Continue::Load("R1");
@@ -164,6 +179,10 @@ TEST_F(YachtMatchEndTest, AMatchFromItsStartToAnAcceptedGameEndAndItsReplayFromT
   EXPECT_FALSE(Exists("Data_Continue"));
   EXPECT_FALSE(Exists("YachtDataCache"));
   EXPECT_EQ(host->exits, 1);
+  Corvel::CashExchangeListWrapper missions;
+  FromJson(rt::Json::Parse(eng::StoredSettings::Shared().GetString("CashExchangeData", "{}")), missions);
+  ASSERT_EQ(missions.cashExchanges.size(), 1u);
+  EXPECT_EQ(missions.cashExchanges[0].progress, 1);
   ASSERT_EQ(Context().QueuedEventCount(), 1u);
   auto* events = Corvel::Outgame::Event::Manager_Event::Instance();
   events->Init();
