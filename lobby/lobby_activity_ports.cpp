@@ -1,7 +1,9 @@
 #include "lobby/lobby_activity_ports.h"
 
 #include "app/scenes/activities_ports.h"
+#include "engine/core/scene_object.h"
 #include "foundation/ui/ui_manager.h"
+#include "lobby/league_ui_lobby_tab.h"
 #include "lobby/lobby_menus.h"
 #include "ui/kit/manager_indicator.h"
 
@@ -25,6 +27,14 @@ void RegisterLobbyActivityPorts() {
   ports.currentLobbyTab = [] {
     Bottom_Common_Menu* bar = OpenBar();
     return bar ? bar->CurrentTab() : eLobbyTabType::League;
+  };
+  ports.findLeagueTab = []() -> std::function<void(App::ActivityLeagueType)> {
+    League_UI_Lobby_Tab* found = eng::FindFirstObjectByType<League_UI_Lobby_Tab>();
+    if (!found) return {};
+    eng::ObjPtr<League_UI_Lobby_Tab> tab(found);
+    return [tab](App::ActivityLeagueType type) {
+      if (tab) tab->SetLeagueType(static_cast<Data::LeagueType>(static_cast<int32_t>(type)));
+    };
   };
   ports.addTouchBlocker = [](const char* caller) -> int64_t {
     return UIKit::Manager_Indicator::Add(UIKit::IndicatorOption::Clean(), caller);

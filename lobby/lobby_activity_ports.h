@@ -1,5 +1,6 @@
-// Fills the activities' ports the lobby owns: the bottom bar's tab moves and current tab, and
-// the touch blocker the activities hold while they wait.
+// Fills the activities' ports the lobby owns: the bottom bar's tab moves and current tab, the
+// league tab's switch between league kinds, and the touch blocker the activities hold while
+// they wait.
 #pragma once
 
 namespace Corvel::Lobby {

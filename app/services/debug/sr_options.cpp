@@ -9,6 +9,7 @@
 #include "app/services/manager_time.h"
 #include "app/state/app_updater_state.h"
 #include "app/state/settings_game.h"
+#include "cash/missions/data_cash_exchange.h"
 #include "data/info/container_lobby_event_mission_info.h"
 #include "data/client/manager_client_info.h"
 #include "engine/core/log.h"
@@ -811,6 +812,106 @@ std::shared_ptr<OptionContainer> SROptions::Options() {
                              with([](SROptions& o, int32_t v) { o.minute = v; }), 0, "增加的分钟(临时-假)"));
   group->AddOption(Action("SetDebugSetTime", "推送通知", with([](SROptions& o) { o.SetDebugSetTime(); }), 0,
                           "设置Utc时间(分钟)"));
+  group->AddOption(Action("OnBenefit", "VIP", with([](SROptions& o) { o.OnBenefit(); })));
+  group->AddOption(Action("OnMain", "VIP", with([](SROptions& o) { o.OnMain(); })));
+
+  group->AddOption(IntOption("AddSecond", "Attendance", read([](SROptions& o) { return o.AddSecond(); }, 0),
+                             with([](SROptions& o, int32_t v) { o.SetAddSecond(v); })));
+  group->AddOption(Action("ChangeResetTime", "Attendance", with([](SROptions& o) { o.ChangeResetTime(); })));
+
+  group->AddOption(IntOption("DebugAFKSecond", "挂机奖励", read([](SROptions& o) { return o.DebugAFKSecond; }, 0),
+                             with([](SROptions& o, int32_t v) { o.DebugAFKSecond = v; }), 0, "挂机时长(秒)"));
+  group->AddOption(Action("SetDbugAFKSecond", "挂机奖励", with([](SROptions& o) { o.SetDbugAFKSecond(); }), 1,
+                          "设置挂机时长"));
+  {
+    auto value = MakeOption("DebugValue", "挂机奖励", OptionKind::Float, 2, "奖励数值");
+    value.get = read([](SROptions& o) { return OptionValue(o.DebugValue); }, OptionValue(0.0f));
+    value.set = with([](SROptions& o, const OptionValue& v) { o.DebugValue = std::get<float>(v); });
+    group->AddOption(value);
+  }
+  {
+    auto use = BoolOption("DebugAddValue", "挂机奖励", read([](SROptions& o) { return o.DebugAddValue; }, false),
+                          with([](SROptions& o, bool v) { o.DebugAddValue = v; }));
+    use.sort = 3;
+    use.label = "是否使用Debug";
+    group->AddOption(use);
+  }
+  group->AddOption(Action("SetDebugAddValue", "挂机奖励", with([](SROptions& o) { o.SetDebugAddValue(); }), 4,
+                          "增加挂机奖励"));
+
+  group->AddOption(IntOption("Gear", "提现", read([](SROptions& o) { return o.Gear; }, 0),
+                             with([](SROptions& o, int32_t v) { o.Gear = v; }), 0, "挡位(完成任务)"));
+  group->AddOption(IntOption("MissionId", "提现", read([](SROptions& o) { return o.MissionId; }, 0),
+                             with([](SROptions& o, int32_t v) { o.MissionId = v; }), 1, "任务id(更新进度)"));
+  group->AddOption(IntOption("Progress", "提现", read([](SROptions& o) { return o.Progress; }, 0),
+                             with([](SROptions& o, int32_t v) { o.Progress = v; }), 1, "任务进度(更新进度)"));
+  group->AddOption(Action("FinishMission", "提现", with([](SROptions& o) { o.FinishMission(); }), 2, "完成该挡位任务"));
+  group->AddOption(Action("UpdateMissionPorgress", "提现", with([](SROptions& o) { o.UpdateMissionPorgress(); }), 3,
+                          "更新任务进度"));
+  group->AddOption(Action("ClearWithdrawData", "提现", with([](SROptions& o) { o.ClearWithdrawData(); }), 5,
+                          "清除提现存档"));
+  group->AddOption(IntOption("SetNewPlayer", "提现", read([](SROptions& o) { return o.SetNewPlayer(); }, 0),
+                             with([](SROptions& o, int32_t v) { o.SetSetNewPlayer(v); }), 7,
+                             "提现新老玩家设置0:老玩家1:新玩家"));
+  {
+    auto type = MakeOption("Debug_CashMissionType", "提现", OptionKind::Enum, 11, "QVN 提现任务类型");
+    for (int32_t i = 0; i <= 10; ++i) type.enumNames.push_back(rt::ToString(static_cast<CashMissionType>(i)));
+    type.get = read([](SROptions& o) { return OptionValue(o.Debug_CashMissionType); }, OptionValue(0));
+    type.set = with([](SROptions& o, const OptionValue& v) { o.Debug_CashMissionType = std::get<int32_t>(v); });
+    group->AddOption(type);
+  }
+  group->AddOption(Action("Debug_UpdateMissionProgress", "提现", with([](SROptions& o) { o.Debug_UpdateMissionProgress(); }),
+                          12, "QVN 更新任务"));
+
+  group->AddOption(IntOption("LeagueCollectCount", "联赛结算", read([](SROptions& o) { return o.LeagueCollectCount(); }, 0),
+                             nullptr, 0, "已结算次数"));
+  group->AddOption(IntOption("LeagueCollectValue", "联赛结算", read([](SROptions& o) { return o.LeagueCollectValue; }, 0),
+                             with([](SROptions& o, int32_t v) { o.LeagueCollectValue = v; }), 1, "次数"));
+  group->AddOption(Action("SetLeagueCollectCount", "联赛结算", with([](SROptions& o) { o.SetLeagueCollectCount(); }), 2,
+                          "设置结算次数"));
+
+  group->AddOption(IntOption("LeagueSpinGoWatchCount", "联赛SpinGo",
+                             read([](SROptions& o) { return o.LeagueSpinGoWatchCount; }, 0),
+                             with([](SROptions& o, int32_t v) { o.LeagueSpinGoWatchCount = v; }), 0, "已观看广告次数"));
+  group->AddOption(Action("SetLeagueSpinGoWatchCount", "联赛SpinGo",
+                          with([](SROptions& o) { o.SetLeagueSpinGoWatchCount(); }), 1, "设置已观看广告次数"));
+  group->AddOption(IntOption("LeagueSpinGoTypeIndex", "联赛SpinGo",
+                             read([](SROptions& o) { return o.LeagueSpinGoTypeIndex; }, 0),
+                             with([](SROptions& o, int32_t v) { o.LeagueSpinGoTypeIndex = v; }), 2,
+                             "设置SpinGo联赛类型(1是两元场，2是五元场)"));
+  group->AddOption(IntOption("LeagueSpinGoTimer", "联赛SpinGo", read([](SROptions& o) { return o.LeagueSpinGoTimer; }, 0),
+                             with([](SROptions& o, int32_t v) { o.LeagueSpinGoTimer = v; }), 3, "设置SpinGo联赛倒计时"));
+  group->AddOption(Action("SetLeagueSpinGoTimer", "联赛SpinGo", with([](SROptions& o) { o.SetLeagueSpinGoTimer(); }), 4,
+                          "设置到倒计时"));
+
+  group->AddOption(IntOption("MiniGameBattleCount", "小游戏强弹", read([](SROptions& o) { return o.MiniGameBattleCount; }, 0),
+                             with([](SROptions& o, int32_t v) { o.MiniGameBattleCount = v; }), 0, "战斗次数"));
+  group->AddOption(Action("SetMiniGameBattleCount", "小游戏强弹", with([](SROptions& o) { o.SetMiniGameBattleCount(); }), 1,
+                          "设置战斗次数"));
+  group->AddOption(Action("OpenMiniGamePopup", "小游戏强弹", with([](SROptions& o) { o.OpenMiniGamePopup(); }), 2,
+                          "打开界面"));
+
+  struct AdCounter {
+    const char* counter;
+    const char* counterLabel;
+    const char* clear;
+    const char* clearLabel;
+  };
+  static const AdCounter kAdCounters[] = {
+      {"DebugMiniGameWatchAdCountUndersea", "海底(珊瑚)次数", "DebugUnderseaClear", "海底(珊瑚)清除次数"},
+      {"DebugMiniGameWatchAdCountSilverTurntable", "白银转盘次数", "DebugSilverTurntableClear", "白银转盘清除次数"},
+      {"DebugMiniGameWatchAdCountGoldTurntable", "黄金转盘次数", "DebugGoldTurntableClear", "黄金转盘清除次数"},
+      {"DebugMiniGameWatchAdCountFlipCard", "翻牌次数", "DebugFlipCardClear", "翻牌清除次数"},
+      {"DebugMiniGameWatchAdCountCutFruit", "切水果(飞刀)次数", "DebugCutFruitClear", "切水果(飞刀)清除次数"},
+  };
+  for (int game = 0; game < 5; ++game) {
+    const AdCounter& c = kAdCounters[game];
+    group->AddOption(IntOption(c.counter, "小游戏观看广告记录", [game] { return DebugMiniGameWatchAdCount(game); }, nullptr,
+                               game * 2, c.counterLabel));
+    group->AddOption(Action(c.clear, "小游戏观看广告记录", [game] { ClearMiniGameWatchAdCount(game); }, game * 2 + 1,
+                            c.clearLabel));
+  }
+  group->AddOption(Action("DebugClearTimer", "小游戏观看广告记录", [] { DebugClearTimer(); }, 10, "隔天重置次数"));
   return group;
 }
 

@@ -162,6 +162,50 @@ class SROptions {
   void CashbackCollect();
   void PersonalCashbackSettings();
   void PersonalCashbackCollect();
+  // VIP: the benefit and main lounge popups.
+  void OnBenefit();
+  void OnMain();
+  // Attendance: the day turn moves to the server time now plus AddSecond.
+  int32_t AddSecond() const { return _AddSecond; }
+  void SetAddSecond(int32_t value);
+  void ChangeResetTime();
+  // 挂机奖励 (idle reward); these raise no change notice.
+  int32_t DebugAFKSecond = 0;
+  float DebugValue = 0;
+  bool DebugAddValue = false;
+  void SetDbugAFKSecond();
+  void SetDebugAddValue();
+  // 提现 (withdrawal cash missions)
+  int32_t Gear = 0;
+  int32_t MissionId = 0;
+  int32_t Progress = 0;
+  // A CashMissionType.
+  int32_t Debug_CashMissionType = 0;
+  void FinishMission();
+  void UpdateMissionPorgress();
+  void ClearWithdrawData();
+  int32_t SetNewPlayer() const;
+  void SetSetNewPlayer(int32_t value);
+  void Debug_UpdateMissionProgress();
+  // 联赛结算 (league settlement)
+  int32_t LeagueCollectValue = 0;
+  int32_t LeagueCollectCount() const;
+  void SetLeagueCollectCount();
+  // 联赛SpinGo: type index 1 is the two-dollar league, 2 the five-dollar one.
+  int32_t LeagueSpinGoWatchCount = 0;
+  int32_t LeagueSpinGoTypeIndex = 0;
+  int32_t LeagueSpinGoTimer = 0;
+  void SetLeagueSpinGoWatchCount();
+  void SetLeagueSpinGoTimer();
+  // 小游戏强弹 (mini-game forced popup)
+  int32_t MiniGameBattleCount = 0;
+  void SetMiniGameBattleCount();
+  void OpenMiniGamePopup();
+  // 小游戏观看广告记录: the mini-games' watched-ad counters (0 undersea, 1 silver turntable,
+  // 2 gold turntable, 3 flip card, 4 cut fruit) and their daily reset time.
+  static int32_t DebugMiniGameWatchAdCount(int game);
+  static void ClearMiniGameWatchAdCount(int game);
+  static void DebugClearTimer();
   // Vibration_Custom
   void AddTime();
   void RemoveTime();
@@ -195,6 +239,7 @@ class SROptions {
   int32_t _CurrentValue = 1;
   std::string _ResourceName = "RazoradAzara";
   bool _Received = false;
+  int32_t _AddSecond = 0;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

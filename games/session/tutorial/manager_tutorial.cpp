@@ -1,5 +1,6 @@
 #include "games/session/tutorial/manager_tutorial.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "data/tables/manager_table_data.h"
@@ -33,6 +34,28 @@ std::vector<std::string> SplitAtCommas(const std::string& text) {
   }
   return parts;
 }
+// The order the command names are listed in, whichever library registers them and when.
+constexpr const char* kListingOrder[] = {
+    "CreateText", "Text_Destroy", "Button_Set_Skip", "SetText", "Text_Set_Common", "SetDim", "Disabler_Add",
+    "Disabler_Remove", "TimeScale", "Tab_Change_Lobby", "Tab_Change_League", "Object_Create_Game",
+    "Object_Destory_Game", "Focus1", "FocusObject1", "FocusObjectRound1", "Focus2", "FocusObject2",
+    "FocusObjectRound2", "Focus3", "ClearFocus", "AddUI", "StopSound", "WaitForSeconds", "WaitForSeconds_Real_Time",
+    "UI_Wait_Close", "Touched_Wait_For", "Focus_Wait_Touch", "Cursor_Wait_Touch", "Text_Set_Toast", "Activity_Run",
+    "Initialize_Wait_For_Mission", "Scroll_Mission_Tab", "Complete_Mission", "Banner_Create_League",
+    "Group_Find_League", "CreateRozedFocus", "CreateRozedBall", "Focus_Create_Tile", "SetCursor", "Event_Wait_Game",
+    "CallRozedGameBoard", "Ball_Call_Choice", "Ball_Focus_Choice", "Card_Create_Move", "Event_Wait_Game_New",
+    "Stock_Create_Turn", "Button_Create", "Deck_Create_Focus", "BubbleOutline", "WaitBubbleShoot",
+    "WaitBubbleChange", "WaitBubbleGameEnd"};
+
+// A name's place in the listing; names it does not hold come after all of them.
+std::size_t ListingIndex(const std::string& lowerName) {
+  std::size_t index = 0;
+  for (const char* name : kListingOrder) {
+    if (Lower(name) == lowerName) return index;
+    ++index;
+  }
+  return index;
+}
 }  // namespace manager_tutorial
 
 void Manager_Tutorial::AwakeInternal() {
@@ -42,7 +65,14 @@ void Manager_Tutorial::AwakeInternal() {
 
 void Manager_Tutorial::Register(const std::string& className, CommandFactory factory) {
   std::string key = manager_tutorial::Lower(className);
-  if (!_commandCreator.contains(key)) _registrationOrder.push_back(className);
+  if (!_commandCreator.contains(key)) {
+    // Listed names keep the listing's order; others follow in the order they came.
+    const std::size_t place = manager_tutorial::ListingIndex(key);
+    auto at = std::find_if(_registrationOrder.begin(), _registrationOrder.end(), [place](const std::string& name) {
+      return manager_tutorial::ListingIndex(manager_tutorial::Lower(name)) > place;
+    });
+    _registrationOrder.insert(at, className);
+  }
   _commandCreator[std::move(key)] = std::move(factory);
 }
 

@@ -47,7 +47,9 @@ class Manager_Tutorial : public ::Util::Runtime::SceneSingletonMono<Manager_Tuto
 
   // Registers a command class under its name in lower case; a second registration replaces.
   void Register(const std::string& className, CommandFactory factory);
-  // The registered names in registration order.
+  // The registered names: the tutorial commands in their documented listing order (the
+  // general and lobby commands, then the in-game ones), any other name after them in the
+  // order registered.
   std::vector<std::string> RegisteredNames() const;
 
   std::shared_ptr<Base_Command> CreateCommand(const std::string& name, const std::string& commandValue,

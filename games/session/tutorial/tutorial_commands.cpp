@@ -18,6 +18,7 @@
 #include "games/session/tutorial/ui_cursor.h"
 #include "games/session/tutorial/ui_focus.h"
 #include "games/session/tutorial/window_ui_tutorial.h"
+#include "ui/kit/manager_sound.h"
 
 namespace Corvel::Data::Tutorial {
 
@@ -354,6 +355,11 @@ class Text_Set_Toast : public tutorial_commands::Instant_Command {
   }
 };
 
+class StopSound : public tutorial_commands::Instant_Command {
+ public:
+  void Start() override { UIKit::Manager_Sound::Instance().StopEfx(GetValueString(0, "")); }
+};
+
 template <class T>
 Manager_Tutorial::CommandFactory Make() {
   return [] { return std::make_shared<T>(); };
@@ -382,6 +388,7 @@ void RegisterGeneralCommands(Manager_Tutorial& manager) {
   manager.Register("FocusObjectRound2", MakeNamed<FocusObjectN<2, true>>("FocusObjectRound2"));
   manager.Register("Focus3", Make<FocusN<3>>());
   manager.Register("ClearFocus", Make<ClearFocus>());
+  manager.Register("StopSound", Make<StopSound>());
   manager.Register("WaitForSeconds", Make<WaitForSeconds>());
   manager.Register("WaitForSeconds_Real_Time", Make<WaitForSeconds_Real_Time>());
   manager.Register("Touched_Wait_For", Make<Touched_Wait_For>());

@@ -1,11 +1,13 @@
 #include "games/session/tutorial/ui_focus.h"
 
+#include "app/scenes/settings_misc.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/runtime/format.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
+#include "foundation/resources/resources_loader.h"
 #include "games/session/tutorial/detail/rect_fit.h"
 
 namespace Corvel::Data {
@@ -17,7 +19,26 @@ void Unit_UI_Focus::Init(int32_t id, IClickListener* listener) {
 
 void Unit_UI_Focus::SetShape(eShape shape, bool frame) {
   _shape = shape;
+  for (const Sprites_Shape& resource : ShapeResources) {
+    if (resource.Shape != shape) continue;
+    if (FocusImage) {
+      if (auto sprite = LoadSprite(resource.Mask)) FocusImage->SetSprite(std::move(sprite));
+    }
+    if (FrameImage) {
+      if (auto sprite = LoadSprite(resource.Frame)) FrameImage->SetSprite(std::move(sprite));
+    }
+    break;
+  }
+  if (FrameImage) {
+    auto misc = App::Settings_Misc::Instance();
+    FrameImage->SetColor(misc ? misc->GetFrameColor(_id) : App::Settings_Misc().FocusFrameColor);
+  }
   if (Frame) Frame->SetActive(frame);
+}
+
+std::shared_ptr<eng::Sprite> Unit_UI_Focus::LoadSprite(const std::string& name) {
+  if (name.empty() || !ResourcesLoader::IsValidInstance()) return nullptr;
+  return ResourcesLoader::Instance()->GetSprite(name);
 }
 
 bool Unit_UI_Focus::CanClick() const {
@@ -147,6 +168,13 @@ void UIFocus::RemapReferences(const eng::ObjectRemap& remap) {
   for (auto& unit : Units) remap.Remap(unit);
   _focusUnitContainer.clear();
   _callbackContainer.clear();
+}
+
+std::shared_ptr<eng::Material> UI_Cutout_Mask::GetMaterialForRendering() const {
+  const std::shared_ptr<eng::Material>& usual = GetMaterial();
+  auto material = usual ? std::make_shared<eng::Material>(*usual) : std::make_shared<eng::Material>(kDefaultMaterialName);
+  material->SetFloat(kStencilCompName, kStencilNotEqual);
+  return material;
 }
 
 }  // namespace Corvel::Data

@@ -11,11 +11,13 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/graphics/material.h"
+#include "engine/ui/image.h"
 #include "engine/ui/pointer_event_data.h"
 
 namespace eng {
-class Image;
 class LayoutRect;
+class Sprite;
 class SceneObject;
 }  // namespace eng
 
@@ -62,9 +64,25 @@ class Unit_UI_Focus : public eng::Cloneable<Unit_UI_Focus>, public eng::IPointer
   void RemapReferences(const eng::ObjectRemap& remap) override;
 
  private:
+  // By name through the resource loader; none when it has none.
+  static std::shared_ptr<eng::Sprite> LoadSprite(const std::string& name);
+
   int32_t _id = 0;
   eShape _shape = eShape::Rect;
   IClickListener* _listener = nullptr;
+};
+
+// The dark overlay image with holes: it draws only where no hole's mask has written the
+// stencil, so each time it is drawn it hands out a copy of its usual material that compares
+// the stencil with "not equal".
+class UI_Cutout_Mask : public eng::Cloneable<UI_Cutout_Mask, eng::Image> {
+ public:
+  static constexpr const char* kStencilCompName = "_StencilComp";
+  // The engine's stencil comparison NotEqual.
+  static constexpr float kStencilNotEqual = 6.0f;
+  static constexpr const char* kDefaultMaterialName = "UI/Default";
+
+  std::shared_ptr<eng::Material> GetMaterialForRendering() const;
 };
 
 class UIFocus : public eng::Cloneable<UIFocus>, public Unit_UI_Focus::IClickListener {

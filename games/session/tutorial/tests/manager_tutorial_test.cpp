@@ -6,6 +6,7 @@
 #include "games/session/tutorial/text_blink.h"
 #include "quests/quest/renewal_ui_quest_list.h"
 #include "tutorial_fixture.h"
+#include "ui/kit/manager_sound.h"
 #include "ui/kit/manager_ui_popup.h"
 
 namespace {
@@ -440,6 +441,105 @@ TEST_F(TutorialScreenTest, ASkipWhileTheScreenIsOpenLeavesItsLaterCloseHarmless)
   UIManager::Instance()->Remove(screen, true);  // its exit callback outlives the command
   driver_.Tick(2);
   EXPECT_EQ(ends_, std::vector<bool>{true});
+}
+
+}  // namespace
+
+namespace {
+
+class FocusLookTest : public tutorial_fixture::TutorialTest {};
+
+TEST_F(FocusLookTest, RoundHolesShowTheirFrameInTheColourOfTheirIdAndRectHolesHideIt) {
+  Settings<Corvel::App::Settings_Misc>(R"({"FocusFrameColor": {"r": 0.25, "g": 0.25, "b": 0.25},)"
+                                       R"( "FocusDefine_Colors": [{"Id": 2, "FocusFrameColor": {"g": 0.75}}]})");
+  Start(R"([{"Index":60,"Command":"WaitForSeconds","CommandValue":"100"}])");
+  ASSERT_TRUE(Manager()->StartTutorial(60, {}));
+  driver_.Tick();
+  auto* focus = Window()->Focus.Get();
+  ASSERT_TRUE(focus->TryFocusRound(2, 0, 0, 100, 100));
+  D::Unit_UI_Focus* two = focus->Find(2);
+  EXPECT_TRUE(two->Frame->ActiveSelf());
+  EXPECT_EQ(two->FrameImage->GetColor().g, 0.75f);
+  EXPECT_EQ(two->Shape(), D::Unit_UI_Focus::eShape::Round);
+  ASSERT_TRUE(focus->TryFocus(1, 0, 0, 100, 100));
+  D::Unit_UI_Focus* one = focus->Find(1);
+  EXPECT_FALSE(one->Frame->ActiveSelf());
+  EXPECT_EQ(one->FrameImage->GetColor().r, 0.25f);  // no colour of its own: the default one
+  EXPECT_TRUE(focus->IsDark());
+}
+
+TEST_F(FocusLookTest, TheCutOutOverlayDrawsWithAFreshNotEqualStencilCopyOfItsMaterial) {
+  Start(R"([{"Index":61,"Command":"WaitForSeconds","CommandValue":"100"}])");
+  ASSERT_TRUE(Manager()->StartTutorial(61, {}));
+  auto* cutout = Window()->Focus->BlackImg->GetComponent<D::UI_Cutout_Mask>();
+  ASSERT_NE(cutout, nullptr);
+  auto usual = std::make_shared<eng::Material>("Overlay");
+  usual->SetColor(eng::Color(0, 0, 0, 0.7f));
+  cutout->SetMaterial(usual);
+  const auto first = cutout->GetMaterialForRendering();
+  const auto second = cutout->GetMaterialForRendering();
+  ASSERT_NE(first, nullptr);
+  EXPECT_NE(first, second);
+  EXPECT_NE(first->GetHashCode(), usual->GetHashCode());
+  EXPECT_EQ(first->GetFloat("_StencilComp"), 6.0f);
+  EXPECT_EQ(first->Name(), "Overlay");
+  EXPECT_EQ(first->GetColor().a, 0.7f);
+  EXPECT_EQ(usual->GetFloat("_StencilComp"), 0.0f);  // the usual material is left alone
+  cutout->SetMaterial(nullptr);
+  EXPECT_EQ(cutout->GetMaterialForRendering()->GetFloat("_StencilComp"), 6.0f);
+}
+
+}  // namespace
+
+namespace {
+
+class StopSoundTest : public tutorial_fixture::TutorialTest {};
+
+TEST_F(StopSoundTest, StopsEveryPlayingEffectOfTheCodeAndNoOther) {
+  auto& sounds = Corvel::UIKit::Manager_Sound::Instance();
+  sounds.AddSound("S_TUTORIAL_HINT");
+  sounds.AddSound("S_TUTORIAL_TICK");
+  auto first = sounds.PlaySound("S_TUTORIAL_HINT", 1.0f);
+  auto second = sounds.PlaySound("S_TUTORIAL_HINT", 1.0f);
+  auto other = sounds.PlaySound("S_TUTORIAL_TICK", 1.0f);
+  ASSERT_TRUE(first && second && other);
+  Start(R"([{"Index":62,"Command":"StopSound","CommandValue":"S_TUTORIAL_HINT"},)"
+        R"({"Index":62,"Command":"WaitForSeconds","CommandValue":"100"}])");
+  ASSERT_TRUE(Manager()->StartTutorial(62, {}));
+  driver_.Tick();
+  EXPECT_EQ(Manager()->CurrentCommandIndex(), 1);
+  EXPECT_TRUE(first->IsReleased());
+  EXPECT_TRUE(second->IsReleased());
+  EXPECT_TRUE(other->IsPlaying());
+  EXPECT_TRUE(sounds.IsPlayingSound(false, "S_TUTORIAL_TICK"));
+  EXPECT_FALSE(sounds.IsPlayingSound(false, "S_TUTORIAL_HINT"));
+}
+
+}  // namespace
+
+namespace {
+
+class CommandListingTest : public tutorial_fixture::TutorialTest {};
+
+TEST_F(CommandListingTest, TheGeneralAndLobbyCommandsAreListedInTheirDocumentedOrder) {
+  Start(R"([{"Index":63,"Command":"WaitForSeconds","CommandValue":"1"}])");
+  const std::vector<std::string> expected = {
+      "CreateText", "Text_Destroy", "Button_Set_Skip", "SetText", "Text_Set_Common", "SetDim", "Disabler_Add",
+      "Disabler_Remove", "TimeScale", "Tab_Change_Lobby", "Tab_Change_League", "Object_Create_Game",
+      "Object_Destory_Game", "Focus1", "FocusObject1", "FocusObjectRound1", "Focus2", "FocusObject2",
+      "FocusObjectRound2", "Focus3", "ClearFocus", "AddUI", "StopSound", "WaitForSeconds", "WaitForSeconds_Real_Time",
+      "UI_Wait_Close", "Touched_Wait_For", "Focus_Wait_Touch", "Cursor_Wait_Touch", "Text_Set_Toast",
+      "Activity_Run", "Initialize_Wait_For_Mission", "Scroll_Mission_Tab", "Complete_Mission",
+      "Banner_Create_League", "Group_Find_League", "SetCursor"};
+  EXPECT_EQ(Manager()->RegisteredNames(), expected);
+  // An in-game command registered later takes its listed place; an unlisted one goes last.
+  Manager()->Register("My_Own_Step", [] { return std::shared_ptr<D::Base_Command>(); });
+  Manager()->Register("Focus_Create_Tile", [] { return std::shared_ptr<D::Base_Command>(); });
+  const auto names = Manager()->RegisteredNames();
+  ASSERT_EQ(names.size(), expected.size() + 2);
+  EXPECT_EQ(names[names.size() - 3], "Focus_Create_Tile");
+  EXPECT_EQ(names[names.size() - 2], "SetCursor");
+  EXPECT_EQ(names.back(), "My_Own_Step");
 }
 
 }  // namespace

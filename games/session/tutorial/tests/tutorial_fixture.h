@@ -3,12 +3,15 @@
 // path, the test's own tutorial table, a recording analytics sink and a frame driver.
 #pragma once
 
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/scenes/scriptable_settings.h"
+#include "app/scenes/settings_assets.h"
 #include "data/client/manager_client_info.h"
 #include "data/tables/manager_table_data.h"
 #include "engine/assets/asset_registry.h"
@@ -106,7 +109,7 @@ inline eng::SceneObject* BuildTutorialWindow() {
   window->Focus = eng::ObjPtr<D::UIFocus>(focus);
   eng::SceneObject* black = eng::SceneObject::Create("BlackImg", focusObject);
   Stretch(black);
-  black->AddComponent<eng::Image>()->SetRaycastTarget(false);
+  black->AddComponent<D::UI_Cutout_Mask>()->SetRaycastTarget(false);
   focus->BlackImg = eng::ObjPtr<eng::SceneObject>(black);
   for (int i = 1; i <= 3; ++i) {
     eng::SceneObject* hole = eng::SceneObject::Create("Hole" + std::to_string(i), focusObject);
@@ -116,6 +119,7 @@ inline eng::SceneObject* BuildTutorialWindow() {
     eng::SceneObject* frame = eng::SceneObject::Create("Frame", hole);
     Stretch(frame);
     unit->Frame = eng::ObjPtr<eng::SceneObject>(frame);
+    unit->FrameImage = eng::ObjPtr<eng::Image>(frame->AddComponent<eng::Image>());
     focus->Units.push_back(eng::ObjPtr<D::Unit_UI_Focus>(unit));
   }
   eng::SceneObject* cursorObject = eng::SceneObject::Create("Cursor", root);
@@ -181,6 +185,7 @@ class TutorialTest : public BundlePipelineTest {
       blocker->AddComponent<TransparentInputBG>();
       return blocker;
     });
+    Corvel::App::RegisterSettingsAssets();
     analytics_ = std::make_shared<RecordingAnalytics>();
     Corvel::Plugins::Manager_Analytics::SetSink(analytics_);
     D::Manager_Client_Info::Instance().GameInfo().GameType = Corvel::Shared::GameType::SOLITAIRE;
@@ -217,6 +222,15 @@ class TutorialTest : public BundlePipelineTest {
     for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
     eng::AssetRegistry::RegisterTemplate("ui/prefabs/" + lower, std::move(builder));
     map_.AddModify(guid, AssetDataMP{"assets/resources/ui/prefabs/" + lower, "", "", false});
+  }
+
+  // Lists a settings asset in the packed map with its JSON override (before Start).
+  template <class T>
+  void Settings(const std::string& json) {
+    const std::string packed = Corvel::App::PackedResourcePath<T>();
+    map_.AddModify("g-" + T::AssetName(), AssetDataMP{"assets/resources/" + packed, "", "", false});
+    fs::create_directories((PackageFolder() / packed).parent_path());
+    std::ofstream(PackageFolder() / (packed + ".json")) << json;
   }
 
   void TearDown() override {

@@ -1,0 +1,24 @@
+#include "lobby/league_ui_lobby_tab.h"
+
+#include "engine/core/scene_object.h"
+#include "engine/ui/layout_rect.h"
+#include "ui/kit/scroll_ui_move.h"
+
+namespace Corvel::Lobby {
+
+eng::LayoutRect* League_UI_Lobby_Tab::FindGroupCategory(Data::LeagueGroup group) const {
+  for (Category_UI_League_Group* category : GetSceneObject()->GetComponentsInChildren<Category_UI_League_Group>()) {
+    if (category->Group == group) return eng::LayoutRect::Of(category->GetSceneObject());
+  }
+  return nullptr;
+}
+
+void League_UI_Lobby_Tab::SetLeagueType(Data::LeagueType type) {
+  if (type == _leagueType) return;
+  _leagueType = type;
+  _onLeagueTypeChanged.Invoke(type);
+}
+
+void League_UI_Lobby_Tab::RemapReferences(const eng::ObjectRemap& remap) { remap.Remap(MoveScrollView); }
+
+}  // namespace Corvel::Lobby

@@ -1,0 +1,45 @@
+// The lobby's league tab: the league list of one league kind (cash or gem) with a category
+// view per league group, scrolled by its move-scroll component.
+#pragma once
+
+#include "data/info/league_group.h"
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/ui/ui_event.h"
+
+namespace eng {
+class LayoutRect;
+}
+
+namespace Corvel::UI::Component {
+class Scroll_UI_Move;
+}
+
+namespace Corvel::Lobby {
+
+// One group's heading view in the league list.
+class Category_UI_League_Group : public eng::Cloneable<Category_UI_League_Group> {
+ public:
+  Data::LeagueGroup Group = Data::LeagueGroup::Tutorial;
+};
+
+class League_UI_Lobby_Tab : public eng::Cloneable<League_UI_Lobby_Tab> {
+ public:
+  eng::ObjPtr<UI::Component::Scroll_UI_Move> MoveScrollView;
+
+  // The rect of the active category view of that group under the tab, or none.
+  eng::LayoutRect* FindGroupCategory(Data::LeagueGroup group) const;
+  // Switches the shown leagues; told to listeners only when the kind changes.
+  void SetLeagueType(Data::LeagueType type);
+  Data::LeagueType LeagueType() const { return _leagueType; }
+  eng::UIEvent<Data::LeagueType>& OnLeagueTypeChanged() { return _onLeagueTypeChanged; }
+
+ protected:
+  void RemapReferences(const eng::ObjectRemap& remap) override;
+
+ private:
+  Data::LeagueType _leagueType = Data::LeagueType::Cash;
+  eng::UIEvent<Data::LeagueType> _onLeagueTypeChanged;
+};
+
+}  // namespace Corvel::Lobby
