@@ -5,6 +5,7 @@
 #include "games/rules/common/router_game_event.h"
 #include "games/rules/dice/yacht_game.h"
 #include "games/session/common/object_continue_game.h"
+#include "games/session/tutorial/manager_tutorial.h"
 
 namespace Corvel::Game::Yacht {
 
@@ -41,6 +42,12 @@ void YachtEventExecuter::OnGameOver(const Ya::GameOver& gameEvent) {
   YachtInstance* instance = GameObj.Get();
   if (!instance) return;
   if (IsTutorial) {
+    if (Data::Manager_Tutorial::IsValidInstance()) {
+      const eng::ObjPtr<YachtInstance> self = GameObj;
+      Data::Manager_Tutorial::Instance()->EndTutorial();
+      instance = self.Get();
+      if (!instance) return;
+    }
     instance->OnEndGame(gameEvent.IsSkip, false);
     return;
   }

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "data/client/manager_client_info.h"
+#include "data/tables/content_tables.h"
+#include "data/tables/manager_table_data.h"
 #include "engine/core/scene_object.h"
 #include "games/rules/dice/yacht_game.h"
 #include "games/session/common/save_game_data.h"
@@ -16,6 +19,7 @@
 #include "games/session/dice/yacht_event_executer.h"
 #include "games/session/dice/yacht_save_game_data.h"
 #include "services/manager_advertisement.h"
+#include "services/manager_local_notification.h"
 
 namespace yacht_session_test {
 namespace {
@@ -275,6 +279,96 @@ TEST_F(YachtInstanceTest, AGameGuideTutorialThatEndsGoesStraightBackToTheLobby) 
   EXPECT_EQ(host->exits, 1);
   SettleSend();
   EXPECT_EQ(server.RequestCount(), 0u);
+}
+
+struct RecordedSounds final : Corvel::Util::ISoundRequests {
+  std::shared_ptr<Corvel::Util::IPlayingSound> PlaySound(std::string_view code, float) override {
+    codes.emplace_back(code);
+    return nullptr;
+  }
+  std::vector<std::string> codes;
+};
+
+struct DiceGameCode final : Corvel::Util::IGameSettings {
+  std::string Code() override { return "Solitaire"; }
+};
+
+TEST_F(YachtInstanceTest, AContinuedMatchStartsPausedBehindThePopupAndGoesOnFromItsSavedClock) {
+  StartDealtMatch();
+  frames->Tick(20);
+  Instance()->SaveGame();
+  const int32_t saved = G::Yacht::YachtSave_Game_Data::GetLocalGameData("R1")->GameData->GameCache->TimeMs;
+  ASSERT_GT(saved, 0);
+  DropInstance();
+
+  // The next start of the app continues the room from its save, counted once.
+  S::Game_In_Progress progress;
+  progress.roomId = "R1";
+  progress.league_category = static_cast<int32_t>(S::LEAGUE_CATEGORY::BASIC);
+  ASSERT_TRUE(Context().StartContinueGame(progress, clock->now.AddMinutes(30)));
+  EXPECT_EQ(Context().GameStart().ContinueCount, 1);
+  ASSERT_TRUE(Instance());
+  // The restored match's first tick delivers its continue event, which pauses it.
+  ASSERT_TRUE(frames->TickUntil([&] { return Instance()->IsPaused(); }, 5));
+  ASSERT_TRUE(ui->continueGamePopupController());
+  EXPECT_TRUE(ui->continueGamePopupController()->IsOpen());
+  const int32_t restored = TimeMs();
+  EXPECT_GE(restored, saved);
+  EXPECT_LE(restored, saved + YachtInstance::TickMs);
+  frames->Tick(10);
+  EXPECT_EQ(TimeMs(), restored);
+
+  // Focus regained over the open popup plays the resume sound.
+  auto sounds = std::make_shared<RecordedSounds>();
+  Corvel::Util::FoundationPorts::SetSoundRequests(sounds);
+  G::Object_Continue_Game::Instance()->OnApplicationFocusChanged(true);
+  EXPECT_EQ(sounds->codes, std::vector<std::string>{"S_SOLI_RESUME"});
+
+  ui->continueGamePopupController()->OnClickResume();
+  EXPECT_FALSE(Instance()->IsPaused());
+  ASSERT_TRUE(frames->TickUntil([&] { return TimeMs() != restored; }, 10));
+  EXPECT_EQ(TimeMs(), restored + YachtInstance::TickMs);
+}
+
+TEST_F(YachtInstanceTest, PausingSchedulesOneReminderOfTheGamesContinueEntry) {
+  Corvel::Util::FoundationPorts::SetGameSettings(std::make_shared<DiceGameCode>());
+  auto entry = std::make_shared<Corvel::Data::Data_Local_Notification>();
+  entry->ID = 7;
+  entry->Code = "solitaire";
+  entry->TITLE = "notify_continue_title";
+  entry->SHORT_MSG = "notify_continue_text";
+  entry->IntervalTime = "00:10:00";
+  entry->Enable = true;
+  Corvel::Data::Manager_Table_Data::Instance().Container_Local_Notification()->AddData(entry);
+  auto& notifications = Corvel::Plugins::Manager_Local_Notification::Instance();
+  notifications.Initialize();
+  // Signed in: the player's information exists.
+  Corvel::Data::Manager_Client_Info::Instance();
+  StartDealtMatch();
+  Instance()->Pause();
+  Instance()->Pause();
+  // The second pause replaced the first reminder.
+  ASSERT_EQ(notifications.Pending().size(), 1u);
+  const auto& pending = notifications.Pending()[0];
+  EXPECT_EQ(pending.Id, 100000000);
+  EXPECT_DOUBLE_EQ(pending.DelaySeconds, 600.0);
+  EXPECT_FALSE(pending.Repeat);
+  EXPECT_NE(pending.Title.find("notify_continue_title"), std::string::npos);
+}
+
+TEST_F(YachtInstanceTest, TheExitButtonEndsTheMatchAtTheNextTickWithoutAPlayAgain) {
+  StartDealtMatch();
+  Instance()->GetYachtEventExecuter()->OnClickExit();
+  const auto& logs = Instance()->GetYachtGame()->GetLogs();
+  ASSERT_FALSE(logs.empty());
+  const auto* exit = dynamic_cast<const Ya::ExitGame*>(logs.back().get());
+  ASSERT_TRUE(exit);
+  EXPECT_FALSE(exit->IsSkip);
+  EXPECT_FALSE(ScorePopup());
+  frames->Tick(3);
+  EXPECT_EQ(Instance()->GetYachtGame()->GameEndReson, Corvel::GameLogic::YachtGameEndType::Exit);
+  ASSERT_TRUE(ScorePopup() && ScorePopup()->IsOpen());
+  EXPECT_FALSE(ScorePopup()->CanPlayAgain());
 }
 
 // The instance destroyed by what it calls out to: the game end's failure (no connection)
