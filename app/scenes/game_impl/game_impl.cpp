@@ -14,6 +14,7 @@
 #include "games/rules/solitaire/solitaire_game_data.h"
 #include "games/session/common/game_settings.h"
 #include "games/session/common/local_game_save.h"
+#include "games/session/dice/yacht_save_game_data.h"
 
 namespace Corvel::App {
 
@@ -180,12 +181,12 @@ void YachtGameImpl::SetGameData(const Shared::GameData& shared, bool clearLogs) 
 }
 
 void YachtGameImpl::SetData_Continue(const std::string& roomId) {
-  YachtGameData = LoadLocal<Ya::GameData>(Game::YachtSave_Game_Data::Store(), roomId,
-                                          [](std::span<const uint8_t> b) { return Ya::DecodeGameData(b); });
+  auto saved = Game::Yacht::YachtSave_Game_Data::GetLocalGameData(roomId);
+  YachtGameData = saved ? saved->GameData : nullptr;
 }
 
 bool YachtGameImpl::IsExistLocalData(const std::string& roomId) {
-  return Game::YachtSave_Game_Data::Store().IsExistLocalData(roomId);
+  return Game::Yacht::YachtSave_Game_Data::IsExistLocalData(roomId);
 }
 
 std::shared_ptr<Ya::Data_Initialize> YachtGameImpl::CreateData_Initialize() {
@@ -203,7 +204,7 @@ std::shared_ptr<Ya::Data_Initialize> YachtGameImpl::CreateData_Initialize() {
 void YachtGameImpl::Save(const std::string& roomId) {
   GameLogic::YachtGame game(nullptr, CreateData_Initialize(), false, nullptr, true, false);
   const Ya::GameData data = Ya::GameData::Create(game, true);
-  Game::YachtSave_Game_Data::Store().Save(roomId, Ya::EncodeGameData(data));
+  Game::Yacht::YachtSave_Game_Data::Save(roomId, data);
 }
 
 std::shared_ptr<Shared::GameData> YachtGameImpl::SharedGameData() const {

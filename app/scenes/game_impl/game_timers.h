@@ -9,17 +9,11 @@
 
 #include <cstdint>
 
+#include "games/session/common/game_timer.h"
+
 namespace Corvel::App {
 
-class ITimer {
- public:
-  virtual ~ITimer() = default;
-  virtual bool IsPause() const = 0;
-  virtual void SetPause(bool pause) = 0;
-  virtual void SetScale(float scale) = 0;
-  virtual int64_t Elpased() = 0;
-  virtual void SetAdditionalTimeMs(int64_t ms) = 0;
-};
+using ITimer = Game::ITimer;
 
 class GameTimer final : public ITimer {
  public:

@@ -2,6 +2,8 @@
 
 #include <typeinfo>
 
+#include "app/scenes/game_impl/game_impl.h"
+#include "app/scenes/game_impl/game_timers.h"
 #include "app/scenes/path_system_resource.h"
 #include "app/scenes/shells/object_scene_scriptable.h"
 #include "app/services/manager_time.h"
@@ -14,8 +16,32 @@
 #include "games/session/replay/bar_ui_replay_control.h"
 #include "games/session/common/context_game.h"
 #include "games/session/common/game_settings.h"
+#include "games/session/dice/yacht_instance.h"
 
 namespace Corvel::App {
+
+namespace {
+
+// What the five-dice instance asks of the application: the implementation's data, the two
+// game clocks and the state machine's exit and reload.
+class YachtSceneHost final : public Game::Yacht::IYachtInstanceHost {
+ public:
+  std::shared_ptr<GameLogic::Yacht::GameData> HeldGameData() override {
+    const auto impl = Game::Context_Game::Instance().GetGameImpl<YachtGameImpl>();
+    return impl ? impl->YachtGameData : nullptr;
+  }
+  std::shared_ptr<GameLogic::Yacht::Data_Initialize> CreateData_Initialize() override {
+    return YachtGameImpl::CreateData_Initialize();
+  }
+  std::unique_ptr<Game::ITimer> MakeTimer(bool isReplay) override {
+    if (isReplay) return std::make_unique<Timer_Replay>();
+    return std::make_unique<GameTimer>();
+  }
+  void ExitGame() override { AppUpdater_State::ExitGame(); }
+  void ReloadGame() override { AppUpdater_State::ReloadGame(); }
+};
+
+}  // namespace
 
 void Base_Game_Scene::OnEnter() {
   Base_P_2_E_Scene::OnEnter();
@@ -77,7 +103,8 @@ void SolitaireScene::OnEnter() {
 
 void YachtScene::OnEnter() {
   Base_Game_Scene::OnEnter();
-  Game::YachtInstance::Create({continueGamePopup, replayObject, rulesObject, resultObject});
+  Game::Yacht::YachtInstance::Create({continueGamePopup, replayObject, rulesObject, resultObject},
+                                     std::make_shared<YachtSceneHost>());
 }
 
 }  // namespace Corvel::App

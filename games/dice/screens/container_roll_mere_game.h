@@ -104,6 +104,10 @@ class Container_Roll_Mere_Game {
   void ShowHintOnScoreButton() { Record("ShowHintOnScoreButton"); }
   void EndHintTween() { Record("EndHintTween"); }
 
+  // The remaining game time as the screen shows it.
+  void SetCountdownText(std::string text) { countdownText_ = std::move(text); }
+  const std::string& countdownText() const { return countdownText_; }
+
   Timings timings;
 
  private:
@@ -113,6 +117,7 @@ class Container_Roll_Mere_Game {
                    std::function<void()> onComplete);
 
   Recorder recorder_;
+  std::string countdownText_;
   bool isSinglePlayer_ = false;
   std::vector<std::shared_ptr<KVX::KVXTimerBase>> running_;
   rt::LifeToken life_;

@@ -9,7 +9,12 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/object.h"
+#include "engine/runtime/date_time.h"
 #include "games/dice/app/parameters_roll_mere_animations.h"
+#include "games/dice/screens/popup_roll_mere_display_score.h"
+#include "games/session/common/popup_continue_game.h"
+#include "games/session/replay/bar_ui_replay_control.h"
 #include "games/dice/model/slot_roll_mere_score.h"
 #include "games/dice/screens/container_roll_mere_game.h"
 #include "meta/shell/ui/controller_zvm_hints_banner.h"
@@ -72,6 +77,29 @@ class Manager_Roll_Mere_UI : public ZVM::Shell::Manager_ZVM_Standard_UI {
   ZVM::Shell::ListViewEntries GetStatisticsMenuEntries() override;
   ZVM::Shell::ListViewEntries GetSettingsMenuEntries() override;
 
+  // The screens of an on-screen session. The settings popup, when open, is closed before the
+  // score popup opens.
+  bool settingsPopupController() const { return settingsPopupOpen_; }
+  void OpenSettingsPopup();
+  void CloseSettingsPopup();
+  // Opens the score popup of a finished match (replacing one still open).
+  void ShowDisplayScorePopup(int32_t score, int32_t timeBonus, int32_t coachScore,
+                             std::optional<Corvel::GameLogic::Yacht::AvatarMap> avatarInfo, bool canPlayAgain,
+                             std::function<void()> onClose, std::function<void()> onPlayAgain);
+  // The score popup last opened (closed or not), or null.
+  const std::shared_ptr<Popup_Roll_Mere_Display_Score>& displayScorePopup() const { return displayScorePopup_; }
+  // Unless it is shown already: the continue popup, counting down to the expiry, with the
+  // listener, its resume and exit closing it.
+  void ShowContinueGamePopupController(const rt::DateTime& expireDate, Corvel::Game::Popup_Continue_Game::IListener* listener);
+  // The continue popup shown now, or null.
+  Corvel::Game::Popup_Continue_Game* continueGamePopupController() const;
+  // Unless they are shown already: the replay controls, set for the listener.
+  void ShowRePlayGamePopupController(Corvel::Game::Bar_UI_Replay_Control::IListener* listener);
+  // The replay controls shown now, or null.
+  Corvel::Game::Bar_UI_Replay_Control* conreplayGamePopupController() const;
+  // Takes the replay controls away (their listener is going).
+  void CloseRePlayGamePopupController();
+
   // The dice animation parameters; the driver uses their defaults while there are none.
   std::shared_ptr<Parameters_Roll_Mere_Animations> animationsParameters;
   bool toolbarHintButtonInteractable = false;
@@ -87,6 +115,10 @@ class Manager_Roll_Mere_UI : public ZVM::Shell::Manager_ZVM_Standard_UI {
   std::function<void()> welcomeClose_;
   std::function<void()> skipDecline_;
   std::function<void()> skipAccept_;
+  bool settingsPopupOpen_ = false;
+  std::shared_ptr<Popup_Roll_Mere_Display_Score> displayScorePopup_;
+  eng::ObjPtr<eng::SceneObject> continuePopupObject_;
+  eng::ObjPtr<eng::SceneObject> replayControlsObject_;
 };
 
 }  // namespace Rollmere

@@ -53,10 +53,4 @@ void SolitaireInstance::BackToLobby() {
 
 bool SolitaireInstance::IsBackToLobby() { return Hooks().backToLobby; }
 
-YachtInstance* YachtInstance::Create(Assets assets) {
-  auto* instance = MakeInstance<YachtInstance>("YachtInstance");
-  instance->_assets = std::move(assets);
-  return instance;
-}
-
 }  // namespace Corvel::Game

@@ -1,5 +1,6 @@
-// The game clients' instances as the game scenes start them: each is made on an object of the
-// game scene (and goes with it) and holds what its scene handed over. The Solitaire instance
+// The game clients' instances as the game scenes start them (the five-dice game's has a
+// folder of its own): each is made on an object of the game scene (and goes with it) and
+// holds what its scene handed over. The Solitaire instance
 // also takes the player back to the lobby.
 //
 // The state machine sits above this library: its owner installs the exit-game input
@@ -53,18 +54,6 @@ class SolitaireInstance : public Base_Game_Instance {
   static void BackToLobby();
   // Whether the player chose to go back to the lobby since the last game start.
   static bool IsBackToLobby();
-
- private:
-  Assets _assets;
-};
-
-class YachtInstance : public Base_Game_Instance {
- public:
-  struct Assets {
-    std::string continueGamePopup, replay, rules, result;
-  };
-  static YachtInstance* Create(Assets assets);
-  const Assets& GetAssets() const { return _assets; }
 
  private:
   Assets _assets;

@@ -52,7 +52,7 @@ class Local_Game_Save {
   std::string _gameName;
 };
 
-// The four games' saves.
+// The games' saves (the five-dice game keeps its own, one file for the room it plays).
 struct RozedSave_Game_Data {
   static const Local_Game_Save& Store();
 };
@@ -60,9 +60,6 @@ struct BubbleSave_Game_Data {
   static const Local_Game_Save& Store();
 };
 struct SolitaireSave_Game_Data {
-  static const Local_Game_Save& Store();
-};
-struct YachtSave_Game_Data {
   static const Local_Game_Save& Store();
 };
 

@@ -1,0 +1,418 @@
+// The five-dice instance in a running match: its 50 ms ticks on the play clock, the paused
+// clock, the countdown text, the play-again offer, the room time-out's game end, the periodic
+// save, the pause popup held back by an advertisement and its time's-up view, a replay's
+// remaining time and progress, and the instance destroyed from inside its own call-outs.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/client/manager_client_info.h"
+#include "data/tables/content_tables.h"
+#include "data/tables/manager_table_data.h"
+#include "engine/core/scene_object.h"
+#include "games/rules/dice/yacht_game.h"
+#include "games/session/common/save_game_data.h"
+#include "games/session/dice/tests/yacht_session_fixture.h"
+#include "games/session/dice/yacht_event_executer.h"
+#include "games/session/dice/yacht_save_game_data.h"
+#include "services/manager_advertisement.h"
+#include "services/manager_local_notification.h"
+
+namespace yacht_session_test {
+namespace {
+
+class YachtInstanceTest : public YachtSessionRun {
+ protected:
+  // A match started and dealt.
+  void StartDealtMatch(S::LEAGUE_CATEGORY category = S::LEAGUE_CATEGORY::BASIC) {
+    StartMatch(category);
+    ASSERT_TRUE(Instance());
+    ASSERT_TRUE(frames->TickUntil([this] { return driver->IsGameInProgress(); }, 50));
+  }
+  int32_t TimeMs() const { return Instance()->GetYachtGame()->GetGameCache()->TimeMs; }
+  // Ends the current instance as leaving the scene would.
+  void DropInstance() {
+    if (Instance()) eng::DestroyImmediate(Instance()->GetSceneObject());
+    frames->Tick(1);
+  }
+  // The rules' score snapshot set to a result, then the score popup of the match's end.
+  void EndWith(int32_t score, int32_t coach, bool isExit = false, bool isTimeOut = false) {
+    auto& info = Instance()->GetYachtGame()->ScoreInfo;
+    info = std::make_shared<Ya::YachtGameScore>();
+    info->Score = score;
+    info->CoachScore = coach;
+    Instance()->DisplayEndGameScorePop(isExit, false, isTimeOut);
+  }
+};
+
+TEST_F(YachtInstanceTest, AFrameRunsEveryWholeTickAndCarriesTheRemainder) {
+  StartDealtMatch();
+  // Whole milliseconds at both ends of the frame, so the clock's single-precision reading is exact.
+  frames->Clock().Set(64.0);
+  Instance()->GameTimer()->SetAdditionalTimeMs(0);
+  const int32_t before = TimeMs();
+  frames->TickWith(0.12);
+  EXPECT_EQ(TimeMs(), before + 100);
+  EXPECT_EQ(Instance()->GameTimer()->Elpased(), 20);
+  // The carried 20 ms and 30 more make the next tick.
+  frames->TickWith(0.03);
+  EXPECT_EQ(TimeMs(), before + 150);
+  EXPECT_EQ(Instance()->GameTimer()->Elpased(), 0);
+}
+
+TEST_F(YachtInstanceTest, PausedTicksLeaveTheClockWhereItStoppedAndResumeGoesOnFromThere) {
+  StartDealtMatch();
+  Instance()->ContinueGame()->Pause();
+  EXPECT_TRUE(Instance()->IsPaused());
+  const int32_t stopped = TimeMs();
+  frames->Tick(20);
+  EXPECT_EQ(TimeMs(), stopped);
+  EXPECT_LT(Instance()->GameTimer()->Elpased(), YachtInstance::TickMs);
+  Instance()->ContinueGame()->Resume();
+  EXPECT_FALSE(Instance()->IsPaused());
+  ASSERT_TRUE(frames->TickUntil([&] { return TimeMs() != stopped; }, 10));
+  EXPECT_EQ(TimeMs(), stopped + YachtInstance::TickMs);
+}
+
+TEST_F(YachtInstanceTest, TheCountdownShowsMinutesAndSecondsInRedFromThirtySecondsDown) {
+  struct Case {
+    int64_t remainMs;
+    const char* text;
+  };
+  const std::vector<Case> cases = {
+      {65000, "01:05"},
+      {31000, "00:31"},
+      {30000, "<color=red>00:30</color>"},
+      {360000, "06:00"},
+      {999, "<color=red>00:00</color>"},
+      {-1000, "<color=red>00:00</color>"},
+      {-65000, "<color=red>00:00</color>"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(YachtInstance::RemainTimeText(c.remainMs), c.text) << c.remainMs;
+
+  StartMatch();
+  ASSERT_TRUE(frames->TickUntil([&] { return TimeMs() > 0; }, 10));
+  ASSERT_EQ(TimeMs(), 50);
+  // 359.95 s left of the six minutes.
+  EXPECT_EQ(ui->gameContainer().countdownText(), "05:59");
+}
+
+TEST_F(YachtInstanceTest, PlayingAgainIsOfferedOnceForAMatchLostToTheBotAndNeverOtherwise) {
+  StartDealtMatch();
+  struct Case {
+    const char* name;
+    int32_t score, coach;
+    bool isExit, isTimeOut;
+    bool offered;
+  };
+  const std::vector<Case> cases = {
+      {"lost", 150, 200, false, false, true},
+      {"won", 250, 200, false, false, false},
+      {"tie", 200, 200, false, false, false},
+      {"left", 150, 200, true, false, false},
+      {"timed out", 150, 200, false, true, false},
+  };
+  for (const Case& c : cases) {
+    EndWith(c.score, c.coach, c.isExit, c.isTimeOut);
+    ASSERT_TRUE(ScorePopup()) << c.name;
+    EXPECT_TRUE(ScorePopup()->IsOpen()) << c.name;
+    EXPECT_EQ(ScorePopup()->CanPlayAgain(), c.offered) << c.name;
+    EXPECT_EQ(ScorePopup()->Score(), c.score) << c.name;
+    EXPECT_EQ(ScorePopup()->CoachScore(), c.coach) << c.name;
+  }
+  // The settings popup gives way to the score popup.
+  ui->OpenSettingsPopup();
+  EndWith(150, 200);
+  EXPECT_FALSE(ui->settingsPopupController());
+  ASSERT_TRUE(ScorePopup()->CanPlayAgain());
+  ASSERT_TRUE(Exists("YachtDataCache"));
+  ScorePopup()->OnClickPlayAgain();
+  EXPECT_FALSE(ScorePopup()->IsOpen());
+  ASSERT_TRUE(frames->TickUntil([&] { return Instance()->GetYachtGame()->ReGameTims == 1; }, 10));
+  // The same room goes on with a fresh match; the lost match's save is gone until the next save.
+  EXPECT_FALSE(Exists("YachtDataCache"));
+  EXPECT_EQ(Instance()->GetYachtGame()->GetGameCache()->ReGameTimes, 1);
+  ASSERT_TRUE(frames->TickUntil([this] { return Exists("YachtDataCache"); }, 40));
+  // After one replay the next loss offers none.
+  EndWith(150, 200);
+  EXPECT_FALSE(ScorePopup()->CanPlayAgain());
+  ScorePopup()->OnClickPlayAgain();
+  EXPECT_TRUE(ScorePopup()->IsOpen());
+
+  // A tutorial league never offers it.
+  DropInstance();
+  StartDealtMatch(S::LEAGUE_CATEGORY::LEAGUE_TUTORIAL);
+  EndWith(150, 200);
+  EXPECT_FALSE(ScorePopup()->CanPlayAgain());
+}
+
+TEST_F(YachtInstanceTest, ARoomTimeOutSendsScoreZeroAndDeletesTheSaveOnlyWhenAccepted) {
+  struct Case {
+    const char* name;
+    S::ErrorCode answer;
+    bool saveKept;
+  };
+  const std::vector<Case> cases = {
+      {"accepted", S::ErrorCode::SUCCESS, false},
+      {"refused", S::ErrorCode::ROOM_IS_NULL, true},
+  };
+  Connect();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Answer("/ILobbyService/GameEnd", Body<S::GameEnd>(c.answer));
+    const std::size_t sent = Received("/ILobbyService/GameEnd").size();
+    const int exits = host->exits;
+    StartDealtMatch();
+    ASSERT_TRUE(Exists("YachtDataCache"));
+    clock->now = clock->now.AddHours(2);
+    frames->Tick(2);
+    EXPECT_TRUE(Instance()->GetYachtGame()->IsRoomExpired);
+    ASSERT_TRUE(ScorePopup() && ScorePopup()->IsOpen());
+    EXPECT_FALSE(ScorePopup()->CanPlayAgain());
+    ScorePopup()->OnClickClose();
+    SettleSend();
+    const auto got = Received("/ILobbyService/GameEnd");
+    ASSERT_EQ(got.size(), sent + 1);
+    const auto args = eng::MessagePackSerializer::Deserialize<GameEndArguments>(got.back().body);
+    EXPECT_EQ(std::string(args.Get<0>()), "R1");
+    EXPECT_EQ(args.Get<1>(), 0);
+    EXPECT_FALSE(args.Get<2>());
+    EXPECT_EQ(args.Get<3>(), 0);
+    EXPECT_FALSE(args.Get<4>().has_value());
+    EXPECT_FALSE(args.Get<5>().has_value());
+    EXPECT_EQ(Exists("YachtDataCache"), c.saveKept);
+    EXPECT_EQ(Exists("ReserveData"), c.saveKept);
+    // Either way the player goes back to the lobby.
+    EXPECT_EQ(host->exits, exits + 1);
+    DropInstance();
+    clock->now = clock->now.AddHours(-2);
+  }
+}
+
+TEST_F(YachtInstanceTest, FramesEveryFourTenthsOfASecondSaveTheMatchEveryThirdFrame) {
+  StartDealtMatch();
+  frames->SetStep(0.4);
+  // The save's random text changes with every save.
+  std::string text = G::Save_Game_Data::LoadPrefValue(G::Yacht::YachtSave_Game_Data::PrefKey);
+  std::vector<int> saved;
+  for (int frame = 1; frame <= 9; ++frame) {
+    frames->Tick(1);
+    const std::string now = G::Save_Game_Data::LoadPrefValue(G::Yacht::YachtSave_Game_Data::PrefKey);
+    if (now != text) saved.push_back(frame);
+    text = now;
+  }
+  EXPECT_EQ(saved, (std::vector<int>{3, 6, 9}));
+  const auto save = G::Yacht::YachtSave_Game_Data::GetLocalGameData("R1");
+  ASSERT_TRUE(save && save->GameData && save->GameData->GameCache);
+  EXPECT_TRUE(save->GameData->IsContinue);
+  EXPECT_GT(save->GameData->GameCache->TimeMs, 0);
+}
+
+TEST_F(YachtInstanceTest, LosingFocusOpensThePausePopupUnlessAnAdvertisementIsPending) {
+  StartDealtMatch();
+  auto* continueObject = G::Object_Continue_Game::Instance();
+  continueObject->ReadyForAds(true);
+  continueObject->OnApplicationFocusChanged(false);
+  EXPECT_EQ(ui->continueGamePopupController(), nullptr);
+  continueObject->ReadyForAds(false);
+  continueObject->OnApplicationFocusChanged(false);
+  ASSERT_NE(ui->continueGamePopupController(), nullptr);
+  EXPECT_TRUE(ui->continueGamePopupController()->IsOpen());
+  EXPECT_EQ(ui->continueGamePopupController()->ShownRemainTime(), "30:00");
+}
+
+TEST_F(YachtInstanceTest, ThePausePopupTurnsToTimesUpAfterTheExpiryAndItsConfirmTimesTheMatchOut) {
+  StartDealtMatch();
+  auto* continueObject = G::Object_Continue_Game::Instance();
+  continueObject->Pause(true);
+  EXPECT_TRUE(Instance()->IsPaused());
+  auto* popup = ui->continueGamePopupController();
+  ASSERT_TRUE(popup);
+  EXPECT_FALSE(popup->IsTimeOut());
+  EXPECT_TRUE(popup->goGamePause->ActiveSelf());
+  clock->now = clock->now.AddHours(2);
+  frames->Tick(1);
+  ASSERT_TRUE(popup->IsTimeOut());
+  EXPECT_TRUE(popup->goTimesUp->ActiveSelf());
+  EXPECT_FALSE(popup->goGamePause->ActiveSelf());
+  // Paused, the match's own clock check stays quiet: only the confirm ends it.
+  EXPECT_FALSE(Instance()->GetYachtGame()->IsRoomExpired);
+  popup->OnClickConfirm();
+  EXPECT_TRUE(Instance()->GetYachtGame()->IsRoomExpired);
+  ASSERT_TRUE(ScorePopup() && ScorePopup()->IsOpen());
+  EXPECT_FALSE(ScorePopup()->CanPlayAgain());
+  frames->Tick(1);
+  EXPECT_EQ(ui->continueGamePopupController(), nullptr);
+}
+
+TEST_F(YachtInstanceTest, AReplayReportsItsRemainingTimeAndProgressAndDropsNewRecords) {
+  Ya::GameData data;
+  data.Data_Initialize = std::make_shared<Ya::Data_Initialize>();
+  data.Data_Initialize->ReplayTimeMs = 120000;
+  data.Data_Initialize->Version = 1;
+  const S::GameData shared = S::GameData::Create(S::GameType::SOLITAIRE, 3, rt::NList<uint8_t>(Ya::EncodeGameData(data)));
+  ASSERT_TRUE(Context().StartReplay(shared, "R9"));
+  ASSERT_TRUE(Instance());
+  ASSERT_TRUE(frames->TickUntil([&] { return TimeMs() >= 30000; }, 2000));
+  ASSERT_EQ(TimeMs(), 30000);
+  EXPECT_EQ(Instance()->GetRemainTimeSec(), 90);
+  EXPECT_FLOAT_EQ(Instance()->CurrentProgress(), 0.25f);
+  EXPECT_NE(ui->conreplayGamePopupController(), nullptr);
+  const std::size_t logs = Instance()->GetYachtGame()->GetLogs().size();
+  Instance()->GameLogInput()->AddLog(std::make_shared<Ya::DiceRoll>());
+  EXPECT_EQ(Instance()->GetYachtGame()->GetLogs().size(), logs);
+  // A replay is never attached for saving.
+  EXPECT_EQ(G::Object_Continue_Game::Instance()->attachedGame(), nullptr);
+}
+
+TEST_F(YachtInstanceTest, AGameGuideTutorialThatEndsGoesStraightBackToTheLobby) {
+  Connect();
+  Context().StartTutorial(true);
+  ASSERT_TRUE(Instance());
+  frames->Tick(3);
+  EndWith(150, 200);
+  ASSERT_TRUE(ScorePopup());
+  ScorePopup()->OnClickClose();
+  EXPECT_EQ(host->exits, 1);
+  SettleSend();
+  EXPECT_EQ(server.RequestCount(), 0u);
+}
+
+struct RecordedSounds final : Corvel::Util::ISoundRequests {
+  std::shared_ptr<Corvel::Util::IPlayingSound> PlaySound(std::string_view code, float) override {
+    codes.emplace_back(code);
+    return nullptr;
+  }
+  std::vector<std::string> codes;
+};
+
+struct DiceGameCode final : Corvel::Util::IGameSettings {
+  std::string Code() override { return "Solitaire"; }
+};
+
+TEST_F(YachtInstanceTest, AContinuedMatchStartsPausedBehindThePopupAndGoesOnFromItsSavedClock) {
+  StartDealtMatch();
+  frames->Tick(20);
+  Instance()->SaveGame();
+  const int32_t saved = G::Yacht::YachtSave_Game_Data::GetLocalGameData("R1")->GameData->GameCache->TimeMs;
+  ASSERT_GT(saved, 0);
+  DropInstance();
+
+  // The next start of the app continues the room from its save, counted once.
+  S::Game_In_Progress progress;
+  progress.roomId = "R1";
+  progress.league_category = static_cast<int32_t>(S::LEAGUE_CATEGORY::BASIC);
+  ASSERT_TRUE(Context().StartContinueGame(progress, clock->now.AddMinutes(30)));
+  EXPECT_EQ(Context().GameStart().ContinueCount, 1);
+  ASSERT_TRUE(Instance());
+  // The restored match's first tick delivers its continue event, which pauses it.
+  ASSERT_TRUE(frames->TickUntil([&] { return Instance()->IsPaused(); }, 5));
+  ASSERT_TRUE(ui->continueGamePopupController());
+  EXPECT_TRUE(ui->continueGamePopupController()->IsOpen());
+  const int32_t restored = TimeMs();
+  EXPECT_GE(restored, saved);
+  EXPECT_LE(restored, saved + YachtInstance::TickMs);
+  frames->Tick(10);
+  EXPECT_EQ(TimeMs(), restored);
+
+  // Focus regained over the open popup plays the resume sound.
+  auto sounds = std::make_shared<RecordedSounds>();
+  Corvel::Util::FoundationPorts::SetSoundRequests(sounds);
+  G::Object_Continue_Game::Instance()->OnApplicationFocusChanged(true);
+  EXPECT_EQ(sounds->codes, std::vector<std::string>{"S_SOLI_RESUME"});
+
+  ui->continueGamePopupController()->OnClickResume();
+  EXPECT_FALSE(Instance()->IsPaused());
+  ASSERT_TRUE(frames->TickUntil([&] { return TimeMs() != restored; }, 10));
+  EXPECT_EQ(TimeMs(), restored + YachtInstance::TickMs);
+}
+
+TEST_F(YachtInstanceTest, PausingSchedulesOneReminderOfTheGamesContinueEntry) {
+  Corvel::Util::FoundationPorts::SetGameSettings(std::make_shared<DiceGameCode>());
+  auto entry = std::make_shared<Corvel::Data::Data_Local_Notification>();
+  entry->ID = 7;
+  entry->Code = "solitaire";
+  entry->TITLE = "notify_continue_title";
+  entry->SHORT_MSG = "notify_continue_text";
+  entry->IntervalTime = "00:10:00";
+  entry->Enable = true;
+  Corvel::Data::Manager_Table_Data::Instance().Container_Local_Notification()->AddData(entry);
+  auto& notifications = Corvel::Plugins::Manager_Local_Notification::Instance();
+  notifications.Initialize();
+  // Signed in: the player's information exists.
+  Corvel::Data::Manager_Client_Info::Instance();
+  StartDealtMatch();
+  Instance()->Pause();
+  Instance()->Pause();
+  // The second pause replaced the first reminder.
+  ASSERT_EQ(notifications.Pending().size(), 1u);
+  const auto& pending = notifications.Pending()[0];
+  EXPECT_EQ(pending.Id, 100000000);
+  EXPECT_DOUBLE_EQ(pending.DelaySeconds, 600.0);
+  EXPECT_FALSE(pending.Repeat);
+  EXPECT_NE(pending.Title.find("notify_continue_title"), std::string::npos);
+}
+
+TEST_F(YachtInstanceTest, TheExitButtonEndsTheMatchAtTheNextTickWithoutAPlayAgain) {
+  StartDealtMatch();
+  Instance()->GetYachtEventExecuter()->OnClickExit();
+  const auto& logs = Instance()->GetYachtGame()->GetLogs();
+  ASSERT_FALSE(logs.empty());
+  const auto* exit = dynamic_cast<const Ya::ExitGame*>(logs.back().get());
+  ASSERT_TRUE(exit);
+  EXPECT_FALSE(exit->IsSkip);
+  EXPECT_FALSE(ScorePopup());
+  frames->Tick(3);
+  EXPECT_EQ(Instance()->GetYachtGame()->GameEndReson, Corvel::GameLogic::YachtGameEndType::Exit);
+  ASSERT_TRUE(ScorePopup() && ScorePopup()->IsOpen());
+  EXPECT_FALSE(ScorePopup()->CanPlayAgain());
+}
+
+// The instance destroyed by what it calls out to: the game end's failure (no connection)
+// leaving the scene at once, a tutorial's exit record ending it inside its own tick, and the
+// play-again advertisement closing after it is gone.
+TEST_F(YachtInstanceTest, TheInstanceDestroyedFromInsideItsCallOutsTouchesNothingAfterwards) {
+  host->onExit = [this] {
+    if (Instance()) eng::DestroyImmediate(Instance()->GetSceneObject());
+  };
+  {
+    SCOPED_TRACE("failed end");
+    StartDealtMatch();
+    EndWith(150, 200);
+    ScorePopup()->OnClickClose();
+    EXPECT_FALSE(Instance());
+    EXPECT_EQ(host->exits, 1);
+    frames->Tick(3);
+  }
+  {
+    SCOPED_TRACE("tutorial exit inside a tick");
+    Context().StartTutorial(false);
+    ASSERT_TRUE(Instance());
+    frames->Tick(3);
+    Instance()->GetYachtEventExecuter()->OnClickExit();
+    frames->Tick(3);
+    EXPECT_FALSE(Instance());
+    EXPECT_EQ(host->exits, 2);
+  }
+  {
+    SCOPED_TRACE("advertisement after the instance");
+    auto plugin = std::make_shared<Corvel::Plugins::ScriptedAdvertisementPlugin>();
+    plugin->holdRequests = true;
+    Corvel::Plugins::Manager_Advertisement::instance().SetPlugin(plugin);
+    StartDealtMatch();
+    EndWith(150, 200);
+    ScorePopup()->OnClickPlayAgain();
+    ASSERT_TRUE(frames->TickUntil([&] { return !plugin->placementsRequested.empty(); }, 10));
+    EXPECT_EQ(plugin->placementsRequested.front(), 10);
+    eng::DestroyImmediate(Instance()->GetSceneObject());
+    EXPECT_TRUE(plugin->Release(true));
+    frames->Tick(2);
+    EXPECT_FALSE(G::Object_Continue_Game::Instance()->pendingAds());
+  }
+}
+
+}  // namespace
+}  // namespace yacht_session_test
