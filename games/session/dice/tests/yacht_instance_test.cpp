@@ -266,6 +266,13 @@ TEST_F(YachtInstanceTest, AReplayReportsItsRemainingTimeAndProgressAndDropsNewRe
   EXPECT_EQ(Instance()->GetYachtGame()->GetLogs().size(), logs);
   // A replay is never attached for saving.
   EXPECT_EQ(G::Object_Continue_Game::Instance()->attachedGame(), nullptr);
+  // Restarting forgets the rules and asks for the scene again; the frames then do nothing.
+  Instance()->OnBackToFront();
+  EXPECT_EQ(host->reloads, 1);
+  EXPECT_EQ(host->exits, 0);
+  EXPECT_EQ(Instance()->GetYachtGame(), nullptr);
+  frames->Tick(5);
+  EXPECT_EQ(Instance()->GetGameCache()->TimeMs, 30000);
 }
 
 TEST_F(YachtInstanceTest, AGameGuideTutorialThatEndsGoesStraightBackToTheLobby) {
