@@ -380,7 +380,8 @@ TEST_F(YachtInstanceTest, TheExitButtonEndsTheMatchAtTheNextTickWithoutAPlayAgai
 
 // The instance destroyed by what it calls out to: the game end's failure (no connection)
 // leaving the scene at once, a tutorial's exit record ending it inside its own tick, and the
-// play-again advertisement closing after it is gone.
+// play-again advertisement closing after it is gone; and the score popup's close taking the
+// screens that hold it away.
 TEST_F(YachtInstanceTest, TheInstanceDestroyedFromInsideItsCallOutsTouchesNothingAfterwards) {
   host->onExit = [this] {
     if (Instance()) eng::DestroyImmediate(Instance()->GetSceneObject());
@@ -418,6 +419,21 @@ TEST_F(YachtInstanceTest, TheInstanceDestroyedFromInsideItsCallOutsTouchesNothin
     EXPECT_TRUE(plugin->Release(true));
     frames->Tick(2);
     EXPECT_FALSE(G::Object_Continue_Game::Instance()->pendingAds());
+  }
+  {
+    SCOPED_TRACE("score popup whose close takes the screens away");
+    int closed = 0;
+    ui->ShowDisplayScorePopup(
+        1, 0, 2, std::nullopt, true,
+        [this, &closed] {
+          ++closed;
+          eng::DestroyImmediate(ui.Get());
+        },
+        [] {});
+    // Only the screens hold the popup: it goes with them while its button runs.
+    ui->displayScorePopup()->OnClickClose();
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(ui);
   }
 }
 
