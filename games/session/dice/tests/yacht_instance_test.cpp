@@ -4,6 +4,7 @@
 // remaining time and progress, and the instance destroyed from inside its own call-outs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -129,12 +130,23 @@ TEST_F(YachtInstanceTest, PlayingAgainIsOfferedOnceForAMatchLostToTheBotAndNever
   EXPECT_FALSE(ui->settingsPopupController());
   ASSERT_TRUE(ScorePopup()->CanPlayAgain());
   ASSERT_TRUE(Exists("YachtDataCache"));
+  const auto deals = [this] {
+    return std::count_if(board.begin(), board.end(), [](const std::string& line) { return line.rfind("DealGame(", 0) == 0; });
+  };
+  // The dice engine's match is over, as a lost match's is when its popup shows.
+  ASSERT_TRUE(driver->ForfeitGame());
+  leagues->forfeitLastGame = false;
+  const auto dealtBefore = deals();
   ScorePopup()->OnClickPlayAgain();
   EXPECT_FALSE(ScorePopup()->IsOpen());
   ASSERT_TRUE(frames->TickUntil([&] { return Instance()->GetYachtGame()->ReGameTims == 1; }, 10));
   // The same room goes on with a fresh match; the lost match's save is gone until the next save.
   EXPECT_FALSE(Exists("YachtDataCache"));
   EXPECT_EQ(Instance()->GetYachtGame()->GetGameCache()->ReGameTimes, 1);
+  // One new deal, and no league game forfeited on the way.
+  EXPECT_EQ(deals(), dealtBefore + 1);
+  EXPECT_FALSE(leagues->forfeitLastGame);
+  EXPECT_TRUE(driver->IsGameInProgress());
   ASSERT_TRUE(frames->TickUntil([this] { return Exists("YachtDataCache"); }, 40));
   // After one replay the next loss offers none.
   EndWith(150, 200);
