@@ -290,9 +290,13 @@ eng::task::Task<void> YachtInstance::ReGameRoutine(eng::ObjPtr<YachtInstance> se
   co_await Plugins::Manager_Advertisement::instance().ShowInterstitialAsync(Plugins::AdPlacement::regame);
   if (Object_Continue_Game* object = continueObject.Get()) {
     object->ReadyForAds(false);
+    // The match played again is dealt below: resuming must not deal the finished one first,
+    // which would forfeit that fresh deal as a league game.
+    if (YachtInstance* playing = self.Get()) playing->_dealOnResume = false;
     object->OnResume();
   }
   YachtInstance* instance = self.Get();
+  if (instance) instance->_dealOnResume = true;
   if (!instance || !instance->YachtGame) co_return;
   YachtSave_Game_Data::Delete();
   if (const auto impl = Context_Game::Instance().GetGameImpl()) impl->Reset();
@@ -381,6 +385,7 @@ void YachtInstance::ScheduleReminder() {
 void YachtInstance::Resume() {
   _isPause = false;
   if (_gameTimer) _gameTimer->SetAdditionalTimeMs(0);
+  if (!_dealOnResume) return;
   if (Logic_Roll_Mere_Game* driver = Driver()) driver->DealContinueGame();
 }
 

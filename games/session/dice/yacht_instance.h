@@ -141,6 +141,8 @@ class YachtInstance : public ::Util::Runtime::SceneSingletonMono<YachtInstance>,
   bool _isTutorial = false;
   bool _isReplay = false;
   bool _isTutorialLeague = false;
+  // Off while a lost match is being played again: its resume deals nothing.
+  bool _dealOnResume = true;
   eng::task::CancellationTokenSource _recordCancellationTokenSource;
   Assets _assets;
   std::shared_ptr<IYachtInstanceHost> _host;

@@ -4,6 +4,7 @@
 // remaining time and progress, and the instance destroyed from inside its own call-outs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -129,12 +130,23 @@ TEST_F(YachtInstanceTest, PlayingAgainIsOfferedOnceForAMatchLostToTheBotAndNever
   EXPECT_FALSE(ui->settingsPopupController());
   ASSERT_TRUE(ScorePopup()->CanPlayAgain());
   ASSERT_TRUE(Exists("YachtDataCache"));
+  const auto deals = [this] {
+    return std::count_if(board.begin(), board.end(), [](const std::string& line) { return line.rfind("DealGame(", 0) == 0; });
+  };
+  // The dice engine's match is over, as a lost match's is when its popup shows.
+  ASSERT_TRUE(driver->ForfeitGame());
+  leagues->forfeitLastGame = false;
+  const auto dealtBefore = deals();
   ScorePopup()->OnClickPlayAgain();
   EXPECT_FALSE(ScorePopup()->IsOpen());
   ASSERT_TRUE(frames->TickUntil([&] { return Instance()->GetYachtGame()->ReGameTims == 1; }, 10));
   // The same room goes on with a fresh match; the lost match's save is gone until the next save.
   EXPECT_FALSE(Exists("YachtDataCache"));
   EXPECT_EQ(Instance()->GetYachtGame()->GetGameCache()->ReGameTimes, 1);
+  // One new deal, and no league game forfeited on the way.
+  EXPECT_EQ(deals(), dealtBefore + 1);
+  EXPECT_FALSE(leagues->forfeitLastGame);
+  EXPECT_TRUE(driver->IsGameInProgress());
   ASSERT_TRUE(frames->TickUntil([this] { return Exists("YachtDataCache"); }, 40));
   // After one replay the next loss offers none.
   EndWith(150, 200);
@@ -266,6 +278,13 @@ TEST_F(YachtInstanceTest, AReplayReportsItsRemainingTimeAndProgressAndDropsNewRe
   EXPECT_EQ(Instance()->GetYachtGame()->GetLogs().size(), logs);
   // A replay is never attached for saving.
   EXPECT_EQ(G::Object_Continue_Game::Instance()->attachedGame(), nullptr);
+  // Restarting forgets the rules and asks for the scene again; the frames then do nothing.
+  Instance()->OnBackToFront();
+  EXPECT_EQ(host->reloads, 1);
+  EXPECT_EQ(host->exits, 0);
+  EXPECT_EQ(Instance()->GetYachtGame(), nullptr);
+  frames->Tick(5);
+  EXPECT_EQ(Instance()->GetGameCache()->TimeMs, 30000);
 }
 
 TEST_F(YachtInstanceTest, AGameGuideTutorialThatEndsGoesStraightBackToTheLobby) {
@@ -373,7 +392,8 @@ TEST_F(YachtInstanceTest, TheExitButtonEndsTheMatchAtTheNextTickWithoutAPlayAgai
 
 // The instance destroyed by what it calls out to: the game end's failure (no connection)
 // leaving the scene at once, a tutorial's exit record ending it inside its own tick, and the
-// play-again advertisement closing after it is gone.
+// play-again advertisement closing after it is gone; and the score popup's close taking the
+// screens that hold it away.
 TEST_F(YachtInstanceTest, TheInstanceDestroyedFromInsideItsCallOutsTouchesNothingAfterwards) {
   host->onExit = [this] {
     if (Instance()) eng::DestroyImmediate(Instance()->GetSceneObject());
@@ -411,6 +431,21 @@ TEST_F(YachtInstanceTest, TheInstanceDestroyedFromInsideItsCallOutsTouchesNothin
     EXPECT_TRUE(plugin->Release(true));
     frames->Tick(2);
     EXPECT_FALSE(G::Object_Continue_Game::Instance()->pendingAds());
+  }
+  {
+    SCOPED_TRACE("score popup whose close takes the screens away");
+    int closed = 0;
+    ui->ShowDisplayScorePopup(
+        1, 0, 2, std::nullopt, true,
+        [this, &closed] {
+          ++closed;
+          eng::DestroyImmediate(ui.Get());
+        },
+        [] {});
+    // Only the screens hold the popup: it goes with them while its button runs.
+    ui->displayScorePopup()->OnClickClose();
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(ui);
   }
 }
 
