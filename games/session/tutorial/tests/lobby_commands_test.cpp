@@ -358,6 +358,22 @@ TEST_F(LobbyCommandsTest, ActivityRunMovesTheBottomBarToTheQuestTab) {
   EXPECT_EQ(Manager()->CurrentCommandIndex(), 1);
 }
 
+TEST_F(LobbyCommandsTest, LobbyTabRowsSelectTheNamedTabOnTheOpenBarAndDefaultToTheLeagueTab) {
+  Start(Rows(54, {{"Tab_Change_Lobby", "QUEST"}, {"WaitForSeconds", "0.3"}, {"Tab_Change_Lobby", "0"},
+                  {"WaitForSeconds", "0.3"}, {"Tab_Change_Lobby", "nowhere"}, {"WaitForSeconds", "100"}}));
+  EXPECT_EQ(L::Bottom_Common_Menu::GetCurrentTabType(), L::eLobbyTabType::League);  // no bar yet
+  auto* bar = UIManager::Instance()->Add<L::Bottom_Common_Menu>("g-bottom", eUILayer::BASE);
+  ASSERT_NE(bar, nullptr);
+  bar->SelectTab(L::eLobbyTabType::Result);
+  ASSERT_TRUE(StartRecorded(54));
+  driver_.Tick();
+  EXPECT_EQ(L::Bottom_Common_Menu::GetCurrentTabType(), L::eLobbyTabType::Quest);
+  ASSERT_TRUE(driver_.TickUntilWithin([&] { return Manager()->CurrentCommandIndex() == 3; }, 5.0));
+  EXPECT_EQ(bar->CurrentTab(), L::eLobbyTabType::Shop);
+  ASSERT_TRUE(driver_.TickUntilWithin([&] { return Manager()->CurrentCommandIndex() == 5; }, 5.0));
+  EXPECT_EQ(bar->CurrentTab(), L::eLobbyTabType::League);
+}
+
 TEST_F(LobbyCommandsTest, ALeagueMoveActivitySwitchesTheOpenLeagueTabThroughTheLobbysPort) {
   Start(Rows(53, {{"Activity_Run", "Tab_Move_League,Gem"}, {"WaitForSeconds", "100"}}));
   L::RegisterLobbyActivityPorts();
