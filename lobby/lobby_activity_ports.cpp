@@ -9,25 +9,10 @@
 
 namespace Corvel::Lobby {
 
-namespace {
-
-// The bar open on the base layer, or none.
-Bottom_Common_Menu* OpenBar() {
-  UIManager* ui = UIManager::IsValidInstance() ? UIManager::Instance() : nullptr;
-  return ui ? ui->GetUIBase<Bottom_Common_Menu>(eUILayer::BASE) : nullptr;
-}
-
-}  // namespace
-
 void RegisterLobbyActivityPorts() {
   auto& ports = App::ActivityPorts::Current();
-  ports.moveLobbyTab = [](eLobbyTabType tab) {
-    if (Bottom_Common_Menu* bar = OpenBar()) bar->SelectTab(tab);
-  };
-  ports.currentLobbyTab = [] {
-    Bottom_Common_Menu* bar = OpenBar();
-    return bar ? bar->CurrentTab() : eLobbyTabType::League;
-  };
+  ports.moveLobbyTab = [](eLobbyTabType tab) { Bottom_Common_Menu::MoveTo(tab); };
+  ports.currentLobbyTab = [] { return Bottom_Common_Menu::GetCurrentTabType(); };
   ports.findLeagueTab = []() -> std::function<void(App::ActivityLeagueType)> {
     League_UI_Lobby_Tab* found = eng::FindFirstObjectByType<League_UI_Lobby_Tab>();
     if (!found) return {};

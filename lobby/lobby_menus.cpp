@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "foundation/ui/ui_manager.h"
+
 namespace Corvel::Lobby {
 
 void Container_UI_Lobby_Tab::InitTabs(std::vector<eLobbyTabType> order, int pageGroup) {
@@ -20,6 +22,20 @@ bool Bottom_Common_Menu::SelectTab(eLobbyTabType tab) {
   _currentTab = tab;
   if (Container_UI_Lobby_Tab* container = _container.Get()) container->ShowTab(tab);
   return true;
+}
+
+Bottom_Common_Menu* Bottom_Common_Menu::Opened() {
+  UIManager* ui = UIManager::IsValidInstance() ? UIManager::Instance() : nullptr;
+  return ui ? ui->GetUIBase<Bottom_Common_Menu>(eUILayer::BASE) : nullptr;
+}
+
+eLobbyTabType Bottom_Common_Menu::GetCurrentTabType() {
+  Bottom_Common_Menu* bar = Opened();
+  return bar ? bar->CurrentTab() : eLobbyTabType::League;
+}
+
+void Bottom_Common_Menu::MoveTo(eLobbyTabType tab) {
+  if (Bottom_Common_Menu* bar = Opened()) bar->SelectTab(tab);
 }
 
 }  // namespace Corvel::Lobby

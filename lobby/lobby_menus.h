@@ -51,6 +51,13 @@ class Bottom_Common_Menu : public eng::Cloneable<Bottom_Common_Menu, UIKit::UICo
   bool SelectTab(eLobbyTabType tab);
   eLobbyTabType CurrentTab() const { return _currentTab; }
 
+  // The bar open on the base layer, or none.
+  static Bottom_Common_Menu* Opened();
+  // The tab the open bar shows; League without an open bar.
+  static eLobbyTabType GetCurrentTabType();
+  // Selects the tab on the open bar; nothing without one.
+  static void MoveTo(eLobbyTabType tab);
+
  private:
   eng::ObjPtr<Container_UI_Lobby_Tab> _container;
   eLobbyTabType _currentTab = eLobbyTabType::Max;

@@ -812,6 +812,8 @@ std::shared_ptr<OptionContainer> SROptions::Options() {
                              with([](SROptions& o, int32_t v) { o.minute = v; }), 0, "增加的分钟(临时-假)"));
   group->AddOption(Action("SetDebugSetTime", "推送通知", with([](SROptions& o) { o.SetDebugSetTime(); }), 0,
                           "设置Utc时间(分钟)"));
+  group->AddOption(Action("YachtGame", "LoadYachtMinigame", with([](SROptions& o) { o.YachtGame(); })));
+  group->AddOption(Action("RemoveYachtGame", "RemoveYachtMinigame", with([](SROptions& o) { o.RemoveYachtGame(); })));
   group->AddOption(Action("OnBenefit", "VIP", with([](SROptions& o) { o.OnBenefit(); })));
   group->AddOption(Action("OnMain", "VIP", with([](SROptions& o) { o.OnMain(); })));
 

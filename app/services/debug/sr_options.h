@@ -206,6 +206,10 @@ class SROptions {
   static int32_t DebugMiniGameWatchAdCount(int game);
   static void ClearMiniGameWatchAdCount(int game);
   static void DebugClearTimer();
+  // LoadYachtMinigame / RemoveYachtMinigame: the dice game opened over the platform UI by the
+  // framework's loading screen, and taken away again.
+  void YachtGame();
+  void RemoveYachtGame();
   // Vibration_Custom
   void AddTime();
   void RemoveTime();

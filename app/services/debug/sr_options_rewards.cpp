@@ -13,6 +13,7 @@
 #include "engine/platform/stored_settings.h"
 #include "foundation/resources/resources_loader.h"
 #include "foundation/ui/ui_manager.h"
+#include "framework/ui/widgets/controller_zvm_loading_screen.h"
 
 namespace Corvel::App {
 
@@ -144,6 +145,18 @@ void SROptions::ClearMiniGameWatchAdCount(int game) {
 
 void SROptions::DebugClearTimer() {
   Data::Manager_Client_Info::Instance().Info_User_Local().SetMiniGameWatchAdUTCTimer(rt::DateTime::MinValue());
+}
+
+void SROptions::YachtGame() {
+  if (UIManager::IsValidInstance()) UIManager::Instance()->SetActive(false);
+  if (auto* screen = ZVM::Controller_ZVM_Loading_Screen::instance()) screen->DebugOpenGame();
+}
+
+void SROptions::RemoveYachtGame() {
+  // Closing the game's UI may run its screens' code: the screen is asked again each time.
+  if (auto* screen = ZVM::Controller_ZVM_Loading_Screen::instance()) screen->DebugCloseRollmereGameUI();
+  if (UIManager::IsValidInstance()) UIManager::Instance()->SetActive(true);
+  if (auto* screen = ZVM::Controller_ZVM_Loading_Screen::instance()) screen->DebugRemoveGame();
 }
 
 }  // namespace Corvel::App

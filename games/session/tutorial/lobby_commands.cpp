@@ -144,10 +144,7 @@ eng::task::Task<void> ScrollQuestRow(eng::ObjPtr<eng::ScrollView> view, eng::Obj
 class Tab_Change_Lobby : public lobby_commands::Instant_Command {
  public:
   void Start() override {
-    const auto tab = lobby_commands::ParseTab(GetValue(0), Lobby::eLobbyTabType::League);
-    UIManager* ui = UIManager::Instance();
-    if (!ui) return;
-    if (auto* menu = ui->GetUIBase<Lobby::Bottom_Common_Menu>(eUILayer::BASE)) menu->SelectTab(tab);
+    Lobby::Bottom_Common_Menu::MoveTo(lobby_commands::ParseTab(GetValue(0), Lobby::eLobbyTabType::League));
   }
 };
 

@@ -47,7 +47,7 @@ class Manager_Tutorial : public ::Util::Runtime::SceneSingletonMono<Manager_Tuto
 
   // Registers a command class under its name in lower case; a second registration replaces.
   void Register(const std::string& className, CommandFactory factory);
-  // The registered names: the tutorial commands in their documented listing order (the
+  // The registered names: the tutorial commands in their fixed listing order (the
   // general and lobby commands, then the in-game ones), any other name after them in the
   // order registered.
   std::vector<std::string> RegisteredNames() const;

@@ -338,6 +338,25 @@ TEST_F(QuestScrollTest, ScrollsTheRowIntoViewOverTheDurationThenEnds) {
   EXPECT_NEAR(contentRect->AnchoredPosition().y, 1600.0f + 100.0f - 400.0f, 0.5f);
 }
 
+TEST_F(QuestScrollTest, TheQuestPageClosingMidScrollEndsTheRow) {
+  Start(Rows(55, {{"Scroll_Mission_Tab", "QuestRow_5,1,0,100"}, {"WaitForSeconds", "100"}}));
+  eng::SceneObject* pageObject = eng::SceneObject::Create("Page");
+  Centred(pageObject, 1000, 400);
+  auto* page = pageObject->AddComponent<Corvel::Quest::Page_UI_Quest_Normal_Tab>();
+  eng::SceneObject* content = eng::SceneObject::Create("Content", pageObject);
+  auto* view = pageObject->AddComponent<eng::ScrollView>();
+  view->SetHorizontal(false);
+  view->SetContent(TopRect(content, 0, 2000));
+  page->ScrollView = eng::ObjPtr<eng::ScrollView>(view);
+  TopRect(eng::SceneObject::Create("QuestRow_5", content), -1500, 100);
+  ASSERT_TRUE(StartRecorded(55));
+  driver_.Tick();
+  driver_.Tick();
+  EXPECT_EQ(Manager()->CurrentCommandIndex(), 0);
+  eng::DestroyImmediate(pageObject);  // the player leaves the quest tab
+  ASSERT_TRUE(driver_.TickUntilWithin([&] { return Manager()->CurrentCommandIndex() == 1; }, 2.0));
+}
+
 TEST_F(QuestScrollTest, AMissingRowLogsAndEnds) {
   Start(Rows(50, {{"Scroll_Mission_Tab", "QuestRow_9"}}));
   ASSERT_TRUE(StartRecorded(50));
@@ -356,6 +375,22 @@ TEST_F(LobbyCommandsTest, ActivityRunMovesTheBottomBarToTheQuestTab) {
   ASSERT_TRUE(StartRecorded(51));
   ASSERT_TRUE(driver_.TickUntilWithin([&] { return bar->CurrentTab() == L::eLobbyTabType::Quest; }, 2.0));
   EXPECT_EQ(Manager()->CurrentCommandIndex(), 1);
+}
+
+TEST_F(LobbyCommandsTest, LobbyTabRowsSelectTheNamedTabOnTheOpenBarAndDefaultToTheLeagueTab) {
+  Start(Rows(54, {{"Tab_Change_Lobby", "QUEST"}, {"WaitForSeconds", "0.3"}, {"Tab_Change_Lobby", "0"},
+                  {"WaitForSeconds", "0.3"}, {"Tab_Change_Lobby", "nowhere"}, {"WaitForSeconds", "100"}}));
+  EXPECT_EQ(L::Bottom_Common_Menu::GetCurrentTabType(), L::eLobbyTabType::League);  // no bar yet
+  auto* bar = UIManager::Instance()->Add<L::Bottom_Common_Menu>("g-bottom", eUILayer::BASE);
+  ASSERT_NE(bar, nullptr);
+  bar->SelectTab(L::eLobbyTabType::Result);
+  ASSERT_TRUE(StartRecorded(54));
+  driver_.Tick();
+  EXPECT_EQ(L::Bottom_Common_Menu::GetCurrentTabType(), L::eLobbyTabType::Quest);
+  ASSERT_TRUE(driver_.TickUntilWithin([&] { return Manager()->CurrentCommandIndex() == 3; }, 5.0));
+  EXPECT_EQ(bar->CurrentTab(), L::eLobbyTabType::Shop);
+  ASSERT_TRUE(driver_.TickUntilWithin([&] { return Manager()->CurrentCommandIndex() == 5; }, 5.0));
+  EXPECT_EQ(bar->CurrentTab(), L::eLobbyTabType::League);
 }
 
 TEST_F(LobbyCommandsTest, ALeagueMoveActivitySwitchesTheOpenLeagueTabThroughTheLobbysPort) {

@@ -521,7 +521,7 @@ namespace {
 
 class CommandListingTest : public tutorial_fixture::TutorialTest {};
 
-TEST_F(CommandListingTest, TheGeneralAndLobbyCommandsAreListedInTheirDocumentedOrder) {
+TEST_F(CommandListingTest, TheGeneralAndLobbyCommandsAreListedInTheirFixedOrder) {
   Start(R"([{"Index":63,"Command":"WaitForSeconds","CommandValue":"1"}])");
   const std::vector<std::string> expected = {
       "CreateText", "Text_Destroy", "Button_Set_Skip", "SetText", "Text_Set_Common", "SetDim", "Disabler_Add",
