@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +20,7 @@
 #include "engine/core/log.h"
 #include "engine/net/message_pack_serializer.h"
 #include "engine/platform/application.h"
+#include "engine/platform/protected_store.h"
 #include "engine/runtime/culture.h"
 #include "events/queue/lobby_start_events.h"
 #include "events/queue/manager_event.h"
@@ -33,6 +37,7 @@
 #include "testing/servers/loopback_http_server.h"
 #include "testing/servers/loopback_rpc_server.h"
 #include "testing/temp_data_folder.h"
+#include "ui/kit/manager_indicator.h"
 #include "ui/kit/manager_ui_popup.h"
 
 namespace {
@@ -90,6 +95,15 @@ std::string Gateway(int port, const std::string& extra = "") {
 
 class StartupRoadTest : public ::testing::Test {
  protected:
+  // Account A, signed in as a guest whose key is K.
+  static rt::Ref<Sh::Info_Account> GuestAccount() {
+    auto account = rt::New<Sh::Info_Account>();
+    account->accountUlid = rt::NStr("A");
+    auto status = rt::NList<rt::NStr>::Empty();
+    for (const char* key : {"K", "", "", "", "", ""}) status.Add(rt::NStr(key));
+    account->loginStatus = status;
+    return account;
+  }
   StartupRoadTest() : driver_(0.05) {
     eng::RunConfig config;
     config.data_folder = folder_.Path().string();
@@ -146,7 +160,7 @@ class StartupRoadTest : public ::testing::Test {
     Sh::Response_Login login;
     login.sessionKey = rt::NStr("S");
     login.currentTutorialStep = Sh::TutorialStep::MISSION_TAB_TUTORIAL;
-    login.accountInfo = rt::New<Sh::Info_Account>();
+    login.accountInfo = GuestAccount();
     Answer("IAccountService/SigninLastDevice", login);
     Sh::Response_TOU_And_PP terms;
     terms.TOU = rt::New<Sh::Policy>();
@@ -463,6 +477,186 @@ TEST_F(StartupRoadTest, OfflineAtTheConnectionCheckShowsTheErrorBoxThenQuitsWith
   ASSERT_TRUE(driver_.TickUntilWithin([] { return eng::Application::quitRequested(); }, 5));
   EXPECT_EQ(http_.RequestCount(), 0u);
   EXPECT_EQ(rpc_.RequestCount(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// Later failures on the road: each over the loopback servers, with the answers scripted in
+// turn (the last one stays).
+class LaterFailureTest : public StartupRoadTest {
+ protected:
+  using Change = std::function<void(const std::shared_ptr<St::Base_App_State>&, const std::shared_ptr<St::Base_App_State>&)>;
+  ~LaterFailureTest() override {
+    for (auto& watcher : watchers_) Machine().RemoveAppStateChangeListener(watcher.get());
+  }
+  // Calls the function at every state change, for the rest of the test.
+  void Watch(Change change) {
+    struct Watcher final : App::IAppStateChangeListener {
+      Change change;
+      void OnChange(const std::shared_ptr<St::Base_App_State>& previous,
+                    const std::shared_ptr<St::Base_App_State>& next) override {
+        change(previous, next);
+      }
+    };
+    auto watcher = std::make_unique<Watcher>();
+    watcher->change = std::move(change);
+    Machine().AddAppStateChangeListener(watcher.get());
+    watchers_.push_back(std::move(watcher));
+  }
+  void AnswerInTurn(const std::string& path, std::vector<RpcReply> replies) {
+    auto next = std::make_shared<std::atomic<std::size_t>>(0);
+    rpc_.Handle("/" + path, [replies = std::move(replies), next](const RpcRequest&) {
+      return replies[std::min(next->fetch_add(1), replies.size() - 1)];
+    });
+  }
+  static Sh::Response_Login SignedIn() {
+    Sh::Response_Login login;
+    login.sessionKey = rt::NStr("S");
+    login.currentTutorialStep = Sh::TutorialStep::MISSION_TAB_TUTORIAL;
+    login.accountInfo = GuestAccount();
+    return login;
+  }
+  std::vector<RpcRequest> CallsTo(const std::string& method) const {
+    std::vector<RpcRequest> found;
+    for (const RpcRequest& request : rpc_.Requests()) {
+      if (request.method == method) found.push_back(request);
+    }
+    return found;
+  }
+  static std::string SessionName() {
+    return eng::Application::identifier() + "." + Corvel::Data::Info_User_Local::BuildType() + ".SessionKeyV2";
+  }
+  static std::string LoginPlatformName() {
+    return eng::Application::identifier() + "." + Corvel::Data::Info_User_Local::BuildType() + ".LoginPlatform";
+  }
+  // Whether the sign-in went out as a guest with an empty key.
+  static bool GuestWithEmptyKey(const RpcRequest& request) {
+    return HasBytes(request.body, {0x00, 0xa0}) && !HasBytes(request.body, {0xa1, 'K'});
+  }
+  std::vector<std::unique_ptr<App::IAppStateChangeListener>> watchers_;
+};
+
+TEST_F(LaterFailureTest, ACatalogueAnswerWithAnErrorCodeKeepsTheSavedCatalogueAndStartUpGoesOn) {
+  Start();
+  ASSERT_TRUE(TickUntilState("AppState_Lobby")) << CurrentName() << "\n" << Problems() << Calls();
+  driver_.Tick(5);
+  Sh::Response_Item_Base refused;
+  refused.errorCode = static_cast<Sh::ErrorCode>(1);
+  refused.itemBaseVersion = 9;
+  refused.metadataItemBase = rt::NList<Sh::Base_Metadata_Item>::Empty();
+  Answer("IAccountService/GetBase_Metadata_Item", refused);
+  App::AppUpdater_State::Restart();
+  ASSERT_TRUE(TickUntilState("AppState_Initialize", 5));
+  ASSERT_TRUE(TickUntilState("AppState_Lobby")) << CurrentName() << "\n" << Problems() << Calls();
+  EXPECT_EQ(CallsTo("/IAccountService/GetBase_Metadata_Item").size(), 2u);
+  EXPECT_EQ(Corvel::Data::Manager_Version_Data::Instance().Container_Item_Data()->Version(), 7);
+}
+
+TEST_F(LaterFailureTest, AnUnknownAccountAtSignInShowsTheErrorBoxThenLogsOutAndAsksTheWelcomeBackQueryAgain) {
+  Sh::Response_Login unknown;
+  unknown.errorCode = Sh::ErrorCode::NOT_FOUND_ACCOUNT;
+  AnswerInTurn("IAccountService/SigninLastDevice", {Reply(unknown), Reply(SignedIn())});
+  Start();
+  std::shared_ptr<Corvel::UIKit::Box_UI_Message2> box;
+  ASSERT_TRUE(driver_.TickUntilWithin([&] { return (box = OpenBox("error_popup_title")) != nullptr; }, 15))
+      << CurrentName() << "\n" << Problems() << Calls();
+  EXPECT_EQ(box->MessageText(), "(101)");
+  EXPECT_EQ(CallsTo("/IAccountService/CheckBack_Welcome").size(), 1u);
+  box->PressOk();
+  ASSERT_TRUE(TickUntilState("AppState_Lobby")) << CurrentName() << "\n" << Problems() << Calls();
+  const std::vector<std::string> calls = CallPaths();
+  EXPECT_EQ(std::vector<std::string>(calls.begin(), calls.begin() + 5),
+            (std::vector<std::string>{"/IAccountService/GetBase_Metadata_Item", "/IAccountService/CheckBack_Welcome",
+                                      "/IAccountService/SigninLastDevice", "/IAccountService/CheckBack_Welcome",
+                                      "/IAccountService/SigninLastDevice"}));
+  const auto login = std::find(states_.begin(), states_.end(), "AppState_Login");
+  ASSERT_NE(login, states_.end());
+  EXPECT_EQ(std::vector<std::string>(login, login + 3),
+            (std::vector<std::string>{"AppState_Login", "AppState_Logout", "AppState_Login"}));
+}
+
+TEST_F(LaterFailureTest, ARefusedLobbyEntryReleasesTheBlockerAndRunsStartUpAgainAsTheStoredGuest) {
+  Sh::LobbyInfo refused;
+  refused.errorCode = static_cast<Sh::ErrorCode>(50);
+  AnswerInTurn("ILobbyService/LobbyEnter", {Reply(refused), Reply(Sh::LobbyInfo{})});
+  Start();
+  ASSERT_TRUE(TickUntilState("AppState_LoadLobby")) << CurrentName() << "\n" << Problems() << Calls();
+  ASSERT_TRUE(TickUntilState("AppState_Initialize", 10)) << CurrentName() << "\n" << Problems() << Calls();
+  EXPECT_FALSE(Corvel::UIKit::Manager_Indicator::IsShown());
+  ASSERT_TRUE(TickUntilState("AppState_Lobby")) << CurrentName() << "\n" << Problems() << Calls();
+  EXPECT_EQ(std::count(states_.begin(), states_.end(), "AppState_Initialize"), 2);
+  EXPECT_EQ(std::count(states_.begin(), states_.end(), "AppState_Lobby"), 1);
+  const auto signIns = CallsTo("/IAccountService/SigninLastDevice");
+  ASSERT_EQ(signIns.size(), 2u);
+  EXPECT_FALSE(GuestWithEmptyKey(signIns[0]));
+  EXPECT_TRUE(GuestWithEmptyKey(signIns[1]));
+  EXPECT_EQ(CallsTo("/IAccountService/CheckBack_Welcome").size(), 1u);
+  EXPECT_EQ(CallsTo("/ILobbyService/LobbyEnter").size(), 2u);
+}
+
+TEST_F(LaterFailureTest, AnUnauthenticatedTermsCallSignsInAgainKeepingTheSessionWithoutTheWelcomeScreen) {
+  AnswerInTurn("IAccountService/GetTOUNPP", {RpcReply{16, "unauthenticated", {}}, Reply([] {
+                                               Sh::Response_TOU_And_PP terms;
+                                               terms.TOU = rt::New<Sh::Policy>();
+                                               terms.PP = rt::New<Sh::Policy>();
+                                               return terms;
+                                             }())});
+  std::vector<bool> welcomeFlags;
+  bool sessionKeptAtLogout = false;
+  Watch([&](const std::shared_ptr<St::Base_App_State>& previous, const std::shared_ptr<St::Base_App_State>& next) {
+    if (auto login = std::dynamic_pointer_cast<St::AppState_Login>(next)) welcomeFlags.push_back(login->CheckBackWelcome());
+    // Seen as the logout is left: its work is done.
+    if (previous && previous->TypeName() == "AppState_Logout" && next) {
+      sessionKeptAtLogout = eng::ProtectedStore::Shared().GetString(SessionName()) == "S";
+    }
+  });
+  Start();
+  ASSERT_TRUE(TickUntilState("AppState_Lobby")) << CurrentName() << "\n" << Problems() << Calls();
+  const auto login = std::find(states_.begin(), states_.end(), "AppState_Login");
+  ASSERT_NE(login, states_.end());
+  EXPECT_EQ(std::vector<std::string>(login, states_.end()),
+            (std::vector<std::string>{"AppState_Login", "AppState_Logout", "AppState_Login", "AppState_CheckEnterGame",
+                                      "AppState_LoadLobby", "AppState_Lobby"}));
+  EXPECT_EQ(welcomeFlags, (std::vector<bool>{true, false}));
+  EXPECT_TRUE(sessionKeptAtLogout);
+  const auto signIns = CallsTo("/IAccountService/SigninLastDevice");
+  ASSERT_EQ(signIns.size(), 2u);
+  EXPECT_TRUE(GuestWithEmptyKey(signIns[1]));
+  EXPECT_EQ(CallsTo("/IAccountService/CheckBack_Welcome").size(), 1u);
+}
+
+TEST_F(LaterFailureTest, TheLobbysLogoutDeletesTheStoredLoginAndTheNextSignInAsksTheWelcomeBackQuery) {
+  Start();
+  ASSERT_TRUE(TickUntilState("AppState_Lobby")) << CurrentName() << "\n" << Problems() << Calls();
+  driver_.Tick(5);
+  auto& store = eng::ProtectedStore::Shared();
+  ASSERT_EQ(store.GetString(SessionName()), "S");
+  ASSERT_EQ(store.GetString(LoginPlatformName()), "GUEST|K|||||");
+  // What the store's files hold once the logout has done its work, before the next sign-in.
+  std::optional<bool> sessionLeft, loginLeft;
+  Watch([&](const std::shared_ptr<St::Base_App_State>& previous, const std::shared_ptr<St::Base_App_State>&) {
+    if (!previous || previous->TypeName() != "AppState_Logout") return;
+    const eng::ProtectedStore onDisk(folder_.Path().string());
+    sessionLeft = onDisk.HasKey(SessionName());
+    loginLeft = onDisk.HasKey(LoginPlatformName());
+  });
+  const std::size_t firstRun = rpc_.RequestCount();
+  App::AppUpdater_State::Logout();
+  ASSERT_TRUE(TickUntilState("AppState_Logout", 5));
+  ASSERT_TRUE(TickUntilState("AppState_Lobby")) << CurrentName() << "\n" << Problems() << Calls();
+  EXPECT_EQ(sessionLeft, std::optional<bool>(false));
+  EXPECT_EQ(loginLeft, std::optional<bool>(false));
+  const auto requests = rpc_.Requests();
+  ASSERT_GT(requests.size(), firstRun + 1);
+  EXPECT_EQ(requests[firstRun].method, "/IAccountService/CheckBack_Welcome");
+  EXPECT_EQ(requests[firstRun].Header("sessionkey"), "");
+  EXPECT_EQ(requests[firstRun + 1].method, "/IAccountService/SigninLastDevice");
+  const auto lobby = std::find(states_.begin(), states_.end(), "AppState_Lobby");
+  EXPECT_EQ(std::vector<std::string>(lobby, states_.end()),
+            (std::vector<std::string>{"AppState_Lobby", "AppState_Logout", "AppState_Login", "AppState_CheckEnterGame",
+                                      "AppState_LoadLobby", "AppState_Lobby"}));
 }
 
 }  // namespace
