@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -12,25 +14,36 @@
 #include <vector>
 
 #include "account/login/process/process_login.h"
+#include "app/scenes/path_system_resource.h"
+#include "app/scenes/scriptable_settings.h"
+#include "app/scenes/settings_assets.h"
 #include "app/services/manager_localize.h"
 #include "app/state/app_states.h"
 #include "app/state/app_updater_state.h"
 #include "data/client/manager_client_info.h"
 #include "data/tables/manager_version_data.h"
+#include "engine/assets/asset_registry.h"
 #include "engine/core/log.h"
+#include "engine/core/scene_object.h"
 #include "engine/net/message_pack_serializer.h"
 #include "engine/platform/application.h"
 #include "engine/platform/protected_store.h"
+#include "engine/ui/layout_rect.h"
 #include "engine/runtime/culture.h"
 #include "events/queue/lobby_start_events.h"
 #include "events/queue/manager_event.h"
 #include "foundation/core/util.h"
+#include "foundation/resources/resources_loader.h"
+#include "foundation/resources/resources_message_pack_resolver.h"
+#include "foundation/ui/ui_manager.h"
 #include "foundation/util/foundation_ports.h"
+#include "games/session/common/popup_continue_game.h"
 #include "net/protocol/account_records.h"
 #include "net/protocol/game_room_records.h"
 #include "net/protocol/lobby_records.h"
 #include "net/settings/settings_network.h"
 #include "net/wire/generated_client_initializer.h"
+#include "net/wire/message_pack_initializer.h"
 #include "services/manager_local_notification.h"
 #include "services/plugins_provider.h"
 #include "testing/frame_driver.h"
@@ -107,6 +120,8 @@ class StartupRoadTest : public ::testing::Test {
   StartupRoadTest() : driver_(0.05) {
     eng::RunConfig config;
     config.data_folder = folder_.Path().string();
+    config.content_folder = PackageFolder().string();
+    std::filesystem::create_directories(PackageFolder());
     eng::Application::Configure(config);
     eng::Application::SetInternetReachability(eng::NetworkReachability::ReachableViaLocalAreaNetwork);
     environment_->gateway = http_.BaseUrl() + "/connect";
@@ -173,6 +188,44 @@ class StartupRoadTest : public ::testing::Test {
     Answer("ILobbyService/LobbyEnter", Sh::LobbyInfo{});
     Answer("ILobbyService/GetMyWallet", Sh::MyWallet{});
     Answer("ILobbyService/LobbyEnter_Lite", Sh::Lite_Lobby_Info{});
+  }
+
+  std::filesystem::path PackageFolder() const { return folder_.Path() / "package"; }
+
+  // The continue popup's window as a built-in asset of the package, named by the system
+  // resource catalogue, with its pause and time's-up views.
+  void InstallContinuePopupAsset() {
+    MessagePackInitializer::SetResolver(MessagePackInitializer::ResolverSlot::Resources,
+                                        &ResourcesMessagePackResolver::Instance());
+    MessagePackInitializer::RegisterResolvers();
+    App::RegisterSettingsAssets();
+    eng::AssetRegistry::RegisterTemplate("ui/prefabs/uipopup_continue_game", [] {
+      eng::SceneObject* root = eng::SceneObject::Create("UIPopup_Continue_Game");
+      root->AddComponent<eng::LayoutRect>();
+      auto* popup = root->AddComponent<Corvel::Game::Popup_Continue_Game>();
+      popup->goGamePause = eng::SceneObject::Create("GamePause", root);
+      popup->goTimesUp = eng::SceneObject::Create("TimesUp", root);
+      return root;
+    });
+    AssetGUIDToPathMP map;
+    map.AddModify("g-continue", AssetDataMP{"assets/resources/ui/prefabs/uipopup_continue_game", "", "", false});
+    const std::string packed = App::PackedResourcePath<App::Path_System_Resource>();
+    map.AddModify("g-" + App::Path_System_Resource::AssetName(), AssetDataMP{"assets/resources/" + packed, "", "", false});
+    std::filesystem::create_directories((PackageFolder() / packed).parent_path());
+    std::ofstream(PackageFolder() / (packed + ".json")) << R"({"UIPopup_Continue_Game":"g-continue"})";
+    const std::vector<uint8_t> bytes =
+        eng::MessagePackSerializer::Serialize(map, eng::MessagePackSerializerOptions::Default());
+    std::ofstream out(PackageFolder() / std::string(ResourcesLoader::RESOURCES_GUID_TO_ASSET), std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    ResourcesLoader::Instance()->Initialized();
+  }
+
+  // The open continue popup, or null.
+  static Corvel::Game::Popup_Continue_Game* OpenContinuePopup() {
+    if (!UIManager::IsValidInstance()) return nullptr;
+    auto* popup = UIManager::Instance()->GetUIBase<Corvel::Game::Popup_Continue_Game>(eUILayer::BASE);
+    return popup && popup->IsOpen() ? popup : nullptr;
   }
 
   App::AppUpdater_State& Machine() { return *App::AppUpdater_State::Instance(); }
@@ -657,6 +710,74 @@ TEST_F(LaterFailureTest, TheLobbysLogoutDeletesTheStoredLoginAndTheNextSignInAsk
   EXPECT_EQ(std::vector<std::string>(lobby, states_.end()),
             (std::vector<std::string>{"AppState_Lobby", "AppState_Logout", "AppState_Login", "AppState_CheckEnterGame",
                                       "AppState_LoadLobby", "AppState_Lobby"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The time's-up form as the player sees it: the time's-up view on, the pause view off.
+void ExpectTimeUpForm(const Corvel::Game::Popup_Continue_Game& popup) {
+  EXPECT_TRUE(popup.IsTimeOut());
+  ASSERT_NE(popup.goTimesUp.Get(), nullptr);
+  ASSERT_NE(popup.goGamePause.Get(), nullptr);
+  EXPECT_TRUE(popup.goTimesUp.Get()->ActiveSelf());
+  EXPECT_FALSE(popup.goGamePause.Get()->ActiveSelf());
+}
+
+TEST_F(LaterFailureTest, AResumedGameTheServerCallsForfeitedEndsWithNothingShowsTheTimeUpFormThenTheLobby) {
+  InstallContinuePopupAsset();
+  Sh::Game_In_Progress progress;
+  progress.roomId = rt::NStr("R1");
+  progress.league_category = 1;
+  Answer("ILobbyService/GetGame_In_Progress", progress);
+  Sh::GameResume resume;
+  resume.isForfeited = true;
+  Answer("ILobbyService/GameResume", resume);
+  Answer("ILobbyService/GameEnd", Sh::GameEnd{});
+  Start();
+  Corvel::Game::Popup_Continue_Game* popup = nullptr;
+  ASSERT_TRUE(driver_.TickUntilWithin([&] { return (popup = OpenContinuePopup()) != nullptr; }, 20))
+      << CurrentName() << "\n" << Problems() << Calls();
+  ExpectTimeUpForm(*popup);
+  EXPECT_EQ(CurrentName(), "AppState_CheckEnterGame");
+  // The forfeit end went out before the popup: room R1, score 0, no data, no continues, no counts.
+  const auto ends = CallsTo("/ILobbyService/GameEnd");
+  ASSERT_EQ(ends.size(), 1u);
+  EXPECT_TRUE(HasBytes(ends[0].body, {0x96, 0xa2, 'R', '1', 0x00, 0xc0, 0x00, 0xc0, 0xc0})) << ends[0].body.size();
+  const std::vector<std::string> calls = CallPaths();
+  const auto resumed = std::find(calls.begin(), calls.end(), "/ILobbyService/GameResume");
+  ASSERT_NE(resumed, calls.end());
+  EXPECT_EQ(*(resumed - 1), "/ILobbyService/GetGame_In_Progress");
+  EXPECT_EQ(*(resumed + 1), "/ILobbyService/GameEnd");
+  driver_.Tick(10);
+  EXPECT_EQ(CurrentName(), "AppState_CheckEnterGame");
+  popup->OnClickConfirm();
+  ASSERT_TRUE(TickUntilState("AppState_Lobby")) << CurrentName() << "\n" << Problems() << Calls();
+  EXPECT_EQ(OpenContinuePopup(), nullptr);
+  EXPECT_EQ(std::count(states_.begin(), states_.end(), "AppState_LoadGame"), 0);
+}
+
+TEST_F(LaterFailureTest, AForfeitedGameAlarmAtSignInShowsTheTimeUpFormWithNoGameInProgress) {
+  InstallContinuePopupAsset();
+  Sh::Response_Login login = SignedIn();
+  Sh::Alarm_Ingame alarm;
+  alarm.id = 1;
+  alarm.alarmType = Sh::NoticeType::GAME_FORFEITED;  // its start time long past
+  login.alarms.push_back(alarm);
+  Answer("IAccountService/SigninLastDevice", login);
+  Start();
+  Corvel::Game::Popup_Continue_Game* popup = nullptr;
+  ASSERT_TRUE(driver_.TickUntilWithin([&] { return (popup = OpenContinuePopup()) != nullptr; }, 20))
+      << CurrentName() << "\n" << Problems() << Calls();
+  ExpectTimeUpForm(*popup);
+  EXPECT_EQ(CurrentName(), "AppState_CheckEnterGame");
+  EXPECT_TRUE(CallsTo("/ILobbyService/GetGame_In_Progress").empty());
+  popup->OnClickConfirm();
+  ASSERT_TRUE(TickUntilState("AppState_Lobby")) << CurrentName() << "\n" << Problems() << Calls();
+  EXPECT_EQ(CallsTo("/ILobbyService/GetGame_In_Progress").size(), 1u);
+  EXPECT_TRUE(CallsTo("/ILobbyService/GameResume").empty());
+  EXPECT_TRUE(CallsTo("/ILobbyService/GameEnd").empty());
 }
 
 }  // namespace
