@@ -781,3 +781,46 @@ TEST_F(LaterFailureTest, AForfeitedGameAlarmAtSignInShowsTheTimeUpFormWithNoGame
 }
 
 }  // namespace
+
+namespace {
+
+struct TeardownCase {
+  const char* name;
+  bool destroyMachine;  // else the popup goes
+};
+
+class TimeUpTeardownTest : public LaterFailureTest, public ::testing::WithParamInterface<TeardownCase> {};
+
+// The check waits on the popup: the machine or the popup destroyed meanwhile ends the wait
+// without touching what is gone.
+TEST_P(TimeUpTeardownTest, WhatGoesWhileTheTimeUpFormIsOpenEndsTheWaitSafely) {
+  InstallContinuePopupAsset();
+  Sh::Response_Login login = SignedIn();
+  Sh::Alarm_Ingame alarm;
+  alarm.id = 1;
+  alarm.alarmType = Sh::NoticeType::GAME_FORFEITED;
+  login.alarms.push_back(alarm);
+  Answer("IAccountService/SigninLastDevice", login);
+  Start();
+  Corvel::Game::Popup_Continue_Game* popup = nullptr;
+  ASSERT_TRUE(driver_.TickUntilWithin([&] { return (popup = OpenContinuePopup()) != nullptr; }, 20)) << Calls();
+  const std::size_t changes = states_.size();
+  if (GetParam().destroyMachine) {
+    eng::DestroyImmediate(Machine().GetSceneObject());
+    driver_.Tick(3);
+    popup->OnClickConfirm();
+    driver_.Tick(20);
+    EXPECT_EQ(states_.size(), changes);
+    EXPECT_TRUE(CallsTo("/ILobbyService/GetGame_In_Progress").empty());
+  } else {
+    eng::DestroyImmediate(popup->GetSceneObject());
+    ASSERT_TRUE(TickUntilState("AppState_Lobby")) << CurrentName() << "\n" << Problems() << Calls();
+    EXPECT_EQ(CallsTo("/ILobbyService/GetGame_In_Progress").size(), 1u);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Teardown, TimeUpTeardownTest,
+                         ::testing::Values(TeardownCase{"MachineDestroyed", true}, TeardownCase{"PopupDestroyed", false}),
+                         [](const ::testing::TestParamInfo<TeardownCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
