@@ -633,13 +633,18 @@ eng::task::Task<void> AppState_Lobby::ReserveLobbyEnterEvent(std::shared_ptr<App
 eng::task::Task<void> AppState_Lobby::CheckPushReward(std::shared_ptr<AppState_Lobby>, CancelToken token) {
   const auto lobby = Manager_Client_Info::Instance().Info_User_Lobby().Get();
   if (!lobby || lobby->pushReward.IsNull() || lobby->pushReward.empty()) co_return;
-  bool hasCash = false;
-  for (const Shared::ItemTypeValue& reward : lobby->pushReward) {
-    hasCash = hasCash || reward.type == Shared::REWARD_TYPE::CASH || reward.type == Shared::REWARD_TYPE::REAL_CASH;
+  std::vector<Shared::ItemTypeValue> rewards;
+  for (const Shared::ItemTypeValue& reward : lobby->pushReward) rewards.push_back(reward);
+  auto& outgame = Outgame::Process_Outgame::Instance();
+  co_await outgame.FanpageBonusReward(rewards);
+  if (token.IsCancellationRequested()) co_return;
+  // A reward without cash is claimed without it; cash is asked for when the player may
+  // receive it now.
+  bool denyReward = true;
+  if (Outgame::Process_Outgame::ContainsCash(rewards)) {
+    denyReward = !co_await outgame.CanGetRewardProcess(rewards);
+    if (token.IsCancellationRequested()) co_return;
   }
-  // A reward without cash is claimed without it; the location test for cash is not part of
-  // this client yet, so cash is asked for.
-  const bool denyReward = !hasCash;
   auto response = co_await Wrapper().ReceeivePushReward(denyReward);
   if (!response || token.IsCancellationRequested()) co_return;
   if (response->errorCode == ErrorCode::SUCCESS) {

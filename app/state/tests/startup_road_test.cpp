@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "account/login/process/process_login.h"
+#include "app/scenes/path_outgame_prefab.h"
 #include "app/scenes/path_system_resource.h"
 #include "app/scenes/scriptable_settings.h"
 #include "app/scenes/settings_assets.h"
@@ -41,9 +42,11 @@
 #include "net/protocol/account_records.h"
 #include "net/protocol/game_room_records.h"
 #include "net/protocol/lobby_records.h"
+#include "net/protocol/reward_records.h"
 #include "net/settings/settings_network.h"
 #include "net/wire/generated_client_initializer.h"
 #include "net/wire/message_pack_initializer.h"
+#include "outgame/popup_ui_fan_page_bonus.h"
 #include "services/manager_local_notification.h"
 #include "services/plugins_provider.h"
 #include "testing/frame_driver.h"
@@ -192,13 +195,19 @@ class StartupRoadTest : public ::testing::Test {
 
   std::filesystem::path PackageFolder() const { return folder_.Path() / "package"; }
 
-  // The continue popup's window as a built-in asset of the package, named by the system
-  // resource catalogue, with its pause and time's-up views.
-  void InstallContinuePopupAsset() {
+  // The windows of the continue popup (with its pause and time's-up views) and of the
+  // fan-page bonus popup as built-in assets of the package, named by their catalogues.
+  void InstallWindowAssets() {
     MessagePackInitializer::SetResolver(MessagePackInitializer::ResolverSlot::Resources,
                                         &ResourcesMessagePackResolver::Instance());
     MessagePackInitializer::RegisterResolvers();
     App::RegisterSettingsAssets();
+    eng::AssetRegistry::RegisterTemplate("ui/prefabs/uifanpagebonuspopup", [] {
+      eng::SceneObject* root = eng::SceneObject::Create("UIFanpageBonusPopup");
+      root->AddComponent<eng::LayoutRect>();
+      root->AddComponent<Corvel::Outgame::Popup_UI_Fan_Page_Bonus>();
+      return root;
+    });
     eng::AssetRegistry::RegisterTemplate("ui/prefabs/uipopup_continue_game", [] {
       eng::SceneObject* root = eng::SceneObject::Create("UIPopup_Continue_Game");
       root->AddComponent<eng::LayoutRect>();
@@ -213,6 +222,11 @@ class StartupRoadTest : public ::testing::Test {
     map.AddModify("g-" + App::Path_System_Resource::AssetName(), AssetDataMP{"assets/resources/" + packed, "", "", false});
     std::filesystem::create_directories((PackageFolder() / packed).parent_path());
     std::ofstream(PackageFolder() / (packed + ".json")) << R"({"UIPopup_Continue_Game":"g-continue"})";
+    map.AddModify("g-fanpage", AssetDataMP{"assets/resources/ui/prefabs/uifanpagebonuspopup", "", "", false});
+    const std::string outgame = App::PackedResourcePath<App::Path_Outgame_Prefab>();
+    map.AddModify("g-" + App::Path_Outgame_Prefab::AssetName(), AssetDataMP{"assets/resources/" + outgame, "", "", false});
+    std::filesystem::create_directories((PackageFolder() / outgame).parent_path());
+    std::ofstream(PackageFolder() / (outgame + ".json")) << R"({"UIFanpageBonusPopup":"g-fanpage"})";
     const std::vector<uint8_t> bytes =
         eng::MessagePackSerializer::Serialize(map, eng::MessagePackSerializerOptions::Default());
     std::ofstream out(PackageFolder() / std::string(ResourcesLoader::RESOURCES_GUID_TO_ASSET), std::ios::binary);
@@ -726,7 +740,7 @@ void ExpectTimeUpForm(const Corvel::Game::Popup_Continue_Game& popup) {
 }
 
 TEST_F(LaterFailureTest, AResumedGameTheServerCallsForfeitedEndsWithNothingShowsTheTimeUpFormThenTheLobby) {
-  InstallContinuePopupAsset();
+  InstallWindowAssets();
   Sh::Game_In_Progress progress;
   progress.roomId = rt::NStr("R1");
   progress.league_category = 1;
@@ -759,7 +773,7 @@ TEST_F(LaterFailureTest, AResumedGameTheServerCallsForfeitedEndsWithNothingShows
 }
 
 TEST_F(LaterFailureTest, AForfeitedGameAlarmAtSignInShowsTheTimeUpFormWithNoGameInProgress) {
-  InstallContinuePopupAsset();
+  InstallWindowAssets();
   Sh::Response_Login login = SignedIn();
   Sh::Alarm_Ingame alarm;
   alarm.id = 1;
@@ -794,7 +808,7 @@ class TimeUpTeardownTest : public LaterFailureTest, public ::testing::WithParamI
 // The check waits on the popup: the machine or the popup destroyed meanwhile ends the wait
 // without touching what is gone.
 TEST_P(TimeUpTeardownTest, WhatGoesWhileTheTimeUpFormIsOpenEndsTheWaitSafely) {
-  InstallContinuePopupAsset();
+  InstallWindowAssets();
   Sh::Response_Login login = SignedIn();
   Sh::Alarm_Ingame alarm;
   alarm.id = 1;
@@ -822,5 +836,115 @@ TEST_P(TimeUpTeardownTest, WhatGoesWhileTheTimeUpFormIsOpenEndsTheWaitSafely) {
 INSTANTIATE_TEST_SUITE_P(Teardown, TimeUpTeardownTest,
                          ::testing::Values(TeardownCase{"MachineDestroyed", true}, TeardownCase{"PopupDestroyed", false}),
                          [](const ::testing::TestParamInfo<TeardownCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// The lobby's start events as their handlers get them, with a Compancation's payment index.
+class StartEventTest : public LaterFailureTest {
+ protected:
+  std::shared_ptr<std::vector<std::string>> RecordStartEvents() {
+    auto handled = std::make_shared<std::vector<std::string>>();
+    for (const char* name : {"Event_Enter_Lobby", "Event_Level_Up", "Reward_Attendance", "Reward_Invitee",
+                             "Reward_Fan_Page", "Reward_Inviter", "Pooling_Start_In_Game_Notice", "Complete_Achieve",
+                             "Start_Rolling", "VIPNotice", "Compancation"}) {
+      Ev::Manager_Event::RegisterHandlerClass(std::string("Corvel.Outgame.Event.Handler_") + name,
+                                              [handled] { return std::make_shared<RecordingHandler>(handled); });
+    }
+    return handled;
+  }
+  static bool Contains(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+  }
+  static Corvel::Outgame::Popup_UI_Fan_Page_Bonus* OpenFanPagePopup() {
+    if (!UIManager::IsValidInstance()) return nullptr;
+    return UIManager::Instance()->GetUIBase<Corvel::Outgame::Popup_UI_Fan_Page_Bonus>(eUILayer::BASE);
+  }
+};
+
+struct PushRewardCase {
+  const char* name;
+  Sh::REWARD_TYPE type;
+  bool cashBan;
+  int answerCode;
+  bool denyReward;         // the claim's flag
+  const char* banTitle;    // the box before the claim, "" for none
+  const char* errorTitle;  // the box after the claim, "" for none
+  const char* errorText;
+};
+
+class PushRewardTest : public StartEventTest, public ::testing::WithParamInterface<PushRewardCase> {};
+
+TEST_P(PushRewardTest, APushRewardIsClaimedAfterTheFanPagePopupAndItsRefusalsAreShown) {
+  const PushRewardCase& c = GetParam();
+  InstallWindowAssets();
+  auto handled = RecordStartEvents();
+  Sh::LobbyInfo lobby;
+  Sh::ItemTypeValue reward;
+  reward.type = c.type;
+  reward.amount = 10;
+  lobby.pushReward = rt::NList<Sh::ItemTypeValue>{reward};
+  Answer("ILobbyService/LobbyEnter", lobby);
+  if (c.cashBan) {
+    Sh::Response_Login login = SignedIn();
+    login.blockInfo = rt::New<Sh::BlockInfo>();
+    login.blockInfo->blockType = 3;
+    Answer("IAccountService/SigninLastDevice", login);
+  }
+  Sh::PushReward answer;
+  answer.errorCode = static_cast<Sh::ErrorCode>(c.answerCode);
+  Answer("ILobbyService/ReceivePushReward", answer);
+  Start();
+
+  Corvel::Outgame::Popup_UI_Fan_Page_Bonus* popup = nullptr;
+  ASSERT_TRUE(driver_.TickUntilWithin([&] { return (popup = OpenFanPagePopup()) != nullptr; }, 20))
+      << CurrentName() << "\n" << Problems() << Calls();
+  EXPECT_EQ(popup->Reward().type, c.type);
+  EXPECT_EQ(popup->Reward().amount, 10);
+  // The popup follows the entry rewards and holds the claim and the later events back.
+  EXPECT_TRUE(Contains(*handled, "Reward_Fan_Page"));
+  EXPECT_FALSE(Contains(*handled, "Pooling_Start_In_Game_Notice"));
+  driver_.Tick(5);
+  EXPECT_TRUE(CallsTo("/ILobbyService/ReceivePushReward").empty());
+  popup->OnClickClose();
+  if (*c.banTitle) {
+    std::shared_ptr<Corvel::UIKit::Box_UI_Message2> box;
+    ASSERT_TRUE(driver_.TickUntilWithin([&] { return (box = OpenBox(c.banTitle)) != nullptr; }, 5));
+    EXPECT_EQ(box->MessageText(), "<cashban_popup_text>");
+    EXPECT_TRUE(CallsTo("/ILobbyService/ReceivePushReward").empty());
+    box->PressOk();
+  }
+  ASSERT_TRUE(driver_.TickUntilWithin([&] { return !CallsTo("/ILobbyService/ReceivePushReward").empty(); }, 10))
+      << Calls();
+  const auto claims = CallsTo("/ILobbyService/ReceivePushReward");
+  ASSERT_EQ(claims.size(), 1u);
+  ASSERT_FALSE(claims[0].body.empty());
+  EXPECT_EQ(claims[0].body.back(), c.denyReward ? 0xc3 : 0xc2);
+  if (*c.errorTitle) {
+    std::shared_ptr<Corvel::UIKit::Box_UI_Message2> box;
+    ASSERT_TRUE(driver_.TickUntilWithin([&] { return (box = OpenBox(c.errorTitle)) != nullptr; }, 5));
+    EXPECT_EQ(box->MessageText(), c.errorText);
+    EXPECT_FALSE(box->UseClose());
+    driver_.Tick(5);
+    EXPECT_FALSE(Contains(*handled, "Pooling_Start_In_Game_Notice"));
+    box->PressOk();
+  }
+  // The lobby goes on with the later events.
+  ASSERT_TRUE(driver_.TickUntilWithin([&] { return Contains(*handled, "VIPNotice"); }, 10));
+  EXPECT_EQ(CurrentName(), "AppState_Lobby");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rewards, PushRewardTest,
+    ::testing::Values(
+        PushRewardCase{"GemsOnly", Sh::REWARD_TYPE::GEM, false, 0, true, "", "", ""},
+        PushRewardCase{"CashMayBeReceived", Sh::REWARD_TYPE::CASH, false, 0, false, "", "", ""},
+        PushRewardCase{"CashUnderABan", Sh::REWARD_TYPE::REAL_CASH, true, 0, true, "cashban_popup_title", "", ""},
+        PushRewardCase{"NotYourPush", Sh::REWARD_TYPE::GEM, false, 320, true, "", "gifts_promocode_popup_title",
+                       "<error_popup_notyourpush_text>"},
+        PushRewardCase{"OtherRefusal", Sh::REWARD_TYPE::GEM, false, 7, true, "", "gifts_promocode_popup_title",
+                       "<error_popup_nopromocode_text>(7)"}),
+    [](const ::testing::TestParamInfo<PushRewardCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
