@@ -48,6 +48,7 @@
 #include "net/wire/message_pack_initializer.h"
 #include "outgame/popup_ui_fan_page_bonus.h"
 #include "services/manager_local_notification.h"
+#include "quests/reddot/helper_red_dot.h"
 #include "services/plugins_provider.h"
 #include "testing/frame_driver.h"
 #include "testing/servers/loopback_http_server.h"
@@ -91,6 +92,7 @@ class RecordingHandler final : public Ev::IHandler {
     if (auto* attendance = dynamic_cast<Ev::Reward_Attendance*>(iEvent.get())) {
       name += attendance->TodayReceiveCheck ? "(today)" : "";
     }
+    if (auto* payment = dynamic_cast<Ev::Compancation*>(iEvent.get())) name += "(" + std::to_string(payment->payIdx) + ")";
     log_->push_back(name);
     iEvent->SetComplete();
   }
@@ -946,5 +948,93 @@ INSTANTIATE_TEST_SUITE_P(
         PushRewardCase{"OtherRefusal", Sh::REWARD_TYPE::GEM, false, 7, true, "", "gifts_promocode_popup_title",
                        "<error_popup_nopromocode_text>(7)"}),
     [](const ::testing::TestParamInfo<PushRewardCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+const std::vector<std::string> kCommonStartEvents{"Event_Level_Up", "Reward_Attendance(today)", "Reward_Invitee",
+                                                  "Reward_Fan_Page", "Reward_Inviter", "Pooling_Start_In_Game_Notice",
+                                                  "Complete_Achieve", "Start_Rolling", "VIPNotice"};
+
+TEST_F(StartEventTest, EachOperatorPaymentOfTheSignInRaisesOneCompensationInOrderAtTheEndOfTheList) {
+  auto handled = RecordStartEvents();
+  Sh::Response_Login login = SignedIn();
+  login.operatorPayments = rt::NList<Sh::Payment_Operator>::Empty();
+  for (int32_t payIdx : {11, 12}) {
+    Sh::Payment_Operator payment;
+    payment.payIdx = payIdx;
+    login.operatorPayments.Add(payment);
+  }
+  Answer("IAccountService/SigninLastDevice", login);
+  Start();
+  ASSERT_TRUE(TickUntilState("AppState_Lobby")) << CurrentName() << "\n" << Problems() << Calls();
+  ASSERT_TRUE(driver_.TickUntilWithin([&] { return handled->size() >= 11; }, 10)) << handled->size();
+  driver_.Tick(10);
+  std::vector<std::string> expected = kCommonStartEvents;
+  expected.push_back("Compancation(11)");
+  expected.push_back("Compancation(12)");
+  EXPECT_EQ(*handled, expected);
+}
+
+TEST_F(StartEventTest, ADueLobbyTutorialQueuesOnlyTheLobbyTutorialAfterTheCommonSteps) {
+  // The lobby tutorial is set up in the constants, due by the sign-in's step and playable in
+  // a tutorial league of the lobby.
+  const std::filesystem::path tables = PackageFolder() / "Assets/TableData/Resources/Data_Resources";
+  std::filesystem::create_directories(tables);
+  std::ofstream(tables / "Data_Constant.json") << R"([{"Key":"TutorialIndex_League","Value":"1"}])";
+  auto handled = RecordStartEvents();
+  Sh::Response_Login login = SignedIn();
+  login.currentTutorialStep = Sh::TutorialStep::T1_COMPLETED;
+  Sh::Payment_Operator payment;
+  payment.payIdx = 11;
+  login.operatorPayments = rt::NList<Sh::Payment_Operator>{payment};
+  Answer("IAccountService/SigninLastDevice", login);
+  Sh::LobbyInfo lobby;
+  Sh::League tutorial;
+  tutorial.Id = 9;
+  tutorial.Category = Sh::LEAGUE_CATEGORY::LEAGUE_TUTORIAL;
+  lobby.listLeagues = rt::NList<Sh::League>{tutorial};
+  Sh::ItemTypeValue reward;
+  reward.type = Sh::REWARD_TYPE::GEM;
+  reward.amount = 10;
+  lobby.pushReward = rt::NList<Sh::ItemTypeValue>{reward};
+  Answer("ILobbyService/LobbyEnter", lobby);
+  Start();
+  ASSERT_TRUE(TickUntilState("AppState_Lobby")) << CurrentName() << "\n" << Problems() << Calls();
+  ASSERT_TRUE(driver_.TickUntilWithin([&] { return !handled->empty(); }, 10));
+  driver_.Tick(20);
+  EXPECT_EQ(*handled, (std::vector<std::string>{"Event_Enter_Lobby"}));
+  EXPECT_TRUE(CallsTo("/ILobbyService/ReceivePushReward").empty());
+}
+
+struct AttendanceCase {
+  const char* name;
+  int32_t resetInSec;  // the lobby's count-down to the day's turn
+  int32_t dot;         // the attendance red dot once the lobby runs
+};
+
+class AttendanceResetTest : public StartEventTest, public ::testing::WithParamInterface<AttendanceCase> {};
+
+TEST_P(AttendanceResetTest, APassedAttendanceResetLightsTheAttendanceRedDotOnce) {
+  const AttendanceCase& c = GetParam();
+  Sh::LobbyInfo lobby;
+  lobby.nextMidnightRemainSec = c.resetInSec;
+  lobby.getAttandance = rt::New<Sh::Attendance_Basic>();
+  Answer("ILobbyService/LobbyEnter", lobby);
+  Start();
+  ASSERT_TRUE(TickUntilState("AppState_Lobby")) << CurrentName() << "\n" << Problems() << Calls();
+  driver_.Tick(5);
+  auto* dots = Corvel::RedDot::Helper_Red_Dot::Instance();
+  EXPECT_EQ(dots->GetCount("RedDotRoot/Side/Attendance"), c.dot);
+  // Seen by the player: later frames do not light it again.
+  dots->SetCount("RedDotRoot/Side/Attendance", 0, false);
+  driver_.Tick(10);
+  EXPECT_EQ(dots->GetCount("RedDotRoot/Side/Attendance"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Attendance, AttendanceResetTest,
+                         ::testing::Values(AttendanceCase{"Passed", 0, 1}, AttendanceCase{"LaterToday", 600, 0}),
+                         [](const ::testing::TestParamInfo<AttendanceCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
