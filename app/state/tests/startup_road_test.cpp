@@ -22,6 +22,7 @@
 #include "app/state/app_states.h"
 #include "app/state/app_updater_state.h"
 #include "data/client/manager_client_info.h"
+#include "data/tables/item_version_data.h"
 #include "data/tables/manager_version_data.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/core/log.h"
@@ -29,6 +30,7 @@
 #include "engine/net/message_pack_serializer.h"
 #include "engine/platform/application.h"
 #include "engine/platform/protected_store.h"
+#include "engine/platform/stored_settings.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/runtime/culture.h"
 #include "events/queue/lobby_start_events.h"
@@ -171,6 +173,15 @@ class StartupRoadTest : public ::testing::Test {
     Sh::Response_Item_Base items;
     items.itemBaseVersion = 7;
     items.metadataItemBase = rt::NList<Sh::Base_Metadata_Item>::Empty();
+    // Five items, one default per slot.
+    for (int slot = 0; slot < 5; ++slot) {
+      Sh::Base_Metadata_Item item;
+      item.item_id = kFirstItem + slot;
+      item.inventory_slot = static_cast<Sh::INVENTORY>(slot);
+      item.default_item = 1;
+      item.is_active = 1;
+      items.metadataItemBase.Add(item);
+    }
     Answer("IAccountService/GetBase_Metadata_Item", items);
     Sh::Back_Welcome welcome;
     welcome.errorCode = Sh::ErrorCode::WELCOME_BACK;
@@ -190,9 +201,27 @@ class StartupRoadTest : public ::testing::Test {
     Answer("ILobbyService/VipInfo", Sh::VipInfo{});
     Answer("ILobbyService/GetInfo_Exchange", Sh::Info_Exchange{});
     Answer("ILobbyService/GetGame_In_Progress", Sh::Game_In_Progress{});
-    Answer("ILobbyService/LobbyEnter", Sh::LobbyInfo{});
+    Sh::LobbyInfo lobby;
+    lobby.listLeagues = Leagues({2, 3});
+    // The player's own record, wearing nothing chosen yet.
+    lobby.userInfo = rt::New<Sh::UserInfo>();
+    lobby.userInfo->accountUlid = rt::NStr("A");
+    Answer("ILobbyService/LobbyEnter", lobby);
     Answer("ILobbyService/GetMyWallet", Sh::MyWallet{});
-    Answer("ILobbyService/LobbyEnter_Lite", Sh::Lite_Lobby_Info{});
+    Sh::Lite_Lobby_Info lite;
+    lite.listLeagues = Leagues({1, 2});
+    Answer("ILobbyService/LobbyEnter_Lite", lite);
+  }
+  static constexpr int32_t kFirstItem = 1001;
+  static rt::NList<Sh::League> Leagues(std::vector<int32_t> ids) {
+    auto leagues = rt::NList<Sh::League>::Empty();
+    for (int32_t id : ids) {
+      Sh::League league;
+      league.Id = id;
+      league.Category = Sh::LEAGUE_CATEGORY::BASIC;
+      leagues.Add(league);
+    }
+    return leagues;
   }
 
   std::filesystem::path PackageFolder() const { return folder_.Path() / "package"; }
@@ -475,6 +504,8 @@ bool HasBytes(const std::vector<uint8_t>& body, std::vector<uint8_t> bytes) {
 TEST_F(StartupRoadTest, ARestartSignsInWithTheStoredGuestLoginAndAsksForTheSavedCatalogueVersion) {
   Start();
   ASSERT_TRUE(TickUntilState("AppState_Lobby")) << CurrentName() << "\n" << Problems() << Calls();
+  // The lobby's last calls of the first run have come in.
+  ASSERT_TRUE(driver_.TickUntilWithin([&] { return rpc_.RequestCount() >= 11; }, 10)) << Calls();
   driver_.Tick(5);
   const std::size_t firstRun = rpc_.RequestCount();
   App::AppUpdater_State::Restart();
@@ -711,6 +742,8 @@ TEST_F(LaterFailureTest, TheLobbysLogoutDeletesTheStoredLoginAndTheNextSignInAsk
     sessionLeft = onDisk.HasKey(SessionName());
     loginLeft = onDisk.HasKey(LoginPlatformName());
   });
+  ASSERT_TRUE(driver_.TickUntilWithin([&] { return rpc_.RequestCount() >= 11; }, 10)) << Calls();
+  driver_.Tick(5);
   const std::size_t firstRun = rpc_.RequestCount();
   App::AppUpdater_State::Logout();
   ASSERT_TRUE(TickUntilState("AppState_Logout", 5));
@@ -1036,5 +1069,103 @@ TEST_P(AttendanceResetTest, APassedAttendanceResetLightsTheAttendanceRedDotOnce)
 INSTANTIATE_TEST_SUITE_P(Attendance, AttendanceResetTest,
                          ::testing::Values(AttendanceCase{"Passed", 0, 1}, AttendanceCase{"LaterToday", 600, 0}),
                          [](const ::testing::TestParamInfo<AttendanceCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// What a run leaves on disk and in the client data.
+class AfterTheRunTest : public LaterFailureTest {
+ protected:
+  static std::string Slurp(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  std::filesystem::path CatalogueFile() const {
+    return folder_.Path() / "Message_LocalData" / ("Container_Item_Data_" + Corvel::Data::Info_User_Local::BuildType());
+  }
+  // The catalogue as a new run reads it from its file: its version and each slot's default.
+  static std::pair<int32_t, std::vector<int32_t>> SavedCatalogue() {
+    auto saved = std::make_shared<Corvel::Data::Container_Item_Data>();
+    saved->Load();
+    std::vector<int32_t> defaults;
+    for (int slot = 0; slot < 5; ++slot) {
+      const auto item = saved->GetDefaultItem(static_cast<Sh::INVENTORY>(slot));
+      defaults.push_back(item ? item->Id() : 0);
+    }
+    return {saved->Version(), defaults};
+  }
+  static std::vector<int32_t> LeagueIds(Sh::LOBBY_CLASSIFICATION_TYPE type) {
+    std::vector<int32_t> ids;
+    for (const auto& league : Corvel::Data::Manager_Client_Info::Instance().LeagueContainer()->GetSubContainer(type).GetValueList()) {
+      ids.push_back(league->Id());
+    }
+    std::sort(ids.begin(), ids.end());
+    return ids;
+  }
+  const std::vector<int32_t> kDefaults{kFirstItem, kFirstItem + 1, kFirstItem + 2, kFirstItem + 3, kFirstItem + 4};
+};
+
+TEST_F(AfterTheRunTest, TheRunLeavesTheCatalogueTheProtectedLoginTheWornDefaultsAndTheLeagues) {
+  Start();
+  ASSERT_TRUE(TickUntilState("AppState_Lobby")) << CurrentName() << "\n" << Problems() << Calls();
+  ASSERT_TRUE(driver_.TickUntilWithin([&] { return CallsTo("/ILobbyService/LobbyEnter_Lite").size() == 1; }, 10));
+  driver_.Tick(10);
+  eng::StoredSettings::SaveShared();
+
+  ASSERT_TRUE(std::filesystem::is_regular_file(CatalogueFile())) << CatalogueFile();
+  EXPECT_EQ(SavedCatalogue(), std::make_pair(7, kDefaults));
+
+  const std::string prefix = eng::Application::identifier() + "." + Corvel::Data::Info_User_Local::BuildType();
+  const eng::ProtectedStore onDisk(folder_.Path().string());
+  EXPECT_EQ(onDisk.GetString(prefix + ".SessionKeyV2"), "S");
+  EXPECT_EQ(onDisk.GetString(prefix + ".LoginPlatform"), "GUEST|K|||||");
+  const std::string plain = Slurp(folder_.Path() / std::string(eng::StoredSettings::kFileName));
+  EXPECT_EQ(plain.find("SessionKeyV2"), std::string::npos);
+  EXPECT_EQ(plain.find("LoginPlatform"), std::string::npos);
+  EXPECT_EQ(plain.find("GUEST|K"), std::string::npos);
+
+  const auto& worn = Corvel::Data::Manager_Client_Info::Instance().Info_User_Profile().ProfileData();
+  EXPECT_EQ((std::vector<int32_t>{worn.GetAvatar(), worn.GetBackground(), worn.GetBorder(), worn.GetCeremony(),
+                                  worn.GetCeremonySpecial()}),
+            kDefaults);
+
+  EXPECT_EQ(LeagueIds(Sh::LOBBY_CLASSIFICATION_TYPE::CASH), (std::vector<int32_t>{2, 3}));
+  EXPECT_EQ(LeagueIds(Sh::LOBBY_CLASSIFICATION_TYPE::GEM), (std::vector<int32_t>{1, 2}));
+  EXPECT_EQ(LeagueIds(Sh::LOBBY_CLASSIFICATION_TYPE::ALL), (std::vector<int32_t>{2}));
+  std::size_t added = 0;
+  for (const eng::LogEntry& entry : log_.Entries()) {
+    added += entry.message.find("Container_League_Info.Apply (Type = ALL)") != std::string::npos ? 1 : 0;
+    if (entry.message.find("Container_League_Info.Apply (Type = ALL)") != std::string::npos) {
+      EXPECT_EQ(entry.message, "Container_League_Info.Apply (Type = ALL) 2 Added.");
+    }
+  }
+  EXPECT_EQ(added, 1u);
+}
+
+TEST_F(AfterTheRunTest, AFailedRunKeepsTheStoredSessionLoginRecordAndCatalogue) {
+  Start();
+  ASSERT_TRUE(TickUntilState("AppState_Lobby")) << CurrentName() << "\n" << Problems() << Calls();
+  driver_.Tick(10);
+  const std::string catalogue = Slurp(CatalogueFile());
+  ASSERT_FALSE(catalogue.empty());
+  // The next run finds no usable gateway and quits.
+  AnswerGateway(500, "{}");
+  const std::size_t calls = rpc_.RequestCount();
+  App::AppUpdater_State::Restart();
+  std::shared_ptr<Corvel::UIKit::Box_UI_Message2> box;
+  ASSERT_TRUE(driver_.TickUntilWithin([&] { return (box = OpenBox("System_Network_Error_Title")) != nullptr; }, 15));
+  box->PressOk();
+  ASSERT_TRUE(TickUntilState("AppState_Quit", 5));
+  ASSERT_TRUE(driver_.TickUntilWithin([] { return eng::Application::quitRequested(); }, 5));
+  EXPECT_EQ(rpc_.RequestCount(), calls);
+
+  const std::string prefix = eng::Application::identifier() + "." + Corvel::Data::Info_User_Local::BuildType();
+  const eng::ProtectedStore onDisk(folder_.Path().string());
+  EXPECT_EQ(onDisk.GetString(prefix + ".SessionKeyV2"), "S");
+  EXPECT_EQ(onDisk.GetString(prefix + ".LoginPlatform"), "GUEST|K|||||");
+  EXPECT_EQ(Slurp(CatalogueFile()), catalogue);
+  EXPECT_EQ(SavedCatalogue(), std::make_pair(7, kDefaults));
+}
 
 }  // namespace
