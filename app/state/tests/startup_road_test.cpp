@@ -49,6 +49,7 @@
 #include "net/wire/generated_client_initializer.h"
 #include "net/wire/message_pack_initializer.h"
 #include "outgame/popup_ui_fan_page_bonus.h"
+#include "outgame/process_outgame.h"
 #include "services/manager_local_notification.h"
 #include "quests/reddot/helper_red_dot.h"
 #include "services/plugins_provider.h"
@@ -148,8 +149,28 @@ class StartupRoadTest : public ::testing::Test {
     ScriptMainRoad();
   }
   ~StartupRoadTest() override {
+    SettleCalls();
     Corvel::UIKit::Manager_UI_Popup::CloseAll();
     Corvel::Data::Manager_Client_Info::Instance().Reset();
+  }
+
+  // Lets the answers to calls still in flight land while the servers are up, so no call is
+  // left waiting on a server that is gone: frames run until the wallet refresh is done and no
+  // new call has come in for a while.
+  void SettleCalls() {
+    std::size_t seen = rpc_.RequestCount();
+    int quiet = 0;
+    driver_.TickUntilWithin(
+        [&] {
+          const std::size_t now = rpc_.RequestCount();
+          if (now != seen) {
+            seen = now;
+            quiet = 0;
+            return false;
+          }
+          return ++quiet >= 30 && !Corvel::Outgame::Process_Outgame::Instance().IsRefreshingWallet();
+        },
+        3);
   }
 
   void AnswerGateway(int status, std::string body, int delayMs = 0) {
