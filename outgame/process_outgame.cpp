@@ -4,6 +4,7 @@
 #include "data/client/manager_client_info.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "events/queue/quest_events.h"
 #include "foundation/ui/ui_manager.h"
 #include "net/wrapper/wrapper_magic_onion_service.h"
 #include "outgame/popup_ui_fan_page_bonus.h"
@@ -53,6 +54,15 @@ bool Process_Outgame::ContainsCash(const std::vector<Shared::ItemTypeValue>& rew
     if (reward.type == Shared::REWARD_TYPE::CASH || reward.type == Shared::REWARD_TYPE::REAL_CASH) return true;
   }
   return false;
+}
+
+void Process_Outgame::ReserveCollectCurrencyProcess(std::vector<Shared::ItemTypeValue> rewards,
+                                                    std::optional<eng::Vector3> startPoint) {
+  if (rewards.empty()) return;
+  auto collect = std::make_shared<Event::Reward_Collect>();
+  collect->Data.Rewards = std::move(rewards);
+  collect->Data.StartPoint = startPoint;
+  Event::Manager_Event::Instance()->RaiseEventFirst(std::move(collect));
 }
 
 eng::task::Task<void> Process_Outgame::FanpageBonusReward(std::vector<Shared::ItemTypeValue> rewards) {

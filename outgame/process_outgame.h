@@ -4,7 +4,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
+
+#include "engine/math/vector3.h"
 
 #include "engine/tasks/task.h"
 #include "foundation/core/singleton.h"
@@ -32,6 +35,10 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   // Whether the player may use cash: true unless under a cash ban, which shows the ban box
   // (awaited) and answers false.
   eng::task::Task<bool> CanUseCashProcess();
+  // Shows the rewards being collected later, in turn with the other queued work: a
+  // Reward_Collect event with them at the head of the event queue. Nothing for no rewards.
+  static void ReserveCollectCurrencyProcess(std::vector<Shared::ItemTypeValue> rewards,
+                                            std::optional<eng::Vector3> startPoint = std::nullopt);
   // Any CASH or REAL_CASH entry.
   static bool ContainsCash(const std::vector<Shared::ItemTypeValue>& rewards);
 

@@ -648,7 +648,11 @@ eng::task::Task<void> AppState_Lobby::CheckPushReward(std::shared_ptr<AppState_L
   auto response = co_await Wrapper().ReceeivePushReward(denyReward);
   if (!response || token.IsCancellationRequested()) co_return;
   if (response->errorCode == ErrorCode::SUCCESS) {
-    if (!response->rewards.IsNull() && !response->rewards.empty()) Manager_Client_Info::Instance().Apply(response);
+    if (response->rewards.IsNull() || response->rewards.empty()) co_return;
+    Manager_Client_Info::Instance().Apply(response);
+    std::vector<Shared::ItemTypeValue> collected;
+    for (const Shared::ItemTypeValue& reward : response->rewards) collected.push_back(reward);
+    Outgame::Process_Outgame::ReserveCollectCurrencyProcess(std::move(collected));
     co_return;
   }
   auto box = Manager_UI_Popup::GetMessageBox2_Ok(false);

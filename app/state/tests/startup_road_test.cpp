@@ -904,7 +904,7 @@ class StartEventTest : public LaterFailureTest {
     auto handled = std::make_shared<std::vector<std::string>>();
     for (const char* name : {"Event_Enter_Lobby", "Event_Level_Up", "Reward_Attendance", "Reward_Invitee",
                              "Reward_Fan_Page", "Reward_Inviter", "Pooling_Start_In_Game_Notice", "Complete_Achieve",
-                             "Start_Rolling", "VIPNotice", "Compancation"}) {
+                             "Start_Rolling", "VIPNotice", "Compancation", "Reward_Collect"}) {
       Ev::Manager_Event::RegisterHandlerClass(std::string("Corvel.Outgame.Event.Handler_") + name,
                                               [handled] { return std::make_shared<RecordingHandler>(handled); });
     }
@@ -928,6 +928,7 @@ struct PushRewardCase {
   const char* banTitle;    // the box before the claim, "" for none
   const char* errorTitle;  // the box after the claim, "" for none
   const char* errorText;
+  bool collected;  // the answer carries the rewards, which are collected before the later events
 };
 
 class PushRewardTest : public StartEventTest, public ::testing::WithParamInterface<PushRewardCase> {};
@@ -950,6 +951,7 @@ TEST_P(PushRewardTest, APushRewardIsClaimedAfterTheFanPagePopupAndItsRefusalsAre
   }
   Sh::PushReward answer;
   answer.errorCode = static_cast<Sh::ErrorCode>(c.answerCode);
+  if (c.collected) answer.rewards = rt::NList<Sh::ItemTypeValue>{reward};
   Answer("ILobbyService/ReceivePushReward", answer);
   Start();
 
@@ -989,18 +991,24 @@ TEST_P(PushRewardTest, APushRewardIsClaimedAfterTheFanPagePopupAndItsRefusalsAre
   // The lobby goes on with the later events.
   ASSERT_TRUE(driver_.TickUntilWithin([&] { return Contains(*handled, "VIPNotice"); }, 10));
   EXPECT_EQ(CurrentName(), "AppState_Lobby");
+  const auto collect = std::find(handled->begin(), handled->end(), "Corvel.Outgame.Event.Reward_Collect");
+  EXPECT_EQ(collect != handled->end(), c.collected);
+  if (collect != handled->end()) {
+    EXPECT_LT(collect - handled->begin(),
+              std::find(handled->begin(), handled->end(), "Pooling_Start_In_Game_Notice") - handled->begin());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rewards, PushRewardTest,
     ::testing::Values(
-        PushRewardCase{"GemsOnly", Sh::REWARD_TYPE::GEM, false, 0, true, "", "", ""},
-        PushRewardCase{"CashMayBeReceived", Sh::REWARD_TYPE::CASH, false, 0, false, "", "", ""},
-        PushRewardCase{"CashUnderABan", Sh::REWARD_TYPE::REAL_CASH, true, 0, true, "cashban_popup_title", "", ""},
+        PushRewardCase{"GemsOnly", Sh::REWARD_TYPE::GEM, false, 0, true, "", "", "", true},
+        PushRewardCase{"CashMayBeReceived", Sh::REWARD_TYPE::CASH, false, 0, false, "", "", "", false},
+        PushRewardCase{"CashUnderABan", Sh::REWARD_TYPE::REAL_CASH, true, 0, true, "cashban_popup_title", "", "", false},
         PushRewardCase{"NotYourPush", Sh::REWARD_TYPE::GEM, false, 320, true, "", "gifts_promocode_popup_title",
-                       "<error_popup_notyourpush_text>"},
+                       "<error_popup_notyourpush_text>", false},
         PushRewardCase{"OtherRefusal", Sh::REWARD_TYPE::GEM, false, 7, true, "", "gifts_promocode_popup_title",
-                       "<error_popup_nopromocode_text>(7)"}),
+                       "<error_popup_nopromocode_text>(7)", false}),
     [](const ::testing::TestParamInfo<PushRewardCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
