@@ -1175,7 +1175,8 @@ TEST_F(AfterTheRunTest, TheRunLeavesTheCatalogueTheProtectedLoginTheWornDefaults
 TEST_F(AfterTheRunTest, AFailedRunKeepsTheStoredSessionLoginRecordAndCatalogue) {
   Start();
   ASSERT_TRUE(TickUntilState("AppState_Lobby")) << CurrentName() << "\n" << Problems() << Calls();
-  driver_.Tick(10);
+  ASSERT_TRUE(driver_.TickUntilWithin([&] { return rpc_.RequestCount() >= 11; }, 10)) << Calls();
+  SettleCalls();
   const std::string catalogue = Slurp(CatalogueFile());
   ASSERT_FALSE(catalogue.empty());
   // The next run finds no usable gateway and quits.
