@@ -1,7 +1,14 @@
 #include "outgame/process_outgame.h"
 
+#include "app/scenes/path_outgame_prefab.h"
 #include "data/client/manager_client_info.h"
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "events/queue/quest_events.h"
+#include "foundation/ui/ui_manager.h"
 #include "net/wrapper/wrapper_magic_onion_service.h"
+#include "outgame/popup_ui_fan_page_bonus.h"
+#include "ui/kit/manager_ui_popup.h"
 
 namespace Corvel::Outgame {
 
@@ -40,6 +47,49 @@ eng::task::Task<void> Process_Outgame::RefreshWallet(std::shared_ptr<State> stat
 eng::task::Task<void> Process_Outgame::GetLeagueInfo(Shared::LOBBY_CLASSIFICATION_TYPE lobbyType) {
   auto response = co_await Wrapper::Instance()->LobbyEnter_Lite(lobbyType);
   if (IsSuccess(response)) Data::Manager_Client_Info::Instance().Apply(response, lobbyType);
+}
+
+bool Process_Outgame::ContainsCash(const std::vector<Shared::ItemTypeValue>& rewards) {
+  for (const Shared::ItemTypeValue& reward : rewards) {
+    if (reward.type == Shared::REWARD_TYPE::CASH || reward.type == Shared::REWARD_TYPE::REAL_CASH) return true;
+  }
+  return false;
+}
+
+void Process_Outgame::ReserveCollectCurrencyProcess(std::vector<Shared::ItemTypeValue> rewards,
+                                                    std::optional<eng::Vector3> startPoint) {
+  if (rewards.empty()) return;
+  auto collect = std::make_shared<Event::Reward_Collect>();
+  collect->Data.Rewards = std::move(rewards);
+  collect->Data.StartPoint = startPoint;
+  Event::Manager_Event::Instance()->RaiseEventFirst(std::move(collect));
+}
+
+eng::task::Task<void> Process_Outgame::FanpageBonusReward(std::vector<Shared::ItemTypeValue> rewards) {
+  if (rewards.empty()) co_return;
+  const auto prefabs = App::Path_Outgame_Prefab::Instance();
+  const std::string guid = prefabs ? prefabs->UIFanpageBonusPopup : std::string();
+  const Shared::ItemTypeValue first = rewards.front();
+  auto* popup = UIManager::Instance()->AddWithParam<Popup_UI_Fan_Page_Bonus>(
+      guid, [first](UIParams& params) { params.Set(Popup_UI_Fan_Page_Bonus::RewardParam, rt::Box(first)); });
+  if (!popup) {
+    eng::Log::Write(eng::LogLevel::Error, "Process_Outgame.FanpageBonusReward: the popup cannot be opened");
+    co_return;
+  }
+  co_await popup->Await();
+}
+
+eng::task::Task<bool> Process_Outgame::CanGetRewardProcess(std::vector<Shared::ItemTypeValue> rewards) {
+  if (!ContainsCash(rewards)) co_return true;
+  co_return co_await CanUseCashProcess();
+}
+
+eng::task::Task<bool> Process_Outgame::CanUseCashProcess() {
+  if (!Data::Manager_Client_Info::Instance().Info_User_Block().IsCashBan()) co_return true;
+  auto box = UIKit::Manager_UI_Popup::GetMessageBox2_Ok(false);
+  box->SetTitleLocalizeKey("cashban_popup_title").SetMessageLocalizeKey("cashban_popup_text");
+  co_await box->Result();
+  co_return false;
 }
 
 }  // namespace Corvel::Outgame

@@ -4,6 +4,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/math/vector3.h"
 
 #include "engine/tasks/task.h"
 #include "foundation/core/singleton.h"
@@ -21,6 +25,22 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   eng::task::Task<void> UpdateWallet();
   // The league lists of one lobby kind (the light lobby refresh); silent on failure.
   eng::task::Task<void> GetLeagueInfo(Shared::LOBBY_CLASSIFICATION_TYPE lobbyType);
+
+  // Opens the fan-page bonus popup with the first reward and ends once it has closed;
+  // nothing for an empty list (or when the popup's window cannot be opened).
+  eng::task::Task<void> FanpageBonusReward(std::vector<Shared::ItemTypeValue> rewards);
+  // Whether the player may receive the rewards now: true without cash among them, else the
+  // answer of CanUseCashProcess.
+  eng::task::Task<bool> CanGetRewardProcess(std::vector<Shared::ItemTypeValue> rewards);
+  // Whether the player may use cash: true unless under a cash ban, which shows the ban box
+  // (awaited) and answers false.
+  eng::task::Task<bool> CanUseCashProcess();
+  // Shows the rewards being collected later, in turn with the other queued work: a
+  // Reward_Collect event with them at the head of the event queue. Nothing for no rewards.
+  static void ReserveCollectCurrencyProcess(std::vector<Shared::ItemTypeValue> rewards,
+                                            std::optional<eng::Vector3> startPoint = std::nullopt);
+  // Any CASH or REAL_CASH entry.
+  static bool ContainsCash(const std::vector<Shared::ItemTypeValue>& rewards);
 
   bool IsRefreshingWallet() const { return _state->isRefreshingWallet; }
 

@@ -5,6 +5,7 @@
 
 #include "account/login/process/process_login.h"
 #include "app/scenes/object_setting_scriptable.h"
+#include "app/scenes/path_system_resource.h"
 #include "app/services/debug_log.h"
 #include "app/services/manager_localize.h"
 #include "app/state/app_updater_state.h"
@@ -13,6 +14,7 @@
 #include "data/tables/manager_table_data.h"
 #include "data/tables/manager_version_data.h"
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "engine/platform/application.h"
 #include "engine/platform/device_info.h"
 #include "engine/platform/screen.h"
@@ -27,7 +29,10 @@
 #include "foundation/core/util.h"
 #include "foundation/resources/asset_bundle_manager.h"
 #include "foundation/resources/resources_loader.h"
+#include "foundation/ui/ui_manager.h"
 #include "foundation/util/foundation_ports.h"
+#include "games/session/common/context_game.h"
+#include "games/session/common/popup_continue_game.h"
 #include "net/settings/settings_network.h"
 #include "net/weblog/gateway_records.h"
 #include "net/weblog/wrapper_web_request.h"
@@ -92,6 +97,31 @@ bool IsLoginComplete() { return Account::Process_Login::Instance().IsLoginComple
 bool IsLobbySceneLoaded() {
   const auto& probe = LobbySceneProbe();
   return !probe || probe();
+}
+
+// Whether the popup has left its stack (or is gone).
+std::function<bool()> PopupClosed(eng::ObjPtr<Game::Popup_Continue_Game> held) {
+  return [held] {
+    const Game::Popup_Continue_Game* shown = held.Get();
+    return !shown || !shown->IsOpen() || !UIManager::IsValidInstance() ||
+           UIManager::Instance()->GetUIBase<Game::Popup_Continue_Game>(eUILayer::BASE) != shown;
+  };
+}
+
+// The continue popup in its time-up form, waited for until it is closed. A popup that cannot
+// be opened (its window asset is missing) is logged and not waited for.
+eng::task::Task<void> ShowTimeUpPopup(CancelToken token) {
+  const auto resources = Path_System_Resource::Instance();
+  const std::string guid = resources ? resources->UIPopup_Continue_Game : std::string();
+  auto* popup = UIManager::Instance()->Add<Game::Popup_Continue_Game>(guid, eUILayer::BASE);
+  if (!popup) {
+    eng::Log::Write(eng::LogLevel::Error, "# CheckEnterGame: no continue popup to show the forfeited game");
+    co_return;
+  }
+  popup->Init(Util::FoundationPorts::CurrentServerTime(), nullptr, {}, {});
+  popup->SetTimeOut();
+  const eng::ObjPtr<Game::Popup_Continue_Game> held(popup);
+  co_await eng::task::WaitUntil(PopupClosed(held), token);
 }
 
 std::string LowerInvariant(std::string text) {
@@ -326,16 +356,37 @@ eng::task::Task<void> AppState_CheckEnterGame::RequestPreloadData(std::shared_pt
   co_await eng::task::WhenAll(eng::task::AsVoid(outgame.GetVIPInfo()), outgame.GetInfo_Exchange());
 }
 
-eng::task::Task<void> AppState_CheckEnterGame::CheckEnterGame(std::shared_ptr<AppState_CheckEnterGame>, CancelToken) {
+eng::task::Task<void> AppState_CheckEnterGame::CheckEnterGame(std::shared_ptr<AppState_CheckEnterGame> self,
+                                                             CancelToken token) {
+  auto& info = Manager_Client_Info::Instance();
+  auto& context = Game::Context_Game::Instance();
+  if (info.Info_User_Tutorial().IsGameTutorial()) {
+    context.StartTutorial(false);
+    self->_loadGameScene = true;
+    co_return;
+  }
+  if (const auto& alarms = info.Container_Alarm_Info();
+      alarms && alarms->GetAvailableAlarm(Shared::NoticeType::GAME_FORFEITED)) {
+    co_await ShowTimeUpPopup(token);
+    if (token.IsCancellationRequested()) co_return;
+  }
   auto inProgress = co_await Wrapper().GetGame_In_Progress();
+  if (token.IsCancellationRequested()) co_return;
   if (!IsSuccess(inProgress) || inProgress->roomId.Value().empty()) co_return;
   auto resume = co_await Wrapper().GameResume(inProgress->roomId);
+  if (token.IsCancellationRequested()) co_return;
   if (!IsSuccess(resume)) co_return;
   if (resume->isForfeited) {
     // The forfeit end: no score, game data, continues or counts.
-    co_await Wrapper().GameEnd(inProgress->roomId, 0, nullptr, 0, {}, {});
+    co_await context.RequestGameEnd(inProgress->LeagueCategory(),
+                                    Game::Param_End_Game::CreateForfeited(inProgress->roomId.Value()));
+    if (token.IsCancellationRequested()) co_return;
+    co_await ShowTimeUpPopup(token);
+    co_return;
   }
-  // Continuing a game is not part of this client yet: the lobby follows.
+  const bool loadGame = co_await context.ProcContinueGame(*inProgress, *resume);
+  if (token.IsCancellationRequested()) co_return;
+  if (loadGame) self->_loadGameScene = true;
 }
 
 eng::task::Task<void> AppState_CheckEnterGame::CheckEnterInvitedGame(std::shared_ptr<AppState_CheckEnterGame>, CancelToken) {
@@ -517,7 +568,8 @@ void AppState_Lobby::RegisterTasks() {
   using namespace Outgame::Event;
   AddAction([](AppState_Lobby& self) { self.Disabler_Add(); });
   AddStep(&AppState_Lobby::WaitForLobbySceneLoaded);
-  // The last game's pending events: none are kept while games are not part of this client.
+  // The last game's pending events go to the queue.
+  AddAction([](AppState_Lobby&) { Game::Context_Game::Instance().FlushEventQueue(); });
   AddAction([](AppState_Lobby& self) { self.Disabler_Remove(); });
   AddStep(&AppState_Lobby::WaitForUncheckedLeaderboard);
   AddAction([](AppState_Lobby&) { Manager_Event::Instance()->StartHandleEvent(); });
@@ -581,17 +633,26 @@ eng::task::Task<void> AppState_Lobby::ReserveLobbyEnterEvent(std::shared_ptr<App
 eng::task::Task<void> AppState_Lobby::CheckPushReward(std::shared_ptr<AppState_Lobby>, CancelToken token) {
   const auto lobby = Manager_Client_Info::Instance().Info_User_Lobby().Get();
   if (!lobby || lobby->pushReward.IsNull() || lobby->pushReward.empty()) co_return;
-  bool hasCash = false;
-  for (const Shared::ItemTypeValue& reward : lobby->pushReward) {
-    hasCash = hasCash || reward.type == Shared::REWARD_TYPE::CASH || reward.type == Shared::REWARD_TYPE::REAL_CASH;
+  std::vector<Shared::ItemTypeValue> rewards;
+  for (const Shared::ItemTypeValue& reward : lobby->pushReward) rewards.push_back(reward);
+  auto& outgame = Outgame::Process_Outgame::Instance();
+  co_await outgame.FanpageBonusReward(rewards);
+  if (token.IsCancellationRequested()) co_return;
+  // A reward without cash is claimed without it; cash is asked for when the player may
+  // receive it now.
+  bool denyReward = true;
+  if (Outgame::Process_Outgame::ContainsCash(rewards)) {
+    denyReward = !co_await outgame.CanGetRewardProcess(rewards);
+    if (token.IsCancellationRequested()) co_return;
   }
-  // A reward without cash is claimed without it; the location test for cash is not part of
-  // this client yet, so cash is asked for.
-  const bool denyReward = !hasCash;
   auto response = co_await Wrapper().ReceeivePushReward(denyReward);
   if (!response || token.IsCancellationRequested()) co_return;
   if (response->errorCode == ErrorCode::SUCCESS) {
-    if (!response->rewards.IsNull() && !response->rewards.empty()) Manager_Client_Info::Instance().Apply(response);
+    if (response->rewards.IsNull() || response->rewards.empty()) co_return;
+    Manager_Client_Info::Instance().Apply(response);
+    std::vector<Shared::ItemTypeValue> collected;
+    for (const Shared::ItemTypeValue& reward : response->rewards) collected.push_back(reward);
+    Outgame::Process_Outgame::ReserveCollectCurrencyProcess(std::move(collected));
     co_return;
   }
   auto box = Manager_UI_Popup::GetMessageBox2_Ok(false);

@@ -8,6 +8,14 @@ Updater_State::Entry Updater_State::EntryOf(IAppStateChangeListener* listener) {
   return Entry{listener, listener ? listener->ListenerLife() : std::weak_ptr<const void>()};
 }
 
+Updater_State::~Updater_State() {
+  // Copied: a cancelled task may reach the updater's states no more once it is gone.
+  const std::shared_ptr<State::Base_App_State> current = CurrentState();
+  const std::shared_ptr<State::Base_App_State> next = NextState();
+  if (current) current->CancelTasks();
+  if (next) next->CancelTasks();
+}
+
 void Updater_State::ChangeState(const std::shared_ptr<State::Base_App_State>& current,
                                 const std::shared_ptr<State::Base_App_State>& next) {
   SetNext(next);

@@ -18,6 +18,9 @@ namespace Corvel::App {
 class Updater_State : public Corvel::Updater_State<State::Base_App_State> {
  public:
   Updater_State() = default;
+  // The current and pending states' task lists are cancelled: no work of theirs goes on
+  // without the updater.
+  ~Updater_State() override;
 
   // Records next as the pending state and tells every listener (current, next).
   void ChangeState(const std::shared_ptr<State::Base_App_State>& current,

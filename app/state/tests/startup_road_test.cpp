@@ -4,35 +4,60 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <atomic>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "account/login/process/process_login.h"
+#include "app/scenes/path_outgame_prefab.h"
+#include "app/scenes/path_system_resource.h"
+#include "app/scenes/scriptable_settings.h"
+#include "app/scenes/settings_assets.h"
 #include "app/services/manager_localize.h"
 #include "app/state/app_states.h"
 #include "app/state/app_updater_state.h"
 #include "data/client/manager_client_info.h"
+#include "data/tables/item_version_data.h"
 #include "data/tables/manager_version_data.h"
+#include "engine/assets/asset_registry.h"
 #include "engine/core/log.h"
+#include "engine/core/scene_object.h"
 #include "engine/net/message_pack_serializer.h"
 #include "engine/platform/application.h"
+#include "engine/platform/protected_store.h"
+#include "engine/platform/stored_settings.h"
+#include "engine/ui/layout_rect.h"
 #include "engine/runtime/culture.h"
 #include "events/queue/lobby_start_events.h"
 #include "events/queue/manager_event.h"
 #include "foundation/core/util.h"
+#include "foundation/resources/resources_loader.h"
+#include "foundation/resources/resources_message_pack_resolver.h"
+#include "foundation/ui/ui_manager.h"
 #include "foundation/util/foundation_ports.h"
+#include "games/session/common/popup_continue_game.h"
 #include "net/protocol/account_records.h"
 #include "net/protocol/game_room_records.h"
 #include "net/protocol/lobby_records.h"
+#include "net/protocol/reward_records.h"
 #include "net/settings/settings_network.h"
 #include "net/wire/generated_client_initializer.h"
+#include "net/wire/message_pack_initializer.h"
+#include "outgame/popup_ui_fan_page_bonus.h"
+#include "outgame/process_outgame.h"
 #include "services/manager_local_notification.h"
+#include "quests/reddot/helper_red_dot.h"
 #include "services/plugins_provider.h"
 #include "testing/frame_driver.h"
 #include "testing/servers/loopback_http_server.h"
 #include "testing/servers/loopback_rpc_server.h"
 #include "testing/temp_data_folder.h"
+#include "ui/kit/manager_indicator.h"
 #include "ui/kit/manager_ui_popup.h"
 
 namespace {
@@ -70,6 +95,7 @@ class RecordingHandler final : public Ev::IHandler {
     if (auto* attendance = dynamic_cast<Ev::Reward_Attendance*>(iEvent.get())) {
       name += attendance->TodayReceiveCheck ? "(today)" : "";
     }
+    if (auto* payment = dynamic_cast<Ev::Compancation*>(iEvent.get())) name += "(" + std::to_string(payment->payIdx) + ")";
     log_->push_back(name);
     iEvent->SetComplete();
   }
@@ -90,9 +116,20 @@ std::string Gateway(int port, const std::string& extra = "") {
 
 class StartupRoadTest : public ::testing::Test {
  protected:
+  // Account A, signed in as a guest whose key is K.
+  static rt::Ref<Sh::Info_Account> GuestAccount() {
+    auto account = rt::New<Sh::Info_Account>();
+    account->accountUlid = rt::NStr("A");
+    auto status = rt::NList<rt::NStr>::Empty();
+    for (const char* key : {"K", "", "", "", "", ""}) status.Add(rt::NStr(key));
+    account->loginStatus = status;
+    return account;
+  }
   StartupRoadTest() : driver_(0.05) {
     eng::RunConfig config;
     config.data_folder = folder_.Path().string();
+    config.content_folder = PackageFolder().string();
+    std::filesystem::create_directories(PackageFolder());
     eng::Application::Configure(config);
     eng::Application::SetInternetReachability(eng::NetworkReachability::ReachableViaLocalAreaNetwork);
     environment_->gateway = http_.BaseUrl() + "/connect";
@@ -112,8 +149,28 @@ class StartupRoadTest : public ::testing::Test {
     ScriptMainRoad();
   }
   ~StartupRoadTest() override {
+    SettleCalls();
     Corvel::UIKit::Manager_UI_Popup::CloseAll();
     Corvel::Data::Manager_Client_Info::Instance().Reset();
+  }
+
+  // Lets the answers to calls still in flight land while the servers are up, so no call is
+  // left waiting on a server that is gone: frames run until the wallet refresh is done and no
+  // new call has come in for a while.
+  void SettleCalls() {
+    std::size_t seen = rpc_.RequestCount();
+    int quiet = 0;
+    driver_.TickUntilWithin(
+        [&] {
+          const std::size_t now = rpc_.RequestCount();
+          if (now != seen) {
+            seen = now;
+            quiet = 0;
+            return false;
+          }
+          return ++quiet >= 30 && !Corvel::Outgame::Process_Outgame::Instance().IsRefreshingWallet();
+        },
+        3);
   }
 
   void AnswerGateway(int status, std::string body, int delayMs = 0) {
@@ -137,6 +194,15 @@ class StartupRoadTest : public ::testing::Test {
     Sh::Response_Item_Base items;
     items.itemBaseVersion = 7;
     items.metadataItemBase = rt::NList<Sh::Base_Metadata_Item>::Empty();
+    // Five items, one default per slot.
+    for (int slot = 0; slot < 5; ++slot) {
+      Sh::Base_Metadata_Item item;
+      item.item_id = kFirstItem + slot;
+      item.inventory_slot = static_cast<Sh::INVENTORY>(slot);
+      item.default_item = 1;
+      item.is_active = 1;
+      items.metadataItemBase.Add(item);
+    }
     Answer("IAccountService/GetBase_Metadata_Item", items);
     Sh::Back_Welcome welcome;
     welcome.errorCode = Sh::ErrorCode::WELCOME_BACK;
@@ -146,7 +212,7 @@ class StartupRoadTest : public ::testing::Test {
     Sh::Response_Login login;
     login.sessionKey = rt::NStr("S");
     login.currentTutorialStep = Sh::TutorialStep::MISSION_TAB_TUTORIAL;
-    login.accountInfo = rt::New<Sh::Info_Account>();
+    login.accountInfo = GuestAccount();
     Answer("IAccountService/SigninLastDevice", login);
     Sh::Response_TOU_And_PP terms;
     terms.TOU = rt::New<Sh::Policy>();
@@ -156,9 +222,76 @@ class StartupRoadTest : public ::testing::Test {
     Answer("ILobbyService/VipInfo", Sh::VipInfo{});
     Answer("ILobbyService/GetInfo_Exchange", Sh::Info_Exchange{});
     Answer("ILobbyService/GetGame_In_Progress", Sh::Game_In_Progress{});
-    Answer("ILobbyService/LobbyEnter", Sh::LobbyInfo{});
+    Sh::LobbyInfo lobby;
+    lobby.listLeagues = Leagues({2, 3});
+    // The player's own record, wearing nothing chosen yet.
+    lobby.userInfo = rt::New<Sh::UserInfo>();
+    lobby.userInfo->accountUlid = rt::NStr("A");
+    Answer("ILobbyService/LobbyEnter", lobby);
     Answer("ILobbyService/GetMyWallet", Sh::MyWallet{});
-    Answer("ILobbyService/LobbyEnter_Lite", Sh::Lite_Lobby_Info{});
+    Sh::Lite_Lobby_Info lite;
+    lite.listLeagues = Leagues({1, 2});
+    Answer("ILobbyService/LobbyEnter_Lite", lite);
+  }
+  static constexpr int32_t kFirstItem = 1001;
+  static rt::NList<Sh::League> Leagues(std::vector<int32_t> ids) {
+    auto leagues = rt::NList<Sh::League>::Empty();
+    for (int32_t id : ids) {
+      Sh::League league;
+      league.Id = id;
+      league.Category = Sh::LEAGUE_CATEGORY::BASIC;
+      leagues.Add(league);
+    }
+    return leagues;
+  }
+
+  std::filesystem::path PackageFolder() const { return folder_.Path() / "package"; }
+
+  // The windows of the continue popup (with its pause and time's-up views) and of the
+  // fan-page bonus popup as built-in assets of the package, named by their catalogues.
+  void InstallWindowAssets() {
+    MessagePackInitializer::SetResolver(MessagePackInitializer::ResolverSlot::Resources,
+                                        &ResourcesMessagePackResolver::Instance());
+    MessagePackInitializer::RegisterResolvers();
+    App::RegisterSettingsAssets();
+    eng::AssetRegistry::RegisterTemplate("ui/prefabs/uifanpagebonuspopup", [] {
+      eng::SceneObject* root = eng::SceneObject::Create("UIFanpageBonusPopup");
+      root->AddComponent<eng::LayoutRect>();
+      root->AddComponent<Corvel::Outgame::Popup_UI_Fan_Page_Bonus>();
+      return root;
+    });
+    eng::AssetRegistry::RegisterTemplate("ui/prefabs/uipopup_continue_game", [] {
+      eng::SceneObject* root = eng::SceneObject::Create("UIPopup_Continue_Game");
+      root->AddComponent<eng::LayoutRect>();
+      auto* popup = root->AddComponent<Corvel::Game::Popup_Continue_Game>();
+      popup->goGamePause = eng::SceneObject::Create("GamePause", root);
+      popup->goTimesUp = eng::SceneObject::Create("TimesUp", root);
+      return root;
+    });
+    AssetGUIDToPathMP map;
+    map.AddModify("g-continue", AssetDataMP{"assets/resources/ui/prefabs/uipopup_continue_game", "", "", false});
+    const std::string packed = App::PackedResourcePath<App::Path_System_Resource>();
+    map.AddModify("g-" + App::Path_System_Resource::AssetName(), AssetDataMP{"assets/resources/" + packed, "", "", false});
+    std::filesystem::create_directories((PackageFolder() / packed).parent_path());
+    std::ofstream(PackageFolder() / (packed + ".json")) << R"({"UIPopup_Continue_Game":"g-continue"})";
+    map.AddModify("g-fanpage", AssetDataMP{"assets/resources/ui/prefabs/uifanpagebonuspopup", "", "", false});
+    const std::string outgame = App::PackedResourcePath<App::Path_Outgame_Prefab>();
+    map.AddModify("g-" + App::Path_Outgame_Prefab::AssetName(), AssetDataMP{"assets/resources/" + outgame, "", "", false});
+    std::filesystem::create_directories((PackageFolder() / outgame).parent_path());
+    std::ofstream(PackageFolder() / (outgame + ".json")) << R"({"UIFanpageBonusPopup":"g-fanpage"})";
+    const std::vector<uint8_t> bytes =
+        eng::MessagePackSerializer::Serialize(map, eng::MessagePackSerializerOptions::Default());
+    std::ofstream out(PackageFolder() / std::string(ResourcesLoader::RESOURCES_GUID_TO_ASSET), std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    ResourcesLoader::Instance()->Initialized();
+  }
+
+  // The open continue popup, or null.
+  static Corvel::Game::Popup_Continue_Game* OpenContinuePopup() {
+    if (!UIManager::IsValidInstance()) return nullptr;
+    auto* popup = UIManager::Instance()->GetUIBase<Corvel::Game::Popup_Continue_Game>(eUILayer::BASE);
+    return popup && popup->IsOpen() ? popup : nullptr;
   }
 
   App::AppUpdater_State& Machine() { return *App::AppUpdater_State::Instance(); }
@@ -392,6 +525,8 @@ bool HasBytes(const std::vector<uint8_t>& body, std::vector<uint8_t> bytes) {
 TEST_F(StartupRoadTest, ARestartSignsInWithTheStoredGuestLoginAndAsksForTheSavedCatalogueVersion) {
   Start();
   ASSERT_TRUE(TickUntilState("AppState_Lobby")) << CurrentName() << "\n" << Problems() << Calls();
+  // The lobby's last calls of the first run have come in.
+  ASSERT_TRUE(driver_.TickUntilWithin([&] { return rpc_.RequestCount() >= 11; }, 10)) << Calls();
   driver_.Tick(5);
   const std::size_t firstRun = rpc_.RequestCount();
   App::AppUpdater_State::Restart();
@@ -463,6 +598,604 @@ TEST_F(StartupRoadTest, OfflineAtTheConnectionCheckShowsTheErrorBoxThenQuitsWith
   ASSERT_TRUE(driver_.TickUntilWithin([] { return eng::Application::quitRequested(); }, 5));
   EXPECT_EQ(http_.RequestCount(), 0u);
   EXPECT_EQ(rpc_.RequestCount(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// Later failures on the road: each over the loopback servers, with the answers scripted in
+// turn (the last one stays).
+class LaterFailureTest : public StartupRoadTest {
+ protected:
+  using Change = std::function<void(const std::shared_ptr<St::Base_App_State>&, const std::shared_ptr<St::Base_App_State>&)>;
+  ~LaterFailureTest() override {
+    for (auto& watcher : watchers_) Machine().RemoveAppStateChangeListener(watcher.get());
+  }
+  // Calls the function at every state change, for the rest of the test.
+  void Watch(Change change) {
+    struct Watcher final : App::IAppStateChangeListener {
+      Change change;
+      void OnChange(const std::shared_ptr<St::Base_App_State>& previous,
+                    const std::shared_ptr<St::Base_App_State>& next) override {
+        change(previous, next);
+      }
+    };
+    auto watcher = std::make_unique<Watcher>();
+    watcher->change = std::move(change);
+    Machine().AddAppStateChangeListener(watcher.get());
+    watchers_.push_back(std::move(watcher));
+  }
+  void AnswerInTurn(const std::string& path, std::vector<RpcReply> replies) {
+    auto next = std::make_shared<std::atomic<std::size_t>>(0);
+    rpc_.Handle("/" + path, [replies = std::move(replies), next](const RpcRequest&) {
+      return replies[std::min(next->fetch_add(1), replies.size() - 1)];
+    });
+  }
+  static Sh::Response_Login SignedIn() {
+    Sh::Response_Login login;
+    login.sessionKey = rt::NStr("S");
+    login.currentTutorialStep = Sh::TutorialStep::MISSION_TAB_TUTORIAL;
+    login.accountInfo = GuestAccount();
+    return login;
+  }
+  std::vector<RpcRequest> CallsTo(const std::string& method) const {
+    std::vector<RpcRequest> found;
+    for (const RpcRequest& request : rpc_.Requests()) {
+      if (request.method == method) found.push_back(request);
+    }
+    return found;
+  }
+  static std::string SessionName() {
+    return eng::Application::identifier() + "." + Corvel::Data::Info_User_Local::BuildType() + ".SessionKeyV2";
+  }
+  static std::string LoginPlatformName() {
+    return eng::Application::identifier() + "." + Corvel::Data::Info_User_Local::BuildType() + ".LoginPlatform";
+  }
+  // Whether the sign-in went out as a guest with an empty key.
+  static bool GuestWithEmptyKey(const RpcRequest& request) {
+    return HasBytes(request.body, {0x00, 0xa0}) && !HasBytes(request.body, {0xa1, 'K'});
+  }
+  std::vector<std::unique_ptr<App::IAppStateChangeListener>> watchers_;
+};
+
+TEST_F(LaterFailureTest, ACatalogueAnswerWithAnErrorCodeKeepsTheSavedCatalogueAndStartUpGoesOn) {
+  Start();
+  ASSERT_TRUE(TickUntilState("AppState_Lobby")) << CurrentName() << "\n" << Problems() << Calls();
+  driver_.Tick(5);
+  Sh::Response_Item_Base refused;
+  refused.errorCode = static_cast<Sh::ErrorCode>(1);
+  refused.itemBaseVersion = 9;
+  refused.metadataItemBase = rt::NList<Sh::Base_Metadata_Item>::Empty();
+  Answer("IAccountService/GetBase_Metadata_Item", refused);
+  App::AppUpdater_State::Restart();
+  ASSERT_TRUE(TickUntilState("AppState_Initialize", 5));
+  ASSERT_TRUE(TickUntilState("AppState_Lobby")) << CurrentName() << "\n" << Problems() << Calls();
+  EXPECT_EQ(CallsTo("/IAccountService/GetBase_Metadata_Item").size(), 2u);
+  EXPECT_EQ(Corvel::Data::Manager_Version_Data::Instance().Container_Item_Data()->Version(), 7);
+}
+
+TEST_F(LaterFailureTest, AnUnknownAccountAtSignInShowsTheErrorBoxThenLogsOutAndAsksTheWelcomeBackQueryAgain) {
+  Sh::Response_Login unknown;
+  unknown.errorCode = Sh::ErrorCode::NOT_FOUND_ACCOUNT;
+  AnswerInTurn("IAccountService/SigninLastDevice", {Reply(unknown), Reply(SignedIn())});
+  Start();
+  std::shared_ptr<Corvel::UIKit::Box_UI_Message2> box;
+  ASSERT_TRUE(driver_.TickUntilWithin([&] { return (box = OpenBox("error_popup_title")) != nullptr; }, 15))
+      << CurrentName() << "\n" << Problems() << Calls();
+  EXPECT_EQ(box->MessageText(), "(101)");
+  EXPECT_EQ(CallsTo("/IAccountService/CheckBack_Welcome").size(), 1u);
+  box->PressOk();
+  ASSERT_TRUE(TickUntilState("AppState_Lobby")) << CurrentName() << "\n" << Problems() << Calls();
+  const std::vector<std::string> calls = CallPaths();
+  EXPECT_EQ(std::vector<std::string>(calls.begin(), calls.begin() + 5),
+            (std::vector<std::string>{"/IAccountService/GetBase_Metadata_Item", "/IAccountService/CheckBack_Welcome",
+                                      "/IAccountService/SigninLastDevice", "/IAccountService/CheckBack_Welcome",
+                                      "/IAccountService/SigninLastDevice"}));
+  const auto login = std::find(states_.begin(), states_.end(), "AppState_Login");
+  ASSERT_NE(login, states_.end());
+  EXPECT_EQ(std::vector<std::string>(login, login + 3),
+            (std::vector<std::string>{"AppState_Login", "AppState_Logout", "AppState_Login"}));
+}
+
+TEST_F(LaterFailureTest, ARefusedLobbyEntryReleasesTheBlockerAndRunsStartUpAgainAsTheStoredGuest) {
+  Sh::LobbyInfo refused;
+  refused.errorCode = static_cast<Sh::ErrorCode>(50);
+  AnswerInTurn("ILobbyService/LobbyEnter", {Reply(refused), Reply(Sh::LobbyInfo{})});
+  Start();
+  ASSERT_TRUE(TickUntilState("AppState_LoadLobby")) << CurrentName() << "\n" << Problems() << Calls();
+  ASSERT_TRUE(TickUntilState("AppState_Initialize", 10)) << CurrentName() << "\n" << Problems() << Calls();
+  EXPECT_FALSE(Corvel::UIKit::Manager_Indicator::IsShown());
+  ASSERT_TRUE(TickUntilState("AppState_Lobby")) << CurrentName() << "\n" << Problems() << Calls();
+  EXPECT_EQ(std::count(states_.begin(), states_.end(), "AppState_Initialize"), 2);
+  EXPECT_EQ(std::count(states_.begin(), states_.end(), "AppState_Lobby"), 1);
+  const auto signIns = CallsTo("/IAccountService/SigninLastDevice");
+  ASSERT_EQ(signIns.size(), 2u);
+  EXPECT_FALSE(GuestWithEmptyKey(signIns[0]));
+  EXPECT_TRUE(GuestWithEmptyKey(signIns[1]));
+  EXPECT_EQ(CallsTo("/IAccountService/CheckBack_Welcome").size(), 1u);
+  EXPECT_EQ(CallsTo("/ILobbyService/LobbyEnter").size(), 2u);
+}
+
+TEST_F(LaterFailureTest, AnUnauthenticatedTermsCallSignsInAgainKeepingTheSessionWithoutTheWelcomeScreen) {
+  AnswerInTurn("IAccountService/GetTOUNPP", {RpcReply{16, "unauthenticated", {}}, Reply([] {
+                                               Sh::Response_TOU_And_PP terms;
+                                               terms.TOU = rt::New<Sh::Policy>();
+                                               terms.PP = rt::New<Sh::Policy>();
+                                               return terms;
+                                             }())});
+  std::vector<bool> welcomeFlags;
+  bool sessionKeptAtLogout = false;
+  Watch([&](const std::shared_ptr<St::Base_App_State>& previous, const std::shared_ptr<St::Base_App_State>& next) {
+    if (auto login = std::dynamic_pointer_cast<St::AppState_Login>(next)) welcomeFlags.push_back(login->CheckBackWelcome());
+    // Seen as the logout is left: its work is done.
+    if (previous && previous->TypeName() == "AppState_Logout" && next) {
+      sessionKeptAtLogout = eng::ProtectedStore::Shared().GetString(SessionName()) == "S";
+    }
+  });
+  Start();
+  ASSERT_TRUE(TickUntilState("AppState_Lobby")) << CurrentName() << "\n" << Problems() << Calls();
+  const auto login = std::find(states_.begin(), states_.end(), "AppState_Login");
+  ASSERT_NE(login, states_.end());
+  EXPECT_EQ(std::vector<std::string>(login, states_.end()),
+            (std::vector<std::string>{"AppState_Login", "AppState_Logout", "AppState_Login", "AppState_CheckEnterGame",
+                                      "AppState_LoadLobby", "AppState_Lobby"}));
+  EXPECT_EQ(welcomeFlags, (std::vector<bool>{true, false}));
+  EXPECT_TRUE(sessionKeptAtLogout);
+  const auto signIns = CallsTo("/IAccountService/SigninLastDevice");
+  ASSERT_EQ(signIns.size(), 2u);
+  EXPECT_TRUE(GuestWithEmptyKey(signIns[1]));
+  EXPECT_EQ(CallsTo("/IAccountService/CheckBack_Welcome").size(), 1u);
+}
+
+TEST_F(LaterFailureTest, TheLobbysLogoutDeletesTheStoredLoginAndTheNextSignInAsksTheWelcomeBackQuery) {
+  Start();
+  ASSERT_TRUE(TickUntilState("AppState_Lobby")) << CurrentName() << "\n" << Problems() << Calls();
+  driver_.Tick(5);
+  auto& store = eng::ProtectedStore::Shared();
+  ASSERT_EQ(store.GetString(SessionName()), "S");
+  ASSERT_EQ(store.GetString(LoginPlatformName()), "GUEST|K|||||");
+  // What the store's files hold once the logout has done its work, before the next sign-in.
+  std::optional<bool> sessionLeft, loginLeft;
+  Watch([&](const std::shared_ptr<St::Base_App_State>& previous, const std::shared_ptr<St::Base_App_State>&) {
+    if (!previous || previous->TypeName() != "AppState_Logout") return;
+    const eng::ProtectedStore onDisk(folder_.Path().string());
+    sessionLeft = onDisk.HasKey(SessionName());
+    loginLeft = onDisk.HasKey(LoginPlatformName());
+  });
+  ASSERT_TRUE(driver_.TickUntilWithin([&] { return rpc_.RequestCount() >= 11; }, 10)) << Calls();
+  driver_.Tick(5);
+  const std::size_t firstRun = rpc_.RequestCount();
+  App::AppUpdater_State::Logout();
+  ASSERT_TRUE(TickUntilState("AppState_Logout", 5));
+  ASSERT_TRUE(TickUntilState("AppState_Lobby")) << CurrentName() << "\n" << Problems() << Calls();
+  EXPECT_EQ(sessionLeft, std::optional<bool>(false));
+  EXPECT_EQ(loginLeft, std::optional<bool>(false));
+  const auto requests = rpc_.Requests();
+  ASSERT_GT(requests.size(), firstRun + 1);
+  EXPECT_EQ(requests[firstRun].method, "/IAccountService/CheckBack_Welcome");
+  EXPECT_EQ(requests[firstRun].Header("sessionkey"), "");
+  EXPECT_EQ(requests[firstRun + 1].method, "/IAccountService/SigninLastDevice");
+  const auto lobby = std::find(states_.begin(), states_.end(), "AppState_Lobby");
+  EXPECT_EQ(std::vector<std::string>(lobby, states_.end()),
+            (std::vector<std::string>{"AppState_Lobby", "AppState_Logout", "AppState_Login", "AppState_CheckEnterGame",
+                                      "AppState_LoadLobby", "AppState_Lobby"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The time's-up form as the player sees it: the time's-up view on, the pause view off.
+void ExpectTimeUpForm(const Corvel::Game::Popup_Continue_Game& popup) {
+  EXPECT_TRUE(popup.IsTimeOut());
+  ASSERT_NE(popup.goTimesUp.Get(), nullptr);
+  ASSERT_NE(popup.goGamePause.Get(), nullptr);
+  EXPECT_TRUE(popup.goTimesUp.Get()->ActiveSelf());
+  EXPECT_FALSE(popup.goGamePause.Get()->ActiveSelf());
+}
+
+TEST_F(LaterFailureTest, AResumedGameTheServerCallsForfeitedEndsWithNothingShowsTheTimeUpFormThenTheLobby) {
+  InstallWindowAssets();
+  Sh::Game_In_Progress progress;
+  progress.roomId = rt::NStr("R1");
+  progress.league_category = 1;
+  Answer("ILobbyService/GetGame_In_Progress", progress);
+  Sh::GameResume resume;
+  resume.isForfeited = true;
+  Answer("ILobbyService/GameResume", resume);
+  Answer("ILobbyService/GameEnd", Sh::GameEnd{});
+  Start();
+  Corvel::Game::Popup_Continue_Game* popup = nullptr;
+  ASSERT_TRUE(driver_.TickUntilWithin([&] { return (popup = OpenContinuePopup()) != nullptr; }, 20))
+      << CurrentName() << "\n" << Problems() << Calls();
+  ExpectTimeUpForm(*popup);
+  EXPECT_EQ(CurrentName(), "AppState_CheckEnterGame");
+  // The forfeit end went out before the popup: room R1, score 0, no data, no continues, no counts.
+  const auto ends = CallsTo("/ILobbyService/GameEnd");
+  ASSERT_EQ(ends.size(), 1u);
+  EXPECT_TRUE(HasBytes(ends[0].body, {0x96, 0xa2, 'R', '1', 0x00, 0xc0, 0x00, 0xc0, 0xc0})) << ends[0].body.size();
+  const std::vector<std::string> calls = CallPaths();
+  const auto resumed = std::find(calls.begin(), calls.end(), "/ILobbyService/GameResume");
+  ASSERT_NE(resumed, calls.end());
+  EXPECT_EQ(*(resumed - 1), "/ILobbyService/GetGame_In_Progress");
+  EXPECT_EQ(*(resumed + 1), "/ILobbyService/GameEnd");
+  driver_.Tick(10);
+  EXPECT_EQ(CurrentName(), "AppState_CheckEnterGame");
+  popup->OnClickConfirm();
+  ASSERT_TRUE(TickUntilState("AppState_Lobby")) << CurrentName() << "\n" << Problems() << Calls();
+  EXPECT_EQ(OpenContinuePopup(), nullptr);
+  EXPECT_EQ(std::count(states_.begin(), states_.end(), "AppState_LoadGame"), 0);
+}
+
+TEST_F(LaterFailureTest, AForfeitedGameAlarmAtSignInShowsTheTimeUpFormWithNoGameInProgress) {
+  InstallWindowAssets();
+  Sh::Response_Login login = SignedIn();
+  Sh::Alarm_Ingame alarm;
+  alarm.id = 1;
+  alarm.alarmType = Sh::NoticeType::GAME_FORFEITED;  // its start time long past
+  login.alarms.push_back(alarm);
+  Answer("IAccountService/SigninLastDevice", login);
+  Start();
+  Corvel::Game::Popup_Continue_Game* popup = nullptr;
+  ASSERT_TRUE(driver_.TickUntilWithin([&] { return (popup = OpenContinuePopup()) != nullptr; }, 20))
+      << CurrentName() << "\n" << Problems() << Calls();
+  ExpectTimeUpForm(*popup);
+  EXPECT_EQ(CurrentName(), "AppState_CheckEnterGame");
+  EXPECT_TRUE(CallsTo("/ILobbyService/GetGame_In_Progress").empty());
+  popup->OnClickConfirm();
+  ASSERT_TRUE(TickUntilState("AppState_Lobby")) << CurrentName() << "\n" << Problems() << Calls();
+  EXPECT_EQ(CallsTo("/ILobbyService/GetGame_In_Progress").size(), 1u);
+  EXPECT_TRUE(CallsTo("/ILobbyService/GameResume").empty());
+  EXPECT_TRUE(CallsTo("/ILobbyService/GameEnd").empty());
+}
+
+}  // namespace
+
+namespace {
+
+struct TeardownCase {
+  const char* name;
+  bool destroyMachine;  // else the popup goes
+};
+
+class TimeUpTeardownTest : public LaterFailureTest, public ::testing::WithParamInterface<TeardownCase> {};
+
+// The check waits on the popup: the machine or the popup destroyed meanwhile ends the wait
+// without touching what is gone.
+TEST_P(TimeUpTeardownTest, WhatGoesWhileTheTimeUpFormIsOpenEndsTheWaitSafely) {
+  InstallWindowAssets();
+  Sh::Response_Login login = SignedIn();
+  Sh::Alarm_Ingame alarm;
+  alarm.id = 1;
+  alarm.alarmType = Sh::NoticeType::GAME_FORFEITED;
+  login.alarms.push_back(alarm);
+  Answer("IAccountService/SigninLastDevice", login);
+  Start();
+  Corvel::Game::Popup_Continue_Game* popup = nullptr;
+  ASSERT_TRUE(driver_.TickUntilWithin([&] { return (popup = OpenContinuePopup()) != nullptr; }, 20)) << Calls();
+  const std::size_t changes = states_.size();
+  if (GetParam().destroyMachine) {
+    eng::DestroyImmediate(Machine().GetSceneObject());
+    driver_.Tick(3);
+    popup->OnClickConfirm();
+    driver_.Tick(20);
+    EXPECT_EQ(states_.size(), changes);
+    EXPECT_TRUE(CallsTo("/ILobbyService/GetGame_In_Progress").empty());
+  } else {
+    eng::DestroyImmediate(popup->GetSceneObject());
+    ASSERT_TRUE(TickUntilState("AppState_Lobby")) << CurrentName() << "\n" << Problems() << Calls();
+    EXPECT_EQ(CallsTo("/ILobbyService/GetGame_In_Progress").size(), 1u);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Teardown, TimeUpTeardownTest,
+                         ::testing::Values(TeardownCase{"MachineDestroyed", true}, TeardownCase{"PopupDestroyed", false}),
+                         [](const ::testing::TestParamInfo<TeardownCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// The lobby's start events as their handlers get them, with a Compancation's payment index.
+class StartEventTest : public LaterFailureTest {
+ protected:
+  std::shared_ptr<std::vector<std::string>> RecordStartEvents() {
+    auto handled = std::make_shared<std::vector<std::string>>();
+    for (const char* name : {"Event_Enter_Lobby", "Event_Level_Up", "Reward_Attendance", "Reward_Invitee",
+                             "Reward_Fan_Page", "Reward_Inviter", "Pooling_Start_In_Game_Notice", "Complete_Achieve",
+                             "Start_Rolling", "VIPNotice", "Compancation", "Reward_Collect"}) {
+      Ev::Manager_Event::RegisterHandlerClass(std::string("Corvel.Outgame.Event.Handler_") + name,
+                                              [handled] { return std::make_shared<RecordingHandler>(handled); });
+    }
+    return handled;
+  }
+  static bool Contains(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+  }
+  static Corvel::Outgame::Popup_UI_Fan_Page_Bonus* OpenFanPagePopup() {
+    if (!UIManager::IsValidInstance()) return nullptr;
+    return UIManager::Instance()->GetUIBase<Corvel::Outgame::Popup_UI_Fan_Page_Bonus>(eUILayer::BASE);
+  }
+};
+
+struct PushRewardCase {
+  const char* name;
+  Sh::REWARD_TYPE type;
+  bool cashBan;
+  int answerCode;
+  bool denyReward;         // the claim's flag
+  const char* banTitle;    // the box before the claim, "" for none
+  const char* errorTitle;  // the box after the claim, "" for none
+  const char* errorText;
+  bool collected;  // the answer carries the rewards, which are collected before the later events
+};
+
+class PushRewardTest : public StartEventTest, public ::testing::WithParamInterface<PushRewardCase> {};
+
+TEST_P(PushRewardTest, APushRewardIsClaimedAfterTheFanPagePopupAndItsRefusalsAreShown) {
+  const PushRewardCase& c = GetParam();
+  InstallWindowAssets();
+  auto handled = RecordStartEvents();
+  Sh::LobbyInfo lobby;
+  Sh::ItemTypeValue reward;
+  reward.type = c.type;
+  reward.amount = 10;
+  lobby.pushReward = rt::NList<Sh::ItemTypeValue>{reward};
+  Answer("ILobbyService/LobbyEnter", lobby);
+  if (c.cashBan) {
+    Sh::Response_Login login = SignedIn();
+    login.blockInfo = rt::New<Sh::BlockInfo>();
+    login.blockInfo->blockType = 3;
+    Answer("IAccountService/SigninLastDevice", login);
+  }
+  Sh::PushReward answer;
+  answer.errorCode = static_cast<Sh::ErrorCode>(c.answerCode);
+  if (c.collected) answer.rewards = rt::NList<Sh::ItemTypeValue>{reward};
+  Answer("ILobbyService/ReceivePushReward", answer);
+  Start();
+
+  Corvel::Outgame::Popup_UI_Fan_Page_Bonus* popup = nullptr;
+  ASSERT_TRUE(driver_.TickUntilWithin([&] { return (popup = OpenFanPagePopup()) != nullptr; }, 20))
+      << CurrentName() << "\n" << Problems() << Calls();
+  EXPECT_EQ(popup->Reward().type, c.type);
+  EXPECT_EQ(popup->Reward().amount, 10);
+  // The popup follows the entry rewards and holds the claim and the later events back.
+  EXPECT_TRUE(Contains(*handled, "Reward_Fan_Page"));
+  EXPECT_FALSE(Contains(*handled, "Pooling_Start_In_Game_Notice"));
+  driver_.Tick(5);
+  EXPECT_TRUE(CallsTo("/ILobbyService/ReceivePushReward").empty());
+  popup->OnClickClose();
+  if (*c.banTitle) {
+    std::shared_ptr<Corvel::UIKit::Box_UI_Message2> box;
+    ASSERT_TRUE(driver_.TickUntilWithin([&] { return (box = OpenBox(c.banTitle)) != nullptr; }, 5));
+    EXPECT_EQ(box->MessageText(), "<cashban_popup_text>");
+    EXPECT_TRUE(CallsTo("/ILobbyService/ReceivePushReward").empty());
+    box->PressOk();
+  }
+  ASSERT_TRUE(driver_.TickUntilWithin([&] { return !CallsTo("/ILobbyService/ReceivePushReward").empty(); }, 10))
+      << Calls();
+  const auto claims = CallsTo("/ILobbyService/ReceivePushReward");
+  ASSERT_EQ(claims.size(), 1u);
+  ASSERT_FALSE(claims[0].body.empty());
+  EXPECT_EQ(claims[0].body.back(), c.denyReward ? 0xc3 : 0xc2);
+  if (*c.errorTitle) {
+    std::shared_ptr<Corvel::UIKit::Box_UI_Message2> box;
+    ASSERT_TRUE(driver_.TickUntilWithin([&] { return (box = OpenBox(c.errorTitle)) != nullptr; }, 5));
+    EXPECT_EQ(box->MessageText(), c.errorText);
+    EXPECT_FALSE(box->UseClose());
+    driver_.Tick(5);
+    EXPECT_FALSE(Contains(*handled, "Pooling_Start_In_Game_Notice"));
+    box->PressOk();
+  }
+  // The lobby goes on with the later events.
+  ASSERT_TRUE(driver_.TickUntilWithin([&] { return Contains(*handled, "VIPNotice"); }, 10));
+  EXPECT_EQ(CurrentName(), "AppState_Lobby");
+  const auto collect = std::find(handled->begin(), handled->end(), "Corvel.Outgame.Event.Reward_Collect");
+  EXPECT_EQ(collect != handled->end(), c.collected);
+  if (collect != handled->end()) {
+    EXPECT_LT(collect - handled->begin(),
+              std::find(handled->begin(), handled->end(), "Pooling_Start_In_Game_Notice") - handled->begin());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rewards, PushRewardTest,
+    ::testing::Values(
+        PushRewardCase{"GemsOnly", Sh::REWARD_TYPE::GEM, false, 0, true, "", "", "", true},
+        PushRewardCase{"CashMayBeReceived", Sh::REWARD_TYPE::CASH, false, 0, false, "", "", "", false},
+        PushRewardCase{"CashUnderABan", Sh::REWARD_TYPE::REAL_CASH, true, 0, true, "cashban_popup_title", "", "", false},
+        PushRewardCase{"NotYourPush", Sh::REWARD_TYPE::GEM, false, 320, true, "", "gifts_promocode_popup_title",
+                       "<error_popup_notyourpush_text>", false},
+        PushRewardCase{"OtherRefusal", Sh::REWARD_TYPE::GEM, false, 7, true, "", "gifts_promocode_popup_title",
+                       "<error_popup_nopromocode_text>(7)", false}),
+    [](const ::testing::TestParamInfo<PushRewardCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+const std::vector<std::string> kCommonStartEvents{"Event_Level_Up", "Reward_Attendance(today)", "Reward_Invitee",
+                                                  "Reward_Fan_Page", "Reward_Inviter", "Pooling_Start_In_Game_Notice",
+                                                  "Complete_Achieve", "Start_Rolling", "VIPNotice"};
+
+TEST_F(StartEventTest, EachOperatorPaymentOfTheSignInRaisesOneCompensationInOrderAtTheEndOfTheList) {
+  auto handled = RecordStartEvents();
+  Sh::Response_Login login = SignedIn();
+  login.operatorPayments = rt::NList<Sh::Payment_Operator>::Empty();
+  for (int32_t payIdx : {11, 12}) {
+    Sh::Payment_Operator payment;
+    payment.payIdx = payIdx;
+    login.operatorPayments.Add(payment);
+  }
+  Answer("IAccountService/SigninLastDevice", login);
+  Start();
+  ASSERT_TRUE(TickUntilState("AppState_Lobby")) << CurrentName() << "\n" << Problems() << Calls();
+  ASSERT_TRUE(driver_.TickUntilWithin([&] { return handled->size() >= 11; }, 10)) << handled->size();
+  driver_.Tick(10);
+  std::vector<std::string> expected = kCommonStartEvents;
+  expected.push_back("Compancation(11)");
+  expected.push_back("Compancation(12)");
+  EXPECT_EQ(*handled, expected);
+}
+
+TEST_F(StartEventTest, ADueLobbyTutorialQueuesOnlyTheLobbyTutorialAfterTheCommonSteps) {
+  // The lobby tutorial is set up in the constants, due by the sign-in's step and playable in
+  // a tutorial league of the lobby.
+  const std::filesystem::path tables = PackageFolder() / "Assets/TableData/Resources/Data_Resources";
+  std::filesystem::create_directories(tables);
+  std::ofstream(tables / "Data_Constant.json") << R"([{"Key":"TutorialIndex_League","Value":"1"}])";
+  auto handled = RecordStartEvents();
+  Sh::Response_Login login = SignedIn();
+  login.currentTutorialStep = Sh::TutorialStep::T1_COMPLETED;
+  Sh::Payment_Operator payment;
+  payment.payIdx = 11;
+  login.operatorPayments = rt::NList<Sh::Payment_Operator>{payment};
+  Answer("IAccountService/SigninLastDevice", login);
+  Sh::LobbyInfo lobby;
+  Sh::League tutorial;
+  tutorial.Id = 9;
+  tutorial.Category = Sh::LEAGUE_CATEGORY::LEAGUE_TUTORIAL;
+  lobby.listLeagues = rt::NList<Sh::League>{tutorial};
+  Sh::ItemTypeValue reward;
+  reward.type = Sh::REWARD_TYPE::GEM;
+  reward.amount = 10;
+  lobby.pushReward = rt::NList<Sh::ItemTypeValue>{reward};
+  Answer("ILobbyService/LobbyEnter", lobby);
+  Start();
+  ASSERT_TRUE(TickUntilState("AppState_Lobby")) << CurrentName() << "\n" << Problems() << Calls();
+  ASSERT_TRUE(driver_.TickUntilWithin([&] { return !handled->empty(); }, 10));
+  driver_.Tick(20);
+  EXPECT_EQ(*handled, (std::vector<std::string>{"Event_Enter_Lobby"}));
+  EXPECT_TRUE(CallsTo("/ILobbyService/ReceivePushReward").empty());
+}
+
+struct AttendanceCase {
+  const char* name;
+  int32_t resetInSec;  // the lobby's count-down to the day's turn
+  int32_t dot;         // the attendance red dot once the lobby runs
+};
+
+class AttendanceResetTest : public StartEventTest, public ::testing::WithParamInterface<AttendanceCase> {};
+
+TEST_P(AttendanceResetTest, APassedAttendanceResetLightsTheAttendanceRedDotOnce) {
+  const AttendanceCase& c = GetParam();
+  Sh::LobbyInfo lobby;
+  lobby.nextMidnightRemainSec = c.resetInSec;
+  lobby.getAttandance = rt::New<Sh::Attendance_Basic>();
+  Answer("ILobbyService/LobbyEnter", lobby);
+  Start();
+  ASSERT_TRUE(TickUntilState("AppState_Lobby")) << CurrentName() << "\n" << Problems() << Calls();
+  driver_.Tick(5);
+  auto* dots = Corvel::RedDot::Helper_Red_Dot::Instance();
+  EXPECT_EQ(dots->GetCount("RedDotRoot/Side/Attendance"), c.dot);
+  // Seen by the player: later frames do not light it again.
+  dots->SetCount("RedDotRoot/Side/Attendance", 0, false);
+  driver_.Tick(10);
+  EXPECT_EQ(dots->GetCount("RedDotRoot/Side/Attendance"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Attendance, AttendanceResetTest,
+                         ::testing::Values(AttendanceCase{"Passed", 0, 1}, AttendanceCase{"LaterToday", 600, 0}),
+                         [](const ::testing::TestParamInfo<AttendanceCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// What a run leaves on disk and in the client data.
+class AfterTheRunTest : public LaterFailureTest {
+ protected:
+  static std::string Slurp(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  std::filesystem::path CatalogueFile() const {
+    return folder_.Path() / "Message_LocalData" / ("Container_Item_Data_" + Corvel::Data::Info_User_Local::BuildType());
+  }
+  // The catalogue as a new run reads it from its file: its version and each slot's default.
+  static std::pair<int32_t, std::vector<int32_t>> SavedCatalogue() {
+    auto saved = std::make_shared<Corvel::Data::Container_Item_Data>();
+    saved->Load();
+    std::vector<int32_t> defaults;
+    for (int slot = 0; slot < 5; ++slot) {
+      const auto item = saved->GetDefaultItem(static_cast<Sh::INVENTORY>(slot));
+      defaults.push_back(item ? item->Id() : 0);
+    }
+    return {saved->Version(), defaults};
+  }
+  static std::vector<int32_t> LeagueIds(Sh::LOBBY_CLASSIFICATION_TYPE type) {
+    std::vector<int32_t> ids;
+    for (const auto& league : Corvel::Data::Manager_Client_Info::Instance().LeagueContainer()->GetSubContainer(type).GetValueList()) {
+      ids.push_back(league->Id());
+    }
+    std::sort(ids.begin(), ids.end());
+    return ids;
+  }
+  const std::vector<int32_t> kDefaults{kFirstItem, kFirstItem + 1, kFirstItem + 2, kFirstItem + 3, kFirstItem + 4};
+};
+
+TEST_F(AfterTheRunTest, TheRunLeavesTheCatalogueTheProtectedLoginTheWornDefaultsAndTheLeagues) {
+  Start();
+  ASSERT_TRUE(TickUntilState("AppState_Lobby")) << CurrentName() << "\n" << Problems() << Calls();
+  ASSERT_TRUE(driver_.TickUntilWithin([&] { return CallsTo("/ILobbyService/LobbyEnter_Lite").size() == 1; }, 10));
+  driver_.Tick(10);
+  eng::StoredSettings::SaveShared();
+
+  ASSERT_TRUE(std::filesystem::is_regular_file(CatalogueFile())) << CatalogueFile();
+  EXPECT_EQ(SavedCatalogue(), std::make_pair(7, kDefaults));
+
+  const std::string prefix = eng::Application::identifier() + "." + Corvel::Data::Info_User_Local::BuildType();
+  const eng::ProtectedStore onDisk(folder_.Path().string());
+  EXPECT_EQ(onDisk.GetString(prefix + ".SessionKeyV2"), "S");
+  EXPECT_EQ(onDisk.GetString(prefix + ".LoginPlatform"), "GUEST|K|||||");
+  const std::string plain = Slurp(folder_.Path() / std::string(eng::StoredSettings::kFileName));
+  EXPECT_EQ(plain.find("SessionKeyV2"), std::string::npos);
+  EXPECT_EQ(plain.find("LoginPlatform"), std::string::npos);
+  EXPECT_EQ(plain.find("GUEST|K"), std::string::npos);
+
+  const auto& worn = Corvel::Data::Manager_Client_Info::Instance().Info_User_Profile().ProfileData();
+  EXPECT_EQ((std::vector<int32_t>{worn.GetAvatar(), worn.GetBackground(), worn.GetBorder(), worn.GetCeremony(),
+                                  worn.GetCeremonySpecial()}),
+            kDefaults);
+
+  EXPECT_EQ(LeagueIds(Sh::LOBBY_CLASSIFICATION_TYPE::CASH), (std::vector<int32_t>{2, 3}));
+  EXPECT_EQ(LeagueIds(Sh::LOBBY_CLASSIFICATION_TYPE::GEM), (std::vector<int32_t>{1, 2}));
+  EXPECT_EQ(LeagueIds(Sh::LOBBY_CLASSIFICATION_TYPE::ALL), (std::vector<int32_t>{2}));
+  std::size_t added = 0;
+  for (const eng::LogEntry& entry : log_.Entries()) {
+    added += entry.message.find("Container_League_Info.Apply (Type = ALL)") != std::string::npos ? 1 : 0;
+    if (entry.message.find("Container_League_Info.Apply (Type = ALL)") != std::string::npos) {
+      EXPECT_EQ(entry.message, "Container_League_Info.Apply (Type = ALL) 2 Added.");
+    }
+  }
+  EXPECT_EQ(added, 1u);
+}
+
+TEST_F(AfterTheRunTest, AFailedRunKeepsTheStoredSessionLoginRecordAndCatalogue) {
+  Start();
+  ASSERT_TRUE(TickUntilState("AppState_Lobby")) << CurrentName() << "\n" << Problems() << Calls();
+  ASSERT_TRUE(driver_.TickUntilWithin([&] { return rpc_.RequestCount() >= 11; }, 10)) << Calls();
+  SettleCalls();
+  const std::string catalogue = Slurp(CatalogueFile());
+  ASSERT_FALSE(catalogue.empty());
+  // The next run finds no usable gateway and quits.
+  AnswerGateway(500, "{}");
+  const std::size_t calls = rpc_.RequestCount();
+  App::AppUpdater_State::Restart();
+  std::shared_ptr<Corvel::UIKit::Box_UI_Message2> box;
+  ASSERT_TRUE(driver_.TickUntilWithin([&] { return (box = OpenBox("System_Network_Error_Title")) != nullptr; }, 15));
+  box->PressOk();
+  ASSERT_TRUE(TickUntilState("AppState_Quit", 5));
+  ASSERT_TRUE(driver_.TickUntilWithin([] { return eng::Application::quitRequested(); }, 5));
+  EXPECT_EQ(rpc_.RequestCount(), calls);
+
+  const std::string prefix = eng::Application::identifier() + "." + Corvel::Data::Info_User_Local::BuildType();
+  const eng::ProtectedStore onDisk(folder_.Path().string());
+  EXPECT_EQ(onDisk.GetString(prefix + ".SessionKeyV2"), "S");
+  EXPECT_EQ(onDisk.GetString(prefix + ".LoginPlatform"), "GUEST|K|||||");
+  EXPECT_EQ(Slurp(CatalogueFile()), catalogue);
+  EXPECT_EQ(SavedCatalogue(), std::make_pair(7, kDefaults));
 }
 
 }  // namespace
