@@ -23,6 +23,7 @@
 #include "engine/tasks/forget.h"
 #include "engine/tasks/frame_waits.h"
 #include "engine/tasks/when_all.h"
+#include "events/queue/event_end_game.h"
 #include "events/queue/lobby_start_events.h"
 #include "events/queue/manager_event.h"
 #include "foundation/core/text_mesh_pro_outline.h"
@@ -611,7 +612,7 @@ eng::task::Task<void> AppState_Lobby::WaitForLobbySceneLoaded(std::shared_ptr<Ap
 }
 
 eng::task::Task<void> AppState_Lobby::WaitForUncheckedLeaderboard(std::shared_ptr<AppState_Lobby>, CancelToken) {
-  if (Manager_Event::Instance()->IsEventReservedOrProcess(Outgame::Event::Event_End_Game().ClassName())) co_return;
+  if (Manager_Event::Instance()->IsEventReservedOrProcess(std::string(Outgame::Event::Event_End_Game::kClassName))) co_return;
   const auto lobby = Manager_Client_Info::Instance().Info_User_Lobby().Get();
   if (!lobby || !lobby->noticeRoom || lobby->noticeRoom->roomId.Value().empty()) co_return;
   // The leaderboard window is not part of this client yet: the result is marked as noticed.

@@ -30,7 +30,6 @@ class Lobby_Start_Event : public IEvent {
   };
 CORVEL_LOBBY_EVENT(Event_Enter_Lobby)
 CORVEL_LOBBY_EVENT(Event_Level_Up)
-CORVEL_LOBBY_EVENT(Event_End_Game)
 CORVEL_LOBBY_EVENT(Reward_Invitee)
 CORVEL_LOBBY_EVENT(Reward_Fan_Page)
 CORVEL_LOBBY_EVENT(Reward_Inviter)
