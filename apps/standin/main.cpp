@@ -3,9 +3,13 @@
 // one HTTP server for the start-up gateway ("/gateway"), the init and event logs
 // ("/log/init", "/log/event") and the bundles ("/bundles/<file>", the files of --bundles).
 // It prints one line with both addresses, then a line for each call it answers, until
-// SIGINT or SIGTERM.
+// SIGINT or SIGTERM. With --settings DIR it first writes the settings overrides that point a
+// client's content folder at these servers ("Settings/Defines.json" for the environment,
+// "Settings/Settings_Network.json" for the log endpoints): a live build reads its servers only
+// from its settings.
 //
-//   server_standin [--bundles DIR] [--gateway-port N] [--gateway-status N] [--status /Svc/Method=CODE]...
+//   server_standin [--bundles DIR] [--settings DIR] [--gateway-port N] [--gateway-status N]
+//                  [--status /Svc/Method=CODE]...
 //
 // Exit status: 0 after a signal, 1 for wrong arguments, 2 when a server cannot start.
 #include <chrono>
@@ -35,6 +39,7 @@ void OnSignal(int) { stop_signal = 1; }
 
 struct Options {
   std::string bundles;
+  std::string settings;
   std::optional<int> gateway_port;
   int gateway_status = 200;
   std::map<std::string, int> statuses;
@@ -43,8 +48,8 @@ struct Options {
 int Usage(const std::string& problem) {
   std::fprintf(stderr,
                "server_standin: %s\n"
-               "usage: server_standin [--bundles DIR] [--gateway-port N] [--gateway-status N]\n"
-               "                      [--status /Service/Method=CODE]...\n",
+               "usage: server_standin [--bundles DIR] [--settings DIR] [--gateway-port N]\n"
+               "                      [--gateway-status N] [--status /Service/Method=CODE]...\n",
                problem.c_str());
   return 1;
 }
@@ -102,6 +107,22 @@ void ServeBundles(testing_support::LoopbackHttpServer& http, const std::string& 
   }
 }
 
+// The overrides of a content folder's environment and network settings naming these servers.
+bool WriteSettings(const std::string& folder, const std::string& base, int gamePort) {
+  std::error_code error;
+  const std::filesystem::path settings = std::filesystem::path(folder) / "Settings";
+  std::filesystem::create_directories(settings, error);
+  std::ofstream defines(settings / "Defines.json");
+  defines << R"({"ProductionEnv":{"GatewayDataUrl":")" << base << R"(/gateway","GameServerAddr":"127.0.0.1",)"
+          << R"("GameServerPort":)" << gamePort << R"(,"UseSSL":false},"LegalPagesHost":"127.0.0.1"})" << "\n";
+  std::ofstream network(settings / "Settings_Network.json");
+  network << R"({"_initLogDataUrl":")" << base << R"(/log/init","_eventLogDataUrl":")" << base << R"(/log/event"})"
+          << "\n";
+  defines.close();
+  network.close();
+  return defines && network;
+}
+
 int Run(const Options& options) {
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
@@ -155,6 +176,10 @@ int Run(const Options& options) {
     return Json(200, "{}");
   });
   if (!options.bundles.empty()) ServeBundles(*http, options.bundles);
+  if (!options.settings.empty() && !WriteSettings(options.settings, base, rpc->Port())) {
+    std::fprintf(stderr, "server_standin: cannot write the settings under %s\n", options.settings.c_str());
+    return 2;
+  }
 
   Print("standin: http " + base + " game 127.0.0.1:" + std::to_string(rpc->Port()));
   while (!stop_signal) std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -172,6 +197,8 @@ int main(int argc, char** argv) {
     const std::string value = argv[++i];
     if (flag == "--bundles") {
       options.bundles = value;
+    } else if (flag == "--settings") {
+      options.settings = value;
     } else if (flag == "--gateway-port") {
       options.gateway_port = standin::Integer(value, 0, 65535);
       if (!options.gateway_port) return standin::Usage("bad port " + value);
