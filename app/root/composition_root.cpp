@@ -16,6 +16,7 @@
 #include "app/state/settings_game.h"
 #include "data/client/manager_client_info.h"
 #include "data/data_activity_ports.h"
+#include "data/info/league_containers.h"
 #include "data/tables/container_localize.h"
 #include "data/tables/haptic_table_port.h"
 #include "data/tables/settings_localize.h"
@@ -150,6 +151,12 @@ struct CompositionRoot::Impl : std::enable_shared_from_this<Impl> {
     outcome.end = end;
     outcome.open_box_keys.clear();
     for (const auto& box : UIKit::Manager_UI_Popup::OpenBoxes()) outcome.open_box_keys.push_back(box->TitleKey());
+    if (Data::Manager_Client_Info::IsValidInstance()) {
+      if (const auto& leagues = Data::Manager_Client_Info::Instance().Container_League_Info()) {
+        outcome.cash_leagues = leagues->GetLeagueList(Shared::LOBBY_CLASSIFICATION_TYPE::CASH).size();
+        outcome.gem_leagues = leagues->GetLeagueList(Shared::LOBBY_CLASSIFICATION_TYPE::GEM).size();
+      }
+    }
     switch (end) {
       case RunEnd::GoalReached: outcome.exit_code = 0; break;
       case RunEnd::Quit: {
@@ -289,6 +296,7 @@ std::string RunOutcome::Describe() const {
     case RunEnd::NotStarted: text = "not started"; break;
   }
   text += " after " + std::to_string(frames) + " frames; last state " + (last_state.empty() ? "(none)" : last_state);
+  text += "; leagues cash " + std::to_string(cash_leagues) + ", gem " + std::to_string(gem_leagues);
   text += "; open boxes [";
   for (std::size_t i = 0; i < open_box_keys.size(); ++i) text += (i ? ", " : "") + open_box_keys[i];
   text += "]";

@@ -14,6 +14,7 @@
 //   return root.Run().exit_code;
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -60,8 +61,11 @@ struct RunOutcome {
   std::vector<std::string> open_box_keys;   // title keys of the boxes open at the end
   std::vector<std::string> shown_box_keys;  // title keys of every box shown, in order
   long frames = 0;
+  // The leagues of each lobby the client holds at the end.
+  std::size_t cash_leagues = 0;
+  std::size_t gem_leagues = 0;
 
-  // One line for the log: how the run ended, the last state, the open boxes.
+  // One line for the log: how the run ended, the last state, the league counts, the open boxes.
   std::string Describe() const;
 };
 
