@@ -186,7 +186,10 @@ class StateListener final : public IAppStateChangeListener {
     return listener;
   }
   void Attach(const std::shared_ptr<CompositionRoot::Impl>& root) { root_ = root; }
-  void Detach() { root_.reset(); }
+  // Forgets the root unless another one has attached since.
+  void Detach(const CompositionRoot::Impl* root) {
+    if (root_.expired() || root_.lock().get() == root) root_.reset();
+  }
   void OnChange(const std::shared_ptr<State::Base_App_State>&, const std::shared_ptr<State::Base_App_State>& next) override {
     std::shared_ptr<CompositionRoot::Impl> root = root_.lock();
     if (!root || root->finished) return;
@@ -308,7 +311,7 @@ CompositionRoot::CompositionRoot(RootOptions options) : impl_(std::make_shared<I
 }
 
 CompositionRoot::~CompositionRoot() {
-  if (impl_) detail::StateListener::Get().Detach();
+  if (impl_) detail::StateListener::Get().Detach(impl_.get());
 }
 
 void CompositionRoot::Build() {
@@ -390,6 +393,16 @@ bool CompositionRoot::Step(double dt) {
   if (impl.stepClock) impl.stepClock->Advance(dt);
   eng::Engine::Tick(dt);
   impl.elapsed += dt;
+  // The state the machine is in, for a state entered before the listener was in place.
+  if (AppUpdater_State::IsValidInstance()) {
+    if (auto state = AppUpdater_State::Instance()->CurrentState()) {
+      const std::string name = state->TypeName();
+      if (std::find(impl.outcome.states.begin(), impl.outcome.states.end(), name) == impl.outcome.states.end() &&
+          impl.outcome.last_state.empty()) {
+        impl.OnStateChange(name);
+      }
+    }
+  }
   ++impl.outcome.frames;
   if (impl.finished) return false;
   impl.AnswerBoxes();
