@@ -4,10 +4,16 @@
 #include <chrono>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 #include "account/login/process/process_login.h"
 #include "app/location/client_data_ports.h"
+#include "app/scenes/shells/game_scenes.h"
+#include "app/scenes/shells/lobby_scene.h"
+#include "app/scenes/shells/logo_scene.h"
 #include "app/scenes/shells/scene_registration.h"
 #include "app/services/asset_registration.h"
 #include "app/services/manager_localize.h"
@@ -20,7 +26,10 @@
 #include "data/tables/container_localize.h"
 #include "data/tables/haptic_table_port.h"
 #include "data/tables/settings_localize.h"
+#include "engine/assets/asset_registry.h"
+#include "engine/assets/text_asset.h"
 #include "engine/audio/audio_assets.h"
+#include "engine/core/camera.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/component.h"
@@ -29,8 +38,13 @@
 #include "engine/platform/application.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/tasks/worker_pool.h"
+#include "engine/text/label.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/layout_rect.h"
 #include "foundation/resources/resources_message_pack_resolver.h"
 #include "foundation/resources/scene_management.h"
+#include "foundation/ui/ui_base.h"
 #include "foundation/util/foundation_ports.h"
 #include "framework/services/kvx_framework_services_registration.h"
 #include "framework/ui/kvx_framework_ui_registration.h"
@@ -48,13 +62,17 @@
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/player_ui_sound.h"
 #include "ui/kit/popups/popup_ui_notice.h"
+#include "ui/kit/popups/window_ui_title.h"
 
 namespace Corvel::App {
 
 namespace composition_root_detail {
 
+namespace fs = std::filesystem;
+
 constexpr const char* kLogoScene = "LogoScene";
 constexpr const char* kLobbyScene = "LobbyScene";
+constexpr const char* kLoadingScene = "Scene_Loading";
 constexpr const char* kGameScene = "GameScene";
 
 // The run's clock in fixed steps: real time advances by each frame's step, not by the wall.
@@ -87,12 +105,6 @@ std::string SceneOf(const std::string& state) {
   return kLogoScene;
 }
 
-// Starts the state machine when the logo scene's object starts: the title's intro trigger.
-class Logo_Start final : public eng::Behaviour {
- protected:
-  void Start() override { Initializer::InitializeOnLoad(); }
-};
-
 }  // namespace composition_root_detail
 
 namespace detail = composition_root_detail;
@@ -113,12 +125,6 @@ struct CompositionRoot::Impl : std::enable_shared_from_this<Impl> {
     if (next.empty()) return;
     if (outcome.states.empty() || outcome.states.back() != next) outcome.states.push_back(next);
     outcome.last_state = next;
-    // The shells of the later scenes: the lobby state shows the lobby scene, the start-up and
-    // logout states the logo scene.
-    const std::string scene = detail::SceneOf(next);
-    if (next == "AppState_Lobby" || next == "AppState_Logout" || next == "AppState_Initialize") {
-      if (eng::SceneLoader::GetActiveScene().Name() != scene) eng::SceneLoader::LoadSceneAsync(scene);
-    }
   }
 
   void AnswerBoxes() {
@@ -240,13 +246,66 @@ void FillPorts() {
   KVX::InstallFrameworkServicesPort();
 }
 
-void RegisterScenes() {
-  eng::SceneLoader::RegisterScene(kLogoScene, [] {
-    eng::SceneObject* root = eng::SceneObject::Create(kLogoScene);
-    root->AddComponent<Logo_Start>();
+// The files under the content folder's "Resources" are the built-in text assets, by their path
+// there without the extension ("Resources/localizebasic/English/Localize_Basic.json" is
+// "localizebasic/English/Localize_Basic"), read when first loaded.
+void RegisterContentResources(const std::string& contentFolder) {
+  if (contentFolder.empty()) return;
+  const fs::path root = fs::path(contentFolder) / "Resources";
+  std::error_code error;
+  if (!fs::is_directory(root, error)) return;
+  for (auto it = fs::recursive_directory_iterator(root, error); !error && it != fs::recursive_directory_iterator();
+       it.increment(error)) {
+    if (!it->is_regular_file(error)) continue;
+    const fs::path file = it->path();
+    fs::path relative = fs::relative(file, root, error);
+    if (error) break;
+    relative.replace_extension();
+    const std::string name = file.filename().string();
+    eng::AssetRegistry::RegisterBuiltInFactory<eng::TextAsset>(relative.generic_string(), [file, name] {
+      std::ifstream in(file, std::ios::binary);
+      std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      return std::make_shared<eng::TextAsset>(name, std::move(bytes));
+    });
+  }
+}
+
+eng::SceneObject* Stretched(const std::string& name, eng::SceneObject* parent = nullptr) {
+  eng::SceneObject* object = eng::SceneObject::Create(name, parent);
+  object->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  return object;
+}
+
+// The window stack's root and the title window, as the content's resource map names them.
+void RegisterTemplates() {
+  eng::AssetRegistry::RegisterTemplate("ui/prefabs/uiroot", [] {
+    eng::SceneObject* root = eng::SceneObject::Create("UIRoot");
+    eng::SceneObject::Create("UICamera", root)->AddComponent<eng::Camera>();
+    eng::SceneObject::Create("EventSystem", root)->AddComponent<eng::EventSystem>();
+    for (eUILayer layer : {eUILayer::BASE, eUILayer::DEPTH_1, eUILayer::DEPTH_2, eUILayer::SYSTEM}) {
+      eng::SceneObject* canvas = Stretched("Canvas_" + std::to_string(static_cast<int>(layer)), root);
+      canvas->AddComponent<eng::Canvas>()->SetSortingOrder(static_cast<int>(layer));
+    }
+    return root;
   });
-  eng::SceneLoader::RegisterScene(kLobbyScene, [] { eng::SceneObject::Create(kLobbyScene); });
-  eng::SceneLoader::RegisterScene(kGameScene, [] { eng::SceneObject::Create(kGameScene); });
+  eng::AssetRegistry::RegisterTemplate("ui/prefabs/title", [] {
+    eng::SceneObject* window = Stretched("Window_UI_Title");
+    Stretched("Version", window)->AddComponent<eng::Label>();
+    Stretched("LoadingText", window)->AddComponent<eng::Label>();
+    window->AddComponent<UIKit::Window_UI_Title>();
+    return window;
+  });
+}
+
+// The scenes, each a root object carrying its shell: the logo scene opens the title window,
+// whose intro starts the state machine, and follows the machine to the lobby.
+void RegisterScenes() {
+  eng::SceneLoader::RegisterScene(kLogoScene, [] { eng::SceneObject::Create(kLogoScene)->AddComponent<LogoScene>(); });
+  eng::SceneLoader::RegisterScene(kLobbyScene,
+                                  [] { eng::SceneObject::Create(kLobbyScene)->AddComponent<LobbyScene>(); });
+  eng::SceneLoader::RegisterScene(kLoadingScene,
+                                  [] { eng::SceneObject::Create(kLoadingScene)->AddComponent<Scene_Loading>(); });
+  eng::SceneLoader::RegisterScene(kGameScene, [] { eng::SceneObject::Create(kGameScene)->AddComponent<RozedScene>(); });
   // The lobby state goes on once the lobby scene is the active one.
   State::AppState_Lobby::SetLobbySceneLoaded(
       [] { return eng::SceneLoader::PendingLoads() == 0 && eng::SceneLoader::GetActiveScene().Name() == kLobbyScene; });
@@ -351,6 +410,8 @@ void CompositionRoot::Build() {
   SceneManagement::RegisterStartupHooks();
   // Notifications are ready before any state cancels them.
   Plugins::Manager_Local_Notification::Instance().Initialize();
+  detail::RegisterContentResources(impl.options.run.content_folder);
+  detail::RegisterTemplates();
   detail::RegisterScenes();
   detail::StateListener::Get().Attach(self);
   impl.built = true;

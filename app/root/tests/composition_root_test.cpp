@@ -1,10 +1,11 @@
-// The composition root on the real frame loop against a loopback gateway and game server: the
-// content folder's settings point it at them, as a run's would. What a caller sees: the run's
+// The composition root on the real frame loop against a loopback gateway and game server: a
+// copy of the shipped content whose settings point it at them, as a run's would. What a caller sees: the run's
 // outcome (how it ended, the states, the boxes), the requests the servers received.
 #include "app/root/composition_root.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -90,11 +91,12 @@ class CompositionRootTest : public ::testing::Test {
  protected:
   CompositionRootTest() {
     eng::Engine::ResetWorld();
-    fs::create_directories(Content() / "Settings");
+    // The shipped content, pointed at the loopback servers as a run's copy is.
+    const char* source = std::getenv("CORVEL_SOURCE_DIR");
+    fs::copy(fs::path(source ? source : ".") / "content", Content(), fs::copy_options::recursive);
     std::ofstream(Content() / "Settings" / "Defines.json")
         << R"({"ProductionEnv":{"GatewayDataUrl":")" << http_.BaseUrl()
         << R"(/gateway","GameServerAddr":"127.0.0.1","GameServerPort":)" << rpc_.Port() << R"(,"UseSSL":false}})";
-    std::ofstream(Content() / "Settings" / "Settings_Game.json") << R"({"Code":"Rozed"})";
     AnswerGateway(rpc_.Port());
     ScriptGameServer();
     options_.run.data_folder = (folder_.Path() / "data").string();
@@ -239,7 +241,8 @@ INSTANTIATE_TEST_SUITE_P(
                App::RunEnd::Quit, 3, "AppState_Quit", {}},
         EndRow{"FrameLimitBeforeTheGoal", 0, "AppState_Lobby", 900, 0, {}, App::RunEnd::FrameLimit, 4,
                "AppState_ConnectionCheck", {"System_Network_Error_Title"}},
-        EndRow{"FrameLimitWithoutAGoal", -1, "", 40, 0, {}, App::RunEnd::FrameLimit, 0, "AppState_ConnectionCheck", {}}),
+        EndRow{"FrameLimitWithoutAGoal", 0, "", 900, 0, {}, App::RunEnd::FrameLimit, 0, "AppState_ConnectionCheck",
+               {"System_Network_Error_Title"}}),
     [](const ::testing::TestParamInfo<EndRow>& info) { return std::string(info.param.name); });
 
 TEST_F(CompositionRootTest, TheRootDestroyedFromInsideItsOwnStopCallbackEndsTheFrameQuietly) {
