@@ -183,6 +183,15 @@ class StartupE2eTest : public ::testing::Test {
     return calls;
   }
   static std::string Method(const std::string& call) { return call.substr(0, call.find(' ')); }
+  // The English text the content ships for a key ("" when it ships none).
+  std::string ShippedText(const std::string& key) const {
+    const std::string table = ReadText(Content() / "Resources" / "localizebasic" / "English" / "Localize_Basic.json");
+    const std::string marker = "\"LocalizeKey\": \"" + key + "\", \"value\": \"";
+    const std::size_t at = table.find(marker);
+    if (at == std::string::npos) return {};
+    const std::size_t start = at + marker.size();
+    return table.substr(start, table.find('"', start) - start);
+  }
 
   testing_support::TempDataFolder folder_;
   std::optional<Process> standin_;
@@ -229,6 +238,16 @@ TEST_F(StartupE2eTest, AFreshDataFolderReachesTheLobbyThroughEveryStartUpState) 
   const std::string standin = ReadText(StandinLog());
   EXPECT_NE(standin.find("standin: gateway {\"BuildType\":"), std::string::npos) << standin;
   EXPECT_NE(standin.find("\"osType\":\"aos\",\"GameType\":\"rozed\",\"deviceID\":"), std::string::npos) << standin;
+  // The init logs: the first without a key, the later ones with the key its answer gave.
+  std::vector<std::string> initLogs;
+  for (const std::string& line : Lines(standin)) {
+    if (line.rfind("standin: init log ", 0) == 0) initLogs.push_back(line.substr(18));
+  }
+  const std::string tail = " platform=\"AOS\" game_type=\"rozed\"";
+  EXPECT_EQ(initLogs, (std::vector<std::string>{"App_Start log_key=\"\"" + tail, "App_Tracking log_key=\"L1\"" + tail,
+                                                "Intro_Set_SDK log_key=\"L1\"" + tail,
+                                                "Intro_ResourcePreload log_key=\"L1\"" + tail,
+                                                "Intro_Login log_key=\"L1\"" + tail}));
 }
 
 TEST_F(StartupE2eTest, ASecondStartSkipsTheWelcomeCheckAndAsksForTheSavedCatalogue) {
@@ -266,7 +285,11 @@ TEST_P(GatewayFailureE2eTest, AGatewayNamingPortZeroEndsTheRunNonZeroWithoutAGam
   const ClientRun run = RunClient(extra);
   ASSERT_TRUE(run.code.has_value()) << "the client did not end in time";
   EXPECT_NE(*run.code, 0);
-  EXPECT_NE(run.log.find("client: box \"System_Network_Error_Title\""), std::string::npos) << run.LastLine();
+  // The box shows the shipped text, not its key.
+  ASSERT_FALSE(ShippedText("System_Network_Error_Text06").empty());
+  EXPECT_NE(run.log.find("client: box \"System_Network_Error_Title\": " + ShippedText("System_Network_Error_Text06")),
+            std::string::npos)
+      << run.log.substr(run.log.size() > 4000 ? run.log.size() - 4000 : 0);
   EXPECT_NE(run.LastLine().find(std::string("last state ") + c.lastState), std::string::npos) << run.LastLine();
   EXPECT_NE(run.LastLine().find(std::string("open boxes [") + c.openBoxes + "]"), std::string::npos) << run.LastLine();
   EXPECT_TRUE(Calls().empty()) << ReadText(StandinLog());
