@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include "app/state/app_updater_state.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/scene_object.h"
 #include "engine/net/message_pack_serializer.h"
 #include "net/protocol/account_records.h"
 #include "net/protocol/game_room_records.h"
@@ -110,7 +112,13 @@ class CompositionRootTest : public ::testing::Test {
     servers.game_server_port = rpc_.Port();
     options_.servers = servers;
   }
-  ~CompositionRootTest() override { Corvel::UIKit::Manager_UI_Popup::CloseAll(); }
+  ~CompositionRootTest() override {
+    Corvel::UIKit::Manager_UI_Popup::CloseAll();
+    // A failed run shows what it logged.
+    if (HasFailure()) {
+      for (const eng::LogEntry& entry : log_.Entries()) std::fprintf(stderr, "  log: %s\n", entry.message.c_str());
+    }
+  }
 
   fs::path Content() const { return folder_.Path() / "content"; }
 
@@ -287,7 +295,11 @@ TEST_F(CompositionRootTest, TheRootDestroyedByAStateListenerInsideItsFrameEndsIt
   for (int frame = 0; frame < 600 && owner; ++frame) raw->Step();
   ASSERT_EQ(owner, nullptr);
   Corvel::App::AppUpdater_State::Instance()->RemoveAppStateChangeListener(&ender);
+  // The start-up goes on without a root, its changes reaching nobody; then the machine goes and
+  // the gateway's answer finds no one.
   for (int frame = 0; frame < 5; ++frame) eng::Engine::Tick(0.0167);
+  eng::DestroyImmediate(Corvel::App::AppUpdater_State::Instance()->GetSceneObject());
+  for (int frame = 0; frame < 300; ++frame) eng::Engine::Tick(0.0167);
 }
 
 }  // namespace
