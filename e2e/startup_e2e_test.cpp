@@ -250,6 +250,46 @@ TEST_F(StartupE2eTest, AFreshDataFolderReachesTheLobbyThroughEveryStartUpState) 
                                                 "Intro_Login log_key=\"L1\"" + tail}));
 }
 
+// The text as lower-case hex, as the protected store writes its keys.
+std::string Hex(const std::string& text) {
+  static const char* digits = "0123456789abcdef";
+  std::string hex;
+  for (unsigned char c : text) {
+    hex += digits[c >> 4];
+    hex += digits[c & 15];
+  }
+  return hex;
+}
+
+TEST_F(StartupE2eTest, AFinishedRunLeavesTheCatalogueSavedAndTheSessionOnlyInTheProtectedStore) {
+  StartStandin();
+  const ClientRun run = RunClient();
+  ASSERT_EQ(run.code, 0) << run.LastLine();
+  // The catalogue: version 7 and the five items, in the build type's file.
+  std::vector<fs::path> catalogues;
+  for (const auto& entry : fs::directory_iterator(Data() / "Message_LocalData")) {
+    if (entry.path().filename().string().rfind("Container_Item_Data_", 0) == 0) catalogues.push_back(entry.path());
+  }
+  ASSERT_EQ(catalogues.size(), 1u);
+  const std::string catalogue = ReadText(catalogues[0]);
+  ASSERT_GE(catalogue.size(), 3u);
+  EXPECT_EQ(catalogue.substr(0, 3), std::string("\x92\x07\x95"));  // [7, [five items]]
+  const std::string build = catalogues[0].filename().string().substr(20);
+  // The session key and the login record sit in the protected store under the package id and
+  // build type, sealed; the plain settings hold neither.
+  const std::string store = ReadText(Data() / "protected_store.txt");
+  for (const char* key : {".SessionKeyV2", ".LoginPlatform"}) {
+    EXPECT_NE(store.find(Hex("com.corvel.client." + build + key)), std::string::npos) << key;
+  }
+  EXPECT_EQ(store.find(Hex("GUEST|K")), std::string::npos);
+  EXPECT_EQ(store.find("GUEST|K"), std::string::npos);
+  const std::string settings = ReadText(Data() / "stored_settings.txt");
+  EXPECT_FALSE(settings.empty());
+  for (const char* secret : {"SessionKeyV2", "LoginPlatform", "GUEST|K"}) {
+    EXPECT_EQ(settings.find(secret), std::string::npos) << secret;
+  }
+}
+
 TEST_F(StartupE2eTest, ASecondStartSkipsTheWelcomeCheckAndAsksForTheSavedCatalogue) {
   StartStandin();
   const ClientRun first = RunClient();
