@@ -41,9 +41,11 @@
 #include "engine/text/label.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
 #include "foundation/resources/resources_message_pack_resolver.h"
 #include "foundation/resources/scene_management.h"
+#include "foundation/ui/transparent_input_bg.h"
 #include "foundation/ui/ui_base.h"
 #include "foundation/util/foundation_ports.h"
 #include "framework/services/kvx_framework_services_registration.h"
@@ -276,7 +278,8 @@ eng::SceneObject* Stretched(const std::string& name, eng::SceneObject* parent = 
   return object;
 }
 
-// The window stack's root and the title window, as the content's resource map names them.
+// The window stack's root, its input blocker and the title window, as the content's resource
+// map names them.
 void RegisterTemplates() {
   eng::AssetRegistry::RegisterTemplate("ui/prefabs/uiroot", [] {
     eng::SceneObject* root = eng::SceneObject::Create("UIRoot");
@@ -287,6 +290,12 @@ void RegisterTemplates() {
       canvas->AddComponent<eng::Canvas>()->SetSortingOrder(static_cast<int>(layer));
     }
     return root;
+  });
+  eng::AssetRegistry::RegisterTemplate("ui/prefabs/transparentinputbg", [] {
+    eng::SceneObject* blocker = Stretched("TransparentInputBG");
+    blocker->AddComponent<eng::Image>();
+    blocker->AddComponent<TransparentInputBG>();
+    return blocker;
   });
   eng::AssetRegistry::RegisterTemplate("ui/prefabs/title", [] {
     eng::SceneObject* window = Stretched("Window_UI_Title");
