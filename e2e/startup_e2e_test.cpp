@@ -229,7 +229,7 @@ TEST_F(StartupE2eTest, AFreshDataFolderReachesTheLobbyThroughEveryStartUpState) 
   EXPECT_NE(calls[8].find("args=2"), std::string::npos) << calls[8];
   // No session key before the sign-in; the server's from the terms on.
   for (std::size_t i = 0; i < calls.size(); ++i) {
-    EXPECT_NE(calls[i].find(i < 3 ? "sessionkey=\"\"" : "sessionkey=\"S\""), std::string::npos) << calls[i];
+    EXPECT_NE(calls[i].find(i < 3 ? "sessionkey=none" : "sessionkey=issued"), std::string::npos) << calls[i];
     // The shipped game settings name the game.
     EXPECT_NE(calls[i].find("game_type=\"ROZED\""), std::string::npos) << calls[i];
   }

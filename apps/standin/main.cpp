@@ -140,9 +140,12 @@ int Run(const Options& options) {
   const std::map<std::string, int> statuses = options.statuses;
   rpc->SetDefaultHandler([answers, success, statuses](const testing_support::RpcRequest& request) {
     std::string line = "standin: call " + request.method;
-    for (const char* header : {"clientversion", "sessionkey", "game_type", "app_bundle_id"}) {
+    for (const char* header : {"clientversion", "game_type", "app_bundle_id"}) {
       line += std::string(" ") + header + "=\"" + request.Header(header) + "\"";
     }
+    // The session key is not printed: only whether it is the one this server issued.
+    const std::string session = request.Header("sessionkey");
+    line += std::string(" sessionkey=") + (session.empty() ? "none" : session == kIssuedSessionKey ? "issued" : "other");
     line += " args=" + DescribeMessagePack(request.body);
     testing_support::RpcReply reply;
     if (auto status = statuses.find(request.method); status != statuses.end()) {

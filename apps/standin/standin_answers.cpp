@@ -119,7 +119,7 @@ std::map<std::string, std::vector<uint8_t>> DefaultAnswers() {
   answers["/IAccountService/CheckBack_Welcome"] = Bytes(welcome);
 
   Sh::Response_Login login;
-  login.sessionKey = rt::NStr("S");
+  login.sessionKey = rt::NStr(kIssuedSessionKey);
   login.currentTutorialStep = Sh::TutorialStep::MISSION_TAB_TUTORIAL;
   login.TOUVersion = 0;
   login.PPVersion = 0;

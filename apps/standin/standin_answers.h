@@ -10,6 +10,9 @@
 
 namespace standin {
 
+// The session key the sign-in answer hands out.
+inline constexpr const char* kIssuedSessionKey = "S";
+
 // "/Service/Method" -> the answer's MessagePack bytes.
 std::map<std::string, std::vector<uint8_t>> DefaultAnswers();
 // A success record of defaults, for every other call.
