@@ -18,6 +18,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/net/message_pack_serializer.h"
+#include "foundation/core/util.h"
 #include "net/protocol/account_records.h"
 #include "net/protocol/game_room_records.h"
 #include "net/protocol/lobby_records.h"
@@ -300,6 +301,28 @@ TEST_F(CompositionRootTest, TheRootDestroyedByAStateListenerInsideItsFrameEndsIt
   for (int frame = 0; frame < 5; ++frame) eng::Engine::Tick(0.0167);
   eng::DestroyImmediate(Corvel::App::AppUpdater_State::Instance()->GetSceneObject());
   for (int frame = 0; frame < 300; ++frame) eng::Engine::Tick(0.0167);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CompositionRootTest, ServersNamedByTheRunAreUsedOutsideLiveBuildsOnly) {
+  const bool live = ::Util::Runtime::Util::GetEnumBuildType() == ::Util::Runtime::Util::eBuildType::Live;
+  const std::string nowhere = "http://127.0.0.1:1/gateway";
+  if (live) {
+    // A live build keeps the gateway of its settings whatever the run names.
+    options_.servers->gateway_url = nowhere;
+  } else {
+    // Elsewhere the run's gateway wins over the settings'.
+    std::ofstream(Content() / "Settings" / "Defines.json")
+        << R"({"ProductionEnv":{"GatewayDataUrl":")" << nowhere << R"(","UseSSL":false}})";
+  }
+  App::CompositionRoot root(options_);
+  const App::RunOutcome outcome = root.Run();
+  EXPECT_EQ(outcome.end, App::RunEnd::GoalReached) << outcome.Describe();
+  EXPECT_EQ(http_.RequestCount(), 1u);
+  EXPECT_EQ(log_.Contains(eng::LogLevel::Warning, "client: a live build ignores the run's servers"), live);
 }
 
 }  // namespace
