@@ -303,6 +303,8 @@ TEST_F(StartupE2eTest, ASecondStartSkipsTheWelcomeCheckAndAsksForTheSavedCatalog
   EXPECT_EQ(Method(again[0]), "/IAccountService/GetBase_Metadata_Item");
   EXPECT_NE(again[0].find("args=\"7\""), std::string::npos) << again[0];
   EXPECT_EQ(Method(again[1]), "/IAccountService/SigninLastDevice");
+  // A returning guest signs in with (GUEST, "") rather than the welcome answer's key.
+  EXPECT_NE(again[1].find("\", 0, \"\", ["), std::string::npos) << again[1];
   for (const std::string& call : again) EXPECT_NE(Method(call), "/IAccountService/CheckBack_Welcome") << call;
 }
 

@@ -115,6 +115,9 @@ int Run(const Corvel::App::RootOptions& options) {
 }  // namespace client_headless
 
 int main(int argc, char** argv) {
+  // Whole lines on both streams, so a log sent to one file keeps each line whole.
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  std::setvbuf(stderr, nullptr, _IOLBF, 0);
   Corvel::App::RootOptions options;
   bool quiet = false;
   if (!client_headless::Parse(argc, argv, options, quiet)) {
