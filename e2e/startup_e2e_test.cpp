@@ -136,7 +136,12 @@ class StartupE2eTest : public ::testing::Test {
     standin_.emplace(args, StandinLog());
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (std::chrono::steady_clock::now() < until) {
-      for (const std::string& line : Lines(ReadText(StandinLog()))) {
+      const std::string text = ReadText(StandinLog());
+      if (text.find("standin: ready\n") == std::string::npos) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        continue;
+      }
+      for (const std::string& line : Lines(text)) {
         std::istringstream words(line);
         std::string tag, http, base, game, target;
         if (words >> tag >> http >> base >> game >> target && tag == "standin:" && http == "http" && game == "game") {

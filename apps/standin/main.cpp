@@ -2,7 +2,8 @@
 // answering every call with the default records (standin_answers.h) or a scripted status, and
 // one HTTP server for the start-up gateway ("/gateway"), the init and event logs
 // ("/log/init", "/log/event") and the bundles ("/bundles/<file>", the files of --bundles).
-// It prints one line with both addresses, then a line for each call it answers, until
+// It prints one line with both addresses and a "standin: ready" line, then a line for each call
+// it answers, until
 // SIGINT or SIGTERM. With --settings DIR it first writes the settings overrides that point a
 // client's content folder at these servers ("Settings/Defines.json" for the environment,
 // "Settings/Settings_Network.json" for the log endpoints): a live build reads its servers only
@@ -185,6 +186,8 @@ int Run(const Options& options) {
   }
 
   Print("standin: http " + base + " game 127.0.0.1:" + std::to_string(rpc->Port()));
+  // Readers wait for this line: the one before it is then whole.
+  Print("standin: ready");
   while (!stop_signal) std::this_thread::sleep_for(std::chrono::milliseconds(20));
   Print("standin: stopped after " + std::to_string(rpc->RequestCount()) + " game-server calls");
   return 0;
