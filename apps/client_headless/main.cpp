@@ -1,32 +1,27 @@
-// The client without a phone: builds the engine from a run configuration and ticks frames,
-// either in real time (paced to the target frame rate) or in fixed steps (--dt), until the
-// frame limit or a quit request.
+// The client without a phone: reads the run from its flags and hands over to the composition
+// root, which builds the engine, runs the start-up and ticks frames, either in real time
+// (paced to the target frame rate) or in fixed steps (--dt), until the state to reach is
+// entered with its scene loaded, the frame limit, the time-out or a quit request.
 //
 //   client_headless [--data DIR] [--content DIR] [--device PROFILE.json] [--dt SECONDS]
-//                   [--frames N] [--quiet]
-#include <chrono>
+//                   [--frames N] [--timeout SECONDS] [--until STATE] [--answer KEY[=ok|no|close]]...
+//                   [--gateway URL] [--init-log URL] [--event-log URL] [--game-server HOST:PORT]
+//                   [--quiet]
+//
+// Exit status: 0 once the state is reached (or, without --until, at the frame limit or a quit
+// with code 0); 2 for wrong arguments; otherwise non-zero, after a last line naming how the
+// run ended, the last state and the boxes left open.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
-#include <thread>
+#include <utility>
 
-#include "engine/core/engine.h"
+#include "app/root/composition_root.h"
 #include "engine/core/log.h"
-#include "engine/core/time.h"
-#include "engine/platform/application.h"
-#include "engine/platform/run_config.h"
-#include "engine/tasks/worker_pool.h"
 
 namespace client_headless {
-
-struct Options {
-  eng::RunConfig run;
-  double fixed_dt = 0.0;  // 0: real time
-  long frames = -1;       // -1: until quit
-  bool quiet = false;
-};
 
 volatile std::sig_atomic_t quit_signal = 0;
 
@@ -35,16 +30,28 @@ void OnSignal(int) { quit_signal = 1; }
 void Usage() {
   std::fprintf(stderr,
                "usage: client_headless [--data DIR] [--content DIR] [--device PROFILE.json]\n"
-               "                       [--dt SECONDS] [--frames N] [--quiet]\n");
+               "                       [--dt SECONDS] [--frames N] [--timeout SECONDS] [--until STATE]\n"
+               "                       [--answer KEY[=ok|no|close]]... [--gateway URL] [--init-log URL]\n"
+               "                       [--event-log URL] [--game-server HOST:PORT] [--quiet]\n");
 }
 
-bool Parse(int argc, char** argv, Options& options) {
+bool Number(const std::string& text, double& out) {
+  char* end = nullptr;
+  out = std::strtod(text.c_str(), &end);
+  return !text.empty() && *end == '\0' && out > 0.0;
+}
+
+bool Parse(int argc, char** argv, Corvel::App::RootOptions& options, bool& quiet) {
   for (int i = 1; i < argc; ++i) {
     std::string_view flag = argv[i];
     auto value = [&](std::string& out) {
       if (i + 1 >= argc) return false;
       out = argv[++i];
       return true;
+    };
+    auto servers = [&]() -> Corvel::App::RunServers& {
+      if (!options.servers) options.servers.emplace();
+      return *options.servers;
     };
     std::string text;
     if (flag == "--data") {
@@ -54,17 +61,31 @@ bool Parse(int argc, char** argv, Options& options) {
     } else if (flag == "--device") {
       if (!value(options.run.device_profile)) return false;
     } else if (flag == "--dt") {
-      if (!value(text)) return false;
-      char* end = nullptr;
-      options.fixed_dt = std::strtod(text.c_str(), &end);
-      if (*end != '\0' || options.fixed_dt <= 0.0) return false;
+      if (!value(text) || !Number(text, options.fixed_dt)) return false;
+    } else if (flag == "--timeout") {
+      if (!value(text) || !Number(text, options.timeout_seconds)) return false;
     } else if (flag == "--frames") {
       if (!value(text)) return false;
       char* end = nullptr;
-      options.frames = std::strtol(text.c_str(), &end, 10);
-      if (*end != '\0' || options.frames < 0) return false;
+      options.max_frames = std::strtol(text.c_str(), &end, 10);
+      if (text.empty() || *end != '\0' || options.max_frames < 0) return false;
+    } else if (flag == "--until") {
+      if (!value(options.goal_state) || options.goal_state.empty()) return false;
+    } else if (flag == "--answer") {
+      if (!value(text)) return false;
+      auto answer = Corvel::App::BoxAnswer::Parse(text);
+      if (!answer) return false;
+      options.answers.push_back(*answer);
+    } else if (flag == "--gateway") {
+      if (!value(servers().gateway_url)) return false;
+    } else if (flag == "--init-log") {
+      if (!value(servers().init_log_url)) return false;
+    } else if (flag == "--event-log") {
+      if (!value(servers().event_log_url)) return false;
+    } else if (flag == "--game-server") {
+      if (!value(text) || !servers().SetGameServer(text)) return false;
     } else if (flag == "--quiet") {
-      options.quiet = true;
+      quiet = true;
     } else if (flag == "--help" || flag == "-h") {
       Usage();
       std::exit(0);
@@ -75,56 +96,34 @@ bool Parse(int argc, char** argv, Options& options) {
   return true;
 }
 
-int Run(const Options& options) {
+int Run(const Corvel::App::RootOptions& options) {
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
-  std::string mode = options.fixed_dt > 0.0 ? "fixed step " + std::to_string(options.fixed_dt) + " s"
-                                            : std::string("real time");
-  eng::Log::Info("client_headless: started (" + mode + ", data '" + options.run.data_folder +
-                 "', device '" + options.run.device_profile + "')");
-  try {
-    eng::Application::Configure(options.run);
-  } catch (const std::exception& failure) {
-    eng::Log::Exception(failure);
-    return 1;
-  }
-  eng::SteadyClock clock;
-  double last = clock.NowSeconds();
-  long frames = 0;
-  while (options.frames < 0 || frames < options.frames) {
-    if (quit_signal || eng::Application::quitRequested()) break;
-    double dt;
-    if (options.fixed_dt > 0.0) {
-      dt = options.fixed_dt;
-    } else {
-      // Pace to the frame-rate target: sleep out what is left of this frame's share.
-      double frame = 1.0 / eng::Time::EffectiveFrameRate();
-      double elapsed = clock.NowSeconds() - last;
-      if (elapsed < frame) std::this_thread::sleep_for(std::chrono::duration<double>(frame - elapsed));
-      double now = clock.NowSeconds();
-      dt = now - last;
-      last = now;
-    }
-    eng::Engine::Tick(dt);
-    ++frames;
-  }
-  // The platform's quit: every behaviour hears it and the stored settings are saved.
-  eng::Application::NotifyQuit();
-  // The loads still under way end with the run; their threads are joined before exit.
-  eng::task::WorkerPool::Shutdown();
-  eng::Log::Info("client_headless: finished after " + std::to_string(eng::Time::FrameCount()) +
-                 " frames");
-  return eng::Application::quitRequested() ? eng::Application::quitExitCode() : 0;
+  const std::string mode = options.fixed_dt > 0.0 ? "fixed step " + std::to_string(options.fixed_dt) + " s"
+                                                  : std::string("real time");
+  eng::Log::Info("client_headless: started (" + mode + ", data '" + options.run.data_folder + "', device '" +
+                 options.run.device_profile + "')");
+  Corvel::App::RootOptions run = options;
+  run.stop_requested = [] { return quit_signal != 0; };
+  Corvel::App::CompositionRoot root(std::move(run));
+  const Corvel::App::RunOutcome outcome = root.Run();
+  std::fprintf(stdout, "client_headless: %s\n", outcome.Describe().c_str());
+  std::fflush(stdout);
+  return outcome.exit_code;
 }
 
 }  // namespace client_headless
 
 int main(int argc, char** argv) {
-  client_headless::Options options;
-  if (!client_headless::Parse(argc, argv, options)) {
+  // Whole lines on both streams, so a log sent to one file keeps each line whole.
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  std::setvbuf(stderr, nullptr, _IOLBF, 0);
+  Corvel::App::RootOptions options;
+  bool quiet = false;
+  if (!client_headless::Parse(argc, argv, options, quiet)) {
     client_headless::Usage();
     return 2;
   }
-  if (options.quiet) eng::Log::SetConsoleEnabled(false);
+  if (quiet) eng::Log::SetConsoleEnabled(false);
   return client_headless::Run(options);
 }

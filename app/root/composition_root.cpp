@@ -1,0 +1,515 @@
+#include "app/root/composition_root.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+#include "account/login/process/process_login.h"
+#include "app/location/client_data_ports.h"
+#include "app/scenes/shells/game_scenes.h"
+#include "app/scenes/shells/lobby_scene.h"
+#include "app/scenes/shells/logo_scene.h"
+#include "app/scenes/shells/scene_registration.h"
+#include "app/services/asset_registration.h"
+#include "app/services/manager_localize.h"
+#include "app/state/app_states.h"
+#include "app/state/app_updater_state.h"
+#include "app/state/settings_game.h"
+#include "data/client/manager_client_info.h"
+#include "data/data_activity_ports.h"
+#include "data/info/league_containers.h"
+#include "data/tables/container_localize.h"
+#include "data/tables/haptic_table_port.h"
+#include "data/tables/settings_localize.h"
+#include "engine/assets/asset_registry.h"
+#include "engine/assets/text_asset.h"
+#include "engine/audio/audio_assets.h"
+#include "engine/core/camera.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/component.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/time.h"
+#include "engine/platform/application.h"
+#include "engine/scene/scene_loader.h"
+#include "engine/tasks/worker_pool.h"
+#include "engine/text/label.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_rect.h"
+#include "foundation/resources/resources_message_pack_resolver.h"
+#include "foundation/resources/scene_management.h"
+#include "foundation/ui/transparent_input_bg.h"
+#include "foundation/ui/ui_base.h"
+#include "foundation/util/foundation_ports.h"
+#include "framework/services/kvx_framework_services_registration.h"
+#include "framework/ui/kvx_framework_ui_registration.h"
+#include "lobby/lobby_activity_ports.h"
+#include "net/settings/settings_network.h"
+#include "net/wire/generated_client_initializer.h"
+#include "net/wire/message_pack_initializer.h"
+#include "quests/quest/item_quest_ports.h"
+#include "quests/reddot/item_badge_ports.h"
+#include "services/client_data_ports.h"
+#include "services/manager_local_notification.h"
+#include "services/plugins_provider.h"
+#include "shop/popup/popup_ui_waiting_interstiital.h"
+#include "ui/kit/countdown_timers.h"
+#include "ui/kit/manager_ui_popup.h"
+#include "ui/kit/player_ui_sound.h"
+#include "ui/kit/popups/popup_ui_notice.h"
+#include "ui/kit/popups/window_ui_title.h"
+
+namespace Corvel::App {
+
+namespace composition_root_detail {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kLogoScene = "LogoScene";
+constexpr const char* kLobbyScene = "LobbyScene";
+constexpr const char* kLoadingScene = "Scene_Loading";
+constexpr const char* kGameScene = "GameScene";
+
+// The run's clock in fixed steps: real time advances by each frame's step, not by the wall.
+class StepClock final : public eng::Clock {
+ public:
+  double NowSeconds() const override { return now_; }
+  void Advance(double seconds) { now_ += seconds; }
+
+ private:
+  double now_ = 0.0;
+};
+
+// The servers of a non-live run, as the network settings read the environment.
+class RunEnvironment final : public Client::Network::INetworkEnvironment {
+ public:
+  explicit RunEnvironment(RunServers servers) : servers_(std::move(servers)) {}
+  std::string GameServerAddr() override { return servers_.game_server_addr; }
+  int32_t GameServerPort() override { return servers_.game_server_port; }
+  bool UseSSL() override { return false; }
+  std::string GatewayDataUrl() override { return servers_.gateway_url; }
+
+ private:
+  RunServers servers_;
+};
+
+// The scene a state shows once entered.
+std::string SceneOf(const std::string& state) {
+  if (state == "AppState_Lobby") return kLobbyScene;
+  if (state == "AppState_Game") return kGameScene;
+  return kLogoScene;
+}
+
+}  // namespace composition_root_detail
+
+namespace detail = composition_root_detail;
+
+struct CompositionRoot::Impl : std::enable_shared_from_this<Impl> {
+  RootOptions options;
+  RunOutcome outcome;
+  bool built = false;
+  bool started = false;
+  bool finished = false;
+  double elapsed = 0.0;
+  std::shared_ptr<detail::StepClock> stepClock;
+  std::shared_ptr<eng::SteadyClock> steadyClock;
+  double lastReal = 0.0;
+  std::vector<const UIKit::Box_UI_Message2*> seenBoxes;
+
+  void OnStateChange(const std::string& next) {
+    if (next.empty()) return;
+    if (outcome.states.empty() || outcome.states.back() != next) outcome.states.push_back(next);
+    outcome.last_state = next;
+  }
+
+  void AnswerBoxes() {
+    for (const std::shared_ptr<UIKit::Box_UI_Message2>& box : UIKit::Manager_UI_Popup::OpenBoxes()) {
+      if (std::find(seenBoxes.begin(), seenBoxes.end(), box.get()) == seenBoxes.end()) {
+        seenBoxes.push_back(box.get());
+        outcome.shown_box_keys.push_back(box->TitleKey());
+        eng::Log::Info("client: box \"" + box->TitleKey() + "\": " + box->MessageText());
+      }
+      for (const BoxAnswer& answer : options.answers) {
+        if (answer.title_key != box->TitleKey() || !box->IsOpen()) continue;
+        switch (answer.press) {
+          case BoxAnswer::Press::Ok: box->PressOk(); break;
+          case BoxAnswer::Press::No: box->PressNo(); break;
+          case BoxAnswer::Press::Close: box->PressClose(); break;
+        }
+        break;
+      }
+    }
+  }
+
+  bool GoalReached() const {
+    if (options.goal_state.empty() || outcome.last_state != options.goal_state) return false;
+    if (eng::SceneLoader::PendingLoads() > 0) return false;
+    return eng::SceneLoader::GetActiveScene().Name() == detail::SceneOf(options.goal_state);
+  }
+
+  void Finish(RunEnd end) {
+    finished = true;
+    outcome.end = end;
+    outcome.open_box_keys.clear();
+    for (const auto& box : UIKit::Manager_UI_Popup::OpenBoxes()) outcome.open_box_keys.push_back(box->TitleKey());
+    if (Data::Manager_Client_Info::IsValidInstance()) {
+      if (const auto& leagues = Data::Manager_Client_Info::Instance().Container_League_Info()) {
+        outcome.cash_leagues = leagues->GetLeagueList(Shared::LOBBY_CLASSIFICATION_TYPE::CASH).size();
+        outcome.gem_leagues = leagues->GetLeagueList(Shared::LOBBY_CLASSIFICATION_TYPE::GEM).size();
+      }
+    }
+    switch (end) {
+      case RunEnd::GoalReached: outcome.exit_code = 0; break;
+      case RunEnd::Quit: {
+        const int code = eng::Application::quitExitCode();
+        // A run with a goal that quits first has failed, whatever code the quit carried.
+        outcome.exit_code = options.goal_state.empty() ? code : (code != 0 ? code : 3);
+        break;
+      }
+      case RunEnd::FrameLimit: outcome.exit_code = options.goal_state.empty() ? 0 : 4; break;
+      case RunEnd::TimedOut: outcome.exit_code = 5; break;
+      case RunEnd::Stopped: outcome.exit_code = 6; break;
+      case RunEnd::NotStarted: outcome.exit_code = 1; break;
+    }
+    eng::Log::Info("client: " + outcome.Describe());
+  }
+};
+
+namespace composition_root_detail {
+
+// The one listener of the state machine: it outlives every root (the machine keeps plain
+// pointers and drops them only at the end of a later frame) and reaches the current root
+// through a weak reference, kept strong across the call.
+class StateListener final : public IAppStateChangeListener {
+ public:
+  static StateListener& Get() {
+    static StateListener listener;
+    return listener;
+  }
+  void Attach(const std::shared_ptr<CompositionRoot::Impl>& root) { root_ = root; }
+  // Forgets the root unless another one has attached since.
+  void Detach(const CompositionRoot::Impl* root) {
+    if (root_.expired() || root_.lock().get() == root) root_.reset();
+  }
+  void OnChange(const std::shared_ptr<State::Base_App_State>&, const std::shared_ptr<State::Base_App_State>& next) override {
+    std::shared_ptr<CompositionRoot::Impl> root = root_.lock();
+    if (!root || root->finished) return;
+    root->OnStateChange(next ? next->TypeName() : std::string());
+  }
+
+ private:
+  std::weak_ptr<CompositionRoot::Impl> root_;
+};
+
+void RegisterAssets() {
+  RegisterAppAssets();
+  eng::RegisterAudioAssets();
+  BuildScript::RegisterGameSettings();
+  Data::Settings_Localize::Register();
+  KVX::RegisterFrameworkServicesAssets();
+  RegisterSceneShells();
+}
+
+void FillPorts() {
+  // The foundation's: texts, server clock and sprite tables; game settings; data and kit.
+  RegisterFoundationPorts();
+  Util::FoundationPorts::SetGameSettings(std::make_shared<BuildScript::GameSettingsPort>());
+  Data::RegisterFoundationPorts();
+  UIKit::RegisterFoundationPorts();
+  // The network wrapper's: client data, kit, plug-ins, application state and environment.
+  Data::RegisterNetworkPorts();
+  UIKit::RegisterNetworkPorts();
+  Plugins::RegisterNetworkPorts();
+  RegisterNetworkPorts();
+  // The sign-in process's.
+  RegisterLoginPorts();
+  // The data model's.
+  Account::RegisterClientDataPorts();
+  Plugins::RegisterClientDataPorts();
+  RegisterClientDataPorts();
+  UI::Popup::RegisterClientDataPorts();
+  ::UI::Popup::RegisterNoticeMarksPort();
+  RedDot::RegisterItemBadgePorts();
+  Quest::RegisterItemQuestPorts();
+  UIKit::RegisterItemViewPorts();
+  Data::RegisterLocalizePorts();
+  Data::RegisterHapticPorts();
+  Data::RegisterDataActivityPorts();
+  Lobby::RegisterLobbyActivityPorts();
+  // The framework's manager chain and services.
+  KVX::InstallFrameworkUiManagers();
+  KVX::InstallFrameworkServicesPort();
+}
+
+// The files under the content folder's "Resources" are the built-in text assets, by their path
+// there without the extension ("Resources/localizebasic/English/Localize_Basic.json" is
+// "localizebasic/English/Localize_Basic"), read when first loaded.
+void RegisterContentResources(const std::string& contentFolder) {
+  if (contentFolder.empty()) return;
+  const fs::path root = fs::path(contentFolder) / "Resources";
+  std::error_code error;
+  if (!fs::is_directory(root, error)) return;
+  for (auto it = fs::recursive_directory_iterator(root, error); !error && it != fs::recursive_directory_iterator();
+       it.increment(error)) {
+    if (!it->is_regular_file(error)) continue;
+    const fs::path file = it->path();
+    fs::path relative = fs::relative(file, root, error);
+    if (error) break;
+    relative.replace_extension();
+    const std::string name = file.filename().string();
+    eng::AssetRegistry::RegisterBuiltInFactory<eng::TextAsset>(relative.generic_string(), [file, name] {
+      std::ifstream in(file, std::ios::binary);
+      std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      return std::make_shared<eng::TextAsset>(name, std::move(bytes));
+    });
+  }
+}
+
+eng::SceneObject* Stretched(const std::string& name, eng::SceneObject* parent = nullptr) {
+  eng::SceneObject* object = eng::SceneObject::Create(name, parent);
+  object->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  return object;
+}
+
+// The window stack's root, its input blocker and the title window, as the content's resource
+// map names them.
+void RegisterTemplates() {
+  eng::AssetRegistry::RegisterTemplate("ui/prefabs/uiroot", [] {
+    eng::SceneObject* root = eng::SceneObject::Create("UIRoot");
+    eng::SceneObject::Create("UICamera", root)->AddComponent<eng::Camera>();
+    eng::SceneObject::Create("EventSystem", root)->AddComponent<eng::EventSystem>();
+    for (eUILayer layer : {eUILayer::BASE, eUILayer::DEPTH_1, eUILayer::DEPTH_2, eUILayer::SYSTEM}) {
+      eng::SceneObject* canvas = Stretched("Canvas_" + std::to_string(static_cast<int>(layer)), root);
+      canvas->AddComponent<eng::Canvas>()->SetSortingOrder(static_cast<int>(layer));
+    }
+    return root;
+  });
+  eng::AssetRegistry::RegisterTemplate("ui/prefabs/transparentinputbg", [] {
+    eng::SceneObject* blocker = Stretched("TransparentInputBG");
+    blocker->AddComponent<eng::Image>();
+    blocker->AddComponent<TransparentInputBG>();
+    return blocker;
+  });
+  eng::AssetRegistry::RegisterTemplate("ui/prefabs/title", [] {
+    eng::SceneObject* window = Stretched("Window_UI_Title");
+    Stretched("Version", window)->AddComponent<eng::Label>();
+    Stretched("LoadingText", window)->AddComponent<eng::Label>();
+    window->AddComponent<UIKit::Window_UI_Title>();
+    return window;
+  });
+}
+
+// The scenes, each a root object carrying its shell: the logo scene opens the title window,
+// whose intro starts the state machine, and follows the machine to the lobby.
+void RegisterScenes() {
+  eng::SceneLoader::RegisterScene(kLogoScene, [] { eng::SceneObject::Create(kLogoScene)->AddComponent<LogoScene>(); });
+  eng::SceneLoader::RegisterScene(kLobbyScene,
+                                  [] { eng::SceneObject::Create(kLobbyScene)->AddComponent<LobbyScene>(); });
+  eng::SceneLoader::RegisterScene(kLoadingScene,
+                                  [] { eng::SceneObject::Create(kLoadingScene)->AddComponent<Scene_Loading>(); });
+  eng::SceneLoader::RegisterScene(kGameScene, [] { eng::SceneObject::Create(kGameScene)->AddComponent<RozedScene>(); });
+  // The lobby state goes on once the lobby scene is the active one.
+  State::AppState_Lobby::SetLobbySceneLoaded(
+      [] { return eng::SceneLoader::PendingLoads() == 0 && eng::SceneLoader::GetActiveScene().Name() == kLobbyScene; });
+}
+
+}  // namespace composition_root_detail
+
+std::optional<BoxAnswer> BoxAnswer::Parse(const std::string& text) {
+  BoxAnswer answer;
+  const std::size_t at = text.rfind('=');
+  answer.title_key = text.substr(0, at);
+  if (answer.title_key.empty()) return std::nullopt;
+  if (at == std::string::npos) return answer;
+  const std::string press = text.substr(at + 1);
+  if (press == "ok") {
+    answer.press = Press::Ok;
+  } else if (press == "no") {
+    answer.press = Press::No;
+  } else if (press == "close") {
+    answer.press = Press::Close;
+  } else {
+    return std::nullopt;
+  }
+  return answer;
+}
+
+bool RunServers::SetGameServer(const std::string& hostAndPort) {
+  const std::size_t colon = hostAndPort.rfind(':');
+  if (colon == std::string::npos || colon == 0) return false;
+  const std::string portText = hostAndPort.substr(colon + 1);
+  if (portText.empty() || portText.size() > 5 ||
+      !std::all_of(portText.begin(), portText.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    return false;
+  }
+  const long port = std::strtol(portText.c_str(), nullptr, 10);
+  if (port < 1 || port > 65535) return false;
+  game_server_addr = hostAndPort.substr(0, colon);
+  game_server_port = static_cast<int32_t>(port);
+  return true;
+}
+
+std::string RunOutcome::Describe() const {
+  std::string text;
+  switch (end) {
+    case RunEnd::GoalReached: text = "reached"; break;
+    case RunEnd::Quit: text = "quit"; break;
+    case RunEnd::TimedOut: text = "timed out"; break;
+    case RunEnd::FrameLimit: text = "frame limit"; break;
+    case RunEnd::Stopped: text = "stopped"; break;
+    case RunEnd::NotStarted: text = "not started"; break;
+  }
+  text += " after " + std::to_string(frames) + " frames; last state " + (last_state.empty() ? "(none)" : last_state);
+  text += "; leagues cash " + std::to_string(cash_leagues) + ", gem " + std::to_string(gem_leagues);
+  text += "; open boxes [";
+  for (std::size_t i = 0; i < open_box_keys.size(); ++i) text += (i ? ", " : "") + open_box_keys[i];
+  text += "]";
+  return text;
+}
+
+CompositionRoot::CompositionRoot(RootOptions options) : impl_(std::make_shared<Impl>()) {
+  impl_->options = std::move(options);
+}
+
+CompositionRoot::~CompositionRoot() {
+  if (impl_) detail::StateListener::Get().Detach(impl_.get());
+}
+
+void CompositionRoot::Build() {
+  std::shared_ptr<Impl> self = impl_;
+  Impl& impl = *self;
+  if (impl.built) return;
+  eng::Application::Configure(impl.options.run);
+  if (impl.options.fixed_dt > 0.0) {
+    impl.stepClock = std::make_shared<detail::StepClock>();
+    eng::Time::SetClock(impl.stepClock);
+  } else {
+    impl.steadyClock = std::make_shared<eng::SteadyClock>();
+    eng::Time::SetClock(impl.steadyClock);
+    impl.lastReal = impl.steadyClock->NowSeconds();
+  }
+  detail::RegisterAssets();
+  detail::FillPorts();
+  // Outside live builds the run names the servers; live builds keep the production ones.
+  if (impl.options.servers) {
+    if (::Util::Runtime::Util::GetEnumBuildType() == ::Util::Runtime::Util::eBuildType::Live) {
+      eng::Log::Warning("client: a live build ignores the run's servers");
+    } else {
+      const RunServers& servers = *impl.options.servers;
+      Client::Network::Settings_Network::SetEnvironment(std::make_shared<detail::RunEnvironment>(servers));
+      if (auto settings = Client::Network::Settings_Network::Instance()) {
+        settings->_initLogDataUrl = servers.init_log_url;
+        settings->_eventLogDataUrl = servers.event_log_url;
+      }
+    }
+  }
+  // The load hooks, in order: the message-pack resolvers at load, the generated clients before
+  // the first scene, then the resources loader and bundle manager as the first scene loads.
+  MessagePackInitializer::SetResolver(MessagePackInitializer::ResolverSlot::Resources,
+                                      &ResourcesMessagePackResolver::Instance());
+  MessagePackInitializer::RegisterResolvers();
+  GeneratedClientInitializer::Register();
+  SceneManagement::RegisterStartupHooks();
+  // Notifications are ready before any state cancels them.
+  Plugins::Manager_Local_Notification::Instance().Initialize();
+  detail::RegisterContentResources(impl.options.run.content_folder);
+  detail::RegisterTemplates();
+  detail::RegisterScenes();
+  detail::StateListener::Get().Attach(self);
+  impl.built = true;
+}
+
+void CompositionRoot::Start() {
+  std::shared_ptr<Impl> self = impl_;
+  if (!self->built || self->started) return;
+  self->started = true;
+  AppUpdater_State::Instance()->AddAppStateChangeListener(&detail::StateListener::Get());
+  eng::SceneLoader::LoadScene(detail::kLogoScene);
+}
+
+bool CompositionRoot::Step() {
+  std::shared_ptr<Impl> self = impl_;
+  if (self->options.fixed_dt > 0.0) return Step(self->options.fixed_dt);
+  // Real time, paced to the frame-rate target.
+  const double frame = 1.0 / eng::Time::EffectiveFrameRate();
+  const double passed = self->steadyClock->NowSeconds() - self->lastReal;
+  if (passed < frame) std::this_thread::sleep_for(std::chrono::duration<double>(frame - passed));
+  const double now = self->steadyClock->NowSeconds();
+  const double dt = now - self->lastReal;
+  self->lastReal = now;
+  return Step(dt);
+}
+
+bool CompositionRoot::Step(double dt) {
+  // Held across the frame: a box answer or state change may end this root's owner.
+  std::shared_ptr<Impl> self = impl_;
+  Impl& impl = *self;
+  if (impl.finished) return false;
+  if (!impl.started) {
+    impl.Finish(RunEnd::NotStarted);
+    return false;
+  }
+  if (impl.options.stop_requested && impl.options.stop_requested()) {
+    impl.Finish(RunEnd::Stopped);
+    return false;
+  }
+  if (impl.stepClock) impl.stepClock->Advance(dt);
+  eng::Engine::Tick(dt);
+  impl.elapsed += dt;
+  // The state the machine is in, for a state entered before the listener was in place.
+  if (AppUpdater_State::IsValidInstance()) {
+    if (auto state = AppUpdater_State::Instance()->CurrentState()) {
+      const std::string name = state->TypeName();
+      if (std::find(impl.outcome.states.begin(), impl.outcome.states.end(), name) == impl.outcome.states.end() &&
+          impl.outcome.last_state.empty()) {
+        impl.OnStateChange(name);
+      }
+    }
+  }
+  ++impl.outcome.frames;
+  if (impl.finished) return false;
+  impl.AnswerBoxes();
+  if (impl.finished) return false;
+  if (impl.GoalReached()) {
+    impl.Finish(RunEnd::GoalReached);
+  } else if (eng::Application::quitRequested()) {
+    impl.Finish(RunEnd::Quit);
+  } else if (impl.options.timeout_seconds > 0 && impl.elapsed >= impl.options.timeout_seconds) {
+    impl.Finish(RunEnd::TimedOut);
+  } else if (impl.options.max_frames >= 0 && impl.outcome.frames >= impl.options.max_frames) {
+    impl.Finish(RunEnd::FrameLimit);
+  }
+  return !impl.finished;
+}
+
+RunOutcome CompositionRoot::Run() {
+  std::shared_ptr<Impl> self = impl_;
+  try {
+    Build();
+  } catch (const std::exception& failure) {
+    eng::Log::Exception(failure);
+    self->Finish(RunEnd::NotStarted);
+    return self->outcome;
+  }
+  Start();
+  while (Step()) {
+  }
+  // The platform's quit: every behaviour hears it and the stored settings are saved; the
+  // loads still under way end with the run.
+  eng::Application::NotifyQuit();
+  eng::task::WorkerPool::Shutdown();
+  return self->outcome;
+}
+
+const RunOutcome& CompositionRoot::Outcome() const { return impl_->outcome; }
+
+bool CompositionRoot::Finished() const { return impl_->finished; }
+
+}  // namespace Corvel::App

@@ -1,0 +1,328 @@
+// The composition root on the real frame loop against a loopback gateway and game server: a
+// copy of the shipped content whose settings point it at them, as a run's would. What a caller sees: the run's
+// outcome (how it ended, the states, the boxes), the requests the servers received.
+#include "app/root/composition_root.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/state/app_updater_state.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/scene_object.h"
+#include "engine/net/message_pack_serializer.h"
+#include "foundation/core/util.h"
+#include "net/protocol/account_records.h"
+#include "net/protocol/game_room_records.h"
+#include "net/protocol/lobby_records.h"
+#include "net/protocol/reward_records.h"
+#include "net/protocol/vip_records.h"
+#include "testing/servers/loopback_http_server.h"
+#include "testing/servers/loopback_rpc_server.h"
+#include "testing/temp_data_folder.h"
+#include "ui/kit/manager_ui_popup.h"
+
+namespace {
+
+namespace App = Corvel::App;
+namespace Sh = Corvel::Shared;
+namespace fs = std::filesystem;
+using testing_support::HttpServerReply;
+using testing_support::HttpServerRequest;
+using testing_support::RpcReply;
+using testing_support::RpcRequest;
+
+TEST(BoxAnswerTest, ParsesATitleKeyWithTheButtonToPress) {
+  struct Row {
+    const char* text;
+    bool valid;
+    const char* key;
+    App::BoxAnswer::Press press;
+  };
+  for (const Row& row : {Row{"System_Network_Error_Title=ok", true, "System_Network_Error_Title", App::BoxAnswer::Press::Ok},
+                         Row{"A=no", true, "A", App::BoxAnswer::Press::No},
+                         Row{"A=close", true, "A", App::BoxAnswer::Press::Close},
+                         Row{"JustAKey", true, "JustAKey", App::BoxAnswer::Press::Ok},
+                         Row{"A=b=no", true, "A=b", App::BoxAnswer::Press::No},
+                         Row{"A=yes", false, "", App::BoxAnswer::Press::Ok},
+                         Row{"=ok", false, "", App::BoxAnswer::Press::Ok},
+                         Row{"", false, "", App::BoxAnswer::Press::Ok}}) {
+    SCOPED_TRACE(row.text);
+    const auto answer = App::BoxAnswer::Parse(row.text);
+    ASSERT_EQ(answer.has_value(), row.valid);
+    if (!row.valid) continue;
+    EXPECT_EQ(answer->title_key, row.key);
+    EXPECT_EQ(answer->press, row.press);
+  }
+}
+
+TEST(RunServersTest, TakesAGameServerOnlyAsHostAndAPortInRange) {
+  struct Row {
+    const char* text;
+    bool valid;
+    const char* host;
+    int port;
+  };
+  for (const Row& row : {Row{"127.0.0.1:7000", true, "127.0.0.1", 7000}, Row{"localhost:1", true, "localhost", 1},
+                         Row{"127.0.0.1:65535", true, "127.0.0.1", 65535}, Row{"127.0.0.1:0", false, "", 0},
+                         Row{"127.0.0.1:65536", false, "", 0}, Row{"127.0.0.1:", false, "", 0},
+                         Row{":7000", false, "", 0}, Row{"127.0.0.1", false, "", 0},
+                         Row{"127.0.0.1:70a0", false, "", 0}, Row{"127.0.0.1:-1", false, "", 0}}) {
+    SCOPED_TRACE(row.text);
+    App::RunServers servers;
+    servers.game_server_addr = "unchanged";
+    servers.game_server_port = 9;
+    EXPECT_EQ(servers.SetGameServer(row.text), row.valid);
+    EXPECT_EQ(servers.game_server_addr, row.valid ? row.host : "unchanged");
+    EXPECT_EQ(servers.game_server_port, row.valid ? row.port : 9);
+  }
+}
+
+template <class T>
+RpcReply Reply(const T& record) {
+  return RpcReply{0, "", eng::MessagePackSerializer::Serialize(record)};
+}
+
+class CompositionRootTest : public ::testing::Test {
+ protected:
+  CompositionRootTest() {
+    eng::Engine::ResetWorld();
+    // The shipped content, pointed at the loopback servers as a run's copy is.
+    const char* source = std::getenv("CORVEL_SOURCE_DIR");
+    fs::copy(fs::path(source ? source : ".") / "content", Content(), fs::copy_options::recursive);
+    std::ofstream(Content() / "Settings" / "Defines.json")
+        << R"({"ProductionEnv":{"GatewayDataUrl":")" << http_.BaseUrl()
+        << R"(/gateway","GameServerAddr":"127.0.0.1","GameServerPort":)" << rpc_.Port() << R"(,"UseSSL":false}})";
+    AnswerGateway(rpc_.Port());
+    ScriptGameServer();
+    options_.run.data_folder = (folder_.Path() / "data").string();
+    options_.run.content_folder = Content().string();
+    options_.fixed_dt = 0.0167;
+    options_.max_frames = 6000;
+    options_.goal_state = "AppState_Lobby";
+    // Outside live builds the run's servers are used: the same ones.
+    App::RunServers servers;
+    servers.gateway_url = http_.BaseUrl() + "/gateway";
+    servers.game_server_port = rpc_.Port();
+    options_.servers = servers;
+  }
+  ~CompositionRootTest() override {
+    Corvel::UIKit::Manager_UI_Popup::CloseAll();
+    // A failed run shows what it logged.
+    if (HasFailure()) {
+      for (const eng::LogEntry& entry : log_.Entries()) std::fprintf(stderr, "  log: %s\n", entry.message.c_str());
+    }
+  }
+
+  fs::path Content() const { return folder_.Path() / "content"; }
+
+  void AnswerGateway(int port) {
+    http_.Handle("POST", "/gateway", [port](const HttpServerRequest&) {
+      HttpServerReply reply;
+      reply.content_type = "application/json";
+      reply.body = R"({"Addr":"127.0.0.1","Port":)" + std::to_string(port) + "}";
+      return reply;
+    });
+  }
+
+  template <class T>
+  void Answer(const std::string& path, const T& record) {
+    const RpcReply reply = Reply(record);
+    rpc_.Handle("/" + path, [reply](const RpcRequest&) { return reply; });
+  }
+
+  void ScriptGameServer() {
+    Sh::Response_Item_Base items;
+    items.itemBaseVersion = 7;
+    items.metadataItemBase = rt::NList<Sh::Base_Metadata_Item>::Empty();
+    Answer("IAccountService/GetBase_Metadata_Item", items);
+    Sh::Back_Welcome welcome;
+    welcome.errorCode = Sh::ErrorCode::WELCOME_BACK;
+    welcome.lastLoginKey = rt::NStr("K");
+    Answer("IAccountService/CheckBack_Welcome", welcome);
+    Sh::Response_Login login;
+    login.sessionKey = rt::NStr("S");
+    login.currentTutorialStep = Sh::TutorialStep::MISSION_TAB_TUTORIAL;
+    login.accountInfo = rt::New<Sh::Info_Account>();
+    Answer("IAccountService/SigninLastDevice", login);
+    Sh::Response_TOU_And_PP terms;
+    terms.TOU = rt::New<Sh::Policy>();
+    terms.PP = rt::New<Sh::Policy>();
+    Answer("IAccountService/GetTOUNPP", terms);
+    Answer("IAccountService/GetExtanalLinks", Sh::Links_External{});
+    Answer("ILobbyService/VipInfo", Sh::VipInfo{});
+    Answer("ILobbyService/GetInfo_Exchange", Sh::Info_Exchange{});
+    Answer("ILobbyService/GetGame_In_Progress", Sh::Game_In_Progress{});
+    Sh::LobbyInfo lobby;
+    lobby.listLeagues = rt::NList<Sh::League>::Empty();
+    for (int32_t id : {2, 3}) {
+      Sh::League league;
+      league.Id = id;
+      league.Category = Sh::LEAGUE_CATEGORY::BASIC;
+      lobby.listLeagues.Add(league);
+    }
+    Answer("ILobbyService/LobbyEnter", lobby);
+    Answer("ILobbyService/GetMyWallet", Sh::MyWallet{});
+    Answer("ILobbyService/LobbyEnter_Lite", Sh::Lite_Lobby_Info{});
+  }
+
+  testing_support::TempDataFolder folder_;
+  eng::LogCapture log_;
+  testing_support::LoopbackHttpServer http_;
+  testing_support::LoopbackRpcServer rpc_;
+  App::RootOptions options_;
+};
+
+TEST_F(CompositionRootTest, ARunReachesTheLobbyWithItsSceneAndReportsTheStatesAndLeagues) {
+  App::CompositionRoot root(options_);
+  const App::RunOutcome outcome = root.Run();
+  ASSERT_EQ(outcome.end, App::RunEnd::GoalReached) << outcome.Describe();
+  EXPECT_EQ(outcome.exit_code, 0);
+  EXPECT_EQ(outcome.states, (std::vector<std::string>{"AppState_Initialize", "AppState_ConnectionCheck", "AppState_Patch",
+                                                      "AppState_ResourcePreload", "AppState_Login",
+                                                      "AppState_CheckEnterGame", "AppState_LoadLobby", "AppState_Lobby"}));
+  EXPECT_EQ(outcome.cash_leagues, 2u);
+  EXPECT_TRUE(outcome.open_box_keys.empty());
+  EXPECT_NE(outcome.Describe().find("reached"), std::string::npos);
+  EXPECT_NE(outcome.Describe().find("last state AppState_Lobby; leagues cash 2, gem 0"), std::string::npos)
+      << outcome.Describe();
+  // The gateway was asked once; the game server heard the game the shipped settings name.
+  ASSERT_EQ(http_.RequestCount(), 1u);
+  EXPECT_NE(http_.Requests()[0].body.find("\"GameType\":\"rozed\""), std::string::npos) << http_.Requests()[0].body;
+  ASSERT_FALSE(rpc_.Requests().empty());
+  for (const RpcRequest& request : rpc_.Requests()) EXPECT_EQ(request.Header("game_type"), "ROZED") << request.method;
+  // Notifications were ready before the start-up cancelled them.
+  EXPECT_FALSE(log_.Contains(eng::LogLevel::Error, "Must call Initialize() first."));
+}
+
+struct EndRow {
+  const char* name;
+  int gatewayPort;  // -1: the game server's
+  const char* goal;
+  long maxFrames;
+  double timeout;
+  std::vector<App::BoxAnswer> answers;
+  App::RunEnd end;
+  int exitCode;
+  const char* lastState;
+  std::vector<std::string> openBoxes;
+};
+
+void PrintTo(const EndRow& row, std::ostream* out) { *out << row.name; }
+
+class CompositionRootEndTest : public CompositionRootTest, public ::testing::WithParamInterface<EndRow> {};
+
+TEST_P(CompositionRootEndTest, ARunThatDoesNotReachItsGoalEndsNonZeroNamingTheStateAndTheOpenBoxes) {
+  const EndRow& row = GetParam();
+  if (row.gatewayPort >= 0) AnswerGateway(row.gatewayPort);
+  options_.goal_state = row.goal;
+  options_.max_frames = row.maxFrames;
+  options_.timeout_seconds = row.timeout;
+  options_.answers = row.answers;
+  App::CompositionRoot root(options_);
+  const App::RunOutcome outcome = root.Run();
+  EXPECT_EQ(outcome.end, row.end) << outcome.Describe();
+  EXPECT_EQ(outcome.exit_code, row.exitCode);
+  EXPECT_EQ(outcome.last_state, row.lastState);
+  EXPECT_EQ(outcome.open_box_keys, row.openBoxes);
+  for (const std::string& key : row.openBoxes) {
+    EXPECT_NE(outcome.Describe().find("open boxes [" + key + "]"), std::string::npos) << outcome.Describe();
+  }
+  if (row.gatewayPort == 0) {
+    EXPECT_EQ(outcome.shown_box_keys, (std::vector<std::string>{"System_Network_Error_Title"}));
+    EXPECT_EQ(rpc_.RequestCount(), 0u);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, CompositionRootEndTest,
+    ::testing::Values(
+        EndRow{"TimedOutOnAnUnansweredBox", 0, "AppState_Lobby", 6000, 20, {}, App::RunEnd::TimedOut, 5,
+               "AppState_ConnectionCheck", {"System_Network_Error_Title"}},
+        EndRow{"QuitAfterTheAnsweredBox", 0, "AppState_Lobby", 6000, 0, {{"System_Network_Error_Title"}},
+               App::RunEnd::Quit, 3, "AppState_Quit", {}},
+        EndRow{"FrameLimitBeforeTheGoal", 0, "AppState_Lobby", 900, 0, {}, App::RunEnd::FrameLimit, 4,
+               "AppState_ConnectionCheck", {"System_Network_Error_Title"}},
+        EndRow{"FrameLimitWithoutAGoal", 0, "", 900, 0, {}, App::RunEnd::FrameLimit, 0, "AppState_ConnectionCheck",
+               {"System_Network_Error_Title"}}),
+    [](const ::testing::TestParamInfo<EndRow>& info) { return std::string(info.param.name); });
+
+TEST_F(CompositionRootTest, TheRootDestroyedFromInsideItsOwnStopCallbackEndsTheFrameQuietly) {
+  int asked = 0;
+  App::RootOptions options = options_;
+  std::unique_ptr<App::CompositionRoot> owner;
+  options.stop_requested = [&] {
+    // The tenth frame's check ends the root that asks.
+    if (++asked == 10) owner.reset();
+    return false;
+  };
+  owner = std::make_unique<App::CompositionRoot>(options);
+  App::CompositionRoot* raw = owner.get();
+  raw->Build();
+  raw->Start();
+  bool going = true;
+  for (int frame = 0; frame < 20 && owner; ++frame) going = raw->Step();
+  EXPECT_EQ(owner, nullptr);
+  EXPECT_EQ(asked, 10);
+  // The frame that destroyed it ran to its end and reported the run as still going.
+  EXPECT_TRUE(going);
+  // The machine keeps running without a root: its state changes reach nobody.
+  for (int frame = 0; frame < 30; ++frame) eng::Engine::Tick(0.0167);
+}
+
+TEST_F(CompositionRootTest, TheRootDestroyedByAStateListenerInsideItsFrameEndsItQuietly) {
+  // A state listener ends the first root as the machine enters the connection check.
+  struct Ender final : App::IAppStateChangeListener {
+    std::unique_ptr<App::CompositionRoot>* owner = nullptr;
+    void OnChange(const std::shared_ptr<Corvel::App::State::Base_App_State>&,
+                  const std::shared_ptr<Corvel::App::State::Base_App_State>& next) override {
+      if (next && next->TypeName() == "AppState_ConnectionCheck") owner->reset();
+    }
+  };
+  auto owner = std::make_unique<App::CompositionRoot>(options_);
+  App::CompositionRoot* raw = owner.get();
+  raw->Build();
+  raw->Start();
+  Ender ender;
+  ender.owner = &owner;
+  Corvel::App::AppUpdater_State::Instance()->AddAppStateChangeListener(&ender);
+  for (int frame = 0; frame < 600 && owner; ++frame) raw->Step();
+  ASSERT_EQ(owner, nullptr);
+  Corvel::App::AppUpdater_State::Instance()->RemoveAppStateChangeListener(&ender);
+  // The start-up goes on without a root, its changes reaching nobody; then the machine goes and
+  // the gateway's answer finds no one.
+  for (int frame = 0; frame < 5; ++frame) eng::Engine::Tick(0.0167);
+  eng::DestroyImmediate(Corvel::App::AppUpdater_State::Instance()->GetSceneObject());
+  for (int frame = 0; frame < 300; ++frame) eng::Engine::Tick(0.0167);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CompositionRootTest, ServersNamedByTheRunAreUsedOutsideLiveBuildsOnly) {
+  const bool live = ::Util::Runtime::Util::GetEnumBuildType() == ::Util::Runtime::Util::eBuildType::Live;
+  const std::string nowhere = "http://127.0.0.1:1/gateway";
+  if (live) {
+    // A live build keeps the gateway of its settings whatever the run names.
+    options_.servers->gateway_url = nowhere;
+  } else {
+    // Elsewhere the run's gateway wins over the settings'.
+    std::ofstream(Content() / "Settings" / "Defines.json")
+        << R"({"ProductionEnv":{"GatewayDataUrl":")" << nowhere << R"(","UseSSL":false}})";
+  }
+  App::CompositionRoot root(options_);
+  const App::RunOutcome outcome = root.Run();
+  EXPECT_EQ(outcome.end, App::RunEnd::GoalReached) << outcome.Describe();
+  EXPECT_EQ(http_.RequestCount(), 1u);
+  EXPECT_EQ(log_.Contains(eng::LogLevel::Warning, "client: a live build ignores the run's servers"), live);
+}
+
+}  // namespace

@@ -1,0 +1,225 @@
+// The servers a run without a phone talks to, on 127.0.0.1 with ephemeral ports: a game server
+// answering every call with the default records (standin_answers.h) or a scripted status, and
+// one HTTP server for the start-up gateway ("/gateway"), the init and event logs
+// ("/log/init", "/log/event") and the bundles ("/bundles/<file>", the files of --bundles).
+// It prints one line with both addresses and a "standin: ready" line, then a line for each call
+// it answers, until
+// SIGINT or SIGTERM. With --settings DIR it first writes the settings overrides that point a
+// client's content folder at these servers ("Settings/Defines.json" for the environment,
+// "Settings/Settings_Network.json" for the log endpoints): a live build reads its servers only
+// from its settings.
+//
+//   server_standin [--bundles DIR] [--settings DIR] [--gateway-port N] [--gateway-status N]
+//                  [--status /Svc/Method=CODE]...
+//
+// Exit status: 0 after a signal, 1 for wrong arguments, 2 when a server cannot start.
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+
+#include "apps/standin/standin_answers.h"
+#include "engine/runtime/json.h"
+#include "testing/servers/loopback_http_server.h"
+#include "testing/servers/loopback_rpc_server.h"
+
+namespace standin {
+
+volatile std::sig_atomic_t stop_signal = 0;
+
+void OnSignal(int) { stop_signal = 1; }
+
+struct Options {
+  std::string bundles;
+  std::string settings;
+  std::optional<int> gateway_port;
+  int gateway_status = 200;
+  std::map<std::string, int> statuses;
+};
+
+int Usage(const std::string& problem) {
+  std::fprintf(stderr,
+               "server_standin: %s\n"
+               "usage: server_standin [--bundles DIR] [--settings DIR] [--gateway-port N]\n"
+               "                      [--gateway-status N] [--status /Service/Method=CODE]...\n",
+               problem.c_str());
+  return 1;
+}
+
+std::optional<int> Integer(const std::string& text, int low, int high) {
+  if (text.empty()) return std::nullopt;
+  char* end = nullptr;
+  const long value = std::strtol(text.c_str(), &end, 10);
+  if (*end != '\0' || value < low || value > high) return std::nullopt;
+  return static_cast<int>(value);
+}
+
+std::mutex print_mutex;
+
+void Print(const std::string& line) {
+  std::lock_guard lock(print_mutex);
+  std::fprintf(stdout, "%s\n", line.c_str());
+  std::fflush(stdout);
+}
+
+// A JSON member as text ("" when absent or the body is no JSON object).
+std::string Member(const std::string& body, std::string_view name) {
+  try {
+    const rt::Json json = rt::Json::Parse(body);
+    const rt::Json* value = json.Find(name);
+    if (!value) return {};
+    return value->IsString() ? value->AsString() : value->ToString();
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
+testing_support::HttpServerReply Json(int status, std::string body) {
+  testing_support::HttpServerReply reply;
+  reply.status = status;
+  reply.content_type = "application/json";
+  reply.body = std::move(body);
+  return reply;
+}
+
+// Every regular file directly in the folder, served under "/bundles/<name>".
+void ServeBundles(testing_support::LoopbackHttpServer& http, const std::string& folder) {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    if (!entry.is_regular_file(error)) continue;
+    const std::string name = entry.path().filename().string();
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    http.Handle("GET", "/bundles/" + name, [name, bytes](const testing_support::HttpServerRequest&) {
+      Print("standin: bundle " + name);
+      testing_support::HttpServerReply reply;
+      reply.body = bytes;
+      return reply;
+    });
+  }
+}
+
+// The overrides of a content folder's environment and network settings naming these servers.
+bool WriteSettings(const std::string& folder, const std::string& base, int gamePort) {
+  std::error_code error;
+  const std::filesystem::path settings = std::filesystem::path(folder) / "Settings";
+  std::filesystem::create_directories(settings, error);
+  std::ofstream defines(settings / "Defines.json");
+  defines << R"({"ProductionEnv":{"GatewayDataUrl":")" << base << R"(/gateway","GameServerAddr":"127.0.0.1",)"
+          << R"("GameServerPort":)" << gamePort << R"(,"UseSSL":false},"LegalPagesHost":"127.0.0.1"})" << "\n";
+  std::ofstream network(settings / "Settings_Network.json");
+  network << R"({"_initLogDataUrl":")" << base << R"(/log/init","_eventLogDataUrl":")" << base << R"(/log/event"})"
+          << "\n";
+  defines.close();
+  network.close();
+  return defines && network;
+}
+
+int Run(const Options& options) {
+  std::signal(SIGINT, OnSignal);
+  std::signal(SIGTERM, OnSignal);
+  std::optional<testing_support::LoopbackRpcServer> rpc;
+  std::optional<testing_support::LoopbackHttpServer> http;
+  try {
+    rpc.emplace();
+    http.emplace();
+  } catch (const std::exception& failure) {
+    std::fprintf(stderr, "server_standin: %s\n", failure.what());
+    return 2;
+  }
+  const auto answers = DefaultAnswers();
+  const std::vector<uint8_t> success = DefaultSuccess();
+  const std::map<std::string, int> statuses = options.statuses;
+  rpc->SetDefaultHandler([answers, success, statuses](const testing_support::RpcRequest& request) {
+    std::string line = "standin: call " + request.method;
+    for (const char* header : {"clientversion", "game_type", "app_bundle_id"}) {
+      line += std::string(" ") + header + "=\"" + request.Header(header) + "\"";
+    }
+    // The session key is not printed: only whether it is the one this server issued.
+    const std::string session = request.Header("sessionkey");
+    line += std::string(" sessionkey=") + (session.empty() ? "none" : session == kIssuedSessionKey ? "issued" : "other");
+    line += " args=" + DescribeMessagePack(request.body);
+    testing_support::RpcReply reply;
+    if (auto status = statuses.find(request.method); status != statuses.end()) {
+      reply.status_code = status->second;
+      reply.message = "scripted status";
+      line += " -> status " + std::to_string(status->second);
+    } else {
+      auto found = answers.find(request.method);
+      reply.body = found != answers.end() ? found->second : success;
+    }
+    Print(line);
+    return reply;
+  });
+
+  const std::string base = http->BaseUrl();
+  const int gatewayPort = options.gateway_port.value_or(rpc->Port());
+  const int gatewayStatus = options.gateway_status;
+  http->Handle("POST", "/gateway", [base, gatewayPort, gatewayStatus](const testing_support::HttpServerRequest& request) {
+    Print("standin: gateway " + request.body);
+    return Json(gatewayStatus, R"({"Addr":"127.0.0.1","Port":)" + std::to_string(gatewayPort) + R"(,"patch_url":")" +
+                                   base + R"(/bundles/"})");
+  });
+  http->Handle("POST", "/log/init", [](const testing_support::HttpServerRequest& request) {
+    Print("standin: init log " + Member(request.body, "status") + " log_key=\"" + Member(request.body, "log_key") +
+          "\" platform=\"" + Member(request.body, "platform") + "\" game_type=\"" + Member(request.body, "game_type") +
+          "\"");
+    return Json(200, R"({"log_key":"L1"})");
+  });
+  http->Handle("POST", "/log/event", [](const testing_support::HttpServerRequest& request) {
+    Print("standin: event log " + Member(request.body, "event_key"));
+    return Json(200, "{}");
+  });
+  if (!options.bundles.empty()) ServeBundles(*http, options.bundles);
+  if (!options.settings.empty() && !WriteSettings(options.settings, base, rpc->Port())) {
+    std::fprintf(stderr, "server_standin: cannot write the settings under %s\n", options.settings.c_str());
+    return 2;
+  }
+
+  Print("standin: http " + base + " game 127.0.0.1:" + std::to_string(rpc->Port()));
+  // Readers wait for this line: the one before it is then whole.
+  Print("standin: ready");
+  while (!stop_signal) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  Print("standin: stopped after " + std::to_string(rpc->RequestCount()) + " game-server calls");
+  return 0;
+}
+
+}  // namespace standin
+
+int main(int argc, char** argv) {
+  standin::Options options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string flag = argv[i];
+    if (i + 1 >= argc) return standin::Usage("missing value after " + flag);
+    const std::string value = argv[++i];
+    if (flag == "--bundles") {
+      options.bundles = value;
+    } else if (flag == "--settings") {
+      options.settings = value;
+    } else if (flag == "--gateway-port") {
+      options.gateway_port = standin::Integer(value, 0, 65535);
+      if (!options.gateway_port) return standin::Usage("bad port " + value);
+    } else if (flag == "--gateway-status") {
+      auto status = standin::Integer(value, 100, 599);
+      if (!status) return standin::Usage("bad status " + value);
+      options.gateway_status = *status;
+    } else if (flag == "--status") {
+      const std::size_t at = value.rfind('=');
+      auto code = at == std::string::npos ? std::nullopt : standin::Integer(value.substr(at + 1), 0, 255);
+      if (!code || at == 0 || value[0] != '/') return standin::Usage("bad status " + value);
+      options.statuses[value.substr(0, at)] = *code;
+    } else {
+      return standin::Usage("unknown flag " + flag);
+    }
+  }
+  return standin::Run(options);
+}

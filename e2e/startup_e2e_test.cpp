@@ -1,0 +1,351 @@
+// The start-up as a user runs it: the stand-in servers and the headless client as two
+// processes on loopback, the client on a fresh data folder and a copy of the shipped content
+// pointed at the stand-in, each run bounded in frames and in wall time.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "testing/temp_data_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// A child process whose standard output and error go to a file; ended by its process id.
+class Process {
+ public:
+  Process(const std::vector<std::string>& args, const fs::path& output) {
+    std::vector<char*> argv;
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    pid_ = fork();
+    if (pid_ == 0) {
+      const int fd = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      if (fd >= 0) {
+        dup2(fd, 1);
+        dup2(fd, 2);
+        close(fd);
+      }
+      execv(argv[0], argv.data());
+      _exit(127);
+    }
+  }
+  ~Process() { Stop(); }
+  Process(const Process&) = delete;
+  Process& operator=(const Process&) = delete;
+
+  // The exit code once the process ends within the time; none (and the process killed) after.
+  std::optional<int> Wait(double seconds) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (pid_ > 0) {
+      int status = 0;
+      const pid_t done = waitpid(pid_, &status, WNOHANG);
+      if (done == pid_) {
+        pid_ = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+      }
+      if (std::chrono::steady_clock::now() >= until) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    Kill();
+    return std::nullopt;
+  }
+
+  // Asks the process to end, then kills it if it has not within ten seconds.
+  void Stop() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGTERM);
+    (void)Wait(10);
+  }
+
+ private:
+  void Kill() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+  }
+
+  pid_t pid_ = -1;
+};
+
+struct ClientRun {
+  std::optional<int> code;
+  std::string log;
+
+  std::string LastLine() const {
+    const auto lines = Lines(log);
+    for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
+      if (it->rfind("client_headless: ", 0) == 0) return *it;
+    }
+    return {};
+  }
+  // The states entered, in order, from their "<State> Enter" lines.
+  std::vector<std::string> States() const {
+    std::vector<std::string> states;
+    for (const std::string& line : Lines(log)) {
+      if (line.rfind("AppState_", 0) == 0 && line.size() > 6 && line.compare(line.size() - 6, 6, " Enter") == 0) {
+        states.push_back(line.substr(0, line.size() - 6));
+      }
+    }
+    return states;
+  }
+};
+
+class StartupE2eTest : public ::testing::Test {
+ protected:
+  StartupE2eTest() {
+    fs::copy(CONTENT_DIR, Content(), fs::copy_options::recursive);
+    fs::create_directories(Data());
+  }
+
+  fs::path Content() const { return folder_.Path() / "content"; }
+  fs::path Data() const { return folder_.Path() / "data"; }
+  fs::path StandinLog() const { return folder_.Path() / "standin.log"; }
+
+  // Starts the stand-in and waits (bounded) for its addresses.
+  void StartStandin(std::vector<std::string> extra = {}) {
+    std::vector<std::string> args{STANDIN_EXE, "--settings", Content().string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    standin_.emplace(args, StandinLog());
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < until) {
+      const std::string text = ReadText(StandinLog());
+      if (text.find("standin: ready\n") == std::string::npos) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        continue;
+      }
+      for (const std::string& line : Lines(text)) {
+        std::istringstream words(line);
+        std::string tag, http, base, game, target;
+        if (words >> tag >> http >> base >> game >> target && tag == "standin:" && http == "http" && game == "game") {
+          http_ = base;
+          game_ = target;
+          return;
+        }
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    FAIL() << "the stand-in printed no addresses:\n" << ReadText(StandinLog());
+  }
+
+  ClientRun RunClient(std::vector<std::string> extra = {}, const std::string& goal = "AppState_Lobby") {
+    const fs::path log = folder_.Path() / ("client" + std::to_string(++runs_) + ".log");
+    std::vector<std::string> args{CLIENT_EXE,
+                                  "--data", Data().string(),
+                                  "--content", Content().string(),
+                                  "--device", (Content() / "devices" / "phone_portrait.json").string(),
+                                  "--dt", "0.0167",
+                                  "--frames", "12000",
+                                  "--timeout", "150",
+                                  "--until", goal,
+                                  "--gateway", http_ + "/gateway",
+                                  "--init-log", http_ + "/log/init",
+                                  "--event-log", http_ + "/log/event",
+                                  "--game-server", game_};
+    args.insert(args.end(), extra.begin(), extra.end());
+    ClientRun run;
+    {
+      Process client(args, log);
+      run.code = client.Wait(240);
+    }
+    run.log = ReadText(log);
+    return run;
+  }
+
+  // The game-server calls the stand-in answered, in order: one line each.
+  std::vector<std::string> Calls() const {
+    std::vector<std::string> calls;
+    for (const std::string& line : Lines(ReadText(StandinLog()))) {
+      if (line.rfind("standin: call ", 0) == 0) calls.push_back(line.substr(14));
+    }
+    return calls;
+  }
+  static std::string Method(const std::string& call) { return call.substr(0, call.find(' ')); }
+  // The English text the content ships for a key ("" when it ships none).
+  std::string ShippedText(const std::string& key) const {
+    const std::string table = ReadText(Content() / "Resources" / "localizebasic" / "English" / "Localize_Basic.json");
+    const std::string marker = "\"LocalizeKey\": \"" + key + "\", \"value\": \"";
+    const std::size_t at = table.find(marker);
+    if (at == std::string::npos) return {};
+    const std::size_t start = at + marker.size();
+    return table.substr(start, table.find('"', start) - start);
+  }
+
+  testing_support::TempDataFolder folder_;
+  std::optional<Process> standin_;
+  std::string http_;
+  std::string game_;
+  int runs_ = 0;
+};
+
+TEST_F(StartupE2eTest, AFreshDataFolderReachesTheLobbyThroughEveryStartUpState) {
+  StartStandin();
+  const ClientRun run = RunClient();
+  ASSERT_EQ(run.code, 0) << run.log.substr(run.log.size() > 6000 ? run.log.size() - 6000 : 0);
+  EXPECT_NE(run.LastLine().find("reached"), std::string::npos) << run.LastLine();
+  EXPECT_NE(run.LastLine().find("last state AppState_Lobby"), std::string::npos) << run.LastLine();
+  EXPECT_EQ(run.States(), (std::vector<std::string>{"AppState_Initialize", "AppState_ConnectionCheck", "AppState_Patch",
+                                                    "AppState_ResourcePreload", "AppState_Login",
+                                                    "AppState_CheckEnterGame", "AppState_LoadLobby", "AppState_Lobby"}));
+  for (const char* step : {"Intro_Set_SDK", "Intro_ConnectionCheck", "Intro_Patch", "Intro_ResourcePreload", "Intro_Login",
+                           "Intro_CheckEnterGame", "Intro_CheckEnterGame_Exit", "Intro_load_lobby", "Lobby"}) {
+    EXPECT_NE(run.log.find(std::string("### AddEvent:") + step + "\n"), std::string::npos) << step;
+  }
+
+  const std::vector<std::string> calls = Calls();
+  ASSERT_GE(calls.size(), 11u) << ReadText(StandinLog());
+  std::vector<std::string> methods;
+  for (const std::string& call : calls) methods.push_back(Method(call));
+  EXPECT_EQ(std::vector<std::string>(methods.begin(), methods.begin() + 5),
+            (std::vector<std::string>{"/IAccountService/GetBase_Metadata_Item", "/IAccountService/CheckBack_Welcome",
+                                      "/IAccountService/SigninLastDevice", "/IAccountService/GetTOUNPP",
+                                      "/IAccountService/GetExtanalLinks"}));
+  EXPECT_EQ(methods[7], "/ILobbyService/GetGame_In_Progress");
+  EXPECT_EQ(methods[8], "/ILobbyService/LobbyEnter");
+  // The first catalogue request has no saved version; the lobby kind is cash (2), then gem (1).
+  EXPECT_NE(calls[0].find("args=\"0\""), std::string::npos) << calls[0];
+  EXPECT_NE(calls[8].find("args=2"), std::string::npos) << calls[8];
+  // No session key before the sign-in; the server's from the terms on.
+  for (std::size_t i = 0; i < calls.size(); ++i) {
+    EXPECT_NE(calls[i].find(i < 3 ? "sessionkey=none" : "sessionkey=issued"), std::string::npos) << calls[i];
+    // The shipped game settings name the game.
+    EXPECT_NE(calls[i].find("game_type=\"ROZED\""), std::string::npos) << calls[i];
+  }
+  for (const std::string& method : methods) EXPECT_NE(method, "/IAccountService/AcceptTOUNPP");
+  // The gateway was asked once, with the request's fields in order.
+  const std::string standin = ReadText(StandinLog());
+  EXPECT_NE(standin.find("standin: gateway {\"BuildType\":"), std::string::npos) << standin;
+  EXPECT_NE(standin.find("\"osType\":\"aos\",\"GameType\":\"rozed\",\"deviceID\":"), std::string::npos) << standin;
+  // The init logs: the first without a key, the later ones with the key its answer gave.
+  std::vector<std::string> initLogs;
+  for (const std::string& line : Lines(standin)) {
+    if (line.rfind("standin: init log ", 0) == 0) initLogs.push_back(line.substr(18));
+  }
+  const std::string tail = " platform=\"AOS\" game_type=\"rozed\"";
+  EXPECT_EQ(initLogs, (std::vector<std::string>{"App_Start log_key=\"\"" + tail, "App_Tracking log_key=\"L1\"" + tail,
+                                                "Intro_Set_SDK log_key=\"L1\"" + tail,
+                                                "Intro_ResourcePreload log_key=\"L1\"" + tail,
+                                                "Intro_Login log_key=\"L1\"" + tail}));
+}
+
+// The text as lower-case hex, as the protected store writes its keys.
+std::string Hex(const std::string& text) {
+  static const char* digits = "0123456789abcdef";
+  std::string hex;
+  for (unsigned char c : text) {
+    hex += digits[c >> 4];
+    hex += digits[c & 15];
+  }
+  return hex;
+}
+
+TEST_F(StartupE2eTest, AFinishedRunLeavesTheCatalogueSavedAndTheSessionOnlyInTheProtectedStore) {
+  StartStandin();
+  const ClientRun run = RunClient();
+  ASSERT_EQ(run.code, 0) << run.LastLine();
+  // The catalogue: version 7 and the five items, in the build type's file.
+  std::vector<fs::path> catalogues;
+  for (const auto& entry : fs::directory_iterator(Data() / "Message_LocalData")) {
+    if (entry.path().filename().string().rfind("Container_Item_Data_", 0) == 0) catalogues.push_back(entry.path());
+  }
+  ASSERT_EQ(catalogues.size(), 1u);
+  const std::string catalogue = ReadText(catalogues[0]);
+  ASSERT_GE(catalogue.size(), 3u);
+  EXPECT_EQ(catalogue.substr(0, 3), std::string("\x92\x07\x95"));  // [7, [five items]]
+  const std::string build = catalogues[0].filename().string().substr(20);
+  // The session key and the login record sit in the protected store under the package id and
+  // build type, sealed; the plain settings hold neither.
+  const std::string store = ReadText(Data() / "protected_store.txt");
+  for (const char* key : {".SessionKeyV2", ".LoginPlatform"}) {
+    EXPECT_NE(store.find(Hex("com.corvel.client." + build + key)), std::string::npos) << key;
+  }
+  EXPECT_EQ(store.find(Hex("GUEST|K")), std::string::npos);
+  EXPECT_EQ(store.find("GUEST|K"), std::string::npos);
+  const std::string settings = ReadText(Data() / "stored_settings.txt");
+  EXPECT_FALSE(settings.empty());
+  for (const char* secret : {"SessionKeyV2", "LoginPlatform", "GUEST|K"}) {
+    EXPECT_EQ(settings.find(secret), std::string::npos) << secret;
+  }
+}
+
+TEST_F(StartupE2eTest, ASecondStartSkipsTheWelcomeCheckAndAsksForTheSavedCatalogue) {
+  StartStandin();
+  const ClientRun first = RunClient();
+  ASSERT_EQ(first.code, 0) << first.LastLine();
+  const std::size_t firstCalls = Calls().size();
+  const ClientRun second = RunClient();
+  ASSERT_EQ(second.code, 0) << second.LastLine();
+  const std::vector<std::string> calls = Calls();
+  ASSERT_GT(calls.size(), firstCalls + 2);
+  const std::vector<std::string> again(calls.begin() + static_cast<std::ptrdiff_t>(firstCalls), calls.end());
+  EXPECT_EQ(Method(again[0]), "/IAccountService/GetBase_Metadata_Item");
+  EXPECT_NE(again[0].find("args=\"7\""), std::string::npos) << again[0];
+  EXPECT_EQ(Method(again[1]), "/IAccountService/SigninLastDevice");
+  // A returning guest signs in with (GUEST, "") rather than the welcome answer's key.
+  EXPECT_NE(again[1].find("\", 0, \"\", ["), std::string::npos) << again[1];
+  for (const std::string& call : again) EXPECT_NE(Method(call), "/IAccountService/CheckBack_Welcome") << call;
+}
+
+struct GatewayFailure {
+  const char* name;
+  std::vector<std::string> answers;  // client flags answering boxes
+  const char* lastState;
+  const char* openBoxes;
+};
+
+void PrintTo(const GatewayFailure& c, std::ostream* out) { *out << c.name; }
+
+class GatewayFailureE2eTest : public StartupE2eTest, public ::testing::WithParamInterface<GatewayFailure> {};
+
+TEST_P(GatewayFailureE2eTest, AGatewayNamingPortZeroEndsTheRunNonZeroWithoutAGameServerCall) {
+  const GatewayFailure& c = GetParam();
+  StartStandin({"--gateway-port", "0"});
+  std::vector<std::string> extra = c.answers;
+  extra.insert(extra.end(), {"--timeout", "60"});
+  const ClientRun run = RunClient(extra);
+  ASSERT_TRUE(run.code.has_value()) << "the client did not end in time";
+  EXPECT_NE(*run.code, 0);
+  // The box shows the shipped text, not its key.
+  ASSERT_FALSE(ShippedText("System_Network_Error_Text06").empty());
+  EXPECT_NE(run.log.find("client: box \"System_Network_Error_Title\": " + ShippedText("System_Network_Error_Text06")),
+            std::string::npos)
+      << run.log.substr(run.log.size() > 4000 ? run.log.size() - 4000 : 0);
+  EXPECT_NE(run.LastLine().find(std::string("last state ") + c.lastState), std::string::npos) << run.LastLine();
+  EXPECT_NE(run.LastLine().find(std::string("open boxes [") + c.openBoxes + "]"), std::string::npos) << run.LastLine();
+  EXPECT_TRUE(Calls().empty()) << ReadText(StandinLog());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Startup, GatewayFailureE2eTest,
+    ::testing::Values(GatewayFailure{"Unanswered", {}, "AppState_ConnectionCheck", "System_Network_Error_Title"},
+                      GatewayFailure{"Answered", {"--answer", "System_Network_Error_Title=ok"}, "AppState_Quit", ""}),
+    [](const ::testing::TestParamInfo<GatewayFailure>& info) { return std::string(info.param.name); });
+
+}  // namespace
