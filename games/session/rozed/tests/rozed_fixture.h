@@ -1,0 +1,333 @@
+// The shared set-up of the Rozed session tests: real files in a temporary data folder, the
+// window stack with its root assets, the board, result popup and replay bar as templates of
+// a bundle on disk under their asset paths, the loopback game server with the network ports,
+// the context's Rozed implementation, and the Rozed session installed on the scene instance.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/scenes/game_impl/game_impl.h"
+#include "app/scenes/path_system_resource.h"
+#include "app/scenes/scriptable_settings.h"
+#include "app/scenes/settings_assets.h"
+#include "app/scenes/widgets/game_widgets.h"
+#include "engine/assets/asset_registry.h"
+#include "engine/assets/bundle_format.h"
+#include "engine/core/camera.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/template_registry.h"
+#include "engine/core/time.h"
+#include "engine/net/message_pack_serializer.h"
+#include "engine/platform/application.h"
+#include "engine/platform/run_config.h"
+#include "engine/platform/screen.h"
+#include "engine/platform/stored_settings.h"
+#include "engine/runtime/culture.h"
+#include "engine/text/label.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_rect.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/slider.h"
+#include "foundation/core/md5_util.h"
+#include "foundation/resources/asset_bundle_manager.h"
+#include "foundation/resources/resources_loader.h"
+#include "foundation/resources/resources_message_pack_resolver.h"
+#include "foundation/save/message_pack_save.h"
+#include "foundation/ui/transparent_input_bg.h"
+#include "foundation/ui/ui_manager.h"
+#include "foundation/util/foundation_ports.h"
+#include "games/rules/rozed/rozed_game.h"
+#include "games/rules/rozed/rozed_game_log.h"
+#include "games/session/common/context_game.h"
+#include "games/session/common/game_instances.h"
+#include "games/session/common/local_game_save.h"
+#include "games/session/replay/bar_ui_replay_control.h"
+#include "games/session/rozed/rozed_session.h"
+#include "games/session/rozed/ui_rozed_gameboard.h"
+#include "games/session/rozed/ui_rozed_result_popup.h"
+#include "games/session/tutorial/text_blink.h"
+#include "net/calls/tests/calls_fixture.h"
+#include "net/wire/message_pack_initializer.h"
+#include "testing/servers/loopback_http_server.h"
+#include "testing/temp_data_folder.h"
+#include "ui/kit/manager_sound.h"
+
+namespace rozed_fixture {
+
+namespace fs = std::filesystem;
+namespace G = Corvel::Game;
+namespace RZ = Corvel::Game::Rozed;
+namespace RUI = Corvel::Game::Rozed::UI;
+namespace R = Corvel::GameLogic::Rozed;
+namespace S = Corvel::Shared;
+using Bytes = std::vector<uint8_t>;
+
+inline constexpr const char* kRoom = "room42";
+inline constexpr const char* kResultPath = "Assets/Bundles/Rozed/Ingame_Bundle/Prefab/UI_Rozed_Result_PopUp";
+inline constexpr const char* kReplayBarPath = "Assets/Bundles/Common/Prefab_Bundle/Bar_UI_Replay_Control";
+
+inline eng::LayoutRect* Stretch(eng::SceneObject* object) {
+  auto* rect = object->GetOrAddComponent<eng::LayoutRect>();
+  rect->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  return rect;
+}
+
+inline eng::Label* LabelUnder(eng::SceneObject* parent, const std::string& name) {
+  eng::SceneObject* object = eng::SceneObject::Create(name, parent);
+  Stretch(object);
+  return object->AddComponent<eng::Label>();
+}
+
+inline eng::SceneObject* BuildBoard() {
+  eng::SceneObject* root = eng::SceneObject::Create("UI_Rozed_Gameboard");
+  Stretch(root);
+  auto* board = root->AddComponent<RUI::UI_Rozed_Gameboard>();
+  board->RozedGameResultPrefab = "g-result";
+  board->TimeText = LabelUnder(root, "TimeText");
+  board->ScoreText = LabelUnder(root, "ScoreText");
+  board->SkillScoreText = LabelUnder(root, "SkillScoreText");
+  board->SkillScoreSlider = eng::SceneObject::Create("SkillScoreSlider", root)->AddComponent<eng::Slider>();
+  auto* blink = board->TimeText->GetSceneObject()->AddComponent<Corvel::Data::TextBlink>();
+  blink->Target = board->TimeText.Get();
+  board->TextBlink = blink;
+  board->Intro = eng::SceneObject::Create("Intro", root);
+  board->FullHouse = eng::SceneObject::Create("FullHouse", root);
+  board->FullHouse->SetActive(false);
+  board->SkillWild = eng::SceneObject::Create("SkillWild", root);
+  board->SkillScore.push_back(eng::SceneObject::Create("SkillScore", root));
+  board->SkillTime.push_back(eng::SceneObject::Create("SkillTime", root));
+  eng::SceneObject* buttonObject = eng::SceneObject::Create("UI_Rozed_RozedButton", root);
+  auto* button = buttonObject->AddComponent<Corvel::App::UI_Rozed_RozedButton>();
+  button->TrsDefault = eng::SceneObject::Create("Default", buttonObject);
+  button->TrsCanRozed = eng::SceneObject::Create("CanRozed", buttonObject);
+  board->RozedButton = button;
+  return root;
+}
+
+inline eng::SceneObject* BuildResult() {
+  eng::SceneObject* root = eng::SceneObject::Create("UI_Rozed_Result_PopUp");
+  Stretch(root);
+  auto* popup = root->AddComponent<RUI::UI_Rozed_Result_PopUp>();
+  auto row = [root](const std::string& name) {
+    eng::SceneObject* object = eng::SceneObject::Create(name, root);
+    auto* result = object->AddComponent<Corvel::App::Text_UI_Game_Result>();
+    result->Count = LabelUnder(object, "Count");
+    result->Desc = LabelUnder(object, "Desc");
+    result->Score = LabelUnder(object, "Score");
+    return result;
+  };
+  for (int i = 0; i < 7; ++i) popup->Scores.push_back(row("Row" + std::to_string(i)));
+  popup->TotalScore = row("Total");
+  popup->WorldRecordRoot = eng::SceneObject::Create("WorldRecord", root);
+  popup->WorldRecordNewTag = eng::SceneObject::Create("WorldNew", popup->WorldRecordRoot.Get());
+  popup->WorldRankerIdText = LabelUnder(popup->WorldRecordRoot.Get(), "WorldRankerId");
+  popup->WorldRankerScore = LabelUnder(popup->WorldRecordRoot.Get(), "WorldRankerScore");
+  popup->PersonalRecordRoot = eng::SceneObject::Create("PersonalRecord", root);
+  popup->DailyBestScoreNewImage = eng::SceneObject::Create("DailyNew", popup->PersonalRecordRoot.Get());
+  popup->AllTimeBestScoreNewImage = eng::SceneObject::Create("AllTimeNew", popup->PersonalRecordRoot.Get());
+  popup->DailyBestScoreText = LabelUnder(popup->PersonalRecordRoot.Get(), "DailyBest");
+  popup->AllTimeBestScoreText = LabelUnder(popup->PersonalRecordRoot.Get(), "AllTimeBest");
+  return root;
+}
+
+inline eng::SceneObject* BuildReplayBar() {
+  eng::SceneObject* root = eng::SceneObject::Create("Bar_UI_Replay_Control");
+  Stretch(root);
+  auto* bar = root->AddComponent<G::Bar_UI_Replay_Control>();
+  bar->TimeText = LabelUnder(root, "TimeText");
+  bar->RatioText = LabelUnder(root, "RatioText");
+  return root;
+}
+
+// "<key>" for every key, and the texts with arguments the board fills.
+struct Strings final : Corvel::Util::ILocalizedStrings {
+  std::string GetString(std::string_view key) override {
+    if (key == "ingame_skill_03_use_text") return "x2 {0}s";
+    return "<" + std::string(key) + ">";
+  }
+  std::shared_ptr<const rt::Culture> CurrentCultureInfo() override { return rt::Culture::Get("en-US"); }
+};
+
+class RozedTest : public calls_testing::CallsFixture {
+ protected:
+  void SetUp() override {
+    Corvel::Util::FoundationPorts::SetLocalizedStrings(std::make_shared<Strings>());
+    eng::RunConfig config;
+    config.data_folder = (folder_.Path() / "data").string();
+    config.content_folder = (folder_.Path() / "package").string();
+    fs::create_directories(config.data_folder + "/LOCAL_DATA");
+    fs::create_directories(config.content_folder);
+    eng::Application::Configure(config);
+    eng::Application::SetVersion("1.0.0");
+    MessagePackInitializer::SetResolver(MessagePackInitializer::ResolverSlot::Resources,
+                                        &ResourcesMessagePackResolver::Instance());
+    MessagePackInitializer::RegisterResolvers();
+    AssetBundleManager::SetBaseURL(http_.BaseUrl());
+    eng::Screen::SetSize(1080, 1920);
+    eng::Time::SetTimeScale(1.0f);
+    Corvel::App::RegisterSettingsAssets();
+    Template("g-uiroot", "UIRoot", [] {
+      eng::SceneObject* root = eng::SceneObject::Create("UIRoot");
+      eng::SceneObject::Create("UICamera", root)->AddComponent<eng::Camera>();
+      eng::SceneObject::Create("EventSystem", root)->AddComponent<eng::EventSystem>();
+      for (int layer : {0, 1, 2, 100}) {
+        eng::SceneObject* canvas = eng::SceneObject::Create("Canvas_" + std::to_string(layer), root);
+        canvas->AddComponent<eng::LayoutRect>();
+        canvas->AddComponent<eng::Canvas>()->SetSortingOrder(layer);
+      }
+      return root;
+    });
+    Template("g-canvas", "Canvas", [] {
+      eng::SceneObject* canvas = eng::SceneObject::Create("Canvas");
+      canvas->AddComponent<eng::LayoutRect>();
+      canvas->AddComponent<eng::Canvas>();
+      return canvas;
+    });
+    Template("g-blocker", "TransparentInputBG", [] {
+      eng::SceneObject* blocker = eng::SceneObject::Create("TransparentInputBG");
+      Stretch(blocker);
+      blocker->AddComponent<eng::Image>();
+      blocker->AddComponent<TransparentInputBG>();
+      return blocker;
+    });
+    Settings<Corvel::App::Path_System_Resource>(R"({"UIReplayController":"g-replaybar"})");
+    WriteBundle();
+    G::Context_Game::Instance().SetGameImpl(std::make_shared<Corvel::App::RozedGameImpl>());
+    G::Context_Game::SetEnterGameHook([this] { ++entered; });
+    G::Context_Game::SetLobbyTabHook([](bool) {});
+    G::SolitaireInstance::SetExitGameInput([this] {
+      ++exits;
+      if (onExit) onExit();
+    });
+    G::RozedInstance::SetReloadGameInput([this] { ++reloads; });
+    RZ::InstallRozedSession();
+    for (const char* code : {"M_ROZED_MAIN", "M_ROZED_MAINALT", "S_ROZED_TIME30", "S_ROZED_TIMELIMIT", "S_ROZED_WIN",
+                             "S_ROZED_SCORE", "S_ROZED_RESUME", "S_ROZED_BINGOACTIVATE", "V_ROZED_COUNT_3",
+                             "V_ROZED_COUNT_2", "V_ROZED_COUNT_1", "V_ROZED_GO"}) {
+      Corvel::UIKit::Manager_Sound::Instance().AddSound(code);
+    }
+  }
+
+  // A built-in template under "Assets/Resources/UI/Prefabs/<name>".
+  void Template(const std::string& guid, const std::string& name, std::function<eng::SceneObject*()> builder) {
+    std::string lower = name;
+    for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    eng::AssetRegistry::RegisterTemplate("ui/prefabs/" + lower, std::move(builder));
+    map_.AddModify(guid, AssetDataMP{"assets/resources/ui/prefabs/" + lower, "", "", false});
+  }
+
+  template <class T>
+  void Settings(const std::string& json) {
+    const std::string packed = Corvel::App::PackedResourcePath<T>();
+    map_.AddModify("g-" + T::AssetName(), AssetDataMP{"assets/resources/" + packed, "", "", false});
+    fs::create_directories((PackageFolder() / packed).parent_path());
+    std::ofstream(PackageFolder() / (packed + ".json")) << json;
+  }
+
+  fs::path DataFolder() const { return folder_.Path() / "data"; }
+  fs::path PackageFolder() const { return folder_.Path() / "package"; }
+
+  // The board, the result popup and the replay bar in one bundle, cached on disk.
+  void WriteBundle() {
+    eng::TemplateRegistry::Register("RozedBoardBuilder", [] { return BuildBoard(); });
+    eng::TemplateRegistry::Register("RozedResultBuilder", [] { return BuildResult(); });
+    eng::TemplateRegistry::Register("ReplayBarBuilder", [] { return BuildReplayBar(); });
+    AssetGUIDToPathMP bundleMap;
+    bundleMap.AddModify("g-board", AssetDataMP{RUI::UI_Rozed_Gameboard::PrefabPath, "", "rozed.bundle", false});
+    bundleMap.AddModify("g-result", AssetDataMP{kResultPath, "", "rozed.bundle", false});
+    bundleMap.AddModify("g-replaybar", AssetDataMP{kReplayBarPath, "", "rozed.bundle", false});
+    AssetBundleMPManifest manifest;
+    for (const auto& [guid, data] : bundleMap.GUIDToPaths) manifest.BundleGUIDToPath.AddModify(guid, data);
+    auto bytesOf = [](std::string_view text) { return Bytes(text.begin(), text.end()); };
+    Bytes bytes = eng::BundleFormat::Write("rozed.bundle", {},
+                                           {{"g-board", "Template", bytesOf("RozedBoardBuilder")},
+                                            {"g-result", "Template", bytesOf("RozedResultBuilder")},
+                                            {"g-replaybar", "Template", bytesOf("ReplayBarBuilder")}});
+    const fs::path bundleFile = DataFolder() / "bundles" / "rozed.bundle";
+    fs::create_directories(bundleFile.parent_path());
+    std::ofstream(bundleFile, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                      static_cast<std::streamsize>(bytes.size()));
+    AssetBundleDataMP record;
+    record.FileName = "rozed.bundle";
+    std::string md5 = Util::Runtime::MD5Util::GetMD5HashFromFile(bundleFile.string());
+    for (char& c : md5) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    record.MD5 = md5;
+    record.FileSize = static_cast<int64_t>(bytes.size());
+    manifest.Datas.Add("rozed.bundle", record);
+    auto& store = Save_Message_Pack_LocalManager::Instance();
+    store.Save("assetbundledata-mp.data", manifest, true, false);
+    store.Save("AssetCacheData_MP.bytes", manifest, true, false);
+    const Bytes packed = eng::MessagePackSerializer::Serialize(map_, eng::MessagePackSerializerOptions::Default());
+    std::ofstream(PackageFolder() / "asset-guid-to-path-resources-mp.data", std::ios::binary)
+        .write(reinterpret_cast<const char*>(packed.data()), static_cast<std::streamsize>(packed.size()));
+    eng::StoredSettings::Shared().SetString("BUILD_VERSION", "1.0.0");
+    AssetBundleManager::Instance()->Initialized();
+    ResourcesLoader::Instance()->Initialized();
+  }
+
+  // A file of the save store.
+  fs::path SaveFile(const char* name) const {
+    return DataFolder() / "Message_LocalData" / Save_Message_Pack_Local::Instance().FileName(name, false);
+  }
+  bool Exists(const char* name) const { return fs::exists(SaveFile(name)); }
+
+  // The requests the server received on one path.
+  std::vector<testing_support::RpcRequest> Received(const std::string& path) const {
+    std::vector<testing_support::RpcRequest> found;
+    for (auto& request : server.Requests()) {
+      if (request.method == "/" + path) found.push_back(request);
+    }
+    return found;
+  }
+
+  static G::Context_Game& Context() { return G::Context_Game::Instance(); }
+
+  // A game-start record: the room, an expiry ten minutes on, a fixed seed list and missions.
+  static std::shared_ptr<S::GameStart> StartRecord(std::vector<int32_t> seeds, std::vector<S::QUEST_GAME_ATTAIN> missions) {
+    auto start = std::make_shared<S::GameStart>();
+    start->roomId = kRoom;
+    start->expireDate = rt::DateTime::UtcNow().AddMinutes(10);
+    start->gameOption = std::make_shared<S::GameOption>();
+    start->gameOption->gameValues = rt::NList<int32_t>(std::move(seeds));
+    start->gameQuestCheck = rt::NList<S::QUEST_GAME_ATTAIN>(std::move(missions));
+    return start;
+  }
+
+  // 1000 fixed seeds.
+  static std::vector<int32_t> Seeds() {
+    std::vector<int32_t> seeds;
+    uint32_t x = 2463534242u;
+    for (int i = 0; i < 1000; ++i) {
+      x ^= x << 13;
+      x ^= x >> 17;
+      x ^= x << 5;
+      seeds.push_back(static_cast<int32_t>(x % 2147483646u));
+    }
+    return seeds;
+  }
+
+  // The scene's instance as RozedScene makes it (no gate).
+  G::RozedInstance* StartScene() { return G::RozedInstance::Create(nullptr); }
+
+  static RUI::UI_Rozed_Gameboard* Board() { return UIManager::Instance()->GetUIBase<RUI::UI_Rozed_Gameboard>(eUILayer::BASE); }
+  static std::string Shown(const eng::ObjPtr<eng::Label>& label) { return label ? label->Text() : "<none>"; }
+
+  testing_support::TempDataFolder folder_;
+  testing_support::LoopbackHttpServer http_;
+  AssetGUIDToPathMP map_;
+  int entered = 0;
+  int exits = 0;
+  int reloads = 0;
+  std::function<void()> onExit;
+};
+
+}  // namespace rozed_fixture

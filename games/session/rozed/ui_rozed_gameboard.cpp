@@ -1,0 +1,341 @@
+#include "games/session/rozed/ui_rozed_gameboard.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/core/log.h"
+#include "engine/core/scene_object.h"
+#include "engine/tasks/frame_waits.h"
+#include "engine/tasks/routine.h"
+#include "engine/text/label.h"
+#include "engine/ui/slider.h"
+#include "foundation/ui/ui_manager.h"
+#include "foundation/util/foundation_ports.h"
+#include "games/rules/common/router_game_event.h"
+#include "games/rules/rozed/rozed_game.h"
+#include "games/rules/rozed/rozed_game_log.h"
+#include "games/session/common/context_game.h"
+#include "games/session/rozed/ui_rozed_result_popup.h"
+#include "games/session/tutorial/text_blink.h"
+#include "services/plugins_provider.h"
+#include "ui/kit/manager_sound.h"
+
+namespace Corvel::Game::Rozed::UI {
+
+namespace ui_rozed_gameboard {
+
+namespace R = GameLogic::Rozed;
+
+void Show(const eng::ObjPtr<eng::SceneObject>& object, bool shown) {
+  if (eng::SceneObject* o = object.Get()) o->SetActive(shown);
+}
+
+void ShowAll(const std::vector<eng::ObjPtr<eng::SceneObject>>& objects, bool shown) {
+  for (const auto& object : objects) Show(object, shown);
+}
+
+void Write(const eng::ObjPtr<eng::Label>& label, const std::string& text) {
+  if (eng::Label* l = label.Get()) l->SetText(text);
+}
+
+void SendPluginEvent(const char* name) {
+  if (Plugins::PluginsProvider* plugins = Plugins::PluginsProvider::Instance()) plugins->AddEvent(name, "", "");
+}
+
+}  // namespace ui_rozed_gameboard
+
+void UI_Rozed_Gameboard::OnEnter() {
+  namespace B = ui_rozed_gameboard;
+  _gameVariables = GameLogic::RozedGame::RozedGameBuilder::CreateGameVariables(GetParam<int32_t>(Version));
+  const Context_Game& context = Context_Game::Instance();
+  _isTutorial = context.IsTutorial();
+  _isReplay = context.IsReplay();
+  _isTutorialLeague = context.IsTutorialLeague();
+  _calledOnStart = false;
+  for (const auto& object : HideOnReplay) B::Show(object, !_isReplay);
+  for (const auto& object : ShowWhenTutorial) B::Show(object, _isTutorial);
+  B::Show(Intro, false);
+  SetRozedButton();
+  SetTime(_gameVariables ? _gameVariables->GameTimeLimitMs() / 1000 : 0);
+  B::Write(ScoreText, "0");
+}
+
+void UI_Rozed_Gameboard::OnUpdate(float) {
+  if (!_gameCache) return;
+  const auto alive = _life.Watch();
+  // A step of the queue may end the game and leave the scene.
+  _actingQueue.Update();
+  if (alive.expired()) return;
+  SetTimes();
+  UpdateRozedState();
+  UpdateEndGame();
+}
+
+void UI_Rozed_Gameboard::OnExit() {
+  StopSounds();
+  _recordCancellationTokenSource.Cancel();
+}
+
+bool UI_Rozed_Gameboard::OnBackButton() {
+  // The settings popup opens from here once it exists; the key is never taken.
+  return false;
+}
+
+void UI_Rozed_Gameboard::SetEventRouter(const std::shared_ptr<GameLogic::Router_Game_Event>& router) {
+  namespace R = ui_rozed_gameboard::R;
+  if (!router) return;
+  // Each callback lives as long as this board.
+  auto add = [&]<class E>(void (UI_Rozed_Gameboard::*handler)(const E&)) {
+    router->AddCallback_Game_EventSafe<E>(
+        std::make_shared<GameLogic::Callback_Game_Event<E>>(_life, [this, handler](const E& e) { (this->*handler)(e); }));
+  };
+  add(&UI_Rozed_Gameboard::OnScore);
+  add(&UI_Rozed_Gameboard::OnRozedEvent);
+  add(&UI_Rozed_Gameboard::OnFullHouse);
+  add(&UI_Rozed_Gameboard::OnInit);
+  add(&UI_Rozed_Gameboard::OnNoticeEvent);
+  router->AddCallback_Game_EventSafe<R::Operation_On_Begin>(std::make_shared<GameLogic::Callback_Game_Event<R::Operation_On_Begin>>(
+      _life, [this](const R::Operation_On_Begin& e) { OnOperation(static_cast<int32_t>(e.ItemType)); }));
+  router->AddCallback_Game_EventSafe<R::Operation_On_End>(std::make_shared<GameLogic::Callback_Game_Event<R::Operation_On_End>>(
+      _life, [this](const R::Operation_On_End& e) { OnOperation(static_cast<int32_t>(e.ItemType)); }));
+}
+
+void UI_Rozed_Gameboard::OnStart() {
+  if (_calledOnStart) return;
+  _calledOnStart = true;
+  _bgmPlayer = UIKit::Manager_Sound::Instance().PlaySound(_miscRandValue % 2 == 0 ? "M_ROZED_MAIN" : "M_ROZED_MAINALT", 1.0f);
+}
+
+void UI_Rozed_Gameboard::StartCountdown() {
+  _isCountdownStarted = true;
+  ui_rozed_gameboard::Show(Intro, true);
+  for (const char* voice : CountdownVoices) _soundController.PlaySound(voice);
+  if (_isTutorialLeague) ui_rozed_gameboard::SendPluginEvent("second_tutorialgame_Start");
+}
+
+void UI_Rozed_Gameboard::OnEvent(bool isPaused) {
+  _actingQueue.SetImmediately(isPaused);
+  _soundController.SetActive(!isPaused);
+}
+
+void UI_Rozed_Gameboard::AddLog(std::shared_ptr<Log> log) {
+  if (auto input = _gameLogInput.lock()) input->AddLog(std::move(log));
+}
+
+// The bingo button.
+
+void UI_Rozed_Gameboard::SetRozedButton() {
+  App::UI_Rozed_RozedButton* button = RozedButton.Get();
+  if (!button) return;
+  button->Open(this);
+  if (_canRozed) _soundController.PlaySound("S_ROZED_BINGOACTIVATE");
+  button->CanRozed(_canRozed);
+}
+
+void UI_Rozed_Gameboard::UpdateRozedState() {
+  if (_gameCache->CanRozed == _canRozed) return;
+  _canRozed = _gameCache->CanRozed;
+  SetRozedButton();
+}
+
+void UI_Rozed_Gameboard::OnClick(App::UI_Rozed_RozedButton*) {
+  eng::Log::Info("OnClickRozed");
+  AddLog(std::make_shared<GameLogic::Rozed::DoRozed>());
+}
+
+// Events.
+
+void UI_Rozed_Gameboard::OnScore(const GameLogic::Rozed::Score_On_Change& e) {
+  ui_rozed_gameboard::Write(ScoreText, std::to_string(e.Curr));
+}
+
+void UI_Rozed_Gameboard::OnInit(const GameLogic::Rozed::Board_On_Init& e) { _miscRandValue = e.MiscRandValue; }
+
+void UI_Rozed_Gameboard::OnNoticeEvent(const GameLogic::Rozed::OnNotice& e) {
+  if (_actingQueue.Immediately()) return;
+  using Type = GameLogic::Rozed::OnNotice::Type;
+  if (e.Notice == Type::NoRozed) {
+    if (App::UI_Rozed_RozedButton* button = RozedButton.Get()) button->PlayNoRozed();
+  }
+}
+
+void UI_Rozed_Gameboard::OnRozedEvent(const GameLogic::Rozed::OnRozed& e) {
+  for (std::size_t i = 0; i < e.Indicies.size(); ++i) _actingQueue.Add(RozedTileAnim, [] {}, RozedTileDelay);
+}
+
+void UI_Rozed_Gameboard::OnFullHouse(const GameLogic::Rozed::House_On_Full&) {
+  const eng::ObjPtr<eng::SceneObject> banner = FullHouse;
+  _actingQueue.Add(
+      RozedTileAnim, [banner] { ui_rozed_gameboard::Show(banner, true); }, FullHouseAnimLen);
+}
+
+void UI_Rozed_Gameboard::OnOperation(int32_t itemType) {
+  if (!_gameCache) return;
+  using Item = GameLogic::Rozed::ItemType;
+  const auto type = static_cast<Item>(itemType);
+  const bool running = _gameCache->ItemRemainTimes.Find(type) != nullptr;
+  switch (type) {
+    case Item::BonusScore:
+      ui_rozed_gameboard::ShowAll(SkillScore, running);
+      break;
+    case Item::BonusTime:
+      ui_rozed_gameboard::ShowAll(SkillTime, running);
+      break;
+    case Item::FreeDaub:
+      ui_rozed_gameboard::Show(SkillWild, running);
+      break;
+    default:
+      break;
+  }
+}
+
+// Clock.
+
+void UI_Rozed_Gameboard::SetTimes() {
+  const GameLogic::Rozed::GameCache& cache = *_gameCache;
+  if (cache.LimitTimeMs != 0) {
+    const int32_t ending = _gameVariables ? _gameVariables->GameTimeEndingMs() : 0;
+    const int32_t s = std::max(0, cache.LimitTimeMs - cache.TimeMs - ending) / 1000;
+    PlayTimerAction(s);
+    PlaySoundTimeLimit(s);
+    SetTime(s);
+    _lastRemainSec = s;
+  }
+  UpdateSkillScore();
+}
+
+void UI_Rozed_Gameboard::UpdateSkillScore() {
+  const auto* remain = _gameCache->ItemRemainTimes.Find(GameLogic::Rozed::ItemType::BonusScore);
+  if (!remain) return;
+  if (eng::Slider* slider = SkillScoreSlider.Get()) {
+    slider->SetValue(remain->DurationMs == 0 ? 0.0f
+                                             : static_cast<float>(remain->RemainMs) / static_cast<float>(remain->DurationMs));
+  }
+  const int32_t seconds = remain->RemainMs / 1000;
+  if (eng::Label* label = SkillScoreText.Get()) {
+    label->SetText(Util::FoundationPorts::HasLocalizedStrings()
+                       ? Util::FoundationPorts::GetStringFormat("ingame_skill_03_use_text", seconds)
+                       : std::to_string(seconds));
+  }
+}
+
+void UI_Rozed_Gameboard::SetTime(int32_t seconds) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%02d:%02d", seconds / 60, seconds % 60);
+  ui_rozed_gameboard::Write(TimeText, text);
+}
+
+void UI_Rozed_Gameboard::PlayTimerAction(int32_t seconds) {
+  auto reached = [&](int32_t x) { return x != _lastRemainSec && x == seconds; };
+  if (reached(30)) {
+    _timeWarnings.push_back(30);
+    _soundController.PlaySound("S_ROZED_TIME30");
+  } else if (reached(10)) {
+    _timeWarnings.push_back(10);
+    if (Data::TextBlink* blink = TextBlink.Get()) blink->Play(0.3f, 99.0f, true);
+  }
+}
+
+void UI_Rozed_Gameboard::PlaySoundTimeLimit(int32_t seconds) {
+  if (seconds <= 10 && _lastRemainSec > 10) {
+    _musicPitch = BgmPitch;
+    _timeLimitSound = _soundController.PlaySound("S_ROZED_TIMELIMIT");
+  } else if (seconds > 10 && _lastRemainSec < 11) {
+    _musicPitch = 1.0f;
+    if (Data::TextBlink* blink = TextBlink.Get()) blink->Stop();
+    StopTimeLimit();
+  }
+}
+
+void UI_Rozed_Gameboard::StopTimeLimit() {
+  if (auto sound = std::move(_timeLimitSound)) sound->Stop();
+}
+
+// End of the game.
+
+void UI_Rozed_Gameboard::UpdateEndGame() {
+  if (!_gameCache->IsEnd) return;
+  if (Data::TextBlink* blink = TextBlink.Get()) blink->Stop();
+  StopTimeLimit();
+  if (_isShowResult || _actingQueue.IsPlaying()) return;
+  const auto alive = _life.Watch();
+  OnEndGame(false);
+  if (alive.expired()) return;
+  _isShowResult = true;
+  const eng::ObjPtr<UI_Rozed_Gameboard> self(this);
+  Context_Game::Instance().ShowGameEndInterstitialAd([self] {
+    if (UI_Rozed_Gameboard* board = self.Get()) {
+      eng::task::StartRoutine(board, [board] { return board->ShowGameResult(); });
+    }
+  });
+}
+
+void UI_Rozed_Gameboard::OnEndGame(bool isTutorialSkip) {
+  StopSounds();
+  RemovePopup();
+  // Copied: the driver may close this board from inside.
+  const auto callback = _endCallback;
+  if (callback) callback(isTutorialSkip);
+}
+
+void UI_Rozed_Gameboard::StopSounds() {
+  if (auto music = std::move(_bgmPlayer)) music->Stop();
+  _soundController.StopAll();
+}
+
+void UI_Rozed_Gameboard::RemovePopup() {
+  UIBase* popup = _settingPopup.Get();
+  _settingPopup = nullptr;
+  if (popup) popup->Remove();
+}
+
+eng::task::Task<void> UI_Rozed_Gameboard::ShowGameResult() {
+  // A routine of this board: dropped, never resumed, once the board is gone.
+  co_await eng::task::Delay(static_cast<double>(static_cast<int32_t>(ResultPopupDelay * 1000.0f)) / 1000.0);
+  UIManager* manager = UIManager::Instance();
+  if (!manager) co_return;
+  auto* popup = manager->Add<UI_Rozed_Result_PopUp>(RozedGameResultPrefab, _isReplay ? eUILayer::SYSTEM : eUILayer::BASE);
+  _resultPopup = popup;
+  if (!popup) co_return;
+  popup->SetListener(this);
+  popup->Create(_gameCache->StatisticsContainer);
+  if (_isTutorialLeague) ui_rozed_gameboard::SendPluginEvent("second_tutorialgame_result");
+}
+
+void UI_Rozed_Gameboard::ShowRecordScore(const std::optional<Info_World_Record>& world,
+                                         const std::optional<Info_Personal_Record>& personal) {
+  if (!world && !personal) return;
+  eng::task::StartRoutine(this, [this, world, personal] { return WaitAndShowRecords(world, personal); });
+}
+
+eng::task::Task<void> UI_Rozed_Gameboard::WaitAndShowRecords(std::optional<Info_World_Record> world,
+                                                             std::optional<Info_Personal_Record> personal) {
+  const auto token = _recordCancellationTokenSource.Token();
+  while (!_resultPopup) {
+    co_await eng::task::NextFrame(eng::FramePhase::TaskUpdate, token);
+    if (token.IsCancellationRequested()) co_return;
+  }
+  if (ShowWorldRecord()) _resultPopup->SetWorldRecord(world);
+  _resultPopup->SetPersonalRecord(personal);
+}
+
+void UI_Rozed_Gameboard::OnClickOK() { RozedInstance::BackToLobby(); }
+
+void UI_Rozed_Gameboard::EndNow() {
+  if (_isTutorial) {
+    EndGameTutorial(false);
+    return;
+  }
+  auto log = std::make_shared<GameLogic::Rozed::SetGameEnd>();
+  log->IsGiveUp = true;
+  AddLog(std::move(log));
+}
+
+void UI_Rozed_Gameboard::EndGameTutorial(bool isSkip) {
+  const auto alive = _life.Watch();
+  OnEndGame(isSkip);
+  if (alive.expired()) return;
+  RozedInstance::BackToLobby();
+}
+
+}  // namespace Corvel::Game::Rozed::UI
