@@ -51,6 +51,7 @@
 #include "games/session/common/game_instances.h"
 #include "games/session/common/local_game_save.h"
 #include "games/session/replay/bar_ui_replay_control.h"
+#include "games/session/rozed/replay_game.h"
 #include "games/session/rozed/rozed_session.h"
 #include "games/session/rozed/ui_rozed_gameboard.h"
 #include "games/session/rozed/ui_rozed_result_popup.h"
