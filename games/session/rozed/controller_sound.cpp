@@ -4,28 +4,17 @@
 
 namespace Corvel::Game::Rozed {
 
-namespace controller_sound {
-// Music codes of the sound table start with "M_".
-bool IsMusic(std::string_view code) { return code.size() >= 2 && code[0] == 'M' && code[1] == '_'; }
-}  // namespace controller_sound
-
 std::shared_ptr<UIKit::Player_Sound> Controller_Sound::PlaySound(std::string_view code, float delayScale) {
   if (!_isActive) return nullptr;
   auto sound = UIKit::Manager_Sound::Instance().PlaySound(code, delayScale);
-  if (sound && !controller_sound::IsMusic(code)) {
-    _efxCodeList.emplace_back(code);
-    _players.push_back(sound);
-  }
+  if (sound && sound->Type() != Data::Sound::Bgm) _efxCodeList.emplace_back(code);
   return sound;
 }
 
 void Controller_Sound::StopAll() {
-  auto players = std::move(_players);
-  _players.clear();
+  const std::vector<std::string> codes = std::move(_efxCodeList);
   _efxCodeList.clear();
-  for (const auto& weak : players) {
-    if (auto player = weak.lock()) player->Stop();
-  }
+  for (const std::string& code : codes) UIKit::Manager_Sound::Instance().StopEfx(code);
 }
 
 }  // namespace Corvel::Game::Rozed

@@ -27,7 +27,6 @@ class Controller_Sound {
  private:
   bool _isActive = true;
   std::vector<std::string> _efxCodeList;
-  std::vector<std::weak_ptr<UIKit::Player_Sound>> _players;
 };
 
 }  // namespace Corvel::Game::Rozed

@@ -2,6 +2,7 @@
 
 #include "app/scenes/game_impl/game_impl.h"
 #include "app/scenes/game_impl/game_timers.h"
+#include "cash/missions/manager_cash_mission.h"
 #include "data/tables/lookup_tables.h"
 #include "data/tables/manager_table_data.h"
 #include "foundation/resources/resources_loader.h"
@@ -115,6 +116,7 @@ void GameBase::OnEndGame(bool isTutorialSkip) {
         if (UI::UI_Rozed_Gameboard* b = board.Get()) b->ShowRecordScore(world, personal);
       },
       isTutorialSkip, ShowItemGuide(), nullptr);
+  Manager_CashMission::Instance()->UpdateCashMission(CashMissionType::FinishBattle, 1, false);
 }
 
 }  // namespace Corvel::Game::Rozed

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "cash/missions/manager_cash_mission.h"
+#include "cash/missions/mini_game_popup_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/tasks/frame_waits.h"
@@ -52,12 +54,14 @@ void UI_Rozed_Gameboard::OnEnter() {
   _isReplay = context.IsReplay();
   _isTutorialLeague = context.IsTutorialLeague();
   _calledOnStart = false;
+  if (!_isTutorial && !_isTutorialLeague && !_isReplay) Mini_Game_Popup_Manager::Instance()->AddCurrentBattleCount();
   for (const auto& object : HideOnReplay) B::Show(object, !_isReplay);
   for (const auto& object : ShowWhenTutorial) B::Show(object, _isTutorial);
   B::Show(Intro, false);
   SetRozedButton();
   SetTime(_gameVariables ? _gameVariables->GameTimeLimitMs() / 1000 : 0);
   B::Write(ScoreText, "0");
+  Manager_CashMission::Instance()->ResetRozedStrTemp();
 }
 
 void UI_Rozed_Gameboard::OnUpdate(float) {
@@ -238,13 +242,18 @@ void UI_Rozed_Gameboard::PlayTimerAction(int32_t seconds) {
 
 void UI_Rozed_Gameboard::PlaySoundTimeLimit(int32_t seconds) {
   if (seconds <= 10 && _lastRemainSec > 10) {
-    _musicPitch = BgmPitch;
+    SetMusicPitch(BgmPitch);
     _timeLimitSound = _soundController.PlaySound("S_ROZED_TIMELIMIT");
   } else if (seconds > 10 && _lastRemainSec < 11) {
-    _musicPitch = 1.0f;
+    SetMusicPitch(1.0f);
     if (Data::TextBlink* blink = TextBlink.Get()) blink->Stop();
     StopTimeLimit();
   }
+}
+
+void UI_Rozed_Gameboard::SetMusicPitch(float pitch) {
+  _musicPitch = pitch;
+  if (_bgmPlayer) _bgmPlayer->SetPitch(pitch);
 }
 
 void UI_Rozed_Gameboard::StopTimeLimit() {
@@ -279,7 +288,8 @@ void UI_Rozed_Gameboard::OnEndGame(bool isTutorialSkip) {
 }
 
 void UI_Rozed_Gameboard::StopSounds() {
-  if (auto music = std::move(_bgmPlayer)) music->Stop();
+  _bgmPlayer.reset();
+  UIKit::Manager_Sound::Instance().Stop(true);
   _soundController.StopAll();
 }
 

@@ -129,6 +129,7 @@ class UI_Rozed_Gameboard : public UIBase,
   void PlayTimerAction(int32_t seconds);
   void PlaySoundTimeLimit(int32_t seconds);
   void StopTimeLimit();
+  void SetMusicPitch(float pitch);
   // End of the game.
   void UpdateEndGame();
   void OnEndGame(bool isTutorialSkip);
