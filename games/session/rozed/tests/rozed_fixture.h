@@ -304,6 +304,7 @@ class RozedTest : public calls_testing::CallsFixture {
   }
 
   // 1000 fixed seeds.
+ public:
   static std::vector<int32_t> Seeds() {
     std::vector<int32_t> seeds;
     uint32_t x = 2463534242u;
@@ -315,6 +316,8 @@ class RozedTest : public calls_testing::CallsFixture {
     }
     return seeds;
   }
+
+ protected:
 
   // The scene's instance as RozedScene makes it (no gate).
   G::RozedInstance* StartScene() { return G::RozedInstance::Create(nullptr); }

@@ -12,6 +12,7 @@
 #include "games/rules/common/callback_game_event.h"
 #include "games/rules/common/router_game_event.h"
 #include "services/analytics_defines.h"
+#include "services/manager_advertisement.h"
 
 namespace {
 
@@ -98,6 +99,9 @@ TEST_F(WholeMatchTest, AMatchPlayedToItsEndReachesTheServerOnceAndReplaysToTheSa
   Connected();
   AnswerGameEnd();
   eng::StoredSettings::Shared().SetInt(Corvel::Plugins::AnalyticsDefines::keyGamePlayTimes(), 5);
+  auto ads = std::make_shared<Corvel::Plugins::ScriptedAdvertisementPlugin>();
+  ads->results = {true};
+  Corvel::Plugins::Manager_Advertisement::instance().SetPlugin(ads);
   const std::vector<S::QUEST_GAME_ATTAIN> missions{S::QUEST_GAME_ATTAIN(103), S::QUEST_GAME_ATTAIN(105)};
   Context().StartMatch(S::LEAGUE_CATEGORY::BASIC, nullptr, StartRecord(Seeds(), missions));
   EXPECT_EQ(entered, 1);
@@ -165,6 +169,7 @@ TEST_F(WholeMatchTest, AMatchPlayedToItsEndReachesTheServerOnceAndReplaysToTheSa
 
   RUI::UI_Rozed_Result_PopUp* popup = board->ResultPopup();
   EXPECT_EQ(popup->Layer, eUILayer::BASE);
+  EXPECT_TRUE(ads->placementsRequested.empty());
   const std::vector<std::string> rows = Rows(*popup);
   EXPECT_EQ(popup->Total(), score);
   driver.TickFor(2.5);
