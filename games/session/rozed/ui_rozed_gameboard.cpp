@@ -5,7 +5,12 @@
 
 #include "cash/missions/manager_cash_mission.h"
 #include "cash/missions/mini_game_popup_manager.h"
+#include "app/services/manager_haptic.h"
 #include "engine/core/log.h"
+#include "engine/runtime/format.h"
+#include "foundation/core/manager_game_object_pool.h"
+#include "games/session/rozed/progress_ui_ball.h"
+#include "games/session/rozed/ui_rozed_gameboard_bottom.h"
 #include "engine/core/scene_object.h"
 #include "engine/tasks/frame_waits.h"
 #include "engine/tasks/routine.h"
@@ -40,6 +45,23 @@ void Write(const eng::ObjPtr<eng::Label>& label, const std::string& text) {
   if (eng::Label* l = label.Get()) l->SetText(text);
 }
 
+template <class T>
+T* FromPool(const std::string& asset, const eng::ObjPtr<eng::SceneObject>& parent) {
+  if (asset.empty()) return nullptr;
+  T* view = ::Util::ObjectPool::Manager_Game_Object_Pool::Instance()->Get<T>(asset);
+  if (!view) return nullptr;
+  view->GetSceneObject()->SetParent(parent.Get(), false);
+  view->GetSceneObject()->SetActive(true);
+  return view;
+}
+
+template <class T>
+void BackToPool(T* view) {
+  if (::Util::ObjectPool::Manager_Game_Object_Pool::IsValidInstance()) {
+    ::Util::ObjectPool::Manager_Game_Object_Pool::Instance()->Release(view);
+  }
+}
+
 void SendPluginEvent(const char* name) {
   if (Plugins::PluginsProvider* plugins = Plugins::PluginsProvider::Instance()) plugins->AddEvent(name, "", "");
 }
@@ -71,6 +93,7 @@ void UI_Rozed_Gameboard::OnUpdate(float) {
   _actingQueue.Update();
   if (alive.expired()) return;
   SetTimes();
+  UpdateUI();
   UpdateRozedState();
   UpdateEndGame();
 }
@@ -98,6 +121,8 @@ void UI_Rozed_Gameboard::SetEventRouter(const std::shared_ptr<GameLogic::Router_
   add(&UI_Rozed_Gameboard::OnFullHouse);
   add(&UI_Rozed_Gameboard::OnInit);
   add(&UI_Rozed_Gameboard::OnNoticeEvent);
+  add(&UI_Rozed_Gameboard::OnGenItemEvent);
+  add(&UI_Rozed_Gameboard::OnUseItemEvent);
   router->AddCallback_Game_EventSafe<R::Operation_On_Begin>(std::make_shared<GameLogic::Callback_Game_Event<R::Operation_On_Begin>>(
       _life, [this](const R::Operation_On_Begin& e) { OnOperation(static_cast<int32_t>(e.ItemType)); }));
   router->AddCallback_Game_EventSafe<R::Operation_On_End>(std::make_shared<GameLogic::Callback_Game_Event<R::Operation_On_End>>(
@@ -161,6 +186,122 @@ void UI_Rozed_Gameboard::OnNoticeEvent(const GameLogic::Rozed::OnNotice& e) {
   if (e.Notice == Type::NoRozed) {
     if (App::UI_Rozed_RozedButton* button = RozedButton.Get()) button->PlayNoRozed();
   }
+  if (e.Notice == Type::NoRozed) PlayHaptic("InGame_Rozed_RozedButton_n");
+  if (e.Notice == Type::Rozed) PlayHaptic("InGame_Rozed_RozedButton");
+  CreateNotice(e.Notice);
+}
+
+void UI_Rozed_Gameboard::PlayHaptic(std::string_view key) {
+  if (key.empty() || _actingQueue.Immediately()) return;
+  App::Manager_Haptic::Instance().PlayHapticData(key);
+}
+
+UI_Notice* UI_Rozed_Gameboard::CreateNotice(GameLogic::Rozed::OnNotice::Type type) {
+  auto* notice = ui_rozed_gameboard::FromPool<UI_Notice>(NoticePrefab, NoticeRoot);
+  if (!notice) return nullptr;
+  notice->Set(type, &_soundController);
+  notice->EndCallback = [](UI_Notice* n) { ui_rozed_gameboard::BackToPool(n); };
+  return notice;
+}
+
+UI_Time* UI_Rozed_Gameboard::CreateTimeRemain(UI_Time::RemainType type) {
+  auto* warning = ui_rozed_gameboard::FromPool<UI_Time>(UITimePrefab, TimeRoot);
+  if (warning) warning->Set(type);
+  return warning;
+}
+
+// Items.
+
+void UI_Rozed_Gameboard::OnGenItemEvent(const GameLogic::Rozed::OnGenItem& e) {
+  UI_Item* item = CreateItem(e);
+  _rozedItemContainer[e.SlotIndex] = item;
+}
+
+UI_Item* UI_Rozed_Gameboard::CreateItem(const GameLogic::Rozed::OnGenItem& e) {
+  const std::size_t slot = static_cast<std::size_t>(e.SlotIndex);
+  const eng::ObjPtr<eng::SceneObject> parent = slot < ItemSlot.size() ? ItemSlot[slot] : eng::ObjPtr<eng::SceneObject>();
+  auto* item = ui_rozed_gameboard::FromPool<UI_Item>(ItemPrefab, parent);
+  if (!item) return nullptr;
+  item->Open(this, e);
+  item->SetCloseCallback([](UI_Item* i) { ui_rozed_gameboard::BackToPool(i); });
+  return item;
+}
+
+UI_Item* UI_Rozed_Gameboard::ItemIn(int32_t slotIndex) const {
+  auto it = _rozedItemContainer.find(slotIndex);
+  return it == _rozedItemContainer.end() ? nullptr : it->second.Get();
+}
+
+void UI_Rozed_Gameboard::OnUseItemEvent(const GameLogic::Rozed::OnUseItem& e) {
+  ui_rozed_gameboard::ShowAll(EnergyFull, false);
+  auto it = _rozedItemContainer.find(e.SlotIndex);
+  if (it == _rozedItemContainer.end()) return;
+  UI_Item* item = it->second.Get();
+  if (!item) {
+    eng::Log::Error(rt::Format("Not Found Item Of Uid {0}", e.Uid));
+    return;
+  }
+  _rozedItemContainer.erase(it);
+  const auto type = item->Item().ItemType;
+  item->Close();
+  PlayItemSound(e);
+  PlayHaptic("InGame_Rozed_Item");
+  using Item = GameLogic::Rozed::ItemType;
+  using Notice = GameLogic::Rozed::OnNotice::Type;
+  if (type == Item::BonusTime) CreateNotice(Notice::TimeBonus);
+  if (type == Item::BonusScore) CreateNotice(Notice::BonusScore);
+}
+
+void UI_Rozed_Gameboard::PlayItemSound(const GameLogic::Rozed::OnUseItem& e) {
+  using Item = GameLogic::Rozed::ItemType;
+  const char* code = nullptr;
+  if (e.ItemType == Item::BonusTime) {
+    code = "V_ROZED_ITEM_TIMEBONUS";
+  } else if (e.ItemType == Item::BonusScore) {
+    code = "V_ROZED_ITEM_DOUBLE";
+  } else if (!e.IsActivated) {
+    code = "S_ROZED_TOUCHSKILL";
+  } else if (e.ItemType == Item::FreeDaub) {
+    code = "S_ROZED_POPUPSKILL_FREEDAUB";
+  } else if (e.ItemType == Item::Choice) {
+    code = "S_ROZED_POPUPSKILL_CHOICE";
+  }
+  if (code) _soundController.PlaySound(code);
+}
+
+void UI_Rozed_Gameboard::OnClick(UI_Item* item) {
+  if (_isItemLock || !item) return;
+  auto log = std::make_shared<GameLogic::Rozed::UseItem>();
+  log->Uid = item->Item().Uid;
+  AddLog(std::move(log));
+}
+
+void UI_Rozed_Gameboard::OnEndAnim(int32_t) { _soundController.PlaySound("S_ROZED_ITEMACTIVE"); }
+
+void UI_Rozed_Gameboard::UpdateUI() {
+  namespace B = ui_rozed_gameboard;
+  const bool choice = _gameCache->IsOnPickABall;
+  const bool freeDaub = _gameCache->IsOnFreeDaub;
+  B::Show(RozedBallRootPickABall, choice);
+  B::ShowAll(HideWhenChoice, !choice);
+  B::ShowAll(HideWhenFreeDaub, !freeDaub);
+  B::Show(TransformBottm, !choice && !freeDaub);
+}
+
+// Tutorial hooks.
+
+void UI_Rozed_Gameboard::SetTutorialDim() {
+  ui_rozed_gameboard::ShowAll(ShowWhenTutorial, true);
+  if (auto* bottom = UI_Rozed_Gameboard_Bottom.Get()) bottom->SetDimAll();
+  if (App::UI_Rozed_RozedButton* button = RozedButton.Get()) button->SetInteractable(false);
+}
+
+void UI_Rozed_Gameboard::SetNormalGauge() {
+  if (auto* bottom = UI_Rozed_Gameboard_Bottom.Get()) bottom->SetNormalGauge();
+}
+
+void UI_Rozed_Gameboard::SetNormalSlot() {
+  if (auto* bottom = UI_Rozed_Gameboard_Bottom.Get()) bottom->SetNormalSlot();
 }
 
 void UI_Rozed_Gameboard::OnRozedEvent(const GameLogic::Rozed::OnRozed& e) {
@@ -233,9 +374,11 @@ void UI_Rozed_Gameboard::PlayTimerAction(int32_t seconds) {
   auto reached = [&](int32_t x) { return x != _lastRemainSec && x == seconds; };
   if (reached(30)) {
     _timeWarnings.push_back(30);
+    CreateTimeRemain(UI_Time::RemainType::Remain30);
     _soundController.PlaySound("S_ROZED_TIME30");
   } else if (reached(10)) {
     _timeWarnings.push_back(10);
+    CreateTimeRemain(UI_Time::RemainType::Remins10);
     if (Data::TextBlink* blink = TextBlink.Get()) blink->Play(0.3f, 99.0f, true);
   }
 }

@@ -13,6 +13,8 @@
 #include <climits>
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <string_view>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,6 +30,9 @@
 #include "games/session/rozed/controller_sound.h"
 #include "games/session/rozed/game_base.h"
 #include "games/session/rozed/match_game.h"
+#include "games/session/rozed/ui_item.h"
+#include "games/session/rozed/ui_notice.h"
+#include "games/session/rozed/ui_time.h"
 #include "games/session/rozed/ui_rozed_result_popup.h"
 
 namespace eng {
@@ -63,9 +68,13 @@ struct Info_Personal_Record;
 
 namespace Corvel::Game::Rozed::UI {
 
+class Progress_UI_Ball;
+class UI_Rozed_Gameboard_Bottom;
+
 class UI_Rozed_Gameboard : public UIBase,
                            public App::UI_Rozed_RozedButton::IListener,
                            public UI_Rozed_Result_PopUp::IListener,
+                           public UI_Item::IListener,
                            public MatchGame::IPauseListener {
  public:
   static constexpr const char* Version = "Version";
@@ -84,6 +93,11 @@ class UI_Rozed_Gameboard : public UIBase,
   eng::ObjPtr<eng::SceneObject> Intro, FullHouse, SkillWild;
   std::vector<eng::ObjPtr<eng::SceneObject>> SkillTime, SkillScore, HideOnReplay, ShowWhenTutorial;
   eng::ObjPtr<App::UI_Rozed_RozedButton> RozedButton;
+  std::string NoticePrefab, ItemPrefab, UITimePrefab;
+  eng::ObjPtr<eng::SceneObject> NoticeRoot, TimeRoot, TransformBottm, RozedBallRootPickABall;
+  std::vector<eng::ObjPtr<eng::SceneObject>> ItemSlot, EnergyFull, HideWhenChoice, HideWhenFreeDaub;
+  eng::ObjPtr<UI::Progress_UI_Ball> Progress_UI_Ball;
+  eng::ObjPtr<UI::UI_Rozed_Gameboard_Bottom> UI_Rozed_Gameboard_Bottom;
 
   // Tuning values.
   float ResultPopupDelay = 0.5f;
@@ -117,6 +131,16 @@ class UI_Rozed_Gameboard : public UIBase,
 
   // The bingo button.
   void OnClick(App::UI_Rozed_RozedButton* button) override;
+  // The items.
+  void OnClick(UI_Item* item) override;
+  void OnEndAnim(int32_t slotIndex) override;
+  UI_Item* ItemIn(int32_t slotIndex) const;
+  // Tutorial hooks.
+  void SetTutorialDim();
+  void SetItemLock() { _isItemLock = true; }
+  void ReleaseItemLock() { _isItemLock = false; }
+  void SetNormalGauge();
+  void SetNormalSlot();
   // The result popup's OK.
   void OnClickOK() override;
   // The settings popup's end-game row.
@@ -130,6 +154,13 @@ class UI_Rozed_Gameboard : public UIBase,
   void PlaySoundTimeLimit(int32_t seconds);
   void StopTimeLimit();
   void SetMusicPitch(float pitch);
+  UI_Time* CreateTimeRemain(UI_Time::RemainType type);
+  UI_Notice* CreateNotice(GameLogic::Rozed::OnNotice::Type type);
+  UI_Item* CreateItem(const GameLogic::Rozed::OnGenItem& item);
+  void PlayItemSound(const GameLogic::Rozed::OnUseItem& e);
+  void PlayHaptic(std::string_view key);
+  // The views that follow a waiting chosen ball or a running free daub.
+  void UpdateUI();
   // End of the game.
   void UpdateEndGame();
   void OnEndGame(bool isTutorialSkip);
@@ -165,6 +196,8 @@ class UI_Rozed_Gameboard : public UIBase,
   void OnRozedEvent(const GameLogic::Rozed::OnRozed& e);
   void OnFullHouse(const GameLogic::Rozed::House_On_Full& e);
   void OnOperation(int32_t itemType);
+  void OnGenItemEvent(const GameLogic::Rozed::OnGenItem& e);
+  void OnUseItemEvent(const GameLogic::Rozed::OnUseItem& e);
   eng::task::Task<void> ShowGameResult();
   eng::task::Task<void> WaitAndShowRecords(std::optional<Info_World_Record> world,
                                            std::optional<Info_Personal_Record> personal);
@@ -191,6 +224,8 @@ class UI_Rozed_Gameboard : public UIBase,
   eng::task::CancellationTokenSource _recordCancellationTokenSource;
   Controller_Sound _soundController;
   std::vector<int32_t> _timeWarnings;
+  std::map<int32_t, eng::ObjPtr<UI_Item>> _rozedItemContainer;
+  bool _isItemLock = false;
   rt::LifeToken _life;
 };
 

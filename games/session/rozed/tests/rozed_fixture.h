@@ -53,7 +53,10 @@
 #include "games/session/replay/bar_ui_replay_control.h"
 #include "games/session/rozed/replay_game.h"
 #include "games/session/rozed/rozed_session.h"
+#include "games/session/rozed/icon_ui_item.h"
+#include "games/session/rozed/progress_ui_ball.h"
 #include "games/session/rozed/ui_rozed_gameboard.h"
+#include "games/session/rozed/ui_rozed_gameboard_bottom.h"
 #include "games/session/rozed/ui_rozed_result_popup.h"
 #include "games/session/tutorial/text_blink.h"
 #include "net/calls/tests/calls_fixture.h"
@@ -111,6 +114,61 @@ inline eng::SceneObject* BuildBoard() {
   button->TrsDefault = eng::SceneObject::Create("Default", buttonObject);
   button->TrsCanRozed = eng::SceneObject::Create("CanRozed", buttonObject);
   board->RozedButton = button;
+  board->NoticePrefab = "g-notice";
+  board->ItemPrefab = "g-item";
+  board->UITimePrefab = "g-time";
+  board->NoticeRoot = eng::SceneObject::Create("NoticeRoot", root);
+  board->TimeRoot = eng::SceneObject::Create("TimeRoot", root);
+  for (int slot = 0; slot < 2; ++slot) {
+    eng::SceneObject* object = eng::SceneObject::Create("ItemSlot" + std::to_string(slot), root);
+    Stretch(object);
+    board->ItemSlot.push_back(object);
+  }
+  board->EnergyFull.push_back(eng::SceneObject::Create("EnergyFull", root));
+  board->TransformBottm = eng::SceneObject::Create("Bottom", root);
+  board->HideWhenChoice.push_back(eng::SceneObject::Create("HideWhenChoice", root));
+  board->HideWhenFreeDaub.push_back(eng::SceneObject::Create("HideWhenFreeDaub", root));
+  board->RozedBallRootPickABall = eng::SceneObject::Create("PickABall", root);
+  auto* bottom = root->AddComponent<RUI::UI_Rozed_Gameboard_Bottom>();
+  for (auto* list : {&bottom->Gauge, &bottom->Slot1, &bottom->Slot2, &bottom->RozedButton}) {
+    list->emplace();
+    (*list)->push_back(eng::SceneObject::Create("BottomImage", root)->AddComponent<eng::Image>());
+  }
+  board->UI_Rozed_Gameboard_Bottom = bottom;
+  return root;
+}
+
+inline eng::SceneObject* BuildNotice() {
+  eng::SceneObject* root = eng::SceneObject::Create("UI_Notice");
+  auto* notice = root->AddComponent<RUI::UI_Notice>();
+  for (int type = 0; type <= 8; ++type) {
+    const auto t = static_cast<RUI::UI_Notice::Type>(type);
+    notice->Transform_Types.push_back({t, eng::SceneObject::Create(std::string(rt::ToString(t)), root)});
+  }
+  return root;
+}
+
+inline eng::SceneObject* BuildTime() {
+  eng::SceneObject* root = eng::SceneObject::Create("UI_Time");
+  auto* time = root->AddComponent<RUI::UI_Time>();
+  time->transformInfos.push_back({RUI::UI_Time::RemainType::Remain30, eng::SceneObject::Create("Remain30", root)});
+  time->transformInfos.push_back({RUI::UI_Time::RemainType::Remins10, eng::SceneObject::Create("Remain10", root)});
+  return root;
+}
+
+inline eng::SceneObject* BuildItem() {
+  eng::SceneObject* root = eng::SceneObject::Create("UI_Item");
+  Stretch(root);
+  auto* item = root->AddComponent<RUI::UI_Item>();
+  for (auto type : {R::ItemType::Choice, R::ItemType::FreeDaub, R::ItemType::BonusTime, R::ItemType::BonusScore}) {
+    eng::SceneObject* object = eng::SceneObject::Create("Icon_" + std::string(rt::ToString(type)), root);
+    Stretch(object);
+    object->AddComponent<eng::Image>();
+    auto* icon = object->AddComponent<RUI::Icon_UI_Item>();
+    icon->Button = object->AddComponent<eng::Button>();
+    icon->UIShiny = eng::SceneObject::Create("Shiny", object);
+    item->ItemIcons.push_back({type, icon});
+  }
   return root;
 }
 
@@ -242,17 +300,26 @@ class RozedTest : public calls_testing::CallsFixture {
     eng::TemplateRegistry::Register("RozedBoardBuilder", [] { return BuildBoard(); });
     eng::TemplateRegistry::Register("RozedResultBuilder", [] { return BuildResult(); });
     eng::TemplateRegistry::Register("ReplayBarBuilder", [] { return BuildReplayBar(); });
+    eng::TemplateRegistry::Register("NoticeBuilder", [] { return BuildNotice(); });
+    eng::TemplateRegistry::Register("ItemBuilder", [] { return BuildItem(); });
+    eng::TemplateRegistry::Register("TimeBuilder", [] { return BuildTime(); });
     AssetGUIDToPathMP bundleMap;
     bundleMap.AddModify("g-board", AssetDataMP{RUI::UI_Rozed_Gameboard::PrefabPath, "", "rozed.bundle", false});
     bundleMap.AddModify("g-result", AssetDataMP{kResultPath, "", "rozed.bundle", false});
     bundleMap.AddModify("g-replaybar", AssetDataMP{kReplayBarPath, "", "rozed.bundle", false});
+    bundleMap.AddModify("g-notice", AssetDataMP{"Assets/Bundles/Rozed/Ingame_Bundle/Prefab/UI_Notice", "", "rozed.bundle", false});
+    bundleMap.AddModify("g-item", AssetDataMP{"Assets/Bundles/Rozed/Ingame_Bundle/Prefab/UI_Item", "", "rozed.bundle", false});
+    bundleMap.AddModify("g-time", AssetDataMP{"Assets/Bundles/Rozed/Ingame_Bundle/Prefab/UI_Time", "", "rozed.bundle", false});
     AssetBundleMPManifest manifest;
     for (const auto& [guid, data] : bundleMap.GUIDToPaths) manifest.BundleGUIDToPath.AddModify(guid, data);
     auto bytesOf = [](std::string_view text) { return Bytes(text.begin(), text.end()); };
     Bytes bytes = eng::BundleFormat::Write("rozed.bundle", {},
                                            {{"g-board", "Template", bytesOf("RozedBoardBuilder")},
                                             {"g-result", "Template", bytesOf("RozedResultBuilder")},
-                                            {"g-replaybar", "Template", bytesOf("ReplayBarBuilder")}});
+                                            {"g-replaybar", "Template", bytesOf("ReplayBarBuilder")},
+                                            {"g-notice", "Template", bytesOf("NoticeBuilder")},
+                                            {"g-item", "Template", bytesOf("ItemBuilder")},
+                                            {"g-time", "Template", bytesOf("TimeBuilder")}});
     const fs::path bundleFile = DataFolder() / "bundles" / "rozed.bundle";
     fs::create_directories(bundleFile.parent_path());
     std::ofstream(bundleFile, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
