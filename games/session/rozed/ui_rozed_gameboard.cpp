@@ -6,7 +6,13 @@
 #include "cash/missions/manager_cash_mission.h"
 #include "cash/missions/mini_game_popup_manager.h"
 #include "app/services/manager_haptic.h"
+#include "data/client/manager_client_info.h"
+#include "data/tables/lookup_tables.h"
+#include "data/tables/manager_table_data.h"
 #include "engine/core/log.h"
+#include "engine/ui/image.h"
+#include "games/session/tutorial/manager_tutorial.h"
+#include "ui/kit/manager_currency.h"
 #include "engine/runtime/format.h"
 #include "foundation/core/manager_game_object_pool.h"
 #include "games/session/rozed/progress_ui_ball.h"
@@ -80,6 +86,7 @@ void UI_Rozed_Gameboard::OnEnter() {
   for (const auto& object : HideOnReplay) B::Show(object, !_isReplay);
   for (const auto& object : ShowWhenTutorial) B::Show(object, _isTutorial);
   B::Show(Intro, false);
+  B::Show(WithDrawPanel, false);
   SetRozedButton();
   SetTime(_gameVariables ? _gameVariables->GameTimeLimitMs() / 1000 : 0);
   B::Write(ScoreText, "0");
@@ -178,7 +185,39 @@ void UI_Rozed_Gameboard::OnScore(const GameLogic::Rozed::Score_On_Change& e) {
   ui_rozed_gameboard::Write(ScoreText, std::to_string(e.Curr));
 }
 
-void UI_Rozed_Gameboard::OnInit(const GameLogic::Rozed::Board_On_Init& e) { _miscRandValue = e.MiscRandValue; }
+void UI_Rozed_Gameboard::OnInit(const GameLogic::Rozed::Board_On_Init& e) {
+  _miscRandValue = e.MiscRandValue;
+  if (!_isTutorial) return;
+  const int32_t level = Data::Manager_Client_Info::IsValidInstance() ? Data::Manager_Client_Info::Instance().GetUserLevel() : 0;
+  if (level > 1) {
+    StartTutorial();
+    return;
+  }
+  eng::SceneObject* panel = WithDrawPanel.Get();
+  if (!panel || panel->ActiveSelf()) return;
+  if (eng::Image* banner = WithDrawBannerIcon.Get()) UIKit::Manager_Currency::Instance().ChangeImageIcon(banner, "ui_Gameplay_banner");
+  panel->SetActive(true);
+}
+
+void UI_Rozed_Gameboard::SetWithDrawPanel() {
+  eng::SceneObject* panel = WithDrawPanel.Get();
+  if (!panel || !panel->ActiveSelf()) return;
+  panel->SetActive(false);
+  StartTutorial();
+}
+
+void UI_Rozed_Gameboard::StartTutorial() {
+  int32_t index = 0;
+  if (::Util::Runtime::Singleton<Data::Manager_Table_Data>::IsValidInstance()) {
+    if (const auto& constants = Data::Manager_Table_Data::Instance().Container_Constant_Data()) {
+      index = constants->GetInt(Context_Game::Instance().IsEnterByGameGuide() ? "TutorialIndex_Rozed_Replay" : "TutorialIndex_Rozed", 0);
+    }
+  }
+  const eng::ObjPtr<UI_Rozed_Gameboard> self(this);
+  Data::Manager_Tutorial::Instance()->StartTutorial(index, [self](bool isSkip) {
+    if (UI_Rozed_Gameboard* board = self.Get()) board->EndGameTutorial(isSkip);
+  });
+}
 
 void UI_Rozed_Gameboard::OnNoticeEvent(const GameLogic::Rozed::OnNotice& e) {
   if (_actingQueue.Immediately()) return;

@@ -36,6 +36,7 @@
 #include "games/session/rozed/ui_rozed_result_popup.h"
 
 namespace eng {
+class Image;
 class Label;
 class SceneObject;
 class Slider;
@@ -96,6 +97,8 @@ class UI_Rozed_Gameboard : public UIBase,
   std::string NoticePrefab, ItemPrefab, UITimePrefab;
   eng::ObjPtr<eng::SceneObject> NoticeRoot, TimeRoot, TransformBottm, RozedBallRootPickABall;
   std::vector<eng::ObjPtr<eng::SceneObject>> ItemSlot, EnergyFull, HideWhenChoice, HideWhenFreeDaub;
+  eng::ObjPtr<eng::SceneObject> WithDrawPanel;
+  eng::ObjPtr<eng::Image> WithDrawBannerIcon;
   eng::ObjPtr<UI::Progress_UI_Ball> Progress_UI_Ball;
   eng::ObjPtr<UI::UI_Rozed_Gameboard_Bottom> UI_Rozed_Gameboard_Bottom;
 
@@ -135,6 +138,10 @@ class UI_Rozed_Gameboard : public UIBase,
   void OnClick(UI_Item* item) override;
   void OnEndAnim(int32_t slotIndex) override;
   UI_Item* ItemIn(int32_t slotIndex) const;
+  // The start panel's button: hides the panel and starts the tutorial.
+  void SetWithDrawPanel();
+  // Starts the board's tutorial through the tutorial manager.
+  void StartTutorial();
   // Tutorial hooks.
   void SetTutorialDim();
   void SetItemLock() { _isItemLock = true; }

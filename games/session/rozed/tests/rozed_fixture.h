@@ -18,6 +18,8 @@
 #include "app/scenes/scriptable_settings.h"
 #include "app/scenes/settings_assets.h"
 #include "app/scenes/widgets/game_widgets.h"
+#include "data/tables/lookup_tables.h"
+#include "data/tables/manager_table_data.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/assets/bundle_format.h"
 #include "engine/core/camera.h"
@@ -290,6 +292,16 @@ class RozedTest : public calls_testing::CallsFixture {
     map_.AddModify("g-" + T::AssetName(), AssetDataMP{"assets/resources/" + packed, "", "", false});
     fs::create_directories((PackageFolder() / packed).parent_path());
     std::ofstream(PackageFolder() / (packed + ".json")) << json;
+  }
+
+  // The constant table, loaded from its file in the content folder.
+  void Constants(const std::string& json) {
+    const fs::path file = PackageFolder() / "Assets/TableData/Data_Bundle/Data_Constant.json";
+    fs::create_directories(file.parent_path());
+    std::ofstream(file) << json;
+    auto& tables = Corvel::Data::Manager_Table_Data::Instance();
+    tables.Init();
+    tables.Load();
   }
 
   fs::path DataFolder() const { return folder_.Path() / "data"; }
