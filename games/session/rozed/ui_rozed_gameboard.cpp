@@ -145,6 +145,12 @@ void UI_Rozed_Gameboard::OnStart() {
 void UI_Rozed_Gameboard::StartCountdown() {
   _isCountdownStarted = true;
   ui_rozed_gameboard::Show(Intro, true);
+  // The vibrations come as each voice actually starts.
+  auto& sounds = UIKit::Manager_Sound::Instance();
+  for (const char* voice : {"V_ROZED_COUNT_3", "V_ROZED_COUNT_2", "V_ROZED_COUNT_1"}) {
+    sounds.SetPlaySoundAction(voice, [] { App::Manager_Haptic::Instance().PlayHapticData("InGame_Rozed_Start_321s"); });
+  }
+  sounds.SetPlaySoundAction("V_ROZED_GO", [] { App::Manager_Haptic::Instance().PlayHapticData("InGame_Rozed_Start_Go"); });
   for (const char* voice : CountdownVoices) _soundController.PlaySound(voice);
   if (_isTutorialLeague) ui_rozed_gameboard::SendPluginEvent("second_tutorialgame_Start");
 }

@@ -229,3 +229,38 @@ TEST(ProgressUiBallTest, LargeChangesJumpAndSmallOnesEase) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace rozed_fixture;
+
+class BoardMusicTest : public RozedTest {};
+
+TEST_F(BoardMusicTest, TheCardsDrawChoosesTheMusicWhichStartsOnce) {
+  struct Case {
+    int32_t misc;
+    const char* music;
+  };
+  for (const Case& c : std::vector<Case>{{42, "M_ROZED_MAIN"}, {17, "M_ROZED_MAINALT"}}) {
+    SCOPED_TRACE(c.misc);
+    auto router = std::make_shared<Corvel::GameLogic::Router_Game_Event>();
+    auto* board = UIManager::Instance()->AddWithParam<RUI::UI_Rozed_Gameboard>(
+        "g-board", [](UIParams& params) { params.Set(RUI::UI_Rozed_Gameboard::Version, 5); });
+    ASSERT_NE(board, nullptr);
+    board->SetEventRouter(router);
+    R::Board_On_Init init;
+    init.MiscRandValue = c.misc;
+    router->Dispatch(init);
+    const auto before = Corvel::UIKit::Manager_Sound::Instance().Requests().size();
+    board->OnStart();
+    board->OnStart();
+    board->OnStart();
+    const auto& requests = Corvel::UIKit::Manager_Sound::Instance().Requests();
+    std::vector<std::string> started(requests.begin() + static_cast<std::ptrdiff_t>(before), requests.end());
+    std::erase_if(started, [](const std::string& r) { return r.rfind("play M_", 0) != 0; });
+    EXPECT_EQ(started, std::vector<std::string>{std::string("play ") + c.music});
+    UIManager::Instance()->Remove(board, true);
+  }
+}
+
+}  // namespace
