@@ -141,7 +141,7 @@ std::shared_ptr<Player_Sound> Manager_Sound::PlaySound(std::string_view code, fl
   voice->SetLoop(data.IsLoop);
   voice->SetPitch(1.0f);
   voice->SetTime(0.0);
-  voice->SetVolume(data.Volume);
+  voice->SetVolume(data.Volume * GetVolume(data.Type));
   const double delay = static_cast<double>(data.Delay) * static_cast<double>(delayScale);
   if (delay > 0) {
     voice->PlayScheduled(eng::AudioClock::Now() + delay);
@@ -213,6 +213,30 @@ void Manager_Sound::StopEfx(std::string_view code) {
   for (const auto& effect : matching) effect->Release();
 }
 
+namespace {
+
+int ChannelIndex(Data::Sound channel) {
+  const int index = static_cast<int>(channel);
+  return index >= 0 && index < 4 ? index : -1;
+}
+
+}  // namespace
+
+void Manager_Sound::SetVolume(Data::Sound channel, float volume) {
+  const int index = ChannelIndex(channel);
+  if (index < 0) return;
+  volumes_[index] = std::clamp(volume, 0.0f, 1.0f);
+  for (const auto& effect : effects_) {
+    if (effect->Type() == channel && effect->voice_) effect->voice_->SetVolume(effect->data_.Volume * volumes_[index]);
+  }
+  ApplyMusicVolume();
+}
+
+float Manager_Sound::GetVolume(Data::Sound channel) const {
+  const int index = ChannelIndex(channel);
+  return index < 0 ? 0.0f : volumes_[index];
+}
+
 void Manager_Sound::SetMusicOn(bool on) {
   musicOn_ = on;
   ApplyMusicVolume();
@@ -232,14 +256,14 @@ std::vector<std::shared_ptr<Player_Sound>> Manager_Sound::PlayingEffects() {
 
 void Manager_Sound::ApplyMusicVolume() {
   if (!music_ || !music_->voice_) return;
-  float volume = music_->data_.Volume;
+  float volume = music_->data_.Volume * GetVolume(Data::Sound::Bgm);
   if (!musicOn_) {
     volume = 0.0f;
   } else {
     // The latest effect still lowering the music sets its volume.
     for (auto it = effects_.rbegin(); it != effects_.rend(); ++it) {
       if ((*it)->lowersMusic_) {
-        volume = (*it)->data_.BgmVolume;
+        volume = (*it)->data_.BgmVolume * GetVolume(Data::Sound::Bgm);
         break;
       }
     }

@@ -97,6 +97,11 @@ class Manager_Sound : public ::Util::Runtime::Singleton<Manager_Sound> {
   // Every effect of the code stops and is released.
   void StopEfx(std::string_view code);
 
+  // The volume of a channel (the sound types), held to 0..1; every sound of the channel plays
+  // at its entry's volume times this. Playing sounds follow a change at once.
+  void SetVolume(Data::Sound channel, float volume);
+  float GetVolume(Data::Sound channel) const;
+
   // Music switched off keeps the music player silent and its volume unlowered.
   void SetMusicOn(bool on);
   bool IsMusicOn() const { return musicOn_; }
@@ -140,6 +145,7 @@ class Manager_Sound : public ::Util::Runtime::Singleton<Manager_Sound> {
   std::shared_ptr<eng::AudioSource> musicVoice_;
   int maxOneShots_ = kDefaultMaxOneShots;
   bool musicOn_ = true;
+  float volumes_[4] = {1.0f, 1.0f, 1.0f, 1.0f};
   std::vector<std::string> requests_;
 };
 

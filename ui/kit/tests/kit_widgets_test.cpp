@@ -11,8 +11,10 @@
 #include "engine/runtime/culture.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
+#include "engine/ui/selectable.h"
 #include "testing/frame_driver.h"
 #include "ui/kit/manager_currency.h"
+#include "ui/kit/widgets/disabler_ui.h"
 #include "ui/kit/widgets/timer_ui_remain.h"
 
 namespace {
@@ -109,6 +111,40 @@ TEST(RegionIconTest, TheImageGetsTheIconOfTheRegionsSuffix) {
     EXPECT_EQ(image->GetSprite() ? image->GetSprite()->Name() : "", c.sprite);
   }
   Manager_Currency::Instance().ChangeImageIcon(nullptr, "ui_Gameplay_banner");  // left alone
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DisablerUiTest, ImagesGreyAndButtonsLockUntilTheDisablerGoes) {
+  testing_support::FrameDriver driver;
+  eng::SceneObject* root = eng::SceneObject::Create("Ball");
+  auto* bg = root->AddComponent<eng::Image>();
+  bg->SetColor({1, 0.2f, 0.1f, 0.8f});
+  auto* button = eng::SceneObject::Create("Button", root)->AddComponent<eng::Button>();
+  auto* icon = button->GetSceneObject()->AddComponent<eng::Image>();
+  auto* locked = eng::SceneObject::Create("Locked", root)->AddComponent<eng::Button>();
+  locked->SetInteractable(false);
+
+  auto* disabler = root->AddComponent<Corvel::UIKit::Disabler_UI>();
+  for (eng::Image* image : {bg, icon}) {
+    const eng::Color c = image->GetColor();
+    EXPECT_EQ(std::vector<float>({c.r, c.g, c.b, c.a}), std::vector<float>({0.5f, 0.5f, 0.5f, 1.0f}));
+  }
+  EXPECT_FALSE(button->Interactable());
+  int clicks = 0;
+  button->OnClick().AddListener([&] { ++clicks; });
+  button->Press();
+  EXPECT_EQ(clicks, 0);
+
+  eng::DestroyImmediate(eng::ObjPtr<Corvel::UIKit::Disabler_UI>(disabler));
+  EXPECT_FLOAT_EQ(bg->GetColor().g, 0.2f);
+  EXPECT_FLOAT_EQ(bg->GetColor().a, 0.8f);
+  EXPECT_TRUE(button->Interactable());
+  EXPECT_FALSE(locked->Interactable());  // what it had before
+  button->Press();
+  EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace
