@@ -16,6 +16,8 @@
 #include "engine/runtime/format.h"
 #include "foundation/core/manager_game_object_pool.h"
 #include "games/session/rozed/progress_ui_ball.h"
+#include "games/session/rozed/rozed_game_setting.h"
+#include "foundation/resources/resources_loader.h"
 #include "games/session/rozed/ui_rozed_gameboard_bottom.h"
 #include "engine/core/scene_object.h"
 #include "engine/tasks/frame_waits.h"
@@ -68,6 +70,10 @@ void BackToPool(T* view) {
   }
 }
 
+std::shared_ptr<::Game::Rozed::GameData::RozedGameSetting> Settings() {
+  return ::Game::Rozed::GameData::RozedGameSetting::InstanceOrDefaults();
+}
+
 void SendPluginEvent(const char* name) {
   if (Plugins::PluginsProvider* plugins = Plugins::PluginsProvider::Instance()) plugins->AddEvent(name, "", "");
 }
@@ -90,6 +96,16 @@ void UI_Rozed_Gameboard::OnEnter() {
   SetRozedButton();
   SetTime(_gameVariables ? _gameVariables->GameTimeLimitMs() / 1000 : 0);
   B::Write(ScoreText, "0");
+  _rozedTileList.clear();
+  ResourcesLoader* loader = ResourcesLoader::Instance();
+  for (int32_t index = 0; index < 25 && loader && !RozedTilePrefab.empty(); ++index) {
+    const std::size_t column = static_cast<std::size_t>(index / 5);
+    eng::SceneObject* parent = column < RozedTileRoot.size() ? RozedTileRoot[column].Get() : GetSceneObject();
+    UI_Rozed_Board* cell = loader->Instantiate<UI_Rozed_Board>(RozedTilePrefab, parent);
+    if (!cell) continue;
+    cell->Open(this);
+    _rozedTileList.push_back(cell);
+  }
   Manager_CashMission::Instance()->ResetRozedStrTemp();
 }
 
@@ -129,6 +145,9 @@ void UI_Rozed_Gameboard::SetEventRouter(const std::shared_ptr<GameLogic::Router_
   add(&UI_Rozed_Gameboard::OnInit);
   add(&UI_Rozed_Gameboard::OnNoticeEvent);
   add(&UI_Rozed_Gameboard::OnGenItemEvent);
+  add(&UI_Rozed_Gameboard::OnGenBall);
+  add(&UI_Rozed_Gameboard::OnMarkingEvent);
+  add(&UI_Rozed_Gameboard::OnMissingEvent);
   add(&UI_Rozed_Gameboard::OnUseItemEvent);
   router->AddCallback_Game_EventSafe<R::Operation_On_Begin>(std::make_shared<GameLogic::Callback_Game_Event<R::Operation_On_Begin>>(
       _life, [this](const R::Operation_On_Begin& e) { OnOperation(static_cast<int32_t>(e.ItemType)); }));
@@ -193,6 +212,14 @@ void UI_Rozed_Gameboard::OnScore(const GameLogic::Rozed::Score_On_Change& e) {
 
 void UI_Rozed_Gameboard::OnInit(const GameLogic::Rozed::Board_On_Init& e) {
   _miscRandValue = e.MiscRandValue;
+  for (std::size_t i = 0; i < e.TileList.size() && i < _rozedTileList.size(); ++i) {
+    UI_Rozed_Board* cell = _rozedTileList[i].Get();
+    if (!cell) continue;
+    const auto& [number, daubed] = e.TileList[i];
+    cell->SetNumber(number);
+    cell->SetName(number);
+    if (daubed) cell->SetState(i == 12 ? UI_Rozed_Board::State::Joker : UI_Rozed_Board::State::Marking, true);
+  }
   if (!_isTutorial) return;
   const int32_t level = Data::Manager_Client_Info::IsValidInstance() ? Data::Manager_Client_Info::Instance().GetUserLevel() : 0;
   if (level > 1) {
@@ -223,6 +250,52 @@ void UI_Rozed_Gameboard::StartTutorial() {
   Data::Manager_Tutorial::Instance()->StartTutorial(index, [self](bool isSkip) {
     if (UI_Rozed_Gameboard* board = self.Get()) board->EndGameTutorial(isSkip);
   });
+}
+
+UI_Rozed_Board* UI_Rozed_Gameboard::Cell(int32_t index) const {
+  if (index < 0 || static_cast<std::size_t>(index) >= _rozedTileList.size()) return nullptr;
+  return _rozedTileList[static_cast<std::size_t>(index)].Get();
+}
+
+UI_Rozed_Board* UI_Rozed_Gameboard::CellOf(int32_t number) const {
+  for (const auto& cell : _rozedTileList) {
+    if (cell && cell->Number() == number) return cell.Get();
+  }
+  return nullptr;
+}
+
+void UI_Rozed_Gameboard::OnClick(UI_Rozed_Board* cell) {
+  if (!cell) return;
+  eng::Log::Info("UI_Rozed_Board  OnClick : " + std::to_string(cell->Number()));
+  if (cell->CurrentState() != UI_Rozed_Board::State::Normal) return;
+  auto log = std::make_shared<GameLogic::Rozed::DoMarking>();
+  log->Num = cell->Number();
+  AddLog(std::move(log));
+}
+
+void UI_Rozed_Gameboard::OnGenBall(const GameLogic::Rozed::OnGenRozedBall& e) {
+  if (UI_Rozed_Board* cell = CellOf(e.Num)) cell->AnimationPlay();
+  _soundController.PlaySound("S_ROZED_BALLDROP");
+  _soundController.PlaySound(rt::Format("V_ROZED_BALL_{0}", e.Num));
+}
+
+void UI_Rozed_Gameboard::OnMarkingEvent(const GameLogic::Rozed::OnMarking& e) {
+  UI_Rozed_Board* cell = CellOf(e.Num);
+  const bool immediately = _actingQueue.Immediately();
+  using State = UI_Rozed_Board::State;
+  if (cell) cell->ChangeState(cell->CurrentState(), e.IsWild ? State::Joker : State::Marking, immediately);
+  if (e.IsWild) {
+    _soundController.PlaySound("S_ROZED_TOUCHSKILL");
+    _soundController.PlaySound("S_ROZED_HIT_TIER_2");
+  } else {
+    _soundController.PlaySound("S_ROZED_TOUCH");
+  }
+  PlayHaptic("InGame_Rozed_Number");
+}
+
+void UI_Rozed_Gameboard::OnMissingEvent(const GameLogic::Rozed::OnMissing& e) {
+  PlayHaptic("InGame_Rozed_Number_Rozed_n");
+  if (UI_Rozed_Board* cell = CellOf(e.Num)) cell->PlayAnim(UI_Rozed_Board::AnimMiss);
 }
 
 void UI_Rozed_Gameboard::OnNoticeEvent(const GameLogic::Rozed::OnNotice& e) {
@@ -350,13 +423,14 @@ void UI_Rozed_Gameboard::SetNormalSlot() {
 }
 
 void UI_Rozed_Gameboard::OnRozedEvent(const GameLogic::Rozed::OnRozed& e) {
-  for (std::size_t i = 0; i < e.Indicies.size(); ++i) _actingQueue.Add(RozedTileAnim, [] {}, RozedTileDelay);
+  const float delay = ui_rozed_gameboard::Settings()->RozedTileDelay;
+  for (std::size_t i = 0; i < e.Indicies.size(); ++i) _actingQueue.Add(RozedTileAnim, [] {}, delay);
 }
 
 void UI_Rozed_Gameboard::OnFullHouse(const GameLogic::Rozed::House_On_Full&) {
   const eng::ObjPtr<eng::SceneObject> banner = FullHouse;
   _actingQueue.Add(
-      RozedTileAnim, [banner] { ui_rozed_gameboard::Show(banner, true); }, FullHouseAnimLen);
+      RozedTileAnim, [banner] { ui_rozed_gameboard::Show(banner, true); }, ui_rozed_gameboard::Settings()->FullHouseAnimLen);
 }
 
 void UI_Rozed_Gameboard::OnOperation(int32_t itemType) {
@@ -430,7 +504,7 @@ void UI_Rozed_Gameboard::PlayTimerAction(int32_t seconds) {
 
 void UI_Rozed_Gameboard::PlaySoundTimeLimit(int32_t seconds) {
   if (seconds <= 10 && _lastRemainSec > 10) {
-    SetMusicPitch(BgmPitch);
+    SetMusicPitch(ui_rozed_gameboard::Settings()->BgmPitch);
     _timeLimitSound = _soundController.PlaySound("S_ROZED_TIMELIMIT");
   } else if (seconds > 10 && _lastRemainSec < 11) {
     SetMusicPitch(1.0f);
@@ -489,13 +563,17 @@ void UI_Rozed_Gameboard::RemovePopup() {
 
 eng::task::Task<void> UI_Rozed_Gameboard::ShowGameResult() {
   // A routine of this board: dropped, never resumed, once the board is gone.
-  co_await eng::task::Delay(static_cast<double>(static_cast<int32_t>(ResultPopupDelay * 1000.0f)) / 1000.0);
+  co_await eng::task::Delay(static_cast<double>(static_cast<int32_t>(ui_rozed_gameboard::Settings()->ResultPopupDelay * 1000.0f)) / 1000.0);
   UIManager* manager = UIManager::Instance();
   if (!manager) co_return;
   auto* popup = manager->Add<UI_Rozed_Result_PopUp>(RozedGameResultPrefab, _isReplay ? eUILayer::SYSTEM : eUILayer::BASE);
   _resultPopup = popup;
   if (!popup) co_return;
   popup->SetListener(this);
+  const auto settings = ui_rozed_gameboard::Settings();
+  popup->ResultTextPositive = settings->ResultTextPositive;
+  popup->ResultTextNegative = settings->ResultTextNegative;
+  popup->ResultScoreCountUpDuration = settings->ResultScoreCountUpDuration;
   popup->Create(_gameCache->StatisticsContainer);
   if (_isTutorialLeague) ui_rozed_gameboard::SendPluginEvent("second_tutorialgame_result");
 }

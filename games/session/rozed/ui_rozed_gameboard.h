@@ -31,6 +31,7 @@
 #include "games/session/rozed/game_base.h"
 #include "games/session/rozed/match_game.h"
 #include "games/session/rozed/ui_item.h"
+#include "games/session/rozed/ui_rozed_board.h"
 #include "games/session/rozed/ui_notice.h"
 #include "games/session/rozed/ui_time.h"
 #include "games/session/rozed/ui_rozed_result_popup.h"
@@ -55,6 +56,9 @@ struct House_On_Full;
 struct OnUseItem;
 struct Operation_On_Begin;
 struct Operation_On_End;
+struct OnGenRozedBall;
+struct OnMarking;
+struct OnMissing;
 }  // namespace Rozed
 }  // namespace Corvel::GameLogic
 
@@ -76,6 +80,7 @@ class UI_Rozed_Gameboard : public UIBase,
                            public App::UI_Rozed_RozedButton::IListener,
                            public UI_Rozed_Result_PopUp::IListener,
                            public UI_Item::IListener,
+                           public UI_Rozed_Board::IListener,
                            public MatchGame::IPauseListener {
  public:
   static constexpr const char* Version = "Version";
@@ -102,11 +107,9 @@ class UI_Rozed_Gameboard : public UIBase,
   eng::ObjPtr<UI::Progress_UI_Ball> Progress_UI_Ball;
   eng::ObjPtr<UI::UI_Rozed_Gameboard_Bottom> UI_Rozed_Gameboard_Bottom;
 
-  // Tuning values.
-  float ResultPopupDelay = 0.5f;
-  float FullHouseAnimLen = 3.0f;
-  float RozedTileDelay = 0.1f;
-  float BgmPitch = 1.12f;
+  // The card: the cell asset and one container per column (cell i under entry i / 5).
+  std::string RozedTilePrefab;
+  std::vector<eng::ObjPtr<eng::SceneObject>> RozedTileRoot;
 
   bool IsBackButton() const override { return true; }
   void OnEnter() override;
@@ -134,6 +137,11 @@ class UI_Rozed_Gameboard : public UIBase,
 
   // The bingo button.
   void OnClick(App::UI_Rozed_RozedButton* button) override;
+  // A tap on a card cell: a daub log for a cell not yet marked.
+  void OnClick(UI_Rozed_Board* cell) override;
+  // The cell at a board index, and the cell of a number; null when none.
+  UI_Rozed_Board* Cell(int32_t index) const;
+  UI_Rozed_Board* CellOf(int32_t number) const;
   // The items.
   void OnClick(UI_Item* item) override;
   void OnEndAnim(int32_t slotIndex) override;
@@ -204,6 +212,9 @@ class UI_Rozed_Gameboard : public UIBase,
   void OnFullHouse(const GameLogic::Rozed::House_On_Full& e);
   void OnOperation(int32_t itemType);
   void OnGenItemEvent(const GameLogic::Rozed::OnGenItem& e);
+  void OnGenBall(const GameLogic::Rozed::OnGenRozedBall& e);
+  void OnMarkingEvent(const GameLogic::Rozed::OnMarking& e);
+  void OnMissingEvent(const GameLogic::Rozed::OnMissing& e);
   void OnUseItemEvent(const GameLogic::Rozed::OnUseItem& e);
   eng::task::Task<void> ShowGameResult();
   eng::task::Task<void> WaitAndShowRecords(std::optional<Info_World_Record> world,
@@ -232,6 +243,7 @@ class UI_Rozed_Gameboard : public UIBase,
   Controller_Sound _soundController;
   std::vector<int32_t> _timeWarnings;
   std::map<int32_t, eng::ObjPtr<UI_Item>> _rozedItemContainer;
+  std::vector<eng::ObjPtr<UI_Rozed_Board>> _rozedTileList;
   bool _isItemLock = false;
   rt::LifeToken _life;
 };

@@ -95,6 +95,28 @@ TEST_F(MatchGameTest, TheBoardShowsTheFullTimeAndNoScoreAndTakesNoLogUntilTheCou
   EXPECT_TRUE(std::dynamic_pointer_cast<R::DoRozed>(game->RozedGame()->GetLogs()[0]));
 }
 
+TEST_F(MatchGameTest, ATapOnAnUnmarkedCellIsOneDaubLogAndATapOnAMarkedOneNone) {
+  auto game = StartMatch();
+  driver.SetStep(0.25);
+  TickUntilReady(game);
+  RUI::UI_Rozed_Gameboard* board = Board();
+  testing_support::UiDriver ui(driver);
+  RZ::UI_Rozed_Board* centre = board->Cell(12);
+  ASSERT_NE(centre, nullptr);
+  EXPECT_EQ(centre->CurrentState(), RZ::UI_Rozed_Board::State::Joker);
+  RZ::UI_Rozed_Board* cell = board->Cell(3);
+  ASSERT_NE(cell, nullptr);
+  EXPECT_EQ(cell->CurrentState(), RZ::UI_Rozed_Board::State::Normal);
+  EXPECT_EQ(cell->GetSceneObject()->Name(), RZ::UI_Rozed_Board::GetGOName(cell->Number()));
+  ASSERT_TRUE(ui.Tap(RZ::UI_Rozed_Board::GetGOName(cell->Number())));
+  ASSERT_TRUE(ui.Tap(centre->GetSceneObject()->Name()));
+  const auto& logs = game->RozedGame()->GetLogs();
+  ASSERT_EQ(logs.size(), 1u);
+  auto mark = std::dynamic_pointer_cast<R::DoMarking>(logs[0]);
+  ASSERT_TRUE(mark);
+  EXPECT_EQ(mark->Num, cell->Number());
+}
+
 TEST_F(MatchGameTest, FramesAdvanceTheRulesInWholeStepsAndCarryTheRest) {
   auto game = StartMatch();
   driver.SetStep(0.25);

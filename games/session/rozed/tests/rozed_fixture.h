@@ -36,6 +36,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/slider.h"
@@ -65,6 +66,7 @@
 #include "net/wire/message_pack_initializer.h"
 #include "testing/servers/loopback_http_server.h"
 #include "testing/temp_data_folder.h"
+#include "testing/ui_driver.h"
 #include "ui/kit/manager_sound.h"
 
 namespace rozed_fixture {
@@ -89,8 +91,26 @@ inline eng::LayoutRect* Stretch(eng::SceneObject* object) {
 
 inline eng::Label* LabelUnder(eng::SceneObject* parent, const std::string& name) {
   eng::SceneObject* object = eng::SceneObject::Create(name, parent);
-  Stretch(object);
+  object->AddComponent<eng::LayoutRect>()->SetLayout({0, 0.9f}, {0.2f, 1.0f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
   return object->AddComponent<eng::Label>();
+}
+
+// A card cell: a tappable rectangle with one look per state.
+inline eng::SceneObject* BuildCell() {
+  eng::SceneObject* root = eng::SceneObject::Create("UI_Rozed_Board");
+  root->AddComponent<eng::LayoutRect>()->SetSizeDelta({100, 100});
+  root->AddComponent<eng::Image>();
+  auto* cell = root->AddComponent<RZ::UI_Rozed_Board>();
+  for (auto state : {RZ::UI_Rozed_Board::State::Normal, RZ::UI_Rozed_Board::State::Marking, RZ::UI_Rozed_Board::State::Joker,
+                     RZ::UI_Rozed_Board::State::Rozed, RZ::UI_Rozed_Board::State::Disable}) {
+    cell->Transform_States.push_back({state, eng::SceneObject::Create(std::string(rt::ToString(state)), root)});
+  }
+  auto* button = root->AddComponent<eng::Button>();
+  const eng::ObjPtr<RZ::UI_Rozed_Board> target(cell);
+  button->OnClick().AddListener([target] {
+    if (RZ::UI_Rozed_Board* c = target.Get()) c->OnClick();
+  });
+  return root;
 }
 
 inline eng::SceneObject* BuildBoard() {
@@ -116,6 +136,27 @@ inline eng::SceneObject* BuildBoard() {
   button->TrsDefault = eng::SceneObject::Create("Default", buttonObject);
   button->TrsCanRozed = eng::SceneObject::Create("CanRozed", buttonObject);
   board->RozedButton = button;
+  buttonObject->AddComponent<eng::LayoutRect>()->SetLayout({0.4f, 0.02f}, {0.6f, 0.08f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  buttonObject->AddComponent<eng::Image>();
+  auto* press = buttonObject->AddComponent<eng::Button>();
+  button->Button = press;
+  const eng::ObjPtr<Corvel::App::UI_Rozed_RozedButton> bingo(button);
+  press->OnClick().AddListener([bingo] {
+    if (auto* b = bingo.Get()) b->OnClick();
+  });
+  board->RozedTilePrefab = "g-cell";
+  for (int column = 0; column < 5; ++column) {
+    eng::SceneObject* object = eng::SceneObject::Create("Column" + std::to_string(column), root);
+    object->AddComponent<eng::LayoutRect>()->SetLayout({0.1f + 0.16f * static_cast<float>(column), 0.3f},
+                                                      {0.1f + 0.16f * static_cast<float>(column + 1), 0.7f},
+                                                      {0.5f, 0.5f}, {0, 0}, {0, 0});
+    auto* group = object->AddComponent<eng::VerticalLayoutGroup>();
+    group->SetChildControlWidth(true);
+    group->SetChildControlHeight(true);
+    group->SetChildForceExpandWidth(true);
+    group->SetChildForceExpandHeight(true);
+    board->RozedTileRoot.push_back(object);
+  }
   board->NoticePrefab = "g-notice";
   board->ItemPrefab = "g-item";
   board->UITimePrefab = "g-time";
@@ -123,7 +164,9 @@ inline eng::SceneObject* BuildBoard() {
   board->TimeRoot = eng::SceneObject::Create("TimeRoot", root);
   for (int slot = 0; slot < 2; ++slot) {
     eng::SceneObject* object = eng::SceneObject::Create("ItemSlot" + std::to_string(slot), root);
-    Stretch(object);
+    object->AddComponent<eng::LayoutRect>()->SetLayout({0.1f + 0.6f * static_cast<float>(slot), 0.1f},
+                                                      {0.3f + 0.6f * static_cast<float>(slot), 0.2f}, {0.5f, 0.5f},
+                                                      {0, 0}, {0, 0});
     board->ItemSlot.push_back(object);
   }
   board->EnergyFull.push_back(eng::SceneObject::Create("EnergyFull", root));
@@ -313,12 +356,14 @@ class RozedTest : public calls_testing::CallsFixture {
     eng::TemplateRegistry::Register("RozedResultBuilder", [] { return BuildResult(); });
     eng::TemplateRegistry::Register("ReplayBarBuilder", [] { return BuildReplayBar(); });
     eng::TemplateRegistry::Register("NoticeBuilder", [] { return BuildNotice(); });
+    eng::TemplateRegistry::Register("CellBuilder", [] { return BuildCell(); });
     eng::TemplateRegistry::Register("ItemBuilder", [] { return BuildItem(); });
     eng::TemplateRegistry::Register("TimeBuilder", [] { return BuildTime(); });
     AssetGUIDToPathMP bundleMap;
     bundleMap.AddModify("g-board", AssetDataMP{RUI::UI_Rozed_Gameboard::PrefabPath, "", "rozed.bundle", false});
     bundleMap.AddModify("g-result", AssetDataMP{kResultPath, "", "rozed.bundle", false});
     bundleMap.AddModify("g-replaybar", AssetDataMP{kReplayBarPath, "", "rozed.bundle", false});
+    bundleMap.AddModify("g-cell", AssetDataMP{RZ::UI_Rozed_Board::PrefabPath, "", "rozed.bundle", false});
     bundleMap.AddModify("g-notice", AssetDataMP{"Assets/Bundles/Rozed/Ingame_Bundle/Prefab/UI_Notice", "", "rozed.bundle", false});
     bundleMap.AddModify("g-item", AssetDataMP{"Assets/Bundles/Rozed/Ingame_Bundle/Prefab/UI_Item", "", "rozed.bundle", false});
     bundleMap.AddModify("g-time", AssetDataMP{"Assets/Bundles/Rozed/Ingame_Bundle/Prefab/UI_Time", "", "rozed.bundle", false});
@@ -330,6 +375,7 @@ class RozedTest : public calls_testing::CallsFixture {
                                             {"g-result", "Template", bytesOf("RozedResultBuilder")},
                                             {"g-replaybar", "Template", bytesOf("ReplayBarBuilder")},
                                             {"g-notice", "Template", bytesOf("NoticeBuilder")},
+                                            {"g-cell", "Template", bytesOf("CellBuilder")},
                                             {"g-item", "Template", bytesOf("ItemBuilder")},
                                             {"g-time", "Template", bytesOf("TimeBuilder")}});
     const fs::path bundleFile = DataFolder() / "bundles" / "rozed.bundle";

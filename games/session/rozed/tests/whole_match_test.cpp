@@ -40,12 +40,12 @@ struct GameEndArgs {
   }
 };
 
-// The player: daubs every called number on the card (through the instance's log input, as the
-// board's cells hand theirs) and remembers what was daubed.
+// The player: taps the cell of every called number the card holds, and remembers the taps.
 class Player {
  public:
   // The card is the one the rules dealt (its event came while the game was built).
-  Player(G::RozedInstance& instance, const Corvel::GameLogic::RozedGame& game) : instance_(instance) {
+  Player(G::RozedInstance& instance, const Corvel::GameLogic::RozedGame& game, testing_support::UiDriver& ui)
+      : ui_(ui) {
     for (const auto& cell : game.RozedBoard->GetTileList()) card_.push_back(cell->Num);
     auto& router = *instance.RozedEventRouter;
     router.AddCallback_Game_EventSafe<R::OnGenRozedBall>(std::make_shared<Corvel::GameLogic::Callback_Game_Event<R::OnGenRozedBall>>(
@@ -55,9 +55,7 @@ class Player {
   void Play() {
     for (int32_t num : called_) {
       if (std::find(card_.begin(), card_.end(), num) == card_.end()) continue;
-      auto log = std::make_shared<R::DoMarking>();
-      log->Num = num;
-      instance_.AddLog(log);
+      EXPECT_TRUE(ui_.Tap(RZ::UI_Rozed_Board::GetGOName(num))) << num;
       tapped_.push_back(num);
     }
     called_.clear();
@@ -66,7 +64,7 @@ class Player {
   std::size_t CardSize() const { return card_.size(); }
 
  private:
-  G::RozedInstance& instance_;
+  testing_support::UiDriver& ui_;
   std::vector<int32_t> card_, called_, tapped_;
   rt::LifeToken life_;
 };
@@ -111,7 +109,8 @@ TEST_F(WholeMatchTest, AMatchPlayedToItsEndReachesTheServerOnceAndReplaysToTheSa
   auto game = instance->Driver();
   auto* match = dynamic_cast<RZ::MatchGame*>(game.get());
   ASSERT_NE(match, nullptr);
-  Player player(*instance, *match->RozedGame());
+  testing_support::UiDriver ui(driver);
+  Player player(*instance, *match->RozedGame(), ui);
   RUI::UI_Rozed_Gameboard* board = Board();
   ASSERT_NE(board, nullptr);
   EXPECT_EQ(player.CardSize(), 25u);
@@ -123,7 +122,7 @@ TEST_F(WholeMatchTest, AMatchPlayedToItsEndReachesTheServerOnceAndReplaysToTheSa
       [&] {
         player.Play();
         if (board->RozedButton->TrsCanRozed->ActiveSelf() && match->IsUpdateReady() && !match->RozedGame()->IsEnd()) {
-          board->OnClick(board->RozedButton.Get());
+          EXPECT_TRUE(ui.Tap("UI_Rozed_RozedButton"));
           ++bingoCalls;
         }
         if (endStarted < 0 && board->IsShowResult()) endStarted = eng::Time::TimeSinceStart();
