@@ -17,6 +17,7 @@
 #include "foundation/core/manager_game_object_pool.h"
 #include "games/session/rozed/progress_ui_ball.h"
 #include "games/session/rozed/rozed_game_setting.h"
+#include "games/session/rozed/rozed_game_setting2.h"
 #include "foundation/resources/resources_loader.h"
 #include "games/session/rozed/ui_rozed_gameboard_bottom.h"
 #include "engine/core/scene_object.h"
@@ -273,8 +274,61 @@ void UI_Rozed_Gameboard::OnClick(UI_Rozed_Board* cell) {
   AddLog(std::move(log));
 }
 
+std::vector<Unit_UI_Ball*> UI_Rozed_Gameboard::Balls() const {
+  std::vector<Unit_UI_Ball*> balls;
+  for (const auto& ball : _rozedBallList) {
+    if (ball) balls.push_back(ball.Get());
+  }
+  return balls;
+}
+
+std::vector<Unit_UI_Ball*> UI_Rozed_Gameboard::PickedBalls() const {
+  std::vector<Unit_UI_Ball*> balls;
+  for (const auto& ball : _rozedPickBallList) {
+    if (ball) balls.push_back(ball.Get());
+  }
+  return balls;
+}
+
+void UI_Rozed_Gameboard::GenBall(std::vector<eng::ObjPtr<Unit_UI_Ball>>& list, const eng::ObjPtr<eng::SceneObject>& root,
+                                 int32_t room, int32_t number) {
+  std::erase_if(list, [](const eng::ObjPtr<Unit_UI_Ball>& ball) { return !ball; });
+  // Newest to oldest: the row keeps room - 1 older balls.
+  int32_t k = 1;
+  for (auto it = list.end(); it != list.begin(); ++k) {
+    --it;
+    Unit_UI_Ball* ball = it->Get();
+    if (k >= room) {
+      it = list.erase(it);
+      if (ball) ball->Release();
+    } else if (ball) {
+      if (k == 1) {
+        ball->FirstMove();
+      } else {
+        ball->Move();
+      }
+    }
+  }
+  ResourcesLoader* loader = ResourcesLoader::Instance();
+  if (!loader || RozedBallPrefab.empty()) return;
+  Unit_UI_Ball* ball = loader->Instantiate<Unit_UI_Ball>(RozedBallPrefab, root.Get() ? root.Get() : GetSceneObject());
+  if (!ball) return;
+  const eng::Vector3 own = GetSceneObject()->GetTransform()->LocalPosition();
+  ball->SetLocalPosition({own.x, ::Game::Rozed::GameData::RozedGameSetting2::InstanceOrDefaults()->BallAppear.Start, own.z});
+  ball->SetNumber(number);
+  ball->SetName(number);
+  ball->Appear();
+  list.push_back(ball);
+  if (!RozedBallFxPrefab.empty()) loader->Instantiate<eng::SceneObject>(RozedBallFxPrefab, RozedBallFxRoot.Get());
+}
+
 void UI_Rozed_Gameboard::OnGenBall(const GameLogic::Rozed::OnGenRozedBall& e) {
   if (UI_Rozed_Board* cell = CellOf(e.Num)) cell->AnimationPlay();
+  if (e.IsPickABall) {
+    GenBall(_rozedPickBallList, RozedBallRootPickABall, 1, e.Num);
+  } else {
+    GenBall(_rozedBallList, RozedBallRoot, ui_rozed_gameboard::Settings()->MaxShowingBall, e.Num);
+  }
   _soundController.PlaySound("S_ROZED_BALLDROP");
   _soundController.PlaySound(rt::Format("V_ROZED_BALL_{0}", e.Num));
 }

@@ -32,6 +32,7 @@
 #include "games/session/rozed/match_game.h"
 #include "games/session/rozed/ui_item.h"
 #include "games/session/rozed/ui_rozed_board.h"
+#include "games/session/rozed/unit_ui_ball.h"
 #include "games/session/rozed/ui_notice.h"
 #include "games/session/rozed/ui_time.h"
 #include "games/session/rozed/ui_rozed_result_popup.h"
@@ -110,6 +111,9 @@ class UI_Rozed_Gameboard : public UIBase,
   // The card: the cell asset and one container per column (cell i under entry i / 5).
   std::string RozedTilePrefab;
   std::vector<eng::ObjPtr<eng::SceneObject>> RozedTileRoot;
+  // The called balls: their asset, their row and the single chosen ball's place.
+  std::string RozedBallPrefab, RozedBallFxPrefab;
+  eng::ObjPtr<eng::SceneObject> RozedBallRoot, RozedBallFxRoot;
 
   bool IsBackButton() const override { return true; }
   void OnEnter() override;
@@ -142,6 +146,9 @@ class UI_Rozed_Gameboard : public UIBase,
   // The cell at a board index, and the cell of a number; null when none.
   UI_Rozed_Board* Cell(int32_t index) const;
   UI_Rozed_Board* CellOf(int32_t number) const;
+  // The balls on screen, oldest first: the called row and the chosen ball.
+  std::vector<Unit_UI_Ball*> Balls() const;
+  std::vector<Unit_UI_Ball*> PickedBalls() const;
   // The items.
   void OnClick(UI_Item* item) override;
   void OnEndAnim(int32_t slotIndex) override;
@@ -213,6 +220,8 @@ class UI_Rozed_Gameboard : public UIBase,
   void OnOperation(int32_t itemType);
   void OnGenItemEvent(const GameLogic::Rozed::OnGenItem& e);
   void OnGenBall(const GameLogic::Rozed::OnGenRozedBall& e);
+  void GenBall(std::vector<eng::ObjPtr<Unit_UI_Ball>>& list, const eng::ObjPtr<eng::SceneObject>& root, int32_t room,
+               int32_t number);
   void OnMarkingEvent(const GameLogic::Rozed::OnMarking& e);
   void OnMissingEvent(const GameLogic::Rozed::OnMissing& e);
   void OnUseItemEvent(const GameLogic::Rozed::OnUseItem& e);
@@ -244,6 +253,7 @@ class UI_Rozed_Gameboard : public UIBase,
   std::vector<int32_t> _timeWarnings;
   std::map<int32_t, eng::ObjPtr<UI_Item>> _rozedItemContainer;
   std::vector<eng::ObjPtr<UI_Rozed_Board>> _rozedTileList;
+  std::vector<eng::ObjPtr<Unit_UI_Ball>> _rozedBallList, _rozedPickBallList;
   bool _isItemLock = false;
   rt::LifeToken _life;
 };

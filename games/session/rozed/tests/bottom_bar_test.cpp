@@ -207,6 +207,26 @@ TEST_F(BottomBarTest, TheViewsFollowAChosenBallOrAFreeDaubAndTheTutorialDimsTheB
   EXPECT_EQ((*bottom->RozedButton)[0]->GetColor(), bottom->Dim);
 }
 
+TEST_F(BottomBarTest, TheRowKeepsSixCalledBallsAndOneChosenBall) {
+  auto call = [&](int32_t num, bool picked) {
+    R::OnGenRozedBall e;
+    e.Num = num;
+    e.IsPickABall = picked;
+    router->Dispatch(e);
+  };
+  for (int32_t num = 1; num <= 7; ++num) call(num, false);
+  std::vector<int> numbers;
+  for (RZ::Unit_UI_Ball* ball : board->Balls()) numbers.push_back(ball->Number());
+  EXPECT_EQ(numbers, (std::vector<int>{2, 3, 4, 5, 6, 7}));
+  driver.Tick(2);
+  EXPECT_EQ(eng::SceneObject::FindInWorld("Unit_UI_Ball_1"), nullptr);
+  call(40, true);
+  call(41, true);
+  ASSERT_EQ(board->PickedBalls().size(), 1u);
+  EXPECT_EQ(board->PickedBalls()[0]->Number(), 41);
+  EXPECT_EQ(board->Balls().size(), 6u);
+}
+
 TEST(ProgressUiBallTest, LargeChangesJumpAndSmallOnesEase) {
   testing_support::FrameDriver frames;
   eng::SceneObject* object = eng::SceneObject::Create("Progress_UI_Ball");

@@ -145,6 +145,8 @@ inline eng::SceneObject* BuildBoard() {
     if (auto* b = bingo.Get()) b->OnClick();
   });
   board->RozedTilePrefab = "g-cell";
+  board->RozedBallPrefab = "g-ball";
+  board->RozedBallRoot = eng::SceneObject::Create("RozedBallRoot", root);
   for (int column = 0; column < 5; ++column) {
     eng::SceneObject* object = eng::SceneObject::Create("Column" + std::to_string(column), root);
     object->AddComponent<eng::LayoutRect>()->SetLayout({0.1f + 0.16f * static_cast<float>(column), 0.3f},
@@ -357,12 +359,18 @@ class RozedTest : public calls_testing::CallsFixture {
     eng::TemplateRegistry::Register("ReplayBarBuilder", [] { return BuildReplayBar(); });
     eng::TemplateRegistry::Register("NoticeBuilder", [] { return BuildNotice(); });
     eng::TemplateRegistry::Register("CellBuilder", [] { return BuildCell(); });
+    eng::TemplateRegistry::Register("BallBuilder", [] {
+      eng::SceneObject* ball = eng::SceneObject::Create("Unit_UI_Ball");
+      ball->AddComponent<RZ::Unit_UI_Ball>()->NumText = LabelUnder(ball, "Num");
+      return ball;
+    });
     eng::TemplateRegistry::Register("ItemBuilder", [] { return BuildItem(); });
     eng::TemplateRegistry::Register("TimeBuilder", [] { return BuildTime(); });
     AssetGUIDToPathMP bundleMap;
     bundleMap.AddModify("g-board", AssetDataMP{RUI::UI_Rozed_Gameboard::PrefabPath, "", "rozed.bundle", false});
     bundleMap.AddModify("g-result", AssetDataMP{kResultPath, "", "rozed.bundle", false});
     bundleMap.AddModify("g-replaybar", AssetDataMP{kReplayBarPath, "", "rozed.bundle", false});
+    bundleMap.AddModify("g-ball", AssetDataMP{"Assets/Bundles/Rozed/Ingame_Bundle/Prefab/Unit_UI_Ball", "", "rozed.bundle", false});
     bundleMap.AddModify("g-cell", AssetDataMP{RZ::UI_Rozed_Board::PrefabPath, "", "rozed.bundle", false});
     bundleMap.AddModify("g-notice", AssetDataMP{"Assets/Bundles/Rozed/Ingame_Bundle/Prefab/UI_Notice", "", "rozed.bundle", false});
     bundleMap.AddModify("g-item", AssetDataMP{"Assets/Bundles/Rozed/Ingame_Bundle/Prefab/UI_Item", "", "rozed.bundle", false});
@@ -376,6 +384,7 @@ class RozedTest : public calls_testing::CallsFixture {
                                             {"g-replaybar", "Template", bytesOf("ReplayBarBuilder")},
                                             {"g-notice", "Template", bytesOf("NoticeBuilder")},
                                             {"g-cell", "Template", bytesOf("CellBuilder")},
+                                            {"g-ball", "Template", bytesOf("BallBuilder")},
                                             {"g-item", "Template", bytesOf("ItemBuilder")},
                                             {"g-time", "Template", bytesOf("TimeBuilder")}});
     const fs::path bundleFile = DataFolder() / "bundles" / "rozed.bundle";
