@@ -15,7 +15,10 @@
 #include "ui/kit/manager_currency.h"
 #include "engine/runtime/format.h"
 #include "foundation/core/manager_game_object_pool.h"
+#include "app/scenes/path_outgame_prefab.h"
 #include "games/session/rozed/progress_ui_ball.h"
+#include "tournaments/help/popup_ui_game_guide.h"
+#include "tournaments/help/popup_ui_settings.h"
 #include "games/session/rozed/rozed_game_setting.h"
 #include "games/session/rozed/rozed_game_setting2.h"
 #include "foundation/resources/resources_loader.h"
@@ -128,8 +131,44 @@ void UI_Rozed_Gameboard::OnExit() {
 }
 
 bool UI_Rozed_Gameboard::OnBackButton() {
-  // The settings popup opens from here once it exists; the key is never taken.
+  // The key is never taken.
+  if (_isTutorial || !isReady) return false;
+  OnClickSettingButton();
   return false;
+}
+
+void UI_Rozed_Gameboard::OnClickSettingButton() {
+  if (_gameCache && _gameCache->IsEnd) return;
+  UIKit::Manager_Sound::Instance().PlaySound("S_SETTING_POPUP_IN", 1.0f);
+  std::string asset;
+  if (auto paths = App::Path_Outgame_Prefab::Instance()) asset = paths->Popup_UI_Settings;
+  UIManager* manager = UIManager::Instance();
+  if (!manager) return;
+  const eng::ObjPtr<UI_Rozed_Gameboard> self(this);
+  using Settings = Corvel::UI::Popup_UI_Settings;
+  _settingPopup = manager->AddWithParam<Settings>(
+      asset,
+      [self](UIParams& params) {
+        params.Set(Settings::PARAM_CONTENTS_SFX, true);
+        params.Set(Settings::PARAM_CONTENTS_BGM, true);
+        params.Set(Settings::PARAM_CONTENTS_VIBRATE, true);
+        params.Set(Settings::PARAM_CONTENTS_HOWTOPLAY_CALLBACK, Settings::Callback([self] {
+                     if (UI_Rozed_Gameboard* board = self.Get()) board->ShowHowToPlay();
+                   }));
+        params.Set(Settings::PARAM_GAME_END_CALLBACK, Settings::Callback([self] {
+                     if (UI_Rozed_Gameboard* board = self.Get()) board->EndNow();
+                   }));
+      },
+      eUILayer::BASE);
+}
+
+void UI_Rozed_Gameboard::ShowHowToPlay() {
+  std::string asset;
+  if (auto paths = App::Path_Outgame_Prefab::Instance()) asset = paths->Popup_UI_Game_Guide;
+  if (UIManager* manager = UIManager::Instance()) {
+    manager->AddWithParam<Corvel::UI::Popup_UI_Game_Guide>(
+        asset, [](UIParams& params) { params.Set("IsInGameGuide", true); }, eUILayer::BASE);
+  }
 }
 
 void UI_Rozed_Gameboard::SetEventRouter(const std::shared_ptr<GameLogic::Router_Game_Event>& router) {

@@ -153,6 +153,10 @@ class UI_Rozed_Gameboard : public UIBase,
   void OnClick(UI_Item* item) override;
   void OnEndAnim(int32_t slotIndex) override;
   UI_Item* ItemIn(int32_t slotIndex) const;
+  // The settings button (and the back key once the clock runs): the settings popup, whose
+  // how-to-play row opens the game guide and whose end row ends the game.
+  void OnClickSettingButton();
+  void ShowHowToPlay();
   // The start panel's button: hides the panel and starts the tutorial.
   void SetWithDrawPanel();
   // Starts the board's tutorial through the tutorial manager.

@@ -117,6 +117,34 @@ TEST_F(MatchGameTest, ATapOnAnUnmarkedCellIsOneDaubLogAndATapOnAMarkedOneNone) {
   EXPECT_EQ(mark->Num, cell->Number());
 }
 
+TEST_F(MatchGameTest, TheBackKeyOpensTheSettingsOnlyOnceTheClockRunsAndTheirEndRowEndsTheGameAndClosesThem) {
+  auto game = StartMatch();
+  testing_support::UiDriver ui(driver);
+  RUI::UI_Rozed_Gameboard* board = Board();
+  driver.SetStep(0.25);
+  driver.Tick(2);
+  ui.PressBack();
+  EXPECT_EQ(UIManager::Instance()->GetUIBase<Corvel::UI::Popup_UI_Settings>(eUILayer::BASE), nullptr);
+  TickUntilReady(game);
+  ui.PressBack();
+  auto* settings = UIManager::Instance()->GetUIBase<Corvel::UI::Popup_UI_Settings>(eUILayer::BASE);
+  ASSERT_NE(settings, nullptr);
+  EXPECT_EQ(board->SettingPopup(), settings);
+  settings->OnClicked_HowToPlay();
+  auto* guide = UIManager::Instance()->GetUIBase<Corvel::UI::Popup_UI_Game_Guide>(eUILayer::BASE);
+  ASSERT_NE(guide, nullptr);
+  EXPECT_TRUE(guide->GetParam<bool>("IsInGameGuide"));
+  UIManager::Instance()->Remove(guide);
+  settings->OnClicked_GameEnd();
+  ASSERT_TRUE(driver.TickUntil([&] { return game->RozedGame()->IsEnd(); }, 20));
+  EXPECT_TRUE(game->RozedGame()->GiveUp);
+  ASSERT_TRUE(driver.TickUntil([&] { return board->IsShowResult(); }, 20));
+  EXPECT_EQ(UIManager::Instance()->GetUIBase<Corvel::UI::Popup_UI_Settings>(eUILayer::BASE), nullptr);
+  // After the end the settings button does nothing.
+  board->OnClickSettingButton();
+  EXPECT_EQ(UIManager::Instance()->GetUIBase<Corvel::UI::Popup_UI_Settings>(eUILayer::BASE), nullptr);
+}
+
 TEST_F(MatchGameTest, FramesAdvanceTheRulesInWholeStepsAndCarryTheRest) {
   auto game = StartMatch();
   driver.SetStep(0.25);

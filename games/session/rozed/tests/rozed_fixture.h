@@ -14,7 +14,10 @@
 #include <vector>
 
 #include "app/scenes/game_impl/game_impl.h"
+#include "app/scenes/path_outgame_prefab.h"
 #include "app/scenes/path_system_resource.h"
+#include "tournaments/help/popup_ui_game_guide.h"
+#include "tournaments/help/popup_ui_settings.h"
 #include "app/scenes/scriptable_settings.h"
 #include "app/scenes/settings_assets.h"
 #include "app/scenes/widgets/game_widgets.h"
@@ -306,6 +309,21 @@ class RozedTest : public calls_testing::CallsFixture {
       return blocker;
     });
     Settings<Corvel::App::Path_System_Resource>(R"({"UIReplayController":"g-replaybar"})");
+    Settings<Corvel::App::Path_Outgame_Prefab>(R"({"Popup_UI_Settings":"g-settings","Popup_UI_Game_Guide":"g-guide"})");
+    Template("g-settings", "Popup_UI_Settings", [] {
+      eng::SceneObject* popup = eng::SceneObject::Create("Popup_UI_Settings");
+      Stretch(popup);
+      auto* settings = popup->AddComponent<Corvel::UI::Popup_UI_Settings>();
+      settings->goGameEnd = eng::SceneObject::Create("GameEnd", popup);
+      settings->goHOWTOPLAY = eng::SceneObject::Create("HowToPlay", popup);
+      return popup;
+    });
+    Template("g-guide", "Popup_UI_Game_Guide", [] {
+      eng::SceneObject* popup = eng::SceneObject::Create("Popup_UI_Game_Guide");
+      Stretch(popup);
+      popup->AddComponent<Corvel::UI::Popup_UI_Game_Guide>();
+      return popup;
+    });
     WriteBundle();
     G::Context_Game::Instance().SetGameImpl(std::make_shared<Corvel::App::RozedGameImpl>());
     G::Context_Game::SetEnterGameHook([this] { ++entered; });
