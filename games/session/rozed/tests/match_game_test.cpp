@@ -130,7 +130,7 @@ TEST_F(MatchGameTest, TheBackKeyOpensTheSettingsOnlyOnceTheClockRunsAndTheirEndR
   auto* settings = UIManager::Instance()->GetUIBase<Corvel::UI::Popup_UI_Settings>(eUILayer::BASE);
   ASSERT_NE(settings, nullptr);
   EXPECT_EQ(board->SettingPopup(), settings);
-  settings->OnClicked_HowToPlay();
+  settings->OnClicked_HowToPlay(std::string(Corvel::UI::Popup_UI_Settings::kLinkHowToPlay));
   auto* guide = UIManager::Instance()->GetUIBase<Corvel::UI::Popup_UI_Game_Guide>(eUILayer::BASE);
   ASSERT_NE(guide, nullptr);
   EXPECT_TRUE(guide->GetParam<bool>("IsInGameGuide"));
