@@ -110,6 +110,15 @@ void UI_Rozed_Gameboard::OnEnter() {
     cell->Open(this);
     _rozedTileList.push_back(cell);
   }
+  _historyList.clear();
+  for (int32_t number = 1; number <= 75 && loader && !RozedHistoryPrefab.empty(); ++number) {
+    Unit_UI_History* entry =
+        loader->Instantiate<Unit_UI_History>(RozedHistoryPrefab, HistoryRoot ? HistoryRoot.Get() : GetSceneObject());
+    if (!entry) continue;
+    entry->Init(number);
+    _historyList.push_back(entry);
+  }
+  B::Show(HistoryRoot, false);
   Manager_CashMission::Instance()->ResetRozedStrTemp();
 }
 
@@ -248,6 +257,43 @@ void UI_Rozed_Gameboard::OnClick(App::UI_Rozed_RozedButton*) {
 
 void UI_Rozed_Gameboard::OnScore(const GameLogic::Rozed::Score_On_Change& e) {
   ui_rozed_gameboard::Write(ScoreText, std::to_string(e.Curr));
+  if (_actingQueue.Immediately()) return;
+  const int32_t d = e.Curr - e.Pre;
+  const auto settings = ui_rozed_gameboard::Settings();
+  using ScoreType = ::Game::Rozed::GameData::RozedScoreType;
+  if (settings->ShowScoreType != ScoreType::Board) ShowScorePopup(ScorePrefab, ScoreRoot.Get(), nullptr, d);
+  if (settings->ShowScoreType == ScoreType::Top) return;
+  using Change = GameLogic::Rozed::Score_On_Change::Type;
+  if (e.ChangeType == Change::Rozed || e.ChangeType == Change::NoBigno) {
+    if (!settings->ShowRozedButtonScore) return;
+    App::UI_Rozed_RozedButton* button = RozedButton.Get();
+    ShowScorePopup(BoardScorePrefab, button ? button->GetSceneObject() : nullptr, &settings->RozedScorePosOffet, d);
+  } else if (UI_Rozed_Board* cell = CellOf(e.Value)) {
+    ShowScorePopup(BoardScorePrefab, cell->GetSceneObject(), &settings->BoardScorePosOffet, d);
+  }
+}
+
+void UI_Rozed_Gameboard::ShowScorePopup(const std::string& asset, eng::SceneObject* parent, const eng::Vector3* position,
+                                        int32_t score) {
+  if (asset.empty() || !parent) return;
+  auto* popup = ::Util::ObjectPool::Manager_Game_Object_Pool::Instance()->Get<App::UI_Rozed_Score>(asset);
+  if (!popup) return;
+  popup->GetSceneObject()->SetParent(parent, false);
+  popup->GetSceneObject()->SetActive(true);
+  if (position) popup->GetSceneObject()->GetTransform()->SetLocalPosition(*position);
+  popup->SetScore(score);
+  popup->EndCallback = [](App::UI_Rozed_Score* p) { ui_rozed_gameboard::BackToPool(p); };
+}
+
+Unit_UI_History* UI_Rozed_Gameboard::History(int32_t number) const {
+  if (number < 1 || static_cast<std::size_t>(number) > _historyList.size()) return nullptr;
+  return _historyList[static_cast<std::size_t>(number - 1)].Get();
+}
+
+void UI_Rozed_Gameboard::OnClickHistory() {
+  if (_isTutorial) return;
+  UIKit::Manager_Sound::Instance().PlaySound("S_ROZED_POPUPHISTORY", 1.0f);
+  if (eng::SceneObject* panel = HistoryRoot.Get()) panel->SetActive(!panel->ActiveSelf());
 }
 
 void UI_Rozed_Gameboard::OnInit(const GameLogic::Rozed::Board_On_Init& e) {
@@ -362,6 +408,7 @@ void UI_Rozed_Gameboard::GenBall(std::vector<eng::ObjPtr<Unit_UI_Ball>>& list, c
 }
 
 void UI_Rozed_Gameboard::OnGenBall(const GameLogic::Rozed::OnGenRozedBall& e) {
+  if (Unit_UI_History* entry = History(e.Num)) entry->IsSeleted(true);
   if (UI_Rozed_Board* cell = CellOf(e.Num)) cell->AnimationPlay();
   if (e.IsPickABall) {
     GenBall(_rozedPickBallList, RozedBallRootPickABall, 1, e.Num);

@@ -23,6 +23,7 @@
 #include "app/scenes/widgets/game_widgets.h"
 #include "engine/core/object.h"
 #include "engine/math/color.h"
+#include "engine/math/vector3.h"
 #include "engine/runtime/life_token.h"
 #include "engine/tasks/cancellation_token_source.h"
 #include "foundation/ui/ui_base.h"
@@ -33,6 +34,7 @@
 #include "games/session/rozed/ui_item.h"
 #include "games/session/rozed/ui_rozed_board.h"
 #include "games/session/rozed/unit_ui_ball.h"
+#include "games/session/rozed/unit_ui_history.h"
 #include "games/session/rozed/ui_notice.h"
 #include "games/session/rozed/ui_time.h"
 #include "games/session/rozed/ui_rozed_result_popup.h"
@@ -114,6 +116,9 @@ class UI_Rozed_Gameboard : public UIBase,
   // The called balls: their asset, their row and the single chosen ball's place.
   std::string RozedBallPrefab, RozedBallFxPrefab;
   eng::ObjPtr<eng::SceneObject> RozedBallRoot, RozedBallFxRoot;
+  // The 75 numbers' history panel, and the score popups at the top and on the board.
+  std::string RozedHistoryPrefab, ScorePrefab, BoardScorePrefab;
+  eng::ObjPtr<eng::SceneObject> HistoryRoot, ScoreRoot;
 
   bool IsBackButton() const override { return true; }
   void OnEnter() override;
@@ -157,6 +162,9 @@ class UI_Rozed_Gameboard : public UIBase,
   // how-to-play row opens the game guide and whose end row ends the game.
   void OnClickSettingButton();
   void ShowHowToPlay();
+  // Outside the tutorial: shows or hides the history panel.
+  void OnClickHistory();
+  Unit_UI_History* History(int32_t number) const;
   // The start panel's button: hides the panel and starts the tutorial.
   void SetWithDrawPanel();
   // Starts the board's tutorial through the tutorial manager.
@@ -217,6 +225,7 @@ class UI_Rozed_Gameboard : public UIBase,
   void UpdateRozedState();
   void UpdateSkillScore();
   void OnScore(const GameLogic::Rozed::Score_On_Change& e);
+  void ShowScorePopup(const std::string& asset, eng::SceneObject* parent, const eng::Vector3* position, int32_t score);
   void OnInit(const GameLogic::Rozed::Board_On_Init& e);
   void OnNoticeEvent(const GameLogic::Rozed::OnNotice& e);
   void OnRozedEvent(const GameLogic::Rozed::OnRozed& e);
@@ -258,6 +267,7 @@ class UI_Rozed_Gameboard : public UIBase,
   std::map<int32_t, eng::ObjPtr<UI_Item>> _rozedItemContainer;
   std::vector<eng::ObjPtr<UI_Rozed_Board>> _rozedTileList;
   std::vector<eng::ObjPtr<Unit_UI_Ball>> _rozedBallList, _rozedPickBallList;
+  std::vector<eng::ObjPtr<Unit_UI_History>> _historyList;
   bool _isItemLock = false;
   rt::LifeToken _life;
 };

@@ -227,6 +227,41 @@ TEST_F(BottomBarTest, TheRowKeepsSixCalledBallsAndOneChosenBall) {
   EXPECT_EQ(board->Balls().size(), 6u);
 }
 
+TEST_F(BottomBarTest, AScoreChangeShowsItsDifferenceAtTheTopExceptInImmediateMode) {
+  R::Score_On_Change e;
+  e.Pre = 100;
+  e.Curr = 250;
+  e.ChangeType = R::Score_On_Change::Type::Daub;
+  router->Dispatch(e);
+  EXPECT_EQ(rozed_fixture::RozedTest::Shown(board->ScoreText), "250");
+  auto popups = Shown<Corvel::App::UI_Rozed_Score>(board->ScoreRoot);
+  ASSERT_EQ(popups.size(), 1u);
+  EXPECT_EQ(rozed_fixture::RozedTest::Shown(popups[0]->texts[0]), "150");
+  EXPECT_TRUE(popups[0]->texts[0]->GetSceneObject()->ActiveSelf());
+  EXPECT_FALSE(popups[0]->texts[1]->GetSceneObject()->ActiveSelf());
+  popups[0]->OnEndAnimation();
+  EXPECT_TRUE(Shown<Corvel::App::UI_Rozed_Score>(board->ScoreRoot).empty());
+  board->OnEvent(true);
+  e.Pre = 250;
+  e.Curr = 200;
+  router->Dispatch(e);
+  EXPECT_EQ(rozed_fixture::RozedTest::Shown(board->ScoreText), "200");
+  EXPECT_TRUE(Shown<Corvel::App::UI_Rozed_Score>(board->ScoreRoot).empty());
+}
+
+TEST_F(BottomBarTest, TheHistoryHoldsTheSeventyFiveNumbersHiddenUntilItsButton) {
+  EXPECT_FALSE(board->HistoryRoot->ActiveSelf());
+  for (int32_t number : {1, 38, 75}) {
+    ASSERT_NE(board->History(number), nullptr);
+    EXPECT_EQ(board->History(number)->Number(), number);
+  }
+  EXPECT_EQ(board->History(76), nullptr);
+  board->OnClickHistory();
+  EXPECT_TRUE(board->HistoryRoot->ActiveSelf());
+  board->OnClickHistory();
+  EXPECT_FALSE(board->HistoryRoot->ActiveSelf());
+}
+
 TEST(ProgressUiBallTest, LargeChangesJumpAndSmallOnesEase) {
   testing_support::FrameDriver frames;
   eng::SceneObject* object = eng::SceneObject::Create("Progress_UI_Ball");

@@ -149,6 +149,10 @@ inline eng::SceneObject* BuildBoard() {
   });
   board->RozedTilePrefab = "g-cell";
   board->RozedBallPrefab = "g-ball";
+  board->RozedHistoryPrefab = "g-history";
+  board->HistoryRoot = eng::SceneObject::Create("HistoryRoot", root);
+  board->ScorePrefab = "g-score";
+  board->ScoreRoot = eng::SceneObject::Create("ScoreRoot", root);
   board->RozedBallRoot = eng::SceneObject::Create("RozedBallRoot", root);
   for (int column = 0; column < 5; ++column) {
     eng::SceneObject* object = eng::SceneObject::Create("Column" + std::to_string(column), root);
@@ -377,6 +381,19 @@ class RozedTest : public calls_testing::CallsFixture {
     eng::TemplateRegistry::Register("ReplayBarBuilder", [] { return BuildReplayBar(); });
     eng::TemplateRegistry::Register("NoticeBuilder", [] { return BuildNotice(); });
     eng::TemplateRegistry::Register("CellBuilder", [] { return BuildCell(); });
+    eng::TemplateRegistry::Register("HistoryBuilder", [] {
+      eng::SceneObject* entry = eng::SceneObject::Create("Unit_UI_History");
+      auto* history = entry->AddComponent<RZ::Unit_UI_History>();
+      history->Texts.push_back(LabelUnder(entry, "Num"));
+      return entry;
+    });
+    eng::TemplateRegistry::Register("ScoreBuilder", [] {
+      eng::SceneObject* popup = eng::SceneObject::Create("UI_Rozed_Score");
+      auto* score = popup->AddComponent<Corvel::App::UI_Rozed_Score>();
+      score->texts.push_back(LabelUnder(popup, "Plus"));
+      score->texts.push_back(LabelUnder(popup, "Minus"));
+      return popup;
+    });
     eng::TemplateRegistry::Register("BallBuilder", [] {
       eng::SceneObject* ball = eng::SceneObject::Create("Unit_UI_Ball");
       ball->AddComponent<RZ::Unit_UI_Ball>()->NumText = LabelUnder(ball, "Num");
@@ -389,6 +406,8 @@ class RozedTest : public calls_testing::CallsFixture {
     bundleMap.AddModify("g-result", AssetDataMP{kResultPath, "", "rozed.bundle", false});
     bundleMap.AddModify("g-replaybar", AssetDataMP{kReplayBarPath, "", "rozed.bundle", false});
     bundleMap.AddModify("g-ball", AssetDataMP{"Assets/Bundles/Rozed/Ingame_Bundle/Prefab/Unit_UI_Ball", "", "rozed.bundle", false});
+    bundleMap.AddModify("g-history", AssetDataMP{"Assets/Bundles/Rozed/Ingame_Bundle/Prefab/Unit_UI_History", "", "rozed.bundle", false});
+    bundleMap.AddModify("g-score", AssetDataMP{"Assets/Bundles/Rozed/Ingame_Bundle/Prefab/UI_Rozed_Score", "", "rozed.bundle", false});
     bundleMap.AddModify("g-cell", AssetDataMP{RZ::UI_Rozed_Board::PrefabPath, "", "rozed.bundle", false});
     bundleMap.AddModify("g-notice", AssetDataMP{"Assets/Bundles/Rozed/Ingame_Bundle/Prefab/UI_Notice", "", "rozed.bundle", false});
     bundleMap.AddModify("g-item", AssetDataMP{"Assets/Bundles/Rozed/Ingame_Bundle/Prefab/UI_Item", "", "rozed.bundle", false});
@@ -402,6 +421,8 @@ class RozedTest : public calls_testing::CallsFixture {
                                             {"g-replaybar", "Template", bytesOf("ReplayBarBuilder")},
                                             {"g-notice", "Template", bytesOf("NoticeBuilder")},
                                             {"g-cell", "Template", bytesOf("CellBuilder")},
+                                            {"g-history", "Template", bytesOf("HistoryBuilder")},
+                                            {"g-score", "Template", bytesOf("ScoreBuilder")},
                                             {"g-ball", "Template", bytesOf("BallBuilder")},
                                             {"g-item", "Template", bytesOf("ItemBuilder")},
                                             {"g-time", "Template", bytesOf("TimeBuilder")}});
