@@ -130,6 +130,7 @@ void UI_Rozed_Gameboard::OnUpdate(float) {
   if (alive.expired()) return;
   SetTimes();
   UpdateUI();
+  UpdateProgressBall();
   UpdateRozedState();
   UpdateEndGame();
 }
@@ -283,6 +284,36 @@ void UI_Rozed_Gameboard::ShowScorePopup(const std::string& asset, eng::SceneObje
   if (position) popup->GetSceneObject()->GetTransform()->SetLocalPosition(*position);
   popup->SetScore(score);
   popup->EndCallback = [](App::UI_Rozed_Score* p) { ui_rozed_gameboard::BackToPool(p); };
+}
+
+void UI_Rozed_Gameboard::OnClick(int number) {
+  auto log = std::make_shared<GameLogic::Rozed::PickNumber>();
+  log->Num = number;
+  AddLog(std::move(log));
+}
+
+void UI_Rozed_Gameboard::ReleaseChoiceBall() {
+  UI_Rozed_ChoiceBall* choice = _UI_Rozed_ChoiceBall.Get();
+  _UI_Rozed_ChoiceBall = nullptr;
+  if (choice) {
+    if (UIManager* manager = UIManager::Instance()) manager->Remove(choice, false);
+  }
+}
+
+void UI_Rozed_Gameboard::UpdateProgressBall() {
+  UI::Progress_UI_Ball* gauge = Progress_UI_Ball.Get();
+  if (!gauge) return;
+  const bool picking = _gameCache->IsOnPickABall;
+  const auto& list = picking ? _rozedPickBallList : _rozedBallList;
+  const auto& progress = picking ? _gameCache->PickBallProgressContainer : _gameCache->DrawBallProgressContainer;
+  float target = 0.0f;
+  for (auto it = list.rbegin(); it != list.rend(); ++it) {
+    if (!*it) continue;
+    const float* value = progress.Find((*it)->Number());
+    target = 1.0f - (value ? *value : 0.0f);
+    break;
+  }
+  gauge->SetProgress(target);
 }
 
 Unit_UI_History* UI_Rozed_Gameboard::History(int32_t number) const {
@@ -587,6 +618,19 @@ void UI_Rozed_Gameboard::OnOperation(int32_t itemType) {
       break;
     case Item::FreeDaub:
       ui_rozed_gameboard::Show(SkillWild, running);
+      break;
+    case Item::Choice:
+      ReleaseChoiceBall();
+      if (running) {
+        if (UIManager* manager = UIManager::Instance()) {
+          if (auto* choice = manager->Add<UI_Rozed_ChoiceBall>(ChoiceBallPrefab, eUILayer::BASE)) {
+            _UI_Rozed_ChoiceBall = choice;
+            choice->Open(this, _gameCache, &_actingQueue, this);
+          }
+        }
+      } else {
+        UpdateUI();
+      }
       break;
     default:
       break;

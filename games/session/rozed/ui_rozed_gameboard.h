@@ -33,6 +33,7 @@
 #include "games/session/rozed/match_game.h"
 #include "games/session/rozed/ui_item.h"
 #include "games/session/rozed/ui_rozed_board.h"
+#include "games/session/rozed/ui_rozed_choice_ball.h"
 #include "games/session/rozed/unit_ui_ball.h"
 #include "games/session/rozed/unit_ui_history.h"
 #include "games/session/rozed/ui_notice.h"
@@ -84,6 +85,7 @@ class UI_Rozed_Gameboard : public UIBase,
                            public UI_Rozed_Result_PopUp::IListener,
                            public UI_Item::IListener,
                            public UI_Rozed_Board::IListener,
+                           public UI_Rozed_ChoiceBall::IListener,
                            public MatchGame::IPauseListener {
  public:
   static constexpr const char* Version = "Version";
@@ -117,7 +119,7 @@ class UI_Rozed_Gameboard : public UIBase,
   std::string RozedBallPrefab, RozedBallFxPrefab;
   eng::ObjPtr<eng::SceneObject> RozedBallRoot, RozedBallFxRoot;
   // The 75 numbers' history panel, and the score popups at the top and on the board.
-  std::string RozedHistoryPrefab, ScorePrefab, BoardScorePrefab;
+  std::string RozedHistoryPrefab, ScorePrefab, BoardScorePrefab, ChoiceBallPrefab;
   eng::ObjPtr<eng::SceneObject> HistoryRoot, ScoreRoot;
 
   bool IsBackButton() const override { return true; }
@@ -154,6 +156,14 @@ class UI_Rozed_Gameboard : public UIBase,
   // The balls on screen, oldest first: the called row and the chosen ball.
   std::vector<Unit_UI_Ball*> Balls() const;
   std::vector<Unit_UI_Ball*> PickedBalls() const;
+  // The choice window: a picked number becomes a pick log; the back key may close it outside
+  // the tutorial.
+  void OnClick(int number) override;
+  bool CanBackButton() override { return !_isTutorial; }
+  UI_Rozed_ChoiceBall* ChoiceBall() const { return _UI_Rozed_ChoiceBall.Get(); }
+  void ReleaseChoiceBall();
+  // The ball gauge follows the newest ball's time left.
+  void UpdateProgressBall();
   // The items.
   void OnClick(UI_Item* item) override;
   void OnEndAnim(int32_t slotIndex) override;
@@ -268,6 +278,7 @@ class UI_Rozed_Gameboard : public UIBase,
   std::vector<eng::ObjPtr<UI_Rozed_Board>> _rozedTileList;
   std::vector<eng::ObjPtr<Unit_UI_Ball>> _rozedBallList, _rozedPickBallList;
   std::vector<eng::ObjPtr<Unit_UI_History>> _historyList;
+  eng::ObjPtr<UI_Rozed_ChoiceBall> _UI_Rozed_ChoiceBall;
   bool _isItemLock = false;
   rt::LifeToken _life;
 };

@@ -262,6 +262,48 @@ TEST_F(BottomBarTest, TheHistoryHoldsTheSeventyFiveNumbersHiddenUntilItsButton) 
   EXPECT_FALSE(board->HistoryRoot->ActiveSelf());
 }
 
+TEST_F(BottomBarTest, AChoiceOpensItsWindowReplacingAnEarlierOneAndAPickedNumberIsOnePickLog) {
+  cache->PickNumbers = {5, 6, 7};
+  cache->ItemRemainTimes.Set(R::ItemType::Choice, R::GameCache::ItemDuration{5000, 5000});
+  R::Operation_On_Begin begin;
+  begin.ItemType = R::ItemType::Choice;
+  router->Dispatch(begin);
+  RZ::UI_Rozed_ChoiceBall* first = board->ChoiceBall();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(UIManager::Instance()->GetUIStackCount(eUILayer::BASE), 2);
+  router->Dispatch(begin);
+  RZ::UI_Rozed_ChoiceBall* second = board->ChoiceBall();
+  ASSERT_NE(second, nullptr);
+  // The earlier window left the stack first: one choice window is open.
+  EXPECT_EQ(UIManager::Instance()->GetUIStackCount(eUILayer::BASE), 2);
+  EXPECT_EQ(second->Balls().size(), 3u);
+  second->OnClick(6);
+  ASSERT_EQ(input->logs.size(), 1u);
+  auto pick = std::dynamic_pointer_cast<R::PickNumber>(input->logs[0]);
+  ASSERT_TRUE(pick);
+  EXPECT_EQ(pick->Num, 6);
+  EXPECT_TRUE(board->CanBackButton());
+  cache->ItemRemainTimes.Remove(R::ItemType::Choice);
+  R::Operation_On_End end;
+  end.ItemType = R::ItemType::Choice;
+  router->Dispatch(end);
+  EXPECT_EQ(board->ChoiceBall(), nullptr);
+  EXPECT_EQ(UIManager::Instance()->GetUIStackCount(eUILayer::BASE), 1);
+}
+
+TEST_F(BottomBarTest, TheBallGaugeFollowsTheNewestBallsTimeLeft) {
+  EXPECT_FLOAT_EQ(board->Progress_UI_Ball->Target(), 0.0f);
+  for (int32_t num : {3, 9}) {
+    R::OnGenRozedBall e;
+    e.Num = num;
+    router->Dispatch(e);
+  }
+  cache->DrawBallProgressContainer.Set(3, 0.9f);
+  cache->DrawBallProgressContainer.Set(9, 0.25f);
+  driver.Tick(1);
+  EXPECT_FLOAT_EQ(board->Progress_UI_Ball->Target(), 0.75f);
+}
+
 TEST(ProgressUiBallTest, LargeChangesJumpAndSmallOnesEase) {
   testing_support::FrameDriver frames;
   eng::SceneObject* object = eng::SceneObject::Create("Progress_UI_Ball");

@@ -61,6 +61,7 @@
 #include "games/session/rozed/rozed_session.h"
 #include "games/session/rozed/icon_ui_item.h"
 #include "games/session/rozed/progress_ui_ball.h"
+#include "games/session/rozed/ui_rozed_choice_ball.h"
 #include "games/session/rozed/ui_rozed_gameboard.h"
 #include "games/session/rozed/ui_rozed_gameboard_bottom.h"
 #include "games/session/rozed/ui_rozed_result_popup.h"
@@ -150,6 +151,10 @@ inline eng::SceneObject* BuildBoard() {
   board->RozedTilePrefab = "g-cell";
   board->RozedBallPrefab = "g-ball";
   board->RozedHistoryPrefab = "g-history";
+  board->ChoiceBallPrefab = "g-choice";
+  eng::SceneObject* gauge = eng::SceneObject::Create("Progress_UI_Ball", root);
+  board->Progress_UI_Ball = gauge->AddComponent<RUI::Progress_UI_Ball>();
+  board->Progress_UI_Ball->Slider = eng::SceneObject::Create("Fill", gauge)->AddComponent<eng::Image>();
   board->HistoryRoot = eng::SceneObject::Create("HistoryRoot", root);
   board->ScorePrefab = "g-score";
   board->ScoreRoot = eng::SceneObject::Create("ScoreRoot", root);
@@ -320,6 +325,14 @@ class RozedTest : public calls_testing::CallsFixture {
       auto* settings = popup->AddComponent<Corvel::UI::Popup_UI_Settings>();
       settings->goGameEnd = eng::SceneObject::Create("GameEnd", popup);
       settings->goHOWTOPLAY = eng::SceneObject::Create("HowToPlay", popup);
+      return popup;
+    });
+    Template("g-choice", "UI_Rozed_ChoiceBall", [] {
+      eng::SceneObject* popup = eng::SceneObject::Create("UI_Rozed_ChoiceBall");
+      Stretch(popup);
+      auto* choice = popup->AddComponent<RZ::UI_Rozed_ChoiceBall>();
+      choice->RozedBallPrefab = "g-ball";
+      for (int i = 0; i < 4; ++i) choice->BallRoots.push_back(eng::SceneObject::Create("Root" + std::to_string(i), popup));
       return popup;
     });
     Template("g-guide", "Popup_UI_Game_Guide", [] {
