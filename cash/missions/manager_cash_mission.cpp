@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "cash/missions/cash_exchange_manager.h"
+#include "engine/runtime/date_time.h"
+#include "foundation/core/expansion.h"
 
 namespace Corvel {
 
@@ -44,10 +46,23 @@ void Manager_CashMission::UpdateCashMission(CashMissionType type, int32_t progre
       }
       if (earlierOpen) continue;
       if (record->missionType != static_cast<int32_t>(type)) continue;
+      // Daily caps: a new day starts the day's count again.
+      const std::string& last = record->lastChangeProgressTime;
+      const bool earlierDay = last.empty() || DX::Expansion::IsYesterday(last);
+      if (type == CashMissionType::WatchAdvertisementsDaily || type == CashMissionType::ClaimWinRewardDaily) {
+        const int32_t cap = type == CashMissionType::WatchAdvertisementsDaily ? 10 : 8;
+        if (earlierDay) {
+          record->progressForDaily = 0;
+        } else if (record->progressForDaily >= cap) {
+          continue;
+        }
+      }
+      if (type == CashMissionType::ContinuousLogin && !earlierDay && !debug) continue;
       const int32_t next = debug ? progress : record->progress + progress;
       if (next >= record->targetValue) record->finish = true;
       record->progress = next;
       record->progressForDaily = debug ? progress : record->progressForDaily + progress;
+      record->lastChangeProgressTime = DX::Expansion::ToEpochSecondsStr(rt::DateTime::Now());
       changed = true;
     }
   }

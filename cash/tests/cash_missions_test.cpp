@@ -12,7 +12,9 @@
 #include "engine/platform/application.h"
 #include "engine/platform/run_config.h"
 #include "engine/platform/stored_settings.h"
+#include "engine/runtime/date_time.h"
 #include "engine/runtime/json.h"
+#include "foundation/core/expansion.h"
 #include "engine/runtime/static_reset.h"
 #include "testing/frame_driver.h"
 #include "testing/temp_data_folder.h"
@@ -158,6 +160,50 @@ TEST_F(CashMissionsTest, GamesPlayedAreCountedAndLoggedInMemoryOnly) {
   rt::StaticReset::ResetAll();
   Start();
   EXPECT_EQ(Corvel::Mini_Game_Popup_Manager::Instance()->currentBattleCount, 0);
+}
+
+}  // namespace
+
+namespace {
+
+std::string TimeText(const rt::DateTime& time) { return DX::Expansion::ToEpochSecondsStr(time); }
+
+TEST_F(CashMissionsTest, DailyMissionsKeepTheirCapsAndALoginCountsOncePerDay) {
+  const std::string today = TimeText(rt::DateTime::Now());
+  const std::string yesterday = TimeText(rt::DateTime::Now().AddDays(-1));
+  auto with = [](Data_CashExchange record, std::string last, int daily) {
+    record.lastChangeProgressTime = std::move(last);
+    record.progressForDaily = daily;
+    return record;
+  };
+  StoreFromEarlierRun({with(Mission(1, CashMissionType::WatchAdvertisementsDaily, 1, 50, 10), today, 10),  // capped
+                       with(Mission(2, CashMissionType::WatchAdvertisementsDaily, 1, 50, 10, 20), yesterday, 10),
+                       with(Mission(3, CashMissionType::ClaimWinRewardDaily, 1, 50, 7), today, 7),
+                       with(Mission(4, CashMissionType::ContinuousLogin, 1, 7, 2), today, 1),  // already today
+                       with(Mission(5, CashMissionType::ContinuousLogin, 1, 7, 2, 20), yesterday, 1),
+                       with(Mission(6, CashMissionType::ContinuousLogin, 1, 7, 0, 30), "", 0)});
+  Manager_CashMission* manager = Manager_CashMission::Instance();
+  for (CashMissionType type : {CashMissionType::WatchAdvertisementsDaily, CashMissionType::ClaimWinRewardDaily,
+                               CashMissionType::ClaimWinRewardDaily, CashMissionType::ContinuousLogin}) {
+    manager->UpdateCashMission(type, 1, false);
+  }
+  const std::vector<Data_CashExchange> stored = OnDisk();
+  ASSERT_EQ(stored.size(), 6u);
+  struct Expect {
+    int progress;
+    int daily;
+  };
+  const std::vector<Expect> expected = {{10, 10}, {11, 1}, {8, 8}, {2, 1}, {3, 2}, {1, 1}};
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(stored[i].progress, expected[i].progress);
+    EXPECT_EQ(stored[i].progressForDaily, expected[i].daily);
+  }
+  EXPECT_EQ(stored[0].lastChangeProgressTime, today);  // untouched
+  EXPECT_FALSE(DX::Expansion::IsYesterday(stored[1].lastChangeProgressTime));  // stamped today
+  // The debug form counts a login again on the same day.
+  manager->UpdateCashMission(CashMissionType::ContinuousLogin, 5, true);
+  EXPECT_EQ(OnDisk()[3].progress, 5);
 }
 
 }  // namespace

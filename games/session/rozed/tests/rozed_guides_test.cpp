@@ -1,0 +1,211 @@
+// The Rozed item guide (cursor markers and the one-time tooltip with its alarm) and the
+// pattern guide popup's sliding pictures and titles.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/graphics/sprite.h"
+#include "engine/graphics/texture2d.h"
+#include "engine/platform/stored_settings.h"
+#include "engine/text/label.h"
+#include "engine/ui/image.h"
+#include "foundation/core/player_prefs.h"
+#include "games/session/rozed/ui_rozed_guide_pattern_01_popup.h"
+#include "games/session/rozed/ui_rozed_item_guide.h"
+#include "ui/kit/manager_sound.h"
+#include "ui/kit/tests/window_stack_fixture.h"
+
+namespace {
+
+using Corvel::Game::Rozed::UI::UI_Rozed_Guide_Pattern_01_Popup;
+using Corvel::Game::Rozed::UI::UI_Rozed_ItemGuide;
+using Corvel::GameLogic::Rozed::ItemType;
+using Corvel::UIKit::Manager_Sound;
+using GuideType = UI_Rozed_ItemGuide::eGuideType;
+
+class RozedGuidesTest : public window_stack_fixture::WindowStackTest {
+ protected:
+  void SetUp() override {
+    WindowStackTest::SetUp();
+    Template("g-pattern", "UI_Rozed_Guide_Pattern_01_Popup", [] {
+      eng::SceneObject* root = eng::SceneObject::Create("UI_Rozed_Guide_Pattern_01_Popup");
+      root->AddComponent<eng::LayoutRect>();
+      auto* popup = root->AddComponent<UI_Rozed_Guide_Pattern_01_Popup>();
+      popup->Target = eng::SceneObject::Create("Target", root);
+      popup->Next = eng::SceneObject::Create("Next", popup->Target.Get())->AddComponent<eng::Image>();
+      popup->Title = eng::SceneObject::Create("Title", root)->AddComponent<eng::Label>();
+      popup->Title->SetText("asset title");
+      popup->PosStart = {300, 0, 0};
+      popup->PosEnd = {0, 0, 0};
+      popup->Duration = 0.4f;
+      popup->Delay = 1.0f;
+      for (const char* name : {"Pattern_A", "Pattern_B", "Pattern_C"}) {
+        auto sprite = eng::Sprite::Create(std::make_shared<eng::Texture2D>(2, 2), eng::Rect(0, 0, 2, 2));
+        sprite->SetName(name);
+        popup->SourceTexture.push_back(sprite);
+      }
+      popup->TitleKey = {"title_a", "title_b", "title_c"};
+      return root;
+    });
+    Start();
+    Corvel::Data::SoundData alarm;
+    alarm.Code = UI_Rozed_ItemGuide::kAlarm;
+    alarm.Type = Corvel::Data::Sound::Sfx;
+    alarm.Volume = 1;
+    alarm.IsLoop = true;
+    Manager_Sound::Instance().AddSound(alarm, std::make_shared<eng::AudioClip>("alarm", 1000, 1, 1000));
+    driver_.SetStep(0.1);
+  }
+
+  // A guide with a cursor and a tooltip presentation over three slots.
+  UI_Rozed_ItemGuide* Guide() {
+    eng::SceneObject* root = eng::SceneObject::Create("ItemGuide");
+    auto* guide = root->AddComponent<UI_Rozed_ItemGuide>();
+    for (GuideType type : {GuideType::Cursor, GuideType::Tooltip}) {
+      UI_Rozed_ItemGuide::Transform_Guide presentation;
+      presentation.eGuideType = type;
+      presentation.Root = eng::SceneObject::Create(rt::ToString(type), root);
+      for (int i = 0; i < 3; ++i) presentation.ItemSlot.emplace_back(eng::SceneObject::Create("Slot", presentation.Root.Get()));
+      presentation.Extra = eng::SceneObject::Create("Extra", presentation.Root.Get());
+      guide->Transform_Guides.push_back(presentation);
+    }
+    return guide;
+  }
+  static std::vector<bool> Markers(UI_Rozed_ItemGuide& guide) {
+    std::vector<bool> shown;
+    for (const auto& marker : guide.CurrentGuide()->ItemSlot) shown.push_back(marker->ActiveSelf());
+    return shown;
+  }
+  static UI_Rozed_ItemGuide::SoundController Sounds() {
+    return [](std::string_view code) { return Manager_Sound::Instance().PlaySound(code, 1.0f); };
+  }
+  void Frames(UI_Rozed_ItemGuide& guide, int count) {
+    for (int i = 0; i < count; ++i) {
+      driver_.Tick();
+      guide.OnUpdate(0.1f);
+    }
+  }
+};
+
+TEST_F(RozedGuidesTest, ThePresentationFollowsTheMatchAndTheStoredTooltipMark) {
+  struct Case {
+    bool replay, tutorial, league;
+    GuideType fresh, afterTooltip;
+  };
+  for (const Case& c : std::vector<Case>{{true, false, false, GuideType::None, GuideType::None},
+                                         {false, true, true, GuideType::None, GuideType::None},
+                                         {false, false, true, GuideType::Cursor, GuideType::Cursor},
+                                         {false, false, false, GuideType::Tooltip, GuideType::None}}) {
+    ::Util::Runtime::PlayerPrefsBool(UI_Rozed_ItemGuide::kPrefKey, false).SetValue(false);
+    EXPECT_EQ(UI_Rozed_ItemGuide::GetGuideType(c.replay, c.tutorial, c.league), c.fresh);
+    ::Util::Runtime::PlayerPrefsBool(UI_Rozed_ItemGuide::kPrefKey, false).SetValue(true);
+    EXPECT_EQ(UI_Rozed_ItemGuide::GetGuideType(c.replay, c.tutorial, c.league), c.afterTooltip);
+  }
+  UI_Rozed_ItemGuide* guide = Guide();
+  guide->Init(false, false, true, Sounds());
+  EXPECT_TRUE(guide->IsValid());
+  EXPECT_TRUE(guide->Transform_Guides[0].Root->ActiveSelf());
+  EXPECT_FALSE(guide->Transform_Guides[1].Root->ActiveSelf());
+  UI_Rozed_ItemGuide* none = Guide();
+  none->Init(true, false, false, Sounds());
+  EXPECT_FALSE(none->IsValid());
+  none->OnGenItem(0, ItemType::Choice);
+  Frames(*none, 10);  // nothing to show
+}
+
+TEST_F(RozedGuidesTest, ACursorMarksASlotOnlyAfterItsItemWaitedHalfASecond) {
+  UI_Rozed_ItemGuide* guide = Guide();
+  guide->Init(false, false, true, Sounds());
+  EXPECT_EQ(Markers(*guide), (std::vector<bool>{false, false, false}));
+  guide->OnGenItem(0, ItemType::FreeDaub);
+  guide->OnGenItem(2, ItemType::BonusTime);
+  Frames(*guide, 3);
+  guide->OnUseItem(2, ItemType::BonusTime);  // used within 0.5 s
+  Frames(*guide, 2);
+  EXPECT_EQ(Markers(*guide), (std::vector<bool>{false, false, false}));
+  Frames(*guide, 2);
+  EXPECT_EQ(Markers(*guide), (std::vector<bool>{true, false, false}));
+  guide->OnUseItem(0, ItemType::FreeDaub);
+  Frames(*guide, 1);
+  EXPECT_EQ(Markers(*guide), (std::vector<bool>{false, false, false}));
+}
+
+TEST_F(RozedGuidesTest, TheTooltipAndItsAlarmComeWhenEverySlotWaitsAndGoWhenOneIsUsed) {
+  ::Util::Runtime::PlayerPrefsBool(UI_Rozed_ItemGuide::kPrefKey, false).SetValue(false);
+  UI_Rozed_ItemGuide* guide = Guide();
+  guide->Init(false, false, false, Sounds());
+  ASSERT_EQ(guide->GuideType(), GuideType::Tooltip);
+  guide->OnGenItem(0, ItemType::FreeDaub);
+  guide->OnGenItem(1, ItemType::Choice);
+  Frames(*guide, 8);
+  EXPECT_FALSE(guide->CurrentGuide()->Extra->ActiveSelf());  // two of three slots
+  guide->OnGenItem(2, ItemType::BonusScore);
+  Frames(*guide, 7);
+  EXPECT_TRUE(guide->CurrentGuide()->Extra->ActiveSelf());
+  EXPECT_EQ(Markers(*guide), (std::vector<bool>{true, true, true}));
+  EXPECT_TRUE(Manager_Sound::Instance().IsPlayingSound(false, UI_Rozed_ItemGuide::kAlarm));
+  EXPECT_TRUE(UI_Rozed_ItemGuide::hasActivated());
+  eng::StoredSettings::SaveShared();
+  EXPECT_TRUE(eng::StoredSettings::Shared().HasKey(UI_Rozed_ItemGuide::kPrefKey));
+
+  guide->OnUseItem(1, ItemType::Choice);
+  Frames(*guide, 1);
+  EXPECT_FALSE(guide->CurrentGuide()->Extra->ActiveSelf());
+  EXPECT_FALSE(Manager_Sound::Instance().IsPlayingSound(false, UI_Rozed_ItemGuide::kAlarm));
+  guide->OnGenItem(1, ItemType::Choice);  // refilled in the same game
+  Frames(*guide, 7);
+  EXPECT_TRUE(guide->CurrentGuide()->Extra->ActiveSelf());
+  EXPECT_TRUE(Manager_Sound::Instance().IsPlayingSound(false, UI_Rozed_ItemGuide::kAlarm));
+
+  // The next normal match shows nothing; closing this board stops the alarm.
+  EXPECT_EQ(UI_Rozed_ItemGuide::GetGuideType(false, false, false), GuideType::None);
+  eng::DestroyImmediate(eng::ObjPtr<eng::SceneObject>(guide->GetSceneObject()));
+  EXPECT_FALSE(Manager_Sound::Instance().IsPlayingSound(false, UI_Rozed_ItemGuide::kAlarm));
+}
+
+TEST_F(RozedGuidesTest, ThePatternPopupSlidesEachNextPictureInAndThenShowsItsTitle) {
+  auto* popup = UIManager::Instance()->Add<UI_Rozed_Guide_Pattern_01_Popup>("g-pattern");
+  ASSERT_NE(popup, nullptr);
+  std::vector<std::string> begins;
+  popup->BeginCallback = [&] { begins.push_back(popup->Next->GetSprite()->Name()); };
+  driver_.TickFor(1.05);  // the pause, then the slide starts
+  EXPECT_EQ(begins, std::vector<std::string>{"Pattern_B"});  // the first slide brings the second picture
+  EXPECT_EQ(popup->Title->Text(), "asset title");
+  driver_.TickFor(0.2);
+  const float x = popup->Target->GetTransform()->LocalPosition().x;
+  EXPECT_GT(x, 0.0f);
+  EXPECT_LT(x, 300.0f);
+  EXPECT_EQ(popup->Title->Text(), "asset title");  // the title waits for the end of the slide
+  driver_.TickFor(0.3);
+  EXPECT_FLOAT_EQ(popup->Target->GetTransform()->LocalPosition().x, 0.0f);
+  EXPECT_NE(popup->Title->Text().find("title_b"), std::string::npos);
+  driver_.TickFor(2.75);  // two more cycles of 1 s pause and 0.4 s slide
+  EXPECT_EQ(begins, (std::vector<std::string>{"Pattern_B", "Pattern_C", "Pattern_A"}));
+  EXPECT_NE(popup->Title->Text().find("title_a"), std::string::npos);
+
+  UIManager::Instance()->Remove(popup);
+  driver_.Tick();
+  EXPECT_FALSE(popup->IsScrolling());
+  driver_.TickFor(3.0);
+  EXPECT_EQ(begins.size(), 3u);
+}
+
+TEST_F(RozedGuidesTest, APopupWithOnePictureSlidesItAgainAndOneClosedByItsCallbackStops) {
+  auto* popup = UIManager::Instance()->Add<UI_Rozed_Guide_Pattern_01_Popup>("g-pattern");
+  popup->SourceTexture.resize(1);
+  popup->TitleKey.resize(1);
+  std::vector<std::string> begins;
+  popup->BeginCallback = [&] { begins.push_back(popup->Next->GetSprite()->Name()); };
+  driver_.TickFor(2.9);
+  EXPECT_EQ(begins, (std::vector<std::string>{"Pattern_A", "Pattern_A"}));
+
+  eng::ObjPtr<UI_Rozed_Guide_Pattern_01_Popup> alive(popup);
+  popup->BeginCallback = [&] { UIManager::Instance()->Remove(alive.Get(), true); };
+  driver_.TickFor(1.5);
+  EXPECT_FALSE(alive.IsAlive());
+}
+
+}  // namespace
