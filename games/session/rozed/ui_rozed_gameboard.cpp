@@ -17,6 +17,7 @@
 #include "foundation/core/manager_game_object_pool.h"
 #include "app/scenes/path_outgame_prefab.h"
 #include "games/session/rozed/progress_ui_ball.h"
+#include "games/session/rozed/ui_rozed_gameboard_effects.h"
 #include "tournaments/help/popup_ui_game_guide.h"
 #include "tournaments/help/popup_ui_settings.h"
 #include "games/session/rozed/rozed_game_setting.h"
@@ -119,7 +120,21 @@ void UI_Rozed_Gameboard::OnEnter() {
     _historyList.push_back(entry);
   }
   B::Show(HistoryRoot, false);
+  if (UI_Rozed_Gameboard_Effects* effects = Effects.Get()) {
+    effects->_rozedTileList = _rozedTileList;
+    effects->SetQueue(&_actingQueue, this);
+    const eng::ObjPtr<UI_Rozed_Gameboard> self(this);
+    effects->playSound = [self](std::string_view code) {
+      if (UI_Rozed_Gameboard* board = self.Get()) board->_soundController.PlaySound(code);
+    };
+    effects->SetEnergy(0.0f, true);
+  }
   Manager_CashMission::Instance()->ResetRozedStrTemp();
+}
+
+void UI_Rozed_Gameboard::SetGameCache(std::shared_ptr<GameLogic::Rozed::GameCache> cache) {
+  _gameCache = std::move(cache);
+  if (UI_Rozed_Gameboard_Effects* effects = Effects.Get()) effects->gameCache = _gameCache;
 }
 
 void UI_Rozed_Gameboard::OnUpdate(float) {
@@ -132,6 +147,10 @@ void UI_Rozed_Gameboard::OnUpdate(float) {
   UpdateUI();
   UpdateProgressBall();
   UpdateRozedState();
+  if (UI_Rozed_Gameboard_Effects* effects = Effects.Get()) {
+    effects->UpdateGameEvent();
+    if (alive.expired()) return;
+  }
   UpdateEndGame();
 }
 
@@ -195,6 +214,7 @@ void UI_Rozed_Gameboard::SetEventRouter(const std::shared_ptr<GameLogic::Router_
   add(&UI_Rozed_Gameboard::OnInit);
   add(&UI_Rozed_Gameboard::OnNoticeEvent);
   add(&UI_Rozed_Gameboard::OnGenItemEvent);
+  add(&UI_Rozed_Gameboard::OnEnergy);
   add(&UI_Rozed_Gameboard::OnGenBall);
   add(&UI_Rozed_Gameboard::OnMarkingEvent);
   add(&UI_Rozed_Gameboard::OnMissingEvent);
@@ -221,6 +241,7 @@ void UI_Rozed_Gameboard::StartCountdown() {
   }
   sounds.SetPlaySoundAction("V_ROZED_GO", [] { App::Manager_Haptic::Instance().PlayHapticData("InGame_Rozed_Start_Go"); });
   for (const char* voice : CountdownVoices) _soundController.PlaySound(voice);
+  if (UI_Rozed_Gameboard_Effects* effects = Effects.Get()) effects->PlayRozedBoardAnim();
   if (_isTutorialLeague) ui_rozed_gameboard::SendPluginEvent("second_tutorialgame_Start");
 }
 
@@ -461,7 +482,9 @@ void UI_Rozed_Gameboard::OnMarkingEvent(const GameLogic::Rozed::OnMarking& e) {
   } else {
     _soundController.PlaySound("S_ROZED_TOUCH");
   }
+  if (immediately) return;
   PlayHaptic("InGame_Rozed_Number");
+  if (UI_Rozed_Gameboard_Effects* effects = Effects.Get()) effects->PlayFxMarkCorrect(cell);
 }
 
 void UI_Rozed_Gameboard::OnMissingEvent(const GameLogic::Rozed::OnMissing& e) {
@@ -522,7 +545,7 @@ UI_Item* UI_Rozed_Gameboard::ItemIn(int32_t slotIndex) const {
 }
 
 void UI_Rozed_Gameboard::OnUseItemEvent(const GameLogic::Rozed::OnUseItem& e) {
-  ui_rozed_gameboard::ShowAll(EnergyFull, false);
+  if (UI_Rozed_Gameboard_Effects* effects = Effects.Get()) ui_rozed_gameboard::ShowAll(effects->EnergyFull, false);
   auto it = _rozedItemContainer.find(e.SlotIndex);
   if (it == _rozedItemContainer.end()) return;
   UI_Item* item = it->second.Get();
@@ -594,14 +617,15 @@ void UI_Rozed_Gameboard::SetNormalSlot() {
 }
 
 void UI_Rozed_Gameboard::OnRozedEvent(const GameLogic::Rozed::OnRozed& e) {
-  const float delay = ui_rozed_gameboard::Settings()->RozedTileDelay;
-  for (std::size_t i = 0; i < e.Indicies.size(); ++i) _actingQueue.Add(RozedTileAnim, [] {}, delay);
+  if (UI_Rozed_Gameboard_Effects* effects = Effects.Get()) effects->OnRozed(e);
 }
 
-void UI_Rozed_Gameboard::OnFullHouse(const GameLogic::Rozed::House_On_Full&) {
-  const eng::ObjPtr<eng::SceneObject> banner = FullHouse;
-  _actingQueue.Add(
-      RozedTileAnim, [banner] { ui_rozed_gameboard::Show(banner, true); }, ui_rozed_gameboard::Settings()->FullHouseAnimLen);
+void UI_Rozed_Gameboard::OnFullHouse(const GameLogic::Rozed::House_On_Full& e) {
+  if (UI_Rozed_Gameboard_Effects* effects = Effects.Get()) effects->OnHouseFull(e);
+}
+
+void UI_Rozed_Gameboard::OnEnergy(const GameLogic::Rozed::Energy_On_Change& e) {
+  if (UI_Rozed_Gameboard_Effects* effects = Effects.Get()) effects->OnEnergyChange(e);
 }
 
 void UI_Rozed_Gameboard::OnOperation(int32_t itemType) {
@@ -644,6 +668,9 @@ void UI_Rozed_Gameboard::SetTimes() {
   if (cache.LimitTimeMs != 0) {
     const int32_t ending = _gameVariables ? _gameVariables->GameTimeEndingMs() : 0;
     const int32_t s = std::max(0, cache.LimitTimeMs - cache.TimeMs - ending) / 1000;
+    if (UI_Rozed_Gameboard_Effects* effects = Effects.Get()) {
+      effects->PlayVibration([&](int32_t x) { return x != _lastRemainSec && x == s; });
+    }
     PlayTimerAction(s);
     PlaySoundTimeLimit(s);
     SetTime(s);

@@ -61,6 +61,7 @@ struct OnUseItem;
 struct Operation_On_Begin;
 struct Operation_On_End;
 struct OnGenRozedBall;
+struct Energy_On_Change;
 struct OnMarking;
 struct OnMissing;
 }  // namespace Rozed
@@ -79,6 +80,7 @@ namespace Corvel::Game::Rozed::UI {
 
 class Progress_UI_Ball;
 class UI_Rozed_Gameboard_Bottom;
+class UI_Rozed_Gameboard_Effects;
 
 class UI_Rozed_Gameboard : public UIBase,
                            public App::UI_Rozed_RozedButton::IListener,
@@ -101,12 +103,15 @@ class UI_Rozed_Gameboard : public UIBase,
   eng::ObjPtr<Data::TextBlink> TextBlink;
   eng::ObjPtr<eng::Label> TimeText, ScoreText, SkillScoreText;
   eng::ObjPtr<eng::Slider> SkillScoreSlider;
-  eng::ObjPtr<eng::SceneObject> Intro, FullHouse, SkillWild;
+  eng::ObjPtr<eng::SceneObject> Intro, SkillWild;
+  // The timed presentations beside the board (pattern sweep, effects, bingo and full-house
+  // steps, energy gauge, clock vibrations).
+  eng::ObjPtr<UI::UI_Rozed_Gameboard_Effects> Effects;
   std::vector<eng::ObjPtr<eng::SceneObject>> SkillTime, SkillScore, HideOnReplay, ShowWhenTutorial;
   eng::ObjPtr<App::UI_Rozed_RozedButton> RozedButton;
   std::string NoticePrefab, ItemPrefab, UITimePrefab;
   eng::ObjPtr<eng::SceneObject> NoticeRoot, TimeRoot, TransformBottm, RozedBallRootPickABall;
-  std::vector<eng::ObjPtr<eng::SceneObject>> ItemSlot, EnergyFull, HideWhenChoice, HideWhenFreeDaub;
+  std::vector<eng::ObjPtr<eng::SceneObject>> ItemSlot, HideWhenChoice, HideWhenFreeDaub;
   eng::ObjPtr<eng::SceneObject> WithDrawPanel;
   eng::ObjPtr<eng::Image> WithDrawBannerIcon;
   eng::ObjPtr<UI::Progress_UI_Ball> Progress_UI_Ball;
@@ -130,7 +135,7 @@ class UI_Rozed_Gameboard : public UIBase,
 
   // Wiring by the driver.
   void SetEventRouter(const std::shared_ptr<GameLogic::Router_Game_Event>& router);
-  void SetGameCache(std::shared_ptr<GameLogic::Rozed::GameCache> cache) { _gameCache = std::move(cache); }
+  void SetGameCache(std::shared_ptr<GameLogic::Rozed::GameCache> cache);
   void SetGameLogInput(std::weak_ptr<ILogInput> input) { _gameLogInput = std::move(input); }
   void SetEndCallback(std::function<void(bool)> callback) { _endCallback = std::move(callback); }
 
@@ -240,6 +245,7 @@ class UI_Rozed_Gameboard : public UIBase,
   void OnNoticeEvent(const GameLogic::Rozed::OnNotice& e);
   void OnRozedEvent(const GameLogic::Rozed::OnRozed& e);
   void OnFullHouse(const GameLogic::Rozed::House_On_Full& e);
+  void OnEnergy(const GameLogic::Rozed::Energy_On_Change& e);
   void OnOperation(int32_t itemType);
   void OnGenItemEvent(const GameLogic::Rozed::OnGenItem& e);
   void OnGenBall(const GameLogic::Rozed::OnGenRozedBall& e);

@@ -151,7 +151,7 @@ TEST_F(BottomBarTest, AnItemTapMakesOneUseLogUnlessLockedAndItsUseGivesTheViewBa
   EXPECT_EQ(board->ItemIn(1), nullptr);
   EXPECT_FALSE(item->GetSceneObject()->ActiveSelf());
   EXPECT_EQ(Plays("S_ROZED_POPUPSKILL_CHOICE"), 1);
-  EXPECT_FALSE(board->EnergyFull[0]->ActiveSelf());
+  EXPECT_FALSE(board->Effects->EnergyFull[0]->ActiveSelf());
 }
 
 TEST_F(BottomBarTest, UsedItemsPlayTheirSoundsAndTimeAndScoreItemsTheirNotice) {

@@ -160,7 +160,7 @@ TEST_F(EndSequenceTest, TheFullHouseStepsPlayOutBeforeTheEndAndTheSequenceRunsOn
   ASSERT_TRUE(driver.TickUntil([&] { return !ends.empty(); }, 100));
   // Five bingo steps of 0.1 s, then the 3 s full-house step.
   EXPECT_GE(endTimes[0] - start, 3.5 - 0.11);
-  EXPECT_TRUE(board->FullHouse->ActiveSelf());
+  EXPECT_TRUE(board->Effects->FullHouse->ActiveSelf());
   ASSERT_TRUE(driver.TickUntil([&] { return board->ResultPopup() != nullptr; }, 20));
   driver.Tick(30);
   EXPECT_EQ(ends, std::vector<bool>{false});

@@ -63,6 +63,7 @@
 #include "games/session/rozed/progress_ui_ball.h"
 #include "games/session/rozed/ui_rozed_choice_ball.h"
 #include "games/session/rozed/ui_rozed_gameboard.h"
+#include "games/session/rozed/ui_rozed_gameboard_effects.h"
 #include "games/session/rozed/ui_rozed_gameboard_bottom.h"
 #include "games/session/rozed/ui_rozed_result_popup.h"
 #include "games/session/tutorial/text_blink.h"
@@ -130,8 +131,12 @@ inline eng::SceneObject* BuildBoard() {
   blink->Target = board->TimeText.Get();
   board->TextBlink = blink;
   board->Intro = eng::SceneObject::Create("Intro", root);
-  board->FullHouse = eng::SceneObject::Create("FullHouse", root);
-  board->FullHouse->SetActive(false);
+  auto* effects = root->AddComponent<RUI::UI_Rozed_Gameboard_Effects>();
+  effects->FullHouse = eng::SceneObject::Create("FullHouse", root);
+  effects->FullHouse->SetActive(false);
+  effects->EnergySlider = eng::SceneObject::Create("EnergySlider", root)->AddComponent<eng::Slider>();
+  effects->EnergyFull.push_back(eng::SceneObject::Create("EnergyFull", root));
+  board->Effects = effects;
   board->SkillWild = eng::SceneObject::Create("SkillWild", root);
   board->SkillScore.push_back(eng::SceneObject::Create("SkillScore", root));
   board->SkillTime.push_back(eng::SceneObject::Create("SkillTime", root));
@@ -183,7 +188,6 @@ inline eng::SceneObject* BuildBoard() {
                                                       {0, 0}, {0, 0});
     board->ItemSlot.push_back(object);
   }
-  board->EnergyFull.push_back(eng::SceneObject::Create("EnergyFull", root));
   board->TransformBottm = eng::SceneObject::Create("Bottom", root);
   board->HideWhenChoice.push_back(eng::SceneObject::Create("HideWhenChoice", root));
   board->HideWhenFreeDaub.push_back(eng::SceneObject::Create("HideWhenFreeDaub", root));
