@@ -18,6 +18,7 @@
 #include "app/scenes/path_outgame_prefab.h"
 #include "games/session/rozed/progress_ui_ball.h"
 #include "games/session/rozed/ui_rozed_gameboard_effects.h"
+#include "games/session/rozed/ui_rozed_item_guide.h"
 #include "tournaments/help/popup_ui_game_guide.h"
 #include "tournaments/help/popup_ui_settings.h"
 #include "games/session/rozed/rozed_game_setting.h"
@@ -98,6 +99,13 @@ void UI_Rozed_Gameboard::OnEnter() {
   for (const auto& object : ShowWhenTutorial) B::Show(object, _isTutorial);
   B::Show(Intro, false);
   B::Show(WithDrawPanel, false);
+  if (UI_Rozed_ItemGuide* guide = UIBottomItemGuide.Get()) {
+    const eng::ObjPtr<UI_Rozed_Gameboard> self(this);
+    guide->Init(_isReplay, _isTutorial, _isTutorialLeague, [self](std::string_view code) {
+      UI_Rozed_Gameboard* board = self.Get();
+      return board ? board->_soundController.PlaySound(code) : nullptr;
+    });
+  }
   SetRozedButton();
   SetTime(_gameVariables ? _gameVariables->GameTimeLimitMs() / 1000 : 0);
   B::Write(ScoreText, "0");
@@ -137,9 +145,10 @@ void UI_Rozed_Gameboard::SetGameCache(std::shared_ptr<GameLogic::Rozed::GameCach
   if (UI_Rozed_Gameboard_Effects* effects = Effects.Get()) effects->gameCache = _gameCache;
 }
 
-void UI_Rozed_Gameboard::OnUpdate(float) {
+void UI_Rozed_Gameboard::OnUpdate(float deltaTime) {
   if (!_gameCache) return;
   const auto alive = _life.Watch();
+  if (UI_Rozed_ItemGuide* guide = UIBottomItemGuide.Get()) guide->OnUpdate(deltaTime);
   // A step of the queue may end the game and leave the scene.
   _actingQueue.Update();
   if (alive.expired()) return;
@@ -525,6 +534,7 @@ UI_Time* UI_Rozed_Gameboard::CreateTimeRemain(UI_Time::RemainType type) {
 // Items.
 
 void UI_Rozed_Gameboard::OnGenItemEvent(const GameLogic::Rozed::OnGenItem& e) {
+  if (UI_Rozed_ItemGuide* guide = UIBottomItemGuide.Get()) guide->OnGenItem(e.SlotIndex, e.ItemType);
   UI_Item* item = CreateItem(e);
   _rozedItemContainer[e.SlotIndex] = item;
 }
@@ -545,6 +555,7 @@ UI_Item* UI_Rozed_Gameboard::ItemIn(int32_t slotIndex) const {
 }
 
 void UI_Rozed_Gameboard::OnUseItemEvent(const GameLogic::Rozed::OnUseItem& e) {
+  if (UI_Rozed_ItemGuide* guide = UIBottomItemGuide.Get()) guide->OnUseItem(e.SlotIndex, e.ItemType);
   if (UI_Rozed_Gameboard_Effects* effects = Effects.Get()) ui_rozed_gameboard::ShowAll(effects->EnergyFull, false);
   auto it = _rozedItemContainer.find(e.SlotIndex);
   if (it == _rozedItemContainer.end()) return;

@@ -81,6 +81,7 @@ namespace Corvel::Game::Rozed::UI {
 class Progress_UI_Ball;
 class UI_Rozed_Gameboard_Bottom;
 class UI_Rozed_Gameboard_Effects;
+class UI_Rozed_ItemGuide;
 
 class UI_Rozed_Gameboard : public UIBase,
                            public App::UI_Rozed_RozedButton::IListener,
@@ -107,6 +108,8 @@ class UI_Rozed_Gameboard : public UIBase,
   // The timed presentations beside the board (pattern sweep, effects, bingo and full-house
   // steps, energy gauge, clock vibrations).
   eng::ObjPtr<UI::UI_Rozed_Gameboard_Effects> Effects;
+  // The guidance over the item slots.
+  eng::ObjPtr<UI::UI_Rozed_ItemGuide> UIBottomItemGuide;
   std::vector<eng::ObjPtr<eng::SceneObject>> SkillTime, SkillScore, HideOnReplay, ShowWhenTutorial;
   eng::ObjPtr<App::UI_Rozed_RozedButton> RozedButton;
   std::string NoticePrefab, ItemPrefab, UITimePrefab;

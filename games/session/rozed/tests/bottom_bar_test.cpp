@@ -304,6 +304,23 @@ TEST_F(BottomBarTest, TheBallGaugeFollowsTheNewestBallsTimeLeft) {
   EXPECT_FLOAT_EQ(board->Progress_UI_Ball->Target(), 0.75f);
 }
 
+TEST_F(BottomBarTest, TheItemTooltipShowsOnlyWhenEverySlotHoldsAnItemUnusedForHalfASecond) {
+  RUI::UI_Rozed_ItemGuide* guide = board->UIBottomItemGuide.Get();
+  ASSERT_EQ(guide->GuideType(), RUI::RozedItemGuideType::Tooltip);
+  auto* tooltip = guide->CurrentGuide();
+  ASSERT_NE(tooltip, nullptr);
+  driver.SetStep(0.1);
+  Gen(1, 0, R::ItemType::Choice);
+  driver.TickFor(0.7);
+  EXPECT_FALSE(tooltip->ItemSlot[0]->ActiveSelf() && tooltip->ItemSlot[1]->ActiveSelf());
+  Gen(2, 1, R::ItemType::FreeDaub);
+  driver.TickFor(0.2);
+  EXPECT_FALSE(tooltip->ItemSlot[1]->ActiveSelf() && tooltip->IsAlarmPlaying());
+  driver.TickFor(0.5);
+  EXPECT_TRUE(tooltip->ItemSlot[0]->ActiveSelf());
+  EXPECT_TRUE(tooltip->ItemSlot[1]->ActiveSelf());
+}
+
 TEST(ProgressUiBallTest, LargeChangesJumpAndSmallOnesEase) {
   testing_support::FrameDriver frames;
   eng::SceneObject* object = eng::SceneObject::Create("Progress_UI_Ball");

@@ -64,6 +64,7 @@
 #include "games/session/rozed/ui_rozed_choice_ball.h"
 #include "games/session/rozed/ui_rozed_gameboard.h"
 #include "games/session/rozed/ui_rozed_gameboard_effects.h"
+#include "games/session/rozed/ui_rozed_item_guide.h"
 #include "games/session/rozed/ui_rozed_gameboard_bottom.h"
 #include "games/session/rozed/ui_rozed_result_popup.h"
 #include "games/session/tutorial/text_blink.h"
@@ -137,6 +138,18 @@ inline eng::SceneObject* BuildBoard() {
   effects->EnergySlider = eng::SceneObject::Create("EnergySlider", root)->AddComponent<eng::Slider>();
   effects->EnergyFull.push_back(eng::SceneObject::Create("EnergyFull", root));
   board->Effects = effects;
+  auto* guide = root->AddComponent<RUI::UI_Rozed_ItemGuide>();
+  for (auto type : {RUI::RozedItemGuideType::Cursor, RUI::RozedItemGuideType::Tooltip}) {
+    RUI::UI_Rozed_ItemGuide::Transform_Guide entry;
+    entry.eGuideType = type;
+    const std::string name = std::string(rt::ToString(type));
+    entry.Root = eng::SceneObject::Create("Guide" + name, root);
+    for (int slot = 0; slot < 2; ++slot) {
+      entry.ItemSlot.push_back(eng::SceneObject::Create(name + "Slot" + std::to_string(slot), entry.Root.Get()));
+    }
+    guide->Transform_Guides.push_back(entry);
+  }
+  board->UIBottomItemGuide = guide;
   board->SkillWild = eng::SceneObject::Create("SkillWild", root);
   board->SkillScore.push_back(eng::SceneObject::Create("SkillScore", root));
   board->SkillTime.push_back(eng::SceneObject::Create("SkillTime", root));
