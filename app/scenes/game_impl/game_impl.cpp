@@ -4,6 +4,7 @@
 
 #include "app/state/settings_game.h"
 #include "engine/runtime/named_enum.h"
+#include "engine/runtime/static_reset.h"
 #include "games/rules/bubble/bubble_game.h"
 #include "games/rules/bubble/bubble_records.h"
 #include "games/rules/dice/yacht_game.h"
@@ -69,9 +70,25 @@ bool RozedGameImpl::IsExistLocalData(const std::string& roomId) {
   return Game::RozedSave_Game_Data::Store().IsExistLocalData(roomId);
 }
 
+namespace {
+RozedGameImpl::NewMatchMaker& NewMatch() {
+  static RozedGameImpl::NewMatchMaker maker;
+  static const bool registered = rt::StaticReset::Register([] { maker = nullptr; });
+  (void)registered;
+  return maker;
+}
+}  // namespace
+
+void RozedGameImpl::SetNewMatchMaker(NewMatchMaker maker) { NewMatch() = std::move(maker); }
+
 void RozedGameImpl::Save(const std::string& roomId) {
-  if (!RozedGameData) return;
-  Game::RozedSave_Game_Data::Store().Save(roomId, Rz::EncodeGameData(*RozedGameData));
+  std::shared_ptr<Rz::GameData> data = RozedGameData;
+  if (!data) {
+    const NewMatchMaker maker = NewMatch();
+    if (maker) data = maker();
+  }
+  if (!data) return;
+  Game::RozedSave_Game_Data::Store().Save(roomId, Rz::EncodeGameData(*data));
 }
 
 std::shared_ptr<Shared::GameData> RozedGameImpl::SharedGameData() const {

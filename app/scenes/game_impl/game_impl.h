@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,9 +39,11 @@ class RozedGameImpl final : public GameImpl {
   void SetReplayData(const Shared::GameData& shared) override;
   void SetData_Continue(const std::string& roomId) override;
   bool IsExistLocalData(const std::string& roomId) override;
-  // Stores the held record under the room (a new match game needs the session's match
-  // builder); false, and nothing stored, without a held record.
+  // Stores the held record under the room; without one, the record of a new match made by the
+  // Rozed session's match builder (nothing stored while none is installed).
   void Save(const std::string& roomId) override;
+  using NewMatchMaker = std::function<std::shared_ptr<GameLogic::Rozed::GameData>()>;
+  static void SetNewMatchMaker(NewMatchMaker maker);
   void SetGameData(const Shared::GameData& shared, bool clearLogs) override;
   std::shared_ptr<Shared::GameData> SharedGameData() const override;
 

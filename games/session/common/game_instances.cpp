@@ -2,6 +2,8 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/runtime/static_reset.h"
+#include "games/rules/common/router_game_event.h"
+#include "games/rules/rozed/rozed_game_log.h"
 
 namespace Corvel::Game {
 
@@ -9,8 +11,15 @@ namespace {
 
 struct SessionHooks {
   std::function<void()> exitGame;
+  std::function<void()> reloadGame;
+  RozedInstance::DriverMaker rozedDriver;
   bool backToLobby = false;
 };
+
+// Copied before the call: the call may replace the hook.
+void Run(std::function<void()> hook) {
+  if (hook) hook();
+}
 
 SessionHooks& Hooks() {
   static SessionHooks hooks;
@@ -30,11 +39,41 @@ T* MakeInstance(const char* name) {
 
 }  // namespace
 
+void RozedInstance::SetDriverMaker(DriverMaker maker) { Hooks().rozedDriver = std::move(maker); }
+void RozedInstance::SetReloadGameInput(std::function<void()> reloadGame) { Hooks().reloadGame = std::move(reloadGame); }
+
 RozedInstance* RozedInstance::Create(IUpdateChecker* updateChecker) {
   auto* instance = MakeInstance<RozedInstance>("RozedInstance");
   instance->_updateChecker = updateChecker;
+  instance->RozedEventRouter = std::make_shared<GameLogic::Router_Game_Event>();
+  const DriverMaker maker = Hooks().rozedDriver;
+  if (maker) {
+    eng::ObjPtr<RozedInstance> alive(instance);
+    auto driver = maker(*instance);
+    if (!alive) return nullptr;
+    instance->_gameBase = std::move(driver);
+  }
   return instance;
 }
+
+void RozedInstance::Update() {
+  if (!CanAdvance()) return;
+  // Held across the call: the game may destroy this instance (and leave the scene) inside.
+  const std::shared_ptr<IDriver> driver = _gameBase;
+  if (driver) driver->Update();
+}
+
+void RozedInstance::AddLog(std::shared_ptr<GameLogic::Rozed::Base_Game_Log> log) {
+  const std::shared_ptr<IDriver> driver = _gameBase;
+  if (driver) driver->AddLog(std::move(log));
+}
+
+void RozedInstance::BackToLobby() {
+  Context_Game::Instance().ReserveReplayGameEndEvent();
+  Run(Hooks().exitGame);
+}
+
+void RozedInstance::OnBackToFront() { Run(Hooks().reloadGame); }
 
 SolitaireInstance* SolitaireInstance::Create(Assets assets) {
   auto* instance = MakeInstance<SolitaireInstance>("SolitaireInstance");

@@ -4,7 +4,9 @@
 // also takes the player back to the lobby.
 //
 // The state machine sits above this library: its owner installs the exit-game input
-// (SetExitGameInput) that BackToLobby calls.
+// (SetExitGameInput) that BackToLobby calls, and the reload input (SetReloadGameInput) that a
+// Rozed replay restarts with. The Rozed game itself (its match and replay drivers) lives in the
+// Rozed session library, which installs its maker with SetDriverMaker.
 #pragma once
 
 #include <functional>
@@ -12,6 +14,13 @@
 
 #include "engine/core/component.h"
 #include "games/session/common/context_game.h"
+
+namespace Corvel::GameLogic {
+class Router_Game_Event;
+namespace Rozed {
+class Base_Game_Log;
+}
+}  // namespace Corvel::GameLogic
 
 namespace Corvel::Game {
 
@@ -28,16 +37,44 @@ class Base_Game_Instance : public eng::Behaviour {
   eGameModeType Mode = eGameModeType::Match;
 };
 
+// The per-scene owner of one Rozed game: its event router, and the driver (a match or a
+// replay) that it advances once a frame while its gate allows.
 class RozedInstance : public Base_Game_Instance {
  public:
-  // Starts a replay or a match game according to the context's mode, gated by updateChecker.
+  class IDriver {
+   public:
+    virtual ~IDriver() = default;
+    virtual void Update() = 0;
+    virtual void AddLog(std::shared_ptr<GameLogic::Rozed::Base_Game_Log> log) = 0;
+  };
+  // Makes and starts the driver for the context's mode on the instance (its router is set).
+  using DriverMaker = std::function<std::shared_ptr<IDriver>(RozedInstance& instance)>;
+  static void SetDriverMaker(DriverMaker maker);
+  static void SetReloadGameInput(std::function<void()> reloadGame);
+
+  // A new router, then the driver for the context's mode, gated by updateChecker.
   static RozedInstance* Create(IUpdateChecker* updateChecker);
   IUpdateChecker* UpdateChecker() const { return _updateChecker; }
-  // Whether the game may advance now (false without a gate).
-  bool CanAdvance() const { return _updateChecker && _updateChecker->CanUpdate(); }
+  // Whether the game may advance now: always without a gate.
+  bool CanAdvance() const { return !_updateChecker || _updateChecker->CanUpdate(); }
+  const std::shared_ptr<IDriver>& Driver() const { return _gameBase; }
+
+  // Hands a log to the driver (tutorial commands).
+  void AddLog(std::shared_ptr<GameLogic::Rozed::Base_Game_Log> log);
+  // Reserves a replay's end event, then asks the state machine to leave the game.
+  static void BackToLobby();
+  // The driver's listener: a restart reloads the game scene; leaving goes back to the lobby.
+  static void OnBackToFront();
+  static void OnBackToLobby() { BackToLobby(); }
+
+  std::shared_ptr<GameLogic::Router_Game_Event> RozedEventRouter;
+
+ protected:
+  void Update() override;
 
  private:
   IUpdateChecker* _updateChecker = nullptr;
+  std::shared_ptr<IDriver> _gameBase;
 };
 
 class SolitaireInstance : public Base_Game_Instance {

@@ -3,11 +3,16 @@
 // Room ids come from the server and name files, so a save refuses ids that are empty or hold
 // anything but letters, digits, '-' and '_'.
 //
+// A single-file store keeps one file under a fixed name and key for whichever room saved last:
+// a read for another room, or of a file that does not open, deletes the file and answers none;
+// its acceptance check decides which saved games may be continued.
+//
 //   RozedSave_Game_Data::Save("room-7", bytes);
 //   if (auto saved = RozedSave_Game_Data::GetLocalGameData("room-7")) Decode(saved->GameData);
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,11 +38,22 @@ struct Local_Game_Save_Record {
 
 class Local_Game_Save {
  public:
+  // Whether saved game bytes may be continued.
+  using Acceptance = std::function<bool(const std::vector<uint8_t>& gameData)>;
+  struct SingleFile {
+    std::string fileName;
+    std::string prefKey;
+    Acceptance accept;
+  };
+
   explicit Local_Game_Save(std::string gameName) : _gameName(std::move(gameName)) {}
+  explicit Local_Game_Save(SingleFile single)
+      : _fileName(std::move(single.fileName)), _prefKey(std::move(single.prefKey)), _accept(std::move(single.accept)) {}
 
   // Whether the id can name a save file.
   static bool IsValidRoomId(std::string_view roomId);
 
+  // A saved record of the room that the acceptance check (when there is one) takes.
   bool IsExistLocalData(std::string_view roomId) const;
   // False (and nothing written) for an invalid room id or a failed write.
   bool Save(std::string_view roomId, std::vector<uint8_t> gameData) const;
@@ -46,14 +62,22 @@ class Local_Game_Save {
   bool Delete(std::string_view roomId) const;
 
   std::string FileName(std::string_view roomId) const;
-  std::string PrefKey() const { return _gameName + "_LocalSaveKey"; }
+  std::string PrefKey() const { return _prefKey.empty() ? _gameName + "_LocalSaveKey" : _prefKey; }
+  bool IsSingleFile() const { return !_fileName.empty(); }
 
  private:
   std::string _gameName;
+  std::string _fileName;
+  std::string _prefKey;
+  Acceptance _accept;
 };
 
-// The games' saves (the five-dice game keeps its own, one file for the room it plays).
+// The games' saves. The five-dice game keeps its own, one file for the room it plays; Rozed
+// keeps one file, "RozedDataCache" with its text under "RozedPrefKey", and continues only
+// games of rules version 5.
 struct RozedSave_Game_Data {
+  static constexpr const char* PauseFileName = "RozedDataCache";
+  static constexpr const char* PrefKey = "RozedPrefKey";
   static const Local_Game_Save& Store();
 };
 struct BubbleSave_Game_Data {

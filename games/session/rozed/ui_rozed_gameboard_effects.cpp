@@ -64,7 +64,9 @@ void UI_Rozed_Gameboard_Effects::AllCells(const std::function<void(UI_Rozed_Boar
 std::vector<UI_Rozed_Gameboard_Effects::AnimInfo> UI_Rozed_Gameboard_Effects::BuildAnimInfos() {
   std::vector<AnimInfo> infos;
   const auto& constants = Data::Manager_Table_Data::Instance().Container_Constant_Data();
-  for (const GD::Info_Patten_Anim& entry : Settings()->Info_Patten_AnimList) {
+  // Held: without an asset the settings are a fresh record that would die before the loop.
+  const auto settings = Settings();
+  for (const GD::Info_Patten_Anim& entry : settings->Info_Patten_AnimList) {
     AnimInfo info{entry.Order, entry.StartDelayMs, entry.PerDelyMs, entry.WaitMs, entry.EndDelayMs, {}};
     if (constants) {
       const rt::NStr value = constants->GetString(entry.Patten);
@@ -274,7 +276,9 @@ void UI_Rozed_Gameboard_Effects::SetFullEnergy(float value) {
 
 void UI_Rozed_Gameboard_Effects::PlayVibration(const std::function<bool(int32_t)>& justBecame) {
   if (!justBecame) return;
-  for (const GD::Option_Vibration& option : Settings()->Option_Vibrations) {
+  // Held: without an asset the settings are a fresh record that would die before the loop.
+  const auto settings = Settings();
+  for (const GD::Option_Vibration& option : settings->Option_Vibrations) {
     if (justBecame(option.Seconds)) Vibration(&option);
   }
 }

@@ -1,0 +1,167 @@
+// The board's clock, warnings and double-score countdown as the rules' summary moves, and the
+// result popup's rows, total and records.
+#include "rozed_fixture.h"
+
+namespace {
+
+using namespace rozed_fixture;
+
+class BoardClockTest : public RozedTest {
+ protected:
+  void SetUp() override {
+    RozedTest::SetUp();
+    eng::SceneObject* root = BuildBoard();
+    board = root->GetComponent<RUI::UI_Rozed_Gameboard>();
+    board->Params.emplace();
+    board->Params->Set(RUI::UI_Rozed_Gameboard::Version, 5);
+    board->OnEnter();
+    cache = std::make_shared<R::GameCache>();
+    cache->LimitTimeMs = 120000;
+    board->SetGameCache(cache);
+  }
+  // The clock after the rules reached a game time.
+  std::string At(int32_t timeMs) {
+    cache->TimeMs = timeMs;
+    board->SetTimes();
+    return Shown(board->TimeText);
+  }
+  int Plays(const std::string& code) const {
+    int n = 0;
+    for (const auto& request : Corvel::UIKit::Manager_Sound::Instance().Requests()) n += request == "play " + code;
+    return n;
+  }
+
+  RUI::UI_Rozed_Gameboard* board = nullptr;
+  std::shared_ptr<R::GameCache> cache;
+};
+
+TEST_F(BoardClockTest, TheClockShowsMinutesAndSecondsWithoutTheClosingHalfSecond) {
+  EXPECT_EQ(Shown(board->TimeText), "02:00");
+  struct Case {
+    int32_t remainMs;
+    const char* shown;
+  };
+  for (const Case& c : std::vector<Case>{{65500, "01:05"}, {66000, "01:05"}, {500, "00:00"}, {300, "00:00"},
+                                         {0, "00:00"}, {10600, "00:10"}}) {
+    SCOPED_TRACE(c.remainMs);
+    EXPECT_EQ(At(120000 - c.remainMs), c.shown);
+  }
+}
+
+TEST_F(BoardClockTest, ThirtyAndTenSecondsWarnAndTheLastTenSpeedUpUntilBonusTimeLiftsTheClock) {
+  for (int32_t remain = 40500; remain >= 30500; remain -= 1000) At(120000 - remain);
+  EXPECT_EQ(board->TimeWarnings(), std::vector<int32_t>{30});
+  EXPECT_EQ(Plays("S_ROZED_TIME30"), 1);
+  for (int32_t remain = 29500; remain >= 10500; remain -= 1000) At(120000 - remain);
+  EXPECT_EQ(board->TimeWarnings(), (std::vector<int32_t>{30, 10}));
+  EXPECT_TRUE(board->TextBlink->IsPlaying());
+  EXPECT_TRUE(board->IsTimeLimitSoundHeld());
+  EXPECT_EQ(Plays("S_ROZED_TIMELIMIT"), 1);
+  At(120000 - 8500);
+  // Bonus time at 8 s: the clock shows 18 and the last-ten-seconds effects stop.
+  cache->LimitTimeMs += 10000;
+  EXPECT_EQ(At(120000 - 8500), "00:18");
+  EXPECT_FALSE(board->TextBlink->IsPlaying());
+  EXPECT_FALSE(board->IsTimeLimitSoundHeld());
+  // Down to 10 again: warning, blinking and the faster music come back.
+  for (int32_t remain = 17500; remain >= 10500; remain -= 1000) At(130000 - remain);
+  EXPECT_EQ(board->TimeWarnings(), (std::vector<int32_t>{30, 10, 10}));
+  EXPECT_TRUE(board->TextBlink->IsPlaying());
+  EXPECT_TRUE(board->IsTimeLimitSoundHeld());
+  EXPECT_EQ(Plays("S_ROZED_TIMELIMIT"), 2);
+}
+
+TEST_F(BoardClockTest, ADoubleScoreShowsItsWholeSecondsLeftAndItsShareOfTheDuration) {
+  cache->ItemRemainTimes.Set(R::ItemType::BonusScore, R::GameCache::ItemDuration{2500, 10000});
+  At(1000);
+  EXPECT_EQ(Shown(board->SkillScoreText), "x2 2s");
+  EXPECT_FLOAT_EQ(board->SkillScoreSlider->Value(), 0.25f);
+}
+
+class ResultPopupTest : public RozedTest {
+ protected:
+  void SetUp() override {
+    RozedTest::SetUp();
+    popup = BuildResult()->GetComponent<RUI::UI_Rozed_Result_PopUp>();
+  }
+  static RUI::UI_Rozed_Result_PopUp::Statistics Stats(std::vector<std::tuple<R::StatisticsType, int, int>> rows) {
+    RUI::UI_Rozed_Result_PopUp::Statistics stats;
+    for (const auto& [type, count, score] : rows) {
+      R::GameCache::Cache_Statistics_Info info;
+      info.Count = count;
+      info.Score = score;
+      stats.Set(type, info);
+    }
+    return stats;
+  }
+  // Each shown row as "name count score".
+  std::vector<std::string> Rows() const {
+    std::vector<std::string> shown;
+    for (const auto& row : popup->Scores) {
+      if (!row->GetSceneObject()->ActiveSelf()) continue;
+      shown.push_back(row->GetSceneObject()->Name() + " " + Shown(row->Count) + " " + Shown(row->Score));
+    }
+    return shown;
+  }
+  RUI::UI_Rozed_Result_PopUp* popup = nullptr;
+};
+
+TEST_F(ResultPopupTest, RowsInTypeOrderSkipAMissingFullHouseAndCountTheTotalUp) {
+  popup->Create(Stats({{R::StatisticsType::Daubs, 12, 1200}, {R::StatisticsType::Bingos, 2, 2000},
+                       {R::StatisticsType::DoubleScore, 1, 300}, {R::StatisticsType::Penalties, 1, 50}}));
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"Row0 12 1200", "Row1 2 2000", "Disable_Row2 0 0", "Row3 1 300",
+                                               "Disable_Row4 1 50"}));
+  EXPECT_FALSE(popup->Scores[5]->GetSceneObject()->ActiveSelf());
+  EXPECT_FALSE(popup->Scores[6]->GetSceneObject()->ActiveSelf());
+  EXPECT_EQ(Shown(popup->Scores[1]->Desc), "<result_popup_rozed_text>");
+  EXPECT_EQ(popup->Scores[4]->Score->GetColor(), popup->ResultTextNegative);
+  EXPECT_EQ(popup->Scores[0]->Score->GetColor(), popup->ResultTextPositive);
+  EXPECT_EQ(Shown(popup->TotalScore->Desc), "<result_popup_your_final_score_text>");
+  EXPECT_EQ(Shown(popup->TotalScore->Score), "0");
+  driver.SetStep(0.1);
+  driver.TickFor(2.5);
+  EXPECT_EQ(Shown(popup->TotalScore->Score), "3450");
+  // A second fill takes the prefix off a row that now scores.
+  popup->Create(Stats({{R::StatisticsType::MultiBingos, 1, 500}, {R::StatisticsType::FullHouse, 1, 1000},
+                       {R::StatisticsType::FullHouseTimeBonus, 1, 100}}));
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"Disable_Row0 0 0", "Disable_Row1 0 0", "Row2 1 500",
+                                               "Disable_Row3 0 0", "Row4 1 1000", "Row5 1 100", "Disable_Row6 0 0"}));
+  EXPECT_EQ(popup->Total(), 1600);
+}
+
+TEST_F(ResultPopupTest, AWorldRecordShowsOnlyWithAHolderAndAScoreAndAPersonalRecordAlways) {
+  struct Case {
+    const char* name;
+    std::optional<G::Info_World_Record> record;
+    bool shown;
+  };
+  G::Info_World_Record full;
+  full.WorldRankerId = "ace";
+  full.WorldRankerScore = 9000;
+  full.newWorldRanker = true;
+  G::Info_World_Record noName = full;
+  noName.WorldRankerId.clear();
+  G::Info_World_Record zero = full;
+  zero.WorldRankerScore = 0;
+  for (const Case& c : std::vector<Case>{{"none", std::nullopt, false}, {"no holder", noName, false},
+                                         {"score 0", zero, false}, {"full", full, true}}) {
+    SCOPED_TRACE(c.name);
+    popup->SetWorldRecord(c.record);
+    EXPECT_EQ(popup->WorldRecordRoot->ActiveSelf(), c.shown);
+  }
+  EXPECT_EQ(Shown(popup->WorldRankerIdText), "ace");
+  EXPECT_EQ(Shown(popup->WorldRankerScore), "9000");
+  EXPECT_TRUE(popup->WorldRecordNewTag->ActiveSelf());
+  G::Info_Personal_Record personal;
+  personal.AlltimeBestRecordScore = 4200;
+  personal.IsAlltimeBestRecord = true;
+  popup->SetPersonalRecord(personal);
+  EXPECT_TRUE(popup->PersonalRecordRoot->ActiveSelf());
+  EXPECT_EQ(Shown(popup->AllTimeBestScoreText), "4200");
+  EXPECT_TRUE(popup->AllTimeBestScoreNewImage->ActiveSelf());
+  EXPECT_FALSE(popup->DailyBestScoreNewImage->ActiveSelf());
+  popup->SetPersonalRecord(std::nullopt);
+  EXPECT_FALSE(popup->PersonalRecordRoot->ActiveSelf());
+}
+
+}  // namespace

@@ -1,0 +1,54 @@
+// An item in a slot of the Rozed board, taken from the object pool: the icon of its type, a
+// tap that reports it to the board (which hands a use log to the game), the end of its appear
+// animation, and a close that gives it back through the board's callback.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "games/rules/rozed/rozed_events.h"
+
+namespace Corvel::Game::Rozed::UI {
+
+class Icon_UI_Item;
+
+class UI_Item : public eng::Behaviour {
+ public:
+  class IListener {
+   public:
+    virtual ~IListener() = default;
+    virtual void OnClick(UI_Item* item) = 0;
+    virtual void OnEndAnim(int32_t slotIndex) = 0;
+  };
+  struct ItemIcon {
+    GameLogic::Rozed::ItemType ItemType = GameLogic::Rozed::ItemType::None;
+    eng::ObjPtr<Icon_UI_Item> Icon;
+  };
+  static constexpr const char* AppearState = "RozedItemAppear";
+
+  std::vector<ItemIcon> ItemIcons;
+
+  const GameLogic::Rozed::OnGenItem& Item() const { return _item; }
+  void Open(IListener* listener, const GameLogic::Rozed::OnGenItem& item);
+  // Shows the icon of the item's type (the last one listed for it) and returns it.
+  Icon_UI_Item* GetIcon(const GameLogic::Rozed::OnGenItem& item);
+  void SetCloseCallback(std::function<void(UI_Item*)> callback) { _closeCallback = std::move(callback); }
+  void OnClick();
+  // The close callback runs once and is cleared.
+  void Close();
+  // Called by the appear animation at its end.
+  void OnEndAnim(std::string_view clip);
+  Icon_UI_Item* CurrentIcon() const { return _currIcon.Get(); }
+
+ private:
+  GameLogic::Rozed::OnGenItem _item;
+  IListener* _listener = nullptr;
+  std::function<void(UI_Item*)> _closeCallback;
+  eng::ObjPtr<Icon_UI_Item> _currIcon;
+};
+
+}  // namespace Corvel::Game::Rozed::UI
