@@ -20,7 +20,7 @@
 #include "foundation/ui/ui_manager.h"
 #include "games/session/common/game_instances.h"
 #include "games/session/common/game_settings.h"
-#include "games/session/common/solitaire_render.h"
+#include "games/session/solitaire/solitaire_render.h"
 #include "ui/kit/manager_sound.h"
 
 namespace Corvel::App {
@@ -220,20 +220,13 @@ void SolitaireDrop::OnDrop(const eng::PointerEventData& eventData) {
   if (!UIManager::IsValidInstance()) return;
   auto* board = UIManager::Instance()->GetUIBase<Game::SolitaireRender>(eUILayer::BASE);
   if (!board) return;
-  const float weightY = Game::SolitaireGameSetting::InstanceOrDefaults()->DropCardWeight_Y;
-  Game::SolitaireDeck* nearest = board->GetMostNear(eventData.position, DropDistance, weightY, nullptr);
-  if (!nearest) return;
-  Game::SolitaireDeck* second = board->GetMostNear(eventData.position, DropDistance, weightY, nearest);
-  Game::SolitaireDeck* chosen = nearest;
-  if (second && !board->IsDrop(nearest)) {
-    if (!board->IsDrop(second)) return;
-    chosen = second;
-  }
-  board->OnDrop(chosen, eventData);
+  eng::PointerEventData data = eventData;
+  board->OnDropArea(data);
 }
 
 void SolitairePointerClick::OnPointerClick(const eng::PointerEventData& eventData) {
-  if (Game::SolitaireDeck* deck = target.Get()) deck->OnPointerClick(eventData);
+  eng::PointerEventData data = eventData;
+  if (Game::SolitaireDeck* deck = target.Get()) deck->OnPointerClick(data);
 }
 
 // Scroll mirror.

@@ -182,12 +182,10 @@ class UISolitaireRules : public UIKit::UICorvel {
   int page = 1;
 };
 
-// Takes a card dropped on the board area to the deck that accepts it.
+// Takes a card dropped on the board area to the tableau the board chooses for it.
 class SolitaireDrop : public eng::Behaviour {
  public:
   void OnDrop(const eng::PointerEventData& eventData);
-  // How far from a deck a drop still counts, in pixels.
-  float DropDistance = 200.0f;
 };
 
 class SolitairePointerClick : public eng::Behaviour {

@@ -52,14 +52,11 @@ class Local_Game_Save {
   std::string _gameName;
 };
 
-// The four games' saves.
+// The games' saves (Solitaire keeps its own files, games/session/solitaire).
 struct RozedSave_Game_Data {
   static const Local_Game_Save& Store();
 };
 struct BubbleSave_Game_Data {
-  static const Local_Game_Save& Store();
-};
-struct SolitaireSave_Game_Data {
   static const Local_Game_Save& Store();
 };
 struct YachtSave_Game_Data {
