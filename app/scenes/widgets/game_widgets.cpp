@@ -216,17 +216,15 @@ void UISolitaireRules::OnClickNext() {
 
 // Solitaire board input.
 
-void SolitaireDrop::OnDrop(const eng::PointerEventData& eventData) {
+void SolitaireDrop::OnDrop(eng::PointerEventData& eventData) {
   if (!UIManager::IsValidInstance()) return;
   auto* board = UIManager::Instance()->GetUIBase<Game::SolitaireRender>(eUILayer::BASE);
   if (!board) return;
-  eng::PointerEventData data = eventData;
-  board->OnDropArea(data);
+  board->OnDropArea(eventData);
 }
 
-void SolitairePointerClick::OnPointerClick(const eng::PointerEventData& eventData) {
-  eng::PointerEventData data = eventData;
-  if (Game::SolitaireDeck* deck = target.Get()) deck->OnPointerClick(data);
+void SolitairePointerClick::OnPointerClick(eng::PointerEventData& eventData) {
+  if (Game::SolitaireDeck* deck = target.Get()) deck->OnPointerClick(eventData);
 }
 
 // Scroll mirror.

@@ -75,6 +75,15 @@ std::function<bool()> PileDone(std::shared_ptr<bool> done, SolitaireDeck* deck) 
   return [done, watched] { return *done || !watched.Get() || watched->ChildCount() == 0; };
 }
 
+// The base layer's canvas rectangle, and the camera its events are seen through (none for a
+// screen-overlay canvas).
+eng::LayoutRect* BaseRect() {
+  if (!UIManager::IsValidInstance()) return nullptr;
+  eng::Canvas* canvas = UIManager::Instance()->GetCanvas(eUILayer::BASE);
+  return canvas ? canvas->GetSceneObject()->GetComponent<eng::LayoutRect>() : nullptr;
+}
+eng::Camera* UICameraFor(eng::LayoutRect* rect) { return rect ? eng::RectUtility::EventCameraFor(*rect) : nullptr; }
+
 }  // namespace solitaire_render_detail
 
 using solitaire_render_detail::Anim;
@@ -228,7 +237,7 @@ void SolitaireRender::OnBeginDrag(SolitaireCard* card, eng::PointerEventData& da
       if (SolitaireCard* c = view.Get()) c->SetRaycastTarget(false);
     }
   }
-  eng::Camera* camera = UIManager::IsValidInstance() ? UIManager::Instance()->UICamera() : nullptr;
+  eng::Camera* camera = solitaire_render_detail::UICameraFor(solitaire_render_detail::BaseRect());
   const eng::Vector2 cardScreen = eng::RectUtility::WorldToScreenPoint(camera, card->GetTransform()->Position());
   const Vector3 hitWorld = data.pointerPressRaycast.IsValid() ? data.pointerPressRaycast.world_position
                                                               : GetScreenPoint(Vector3(data.position.x, data.position.y, 0));
@@ -252,15 +261,11 @@ void SolitaireRender::OnDrag(SolitaireCard* /*card*/, eng::PointerEventData& dat
   SolitaireDeck* pile = run.Get();
   if (!pile) return;
   Vector3 local(data.position.x, data.position.y, 0.0f);
-  if (UIManager::IsValidInstance()) {
-    if (eng::Canvas* canvas = UIManager::Instance()->GetCanvas(eUILayer::BASE)) {
-      if (auto* rect = canvas->GetSceneObject()->GetComponent<eng::LayoutRect>()) {
-        eng::Vector2 point;
-        if (eng::RectUtility::ScreenPointToLocalPointInRectangle(*rect, data.position, UIManager::Instance()->UICamera(),
-                                                                 point)) {
-          local = Vector3(point.x, point.y, 0.0f);
-        }
-      }
+  if (eng::LayoutRect* rect = solitaire_render_detail::BaseRect()) {
+    eng::Vector2 point;
+    if (eng::RectUtility::ScreenPointToLocalPointInRectangle(*rect, data.position,
+                                                             solitaire_render_detail::UICameraFor(rect), point)) {
+      local = Vector3(point.x, point.y, 0.0f);
     }
   }
   pile->GetTransform()->SetLocalPosition(local);
@@ -378,15 +383,11 @@ bool SolitaireRender::IsDrop(const Deck* deck) const {
 
 Vector3 SolitaireRender::GetScreenPoint(const Vector3& screenPosition) const {
   const eng::Vector2 screen(screenPosition.x, screenPosition.y);
-  if (UIManager::IsValidInstance()) {
-    if (eng::Canvas* canvas = UIManager::Instance()->GetCanvas(eUILayer::BASE)) {
-      if (auto* rect = canvas->GetSceneObject()->GetComponent<eng::LayoutRect>()) {
-        Vector3 world;
-        if (eng::RectUtility::ScreenPointToWorldPointInRectangle(*rect, screen, UIManager::Instance()->UICamera(),
-                                                                 world)) {
-          return world;
-        }
-      }
+  if (eng::LayoutRect* rect = solitaire_render_detail::BaseRect()) {
+    Vector3 world;
+    if (eng::RectUtility::ScreenPointToWorldPointInRectangle(*rect, screen, solitaire_render_detail::UICameraFor(rect),
+                                                             world)) {
+      return world;
     }
   }
   return Vector3(screen.x, screen.y, 0.0f);
