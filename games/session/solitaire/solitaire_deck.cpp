@@ -457,7 +457,7 @@ float SolitaireDeck::FireGameWonEvent(SolitaireDeck* spades, SolitaireDeck* club
                                               eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f), true);
     tween->SetDelay(startDelay);
     tween->OnStart([entry] {
-      UIKit::Manager_Sound::Instance().PlaySound("S_SOLI_FIN", 1.0f);
+      UIKit::Manager_Sound::Instance().ContinuePlaySound("S_SOLI_FIN", 13, 1.0f);
       if (eng::SceneObject* o = entry.Get()) o->GetTransform()->SetAsLastSibling();
     });
     tween->OnComplete([entry, home, target] {

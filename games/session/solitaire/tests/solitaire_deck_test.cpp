@@ -188,7 +188,14 @@ TEST_F(SolitaireDeckTest, TheWinFlightSendsTheAcesHomeFirstAndEndsWhenTheLastCar
     EXPECT_EQ(card->GetTransform()->Position(), homes[home]->GetTransform()->Position()) << card->Card_Playing().ToString();
   }
   const auto sounds = SoundsSince(mark);
-  EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "play S_SOLI_FIN"), 8);
+  // One continuing sound per card, its steps counting up while the cards follow each other.
+  std::vector<std::string> plays;
+  for (const std::string& sound : sounds) {
+    if (sound.rfind("play S_SOLI_FIN_", 0) == 0) plays.push_back(sound);
+  }
+  ASSERT_EQ(plays.size(), 8u);
+  EXPECT_EQ(plays.front(), "play S_SOLI_FIN_1");
+  EXPECT_EQ(plays.back(), "play S_SOLI_FIN_8");
   G::SolitaireDeck* empty = MakeDeck(G::DeckType::Stack, "Empty", board);
   EXPECT_EQ(empty->FireGameWonEvent(homes[0], homes[1], homes[2], homes[3], s), 0.0f);
 }

@@ -132,6 +132,7 @@ class SolitaireTest : public BundlePipelineTest {
                               "S_SOLI_CARD_STARTGAME", "S_SOLI_RESUME", "S_SOLI_START", "M_SOLI_MAIN"}) {
       Corvel::UIKit::Manager_Sound::Instance().AddSound(sound);
     }
+    for (int i = 1; i <= 13; ++i) Corvel::UIKit::Manager_Sound::Instance().AddSound("S_SOLI_FIN_" + std::to_string(i));
   }
 
   // Writes the GUID map and starts the loader.
