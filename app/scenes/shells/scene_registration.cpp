@@ -8,6 +8,7 @@
 #include "foundation/ui/ui_manager.h"
 #include "games/session/common/context_game.h"
 #include "games/session/common/game_instances.h"
+#include "games/session/solitaire/solitaire_instance.h"
 #include "games/session/common/game_settings.h"
 #include "lobby/lobby_menus.h"
 #include "ui/kit/popups/window_ui_title.h"

@@ -19,6 +19,7 @@
 #include "games/session/common/game_records.h"
 #include "foundation/ui/ui_manager.h"
 #include "games/session/common/game_instances.h"
+#include "games/session/solitaire/solitaire_instance.h"
 #include "games/session/common/game_settings.h"
 #include "games/session/solitaire/solitaire_render.h"
 #include "ui/kit/manager_sound.h"
@@ -177,7 +178,7 @@ void UISolitaireResult::SetPersonalRecord(const Game::Info_Personal_Record* reco
   Show(AllTimeBestScoreText, WithThousands(record->AlltimeBestRecordScore));
 }
 
-void UISolitaireResult::OnClickOk() { Game::SolitaireInstance::BackToLobby(); }
+void UISolitaireResult::OnClickOk() { Game::SolitaireInstance::BackToLobbyFromResult(); }
 
 // Solitaire rules.
 

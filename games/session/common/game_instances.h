@@ -1,9 +1,6 @@
 // The game clients' instances as the game scenes start them: each is made on an object of the
-// game scene (and goes with it) and holds what its scene handed over. The Solitaire instance
-// also takes the player back to the lobby.
-//
-// The state machine sits above this library: its owner installs the exit-game input
-// (SetExitGameInput) that BackToLobby calls.
+// game scene (and goes with it) and holds what its scene handed over. (The Solitaire instance
+// lives with the Solitaire screens, games/session/solitaire.)
 #pragma once
 
 #include <functional>
@@ -37,25 +34,6 @@ class RozedInstance : public Base_Game_Instance {
 
  private:
   IUpdateChecker* _updateChecker = nullptr;
-};
-
-class SolitaireInstance : public Base_Game_Instance {
- public:
-  struct Assets {
-    std::string board, continueGamePopup, replay, rules, result, tutorialDeck;
-  };
-  static SolitaireInstance* Create(Assets assets);
-  const Assets& GetAssets() const { return _assets; }
-
-  static void SetExitGameInput(std::function<void()> exitGame);
-  // Cancels the record request, tells the context the player goes back to the lobby, and
-  // asks the state machine to leave the game.
-  static void BackToLobby();
-  // Whether the player chose to go back to the lobby since the last game start.
-  static bool IsBackToLobby();
-
- private:
-  Assets _assets;
 };
 
 class YachtInstance : public Base_Game_Instance {
