@@ -133,6 +133,10 @@ class SolitaireTest : public BundlePipelineTest {
       Corvel::UIKit::Manager_Sound::Instance().AddSound(sound);
     }
     for (int i = 1; i <= 13; ++i) Corvel::UIKit::Manager_Sound::Instance().AddSound("S_SOLI_FIN_" + std::to_string(i));
+    // Effects of earlier tests still sounding (their clips run on the audio clock) must not
+    // take the voices this test's sounds need.
+    Corvel::UIKit::Manager_Sound::Instance().Stop(false);
+    Corvel::UIKit::Manager_Sound::Instance().SetMaxOneShots(256);
   }
 
   // Writes the GUID map and starts the loader.
