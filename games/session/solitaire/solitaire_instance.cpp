@@ -252,7 +252,7 @@ void SolitaireInstance::EndGameTutorial(bool isSkip) {
 }
 
 void SolitaireInstance::OpenRules() {
-  UIManager::Instance()->Add<UIBase>(_assets.rules, eUILayer::BASE);
+  UIManager::Instance()->Add<UI::Popup_UI_Game_Guide>(_assets.rules, eUILayer::BASE);
 }
 
 void SolitaireInstance::SkipResult(bool isSkip) {

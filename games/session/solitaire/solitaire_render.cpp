@@ -32,6 +32,8 @@
 #include "games/session/common/game_settings.h"
 #include "ui/kit/manager_sound.h"
 #include "ui/kit/manager_ui_popup.h"
+#include "app/scenes/path_outgame_prefab.h"
+#include "tournaments/help/popup_ui_settings.h"
 
 namespace Corvel::Game {
 
@@ -510,9 +512,22 @@ void SolitaireRender::OnClickExit() {
 
 void SolitaireRender::OnClickOption() {
   if (IsPause) return;
-  // The settings popup belongs to the tournaments screens; until it is there the option
-  // button offers the rules only.
-  OnClickRules();
+  std::string guid;
+  if (auto paths = App::Path_Outgame_Prefab::Instance()) guid = paths->Popup_UI_Settings;
+  const auto alive = _life.Watch();
+  UIParams params;
+  params.Set(UI::Popup_UI_Settings::PARAM_CONTENTS_SFX, rt::Box(true));
+  params.Set(UI::Popup_UI_Settings::PARAM_CONTENTS_BGM, rt::Box(true));
+  params.Set(UI::Popup_UI_Settings::PARAM_CONTENTS_VIBRATE, rt::Box(true));
+  params.Set(UI::Popup_UI_Settings::PARAM_CONTENTS_HOWTOPLAY_CALLBACK,
+             rt::Box(UI::Popup_UI_Settings::Callback([this, alive] {
+               if (!alive.expired()) OnClickRules();
+             })));
+  params.Set(UI::Popup_UI_Settings::PARAM_GAME_END_CALLBACK,
+             rt::Box(UI::Popup_UI_Settings::Callback([this, alive] {
+               if (!alive.expired()) ForceExit();
+             })));
+  UIManager::Instance()->Add<UI::Popup_UI_Settings>(guid, eUILayer::BASE, &params);
 }
 
 void SolitaireRender::OnClickRules() {
@@ -796,7 +811,11 @@ void SolitaireRender::OnTurnStock() {
     });
     wasteView->StockToWasteCount = static_cast<int32_t>(opened.size());
     for (SolitaireCard* card : opened) wasteView->AddChild(card);
-    Play("S_SOLI_CARD_OPEN");
+    if (auto sound = UIKit::Manager_Sound::Instance().PlaySound("S_SOLI_CARD_OPEN", 1.0f)) {
+      static thread_local std::mt19937 pitchSource{std::random_device{}()};
+      std::uniform_real_distribution<float> spread(settings->DownPitch, settings->UpPitch);
+      sound->SetPitch(1.0f + spread(pitchSource));
+    }
     wasteView->GetTransform()->SetAsLastSibling();
     wasteView->Reload(Anim(CardAnimation::Move | CardAnimation::Flip, settings->DurationTurnStockSec,
                            settings->DelayTurnStockSec, finish, false, false, settings->TurnStockCurve));
@@ -1036,6 +1055,11 @@ void SolitaireRender::OnGameOver(const So::GameOver& e) {
   SetUnDo(0, 0, 0);
   if (_exitPopup && _exitPopup->IsOpen()) _exitPopup->PressClose();
   _exitPopup.reset();
+  if (UIManager::IsValidInstance()) {
+    if (auto* settings = UIManager::Instance()->GetUIBase<UI::Popup_UI_Settings>(eUILayer::BASE)) {
+      settings->Remove();
+    }
+  }
   if (!GameObj) return;
   if (IsTutorial) {
     const auto alive = _life.Watch();
