@@ -176,6 +176,8 @@ class SolitaireRender : public UIBase {
   void UpdateCards();
   void ForceUpdateCards();
   bool IsNotReadyCards() const;
+  // The foundation piles the won cards fly to, for spades, clubs, diamonds and hearts.
+  std::array<SolitaireDeck*, 4> AssignSuits() const;
   void SetScore(int32_t newScore, int32_t change);
   void SetFinishScore(int32_t newScore, int32_t change, float duration);
   void PlayActiveScore(const Card& card, int32_t change);
@@ -220,8 +222,6 @@ class SolitaireRender : public UIBase {
   void OnGameOver(const GameLogic::Solitaire::GameOver& e);
   eng::task::Task<void> FireNewGameEvent(std::function<void()> complete);
   bool AnyPileReloading() const;
-  // The foundation piles of spades, clubs, diamonds and hearts.
-  std::array<SolitaireDeck*, 4> AssignSuits() const;
   eng::task::Task<void> FireGameWonEvent(std::function<void()> complete, GameLogic::Solitaire::IncScore score);
 
   std::weak_ptr<GameLogic::SolitaireGame> GameLogic;

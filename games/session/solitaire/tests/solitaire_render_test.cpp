@@ -316,3 +316,97 @@ TEST_F(SolitaireBoardTest, ABoardRemovedByTheGameFromInsideItsGameOverHandlerIsL
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SolitaireBoardTest, AStockTapWaitsForItsTurnAndAWasteCardBelowTheTopIsNotDragged) {
+  G::SolitaireRender* board = Open(DeckText({}));
+  ASSERT_NE(board, nullptr);
+  Deal();
+  ASSERT_TRUE(ui_.Tap("Stock"));
+  ASSERT_TRUE(board->IsTurnStockWait());
+  board->OnPointerClick(board->stock.Get());  // a second tap before the turn was answered
+  EXPECT_EQ(LogsOf<So::Stock_Touched>(), 1);
+  Step(12);
+  EXPECT_FALSE(board->IsTurnStockWait()) << "the turn's animation ended";
+  // Two more turns: three cards in the waste (the tutorial deck turns three at a time).
+  std::vector<G::SolitaireCard*> waste = board->waste->GetChildren();
+  ASSERT_GE(waste.size(), 2u);
+  const eng::Vector3 below = waste[waste.size() - 2]->GetTransform()->Position();
+  eng::PointerEventData data;
+  data.position = {below.x, below.y};
+  board->OnBeginDrag(waste[waste.size() - 2], data);
+  EXPECT_FALSE(board->GameStack().has_value()) << "only the top waste card may be dragged";
+  board->OnBeginDrag(waste.back(), data);
+  EXPECT_TRUE(board->GameStack().has_value());
+  // Pausing during the drag returns the card with a 0.1 s move.
+  board->SetPause(true);
+  EXPECT_FALSE(board->GameStack().has_value());
+  EXPECT_EQ(board->waste->GetChildren().back(), waste.back());
+  Step(3);
+  EXPECT_FALSE(board->waste->IsReloading());
+}
+
+TEST_F(SolitaireBoardTest, ATapThatMovesAWasteCardToATableauMovesItsViewThereWithTheLandingSound) {
+  G::SolitaireRender* board = Open(DeckText({}), false, false, [](Corvel::GameLogic::SolitaireGame& game) {
+    Lay(game, {{"S5"}, {"C9"}}, {}, {"D2"});
+    game.SolitaireBoard.Waste.Cards.push_back(CardOf("H4", false, true));
+  });
+  ASSERT_NE(board, nullptr);
+  Deal();
+  ASSERT_EQ(board->waste->ChildCount(), 1);
+  const std::size_t mark = SoundMark();
+  ASSERT_TRUE(ui_.Tap("Waste/Card(Clone)"));
+  Step(8);
+  EXPECT_EQ(LogsOf<So::Card_Touched>(), 1);
+  EXPECT_EQ(Names(Tableau(0)), (std::vector<std::string>{"S5", "H4"}));
+  EXPECT_EQ(board->waste->ChildCount(), 0);
+  const auto sounds = SoundsSince(mark);
+  EXPECT_NE(std::find(sounds.begin(), sounds.end(), "play S_SOLI_CARD_ATTACH_1"), sounds.end());
+  // A face-down card takes no tap.
+  EXPECT_FALSE(Tableau(1)->GetChildren().front()->Card_Playing().IsFaceDown() &&
+               Tableau(1)->GetChildren().front()->imgCard->RaycastTarget());
+}
+
+TEST_F(SolitaireBoardTest, FloatingScoreLabelsAreUsedInTurnAndAZeroChangeShowsNone) {
+  G::SolitaireRender* board = Open(DeckText({}));
+  ASSERT_NE(board, nullptr);
+  Deal();
+  eng::SceneObject* target = Tableau(0)->GetChildren().back()->GetSceneObject();
+  board->PlayActiveScore(target, 0, false);
+  EXPECT_EQ(board->CurrentScoreValue(), 0);
+  EXPECT_EQ(board->CurrentScorePosition(), nullptr);
+  for (int i = 0; i < 4; ++i) board->PlayActiveScore(target, 20 + i, false);
+  // Slots 0, 1, 2, then 0 again: the fourth change is shown by the first label.
+  EXPECT_EQ(board->ActiveScores[0]->GetComponent<eng::Label>()->Text(), "+23");
+  EXPECT_EQ(board->ActiveScores[1]->GetComponent<eng::Label>()->Text(), "+21");
+  EXPECT_EQ(board->ActiveScores[2]->GetComponent<eng::Label>()->Text(), "+22");
+  EXPECT_EQ(board->CurrentScoreValue(), 23);
+  board->PlayActiveScore(target, -15, false);
+  EXPECT_EQ(board->ActiveScores[1]->GetComponent<eng::Label>()->Text(), "-15");
+  Step(2);
+  EXPECT_EQ(board->ActiveScores[1]->GetTransform()->Position(), board->RootActiveScores[1]->GetTransform()->Position());
+}
+
+TEST_F(SolitaireBoardTest, AtTheWinAnEmptyFoundationTakesTheFirstSuitNotHeldElsewhere) {
+  G::SolitaireRender* board = Open(DeckText({}), false, false, [](Corvel::GameLogic::SolitaireGame& game) {
+    Lay(game, {{"SA"}, {"D2"}}, {Suit("H", 13), {}, Suit("D", 1), Suit("C", 13)}, {"S2"});
+  });
+  ASSERT_NE(board, nullptr);
+  Deal();
+  // The second foundation is empty; hearts, diamonds and clubs are held: it takes the spades.
+  ASSERT_TRUE(board->foundations[1]->GetChildren().empty());
+  const std::array<G::SolitaireDeck*, 4> expected{board->foundations[1].Get(), board->foundations[3].Get(),
+                                                  board->foundations[2].Get(), board->foundations[0].Get()};
+  EXPECT_EQ(board->AssignSuits(), expected);
+  board->run->CreateDeck(Pile(So::DeckPosition::Null, {"SA", "D2"}));
+  const float duration = board->run->FireGameWonEvent(expected[0], expected[1], expected[2], expected[3], 0.1f);
+  EXPECT_FLOAT_EQ(duration, 0.1f + 0.1f + 0.15f);
+  driver_.TickFor(0.5);
+  EXPECT_EQ(board->run->GetChild(So::CardType::SA)->GetTransform()->Position(),
+            board->foundations[1]->GetTransform()->Position());
+  EXPECT_EQ(board->run->GetChild(So::CardType::D2)->GetTransform()->Position(),
+            board->foundations[2]->GetTransform()->Position());
+}
+
+}  // namespace
