@@ -7,9 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "app/scenes/game_impl/game_impl.h"
 #include "app/scenes/game_impl/game_timers.h"
+#include "app/state/settings_game.h"
+#include "data/client/manager_client_info.h"
+#include "data/tables/manager_table_data.h"
+#include "services/manager_local_notification.h"
 #include "foundation/save/message_pack_save.h"
 #include "games/session/common/context_game.h"
 #include "games/session/common/object_continue_game.h"
@@ -174,6 +179,34 @@ TEST_F(SolitaireInstanceTest, AnInstanceDestroyedByLeavingTheGameFromInsideBackT
   EXPECT_FALSE(alive);
   EXPECT_TRUE(G::SolitaireInstance::IsBackToLobby());
   driver_.Tick(2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SolitaireInstanceTest, APauseSchedulesTheComeBackReminderInPlaceOfAPendingOne) {
+  Corvel::BuildScript::Settings_Game::Instance()->Code = "Solitaire";
+  const auto table = PackageFolder() / "Assets/TableData/Resources/Data_Resources/Data_Local_Notification.json";
+  std::filesystem::create_directories(table.parent_path());
+  std::ofstream(table) << R"([
+    {"ID":1,"NotificationType":100000000,"Code":"solitaire","TITLE":"t_back","SHORT_MSG":"m_back","IntervalTime":"02:00:00","Repeat":true,"Enable":true},
+    {"ID":2,"NotificationType":100000000,"Code":"rozed","TITLE":"other game","SHORT_MSG":"x","IntervalTime":"01:00:00","Enable":true}])";
+  Corvel::Data::Manager_Table_Data::Instance().Container_Local_Notification()->Load();
+  (void)Corvel::Data::Manager_Client_Info::Instance();
+  auto& notifications = Corvel::Plugins::Manager_Local_Notification::Instance();
+  notifications.Initialize();
+  notifications.SendNotification(100000000, "old", "old", 60.0, false);
+  G::SolitaireInstance* instance = Create();
+  ASSERT_NE(instance, nullptr);
+  instance->Pause();
+  ASSERT_EQ(notifications.Pending().size(), 1u);
+  const auto& reminder = notifications.Pending().front();
+  EXPECT_EQ(reminder.Id, 100000000);
+  EXPECT_EQ(reminder.Title, "@t_back");
+  EXPECT_EQ(reminder.Body, "@m_back");
+  EXPECT_DOUBLE_EQ(reminder.DelaySeconds, 7200.0);
+  EXPECT_TRUE(reminder.Repeat);
 }
 
 }  // namespace
