@@ -737,12 +737,18 @@ eng::task::Task<void> SolitaireRender::FireNewGameEvent(std::function<void()> co
     if (SolitaireDeck* d = it->Get()) d->GetTransform()->SetAsLastSibling();
   }
   if (settings->isInitBoardHorizontality) {
-    for (int r = 0; r <= 6; ++r) {
+    // Rows up to the tallest tableau: a league deal lays more than seven cards on a pile, and
+    // a card left out of the rows would stay where the deal gathered it.
+    int rows = 7;
+    for (const auto& entry : tableaus) {
+      if (SolitaireDeck* deck = entry.Get()) rows = std::max(rows, deck->ChildCount());
+    }
+    for (int r = 0; r < rows; ++r) {
       for (std::size_t t = 0; t < tableaus.size(); ++t) {
         SolitaireDeck* deck = tableaus[t].Get();
         if (!deck || deck->ChildCount() <= r) continue;
         deck->ReloadCard_v2(r, settings->DurationInitBoardMoveCardSec, 0.0f, settings->TurnStockCurve, false);
-        const bool last = r == 6 && t + 1 == tableaus.size();
+        const bool last = r == rows - 1 && t + 1 == tableaus.size();
         if (!last) co_await eng::task::Delay(static_cast<double>(settings->DelayInitBoardMoveCardSec));
       }
     }

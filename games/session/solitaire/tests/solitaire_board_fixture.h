@@ -54,6 +54,11 @@ inline eng::SceneObject* BuildBoard() {
   auto* stockClick = board->stock->GetSceneObject()->AddComponent<eng::Image>();
   (void)stockClick;
   board->run = pile(G::DeckType::Stack, "Run", {540, 960, 0});
+  // Taps on the stock land on a relay drawn above its cards.
+  eng::SceneObject* stockTap = eng::SceneObject::Create("StockTap", root);
+  stockTap->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {0, 0}, {0.5f, 0.5f}, {950, 1700}, {142, 200});
+  stockTap->AddComponent<eng::Image>();
+  stockTap->AddComponent<Corvel::App::SolitairePointerClick>()->target = board->stock;
   auto label = [root](const std::string& name) {
     eng::SceneObject* object = eng::SceneObject::Create(name, root);
     object->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {0, 0}, {0.5f, 0.5f}, {540, 40}, {200, 40});

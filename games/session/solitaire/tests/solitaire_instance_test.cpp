@@ -11,6 +11,9 @@
 
 #include "app/scenes/game_impl/game_impl.h"
 #include "app/scenes/game_impl/game_timers.h"
+#include "app/scenes/widgets/game_widgets.h"
+#include "testing/ui_driver.h"
+#include "ui/kit/manager_ui_popup.h"
 #include "app/state/settings_game.h"
 #include "data/client/manager_client_info.h"
 #include "data/tables/manager_table_data.h"
@@ -34,6 +37,17 @@ class SolitaireInstanceTest : public SolitaireTest {
   void SetUp() override {
     SolitaireTest::SetUp();
     Template("g-board", "SolitaireBoard", [] { return BuildBoard(); });
+    Template("g-result", "SolitaireResult", [] {
+      eng::SceneObject* root = eng::SceneObject::Create("SolitaireResult");
+      root->AddComponent<eng::LayoutRect>();
+      auto* result = root->AddComponent<Corvel::App::UISolitaireResult>();
+      for (auto* label : {&result->textYourScore, &result->textTimeBonus, &result->textTotalScore}) {
+        eng::SceneObject* text = eng::SceneObject::Create("Text", root);
+        text->AddComponent<eng::LayoutRect>();
+        *label = text->AddComponent<eng::Label>();
+      }
+      return root;
+    });
     StartLoader();
     impl_ = std::make_shared<Corvel::App::SolitaireGameImpl>();
     Context().SetGameImpl(impl_);
@@ -207,6 +221,55 @@ TEST_F(SolitaireInstanceTest, APauseSchedulesTheComeBackReminderInPlaceOfAPendin
   EXPECT_EQ(reminder.Body, "@m_back");
   EXPECT_DOUBLE_EQ(reminder.DelaySeconds, 7200.0);
   EXPECT_TRUE(reminder.Repeat);
+}
+
+}  // namespace
+
+namespace {
+
+// Through the screens: a league deal laid out in full, the stock tapped, the exit button and its box's OK;
+// the result popup opens with the score, the end stays reserved without a server.
+TEST_F(SolitaireInstanceTest, ALeagueDealIsLaidOutInFullAndAPlayerWhoExitsSeesTheResult) {
+  G::SolitaireInstance* instance = G::SolitaireInstance::Create({"g-board", "", "", "", "g-result", ""});
+  instance_ = instance;
+  ASSERT_NE(instance, nullptr);
+  G::SolitaireRender* board = instance->Render();
+  ASSERT_NE(board, nullptr);
+  for (int i = 0; i < 80 && (board->IsDealing() || !board->IsCreateBoard()); ++i) driver_.TickWith(0.05);
+  for (int i = 0; i < 4; ++i) driver_.TickWith(0.05);
+  ASSERT_FALSE(board->Pause());
+  // Every dealt tableau card lies in its pile, also past the seventh row of a league deal.
+  for (const auto& pile : board->tableaus) {
+    const std::vector<G::SolitaireCard*> cards = pile->GetChildren();
+    for (std::size_t k = 0; k < cards.size(); ++k) {
+      EXPECT_FLOAT_EQ(cards[k]->GetTransform()->LocalPosition().x, 0.0f) << pile->Name() << " " << k;
+      EXPECT_LE(cards[k]->GetTransform()->LocalPosition().y, 0.0f) << pile->Name() << " " << k;
+    }
+  }
+  testing_support::UiDriver ui(driver_);
+  // A move's worth of play: a tap on the stock (this league deal leaves the stock empty, so
+  // the rules answer that nothing turned and the stock takes taps again).
+  ASSERT_TRUE(ui.Tap("StockTap"));
+  for (int i = 0; i < 4; ++i) driver_.TickWith(0.05);
+  ASSERT_EQ(instance->SolitaireGame()->GetLogs().size(), 1u) << "the tap became a log";
+  EXPECT_FALSE(board->IsTurnStockWait());
+  ui.TapAt(ui.ScreenCenter(*board->buttonExit->GetSceneObject()));
+  ASSERT_NE(board->ExitPopup(), nullptr);
+  EXPECT_EQ(board->ExitPopup()->TitleKey(), "ingame_endgame_popup_title");
+  board->ExitPopup()->PressOk();
+  for (int i = 0; i < 6 && !instance->IsResultOpen(); ++i) driver_.TickWith(0.05);
+  ASSERT_TRUE(instance->IsResultOpen());
+  std::vector<std::string> logs;
+  for (const auto& log : instance->SolitaireGame()->GetLogs()) {
+    if (dynamic_cast<const So::Stock_Touched*>(log.get())) logs.push_back("stock");
+    if (dynamic_cast<const So::Undo_Touched*>(log.get())) logs.push_back("undo");
+    if (dynamic_cast<const So::ExitGame*>(log.get())) logs.push_back("exit");
+  }
+  EXPECT_EQ(logs, (std::vector<std::string>{"stock", "exit"}));
+  Corvel::App::UISolitaireResult* result = instance->ResultPopup();
+  ASSERT_NE(result, nullptr);
+  EXPECT_EQ(result->textYourScore->Text(), std::to_string(instance->GameCache()->Score));
+  EXPECT_TRUE(Context().GameEnd().EndGameData != nullptr) << "the end was handed to the context";
 }
 
 }  // namespace

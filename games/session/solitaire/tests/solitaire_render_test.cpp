@@ -255,7 +255,7 @@ TEST_F(SolitaireBoardTest, AfterAnUndoACardBackInTheStockIsUnderTheStockViewAtOn
   G::SolitaireRender* board = Open(DeckText({}));
   ASSERT_NE(board, nullptr);
   Deal();
-  ASSERT_TRUE(ui_.Tap("Stock"));
+  ASSERT_TRUE(ui_.Tap("StockTap"));
   Step(12);
   ASSERT_EQ(LogsOf<So::Stock_Touched>(), 1);
   std::vector<G::SolitaireCard*> turned = board->waste->GetChildren();
@@ -323,7 +323,7 @@ TEST_F(SolitaireBoardTest, AStockTapWaitsForItsTurnAndAWasteCardBelowTheTopIsNot
   G::SolitaireRender* board = Open(DeckText({}));
   ASSERT_NE(board, nullptr);
   Deal();
-  ASSERT_TRUE(ui_.Tap("Stock"));
+  ASSERT_TRUE(ui_.Tap("StockTap"));
   ASSERT_TRUE(board->IsTurnStockWait());
   board->OnPointerClick(board->stock.Get());  // a second tap before the turn was answered
   EXPECT_EQ(LogsOf<So::Stock_Touched>(), 1);
@@ -356,6 +356,7 @@ TEST_F(SolitaireBoardTest, ATapThatMovesAWasteCardToATableauMovesItsViewThereWit
   Deal();
   ASSERT_EQ(board->waste->ChildCount(), 1);
   const std::size_t mark = SoundMark();
+  board->waste->Reload();  // the deal lays out the tableaus only
   ASSERT_TRUE(ui_.Tap("Waste/Card(Clone)"));
   Step(8);
   EXPECT_EQ(LogsOf<So::Card_Touched>(), 1);
