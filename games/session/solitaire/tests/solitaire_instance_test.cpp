@@ -239,6 +239,9 @@ TEST_F(SolitaireInstanceTest, ALeagueDealIsLaidOutInFullAndAPlayerWhoExitsSeesTh
   for (int i = 0; i < 4; ++i) driver_.TickWith(0.05);
   ASSERT_FALSE(board->Pause());
   // Every dealt tableau card lies in its pile, also past the seventh row of a league deal.
+  int tallest = 0;
+  for (const auto& pile : board->tableaus) tallest = std::max(tallest, pile->ChildCount());
+  ASSERT_GT(tallest, 7) << "this deal lays more than seven cards on a pile";
   for (const auto& pile : board->tableaus) {
     const std::vector<G::SolitaireCard*> cards = pile->GetChildren();
     for (std::size_t k = 0; k < cards.size(); ++k) {
