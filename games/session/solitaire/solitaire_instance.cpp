@@ -4,6 +4,7 @@
 
 #include "app/scenes/game_impl/game_impl.h"
 #include "app/scenes/game_impl/game_timers.h"
+#include "app/scenes/settings_outgame.h"
 #include "app/scenes/widgets/game_widgets.h"
 #include "app/state/app_updater_state.h"
 #include "app/services/manager_localize.h"
@@ -81,9 +82,9 @@ class ContinueAdapter final : public IContinueGame {
   eng::ObjPtr<SolitaireInstance> instance_;
 };
 
-// What the deal reads from the session: the game start of the context, no league tables
-// (the outgame settings hold none for Solitaire yet), the start board stored for the room and
-// the cards per stock turn of the settings asset.
+// What the deal reads from the session: the game start of the context, the league tables of
+// the outgame settings, the start board stored for the room and the cards per stock turn of
+// the settings asset.
 class SessionDealInputs final : public So::ISolitaireDealInputs {
  public:
   std::optional<So::SolitaireGameStartInfo> GameStart() const override {
@@ -94,8 +95,29 @@ class SessionDealInputs final : public So::ISolitaireDealInputs {
     info.roomId = start->roomId.Value();
     return info;
   }
-  std::vector<So::LeagueDealConfig> LeagueConfig() const override { return {}; }
-  std::vector<So::LeagueStockConfig> RandomConfig() const override { return {}; }
+  std::vector<So::LeagueDealConfig> LeagueConfig() const override {
+    std::vector<So::LeagueDealConfig> list;
+    if (auto settings = App::Settings_Outgame::Instance()) {
+      for (const auto& entry : settings->LeagueCreate.LeagueConfig) {
+        So::LeagueDealConfig config;
+        config.LeagueIdValue = entry.LeagueIdValue;
+        config.UseRandom = entry.UseRandom;
+        config.MinRandomProbabilityConfig = {entry.MinRandomProbabilityConfig.RandomValue,
+                                             entry.MinRandomProbabilityConfig.RandomProbabilityValue};
+        config.MaxRandomProbabilityConfig = {entry.MaxRandomProbabilityConfig.RandomValue,
+                                             entry.MaxRandomProbabilityConfig.RandomProbabilityValue};
+        list.push_back(config);
+      }
+    }
+    return list;
+  }
+  std::vector<So::LeagueStockConfig> RandomConfig() const override {
+    std::vector<So::LeagueStockConfig> list;
+    if (auto settings = App::Settings_Outgame::Instance()) {
+      for (const auto& entry : settings->LeagueCreate.randomConfig) list.push_back({entry.RandomValue, entry.StockValue});
+    }
+    return list;
+  }
   std::optional<So::SolitaireBoard> StoredStartBoard(std::string_view roomId) const override {
     auto stored = SolitaireSave_Game_Data::GetSolitaireGameGameLocalData(roomId);
     if (!stored || !stored->SolitaireBoardData) return std::nullopt;
