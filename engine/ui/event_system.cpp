@@ -249,8 +249,12 @@ void EventSystem::ProcessPress(PointerEventData& data, bool pressed, bool releas
     data.eligibleForClick = false;
     data.pointerPress = nullptr;
     data.rawPointerPress = nullptr;
-    if (SceneObject* drag = data.pointerDrag.Get(); drag && data.dragging) {
-      ExecuteEvents::Execute<IEndDragHandler>(drag, [&](IEndDragHandler& h) { h.OnEndDrag(data); });
+    if (data.pointerDrag.Get() && data.dragging) {
+      ExecuteEvents::ExecuteHierarchy<IDropHandler>(hit.Get(), [&](IDropHandler& h) { h.OnDrop(data); });
+      if (Halted()) return;
+      if (SceneObject* drag = data.pointerDrag.Get()) {
+        ExecuteEvents::Execute<IEndDragHandler>(drag, [&](IEndDragHandler& h) { h.OnEndDrag(data); });
+      }
     }
     data.dragging = false;
     data.pointerDrag = nullptr;

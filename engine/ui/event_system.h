@@ -12,8 +12,9 @@
 // at least the pixels) begins a drag on it; from then the press, if it is another object,
 // gets up and loses its click, so a button inside a scroll view hands the drag to the view.
 // Release sends up to the press, click when the release lands on the press's click
-// handler and no drag began, and end-drag to a drag in progress. Enter and exit follow the
-// object under the pointer.
+// handler and no drag began, and, for a drag in progress, drop to the nearest drop handler
+// above the object under the pointer, then end-drag to the dragged object. Enter and exit
+// follow the object under the pointer.
 #pragma once
 
 #include <functional>

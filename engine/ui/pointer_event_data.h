@@ -93,6 +93,13 @@ class IEndDragHandler {
   virtual ~IEndDragHandler() = default;
   virtual void OnEndDrag(PointerEventData& data) = 0;
 };
+// Called on the nearest handler above the object under the pointer when a drag ends there,
+// before the end of the drag goes to the dragged object.
+class IDropHandler {
+ public:
+  virtual ~IDropHandler() = default;
+  virtual void OnDrop(PointerEventData& data) = 0;
+};
 class IScrollHandler {
  public:
   virtual ~IScrollHandler() = default;

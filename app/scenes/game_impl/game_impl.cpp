@@ -16,6 +16,7 @@
 #include "games/session/common/game_settings.h"
 #include "games/session/common/local_game_save.h"
 #include "games/session/dice/yacht_save_game_data.h"
+#include "games/session/solitaire/solitaire_save_game_data.h"
 
 namespace Corvel::App {
 
@@ -145,12 +146,12 @@ void SolitaireGameImpl::SetGameData(const Shared::GameData& shared, bool clearLo
 }
 
 void SolitaireGameImpl::SetData_Continue(const std::string& roomId) {
-  SolitaireGameData = LoadLocal<So::GameData>(Game::SolitaireSave_Game_Data::Store(), roomId,
-                                              [](std::span<const uint8_t> b) { return So::DecodeGameData(b); });
+  auto saved = Game::SolitaireSave_Game_Data::GetLocalGameData(roomId);
+  SolitaireGameData = saved ? saved->GameData : nullptr;
 }
 
 bool SolitaireGameImpl::IsExistLocalData(const std::string& roomId) {
-  return Game::SolitaireSave_Game_Data::Store().IsExistLocalData(roomId);
+  return Game::SolitaireSave_Game_Data::IsExistLocalData(roomId);
 }
 
 std::shared_ptr<So::Data_Initialize> SolitaireGameImpl::CreateData_Initialize() {
@@ -170,8 +171,7 @@ std::shared_ptr<So::Data_Initialize> SolitaireGameImpl::CreateData_Initialize() 
 
 void SolitaireGameImpl::Save(const std::string& roomId) {
   GameLogic::SolitaireGame game(nullptr, CreateData_Initialize(), false, nullptr);
-  const So::GameData data = So::GameData::Create(game, true, nullptr);
-  Game::SolitaireSave_Game_Data::Store().Save(roomId, So::EncodeGameData(data));
+  Game::SolitaireSave_Game_Data::Save(roomId, std::make_shared<So::GameData>(So::GameData::Create(game, true, nullptr)));
 }
 
 std::shared_ptr<Shared::GameData> SolitaireGameImpl::SharedGameData() const {

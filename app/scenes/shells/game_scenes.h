@@ -11,6 +11,7 @@
 #include "engine/core/object.h"
 #include "foundation/ui/ui_base.h"
 #include "games/session/common/game_instances.h"
+#include "games/session/solitaire/solitaire_instance.h"
 
 namespace Corvel::App {
 

@@ -8,6 +8,7 @@
 #include "foundation/ui/ui_manager.h"
 #include "games/session/common/context_game.h"
 #include "games/session/common/game_instances.h"
+#include "games/session/solitaire/solitaire_instance.h"
 #include "games/session/common/game_settings.h"
 #include "lobby/lobby_menus.h"
 #include "ui/kit/popups/window_ui_title.h"
@@ -30,6 +31,8 @@ void RegisterSceneShells() {
   });
   Game::Context_Game::SetEnterGameHook([] { AppUpdater_State::EnterGame(); });
   Game::SolitaireInstance::SetExitGameInput([] { AppUpdater_State::ExitGame(); });
+  Game::RozedInstance::SetExitGameInput([] { AppUpdater_State::ExitGame(); });
+  Game::RozedInstance::SetReloadGameInput([] { AppUpdater_State::ReloadGame(); });
   UIKit::Window_UI_Title::SetStartTrigger([] { Initializer::InitializeOnLoad(); });
 }
 

@@ -37,7 +37,8 @@
 #include "games/rules/solitaire/solitaire_game_data.h"
 #include "games/session/replay/bar_ui_replay_control.h"
 #include "games/session/common/context_game.h"
-#include "games/session/common/solitaire_render.h"
+#include "games/session/common/game_settings.h"
+#include "games/session/solitaire/solitaire_render.h"
 #include "ui/kit/manager_sound.h"
 
 namespace {
@@ -152,9 +153,9 @@ TEST_F(GamesTest, NewGameInitialisationTakesTheStartResponseOrItsDefaults) {
   auto cards = App::SolitaireGameImpl::CreateData_Initialize();
   EXPECT_EQ(cards->Version, 3);
   EXPECT_EQ(cards->ReplayTimeMs, 300000);
-  EXPECT_EQ(cards->LimitUnDoCount, 3);
-  EXPECT_EQ(cards->LimitContinueUnDoCount, 1);
-  EXPECT_EQ(cards->LimitFreeUseReload, 1);
+  EXPECT_EQ(cards->LimitUnDoCount, 0);
+  EXPECT_EQ(cards->LimitContinueUnDoCount, 2);
+  EXPECT_EQ(cards->LimitFreeUseReload, 3);
 
   auto response = std::make_shared<Shared::GameStart>();
   response->expireDate = rt::DateTime(2026, 5, 1);
@@ -281,7 +282,7 @@ TEST_F(GamesTest, TheSolitaireResultCountsTheTotalUpUnlessItIsZero) {
       const int midway = std::stoi(result->textTotalScore->Text());
       EXPECT_GT(midway, 0);
       EXPECT_LT(midway, 50);
-      driver_.TickFor(0.6);
+      driver_.TickFor(Corvel::Game::SolitaireGameSetting::InstanceOrDefaults()->DurationResultTotalScoreCount - 0.4);
       EXPECT_FALSE(result->IsCounting());
       EXPECT_TRUE(Requested("stop S_SOLI_SCORE"));
     }

@@ -1,7 +1,7 @@
 // Owners destroyed from inside their own call-outs: a shell torn down by a state-change
 // listener or by what its own listener call closes, a popup destroyed or removed by the code
 // awaiting its close, a day watcher or a widget destroyed by the observer or callback it
-// tells, a scene left while its sequence waits, and the Solitaire board's drops. Run under
+// tells, a scene left while its sequence waits. Run under
 // AddressSanitizer these catch any use of the owner after it is gone.
 #include <gtest/gtest.h>
 
@@ -19,7 +19,6 @@
 #include "app/state/app_states.h"
 #include "app/state/updater_state.h"
 #include "engine/tasks/forget.h"
-#include "games/session/common/solitaire_render.h"
 #include "lobby/matching_windows.h"
 #include "scene_fixture.h"
 #include "ui/kit/popups/window_ui_title.h"
@@ -248,43 +247,5 @@ TEST_F(OwnersTest, AGameShellLeftWhileItsSpinWindowIsTakenDownDoesNotResume) {
   driver_.TickFor(1.0);
   EXPECT_EQ(ActiveScene(), "LobbyScene");
 }
-
-struct DropCase {
-  const char* name;
-  bool firstAccepts, secondAccepts;
-  bool secondNear;  // a second deck stands within reach
-  const char* landed;  // "" for an ignored drop
-};
-
-class SolitaireDropTest : public OwnersTest, public ::testing::WithParamInterface<DropCase> {};
-
-TEST_P(SolitaireDropTest, ADropLandsOnTheNearestDeckThatAcceptsIt) {
-  const DropCase& c = GetParam();
-  Start("GameScene");
-  auto* board = UIManager::Instance()->Add<Game::SolitaireRender>("g-Board");
-  ASSERT_NE(board, nullptr);
-  auto* first = eng::SceneObject::Create("First")->AddComponent<Game::SolitaireDeck>();
-  first->ScreenPosition = {100, 100};
-  first->AcceptsDrop = c.firstAccepts;
-  auto* second = eng::SceneObject::Create("Second")->AddComponent<Game::SolitaireDeck>();
-  second->ScreenPosition = c.secondNear ? eng::Vector2{160, 100} : eng::Vector2{900, 900};
-  second->AcceptsDrop = c.secondAccepts;
-  board->AddDeck(first);
-  board->AddDeck(second);
-  auto* drop = eng::SceneObject::Create("Drop")->AddComponent<App::SolitaireDrop>();
-  eng::PointerEventData event;
-  event.position = {120, 100};
-  drop->OnDrop(event);
-  Game::SolitaireDeck* landed = board->LastDropDeck();
-  EXPECT_EQ(landed ? landed->Name() : std::string(), c.landed);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Drops, SolitaireDropTest,
-    ::testing::Values(DropCase{"NearestAccepts", true, true, true, "First"},
-                      DropCase{"OnlySecondAccepts", false, true, true, "Second"},
-                      DropCase{"NeitherAccepts", false, false, true, ""},
-                      DropCase{"AloneAndRefusing", false, true, false, "First"}),
-    [](const ::testing::TestParamInfo<DropCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

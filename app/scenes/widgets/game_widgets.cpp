@@ -19,8 +19,9 @@
 #include "games/session/common/game_records.h"
 #include "foundation/ui/ui_manager.h"
 #include "games/session/common/game_instances.h"
+#include "games/session/solitaire/solitaire_instance.h"
 #include "games/session/common/game_settings.h"
-#include "games/session/common/solitaire_render.h"
+#include "games/session/solitaire/solitaire_render.h"
 #include "ui/kit/manager_sound.h"
 
 namespace Corvel::App {
@@ -177,7 +178,7 @@ void UISolitaireResult::SetPersonalRecord(const Game::Info_Personal_Record* reco
   Show(AllTimeBestScoreText, WithThousands(record->AlltimeBestRecordScore));
 }
 
-void UISolitaireResult::OnClickOk() { Game::SolitaireInstance::BackToLobby(); }
+void UISolitaireResult::OnClickOk() { Game::SolitaireInstance::BackToLobbyFromResult(); }
 
 // Solitaire rules.
 
@@ -216,23 +217,14 @@ void UISolitaireRules::OnClickNext() {
 
 // Solitaire board input.
 
-void SolitaireDrop::OnDrop(const eng::PointerEventData& eventData) {
+void SolitaireDrop::OnDrop(eng::PointerEventData& eventData) {
   if (!UIManager::IsValidInstance()) return;
   auto* board = UIManager::Instance()->GetUIBase<Game::SolitaireRender>(eUILayer::BASE);
   if (!board) return;
-  const float weightY = Game::SolitaireGameSetting::InstanceOrDefaults()->DropCardWeight_Y;
-  Game::SolitaireDeck* nearest = board->GetMostNear(eventData.position, DropDistance, weightY, nullptr);
-  if (!nearest) return;
-  Game::SolitaireDeck* second = board->GetMostNear(eventData.position, DropDistance, weightY, nearest);
-  Game::SolitaireDeck* chosen = nearest;
-  if (second && !board->IsDrop(nearest)) {
-    if (!board->IsDrop(second)) return;
-    chosen = second;
-  }
-  board->OnDrop(chosen, eventData);
+  board->OnDropArea(eventData);
 }
 
-void SolitairePointerClick::OnPointerClick(const eng::PointerEventData& eventData) {
+void SolitairePointerClick::OnPointerClick(eng::PointerEventData& eventData) {
   if (Game::SolitaireDeck* deck = target.Get()) deck->OnPointerClick(eventData);
 }
 

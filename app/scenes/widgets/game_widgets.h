@@ -182,18 +182,16 @@ class UISolitaireRules : public UIKit::UICorvel {
   int page = 1;
 };
 
-// Takes a card dropped on the board area to the deck that accepts it.
-class SolitaireDrop : public eng::Behaviour {
+// Takes a card dropped on the board area to the tableau the board chooses for it.
+class SolitaireDrop : public eng::Cloneable<SolitaireDrop>, public eng::IDropHandler {
  public:
-  void OnDrop(const eng::PointerEventData& eventData);
-  // How far from a deck a drop still counts, in pixels.
-  float DropDistance = 200.0f;
+  void OnDrop(eng::PointerEventData& eventData) override;
 };
 
-class SolitairePointerClick : public eng::Behaviour {
+class SolitairePointerClick : public eng::Cloneable<SolitairePointerClick>, public eng::IPointerClickHandler {
  public:
   eng::ObjPtr<Game::SolitaireDeck> target;
-  void OnPointerClick(const eng::PointerEventData& eventData);
+  void OnPointerClick(eng::PointerEventData& eventData) override;
 };
 
 // Keeps its scroll view at another scroll view's position.

@@ -339,6 +339,103 @@ TEST_F(EventSystemTest, SliderFollowsThePointerAndClampsToWholeNumbers) {
   EXPECT_EQ(values.back(), 0.0f);
 }
 
+// A dragged piece and the places it may be dropped on, logging what reaches them.
+class DragPiece : public eng::Cloneable<DragPiece>,
+                  public eng::IBeginDragHandler,
+                  public eng::IDragHandler,
+                  public eng::IEndDragHandler {
+ public:
+  std::vector<std::string>* log = nullptr;
+  void OnBeginDrag(eng::PointerEventData&) override { log->push_back(Name() + ":begin"); }
+  void OnDrag(eng::PointerEventData&) override {}
+  void OnEndDrag(eng::PointerEventData&) override { log->push_back(Name() + ":end"); }
+};
+
+class DropPlace : public eng::Cloneable<DropPlace>, public eng::IDropHandler {
+ public:
+  std::vector<std::string>* log = nullptr;
+  std::function<void()> action;
+  void OnDrop(eng::PointerEventData& data) override {
+    log->push_back(Name() + ":drop from " + (data.pointerDrag.Get() ? data.pointerDrag.Get()->Name() : "none"));
+    if (action) std::exchange(action, nullptr)();
+  }
+};
+
+TEST_F(EventSystemTest, AReleasedDragDropsOnTheNearestDropHandlerUnderThePointerBeforeItEnds) {
+  struct Case {
+    const char* name;
+    Vector2 release;
+    std::vector<std::string> events;
+  };
+  const Case cases[] = {
+      {"on the place", {500, 1500}, {"Piece:begin", "Place:drop from Piece", "Piece:end"}},
+      {"on a child of the place", {800, 1500}, {"Piece:begin", "Place:drop from Piece", "Piece:end"}},
+      {"on nothing", {100, 200}, {"Piece:begin", "Piece:end"}},
+      {"on an element without a drop handler", {500, 600}, {"Piece:begin", "Piece:end"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    log.clear();
+    eng::LayoutRect* piece = ui_test_tree::Rect(canvas->GetSceneObject(), "Piece", {0, 0}, {0, 0}, {0.5f, 0.5f},
+                                                {0, 0}, {100, 100});
+    piece->SetPosition(eng::Vector3(500, 1000, 0));
+    piece->GetSceneObject()->AddComponent<eng::Image>();
+    piece->GetSceneObject()->AddComponent<DragPiece>()->log = &log;
+    eng::LayoutRect* place = ui_test_tree::Rect(canvas->GetSceneObject(), "Place", {0, 0}, {0, 0}, {0.5f, 0.5f},
+                                                {0, 0}, {200, 200});
+    place->SetPosition(eng::Vector3(500, 1500, 0));
+    place->GetSceneObject()->AddComponent<eng::Image>();
+    place->GetSceneObject()->AddComponent<DropPlace>()->log = &log;
+    eng::LayoutRect* child = ui_test_tree::Rect(place->GetSceneObject(), "Child", {0, 0}, {0, 0}, {0.5f, 0.5f},
+                                                {0, 0}, {200, 200});
+    child->SetPosition(eng::Vector3(800, 1500, 0));
+    child->GetSceneObject()->AddComponent<eng::Image>();
+    eng::LayoutRect* plain = ui_test_tree::Rect(canvas->GetSceneObject(), "Plain", {0, 0}, {0, 0}, {0.5f, 0.5f},
+                                                {0, 0}, {100, 100});
+    plain->SetPosition(eng::Vector3(500, 600, 0));
+    plain->GetSceneObject()->AddComponent<eng::Image>();
+    ui_test_tree::Drag(driver, {500, 1000}, c.release, 4);
+    EXPECT_EQ(log, c.events);
+    for (eng::LayoutRect* r : {piece, place, plain}) eng::DestroyImmediate(r->GetSceneObject());
+    driver.Tick();
+  }
+}
+
+// A drop handler may destroy the dragged piece, or its own object: the piece that is gone
+// gets no end, and nothing is touched after it went.
+TEST_F(EventSystemTest, ADropHandlerThatDestroysTheDraggedPieceOrItselfEndsTheDragSafely) {
+  for (bool destroy_piece : {true, false}) {
+    SCOPED_TRACE(destroy_piece ? "destroys the piece" : "destroys itself");
+    log.clear();
+    eng::LayoutRect* piece = ui_test_tree::Rect(canvas->GetSceneObject(), "Piece", {0, 0}, {0, 0}, {0.5f, 0.5f},
+                                                {0, 0}, {100, 100});
+    piece->SetPosition(eng::Vector3(500, 1000, 0));
+    piece->GetSceneObject()->AddComponent<eng::Image>();
+    piece->GetSceneObject()->AddComponent<DragPiece>()->log = &log;
+    eng::LayoutRect* place = ui_test_tree::Rect(canvas->GetSceneObject(), "Place", {0, 0}, {0, 0}, {0.5f, 0.5f},
+                                                {0, 0}, {200, 200});
+    place->SetPosition(eng::Vector3(500, 1500, 0));
+    place->GetSceneObject()->AddComponent<eng::Image>();
+    auto* drop = place->GetSceneObject()->AddComponent<DropPlace>();
+    drop->log = &log;
+    eng::SceneObject* victim = destroy_piece ? piece->GetSceneObject() : place->GetSceneObject();
+    drop->action = [victim] { eng::DestroyImmediate(victim); };
+    const eng::ObjPtr<eng::SceneObject> piece_alive(piece->GetSceneObject());
+    const eng::ObjPtr<eng::SceneObject> place_alive(place->GetSceneObject());
+    ui_test_tree::Drag(driver, {500, 1000}, {500, 1500}, 4);
+    const std::vector<std::string> expected =
+        destroy_piece ? std::vector<std::string>{"Piece:begin", "Place:drop from Piece"}
+                      : std::vector<std::string>{"Piece:begin", "Place:drop from Piece", "Piece:end"};
+    EXPECT_EQ(log, expected);
+    EXPECT_EQ(static_cast<bool>(piece_alive), !destroy_piece);
+    EXPECT_EQ(static_cast<bool>(place_alive), destroy_piece);
+    for (const auto& alive : {piece_alive, place_alive}) {
+      if (alive) eng::DestroyImmediate(alive.Get());
+    }
+    driver.Tick();
+  }
+}
+
 }  // namespace
 
 // Runs an action from inside the event system's dispatch of a down or a click.

@@ -13,7 +13,6 @@ struct SessionHooks {
   std::function<void()> exitGame;
   std::function<void()> reloadGame;
   RozedInstance::DriverMaker rozedDriver;
-  bool backToLobby = false;
 };
 
 // Copied before the call: the call may replace the hook.
@@ -33,7 +32,6 @@ T* MakeInstance(const char* name) {
   T* instance = eng::SceneObject::Create(name)->AddComponent<T>();
   const auto& mode = Context_Game::Instance().Mode();
   instance->Mode = mode ? mode->Type() : eGameModeType::Match;
-  Hooks().backToLobby = false;
   return instance;
 }
 
@@ -75,21 +73,6 @@ void RozedInstance::BackToLobby() {
 
 void RozedInstance::OnBackToFront() { Run(Hooks().reloadGame); }
 
-SolitaireInstance* SolitaireInstance::Create(Assets assets) {
-  auto* instance = MakeInstance<SolitaireInstance>("SolitaireInstance");
-  instance->_assets = std::move(assets);
-  return instance;
-}
-
-void SolitaireInstance::SetExitGameInput(std::function<void()> exitGame) { Hooks().exitGame = std::move(exitGame); }
-
-void SolitaireInstance::BackToLobby() {
-  Hooks().backToLobby = true;
-  // Copied: leaving the game may replace the hook.
-  std::function<void()> exitGame = Hooks().exitGame;
-  if (exitGame) exitGame();
-}
-
-bool SolitaireInstance::IsBackToLobby() { return Hooks().backToLobby; }
+void RozedInstance::SetExitGameInput(std::function<void()> exitGame) { Hooks().exitGame = std::move(exitGame); }
 
 }  // namespace Corvel::Game

@@ -1,7 +1,6 @@
-// The game clients' instances as the game scenes start them (the five-dice game's has a
-// folder of its own): each is made on an object of the game scene (and goes with it) and
-// holds what its scene handed over. The Solitaire instance
-// also takes the player back to the lobby.
+// The game clients' instances as the game scenes start them (the five-dice game and Solitaire
+// have folders of their own): each is made on an object of the game scene (and goes with it)
+// and holds what its scene handed over.
 //
 // The state machine sits above this library: its owner installs the exit-game input
 // (SetExitGameInput) that BackToLobby calls, and the reload input (SetReloadGameInput) that a
@@ -51,6 +50,8 @@ class RozedInstance : public Base_Game_Instance {
   using DriverMaker = std::function<std::shared_ptr<IDriver>(RozedInstance& instance)>;
   static void SetDriverMaker(DriverMaker maker);
   static void SetReloadGameInput(std::function<void()> reloadGame);
+  // The state machine's exit-game input that BackToLobby calls.
+  static void SetExitGameInput(std::function<void()> exitGame);
 
   // A new router, then the driver for the context's mode, gated by updateChecker.
   static RozedInstance* Create(IUpdateChecker* updateChecker);
@@ -75,25 +76,6 @@ class RozedInstance : public Base_Game_Instance {
  private:
   IUpdateChecker* _updateChecker = nullptr;
   std::shared_ptr<IDriver> _gameBase;
-};
-
-class SolitaireInstance : public Base_Game_Instance {
- public:
-  struct Assets {
-    std::string board, continueGamePopup, replay, rules, result, tutorialDeck;
-  };
-  static SolitaireInstance* Create(Assets assets);
-  const Assets& GetAssets() const { return _assets; }
-
-  static void SetExitGameInput(std::function<void()> exitGame);
-  // Cancels the record request, tells the context the player goes back to the lobby, and
-  // asks the state machine to leave the game.
-  static void BackToLobby();
-  // Whether the player chose to go back to the lobby since the last game start.
-  static bool IsBackToLobby();
-
- private:
-  Assets _assets;
 };
 
 }  // namespace Corvel::Game

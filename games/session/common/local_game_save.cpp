@@ -70,9 +70,5 @@ const Local_Game_Save& BubbleSave_Game_Data::Store() {
   static const Local_Game_Save store("Bubble");
   return store;
 }
-const Local_Game_Save& SolitaireSave_Game_Data::Store() {
-  static const Local_Game_Save store("Solitaire");
-  return store;
-}
 
 }  // namespace Corvel::Game

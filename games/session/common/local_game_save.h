@@ -72,7 +72,7 @@ class Local_Game_Save {
   Acceptance _accept;
 };
 
-// The games' saves. The five-dice game keeps its own, one file for the room it plays; Rozed
+// The games' saves. The five-dice game and Solitaire keep their own; Rozed
 // keeps one file, "RozedDataCache" with its text under "RozedPrefKey", and continues only
 // games of rules version 5.
 struct RozedSave_Game_Data {
@@ -81,9 +81,6 @@ struct RozedSave_Game_Data {
   static const Local_Game_Save& Store();
 };
 struct BubbleSave_Game_Data {
-  static const Local_Game_Save& Store();
-};
-struct SolitaireSave_Game_Data {
   static const Local_Game_Save& Store();
 };
 

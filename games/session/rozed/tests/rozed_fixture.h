@@ -362,7 +362,7 @@ class RozedTest : public calls_testing::CallsFixture {
     G::Context_Game::Instance().SetGameImpl(std::make_shared<Corvel::App::RozedGameImpl>());
     G::Context_Game::SetEnterGameHook([this] { ++entered; });
     G::Context_Game::SetLobbyTabHook([](bool) {});
-    G::SolitaireInstance::SetExitGameInput([this] {
+    G::RozedInstance::SetExitGameInput([this] {
       ++exits;
       if (onExit) onExit();
     });

@@ -1,0 +1,194 @@
+// The shared set-up of the Solitaire screen tests: the window stack's root assets, the card
+// sprites from the authored sprite table in content/, a card view template (image with its
+// sprite table, waste shadow, animator whose flip clips swap the sprite halfway), the package
+// GUID map and a frame driver with a fixed step.
+#pragma once
+
+#include <cctype>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/settings/sprite_settings.h"
+#include "engine/anim/animation_clip.h"
+#include "engine/anim/animator.h"
+#include "engine/assets/asset_registry.h"
+#include "engine/core/camera.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/transform.h"
+#include "engine/graphics/sprite.h"
+#include "engine/platform/screen.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_rect.h"
+#include "foundation/resources/resources_loader.h"
+#include "foundation/tests/bundle_pipeline_fixture.h"
+#include "foundation/ui/transparent_input_bg.h"
+#include "foundation/ui/ui_manager.h"
+#include "games/rules/solitaire/solitaire_board.h"
+#include "games/session/solitaire/solitaire_assets.h"
+#include "games/session/solitaire/solitaire_card.h"
+#include "games/session/solitaire/solitaire_deck.h"
+#include "ui/kit/manager_sound.h"
+#include "ui/kit/meta_corvel_image.h"
+
+namespace solitaire_fixture {
+
+using namespace bundle_pipeline_fixture;
+namespace G = Corvel::Game;
+namespace So = Corvel::GameLogic::Solitaire;
+
+inline std::string ContentFile(const std::string& name) {
+  return std::string(CORVEL_CONTENT_DIR) + "/Settings/Solitaire/" + name;
+}
+
+// A card record of a code name ("H10", "SA"), face down or up, playable or not.
+inline So::Card_Playing CardOf(const std::string& name, bool faceDown, bool playable = false) {
+  So::Card_Playing card;
+  card.CardTypeProperty = So::ParseCardName(name);
+  card.IsFaceDownProperty = faceDown;
+  card.IsPlayableProperty = playable;
+  return card;
+}
+
+inline std::shared_ptr<eng::AnimationClip> Clip(const std::string& name, const std::string& event) {
+  auto clip = std::make_shared<eng::AnimationClip>(name);
+  clip->SetCurve("", eng::AnimatedProperty::LocalScaleZ, eng::AnimationCurve::Constant(0.0f, 0.2f, 1.0f));
+  if (!event.empty()) clip->AddEvent({0.1f, event, ""});
+  return clip;
+}
+
+// The card view: image with the sprite table, a shadow, and (withAnimator) an animator with
+// the six states, 0.2 s each, the flips swapping the sprite at 0.1 s.
+inline eng::SceneObject* BuildCard(std::shared_ptr<Corvel::Util::ISpritePathTable> table, bool withAnimator) {
+  eng::SceneObject* root = eng::SceneObject::Create("Card");
+  auto* rect = root->AddComponent<eng::LayoutRect>();
+  rect->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {142, 200});
+  auto* image = root->AddComponent<eng::Image>();
+  root->AddComponent<Corvel::UIKit::Meta_Corvel_Image>()->scriptableObject = std::move(table);
+  auto* card = root->AddComponent<G::SolitaireCard>();
+  card->imgCard = image;
+  eng::SceneObject* shadow = eng::SceneObject::Create("Shadow", root);
+  shadow->SetActive(false);
+  card->shadowBetweenCardInWaste = shadow;
+  if (withAnimator) {
+    auto controller = std::make_shared<eng::AnimatorController>("Card");
+    controller->AddState("Default", Clip("Default", ""));
+    controller->AddState("Flip", Clip("Flip", "AnimatorEventFlip"));
+    controller->AddState("ReverseFlip", Clip("ReverseFlip", "AnimatorEventReverseFlip"));
+    controller->AddState("TurnStockFlip", Clip("TurnStockFlip", "AnimatorEventFlip"));
+    controller->AddState("Rise", Clip("Rise", ""));
+    controller->AddState("Shake", Clip("Shake", ""));
+    auto* animator = root->AddComponent<eng::Animator>();
+    animator->SetRuntimeAnimatorController(controller);
+    card->_animator = animator;
+    root->AddComponent<G::SolitaireCardAnimatorRoot>()->target = card;
+  }
+  return root;
+}
+
+class SolitaireTest : public BundlePipelineTest {
+ protected:
+  void SetUp() override {
+    BundlePipelineTest::SetUp();
+    driver_.SetStep(0.05);
+    eng::Screen::SetSize(1080, 1920);
+    Template("g-uiroot", "UIRoot", [] {
+      eng::SceneObject* root = eng::SceneObject::Create("UIRoot");
+      eng::SceneObject::Create("UICamera", root)->AddComponent<eng::Camera>();
+      eng::SceneObject::Create("EventSystem", root)->AddComponent<eng::EventSystem>();
+      for (int layer : {0, 1, 2, 100}) {
+        eng::SceneObject* canvas = eng::SceneObject::Create("Canvas_" + std::to_string(layer), root);
+        canvas->AddComponent<eng::LayoutRect>();
+        canvas->AddComponent<eng::Canvas>()->SetSortingOrder(layer);
+      }
+      return root;
+    });
+    Template("g-canvas", "Canvas", [] {
+      eng::SceneObject* canvas = eng::SceneObject::Create("Canvas");
+      canvas->AddComponent<eng::LayoutRect>();
+      canvas->AddComponent<eng::Canvas>();
+      return canvas;
+    });
+    Template("g-blocker", "TransparentInputBG", [] {
+      eng::SceneObject* blocker = eng::SceneObject::Create("TransparentInputBG");
+      blocker->AddComponent<eng::LayoutRect>();
+      blocker->AddComponent<eng::Image>()->SetRaycastTarget(false);
+      blocker->AddComponent<TransparentInputBG>();
+      return blocker;
+    });
+    table_ = G::LoadSolitaireCardSpriteTable(ContentFile("Solitaire_Card_Sprites.json"));
+    ASSERT_NE(table_, nullptr);
+    for (const auto& [guid, path] : G::RegisterSolitaireCardSprites(*table_)) {
+      map_.AddModify(guid, AssetDataMP{path, "", "", false});
+    }
+    auto table = table_;
+    Template("g-card", "SolitaireCard", [table] { return BuildCard(table, true); });
+    Template("g-card-plain", "SolitaireCardPlain", [table] { return BuildCard(table, false); });
+    for (const char* sound : {"S_SOLI_FIN", "S_SOLI_MISS_1", "S_SOLI_CARD_PICK", "S_SOLI_CARD_ATTACH_1",
+                              "S_SOLI_CARD_ATTACH_2", "S_SOLI_CARD_OPEN", "S_SOLI_CARD_RESET", "S_SOLI_FINISH",
+                              "S_SOLI_CARD_STARTGAME", "S_SOLI_RESUME", "S_SOLI_START", "M_SOLI_MAIN"}) {
+      Corvel::UIKit::Manager_Sound::Instance().AddSound(sound);
+    }
+    for (int i = 1; i <= 13; ++i) Corvel::UIKit::Manager_Sound::Instance().AddSound("S_SOLI_FIN_" + std::to_string(i));
+    // Effects of earlier tests still sounding (their clips run on the audio clock) must not
+    // take the voices this test's sounds need.
+    Corvel::UIKit::Manager_Sound::Instance().Stop(false);
+    Corvel::UIKit::Manager_Sound::Instance().SetMaxOneShots(256);
+  }
+
+  // Writes the GUID map and starts the loader.
+  void StartLoader() {
+    WriteFile(PackageFolder() / "asset-guid-to-path-resources-mp.data",
+              eng::MessagePackSerializer::Serialize(map_, eng::MessagePackSerializerOptions::Default()));
+    ResourcesLoader::Instance()->Initialized();
+  }
+
+  void Template(const std::string& guid, const std::string& name, std::function<eng::SceneObject*()> builder) {
+    std::string lower = name;
+    for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    eng::AssetRegistry::RegisterTemplate("ui/prefabs/" + lower, std::move(builder));
+    map_.AddModify(guid, AssetDataMP{"assets/resources/ui/prefabs/" + lower, "", "", false});
+  }
+
+  // A pile view of the kind, with the card template.
+  G::SolitaireDeck* MakeDeck(G::DeckType type, const std::string& name, eng::SceneObject* parent = nullptr,
+                             const std::string& cardTemplate = "g-card") {
+    eng::SceneObject* object = eng::SceneObject::Create(name, parent);
+    object->AddComponent<eng::LayoutRect>();
+    auto* deck = object->AddComponent<G::SolitaireDeck>();
+    deck->deckType = type;
+    deck->cardObject = cardTemplate;
+    return deck;
+  }
+
+  // A model pile of the named cards (face down unless listed in up), kept alive by itself.
+  static std::shared_ptr<So::CardDeck> Pile(So::DeckPosition position, const std::vector<std::string>& names,
+                                            const std::vector<bool>& faceDown = {}) {
+    auto deck = std::make_shared<So::CardDeck>(position);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      const bool down = i < faceDown.size() ? faceDown[i] : false;
+      deck->Cards.push_back(CardOf(names[i], down, !down));
+    }
+    return deck;
+  }
+
+  static std::string SpriteOf(const G::SolitaireCard* card) {
+    const eng::Image* image = card->imgCard.Get();
+    return image && image->GetSprite() ? image->GetSprite()->Name() : std::string();
+  }
+
+  // The sound requests since mark, in order.
+  static std::vector<std::string> SoundsSince(std::size_t mark) {
+    const auto& log = Corvel::UIKit::Manager_Sound::Instance().Requests();
+    return std::vector<std::string>(log.begin() + static_cast<std::ptrdiff_t>(std::min(mark, log.size())), log.end());
+  }
+  static std::size_t SoundMark() { return Corvel::UIKit::Manager_Sound::Instance().Requests().size(); }
+
+  AssetGUIDToPathMP map_;
+  std::shared_ptr<Corvel::App::Object_Sprite_Path_Scriptable> table_;
+};
+
+}  // namespace solitaire_fixture

@@ -1,0 +1,413 @@
+// The board screen over a real rules engine, played through the UI driver: the deal holding
+// input, drags that go back or land (with the sound the landing makes), the drop area's
+// choice of tableau, the timer and undo displays, the undo putting a card back into the stock
+// view at once, the finish counting the score up over the flight home, and a board that the
+// game takes down from inside its own event.
+#include "games/session/solitaire/solitaire_render.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include "engine/input/input.h"
+#include <iostream>
+
+#include "games/session/solitaire/tests/solitaire_board_fixture.h"
+
+namespace {
+
+using namespace solitaire_fixture;
+using eng::Vector2;
+
+// A board laid out by hand: the named piles, every card face up and playable unless its name
+// ends in '-' (face down).
+void Lay(Corvel::GameLogic::SolitaireGame& game, const std::vector<std::vector<std::string>>& tableaus,
+         const std::vector<std::vector<std::string>>& foundations = {}, const std::vector<std::string>& stock = {}) {
+  So::SolitaireBoard& board = game.SolitaireBoard;
+  board.Clear();
+  auto fill = [](So::CardDeck& deck, const std::vector<std::string>& names, bool stockPile) {
+    for (const std::string& name : names) {
+      const bool down = stockPile || (!name.empty() && name.back() == '-');
+      deck.Cards.push_back(CardOf(down && !stockPile ? name.substr(0, name.size() - 1) : name, down, !down));
+    }
+  };
+  for (std::size_t i = 0; i < tableaus.size(); ++i) fill(board.Tableaus[i], tableaus[i], false);
+  for (std::size_t i = 0; i < foundations.size(); ++i) fill(board.Foundations[i], foundations[i], false);
+  fill(board.Stock, stock, true);
+}
+
+std::vector<std::string> Suit(const std::string& suit, int upTo) {
+  std::vector<std::string> names;
+  const char* ranks[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
+  for (int i = 0; i < upTo; ++i) names.push_back(suit + ranks[i]);
+  return names;
+}
+
+TEST_F(SolitaireBoardTest, TheDealHoldsInputDealsByRowsAndThenRaisesTheNewGameEvent) {
+  ASSERT_TRUE(G::SolitaireGameSetting::InstanceOrDefaults()->isInitBoardHorizontality);
+  G::SolitaireRender* board = Open(DeckText({}));
+  ASSERT_NE(board, nullptr);
+  const std::size_t mark = SoundMark();
+  Step();
+  EXPECT_TRUE(board->Pause()) << "input is held while the cards are dealt";
+  EXPECT_TRUE(board->IsDealing());
+  EXPECT_EQ(newGames_, 0);
+  // A tap on the stock during the deal sends nothing.
+  board->OnPointerClick(board->stock.Get());
+  Deal();
+  EXPECT_EQ(newGames_, 1);
+  EXPECT_FALSE(board->Pause());
+  EXPECT_EQ(LogsOf<So::Stock_Touched>(), 0);
+  const auto sounds = SoundsSince(mark);
+  EXPECT_NE(std::find(sounds.begin(), sounds.end(), "play S_SOLI_CARD_STARTGAME"), sounds.end());
+  for (int i = 0; i < 7; ++i) {
+    SCOPED_TRACE(i);
+    std::vector<G::SolitaireCard*> cards = Tableau(i)->GetChildren();
+    ASSERT_EQ(cards.size(), static_cast<std::size_t>(i + 1));
+    for (int k = 0; k < i + 1; ++k) {
+      EXPECT_EQ(cards[static_cast<std::size_t>(k)]->GetTransform()->LocalPosition(), eng::Vector3(0, -35.0f * static_cast<float>(k), 0));
+      EXPECT_TRUE(cards[static_cast<std::size_t>(k)]->GetSceneObject()->ActiveSelf());
+    }
+    EXPECT_EQ(SpriteOf(cards.back()), G::SolitaireCard::FaceSpriteName(cards.back()->Card_Playing()));
+    if (i > 0) {
+      EXPECT_EQ(SpriteOf(cards.front()), G::SolitaireCard::BackSpriteName);
+    }
+  }
+  EXPECT_EQ(board->stock->ChildCount(), 24);
+}
+
+TEST_F(SolitaireBoardTest, DraggedCardsThatMayNotLandGoBackToTheirPile) {
+  struct Case {
+    const char* name;
+    Vector2 from, to;
+    const char* sound;
+  };
+  const Case cases[] = {
+      // S5 with H2 on it onto the foundation holding HA: a group never goes to a foundation.
+      {"a group onto a foundation", {90, 1485}, {100, 1700}, "play S_SOLI_CARD_ATTACH_2"},
+      // H2 alone, released low on the screen, far from every tableau and off the drop area.
+      {"released far from every tableau", {90, 1300}, {540, 300}, "play S_SOLI_CARD_ATTACH_1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    G::SolitaireRender* board = Open(DeckText({}), false, false, [](Corvel::GameLogic::SolitaireGame& game) {
+      Lay(game, {{"S5", "H2"}, {"C9"}}, {{"HA"}}, {"D2"});
+    });
+    ASSERT_NE(board, nullptr);
+    Deal();
+    ASSERT_EQ(Names(Tableau(0)), (std::vector<std::string>{"S5", "H2"}));
+    const std::size_t mark = SoundMark();
+    ui_.Drag(c.from, c.to, 6);
+    Step(6);
+    EXPECT_EQ(LogsOf<So::DropCard>(), 0);
+    EXPECT_EQ(Names(Tableau(0)), (std::vector<std::string>{"S5", "H2"}));
+    std::vector<G::SolitaireCard*> cards = Tableau(0)->GetChildren();
+    EXPECT_EQ(cards[0]->GetTransform()->LocalPosition(), eng::Vector3(0, 0, 0));
+    EXPECT_EQ(cards[1]->GetTransform()->LocalPosition(), eng::Vector3(0, -50, 0));
+    EXPECT_TRUE(cards[0]->imgCard->RaycastTarget());
+    EXPECT_FALSE(board->GameStack().has_value());
+    EXPECT_FALSE(board->dropBox->RaycastTarget());
+    const auto sounds = SoundsSince(mark);
+    EXPECT_NE(std::find(sounds.begin(), sounds.end(), c.sound), sounds.end());
+    EXPECT_NE(std::find(sounds.begin(), sounds.end(), "play S_SOLI_CARD_PICK"), sounds.end());
+    board->Remove();
+    Step(2);
+  }
+}
+
+TEST_F(SolitaireBoardTest, TheDropAreaTakesTheNearestTableauOrTheSecondWhenOnlyItAcceptsTiesKeepingTheEarlier) {
+  // H4 (tableau 7) over the area below tableau 3 (C9, refuses); tableau 2 (D9) refuses,
+  // tableau 4 (C5) accepts. Tableaus stand 150 apart from x = 90.
+  struct Case {
+    const char* name;
+    float x;
+    int landedTableau;  // -1: nothing dropped
+  };
+  const Case cases[] = {
+      {"second nearest accepts", 400, 3},
+      {"second nearest refuses", 380, -1},
+      {"tie keeps the earlier, which refuses", 390, -1},
+      {"nearest accepts", 540, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    G::SolitaireRender* board = Open(DeckText({}), false, false, [](Corvel::GameLogic::SolitaireGame& game) {
+      Lay(game, {{"SQ"}, {"D9"}, {"C9"}, {"C5"}, {"SJ"}, {"DQ"}, {"H4"}}, {}, {"D2"});
+    });
+    ASSERT_NE(board, nullptr);
+    Deal();
+    eng::Input::InjectTouch(0, eng::TouchPhase::Began, {990, 1400});
+    driver_.Tick();
+    for (int i = 1; i <= 6; ++i) {
+      eng::Input::InjectTouch(0, eng::TouchPhase::Moved, eng::Vector2{990, 1400} + (eng::Vector2{c.x, 1000} - eng::Vector2{990, 1400}) * (static_cast<float>(i) / 6.0f));
+      driver_.Tick();
+    }
+    ASSERT_TRUE(board->GameStack().has_value());
+    EXPECT_EQ(eng::EventSystem::Raycast({c.x, 1000}).object, board->dropBox->GetSceneObject()) << "the drop area takes it";
+    eng::Input::InjectTouch(0, eng::TouchPhase::Ended, {c.x, 1000});
+    driver_.Tick();
+    Step(8);
+    if (c.landedTableau < 0) {
+      EXPECT_EQ(LogsOf<So::DropCard>(), 0);
+      EXPECT_EQ(Names(Tableau(6)), std::vector<std::string>{"H4"});
+    } else {
+      ASSERT_EQ(LogsOf<So::DropCard>(), 1);
+      const auto* drop = dynamic_cast<const So::DropCard*>(logs_.back().get());
+      EXPECT_EQ(static_cast<int>(drop->To->Position), static_cast<int>(So::DeckPosition::Tableaus_1) + c.landedTableau);
+      EXPECT_EQ(Names(Tableau(c.landedTableau)), (std::vector<std::string>{"C5", "H4"}));
+      EXPECT_TRUE(Names(Tableau(6)).empty());
+    }
+    logs_.clear();
+    board->Remove();
+    Step(2);
+  }
+}
+
+TEST_F(SolitaireBoardTest, ThreeCardsLandWithTheSoundOfAnEmptyOrAnOccupiedTableau) {
+  struct Case {
+    const char* name;
+    std::vector<std::vector<std::string>> tableaus;
+    Vector2 to;
+    const char* sound;
+    std::vector<std::string> landed;
+  };
+  const Case cases[] = {
+      {"onto an empty tableau", {{"SK", "HQ", "CJ"}, {}}, {240, 1400}, "play S_SOLI_CARD_ATTACH_2", {"SK", "HQ", "CJ"}},
+      {"onto a card", {{"HQ", "CJ", "D10"}, {"SK"}}, {240, 1400}, "play S_SOLI_CARD_ATTACH_1",
+       {"SK", "HQ", "CJ", "D10"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto tableaus = c.tableaus;
+    G::SolitaireRender* board = Open(DeckText({}), false, false, [tableaus](Corvel::GameLogic::SolitaireGame& game) {
+      Lay(game, tableaus, {}, {"D2"});
+    });
+    ASSERT_NE(board, nullptr);
+    Deal();
+    const std::size_t mark = SoundMark();
+    ui_.Drag({90, 1485}, c.to, 6);
+    Step(10);
+
+    ASSERT_EQ(LogsOf<So::DropCard>(), 1);
+    EXPECT_EQ(Names(Tableau(1)), c.landed);
+    EXPECT_TRUE(Names(Tableau(0)).empty());
+    const auto sounds = SoundsSince(mark);
+    EXPECT_NE(std::find(sounds.begin(), sounds.end(), c.sound), sounds.end());
+    logs_.clear();
+    board->Remove();
+    Step(2);
+  }
+}
+
+TEST_F(SolitaireBoardTest, TheTimerTurnsRedAtThirtySecondsOrLess) {
+  struct Case {
+    int remainMs;
+    const char* text;
+  };
+  const Case cases[] = {
+      {29000, "<color=red>00:29</color>"}, {30000, "<color=red>00:30</color>"}, {30999, "<color=red>00:30</color>"},
+      {31000, "00:31"},                    {61000, "01:01"},                    {0, "<color=red>00:00</color>"},
+      {-5000, "<color=red>00:00</color>"}, {299000, "04:59"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(G::SolitaireRender::RemainTimeText(c.remainMs), c.text) << c.remainMs;
+  G::SolitaireRender* board = Open(DeckText({}));
+  ASSERT_NE(board, nullptr);
+  Deal();
+  const int remain = game_->LimitTimeMs - game_->GameTimeMs;
+  EXPECT_EQ(board->remainTime->Text(), G::SolitaireRender::RemainTimeText(remain));
+}
+
+TEST_F(SolitaireBoardTest, TheUndoButtonFollowsTheLimitsAndTheCounterShowsWhatIsLeft) {
+  auto settings = G::SolitaireGameSetting::InstanceOrDefaults();
+  const G::SolitaireGameSetting saved = *settings;
+  settings->LIMITRED_UNDO_COUNT = 3;
+  settings->CONTINUED_UNDO_COUNT = 2;
+  settings->HIDE_UNDO_COUNT = false;
+  G::SolitaireRender* board = Open(DeckText({}), false, false, [](Corvel::GameLogic::SolitaireGame& game) { game.Moves = 4; });
+  ASSERT_NE(board, nullptr);
+  Deal();
+  struct Case {
+    int stack, used, continued;
+    bool interactable;
+    const char* counter;
+  };
+  const Case cases[] = {
+      {2, 3, 0, false, nullptr},
+      {2, 1, 0, true, "<color=green>2</color><color=blue>2</color>"},
+      {2, 1, 2, false, nullptr},
+      {0, 0, 0, false, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.used);
+    board->SetUnDo(c.stack, c.used, c.continued);
+    EXPECT_EQ(board->buttonUnDo->Interactable(), c.interactable);
+    EXPECT_EQ(board->unDoCountRoot->ActiveSelf(), c.interactable);
+    if (c.counter) {
+      EXPECT_EQ(board->unDoCount->Text(), c.counter);
+    }
+  }
+  settings->LIMITRED_UNDO_COUNT = 0;
+  board->SetUnDo(1, 0, 0);
+  EXPECT_EQ(board->unDoCount->Text(), "<color=blue>1</color>") << "without a total limit the count is capped by the stack";
+  *settings = saved;
+}
+
+TEST_F(SolitaireBoardTest, AfterAnUndoACardBackInTheStockIsUnderTheStockViewAtOnceWithoutAFlip) {
+  G::SolitaireRender* board = Open(DeckText({}));
+  ASSERT_NE(board, nullptr);
+  Deal();
+  ASSERT_TRUE(ui_.Tap("StockTap"));
+  Step(12);
+  ASSERT_EQ(LogsOf<So::Stock_Touched>(), 1);
+  std::vector<G::SolitaireCard*> turned = board->waste->GetChildren();
+  ASSERT_FALSE(turned.empty());
+  std::vector<std::string> statesBefore;
+  for (G::SolitaireCard* card : turned) statesBefore.push_back(card->CurrentAnimState());
+  ASSERT_FALSE(board->IsNotReadyCards());
+  board->OnClickUnDo();
+  ASSERT_EQ(LogsOf<So::Undo_Touched>(), 1);
+  game_->Update(50);  // the undo is applied and its event handled, within this frame
+  EXPECT_EQ(board->waste->ChildCount(), 0);
+  for (std::size_t i = 0; i < turned.size(); ++i) {
+    EXPECT_EQ(turned[i]->GetTransform()->Parent(), board->stock->GetTransform());
+    EXPECT_EQ(turned[i]->CurrentAnimState(), statesBefore[i]) << "no flip";
+    EXPECT_TRUE(turned[i]->Card_Playing().IsFaceDown());
+  }
+  Step(2);
+  for (G::SolitaireCard* card : turned) EXPECT_EQ(card->GetTransform()->LocalPosition(), eng::Vector3(0, 0, 0));
+}
+
+TEST_F(SolitaireBoardTest, AtTheWinTheScoreCountsUpOverExactlyTheFlightHome) {
+  G::SolitaireRender* board = Open(DeckText({}), false, false, [](Corvel::GameLogic::SolitaireGame& game) {
+    Lay(game, {{"HK"}, {"SK"}, {"SQ"}}, {Suit("H", 12), Suit("D", 13), Suit("C", 13), Suit("S", 11)});
+  });
+  ASSERT_NE(board, nullptr);
+  Deal();
+  ASSERT_TRUE(ui_.Tap("Tableau1/Card(Clone)"));
+  // The tap goes to the rules at the next step; the win follows the move.
+  for (int i = 0; i < 20 && !board->IsFinishing(); ++i) Step();
+  ASSERT_TRUE(board->IsFinishing());
+  const int final = game_->Score();
+  // Two cards fly: 0.1 s start delay, the second 0.1 s later, each 0.15 s: 0.35 s.
+  const int before = std::stoi(board->score->Text());
+  EXPECT_LT(before, final);
+  Step(3);
+  const int midway = std::stoi(board->score->Text());
+  EXPECT_GT(midway, before);
+  EXPECT_LT(midway, final);
+  Step(5);
+  EXPECT_EQ(board->score->Text(), std::to_string(final));
+  Step(2);
+  EXPECT_EQ(calls_, std::vector<std::string>{"result"});
+  EXPECT_FALSE(board->Pause());
+}
+
+// The game may take the board down from inside the board's own event handler.
+TEST_F(SolitaireBoardTest, ABoardRemovedByTheGameFromInsideItsGameOverHandlerIsLeftAlone) {
+  G::SolitaireRender* board = Open(DeckText({}));
+  ASSERT_NE(board, nullptr);
+  Deal();
+  const eng::ObjPtr<G::SolitaireRender> alive(board);
+  onResult_ = [board] { eng::DestroyImmediate(board->GetSceneObject()); };
+  board->ForceExit();
+  Step(3);
+  EXPECT_EQ(calls_, std::vector<std::string>{"result"});
+  EXPECT_FALSE(alive);
+  Step(3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SolitaireBoardTest, AStockTapWaitsForItsTurnAndAWasteCardBelowTheTopIsNotDragged) {
+  G::SolitaireRender* board = Open(DeckText({}));
+  ASSERT_NE(board, nullptr);
+  Deal();
+  ASSERT_TRUE(ui_.Tap("StockTap"));
+  ASSERT_TRUE(board->IsTurnStockWait());
+  board->OnPointerClick(board->stock.Get());  // a second tap before the turn was answered
+  EXPECT_EQ(LogsOf<So::Stock_Touched>(), 1);
+  Step(12);
+  EXPECT_FALSE(board->IsTurnStockWait()) << "the turn's animation ended";
+  // Two more turns: three cards in the waste (the tutorial deck turns three at a time).
+  std::vector<G::SolitaireCard*> waste = board->waste->GetChildren();
+  ASSERT_GE(waste.size(), 2u);
+  const eng::Vector3 below = waste[waste.size() - 2]->GetTransform()->Position();
+  eng::PointerEventData data;
+  data.position = {below.x, below.y};
+  board->OnBeginDrag(waste[waste.size() - 2], data);
+  EXPECT_FALSE(board->GameStack().has_value()) << "only the top waste card may be dragged";
+  board->OnBeginDrag(waste.back(), data);
+  EXPECT_TRUE(board->GameStack().has_value());
+  // Pausing during the drag returns the card with a 0.1 s move.
+  board->SetPause(true);
+  EXPECT_FALSE(board->GameStack().has_value());
+  EXPECT_EQ(board->waste->GetChildren().back(), waste.back());
+  Step(3);
+  EXPECT_FALSE(board->waste->IsReloading());
+}
+
+TEST_F(SolitaireBoardTest, ATapThatMovesAWasteCardToATableauMovesItsViewThereWithTheLandingSound) {
+  G::SolitaireRender* board = Open(DeckText({}), false, false, [](Corvel::GameLogic::SolitaireGame& game) {
+    Lay(game, {{"S5"}, {"C9"}}, {}, {"D2"});
+    game.SolitaireBoard.Waste.Cards.push_back(CardOf("H4", false, true));
+  });
+  ASSERT_NE(board, nullptr);
+  Deal();
+  ASSERT_EQ(board->waste->ChildCount(), 1);
+  const std::size_t mark = SoundMark();
+  board->waste->Reload();  // the deal lays out the tableaus only
+  ASSERT_TRUE(ui_.Tap("Waste/Card(Clone)"));
+  Step(8);
+  EXPECT_EQ(LogsOf<So::Card_Touched>(), 1);
+  EXPECT_EQ(Names(Tableau(0)), (std::vector<std::string>{"S5", "H4"}));
+  EXPECT_EQ(board->waste->ChildCount(), 0);
+  const auto sounds = SoundsSince(mark);
+  EXPECT_NE(std::find(sounds.begin(), sounds.end(), "play S_SOLI_CARD_ATTACH_1"), sounds.end());
+  // A face-down card takes no tap.
+  EXPECT_FALSE(Tableau(1)->GetChildren().front()->Card_Playing().IsFaceDown() &&
+               Tableau(1)->GetChildren().front()->imgCard->RaycastTarget());
+}
+
+TEST_F(SolitaireBoardTest, FloatingScoreLabelsAreUsedInTurnAndAZeroChangeShowsNone) {
+  G::SolitaireRender* board = Open(DeckText({}));
+  ASSERT_NE(board, nullptr);
+  Deal();
+  eng::SceneObject* target = Tableau(0)->GetChildren().back()->GetSceneObject();
+  board->PlayActiveScore(target, 0, false);
+  EXPECT_EQ(board->CurrentScoreValue(), 0);
+  EXPECT_EQ(board->CurrentScorePosition(), nullptr);
+  for (int i = 0; i < 4; ++i) board->PlayActiveScore(target, 20 + i, false);
+  // Slots 0, 1, 2, then 0 again: the fourth change is shown by the first label.
+  EXPECT_EQ(board->ActiveScores[0]->GetComponent<eng::Label>()->Text(), "+23");
+  EXPECT_EQ(board->ActiveScores[1]->GetComponent<eng::Label>()->Text(), "+21");
+  EXPECT_EQ(board->ActiveScores[2]->GetComponent<eng::Label>()->Text(), "+22");
+  EXPECT_EQ(board->CurrentScoreValue(), 23);
+  board->PlayActiveScore(target, -15, false);
+  EXPECT_EQ(board->ActiveScores[1]->GetComponent<eng::Label>()->Text(), "-15");
+  Step(2);
+  EXPECT_EQ(board->ActiveScores[1]->GetTransform()->Position(), board->RootActiveScores[1]->GetTransform()->Position());
+}
+
+TEST_F(SolitaireBoardTest, AtTheWinAnEmptyFoundationTakesTheFirstSuitNotHeldElsewhere) {
+  G::SolitaireRender* board = Open(DeckText({}), false, false, [](Corvel::GameLogic::SolitaireGame& game) {
+    Lay(game, {{"SA"}, {"D2"}}, {Suit("H", 13), {}, Suit("D", 1), Suit("C", 13)}, {"S2"});
+  });
+  ASSERT_NE(board, nullptr);
+  Deal();
+  // The second foundation is empty; hearts, diamonds and clubs are held: it takes the spades.
+  ASSERT_TRUE(board->foundations[1]->GetChildren().empty());
+  const std::array<G::SolitaireDeck*, 4> expected{board->foundations[1].Get(), board->foundations[3].Get(),
+                                                  board->foundations[2].Get(), board->foundations[0].Get()};
+  EXPECT_EQ(board->AssignSuits(), expected);
+  board->run->CreateDeck(Pile(So::DeckPosition::Null, {"SA", "D2"}));
+  const float duration = board->run->FireGameWonEvent(expected[0], expected[1], expected[2], expected[3], 0.1f);
+  EXPECT_FLOAT_EQ(duration, 0.1f + 0.1f + 0.15f);
+  driver_.TickFor(0.5);
+  EXPECT_EQ(board->run->GetChild(So::CardType::SA)->GetTransform()->Position(),
+            board->foundations[1]->GetTransform()->Position());
+  EXPECT_EQ(board->run->GetChild(So::CardType::D2)->GetTransform()->Position(),
+            board->foundations[2]->GetTransform()->Position());
+}
+
+}  // namespace
