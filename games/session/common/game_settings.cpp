@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "app/services/manager_game_option.h"
+#include "engine/assets/object_template.h"
 #include "engine/core/log.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/texture2d.h"
@@ -58,6 +59,11 @@ std::shared_ptr<eng::Sprite> BubbleGameSetting::GetBubbleSprite(const std::vecto
   }
   if (!sprite) eng::Log::Error("Path : " + path);
   return sprite;
+}
+
+std::shared_ptr<eng::ObjectTemplate> BubbleGameSetting::GetLineRenderPrefab() {
+  if (!_lineRenderObject) _lineRenderObject = game_settings_detail::LoadGuid<eng::ObjectTemplate>(BubbleLineRender);
+  return _lineRenderObject;
 }
 
 std::shared_ptr<eng::Texture2D> BubbleGameSetting::GetLineTexture(int32_t color) {

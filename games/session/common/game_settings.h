@@ -13,7 +13,7 @@
 #include "engine/runtime/json_record.h"
 
 namespace eng {
-class SceneObject;
+class ObjectTemplate;
 class Sprite;
 class Texture2D;
 }  // namespace eng
@@ -83,9 +83,11 @@ struct BubbleGameSetting : Corvel::Object_Singleton_Scriptable<BubbleGameSetting
 
   std::vector<std::shared_ptr<eng::Texture2D>> lineTextures;
   std::vector<std::shared_ptr<eng::Sprite>> finishLineSprite;
-  std::shared_ptr<eng::SceneObject> _lineRenderObject;
+  std::shared_ptr<eng::ObjectTemplate> _lineRenderObject;
 
   float BubbleDiameter() const { return bubbleRadius * 2.0f; }
+  // The aim guide template, loaded on first use and kept.
+  std::shared_ptr<eng::ObjectTemplate> GetLineRenderPrefab();
   // The sprite of a bubble of one colour ("Bubble_Red", "Bubble_Red_Pattern" with the
   // patterned option) or two ("Bubble_RedBlue") under BubbleImageRoot; none, with
   // "Path : <path>" logged, when it does not load.

@@ -41,7 +41,7 @@ constexpr int Red = 0, Yellow = 1, Blue = 3, Violet = 4, Purple = 5;
 TEST(BubbleGameSettingTest, TheAuthoredAssetMapsOntoTheSettings) {
   const char* source = std::getenv("CORVEL_SOURCE_DIR");
   ASSERT_NE(source, nullptr);
-  std::ifstream in(fs::path(source) / "content/bubble/scriptableobject/bubblegamesetting.json");
+  std::ifstream in(fs::path(source) / "content/games/bubble/scriptableobject/bubblegamesetting.json");
   ASSERT_TRUE(in.good());
   std::stringstream text;
   text << in.rdbuf();
