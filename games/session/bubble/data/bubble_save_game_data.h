@@ -24,6 +24,10 @@ class IBubbleRunningGame {
   virtual ~IBubbleRunningGame() = default;
   // The running game state; none before a game is built.
   virtual std::shared_ptr<GameLogic::Bubble::Data::BubbleGameData> RunningBubbleGameData() const = 0;
+  // The game screen hands over the state of the game it built.
+  virtual void SetRunningBubbleGameData(std::shared_ptr<GameLogic::Bubble::Data::BubbleGameData> data) = 0;
+  // The recorded game of a replay; none outside one.
+  virtual std::shared_ptr<GameLogic::Bubble::GameData> RecordedBubbleGameData() const = 0;
 };
 
 class BubbleSave_Game_Data : public Save_Game_Data {

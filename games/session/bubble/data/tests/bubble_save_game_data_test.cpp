@@ -37,6 +37,8 @@ class RunningBubble final : public Corvel::Game::IGameImpl, public Corvel::Game:
   void SetGameData(const Corvel::Shared::GameData&, bool) override {}
   std::shared_ptr<Corvel::Shared::GameData> SharedGameData() const override { return nullptr; }
   std::shared_ptr<Bb::Data::BubbleGameData> RunningBubbleGameData() const override { return running; }
+  void SetRunningBubbleGameData(std::shared_ptr<Bb::Data::BubbleGameData> data) override { running = std::move(data); }
+  std::shared_ptr<Bb::GameData> RecordedBubbleGameData() const override { return nullptr; }
 
   std::shared_ptr<Bb::Data::BubbleGameData> running;
 };

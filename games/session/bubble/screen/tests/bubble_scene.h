@@ -29,6 +29,8 @@
 #include "games/session/bubble/screen/bubble.h"
 #include "games/session/bubble/screen/bubble_map.h"
 #include "games/session/bubble/screen/bubble_shooter.h"
+#include "games/session/bubble/screen/ui_bubble_popups.h"
+#include "engine/text/label.h"
 #include "games/session/common/game_settings.h"
 #include "net/wire/message_pack_initializer.h"
 #include "testing/frame_driver.h"
@@ -70,7 +72,8 @@ class BubbleScene {
                "bubbleLineTextures": ["g-line-red", "", "", "g-line-blue", "", ""],
                "bubbleLineFinishLineSprite": ["g-finish-red", "", "", "", "", ""],
                "bubblePopParticle": ["g-pop", "", "", "", "", ""],
-               "BubbleImageRoot": "assets/resources/bubble/sprites/", "bubbleMovePow": 10, "BubbleSpeed": 4000)"
+               "BubbleImageRoot": "assets/resources/bubble/sprites/", "bubbleMovePow": 10, "BubbleSpeed": 4000,
+               "BubbleClearPopup": "g-clear", "GameResult": "g-result")"
         << extraSettings << "}";
     redLine = Texture("line-red");
     blueLine = Texture("line-blue");
@@ -171,6 +174,34 @@ class BubbleScene {
       return root;
     });
     Template("g-pop", "bubble/prefabs/pop", [] { return eng::SceneObject::Create("Pop"); });
+    Template("g-clear", "bubble/prefabs/clear", [] {
+      eng::SceneObject* root = eng::SceneObject::Create("ClearPopup");
+      root->AddComponent<eng::LayoutRect>();
+      eng::SceneObject* bonus = eng::SceneObject::Create("Bonus", root);
+      auto* popup = root->AddComponent<Game::Bubble::UIBubbleClearPopup>();
+      popup->_ClearBonusPoint = eng::ObjPtr<eng::Label>(bonus->AddComponent<eng::Label>());
+      return root;
+    });
+    Template("g-result", "bubble/prefabs/result", [] {
+      eng::SceneObject* root = eng::SceneObject::Create("GameResult");
+      root->AddComponent<eng::LayoutRect>();
+      auto* popup = root->AddComponent<Game::Bubble::UIBubbleGameResult>();
+      const char* names[4] = {"Score", "Clear", "TimeBonus", "Total"};
+      for (int i = 0; i < 4; ++i) {
+        popup->Scores[i] = eng::ObjPtr<eng::Label>(eng::SceneObject::Create(names[i], root)->AddComponent<eng::Label>());
+      }
+      eng::SceneObject* world = eng::SceneObject::Create("WorldRecord", root);
+      popup->WorldRecordRoot = eng::ObjPtr<eng::SceneObject>(world);
+      popup->WorldRankerIdText = eng::ObjPtr<eng::Label>(eng::SceneObject::Create("Id", world)->AddComponent<eng::Label>());
+      popup->WorldRankerScore = eng::ObjPtr<eng::Label>(eng::SceneObject::Create("Best", world)->AddComponent<eng::Label>());
+      eng::SceneObject* personal = eng::SceneObject::Create("PersonalRecord", root);
+      popup->PersonalRecordRoot = eng::ObjPtr<eng::SceneObject>(personal);
+      popup->DailyBestScoreNewImage = eng::ObjPtr<eng::SceneObject>(eng::SceneObject::Create("DailyNew", personal));
+      popup->AllTimeBestScoreNewImage = eng::ObjPtr<eng::SceneObject>(eng::SceneObject::Create("AllTimeNew", personal));
+      popup->DailyBestScoreText = eng::ObjPtr<eng::Label>(eng::SceneObject::Create("Daily", personal)->AddComponent<eng::Label>());
+      popup->AllTimeBestScoreText = eng::ObjPtr<eng::Label>(eng::SceneObject::Create("AllTime", personal)->AddComponent<eng::Label>());
+      return root;
+    });
   }
   void StartLoader() {
     const auto bytes = eng::MessagePackSerializer::Serialize(map_, eng::MessagePackSerializerOptions::Default());

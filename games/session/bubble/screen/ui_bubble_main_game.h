@@ -1,0 +1,162 @@
+// The bubble shooter's game screen: it builds the rules for a new, continued or replayed
+// game, feeds them the time that passed each frame, turns a press and release into an aim
+// and a shot, plays the rules' events on the board view and the shooter, sends the game end
+// and runs the end with the clear and result popups.
+//
+// Presses and releases arrive as world points (the pointer handler converts them with the UI
+// camera). Coroutines run as static functions on a liveness handle of the window, so a window
+// closed or destroyed during a flight or an end sequence stops them where they are.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/math/vector2.h"
+#include "engine/math/vector3.h"
+#include "engine/runtime/life_token.h"
+#include "engine/tasks/cancellation_token_source.h"
+#include "engine/tasks/task.h"
+#include "app/scenes/game_impl/game_timers.h"
+#include "games/rules/bubble/bubble_game.h"
+#include "games/rules/bubble/bubble_records.h"
+#include "games/session/bubble/screen/ui_bubble_popups.h"
+#include "games/session/common/game_records.h"
+#include "games/session/replay/bar_ui_replay_control.h"
+#include "ui/kit/ui_corvel.h"
+
+namespace Corvel::GameLogic {
+class Router_Game_Event;
+}
+
+namespace Game::Bubble {
+
+class BubbleMap;
+class BubbleShooter;
+
+class UIBubbleMainGame : public eng::Cloneable<UIBubbleMainGame, Corvel::UIKit::UICorvel>,
+                         public Corvel::Game::Bar_UI_Replay_Control::IListener,
+                         public UIBubbleGameResult::IListener {
+ public:
+  enum class eLockType : int32_t { NONE = 0, SHOOT = 1, CHANGE = 2, SETTING = 4, EXIT = 8 };
+  static constexpr const char* GAME_TIME_MIN = "GAME_TIME_MIN";
+
+  UIBubbleMainGame() = default;
+  UIBubbleMainGame(const UIBubbleMainGame& other);
+  ~UIBubbleMainGame() override;
+
+  bool IsBackButton() const override { return true; }
+  bool IgnoreTransparentBack() const override { return true; }
+  void OnEnter() override;
+  void OnUpdate(float deltaTime) override;
+  void OnExit() override;
+
+  // Touch, as world points; pointers is the number of touches down.
+  void OnPointerDown(eng::Vector3 world, int pointers = 1);
+  void OnPointerUp(eng::Vector3 world, int pointers = 1);
+  // Where the finger is now (the frame update draws the aim toward it).
+  void SetPointer(eng::Vector3 world) { _pointerWorld = world; }
+  void OnBallChange();
+  void SetLock(int32_t flags) { _currentLock = flags; }
+  void OnExitConfirmed();
+
+  // Records of the game-end answer: handed to the result popup when it is open, kept until it
+  // opens otherwise.
+  void ShowRecordScore(const std::optional<Corvel::Game::Info_World_Record>& world,
+                       const Corvel::Game::Info_Personal_Record& personal);
+
+  // Continue service.
+  void SaveGame();
+  void Pause();
+  void Resume();
+  void TimeOut();
+  void Focus();
+
+  // Replay bar.
+  void OnPause(bool pause, int32_t ratio) override;
+  void OnChangeSpeed(int32_t ratio) override;
+  int32_t GetRemainTimeSec() override;
+  float CurrentProgress() override;
+  void OnExit_Replay();
+  // Restarts the replay: stops its loop and reloads the game scene.
+  void OnBackToFront() override;
+  // Result popup.
+  void OnClickOK() override;
+
+  bool IsShoot() const;
+  const std::shared_ptr<Corvel::GameLogic::Bubble::BubbleGame>& Game() const { return _bubbleGame; }
+  bool Initialized() const { return _initialized; }
+  bool IsShooting() const { return _isShooting; }
+  bool IsPaused() const { return _pause; }
+  int32_t CurrentPoint() const { return _currentPoint; }
+  UIBubbleGameResult* ResultPopup() const { return _resultPopup.Get(); }
+
+  // Scene wiring, set by the template.
+  eng::ObjPtr<BubbleMap> bubbleMap;
+  eng::ObjPtr<BubbleShooter> bubbleShooter;
+
+ protected:
+  void RemapReferences(const eng::ObjectRemap& remap) override;
+
+ private:
+  class ContinueGame;
+  using Event_End = Corvel::GameLogic::Bubble::BubbleEvent_End_Game;
+  using ShootEventPtr = std::shared_ptr<Corvel::GameLogic::Bubble::BubbleShootEvent>;
+
+  void RegisterEvents();
+  void BuildReplay();
+  void BuildContinued();
+  void BuildNew();
+  void AddLog(std::shared_ptr<Corvel::GameLogic::Bubble::Base_Game_Log> log);
+  void TakeShot();
+  void OnEndGame(int32_t score, int32_t clearBonus, int32_t timeBonus, Corvel::GameLogic::Bubble::eGameCheck check);
+  void BackToLobby();
+  void Detach();
+  void SetHP();
+
+  void InitBubbleEvent(const Corvel::GameLogic::Bubble::InitBubbleEvent& e);
+  void BubbleShootEvent(const Corvel::GameLogic::Bubble::BubbleShootEvent& e);
+  void BubbleChangeEvent();
+  void BubbleEvent_End_Game(const Event_End& e);
+
+  static eng::task::Task<void> WaitFrameStart(eng::ObjPtr<UIBubbleMainGame> self);
+  static eng::task::Task<void> WaitGameStart(eng::ObjPtr<UIBubbleMainGame> self);
+  static eng::task::Task<void> ShootBubble(eng::ObjPtr<UIBubbleMainGame> self, eng::Vector3 aimZoneLocal,
+                                           Corvel::GameLogic::Bubble::Data::BubbleCollisionPath path);
+  static eng::task::Task<void> ShootEvent(eng::ObjPtr<UIBubbleMainGame> self, ShootEventPtr e);
+  static eng::task::Task<void> EndGameResult(eng::ObjPtr<UIBubbleMainGame> self, Event_End e);
+
+  std::shared_ptr<Corvel::GameLogic::Router_Game_Event> _bubbleEventRouter;
+  std::shared_ptr<Corvel::GameLogic::Bubble::BubbleGame> _bubbleGame;
+  std::unique_ptr<Corvel::App::ITimer> _gameTimer;
+  std::shared_ptr<ContinueGame> _continue;
+  eng::ObjPtr<UIBubbleGameResult> _resultPopup;
+  std::optional<std::pair<std::optional<Corvel::Game::Info_World_Record>, Corvel::Game::Info_Personal_Record>>
+      _pendingRecords;
+  int32_t _currentPoint = 0;
+  bool _pause = false;
+  int64_t _touchDownMs = 0;
+  eng::Vector2 _touchBubbleZoneLocalPos;
+  eng::Vector3 _pointerWorld;
+  bool _Begin = false;
+  bool _isShooting = false;
+  int32_t _currentLock = 0;
+  std::vector<std::shared_ptr<Corvel::GameLogic::Bubble::Base_Game_Log>> _ShootLogs;
+  std::shared_ptr<std::vector<eng::task::Task<void>>> _bubblePopTasks =
+      std::make_shared<std::vector<eng::task::Task<void>>>();
+  eng::task::CancellationTokenSource _replayCancellationTokenSource;
+  eng::task::CancellationTokenSource _shootCancellationTokenSource;
+  double _StartTime = 0.0;
+  int64_t preGameTimeMs = 0;
+  bool _IsContinue = false;
+  bool _initialized = false;
+  bool _isTutorial = false;
+  bool _isReplay = false;
+  bool _isTutorialLeague = false;
+  int64_t _replayTimeMs = 0;
+  rt::LifeToken life_;
+};
+
+}  // namespace Game::Bubble
