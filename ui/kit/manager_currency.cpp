@@ -1,8 +1,10 @@
 #include "ui/kit/manager_currency.h"
 
+#include "engine/graphics/sprite.h"
 #include "engine/runtime/culture.h"
 #include "engine/runtime/exception.h"
 #include "engine/runtime/utf16.h"
+#include "engine/ui/image.h"
 
 namespace Corvel::UIKit {
 
@@ -34,6 +36,31 @@ float Manager_Currency::ExchangeRateConversion(float value) {
 rt::Decimal Manager_Currency::ExchangeRateConversion(const rt::Decimal& value) {
   const rt::Decimal rate(ConfirmTheRegion().ExchangeRate);
   return rt::Decimal::Floor(rate * value * 100) / 100;
+}
+
+std::string Manager_Currency::RegionSuffix(const std::string& cultureName) {
+  static const std::pair<const char*, const char*> kSuffixes[] = {
+      {"en-us", "us"}, {"en-gb", "gb"}, {"en-ie", "ie"}, {"es-es", "es"}, {"es-mx", "mx"}, {"pt-pt", "pt"},
+      {"pt-br", "br"}, {"fr-fr", "fr"}, {"de-de", "de"}, {"de-ch", "ch"}, {"it-it", "it"}, {"nl-nl", "nl"},
+      {"sv-se", "se"}, {"ja-jp", "jp"}, {"ko-kr", "kr"}, {"zh-cn", "cn"}, {"zh-tw", "tw"}, {"da-dk", "dk"},
+      {"fi-fi", "fi"}};
+  const std::string lower = rt::u16::ToLowerInvariant(cultureName);
+  for (const auto& [culture, suffix] : kSuffixes) {
+    if (lower == culture) return suffix;
+  }
+  return "";
+}
+
+void Manager_Currency::ChangeImageIcon(eng::Image* imageIcon, const std::string& imageName) {
+  if (!imageIcon) return;
+  const std::string icon = imageName + RegionSuffix(ConfirmTheRegion().CultureInfoName);
+  for (const auto& sprite : languageIcons_) {
+    if (sprite && sprite->Name().find(icon) != std::string::npos) {
+      imageIcon->SetSprite(sprite);
+      return;
+    }
+  }
+  imageIcon->SetSprite(nullptr);
 }
 
 std::string CurrencyExchangePort::MonetarySymbol() { return Manager_Currency::Instance().ConfirmTheRegion().MonetarySymbol; }

@@ -3,6 +3,7 @@
 // foundation's currency port (RegisterFoundationPorts).
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,11 @@
 #include "foundation/core/singleton.h"
 #include "foundation/util/foundation_ports.h"
 #include "ui/kit/info_currency.h"
+
+namespace eng {
+class Image;
+class Sprite;
+}  // namespace eng
 
 namespace Corvel::UIKit {
 
@@ -27,12 +33,21 @@ class Manager_Currency : public ::Util::Runtime::Singleton<Manager_Currency> {
   // single-precision value (7 significant digits).
   rt::Decimal ExchangeRateConversion(const rt::Decimal& value);
 
+  // The sprites whose names carry a region suffix (the currency settings' LanguageIcons).
+  void SetLanguageIcons(std::vector<std::shared_ptr<eng::Sprite>> icons) { languageIcons_ = std::move(icons); }
+  // The suffix of the region's culture ("us" for "en-us"); "" for a culture without one.
+  static std::string RegionSuffix(const std::string& cultureName);
+  // Puts on the image the first language icon whose name contains imageName followed by the
+  // region's suffix; no sprite when none does. A null image is left alone.
+  void ChangeImageIcon(eng::Image* imageIcon, const std::string& imageName);
+
  private:
   friend class ::Util::Runtime::Singleton<Manager_Currency>;
   Manager_Currency() = default;
 
   std::vector<Info_Currency> settings_;
   std::optional<Info_Currency> region_;
+  std::vector<std::shared_ptr<eng::Sprite>> languageIcons_;
 };
 
 // The foundation's view of the region's currency.

@@ -2,22 +2,289 @@
 
 #include <algorithm>
 
+#include "data/tables/manager_table_data.h"
+#include "engine/assets/asset_registry.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_clock.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/runtime/utf16.h"
+
 namespace Corvel::UIKit {
 
-void Player_Sound::Stop() {
-  if (!playing_) return;
-  playing_ = false;
-  Manager_Sound::Instance().requests_.push_back("stop " + code_);
+namespace {
+
+bool SameCode(std::string_view a, std::string_view b) {
+  return rt::u16::ToLowerInvariant(std::string(a)) == rt::u16::ToLowerInvariant(std::string(b));
+}
+
+}  // namespace
+
+// ---- Player_Sound ----
+
+Player_Sound::~Player_Sound() = default;
+
+void Player_Sound::Release() { Retire(true); }
+
+void Player_Sound::Retire(bool asked) {
+  if (!voice_) return;
+  // From here this handle controls nothing; the manager may drop the last reference to it,
+  // so nothing below touches it.
+  std::shared_ptr<eng::AudioSource> voice = std::move(voice_);
+  voice->Stop();
+  if (Manager_Sound::IsValidInstance()) Manager_Sound::Instance().OnReleased(*this, std::move(voice), asked);
+}
+
+void Player_Sound::SetPitch(float pitch) {
+  if (voice_) voice_->SetPitch(pitch);
+}
+
+float Player_Sound::Pitch() const { return voice_ ? voice_->Pitch() : 1.0f; }
+
+float Player_Sound::Volume() const { return voice_ ? voice_->Volume() : 0.0f; }
+
+bool Player_Sound::IsPlaying() const { return voice_ && voice_->IsPlaying(); }
+
+double Player_Sound::StartTime() const { return voice_ ? voice_->StartTime() : -1.0; }
+
+// ---- Manager_Sound ----
+
+Manager_Sound::Manager_Sound() : musicVoice_(std::make_shared<eng::AudioSource>()) {}
+
+Manager_Sound::~Manager_Sound() {
+  // Handles that callers still hold control nothing once the manager is gone.
+  if (music_) music_->voice_.reset();
+  for (auto& effect : effects_) effect->voice_.reset();
+}
+
+void Manager_Sound::AddSound(Data::SoundData data, std::shared_ptr<eng::AudioClip> clip) {
+  auto same = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.data.Code == data.Code; });
+  if (same != entries_.end()) {
+    *same = Entry{std::move(data), std::move(clip)};
+  } else {
+    entries_.push_back(Entry{std::move(data), std::move(clip)});
+  }
 }
 
 void Manager_Sound::AddSound(std::string code) {
-  if (std::find(codes_.begin(), codes_.end(), code) == codes_.end()) codes_.push_back(std::move(code));
+  Data::SoundData data;
+  data.Code = std::move(code);
+  data.Type = Data::Sound::Sfx;
+  data.Volume = 1.0f;
+  auto clip = std::make_shared<eng::AudioClip>(data.Code, 44100, 1, 44100);
+  AddSound(std::move(data), std::move(clip));
 }
 
-std::shared_ptr<Player_Sound> Manager_Sound::PlaySound(std::string_view code, float /*delayScale*/) {
-  if (std::find(codes_.begin(), codes_.end(), code) == codes_.end()) return nullptr;
-  requests_.push_back("play " + std::string(code));
-  return std::make_shared<Player_Sound>(std::string(code));
+std::optional<Data::SoundData> Manager_Sound::FindSoundData(std::string_view code) const {
+  for (const Entry& entry : entries_) {
+    if (entry.data.Code == code) return entry.data;
+  }
+  const auto& table = Data::Manager_Table_Data::Instance().Container_Sound_Data();
+  if (table) {
+    if (auto record = table->GetData(std::string(code))) return *record;
+  }
+  return std::nullopt;
+}
+
+std::shared_ptr<eng::AudioClip> Manager_Sound::ClipOf(const Data::SoundData& data) const {
+  for (const Entry& entry : entries_) {
+    if (entry.data.Code == data.Code && entry.clip) return entry.clip;
+  }
+  if (data.Path.empty()) return nullptr;
+  return eng::AssetRegistry::LoadBuiltIn<eng::AudioClip>(data.Path);
+}
+
+void Manager_Sound::Sweep() {
+  if (music_ && !music_->IsPlaying()) music_->Retire(false);
+  std::vector<std::shared_ptr<Player_Sound>> finished;
+  for (const auto& effect : effects_) {
+    if (!effect->IsPlaying()) finished.push_back(effect);
+  }
+  for (const auto& effect : finished) effect->Retire(false);
+}
+
+std::shared_ptr<eng::AudioSource> Manager_Sound::TakeVoice() {
+  if (static_cast<int>(effects_.size()) >= maxOneShots_) return nullptr;
+  if (freeVoices_.empty()) return std::make_shared<eng::AudioSource>();
+  auto voice = std::move(freeVoices_.back());
+  freeVoices_.pop_back();
+  return voice;
+}
+
+std::shared_ptr<Player_Sound> Manager_Sound::PlaySound(std::string_view code, float delayScale) {
+  Sweep();
+  const std::optional<Data::SoundData> found = FindSoundData(code);
+  if (!found) {
+    eng::Log::Warning("Not Found Sound Data Code (" + std::string(code) + ")");
+    return nullptr;
+  }
+  const Data::SoundData& data = *found;
+  std::shared_ptr<eng::AudioClip> clip = ClipOf(data);
+  if (!clip) return nullptr;
+
+  std::shared_ptr<eng::AudioSource> voice;
+  if (data.Type == Data::Sound::Bgm) {
+    if (music_) music_->Release();
+    voice = musicVoice_;
+  } else {
+    if (data.Channel > 0) {
+      const auto same = std::count_if(effects_.begin(), effects_.end(),
+                                      [&](const auto& effect) { return effect->Code() == data.Code; });
+      if (same >= data.Channel) return nullptr;
+    }
+    voice = TakeVoice();
+    if (!voice) return nullptr;
+  }
+
+  voice->SetClip(clip);
+  voice->SetLoop(data.IsLoop);
+  voice->SetPitch(1.0f);
+  voice->SetTime(0.0);
+  voice->SetVolume(data.Volume * GetVolume(data.Type));
+  const double delay = static_cast<double>(data.Delay) * static_cast<double>(delayScale);
+  if (delay > 0) {
+    voice->PlayScheduled(eng::AudioClock::Now() + delay);
+  } else {
+    voice->Play();
+  }
+
+  auto player = std::shared_ptr<Player_Sound>(new Player_Sound(data, voice));
+  if (data.Type == Data::Sound::Bgm) {
+    music_ = player;
+  } else {
+    player->lowersMusic_ = !data.IsLoop && data.BgmVolume != 1.0f;
+    effects_.push_back(player);
+  }
+  ApplyMusicVolume();
+  requests_.push_back("play " + data.Code);
+
+  auto action = actions_.find(data.Code);
+  if (action != actions_.end() && action->second) {
+    // A copy: the action may replace itself or stop the sound it is told about.
+    std::function<void()> run = action->second;
+    eng::CatchAndLog(run);
+  }
+  return player;
+}
+
+std::shared_ptr<Player_Sound> Manager_Sound::ContinuePlaySound(std::string_view code, int maxIndex, float seconds) {
+  const double now = eng::Time::RealtimeSinceStartup();
+  auto it = continuations_.find(code);
+  if (it == continuations_.end()) it = continuations_.emplace(std::string(code), Continuation{}).first;
+  Continuation& state = it->second;
+  const bool continues = state.index > 0 && now - state.lastCall < static_cast<double>(seconds);
+  state.index = continues ? state.index + 1 : 1;
+  if (state.index > std::max(maxIndex, 1)) state.index = 1;
+  state.lastCall = now;
+  return PlaySound(std::string(code) + "_" + std::to_string(state.index), 1.0f);
+}
+
+void Manager_Sound::SetPlaySoundAction(std::string code, std::function<void()> action) {
+  if (action) {
+    actions_[std::move(code)] = std::move(action);
+  } else {
+    actions_.erase(code);
+  }
+}
+
+bool Manager_Sound::IsPlayingSound(bool music, std::string_view code) {
+  if (code.empty()) return false;
+  Sweep();
+  if (music) return music_ && music_->IsPlaying() && SameCode(music_->Code(), code);
+  return std::any_of(effects_.begin(), effects_.end(),
+                     [&](const auto& effect) { return effect->IsPlaying() && SameCode(effect->Code(), code); });
+}
+
+void Manager_Sound::Stop(bool music) {
+  if (music) {
+    if (music_) music_->Release();
+    return;
+  }
+  const auto effects = effects_;
+  for (const auto& effect : effects) effect->Release();
+}
+
+void Manager_Sound::StopEfx(std::string_view code) {
+  std::vector<std::shared_ptr<Player_Sound>> matching;
+  for (const auto& effect : effects_) {
+    if (effect->Code() == code) matching.push_back(effect);
+  }
+  for (const auto& effect : matching) effect->Release();
+}
+
+namespace {
+
+int ChannelIndex(Data::Sound channel) {
+  const int index = static_cast<int>(channel);
+  return index >= 0 && index < 4 ? index : -1;
+}
+
+}  // namespace
+
+void Manager_Sound::SetVolume(Data::Sound channel, float volume) {
+  const int index = ChannelIndex(channel);
+  if (index < 0) return;
+  volumes_[index] = std::clamp(volume, 0.0f, 1.0f);
+  for (const auto& effect : effects_) {
+    if (effect->Type() == channel && effect->voice_) effect->voice_->SetVolume(effect->data_.Volume * volumes_[index]);
+  }
+  ApplyMusicVolume();
+}
+
+float Manager_Sound::GetVolume(Data::Sound channel) const {
+  const int index = ChannelIndex(channel);
+  return index < 0 ? 0.0f : volumes_[index];
+}
+
+void Manager_Sound::SetMusicOn(bool on) {
+  musicOn_ = on;
+  ApplyMusicVolume();
+}
+
+float Manager_Sound::MusicVolume() const { return music_ && music_->voice_ ? music_->voice_->Volume() : 0.0f; }
+
+std::shared_ptr<Player_Sound> Manager_Sound::MusicPlayer() {
+  Sweep();
+  return music_;
+}
+
+std::vector<std::shared_ptr<Player_Sound>> Manager_Sound::PlayingEffects() {
+  Sweep();
+  return effects_;
+}
+
+void Manager_Sound::ApplyMusicVolume() {
+  if (!music_ || !music_->voice_) return;
+  float volume = music_->data_.Volume * GetVolume(Data::Sound::Bgm);
+  if (!musicOn_) {
+    volume = 0.0f;
+  } else {
+    // The latest effect still lowering the music sets its volume.
+    for (auto it = effects_.rbegin(); it != effects_.rend(); ++it) {
+      if ((*it)->lowersMusic_) {
+        volume = (*it)->data_.BgmVolume * GetVolume(Data::Sound::Bgm);
+        break;
+      }
+    }
+  }
+  music_->voice_->SetVolume(volume);
+}
+
+void Manager_Sound::OnReleased(Player_Sound& player, std::shared_ptr<eng::AudioSource> voice, bool asked) {
+  if (asked) requests_.push_back("stop " + player.Code());
+  if (music_.get() == &player) {
+    const std::shared_ptr<Player_Sound> keep = std::move(music_);
+    return;
+  }
+  auto it = std::find_if(effects_.begin(), effects_.end(), [&](const auto& effect) { return effect.get() == &player; });
+  if (it == effects_.end()) return;
+  // Keep the handle alive until this call is done: the list may hold its last reference.
+  const std::shared_ptr<Player_Sound> keep = *it;
+  effects_.erase(it);
+  player.lowersMusic_ = false;
+  freeVoices_.push_back(std::move(voice));
+  ApplyMusicVolume();
 }
 
 }  // namespace Corvel::UIKit

@@ -150,4 +150,23 @@ class UiKitNetworkPort final : public Client::Network::IUiKitPort {
 
 void RegisterNetworkPorts() { Client::Network::NetworkPorts::SetUiKit(std::make_shared<UiKitNetworkPort>()); }
 
+namespace {
+
+eng::task::Task<eBox_UI_Message2_Result> AwaitButton(std::shared_ptr<Box_UI_Message2> box) {
+  const PopupResult result = co_await box->Result();
+  switch (result) {
+    case PopupResult::Ok:
+      co_return eBox_UI_Message2_Result::Ok;
+    case PopupResult::No:
+      co_return eBox_UI_Message2_Result::No;
+    case PopupResult::Close:
+      co_return eBox_UI_Message2_Result::Close;
+  }
+  co_return eBox_UI_Message2_Result::None;
+}
+
+}  // namespace
+
+eng::task::Task<eBox_UI_Message2_Result> Box_UI_Message2::GetResultAsync() { return AwaitButton(shared_from_this()); }
+
 }  // namespace Corvel::UIKit

@@ -16,6 +16,8 @@ namespace Corvel::UIKit {
 
 enum class TipType : int32_t { None = 0, ForceUpdate = 1 };
 enum class PopupResult : int32_t { Ok = 0, Close = 1, No = 2 };
+// The answer of a two-button box as the game sessions read it.
+enum class eBox_UI_Message2_Result : int32_t { None = 0, Ok = 1, No = 2, Close = 3 };
 
 class Box_UI_Message2 : public std::enable_shared_from_this<Box_UI_Message2> {
  public:
@@ -55,6 +57,13 @@ class Box_UI_Message2 : public std::enable_shared_from_this<Box_UI_Message2> {
   void PressDim();
   // Completes when the box is answered.
   eng::task::Task<PopupResult> Result() const { return result_.Task(); }
+
+  // The builder steps under the names the game sessions use.
+  Box_UI_Message2& SetOkButtonLocalizeKey(std::string key) { return SetOkLocalizeKey(std::move(key)); }
+  Box_UI_Message2& SetNoButtonLocalizeKey(std::string key) { return SetNoLocalizeKey(std::move(key)); }
+  Box_UI_Message2& SetOnOk(std::function<void()> action) { return SetOkAction(std::move(action)); }
+  // The button pressed; the box is kept alive until then.
+  eng::task::Task<eBox_UI_Message2_Result> GetResultAsync();
 
  private:
   friend class Manager_UI_Popup;

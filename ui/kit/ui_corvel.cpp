@@ -18,6 +18,11 @@ void UICorvelPopup::OnExit() {
   FinishClose();
 }
 
+bool UICorvelPopup::OnBackButton() {
+  Manager_Sound::Instance().PlaySound("UI_BUTTON_NEGATIVE", 1.0f);
+  return false;
+}
+
 eng::task::Task<void> UICorvelPopup::Await() {
   if (!_open) return eng::task::CompletedTask();
   return _closed.Task();

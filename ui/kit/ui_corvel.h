@@ -32,6 +32,9 @@ class UICorvelPopup : public UICorvel {
   // The sound played when the popup closes ("" for none).
   std::string CloseSoundCode;
 
+  // Plays "UI_BUTTON_NEGATIVE" and leaves the key unhandled.
+  bool OnBackButton() override;
+
   // Each open starts a new wait.
   void OnEnter() override;
   // Ends the wait. Classes overriding OnExit call this one last and touch nothing after it.

@@ -1,0 +1,163 @@
+// Cash missions: records read from and written to the stored settings file, progress by
+// type with the phase gate, the bingo letters of a game, and the count of games played.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cash/missions/cash_exchange_manager.h"
+#include "cash/missions/manager_cash_mission.h"
+#include "cash/missions/mini_game_popup_manager.h"
+#include "engine/core/log.h"
+#include "engine/platform/application.h"
+#include "engine/platform/run_config.h"
+#include "engine/platform/stored_settings.h"
+#include "engine/runtime/json.h"
+#include "engine/runtime/static_reset.h"
+#include "testing/frame_driver.h"
+#include "testing/temp_data_folder.h"
+
+namespace {
+
+using Corvel::CashExchangeListWrapper;
+using Corvel::CashMissionType;
+using Corvel::Data_CashExchange;
+using Corvel::Manager_CashMission;
+
+Data_CashExchange Mission(int id, CashMissionType type, int phase, int target, int progress = 0, int cash = 10) {
+  Data_CashExchange record;
+  record.correlationMissionId = id;
+  record.missionType = static_cast<int32_t>(type);
+  record.phase = phase;
+  record.targetValue = target;
+  record.progress = progress;
+  record.finish = progress >= target;
+  record.cash = cash;
+  record.email = "player@example.com";
+  return record;
+}
+
+class CashMissionsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Start(); }
+  void TearDown() override { rt::StaticReset::ResetAll(); }
+  void Start() {
+    eng::RunConfig config;
+    config.data_folder = folder_.Path().string();
+    eng::Application::Configure(config);
+  }
+  // What an earlier run left in the stored settings file.
+  void StoreFromEarlierRun(const std::vector<Data_CashExchange>& records) {
+    eng::StoredSettings::Shared().SetString("CashExchangeData", ToJson(CashExchangeListWrapper{records}).ToString());
+    eng::StoredSettings::SaveShared();
+    rt::StaticReset::ResetAll();
+    Start();
+  }
+  // The records as the file on disk holds them now.
+  std::vector<Data_CashExchange> OnDisk() {
+    eng::StoredSettings file((folder_.Path() / std::string(eng::StoredSettings::kFileName)).string());
+    CashExchangeListWrapper wrapper;
+    FromJson(rt::Json::Parse(file.GetString("CashExchangeData", "{}")), wrapper);
+    return wrapper.cashExchanges;
+  }
+
+  testing_support::TempDataFolder folder_;
+  testing_support::FrameDriver driver_;
+};
+
+TEST_F(CashMissionsTest, AFinishedGameAdvancesTheOpenMissionsOfItsTypeAndTheFileKeepsThem) {
+  StoreFromEarlierRun({Mission(1, CashMissionType::FinishBattle, 1, 2),
+                       Mission(2, CashMissionType::PlaySmallGames, 1, 1),
+                       Mission(3, CashMissionType::FinishBattle, 2, 1),  // waits for phase 1
+                       Mission(4, CashMissionType::FinishBattle, 1, 3, 3),  // finished already
+                       Mission(5, CashMissionType::FinishBattle, 1, 1, 0, 20)});
+  int refreshes = 0;
+  Manager_CashMission::Instance()->AddRefreshTheTaskPageButtonEvent([&] { ++refreshes; });
+  Manager_CashMission::Instance()->UpdateCashMission(CashMissionType::FinishBattle, 1, false);
+  std::vector<Data_CashExchange> stored = OnDisk();
+  ASSERT_EQ(stored.size(), 5u);
+  struct Expect {
+    int progress;
+    bool finish;
+  };
+  const std::vector<Expect> after1 = {{1, false}, {0, false}, {0, false}, {3, true}, {1, true}};
+  for (std::size_t i = 0; i < after1.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(stored[i].progress, after1[i].progress);
+    EXPECT_EQ(stored[i].finish, after1[i].finish);
+  }
+  EXPECT_EQ(stored[0].email, "player@example.com");  // the file keeps the payout address
+  EXPECT_EQ(refreshes, 1);
+
+  Manager_CashMission::Instance()->UpdateCashMission(CashMissionType::FinishBattle, 1, false);
+  stored = OnDisk();
+  EXPECT_TRUE(stored[0].finish);
+  EXPECT_EQ(stored[2].progress, 0);  // phase 1 still holds an open mission of another type
+  Manager_CashMission::Instance()->UpdateCashMission(CashMissionType::PlaySmallGames, 1, false);
+  Manager_CashMission::Instance()->UpdateCashMission(CashMissionType::FinishBattle, 1, false);
+  stored = OnDisk();
+  EXPECT_TRUE(stored[1].finish);
+  EXPECT_TRUE(stored[2].finish);
+  EXPECT_EQ(stored[2].progressForDaily, 1);
+
+  // The debug form sets the progress instead of adding it.
+  Manager_CashMission::Instance()->UpdateCashMission(CashMissionType::FinishBattle, 7, true);
+  EXPECT_EQ(OnDisk()[0].progress, 2);  // finished missions are left alone
+}
+
+TEST_F(CashMissionsTest, WithoutActiveMissionsNothingIsWritten) {
+  Manager_CashMission::Instance()->UpdateCashMission(CashMissionType::FinishBattle, 1, false);
+  eng::StoredSettings::SaveShared();
+  EXPECT_TRUE(OnDisk().empty());
+  EXPECT_FALSE(eng::StoredSettings::Shared().HasKey("CashExchangeData"));
+}
+
+TEST_F(CashMissionsTest, TheLogOfASaveLeavesThePayoutAddressOut) {
+  StoreFromEarlierRun({Mission(1, CashMissionType::FinishBattle, 1, 2)});
+  eng::LogCapture logs;
+  Manager_CashMission::Instance()->UpdateCashMission(CashMissionType::FinishBattle, 1, false);
+  bool saved = false;
+  for (const auto& entry : logs.Entries()) {
+    EXPECT_EQ(entry.message.find("player@example.com"), std::string::npos) << entry.message;
+    saved = saved || entry.message.find("\"progress\":1") != std::string::npos;
+  }
+  EXPECT_TRUE(saved);
+}
+
+TEST_F(CashMissionsTest, AHandlerThatDestroysTheManagerEndsTheRefreshSafely) {
+  StoreFromEarlierRun({Mission(1, CashMissionType::FinishBattle, 1, 2)});
+  Manager_CashMission* manager = Manager_CashMission::Instance();
+  eng::ObjPtr<Manager_CashMission> alive(manager);
+  int later = 0;
+  manager->AddRefreshTheTaskPageButtonEvent([&] { eng::DestroyImmediate(alive->GetSceneObject()); });
+  manager->AddRefreshTheTaskPageButtonEvent([&] { ++later; });
+  manager->UpdateCashMission(CashMissionType::FinishBattle, 1, false);
+  EXPECT_FALSE(alive.IsAlive());
+  EXPECT_EQ(later, 0);
+  EXPECT_EQ(OnDisk()[0].progress, 1);
+}
+
+TEST_F(CashMissionsTest, BingoLettersAreKeptOnceEachUntilReset) {
+  Manager_CashMission* manager = Manager_CashMission::Instance();
+  for (int index : {2, 1, 2, 5, 0, 6}) manager->LevelCanRozed(index);
+  EXPECT_EQ(manager->rozedStrTemp, (std::vector<std::string>{"i", "b", "o"}));
+  manager->ResetRozedStrTemp();
+  EXPECT_TRUE(manager->rozedStrTemp.empty());
+}
+
+TEST_F(CashMissionsTest, GamesPlayedAreCountedAndLoggedInMemoryOnly) {
+  eng::LogCapture logs;
+  auto* popups = Corvel::Mini_Game_Popup_Manager::Instance();
+  EXPECT_EQ(popups->currentBattleCount, 0);
+  popups->AddCurrentBattleCount();
+  popups->AddCurrentBattleCount();
+  EXPECT_EQ(popups->currentBattleCount, 2);
+  EXPECT_TRUE(logs.Contains(eng::LogLevel::Info, "Mini Game Popup Manager AddCurrentBattleCount_CurrentBattleCount:2"));
+  popups->ResetCurrentBattleCount();
+  EXPECT_EQ(popups->currentBattleCount, 0);
+  rt::StaticReset::ResetAll();
+  Start();
+  EXPECT_EQ(Corvel::Mini_Game_Popup_Manager::Instance()->currentBattleCount, 0);
+}
+
+}  // namespace

@@ -1,0 +1,318 @@
+// The settings popup and the game guide, opened through the window stack: the rows the opener
+// asks for, the choices stored in the game options file, the channel volumes, the pattern
+// listeners, the callbacks, and the guide's pages.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/scenes/path_outgame_prefab.h"
+#include "app/services/manager_game_option.h"
+#include "app/services/manager_haptic.h"
+#include "engine/core/log.h"
+#include "engine/text/label.h"
+#include "engine/ui/toggle.h"
+#include "foundation/save/message_pack_save.h"
+#include "ui/kit/tests/window_stack_fixture.h"
+#include "tournaments/help/popup_ui_game_guide.h"
+#include "tournaments/help/popup_ui_settings.h"
+#include "ui/kit/manager_sound.h"
+
+namespace {
+
+using Corvel::Data_Game_Option;
+using Corvel::UI::Popup_UI_Game_Guide;
+using Corvel::UI::Popup_UI_Settings;
+using Corvel::UIKit::Manager_Sound;
+using Callback = std::function<void()>;
+
+class HelpPopupsTest : public window_stack_fixture::WindowStackTest {
+ protected:
+  void SetUp() override {
+    WindowStackTest::SetUp();
+    Template("g-settings", "Popup_UI_Settings", [] {
+      eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Settings");
+      root->AddComponent<eng::LayoutRect>();
+      auto* popup = root->AddComponent<Popup_UI_Settings>();
+      auto row = [root](const char* name, bool shown) {
+        eng::SceneObject* object = eng::SceneObject::Create(name, root);
+        object->SetActive(shown);
+        return object;
+      };
+      popup->goBGM = row("BGM", true);
+      popup->goSFX = row("SFX", false);  // the template hides it
+      popup->goVIBRATE = row("VIBRATE", true);
+      popup->goHOWTOPLAY = row("HOWTOPLAY", true);
+      popup->goGameEnd = row("GameEnd", true);
+      popup->goBubblePattern = row("BubblePattern", true);
+      popup->_toggleBGM = popup->goBGM->AddComponent<eng::Toggle>();
+      popup->_toggleSFX = popup->goSFX->AddComponent<eng::Toggle>();
+      popup->_toggleVIBRATE = popup->goVIBRATE->AddComponent<eng::Toggle>();
+      popup->_bubblePattern = popup->goBubblePattern->AddComponent<eng::Toggle>();
+      return root;
+    });
+    Template("g-guide", "Popup_UI_Game_Guide", [] {
+      eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Game_Guide");
+      root->AddComponent<eng::LayoutRect>();
+      auto* guide = root->AddComponent<Popup_UI_Game_Guide>();
+      guide->_textTitle = eng::SceneObject::Create("Title", root)->AddComponent<eng::Label>();
+      guide->_pageRoot = eng::SceneObject::Create("Pages", root);
+      guide->_paginationRoot = eng::SceneObject::Create("Pagination", root);
+      guide->_buttonNextPage = eng::SceneObject::Create("Next", root);
+      guide->_buttonLastPage = eng::SceneObject::Create("Last", root);
+      guide->TutorialButton = eng::SceneObject::Create("Tutorial", root);
+      return guide->GetSceneObject();
+    });
+    for (const char* page : {"PageA", "PageB", "PageC"}) {
+      Template(std::string("g-") + page, page, [page] { return eng::SceneObject::Create(page); });
+    }
+    Settings<Corvel::App::Path_Outgame_Prefab>(
+        R"({"Popup_UI_Game_Guide":"g-guide","UIGameGuides":[)"
+        R"({"TitleLocalizeKey":"guide_title_1","ContentRoot":"g-PageA"},)"
+        R"({"TitleLocalizeKey":"guide_title_2","ContentRoot":"g-PageB"},)"
+        R"({"TitleLocalizeKey":"guide_title_3","ContentRoot":"g-PageC"}]})");
+    Start();
+    Game::Manager_Haptic::Instance().Supported = true;
+    for (const char* code : {"UI_BUTTON_NEGATIVE", "UI_BUTTON_POSITIVE"}) Manager_Sound::Instance().AddSound(code);
+  }
+
+  Popup_UI_Settings* OpenSettings(const UIParams& params) {
+    return UIManager::Instance()->Add<Popup_UI_Settings>("g-settings", eUILayer::BASE, &params);
+  }
+  static UIParams AllRows() {
+    UIParams params;
+    params.Set(Popup_UI_Settings::PARAM_CONTENTS_SFX, true);
+    params.Set(Popup_UI_Settings::PARAM_CONTENTS_BGM, true);
+    params.Set(Popup_UI_Settings::PARAM_CONTENTS_VIBRATE, true);
+    return params;
+  }
+  // The options as the file on disk holds them.
+  static Data_Game_Option Stored() {
+    auto stored = Save_Message_Pack_Local::Instance().Load<Data_Game_Option>("Data_Game_Option", std::string_view{}, false);
+    EXPECT_TRUE(stored.has_value());
+    return stored.value_or(Data_Game_Option{});
+  }
+  std::size_t Plays(const std::string& code) const {
+    std::size_t count = 0;
+    for (const auto& request : Manager_Sound::Instance().Requests()) count += request == "play " + code ? 1 : 0;
+    return count;
+  }
+};
+
+TEST_F(HelpPopupsTest, TheOpenerChoosesTheRows) {
+  struct Case {
+    const char* name;
+    std::function<void(UIParams&)> params;
+    std::vector<bool> shown;  // BGM, SFX, VIBRATE, HOWTOPLAY, GameEnd, BubblePattern
+  };
+  const std::vector<Case> cases = {
+      {"nothing given", [](UIParams&) {}, {true, false, true, false, false, false}},
+      {"lobby", [](UIParams& p) { p = AllRows(); }, {true, true, true, false, false, false}},
+      {"rows off",
+       [](UIParams& p) {
+         p.Set(Popup_UI_Settings::PARAM_CONTENTS_BGM, false);
+         p.Set(Popup_UI_Settings::PARAM_CONTENTS_VIBRATE, false);
+       },
+       {false, false, false, false, false, false}},
+      {"bubble game",
+       [](UIParams& p) {
+         p = AllRows();
+         p.Set(Popup_UI_Settings::PARAM_CONTENTS_HOWTOPLAY_CALLBACK, Callback([] {}));
+         p.Set(Popup_UI_Settings::PARAM_GAME_END_CALLBACK, Callback([] {}));
+         p.Set(Popup_UI_Settings::PARAM_BUBBLE_PATTERN, true);
+       },
+       {true, true, true, true, true, true}},
+      {"pattern false", [](UIParams& p) { p.Set(Popup_UI_Settings::PARAM_BUBBLE_PATTERN, false); },
+       {true, false, true, false, false, false}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    UIParams params;
+    c.params(params);
+    Popup_UI_Settings* popup = OpenSettings(params);
+    ASSERT_NE(popup, nullptr);
+    std::vector<bool> shown;
+    for (const auto& row : {popup->goBGM, popup->goSFX, popup->goVIBRATE, popup->goHOWTOPLAY, popup->goGameEnd,
+                            popup->goBubblePattern}) {
+      shown.push_back(row->ActiveSelf());
+    }
+    EXPECT_EQ(shown, c.shown);
+    UIManager::Instance()->Remove(popup, true);
+    driver_.Tick();
+  }
+}
+
+TEST_F(HelpPopupsTest, SwitchesAreStoredOnceAndSetTheChannelVolumes) {
+  Popup_UI_Settings* popup = OpenSettings(AllRows());
+  ASSERT_NE(popup, nullptr);
+  // The first read of the options stores their defaults.
+  EXPECT_TRUE(popup->_toggleBGM->IsOn());
+  EXPECT_TRUE(Stored().BGM);
+
+  eng::LogCapture logs;
+  popup->OnClicked_BGM_ON();  // already on: nothing
+  EXPECT_FALSE(logs.Contains(eng::LogLevel::Info, "BGM On"));
+  popup->OnClicked_BGM_OFF();
+  popup->OnClicked_BGM_OFF();
+  std::size_t offs = 0;
+  for (const auto& entry : logs.Entries()) offs += entry.message == "BGM Off" ? 1 : 0;
+  EXPECT_EQ(offs, 1u);
+  EXPECT_FALSE(Stored().BGM);
+  EXPECT_FLOAT_EQ(Stored().SoundVolume[0], 0.0f);
+  EXPECT_FLOAT_EQ(Manager_Sound::Instance().GetVolume(Corvel::Data::Sound::Bgm), 0.0f);
+
+  popup->OnClicked_SFX_OFF();
+  const Data_Game_Option stored = Stored();
+  EXPECT_FALSE(stored.SFX);
+  EXPECT_EQ(stored.SoundVolume, (std::vector<float>{0, 0, 0, 0}));
+  for (auto channel : {Corvel::Data::Sound::Sfx, Corvel::Data::Sound::UI, Corvel::Data::Sound::Voice}) {
+    EXPECT_FLOAT_EQ(Manager_Sound::Instance().GetVolume(channel), 0.0f);
+  }
+  popup->OnClicked_BGM_ON();
+  EXPECT_FLOAT_EQ(Manager_Sound::Instance().GetVolume(Corvel::Data::Sound::Bgm), 1.0f);
+  EXPECT_FLOAT_EQ(Manager_Sound::Instance().GetVolume(Corvel::Data::Sound::Sfx), 0.0f);  // music alone
+  EXPECT_EQ(Stored().SoundVolume, (std::vector<float>{1, 0, 0, 0}));
+
+  // A reopened popup shows the stored choices.
+  UIManager::Instance()->Remove(popup, true);
+  driver_.Tick();
+  popup = OpenSettings(AllRows());
+  EXPECT_TRUE(popup->_toggleBGM->IsOn());
+  EXPECT_FALSE(popup->_toggleSFX->IsOn());
+}
+
+TEST_F(HelpPopupsTest, WithoutHapticsVibrationIsForcedOffAndLocked) {
+  auto options = Corvel::Manager_Game_Option::Instance();
+  options->GameOption()->VIBRATE = true;
+  options->SaveGameOption();
+  Game::Manager_Haptic::Instance().Supported = false;
+  Popup_UI_Settings* popup = OpenSettings(AllRows());
+  EXPECT_FALSE(popup->_toggleVIBRATE->IsOn());
+  EXPECT_FALSE(popup->_toggleVIBRATE->Interactable());
+  EXPECT_FALSE(Stored().VIBRATE);
+
+  Game::Manager_Haptic::Instance().Supported = true;
+  popup->OnClicked_VIBRATE_ON();
+  EXPECT_TRUE(Stored().VIBRATE);
+  EXPECT_TRUE(Game::Manager_Haptic::Instance().Enabled);
+  popup->OnClicked_VIBRATE_OFF();
+  EXPECT_FALSE(Game::Manager_Haptic::Instance().Enabled);
+}
+
+TEST_F(HelpPopupsTest, ThePatternSwitchIsStoredAndToldToTheListenersThatMayLeaveOrClose) {
+  UIParams params = AllRows();
+  params.Set(Popup_UI_Settings::PARAM_BUBBLE_PATTERN, true);
+  Popup_UI_Settings* popup = OpenSettings(params);
+  std::vector<std::string> told;
+  int self = 0;
+  self = Popup_UI_Settings::AddBubblePatternListener([&](bool on) {
+    told.push_back(std::string("once:") + (on ? "on" : "off"));
+    Popup_UI_Settings::RemoveBubblePatternListener(self);
+  });
+  const int board = Popup_UI_Settings::AddBubblePatternListener(
+      [&](bool on) { told.push_back(std::string("board:") + (on ? "on" : "off")); });
+  popup->OnClicked_Bubble_Pattern_On();
+  popup->OnClicked_Bubble_Pattern_On();
+  popup->OnClicked_Bubble_Pattern_Off();
+  EXPECT_EQ(told, (std::vector<std::string>{"once:on", "board:on", "board:off"}));
+  EXPECT_FALSE(Stored().BUBBLE_PATTERN);
+  Popup_UI_Settings::RemoveBubblePatternListener(board);
+
+  // A listener that closes and destroys the popup.
+  eng::ObjPtr<Popup_UI_Settings> alive(popup);
+  Popup_UI_Settings::AddBubblePatternListener([&](bool) { UIManager::Instance()->Remove(alive.Get(), true); });
+  eng::ObjPtr<eng::SceneObject> object(popup->GetSceneObject());
+  popup->OnClicked_Bubble_Pattern_On();
+  driver_.Tick();
+  EXPECT_FALSE(object.IsAlive());
+  EXPECT_TRUE(Stored().BUBBLE_PATTERN);
+}
+
+TEST_F(HelpPopupsTest, TheOpenersCallbacksRunFromTheirRowsAndLinks) {
+  std::vector<std::string> calls;
+  UIParams params = AllRows();
+  params.Set(Popup_UI_Settings::PARAM_CONTENTS_HOWTOPLAY_CALLBACK, Callback([&] { calls.push_back("guide"); }));
+  params.Set(Popup_UI_Settings::PARAM_GAME_END_CALLBACK, Callback([&] { calls.push_back("end"); }));
+  Popup_UI_Settings* popup = OpenSettings(params);
+  const std::size_t before = Plays("UI_BUTTON_POSITIVE");
+  popup->OnClicked_HowToPlay("OtherLink");
+  popup->OnClicked_HowToPlay(Popup_UI_Settings::kLinkHowToPlay);
+  popup->OnClicked_GameEnd();
+  EXPECT_EQ(calls, (std::vector<std::string>{"guide", "end"}));
+  EXPECT_EQ(Plays("UI_BUTTON_POSITIVE"), before + 2);  // every link kind sounds
+
+  UIManager::Instance()->Remove(popup, true);
+  driver_.Tick();
+  popup = OpenSettings(AllRows());  // no callbacks this time
+  popup->OnClicked_HowToPlay(Popup_UI_Settings::kLinkHowToPlay);
+  popup->OnClicked_GameEnd();
+  EXPECT_EQ(calls.size(), 2u);
+
+  // The end-game callback may close the popup it came from.
+  UIManager::Instance()->Remove(popup, true);
+  driver_.Tick();
+  eng::ObjPtr<Popup_UI_Settings> alive;
+  params.Set(Popup_UI_Settings::PARAM_GAME_END_CALLBACK,
+                   Callback([&] { UIManager::Instance()->Remove(alive.Get(), true); }));
+  alive = OpenSettings(params);
+  eng::ObjPtr<eng::SceneObject> object(alive->GetSceneObject());
+  alive->OnClicked_GameEnd();
+  driver_.Tick();
+  EXPECT_FALSE(object.IsAlive());
+}
+
+TEST_F(HelpPopupsTest, TheHowToPlayButtonOpensTheGuideWithoutItsTutorialButton) {
+  Popup_UI_Settings* popup = OpenSettings(AllRows());
+  popup->OnClicked_HowToPlay();
+  auto* guide = UIManager::Instance()->GetUIBase<Popup_UI_Game_Guide>(eUILayer::BASE);
+  ASSERT_NE(guide, nullptr);
+  EXPECT_FALSE(guide->TutorialButton->ActiveSelf());
+  EXPECT_EQ(guide->PageCount(), 3);
+}
+
+TEST_F(HelpPopupsTest, TheGuidesPagesTitlesAndButtonsFollowThePage) {
+  const std::size_t sounds = Plays("UI_BUTTON_NEGATIVE");
+  auto* guide = UIManager::Instance()->Add<Popup_UI_Game_Guide>("g-guide", eUILayer::BASE);
+  ASSERT_NE(guide, nullptr);
+  EXPECT_TRUE(guide->TutorialButton->ActiveSelf());
+  ASSERT_EQ(guide->_pageRoot->ChildCount(), 3);
+  EXPECT_EQ(guide->_pageRoot->GetChild(1)->Name().rfind("PageB", 0), 0u);
+  EXPECT_EQ(guide->_paginationRoot->ChildCount(), 3);
+  EXPECT_NE(guide->_textTitle->Text().find("guide_title_1"), std::string::npos);
+  EXPECT_TRUE(guide->_buttonNextPage->ActiveSelf());
+  EXPECT_FALSE(guide->_buttonLastPage->ActiveSelf());
+
+  guide->OnClickNext();  // no sound for the next button
+  EXPECT_EQ(Plays("UI_BUTTON_NEGATIVE"), sounds);
+  EXPECT_NE(guide->_textTitle->Text().find("guide_title_2"), std::string::npos);
+  guide->MoveToPage(2);  // a swipe sounds
+  EXPECT_EQ(Plays("UI_BUTTON_NEGATIVE"), sounds + 1);
+  EXPECT_FALSE(guide->_buttonNextPage->ActiveSelf());
+  EXPECT_TRUE(guide->_buttonLastPage->ActiveSelf());
+  EXPECT_TRUE(guide->_paginationRoot->GetChild(2)->GetComponent<eng::Toggle>()->IsOn());
+
+  // Reopened in its in-game form: the pages are built again, not doubled.
+  UIManager::Instance()->Remove(guide);
+  driver_.Tick();
+  UIParams params;
+  params.Set(Popup_UI_Game_Guide::PARAM_IsInGameGuide, true);
+  guide = UIManager::Instance()->Add<Popup_UI_Game_Guide>("g-guide", eUILayer::BASE, &params);
+  driver_.Tick();
+  EXPECT_TRUE(guide->IsInGameGuide());
+  EXPECT_FALSE(guide->TutorialButton->ActiveSelf());
+  EXPECT_EQ(guide->_pageRoot->ChildCount(), 3);
+  EXPECT_EQ(guide->CurrentPage(), 0);
+}
+
+TEST_F(HelpPopupsTest, TheBackKeyClosesTheGuideAndSounds) {
+  auto* guide = UIManager::Instance()->Add<Popup_UI_Game_Guide>("g-guide", eUILayer::BASE);
+  const std::size_t sounds = Plays("UI_BUTTON_NEGATIVE");
+  eng::ObjPtr<Popup_UI_Game_Guide> alive(guide);
+  EXPECT_FALSE(guide->OnBackButton());
+  driver_.Tick();
+  EXPECT_EQ(Plays("UI_BUTTON_NEGATIVE"), sounds + 1);
+  EXPECT_EQ(UIManager::Instance()->GetUIBase<Popup_UI_Game_Guide>(eUILayer::BASE), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,89 @@
+// The set-up of tests of windows opened through the window stack: a data folder and a package folder with the packed
+// resource map, the window stack's root (a camera and one canvas per layer), the popups as
+// built-in templates under their GUIDs, and the settings assets as JSON overrides.
+#pragma once
+
+#include <cctype>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "app/scenes/scriptable_settings.h"
+#include "app/scenes/settings_assets.h"
+#include "engine/assets/asset_registry.h"
+#include "engine/core/camera.h"
+#include "engine/core/scene_object.h"
+#include "engine/platform/screen.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_rect.h"
+#include "foundation/resources/resources_loader.h"
+#include "foundation/tests/bundle_pipeline_fixture.h"
+#include "foundation/ui/transparent_input_bg.h"
+#include "foundation/ui/ui_manager.h"
+
+namespace window_stack_fixture {
+
+using namespace bundle_pipeline_fixture;
+
+class WindowStackTest : public BundlePipelineTest {
+ protected:
+  void SetUp() override {
+    BundlePipelineTest::SetUp();
+    eng::Screen::SetSize(1080, 1920);
+    Corvel::App::RegisterSettingsAssets();
+    Template("g-uiroot", "UIRoot", [] {
+      eng::SceneObject* root = eng::SceneObject::Create("UIRoot");
+      eng::SceneObject::Create("UICamera", root)->AddComponent<eng::Camera>();
+      eng::SceneObject::Create("EventSystem", root)->AddComponent<eng::EventSystem>();
+      for (int layer : {0, 1, 2, 100}) {
+        eng::SceneObject* canvas = eng::SceneObject::Create("Canvas_" + std::to_string(layer), root);
+        canvas->AddComponent<eng::LayoutRect>();
+        canvas->AddComponent<eng::Canvas>()->SetSortingOrder(layer);
+      }
+      return root;
+    });
+    Template("g-canvas", "Canvas", [] {
+      eng::SceneObject* canvas = eng::SceneObject::Create("Canvas");
+      canvas->AddComponent<eng::LayoutRect>();
+      canvas->AddComponent<eng::Canvas>();
+      return canvas;
+    });
+    Template("g-blocker", "TransparentInputBG", [] {
+      eng::SceneObject* blocker = eng::SceneObject::Create("TransparentInputBG");
+      blocker->AddComponent<eng::LayoutRect>();
+      blocker->AddComponent<eng::Image>();
+      blocker->AddComponent<TransparentInputBG>();
+      return blocker;
+    });
+  }
+
+  // Writes the packed map and starts the resource loader.
+  void Start() {
+    WriteFile(PackageFolder() / "asset-guid-to-path-resources-mp.data",
+              eng::MessagePackSerializer::Serialize(map_, eng::MessagePackSerializerOptions::Default()));
+    ResourcesLoader::Instance()->Initialized();
+  }
+
+  // A built-in template under "Assets/Resources/UI/Prefabs/<name>" with its GUID.
+  void Template(const std::string& guid, const std::string& name, std::function<eng::SceneObject*()> builder) {
+    std::string lower = name;
+    for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    eng::AssetRegistry::RegisterTemplate("ui/prefabs/" + lower, std::move(builder));
+    map_.AddModify(guid, AssetDataMP{"assets/resources/ui/prefabs/" + lower, "", "", false});
+  }
+
+  // Lists a settings asset in the packed map with its JSON override.
+  template <class T>
+  void Settings(const std::string& json) {
+    const std::string packed = Corvel::App::PackedResourcePath<T>();
+    map_.AddModify("g-" + T::AssetName(), AssetDataMP{"assets/resources/" + packed, "", "", false});
+    fs::create_directories((PackageFolder() / packed).parent_path());
+    std::ofstream(PackageFolder() / (packed + ".json")) << json;
+  }
+
+  AssetGUIDToPathMP map_;
+};
+
+}  // namespace window_stack_fixture
