@@ -22,7 +22,11 @@
 #include "games/session/common/context_game.h"
 #include "games/session/common/game_settings.h"
 #include "games/session/common/object_continue_game.h"
+#include "cash/missions/data_cash_exchange.h"
+#include "cash/missions/manager_cash_mission.h"
+#include "cash/missions/mini_game_popup_manager.h"
 #include "net/protocol/game_room_records.h"
+#include "ui/kit/manager_ui_popup.h"
 
 namespace Game::Bubble {
 
@@ -119,6 +123,7 @@ void UIBubbleMainGame::OnEnter() {
   _pendingRecords.reset();
   _resultPopup = {};
   RegisterEvents();
+  if (!_isReplay && !_isTutorial && !_isTutorialLeague) Corvel::Mini_Game_Popup_Manager::Instance()->AddCurrentBattleCount();
   auto running = ui_bubble_main_game_detail::Running();
   if (_isReplay) {
     BuildReplay();
@@ -322,6 +327,33 @@ void UIBubbleMainGame::OnBallChange() {
   AddLog(std::make_shared<Bb::BubbleChangeLog>());
 }
 
+void UIBubbleMainGame::OnClickExit() {
+  if ((_currentLock & static_cast<int32_t>(eLockType::EXIT)) != 0 || onExitPopup) return;
+  eng::task::Forget(ExitYesNo(eng::ObjPtr<UIBubbleMainGame>(this)));
+}
+
+bool UIBubbleMainGame::OnBackButton() {
+  OnClickExit();
+  return false;
+}
+
+eng::task::Task<void> UIBubbleMainGame::ExitYesNo(eng::ObjPtr<UIBubbleMainGame> self) {
+  auto box = Corvel::UIKit::Manager_UI_Popup::GetMessageBox2_OkNo(true);
+  box->SetTitleLocalizeKey("ingame_endgame_popup_title")
+      .SetMessageLocalizeKey("ingame_endgame_popup_desc")
+      .SetOkButtonLocalizeKey("ingame_endgame_popup_yes_button")
+      .SetNoButtonLocalizeKey("ingame_endgame_popup_no_button");
+  auto cancellation = std::make_shared<eng::task::CancellationTokenSource>();
+  self->onExitPopup = box;
+  self->_ExitCanllation = cancellation;
+  const auto result = co_await box->GetResultAsync();
+  if (!self || cancellation->Token().IsCancellationRequested()) co_return;
+  if (result == Corvel::UIKit::eBox_UI_Message2_Result::Ok) self->OnExitConfirmed();
+  if (!self) co_return;
+  self->onExitPopup.reset();
+  self->_ExitCanllation.reset();
+}
+
 void UIBubbleMainGame::OnExitConfirmed() {
   if (!_bubbleGame || _bubbleGame->IsEnd()) return;
   AddLog(std::make_shared<Bb::BubbleGameExitLog>());
@@ -419,6 +451,7 @@ void UIBubbleMainGame::OnEndGame(int32_t score, int32_t clearBonus, int32_t time
   const Bb::GameData record = Save::GetGameData(*data);
   auto shared = std::make_shared<Corvel::Shared::GameData>(Corvel::Shared::GameData::Create(
       Corvel::Shared::GameType::BUBBLE, Bb::BubbleModule::Version, rt::NList<uint8_t>(Bb::EncodeGameData(record))));
+  Corvel::Manager_CashMission::Instance()->UpdateCashMission(Corvel::CashMissionType::FinishBattle, 1, false);
   Corvel::Game::MissionAttrMap missions;
   missions.emplace();
   for (const auto& [kind, count] : _bubbleGame->Mission().GetMissionAttrs()) missions->Add(kind, count);
@@ -433,6 +466,11 @@ void UIBubbleMainGame::OnEndGame(int32_t score, int32_t clearBonus, int32_t time
 
 eng::task::Task<void> UIBubbleMainGame::EndGameResult(eng::ObjPtr<UIBubbleMainGame> self, Event_End e) {
   if (!self) co_return;
+  // A decision reached while the exit box is open closes it unanswered.
+  if (auto box = std::move(self->onExitPopup)) {
+    if (self->_ExitCanllation) self->_ExitCanllation->Cancel();
+    box->PressClose();
+  }
   co_await eng::task::WaitUntil(ui_bubble_main_game_detail::AllDone(self->_bubblePopTasks));
   if (!self) co_return;
   self->_bubblePopTasks->clear();

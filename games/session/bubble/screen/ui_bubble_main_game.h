@@ -27,6 +27,10 @@
 #include "games/session/replay/bar_ui_replay_control.h"
 #include "ui/kit/ui_corvel.h"
 
+namespace Corvel::UIKit {
+class Box_UI_Message2;
+}
+
 namespace Corvel::GameLogic {
 class Router_Game_Event;
 }
@@ -60,7 +64,13 @@ class UIBubbleMainGame : public eng::Cloneable<UIBubbleMainGame, Corvel::UIKit::
   void SetPointer(eng::Vector3 world) { _pointerWorld = world; }
   void OnBallChange();
   void SetLock(int32_t flags) { _currentLock = flags; }
+  // The exit button: the OK/No box; an OK while the game is undecided ends it as an exit.
+  void OnClickExit();
+  // The back key opens the same box and reports itself as not handled.
+  bool OnBackButton() override;
+  // The OK of the exit box.
   void OnExitConfirmed();
+  const std::shared_ptr<Corvel::UIKit::Box_UI_Message2>& ExitPopup() const { return onExitPopup; }
 
   // Records of the game-end answer: handed to the result popup when it is open, kept until it
   // opens otherwise.
@@ -127,6 +137,7 @@ class UIBubbleMainGame : public eng::Cloneable<UIBubbleMainGame, Corvel::UIKit::
                                            Corvel::GameLogic::Bubble::Data::BubbleCollisionPath path);
   static eng::task::Task<void> ShootEvent(eng::ObjPtr<UIBubbleMainGame> self, ShootEventPtr e);
   static eng::task::Task<void> EndGameResult(eng::ObjPtr<UIBubbleMainGame> self, Event_End e);
+  static eng::task::Task<void> ExitYesNo(eng::ObjPtr<UIBubbleMainGame> self);
 
   std::shared_ptr<Corvel::GameLogic::Router_Game_Event> _bubbleEventRouter;
   std::shared_ptr<Corvel::GameLogic::Bubble::BubbleGame> _bubbleGame;
@@ -146,6 +157,8 @@ class UIBubbleMainGame : public eng::Cloneable<UIBubbleMainGame, Corvel::UIKit::
   std::vector<std::shared_ptr<Corvel::GameLogic::Bubble::Base_Game_Log>> _ShootLogs;
   std::shared_ptr<std::vector<eng::task::Task<void>>> _bubblePopTasks =
       std::make_shared<std::vector<eng::task::Task<void>>>();
+  std::shared_ptr<Corvel::UIKit::Box_UI_Message2> onExitPopup;
+  std::shared_ptr<eng::task::CancellationTokenSource> _ExitCanllation;
   eng::task::CancellationTokenSource _replayCancellationTokenSource;
   eng::task::CancellationTokenSource _shootCancellationTokenSource;
   double _StartTime = 0.0;

@@ -22,6 +22,7 @@
 #include "games/session/common/context_game.h"
 #include "net/calls/tests/calls_fixture.h"
 #include "net/protocol/game_room_records.h"
+#include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/manager_sound.h"
 
 namespace {
@@ -119,7 +120,10 @@ TEST_F(BubbleGameEndTest, AMatchSendsOneGameEndAndItsReplayEndsWithTheSameTotal)
   window->SaveGame();
   ASSERT_TRUE(LocalSaveExists());
   const size_t sounds = Corvel::UIKit::Manager_Sound::Instance().Requests().size();
-  window->OnExitConfirmed();
+  window->OnClickExit();
+  ASSERT_NE(window->ExitPopup(), nullptr);
+  EXPECT_EQ(window->ExitPopup()->TitleKey(), "ingame_endgame_popup_title");
+  window->ExitPopup()->PressOk();
   ASSERT_TRUE(scene_.driver.TickUntilWithin([&] { return window->ResultPopup() != nullptr; }, 20.0));
   EXPECT_EQ(Corvel::UIKit::Manager_Sound::Instance().Requests().size(), sounds) << "an exit plays no result sound";
   ASSERT_TRUE(scene_.driver.TickUntilWithin([&] { return !Context_Game::Instance().IsSendingGameEnd(); }, 20.0));

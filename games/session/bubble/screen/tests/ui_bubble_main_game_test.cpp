@@ -16,6 +16,7 @@
 #include "games/session/common/context_game.h"
 #include "games/session/bubble/screen/tests/bubble_scene.h"
 #include "net/protocol/game_room_records.h"
+#include "ui/kit/manager_ui_popup.h"
 
 namespace {
 
@@ -206,6 +207,32 @@ TEST_F(UIBubbleMainGameTest, RecordsAnsweredBeforeTheResultPopupShowWhenItOpens)
   world.WorldRankerId = "bee";
   window->ShowRecordScore(world, personal);
   EXPECT_EQ(popup->WorldRankerIdText->Text(), "bee");
+}
+
+TEST_F(UIBubbleMainGameTest, TheExitBoxEndsTheGameOnlyOnOkAndADecisionClosesItUnanswered) {
+  Match();
+  UIBubbleMainGame* window = Open(1);
+  ASSERT_TRUE(scene_.driver.TickUntil([&] { return window->Initialized(); }, 10));
+  window->OnClickExit();
+  ASSERT_NE(window->ExitPopup(), nullptr);
+  EXPECT_EQ(window->ExitPopup()->NoKey(), "ingame_endgame_popup_no_button");
+  window->ExitPopup()->PressNo();
+  scene_.driver.Tick(3);
+  EXPECT_EQ(window->ExitPopup(), nullptr);
+  EXPECT_TRUE(LogKinds().empty());
+  EXPECT_FALSE(window->OnBackButton()) << "the back key reports itself as not handled";
+  auto box = window->ExitPopup();
+  ASSERT_NE(box, nullptr);
+  window->SetLock(static_cast<int32_t>(UIBubbleMainGame::eLockType::EXIT));
+  // The clock runs on while the box is open: the time-out decides the game.
+  ASSERT_TRUE(scene_.driver.TickUntil([&] { return window->ResultPopup() != nullptr; }, 60 * 70));
+  EXPECT_FALSE(box->IsOpen()) << "closed by the decision";
+  EXPECT_EQ(window->ExitPopup(), nullptr);
+  box->PressOk();
+  window->OnExitConfirmed();
+  scene_.driver.Tick(3);
+  EXPECT_TRUE(LogKinds().empty()) << "an exit after the decision sends no exit log";
+  EXPECT_EQ(impl_->BubbleLocalGameData->gameCheck, Bb::eGameCheck::TIME_OUT);
 }
 
 TEST_F(UIBubbleMainGameTest, AWindowDestroyedDuringAFlightStopsItsShotQuietly) {
