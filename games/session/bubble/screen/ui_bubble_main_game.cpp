@@ -25,7 +25,10 @@
 #include "cash/missions/data_cash_exchange.h"
 #include "cash/missions/manager_cash_mission.h"
 #include "cash/missions/mini_game_popup_manager.h"
+#include "app/scenes/path_outgame_prefab.h"
 #include "net/protocol/game_room_records.h"
+#include "tournaments/help/popup_ui_game_guide.h"
+#include "tournaments/help/popup_ui_settings.h"
 #include "ui/kit/manager_ui_popup.h"
 
 namespace Game::Bubble {
@@ -92,6 +95,7 @@ UIBubbleMainGame::UIBubbleMainGame(const UIBubbleMainGame& other)
       bubbleShooter(other.bubbleShooter) {}
 
 UIBubbleMainGame::~UIBubbleMainGame() {
+  if (_patternListener != 0) Corvel::UI::Popup_UI_Settings::RemoveBubblePatternListener(_patternListener);
   _replayCancellationTokenSource.Cancel();
   _shootCancellationTokenSource.Cancel();
 }
@@ -123,6 +127,12 @@ void UIBubbleMainGame::OnEnter() {
   _pendingRecords.reset();
   _resultPopup = {};
   RegisterEvents();
+  if (_patternListener == 0) {
+    eng::ObjPtr<UIBubbleMainGame> self(this);
+    _patternListener = Corvel::UI::Popup_UI_Settings::AddBubblePatternListener([self](bool) {
+      if (self) self->OnBubblePatternChanged();
+    });
+  }
   if (!_isReplay && !_isTutorial && !_isTutorialLeague) Corvel::Mini_Game_Popup_Manager::Instance()->AddCurrentBattleCount();
   auto running = ui_bubble_main_game_detail::Running();
   if (_isReplay) {
@@ -254,6 +264,8 @@ void UIBubbleMainGame::OnUpdate(float /*deltaTime*/) {
 }
 
 void UIBubbleMainGame::OnExit() {
+  if (_patternListener != 0) Corvel::UI::Popup_UI_Settings::RemoveBubblePatternListener(_patternListener);
+  _patternListener = 0;
   _replayCancellationTokenSource.Cancel();
   _shootCancellationTokenSource.Cancel();
   Detach();
@@ -325,6 +337,37 @@ void UIBubbleMainGame::AddLog(std::shared_ptr<Bb::Base_Game_Log> log) {
 void UIBubbleMainGame::OnBallChange() {
   if ((_currentLock & static_cast<int32_t>(eLockType::CHANGE)) != 0 || _isShooting) return;
   AddLog(std::make_shared<Bb::BubbleChangeLog>());
+}
+
+void UIBubbleMainGame::OnBubblePatternChanged() {
+  if (bubbleMap) bubbleMap->RefreshBubbleImage();
+  if (bubbleShooter) bubbleShooter->SetChangeRefresh(true);
+}
+
+void UIBubbleMainGame::OnClickSound() {
+  if ((_currentLock & static_cast<int32_t>(eLockType::SETTING)) != 0) return;
+  using Settings = Corvel::UI::Popup_UI_Settings;
+  eng::ObjPtr<UIBubbleMainGame> self(this);
+  UIParams params;
+  params.Add(Settings::PARAM_CONTENTS_SFX, rt::Box(true));
+  params.Add(Settings::PARAM_CONTENTS_BGM, rt::Box(true));
+  params.Add(Settings::PARAM_CONTENTS_VIBRATE, rt::Box(true));
+  params.Add(Settings::PARAM_CONTENTS_HOWTOPLAY_CALLBACK, rt::Box(Settings::Callback([self] {
+               if (self) self->ShowHowToPlay();
+             })));
+  params.Add(Settings::PARAM_GAME_END_CALLBACK, rt::Box(Settings::Callback([self] {
+               if (self) self->AddLog(std::make_shared<Bb::BubbleGameExitLog>());
+             })));
+  params.Add(Settings::PARAM_BUBBLE_PATTERN, rt::Box(true));
+  const auto paths = Corvel::App::Path_Outgame_Prefab::Instance();
+  if (!paths) return;
+  UIManager::Instance()->Add<Settings>(paths->Popup_UI_Settings, eUILayer::BASE, &params);
+}
+
+void UIBubbleMainGame::ShowHowToPlay() {
+  if (const auto paths = Corvel::App::Path_Outgame_Prefab::Instance()) {
+    UIManager::Instance()->Add<Corvel::UI::Popup_UI_Game_Guide>(paths->Popup_UI_Game_Guide, eUILayer::BASE);
+  }
 }
 
 void UIBubbleMainGame::OnClickExit() {

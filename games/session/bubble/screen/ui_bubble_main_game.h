@@ -64,6 +64,10 @@ class UIBubbleMainGame : public eng::Cloneable<UIBubbleMainGame, Corvel::UIKit::
   void SetPointer(eng::Vector3 world) { _pointerWorld = world; }
   void OnBallChange();
   void SetLock(int32_t flags) { _currentLock = flags; }
+  // The settings button: the settings popup with the sound, music, vibration, how-to-play,
+  // end-game and bubble-pattern rows; the clock runs on while it is open.
+  void OnClickSound();
+  void ShowHowToPlay();
   // The exit button: the OK/No box; an OK while the game is undecided ends it as an exit.
   void OnClickExit();
   // The back key opens the same box and reports itself as not handled.
@@ -138,6 +142,7 @@ class UIBubbleMainGame : public eng::Cloneable<UIBubbleMainGame, Corvel::UIKit::
   static eng::task::Task<void> ShootEvent(eng::ObjPtr<UIBubbleMainGame> self, ShootEventPtr e);
   static eng::task::Task<void> EndGameResult(eng::ObjPtr<UIBubbleMainGame> self, Event_End e);
   static eng::task::Task<void> ExitYesNo(eng::ObjPtr<UIBubbleMainGame> self);
+  void OnBubblePatternChanged();
 
   std::shared_ptr<Corvel::GameLogic::Router_Game_Event> _bubbleEventRouter;
   std::shared_ptr<Corvel::GameLogic::Bubble::BubbleGame> _bubbleGame;
@@ -158,6 +163,7 @@ class UIBubbleMainGame : public eng::Cloneable<UIBubbleMainGame, Corvel::UIKit::
   std::shared_ptr<std::vector<eng::task::Task<void>>> _bubblePopTasks =
       std::make_shared<std::vector<eng::task::Task<void>>>();
   std::shared_ptr<Corvel::UIKit::Box_UI_Message2> onExitPopup;
+  int _patternListener = 0;
   std::shared_ptr<eng::task::CancellationTokenSource> _ExitCanllation;
   eng::task::CancellationTokenSource _replayCancellationTokenSource;
   eng::task::CancellationTokenSource _shootCancellationTokenSource;

@@ -15,7 +15,9 @@
 #include "foundation/ui/ui_manager.h"
 #include "games/session/common/context_game.h"
 #include "games/session/bubble/screen/tests/bubble_scene.h"
+#include "app/services/manager_game_option.h"
 #include "net/protocol/game_room_records.h"
+#include "tournaments/help/popup_ui_settings.h"
 #include "ui/kit/manager_ui_popup.h"
 
 namespace {
@@ -233,6 +235,25 @@ TEST_F(UIBubbleMainGameTest, TheExitBoxEndsTheGameOnlyOnOkAndADecisionClosesItUn
   scene_.driver.Tick(3);
   EXPECT_TRUE(LogKinds().empty()) << "an exit after the decision sends no exit log";
   EXPECT_EQ(impl_->BubbleLocalGameData->gameCheck, Bb::eGameCheck::TIME_OUT);
+}
+
+TEST_F(UIBubbleMainGameTest, ThePatternSwitchOfTheSettingsRedrawsTheOpenBoard) {
+  auto option = Corvel::Manager_Game_Option::Instance()->GameOption();
+  option->BUBBLE_PATTERN = false;
+  UIBubbleMainGame* window = Open(2);
+  ASSERT_TRUE(scene_.driver.TickUntil([&] { return window->Initialized(); }, 10));
+  auto red = BubbleScene::Ball({Data::eBubbleType::Red});
+  red->pos = {5, 17};
+  scene_.map->GenerateBubblesLine({red});
+  Bubble* shown = scene_.map->FindBubble({5, 17});
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->BubbleImage()->GetSprite()->Name(), "bubble/sprites/Bubble_Red");
+  auto* settings = eng::SceneObject::Create("Settings")->AddComponent<Corvel::UI::Popup_UI_Settings>();
+  settings->OnClicked_Bubble_Pattern_On();
+  EXPECT_EQ(shown->BubbleImage()->GetSprite()->Name(), "bubble/sprites/Bubble_Red_Pattern");
+  window->OnExit();
+  settings->OnClicked_Bubble_Pattern_Off();
+  EXPECT_EQ(shown->BubbleImage()->GetSprite()->Name(), "bubble/sprites/Bubble_Red_Pattern") << "a closed window is not told";
 }
 
 TEST_F(UIBubbleMainGameTest, AWindowDestroyedDuringAFlightStopsItsShotQuietly) {
