@@ -26,7 +26,10 @@
 #include "cash/missions/manager_cash_mission.h"
 #include "cash/missions/mini_game_popup_manager.h"
 #include "app/scenes/path_outgame_prefab.h"
+#include "engine/text/label.h"
+#include "foundation/util/extension_format.h"
 #include "net/protocol/game_room_records.h"
+#include "ui/kit/widgets/timer_ui_remain.h"
 #include "tournaments/help/popup_ui_game_guide.h"
 #include "tournaments/help/popup_ui_settings.h"
 #include "ui/kit/manager_ui_popup.h"
@@ -92,7 +95,10 @@ std::function<bool()> AllDone(std::shared_ptr<std::vector<eng::task::Task<void>>
 UIBubbleMainGame::UIBubbleMainGame(const UIBubbleMainGame& other)
     : eng::Cloneable<UIBubbleMainGame, Corvel::UIKit::UICorvel>(other),
       bubbleMap(other.bubbleMap),
-      bubbleShooter(other.bubbleShooter) {}
+      bubbleShooter(other.bubbleShooter),
+      _RemainTimer(other._RemainTimer),
+      _PointText(other._PointText),
+      _HPImage(other._HPImage) {}
 
 UIBubbleMainGame::~UIBubbleMainGame() {
   if (_patternListener != 0) Corvel::UI::Popup_UI_Settings::RemoveBubblePatternListener(_patternListener);
@@ -103,6 +109,9 @@ UIBubbleMainGame::~UIBubbleMainGame() {
 void UIBubbleMainGame::RemapReferences(const eng::ObjectRemap& remap) {
   remap.Remap(bubbleMap);
   remap.Remap(bubbleShooter);
+  remap.Remap(_RemainTimer);
+  remap.Remap(_PointText);
+  for (auto& image : _HPImage) remap.Remap(image);
 }
 
 bool UIBubbleMainGame::IsShoot() const {
@@ -251,6 +260,7 @@ void UIBubbleMainGame::OnUpdate(float /*deltaTime*/) {
   }
   // The rules advance by the milliseconds that passed since the last frame.
   if (IsShoot() && _Begin && bubbleShooter) bubbleShooter->DrawLine(_pointerWorld);
+  SetTimer();
   const bool delayed =
       !_IsContinue && eng::Time::TimeSinceStart() - _StartTime < Settings::InstanceOrDefaults()->StartGameDelay;
   const int64_t step = delayed ? 0 : elapsed - preGameTimeMs;
@@ -406,6 +416,7 @@ void UIBubbleMainGame::OnExitConfirmed() {
 
 void UIBubbleMainGame::InitBubbleEvent(const Bb::InitBubbleEvent& e) {
   _currentPoint = e.currentPoint;
+  if (_PointText) _PointText->SetText(std::to_string(_currentPoint));
   if (bubbleMap) bubbleMap->InitBubbleMap(e);
   if (bubbleShooter) {
     bubbleShooter->Init();
@@ -457,6 +468,10 @@ eng::task::Task<void> UIBubbleMainGame::ShootEvent(eng::ObjPtr<UIBubbleMainGame>
   }
   if (self->bubbleMap) co_await BubbleMap::AttachCompleteEvent(self->bubbleMap, e, self->_bubblePopTasks, token);
   if (!self || token.IsCancellationRequested()) co_return;
+  if (self->_PointText) {
+    Corvel::Util::Extension::CountUp(self->_PointText.Get(), self->_currentPoint, self->_currentPoint + e->point,
+                                     Settings::InstanceOrDefaults()->PointCounterDuration, "");
+  }
   self->_currentPoint += e->point;
   self->SetHP();
   if (e->gameCheck != Bb::eGameCheck::NONE) {
@@ -482,7 +497,16 @@ void UIBubbleMainGame::BubbleEvent_End_Game(const Event_End& e) {
   eng::task::Forget(EndGameResult(eng::ObjPtr<UIBubbleMainGame>(this), e));
 }
 
-void UIBubbleMainGame::SetHP() {}
+void UIBubbleMainGame::SetHP() {
+  const int32_t hp = _bubbleGame ? _bubbleGame->bubbleGameData()->_hp : 0;
+  for (size_t i = 0; i < _HPImage.size(); ++i) {
+    if (_HPImage[i]) _HPImage[i]->SetActive(static_cast<int32_t>(i) < hp);
+  }
+}
+
+void UIBubbleMainGame::SetTimer() {
+  if (_RemainTimer && _bubbleGame) _RemainTimer->SetRemainTime(_bubbleGame->GetRemainTime());
+}
 
 // The end.
 

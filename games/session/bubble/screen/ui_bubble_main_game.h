@@ -30,6 +30,13 @@
 namespace Corvel::UIKit {
 class Box_UI_Message2;
 }
+namespace Game::Common::UI {
+class Timer_UI_Remain;
+}
+namespace eng {
+class Label;
+class SceneObject;
+}  // namespace eng
 
 namespace Corvel::GameLogic {
 class Router_Game_Event;
@@ -110,6 +117,10 @@ class UIBubbleMainGame : public eng::Cloneable<UIBubbleMainGame, Corvel::UIKit::
   // Scene wiring, set by the template.
   eng::ObjPtr<BubbleMap> bubbleMap;
   eng::ObjPtr<BubbleShooter> bubbleShooter;
+  eng::ObjPtr<::Game::Common::UI::Timer_UI_Remain> _RemainTimer;
+  eng::ObjPtr<eng::Label> _PointText;
+  // One per remaining miss before new rows drop.
+  std::vector<eng::ObjPtr<eng::SceneObject>> _HPImage;
 
  protected:
   void RemapReferences(const eng::ObjectRemap& remap) override;
@@ -129,6 +140,7 @@ class UIBubbleMainGame : public eng::Cloneable<UIBubbleMainGame, Corvel::UIKit::
   void BackToLobby();
   void Detach();
   void SetHP();
+  void SetTimer();
 
   void InitBubbleEvent(const Corvel::GameLogic::Bubble::InitBubbleEvent& e);
   void BubbleShootEvent(const Corvel::GameLogic::Bubble::BubbleShootEvent& e);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -16,6 +17,8 @@
 #include "games/session/common/context_game.h"
 #include "games/session/bubble/screen/tests/bubble_scene.h"
 #include "app/services/manager_game_option.h"
+#include "engine/text/label.h"
+#include "ui/kit/widgets/timer_ui_remain.h"
 #include "net/protocol/game_room_records.h"
 #include "tournaments/help/popup_ui_settings.h"
 #include "ui/kit/manager_ui_popup.h"
@@ -59,6 +62,14 @@ class UIBubbleMainGameTest : public ::testing::Test {
     auto* window = object->AddComponent<UIBubbleMainGame>();
     window->bubbleMap = eng::ObjPtr<BubbleMap>(scene_.map);
     window->bubbleShooter = eng::ObjPtr<BubbleShooter>(scene_.shooter);
+    eng::SceneObject* remain = eng::SceneObject::Create("RemainTime", object);
+    remainText_ = remain->AddComponent<eng::Label>();
+    window->_RemainTimer = eng::ObjPtr<Game::Common::UI::Timer_UI_Remain>(remain->AddComponent<Game::Common::UI::Timer_UI_Remain>());
+    pointText_ = eng::SceneObject::Create("Point", object)->AddComponent<eng::Label>();
+    window->_PointText = eng::ObjPtr<eng::Label>(pointText_);
+    for (const char* name : {"HP1", "HP2"}) {
+      window->_HPImage.push_back(eng::ObjPtr<eng::SceneObject>(eng::SceneObject::Create(name, object)));
+    }
     UIParams params;
     params.Add(UIBubbleMainGame::GAME_TIME_MIN, rt::Box(minutes));
     window->Params = std::move(params);
@@ -81,8 +92,16 @@ class UIBubbleMainGameTest : public ::testing::Test {
     return kinds;
   }
 
+  int ShownHP(UIBubbleMainGame* window) const {
+    int shown = 0;
+    for (const auto& image : window->_HPImage) shown += image->ActiveSelf() ? 1 : 0;
+    return shown;
+  }
+
   BubbleScene scene_;
   std::shared_ptr<Corvel::App::BubbleGameImpl> impl_;
+  eng::Label* remainText_ = nullptr;
+  eng::Label* pointText_ = nullptr;
 };
 
 TEST_F(UIBubbleMainGameTest, ATwoMinuteGameLastsTwoMinutesOfRealTimeAfterTheStartDelay) {
@@ -102,6 +121,9 @@ TEST_F(UIBubbleMainGameTest, AReleaseInTheConeSendsOneAimAndOneShotAfterTheFligh
   Match();
   UIBubbleMainGame* window = Open(2);
   ASSERT_TRUE(scene_.driver.TickUntil([&] { return window->Initialized(); }, 10));
+  EXPECT_EQ(pointText_->Text(), "0");
+  EXPECT_EQ(remainText_->Text(), "02:00");
+  EXPECT_EQ(ShownHP(window), 1);
   scene_.driver.TickFor(0.6);
   // Below the cone: no shot, no log.
   window->OnPointerDown(Aim(5.0));
@@ -125,6 +147,14 @@ TEST_F(UIBubbleMainGameTest, AReleaseInTheConeSendsOneAimAndOneShotAfterTheFligh
   EXPECT_TRUE(LogKinds().empty()) << "the logs wait for the landing";
   ASSERT_TRUE(scene_.driver.TickUntil([&] { return !window->IsShooting(); }, 60 * 10));
   EXPECT_EQ(LogKinds(), (std::vector<std::string>{"aim", "shot"}));
+  scene_.driver.TickFor(1.5);
+  EXPECT_EQ(pointText_->Text(), std::to_string(window->CurrentPoint()));
+  EXPECT_EQ(window->CurrentPoint(), impl_->BubbleLocalGameData->_Score);
+  EXPECT_EQ(ShownHP(window), impl_->BubbleLocalGameData->_hp);
+  const int64_t left = 120000 - impl_->BubbleLocalGameData->_timePassedMs;
+  char clock[8];
+  std::snprintf(clock, sizeof clock, "%02d:%02d", static_cast<int>(left / 60000), static_cast<int>(left / 1000 % 60));
+  EXPECT_EQ(remainText_->Text(), clock);
   const auto aim = std::dynamic_pointer_cast<Bb::BubbleShootDragBeginLog>(impl_->BubbleLocalGameData->GameLogList[0]);
   const auto shot = std::dynamic_pointer_cast<Bb::BubbleShootLog>(impl_->BubbleLocalGameData->GameLogList[1]);
   EXPECT_NEAR(static_cast<double>(aim->TimeMs()), static_cast<double>(pressed), 20.0);
