@@ -28,6 +28,10 @@
 #include "app/scenes/path_outgame_prefab.h"
 #include "engine/text/label.h"
 #include "foundation/util/extension_format.h"
+#include "data/tables/lookup_tables.h"
+#include "data/tables/manager_table_data.h"
+#include "engine/tween/tweener.h"
+#include "games/session/tutorial/manager_tutorial.h"
 #include "net/protocol/game_room_records.h"
 #include "ui/kit/widgets/timer_ui_remain.h"
 #include "tournaments/help/popup_ui_game_guide.h"
@@ -98,6 +102,9 @@ UIBubbleMainGame::UIBubbleMainGame(const UIBubbleMainGame& other)
       bubbleShooter(other.bubbleShooter),
       _RemainTimer(other._RemainTimer),
       _PointText(other._PointText),
+      WithDrawPanel(other.WithDrawPanel),
+      _SettingBtn(other._SettingBtn),
+      _ExitBtn(other._ExitBtn),
       _HPImage(other._HPImage) {}
 
 UIBubbleMainGame::~UIBubbleMainGame() {
@@ -111,6 +118,9 @@ void UIBubbleMainGame::RemapReferences(const eng::ObjectRemap& remap) {
   remap.Remap(bubbleShooter);
   remap.Remap(_RemainTimer);
   remap.Remap(_PointText);
+  remap.Remap(WithDrawPanel);
+  remap.Remap(_SettingBtn);
+  remap.Remap(_ExitBtn);
   for (auto& image : _HPImage) remap.Remap(image);
 }
 
@@ -151,10 +161,16 @@ void UIBubbleMainGame::OnEnter() {
   } else {
     BuildNew();
   }
-  if (!_isReplay && !_isTutorial) {
+  const bool scripted = _isTutorial && !_isReplay;
+  if (scripted) {
+    _pause = true;
+  } else if (!_isReplay) {
     _continue = std::make_shared<ContinueGame>(this);
     Corvel::Game::Object_Continue_Game::Instance()->Attach(_continue);
   }
+  if (_SettingBtn) _SettingBtn->SetActive(!scripted);
+  if (_ExitBtn) _ExitBtn->SetActive(!scripted);
+  if (WithDrawPanel) WithDrawPanel->SetActive(scripted);
   _StartTime = eng::Time::TimeSinceStart();
 }
 
@@ -172,6 +188,10 @@ void UIBubbleMainGame::RegisterEvents() {
   router.AddCallback_Game_EventSafe(std::make_shared<Callback_Game_Event<Bb::BubbleShootEvent>>(
       life_, [self](const Bb::BubbleShootEvent& e) {
         if (self) self->BubbleShootEvent(e);
+      }));
+  router.AddCallback_Game_EventSafe(std::make_shared<Callback_Game_Event<Bb::BubbleShootDragBeginEvent>>(
+      life_, [self](const Bb::BubbleShootDragBeginEvent& e) {
+        if (self) self->BubbleShootDragBeginEvent(e);
       }));
   router.AddCallback_Game_EventSafe(std::make_shared<Callback_Game_Event<Bb::BubbleChangeEvent>>(
       life_, [self](const Bb::BubbleChangeEvent&) {
@@ -349,6 +369,42 @@ void UIBubbleMainGame::OnBallChange() {
   AddLog(std::make_shared<Bb::BubbleChangeLog>());
 }
 
+void UIBubbleMainGame::SetWithDrawPanel() {
+  if (!WithDrawPanel || !WithDrawPanel->ActiveSelf()) return;
+  _pause = false;
+  WithDrawPanel->SetActive(false);
+  _StartTime = eng::Time::TimeSinceStart();
+  const auto& constants = Corvel::Data::Manager_Table_Data::Instance().Container_Constant_Data();
+  const int32_t index = constants ? constants->GetInt("TutorialIndex_Bubble", 0) : 0;
+  eng::ObjPtr<UIBubbleMainGame> self(this);
+  Corvel::Data::Manager_Tutorial::Instance()->StartTutorial(index, [self](bool isSkip) {
+    if (!self) return;
+    if (isSkip) {
+      self->EndTutorial();
+      return;
+    }
+    if (self->bubbleMap) {
+      for (const auto& b : self->bubbleMap->Bubbles()) {
+        if (b) b->SetEnableOutline(false);
+      }
+    }
+    self->_currentLock = static_cast<int32_t>(eLockType::NONE);
+  });
+}
+
+void UIBubbleMainGame::EndTutorial() {
+  Detach();
+  if (!_bubbleGame) return;
+  auto data = _bubbleGame->bubbleGameData();
+  data->SetAddBonus(Bb::eGameCheck::GAME_EXIT, false);
+  const Bb::GameData record = Save::GetGameData(*data);
+  auto shared = std::make_shared<Corvel::Shared::GameData>(Corvel::Shared::GameData::Create(
+      Corvel::Shared::GameType::BUBBLE, Bb::BubbleModule::Version, rt::NList<uint8_t>(Bb::EncodeGameData(record))));
+  Context_Game::Instance().RequestGameEnd(data->GetTotalScore(), shared, std::nullopt, std::nullopt,
+                                          [] { Save::DeleteBubbleLocalGameData(); }, {}, true, false, {});
+  BackToLobby();
+}
+
 void UIBubbleMainGame::OnBubblePatternChanged() {
   if (bubbleMap) bubbleMap->RefreshBubbleImage();
   if (bubbleShooter) bubbleShooter->SetChangeRefresh(true);
@@ -484,6 +540,23 @@ eng::task::Task<void> UIBubbleMainGame::ShootEvent(eng::ObjPtr<UIBubbleMainGame>
     eng::task::Forget(EndGameResult(self, end));
   }
   self->_isShooting = false;
+}
+
+void UIBubbleMainGame::BubbleShootDragBeginEvent(const Bb::BubbleShootDragBeginEvent& e) {
+  if (!_isReplay || !bubbleMap || !bubbleShooter || !bubbleMap->BubbleZone()) return;
+  eng::Transform* zone = bubbleMap->BubbleZone()->GetTransform();
+  const eng::Vector3 from = zone->TransformPoint(eng::Vector3(e._fromZonePos.x, e._fromZonePos.y, 0.0f));
+  const eng::Vector3 to = zone->TransformPoint(eng::Vector3(e._toZonePos.x, e._toZonePos.y, 0.0f));
+  eng::ObjPtr<BubbleShooter> shooter = bubbleShooter;
+  auto aim = eng::Tweens::To<eng::Vector3>([from] { return from; },
+                                           [shooter](eng::Vector3 at) {
+                                             if (shooter) shooter->DrawLine(at);
+                                           },
+                                           to, e._duration / 1000.0f);
+  aim->SetEase(eng::Ease::Linear).SetLink(this);
+  aim->OnComplete([shooter] {
+    if (shooter) shooter->SetDisable();
+  });
 }
 
 void UIBubbleMainGame::BubbleChangeEvent() {

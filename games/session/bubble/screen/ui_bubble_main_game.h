@@ -71,6 +71,11 @@ class UIBubbleMainGame : public eng::Cloneable<UIBubbleMainGame, Corvel::UIKit::
   void SetPointer(eng::Vector3 world) { _pointerWorld = world; }
   void OnBallChange();
   void SetLock(int32_t flags) { _currentLock = flags; }
+  // The intro panel's button in the scripted tutorial: the clock starts (the start delay runs
+  // again) and the tutorial script begins.
+  void SetWithDrawPanel();
+  // A skipped tutorial: the game closes as an exit and its end is sent with the skip flag.
+  void EndTutorial();
   // The settings button: the settings popup with the sound, music, vibration, how-to-play,
   // end-game and bubble-pattern rows; the clock runs on while it is open.
   void OnClickSound();
@@ -119,6 +124,9 @@ class UIBubbleMainGame : public eng::Cloneable<UIBubbleMainGame, Corvel::UIKit::
   eng::ObjPtr<BubbleShooter> bubbleShooter;
   eng::ObjPtr<::Game::Common::UI::Timer_UI_Remain> _RemainTimer;
   eng::ObjPtr<eng::Label> _PointText;
+  eng::ObjPtr<eng::SceneObject> WithDrawPanel;
+  eng::ObjPtr<eng::SceneObject> _SettingBtn;
+  eng::ObjPtr<eng::SceneObject> _ExitBtn;
   // One per remaining miss before new rows drop.
   std::vector<eng::ObjPtr<eng::SceneObject>> _HPImage;
 
@@ -145,6 +153,7 @@ class UIBubbleMainGame : public eng::Cloneable<UIBubbleMainGame, Corvel::UIKit::
   void InitBubbleEvent(const Corvel::GameLogic::Bubble::InitBubbleEvent& e);
   void BubbleShootEvent(const Corvel::GameLogic::Bubble::BubbleShootEvent& e);
   void BubbleChangeEvent();
+  void BubbleShootDragBeginEvent(const Corvel::GameLogic::Bubble::BubbleShootDragBeginEvent& e);
   void BubbleEvent_End_Game(const Event_End& e);
 
   static eng::task::Task<void> WaitFrameStart(eng::ObjPtr<UIBubbleMainGame> self);

@@ -286,6 +286,39 @@ TEST_F(UIBubbleMainGameTest, ThePatternSwitchOfTheSettingsRedrawsTheOpenBoard) {
   EXPECT_EQ(shown->BubbleImage()->GetSprite()->Name(), "bubble/sprites/Bubble_Red_Pattern") << "a closed window is not told";
 }
 
+TEST_F(UIBubbleMainGameTest, TheScriptedTutorialWaitsBehindItsIntroPanelAndPlaysTheTutorialValues) {
+  Context_Game::Instance().SetMode(Corvel::Game::Tutorial::CreateTutorial(false));
+  ASSERT_TRUE(Context_Game::Instance().IsTutorial());
+  eng::SceneObject* panel = eng::SceneObject::Create("WithDrawPanel");
+  eng::SceneObject* settingsButton = eng::SceneObject::Create("SettingBtn");
+  eng::SceneObject* object = eng::SceneObject::Create("BubbleMainGame");
+  auto* window = object->AddComponent<UIBubbleMainGame>();
+  window->bubbleMap = eng::ObjPtr<BubbleMap>(scene_.map);
+  window->bubbleShooter = eng::ObjPtr<BubbleShooter>(scene_.shooter);
+  window->WithDrawPanel = eng::ObjPtr<eng::SceneObject>(panel);
+  window->_SettingBtn = eng::ObjPtr<eng::SceneObject>(settingsButton);
+  object->AddComponent<FrameFeed>()->window = eng::ObjPtr<UIBubbleMainGame>(window);
+  window->OnEnter();
+  ASSERT_NE(window->Game(), nullptr);
+  EXPECT_TRUE(panel->ActiveSelf());
+  EXPECT_FALSE(settingsButton->ActiveSelf());
+  EXPECT_TRUE(window->IsPaused());
+  const auto& init = *impl_->BubbleLocalGameData->_Data_Initialize;
+  const auto settings = Corvel::Game::BubbleGameSetting::InstanceOrDefaults();
+  EXPECT_EQ(init.mapSeedCount, static_cast<int32_t>(settings->GetMapTutorialSeed().size()));
+  EXPECT_EQ(init.initBubbleType,
+            (std::vector<Data::eBubbleType>{Data::eBubbleType::Red, Data::eBubbleType::Yellow, Data::eBubbleType::Violet}));
+  scene_.driver.TickFor(3.0);
+  EXPECT_EQ(impl_->BubbleLocalGameData->_timePassedMs, 0) << "the panel's time is not counted";
+  window->SetWithDrawPanel();
+  EXPECT_FALSE(panel->ActiveSelf());
+  EXPECT_FALSE(window->IsPaused());
+  scene_.driver.TickFor(0.4);
+  EXPECT_EQ(impl_->BubbleLocalGameData->_timePassedMs, 0) << "the start delay runs again";
+  scene_.driver.TickFor(1.0);
+  EXPECT_NEAR(static_cast<double>(impl_->BubbleLocalGameData->_timePassedMs), 900.0, 40.0);
+}
+
 TEST_F(UIBubbleMainGameTest, AWindowDestroyedDuringAFlightStopsItsShotQuietly) {
   Match();
   UIBubbleMainGame* window = Open(2);
