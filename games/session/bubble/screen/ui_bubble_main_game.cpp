@@ -97,7 +97,9 @@ std::function<bool()> AllDone(std::shared_ptr<std::vector<eng::task::Task<void>>
 }  // namespace ui_bubble_main_game_detail
 
 UIBubbleMainGame::UIBubbleMainGame(const UIBubbleMainGame& other)
-    : eng::Cloneable<UIBubbleMainGame, Corvel::UIKit::UICorvel>(other),
+    : eng::Cloneable<UIBubbleMainGame, BubbleWindowExit>(other),
+      BubbleReplayExit(other),
+      UIBubbleGameResult::IListener(other),
       bubbleMap(other.bubbleMap),
       bubbleShooter(other.bubbleShooter),
       _RemainTimer(other._RemainTimer),
@@ -293,7 +295,7 @@ void UIBubbleMainGame::OnUpdate(float /*deltaTime*/) {
   preGameTimeMs = elapsed;
 }
 
-void UIBubbleMainGame::OnExit() {
+void UIBubbleMainGame::OnWindowExit() {
   if (_patternListener != 0) Corvel::UI::Popup_UI_Settings::RemoveBubblePatternListener(_patternListener);
   _patternListener = 0;
   _replayCancellationTokenSource.Cancel();

@@ -47,8 +47,25 @@ namespace Game::Bubble {
 class BubbleMap;
 class BubbleShooter;
 
-class UIBubbleMainGame : public eng::Cloneable<UIBubbleMainGame, Corvel::UIKit::UICorvel>,
-                         public Corvel::Game::Bar_UI_Replay_Control::IListener,
+// The window stack and the replay bar both call an OnExit: the window's close and the bar's
+// exit button. These bases give them their own names.
+class BubbleWindowExit : public Corvel::UIKit::UICorvel {
+ public:
+  void OnExit() final { OnWindowExit(); }
+  virtual void OnWindowExit() = 0;
+
+ protected:
+  BubbleWindowExit() = default;
+  BubbleWindowExit(const BubbleWindowExit&) = default;
+};
+class BubbleReplayExit : public Corvel::Game::Bar_UI_Replay_Control::IListener {
+ public:
+  void OnExit() final { OnExit_Replay(); }
+  virtual void OnExit_Replay() = 0;
+};
+
+class UIBubbleMainGame : public eng::Cloneable<UIBubbleMainGame, BubbleWindowExit>,
+                         public BubbleReplayExit,
                          public UIBubbleGameResult::IListener {
  public:
   enum class eLockType : int32_t { NONE = 0, SHOOT = 1, CHANGE = 2, SETTING = 4, EXIT = 8 };
@@ -62,7 +79,8 @@ class UIBubbleMainGame : public eng::Cloneable<UIBubbleMainGame, Corvel::UIKit::
   bool IgnoreTransparentBack() const override { return true; }
   void OnEnter() override;
   void OnUpdate(float deltaTime) override;
-  void OnExit() override;
+  // The window closes: the shot and replay routines stop.
+  void OnWindowExit() override;
 
   // Touch, as world points; pointers is the number of touches down.
   void OnPointerDown(eng::Vector3 world, int pointers = 1);
@@ -105,7 +123,8 @@ class UIBubbleMainGame : public eng::Cloneable<UIBubbleMainGame, Corvel::UIKit::
   void OnChangeSpeed(int32_t ratio) override;
   int32_t GetRemainTimeSec() override;
   float CurrentProgress() override;
-  void OnExit_Replay();
+  // The replay bar's exit: leave the replay for the lobby.
+  void OnExit_Replay() override;
   // Restarts the replay: stops its loop and reloads the game scene.
   void OnBackToFront() override;
   // Result popup.

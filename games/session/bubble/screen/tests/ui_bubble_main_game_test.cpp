@@ -211,6 +211,23 @@ TEST_F(UIBubbleMainGameTest, AReplayAppliesItsLogsInTimeOrderKeepingTheRecordedO
   EXPECT_EQ(played->_timePassedMs < 1000, true) << "the replay did not go on";
 }
 
+TEST_F(UIBubbleMainGameTest, TheReplayBarsExitLeavesTheReplayWhileTheWindowsCloseOnlyStopsItsRoutines) {
+  auto recorded = std::make_shared<Bb::GameData>();
+  recorded->Data_Initialize = std::make_shared<Bb::Data_Initialize>();
+  recorded->Data_Initialize->gameTimeStr = "00:02:00";
+  recorded->Data_Initialize->ReplayTimeMs = 5000;
+  for (int32_t i = 0; i < 100; ++i) recorded->Data_Initialize->RandomValues.push_back(i * 13 + 1);
+  impl_->BubbleGameData = recorded;
+  Context_Game::Instance().SetMode(std::make_shared<Corvel::Game::Replay>("room-9"));
+  UIBubbleMainGame* window = Open();
+  ASSERT_NE(window->Game(), nullptr);
+  static_cast<UIBase*>(window)->OnExit();
+  EXPECT_NE(window->Game(), nullptr) << "closing the window keeps the game for its owner";
+  static_cast<Corvel::Game::Bar_UI_Replay_Control::IListener*>(window)->OnExit();
+  EXPECT_EQ(window->Game(), nullptr);
+  EXPECT_FLOAT_EQ(window->CurrentProgress(), 0.0f);
+}
+
 TEST_F(UIBubbleMainGameTest, RecordsAnsweredBeforeTheResultPopupShowWhenItOpens) {
   UIBubbleMainGame* window = Open(2);
   ASSERT_TRUE(scene_.driver.TickUntil([&] { return window->Initialized(); }, 10));
@@ -281,7 +298,7 @@ TEST_F(UIBubbleMainGameTest, ThePatternSwitchOfTheSettingsRedrawsTheOpenBoard) {
   auto* settings = eng::SceneObject::Create("Settings")->AddComponent<Corvel::UI::Popup_UI_Settings>();
   settings->OnClicked_Bubble_Pattern_On();
   EXPECT_EQ(shown->BubbleImage()->GetSprite()->Name(), "bubble/sprites/Bubble_Red_Pattern");
-  window->OnExit();
+  static_cast<UIBase*>(window)->OnExit();
   settings->OnClicked_Bubble_Pattern_Off();
   EXPECT_EQ(shown->BubbleImage()->GetSprite()->Name(), "bubble/sprites/Bubble_Red_Pattern") << "a closed window is not told";
 }
