@@ -17,6 +17,7 @@
 #include "games/session/bubble/screen/bubble_map.h"
 #include "games/session/bubble/screen/bubble_simulator.h"
 #include "games/session/common/game_settings.h"
+#include "ui/kit/animator_controller.h"
 #include "ui/kit/custom_ui_line_renderer.h"
 
 namespace Game::Bubble {
@@ -115,6 +116,7 @@ void BubbleShooter::RemapReferences(const eng::ObjectRemap& remap) {
   remap.Remap(_finishLineImage);
   remap.Remap(_board);
   remap.Remap(_bubblePathLine);
+  remap.Remap(_AnimatorController);
 }
 
 eng::Vector3 BubbleShooter::LaunchPoint() const {
@@ -186,8 +188,14 @@ void BubbleShooter::Hold(Bubble* bubble, eng::LayoutRect* root, float scale) {
 }
 
 void BubbleShooter::PlayChange() {
-  // The deck's move-up animation is an asset; without one the balls are ready at once.
-  _ballReady = true;
+  if (!_AnimatorController || animChange.empty()) {
+    _ballReady = true;
+    return;
+  }
+  eng::ObjPtr<BubbleShooter> self(this);
+  _AnimatorController->Play(animChange, [self] {
+    if (self) self->_ballReady = true;
+  });
 }
 
 void BubbleShooter::CreateBubble(std::shared_ptr<Data::BubbleData> data) {

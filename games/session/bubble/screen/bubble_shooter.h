@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -20,6 +21,9 @@ class SceneObject;
 }  // namespace eng
 namespace Corvel::UIKit {
 class Custom_UI_Line_Renderer;
+}
+namespace Corvel {
+class AnimatorController;
 }
 
 namespace Game::Bubble {
@@ -95,6 +99,10 @@ class BubbleShooter : public eng::Cloneable<BubbleShooter, eng::Behaviour> {
   eng::ObjPtr<eng::LayoutRect> _smokeParent;
   eng::ObjPtr<eng::Image> _finishLineImage;
   eng::ObjPtr<BubbleMap> _board;
+  // The deck's animations: animChange plays when the balls move up or are swapped.
+  eng::ObjPtr<Corvel::AnimatorController> _AnimatorController;
+  std::string animChange;
+  std::string animSmall;
 
  protected:
   void RemapReferences(const eng::ObjectRemap& remap) override;

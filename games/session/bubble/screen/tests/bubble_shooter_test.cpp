@@ -181,6 +181,7 @@ TEST_F(BubbleShooterTest, TheDeckHoldsTheCurrentBallFullSizeAndTheNextSmallerAnd
   EXPECT_FLOAT_EQ(blue->GetTransform()->LocalScale().x, 0.8f);
   EXPECT_FALSE(red->Collider()->Enabled()) << "deck balls are not cast against";
   EXPECT_EQ(red->BubbleImage()->GetSprite(), scene_.sprites[0]);
+  EXPECT_TRUE(scene_.shooter->IsReady()) << "without a deck animation the balls are ready at once";
 
   scene_.shooter->ChangeBall();
   EXPECT_EQ(scene_.shooter->CurrentBubble(), blue);
