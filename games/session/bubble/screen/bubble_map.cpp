@@ -16,6 +16,7 @@
 #include "foundation/core/manager_game_object_pool.h"
 #include "games/session/bubble/screen/bubble.h"
 #include "games/session/bubble/screen/bubble_sounds.h"
+#include "games/session/bubble/screen/ui_bubble_score.h"
 #include "games/session/common/game_settings.h"
 
 namespace Game::Bubble {
@@ -36,7 +37,17 @@ eng::Ease EaseOf(const std::string& name, eng::Ease fallback) { return eng::Ease
 
 }  // namespace bubble_map_detail
 
-void BubbleMap::RemapReferences(const eng::ObjectRemap& remap) { remap.Remap(_BubbleZone); }
+void BubbleMap::RemapReferences(const eng::ObjectRemap& remap) {
+  remap.Remap(_BubbleZone);
+  remap.Remap(_scoreLayer);
+}
+
+void BubbleMap::BubbleScore(Bubble* bubble, int32_t points) {
+  if (!bubble) return;
+  auto* score = Pool::Instance()->Get<UIBubbleScore>(Settings::InstanceOrDefaults()->BubbleScorePrefab);
+  if (!score) return;
+  score->ScorePlay(_scoreLayer ? _scoreLayer.Get() : GetTransform(), bubble->GetTransform(), points);
+}
 
 eng::LayoutRect* BubbleMap::BubbleZone() const {
   return _BubbleZone ? _BubbleZone.Get() : eng::LayoutRect::Of(GetSceneObject());
@@ -255,12 +266,14 @@ eng::task::Task<void> BubbleMap::AttachCompleteEvent(eng::ObjPtr<BubbleMap> self
       auto pop = Bubble::BubblePop(kept, colors);
       if (popTasks) popTasks->push_back(pop);
       BubbleSounds::Play(BubbleSounds::Hit);
+      self->BubbleScore(kept.Get(), match.point);
       self->Forget(kept.Get());
     }
     for (const auto& dropped : e->bubbleFloatings) {
       Bubble* shown = dropped.bubble ? self->FindBubble(dropped.bubble->pos) : nullptr;
       if (!shown) continue;
       shown->BubbleFloating();
+      self->BubbleScore(shown, dropped.point);
       self->Forget(shown);
     }
   }

@@ -17,7 +17,8 @@
 
 namespace eng {
 class LayoutRect;
-}
+class Transform;
+}  // namespace eng
 
 namespace Game::Bubble {
 
@@ -62,6 +63,9 @@ class BubbleMap : public eng::Cloneable<BubbleMap, eng::Behaviour> {
   void SetBubbleOutline(eBubbleOutLineType kind, Corvel::GameLogic::Bubble::Data::eBubbleType color, bool enable);
   void SetBubbleOutline(eBubbleOutLineType kind, const Position& pos, bool enable);
   void RefreshBubbleImage();
+  // A floating score number over the bubble, on the score layer (the board when none is set).
+  void BubbleScore(Bubble* bubble, int32_t points);
+  eng::ObjPtr<eng::Transform> _scoreLayer;
 
   eng::LayoutRect* BubbleZone() const;
   const std::vector<eng::ObjPtr<Bubble>>& Bubbles() const { return _bubblesList; }

@@ -11,6 +11,8 @@
 #include "app/services/manager_game_option.h"
 #include "engine/tasks/forget.h"
 #include "games/session/bubble/screen/tests/bubble_scene.h"
+#include "games/session/bubble/screen/ui_bubble_score.h"
+#include "engine/text/label.h"
 
 namespace {
 
@@ -175,6 +177,44 @@ TEST_F(BubbleMapTest, DestroyingTheBoardDuringItsAnswerStopsItQuietly) {
   scene_.driver.TickFor(2.0);
   EXPECT_TRUE(answer.IsCompleted());
   EXPECT_EQ(eng::FindFirstObjectByType<BubbleMap>(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BubbleMapTest, AFloatingScoreIsColouredPerTenPointsAndLargerFromAHundred) {
+  Show(1);
+  Bubble* over = scene_.map->FindBubble({3, 0});
+  std::vector<eng::Color> tenColours;
+  for (int i = 0; i < 10; ++i) tenColours.push_back(eng::Color(0.1f * static_cast<float>(i), 0.5f, 0.5f, 1.0f));
+  struct Row {
+    int32_t points;
+    size_t colours;
+    int colour;  // -1: white
+    bool large;
+    const char* text;
+  };
+  for (const Row& row : std::vector<Row>{{100, 10, 9, true, "100"}, {100, 9, -1, true, "100"}, {30, 10, 2, false, "30"},
+                                         {5, 10, -1, false, "5"}, {1200, 10, -1, true, "1,200"}}) {
+    SCOPED_TRACE(row.points);
+    eng::SceneObject* object = eng::SceneObject::Create("Score");
+    auto* label = eng::SceneObject::Create("Text", object)->AddComponent<eng::Label>();
+    auto* score = object->AddComponent<Game::Bubble::UIBubbleScore>();
+    score->_textMeshProUGUI = eng::ObjPtr<eng::Label>(label);
+    score->_BubbleColor.assign(tenColours.begin(), tenColours.begin() + static_cast<long>(row.colours));
+    score->BaseFontSize = 40.0f;
+    score->MaxFontSize = 56.0f;
+    score->ScorePlay(scene_.map->GetTransform(), over->GetTransform(), row.points);
+    EXPECT_EQ(label->Text(), row.text);
+    EXPECT_FLOAT_EQ(label->FontSize(), row.large ? 56.0f : 40.0f);
+    const eng::Color expected = row.colour < 0 ? eng::Color::White() : tenColours[static_cast<size_t>(row.colour)];
+    EXPECT_FLOAT_EQ(label->GetColor().r, expected.r);
+    EXPECT_FLOAT_EQ(label->GetColor().g, expected.g);
+    EXPECT_EQ(object->GetTransform()->Parent(), scene_.map->GetTransform());
+    EXPECT_NEAR(object->GetTransform()->Position().x, over->GetTransform()->Position().x, 1e-3f);
+    EXPECT_EQ(object->GetTransform()->SiblingIndex(), scene_.map->GetTransform()->ChildCount() - 1) << "drawn last";
+  }
 }
 
 }  // namespace
