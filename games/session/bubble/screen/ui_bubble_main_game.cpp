@@ -10,7 +10,10 @@
 #include "engine/runtime/format.h"
 #include "engine/tasks/forget.h"
 #include "engine/tasks/frame_waits.h"
+#include "engine/input/input.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/layout_rect.h"
+#include "engine/ui/rect_utility.h"
 #include "foundation/ui/ui_manager.h"
 #include "games/rules/common/callback_game_event.h"
 #include "games/rules/common/router_game_event.h"
@@ -305,6 +308,26 @@ void UIBubbleMainGame::OnWindowExit() {
 }
 
 // Touch to shot.
+
+eng::Vector3 UIBubbleMainGame::WorldOf(eng::Vector2 screen) const {
+  eng::Vector3 world(screen.x, screen.y, 0.0f);
+  eng::LayoutRect* rect = eng::LayoutRect::Of(GetSceneObject());
+  const eng::Canvas* canvas = GetComponentInParent<eng::Canvas>();
+  if (rect) eng::RectUtility::ScreenPointToWorldPointInRectangle(*rect, screen, canvas ? canvas->EventCamera() : nullptr, world);
+  return world;
+}
+
+int UIBubbleMainGame::Pointers() { return std::max(1, eng::Input::TouchCount()); }
+
+void UIBubbleMainGame::OnPointerDown(eng::PointerEventData& data) {
+  // A press that a button or popup above took never lands here.
+  if (data.pointerCurrentRaycast.object && data.pointerCurrentRaycast.object != GetSceneObject()) return;
+  OnPointerDown(WorldOf(data.position), Pointers());
+}
+
+void UIBubbleMainGame::OnPointerUp(eng::PointerEventData& data) { OnPointerUp(WorldOf(data.position), Pointers()); }
+
+void UIBubbleMainGame::OnDrag(eng::PointerEventData& data) { SetPointer(WorldOf(data.position)); }
 
 void UIBubbleMainGame::OnPointerDown(eng::Vector3 world, int pointers) {
   if (pointers > 1 || !_bubbleGame || !_initialized) return;

@@ -25,6 +25,7 @@
 #include "games/session/bubble/screen/ui_bubble_popups.h"
 #include "games/session/common/game_records.h"
 #include "games/session/replay/bar_ui_replay_control.h"
+#include "engine/ui/pointer_event_data.h"
 #include "ui/kit/ui_corvel.h"
 
 namespace Corvel::UIKit {
@@ -66,7 +67,10 @@ class BubbleReplayExit : public Corvel::Game::Bar_UI_Replay_Control::IListener {
 
 class UIBubbleMainGame : public eng::Cloneable<UIBubbleMainGame, BubbleWindowExit>,
                          public BubbleReplayExit,
-                         public UIBubbleGameResult::IListener {
+                         public UIBubbleGameResult::IListener,
+                         public eng::IPointerDownHandler,
+                         public eng::IPointerUpHandler,
+                         public eng::IDragHandler {
  public:
   enum class eLockType : int32_t { NONE = 0, SHOOT = 1, CHANGE = 2, SETTING = 4, EXIT = 8 };
   static constexpr const char* GAME_TIME_MIN = "GAME_TIME_MIN";
@@ -85,6 +89,11 @@ class UIBubbleMainGame : public eng::Cloneable<UIBubbleMainGame, BubbleWindowExi
   // Touch, as world points; pointers is the number of touches down.
   void OnPointerDown(eng::Vector3 world, int pointers = 1);
   void OnPointerUp(eng::Vector3 world, int pointers = 1);
+  // The pointer events of the window's own area: screen points turned into world points with
+  // the canvas's event camera.
+  void OnPointerDown(eng::PointerEventData& data) override;
+  void OnPointerUp(eng::PointerEventData& data) override;
+  void OnDrag(eng::PointerEventData& data) override;
   // Where the finger is now (the frame update draws the aim toward it).
   void SetPointer(eng::Vector3 world) { _pointerWorld = world; }
   void OnBallChange();
@@ -168,6 +177,8 @@ class UIBubbleMainGame : public eng::Cloneable<UIBubbleMainGame, BubbleWindowExi
   void Detach();
   void SetHP();
   void SetTimer();
+  eng::Vector3 WorldOf(eng::Vector2 screen) const;
+  static int Pointers();
 
   void InitBubbleEvent(const Corvel::GameLogic::Bubble::InitBubbleEvent& e);
   void BubbleShootEvent(const Corvel::GameLogic::Bubble::BubbleShootEvent& e);

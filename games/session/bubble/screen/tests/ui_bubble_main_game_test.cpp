@@ -258,6 +258,38 @@ TEST_F(UIBubbleMainGameTest, RecordsAnsweredBeforeTheResultPopupShowWhenItOpens)
   EXPECT_EQ(popup->WorldRankerIdText->Text(), "bee");
 }
 
+TEST_F(UIBubbleMainGameTest, PointerEventsOnTheWindowAimAndShoot) {
+  Match();
+  UIBubbleMainGame* window = Open(2);
+  window->GetSceneObject()->AddComponent<eng::LayoutRect>();
+  ASSERT_TRUE(scene_.driver.TickUntil([&] { return window->Initialized(); }, 10));
+  scene_.driver.TickFor(0.6);
+  auto at = [&](eng::Vector3 world, eng::SceneObject* hit) {
+    eng::PointerEventData data;
+    data.position = {world.x, world.y};
+    data.pointerCurrentRaycast.object = hit;
+    return data;
+  };
+  // A press taken by something above the window does not aim.
+  auto blocked = at(Aim(80.0), scene_.map->GetSceneObject());
+  window->OnPointerDown(blocked);
+  auto release = at(Aim(80.0), window->GetSceneObject());
+  window->OnPointerUp(release);
+  EXPECT_FALSE(window->IsShooting());
+  auto press = at(Aim(30.0), window->GetSceneObject());
+  window->OnPointerDown(press);
+  auto moved = at(Aim(80.0), window->GetSceneObject());
+  window->OnDrag(moved);
+  scene_.driver.Tick(1);
+  // The guide follows the finger.
+  ASSERT_TRUE(scene_.shooter->BubblePath());
+  EXPECT_NEAR(scene_.shooter->PathWorldPos().y, Aim(80.0).y, 1e-3f);
+  window->OnPointerUp(moved);
+  EXPECT_TRUE(window->IsShooting());
+  ASSERT_TRUE(scene_.driver.TickUntil([&] { return !window->IsShooting(); }, 60 * 10));
+  EXPECT_EQ(LogKinds(), (std::vector<std::string>{"aim", "shot"}));
+}
+
 TEST_F(UIBubbleMainGameTest, TheExitBoxEndsTheGameOnlyOnOkAndADecisionClosesItUnanswered) {
   Match();
   UIBubbleMainGame* window = Open(1);
