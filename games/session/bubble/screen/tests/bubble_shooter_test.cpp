@@ -136,6 +136,13 @@ TEST_F(BubbleShooterTest, ACastThatHitsNothingEndsWithAnEmptyEntry) {
   EXPECT_EQ(path.result, model_->GetXY(BubbleSimulator::ConvertLocalSpace(*scene_.map, eng::Vector3(0, 0, 0))));
 }
 
+TEST_F(BubbleShooterTest, APathBetweenTwoWallsWithNothingToStopItStillEnds) {
+  // Straight across: the cast bounces between the side walls for ever unless the path stops.
+  const auto path = BubbleSimulator::OnSimulation({0.0f, 0.0f}, 0.1f, {1.0f, 0.0f}, *scene_.map, model_.get(), kRadius);
+  ASSERT_EQ(path.paths.size(), 65u) << "the start and 64 bounces";
+  EXPECT_NEAR(std::fabs(path.paths.back()->collisionWorldPoint.x), kHalfWidth, 1e-2f);
+}
+
 TEST_F(BubbleShooterTest, AShotAtTheBoardLandsInAnEmptyCellBesideTheBubbleItHits) {
   auto model = scene_.Model(3);
   scene_.shooter->SetBoardModel(model);
