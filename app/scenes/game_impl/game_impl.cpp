@@ -113,18 +113,21 @@ void BubbleGameImpl::SetGameData(const Shared::GameData& shared, bool clearLogs)
 }
 
 void BubbleGameImpl::SetData_Continue(const std::string& roomId) {
-  BubbleLocalGameData = LoadLocal<Bb::GameData>(Game::BubbleSave_Game_Data::Store(), roomId,
-                                                [](std::span<const uint8_t> b) { return Bb::DecodeGameData(b); });
-  BubbleGameData = BubbleLocalGameData;
+  auto saved = Game::Bubble::BubbleSave_Game_Data::LoadBubbleLocalGameData(roomId);
+  BubbleLocalGameData = saved ? saved->BubbleGameData : nullptr;
 }
 
 bool BubbleGameImpl::IsExistLocalData(const std::string& roomId) {
-  return Game::BubbleSave_Game_Data::Store().IsExistLocalData(roomId);
+  return Game::Bubble::BubbleSave_Game_Data::IsExistLocalData(roomId);
 }
 
 std::shared_ptr<Shared::GameData> BubbleGameImpl::SharedGameData() const {
-  return Share(BubbleGameData, Shared::GameType::BUBBLE, Bb::BubbleModule::Version,
-               [](const Bb::GameData& d) { return Bb::EncodeGameData(d); });
+  const auto encode = [](const Bb::GameData& d) { return Bb::EncodeGameData(d); };
+  if (BubbleLocalGameData) {
+    auto running = std::make_shared<Bb::GameData>(Game::Bubble::BubbleSave_Game_Data::GetGameData(*BubbleLocalGameData));
+    return Share(running, Shared::GameType::BUBBLE, Bb::BubbleModule::Version, encode);
+  }
+  return Share(BubbleGameData, Shared::GameType::BUBBLE, Bb::BubbleModule::Version, encode);
 }
 
 // Solitaire.

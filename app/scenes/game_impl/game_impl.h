@@ -11,12 +11,10 @@
 #include <string>
 #include <string_view>
 
+#include "games/session/bubble/data/bubble_save_game_data.h"
 #include "games/session/common/context_game.h"
 
 namespace Corvel::GameLogic::Rozed {
-struct GameData;
-}
-namespace Corvel::GameLogic::Bubble {
 struct GameData;
 }
 namespace Corvel::GameLogic::Solitaire {
@@ -50,7 +48,9 @@ class RozedGameImpl final : public GameImpl {
   std::shared_ptr<GameLogic::Rozed::GameData> RozedGameData;
 };
 
-class BubbleGameImpl final : public GameImpl {
+// The recorded game of a replay (BubbleGameData) and the running game's state
+// (BubbleLocalGameData), which the game screen builds or continues and the local save keeps.
+class BubbleGameImpl final : public GameImpl, public Game::Bubble::IBubbleRunningGame {
  public:
   std::shared_ptr<GameLogic::Common::ICorvelModule> GetModule() override;
   void Reset() override {
@@ -63,10 +63,18 @@ class BubbleGameImpl final : public GameImpl {
   // The bubble shooter saves as it plays: nothing here.
   void Save(const std::string&) override {}
   void SetGameData(const Shared::GameData& shared, bool clearLogs) override;
+  // The running game's record when a game runs, else the recorded one.
   std::shared_ptr<Shared::GameData> SharedGameData() const override;
+  std::shared_ptr<GameLogic::Bubble::Data::BubbleGameData> RunningBubbleGameData() const override {
+    return BubbleLocalGameData;
+  }
+  void SetRunningBubbleGameData(std::shared_ptr<GameLogic::Bubble::Data::BubbleGameData> data) override {
+    BubbleLocalGameData = std::move(data);
+  }
+  std::shared_ptr<GameLogic::Bubble::GameData> RecordedBubbleGameData() const override { return BubbleGameData; }
 
   std::shared_ptr<GameLogic::Bubble::GameData> BubbleGameData;
-  std::shared_ptr<GameLogic::Bubble::GameData> BubbleLocalGameData;
+  std::shared_ptr<GameLogic::Bubble::Data::BubbleGameData> BubbleLocalGameData;
 };
 
 class SolitaireGameImpl final : public GameImpl {

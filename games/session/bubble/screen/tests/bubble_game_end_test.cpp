@@ -1,0 +1,177 @@
+// A whole bubble match through its screen against the loopback game server: two shots (one
+// off a side wall), a ball change and a confirmed exit; the result popup; the one game end
+// the server receives, decoded with the client's own codec; the local save removed on
+// success; and the replay of the sent game ending with the same total.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "app/scenes/game_impl/game_impl.h"
+#include "engine/core/time.h"
+#include "engine/net/message_pack_serializer.h"
+#include "engine/text/label.h"
+#include "foundation/save/message_pack_save.h"
+#include "games/rules/bubble/bubble_records.h"
+#include "games/session/bubble/data/bubble_save_game_data.h"
+#include "games/session/bubble/screen/tests/bubble_scene.h"
+#include "games/session/bubble/screen/ui_bubble_main_game.h"
+#include "games/session/common/context_game.h"
+#include "net/calls/tests/calls_fixture.h"
+#include "net/protocol/game_room_records.h"
+#include "ui/kit/manager_ui_popup.h"
+#include "ui/kit/manager_sound.h"
+
+namespace {
+
+using namespace bubble_scene;
+namespace Bb = Corvel::GameLogic::Bubble;
+namespace S = Corvel::Shared;
+using Corvel::Game::Context_Game;
+using Game::Bubble::UIBubbleMainGame;
+
+class FrameFeed : public eng::Behaviour {
+ public:
+  eng::ObjPtr<UIBubbleMainGame> window;
+
+ protected:
+  void Update() override {
+    if (window) window->OnUpdate(eng::Time::DeltaTime());
+  }
+};
+
+using GameEndArgs = std::tuple<rt::NStr, int32_t, rt::Ref<S::GameData>, int32_t,
+                               std::optional<rt::Dictionary<int32_t, int32_t>>,
+                               std::optional<rt::Dictionary<S::QUEST_GAME_ATTAIN, int32_t>>>;
+
+std::vector<uint8_t> SuccessfulEnd() {
+  S::GameEnd record;
+  record.errorCode = S::ErrorCode::SUCCESS;
+  return eng::MessagePackSerializer::Serialize(record);
+}
+
+class BubbleGameEndTest : public calls_testing::CallsFixture {
+ protected:
+  void SetUp() override {
+    Save_Message_Pack_Local::Instance().SetIdentityValue("_p1");
+    impl_ = std::make_shared<Corvel::App::BubbleGameImpl>();
+    Context_Game::SetGameImplMaker([impl = impl_] { return impl; });
+    Context_Game::SetEnterGameHook([] {});
+    Context_Game::Instance().SetGameImpl(impl_);
+  }
+  UIBubbleMainGame* Open() {
+    eng::SceneObject* object = eng::SceneObject::Create("BubbleMainGame");
+    auto* window = object->AddComponent<UIBubbleMainGame>();
+    window->bubbleMap = eng::ObjPtr<BubbleMap>(scene_.map);
+    window->bubbleShooter = eng::ObjPtr<BubbleShooter>(scene_.shooter);
+    UIParams params;
+    params.Add(UIBubbleMainGame::GAME_TIME_MIN, rt::Box(2));
+    window->Params = std::move(params);
+    object->AddComponent<FrameFeed>()->window = eng::ObjPtr<UIBubbleMainGame>(window);
+    window->OnEnter();
+    return window;
+  }
+  static eng::Vector3 Aim(double degrees) {
+    const double r = degrees * 3.14159265358979323846 / 180.0;
+    return eng::Vector3(static_cast<float>(std::cos(r) * 300.0), static_cast<float>(kShooterY + std::sin(r) * 300.0), 0.0f);
+  }
+  void Shoot(UIBubbleMainGame* window, double degrees) {
+    window->OnPointerDown(Aim(degrees));
+    scene_.driver.Tick(3);
+    window->OnPointerUp(Aim(degrees));
+    ASSERT_TRUE(window->IsShooting());
+    ASSERT_TRUE(scene_.driver.TickUntil([&] { return !window->IsShooting(); }, 60 * 10));
+  }
+  bool LocalSaveExists() const {
+    return Save_Message_Pack_Local::Instance().Contains(Corvel::Game::Bubble::BubbleSave_Game_Data::BUBBLE_LOCAL_GAME_DATA,
+                                                        false);
+  }
+
+  BubbleScene scene_;
+  std::shared_ptr<Corvel::App::BubbleGameImpl> impl_;
+};
+
+TEST_F(BubbleGameEndTest, AMatchSendsOneGameEndAndItsReplayEndsWithTheSameTotal) {
+  Connected();
+  Answer("ILobbyService/GameEnd", SuccessfulEnd());
+  auto start = std::make_shared<S::GameStart>();
+  start->roomId = "room-77";
+  start->expireDate = rt::DateTime(2026, 12, 31, 23, 0, 0);
+  start->gameOption = std::make_shared<S::GameOption>();
+  std::vector<int32_t> values;
+  for (int32_t i = 0; i < 600; ++i) values.push_back((i * 104729 + 7) % 1000003);
+  start->gameOption->gameValues = rt::NList<int32_t>(values);
+  start->gameQuestCheck = rt::NList<S::QUEST_GAME_ATTAIN>(
+      {static_cast<S::QUEST_GAME_ATTAIN>(301), static_cast<S::QUEST_GAME_ATTAIN>(303)});
+  Context_Game::Instance().StartMatch(S::LEAGUE_CATEGORY::BASIC, nullptr, start);
+  Corvel::UIKit::Manager_Sound::Instance().AddSound("S_BUBBLE_WIN");
+  Corvel::UIKit::Manager_Sound::Instance().AddSound("S_BUBBLE_BUBBLEOVER");
+
+  UIBubbleMainGame* window = Open();
+  ASSERT_TRUE(scene_.driver.TickUntil([&] { return window->Initialized(); }, 10));
+  scene_.driver.TickFor(0.6);
+  Shoot(window, 60.0);  // off the right wall
+  Shoot(window, 95.0);
+  window->OnBallChange();
+  scene_.driver.Tick(2);
+  window->SaveGame();
+  ASSERT_TRUE(LocalSaveExists());
+  const size_t sounds = Corvel::UIKit::Manager_Sound::Instance().Requests().size();
+  window->OnClickExit();
+  ASSERT_NE(window->ExitPopup(), nullptr);
+  EXPECT_EQ(window->ExitPopup()->TitleKey(), "ingame_endgame_popup_title");
+  window->ExitPopup()->PressOk();
+  ASSERT_TRUE(scene_.driver.TickUntilWithin([&] { return window->ResultPopup() != nullptr; }, 20.0));
+  EXPECT_EQ(Corvel::UIKit::Manager_Sound::Instance().Requests().size(), sounds) << "an exit plays no result sound";
+  ASSERT_TRUE(scene_.driver.TickUntilWithin([&] { return !Context_Game::Instance().IsSendingGameEnd(); }, 20.0));
+  scene_.driver.TickFor(1.2);
+  const int32_t total = impl_->BubbleLocalGameData->GetTotalScore();
+  EXPECT_EQ(window->ResultPopup()->Scores[3]->Text(), total == 0 ? "-" : std::to_string(total)) << "the popup's total";
+
+  std::vector<testing_support::RpcRequest> ends;
+  for (auto& request : server.Requests()) {
+    if (request.method == "/ILobbyService/GameEnd") ends.push_back(request);
+  }
+  ASSERT_EQ(ends.size(), 1u);
+  const auto args = eng::MessagePackSerializer::Deserialize<GameEndArgs>(ends[0].body);
+  EXPECT_EQ(std::get<0>(args).Value(), "room-77");
+  EXPECT_EQ(std::get<1>(args), total);
+  EXPECT_EQ(std::get<3>(args), 0) << "continue count";
+  EXPECT_FALSE(std::get<4>(args).has_value()) << "no result attributes";
+  ASSERT_TRUE(std::get<5>(args).has_value());
+  std::vector<int32_t> missionKeys;
+  for (const auto& [kind, count] : *std::get<5>(args)) missionKeys.push_back(static_cast<int32_t>(kind));
+  EXPECT_EQ(missionKeys, (std::vector<int32_t>{301, 303}));
+  const auto& shared = std::get<2>(args);
+  ASSERT_TRUE(shared);
+  EXPECT_EQ(shared->gameType, S::GameType::BUBBLE);
+  EXPECT_EQ(shared->version, 2);
+  const Bb::GameData sent = Bb::DecodeGameData(std::span<const uint8_t>(shared->gameData.Items()));
+  ASSERT_TRUE(sent.Data_Initialize);
+  EXPECT_EQ(sent.Data_Initialize->gameTimeStr.Value(), "00:02:00");
+  EXPECT_EQ(sent.Data_Initialize->ReplayTimeMs, impl_->BubbleLocalGameData->_timePassedMs);
+  std::vector<std::string> kinds;
+  for (const auto& log : sent.GameLogList) {
+    if (std::dynamic_pointer_cast<Bb::BubbleShootDragBeginLog>(log)) kinds.push_back("aim");
+    else if (std::dynamic_pointer_cast<Bb::BubbleShootLog>(log)) kinds.push_back("shot");
+    else if (std::dynamic_pointer_cast<Bb::BubbleChangeLog>(log)) kinds.push_back("change");
+    else if (std::dynamic_pointer_cast<Bb::BubbleGameExitLog>(log)) kinds.push_back("exit");
+  }
+  EXPECT_EQ(kinds, (std::vector<std::string>{"aim", "shot", "aim", "shot", "change", "exit"}));
+  EXPECT_FALSE(LocalSaveExists()) << "an accepted end deletes the continue record";
+
+  // The replay of what was sent.
+  eng::DestroyImmediate(window->GetSceneObject());
+  if (auto* popup = eng::FindFirstObjectByType<Game::Bubble::UIBubbleGameResult>()) eng::DestroyImmediate(popup->GetSceneObject());
+  impl_->BubbleLocalGameData.reset();
+  ASSERT_TRUE(Context_Game::Instance().StartReplay(*shared, "room-77"));
+  UIBubbleMainGame* replay = Open();
+  ASSERT_NE(replay->Game(), nullptr);
+  ASSERT_TRUE(scene_.driver.TickUntil([&] { return replay->ResultPopup() != nullptr; }, 60 * 60));
+  EXPECT_EQ(impl_->BubbleLocalGameData->GetTotalScore(), total);
+}
+
+}  // namespace
