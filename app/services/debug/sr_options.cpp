@@ -25,6 +25,7 @@
 #include "engine/tasks/forget.h"
 #include "engine/net/message_pack_serializer.h"
 #include "events/queue/event_records.h"
+#include "games/minigames/game_ui_lucky_card.h"
 #include "games/rules/common/corvel_module.h"
 #include "games/session/common/context_game.h"
 #include "framework/core/util/kvx_util_encoding.h"
@@ -715,6 +716,10 @@ void SROptions::CopyCustom() {
 
 void SROptions::SetDebugSetTime() { Manager_Time::Instance().SetServerTime(minute); }
 
+// ---- Minigame
+
+void SROptions::LuckyCard() { MiniGame::Game_UI_Lucky_Card::Open(); }
+
 void SROptions::ApplicationQuit() { eng::Application::Quit(); }
 void SROptions::GameRestart() { AppUpdater_State::Restart(); }
 void SROptions::Relogin() { AppUpdater_State::Relogin(); }
@@ -812,6 +817,7 @@ std::shared_ptr<OptionContainer> SROptions::Options() {
                              with([](SROptions& o, int32_t v) { o.minute = v; }), 0, "增加的分钟(临时-假)"));
   group->AddOption(Action("SetDebugSetTime", "推送通知", with([](SROptions& o) { o.SetDebugSetTime(); }), 0,
                           "设置Utc时间(分钟)"));
+  group->AddOption(Action("LuckyCard", "Minigame", with([](SROptions& o) { o.LuckyCard(); })));
   group->AddOption(Action("YachtGame", "LoadYachtMinigame", with([](SROptions& o) { o.YachtGame(); })));
   group->AddOption(Action("RemoveYachtGame", "RemoveYachtMinigame", with([](SROptions& o) { o.RemoveYachtGame(); })));
   group->AddOption(Action("OnBenefit", "VIP", with([](SROptions& o) { o.OnBenefit(); })));

@@ -206,6 +206,8 @@ class SROptions {
   static int32_t DebugMiniGameWatchAdCount(int game);
   static void ClearMiniGameWatchAdCount(int game);
   static void DebugClearTimer();
+  // Minigame: opens the card-flip game with the prizes the game server offers.
+  void LuckyCard();
   // LoadYachtMinigame / RemoveYachtMinigame: the dice game opened over the platform UI by the
   // framework's loading screen, and taken away again.
   void YachtGame();
