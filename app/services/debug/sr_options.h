@@ -218,9 +218,12 @@ class SROptions {
   void OnPlayPresetCustom();
   void CopyCustom();
   static std::vector<Time_Vibration>& VibrationTimes();
-  // 推送通知
+  // 推送通知: the reminders scheduled as when the application is paused, the server clock's
+  // offset in minutes, and the notification-permission reward's claim flag deleted.
+  void SetDebugNotification();
   int32_t minute = 0;
   void SetDebugSetTime();
+  void SetDebugDelete();
   // Test
   void ApplicationQuit();
   void GameRestart();
