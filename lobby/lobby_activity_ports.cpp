@@ -5,6 +5,7 @@
 #include "foundation/ui/ui_manager.h"
 #include "lobby/league_ui_lobby_tab.h"
 #include "lobby/lobby_menus.h"
+#include "quests/quest/quest_ui_lobby_tab.h"
 #include "ui/kit/manager_indicator.h"
 
 namespace Corvel::Lobby {
@@ -21,6 +22,7 @@ void RegisterLobbyActivityPorts() {
       if (tab) tab->SetLeagueType(static_cast<Data::LeagueType>(static_cast<int32_t>(type)));
     };
   };
+  ports.changeMissionCategory = [](Shared::QUEST_TYPE type) { Quest::Quest_UI_Lobby_Tab::Tab_Change_Mission_Category(type); };
   ports.addTouchBlocker = [](const char* caller) -> int64_t {
     return UIKit::Manager_Indicator::Add(UIKit::IndicatorOption::Clean(), caller);
   };

@@ -10,6 +10,11 @@ void Renewal_UI_Quest_List::OnInitialized() {
   if (callback) callback();
 }
 
+void Renewal_UI_Quest_List::SelectMissionCategoryTab(Shared::QUEST_TYPE questType) {
+  if (questType == Shared::QUEST_TYPE::_NONE) return;
+  _selectedCategory = questType;
+}
+
 void Page_UI_Quest_Normal_Tab::RemapReferences(const eng::ObjectRemap& remap) { remap.Remap(ScrollView); }
 
 eng::task::Task<void> Renewal_UI_Quest_Sub_Component::PlayCompleteAnim() {

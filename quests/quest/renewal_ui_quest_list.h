@@ -1,6 +1,6 @@
 // The quest list screen's parts that other screens drive: the list that tells when it has
-// built its rows, its normal tab page with the scroll view, and one sub-mission row with its
-// progress and its completion animation.
+// built its rows and which mission category it shows, its normal tab page with the scroll
+// view, and one sub-mission row with its progress and its completion animation.
 #pragma once
 
 #include <functional>
@@ -24,6 +24,13 @@ class Renewal_UI_Quest_List : public eng::Cloneable<Renewal_UI_Quest_List> {
 
   // The rows are built.
   void OnInitialized();
+  // Shows that mission category's page; _NONE is refused and changes nothing.
+  void SelectMissionCategoryTab(Shared::QUEST_TYPE questType);
+  // The category whose page the list shows (the daily missions until one is selected).
+  Shared::QUEST_TYPE SelectedMissionCategory() const { return _selectedCategory; }
+
+ private:
+  Shared::QUEST_TYPE _selectedCategory = Shared::QUEST_TYPE::DAILY;
 };
 
 class Page_UI_Quest_Normal_Tab : public eng::Cloneable<Page_UI_Quest_Normal_Tab> {

@@ -31,6 +31,8 @@
 #include "app/scenes/activities_ports.h"
 #include "data/data_activity_ports.h"
 #include "lobby/lobby_activity_ports.h"
+#include "quests/quest/quest_ui_lobby_tab.h"
+#include "quests/quest/renewal_ui_quest_list.h"
 #include "ui/kit/manager_indicator.h"
 #include "net/weblog/wrapper_web_request.h"
 #include "testing/servers/loopback_http_server.h"
@@ -236,6 +238,48 @@ TEST_F(ShellsTest, ActivitiesMoveTheOpenLobbysBarThroughThePortsOfTheLobbyAndThe
   EXPECT_EQ(bar->CurrentTab(), Lobby::eLobbyTabType::League);
   // The touch blocker the activities held is gone with them.
   EXPECT_FALSE(Corvel::UIKit::Manager_Indicator::IsShown());
+}
+
+// The mission-category activity on the real lobby whose tab container holds the quest tab page.
+TEST_F(ShellsTest, AMissionCategoryActivitySwitchesTheQuestListOfTheLobbysQuestTab) {
+  Corvel::Lobby::RegisterLobbyActivityPorts();
+  auto* activities = App::Manager_Activity::Instance();
+  // Without a lobby the activity ends at once and nothing is there to switch.
+  ASSERT_TRUE(activities->Run("Tab_Change_Mission_Category", "WEEKLY"));
+  ASSERT_TRUE(driver_.TickUntil([&] { return !activities->CurrentActivity() && !activities->PendingActivity(); }, 30));
+
+  Start("LobbyScene");
+  auto* lobby = Shell<App::LobbyScene>("LobbyScene");
+  ASSERT_NE(lobby, nullptr);
+  auto* container = lobby->uiLobbyTabContainer();
+  ASSERT_NE(container, nullptr);
+  eng::SceneObject* page = eng::SceneObject::Create("Quest_UI_Lobby_Tab", container->GetSceneObject());
+  auto* tab = page->AddComponent<Corvel::Quest::Quest_UI_Lobby_Tab>();
+  auto* list = eng::SceneObject::Create("Renewal_UI_Quest_List", page)->AddComponent<Corvel::Quest::Renewal_UI_Quest_List>();
+  tab->Init();
+  ASSERT_EQ(tab->UiQuestListRenewal(), list);
+  ASSERT_EQ(Corvel::Quest::Quest_UI_Lobby_Tab::GetLobbyQuestTab(), tab);
+  EXPECT_EQ(list->SelectedMissionCategory(), Shared::QUEST_TYPE::DAILY);
+
+  struct Step {
+    const char* value;
+    Shared::QUEST_TYPE shown;
+  };
+  // Each value selects its category; an unknown one falls back to the daily missions.
+  for (const Step& step : {Step{"WEEKLY", Shared::QUEST_TYPE::WEEKLY}, Step{"ACHIEVE", Shared::QUEST_TYPE::ACHIEVE},
+                           Step{"nowhere", Shared::QUEST_TYPE::DAILY}, Step{"SEASONAL", Shared::QUEST_TYPE::SEASONAL}}) {
+    SCOPED_TRACE(step.value);
+    ASSERT_TRUE(activities->Run("Tab_Change_Mission_Category", step.value));
+    ASSERT_TRUE(driver_.TickUntil([&] { return !activities->CurrentActivity() && !activities->PendingActivity(); }, 30));
+    EXPECT_EQ(list->SelectedMissionCategory(), step.shown);
+  }
+
+  // A closed quest page is not the lobby's quest tab: its list keeps its category.
+  page->SetActive(false);
+  EXPECT_EQ(Corvel::Quest::Quest_UI_Lobby_Tab::GetLobbyQuestTab(), nullptr);
+  ASSERT_TRUE(activities->Run("Tab_Change_Mission_Category", "WEEKLY"));
+  ASSERT_TRUE(driver_.TickUntil([&] { return !activities->CurrentActivity() && !activities->PendingActivity(); }, 30));
+  EXPECT_EQ(list->SelectedMissionCategory(), Shared::QUEST_TYPE::SEASONAL);
 }
 
 struct TabCase {

@@ -10,6 +10,7 @@
 #include "app/state/app_updater_state.h"
 #include "app/state/settings_game.h"
 #include "cash/missions/data_cash_exchange.h"
+#include "cash/notification/common_notification_permission_popup.h"
 #include "data/info/container_lobby_event_mission_info.h"
 #include "data/client/manager_client_info.h"
 #include "engine/core/log.h"
@@ -25,11 +26,13 @@
 #include "engine/tasks/forget.h"
 #include "engine/net/message_pack_serializer.h"
 #include "events/queue/event_records.h"
+#include "games/minigames/game_ui_lucky_card.h"
 #include "games/rules/common/corvel_module.h"
 #include "games/session/common/context_game.h"
 #include "framework/core/util/kvx_util_encoding.h"
 #include "net/settings/settings_network.h"
 #include "net/wrapper/wrapper_magic_onion_service.h"
+#include "services/notifications/application_local_notification.h"
 
 namespace Corvel::App {
 
@@ -713,7 +716,17 @@ void SROptions::CopyCustom() {
 
 // ---- 推送通知 and Test
 
+void SROptions::SetDebugNotification() {
+  LocalNotification::Application_Local_Notification::Instance().ApplicationPause(true);
+}
+
 void SROptions::SetDebugSetTime() { Manager_Time::Instance().SetServerTime(minute); }
+
+void SROptions::SetDebugDelete() { Cash::Common_Notification_Permission_Popup::DeleteClaimData(); }
+
+// ---- Minigame
+
+void SROptions::LuckyCard() { MiniGame::Game_UI_Lucky_Card::Open(); }
 
 void SROptions::ApplicationQuit() { eng::Application::Quit(); }
 void SROptions::GameRestart() { AppUpdater_State::Restart(); }
@@ -808,10 +821,15 @@ std::shared_ptr<OptionContainer> SROptions::Options() {
   group->AddOption(Action("OnPlayPresetCustom", "Vibration_Custom", with([](SROptions& o) { o.OnPlayPresetCustom(); })));
   group->AddOption(Action("CopyCustom", "Vibration_Custom", with([](SROptions& o) { o.CopyCustom(); })));
 
+  group->AddOption(Action("SetDebugNotification", "推送通知", with([](SROptions& o) { o.SetDebugNotification(); }), 0,
+                          "设置推送"));
   group->AddOption(IntOption("minute", "推送通知", read([](SROptions& o) { return o.minute; }, 0),
                              with([](SROptions& o, int32_t v) { o.minute = v; }), 0, "增加的分钟(临时-假)"));
   group->AddOption(Action("SetDebugSetTime", "推送通知", with([](SROptions& o) { o.SetDebugSetTime(); }), 0,
                           "设置Utc时间(分钟)"));
+  group->AddOption(Action("SetDebugDelete", "推送通知", with([](SROptions& o) { o.SetDebugDelete(); }), 0,
+                          "移除前往通知开启奖励本地缓存数据"));
+  group->AddOption(Action("LuckyCard", "Minigame", with([](SROptions& o) { o.LuckyCard(); })));
   group->AddOption(Action("YachtGame", "LoadYachtMinigame", with([](SROptions& o) { o.YachtGame(); })));
   group->AddOption(Action("RemoveYachtGame", "RemoveYachtMinigame", with([](SROptions& o) { o.RemoveYachtGame(); })));
   group->AddOption(Action("OnBenefit", "VIP", with([](SROptions& o) { o.OnBenefit(); })));

@@ -206,6 +206,8 @@ class SROptions {
   static int32_t DebugMiniGameWatchAdCount(int game);
   static void ClearMiniGameWatchAdCount(int game);
   static void DebugClearTimer();
+  // Minigame: opens the card-flip game with the prizes the game server offers.
+  void LuckyCard();
   // LoadYachtMinigame / RemoveYachtMinigame: the dice game opened over the platform UI by the
   // framework's loading screen, and taken away again.
   void YachtGame();
@@ -216,9 +218,12 @@ class SROptions {
   void OnPlayPresetCustom();
   void CopyCustom();
   static std::vector<Time_Vibration>& VibrationTimes();
-  // 推送通知
+  // 推送通知: the reminders scheduled as when the application is paused, the server clock's
+  // offset in minutes, and the notification-permission reward's claim flag deleted.
+  void SetDebugNotification();
   int32_t minute = 0;
   void SetDebugSetTime();
+  void SetDebugDelete();
   // Test
   void ApplicationQuit();
   void GameRestart();
