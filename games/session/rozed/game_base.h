@@ -14,6 +14,7 @@
 #include "engine/runtime/ref.h"
 #include "games/rules/common/game_log.h"
 #include "games/session/common/game_instances.h"
+#include "games/session/common/game_timer.h"
 
 namespace Corvel::GameLogic {
 class RozedGame;
@@ -30,7 +31,6 @@ struct GameData;
 }
 
 namespace Corvel::App {
-class ITimer;
 class RozedGameImpl;
 }  // namespace Corvel::App
 
@@ -84,7 +84,7 @@ class GameBase : public RozedInstance::IDriver, public ILogInput, public std::en
   GameLogic::RozedGame* RozedGame() const { return _rozedGame.get(); }
   UI::UI_Rozed_Gameboard* Gameboard() const { return _rozedGameboard.Get(); }
   const std::shared_ptr<GameLogic::Rozed::GameCache>& GameCache() const { return _gameCache; }
-  App::ITimer* Timer() const { return _gameTimer.get(); }
+  Game::ITimer* Timer() const { return _gameTimer.get(); }
   bool IsUpdateReady() const { return _isUpdateReady; }
 
  protected:
@@ -92,7 +92,7 @@ class GameBase : public RozedInstance::IDriver, public ILogInput, public std::en
   std::unique_ptr<GameLogic::RozedGame> BuildGame(const std::shared_ptr<GameLogic::Router_Game_Event>& router,
                                                   const rt::Ref<GameLogic::Rozed::Initializer>& initializer);
 
-  std::unique_ptr<App::ITimer> _gameTimer;
+  std::unique_ptr<Game::ITimer> _gameTimer;
   std::unique_ptr<GameLogic::RozedGame> _rozedGame;
   eng::ObjPtr<UI::UI_Rozed_Gameboard> _rozedGameboard;
   std::shared_ptr<GameLogic::Rozed::GameCache> _gameCache;

@@ -17,12 +17,12 @@
 #include "games/rules/common/game_log.h"
 #include "games/rules/solitaire/solitaire_game_log.h"
 #include "games/session/common/game_instances.h"
+#include "games/session/common/game_timer.h"
 #include "games/session/common/object_continue_game.h"
 #include "games/session/replay/bar_ui_replay_control.h"
 #include "games/session/solitaire/solitaire_render.h"
 
 namespace Corvel::App {
-class ITimer;
 class UISolitaireResult;
 }  // namespace Corvel::App
 namespace Corvel::GameLogic {
@@ -107,7 +107,7 @@ class SolitaireInstance : public Base_Game_Instance,
   static int32_t RemainTimeSec(float totalGameTimeMs, int32_t timeMs, int32_t limitTimeMs);
 
   // The clock the steps are taken from (tests advance real time through it).
-  App::ITimer* Timer() const { return _gameTimer.get(); }
+  Game::ITimer* Timer() const { return _gameTimer.get(); }
 
  protected:
   void Update() override;
@@ -124,7 +124,7 @@ class SolitaireInstance : public Base_Game_Instance,
   std::shared_ptr<GameLogic::Router_Game_Event> _router;
   std::shared_ptr<GameLogic::SolitaireGame> _game;
   std::shared_ptr<GameLogic::Solitaire::GameCache> _gameCache;
-  std::unique_ptr<App::ITimer> _gameTimer;
+  std::unique_ptr<Game::ITimer> _gameTimer;
   std::shared_ptr<IContinueGame> _continueAdapter;
   eng::ObjPtr<SolitaireRender> _render;
   eng::ObjPtr<UIBase> _resultPopup;
