@@ -50,6 +50,7 @@
 #include "foundation/util/foundation_ports.h"
 #include "framework/services/kvx_framework_services_registration.h"
 #include "framework/ui/kvx_framework_ui_registration.h"
+#include "games/session/rozed/rozed_session.h"
 #include "lobby/lobby_activity_ports.h"
 #include "net/settings/settings_network.h"
 #include "net/wire/generated_client_initializer.h"
@@ -243,6 +244,8 @@ void FillPorts() {
   Data::RegisterHapticPorts();
   Data::RegisterDataActivityPorts();
   Lobby::RegisterLobbyActivityPorts();
+  // The Rozed game's drivers on the scene's instance.
+  Game::Rozed::InstallRozedSession();
   // The framework's manager chain and services.
   KVX::InstallFrameworkUiManagers();
   KVX::InstallFrameworkServicesPort();
