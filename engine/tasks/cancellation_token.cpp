@@ -1,5 +1,7 @@
 #include "engine/tasks/cancellation_token.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/runtime/exception.h"
 
@@ -23,7 +25,13 @@ int CancellationState::Register(std::function<void()> callback) {
 }
 
 void CancellationState::Unregister(int id) noexcept {
-  std::erase_if(callbacks_, [id](const auto& entry) { return entry.first == id; });
+  auto found = std::find_if(callbacks_.begin(), callbacks_.end(),
+                            [id](const auto& entry) { return entry.first == id; });
+  if (found == callbacks_.end()) return;
+  // Destroyed once the list is consistent again: dropping what the callback holds may end
+  // its owners, and they may dispose further registrations of this token.
+  std::function<void()> callback = std::move(found->second);
+  callbacks_.erase(found);
 }
 
 void CancellationState::Cancel() {

@@ -17,6 +17,24 @@
 
 namespace eng::task {
 
+namespace detail {
+
+// A token registration undone when its holder goes away.
+class ScopedRegistration {
+ public:
+  explicit ScopedRegistration(CancellationTokenRegistration registration) noexcept
+      : registration_(std::move(registration)) {}
+  ~ScopedRegistration() { registration_.Dispose(); }
+  ScopedRegistration(const ScopedRegistration&) = delete;
+  ScopedRegistration& operator=(const ScopedRegistration&) = delete;
+
+  void Dispose() noexcept { registration_.Dispose(); }
+
+ private:
+  CancellationTokenRegistration registration_;
+};
+
+}  // namespace detail
 
 // The task's outcome, or TimeoutException when the delay ends first.
 template <class T>
@@ -56,7 +74,10 @@ Task<T> AttachExternalCancellation(Task<T> task, CancellationToken token) {
   if (!token.CanBeCanceled() || task.IsCompleted()) return task;
   if (token.IsCancellationRequested()) return Task<T>::FromCanceled();
   TaskCompletionSource<T> source;
-  auto registration = std::make_shared<CancellationTokenRegistration>(
+  // The registration goes with the completion callback, whether it runs or is dropped
+  // because the task was abandoned: the token must not keep the source (and whoever awaits
+  // it) alive once the task can no longer end.
+  auto registration = std::make_shared<detail::ScopedRegistration>(
       token.Register([source]() mutable { source.TrySetCanceled(); }));
   detail::OnCompleted(task, [source, registration](const detail::TaskStateBase& state) mutable {
     registration->Dispose();

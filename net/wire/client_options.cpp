@@ -31,8 +31,12 @@ eng::task::Task<ResponseContext> SendOverInvoker(std::shared_ptr<eng::IUnaryInvo
 }  // namespace client_options_detail
 
 eng::task::Task<ResponseContext> SendUnary(const ClientOptions& options, RequestContext context) {
-  IClientFilter::Next next = [invoker = options.Invoker](RequestContext inner) {
-    return client_options_detail::SendOverInvoker(invoker, std::move(inner));
+  // The channel is reached weakly: a call waiting in it holds this chain, and a strong
+  // reference here would keep the channel alive from inside its own pending calls once its
+  // owner lets it go. A channel gone by the time of a (re)send fails that send.
+  IClientFilter::Next next = [invoker = std::weak_ptr<eng::IUnaryInvoker>(options.Invoker)](
+                                 RequestContext inner) {
+    return client_options_detail::SendOverInvoker(invoker.lock(), std::move(inner));
   };
   for (auto filter = options.Filters.rbegin(); filter != options.Filters.rend(); ++filter) {
     next = [current = *filter, rest = std::move(next)](RequestContext inner) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "engine/core/log.h"
@@ -113,6 +114,45 @@ TEST(AttachExternalCancellationTest, CanceledHandlerEndsQuietlyAtOnce) {
   Handle(failing_popup.Task(), other_source, &completed);
   failing_popup.SetException(rt::InvalidOperationException("handler failed"));
   EXPECT_TRUE(log.Contains(eng::LogLevel::Exception, "handler failed"));
+}
+
+struct TokenOwner {
+  CancellationTokenSource source;
+};
+
+Task<void> AwaitOwned(std::shared_ptr<TokenOwner> owner, Task<void> work, bool* resumed) {
+  co_await eng::task::SuppressCancellationThrow(
+      eng::task::AttachExternalCancellation(std::move(work), owner->source.Token()));
+  *resumed = true;
+}
+
+TEST(AttachExternalCancellationTest, AbandonedTaskLetsGoOfTheTokenAndOfWhoeverAwaits) {
+  // The attached task reads as canceled when the task underneath can never end, while the
+  // token is still alive and was never canceled.
+  CancellationTokenSource live;
+  Task<int> attached;
+  {
+    TaskCompletionSource<int> dropped;
+    attached = eng::task::AttachExternalCancellation(dropped.Task(), live.Token());
+  }
+  EXPECT_TRUE(attached.IsCanceled());
+  live.Cancel();
+  EXPECT_TRUE(attached.IsCanceled());
+
+  // A coroutine that holds the owner of the token, waiting on work that is abandoned, is
+  // freed with its owner instead of keeping both alive through the token.
+  std::weak_ptr<TokenOwner> weak;
+  bool resumed = false;
+  {
+    auto owner = std::make_shared<TokenOwner>();
+    weak = owner;
+    auto work = std::make_unique<TaskCompletionSource<void>>();
+    eng::task::Forget(AwaitOwned(std::move(owner), work->Task(), &resumed));
+    EXPECT_FALSE(weak.expired());
+    work.reset();
+  }
+  EXPECT_TRUE(weak.expired());
+  EXPECT_FALSE(resumed);
 }
 
 }  // namespace

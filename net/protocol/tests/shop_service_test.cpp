@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <thread>
 
@@ -153,6 +154,41 @@ TEST(ShopServiceClientTest, FiltersRunOutermostFirst) {
   eng::RpcMetadata expected = {{"filter", "outer"}, {"filter", "inner"}};
   EXPECT_EQ(invoker->sent[0].options.metadata, expected);
   EXPECT_EQ(outer->seen, std::vector<std::string>{"IShopService/GetProduct_ShopList"});
+}
+
+// Awaits the rest of the chain from a coroutine, as a retrying filter does.
+class AwaitingFilter final : public Corvel::Wire::IClientFilter {
+ public:
+  eng::task::Task<Corvel::Wire::ResponseContext> SendAsync(Corvel::Wire::RequestContext context,
+                                                           Next next) override {
+    return Forward(std::move(context), std::move(next));
+  }
+
+ private:
+  static eng::task::Task<Corvel::Wire::ResponseContext> Forward(
+      Corvel::Wire::RequestContext context, Next next) {
+    co_return co_await next(std::move(context));
+  }
+};
+
+TEST(ShopServiceClientTest, AChannelLetGoWithACallInItIsFreedAndTheCallEnds) {
+  std::weak_ptr<FakeInvoker> weak;
+  eng::task::Task<rt::Ref<S::dashboard_shop_product_list>> call;
+  {
+    auto invoker = std::make_shared<FakeInvoker>();
+    weak = invoker;
+    ClientOptions options;
+    options.Invoker = invoker;
+    options.Filters = {std::make_shared<AwaitingFilter>()};
+    S::ShopServiceClient client(options, eng::MessagePackSerializerOptions::Default());
+    call = client.GetProduct_ShopList();
+    ASSERT_EQ(invoker->sent.size(), 1u);
+  }
+  // Its owners are gone: the pending call must not keep the channel alive, and the call
+  // ends instead of waiting for ever.
+  EXPECT_TRUE(weak.expired());
+  ASSERT_TRUE(call.IsCompleted());
+  EXPECT_TRUE(call.IsCanceled());
 }
 
 TEST(ShopProductTest, ViewsOfNormalAndRakebackProducts) {
