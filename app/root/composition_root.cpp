@@ -11,6 +11,7 @@
 
 #include "account/login/process/process_login.h"
 #include "app/location/client_data_ports.h"
+#include "app/scenes/account_activity_ports.h"
 #include "app/scenes/shells/game_scenes.h"
 #include "app/scenes/shells/lobby_scene.h"
 #include "app/scenes/shells/logo_scene.h"
@@ -244,6 +245,7 @@ void FillPorts() {
   Data::RegisterHapticPorts();
   Data::RegisterDataActivityPorts();
   Lobby::RegisterLobbyActivityPorts();
+  RegisterAccountActivityPorts();
   // The Rozed game's drivers on the scene's instance.
   Game::Rozed::InstallRozedSession();
   // The framework's manager chain and services.
