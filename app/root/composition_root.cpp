@@ -11,7 +11,7 @@
 
 #include "account/login/process/process_login.h"
 #include "app/location/client_data_ports.h"
-#include "app/scenes/account_activity_ports.h"
+#include "app/root/account_activity_ports.h"
 #include "app/scenes/shells/game_scenes.h"
 #include "app/scenes/shells/lobby_scene.h"
 #include "app/scenes/shells/logo_scene.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "account/login/screens/process_login_screens.h"
-#include "app/scenes/account_activity_ports.h"
+#include "app/root/account_activity_ports.h"
 #include "app/scenes/activities.h"
 #include "app/scenes/activities_ports.h"
 #include "app/scenes/path_outgame_prefab.h"

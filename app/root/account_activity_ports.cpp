@@ -1,4 +1,4 @@
-#include "app/scenes/account_activity_ports.h"
+#include "app/root/account_activity_ports.h"
 
 #include <vector>
 
