@@ -4,6 +4,8 @@
 // pause ended by the rules closes it without any.
 #include "rozed_fixture.h"
 
+#include "engine/anim/animation.h"
+#include "engine/anim/animation_clip.h"
 #include "games/session/tutorial/guide_ui_tutorial_popup_item.h"
 
 namespace {
@@ -130,6 +132,26 @@ TEST_F(ItemTooltipTest, TheGuideShowsTheItemsPicturesAndTextsAndNamesItsAnimatio
     EXPECT_TRUE(popup->IgnoreTransparentBack());
     UIManager::Instance()->Remove(popup, true);
   }
+}
+
+TEST_F(ItemTooltipTest, TheGuidePlaysTheOpenAnimationOfItsSlot) {
+  eng::AssetRegistry::RegisterTemplate("ui/prefabs/guide_ui_tutorial_popup_item", [] {
+    eng::SceneObject* root = BuildGuide();
+    auto* animation = root->AddComponent<eng::Animation>();
+    for (const char* name : {"Guide_PopUp_Open_01", "Guide_PopUp_Open_02", "Guide_PopUp_Close_01", "Guide_PopUp_Close_02"}) {
+      auto clip = std::make_shared<eng::AnimationClip>(name);
+      clip->SetWrapMode(eng::WrapMode::Loop);
+      animation->AddClip(clip);
+    }
+    root->GetComponent<Popup>()->Animation = animation;
+    return root;
+  });
+  Popup* popup = OpenGuide(Popup::OpenData{R::ItemType::FreeDaub, 1, 5.0f});
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(popup->Animation);
+  EXPECT_TRUE(popup->Animation->IsPlaying("Guide_PopUp_Open_02"));
+  EXPECT_FALSE(popup->Animation->IsPlaying("Guide_PopUp_Open_01"));
+  EXPECT_FALSE(popup->Animation->IsPlaying("Guide_PopUp_Close_02"));
 }
 
 TEST_F(ItemTooltipTest, AReopenedGuideShowsOnlyTheNewItem) {
