@@ -11,6 +11,7 @@
 #include "data/tables/manager_table_data.h"
 #include "engine/core/log.h"
 #include "engine/ui/image.h"
+#include "games/session/tutorial/guide_ui_tutorial_popup_item.h"
 #include "games/session/tutorial/manager_tutorial.h"
 #include "ui/kit/manager_currency.h"
 #include "engine/runtime/format.h"
@@ -228,6 +229,7 @@ void UI_Rozed_Gameboard::SetEventRouter(const std::shared_ptr<GameLogic::Router_
   add(&UI_Rozed_Gameboard::OnMarkingEvent);
   add(&UI_Rozed_Gameboard::OnMissingEvent);
   add(&UI_Rozed_Gameboard::OnUseItemEvent);
+  add(&UI_Rozed_Gameboard::OnPauseEvent);
   router->AddCallback_Game_EventSafe<R::Operation_On_Begin>(std::make_shared<GameLogic::Callback_Game_Event<R::Operation_On_Begin>>(
       _life, [this](const R::Operation_On_Begin& e) { OnOperation(static_cast<int32_t>(e.ItemType)); }));
   router->AddCallback_Game_EventSafe<R::Operation_On_End>(std::make_shared<GameLogic::Callback_Game_Event<R::Operation_On_End>>(
@@ -670,6 +672,35 @@ void UI_Rozed_Gameboard::OnOperation(int32_t itemType) {
     default:
       break;
   }
+}
+
+// The league tutorial's item tooltip: the rules pause for it, and the player's close hands the
+// pause's end to the log input. When the rules end the pause themselves the tooltip closes
+// without sending anything.
+void UI_Rozed_Gameboard::OnPauseEvent(const GameLogic::Rozed::Pause_On_Game& e) {
+  using Popup = Data::Guide_UI_Tutorial_Popup_Item;
+  if (e.Type != GameLogic::Rozed::Pause_On_Game::GamePauseType::ItemTooltip) return;
+  UIManager* manager = UIManager::Instance();
+  if (!manager) return;
+  if (!e.IsPause) {
+    Popup* popup = manager->GetUIBase<Popup>(eUILayer::BASE);
+    if (popup && popup->ItemType() == e.ItemType) {
+      popup->OnExitCallback = nullptr;
+      manager->Remove(popup);
+    }
+    return;
+  }
+  const Popup::OpenData data{e.ItemType, e.SlotIndex, 5.0f};
+  Popup* popup = manager->AddWithParam<Popup>(
+      ItemGuidePopup, [data](UIParams& params) { params.Set(Popup::OpenDataKey, data); }, eUILayer::BASE);
+  if (!popup) return;
+  // The input, not the board: the close may come after the board is gone, and the input
+  // decides whether the game still takes the record.
+  popup->OnExitCallback = [input = _gameLogInput, type = e.ItemType] {
+    auto log = std::make_shared<GameLogic::Rozed::Pause_End_Game>();
+    log->ItemType = type;
+    if (auto target = input.lock()) target->AddLog(std::move(log));
+  };
 }
 
 // Clock.

@@ -64,6 +64,7 @@ struct OnGenRozedBall;
 struct Energy_On_Change;
 struct OnMarking;
 struct OnMissing;
+struct Pause_On_Game;
 }  // namespace Rozed
 }  // namespace Corvel::GameLogic
 
@@ -128,6 +129,8 @@ class UI_Rozed_Gameboard : public UIBase,
   eng::ObjPtr<eng::SceneObject> RozedBallRoot, RozedBallFxRoot;
   // The 75 numbers' history panel, and the score popups at the top and on the board.
   std::string RozedHistoryPrefab, ScorePrefab, BoardScorePrefab, ChoiceBallPrefab;
+  // The item tooltip a league-tutorial match pauses on; closing it ends the pause.
+  std::string ItemGuidePopup;
   eng::ObjPtr<eng::SceneObject> HistoryRoot, ScoreRoot;
 
   bool IsBackButton() const override { return true; }
@@ -257,6 +260,7 @@ class UI_Rozed_Gameboard : public UIBase,
   void OnMarkingEvent(const GameLogic::Rozed::OnMarking& e);
   void OnMissingEvent(const GameLogic::Rozed::OnMissing& e);
   void OnUseItemEvent(const GameLogic::Rozed::OnUseItem& e);
+  void OnPauseEvent(const GameLogic::Rozed::Pause_On_Game& e);
   eng::task::Task<void> ShowGameResult();
   eng::task::Task<void> WaitAndShowRecords(std::optional<Info_World_Record> world,
                                            std::optional<Info_Personal_Record> personal);
