@@ -43,6 +43,8 @@ void RozedInstance::SetReloadGameInput(std::function<void()> reloadGame) { Hooks
 RozedInstance* RozedInstance::Create(IUpdateChecker* updateChecker) {
   auto* instance = MakeInstance<RozedInstance>("RozedInstance");
   instance->_updateChecker = updateChecker;
+  instance->_updateCheckerObject = dynamic_cast<eng::Object*>(updateChecker);
+  instance->_updateCheckerIsObject = instance->_updateCheckerObject.IsAlive();
   instance->RozedEventRouter = std::make_shared<GameLogic::Router_Game_Event>();
   const DriverMaker maker = Hooks().rozedDriver;
   if (maker) {
@@ -52,6 +54,17 @@ RozedInstance* RozedInstance::Create(IUpdateChecker* updateChecker) {
     instance->_gameBase = std::move(driver);
   }
   return instance;
+}
+
+IUpdateChecker* RozedInstance::UpdateChecker() const {
+  if (_updateCheckerIsObject && !_updateCheckerObject.IsAlive()) return nullptr;
+  return _updateChecker;
+}
+
+bool RozedInstance::CanAdvance() const {
+  if (!_updateChecker) return true;
+  IUpdateChecker* checker = UpdateChecker();
+  return checker && checker->CanUpdate();
 }
 
 void RozedInstance::Update() {

@@ -55,9 +55,10 @@ class RozedInstance : public Base_Game_Instance {
 
   // A new router, then the driver for the context's mode, gated by updateChecker.
   static RozedInstance* Create(IUpdateChecker* updateChecker);
-  IUpdateChecker* UpdateChecker() const { return _updateChecker; }
-  // Whether the game may advance now: always without a gate.
-  bool CanAdvance() const { return !_updateChecker || _updateChecker->CanUpdate(); }
+  // The gate, or nullptr once the object that implements it is gone.
+  IUpdateChecker* UpdateChecker() const;
+  // Whether the game may advance now: always without a gate, never once its gate is gone.
+  bool CanAdvance() const;
   const std::shared_ptr<IDriver>& Driver() const { return _gameBase; }
 
   // Hands a log to the driver (tutorial commands).
@@ -75,6 +76,9 @@ class RozedInstance : public Base_Game_Instance {
 
  private:
   IUpdateChecker* _updateChecker = nullptr;
+  // The gate's own object when it is one (a scene's shell): the gate may go before the game.
+  eng::ObjPtr<eng::Object> _updateCheckerObject;
+  bool _updateCheckerIsObject = false;
   std::shared_ptr<IDriver> _gameBase;
 };
 
