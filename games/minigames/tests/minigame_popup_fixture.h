@@ -5,61 +5,33 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
-#include <filesystem>
-#include <fstream>
-#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "app/scenes/scriptable_settings.h"
-#include "engine/assets/asset_registry.h"
-#include "engine/core/camera.h"
 #include "engine/core/scene_object.h"
 #include "engine/net/message_pack_serializer.h"
-#include "engine/platform/screen.h"
 #include "engine/platform/stored_settings.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
-#include "foundation/resources/resources_loader.h"
-#include "foundation/tests/bundle_pipeline_fixture.h"
 #include "foundation/ui/transparent_input_bg.h"
-#include "foundation/ui/ui_manager.h"
 #include "net/wrapper/tests/wrapper_fixture.h"
 #include "net/wrapper/wrapper_magic_onion_service.h"
 #include "testing/servers/loopback_rpc_server.h"
+#include "ui/kit/tests/window_stack_fixture.h"
 
 namespace minigame_popup_fixture {
 
-using namespace bundle_pipeline_fixture;
+using namespace window_stack_fixture;
 namespace N = Corvel::Client::Network;
 
-class MiniGamePopupTest : public BundlePipelineTest {
+class MiniGamePopupTest : public window_stack_fixture::WindowStackTest {
  protected:
   MiniGamePopupTest() : driver_(0.1) {}
 
   void SetUp() override {
-    BundlePipelineTest::SetUp();
-    eng::Screen::SetSize(1080, 1920);
-    Template("g-uiroot", "UIRoot", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("UIRoot");
-      eng::SceneObject::Create("UICamera", root)->AddComponent<eng::Camera>();
-      eng::SceneObject::Create("EventSystem", root)->AddComponent<eng::EventSystem>();
-      for (int layer : {0, 1, 2, 100}) {
-        eng::SceneObject* canvas = eng::SceneObject::Create("Canvas_" + std::to_string(layer), root);
-        canvas->AddComponent<eng::LayoutRect>();
-        canvas->AddComponent<eng::Canvas>()->SetSortingOrder(layer);
-      }
-      return root;
-    });
-    Template("g-canvas", "Canvas", [] {
-      eng::SceneObject* canvas = eng::SceneObject::Create("Canvas");
-      canvas->AddComponent<eng::LayoutRect>();
-      canvas->AddComponent<eng::Canvas>();
-      return canvas;
-    });
+    WindowStackTest::SetUp();
+    // Here the blocker is stretched over its canvas and its image takes no clicks.
     Template("g-blocker", "TransparentInputBG", [] {
       eng::SceneObject* blocker = Stretched("TransparentInputBG");
       blocker->AddComponent<eng::Image>()->SetRaycastTarget(false);
@@ -104,23 +76,6 @@ class MiniGamePopupTest : public BundlePipelineTest {
     return object;
   }
 
-  // A built-in template under "Assets/Resources/UI/Prefabs/<name>" with its GUID.
-  void Template(const std::string& guid, const std::string& name, std::function<eng::SceneObject*()> builder) {
-    std::string lower = name;
-    for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    eng::AssetRegistry::RegisterTemplate("ui/prefabs/" + lower, std::move(builder));
-    map_.AddModify(guid, AssetDataMP{"assets/resources/ui/prefabs/" + lower, "", "", false});
-  }
-
-  // Lists a settings asset in the packed map with its JSON.
-  template <class T>
-  void Settings(const std::string& json) {
-    const std::string packed = Corvel::App::PackedResourcePath<T>();
-    map_.AddModify("g-" + T::AssetName(), AssetDataMP{"assets/resources/" + packed, "", "", false});
-    std::filesystem::create_directories((PackageFolder() / packed).parent_path());
-    std::ofstream(PackageFolder() / (packed + ".json")) << json;
-  }
-
   template <class T>
   void Reply(const std::string& method, const T& record) {
     rpc_.Handle("/" + method, [body = eng::MessagePackSerializer::Serialize(record)](const testing_support::RpcRequest&) {
@@ -136,7 +91,6 @@ class MiniGamePopupTest : public BundlePipelineTest {
     return bodies;
   }
 
-  AssetGUIDToPathMP map_;
   testing_support::LoopbackRpcServer rpc_;
   testing_support::FrameDriver driver_;
   std::shared_ptr<wrapper_testing::FakeClientData> data_;

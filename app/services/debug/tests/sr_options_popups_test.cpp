@@ -2,33 +2,22 @@
 // popup, opened on the window stack's base layer from the out-game asset catalogue.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <functional>
 #include <string>
 
 #include "app/scenes/path_outgame_prefab.h"
-#include "app/scenes/scriptable_settings.h"
-#include "app/scenes/settings_assets.h"
 #include "app/services/debug/sr_options.h"
-#include "engine/assets/asset_registry.h"
-#include "engine/core/camera.h"
 #include "engine/core/scene_object.h"
-#include "engine/platform/screen.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/sdk/debug_console.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
-#include "foundation/resources/resources_loader.h"
-#include "foundation/tests/bundle_pipeline_fixture.h"
 #include "foundation/ui/transparent_input_bg.h"
-#include "foundation/ui/ui_manager.h"
+#include "ui/kit/tests/window_stack_fixture.h"
 
 namespace Corvel::App {
 namespace {
 
-using namespace bundle_pipeline_fixture;
+using namespace window_stack_fixture;
 using Build = ::Util::Runtime::Util::eBuildType;
 
 // A screen that notes its opening.
@@ -46,29 +35,11 @@ eng::SceneObject* Stretched(const std::string& name) {
   return object;
 }
 
-class PopupOptionsTest : public BundlePipelineTest {
+class PopupOptionsTest : public window_stack_fixture::WindowStackTest {
  protected:
   void SetUp() override {
-    BundlePipelineTest::SetUp();
-    eng::Screen::SetSize(1080, 1920);
-    RegisterSettingsAssets();
-    Template("g-uiroot", "UIRoot", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("UIRoot");
-      eng::SceneObject::Create("UICamera", root)->AddComponent<eng::Camera>();
-      eng::SceneObject::Create("EventSystem", root)->AddComponent<eng::EventSystem>();
-      for (int layer : {0, 1, 2, 100}) {
-        eng::SceneObject* canvas = eng::SceneObject::Create("Canvas_" + std::to_string(layer), root);
-        canvas->AddComponent<eng::LayoutRect>();
-        canvas->AddComponent<eng::Canvas>()->SetSortingOrder(layer);
-      }
-      return root;
-    });
-    Template("g-canvas", "Canvas", [] {
-      eng::SceneObject* canvas = eng::SceneObject::Create("Canvas");
-      canvas->AddComponent<eng::LayoutRect>();
-      canvas->AddComponent<eng::Canvas>();
-      return canvas;
-    });
+    WindowStackTest::SetUp();
+    // Here the blocker is stretched over its canvas and its image takes no clicks.
     Template("g-blocker", "TransparentInputBG", [] {
       eng::SceneObject* blocker = Stretched("TransparentInputBG");
       blocker->AddComponent<eng::Image>()->SetRaycastTarget(false);
@@ -82,12 +53,9 @@ class PopupOptionsTest : public BundlePipelineTest {
         return popup;
       });
     }
-    const std::string packed = PackedResourcePath<Path_Outgame_Prefab>();
-    map_.AddModify("g-" + Path_Outgame_Prefab::AssetName(), AssetDataMP{"assets/resources/" + packed, "", "", false});
-    fs::create_directories((PackageFolder() / packed).parent_path());
-    std::ofstream(PackageFolder() / (packed + ".json"))
-        << R"({"m_VIP": {"UIVIPBenefitPopup": "g-UIVIPBenefitPopup", "UIVIPMainLounge": "g-UIVIPMainLounge"},)"
-        << R"( "Popup_UI_MiniGamePopup": "g-Popup_UI_MiniGamePopup"})";
+    Settings<Path_Outgame_Prefab>(
+        R"({"m_VIP": {"UIVIPBenefitPopup": "g-UIVIPBenefitPopup", "UIVIPMainLounge": "g-UIVIPMainLounge"},)"
+        R"( "Popup_UI_MiniGamePopup": "g-Popup_UI_MiniGamePopup"})");
     AssetBundleMPManifest manifest;
     auto& store = Save_Message_Pack_LocalManager::Instance();
     store.Save("assetbundledata-mp.data", manifest, true, false);
@@ -100,14 +68,6 @@ class PopupOptionsTest : public BundlePipelineTest {
     SROptions::OnStartup(Build::Development);
   }
 
-  void Template(const std::string& guid, const std::string& name, std::function<eng::SceneObject*()> builder) {
-    std::string lower = name;
-    for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    eng::AssetRegistry::RegisterTemplate("ui/prefabs/" + lower, std::move(builder));
-    map_.AddModify(guid, AssetDataMP{"assets/resources/ui/prefabs/" + lower, "", "", false});
-  }
-
-  AssetGUIDToPathMP map_;
   testing_support::FrameDriver driver_;
   eng::sdk::DebugConsoleDriver console_;
 };

@@ -97,7 +97,7 @@ class SolitaireBoardTest : public SolitaireTest,
   void SetUp() override {
     SolitaireTest::SetUp();
     Template("g-board", "SolitaireBoard", [] { return BuildBoard(); });
-    StartLoader();
+    Start();
   }
   void TearDown() override {
     game_.reset();

@@ -15,7 +15,7 @@ class SolitaireCardTest : public SolitaireTest {
  protected:
   void SetUp() override {
     SolitaireTest::SetUp();
-    StartLoader();
+    Start();
   }
   G::SolitaireCard* NewCard(G::SolitaireDeck* deck, const So::Card_Playing& card) {
     G::SolitaireCard* view = deck->CreateCard(card);

@@ -18,7 +18,7 @@ class SolitaireDeckTest : public SolitaireTest {
  protected:
   void SetUp() override {
     SolitaireTest::SetUp();
-    StartLoader();
+    Start();
   }
   static std::vector<Vector3> Places(const G::SolitaireDeck* deck) {
     std::vector<Vector3> places;

@@ -4,8 +4,6 @@
 // GUID map and a frame driver with a fixed step.
 #pragma once
 
-#include <cctype>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,30 +11,23 @@
 #include "app/settings/sprite_settings.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
-#include "engine/assets/asset_registry.h"
-#include "engine/core/camera.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/graphics/sprite.h"
-#include "engine/platform/screen.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
-#include "foundation/resources/resources_loader.h"
-#include "foundation/tests/bundle_pipeline_fixture.h"
 #include "foundation/ui/transparent_input_bg.h"
-#include "foundation/ui/ui_manager.h"
 #include "games/rules/solitaire/solitaire_board.h"
 #include "games/session/solitaire/solitaire_assets.h"
 #include "games/session/solitaire/solitaire_card.h"
 #include "games/session/solitaire/solitaire_deck.h"
 #include "ui/kit/manager_sound.h"
 #include "ui/kit/meta_corvel_image.h"
+#include "ui/kit/tests/window_stack_fixture.h"
 
 namespace solitaire_fixture {
 
-using namespace bundle_pipeline_fixture;
+using namespace window_stack_fixture;
 namespace G = Corvel::Game;
 namespace So = Corvel::GameLogic::Solitaire;
 
@@ -89,29 +80,12 @@ inline eng::SceneObject* BuildCard(std::shared_ptr<Corvel::Util::ISpritePathTabl
   return root;
 }
 
-class SolitaireTest : public BundlePipelineTest {
+class SolitaireTest : public window_stack_fixture::WindowStackTest {
  protected:
   void SetUp() override {
-    BundlePipelineTest::SetUp();
+    WindowStackTest::SetUp();
     driver_.SetStep(0.05);
-    eng::Screen::SetSize(1080, 1920);
-    Template("g-uiroot", "UIRoot", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("UIRoot");
-      eng::SceneObject::Create("UICamera", root)->AddComponent<eng::Camera>();
-      eng::SceneObject::Create("EventSystem", root)->AddComponent<eng::EventSystem>();
-      for (int layer : {0, 1, 2, 100}) {
-        eng::SceneObject* canvas = eng::SceneObject::Create("Canvas_" + std::to_string(layer), root);
-        canvas->AddComponent<eng::LayoutRect>();
-        canvas->AddComponent<eng::Canvas>()->SetSortingOrder(layer);
-      }
-      return root;
-    });
-    Template("g-canvas", "Canvas", [] {
-      eng::SceneObject* canvas = eng::SceneObject::Create("Canvas");
-      canvas->AddComponent<eng::LayoutRect>();
-      canvas->AddComponent<eng::Canvas>();
-      return canvas;
-    });
+    // Here the blocker's image takes no clicks.
     Template("g-blocker", "TransparentInputBG", [] {
       eng::SceneObject* blocker = eng::SceneObject::Create("TransparentInputBG");
       blocker->AddComponent<eng::LayoutRect>();
@@ -137,20 +111,6 @@ class SolitaireTest : public BundlePipelineTest {
     // take the voices this test's sounds need.
     Corvel::UIKit::Manager_Sound::Instance().Stop(false);
     Corvel::UIKit::Manager_Sound::Instance().SetMaxOneShots(256);
-  }
-
-  // Writes the GUID map and starts the loader.
-  void StartLoader() {
-    WriteFile(PackageFolder() / "asset-guid-to-path-resources-mp.data",
-              eng::MessagePackSerializer::Serialize(map_, eng::MessagePackSerializerOptions::Default()));
-    ResourcesLoader::Instance()->Initialized();
-  }
-
-  void Template(const std::string& guid, const std::string& name, std::function<eng::SceneObject*()> builder) {
-    std::string lower = name;
-    for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    eng::AssetRegistry::RegisterTemplate("ui/prefabs/" + lower, std::move(builder));
-    map_.AddModify(guid, AssetDataMP{"assets/resources/ui/prefabs/" + lower, "", "", false});
   }
 
   // A pile view of the kind, with the card template.
@@ -187,7 +147,6 @@ class SolitaireTest : public BundlePipelineTest {
   }
   static std::size_t SoundMark() { return Corvel::UIKit::Manager_Sound::Instance().Requests().size(); }
 
-  AssetGUIDToPathMP map_;
   std::shared_ptr<Corvel::App::Object_Sprite_Path_Scriptable> table_;
 };
 

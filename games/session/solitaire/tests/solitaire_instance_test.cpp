@@ -48,7 +48,7 @@ class SolitaireInstanceTest : public SolitaireTest {
       }
       return root;
     });
-    StartLoader();
+    Start();
     impl_ = std::make_shared<Corvel::App::SolitaireGameImpl>();
     Context().SetGameImpl(impl_);
     auto start = std::make_shared<S::GameStart>();
