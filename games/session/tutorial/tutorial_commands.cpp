@@ -298,13 +298,13 @@ class Text_Set_Common : public tutorial_commands::Instant_Command {
     if (name == "Deposit") return info->needKeepPurchase.ToString();
     return {};
   }
-  static std::string BuildText(const std::string& specification) {
-    if (specification.empty()) return {};
+  static std::string BuildText(const std::string& keyAndValues) {
+    if (keyAndValues.empty()) return {};
     std::vector<std::string> parts;
     std::size_t start = 0;
     while (true) {
-      const std::size_t colon = specification.find(':', start);
-      parts.push_back(specification.substr(start, colon == std::string::npos ? std::string::npos : colon - start));
+      const std::size_t colon = keyAndValues.find(':', start);
+      parts.push_back(keyAndValues.substr(start, colon == std::string::npos ? std::string::npos : colon - start));
       if (colon == std::string::npos) break;
       start = colon + 1;
     }

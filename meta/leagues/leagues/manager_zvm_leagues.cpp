@@ -816,8 +816,8 @@ void Manager_ZVM_Leagues::GenerateNewActiveParticipantsForTierPromotion() {
     return data;
   };
   std::vector<Data_ZVM_Leagues_Participant> unseen = fromDefinitions(GetUnseenBots());
-  std::vector<Data_ZVM_Leagues_Participant> special;
-  if (const Definition_ZVM_Leagues_Tier* tier = GetCurrentLeagueTier(false)) special = fromDefinitions(tier->specialBotDefinitions);
+  std::vector<Data_ZVM_Leagues_Participant> tierBots;
+  if (const Definition_ZVM_Leagues_Tier* tier = GetCurrentLeagueTier(false)) tierBots = fromDefinitions(tier->specialBotDefinitions);
   const int32_t newTierStart = GetPreviousPointsToCompleteTier();
   std::vector<Data_ZVM_Leagues_Participant> promoting;
   for (auto& participant : sortedParticipantsInTier) {
@@ -837,7 +837,7 @@ void Manager_ZVM_Leagues::GenerateNewActiveParticipantsForTierPromotion() {
   }
   std::vector<Data_ZVM_Leagues_Participant> seen = fromDefinitions(botsSeenByPlayer);
   std::vector<Data_ZVM_Leagues_Participant> tier = GetNewOrderedLeaguesParticipants(
-      std::move(unseen), std::move(special), std::move(promoting), std::move(promoted), std::move(seen), human);
+      std::move(unseen), std::move(tierBots), std::move(promoting), std::move(promoted), std::move(seen), human);
   const std::vector<int32_t> distribution = GetPointDistributionForCurrentTier();
   for (std::size_t i = 0; i < tier.size() && i < distribution.size(); ++i) {
     if (!tier[i].isHumanPlayer && !tier[i].isPromoting) tier[i].SetPoints(distribution[i]);
