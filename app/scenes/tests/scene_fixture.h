@@ -29,6 +29,7 @@
 #include "foundation/resources/resources_loader.h"
 #include "foundation/resources/scene_management.h"
 #include "foundation/tests/bundle_pipeline_fixture.h"
+#include "foundation/tests/window_root_templates.h"
 #include "foundation/ui/transparent_input_bg.h"
 #include "foundation/ui/ui_manager.h"
 #include "lobby/lobby_menus.h"
@@ -53,23 +54,8 @@ class SceneTest : public BundlePipelineTest {
     eng::SceneLoader::SetLoadFrames(2);
     Corvel::App::RegisterSettingsAssets();
     Corvel::App::RegisterSceneShells();
-    Template("g-uiroot", "UIRoot", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("UIRoot");
-      eng::SceneObject::Create("UICamera", root)->AddComponent<eng::Camera>();
-      eng::SceneObject::Create("EventSystem", root)->AddComponent<eng::EventSystem>();
-      for (int layer : {0, 1, 2, 100}) {
-        eng::SceneObject* canvas = eng::SceneObject::Create("Canvas_" + std::to_string(layer), root);
-        canvas->AddComponent<eng::LayoutRect>();
-        canvas->AddComponent<eng::Canvas>()->SetSortingOrder(layer);
-      }
-      return root;
-    });
-    Template("g-canvas", "Canvas", [] {
-      eng::SceneObject* canvas = eng::SceneObject::Create("Canvas");
-      canvas->AddComponent<eng::LayoutRect>();
-      canvas->AddComponent<eng::Canvas>();
-      return canvas;
-    });
+    window_root_templates::AddWindowRootTemplates(
+        [this](const char* guid, const char* name, auto builder) { Template(guid, name, std::move(builder)); });
     Template("g-blocker", "TransparentInputBG", [] {
       eng::SceneObject* blocker = eng::SceneObject::Create("TransparentInputBG");
       Stretch(blocker);

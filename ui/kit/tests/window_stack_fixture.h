@@ -20,6 +20,7 @@
 #include "engine/ui/layout_rect.h"
 #include "foundation/resources/resources_loader.h"
 #include "foundation/tests/bundle_pipeline_fixture.h"
+#include "foundation/tests/window_root_templates.h"
 #include "foundation/ui/transparent_input_bg.h"
 #include "foundation/ui/ui_manager.h"
 
@@ -33,23 +34,8 @@ class WindowStackTest : public BundlePipelineTest {
     BundlePipelineTest::SetUp();
     eng::Screen::SetSize(1080, 1920);
     Corvel::App::RegisterSettingsAssets();
-    Template("g-uiroot", "UIRoot", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("UIRoot");
-      eng::SceneObject::Create("UICamera", root)->AddComponent<eng::Camera>();
-      eng::SceneObject::Create("EventSystem", root)->AddComponent<eng::EventSystem>();
-      for (int layer : {0, 1, 2, 100}) {
-        eng::SceneObject* canvas = eng::SceneObject::Create("Canvas_" + std::to_string(layer), root);
-        canvas->AddComponent<eng::LayoutRect>();
-        canvas->AddComponent<eng::Canvas>()->SetSortingOrder(layer);
-      }
-      return root;
-    });
-    Template("g-canvas", "Canvas", [] {
-      eng::SceneObject* canvas = eng::SceneObject::Create("Canvas");
-      canvas->AddComponent<eng::LayoutRect>();
-      canvas->AddComponent<eng::Canvas>();
-      return canvas;
-    });
+    window_root_templates::AddWindowRootTemplates(
+        [this](const char* guid, const char* name, auto builder) { Template(guid, name, std::move(builder)); });
     Template("g-blocker", "TransparentInputBG", [] {
       eng::SceneObject* blocker = eng::SceneObject::Create("TransparentInputBG");
       blocker->AddComponent<eng::LayoutRect>();

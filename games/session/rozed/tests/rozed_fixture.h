@@ -16,6 +16,7 @@
 #include "app/scenes/game_impl/game_impl.h"
 #include "app/scenes/path_outgame_prefab.h"
 #include "app/scenes/path_system_resource.h"
+#include "foundation/tests/window_root_templates.h"
 #include "tournaments/help/popup_ui_game_guide.h"
 #include "tournaments/help/popup_ui_settings.h"
 #include "app/scenes/scriptable_settings.h"
@@ -310,23 +311,8 @@ class RozedTest : public calls_testing::CallsFixture {
     eng::Screen::SetSize(1080, 1920);
     eng::Time::SetTimeScale(1.0f);
     Corvel::App::RegisterSettingsAssets();
-    Template("g-uiroot", "UIRoot", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("UIRoot");
-      eng::SceneObject::Create("UICamera", root)->AddComponent<eng::Camera>();
-      eng::SceneObject::Create("EventSystem", root)->AddComponent<eng::EventSystem>();
-      for (int layer : {0, 1, 2, 100}) {
-        eng::SceneObject* canvas = eng::SceneObject::Create("Canvas_" + std::to_string(layer), root);
-        canvas->AddComponent<eng::LayoutRect>();
-        canvas->AddComponent<eng::Canvas>()->SetSortingOrder(layer);
-      }
-      return root;
-    });
-    Template("g-canvas", "Canvas", [] {
-      eng::SceneObject* canvas = eng::SceneObject::Create("Canvas");
-      canvas->AddComponent<eng::LayoutRect>();
-      canvas->AddComponent<eng::Canvas>();
-      return canvas;
-    });
+    window_root_templates::AddWindowRootTemplates(
+        [this](const char* guid, const char* name, auto builder) { Template(guid, name, std::move(builder)); });
     Template("g-blocker", "TransparentInputBG", [] {
       eng::SceneObject* blocker = eng::SceneObject::Create("TransparentInputBG");
       Stretch(blocker);

@@ -30,6 +30,7 @@
 #include "engine/ui/selectable.h"
 #include "foundation/resources/resources_loader.h"
 #include "foundation/tests/bundle_pipeline_fixture.h"
+#include "foundation/tests/window_root_templates.h"
 #include "foundation/ui/transparent_input_bg.h"
 #include "foundation/ui/ui_manager.h"
 #include "games/session/tutorial/base_command.h"
@@ -161,23 +162,8 @@ class TutorialTest : public BundlePipelineTest {
     BundlePipelineTest::SetUp();
     driver_.SetStep(0.1);
     eng::Screen::SetSize(1080, 1920);
-    Template("g-uiroot", "UIRoot", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("UIRoot");
-      eng::SceneObject::Create("UICamera", root)->AddComponent<eng::Camera>();
-      eng::SceneObject::Create("EventSystem", root)->AddComponent<eng::EventSystem>();
-      for (int layer : {0, 1, 2, 100}) {
-        eng::SceneObject* canvas = eng::SceneObject::Create("Canvas_" + std::to_string(layer), root);
-        canvas->AddComponent<eng::LayoutRect>();
-        canvas->AddComponent<eng::Canvas>()->SetSortingOrder(layer);
-      }
-      return root;
-    });
-    Template("g-canvas", "Canvas", [] {
-      eng::SceneObject* canvas = eng::SceneObject::Create("Canvas");
-      canvas->AddComponent<eng::LayoutRect>();
-      canvas->AddComponent<eng::Canvas>();
-      return canvas;
-    });
+    window_root_templates::AddWindowRootTemplates(
+        [this](const char* guid, const char* name, auto builder) { Template(guid, name, std::move(builder)); });
     Template("g-blocker", "TransparentInputBG", [] {
       eng::SceneObject* blocker = eng::SceneObject::Create("TransparentInputBG");
       Stretch(blocker);
