@@ -7,7 +7,6 @@
 #include "engine/runtime/json_record.h"
 #include "foundation/resources/resources_loader.h"
 #include "games/session/rozed/rozed_game_setting2.h"
-#include "games/session/rozed/rozed_settings_json.h"
 
 namespace Game::Rozed::GameData {
 

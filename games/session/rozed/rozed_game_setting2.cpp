@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "app/scenes/settings_json.h"
 #include "engine/runtime/json_record.h"
-#include "games/session/rozed/rozed_settings_json.h"
 
 namespace Game::Rozed::GameData {
 
