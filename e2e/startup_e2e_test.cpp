@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -248,11 +249,18 @@ TEST_F(StartupE2eTest, AFreshDataFolderReachesTheLobbyThroughEveryStartUpState) 
   for (const std::string& line : Lines(standin)) {
     if (line.rfind("standin: init log ", 0) == 0) initLogs.push_back(line.substr(18));
   }
+  // The keyed logs leave one a frame, each on its own request, so the stand-in may hear two
+  // of them in either order; the keyless first one is always first, as the key comes from
+  // its answer.
   const std::string tail = " platform=\"AOS\" game_type=\"rozed\"";
-  EXPECT_EQ(initLogs, (std::vector<std::string>{"App_Start log_key=\"\"" + tail, "App_Tracking log_key=\"L1\"" + tail,
-                                                "Intro_Set_SDK log_key=\"L1\"" + tail,
-                                                "Intro_ResourcePreload log_key=\"L1\"" + tail,
-                                                "Intro_Login log_key=\"L1\"" + tail}));
+  ASSERT_FALSE(initLogs.empty());
+  EXPECT_EQ(initLogs.front(), "App_Start log_key=\"\"" + tail);
+  std::vector<std::string> keyed(initLogs.begin() + 1, initLogs.end());
+  std::sort(keyed.begin(), keyed.end());
+  EXPECT_EQ(keyed, (std::vector<std::string>{"App_Tracking log_key=\"L1\"" + tail,
+                                             "Intro_Login log_key=\"L1\"" + tail,
+                                             "Intro_ResourcePreload log_key=\"L1\"" + tail,
+                                             "Intro_Set_SDK log_key=\"L1\"" + tail}));
 }
 
 // The text as lower-case hex, as the protected store writes its keys.
