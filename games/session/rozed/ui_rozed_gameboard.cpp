@@ -12,6 +12,8 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_rebuilder.h"
+#include "engine/ui/layout_rect.h"
 #include "games/session/tutorial/guide_ui_tutorial_popup_item.h"
 #include "games/session/tutorial/manager_tutorial.h"
 #include "ui/kit/manager_currency.h"
@@ -133,6 +135,9 @@ void UI_Rozed_Gameboard::OnEnter() {
     _historyList.push_back(entry);
   }
   B::Show(HistoryRoot, false);
+  for (const auto& rect : RebuildLayoutTransforms) {
+    if (rect) eng::LayoutRebuilder::ForceRebuildLayoutImmediate(rect.Get());
+  }
   if (UI_Rozed_Gameboard_Effects* effects = Effects.Get()) {
     effects->_rozedTileList = _rozedTileList;
     effects->SetQueue(&_actingQueue, this);

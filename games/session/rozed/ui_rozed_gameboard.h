@@ -44,6 +44,7 @@
 namespace eng {
 class Image;
 class Label;
+class LayoutRect;
 class SceneObject;
 class Slider;
 }  // namespace eng
@@ -126,6 +127,8 @@ class UI_Rozed_Gameboard : public UIBase,
   eng::ObjPtr<UI::Progress_UI_Ball> Progress_UI_Ball;
   eng::ObjPtr<UI::UI_Rozed_Gameboard_Bottom> UI_Rozed_Gameboard_Bottom;
 
+  // Laid out at once when the board is set up, before its first frame.
+  std::vector<eng::ObjPtr<eng::LayoutRect>> RebuildLayoutTransforms;
   // The card: the cell asset and one container per column (cell i under entry i / 5).
   std::string RozedTilePrefab;
   std::vector<eng::ObjPtr<eng::SceneObject>> RozedTileRoot;

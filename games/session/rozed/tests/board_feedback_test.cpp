@@ -13,6 +13,8 @@
 #include "engine/core/random.h"
 #include "engine/fx/particle_system.h"
 #include "engine/graphics/material.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/layout_rect.h"
 #include "games/rules/common/router_game_event.h"
 #include "games/rules/rozed/rozed_events.h"
 #include "games/session/rozed/delegator_on_change_progress.h"
@@ -321,18 +323,37 @@ TEST_F(BoardFeedbackTest, TheClippedGaugeShowsItsProgressFromTheLeftAndStartsEmp
   EXPECT_EQ(bare->GetComponent<eng::RawImage>(), nullptr);
 }
 
-TEST_F(BoardFeedbackTest, SetUpHidesTheFocusAndFullMarkersAndFeedsTheFreeDaubBadgeWithTheGameAndItsQueue) {
+TEST_F(BoardFeedbackTest, SetUpLaysOutAtOnceHidesTheFocusAndFullMarkersAndFeedsTheFreeDaubBadge) {
   eng::SceneObject* root = BuildBoard();
   auto* fresh = root->GetComponent<RUI::UI_Rozed_Gameboard>();
   fresh->FocusGroup = eng::SceneObject::Create("FocusGroup", root);
   auto* badge = eng::SceneObject::Create("Wild_UI_Skill", root)->AddComponent<RZ::Wild_UI_Skill>();
   badge->TimeText = LabelUnder(badge->GetSceneObject(), "Time");
   fresh->Wild_UI_Skill = badge;
+  // A row of two 100-wide entries, laid out before the board's first frame.
+  auto row = [&](const std::string& name) {
+    eng::SceneObject* object = eng::SceneObject::Create(name, root);
+    object->AddComponent<eng::LayoutRect>()->SetSizeDelta({400, 100});
+    auto* group = object->AddComponent<eng::HorizontalLayoutGroup>();
+    group->SetChildControlWidth(false);
+    group->SetChildForceExpandWidth(false);
+    group->SetSpacing(10);
+    std::vector<eng::LayoutRect*> entries;
+    for (int i = 0; i < 2; ++i) {
+      auto* entry = eng::SceneObject::Create("Entry" + std::to_string(i), object)->AddComponent<eng::LayoutRect>();
+      entry->SetSizeDelta({100, 100});
+      entries.push_back(entry);
+    }
+    return entries;
+  };
+  const auto listed = row("Listed");
+  fresh->RebuildLayoutTransforms.push_back(listed[0]->GetSceneObject()->Parent()->GetComponent<eng::LayoutRect>());
   fresh->Params.emplace();
   fresh->Params->Set(RUI::UI_Rozed_Gameboard::Version, 5);
   fresh->OnEnter();
   EXPECT_FALSE(fresh->FocusGroup->ActiveSelf());
   EXPECT_FALSE(fresh->Effects->EnergyFull[0]->ActiveSelf());
+  EXPECT_FLOAT_EQ(listed[1]->AnchoredPosition().x - listed[0]->AnchoredPosition().x, 110.0f);
   fresh->FocusCorner();
   EXPECT_TRUE(fresh->FocusGroup->ActiveSelf());
 
