@@ -148,6 +148,9 @@ void MatchGame::Pause() {
                             : nullptr;
   if (!record) return;
   auto& notifications = Plugins::Manager_Local_Notification::Instance();
+  // The pending list answers only once the notification service is set up; the pause itself
+  // (a background switch) must never fail for that.
+  if (!notifications.IsInitialized()) return;
   if (notifications.ContainNotification(ComeBackNotificationType)) notifications.CancelNotification(ComeBackNotificationType);
   const auto interval = record->GetIntervalTime();
   if (!interval || !record->Enable) return;

@@ -144,7 +144,9 @@ TEST_F(BottomBarTest, AnItemTapMakesOneUseLogUnlessLockedAndItsUseGivesTheViewBa
   item->OnEndAnim("RozedItemAppear");
   EXPECT_EQ(Plays("S_ROZED_ITEMACTIVE"), 1);
   EXPECT_TRUE(item->CurrentIcon()->IsShining());
-  // A use of an empty slot does nothing; the slot's use gives the view back with its sound.
+  // A use of an empty slot does nothing; the slot's use gives the view back with its sound
+  // and hides the full-gauge marker.
+  board->Effects->EnergyFull[0]->SetActive(true);
   Use(9, 0, R::ItemType::FreeDaub);
   EXPECT_EQ(Plays("S_ROZED_POPUPSKILL_FREEDAUB"), 0);
   Use(7, 1, R::ItemType::Choice);
