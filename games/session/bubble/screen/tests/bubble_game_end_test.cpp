@@ -162,6 +162,11 @@ TEST_F(BubbleGameEndTest, AMatchSendsOneGameEndAndItsReplayEndsWithTheSameTotal)
   }
   EXPECT_EQ(kinds, (std::vector<std::string>{"aim", "shot", "aim", "shot", "change", "exit"}));
   EXPECT_FALSE(LocalSaveExists()) << "an accepted end deletes the continue record";
+  int exits = 0;
+  UIBubbleMainGame::SetExitGameInput([&exits] { ++exits; });
+  window->ResultPopup()->OnClickOK();
+  EXPECT_EQ(exits, 1) << "OK leaves the game";
+  UIBubbleMainGame::SetExitGameInput({});
 
   // The replay of what was sent.
   eng::DestroyImmediate(window->GetSceneObject());
