@@ -123,7 +123,8 @@ eng::SceneObject* MainGame() {
 
   eng::SceneObject* panel = Child("WithDrawPanel", root, {1080.0f, 1920.0f});
   panel->AddComponent<eng::Image>();
-  Child("WithDrawBannerIcon", panel, {800.0f, 300.0f})->AddComponent<eng::Image>();
+  window->WithDrawBannerIcon =
+      eng::ObjPtr<eng::Image>(Child("WithDrawBannerIcon", panel, {800.0f, 300.0f})->AddComponent<eng::Image>());
   eng::SceneObject* start = Child("StartButton", panel, {400.0f, 140.0f}, {0.0f, -500.0f, 0.0f});
   start->AddComponent<eng::Image>();
   start->AddComponent<eng::Button>()->OnClick().AddListener([target] {

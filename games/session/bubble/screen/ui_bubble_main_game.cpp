@@ -46,6 +46,7 @@
 #include "ui/kit/widgets/timer_ui_remain.h"
 #include "tournaments/help/popup_ui_game_guide.h"
 #include "tournaments/help/popup_ui_settings.h"
+#include "ui/kit/manager_currency.h"
 #include "ui/kit/manager_sound.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/popups/popup_ui_tool_tip.h"
@@ -135,6 +136,7 @@ UIBubbleMainGame::UIBubbleMainGame(const UIBubbleMainGame& other)
       _RemainTimer(other._RemainTimer),
       _PointText(other._PointText),
       WithDrawPanel(other.WithDrawPanel),
+      WithDrawBannerIcon(other.WithDrawBannerIcon),
       _SettingBtn(other._SettingBtn),
       _ExitBtn(other._ExitBtn),
       _tutorialFingerObject(other._tutorialFingerObject),
@@ -156,6 +158,7 @@ void UIBubbleMainGame::RemapReferences(const eng::ObjectRemap& remap) {
   remap.Remap(_RemainTimer);
   remap.Remap(_PointText);
   remap.Remap(WithDrawPanel);
+  remap.Remap(WithDrawBannerIcon);
   remap.Remap(_SettingBtn);
   remap.Remap(_ExitBtn);
   remap.Remap(_tutorialFingerObject);
@@ -218,6 +221,9 @@ void UIBubbleMainGame::OnEnter() {
   if (_SettingBtn) _SettingBtn->SetActive(!scripted);
   if (_ExitBtn) _ExitBtn->SetActive(!scripted);
   if (WithDrawPanel) WithDrawPanel->SetActive(scripted);
+  if (scripted && WithDrawBannerIcon) {
+    Corvel::UIKit::Manager_Currency::Instance().ChangeImageIcon(WithDrawBannerIcon.Get(), "ui_Gameplay_banner");
+  }
   if (_BottomRoot) _BottomRoot->SetActive(!_isReplay);
   if (_ReplayImage) _ReplayImage->SetActive(_isReplay);
   _StartTime = eng::Time::TimeSinceStart();

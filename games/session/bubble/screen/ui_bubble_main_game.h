@@ -43,6 +43,7 @@ namespace Game::Common::UI {
 class Timer_UI_Remain;
 }
 namespace eng {
+class Image;
 class Label;
 class SceneObject;
 class Sequence;
@@ -181,6 +182,8 @@ class UIBubbleMainGame : public eng::Cloneable<UIBubbleMainGame, BubbleWindowExi
   eng::ObjPtr<::Game::Common::UI::Timer_UI_Remain> _RemainTimer;
   eng::ObjPtr<eng::Label> _PointText;
   eng::ObjPtr<eng::SceneObject> WithDrawPanel;
+  // The intro panel's banner: the regional "ui_Gameplay_banner" image.
+  eng::ObjPtr<eng::Image> WithDrawBannerIcon;
   eng::ObjPtr<eng::SceneObject> _SettingBtn;
   eng::ObjPtr<eng::SceneObject> _ExitBtn;
   eng::ObjPtr<eng::SceneObject> _tutorialFingerObject;

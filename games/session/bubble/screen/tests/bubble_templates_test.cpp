@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -33,6 +34,7 @@
 #include "net/wire/message_pack_initializer.h"
 #include "testing/frame_driver.h"
 #include "testing/temp_data_folder.h"
+#include "ui/kit/manager_sound.h"
 #include "ui/kit/manager_ui_popup.h"
 
 namespace {
@@ -98,12 +100,15 @@ class BubbleTemplatesTest : public ::testing::Test {
 };
 
 TEST_F(BubbleTemplatesTest, TheGameScreenOpensByItsGuidPlaysAShotAndEndsInTheResultPopup) {
+  Corvel::UIKit::Manager_Sound::Instance().AddSound(UIBubbleMainGame::MainMusic);
   const auto settings = Corvel::Game::BubbleGameSetting::Instance();
   ASSERT_NE(settings, nullptr);
   auto* base = UIManager::Instance()->Add<UIBase>(settings->BubbleMainGame, eUILayer::BASE);
   auto* window = dynamic_cast<UIBubbleMainGame*>(base);
   ASSERT_NE(window, nullptr);
   ASSERT_NE(window->Game(), nullptr);
+  const auto& sounds = Corvel::UIKit::Manager_Sound::Instance().Requests();
+  EXPECT_NE(std::find(sounds.begin(), sounds.end(), "play M_BUBBLE_MAIN"), sounds.end()) << "the screen's music";
   ASSERT_TRUE(driver_.TickUntil([&] { return window->Initialized(); }, 10));
   size_t shown = 0;
   for (const auto& row : window->Game()->bubbleGameData()->bubbleMap.Grid()) {

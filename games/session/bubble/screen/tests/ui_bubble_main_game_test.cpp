@@ -19,6 +19,7 @@
 #include "foundation/ui/resolution_manager.h"
 #include "games/session/common/object_continue_game.h"
 #include "services/manager_local_notification.h"
+#include "ui/kit/manager_currency.h"
 #include "ui/kit/manager_sound.h"
 #include "engine/core/time.h"
 #include "foundation/ui/ui_manager.h"
@@ -243,7 +244,10 @@ TEST_F(UIBubbleMainGameTest, AReplayAppliesItsLogsInTimeOrderKeepingTheRecordedO
   scene_.driver.TickFor(0.7);
   const auto played = impl_->BubbleLocalGameData;
   const size_t appliedBefore = played->GameLogList.size();
+  int reloads = 0;
+  UIBubbleMainGame::SetReloadGameInput([&reloads] { ++reloads; });
   window->OnBackToFront();
+  EXPECT_EQ(reloads, 1) << "the scene is reloaded to play it again from the start";
   EXPECT_EQ(window->Game(), nullptr);
   EXPECT_EQ(window->GetRemainTimeSec(), 0);
   scene_.driver.TickFor(4.0);
@@ -386,10 +390,17 @@ TEST_F(UIBubbleMainGameTest, TheScriptedTutorialWaitsBehindItsIntroPanelAndPlays
   window->bubbleShooter = eng::ObjPtr<BubbleShooter>(scene_.shooter);
   window->WithDrawPanel = eng::ObjPtr<eng::SceneObject>(panel);
   window->_SettingBtn = eng::ObjPtr<eng::SceneObject>(settingsButton);
+  auto* banner = eng::SceneObject::Create("Banner", panel)->AddComponent<eng::Image>();
+  window->WithDrawBannerIcon = eng::ObjPtr<eng::Image>(banner);
+  Corvel::UIKit::Manager_Currency::Instance().SetCurrencySettings({{"ko-KR", 1.0f, "$", "USD"}});
+  auto regional = eng::Sprite::Create(std::make_shared<eng::Texture2D>(4, 4), {0, 0, 4, 4});
+  regional->SetName("ui_Gameplay_bannerkr");
+  Corvel::UIKit::Manager_Currency::Instance().SetLanguageIcons({regional});
   object->AddComponent<FrameFeed>()->window = eng::ObjPtr<UIBubbleMainGame>(window);
   window->OnEnter();
   ASSERT_NE(window->Game(), nullptr);
   EXPECT_TRUE(panel->ActiveSelf());
+  EXPECT_EQ(banner->GetSprite(), regional) << "the banner of the player's region";
   EXPECT_FALSE(settingsButton->ActiveSelf());
   EXPECT_TRUE(window->IsPaused());
   const auto& init = *impl_->BubbleLocalGameData->_Data_Initialize;
