@@ -182,6 +182,7 @@ void UIBubbleMainGame::OnEnter() {
   Corvel::UIKit::Manager_Sound::Instance().PlaySound(MainMusic, 1.0f);
   if (WithDrawPanel) WithDrawPanel->SetActive(false);
   if (_tutorialFingerObject) _tutorialFingerObject->SetActive(false);
+  if (auto running = std::move(_tutorialSequence)) running->Kill(false);
   _IsTutorialGuide = false;
   _IsTutorialGuideComplete = false;
   auto& context = Context_Game::Instance();
