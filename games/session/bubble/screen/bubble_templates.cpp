@@ -222,6 +222,7 @@ std::vector<Entry> Entries() {
           {"pop", [] { return Effect("Pop"); }},
           {"floating", [] { return Effect("Floating"); }},
           {"shoot_smoke", [] { return Effect("ShootSmoke"); }},
+          {"trail", [] { return Effect("Trail"); }},
           {"clear_popup", ClearPopup},
           {"game_result", GameResult}};
 }

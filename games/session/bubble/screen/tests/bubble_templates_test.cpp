@@ -1,7 +1,7 @@
 // The client's bubble templates opened by GUID through the resources loader and the window
 // stack, as the bubble scene opens its game screen: the board, the shooter and the walls work
-// together, a shot lands and is logged, and the exit button's OK ends in the result popup
-// built from its own template.
+// together, a shot lands and is logged, the shooter's tap changes the ball, and the exit
+// button's OK ends in the result popup built from its own template, whose OK leaves the game.
 #include "games/session/bubble/screen/bubble_templates.h"
 
 #include <gtest/gtest.h>
@@ -58,7 +58,7 @@ class BubbleTemplatesTest : public ::testing::Test {
     MessagePackInitializer::RegisterResolvers();
     Game::Bubble::RegisterBubbleTemplates();
     // The content's GUIDs of the templates, as its resource map gives them.
-    const char* guids[] = {"g-main", "g-bubble", "g-line", "g-score", "g-pop", "g-floating", "g-smoke", "g-clear", "g-result"};
+    const char* guids[] = {"g-main", "g-bubble", "g-line", "g-score", "g-pop", "g-floating", "g-smoke", "g-trail", "g-clear", "g-result"};
     const auto paths = Game::Bubble::BubbleTemplatePaths();
     ASSERT_EQ(paths.size(), std::size(guids));
     for (size_t i = 0; i < paths.size(); ++i) map_.AddModify(guids[i], AssetDataMP{"assets/resources/" + paths[i], "", "", false});
@@ -70,6 +70,7 @@ class BubbleTemplatesTest : public ::testing::Test {
         << R"({"BubbleMainGame": "g-main", "BubblePrefab": "g-bubble", "BubbleLineRender": "g-line",
                "BubbleScorePrefab": "g-score", "bubblePopParticle": ["g-pop", "g-pop", "g-pop", "g-pop", "g-pop", "g-pop"],
                "BubbleFloatingPrefab": "g-floating", "BubbleShootSmokePrefab": "g-smoke",
+               "BubbleTrailPrefab": ["g-trail", "g-trail", "g-trail", "g-trail", "g-trail", "g-trail"],
                "BubbleClearPopup": "g-clear", "GameResult": "g-result", "BubbleSpeed": 4000, "bubbleMovePow": 10})";
     const auto bytes = eng::MessagePackSerializer::Serialize(map_, eng::MessagePackSerializerOptions::Default());
     std::ofstream out(Package() / "asset-guid-to-path-resources-mp.data", std::ios::binary);
@@ -139,6 +140,11 @@ TEST_F(BubbleTemplatesTest, TheGameScreenOpensByItsGuidPlaysAShotAndEndsInTheRes
   window->ExitPopup()->PressOk();
   ASSERT_TRUE(driver_.TickUntil([&] { return window->ResultPopup() != nullptr; }, 60 * 10));
   EXPECT_EQ(window->ResultPopup()->Scores[1]->Text(), "-");
+  int exits = 0;
+  UIBubbleMainGame::SetExitGameInput([&exits] { ++exits; });
+  Click(Find(window->ResultPopup()->GetSceneObject(), "OkButton"));
+  EXPECT_EQ(exits, 1) << "the result's OK button leaves the game";
+  UIBubbleMainGame::SetExitGameInput({});
 }
 
 }  // namespace
