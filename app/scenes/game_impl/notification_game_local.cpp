@@ -53,4 +53,9 @@ void Notification_Game_Local::NotificationGameResult() {
   if (auto record = Pick(Type::Register)) Reschedule(Type::Register, *record);
 }
 
+void Notification_Game_Local::NotificationContinueGame() {
+  if (!Plugins::Manager_Local_Notification::Instance().IsInitialized()) return;
+  if (auto record = Pick(Type::ContinueGame)) Reschedule(Type::ContinueGame, *record);
+}
+
 }  // namespace Corvel::App
