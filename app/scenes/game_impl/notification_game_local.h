@@ -10,8 +10,9 @@ class Notification_Game_Local {
  public:
   // Nothing before the notification manager is initialised.
   static void NotificationGameResult();
-  // A paused game's come-back reminder: a pending one is replaced. Nothing before the
-  // notification manager is initialised.
+  // A paused game's come-back reminder: a random continue-game entry for the build's game
+  // code replaces a pending one, sent after its interval when it is enabled and has one.
+  // Nothing before the notification manager is initialised or without the tables.
   static void NotificationContinueGame();
 };
 
