@@ -53,6 +53,8 @@ class BundleDownloadE2eTest : public ::testing::Test {
 
   // Starts (or restarts) the stand-in and waits (bounded) for its address.
   void StartStandin(std::vector<std::string> extra = {}) {
+    // The web client's open connections are closed first, so the old stand-in ends at once.
+    AssetBundleManager::SetHttpClient(nullptr);
     standin_.reset();
     ++standins_;
     std::vector<std::string> args{STANDIN_EXE};
