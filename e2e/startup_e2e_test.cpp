@@ -3,11 +3,6 @@
 // pointed at the stand-in, each run bounded in frames and in wall time.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -18,83 +13,15 @@
 #include <thread>
 #include <vector>
 
+#include "e2e/child_process.h"
 #include "testing/temp_data_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-// A child process whose standard output and error go to a file; ended by its process id.
-class Process {
- public:
-  Process(const std::vector<std::string>& args, const fs::path& output) {
-    std::vector<char*> argv;
-    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    pid_ = fork();
-    if (pid_ == 0) {
-      const int fd = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      if (fd >= 0) {
-        dup2(fd, 1);
-        dup2(fd, 2);
-        close(fd);
-      }
-      execv(argv[0], argv.data());
-      _exit(127);
-    }
-  }
-  ~Process() { Stop(); }
-  Process(const Process&) = delete;
-  Process& operator=(const Process&) = delete;
-
-  // The exit code once the process ends within the time; none (and the process killed) after.
-  std::optional<int> Wait(double seconds) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (pid_ > 0) {
-      int status = 0;
-      const pid_t done = waitpid(pid_, &status, WNOHANG);
-      if (done == pid_) {
-        pid_ = -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-      }
-      if (std::chrono::steady_clock::now() >= until) break;
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    Kill();
-    return std::nullopt;
-  }
-
-  // Asks the process to end, then kills it if it has not within ten seconds.
-  void Stop() {
-    if (pid_ <= 0) return;
-    kill(pid_, SIGTERM);
-    (void)Wait(10);
-  }
-
- private:
-  void Kill() {
-    if (pid_ <= 0) return;
-    kill(pid_, SIGKILL);
-    waitpid(pid_, nullptr, 0);
-    pid_ = -1;
-  }
-
-  pid_t pid_ = -1;
-};
+using e2e::Lines;
+using e2e::Process;
+using e2e::ReadText;
 
 struct ClientRun {
   std::optional<int> code;
@@ -244,6 +171,10 @@ TEST_F(StartupE2eTest, AFreshDataFolderReachesTheLobbyThroughEveryStartUpState) 
   const std::string standin = ReadText(StandinLog());
   EXPECT_NE(standin.find("standin: gateway {\"BuildType\":"), std::string::npos) << standin;
   EXPECT_NE(standin.find("\"osType\":\"aos\",\"GameType\":\"rozed\",\"deviceID\":"), std::string::npos) << standin;
+  // The patch state only points the bundle layer at the gateway's "/bundles/": the start-up
+  // itself downloads no manifest or bundle.
+  EXPECT_EQ(standin.find("standin: bundle "), std::string::npos) << standin;
+  EXPECT_NE(run.log.find("# AppState_Patch " + http_ + "/bundles/"), std::string::npos);
   // The init logs: the first without a key, the later ones with the key its answer gave.
   std::vector<std::string> initLogs;
   for (const std::string& line : Lines(standin)) {

@@ -1,7 +1,9 @@
 // The servers a run without a phone talks to, on 127.0.0.1 with ephemeral ports: a game server
 // answering every call with the default records (standin_answers.h) or a scripted status, and
 // one HTTP server for the start-up gateway ("/gateway"), the init and event logs
-// ("/log/init", "/log/event") and the bundles ("/bundles/<file>", the files of --bundles).
+// ("/log/init", "/log/event") and the bundles ("/bundles/<file>": by default content/'s bundles
+// and their manifest "assetbundledata-mp.data", packed at build time; --bundles DIR serves the
+// files of DIR in their place).
 // It prints one line with both addresses and a "standin: ready" line, then a line for each call
 // it answers, until
 // SIGINT or SIGTERM. With --settings DIR it first writes the settings overrides that point a
@@ -91,9 +93,11 @@ testing_support::HttpServerReply Json(int status, std::string body) {
   return reply;
 }
 
-// Every regular file directly in the folder, served under "/bundles/<name>".
-void ServeBundles(testing_support::LoopbackHttpServer& http, const std::string& folder) {
+// Every regular file directly in the folder, served under "/bundles/<name>"; false when the
+// folder cannot be read.
+bool ServeBundles(testing_support::LoopbackHttpServer& http, const std::string& folder) {
   std::error_code error;
+  if (!std::filesystem::is_directory(folder, error)) return false;
   for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
     if (!entry.is_regular_file(error)) continue;
     const std::string name = entry.path().filename().string();
@@ -106,6 +110,7 @@ void ServeBundles(testing_support::LoopbackHttpServer& http, const std::string& 
       return reply;
     });
   }
+  return !error;
 }
 
 // The overrides of a content folder's environment and network settings naming these servers.
@@ -179,7 +184,11 @@ int Run(const Options& options) {
     Print("standin: event log " + Member(request.body, "event_key"));
     return Json(200, "{}");
   });
-  if (!options.bundles.empty()) ServeBundles(*http, options.bundles);
+  const std::string bundles = options.bundles.empty() ? std::string(STANDIN_BUNDLES_DIR) : options.bundles;
+  if (!ServeBundles(*http, bundles)) {
+    std::fprintf(stderr, "server_standin: cannot read the bundles in %s\n", bundles.c_str());
+    return 2;
+  }
   if (!options.settings.empty() && !WriteSettings(options.settings, base, rpc->Port())) {
     std::fprintf(stderr, "server_standin: cannot write the settings under %s\n", options.settings.c_str());
     return 2;

@@ -3,6 +3,11 @@
 #include "engine/assets/asset_bundle.h"
 #include "engine/assets/text_asset.h"
 #include "engine/graphics/texture2d.h"
+#include "engine/platform/application.h"
+#include "foundation/core/md5_util.h"
+#include "foundation/resources/asset_bundle_cache.h"
+#include "foundation/resources/resources_message_pack_resolver.h"
+#include "net/wire/message_pack_initializer.h"
 #include "testing/frame_driver.h"
 #include "testing/temp_data_folder.h"
 
@@ -10,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <sys/wait.h>
 
@@ -106,6 +112,109 @@ TEST_F(BundlePackTest, BadInputsFailWithoutLeavingAFile) {
     EXPECT_NE(output.find(c.message), std::string::npos) << output;
     EXPECT_FALSE(std::filesystem::exists(Path("b.bundle")));
     EXPECT_FALSE(std::filesystem::exists(Path("b.bundle.partial")));
+  }
+}
+
+std::vector<uint8_t> PackedBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST_F(BundlePackTest, AContentTreePacksIntoTheClientsBundlesAndTheirManifest) {
+  eng::Texture2D icon(2, 2);
+  icon.Fill(eng::Color32(9, 8, 7, 255));
+  const std::vector<uint8_t> png = icon.EncodeToPNG();
+  std::filesystem::create_directories(Path("content/Assets/Bundles/UI/Icons_Bundle/Small"));
+  std::filesystem::create_directories(Path("content/Assets/Bundles/Texts_Bundle"));
+  Write("content/Assets/Bundles/UI/Icons_Bundle/Small/Coin.png", std::string(png.begin(), png.end()));
+  Write("content/Assets/Bundles/UI/Icons_Bundle/Readme.txt", "icons");
+  Write("content/Assets/Bundles/Texts_Bundle/Hello.txt", "hello");
+  std::string output;
+  ASSERT_EQ(Pack("--tree " + Path("content") + " --out " + Path("out"), &output), 0) << output;
+
+  MessagePackInitializer::SetResolver(MessagePackInitializer::ResolverSlot::Resources,
+                                      &ResourcesMessagePackResolver::Instance());
+  MessagePackInitializer::RegisterResolvers();
+  std::optional<AssetBundleMPManifest> manifest =
+      AssetBundleCache::DecodeManifest(PackedBytes(Path("out/assetbundledata-mp.data")));
+  ASSERT_TRUE(manifest);
+  // The bundle of each asset is the one the client derives from its path.
+  struct Row {
+    const char* path;
+    const char* bundle;
+    const char* text;  // the entry's bytes for a text, else null
+  };
+  const Row rows[] = {
+      {"Assets/Bundles/UI/Icons_Bundle/Small/Coin.png", "assets-bundles-ui-icons-bundle.bundle", nullptr},
+      {"Assets/Bundles/UI/Icons_Bundle/Readme.txt", "assets-bundles-ui-icons-bundle.bundle", "icons"},
+      {"Assets/Bundles/Texts_Bundle/Hello.txt", "assets-bundles-texts-bundle.bundle", "hello"},
+  };
+  ASSERT_EQ(manifest->Datas.Count(), 2);
+  ASSERT_EQ(manifest->BundleGUIDToPath.GUIDToPaths.Count(), 3);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.path);
+    const std::string guid = manifest->BundleGUIDToPath.PathToGUID(row.path);
+    ASSERT_EQ(guid.size(), 32u);
+    const AssetDataMP* data = manifest->BundleGUIDToPath.GetGuidToData(guid);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->path.Value(), std::string(row.path).substr(0, std::string(row.path).rfind('.')));
+    EXPECT_EQ(data->assetBundleName.Value(), row.bundle);
+    const AssetBundleDataMP* record = manifest->GetBundleData(row.bundle);
+    ASSERT_NE(record, nullptr);
+    const std::string file = Path(std::string("out/") + row.bundle);
+    EXPECT_EQ(record->FileName.Value(), row.bundle);
+    EXPECT_EQ(record->FileSize, static_cast<int64_t>(std::filesystem::file_size(file)));
+    std::string md5 = Util::Runtime::MD5Util::GetMD5HashFromFile(file);
+    std::transform(md5.begin(), md5.end(), md5.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    EXPECT_EQ(record->MD5.Value(), md5);
+    // Entries are stored under their GUIDs.
+    std::shared_ptr<eng::AssetBundle> bundle = eng::AssetBundle::LoadFromFile(file);
+    ASSERT_TRUE(bundle);
+    if (row.text) {
+      eng::AssetRef<eng::TextAsset> text = bundle->LoadAsset<eng::TextAsset>(guid);
+      ASSERT_TRUE(text);
+      EXPECT_EQ(text->Text(), row.text);
+    } else {
+      eng::AssetRef<eng::Texture2D> texture = bundle->LoadAsset<eng::Texture2D>(guid);
+      ASSERT_TRUE(texture);
+      EXPECT_EQ(texture->GetPixel32(1, 1), eng::Color32(9, 8, 7, 255));
+    }
+    eng::AssetBundle::UnloadAllAssetBundles(true);
+  }
+
+  // The same sources give the same bytes.
+  ASSERT_EQ(Pack("--tree " + Path("content") + " --out " + Path("again"), &output), 0) << output;
+  for (const char* name : {"assetbundledata-mp.data", "assets-bundles-ui-icons-bundle.bundle",
+                           "assets-bundles-texts-bundle.bundle"}) {
+    EXPECT_EQ(PackedBytes(Path(std::string("again/") + name)), PackedBytes(Path(std::string("out/") + name))) << name;
+  }
+}
+
+TEST_F(BundlePackTest, AContentTreeWithAFileOfNoKnownTypeWritesNoManifest) {
+  std::filesystem::create_directories(Path("content/Assets/Bundles/Texts_Bundle"));
+  Write("content/Assets/Bundles/Texts_Bundle/Hello.txt", "hello");
+  Write("content/Assets/Bundles/Texts_Bundle/Notes.docx", "?");
+  std::filesystem::create_directories(Path("twins/Assets/Bundles/Texts_Bundle"));
+  Write("twins/Assets/Bundles/Texts_Bundle/Hello.txt", "hello");
+  Write("twins/Assets/Bundles/Texts_Bundle/Hello.png", "hello");
+  const struct {
+    const char* what;
+    std::string arguments;
+    int status;
+    const char* message;
+  } cases[] = {
+      {"unknown extension", "--tree " + Path("content") + " --out " + Path("out"), 2, "no entry type"},
+      {"two files, one asset path", "--tree " + Path("twins") + " --out " + Path("out"), 2, "another file has the asset path"},
+      {"no bundle folder", "--tree " + Path("absent") + " --out " + Path("out"), 2, "no folder"},
+      {"no output", "--tree " + Path("content"), 1, "--tree takes --out DIR"},
+      {"mixed with a bundle", "--tree " + Path("content") + " --out " + Path("out") + " --name b", 1, "--tree takes"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string output;
+    EXPECT_EQ(Pack(c.arguments, &output), c.status);
+    EXPECT_NE(output.find(c.message), std::string::npos) << output;
+    EXPECT_FALSE(std::filesystem::exists(Path("out/assetbundledata-mp.data")));
   }
 }
 
