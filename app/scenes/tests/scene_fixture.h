@@ -14,6 +14,7 @@
 #include "app/scenes/settings_assets.h"
 #include "app/scenes/shells/object_scene_scriptable.h"
 #include "app/scenes/shells/scene_registration.h"
+#include "app/scenes/tests/packed_assets.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/core/camera.h"
 #include "engine/core/log.h"
@@ -154,19 +155,13 @@ class SceneTest : public BundlePipelineTest {
 
   // A built-in template under "Assets/Resources/UI/Prefabs/<name>" with its GUID.
   void Template(const std::string& guid, const std::string& name, std::function<eng::SceneObject*()> builder) {
-    std::string lower = name;
-    for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    eng::AssetRegistry::RegisterTemplate("ui/prefabs/" + lower, std::move(builder));
-    map_.AddModify(guid, AssetDataMP{"assets/resources/ui/prefabs/" + lower, "", "", false});
+    packed_assets::AddPrefabTemplate(map_, guid, name, std::move(builder));
   }
 
   // Lists a settings asset in the packed map with its JSON override.
   template <class T>
   void Settings(const std::string& json) {
-    const std::string packed = Corvel::App::PackedResourcePath<T>();
-    map_.AddModify("g-" + T::AssetName(), AssetDataMP{"assets/resources/" + packed, "", "", false});
-    fs::create_directories((PackageFolder() / packed).parent_path());
-    std::ofstream(PackageFolder() / (packed + ".json")) << json;
+    packed_assets::AddSettingsOverride<T>(map_, PackageFolder(), json);
   }
 
   AssetGUIDToPathMP map_;

@@ -16,11 +16,9 @@
 #include "app/scenes/game_impl/game_impl.h"
 #include "app/scenes/path_outgame_prefab.h"
 #include "app/scenes/path_system_resource.h"
-#include "foundation/tests/window_root_templates.h"
-#include "tournaments/help/popup_ui_game_guide.h"
-#include "tournaments/help/popup_ui_settings.h"
 #include "app/scenes/scriptable_settings.h"
 #include "app/scenes/settings_assets.h"
+#include "app/scenes/tests/packed_assets.h"
 #include "app/scenes/widgets/game_widgets.h"
 #include "data/tables/lookup_tables.h"
 #include "data/tables/manager_table_data.h"
@@ -49,6 +47,7 @@
 #include "foundation/resources/resources_loader.h"
 #include "foundation/resources/resources_message_pack_resolver.h"
 #include "foundation/save/message_pack_save.h"
+#include "foundation/tests/window_root_templates.h"
 #include "foundation/ui/transparent_input_bg.h"
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/foundation_ports.h"
@@ -58,15 +57,15 @@
 #include "games/session/common/game_instances.h"
 #include "games/session/common/local_game_save.h"
 #include "games/session/replay/bar_ui_replay_control.h"
-#include "games/session/rozed/replay_game.h"
-#include "games/session/rozed/rozed_session.h"
 #include "games/session/rozed/icon_ui_item.h"
 #include "games/session/rozed/progress_ui_ball.h"
+#include "games/session/rozed/replay_game.h"
+#include "games/session/rozed/rozed_session.h"
 #include "games/session/rozed/ui_rozed_choice_ball.h"
 #include "games/session/rozed/ui_rozed_gameboard.h"
+#include "games/session/rozed/ui_rozed_gameboard_bottom.h"
 #include "games/session/rozed/ui_rozed_gameboard_effects.h"
 #include "games/session/rozed/ui_rozed_item_guide.h"
-#include "games/session/rozed/ui_rozed_gameboard_bottom.h"
 #include "games/session/rozed/ui_rozed_result_popup.h"
 #include "games/session/tutorial/text_blink.h"
 #include "net/calls/tests/calls_fixture.h"
@@ -74,6 +73,8 @@
 #include "testing/servers/loopback_http_server.h"
 #include "testing/temp_data_folder.h"
 #include "testing/ui_driver.h"
+#include "tournaments/help/popup_ui_game_guide.h"
+#include "tournaments/help/popup_ui_settings.h"
 #include "ui/kit/manager_sound.h"
 
 namespace rozed_fixture {
@@ -367,18 +368,12 @@ class RozedTest : public calls_testing::CallsFixture {
 
   // A built-in template under "Assets/Resources/UI/Prefabs/<name>".
   void Template(const std::string& guid, const std::string& name, std::function<eng::SceneObject*()> builder) {
-    std::string lower = name;
-    for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    eng::AssetRegistry::RegisterTemplate("ui/prefabs/" + lower, std::move(builder));
-    map_.AddModify(guid, AssetDataMP{"assets/resources/ui/prefabs/" + lower, "", "", false});
+    packed_assets::AddPrefabTemplate(map_, guid, name, std::move(builder));
   }
 
   template <class T>
   void Settings(const std::string& json) {
-    const std::string packed = Corvel::App::PackedResourcePath<T>();
-    map_.AddModify("g-" + T::AssetName(), AssetDataMP{"assets/resources/" + packed, "", "", false});
-    fs::create_directories((PackageFolder() / packed).parent_path());
-    std::ofstream(PackageFolder() / (packed + ".json")) << json;
+    packed_assets::AddSettingsOverride<T>(map_, PackageFolder(), json);
   }
 
   // The constant table, loaded from its file in the content folder.

@@ -19,19 +19,18 @@
 #include "app/scenes/shells/game_scenes.h"
 #include "app/scenes/shells/object_scene_scriptable.h"
 #include "app/scenes/shells/scene_registration.h"
+#include "app/scenes/tests/packed_assets.h"
+#include "data/client/manager_client_info.h"
+#include "engine/net/message_pack_serializer.h"
+#include "engine/platform/application.h"
+#include "engine/platform/run_config.h"
 #include "engine/scene/scene_loader.h"
 #include "events/queue/event_end_game.h"
 #include "events/queue/manager_event.h"
 #include "foundation/resources/resources_loader.h"
 #include "foundation/resources/resources_message_pack_resolver.h"
-#include "foundation/tests/window_root_templates.h"
-#include "net/wire/message_pack_initializer.h"
-#include "ui/kit/manager_ui_popup.h"
-#include "data/client/manager_client_info.h"
-#include "engine/net/message_pack_serializer.h"
-#include "engine/platform/application.h"
-#include "engine/platform/run_config.h"
 #include "foundation/save/message_pack_save.h"
+#include "foundation/tests/window_root_templates.h"
 #include "games/rules/solitaire/solitaire_game.h"
 #include "games/rules/solitaire/solitaire_game_data.h"
 #include "games/session/common/context_game.h"
@@ -40,7 +39,9 @@
 #include "games/session/solitaire/solitaire_save_game_data.h"
 #include "games/session/solitaire/tests/solitaire_board_fixture.h"
 #include "net/calls/tests/calls_fixture.h"
+#include "net/wire/message_pack_initializer.h"
 #include "testing/temp_data_folder.h"
+#include "ui/kit/manager_ui_popup.h"
 
 namespace {
 
@@ -172,18 +173,12 @@ class SolitaireGameEndTest : public calls_testing::CallsFixture {
 
   // A built-in template under "Assets/Resources/UI/Prefabs/<name>" with its GUID.
   void Template(const std::string& guid, const std::string& name, std::function<eng::SceneObject*()> builder) {
-    std::string lower = name;
-    for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    eng::AssetRegistry::RegisterTemplate("ui/prefabs/" + lower, std::move(builder));
-    map_.AddModify(guid, AssetDataMP{"assets/resources/ui/prefabs/" + lower, "", "", false});
+    packed_assets::AddPrefabTemplate(map_, guid, name, std::move(builder));
   }
   // Lists a settings asset in the packed map with its JSON override.
   template <class T>
   void Settings(const std::string& json) {
-    const std::string packed = Corvel::App::PackedResourcePath<T>();
-    map_.AddModify("g-" + T::AssetName(), AssetDataMP{"assets/resources/" + packed, "", "", false});
-    fs::create_directories((PackageFolder() / packed).parent_path());
-    std::ofstream(PackageFolder() / (packed + ".json")) << json;
+    packed_assets::AddSettingsOverride<T>(map_, PackageFolder(), json);
   }
   static void WriteFile(const fs::path& path, const std::vector<uint8_t>& bytes) {
     fs::create_directories(path.parent_path());

@@ -1,0 +1,43 @@
+// How the test fixtures list assets in the packed resource map they hand the resources
+// loader: built-in templates under "Assets/Resources/UI/Prefabs/<name>" and settings assets
+// with a JSON override in the package folder.
+#pragma once
+
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "app/scenes/scriptable_settings.h"
+#include "engine/assets/asset_registry.h"
+#include "foundation/resources/asset_guid_to_path.h"
+
+namespace eng {
+class SceneObject;
+}
+
+namespace packed_assets {
+
+// A built-in template under "Assets/Resources/UI/Prefabs/<name>", listed under its GUID.
+inline void AddPrefabTemplate(::AssetGUIDToPathMP& map, const std::string& guid, const std::string& name,
+                              std::function<eng::SceneObject*()> builder) {
+  std::string lower = name;
+  for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  eng::AssetRegistry::RegisterTemplate("ui/prefabs/" + lower, std::move(builder));
+  map.AddModify(guid, ::AssetDataMP{"assets/resources/ui/prefabs/" + lower, "", "", false});
+}
+
+// A settings asset listed under "g-" + its asset name, read from its JSON override in the
+// package folder.
+template <class T>
+void AddSettingsOverride(::AssetGUIDToPathMP& map, const std::filesystem::path& packageFolder,
+                         const std::string& json) {
+  const std::string packed = Corvel::App::PackedResourcePath<T>();
+  map.AddModify("g-" + T::AssetName(), ::AssetDataMP{"assets/resources/" + packed, "", "", false});
+  std::filesystem::create_directories((packageFolder / packed).parent_path());
+  std::ofstream(packageFolder / (packed + ".json")) << json;
+}
+
+}  // namespace packed_assets
