@@ -119,12 +119,12 @@ class BubbleGameEndTest : public calls_testing::CallsFixture {
     return eng::Vector3(static_cast<float>(std::cos(r) * 300.0), static_cast<float>(kShooterY + std::sin(r) * 300.0), 0.0f);
   }
   eng::Vector2 Screen(const eng::Vector3& world) const { return eng::RectUtility::WorldToScreenPoint(camera_, world); }
-  // Touches the screen at the aim, holds, releases and waits for the landing; the entries of
-  // the path the shot took, as the aim guide showed it while held.
+  // Touches the screen 15 degrees short of the aim, drags to it, holds, releases and waits for
+  // the landing; the entries of the path the shot took, as the aim guide showed it while held.
   void Shoot(UIBubbleMainGame* window, double degrees, size_t* entries) {
     const eng::Vector2 at = Screen(Aim(degrees));
     bool held = false;
-    ui_.Drag(at, at, 3, [&] {
+    ui_.Drag(Screen(Aim(degrees - 15.0)), at, 4, [&] {
       held = scene_.shooter->BubblePath().has_value();
       if (held) *entries = scene_.shooter->BubblePath()->paths.size();
     });
