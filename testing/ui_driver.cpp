@@ -66,7 +66,9 @@ void UiDriver::TapAt(const eng::Vector2& screen) {
   frames_.Tick();
 }
 
-void UiDriver::Drag(const eng::Vector2& from, const eng::Vector2& to, int frames) {
+void UiDriver::Drag(const eng::Vector2& from, const eng::Vector2& to, int frames) { Drag(from, to, frames, {}); }
+
+void UiDriver::Drag(const eng::Vector2& from, const eng::Vector2& to, int frames, const std::function<void()>& held) {
   frames = std::max(1, frames);
   eng::Input::InjectTouch(finger_, eng::TouchPhase::Began, from);
   frames_.Tick();
@@ -75,6 +77,7 @@ void UiDriver::Drag(const eng::Vector2& from, const eng::Vector2& to, int frames
     eng::Input::InjectTouch(finger_, eng::TouchPhase::Moved, from + (to - from) * t);
     frames_.Tick();
   }
+  if (held) held();
   eng::Input::InjectTouch(finger_, eng::TouchPhase::Ended, to);
   frames_.Tick();
 }

@@ -13,6 +13,7 @@
 // label's text, and interactable a control's state.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -42,6 +43,9 @@ class UiDriver {
   void TapAt(const eng::Vector2& screen);
   // Presses at from, moves in frames steps to to, releases.
   void Drag(const eng::Vector2& from, const eng::Vector2& to, int frames = 8);
+  // The same, calling held after the last move, while the finger is still down (to look at
+  // what the held touch shows), before the release.
+  void Drag(const eng::Vector2& from, const eng::Vector2& to, int frames, const std::function<void()>& held);
   // Drags from the object's centre by delta; false when the object is missing.
   bool Swipe(std::string_view path_or_name, const eng::Vector2& delta, int frames = 8);
   // Gives text to the object: a text receiver takes it as typed, otherwise a label shows it.

@@ -12,6 +12,7 @@
 #include "account/login/process/process_login.h"
 #include "app/location/client_data_ports.h"
 #include "app/root/account_activity_ports.h"
+#include "app/scenes/scriptable_settings.h"
 #include "app/scenes/shells/game_scenes.h"
 #include "app/scenes/shells/lobby_scene.h"
 #include "app/scenes/shells/logo_scene.h"
@@ -51,6 +52,8 @@
 #include "foundation/util/foundation_ports.h"
 #include "framework/services/kvx_framework_services_registration.h"
 #include "framework/ui/kvx_framework_ui_registration.h"
+#include "games/session/bubble/screen/bubble_templates.h"
+#include "games/session/common/game_settings.h"
 #include "games/session/rozed/rozed_session.h"
 #include "lobby/lobby_activity_ports.h"
 #include "net/settings/settings_network.h"
@@ -246,8 +249,10 @@ void FillPorts() {
   Data::RegisterDataActivityPorts();
   Lobby::RegisterLobbyActivityPorts();
   RegisterAccountActivityPorts();
-  // The Rozed game's drivers on the scene's instance.
+  // The Rozed game's drivers on the scene's instance; the bubble shooter's screens, which its
+  // settings name by the GUIDs of the content's resource map.
   Game::Rozed::InstallRozedSession();
+  ::Game::Bubble::RegisterBubbleTemplates();
   // The framework's manager chain and services.
   KVX::InstallFrameworkUiManagers();
   KVX::InstallFrameworkServicesPort();
@@ -402,6 +407,10 @@ void CompositionRoot::Build() {
   }
   detail::RegisterAssets();
   detail::FillPorts();
+  // A game's own settings sit in the folder of the build's game code, which the filled ports
+  // name only now: registered again at that path.
+  RegisterScriptableSettings<Game::BubbleGameSetting>();
+  RegisterScriptableSettings<Game::SolitaireGameSetting>();
   // Outside live builds the run names the servers; live builds keep the production ones.
   if (impl.options.servers) {
     if (::Util::Runtime::Util::GetEnumBuildType() == ::Util::Runtime::Util::eBuildType::Live) {

@@ -13,12 +13,18 @@
 #include <string>
 #include <vector>
 
+#include "app/scenes/game_impl/game_impl.h"
 #include "app/state/app_updater_state.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/net/message_pack_serializer.h"
 #include "foundation/core/util.h"
+#include "foundation/ui/ui_manager.h"
+#include "games/session/bubble/screen/bubble_map.h"
+#include "games/session/bubble/screen/ui_bubble_main_game.h"
+#include "games/session/common/context_game.h"
+#include "games/session/common/game_settings.h"
 #include "net/protocol/account_records.h"
 #include "net/protocol/game_room_records.h"
 #include "net/protocol/lobby_records.h"
@@ -323,6 +329,39 @@ TEST_F(CompositionRootTest, ServersNamedByTheRunAreUsedOutsideLiveBuildsOnly) {
   EXPECT_EQ(outcome.end, App::RunEnd::GoalReached) << outcome.Describe();
   EXPECT_EQ(http_.RequestCount(), 1u);
   EXPECT_EQ(log_.Contains(eng::LogLevel::Warning, "client: a live build ignores the run's servers"), live);
+}
+
+// The client's bubble screens are live: the game screen opens by the GUID the shipped bubble
+// settings name, through the shipped resource map, and its board shows the bubbles of the
+// template those settings name.
+TEST_F(CompositionRootTest, TheClientOpensTheBubbleGameScreenByTheGuidOfItsSettings) {
+  // A bubble build of the client: its game's settings are read from the game's own folder.
+  std::ofstream(Content() / "Settings" / "Settings_Game.json") << R"({"Code": "Bubble"})";
+  App::CompositionRoot root(options_);
+  root.Build();
+  root.Start();
+  while (root.Step()) {
+  }
+  ASSERT_EQ(root.Outcome().end, App::RunEnd::GoalReached) << root.Outcome().Describe();
+
+  const auto settings = Corvel::Game::BubbleGameSetting::Instance();
+  ASSERT_NE(settings, nullptr);
+  EXPECT_EQ(settings->BubbleMainGame, "bubble-ui-main-game") << "the shipped settings";
+  auto impl = std::make_shared<App::BubbleGameImpl>();
+  Corvel::Game::Context_Game::Instance().SetGameImpl(impl);
+  auto start = std::make_shared<Sh::GameStart>();
+  start->roomId = "room-3";
+  Corvel::Game::Context_Game::Instance().GameStart().SetGameStartResponse(start);
+  auto* window = dynamic_cast<Game::Bubble::UIBubbleMainGame*>(
+      UIManager::Instance()->Add<UIBase>(settings->BubbleMainGame, eUILayer::BASE));
+  ASSERT_NE(window, nullptr) << "the GUID opens the bubble game screen";
+  ASSERT_NE(window->Game(), nullptr);
+  for (int frame = 0; frame < 10 && !window->Initialized(); ++frame) eng::Engine::Tick(0.0167);
+  ASSERT_TRUE(window->Initialized());
+  ASSERT_TRUE(window->bubbleMap);
+  EXPECT_FALSE(window->bubbleMap->Bubbles().empty()) << "the bubbles come from the template the settings name";
+  eng::DestroyImmediate(window->GetSceneObject());
+  Corvel::Game::Context_Game::Instance().SetGameImpl(nullptr);
 }
 
 }  // namespace

@@ -1,19 +1,29 @@
-// A whole bubble match through its screen against the loopback game server: two shots (one
-// off a side wall), a ball change and a confirmed exit; the result popup; the one game end
+// A whole bubble match through its screen against the loopback game server, played with
+// touches through the UI driver: two shots (one off a side wall), a tap on the shooter that
+// changes the ball, and the exit button with its box confirmed; the result popup; the one game end
 // the server receives, decoded with the client's own codec; the local save removed on
 // success; and the replay of the sent game ending with the same total.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "app/scenes/game_impl/game_impl.h"
+#include "engine/core/camera.h"
 #include "engine/core/time.h"
+#include "engine/core/transform.h"
 #include "engine/net/message_pack_serializer.h"
 #include "engine/text/label.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_rect.h"
+#include "engine/ui/rect_utility.h"
+#include "engine/ui/selectable.h"
 #include "foundation/save/message_pack_save.h"
 #include "games/rules/bubble/bubble_records.h"
 #include "games/session/bubble/data/bubble_save_game_data.h"
@@ -23,6 +33,7 @@
 #include "net/calls/tests/calls_fixture.h"
 #include "net/protocol/game_room_records.h"
 #include "ui/kit/manager_ui_popup.h"
+#include "testing/ui_driver.h"
 #include "ui/kit/manager_sound.h"
 
 namespace {
@@ -62,9 +73,38 @@ class BubbleGameEndTest : public calls_testing::CallsFixture {
     Context_Game::SetEnterGameHook([] {});
     Context_Game::Instance().SetGameImpl(impl_);
   }
+  // The screen as a world-space canvas seen by an orthographic camera on the board's centre:
+  // its own area takes the presses, the shooter's ball and the exit button are buttons.
   UIBubbleMainGame* Open() {
+    if (!camera_) {
+      eng::SceneObject* eye = eng::SceneObject::Create("Camera");
+      eye->GetTransform()->SetPosition({0.0f, 0.0f, -100.0f});
+      camera_ = eye->AddComponent<eng::Camera>();
+      camera_->SetOrthographic(true);
+      camera_->SetOrthographicSize(1000.0f);
+      eng::SceneObject::Create("EventSystem")->AddComponent<eng::EventSystem>();
+    }
     eng::SceneObject* object = eng::SceneObject::Create("BubbleMainGame");
+    object->AddComponent<eng::LayoutRect>()->SetSizeDelta({4000.0f, 4000.0f});
+    auto* canvas = object->AddComponent<eng::Canvas>();
+    canvas->SetRenderMode(eng::RenderMode::WorldSpace);
+    canvas->SetWorldCamera(camera_);
+    object->AddComponent<eng::Image>();
     auto* window = object->AddComponent<UIBubbleMainGame>();
+    eng::ObjPtr<UIBubbleMainGame> target(window);
+    const auto button = [object](const char* name, eng::Vector3 at, std::function<void()> click) {
+      eng::SceneObject* control = eng::SceneObject::Create(name, object);
+      control->AddComponent<eng::LayoutRect>()->SetSizeDelta({2.0f * kRadius, 2.0f * kRadius});
+      control->GetTransform()->SetPosition(at);
+      control->AddComponent<eng::Image>();
+      control->AddComponent<eng::Button>()->OnClick().AddListener(std::move(click));
+    };
+    button("BallChange", scene_.shooter->GetTransform()->Position(), [target] {
+      if (UIBubbleMainGame* live = target.Get()) live->OnBallChange();
+    });
+    button("ExitBtn", {400.0f, 900.0f, 0.0f}, [target] {
+      if (UIBubbleMainGame* live = target.Get()) live->OnClickExit();
+    });
     window->bubbleMap = eng::ObjPtr<BubbleMap>(scene_.map);
     window->bubbleShooter = eng::ObjPtr<BubbleShooter>(scene_.shooter);
     UIParams params;
@@ -78,13 +118,17 @@ class BubbleGameEndTest : public calls_testing::CallsFixture {
     const double r = degrees * 3.14159265358979323846 / 180.0;
     return eng::Vector3(static_cast<float>(std::cos(r) * 300.0), static_cast<float>(kShooterY + std::sin(r) * 300.0), 0.0f);
   }
-  // Aims, shoots and waits for the landing; the entries of the path the shot took.
+  eng::Vector2 Screen(const eng::Vector3& world) const { return eng::RectUtility::WorldToScreenPoint(camera_, world); }
+  // Touches the screen 15 degrees short of the aim, drags to it, holds, releases and waits for
+  // the landing; the entries of the path the shot took, as the aim guide showed it while held.
   void Shoot(UIBubbleMainGame* window, double degrees, size_t* entries) {
-    window->OnPointerDown(Aim(degrees));
-    scene_.driver.Tick(3);
-    ASSERT_TRUE(scene_.shooter->BubblePath());
-    *entries = scene_.shooter->BubblePath()->paths.size();
-    window->OnPointerUp(Aim(degrees));
+    const eng::Vector2 at = Screen(Aim(degrees));
+    bool held = false;
+    ui_.Drag(Screen(Aim(degrees - 15.0)), at, 4, [&] {
+      held = scene_.shooter->BubblePath().has_value();
+      if (held) *entries = scene_.shooter->BubblePath()->paths.size();
+    });
+    ASSERT_TRUE(held) << "the touch aims";
     ASSERT_TRUE(window->IsShooting());
     ASSERT_TRUE(scene_.driver.TickUntil([&] { return !window->IsShooting(); }, 60 * 10));
   }
@@ -94,6 +138,8 @@ class BubbleGameEndTest : public calls_testing::CallsFixture {
   }
 
   BubbleScene scene_;
+  testing_support::UiDriver ui_{scene_.driver};
+  eng::Camera* camera_ = nullptr;
   std::shared_ptr<Corvel::App::BubbleGameImpl> impl_;
 };
 
@@ -120,12 +166,14 @@ TEST_F(BubbleGameEndTest, AMatchSendsOneGameEndAndItsReplayEndsWithTheSameTotal)
   Shoot(window, 45.0, &offTheWall);
   Shoot(window, 95.0, &straight);
   EXPECT_EQ(offTheWall, straight + 1) << "the first shot bounces off the right wall";
-  window->OnBallChange();
+  const size_t logsBeforeChange = impl_->BubbleLocalGameData->GameLogList.size();
+  ASSERT_TRUE(ui_.Tap("BallChange"));
   scene_.driver.Tick(2);
+  EXPECT_EQ(impl_->BubbleLocalGameData->GameLogList.size(), logsBeforeChange + 1) << "the tap changed the ball";
   window->SaveGame();
   ASSERT_TRUE(LocalSaveExists());
   const size_t sounds = Corvel::UIKit::Manager_Sound::Instance().Requests().size();
-  window->OnClickExit();
+  ASSERT_TRUE(ui_.Tap("ExitBtn"));
   ASSERT_NE(window->ExitPopup(), nullptr);
   EXPECT_EQ(window->ExitPopup()->TitleKey(), "ingame_endgame_popup_title");
   window->ExitPopup()->PressOk();

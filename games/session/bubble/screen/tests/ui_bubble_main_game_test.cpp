@@ -639,4 +639,68 @@ TEST_F(UIBubbleMainGameTest, TheResultsOkLeavesTheGameOnceEvenWhenLeavingDestroy
   EXPECT_EQ(exits, 1) << "the window is gone: nothing to leave";
 }
 
+// The first game's pattern tooltip: it opens with the aim guide, with the text of its key, and closes by its own timer; a touch does not bring it back.
+TEST_F(UIBubbleMainGameTest, ThePatternTooltipOpensWithTheGuideShowingItsTextAndClosesByItsTimer) {
+  using Corvel::UI::Popup_UI_Tool_Tip;
+  const auto shownTip = [] { return UIManager::Instance()->GetUIBase<Popup_UI_Tool_Tip>(eUILayer::BASE); };
+  eng::SceneObject* object = eng::SceneObject::Create("BubbleMainGame");
+  object->AddComponent<eng::LayoutRect>()->SetSizeDelta({1080.0f, 1920.0f});
+  eng::SceneObject* settingsButton = eng::SceneObject::Create("SettingBtn");
+  settingsButton->AddComponent<eng::LayoutRect>()->SetSizeDelta({100.0f, 100.0f});
+  object->SetActive(false);
+  UIBubbleMainGame* window = Open(2, object);
+  window->_SettingBtn = eng::ObjPtr<eng::SceneObject>(settingsButton);
+  object->SetActive(true);
+  EXPECT_EQ(shownTip(), nullptr) << "not before the game asks for the guide";
+  scene_.driver.Tick(1);
+  ASSERT_TRUE(window->IsTutorialGuideRunning());
+  Popup_UI_Tool_Tip* tip = shownTip();
+  ASSERT_NE(tip, nullptr);
+  EXPECT_TRUE(tip->GetSceneObject()->ActiveInHierarchy());
+  EXPECT_EQ(tip->Desc->Text(), std::string("@") + UIBubbleMainGame::PatternTooltipKey);
+
+  // Open for its timer, then its closing time; gone after both.
+  scene_.driver.TickFor(tip->TimerTime - 0.1);
+  ASSERT_EQ(shownTip(), tip);
+  EXPECT_FALSE(tip->IsClosing());
+  scene_.driver.TickFor(0.2);
+  ASSERT_EQ(shownTip(), tip);
+  EXPECT_TRUE(tip->IsClosing());
+  scene_.driver.TickFor(tip->duration + 0.1);
+  EXPECT_EQ(shownTip(), nullptr) << "closed by its timer";
+
+  window->OnPointerDown(Aim(80.0));
+  window->OnPointerUp(Aim(80.0));
+  scene_.driver.TickFor(1.0);
+  EXPECT_EQ(shownTip(), nullptr) << "once a game";
+}
+
+// The screen holds no callback of the tooltip: destroyed by a listener of the tooltip's own
+// timer, the tooltip still closes and the screen is not called.
+TEST_F(UIBubbleMainGameTest, AScreenDestroyedFromInsideItsPatternTooltipsTimerLeavesTheTooltipToClose) {
+  using Corvel::UI::Popup_UI_Tool_Tip;
+  eng::SceneObject* object = eng::SceneObject::Create("BubbleMainGame");
+  object->AddComponent<eng::LayoutRect>()->SetSizeDelta({1080.0f, 1920.0f});
+  eng::SceneObject* settingsButton = eng::SceneObject::Create("SettingBtn", object);
+  settingsButton->AddComponent<eng::LayoutRect>()->SetSizeDelta({100.0f, 100.0f});
+  object->SetActive(false);
+  UIBubbleMainGame* window = Open(2, object);
+  window->_SettingBtn = eng::ObjPtr<eng::SceneObject>(settingsButton);
+  object->SetActive(true);
+  scene_.driver.Tick(1);
+  eng::ObjPtr<Popup_UI_Tool_Tip> tip(UIManager::Instance()->GetUIBase<Popup_UI_Tool_Tip>(eUILayer::BASE));
+  ASSERT_TRUE(tip);
+  eng::ObjPtr<UIBubbleMainGame> live(window);
+  int calls = 0;
+  tip->OnTimerComplete().AddListener([&calls, live] {
+    ++calls;
+    if (live) eng::DestroyImmediate(live->GetSceneObject());
+  });
+  scene_.driver.TickFor(tip->TimerTime + tip->duration + 0.2);
+  EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(live) << "the screen went inside the call-out";
+  EXPECT_EQ(UIManager::Instance()->GetUIBase<Popup_UI_Tool_Tip>(eUILayer::BASE), nullptr) << "and the tooltip closed";
+  scene_.driver.TickFor(1.0);
+}
+
 }  // namespace
