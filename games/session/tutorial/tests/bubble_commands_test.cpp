@@ -3,6 +3,8 @@
 // outlines by kind, and the screen or the step gone inside the awaited event.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -155,6 +157,52 @@ TEST_F(BubbleCommandsTest, EachWaitLocksTheScreenToWhatItAllowsUntilItsEvent) {
   // After the game's end the exit stays locked: only the screen's tutorial end clears it.
   window->OnClickExit();
   EXPECT_EQ(window->ExitPopup(), nullptr);
+}
+
+TEST_F(BubbleCommandsTest, BubbleOutlineShowsTheOutlinesOfTheBubblesItsKindSelects) {
+  using Data::eBubbleType;
+  struct Case {
+    const char* name;
+    std::string value;
+    std::function<bool(const Data::BubbleData&)> outlined;  // none: the outlines stay as they were
+  };
+  const Case cases[] = {
+      {"a row", "Line,true,0", [](const Data::BubbleData& b) { return b.pos.Y == 0; }},
+      {"a colour", "Color,true,Red",
+       [](const Data::BubbleData& b) {
+         return std::find(b.bubbleTypes.begin(), b.bubbleTypes.end(), eBubbleType::Red) != b.bubbleTypes.end();
+       }},
+      {"a colour in the wrong case", "Color,true,red", nullptr},
+      {"a kind in the wrong case", "line,true,1", nullptr},
+      {"a grid position", "Pos,true,2,1", [](const Data::BubbleData& b) { return b.pos.X == 2 && b.pos.Y == 1; }},
+      {"off", "Line,false,0", [](const Data::BubbleData&) { return false; }},
+  };
+  UIBubbleMainGame* window = Open();
+  auto bubbles = [&] {
+    std::vector<Bubble*> shown;
+    for (Bubble* b : scene_.map->GetSceneObject()->GetComponentsInChildren<Bubble>()) {
+      if (b->BubbleData() && b->OutLine()) shown.push_back(b);
+    }
+    return shown;
+  };
+  ASSERT_FALSE(bubbles().empty());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<bool> before;
+    for (Bubble* b : bubbles()) before.push_back(b->OutLine()->ActiveSelf());
+    D::Base_Command* command = Begin("BubbleOutline", c.value);
+    ASSERT_NE(command, nullptr);
+    EXPECT_TRUE(command->IsEnd());
+    std::size_t i = 0;
+    for (Bubble* b : bubbles()) {
+      const bool expected = c.outlined ? c.outlined(*b->BubbleData()) : before[i];
+      EXPECT_EQ(b->OutLine()->ActiveSelf(), expected) << b->BubbleData()->pos.X << "," << b->BubbleData()->pos.Y;
+      ++i;
+    }
+  }
+  Begin("BubbleOutline", "Shooter,true");
+  ASSERT_NE(window->bubbleShooter->CurrentBubble(), nullptr);
+  EXPECT_TRUE(window->bubbleShooter->CurrentBubble()->OutLine()->ActiveSelf());
 }
 
 TEST_F(BubbleCommandsTest, WithoutTheGameScreenTheWaitsFinishAtOnce) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/scenes/widgets/game_widgets.h"
 #include "games/rules/common/router_game_event.h"
 #include "games/rules/rozed/rozed_events.h"
 #include "games/rules/rozed/rozed_game_log.h"
@@ -45,6 +46,16 @@ eng::SceneObject* BuildCell(const std::string& name) {
   return root;
 }
 
+// The bingo button: its two looks.
+eng::SceneObject* BuildRozedButton() {
+  eng::SceneObject* root = eng::SceneObject::Create("UI_Rozed_RozedButton");
+  root->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100});
+  auto* button = root->AddComponent<Corvel::App::UI_Rozed_RozedButton>();
+  button->TrsDefault = eng::ObjPtr<eng::SceneObject>(eng::SceneObject::Create("Default", root));
+  button->TrsCanRozed = eng::ObjPtr<eng::SceneObject>(eng::SceneObject::Create("CanRozed", root));
+  return root;
+}
+
 // The driver of the scene's game: keeps the logs handed to it.
 struct RecordingDriver final : G::RozedInstance::IDriver {
   std::vector<std::shared_ptr<Rz::Base_Game_Log>> logs;
@@ -57,6 +68,7 @@ class RozedCommandsTest : public TutorialTest {
   void SetUp() override {
     TutorialTest::SetUp();
     BundleTemplate("g-cell", RZ::UI_Rozed_Board::PrefabPath, [] { return BuildCell("UI_Rozed_Board"); });
+    BundleTemplate("g-rozedbutton", Corvel::App::UI_Rozed_RozedButton::PrefabPath, [] { return BuildRozedButton(); });
     Template("g-gameboard", "RozedGameboard", [] {
       eng::SceneObject* root = eng::SceneObject::Create("UI_Rozed_Gameboard");
       Stretch(root);
@@ -66,6 +78,10 @@ class RozedCommandsTest : public TutorialTest {
       eng::SceneObject* corner = eng::SceneObject::Create("Corner", root);
       corner->SetActive(false);
       board->FocusCornerGroup.emplace_back(corner);
+      eng::SceneObject* button = BuildRozedButton();
+      button->GetTransform()->SetParent(root->GetTransform(), false);
+      eng::LayoutRect::Of(button)->SetAnchoredPosition({100, -700});
+      board->RozedButton = eng::ObjPtr<Corvel::App::UI_Rozed_RozedButton>(button->GetComponent<Corvel::App::UI_Rozed_RozedButton>());
       return root;
     });
     driverOfGame_ = std::make_shared<RecordingDriver>();
@@ -279,6 +295,50 @@ TEST_F(RozedCommandsTest, CreateRozedBallWaitsUntilTheGameHasProcessedTheScripte
   EXPECT_TRUE(ends_.empty());
   driverOfGame_->logs[0]->SetProceed(true);
   driver_.Tick(2);
+  EXPECT_EQ(ends_, std::vector<bool>{false});
+}
+
+TEST_F(RozedCommandsTest, CreateRozedFocusCallsBingoThroughTheCopiedButtonAndEndsOnTheBingo) {
+  Open("[" + Row(150, "CreateRozedFocus", "true,0.5") + "," + Row(151, "CreateRozedFocus", "false") + "]");
+  auto* board = UIManager::Instance()->Add<RZ::UI::UI_Rozed_Gameboard>("g-gameboard");
+  ASSERT_NE(board, nullptr);
+  eng::SceneObject* real = board->RozedButton->GetSceneObject();
+  ASSERT_TRUE(StartRecorded(150));
+  driver_.Tick(2);
+  eng::SceneObject* root = Window()->GetUIRoot();
+  auto* copy = root->GetComponentInChildren<Corvel::App::UI_Rozed_RozedButton>(true);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_TRUE(copy->TrsCanRozed->ActiveSelf());
+  EXPECT_FALSE(copy->TrsDefault->ActiveSelf());
+  EXPECT_EQ(copy->GetTransform()->Position(), real->GetTransform()->Position());
+  EXPECT_TRUE(real->ActiveSelf());
+  driver_.Tick(5);
+  EXPECT_TRUE(Window()->Cursor->IsShown());
+  EXPECT_FALSE(real->ActiveSelf());
+  copy->OnClick();
+  ASSERT_EQ(driverOfGame_->logs.size(), 1u);
+  EXPECT_NE(dynamic_cast<const Rz::DoRozed*>(driverOfGame_->logs[0].get()), nullptr);
+  EXPECT_TRUE(ends_.empty());
+  Raise(Rz::OnRozed{});
+  EXPECT_FALSE(Window()->Cursor->IsShown());
+  driver_.Tick(2);
+  EXPECT_EQ(ends_, std::vector<bool>{false});
+  EXPECT_TRUE(real->ActiveSelf());
+  // Without the board screen the step logs and goes on.
+  board->Remove();
+  driver_.Tick(2);
+  logs_.Clear();
+  ASSERT_TRUE(StartRecorded(151));
+  driver_.Tick(2);
+  EXPECT_TRUE(Logged(eng::LogLevel::Error, "Not Found UI UI_Rozed_Gameboard"));
+  EXPECT_EQ(ends_, (std::vector<bool>{false, false}));
+}
+
+TEST_F(RozedCommandsTest, BallCallChoiceWithoutTheChoicePopupLogsAndGoesOn) {
+  Open("[" + Row(160, "Ball_Call_Choice", "focus,7") + "," + Row(160, "Ball_Focus_Choice", "true,key,Anchor") + "]");
+  ASSERT_TRUE(StartRecorded(160));
+  driver_.Tick(3);
+  EXPECT_TRUE(Logged(eng::LogLevel::Error, "[Ball_Call_Choice] choiceBall == null"));
   EXPECT_EQ(ends_, std::vector<bool>{false});
 }
 

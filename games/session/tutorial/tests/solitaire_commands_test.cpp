@@ -344,6 +344,79 @@ TEST_F(SolitaireCommandsTest, DeckCreateFocusOutlinesTheFourFoundationsAndGoesOn
   }
 }
 
+TEST_F(SolitaireCommandsTest, ATouchOnTheDimAfterASkipDuringDeckCreateFocusReachesNoStep) {
+  G::SolitaireRender* board = Open("[" + Row(85, "Deck_Create_Focus", "1,7") + "]", {{"H6"}});
+  ASSERT_NE(board, nullptr);
+  ASSERT_TRUE(StartRecorded(85));
+  Step(2);
+  D::Window_UI_Tutorial* window = Window();
+  ASSERT_NE(window, nullptr);
+  ASSERT_NE(window->DimHandler(), nullptr);
+  // The window outlives the tutorial for a moment: its dim must not call the dropped step.
+  const eng::ObjPtr<D::Window_UI_Tutorial> kept(window);
+  Manager()->OnSkip();
+  EXPECT_EQ(ends_, std::vector<bool>{true});
+  if (kept) {
+    EXPECT_EQ(kept->DimHandler(), nullptr);
+    kept->OnClickDim();
+  }
+  Step(2);
+}
+
+TEST_F(SolitaireCommandsTest, StockCreateTurnTurnsTheStockThroughTheOutlineOverItsCopy) {
+  G::SolitaireRender* board = Open("[" + Row(95, "Stock_Create_Turn", "") + "]", {{"H6"}, {"S8", "C7"}});
+  ASSERT_NE(board, nullptr);
+  ASSERT_TRUE(StartRecorded(95));
+  Step(2);
+  const auto decks = Made<G::SolitaireDeck>();
+  ASSERT_EQ(decks.size(), 1u);
+  EXPECT_EQ(decks[0]->deckType, G::DeckType::Stock);
+  EXPECT_TRUE(Hidden(board->stock.Get()));
+  EXPECT_TRUE(Window()->Cursor->IsShown());
+  const auto outlines = Outlines();
+  ASSERT_EQ(outlines.size(), 1u);
+  ui_.TapAt(ui_.ScreenCenter(*outlines[0]));
+  Step(10);
+  EXPECT_EQ(std::count_if(logs_.begin(), logs_.end(),
+                          [](const auto& log) { return dynamic_cast<const So::Stock_Touched*>(log.get()) != nullptr; }),
+            1);
+  EXPECT_EQ(ends_, std::vector<bool>{false});
+  EXPECT_FALSE(Hidden(board->stock.Get()));
+  EXPECT_EQ(board->waste->ChildCount(), 1);
+}
+
+TEST_F(SolitaireCommandsTest, ButtonCreateCopiesTheExitButtonAndGoesOnAtATouchOnTheCopy) {
+  struct Case {
+    const char* name;
+    std::string value;
+    bool waits;
+  };
+  const Case cases[] = {{"exit in any letter case", "eXiT", true}, {"any other value", "undo", false}};
+  const std::string rows = "[" + Row(96, "Button_Create", cases[0].value) + "," + Row(97, "Button_Create", cases[1].value) + "]";
+  int index = 96;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    G::SolitaireRender* board = Open(rows, {{"H6"}});
+    ASSERT_NE(board, nullptr);
+    ends_.clear();
+    ASSERT_TRUE(StartRecorded(index++));
+    Step(2);
+    if (c.waits) {
+      EXPECT_TRUE(ends_.empty());
+      const auto buttons = Made<eng::Button>();
+      ASSERT_EQ(buttons.size(), 1u);
+      EXPECT_EQ(buttons[0]->GetTransform()->Position(), board->buttonExit->GetTransform()->Position());
+      // A cursor copy points at it.
+      EXPECT_NE(buttons[0]->GetSceneObject()->GetComponentInChildren<D::UICursor>(true), nullptr);
+      ui_.TapAt(ui_.ScreenCenter(*buttons[0]->GetSceneObject()));
+      Step(2);
+    }
+    EXPECT_EQ(ends_, std::vector<bool>{false});
+    board->Remove();
+    Step(2);
+  }
+}
+
 TEST_F(SolitaireCommandsTest, EventWaitGameNewEndsOnTheDealsNewGameEvent) {
   G::SolitaireRender* board = Open("[" + Row(90, "Event_Wait_Game_New", "") + "]", {{"H6"}});
   ASSERT_NE(board, nullptr);
