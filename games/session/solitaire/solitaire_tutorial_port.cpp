@@ -59,7 +59,8 @@ eng::task::Task<void> SettleCopy(eng::ObjPtr<SolitaireDeck> copy, eng::ObjPtr<So
                                  std::function<void(eng::SceneObject*)> placed) {
   co_await eng::task::NextFrame();
   SolitaireDeck* deck = copy.Get();
-  if (!deck || !real) co_return;
+  // A copy taken down meanwhile (its destruction waits for the end of the frame) hides nothing.
+  if (!deck || !real || deck->GetSceneObject()->IsBeingDestroyed() || !deck->IsActiveAndEnabled()) co_return;
   deck->Reload();
   if (notPlayable) {
     for (SolitaireCard* card : deck->GetChildren()) {

@@ -214,10 +214,14 @@ class Deck_Create_Focus : public Base_Command, public Window_UI_Tutorial::IDimCl
       const int32_t position = GetValueInt(i, 0);
       if (_placed.contains(position)) continue;
       _placed[position] = true;
-      port->PlaceDeckCopy(position, window->GetUIRoot(), true, false, [this, alive, position](eng::SceneObject* copy) {
-        if (!alive.expired()) _copies.emplace_back(position, eng::ObjPtr<eng::SceneObject>(copy));
-      });
+      eng::SceneObject* made =
+          port->PlaceDeckCopy(position, window->GetUIRoot(), true, false, [this, alive, position](eng::SceneObject* copy) {
+            if (!alive.expired()) _copies.emplace_back(position, eng::ObjPtr<eng::SceneObject>(copy));
+          });
       if (alive.expired()) return;
+      // Every copy, placed or still waiting for its frame: one that has not joined yet must
+      // not hide its real pile after the step has ended.
+      _made.emplace_back(position, eng::ObjPtr<eng::SceneObject>(made));
     }
     window->SetDimHandler(this);
     _dimWindow = eng::ObjPtr<Window_UI_Tutorial>(window);
@@ -230,10 +234,11 @@ class Deck_Create_Focus : public Base_Command, public Window_UI_Tutorial::IDimCl
   void End() override {
     Base_Command::End();
     ISolitaireTutorialPort* port = SolitaireTutorialPort();
-    for (auto& [position, copy] : _copies) {
+    for (auto& [position, copy] : _made) {
       if (port) port->HideDeck(position, false);
       sc::DestroyObject(copy, true);
     }
+    _made.clear();
     _copies.clear();
     if (port) port->RunClear();
     sc::DestroyObject(_outline, true);
@@ -280,7 +285,8 @@ class Deck_Create_Focus : public Base_Command, public Window_UI_Tutorial::IDimCl
 
   bool _finished = false;
   std::map<int32_t, bool> _placed;
-  std::vector<std::pair<int32_t, eng::ObjPtr<eng::SceneObject>>> _copies;
+  // The copies in placing order once they have joined, and every copy made.
+  std::vector<std::pair<int32_t, eng::ObjPtr<eng::SceneObject>>> _copies, _made;
   eng::ObjPtr<eng::SceneObject> _outline;
   eng::ObjPtr<Window_UI_Tutorial> _dimWindow;
   rt::LifeToken _life;

@@ -363,6 +363,19 @@ TEST_F(SolitaireCommandsTest, ATouchOnTheDimAfterASkipDuringDeckCreateFocusReach
   Step(2);
 }
 
+TEST_F(SolitaireCommandsTest, DeckCreateFocusEndedBeforeAPileCopyHasSettledLeavesTheRealPileShown) {
+  G::SolitaireRender* board = Open("[" + Row(86, "Deck_Create_Focus", "1,7") + "]", {{"H6"}});
+  ASSERT_NE(board, nullptr);
+  ASSERT_TRUE(StartRecorded(86));
+  // The step starts; its copy of the pile holding H6 waits for the next frame.
+  driver_.Tick();
+  ASSERT_EQ(Made<G::SolitaireDeck>().size(), 1u);
+  Window()->OnClickDim();
+  Step(3);
+  EXPECT_EQ(ends_, std::vector<bool>{false});
+  EXPECT_FALSE(Hidden(Tableau(0)));
+}
+
 TEST_F(SolitaireCommandsTest, StockCreateTurnTurnsTheStockThroughTheOutlineOverItsCopy) {
   G::SolitaireRender* board = Open("[" + Row(95, "Stock_Create_Turn", "") + "]", {{"H6"}, {"S8", "C7"}});
   ASSERT_NE(board, nullptr);
