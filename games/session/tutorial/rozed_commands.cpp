@@ -153,10 +153,9 @@ class CreateRozedFocus : public Base_Command {
     const eng::ObjPtr<Window_UI_Tutorial> shownBy(window);
     const eng::ObjPtr<eng::SceneObject> button = _real;
     DelayedAction(delay, [shownBy, button] {
-      if (!shownBy || !button) return;
-      shownBy->SetCursor(true, eng::LayoutRect::Of(button.Get()));
-      button->SetActive(false);
+      if (shownBy && button) shownBy->SetCursor(true, eng::LayoutRect::Of(button.Get()));
     });
+    real->SetActive(false);
   }
 
   bool IsEnd() override { return _finished; }

@@ -59,8 +59,13 @@ eng::SceneObject* BuildRozedButton() {
 // The driver of the scene's game: keeps the logs handed to it.
 struct RecordingDriver final : G::RozedInstance::IDriver {
   std::vector<std::shared_ptr<Rz::Base_Game_Log>> logs;
+  // Runs inside AddLog when set.
+  std::function<void()> onLog;
   void Update() override {}
-  void AddLog(std::shared_ptr<Rz::Base_Game_Log> log) override { logs.push_back(std::move(log)); }
+  void AddLog(std::shared_ptr<Rz::Base_Game_Log> log) override {
+    logs.push_back(std::move(log));
+    if (onLog) onLog();
+  }
 };
 
 class RozedCommandsTest : public TutorialTest {
@@ -311,10 +316,10 @@ TEST_F(RozedCommandsTest, CreateRozedFocusCallsBingoThroughTheCopiedButtonAndEnd
   EXPECT_TRUE(copy->TrsCanRozed->ActiveSelf());
   EXPECT_FALSE(copy->TrsDefault->ActiveSelf());
   EXPECT_EQ(copy->GetTransform()->Position(), real->GetTransform()->Position());
-  EXPECT_TRUE(real->ActiveSelf());
+  EXPECT_FALSE(real->ActiveSelf());
+  EXPECT_FALSE(Window()->Cursor->IsShown());
   driver_.Tick(5);
   EXPECT_TRUE(Window()->Cursor->IsShown());
-  EXPECT_FALSE(real->ActiveSelf());
   copy->OnClick();
   ASSERT_EQ(driverOfGame_->logs.size(), 1u);
   EXPECT_NE(dynamic_cast<const Rz::DoRozed*>(driverOfGame_->logs[0].get()), nullptr);
@@ -332,6 +337,34 @@ TEST_F(RozedCommandsTest, CreateRozedFocusCallsBingoThroughTheCopiedButtonAndEnd
   driver_.Tick(2);
   EXPECT_TRUE(Logged(eng::LogLevel::Error, "Not Found UI UI_Rozed_Gameboard"));
   EXPECT_EQ(ends_, (std::vector<bool>{false, false}));
+}
+
+TEST_F(RozedCommandsTest, ATouchOnACopyWhoseLogEndsTheTutorialInsideTheGameIsSafe) {
+  struct Case {
+    const char* name;
+    std::string command;
+    std::string value;
+  };
+  const Case cases[] = {{"the copied cell", "Focus_Create_Tile", "7,0"}, {"the copied bingo button", "CreateRozedFocus", "true,0"}};
+  Open("[" + Row(170, cases[0].command, cases[0].value) + "," + Row(171, cases[1].command, cases[1].value) + "]");
+  BuildCell(RZ::UI_Rozed_Board::GetGOName(7));
+  auto* board = UIManager::Instance()->Add<RZ::UI::UI_Rozed_Gameboard>("g-gameboard");
+  ASSERT_NE(board, nullptr);
+  driverOfGame_->onLog = [this] { Manager()->EndTutorial(); };
+  int index = 170;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(StartRecorded(index++));
+    driver_.Tick(2);
+    eng::SceneObject* root = Window()->GetUIRoot();
+    const std::size_t before = driverOfGame_->logs.size();
+    if (auto* cell = root->GetComponentInChildren<RZ::UI_Rozed_Board>(true)) cell->OnClick();
+    if (auto* button = root->GetComponentInChildren<Corvel::App::UI_Rozed_RozedButton>(true)) button->OnClick();
+    EXPECT_EQ(driverOfGame_->logs.size(), before + 1);
+    EXPECT_FALSE(Manager()->IsProgressing());
+    driver_.Tick(3);
+  }
+  EXPECT_TRUE(ends_.empty());
 }
 
 TEST_F(RozedCommandsTest, BallCallChoiceWithoutTheChoicePopupLogsAndGoesOn) {
