@@ -4,10 +4,12 @@
 #include "data/client/manager_client_info.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "events/queue/event_records.h"
 #include "events/queue/quest_events.h"
 #include "foundation/ui/ui_manager.h"
 #include "net/wrapper/wrapper_magic_onion_service.h"
 #include "outgame/popup_ui_fan_page_bonus.h"
+#include "tournaments/leaderboard/popup_ui_leaderboard.h"
 #include "ui/kit/manager_ui_popup.h"
 
 namespace Corvel::Outgame {
@@ -59,10 +61,53 @@ bool Process_Outgame::ContainsCash(const std::vector<Shared::ItemTypeValue>& rew
 void Process_Outgame::ReserveCollectCurrencyProcess(std::vector<Shared::ItemTypeValue> rewards,
                                                     std::optional<eng::Vector3> startPoint) {
   if (rewards.empty()) return;
+  const bool cash = ContainsCash(rewards);
   auto collect = std::make_shared<Event::Reward_Collect>();
   collect->Data.Rewards = std::move(rewards);
   collect->Data.StartPoint = startPoint;
-  Event::Manager_Event::Instance()->RaiseEventFirst(std::move(collect));
+  auto* events = Event::Manager_Event::Instance();
+  events->RaiseEventFirst(std::move(collect));
+  if (!cash) return;
+  // After everything queued: the player's cash once this reward is in.
+  auto recommend = std::make_shared<Event::Up_Recommend_Sign>();
+  recommend->Cash = Data::Manager_Client_Info::Instance().Info_User_Currency().Cash();
+  events->RaiseEvent(std::move(recommend));
+}
+
+eng::task::Task<void> Process_Outgame::OpenLeaderboard(rt::Ref<Shared::Detail_Game_Room_Result> gameRoomResultDetail,
+                                                       bool hideClosebutton, std::function<void(bool)> onCollectComplete,
+                                                       std::function<void()> onClose, bool openedByGameEnd) {
+  using UI::Popup::Popup_UI_Leaderboard;
+  if (!gameRoomResultDetail) co_return;
+  // One leaderboard at a time.
+  if (UIManager::Instance()->GetUIBase<Popup_UI_Leaderboard>(eUILayer::BASE)) co_return;
+  const auto prefabs = App::Path_Outgame_Prefab::Instance();
+  const std::string guid = prefabs ? prefabs->Popup_UI_Leaderboard : std::string();
+  auto* popup = UIManager::Instance()->Add<Popup_UI_Leaderboard>(guid, eUILayer::BASE);
+  if (!popup) {
+    eng::Log::Write(eng::LogLevel::Error, "Process_Outgame.OpenLeaderboard: the popup cannot be opened");
+    co_return;
+  }
+  popup->Init(std::move(gameRoomResultDetail), hideClosebutton, std::move(onCollectComplete), std::move(onClose), true,
+              openedByGameEnd);
+  co_await popup->Await();
+}
+
+eng::task::Task<void> Process_Outgame::OpenLeaderboard(std::string roomId, bool hideClosebutton,
+                                                       std::function<void(bool)> onCollectComplete,
+                                                       std::function<void()> onClose,
+                                                       Client::Network::Block_IndicatorType indicatorBlockType,
+                                                       bool openedByGameEnd) {
+  auto response = co_await Wrapper::Instance()->Detail_Game_Room_Result(rt::NStr(roomId), indicatorBlockType, 1);
+  if (!response) co_return;
+  if (response->errorCode != Shared::ErrorCode::SUCCESS) {
+    auto box = UIKit::Manager_UI_Popup::GetErrorMessageBox_OK("");
+    box->SetErrorCode(static_cast<int32_t>(response->errorCode));
+    co_await box->Result();
+    co_return;
+  }
+  co_await OpenLeaderboard(std::move(response), hideClosebutton, std::move(onCollectComplete), std::move(onClose),
+                           openedByGameEnd);
 }
 
 eng::task::Task<void> Process_Outgame::FanpageBonusReward(std::vector<Shared::ItemTypeValue> rewards) {

@@ -3,15 +3,23 @@
 // wrapper has already reported a call that got no answer).
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/math/vector3.h"
 
 #include "engine/tasks/task.h"
 #include "foundation/core/singleton.h"
+#include "net/protocol/game_room_records.h"
 #include "net/protocol/shared_values.h"
+
+namespace Corvel::Client::Network {
+enum class Block_IndicatorType : int32_t;
+}
 
 namespace Corvel::Outgame {
 
@@ -36,9 +44,24 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   // (awaited) and answers false.
   eng::task::Task<bool> CanUseCashProcess();
   // Shows the rewards being collected later, in turn with the other queued work: a
-  // Reward_Collect event with them at the head of the event queue. Nothing for no rewards.
+  // Reward_Collect event with them at the head of the event queue, and for rewards holding
+  // cash an Up_Recommend_Sign with the player's current cash at its back. Nothing for no
+  // rewards.
   static void ReserveCollectCurrencyProcess(std::vector<Shared::ItemTypeValue> rewards,
                                             std::optional<eng::Vector3> startPoint = std::nullopt);
+  // The room's result leaderboard on the base layer, set up with the detail and the flags;
+  // ends once it has closed. Nothing without a detail, while a leaderboard is open, or when
+  // its window cannot be opened.
+  static eng::task::Task<void> OpenLeaderboard(rt::Ref<Shared::Detail_Game_Room_Result> gameRoomResultDetail,
+                                               bool hideClosebutton, std::function<void(bool)> onCollectComplete,
+                                               std::function<void()> onClose, bool openedByGameEnd);
+  // The same for a room id: its first result page is asked for (behind that touch blocker);
+  // a refusal shows the error box of its code, no answer ends it.
+  static eng::task::Task<void> OpenLeaderboard(std::string roomId, bool hideClosebutton,
+                                               std::function<void(bool)> onCollectComplete,
+                                               std::function<void()> onClose,
+                                               Client::Network::Block_IndicatorType indicatorBlockType,
+                                               bool openedByGameEnd);
   // Any CASH or REAL_CASH entry.
   static bool ContainsCash(const std::vector<Shared::ItemTypeValue>& rewards);
 

@@ -56,6 +56,16 @@ bool PluginsProvider::IsOrganic() const {
   return plugin->IsOrganic();
 }
 
+void PluginsProvider::ResetData_Conversion() {
+  const auto plugin = attribution_;
+  if (!plugin) {
+    eng::Log::Write(eng::LogLevel::Info, "# Appsflyer Plugin is null(reset conversion)");
+    return;
+  }
+  eng::Log::Write(eng::LogLevel::Info, "# Appsflyer reset conversion");
+  plugin->ResetData();
+}
+
 std::shared_ptr<ICrashReportPlugin> PluginsProvider::GetCrashReportPlugin() {
   if (!crashReport_) crashReport_ = std::make_shared<UnsupportedCrashReportPlugin>();
   return crashReport_;

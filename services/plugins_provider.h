@@ -47,6 +47,8 @@ class IAttributionPlugin {
   virtual std::string GetCampaign() = 0;
   virtual std::string GetAdgroupID() = 0;
   virtual bool IsOrganic() = 0;
+  // Forgets the conversion data of the install (the attribution of the last sign-in).
+  virtual void ResetData() {}
 };
 
 // The attribution plug-in whose answers are set beforehand (tests, and a headless run that
@@ -58,12 +60,15 @@ class ScriptedAttributionPlugin final : public IAttributionPlugin {
   std::string GetCampaign() override { return campaign; }
   std::string GetAdgroupID() override { return adgroupId; }
   bool IsOrganic() override { return organic; }
+  void ResetData() override { ++resets; }
 
   std::string deviceId;
   std::string mediaSource;
   std::string campaign;
   std::string adgroupId;
   bool organic = true;
+  // How often the conversion data was reset.
+  int resets = 0;
 };
 
 // A provider's sign-in plug-in (Apple, Google, Facebook) as the sign-in layer asks it.
@@ -96,6 +101,9 @@ class PluginsProvider final : public ::Util::Runtime::SingletonMono<PluginsProvi
   // Whether the install is organic; true, with the line "# Appsflyer Plugin is null",
   // without the attribution plug-in.
   bool IsOrganic() const;
+  // Resets the attribution plug-in's conversion data, writing "# Appsflyer reset conversion";
+  // without that plug-in it writes "# Appsflyer Plugin is null(reset conversion)".
+  void ResetData_Conversion();
   // Never null: the unsupported plug-in unless another was installed.
   std::shared_ptr<ICrashReportPlugin> GetCrashReportPlugin();
 

@@ -34,11 +34,14 @@
 #include "foundation/util/foundation_ports.h"
 #include "games/session/common/context_game.h"
 #include "games/session/common/popup_continue_game.h"
+#include "lobby/manager_lobby_event.h"
+#include "lobby/manager_lobby_event_popup.h"
 #include "net/settings/settings_network.h"
 #include "net/weblog/gateway_records.h"
 #include "net/weblog/wrapper_web_request.h"
 #include "net/wrapper/wrapper_magic_onion_service.h"
 #include "outgame/process_outgame.h"
+#include "quests/quest/manager_lobby_quest_mission.h"
 #include "quests/reddot/helper_red_dot.h"
 #include "services/manager_local_notification.h"
 #include "services/open_url.h"
@@ -302,6 +305,8 @@ eng::task::Task<void> AppState_ResourcePreload::LoadVersionData(std::shared_ptr<
 void AppState_Login::OnEnter() {
   Base_App_State::OnEnter();
   AddEvent("Intro_Login", true);
+  // No badge of the session before survives into the sign-in.
+  RedDot::Helper_Red_Dot::Instance()->Init();
 }
 
 void AppState_Login::RegisterTasks() {
@@ -583,6 +588,14 @@ void AppState_Lobby::RegisterTasks() {
     AddAction([](AppState_Lobby&) { Raise(std::make_shared<Event_Enter_Lobby>()); });
   }
   AddAction([](AppState_Lobby&) { Raise(std::make_shared<Event_Level_Up>()); });
+  AddAction([](AppState_Lobby&) {
+    Outgame::LobbyEvent::Manager_Lobby_Event_Popup::Instance().Popup_Reserve_Lobby_Event(
+        Manager_Client_Info::Instance().Info_User_Local().LobbyClassificationType());
+  });
+  AddAction([](AppState_Lobby&) {
+    const auto lobby = Manager_Client_Info::Instance().Info_User_Lobby().Get();
+    if (lobby) Outgame::LobbyEvent::Manager_Lobby_Event::Instance().ReserveEarnCorvelPointNotice(lobby->addDDPoint);
+  });
   AddStep(&AppState_Lobby::ReserveLobbyEnterEvent);
   AddAction([](AppState_Lobby& self) {
     Object_Application_Event::Instance()->AddListener(&self);
@@ -611,12 +624,17 @@ eng::task::Task<void> AppState_Lobby::WaitForLobbySceneLoaded(std::shared_ptr<Ap
   co_await eng::task::WaitUntil(&IsLobbySceneLoaded, token);
 }
 
-eng::task::Task<void> AppState_Lobby::WaitForUncheckedLeaderboard(std::shared_ptr<AppState_Lobby>, CancelToken) {
+eng::task::Task<void> AppState_Lobby::WaitForUncheckedLeaderboard(std::shared_ptr<AppState_Lobby>, CancelToken token) {
   if (Manager_Event::Instance()->IsEventReservedOrProcess(std::string(Outgame::Event::Event_End_Game::kClassName))) co_return;
   const auto lobby = Manager_Client_Info::Instance().Info_User_Lobby().Get();
   if (!lobby || !lobby->noticeRoom || lobby->noticeRoom->roomId.Value().empty()) co_return;
-  // The leaderboard window is not part of this client yet: the result is marked as noticed.
-  eng::task::Forget(Wrapper().Result_Game_RoomNoticeCompleted(lobby->noticeRoom->roomId));
+  const std::string roomId = lobby->noticeRoom->roomId.Value();
+  const bool isTutorial = lobby->noticeRoom->isTutorial;
+  eng::task::Forget(Wrapper().Result_Game_RoomNoticeCompleted(rt::NStr(roomId)));
+  co_await Outgame::Process_Outgame::OpenLeaderboard(roomId, isTutorial, nullptr, nullptr,
+                                                     Client::Network::Block_IndicatorType::Clean, true);
+  if (token.IsCancellationRequested()) co_return;
+  co_await eng::task::NextFrame(eng::FramePhase::TaskUpdate, token);
 }
 
 eng::task::Task<void> AppState_Lobby::ReserveLobbyEnterEvent(std::shared_ptr<AppState_Lobby>, CancelToken) {
@@ -628,6 +646,14 @@ eng::task::Task<void> AppState_Lobby::ReserveLobbyEnterEvent(std::shared_ptr<App
   events.push_back(std::make_shared<Reward_Invitee>());
   events.push_back(std::make_shared<Reward_Fan_Page>());
   events.push_back(std::make_shared<Reward_Inviter>());
+  if (const auto& cashbacks = Manager_Client_Info::Instance().Container_Personal_Cashback_Info()) {
+    for (const auto& cashback : cashbacks->GetValueList()) {
+      if (!cashback) continue;
+      auto reward = std::make_shared<Reward_Personal_Cash_Back>();
+      reward->payBackId = cashback->paybackId;
+      events.push_back(reward);
+    }
+  }
   co_await Manager_Event::Instance()->RaiseEventsWithAwaiter(events);
 }
 
@@ -673,6 +699,9 @@ void AppState_Logout::RegisterTasks() { AddStep(&AppState_Logout::LogoutProcess)
 void AppState_Logout::MoveToSuccessState() { SetNext(Make<AppState_Login>(false)); }
 
 eng::task::Task<void> AppState_Logout::LogoutProcess(std::shared_ptr<AppState_Logout> self, CancelToken) {
+  Outgame::LobbyEvent::Manager_Lobby_Event::Instance().ClearCachedInfo();
+  Outgame::LobbyEvent::Manager_Lobby_Event_Popup::Instance().ClearCachedInfo();
+  Plugins::PluginsProvider::Instance()->ResetData_Conversion();
   auto& info = Manager_Client_Info::Instance();
   if (self->_resetSessionKey) {
     Account::Process_Login::Instance().Logout(true);
@@ -681,6 +710,8 @@ eng::task::Task<void> AppState_Logout::LogoutProcess(std::shared_ptr<AppState_Lo
     Account::Process_Login::Instance().Logout(false);
   }
   info.Reset();
+  RedDot::Helper_Red_Dot::Instance()->Init();
+  Outgame::Manager_Lobby_Quest_Mission::Instance().Init();
   co_return;
 }
 

@@ -1,10 +1,13 @@
-// Event records raised by the testers' options (cash-back collection and rewards). Their
-// handlers belong to the cash flows; until those register them, each completes at once with
-// the queue's "class not found" warning.
+// Event records of the cash flows, the lobby-event popups and the sign-up recommendation.
+// The handlers of the cash and popup records belong to their flows; until those register
+// them, each completes at once with the queue's "class not found" warning. The sign-up
+// recommendation's handler is the queue's own.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
+#include "engine/runtime/decimal.h"
 #include "events/queue/event_base.h"
 
 namespace Corvel::Outgame::Event {
@@ -27,6 +30,34 @@ class Collect_Personal_Cash_Back : public EventBase<Collect_Personal_Cash_Back, 
  public:
   static constexpr const char* kClassName = "Corvel.Outgame.Event.Collect_Personal_Cash_Back";
   int32_t PayBackId = 0;
+};
+
+}  // namespace Corvel::Outgame::Event
+
+namespace Corvel::Outgame::Event {
+
+// Opens the popup of one lobby event mission (handled by Handler_Popup_Reserve_Lobby_Event).
+// Unless IgnoreOpenedCheck, a popup already opened for that index since sign-in is skipped.
+class Popup_Reserve_Lobby_Event : public EventBase<Popup_Reserve_Lobby_Event, false> {
+ public:
+  static constexpr const char* kClassName = "Corvel.Outgame.Event.Popup_Reserve_Lobby_Event";
+  int32_t Eventindex = 0;
+  bool AutoClose = false;
+  bool IgnoreOpenedCheck = false;
+};
+
+// Follows a collected cash reward: the player's cash after it, for the sign-up recommendation
+// (handled by Handler_Up_Recommend_Sign).
+class Up_Recommend_Sign : public EventBase<Up_Recommend_Sign, true> {
+ public:
+  static constexpr const char* kClassName = "Corvel.Outgame.Event.Up_Recommend_Sign";
+  rt::Decimal Cash;
+};
+
+// Shows nothing and stores nothing: completes the recommendation at once.
+class Handler_Up_Recommend_Sign : public Base_Handler<Up_Recommend_Sign> {
+ protected:
+  void Handle(const std::shared_ptr<Up_Recommend_Sign>& target) override { SetComplete(target); }
 };
 
 }  // namespace Corvel::Outgame::Event

@@ -1,11 +1,13 @@
 // The events the lobby raises when it is entered and when it is opened through a link. Each
-// carries only what its handler reads; handlers are registered by class name, and an event
+// carries only what its handler reads (a personal cash-back reward is the one of the cash
+// records); handlers are registered by class name, and an event
 // whose handler class is not registered completes at once.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include "events/queue/event_records.h"
 #include "events/queue/manager_event.h"
 
 namespace Corvel::Outgame::Event {
@@ -44,12 +46,6 @@ class Reward_Attendance : public Lobby_Start_Event {
  public:
   Reward_Attendance() : Lobby_Start_Event("Reward_Attendance") {}
   bool TodayReceiveCheck = false;
-};
-
-class Reward_Personal_Cash_Back : public Lobby_Start_Event {
- public:
-  Reward_Personal_Cash_Back() : Lobby_Start_Event("Reward_Personal_Cash_Back") {}
-  int32_t payBackId = 0;
 };
 
 class Compancation : public Lobby_Start_Event {

@@ -6,6 +6,7 @@
 #include "engine/runtime/format.h"
 #include "engine/runtime/static_reset.h"
 #include "engine/tasks/frame_waits.h"
+#include "events/queue/event_records.h"
 #include "events/queue/general_events.h"
 #include "ui/kit/manager_indicator.h"
 
@@ -13,10 +14,12 @@ namespace Corvel::Outgame::Event {
 
 namespace {
 
-// The handler classes of the queue's own general events, found through their event classes.
+// The handler classes the queue brings itself (its general events and the sign-up
+// recommendation), found through their event classes.
 void AddGeneralHandlers(std::map<std::string, Manager_Event::HandlerFactory>& byEvent) {
   byEvent[Event_Wait_Until::kClassName] = [] { return std::make_shared<Handler_Wait_Until_Event>(); };
   byEvent[Callback_Event::kClassName] = [] { return std::make_shared<Handler_Callback_Event>(); };
+  byEvent[Up_Recommend_Sign::kClassName] = [] { return std::make_shared<Handler_Up_Recommend_Sign>(); };
 }
 
 struct HandlerClassTable {

@@ -34,6 +34,11 @@ class Data_Red_Dot_Save {
   // An empty root removes every entry; otherwise the root's entry and every entry whose path
   // continues the root with '/' (not one that merely starts with the same letters).
   void ClearData(std::string_view rootPath);
+  // Every entry removed and no account bound.
+  void Reset() {
+    _data.Clear();
+    _ulid.clear();
+  }
 
  private:
   std::string _ulid;

@@ -9,6 +9,11 @@ namespace Corvel::RedDot {
 
 const rt::DateTime Helper_Red_Dot::DefaultTime = rt::DateTime();
 
+void Helper_Red_Dot::Init() {
+  _saveData.Reset();
+  Manager_Red_Dot::Instance()->Clear();
+}
+
 void Helper_Red_Dot::SetOff(std::string_view path, bool ignore) {
   if (path.empty()) return;
   Manager_Red_Dot::Instance()->SetNode(path, eRedDotType::NONE, 0, ignore);

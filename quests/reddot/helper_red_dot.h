@@ -20,6 +20,11 @@ class Helper_Red_Dot : public ::Util::Runtime::SingletonMono<Helper_Red_Dot> {
   // The time of an item that never had a saved badge: tick 0.
   static const rt::DateTime DefaultTime;
 
+  // A new session's badges: the saved badge data of the account before is forgotten and every
+  // badge of the tree is switched off (the nodes and their Ignore flags stay). Sign-in and
+  // logout call it.
+  void Init();
+
   // All do nothing for an empty path.
   void SetOff(std::string_view path, bool ignore);
   void SetDot(std::string_view path, bool isOn, bool ignore);

@@ -252,4 +252,32 @@ TEST_F(RedDotTest, AnItemsCollectTimeIsItsSavedBadgeTime) {
   EXPECT_EQ(Helper().GetItemRedDotTime(nullptr).Ticks(), 0);
 }
 
+// A new session starts with no lit badge and no saved badge data, while the views stay bound
+// and an ignored node stays ignored.
+TEST_F(RedDotTest, InitSwitchesEveryBadgeOffAndForgetsTheSavedBadges) {
+  SetCatalogue({Item(1001, INVENTORY::AVATAR)});
+  Helper().SetCount("RedDotRoot/Side/Attendance", 1, false);
+  Helper().SetDot("RedDotRoot/P/C", true, true);
+  Helper().SaveData().SetUlid("A");
+  Helper().SaveData().UpdateData("RedDotRoot/Item/New/Deco/AVATAR/1001", eRedDotType::COUNT, 1,
+                                 rt::DateTime(2026, 12, 30, 12, 0, 0, rt::DateTimeKind::Utc));
+  View side = MakeView(eViewType::COUNT, "RedDotRoot/Side");
+  ASSERT_TRUE(side.badge->ActiveSelf());
+
+  Helper().Init();
+
+  EXPECT_FALSE(side.badge->ActiveSelf());
+  EXPECT_FALSE(side.dot->ActiveSelf());
+  EXPECT_EQ(Helper().GetCount("RedDotRoot/Side/Attendance"), 0);
+  EXPECT_EQ(Helper().SaveData().Count(), 0);
+  EXPECT_EQ(Helper().SaveData().Ulid(), "");
+  const auto& items = *Corvel::Data::Manager_Version_Data::Instance().Container_Item_Data();
+  EXPECT_EQ(Helper().GetItemRedDotTime(items.GetData(1001).get()), Helper_Red_Dot::DefaultTime);
+  ASSERT_NE(Tree().GetTreeNode("RedDotRoot/P/C"), nullptr);
+  EXPECT_TRUE(Tree().GetTreeNode("RedDotRoot/P/C")->Record().Ignore);
+  // Lit again, the bound view shows it.
+  Helper().SetCount("RedDotRoot/Side/Attendance", 2, false);
+  EXPECT_TRUE(side.badge->ActiveSelf());
+}
+
 }  // namespace

@@ -53,4 +53,20 @@ void Notification_Game_Local::NotificationGameResult() {
   if (auto record = Pick(Type::Register)) Reschedule(Type::Register, *record);
 }
 
+void Notification_Game_Local::NotificationContinueGame() {
+  // A pause (a switch to the background) must never fail: nothing without the service or
+  // the tables.
+  auto& notifications = Plugins::Manager_Local_Notification::Instance();
+  if (!notifications.IsInitialized() || !::Util::Runtime::Singleton<Data::Manager_Table_Data>::IsValidInstance()) return;
+  const auto record = Pick(Type::ContinueGame);
+  if (!record) return;
+  CancelGroup(Type::ContinueGame);
+  // The reminder is only worth sending after the entry's interval.
+  const std::optional<rt::TimeSpan> interval = record->GetIntervalTime();
+  if (!interval || !record->Enable) return;
+  notifications.SendNotification(static_cast<int32_t>(Type::ContinueGame), Manager_Localize::Instance().GetString(record->TITLE),
+                                 Manager_Localize::Instance().GetString(record->SHORT_MSG), interval->TotalSeconds(),
+                                 record->Repeat);
+}
+
 }  // namespace Corvel::App

@@ -219,6 +219,22 @@ TEST_F(HandlersTest, TheCashBackRecordsOfTheTestersOptionsCompleteUnhandledOneAF
   EXPECT_TRUE(Events().Stored().empty());
 }
 
+// The sign-up recommendation after a cash reward is the queue's own: it completes in the
+// frame it is handled, blocks no touch, and only one waits at a time.
+TEST_F(HandlersTest, ASignUpRecommendationCompletesAtOnceWithoutAWarningOrABlocker) {
+  eng::LogCapture logs;
+  auto first = std::make_shared<Ev::Up_Recommend_Sign>();
+  first->Cash = rt::Decimal(25);
+  ASSERT_TRUE(Events().RaiseEvent(first));
+  EXPECT_FALSE(Events().RaiseEvent(std::make_shared<Ev::Up_Recommend_Sign>()));  // unique
+  driver_.Tick(1);
+  EXPECT_TRUE(first->IsComplete());
+  EXPECT_FALSE(IndicatorShown());
+  EXPECT_FALSE(logs.Contains(eng::LogLevel::Warning,
+                             "[Manager_Event] Corvel.Outgame.Event.Handler_Up_Recommend_Sign class not found."));
+  EXPECT_TRUE(Events().Stored().empty());
+}
+
 // A handler named apart from the pattern is found through the event class it handles.
 TEST_F(HandlersTest, AHandlerRegisteredForItsEventClassHandlesIt) {
   auto handler = std::make_shared<BlockingHandler>();

@@ -24,6 +24,14 @@ void Icon_UI_Item::SetCallback(std::function<void()> callback) {
   }
 }
 
+void Icon_UI_Item::Rebind(eng::SceneObject* object) {
+  if (!object) return;
+  Icon_UI_Item* other = object->GetComponentInChildren<Icon_UI_Item>(true);
+  if (!other || other == this) return;
+  other->SetCallback(_clickCallback);
+  if (other->UIShiny) UIShiny = other->UIShiny;
+}
+
 void Icon_UI_Item::OnClick() {
   // Copied: the item may be used up and given back inside.
   const auto callback = _clickCallback;

@@ -23,6 +23,10 @@ class Icon_UI_Item : public eng::Behaviour {
   void Play();
   void SetCallback(std::function<void()> callback);
   void OnClick();
+  // Hands this icon's click callback to the icon found under `object` (a fresh copy of the
+  // icon's look) and shines with that icon's shine from then on. Nothing changes when no
+  // other icon is there.
+  void Rebind(eng::SceneObject* object);
   bool IsShining() const { return _shining; }
 
  private:

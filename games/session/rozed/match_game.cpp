@@ -2,6 +2,7 @@
 
 #include "app/scenes/game_impl/game_impl.h"
 #include "app/scenes/game_impl/game_timers.h"
+#include "app/scenes/game_impl/notification_game_local.h"
 #include "app/services/manager_localize.h"
 #include "app/state/settings_game.h"
 #include "data/tables/content_tables.h"
@@ -141,19 +142,7 @@ void MatchGame::SaveGame() {
 
 void MatchGame::Pause() {
   if (_gameTimer) _gameTimer->SetPause(true);
-  using Type = Data::Data_Local_Notification::eNotificationType;
-  if (!::Util::Runtime::Singleton<Data::Manager_Table_Data>::IsValidInstance()) return;
-  const auto& table = Data::Manager_Table_Data::Instance().Container_Local_Notification();
-  const auto record = table ? table->GetRandomNotificationData(Type::ContinueGame, BuildScript::Settings_Game::Instance()->Code)
-                            : nullptr;
-  if (!record) return;
-  auto& notifications = Plugins::Manager_Local_Notification::Instance();
-  if (notifications.ContainNotification(ComeBackNotificationType)) notifications.CancelNotification(ComeBackNotificationType);
-  const auto interval = record->GetIntervalTime();
-  if (!interval || !record->Enable) return;
-  notifications.SendNotification(ComeBackNotificationType, App::Manager_Localize::Instance().GetString(record->TITLE),
-                                 App::Manager_Localize::Instance().GetString(record->SHORT_MSG), interval->TotalSeconds(),
-                                 record->Repeat);
+  App::Notification_Game_Local::NotificationContinueGame();
 }
 
 void MatchGame::Resume() {

@@ -1,6 +1,8 @@
 #include "games/session/rozed/ui_item.h"
 
+#include "engine/anim/animator.h"
 #include "engine/core/scene_object.h"
+#include "engine/fx/particle_system.h"
 #include "games/session/rozed/icon_ui_item.h"
 
 namespace Corvel::Game::Rozed::UI {
@@ -13,6 +15,26 @@ void UI_Item::Open(IListener* listener, const GameLogic::Rozed::OnGenItem& item)
     icon->SetCallback([self] {
       if (UI_Item* view = self.Get()) view->OnClick();
     });
+  }
+  if (eng::Animator* animator = Animator.Get()) animator->Play(AppearState);
+  PlayParticles();
+}
+
+void UI_Item::PlayParticles() {
+  if (!ParticleSystems) return;
+  SetActiveParticles(true);
+  for (const auto& effect : *ParticleSystems) {
+    if (eng::ParticleSystem* particles = effect.Get()) {
+      particles->Stop();
+      particles->Play();
+    }
+  }
+}
+
+void UI_Item::SetActiveParticles(bool active) {
+  if (!ParticleSystems) return;
+  for (const auto& effect : *ParticleSystems) {
+    if (eng::ParticleSystem* particles = effect.Get()) particles->GetSceneObject()->SetActive(active);
   }
 }
 

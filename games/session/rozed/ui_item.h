@@ -5,12 +5,18 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "games/rules/rozed/rozed_events.h"
+
+namespace eng {
+class Animator;
+class ParticleSystem;
+}  // namespace eng
 
 namespace Corvel::Game::Rozed::UI {
 
@@ -31,6 +37,11 @@ class UI_Item : public eng::Behaviour {
   static constexpr const char* AppearState = "RozedItemAppear";
 
   std::vector<ItemIcon> ItemIcons;
+  // Plays the appear state when the item is opened.
+  eng::ObjPtr<eng::Animator> Animator;
+  // Switched off whenever the view is enabled and restarted when the item is shown; absent
+  // when the asset has none.
+  std::optional<std::vector<eng::ObjPtr<eng::ParticleSystem>>> ParticleSystems;
 
   const GameLogic::Rozed::OnGenItem& Item() const { return _item; }
   void Open(IListener* listener, const GameLogic::Rozed::OnGenItem& item);
@@ -43,6 +54,12 @@ class UI_Item : public eng::Behaviour {
   // Called by the appear animation at its end.
   void OnEndAnim(std::string_view clip);
   Icon_UI_Item* CurrentIcon() const { return _currIcon.Get(); }
+  // Every present effect switched on, then each stopped and started again.
+  void PlayParticles();
+  void SetActiveParticles(bool active);
+
+ protected:
+  void OnEnable() override { SetActiveParticles(false); }
 
  private:
   GameLogic::Rozed::OnGenItem _item;

@@ -10,7 +10,10 @@
 #include "data/tables/lookup_tables.h"
 #include "data/tables/manager_table_data.h"
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_rebuilder.h"
+#include "engine/ui/layout_rect.h"
 #include "games/session/tutorial/guide_ui_tutorial_popup_item.h"
 #include "games/session/tutorial/manager_tutorial.h"
 #include "ui/kit/manager_currency.h"
@@ -96,9 +99,12 @@ void UI_Rozed_Gameboard::OnEnter() {
   _isReplay = context.IsReplay();
   _isTutorialLeague = context.IsTutorialLeague();
   _calledOnStart = false;
+  if (auto* badge = Wild_UI_Skill.Get()) badge->SetQueue_Acting(&_actingQueue, this);
   if (!_isTutorial && !_isTutorialLeague && !_isReplay) Mini_Game_Popup_Manager::Instance()->AddCurrentBattleCount();
   for (const auto& object : HideOnReplay) B::Show(object, !_isReplay);
   for (const auto& object : ShowWhenTutorial) B::Show(object, _isTutorial);
+  B::Show(FocusGroup, false);
+  if (UI_Rozed_Gameboard_Effects* effects = Effects.Get()) B::ShowAll(effects->EnergyFull, false);
   B::Show(Intro, false);
   B::Show(WithDrawPanel, false);
   if (UI_Rozed_ItemGuide* guide = UIBottomItemGuide.Get()) {
@@ -130,6 +136,9 @@ void UI_Rozed_Gameboard::OnEnter() {
     _historyList.push_back(entry);
   }
   B::Show(HistoryRoot, false);
+  for (const auto& rect : RebuildLayoutTransforms) {
+    if (rect) eng::LayoutRebuilder::ForceRebuildLayoutImmediate(rect.Get());
+  }
   if (UI_Rozed_Gameboard_Effects* effects = Effects.Get()) {
     effects->_rozedTileList = _rozedTileList;
     effects->SetQueue(&_actingQueue, this);
@@ -145,6 +154,7 @@ void UI_Rozed_Gameboard::OnEnter() {
 void UI_Rozed_Gameboard::SetGameCache(std::shared_ptr<GameLogic::Rozed::GameCache> cache) {
   _gameCache = std::move(cache);
   if (UI_Rozed_Gameboard_Effects* effects = Effects.Get()) effects->gameCache = _gameCache;
+  if (auto* badge = Wild_UI_Skill.Get()) badge->SetCache(_gameCache);
 }
 
 void UI_Rozed_Gameboard::OnUpdate(float deltaTime) {
@@ -480,7 +490,11 @@ void UI_Rozed_Gameboard::OnGenBall(const GameLogic::Rozed::OnGenRozedBall& e) {
   } else {
     GenBall(_rozedBallList, RozedBallRoot, ui_rozed_gameboard::Settings()->MaxShowingBall, e.Num);
   }
-  _soundController.PlaySound("S_ROZED_BALLDROP");
+  // Each drop sounds a little higher or lower than the last.
+  if (const auto drop = _soundController.PlaySound("S_ROZED_BALLDROP")) {
+    const auto settings = ui_rozed_gameboard::Settings();
+    drop->SetPitch(1.0f + eng::Random::Range(settings->DownPitch, settings->UpPitch));
+  }
   _soundController.PlaySound(rt::Format("V_ROZED_BALL_{0}", e.Num));
 }
 
@@ -623,6 +637,8 @@ void UI_Rozed_Gameboard::SetTutorialDim() {
   if (App::UI_Rozed_RozedButton* button = RozedButton.Get()) button->SetInteractable(false);
 }
 
+void UI_Rozed_Gameboard::FocusCorner() { ui_rozed_gameboard::Show(FocusGroup, true); }
+
 void UI_Rozed_Gameboard::SetNormalGauge() {
   if (auto* bottom = UI_Rozed_Gameboard_Bottom.Get()) bottom->SetNormalGauge();
 }
@@ -736,6 +752,16 @@ void UI_Rozed_Gameboard::UpdateSkillScore() {
                        ? Util::FoundationPorts::GetStringFormat("ingame_skill_03_use_text", seconds)
                        : std::to_string(seconds));
   }
+  PlayBonusScoreVib(seconds);
+}
+
+void UI_Rozed_Gameboard::PlayBonusScoreVib(int32_t seconds) {
+  using Item = GameLogic::Rozed::ItemType;
+  const auto& running = _gameCache->ItemRemainTimes;
+  // A free daub or a chosen ball has its own countdown, which vibrates instead.
+  if (running.Find(Item::Choice) || running.Find(Item::FreeDaub) || seconds == _bonusTimeHapticCount) return;
+  _bonusTimeHapticCount = seconds;
+  if (seconds >= 1 && seconds <= 3) PlayHaptic("InGame_Rozed_Count_x2_321s");
 }
 
 void UI_Rozed_Gameboard::SetTime(int32_t seconds) {

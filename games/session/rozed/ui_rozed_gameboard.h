@@ -36,6 +36,7 @@
 #include "games/session/rozed/ui_rozed_choice_ball.h"
 #include "games/session/rozed/unit_ui_ball.h"
 #include "games/session/rozed/unit_ui_history.h"
+#include "games/session/rozed/wild_ui_skill.h"
 #include "games/session/rozed/ui_notice.h"
 #include "games/session/rozed/ui_time.h"
 #include "games/session/rozed/ui_rozed_result_popup.h"
@@ -43,6 +44,7 @@
 namespace eng {
 class Image;
 class Label;
+class LayoutRect;
 class SceneObject;
 class Slider;
 }  // namespace eng
@@ -106,6 +108,10 @@ class UI_Rozed_Gameboard : public UIBase,
   eng::ObjPtr<eng::Label> TimeText, ScoreText, SkillScoreText;
   eng::ObjPtr<eng::Slider> SkillScoreSlider;
   eng::ObjPtr<eng::SceneObject> Intro, SkillWild;
+  // The free-daub countdown badge, fed with the game cache and the presentation queue.
+  eng::ObjPtr<::Corvel::Game::Rozed::Wild_UI_Skill> Wild_UI_Skill;
+  // The tutorial's highlight of the card's corners; hidden until the tutorial asks for it.
+  eng::ObjPtr<eng::SceneObject> FocusGroup;
   // The timed presentations beside the board (pattern sweep, effects, bingo and full-house
   // steps, energy gauge, clock vibrations).
   eng::ObjPtr<UI::UI_Rozed_Gameboard_Effects> Effects;
@@ -123,6 +129,8 @@ class UI_Rozed_Gameboard : public UIBase,
   eng::ObjPtr<UI::Progress_UI_Ball> Progress_UI_Ball;
   eng::ObjPtr<UI::UI_Rozed_Gameboard_Bottom> UI_Rozed_Gameboard_Bottom;
 
+  // Laid out at once when the board is set up, before its first frame.
+  std::vector<eng::ObjPtr<eng::LayoutRect>> RebuildLayoutTransforms;
   // The card: the cell asset and one container per column (cell i under entry i / 5).
   std::string RozedTilePrefab;
   std::vector<eng::ObjPtr<eng::SceneObject>> RozedTileRoot;
@@ -194,6 +202,7 @@ class UI_Rozed_Gameboard : public UIBase,
   void StartTutorial();
   // Tutorial hooks.
   void SetTutorialDim();
+  void FocusCorner();
   void SetItemLock() { _isItemLock = true; }
   void ReleaseItemLock() { _isItemLock = false; }
   void SetNormalGauge();
@@ -216,6 +225,9 @@ class UI_Rozed_Gameboard : public UIBase,
   UI_Item* CreateItem(const GameLogic::Rozed::OnGenItem& item);
   void PlayItemSound(const GameLogic::Rozed::OnUseItem& e);
   void PlayHaptic(std::string_view key);
+  // The double-score countdown vibrates once as it shows each of 3, 2 and 1 seconds, unless a
+  // free daub or a chosen ball runs.
+  void PlayBonusScoreVib(int32_t seconds);
   // The views that follow a waiting chosen ball or a running free daub.
   void UpdateUI();
   // End of the game.
@@ -282,6 +294,7 @@ class UI_Rozed_Gameboard : public UIBase,
   bool _isCountdownStarted = false;
   int32_t _miscRandValue = 0;
   int32_t _lastRemainSec = INT_MAX;
+  int32_t _bonusTimeHapticCount = INT_MAX;
   std::shared_ptr<UIKit::Player_Sound> _bgmPlayer;
   std::shared_ptr<UIKit::Player_Sound> _timeLimitSound;
   bool _calledOnStart = false;

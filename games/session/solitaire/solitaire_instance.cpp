@@ -4,6 +4,7 @@
 
 #include "app/scenes/game_impl/game_impl.h"
 #include "app/scenes/game_impl/game_timers.h"
+#include "app/scenes/game_impl/notification_game_local.h"
 #include "app/scenes/settings_outgame.h"
 #include "app/scenes/widgets/game_widgets.h"
 #include "app/state/app_updater_state.h"
@@ -134,26 +135,6 @@ std::string RoomOfGameStart() {
 
 std::function<bool()> PopupShown(const eng::ObjPtr<UIBase>* popup) {
   return [popup] { return popup->Get() && popup->Get()->IsActiveAndEnabled(); };
-}
-
-// A reminder to come back to the paused game: a random table entry of the continue-game
-// group for the build's game code replaces a pending one, when it is enabled and has an
-// interval.
-void ScheduleComeBackReminder() {
-  using Type = Data::Data_Local_Notification::eNotificationType;
-  auto& notifications = Plugins::Manager_Local_Notification::Instance();
-  if (!notifications.IsInitialized()) return;
-  const auto& table = Data::Manager_Table_Data::Instance().Container_Local_Notification();
-  if (!table) return;
-  const auto record = table->GetRandomNotificationData(Type::ContinueGame, BuildScript::Settings_Game::Instance()->Code);
-  if (!record) return;
-  const auto id = static_cast<int32_t>(Type::ContinueGame);
-  if (notifications.ContainNotification(id)) notifications.CancelNotification(id);
-  const std::optional<rt::TimeSpan> interval = record->GetIntervalTime();
-  if (!interval || !record->Enable) return;
-  notifications.SendNotification(id, App::Manager_Localize::Instance().GetString(record->TITLE),
-                                 App::Manager_Localize::Instance().GetString(record->SHORT_MSG),
-                                 interval->TotalSeconds(), record->Repeat);
 }
 
 }  // namespace solitaire_instance_detail
@@ -411,7 +392,7 @@ void SolitaireInstance::Pause() {
   const auto alive = _life.Watch();
   if (SolitaireRender* render = _render.Get()) render->SetPause(true);
   if (alive.expired()) return;
-  solitaire_instance_detail::ScheduleComeBackReminder();
+  App::Notification_Game_Local::NotificationContinueGame();
 }
 
 void SolitaireInstance::Resume() {

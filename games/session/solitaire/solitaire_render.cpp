@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/template_registry.h"
 #include "engine/core/transform.h"
 #include "engine/graphics/sprite.h"
 #include "engine/runtime/format.h"
@@ -554,6 +555,68 @@ std::vector<SolitaireDeck*> SolitaireRender::AllDecks(bool withRun) const {
   if (waste.Get()) decks.push_back(waste.Get());
   if (withRun && run.Get()) decks.push_back(run.Get());
   return decks;
+}
+
+// ---- tutorial operations ----
+
+namespace solitaire_render_detail {
+// The card of that type on the shown board.
+const So::Card_Playing* CardOfType(const std::shared_ptr<So::GameCache>& cache, So::CardType type) {
+  if (!cache || !cache->GameBoard) return nullptr;
+  return cache->GameBoard->GetCard(type);
+}
+}  // namespace solitaire_render_detail
+
+bool SolitaireRender::HideCard(So::CardType type, bool hide) {
+  const So::Card_Playing* card = solitaire_render_detail::CardOfType(GameCache, type);
+  SolitaireCard* view = card ? GetCard(*card) : nullptr;
+  if (!view) return false;
+  view->GetSceneObject()->SetActive(!hide);
+  return true;
+}
+
+bool SolitaireRender::HideDeck(So::DeckPosition position, bool hide) {
+  SolitaireDeck* deck = GetSolitaireDeck(position);
+  if (!deck) return false;
+  deck->GetSceneObject()->SetActive(!hide);
+  return true;
+}
+
+std::optional<eng::Vector3> SolitaireRender::GetCardWorldPosition(So::CardType type) const {
+  const So::Card_Playing* card = solitaire_render_detail::CardOfType(GameCache, type);
+  SolitaireCard* view = card ? GetCard(*card) : nullptr;
+  if (!view) return std::nullopt;
+  return view->GetTransform()->Position();
+}
+
+std::optional<eng::Vector3> SolitaireRender::GetDeckWorldPosition(So::DeckPosition position) const {
+  SolitaireDeck* deck = GetSolitaireDeck(position);
+  if (!deck) return std::nullopt;
+  return deck->GetTransform()->Position();
+}
+
+SolitaireCard* SolitaireRender::CreateCard(So::CardType type) {
+  const So::Card_Playing* card = solitaire_render_detail::CardOfType(GameCache, type);
+  SolitaireDeck* pile = stock.Get();
+  if (!card || !pile) return nullptr;
+  return pile->CreateCard(*card);
+}
+
+SolitaireDeck* SolitaireRender::CreateDeck(So::DeckPosition position) {
+  SolitaireDeck* deck = GetSolitaireDeck(position);
+  if (!deck || !GameCache || !GameCache->GameBoard) return nullptr;
+  So::CardDeck* model = GameCache->GameBoard->GetDeck(position);
+  if (!model) return nullptr;
+  eng::SceneObject* original = deck->GetSceneObject();
+  eng::SceneObject* object = eng::Instantiate(original, original->GetTransform()->Parent()
+                                                            ? original->GetTransform()->Parent()->GetSceneObject()
+                                                            : nullptr,
+                                              true);
+  auto* copy = object ? object->GetComponent<SolitaireDeck>() : nullptr;
+  if (!copy) return nullptr;
+  // The cloned card views go at the end of the frame; the copy makes views of its own.
+  copy->CreateDeck(std::shared_ptr<const Deck>(GameCache->GameBoard, model));
+  return copy;
 }
 
 SolitaireCard* SolitaireRender::GetCard(const Card& card) const {

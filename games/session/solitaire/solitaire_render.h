@@ -164,6 +164,21 @@ class SolitaireRender : public UIBase {
   SolitaireDeck* GetSolitaireDeck(GameLogic::Solitaire::DeckPosition position) const;
   SolitaireDeck* GetCardCollection(const Card& card) const;
 
+  // ---- tutorial operations ----
+  // Hides (or shows again) the view of that card of the shown board; false without one.
+  bool HideCard(GameLogic::Solitaire::CardType type, bool hide);
+  // Hides (or shows again) the pile view of that position; false without one.
+  bool HideDeck(GameLogic::Solitaire::DeckPosition position, bool hide);
+  // World positions of those views; empty without one.
+  std::optional<eng::Vector3> GetCardWorldPosition(GameLogic::Solitaire::CardType type) const;
+  std::optional<eng::Vector3> GetDeckWorldPosition(GameLogic::Solitaire::DeckPosition position) const;
+  // A new view of that card of the shown board, made by the stock pile view (under it);
+  // null without the card, the stock view or its template.
+  SolitaireCard* CreateCard(GameLogic::Solitaire::CardType type);
+  // A copy of the pile view of that position (placed beside it, under the same parent), bound
+  // to the same model pile with views of its own; null without the pile view.
+  SolitaireDeck* CreateDeck(GameLogic::Solitaire::DeckPosition position);
+
   void RunClear();
   void SetUnDo(int32_t stackSize, int32_t used, int32_t continueUsed);
   void UpdateStockBG();

@@ -3,17 +3,22 @@
 #include <algorithm>
 
 #include "app/scenes/game_impl/game_timers.h"
+#include "app/scenes/game_impl/notification_game_local.h"
+#include "app/scenes/path_system_resource.h"
+#include "app/services/manager_localize.h"
 #include "app/state/app_updater_state.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/runtime/format.h"
+#include "engine/runtime/static_reset.h"
 #include "engine/tasks/forget.h"
 #include "engine/tasks/frame_waits.h"
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/rect_utility.h"
+#include "foundation/ui/resolution_manager.h"
 #include "foundation/ui/ui_manager.h"
 #include "games/rules/common/callback_game_event.h"
 #include "games/rules/common/router_game_event.h"
@@ -26,6 +31,7 @@
 #include "games/session/common/context_game.h"
 #include "games/session/common/game_settings.h"
 #include "games/session/common/object_continue_game.h"
+#include "games/session/common/popup_continue_game.h"
 #include "cash/missions/data_cash_exchange.h"
 #include "cash/missions/manager_cash_mission.h"
 #include "cash/missions/mini_game_popup_manager.h"
@@ -34,13 +40,17 @@
 #include "foundation/util/extension_format.h"
 #include "data/tables/lookup_tables.h"
 #include "data/tables/manager_table_data.h"
+#include "engine/tween/tween.h"
 #include "engine/tween/tweener.h"
 #include "games/session/tutorial/manager_tutorial.h"
 #include "net/protocol/game_room_records.h"
 #include "ui/kit/widgets/timer_ui_remain.h"
 #include "tournaments/help/popup_ui_game_guide.h"
 #include "tournaments/help/popup_ui_settings.h"
+#include "ui/kit/manager_currency.h"
+#include "ui/kit/manager_sound.h"
 #include "ui/kit/manager_ui_popup.h"
+#include "ui/kit/popups/popup_ui_tool_tip.h"
 
 namespace Game::Bubble {
 
@@ -98,7 +108,25 @@ std::function<bool()> AllDone(std::shared_ptr<std::vector<eng::task::Task<void>>
   };
 }
 
+struct GameInputs {
+  UIBubbleMainGame::GameInput exitGame;
+  UIBubbleMainGame::GameInput reloadGame;
+};
+
+GameInputs& Inputs() {
+  static GameInputs inputs;
+  static const bool registered = rt::StaticReset::Register([] { inputs = GameInputs(); });
+  (void)registered;
+  return inputs;
+}
+
 }  // namespace ui_bubble_main_game_detail
+
+void UIBubbleMainGame::SetExitGameInput(GameInput input) { ui_bubble_main_game_detail::Inputs().exitGame = std::move(input); }
+
+void UIBubbleMainGame::SetReloadGameInput(GameInput input) {
+  ui_bubble_main_game_detail::Inputs().reloadGame = std::move(input);
+}
 
 UIBubbleMainGame::UIBubbleMainGame(const UIBubbleMainGame& other)
     : eng::Cloneable<UIBubbleMainGame, BubbleWindowExit>(other),
@@ -109,11 +137,17 @@ UIBubbleMainGame::UIBubbleMainGame(const UIBubbleMainGame& other)
       _RemainTimer(other._RemainTimer),
       _PointText(other._PointText),
       WithDrawPanel(other.WithDrawPanel),
+      WithDrawBannerIcon(other.WithDrawBannerIcon),
       _SettingBtn(other._SettingBtn),
       _ExitBtn(other._ExitBtn),
+      _tutorialFingerObject(other._tutorialFingerObject),
+      _ReplayImage(other._ReplayImage),
+      _BottomRoot(other._BottomRoot),
       _HPImage(other._HPImage) {}
 
 UIBubbleMainGame::~UIBubbleMainGame() {
+  SetResolutionWatch(false);
+  if (auto sequence = std::move(_tutorialSequence)) sequence->Kill(false);
   if (_patternListener != 0) Corvel::UI::Popup_UI_Settings::RemoveBubblePatternListener(_patternListener);
   _replayCancellationTokenSource.Cancel();
   _shootCancellationTokenSource.Cancel();
@@ -125,8 +159,12 @@ void UIBubbleMainGame::RemapReferences(const eng::ObjectRemap& remap) {
   remap.Remap(_RemainTimer);
   remap.Remap(_PointText);
   remap.Remap(WithDrawPanel);
+  remap.Remap(WithDrawBannerIcon);
   remap.Remap(_SettingBtn);
   remap.Remap(_ExitBtn);
+  remap.Remap(_tutorialFingerObject);
+  remap.Remap(_ReplayImage);
+  remap.Remap(_BottomRoot);
   for (auto& image : _HPImage) remap.Remap(image);
 }
 
@@ -141,6 +179,13 @@ bool UIBubbleMainGame::IsShoot() const {
 
 void UIBubbleMainGame::OnEnter() {
   UICorvel::OnEnter();
+  eng::Canvas::ForceUpdateCanvases();
+  Corvel::UIKit::Manager_Sound::Instance().PlaySound(MainMusic, 1.0f);
+  if (WithDrawPanel) WithDrawPanel->SetActive(false);
+  if (_tutorialFingerObject) _tutorialFingerObject->SetActive(false);
+  if (auto running = std::move(_tutorialSequence)) running->Kill(false);
+  _IsTutorialGuide = false;
+  _IsTutorialGuideComplete = false;
   auto& context = Context_Game::Instance();
   _isTutorial = context.IsTutorial();
   _isReplay = context.IsReplay();
@@ -173,10 +218,16 @@ void UIBubbleMainGame::OnEnter() {
   } else if (!_isReplay) {
     _continue = std::make_shared<ContinueGame>(this);
     Corvel::Game::Object_Continue_Game::Instance()->Attach(_continue);
+    InstallPausePopup();
   }
   if (_SettingBtn) _SettingBtn->SetActive(!scripted);
   if (_ExitBtn) _ExitBtn->SetActive(!scripted);
   if (WithDrawPanel) WithDrawPanel->SetActive(scripted);
+  if (scripted && WithDrawBannerIcon) {
+    Corvel::UIKit::Manager_Currency::Instance().ChangeImageIcon(WithDrawBannerIcon.Get(), "ui_Gameplay_banner");
+  }
+  if (_BottomRoot) _BottomRoot->SetActive(!_isReplay);
+  if (_ReplayImage) _ReplayImage->SetActive(_isReplay);
   _StartTime = eng::Time::TimeSinceStart();
 }
 
@@ -194,6 +245,10 @@ void UIBubbleMainGame::RegisterEvents() {
   router.AddCallback_Game_EventSafe(std::make_shared<Callback_Game_Event<Bb::BubbleShootEvent>>(
       life_, [self](const Bb::BubbleShootEvent& e) {
         if (self) self->BubbleShootEvent(e);
+      }));
+  router.AddCallback_Game_EventSafe(std::make_shared<Callback_Game_Event<Bb::BubbleTutorialEvent>>(
+      life_, [self](const Bb::BubbleTutorialEvent&) {
+        if (self) self->BubbleTutorialEvent();
       }));
   router.AddCallback_Game_EventSafe(std::make_shared<Callback_Game_Event<Bb::BubbleShootDragBeginEvent>>(
       life_, [self](const Bb::BubbleShootDragBeginEvent& e) {
@@ -287,8 +342,10 @@ void UIBubbleMainGame::OnUpdate(float /*deltaTime*/) {
   // The rules advance by the milliseconds that passed since the last frame.
   if (IsShoot() && _Begin && bubbleShooter) bubbleShooter->DrawLine(_pointerWorld);
   SetTimer();
-  const bool delayed =
-      !_IsContinue && eng::Time::TimeSinceStart() - _StartTime < Settings::InstanceOrDefaults()->StartGameDelay;
+  // A new game waits out the start delay. A continued game has none, but its first update,
+  // which delivers the pause that opens the continue popup, counts no time either.
+  const bool delayed = _IsContinue ? !_initialized
+                                   : eng::Time::TimeSinceStart() - _StartTime < Settings::InstanceOrDefaults()->StartGameDelay;
   const int64_t step = delayed ? 0 : elapsed - preGameTimeMs;
   const auto alive = life_.Watch();
   const std::shared_ptr<Bb::BubbleGame> game = _bubbleGame;
@@ -300,6 +357,8 @@ void UIBubbleMainGame::OnUpdate(float /*deltaTime*/) {
 }
 
 void UIBubbleMainGame::OnWindowExit() {
+  ClearTutorialSequence();
+  RemovePausePopup();
   if (_patternListener != 0) Corvel::UI::Popup_UI_Settings::RemoveBubblePatternListener(_patternListener);
   _patternListener = 0;
   _replayCancellationTokenSource.Cancel();
@@ -339,15 +398,18 @@ void UIBubbleMainGame::OnPointerDown(eng::Vector3 world, int pointers) {
     const eng::Vector3 local = bubbleMap->BubbleZone()->GetTransform()->InverseTransformPoint(world);
     _touchBubbleZoneLocalPos = {local.x, local.y};
   }
+  ClearTutorialSequence();
   if (IsShoot() && bubbleShooter) bubbleShooter->DrawLine(world);
 }
 
 void UIBubbleMainGame::OnPointerUp(eng::Vector3 world, int pointers) {
   if (pointers > 1 || !_initialized) return;
+  // Only the release of an accepted press shoots: the aim guide draws paths of its own.
+  const bool pressed = _Begin;
   _Begin = false;
   if (!bubbleShooter) return;
   bubbleShooter->SetDisable();
-  if (!bubbleShooter->IsShoot(world) || !IsShoot() || !bubbleShooter->BubblePath()) return;
+  if (!pressed || !bubbleShooter->IsShoot(world) || !IsShoot() || !bubbleShooter->BubblePath()) return;
   TakeShot();
 }
 
@@ -355,6 +417,7 @@ void UIBubbleMainGame::TakeShot() {
   const Data::BubbleCollisionPath path = bubbleShooter->BubblePath()->Clone();
   const eng::Vector3 aim = bubbleShooter->PathWorldPos();
   _isShooting = true;
+  ClearTutorialSequence();
   _ShootLogs.clear();
   eng::Vector3 a = aim;
   if (bubbleMap && bubbleMap->BubbleZone()) a = bubbleMap->BubbleZone()->GetTransform()->InverseTransformPoint(aim);
@@ -608,6 +671,138 @@ void UIBubbleMainGame::SetTimer() {
   if (_RemainTimer && _bubbleGame) _RemainTimer->SetRemainTime(_bubbleGame->GetRemainTime());
 }
 
+// The aim guide and the pattern tooltip.
+
+void UIBubbleMainGame::BubbleTutorialEvent() {
+  _IsTutorialGuide = true;
+  eng::Canvas::ForceUpdateCanvases();
+  const auto alive = life_.Watch();
+  OnTutorialGuide();
+  if (alive.expired()) return;
+  if (!_isTutorial) OnBubblePatternTooltip();
+}
+
+void UIBubbleMainGame::OnTutorialGuide() {
+  if (auto running = std::move(_tutorialSequence)) running->Kill(false);
+  if (!_IsTutorialGuide || _IsTutorialGuideComplete || !bubbleMap || !bubbleShooter) return;
+  eng::LayoutRect* window = eng::LayoutRect::Of(GetSceneObject());
+  eng::LayoutRect* zone = bubbleMap->BubbleZone();
+  if (!window || !zone) return;
+  // Measured on the screen: the sweep spans the zone's width less a fifth at either side, at
+  // 35 hundredths of the window's height.
+  const eng::Canvas* canvas = GetComponentInParent<eng::Canvas>();
+  const eng::Camera* camera = canvas ? canvas->EventCamera() : nullptr;
+  const auto screen = [camera](const eng::Vector3& world) { return eng::RectUtility::WorldToScreenPoint(camera, world); };
+  const auto windowCorners = window->WorldCorners();
+  const auto zoneCorners = zone->WorldCorners();
+  const eng::Vector2 zoneLeft = screen(zoneCorners[0]);
+  const eng::Vector2 zoneRight = screen(zoneCorners[2]);
+  const float margin = (zoneRight.x - zoneLeft.x) * 0.2f;
+  const float y = (screen(windowCorners[0]).y + screen(windowCorners[1]).y) * 0.35f;
+  const eng::Vector3 from = WorldOf({zoneLeft.x + margin, y});
+  const eng::Vector3 to = WorldOf({zoneRight.x - margin, y});
+  const float duration = Settings::InstanceOrDefaults()->BubbleTutorialDuration;
+
+  eng::ObjPtr<BubbleShooter> shooter = bubbleShooter;
+  eng::ObjPtr<eng::SceneObject> finger = _tutorialFingerObject;
+  auto sweep = eng::Tweens::To<eng::Vector3>([from] { return from; },
+                                             [shooter, finger](eng::Vector3 at) {
+                                               if (finger) {
+                                                 finger->SetActive(true);
+                                                 finger->GetTransform()->SetPosition({at.x, at.y, 0.0f});
+                                               }
+                                               if (shooter) shooter->DrawLine(at);
+                                             },
+                                             to, duration);
+  sweep->SetEase(eng::Ease::Linear).SetLoops(2, eng::LoopType::Yoyo);
+  auto sequence = eng::Sequence::Create();
+  sequence->Append(sweep);
+  sequence->AppendCallback([shooter, finger] {
+    if (finger) finger->SetActive(false);
+    if (shooter) shooter->SetDisable();
+  });
+  sequence->AppendInterval(TutorialGuideRest);
+  sequence->SetLoops(-1).SetLink(this);
+  _tutorialSequence = sequence;
+}
+
+void UIBubbleMainGame::ClearTutorialSequence() {
+  auto running = std::move(_tutorialSequence);
+  _tutorialSequence.reset();
+  if (!running) return;
+  _IsTutorialGuideComplete = true;
+  running->Kill(false);
+  if (_tutorialFingerObject) _tutorialFingerObject->SetActive(false);
+  if (bubbleShooter) bubbleShooter->SetDisable();
+}
+
+void UIBubbleMainGame::OnBubblePatternTooltip() {
+  if (!_SettingBtn) return;
+  eng::LayoutRect* target = eng::LayoutRect::Of(_SettingBtn.Get());
+  if (!target) return;
+  Corvel::UI::Popup_UI_Tool_Tip::UITooltip(target, Corvel::App::Manager_Localize::Instance().GetString(PatternTooltipKey),
+                                           eUILayer::BASE, eng::HorizontalTextAlignment::Center);
+}
+
+void UIBubbleMainGame::OnEnable() {
+  UICorvel::OnEnable();
+  SetResolutionWatch(true);
+  OnTutorialGuide();
+}
+
+void UIBubbleMainGame::OnDisable() {
+  SetResolutionWatch(false);
+  UICorvel::OnDisable();
+}
+
+void UIBubbleMainGame::SetResolutionWatch(bool on) {
+  using RenderManager::Runtime::Render::Common::ResolutionManager;
+  if (on == _watchingResolution) return;
+  _watchingResolution = on;
+  if (on) {
+    // Checked at the call: an earlier listener of the same change may destroy this window.
+    _resolutionHandler = rt::Delegate<void()>([this, alive = life_.Watch()] {
+      if (!alive.expired()) OnTutorialGuide();
+    });
+    ResolutionManager::ScreenSizeChangedCallback() += _resolutionHandler;
+  } else {
+    ResolutionManager::ScreenSizeChangedCallback() -= _resolutionHandler;
+    _resolutionHandler = {};
+  }
+}
+
+// The continue popup: opened once over a paused live game, from the system resources.
+
+void UIBubbleMainGame::InstallPausePopup() {
+  auto* object = Corvel::Game::Object_Continue_Game::Instance();
+  if (!object) return;
+  using Corvel::Game::Popup_Continue_Game;
+  eng::ObjPtr<UIBubbleMainGame> self(this);
+  object->showPausePopup = [self](const rt::DateTime& expireDate, Popup_Continue_Game::IListener* listener) {
+    if (!self) return;
+    if (auto* open = dynamic_cast<Popup_Continue_Game*>(self->_pausePopup.Get()); open && open->IsOpen()) return;
+    const auto paths = Corvel::App::Path_System_Resource::Instance();
+    if (!paths) return;
+    auto* popup = UIManager::Instance()->Add<Popup_Continue_Game>(paths->UIPopup_Continue_Game, eUILayer::BASE);
+    if (!popup || !self) return;
+    self->_pausePopup = eng::ObjPtr<UIBase>(popup);
+    popup->Init(expireDate, listener, {}, {});
+  };
+  object->openPausePopup = [self]() -> Popup_Continue_Game* {
+    return self ? dynamic_cast<Popup_Continue_Game*>(self->_pausePopup.Get()) : nullptr;
+  };
+  _pausePopupInstalled = true;
+}
+
+void UIBubbleMainGame::RemovePausePopup() {
+  if (!_pausePopupInstalled) return;
+  _pausePopupInstalled = false;
+  if (!Corvel::Game::Object_Continue_Game::IsValidInstance()) return;
+  auto* object = Corvel::Game::Object_Continue_Game::Instance();
+  object->showPausePopup = nullptr;
+  object->openPausePopup = nullptr;
+}
+
 // The end.
 
 void UIBubbleMainGame::OnEndGame(int32_t score, int32_t clearBonus, int32_t timeBonus, Bb::eGameCheck check) {
@@ -683,7 +878,12 @@ void UIBubbleMainGame::OnClickOK() { BackToLobby(); }
 
 void UIBubbleMainGame::BackToLobby() {
   Context_Game::Instance().OnBackToLobby();
-  Corvel::App::AppUpdater_State::ExitGame();
+  // Copied: the input may replace itself or destroy this window.
+  if (const GameInput exit = ui_bubble_main_game_detail::Inputs().exitGame) {
+    exit();
+  } else {
+    Corvel::App::AppUpdater_State::ExitGame();
+  }
 }
 
 void UIBubbleMainGame::Detach() {
@@ -702,6 +902,7 @@ void UIBubbleMainGame::SaveGame() {
 void UIBubbleMainGame::Pause() {
   _pause = true;
   if (_gameTimer) _gameTimer->SetPause(true);
+  if (!_isReplay) Corvel::App::Notification_Game_Local::NotificationContinueGame();
 }
 
 void UIBubbleMainGame::Resume() {
@@ -751,7 +952,11 @@ void UIBubbleMainGame::OnExit_Replay() {
 void UIBubbleMainGame::OnBackToFront() {
   _replayCancellationTokenSource.Cancel();
   _bubbleGame.reset();
-  Corvel::App::AppUpdater_State::ReloadGame();
+  if (const GameInput reload = ui_bubble_main_game_detail::Inputs().reloadGame) {
+    reload();
+  } else {
+    Corvel::App::AppUpdater_State::ReloadGame();
+  }
 }
 
 }  // namespace Game::Bubble

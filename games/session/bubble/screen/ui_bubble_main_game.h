@@ -3,12 +3,19 @@
 // and a shot, plays the rules' events on the board view and the shooter, sends the game end
 // and runs the end with the clear and result popups.
 //
+// A first game of the app run shows an aim guide: a finger sweeping the aim line across the
+// board until the first touch, laid out again whenever the screen size changes while the
+// window is active; outside the scripted tutorial a tooltip points at the settings button's
+// bubble-pattern switch. A live game's pause schedules the come-back reminder, and a continued
+// game opens paused behind the continue popup.
+//
 // Presses and releases arrive as world points (the pointer handler converts them with the UI
 // camera). Coroutines run as static functions on a liveness handle of the window, so a window
 // closed or destroyed during a flight or an end sequence stops them where they are.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -16,6 +23,7 @@
 #include "engine/core/object.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
+#include "engine/runtime/delegate.h"
 #include "engine/runtime/life_token.h"
 #include "engine/tasks/cancellation_token_source.h"
 #include "engine/tasks/task.h"
@@ -35,8 +43,10 @@ namespace Game::Common::UI {
 class Timer_UI_Remain;
 }
 namespace eng {
+class Image;
 class Label;
 class SceneObject;
+class Sequence;
 }  // namespace eng
 
 namespace Corvel::GameLogic {
@@ -74,6 +84,16 @@ class UIBubbleMainGame : public eng::Cloneable<UIBubbleMainGame, BubbleWindowExi
  public:
   enum class eLockType : int32_t { NONE = 0, SHOOT = 1, CHANGE = 2, SETTING = 4, EXIT = 8 };
   static constexpr const char* GAME_TIME_MIN = "GAME_TIME_MIN";
+  static constexpr const char* MainMusic = "M_BUBBLE_MAIN";
+  static constexpr const char* PatternTooltipKey = "Tutorial_Bubbles_00_Text";
+  // The pause between two sweeps of the aim guide, in seconds.
+  static constexpr float TutorialGuideRest = 3.0f;
+
+  // What leaving the game and reloading its scene ask of the application; without an input
+  // installed, the app state machine's exit and reload. Either may destroy the window.
+  using GameInput = std::function<void()>;
+  static void SetExitGameInput(GameInput input);
+  static void SetReloadGameInput(GameInput input);
 
   UIBubbleMainGame() = default;
   UIBubbleMainGame(const UIBubbleMainGame& other);
@@ -123,6 +143,15 @@ class UIBubbleMainGame : public eng::Cloneable<UIBubbleMainGame, BubbleWindowExi
   void ShowRecordScore(const std::optional<Corvel::Game::Info_World_Record>& world,
                        const Corvel::Game::Info_Personal_Record& personal);
 
+  // The aim guide: (re)started from its layout now when it was asked for and no touch has
+  // dismissed it yet; any touch, the shot and the window's exit dismiss it for good.
+  void OnTutorialGuide();
+  void ClearTutorialSequence();
+  bool IsTutorialGuideRunning() const { return _tutorialSequence != nullptr; }
+  bool IsTutorialGuideComplete() const { return _IsTutorialGuideComplete; }
+  // The tooltip on the settings button telling of the bubble-pattern switch.
+  void OnBubblePatternTooltip();
+
   // Continue service.
   void SaveGame();
   void Pause();
@@ -156,13 +185,22 @@ class UIBubbleMainGame : public eng::Cloneable<UIBubbleMainGame, BubbleWindowExi
   eng::ObjPtr<::Game::Common::UI::Timer_UI_Remain> _RemainTimer;
   eng::ObjPtr<eng::Label> _PointText;
   eng::ObjPtr<eng::SceneObject> WithDrawPanel;
+  // The intro panel's banner: the regional "ui_Gameplay_banner" image.
+  eng::ObjPtr<eng::Image> WithDrawBannerIcon;
   eng::ObjPtr<eng::SceneObject> _SettingBtn;
   eng::ObjPtr<eng::SceneObject> _ExitBtn;
+  eng::ObjPtr<eng::SceneObject> _tutorialFingerObject;
+  // The replay badge (shown only in a replay) and the bottom bar (hidden in a replay).
+  eng::ObjPtr<eng::SceneObject> _ReplayImage;
+  eng::ObjPtr<eng::SceneObject> _BottomRoot;
   // One per remaining miss before new rows drop.
   std::vector<eng::ObjPtr<eng::SceneObject>> _HPImage;
 
  protected:
   void RemapReferences(const eng::ObjectRemap& remap) override;
+  // Active: the aim guide is laid out again now and on every screen-size change until inactive.
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   class ContinueGame;
@@ -188,6 +226,10 @@ class UIBubbleMainGame : public eng::Cloneable<UIBubbleMainGame, BubbleWindowExi
   void BubbleChangeEvent();
   void BubbleShootDragBeginEvent(const Corvel::GameLogic::Bubble::BubbleShootDragBeginEvent& e);
   void BubbleEvent_End_Game(const Event_End& e);
+  void BubbleTutorialEvent();
+  void InstallPausePopup();
+  void RemovePausePopup();
+  void SetResolutionWatch(bool on);
 
   static eng::task::Task<void> WaitFrameStart(eng::ObjPtr<UIBubbleMainGame> self);
   static eng::task::Task<void> WaitGameStart(eng::ObjPtr<UIBubbleMainGame> self);
@@ -229,6 +271,13 @@ class UIBubbleMainGame : public eng::Cloneable<UIBubbleMainGame, BubbleWindowExi
   bool _isReplay = false;
   bool _isTutorialLeague = false;
   int64_t _replayTimeMs = 0;
+  std::shared_ptr<eng::Sequence> _tutorialSequence;
+  bool _IsTutorialGuide = false;
+  bool _IsTutorialGuideComplete = false;
+  bool _watchingResolution = false;
+  bool _pausePopupInstalled = false;
+  eng::ObjPtr<UIBase> _pausePopup;
+  rt::Delegate<void()> _resolutionHandler;
   rt::LifeToken life_;
 };
 

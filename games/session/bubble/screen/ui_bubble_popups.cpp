@@ -61,6 +61,8 @@ void UIBubbleGameResult::RemapReferences(const eng::ObjectRemap& remap) {
 
 void UIBubbleGameResult::Open(IListener* listener, const ResultMap& result) {
   _listener = listener;
+  _listenerObject = eng::ObjPtr<eng::Object>(dynamic_cast<eng::Object*>(listener));
+  _listenerIsObject = _listenerObject.IsAlive();
   SetGameResult(result);
 }
 
@@ -104,7 +106,8 @@ void UIBubbleGameResult::SetPersonalRecord(const std::optional<Corvel::Game::Inf
 }
 
 void UIBubbleGameResult::OnClickOK() {
-  if (_listener) _listener->OnClickOK();
+  if (!_listener || (_listenerIsObject && !_listenerObject.IsAlive())) return;
+  _listener->OnClickOK();
 }
 
 }  // namespace Game::Bubble

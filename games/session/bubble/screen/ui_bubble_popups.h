@@ -74,6 +74,9 @@ class UIBubbleGameResult : public eng::Cloneable<UIBubbleGameResult, Corvel::UIK
 
  private:
   IListener* _listener = nullptr;
+  // A listener that is an engine object (the game screen) is told only while it lives.
+  eng::ObjPtr<eng::Object> _listenerObject;
+  bool _listenerIsObject = false;
 };
 
 }  // namespace Game::Bubble

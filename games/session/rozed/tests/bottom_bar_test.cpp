@@ -144,7 +144,9 @@ TEST_F(BottomBarTest, AnItemTapMakesOneUseLogUnlessLockedAndItsUseGivesTheViewBa
   item->OnEndAnim("RozedItemAppear");
   EXPECT_EQ(Plays("S_ROZED_ITEMACTIVE"), 1);
   EXPECT_TRUE(item->CurrentIcon()->IsShining());
-  // A use of an empty slot does nothing; the slot's use gives the view back with its sound.
+  // A use of an empty slot does nothing; the slot's use gives the view back with its sound
+  // and hides the full-gauge marker.
+  board->Effects->EnergyFull[0]->SetActive(true);
   Use(9, 0, R::ItemType::FreeDaub);
   EXPECT_EQ(Plays("S_ROZED_POPUPSKILL_FREEDAUB"), 0);
   Use(7, 1, R::ItemType::Choice);
@@ -302,6 +304,39 @@ TEST_F(BottomBarTest, TheBallGaugeFollowsTheNewestBallsTimeLeft) {
   cache->DrawBallProgressContainer.Set(9, 0.25f);
   driver.Tick(1);
   EXPECT_FLOAT_EQ(board->Progress_UI_Ball->Target(), 0.75f);
+}
+
+TEST_F(BottomBarTest, ARebindHandsTheClickToTheNewLooksIconAndShinesWithItsShine) {
+  eng::SceneObject* first = BuildItem();
+  eng::SceneObject* second = BuildItem();
+  RUI::Icon_UI_Item* icon = first->GetComponentInChildren<RUI::Icon_UI_Item>(true);
+  RUI::Icon_UI_Item* fresh = second->GetComponentInChildren<RUI::Icon_UI_Item>(true);
+  ASSERT_NE(icon, nullptr);
+  ASSERT_NE(fresh, nullptr);
+  int clicks = 0;
+  icon->SetCallback([&clicks] { ++clicks; });
+
+  // Nothing to take over: under no icon, or under the icon itself.
+  eng::SceneObject* bare = eng::SceneObject::Create("Bare");
+  icon->Rebind(bare);
+  icon->Rebind(nullptr);
+  icon->Rebind(icon->GetSceneObject());
+  fresh->Button->Press();
+  EXPECT_EQ(clicks, 0);
+  icon->Button->Press();
+  EXPECT_EQ(clicks, 1);
+
+  icon->Rebind(second);
+  fresh->Button->Press();
+  EXPECT_EQ(clicks, 2);
+  fresh->UIShiny->SetActive(false);
+  EXPECT_EQ(icon->UIShiny.Get(), fresh->UIShiny.Get());
+  icon->Play();
+  EXPECT_TRUE(fresh->UIShiny->ActiveSelf());
+
+  eng::Destroy(first);
+  eng::Destroy(second);
+  eng::Destroy(bare);
 }
 
 TEST_F(BottomBarTest, TheItemTooltipShowsOnlyWhenEverySlotHoldsAnItemUnusedForHalfASecond) {

@@ -344,6 +344,7 @@ class RozedTest : public calls_testing::CallsFixture {
       popup->AddComponent<Corvel::UI::Popup_UI_Game_Guide>();
       return popup;
     });
+    BeforeBundle();
     WriteBundle();
     G::Context_Game::Instance().SetGameImpl(std::make_shared<Corvel::App::RozedGameImpl>());
     G::Context_Game::SetEnterGameHook([this] { ++entered; });
@@ -360,6 +361,9 @@ class RozedTest : public calls_testing::CallsFixture {
       Corvel::UIKit::Manager_Sound::Instance().AddSound(code);
     }
   }
+
+  // Settings assets and templates a test adds before the asset maps are written.
+  virtual void BeforeBundle() {}
 
   // A built-in template under "Assets/Resources/UI/Prefabs/<name>".
   void Template(const std::string& guid, const std::string& name, std::function<eng::SceneObject*()> builder) {

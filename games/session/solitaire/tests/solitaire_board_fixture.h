@@ -76,6 +76,10 @@ inline eng::SceneObject* BuildBoard() {
   undo->AddComponent<eng::Image>();
   auto* undoButton = undo->AddComponent<eng::Button>();
   board->buttonUnDo = undoButton;
+  const eng::ObjPtr<G::SolitaireRender> target(board);
+  undoButton->OnClick().AddListener([target] {
+    if (G::SolitaireRender* b = target.Get()) b->OnClickUnDo();
+  });
   eng::SceneObject* exit = eng::SceneObject::Create("ButtonExit", root);
   exit->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {0, 0}, {0.5f, 0.5f}, {900, 150}, {120, 80});
   exit->AddComponent<eng::Image>();
@@ -87,6 +91,28 @@ inline eng::SceneObject* BuildBoard() {
     board->RootActiveScores.emplace_back(anchor);
     board->ActiveScores.emplace_back(text);
   }
+  return root;
+}
+
+// The result popup: its three score labels and an "OK" button bound to its OK.
+inline eng::SceneObject* BuildResult() {
+  eng::SceneObject* root = eng::SceneObject::Create("SolitaireResult");
+  root->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  auto* result = root->AddComponent<Corvel::App::UISolitaireResult>();
+  for (auto* label : {&result->textYourScore, &result->textTimeBonus, &result->textTotalScore}) {
+    eng::SceneObject* text = eng::SceneObject::Create("Text", root);
+    text->AddComponent<eng::LayoutRect>();
+    auto* shown = text->AddComponent<eng::Label>();
+    shown->SetRaycastTarget(false);
+    *label = shown;
+  }
+  eng::SceneObject* ok = eng::SceneObject::Create("OK", root);
+  ok->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.2f}, {0.5f, 0.2f}, {0.5f, 0.5f}, {0, 0}, {300, 120});
+  ok->AddComponent<eng::Image>();
+  const eng::ObjPtr<Corvel::App::UISolitaireResult> target(result);
+  ok->AddComponent<eng::Button>()->OnClick().AddListener([target] {
+    if (Corvel::App::UISolitaireResult* r = target.Get()) r->OnClickOk();
+  });
   return root;
 }
 

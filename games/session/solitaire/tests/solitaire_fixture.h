@@ -80,37 +80,54 @@ inline eng::SceneObject* BuildCard(std::shared_ptr<Corvel::Util::ISpritePathTabl
   return root;
 }
 
+// The Solitaire views any window-stack set-up needs: an input blocker whose image takes no
+// clicks, the card sprites from the authored sprite table (their GUIDs into map), the card
+// view templates "g-card" (animated) and "g-card-plain", and the Solitaire sounds. template_
+// registers a built-in template under a GUID and a name. The sprite table, or null when
+// the authored table cannot be read.
+template <class AddTemplate>
+std::shared_ptr<Corvel::App::Object_Sprite_Path_Scriptable> AddSolitaireViews(AddTemplate template_,
+                                                                              AssetGUIDToPathMP& map) {
+  // Here the blocker's image takes no clicks.
+  template_("g-blocker", "TransparentInputBG", [] {
+    eng::SceneObject* blocker = eng::SceneObject::Create("TransparentInputBG");
+    blocker->AddComponent<eng::LayoutRect>();
+    blocker->AddComponent<eng::Image>()->SetRaycastTarget(false);
+    blocker->AddComponent<TransparentInputBG>();
+    return blocker;
+  });
+  auto table = G::LoadSolitaireCardSpriteTable(ContentFile("Solitaire_Card_Sprites.json"));
+  if (!table) return nullptr;
+  for (const auto& [guid, path] : G::RegisterSolitaireCardSprites(*table)) {
+    map.AddModify(guid, AssetDataMP{path, "", "", false});
+  }
+  template_("g-card", "SolitaireCard", [table] { return BuildCard(table, true); });
+  template_("g-card-plain", "SolitaireCardPlain", [table] { return BuildCard(table, false); });
+  auto& sounds = Corvel::UIKit::Manager_Sound::Instance();
+  for (const char* sound : {"S_SOLI_FIN", "S_SOLI_MISS_1", "S_SOLI_CARD_PICK", "S_SOLI_CARD_ATTACH_1",
+                            "S_SOLI_CARD_ATTACH_2", "S_SOLI_CARD_OPEN", "S_SOLI_CARD_RESET", "S_SOLI_FINISH",
+                            "S_SOLI_CARD_STARTGAME", "S_SOLI_RESUME", "S_SOLI_START", "M_SOLI_MAIN"}) {
+    sounds.AddSound(sound);
+  }
+  for (int i = 1; i <= 13; ++i) sounds.AddSound("S_SOLI_FIN_" + std::to_string(i));
+  // Effects of earlier tests still sounding (their clips run on the audio clock) must not
+  // take the voices this test's sounds need.
+  sounds.Stop(false);
+  sounds.SetMaxOneShots(256);
+  return table;
+}
+
 class SolitaireTest : public window_stack_fixture::WindowStackTest {
  protected:
   void SetUp() override {
     WindowStackTest::SetUp();
     driver_.SetStep(0.05);
-    // Here the blocker's image takes no clicks.
-    Template("g-blocker", "TransparentInputBG", [] {
-      eng::SceneObject* blocker = eng::SceneObject::Create("TransparentInputBG");
-      blocker->AddComponent<eng::LayoutRect>();
-      blocker->AddComponent<eng::Image>()->SetRaycastTarget(false);
-      blocker->AddComponent<TransparentInputBG>();
-      return blocker;
-    });
-    table_ = G::LoadSolitaireCardSpriteTable(ContentFile("Solitaire_Card_Sprites.json"));
+    table_ = AddSolitaireViews(
+        [this](const std::string& guid, const std::string& name, std::function<eng::SceneObject*()> builder) {
+          Template(guid, name, std::move(builder));
+        },
+        map_);
     ASSERT_NE(table_, nullptr);
-    for (const auto& [guid, path] : G::RegisterSolitaireCardSprites(*table_)) {
-      map_.AddModify(guid, AssetDataMP{path, "", "", false});
-    }
-    auto table = table_;
-    Template("g-card", "SolitaireCard", [table] { return BuildCard(table, true); });
-    Template("g-card-plain", "SolitaireCardPlain", [table] { return BuildCard(table, false); });
-    for (const char* sound : {"S_SOLI_FIN", "S_SOLI_MISS_1", "S_SOLI_CARD_PICK", "S_SOLI_CARD_ATTACH_1",
-                              "S_SOLI_CARD_ATTACH_2", "S_SOLI_CARD_OPEN", "S_SOLI_CARD_RESET", "S_SOLI_FINISH",
-                              "S_SOLI_CARD_STARTGAME", "S_SOLI_RESUME", "S_SOLI_START", "M_SOLI_MAIN"}) {
-      Corvel::UIKit::Manager_Sound::Instance().AddSound(sound);
-    }
-    for (int i = 1; i <= 13; ++i) Corvel::UIKit::Manager_Sound::Instance().AddSound("S_SOLI_FIN_" + std::to_string(i));
-    // Effects of earlier tests still sounding (their clips run on the audio clock) must not
-    // take the voices this test's sounds need.
-    Corvel::UIKit::Manager_Sound::Instance().Stop(false);
-    Corvel::UIKit::Manager_Sound::Instance().SetMaxOneShots(256);
   }
 
   // A pile view of the kind, with the card template.

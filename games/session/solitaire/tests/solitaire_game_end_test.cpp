@@ -2,12 +2,31 @@
 // a match that the player exits sends one "GameEnd" with the score, the game data of the
 // client's game type and version 3 (the initial data, the logs and the dealt start board),
 // the moves and undos, and the asked missions; success deletes both Solitaire files; the
-// bytes replay move for move. A room that expires sends score 0 and leaves for the lobby.
+// bytes replay move for move. The same match played through the Solitaire scene: the stock
+// tapped, a waste card dragged onto a tableau, the move undone and the exit box confirmed,
+// then the result popup's OK and the queued end event. A room that expires sends score 0 and
+// leaves for the lobby.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "app/scenes/game_impl/game_impl.h"
+#include "app/scenes/scriptable_settings.h"
+#include "app/scenes/settings_assets.h"
+#include "app/scenes/settings_outgame.h"
+#include "app/scenes/shells/base_p_2_e_scene.h"
+#include "app/scenes/shells/game_scenes.h"
+#include "app/scenes/shells/object_scene_scriptable.h"
+#include "app/scenes/shells/scene_registration.h"
+#include "engine/scene/scene_loader.h"
+#include "events/queue/event_end_game.h"
+#include "events/queue/manager_event.h"
+#include "foundation/resources/resources_loader.h"
+#include "foundation/resources/resources_message_pack_resolver.h"
+#include "foundation/tests/window_root_templates.h"
+#include "net/wire/message_pack_initializer.h"
+#include "ui/kit/manager_ui_popup.h"
 #include "data/client/manager_client_info.h"
 #include "engine/net/message_pack_serializer.h"
 #include "engine/platform/application.h"
@@ -19,6 +38,7 @@
 #include "games/session/common/object_continue_game.h"
 #include "games/session/solitaire/solitaire_instance.h"
 #include "games/session/solitaire/solitaire_save_game_data.h"
+#include "games/session/solitaire/tests/solitaire_board_fixture.h"
 #include "net/calls/tests/calls_fixture.h"
 #include "testing/temp_data_folder.h"
 
@@ -30,6 +50,9 @@ namespace So = Corvel::GameLogic::Solitaire;
 namespace S = Corvel::Shared;
 
 constexpr const char* kRoom = "room-7";
+// The game start's values the deal draws from (the first stock turn shows a card that a
+// tableau takes).
+const std::vector<int32_t> kGameValues{6, 27, 5531, 78, 4061, 330, 1297, 64, 7, 2718, 8801, 452};
 
 // The "GameEnd" arguments as the server receives them.
 struct GameEndArgs {
@@ -61,13 +84,56 @@ std::vector<uint8_t> Body(S::ErrorCode code, std::function<void(R&)> fill = null
   return eng::MessagePackSerializer::Serialize(record);
 }
 
+// A match of the client's game type started in the game context (a game start of the test's
+// own: room, expiry, a league without a league table entry, the deal's values and two
+// missions), with the window stack, the Solitaire views and the Solitaire scene ready.
 class SolitaireGameEndTest : public calls_testing::CallsFixture {
  protected:
   void SetUp() override {
     eng::RunConfig config;
-    config.data_folder = folder_.Path().string();
+    config.data_folder = DataFolder().string();
+    config.content_folder = PackageFolder().string();
+    fs::create_directories(DataFolder() / "LOCAL_DATA");
+    fs::create_directories(PackageFolder());
     eng::Application::Configure(config);
+    eng::Application::SetVersion("1.0.0");
+    MessagePackInitializer::SetResolver(MessagePackInitializer::ResolverSlot::Resources,
+                                        &ResourcesMessagePackResolver::Instance());
+    MessagePackInitializer::RegisterResolvers();
+    eng::Screen::SetSize(1080, 1920);
+    driver.SetStep(0.05);
+    Corvel::App::RegisterSettingsAssets();
+    window_root_templates::AddWindowRootTemplates(
+        [this](const char* guid, const char* name, auto builder) { Template(guid, name, std::move(builder)); });
+    ASSERT_NE(solitaire_fixture::AddSolitaireViews(
+                  [this](const std::string& guid, const std::string& name, std::function<eng::SceneObject*()> builder) {
+                    Template(guid, name, std::move(builder));
+                  },
+                  map_),
+              nullptr);
+    Template("g-board", "SolitaireBoard", [] { return solitaire_fixture::BuildBoard(); });
+    Template("g-result", "SolitaireResult", [] { return solitaire_fixture::BuildResult(); });
+    // The game scene: its shell starts the Solitaire game with the board and result popup.
+    map_.AddModify("s-game", AssetDataMP{"Assets/Scenes/GameScene", "", "", false});
+    Settings<Corvel::App::Object_Scene_Scriptable>(R"({"GameScene":"s-game"})");
+    // The league tables: another league's entry only, and 24 stock cards for a deal that
+    // fills no foundation.
+    Settings<Corvel::App::Settings_Outgame>(
+        R"({"LeagueCreate":{"LeagueConfig":[{"LeagueIdValue":77,"UseRandom":true}],)"
+        R"("randomConfig":[{"RandomValue":0,"StockValue":24}]}})");
+    eng::SceneLoader::RegisterScene("GameScene", [] {
+      auto* shell = eng::SceneObject::Create("GameScene")->AddComponent<Corvel::App::SolitaireScene>();
+      shell->gameBoardObject = "g-board";
+      shell->resultObject = "g-result";
+    });
+    WriteFile(PackageFolder() / "asset-guid-to-path-resources-mp.data",
+              eng::MessagePackSerializer::Serialize(map_, eng::MessagePackSerializerOptions::Default()));
+    ResourcesLoader::Instance()->Initialized();
+
+    // The shells' start-up registrations; the hooks they set are the test's own below.
+    Corvel::App::RegisterSceneShells();
     impl_ = std::make_shared<Corvel::App::SolitaireGameImpl>();
+    G::Context_Game::SetGameImplMaker([impl = impl_] { return impl; });
     Context().SetGameImpl(impl_);
     G::Context_Game::SetEnterGameHook([this] { ++entered_; });
     G::Context_Game::SetLobbyTabHook([](bool) {});
@@ -79,6 +145,8 @@ class SolitaireGameEndTest : public calls_testing::CallsFixture {
     start->roomId = kRoom;
     start->leagueId = 4242;  // no league entry
     start->expireDate = rt::DateTime(2027, 1, 1);
+    start->gameOption = rt::New<S::GameOption>();
+    start->gameOption->gameValues = rt::NList<int32_t>(kGameValues);
     start->gameQuestCheck = rt::NList<S::QUEST_GAME_ATTAIN>(
         std::vector<S::QUEST_GAME_ATTAIN>{static_cast<S::QUEST_GAME_ATTAIN>(200), static_cast<S::QUEST_GAME_ATTAIN>(203)});
     Context().StartMatch(S::LEAGUE_CATEGORY::BASIC, nullptr, start);
@@ -88,8 +156,10 @@ class SolitaireGameEndTest : public calls_testing::CallsFixture {
     if (instance_) eng::DestroyImmediate(instance_->GetSceneObject());
   }
   static G::Context_Game& Context() { return G::Context_Game::Instance(); }
+  fs::path DataFolder() const { return folder_.Path() / "data"; }
+  fs::path PackageFolder() const { return folder_.Path() / "package"; }
   bool Exists(const char* name) const {
-    return fs::exists(folder_.Path() / "Message_LocalData" / Save_Message_Pack_Local::Instance().FileName(name, false));
+    return fs::exists(DataFolder() / "Message_LocalData" / Save_Message_Pack_Local::Instance().FileName(name, false));
   }
   std::vector<testing_support::RpcRequest> Received(const std::string& path) const {
     std::vector<testing_support::RpcRequest> found;
@@ -100,12 +170,71 @@ class SolitaireGameEndTest : public calls_testing::CallsFixture {
   }
   void Settle() { driver.TickUntilWithin([&] { return !Context().IsSendingGameEnd(); }, 20.0); }
 
+  // A built-in template under "Assets/Resources/UI/Prefabs/<name>" with its GUID.
+  void Template(const std::string& guid, const std::string& name, std::function<eng::SceneObject*()> builder) {
+    std::string lower = name;
+    for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    eng::AssetRegistry::RegisterTemplate("ui/prefabs/" + lower, std::move(builder));
+    map_.AddModify(guid, AssetDataMP{"assets/resources/ui/prefabs/" + lower, "", "", false});
+  }
+  // Lists a settings asset in the packed map with its JSON override.
+  template <class T>
+  void Settings(const std::string& json) {
+    const std::string packed = Corvel::App::PackedResourcePath<T>();
+    map_.AddModify("g-" + T::AssetName(), AssetDataMP{"assets/resources/" + packed, "", "", false});
+    fs::create_directories((PackageFolder() / packed).parent_path());
+    std::ofstream(PackageFolder() / (packed + ".json")) << json;
+  }
+  static void WriteFile(const fs::path& path, const std::vector<uint8_t>& bytes) {
+    fs::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+
+  // Loads the game scene the way the state machine's shells do; true once its shell has
+  // started a Solitaire game whose board screen is open (the game of a scene loaded before
+  // has gone with it).
+  bool LoadGameScene() {
+    const eng::ObjPtr<G::SolitaireInstance> previous(G::SolitaireInstance::Current());
+    Corvel::App::Base_P_2_E_Scene::LoadNextScene(Corvel::App::SceneGuid(Corvel::App::eSceneEntry::Game));
+    const bool loaded = driver.TickUntil(
+        [&] {
+          G::SolitaireInstance* current = G::SolitaireInstance::Current();
+          return !previous && current && current->Render();
+        },
+        60);
+    instance_ = G::SolitaireInstance::Current();
+    return loaded;
+  }
+
   testing_support::TempDataFolder folder_;
+  AssetGUIDToPathMP map_;
   std::shared_ptr<Corvel::App::SolitaireGameImpl> impl_;
   eng::ObjPtr<G::SolitaireInstance> instance_;
   int entered_ = 0;
   int exits_ = 0;
 };
+
+// The boards a game went through, one entry per change of its shown board.
+class BoardTrail {
+ public:
+  void Record(const G::SolitaireInstance* instance) {
+    if (!instance || !instance->GameCache() || !instance->GameCache()->GameBoard) return;
+    std::vector<uint8_t> board = So::EncodeBoard(*instance->GameCache()->GameBoard);
+    if (boards_.empty() || boards_.back() != board) boards_.push_back(std::move(board));
+  }
+  const std::vector<std::vector<uint8_t>>& Boards() const { return boards_; }
+
+ private:
+  std::vector<std::vector<uint8_t>> boards_;
+};
+
+// The names of a pile view's cards, bottom first.
+std::vector<std::string> Names(const G::SolitaireDeck& deck) {
+  std::vector<std::string> names;
+  for (G::SolitaireCard* card : deck.GetChildren()) names.push_back(card->Card_Playing().ToString());
+  return names;
+}
 
 TEST_F(SolitaireGameEndTest, AnExitedMatchSendsItsGameDataWithTheDealtBoardAndTheBytesReplayIt) {
   Answer("ILobbyService/GameEnd", Body<S::GameEnd>(S::ErrorCode::SUCCESS, [](S::GameEnd& end) {
@@ -162,6 +291,159 @@ TEST_F(SolitaireGameEndTest, AnExitedMatchSendsItsGameDataWithTheDealtBoardAndTh
   EXPECT_TRUE(replay->SolitaireGame()->IsGameOver);
   EXPECT_EQ(replay->GameCache()->Moves, moves);
   EXPECT_EQ(So::EncodeBoard(*replay->GameCache()->GameBoard), So::EncodeBoard(*data.GameCache->GameBoard));
+  EXPECT_EQ(Received("ILobbyService/GameEnd").size(), 1u) << "a replay sends no end";
+}
+
+// Through the Solitaire scene with the user's touches: the stock tapped, the turned card
+// dragged onto a tableau that takes it, the move undone, the exit box confirmed.
+TEST_F(SolitaireGameEndTest, AMatchPlayedThroughTheSceneReachesTheServerOnceAndItsBytesReplayMoveForMove) {
+  Answer("ILobbyService/GameEnd", Body<S::GameEnd>(S::ErrorCode::SUCCESS, [](S::GameEnd& end) {
+           end.roomId = kRoom;
+         }));
+  ASSERT_TRUE(LoadGameScene());
+  G::SolitaireInstance* instance = instance_.Get();
+  G::SolitaireRender* board = instance->Render();
+  // The dealt board is kept for the room before any move.
+  const auto stored = G::SolitaireSave_Game_Data::GetSolitaireGameGameLocalData(kRoom);
+  ASSERT_TRUE(stored.has_value() && stored->SolitaireBoardData);
+  const std::vector<uint8_t> dealt = So::EncodeBoard(*stored->SolitaireBoardData);
+  EXPECT_EQ(So::EncodeBoard(instance->SolitaireGame()->SolitaireBoard), dealt);
+  BoardTrail trail;
+  auto frames = [&](int n) {
+    for (int i = 0; i < n; ++i) {
+      driver.Tick();
+      trail.Record(instance);
+    }
+  };
+  for (int i = 0; i < 100 && (board->IsDealing() || !board->IsCreateBoard()); ++i) frames(1);
+  frames(4);
+  ASSERT_TRUE(board->IsCreateBoard());
+  ASSERT_FALSE(board->IsDealing());
+
+  testing_support::UiDriver ui(driver);
+  ASSERT_TRUE(ui.Tap("StockTap"));
+  for (int i = 0; i < 40 && board->IsTurnStockWait(); ++i) frames(1);
+  frames(4);
+  ASSERT_FALSE(board->waste->GetChildren().empty());
+  G::SolitaireCard* turned = board->waste->GetChildren().back();
+  const So::Card_Playing card = turned->Card_Playing();
+  ASSERT_TRUE(card.IsPlayableProperty) << card.ToString();
+  // The first tableau that takes the turned card, by the rules.
+  int target = -1;
+  for (int i = 0; i < 7 && target < 0; ++i) {
+    So::SolitaireBoard copy;
+    copy.Set(instance->SolitaireGame()->SolitaireBoard);
+    if (instance->SolitaireGame()->MoveCard(copy, copy.Waste, copy.Tableaus[static_cast<std::size_t>(i)], card, true)) {
+      target = i;
+    }
+  }
+  ASSERT_GE(target, 0) << "the deal's values turn a card that a tableau takes: " << card.ToString();
+  G::SolitaireDeck* tableau = board->tableaus[static_cast<std::size_t>(target)].Get();
+  const std::vector<std::string> before = Names(*tableau);
+  ASSERT_FALSE(before.empty());
+  const eng::Vector2 from = ui.ScreenCenter(*turned->GetSceneObject());
+  const eng::Vector2 to = ui.ScreenCenter(*tableau->GetChildren().back()->GetSceneObject());
+  ui.Drag(from, to + eng::Vector2(0, -20), 6);
+  frames(10);
+  std::vector<std::string> after = before;
+  after.push_back(card.ToString());
+  ASSERT_EQ(Names(*tableau), after) << "the dragged card lies on the tableau";
+  EXPECT_TRUE(board->waste->GetChildren().empty() || board->waste->GetChildren().back() != turned);
+
+  ASSERT_TRUE(ui.Tap("ButtonUnDo"));
+  frames(10);
+  EXPECT_EQ(Names(*tableau), before) << "the undo takes the card back";
+  ASSERT_FALSE(board->waste->GetChildren().empty());
+  EXPECT_EQ(board->waste->GetChildren().back()->Card_Playing().ToString(), card.ToString());
+
+  ui.TapAt(ui.ScreenCenter(*board->buttonExit->GetSceneObject()));
+  ASSERT_NE(board->ExitPopup(), nullptr);
+  board->ExitPopup()->PressOk();
+  for (int i = 0; i < 20 && !instance->IsResultOpen(); ++i) frames(1);
+  ASSERT_TRUE(instance->IsResultOpen());
+  const int32_t moves = instance->GameCache()->Moves;
+  const int32_t score = instance->GameCache()->Score + instance->GameCache()->TimeBonus;
+  const int32_t playedMs = instance->SolitaireGame()->GameTimeMs;
+  Settle();
+  frames(2);
+
+  const auto got = Received("ILobbyService/GameEnd");
+  ASSERT_EQ(got.size(), 1u);
+  const auto args = eng::MessagePackSerializer::Deserialize<GameEndArgs>(got[0].body);
+  EXPECT_EQ(args.roomId.Value(), kRoom);
+  EXPECT_EQ(args.score, score);
+  EXPECT_EQ(args.continueCount, 0);
+  ASSERT_TRUE(args.atts.has_value());
+  EXPECT_EQ(args.atts->Count(), 2);
+  EXPECT_EQ(args.atts->Get(1), moves);
+  EXPECT_EQ(args.atts->Get(2), 1) << "one undo used";
+  ASSERT_TRUE(args.missionAtts.has_value());
+  std::vector<int32_t> keys;
+  for (const auto& [key, value] : *args.missionAtts) keys.push_back(static_cast<int32_t>(key));
+  EXPECT_EQ(keys, (std::vector<int32_t>{200, 203}));
+  ASSERT_NE(args.gameData, nullptr);
+  EXPECT_EQ(args.gameData->gameType, S::GameType::SOLITAIRE);
+  EXPECT_EQ(args.gameData->version, 3);
+  const So::GameData data = So::DecodeGameData(args.gameData->gameData.Items());
+  // The initialization data of the game start.
+  ASSERT_NE(data.Data_Initialize, nullptr);
+  ASSERT_NE(data.Data_Initialize->GameOption, nullptr);
+  EXPECT_EQ(data.Data_Initialize->GameOption->gameValues.Items(), kGameValues);
+  std::vector<int32_t> missions;
+  for (auto mission : data.Data_Initialize->MissionList) missions.push_back(static_cast<int32_t>(mission));
+  EXPECT_EQ(missions, (std::vector<int32_t>{200, 203}));
+  EXPECT_EQ(data.Data_Initialize->Version, 3);
+  EXPECT_EQ(data.Data_Initialize->ReplayTimeMs, playedMs) << "the replay lasts as long as the game";
+  const auto settings = G::SolitaireGameSetting::InstanceOrDefaults();
+  EXPECT_EQ(data.Data_Initialize->LimitUnDoCount, settings->LIMITRED_UNDO_COUNT);
+  EXPECT_EQ(data.Data_Initialize->LimitContinueUnDoCount, settings->CONTINUED_UNDO_COUNT);
+  EXPECT_EQ(data.Data_Initialize->LimitFreeUseReload, settings->LIMITED_FREE_USE_RELOAD);
+  // The touches' logs in order, and the dealt board.
+  std::vector<std::string> logs;
+  for (const auto& log : data.GameLogList) {
+    if (dynamic_cast<const So::Stock_Touched*>(log.get())) logs.push_back("stock");
+    else if (dynamic_cast<const So::DropCard*>(log.get())) logs.push_back("drop");
+    else if (dynamic_cast<const So::Undo_Touched*>(log.get())) logs.push_back("undo");
+    else if (dynamic_cast<const So::ExitGame*>(log.get())) logs.push_back("exit");
+    else logs.push_back("other");
+  }
+  EXPECT_EQ(logs, (std::vector<std::string>{"stock", "drop", "undo", "exit"}));
+  ASSERT_NE(data.GameCacheGameBoard, nullptr);
+  EXPECT_EQ(So::EncodeBoard(*data.GameCacheGameBoard), dealt);
+  EXPECT_FALSE(Exists(G::SolitaireSave_Game_Data::PauseFileName));
+  EXPECT_FALSE(Exists(G::SolitaireSave_Game_Data::StatrtPauseFileName));
+
+  // OK leaves the game, and the lobby raises one end event.
+  ASSERT_TRUE(ui.Tap("OK"));
+  EXPECT_EQ(exits_, 1);
+  EXPECT_TRUE(G::SolitaireInstance::IsBackToLobby());
+  auto* events = Corvel::Outgame::Event::Manager_Event::Instance();
+  events->Init();
+  events->SetCanRaiseEvent(true);
+  Context().FlushEventQueue();
+  const auto raised = events->Stored();
+  ASSERT_EQ(raised.size(), 1u);
+  EXPECT_TRUE(std::dynamic_pointer_cast<Corvel::Outgame::Event::Event_End_Game>(raised[0]));
+
+  // The received bytes replay the game through the scene, board for board.
+  const std::vector<std::vector<uint8_t>> played = trail.Boards();
+  ASSERT_GE(played.size(), 3u) << "the turn and the drop changed the board";
+  ASSERT_TRUE(Context().StartReplay(*args.gameData, kRoom));
+  instance_ = nullptr;
+  ASSERT_TRUE(LoadGameScene());
+  G::SolitaireInstance* replay = instance_.Get();
+  EXPECT_EQ(So::EncodeBoard(replay->SolitaireGame()->SolitaireBoard), dealt);
+  BoardTrail replayed;
+  ASSERT_TRUE(driver.TickUntil(
+      [&] {
+        replayed.Record(replay);
+        return replay->SolitaireGame()->IsGameOver;
+      },
+      2000));
+  driver.Tick();
+  replayed.Record(replay);
+  EXPECT_EQ(replayed.Boards(), played);
+  EXPECT_EQ(replay->GameCache()->Moves, moves);
   EXPECT_EQ(Received("ILobbyService/GameEnd").size(), 1u) << "a replay sends no end";
 }
 

@@ -37,17 +37,7 @@ class SolitaireInstanceTest : public SolitaireTest {
   void SetUp() override {
     SolitaireTest::SetUp();
     Template("g-board", "SolitaireBoard", [] { return BuildBoard(); });
-    Template("g-result", "SolitaireResult", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("SolitaireResult");
-      root->AddComponent<eng::LayoutRect>();
-      auto* result = root->AddComponent<Corvel::App::UISolitaireResult>();
-      for (auto* label : {&result->textYourScore, &result->textTimeBonus, &result->textTotalScore}) {
-        eng::SceneObject* text = eng::SceneObject::Create("Text", root);
-        text->AddComponent<eng::LayoutRect>();
-        *label = text->AddComponent<eng::Label>();
-      }
-      return root;
-    });
+    Template("g-result", "SolitaireResult", [] { return BuildResult(); });
     Start();
     impl_ = std::make_shared<Corvel::App::SolitaireGameImpl>();
     Context().SetGameImpl(impl_);

@@ -411,3 +411,81 @@ TEST_F(SolitaireBoardTest, AtTheWinAnEmptyFoundationTakesTheFirstSuitNotHeldElse
 }
 
 }  // namespace
+
+namespace {
+
+using namespace solitaire_fixture;
+
+// What the tutorial commands ask of the board: views hidden and shown again, their world
+// positions, a new view of a card and a copy of a pile bound to the same model pile.
+TEST_F(SolitaireBoardTest, TheTutorialHidesViewsFindsTheirPlacesAndCopiesCardsAndPiles) {
+  G::SolitaireRender* board = Open(DeckText({}), false, false, [](Corvel::GameLogic::SolitaireGame& game) {
+    Lay(game, {{"S5", "H4"}, {"C9-", "D8"}}, {{"HA"}}, {"D2", "CK"});
+  });
+  ASSERT_NE(board, nullptr);
+  Deal();
+  using So::CardType;
+  using So::DeckPosition;
+  const CardType h4 = So::ParseCardName("H4");
+  G::SolitaireCard* h4View = Tableau(0)->GetChildren().back();
+  ASSERT_EQ(h4View->Card_Playing().ToString(), "H4");
+
+  // Hiding and showing again.
+  EXPECT_TRUE(board->HideCard(h4, true));
+  EXPECT_FALSE(h4View->GetSceneObject()->ActiveSelf());
+  EXPECT_TRUE(board->HideCard(h4, false));
+  EXPECT_TRUE(h4View->GetSceneObject()->ActiveSelf());
+  EXPECT_TRUE(board->HideDeck(DeckPosition::Tableaus_2, true));
+  EXPECT_FALSE(Tableau(1)->GetSceneObject()->ActiveSelf());
+  EXPECT_TRUE(board->HideDeck(DeckPosition::Tableaus_2, false));
+  EXPECT_TRUE(Tableau(1)->GetSceneObject()->ActiveSelf());
+  EXPECT_FALSE(board->HideDeck(DeckPosition::Null, true));
+
+  // World positions of the views.
+  const auto cardAt = board->GetCardWorldPosition(h4);
+  ASSERT_TRUE(cardAt.has_value());
+  EXPECT_EQ(*cardAt, h4View->GetTransform()->Position());
+  const auto pileAt = board->GetDeckWorldPosition(DeckPosition::Foundation_1);
+  ASSERT_TRUE(pileAt.has_value());
+  EXPECT_EQ(*pileAt, board->foundations[0]->GetTransform()->Position());
+  EXPECT_FALSE(board->GetDeckWorldPosition(DeckPosition::Null).has_value());
+
+  // A new view of a card, made under the stock: face up here, a back for a face-down card.
+  struct CardCase {
+    const char* name;
+    bool faceDown;
+  };
+  for (const CardCase& c : {CardCase{"D8", false}, CardCase{"C9", true}}) {
+    SCOPED_TRACE(c.name);
+    G::SolitaireCard* copy = board->CreateCard(So::ParseCardName(c.name));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetTransform()->Parent(), board->stock->GetTransform());
+    EXPECT_EQ(copy->Card_Playing().ToString(), c.name);
+    EXPECT_EQ(SpriteOf(copy), c.faceDown ? std::string("Back_Solitaire_Ingame_Card")
+                                         : "Solitaire_Ingame_Card_D_8");
+    EXPECT_NE(copy, board->GetCard(copy->Card_Playing())) << "the board's own view stays";
+    eng::DestroyImmediate(copy->GetSceneObject());
+  }
+
+  // A copy of a pile: beside it, bound to the same model pile, with views of its own.
+  G::SolitaireDeck* pile = Tableau(0);
+  G::SolitaireDeck* copy = board->CreateDeck(DeckPosition::Tableaus_1);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_NE(copy, pile);
+  EXPECT_EQ(copy->GetTransform()->Parent(), pile->GetTransform()->Parent());
+  EXPECT_EQ(copy->CardDeck(), pile->CardDeck());
+  EXPECT_EQ(copy->GetTransform()->Position(), pile->GetTransform()->Position());
+  Step(1);
+  copy->Reload();
+  Step(1);
+  EXPECT_EQ(Names(copy), (std::vector<std::string>{"S5", "H4"}));
+  EXPECT_EQ(Names(pile), (std::vector<std::string>{"S5", "H4"}));
+  for (G::SolitaireCard* card : copy->GetChildren()) {
+    const std::vector<G::SolitaireCard*> own = pile->GetChildren();
+    EXPECT_EQ(std::find(own.begin(), own.end(), card), own.end());
+  }
+  EXPECT_EQ(board->GetSolitaireDeck(DeckPosition::Tableaus_1), pile) << "the board keeps its own pile";
+  EXPECT_EQ(board->CreateDeck(DeckPosition::Null), nullptr);
+}
+
+}  // namespace

@@ -78,9 +78,12 @@ class BubbleGameEndTest : public calls_testing::CallsFixture {
     const double r = degrees * 3.14159265358979323846 / 180.0;
     return eng::Vector3(static_cast<float>(std::cos(r) * 300.0), static_cast<float>(kShooterY + std::sin(r) * 300.0), 0.0f);
   }
-  void Shoot(UIBubbleMainGame* window, double degrees) {
+  // Aims, shoots and waits for the landing; the entries of the path the shot took.
+  void Shoot(UIBubbleMainGame* window, double degrees, size_t* entries) {
     window->OnPointerDown(Aim(degrees));
     scene_.driver.Tick(3);
+    ASSERT_TRUE(scene_.shooter->BubblePath());
+    *entries = scene_.shooter->BubblePath()->paths.size();
     window->OnPointerUp(Aim(degrees));
     ASSERT_TRUE(window->IsShooting());
     ASSERT_TRUE(scene_.driver.TickUntil([&] { return !window->IsShooting(); }, 60 * 10));
@@ -113,8 +116,10 @@ TEST_F(BubbleGameEndTest, AMatchSendsOneGameEndAndItsReplayEndsWithTheSameTotal)
   UIBubbleMainGame* window = Open();
   ASSERT_TRUE(scene_.driver.TickUntil([&] { return window->Initialized(); }, 10));
   scene_.driver.TickFor(0.6);
-  Shoot(window, 60.0);  // off the right wall
-  Shoot(window, 95.0);
+  size_t offTheWall = 0, straight = 0;
+  Shoot(window, 45.0, &offTheWall);
+  Shoot(window, 95.0, &straight);
+  EXPECT_EQ(offTheWall, straight + 1) << "the first shot bounces off the right wall";
   window->OnBallChange();
   scene_.driver.Tick(2);
   window->SaveGame();
@@ -162,6 +167,11 @@ TEST_F(BubbleGameEndTest, AMatchSendsOneGameEndAndItsReplayEndsWithTheSameTotal)
   }
   EXPECT_EQ(kinds, (std::vector<std::string>{"aim", "shot", "aim", "shot", "change", "exit"}));
   EXPECT_FALSE(LocalSaveExists()) << "an accepted end deletes the continue record";
+  int exits = 0;
+  UIBubbleMainGame::SetExitGameInput([&exits] { ++exits; });
+  window->ResultPopup()->OnClickOK();
+  EXPECT_EQ(exits, 1) << "OK leaves the game";
+  UIBubbleMainGame::SetExitGameInput({});
 
   // The replay of what was sent.
   eng::DestroyImmediate(window->GetSceneObject());

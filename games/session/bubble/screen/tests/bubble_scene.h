@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/scenes/path_system_resource.h"
 #include "app/scenes/scriptable_settings.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/core/scene_object.h"
@@ -32,6 +33,8 @@
 #include "games/session/bubble/screen/ui_bubble_popups.h"
 #include "engine/text/label.h"
 #include "games/session/common/game_settings.h"
+#include "games/session/common/popup_continue_game.h"
+#include "ui/kit/popups/popup_ui_tool_tip.h"
 #include "net/wire/message_pack_initializer.h"
 #include "testing/frame_driver.h"
 #include "testing/temp_data_folder.h"
@@ -75,6 +78,12 @@ class BubbleScene {
                "BubbleImageRoot": "assets/resources/bubble/sprites/", "bubbleMovePow": 10, "BubbleSpeed": 4000,
                "BubbleClearPopup": "g-clear", "GameResult": "g-result")"
         << extraSettings << "}";
+    // The system windows the screen opens: the continue popup and the tooltip.
+    Corvel::App::RegisterScriptableSettings<Corvel::App::Path_System_Resource>();
+    const std::string system = Corvel::App::PackedResourcePath<Corvel::App::Path_System_Resource>();
+    map_.AddModify("g-system", AssetDataMP{"assets/resources/" + system, "", "", false});
+    fs::create_directories((Package() / system).parent_path());
+    std::ofstream(Package() / (system + ".json")) << R"({"UIPopup_Continue_Game": "g-continue", "TooltipPopup": "g-tooltip"})";
     redLine = Texture("line-red");
     blueLine = Texture("line-blue");
     redFinish = Sprite("finish-red", "bubble/finish-red");
@@ -174,6 +183,22 @@ class BubbleScene {
       return root;
     });
     Template("g-pop", "bubble/prefabs/pop", [] { return eng::SceneObject::Create("Pop"); });
+    Template("g-continue", "bubble/prefabs/continue", [] {
+      eng::SceneObject* root = eng::SceneObject::Create("UIPopup_Continue_Game");
+      root->AddComponent<eng::LayoutRect>();
+      auto* popup = root->AddComponent<Corvel::Game::Popup_Continue_Game>();
+      popup->goGamePause = eng::ObjPtr<eng::SceneObject>(eng::SceneObject::Create("GamePause", root));
+      popup->goTimesUp = eng::ObjPtr<eng::SceneObject>(eng::SceneObject::Create("TimesUp", root));
+      popup->remainTime = eng::ObjPtr<eng::Label>(eng::SceneObject::Create("RemainTime", root)->AddComponent<eng::Label>());
+      return root;
+    });
+    Template("g-tooltip", "bubble/prefabs/tooltip", [] {
+      eng::SceneObject* root = eng::SceneObject::Create("TooltipPopup");
+      root->AddComponent<eng::LayoutRect>()->SetSizeDelta({200.0f, 80.0f});
+      auto* tip = root->AddComponent<Corvel::UI::Popup_UI_Tool_Tip>();
+      tip->Desc = eng::ObjPtr<eng::Label>(eng::SceneObject::Create("Desc", root)->AddComponent<eng::Label>());
+      return root;
+    });
     Template("g-clear", "bubble/prefabs/clear", [] {
       eng::SceneObject* root = eng::SceneObject::Create("ClearPopup");
       root->AddComponent<eng::LayoutRect>();

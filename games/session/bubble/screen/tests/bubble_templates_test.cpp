@@ -1,0 +1,150 @@
+// The client's bubble templates opened by GUID through the resources loader and the window
+// stack, as the bubble scene opens its game screen: the board, the shooter and the walls work
+// together, a shot lands and is logged, the shooter's tap changes the ball, and the exit
+// button's OK ends in the result popup built from its own template, whose OK leaves the game.
+#include "games/session/bubble/screen/bubble_templates.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "app/scenes/game_impl/game_impl.h"
+#include "app/scenes/scriptable_settings.h"
+#include "engine/core/scene_object.h"
+#include "engine/net/message_pack_serializer.h"
+#include "engine/platform/application.h"
+#include "engine/platform/run_config.h"
+#include "engine/text/label.h"
+#include "engine/ui/selectable.h"
+#include "foundation/resources/asset_guid_to_path.h"
+#include "foundation/resources/resources_loader.h"
+#include "foundation/resources/resources_message_pack_resolver.h"
+#include "foundation/ui/ui_manager.h"
+#include "games/rules/bubble/bubble_records.h"
+#include "games/session/bubble/screen/bubble_map.h"
+#include "games/session/bubble/screen/bubble_shooter.h"
+#include "games/session/bubble/screen/ui_bubble_main_game.h"
+#include "games/session/common/context_game.h"
+#include "games/session/common/game_settings.h"
+#include "net/protocol/game_room_records.h"
+#include "net/wire/message_pack_initializer.h"
+#include "testing/frame_driver.h"
+#include "testing/temp_data_folder.h"
+#include "ui/kit/manager_sound.h"
+#include "ui/kit/manager_ui_popup.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace Bb = Corvel::GameLogic::Bubble;
+using Corvel::Game::Context_Game;
+using Game::Bubble::UIBubbleMainGame;
+
+class BubbleTemplatesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    eng::RunConfig config;
+    config.data_folder = (folder_.Path() / "data").string();
+    config.content_folder = Package().string();
+    fs::create_directories(config.data_folder);
+    fs::create_directories(Package());
+    eng::Application::Configure(config);
+    MessagePackInitializer::SetResolver(MessagePackInitializer::ResolverSlot::Resources,
+                                        &ResourcesMessagePackResolver::Instance());
+    MessagePackInitializer::RegisterResolvers();
+    Game::Bubble::RegisterBubbleTemplates();
+    // The content's GUIDs of the templates, as its resource map gives them.
+    const char* guids[] = {"g-main", "g-bubble", "g-line", "g-score", "g-pop", "g-floating", "g-smoke", "g-trail", "g-clear", "g-result"};
+    const auto paths = Game::Bubble::BubbleTemplatePaths();
+    ASSERT_EQ(paths.size(), std::size(guids));
+    for (size_t i = 0; i < paths.size(); ++i) map_.AddModify(guids[i], AssetDataMP{"assets/resources/" + paths[i], "", "", false});
+    Corvel::App::RegisterScriptableSettings<Corvel::Game::BubbleGameSetting>();
+    const std::string packed = Corvel::App::PackedResourcePath<Corvel::Game::BubbleGameSetting>();
+    map_.AddModify("g-settings", AssetDataMP{"assets/resources/" + packed, "", "", false});
+    fs::create_directories((Package() / packed).parent_path());
+    std::ofstream(Package() / (packed + ".json"))
+        << R"({"BubbleMainGame": "g-main", "BubblePrefab": "g-bubble", "BubbleLineRender": "g-line",
+               "BubbleScorePrefab": "g-score", "bubblePopParticle": ["g-pop", "g-pop", "g-pop", "g-pop", "g-pop", "g-pop"],
+               "BubbleFloatingPrefab": "g-floating", "BubbleShootSmokePrefab": "g-smoke",
+               "BubbleTrailPrefab": ["g-trail", "g-trail", "g-trail", "g-trail", "g-trail", "g-trail"],
+               "BubbleClearPopup": "g-clear", "GameResult": "g-result", "BubbleSpeed": 4000, "bubbleMovePow": 10})";
+    const auto bytes = eng::MessagePackSerializer::Serialize(map_, eng::MessagePackSerializerOptions::Default());
+    std::ofstream out(Package() / "asset-guid-to-path-resources-mp.data", std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    ResourcesLoader::Instance()->Initialized();
+
+    impl_ = std::make_shared<Corvel::App::BubbleGameImpl>();
+    Context_Game::Instance().SetGameImpl(impl_);
+    auto start = std::make_shared<Corvel::Shared::GameStart>();
+    start->roomId = "room-5";
+    Context_Game::Instance().GameStart().SetGameStartResponse(start);
+  }
+  fs::path Package() const { return folder_.Path() / "package"; }
+  static eng::SceneObject* Find(eng::SceneObject* root, const std::string& name) {
+    if (root->Name() == name) return root;
+    for (eng::SceneObject* child : root->Children()) {
+      if (eng::SceneObject* found = Find(child, name)) return found;
+    }
+    return nullptr;
+  }
+  static void Click(eng::SceneObject* object) { object->GetComponent<eng::Button>()->OnClick().Invoke(); }
+
+  testing_support::TempDataFolder folder_;
+  testing_support::FrameDriver driver_;
+  AssetGUIDToPathMP map_;
+  std::shared_ptr<Corvel::App::BubbleGameImpl> impl_;
+};
+
+TEST_F(BubbleTemplatesTest, TheGameScreenOpensByItsGuidPlaysAShotAndEndsInTheResultPopup) {
+  Corvel::UIKit::Manager_Sound::Instance().AddSound(UIBubbleMainGame::MainMusic);
+  const auto settings = Corvel::Game::BubbleGameSetting::Instance();
+  ASSERT_NE(settings, nullptr);
+  auto* base = UIManager::Instance()->Add<UIBase>(settings->BubbleMainGame, eUILayer::BASE);
+  auto* window = dynamic_cast<UIBubbleMainGame*>(base);
+  ASSERT_NE(window, nullptr);
+  ASSERT_NE(window->Game(), nullptr);
+  const auto& sounds = Corvel::UIKit::Manager_Sound::Instance().Requests();
+  EXPECT_NE(std::find(sounds.begin(), sounds.end(), "play M_BUBBLE_MAIN"), sounds.end()) << "the screen's music";
+  ASSERT_TRUE(driver_.TickUntil([&] { return window->Initialized(); }, 10));
+  size_t shown = 0;
+  for (const auto& row : window->Game()->bubbleGameData()->bubbleMap.Grid()) {
+    for (const auto& cell : row) shown += cell ? 1 : 0;
+  }
+  EXPECT_GT(shown, 0u);
+  EXPECT_EQ(window->bubbleMap->Bubbles().size(), shown) << "every bubble of the board has its view";
+  EXPECT_TRUE(window->_BottomRoot->ActiveSelf());
+  EXPECT_FALSE(window->_ReplayImage->ActiveSelf());
+  EXPECT_EQ(window->_HPImage.size(), static_cast<size_t>(Bb::Data::BubbleGameData::MAX_HP));
+
+  driver_.TickFor(0.6);
+  const eng::Vector3 origin = window->bubbleShooter->GetTransform()->Position();
+  const eng::Vector3 aim = origin + eng::Vector3(100.0f, 600.0f, 0.0f);
+  window->OnPointerDown(aim);
+  window->OnPointerUp(aim);
+  ASSERT_TRUE(window->IsShooting()) << "the walls and the board give the shot a path";
+  ASSERT_TRUE(driver_.TickUntil([&] { return !window->IsShooting(); }, 60 * 10));
+  ASSERT_EQ(impl_->BubbleLocalGameData->GameLogList.size(), 2u);
+  EXPECT_TRUE(std::dynamic_pointer_cast<Bb::BubbleShootLog>(impl_->BubbleLocalGameData->GameLogList[1]));
+
+  eng::SceneObject* root = window->GetSceneObject();
+  Click(Find(root, "BallChange"));
+  driver_.Tick(2);
+  EXPECT_EQ(impl_->BubbleLocalGameData->GameLogList.size(), 3u) << "the tap on the shooter changes the ball";
+  Click(Find(root, "ExitBtn"));
+  ASSERT_NE(window->ExitPopup(), nullptr);
+  window->ExitPopup()->PressOk();
+  ASSERT_TRUE(driver_.TickUntil([&] { return window->ResultPopup() != nullptr; }, 60 * 10));
+  EXPECT_EQ(window->ResultPopup()->Scores[1]->Text(), "-");
+  int exits = 0;
+  UIBubbleMainGame::SetExitGameInput([&exits] { ++exits; });
+  Click(Find(window->ResultPopup()->GetSceneObject(), "OkButton"));
+  EXPECT_EQ(exits, 1) << "the result's OK button leaves the game";
+  UIBubbleMainGame::SetExitGameInput({});
+}
+
+}  // namespace

@@ -1,0 +1,413 @@
+// What the board gives back beside the card as the rules' events arrive: the score popups at
+// the top, on the cells and under the bingo button; the vibrations of the double-score
+// countdown; the random pitch of each ball drop; and the clipped gauge image that shows a
+// progress from the left.
+#include "rozed_fixture.h"
+
+#include <algorithm>
+#include <set>
+
+#include "app/services/haptic_ports.h"
+#include "app/services/manager_haptic.h"
+#include "app/state/settings_game.h"
+#include "engine/core/random.h"
+#include "engine/fx/particle_system.h"
+#include "engine/graphics/material.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/layout_rect.h"
+#include "games/rules/common/router_game_event.h"
+#include "games/rules/rozed/rozed_events.h"
+#include "games/session/rozed/delegator_on_change_progress.h"
+#include "games/session/rozed/rozed_game_setting.h"
+#include "games/session/rozed/wild_ui_skill.h"
+
+namespace {
+
+using namespace rozed_fixture;
+namespace GD = ::Game::Rozed::GameData;
+using ScoreType = GD::RozedScoreType;
+using Change = R::Score_On_Change::Type;
+
+// Every haptic key the haptic manager was asked to play, in order.
+class HapticKeys : public Game::IHapticDataTable {
+ public:
+  std::vector<std::string> keys;
+  std::optional<Game::HapticDataRow> GetData(std::string_view key) override {
+    keys.emplace_back(key);
+    return std::nullopt;
+  }
+};
+
+class BoardFeedbackTest : public RozedTest {
+ protected:
+  void BeforeBundle() override {
+    Corvel::BuildScript::Settings_Game::Instance()->Code = "Rozed";
+    GD::RegisterRozedSettingsAssets();
+    Settings<GD::RozedGameSetting>(
+        R"({"UpPitch": 0.3, "DownPitch": -0.2, "ShowScoreType": 2, "ShowRozedButtonScore": true,)"
+        R"("BoardScorePosOffet": {"x": 0, "y": 60, "z": 0}, "RozedScorePosOffet": {"x": 0, "y": -40, "z": 0}})");
+  }
+  void SetUp() override {
+    RozedTest::SetUp();
+    haptics = std::make_shared<HapticKeys>();
+    Game::HapticPorts::SetHapticDataTable(haptics);
+    Game::Manager_Haptic::Instance().Enabled = true;
+    settings = GD::RozedGameSetting::Instance();
+    ASSERT_NE(settings, nullptr);
+    router = std::make_shared<Corvel::GameLogic::Router_Game_Event>();
+    board = UIManager::Instance()->AddWithParam<RUI::UI_Rozed_Gameboard>(
+        "g-board", [](UIParams& params) { params.Set(RUI::UI_Rozed_Gameboard::Version, 5); });
+    ASSERT_NE(board, nullptr);
+    board->BoardScorePrefab = "g-score";
+    board->SetEventRouter(router);
+    cache = std::make_shared<R::GameCache>();
+    cache->LimitTimeMs = 120000;
+    board->SetGameCache(cache);
+    // The card holds 1 to 25, column by column.
+    R::Board_On_Init init;
+    for (int32_t i = 0; i < 25; ++i) init.TileList.emplace_back(i + 1, false);
+    router->Dispatch(init);
+    Corvel::UIKit::Manager_Sound::Instance().AddSound("S_ROZED_BALLDROP");
+  }
+  void TearDown() override {
+    Game::HapticPorts::SetHapticDataTable(nullptr);
+    RozedTest::TearDown();
+  }
+
+  // The score popups shown right under a parent.
+  static std::vector<Corvel::App::UI_Rozed_Score*> PopupsUnder(eng::SceneObject* parent) {
+    std::vector<Corvel::App::UI_Rozed_Score*> shown;
+    for (int i = 0; i < parent->ChildCount(); ++i) {
+      eng::SceneObject* child = parent->GetChild(i);
+      auto* popup = child->GetComponent<Corvel::App::UI_Rozed_Score>();
+      if (popup && child->ActiveSelf()) shown.push_back(popup);
+    }
+    return shown;
+  }
+  // Each popup as "<text>" with "+" when the positive look shows and "-" when the other does.
+  static std::string Looks(const std::vector<Corvel::App::UI_Rozed_Score*>& popups) {
+    std::string text;
+    for (auto* popup : popups) {
+      if (!text.empty()) text += ",";
+      text += Shown(popup->texts[0]);
+      if (popup->texts[0]->GetSceneObject()->ActiveSelf()) text += "+";
+      if (popup->texts[1]->GetSceneObject()->ActiveSelf()) text += "-";
+    }
+    return text;
+  }
+  void Score(Change type, int32_t value, int32_t pre, int32_t curr) {
+    R::Score_On_Change e;
+    e.ChangeType = type;
+    e.Value = value;
+    e.Pre = pre;
+    e.Curr = curr;
+    router->Dispatch(e);
+  }
+  // The vibrations of the double-score countdown asked for so far.
+  std::size_t CountdownVibrations() const {
+    return static_cast<std::size_t>(std::count(haptics->keys.begin(), haptics->keys.end(), "InGame_Rozed_Count_x2_321s"));
+  }
+  // The pitch of the ball-drop sound that started last.
+  static float LastDropPitch() {
+    auto effects = Corvel::UIKit::Manager_Sound::Instance().PlayingEffects();
+    for (auto it = effects.rbegin(); it != effects.rend(); ++it) {
+      if ((*it)->Code() == "S_ROZED_BALLDROP") return (*it)->Pitch();
+    }
+    ADD_FAILURE() << "no ball-drop sound plays";
+    return 0.0f;
+  }
+
+  std::shared_ptr<HapticKeys> haptics;
+  std::shared_ptr<GD::RozedGameSetting> settings;
+  std::shared_ptr<Corvel::GameLogic::Router_Game_Event> router;
+  RUI::UI_Rozed_Gameboard* board = nullptr;
+  std::shared_ptr<R::GameCache> cache;
+};
+
+TEST_F(BoardFeedbackTest, ScorePopupsShowTheChangeAtTheTopOnItsCellOrUnderTheBingoButtonAsTheSettingsSay) {
+  struct Case {
+    const char* name;
+    ScoreType where;
+    bool underButton;
+    Change type;
+    int32_t value, pre, curr;
+    const char* top;
+    const char* cell;    // on the cell of number 8
+    const char* button;  // under the bingo button
+  };
+  const std::vector<Case> cases{
+      {"daub, both", ScoreType::Both, true, Change::Daub, 8, 100, 250, "150+", "150+", ""},
+      {"miss, both", ScoreType::Both, true, Change::Miss, 8, 250, 200, "-50-", "-50-", ""},
+      {"bingo, both", ScoreType::Both, true, Change::Rozed, 0, 200, 1200, "1000+", "", "1000+"},
+      {"bingo without the button's popup", ScoreType::Both, false, Change::Rozed, 0, 200, 1200, "1000+", "", ""},
+      {"wrong bingo, board only", ScoreType::Board, true, Change::NoBigno, 0, 1200, 1100, "", "", "-100-"},
+      {"daub, board only", ScoreType::Board, true, Change::Daub, 8, 100, 250, "", "150+", ""},
+      {"daub, top only", ScoreType::Top, true, Change::Daub, 8, 100, 250, "150+", "", ""},
+      {"daub of a number off the card", ScoreType::Both, true, Change::Daub, 99, 100, 250, "150+", "", ""},
+  };
+  eng::SceneObject* cell = board->CellOf(8)->GetSceneObject();
+  eng::SceneObject* button = board->RozedButton->GetSceneObject();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    settings->ShowScoreType = c.where;
+    settings->ShowRozedButtonScore = c.underButton;
+    Score(c.type, c.value, c.pre, c.curr);
+    EXPECT_EQ(Shown(board->ScoreText), std::to_string(c.curr));
+    const auto top = PopupsUnder(board->ScoreRoot.Get());
+    const auto onCell = PopupsUnder(cell);
+    const auto underButton = PopupsUnder(button);
+    EXPECT_EQ(Looks(top), c.top);
+    EXPECT_EQ(Looks(onCell), c.cell);
+    EXPECT_EQ(Looks(underButton), c.button);
+    for (auto* popup : onCell) EXPECT_EQ(popup->GetTransform()->LocalPosition(), eng::Vector3(0, 60, 0));
+    for (auto* popup : underButton) EXPECT_EQ(popup->GetTransform()->LocalPosition(), eng::Vector3(0, -40, 0));
+    // Each closes at the end of its animation.
+    for (const auto& shown : {top, onCell, underButton}) {
+      for (auto* popup : shown) popup->OnEndAnimation();
+    }
+    EXPECT_TRUE(PopupsUnder(board->ScoreRoot.Get()).empty());
+    EXPECT_TRUE(PopupsUnder(cell).empty());
+    EXPECT_TRUE(PopupsUnder(button).empty());
+  }
+}
+
+TEST_F(BoardFeedbackTest, PopupsStayUntilTheirAnimationEndsAndNoneOpensInImmediateMode) {
+  settings->ShowScoreType = ScoreType::Both;
+  eng::SceneObject* cell = board->CellOf(8)->GetSceneObject();
+  Score(Change::Daub, 8, 0, 100);
+  Score(Change::Daub, 8, 100, 180);
+  // Both stay open, newest last, until each one's animation ends.
+  EXPECT_EQ(Looks(PopupsUnder(cell)), "100+,80+");
+  PopupsUnder(cell)[0]->OnEndAnimation();
+  EXPECT_EQ(Looks(PopupsUnder(cell)), "80+");
+  PopupsUnder(cell)[0]->OnEndAnimation();
+  EXPECT_EQ(Looks(PopupsUnder(board->ScoreRoot.Get())), "100+,80+");
+  for (auto* popup : PopupsUnder(board->ScoreRoot.Get())) popup->OnEndAnimation();
+  // A continued game catching up: the score follows, no popup opens.
+  board->OnEvent(true);
+  Score(Change::Daub, 8, 180, 300);
+  Score(Change::Rozed, 0, 300, 1300);
+  EXPECT_EQ(Shown(board->ScoreText), "1300");
+  EXPECT_TRUE(PopupsUnder(board->ScoreRoot.Get()).empty());
+  EXPECT_TRUE(PopupsUnder(cell).empty());
+  EXPECT_TRUE(PopupsUnder(board->RozedButton->GetSceneObject()).empty());
+  board->OnEvent(false);
+  Score(Change::Daub, 8, 1300, 1400);
+  EXPECT_EQ(Looks(PopupsUnder(cell)), "100+");
+}
+
+TEST_F(BoardFeedbackTest, TheDoubleScoreCountdownVibratesOnceAtEachOfThreeTwoAndOne) {
+  auto at = [&](int32_t remainMs) {
+    cache->ItemRemainTimes.Set(R::ItemType::BonusScore, R::GameCache::ItemDuration{remainMs, 10000});
+    board->SetTimes();
+  };
+  std::vector<std::size_t> counts;
+  for (int32_t remain : {4500, 3999, 3500, 2999, 2500, 1999, 1000, 999, 0}) {
+    at(remain);
+    counts.push_back(CountdownVibrations());
+  }
+  // Shown: 4, 3, 3, 2, 2, 1, 1, 0, 0.
+  EXPECT_EQ(counts, (std::vector<std::size_t>{0, 1, 1, 2, 2, 3, 3, 3, 3}));
+  EXPECT_EQ(Shown(board->SkillScoreText), "x2 0s");
+}
+
+TEST_F(BoardFeedbackTest, TheDoubleScoreCountdownIsSilentWhileAFreeDaubOrAChosenBallRunsAndInImmediateMode) {
+  auto at = [&](int32_t remainMs) {
+    cache->ItemRemainTimes.Set(R::ItemType::BonusScore, R::GameCache::ItemDuration{remainMs, 10000});
+    board->SetTimes();
+  };
+  for (R::ItemType other : {R::ItemType::FreeDaub, R::ItemType::Choice}) {
+    SCOPED_TRACE(std::string(rt::ToString(other)));
+    haptics->keys.clear();
+    cache->ItemRemainTimes.Set(other, R::GameCache::ItemDuration{5000, 6000});
+    for (int32_t remain : {3500, 2500, 1500}) at(remain);
+    EXPECT_EQ(CountdownVibrations(), 0u);
+    // Once the other effect ends the countdown vibrates at the second it shows.
+    cache->ItemRemainTimes.Remove(other);
+    at(1400);
+    EXPECT_EQ(CountdownVibrations(), 1u);
+    at(1300);
+    EXPECT_EQ(CountdownVibrations(), 1u);
+    at(5000);
+  }
+  haptics->keys.clear();
+  board->OnEvent(true);
+  for (int32_t remain : {3500, 2500, 1500}) at(remain);
+  EXPECT_EQ(CountdownVibrations(), 0u);
+  EXPECT_EQ(Shown(board->SkillScoreText), "x2 1s");
+}
+
+TEST_F(BoardFeedbackTest, EachBallDropPlaysAtItsOwnPitchWithinTheSettingsSpread) {
+  auto& sounds = Corvel::UIKit::Manager_Sound::Instance();
+  sounds.AddSound("V_ROZED_BALL_30");
+  eng::Random::InitState(11);
+  std::vector<float> pitches;
+  for (int32_t number = 1; number <= 30; ++number) {
+    R::OnGenRozedBall e;
+    e.Num = number;
+    router->Dispatch(e);
+    pitches.push_back(LastDropPitch());
+    if (number == 30) {
+      // The number's voice after it plays at the normal pitch.
+      const auto effects = sounds.PlayingEffects();
+      ASSERT_FALSE(effects.empty());
+      EXPECT_EQ(effects.back()->Code(), "V_ROZED_BALL_30");
+      EXPECT_FLOAT_EQ(effects.back()->Pitch(), 1.0f);
+    }
+    sounds.Stop(false);
+  }
+  for (float pitch : pitches) {
+    EXPECT_GE(pitch, 0.8f - 1e-6f);
+    EXPECT_LE(pitch, 1.3f + 1e-6f);
+  }
+  const auto [low, high] = std::minmax_element(pitches.begin(), pitches.end());
+  EXPECT_LT(*low, 0.95f);
+  EXPECT_GT(*high, 1.15f);
+  EXPECT_GT(std::set<float>(pitches.begin(), pitches.end()).size(), 25u);
+
+  // No spread: every drop at the normal pitch.
+  settings->UpPitch = 0.0f;
+  settings->DownPitch = 0.0f;
+  for (int32_t number = 31; number <= 35; ++number) {
+    R::OnGenRozedBall e;
+    e.Num = number;
+    router->Dispatch(e);
+    EXPECT_FLOAT_EQ(LastDropPitch(), 1.0f);
+    sounds.Stop(false);
+  }
+}
+
+TEST_F(BoardFeedbackTest, TheClippedGaugeShowsItsProgressFromTheLeftAndStartsEmpty) {
+  const std::string clip(RUI::Delegator_On_Change_Progress::ClipUvRight);
+  auto shared = std::make_shared<eng::Material>("UI_ClipGauge");
+  shared->SetFloat("_Glow", 2.0f);
+  // Two gauges of one asset draw with one material.
+  auto gauge = [&](const std::string& name) {
+    eng::SceneObject* object = eng::SceneObject::Create(name, board->GetSceneObject());
+    auto* image = object->AddComponent<eng::RawImage>();
+    image->SetMaterial(shared);
+    return std::make_pair(image, object->AddComponent<RUI::Delegator_On_Change_Progress>());
+  };
+  auto [firstImage, first] = gauge("Gauge1");
+  auto [secondImage, second] = gauge("Gauge2");
+  EXPECT_FLOAT_EQ(firstImage->GetMaterial()->GetFloat(clip), 1.0f);
+  first->SetValue(0.25f);
+  second->SetValue(0.9f);
+  EXPECT_FLOAT_EQ(firstImage->GetMaterial()->GetFloat(clip), 0.75f);
+  EXPECT_FLOAT_EQ(secondImage->GetMaterial()->GetFloat(clip), 0.1f);
+  // Each keeps the rest of the asset's material, which itself stays unclipped.
+  EXPECT_FLOAT_EQ(firstImage->GetMaterial()->GetFloat("_Glow"), 2.0f);
+  EXPECT_FALSE(shared->HasProperty(clip));
+
+  // Bound to a slider as the layout binds it.
+  auto* slider = eng::SceneObject::Create("Slider", board->GetSceneObject())->AddComponent<eng::Slider>();
+  const eng::ObjPtr<RUI::Delegator_On_Change_Progress> target(first);
+  slider->OnValueChanged().AddListener([target](float value) {
+    if (auto* d = target.Get()) d->OnChangeProgress(value);
+  });
+  slider->SetValue(1.0f);
+  EXPECT_FLOAT_EQ(firstImage->GetMaterial()->GetFloat(clip), 0.0f);
+  slider->SetValue(0.5f);
+  EXPECT_FLOAT_EQ(firstImage->GetMaterial()->GetFloat(clip), 0.5f);
+
+  // An image on the default material gets one of its own.
+  eng::SceneObject* plain = eng::SceneObject::Create("PlainGauge", board->GetSceneObject());
+  auto* plainImage = plain->AddComponent<eng::RawImage>();
+  plain->AddComponent<RUI::Delegator_On_Change_Progress>()->SetValue(0.4f);
+  ASSERT_NE(plainImage->GetMaterial(), nullptr);
+  EXPECT_FLOAT_EQ(plainImage->GetMaterial()->GetFloat(clip), 0.6f);
+
+  // Without a raw image it does nothing.
+  eng::SceneObject* bare = eng::SceneObject::Create("Bare", board->GetSceneObject());
+  bare->AddComponent<RUI::Delegator_On_Change_Progress>()->SetValue(0.5f);
+  EXPECT_EQ(bare->GetComponent<eng::RawImage>(), nullptr);
+}
+
+TEST_F(BoardFeedbackTest, SetUpLaysOutAtOnceHidesTheFocusAndFullMarkersAndFeedsTheFreeDaubBadge) {
+  eng::SceneObject* root = BuildBoard();
+  auto* fresh = root->GetComponent<RUI::UI_Rozed_Gameboard>();
+  fresh->FocusGroup = eng::SceneObject::Create("FocusGroup", root);
+  auto* badge = eng::SceneObject::Create("Wild_UI_Skill", root)->AddComponent<RZ::Wild_UI_Skill>();
+  badge->TimeText = LabelUnder(badge->GetSceneObject(), "Time");
+  fresh->Wild_UI_Skill = badge;
+  // A row of two 100-wide entries, laid out before the board's first frame.
+  auto row = [&](const std::string& name) {
+    eng::SceneObject* object = eng::SceneObject::Create(name, root);
+    object->AddComponent<eng::LayoutRect>()->SetSizeDelta({400, 100});
+    auto* group = object->AddComponent<eng::HorizontalLayoutGroup>();
+    group->SetChildControlWidth(false);
+    group->SetChildForceExpandWidth(false);
+    group->SetSpacing(10);
+    std::vector<eng::LayoutRect*> entries;
+    for (int i = 0; i < 2; ++i) {
+      auto* entry = eng::SceneObject::Create("Entry" + std::to_string(i), object)->AddComponent<eng::LayoutRect>();
+      entry->SetSizeDelta({100, 100});
+      entries.push_back(entry);
+    }
+    return entries;
+  };
+  const auto listed = row("Listed");
+  fresh->RebuildLayoutTransforms.push_back(listed[0]->GetSceneObject()->Parent()->GetComponent<eng::LayoutRect>());
+  fresh->Params.emplace();
+  fresh->Params->Set(RUI::UI_Rozed_Gameboard::Version, 5);
+  fresh->OnEnter();
+  EXPECT_FALSE(fresh->FocusGroup->ActiveSelf());
+  EXPECT_FALSE(fresh->Effects->EnergyFull[0]->ActiveSelf());
+  EXPECT_FLOAT_EQ(listed[1]->AnchoredPosition().x - listed[0]->AnchoredPosition().x, 110.0f);
+  fresh->FocusCorner();
+  EXPECT_TRUE(fresh->FocusGroup->ActiveSelf());
+
+  auto freshCache = std::make_shared<R::GameCache>();
+  freshCache->ItemRemainTimes.Set(R::ItemType::FreeDaub, R::GameCache::ItemDuration{2500, 6000});
+  fresh->SetGameCache(freshCache);
+  auto badgeVibrations = [&] {
+    return std::count(haptics->keys.begin(), haptics->keys.end(), RZ::Wild_UI_Skill::kHaptic);
+  };
+  driver.Tick(1);
+  EXPECT_EQ(Shown(badge->TimeText), "3");
+  EXPECT_EQ(badgeVibrations(), 1);
+  // While a continued game catches up the badge counts without vibrating.
+  fresh->OnEvent(true);
+  freshCache->ItemRemainTimes.Set(R::ItemType::FreeDaub, R::GameCache::ItemDuration{1500, 6000});
+  driver.Tick(1);
+  EXPECT_EQ(Shown(badge->TimeText), "2");
+  EXPECT_EQ(badgeVibrations(), 1);
+}
+
+TEST_F(BoardFeedbackTest, AnItemsEffectsAreOffWhenItsViewIsEnabledAndRestartWhenTheItemIsShown) {
+  eng::SceneObject* root = BuildItem();
+  auto* item = root->GetComponent<RUI::UI_Item>();
+  std::vector<eng::ParticleSystem*> effects;
+  item->ParticleSystems.emplace();
+  for (int i = 0; i < 2; ++i) {
+    auto* effect = eng::SceneObject::Create("Fx" + std::to_string(i), root)->AddComponent<eng::ParticleSystem>();
+    effects.push_back(effect);
+    item->ParticleSystems->push_back(effect);
+  }
+  item->ParticleSystems->push_back(nullptr);  // an empty entry is skipped
+  auto shown = [&] {
+    std::string states;
+    for (auto* effect : effects) states += effect->GetSceneObject()->ActiveSelf() ? "on " : "off ";
+    return states;
+  };
+  root->SetActive(false);
+  root->SetActive(true);
+  EXPECT_EQ(shown(), "off off ");
+  R::OnGenItem gen;
+  gen.Uid = 3;
+  gen.SlotIndex = 0;
+  gen.ItemType = R::ItemType::BonusTime;
+  item->Open(board, gen);
+  EXPECT_EQ(shown(), "on on ");
+  for (auto* effect : effects) EXPECT_TRUE(effect->IsPlaying());
+  // Given back to the pool and taken again: off until its next item is shown.
+  root->SetActive(false);
+  root->SetActive(true);
+  EXPECT_EQ(shown(), "off off ");
+  // An asset without effects opens as well.
+  item->ParticleSystems.reset();
+  item->Open(board, gen);
+  EXPECT_EQ(item->CurrentIcon()->GetSceneObject()->Name(), "Icon_BonusTime");
+}
+
+}  // namespace

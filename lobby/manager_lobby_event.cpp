@@ -1,0 +1,62 @@
+#include "lobby/manager_lobby_event.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "data/tables/content_tables.h"
+#include "data/tables/manager_table_data.h"
+#include "engine/core/log.h"
+#include "foundation/util/foundation_ports.h"
+#include "services/manager_local_notification.h"
+
+namespace Corvel::Outgame::LobbyEvent {
+
+void Manager_Lobby_Event::ClearCachedInfo() { _lastMission_EventInfos.clear(); }
+
+void Manager_Lobby_Event::SetLastMission_EventInfo(const Shared::Mission_Event* eventMission) {
+  if (!eventMission) return;
+  _lastMission_EventInfos[eventMission->eventIndex] = std::make_shared<const Shared::Mission_Event>(*eventMission);
+}
+
+std::shared_ptr<const Shared::Mission_Event> Manager_Lobby_Event::GetLastMission_EventInfo(int32_t eventIndex) const {
+  auto it = _lastMission_EventInfos.find(eventIndex);
+  return it != _lastMission_EventInfos.end() ? it->second : nullptr;
+}
+
+int32_t Manager_Lobby_Event::GetLastMission_EventValue(const Shared::Mission_Event& cur) {
+  const auto last = GetLastMission_EventInfo(cur.eventIndex);
+  if (!last) {
+    SetLastMission_EventInfo(&cur);
+    return std::min(cur.currentValue, cur.targetValue);
+  }
+  if (last->multiRoundCurrent < cur.multiRoundCurrent) return 0;
+  if (last->multiRoundCurrent > cur.multiRoundCurrent) return std::min(cur.prevValue, cur.targetValue);
+  if (last->prevValue == cur.prevValue && last->currentValue == cur.currentValue) {
+    return std::min(last->currentValue, cur.targetValue);
+  }
+  if (last->currentValue == cur.prevValue) return std::min(cur.prevValue, cur.targetValue);
+  if (last->currentValue < cur.prevValue) return std::min(last->currentValue, last->targetValue);
+  return std::min(cur.prevValue, cur.targetValue);
+}
+
+void Manager_Lobby_Event::ReserveEarnCorvelPointNotice(int32_t earnValue) {
+  using Type = Data::Data_Local_Notification::eNotificationType;
+  if (earnValue < 1) return;
+  const auto& table = Data::Manager_Table_Data::Instance().Container_Local_Notification();
+  const auto row = table ? table->GetRandomNotificationData(Type::QKTour, Util::FoundationPorts::GameCode()) : nullptr;
+  if (!row) return;
+  auto& notifications = Plugins::Manager_Local_Notification::Instance();
+  if (!notifications.IsInitialized()) {
+    eng::Log::Warning("Manager_Lobby_Event.ReserveEarnCorvelPointNotice: local notifications are not initialised");
+    return;
+  }
+  const auto id = static_cast<int32_t>(row->NotificationType);
+  if (notifications.ContainNotification(id)) notifications.CancelNotification(id);
+  if (!row->Enable) return;
+  std::optional<double> delay;
+  if (auto interval = row->GetIntervalTime()) delay = interval->TotalSeconds();
+  notifications.SendNotification(id, Util::FoundationPorts::GetString(row->TITLE),
+                                 Util::FoundationPorts::GetString(row->SHORT_MSG), delay, row->Repeat);
+}
+
+}  // namespace Corvel::Outgame::LobbyEvent

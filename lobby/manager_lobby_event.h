@@ -1,0 +1,40 @@
+// The lobby's event area as far as it reaches beyond its views: the multi-round events as the
+// player last saw them (the value a gauge starts from), and the earned tour-point notice.
+// What it remembers lives until ClearCachedInfo (logout, another account).
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+
+#include "foundation/core/singleton.h"
+#include "net/protocol/event_records.h"
+
+namespace Corvel::Outgame::LobbyEvent {
+
+class Manager_Lobby_Event : public ::Util::Runtime::Singleton<Manager_Lobby_Event> {
+ public:
+  // Forgets the remembered multi-round events.
+  void ClearCachedInfo();
+
+  // Remembers the record under its event index, replacing an earlier one; nothing for none.
+  void SetLastMission_EventInfo(const Shared::Mission_Event* eventMission);
+  // The remembered record of that event, or none.
+  std::shared_ptr<const Shared::Mission_Event> GetLastMission_EventInfo(int32_t eventIndex) const;
+  // The value a gauge starts from for the current record, measured against the record last
+  // remembered for its event; the first call for an event remembers the current record.
+  int32_t GetLastMission_EventValue(const Shared::Mission_Event& curMission_Event);
+
+  // Replaces the scheduled earned tour-point notice with one picked for this game from the
+  // notification table, when that entry is enabled. Nothing for a value below 1 or when no
+  // entry fits; nothing either while local notifications are not initialised.
+  void ReserveEarnCorvelPointNotice(int32_t earnValue);
+
+ private:
+  friend class ::Util::Runtime::Singleton<Manager_Lobby_Event>;
+  Manager_Lobby_Event() = default;
+
+  std::map<int32_t, std::shared_ptr<const Shared::Mission_Event>> _lastMission_EventInfos;
+};
+
+}  // namespace Corvel::Outgame::LobbyEvent

@@ -1,0 +1,77 @@
+#include "lobby/manager_lobby_event_popup.h"
+
+#include <memory>
+
+#include "app/services/debug_log.h"
+#include "data/client/manager_client_info.h"
+#include "data/info/container_lobby_event_mission_info.h"
+#include "events/queue/event_records.h"
+#include "events/queue/manager_event.h"
+#include "foundation/util/foundation_ports.h"
+
+namespace Corvel::Outgame::LobbyEvent {
+
+using Data::LobbyEventPopupType;
+
+void Manager_Lobby_Event_Popup::Popup_Reserve_Lobby_Event(Shared::LOBBY_CLASSIFICATION_TYPE) {
+  auto& info = Data::Manager_Client_Info::Instance();
+  if (info.Info_User_Tutorial().CanLobbyTutorial()) return;
+  if (info.Info_User_Block().IsCashBan()) return;
+  ReserveMission_EventPopup();
+  DebugLog::Log("弹窗");
+}
+
+void Manager_Lobby_Event_Popup::ReserveMission_EventPopup() {
+  const auto& missions = Data::Manager_Client_Info::Instance().Container_Lobby_Event_Mission_Info();
+  if (!missions) return;
+  const auto masters = missions->GetMasterEventList(Shared::EVENT_GOAL_TYPE::_NONE, Shared::LOBBY_CLASSIFICATION_TYPE::ALL);
+  if (!masters) return;
+  for (const auto& mission : *masters) {
+    if (mission && CanReserveMission_EventPopup(*mission)) {
+      Popup_Reserve_Lobby_EventEvent(mission->eventIndex, false, false, false);
+    }
+  }
+}
+
+bool Manager_Lobby_Event_Popup::CanReserveMission_EventPopup(const Shared::Mission_Event& eventMission) const {
+  if (eventMission.eventType == Shared::EVENT_GOAL_TYPE::MULTI_EVENT) {
+    if (eventMission.IsGrandPrizeCollected()) return false;
+  } else if (eventMission.currentValue >= eventMission.targetValue && eventMission.isReceived) {
+    return false;
+  }
+  return !IsOpenedPopup(LobbyEventPopupType::Mission_Event, eventMission.eventIndex, 0);
+}
+
+void Manager_Lobby_Event_Popup::Popup_Reserve_Lobby_EventEvent(int32_t eventIndex, bool autoClose, bool raiseEventFirst,
+                                                               bool ignoreOpenedCheck) {
+  auto event = std::make_shared<Event::Popup_Reserve_Lobby_Event>();
+  event->Eventindex = eventIndex;
+  event->AutoClose = autoClose;
+  event->IgnoreOpenedCheck = ignoreOpenedCheck;
+  auto* events = Event::Manager_Event::Instance();
+  if (raiseEventFirst) {
+    events->RaiseEventFirst(std::move(event));
+  } else {
+    events->RaiseEvent(std::move(event));
+  }
+}
+
+void Manager_Lobby_Event_Popup::SetOpenedPopup(LobbyEventPopupType targetType, int32_t index) {
+  // A popup opened earlier keeps its first time.
+  _openedPopupList[targetType].try_emplace(index, Util::FoundationPorts::CurrentServerTime());
+}
+
+bool Manager_Lobby_Event_Popup::IsOpenedPopup(LobbyEventPopupType targetType, int32_t index, int32_t coolTimeMin) const {
+  const auto kind = _openedPopupList.find(targetType);
+  if (kind == _openedPopupList.end()) return false;
+  const auto opened = kind->second.find(index);
+  if (opened == kind->second.end()) return false;
+  if (coolTimeMin == 0) return true;
+  if (coolTimeMin == 1) return false;
+  const double minutes = (Util::FoundationPorts::CurrentServerTime() - opened->second).TotalMinutes();
+  return minutes < coolTimeMin;
+}
+
+void Manager_Lobby_Event_Popup::ClearCachedInfo() { _openedPopupList.clear(); }
+
+}  // namespace Corvel::Outgame::LobbyEvent

@@ -1,0 +1,65 @@
+// Which lobby-event popups the player is shown on entering the lobby: it never opens them
+// itself but reserves them, one event per popup at the back of the default event queue, whose
+// handlers open them in turn. It remembers which popups were opened in this session (with an
+// optional cool time) so that a popup is not reserved again too soon; ClearCachedInfo
+// (logout, another account) forgets them.
+//
+// So far the reservation pass reserves the popups of the running lobby event missions; the
+// other popup kinds follow with their screens.
+#pragma once
+
+#include <cstdint>
+#include <map>
+
+#include "engine/runtime/date_time.h"
+#include "foundation/core/singleton.h"
+#include "net/protocol/event_records.h"
+#include "net/protocol/shared_values.h"
+
+namespace Corvel::Data {
+
+enum class LobbyEventPopupType : int32_t {
+  None = 0,
+  Mission_Event = 1,
+  SpecialProduct = 2,
+  Back_Personal_Cash = 3,
+  EventRoulette = 4,
+  CashMine = 5,
+  MiniGame = 6,
+};
+
+}  // namespace Corvel::Data
+
+namespace Corvel::Outgame::LobbyEvent {
+
+class Manager_Lobby_Event_Popup : public ::Util::Runtime::Singleton<Manager_Lobby_Event_Popup> {
+ public:
+  // The lobby's popups for that lobby kind, at the back of the queue after whatever it holds;
+  // nothing while the lobby tutorial is due. A cash-banned player gets no event popups.
+  void Popup_Reserve_Lobby_Event(Shared::LOBBY_CLASSIFICATION_TYPE lobbyClassificationType);
+  // One popup for each running event mission of every lobby that may be shown (in the missions'
+  // order: larger order first, then earlier start).
+  void ReserveMission_EventPopup();
+  // Whether the mission's popup may be reserved: not for a multi-round event whose grand prize
+  // is collected nor for another event completed and collected, nor once opened this session.
+  bool CanReserveMission_EventPopup(const Shared::Mission_Event& eventMission) const;
+  // Queues one event mission's popup, at the head or at the back of the queue.
+  void Popup_Reserve_Lobby_EventEvent(int32_t eventIndex, bool autoClose, bool raiseEventFirst,
+                                      bool ignoreOpenedCheck);
+
+  // Records the popup as opened now (server time); an index already recorded keeps its time.
+  void SetOpenedPopup(Data::LobbyEventPopupType targetType, int32_t index);
+  // Whether the popup counts as opened: once recorded, for ever with cool time 0, never with
+  // cool time 1, otherwise for that many minutes.
+  bool IsOpenedPopup(Data::LobbyEventPopupType targetType, int32_t index, int32_t coolTimeMin) const;
+  // Forgets every opened popup.
+  void ClearCachedInfo();
+
+ private:
+  friend class ::Util::Runtime::Singleton<Manager_Lobby_Event_Popup>;
+  Manager_Lobby_Event_Popup() = default;
+
+  std::map<Data::LobbyEventPopupType, std::map<int32_t, rt::DateTime>> _openedPopupList;
+};
+
+}  // namespace Corvel::Outgame::LobbyEvent
