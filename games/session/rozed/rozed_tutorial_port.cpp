@@ -102,9 +102,7 @@ class Port final : public Data::Tutorial::IRozedTutorialPort {
     } else if (message == "ReleaseItemLock") {
       board->ReleaseItemLock();
     } else if (message == "FocusCorner") {
-      for (const auto& object : board->FocusCornerGroup) {
-        if (object) object->SetActive(true);
-      }
+      board->FocusCorner();
     } else {
       return BoardCall::UnknownMessage;
     }

@@ -118,8 +118,6 @@ class UI_Rozed_Gameboard : public UIBase,
   // The guidance over the item slots.
   eng::ObjPtr<UI::UI_Rozed_ItemGuide> UIBottomItemGuide;
   std::vector<eng::ObjPtr<eng::SceneObject>> SkillTime, SkillScore, HideOnReplay, ShowWhenTutorial;
-  // The corner focus group a tutorial step shows.
-  std::vector<eng::ObjPtr<eng::SceneObject>> FocusCornerGroup;
   eng::ObjPtr<App::UI_Rozed_RozedButton> RozedButton;
   std::string NoticePrefab, ItemPrefab, UITimePrefab;
   eng::ObjPtr<eng::SceneObject> NoticeRoot, TimeRoot, TransformBottm, RozedBallRootPickABall;

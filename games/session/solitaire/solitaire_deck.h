@@ -52,8 +52,6 @@ class SolitaireDeck : public eng::Cloneable<SolitaireDeck>,
   // The model pile shown (a pile of the rules' display board, kept alive with it); null
   // before CreateDeck and after Clear.
   const Deck* CardDeck() const { return _cardDeck.get(); }
-  // The model pile shared with the board's display board (what CreateDeck was given).
-  const std::shared_ptr<const Deck>& SharedCardDeck() const { return _cardDeck; }
   int32_t Count() const { return _cardDeck ? _cardDeck->Count() : 0; }
   int32_t ChildCount() const;
   bool IsReloading() const { return _Reloading; }

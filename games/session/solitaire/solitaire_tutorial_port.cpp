@@ -1,6 +1,7 @@
 #include "games/session/solitaire/solitaire_tutorial_port.h"
 
 #include <memory>
+#include <optional>
 
 #include "engine/core/scene_object.h"
 #include "engine/core/template_registry.h"
@@ -29,7 +30,8 @@ SolitaireRender* Board() {
   return UIManager::Instance()->GetUIBase<SolitaireRender>(eUILayer::BASE);
 }
 
-// Hidden pieces stay active (their reloads and glides go on) but neither show nor take hits.
+// Hidden pieces stay active, so that their reloads and glides go on (the board's update
+// after a move waits for the reload of the real target pile), but neither show nor take hits.
 void SetHidden(eng::SceneObject* object, bool hide) {
   if (!object) return;
   auto* group = object->GetComponent<eng::CanvasGroup>();
@@ -41,26 +43,27 @@ void SetHidden(eng::SceneObject* object, bool hide) {
   group->SetBlocksRaycasts(!hide);
 }
 
-SolitaireDeck* RealDeck(int32_t position) {
-  SolitaireRender* board = Board();
-  return board ? board->GetSolitaireDeck(static_cast<So::DeckPosition>(position)) : nullptr;
+void HideDeckOf(SolitaireRender& board, int32_t position, bool hide) {
+  if (SolitaireDeck* deck = board.GetSolitaireDeck(static_cast<So::DeckPosition>(position))) {
+    SetHidden(deck->GetSceneObject(), hide);
+  }
 }
 
-SolitaireCard* RealCard(int32_t cardType) {
-  SolitaireRender* board = Board();
-  if (!board) return nullptr;
+void HideCardOf(SolitaireRender& board, int32_t cardType, bool hide) {
   So::Card_Playing card;
   card.CardTypeProperty = static_cast<So::CardType>(cardType);
-  return board->GetCard(card);
+  if (SolitaireCard* view = board.GetCard(card)) SetHidden(view->GetSceneObject(), hide);
 }
 
 // After one frame: the copy lays its cards out at once, then the real pile hides.
-eng::task::Task<void> SettleCopy(eng::ObjPtr<SolitaireDeck> copy, eng::ObjPtr<SolitaireDeck> real, bool notPlayable,
+eng::task::Task<void> SettleCopy(eng::ObjPtr<SolitaireDeck> copy, int32_t position, bool notPlayable,
                                  std::function<void(eng::SceneObject*)> placed) {
   co_await eng::task::NextFrame();
   SolitaireDeck* deck = copy.Get();
   // A copy taken down meanwhile (its destruction waits for the end of the frame) hides nothing.
-  if (!deck || !real || deck->GetSceneObject()->IsBeingDestroyed() || !deck->IsActiveAndEnabled()) co_return;
+  if (!deck || deck->GetSceneObject()->IsBeingDestroyed() || !deck->IsActiveAndEnabled()) co_return;
+  SolitaireRender* board = Board();
+  if (!board) co_return;
   deck->Reload();
   if (notPlayable) {
     for (SolitaireCard* card : deck->GetChildren()) {
@@ -69,7 +72,7 @@ eng::task::Task<void> SettleCopy(eng::ObjPtr<SolitaireDeck> copy, eng::ObjPtr<So
       card->Set(record, false);
     }
   }
-  SetHidden(real->GetSceneObject(), true);
+  HideDeckOf(*board, position, true);
   if (placed && copy) placed(copy->GetSceneObject());
 }
 
@@ -85,54 +88,54 @@ class Port final : public Data::Tutorial::ISolitaireTutorialPort {
 
   eng::SceneObject* PlaceDeckCopy(int32_t deckPosition, eng::SceneObject* parent, bool settle, bool notPlayable,
                                   std::function<void(eng::SceneObject*)> placed) override {
-    SolitaireDeck* real = RealDeck(deckPosition);
-    if (!real || !parent) return nullptr;
-    eng::SceneObject* object = eng::Instantiate(real->GetSceneObject(), parent);
-    auto* copy = object ? object->GetComponent<SolitaireDeck>() : nullptr;
+    SolitaireRender* board = Board();
+    const auto position = static_cast<So::DeckPosition>(deckPosition);
+    const std::optional<eng::Vector3> at = board ? board->GetDeckWorldPosition(position) : std::nullopt;
+    SolitaireDeck* copy = at && parent ? board->CreateDeck(position) : nullptr;
     if (!copy) return nullptr;
-    if (auto* group = object->GetComponent<eng::CanvasGroup>()) {
-      group->SetAlpha(1.0f);
-      group->SetBlocksRaycasts(true);
-    }
-    copy->CreateDeck(real->SharedCardDeck());
+    eng::SceneObject* object = copy->GetSceneObject();
+    // A copy of a pile hidden by an earlier step shows all the same.
+    SetHidden(object, false);
+    object->GetTransform()->SetParent(parent->GetTransform(), false);
     object->GetTransform()->SetLocalScale({1, 1, 1});
     if (auto* image = object->GetComponent<eng::Image>()) image->SetColor(eng::Color(1, 1, 1, 1));
-    object->GetTransform()->SetPosition(real->GetTransform()->Position());
+    object->GetTransform()->SetPosition(*at);
     if (settle && copy->Count() > 0) {
-      eng::task::Forget(SettleCopy(eng::ObjPtr<SolitaireDeck>(copy), eng::ObjPtr<SolitaireDeck>(real), notPlayable,
-                                   std::move(placed)));
+      eng::task::Forget(SettleCopy(eng::ObjPtr<SolitaireDeck>(copy), deckPosition, notPlayable, std::move(placed)));
       return object;
     }
-    SetHidden(real->GetSceneObject(), true);
+    HideDeckOf(*board, deckPosition, true);
     const eng::ObjPtr<eng::SceneObject> made(object);
     if (placed) placed(object);
     return made.Get();
   }
 
   void HideDeck(int32_t deckPosition, bool hide) override {
-    if (SolitaireDeck* real = RealDeck(deckPosition)) SetHidden(real->GetSceneObject(), hide);
+    if (SolitaireRender* board = Board()) HideDeckOf(*board, deckPosition, hide);
   }
 
   eng::SceneObject* PlaceCardCopy(int32_t cardType, eng::SceneObject* parent) override {
-    SolitaireCard* real = RealCard(cardType);
-    SolitaireDeck* pile = real ? real->GetComponentInParent<SolitaireDeck>(true) : nullptr;
-    if (!pile || !parent) return nullptr;
-    So::Card_Playing record;
-    record.CardTypeProperty = static_cast<So::CardType>(cardType);
-    record.IsFaceDownProperty = false;
-    record.IsPlayableProperty = true;
-    SolitaireCard* copy = pile->CreateCard(record);
+    SolitaireRender* board = Board();
+    const auto type = static_cast<So::CardType>(cardType);
+    const std::optional<eng::Vector3> at = board ? board->GetCardWorldPosition(type) : std::nullopt;
+    SolitaireCard* copy = at && parent ? board->CreateCard(type) : nullptr;
     if (!copy) return nullptr;
     copy->GetTransform()->SetParent(parent->GetTransform(), false);
     copy->GetTransform()->SetLocalScale({1, 1, 1});
+    So::Card_Playing record;
+    record.CardTypeProperty = type;
+    record.IsFaceDownProperty = false;
+    record.IsPlayableProperty = true;
     copy->Set(record, false);
-    copy->GetTransform()->SetPosition(real->GetTransform()->Position());
-    SetHidden(real->GetSceneObject(), true);
+    copy->GetTransform()->SetPosition(*at);
+    HideCardOf(*board, cardType, true);
+    // The copy itself was made under the stock: it stays shown.
+    SetHidden(copy->GetSceneObject(), false);
     return copy->GetSceneObject();
   }
 
   void HideCard(int32_t cardType, bool hide) override {
-    if (SolitaireCard* real = RealCard(cardType)) SetHidden(real->GetSceneObject(), hide);
+    if (SolitaireRender* board = Board()) HideCardOf(*board, cardType, hide);
   }
 
   void MoveCardCopy(eng::SceneObject* cardCopy, eng::SceneObject* deckCopy, float duration,

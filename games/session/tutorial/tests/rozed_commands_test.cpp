@@ -80,9 +80,7 @@ class RozedCommandsTest : public TutorialTest {
       auto* board = root->AddComponent<RZ::UI::UI_Rozed_Gameboard>();
       eng::SceneObject* tutorialOnly = eng::SceneObject::Create("TutorialOnly", root);
       board->ShowWhenTutorial.emplace_back(tutorialOnly);
-      eng::SceneObject* corner = eng::SceneObject::Create("Corner", root);
-      corner->SetActive(false);
-      board->FocusCornerGroup.emplace_back(corner);
+      board->FocusGroup = eng::ObjPtr<eng::SceneObject>(eng::SceneObject::Create("Corner", root));
       eng::SceneObject* button = BuildRozedButton();
       button->GetTransform()->SetParent(root->GetTransform(), false);
       eng::LayoutRect::Of(button)->SetAnchoredPosition({100, -700});
@@ -272,12 +270,11 @@ TEST_F(RozedCommandsTest, CallRozedGameBoardRunsTheBoardOperationNamedInExactCas
     auto* board = UIManager::Instance()->Add<RZ::UI::UI_Rozed_Gameboard>("g-gameboard");
     ASSERT_NE(board, nullptr);
     ASSERT_FALSE(board->ShowWhenTutorial[0]->ActiveSelf());
-    board->FocusCornerGroup[0]->SetActive(false);
     ASSERT_TRUE(StartRecorded(index++));
     driver_.Tick(2);
     EXPECT_EQ(ends_, std::vector<bool>{false});
     EXPECT_EQ(board->ShowWhenTutorial[0]->ActiveSelf(), c.tutorialShown);
-    EXPECT_EQ(board->FocusCornerGroup[0]->ActiveSelf(), c.cornerShown);
+    EXPECT_EQ(board->FocusGroup->ActiveSelf(), c.cornerShown);
     if (c.error) {
       EXPECT_TRUE(Logged(eng::LogLevel::Error, c.error));
     } else {

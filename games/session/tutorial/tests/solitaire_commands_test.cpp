@@ -109,9 +109,10 @@ class SolitaireCommandsTest : public TutorialTest,
 
   G::SolitaireDeck* Tableau(int i) { return board_->tableaus[static_cast<std::size_t>(i)].Get(); }
   G::SolitaireDeck* Foundation(int i) { return board_->foundations[static_cast<std::size_t>(i)].Get(); }
+  // Hidden pieces stay active (their reloads go on) but show nothing.
   static bool Hidden(const eng::Component* piece) {
     const auto* group = piece->GetSceneObject()->GetComponent<eng::CanvasGroup>();
-    return group && group->Alpha() == 0.0f;
+    return !piece->GetSceneObject()->ActiveSelf() || (group && group->Alpha() == 0.0f);
   }
   // The objects the steps made under the window's UI root, by the component they carry.
   template <class T>
@@ -191,7 +192,8 @@ TEST_F(SolitaireCommandsTest, CardCreateMoveStagesTheMoveWithCopiesAndEndsOnceTh
   EXPECT_EQ(cards[0]->Card_Playing().ToString(), "H6");
   EXPECT_TRUE(cards[0]->Card_Playing().IsPlayable());
   EXPECT_FALSE(cards[0]->Card_Playing().IsFaceDown());
-  G::SolitaireCard* realH6 = Tableau(0)->GetChildren().at(0);
+  G::SolitaireCard* realH6 = Tableau(0)->GetSceneObject()->GetComponentInChildren<G::SolitaireCard>(true);
+  ASSERT_NE(realH6, nullptr);
   EXPECT_EQ(cards[0]->GetTransform()->Position(), realH6->GetTransform()->Position());
   EXPECT_TRUE(Hidden(realH6));
   EXPECT_EQ(Outlines().size(), 2u);
