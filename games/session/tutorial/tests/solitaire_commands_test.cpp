@@ -259,6 +259,32 @@ TEST_F(SolitaireCommandsTest, CardCreateMoveEndsOnlyAfterBothItsGlideAndTheBoard
   }
 }
 
+TEST_F(SolitaireCommandsTest, CardCreateMovesPatrolFlagSendsTheCursorBackAndForthToThePile) {
+  struct Case {
+    const char* name;
+    std::string value;
+    bool patrols;
+  };
+  const std::string base = std::to_string(kTableau2) + "," + std::to_string(static_cast<int>(So::CardType::H6)) + ",";
+  const Case cases[] = {{"resting on the card", base + "0", false}, {"patrolling to the pile", base + "1", true}};
+  const std::string rows = "[" + Row(77, "Card_Create_Move", cases[0].value) + "," + Row(78, "Card_Create_Move", cases[1].value) + "]";
+  int index = 77;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    G::SolitaireRender* board = Open(rows, {{"H6"}, {"S8", "C7"}});
+    ASSERT_NE(board, nullptr);
+    ASSERT_TRUE(StartRecorded(index++));
+    Step(2);
+    D::UICursor* cursor = Window()->Cursor.Get();
+    ASSERT_TRUE(cursor->IsShown());
+    EXPECT_EQ(cursor->ImgStatic->ActiveSelf(), c.patrols);
+    EXPECT_EQ(cursor->ImgNormal->ActiveSelf(), !c.patrols);
+    manager_->EndTutorial();
+    board->Remove();
+    Step(2);
+  }
+}
+
 TEST_F(SolitaireCommandsTest, CardCreateMoveSurvivesTheTutorialOrTheBoardGoingInsideTheMoveEvent) {
   struct Case {
     const char* name;
