@@ -41,6 +41,7 @@
 #include "games/rules/rozed/rozed_game_log.h"
 #include "games/session/common/context_game.h"
 #include "games/session/rozed/ui_rozed_result_popup.h"
+#include "games/session/rozed/rozed_tutorial_port.h"
 #include "games/session/tutorial/text_blink.h"
 #include "services/plugins_provider.h"
 #include "ui/kit/manager_sound.h"
@@ -406,6 +407,7 @@ void UI_Rozed_Gameboard::StartTutorial() {
     }
   }
   const eng::ObjPtr<UI_Rozed_Gameboard> self(this);
+  RegisterRozedTutorialPort();
   Data::Manager_Tutorial::Instance()->StartTutorial(index, [self](bool isSkip) {
     if (UI_Rozed_Gameboard* board = self.Get()) board->EndGameTutorial(isSkip);
   });

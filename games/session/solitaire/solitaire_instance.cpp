@@ -32,6 +32,7 @@
 #include "games/session/common/game_settings.h"
 #include "games/session/common/object_continue_game.h"
 #include "games/session/solitaire/solitaire_save_game_data.h"
+#include "games/session/solitaire/solitaire_tutorial_port.h"
 #include "games/session/tutorial/manager_tutorial.h"
 #include "tournaments/help/popup_ui_game_guide.h"
 #include "ui/kit/manager_sound.h"
@@ -247,6 +248,7 @@ void SolitaireInstance::Build() {
       index = constants->GetInt("TutorialIndex_Solitaire", 0);
     }
     const auto alive = _life.Watch();
+    RegisterSolitaireTutorialPort();
     Data::Manager_Tutorial::Instance()->StartTutorial(index, [this, alive](bool isSkip) {
       if (!alive.expired()) EndGameTutorial(isSkip);
     });

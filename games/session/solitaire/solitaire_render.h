@@ -116,6 +116,7 @@ class SolitaireRender : public UIBase {
   void SetGameCache(std::shared_ptr<GameLogic::Solitaire::GameCache> cache) { GameCache = std::move(cache); }
   void SetGameLogic(std::shared_ptr<GameLogic::SolitaireGame> game) { GameLogic = std::move(game); }
   void SetGameObj(ISolitaireGameObject* gameObj) { GameObj = gameObj; }
+  ISolitaireGameObject* GameObject() const { return GameObj; }
   void SetModes(bool isReplay, bool isTutorial) {
     IsReplay = isReplay;
     IsTutorial = isTutorial;

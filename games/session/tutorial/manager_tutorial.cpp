@@ -10,6 +10,7 @@
 #include "foundation/ui/ui_manager.h"
 #include "games/session/tutorial/base_command.h"
 #include "games/session/tutorial/checker_condition.h"
+#include "games/session/tutorial/in_game_commands.h"
 #include "games/session/tutorial/lobby_commands.h"
 #include "games/session/tutorial/tutorial_commands.h"
 #include "services/manager_analytics.h"
@@ -61,6 +62,9 @@ std::size_t ListingIndex(const std::string& lowerName) {
 void Manager_Tutorial::AwakeInternal() {
   Tutorial::RegisterGeneralCommands(*this);
   Tutorial::RegisterLobbyCommands(*this);
+  Tutorial::RegisterSolitaireCommands(*this);
+  Tutorial::RegisterRozedCommands(*this);
+  Tutorial::RegisterBubbleCommands(*this);
 }
 
 void Manager_Tutorial::Register(const std::string& className, CommandFactory factory) {

@@ -27,6 +27,7 @@
 #include "games/session/bubble/screen/bubble_map.h"
 #include "games/session/bubble/screen/bubble_shooter.h"
 #include "games/session/bubble/screen/bubble_sounds.h"
+#include "games/session/bubble/screen/bubble_tutorial_port.h"
 #include "games/session/common/context_game.h"
 #include "games/session/common/game_settings.h"
 #include "games/session/common/object_continue_game.h"
@@ -465,6 +466,7 @@ void UIBubbleMainGame::SetWithDrawPanel() {
   const auto& constants = Corvel::Data::Manager_Table_Data::Instance().Container_Constant_Data();
   const int32_t index = constants ? constants->GetInt("TutorialIndex_Bubble", 0) : 0;
   eng::ObjPtr<UIBubbleMainGame> self(this);
+  RegisterBubbleTutorialPort();
   Corvel::Data::Manager_Tutorial::Instance()->StartTutorial(index, [self](bool isSkip) {
     if (!self) return;
     if (isSkip) {

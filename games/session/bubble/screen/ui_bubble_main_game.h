@@ -118,6 +118,9 @@ class UIBubbleMainGame : public eng::Cloneable<UIBubbleMainGame, BubbleWindowExi
   void SetPointer(eng::Vector3 world) { _pointerWorld = world; }
   void OnBallChange();
   void SetLock(int32_t flags) { _currentLock = flags; }
+  int32_t Lock() const { return _currentLock; }
+  // The screen's event router, where tutorial steps wait for its events; none before the game is built.
+  const std::shared_ptr<Corvel::GameLogic::Router_Game_Event>& BubbleEventRouter() const { return _bubbleEventRouter; }
   // The intro panel's button in the scripted tutorial: the clock starts (the start delay runs
   // again) and the tutorial script begins.
   void SetWithDrawPanel();

@@ -521,7 +521,7 @@ namespace {
 
 class CommandListingTest : public tutorial_fixture::TutorialTest {};
 
-TEST_F(CommandListingTest, TheGeneralAndLobbyCommandsAreListedInTheirFixedOrder) {
+TEST_F(CommandListingTest, EveryCommandIsListedInItsFixedOrder) {
   Start(R"([{"Index":63,"Command":"WaitForSeconds","CommandValue":"1"}])");
   const std::vector<std::string> expected = {
       "CreateText", "Text_Destroy", "Button_Set_Skip", "SetText", "Text_Set_Common", "SetDim", "Disabler_Add",
@@ -530,15 +530,17 @@ TEST_F(CommandListingTest, TheGeneralAndLobbyCommandsAreListedInTheirFixedOrder)
       "FocusObjectRound2", "Focus3", "ClearFocus", "AddUI", "StopSound", "WaitForSeconds", "WaitForSeconds_Real_Time",
       "UI_Wait_Close", "Touched_Wait_For", "Focus_Wait_Touch", "Cursor_Wait_Touch", "Text_Set_Toast",
       "Activity_Run", "Initialize_Wait_For_Mission", "Scroll_Mission_Tab", "Complete_Mission",
-      "Banner_Create_League", "Group_Find_League", "SetCursor"};
+      "Banner_Create_League", "Group_Find_League", "CreateRozedFocus", "CreateRozedBall", "Focus_Create_Tile",
+      "SetCursor", "Event_Wait_Game", "CallRozedGameBoard", "Ball_Call_Choice", "Ball_Focus_Choice",
+      "Card_Create_Move", "Event_Wait_Game_New", "Stock_Create_Turn", "Button_Create", "Deck_Create_Focus",
+      "BubbleOutline", "WaitBubbleShoot", "WaitBubbleChange", "WaitBubbleGameEnd"};
   EXPECT_EQ(Manager()->RegisteredNames(), expected);
-  // An in-game command registered later takes its listed place; an unlisted one goes last.
+  // A second registration replaces the first in its place; an unlisted name goes last.
   Manager()->Register("My_Own_Step", [] { return std::shared_ptr<D::Base_Command>(); });
-  Manager()->Register("Focus_Create_Tile", [] { return std::shared_ptr<D::Base_Command>(); });
+  Manager()->Register("focus_create_tile", [] { return std::shared_ptr<D::Base_Command>(); });
   const auto names = Manager()->RegisteredNames();
-  ASSERT_EQ(names.size(), expected.size() + 2);
-  EXPECT_EQ(names[names.size() - 3], "Focus_Create_Tile");
-  EXPECT_EQ(names[names.size() - 2], "SetCursor");
+  ASSERT_EQ(names.size(), expected.size() + 1);
+  EXPECT_EQ(names[38], "Focus_Create_Tile");
   EXPECT_EQ(names.back(), "My_Own_Step");
 }
 

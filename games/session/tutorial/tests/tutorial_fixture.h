@@ -182,9 +182,14 @@ class TutorialTest : public BundlePipelineTest {
     eng::TemplateRegistry::Register("TutorialWindowBuilder", [] { return BuildTutorialWindow(); });
     AssetGUIDToPathMP bundleMap;
     bundleMap.AddModify("g-tutorial", AssetDataMP{D::Window_UI_Tutorial::PrefabPath, "", "common.bundle", false});
+    std::vector<eng::BundleSource> entries = {{"g-tutorial", "Template", BytesOf("TutorialWindowBuilder")}};
+    for (const auto& [guid, path] : bundled_) {
+      bundleMap.AddModify(guid, AssetDataMP{path, "", "common.bundle", false});
+      entries.push_back({guid, "Template", BytesOf("Builder_" + guid)});
+    }
     AssetBundleMPManifest manifest;
     for (const auto& [guid, data] : bundleMap.GUIDToPaths) manifest.BundleGUIDToPath.AddModify(guid, data);
-    Bytes bytes = eng::BundleFormat::Write("common.bundle", {}, {{"g-tutorial", "Template", BytesOf("TutorialWindowBuilder")}});
+    Bytes bytes = eng::BundleFormat::Write("common.bundle", {}, entries);
     WriteFile(CacheFolder() / "common.bundle", bytes);
     manifest.Datas.Add("common.bundle", Record("common.bundle", bytes));
     auto& store = Save_Message_Pack_LocalManager::Instance();
@@ -208,6 +213,12 @@ class TutorialTest : public BundlePipelineTest {
     for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
     eng::AssetRegistry::RegisterTemplate("ui/prefabs/" + lower, std::move(builder));
     map_.AddModify(guid, AssetDataMP{"assets/resources/ui/prefabs/" + lower, "", "", false});
+  }
+
+  // A template in the tutorial window's bundle under its asset path (before Start).
+  void BundleTemplate(const std::string& guid, const std::string& path, std::function<eng::SceneObject*()> builder) {
+    eng::TemplateRegistry::Register("Builder_" + guid, std::move(builder));
+    bundled_.emplace_back(guid, path);
   }
 
   // Lists a settings asset in the packed map with its JSON override (before Start).
@@ -238,6 +249,7 @@ class TutorialTest : public BundlePipelineTest {
   bool Logged(eng::LogLevel level, const std::string& text) const { return logs_.Contains(level, text); }
 
   AssetGUIDToPathMP map_;
+  std::vector<std::pair<std::string, std::string>> bundled_;
 
   testing_support::UiDriver ui_{driver_};
   eng::LogCapture logs_;
