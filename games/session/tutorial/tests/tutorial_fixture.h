@@ -12,6 +12,7 @@
 
 #include "app/scenes/scriptable_settings.h"
 #include "app/scenes/settings_assets.h"
+#include "app/scenes/tests/packed_assets.h"
 #include "data/client/manager_client_info.h"
 #include "data/tables/manager_table_data.h"
 #include "engine/assets/asset_registry.h"
@@ -209,10 +210,7 @@ class TutorialTest : public BundlePipelineTest {
 
   // A built-in template under "Assets/Resources/UI/Prefabs/<name>" with its GUID.
   void Template(const std::string& guid, const std::string& name, std::function<eng::SceneObject*()> builder) {
-    std::string lower = name;
-    for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    eng::AssetRegistry::RegisterTemplate("ui/prefabs/" + lower, std::move(builder));
-    map_.AddModify(guid, AssetDataMP{"assets/resources/ui/prefabs/" + lower, "", "", false});
+    packed_assets::AddPrefabTemplate(map_, guid, name, std::move(builder));
   }
 
   // A template in the tutorial window's bundle under its asset path (before Start).
@@ -224,10 +222,7 @@ class TutorialTest : public BundlePipelineTest {
   // Lists a settings asset in the packed map with its JSON override (before Start).
   template <class T>
   void Settings(const std::string& json) {
-    const std::string packed = Corvel::App::PackedResourcePath<T>();
-    map_.AddModify("g-" + T::AssetName(), AssetDataMP{"assets/resources/" + packed, "", "", false});
-    fs::create_directories((PackageFolder() / packed).parent_path());
-    std::ofstream(PackageFolder() / (packed + ".json")) << json;
+    packed_assets::AddSettingsOverride<T>(map_, PackageFolder(), json);
   }
 
   void TearDown() override {
