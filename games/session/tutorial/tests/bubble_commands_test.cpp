@@ -30,16 +30,6 @@ namespace D = Corvel::Data;
 using Corvel::Game::Context_Game;
 using Game::Bubble::UIBubbleMainGame;
 
-class FrameFeed : public eng::Behaviour {
- public:
-  eng::ObjPtr<UIBubbleMainGame> window;
-
- protected:
-  void Update() override {
-    if (window) window->OnUpdate(eng::Time::DeltaTime());
-  }
-};
-
 class BubbleCommandsTest : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -44,16 +44,6 @@ namespace S = Corvel::Shared;
 using Corvel::Game::Context_Game;
 using Game::Bubble::UIBubbleMainGame;
 
-class FrameFeed : public eng::Behaviour {
- public:
-  eng::ObjPtr<UIBubbleMainGame> window;
-
- protected:
-  void Update() override {
-    if (window) window->OnUpdate(eng::Time::DeltaTime());
-  }
-};
-
 using GameEndArgs = std::tuple<rt::NStr, int32_t, rt::Ref<S::GameData>, int32_t,
                                std::optional<rt::Dictionary<int32_t, int32_t>>,
                                std::optional<rt::Dictionary<S::QUEST_GAME_ATTAIN, int32_t>>>;

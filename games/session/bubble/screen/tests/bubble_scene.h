@@ -14,6 +14,7 @@
 #include "app/scenes/scriptable_settings.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/texture2d.h"
@@ -30,6 +31,7 @@
 #include "games/session/bubble/screen/bubble.h"
 #include "games/session/bubble/screen/bubble_map.h"
 #include "games/session/bubble/screen/bubble_shooter.h"
+#include "games/session/bubble/screen/ui_bubble_main_game.h"
 #include "games/session/bubble/screen/ui_bubble_popups.h"
 #include "engine/text/label.h"
 #include "games/session/common/game_settings.h"
@@ -267,6 +269,17 @@ class BubbleScene {
 
   testing_support::TempDataFolder folder_;
   AssetGUIDToPathMP map_;
+};
+
+// Runs the window's frame update as the window stack does.
+class FrameFeed : public eng::Behaviour {
+ public:
+  eng::ObjPtr<::Game::Bubble::UIBubbleMainGame> window;
+
+ protected:
+  void Update() override {
+    if (window) window->OnUpdate(eng::Time::DeltaTime());
+  }
 };
 
 }  // namespace bubble_scene

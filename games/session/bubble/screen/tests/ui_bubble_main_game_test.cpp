@@ -45,17 +45,6 @@ namespace Bb = Corvel::GameLogic::Bubble;
 using Game::Bubble::UIBubbleMainGame;
 using Corvel::Game::Context_Game;
 
-// Runs the window's frame update as the window stack does.
-class FrameFeed : public eng::Behaviour {
- public:
-  eng::ObjPtr<UIBubbleMainGame> window;
-
- protected:
-  void Update() override {
-    if (window) window->OnUpdate(eng::Time::DeltaTime());
-  }
-};
-
 class UIBubbleMainGameTest : public ::testing::Test {
  protected:
   void SetUp() override {
