@@ -12,7 +12,6 @@
 #include "account/login/process/process_login.h"
 #include "app/location/client_data_ports.h"
 #include "app/root/account_activity_ports.h"
-#include "app/scenes/scriptable_settings.h"
 #include "app/scenes/shells/game_scenes.h"
 #include "app/scenes/shells/lobby_scene.h"
 #include "app/scenes/shells/logo_scene.h"
@@ -53,7 +52,6 @@
 #include "framework/services/kvx_framework_services_registration.h"
 #include "framework/ui/kvx_framework_ui_registration.h"
 #include "games/session/bubble/screen/bubble_templates.h"
-#include "games/session/common/game_settings.h"
 #include "games/session/rozed/rozed_session.h"
 #include "lobby/lobby_activity_ports.h"
 #include "net/settings/settings_network.h"
@@ -219,7 +217,6 @@ void RegisterAssets() {
   BuildScript::RegisterGameSettings();
   Data::Settings_Localize::Register();
   KVX::RegisterFrameworkServicesAssets();
-  RegisterSceneShells();
 }
 
 void FillPorts() {
@@ -407,10 +404,9 @@ void CompositionRoot::Build() {
   }
   detail::RegisterAssets();
   detail::FillPorts();
-  // A game's own settings sit in the folder of the build's game code, which the filled ports
-  // name only now: registered again at that path.
-  RegisterScriptableSettings<Game::BubbleGameSetting>();
-  RegisterScriptableSettings<Game::SolitaireGameSetting>();
+  // After the ports: a game's own settings sit in the folder of the build's game code, which
+  // the filled ports name.
+  RegisterSceneShells();
   // Outside live builds the run names the servers; live builds keep the production ones.
   if (impl.options.servers) {
     if (::Util::Runtime::Util::GetEnumBuildType() == ::Util::Runtime::Util::eBuildType::Live) {

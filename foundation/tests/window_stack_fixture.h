@@ -23,6 +23,8 @@
 #include "foundation/resources/resources_loader.h"
 #include "foundation/ui/transparent_input_bg.h"
 #include "foundation/ui/ui_base.h"
+#include "foundation/tests/prefab_templates.h"
+#include "foundation/tests/window_root_templates.h"
 #include "foundation/ui/ui_manager.h"
 #include "testing/ui_driver.h"
 
@@ -83,23 +85,10 @@ class WindowStackTest : public bundle_pipeline_fixture::BundlePipelineTest {
     eng::Screen::SetSize(1080, 1920);
     events = &log_;
     AssetGUIDToPathMP map;
-    Template(map, "g-uiroot", "UIRoot", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("UIRoot");
-      eng::SceneObject::Create("UICamera", root)->AddComponent<eng::Camera>();
-      eng::SceneObject::Create("EventSystem", root)->AddComponent<eng::EventSystem>();
-      for (int layer : {0, 1, 2, 100}) {
-        eng::SceneObject* canvas = eng::SceneObject::Create("Canvas_" + std::to_string(layer), root);
-        canvas->AddComponent<eng::LayoutRect>();
-        canvas->AddComponent<eng::Canvas>()->SetSortingOrder(layer);
-      }
-      return root;
-    });
-    Template(map, "g-canvas", "Canvas", [] {
-      eng::SceneObject* canvas = eng::SceneObject::Create("Canvas");
-      canvas->AddComponent<eng::LayoutRect>();
-      canvas->AddComponent<eng::Canvas>();
-      return canvas;
-    });
+    window_root_templates::AddWindowRootTemplates(
+        [&map](const std::string& guid, const std::string& name, std::function<eng::SceneObject*()> builder) {
+          Template(map, guid, name, std::move(builder));
+        });
     Template(map, "g-blocker", "TransparentInputBG", [] {
       eng::SceneObject* blocker = eng::SceneObject::Create("TransparentInputBG");
       Stretch(blocker);
@@ -127,10 +116,7 @@ class WindowStackTest : public bundle_pipeline_fixture::BundlePipelineTest {
   // package's map stores paths in lower case).
   static void Template(AssetGUIDToPathMP& map, const std::string& guid, const std::string& name,
                        std::function<eng::SceneObject*()> builder) {
-    std::string lower = name;
-    for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    eng::AssetRegistry::RegisterTemplate("ui/prefabs/" + lower, std::move(builder));
-    map.AddModify(guid, AssetDataMP{"assets/resources/ui/prefabs/" + lower, "", "", false});
+    prefab_templates::AddPrefabTemplate(map, guid, name, std::move(builder));
   }
 
   UIManager& Manager() { return *UIManager::Instance(); }

@@ -3,31 +3,18 @@
 // with a JSON override in the package folder.
 #pragma once
 
-#include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <string>
-#include <utility>
 
 #include "app/scenes/scriptable_settings.h"
-#include "engine/assets/asset_registry.h"
 #include "foundation/resources/asset_guid_to_path.h"
-
-namespace eng {
-class SceneObject;
-}
+#include "foundation/tests/prefab_templates.h"
 
 namespace packed_assets {
 
 // A built-in template under "Assets/Resources/UI/Prefabs/<name>", listed under its GUID.
-inline void AddPrefabTemplate(::AssetGUIDToPathMP& map, const std::string& guid, const std::string& name,
-                              std::function<eng::SceneObject*()> builder) {
-  std::string lower = name;
-  for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-  eng::AssetRegistry::RegisterTemplate("ui/prefabs/" + lower, std::move(builder));
-  map.AddModify(guid, ::AssetDataMP{"assets/resources/ui/prefabs/" + lower, "", "", false});
-}
+using prefab_templates::AddPrefabTemplate;
 
 // A settings asset listed under "g-" + its asset name, read from its JSON override in the
 // package folder.
