@@ -1,9 +1,30 @@
 # Build helpers shared by every folder: compiler flags, third-party packages, one static
 # library per folder and one GoogleTest executable per library.
 
+# Every compile runs under unit_stats, which appends the unit's wall time and peak memory to
+# <build>/unit_stats.log for scripts/build_report, then through ccache when it is installed.
+option(CORVEL_UNIT_STATS "Record each unit's compile time and peak memory" ON)
+set(corvel_launcher)
+if(CORVEL_UNIT_STATS)
+  set(corvel_stats_tool ${CMAKE_BINARY_DIR}/unit_stats)
+  set(corvel_stats_source ${PROJECT_SOURCE_DIR}/cmake/unit_stats.cpp)
+  set(corvel_stats_result 0)
+  if(NOT EXISTS ${corvel_stats_tool} OR ${corvel_stats_source} IS_NEWER_THAN ${corvel_stats_tool})
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -O1 -o ${corvel_stats_tool} ${corvel_stats_source}
+                    RESULT_VARIABLE corvel_stats_result)
+  endif()
+  if(corvel_stats_result EQUAL 0)
+    list(APPEND corvel_launcher ${corvel_stats_tool} ${CMAKE_BINARY_DIR}/unit_stats.log)
+  else()
+    message(WARNING "unit_stats did not build; compiles are not recorded")
+  endif()
+endif()
 find_program(CORVEL_CCACHE ccache)
 if(CORVEL_CCACHE)
-  set(CMAKE_CXX_COMPILER_LAUNCHER ${CORVEL_CCACHE})
+  list(APPEND corvel_launcher ${CORVEL_CCACHE})
+endif()
+if(corvel_launcher)
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${corvel_launcher})
 endif()
 
 add_compile_options(-Wall -Wextra -fwrapv)
