@@ -27,6 +27,24 @@ if(corvel_launcher)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${corvel_launcher})
 endif()
 
+# Every preset builds the libraries in the same unity batches, so a unit that compiles in one
+# build compiles in all. -DCORVEL_UNITY=OFF builds each .cpp on its own for one build folder
+# (scripts/check_units does so to find units that lean on their batch).
+option(CORVEL_UNITY "Build the libraries in unity batches" ON)
+set(CORVEL_UNITY_BATCH_SIZE 12 CACHE STRING "Units merged into one unity batch by default")
+set(CMAKE_UNITY_BUILD ${CORVEL_UNITY})
+set(CMAKE_UNITY_BUILD_BATCH_SIZE ${CORVEL_UNITY_BATCH_SIZE})
+
+# Targets whose units need well over a gigabyte each (corvel_library's HEAVY and HEAVY_TESTS)
+# compile in a pool of their own, sized by the machine's memory, beside the other jobs.
+cmake_host_system_information(RESULT corvel_memory_mb QUERY TOTAL_PHYSICAL_MEMORY)
+math(EXPR corvel_heavy_jobs "${corvel_memory_mb} / 3072")
+if(corvel_heavy_jobs LESS 1)
+  set(corvel_heavy_jobs 1)
+endif()
+set(CORVEL_HEAVY_JOBS ${corvel_heavy_jobs} CACHE STRING "Parallel compiles of the heavy units")
+set_property(GLOBAL APPEND PROPERTY JOB_POOLS corvel_heavy=${CORVEL_HEAVY_JOBS})
+
 add_compile_options(-Wall -Wextra -fwrapv)
 # The wire and save codecs need msgpack-cxx without Boost; defined everywhere so that
 # every target shares one precompiled header.
@@ -73,13 +91,16 @@ set_target_properties(corvel_test_pch PROPERTIES UNITY_BUILD OFF)
 
 # corvel_library(<name> [DEPS <public deps>...] [PRIVATE_DEPS <private deps>...]
 #                [TEST_DEPS <extra test deps>...]
-#                [SOURCE_DIRS <dirs>...] [TEST_DIRS <dirs>...])
+#                [SOURCE_DIRS <dirs>...] [TEST_DIRS <dirs>...]
+#                [UNITY_BATCH <units>] [HEAVY] [HEAVY_TESTS])
 # Called from a folder's CMakeLists.txt: every .cpp below the SOURCE_DIRS (default: the folder
 # itself), except those under a tests/ folder, is a source of the library; every .cpp directly
 # in the TEST_DIRS (default: tests) is a source of <name>_tests. A folder that holds two
-# libraries names their sub-folders.
+# libraries names their sub-folders. UNITY_BATCH sets the library's own unity batch size;
+# HEAVY and HEAVY_TESTS put the library's or its tests' compiles in the corvel_heavy pool.
 function(corvel_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS;TEST_DEPS;SOURCE_DIRS;TEST_DIRS" ${ARGN})
+  cmake_parse_arguments(ARG "HEAVY;HEAVY_TESTS" "UNITY_BATCH"
+                        "DEPS;PRIVATE_DEPS;TEST_DEPS;SOURCE_DIRS;TEST_DIRS" ${ARGN})
   if(NOT ARG_SOURCE_DIRS)
     set(ARG_SOURCE_DIRS .)
   endif()
@@ -97,6 +118,12 @@ function(corvel_library name)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
     target_precompile_headers(${name} REUSE_FROM corvel_pch)
+    if(ARG_UNITY_BATCH)
+      set_target_properties(${name} PROPERTIES UNITY_BUILD_BATCH_SIZE ${ARG_UNITY_BATCH})
+    endif()
+    if(ARG_HEAVY)
+      set_target_properties(${name} PROPERTIES JOB_POOL_COMPILE corvel_heavy)
+    endif()
   else()
     # A folder with headers only so far.
     add_library(${name} INTERFACE)
@@ -116,6 +143,9 @@ function(corvel_library name)
     target_precompile_headers(${name}_tests REUSE_FROM corvel_test_pch)
     # Test files keep their own file-local helpers; they are not merged.
     set_target_properties(${name}_tests PROPERTIES UNITY_BUILD OFF)
+    if(ARG_HEAVY_TESTS)
+      set_target_properties(${name}_tests PROPERTIES JOB_POOL_COMPILE corvel_heavy)
+    endif()
     gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60
                          PROPERTIES LABELS ${name} ENVIRONMENT "CORVEL_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
   endif()

@@ -7,6 +7,7 @@
 #include <random>
 
 #include "data/info/item_info.h"
+#include "data/items/item_extension.h"
 #include "data/items/item_ports.h"
 #include "data/client/manager_client_info.h"
 #include "data/tables/manager_version_data.h"

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "engine/net/message_pack_reader.h"
+#include "engine/net/message_pack_record_plan.h"
 #include "engine/net/message_pack_writer.h"
 #include "engine/runtime/date_time.h"
 #include "engine/runtime/decimal.h"
@@ -387,31 +388,25 @@ bool IsUnionBase() {
   return is_union;
 }
 
-// How one record type is written and read, worked out once from its description: the
-// element writers by position (array form) or in declaration order (map form), and the
-// readers by key.
-template <class T>
-struct RecordPlan {
-  using Writer = std::function<void(MessagePackWriter&, const T&)>;
-  using Reader = std::function<void(MessagePackReader&, T&)>;
-
-  bool text_keys = false;
-  std::vector<Writer> writers;                       // array form: index = key; empty = nil
-  std::vector<std::pair<std::string, Writer>> named;  // map form, in order
-  std::vector<Reader> readers;                       // array form: index = key
-  std::vector<std::pair<std::string, Reader>> named_readers;
-
-  static const RecordPlan& Get() {
-    static const RecordPlan plan = Build();
-    return plan;
-  }
-
- private:
-  // Defined below the class (not inline), so that a file may compile one record's plan for
-  // every other: `template struct RecordPlan<R>;` there, `extern template struct RecordPlan<R>;`
-  // where it is only used.
-  static RecordPlan Build();
-};
+// The thunks' functions: a field through its member pointer, a property through its description.
+template <class T, class C, class V>
+void WriteField(const typename RecordPlan<T>::Writer& self, MessagePackWriter& w, const T& record) {
+  MessagePackWrite(w, record.*(self.template Get<V C::*>()));
+}
+template <class T, class C, class V>
+void ReadField(const typename RecordPlan<T>::Reader& self, MessagePackReader& r, T& record) {
+  MessagePackRead(r, record.*(self.template Get<V C::*>()));
+}
+template <class T, class M>
+void WriteProperty(const typename RecordPlan<T>::Writer& self, MessagePackWriter& w, const T& record) {
+  MessagePackWrite(w, self.template Get<const M*>()->Get(record));
+}
+template <class T, class M>
+void ReadProperty(const typename RecordPlan<T>::Reader& self, MessagePackReader& r, T& record) {
+  typename M::ValueType value{};
+  MessagePackRead(r, value);
+  self.template Get<const M*>()->Set(record, std::move(value));
+}
 
 template <class T>
 RecordPlan<T> RecordPlan<T>::Build() {
@@ -422,41 +417,34 @@ RecordPlan<T> RecordPlan<T>::Build() {
   rt::ForEachMember<T>(rt::MemberOrder::BaseFirst, [&plan](const auto& m) {
     using M = std::decay_t<decltype(m)>;
     if (m.IsIgnored() || m.Key().IsNone()) return;
-    // Fields capture only their member pointer, which fits std::function's inline storage,
-    // so a call costs no more than an indirect jump.
     Writer writer;
     Reader reader;
     if constexpr (M::kIsField) {
-      auto pointer = m.Pointer();
-      writer = [pointer](MessagePackWriter& w, const T& record) { MessagePackWrite(w, record.*pointer); };
-      if (!m.IsComputed()) {
-        reader = [pointer](MessagePackReader& r, T& record) { MessagePackRead(r, record.*pointer); };
-      }
+      using C = typename M::DeclaringType;
+      using V = typename M::ValueType;
+      writer = Writer(&WriteField<T, C, V>, m.Pointer());
+      if (!m.IsComputed()) reader = Reader(&ReadField<T, C, V>, m.Pointer());
     } else {
-      writer = [m](MessagePackWriter& w, const T& record) { MessagePackWrite(w, m.Get(record)); };
-    }
-    if (!m.IsComputed()) {
-      if constexpr (!M::kIsField && M::kCanSet) {
-        reader = [m](MessagePackReader& r, T& record) {
-          typename M::ValueType value{};
-          MessagePackRead(r, value);
-          m.Set(record, std::move(value));
-        };
+      auto description = std::make_shared<const M>(m);
+      writer = Writer(&WriteProperty<T, M>, description.get());
+      if constexpr (M::kCanSet) {
+        if (!m.IsComputed()) reader = Reader(&ReadProperty<T, M>, description.get());
       }
+      plan.properties.push_back(std::move(description));
     }
     if (plan.text_keys) {
       if (!m.Key().IsText()) return;
       std::string key(m.Key().Text());
-      plan.named.emplace_back(key, std::move(writer));
-      if (reader) plan.named_readers.emplace_back(key, std::move(reader));
+      plan.named.emplace_back(key, writer);
+      if (reader) plan.named_readers.emplace_back(key, reader);
       return;
     }
     auto index = static_cast<std::size_t>(m.Key().Number());
     if (plan.writers.size() <= index) plan.writers.resize(index + 1);
-    plan.writers[index] = std::move(writer);
+    plan.writers[index] = writer;
     if (reader) {
       if (plan.readers.size() <= index) plan.readers.resize(index + 1);
-      plan.readers[index] = std::move(reader);
+      plan.readers[index] = reader;
     }
   });
   return plan;

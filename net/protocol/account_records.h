@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "engine/net/message_pack_record_plan.h"
 #include "engine/runtime/date_time.h"
 #include "engine/runtime/describe.h"
 #include "engine/runtime/dictionary.h"
@@ -381,3 +382,22 @@ struct Response_TOU_And_PP : Base_Response {
 };
 
 }  // namespace Corvel::Shared
+
+// The codec plans of these records are compiled once, in account_records_codec.cpp.
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Info_Account);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::BlockInfo);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Payment_Operator);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Response_Login);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::DeviceInfo);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Data_Conversion);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Receive_Operator_Payment);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::MemberInfo);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Back_Welcome);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Links_External);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Platform_Add);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Verify_Email);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Request_Auth_Code);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Base_Metadata_Item);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Response_Item_Base);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Policy);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Response_TOU_And_PP);

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/net/message_pack_record_plan.h"
 #include "engine/runtime/date_time.h"
 #include "engine/runtime/describe.h"
 #include "engine/runtime/named_enum.h"
@@ -123,3 +124,10 @@ struct Base_Response {
 };
 
 }  // namespace Corvel::Shared
+
+// The codec plans of these records are compiled once, in base_response_codec.cpp.
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Values_Server_Setting);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::AlarmData);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Alarm_Ingame);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::RedDotInfo);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Base_Response);

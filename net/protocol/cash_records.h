@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "engine/net/message_pack_record_plan.h"
 #include "engine/runtime/decimal.h"
 #include "engine/runtime/describe.h"
 #include "engine/runtime/named_enum.h"
@@ -307,3 +308,17 @@ struct Result_Withdrawal : Base_Response {
 };
 
 }  // namespace Corvel::Shared
+
+// The codec plans of these records are compiled once, in cash_records_codec.cpp.
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Limit_Purchase);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Ready_Purchase);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Reward_Product);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Purchase_Write);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Ready_Paypal);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Transaction);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::History_Transaction);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Data_Current_Withdrawal);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Info_Withdrawal);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Info_Purchase);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Ready_Withdrawal);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Result_Withdrawal);

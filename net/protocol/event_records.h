@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "engine/net/message_pack_record_plan.h"
 #include "engine/runtime/date_time.h"
 #include "engine/runtime/describe.h"
 #include "engine/runtime/named_enum.h"
@@ -385,3 +386,19 @@ struct Info_Raffle_Claim {
 };
 
 }  // namespace Corvel::Shared
+
+// The codec plans of these records are compiled once, in event_records_codec.cpp.
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Reward_Multi_Event_Round_Goal);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Ticket_Raffle);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::RaffleInfo);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Mission_Event);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Kind_Event_Mission_Roulette);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Roulette_Event_Mission);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Spin_Event_Mission_Roulette);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Result_Raffle_Winner);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::LobbyEvent);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::UserEvents);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Complete_Lobby_Event);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Tickets_Raffle);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Reward_Claim_Raffle);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Info_Raffle_Claim);

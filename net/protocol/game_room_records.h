@@ -8,6 +8,7 @@
 #include <string_view>
 #include <tuple>
 
+#include "engine/net/message_pack_record_plan.h"
 #include "engine/runtime/date_time.h"
 #include "engine/runtime/decimal.h"
 #include "engine/runtime/describe.h"
@@ -580,3 +581,26 @@ struct mpLargePacket {
 };
 
 }  // namespace Corvel::Shared
+
+// The codec plans of these records are compiled once, in game_room_records_codec.cpp
+// and game_room_results_codec.cpp.
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Game_In_Progress);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::GameOption);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::GameResume);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::GameStart);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::GameData);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Result_Game_Room);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Detail_Game_Room_Result);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::GameEnd);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Info_Game_Room_Result);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::List_Game_Room_Result_Info);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Elo_Game_Room_Avg);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Collect);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Refund);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::AdRefundInfo);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::AdRefund);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Data_Game_Replay);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Complete_Res_Tutorial);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Update_Res_Tutorial);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Player);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::mpLargePacket);

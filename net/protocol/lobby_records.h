@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "engine/net/message_pack_record_plan.h"
 #include "engine/runtime/date_time.h"
 #include "engine/runtime/decimal.h"
 #include "engine/runtime/describe.h"
@@ -501,3 +502,26 @@ struct League_Res_Ads_For_Free_Entry : Base_Response {
 };
 
 }  // namespace Corvel::Shared
+
+// The codec plans of these records are compiled once, in lobby_records_codec.cpp
+// and lobby_answers_codec.cpp.
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Info_Free_Entry);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Info_Spin_And_Go);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Info_Free_Roll);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::League);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::League_Quick_Result);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::LeagueAds);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Contents);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::NoticeRoom);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::InviteInfo);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::LobbyInfo);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Lite_Lobby_Info);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::ListLeague);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::League_Res_Quick_Result);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Component_Spin_And_Go_Roulette);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Result_Spin_And_Go);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Components_Res_Spin_And_Go);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Winners_Res_Spin_And_Go_Top);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Result_Res_Spin_And_Go);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::MatchInfo);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::League_Res_Ads_For_Free_Entry);

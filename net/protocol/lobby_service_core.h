@@ -207,17 +207,3 @@ eng::task::Task<Response> TestOperation(const Method<Request, Response>& method,
 }  // namespace lobby_service_detail
 
 }  // namespace Corvel::Shared
-
-// The records that the lobby entry's answer shares with other lobby answers have their codec
-// plan compiled once, in the file of the operation that answers with them (named here), and
-// only declared in the others, so that no file compiles them all.
-namespace eng::message_pack_detail {
-extern template struct RecordPlan<Corvel::Shared::LobbyEvent>;                         // notices
-extern template struct RecordPlan<Corvel::Shared::League>;                             // leagues
-extern template struct RecordPlan<Corvel::Shared::Attendance_Basic>;                   // rewards
-extern template struct RecordPlan<Corvel::Shared::List_Game_Room_Result_Info>;         // results
-extern template struct RecordPlan<Corvel::Shared::Benefits_Vip>;                       // profile
-extern template struct RecordPlan<Corvel::Shared::CashMine>;                           // meta
-extern template struct RecordPlan<Corvel::Shared::Info_Res_Vip_Cash_Bounce_Back>;      // meta
-extern template struct RecordPlan<Corvel::Shared::Info_Res_Vip_Cash_Bounce_Back_Pot>;  // meta
-}  // namespace eng::message_pack_detail

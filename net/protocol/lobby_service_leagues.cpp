@@ -2,9 +2,6 @@
 #include "net/protocol/lobby_service_core.h"
 #include "net/wire/build_type.h"
 
-// The codec plans shared with the lobby entry (lobby_service_core.h).
-template struct eng::message_pack_detail::RecordPlan<Corvel::Shared::League>;
-
 namespace Corvel::Shared {
 
 using lobby_service_detail::Args;

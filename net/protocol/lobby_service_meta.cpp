@@ -3,12 +3,6 @@
 #include "net/protocol/lobby_service_core.h"
 #include "net/wire/build_type.h"
 
-// The codec plans shared with the lobby entry (lobby_service_core.h).
-template struct eng::message_pack_detail::RecordPlan<Corvel::Shared::CashMine>;
-template struct eng::message_pack_detail::RecordPlan<Corvel::Shared::Info_Res_Vip_Cash_Bounce_Back>;
-template struct eng::message_pack_detail::RecordPlan<
-    Corvel::Shared::Info_Res_Vip_Cash_Bounce_Back_Pot>;
-
 namespace Corvel::Shared {
 
 using lobby_service_detail::Args;

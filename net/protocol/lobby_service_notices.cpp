@@ -1,9 +1,6 @@
 // Push rewards, notices, lobby events, quests and the event list.
 #include "net/protocol/lobby_service_core.h"
 
-// The codec plans shared with the lobby entry (lobby_service_core.h).
-template struct eng::message_pack_detail::RecordPlan<Corvel::Shared::LobbyEvent>;
-
 namespace Corvel::Shared {
 
 auto LobbyServiceClient::ReceivePushReward(bool denyReward) -> Answer<Shared::PushReward> {

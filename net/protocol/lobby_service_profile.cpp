@@ -1,9 +1,6 @@
 // The tour, replays, profiles, support, location, the wallet, VIP and the gem exchange.
 #include "net/protocol/lobby_service_core.h"
 
-// The codec plans shared with the lobby entry (lobby_service_core.h).
-template struct eng::message_pack_detail::RecordPlan<Corvel::Shared::Benefits_Vip>;
-
 namespace Corvel::Shared {
 
 using lobby_service_detail::Args;

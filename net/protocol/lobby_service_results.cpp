@@ -1,9 +1,6 @@
 // Prizes, refunds and room results.
 #include "net/protocol/lobby_service_core.h"
 
-// The codec plans shared with the lobby entry (lobby_service_core.h).
-template struct eng::message_pack_detail::RecordPlan<Corvel::Shared::List_Game_Room_Result_Info>;
-
 namespace Corvel::Shared {
 
 using lobby_service_detail::Args;

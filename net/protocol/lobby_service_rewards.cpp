@@ -1,9 +1,6 @@
 // Attendance, daily, advertisement, promotion, referral and level-up rewards.
 #include "net/protocol/lobby_service_core.h"
 
-// The codec plans shared with the lobby entry (lobby_service_core.h).
-template struct eng::message_pack_detail::RecordPlan<Corvel::Shared::Attendance_Basic>;
-
 namespace Corvel::Shared {
 
 using lobby_service_detail::Args;

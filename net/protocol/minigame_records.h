@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "engine/net/message_pack_record_plan.h"
 #include "engine/runtime/describe.h"
 #include "engine/runtime/named_enum.h"
 #include "engine/runtime/nullable.h"
@@ -269,3 +270,20 @@ struct Info_Minigame {
 };
 
 }  // namespace Corvel::Shared
+
+// The codec plans of these records are compiled once, in minigame_records_codec.cpp.
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Component_Gacha);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Component_Roulette);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Component_Lucky_Card);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Component_Fruit_Slice);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Component_Bumble_Bee);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Base_Res_Minigame_Component);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Roulette_Res_Minigame_Component);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Card_Res_Minigame_Component_Lucky);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Bee_Res_Minigame_Component_Bumble);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Slice_Res_Minigame_Component_Fruit);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Gacha_Res_Minigame_Play);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Bee_Res_Minigame_Play_Bumble);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Slice_Res_Minigame_Start_Fruit);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Slice_Res_Minigame_Clear_Fruit);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Info_Minigame);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "engine/net/message_pack_record_plan.h"
 #include "engine/runtime/date_time.h"
 #include "engine/runtime/decimal.h"
 #include "engine/runtime/describe.h"
@@ -347,3 +348,15 @@ struct Complete_Lobby_Seasonal : Base_Response {
 };
 
 }  // namespace Corvel::Shared
+
+// The codec plans of these records are compiled once, in quest_records_codec.cpp.
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::QuestSubs);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Mission_Quest);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Rewards_Quest_Seasonal);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Chapter_Quest_Season);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Subs_Quest_Season);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Seasonal_Quest);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Progress_Quest);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::LobbyQuest);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Complete_Lobby_Quest);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Complete_Lobby_Seasonal);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "engine/net/message_pack_record_plan.h"
 #include "engine/runtime/date_time.h"
 #include "engine/runtime/decimal.h"
 #include "engine/runtime/describe.h"
@@ -419,3 +420,24 @@ struct WinnersTip : Base_Response {
 };
 
 }  // namespace Corvel::Shared
+
+// The codec plans of these records are compiled once, in reward_records_codec.cpp.
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Attendance_Basic);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Reward_Basic_Attendance);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::PushReward);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Reward_Rate);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Reward_Daily);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Reward_Ad_View);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Reward_Promo);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Reward_Level_Up);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Res_Claim_Gift_Reward);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Notice);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::NoticeList);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::NoticeInfo);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Profile_Res_User);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Info_User_GEO);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::GEOInfo);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::MyWallet);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Account_Unreg);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Response_User_Item);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::WinnersTip);

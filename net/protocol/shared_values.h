@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/net/message_pack_record_plan.h"
 #include "engine/runtime/date_time.h"
 #include "engine/runtime/decimal.h"
 #include "engine/runtime/describe.h"
@@ -292,3 +293,16 @@ struct Conditions {
 };
 
 }  // namespace Corvel::Shared
+
+// The codec plans of these records are compiled once, in shared_values_codec.cpp.
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Currency_Info);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::ItemTypeValue);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::InfoLevel);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::ChangeItem);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::InfoItem);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::UserItem);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::UserInventory);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::UserInfo);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Profile_User);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Winner_Spin_And_Go_Top);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Conditions);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "engine/net/message_pack_record_plan.h"
 #include "engine/runtime/date_time.h"
 #include "engine/runtime/decimal.h"
 #include "engine/runtime/describe.h"
@@ -323,3 +324,13 @@ struct tb_purchase_bundle {
 };
 
 }  // namespace Corvel::Shared
+
+// The codec plans of these records are compiled once, in shop_products_codec.cpp.
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::dashboard_product);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::rakeback_product);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::bundle_element);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::dashboard_product_bundle);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::dashboard_shop_product_list);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::special_product_list);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::tb_purchase_special);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::tb_purchase_bundle);

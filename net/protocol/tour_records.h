@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "engine/net/message_pack_record_plan.h"
 #include "engine/runtime/date_time.h"
 #include "engine/runtime/decimal.h"
 #include "engine/runtime/describe.h"
@@ -151,3 +152,10 @@ struct Reward_Corvel_Tour : Base_Response {
 };
 
 }  // namespace Corvel::Shared
+
+// The codec plans of these records are compiled once, in tour_records_codec.cpp.
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::dashboard_corvel_tour);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Info_Corvel_Tour);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::tb_corvel_tour);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Detail_Corvel_Tour);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Reward_Corvel_Tour);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <tuple>
 
+#include "engine/net/message_pack_record_plan.h"
 #include "engine/runtime/date_time.h"
 #include "engine/runtime/decimal.h"
 #include "engine/runtime/describe.h"
@@ -485,3 +486,21 @@ struct Pot_Res_Vip_Cash_Bounce_Back_Claim : Base_Response {
 };
 
 }  // namespace Corvel::Shared
+
+// The codec plans of these records are compiled once, in vip_records_codec.cpp.
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Benefits_Vip);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::VipInfo);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Info_Vip_Tier_Down);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Mileage_Received_Vip);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Info_Exchange);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Payback_User);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Payback_Personal);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Info_Cash_Mine);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::CashMine);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Member_Cash_Mine);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Members_Cash_Mine);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Collect_Cash_Mine);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Info_Res_Vip_Cash_Bounce_Back);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Info_Res_Vip_Cash_Bounce_Back_Pot);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Info_Res_Vip_Cash_Bounce_Back_Next_Pot);
+ENG_MESSAGE_PACK_EXTERN_RECORD(Corvel::Shared::Pot_Res_Vip_Cash_Bounce_Back_Claim);

@@ -13,6 +13,7 @@
 #include "engine/core/template_registry.h"
 #include "engine/core/transform.h"
 #include "engine/runtime/format.h"
+#include "engine/runtime/number_parse.h"
 #include "engine/tasks/forget.h"
 #include "engine/tasks/frame_waits.h"
 #include "engine/ui/layout_rect.h"

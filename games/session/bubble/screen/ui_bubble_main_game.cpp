@@ -16,6 +16,7 @@
 #include "engine/tasks/frame_waits.h"
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/rect_utility.h"
 #include "foundation/ui/resolution_manager.h"

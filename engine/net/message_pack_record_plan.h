@@ -1,0 +1,106 @@
+// The codec plan of a described record, declared apart from the serializer's templates so that
+// a record's own header can say where its plan is compiled:
+//
+//   ENG_MESSAGE_PACK_EXTERN_RECORD(Ns::Record);   // in the record's header, at global scope
+//   ENG_MESSAGE_PACK_RECORD(Ns::Record);          // in one .cpp that includes the serializer
+//
+// Every other file then writes and reads the record through the plan compiled there, instead
+// of compiling the plans of the record and of everything it holds once more.
+#pragma once
+
+#include <cstddef>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace eng {
+
+class MessagePackWriter;
+class MessagePackReader;
+
+namespace message_pack_detail {
+
+// One member's writer or reader: a plain function and the small state it works on (a field's
+// member pointer, or the address of a property's description). Fields of one type share one
+// function, so a record compiles a function per member type rather than one per member.
+template <class Stream, class Target>
+class MemberThunk {
+ public:
+  using Call = void (*)(const MemberThunk&, Stream&, Target);
+
+  MemberThunk() = default;
+  template <class State>
+  MemberThunk(Call call, const State& state) : call_(call) {
+    static_assert(std::is_trivially_copyable_v<State> && sizeof(State) <= kStateSize,
+                  "a member thunk keeps a small trivially copyable state");
+    std::memcpy(state_, &state, sizeof(State));
+  }
+
+  explicit operator bool() const { return call_ != nullptr; }
+  void operator()(Stream& stream, Target target) const { call_(*this, stream, target); }
+
+  template <class State>
+  State Get() const {
+    State state;
+    std::memcpy(&state, state_, sizeof(State));
+    return state;
+  }
+
+ private:
+  static constexpr std::size_t kStateSize = 2 * sizeof(void*);
+  Call call_ = nullptr;
+  alignas(void*) unsigned char state_[kStateSize] = {};
+};
+
+// How one record type is written and read, worked out once from its description: the
+// element writers by position (array form) or in declaration order (map form), and the
+// readers by key.
+template <class T>
+struct RecordPlan {
+  using Writer = MemberThunk<MessagePackWriter, const T&>;
+  using Reader = MemberThunk<MessagePackReader, T&>;
+
+  bool text_keys = false;
+  std::vector<Writer> writers;                       // array form: index = key; empty = nil
+  std::vector<std::pair<std::string, Writer>> named;  // map form, in order
+  std::vector<Reader> readers;                       // array form: index = key
+  std::vector<std::pair<std::string, Reader>> named_readers;
+  // The property descriptions that the thunks point at.
+  std::vector<std::shared_ptr<const void>> properties;
+
+  static const RecordPlan& Get() {
+    static const RecordPlan plan = Build();
+    return plan;
+  }
+
+ private:
+  // Defined in message_pack_serializer.h, not inline, so that an explicit instantiation
+  // declaration keeps other files from compiling it.
+  static RecordPlan Build();
+};
+
+// A record's body as an array or map, without the nil and union handling around it.
+template <class T>
+void WriteRecordBody(MessagePackWriter& w, const T& record);
+template <class T>
+void ReadRecordBody(MessagePackReader& r, T& record);
+
+}  // namespace message_pack_detail
+}  // namespace eng
+
+#define ENG_MESSAGE_PACK_EXTERN_RECORD(...)                                                        \
+  extern template struct ::eng::message_pack_detail::RecordPlan<__VA_ARGS__>;                      \
+  extern template void ::eng::message_pack_detail::WriteRecordBody<__VA_ARGS__>(                   \
+      ::eng::MessagePackWriter&, const __VA_ARGS__&);                                              \
+  extern template void ::eng::message_pack_detail::ReadRecordBody<__VA_ARGS__>(::eng::MessagePackReader&, \
+                                                                               __VA_ARGS__&)
+
+#define ENG_MESSAGE_PACK_RECORD(...)                                                               \
+  template struct ::eng::message_pack_detail::RecordPlan<__VA_ARGS__>;                             \
+  template void ::eng::message_pack_detail::WriteRecordBody<__VA_ARGS__>(::eng::MessagePackWriter&, \
+                                                                         const __VA_ARGS__&);      \
+  template void ::eng::message_pack_detail::ReadRecordBody<__VA_ARGS__>(::eng::MessagePackReader&, \
+                                                                        __VA_ARGS__&)
