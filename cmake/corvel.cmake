@@ -35,10 +35,12 @@ set(CORVEL_UNITY_BATCH_SIZE 12 CACHE STRING "Units merged into one unity batch b
 set(CMAKE_UNITY_BUILD ${CORVEL_UNITY})
 set(CMAKE_UNITY_BUILD_BATCH_SIZE ${CORVEL_UNITY_BATCH_SIZE})
 
-# Targets whose units need well over a gigabyte each (corvel_library's HEAVY and HEAVY_TESTS)
-# compile in a pool of their own, sized by the machine's memory, beside the other jobs.
+# Targets whose units need more than a gigabyte each (corvel_library's HEAVY and HEAVY_TESTS:
+# the game screens and the fixtures that stand up a whole client) compile in a pool of their
+# own, beside the other jobs, with about 4 GB of the machine's memory for each: the largest
+# sanitized units peak near 2.5 GB, and the other jobs keep the rest.
 cmake_host_system_information(RESULT corvel_memory_mb QUERY TOTAL_PHYSICAL_MEMORY)
-math(EXPR corvel_heavy_jobs "${corvel_memory_mb} / 3072")
+math(EXPR corvel_heavy_jobs "${corvel_memory_mb} / 4096")
 if(corvel_heavy_jobs LESS 1)
   set(corvel_heavy_jobs 1)
 endif()
