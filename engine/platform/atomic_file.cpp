@@ -7,6 +7,7 @@
 #include <mutex>
 #include <set>
 #include <system_error>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -33,6 +34,36 @@ std::string Describe(AtomicWriteStep step, int error, const std::string& path) {
       break;
   }
   return text + ": " + std::strerror(error);
+}
+
+std::mutex& HookMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
+std::shared_ptr<const AtomicFileFaultHook>& HookSlot() {
+  static std::shared_ptr<const AtomicFileFaultHook> hook;
+  return hook;
+}
+
+// The error the fault hook asks for before call, 0 for none.
+int InjectedFault(AtomicFileCall call, const std::string& path) {
+  std::shared_ptr<const AtomicFileFaultHook> hook;
+  {
+    std::lock_guard lock(HookMutex());
+    hook = HookSlot();
+  }
+  return hook ? (*hook)(call, path) : 0;
+}
+
+// Runs the call unless the fault hook fails it: -1 with errno set then, as the call would.
+template <class Run>
+auto Call(AtomicFileCall call, const std::string& path, Run run) -> decltype(run()) {
+  if (const int fault = InjectedFault(call, path); fault != 0) {
+    errno = fault;
+    return static_cast<decltype(run())>(-1);
+  }
+  return run();
 }
 
 // Temporary files being written now. Two writes of one target in this process take turns,
@@ -73,15 +104,38 @@ class Claim {
   std::string temporary_;
 };
 
+// Flushes and closes fd, open on file; failures name reported (the target of a write).
+void FlushAndCloseDescriptor(int fd, const std::string& file, const std::string& reported) {
+  if (Call(AtomicFileCall::FlushFile, file, [&] { return ::fsync(fd); }) != 0) {
+    const int error = errno;
+    ::close(fd);
+    throw AtomicWriteException(AtomicWriteStep::Flush, error, reported);
+  }
+  // Some file systems report a lost write only at the close, which releases the descriptor
+  // all the same (an injected failure too).
+  int error = ::close(fd) != 0 ? errno : 0;
+  if (const int fault = InjectedFault(AtomicFileCall::CloseFile, file); fault != 0) error = fault;
+  if (error != 0) throw AtomicWriteException(AtomicWriteStep::Flush, error, reported);
+}
+
 // Closes the descriptor and removes the temporary file unless the write went through.
 class TemporaryFile {
  public:
   TemporaryFile(const std::string& path, std::string temporary, mode_t mode = 0644)
       : temporary_(std::move(temporary)) {
-    fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+    fd_ = Call(AtomicFileCall::CreateTemporary, temporary_, [&] {
+      return ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+    });
     if (fd_ < 0) throw AtomicWriteException(AtomicWriteStep::Open, errno, path);
-    // A leftover of a crashed write keeps its old mode through O_TRUNC; set it again.
-    if (::fchmod(fd_, mode) != 0) throw AtomicWriteException(AtomicWriteStep::Open, errno, path);
+    // A leftover of a crashed write keeps its old mode through O_TRUNC; set it again. A
+    // constructor that throws runs no destructor: the file is closed and removed here.
+    if (Call(AtomicFileCall::SetMode, temporary_, [&] { return ::fchmod(fd_, mode); }) != 0) {
+      const int error = errno;
+      ::close(fd_);
+      fd_ = -1;
+      ::unlink(temporary_.c_str());
+      throw AtomicWriteException(AtomicWriteStep::Open, error, path);
+    }
   }
   ~TemporaryFile() {
     if (fd_ >= 0) ::close(fd_);
@@ -92,7 +146,9 @@ class TemporaryFile {
 
   void WriteAll(std::string_view bytes, const std::string& path) {
     while (!bytes.empty()) {
-      const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
+      const ssize_t written = Call(AtomicFileCall::Write, temporary_, [&] {
+        return ::write(fd_, bytes.data(), bytes.size());
+      });
       if (written < 0) {
         if (errno == EINTR) continue;
         throw AtomicWriteException(AtomicWriteStep::Write, errno, path);
@@ -102,15 +158,13 @@ class TemporaryFile {
   }
 
   void FlushAndClose(const std::string& path) {
-    if (::fsync(fd_) != 0) throw AtomicWriteException(AtomicWriteStep::Flush, errno, path);
     const int fd = fd_;
     fd_ = -1;
-    // Some file systems report a lost write only at the close.
-    if (::close(fd) != 0) throw AtomicWriteException(AtomicWriteStep::Flush, errno, path);
+    FlushAndCloseDescriptor(fd, temporary_, path);
   }
 
   void RenameOver(const std::string& path) {
-    if (::rename(temporary_.c_str(), path.c_str()) != 0) {
+    if (Call(AtomicFileCall::Rename, temporary_, [&] { return ::rename(temporary_.c_str(), path.c_str()); }) != 0) {
       throw AtomicWriteException(AtomicWriteStep::Replace, errno, path);
     }
     renamed_ = true;
@@ -122,14 +176,18 @@ class TemporaryFile {
   bool renamed_ = false;
 };
 
+std::string FolderOf(const std::string& path) {
+  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  return folder.empty() ? std::string(".") : folder.string();
+}
+
 // The rename lasts once the folder's entry is on disk too. A failure here is not a failed
 // write: the new file is in place already, and the caller can do nothing about it.
 void SyncFolder(const std::string& path) {
-  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
+  try {
+    FlushFolder(FolderOf(path));
+  } catch (const AtomicWriteException&) {
+  }
 }
 
 }  // namespace atomic_file_detail
@@ -213,6 +271,53 @@ void RemoveAtomicLeftovers(const std::string& folder) {
     std::error_code ignored;
     std::filesystem::remove(entry.path(), ignored);
   }
+}
+
+void FlushFile(const std::string& path) {
+  namespace d = atomic_file_detail;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw AtomicWriteException(AtomicWriteStep::Flush, errno, path);
+  d::FlushAndCloseDescriptor(fd, path, path);
+}
+
+void FlushFolder(const std::string& folder) {
+  namespace d = atomic_file_detail;
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) throw AtomicWriteException(AtomicWriteStep::Flush, errno, folder);
+  if (d::Call(AtomicFileCall::FlushFolder, folder, [&] { return ::fsync(fd); }) != 0) {
+    const int error = errno;
+    ::close(fd);
+    throw AtomicWriteException(AtomicWriteStep::Flush, error, folder);
+  }
+  ::close(fd);
+}
+
+void CreateFolderDurably(const std::string& folder) {
+  namespace fs = std::filesystem;
+  std::vector<fs::path> missing;
+  std::error_code error;
+  for (fs::path at = fs::path(folder).lexically_normal(); !at.empty(); at = at.parent_path()) {
+    if (at.filename().empty()) at = at.parent_path();  // a trailing separator
+    if (at.empty() || fs::exists(at, error)) break;
+    missing.push_back(at);
+    if (at == at.parent_path()) break;
+  }
+  for (auto at = missing.rbegin(); at != missing.rend(); ++at) {
+    const std::string path = at->string();
+    if (atomic_file_detail::Call(AtomicFileCall::CreateFolder, path, [&] { return ::mkdir(path.c_str(), 0755); }) != 0) {
+      if (errno == EEXIST) continue;  // made meanwhile by someone else, who flushes it
+      return;
+    }
+    FlushFolder(atomic_file_detail::FolderOf(path));
+  }
+}
+
+void SetAtomicFileFaultHook(AtomicFileFaultHook hook) {
+  namespace d = atomic_file_detail;
+  std::shared_ptr<const AtomicFileFaultHook> installed;
+  if (hook) installed = std::make_shared<const AtomicFileFaultHook>(std::move(hook));
+  std::lock_guard lock(d::HookMutex());
+  d::HookSlot().swap(installed);
 }
 
 }  // namespace eng

@@ -81,4 +81,28 @@ bool IsAtomicTemporaryName(std::string_view file_name);
 // running now). Failures are ignored: a leftover is harmless.
 void RemoveAtomicLeftovers(const std::string& folder);
 
+// The flush steps of these writes, for files written by other means and put in place by
+// their writer: flush the file, rename it, flush its folder.
+//
+// Flushes the bytes of the file at path to disk. Throws AtomicWriteException (Flush).
+void FlushFile(const std::string& path);
+// Flushes folder's entries to disk: a file created, renamed or removed in it lasts once this
+// returns. Throws AtomicWriteException (Flush, naming the folder).
+void FlushFolder(const std::string& folder);
+// Makes folder and each missing folder above it, each new one flushed into its parent, so
+// that the path of a file written there next lasts as well as its bytes. A folder that cannot
+// be made is left to the write that follows (whose open fails, naming its file); throws
+// AtomicWriteException (Flush, naming the parent) when a new folder's parent cannot be flushed.
+void CreateFolderDurably(const std::string& folder);
+
+// The file system calls made here, as a fault hook sees them.
+enum class AtomicFileCall { CreateTemporary, SetMode, Write, FlushFile, CloseFile, Rename, FlushFolder, CreateFolder };
+// Test seam: while a hook is set it is asked before each call, with the path the call acts on
+// (the temporary or flushed file, the folder flushed or made); a nonzero errno value it
+// returns makes that call fail with that error without running it (a close runs all the
+// same, releasing its descriptor as a failing close does). Any thread; an empty hook removes
+// it.
+using AtomicFileFaultHook = std::function<int(AtomicFileCall call, const std::string& path)>;
+void SetAtomicFileFaultHook(AtomicFileFaultHook hook);
+
 }  // namespace eng

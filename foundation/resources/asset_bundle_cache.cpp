@@ -3,6 +3,7 @@
 #include "engine/assets/asset_bundle.h"
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
+#include "engine/platform/atomic_file.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/runtime/static_reset.h"
 #include "foundation/resources/asset_bundle_manager.h"
@@ -10,6 +11,8 @@
 #include "foundation/save/message_pack_save.h"
 #include "foundation/save/proto_save_manager.h"
 
+#include <algorithm>
+#include <atomic>
 #include <filesystem>
 
 namespace asset_bundle_cache_detail {
@@ -52,7 +55,14 @@ AssetBundleMPManifest& AssetBundleCache::CacheMpManifest() {
 std::string AssetBundleCache::BundleCacheRoot() {
   std::string root = eng::Application::persistentDataPath() + "/" + std::string(DIR_NAME);
   std::error_code error;
-  if (!std::filesystem::is_directory(root, error)) std::filesystem::create_directories(root, error);
+  if (std::filesystem::is_directory(root, error)) return root;
+  // A new cache folder reaches its parent's entries on disk before any bundle is kept in it,
+  // so that the manifest (saved elsewhere) never names bundles of a folder a power cut lost.
+  try {
+    eng::CreateFolderDurably(root);
+  } catch (const std::exception& failure) {
+    eng::Log::Warning("The bundle cache folder may not last: " + std::string(failure.what()));
+  }
   return root;
 }
 
@@ -63,6 +73,7 @@ bool AssetBundleCache::IsNewBuild() {
 
 void AssetBundleCache::BuiltInBundle() {
   PackageFileReader::Initialize();
+  RemoveDownloadLeftovers();
   if (!IsNewBuild()) return;
   ClearCache();
   const std::string builtIn = asset_bundle_cache_detail::PackagePath(LOCAL_BUNDLE_DATA_MP);
@@ -214,6 +225,36 @@ void AssetBundleCache::DeleteBuiltInCache(std::string_view fileName) {
   if (path.empty() || !asset_bundle_cache_detail::FileAt(path)) return;
   eng::Log::Error("Delete!!! : " + std::string(fileName));
   std::filesystem::remove(path);
+}
+
+std::string AssetBundleCache::DownloadTemporaryName(std::string_view fileName) {
+  static std::atomic<uint64_t> counter{0};
+  return std::string(fileName) + "." + std::to_string(++counter) + ".download";
+}
+
+bool AssetBundleCache::IsDownloadTemporaryName(std::string_view name) {
+  constexpr std::string_view suffix = ".download";
+  if (!name.ends_with(suffix)) return false;
+  name.remove_suffix(suffix.size());
+  const std::size_t dot = name.rfind('.');
+  if (dot == std::string_view::npos || dot == 0 || dot + 1 == name.size()) return false;
+  return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(dot) + 1, name.end(),
+                     [](char c) { return c >= '0' && c <= '9'; });
+}
+
+void AssetBundleCache::RemoveDownloadLeftovers() {
+  const std::string root = eng::Application::persistentDataPath() + "/" + std::string(DIR_NAME);
+  std::error_code error;
+  std::vector<std::filesystem::path> leftovers;
+  for (const auto& entry : std::filesystem::directory_iterator(root, error)) {
+    if (IsDownloadTemporaryName(entry.path().filename().string()) && entry.is_regular_file(error)) {
+      leftovers.push_back(entry.path());
+    }
+  }
+  for (const auto& path : leftovers) {
+    std::filesystem::remove(path, error);
+    if (error) eng::Log::Warning("Cannot remove the leftover download " + path.string() + ": " + error.message());
+  }
 }
 
 void AssetBundleCache::LoadAssetBundle(const std::string& bundleName, LoadedBundles& loaded) {

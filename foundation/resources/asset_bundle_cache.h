@@ -41,11 +41,13 @@ class AssetBundleCache {
   // The legacy record and the cache manifest, loaded on first use.
   static AssetBundleData& BundleCacheData();
   static AssetBundleMPManifest& CacheMpManifest();
-  // The persistent data folder, "/", "bundles"; created when missing.
+  // The persistent data folder, "/", "bundles"; created when missing, flushed into its parent
+  // (eng::CreateFolderDurably; a failed flush is logged as a warning).
   static std::string BundleCacheRoot();
 
-  // New-build step: empties the cache and seeds it from the package's manifest when the
-  // application version differs from the one stored under "BUILD_VERSION".
+  // Start-up step: removes the download temporaries an earlier run left (RemoveDownloadLeftovers);
+  // then, when the application version differs from the one stored under "BUILD_VERSION",
+  // empties the cache and seeds it from the package's manifest. Runs before any transfer.
   static void BuiltInBundle();
   static bool IsNewBuild();
   // Deletes every file directly in the cache folder and the stored cache manifest.
@@ -70,6 +72,15 @@ class AssetBundleCache {
   static void DeleteCache(std::string_view fileName);
   static void DeleteCache(const AssetBundleDataMP& data);
   static void DeleteBuiltInCache(std::string_view fileName);
+
+  // A transfer writes its bundle to a temporary file beside the cached one,
+  // "<fileName>.<n>.download", n counting the transfers of this run (so that two transfers of
+  // one file never share one).
+  static std::string DownloadTemporaryName(std::string_view fileName);
+  static bool IsDownloadTemporaryName(std::string_view name);
+  // Removes the download temporaries in the cache folder (those of transfers that a killed or
+  // crashed run left), leaving every other file as it is.
+  static void RemoveDownloadLeftovers();
 
   static void LoadAssetBundle(const std::string& bundleName, LoadedBundles& loaded);
   static void LoadAssetBundleAndDependencies(const std::string& bundleName, LoadedBundles& loaded);

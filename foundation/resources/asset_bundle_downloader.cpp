@@ -118,8 +118,11 @@ eng::task::Task<void> AssetBundleDownloader::Transfer(std::shared_ptr<AssetBundl
   eng::task::Task<std::shared_ptr<eng::HttpOperation>> sending =
       eng::SendAsync(*client, std::move(request), cancellationTokenSource.Token(), std::move(progress));
   std::shared_ptr<eng::HttpOperation> operation = co_await sending;
-  if (operation->Result() != eng::HttpResult::Success) throw rt::Exception(operation->Error());
-  if (!operation->Error().empty()) co_return;
+  // A transfer reported as a success that still carries an error text did not succeed either:
+  // its file is not taken.
+  if (operation->Result() != eng::HttpResult::Success || !operation->Error().empty()) {
+    throw rt::Exception(operation->Error().empty() ? "Download of " + fileName + " failed" : operation->Error());
+  }
   if (std::string problem = handler->Commit(); !problem.empty()) throw rt::Exception(problem);
   self->_currentDownloadCount += 1;
 }

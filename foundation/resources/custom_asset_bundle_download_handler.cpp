@@ -1,20 +1,14 @@
 #include "foundation/resources/custom_asset_bundle_download_handler.h"
 
 #include "engine/core/log.h"
+#include "engine/platform/atomic_file.h"
 #include "foundation/core/md5_util.h"
 #include "foundation/resources/asset_bundle_cache.h"
 
-#include <atomic>
 #include <cctype>
 #include <filesystem>
 
 namespace custom_asset_bundle_download_handler_detail {
-
-// Transfers of the same file (a list naming it twice) never share a temporary file.
-std::string TemporaryName(const std::string& fileName) {
-  static std::atomic<uint64_t> counter{0};
-  return fileName + "." + std::to_string(++counter) + ".download";
-}
 
 bool SameHex(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -31,9 +25,8 @@ CustomAssetBundleDownloadHandler::CustomAssetBundleDownloadHandler(AssetBundleDa
     : _bundleData(std::move(bundleData)) {
   _localDownloadPath = AssetBundleCache::GetBundlePath(_bundleData.FileName.Value());
   _temporaryPath = AssetBundleCache::GetBundlePath(
-      custom_asset_bundle_download_handler_detail::TemporaryName(_bundleData.FileName.Value()));
-  std::error_code error;
-  std::filesystem::create_directories(std::filesystem::path(_temporaryPath).parent_path(), error);
+      AssetBundleCache::DownloadTemporaryName(_bundleData.FileName.Value()));
+  // GetBundlePath made the cache folder when it was missing.
   _stream = std::fopen(_temporaryPath.c_str(), "wb");
   if (!_stream) {
     eng::Log::Error("Cannot write " + _temporaryPath);
@@ -99,9 +92,25 @@ std::string CustomAssetBundleDownloadHandler::Commit() {
   if (!custom_asset_bundle_download_handler_detail::SameHex(md5, _bundleData.MD5.Value())) {
     return "Downloaded " + name + " does not match its MD5 " + _bundleData.MD5.Value();
   }
+  // The bytes reach the disk before the file takes the bundle's name, and its folder's entry
+  // before the record names it: a power cut never leaves a record naming a bundle whose bytes
+  // are not there.
+  try {
+    eng::FlushFile(_temporaryPath);
+  } catch (const std::exception& failure) {
+    return "Downloaded " + name + " cannot be kept: " + failure.what();
+  }
   std::filesystem::rename(_temporaryPath, _localDownloadPath, error);
   if (error) return "Cannot replace " + _localDownloadPath + ": " + error.message();
   _temporaryPath.clear();
+  try {
+    eng::FlushFolder(std::filesystem::path(_localDownloadPath).parent_path().string());
+  } catch (const std::exception& failure) {
+    // The new file is in place but may not last: no record may trust it (nor the old
+    // record, whose bytes are gone), and the next list fetches it again.
+    AssetBundleCache::DeleteCache(name);
+    return "Downloaded " + name + " cannot be kept: " + failure.what();
+  }
   AssetBundleCache::AddBundle(_bundleData);
   AssetBundleCache::SaveBundleCacheData();
   return {};

@@ -1,10 +1,12 @@
 // The streaming download handler of one bundle transfer. The body goes to a temporary file
 // in the cache folder, never to the bundle's own file: only Commit, called once the transfer
 // has succeeded, checks the received file against the manifest record (size and MD5, hex
-// digits compared ignoring letter case), renames it over the cached file and enters the
-// record in the cache manifest, which is saved at once. A transfer that fails, is cancelled
-// or brings other bytes leaves the old file and its record as they were; the temporary file
-// goes with the handler.
+// digits compared ignoring letter case), flushes it to disk, renames it over the cached file,
+// flushes the cache folder and enters the record in the cache manifest, which is saved at
+// once. A transfer that fails, is cancelled or brings other bytes, and a flush or rename that
+// fails, leave the old file and its record as they were; the temporary file goes with the
+// handler. Should the folder's flush fail after the rename, the bundle's file and record both
+// go (nothing may trust a file that may not last) and the next list fetches it again.
 #pragma once
 
 #include <algorithm>

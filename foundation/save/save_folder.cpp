@@ -15,9 +15,9 @@ namespace save_files {
 namespace fs = std::filesystem;
 
 void WriteReplacing(const std::string& path, std::span<const uint8_t> bytes) {
-  // A folder removed since it was made (or made before the data folder was known) comes back.
-  std::error_code ignored;
-  fs::create_directories(fs::path(path).parent_path(), ignored);
+  // A folder removed since it was made (or made before the data folder was known) comes back,
+  // flushed into its parent like the file into it.
+  eng::CreateFolderDurably(fs::path(path).parent_path().string());
   eng::WriteFileAtomically(path, bytes);
   // What an interrupted save left beside its file goes with the next save into the folder.
   eng::RemoveAtomicLeftovers(fs::path(path).parent_path().string());
@@ -124,7 +124,14 @@ std::vector<std::string> SaveFolder::GetAllName() const {
 
 void SaveFolder::CreateFolder() const {
   if (!HasDataFolder()) return;  // made by the first save once the data folder is known
+  try {
+    eng::CreateFolderDurably(DataPath());
+  } catch (const std::exception& failure) {
+    eng::Log::Info("Can't create save directory[" + std::string(failure.what()) + "]");
+    return;
+  }
   std::error_code error;
-  std::filesystem::create_directories(DataPath(), error);
-  if (error) eng::Log::Info("Can't create save directory[" + error.message() + "]");
+  if (!std::filesystem::is_directory(DataPath(), error)) {
+    eng::Log::Info("Can't create save directory[" + (error ? error.message() : DataPath() + " is not a folder") + "]");
+  }
 }

@@ -13,8 +13,8 @@
 namespace save_files {
 
 // Replaces the file at path whole and durably (eng::WriteFileAtomically; its folder is made
-// when missing), then removes the temporary files interrupted saves left in its folder;
-// throws rt::IOException.
+// when missing and flushed into its parent, eng::CreateFolderDurably), then removes the
+// temporary files interrupted saves left in its folder; throws rt::IOException.
 void WriteReplacing(const std::string& path, std::span<const uint8_t> bytes);
 // The whole file; throws rt::IOException when it cannot be read.
 std::vector<uint8_t> ReadAll(const std::string& path);

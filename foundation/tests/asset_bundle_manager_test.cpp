@@ -2,6 +2,8 @@
 
 #include "bundle_pipeline_fixture.h"
 #include "engine/core/log.h"
+#include "engine/net/http_client.h"
+#include "engine/platform/atomic_file.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/runtime/exception.h"
 #include "engine/tasks/cancellation_token_source.h"
@@ -10,6 +12,8 @@
 #include "foundation/save/proto_save_manager.h"
 
 #include <atomic>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -514,6 +518,281 @@ TEST_F(AssetBundleManagerTest, LegacyCacheRecordsAreAdoptedAndDeletedCachesLeave
   AssetBundleCache::DeleteCache("old.bundle");
   EXPECT_EQ(CacheFiles(), std::vector<std::string>{});
   EXPECT_EQ(StoredCacheManifest()->GetBundleData("old.bundle"), nullptr);
+}
+
+// Records the file system calls of the engine's writer and flush steps while it lives, and
+// fails those of one kind on paths that satisfy a test.
+class FileFaults {
+ public:
+  FileFaults() = default;
+  FileFaults(eng::AtomicFileCall failing, std::function<bool(const std::string&)> on, int error) {
+    eng::SetAtomicFileFaultHook([this, failing, on = std::move(on), error](eng::AtomicFileCall call,
+                                                                          const std::string& path) {
+      calls.emplace_back(call, path);
+      return call == failing && on(path) ? error : 0;
+    });
+  }
+  ~FileFaults() { eng::SetAtomicFileFaultHook(nullptr); }
+  FileFaults(const FileFaults&) = delete;
+  FileFaults& operator=(const FileFaults&) = delete;
+
+  // Where the first call of the kind on a path that satisfies the test is; calls.size() if none.
+  std::size_t First(eng::AtomicFileCall call, const std::function<bool(const std::string&)>& on) const {
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+      if (calls[i].first == call && on(calls[i].second)) return i;
+    }
+    return calls.size();
+  }
+
+  std::vector<std::pair<eng::AtomicFileCall, std::string>> calls;
+};
+
+bool IsDownload(const std::string& path) { return path.ends_with(".download"); }
+
+// The downloaded file is flushed before it takes the bundle's name and the cache folder after;
+// a flush or rename that fails is the run's failure and keeps what was cached.
+TEST_F(AssetBundleManagerTest, AFailedFlushOrRenameKeepsTheCachedBundleAndItsRecord) {
+  const Bytes old = Pack("ui.bundle", {}, 1);
+  const Bytes fresh = Pack("ui.bundle", {}, 2);
+  Serve("ui.bundle", fresh);
+  const std::string cacheFolder = CacheFolder().string();
+  auto inCache = [cacheFolder](const std::string& path) { return path == cacheFolder; };
+  auto cacheOld = [&] {
+    fs::remove_all(CacheFolder() / "ui.bundle");
+    WriteFile(CacheFolder() / "ui.bundle", old);
+    AssetBundleCache::AddBundle(Record("ui.bundle", old));
+    AssetBundleCache::SaveBundleCacheData();
+  };
+
+  {
+    // A download that goes through: file flushed, renamed, folder flushed, then the record saved.
+    cacheOld();
+    FileFaults observed(eng::AtomicFileCall::FlushFile, IsDownload, 0);
+    auto run = Manager().Download({Record("ui.bundle", fresh)});
+    Finish(run);
+    ASSERT_TRUE(run.IsCompletedSuccessfully());
+    const std::size_t fileFlushed = observed.First(eng::AtomicFileCall::FlushFile, IsDownload);
+    const std::size_t folderFlushed = observed.First(eng::AtomicFileCall::FlushFolder, inCache);
+    const std::size_t recordSaved = observed.First(eng::AtomicFileCall::CreateTemporary, [](const std::string& path) {
+      return path.find("AssetCacheData_MP.bytes") != std::string::npos;
+    });
+    EXPECT_LT(fileFlushed, folderFlushed);
+    EXPECT_LT(folderFlushed, recordSaved);
+    EXPECT_LT(recordSaved, observed.calls.size());
+    EXPECT_EQ(ReadFile(CacheFolder() / "ui.bundle"), fresh);
+  }
+
+  struct Case {
+    const char* name;
+    eng::AtomicFileCall failing;
+    std::function<bool(const std::string&)> on;
+    bool folderAtTheBundlesPath;
+    const char* error;
+  };
+  const std::vector<Case> cases = {
+      {"the downloaded file's flush fails", eng::AtomicFileCall::FlushFile, IsDownload, false,
+       "Downloaded ui.bundle cannot be kept"},
+      {"the downloaded file's close fails", eng::AtomicFileCall::CloseFile, IsDownload, false,
+       "Downloaded ui.bundle cannot be kept"},
+      {"a folder stands where the bundle goes", eng::AtomicFileCall::FlushFile, IsDownload, true, "Cannot replace"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    cacheOld();
+    if (c.folderAtTheBundlesPath) {
+      fs::remove(CacheFolder() / "ui.bundle");
+      WriteFile(CacheFolder() / "ui.bundle" / "inside", old);
+    }
+    const Bytes manifestBefore = ReadFile(LocalData() / "AssetCacheData_MP.bytes");
+    std::function<bool(const std::string&)> failOn = c.on;
+    if (c.folderAtTheBundlesPath) failOn = [](const std::string&) { return false; };  // a real failure
+    FileFaults faults(c.failing, failOn, EIO);
+    auto run = Manager().Download({Record("ui.bundle", fresh)});
+    Finish(run);
+    ASSERT_TRUE(run.IsFaulted());
+    try {
+      run.GetResult();
+    } catch (const rt::Exception& e) {
+      EXPECT_NE(e.Message().find(c.error), std::string::npos) << e.Message();
+    }
+    EXPECT_EQ(ReadFile(LocalData() / "AssetCacheData_MP.bytes"), manifestBefore);
+    ASSERT_TRUE(StoredCacheManifest());
+    ASSERT_NE(StoredCacheManifest()->GetBundleData("ui.bundle"), nullptr);
+    EXPECT_EQ(StoredCacheManifest()->GetBundleData("ui.bundle")->MD5.Value(), Md5(old));
+    EXPECT_EQ(ReadFile(c.folderAtTheBundlesPath ? CacheFolder() / "ui.bundle" / "inside" : CacheFolder() / "ui.bundle"),
+              old);
+    EXPECT_FALSE(AssetBundleCache::IsCaching(Record("ui.bundle", fresh)));
+    EXPECT_EQ(CacheFiles(), std::vector<std::string>{"ui.bundle"});
+  }
+
+  // The folder's flush fails once the new file has its name: the old bytes are gone, and
+  // nothing trusts the new ones, which the next list fetches again.
+  cacheOld();
+  {
+    FileFaults faults(eng::AtomicFileCall::FlushFolder, inCache, EIO);
+    auto run = Manager().Download({Record("ui.bundle", fresh)});
+    Finish(run);
+    EXPECT_TRUE(run.IsFaulted());
+  }
+  ASSERT_TRUE(StoredCacheManifest());
+  EXPECT_EQ(StoredCacheManifest()->GetBundleData("ui.bundle"), nullptr);
+  EXPECT_FALSE(AssetBundleCache::IsCaching(Record("ui.bundle", fresh)));
+  EXPECT_FALSE(AssetBundleCache::IsCaching(Record("ui.bundle", old)));
+  EXPECT_EQ(CacheFiles(), std::vector<std::string>{});
+}
+
+// A cache folder made for a transfer is flushed into its parent before the bundle is kept.
+TEST_F(AssetBundleManagerTest, ANewCacheFolderIsFlushedIntoItsParentBeforeABundleIsKept) {
+  const Bytes fresh = Pack("ui.bundle");
+  Serve("ui.bundle", fresh);
+  fs::remove_all(CacheFolder());
+  FileFaults observed(eng::AtomicFileCall::FlushFile, IsDownload, 0);
+  auto run = Manager().Download({Record("ui.bundle", fresh)});
+  Finish(run);
+  ASSERT_TRUE(run.IsCompletedSuccessfully());
+  const std::string cacheFolder = CacheFolder().string();
+  const std::string dataFolder = DataFolder().string();
+  const std::size_t made = observed.First(eng::AtomicFileCall::CreateFolder,
+                                          [&](const std::string& path) { return path == cacheFolder; });
+  const std::size_t flushed = observed.First(eng::AtomicFileCall::FlushFolder,
+                                             [&](const std::string& path) { return path == dataFolder; });
+  const std::size_t kept = observed.First(eng::AtomicFileCall::FlushFile, IsDownload);
+  EXPECT_LT(made, flushed);
+  EXPECT_LT(flushed, kept);
+  EXPECT_LT(kept, observed.calls.size());
+  EXPECT_EQ(ReadFile(CacheFolder() / "ui.bundle"), fresh);
+}
+
+// What a killed run left of its transfers goes when the cache starts; the bundles stay.
+TEST_F(AssetBundleManagerTest, DownloadLeftoversGoWhenTheCacheStartsAndTheBundlesStay) {
+  eng::StoredSettings::Shared().SetString("BUILD_VERSION", "1.0.0");  // the same build: nothing reseeded
+  const Bytes bundle = Pack("ui.bundle");
+  WriteFile(CacheFolder() / "ui.bundle", bundle);
+  AssetBundleCache::AddBundle(Record("ui.bundle", bundle));
+  AssetBundleCache::SaveBundleCacheData();
+  struct Case {
+    std::string name;
+    bool leftover;
+  };
+  const std::vector<Case> cases = {
+      {"ui.bundle.1.download", true},
+      {"ui.bundle.982.download", true},
+      {"gone.bundle.7.download", true},
+      {"notes.download", false},
+      {"ui.bundle..download", false},
+      {".3.download", false},
+      {"ui.bundle.3.download.bak", false},
+      {"ui.bundle.x3.download", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(AssetBundleCache::IsDownloadTemporaryName(c.name), c.leftover) << c.name;
+    WriteFile(CacheFolder() / c.name, BytesOf("half of " + c.name));
+  }
+  EXPECT_TRUE(AssetBundleCache::IsDownloadTemporaryName(AssetBundleCache::DownloadTemporaryName("a.bundle")));
+
+  Manager().Initialized();
+  std::vector<std::string> kept = {"ui.bundle"};
+  for (const Case& c : cases) {
+    if (!c.leftover) kept.push_back(c.name);
+  }
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(CacheFiles(), kept);
+  EXPECT_EQ(ReadFile(CacheFolder() / "ui.bundle"), bundle);
+  EXPECT_TRUE(AssetBundleCache::IsCaching(Record("ui.bundle", bundle)));
+}
+
+// A web client whose every transfer hands the handler the bytes it is given, completes, and
+// then reports the result and error text it is told to.
+class ScriptedHttpClient final : public eng::IHttpClient {
+ public:
+  struct Script {
+    Bytes body;
+    eng::HttpResult result = eng::HttpResult::Success;
+    std::string error;
+  };
+  explicit ScriptedHttpClient(Script script) : script_(std::move(script)) {}
+
+  std::shared_ptr<eng::HttpOperation> Send(eng::HttpRequest request, std::function<void(eng::HttpOperation&)> done) override {
+    auto operation = std::make_shared<Operation>(std::move(request.download_handler), script_);
+    pending_.emplace_back(operation, std::move(done));
+    urls.push_back(std::move(request.url));
+    return operation;
+  }
+  void Poll() override {
+    auto pending = std::move(pending_);
+    pending_.clear();
+    for (auto& [operation, done] : pending) {
+      operation->Deliver();
+      done(*operation);
+    }
+  }
+
+  std::vector<std::string> urls;
+
+ private:
+  class Operation final : public eng::HttpOperation {
+   public:
+    Operation(std::shared_ptr<eng::DownloadHandler> handler, Script script)
+        : handler_(std::move(handler)), script_(std::move(script)) {}
+    void Deliver() {
+      handler_->ReceiveContentLengthHeader(script_.body.size());
+      handler_->ReceiveData(script_.body);
+      handler_->CompleteContent();
+      done_ = true;
+    }
+    bool IsDone() const override { return done_; }
+    eng::HttpResult Result() const override { return done_ ? script_.result : eng::HttpResult::InProgress; }
+    long ResponseCode() const override { return done_ ? 200 : 0; }
+    const std::string& Error() const override { return script_.error; }
+    std::string ResponseHeader(const std::string&) const override { return {}; }
+    float DownloadProgress() const override { return done_ ? 1.0f : 0.0f; }
+    float UploadProgress() const override { return 1.0f; }
+    uint64_t DownloadedBytes() const override { return done_ ? script_.body.size() : 0; }
+    eng::DownloadHandler& Handler() const override { return *handler_; }
+    void Abort() override {}
+
+   private:
+    std::shared_ptr<eng::DownloadHandler> handler_;
+    Script script_;
+    bool done_ = false;
+  };
+
+  Script script_;
+  std::vector<std::pair<std::shared_ptr<Operation>, std::function<void(eng::HttpOperation&)>>> pending_;
+};
+
+TEST_F(AssetBundleManagerTest, ASuccessThatCarriesAnErrorTextFailsTheRunAndLeavesTheCache) {
+  const Bytes old = Pack("ui.bundle", {}, 1);
+  const Bytes fresh = Pack("ui.bundle", {}, 2);
+  WriteFile(CacheFolder() / "ui.bundle", old);
+  AssetBundleCache::AddBundle(Record("ui.bundle", old));
+  AssetBundleCache::SaveBundleCacheData();
+  const Bytes manifestBefore = ReadFile(LocalData() / "AssetCacheData_MP.bytes");
+
+  // The body is the right one, whole: only the error text tells that the transfer failed.
+  auto client = std::make_shared<ScriptedHttpClient>(
+      ScriptedHttpClient::Script{fresh, eng::HttpResult::Success, "Received data is incomplete"});
+  AssetBundleManager::SetHttpClient(client);
+  auto run = Manager().Download({Record("ui.bundle", fresh)});
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!run.IsCompleted() && std::chrono::steady_clock::now() < give_up) {
+    client->Poll();
+    driver_.Tick();
+  }
+  ASSERT_TRUE(run.IsCompleted());
+  EXPECT_EQ(client->urls.size(), 1u);
+  ASSERT_TRUE(run.IsFaulted());
+  try {
+    run.GetResult();
+  } catch (const rt::Exception& e) {
+    EXPECT_EQ(e.Message(), "Received data is incomplete");
+  }
+  EXPECT_EQ(Manager().Downloader().CurrentDownloadCount(), 0);
+  EXPECT_EQ(ReadFile(CacheFolder() / "ui.bundle"), old);
+  EXPECT_EQ(ReadFile(LocalData() / "AssetCacheData_MP.bytes"), manifestBefore);
+  EXPECT_EQ(AssetBundleCache::CacheMpManifest().GetBundleData("ui.bundle")->MD5.Value(), Md5(old));
+  EXPECT_FALSE(AssetBundleCache::IsCaching(Record("ui.bundle", fresh)));
+  EXPECT_EQ(CacheFiles(), std::vector<std::string>{"ui.bundle"});
 }
 
 // The manager may go away while its work is under way, also from inside its own callbacks.

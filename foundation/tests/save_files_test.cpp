@@ -14,11 +14,14 @@
 #include <gtest/gtest.h>
 #include <msgpack.hpp>
 
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -447,4 +450,51 @@ TEST_F(SaveFilesTest, WithoutADataFolderNothingIsWrittenOrDeletedAnywhere) {
   fs::remove_all(LocalData());
   ASSERT_TRUE(packets.Save("AssetCacheData.bytes", SampleCache(), true, true));
   EXPECT_TRUE(fs::is_regular_file(LocalData() / "AssetCacheData.bytes"));
+}
+
+// A save folder that is missing is made by the save and flushed into its parent before the
+// file goes in, so that the file is reachable after a power loss; a parent that cannot be
+// flushed fails the save.
+TEST_F(SaveFilesTest, AMissingSaveFolderIsFlushedIntoItsParentBeforeTheFileGoesIn) {
+  using Call = std::pair<eng::AtomicFileCall, std::string>;
+  std::vector<Call> calls;
+  int flushFailure = 0;
+  eng::SetAtomicFileFaultHook([&](eng::AtomicFileCall call, const std::string& path) {
+    calls.emplace_back(call, path);
+    return call == eng::AtomicFileCall::FlushFolder && path == folder_.Path().string() ? flushFailure : 0;
+  });
+  struct Unhook {
+    ~Unhook() { eng::SetAtomicFileFaultHook(nullptr); }
+  } unhook;
+  auto& packets = LocalSaveManager::Instance();
+  const std::string file = (LocalData() / "AssetCacheData.bytes").string();
+  auto position = [&](eng::AtomicFileCall call, const std::string& path) {
+    return std::find(calls.begin(), calls.end(), Call(call, path)) - calls.begin();
+  };
+
+  fs::remove_all(LocalData());
+  ASSERT_TRUE(packets.Save("AssetCacheData.bytes", SampleCache(), true, true));
+  const auto made = position(eng::AtomicFileCall::CreateFolder, LocalData().string());
+  const auto flushed = position(eng::AtomicFileCall::FlushFolder, folder_.Path().string());
+  const auto written = position(eng::AtomicFileCall::CreateTemporary, eng::AtomicTemporaryPath(file));
+  ASSERT_LT(written, static_cast<std::ptrdiff_t>(calls.size()));
+  EXPECT_LT(made, flushed);
+  EXPECT_LT(flushed, written);
+  EXPECT_TRUE(fs::is_regular_file(file));
+
+  // The folder is there: the next save flushes only its own folder.
+  calls.clear();
+  ASSERT_TRUE(packets.Save("AssetCacheData.bytes", SampleCache(), true, true));
+  EXPECT_EQ(position(eng::AtomicFileCall::FlushFolder, folder_.Path().string()),
+            static_cast<std::ptrdiff_t>(calls.size()));
+  EXPECT_LT(position(eng::AtomicFileCall::FlushFolder, LocalData().string()),
+            static_cast<std::ptrdiff_t>(calls.size()));
+
+  fs::remove_all(LocalData());
+  flushFailure = EIO;
+  eng::LogCapture log;
+  EXPECT_FALSE(packets.Save("AssetCacheData.bytes", SampleCache(), true, true));
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, folder_.Path().string()) ||
+              log.Contains(eng::LogLevel::Error, folder_.Path().string()));
+  EXPECT_FALSE(fs::exists(file));
 }

@@ -6,7 +6,6 @@
 
 #include "engine/core/object.h"
 #include "engine/runtime/exception.h"
-#include "net/wrapper/call_safety.h"
 #include "net/wrapper/wrapper_magic_onion_service.h"
 
 namespace Corvel::Client::Network::calls_detail {
@@ -42,7 +41,6 @@ eng::task::Task<rt::Ref<T>> Wrapper_Magic_Onion_Service::Send(CallId id,
                                                                std::function<eng::task::Task<rt::Ref<T>>()> operation,
                                                                Block_IndicatorType block) {
   const CallRow& row = Row(id);
-  if (row.SafeToRepeat()) CallSafety::MarkSafeToRepeat(std::string(row.path));
   std::function<eng::task::Task<void>()> preStep;
   if (row.PushTokenStep()) preStep = &calls_detail::PushTokenStep;
   return Request<T>(std::move(operation), std::move(preStep), block, std::string(row.method));

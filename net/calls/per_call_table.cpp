@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "net/calls/per_call_send.h"
 #include "net/wire/rpc_exception.h"
+#include "net/wrapper/call_safety.h"
 
 namespace Corvel::Client::Network {
 
@@ -50,8 +51,6 @@ eng::task::Task<std::string> RandomNickName(calls_detail::WrapperRef self) {
     IndicatorEntry indicator(IndicatorOption::Clean, "GetRandomNickName");
     try {
       auto client = calls_detail::ServiceAccount(self);
-      const W::CallRow& row = W::Row(W::CallId::GetRandomNickName);
-      if (row.SafeToRepeat()) CallSafety::MarkSafeToRepeat(std::string(row.path));
       const rt::NStr text = co_await client->GetRandomNickName();
       name = text.Value();
     } catch (const Corvel::Wire::RpcException& e) {

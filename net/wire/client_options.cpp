@@ -28,15 +28,24 @@ eng::task::Task<ResponseContext> SendOverInvoker(std::shared_ptr<eng::IUnaryInvo
   return completion.Task();
 }
 
+eng::task::Task<ResponseContext> Accepted(eng::task::Task<ResponseContext> sent, AcceptResponse accept) {
+  ResponseContext response = co_await std::move(sent);
+  accept(response);
+  co_return response;
+}
+
 }  // namespace client_options_detail
 
-eng::task::Task<ResponseContext> SendUnary(const ClientOptions& options, RequestContext context) {
+eng::task::Task<ResponseContext> SendUnary(const ClientOptions& options, RequestContext context,
+                                           AcceptResponse accept) {
   // The channel is reached weakly: a call waiting in it holds this chain, and a strong
   // reference here would keep the channel alive from inside its own pending calls once its
   // owner lets it go. A channel gone by the time of a (re)send fails that send.
-  IClientFilter::Next next = [invoker = std::weak_ptr<eng::IUnaryInvoker>(options.Invoker)](
-                                 RequestContext inner) {
-    return client_options_detail::SendOverInvoker(invoker.lock(), std::move(inner));
+  IClientFilter::Next next = [invoker = std::weak_ptr<eng::IUnaryInvoker>(options.Invoker),
+                              accept = std::move(accept)](RequestContext inner) {
+    eng::task::Task<ResponseContext> sent = client_options_detail::SendOverInvoker(invoker.lock(), std::move(inner));
+    if (!accept) return sent;
+    return client_options_detail::Accepted(std::move(sent), accept);
   };
   for (auto filter = options.Filters.rbegin(); filter != options.Filters.rend(); ++filter) {
     next = [current = *filter, rest = std::move(next)](RequestContext inner) {

@@ -56,9 +56,15 @@ struct ClientOptions {
   }
 };
 
+// Runs on every answer at the end of the chain, inside every filter: a failure it raises (an
+// answer that does not decode) fails that attempt as a failed transport would, so the filters
+// see it and react.
+using AcceptResponse = std::function<void(const ResponseContext&)>;
+
 // Runs the context through the filters and sends it. The task completes on the thread that
 // polls the invoker (the main thread); a status other than OK fails it with RpcException,
 // and a client without invoker fails it with rt::InvalidOperationException.
-eng::task::Task<ResponseContext> SendUnary(const ClientOptions& options, RequestContext context);
+eng::task::Task<ResponseContext> SendUnary(const ClientOptions& options, RequestContext context,
+                                           AcceptResponse accept = {});
 
 }  // namespace Corvel::Wire

@@ -1,10 +1,14 @@
 // One unary operation of a service: its addresses and the types of its request and response
 // values. Invoke encodes the request value, sends it through the client's filters and decodes
-// the answer with the serializer settings the client was created with.
+// the answer with the serializer settings the client was created with. The answer is decoded
+// at the end of the chain, inside the filters: one that does not decode fails its attempt
+// there, and the filters' failure handling sees it like any other failed attempt.
 //
 // A template over the record types: instantiate it in the service client's .cpp only.
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -43,7 +47,12 @@ class UnaryMethod {
     } catch (...) {
       return eng::task::Task<Response>::FromException(std::current_exception());
     }
-    return Decode(SendUnary(options, std::move(context)), serializer_);
+    auto decoded = std::make_shared<std::optional<Response>>();
+    AcceptResponse decode = [decoded, serializer = serializer_](const ResponseContext& response) {
+      decoded->emplace(eng::MessagePackSerializer::Deserialize<Response>(
+          std::span<const uint8_t>(response.ResponseBody), serializer));
+    };
+    return Decoded(SendUnary(options, std::move(context), std::move(decode)), std::move(decoded), serializer_);
   }
 
  private:
@@ -54,11 +63,15 @@ class UnaryMethod {
     return path;
   }
 
-  static eng::task::Task<Response> Decode(eng::task::Task<ResponseContext> pending,
-                                          eng::MessagePackSerializerOptions serializer) {
+  // The value decoded from the attempt that answered (or from the answer a filter gave
+  // without sending).
+  static eng::task::Task<Response> Decoded(eng::task::Task<ResponseContext> pending,
+                                           std::shared_ptr<std::optional<Response>> decoded,
+                                           eng::MessagePackSerializerOptions serializer) {
     ResponseContext response = co_await std::move(pending);
-    co_return eng::MessagePackSerializer::Deserialize<Response>(
-        std::span<const uint8_t>(response.ResponseBody), serializer);
+    if (*decoded) co_return std::move(**decoded);
+    co_return eng::MessagePackSerializer::Deserialize<Response>(std::span<const uint8_t>(response.ResponseBody),
+                                                                serializer);
   }
 
   std::string service_name_;

@@ -174,6 +174,8 @@ std::shared_ptr<Shared::ICashService> Wrapper_Magic_Onion_Service::GetCashServic
   return RequireClient(_serviceConnector, &ServiceConnector::GetCashService);
 }
 
+void Wrapper_Magic_Onion_Service::AwakeInternal() { MarkSafeCalls(); }
+
 void Wrapper_Magic_Onion_Service::OnDestroy() {
   if (_serviceConnector) _serviceConnector->Shutdown();
   SingletonMono::OnDestroy();

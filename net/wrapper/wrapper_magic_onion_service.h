@@ -140,6 +140,9 @@ class Wrapper_Magic_Onion_Service final
 #include "net/calls/per_call_methods.inc"
 
  protected:
+  // Marks the table's reads safe to repeat (MarkSafeCalls), so that the retry filter treats a
+  // call alike whichever calls ran before it.
+  void AwakeInternal() override;
   void OnDestroy() override;
 
  private:

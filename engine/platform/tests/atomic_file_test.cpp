@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "testing/file_contents.h"
@@ -154,6 +156,164 @@ TEST_F(AtomicFileTest, AMissingFolderIsAnOpenFailureNamingThePath) {
     EXPECT_NE(std::string(failure.what()).find(path), std::string::npos) << failure.what();
     EXPECT_EQ(failure.Clone()->ToString(), failure.ToString());
   }
+}
+
+// Open descriptors of this process.
+std::size_t OpenDescriptors() {
+  std::size_t count = 0;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator("/proc/self/fd")) ++count;
+  return count;
+}
+
+// Records every file system call for as long as it lives, and makes the calls of one kind
+// fail with an error when given one.
+class FaultInjection {
+ public:
+  FaultInjection() : FaultInjection(eng::AtomicFileCall::CreateTemporary, 0) {}
+  FaultInjection(eng::AtomicFileCall failing, int error) {
+    eng::SetAtomicFileFaultHook([this, failing, error](eng::AtomicFileCall call, const std::string& path) {
+      calls_.emplace_back(call, path);
+      return call == failing ? error : 0;
+    });
+  }
+  ~FaultInjection() { eng::SetAtomicFileFaultHook(nullptr); }
+  FaultInjection(const FaultInjection&) = delete;
+  FaultInjection& operator=(const FaultInjection&) = delete;
+
+  bool Saw(eng::AtomicFileCall call, const fs::path& path) const {
+    return std::find(calls_.begin(), calls_.end(), std::pair(call, path.string())) != calls_.end();
+  }
+
+ private:
+  std::vector<std::pair<eng::AtomicFileCall, std::string>> calls_;
+};
+
+// Each step failing in turn: the target keeps its bytes, the step is reported, and the
+// temporary file is closed and gone.
+TEST_F(AtomicFileTest, EachFailingCallClosesAndRemovesTheTemporaryFileAndNamesItsStep) {
+  struct Case {
+    eng::AtomicFileCall call;
+    eng::AtomicWriteStep step;
+  };
+  const std::vector<Case> cases = {
+      {eng::AtomicFileCall::CreateTemporary, eng::AtomicWriteStep::Open},
+      {eng::AtomicFileCall::SetMode, eng::AtomicWriteStep::Open},
+      {eng::AtomicFileCall::Write, eng::AtomicWriteStep::Write},
+      {eng::AtomicFileCall::FlushFile, eng::AtomicWriteStep::Flush},
+      {eng::AtomicFileCall::CloseFile, eng::AtomicWriteStep::Flush},
+      {eng::AtomicFileCall::Rename, eng::AtomicWriteStep::Replace},
+  };
+  WriteFileText(Target(), kPrevious);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.call));
+    for (const bool ownerOnly : {false, true}) {
+      SCOPED_TRACE(ownerOnly ? "owner only" : "plain");
+      const std::size_t descriptors = OpenDescriptors();
+      {
+        FaultInjection fault(c.call, EIO);
+        try {
+          if (ownerOnly) {
+            eng::WriteOwnerOnlyFileAtomically(Target().string(), "new");
+          } else {
+            eng::WriteFileAtomically(Target().string(), std::string_view("new"));
+          }
+          ADD_FAILURE() << "the write did not fail";
+        } catch (const eng::AtomicWriteException& failure) {
+          EXPECT_EQ(failure.Step(), c.step);
+          EXPECT_EQ(failure.Error(), EIO);
+          EXPECT_EQ(failure.Path(), Target().string());
+        }
+        EXPECT_TRUE(fault.Saw(c.call, Temporary()));
+      }
+      EXPECT_EQ(OpenDescriptors(), descriptors);
+      EXPECT_EQ(Names(folder_.Path()), std::vector<std::string>{"save.bin"});
+      EXPECT_EQ(ReadFileText(Target()), kPrevious);
+    }
+  }
+}
+
+TEST_F(AtomicFileTest, TheFlushStepsServeFilesWrittenByOtherMeans) {
+  WriteFileText(Target(), "written elsewhere");
+  {
+    FaultInjection observed;
+    eng::FlushFile(Target().string());
+    eng::FlushFolder(folder_.Path().string());
+    EXPECT_TRUE(observed.Saw(eng::AtomicFileCall::FlushFile, Target()));
+    EXPECT_TRUE(observed.Saw(eng::AtomicFileCall::FlushFolder, folder_.Path()));
+  }
+  struct Case {
+    const char* name;
+    std::function<void()> flush;
+    eng::AtomicFileCall failing;
+    int error;
+    fs::path reported;
+  };
+  const std::vector<Case> cases = {
+      {"a missing file", [this] { eng::FlushFile((folder_.Path() / "missing").string()); },
+       eng::AtomicFileCall::FlushFile, 0, folder_.Path() / "missing"},
+      {"a file whose flush fails", [this] { eng::FlushFile(Target().string()); }, eng::AtomicFileCall::FlushFile, EIO,
+       Target()},
+      {"a file whose close fails", [this] { eng::FlushFile(Target().string()); }, eng::AtomicFileCall::CloseFile,
+       ENOSPC, Target()},
+      {"a file in place of a folder", [this] { eng::FlushFolder(Target().string()); }, eng::AtomicFileCall::FlushFolder,
+       0, Target()},
+      {"a folder whose flush fails", [this] { eng::FlushFolder(folder_.Path().string()); },
+       eng::AtomicFileCall::FlushFolder, EIO, folder_.Path()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::size_t descriptors = OpenDescriptors();
+    {
+      FaultInjection fault(c.failing, c.error);
+      try {
+        c.flush();
+        ADD_FAILURE() << "the flush did not fail";
+      } catch (const eng::AtomicWriteException& failure) {
+        EXPECT_EQ(failure.Step(), eng::AtomicWriteStep::Flush);
+        if (c.error != 0) {
+          EXPECT_EQ(failure.Error(), c.error);
+        }
+        EXPECT_EQ(failure.Path(), c.reported.string());
+      }
+    }
+    EXPECT_EQ(OpenDescriptors(), descriptors);
+  }
+}
+
+// Each folder made is flushed into its parent, from the outermost down; one that cannot be
+// made is left to the write that follows.
+TEST_F(AtomicFileTest, FoldersMadeForAWriteAreFlushedIntoTheirParents) {
+  const fs::path outer = folder_.Path() / "saves";
+  const fs::path inner = outer / "LOCAL_DATA";
+  {
+    FaultInjection observed;
+    eng::CreateFolderDurably(inner.string() + "/");
+    EXPECT_TRUE(fs::is_directory(inner));
+    EXPECT_TRUE(observed.Saw(eng::AtomicFileCall::CreateFolder, outer));
+    EXPECT_TRUE(observed.Saw(eng::AtomicFileCall::FlushFolder, folder_.Path()));
+    EXPECT_TRUE(observed.Saw(eng::AtomicFileCall::CreateFolder, inner));
+    EXPECT_TRUE(observed.Saw(eng::AtomicFileCall::FlushFolder, outer));
+  }
+  {
+    // Present already: nothing made, nothing flushed.
+    FaultInjection observed;
+    eng::CreateFolderDurably(inner.string());
+    EXPECT_FALSE(observed.Saw(eng::AtomicFileCall::FlushFolder, outer));
+  }
+  fs::remove_all(outer);
+  {
+    FaultInjection fault(eng::AtomicFileCall::FlushFolder, EIO);
+    try {
+      eng::CreateFolderDurably(inner.string());
+      ADD_FAILURE() << "the flush of the parent did not fail";
+    } catch (const eng::AtomicWriteException& failure) {
+      EXPECT_EQ(failure.Step(), eng::AtomicWriteStep::Flush);
+      EXPECT_EQ(failure.Path(), folder_.Path().string());
+    }
+  }
+  WriteFileText(folder_.Path() / "plain", "a file, not a folder");
+  eng::CreateFolderDurably((folder_.Path() / "plain" / "inside").string());  // no throw
+  EXPECT_EQ(ReadFileText(folder_.Path() / "plain"), "a file, not a folder");
 }
 
 TEST_F(AtomicFileTest, LeftoversAreRecognisedAndRemovedByName) {

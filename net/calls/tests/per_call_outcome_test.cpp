@@ -163,6 +163,83 @@ TEST_F(PerCallOutcomeTest, OnlyReadsAreSentAgainAfterAFailedAttempt) {
   EXPECT_FALSE(N::CallSafety::IsSafeToRepeat("ICashService/CardPurchase"));
 }
 
+template <class T>
+eng::task::Task<bool> Settled(eng::task::Task<T> task) {
+  try {
+    (void)co_await std::move(task);
+  } catch (...) {
+  }
+  co_return true;
+}
+
+// Calls sent past the per-call methods, straight through a service client, by a wrapper just
+// made: a read the table marks is sent again after a failure the retry filter retries, at
+// most three times in all; any other call once.
+TEST_F(PerCallOutcomeTest, AFreshWrapperRetriesARawCallToAMarkedReadBeforeAnyPerCallMethodRan) {
+  const std::vector<RepeatCase> cases = {
+      {"ICashService/GetHistory_Transaction",
+       [](W& w) { return Settled(w.GetCashService()->GetHistory_Transaction(1)); }, 3},
+      {"ILobbyService/GetMyWallet", [](W& w) { return Settled(w.GetLobbyService()->GetMyWallet()); }, 3},
+      {"ICashService/Withdraw", [](W& w) { return Settled(w.GetCashService()->Withdraw(rt::Decimal(5))); }, 1},
+  };
+  auto* wrapper = Connected();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    Fail(c.path, 13);
+    const std::size_t before = server.RequestCount();
+    EXPECT_TRUE(Await(c.call(*wrapper)));
+    EXPECT_EQ(server.RequestCount() - before, c.attempts);
+  }
+}
+
+struct UndecodableCase {
+  const char* path;
+  std::function<eng::task::Task<bool>(W&)> call;
+  std::size_t attempts;
+  std::size_t errorBoxes;
+  int restarts;
+};
+
+template <class T>
+eng::task::Task<bool> EmptyResult(eng::task::Task<rt::Ref<T>> task) {
+  co_return (co_await std::move(task)) == nullptr;
+}
+
+// An answer that does not decode may follow an operation the server carried out: the player
+// is told by the error box, once per attempt, and only a read is sent again.
+TEST_F(PerCallOutcomeTest, AnAnswerThatDoesNotDecodeShowsTheErrorBoxAndOnlyAReadIsSentAgain) {
+  using Secret = Corvel::Wire::SecretText;
+  const std::vector<UndecodableCase> cases = {
+      {"ICashService/CardPurchase",
+       [](W& w) {
+         return EmptyResult(w.CardPurchase(S::PURCHASE_TYPE::CARD, Secret("4111111111111111"), Secret("12/30"),
+                                           Secret("123"), Secret(""), 7, 0, false));
+       },
+       1, 1, 0},
+      {"ICashService/Withdraw", [](W& w) { return EmptyResult(w.Withdraw(rt::Decimal(5))); }, 1, 1, 0},
+      {"ICashService/GetHistory_Transaction", [](W& w) { return EmptyResult(w.GetHistory_Transaction(1)); }, 3, 3,
+       1},
+  };
+  auto* wrapper = Connected();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    ui->boxes.clear();
+    app->restarts = 0;
+    Answer(c.path, {0xC1, 0xFF, 0x00});
+    const std::size_t before = server.RequestCount();
+    EXPECT_TRUE(Await(c.call(*wrapper)));
+    EXPECT_EQ(server.RequestCount() - before, c.attempts);
+    std::size_t errorBoxes = 0;
+    for (const auto& box : ui->boxes) {
+      if (box.titleKey == "error_popup_title" && box.message.starts_with("<Unknown_Error>")) ++errorBoxes;
+    }
+    EXPECT_EQ(errorBoxes, c.errorBoxes);
+    // After the last attempt of a read, the box that the retries are over.
+    EXPECT_EQ(ui->boxes.size(), c.errorBoxes + (c.restarts > 0 ? 1 : 0));
+    EXPECT_EQ(app->restarts, c.restarts);
+  }
+}
+
 TEST_F(PerCallOutcomeTest, ACallBeforeConnectLogsItsFailureSendsNothingAndYieldsEmpty) {
   auto* wrapper = W::Instance();
   eng::LogCapture log;

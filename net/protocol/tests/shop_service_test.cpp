@@ -171,6 +171,53 @@ class AwaitingFilter final : public Corvel::Wire::IClientFilter {
   }
 };
 
+// Sends once more after a failed attempt, noting each failure it saw.
+class ResendOnceFilter final : public Corvel::Wire::IClientFilter {
+ public:
+  eng::task::Task<Corvel::Wire::ResponseContext> SendAsync(Corvel::Wire::RequestContext context,
+                                                           Next next) override {
+    return Resend(std::move(context), std::move(next), failures);
+  }
+  std::shared_ptr<std::vector<std::string>> failures = std::make_shared<std::vector<std::string>>();
+
+ private:
+  static eng::task::Task<Corvel::Wire::ResponseContext> Resend(Corvel::Wire::RequestContext context, Next next,
+                                                              std::shared_ptr<std::vector<std::string>> failures) {
+    try {
+      co_return co_await next(context);
+    } catch (const std::exception& e) {
+      failures->push_back(e.what());
+    }
+    co_return co_await next(std::move(context));
+  }
+};
+
+// An answer that does not decode fails its attempt inside the filters, where a retrying
+// filter sees it; the value the caller gets is the one of the attempt that decoded.
+TEST(ShopServiceClientTest, AnAnswerThatDoesNotDecodeFailsItsAttemptInsideTheFilters) {
+  auto invoker = std::make_shared<FakeInvoker>();
+  auto filter = std::make_shared<ResendOnceFilter>();
+  ClientOptions options;
+  options.Invoker = invoker;
+  options.Filters = {filter};
+  S::ShopServiceClient client(options, eng::MessagePackSerializerOptions::Default());
+
+  auto call = client.GetSpecialProductList();
+  invoker->reply.body = {0x93, 0x01};  // truncated
+  invoker->Poll();
+  EXPECT_FALSE(call.IsCompleted());
+  ASSERT_EQ(filter->failures->size(), 1u);
+  ASSERT_EQ(invoker->sent.size(), 2u);
+
+  invoker->reply.body = SpecialOffers();
+  auto list = Await(std::move(call), *invoker);
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->special_offer_list.size(), 1u);
+  EXPECT_EQ(list->special_offer_list[0].product_id, 42);
+  EXPECT_EQ(list->nextMidnightRemainSec, 120);
+  EXPECT_EQ(filter->failures->size(), 1u);
+}
+
 TEST(ShopServiceClientTest, AChannelLetGoWithACallInItIsFreedAndTheCallEnds) {
   std::weak_ptr<FakeInvoker> weak;
   eng::task::Task<rt::Ref<S::dashboard_shop_product_list>> call;

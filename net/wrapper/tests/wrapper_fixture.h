@@ -125,7 +125,8 @@ struct EchoStrings final : Corvel::Util::ILocalizedStrings {
 };
 
 inline const char* kSpecialOffers = "IShopService/GetSpecialProductList";
-inline const char* kShopList = "IShopService/GetProduct_ShopList";
+// A withdrawal changes money: the per-call table never marks it safe to repeat.
+inline const char* kWithdraw = "ICashService/Withdraw";
 
 inline std::vector<uint8_t> OffersBody(S::ErrorCode code = S::ErrorCode::SUCCESS, bool withTimes = true) {
   S::special_product_list list;
@@ -168,7 +169,7 @@ class WrapperFixture : public ::testing::Test {
     return wrapper;
   }
 
-  // One call of the special offers (safe to repeat) or the shop list (not marked).
+  // One call of the special offers (safe to repeat) or of a withdrawal (never marked).
   template <class T>
   rt::Ref<T> Call(std::function<eng::task::Task<rt::Ref<T>>()> start) {
     auto task = N::Wrapper_Magic_Onion_Service::Request<T>(std::move(start), nullptr,
@@ -179,8 +180,9 @@ class WrapperFixture : public ::testing::Test {
   rt::Ref<S::special_product_list> CallOffers() {
     return Call<S::special_product_list>([] { return N::Wrapper_Magic_Onion_Service::Instance()->GetShopService()->GetSpecialProductList(); });
   }
-  rt::Ref<S::dashboard_shop_product_list> CallShopList() {
-    return Call<S::dashboard_shop_product_list>([] { return N::Wrapper_Magic_Onion_Service::Instance()->GetShopService()->GetProduct_ShopList(); });
+  rt::Ref<S::Result_Withdrawal> CallWithdraw() {
+    return Call<S::Result_Withdrawal>(
+        [] { return N::Wrapper_Magic_Onion_Service::Instance()->GetCashService()->Withdraw(rt::Decimal(5)); });
   }
   void Answer(const std::string& method, testing_support::RpcReply reply) {
     server.Handle("/" + method, [reply](const testing_support::RpcRequest&) { return reply; });

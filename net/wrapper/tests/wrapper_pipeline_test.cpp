@@ -191,17 +191,17 @@ TEST_F(WrapperPipelineTest, AnOperationNotMarkedSafeIsSentOnceWithItsPopupAndNoR
     SCOPED_TRACE(status);
     ui->boxes.clear();
     const size_t before = server.RequestCount();
-    Fail(kShopList, status);
-    EXPECT_EQ(CallShopList(), nullptr);
+    Fail(kWithdraw, status);
+    EXPECT_EQ(CallWithdraw(), nullptr);
     EXPECT_EQ(server.RequestCount() - before, 1u);
     ASSERT_EQ(ui->boxes.size(), 1u);
     EXPECT_EQ(ui->boxes[0].titleKey, "System_Network_Error_Title");
     EXPECT_EQ(app->restarts, 0);
   }
   // Marking it lets the same failure be retried.
-  N::CallSafety::MarkSafeToRepeat(kShopList);
+  N::CallSafety::MarkSafeToRepeat(kWithdraw);
   const size_t before = server.RequestCount();
-  EXPECT_EQ(CallShopList(), nullptr);
+  EXPECT_EQ(CallWithdraw(), nullptr);
   EXPECT_EQ(server.RequestCount() - before, 3u);
   EXPECT_EQ(app->restarts, 1);
 }
@@ -216,7 +216,7 @@ TEST_F(WrapperPipelineTest, AFailureWithoutAStatusShowsTheErrorBoxAndRetriesOnly
     int restarts;
     const char* failure;
   };
-  for (const Case& c : {Case{kShopList, 1, 1, 0, "socket gone"}, Case{kSpecialOffers, 3, 4, 1, "Retry failed"}}) {
+  for (const Case& c : {Case{kWithdraw, 1, 1, 0, "socket gone"}, Case{kSpecialOffers, 3, 4, 1, "Retry failed"}}) {
     SCOPED_TRACE(c.path);
     ui->boxes.clear();
     app->restarts = 0;
@@ -246,21 +246,28 @@ TEST_F(WrapperPipelineTest, AFailureWithoutAStatusShowsTheErrorBoxAndRetriesOnly
   }
 }
 
-// An answer that does not decode may have been acted on by the server: never sent again,
-// safe to repeat or not; the failure is logged and the caller gets an empty result.
-TEST_F(WrapperPipelineTest, AnAnswerThatFailsToDecodeIsNeverSentAgain) {
+// An answer that does not decode is a failed attempt like one without a status: the error
+// box, and a resend only for an operation safe to repeat; nothing of it is applied or recorded.
+TEST_F(WrapperPipelineTest, AnAnswerThatFailsToDecodeShowsTheErrorBoxAndIsSentAgainOnlyWhenSafe) {
   Connected();
   const std::vector<uint8_t> garbage = {0xC1, 0xFF, 0x00};
   Answer(kSpecialOffers, RpcReply{0, "", garbage});
-  Answer(kShopList, RpcReply{0, "", garbage});
+  Answer(kWithdraw, RpcReply{0, "", garbage});
   eng::LogCapture log;
-  EXPECT_EQ(CallOffers(), nullptr);
-  EXPECT_EQ(CallShopList(), nullptr);
-  EXPECT_EQ(server.RequestCount(), 2u);
-  EXPECT_EQ(log.Count(eng::LogLevel::Error), 2u);
+  EXPECT_EQ(CallWithdraw(), nullptr);
+  EXPECT_EQ(server.RequestCount(), 1u);
+  ASSERT_EQ(ui->boxes.size(), 1u);
+  EXPECT_EQ(ui->boxes[0].titleKey, "error_popup_title");
   EXPECT_EQ(app->restarts, 0);
+  EXPECT_EQ(CallOffers(), nullptr);
+  EXPECT_EQ(server.RequestCount(), 4u);
+  ASSERT_EQ(ui->boxes.size(), 5u);
+  for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(ui->boxes[i].titleKey, "error_popup_title");
+  EXPECT_EQ(ui->boxes[4].message, "<System_Network_Error_Text04>");
+  EXPECT_EQ(app->restarts, 1);
+  // Each call's end is logged as an error.
+  EXPECT_EQ(log.Count(eng::LogLevel::Error), 2u);
   EXPECT_EQ(ui->Open(), 0);
-  // Nothing of an answer that never arrived is applied or recorded.
   EXPECT_EQ(data->alarmsApplied, 0);
   EXPECT_TRUE(app->stamps.empty());
   for (const auto& [key, value] : plugins->keys) EXPECT_TRUE(key != "response" && key != "response_error") << key;
@@ -299,8 +306,8 @@ TEST_F(WrapperPipelineTest, AHungCallEndsAtTheClientDeadlineWithDeadlineExceeded
   Connected();
   RpcReply hung;
   hung.never_answer = true;
-  Answer(kShopList, hung);
-  EXPECT_EQ(CallShopList(), nullptr);
+  Answer(kWithdraw, hung);
+  EXPECT_EQ(CallWithdraw(), nullptr);
   EXPECT_EQ(server.RequestCount(), 1u);
   ASSERT_EQ(ui->boxes.size(), 1u);
   EXPECT_EQ(ui->boxes[0].message, Generic(4, "DeadlineExceeded"));  // the "any other status" row
@@ -322,17 +329,15 @@ TEST_F(WrapperPipelineTest, LobbyCallsCarryTheHeadersAndAreRetriedOnlyWhenMarked
   EXPECT_EQ(server.Requests()[0].Header("game_type"), "SOLITAIRE");
   EXPECT_EQ(data->resetTimes, std::vector<int32_t>{60});
 
+  // The wrapper marks the table's reads when it is made: the notices (a read) are sent again
+  // before any per-call method has run, a reward claim once.
   struct Case {
     const char* path;
-    bool marked;
     size_t attempts;
     int restarts;
   };
-  for (const Case& c : {Case{"ILobbyService/ReceivePushReward", false, 1, 0},
-                        Case{"ILobbyService/GetNotice", false, 1, 0},
-                        Case{"ILobbyService/GetNotice", true, 3, 1}}) {
-    SCOPED_TRACE(std::string(c.path) + (c.marked ? " marked" : ""));
-    if (c.marked) N::CallSafety::MarkSafeToRepeat(c.path);
+  for (const Case& c : {Case{"ILobbyService/ReceivePushReward", 1, 0}, Case{"ILobbyService/GetNotice", 3, 1}}) {
+    SCOPED_TRACE(c.path);
     app->restarts = 0;
     Fail(c.path, 14);
     const size_t before = server.RequestCount();
