@@ -1,10 +1,13 @@
 // The match driver: deals, the human's handlers and the warnings, save and resume through the
-// app's save file, the game logs and their replay, and whole matches against the bot.
+// app's save file, the game logs and their replay, and whole matches against the bot (resumed
+// from a save between turns and from one inside a turn with dice held).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 
 #include "engine/core/log.h"
 #include "engine/runtime/guid.h"
@@ -539,7 +542,8 @@ class WholeMatchTest : public MatchTest {
     }
   }
 
-  void ExpectFinished(int32_t completes) {
+  // `rolls`: the roll records the match wrote (three a turn for the human who holds nothing).
+  void ExpectFinished(int32_t completes, int rolls = 13 * 3) {
     ASSERT_TRUE(frames->TickUntil([&] { return yacht->IsGameWon; }, 600));
     frames->TickFor(8.0);
     for (auto* model : {driver->humanGameModel(), driver->opponentGameModel()}) {
@@ -549,10 +553,80 @@ class WholeMatchTest : public MatchTest {
     EXPECT_EQ(statistics.numStandardGamesCompleted, completes);
     EXPECT_EQ(std::count(board.begin(), board.end(), "HandleGameComplete"), 1);
     EXPECT_EQ(logInput->Count<Y::SureScoreSelected>(), 13);
-    EXPECT_EQ(logInput->Count<Y::DiceRoll>(), 13 * 3);
+    EXPECT_EQ(logInput->Count<Y::DiceRoll>(), rolls);
   }
 
   MatchResult Result() const { return {HumanCard(), Scoring_Roll_Mere::GetTotalScore(driver->humanGameModel())}; }
+
+  // A fresh install: the saved data deleted, the records and the board cleared, every manager
+  // and the platform's game made anew.
+  void FreshInstall() {
+    app->DeleteLocalData(true);
+    DropManagers();
+    logInput->logs.clear();
+    board.clear();
+    statistics.numStandardGamesCompleted = 0;
+    yacht = match_test_support::NewYachtGame(false);
+    StartManagers();
+    driver->neverShowAreYouSureWarnings = true;
+  }
+
+  // Holds the dice that show the hand's most frequent value (the higher value on ties) and lets
+  // the others go, tapping each die whose hold changes; false when all five show it.
+  bool HoldTheMostFrequentValue() {
+    auto& dice = driver->humanGameModel()->hand.dice;
+    std::map<int32_t, int> counts;
+    for (const auto& die : dice) ++counts[Scoring_Roll_Mere::GetHighestValue(die)];
+    const auto most = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+      return a.second < b.second || (a.second == b.second && a.first < b.first);
+    });
+    if (most->second == static_cast<int>(dice.size())) return false;
+    for (int32_t i = 0; i < static_cast<int32_t>(dice.size()); ++i) {
+      const bool hold = Scoring_Roll_Mere::GetHighestValue(dice[static_cast<std::size_t>(i)]) == most->first;
+      if (dice[static_cast<std::size_t>(i)].held != hold) driver->OnDicePressed(i, 0);
+    }
+    return true;
+  }
+
+  // Rolls on from where the human's turn stands until `rolls` rolls of the turn are made,
+  // holding the most frequent value after each roll that leaves one; stops at five alike.
+  void RollHoldingUpTo(int32_t rolls) {
+    ASSERT_TRUE(WaitForPlayerTurn());
+    auto* human = driver->humanGameModel();
+    while (human->rollIndex < rolls) {
+      if (human->rollIndex > 0 && !HoldTheMostFrequentValue()) return;
+      driver->OnRollButtonPressed();
+      ASSERT_TRUE(WaitForPlayerTurn());
+    }
+  }
+
+  // The holding human: each turn rolls three times, keeping the most frequent value, then
+  // scores the open slot that scores most; until the match ends or `stopAfter` scores.
+  void PlayHoldingOn(int stopAfter = 100) {
+    int scores = driver->humanGameModel()->turnIndex;
+    while (!driver->IsGameComplete() && scores < stopAfter) {
+      RollHoldingUpTo(driver->humanGameModel()->gameRules()->maxRolls());
+      if (HasFatalFailure()) return;
+      ScoreBestOpenSlot();
+      if (HasFatalFailure()) return;
+      ++scores;
+    }
+  }
+
+  // Each roll record as its dice, holds and roll index.
+  std::vector<std::string> Rolls() const {
+    std::vector<std::string> rolls;
+    for (const auto& log : logInput->logs) {
+      const auto* roll = dynamic_cast<const Y::DiceRoll*>(log.get());
+      if (!roll) continue;
+      std::string text;
+      for (std::size_t i = 0; i < roll->DiceValues.size(); ++i) {
+        text += std::to_string(roll->DiceValues[i]) + (roll->DiceHelds[i] ? "h " : " ");
+      }
+      rolls.push_back(text + "#" + std::to_string(roll->rollIndex));
+    }
+    return rolls;
+  }
 };
 
 TEST_F(WholeMatchTest, StraightThroughSavedAndResumedAndReplayed) {
@@ -569,14 +643,7 @@ TEST_F(WholeMatchTest, StraightThroughSavedAndResumedAndReplayed) {
 
   // Run B, on a fresh install: the same seeds; saved after the sixth score, every manager
   // dropped and made anew.
-  app->DeleteLocalData(true);
-  DropManagers();
-  logInput->logs.clear();
-  board.clear();
-  statistics.numStandardGamesCompleted = 0;
-  yacht = match_test_support::NewYachtGame(false);
-  StartManagers();
-  driver->neverShowAreYouSureWarnings = true;
+  FreshInstall();
   rt::Guid::SeedNewGuids(20260101);
   DealSecondStandard();
   PlayOn(6);
@@ -615,6 +682,81 @@ TEST_F(WholeMatchTest, StraightThroughSavedAndResumedAndReplayed) {
   EXPECT_TRUE(logInput->logs.empty());
   EXPECT_FALSE(yacht->IsGameWon);
   EXPECT_EQ(yacht->GameEventQueue.size(), events);
+}
+
+TEST_F(WholeMatchTest, ASaveMidTurnWithDiceHeldAndRollsLeftResumesToTheStraightThroughCard) {
+  // Run A: straight through, the human holding dice.
+  rt::Guid::SeedNewGuids(20260207);
+  DealSecondStandard();
+  PlayHoldingOn();
+  ASSERT_FALSE(HasFatalFailure());
+  const std::vector<std::string> rollsA = Rolls();
+  ExpectFinished(1, static_cast<int>(rollsA.size()));
+  const MatchResult runA = Result();
+  EXPECT_GT(logInput->Count<Y::DiceSelect>(), 0) << "the human held dice";
+  EXPECT_GT(runA.humanTotal, 0);
+
+  // Run B, on a fresh install with the same seeds: saved inside the human's seventh turn,
+  // after its first roll, with dice held and two rolls left; every manager dropped and made
+  // anew from the file.
+  FreshInstall();
+  rt::Guid::SeedNewGuids(20260207);
+  DealSecondStandard();
+  PlayHoldingOn(6);
+  ASSERT_FALSE(HasFatalFailure());
+  RollHoldingUpTo(1);
+  ASSERT_TRUE(HoldTheMostFrequentValue()) << "the seed's seventh turn starts without five alike";
+  auto* human = driver->humanGameModel();
+  ASSERT_EQ(human->turnIndex, 6);
+  ASSERT_EQ(driver->opponentGameModel()->turnIndex, 7);
+  ASSERT_EQ(human->rollIndex, 1);
+  ASSERT_EQ(driver->GetPlayerRollsRemaining(), 2);
+  const std::string hand = human->hand.ToString();
+  std::vector<bool> held;
+  std::vector<int32_t> sides;
+  for (const auto& die : human->hand.dice) {
+    held.push_back(die.held);
+    sides.push_back(die.sideIndex);
+  }
+  const auto heldCount = std::count(held.begin(), held.end(), true);
+  ASSERT_GT(heldCount, 0);
+  ASSERT_LT(heldCount, 5);
+  Save();
+  DropManagers();
+  StartManagers();
+  driver->DealContinueGame();
+  human = driver->humanGameModel();
+  ASSERT_NE(human, nullptr);
+  EXPECT_EQ(driver->ActiveTurnState, Logic_Roll_Mere_Game::TurnState::PlayerActiveTurn);
+  EXPECT_EQ(human->turnIndex, 6);
+  EXPECT_EQ(human->rollIndex, 1);
+  EXPECT_EQ(driver->GetPlayerRollsRemaining(), 2);
+  EXPECT_EQ(human->hand.ToString(), hand);
+  for (std::size_t i = 0; i < held.size(); ++i) {
+    EXPECT_EQ(human->hand.dice[i].held, held[i]) << "die " << i;
+    EXPECT_EQ(human->hand.dice[i].sideIndex, sides[i]) << "die " << i;
+    EXPECT_EQ(driver->IsDiceHeld(0, static_cast<int32_t>(i)), held[i]) << "die " << i;
+  }
+  // The turn goes on from its second roll, the held dice staying where they lie.
+  driver->OnRollButtonPressed();
+  ASSERT_TRUE(WaitForPlayerTurn());
+  EXPECT_EQ(human->rollIndex, 2);
+  for (std::size_t i = 0; i < held.size(); ++i) {
+    if (held[i]) {
+      EXPECT_EQ(human->hand.dice[i].sideIndex, sides[i]) << "held die " << i;
+    }
+  }
+  RollHoldingUpTo(human->gameRules()->maxRolls());
+  ASSERT_FALSE(HasFatalFailure());
+  ScoreBestOpenSlot();
+  PlayHoldingOn();
+  ASSERT_FALSE(HasFatalFailure());
+  ExpectFinished(1, static_cast<int>(rollsA.size()));
+  const MatchResult runB = Result();
+  EXPECT_EQ(Rolls(), rollsA) << "every roll, before and after the resume, as in run A";
+  EXPECT_EQ(runB.humanCard, runA.humanCard);
+  EXPECT_EQ(runB.humanTotal, runA.humanTotal);
+  EXPECT_EQ(statistics.GetHighScoreByGameType(GameType::Standard), runA.humanTotal);
 }
 
 TEST_F(WholeMatchTest, ANewDealOverAMatchInProgressHasAnOpponentThatTakesItsTurns) {

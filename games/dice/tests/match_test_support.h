@@ -173,6 +173,11 @@ class MatchRun : public localization_test_support::LocalizationRun {
       driver->OnRollButtonPressed();
       ASSERT_TRUE(WaitForPlayerTurn());
     }
+    ScoreBestOpenSlot();
+  }
+
+  // Selects the open slot that scores most with the hand (the lowest index on ties), then scores.
+  void ScoreBestOpenSlot() {
     int32_t best = -1;
     int32_t bestScore = -1;
     for (int32_t index : driver->GetEmptySlotIndices(0)) {

@@ -4,10 +4,12 @@
 // the moves and undos, and the asked missions; success deletes both Solitaire files; the
 // bytes replay move for move. The same match played through the Solitaire scene: the stock
 // tapped, a waste card dragged onto a tableau, the move undone and the exit box confirmed,
-// then the result popup's OK and the queued end event. A room that expires sends score 0 and
-// leaves for the lobby.
+// then the result popup's OK and the queued end event. A whole game played with taps and drags
+// until its clock runs out, to its result popup and its one "GameEnd". A room that expires
+// sends score 0 and leaves for the lobby.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -20,6 +22,7 @@
 #include "app/scenes/shells/object_scene_scriptable.h"
 #include "app/scenes/shells/scene_registration.h"
 #include "app/scenes/tests/packed_assets.h"
+#include "app/scenes/widgets/game_widgets.h"
 #include "data/client/manager_client_info.h"
 #include "engine/net/message_pack_serializer.h"
 #include "engine/platform/application.h"
@@ -439,6 +442,208 @@ TEST_F(SolitaireGameEndTest, AMatchPlayedThroughTheSceneReachesTheServerOnceAndI
   replayed.Record(replay);
   EXPECT_EQ(replayed.Boards(), played);
   EXPECT_EQ(replay->GameCache()->Moves, moves);
+  EXPECT_EQ(Received("ILobbyService/GameEnd").size(), 1u) << "a replay sends no end";
+}
+
+// A whole game through the Solitaire scene with the user's touches until its clock runs out:
+// the player taps every waste card and tableau top that a foundation takes (a touched card goes
+// to a foundation), drags every waste card that a tableau takes onto that tableau and every
+// tableau run whose move turns the card under it, and taps the stock otherwise; then the game
+// runs to its time limit. The time-over result popup, the one "GameEnd" with the score and the
+// touches' logs in order and no exit, OK leaving with one end event queued, and the bytes
+// replaying to the same board and moves.
+TEST_F(SolitaireGameEndTest, AGamePlayedThroughTheSceneUntilItsTimeRunsOutEndsAtItsResultAndOneGameEnd) {
+  Answer("ILobbyService/GameEnd", Body<S::GameEnd>(S::ErrorCode::SUCCESS, [](S::GameEnd& end) {
+           end.roomId = kRoom;
+         }));
+  ASSERT_TRUE(LoadGameScene());
+  G::SolitaireInstance* instance = instance_.Get();
+  G::SolitaireRender* board = instance->Render();
+  const auto stored = G::SolitaireSave_Game_Data::GetSolitaireGameGameLocalData(kRoom);
+  ASSERT_TRUE(stored.has_value() && stored->SolitaireBoardData);
+  const std::vector<uint8_t> dealt = So::EncodeBoard(*stored->SolitaireBoardData);
+  for (int i = 0; i < 100 && (board->IsDealing() || !board->IsCreateBoard()); ++i) driver.Tick();
+  driver.Tick(4);
+  ASSERT_TRUE(board->IsCreateBoard());
+  ASSERT_FALSE(board->IsDealing());
+
+  testing_support::UiDriver ui(driver);
+  Corvel::GameLogic::SolitaireGame& game = *instance->SolitaireGame();
+  // Whether the rules take the card from the pile view onto the other pile view.
+  const auto takes = [&](G::SolitaireDeck& from, G::SolitaireDeck& to, const So::Card_Playing& card) {
+    if (!from.CardDeck() || !to.CardDeck()) return false;
+    So::SolitaireBoard copy;
+    copy.Set(game.SolitaireBoard);
+    const So::CardDeck* source = copy.GetDeck(from.CardDeck()->Position);
+    const So::CardDeck* target = copy.GetDeck(to.CardDeck()->Position);
+    return source && target && game.MoveCard(copy, *source, *target, card, true);
+  };
+  const auto foundationCards = [&] {
+    std::size_t count = 0;
+    for (const auto& foundation : board->foundations) count += foundation->GetChildren().size();
+    return count;
+  };
+  std::vector<std::string> touches;
+  int32_t toFoundations = 0;
+  int32_t drags = 0;
+  for (int action = 0; action < 80 && !game.IsGameOver && !game.IsGameWon; ++action) {
+    // The first move the player sees: onto a foundation from the waste or a tableau (a tap),
+    // else from the waste onto a tableau, else a tableau run that turns a card (a drag).
+    G::SolitaireDeck* from = nullptr;
+    G::SolitaireDeck* to = nullptr;
+    G::SolitaireCard* tapped = nullptr;
+    std::vector<G::SolitaireDeck*> sources{board->waste.Get()};
+    for (const auto& tableau : board->tableaus) sources.push_back(tableau.Get());
+    for (G::SolitaireDeck* source : sources) {
+      if (tapped || source->GetChildren().empty()) continue;
+      G::SolitaireCard* top = source->GetChildren().back();
+      if (!top->Card_Playing().IsPlayableProperty) continue;
+      for (const auto& foundation : board->foundations) {
+        if (!tapped && takes(*source, *foundation, top->Card_Playing())) tapped = top;
+      }
+    }
+    if (tapped) {
+      const std::string name = tapped->Card_Playing().ToString();
+      const std::size_t before = foundationCards();
+      ui.TapAt(ui.ScreenCenter(*tapped->GetSceneObject()));
+      driver.Tick(10);
+      ASSERT_EQ(foundationCards(), before + 1) << "the tapped " << name << " went to a foundation (action " << action << ")";
+      bool onTop = false;
+      for (const auto& foundation : board->foundations) {
+        const auto& cards = foundation->GetChildren();
+        onTop = onTop || (!cards.empty() && cards.back()->Card_Playing().ToString() == name);
+      }
+      EXPECT_TRUE(onTop) << name << " tops a foundation";
+      touches.push_back("touch");
+      ++toFoundations;
+      continue;
+    }
+    G::SolitaireCard* moved = nullptr;
+    for (const auto& tableau : board->tableaus) {
+      G::SolitaireDeck* waste = board->waste.Get();
+      if (to || waste->GetChildren().empty()) continue;
+      if (takes(*waste, *tableau, waste->GetChildren().back()->Card_Playing())) from = waste, to = tableau.Get();
+    }
+    // A tableau's face-up run onto another tableau, when that turns the card under it.
+    for (const auto& source : board->tableaus) {
+      const auto& cards = source->GetChildren();
+      const auto first = std::find_if(cards.begin(), cards.end(), [](G::SolitaireCard* c) { return !c->Card_Playing().IsFaceDown(); });
+      if (to || first == cards.begin() || first == cards.end()) continue;
+      for (const auto& target : board->tableaus) {
+        if (!to && target != source && takes(*source, *target, (*first)->Card_Playing())) {
+          from = source.Get(), to = target.Get(), moved = *first;
+        }
+      }
+    }
+    if (!to) {
+      ASSERT_TRUE(ui.Tap("StockTap")) << "action " << action;
+      for (int i = 0; i < 40 && board->IsTurnStockWait(); ++i) driver.Tick();
+      driver.Tick(4);
+      touches.push_back("stock");
+      continue;
+    }
+    G::SolitaireCard* card = moved ? moved : from->GetChildren().back();
+    const std::string name = card->Card_Playing().ToString();
+    std::vector<std::string> expected = Names(*to);
+    const std::vector<std::string> carried = Names(*from);
+    expected.insert(expected.end(), std::find(carried.begin(), carried.end(), name), carried.end());
+    // A card under others is pressed on its strip that shows above the next one (cards are 200
+    // high and fan downwards).
+    eng::Vector2 at = ui.ScreenCenter(*card->GetSceneObject());
+    const auto& pile = from->GetChildren();
+    const auto next = std::find(pile.begin(), pile.end(), card) + 1;
+    if (next != pile.end()) at = at + eng::Vector2(0, 100) - (at - ui.ScreenCenter(*(*next)->GetSceneObject())) * 0.5f;
+    const eng::Vector2 onto =
+        to->GetChildren().empty() ? ui.ScreenCenter(*to->GetSceneObject()) : ui.ScreenCenter(*to->GetChildren().back()->GetSceneObject());
+    ui.Drag(at, onto + eng::Vector2(0, -20), 6);
+    driver.Tick(10);
+    ASSERT_EQ(Names(*to), expected) << "the dragged " << name << " lies on its new pile (action " << action << ")";
+    touches.push_back("drop");
+    ++drags;
+  }
+  ASSERT_GT(toFoundations, 0) << "the deal lets the player build a foundation";
+  ASSERT_GT(drags, 0) << "the deal lets the player move cards between piles";
+  ASSERT_FALSE(game.IsGameOver) << "the touches leave the game running";
+  const int32_t moves = instance->GameCache()->Moves;
+  const int32_t score = instance->GameCache()->Score;
+  EXPECT_GT(score, 0);
+
+  // The clock runs out with the board as the player left it.
+  driver.SetStep(0.5);
+  ASSERT_TRUE(driver.TickUntil([&] { return instance->IsResultOpen(); }, 2000));
+  EXPECT_TRUE(game.IsGameOver);
+  EXPECT_FALSE(game.IsGameWon);
+  EXPECT_GE(game.GameTimeMs, game.LimitTimeMs);
+  EXPECT_EQ(instance->GameCache()->Moves, moves);
+  EXPECT_EQ(instance->GameCache()->TimeBonus, 0) << "no time is left for a bonus";
+  Settle();
+  driver.Tick(2);
+  // The result popup shows the score, no bonus and, once counted up, the score as the total.
+  Corvel::App::UISolitaireResult* result = instance->ResultPopup();
+  ASSERT_NE(result, nullptr);
+  ASSERT_TRUE(driver.TickUntilWithin([&] { return result->textTotalScore->Text() == std::to_string(score); }, 10.0))
+      << result->textTotalScore->Text();
+  EXPECT_EQ(result->textYourScore->Text(), std::to_string(score));
+  EXPECT_EQ(result->textTimeBonus->Text(), "0");
+
+  const auto got = Received("ILobbyService/GameEnd");
+  ASSERT_EQ(got.size(), 1u);
+  const auto args = eng::MessagePackSerializer::Deserialize<GameEndArgs>(got[0].body);
+  EXPECT_EQ(args.roomId.Value(), kRoom);
+  EXPECT_EQ(args.score, score);
+  EXPECT_EQ(args.continueCount, 0);
+  ASSERT_TRUE(args.atts.has_value());
+  EXPECT_EQ(args.atts->Get(1), moves);
+  EXPECT_EQ(args.atts->Get(2), 0) << "no undo used";
+  ASSERT_TRUE(args.missionAtts.has_value());
+  std::vector<int32_t> keys;
+  for (const auto& [key, value] : *args.missionAtts) keys.push_back(static_cast<int32_t>(key));
+  EXPECT_EQ(keys, (std::vector<int32_t>{200, 203}));
+  ASSERT_NE(args.gameData, nullptr);
+  EXPECT_EQ(args.gameData->gameType, S::GameType::SOLITAIRE);
+  EXPECT_EQ(args.gameData->version, 3);
+  const So::GameData data = So::DecodeGameData(args.gameData->gameData.Items());
+  std::vector<std::string> logs;
+  for (const auto& log : data.GameLogList) {
+    if (dynamic_cast<const So::Stock_Touched*>(log.get())) logs.push_back("stock");
+    else if (dynamic_cast<const So::Card_Touched*>(log.get())) logs.push_back("touch");
+    else if (dynamic_cast<const So::DropCard*>(log.get())) logs.push_back("drop");
+    else if (dynamic_cast<const So::ExitGame*>(log.get())) logs.push_back("exit");
+    else logs.push_back("other");
+  }
+  EXPECT_EQ(logs, touches) << "each touch's log, in order, and no exit";
+  ASSERT_NE(data.GameCacheGameBoard, nullptr);
+  EXPECT_EQ(So::EncodeBoard(*data.GameCacheGameBoard), dealt);
+  ASSERT_NE(data.GameCache, nullptr);
+  ASSERT_NE(data.GameCache->GameBoard, nullptr);
+  const std::vector<uint8_t> ended = So::EncodeBoard(*data.GameCache->GameBoard);
+  EXPECT_EQ(ended, So::EncodeBoard(game.SolitaireBoard)) << "the sent board is the one the player left";
+  EXPECT_FALSE(Exists(G::SolitaireSave_Game_Data::PauseFileName));
+  EXPECT_FALSE(Exists(G::SolitaireSave_Game_Data::StatrtPauseFileName));
+
+  // OK leaves the game, and the lobby raises one end event.
+  ASSERT_TRUE(ui.Tap("OK"));
+  EXPECT_EQ(exits_, 1);
+  auto* events = Corvel::Outgame::Event::Manager_Event::Instance();
+  events->Init();
+  events->SetCanRaiseEvent(true);
+  Context().FlushEventQueue();
+  ASSERT_EQ(events->Stored().size(), 1u);
+  EXPECT_TRUE(std::dynamic_pointer_cast<Corvel::Outgame::Event::Event_End_Game>(events->Stored()[0]));
+
+  // The received bytes replay the whole game to the same board and moves.
+  ASSERT_TRUE(Context().StartReplay(*args.gameData, kRoom));
+  instance_ = nullptr;
+  driver.SetStep(0.05);
+  ASSERT_TRUE(LoadGameScene());
+  G::SolitaireInstance* replay = instance_.Get();
+  EXPECT_EQ(So::EncodeBoard(replay->SolitaireGame()->SolitaireBoard), dealt);
+  driver.SetStep(0.5);
+  ASSERT_TRUE(driver.TickUntil([&] { return replay->SolitaireGame()->IsGameOver; }, 2000));
+  driver.Tick();
+  EXPECT_EQ(replay->GameCache()->Moves, moves);
+  EXPECT_EQ(replay->GameCache()->Score, score);
+  EXPECT_EQ(So::EncodeBoard(*replay->GameCache()->GameBoard), ended);
   EXPECT_EQ(Received("ILobbyService/GameEnd").size(), 1u) << "a replay sends no end";
 }
 

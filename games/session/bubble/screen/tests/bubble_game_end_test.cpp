@@ -2,9 +2,11 @@
 // touches through the UI driver: two shots (one off a side wall), a tap on the shooter that
 // changes the ball, and the exit button with its box confirmed; the result popup; the one game end
 // the server receives, decoded with the client's own codec; the local save removed on
-// success; and the replay of the sent game ending with the same total.
+// success; and the replay of the sent game ending with the same total. A match shot through
+// until the rules decide it, with the decision's sound, result popup, game end and replay.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -25,6 +27,7 @@
 #include "engine/ui/rect_utility.h"
 #include "engine/ui/selectable.h"
 #include "foundation/save/message_pack_save.h"
+#include "games/rules/bubble/bubble_game.h"
 #include "games/rules/bubble/bubble_records.h"
 #include "games/session/bubble/data/bubble_save_game_data.h"
 #include "games/session/bubble/screen/tests/bubble_scene.h"
@@ -122,6 +125,32 @@ class BubbleGameEndTest : public calls_testing::CallsFixture {
     ASSERT_TRUE(window->IsShooting());
     ASSERT_TRUE(scene_.driver.TickUntil([&] { return !window->IsShooting(); }, 60 * 10));
   }
+  // A connected client whose game end the server accepts, and a match of the room "room-77"
+  // started with the fixture's game values and the missions 301 and 303.
+  void StartMatch() {
+    Connected();
+    Answer("ILobbyService/GameEnd", SuccessfulEnd());
+    auto start = std::make_shared<S::GameStart>();
+    start->roomId = "room-77";
+    start->expireDate = rt::DateTime(2026, 12, 31, 23, 0, 0);
+    start->gameOption = std::make_shared<S::GameOption>();
+    std::vector<int32_t> values;
+    for (int32_t i = 0; i < 600; ++i) values.push_back((i * 104729 + 7) % 1000003);
+    start->gameOption->gameValues = rt::NList<int32_t>(values);
+    start->gameQuestCheck = rt::NList<S::QUEST_GAME_ATTAIN>(
+        {static_cast<S::QUEST_GAME_ATTAIN>(301), static_cast<S::QUEST_GAME_ATTAIN>(303)});
+    Context_Game::Instance().StartMatch(S::LEAGUE_CATEGORY::BASIC, nullptr, start);
+    Corvel::UIKit::Manager_Sound::Instance().AddSound("S_BUBBLE_WIN");
+    Corvel::UIKit::Manager_Sound::Instance().AddSound("S_BUBBLE_BUBBLEOVER");
+  }
+  // The game-end requests the server received.
+  std::vector<testing_support::RpcRequest> GameEnds() const {
+    std::vector<testing_support::RpcRequest> ends;
+    for (auto& request : server.Requests()) {
+      if (request.method == "/ILobbyService/GameEnd") ends.push_back(request);
+    }
+    return ends;
+  }
   bool LocalSaveExists() const {
     return Save_Message_Pack_Local::Instance().Contains(Corvel::Game::Bubble::BubbleSave_Game_Data::BUBBLE_LOCAL_GAME_DATA,
                                                         false);
@@ -134,21 +163,7 @@ class BubbleGameEndTest : public calls_testing::CallsFixture {
 };
 
 TEST_F(BubbleGameEndTest, AMatchSendsOneGameEndAndItsReplayEndsWithTheSameTotal) {
-  Connected();
-  Answer("ILobbyService/GameEnd", SuccessfulEnd());
-  auto start = std::make_shared<S::GameStart>();
-  start->roomId = "room-77";
-  start->expireDate = rt::DateTime(2026, 12, 31, 23, 0, 0);
-  start->gameOption = std::make_shared<S::GameOption>();
-  std::vector<int32_t> values;
-  for (int32_t i = 0; i < 600; ++i) values.push_back((i * 104729 + 7) % 1000003);
-  start->gameOption->gameValues = rt::NList<int32_t>(values);
-  start->gameQuestCheck = rt::NList<S::QUEST_GAME_ATTAIN>(
-      {static_cast<S::QUEST_GAME_ATTAIN>(301), static_cast<S::QUEST_GAME_ATTAIN>(303)});
-  Context_Game::Instance().StartMatch(S::LEAGUE_CATEGORY::BASIC, nullptr, start);
-  Corvel::UIKit::Manager_Sound::Instance().AddSound("S_BUBBLE_WIN");
-  Corvel::UIKit::Manager_Sound::Instance().AddSound("S_BUBBLE_BUBBLEOVER");
-
+  StartMatch();
   UIBubbleMainGame* window = Open();
   ASSERT_TRUE(scene_.driver.TickUntil([&] { return window->Initialized(); }, 10));
   scene_.driver.TickFor(0.6);
@@ -174,10 +189,7 @@ TEST_F(BubbleGameEndTest, AMatchSendsOneGameEndAndItsReplayEndsWithTheSameTotal)
   const int32_t total = impl_->BubbleLocalGameData->GetTotalScore();
   EXPECT_EQ(window->ResultPopup()->Scores[3]->Text(), total == 0 ? "-" : std::to_string(total)) << "the popup's total";
 
-  std::vector<testing_support::RpcRequest> ends;
-  for (auto& request : server.Requests()) {
-    if (request.method == "/ILobbyService/GameEnd") ends.push_back(request);
-  }
+  const std::vector<testing_support::RpcRequest> ends = GameEnds();
   ASSERT_EQ(ends.size(), 1u);
   const auto args = eng::MessagePackSerializer::Deserialize<GameEndArgs>(ends[0].body);
   EXPECT_EQ(std::get<0>(args).Value(), "room-77");
@@ -220,6 +232,84 @@ TEST_F(BubbleGameEndTest, AMatchSendsOneGameEndAndItsReplayEndsWithTheSameTotal)
   ASSERT_NE(replay->Game(), nullptr);
   ASSERT_TRUE(scene_.driver.TickUntil([&] { return replay->ResultPopup() != nullptr; }, 60 * 60));
   EXPECT_EQ(impl_->BubbleLocalGameData->GetTotalScore(), total);
+}
+
+// The whole match with touches until the rules decide it: shots up the middle and off both
+// walls until the board reaches the bottom line (or is cleared); the decided shot's sound and
+// result popup, whose total is the score the one game end carries with every aim and shot in
+// order; the local save gone; and the replay of the sent game reaching the same total.
+TEST_F(BubbleGameEndTest, AMatchShotUntilTheRulesDecideItEndsAtItsResultAndOneGameEnd) {
+  StartMatch();
+  UIBubbleMainGame* window = Open();
+  ASSERT_TRUE(scene_.driver.TickUntil([&] { return window->Initialized(); }, 10));
+  scene_.driver.TickFor(0.6);
+  const auto& sounds = Corvel::UIKit::Manager_Sound::Instance().Requests();
+  const size_t soundsBefore = sounds.size();
+  const double aims[] = {90.0, 60.0, 120.0, 75.0, 105.0, 40.0, 140.0};
+  int shots = 0;
+  while (!window->Game()->IsEnd() && shots < 80) {
+    size_t entries = 0;
+    Shoot(window, aims[shots % 7], &entries);
+    ASSERT_FALSE(HasFatalFailure()) << "shot " << shots;
+    ++shots;
+  }
+  ASSERT_TRUE(window->Game()->IsEnd()) << "the rules decide the match within " << shots << " shots";
+  const auto decision = impl_->BubbleLocalGameData->gameCheck;
+  ASSERT_TRUE(decision == Bb::eGameCheck::GAME_OVER || decision == Bb::eGameCheck::GAME_WIN) << static_cast<int>(decision);
+  ASSERT_TRUE(scene_.driver.TickUntilWithin([&] { return window->ResultPopup() != nullptr; }, 20.0));
+  ASSERT_TRUE(scene_.driver.TickUntilWithin([&] { return !Context_Game::Instance().IsSendingGameEnd(); }, 20.0));
+  scene_.driver.TickFor(1.2);
+  const std::string expectedSound = decision == Bb::eGameCheck::GAME_OVER ? "play S_BUBBLE_BUBBLEOVER" : "play S_BUBBLE_WIN";
+  EXPECT_EQ(std::count(sounds.begin() + static_cast<std::ptrdiff_t>(soundsBefore), sounds.end(), expectedSound), 1)
+      << "the decision's one sound";
+  const int32_t total = impl_->BubbleLocalGameData->GetTotalScore();
+  EXPECT_GT(total, 0) << "some shots popped bubbles";
+  EXPECT_EQ(window->ResultPopup()->Scores[3]->Text(), std::to_string(total)) << "the popup's total";
+
+  const std::vector<testing_support::RpcRequest> ends = GameEnds();
+  ASSERT_EQ(ends.size(), 1u);
+  const auto args = eng::MessagePackSerializer::Deserialize<GameEndArgs>(ends[0].body);
+  EXPECT_EQ(std::get<0>(args).Value(), "room-77");
+  EXPECT_EQ(std::get<1>(args), total);
+  EXPECT_EQ(std::get<3>(args), 0) << "continue count";
+  EXPECT_FALSE(std::get<4>(args).has_value()) << "no result attributes";
+  const auto& shared = std::get<2>(args);
+  ASSERT_TRUE(shared);
+  EXPECT_EQ(shared->gameType, S::GameType::BUBBLE);
+  EXPECT_EQ(shared->version, 2);
+  const Bb::GameData sent = Bb::DecodeGameData(std::span<const uint8_t>(shared->gameData.Items()));
+  ASSERT_TRUE(sent.Data_Initialize);
+  // The replay lasts until the deciding shot landed (the rules' clock takes the step of that
+  // frame after the decision).
+  ASSERT_FALSE(sent.GameLogList.empty());
+  EXPECT_GE(sent.Data_Initialize->ReplayTimeMs, sent.GameLogList.back()->TimeMs());
+  EXPECT_LE(sent.Data_Initialize->ReplayTimeMs, impl_->BubbleLocalGameData->_timePassedMs);
+  std::vector<std::string> kinds, expected;
+  for (const auto& log : sent.GameLogList) {
+    if (std::dynamic_pointer_cast<Bb::BubbleShootDragBeginLog>(log)) kinds.push_back("aim");
+    else if (std::dynamic_pointer_cast<Bb::BubbleShootLog>(log)) kinds.push_back("shot");
+    else kinds.push_back("other");
+  }
+  for (int i = 0; i < shots; ++i) expected.insert(expected.end(), {"aim", "shot"});
+  EXPECT_EQ(kinds, expected) << "every touch's aim and shot, and no exit";
+  EXPECT_FALSE(LocalSaveExists()) << "an accepted end deletes the continue record";
+  int exits = 0;
+  UIBubbleMainGame::SetExitGameInput([&exits] { ++exits; });
+  window->ResultPopup()->OnClickOK();
+  EXPECT_EQ(exits, 1) << "OK leaves the game";
+  UIBubbleMainGame::SetExitGameInput({});
+
+  // The replay of what was sent decides the match the same way.
+  eng::DestroyImmediate(window->GetSceneObject());
+  if (auto* popup = eng::FindFirstObjectByType<Game::Bubble::UIBubbleGameResult>()) eng::DestroyImmediate(popup->GetSceneObject());
+  impl_->BubbleLocalGameData.reset();
+  ASSERT_TRUE(Context_Game::Instance().StartReplay(*shared, "room-77"));
+  UIBubbleMainGame* replay = Open();
+  ASSERT_NE(replay->Game(), nullptr);
+  ASSERT_TRUE(scene_.driver.TickUntil([&] { return replay->ResultPopup() != nullptr; }, 60 * 60));
+  EXPECT_EQ(impl_->BubbleLocalGameData->gameCheck, decision);
+  EXPECT_EQ(impl_->BubbleLocalGameData->GetTotalScore(), total);
+  EXPECT_EQ(GameEnds().size(), 1u) << "a replay sends no end";
 }
 
 }  // namespace
