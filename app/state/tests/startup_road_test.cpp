@@ -1655,7 +1655,7 @@ class PreloadMarks {
     sink_ = eng::Log::AddSink([this](const eng::LogEntry& entry) {
       static const std::vector<std::pair<std::string, std::string>> marks = {
           {"AppState_ResourcePreload Enter", "enter"},
-          {"Table Data Load, TableFileName", "tables"},
+          {"OnLoaded Table Data, Path(", "tables"},
           {"Settings_Theme Load from Bundle : True", "theme"},
           {"# PreLoadAtlas isSpriteAtlasVariant", "atlas"},
           {"GetBase_Metadata_Item", "items"}};
