@@ -46,9 +46,9 @@ class PluginsProviderTest : public WrapperFixture {
 
 TEST_F(PluginsProviderTest, ACallsKeysAndItsFailureReachTheCrashReportPath) {
   Connected();
-  Fail(kShopList, 13);
+  Fail(kWithdraw, 13);
   eng::LogCapture log;
-  EXPECT_EQ(CallShopList(), nullptr);
+  EXPECT_EQ(CallWithdraw(), nullptr);
   EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "(no send)Crashlytics Key:request Value:GetSpecialProductList"));
   ASSERT_EQ(crashReport->failures.size(), 1u);
   EXPECT_NE(crashReport->failures[0].find("refused"), std::string::npos);
