@@ -48,6 +48,24 @@ Manager_Advertisement& Manager_Advertisement::instance() {
   return *g_advertisement_instance;
 }
 
+eng::task::Task<bool> Manager_Advertisement::InitializeAsync() {
+  if (_isInitialized) return eng::task::FromResult(true);
+  _isInitialized = true;
+  // Held across the call: the plug-in may replace itself while it starts.
+  const std::shared_ptr<IAdvertisementPlugin> plugin = plugin_;
+  bool started = false;
+  if (plugin) {
+    try {
+      started = plugin->Initialize();
+    } catch (const std::exception& failure) {
+      eng::Log::Exception(failure);
+    }
+  }
+  // An unusable plug-in is not kept.
+  if (!started && plugin_ == plugin) plugin_.reset();
+  return eng::task::FromResult(started);
+}
+
 eng::task::Task<bool> Manager_Advertisement::ShowInterstitialAsync(int32_t placement) {
   return Show(&IAdvertisementPlugin::ShowInterstitial, placement);
 }

@@ -23,6 +23,8 @@ using AdPlacement = InterstitialAdPlacement;
 class IAdvertisementPlugin {
  public:
   virtual ~IAdvertisementPlugin() = default;
+  // Starts the network's SDK; false when the plug-in is unusable.
+  virtual bool Initialize() { return true; }
   // Shows an interstitial; onClosed(true) once it was shown and closed, onClosed(false) when
   // none could be shown. onClosed is called exactly once, now or later.
   virtual void ShowInterstitial(int32_t placement, std::function<void(bool)> onClosed) = 0;
@@ -33,6 +35,11 @@ class IAdvertisementPlugin {
 
 class ScriptedAdvertisementPlugin final : public IAdvertisementPlugin {
  public:
+  // Answers initializeResult and counts the starts.
+  bool Initialize() override {
+    ++initializeCount;
+    return initializeResult;
+  }
   // Each request takes the next result; with none left it answers false. A held request
   // waits for Release.
   void ShowInterstitial(int32_t placement, std::function<void(bool)> onClosed) override;
@@ -46,6 +53,8 @@ class ScriptedAdvertisementPlugin final : public IAdvertisementPlugin {
   std::deque<bool> results;
   std::deque<bool> rewardedResults;
   bool holdRequests = false;
+  bool initializeResult = true;
+  int initializeCount = 0;
   std::vector<int32_t> placementsRequested;
   std::vector<int32_t> rewardedPlacementsRequested;
 
@@ -59,6 +68,11 @@ class Manager_Advertisement {
   static Manager_Advertisement& instance();
 
   void SetPlugin(std::shared_ptr<IAdvertisementPlugin> plugin) { plugin_ = std::move(plugin); }
+  // Starts the plug-in once per run: true when it started and is kept; false when there is
+  // none, or it refused or threw (it is then dropped: later requests answer false). Once the
+  // start has reported, every later call completes at once with true.
+  eng::task::Task<bool> InitializeAsync();
+  bool IsInitialized() const { return _isInitialized; }
   // Completes with whether the interstitial was shown; a plug-in that throws counts as not
   // shown. The task completes even when the manager's plug-in is replaced meanwhile.
   eng::task::Task<bool> ShowInterstitialAsync(int32_t placement);
@@ -74,6 +88,7 @@ class Manager_Advertisement {
   using Request = void (IAdvertisementPlugin::*)(int32_t, std::function<void(bool)>);
   eng::task::Task<bool> Show(Request request, int32_t placement);
   std::shared_ptr<IAdvertisementPlugin> plugin_;
+  bool _isInitialized = false;
 };
 
 }  // namespace Corvel::Plugins

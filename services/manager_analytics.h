@@ -24,6 +24,8 @@ struct AnalyticsEvent {
 class IAnalyticsSink {
  public:
   virtual ~IAnalyticsSink() = default;
+  // The analytics service's start, asked once per run.
+  virtual void Initialize() {}
   virtual void Send(const AnalyticsEvent& event) = 0;
 };
 
@@ -34,6 +36,11 @@ class Manager_Analytics {
   // Null removes it; reset between tests.
   static void SetSink(std::shared_ptr<IAnalyticsSink> sink);
 
+  // Starts the analytics service: the installed sink's Initialize, once per run ("[Firebase]
+  // Start Initialize"); a later call does nothing. Without a sink it only marks the start.
+  static void Initialize();
+  static bool IsInitialized();
+
   static void LogEvent(std::string name, std::vector<std::pair<std::string, std::string>> parameters = {});
   static void LogAttributionEvent(std::string name);
   // "complete_guide" with "guide_step"; the end or skip of the first tutorial game also raises
@@ -43,6 +50,10 @@ class Manager_Analytics {
   // (the league category's name) and "level_id"; at a count of 3, 5, 7 or 10 also
   // "level_completed_{count}".
   static void LogEvent_GameEnd(const Shared::GameEnd& response);
+  // "device_activiate" with "device_activate_time" (the device's unique identifier) and
+  // "first_check_id" (UTC now as "yyyy-MM-dd HH:mm:ss"); sent at each call. The identifier
+  // is written to the log by size only.
+  static void LogEvent_DeviceActiviate();
 };
 
 }  // namespace Corvel::Plugins

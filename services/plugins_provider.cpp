@@ -1,5 +1,7 @@
 #include "services/plugins_provider.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/runtime/format.h"
 
@@ -74,6 +76,52 @@ std::shared_ptr<ICrashReportPlugin> PluginsProvider::GetCrashReportPlugin() {
 std::string PluginsProvider::GetLastAppOpenAttribution() const {
   if (!attribution_) eng::Log::Write(eng::LogLevel::Info, "# Appsflyer Plugin is null");
   return std::string();
+}
+
+void PluginsProvider::AddListnerOpenAttribute(IAppsFlyerAppOpenAttribution* listener) {
+  if (!attribution_) {
+    eng::Log::Write(eng::LogLevel::Info, "# Appsflyer Plugin is null");
+    return;
+  }
+  if (listener == nullptr) return;
+  std::erase_if(attributionListeners_, [](const AttributionListener& entry) { return entry.life.expired(); });
+  attributionListeners_.push_back({listener, listener->AttributionListenerLife()});
+}
+
+void PluginsProvider::RemoveListnerOpenAttribute(IAppsFlyerAppOpenAttribution* listener) {
+  if (!attribution_) {
+    eng::Log::Write(eng::LogLevel::Info, "# Appsflyer Plugin is null");
+    return;
+  }
+  std::erase_if(attributionListeners_, [](const AttributionListener& entry) { return entry.life.expired(); });
+  const auto found = std::find_if(attributionListeners_.begin(), attributionListeners_.end(),
+                                  [listener](const AttributionListener& entry) { return entry.listener == listener; });
+  if (found != attributionListeners_.end()) attributionListeners_.erase(found);
+}
+
+void PluginsProvider::OnAppOpenAttribution(const std::string& attributionData) {
+  // The list as it stands: a listener may add or remove listeners, or destroy the provider.
+  const std::vector<AttributionListener> listeners = attributionListeners_;
+  const std::string data = attributionData;
+  const auto alive = life_.Watch();
+  for (std::size_t i = 0; i < listeners.size(); ++i) {
+    IAppsFlyerAppOpenAttribution* listener = listeners[i].listener;
+    if (listeners[i].life.expired()) continue;
+    // Still registered: an earlier listener's removal takes one of its occurrences.
+    const auto same = [listener](const AttributionListener& entry) { return entry.listener == listener; };
+    const auto listedBefore = std::count_if(listeners.begin(), listeners.begin() + static_cast<std::ptrdiff_t>(i), same);
+    if (std::count_if(attributionListeners_.begin(), attributionListeners_.end(), same) <= listedBefore) continue;
+    listener->OnAppOpenAttribution(data);
+    if (alive.expired()) return;
+  }
+}
+
+eng::task::Task<std::string> PluginsProvider::GetDeeplinkData(std::string deeplinkKey) {
+  const auto plugin = attribution_;
+  if (!plugin) return eng::task::FromResult(std::string());
+  const std::map<std::string, std::string> data = plugin->GetDirectDeepLinkData();
+  const auto found = data.find(deeplinkKey);
+  return eng::task::FromResult(found == data.end() ? std::string() : found->second);
 }
 
 std::shared_ptr<eng::sdk::NotificationSdk> PluginsProvider::GetNotificationPlugin() {

@@ -9,11 +9,15 @@
 
 #include <exception>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/sdk/notification_sdk.h"
 #include "net/protocol/account_records.h"
+#include "engine/runtime/life_token.h"
+#include "services/plugins/app_open_attribution.h"
 #include "engine/tasks/task.h"
 #include "foundation/core/singleton_mono.h"
 #include "net/wrapper/network_ports.h"
@@ -49,6 +53,8 @@ class IAttributionPlugin {
   virtual bool IsOrganic() = 0;
   // Forgets the conversion data of the install (the attribution of the last sign-in).
   virtual void ResetData() {}
+  // The parameters of the direct deep link the application was opened with; none without one.
+  virtual std::map<std::string, std::string> GetDirectDeepLinkData() { return {}; }
 };
 
 // The attribution plug-in whose answers are set beforehand (tests, and a headless run that
@@ -61,6 +67,7 @@ class ScriptedAttributionPlugin final : public IAttributionPlugin {
   std::string GetAdgroupID() override { return adgroupId; }
   bool IsOrganic() override { return organic; }
   void ResetData() override { ++resets; }
+  std::map<std::string, std::string> GetDirectDeepLinkData() override { return deepLink; }
 
   std::string deviceId;
   std::string mediaSource;
@@ -69,6 +76,8 @@ class ScriptedAttributionPlugin final : public IAttributionPlugin {
   bool organic = true;
   // How often the conversion data was reset.
   int resets = 0;
+  // The direct deep link's parameters.
+  std::map<std::string, std::string> deepLink;
 };
 
 // A provider's sign-in plug-in (Apple, Google, Facebook) as the sign-in layer asks it.
@@ -110,6 +119,20 @@ class PluginsProvider final : public ::Util::Runtime::SingletonMono<PluginsProvi
   // The attribution text of the last app open: "" from the attribution plug-in; without that
   // plug-in it writes "# Appsflyer Plugin is null" and also yields "".
   std::string GetLastAppOpenAttribution() const;
+  // The app-open attribution listeners, told in the order added; a listener added twice is
+  // told twice, one removal removes one occurrence. Without the attribution plug-in both
+  // write "# Appsflyer Plugin is null" and change nothing.
+  void AddListnerOpenAttribute(IAppsFlyerAppOpenAttribution* listener);
+  void RemoveListnerOpenAttribute(IAppsFlyerAppOpenAttribution* listener);
+  // The attribution plug-in's report that the application was opened through a link: every
+  // listener registered when the report comes is told, unless it was removed or destroyed
+  // by an earlier one meanwhile; the provider may be destroyed by a listener.
+  void OnAppOpenAttribution(const std::string& attributionData);
+
+  // The named parameter of the direct deep link: "" when there is none (the attribution
+  // plug-in missing, no link, or a link without it). Completes at once.
+  eng::task::Task<std::string> GetDeeplinkData(std::string deeplinkKey);
+
   // The notification plug-in's current push token ("" while it holds none).
   std::string GetPushToken();
   // Completes at once when a push token is held; otherwise sends "GetTokenAsync" to the
@@ -141,10 +164,16 @@ class PluginsProvider final : public ::Util::Runtime::SingletonMono<PluginsProvi
 
  private:
   std::shared_ptr<ICrashReportPlugin> crashReport_;
+  struct AttributionListener {
+    IAppsFlyerAppOpenAttribution* listener = nullptr;
+    std::weak_ptr<const void> life;
+  };
   std::shared_ptr<IAttributionPlugin> attribution_;
+  std::vector<AttributionListener> attributionListeners_;
   std::shared_ptr<eng::sdk::NotificationSdk> notification_;
   bool pushAgreement_ = false;
   std::shared_ptr<ILoginPlugin> apple_, google_, facebook_;
+  rt::LifeToken life_;
 };
 
 // The network wrapper's plug-in port, answered by the shared provider each time it is asked

@@ -68,6 +68,7 @@
 #include "ui/kit/player_ui_sound.h"
 #include "ui/kit/popups/popup_ui_notice.h"
 #include "ui/kit/popups/window_ui_title.h"
+#include "ui/kit/theme/settings_theme.h"
 
 namespace Corvel::App {
 
@@ -217,6 +218,7 @@ void RegisterAssets() {
   BuildScript::RegisterGameSettings();
   Data::Settings_Localize::Register();
   KVX::RegisterFrameworkServicesAssets();
+  Corvel::UI::Theme::Settings_Theme::Register();
 }
 
 void FillPorts() {

@@ -43,11 +43,15 @@
 #include "outgame/process_outgame.h"
 #include "quests/quest/manager_lobby_quest_mission.h"
 #include "quests/reddot/helper_red_dot.h"
+#include "services/manager_advertisement.h"
+#include "services/manager_analytics.h"
 #include "services/manager_local_notification.h"
 #include "services/open_url.h"
+#include "services/plugins/invite_game_link.h"
 #include "services/plugins_provider.h"
 #include "ui/kit/manager_indicator.h"
 #include "ui/kit/manager_ui_popup.h"
+#include "ui/kit/theme/settings_theme.h"
 
 namespace Corvel::App::State {
 
@@ -148,6 +152,8 @@ void AppState_Initialize::MoveToSuccessState() { SetNext(Make<AppState_Connectio
 
 eng::task::Task<void> AppState_Initialize::Initialize(std::shared_ptr<AppState_Initialize>, CancelToken) {
   Object_Application_Event::Instance()->Initialize();
+  // The built-in theme until the bundles are reachable.
+  Corvel::UI::Theme::Settings_Theme::Reload(false);
   const auto settings = Object_Setting_Scriptable::Instance();
   Plugins::OpenUrl::SetDelay(settings ? settings->OpenUrl_DelaySec : 0.0);
   co_return;
@@ -163,6 +169,9 @@ eng::task::Task<void> AppState_Initialize::NetworkCheck(std::shared_ptr<AppState
 
 eng::task::Task<void> AppState_Initialize::PluginInitializeProcess(std::shared_ptr<AppState_Initialize>, CancelToken) {
   eng::Screen::SetSleepTimeout(eng::Screen::kNeverSleep);
+  Plugins::Manager_Analytics::Initialize();
+  // Not waited for; its answer does not matter here (a refused start leaves no ads).
+  eng::task::Forget(Plugins::Manager_Advertisement::instance().InitializeAsync());
   AddEvent("Intro_Set_SDK", true);
   co_return;
 }
@@ -270,6 +279,7 @@ void AppState_ResourcePreload::OnEnter() {
 
 void AppState_ResourcePreload::RegisterTasks() {
   AddStep(&AppState_ResourcePreload::LoadTableData);
+  AddStep(&AppState_ResourcePreload::LoadThemeData);
   AddStep(&AppState_ResourcePreload::PreLoadAtlas);
   AddStep(&AppState_ResourcePreload::LoadVersionData);
 }
@@ -283,9 +293,16 @@ eng::task::Task<void> AppState_ResourcePreload::LoadTableData(std::shared_ptr<Ap
   co_return;
 }
 
+eng::task::Task<void> AppState_ResourcePreload::LoadThemeData(std::shared_ptr<AppState_ResourcePreload>, CancelToken) {
+  // The bundle's theme replaces the built-in one.
+  Corvel::UI::Theme::Settings_Theme::Reload(true);
+  co_return;
+}
+
 eng::task::Task<void> AppState_ResourcePreload::PreLoadAtlas(std::shared_ptr<AppState_ResourcePreload>, CancelToken) {
   const auto& lowMemory = Data::Manager_Table_Data::Instance().Container_Low_Memory_Device_Data();
   const bool variant = lowMemory && lowMemory->IsLowMemoryDevice(eng::DeviceInfo::deviceModel());
+  DebugLog::Log(rt::Format("# PreLoadAtlas isSpriteAtlasVariant : {0}", variant));
   ResourcesLoader::Instance()->SetSpriteAtlasVariant(variant);
   co_await ResourcesLoader::Instance()->PreLoadSpriteAtlas();
 }
@@ -310,6 +327,8 @@ void AppState_Login::OnEnter() {
 }
 
 void AppState_Login::RegisterTasks() {
+  // Every entry reports the device's activation.
+  Plugins::Manager_Analytics::LogEvent_DeviceActiviate();
   AddStep(&AppState_Login::Login);
   AddStep(&AppState_Login::TermsAgree);
   AddStep(&AppState_Login::GetLinks_External);
@@ -395,8 +414,18 @@ eng::task::Task<void> AppState_CheckEnterGame::CheckEnterGame(std::shared_ptr<Ap
   if (loadGame) self->_loadGameScene = true;
 }
 
-eng::task::Task<void> AppState_CheckEnterGame::CheckEnterInvitedGame(std::shared_ptr<AppState_CheckEnterGame>, CancelToken) {
-  co_return;
+eng::task::Task<void> AppState_CheckEnterGame::CheckEnterInvitedGame(std::shared_ptr<AppState_CheckEnterGame> self,
+                                                                     CancelToken token) {
+  if (self->_loadGameScene) co_return;
+  const Plugins::Deeplink::InviteGameLink link = co_await Plugins::Deeplink::InviteGameLink::GetData();
+  if (token.IsCancellationRequested()) co_return;
+  auto& info = Manager_Client_Info::Instance();
+  const std::string key = link.Key();
+  if (!info.Info_Runtime_Static().CanVisitDeepLinkCode(key, link.Code)) co_return;
+  // An empty code, or the player's own, is no invitation.
+  if (link.Code.empty() || link.Code == info.Info_User_Lobby().InviteCode()) co_return;
+  DebugLog::Log("# Enter Invited Room : " + link.Code);
+  info.Info_User_Friend_Battle().SetGuestInfo(link.Code, link.Path);
 }
 
 // ---- AppState_LoadLobby ----
@@ -485,12 +514,20 @@ AppState_Lobby::~AppState_Lobby() {
   if (_registeredForEvents && Object_Application_Event::IsValidInstance()) {
     Object_Application_Event::Instance()->RemoveListener(this);
   }
+  if (_registeredForAttribution && Plugins::PluginsProvider::IsValidInstance()) {
+    Plugins::PluginsProvider::Instance()->RemoveListnerOpenAttribute(this);
+  }
 }
 
 void AppState_Lobby::SetLobbySceneLoaded(std::function<bool()> probe) { LobbySceneProbe() = std::move(probe); }
 
 void AppState_Lobby::OnEnter() {
   Base_App_State::OnEnter();
+  // Registered once, whatever an earlier entry left.
+  auto* provider = Plugins::PluginsProvider::Instance();
+  provider->RemoveListnerOpenAttribute(this);
+  provider->AddListnerOpenAttribute(this);
+  _registeredForAttribution = true;
   AddEvent("Lobby");
   auto* events = Manager_Event::Instance();
   events->SetCanRaiseEvent(true);
@@ -499,6 +536,10 @@ void AppState_Lobby::OnEnter() {
 
 void AppState_Lobby::OnExit() {
   Base_App_State::OnExit();
+  if (_registeredForAttribution && Plugins::PluginsProvider::IsValidInstance()) {
+    Plugins::PluginsProvider::Instance()->RemoveListnerOpenAttribute(this);
+  }
+  _registeredForAttribution = false;
   AddEvent("Lobby_Exit");
   if (_registeredForEvents && Object_Application_Event::IsValidInstance()) {
     Object_Application_Event::Instance()->RemoveListener(this);
@@ -528,6 +569,12 @@ void AppState_Lobby::OnReloadLobby() { SetNextWithCancel(Make<AppState_CheckEnte
 
 void AppState_Lobby::ApplicationPause(bool isPause) {
   if (!isPause) eng::task::Forget(Outgame::Process_Outgame::Instance().UpdateWallet());
+}
+
+void AppState_Lobby::OnAppOpenAttribution(const std::string& attributionData) {
+  // Held for the call: what the events start may drop this state.
+  const std::shared_ptr<Base_App_State> self = shared_from_this();
+  OnOpenAttribution(attributionData);
 }
 
 void AppState_Lobby::OnOpenAttribution(const std::string& attribution) {

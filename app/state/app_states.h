@@ -10,6 +10,7 @@
 
 #include "app/scenes/object_application_event.h"
 #include "app/state/base_app_state.h"
+#include "services/plugins/app_open_attribution.h"
 
 namespace Corvel::App::State {
 
@@ -64,6 +65,7 @@ class AppState_ResourcePreload : public Base_App_State {
   void MoveToSuccessState() override;
  private:
   static eng::task::Task<void> LoadTableData(std::shared_ptr<AppState_ResourcePreload> self, eng::task::CancellationToken token);
+  static eng::task::Task<void> LoadThemeData(std::shared_ptr<AppState_ResourcePreload> self, eng::task::CancellationToken token);
   static eng::task::Task<void> PreLoadAtlas(std::shared_ptr<AppState_ResourcePreload> self, eng::task::CancellationToken token);
   static eng::task::Task<void> LoadVersionData(std::shared_ptr<AppState_ResourcePreload> self, eng::task::CancellationToken token);
 };
@@ -167,7 +169,7 @@ class AppState_Game : public Base_App_State {
   void MoveToSuccessState() override {}
 };
 
-class AppState_Lobby : public Base_App_State, public IApplicationEvent {
+class AppState_Lobby : public Base_App_State, public IApplicationEvent, public Plugins::IAppsFlyerAppOpenAttribution {
  public:
   using Base_App_State::Base_App_State;
   ~AppState_Lobby() override;
@@ -189,7 +191,10 @@ class AppState_Lobby : public Base_App_State, public IApplicationEvent {
   void ApplicationFocus(bool) override {}
   void ApplicationPause(bool isPause) override;
   void ApplicationQuit() override {}
-  // The application was opened through a link carrying this attribution text.
+  // The application was opened through a link carrying this attribution text (told by the
+  // plug-in provider while the lobby is current): the invitee, fan-page and invited-room
+  // events are raised.
+  void OnAppOpenAttribution(const std::string& attributionData) override;
   void OnOpenAttribution(const std::string& attribution);
 
   // Whether the lobby scene has loaded; the scene shells install the answer. Without one the
@@ -213,6 +218,7 @@ class AppState_Lobby : public Base_App_State, public IApplicationEvent {
   int _loadingDisabler = 0;
   int32_t _Order = 0;
   bool _registeredForEvents = false;
+  bool _registeredForAttribution = false;
 };
 
 class AppState_Logout : public Base_App_State {

@@ -4,6 +4,8 @@
 //   Corvel::Updater_State<MyState> updater;
 //   updater.SetCurrentState(first);   // no operation of `first` runs
 //   updater.SetNext(second);          // the next Update exits `first` and enters `second`
+//                                     // (a SetNext made by second's OnEnter waits for the
+//                                     // Update after)
 //   updater.Update();                 // once per frame
 //
 // T offers OnEnter, OnUpdate and OnExit. The states are held by shared pointers; a state
@@ -34,8 +36,10 @@ class Updater_State {
   const StatePtr& CurrentState() const { return _currentState; }
   const StatePtr& NextState() const { return _nextState; }
 
-  // One step: a pending state replaces the running one (exit, switch, enter, clear the
-  // pending state), the running state updates, then the hook runs.
+  // One step: a pending state replaces the running one (exit, switch, clear the pending
+  // state, enter), the running state updates, then the hook runs. A request made by the
+  // leaving state's OnExit replaces the pending one (the last request wins); a request made
+  // by the entering state's OnEnter stays pending and is entered at the next update.
   void Update() {
     const std::shared_ptr<bool> alive = _alive;
     if (_nextState) {
@@ -43,12 +47,12 @@ class Updater_State {
         leaving->OnExit();
         if (!*alive) return;
       }
-      _currentState = _nextState;
-      StatePtr entering = _currentState;
-      entering->OnEnter();
-      if (!*alive) return;
-      // A request made by OnEnter itself is dropped here.
+      _currentState = std::move(_nextState);
       _nextState.reset();
+      if (StatePtr entering = _currentState) {
+        entering->OnEnter();
+        if (!*alive) return;
+      }
     }
     if (StatePtr running = _currentState) {
       running->OnUpdate();

@@ -3,8 +3,10 @@
 // change listener.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,8 +15,13 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/runtime/exception.h"
+#include "engine/tasks/forget.h"
 #include "engine/tasks/frame_waits.h"
+#include "engine/platform/application.h"
 #include "engine/tasks/task_completion_source.h"
+#include "foundation/resources/resources_loader.h"
+#include "services/manager_advertisement.h"
+#include "services/manager_analytics.h"
 #include "testing/frame_driver.h"
 
 namespace {
@@ -62,6 +69,38 @@ class ProbeState : public S::Base_App_State {
  private:
   std::vector<DeferredTask> tasks_;
 };
+
+// A state whose entry and exit run the test's hooks after the base ones; its task records
+// that it ran.
+class HookState : public S::Base_App_State {
+ public:
+  using Base_App_State::Base_App_State;
+  std::function<void()> onEnter, onExit;
+  bool ran = false;
+  void OnEnter() override {
+    Base_App_State::OnEnter();
+    if (onEnter) onEnter();
+  }
+  void OnExit() override {
+    Base_App_State::OnExit();
+    if (onExit) onExit();
+  }
+
+ protected:
+  void RegisterTasks() override {
+    AddTask([this] {
+      ran = true;
+      return eng::task::Task<void>::CompletedTask();
+    });
+  }
+  void MoveToSuccessState() override { SetNext(Make<S::AppState_Patch>()); }
+};
+
+std::size_t CountLines(const eng::LogCapture& log, std::string_view text) {
+  std::size_t count = 0;
+  for (const eng::LogEntry& entry : log.Entries()) count += entry.message.find(text) != std::string::npos ? 1 : 0;
+  return count;
+}
 
 class AppStateMachineTest : public ::testing::Test {
  public:
@@ -518,5 +557,164 @@ TEST_F(AppStateMachineTest, AStateReplacedWhileItsTaskRunsFinishesTheTaskSafely)
   EXPECT_TRUE(watch.expired());
   EXPECT_EQ(Current()->TypeName(), "AppState_Game");
 }
+
+// The pending state is cleared before the entry, so an input a state's entry gives (a
+// restart, a quit) is entered at the next update; the listeners hear each request once.
+TEST_F(AppStateMachineTest, AnInputGivenInsideAnEntryIsEnteredAtTheNextUpdateAndHeardOnce) {
+  struct Row {
+    const char* name;
+    void (*input)();
+    std::vector<std::string> heard;  // after the change to the hook state
+    const char* entered;
+  };
+  const std::vector<Row> rows = {
+      {"restart", &App::AppUpdater_State::Restart, {"AppState_Initialize"}, "AppState_Initialize"},
+      {"quit", &App::AppUpdater_State::ApplicationQuit, {"AppState_Quit", "AppState_Quit"}, "AppState_Quit"},
+  };
+  eng::Application::SetInternetReachability(eng::NetworkReachability::ReachableViaLocalAreaNetwork);
+  Machine().AddAppStateChangeListener(&recorder_);
+  driver_.Tick();
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Enter<S::AppState_Game>();
+    recorder_.changes.clear();
+    eng::LogCapture log;
+    auto state = std::make_shared<HookState>(Updater());
+    state->onEnter = row.input;
+    Updater().ChangeState(Updater().CurrentState(), state);
+    driver_.Tick();  // enters the hook state, whose entry gives the input
+    EXPECT_EQ(Current(), state);
+    EXPECT_FALSE(state->IsTaskValid()) << "the entered state's run is cancelled";
+    driver_.Tick();
+    ASSERT_NE(Current(), nullptr);
+    EXPECT_EQ(Current()->TypeName(), row.entered);
+    std::vector<std::string> heard = row.heard;
+    heard.insert(heard.begin(), "HookState");
+    EXPECT_EQ(recorder_.NextNames(), heard);
+    EXPECT_EQ(recorder_.changes.back().current, state);
+    EXPECT_EQ(recorder_.changes.back().next, Current());
+    EXPECT_EQ(CountLines(log, std::string(row.entered) + " Enter"), 1u);
+    driver_.Tick(3);
+    EXPECT_FALSE(state->ran);
+    EXPECT_EQ(Updater().NextState(), nullptr);
+  }
+}
+
+// A request given by the leaving state's exit replaces the pending one: the last wins.
+TEST_F(AppStateMachineTest, ARequestGivenInsideAnExitWinsOverThePendingState) {
+  Machine().AddAppStateChangeListener(&recorder_);
+  driver_.Tick();
+  auto state = std::make_shared<HookState>(Updater());
+  state->onExit = [] { App::AppUpdater_State::Relogin(); };
+  Updater().ChangeState(Updater().CurrentState(), state);
+  driver_.Tick();
+  ASSERT_EQ(Current(), state);
+  recorder_.changes.clear();
+  App::AppUpdater_State::Restart();
+  driver_.Tick();
+  ASSERT_NE(Current(), nullptr);
+  EXPECT_EQ(Current()->TypeName(), "AppState_Logout");
+  EXPECT_EQ(recorder_.NextNames(), (std::vector<std::string>{"AppState_Initialize", "AppState_Logout"}));
+  EXPECT_FALSE(log_.Contains(eng::LogLevel::Info, "AppState_Initialize Enter"));
+  EXPECT_EQ(Updater().NextState(), nullptr);
+}
+
+// The analytics service and the advertising plug-in, recording their starts in one order.
+class StartingSink final : public Corvel::Plugins::IAnalyticsSink {
+ public:
+  explicit StartingSink(std::shared_ptr<std::vector<std::string>> order) : order_(std::move(order)) {}
+  void Initialize() override { order_->push_back("analytics"); }
+  void Send(const Corvel::Plugins::AnalyticsEvent&) override {}
+
+ private:
+  std::shared_ptr<std::vector<std::string>> order_;
+};
+
+enum class AdStart { Starts, Refuses, Throws };
+
+class StartingAds final : public Corvel::Plugins::IAdvertisementPlugin {
+ public:
+  StartingAds(std::shared_ptr<std::vector<std::string>> order, AdStart start) : order_(std::move(order)), start_(start) {}
+  bool Initialize() override {
+    order_->push_back("ads");
+    if (start_ == AdStart::Throws) throw rt::InvalidOperationException("no mediation");
+    return start_ == AdStart::Starts;
+  }
+  void ShowInterstitial(int32_t, std::function<void(bool)> onClosed) override { onClosed(true); }
+  void ShowRewardedVideo(int32_t, std::function<void(bool)> onClosed) override { onClosed(true); }
+
+ private:
+  std::shared_ptr<std::vector<std::string>> order_;
+  AdStart start_;
+};
+
+class InitializeEntryTest : public AppStateMachineTest, public ::testing::WithParamInterface<AdStart> {
+ protected:
+  InitializeEntryTest() {
+    eng::Application::SetInternetReachability(eng::NetworkReachability::ReachableViaLocalAreaNetwork);
+    // The theme is read through the resources loader.
+    ResourcesLoader::Instance();
+    Corvel::Plugins::Manager_Analytics::SetSink(std::make_shared<StartingSink>(order_));
+    Corvel::Plugins::Manager_Advertisement::instance().SetPlugin(std::make_shared<StartingAds>(order_, GetParam()));
+  }
+
+  // Enters a new initialize state and runs frames until it asks for the connection check.
+  bool EnterInitializeUntilItMovesOn() {
+    recorder_.changes.clear();
+    Enter<S::AppState_Initialize>();
+    for (int frame = 0; frame < 10; ++frame) {
+      const auto names = recorder_.NextNames();
+      if (std::find(names.begin(), names.end(), "AppState_ConnectionCheck") != names.end()) return true;
+      driver_.Tick();
+    }
+    return false;
+  }
+
+  // Whether an interstitial shows (the plug-in kept) once the start has reported.
+  bool InterstitialShown() {
+    std::optional<bool> shown;
+    auto ask = [](std::optional<bool>* out) -> eng::task::Task<void> {
+      *out = co_await Corvel::Plugins::Manager_Advertisement::instance().ShowInterstitialAsync(0);
+    };
+    eng::task::Forget(ask(&shown));
+    driver_.Tick(2);
+    return shown.value_or(false);
+  }
+
+  std::shared_ptr<std::vector<std::string>> order_ = std::make_shared<std::vector<std::string>>();
+};
+
+// Each entry reloads the built-in theme once; the first starts analytics, then the
+// advertising plug-in, without waiting for it; a start that refuses or throws leaves the state
+// going on to the connection check, and a restart's entry finds both started.
+TEST_P(InitializeEntryTest, EachEntryReloadsTheBuiltInThemeAndTheFirstStartsAnalyticsThenAds) {
+  Machine().AddAppStateChangeListener(&recorder_);
+  driver_.Tick();
+  for (int entry = 1; entry <= 2; ++entry) {
+    SCOPED_TRACE(entry);
+    eng::LogCapture log;
+    ASSERT_TRUE(EnterInitializeUntilItMovesOn()) << "the initialize state did not move on";
+    EXPECT_EQ(CountLines(log, "Settings_Theme Load from Resources : False"), 1u);
+    EXPECT_EQ(CountLines(log, "Settings_Theme Load from Bundle"), 0u);
+    EXPECT_EQ(CountLines(log, "### AddEvent:Intro_Set_SDK"), 1u);
+    EXPECT_FALSE(log.Contains(eng::LogLevel::Info, "# CancelTasks"));
+    EXPECT_EQ(CountLines(log, "[Firebase] Start Initialize"), entry == 1 ? 1u : 0u);
+    EXPECT_EQ(*order_, (std::vector<std::string>{"analytics", "ads"}));
+    EXPECT_EQ(log.Contains(eng::LogLevel::Exception, "no mediation") || log.Contains(eng::LogLevel::Error, "no mediation"),
+              entry == 1 && GetParam() == AdStart::Throws);
+  }
+  EXPECT_TRUE(Corvel::Plugins::Manager_Analytics::IsInitialized());
+  EXPECT_EQ(InterstitialShown(), GetParam() == AdStart::Starts) << "an unusable plug-in is not kept";
+}
+
+INSTANTIATE_TEST_SUITE_P(AdStarts, InitializeEntryTest,
+                         ::testing::Values(AdStart::Starts, AdStart::Refuses, AdStart::Throws),
+                         [](const ::testing::TestParamInfo<AdStart>& info) {
+                           switch (info.param) {
+                             case AdStart::Starts: return std::string("Starts");
+                             case AdStart::Refuses: return std::string("Refuses");
+                             default: return std::string("Throws");
+                           }
+                         });
 
 }  // namespace

@@ -71,19 +71,40 @@ TEST_F(UpdaterStateTest, OfTwoRequestsBeforeAnUpdateOnlyTheLastIsEntered) {
   EXPECT_EQ(updater_->NextState(), nullptr);
 }
 
-TEST_F(UpdaterStateTest, ARequestFromOnEnterIsClearedAndOneFromOnUpdateWaitsForTheNextStep) {
+// The pending state is cleared before the entry: a request made by the entered state's
+// OnEnter (a restart, a quit) stays pending and is entered at the next step.
+TEST_F(UpdaterStateTest, ARequestFromOnEnterIsEnteredAtTheNextStepAsIsOneFromOnUpdate) {
   updater_->SetCurrentState(Make("S"));
   auto b = Make("B");
-  b->onEnter = [&] { updater_->SetNext(Make("FromEnter")); };
+  auto fromEnter = Make("FromEnter");
+  b->onEnter = [&] { updater_->SetNext(fromEnter); };
   updater_->SetNext(b);
   updater_->Update();
+  EXPECT_EQ(updater_->CurrentState(), b);
+  EXPECT_EQ(updater_->NextState(), fromEnter);
+  updater_->Update();
+  EXPECT_EQ(updater_->CurrentState(), fromEnter);
   EXPECT_EQ(updater_->NextState(), nullptr);
-  b->onUpdate = [&] { updater_->SetNext(Make("FromUpdate")); };
+  fromEnter->onUpdate = [&] { updater_->SetNext(Make("FromUpdate")); };
   updater_->Update();
   updater_->Update();
-  EXPECT_EQ(journal_, (Journal{"S exit", "B enter", "B update", "hook",  // first step
-                               "B update", "hook",                       // the request waits
-                               "B exit", "FromUpdate enter", "FromUpdate update", "hook"}));
+  EXPECT_EQ(journal_, (Journal{"S exit", "B enter", "B update", "hook",                  // first step
+                               "B exit", "FromEnter enter", "FromEnter update", "hook",  // the entry's request
+                               "FromEnter update", "hook",                               // the request waits
+                               "FromEnter exit", "FromUpdate enter", "FromUpdate update", "hook"}));
+}
+
+// A request made by the leaving state's OnExit replaces the pending one: the last wins.
+TEST_F(UpdaterStateTest, ARequestFromOnExitReplacesThePendingState) {
+  auto s = Make("S");
+  updater_->SetCurrentState(s);
+  auto fromExit = Make("FromExit");
+  s->onExit = [&] { updater_->SetNext(fromExit); };
+  updater_->SetNext(Make("Pending"));
+  updater_->Update();
+  EXPECT_EQ(journal_, (Journal{"S exit", "FromExit enter", "FromExit update", "hook"}));
+  EXPECT_EQ(updater_->CurrentState(), fromExit);
+  EXPECT_EQ(updater_->NextState(), nullptr);
 }
 
 TEST_F(UpdaterStateTest, TheSameStateAsRunningAndPendingIsExitedThenEntered) {

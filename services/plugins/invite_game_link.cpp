@@ -1,0 +1,40 @@
+#include "services/plugins/invite_game_link.h"
+
+#include "app/scenes/object_setting_scriptable.h"
+#include "engine/core/log.h"
+#include "services/plugins_provider.h"
+
+namespace Corvel::Plugins::Deeplink {
+
+namespace {
+
+std::string CodeKey() {
+  const auto settings = App::Object_Setting_Scriptable::Instance();
+  return settings ? settings->OneLink_InviteGameCode_Key : std::string();
+}
+
+std::string PathKey() {
+  const auto settings = App::Object_Setting_Scriptable::Instance();
+  return settings ? settings->OneLink_Path_Key : App::Object_Setting_Scriptable().OneLink_Path_Key;
+}
+
+// The provider is asked again after each wait: it may be gone by then.
+eng::task::Task<std::string> DeeplinkValue(std::string key) {
+  PluginsProvider* provider = PluginsProvider::Instance();
+  if (provider == nullptr) co_return std::string();
+  co_return co_await provider->GetDeeplinkData(std::move(key));
+}
+
+}  // namespace
+
+std::string InviteGameLink::Key() const { return CodeKey(); }
+
+eng::task::Task<InviteGameLink> InviteGameLink::GetData() {
+  InviteGameLink link;
+  link.Code = co_await DeeplinkValue(CodeKey());
+  link.Path = co_await DeeplinkValue(PathKey());
+  eng::Log::Info("# InviteGameLink Code : " + link.Code);
+  co_return link;
+}
+
+}  // namespace Corvel::Plugins::Deeplink
