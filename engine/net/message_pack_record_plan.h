@@ -55,21 +55,32 @@ class MemberThunk {
   alignas(void*) unsigned char state_[kStateSize] = {};
 };
 
-// How one record type is written and read, worked out once from its description: the
-// element writers by position (array form) or in declaration order (map form), and the
-// readers by key.
-template <class T>
-struct RecordPlan {
-  using Writer = MemberThunk<MessagePackWriter, const T&>;
-  using Reader = MemberThunk<MessagePackReader, T&>;
+using RecordWriter = MemberThunk<MessagePackWriter, const void*>;
+using RecordReader = MemberThunk<MessagePackReader, void*>;
 
+// How a record is written and read, worked out once from its description: the element
+// writers by position (array form) or in declaration order (map form), and the readers by
+// key. The thunks take the record by address, so every record's plan is the same type and
+// only the thunks' functions are compiled per record.
+struct RecordPlanData {
   bool text_keys = false;
-  std::vector<Writer> writers;                       // array form: index = key; empty = nil
-  std::vector<std::pair<std::string, Writer>> named;  // map form, in order
-  std::vector<Reader> readers;                       // array form: index = key
-  std::vector<std::pair<std::string, Reader>> named_readers;
+  std::vector<RecordWriter> writers;                       // array form: index = key; empty = nil
+  std::vector<std::pair<std::string, RecordWriter>> named;  // map form, in order
+  std::vector<RecordReader> readers;                       // array form: index = key
+  std::vector<std::pair<std::string, RecordReader>> named_readers;
   // The property descriptions that the thunks point at.
   std::vector<std::shared_ptr<const void>> properties;
+};
+
+// A record's body as an array or map, through its plan (message_pack_serializer.cpp).
+void WritePlannedBody(MessagePackWriter& w, const RecordPlanData& plan, const void* record);
+void ReadPlannedBody(MessagePackReader& r, const RecordPlanData& plan, void* record);
+
+// One record type's plan.
+template <class T>
+struct RecordPlan : RecordPlanData {
+  using Writer = RecordWriter;
+  using Reader = RecordReader;
 
   static const RecordPlan& Get() {
     static const RecordPlan plan = Build();

@@ -1,5 +1,7 @@
 #include "engine/net/message_pack_serializer.h"
 
+#include <algorithm>
+
 namespace eng {
 namespace message_pack_serializer_detail {
 
@@ -48,5 +50,56 @@ void MessagePackFormatter<rt::Decimal>::Read(MessagePackReader& r, rt::Decimal& 
     throw MessagePackException("Can't parse to decimal, input string was not in a correct format.");
   }
 }
+
+namespace message_pack_detail {
+
+void WritePlannedBody(MessagePackWriter& w, const RecordPlanData& plan, const void* record) {
+  if (plan.text_keys) {
+    w.WriteMapHeader(static_cast<uint32_t>(plan.named.size()));
+    for (const auto& [key, writer] : plan.named) {
+      w.WriteString(key);
+      writer(w, record);
+    }
+    return;
+  }
+  w.WriteArrayHeader(static_cast<uint32_t>(plan.writers.size()));
+  for (const auto& writer : plan.writers) {
+    if (writer) {
+      writer(w, record);
+    } else {
+      w.WriteNil();
+    }
+  }
+}
+
+void ReadPlannedBody(MessagePackReader& r, const RecordPlanData& plan, void* record) {
+  NestingScope scope(r);
+  // A record keyed by text is a map and one keyed by number an array; the other family
+  // fails like any value of the wrong kind.
+  if (plan.text_keys) {
+    uint32_t count = r.ReadMapHeader();
+    for (uint32_t i = 0; i < count; ++i) {
+      std::string key = r.ReadString();
+      auto found = std::find_if(plan.named_readers.begin(), plan.named_readers.end(),
+                                [&key](const auto& entry) { return entry.first == key; });
+      if (found != plan.named_readers.end()) {
+        found->second(r, record);
+      } else {
+        r.Skip();
+      }
+    }
+    return;
+  }
+  uint32_t count = r.ReadArrayHeader();
+  for (uint32_t i = 0; i < count; ++i) {
+    if (i < plan.readers.size() && plan.readers[i]) {
+      plan.readers[i](r, record);
+    } else {
+      r.Skip();
+    }
+  }
+}
+
+}  // namespace message_pack_detail
 
 }  // namespace eng

@@ -388,24 +388,25 @@ bool IsUnionBase() {
   return is_union;
 }
 
-// The thunks' functions: a field through its member pointer, a property through its description.
+// The thunks' functions: a field through its member pointer, a property through its
+// description; the record comes by address.
 template <class T, class C, class V>
-void WriteField(const typename RecordPlan<T>::Writer& self, MessagePackWriter& w, const T& record) {
-  MessagePackWrite(w, record.*(self.template Get<V C::*>()));
+void WriteField(const RecordWriter& self, MessagePackWriter& w, const void* record) {
+  MessagePackWrite(w, static_cast<const T*>(record)->*(self.template Get<V C::*>()));
 }
 template <class T, class C, class V>
-void ReadField(const typename RecordPlan<T>::Reader& self, MessagePackReader& r, T& record) {
-  MessagePackRead(r, record.*(self.template Get<V C::*>()));
+void ReadField(const RecordReader& self, MessagePackReader& r, void* record) {
+  MessagePackRead(r, static_cast<T*>(record)->*(self.template Get<V C::*>()));
 }
 template <class T, class M>
-void WriteProperty(const typename RecordPlan<T>::Writer& self, MessagePackWriter& w, const T& record) {
-  MessagePackWrite(w, self.template Get<const M*>()->Get(record));
+void WriteProperty(const RecordWriter& self, MessagePackWriter& w, const void* record) {
+  MessagePackWrite(w, self.template Get<const M*>()->Get(*static_cast<const T*>(record)));
 }
 template <class T, class M>
-void ReadProperty(const typename RecordPlan<T>::Reader& self, MessagePackReader& r, T& record) {
+void ReadProperty(const RecordReader& self, MessagePackReader& r, void* record) {
   typename M::ValueType value{};
   MessagePackRead(r, value);
-  self.template Get<const M*>()->Set(record, std::move(value));
+  self.template Get<const M*>()->Set(*static_cast<T*>(record), std::move(value));
 }
 
 template <class T>
@@ -417,18 +418,18 @@ RecordPlan<T> RecordPlan<T>::Build() {
   rt::ForEachMember<T>(rt::MemberOrder::BaseFirst, [&plan](const auto& m) {
     using M = std::decay_t<decltype(m)>;
     if (m.IsIgnored() || m.Key().IsNone()) return;
-    Writer writer;
-    Reader reader;
+    RecordWriter writer;
+    RecordReader reader;
     if constexpr (M::kIsField) {
       using C = typename M::DeclaringType;
       using V = typename M::ValueType;
-      writer = Writer(&WriteField<T, C, V>, m.Pointer());
-      if (!m.IsComputed()) reader = Reader(&ReadField<T, C, V>, m.Pointer());
+      writer = RecordWriter(&WriteField<T, C, V>, m.Pointer());
+      if (!m.IsComputed()) reader = RecordReader(&ReadField<T, C, V>, m.Pointer());
     } else {
       auto description = std::make_shared<const M>(m);
-      writer = Writer(&WriteProperty<T, M>, description.get());
+      writer = RecordWriter(&WriteProperty<T, M>, description.get());
       if constexpr (M::kCanSet) {
-        if (!m.IsComputed()) reader = Reader(&ReadProperty<T, M>, description.get());
+        if (!m.IsComputed()) reader = RecordReader(&ReadProperty<T, M>, description.get());
       }
       plan.properties.push_back(std::move(description));
     }
@@ -452,64 +453,15 @@ RecordPlan<T> RecordPlan<T>::Build() {
 
 template <class T>
 void WriteRecordBody(MessagePackWriter& w, const T& record) {
-  const auto& plan = RecordPlan<T>::Get();
-  if (plan.text_keys) {
-    w.WriteMapHeader(static_cast<uint32_t>(plan.named.size()));
-    for (const auto& [key, writer] : plan.named) {
-      w.WriteString(key);
-      writer(w, record);
-    }
-    return;
-  }
-  w.WriteArrayHeader(static_cast<uint32_t>(plan.writers.size()));
-  for (const auto& writer : plan.writers) {
-    if (writer) {
-      writer(w, record);
-    } else {
-      w.WriteNil();
-    }
-  }
+  WritePlannedBody(w, RecordPlan<T>::Get(), &record);
 }
-
-template <class T>
-void ReadRecordBodyOnly(MessagePackReader& r, T& record);
 
 // A record that keeps derived state rebuilds it once its members are read; a failure there
 // fails the read.
 template <class T>
 void ReadRecordBody(MessagePackReader& r, T& record) {
-  ReadRecordBodyOnly(r, record);
+  ReadPlannedBody(r, RecordPlan<T>::Get(), &record);
   if constexpr (requires { record.OnAfterDeserialize(); }) record.OnAfterDeserialize();
-}
-
-template <class T>
-void ReadRecordBodyOnly(MessagePackReader& r, T& record) {
-  const auto& plan = RecordPlan<T>::Get();
-  NestingScope scope(r);
-  // A record keyed by text is a map and one keyed by number an array; the other family
-  // fails like any value of the wrong kind.
-  if (plan.text_keys) {
-    uint32_t count = r.ReadMapHeader();
-    for (uint32_t i = 0; i < count; ++i) {
-      std::string key = r.ReadString();
-      auto found = std::find_if(plan.named_readers.begin(), plan.named_readers.end(),
-                                [&key](const auto& entry) { return entry.first == key; });
-      if (found != plan.named_readers.end()) {
-        found->second(r, record);
-      } else {
-        r.Skip();
-      }
-    }
-    return;
-  }
-  uint32_t count = r.ReadArrayHeader();
-  for (uint32_t i = 0; i < count; ++i) {
-    if (i < plan.readers.size() && plan.readers[i]) {
-      plan.readers[i](r, record);
-    } else {
-      r.Skip();
-    }
-  }
 }
 
 }  // namespace message_pack_detail
