@@ -37,6 +37,8 @@ using e2e::ReadText;
 
 constexpr const char* kQuest = "assets-bundles-common-texture-bundle-quest-bundle.bundle";
 constexpr const char* kLeague = "assets-bundles-common-texture-bundle-league-bundle.bundle";
+// The bundle tables with the localisation tables the patch delivers.
+constexpr const char* kTables = "assets-tabledata-data-bundle.bundle";
 constexpr const char* kManifest = "assetbundledata-mp.data";
 constexpr const char* kQuestIcon = "Assets/Bundles/Common/Texture_Bundle/Quest_Bundle/Quest_Icon_EventPoint_1.png";
 
@@ -178,10 +180,10 @@ TEST_F(BundleDownloadE2eTest, TheDefaultBundlesDownloadIntoTheCacheOnceAndTheirA
   StartStandin();
   StartClient();
   ASSERT_TRUE(Patch());
-  EXPECT_EQ(ServedSince(0), (std::vector<std::string>{kManifest, kLeague, kQuest}));
-  // The cache holds the packed files byte for byte, and its manifest lists both.
-  EXPECT_EQ(CacheFiles(), (std::vector<std::string>{kLeague, kQuest}));
-  for (const char* name : {kLeague, kQuest}) {
+  EXPECT_EQ(ServedSince(0), (std::vector<std::string>{kManifest, kLeague, kQuest, kTables}));
+  // The cache holds the packed files byte for byte, and its manifest lists them.
+  EXPECT_EQ(CacheFiles(), (std::vector<std::string>{kLeague, kQuest, kTables}));
+  for (const char* name : {kLeague, kQuest, kTables}) {
     SCOPED_TRACE(name);
     EXPECT_EQ(ReadText(Cache() / name), ReadText(fs::path(STANDIN_BUNDLES_DIR) / name));
   }
@@ -189,6 +191,7 @@ TEST_F(BundleDownloadE2eTest, TheDefaultBundlesDownloadIntoTheCacheOnceAndTheirA
   ASSERT_TRUE(stored);
   EXPECT_NE(stored->GetBundleData(kLeague), nullptr);
   EXPECT_NE(stored->GetBundleData(kQuest), nullptr);
+  EXPECT_NE(stored->GetBundleData(kTables), nullptr);
   // An icon loads from its bundle through the manifest's GUID map.
   std::shared_ptr<eng::AssetBundle> bundle = AssetBundleManager::Instance()->GetAssetBundle(kQuestIcon);
   ASSERT_TRUE(bundle);
@@ -204,7 +207,7 @@ TEST_F(BundleDownloadE2eTest, TheDefaultBundlesDownloadIntoTheCacheOnceAndTheirA
   EXPECT_TRUE(AssetBundleManager::Instance()->GetDownloadFileList().empty());
   ASSERT_TRUE(Patch());
   EXPECT_EQ(ServedSince(before), (std::vector<std::string>{kManifest}));
-  EXPECT_EQ(CacheFiles(), (std::vector<std::string>{kLeague, kQuest}));
+  EXPECT_EQ(CacheFiles(), (std::vector<std::string>{kLeague, kQuest, kTables}));
 }
 
 TEST_F(BundleDownloadE2eTest, ABundleWithANewHashInTheManifestIsDownloadedAgainAlone) {
@@ -245,9 +248,9 @@ TEST_F(BundleDownloadE2eTest, ABundleNotMatchingItsHashIsRefusedAndNotCached) {
   StartStandin({"--bundles", corrupt.string()});
   StartClient();
   EXPECT_FALSE(Patch());
-  EXPECT_EQ(ServedSince(0), (std::vector<std::string>{kManifest, kLeague, kQuest}));
-  // The intact bundle is kept; the refused one left no file, whole or partial.
-  EXPECT_EQ(CacheFiles(), (std::vector<std::string>{kLeague}));
+  EXPECT_EQ(ServedSince(0), (std::vector<std::string>{kManifest, kLeague, kQuest, kTables}));
+  // The intact bundles are kept; the refused one left no file, whole or partial.
+  EXPECT_EQ(CacheFiles(), (std::vector<std::string>{kLeague, kTables}));
   const std::optional<AssetBundleMPManifest> stored = StoredCacheManifest();
   ASSERT_TRUE(stored);
   EXPECT_EQ(stored->GetBundleData(kQuest), nullptr);

@@ -116,6 +116,14 @@ class StartupE2eTest : public ::testing::Test {
     return calls;
   }
   static std::string Method(const std::string& call) { return call.substr(0, call.find(' ')); }
+  // The files the stand-in served from its "/bundles/", in order: one line each.
+  std::vector<std::string> Served() const {
+    std::vector<std::string> names;
+    for (const std::string& line : Lines(ReadText(StandinLog()))) {
+      if (line.rfind("standin: bundle ", 0) == 0) names.push_back(line.substr(16));
+    }
+    return names;
+  }
   // The English text the content ships for a key ("" when it ships none).
   std::string ShippedText(const std::string& key) const {
     const std::string table = ReadText(Content() / "Resources" / "localizebasic" / "English" / "Localize_Basic.json");
@@ -171,9 +179,7 @@ TEST_F(StartupE2eTest, AFreshDataFolderReachesTheLobbyThroughEveryStartUpState) 
   const std::string standin = ReadText(StandinLog());
   EXPECT_NE(standin.find("standin: gateway {\"BuildType\":"), std::string::npos) << standin;
   EXPECT_NE(standin.find("\"osType\":\"aos\",\"GameType\":\"rozed\",\"deviceID\":"), std::string::npos) << standin;
-  // The patch state only points the bundle layer at the gateway's "/bundles/": the start-up
-  // itself downloads no manifest or bundle.
-  EXPECT_EQ(standin.find("standin: bundle "), std::string::npos) << standin;
+  // The patch state points the bundle layer at the gateway's "/bundles/".
   EXPECT_NE(run.log.find("# AppState_Patch " + http_ + "/bundles/"), std::string::npos);
   // The init logs: the first without a key, the later ones with the key its answer gave.
   std::vector<std::string> initLogs;
@@ -192,6 +198,84 @@ TEST_F(StartupE2eTest, AFreshDataFolderReachesTheLobbyThroughEveryStartUpState) 
                                              "Intro_Login log_key=\"L1\"" + tail,
                                              "Intro_ResourcePreload log_key=\"L1\"" + tail,
                                              "Intro_Set_SDK log_key=\"L1\"" + tail}));
+}
+
+// A fresh data folder's patch fetches the manifest and every bundle the stand-in serves, once
+// each, into the bundle cache; a second start on that folder fetches the manifest alone.
+TEST_F(StartupE2eTest, AFreshDataFolderDownloadsTheServedBundlesInItsPatchAndASecondStartOnlyTheManifest) {
+  StartStandin();
+  const ClientRun first = RunClient();
+  ASSERT_EQ(first.code, 0) << first.LastLine();
+  std::vector<std::string> packed;
+  for (const auto& entry : fs::directory_iterator(STANDIN_BUNDLES_DIR)) packed.push_back(entry.path().filename().string());
+  std::sort(packed.begin(), packed.end());
+  ASSERT_GE(packed.size(), 2u);
+  std::vector<std::string> served = Served();
+  std::sort(served.begin(), served.end());
+  EXPECT_EQ(served, packed) << ReadText(StandinLog());
+  // The cache holds each bundle byte for byte (the manifest is kept in the client's own store).
+  for (const std::string& name : packed) {
+    if (name == "assetbundledata-mp.data") continue;
+    SCOPED_TRACE(name);
+    EXPECT_EQ(ReadText(Data() / "bundles" / name), ReadText(fs::path(STANDIN_BUNDLES_DIR) / name));
+  }
+  const std::size_t before = Served().size();
+  const ClientRun second = RunClient();
+  ASSERT_EQ(second.code, 0) << second.LastLine();
+  std::vector<std::string> again = Served();
+  again.erase(again.begin(), again.begin() + static_cast<std::ptrdiff_t>(before));
+  EXPECT_EQ(again, (std::vector<std::string>{"assetbundledata-mp.data"}));
+}
+
+// A run to the lobby as a user sees its log: no error line, the lobby's frame opened from its
+// templates, the line about the servers naming the ones used, and every localisation table
+// found. On a fresh data folder the basic table is read before the patch has fetched its
+// bundle copy: that one lookup misses and the shipped built-in copy is read; a second start
+// finds the bundle copy the first one fetched.
+TEST_F(StartupE2eTest, TheRunToTheLobbyLogsNoErrorAndFindsEveryLocalisationTable) {
+  StartStandin();
+  for (const bool fresh : {true, false}) {
+    SCOPED_TRACE(fresh ? "fresh data folder" : "second start");
+    const ClientRun run = RunClient();
+    ASSERT_EQ(run.code, 0) << run.LastLine();
+    std::vector<std::string> misses;
+    for (const std::string& line : Lines(run.log)) {
+      EXPECT_EQ(line.find("[error]"), std::string::npos) << line;
+      EXPECT_EQ(line.find("Not Prefab"), std::string::npos) << line;
+      EXPECT_EQ(line.find("ignores the run's servers"), std::string::npos) << line;
+      if (line.find("no guid for") != std::string::npos || line.find("TextAssetLoadFail") != std::string::npos) {
+        misses.push_back(line);
+      }
+    }
+    const std::vector<std::string> expected =
+        fresh ? std::vector<std::string>{"[warning] [LoadTextAsset] no guid for "
+                                         "Assets/TableData/Data_Bundle/Localize/English/Localize_Basic.json",
+                                         "#[LocalizationContainer] TextAssetLoadFail : "
+                                         "Assets/TableData/Data_Bundle/Localize, English, Localize_Basic.json"}
+              : std::vector<std::string>{};
+    EXPECT_EQ(misses, expected);
+    EXPECT_NE(run.log.find("client: a live build uses the servers of its settings, which are the run's: gateway " +
+                           http_ + "/gateway, game server " + game_),
+              std::string::npos);
+  }
+}
+
+// A patch address serving no manifest: the data box shows its shipped text, and its no ends
+// the run in the quit state.
+TEST_F(StartupE2eTest, APatchAddressWithoutAManifestShowsTheDataBoxWhoseNoQuits) {
+  const fs::path empty = folder_.Path() / "no-bundles";
+  fs::create_directories(empty);
+  StartStandin({"--bundles", empty.string()});
+  const ClientRun run = RunClient({"--answer", "System_Data_Title=no", "--timeout", "60"});
+  ASSERT_TRUE(run.code.has_value()) << "the client did not end in time";
+  ASSERT_FALSE(ShippedText("System_Data_Downloading_Fail_Text").empty());
+  EXPECT_NE(run.log.find("client: box \"System_Data_Title\": " + ShippedText("System_Data_Downloading_Fail_Text")),
+            std::string::npos)
+      << run.log.substr(run.log.size() > 4000 ? run.log.size() - 4000 : 0);
+  EXPECT_NE(run.LastLine().find("last state AppState_Quit"), std::string::npos) << run.LastLine();
+  EXPECT_EQ(Served(), std::vector<std::string>{}) << ReadText(StandinLog());
+  const std::vector<std::string> states = run.States();
+  EXPECT_EQ(std::count(states.begin(), states.end(), "AppState_ResourcePreload"), 0);
 }
 
 // The text as lower-case hex, as the protected store writes its keys.

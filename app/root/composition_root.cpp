@@ -54,6 +54,7 @@
 #include "games/session/bubble/screen/bubble_templates.h"
 #include "games/session/rozed/rozed_session.h"
 #include "lobby/lobby_activity_ports.h"
+#include "lobby/lobby_menus.h"
 #include "net/settings/settings_network.h"
 #include "net/wire/generated_client_initializer.h"
 #include "net/wire/message_pack_initializer.h"
@@ -80,6 +81,8 @@ constexpr const char* kLogoScene = "LogoScene";
 constexpr const char* kLobbyScene = "LobbyScene";
 constexpr const char* kLoadingScene = "Scene_Loading";
 constexpr const char* kGameScene = "GameScene";
+// The lobby scene's tab container, by its GUID in the content's resource map.
+constexpr const char* kLobbyTabContainerGuid = "9ff203591184965efa95a18b424685e0";
 
 // The run's clock in fixed steps: real time advances by each frame's step, not by the wall.
 class StepClock final : public eng::Clock {
@@ -103,6 +106,33 @@ class RunEnvironment final : public Client::Network::INetworkEnvironment {
  private:
   RunServers servers_;
 };
+
+// A live build talks to the servers of its settings whatever the run names: says which
+// servers those are, with a warning naming each one the run names differently (what the run
+// leaves unnamed is not compared).
+void ReportLiveServers(const RunServers& run) {
+  const auto settings = Client::Network::Settings_Network::Instance();
+  if (!settings) return;
+  const std::string game = settings->GameServerAddr() + ":" + std::to_string(settings->GameServerPort());
+  const std::string runGame =
+      run.game_server_port > 0 ? run.game_server_addr + ":" + std::to_string(run.game_server_port) : std::string();
+  std::string differences;
+  auto compare = [&differences](const char* what, const std::string& used, const std::string& named) {
+    if (named.empty() || used == named) return;
+    differences += std::string(differences.empty() ? "" : "; ") + what + " " + (used.empty() ? "(none)" : used) +
+                   " (the run names " + named + ")";
+  };
+  compare("gateway", settings->GetConnectURL(), run.gateway_url);
+  compare("game server", game, runGame);
+  compare("init log", settings->GetInitLogURL(), run.init_log_url);
+  compare("event log", settings->GetEventLogURL(), run.event_log_url);
+  if (differences.empty()) {
+    eng::Log::Info("client: a live build uses the servers of its settings, which are the run's: gateway " +
+                   settings->GetConnectURL() + ", game server " + game);
+  } else {
+    eng::Log::Warning("client: a live build uses the servers of its settings, not the run's: " + differences);
+  }
+}
 
 // The scene a state shows once entered.
 std::string SceneOf(const std::string& state) {
@@ -287,8 +317,8 @@ eng::SceneObject* Stretched(const std::string& name, eng::SceneObject* parent = 
   return object;
 }
 
-// The window stack's root, its input blocker and the title window, as the content's resource
-// map names them.
+// The window stack's root, its input blocker, the title window and the lobby's frame, as the
+// content's resource map names them.
 void RegisterTemplates() {
   eng::AssetRegistry::RegisterTemplate("ui/prefabs/uiroot", [] {
     eng::SceneObject* root = eng::SceneObject::Create("UIRoot");
@@ -306,6 +336,28 @@ void RegisterTemplates() {
     blocker->AddComponent<TransparentInputBG>();
     return blocker;
   });
+  // The lobby's frame: its tab container (named by the lobby scene) and the match, bottom and
+  // top bars (named by the outgame screen catalogue); the bottom bar keeps its default tabs.
+  eng::AssetRegistry::RegisterTemplate("ui/prefabs/container_ui_lobby_tab", [] {
+    eng::SceneObject* window = Stretched("Container_UI_Lobby_Tab");
+    window->AddComponent<Lobby::Container_UI_Lobby_Tab>();
+    return window;
+  });
+  eng::AssetRegistry::RegisterTemplate("ui/prefabs/league_ui_lobbymatch", [] {
+    eng::SceneObject* window = Stretched("League_UI_LobbyMatch");
+    window->AddComponent<Lobby::League_UI_LobbyMatch>();
+    return window;
+  });
+  eng::AssetRegistry::RegisterTemplate("ui/prefabs/bottom_common_menu", [] {
+    eng::SceneObject* window = Stretched("Bottom_Common_Menu");
+    window->AddComponent<Lobby::Bottom_Common_Menu>();
+    return window;
+  });
+  eng::AssetRegistry::RegisterTemplate("ui/prefabs/top_common_menu", [] {
+    eng::SceneObject* window = Stretched("Top_Common_Menu");
+    window->AddComponent<Lobby::Top_Common_Menu>();
+    return window;
+  });
   eng::AssetRegistry::RegisterTemplate("ui/prefabs/title", [] {
     eng::SceneObject* window = Stretched("Window_UI_Title");
     Stretched("Version", window)->AddComponent<eng::Label>();
@@ -319,8 +371,9 @@ void RegisterTemplates() {
 // whose intro starts the state machine, and follows the machine to the lobby.
 void RegisterScenes() {
   eng::SceneLoader::RegisterScene(kLogoScene, [] { eng::SceneObject::Create(kLogoScene)->AddComponent<LogoScene>(); });
-  eng::SceneLoader::RegisterScene(kLobbyScene,
-                                  [] { eng::SceneObject::Create(kLobbyScene)->AddComponent<LobbyScene>(); });
+  eng::SceneLoader::RegisterScene(kLobbyScene, [] {
+    eng::SceneObject::Create(kLobbyScene)->AddComponent<LobbyScene>()->Container_UI_Lobby_Tab = kLobbyTabContainerGuid;
+  });
   eng::SceneLoader::RegisterScene(kLoadingScene,
                                   [] { eng::SceneObject::Create(kLoadingScene)->AddComponent<Scene_Loading>(); });
   eng::SceneLoader::RegisterScene(kGameScene, [] { eng::SceneObject::Create(kGameScene)->AddComponent<RozedScene>(); });
@@ -409,10 +462,10 @@ void CompositionRoot::Build() {
   // After the ports: a game's own settings sit in the folder of the build's game code, which
   // the filled ports name.
   RegisterSceneShells();
-  // Outside live builds the run names the servers; live builds keep the production ones.
+  // Outside live builds the run names the servers; live builds keep the ones of their settings.
   if (impl.options.servers) {
     if (::Util::Runtime::Util::GetEnumBuildType() == ::Util::Runtime::Util::eBuildType::Live) {
-      eng::Log::Warning("client: a live build ignores the run's servers");
+      detail::ReportLiveServers(*impl.options.servers);
     } else {
       const RunServers& servers = *impl.options.servers;
       Client::Network::Settings_Network::SetEnvironment(std::make_shared<detail::RunEnvironment>(servers));

@@ -28,8 +28,10 @@
 #include "events/queue/manager_event.h"
 #include "foundation/core/text_mesh_pro_outline.h"
 #include "foundation/core/util.h"
+#include "foundation/resources/asset_bundle_cache.h"
 #include "foundation/resources/asset_bundle_manager.h"
 #include "foundation/resources/resources_loader.h"
+#include "foundation/save/message_pack_save.h"
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/foundation_ports.h"
 #include "games/session/common/context_game.h"
@@ -261,12 +263,93 @@ void AppState_Patch::OnEnter() {
   AddEvent("Intro_Patch");
 }
 
+void AppState_Patch::OnApplicationQuit() {
+  _downloadCancellation.Cancel();
+  Base_App_State::OnApplicationQuit();
+}
+
 void AppState_Patch::RegisterTasks() {
   DebugLog::Log("# AppState_Patch RegisterTasks");
   DebugLog::Log("# AppState_Patch IsUseAssetBundle");
   const std::string url = Client::Network::Settings_Network::Instance()->PatchURL();
   AssetBundleManager::SetBaseURL(url);
   DebugLog::Log("# AppState_Patch " + url);
+  if (url.empty()) return;
+  AddStep(&AppState_Patch::OnAssetBundleData);
+  AddStep(&AppState_Patch::OnDownload);
+}
+
+eng::task::Task<void> AppState_Patch::OnAssetBundleData(std::shared_ptr<AppState_Patch> self, CancelToken token) {
+  const std::string uri = AssetBundleManager::GetURL(AssetBundleManager::AssetBundleDataFileName);
+  const AssetBundleManager::AssetBundleDataRequest request =
+      co_await AssetBundleManager::Instance()->GetAssetBundleData(uri);
+  if (token.IsCancellationRequested() || request.isSuccess) co_return;
+  DebugLog::LogWarning("# AppState_Patch bundle data failed : " + uri + " : " +
+                       request.error.Value());
+  co_await RetryOrQuit(std::move(self), token);
+}
+
+eng::task::Task<void> AppState_Patch::OnDownload(std::shared_ptr<AppState_Patch> self, CancelToken token) {
+  AssetBundleManager& manager = *AssetBundleManager::Instance();
+  std::vector<AssetBundleDataMP> list = manager.GetDownloadFileList();
+  constexpr int64_t kMegabyte = 1024 * 1024;
+  const int64_t megabytes = AssetBundleManager::GetDownloadSize(list) / kMegabyte;
+  if (!list.empty()) {
+    // Unknown free storage (-1) lets the download try: a full disk then fails it.
+    const int64_t freeBytes = eng::Application::freeStorageBytes();
+    if (freeBytes >= 0 && freeBytes / kMegabyte < megabytes) {
+      auto box = Manager_UI_Popup::GetMessageBox2_Ok(false);
+      box->SetTitleLocalizeKey("Storage_full_title").SetMessageLocalizeKey("Storage_full_text");
+      co_await box->Result();
+      if (token.IsCancellationRequested()) co_return;
+      PatchAgain(self);
+      co_return;
+    }
+    if (eng::Application::internetReachability() == eng::NetworkReachability::ReachableViaCarrierDataNetwork) {
+      auto box = Manager_UI_Popup::GetMessageBox2_Ok(false);
+      box->SetTitleLocalizeKey("System_Data_Download_Patch_Title")
+          .SetMessage(Util::FoundationPorts::GetStringFormat("System_Data_Download_Patch_Text", megabytes));
+      co_await box->Result();
+      if (token.IsCancellationRequested()) co_return;
+    }
+    bool failed = false;
+    try {
+      co_await manager.Download(std::move(list), self->_downloadCancellation);
+    } catch (const std::exception& failure) {
+      DebugLog::LogWarning(std::string("# AppState_Patch download failed : ") + failure.what());
+      failed = true;
+    }
+    if (token.IsCancellationRequested()) co_return;
+    if (failed) {
+      co_await RetryOrQuit(std::move(self), token);
+      co_return;
+    }
+  }
+  AssetBundleCache::SaveBundleCacheData();
+  AssetBundleCache::DeleteProtobufCache();
+  // The next start reads its manifest from here until a patch fetches a newer one.
+  if (const AssetBundleMPManifest* manifest = manager.AssetBundleMpData()) {
+    Save_Message_Pack_LocalManager::Instance().Save(std::string(AssetBundleManager::AssetBundleDataFileName),
+                                                    *manifest, true, false);
+  }
+}
+
+void AppState_Patch::PatchAgain(const std::shared_ptr<AppState_Patch>& self) {
+  // A change to a state of the same class is refused unless the state leaving allows it.
+  self->SetAllowChangeToSelf(true);
+  self->SetNextWithCancel(self->Make<AppState_Patch>());
+}
+
+eng::task::Task<void> AppState_Patch::RetryOrQuit(std::shared_ptr<AppState_Patch> self, CancelToken token) {
+  auto box = Manager_UI_Popup::GetMessageBox2_OkNo(false);
+  box->SetTitleLocalizeKey("System_Data_Title").SetMessageLocalizeKey("System_Data_Downloading_Fail_Text");
+  const UIKit::PopupResult result = co_await box->Result();
+  if (token.IsCancellationRequested()) co_return;
+  if (result == UIKit::PopupResult::Ok) {
+    PatchAgain(self);
+  } else {
+    self->SetNextWithCancel(self->Make<AppState_Quit>());
+  }
 }
 void AppState_Patch::MoveToSuccessState() { SetNext(Make<AppState_ResourcePreload>()); }
 

@@ -42,15 +42,32 @@ class AppState_ConnectionCheck : public Base_App_State {
   static eng::task::Task<void> ConnectToGameServer(std::shared_ptr<AppState_ConnectionCheck> self, eng::task::CancellationToken token);
 };
 
+// Points the bundle layer at the gateway's patch address, fetches the bundle-data manifest
+// there and downloads the bundles the cache lacks (a gateway that names no patch address
+// leaves the bundles held as they are). A failed fetch or download asks to try again (a new
+// patch state) or quit; too little free storage says so and tries again; on a carrier data
+// network the download size is shown before the download.
 class AppState_Patch : public Base_App_State {
  public:
   using Base_App_State::Base_App_State;
   std::string LoadingTextLocalizeKey() const override { return "Intro_Patch"; }
   void OnEnter() override;
+  // Stops a download under way, then quits as every state does.
+  void OnApplicationQuit() override;
 
  protected:
   void RegisterTasks() override;
   void MoveToSuccessState() override;
+
+ private:
+  static eng::task::Task<void> OnAssetBundleData(std::shared_ptr<AppState_Patch> self, eng::task::CancellationToken token);
+  static eng::task::Task<void> OnDownload(std::shared_ptr<AppState_Patch> self, eng::task::CancellationToken token);
+  // Leaves for a new patch state.
+  static void PatchAgain(const std::shared_ptr<AppState_Patch>& self);
+  // The data-failure box: OK tries the patch again, any other answer quits.
+  static eng::task::Task<void> RetryOrQuit(std::shared_ptr<AppState_Patch> self, eng::task::CancellationToken token);
+
+  eng::task::CancellationTokenSource _downloadCancellation;
 };
 
 class AppState_ResourcePreload : public Base_App_State {

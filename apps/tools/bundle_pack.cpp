@@ -5,12 +5,13 @@
 //   bundle_pack --list ui.bundle
 //   bundle_pack --tree content --out DIR
 //
-// --tree packs every file under CONTENT/Assets/Bundles: the asset path is the file's path from
+// --tree packs every file under CONTENT/Assets/Bundles and, when there is one, under the bundle
+// tables' folder CONTENT/Assets/TableData/Data_Bundle: the asset path is the file's path from
 // CONTENT ("Assets/Bundles/Common/Texture_Bundle/Quest_Bundle/Icon.png", stored in the GUID map
 // without its extension; two files of one stored path fail), its bundle the one the
 // client names for that path (AssetBundleManager::GetPathToBundleName), its GUID the MD5 of the
 // path (entries are stored under their GUIDs), its type taken from the extension (.png, .jpg,
-// .jpeg Texture; .txt Text; .bytes Binary). DIR receives the bundles and the manifest
+// .jpeg Texture; .txt and .json Text; .bytes Binary). DIR receives the bundles and the manifest
 // "assetbundledata-mp.data" (each bundle's MD5, size and dependencies, and the GUID map);
 // files DIR held before are left alone. Output is the same for the same sources.
 //
@@ -93,7 +94,7 @@ std::optional<std::string> TypeOf(const std::filesystem::path& file) {
   std::transform(extension.begin(), extension.end(), extension.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   if (extension == ".png" || extension == ".jpg" || extension == ".jpeg") return "Texture";
-  if (extension == ".txt") return "Text";
+  if (extension == ".txt" || extension == ".json") return "Text";
   if (extension == ".bytes") return "Binary";
   return std::nullopt;
 }
@@ -124,13 +125,18 @@ int Tree(const std::string& content, const std::string& out) {
     return 2;
   }
   std::vector<fs::path> files;
-  for (auto it = fs::recursive_directory_iterator(root, error); !error && it != fs::recursive_directory_iterator();
-       it.increment(error)) {
-    if (it->is_regular_file(error)) files.push_back(it->path());
-  }
-  if (error) {
-    std::fprintf(stderr, "bundle_pack: cannot list %s: %s\n", root.string().c_str(), error.message().c_str());
-    return 2;
+  const fs::path tables = fs::path(content) / "Assets" / "TableData" / "Data_Bundle";
+  for (const fs::path& folder : {root, tables}) {
+    std::error_code absent;
+    if (folder == tables && !fs::is_directory(folder, absent)) continue;
+    for (auto it = fs::recursive_directory_iterator(folder, error); !error && it != fs::recursive_directory_iterator();
+         it.increment(error)) {
+      if (it->is_regular_file(error)) files.push_back(it->path());
+    }
+    if (error) {
+      std::fprintf(stderr, "bundle_pack: cannot list %s: %s\n", folder.string().c_str(), error.message().c_str());
+      return 2;
+    }
   }
   std::sort(files.begin(), files.end());
   fs::create_directories(out, error);

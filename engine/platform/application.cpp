@@ -120,6 +120,14 @@ void Application::SetInternetReachability(NetworkReachability value) {
 const std::string& Application::persistentDataPath() {
   return application_detail::State().persistent_data_path;
 }
+int64_t Application::freeStorageBytes() {
+  const std::string& folder = persistentDataPath();
+  if (folder.empty()) return -1;
+  std::error_code error;
+  const std::filesystem::space_info space = std::filesystem::space(folder, error);
+  if (error || space.available == static_cast<std::uintmax_t>(-1)) return -1;
+  return static_cast<int64_t>(space.available);
+}
 const std::string& Application::streamingAssetsPath() {
   return application_detail::State().streaming_assets_path;
 }

@@ -8,6 +8,7 @@
 // Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,6 +57,9 @@ class Application {
   static const std::string& persistentDataPath();
   static const std::string& streamingAssetsPath();
   static const std::string& temporaryCachePath();
+  // Bytes free for the application on the storage holding the persistent data folder; -1
+  // (unknown) when the folder is not set or the storage cannot be queried.
+  static int64_t freeStorageBytes();
 
   // The link the application was launched with, or the last deep link; empty for none.
   static const std::string& absoluteURL();

@@ -316,8 +316,10 @@ namespace {
 TEST_F(CompositionRootTest, ServersNamedByTheRunAreUsedOutsideLiveBuildsOnly) {
   const bool live = ::Util::Runtime::Util::GetEnumBuildType() == ::Util::Runtime::Util::eBuildType::Live;
   const std::string nowhere = "http://127.0.0.1:1/gateway";
+  const std::string gateway = http_.BaseUrl() + "/gateway";
+  const std::string game = "127.0.0.1:" + std::to_string(rpc_.Port());
   if (live) {
-    // A live build keeps the gateway of its settings whatever the run names.
+    // A live build keeps the gateway of its settings whatever the run names, and says so.
     options_.servers->gateway_url = nowhere;
   } else {
     // Elsewhere the run's gateway wins over the settings'.
@@ -328,7 +330,27 @@ TEST_F(CompositionRootTest, ServersNamedByTheRunAreUsedOutsideLiveBuildsOnly) {
   const App::RunOutcome outcome = root.Run();
   EXPECT_EQ(outcome.end, App::RunEnd::GoalReached) << outcome.Describe();
   EXPECT_EQ(http_.RequestCount(), 1u);
-  EXPECT_EQ(log_.Contains(eng::LogLevel::Warning, "client: a live build ignores the run's servers"), live);
+  EXPECT_EQ(log_.Contains(eng::LogLevel::Warning, "client: a live build uses the servers of its settings, not the "
+                                                  "run's: gateway " + gateway + " (the run names " + nowhere + ")"),
+            live);
+  EXPECT_FALSE(log_.Contains(eng::LogLevel::Info, "client: a live build uses the servers of its settings, which"));
+}
+
+// A live build whose run names the servers of its settings (as a run's copy of the content
+// does) says it uses them, without a warning.
+TEST_F(CompositionRootTest, ALiveBuildNamesTheServersOfItsSettingsWhenTheRunNamesThoseToo) {
+  if (::Util::Runtime::Util::GetEnumBuildType() != ::Util::Runtime::Util::eBuildType::Live) {
+    GTEST_SKIP() << "only a live build keeps the servers of its settings";
+  }
+  App::CompositionRoot root(options_);
+  const App::RunOutcome outcome = root.Run();
+  EXPECT_EQ(outcome.end, App::RunEnd::GoalReached) << outcome.Describe();
+  EXPECT_TRUE(log_.Contains(eng::LogLevel::Info, "client: a live build uses the servers of its settings, which are "
+                                                 "the run's: gateway " + http_.BaseUrl() + "/gateway, game server "
+                                                 "127.0.0.1:" + std::to_string(rpc_.Port())));
+  for (const eng::LogEntry& entry : log_.Entries()) {
+    EXPECT_EQ(entry.message.find("a live build uses the servers of its settings, not"), std::string::npos);
+  }
 }
 
 // The client's bubble screens are live: the game screen opens by the GUID the shipped bubble

@@ -28,6 +28,7 @@
 #include "engine/assets/asset_registry.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
+#include "engine/net/message_pack_resolver.h"
 #include "engine/net/message_pack_serializer.h"
 #include "engine/platform/application.h"
 #include "engine/platform/protected_store.h"
@@ -38,6 +39,8 @@
 #include "events/queue/lobby_start_events.h"
 #include "events/queue/manager_event.h"
 #include "foundation/core/util.h"
+#include "foundation/resources/asset_bundle_data.h"
+#include "foundation/resources/asset_bundle_manager.h"
 #include "foundation/resources/resources_loader.h"
 #include "foundation/resources/resources_message_pack_resolver.h"
 #include "foundation/ui/ui_manager.h"
@@ -126,10 +129,6 @@ RpcReply Reply(const T& record) {
   return RpcReply{0, "", eng::MessagePackSerializer::Serialize(record)};
 }
 
-std::string Gateway(int port, const std::string& extra = "") {
-  return R"({"Addr":"127.0.0.1","Port":)" + std::to_string(port) + R"(,"patch_url":"http://127.0.0.1/bundles/")" +
-         extra + "}";
-}
 
 class StartupRoadTest : public ::testing::Test {
  protected:
@@ -142,6 +141,13 @@ class StartupRoadTest : public ::testing::Test {
     account->loginStatus = status;
     return account;
   }
+  // The connection data naming the game server's port and the patch address, with extra
+  // members.
+  std::string Gateway(int port, const std::string& extra = "") const {
+    return R"({"Addr":"127.0.0.1","Port":)" + std::to_string(port) + R"(,"patch_url":")" + bundles_.BaseUrl() +
+           R"(/bundles/")" + extra + "}";
+  }
+
   StartupRoadTest() : driver_(0.05) {
     eng::RunConfig config;
     config.data_folder = folder_.Path().string();
@@ -163,12 +169,23 @@ class StartupRoadTest : public ::testing::Test {
     Corvel::Plugins::Manager_Local_Notification::Instance().Initialize();
     Corvel::Data::Manager_Client_Info::Instance().Reset();
     AnswerGateway(200, Gateway(rpc_.Port()));
+    // The patch address lists no bundle: the patch fetches its manifest and nothing else.
+    const std::vector<uint8_t> manifest =
+        eng::MessagePackSerializer::Serialize(AssetBundleMPManifest{}, eng::MessagePackSerializerOptions::Default());
+    bundles_.Handle("GET", "/bundles/assetbundledata-mp.data",
+                    [body = std::string(manifest.begin(), manifest.end())](const HttpServerRequest&) {
+                      HttpServerReply reply;
+                      reply.body = body;
+                      return reply;
+                    });
     ScriptMainRoad();
   }
   ~StartupRoadTest() override {
     SettleCalls();
     Corvel::UIKit::Manager_UI_Popup::CloseAll();
     Corvel::Data::Manager_Client_Info::Instance().Reset();
+    // The bundle layer's web connections close before the patch address's server goes.
+    AssetBundleManager::SetHttpClient(nullptr);
   }
 
   // Lets the answers to calls still in flight land while the servers are up, so no call is
@@ -384,6 +401,7 @@ class StartupRoadTest : public ::testing::Test {
   testing_support::FrameDriver driver_;
   eng::LogCapture log_;
   testing_support::LoopbackHttpServer http_;
+  testing_support::LoopbackHttpServer bundles_;
   testing_support::LoopbackRpcServer rpc_;
   std::shared_ptr<Environment> environment_ = std::make_shared<Environment>();
   std::unique_ptr<App::IAppStateChangeListener> listener_;

@@ -129,6 +129,9 @@ TEST_F(BundlePackTest, AContentTreePacksIntoTheClientsBundlesAndTheirManifest) {
   Write("content/Assets/Bundles/UI/Icons_Bundle/Small/Coin.png", std::string(png.begin(), png.end()));
   Write("content/Assets/Bundles/UI/Icons_Bundle/Readme.txt", "icons");
   Write("content/Assets/Bundles/Texts_Bundle/Hello.txt", "hello");
+  // The bundle tables pack too, a table a text.
+  std::filesystem::create_directories(Path("content/Assets/TableData/Data_Bundle/Localize/English"));
+  Write("content/Assets/TableData/Data_Bundle/Localize/English/Localize_Lobby.json", "[]");
   std::string output;
   ASSERT_EQ(Pack("--tree " + Path("content") + " --out " + Path("out"), &output), 0) << output;
 
@@ -148,9 +151,10 @@ TEST_F(BundlePackTest, AContentTreePacksIntoTheClientsBundlesAndTheirManifest) {
       {"Assets/Bundles/UI/Icons_Bundle/Small/Coin.png", "assets-bundles-ui-icons-bundle.bundle", nullptr},
       {"Assets/Bundles/UI/Icons_Bundle/Readme.txt", "assets-bundles-ui-icons-bundle.bundle", "icons"},
       {"Assets/Bundles/Texts_Bundle/Hello.txt", "assets-bundles-texts-bundle.bundle", "hello"},
+      {"Assets/TableData/Data_Bundle/Localize/English/Localize_Lobby.json", "assets-tabledata-data-bundle.bundle", "[]"},
   };
-  ASSERT_EQ(manifest->Datas.Count(), 2);
-  ASSERT_EQ(manifest->BundleGUIDToPath.GUIDToPaths.Count(), 3);
+  ASSERT_EQ(manifest->Datas.Count(), 3);
+  ASSERT_EQ(manifest->BundleGUIDToPath.GUIDToPaths.Count(), 4);
   for (const Row& row : rows) {
     SCOPED_TRACE(row.path);
     const std::string guid = manifest->BundleGUIDToPath.PathToGUID(row.path);
@@ -185,7 +189,7 @@ TEST_F(BundlePackTest, AContentTreePacksIntoTheClientsBundlesAndTheirManifest) {
   // The same sources give the same bytes.
   ASSERT_EQ(Pack("--tree " + Path("content") + " --out " + Path("again"), &output), 0) << output;
   for (const char* name : {"assetbundledata-mp.data", "assets-bundles-ui-icons-bundle.bundle",
-                           "assets-bundles-texts-bundle.bundle"}) {
+                           "assets-bundles-texts-bundle.bundle", "assets-tabledata-data-bundle.bundle"}) {
     EXPECT_EQ(PackedBytes(Path(std::string("again/") + name)), PackedBytes(Path(std::string("out/") + name))) << name;
   }
 }

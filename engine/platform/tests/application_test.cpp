@@ -164,6 +164,22 @@ TEST_F(ApplicationTest, BrokenProfilesNameTheMember) {
                rt::FileNotFoundException);
 }
 
+// The free storage is that of the file system holding the data folder, as the system reports it
+// there; unknown (-1) before a data folder is set.
+TEST_F(ApplicationTest, FreeStorageIsTheDataFoldersFileSystemsAndUnknownWithoutAFolder) {
+  EXPECT_EQ(eng::Application::freeStorageBytes(), -1);
+  eng::RunConfig config;
+  config.data_folder = (folder_.Path() / "data").string();
+  eng::Application::Configure(config);
+  const std::filesystem::space_info space = std::filesystem::space(config.data_folder);
+  const int64_t free = eng::Application::freeStorageBytes();
+  ASSERT_GT(free, 0);
+  // Other processes may write meanwhile: within 64 MB of the system's figure.
+  const int64_t system = static_cast<int64_t>(space.available);
+  EXPECT_LT(free > system ? free - system : system - free, int64_t{64} * 1024 * 1024);
+  EXPECT_LE(free, static_cast<int64_t>(space.capacity));
+}
+
 TEST_F(ApplicationTest, DefaultsDescribeAHeadlessRunThatIsNotAndroid) {
   EXPECT_EQ(eng::Application::platform(), eng::RuntimePlatform::LinuxPlayer);
   EXPECT_TRUE(eng::Application::isPlaying());
