@@ -19,6 +19,7 @@
 #include "app/scenes/path_system_resource.h"
 #include "app/scenes/scriptable_settings.h"
 #include "app/scenes/settings_assets.h"
+#include "app/scenes/tests/packed_assets.h"
 #include "app/services/manager_localize.h"
 #include "app/state/app_states.h"
 #include "app/state/app_updater_state.h"
@@ -64,6 +65,7 @@
 #include "services/manager_analytics.h"
 #include "services/plugins_provider.h"
 #include "tournaments/leaderboard/popup_ui_leaderboard.h"
+#include "testing/file_contents.h"
 #include "testing/frame_driver.h"
 #include "testing/servers/loopback_http_server.h"
 #include "testing/servers/loopback_rpc_server.h"
@@ -285,24 +287,21 @@ class StartupRoadTest : public ::testing::Test {
   // bonus popup and of the room leaderboard (with its close mark) as built-in assets of the
   // package, named by their catalogues.
   void InstallWindowAssets() {
-    MessagePackInitializer::SetResolver(MessagePackInitializer::ResolverSlot::Resources,
-                                        &ResourcesMessagePackResolver::Instance());
-    MessagePackInitializer::RegisterResolvers();
-    App::RegisterSettingsAssets();
-    eng::AssetRegistry::RegisterTemplate("ui/prefabs/uifanpagebonuspopup", [] {
+    AssetGUIDToPathMP map;
+    packed_assets::AddPrefabTemplate(map, "g-fanpage", "UIFanpageBonusPopup", [] {
       eng::SceneObject* root = eng::SceneObject::Create("UIFanpageBonusPopup");
       root->AddComponent<eng::LayoutRect>();
       root->AddComponent<Corvel::Outgame::Popup_UI_Fan_Page_Bonus>();
       return root;
     });
-    eng::AssetRegistry::RegisterTemplate("ui/prefabs/popup_ui_leaderboard", [] {
+    packed_assets::AddPrefabTemplate(map, "g-leaderboard", "Popup_UI_Leaderboard", [] {
       eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Leaderboard");
       root->AddComponent<eng::LayoutRect>();
       auto* popup = root->AddComponent<Corvel::UI::Popup::Popup_UI_Leaderboard>();
       popup->CloseWindowButton = eng::SceneObject::Create("CloseWindowButton", root);
       return root;
     });
-    eng::AssetRegistry::RegisterTemplate("ui/prefabs/uipopup_continue_game", [] {
+    packed_assets::AddPrefabTemplate(map, "g-continue", "UIPopup_Continue_Game", [] {
       eng::SceneObject* root = eng::SceneObject::Create("UIPopup_Continue_Game");
       root->AddComponent<eng::LayoutRect>();
       auto* popup = root->AddComponent<Corvel::Game::Popup_Continue_Game>();
@@ -310,24 +309,24 @@ class StartupRoadTest : public ::testing::Test {
       popup->goTimesUp = eng::SceneObject::Create("TimesUp", root);
       return root;
     });
-    AssetGUIDToPathMP map;
-    map.AddModify("g-continue", AssetDataMP{"assets/resources/ui/prefabs/uipopup_continue_game", "", "", false});
-    const std::string packed = App::PackedResourcePath<App::Path_System_Resource>();
-    map.AddModify("g-" + App::Path_System_Resource::AssetName(), AssetDataMP{"assets/resources/" + packed, "", "", false});
-    std::filesystem::create_directories((PackageFolder() / packed).parent_path());
-    std::ofstream(PackageFolder() / (packed + ".json")) << R"({"UIPopup_Continue_Game":"g-continue"})";
-    map.AddModify("g-fanpage", AssetDataMP{"assets/resources/ui/prefabs/uifanpagebonuspopup", "", "", false});
-    map.AddModify("g-leaderboard", AssetDataMP{"assets/resources/ui/prefabs/popup_ui_leaderboard", "", "", false});
-    const std::string outgame = App::PackedResourcePath<App::Path_Outgame_Prefab>();
-    map.AddModify("g-" + App::Path_Outgame_Prefab::AssetName(), AssetDataMP{"assets/resources/" + outgame, "", "", false});
-    std::filesystem::create_directories((PackageFolder() / outgame).parent_path());
-    std::ofstream(PackageFolder() / (outgame + ".json"))
-        << R"({"UIFanpageBonusPopup":"g-fanpage","Popup_UI_Leaderboard":"g-leaderboard"})";
+    packed_assets::AddSettingsOverride<App::Path_System_Resource>(map, PackageFolder(),
+                                                                  R"({"UIPopup_Continue_Game":"g-continue"})");
+    packed_assets::AddSettingsOverride<App::Path_Outgame_Prefab>(
+        map, PackageFolder(), R"({"UIFanpageBonusPopup":"g-fanpage","Popup_UI_Leaderboard":"g-leaderboard"})");
+    InstallPackedMap(map);
+  }
+
+  // The settings assets' reading set up, and the packed resource map in the package folder
+  // handed to the resources loader.
+  void InstallPackedMap(const AssetGUIDToPathMP& map) {
+    MessagePackInitializer::SetResolver(MessagePackInitializer::ResolverSlot::Resources,
+                                        &ResourcesMessagePackResolver::Instance());
+    MessagePackInitializer::RegisterResolvers();
+    App::RegisterSettingsAssets();
     const std::vector<uint8_t> bytes =
         eng::MessagePackSerializer::Serialize(map, eng::MessagePackSerializerOptions::Default());
-    std::ofstream out(PackageFolder() / std::string(ResourcesLoader::RESOURCES_GUID_TO_ASSET), std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    out.close();
+    testing_support::WriteFileText(PackageFolder() / std::string(ResourcesLoader::RESOURCES_GUID_TO_ASSET),
+                                   std::string(bytes.begin(), bytes.end()));
     ResourcesLoader::Instance()->Initialized();
   }
 
@@ -1734,22 +1733,10 @@ class AttributionRoadTest : public StartEventTest {
 
   // The link parameter names of the application's settings, as a built-in settings asset.
   void InstallLinkSettings() {
-    MessagePackInitializer::SetResolver(MessagePackInitializer::ResolverSlot::Resources,
-                                        &ResourcesMessagePackResolver::Instance());
-    MessagePackInitializer::RegisterResolvers();
-    App::RegisterSettingsAssets();
     AssetGUIDToPathMP map;
-    const std::string packed = App::PackedResourcePath<App::Object_Setting_Scriptable>();
-    map.AddModify("g-settings", AssetDataMP{"assets/resources/" + packed, "", "", false});
-    std::filesystem::create_directories((PackageFolder() / packed).parent_path());
-    std::ofstream(PackageFolder() / (packed + ".json"))
-        << R"({"OneLink_InviteGameCode_Key":"room_code","OneLink_Path_Key":"room_path"})";
-    const std::vector<uint8_t> bytes =
-        eng::MessagePackSerializer::Serialize(map, eng::MessagePackSerializerOptions::Default());
-    std::ofstream out(PackageFolder() / std::string(ResourcesLoader::RESOURCES_GUID_TO_ASSET), std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    ResourcesLoader::Instance()->Initialized();
+    packed_assets::AddSettingsOverride<App::Object_Setting_Scriptable>(
+        map, PackageFolder(), R"({"OneLink_InviteGameCode_Key":"room_code","OneLink_Path_Key":"room_path"})");
+    InstallPackedMap(map);
   }
 
   std::shared_ptr<std::vector<std::string>> RecordAttributionEvents() {

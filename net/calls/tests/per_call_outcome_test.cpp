@@ -31,7 +31,26 @@ std::vector<uint8_t> Refused(S::ErrorCode code) {
   return eng::MessagePackSerializer::Serialize(record);
 }
 
-class PerCallOutcomeTest : public CallsFixture {};
+struct RepeatCase {
+  const char* path;
+  std::function<eng::task::Task<bool>(W&)> call;
+  std::size_t attempts;
+};
+
+class PerCallOutcomeTest : public CallsFixture {
+ protected:
+  // Each case's call against its method failing with a status the retry filter retries: the
+  // attempts the server receives.
+  void ExpectAttempts(W& wrapper, const std::vector<RepeatCase>& cases) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.path);
+      Fail(c.path, 13);
+      const std::size_t before = server.RequestCount();
+      EXPECT_TRUE(Await(c.call(wrapper)));
+      EXPECT_EQ(server.RequestCount() - before, c.attempts);
+    }
+  }
+};
 
 struct RefusalCase {
   const char* path;
@@ -125,12 +144,6 @@ TEST_F(PerCallOutcomeTest, TheRandomNicknameIsTheTextReceivedOrEmptyAfterAFailur
   }
 }
 
-struct RepeatCase {
-  const char* path;
-  std::function<eng::task::Task<bool>(W&)> call;
-  std::size_t attempts;
-};
-
 template <class T>
 eng::task::Task<bool> Ended(eng::task::Task<T> task) {
   (void)co_await std::move(task);
@@ -146,14 +159,7 @@ TEST_F(PerCallOutcomeTest, OnlyReadsAreSentAgainAfterAFailedAttempt) {
        [](W& w) { return Ended(w.SignIn(LOGIN_PLATFORM_TYPE::GUEST, "p1", "p2")); }, 1},
       {"ICashService/Withdraw", [](W& w) { return Ended(w.Withdraw(rt::Decimal(5))); }, 1},
   };
-  auto* wrapper = Connected();
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.path);
-    Fail(c.path, 13);
-    const std::size_t before = server.RequestCount();
-    EXPECT_TRUE(Await(c.call(*wrapper)));
-    EXPECT_EQ(server.RequestCount() - before, c.attempts);
-  }
+  ExpectAttempts(*Connected(), cases);
   // The marks of the whole table at once, for calls sent past the methods.
   N::CallSafety::Clear();
   W::MarkSafeCalls();
@@ -182,14 +188,7 @@ TEST_F(PerCallOutcomeTest, AFreshWrapperRetriesARawCallToAMarkedReadBeforeAnyPer
       {"ILobbyService/GetMyWallet", [](W& w) { return Settled(w.GetLobbyService()->GetMyWallet()); }, 3},
       {"ICashService/Withdraw", [](W& w) { return Settled(w.GetCashService()->Withdraw(rt::Decimal(5))); }, 1},
   };
-  auto* wrapper = Connected();
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.path);
-    Fail(c.path, 13);
-    const std::size_t before = server.RequestCount();
-    EXPECT_TRUE(Await(c.call(*wrapper)));
-    EXPECT_EQ(server.RequestCount() - before, c.attempts);
-  }
+  ExpectAttempts(*Connected(), cases);
 }
 
 struct UndecodableCase {

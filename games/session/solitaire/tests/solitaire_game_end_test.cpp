@@ -204,6 +204,75 @@ class SolitaireGameEndTest : public calls_testing::CallsFixture {
     instance_ = G::SolitaireInstance::Current();
     return loaded;
   }
+  // The server accepts the room's game end.
+  void AnswerGameEnd() {
+    Answer("ILobbyService/GameEnd", Body<S::GameEnd>(S::ErrorCode::SUCCESS, [](S::GameEnd& end) {
+             end.roomId = kRoom;
+           }));
+  }
+  // The game scene loaded for the match; the dealt board kept for the room before any move.
+  void LoadMatchScene(std::vector<uint8_t>& dealt) {
+    ASSERT_TRUE(LoadGameScene());
+    const auto stored = G::SolitaireSave_Game_Data::GetSolitaireGameGameLocalData(kRoom);
+    ASSERT_TRUE(stored.has_value() && stored->SolitaireBoardData);
+    dealt = So::EncodeBoard(*stored->SolitaireBoardData);
+  }
+  // Frames until the board has dealt its cards, then four more.
+  static void AwaitDeal(G::SolitaireRender& board, const std::function<void()>& frame) {
+    for (int i = 0; i < 100 && (board.IsDealing() || !board.IsCreateBoard()); ++i) frame();
+    for (int i = 0; i < 4; ++i) frame();
+    ASSERT_TRUE(board.IsCreateBoard());
+    ASSERT_FALSE(board.IsDealing());
+  }
+  // The one "GameEnd" the server received: the room, the score, no continue, the moves and
+  // undos, the asked missions and the game data of the client's game type and version.
+  void ExpectOneGameEnd(int32_t score, int32_t moves, int32_t undos, const std::string& undoNote,
+                        GameEndArgs& args, So::GameData& data) {
+    const auto got = Received("ILobbyService/GameEnd");
+    ASSERT_EQ(got.size(), 1u);
+    args = eng::MessagePackSerializer::Deserialize<GameEndArgs>(got[0].body);
+    EXPECT_EQ(args.roomId.Value(), kRoom);
+    EXPECT_EQ(args.score, score);
+    EXPECT_EQ(args.continueCount, 0);
+    ASSERT_TRUE(args.atts.has_value());
+    EXPECT_EQ(args.atts->Get(1), moves);
+    EXPECT_EQ(args.atts->Get(2), undos) << undoNote;
+    ASSERT_TRUE(args.missionAtts.has_value());
+    std::vector<int32_t> keys;
+    for (const auto& [key, value] : *args.missionAtts) keys.push_back(static_cast<int32_t>(key));
+    EXPECT_EQ(keys, (std::vector<int32_t>{200, 203}));
+    ASSERT_NE(args.gameData, nullptr);
+    EXPECT_EQ(args.gameData->gameType, S::GameType::SOLITAIRE);
+    EXPECT_EQ(args.gameData->version, 3);
+    data = So::DecodeGameData(args.gameData->gameData.Items());
+  }
+  // The sent game data starts from the dealt board, and both Solitaire files are gone.
+  void ExpectDealtBoardSentAndFilesDeleted(const So::GameData& data, const std::vector<uint8_t>& dealt) {
+    ASSERT_NE(data.GameCacheGameBoard, nullptr);
+    EXPECT_EQ(So::EncodeBoard(*data.GameCacheGameBoard), dealt);
+    EXPECT_FALSE(Exists(G::SolitaireSave_Game_Data::PauseFileName));
+    EXPECT_FALSE(Exists(G::SolitaireSave_Game_Data::StatrtPauseFileName));
+  }
+  // The result popup's OK leaves the game, and the lobby raises one end event.
+  void ExpectOkLeavesWithOneEndEvent(testing_support::UiDriver& ui) {
+    ASSERT_TRUE(ui.Tap("OK"));
+    EXPECT_EQ(exits_, 1);
+    auto* events = Corvel::Outgame::Event::Manager_Event::Instance();
+    events->Init();
+    events->SetCanRaiseEvent(true);
+    Context().FlushEventQueue();
+    const auto raised = events->Stored();
+    ASSERT_EQ(raised.size(), 1u);
+    EXPECT_TRUE(std::dynamic_pointer_cast<Corvel::Outgame::Event::Event_End_Game>(raised[0]));
+  }
+  // The received game replayed through the game scene, starting from the dealt board.
+  void LoadReplayScene(const S::GameData& sent, const std::vector<uint8_t>& dealt, G::SolitaireInstance*& replay) {
+    ASSERT_TRUE(Context().StartReplay(sent, kRoom));
+    instance_ = nullptr;
+    ASSERT_TRUE(LoadGameScene());
+    replay = instance_.Get();
+    EXPECT_EQ(So::EncodeBoard(replay->SolitaireGame()->SolitaireBoard), dealt);
+  }
 
   testing_support::TempDataFolder folder_;
   AssetGUIDToPathMP map_;
@@ -234,10 +303,22 @@ std::vector<std::string> Names(const G::SolitaireDeck& deck) {
   return names;
 }
 
+// The kinds of the game's logs, in order.
+std::vector<std::string> LogKinds(const So::GameData& data) {
+  std::vector<std::string> logs;
+  for (const auto& log : data.GameLogList) {
+    if (dynamic_cast<const So::Stock_Touched*>(log.get())) logs.push_back("stock");
+    else if (dynamic_cast<const So::Card_Touched*>(log.get())) logs.push_back("touch");
+    else if (dynamic_cast<const So::DropCard*>(log.get())) logs.push_back("drop");
+    else if (dynamic_cast<const So::Undo_Touched*>(log.get())) logs.push_back("undo");
+    else if (dynamic_cast<const So::ExitGame*>(log.get())) logs.push_back("exit");
+    else logs.push_back("other");
+  }
+  return logs;
+}
+
 TEST_F(SolitaireGameEndTest, AnExitedMatchSendsItsGameDataWithTheDealtBoardAndTheBytesReplayIt) {
-  Answer("ILobbyService/GameEnd", Body<S::GameEnd>(S::ErrorCode::SUCCESS, [](S::GameEnd& end) {
-           end.roomId = kRoom;
-         }));
+  AnswerGameEnd();
   instance_ = G::SolitaireInstance::Create({"", "", "", "", "", ""});
   G::SolitaireInstance* instance = instance_.Get();
   ASSERT_NE(instance, nullptr);
@@ -253,30 +334,14 @@ TEST_F(SolitaireGameEndTest, AnExitedMatchSendsItsGameDataWithTheDealtBoardAndTh
   instance->OnEndGame(false);
   instance->OnEndGame(false);  // the end goes out once
   Settle();
-  const auto got = Received("ILobbyService/GameEnd");
-  ASSERT_EQ(got.size(), 1u);
-  const auto args = eng::MessagePackSerializer::Deserialize<GameEndArgs>(got[0].body);
-  EXPECT_EQ(args.roomId.Value(), kRoom);
-  EXPECT_EQ(args.score, instance->GameCache()->Score + instance->GameCache()->TimeBonus);
-  EXPECT_EQ(args.continueCount, 0);
-  ASSERT_TRUE(args.atts.has_value());
-  EXPECT_EQ(args.atts->Get(1), moves);
-  EXPECT_EQ(args.atts->Get(2), 0);
-  ASSERT_TRUE(args.missionAtts.has_value());
-  std::vector<int32_t> keys;
-  for (const auto& [key, value] : *args.missionAtts) keys.push_back(static_cast<int32_t>(key));
-  EXPECT_EQ(keys, (std::vector<int32_t>{200, 203}));
-  ASSERT_NE(args.gameData, nullptr);
-  EXPECT_EQ(args.gameData->gameType, S::GameType::SOLITAIRE);
-  EXPECT_EQ(args.gameData->version, 3);
-  const So::GameData data = So::DecodeGameData(args.gameData->gameData.Items());
-  ASSERT_NE(data.GameCacheGameBoard, nullptr);
-  EXPECT_EQ(So::EncodeBoard(*data.GameCacheGameBoard), dealt);
+  GameEndArgs args;
+  So::GameData data;
+  ASSERT_NO_FATAL_FAILURE(ExpectOneGameEnd(instance->GameCache()->Score + instance->GameCache()->TimeBonus, moves,
+                                           0, "", args, data));
   ASSERT_EQ(data.GameLogList.size(), 2u);
   EXPECT_NE(dynamic_cast<const So::Stock_Touched*>(data.GameLogList[0].get()), nullptr);
   EXPECT_NE(dynamic_cast<const So::ExitGame*>(data.GameLogList[1].get()), nullptr);
-  EXPECT_FALSE(Exists(G::SolitaireSave_Game_Data::PauseFileName));
-  EXPECT_FALSE(Exists(G::SolitaireSave_Game_Data::StatrtPauseFileName));
+  ASSERT_NO_FATAL_FAILURE(ExpectDealtBoardSentAndFilesDeleted(data, dealt));
 
   // The received bytes replay the game move for move.
   eng::DestroyImmediate(instance->GetSceneObject());
@@ -295,16 +360,11 @@ TEST_F(SolitaireGameEndTest, AnExitedMatchSendsItsGameDataWithTheDealtBoardAndTh
 // Through the Solitaire scene with the user's touches: the stock tapped, the turned card
 // dragged onto a tableau that takes it, the move undone, the exit box confirmed.
 TEST_F(SolitaireGameEndTest, AMatchPlayedThroughTheSceneReachesTheServerOnceAndItsBytesReplayMoveForMove) {
-  Answer("ILobbyService/GameEnd", Body<S::GameEnd>(S::ErrorCode::SUCCESS, [](S::GameEnd& end) {
-           end.roomId = kRoom;
-         }));
-  ASSERT_TRUE(LoadGameScene());
+  AnswerGameEnd();
+  std::vector<uint8_t> dealt;
+  ASSERT_NO_FATAL_FAILURE(LoadMatchScene(dealt));
   G::SolitaireInstance* instance = instance_.Get();
   G::SolitaireRender* board = instance->Render();
-  // The dealt board is kept for the room before any move.
-  const auto stored = G::SolitaireSave_Game_Data::GetSolitaireGameGameLocalData(kRoom);
-  ASSERT_TRUE(stored.has_value() && stored->SolitaireBoardData);
-  const std::vector<uint8_t> dealt = So::EncodeBoard(*stored->SolitaireBoardData);
   EXPECT_EQ(So::EncodeBoard(instance->SolitaireGame()->SolitaireBoard), dealt);
   BoardTrail trail;
   auto frames = [&](int n) {
@@ -313,10 +373,7 @@ TEST_F(SolitaireGameEndTest, AMatchPlayedThroughTheSceneReachesTheServerOnceAndI
       trail.Record(instance);
     }
   };
-  for (int i = 0; i < 100 && (board->IsDealing() || !board->IsCreateBoard()); ++i) frames(1);
-  frames(4);
-  ASSERT_TRUE(board->IsCreateBoard());
-  ASSERT_FALSE(board->IsDealing());
+  ASSERT_NO_FATAL_FAILURE(AwaitDeal(*board, [&] { frames(1); }));
 
   testing_support::UiDriver ui(driver);
   ASSERT_TRUE(ui.Tap("StockTap"));
@@ -365,24 +422,10 @@ TEST_F(SolitaireGameEndTest, AMatchPlayedThroughTheSceneReachesTheServerOnceAndI
   Settle();
   frames(2);
 
-  const auto got = Received("ILobbyService/GameEnd");
-  ASSERT_EQ(got.size(), 1u);
-  const auto args = eng::MessagePackSerializer::Deserialize<GameEndArgs>(got[0].body);
-  EXPECT_EQ(args.roomId.Value(), kRoom);
-  EXPECT_EQ(args.score, score);
-  EXPECT_EQ(args.continueCount, 0);
-  ASSERT_TRUE(args.atts.has_value());
+  GameEndArgs args;
+  So::GameData data;
+  ASSERT_NO_FATAL_FAILURE(ExpectOneGameEnd(score, moves, 1, "one undo used", args, data));
   EXPECT_EQ(args.atts->Count(), 2);
-  EXPECT_EQ(args.atts->Get(1), moves);
-  EXPECT_EQ(args.atts->Get(2), 1) << "one undo used";
-  ASSERT_TRUE(args.missionAtts.has_value());
-  std::vector<int32_t> keys;
-  for (const auto& [key, value] : *args.missionAtts) keys.push_back(static_cast<int32_t>(key));
-  EXPECT_EQ(keys, (std::vector<int32_t>{200, 203}));
-  ASSERT_NE(args.gameData, nullptr);
-  EXPECT_EQ(args.gameData->gameType, S::GameType::SOLITAIRE);
-  EXPECT_EQ(args.gameData->version, 3);
-  const So::GameData data = So::DecodeGameData(args.gameData->gameData.Items());
   // The initialization data of the game start.
   ASSERT_NE(data.Data_Initialize, nullptr);
   ASSERT_NE(data.Data_Initialize->GameOption, nullptr);
@@ -397,40 +440,18 @@ TEST_F(SolitaireGameEndTest, AMatchPlayedThroughTheSceneReachesTheServerOnceAndI
   EXPECT_EQ(data.Data_Initialize->LimitContinueUnDoCount, settings->CONTINUED_UNDO_COUNT);
   EXPECT_EQ(data.Data_Initialize->LimitFreeUseReload, settings->LIMITED_FREE_USE_RELOAD);
   // The touches' logs in order, and the dealt board.
-  std::vector<std::string> logs;
-  for (const auto& log : data.GameLogList) {
-    if (dynamic_cast<const So::Stock_Touched*>(log.get())) logs.push_back("stock");
-    else if (dynamic_cast<const So::DropCard*>(log.get())) logs.push_back("drop");
-    else if (dynamic_cast<const So::Undo_Touched*>(log.get())) logs.push_back("undo");
-    else if (dynamic_cast<const So::ExitGame*>(log.get())) logs.push_back("exit");
-    else logs.push_back("other");
-  }
-  EXPECT_EQ(logs, (std::vector<std::string>{"stock", "drop", "undo", "exit"}));
-  ASSERT_NE(data.GameCacheGameBoard, nullptr);
-  EXPECT_EQ(So::EncodeBoard(*data.GameCacheGameBoard), dealt);
-  EXPECT_FALSE(Exists(G::SolitaireSave_Game_Data::PauseFileName));
-  EXPECT_FALSE(Exists(G::SolitaireSave_Game_Data::StatrtPauseFileName));
+  EXPECT_EQ(LogKinds(data), (std::vector<std::string>{"stock", "drop", "undo", "exit"}));
+  ASSERT_NO_FATAL_FAILURE(ExpectDealtBoardSentAndFilesDeleted(data, dealt));
 
   // OK leaves the game, and the lobby raises one end event.
-  ASSERT_TRUE(ui.Tap("OK"));
-  EXPECT_EQ(exits_, 1);
+  ASSERT_NO_FATAL_FAILURE(ExpectOkLeavesWithOneEndEvent(ui));
   EXPECT_TRUE(G::SolitaireInstance::IsBackToLobby());
-  auto* events = Corvel::Outgame::Event::Manager_Event::Instance();
-  events->Init();
-  events->SetCanRaiseEvent(true);
-  Context().FlushEventQueue();
-  const auto raised = events->Stored();
-  ASSERT_EQ(raised.size(), 1u);
-  EXPECT_TRUE(std::dynamic_pointer_cast<Corvel::Outgame::Event::Event_End_Game>(raised[0]));
 
   // The received bytes replay the game through the scene, board for board.
   const std::vector<std::vector<uint8_t>> played = trail.Boards();
   ASSERT_GE(played.size(), 3u) << "the turn and the drop changed the board";
-  ASSERT_TRUE(Context().StartReplay(*args.gameData, kRoom));
-  instance_ = nullptr;
-  ASSERT_TRUE(LoadGameScene());
-  G::SolitaireInstance* replay = instance_.Get();
-  EXPECT_EQ(So::EncodeBoard(replay->SolitaireGame()->SolitaireBoard), dealt);
+  G::SolitaireInstance* replay = nullptr;
+  ASSERT_NO_FATAL_FAILURE(LoadReplayScene(*args.gameData, dealt, replay));
   BoardTrail replayed;
   ASSERT_TRUE(driver.TickUntil(
       [&] {
@@ -453,19 +474,12 @@ TEST_F(SolitaireGameEndTest, AMatchPlayedThroughTheSceneReachesTheServerOnceAndI
 // touches' logs in order and no exit, OK leaving with one end event queued, and the bytes
 // replaying to the same board and moves.
 TEST_F(SolitaireGameEndTest, AGamePlayedThroughTheSceneUntilItsTimeRunsOutEndsAtItsResultAndOneGameEnd) {
-  Answer("ILobbyService/GameEnd", Body<S::GameEnd>(S::ErrorCode::SUCCESS, [](S::GameEnd& end) {
-           end.roomId = kRoom;
-         }));
-  ASSERT_TRUE(LoadGameScene());
+  AnswerGameEnd();
+  std::vector<uint8_t> dealt;
+  ASSERT_NO_FATAL_FAILURE(LoadMatchScene(dealt));
   G::SolitaireInstance* instance = instance_.Get();
   G::SolitaireRender* board = instance->Render();
-  const auto stored = G::SolitaireSave_Game_Data::GetSolitaireGameGameLocalData(kRoom);
-  ASSERT_TRUE(stored.has_value() && stored->SolitaireBoardData);
-  const std::vector<uint8_t> dealt = So::EncodeBoard(*stored->SolitaireBoardData);
-  for (int i = 0; i < 100 && (board->IsDealing() || !board->IsCreateBoard()); ++i) driver.Tick();
-  driver.Tick(4);
-  ASSERT_TRUE(board->IsCreateBoard());
-  ASSERT_FALSE(board->IsDealing());
+  ASSERT_NO_FATAL_FAILURE(AwaitDeal(*board, [&] { driver.Tick(); }));
 
   testing_support::UiDriver ui(driver);
   Corvel::GameLogic::SolitaireGame& game = *instance->SolitaireGame();
@@ -586,58 +600,23 @@ TEST_F(SolitaireGameEndTest, AGamePlayedThroughTheSceneUntilItsTimeRunsOutEndsAt
   EXPECT_EQ(result->textYourScore->Text(), std::to_string(score));
   EXPECT_EQ(result->textTimeBonus->Text(), "0");
 
-  const auto got = Received("ILobbyService/GameEnd");
-  ASSERT_EQ(got.size(), 1u);
-  const auto args = eng::MessagePackSerializer::Deserialize<GameEndArgs>(got[0].body);
-  EXPECT_EQ(args.roomId.Value(), kRoom);
-  EXPECT_EQ(args.score, score);
-  EXPECT_EQ(args.continueCount, 0);
-  ASSERT_TRUE(args.atts.has_value());
-  EXPECT_EQ(args.atts->Get(1), moves);
-  EXPECT_EQ(args.atts->Get(2), 0) << "no undo used";
-  ASSERT_TRUE(args.missionAtts.has_value());
-  std::vector<int32_t> keys;
-  for (const auto& [key, value] : *args.missionAtts) keys.push_back(static_cast<int32_t>(key));
-  EXPECT_EQ(keys, (std::vector<int32_t>{200, 203}));
-  ASSERT_NE(args.gameData, nullptr);
-  EXPECT_EQ(args.gameData->gameType, S::GameType::SOLITAIRE);
-  EXPECT_EQ(args.gameData->version, 3);
-  const So::GameData data = So::DecodeGameData(args.gameData->gameData.Items());
-  std::vector<std::string> logs;
-  for (const auto& log : data.GameLogList) {
-    if (dynamic_cast<const So::Stock_Touched*>(log.get())) logs.push_back("stock");
-    else if (dynamic_cast<const So::Card_Touched*>(log.get())) logs.push_back("touch");
-    else if (dynamic_cast<const So::DropCard*>(log.get())) logs.push_back("drop");
-    else if (dynamic_cast<const So::ExitGame*>(log.get())) logs.push_back("exit");
-    else logs.push_back("other");
-  }
-  EXPECT_EQ(logs, touches) << "each touch's log, in order, and no exit";
-  ASSERT_NE(data.GameCacheGameBoard, nullptr);
-  EXPECT_EQ(So::EncodeBoard(*data.GameCacheGameBoard), dealt);
+  GameEndArgs args;
+  So::GameData data;
+  ASSERT_NO_FATAL_FAILURE(ExpectOneGameEnd(score, moves, 0, "no undo used", args, data));
+  EXPECT_EQ(LogKinds(data), touches) << "each touch's log, in order, and no exit";
   ASSERT_NE(data.GameCache, nullptr);
   ASSERT_NE(data.GameCache->GameBoard, nullptr);
   const std::vector<uint8_t> ended = So::EncodeBoard(*data.GameCache->GameBoard);
   EXPECT_EQ(ended, So::EncodeBoard(game.SolitaireBoard)) << "the sent board is the one the player left";
-  EXPECT_FALSE(Exists(G::SolitaireSave_Game_Data::PauseFileName));
-  EXPECT_FALSE(Exists(G::SolitaireSave_Game_Data::StatrtPauseFileName));
+  ASSERT_NO_FATAL_FAILURE(ExpectDealtBoardSentAndFilesDeleted(data, dealt));
 
   // OK leaves the game, and the lobby raises one end event.
-  ASSERT_TRUE(ui.Tap("OK"));
-  EXPECT_EQ(exits_, 1);
-  auto* events = Corvel::Outgame::Event::Manager_Event::Instance();
-  events->Init();
-  events->SetCanRaiseEvent(true);
-  Context().FlushEventQueue();
-  ASSERT_EQ(events->Stored().size(), 1u);
-  EXPECT_TRUE(std::dynamic_pointer_cast<Corvel::Outgame::Event::Event_End_Game>(events->Stored()[0]));
+  ASSERT_NO_FATAL_FAILURE(ExpectOkLeavesWithOneEndEvent(ui));
 
   // The received bytes replay the whole game to the same board and moves.
-  ASSERT_TRUE(Context().StartReplay(*args.gameData, kRoom));
-  instance_ = nullptr;
   driver.SetStep(0.05);
-  ASSERT_TRUE(LoadGameScene());
-  G::SolitaireInstance* replay = instance_.Get();
-  EXPECT_EQ(So::EncodeBoard(replay->SolitaireGame()->SolitaireBoard), dealt);
+  G::SolitaireInstance* replay = nullptr;
+  ASSERT_NO_FATAL_FAILURE(LoadReplayScene(*args.gameData, dealt, replay));
   driver.SetStep(0.5);
   ASSERT_TRUE(driver.TickUntil([&] { return replay->SolitaireGame()->IsGameOver; }, 2000));
   driver.Tick();

@@ -155,6 +155,54 @@ class BubbleGameEndTest : public calls_testing::CallsFixture {
     return Save_Message_Pack_Local::Instance().Contains(Corvel::Game::Bubble::BubbleSave_Game_Data::BUBBLE_LOCAL_GAME_DATA,
                                                         false);
   }
+  // The match started and its screen open, ready for the first touch.
+  void OpenMatch(UIBubbleMainGame*& window) {
+    StartMatch();
+    window = Open();
+    ASSERT_TRUE(scene_.driver.TickUntil([&] { return window->Initialized(); }, 10));
+    scene_.driver.TickFor(0.6);
+  }
+  // Until the game end has gone out, and the result popup has counted up.
+  void AwaitGameEndSent() {
+    ASSERT_TRUE(scene_.driver.TickUntilWithin([&] { return !Context_Game::Instance().IsSendingGameEnd(); }, 20.0));
+    scene_.driver.TickFor(1.2);
+  }
+  // The one game end the server received: the room, the total, no continue, no result
+  // attributes, and the game data of the bubble type and version with its initial data.
+  void ExpectOneGameEnd(int32_t total, GameEndArgs& args, Bb::GameData& sent) {
+    const std::vector<testing_support::RpcRequest> ends = GameEnds();
+    ASSERT_EQ(ends.size(), 1u);
+    args = eng::MessagePackSerializer::Deserialize<GameEndArgs>(ends[0].body);
+    EXPECT_EQ(std::get<0>(args).Value(), "room-77");
+    EXPECT_EQ(std::get<1>(args), total);
+    EXPECT_EQ(std::get<3>(args), 0) << "continue count";
+    EXPECT_FALSE(std::get<4>(args).has_value()) << "no result attributes";
+    const auto& shared = std::get<2>(args);
+    ASSERT_TRUE(shared);
+    EXPECT_EQ(shared->gameType, S::GameType::BUBBLE);
+    EXPECT_EQ(shared->version, 2);
+    sent = Bb::DecodeGameData(std::span<const uint8_t>(shared->gameData.Items()));
+    ASSERT_TRUE(sent.Data_Initialize);
+  }
+  // The accepted end has deleted the continue record, and the result's OK leaves the game.
+  void ExpectOkLeaves(UIBubbleMainGame* window) {
+    EXPECT_FALSE(LocalSaveExists()) << "an accepted end deletes the continue record";
+    int exits = 0;
+    UIBubbleMainGame::SetExitGameInput([&exits] { ++exits; });
+    window->ResultPopup()->OnClickOK();
+    EXPECT_EQ(exits, 1) << "OK leaves the game";
+    UIBubbleMainGame::SetExitGameInput({});
+  }
+  // The played screen gone, the sent game replayed on a new one until its result popup.
+  void ReplayUntilResult(UIBubbleMainGame* window, const S::GameData& shared) {
+    eng::DestroyImmediate(window->GetSceneObject());
+    if (auto* popup = eng::FindFirstObjectByType<Game::Bubble::UIBubbleGameResult>()) eng::DestroyImmediate(popup->GetSceneObject());
+    impl_->BubbleLocalGameData.reset();
+    ASSERT_TRUE(Context_Game::Instance().StartReplay(shared, "room-77"));
+    UIBubbleMainGame* replay = Open();
+    ASSERT_NE(replay->Game(), nullptr);
+    ASSERT_TRUE(scene_.driver.TickUntil([&] { return replay->ResultPopup() != nullptr; }, 60 * 60));
+  }
 
   BubbleScene scene_;
   testing_support::UiDriver ui_{scene_.driver};
@@ -163,10 +211,8 @@ class BubbleGameEndTest : public calls_testing::CallsFixture {
 };
 
 TEST_F(BubbleGameEndTest, AMatchSendsOneGameEndAndItsReplayEndsWithTheSameTotal) {
-  StartMatch();
-  UIBubbleMainGame* window = Open();
-  ASSERT_TRUE(scene_.driver.TickUntil([&] { return window->Initialized(); }, 10));
-  scene_.driver.TickFor(0.6);
+  UIBubbleMainGame* window = nullptr;
+  ASSERT_NO_FATAL_FAILURE(OpenMatch(window));
   size_t offTheWall = 0, straight = 0;
   Shoot(window, 45.0, &offTheWall);
   Shoot(window, 95.0, &straight);
@@ -184,28 +230,17 @@ TEST_F(BubbleGameEndTest, AMatchSendsOneGameEndAndItsReplayEndsWithTheSameTotal)
   window->ExitPopup()->PressOk();
   ASSERT_TRUE(scene_.driver.TickUntilWithin([&] { return window->ResultPopup() != nullptr; }, 20.0));
   EXPECT_EQ(Corvel::UIKit::Manager_Sound::Instance().Requests().size(), sounds) << "an exit plays no result sound";
-  ASSERT_TRUE(scene_.driver.TickUntilWithin([&] { return !Context_Game::Instance().IsSendingGameEnd(); }, 20.0));
-  scene_.driver.TickFor(1.2);
+  ASSERT_NO_FATAL_FAILURE(AwaitGameEndSent());
   const int32_t total = impl_->BubbleLocalGameData->GetTotalScore();
   EXPECT_EQ(window->ResultPopup()->Scores[3]->Text(), total == 0 ? "-" : std::to_string(total)) << "the popup's total";
 
-  const std::vector<testing_support::RpcRequest> ends = GameEnds();
-  ASSERT_EQ(ends.size(), 1u);
-  const auto args = eng::MessagePackSerializer::Deserialize<GameEndArgs>(ends[0].body);
-  EXPECT_EQ(std::get<0>(args).Value(), "room-77");
-  EXPECT_EQ(std::get<1>(args), total);
-  EXPECT_EQ(std::get<3>(args), 0) << "continue count";
-  EXPECT_FALSE(std::get<4>(args).has_value()) << "no result attributes";
+  GameEndArgs args;
+  Bb::GameData sent;
+  ASSERT_NO_FATAL_FAILURE(ExpectOneGameEnd(total, args, sent));
   ASSERT_TRUE(std::get<5>(args).has_value());
   std::vector<int32_t> missionKeys;
   for (const auto& [kind, count] : *std::get<5>(args)) missionKeys.push_back(static_cast<int32_t>(kind));
   EXPECT_EQ(missionKeys, (std::vector<int32_t>{301, 303}));
-  const auto& shared = std::get<2>(args);
-  ASSERT_TRUE(shared);
-  EXPECT_EQ(shared->gameType, S::GameType::BUBBLE);
-  EXPECT_EQ(shared->version, 2);
-  const Bb::GameData sent = Bb::DecodeGameData(std::span<const uint8_t>(shared->gameData.Items()));
-  ASSERT_TRUE(sent.Data_Initialize);
   EXPECT_EQ(sent.Data_Initialize->gameTimeStr.Value(), "00:02:00");
   EXPECT_EQ(sent.Data_Initialize->ReplayTimeMs, impl_->BubbleLocalGameData->_timePassedMs);
   std::vector<std::string> kinds;
@@ -216,21 +251,10 @@ TEST_F(BubbleGameEndTest, AMatchSendsOneGameEndAndItsReplayEndsWithTheSameTotal)
     else if (std::dynamic_pointer_cast<Bb::BubbleGameExitLog>(log)) kinds.push_back("exit");
   }
   EXPECT_EQ(kinds, (std::vector<std::string>{"aim", "shot", "aim", "shot", "change", "exit"}));
-  EXPECT_FALSE(LocalSaveExists()) << "an accepted end deletes the continue record";
-  int exits = 0;
-  UIBubbleMainGame::SetExitGameInput([&exits] { ++exits; });
-  window->ResultPopup()->OnClickOK();
-  EXPECT_EQ(exits, 1) << "OK leaves the game";
-  UIBubbleMainGame::SetExitGameInput({});
+  ASSERT_NO_FATAL_FAILURE(ExpectOkLeaves(window));
 
   // The replay of what was sent.
-  eng::DestroyImmediate(window->GetSceneObject());
-  if (auto* popup = eng::FindFirstObjectByType<Game::Bubble::UIBubbleGameResult>()) eng::DestroyImmediate(popup->GetSceneObject());
-  impl_->BubbleLocalGameData.reset();
-  ASSERT_TRUE(Context_Game::Instance().StartReplay(*shared, "room-77"));
-  UIBubbleMainGame* replay = Open();
-  ASSERT_NE(replay->Game(), nullptr);
-  ASSERT_TRUE(scene_.driver.TickUntil([&] { return replay->ResultPopup() != nullptr; }, 60 * 60));
+  ASSERT_NO_FATAL_FAILURE(ReplayUntilResult(window, *std::get<2>(args)));
   EXPECT_EQ(impl_->BubbleLocalGameData->GetTotalScore(), total);
 }
 
@@ -239,10 +263,8 @@ TEST_F(BubbleGameEndTest, AMatchSendsOneGameEndAndItsReplayEndsWithTheSameTotal)
 // result popup, whose total is the score the one game end carries with every aim and shot in
 // order; the local save gone; and the replay of the sent game reaching the same total.
 TEST_F(BubbleGameEndTest, AMatchShotUntilTheRulesDecideItEndsAtItsResultAndOneGameEnd) {
-  StartMatch();
-  UIBubbleMainGame* window = Open();
-  ASSERT_TRUE(scene_.driver.TickUntil([&] { return window->Initialized(); }, 10));
-  scene_.driver.TickFor(0.6);
+  UIBubbleMainGame* window = nullptr;
+  ASSERT_NO_FATAL_FAILURE(OpenMatch(window));
   const auto& sounds = Corvel::UIKit::Manager_Sound::Instance().Requests();
   const size_t soundsBefore = sounds.size();
   const double aims[] = {90.0, 60.0, 120.0, 75.0, 105.0, 40.0, 140.0};
@@ -257,8 +279,7 @@ TEST_F(BubbleGameEndTest, AMatchShotUntilTheRulesDecideItEndsAtItsResultAndOneGa
   const auto decision = impl_->BubbleLocalGameData->gameCheck;
   ASSERT_TRUE(decision == Bb::eGameCheck::GAME_OVER || decision == Bb::eGameCheck::GAME_WIN) << static_cast<int>(decision);
   ASSERT_TRUE(scene_.driver.TickUntilWithin([&] { return window->ResultPopup() != nullptr; }, 20.0));
-  ASSERT_TRUE(scene_.driver.TickUntilWithin([&] { return !Context_Game::Instance().IsSendingGameEnd(); }, 20.0));
-  scene_.driver.TickFor(1.2);
+  ASSERT_NO_FATAL_FAILURE(AwaitGameEndSent());
   const std::string expectedSound = decision == Bb::eGameCheck::GAME_OVER ? "play S_BUBBLE_BUBBLEOVER" : "play S_BUBBLE_WIN";
   EXPECT_EQ(std::count(sounds.begin() + static_cast<std::ptrdiff_t>(soundsBefore), sounds.end(), expectedSound), 1)
       << "the decision's one sound";
@@ -266,19 +287,9 @@ TEST_F(BubbleGameEndTest, AMatchShotUntilTheRulesDecideItEndsAtItsResultAndOneGa
   EXPECT_GT(total, 0) << "some shots popped bubbles";
   EXPECT_EQ(window->ResultPopup()->Scores[3]->Text(), std::to_string(total)) << "the popup's total";
 
-  const std::vector<testing_support::RpcRequest> ends = GameEnds();
-  ASSERT_EQ(ends.size(), 1u);
-  const auto args = eng::MessagePackSerializer::Deserialize<GameEndArgs>(ends[0].body);
-  EXPECT_EQ(std::get<0>(args).Value(), "room-77");
-  EXPECT_EQ(std::get<1>(args), total);
-  EXPECT_EQ(std::get<3>(args), 0) << "continue count";
-  EXPECT_FALSE(std::get<4>(args).has_value()) << "no result attributes";
-  const auto& shared = std::get<2>(args);
-  ASSERT_TRUE(shared);
-  EXPECT_EQ(shared->gameType, S::GameType::BUBBLE);
-  EXPECT_EQ(shared->version, 2);
-  const Bb::GameData sent = Bb::DecodeGameData(std::span<const uint8_t>(shared->gameData.Items()));
-  ASSERT_TRUE(sent.Data_Initialize);
+  GameEndArgs args;
+  Bb::GameData sent;
+  ASSERT_NO_FATAL_FAILURE(ExpectOneGameEnd(total, args, sent));
   // The replay lasts until the deciding shot landed (the rules' clock takes the step of that
   // frame after the decision).
   ASSERT_FALSE(sent.GameLogList.empty());
@@ -292,21 +303,10 @@ TEST_F(BubbleGameEndTest, AMatchShotUntilTheRulesDecideItEndsAtItsResultAndOneGa
   }
   for (int i = 0; i < shots; ++i) expected.insert(expected.end(), {"aim", "shot"});
   EXPECT_EQ(kinds, expected) << "every touch's aim and shot, and no exit";
-  EXPECT_FALSE(LocalSaveExists()) << "an accepted end deletes the continue record";
-  int exits = 0;
-  UIBubbleMainGame::SetExitGameInput([&exits] { ++exits; });
-  window->ResultPopup()->OnClickOK();
-  EXPECT_EQ(exits, 1) << "OK leaves the game";
-  UIBubbleMainGame::SetExitGameInput({});
+  ASSERT_NO_FATAL_FAILURE(ExpectOkLeaves(window));
 
   // The replay of what was sent decides the match the same way.
-  eng::DestroyImmediate(window->GetSceneObject());
-  if (auto* popup = eng::FindFirstObjectByType<Game::Bubble::UIBubbleGameResult>()) eng::DestroyImmediate(popup->GetSceneObject());
-  impl_->BubbleLocalGameData.reset();
-  ASSERT_TRUE(Context_Game::Instance().StartReplay(*shared, "room-77"));
-  UIBubbleMainGame* replay = Open();
-  ASSERT_NE(replay->Game(), nullptr);
-  ASSERT_TRUE(scene_.driver.TickUntil([&] { return replay->ResultPopup() != nullptr; }, 60 * 60));
+  ASSERT_NO_FATAL_FAILURE(ReplayUntilResult(window, *std::get<2>(args)));
   EXPECT_EQ(impl_->BubbleLocalGameData->gameCheck, decision);
   EXPECT_EQ(impl_->BubbleLocalGameData->GetTotalScore(), total);
   EXPECT_EQ(GameEnds().size(), 1u) << "a replay sends no end";
