@@ -37,10 +37,11 @@ set(CMAKE_UNITY_BUILD_BATCH_SIZE ${CORVEL_UNITY_BATCH_SIZE})
 
 # Targets whose units need more than a gigabyte each (corvel_library's HEAVY and HEAVY_TESTS:
 # the game screens and the fixtures that stand up a whole client) compile in a pool of their
-# own, beside the other jobs, with about 4 GB of the machine's memory for each: the largest
-# sanitized units peak near 2.5 GB, and the other jobs keep the rest.
+# own, beside the other jobs, with about 3 GB of the machine's memory for each: the largest
+# sanitized units peak near 1.6 GB, and the other jobs keep the rest. On 8 cores and 24 GB
+# the pool does not hold the build back; on less memory it keeps the heavy units apart.
 cmake_host_system_information(RESULT corvel_memory_mb QUERY TOTAL_PHYSICAL_MEMORY)
-math(EXPR corvel_heavy_jobs "${corvel_memory_mb} / 4096")
+math(EXPR corvel_heavy_jobs "${corvel_memory_mb} / 3072")
 if(corvel_heavy_jobs LESS 1)
   set(corvel_heavy_jobs 1)
 endif()
