@@ -95,14 +95,16 @@ set_target_properties(corvel_test_pch PROPERTIES UNITY_BUILD OFF)
 # corvel_library(<name> [DEPS <public deps>...] [PRIVATE_DEPS <private deps>...]
 #                [TEST_DEPS <extra test deps>...]
 #                [SOURCE_DIRS <dirs>...] [TEST_DIRS <dirs>...]
-#                [UNITY_BATCH <units>] [HEAVY] [HEAVY_TESTS])
+#                [UNITY_BATCH <units>] [UNITY_TESTS <units>] [HEAVY] [HEAVY_TESTS])
 # Called from a folder's CMakeLists.txt: every .cpp below the SOURCE_DIRS (default: the folder
 # itself), except those under a tests/ folder, is a source of the library; every .cpp directly
 # in the TEST_DIRS (default: tests) is a source of <name>_tests. A folder that holds two
 # libraries names their sub-folders. UNITY_BATCH sets the library's own unity batch size;
-# HEAVY and HEAVY_TESTS put the library's or its tests' compiles in the corvel_heavy pool.
+# UNITY_TESTS merges its test files in batches of that size too (for folders of many small
+# test files, whose file-local helpers have names of their own); HEAVY and HEAVY_TESTS put
+# the library's or its tests' compiles in the corvel_heavy pool.
 function(corvel_library name)
-  cmake_parse_arguments(ARG "HEAVY;HEAVY_TESTS" "UNITY_BATCH"
+  cmake_parse_arguments(ARG "HEAVY;HEAVY_TESTS" "UNITY_BATCH;UNITY_TESTS"
                         "DEPS;PRIVATE_DEPS;TEST_DEPS;SOURCE_DIRS;TEST_DIRS" ${ARGN})
   if(NOT ARG_SOURCE_DIRS)
     set(ARG_SOURCE_DIRS .)
@@ -144,8 +146,13 @@ function(corvel_library name)
     target_link_libraries(${name}_tests PRIVATE ${name} corvel_testing ${ARG_TEST_DEPS}
                           GTest::gtest GTest::gmock)
     target_precompile_headers(${name}_tests REUSE_FROM corvel_test_pch)
-    # Test files keep their own file-local helpers; they are not merged.
-    set_target_properties(${name}_tests PROPERTIES UNITY_BUILD OFF)
+    # Test files keep their own file-local helpers: they are merged only where the folder
+    # asks for it.
+    if(ARG_UNITY_TESTS AND CORVEL_UNITY)
+      set_target_properties(${name}_tests PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ARG_UNITY_TESTS})
+    else()
+      set_target_properties(${name}_tests PROPERTIES UNITY_BUILD OFF)
+    endif()
     if(ARG_HEAVY_TESTS)
       set_target_properties(${name}_tests PROPERTIES JOB_POOL_COMPILE corvel_heavy)
     endif()
