@@ -24,6 +24,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_element.h"
+#include "engine/ui/layout_rect.h"
 #include "engine/ui/toggle.h"
 #include "framework/core/assets/kvx_resources_asset_loader.h"
 #include "framework/core/kvx_timer_manager.h"
@@ -493,6 +494,53 @@ TEST(ControllerZVMMessageBoxTest, TheTextLinkDismissesAndRunsItsActionOnce) {
   s.Run(0.3f);
   ASSERT_TRUE(s.ui.Tap("LinkButton"));
   EXPECT_EQ(s.calls, (std::vector<std::string>{"dismissed", "terms of service"}));
+}
+
+TEST(ControllerZVMMessageBoxTest, ATapOnALinkOfTheMainTextRunsTheActionsOfItsIdOnly) {
+  struct Case {
+    const char* name;
+    std::string text;
+    bool touchesOn;
+    std::vector<std::string> calls;
+  };
+  std::string words;
+  for (int i = 0; i < 60; ++i) words += "Read the terms before you play. ";
+  const Case cases[] = {
+      {"a link", "<link=\"terms\">" + words + "</link>", true, {"terms"}},
+      {"touches off", "<link=\"terms\">" + words + "</link>", false, {}},
+      {"no link there", words, true, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scene s;
+    s.box->SetMainText(c.text);
+    if (c.touchesOn) {
+      s.box->EnableTouchOnTextLinks({{"terms", [&s] { s.calls.push_back("terms"); }},
+                                     {"privacy", [&s] { s.calls.push_back("privacy"); }}});
+    }
+    s.Show();
+    s.Run(0.3f);
+    ASSERT_TRUE(s.ui.Tap("MainText"));
+    EXPECT_EQ(s.calls, c.calls);
+    EXPECT_TRUE(s.Displayed());
+  }
+}
+
+TEST(ControllerZVMMessageBoxTest, TheImageGrowsByTheMultiplierOfEachLayoutsOrientationAndRepeatedCallsCompound) {
+  Scene s;
+  // The tablet layout serves landscape only.
+  s.Hidden()->_layoutType.orientation = KVXLayout::LayoutOrientations::Landscape;
+  const auto size = [](Elements_ZVM_Message_Box* layout) {
+    auto* element = layout->mainImage->GetComponent<eng::LayoutElement>();
+    const eng::Vector2 rect = layout->mainImage->GetComponent<eng::LayoutRect>()->SizeDelta();
+    return std::vector<float>{element->MinWidth(), element->MinHeight(), rect.x, rect.y};
+  };
+  s.box->ChangeImageSize(true);
+  EXPECT_EQ(size(s.Shown()), (std::vector<float>{520, 260, 520, 260}));  // 200 × 1.3, doubled in width
+  EXPECT_EQ(size(s.Hidden()), (std::vector<float>{280, 140, 280, 140}));  // 200 × 0.7
+  s.box->ChangeImageSize(false, 2.0f, 0.5f);
+  EXPECT_EQ(size(s.Shown()), (std::vector<float>{1040, 1040, 1040, 1040}));
+  EXPECT_EQ(size(s.Hidden()), (std::vector<float>{140, 140, 140, 140}));
 }
 
 TEST(ControllerZVMMessageBoxTest, ACallbackMayDestroyTheBox) {
