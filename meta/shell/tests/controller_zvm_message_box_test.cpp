@@ -424,6 +424,24 @@ TEST(ControllerZVMMessageBoxTest, ATallMainTextIsCappedShortlyAfterItIsSetAndNev
   }
 }
 
+TEST(ControllerZVMMessageBoxTest, ALayoutChangeLaysTheMainTextOfTheLayoutOnScreenOutAgain) {
+  Scene s;
+  std::string longText;
+  for (int i = 0; i < 40; ++i) longText += "A long line of the message that wraps around the box. ";
+  s.box->SetMainText(longText);
+  s.Run(0.05f, 0.01f);
+  Elements_ZVM_Message_Box* tablet = s.Hidden();
+  ASSERT_EQ(tablet->layoutType().device, KVXLayout::LayoutDevices::Tablet);
+  EXPECT_EQ(tablet->mainTextMaxHeightLayoutElement->PreferredHeight(), 500.0f);  // the template's limit
+  tablet->mainTextMaxHeight = 150.0f;
+  s.box->HandleLayoutChanged(KVXLayout(KVXLayout::LayoutDevices::Tablet, KVXLayout::LayoutOrientations::Landscape,
+                                       KVXLayout::LayoutAspectRatios::Any));
+  ASSERT_EQ(s.Shown(), tablet);
+  EXPECT_EQ(tablet->mainTextMaxHeightLayoutElement->PreferredHeight(), -1.0f);
+  s.Run(0.03f, 0.01f);
+  EXPECT_EQ(tablet->mainTextMaxHeightLayoutElement->PreferredHeight(), 150.0f);
+}
+
 TEST(ControllerZVMMessageBoxTest, TickingOneLayoutsCheckboxTicksAll) {
   Scene s;
   s.box->SetCheckBox("Do not ask again", false);

@@ -21,6 +21,7 @@
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/pointer_event_data.h"
 #include "framework/services/localization/localize_text.h"
+#include "framework/services/localization/tests/localization_fixture.h"
 #include "framework/ui/views/kvx_background_dimmer.h"
 #include "framework/ui/views/tests/view_test_scene.h"
 
@@ -100,11 +101,12 @@ Controller_ZVM_Play_Menu* BuildTemplate() {
   return menu;
 }
 
-Config_ZVM_Play_Buttons Records(const std::vector<int32_t>& ids, std::vector<std::string>* clicks) {
+Config_ZVM_Play_Buttons Records(const std::vector<int32_t>& ids, std::vector<std::string>* clicks,
+                                const char* label = "ZVM_PLAY_NOW") {
   Config_ZVM_Play_Buttons records;
   for (int32_t id : ids) {
     records.push_back(std::make_shared<Config_ZVM_Play_Button>(
-        id, KVX::Localization::LocKeyFromName("ZVM_PLAY"), NamedSprite("icon" + std::to_string(id)),
+        id, KVX::Localization::LocKeyFromName(label), NamedSprite("icon" + std::to_string(id)),
         [clicks, id] { clicks->push_back("click " + std::to_string(id)); }));
   }
   return records;
@@ -298,6 +300,26 @@ TEST(ControllerZVMPlayMenuTest, ACallbackMayDestroyTheMenu) {
     // Nothing live is left on the stack.
     EXPECT_EQ(s.scene.ui->GetTopDisplayedView(), nullptr);
   }
+}
+
+// The English tables of the content folder loaded.
+class PlayMenuLabelsTest : public localization_test_support::LocalizationRun {};
+
+TEST_F(PlayMenuLabelsTest, EachButtonShowsItsRecordsLabelAndTheHeaderItsKey) {
+  Scene s;
+  Config_ZVM_Play_Buttons records = Records({3}, &s.calls, "ZVM_PLAY_NOW");
+  records.push_back(std::make_shared<Config_ZVM_Play_Button>(GameButton::Variant,
+                                                             KVX::Localization::LocKeyFromName("ZVM_NO_THANKS"),
+                                                             nullptr, nullptr));
+  s.menu->ConfigureWithButtons(records);
+  s.Layout()->SetHeaderText(KVX::Localization::LocKeyFromName("ZVM_MORE_GAMES"));
+  EXPECT_EQ(s.Simple(0)->label->Text(), "Play Now");
+  EXPECT_EQ(s.Simple(1)->label->Text(), "No Thanks");
+  EXPECT_EQ(s.Simple(1)->buttonId(), static_cast<int32_t>(GameButton::Variant));
+  EXPECT_EQ(s.Layout()->playMenuHeader->GetSceneObject()->GetComponent<eng::Label>()->Text(), "More Games");
+  // A record without a callback leaves its button without one.
+  s.Click(1);
+  EXPECT_TRUE(s.calls.empty());
 }
 
 }  // namespace play_menu_test
