@@ -642,6 +642,19 @@ TEST(ControllerZVMHeaderLayoutTest, WithoutAnObjectiveStripTheObjectiveCallsDoNo
   EXPECT_FLOAT_EQ(s.header->GetHeight(), 120.0f);
 }
 
+TEST(ControllerZVMHeaderLayoutTest, AsAPersistentViewTheHeaderHidesUnderAFullScreenCover) {
+  HeaderScene s;
+  s.scene.ui->persistentViews.push_back(s.header);
+  auto* cover = s.scene.MakeView("Cover");
+  cover->covering = true;
+  s.scene.ui->ShowView(cover);
+  s.scene.Settle();
+  EXPECT_FALSE(s.header->GetSceneObject()->ActiveSelf());
+  ASSERT_TRUE(s.scene.ui->DismissView(cover));
+  s.scene.Settle();
+  EXPECT_TRUE(s.header->GetSceneObject()->ActiveSelf());
+}
+
 TEST(ControllerZVMHeaderLayoutTest, TheArrowTurnsHalfARoundAndBack) {
   view_test::Scene scene;
   auto* arrow = Rect(scene.canvas, "Arrow", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {20, 20})

@@ -543,6 +543,19 @@ TEST(ControllerZVMToolbarTest, MeasuresAndHitsComeFromTheDisplayedBar) {
   for (Elements_ZVM_Toolbar* bar : s.Bars()) EXPECT_FALSE(s.ContainerActive(bar));
 }
 
+TEST(ControllerZVMToolbarTest, AsAPersistentViewTheToolbarHidesUnderAFullScreenCover) {
+  ToolbarScene<> s;
+  s.scene.ui->persistentViews.push_back(s.toolbar);
+  auto* cover = s.scene.MakeView("Cover");
+  cover->covering = true;
+  s.scene.ui->ShowView(cover);
+  s.scene.Settle();
+  EXPECT_FALSE(s.toolbar->GetSceneObject()->ActiveSelf());
+  ASSERT_TRUE(s.scene.ui->DismissView(cover));
+  s.scene.Settle();
+  EXPECT_TRUE(s.toolbar->GetSceneObject()->ActiveSelf());
+}
+
 TEST(ControllerZVMToolbarTest, EachSlideShowsTheEventsPlayfieldButtonAgain) {
   ToolbarScene<> s;
   int reveals = 0;

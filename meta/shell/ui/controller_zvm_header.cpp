@@ -508,6 +508,7 @@ void Elements_ZVM_Header::RemapReferences(const eng::ObjectRemap& remap) {
 Controller_ZVM_Header::Controller_ZVM_Header(const Controller_ZVM_Header& other)
     : KVX::KVXIUpdatable(other),
       Cloneable(other),
+      KVX::KVXIPersistentUI(other),
       currentHeaderContentMode(other.currentHeaderContentMode),
       _dimmer(other._dimmer) {}
 
