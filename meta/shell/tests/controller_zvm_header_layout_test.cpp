@@ -628,7 +628,7 @@ TEST(ControllerZVMHeaderLayoutTest, ObjectiveCallsReachTheStripOfEveryLayoutOrOf
   EXPECT_EQ(counting->objectiveLayoutChanges, before + 1);
 }
 
-TEST(ControllerZVMHeaderLayoutTest, WithoutAnObjectiveStripTheObjectiveCallsDoNothing) {
+TEST(ControllerZVMHeaderLayoutTest, WithoutAnObjectiveStripNothingPlaysAndAWaitingCallerGoesOn) {
   HeaderOptions options;
   options.objective = false;
   HeaderScene s({options});
@@ -638,7 +638,7 @@ TEST(ControllerZVMHeaderLayoutTest, WithoutAnObjectiveStripTheObjectiveCallsDoNo
   s.header->PlayObjectiveCompleteAnimation([&] { ++completed; });
   s.header->CleanUpObjectiveCompleteAnimation();
   EXPECT_FALSE(s.header->IsObjectiveHeaderAnimationPlaying());
-  EXPECT_EQ(completed, 0);
+  EXPECT_EQ(completed, 1);
   EXPECT_FLOAT_EQ(s.header->GetHeight(), 120.0f);
 }
 

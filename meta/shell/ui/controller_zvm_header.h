@@ -213,7 +213,7 @@ class Elements_ZVM_Header : public eng::Cloneable<Elements_ZVM_Header, Base_ZVM_
   void ResetObjectiveContainerState() override;
   void PrepareForObjectiveIntroAnimation() override;
   void PlayObjectiveIntroAnimation(KVX::KVXBackgroundDimmer* dimmer, float reduceAnimByPercentage) override;
-  // Without an objective strip the completion does not run.
+  // Without an objective strip nothing plays and the completion runs at once.
   void PlayObjectiveCompleteAnimation(KVX::KVXBackgroundDimmer* dimmer, Action argOnComplete) override;
   void CleanUpObjectiveCompleteAnimationSequence() override;
   bool IsObjectiveHeaderAnimationPlaying() const override;
@@ -335,6 +335,7 @@ class Controller_ZVM_Header
   void PrepareForObjectiveIntroAnimation();
   bool IsObjectiveHeaderAnimationPlaying() const;
   void PlayObjectiveIntroAnimation(float reduceAnimByPercentage);
+  // The completion runs at once when no layout is displayed.
   void PlayObjectiveCompleteAnimation(Action argOnComplete);
   eng::Button* GetButton(HeaderButton button) const;
   float GetHeight() const;
