@@ -655,6 +655,28 @@ TEST(ControllerZVMHeaderLayoutTest, AsAPersistentViewTheHeaderHidesUnderAFullScr
   EXPECT_TRUE(s.header->GetSceneObject()->ActiveSelf());
 }
 
+TEST(ControllerZVMHeaderLayoutTest, AHeaderMadeFromItsTemplateKeepsItsDimmerAndListensToNothingOfTheTemplates) {
+  view_test::Scene scene;
+  eng::SceneObject* holder = eng::SceneObject::Create("HeaderControllerTemplates");
+  holder->SetActive(false);
+  eng::SceneObject* object = eng::SceneObject::Create("Header", holder);
+  object->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  auto* templ = object->AddComponent<Controller_ZVM_Header>();
+  templ->_dimmer = scene.dimmer;
+  templ->layoutPrefabs.emplace_back(MakeHeaderTemplate(HeaderOptions{}));
+  int repositioned = 0;
+  templ->onFloatingButtonRepositioned += rt::Delegate<void()>([&repositioned] { ++repositioned; });
+  Controller_ZVM_Header* header = scene.ui->InstantiateMultiLayoutUI(templ);
+  ASSERT_NE(header, nullptr);
+  ASSERT_NE(header, templ);
+  EXPECT_EQ(header->dimmer(), scene.dimmer);
+  EXPECT_EQ(header->currentHeaderContentMode, Mode::Stats);
+  ASSERT_NE(header->currentlyDisplayedElement(), nullptr);
+  EXPECT_TRUE(header->currentlyDisplayedElement()->GetSceneObject()->IsChildOf(header->GetSceneObject()));
+  header->SetFloatingButtonPosition({0, 0, 0}, KVX::PivotPreset::MiddleCenter);
+  EXPECT_EQ(repositioned, 0);
+}
+
 TEST(ControllerZVMHeaderLayoutTest, TheArrowTurnsHalfARoundAndBack) {
   view_test::Scene scene;
   auto* arrow = Rect(scene.canvas, "Arrow", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {20, 20})
