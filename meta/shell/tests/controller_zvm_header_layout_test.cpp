@@ -20,7 +20,7 @@
 #include "framework/ui/widgets/kvx_toggleable_container.h"
 #include "meta/shell/ui/controller_zvm_header.h"
 
-namespace header_layout_test {
+namespace controller_zvm_header_layout_test {
 
 using KVX::KVXHandedness;
 using KVX::KVXLayout;
@@ -742,4 +742,4 @@ TEST(ControllerZVMHeaderLayoutTest, ACallbackMayDestroyTheHeader) {
   EXPECT_EQ(hidden, 0);
 }
 
-}  // namespace header_layout_test
+}  // namespace controller_zvm_header_layout_test

@@ -27,7 +27,7 @@
 #include "framework/ui/widgets/kvx_image_flasher.h"
 #include "meta/shell/ui/manager_zvm_standard_ui.h"
 
-namespace toolbar_test {
+namespace controller_zvm_toolbar_test {
 
 using KVX::KVXHandedness;
 using KVX::KVXLayout;
@@ -638,4 +638,4 @@ TEST(ControllerZVMToolbarTest, ACallbackMayDestroyTheToolbar) {
   EXPECT_EQ(completions, 0);
 }
 
-}  // namespace toolbar_test
+}  // namespace controller_zvm_toolbar_test
