@@ -21,6 +21,7 @@
 #include "engine/ui/toggle.h"
 #include "framework/core/base/kvx_logger.h"
 #include "framework/ui/animation/kvx_generic_tweener.h"
+#include "framework/ui/animation/kvx_tween_manager.h"
 #include "framework/ui/widgets/kvx_hot_swapper.h"
 #include "framework/ui/widgets/kvx_long_press_button.h"
 #include "framework/ui/widgets/kvx_toggle.h"
@@ -35,6 +36,12 @@ using KVX::Animations::KVXGenericTweener;
 
 std::shared_ptr<KVX::KVXTweenerBase> StartTween(std::function<void(float)> step, float duration, Easing easing,
                                                 std::function<void()> onComplete) {
+  // Without a tween manager nothing would run the tween: it ends at once.
+  if (!KVX::KVXTweenManager::instance()) {
+    step(1.0f);
+    if (onComplete) onComplete();
+    return nullptr;
+  }
   auto tween = std::make_shared<KVXGenericTweener>(
       KVXGenericTweener::TweenAction(std::move(step)), duration, 0.0f, easing,
       onComplete ? KVX::KVXTweenerBase::OnTweenCompletedCallback(std::move(onComplete))
@@ -101,7 +108,9 @@ void Container_ZVM_List_View_Collapsible::SetArrow(const eng::Vector3& euler) {
 void Container_ZVM_List_View_Collapsible::StopTweens() {
   const auto tweens = std::move(tweens_);
   tweens_.clear();
-  for (const auto& tween : tweens) tween->Remove(false, false);
+  for (const auto& tween : tweens) {
+    if (tween) tween->Remove(false, false);
+  }
 }
 
 void Container_ZVM_List_View_Collapsible::SetContentPivotKeepingPosition(const eng::Vector2& pivot) {

@@ -154,7 +154,8 @@ class Controller_ZVM_List_View : public eng::Cloneable<Controller_ZVM_List_View,
   using Action = std::function<void()>;
   static constexpr float TABLET_FADE_DURATION = 0.25f;
 
-  // The shell's own template: an inactive list with a phone and a tablet layout, each with a
+  // The shell's own template: an inactive list with a tablet and a phone layout (the phone one
+  // shows while the device is not known), each with a
   // title, a done button, a hidden reset button, a scrolling area and one row template of
   // every kind (names in list_view_entry_views.h's kinds).
   static Controller_ZVM_List_View* CreateDefaultTemplate();

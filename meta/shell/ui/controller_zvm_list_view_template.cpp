@@ -216,8 +216,10 @@ Controller_ZVM_List_View* Controller_ZVM_List_View::CreateDefaultTemplate() {
   // The layouts are templates of their own, kept inactive under the controller's template.
   eng::SceneObject* layouts = eng::SceneObject::Create("Layouts", root);
   layouts->SetActive(false);
-  controller->layoutPrefabs.emplace_back(MakeLayout(layouts, "Phone", KVX::KVXLayout::LayoutDevices::Phone));
+  // Made from the last to the first: the phone layout is made first and shows when the device
+  // is not known.
   controller->layoutPrefabs.emplace_back(MakeLayout(layouts, "Tablet", KVX::KVXLayout::LayoutDevices::Tablet));
+  controller->layoutPrefabs.emplace_back(MakeLayout(layouts, "Phone", KVX::KVXLayout::LayoutDevices::Phone));
   return controller;
 }
 
