@@ -481,6 +481,47 @@ TEST_F(ListViewTest, DoneBackAndATabletDimmerTapRunTheDoneActionAndATabletFadesI
   EXPECT_FALSE(alive) << "destroyed once dismissed";
 }
 
+TEST_F(ListViewTest, FocusingARowScrollsOnlyAsFarAsItNeedsAndLeavesAVisibleRowAlone) {
+  Controller_ZVM_List_View* list = MakeList();
+  std::vector<std::shared_ptr<Base_ZVM_List_View_Entry_Model>> rows;
+  for (int i = 0; i < 30; ++i) rows.push_back(Link("row" + std::to_string(i), "Row"));
+  list->AddEntries(rows);
+  Layout();
+  Elements_ZVM_List_View* layout = Shown(list);
+  eng::LayoutRect* content = layout->scrollRect()->Content();
+  const eng::LayoutRect* viewport = layout->scrollRect()->Viewport();
+  auto bottomOf = [](const eng::LayoutRect* rect) {
+    float bottom = 1e9f;
+    for (const auto& corner : rect->WorldCorners()) bottom = std::min(bottom, corner.y);
+    return bottom;
+  };
+  layout->ResetScrollRect();
+  Layout();
+  const eng::Vector2 start = content->AnchoredPosition();
+  ASSERT_GE(WorldTop(viewport->GetSceneObject()), WorldTop(Row<Link_ZVM_List_View_Entry_View>(list, "row0")->GetSceneObject()) - 1e-2f);
+  layout->FocusOnEntry(Row<Link_ZVM_List_View_Entry_View>(list, "row1"), 0.2f, false);
+  scene.Frames(6);
+  EXPECT_EQ(content->AnchoredPosition(), start) << "already in view";
+  // A row below the viewport: its bottom comes to the viewport's bottom, or its top to the top.
+  auto* far = Row<Link_ZVM_List_View_Entry_View>(list, "row20");
+  layout->FocusOnEntry(far, 0.2f, false);
+  scene.Frames(6);
+  Layout();
+  EXPECT_NEAR(bottomOf(eng::LayoutRect::Of(far->GetSceneObject())), bottomOf(viewport), 1e-2f);
+  EXPECT_FLOAT_EQ(content->AnchoredPosition().x, start.x);
+  layout->FocusOnEntry(rows[25].get(), 0.2f, true);
+  scene.Frames(6);
+  Layout();
+  EXPECT_NEAR(WorldTop(Row<Link_ZVM_List_View_Entry_View>(list, "row25")->GetSceneObject()),
+              WorldTop(viewport->GetSceneObject()), 1e-2f);
+  // A row above: its top comes to the viewport's top.
+  layout->FocusOnEntry(Row<Link_ZVM_List_View_Entry_View>(list, "row2"), 0.2f, false);
+  scene.Frames(6);
+  Layout();
+  EXPECT_NEAR(WorldTop(Row<Link_ZVM_List_View_Entry_View>(list, "row2")->GetSceneObject()),
+              WorldTop(viewport->GetSceneObject()), 1e-2f);
+}
+
 // Owners destroyed from inside their own callbacks.
 TEST_F(ListViewTest, AListDestroyedFromInsideItsOwnCallbacksStopsThere) {
   struct Case {
@@ -505,6 +546,20 @@ TEST_F(ListViewTest, AListDestroyedFromInsideItsOwnCallbacksStopsThere) {
        [](Controller_ZVM_List_View* l) {
          dynamic_cast<Toggle_ZVM_List_View_Entry_View*>(l->currentlyDisplayedElement()->entryViews()[0].Get())
              ->button->Press();
+       }},
+      {"group option",
+       [](Controller_ZVM_List_View* l, std::function<void()> kill) {
+         auto group = std::make_shared<Group_ZVM_List_View_Entry_Model_Toggle>();
+         group->ID = "g";
+         group->multiSelectionOptions = {"A", "B"};
+         group->getSelection = [] { return 0; };
+         group->setSelection = [kill](int) { kill(); };
+         l->AddEntries({group});
+       },
+       [](Controller_ZVM_List_View* l) {
+         dynamic_cast<Group_ZVM_List_View_Entry_View_Toggle*>(l->currentlyDisplayedElement()->entryViews()[0].Get())
+             ->toggleGroup->GetToggleAtIndex(1)
+             ->SetIsOn(true);
        }},
       {"header status",
        [](Controller_ZVM_List_View* l, std::function<void()> kill) {
