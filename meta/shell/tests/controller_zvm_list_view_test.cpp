@@ -465,6 +465,13 @@ TEST_F(ListViewTest, DoneBackAndATabletDimmerTapRunTheDoneActionAndATabletFadesI
   EXPECT_EQ(Shown(list)->resetButtonLabel->Text(), "Reset");
   Shown(list)->resetButton->Press();
   EXPECT_EQ(resets, 1);
+  // Configured again, the button runs the new action once, not both.
+  int otherResets = 0;
+  list->ConfigureResetButton("Clear", [&] { ++otherResets; });
+  Shown(list)->resetButton->Press();
+  EXPECT_EQ(resets, 1);
+  EXPECT_EQ(otherResets, 1);
+  EXPECT_EQ(Shown(list)->resetButtonLabel->Text(), "Clear");
   scene.ui->ShowView(list);
   EXPECT_FLOAT_EQ(list->rootGroup->Alpha(), 0.0f);
   scene.Frames(6);
@@ -520,6 +527,27 @@ TEST_F(ListViewTest, FocusingARowScrollsOnlyAsFarAsItNeedsAndLeavesAVisibleRowAl
   Layout();
   EXPECT_NEAR(WorldTop(Row<Link_ZVM_List_View_Entry_View>(list, "row2")->GetSceneObject()),
               WorldTop(viewport->GetSceneObject()), 1e-2f);
+}
+
+TEST_F(ListViewTest, ABannerAdMovesTheScrollAreaBelowTheHeaderOnlyOnACoveringLayout) {
+  Controller_ZVM_List_View* list = MakeList();
+  Elements_ZVM_List_View* layout = Shown(list);
+  EXPECT_FALSE(list->ShouldShowBannerAd());
+  layout->_areBannerAdsSupported = true;
+  EXPECT_TRUE(list->ShouldShowBannerAd());
+  layout->headerArea->SetSizeDelta({0, 300});
+  layout->scrollArea->SetOffsetMin({12, 0});
+  layout->_isCovering = false;
+  layout->OnBannerAdShown();
+  EXPECT_FLOAT_EQ(layout->scrollArea->OffsetMax().y, -220.0f);
+  layout->_isCovering = true;
+  for (auto notice : {&Elements_ZVM_List_View::OnBannerAdShown, &Elements_ZVM_List_View::OnBannerAdHidden}) {
+    layout->headerArea->SetSizeDelta({0, notice == &Elements_ZVM_List_View::OnBannerAdShown ? 300.0f : 260.0f});
+    (layout->*notice)();
+    EXPECT_FLOAT_EQ(layout->scrollArea->OffsetMax().y, -layout->headerArea->Size().y);
+    EXPECT_FLOAT_EQ(layout->scrollArea->OffsetMin().x, 12.0f) << "the left offset is kept";
+  }
+  EXPECT_TRUE(list->IsCovering());
 }
 
 // Owners destroyed from inside their own callbacks.
