@@ -550,6 +550,36 @@ TEST_F(ListViewTest, ABannerAdMovesTheScrollAreaBelowTheHeaderOnlyOnACoveringLay
   EXPECT_TRUE(list->IsCovering());
 }
 
+TEST_F(ListViewTest, ALayoutChangeShowsTheOtherLayoutAtTheTopWithItsTargetInPlace) {
+  auto* list = eng::InstantiateComponent(templ, scene.canvas, false);
+  const KVXLayout phone(KVXLayout::LayoutDevices::Phone, KVXLayout::LayoutOrientations::Portrait,
+                        KVXLayout::LayoutAspectRatios::Any);
+  const KVXLayout tablet(KVXLayout::LayoutDevices::Tablet, KVXLayout::LayoutOrientations::Portrait,
+                         KVXLayout::LayoutAspectRatios::Any);
+  list->Init(phone, KVXLayout());
+  list->GetSceneObject()->SetActive(true);
+  ASSERT_EQ(list->GetInstancedLayouts().size(), 2u);
+  std::vector<std::shared_ptr<Base_ZVM_List_View_Entry_Model>> rows;
+  for (int i = 0; i < 30; ++i) rows.push_back(Link("row" + std::to_string(i), "Row"));
+  list->AddEntries(rows);
+  Layout();
+  Elements_ZVM_List_View* before = Shown(list);
+  EXPECT_EQ(before->layoutType().device, KVXLayout::LayoutDevices::Phone);
+  Elements_ZVM_List_View* other = list->GetMatchingLayout(tablet);
+  ASSERT_NE(other, before);
+  EXPECT_EQ(other->entryViews().size(), 30u) << "every layout holds its own rows";
+  other->scrollRect()->Content()->SetAnchoredPosition({0, 700});
+  other->GetPresentationTarget()->SetLocalPosition({40, 50, 0});
+  list->HandleLayoutChanged(tablet);
+  Layout();
+  ASSERT_EQ(Shown(list), other);
+  EXPECT_EQ(other->GetPresentationTarget()->LocalPosition(), (eng::Vector3{0, 0, 0}));
+  EXPECT_NEAR(WorldTop(Row<Link_ZVM_List_View_Entry_View>(list, "row0")->GetSceneObject()),
+              WorldTop(other->scrollRect()->Viewport()->GetSceneObject()), 1e-2f)
+      << "the new layout starts at the top";
+  EXPECT_FALSE(before->GetSceneObject()->ActiveSelf());
+}
+
 // Owners destroyed from inside their own callbacks.
 TEST_F(ListViewTest, AListDestroyedFromInsideItsOwnCallbacksStopsThere) {
   struct Case {
