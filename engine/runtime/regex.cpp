@@ -15,7 +15,8 @@ struct Regex::Compiled {
 namespace regex_detail {
 
 uint32_t CompileFlags(RegexOptions options) {
-  uint32_t flags = PCRE2_UTF;
+  // Classes such as \w, \d and \s take Unicode properties, as in the managed runtime.
+  uint32_t flags = PCRE2_UTF | PCRE2_UCP;
   if (HasOption(options, RegexOptions::IgnoreCase)) flags |= PCRE2_CASELESS;
   if (HasOption(options, RegexOptions::Multiline)) flags |= PCRE2_MULTILINE;
   if (HasOption(options, RegexOptions::Singleline)) flags |= PCRE2_DOTALL;
@@ -121,6 +122,27 @@ RegexMatch Regex::Match(std::string_view input, std::size_t startAt) const {
   }
   result.index_ = ovector[0];
   return result;
+}
+
+std::vector<RegexMatch> Regex::Matches(std::string_view input) const {
+  std::vector<RegexMatch> found;
+  std::size_t offset = 0;
+  while (offset <= input.size()) {
+    RegexMatch match = Match(input, offset);
+    if (!match) break;
+    const std::size_t length = match.groups_[0] ? match.groups_[0]->size() : 0;
+    const std::size_t next = match.index_ + length;
+    found.push_back(std::move(match));
+    // After an empty match the search goes on one character further.
+    offset = length > 0 ? next : NextCharacter(input, next);
+  }
+  return found;
+}
+
+std::size_t Regex::NextCharacter(std::string_view input, std::size_t offset) {
+  ++offset;
+  while (offset < input.size() && (static_cast<unsigned char>(input[offset]) & 0xC0) == 0x80) ++offset;
+  return offset;
 }
 
 bool Regex::IsMatch(std::string_view input) const {

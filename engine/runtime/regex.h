@@ -5,7 +5,8 @@
 //   words.IsMatch("x A.B y");                        // true
 //   rt::Regex("[?&]id=([^&#]*)").Match(url).Group(1);  // the captured value, or none
 //
-// A pattern that does not compile throws rt::ArgumentException with the compiler's message
+// Classes such as \w, \d and \s take Unicode properties ("\w" matches "é"), as in the
+// managed runtime. A pattern that does not compile throws rt::ArgumentException with the compiler's message
 // and the offset of the fault; TryCreate answers none instead. Text that is not valid UTF-8
 // matches nothing. A compiled expression is immutable and may be copied and shared.
 #pragma once
@@ -69,6 +70,9 @@ class Regex {
   static bool IsMatch(std::string_view input, std::string_view pattern, RegexOptions options = RegexOptions::None);
   // The first match at or after the byte offset.
   RegexMatch Match(std::string_view input, std::size_t startAt = 0) const;
+  // Every match, left to right, none overlapping; an empty match moves the search on by one
+  // character.
+  std::vector<RegexMatch> Matches(std::string_view input) const;
 
   const std::string& pattern() const { return pattern_; }
   RegexOptions options() const { return options_; }
@@ -76,6 +80,7 @@ class Regex {
  private:
   struct Compiled;
   Regex(std::string pattern, RegexOptions options, std::shared_ptr<const Compiled> compiled);
+  static std::size_t NextCharacter(std::string_view input, std::size_t offset);
   static std::shared_ptr<const Compiled> Compile(std::string_view pattern, RegexOptions options, std::string* error);
 
   std::string pattern_;

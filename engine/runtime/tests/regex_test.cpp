@@ -104,4 +104,20 @@ TEST(RegexTest, TextThatIsNotUtf8MatchesNothingAndCopiesShareTheCompiledPattern)
   EXPECT_TRUE(rt::Regex::IsMatch("Hello", "hello", rt::RegexOptions::IgnoreCase));
 }
 
+TEST(RegexTest, MatchesFindsEveryWordOfAnyScriptInOrder) {
+  const rt::Regex words("\\w+");
+  std::vector<std::string> found;
+  std::vector<std::size_t> at;
+  for (const rt::RegexMatch& match : words.Matches("Où est 42, naïve-ÉTÉ?")) {
+    found.push_back(*match.Group(0));
+    at.push_back(match.Index());
+  }
+  EXPECT_EQ(found, (std::vector<std::string>{"Où", "est", "42", "naïve", "ÉTÉ"}));
+  EXPECT_EQ(at.front(), 0u);
+  EXPECT_TRUE(words.Matches("  ,;").empty());
+  // Empty matches step on by a whole character, never into the middle of one.
+  EXPECT_EQ(rt::Regex("x*").Matches("éa").size(), 3u);
+  EXPECT_TRUE(rt::Regex("^\\d+$").IsMatch("٤٢")) << "digits of other scripts";
+}
+
 }  // namespace regex_test
