@@ -1,9 +1,7 @@
 #include "data/tables/help_question_tables.h"
 
-#define PCRE2_CODE_UNIT_WIDTH 8
-#include <pcre2.h>
-
 #include "engine/runtime/json_record.h"
+#include "engine/runtime/regex.h"
 #include "engine/runtime/utf16.h"
 #include "foundation/util/foundation_ports.h"
 #include "foundation/util/util.h"
@@ -11,57 +9,22 @@
 namespace Corvel::Data {
 namespace help_question_tables_detail {
 
-// A compiled pattern in UTF mode with Unicode properties (so "\w" is a Unicode word
-// character), freed with its owner.
-class Pattern {
- public:
-  explicit Pattern(std::string_view pattern) {
-    int errorCode = 0;
-    PCRE2_SIZE errorOffset = 0;
-    code_ = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.data()), pattern.size(), PCRE2_UTF | PCRE2_UCP,
-                          &errorCode, &errorOffset, nullptr);
-  }
-  ~Pattern() { pcre2_code_free(code_); }
-  Pattern(const Pattern&) = delete;
-  Pattern& operator=(const Pattern&) = delete;
-
-  // Every match, in order; for text that is not UTF-8 none.
-  std::vector<std::pair<std::size_t, std::size_t>> Matches(std::string_view text) const {
-    std::vector<std::pair<std::size_t, std::size_t>> found;
-    if (code_ == nullptr) return found;
-    pcre2_match_data* match = pcre2_match_data_create_from_pattern(code_, nullptr);
-    std::size_t offset = 0;
-    while (offset <= text.size()) {
-      const int rc = pcre2_match(code_, reinterpret_cast<PCRE2_SPTR>(text.data()), text.size(), offset, 0, match, nullptr);
-      if (rc < 0) break;
-      const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(match);
-      found.emplace_back(ovector[0], ovector[1]);
-      // Empty matches cannot occur with these patterns; step on regardless.
-      offset = ovector[1] > ovector[0] ? ovector[1] : ovector[1] + 1;
-    }
-    pcre2_match_data_free(match);
-    return found;
-  }
-
- private:
-  pcre2_code* code_ = nullptr;
-};
-
-const Pattern& WordPattern() {
-  static const Pattern pattern("\\w+");
+// "\w" is a Unicode word character, as in the managed runtime.
+const rt::Regex& WordPattern() {
+  static const rt::Regex pattern("\\w+");
   return pattern;
 }
-const Pattern& GameListFilter() {
-  static const Pattern pattern("[^A-Za-z0-9,]+");
+const rt::Regex& GameListFilter() {
+  static const rt::Regex pattern("[^A-Za-z0-9,]+");
   return pattern;
 }
 
-std::string RemoveMatches(const Pattern& pattern, const std::string& text) {
+std::string RemoveMatches(const rt::Regex& pattern, const std::string& text) {
   std::string out;
   std::size_t at = 0;
-  for (const auto& [begin, end] : pattern.Matches(text)) {
-    out.append(text, at, begin - at);
-    at = end;
+  for (const rt::RegexMatch& match : pattern.Matches(text)) {
+    out.append(text, at, match.Index() - at);
+    at = match.Index() + match.Group(0)->size();
   }
   out.append(text, at, std::string::npos);
   return out;
@@ -162,8 +125,8 @@ bool Container_FAQ_Data::IsMatchForSearch(const std::vector<std::string>* words,
 
 std::vector<Container_FAQ_Data::Record> Container_FAQ_Data::SearchQuestions(const std::string& searchKey) const {
   std::vector<std::string> words;
-  for (const auto& [begin, end] : help_question_tables_detail::WordPattern().Matches(searchKey)) {
-    words.push_back(searchKey.substr(begin, end - begin));
+  for (const rt::RegexMatch& match : help_question_tables_detail::WordPattern().Matches(searchKey)) {
+    words.push_back(*match.Group(0));
   }
   std::vector<Record> list;
   for (const auto& [key, question] : _container) {
@@ -184,4 +147,3 @@ void Container_FAQ_Data::ReadRecords(const rt::Json& json, std::vector<FAQData>&
 
 }  // namespace Corvel::Data
 
-#undef PCRE2_CODE_UNIT_WIDTH

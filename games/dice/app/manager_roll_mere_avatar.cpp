@@ -180,7 +180,10 @@ ZVM::Shell::Controller_ZVM_Message_Box* Manager_Roll_Mere_Avatar::ShowNicknameIn
         if (weakBox && onSubmit) onSubmit(weakBox->GetInputFieldText());
       },
       ButtonColor::Blue);
-  return box;
+  // Made, not shown: the view stack shows it.
+  const eng::ObjPtr<Controller_ZVM_Message_Box> alive(box);
+  ui->ShowView(box);
+  return alive ? box : nullptr;
 }
 
 void Manager_Roll_Mere_Avatar::ValidatePlayerAvatarDefinitions() const {

@@ -302,13 +302,14 @@ TEST_F(AvatarSelectorTest, EditingTheNameShowsItOnTheSelectorAndABlankNameIsIgno
   for (const Case c : {Case{"Zed 9", "Zed 9"}, Case{"   ", "Zed 9"}}) {
     SCOPED_TRACE(c.typed);
     ASSERT_TRUE(driver.Tap("AvatarSelector/EditName"));
-    eng::SceneObject* box = eng::SceneObject::FindInWorld("MessageBox");
+    // The box the view stack shows.
+    auto* box = dynamic_cast<Controller_ZVM_Message_Box*>(ui->GetTopDisplayedView());
     ASSERT_NE(box, nullptr);
-    box->SetParent(canvas->GetSceneObject(), false);
+    box->GetSceneObject()->SetParent(canvas->GetSceneObject(), false);
     frames.Tick();
     ASSERT_TRUE(driver.TypeText("InputField", c.typed));
     // OK is disabled for a blank name; a send forced through is still ignored.
-    NicknameBoxLayout(box->GetComponent<Controller_ZVM_Message_Box>())->button2->OnClick().Invoke();
+    NicknameBoxLayout(box)->button2->OnClick().Invoke();
     frames.Tick();
     EXPECT_EQ(avatar->GetUsersCurrentName(), c.name);
     EXPECT_EQ(selector->editNameText(), c.name);

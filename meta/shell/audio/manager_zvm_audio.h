@@ -14,6 +14,8 @@ class Hooks_ZVM_Audio {
  public:
   virtual ~Hooks_ZVM_Audio() = default;
   std::shared_ptr<Hook_ZVM_Audio> hintButtonSound;
+  // List-view toggles and option groups.
+  std::shared_ptr<Hook_ZVM_Audio> defaultSettingChangedSound;
 };
 
 class Manager_ZVM_Audio : public KVX::Audio::KVXAudioManager {

@@ -1,7 +1,5 @@
 #include "meta/shell/ui/manager_zvm_standard_ui.h"
 
-#include "engine/ui/layout_rect.h"
-#include "meta/shell/ui/controller_zvm_message_box.h"
 
 #include <algorithm>
 
@@ -21,11 +19,6 @@ std::string B(bool value) { return value ? "true" : "false"; }
 using manager_zvm_standard_ui::B;
 using ZVM::Progression::Animations::Port_ZVM_Progression_Screens;
 using ZVM::Progression::Animations::Sequence_ZVM_Experience_Animation;
-
-Controller_ZVM_Message_Box* Manager_ZVM_Standard_UI::CreateMessageBox() {
-  eng::LayoutRect* root = uiRoot();
-  return Controller_ZVM_Message_Box::Create(root ? root->GetSceneObject() : nullptr);
-}
 
 Manager_ZVM_Standard_UI* Manager_ZVM_Standard_UI::zvmInstance() {
   return dynamic_cast<Manager_ZVM_Standard_UI*>(KVX::KVXUIManager::instance().Get());
@@ -85,30 +78,6 @@ void Manager_ZVM_Standard_UI::SetHUDButtonsInteractable(bool argInteractable) {
   hudButtonsInteractable = argInteractable;
   RecordShell("SetHUDButtonsInteractable(" + B(argInteractable) + ")");
 }
-
-void Manager_ZVM_Standard_UI::ShowStatisticsMenu() {
-  statisticsMenu_ = GetStatisticsMenuEntries();
-  RecordShell("ShowStatisticsMenu");
-}
-
-void Manager_ZVM_Standard_UI::DismissStatisticsMenu() {
-  // Rows run their actions through a copy, so a row may dismiss the menu that holds it.
-  statisticsMenu_.reset();
-  RecordShell("DismissStatisticsMenu");
-}
-
-void Manager_ZVM_Standard_UI::ShowMessageBox(const KVX::KVXMessageBoxConfig& config) {
-  RecordShell("ShowMessageBox(" + config.headerText + ")");
-}
-
-KVX::KVXIPresentableUIView* Manager_ZVM_Standard_UI::ShowMessageBoxAndReturnIt(const KVX::KVXMessageBoxConfig& config) {
-  ShowMessageBox(config);
-  return nullptr;
-}
-
-void Manager_ZVM_Standard_UI::ShowInternetConnectionRequired(Action) { RecordShell("ShowInternetConnectionRequired"); }
-void Manager_ZVM_Standard_UI::ShowAdNotAvailableMessage(Action) { RecordShell("ShowAdNotAvailableMessage"); }
-void Manager_ZVM_Standard_UI::ShowNoSkippingAdMessage(Action) { RecordShell("ShowNoSkippingAdMessage"); }
 
 void Manager_ZVM_Standard_UI::ShowExperienceHeader(const std::string& headerText, const std::string& bonusText,
                                                    ClipType clip) {
