@@ -86,4 +86,39 @@ Camera* RectUtility::EventCameraFor(const LayoutRect& rect) {
   return canvas ? canvas->EventCamera() : nullptr;
 }
 
+void RectUtility::FlipLayoutOnAxis(LayoutRect& rect, LayoutRect::Axis axis, bool keep_positioning, bool recursive) {
+  if (recursive) {
+    SceneObject* object = rect.GetSceneObject();
+    for (int i = 0; object != nullptr && i < object->ChildCount(); ++i) {
+      if (LayoutRect* child = LayoutRect::Of(object->GetChild(i))) FlipLayoutOnAxis(*child, axis, false, true);
+    }
+  }
+  const bool horizontal = axis == LayoutRect::Axis::Horizontal;
+  auto along = [horizontal](const Vector2& v) -> float { return horizontal ? v.x : v.y; };
+  auto with = [horizontal](Vector2 v, float value) {
+    (horizontal ? v.x : v.y) = value;
+    return v;
+  };
+  const Vector2 pivot = rect.Pivot();
+  const Vector2 flipped_pivot = with(pivot, 1.0f - along(pivot));
+  Vector2 anchor_min = rect.AnchorMin();
+  Vector2 anchor_max = rect.AnchorMax();
+  Vector2 position = rect.AnchoredPosition();
+  if (keep_positioning) {
+    // The pivot's offset from the anchor reference moves with the pivot across the rectangle
+    // and across the anchors' span.
+    const LayoutRect* parent_rect = rect.ParentRect();
+    const float parent = parent_rect != nullptr ? along(parent_rect->Size()) : 0.0f;
+    const float span = along(anchor_max) - along(anchor_min);
+    const float shift = along(flipped_pivot) - along(pivot);
+    position = with(position, along(position) + shift * (along(rect.Size()) - span * parent));
+  } else {
+    const float min = along(anchor_min);
+    anchor_min = with(anchor_min, 1.0f - along(anchor_max));
+    anchor_max = with(anchor_max, 1.0f - min);
+    position = with(position, -along(position));
+  }
+  rect.SetLayout(anchor_min, anchor_max, flipped_pivot, position, rect.SizeDelta());
+}
+
 }  // namespace eng

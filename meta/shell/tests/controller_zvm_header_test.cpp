@@ -86,12 +86,18 @@ struct HeaderScene {
     header = MakeHeader(scene.ui, KVX::KVXUIManager::currentLayout);
     header->DoFirstUpdate();
     elements = Shown(header);
+    // The UI manager's first frame announces the layout in force. That layout change and
+    // Init's have already tried a banner; the tests count from here.
+    scene.Frame();
+    initAttempts = elements->attempts;
+    elements->attempts = 0;
   }
   testing_support::TempDataFolder folder;
   view_test::BasicScene<Manager_ZVM_Standard_UI> scene;
   BannerApp* app = nullptr;
   Controller_ZVM_Header* header = nullptr;
   BannerElements* elements = nullptr;
+  int initAttempts = 0;
 };
 
 TEST(ConfigPlayfieldBannerAdsLayoutTest, EachDeviceAndOrientationReadsItsOwnFlag) {
@@ -219,7 +225,9 @@ TEST(ControllerZVMHeaderTest, ABannerAttemptMayDestroyTheHeaderOrTheUIManager) {
 }
 
 // The real loading screen on the standard managers: once it is dismissed the header gets its
-// banner check, after the scheduled sign-in and before the loading objects go.
+// banner check, after the scheduled sign-in and before the loading objects go. (The layout
+// changes of the loading frames re-check too, while the screen is up; a game's header shows
+// nothing then.)
 TEST(ControllerZVMHeaderTest, TheDismissedLoadingScreenLetsTheHeaderShowItsBanner) {
   HeaderScene s;
   testing_support::FrameDriver& driver = s.scene.driver;
@@ -231,16 +239,21 @@ TEST(ControllerZVMHeaderTest, TheDismissedLoadingScreenLetsTheHeaderShowItsBanne
   screen->sceneRootObject = root;
   screen->sceneNameToLoad = "GameScene";
   bool rootAliveAtAttempt = false;
-  s.elements->onAttempt = [&] { rootAliveAtAttempt = rootHandle.IsAlive(); };
+  int afterDismissal = 0;
+  s.elements->onAttempt = [&] {
+    if (ZVM::Controller_ZVM_Loading_Screen::isLoadingScreenVisible()) return;
+    ++afterDismissal;
+    rootAliveAtAttempt = rootHandle.IsAlive();
+  };
   screen->BeginLoadingProcess();
   for (int i = 0; i < 400 && rootHandle; ++i) {
     driver.Tick();
     if (rootHandle) {
-      EXPECT_EQ(s.elements->attempts, 0);
+      EXPECT_EQ(afterDismissal, 0);
     }
   }
   ASSERT_FALSE(rootHandle);
-  EXPECT_EQ(s.elements->attempts, 1);
+  EXPECT_EQ(afterDismissal, 1);
   EXPECT_TRUE(rootAliveAtAttempt);
 }
 
