@@ -18,11 +18,14 @@
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
 #include "engine/platform/screen.h"
+#include "engine/platform/application.h"
+#include "engine/platform/run_config.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/layout_rect.h"
 #include "framework/core/kvx_sequence_queue.h"
 #include "framework/core/kvx_timer_manager.h"
+#include "framework/core/storage/kvx_storage_manager.h"
 #include "framework/services/audio/kvx_audio_manager.h"
 #include "framework/ui/views/kvx_loading_indicator.h"
 #include "framework/ui/views/tests/view_test_scene.h"
@@ -42,6 +45,7 @@
 #include "meta/shell/ui/controller_zvm_toolbar.h"
 #include "meta/shell/ui/manager_zvm_standard_ui.h"
 #include "meta/shell/ui/sequence_zvm_set_hud_visible.h"
+#include "testing/temp_data_folder.h"
 
 namespace standard_ui_manager_test {
 
@@ -59,6 +63,10 @@ class GameUI : public Manager_ZVM_Standard_UI {
     if (onFirstPush) onFirstPush();
   }
   void SetupToastSystem() override { ++toastSetUps; }
+  void SetInformationPanelHintButtonInteractable(bool argAllow) override {
+    hintButtonStates.push_back(argAllow);
+  }
+  std::vector<bool> hintButtonStates;
   int firstPushes = 0;
   int toastSetUps = 0;
   std::function<void()> onFirstPush;
@@ -547,6 +555,93 @@ TEST(StandardUIManagerTest, TheToastHostRefusesNothingAndHoldsToastsWhileAViewSh
   s.ui->DequeueNextToast();
   ASSERT_EQ(toasts->toastQueue.size(), 1u);
   EXPECT_EQ(toasts->toastQueue.front(), secondRecord);
+}
+
+// The toast host's display answer over the real loading screen: held while it is up, free
+// once it has gone.
+TEST(StandardUIManagerTest, ToastsWaitWhileTheLoadingScreenIsUp) {
+  testing_support::TempDataFolder folder;
+  eng::RunConfig config;
+  config.data_folder = folder.Path().string();
+  eng::Application::Configure(config);
+  ManagerScene s;
+  testing_support::FrameDriver& driver = s.scene.driver;
+  driver.SetStep(1.0 / 32.0);
+  eng::SceneObject* appObject = eng::SceneObject::Create("App");
+  appObject->AddComponent<KVX::KVXStorageManager>();
+  loading_test::Trace trace;
+  appObject->AddComponent<loading_test::TestApp>()->trace = &trace;
+  eng::SceneManager::RegisterScene("GameScene", [] {});
+  eng::SceneObject* root = eng::SceneObject::Create("LoadingRoot");
+  const eng::ObjPtr<eng::SceneObject> rootHandle(root);
+  auto* screen = eng::SceneObject::Create("Controller", root)->AddComponent<loading_test::TestLoadingScreen>();
+  screen->sceneRootObject = root;
+  screen->sceneNameToLoad = "GameScene";
+  screen->BeginLoadingProcess();
+  bool heldWhileUp = false;
+  bool freeWhileUp = false;
+  for (int i = 0; i < 400 && rootHandle; ++i) {
+    driver.Tick();
+    if (ZVM::Controller_ZVM_Loading_Screen::isLoadingScreenVisible()) {
+      (s.ui->CanDisplayToast() ? freeWhileUp : heldWhileUp) = true;
+    }
+  }
+  ASSERT_FALSE(rootHandle) << "the loading screen went";
+  EXPECT_TRUE(heldWhileUp);
+  EXPECT_FALSE(freeWhileUp);
+  EXPECT_TRUE(s.ui->CanDisplayToast());
+}
+
+TEST(StandardUIManagerTest, TheLoadingIndicatorShowsAsAViewAfterItsDelay) {
+  view_test::BasicScene<GameUI> scene;
+  Templates templates;
+  auto* timers = eng::SceneObject::Create("Timers")->AddComponent<KVX::KVXTimerManager>();
+  eng::SceneObject* object = eng::SceneObject::Create("Indicator", scene.canvas);
+  object->AddComponent<eng::LayoutRect>();
+  auto* indicator = object->AddComponent<KVX::KVXLoadingIndicator>();
+  object->SetActive(false);
+  scene.ui->loadingIndicator = indicator;
+  FirstUpdateWith(scene.ui, templates.definitions);
+  const uint32_t id = scene.ui->ShowLoadingIndicator(nullptr, 0.2f, false);
+  EXPECT_NE(id, 0u);
+  EXPECT_FALSE(scene.ui->IsViewDisplayed(indicator)) << "not before its delay";
+  for (int i = 0; i < 30; ++i) timers->DoUpdate(KVX::KVXTimeVals(0.01f, 0.01f));
+  EXPECT_TRUE(scene.ui->IsViewDisplayed(indicator));
+  scene.ui->DismissLoadingIndicator(id);
+  scene.Settle();
+  EXPECT_FALSE(scene.ui->IsViewDisplayed(indicator));
+  scene.ui->loadingIndicator = nullptr;
+  EXPECT_EQ(scene.ui->ShowLoadingIndicator(nullptr, 0.0f, false), 0u) << "no indicator, no operation";
+}
+
+TEST(StandardUIManagerTest, TheHudButtonsTheToolbarTopAndTheBlockedPointsFollowTheBars) {
+  ManagerScene s;
+  s.ShowBars();
+  auto* hub = eng::SceneObject::Create("Hub")->AddComponent<Hub>();
+  auto* button = eng::SceneObject::Create("Button", s.scene.canvas)->AddComponent<CountingButton>();
+  hub->eventsPlayfieldButton = button;
+  const float top = s.ui->GetToolbarTop();
+  EXPECT_FLOAT_EQ(top, s.Toolbar()->GetTopPosition());
+  EXPECT_FLOAT_EQ(top, 120.0f) << "the portrait offset over a bar of no height";
+
+  // A button that shows adds its height above the toolbar.
+  eng::SceneObject* layoutObject = eng::SceneObject::Create("ButtonLayout", s.templates.holder);
+  auto* layout = layoutObject->AddComponent<ZVM::Events::UI::Elements_ZVM_Events_Playfield_Button>();
+  auto* reference = eng::SceneObject::Create("Height", layoutObject)->AddComponent<eng::LayoutRect>();
+  reference->SetSizeDelta({100, 90});
+  layout->heightReference = reference;
+  button->layoutPrefabs.emplace_back(layout);
+  button->Init(KVX::KVXUIManager::currentLayout, KVX::KVXLayout());
+  EXPECT_FLOAT_EQ(s.ui->GetToolbarTop(), 120.0f) << "no event: the button does not show";
+  button->SetEvent(std::make_shared<Event>());
+  EXPECT_FLOAT_EQ(s.ui->GetToolbarTop(), 210.0f);
+
+  s.ui->SetHUDButtonsInteractable(false);
+  s.ui->SetHUDButtonsInteractable(true);
+  EXPECT_EQ(s.ui->hintButtonStates, (std::vector<bool>{false, true})) << "the game's hint button follows";
+  EXPECT_TRUE(s.ui->hudButtonsInteractable);
+
+  EXPECT_FALSE(s.ui->IsScreenPointBlockedByUI({540.0f, 960.0f})) << "the middle of the screen";
 }
 
 TEST(StandardUIManagerTest, TheResultsScreenShowsAndLeavesThroughTheStack) {
