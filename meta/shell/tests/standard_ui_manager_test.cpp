@@ -417,7 +417,8 @@ TEST(StandardUIManagerTest, HidingTheHudTwiceSlidesTheToolbarOnceAndAsksTheHeade
   EXPECT_EQ(bar->toggles, togglesWhenShown + 1) << "the second call does not slide the bar again";
   EXPECT_EQ(s.templates.headerLog,
             (std::vector<std::string>{"SetVisibility(false, animated)", "SetVisibility(false, animated)"}));
-  EXPECT_EQ(hub->visibilityQuestions, 2) << "the playfield button is called both times";
+  // The button is shown again at the start of the one slide, and by both calls.
+  EXPECT_EQ(hub->visibilityQuestions, 3) << "the playfield button is called both times";
   EXPECT_FALSE(button->lastToolbarShowing());
   // Each bar goes inactive at the end of its own animation: the toolbar's 0.25 s, the header's 0.5 s.
   s.Run(0.35f);
@@ -630,11 +631,21 @@ TEST(StandardUIManagerTest, TheHudButtonsTheToolbarTopAndTheBlockedPointsFollowT
   auto* reference = eng::SceneObject::Create("Height", layoutObject)->AddComponent<eng::LayoutRect>();
   reference->SetSizeDelta({100, 90});
   layout->heightReference = reference;
+  layout->buttonRoot = eng::SceneObject::Create("Root", layoutObject)->AddComponent<eng::LayoutRect>();
   button->layoutPrefabs.emplace_back(layout);
   button->Init(KVX::KVXUIManager::currentLayout, KVX::KVXLayout());
   EXPECT_FLOAT_EQ(s.ui->GetToolbarTop(), 120.0f) << "no event: the button does not show";
   button->SetEvent(std::make_shared<Event>());
   EXPECT_FLOAT_EQ(s.ui->GetToolbarTop(), 210.0f);
+
+  // A slide of the toolbar shows the button again.
+  button->SetButtonVisible(false);
+  eng::SceneObject* root = button->GetInstancedLayouts().front()->buttonRoot->GetSceneObject();
+  EXPECT_FALSE(root->ActiveSelf());
+  s.ui->SetToolbarShowing(false, nullptr);
+  EXPECT_TRUE(root->ActiveSelf());
+  EXPECT_FALSE(button->lastToolbarShowing());
+  s.Run(1.0f);
 
   s.ui->SetHUDButtonsInteractable(false);
   s.ui->SetHUDButtonsInteractable(true);

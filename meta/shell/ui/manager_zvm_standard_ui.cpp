@@ -58,7 +58,14 @@ Manager_ZVM_Standard_UI::~Manager_ZVM_Standard_UI() {
 void Manager_ZVM_Standard_UI::OnCreate() {
   KVX::KVXUIManager::OnCreate();
   // Only the registered UI manager shows the progression screens.
-  if (KVX::KVXUIManager::instance().Get() == this) Port_ZVM_Progression_Screens::Install(this);
+  if (KVX::KVXUIManager::instance().Get() != this) return;
+  Port_ZVM_Progression_Screens::Install(this);
+  // Every toolbar slide shows the events playfield button again, while the feature runs.
+  Controller_ZVM_Toolbar::eventsPlayfieldButtonReveal() = [] {
+    if (ZVM::Events::UI::Controller_ZVM_Events_Playfield_Button* button = PlayfieldButton()) {
+      button->SetButtonVisible(true);
+    }
+  };
 }
 
 void Manager_ZVM_Standard_UI::OnDestroy() {
