@@ -80,6 +80,12 @@ const std::string& Application::version() {
 void Application::SetVersion(std::string value) {
   application_detail::State().profile.version = std::move(value);
 }
+const std::string& Application::productName() {
+  return application_detail::State().profile.product_name;
+}
+void Application::SetProductName(std::string value) {
+  application_detail::State().profile.product_name = std::move(value);
+}
 
 const std::string& Application::identifier() {
   return application_detail::State().profile.identifier;

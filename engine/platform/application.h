@@ -38,6 +38,9 @@ class Application {
 
   static const std::string& version();
   static void SetVersion(std::string value);
+  // The name the application is shown under (the store and home-screen name).
+  static const std::string& productName();
+  static void SetProductName(std::string value);
   // The package id (bundle identifier).
   static const std::string& identifier();
   static void SetIdentifier(std::string value);

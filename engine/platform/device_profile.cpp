@@ -94,6 +94,7 @@ class Reader {
 void ReadApplication(const Reader& in, DeviceProfile& profile) {
   in.Enum("platform", profile.platform, &ParseRuntimePlatform);
   in.Text("version", profile.version);
+  in.Text("productName", profile.product_name);
   in.Text("identifier", profile.identifier);
   in.Enum("systemLanguage", profile.system_language, &ParseSystemLanguage);
   in.Text("absoluteURL", profile.absolute_url);

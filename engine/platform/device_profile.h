@@ -16,6 +16,8 @@ struct DeviceProfile {
   // Application.
   RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
   std::string version = "1.0.0";
+  // The name the application is shown under.
+  std::string product_name = "Corvel";
   std::string identifier = "com.corvel.client";
   SystemLanguage system_language = SystemLanguage::English;
   // The link the application was started with; empty for a plain start.

@@ -34,6 +34,7 @@ constexpr std::string_view kTabletProfile = R"({
   "application": {
     "platform": "IPhonePlayer",
     "version": "2.4.1",
+    "productName": "Tablet Dice",
     "identifier": "com.example.tablet",
     "systemLanguage": "Japanese",
     "absoluteURL": "corvel://launch?source=push",
@@ -83,6 +84,7 @@ TEST_F(ApplicationTest, ProfileFileValuesAreSeenThroughTheAccessors) {
   EXPECT_TRUE(eng::Application::isMobilePlatform());
   EXPECT_FALSE(eng::Application::isEditor());
   EXPECT_EQ(eng::Application::version(), "2.4.1");
+  EXPECT_EQ(eng::Application::productName(), "Tablet Dice");
   EXPECT_EQ(eng::Application::identifier(), "com.example.tablet");
   EXPECT_EQ(eng::Application::systemLanguage(), eng::SystemLanguage::Japanese);
   EXPECT_EQ(eng::Application::absoluteURL(), "corvel://launch?source=push");
@@ -193,11 +195,13 @@ TEST_F(ApplicationTest, DefaultsDescribeAHeadlessRunThatIsNotAndroid) {
 TEST_F(ApplicationTest, SettersChangeTheValuesAndResetRestoresTheDefaults) {
   eng::Application::SetPlatform(eng::RuntimePlatform::Android);
   eng::Application::SetVersion("9.9.9");
+  eng::Application::SetProductName("Dice Night");
   eng::Application::SetInternetReachability(eng::NetworkReachability::NotReachable);
   eng::DeviceInfo::SetDeviceModel("Custom");
   eng::Screen::SetSize(100, 200);
   EXPECT_EQ(eng::Application::platform(), eng::RuntimePlatform::Android);
   EXPECT_EQ(eng::Application::version(), "9.9.9");
+  EXPECT_EQ(eng::Application::productName(), "Dice Night");
   EXPECT_EQ(eng::Application::internetReachability(), eng::NetworkReachability::NotReachable);
   eng::Application::SetInternetReachability(
       eng::NetworkReachability::ReachableViaCarrierDataNetwork);
@@ -210,6 +214,7 @@ TEST_F(ApplicationTest, SettersChangeTheValuesAndResetRestoresTheDefaults) {
   eng::DeviceProfile defaults;
   EXPECT_EQ(eng::Application::platform(), defaults.platform);
   EXPECT_EQ(eng::Application::version(), defaults.version);
+  EXPECT_EQ(eng::Application::productName(), defaults.product_name);
   EXPECT_EQ(eng::Application::internetReachability(), defaults.internet_reachability);
   EXPECT_EQ(eng::DeviceInfo::deviceModel(), defaults.device_model);
   EXPECT_EQ(eng::Screen::width(), defaults.screen_width);

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/math/color.h"
 #include "engine/runtime/date_time.h"
 #include "engine/runtime/delegate.h"
 #include "engine/runtime/dictionary.h"
@@ -55,6 +56,18 @@ class KVXUserDataRightsManager : public KVXSingletonManagerBehaviour<KVXUserData
   // that throws is logged and the next one runs.
   const Identifiers& RebuildUserDataIdentifiers();
 
+  // Answers whether the consent server is reachable; false at once without internet or
+  // without the availabilityServer port.
+  void DoCheckForGDPRAvailability(ResponseCallback callback);
+
+  // The legal pages on legalPagesHost in the system browser; nothing (logged) without a host.
+  static void ShowPrivacyPolicy();
+  static void ShowTermsOfService();
+  static constexpr std::string_view PRIVACY_POLICY_PATH = "/rollmere/Privacy_Policy.html";
+  static constexpr std::string_view TERMS_OF_SERVICE_PATH = "/rollmere/Terms_and_Conditions.html";
+  // The web host of the legal pages, a deployment setting ("legal.example").
+  static std::string legalPagesHost;
+
   // A claim code that is set and at most 365 days old.
   bool HasValidPortabilityRequest() const;
   const std::string& GetPortabilityRequestCode() const { return portabilityRequestClaimCode; }
@@ -65,17 +78,47 @@ class KVXUserDataRightsManager : public KVXSingletonManagerBehaviour<KVXUserData
   std::string portabilityRequestClaimCode;
   rt::DateTime portabilityRequestDateTime;
   ConsentServer consentServer;
+  // Asks the consent server's version path and answers whether it replied with status 200.
+  std::function<void(ResponseCallback answer)> availabilityServer;
 };
 
 }  // namespace KVX::UserDataRights
 
 namespace ZVM::UserDataRights {
 
-// The meta-game's data-rights manager, on the framework's.
+// The meta-game's data-rights manager, on the framework's: the player's flows, started from
+// the shell's data-rights settings. Each flow first asks whether the consent server is
+// reachable and shows the error box when it is not (English ZVM_GDPR_ERROR_HEADER and
+// ZVM_GDPR_ERROR_BODY, ZVM_OK in blue). Reachable, the deletion and revocation flows ask the
+// player to go back or continue; the confirmation and result screens after that step are the
+// Continue... hooks, empty here.
 class Manager_ZVM_User_Data_Rights : public KVX::UserDataRights::KVXUserDataRightsManager {
  public:
   // The framework's data-rights manager when it is this one, else null.
   static Manager_ZVM_User_Data_Rights* zvmInstance();
+
+  virtual void BeginPortabilityRequestFlow();
+  virtual void BeginDeleteMyDataFlow();
+  virtual void BeginRevocationRequestFlow();
+  void ShowErrorPopup();
+
+  // The button colour of the flows' continue buttons (blue by default).
+  eng::Color affirmativeButtonColor{0.0f, 0.0f, 1.0f, 1.0f};
+  KVX::KVXEvent<> onRevocationPromptShown;
+  KVX::KVXEvent<> onDeleteMyDataPromptShown;
+
+ protected:
+  // The steps after a reachable server: the confirmation screens.
+  virtual void ContinuePortabilityRequestFlow() {}
+  virtual void ContinueDeleteMyDataFlow() {}
+  virtual void ContinueRevocationRequestFlow() {}
+
+ private:
+  // Runs next when the server is reachable, else shows the error box.
+  void WhenAvailable(void (Manager_ZVM_User_Data_Rights::*next)());
+  void ShowGoBackOrContinue(const char* titleKey, const char* bodyKey, void (Manager_ZVM_User_Data_Rights::*next)());
+  void PromptDeleteMyData();
+  void PromptRevocation();
 };
 
 }  // namespace ZVM::UserDataRights

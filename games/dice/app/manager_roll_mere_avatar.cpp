@@ -156,7 +156,7 @@ ZVM::Shell::Controller_ZVM_Message_Box* Manager_Roll_Mere_Avatar::ShowNicknameIn
   ZVM::Shell::Manager_ZVM_Standard_UI* ui = ZVM::Shell::Manager_ZVM_Standard_UI::zvmInstance();
   if (ui == nullptr) return nullptr;
   Controller_ZVM_Message_Box* box = ui->CreateMessageBox();
-  box->SetTitleText(title);
+  box->SetTitle(title);
   box->SetMainText(mainText);
   box->SetInputFieldActive(true);
   box->SetInputFieldCharacterLimit(NICKNAME_CHARACTER_LIMIT);
@@ -169,7 +169,9 @@ ZVM::Shell::Controller_ZVM_Message_Box* Manager_Roll_Mere_Avatar::ShowNicknameIn
     weakBox->SetInputErrorText(sendable ? " " : AvatarText("ZVM_NO_TEXT_INVALID_ENTRY_MESSAGE"));
     weakBox->SetButton2Interactable(sendable);
   });
-  box->SetInputFieldCustomValidation([](char16_t c) { return IsNicknameCharacterAccepted(c); });
+  box->SetInputFieldCustomValidation([](const std::u16string&, int, char16_t c) -> char16_t {
+    return IsNicknameCharacterAccepted(c) ? c : 0;
+  });
   box->SetInputFieldText(inputText, false);
   box->SetButton1(AvatarText("ZVM_CANCEL"), nullptr, ButtonColor::Red);
   box->SetButton2(
@@ -178,7 +180,10 @@ ZVM::Shell::Controller_ZVM_Message_Box* Manager_Roll_Mere_Avatar::ShowNicknameIn
         if (weakBox && onSubmit) onSubmit(weakBox->GetInputFieldText());
       },
       ButtonColor::Blue);
-  return box;
+  // Made, not shown: the view stack shows it.
+  const eng::ObjPtr<Controller_ZVM_Message_Box> alive(box);
+  ui->ShowView(box);
+  return alive ? box : nullptr;
 }
 
 void Manager_Roll_Mere_Avatar::ValidatePlayerAvatarDefinitions() const {

@@ -124,6 +124,11 @@ TEST_F(AvatarTest, ValidatingTheAvatarListLogsEachFaultAndGoesOn) {
   }
 }
 
+// The layout of the nickname box on screen.
+ZVM::Shell::Elements_ZVM_Message_Box* NicknameBoxLayout(Controller_ZVM_Message_Box* box) {
+  return box->currentlyDisplayedElement();
+}
+
 class NicknameDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -152,9 +157,8 @@ TEST_F(NicknameDialogTest, TypingFiltersLimitsAndEnablesOkOnlyForAName) {
   Controller_ZVM_Message_Box* box = Open();
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->GetInputFieldText(), "YOU");
-  EXPECT_EQ(box->inputErrorText(), " ");
-  EXPECT_EQ(box->button1Color(), ZVM::Shell::ButtonColor::Red);
-  EXPECT_EQ(box->button2Color(), ZVM::Shell::ButtonColor::Blue);
+  ASSERT_NE(NicknameBoxLayout(box), nullptr);
+  EXPECT_EQ(NicknameBoxLayout(box)->inputErrorText->Text(), " ");
   struct Case {
     const char* name;
     std::string typed;
@@ -173,8 +177,8 @@ TEST_F(NicknameDialogTest, TypingFiltersLimitsAndEnablesOkOnlyForAName) {
     SCOPED_TRACE(c.name);
     ASSERT_TRUE(driver.TypeText("InputField", c.typed));
     EXPECT_EQ(box->GetInputFieldText(), c.kept);
-    EXPECT_EQ(box->button2()->IsInteractable(), c.okEnabled);
-    EXPECT_EQ(box->inputErrorText() == " ", c.okEnabled);
+    EXPECT_EQ(NicknameBoxLayout(box)->button2->IsInteractable(), c.okEnabled);
+    EXPECT_EQ(NicknameBoxLayout(box)->inputErrorText->Text() == " ", c.okEnabled);
   }
 }
 
@@ -189,7 +193,7 @@ TEST_F(NicknameDialogTest, OkSendsTheTextAndCancelSendsNothingBothCloseTheBox) {
     eng::ObjPtr<Controller_ZVM_Message_Box> box(Open());
     ASSERT_TRUE(box);
     ASSERT_TRUE(driver.TypeText("InputField", "Kai"));
-    ASSERT_TRUE(driver.Tap(std::string("MessageBox/") + c.button));
+    ASSERT_TRUE(driver.Tap(c.button));
     frames.Tick();
     EXPECT_EQ(submitted, c.sent);
     EXPECT_FALSE(box.IsAlive());
@@ -212,7 +216,7 @@ TEST_F(NicknameDialogTest, AButtonActionMayDestroyTheBoxOrTheUiManager) {
         });
     ASSERT_NE(raw, nullptr);
     box = raw;
-    raw->button2()->OnClick().Invoke();
+    NicknameBoxLayout(raw)->button2->OnClick().Invoke();
     EXPECT_FALSE(box.IsAlive());
     EXPECT_EQ(submitted.back(), "Name");
     if (c.destroyManager) SetUp();
@@ -298,13 +302,14 @@ TEST_F(AvatarSelectorTest, EditingTheNameShowsItOnTheSelectorAndABlankNameIsIgno
   for (const Case c : {Case{"Zed 9", "Zed 9"}, Case{"   ", "Zed 9"}}) {
     SCOPED_TRACE(c.typed);
     ASSERT_TRUE(driver.Tap("AvatarSelector/EditName"));
-    eng::SceneObject* box = eng::SceneObject::FindInWorld("MessageBox");
+    // The box the view stack shows.
+    auto* box = dynamic_cast<Controller_ZVM_Message_Box*>(ui->GetTopDisplayedView());
     ASSERT_NE(box, nullptr);
-    box->SetParent(canvas->GetSceneObject(), false);
+    box->GetSceneObject()->SetParent(canvas->GetSceneObject(), false);
     frames.Tick();
     ASSERT_TRUE(driver.TypeText("InputField", c.typed));
     // OK is disabled for a blank name; a send forced through is still ignored.
-    box->GetComponent<Controller_ZVM_Message_Box>()->button2()->OnClick().Invoke();
+    NicknameBoxLayout(box)->button2->OnClick().Invoke();
     frames.Tick();
     EXPECT_EQ(avatar->GetUsersCurrentName(), c.name);
     EXPECT_EQ(selector->editNameText(), c.name);

@@ -20,6 +20,7 @@
 #include "games/dice/app/port_roll_mere_game_logic.h"
 #include "games/dice/bots/manager_roll_mere_leagues.h"
 #include "games/dice/match/logic_roll_mere_game.h"
+#include "meta/shell/ui/controller_zvm_list_view.h"
 #include "meta/shell/listview/list_view_entry_models.h"
 #include "games/dice/app/settings_roll_mere_user.h"
 #include "games/dice/app/statistics_roll_mere.h"
@@ -502,8 +503,12 @@ TEST_F(DiceMenusTest, SettingsLinksOpenTheirTargetsAndLinksWithoutATargetTakeNoT
   // The dice UI manager's statistics menu holds the dice statistics, levelling rows last.
   auto* dice = eng::SceneObject::Create("DiceUI")->AddComponent<Rollmere::Manager_Roll_Mere_UI>();
   Entry<Link_ZVM_List_View_Entry_Model>(Settings_Roll_Mere_User::GetSettingsMenuEntries(), "Statistics").Select();
-  ASSERT_TRUE(dice->statisticsMenu().has_value());
-  EXPECT_EQ(Ids(*dice->statisticsMenu()).back(), "XP_TO_NEXT_LEVEL");
+  ASSERT_TRUE(dice->statisticsMenu);
+  std::vector<std::string> shown;
+  dice->statisticsMenu->ForEachEntryModel(
+      [&](ZVM::Shell::Base_ZVM_List_View_Entry_Model* model) { shown.push_back(model->ID); });
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.back(), "XP_TO_NEXT_LEVEL");
   EXPECT_EQ(Ids(dice->GetSettingsMenuEntries()), Ids(Settings_Roll_Mere_User::GetSettingsMenuEntries()));
 }
 

@@ -21,6 +21,10 @@ namespace rt {
 class Culture;
 }
 
+namespace KVX {
+class KVXHotSwapImageBank;
+}
+
 namespace ZVM::Shell {
 
 class Base_ZVM_List_View_Entry_Model {
@@ -104,8 +108,9 @@ class Link_ZVM_List_View_Entry_Model : public Base_ZVM_List_View_Entry_Model_Set
   bool interactable() const override { return true; }
   bool ShowsArrow() const { return static_cast<bool>(onSelected); }
 
-  // The image bank of the icon is set in the editor; only its index is a model value. A
-  // negative index hides the icon area.
+  // The icon's images (none: the row's own bank stays) and the index shown; a negative index
+  // hides the icon area.
+  std::shared_ptr<KVX::KVXHotSwapImageBank> iconImageBank;
   int32_t iconImageIndex = -1;
 };
 

@@ -239,8 +239,8 @@ void Controller_ZVM_Play_Menu::OnCancelButtonPressed() {
 }
 
 void Controller_ZVM_Play_Menu::SetupWeeklyEventsBadgeForId(int32_t id) {
-  // The badge needs the events hub's feature and its playfield event; this shell has no hub,
-  // so the feature is never available and no button is looked up.
+  // A shell button shows no badge (SetWeeklyEventsBadge does nothing), so the events hub's
+  // playfield event and icon are not looked up here: a game's button that shows one does.
   (void)id;
 }
 

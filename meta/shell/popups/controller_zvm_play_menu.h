@@ -188,7 +188,7 @@ class Controller_ZVM_Play_Menu
   void SetCancelButtonCallback(Action callback) { onCancelCallback = std::move(callback); }
   // Calls the cancel callback when there is one.
   void OnCancelButtonPressed();
-  // The weekly-events badge of the button with the id, on every layout (none in this shell).
+  // The weekly-events badge of the button with the id: none in this shell.
   void SetupWeeklyEventsBadgeForId(int32_t id);
 
   KVX::KVXBackgroundDimmer* dimmer() const { return _dimmer.Get(); }

@@ -42,6 +42,7 @@
 #include "meta/shell/popups/controller_zvm_results.h"
 #include "meta/shell/popups/system_zvm_toast.h"
 #include "meta/shell/ui/controller_zvm_header.h"
+#include "meta/shell/ui/controller_zvm_list_view.h"
 #include "meta/shell/ui/controller_zvm_toolbar.h"
 #include "meta/shell/ui/manager_zvm_standard_ui.h"
 #include "meta/shell/ui/sequence_zvm_set_hud_visible.h"
@@ -315,10 +316,15 @@ TEST(StandardUIManagerTest, TheFirstUpdateMakesTheShellsViewsInTheirOrder) {
   EXPECT_TRUE(s.Active(s.Header()));
   EXPECT_FALSE(s.Active(s.ui->playMenu()));
   EXPECT_FALSE(s.Active(s.ui->hintBannerView()));
-  // Results, victory and experience are drawn last, in that order, and wait inactive; the hint
-  // banner, made after them, takes no drawing place of its own.
+  ASSERT_NE(s.ui->settingsMenu.Get(), nullptr);
+  EXPECT_EQ(s.ui->settingsMenu->GetSceneObject()->Name(), "SETTINGS_MENU");
+  EXPECT_FALSE(s.Active(s.ui->settingsMenu.Get()));
+  // Results, victory and experience are each drawn last when made, and wait inactive; the
+  // settings menu is made between the results and the victory animation, and the hint banner,
+  // made after them all, takes no drawing place of its own.
   const int n = root->ChildCount();
-  EXPECT_EQ(root->GetChild(n - 4), s.ui->resultsScreen()->GetTransform());
+  EXPECT_EQ(root->GetChild(n - 5), s.ui->resultsScreen()->GetTransform());
+  EXPECT_EQ(root->GetChild(n - 4), s.ui->settingsMenu->GetTransform());
   EXPECT_EQ(root->GetChild(n - 3), s.ui->youWinAnimUI()->GetTransform());
   EXPECT_EQ(root->GetChild(n - 2), s.ui->experienceAnimationUI()->GetTransform());
   EXPECT_EQ(root->GetChild(n - 1), s.ui->hintBannerView()->GetTransform());

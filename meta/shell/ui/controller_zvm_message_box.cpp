@@ -1,14 +1,29 @@
 #include "meta/shell/ui/controller_zvm_message_box.h"
 
+#include <filesystem>
+#include <vector>
+
 #include "engine/core/scene_object.h"
+#include "engine/core/template_registry.h"
+#include "engine/platform/application.h"
 #include "engine/text/label.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_element.h"
 #include "engine/ui/layout_rect.h"
-#include "engine/ui/selectable.h"
+#include "engine/ui/toggle.h"
+#include "framework/core/assets/kvx_resources_asset_loader.h"
+#include "framework/core/base/kvx_logger.h"
+#include "framework/ui/animation/kvx_scalar_tweeners.h"
+#include "framework/ui/animation/kvx_tween_manager.h"
 
 namespace ZVM::Shell {
 
 namespace {
+using Easing = KVX::KVXTweenerBase::TweenEasing;
+using Devices = KVX::KVXLayout::LayoutDevices;
+using Orientations = KVX::KVXLayout::LayoutOrientations;
+
 eng::LayoutRect* Place(eng::SceneObject* parent, const char* name, eng::Vector2 position, eng::Vector2 size) {
   eng::SceneObject* object = eng::SceneObject::Create(name, parent);
   auto* rect = object->AddComponent<eng::LayoutRect>();
@@ -20,140 +35,504 @@ eng::Label* LabelIn(eng::SceneObject* parent, const char* name, eng::Vector2 pos
   return Place(parent, name, position, size)->GetSceneObject()->AddComponent<eng::Label>();
 }
 
-eng::Label* Caption(eng::SceneObject* parent) {
-  eng::SceneObject* object = eng::SceneObject::Create("Caption", parent);
+eng::Label* Filling(eng::SceneObject* parent, const char* name) {
+  eng::SceneObject* object = eng::SceneObject::Create(name, parent);
   object->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
   return object->AddComponent<eng::Label>();
 }
+
+KVX::KVXTMPButton* ButtonIn(eng::SceneObject* parent, const char* name, eng::Vector2 position, eng::Vector2 size,
+                            const char* caption) {
+  eng::SceneObject* object = Place(parent, name, position, size)->GetSceneObject();
+  auto* image = object->AddComponent<eng::Image>();
+  auto* button = object->AddComponent<KVX::KVXTMPButton>();
+  button->SetTargetGraphic(image);
+  button->label = Filling(object, "Caption");
+  button->label->SetText(caption);
+  return button;
+}
+
+// One layout of the shell's template, a panel of the given width.
+Elements_ZVM_Message_Box* BuildLayout(eng::SceneObject* parent, const char* name, Devices device, float width,
+                                      float maxTextHeight) {
+  eng::SceneObject* root = eng::SceneObject::Create(name, parent);
+  root->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {width, 1200});
+  auto* layout = root->AddComponent<Elements_ZVM_Message_Box>();
+  layout->_layoutType = KVX::KVXLayout(device, Orientations::Any, KVX::KVXLayout::LayoutAspectRatios::Any);
+  auto params = std::make_shared<KVX::KVXPresentationParams>();
+  // The box fades in place: its slide stays at the centre for as long as the fade lasts.
+  params->_presentParameters = KVX::KVXPresentationParameter(Controller_ZVM_Message_Box::ALPHA_FADE_DURATION,
+                                                             Easing::Linear, KVX::KVXAnchor::Center,
+                                                             KVX::KVXAnchor::Center);
+  params->_dismissParameters = params->_presentParameters;
+  layout->presentationParams = params;
+  const float inner = width - 80.0f;
+  layout->titleText = LabelIn(root, "Title", {0, 500}, {inner, 120});
+  layout->mainText = LabelIn(root, "MainText", {0, 280}, {inner, 300});
+  layout->mainTextMaxHeightLayoutElement = layout->mainText->GetSceneObject()->AddComponent<eng::LayoutElement>();
+  layout->mainTextMaxHeight = maxTextHeight;
+  eng::LayoutRect* imageRect = Place(root, "MainImage", {0, 60}, {200, 200});
+  layout->mainImage = imageRect->GetSceneObject()->AddComponent<eng::RawImage>();
+  auto* imageSize = imageRect->GetSceneObject()->AddComponent<eng::LayoutElement>();
+  imageSize->SetMinWidth(200);
+  imageSize->SetMinHeight(200);
+
+  eng::SceneObject* secondary = Place(root, "SecondaryText", {0, -80}, {inner, 80})->GetSceneObject();
+  layout->secondaryTextGroup = secondary;
+  layout->secondaryTextBold = LabelIn(secondary, "Bold", {-inner / 4, 0}, {inner / 2, 80});
+  layout->secondaryTextGrey = LabelIn(secondary, "Grey", {inner / 4, 0}, {inner / 2, 80});
+  secondary->SetActive(false);
+
+  eng::SceneObject* checkBox = Place(root, "CheckBox", {0, -160}, {inner, 70})->GetSceneObject();
+  auto* check = checkBox->AddComponent<eng::Image>();
+  layout->checkBoxToggle = checkBox->AddComponent<eng::Toggle>();
+  layout->checkBoxToggle->SetTargetGraphic(check);
+  layout->checkBoxText = Filling(checkBox, "Label");
+  checkBox->SetActive(false);
+
+  eng::SceneObject* link = Place(root, "TextLink", {0, -230}, {inner, 60})->GetSceneObject();
+  layout->textLinkGroup = link;
+  layout->textLinkButton = ButtonIn(link, "LinkButton", {0, 0}, {inner, 60}, "");
+  layout->textLinkText = layout->textLinkButton->label;
+  link->SetActive(false);
+
+  eng::SceneObject* field = Place(root, "InputField", {0, -310}, {inner, 100})->GetSceneObject();
+  field->AddComponent<eng::Image>();
+  layout->inputField = field->AddComponent<eng::InputField>();
+  layout->inputField->SetTextComponent(Filling(field, "Text"));
+  field->SetActive(false);
+  layout->inputErrorText = LabelIn(root, "InputError", {0, -390}, {inner, 50});
+  layout->inputErrorText->GetSceneObject()->SetActive(false);
+
+  const float buttonWidth = (inner - 40.0f) / 2.0f;
+  layout->button1 = ButtonIn(root, "Button1", {-(buttonWidth + 40.0f) / 2, -500}, {buttonWidth, 130}, "OK");
+  layout->button2 = ButtonIn(root, "Button2", {(buttonWidth + 40.0f) / 2, -500}, {buttonWidth, 130}, "Cancel");
+  return layout;
+}
+
+// The template's styles: no sprites, white labels.
+std::shared_ptr<const Data_ZVM_Message_Box_Button_Style> DefaultStyles() {
+  auto styles = std::make_shared<Data_ZVM_Message_Box_Button_Style>();
+  styles->Initialize();
+  return styles;
+}
 }  // namespace
 
-Controller_ZVM_Message_Box* Controller_ZVM_Message_Box::Create(eng::SceneObject* parent) {
-  eng::SceneObject* root = eng::SceneObject::Create("MessageBox", parent);
+Controller_ZVM_Message_Box* Controller_ZVM_Message_Box::CreateDefaultTemplate() {
+  eng::SceneObject* root = eng::SceneObject::Create("MessageBox");
+  root->SetActive(false);
   root->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  root->AddComponent<eng::CanvasGroup>();
   auto* box = root->AddComponent<Controller_ZVM_Message_Box>();
-  box->title_ = LabelIn(root, "Title", {0, 400}, {800, 120});
-  box->mainText_ = LabelIn(root, "MainText", {0, 200}, {800, 240});
-  eng::LayoutRect* fieldRect = Place(root, "InputField", {0, 0}, {800, 120});
-  fieldRect->GetSceneObject()->AddComponent<eng::Image>();
-  box->inputField_ = fieldRect->GetSceneObject()->AddComponent<eng::InputField>();
-  box->inputField_->SetTextComponent(Caption(fieldRect->GetSceneObject()));
-  fieldRect->GetSceneObject()->SetActive(false);
-  box->inputError_ = LabelIn(root, "InputError", {0, -100}, {800, 60});
-  const eng::Vector2 buttonSize{360, 140};
-  for (int index : {1, 2}) {
-    eng::LayoutRect* rect = Place(root, index == 1 ? "Button1" : "Button2", {index == 1 ? -200.0f : 200.0f, -300}, buttonSize);
-    rect->GetSceneObject()->AddComponent<eng::Image>();
-    eng::Button* button = rect->GetSceneObject()->AddComponent<eng::Button>();
-    eng::Label* caption = Caption(rect->GetSceneObject());
-    button->OnClick().AddListener([box = eng::ObjPtr<Controller_ZVM_Message_Box>(box), index] {
-      if (box) box->OnButton(index);
-    });
-    (index == 1 ? box->button1_ : box->button2_) = button;
-    (index == 1 ? box->button1Caption_ : box->button2Caption_) = caption;
-    rect->GetSceneObject()->SetActive(false);
-  }
-  box->inputField_->OnValueChanged().AddListener([box = eng::ObjPtr<Controller_ZVM_Message_Box>(box)](const std::string& text) {
-    if (!box || !box->onChanged_) return;
-    const auto onChanged = box->onChanged_;
-    onChanged(text);
-  });
+  box->buttonStyleData = DefaultStyles();
+  eng::SceneObject* layouts = eng::SceneObject::Create("Layouts", root);
+  layouts->SetActive(false);
+  box->layoutPrefabs.emplace_back(BuildLayout(layouts, "Phone", Devices::Phone, 1000, 600));
+  box->layoutPrefabs.emplace_back(BuildLayout(layouts, "Tablet", Devices::Tablet, 1200, 500));
   return box;
 }
 
-void Controller_ZVM_Message_Box::SetTitleText(const std::string& text) {
-  if (title_) title_->SetText(text);
-}
-
-void Controller_ZVM_Message_Box::SetMainText(const std::string& text) {
-  if (mainText_) mainText_->SetText(text);
-}
-
-void Controller_ZVM_Message_Box::SetInputFieldActive(bool active) {
-  if (inputField_) inputField_->GetSceneObject()->SetActive(active);
-}
-
-void Controller_ZVM_Message_Box::SetInputFieldCharacterLimit(int limit) {
-  if (inputField_) inputField_->SetCharacterLimit(limit);
-}
-
-void Controller_ZVM_Message_Box::SetInputField(eng::InputField::ContentType contentType,
-                                               std::function<void(const std::string&)> onChanged) {
-  if (inputField_) inputField_->SetContentType(contentType);
-  onChanged_ = std::move(onChanged);
-}
-
-void Controller_ZVM_Message_Box::SetInputFieldCustomValidation(std::function<bool(char16_t)> accept) {
-  if (!inputField_) return;
-  if (!accept) {
-    inputField_->SetValidator(nullptr);
-    return;
+Controller_ZVM_Message_Box* Controller_ZVM_Message_Box::Create(eng::SceneObject* parent) {
+  Controller_ZVM_Message_Box* templ = CreateDefaultTemplate();
+  eng::ObjPtr<Controller_ZVM_Message_Box> box(eng::InstantiateComponent(templ, parent, false));
+  if (!box) {
+    eng::DestroyImmediate(templ->GetSceneObject());
+    return nullptr;
   }
-  inputField_->SetValidator([accept = std::move(accept)](const std::u16string&, int, char16_t c) -> char16_t {
-    return accept(c) ? c : 0;
+  box->GetSceneObject()->SetName("MessageBox");
+  KVX::KVXLayout current(Devices::Phone, Orientations::Portrait, KVX::KVXLayout::LayoutAspectRatios::Any);
+  KVX::KVXLayout supported;
+  if (KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get()) {
+    current = KVX::KVXUIManager::currentLayout;
+    supported = ui->supportedLayouts();
+  }
+  box->GetSceneObject()->SetActive(true);
+  // The layouts are copied from the template's at the initialisation.
+  if (box) box->Init(current, supported);
+  eng::DestroyImmediate(templ->GetSceneObject());
+  return box.Get();
+}
+
+Controller_ZVM_Message_Box::Controller_ZVM_Message_Box(const Controller_ZVM_Message_Box& other)
+    : KVX::KVXIUpdatable(other),
+      Cloneable(other),
+      KVX::KVXIPresentableUIView(other),
+      KVX::KVXIDimmableView(other),
+      KVX::KVXIPopup(other),
+      buttonStyleData(other.buttonStyleData),
+      imageFilePath(other.imageFilePath),
+      rootGroup(other.rootGroup),
+      isCancelable(other.isCancelable),
+      cancelAction(other.cancelAction),
+      onDismissedAction(other.onDismissedAction),
+      onDismissedCompleteAction(other.onDismissedCompleteAction),
+      currConfig(other.currConfig) {}
+
+void Controller_ZVM_Message_Box::Init(const KVX::KVXLayout& currentLayout, const KVX::KVXLayout& supportedLayouts) {
+  const eng::ObjPtr<Controller_ZVM_Message_Box> self(this);
+  KVXMultiLayoutUI<Elements_ZVM_Message_Box>::Init(currentLayout, supportedLayouts);
+  if (!self) return;
+  rootGroup = GetComponent<eng::CanvasGroup>();
+  ForEachLayout([](Elements_ZVM_Message_Box* layout) { layout->Init(); });
+  if (!self) return;
+  SetTitle(eng::Application::productName());
+  // Ticking one layout's checkbox ticks every layout's; the ones already matching stay quiet.
+  ForEachLayout([self](Elements_ZVM_Message_Box* layout) {
+    layout->SetCheckBoxOnValueChangedListener([self](bool isOn) {
+      if (!self) return;
+      self->ForEachLayout([isOn](Elements_ZVM_Message_Box* other) { other->SetCheckBoxChecked(isOn); });
+    });
   });
 }
 
-void Controller_ZVM_Message_Box::SetInputFieldText(const std::string& text, bool notifyChange) {
-  if (!inputField_) return;
-  if (notifyChange) {
-    inputField_->SetText(text);
-  } else {
-    inputField_->SetTextWithoutNotify(text);
+void Controller_ZVM_Message_Box::HandleLayoutChanged(KVX::KVXLayout currentLayout) {
+  const eng::ObjPtr<Controller_ZVM_Message_Box> self(this);
+  KVXMultiLayoutUI<Elements_ZVM_Message_Box>::HandleLayoutChanged(currentLayout);
+  if (!self) return;
+  if (Elements_ZVM_Message_Box* shown = currentlyDisplayedElement()) shown->PerformTextLayout();
+}
+
+Controller_ZVM_Message_Box& Controller_ZVM_Message_Box::SetTitle(const std::string& title) {
+  ForEachLayout([&](Elements_ZVM_Message_Box* layout) { layout->SetTitle(title); });
+  return *this;
+}
+
+Controller_ZVM_Message_Box& Controller_ZVM_Message_Box::SetMainText(const std::string& text) {
+  if (text.empty()) return *this;
+  ForEachLayout([&](Elements_ZVM_Message_Box* layout) { layout->SetMainText(text); });
+  return *this;
+}
+
+Controller_ZVM_Message_Box& Controller_ZVM_Message_Box::SetMainTextAutoSize(bool autoSize) {
+  ForEachLayout([&](Elements_ZVM_Message_Box* layout) { layout->SetMainTextAutoSize(autoSize); });
+  return *this;
+}
+
+void Controller_ZVM_Message_Box::SetMainTextLineSpacing(float spacing) {
+  ForEachLayout([&](Elements_ZVM_Message_Box* layout) { layout->SetMainTextLineSpacing(spacing); });
+}
+
+Controller_ZVM_Message_Box& Controller_ZVM_Message_Box::SetSecondaryText(const std::string& boldText,
+                                                                         const std::string& greyText) {
+  ForEachLayout([&](Elements_ZVM_Message_Box* layout) { layout->SetSecondaryText(boldText, greyText); });
+  return *this;
+}
+
+Controller_ZVM_Message_Box& Controller_ZVM_Message_Box::SetImage(std::shared_ptr<eng::Texture2D> texture) {
+  if (!texture) return *this;
+  ForEachLayout([&](Elements_ZVM_Message_Box* layout) { layout->SetImage(texture); });
+  return *this;
+}
+
+Controller_ZVM_Message_Box& Controller_ZVM_Message_Box::SetImage(const std::string& imageName) {
+  std::filesystem::path joined = std::filesystem::path(imageFilePath) / imageName;
+  std::string path = joined.generic_string();
+  if (!joined.has_extension()) path += ".png";
+  UnloadImage();
+  auto handle = KVX::AssetManagement::KVXResourcesAssetLoader::LoadAsset<eng::Texture2D>(path, true);
+  if (!handle || !handle->asset()) {
+    KVX::AssetManagement::UnloadSafely(handle);
+    KVX::KVXLogger::LogErrorFormat("Messagebox image \"{0}\" not found!", imageName);
+    return *this;
   }
+  imageAsset = handle;
+  return SetImage(handle->asset());
 }
 
-std::string Controller_ZVM_Message_Box::GetInputFieldText() const {
-  return inputField_ ? inputField_->text() : std::string();
+void Controller_ZVM_Message_Box::ChangeImageSize(bool isRectangleImage, float portraitMultiplier,
+                                                 float landscapeMultiplier) {
+  ForEachLayout([&](Elements_ZVM_Message_Box* layout) {
+    const bool landscape = layout->layoutType().orientation == Orientations::Landscape;
+    layout->ChangeImageSize(isRectangleImage, landscape ? landscapeMultiplier : portraitMultiplier);
+  });
 }
 
-void Controller_ZVM_Message_Box::SetInputErrorText(const std::string& text) {
-  if (inputError_) inputError_->SetText(text);
+Controller_ZVM_Message_Box& Controller_ZVM_Message_Box::SetCheckBox(const std::string& labelText, bool isChecked) {
+  ForEachLayout([&](Elements_ZVM_Message_Box* layout) { layout->SetCheckBox(labelText, isChecked); });
+  return *this;
 }
 
-const std::string& Controller_ZVM_Message_Box::inputErrorText() const {
-  static const std::string none;
-  return inputError_ ? inputError_->Text() : none;
+bool Controller_ZVM_Message_Box::IsChecked() {
+  for (const eng::ObjPtr<Elements_ZVM_Message_Box>& layout : GetInstancedLayouts()) {
+    if (layout) return layout->IsChecked();
+  }
+  return false;
 }
 
-void Controller_ZVM_Message_Box::SetButton1(const std::string& text, Action action, ButtonColor color) {
-  if (!button1_) return;
-  button1Caption_->SetText(text);
-  action1_ = std::move(action);
-  button1Color_ = color;
-  button1_->GetSceneObject()->SetActive(true);
+Controller_ZVM_Message_Box& Controller_ZVM_Message_Box::SetTextLink(const std::string& linkText, Action onClickAction) {
+  ForEachLayout([&](Elements_ZVM_Message_Box* layout) { layout->SetTextLink(linkText, onClickAction); });
+  return *this;
 }
 
-void Controller_ZVM_Message_Box::SetButton2(const std::string& text, Action action, ButtonColor color) {
-  if (!button2_) return;
-  button2Caption_->SetText(text);
-  action2_ = std::move(action);
-  button2Color_ = color;
-  button2_->GetSceneObject()->SetActive(true);
+void Controller_ZVM_Message_Box::EnableTouchOnTextLinks(const std::map<std::string, Action>& actions) {
+  ForEachLayout([&](Elements_ZVM_Message_Box* layout) { layout->EnableTouchOnTextLinks(actions); });
+}
+
+Controller_ZVM_Message_Box& Controller_ZVM_Message_Box::SetButton1(const std::string& labelText, Action onClickAction,
+                                                                   ButtonColor color) {
+  ForEachLayout([&](Elements_ZVM_Message_Box* layout) {
+    layout->SetButton1(labelText, onClickAction, GetButtonStyleForColor(color, layout));
+  });
+  return *this;
+}
+
+Controller_ZVM_Message_Box& Controller_ZVM_Message_Box::SetButton2(const std::string& labelText, Action onClickAction,
+                                                                   ButtonColor color) {
+  ForEachLayout([&](Elements_ZVM_Message_Box* layout) {
+    layout->SetButton2(labelText, onClickAction, GetButtonStyleForColor(color, layout));
+  });
+  return *this;
+}
+
+Controller_ZVM_Message_Box& Controller_ZVM_Message_Box::SetButton1(const std::string& labelText, Action onClickAction,
+                                                                   const Style_ZVM_Message_Box_Button& style) {
+  ForEachLayout([&](Elements_ZVM_Message_Box* layout) { layout->SetButton1(labelText, onClickAction, style); });
+  return *this;
+}
+
+Controller_ZVM_Message_Box& Controller_ZVM_Message_Box::SetButton2(const std::string& labelText, Action onClickAction,
+                                                                   const Style_ZVM_Message_Box_Button& style) {
+  ForEachLayout([&](Elements_ZVM_Message_Box* layout) { layout->SetButton2(labelText, onClickAction, style); });
+  return *this;
+}
+
+void Controller_ZVM_Message_Box::SetButton1Active(bool active) {
+  ForEachLayout([&](Elements_ZVM_Message_Box* layout) { layout->SetButton1Active(active); });
+}
+
+void Controller_ZVM_Message_Box::SetButton2Active(bool active) {
+  ForEachLayout([&](Elements_ZVM_Message_Box* layout) { layout->SetButton2Active(active); });
+}
+
+void Controller_ZVM_Message_Box::SetButton1Interactable(bool interactable) {
+  ForEachLayout([&](Elements_ZVM_Message_Box* layout) { layout->SetButton1Interactable(interactable); });
 }
 
 void Controller_ZVM_Message_Box::SetButton2Interactable(bool interactable) {
-  if (button2_) button2_->SetInteractable(interactable);
+  ForEachLayout([&](Elements_ZVM_Message_Box* layout) { layout->SetButton2Interactable(interactable); });
 }
 
-void Controller_ZVM_Message_Box::OnButton(int index) {
+Controller_ZVM_Message_Box& Controller_ZVM_Message_Box::SetDismissOnButton1Click(bool dismiss) {
+  ForEachLayout([&](Elements_ZVM_Message_Box* layout) { layout->SetDismissOnButton1Click(dismiss); });
+  return *this;
+}
+
+Controller_ZVM_Message_Box& Controller_ZVM_Message_Box::SetDismissOnButton2Click(bool dismiss) {
+  ForEachLayout([&](Elements_ZVM_Message_Box* layout) { layout->SetDismissOnButton2Click(dismiss); });
+  return *this;
+}
+
+void Controller_ZVM_Message_Box::SetInputField(eng::InputField::ContentType contentType,
+                                               std::function<void(const std::string&)> onValueChanged) {
   const eng::ObjPtr<Controller_ZVM_Message_Box> self(this);
-  // Copied: the action may replace the box's actions or destroy the box.
-  const Action action = index == 1 ? action1_ : action2_;
-  if (action) action();
-  if (self) Dismiss();
+  ForEachLayout([&](Elements_ZVM_Message_Box* layout) {
+    const eng::ObjPtr<Elements_ZVM_Message_Box> source(layout);
+    layout->SetInputField(contentType, [self, source, onValueChanged](const std::string& text) {
+      if (onValueChanged) onValueChanged(text);
+      if (!self) return;
+      // The other layouts show the edit without reporting it again.
+      self->ForEachLayout([&](Elements_ZVM_Message_Box* other) {
+        if (other != source.Get()) other->SetInputFieldText(text, false);
+      });
+    });
+  });
 }
 
-void Controller_ZVM_Message_Box::Dismiss() { eng::Destroy(GetSceneObject()); }
+void Controller_ZVM_Message_Box::SetInputFieldCustomValidation(eng::InputField::Validator validator) {
+  ForEachLayout([&](Elements_ZVM_Message_Box* layout) { layout->SetInputFieldCustomValidation(validator); });
+}
+
+void Controller_ZVM_Message_Box::SetInputFieldActive(bool active) {
+  ForEachLayout([&](Elements_ZVM_Message_Box* layout) { layout->SetInputFieldActive(active); });
+}
+
+void Controller_ZVM_Message_Box::SetInputFieldText(const std::string& text, bool invokeOnValueChanged) {
+  const eng::ObjPtr<Controller_ZVM_Message_Box> self(this);
+  ForEachLayout([&](Elements_ZVM_Message_Box* layout) { layout->SetInputFieldText(text, false); });
+  if (!self || !invokeOnValueChanged) return;
+  // Reported once, from the layout on screen (its listener brings the others along).
+  if (Elements_ZVM_Message_Box* shown = currentlyDisplayedElement()) shown->SetInputFieldText(text, true);
+}
+
+std::string Controller_ZVM_Message_Box::GetInputFieldText() {
+  Elements_ZVM_Message_Box* shown = currentlyDisplayedElement();
+  return shown != nullptr ? shown->GetInputFieldText() : std::string();
+}
+
+void Controller_ZVM_Message_Box::SetInputFieldCharacterLimit(int limit) {
+  ForEachLayout([&](Elements_ZVM_Message_Box* layout) { layout->SetInputFieldCharacterLimit(limit); });
+}
+
+void Controller_ZVM_Message_Box::SetInputErrorText(const std::string& text) {
+  ForEachLayout([&](Elements_ZVM_Message_Box* layout) { layout->SetInputErrorText(text); });
+}
+
+void Controller_ZVM_Message_Box::SetInputErrorTextActive(bool active) {
+  ForEachLayout([&](Elements_ZVM_Message_Box* layout) { layout->SetInputErrorTextActive(active); });
+}
+
+Controller_ZVM_Message_Box& Controller_ZVM_Message_Box::SetCancelable(bool cancelable) {
+  isCancelable = cancelable;
+  return *this;
+}
+
+Controller_ZVM_Message_Box& Controller_ZVM_Message_Box::SetCancelAction(Action action) {
+  cancelAction = std::move(action);
+  return *this;
+}
+
+Controller_ZVM_Message_Box& Controller_ZVM_Message_Box::SetOnDismissedAction(Action action) {
+  onDismissedAction = std::move(action);
+  return *this;
+}
+
+Controller_ZVM_Message_Box& Controller_ZVM_Message_Box::SetOnDismissedCompleteAction(Action action) {
+  onDismissedCompleteAction = std::move(action);
+  return *this;
+}
+
+void Controller_ZVM_Message_Box::SetupMessageBoxFromConfig(const KVX::KVXMessageBoxConfig& config) {
+  const eng::ObjPtr<Controller_ZVM_Message_Box> self(this);
+  currConfig = config;
+  const KVX::KVXMessageBoxConfig& record = *currConfig;
+  SetTitle(record.headerText);
+  SetMainText(record.bodyText);
+  if (record.iconTexture) {
+    SetImage(record.iconTexture);
+  } else if (!record.iconResourceName.empty()) {
+    SetImage(record.iconResourceName);
+  }
+  if (!self) return;
+  SetButton1Active(true);
+  if (!record.button1Text.empty()) {
+    SetButton1(record.button1Text, record.button1Action, ConvertSystemColorToButtonColor(record.button1Color));
+  }
+  if (record.button2Text.empty()) {
+    SetButton2Active(false);
+  } else {
+    SetButton2Active(true);
+    SetButton2(record.button2Text, record.button2Action, ConvertSystemColorToButtonColor(record.button2Color));
+  }
+  if (!self) return;
+  if (record.dismissAction) onDismissedAction = record.dismissAction;
+  if (record.dismissCompleteAction) onDismissedCompleteAction = record.dismissCompleteAction;
+  isCancelable = record.canBeCanceled;
+  if (record.cancelAction) cancelAction = record.cancelAction;
+  SetMainTextAutoSize(record.bodyTextAutoSize);
+}
+
+Controller_ZVM_Message_Box::ButtonColor Controller_ZVM_Message_Box::ConvertSystemColorToButtonColor(
+    const eng::Color& color) {
+  const auto same = [&color](const eng::Color& other) {
+    const float r = color.r - other.r;
+    const float g = color.g - other.g;
+    const float b = color.b - other.b;
+    const float a = color.a - other.a;
+    return r * r + g * g + b * b + a * a < COLOR_TOLERANCE;
+  };
+  if (same({0, 0, 1, 1})) return ButtonColor::Blue;
+  if (same({0.5f, 0.5f, 0.5f, 1})) return ButtonColor::Grey;
+  if (same({1, 0, 0, 1})) return ButtonColor::Red;
+  if (same({0, 1, 0, 1})) return ButtonColor::Green;
+  if (same({1, 235.0f / 255.0f, 4.0f / 255.0f, 1})) return ButtonColor::Gold;
+  return ButtonColor::Grey;
+}
+
+Style_ZVM_Message_Box_Button Controller_ZVM_Message_Box::GetButtonStyleForColor(
+    ButtonColor color, const Elements_ZVM_Message_Box* layout) const {
+  if (!buttonStyleData) return {};
+  const bool isTablet = layout != nullptr && layout->layoutType().device == Devices::Tablet;
+  return buttonStyleData->styleForColor(color, isTablet);
+}
+
+void Controller_ZVM_Message_Box::Dismiss() {
+  if (dismissing_) return;
+  KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get();
+  if (ui != nullptr && ui->IsViewDisplayed(this)) {
+    ui->DismissView(this, nullptr, nullptr, true, true, true);
+    return;
+  }
+  // Never shown: nothing will take it off the stack, so it closes here.
+  dismissing_ = true;
+  const eng::ObjPtr<Controller_ZVM_Message_Box> self(this);
+  const Action dismissed = onDismissedAction;
+  if (dismissed) dismissed();
+  if (self) FinishDismissal();
+}
+
+void Controller_ZVM_Message_Box::ViewWillBeShown() {
+  if (currConfig && currConfig->skipShowAnimation) return;
+  Fade(0.0f, 1.0f, Easing::Linear);
+}
+
+void Controller_ZVM_Message_Box::ViewWillBeDismissed() {
+  dismissing_ = true;
+  Fade(1.0f, 0.0f, Easing::QuadOut);
+  const Action dismissed = onDismissedAction;
+  if (dismissed) dismissed();
+}
+
+void Controller_ZVM_Message_Box::ViewWasDismissed() { FinishDismissal(); }
+
+void Controller_ZVM_Message_Box::FinishDismissal() {
+  if (finished_) return;
+  finished_ = true;
+  UnloadImage();
+  const eng::ObjPtr<Controller_ZVM_Message_Box> self(this);
+  const Action complete = onDismissedCompleteAction;
+  if (complete) complete();
+  if (self) eng::Destroy(GetSceneObject());
+}
+
+bool Controller_ZVM_Message_Box::HandleBackButtonPressed() {
+  if (!isCancelable) return true;
+  const eng::ObjPtr<Controller_ZVM_Message_Box> self(this);
+  const Action cancel = cancelAction;
+  if (cancel) cancel();
+  if (self) Dismiss();
+  return true;
+}
+
+const KVX::KVXPresentationParams* Controller_ZVM_Message_Box::GetPresentationParams() {
+  Elements_ZVM_Message_Box* shown = currentlyDisplayedElement();
+  return shown != nullptr ? shown->GetPresentationParams() : nullptr;
+}
+
+eng::Transform* Controller_ZVM_Message_Box::GetPresentationTarget() {
+  Elements_ZVM_Message_Box* shown = currentlyDisplayedElement();
+  return shown != nullptr ? shown->GetPresentationTarget() : nullptr;
+}
+
+void Controller_ZVM_Message_Box::Fade(float from, float to, KVX::KVXTweenerBase::TweenEasing easing) {
+  if (fade_) fade_->Remove(false, false);
+  fade_.reset();
+  if (!rootGroup) return;
+  // The fade starts from its first value at once, so no frame shows the box at its old alpha.
+  rootGroup->SetAlpha(from);
+  if (!KVX::KVXTweenManager::instance()) {
+    rootGroup->SetAlpha(to);
+    return;
+  }
+  fade_ = KVX::Animations::KVXCanvasGroupAlphaTweener::GetPooledTween(from, to, rootGroup.Get(), ALPHA_FADE_DURATION,
+                                                                      0.0f, easing);
+  fade_->Start();
+}
+
+void Controller_ZVM_Message_Box::UnloadImage() {
+  KVX::AssetManagement::UnloadSafely(imageAsset);
+  imageAsset.reset();
+}
+
+void Controller_ZVM_Message_Box::OnDestroy() {
+  if (fade_) fade_->Remove(false, false);
+  fade_.reset();
+  UnloadImage();
+  KVXMultiLayoutUI<Elements_ZVM_Message_Box>::OnDestroy();
+}
 
 void Controller_ZVM_Message_Box::RemapReferences(const eng::ObjectRemap& remap) {
-  remap.Remap(title_);
-  remap.Remap(mainText_);
-  remap.Remap(inputField_);
-  remap.Remap(inputError_);
-  remap.Remap(button1_);
-  remap.Remap(button2_);
-  remap.Remap(button1Caption_);
-  remap.Remap(button2Caption_);
+  KVXMultiLayoutUI<Elements_ZVM_Message_Box>::RemapReferences(remap);
+  remap.Remap(rootGroup);
 }
 
 }  // namespace ZVM::Shell

@@ -1,5 +1,6 @@
 #include "meta/shell/ui/manager_zvm_standard_ui.h"
 
+
 #include <algorithm>
 
 #include "engine/assets/object_template.h"
@@ -40,11 +41,6 @@ using manager_zvm_standard_ui::B;
 using ZVM::Progression::Animations::Animation_ZVM_Experience;
 using ZVM::Progression::Animations::Port_ZVM_Progression_Screens;
 using ZVM::Progression::Animations::Sequence_ZVM_Experience_Animation;
-
-Controller_ZVM_Message_Box* Manager_ZVM_Standard_UI::CreateMessageBox() {
-  eng::LayoutRect* root = uiRoot();
-  return Controller_ZVM_Message_Box::Create(root ? root->GetSceneObject() : nullptr);
-}
 
 Manager_ZVM_Standard_UI* Manager_ZVM_Standard_UI::zvmInstance() {
   return dynamic_cast<Manager_ZVM_Standard_UI*>(KVX::KVXUIManager::instance().Get());
@@ -106,30 +102,6 @@ std::shared_ptr<Sequence_ZVM_Experience_Animation> Manager_ZVM_Standard_UI::Crea
   return std::make_shared<Sequence_ZVM_Experience_Animation>(argExperienceEarned, argClipType,
                                                              argHideProgressionUIAtEnd, std::move(argResult));
 }
-
-void Manager_ZVM_Standard_UI::ShowStatisticsMenu() {
-  statisticsMenu_ = GetStatisticsMenuEntries();
-  RecordShell("ShowStatisticsMenu");
-}
-
-void Manager_ZVM_Standard_UI::DismissStatisticsMenu() {
-  // Rows run their actions through a copy, so a row may dismiss the menu that holds it.
-  statisticsMenu_.reset();
-  RecordShell("DismissStatisticsMenu");
-}
-
-void Manager_ZVM_Standard_UI::ShowMessageBox(const KVX::KVXMessageBoxConfig& config) {
-  RecordShell("ShowMessageBox(" + config.headerText + ")");
-}
-
-KVX::KVXIPresentableUIView* Manager_ZVM_Standard_UI::ShowMessageBoxAndReturnIt(const KVX::KVXMessageBoxConfig& config) {
-  ShowMessageBox(config);
-  return nullptr;
-}
-
-void Manager_ZVM_Standard_UI::ShowInternetConnectionRequired(Action) { RecordShell("ShowInternetConnectionRequired"); }
-void Manager_ZVM_Standard_UI::ShowAdNotAvailableMessage(Action) { RecordShell("ShowAdNotAvailableMessage"); }
-void Manager_ZVM_Standard_UI::ShowNoSkippingAdMessage(Action) { RecordShell("ShowNoSkippingAdMessage"); }
 
 void Manager_ZVM_Standard_UI::ShowExperienceHeader(const std::string& headerText, const std::string& bonusText,
                                                    ClipType clip) {
@@ -418,10 +390,6 @@ void Manager_ZVM_Standard_UI::SetPlayMenu(Controller_ZVM_Play_Menu* value) { pla
 void Manager_ZVM_Standard_UI::SetProgressionBarController(ZVM::Progression::UI::Controller_ZVM_Progression* value) {
   progressionBarController_ = value;
 }
-
-// Settings menu: the lists themselves are made with the menus.
-void Manager_ZVM_Standard_UI::CreateSettingsMenu() {}
-void Manager_ZVM_Standard_UI::SetUpSettingsMenu() {}
 
 // ---- Frame --------------------------------------------------------------------------------------
 

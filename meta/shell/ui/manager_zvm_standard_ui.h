@@ -31,6 +31,7 @@
 #include "engine/math/vector2.h"
 #include "engine/runtime/life_token.h"
 #include "framework/core/base/kvx_gender.h"
+#include "framework/core/base/kvx_string_backed_asset.h"
 #include "framework/core/base/kvx_typed_values.h"
 #include "framework/ui/views/kvx_ui_manager.h"
 #include "meta/progression/levels/port_zvm_progression_screens.h"
@@ -65,6 +66,7 @@ namespace ZVM::Shell {
 
 class Animation_ZVM_Victory;
 class Controller_ZVM_Header;
+class Controller_ZVM_List_View;
 class Controller_ZVM_Message_Box;
 class Controller_ZVM_Play_Menu;
 class Controller_ZVM_Results;
@@ -215,18 +217,12 @@ class Manager_ZVM_Standard_UI : public KVX::KVXUIManager,
   virtual void DismissPlayMenu() {}
   virtual void ReloadGameBackground() {}
   virtual void HandleFirstViewPushed() {}
-  virtual void HandleGoalsButtonPressed() {}
   virtual eng::LayoutRect* GetPlayButtonRectTransform() { return nullptr; }
   bool IsSagaMapEnabled() const { return false; }
   bool ShowDealBasedHeaderContent() const { return false; }
   void CheckIfNeedToShowBannerAd() {}
   void CheckIfNeedToShowBannerAd(KVX::KVXIPresentableUIView* argView) { (void)argView; }
   virtual void ForceShowBannerAd(bool argShow) { (void)argShow; }
-
-  // ---- Settings menu (built with the menus) -------------------------------------------------
-
-  virtual void CreateSettingsMenu();
-  virtual void SetUpSettingsMenu();
 
   // ---- Recording and progression screens ----------------------------------------------------
 
@@ -250,24 +246,85 @@ class Manager_ZVM_Standard_UI : public KVX::KVXUIManager,
   bool ShouldBannerAdBeShowing() const { return false; }
   // Nothing in the base; a game shows its main screen.
   virtual void ShowMain() {}
-  // Opens the statistics list view with the game's rows (statisticsMenu while it is open).
-  virtual void ShowStatisticsMenu();
-  virtual void ShowLegalSettings() { RecordShell("ShowLegalSettings"); }
-  // The rows of the game's menus; none in the base.
-  virtual ListViewEntries GetStatisticsMenuEntries() { return {}; }
-  virtual ListViewEntries GetSettingsMenuEntries() { return {}; }
-  void DismissStatisticsMenu();
-  // A new message box under the UI root, shown at once.
-  Controller_ZVM_Message_Box* CreateMessageBox();
-  // The rows of the open statistics menu, or none.
-  const std::optional<ListViewEntries>& statisticsMenu() const { return statisticsMenu_; }
 
-  // The framework's message boxes, reported.
+  // ---- Menus and dialogs (manager_zvm_standard_ui_menus.cpp) ----
+  // Every game's message boxes and list views, the settings, statistics, legal and
+  // data-rights menus and the fixed dialogs. Texts are localisation keys resolved when built
+  // (the legal and data-rights lists in English). To show is ShowView with the view's own
+  // tween and the default sound; to dismiss is DismissView ignoring the view state. On a
+  // tablet the settings menus replace one another (settings -> legal -> data rights, and back
+  // on dismissal); on a phone they stack. Every callback may be absent, and may destroy this
+  // manager.
+
+  // A new box from messageBoxPath (the shell's own template while the path is unset); not shown.
+  Controller_ZVM_Message_Box* CreateMessageBox();
   void ShowMessageBox(const KVX::KVXMessageBoxConfig& config) override;
+  // A new box filled from the record and shown (without its tween when the record skips it).
   KVX::KVXIPresentableUIView* ShowMessageBoxAndReturnIt(const KVX::KVXMessageBoxConfig& config) override;
-  void ShowInternetConnectionRequired(Action onDismiss) override;
+  // The resource name of the app's icon for message boxes; a game supplies it.
+  virtual std::string GetMessageBoxAppIcon() { return {}; }
+
+  // A new list from listViewPath (the shell's own template while the path is unset).
+  Controller_ZVM_List_View* CreateListViewController();
+  // A filled list, not shown; an empty button text gives ZVM_DONE.
+  virtual Controller_ZVM_List_View* CreateASettingsMenu(const std::string& titleString, ListViewEntries entries,
+                                                        Action argOnClose, const std::string& buttonText,
+                                                        bool argDestroyOnDimiss);
+  Controller_ZVM_List_View* CreateAndShowListView(const std::string& titleString, ListViewEntries entries,
+                                                  Action argOnClose, const std::string& buttonText,
+                                                  bool argDestroyOnDimiss);
+  virtual void CreateSettingsMenu();
+  // Fills settingsMenu with the game's rows, inactive and named "SETTINGS_MENU".
+  virtual void SetUpSettingsMenu();
+  virtual void ShowSettingsMenu();
+  virtual void ShowSettingsMenu(Action argOnTweenInComplete);
+  virtual void DismissSettingsMenu();
+  virtual void RefreshSettingsMenu();
+  virtual void HandleGoalsButtonPressed() {}
+  // The rows of the game's menus; none in the base.
+  virtual ListViewEntries GetSettingsMenuEntries() { return {}; }
+  virtual ListViewEntries GetStatisticsMenuEntries() { return {}; }
+
+  virtual Controller_ZVM_List_View* CreateStatisticsMenu();
+  virtual void InitializeStatisticsMenu();
+  void ShowStatisticsMenu();
+  void DismissStatisticsMenu();
+  // ZVM_RESET: ZVM_YES (red) resets and refreshes the statistics, ZVM_NO (blue) only closes.
+  virtual void ShowResetStatisticsPrompt();
+  // The game resets its statistics.
+  virtual void HandleResetStatistics() {}
+
+  // "PrivacyPolicy" and "TermsOfService".
+  virtual void ShowLegalSettings();
+  void DismissLegalSettings();
+  // "userDataPortability", "userDataDeleteMyData" and, under GDPR, "userDataRevocation".
+  virtual void ShowUserDataRightsSettings();
+  void DismissUserDataRightsSettings();
+
+  void ShowInternetConnectionRequired(Action argOnDismissCallback) override;
   void ShowAdNotAvailableMessage(Action onConfirm) override;
   void ShowNoSkippingAdMessage(Action onConfirm) override;
+  // ZVM_MAYBE_LATER calls back; ZVM_OPEN opens the developer options first.
+  void ShowDisableDontKeepActivitiesPrompt(Action argOnDismissCallback);
+  // ZVM_CANCEL (red) closes; ZVM_REDEAL for goals, else ZVM_NEW_DEAL (blue), deals.
+  void ShowDealForfeitPopup(Action onDealPressed, bool showGoalsRedeal);
+  Controller_ZVM_Message_Box* ShowWeeklyEventDealObjectiveFailedPopup();
+  // None while CanUserDisableOutOfMovesDetection() is false, as in the shell.
+  Controller_ZVM_Message_Box* CreateOutOfMovesMessage(Action gameOverYesAction, Action onDismissCallback);
+  virtual bool CanUserDisableOutOfMovesDetection() { return false; }
+  // Whether the device counts as a tablet (the screen manager's answer).
+  virtual bool IsTabletScreen() const;
+
+  // Templates: a set path wins over the shell's own template.
+  KVX::KVXStringBackedGameObjectAsset messageBoxPath;
+  KVX::KVXStringBackedGameObjectAsset listViewPath;
+  eng::ObjPtr<Controller_ZVM_Message_Box> messageBoxPrefab;
+  eng::ObjPtr<Controller_ZVM_List_View> listViewPrefab;
+  eng::ObjPtr<Controller_ZVM_List_View> settingsMenu;
+  eng::ObjPtr<Controller_ZVM_List_View> statisticsMenu;
+  eng::ObjPtr<Controller_ZVM_List_View> legalSettings;
+  eng::ObjPtr<Controller_ZVM_List_View> userDataRightsSettings;
+  // ---- end of menus and dialogs ----
 
   // The screens of the progression steps.
   void ShowExperienceHeader(const std::string& headerText, const std::string& bonusText, ClipType clip) override;
@@ -342,7 +399,6 @@ class Manager_ZVM_Standard_UI : public KVX::KVXUIManager,
   std::shared_ptr<eng::ObjectTemplate> badgePrefab_;
   // Counts the header's show and hide requests: only the latest one's completion acts.
   uint64_t headerVisibilityRequest_ = 0;
-  std::optional<ListViewEntries> statisticsMenu_;
   std::function<void()> levelUpDone_;
   std::function<void()> genderPicked_;
   std::vector<std::shared_ptr<KVX::KVXTimerBase>> running_;
