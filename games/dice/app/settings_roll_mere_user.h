@@ -9,13 +9,14 @@
 #include <functional>
 #include <string_view>
 
+#include "framework/core/kvx_handedness.h"
 #include "framework/core/storage/kvx_storage_interfaces.h"
 #include "meta/shell/listview/list_view_entry_models.h"
 
 namespace Rollmere {
 
 enum class ScreenOrientationLock : int32_t { Portrait = 0, Landscape = 1, Auto = 2 };
-enum class KVXHandedness : int32_t { Left = -1, Right = 1 };
+using KVXHandedness = KVX::KVXHandedness;
 
 // What the settings menu's links open besides the shell's statistics menu and legal settings
 // (which the standard UI manager opens); installed by the screens that own those menus. A

@@ -18,7 +18,7 @@
 #include "meta/shell/ui/manager_zvm_standard_app.h"
 #include "meta/shell/ui/manager_zvm_standard_ui.h"
 
-namespace {
+namespace controller_zvm_header_test {
 
 using KVX::KVXLayout;
 using ZVM::Shell::Controller_ZVM_Header;
@@ -155,6 +155,16 @@ TEST(ControllerZVMHeaderTest, ABannerIsTriedOnlyWhenThePlayerAndTheLayoutGetOne)
   }
 }
 
+TEST(ControllerZVMHeaderTest, EveryLayoutChangeReChecksTheBanner) {
+  HeaderScene s;
+  EXPECT_GE(s.initAttempts, 1);  // Init shows the first layout
+  s.header->HandleLayoutChanged(KVX::KVXUIManager::currentLayout);
+  EXPECT_EQ(s.elements->attempts, 1);
+  s.app->playerGetsBanners = false;
+  s.header->HandleLayoutChanged(KVX::KVXUIManager::currentLayout);
+  EXPECT_EQ(s.elements->attempts, 1);
+}
+
 TEST(ControllerZVMHeaderTest, TheAppManagersBannerHookReachesTheHeaderOfTheUIManager) {
   HeaderScene s;
   KVX::KVXLoadingScreenAppPort* port = KVX::KVXLoadingScreenAppPort::Current();
@@ -257,4 +267,4 @@ TEST(ControllerZVMHeaderTest, TheDismissedLoadingScreenLetsTheHeaderShowItsBanne
   EXPECT_TRUE(rootAliveAtAttempt);
 }
 
-}  // namespace
+}  // namespace controller_zvm_header_test

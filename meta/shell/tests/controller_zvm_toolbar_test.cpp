@@ -27,7 +27,7 @@
 #include "framework/ui/widgets/kvx_image_flasher.h"
 #include "meta/shell/ui/manager_zvm_standard_ui.h"
 
-namespace toolbar_test {
+namespace controller_zvm_toolbar_test {
 
 using KVX::KVXHandedness;
 using KVX::KVXLayout;
@@ -543,6 +543,54 @@ TEST(ControllerZVMToolbarTest, MeasuresAndHitsComeFromTheDisplayedBar) {
   for (Elements_ZVM_Toolbar* bar : s.Bars()) EXPECT_FALSE(s.ContainerActive(bar));
 }
 
+TEST(ControllerZVMToolbarTest, AsAPersistentViewTheToolbarHidesUnderAFullScreenCover) {
+  ToolbarScene<> s;
+  s.scene.ui->persistentViews.push_back(s.toolbar);
+  auto* cover = s.scene.MakeView("Cover");
+  cover->covering = true;
+  s.scene.ui->ShowView(cover);
+  s.scene.Settle();
+  EXPECT_FALSE(s.toolbar->GetSceneObject()->ActiveSelf());
+  ASSERT_TRUE(s.scene.ui->DismissView(cover));
+  s.scene.Settle();
+  EXPECT_TRUE(s.toolbar->GetSceneObject()->ActiveSelf());
+}
+
+TEST(ControllerZVMToolbarTest, AToolbarMadeFromItsTemplateKeepsItsEditorValuesAndStartsShownAndStill) {
+  view_test::Scene scene;
+  eng::SceneObject* holder = eng::SceneObject::Create("ToolbarTemplates");
+  holder->SetActive(false);
+  eng::SceneObject* object = eng::SceneObject::Create("Toolbar", holder);
+  object->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  auto* templ = object->AddComponent<Controller_ZVM_Toolbar>();
+  templ->portraitOffset = 90.0f;
+  templ->landscapeOffset = 45.0f;
+  templ->tabletPortraitOffset = 130.0f;
+  templ->tabletLandscapeOffset = 70.0f;
+  templ->androidSafeAreaBufferOffset = 12.0f;
+  templ->fadeInAndOut = true;
+  templ->layoutPrefabs.emplace_back(MakeBarTemplate(BarOptions{}));
+  int toggles = 0;
+  templ->onCrossPromoTrayToggled += rt::Delegate<void(bool)>([&toggles](bool) { ++toggles; });
+  Controller_ZVM_Toolbar* toolbar = scene.ui->InstantiateMultiLayoutUI(templ);
+  ASSERT_NE(toolbar, nullptr);
+  ASSERT_NE(toolbar, templ);
+  EXPECT_FLOAT_EQ(toolbar->portraitOffset, 90.0f);
+  EXPECT_FLOAT_EQ(toolbar->landscapeOffset, 45.0f);
+  EXPECT_FLOAT_EQ(toolbar->tabletPortraitOffset, 130.0f);
+  EXPECT_FLOAT_EQ(toolbar->tabletLandscapeOffset, 70.0f);
+  EXPECT_FLOAT_EQ(toolbar->androidSafeAreaBufferOffset, 12.0f);
+  EXPECT_TRUE(toolbar->fadeInAndOut);
+  EXPECT_TRUE(toolbar->IsToolbarShowing());
+  EXPECT_EQ(toolbar->toggleAnimation(), nullptr);
+  EXPECT_FLOAT_EQ(toolbar->GetTopPosition(), 90.0f);
+  ASSERT_NE(toolbar->currentlyDisplayedElement(), nullptr);
+  EXPECT_TRUE(toolbar->currentlyDisplayedElement()->GetSceneObject()->IsChildOf(toolbar->GetSceneObject()));
+  // The copy's event has listeners of its own only.
+  toolbar->onCrossPromoTrayToggled.Trigger(true);
+  EXPECT_EQ(toggles, 0);
+}
+
 TEST(ControllerZVMToolbarTest, EachSlideShowsTheEventsPlayfieldButtonAgain) {
   ToolbarScene<> s;
   int reveals = 0;
@@ -590,4 +638,4 @@ TEST(ControllerZVMToolbarTest, ACallbackMayDestroyTheToolbar) {
   EXPECT_EQ(completions, 0);
 }
 
-}  // namespace toolbar_test
+}  // namespace controller_zvm_toolbar_test

@@ -465,6 +465,9 @@ void Elements_ZVM_Header::PlayObjectiveIntroAnimation(KVX::KVXBackgroundDimmer* 
 void Elements_ZVM_Header::PlayObjectiveCompleteAnimation(KVX::KVXBackgroundDimmer* dimmer, Action argOnComplete) {
   if (ZVMIHeaderObjectiveContent* objective = objectiveContent()) {
     objective->PlayObjectiveCompleteAnimation(dimmer, std::move(argOnComplete));
+  } else if (argOnComplete) {
+    // Nothing to play: the caller waiting for the end goes on.
+    argOnComplete();
   }
 }
 
@@ -508,6 +511,7 @@ void Elements_ZVM_Header::RemapReferences(const eng::ObjectRemap& remap) {
 Controller_ZVM_Header::Controller_ZVM_Header(const Controller_ZVM_Header& other)
     : KVX::KVXIUpdatable(other),
       Cloneable(other),
+      KVX::KVXIPersistentUI(other),
       currentHeaderContentMode(other.currentHeaderContentMode),
       _dimmer(other._dimmer) {}
 
@@ -663,6 +667,8 @@ void Controller_ZVM_Header::PlayObjectiveIntroAnimation(float reduceAnimByPercen
 void Controller_ZVM_Header::PlayObjectiveCompleteAnimation(Action argOnComplete) {
   if (Base_ZVM_Header_Elements* elements = currentlyDisplayedElement()) {
     elements->PlayObjectiveCompleteAnimation(dimmer(), std::move(argOnComplete));
+  } else if (argOnComplete) {
+    argOnComplete();
   }
 }
 

@@ -40,6 +40,7 @@
 #include "framework/core/kvx_handedness.h"
 #include "framework/ui/views/kvx_background_dimmer.h"
 #include "framework/ui/views/kvx_multi_layout_ui.h"
+#include "framework/ui/views/kvx_ui_view_contracts.h"
 
 namespace eng {
 class Camera;
@@ -212,7 +213,7 @@ class Elements_ZVM_Header : public eng::Cloneable<Elements_ZVM_Header, Base_ZVM_
   void ResetObjectiveContainerState() override;
   void PrepareForObjectiveIntroAnimation() override;
   void PlayObjectiveIntroAnimation(KVX::KVXBackgroundDimmer* dimmer, float reduceAnimByPercentage) override;
-  // Without an objective strip the completion does not run.
+  // Without an objective strip nothing plays and the completion runs at once.
   void PlayObjectiveCompleteAnimation(KVX::KVXBackgroundDimmer* dimmer, Action argOnComplete) override;
   void CleanUpObjectiveCompleteAnimationSequence() override;
   bool IsObjectiveHeaderAnimationPlaying() const override;
@@ -283,8 +284,10 @@ class Elements_ZVM_Header : public eng::Cloneable<Elements_ZVM_Header, Base_ZVM_
   std::vector<eng::LayoutRect*> blockingRectTransforms;
 };
 
+// A persistent view of the UI manager while it shows: hidden under a full-screen cover.
 class Controller_ZVM_Header
-    : public eng::Cloneable<Controller_ZVM_Header, KVX::KVXMultiLayoutUI<Base_ZVM_Header_Elements>> {
+    : public eng::Cloneable<Controller_ZVM_Header, KVX::KVXMultiLayoutUI<Base_ZVM_Header_Elements>>,
+      public KVX::KVXIPersistentUI {
  public:
   using HeaderButton = Base_ZVM_Header_Elements::HeaderButton;
   using HeaderContentMode = Base_ZVM_Header_Elements::HeaderContentMode;
@@ -332,6 +335,7 @@ class Controller_ZVM_Header
   void PrepareForObjectiveIntroAnimation();
   bool IsObjectiveHeaderAnimationPlaying() const;
   void PlayObjectiveIntroAnimation(float reduceAnimByPercentage);
+  // The completion runs at once when no layout is displayed.
   void PlayObjectiveCompleteAnimation(Action argOnComplete);
   eng::Button* GetButton(HeaderButton button) const;
   float GetHeight() const;
