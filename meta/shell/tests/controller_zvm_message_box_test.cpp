@@ -386,6 +386,21 @@ TEST(ControllerZVMMessageBoxTest, TheHideFadeIsFollowedByTheDismissedActionTheUn
   EXPECT_FALSE(s.box.IsAlive());
 }
 
+TEST(ControllerZVMMessageBoxTest, ATapDuringTheHideFadeIsNotASecondAnswer) {
+  Scene s;
+  s.box->SetupMessageBoxFromConfig(Record(&s.calls));
+  s.Show();
+  s.Run(0.3f);
+  ASSERT_TRUE(s.ui.Tap("Button2"));
+  s.Run(0.1f);
+  ASSERT_TRUE(s.box.IsAlive());
+  s.Shown()->button2->OnClick().Invoke();
+  s.Shown()->button1->OnClick().Invoke();
+  s.Run(0.3f);
+  EXPECT_EQ(s.calls, (std::vector<std::string>{"dismissed", "no", "complete"}));
+  EXPECT_FALSE(s.box.IsAlive());
+}
+
 TEST(ControllerZVMMessageBoxTest, ABoxNeverShownClosesAtOnceWhenDismissed) {
   Scene s;
   s.box->SetupMessageBoxFromConfig(Record(&s.calls));
@@ -459,7 +474,11 @@ TEST(ControllerZVMMessageBoxTest, TickingOneLayoutsCheckboxTicksAll) {
 TEST(ControllerZVMMessageBoxTest, TypingInOneLayoutsFieldReachesTheCallerOnceAndTheOthersSilently) {
   Scene s;
   std::vector<std::string> heard;
+  std::vector<std::string> replaced;
   s.box->SetInputFieldActive(true);
+  // Set again, the field reports to the second callback only.
+  s.box->SetInputField(eng::InputField::ContentType::Standard,
+                       [&replaced](const std::string& text) { replaced.push_back(text); });
   s.box->SetInputField(eng::InputField::ContentType::Alphanumeric,
                        [&heard](const std::string& text) { heard.push_back(text); });
   s.box->SetInputFieldCustomValidation([](const std::u16string&, int, char16_t c) -> char16_t {
@@ -469,6 +488,7 @@ TEST(ControllerZVMMessageBoxTest, TypingInOneLayoutsFieldReachesTheCallerOnceAnd
   s.Run(0.3f);
   ASSERT_TRUE(s.ui.TypeText("InputField", "Maxine"));
   EXPECT_EQ(heard, std::vector<std::string>{"Maine"});
+  EXPECT_TRUE(replaced.empty());
   EXPECT_EQ(s.Hidden()->GetInputFieldText(), "Maine");
   EXPECT_EQ(s.box->GetInputFieldText(), "Maine");
 
