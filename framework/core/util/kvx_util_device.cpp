@@ -1,14 +1,12 @@
 #include "framework/core/util/kvx_util_device.h"
 
-#define PCRE2_CODE_UNIT_WIDTH 8
-#include <pcre2.h>
-
 #include <optional>
 #include <utility>
 
 #include "engine/platform/application.h"
 #include "engine/platform/device_info.h"
 #include "engine/runtime/format.h"
+#include "engine/runtime/regex.h"
 #include "engine/runtime/static_reset.h"
 #include "framework/core/base/kvx_framework_services_port.h"
 #include "framework/core/base/kvx_user_device_info.h"
@@ -60,22 +58,11 @@ const std::string& versionFull() {
 
 rt::NStr GetUrlParamByName(const std::string& paramName, const std::string& url) {
   const std::string pattern = rt::Format(rt::Culture::Invariant(), URL_PARAM_REGEX_FORMAT, paramName);
-  int errorCode = 0;
-  PCRE2_SIZE errorOffset = 0;
-  pcre2_code* code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.c_str()), pattern.size(),
-                                   PCRE2_CASELESS | PCRE2_UTF, &errorCode, &errorOffset, nullptr);
-  if (code == nullptr) return rt::NStr();
-  pcre2_match_data* match = pcre2_match_data_create_from_pattern(code, nullptr);
-  rt::NStr result;
-  const int found = pcre2_match(code, reinterpret_cast<PCRE2_SPTR>(url.c_str()), url.size(), 0, 0,
-                                match, nullptr);
-  if (found >= 2) {
-    const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(match);
-    if (ovector[2] != PCRE2_UNSET) result = rt::NStr(url.substr(ovector[2], ovector[3] - ovector[2]));
-  }
-  pcre2_match_data_free(match);
-  pcre2_code_free(code);
-  return result;
+  const std::optional<rt::Regex> regex = rt::Regex::TryCreate(pattern, rt::RegexOptions::IgnoreCase);
+  if (!regex) return rt::NStr();
+  const rt::RegexMatch match = regex->Match(url);
+  const std::optional<std::string> value = match.Group(1);
+  return value ? rt::NStr(*value) : rt::NStr();
 }
 
 void ReplaceStringBuilderDataParameters(std::string& builder) {
@@ -184,4 +171,3 @@ void DebugKillApplication() { eng::Application::Quit(); }
 
 }  // namespace KVX::KVXUtil
 
-#undef PCRE2_CODE_UNIT_WIDTH

@@ -465,6 +465,13 @@ TEST_F(ListViewTest, DoneBackAndATabletDimmerTapRunTheDoneActionAndATabletFadesI
   EXPECT_EQ(Shown(list)->resetButtonLabel->Text(), "Reset");
   Shown(list)->resetButton->Press();
   EXPECT_EQ(resets, 1);
+  // Configured again, the button runs the new action once, not both.
+  int otherResets = 0;
+  list->ConfigureResetButton("Clear", [&] { ++otherResets; });
+  Shown(list)->resetButton->Press();
+  EXPECT_EQ(resets, 1);
+  EXPECT_EQ(otherResets, 1);
+  EXPECT_EQ(Shown(list)->resetButtonLabel->Text(), "Clear");
   scene.ui->ShowView(list);
   EXPECT_FLOAT_EQ(list->rootGroup->Alpha(), 0.0f);
   scene.Frames(6);
@@ -479,6 +486,98 @@ TEST_F(ListViewTest, DoneBackAndATabletDimmerTapRunTheDoneActionAndATabletFadesI
   scene.driver.Tick(1);
   EXPECT_EQ(willDismiss, 1);
   EXPECT_FALSE(alive) << "destroyed once dismissed";
+}
+
+TEST_F(ListViewTest, FocusingARowScrollsOnlyAsFarAsItNeedsAndLeavesAVisibleRowAlone) {
+  Controller_ZVM_List_View* list = MakeList();
+  std::vector<std::shared_ptr<Base_ZVM_List_View_Entry_Model>> rows;
+  for (int i = 0; i < 30; ++i) rows.push_back(Link("row" + std::to_string(i), "Row"));
+  list->AddEntries(rows);
+  Layout();
+  Elements_ZVM_List_View* layout = Shown(list);
+  eng::LayoutRect* content = layout->scrollRect()->Content();
+  const eng::LayoutRect* viewport = layout->scrollRect()->Viewport();
+  auto bottomOf = [](const eng::LayoutRect* rect) {
+    float bottom = 1e9f;
+    for (const auto& corner : rect->WorldCorners()) bottom = std::min(bottom, corner.y);
+    return bottom;
+  };
+  layout->ResetScrollRect();
+  Layout();
+  const eng::Vector2 start = content->AnchoredPosition();
+  ASSERT_GE(WorldTop(viewport->GetSceneObject()), WorldTop(Row<Link_ZVM_List_View_Entry_View>(list, "row0")->GetSceneObject()) - 1e-2f);
+  layout->FocusOnEntry(Row<Link_ZVM_List_View_Entry_View>(list, "row1"), 0.2f, false);
+  scene.Frames(6);
+  EXPECT_EQ(content->AnchoredPosition(), start) << "already in view";
+  // A row below the viewport: its bottom comes to the viewport's bottom, or its top to the top.
+  auto* far = Row<Link_ZVM_List_View_Entry_View>(list, "row20");
+  layout->FocusOnEntry(far, 0.2f, false);
+  scene.Frames(6);
+  Layout();
+  EXPECT_NEAR(bottomOf(eng::LayoutRect::Of(far->GetSceneObject())), bottomOf(viewport), 1e-2f);
+  EXPECT_FLOAT_EQ(content->AnchoredPosition().x, start.x);
+  layout->FocusOnEntry(rows[25].get(), 0.2f, true);
+  scene.Frames(6);
+  Layout();
+  EXPECT_NEAR(WorldTop(Row<Link_ZVM_List_View_Entry_View>(list, "row25")->GetSceneObject()),
+              WorldTop(viewport->GetSceneObject()), 1e-2f);
+  // A row above: its top comes to the viewport's top.
+  layout->FocusOnEntry(Row<Link_ZVM_List_View_Entry_View>(list, "row2"), 0.2f, false);
+  scene.Frames(6);
+  Layout();
+  EXPECT_NEAR(WorldTop(Row<Link_ZVM_List_View_Entry_View>(list, "row2")->GetSceneObject()),
+              WorldTop(viewport->GetSceneObject()), 1e-2f);
+}
+
+TEST_F(ListViewTest, ABannerAdMovesTheScrollAreaBelowTheHeaderOnlyOnACoveringLayout) {
+  Controller_ZVM_List_View* list = MakeList();
+  Elements_ZVM_List_View* layout = Shown(list);
+  EXPECT_FALSE(list->ShouldShowBannerAd());
+  layout->_areBannerAdsSupported = true;
+  EXPECT_TRUE(list->ShouldShowBannerAd());
+  layout->headerArea->SetSizeDelta({0, 300});
+  layout->scrollArea->SetOffsetMin({12, 0});
+  layout->_isCovering = false;
+  layout->OnBannerAdShown();
+  EXPECT_FLOAT_EQ(layout->scrollArea->OffsetMax().y, -220.0f);
+  layout->_isCovering = true;
+  for (auto notice : {&Elements_ZVM_List_View::OnBannerAdShown, &Elements_ZVM_List_View::OnBannerAdHidden}) {
+    layout->headerArea->SetSizeDelta({0, notice == &Elements_ZVM_List_View::OnBannerAdShown ? 300.0f : 260.0f});
+    (layout->*notice)();
+    EXPECT_FLOAT_EQ(layout->scrollArea->OffsetMax().y, -layout->headerArea->Size().y);
+    EXPECT_FLOAT_EQ(layout->scrollArea->OffsetMin().x, 12.0f) << "the left offset is kept";
+  }
+  EXPECT_TRUE(list->IsCovering());
+}
+
+TEST_F(ListViewTest, ALayoutChangeShowsTheOtherLayoutAtTheTopWithItsTargetInPlace) {
+  auto* list = eng::InstantiateComponent(templ, scene.canvas, false);
+  const KVXLayout phone(KVXLayout::LayoutDevices::Phone, KVXLayout::LayoutOrientations::Portrait,
+                        KVXLayout::LayoutAspectRatios::Any);
+  const KVXLayout tablet(KVXLayout::LayoutDevices::Tablet, KVXLayout::LayoutOrientations::Portrait,
+                         KVXLayout::LayoutAspectRatios::Any);
+  list->Init(phone, KVXLayout());
+  list->GetSceneObject()->SetActive(true);
+  ASSERT_EQ(list->GetInstancedLayouts().size(), 2u);
+  std::vector<std::shared_ptr<Base_ZVM_List_View_Entry_Model>> rows;
+  for (int i = 0; i < 30; ++i) rows.push_back(Link("row" + std::to_string(i), "Row"));
+  list->AddEntries(rows);
+  Layout();
+  Elements_ZVM_List_View* before = Shown(list);
+  EXPECT_EQ(before->layoutType().device, KVXLayout::LayoutDevices::Phone);
+  Elements_ZVM_List_View* other = list->GetMatchingLayout(tablet);
+  ASSERT_NE(other, before);
+  EXPECT_EQ(other->entryViews().size(), 30u) << "every layout holds its own rows";
+  other->scrollRect()->Content()->SetAnchoredPosition({0, 700});
+  other->GetPresentationTarget()->SetLocalPosition({40, 50, 0});
+  list->HandleLayoutChanged(tablet);
+  Layout();
+  ASSERT_EQ(Shown(list), other);
+  EXPECT_EQ(other->GetPresentationTarget()->LocalPosition(), (eng::Vector3{0, 0, 0}));
+  EXPECT_NEAR(WorldTop(Row<Link_ZVM_List_View_Entry_View>(list, "row0")->GetSceneObject()),
+              WorldTop(other->scrollRect()->Viewport()->GetSceneObject()), 1e-2f)
+      << "the new layout starts at the top";
+  EXPECT_FALSE(before->GetSceneObject()->ActiveSelf());
 }
 
 // Owners destroyed from inside their own callbacks.
@@ -505,6 +604,20 @@ TEST_F(ListViewTest, AListDestroyedFromInsideItsOwnCallbacksStopsThere) {
        [](Controller_ZVM_List_View* l) {
          dynamic_cast<Toggle_ZVM_List_View_Entry_View*>(l->currentlyDisplayedElement()->entryViews()[0].Get())
              ->button->Press();
+       }},
+      {"group option",
+       [](Controller_ZVM_List_View* l, std::function<void()> kill) {
+         auto group = std::make_shared<Group_ZVM_List_View_Entry_Model_Toggle>();
+         group->ID = "g";
+         group->multiSelectionOptions = {"A", "B"};
+         group->getSelection = [] { return 0; };
+         group->setSelection = [kill](int) { kill(); };
+         l->AddEntries({group});
+       },
+       [](Controller_ZVM_List_View* l) {
+         dynamic_cast<Group_ZVM_List_View_Entry_View_Toggle*>(l->currentlyDisplayedElement()->entryViews()[0].Get())
+             ->toggleGroup->GetToggleAtIndex(1)
+             ->SetIsOn(true);
        }},
       {"header status",
        [](Controller_ZVM_List_View* l, std::function<void()> kill) {

@@ -395,6 +395,19 @@ TEST_F(StandardUIMenusTest, TheFixedDialogsShowTheirTextsAndButtons) {
   EXPECT_TRUE(Layout(box)->button1->GetSceneObject()->ActiveSelf());
   EXPECT_FALSE(Layout(box)->button2->GetSceneObject()->ActiveSelf());
   EXPECT_EQ(ui()->CreateOutOfMovesMessage([] {}, [] {}), nullptr);
+  Layout(box)->OnButton1Clicked();
+  Settle();
+  // A record that skips the show animation shows its box at once.
+  for (bool skip : {false, true}) {
+    KVX::KVXMessageBoxConfig config;
+    config.headerText = "Skip";
+    config.skipShowAnimation = skip;
+    auto* shown = dynamic_cast<Controller_ZVM_Message_Box*>(ui()->ShowMessageBoxAndReturnIt(config));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(ui()->IsViewAnimating(), !skip) << (skip ? "skipped" : "animated");
+    Layout(shown)->OnButton1Clicked();
+    Settle();
+  }
 }
 
 // Managers and lists destroyed from inside the callbacks they run.

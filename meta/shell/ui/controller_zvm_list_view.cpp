@@ -296,6 +296,22 @@ void Elements_ZVM_List_View::SetDoneButtonCallback(std::function<void()> callbac
   });
 }
 
+void Elements_ZVM_List_View::SetResetButton(const std::string& title, std::function<void()> action) {
+  if (!resetButton) return;
+  resetButton->GetSceneObject()->SetActive(true);
+  if (resetButtonLabel) resetButtonLabel->SetText(title);
+  onReset_ = std::move(action);
+  // One handler per button: configuring it again changes the action, never adds a second one.
+  if (resetWired_) return;
+  resetWired_ = true;
+  const eng::ObjPtr<Elements_ZVM_List_View> self(this);
+  resetButton->OnClick().AddListener([self] {
+    if (!self || !self->onReset_) return;
+    const auto reset = self->onReset_;
+    reset();
+  });
+}
+
 void Elements_ZVM_List_View::SetScrollRectValueChangedCallback(std::function<void(eng::Vector2)> callback) {
   const bool first = !onScrolled_;
   onScrolled_ = std::move(callback);
@@ -396,7 +412,9 @@ void Elements_ZVM_List_View::RemapReferences(const eng::ObjectRemap& remap) {
   _entryViews.clear();
   onDone_ = nullptr;
   onScrolled_ = nullptr;
+  onReset_ = nullptr;
   wired_ = false;
+  resetWired_ = false;
   focusTween_.reset();
 }
 
@@ -437,16 +455,7 @@ void Controller_ZVM_List_View::SetLabelStrings(const std::string& titleString, c
 }
 
 void Controller_ZVM_List_View::ConfigureResetButton(const std::string& argButtonTitle, Action argOnPressed) {
-  ForEachLayout([&](Elements_ZVM_List_View* layout) {
-    if (!layout->resetButton) return;
-    layout->resetButton->GetSceneObject()->SetActive(true);
-    if (layout->resetButtonLabel) layout->resetButtonLabel->SetText(argButtonTitle);
-    if (!argOnPressed) return;
-    layout->resetButton->OnClick().AddListener([action = argOnPressed] {
-      const auto run = action;
-      run();
-    });
-  });
+  ForEachLayout([&](Elements_ZVM_List_View* layout) { layout->SetResetButton(argButtonTitle, argOnPressed); });
 }
 
 void Controller_ZVM_List_View::AddEntries(ListViewEntries entries) {

@@ -103,6 +103,8 @@ class Elements_ZVM_List_View : public eng::Cloneable<Elements_ZVM_List_View, KVX
   void ClearEntries();
   void Refresh();
   void SetDoneButtonCallback(std::function<void()> callback);
+  // Shows the reset button (when the layout has one) with the title and the action.
+  void SetResetButton(const std::string& title, std::function<void()> action);
   // Scroll changes reach the callback only while the content is taller than the viewport.
   void SetScrollRectValueChangedCallback(std::function<void(eng::Vector2)> callback);
   void ResetScrollRect();
@@ -141,7 +143,9 @@ class Elements_ZVM_List_View : public eng::Cloneable<Elements_ZVM_List_View, KVX
   std::vector<eng::ObjPtr<Base_ZVM_List_View_Entry>> _entryViews;
   std::function<void()> onDone_;
   std::function<void(eng::Vector2)> onScrolled_;
+  std::function<void()> onReset_;
   bool wired_ = false;
+  bool resetWired_ = false;
   std::shared_ptr<KVX::KVXTweenerBase> focusTween_;
 };
 
@@ -164,6 +168,8 @@ class Controller_ZVM_List_View : public eng::Cloneable<Controller_ZVM_List_View,
   void HandleLayoutChanged(KVX::KVXLayout currentLayout) override;
 
   void SetLabelStrings(const std::string& titleString, const std::string& doneButtonString);
+  // Where a layout has a reset button: shown, titled, and pressing it runs the action (a second
+  // call replaces the action).
   void ConfigureResetButton(const std::string& argButtonTitle, Action argOnPressed);
   // The models are shared by every layout's rows.
   void AddEntries(ListViewEntries entries);
