@@ -339,9 +339,12 @@ TEST(StandardUIManagerTest, TheFirstUpdateMakesTheShellsViewsInTheirOrder) {
   EXPECT_EQ(s.ui->toastSetUps, 1);
   EXPECT_NE(s.ui->badgePrefab(), nullptr);
   // The bars are persistent views.
-  EXPECT_NE(std::find(s.ui->persistentViews.begin(), s.ui->persistentViews.end(),
-                      dynamic_cast<KVX::KVXIPersistentUI*>(s.Toolbar())),
-            s.ui->persistentViews.end());
+  for (eng::Component* bar : std::vector<eng::Component*>{s.Toolbar(), s.Header()}) {
+    EXPECT_NE(std::find(s.ui->persistentViews.begin(), s.ui->persistentViews.end(),
+                        dynamic_cast<KVX::KVXIPersistentUI*>(bar)),
+              s.ui->persistentViews.end())
+        << bar->Name();
+  }
 }
 
 TEST(StandardUIManagerTest, AnEmptyToastPathMakesNoToastSystemAndNoDefinitionsMakeNoViews) {
@@ -432,9 +435,7 @@ TEST(StandardUIManagerTest, HidingTheHudTwiceSlidesTheToolbarOnceAndAsksTheHeade
   EXPECT_TRUE(s.Active(header));
   s.Run(0.3f);
   EXPECT_FALSE(s.Active(header));
-  EXPECT_EQ(std::find(s.ui->persistentViews.begin(), s.ui->persistentViews.end(),
-                      dynamic_cast<KVX::KVXIPersistentUI*>(bar)),
-            s.ui->persistentViews.end());
+  EXPECT_TRUE(s.ui->persistentViews.empty()) << "both bars left the persistent views";
 
   // Showing activates both at once, before their animations.
   s.ui->SetHUDVisible(true);
