@@ -77,6 +77,10 @@ eng::Transform* ViewTarget(KVXIPresentableUIView* view) {
 
 }  // namespace
 
+KVXPersistentViewRef::KVXPersistentViewRef(KVXIPersistentUI* view) : view_(view) {
+  if (auto* component = dynamic_cast<eng::Component*>(view)) handle_ = component->LivenessHandle();
+}
+
 // Stack bookkeeping.
 
 KVXUIManager::ViewRef KVXUIManager::RefOf(KVXIPresentableUIView* view) {
@@ -402,9 +406,9 @@ bool KVXUIManager::CheckForUIVisibility(int startIndex) {
       if (!self) return visible;
     }
   }
-  const std::vector<KVXIPersistentUI*> persistent = persistentViews;
-  for (KVXIPersistentUI* entry : persistent) {
-    if (auto* component = dynamic_cast<eng::Component*>(entry)) {
+  const std::vector<KVXPersistentViewRef> persistent = persistentViews;
+  for (const KVXPersistentViewRef& entry : persistent) {
+    if (auto* component = dynamic_cast<eng::Component*>(entry.Get())) {
       component->GetSceneObject()->SetActive(visible);
       if (!self) return visible;
     }

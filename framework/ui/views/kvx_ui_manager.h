@@ -64,6 +64,23 @@ class KVXCanvasScaler : public eng::Cloneable<KVXCanvasScaler, eng::CanvasScaler
 
 using KVXCanvasPair = KVXTuple<eng::ObjPtr<eng::Canvas>, eng::ObjPtr<KVXCanvasScaler>>;
 
+// An entry of the persistent views: the view's address and, for an engine component, its
+// liveness, so that a view destroyed while listed reads as none and is passed over.
+class KVXPersistentViewRef {
+ public:
+  KVXPersistentViewRef(KVXIPersistentUI* view);  // NOLINT: a view converts implicitly, as it is added
+  // The view, or null once its component was destroyed.
+  KVXIPersistentUI* Get() const { return handle_ && !handle_->alive ? nullptr : view_; }
+  // The view as added (for identity only).
+  KVXIPersistentUI* Unchecked() const { return view_; }
+  friend bool operator==(const KVXPersistentViewRef& a, const KVXPersistentViewRef& b) { return a.view_ == b.view_; }
+  friend bool operator==(const KVXPersistentViewRef& a, const KVXIPersistentUI* b) { return a.view_ == b; }
+
+ private:
+  KVXIPersistentUI* view_ = nullptr;
+  std::shared_ptr<eng::object_detail::Handle> handle_;
+};
+
 struct KVXMessageBoxConfig {
   std::string headerText;
   std::string bodyText;
@@ -249,7 +266,8 @@ class KVXUIManager : public KVXSingletonManagerBehaviour<KVXUIManager>, public K
   int defaultDragThreshold = 15;
   eng::ObjPtr<KVXBackgroundDimmerShared> sharedBackgroundDimmer;
   eng::ObjPtr<KVXBackgroundDimmerShared> sharedSafeAreaDimmer;
-  std::vector<KVXIPersistentUI*> persistentViews;
+  // Long-lived views shown and hidden with the visibility of the stack's bottom.
+  std::vector<KVXPersistentViewRef> persistentViews;
 
   static float safeAreaLeftOffset;
   static float safeAreaRightOffset;

@@ -3,10 +3,31 @@
 
 #include <algorithm>
 
+#include "engine/assets/object_template.h"
+#include "engine/core/camera.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/transform.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/layout_rect.h"
+#include "framework/core/app/kvx_app_screen_manager.h"
+#include "framework/core/base/kvx_logger.h"
 #include "framework/core/kvx_timer.h"
 #include "framework/core/kvx_timer_manager.h"
+#include "framework/ui/views/kvx_loading_indicator.h"
+#include "framework/ui/views/kvx_multi_layout_ui.h"
+#include "framework/ui/widgets/controller_zvm_loading_screen.h"
+#include "meta/leagues/events/controller_zvm_events_playfield_button.h"
+#include "meta/leagues/events/manager_zvm_events_hub.h"
+#include "meta/progression/levels/animation_zvm_experience.h"
+#include "meta/progression/levels/controller_zvm_progression.h"
 #include "meta/progression/levels/manager_zvm_progression.h"
+#include "meta/shell/audio/manager_zvm_audio.h"
+#include "meta/shell/fx/animation_zvm_victory.h"
+#include "meta/shell/popups/controller_zvm_play_menu.h"
+#include "meta/shell/popups/controller_zvm_results.h"
 #include "meta/shell/ui/controller_zvm_header.h"
+#include "meta/shell/ui/controller_zvm_message_box.h"
+#include "meta/shell/ui/controller_zvm_toolbar.h"
 
 namespace ZVM::Shell {
 
@@ -17,6 +38,7 @@ std::string B(bool value) { return value ? "true" : "false"; }
 }  // namespace manager_zvm_standard_ui
 
 using manager_zvm_standard_ui::B;
+using ZVM::Progression::Animations::Animation_ZVM_Experience;
 using ZVM::Progression::Animations::Port_ZVM_Progression_Screens;
 using ZVM::Progression::Animations::Sequence_ZVM_Experience_Animation;
 
@@ -32,7 +54,14 @@ Manager_ZVM_Standard_UI::~Manager_ZVM_Standard_UI() {
 void Manager_ZVM_Standard_UI::OnCreate() {
   KVX::KVXUIManager::OnCreate();
   // Only the registered UI manager shows the progression screens.
-  if (KVX::KVXUIManager::instance().Get() == this) Port_ZVM_Progression_Screens::Install(this);
+  if (KVX::KVXUIManager::instance().Get() != this) return;
+  Port_ZVM_Progression_Screens::Install(this);
+  // Every toolbar slide shows the events playfield button again, while the feature runs.
+  Controller_ZVM_Toolbar::eventsPlayfieldButtonReveal() = [] {
+    if (ZVM::Events::UI::Controller_ZVM_Events_Playfield_Button* button = PlayfieldButton()) {
+      button->SetButtonVisible(true);
+    }
+  };
 }
 
 void Manager_ZVM_Standard_UI::OnDestroy() {
@@ -72,11 +101,6 @@ std::shared_ptr<Sequence_ZVM_Experience_Animation> Manager_ZVM_Standard_UI::Crea
     std::optional<ZVM::Progression::Result_ZVM_Game_Won_Exp> argResult) {
   return std::make_shared<Sequence_ZVM_Experience_Animation>(argExperienceEarned, argClipType,
                                                              argHideProgressionUIAtEnd, std::move(argResult));
-}
-
-void Manager_ZVM_Standard_UI::SetHUDButtonsInteractable(bool argInteractable) {
-  hudButtonsInteractable = argInteractable;
-  RecordShell("SetHUDButtonsInteractable(" + B(argInteractable) + ")");
 }
 
 void Manager_ZVM_Standard_UI::ShowExperienceHeader(const std::string& headerText, const std::string& bonusText,
@@ -157,6 +181,498 @@ void Manager_ZVM_Standard_UI::PickGender(KVX::KVXGender gender) {
   if (auto* progression = ZVM::Progression::Manager_ZVM_Progression::instance().Get()) progression->SetTitleGender(gender);
   RecordShell(gender == KVX::KVXGender::Male ? "genderPickMaleSound" : "genderPickFemaleSound");
   picked();
+}
+
+// ---- Creation ---------------------------------------------------------------------------------
+
+template <class T>
+T* Manager_ZVM_Standard_UI::InstantiateUnderRoot(const KVX::KVXStringBackedAsset& asset) {
+  const std::shared_ptr<eng::ObjectTemplate> templ = asset.LoadFromResources<eng::ObjectTemplate>();
+  if (!templ) return nullptr;
+  eng::LayoutRect* root = uiRoot();
+  eng::SceneObject* made = eng::Instantiate(*templ, root != nullptr ? root->GetSceneObject() : nullptr, false);
+  if (made == nullptr) return nullptr;
+  T* view = made->GetComponent<T>();
+  if (view == nullptr) {
+    KVX::KVXLogger::LogError("No view of the expected kind at the root of " + asset.GetFixedPath());
+    eng::DestroyImmediate(made);
+  }
+  return view;
+}
+
+void Manager_ZVM_Standard_UI::DoFirstUpdate() {
+  const eng::ObjPtr<Manager_ZVM_Standard_UI> self(this);
+  KVX::KVXUIManager::DoFirstUpdate();
+  if (!self) return;
+  if (eng::Camera* camera = backgroundCamera.Get()) initialBackgroundCameraDepth = camera->Depth();
+  if (prefabDefs() != nullptr) {
+    // Each step makes or initialises a view, whose hooks may take this manager away.
+    using Step = void (Manager_ZVM_Standard_UI::*)();
+    static constexpr Step kSteps[] = {
+        &Manager_ZVM_Standard_UI::CreateToolbar,
+        &Manager_ZVM_Standard_UI::SetUpToolbar,
+        &Manager_ZVM_Standard_UI::CreateHeader,
+        &Manager_ZVM_Standard_UI::SetUpHeader,
+        &Manager_ZVM_Standard_UI::CreatePlayMenu,
+        &Manager_ZVM_Standard_UI::SetUpPlayMenu,
+        &Manager_ZVM_Standard_UI::CreateToastSystem,
+    };
+    for (const Step step : kSteps) {
+      (this->*step)();
+      if (!self) return;
+    }
+    if (toastSystem_) {
+      SetupToastSystem();
+      if (!self) return;
+    }
+    static constexpr Step kLaterSteps[] = {
+        &Manager_ZVM_Standard_UI::CreateResultsScreen,
+        &Manager_ZVM_Standard_UI::InitializeResultsScreen,
+        &Manager_ZVM_Standard_UI::CreateSettingsMenu,
+        &Manager_ZVM_Standard_UI::SetUpSettingsMenu,
+        &Manager_ZVM_Standard_UI::CreateBasicVictoryUI,
+        &Manager_ZVM_Standard_UI::InitializeBasicVictoryAnimation,
+        &Manager_ZVM_Standard_UI::CreateExperienceAnimationUI,
+        &Manager_ZVM_Standard_UI::InitializeExperienceAnimation,
+        &Manager_ZVM_Standard_UI::CreateHintTextBanner,
+        &Manager_ZVM_Standard_UI::InitializeHintTextBanner,
+        &Manager_ZVM_Standard_UI::PrecacheProgressionUI,
+    };
+    for (const Step step : kLaterSteps) {
+      (this->*step)();
+      if (!self) return;
+    }
+    if (const Definitions* defs = prefabDefs()) badgePrefab_ = defs->badgePath.LoadFromResources<eng::ObjectTemplate>();
+  }
+  if (KVX::KVXLoadingIndicator* indicator = loadingIndicator.Get()) {
+    indicator->setVisibilityDelegate = [self](bool visible) {
+      if (Manager_ZVM_Standard_UI* manager = self.Get()) manager->SetLoadingIndicatorVisibility(visible);
+    };
+  }
+}
+
+void Manager_ZVM_Standard_UI::CreateToolbar() {
+  const Definitions* defs = prefabDefs();
+  if (defs == nullptr) return;
+  Controller_ZVM_Toolbar* made = InstantiateUnderRoot<Controller_ZVM_Toolbar>(defs->defaultToolbarPath);
+  toolbar_ = made;
+  if (made == nullptr) return;
+  made->GetTransform()->SetSiblingIndex(1);
+  made->GetSceneObject()->SetActive(false);
+}
+
+void Manager_ZVM_Standard_UI::SetUpToolbar() {
+  Controller_ZVM_Toolbar* bar = toolbar();
+  if (bar == nullptr) return;
+  const eng::ObjPtr<Manager_ZVM_Standard_UI> self(this);
+  const KVX::KVXLayout current = currentLayout;
+  const KVX::KVXLayout supported = supportedLayouts();
+  bar->Init(current, supported);
+  if (!self || !toolbar_) return;
+  AddPersistentView(toolbar_.Get());
+}
+
+void Manager_ZVM_Standard_UI::CreateHeader() {
+  const Definitions* defs = prefabDefs();
+  if (defs == nullptr) return;
+  Controller_ZVM_Header* made = InstantiateUnderRoot<Controller_ZVM_Header>(defs->headerPath);
+  header_ = made;
+  if (made == nullptr) return;
+  made->GetTransform()->SetSiblingIndex(2);
+  made->GetSceneObject()->SetActive(true);
+}
+
+void Manager_ZVM_Standard_UI::SetUpHeader() {
+  Controller_ZVM_Header* bar = header();
+  if (bar == nullptr) return;
+  const eng::ObjPtr<Manager_ZVM_Standard_UI> self(this);
+  const KVX::KVXLayout current = currentLayout;
+  const KVX::KVXLayout supported = supportedLayouts();
+  bar->Init(current, supported);
+  if (!self || !header_) return;
+  AddPersistentView(header_.Get());
+  header_->DoFirstUpdate();
+}
+
+void Manager_ZVM_Standard_UI::CreatePlayMenu() {
+  const Definitions* defs = prefabDefs();
+  if (defs == nullptr) return;
+  Controller_ZVM_Play_Menu* made = InstantiateUnderRoot<Controller_ZVM_Play_Menu>(defs->defaultPlayMenuPath);
+  playMenu_ = made;
+  if (made != nullptr) made->GetSceneObject()->SetActive(false);
+}
+
+void Manager_ZVM_Standard_UI::SetUpPlayMenu() {
+  if (Controller_ZVM_Play_Menu* menu = playMenu()) {
+    const KVX::KVXLayout current = currentLayout;
+    const KVX::KVXLayout supported = supportedLayouts();
+    menu->Init(current, supported);
+  }
+}
+
+void Manager_ZVM_Standard_UI::CreateToastSystem() {
+  const Definitions* defs = prefabDefs();
+  if (defs == nullptr || !defs->toastSystem.IsSet()) return;
+  toastSystem_ = InstantiateUnderRoot<System_ZVM_Toast>(defs->toastSystem);
+}
+
+namespace manager_zvm_standard_ui {
+
+// A view made drawn last and inactive.
+template <class T>
+void PutLastInactive(T* made) {
+  if (made == nullptr) return;
+  made->GetTransform()->SetAsLastSibling();
+  made->GetSceneObject()->SetActive(false);
+}
+
+// The view's Init for the manager's current and supported layouts.
+template <class T>
+void InitView(T* view, const KVX::KVXLayout& supported) {
+  if (view == nullptr) return;
+  const KVX::KVXLayout current = KVX::KVXUIManager::currentLayout;
+  const KVX::KVXLayout layouts = supported;
+  view->Init(current, layouts);
+}
+
+}  // namespace manager_zvm_standard_ui
+
+using manager_zvm_standard_ui::InitView;
+using manager_zvm_standard_ui::PutLastInactive;
+
+void Manager_ZVM_Standard_UI::CreateResultsScreen() {
+  const Definitions* defs = prefabDefs();
+  if (defs == nullptr) return;
+  resultsScreen_ = InstantiateUnderRoot<Controller_ZVM_Results>(defs->resultsScreenPath);
+  PutLastInactive(resultsScreen_.Get());
+}
+
+void Manager_ZVM_Standard_UI::InitializeResultsScreen() { InitView(resultsScreen(), supportedLayouts()); }
+
+void Manager_ZVM_Standard_UI::CreateBasicVictoryUI() {
+  const Definitions* defs = prefabDefs();
+  if (defs == nullptr) return;
+  youWinAnimUI_ = InstantiateUnderRoot<Animation_ZVM_Victory>(defs->youWinVictoryAnim);
+  PutLastInactive(youWinAnimUI_.Get());
+}
+
+void Manager_ZVM_Standard_UI::InitializeBasicVictoryAnimation() { InitView(youWinAnimUI(), supportedLayouts()); }
+
+void Manager_ZVM_Standard_UI::CreateExperienceAnimationUI() {
+  const Definitions* defs = prefabDefs();
+  if (defs == nullptr) return;
+  experienceAnimationUI_ = InstantiateUnderRoot<Animation_ZVM_Experience>(defs->experienceVictoryAnim);
+  PutLastInactive(experienceAnimationUI_.Get());
+}
+
+void Manager_ZVM_Standard_UI::InitializeExperienceAnimation() {
+  InitView(experienceAnimationUI(), supportedLayouts());
+}
+
+void Manager_ZVM_Standard_UI::CreateHintTextBanner() {
+  const Definitions* defs = prefabDefs();
+  if (defs == nullptr) return;
+  KVX::KVXMultiLayoutUIBase* made = InstantiateUnderRoot<KVX::KVXMultiLayoutUIBase>(defs->hintBannerPath);
+  hintBannerView_ = made;
+  if (made != nullptr) made->GetSceneObject()->SetActive(false);
+}
+
+void Manager_ZVM_Standard_UI::InitializeHintTextBanner() { InitView(hintBannerView(), supportedLayouts()); }
+
+void Manager_ZVM_Standard_UI::PrecacheProgressionUI() {
+  // The bar is prepared with the progression manager; without it there is nothing to do.
+  if (!ZVM::Progression::Manager_ZVM_Progression::IsProgressionEnabled()) return;
+}
+
+void Manager_ZVM_Standard_UI::SetToolbar(Controller_ZVM_Toolbar* value) { toolbar_ = value; }
+void Manager_ZVM_Standard_UI::SetPlayMenu(Controller_ZVM_Play_Menu* value) { playMenu_ = value; }
+
+void Manager_ZVM_Standard_UI::SetProgressionBarController(ZVM::Progression::UI::Controller_ZVM_Progression* value) {
+  progressionBarController_ = value;
+}
+
+// ---- Frame --------------------------------------------------------------------------------------
+
+void Manager_ZVM_Standard_UI::DoUpdate(KVX::KVXTimeVals argTimeVals) {
+  const eng::ObjPtr<Manager_ZVM_Standard_UI> self(this);
+  KVX::KVXUIManager::DoUpdate(argTimeVals);
+  if (!self) return;
+  if (ZVM::Progression::Manager_ZVM_Progression::IsProgressionEnabled()) {
+    if (auto* bar = progressionBarController()) {
+      bar->DoUpdate(argTimeVals);
+      if (!self) return;
+    }
+  }
+  if (System_ZVM_Toast* toasts = toastSystem()) {
+    toasts->DoUpdate(argTimeVals);
+    if (!self) return;
+  }
+  if (auto* button = PlayfieldButton()) button->DoUpdate(argTimeVals);
+}
+
+// ---- HUD, toolbar and input ------------------------------------------------------------------
+
+ZVM::Events::UI::Controller_ZVM_Events_Playfield_Button* Manager_ZVM_Standard_UI::PlayfieldButton() {
+  if (!ZVM::Events::Manager_ZVM_Events_Hub::IsFeatureAvailable()) return nullptr;
+  ZVM::Events::Manager_ZVM_Events_Hub* hub = ZVM::Events::Manager_ZVM_Events_Hub::instance().Get();
+  return hub != nullptr ? hub->eventsPlayfieldButton.Get() : nullptr;
+}
+
+void Manager_ZVM_Standard_UI::AddPersistentView(eng::Component* component) {
+  auto* view = dynamic_cast<KVX::KVXIPersistentUI*>(component);
+  if (view == nullptr) return;
+  if (std::find(persistentViews.begin(), persistentViews.end(), view) == persistentViews.end()) {
+    persistentViews.push_back(view);
+  }
+}
+
+void Manager_ZVM_Standard_UI::RemovePersistentView(eng::Component* component) {
+  auto* view = dynamic_cast<KVX::KVXIPersistentUI*>(component);
+  if (view != nullptr) std::erase(persistentViews, view);
+}
+
+void Manager_ZVM_Standard_UI::SetHUDVisible(bool argIsVisible) {
+  const eng::ObjPtr<Manager_ZVM_Standard_UI> self(this);
+  // The bars' completions find this manager and their bar through handles: either may be gone.
+  if (Controller_ZVM_Toolbar* bar = toolbar(); bar != nullptr && bar->IsToolbarShowing() != argIsVisible) {
+    const eng::ObjPtr<Controller_ZVM_Toolbar> barHandle(bar);
+    if (argIsVisible) {
+      bar->GetSceneObject()->SetActive(true);
+      if (!self || !barHandle) return;
+      AddPersistentView(bar);
+    }
+    bar->ToggleToolbar([self, barHandle, argIsVisible] {
+      Manager_ZVM_Standard_UI* manager = self.Get();
+      Controller_ZVM_Toolbar* toggled = barHandle.Get();
+      // A hide cut short by a show completes too: the bar, showing again, stays.
+      if (argIsVisible || toggled == nullptr || toggled->IsToolbarShowing()) return;
+      if (manager != nullptr) manager->RemovePersistentView(toggled);
+      toggled->GetSceneObject()->SetActive(false);
+    });
+    if (!self) return;
+    if (auto* button = PlayfieldButton()) {
+      const bool showing = barHandle ? barHandle->IsToolbarShowing() : argIsVisible;
+      button->OnToolbarToggled(showing);
+      if (!self) return;
+    }
+  }
+  Controller_ZVM_Toolbar* bar = toolbar();
+  if (Controller_ZVM_Header* head = header()) {
+    const eng::ObjPtr<Controller_ZVM_Header> headHandle(head);
+    if (bar != nullptr && bar->IsToolbarShowing() == argIsVisible && !bar->IsToolbarShowing()) {
+      KVX::KVXAppScreenManager* screen = KVX::KVXAppScreenManager::instance().Get();
+      if (screen != nullptr && screen->isLandscape()) {
+        head->SetStatsContainerVisiblity(argIsVisible, true);
+        if (!self || !headHandle) return;
+      }
+    }
+    if (argIsVisible) {
+      head->GetSceneObject()->SetActive(true);
+      if (!self || !headHandle) return;
+      AddPersistentView(head);
+    }
+    const uint64_t request = ++headerVisibilityRequest_;
+    head->SetVisibility(argIsVisible, true, [self, headHandle, argIsVisible, request] {
+      Controller_ZVM_Header* hidden = headHandle.Get();
+      if (argIsVisible || hidden == nullptr) return;
+      Manager_ZVM_Standard_UI* manager = self.Get();
+      // A later request cut this one short (its completion runs then): the later one decides.
+      if (manager != nullptr && manager->headerVisibilityRequest_ != request) return;
+      if (manager != nullptr) manager->RemovePersistentView(hidden);
+      hidden->GetSceneObject()->SetActive(false);
+    });
+    if (!self) return;
+  }
+  if (auto* button = PlayfieldButton()) {
+    const eng::ObjPtr<ZVM::Events::UI::Controller_ZVM_Events_Playfield_Button> buttonHandle(button);
+    button->SetButtonVisible(true);
+    if (!self || !buttonHandle) return;
+    button->OnToolbarToggled(argIsVisible);
+  }
+}
+
+void Manager_ZVM_Standard_UI::SetHUDButtonsInteractable(bool argInteractable) {
+  const eng::ObjPtr<Manager_ZVM_Standard_UI> self(this);
+  hudButtonsInteractable = argInteractable;
+  RecordShell("SetHUDButtonsInteractable(" + B(argInteractable) + ")");
+  if (!self) return;
+  SetHeaderButtonsInteractable(argInteractable);
+  if (!self) return;
+  SetToolbarButtonsInteractable(argInteractable);
+  if (!self) return;
+  if (auto* button = PlayfieldButton()) button->SetButtonInteractable(argInteractable);
+}
+
+void Manager_ZVM_Standard_UI::SetHeaderButtonsInteractable(bool argAllow) {
+  if (Controller_ZVM_Header* head = header()) head->SetAllButtonsInteractable(argAllow);
+}
+
+void Manager_ZVM_Standard_UI::SetToolbarButtonsInteractable(bool argAllow) {
+  const eng::ObjPtr<Manager_ZVM_Standard_UI> self(this);
+  if (Controller_ZVM_Toolbar* bar = toolbar()) {
+    bar->SetAllButtonsInteractable(argAllow);
+    if (!self) return;
+  }
+  SetInformationPanelHintButtonInteractable(argAllow);
+}
+
+void Manager_ZVM_Standard_UI::SetToolbarButtonInteractable(ZVMToolbarButtonSlot argSlot, bool argAllow) {
+  const eng::ObjPtr<Manager_ZVM_Standard_UI> self(this);
+  if (Controller_ZVM_Toolbar* bar = toolbar()) {
+    bar->SetButtonInteractable(argSlot, argAllow);
+    if (!self) return;
+  }
+  SetInformationPanelHintButtonInteractable(argAllow);
+}
+
+float Manager_ZVM_Standard_UI::GetToolbarTop() {
+  Controller_ZVM_Toolbar* bar = toolbar();
+  float top = bar != nullptr ? bar->GetTopPosition() : 0.0f;
+  if (auto* button = PlayfieldButton()) {
+    ZVM::Events::Manager_ZVM_Events_Hub* hub = ZVM::Events::Manager_ZVM_Events_Hub::instance().Get();
+    if (hub != nullptr && hub->ShouldShowPlayfieldButton()) top += button->GetHeightAboveToolbar();
+  }
+  return top;
+}
+
+void Manager_ZVM_Standard_UI::SetToolbarShowing(bool argShow, Action argOnComplete) {
+  Controller_ZVM_Toolbar* bar = toolbar();
+  if (bar == nullptr || bar->IsToolbarShowing() == argShow) return;
+  ToggleToolbar(std::move(argOnComplete));
+}
+
+void Manager_ZVM_Standard_UI::ToggleToolbar(Action argOnCompleted) {
+  Controller_ZVM_Toolbar* bar = toolbar();
+  if (bar == nullptr) return;
+  const eng::ObjPtr<Manager_ZVM_Standard_UI> self(this);
+  const eng::ObjPtr<Controller_ZVM_Toolbar> barHandle(bar);
+  bar->ToggleToolbar(std::move(argOnCompleted));
+  if (!self || !barHandle) return;
+  if (auto* button = PlayfieldButton()) button->OnToolbarToggled(barHandle->IsToolbarShowing());
+}
+
+bool Manager_ZVM_Standard_UI::IsScreenPointBlockedByUI(const eng::Vector2& argScreenPoint) {
+  eng::Camera* camera = GetUiCamera();
+  if (Controller_ZVM_Toolbar* bar = toolbar(); bar != nullptr && bar->BlocksScreenPoint(argScreenPoint, camera)) {
+    return true;
+  }
+  Controller_ZVM_Header* head = header();
+  return head != nullptr && head->BlocksScreenPoint(argScreenPoint, camera);
+}
+
+void Manager_ZVM_Standard_UI::DisableInput() {
+  if (eng::EventSystem* events = eventSystem.Get()) events->GetSceneObject()->SetActive(false);
+}
+
+void Manager_ZVM_Standard_UI::EnableInput() {
+  if (eng::EventSystem* events = eventSystem.Get()) events->GetSceneObject()->SetActive(true);
+}
+
+bool Manager_ZVM_Standard_UI::IsInputEnabled() const {
+  const eng::EventSystem* events = eventSystem.Get();
+  return events != nullptr && events->GetSceneObject()->ActiveSelf();
+}
+
+void Manager_ZVM_Standard_UI::BringBackgroundCameraToFront() {
+  if (eng::Camera* camera = backgroundCamera.Get()) camera->SetDepth(backgroundFrontDepth());
+}
+
+void Manager_ZVM_Standard_UI::SendBackgroundCameraToBack() {
+  if (eng::Camera* camera = backgroundCamera.Get()) camera->SetDepth(initialBackgroundCameraDepth);
+}
+
+// ---- Results screen ---------------------------------------------------------------------------
+
+Controller_ZVM_Results* Manager_ZVM_Standard_UI::ShowResultsScreen(Action argOnTweenInComplete) {
+  Controller_ZVM_Results* screen = resultsScreen();
+  if (screen == nullptr) return nullptr;
+  const eng::ObjPtr<Controller_ZVM_Results> handle(screen);
+  ShowView(screen, nullptr, std::move(argOnTweenInComplete), true, true);
+  return handle.Get();
+}
+
+void Manager_ZVM_Standard_UI::DismissResultsScreen(Action argOnDismiss) {
+  if (Controller_ZVM_Results* screen = resultsScreen()) {
+    DismissView(screen, nullptr, std::move(argOnDismiss), true, true, true);
+  }
+}
+
+// ---- Toast host ---------------------------------------------------------------------------------
+
+bool Manager_ZVM_Standard_UI::CanEnqueueToast(const Config_ZVM_Toast_Base* argConfig) {
+  (void)argConfig;
+  return false;
+}
+
+bool Manager_ZVM_Standard_UI::CanDisplayToast() {
+  return DisplayedViewCount() == 0 && !ZVM::Controller_ZVM_Loading_Screen::isLoadingScreenVisible();
+}
+
+void Manager_ZVM_Standard_UI::DequeueNextToast() {
+  System_ZVM_Toast* toasts = toastSystem();
+  if (toasts != nullptr && !toasts->toastQueue.empty()) toasts->toastQueue.pop_front();
+}
+
+// ---- Loading indicator --------------------------------------------------------------------------
+
+uint32_t Manager_ZVM_Standard_UI::ShowLoadingIndicator(std::function<void()> argOnCancel, float argVisualDelay,
+                                                       bool argAllowCancel) {
+  KVX::KVXLoadingIndicator* indicator = loadingIndicator.Get();
+  if (indicator == nullptr) return 0;
+  return indicator->StartLoading(std::move(argOnCancel), argVisualDelay, argAllowCancel);
+}
+
+void Manager_ZVM_Standard_UI::DismissLoadingIndicator(uint32_t argId) {
+  if (KVX::KVXLoadingIndicator* indicator = loadingIndicator.Get()) indicator->StopLoading(argId);
+}
+
+void Manager_ZVM_Standard_UI::SetLoadingIndicatorVisibility(bool argVisible) {
+  KVX::KVXLoadingIndicator* indicator = loadingIndicator.Get();
+  if (indicator == nullptr) return;
+  if (argVisible) {
+    ShowView(indicator, nullptr, nullptr, true, true);
+  } else {
+    DismissView(indicator, nullptr, nullptr, true, true, true);
+  }
+}
+
+// ---- View-stack hooks ---------------------------------------------------------------------------
+
+void Manager_ZVM_Standard_UI::HandlePushedView(KVX::KVXIPresentableUIView* view) {
+  const eng::ObjPtr<Manager_ZVM_Standard_UI> self(this);
+  KVX::KVXUIManager::HandlePushedView(view);
+  // The pushed view joins the displayed ones after this hook: none showing means the stack
+  // was empty.
+  if (self && !WillAnyViewBeShowing()) HandleFirstViewPushed();
+}
+
+void Manager_ZVM_Standard_UI::HandleViewPushAnimationStarted(bool playDefaultSound) {
+  const eng::ObjPtr<Manager_ZVM_Standard_UI> self(this);
+  KVX::KVXUIManager::HandleViewPushAnimationStarted(playDefaultSound);
+  if (self && playDefaultSound) PlayWindowSound(true);
+}
+
+void Manager_ZVM_Standard_UI::HandleViewThatWillBeDismissed(KVX::KVXIPresentableUIView* view) {
+  KVX::KVXUIManager::HandleViewThatWillBeDismissed(view);
+}
+
+void Manager_ZVM_Standard_UI::HandleViewPopAnimationStarted(bool playDefaultSound) {
+  const eng::ObjPtr<Manager_ZVM_Standard_UI> self(this);
+  KVX::KVXUIManager::HandleViewPopAnimationStarted(playDefaultSound);
+  if (self && playDefaultSound) PlayWindowSound(false);
+}
+
+void Manager_ZVM_Standard_UI::UpdateDisplayedUILayout(const std::vector<KVX::KVXIPresentableUIView*>& views,
+                                                      const KVX::KVXLayout& layout) {
+  KVX::KVXUIManager::UpdateDisplayedUILayout(views, layout);
+}
+
+void Manager_ZVM_Standard_UI::PlayWindowSound(bool argIn) {
+  Manager_ZVM_Audio* audio = Manager_ZVM_Audio::zvmInstance();
+  const Hooks_ZVM_Audio* hooks = audio != nullptr ? audio->zvmAudioHooks() : nullptr;
+  if (hooks == nullptr) return;
+  const Hook_ZVM_Audio_Ptr& hook = argIn ? hooks->windowInSound : hooks->windowOutSound;
+  if (hook) audio->PlayAudioHook(hook);
 }
 
 }  // namespace ZVM::Shell

@@ -1,16 +1,23 @@
-// The UI manager of every game built on the standard shell, over the framework's UI manager:
-// the HUD state, the menus the shell opens for a game, and the screens of the progression
-// steps (the experience header, the progression bar and the level-up dialog), which it
-// offers to them while it lives. Without screens every request is reported to the recorder
-// as one line, "Name(arg, arg)"; the bar slides in over progressionUIShowDuration and the
-// level-up dialog and the gender picker keep their callbacks until PressLevelUpDone and
-// PickGender give the player's answer. A game derives its own manager from this one.
+// The UI manager of every game built on the standard shell, over the framework's UI manager.
+// At its first update it makes the shell's views from the game's template definitions
+// (prefabDefs), in this order: toolbar (child 1 of the UI root, inactive), header (child 2,
+// active), play menu (inactive), toast system (only with a toast-system path), results
+// screen, settings menu, victory and experience animations (drawn last, inactive) and hint
+// banner (inactive); each view is initialised for the current and the supported layouts.
+// Without definitions it makes no views. Every frame it drives the progression bar (while
+// progression is enabled), the toast system and the events playfield button. It shows and
+// hides the HUD (toolbar and header) as one, plays the window sounds of the view stack,
+// raises onLastViewPopped each time a pop leaves no view that will be showing, blocks and
+// unblocks input and answers the toast system as its host.
 //
-// It holds the meta-game header (header(), set by whoever makes it), answers the header's
-// banner question per device and orientation (headerBannerAdConfig), and raises
-// onLastViewPopped each time a pop leaves no view that will be showing.
+// It also offers the progression steps their screens (the experience header, the progression
+// bar and the level-up dialog) while it lives. Without screens every request is reported to
+// the recorder as one line, "Name(arg, arg)"; the bar slides in over progressionUIShowDuration
+// and the level-up dialog and the gender picker keep their callbacks until PressLevelUpDone
+// and PickGender give the player's answer. A game derives its own manager from this one.
 //
-// Any callback handed over may destroy this manager; it is moved out before it runs.
+// Any callback handed over, and any hook of a view it calls, may destroy this manager: it
+// stops where it is, and completions it hands out do nothing once it is gone.
 #pragma once
 
 #include <cstdint>
@@ -20,30 +27,59 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/object.h"
+#include "engine/math/vector2.h"
 #include "engine/runtime/life_token.h"
 #include "framework/core/base/kvx_gender.h"
 #include "framework/core/base/kvx_string_backed_asset.h"
+#include "framework/core/base/kvx_typed_values.h"
 #include "framework/ui/views/kvx_ui_manager.h"
 #include "meta/progression/levels/port_zvm_progression_screens.h"
-#include "meta/shell/listview/list_view_entry_models.h"
 #include "meta/progression/levels/result_zvm_game_won_exp.h"
 #include "meta/progression/levels/sequence_zvm_experience_animation.h"
+#include "meta/shell/listview/list_view_entry_models.h"
+#include "meta/shell/popups/system_zvm_toast.h"
+#include "meta/shell/ui/definitions_zvm_standard_lazy_loading.h"
+
+namespace eng {
+class Canvas;
+class ObjectTemplate;
+}  // namespace eng
 
 namespace KVX {
+class KVXLoadingIndicator;
+class KVXMultiLayoutUIBase;
 class KVXTimerBase;
+}  // namespace KVX
+
+namespace ZVM::Events::UI {
+class Controller_ZVM_Events_Playfield_Button;
+}
+namespace ZVM::Progression::Animations {
+class Animation_ZVM_Experience;
+}
+namespace ZVM::Progression::UI {
+class Controller_ZVM_Progression;
 }
 
 namespace ZVM::Shell {
 
+class Animation_ZVM_Victory;
 class Controller_ZVM_Header;
 class Controller_ZVM_List_View;
 class Controller_ZVM_Message_Box;
+class Controller_ZVM_Play_Menu;
+class Controller_ZVM_Results;
+class Controller_ZVM_Toolbar;
+enum class ZVMToolbarButtonSlot : int32_t;
 
 class Manager_ZVM_Standard_UI : public KVX::KVXUIManager,
-                                public ZVM::Progression::Animations::Port_ZVM_Progression_Screens {
+                                public ZVM::Progression::Animations::Port_ZVM_Progression_Screens,
+                                public ZVMIGameToastBehavior {
  public:
   using Recorder = std::function<void(const std::string&)>;
   using ClipType = ZVM::Progression::Animations::ClipType;
+  using Definitions = Definitions_ZVM_Standard_Lazy_Loading;
 
   // Whether the header keeps a banner for a device and orientation.
   struct Config_Playfield_Banner_Ads_Layout {
@@ -60,6 +96,136 @@ class Manager_ZVM_Standard_UI : public KVX::KVXUIManager,
 
   ~Manager_ZVM_Standard_UI() override;
 
+  // ---- Creation -----------------------------------------------------------------------------
+
+  // The game's template definitions; the scene's standardPrefabDefs unless a game answers its
+  // own. None: the first update makes no views.
+  virtual const Definitions* prefabDefs() const { return standardPrefabDefs.get(); }
+  std::shared_ptr<Definitions> standardPrefabDefs;
+  // The background camera's depth while it is brought to the front.
+  virtual float backgroundFrontDepth() const { return 1.0f; }
+
+  // The framework's first update, then the shell's views in their fixed order, the badge
+  // template and the loading indicator's visibility.
+  void DoFirstUpdate() override;
+  // The framework's frame, then the progression bar, the toast system and the playfield button.
+  void DoUpdate(KVX::KVXTimeVals argTimeVals) override;
+
+  // Each step may be replaced by a game; the first update keeps their order. A template that
+  // does not load (or holds no view of the kind) is logged and leaves its view absent.
+  virtual void CreateToolbar();
+  virtual void SetUpToolbar();
+  virtual void CreateHeader();
+  virtual void SetUpHeader();
+  virtual void CreatePlayMenu();
+  virtual void SetUpPlayMenu();
+  // Only with a toast-system path.
+  void CreateToastSystem();
+  // Run when a toast system exists; the game makes itself the host here.
+  virtual void SetupToastSystem() {}
+  virtual void CreateResultsScreen();
+  virtual void InitializeResultsScreen();
+  virtual void CreateBasicVictoryUI();
+  virtual void InitializeBasicVictoryAnimation();
+  virtual void CreateExperienceAnimationUI();
+  virtual void InitializeExperienceAnimation();
+  virtual void CreateHintTextBanner();
+  virtual void InitializeHintTextBanner();
+  // The progression bar's preparation; nothing while progression is not enabled.
+  virtual void PrecacheProgressionUI();
+  void CreatePurchaseLoadingScreen() {}
+
+  // ---- Views --------------------------------------------------------------------------------
+
+  Controller_ZVM_Toolbar* toolbar() const { return toolbar_.Get(); }
+  void SetToolbar(Controller_ZVM_Toolbar* value);
+  Controller_ZVM_Play_Menu* playMenu() const { return playMenu_.Get(); }
+  void SetPlayMenu(Controller_ZVM_Play_Menu* value);
+  Controller_ZVM_Results* resultsScreen() const { return resultsScreen_.Get(); }
+  Animation_ZVM_Victory* youWinAnimUI() const { return youWinAnimUI_.Get(); }
+  ZVM::Progression::Animations::Animation_ZVM_Experience* experienceAnimationUI() const {
+    return experienceAnimationUI_.Get();
+  }
+  // The hint banner made from hintBannerPath (the screen at its template's root).
+  KVX::KVXMultiLayoutUIBase* hintBannerView() const { return hintBannerView_.Get(); }
+  System_ZVM_Toast* toastSystem() const { return toastSystem_.Get(); }
+  // The experience bar; none while progression is not used.
+  ZVM::Progression::UI::Controller_ZVM_Progression* progressionBarController() const {
+    return progressionBarController_.Get();
+  }
+  void SetProgressionBarController(ZVM::Progression::UI::Controller_ZVM_Progression* value);
+  // The badge template, loaded at the first update.
+  const std::shared_ptr<eng::ObjectTemplate>& badgePrefab() const { return badgePrefab_; }
+  float reduceHeaderIntroAnimSpeedByPercentage() const { return _reduceHeaderIntroAnimSpeedByPercentage; }
+
+  // Scene wiring.
+  eng::ObjPtr<KVX::KVXLoadingIndicator> loadingIndicator;
+  KVX::KVXIntTuple youWinStandardFontSize{200, 100};
+  KVX::KVXIntTuple youWinSmallerFontSize{150, 100};
+  eng::ObjPtr<eng::Canvas> UIBackgroundCanvas;
+  eng::ObjPtr<eng::Camera> backgroundCamera;
+  float initialBackgroundCameraDepth = 0.0f;
+  float _reduceHeaderIntroAnimSpeedByPercentage = 1.0f;
+
+  // ---- HUD, toolbar and input ---------------------------------------------------------------
+
+  // Shows or hides toolbar and header together: hiding plays both hide animations and
+  // deactivates each at its own animation's end; showing activates both first.
+  virtual void SetHUDVisible(bool argIsVisible);
+  virtual void SetHeaderButtonsInteractable(bool argAllow);
+  virtual void SetToolbarButtonsInteractable(bool argAllow);
+  void SetToolbarButtonInteractable(ZVMToolbarButtonSlot argSlot, bool argAllow);
+  // The toolbar's top, plus the playfield button's height above it while that button shows.
+  virtual float GetToolbarTop();
+  // Toggles only when the toolbar's state differs (argOnComplete is not called otherwise).
+  virtual void SetToolbarShowing(bool argShow, Action argOnComplete);
+  virtual void ToggleToolbar(Action argOnCompleted);
+  virtual bool IsScreenPointBlockedByUI(const eng::Vector2& argScreenPoint);
+  void DisableInput();
+  void EnableInput();
+  bool IsInputEnabled() const;
+  void BringBackgroundCameraToFront();
+  void SendBackgroundCameraToBack();
+
+  // ---- Results screen -----------------------------------------------------------------------
+
+  virtual Controller_ZVM_Results* ShowResultsScreen(Action argOnTweenInComplete);
+  virtual void DismissResultsScreen(Action argOnDismiss);
+
+  // ---- Toast host ---------------------------------------------------------------------------
+
+  // Refuses no record (the toast system refuses on a true answer).
+  bool CanEnqueueToast(const Config_ZVM_Toast_Base* argConfig) override;
+  // No view shown at all and the loading screen not up.
+  bool CanDisplayToast() override;
+  // A shown toast's time does not run down: it leaves when dismissed.
+  bool PerUpdateCanDismissToast() override { return false; }
+  // Drops the first queued record, when a toast system exists.
+  void DequeueNextToast();
+
+  // ---- Loading indicator --------------------------------------------------------------------
+
+  // The indicator's operation id (0 without an indicator).
+  uint32_t ShowLoadingIndicator(std::function<void()> argOnCancel, float argVisualDelay, bool argAllowCancel);
+  void DismissLoadingIndicator(uint32_t argId);
+  // The indicator's visibility delegate: shows or dismisses it as a view.
+  void SetLoadingIndicatorVisibility(bool argVisible);
+
+  // ---- Hooks a game replaces ----------------------------------------------------------------
+
+  virtual void ShowPlayMenu() {}
+  virtual void DismissPlayMenu() {}
+  virtual void ReloadGameBackground() {}
+  virtual void HandleFirstViewPushed() {}
+  virtual eng::LayoutRect* GetPlayButtonRectTransform() { return nullptr; }
+  bool IsSagaMapEnabled() const { return false; }
+  bool ShowDealBasedHeaderContent() const { return false; }
+  void CheckIfNeedToShowBannerAd() {}
+  void CheckIfNeedToShowBannerAd(KVX::KVXIPresentableUIView* argView) { (void)argView; }
+  virtual void ForceShowBannerAd(bool argShow) { (void)argShow; }
+
+  // ---- Recording and progression screens ----------------------------------------------------
+
   void SetShellRecorder(Recorder recorder) { shellRecorder_ = std::move(recorder); }
 
   // The experience step of a game's result (the header clip by type, the bar hidden at the
@@ -68,6 +234,7 @@ class Manager_ZVM_Standard_UI : public KVX::KVXUIManager,
       uint32_t argExperienceEarned, ClipType argClipType, bool argHideProgressionUIAtEnd,
       std::optional<ZVM::Progression::Result_ZVM_Game_Won_Exp> argResult);
 
+  // The header's, then the toolbar's buttons, then the playfield button.
   virtual void SetHUDButtonsInteractable(bool argInteractable);
 
   // The meta-game header, or null.
@@ -195,12 +362,43 @@ class Manager_ZVM_Standard_UI : public KVX::KVXUIManager,
  protected:
   void OnCreate() override;
   void OnDestroy() override;
+  void HandlePushedView(KVX::KVXIPresentableUIView* view) override;
+  void HandleViewPushAnimationStarted(bool playDefaultSound) override;
+  void HandleViewThatWillBeDismissed(KVX::KVXIPresentableUIView* view) override;
   void HandlePoppedView(KVX::KVXIPresentableUIView* view) override;
+  void HandleViewPopAnimationStarted(bool playDefaultSound) override;
+  void UpdateDisplayedUILayout(const std::vector<KVX::KVXIPresentableUIView*>& views,
+                               const KVX::KVXLayout& layout) override;
   void RecordShell(const std::string& line) const;
+  // The dice game's information-panel hint button follows the toolbar's buttons; nothing in
+  // the shell.
+  virtual void SetInformationPanelHintButtonInteractable(bool argAllow) { (void)argAllow; }
 
  private:
+  // A copy of the template under the UI root with its T at the root; none (logged, nothing
+  // left behind) when the template does not load or holds no T.
+  template <class T>
+  T* InstantiateUnderRoot(const KVX::KVXStringBackedAsset& asset);
+  // The view joins or leaves the framework's persistent views (when it is one).
+  void AddPersistentView(eng::Component* component);
+  void RemovePersistentView(eng::Component* component);
+  void PlayWindowSound(bool argIn);
+  // The events hub's playfield button while the feature is available, else none.
+  static ZVM::Events::UI::Controller_ZVM_Events_Playfield_Button* PlayfieldButton();
+
   Recorder shellRecorder_;
   eng::ObjPtr<Controller_ZVM_Header> header_;
+  eng::ObjPtr<Controller_ZVM_Toolbar> toolbar_;
+  eng::ObjPtr<Controller_ZVM_Play_Menu> playMenu_;
+  eng::ObjPtr<Controller_ZVM_Results> resultsScreen_;
+  eng::ObjPtr<Animation_ZVM_Victory> youWinAnimUI_;
+  eng::ObjPtr<ZVM::Progression::Animations::Animation_ZVM_Experience> experienceAnimationUI_;
+  eng::ObjPtr<KVX::KVXMultiLayoutUIBase> hintBannerView_;
+  eng::ObjPtr<System_ZVM_Toast> toastSystem_;
+  eng::ObjPtr<ZVM::Progression::UI::Controller_ZVM_Progression> progressionBarController_;
+  std::shared_ptr<eng::ObjectTemplate> badgePrefab_;
+  // Counts the header's show and hide requests: only the latest one's completion acts.
+  uint64_t headerVisibilityRequest_ = 0;
   std::function<void()> levelUpDone_;
   std::function<void()> genderPicked_;
   std::vector<std::shared_ptr<KVX::KVXTimerBase>> running_;

@@ -254,6 +254,21 @@ TEST(KVXUIManager, AFullScreenCoverHidesWhatLiesBelowUntilItLeaves) {
   EXPECT_FALSE(cover->GetSceneObject()->ActiveSelf());
 }
 
+// A persistent view destroyed while it is listed is passed over; the live ones still follow
+// the stack's visibility.
+TEST(KVXUIManager, APersistentViewDestroyedWhileListedIsPassedOver) {
+  Scene scene;
+  auto* gone = scene.MakeView<view_test::PersistentView>("Gone", false);
+  auto* kept = scene.MakeView<view_test::PersistentView>("Kept", false);
+  scene.ui->persistentViews.push_back(gone);
+  scene.ui->persistentViews.push_back(kept);
+  eng::DestroyImmediate(gone->GetSceneObject());
+  EXPECT_EQ(scene.ui->persistentViews.front().Get(), nullptr);
+  EXPECT_TRUE(scene.ui->CheckForUIVisibility());
+  EXPECT_TRUE(kept->GetSceneObject()->ActiveSelf());
+  EXPECT_EQ(scene.ui->persistentViews.back(), kept);
+}
+
 TEST(KVXUIManager, TheAspectClassSwitchesJustAboveFourThree) {
   struct Case {
     int width, height;

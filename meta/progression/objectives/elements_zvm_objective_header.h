@@ -1,0 +1,66 @@
+// The objective strip of the game's header: shows the deal's objective goal in a bar with a
+// decoration at each end, and reports its height to the header. In this first version the
+// strip has no display components and plays no sequences: the calls the header passes
+// through leave the goal unshown, an intro plays nothing and a completion reports at once,
+// so that a caller waiting for it goes on.
+#pragma once
+
+#include <functional>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/graphics/sprite.h"
+#include "engine/math/color.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_rect.h"
+#include "framework/ui/views/kvx_layout.h"
+
+namespace KVX {
+class KVXBackgroundDimmer;
+}
+
+namespace ZVM::Objectives {
+
+class Goal_ZVM_Objective;
+
+class Elements_ZVM_Objective_Header : public eng::Cloneable<Elements_ZVM_Objective_Header> {
+ public:
+  using Action = std::function<void()>;
+
+  // The goal shown and whether it is reached; nothing shows without a display for it.
+  void ConfigureObjectiveDisplay(const Goal_ZVM_Objective* goal, bool argIsAchieved);
+  void UpdateObjectiveProgressDisplay(const Goal_ZVM_Objective* goal) { (void)goal; }
+  void SetObjectiveDisplayAchievedState(bool argIsAchieved) { (void)argIsAchieved; }
+  // Each decoration shows only with a sprite.
+  void SetObjectiveDecorationImages(const eng::SpritePtr& left, const eng::SpritePtr& right);
+  void SetObjectiveDecorationColors(const eng::Color& left, const eng::Color& right);
+  // Shows or hides the strip (its container, else this view's object).
+  void SetObjectiveContainerVisibility(bool argIsVisible);
+  void ResetObjectiveContainerState() {}
+  void PrepareForObjectiveIntroAnimation() {}
+  void PlayObjectiveIntroAnimation(KVX::KVXBackgroundDimmer* dimmer, float reduceAnimByPercentage) {
+    (void)dimmer;
+    (void)reduceAnimByPercentage;
+  }
+  // No sequence plays: argOnComplete runs at once (it may destroy this strip).
+  void PlayObjectiveCompleteAnimation(KVX::KVXBackgroundDimmer* dimmer, Action argOnComplete);
+  void CleanUpObjectiveAnimationSequence(bool isUndoCancel, bool callOnComplete) {
+    (void)isUndoCancel;
+    (void)callOnComplete;
+  }
+  bool IsTweenSequencePlaying() const { return false; }
+  // The header bar's height; 0 without a bar.
+  float GetHeight() const;
+  // Nothing plays, so the strip only runs the action (when given).
+  void HandleScreenSizeChanged(const KVX::KVXLayout& layout, Action onChanged);
+
+  eng::ObjPtr<eng::LayoutRect> objectiveContainer;
+  eng::ObjPtr<eng::LayoutRect> objectiveHeaderBarContainer;
+  eng::ObjPtr<eng::Image> objectiveLeftDecoration;
+  eng::ObjPtr<eng::Image> objectiveRightDecoration;
+
+ protected:
+  void RemapReferences(const eng::ObjectRemap& remap) override;
+};
+
+}  // namespace ZVM::Objectives

@@ -1,0 +1,28 @@
+// The basic victory animation ("you win") over the game at the end of a won game. The shell's
+// UI manager makes it from its template at its first update and initialises it; one view
+// serves every layout. In this first version it has the view's life-cycle only; the texts
+// and the clip come with the animation itself.
+#pragma once
+
+#include "engine/core/component.h"
+#include "framework/core/base/kvx_time_vals.h"
+#include "framework/core/kvx_interfaces.h"
+#include "framework/ui/views/kvx_layout.h"
+#include "framework/ui/views/kvx_ui_view_contracts.h"
+
+namespace ZVM::Shell {
+
+class Animation_ZVM_Victory : public eng::Cloneable<Animation_ZVM_Victory>,
+                              public KVX::KVXIMultiLayoutUI,
+                              public virtual KVX::KVXIUpdatable {
+ public:
+  void Init(const KVX::KVXLayout& currentLayout, const KVX::KVXLayout& supportedLayouts) override {
+    (void)currentLayout;
+    (void)supportedLayouts;
+  }
+  void HandleLayoutChanged(KVX::KVXLayout currentLayout) override { (void)currentLayout; }
+  void DoUpdate(KVX::KVXTimeVals argTimeVals) override { (void)argTimeVals; }
+  void DoFirstUpdate() override {}
+};
+
+}  // namespace ZVM::Shell
