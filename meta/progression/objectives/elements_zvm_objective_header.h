@@ -27,32 +27,33 @@ class Elements_ZVM_Objective_Header : public eng::Cloneable<Elements_ZVM_Objecti
  public:
   using Action = std::function<void()>;
 
+  // A game's strip derives from this one and replaces what it shows and plays.
   // The goal shown and whether it is reached; nothing shows without a display for it.
-  void ConfigureObjectiveDisplay(const Goal_ZVM_Objective* goal, bool argIsAchieved);
-  void UpdateObjectiveProgressDisplay(const Goal_ZVM_Objective* goal) { (void)goal; }
-  void SetObjectiveDisplayAchievedState(bool argIsAchieved) { (void)argIsAchieved; }
+  virtual void ConfigureObjectiveDisplay(const Goal_ZVM_Objective* goal, bool argIsAchieved);
+  virtual void UpdateObjectiveProgressDisplay(const Goal_ZVM_Objective* goal) { (void)goal; }
+  virtual void SetObjectiveDisplayAchievedState(bool argIsAchieved) { (void)argIsAchieved; }
   // Each decoration shows only with a sprite.
-  void SetObjectiveDecorationImages(const eng::SpritePtr& left, const eng::SpritePtr& right);
-  void SetObjectiveDecorationColors(const eng::Color& left, const eng::Color& right);
+  virtual void SetObjectiveDecorationImages(const eng::SpritePtr& left, const eng::SpritePtr& right);
+  virtual void SetObjectiveDecorationColors(const eng::Color& left, const eng::Color& right);
   // Shows or hides the strip (its container, else this view's object).
-  void SetObjectiveContainerVisibility(bool argIsVisible);
-  void ResetObjectiveContainerState() {}
-  void PrepareForObjectiveIntroAnimation() {}
-  void PlayObjectiveIntroAnimation(KVX::KVXBackgroundDimmer* dimmer, float reduceAnimByPercentage) {
+  virtual void SetObjectiveContainerVisibility(bool argIsVisible);
+  virtual void ResetObjectiveContainerState() {}
+  virtual void PrepareForObjectiveIntroAnimation() {}
+  virtual void PlayObjectiveIntroAnimation(KVX::KVXBackgroundDimmer* dimmer, float reduceAnimByPercentage) {
     (void)dimmer;
     (void)reduceAnimByPercentage;
   }
   // No sequence plays: argOnComplete runs at once (it may destroy this strip).
-  void PlayObjectiveCompleteAnimation(KVX::KVXBackgroundDimmer* dimmer, Action argOnComplete);
-  void CleanUpObjectiveAnimationSequence(bool isUndoCancel, bool callOnComplete) {
+  virtual void PlayObjectiveCompleteAnimation(KVX::KVXBackgroundDimmer* dimmer, Action argOnComplete);
+  virtual void CleanUpObjectiveAnimationSequence(bool isUndoCancel, bool callOnComplete) {
     (void)isUndoCancel;
     (void)callOnComplete;
   }
-  bool IsTweenSequencePlaying() const { return false; }
+  virtual bool IsTweenSequencePlaying() const { return false; }
   // The header bar's height; 0 without a bar.
-  float GetHeight() const;
+  virtual float GetHeight() const;
   // Nothing plays, so the strip only runs the action (when given).
-  void HandleScreenSizeChanged(const KVX::KVXLayout& layout, Action onChanged);
+  virtual void HandleScreenSizeChanged(const KVX::KVXLayout& layout, Action onChanged);
 
   eng::ObjPtr<eng::LayoutRect> objectiveContainer;
   eng::ObjPtr<eng::LayoutRect> objectiveHeaderBarContainer;

@@ -28,7 +28,6 @@ using ZVM::Shell::Arrow_ZVM_Header;
 using ZVM::Shell::Controller_ZVM_Header;
 using ZVM::Shell::Elements_ZVM_Header;
 using ZVM::Shell::Field_ZVM_Header;
-using ZVM::Shell::ZVMIHeaderObjectiveContent;
 using Button = Controller_ZVM_Header::HeaderButton;
 using Mode = Controller_ZVM_Header::HeaderContentMode;
 using D = KVXLayout::LayoutDevices;
@@ -45,8 +44,8 @@ eng::LayoutRect* Rect(eng::SceneObject* parent, const std::string& name, eng::Ve
   return rect;
 }
 
-// The objective strip as the header sees it: records the calls it gets.
-class ObjectiveStrip : public eng::Cloneable<ObjectiveStrip>, public ZVMIHeaderObjectiveContent {
+// A game's objective strip that records the calls the header passes it.
+class ObjectiveStrip : public eng::Cloneable<ObjectiveStrip, ZVM::Objectives::Elements_ZVM_Objective_Header> {
  public:
   void ConfigureObjectiveDisplay(const ZVM::Objectives::Goal_ZVM_Objective*, bool achieved) override {
     calls.push_back(std::string("Configure(") + (achieved ? "achieved" : "open") + ")");
@@ -106,6 +105,8 @@ struct HeaderOptions {
   KVXLayout layout = Layout(D::Phone, O::Portrait);
   bool headerToggle = true;
   bool objective = true;
+  // The progression's own strip, with a container, in place of the recording one.
+  bool progressionStrip = false;
 };
 
 // A header view template under an inactive holder, as loaded from its asset: a 100-high
@@ -147,7 +148,13 @@ Elements_ZVM_Header* MakeHeaderTemplate(const HeaderOptions& options) {
 
   if (options.objective) {
     eng::LayoutRect* strip = Rect(object, "Objective", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 150});
-    elements->objectiveHeaderElements = strip->GetSceneObject()->AddComponent<ObjectiveStrip>();
+    if (options.progressionStrip) {
+      auto* own = strip->GetSceneObject()->AddComponent<ZVM::Objectives::Elements_ZVM_Objective_Header>();
+      own->objectiveContainer = Rect(strip->GetSceneObject(), "Container", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+      elements->objectiveHeaderElements = own;
+    } else {
+      elements->objectiveHeaderElements = strip->GetSceneObject()->AddComponent<ObjectiveStrip>();
+    }
   }
   if (options.headerToggle) {
     auto* toggle = object->AddComponent<KVX::KVXToggleableContainer>();
@@ -626,6 +633,29 @@ TEST(ControllerZVMHeaderLayoutTest, ObjectiveCallsReachTheStripOfEveryLayoutOrOf
   const int before = counting->objectiveLayoutChanges;
   s.header->HandleLayoutChanged(KVX::KVXUIManager::currentLayout);
   EXPECT_EQ(counting->objectiveLayoutChanges, before + 1);
+}
+
+// The progression's strip itself is what the header drives: its container follows the
+// header's visibility calls on every layout, and a completion reaches the waiting caller.
+TEST(ControllerZVMHeaderLayoutTest, TheProgressionsObjectiveStripIsDrivenOnEveryLayout) {
+  HeaderOptions portrait;
+  portrait.progressionStrip = true;
+  HeaderOptions landscape = kLandscape;
+  landscape.progressionStrip = true;
+  HeaderScene s({portrait, landscape});
+  ASSERT_EQ(s.Views().size(), 2u);
+  for (const bool visible : {false, true, false}) {
+    SCOPED_TRACE(visible);
+    s.header->SetObjectiveContainerVisibility(visible);
+    for (Elements_ZVM_Header* view : s.Views()) {
+      ASSERT_NE(view->objectiveHeaderElements, nullptr);
+      EXPECT_EQ(view->objectiveHeaderElements->objectiveContainer->GetSceneObject()->ActiveSelf(), visible);
+    }
+  }
+  int completed = 0;
+  s.header->PlayObjectiveCompleteAnimation([&] { ++completed; });
+  EXPECT_EQ(completed, 1);
+  EXPECT_FALSE(s.header->IsObjectiveHeaderAnimationPlaying());
 }
 
 TEST(ControllerZVMHeaderLayoutTest, WithoutAnObjectiveStripNothingPlaysAndAWaitingCallerGoesOn) {

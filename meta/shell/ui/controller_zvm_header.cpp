@@ -147,10 +147,6 @@ float Base_ZVM_Header_Elements::GetRightPanelSize() const {
 
 // Elements --------------------------------------------------------------------------------
 
-ZVMIHeaderObjectiveContent* Elements_ZVM_Header::objectiveContent() const {
-  return dynamic_cast<ZVMIHeaderObjectiveContent*>(objectiveHeaderElements.Get());
-}
-
 void Elements_ZVM_Header::AddField(int argFieldId, const std::string& argFieldName,
                                    const std::string& argFieldValue) {
   if (fieldsById.count(argFieldId) != 0) return;
@@ -260,7 +256,7 @@ float Elements_ZVM_Header::GetHeight() const {
   if (const eng::Image* background = bannerBG.Get()) height = std::max(height, HeightOf(background->GetSceneObject()));
   if (const eng::Button* left = leftButton.Get()) height = std::max(height, HeightOf(left->GetSceneObject()));
   if (const eng::Button* right = rightButton.Get()) height = std::max(height, HeightOf(right->GetSceneObject()));
-  if (const ZVMIHeaderObjectiveContent* objective = objectiveContent()) {
+  if (const Objectives::Elements_ZVM_Objective_Header* objective = objectiveContent()) {
     if (objectiveHeaderElements->GetSceneObject()->ActiveInHierarchy()) {
       height = std::max(height, objective->GetHeight());
     }
@@ -350,7 +346,7 @@ void Elements_ZVM_Header::SetHeaderContentMode(HeaderContentMode mode) {
   const eng::ObjPtr<Elements_ZVM_Header> self(this);
   if (eng::LayoutRect* stats = statsContainer.Get()) stats->GetSceneObject()->SetActive(mode == HeaderContentMode::Stats);
   if (!self) return;
-  if (eng::Component* objective = objectiveHeaderElements.Get()) {
+  if (Objectives::Elements_ZVM_Objective_Header* objective = objectiveHeaderElements.Get()) {
     objective->GetSceneObject()->SetActive(mode == HeaderContentMode::Objective);
   }
 }
@@ -390,7 +386,7 @@ void Elements_ZVM_Header::HandleLayoutChanged(const KVX::KVXLayout& layout) {
   SetStatsVisible(toggleStatsVisible, false);
   if (!self) return;
   UpdateButtonPositions();
-  if (ZVMIHeaderObjectiveContent* objective = objectiveContent()) {
+  if (Objectives::Elements_ZVM_Objective_Header* objective = objectiveContent()) {
     objective->HandleScreenSizeChanged(layout, [self] {
       if (Elements_ZVM_Header* live = self.Get()) live->OnObjectiveLayoutChanged();
     });
@@ -425,45 +421,45 @@ bool Elements_ZVM_Header::areBannerAdsSupported() const {
 }
 
 void Elements_ZVM_Header::ConfigureObjectiveDisplay(const Objectives::Goal_ZVM_Objective* goal, bool achieved) {
-  if (ZVMIHeaderObjectiveContent* objective = objectiveContent()) objective->ConfigureObjectiveDisplay(goal, achieved);
+  if (Objectives::Elements_ZVM_Objective_Header* objective = objectiveContent()) objective->ConfigureObjectiveDisplay(goal, achieved);
 }
 
 void Elements_ZVM_Header::UpdateObjectiveProgressDisplay(const Objectives::Goal_ZVM_Objective* goal) {
-  if (ZVMIHeaderObjectiveContent* objective = objectiveContent()) objective->UpdateObjectiveProgressDisplay(goal);
+  if (Objectives::Elements_ZVM_Objective_Header* objective = objectiveContent()) objective->UpdateObjectiveProgressDisplay(goal);
 }
 
 void Elements_ZVM_Header::SetObjectiveDisplayAchievedState(bool achieved) {
-  if (ZVMIHeaderObjectiveContent* objective = objectiveContent()) objective->SetObjectiveDisplayAchievedState(achieved);
+  if (Objectives::Elements_ZVM_Objective_Header* objective = objectiveContent()) objective->SetObjectiveDisplayAchievedState(achieved);
 }
 
 void Elements_ZVM_Header::SetObjectiveDecorationImages(const eng::SpritePtr& left, const eng::SpritePtr& right) {
-  if (ZVMIHeaderObjectiveContent* objective = objectiveContent()) objective->SetObjectiveDecorationImages(left, right);
+  if (Objectives::Elements_ZVM_Objective_Header* objective = objectiveContent()) objective->SetObjectiveDecorationImages(left, right);
 }
 
 void Elements_ZVM_Header::SetObjectiveDecorationColors(const eng::Color& left, const eng::Color& right) {
-  if (ZVMIHeaderObjectiveContent* objective = objectiveContent()) objective->SetObjectiveDecorationColors(left, right);
+  if (Objectives::Elements_ZVM_Objective_Header* objective = objectiveContent()) objective->SetObjectiveDecorationColors(left, right);
 }
 
 void Elements_ZVM_Header::SetObjectiveContainerVisibility(bool visible) {
-  if (ZVMIHeaderObjectiveContent* objective = objectiveContent()) objective->SetObjectiveContainerVisibility(visible);
+  if (Objectives::Elements_ZVM_Objective_Header* objective = objectiveContent()) objective->SetObjectiveContainerVisibility(visible);
 }
 
 void Elements_ZVM_Header::ResetObjectiveContainerState() {
-  if (ZVMIHeaderObjectiveContent* objective = objectiveContent()) objective->ResetObjectiveContainerState();
+  if (Objectives::Elements_ZVM_Objective_Header* objective = objectiveContent()) objective->ResetObjectiveContainerState();
 }
 
 void Elements_ZVM_Header::PrepareForObjectiveIntroAnimation() {
-  if (ZVMIHeaderObjectiveContent* objective = objectiveContent()) objective->PrepareForObjectiveIntroAnimation();
+  if (Objectives::Elements_ZVM_Objective_Header* objective = objectiveContent()) objective->PrepareForObjectiveIntroAnimation();
 }
 
 void Elements_ZVM_Header::PlayObjectiveIntroAnimation(KVX::KVXBackgroundDimmer* dimmer, float reduceAnimByPercentage) {
-  if (ZVMIHeaderObjectiveContent* objective = objectiveContent()) {
+  if (Objectives::Elements_ZVM_Objective_Header* objective = objectiveContent()) {
     objective->PlayObjectiveIntroAnimation(dimmer, reduceAnimByPercentage);
   }
 }
 
 void Elements_ZVM_Header::PlayObjectiveCompleteAnimation(KVX::KVXBackgroundDimmer* dimmer, Action argOnComplete) {
-  if (ZVMIHeaderObjectiveContent* objective = objectiveContent()) {
+  if (Objectives::Elements_ZVM_Objective_Header* objective = objectiveContent()) {
     objective->PlayObjectiveCompleteAnimation(dimmer, std::move(argOnComplete));
   } else if (argOnComplete) {
     // Nothing to play: the caller waiting for the end goes on.
@@ -472,15 +468,15 @@ void Elements_ZVM_Header::PlayObjectiveCompleteAnimation(KVX::KVXBackgroundDimme
 }
 
 void Elements_ZVM_Header::CleanUpObjectiveCompleteAnimationSequence() {
-  ZVMIHeaderObjectiveContent* objective = objectiveContent();
+  Objectives::Elements_ZVM_Objective_Header* objective = objectiveContent();
   if (objective == nullptr) return;
-  const eng::ObjPtr<eng::Component> live(objectiveHeaderElements);
+  const eng::ObjPtr<Objectives::Elements_ZVM_Objective_Header> live(objectiveHeaderElements);
   objective->CleanUpObjectiveAnimationSequence(false, false);
   if (live) objective->ResetObjectiveContainerState();
 }
 
 bool Elements_ZVM_Header::IsObjectiveHeaderAnimationPlaying() const {
-  const ZVMIHeaderObjectiveContent* objective = objectiveContent();
+  const Objectives::Elements_ZVM_Objective_Header* objective = objectiveContent();
   return objective != nullptr && objective->IsTweenSequencePlaying();
 }
 

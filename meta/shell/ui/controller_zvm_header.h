@@ -41,6 +41,7 @@
 #include "framework/ui/views/kvx_background_dimmer.h"
 #include "framework/ui/views/kvx_multi_layout_ui.h"
 #include "framework/ui/views/kvx_ui_view_contracts.h"
+#include "meta/progression/objectives/elements_zvm_objective_header.h"
 
 namespace eng {
 class Camera;
@@ -59,28 +60,6 @@ class Goal_ZVM_Objective;
 namespace ZVM::Shell {
 
 class Manager_ZVM_Standard_UI;
-
-// What the header asks of its objective content: the progression's objective strip answers
-// it. The header passes its calls through and reads the strip's height.
-class ZVMIHeaderObjectiveContent {
- public:
-  using Action = std::function<void()>;
-  virtual ~ZVMIHeaderObjectiveContent() = default;
-  virtual void ConfigureObjectiveDisplay(const Objectives::Goal_ZVM_Objective* goal, bool argIsAchieved) = 0;
-  virtual void UpdateObjectiveProgressDisplay(const Objectives::Goal_ZVM_Objective* goal) = 0;
-  virtual void SetObjectiveDisplayAchievedState(bool argIsAchieved) = 0;
-  virtual void SetObjectiveDecorationImages(const eng::SpritePtr& left, const eng::SpritePtr& right) = 0;
-  virtual void SetObjectiveDecorationColors(const eng::Color& left, const eng::Color& right) = 0;
-  virtual void SetObjectiveContainerVisibility(bool argIsVisible) = 0;
-  virtual void ResetObjectiveContainerState() = 0;
-  virtual void PrepareForObjectiveIntroAnimation() = 0;
-  virtual void PlayObjectiveIntroAnimation(KVX::KVXBackgroundDimmer* dimmer, float reduceAnimByPercentage) = 0;
-  virtual void PlayObjectiveCompleteAnimation(KVX::KVXBackgroundDimmer* dimmer, Action argOnComplete) = 0;
-  virtual void CleanUpObjectiveAnimationSequence(bool isUndoCancel, bool callOnComplete) = 0;
-  virtual bool IsTweenSequencePlaying() const = 0;
-  virtual float GetHeight() const = 0;
-  virtual void HandleScreenSizeChanged(const KVX::KVXLayout& layout, Action onChanged) = 0;
-};
 
 // One named statistic of the stats content.
 class Field_ZVM_Header : public eng::Cloneable<Field_ZVM_Header> {
@@ -240,8 +219,8 @@ class Elements_ZVM_Header : public eng::Cloneable<Elements_ZVM_Header, Base_ZVM_
   virtual void HideInternalAndDismissMonetizedBannerAd(bool /*argResetHeight*/, bool /*argKeepBannerAdObjectActive*/) {}
   void SetBannerAdObjectActive(bool /*argIsActive*/) {}
 
-  // The objective strip, when objectiveHeaderElements is one.
-  ZVMIHeaderObjectiveContent* objectiveContent() const;
+  // The objective strip, or null.
+  Objectives::Elements_ZVM_Objective_Header* objectiveContent() const { return objectiveHeaderElements.Get(); }
 
   // Layout values, set in the editor.
   int visibleLabelsForVerticalTextLayout = 0;
@@ -267,8 +246,8 @@ class Elements_ZVM_Header : public eng::Cloneable<Elements_ZVM_Header, Base_ZVM_
   eng::ObjPtr<eng::Button> midLeftButton;
   eng::ObjPtr<eng::Button> midRightButton;
   bool buttonsSwapWithHandedness = true;
-  // The objective content: a component implementing ZVMIHeaderObjectiveContent; may be absent.
-  eng::ObjPtr<eng::Component> objectiveHeaderElements;
+  // The objective strip; may be absent.
+  eng::ObjPtr<Objectives::Elements_ZVM_Objective_Header> objectiveHeaderElements;
 
   std::vector<eng::ObjPtr<Field_ZVM_Header>> fields;
   std::map<int, eng::ObjPtr<Field_ZVM_Header>> fieldsById;

@@ -256,7 +256,7 @@ class Manager_ZVM_Standard_UI : public KVX::KVXUIManager,
   // on dismissal); on a phone they stack. Every callback may be absent, and may destroy this
   // manager.
 
-  // A new box from messageBoxPath (the shell's own template while the path is unset); not shown.
+  // A new box from the definitions' messageBoxPath (the shell's own template while it is unset); not shown.
   Controller_ZVM_Message_Box* CreateMessageBox();
   void ShowMessageBox(const KVX::KVXMessageBoxConfig& config) override;
   // A new box filled from the record and shown (without its tween when the record skips it).
@@ -264,7 +264,7 @@ class Manager_ZVM_Standard_UI : public KVX::KVXUIManager,
   // The resource name of the app's icon for message boxes; a game supplies it.
   virtual std::string GetMessageBoxAppIcon() { return {}; }
 
-  // A new list from listViewPath (the shell's own template while the path is unset).
+  // A new list from the definitions' listViewPath (the shell's own template while it is unset).
   Controller_ZVM_List_View* CreateListViewController();
   // A filled list, not shown; an empty button text gives ZVM_DONE.
   virtual Controller_ZVM_List_View* CreateASettingsMenu(const std::string& titleString, ListViewEntries entries,
@@ -315,9 +315,7 @@ class Manager_ZVM_Standard_UI : public KVX::KVXUIManager,
   // Whether the device counts as a tablet (the screen manager's answer).
   virtual bool IsTabletScreen() const;
 
-  // Templates: a set path wins over the shell's own template.
-  KVX::KVXStringBackedGameObjectAsset messageBoxPath;
-  KVX::KVXStringBackedGameObjectAsset listViewPath;
+  // The shell's own templates, made when a box or list is first asked for without a set path.
   eng::ObjPtr<Controller_ZVM_Message_Box> messageBoxPrefab;
   eng::ObjPtr<Controller_ZVM_List_View> listViewPrefab;
   eng::ObjPtr<Controller_ZVM_List_View> settingsMenu;

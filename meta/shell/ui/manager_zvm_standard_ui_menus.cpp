@@ -70,7 +70,9 @@ bool Manager_ZVM_Standard_UI::IsTabletScreen() const {
 // Message boxes.
 
 Controller_ZVM_Message_Box* Manager_ZVM_Standard_UI::CreateMessageBox() {
-  if (messageBoxPath.IsSet()) return InstantiateMultiLayoutUI<Controller_ZVM_Message_Box>(&messageBoxPath);
+  const Definitions* defs = prefabDefs();
+  if (defs != nullptr && defs->messageBoxPath.IsSet())
+    return InstantiateMultiLayoutUI<Controller_ZVM_Message_Box>(&defs->messageBoxPath);
   if (!messageBoxPrefab) messageBoxPrefab = Controller_ZVM_Message_Box::CreateDefaultTemplate();
   return InstantiateMultiLayoutUI(messageBoxPrefab.Get());
 }
@@ -91,7 +93,9 @@ KVX::KVXIPresentableUIView* Manager_ZVM_Standard_UI::ShowMessageBoxAndReturnIt(c
 // List views and the settings menu.
 
 Controller_ZVM_List_View* Manager_ZVM_Standard_UI::CreateListViewController() {
-  if (listViewPath.IsSet()) return InstantiateMultiLayoutUI<Controller_ZVM_List_View>(&listViewPath);
+  const Definitions* defs = prefabDefs();
+  if (defs != nullptr && defs->listViewPath.IsSet())
+    return InstantiateMultiLayoutUI<Controller_ZVM_List_View>(&defs->listViewPath);
   if (!listViewPrefab) listViewPrefab = Controller_ZVM_List_View::CreateDefaultTemplate();
   return InstantiateMultiLayoutUI(listViewPrefab.Get());
 }
