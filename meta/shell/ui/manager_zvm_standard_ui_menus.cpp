@@ -58,6 +58,17 @@ std::function<void()> OnDataRights(void (ZVM::UserDataRights::Manager_ZVM_User_D
   };
 }
 
+// A box of a title, a text and one blue close button that runs onClose when set.
+KVX::KVXMessageBoxConfig CloseBox(std::string_view titleKey, std::string_view bodyKey, std::function<void()> onClose) {
+  KVX::KVXMessageBoxConfig config;
+  config.headerText = Text(titleKey);
+  config.bodyText = Text(bodyKey);
+  config.button1Text = Text("ZVM_CLOSE");
+  config.button1Color = BLUE;
+  config.button1Action = IfSet(std::move(onClose));
+  return config;
+}
+
 }  // namespace manager_zvm_standard_ui_menus
 
 using namespace manager_zvm_standard_ui_menus;
@@ -279,23 +290,13 @@ void Manager_ZVM_Standard_UI::ShowInternetConnectionRequired(Action argOnDismiss
 }
 
 void Manager_ZVM_Standard_UI::ShowAdNotAvailableMessage(Action onConfirm) {
-  KVX::KVXMessageBoxConfig config;
-  config.headerText = Text("ZVM_REWARDED_AD_NOT_AVAILABLE_TITLE");
-  config.bodyText = Text("ZVM_REWARDED_AD_NOT_AVAILABLE_BODY");
-  config.button1Text = Text("ZVM_CLOSE");
-  config.button1Color = BLUE;
-  config.button1Action = IfSet(std::move(onConfirm));
-  ShowMessageBoxAndReturnIt(config);
+  ShowMessageBoxAndReturnIt(
+      CloseBox("ZVM_REWARDED_AD_NOT_AVAILABLE_TITLE", "ZVM_REWARDED_AD_NOT_AVAILABLE_BODY", std::move(onConfirm)));
 }
 
 void Manager_ZVM_Standard_UI::ShowNoSkippingAdMessage(Action onConfirm) {
-  KVX::KVXMessageBoxConfig config;
-  config.headerText = Text("ZVM_REWARDED_AD_SKIPPED_TITLE");
-  config.bodyText = Text("ZVM_REWARDED_AD_SKIPPED_BODY");
-  config.button1Text = Text("ZVM_CLOSE");
-  config.button1Color = BLUE;
-  config.button1Action = IfSet(std::move(onConfirm));
-  ShowMessageBoxAndReturnIt(config);
+  ShowMessageBoxAndReturnIt(
+      CloseBox("ZVM_REWARDED_AD_SKIPPED_TITLE", "ZVM_REWARDED_AD_SKIPPED_BODY", std::move(onConfirm)));
 }
 
 void Manager_ZVM_Standard_UI::ShowDisableDontKeepActivitiesPrompt(Action argOnDismissCallback) {
