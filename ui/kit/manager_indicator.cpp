@@ -1,72 +1,198 @@
 #include "ui/kit/manager_indicator.h"
 
 #include <algorithm>
+#include <charconv>
 #include <vector>
 
+#include "app/scenes/path_system_resource.h"
+#include "app/scenes/settings_misc.h"
+#include "data/tables/manager_table_data.h"
+#include "engine/core/component.h"
 #include "engine/core/log.h"
+#include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/runtime/static_reset.h"
+#include "engine/ui/image.h"
+#include "foundation/ui/ui_manager.h"
 
 namespace Corvel::UIKit {
 
 namespace {
 
-struct Entry {
+struct IndicatorEntry {
   int id;
   IndicatorOption option;
   std::string caller;
   double expiresAt;
+  // Set for entries that refer to a blocker of their own.
+  bool hasTarget = false;
+  std::weak_ptr<IDisabler_Touch> target;
+
+  bool IsValid(double now) const { return (!hasTarget || !target.expired()) && now < expiresAt; }
 };
 
-struct State {
-  std::vector<Entry> entries;
+// Runs the periodic check each frame.
+class IndicatorTicker final : public eng::Behaviour {
+ public:
+  void Update() override { Manager_Indicator::Tick(); }
+};
+
+struct IndicatorState {
+  std::vector<IndicatorEntry> entries;
   int nextId = 1;
+  double lastUpdateTime = 0.0;
+  eng::ObjPtr<Indicator_UI> popup;
+  eng::ObjPtr<IndicatorTicker> ticker;
 };
 
-State& Current() {
-  static State state;
-  static const bool registered = rt::StaticReset::Register([] { Current() = State{}; });
+IndicatorState& IndicatorList() {
+  static IndicatorState state;
+  static const bool registered = rt::StaticReset::Register([] { state = IndicatorState{}; });
   (void)registered;
   return state;
 }
 
+// Shortest text that reads back as the same float ("12", "10.5").
+std::string IndicatorTimeText(double value) {
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(value));
+  return std::string(buffer, result.ptr);
+}
+
+double IndicatorDefaultExpire() {
+  const auto& constants = Data::Manager_Table_Data::Instance().Container_Constant_Data();
+  if (!constants) return Manager_Indicator::DefaultExpireTime;
+  return constants->GetFloat("IndicatorExpireTime_Default", static_cast<float>(Manager_Indicator::DefaultExpireTime));
+}
+
+void EnsureIndicatorTicker() {
+  IndicatorState& state = IndicatorList();
+  if (state.ticker.IsAlive()) return;
+  eng::SceneObject* object = eng::SceneObject::Create("Manager_Indicator");
+  eng::DontDestroyOnLoad(object);
+  state.ticker = object->AddComponent<IndicatorTicker>();
+  state.lastUpdateTime = eng::Time::UnscaledTime();
+}
+
+// Opens the indicator on the SYSTEM layer (when the system catalogue names its template) and
+// gives it the current look.
+void ActiveDisabler() {
+  IndicatorState& state = IndicatorList();
+  Indicator_UI* popup = state.popup.Get();
+  if (!popup) {
+    const auto paths = App::Path_System_Resource::Instance();
+    if (!paths || paths->Indicator_UI.empty()) return;
+    UIManager* manager = UIManager::Instance();
+    if (!manager) return;
+    popup = manager->GetUIBase<Indicator_UI>(eUILayer::SYSTEM);
+    if (!popup) popup = manager->Add<Indicator_UI>(paths->Indicator_UI, eUILayer::SYSTEM);
+    if (!popup) return;
+    state.popup = popup;
+  }
+  const IndicatorOption look = Manager_Indicator::Look();
+  popup->Init(look.ShowIcon, look.IsClean);
+}
+
+void DeactiveDisabler() {
+  IndicatorState& state = IndicatorList();
+  Indicator_UI* popup = state.popup.Get();
+  state.popup = nullptr;
+  if (popup) popup->Remove();
+}
+
+void LogIndicatorExpired(const IndicatorEntry& entry) {
+  std::string line = "[Manager_Indicator] " + entry.caller + " is expired on " + IndicatorTimeText(entry.expiresAt);
+  if (App::Settings_Misc::IsValid()) {
+    const auto misc = App::Settings_Misc::Instance();
+    line = "<color=#" + eng::ColorUtility::ToHtmlStringRGBA(misc->EventColor) + ">" + line + "</color>";
+  }
+  eng::Log::Info(line);
+}
+
 }  // namespace
 
+std::string IndicatorOption::ToString() const {
+  if (*this == Default()) return "Default";
+  if (*this == Clean()) return "Clean";
+  if (*this == Dim()) return "Dim";
+  return {};
+}
+
+void Indicator_UI::Init(bool showIcon, bool isClear) {
+  if (eng::SceneObject* icon = Icon.Get()) icon->SetActive(showIcon);
+  if (eng::Image* bg = Bg.Get()) bg->SetColor(isClear ? eng::Color::Clear() : BgColor);
+}
+
 int Manager_Indicator::Add(IndicatorOption option, std::string caller) {
-  return Add(option, kDefaultExpireSeconds, std::move(caller));
+  return Add(option, IndicatorDefaultExpire(), std::move(caller));
 }
 
 int Manager_Indicator::Add(IndicatorOption option, double expireTimeSec, std::string caller) {
-  auto& state = Current();
-  const double expire = expireTimeSec;
-  eng::Log::Info("Disabler_Add_Touch : " + caller + ", " + (option.ShowIcon ? "Icon" : option.IsClean ? "Clean" : "Dim") +
-                 ", ExpireTime(" + std::to_string(static_cast<int>(expire)) + ")");
+  return Add(nullptr, option, expireTimeSec, std::move(caller));
+}
+
+int Manager_Indicator::Add(const std::shared_ptr<IDisabler_Touch>& disabler, IndicatorOption option,
+                           double expireTimeSec, std::string caller) {
+  IndicatorState& state = IndicatorList();
+  EnsureIndicatorTicker();
+  const double expiresAt = CurrentTime() + expireTimeSec;
+  eng::Log::Info("Disabler_Add_Touch : " + caller + ", " + option.ToString() + ", ExpireTime(" + IndicatorTimeText(expiresAt) +
+                 ")");
   const int id = state.nextId++;
-  state.entries.push_back({id, option, std::move(caller), eng::Time::TimeSinceStart() + expire});
+  IndicatorEntry entry{id, option, std::move(caller), expiresAt, false, {}};
+  if (disabler) {
+    entry.hasTarget = true;
+    entry.target = disabler;
+  }
+  state.entries.push_back(std::move(entry));
+  ActiveDisabler();
   return id;
 }
 
 void Manager_Indicator::Remove(int id) {
   if (id == 0) return;
-  auto& entries = Current().entries;
-  std::erase_if(entries, [id](const Entry& entry) { return entry.id == id; });
+  std::erase_if(IndicatorList().entries, [id](const IndicatorEntry& entry) { return entry.id == id; });
 }
 
 void Manager_Indicator::Update() {
-  const double now = eng::Time::TimeSinceStart();
-  std::erase_if(Current().entries, [now](const Entry& entry) { return entry.expiresAt <= now; });
+  const double now = CurrentTime();
+  std::erase_if(IndicatorList().entries, [now](const IndicatorEntry& entry) { return !entry.IsValid(now); });
 }
 
 bool Manager_Indicator::IsShown() {
   Update();
-  return !Current().entries.empty();
+  return !IndicatorList().entries.empty();
 }
 
 IndicatorOption Manager_Indicator::Look() {
-  Update();
-  for (const auto& entry : Current().entries)
-    if (!entry.option.IsClean) return entry.option;
+  for (const auto& entry : IndicatorList().entries)
+    if (entry.option == IndicatorOption::Default() || entry.option == IndicatorOption::Dim()) return entry.option;
   return IndicatorOption::Clean();
+}
+
+Indicator_UI* Manager_Indicator::Popup() { return IndicatorList().popup.Get(); }
+
+double Manager_Indicator::CurrentTime() { return eng::Time::TimeSinceStart(); }
+
+void Manager_Indicator::Tick() {
+  IndicatorState& state = IndicatorList();
+  // Unscaled: the check must go on while the game is paused, or the last release never hides.
+  const double unscaled = eng::Time::UnscaledTime();
+  if (unscaled - state.lastUpdateTime <= UpdateInterval) return;
+  state.lastUpdateTime = unscaled;
+  const double now = CurrentTime();
+  // Backwards, so entries leave while walking; the log may run code, so each step re-reads the list.
+  for (std::size_t i = state.entries.size(); i-- > 0;) {
+    if (i >= state.entries.size()) continue;
+    if (state.entries[i].IsValid(now)) continue;
+    IndicatorEntry expired = std::move(state.entries[i]);
+    state.entries.erase(state.entries.begin() + static_cast<std::ptrdiff_t>(i));
+    if (!expired.caller.empty()) LogIndicatorExpired(expired);
+  }
+  if (state.entries.empty())
+    DeactiveDisabler();
+  else
+    ActiveDisabler();
 }
 
 }  // namespace Corvel::UIKit
