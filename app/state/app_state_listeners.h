@@ -1,5 +1,6 @@
-// The two listener contracts of the application state machine: the inputs a state answers,
-// and the change listener screens register to learn of every state change.
+// The listener contracts of the application state machine: the inputs a state answers, the
+// change listener screens register to learn of every state change, and the patch state's
+// download listener.
 #pragma once
 
 #include <memory>
@@ -36,6 +37,20 @@ class IAppStateChangeListener {
   // Expires when the listener is destroyed: a destroyed listener is never called, even
   // while its removal is still queued.
   std::weak_ptr<const void> ListenerLife() const { return life_.Watch(); }
+
+ private:
+  rt::LifeToken life_;
+};
+
+// Told when the patch state starts and stops downloading bundles (the title's download bar).
+class IPatchListener {
+ public:
+  virtual ~IPatchListener() = default;
+  virtual void StartDownload() = 0;
+  virtual void StopDownload() = 0;
+
+  // Expires when the listener is destroyed: a destroyed listener is never called.
+  std::weak_ptr<const void> PatchListenerLife() const { return life_.Watch(); }
 
  private:
   rt::LifeToken life_;

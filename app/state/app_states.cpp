@@ -289,6 +289,17 @@ eng::task::Task<void> AppState_Patch::OnAssetBundleData(std::shared_ptr<AppState
   co_await RetryOrQuit(std::move(self), token);
 }
 
+void AppState_Patch::SetPatchListener(IPatchListener* listener) {
+  _patchListener = listener;
+  _patchListenerLife = listener ? listener->PatchListenerLife() : std::weak_ptr<const void>();
+}
+
+void AppState_Patch::NotifyPatchListener(bool start) {
+  // A listener destroyed meanwhile is never called.
+  if (!_patchListener || _patchListenerLife.expired()) return;
+  start ? _patchListener->StartDownload() : _patchListener->StopDownload();
+}
+
 eng::task::Task<void> AppState_Patch::OnDownload(std::shared_ptr<AppState_Patch> self, CancelToken token) {
   AssetBundleManager& manager = *AssetBundleManager::Instance();
   std::vector<AssetBundleDataMP> list = manager.GetDownloadFileList();
@@ -313,12 +324,14 @@ eng::task::Task<void> AppState_Patch::OnDownload(std::shared_ptr<AppState_Patch>
       if (token.IsCancellationRequested()) co_return;
     }
     bool failed = false;
+    self->NotifyPatchListener(true);
     try {
       co_await manager.Download(std::move(list), self->_downloadCancellation);
     } catch (const std::exception& failure) {
       DebugLog::LogWarning(std::string("# AppState_Patch download failed : ") + failure.what());
       failed = true;
     }
+    self->NotifyPatchListener(false);
     if (token.IsCancellationRequested()) co_return;
     if (failed) {
       co_await RetryOrQuit(std::move(self), token);

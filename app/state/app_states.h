@@ -54,6 +54,8 @@ class AppState_Patch : public Base_App_State {
   void OnEnter() override;
   // Stops a download under way, then quits as every state does.
   void OnApplicationQuit() override;
+  // The one listener told of the bundle download's start and stop (none: nullptr).
+  void SetPatchListener(IPatchListener* listener);
 
  protected:
   void RegisterTasks() override;
@@ -67,7 +69,11 @@ class AppState_Patch : public Base_App_State {
   // The data-failure box: OK tries the patch again, any other answer quits.
   static eng::task::Task<void> RetryOrQuit(std::shared_ptr<AppState_Patch> self, eng::task::CancellationToken token);
 
+  void NotifyPatchListener(bool start);
+
   eng::task::CancellationTokenSource _downloadCancellation;
+  IPatchListener* _patchListener = nullptr;
+  std::weak_ptr<const void> _patchListenerLife;
 };
 
 class AppState_ResourcePreload : public Base_App_State {

@@ -110,11 +110,22 @@ void LogoScene::OnExit() {
   if (auto player = std::move(_introPlayer_Sound)) player->Stop();
 }
 
+void LogoScene::StartDownload() {
+  if (UIKit::Window_UI_Title* title = _titleWindow.Get()) title->StartDownload();
+}
+
+void LogoScene::StopDownload() {
+  if (UIKit::Window_UI_Title* title = _titleWindow.Get()) title->StopDownload();
+}
+
 void LogoScene::OnChange(const std::shared_ptr<State::Base_App_State>& /*current*/,
                          const std::shared_ptr<State::Base_App_State>& next) {
   if (!next) return;
+  auto* patch = dynamic_cast<State::AppState_Patch*>(next.get());
+  if (patch) patch->SetPatchListener(this);
   if (UIKit::Window_UI_Title* title = _titleWindow.Get()) {
-    title->ShowLoadingState(next->LoadingTextLocalizeKey(), rt::type_name_detail::FromTypeInfo(typeid(*next)));
+    title->ShowLoadingState(next->LoadingTextLocalizeKey(), rt::type_name_detail::FromTypeInfo(typeid(*next)),
+                            patch != nullptr);
   }
   const std::type_info& type = typeid(*next);
   if (type == typeid(State::AppState_Lobby)) {

@@ -3,7 +3,8 @@
 // tables and the seasonal skins. When its object starts it runs the start-up registration
 // (start-up logs, plug-in events, the notification permission) and opens the title window,
 // whose intro starts the state machine. It follows the state machine to the lobby or a game,
-// and closes the sign-in screens on a logout.
+// and closes the sign-in screens on a logout. It hands the patch state's download start and
+// stop to the title's download bar.
 #pragma once
 
 #include <memory>
@@ -19,7 +20,7 @@ class Window_UI_Title;
 
 namespace Corvel::App {
 
-class LogoScene : public Base_P_2_E_Scene, public IAppStateChangeListener {
+class LogoScene : public Base_P_2_E_Scene, public IAppStateChangeListener, public IPatchListener {
  public:
   // Set on the first entry of the process.
   static bool isVisited;
@@ -28,6 +29,9 @@ class LogoScene : public Base_P_2_E_Scene, public IAppStateChangeListener {
   void OnExit() override;
   void OnChange(const std::shared_ptr<State::Base_App_State>& current,
                 const std::shared_ptr<State::Base_App_State>& next) override;
+  // The patch state's download, shown on the title's download bar.
+  void StartDownload() override;
+  void StopDownload() override;
 
   void TitleStart();
   UIKit::Window_UI_Title* titleWindow() const { return _titleWindow.Get(); }

@@ -166,10 +166,15 @@ TEST_F(ShellsTest, TheTitleShowsTheEnteredStatesLoadingKeyOrItsClassName) {
   auto* logo = Shell<App::LogoScene>("LogoScene");
   logo->OnChange(nullptr, std::make_shared<App::State::AppState_Patch>(updater));
   EXPECT_EQ(Title()->LoadingKey(), "Intro_Patch");
+  // The patch state's download start and stop reach the title's bar.
+  logo->StartDownload();
+  EXPECT_TRUE(Title()->IsDownloading());
+  logo->StopDownload();
+  EXPECT_FALSE(Title()->IsDownloading());
   logo->OnChange(nullptr, std::make_shared<App::State::AppState_Logout>(updater, false));
-  EXPECT_EQ(Title()->LoadingKey(), "Corvel.App.State.AppState_Logout");
-  // A missing localisation shows as "@" and the key.
-  EXPECT_EQ(Title()->LoadingText(), "@Corvel.App.State.AppState_Logout");
+  // A state without a loading key shows its class name as plain text.
+  EXPECT_EQ(Title()->LoadingKey(), "");
+  EXPECT_EQ(Title()->LoadingText(), "Corvel.App.State.AppState_Logout");
 }
 
 // The start-up reports reach the log server: "App_Start" once, at once and without a key,

@@ -236,6 +236,37 @@ TEST_F(PatchStateTest, AFreshCacheDownloadsEveryListedBundleThenKeepsTheManifest
   EXPECT_EQ(kept->GetBundleData("b.bundle")->MD5, Md5(b));
 }
 
+// Records the download's start and stop with the number of bundles the downloader holds then.
+struct PatchDownloadRecorder final : App::IPatchListener {
+  void StartDownload() override { events.push_back("start"); }
+  void StopDownload() override {
+    events.push_back("stop " + std::to_string(AssetBundleManager::Instance()->Downloader().DownloadCount()));
+  }
+  std::vector<std::string> events;
+};
+
+TEST_F(PatchStateTest, TheListenerIsToldOfTheDownloadsStartAndStopAndNeverOnceDestroyed) {
+  const Bytes a = Pack("a.bundle"), b = Pack("b.bundle");
+  Serve("a.bundle", a);
+  Serve("b.bundle", b);
+  ServeManifest({{"a.bundle", a}, {"b.bundle", b}});
+  PatchDownloadRecorder listener;
+  EnterPatch()->SetPatchListener(&listener);
+  ASSERT_TRUE(driver_.TickUntilWithin([this] { return ended_; }, 20)) << ::testing::PrintToString(NextNames());
+  EXPECT_EQ(listener.events, (std::vector<std::string>{"start", "stop 2"}));
+}
+
+TEST_F(PatchStateTest, ADestroyedPatchListenerIsNeverCalled) {
+  const Bytes a = Pack("a.bundle");
+  Serve("a.bundle", a);
+  ServeManifest({{"a.bundle", a}});
+  auto listener = std::make_unique<PatchDownloadRecorder>();
+  EnterPatch()->SetPatchListener(listener.get());
+  listener.reset();
+  ASSERT_TRUE(driver_.TickUntilWithin([this] { return ended_; }, 20)) << ::testing::PrintToString(NextNames());
+  EXPECT_EQ(NextNames(), std::vector<std::string>{"AppState_ResourcePreload"});
+}
+
 TEST_F(PatchStateTest, WithoutAPatchAddressNothingIsFetchedAndTheStateMovesOn) {
   SetPatchUrl("");
   EnterPatch();
