@@ -13,6 +13,8 @@
 #include "engine/text/label.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/slider.h"
+#include "foundation/resources/asset_bundle_manager.h"
+#include "ui/kit/popups/window_ui_loading.h"
 #include "ui/kit/popups/window_ui_title.h"
 #include "ui/kit/tests/window_stack_fixture.h"
 
@@ -58,6 +60,12 @@ class TitleTest : public window_stack_fixture::WindowStackTest {
     WindowStackTest::SetUp();
     Template("g-title", "Window_UI_Title", [] { return BuildTitle(0.0f); });
     Template("g-title-intro", "Window_UI_Title_Intro", [] { return BuildTitle(2.0f); });
+    Template("g-loading", "Window_UI_Loading", [] {
+      eng::SceneObject* root = eng::SceneObject::Create("Window_UI_Loading");
+      root->AddComponent<eng::LayoutRect>();
+      root->AddComponent<K::Window_UI_Loading>();
+      return root;
+    });
     Start();
     driver_.SetStep(1.0 / 60.0);
     K::Window_UI_Title::SetStartTrigger([this] { ++starts_; });
@@ -153,6 +161,27 @@ TEST_F(TitleTest, TheDownloadBarShowsTheBundleCountThePerCentAndTheHandleAboveIt
   EXPECT_FALSE(title->IsDownloading());
   EXPECT_TRUE(line->Enabled());
   EXPECT_FALSE(Bar(title)->ActiveSelf());
+}
+
+// Each frame while downloading the bar follows the bundle downloader (idle here: nothing listed).
+TEST_F(TitleTest, WhileDownloadingEachFrameReadsTheBundleDownloader) {
+  ASSERT_NE(AssetBundleManager::Instance(), nullptr);
+  K::Window_UI_Title* title = Open();
+  title->ShowLoadingState("Intro_Patch", "Corvel.App.State.AppState_Patch", true);
+  driver_.Tick();
+  EXPECT_EQ(Text(title, "DownloadBarText"), Localized("System_Data_Downloading_Text"));  // not downloading yet
+  title->StartDownload();
+  driver_.Tick();
+  EXPECT_EQ(Text(title, "DownloadBarText"), Localized("System_Data_Downloading_Text") + " (0/0)");
+  EXPECT_EQ(Text(title, "DownloadBarProgressText"), "0%");
+  EXPECT_FALSE(HandleShown(title));
+}
+
+TEST_F(TitleTest, TheLoadingWindowIsABarePopup) {
+  auto* loading = UIManager::Instance()->Add<K::Window_UI_Loading>("g-loading", eUILayer::SYSTEM);
+  ASSERT_NE(loading, nullptr);
+  EXPECT_TRUE(loading->IsPopup());
+  EXPECT_TRUE(UIManager::Instance()->IsOpenedPopup());
 }
 
 TEST_F(TitleTest, TheVersionCarriesTheBuildTypeOutsideLiveBuilds) {
