@@ -74,11 +74,17 @@ void EnsureIndicatorTicker() {
   state.lastUpdateTime = eng::Time::UnscaledTime();
 }
 
+bool IsOpenIndicator(Indicator_UI* popup) {
+  return UIManager::IsValidInstance() && UIManager::Instance()->GetUIBase<Indicator_UI>(eUILayer::SYSTEM) == popup;
+}
+
 // Opens the indicator on the SYSTEM layer (when the system catalogue names its template) and
 // gives it the current look.
 void ActiveDisabler() {
   IndicatorState& state = IndicatorList();
   Indicator_UI* popup = state.popup.Get();
+  // Closed by someone else (a cleared stack keeps it pooled): open it again.
+  if (popup && !IsOpenIndicator(popup)) popup = nullptr;
   if (!popup) {
     const auto paths = App::Path_System_Resource::Instance();
     if (!paths || paths->Indicator_UI.empty()) return;
@@ -97,7 +103,7 @@ void DeactiveDisabler() {
   IndicatorState& state = IndicatorList();
   Indicator_UI* popup = state.popup.Get();
   state.popup = nullptr;
-  if (popup) popup->Remove();
+  if (popup && IsOpenIndicator(popup)) popup->Remove();
 }
 
 void LogIndicatorExpired(const IndicatorEntry& entry) {
@@ -170,7 +176,10 @@ IndicatorOption Manager_Indicator::Look() {
   return IndicatorOption::Clean();
 }
 
-Indicator_UI* Manager_Indicator::Popup() { return IndicatorList().popup.Get(); }
+Indicator_UI* Manager_Indicator::Popup() {
+  Indicator_UI* popup = IndicatorList().popup.Get();
+  return popup && IsOpenIndicator(popup) ? popup : nullptr;
+}
 
 double Manager_Indicator::CurrentTime() { return eng::Time::TimeSinceStart(); }
 

@@ -179,21 +179,29 @@ TEST_F(IndicatorTest, AScopeLeftByAnExceptionReleasesItsEntry) {
   EXPECT_EQ(Shown(), nullptr);
 }
 
-TEST_F(IndicatorTest, APopupDestroyedOrABlockerGoneMeanwhileIsHandled) {
-  auto blocker = std::make_shared<K::IDisabler_Touch>();
-  K::Manager_Indicator::Add(blocker, K::IndicatorOption::Default(), 10.0, "owner");
-  K::Block_Indicator clean(K::IndicatorOption::Clean(), "clean");
-  // Someone clears the system layer, destroying the indicator.
-  UIManager::Instance()->Clear(true);
-  EXPECT_EQ(Shown(), nullptr);
-  driver_.TickFor(0.2);  // the check opens it again
-  ASSERT_NE(Shown(), nullptr);
-  EXPECT_TRUE(IconShown());
-  blocker.reset();  // its entry drops at the next check
-  driver_.TickFor(0.2);
-  ASSERT_NE(Shown(), nullptr);
-  EXPECT_FALSE(IconShown());
-  EXPECT_EQ(Background(), eng::Color::Clear());
+TEST_F(IndicatorTest, APopupClosedOrDestroyedOrABlockerGoneMeanwhileIsHandled) {
+  for (bool destroy : {true, false}) {
+    SCOPED_TRACE(destroy ? "destroyed" : "closed");
+    auto blocker = std::make_shared<K::IDisabler_Touch>();
+    K::Manager_Indicator::Add(blocker, K::IndicatorOption::Default(), 10.0, "owner");
+    auto clean = std::make_unique<K::Block_Indicator>(K::IndicatorOption::Clean(), "clean");
+    // Someone clears the stacks, closing or destroying the indicator.
+    UIManager::Instance()->Clear(destroy);
+    EXPECT_EQ(Shown(), nullptr);
+    EXPECT_EQ(K::Manager_Indicator::Popup(), nullptr);
+    driver_.TickFor(0.2);  // the check opens it again
+    ASSERT_NE(Shown(), nullptr);
+    EXPECT_EQ(K::Manager_Indicator::Popup(), Shown());
+    EXPECT_TRUE(IconShown());
+    blocker.reset();  // its entry drops at the next check
+    driver_.TickFor(0.2);
+    ASSERT_NE(Shown(), nullptr);
+    EXPECT_FALSE(IconShown());
+    EXPECT_EQ(Background(), eng::Color::Clear());
+    clean.reset();
+    driver_.TickFor(0.2);
+    EXPECT_EQ(Shown(), nullptr);
+  }
 }
 
 // A log listener that releases other entries while the check walks the list.
