@@ -7,6 +7,7 @@
 #include "engine/tasks/frame_waits.h"
 #include "engine/tasks/routine.h"
 #include "engine/text/label.h"
+#include "engine/text/text_mesh.h"
 #include "ui/kit/widgets/meta_localize.h"
 
 namespace Corvel::UI {
@@ -22,17 +23,24 @@ eng::task::Task<void> WriteNextFrame(eng::ObjPtr<eng::Label> label, std::string 
 
 eng::Label* UIText::Label() const { return dynamic_cast<eng::Label*>(_textComponent.Get()); }
 
+eng::TextMesh* UIText::Mesh() const { return dynamic_cast<eng::TextMesh*>(_textComponent.Get()); }
+
 std::string UIText::GetText() const {
-  const eng::Label* label = Label();
-  return label ? label->Text() : std::string();
+  if (const eng::Label* label = Label()) return label->Text();
+  if (const eng::TextMesh* mesh = Mesh()) return mesh->Text();
+  return std::string();
 }
 
 void UIText::SetText(std::string str) {
-  if (eng::Label* label = Label()) label->SetText(std::move(str));
+  if (eng::Label* label = Label()) {
+    label->SetText(std::move(str));
+  } else if (eng::TextMesh* mesh = Mesh()) {
+    mesh->SetText(std::move(str));
+  }
 }
 
 void UIText::SetActive(bool active) {
-  if (eng::Label* label = Label()) label->GetSceneObject()->SetActive(active);
+  if (Label() || Mesh()) _textComponent->GetSceneObject()->SetActive(active);
 }
 
 void UIText::SetTextDelayed(std::string str, bool isCleanBeforeSet) {

@@ -1,7 +1,7 @@
 // What platform windows hold instead of a text component: a record pointing at the text the
 // template put there, with one set of operations for reading, writing and localising it.
-// The engine's text component is the only kind served; any other component, or none, is
-// "no text": reads give "", writes do nothing.
+// Two kinds are served: the engine's text component (on a canvas) and its world text mesh;
+// any other component, or none, is "no text": reads give "", writes do nothing.
 #pragma once
 
 #include <array>
@@ -14,7 +14,8 @@
 
 namespace eng {
 class Label;
-}
+class TextMesh;
+}  // namespace eng
 
 namespace Corvel::UI {
 
@@ -35,6 +36,7 @@ class UIText {
   void SetActive(bool active);
   // Empties the text at once when isCleanBeforeSet, then writes str one frame later, from a
   // routine of the text's own object (an object deactivated meanwhile gets no second write).
+  // A world text mesh is left alone.
   void SetTextDelayed(std::string str, bool isCleanBeforeSet);
 
   // Shows the key's text ("" for an empty key, "@" + key without a text); a Meta_Localize on
@@ -59,6 +61,7 @@ class UIText {
 
  private:
   eng::Label* Label() const;
+  eng::TextMesh* Mesh() const;
   void SetMetaKey(const std::string& localizeKey);
 
   eng::ObjPtr<eng::Component> _textComponent;

@@ -17,6 +17,7 @@
 #include "engine/platform/application.h"
 #include "engine/runtime/culture.h"
 #include "engine/text/label.h"
+#include "engine/text/text_mesh.h"
 #include "engine/ui/image.h"
 #include "testing/frame_driver.h"
 #include "testing/temp_data_folder.h"
@@ -104,6 +105,18 @@ TEST_F(UITextTest, ReadsAndWritesOnlyATextComponent) {
   EXPECT_FALSE(label->GetSceneObject()->ActiveSelf());
   eng::DestroyImmediate(label->GetSceneObject());
   EXPECT_EQ(text.GetText(), "") << "a destroyed text reads as none";
+
+  // A world text mesh is read and written, but a delayed write leaves it alone.
+  auto* mesh = eng::SceneObject::Create("Score")->AddComponent<eng::TextMesh>();
+  UIText world(mesh);
+  world.SetText("10");
+  EXPECT_EQ(world.GetText(), "10");
+  world.SetTextDelayed("20", true);
+  EXPECT_EQ(mesh->Text(), "10");
+  driver_.Tick(2);
+  EXPECT_EQ(mesh->Text(), "10");
+  world.SetActive(false);
+  EXPECT_FALSE(mesh->GetSceneObject()->ActiveSelf());
 }
 
 TEST_F(UITextTest, APlainKeyFollowsLanguageChangesAFormattedOneNever) {
