@@ -18,7 +18,12 @@
 #include "engine/runtime/culture.h"
 #include "engine/text/label.h"
 #include "services/open_url.h"
+#include "engine/core/screen_size.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/layout_rect.h"
+#include "engine/ui/tests/ui_test_tree.h"
 #include "testing/frame_driver.h"
+#include "testing/ui_driver.h"
 #include "testing/temp_data_folder.h"
 #include "ui/kit/manager_currency.h"
 #include "ui/kit/player_ui_sound.h"
@@ -67,6 +72,30 @@ TEST(TextLinkTest, LinkTypesRaiseTheEventAndOnlyHttpsOrStorePagesOpen) {
     EXPECT_EQ(log.Count(eng::LogLevel::Warning), c.warned ? 1u : 0u);
   }
   EXPECT_TRUE(object->GetComponent<eng::Label>()->RaycastTarget());
+}
+
+TEST(TextLinkTest, ATapOnALinkRaisesItsTypeAndATapBesideItNothing) {
+  testing_support::FrameDriver driver;
+  testing_support::UiDriver ui(driver);
+  eng::ScreenSize::Set(1000, 2000);
+  ui_test_tree::MakeEventSystem();
+  eng::Canvas* canvas = ui_test_tree::OverlayCanvas("Canvas");
+  eng::LayoutRect* rect = ui_test_tree::Centered(canvas->GetSceneObject(), "Terms", {0, 0}, {300, 120});
+  auto* label = rect->GetSceneObject()->AddComponent<eng::Label>();
+  label->SetFontSize(36);
+  label->SetText("See <link=\"OpenHelp\">help</link>");
+  label->SetRaycastTarget(false);
+  auto* link = rect->GetSceneObject()->AddComponent<Link_UI_Text_Mesh_Pro>();
+  EXPECT_TRUE(label->RaycastTarget()) << "the link makes its text take hits";
+  std::vector<eTextLinkType> raised;
+  link->OnClickLink() += rt::Event<eTextLinkType>::Handler([&](eTextLinkType type) { raised.push_back(type); });
+  driver.Tick();
+  // A character is 18 wide at size 36, so "help" starts at 4 × 18.
+  const eng::Rect box = ui.ScreenRect(*rect->GetSceneObject());
+  ui.TapAt({box.x + 30, box.YMax() - 20});
+  EXPECT_TRUE(raised.empty());
+  ui.TapAt({box.x + 90, box.YMax() - 20});
+  EXPECT_EQ(raised, std::vector<eTextLinkType>{eTextLinkType::OpenHelp});
 }
 
 TEST(TextLinkTest, AHandlerMayDestroyTheLinkItWasCalledBy) {
