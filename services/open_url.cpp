@@ -1,6 +1,7 @@
 #include "services/open_url.h"
 
 #include <cctype>
+#include <cstdint>
 
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
@@ -12,11 +13,23 @@ namespace Corvel::Plugins {
 
 namespace open_url {
 
-double& DelaySlot() {
-  static double delay = 0;
-  static const bool registered = rt::StaticReset::Register([] { delay = 0; });
+struct State {
+  double delay = 0;
+  bool ready = false;
+  bool waiting = false;
+  // Bumped by each window and by a reset, so a window that outlives its state ends nothing.
+  uint64_t window = 0;
+};
+
+State& Slot() {
+  static State state;
+  static const bool registered = rt::StaticReset::Register([] {
+    const uint64_t window = state.window + 1;
+    state = State{};
+    state.window = window;
+  });
   (void)registered;
-  return delay;
+  return state;
 }
 
 bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
@@ -27,17 +40,23 @@ bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
   return true;
 }
 
-eng::task::Task<void> OpenLater(std::string url, double seconds) {
+eng::task::Task<void> WaitForDelay(uint64_t window, double seconds) {
   co_await eng::task::Delay(seconds, eng::task::DelayType::UnscaledDeltaTime);
-  eng::Application::OpenURL(url);
+  State& state = Slot();
+  if (state.window == window) state.waiting = false;
 }
 
 }  // namespace open_url
 
-void OpenUrl::SetDelay(double seconds) { open_url::DelaySlot() = seconds > 0 ? seconds : 0; }
-double OpenUrl::Delay() { return open_url::DelaySlot(); }
+void OpenUrl::SetDelay(double seconds) {
+  open_url::State& state = open_url::Slot();
+  state.delay = seconds > 0 ? seconds : 0;
+  state.ready = true;
+}
 
-bool OpenUrl::IsAllowedUrl(std::string_view url) {
+double OpenUrl::Delay() { return open_url::Slot().delay; }
+
+bool OpenUrl::CanOpen(std::string_view url) {
   for (char ch : url) {
     if (std::isspace(static_cast<unsigned char>(ch)) || std::iscntrl(static_cast<unsigned char>(ch))) return false;
   }
@@ -45,16 +64,40 @@ bool OpenUrl::IsAllowedUrl(std::string_view url) {
 }
 
 bool OpenUrl::Open(const std::string& url) {
-  if (!IsAllowedUrl(url)) {
+  if (!CanOpen(url)) {
     eng::Log::Write(eng::LogLevel::Warning, "[OpenUrl] Refused a link that is neither https nor a store page");
     return false;
   }
-  if (Delay() > 0) {
-    eng::task::Forget(open_url::OpenLater(url, Delay()));
-  } else {
-    eng::Application::OpenURL(url);
-  }
+  OpenWithTimer(url);
   return true;
+}
+
+bool OpenUrl::OpenWithTimer(const std::string& url) {
+  if (!CanOpen(url)) return false;
+  if (IsDelayWaiting()) {
+    eng::Log::Write(eng::LogLevel::Info, open_url::Slot().ready ? "[OpenUrl] A link opened just before; dropped."
+                                                                : "[OpenUrl] Not ready yet; the link is dropped.");
+    return false;
+  }
+  StartWaitForDelay();
+  eng::Application::OpenURL(url);
+  return true;
+}
+
+bool OpenUrl::IsDelayWaiting() {
+  const open_url::State& state = open_url::Slot();
+  return !state.ready || state.waiting;
+}
+
+void OpenUrl::StartWaitForDelay() {
+  open_url::State& state = open_url::Slot();
+  const uint64_t window = ++state.window;
+  if (state.delay <= 0) {
+    state.waiting = false;
+    return;
+  }
+  state.waiting = true;
+  eng::task::Forget(open_url::WaitForDelay(window, state.delay));
 }
 
 }  // namespace Corvel::Plugins

@@ -59,6 +59,8 @@ class ToggleGroup : public Cloneable<ToggleGroup> {
 
   void RegisterToggle(Toggle* toggle);
   void UnregisterToggle(Toggle* toggle);
+  // The registered toggles in order; a destroyed one reads as null.
+  const std::vector<ObjPtr<Toggle>>& Toggles() const { return toggles_; }
 
  protected:
   void Start() override { EnsureValidState(); }

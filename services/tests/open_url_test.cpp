@@ -1,10 +1,12 @@
 // Links opened in another application: only https pages and the store's page scheme leave
-// the client; anything else is refused and logged.
+// the client; anything else is refused and logged. An opened link starts a window in which
+// further links are dropped; before the opener is ready every link is dropped.
 #include "services/open_url.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/platform/application.h"
 #include "testing/frame_driver.h"
 
@@ -23,8 +25,10 @@ TEST(OpenUrlTest, OnlyHttpsAndStorePagesAreOpened) {
                         Case{"intent://scan#Intent;end", false}, Case{"https://", false}, Case{"", false},
                         Case{"https://store.example.com/a b", false}}) {
     SCOPED_TRACE(c.url);
+    OpenUrl::SetDelay(0);
     eng::Application::ClearOpenedURLs();
     eng::LogCapture log;
+    EXPECT_EQ(OpenUrl::CanOpen(c.url), c.opened);
     EXPECT_EQ(OpenUrl::Open(c.url), c.opened);
     const std::vector<std::string> expected = c.opened ? std::vector<std::string>{c.url} : std::vector<std::string>{};
     EXPECT_EQ(eng::Application::openedURLs(), expected);
@@ -32,15 +36,45 @@ TEST(OpenUrlTest, OnlyHttpsAndStorePagesAreOpened) {
   }
 }
 
-TEST(OpenUrlTest, AnAllowedLinkWaitsForTheSetDelay) {
+TEST(OpenUrlTest, AnOpenedLinkDropsTheNextOnesUntilTheDelayHasPassed) {
+  testing_support::FrameDriver driver(0.1);
+  eng::Application::ClearOpenedURLs();
+  OpenUrl::SetDelay(1.5);
+  EXPECT_TRUE(OpenUrl::Open("https://a.example.com/"));
+  EXPECT_EQ(eng::Application::openedURLs(), std::vector<std::string>{"https://a.example.com/"}) << "at once";
+  driver.Tick(5);
+  EXPECT_TRUE(OpenUrl::IsDelayWaiting());
+  EXPECT_TRUE(OpenUrl::Open("https://b.example.com/")) << "dropped, yet reported as accepted";
+  EXPECT_FALSE(OpenUrl::OpenWithTimer("https://b.example.com/"));
+  EXPECT_EQ(eng::Application::openedURLs().size(), 1u);
+  driver.Tick(12);
+  EXPECT_FALSE(OpenUrl::IsDelayWaiting());
+  EXPECT_TRUE(OpenUrl::OpenWithTimer("https://c.example.com/"));
+  EXPECT_EQ(eng::Application::openedURLs(),
+            (std::vector<std::string>{"https://a.example.com/", "https://c.example.com/"}));
+}
+
+TEST(OpenUrlTest, BeforeTheDelayIsSetNothingOpens) {
+  testing_support::FrameDriver driver(0.1);
+  eng::Application::ClearOpenedURLs();
+  EXPECT_TRUE(OpenUrl::IsDelayWaiting());
+  EXPECT_TRUE(OpenUrl::Open("https://a.example.com/"));
+  EXPECT_FALSE(OpenUrl::OpenWithTimer("https://a.example.com/"));
+  EXPECT_TRUE(eng::Application::openedURLs().empty());
+}
+
+TEST(OpenUrlTest, TheWindowRunsOnUnscaledTimeAndARefusedLinkStartsNone) {
   testing_support::FrameDriver driver(0.1);
   eng::Application::ClearOpenedURLs();
   OpenUrl::SetDelay(0.5);
-  ASSERT_TRUE(OpenUrl::Open("https://store.example.com/app"));
-  driver.Tick(3);
-  EXPECT_TRUE(eng::Application::openedURLs().empty());
-  driver.Tick(4);
-  EXPECT_EQ(eng::Application::openedURLs(), std::vector<std::string>{"https://store.example.com/app"});
+  EXPECT_FALSE(OpenUrl::OpenWithTimer("intent://scan#Intent;end")) << "refused here too";
+  EXPECT_FALSE(OpenUrl::IsDelayWaiting());
+  EXPECT_TRUE(OpenUrl::Open("https://a.example.com/"));
+  eng::Time::SetTimeScale(0);
+  driver.Tick(6);
+  EXPECT_TRUE(OpenUrl::Open("https://b.example.com/"));
+  EXPECT_EQ(eng::Application::openedURLs(),
+            (std::vector<std::string>{"https://a.example.com/", "https://b.example.com/"}));
 }
 
 }  // namespace

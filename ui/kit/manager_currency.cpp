@@ -1,6 +1,8 @@
 #include "ui/kit/manager_currency.h"
 
+#include "engine/core/log.h"
 #include "engine/graphics/sprite.h"
+#include "engine/platform/stored_settings.h"
 #include "engine/runtime/culture.h"
 #include "engine/runtime/exception.h"
 #include "engine/runtime/utf16.h"
@@ -15,9 +17,16 @@ void Manager_Currency::SetCurrencySettings(std::vector<Info_Currency> settings) 
 
 const Info_Currency& Manager_Currency::ConfirmTheRegion() {
   if (region_) return *region_;
-  if (settings_.empty()) throw rt::InvalidOperationException("No currency settings are loaded.");
+  cultureInfoName_ = rt::Culture::Current().Name();
+  eng::Log::Write(eng::LogLevel::Info, "当前地区简写：" + cultureInfoName_);
+  if (settings_.empty()) {
+    eng::Log::Write(eng::LogLevel::Error,
+                    "[Manager_Currency] The currency settings list no region; the built-in en-us region is used.");
+    region_ = Info_Currency{"en-us", 1.0f, "$", "USD"};
+    return *region_;
+  }
   Info_Currency region = settings_.front();
-  const std::string current = rt::u16::ToLowerInvariant(rt::Culture::Current().Name());
+  const std::string current = rt::u16::ToLowerInvariant(cultureInfoName_);
   for (const Info_Currency& info : settings_) {
     if (rt::u16::ToLowerInvariant(info.CultureInfoName) == current) {
       region = info;
@@ -26,6 +35,16 @@ const Info_Currency& Manager_Currency::ConfirmTheRegion() {
   }
   region_ = std::move(region);
   return *region_;
+}
+
+void Manager_Currency::DebugSetRegion(const std::string& cultureInfoName) {
+  eng::StoredSettings& store = eng::StoredSettings::Shared();
+  store.SetString(LocalSaveRegionalKey, cultureInfoName);
+  try {
+    store.Save();
+  } catch (const std::exception& e) {
+    eng::Log::Write(eng::LogLevel::Error, std::string("[Manager_Currency] DebugSetRegion could not save: ") + e.what());
+  }
 }
 
 float Manager_Currency::ExchangeRateConversion(float value) {
@@ -53,7 +72,8 @@ std::string Manager_Currency::RegionSuffix(const std::string& cultureName) {
 
 void Manager_Currency::ChangeImageIcon(eng::Image* imageIcon, const std::string& imageName) {
   if (!imageIcon) return;
-  const std::string icon = imageName + RegionSuffix(ConfirmTheRegion().CultureInfoName);
+  ConfirmTheRegion();  // the device culture's suffix, so a culture outside the list has none
+  const std::string icon = imageName + RegionSuffix(cultureInfoName_);
   for (const auto& sprite : languageIcons_) {
     if (sprite && sprite->Name().find(icon) != std::string::npos) {
       imageIcon->SetSprite(sprite);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/runtime/decimal.h"
@@ -22,11 +23,20 @@ namespace Corvel::UIKit {
 
 class Manager_Currency : public ::Util::Runtime::Singleton<Manager_Currency> {
  public:
+  // The stored-settings key DebugSetRegion writes.
+  static constexpr std::string_view LocalSaveRegionalKey = "LocalSaveRegionalKey";
+
   // The currency settings; forgets the region found before.
   void SetCurrencySettings(std::vector<Info_Currency> settings);
-  // Computed once and cached. Throws rt::InvalidOperationException when the settings are
-  // empty.
+  // Computed once and cached: the record of the current culture (case ignored), else the
+  // first record. Without any record the built-in region "en-us" (rate 1, "$") stands in,
+  // with an error log.
   const Info_Currency& ConfirmTheRegion();
+  // The device culture's name, set when the region is picked ("" before).
+  const std::string& CultureInfoName() const { return cultureInfoName_; }
+  // Stores the name under LocalSaveRegionalKey in the engine's stored settings and saves
+  // them (a failed save is logged). The region choice does not read it.
+  static void DebugSetRegion(const std::string& cultureInfoName);
   // (ExchangeRate × value) floored to hundredths, in single precision.
   float ExchangeRateConversion(float value);
   // The same in decimal, so no cent of a large amount is lost; the rate is taken from its
@@ -38,7 +48,8 @@ class Manager_Currency : public ::Util::Runtime::Singleton<Manager_Currency> {
   // The suffix of the region's culture ("us" for "en-us"); "" for a culture without one.
   static std::string RegionSuffix(const std::string& cultureName);
   // Puts on the image the first language icon whose name contains imageName followed by the
-  // region's suffix; no sprite when none does. A null image is left alone.
+  // device culture's suffix (none for a culture outside the table); no sprite when none
+  // does. A null image is left alone.
   void ChangeImageIcon(eng::Image* imageIcon, const std::string& imageName);
 
  private:
@@ -47,6 +58,7 @@ class Manager_Currency : public ::Util::Runtime::Singleton<Manager_Currency> {
 
   std::vector<Info_Currency> settings_;
   std::optional<Info_Currency> region_;
+  std::string cultureInfoName_;
   std::vector<std::shared_ptr<eng::Sprite>> languageIcons_;
 };
 

@@ -104,6 +104,8 @@ TEST(RegionIconTest, TheImageGetsTheIconOfTheRegionsSuffix) {
                                          {"ru-RU", "ui_Gameplay_banner", "ui_Gameplay_banner"},  // no suffix
                                          {"ko-KR", "PaymentPlatform3", ""}}) {
     SCOPED_TRACE(std::string(c.culture) + " " + c.icon);
+    // The suffix is the device culture's.
+    rt::Culture::SetCurrent(rt::Culture::Get(c.culture));
     Manager_Currency::Instance().SetCurrencySettings({{c.culture, 1.0f, "$", "USD"}});
     Manager_Currency::Instance().SetLanguageIcons(icons);
     image->SetSprite(Icon("before"));
@@ -111,6 +113,7 @@ TEST(RegionIconTest, TheImageGetsTheIconOfTheRegionsSuffix) {
     EXPECT_EQ(image->GetSprite() ? image->GetSprite()->Name() : "", c.sprite);
   }
   Manager_Currency::Instance().ChangeImageIcon(nullptr, "ui_Gameplay_banner");  // left alone
+  rt::Culture::SetCurrent(nullptr);
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ TEST_F(UiKitTest, TheRegionFollowsTheCurrentCultureAndIsKept) {
   Manager_Currency::Instance().SetCurrencySettings({{"fr-FR", 0.9f, "€", "EUR"}});
   EXPECT_EQ(Manager_Currency::Instance().ConfirmTheRegion().MonetarySymbol, "€");  // the first record
   Manager_Currency::Instance().SetCurrencySettings({});
-  EXPECT_THROW(Manager_Currency::Instance().ConfirmTheRegion(), rt::InvalidOperationException);
+  EXPECT_EQ(Manager_Currency::Instance().ConfirmTheRegion().MonetarySymbol, "$");  // the built-in region
 }
 
 TEST_F(UiKitTest, CashTextsExchangeInDecimal) {
