@@ -28,6 +28,7 @@
 #include "engine/runtime/named_enum.h"
 #include "engine/tasks/cancellation_token.h"
 #include "engine/tasks/cancellation_token_source.h"
+#include "engine/tasks/forget.h"
 #include "engine/tasks/task.h"
 #include "foundation/ui/ui_base.h"
 
@@ -200,7 +201,7 @@ class UICorvelPopupT : public UICorvelPopup {
   auto operator co_await() { return Await().operator co_await(); }
   eng::task::Task<void> GetAwaiter() { return Await(); }
   // Starts the close wait and drops it, for a popup shown without being awaited.
-  void Forget() {}
+  void Forget() { eng::task::Forget(Await()); }
 
  protected:
   TResult _result{};
