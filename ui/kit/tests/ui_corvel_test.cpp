@@ -269,6 +269,42 @@ TEST_F(UICorvelTest, AnEntryCancelsThePreviousEntrysScope) {
   EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "[Plain(Clone)] TryRaiseCancelCancellationTokenOnEnter : Cancel."));
 }
 
+TEST_F(UICorvelTest, AWindowDestroyedDuringItsClipsOrItsTimedReuseDropsTheDelayedStep) {
+  struct Case {
+    const char* name;
+    std::function<void(JournalPopup*)> start;
+    const char* never;
+    double seconds;
+  };
+  const std::vector<Case> cases = {
+      {"OpenClip", [](JournalPopup*) {}, "] OnOpen", 2.0},
+      {"CloseClip",
+       [](JournalPopup* p) {
+         p->_openAnimation = "Missing";
+         p->Remove();
+       },
+       "RemoveByReuseOption", 2.0},
+      {"TimedReuse",
+       [](JournalPopup* p) {
+         p->_closeAnimation = "Missing";
+         p->_resuseOption = UIReuseOption::DestroyAfterTime;
+         p->Remove();
+       },
+       "OnDelayedRemove", 700.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    eng::LogCapture log;
+    auto* popup = Open("g-anim");
+    ASSERT_NE(popup, nullptr);
+    c.start(popup);
+    eng::DestroyImmediate(popup->GetSceneObject());
+    driver_.TickFor(c.seconds);
+    Stack()->Clear(true, nullptr);
+    EXPECT_FALSE(log.Contains(eng::LogLevel::Info, c.never));
+  }
+}
+
 // Removal callbacks
 
 TEST_F(UICorvelTest, ARemovalCallbackRunsOnceAtExitAndAnEntryClearsOneStoredBeforeIt) {
