@@ -72,16 +72,18 @@ struct AnimatorPlayback {
   static void RunFrame() {
     const std::vector<ObjPtr<Animator>> snapshot = animator_detail::Live().live;
     const float delta = Time::DeltaTime();
+    const float unscaled = Time::UnscaledDeltaTime();
     for (const ObjPtr<Animator>& handle : snapshot) {
       Animator* animator = handle.Get();
       if (animator == nullptr || !animator->IsActiveAndEnabled()) continue;
-      CatchAndLog([&] { animator->Update(delta); });
+      const float step = animator->UpdateMode() == AnimatorUpdateMode::UnscaledTime ? unscaled : delta;
+      CatchAndLog([&] { animator->Update(step); });
     }
   }
 };
 
 Animator::Animator(const Animator& other)
-    : Cloneable(other), controller_(other.controller_), speed_(other.speed_) {
+    : Cloneable(other), controller_(other.controller_), speed_(other.speed_), update_mode_(other.update_mode_) {
   if (controller_ && !controller_->States().empty()) current_.index = 0;
 }
 
@@ -102,6 +104,16 @@ void Animator::SetRuntimeAnimatorController(std::shared_ptr<AnimatorController> 
   next_ = Playing{};
   in_transition_ = false;
   if (controller_ && !controller_->States().empty()) current_.index = 0;
+}
+
+void Animator::Rebind() {
+  current_ = Playing{};
+  next_ = Playing{};
+  in_transition_ = false;
+  if (controller_ && !controller_->States().empty()) {
+    current_.index = 0;
+    Pose(current_);
+  }
 }
 
 namespace {

@@ -67,6 +67,10 @@ struct AnimatorClipInfo {
   float weight = 1.0f;
 };
 
+// Which frame time advances an animator: the scaled one (stops while the time scale is 0)
+// or the unscaled one (plays on in a paused game).
+enum class AnimatorUpdateMode { Normal, UnscaledTime };
+
 class Animator : public Cloneable<Animator> {
  public:
   static constexpr float kKeepTime = -std::numeric_limits<float>::infinity();
@@ -81,6 +85,12 @@ class Animator : public Cloneable<Animator> {
 
   float Speed() const { return speed_; }
   void SetSpeed(float speed) { speed_ = speed; }
+  AnimatorUpdateMode UpdateMode() const { return update_mode_; }
+  void SetUpdateMode(AnimatorUpdateMode mode) { update_mode_ = mode; }
+
+  // Back to the controller's default state at its beginning, ending any transition, and
+  // posed there.
+  void Rebind();
 
   // Makes stateName current at once, ending any transition. normalizedTime kKeepTime starts
   // the state from 0 when it is not current and keeps the time when it is. Layer 0 or -1
@@ -121,6 +131,7 @@ class Animator : public Cloneable<Animator> {
 
   std::shared_ptr<AnimatorController> controller_;
   float speed_ = 1.0f;
+  AnimatorUpdateMode update_mode_ = AnimatorUpdateMode::Normal;
   Playing current_;
   Playing next_;
   float transition_left_ = 0.0f;

@@ -53,14 +53,28 @@ class UIBase : public eng::Behaviour, public eng::IDescribedMembers {
   // from U too), else T's default.
   template <class T>
   T GetParam(const std::string& key) const {
-    if (!Params) return T{};
+    T result{};
+    TryGetParam(key, result);
+    return result;
+  }
+
+  // The same read, telling whether it found one: true with result set to the parameter
+  // under key when it is a T; false with result set to T's default for no parameters, a
+  // missing key, a null value or a value of another type.
+  template <class T>
+  bool TryGetParam(const std::string& key, T& result) const {
+    result = T{};
+    if (!Params) return false;
     const rt::Box* value = Params->Find(key);
-    if (!value) return T{};
+    if (!value) return false;
     if constexpr (IsShared<T>::value) {
-      return value->template TryGetShared<typename T::element_type>();
+      result = value->template TryGetShared<typename T::element_type>();
+      return result != nullptr;
     } else {
       const T* typed = value->template TryGet<T>();
-      return typed ? *typed : T{};
+      if (!typed) return false;
+      result = *typed;
+      return true;
     }
   }
 

@@ -141,6 +141,8 @@ TEST_P(PopupTeardownTest, APopupTornDownByTheCodeAwaitingItsCloseEndsCleanly) {
   auto waiting = AwaitThen(popup, [popup, teardown] { teardown(popup); }, &resumed);
   EXPECT_EQ(resumed, 0);
   popup->Remove();
+  EXPECT_EQ(resumed, 0) << "at the first frame check after the close";
+  driver_.Tick();
   EXPECT_EQ(resumed, 1);
   EXPECT_TRUE(waiting.IsCompleted());
   driver_.Tick(3);
@@ -164,6 +166,7 @@ TEST_F(OwnersTest, APopupDestroyedWithoutACloseEndsItsWait) {
   int resumed = 0;
   auto waiting = AwaitThen(popup, [] {}, &resumed);
   eng::DestroyImmediate(popup->GetSceneObject());
+  driver_.Tick();
   EXPECT_EQ(resumed, 1);
   EXPECT_TRUE(waiting.IsCompleted());
 }

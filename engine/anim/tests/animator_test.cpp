@@ -16,6 +16,7 @@
 #include <fstream>
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "testing/frame_driver.h"
 
@@ -138,6 +139,26 @@ TEST_F(AnimatorTest, PlayJumpsToANormalisedTimeAndUnknownStatesAreRefused) {
   animator_->Play("Disabled", 3);
   EXPECT_EQ(log.Count(eng::LogLevel::Warning), 2u);
   EXPECT_TRUE(animator_->GetCurrentAnimatorStateInfo(0).IsName("Normal"));
+}
+
+TEST_F(AnimatorTest, AnUnscaledAnimatorPlaysOnWhileTheTimeScaleIsZero) {
+  eng::Time::SetTimeScale(0.0f);
+  driver_.Tick();
+  EXPECT_FLOAT_EQ(X(), 0.0f) << "a normal animator stops with the game's time";
+  animator_->SetUpdateMode(eng::AnimatorUpdateMode::UnscaledTime);
+  driver_.Tick();
+  EXPECT_FLOAT_EQ(X(), 1.25f);
+  eng::Time::SetTimeScale(1.0f);
+}
+
+TEST_F(AnimatorTest, RebindReturnsToTheDefaultStateAtItsBeginning) {
+  animator_->CrossFade("Spin", 0.75f);
+  driver_.Tick(2);
+  animator_->Rebind();
+  EXPECT_FALSE(animator_->IsInTransition(0));
+  EXPECT_TRUE(animator_->GetCurrentAnimatorStateInfo(0).IsName("Normal"));
+  EXPECT_FLOAT_EQ(animator_->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.0f);
+  EXPECT_FLOAT_EQ(X(), 0.0f);
 }
 
 TEST_F(AnimatorTest, ACrossFadeIsATransitionUntilItsTimeHasPassed) {
