@@ -12,6 +12,8 @@
 #include "engine/core/time.h"
 #include "engine/math/mathf.h"
 #include "engine/runtime/utf16.h"
+#include "engine/tasks/forget.h"
+#include "engine/tasks/frame_waits.h"
 
 namespace Corvel::UIKit {
 
@@ -47,11 +49,71 @@ void Player_Sound::Release() { Retire(true); }
 
 void Player_Sound::Retire(bool asked) {
   if (!voice_) return;
+  ++fadeGeneration_;
   // From here this handle controls nothing; the manager may drop the last reference to it,
   // so nothing below touches it.
   std::shared_ptr<eng::AudioSource> voice = std::move(voice_);
   voice->Stop();
   if (Manager_Sound::IsValidInstance()) Manager_Sound::Instance().OnReleased(*this, std::move(voice), asked);
+}
+
+float Player_Sound::Level() const {
+  const float base = Manager_Sound::IsValidInstance() ? Manager_Sound::Instance().GetBaseVolume(data_.Type) : 0.0f;
+  return base * data_.Volume;
+}
+
+void Player_Sound::FadeOut(float delay, float fadeTime) {
+  if (!voice_) return;
+  eng::task::Forget(RunFade(weak_from_this(), ++fadeGeneration_, false, delay, fadeTime));
+}
+
+void Player_Sound::FadeIn(float delay, float fadeTime) {
+  if (!voice_) return;
+  eng::task::Forget(RunFade(weak_from_this(), ++fadeGeneration_, true, delay, fadeTime));
+}
+
+std::shared_ptr<Player_Sound> Player_Sound::Fading(const std::weak_ptr<Player_Sound>& weak, int generation) {
+  std::shared_ptr<Player_Sound> self = weak.lock();
+  if (!self || self->IsReleased() || self->fadeGeneration_ != generation) return nullptr;
+  return self;
+}
+
+eng::task::Task<void> Player_Sound::RunFade(std::weak_ptr<Player_Sound> weak, int generation, bool in, float delay,
+                                            float fadeTime) {
+  if (delay > 0) co_await eng::task::Delay(static_cast<double>(delay));
+  std::shared_ptr<Player_Sound> self = Fading(weak, generation);
+  if (!self) co_return;
+  const float level = self->Level();
+  if (in) {
+    self->voice_->SetVolume(0.0f);
+    self->voice_->SetTime(0.0);
+    self->voice_->Play();
+  }
+  self.reset();  // no strong hold across a wait
+  while (true) {
+    co_await eng::task::NextFrame();
+    self = Fading(weak, generation);
+    if (!self) co_return;
+    const float step = eng::Time::DeltaTime() / std::max(fadeTime, 1e-6f);
+    const float volume = self->voice_->Volume();
+    if (in) {
+      const float next = volume + 0.2f * step;
+      if (next >= level) {
+        self->voice_->SetVolume(level);
+        co_return;
+      }
+      self->voice_->SetVolume(next);
+    } else {
+      const float next = volume - level * step;
+      if (next <= 0.0f) {
+        self->voice_->SetVolume(0.0f);
+        self->Release();
+        co_return;
+      }
+      self->voice_->SetVolume(next);
+    }
+    self.reset();
+  }
 }
 
 void Player_Sound::SetPitch(float pitch) {

@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "data/tables/lookup_tables.h"
+#include "engine/tasks/task.h"
 #include "foundation/core/singleton.h"
 #include "foundation/util/foundation_ports.h"
 
@@ -43,7 +44,7 @@ namespace Corvel::UIKit {
 class Manager_Sound;
 
 // One started sound.
-class Player_Sound : public Corvel::Util::IPlayingSound {
+class Player_Sound : public Corvel::Util::IPlayingSound, public std::enable_shared_from_this<Player_Sound> {
  public:
   ~Player_Sound() override;
   const std::string& Code() const { return data_.Code; }
@@ -55,6 +56,15 @@ class Player_Sound : public Corvel::Util::IPlayingSound {
   void Stop() override { Release(); }
   void SetPitch(float pitch);
   float Pitch() const;
+  // After `delay` seconds of game time, lowers the volume to 0 over `fadeTime` seconds (of
+  // frame time) from its level, then releases the sound.
+  void SetFadeOut(float delay, float fadeTime) { FadeOut(delay, fadeTime); }
+  void FadeOut(float delay, float fadeTime);
+  // After `delay` seconds of game time, starts the clip again from 0 volume and raises it by
+  // 0.2 per `fadeTime` seconds up to its level (so a level of 1 takes 5 × fadeTime). It
+  // neither runs the code's start action nor ends the sound. A later fade or a release ends
+  // a running fade.
+  void FadeIn(float delay, float fadeTime);
   float Volume() const;
   // Not released, and its voice plays (or waits for its delayed start).
   bool IsPlaying() const;
@@ -69,11 +79,19 @@ class Player_Sound : public Corvel::Util::IPlayingSound {
 
   // Releases; `asked` false for an effect that ran out by itself.
   void Retire(bool asked);
+  // Runs over frames on a weak handle: ends once the player is gone, released or another
+  // fade started.
+  static eng::task::Task<void> RunFade(std::weak_ptr<Player_Sound> weak, int generation, bool in, float delay,
+                                       float fadeTime);
+  static std::shared_ptr<Player_Sound> Fading(const std::weak_ptr<Player_Sound>& weak, int generation);
+  float Level() const;
 
   Data::SoundData data_;
   std::shared_ptr<eng::AudioSource> voice_;
   // Set while this effect holds the music at its entry's music volume.
   bool lowersMusic_ = false;
+  // Counts fades and releases: a fade runs while it is the latest.
+  int fadeGeneration_ = 0;
 };
 
 class Manager_Sound : public ::Util::Runtime::Singleton<Manager_Sound> {

@@ -112,7 +112,6 @@ TEST_F(HolderAnimationClipTest, AHolderDestroyedWhileItsSwitchOffWaitsNeverSwitc
   eng::DestroyImmediate(holder_);
   driver_.Tick(10);  // the routine must not resume on the destroyed holder
   EXPECT_TRUE(animator_->Enabled());
-
 }
 
 }  // namespace holder_animation_clip_test

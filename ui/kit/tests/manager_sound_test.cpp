@@ -502,5 +502,53 @@ TEST_F(ManagerSoundTest, AnObjectDestroyedOrDisabledByItsSoundsStartActionStopsI
   }
 }
 
+TEST_F(ManagerSoundTest, AFadeInReachesALevelOfOneInFiveFadeTimesAndAFadeOutReleases) {
+  driver_.SetStep(0.125);
+  RegisterClip("S_LOOP", 10.0);
+  auto data = std::make_shared<SoundData>();
+  data->Code = "S_LOOP";
+  data->Path = "Sound/S_LOOP";
+  data->Type = Sound::Sfx;
+  data->Volume = 1.0f;
+  data->IsLoop = true;
+  data->BgmVolume = 1.0f;
+  Corvel::Data::Manager_Table_Data::Instance().Container_Sound_Data()->AddData(data);
+  auto player = Sounds().PlaySound("S_LOOP", 1.0f);
+  ASSERT_NE(player, nullptr);
+  player->FadeIn(0.0f, 0.2f);  // 0.2 per 0.2 s: 1 s to full
+  EXPECT_FLOAT_EQ(player->Volume(), 0.0f);
+  driver_.Tick(4);
+  EXPECT_FLOAT_EQ(player->Volume(), 0.5f);
+  driver_.Tick(3);
+  EXPECT_LT(player->Volume(), 1.0f);
+  driver_.Tick();
+  EXPECT_FLOAT_EQ(player->Volume(), 1.0f);
+  driver_.Tick(4);
+  EXPECT_FLOAT_EQ(player->Volume(), 1.0f);
+
+  // Out from its level over the fade time, after the delay; then it is released.
+  player->SetFadeOut(0.25f, 0.5f);
+  driver_.Tick(2);
+  EXPECT_FLOAT_EQ(player->Volume(), 1.0f);
+  driver_.Tick(3);
+  EXPECT_LT(player->Volume(), 1.0f);
+  EXPECT_GT(player->Volume(), 0.0f);
+  driver_.Tick(4);
+  EXPECT_TRUE(player->IsReleased());
+  EXPECT_FALSE(Sounds().IsPlayingSound(false, "S_LOOP"));
+
+  // A fade of a sound released meanwhile, or whose handle is dropped, ends quietly.
+  auto again = Sounds().PlaySound("S_LOOP", 1.0f);
+  again->FadeIn(0.0f, 1.0f);
+  again->Release();
+  auto dropped = Sounds().PlaySound("S_LOOP", 1.0f);
+  dropped->FadeOut(0.0f, 1.0f);
+  dropped.reset();
+  Sounds().Stop(false);
+  driver_.Tick(20);
+  EXPECT_TRUE(again->IsReleased());
+  EXPECT_TRUE(Sounds().PlayingEffects().empty());
+}
+
 }  // namespace manager_sound_test
 }  // namespace
