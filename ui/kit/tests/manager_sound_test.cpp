@@ -550,5 +550,34 @@ TEST_F(ManagerSoundTest, AFadeInReachesALevelOfOneInFiveFadeTimesAndAFadeOutRele
   EXPECT_TRUE(Sounds().PlayingEffects().empty());
 }
 
+TEST_F(ManagerSoundTest, ThreeNumberedSoundsGoRoundAndStartOverAfterASecondsPause) {
+  for (int i = 1; i <= 3; ++i) TableSound("C_" + std::to_string(i), Sound::Sfx, 0.1);
+  std::vector<std::string> played;
+  auto play = [&] {
+    auto player = Sounds().ContinuePlaySound("C", 3, 1.0f);
+    played.push_back(player ? player->Code() : "none");
+  };
+  for (int i = 0; i < 4; ++i) {
+    play();
+    driver_.Clock().Advance(0.9);
+  }
+  driver_.Clock().Advance(0.1);  // a whole second since the last one
+  play();
+  EXPECT_EQ(played, (std::vector<std::string>{"C_1", "C_2", "C_3", "C_1", "C_1"}));
+}
+
+TEST_F(ManagerSoundTest, StopEfxKeepsTheLetterCaseAndADelayScaleOfZeroStartsAtOnce) {
+  TableSound("S_A", Sound::Sfx, 2.0, 1, false, 0, 3.0f);
+  const double now = eng::AudioClock::Now();
+  auto a = Sounds().PlaySound("S_A", 0.0f);
+  ASSERT_NE(a, nullptr);
+  EXPECT_DOUBLE_EQ(a->StartTime(), now);
+  Sounds().StopEfx("s_a");
+  EXPECT_FALSE(a->IsReleased());
+  EXPECT_TRUE(Sounds().IsPlayingSound(false, "s_a"));
+  Sounds().StopEfx("S_A");
+  EXPECT_TRUE(a->IsReleased());
+}
+
 }  // namespace manager_sound_test
 }  // namespace
