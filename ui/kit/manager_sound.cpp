@@ -410,10 +410,15 @@ void Manager_Sound::LowerMusic(float volume) {
 
 void Manager_Sound::RestoreMusic() {
   for (const auto& effect : effects_) effect->lowersMusic_ = false;
-  if (!savedMusicLevel_ || musicMuted_ || !IsMusicOn()) return;
+  if (!savedMusicLevel_ || musicMuted_) return;
   const float level = *savedMusicLevel_;
   savedMusicLevel_.reset();
-  SetVolume(Data::Sound::Bgm, level);
+  if (IsMusicOn()) {
+    SetVolume(Data::Sound::Bgm, level);
+  } else {
+    // Switched off meanwhile: silent either way, and at its level when switched on again.
+    SetBaseVolume(Data::Sound::Bgm, level);
+  }
 }
 
 void Manager_Sound::SetGameBgmMute(bool isMute) {

@@ -164,6 +164,13 @@ TEST_F(ManagerSoundTest, TheMusicComesBackToThePlayersLevelAfterTheFirstLowering
   b->Release();
   EXPECT_FLOAT_EQ(Sounds().GetBaseVolume(Sound::Bgm), 0.6f);
 
+  // Switched off while lowered, it is at its level again when switched back on.
+  auto c = Sounds().PlaySound("S_A", 1.0f);
+  Sounds().SetMusicOn(false);
+  c->Release();
+  Sounds().SetMusicOn(true);
+  EXPECT_FLOAT_EQ(Sounds().GetBaseVolume(Sound::Bgm), 0.6f);
+
   // Without a level of its own the music returns to 1.
   Sounds().SetVolume(Sound::Bgm, 1.0f);
   Sounds().PlaySound("S_A", 1.0f)->Release();
