@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/services/manager_game_option.h"
 #include "data/tables/manager_table_data.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/audio/audio_clip.h"
@@ -9,7 +10,10 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/math/mathf.h"
 #include "engine/runtime/utf16.h"
+#include "engine/tasks/forget.h"
+#include "engine/tasks/frame_waits.h"
 
 namespace Corvel::UIKit {
 
@@ -17,6 +21,22 @@ namespace {
 
 bool SameCode(std::string_view a, std::string_view b) {
   return rt::u16::ToLowerInvariant(std::string(a)) == rt::u16::ToLowerInvariant(std::string(b));
+}
+
+std::shared_ptr<Data_Game_Option> Options() { return Manager_Game_Option::Instance()->GameOption(); }
+
+const Data::Container_Constant_Data* Constants() {
+  return Data::Manager_Table_Data::Instance().Container_Constant_Data().get();
+}
+
+bool HasConstant(const char* key) {
+  const auto* constants = Constants();
+  return constants && constants->GetData(key) != nullptr;
+}
+
+// An effect that holds the music at another level while it plays.
+bool LowersMusic(const Data::SoundData& data) {
+  return data.Type != Data::Sound::Bgm && !data.IsLoop && !eng::Mathf::Approximately(data.BgmVolume, 1.0f);
 }
 
 }  // namespace
@@ -29,11 +49,71 @@ void Player_Sound::Release() { Retire(true); }
 
 void Player_Sound::Retire(bool asked) {
   if (!voice_) return;
+  ++fadeGeneration_;
   // From here this handle controls nothing; the manager may drop the last reference to it,
   // so nothing below touches it.
   std::shared_ptr<eng::AudioSource> voice = std::move(voice_);
   voice->Stop();
   if (Manager_Sound::IsValidInstance()) Manager_Sound::Instance().OnReleased(*this, std::move(voice), asked);
+}
+
+float Player_Sound::Level() const {
+  const float base = Manager_Sound::IsValidInstance() ? Manager_Sound::Instance().GetBaseVolume(data_.Type) : 0.0f;
+  return base * data_.Volume;
+}
+
+void Player_Sound::FadeOut(float delay, float fadeTime) {
+  if (!voice_) return;
+  eng::task::Forget(RunFade(weak_from_this(), ++fadeGeneration_, false, delay, fadeTime));
+}
+
+void Player_Sound::FadeIn(float delay, float fadeTime) {
+  if (!voice_) return;
+  eng::task::Forget(RunFade(weak_from_this(), ++fadeGeneration_, true, delay, fadeTime));
+}
+
+std::shared_ptr<Player_Sound> Player_Sound::Fading(const std::weak_ptr<Player_Sound>& weak, int generation) {
+  std::shared_ptr<Player_Sound> self = weak.lock();
+  if (!self || self->IsReleased() || self->fadeGeneration_ != generation) return nullptr;
+  return self;
+}
+
+eng::task::Task<void> Player_Sound::RunFade(std::weak_ptr<Player_Sound> weak, int generation, bool in, float delay,
+                                            float fadeTime) {
+  if (delay > 0) co_await eng::task::Delay(static_cast<double>(delay));
+  std::shared_ptr<Player_Sound> self = Fading(weak, generation);
+  if (!self) co_return;
+  const float level = self->Level();
+  if (in) {
+    self->voice_->SetVolume(0.0f);
+    self->voice_->SetTime(0.0);
+    self->voice_->Play();
+  }
+  self.reset();  // no strong hold across a wait
+  while (true) {
+    co_await eng::task::NextFrame();
+    self = Fading(weak, generation);
+    if (!self) co_return;
+    const float step = eng::Time::DeltaTime() / std::max(fadeTime, 1e-6f);
+    const float volume = self->voice_->Volume();
+    if (in) {
+      const float next = volume + 0.2f * step;
+      if (next >= level) {
+        self->voice_->SetVolume(level);
+        co_return;
+      }
+      self->voice_->SetVolume(next);
+    } else {
+      const float next = volume - level * step;
+      if (next <= 0.0f) {
+        self->voice_->SetVolume(0.0f);
+        self->Release();
+        co_return;
+      }
+      self->voice_->SetVolume(next);
+    }
+    self.reset();
+  }
 }
 
 void Player_Sound::SetPitch(float pitch) {
@@ -50,7 +130,13 @@ double Player_Sound::StartTime() const { return voice_ ? voice_->StartTime() : -
 
 // ---- Manager_Sound ----
 
-Manager_Sound::Manager_Sound() : musicVoice_(std::make_shared<eng::AudioSource>()) {}
+Manager_Sound::Manager_Sound() : musicVoice_(std::make_shared<eng::AudioSource>()) {
+  for (int i = 0; i < kInitialVoices; ++i) freeVoices_.push_back(std::make_shared<eng::AudioSource>());
+  // The stored levels as they are, not held to the maximum volumes.
+  if (const auto options = Options()) {
+    for (std::size_t i = 0; i < options->SoundVolume.size() && i < 4; ++i) volumes_[i] = options->SoundVolume[i];
+  }
+}
 
 Manager_Sound::~Manager_Sound() {
   // Handles that callers still hold control nothing once the manager is gone.
@@ -87,12 +173,64 @@ std::optional<Data::SoundData> Manager_Sound::FindSoundData(std::string_view cod
   return std::nullopt;
 }
 
-std::shared_ptr<eng::AudioClip> Manager_Sound::ClipOf(const Data::SoundData& data) const {
+std::shared_ptr<eng::AudioClip> Manager_Sound::ClipOf(const Data::SoundData& data) {
   for (const Entry& entry : entries_) {
     if (entry.data.Code == data.Code && entry.clip) return entry.clip;
   }
-  if (data.Path.empty()) return nullptr;
-  return eng::AssetRegistry::LoadBuiltIn<eng::AudioClip>(data.Path);
+  return GetOrAddAudioClip(data.Path, data.Type);
+}
+
+std::string Manager_Sound::GetGuid(std::string_view rootPath, std::string_view path) {
+  if (rootPath.empty() || path.empty()) return {};
+  return eng::AssetRegistry::PathToGuid(std::string(rootPath) + "/" + std::string(path));
+}
+
+std::string Manager_Sound::PathToGuid(std::string_view path) const {
+  std::string gameRoot = SoundBundleRoot;
+  gameRoot.replace(gameRoot.find("{0}"), 3, Corvel::Util::FoundationPorts::GameCode());
+  for (const std::string& root : {gameRoot, std::string(SoundBundleCommonRoot), std::string(SoundResourceRoot)}) {
+    std::string guid = GetGuid(root, path);
+    if (!guid.empty()) return guid;
+  }
+  return {};
+}
+
+std::shared_ptr<eng::AudioClip> Manager_Sound::GetOrAddAudioClip(const std::string& path, Data::Sound type) {
+  if (path.empty()) return nullptr;
+  const bool music = type == Data::Sound::Bgm;
+  if (!music) {
+    auto cached = cachedClips_.find(path);
+    if (cached != cachedClips_.end()) return cached->second;
+  }
+  const std::string guid = PathToGuid(path);
+  std::shared_ptr<eng::AudioClip> clip = guid.empty() ? eng::AssetRegistry::LoadBuiltIn<eng::AudioClip>(path)
+                                                      : eng::AssetRegistry::LoadByGuid<eng::AudioClip>(guid);
+  if (clip && !music) cachedClips_.emplace(path, clip);
+  return clip;
+}
+
+int Manager_Sound::GetSameTimeMaxCount() const {
+  const auto* constants = Constants();
+  return constants ? constants->GetInt("SoundSameTimeMaxCount", 0) : 0;
+}
+
+int Manager_Sound::GetOneShotSoundMaxCount() const {
+  if (!HasConstant("OneShotSoundMaxCount")) return maxOneShots_;
+  return Constants()->GetInt("OneShotSoundMaxCount", 0);
+}
+
+bool Manager_Sound::IsSameMaxSound(std::string_view code) const {
+  int limit = 0;
+  if (HasConstant("SoundSameTimeMaxCount")) {
+    limit = GetSameTimeMaxCount();
+  } else {
+    const auto data = FindSoundData(code);
+    if (!data || data->Channel <= 0) return false;
+    limit = data->Channel;
+  }
+  const auto same =
+      std::count_if(effects_.begin(), effects_.end(), [&](const auto& effect) { return effect->Code() == code; });
+  return same >= limit;
 }
 
 void Manager_Sound::Sweep() {
@@ -105,7 +243,6 @@ void Manager_Sound::Sweep() {
 }
 
 std::shared_ptr<eng::AudioSource> Manager_Sound::TakeVoice() {
-  if (static_cast<int>(effects_.size()) >= maxOneShots_) return nullptr;
   if (freeVoices_.empty()) return std::make_shared<eng::AudioSource>();
   auto voice = std::move(freeVoices_.back());
   freeVoices_.pop_back();
@@ -120,28 +257,34 @@ std::shared_ptr<Player_Sound> Manager_Sound::PlaySound(std::string_view code, fl
     return nullptr;
   }
   const Data::SoundData& data = *found;
+  eng::Log::Info("  [SoundManaager] Play (" + data.Code + ")(" + data.Path + ")(" + std::to_string(data.Delay) + ")");
+  const bool music = data.Type == Data::Sound::Bgm;
+  if (!music) {
+    if (IsSameMaxSound(data.Code)) return nullptr;
+    if (static_cast<int>(effects_.size()) >= GetOneShotSoundMaxCount()) {
+      eng::Log::Warning("  [SoundManaager] sfx MaxSound: " + data.Code);
+      return nullptr;
+    }
+  }
   std::shared_ptr<eng::AudioClip> clip = ClipOf(data);
-  if (!clip) return nullptr;
+  if (!clip) {
+    if (!data.Path.empty()) eng::Log::Warning("  [SoundManaager] Empty AudioClip , code: " + data.Code);
+    return nullptr;
+  }
 
   std::shared_ptr<eng::AudioSource> voice;
-  if (data.Type == Data::Sound::Bgm) {
+  if (music) {
     if (music_) music_->Release();
     voice = musicVoice_;
   } else {
-    if (data.Channel > 0) {
-      const auto same = std::count_if(effects_.begin(), effects_.end(),
-                                      [&](const auto& effect) { return effect->Code() == data.Code; });
-      if (same >= data.Channel) return nullptr;
-    }
     voice = TakeVoice();
-    if (!voice) return nullptr;
   }
 
   voice->SetClip(clip);
   voice->SetLoop(data.IsLoop);
   voice->SetPitch(1.0f);
   voice->SetTime(0.0);
-  voice->SetVolume(data.Volume * GetVolume(data.Type));
+  voice->SetVolume(data.Volume * GetBaseVolume(data.Type));
   const double delay = static_cast<double>(data.Delay) * static_cast<double>(delayScale);
   if (delay > 0) {
     voice->PlayScheduled(eng::AudioClock::Now() + delay);
@@ -153,8 +296,12 @@ std::shared_ptr<Player_Sound> Manager_Sound::PlaySound(std::string_view code, fl
   if (data.Type == Data::Sound::Bgm) {
     music_ = player;
   } else {
-    player->lowersMusic_ = !data.IsLoop && data.BgmVolume != 1.0f;
     effects_.push_back(player);
+    // A muted or switched-off music is left alone.
+    if (LowersMusic(data) && IsMusicOn() && !musicMuted_) {
+      player->lowersMusic_ = true;
+      LowerMusic(data.BgmVolume);
+    }
   }
   ApplyMusicVolume();
   requests_.push_back("play " + data.Code);
@@ -223,26 +370,103 @@ int ChannelIndex(Data::Sound channel) {
 }  // namespace
 
 void Manager_Sound::SetVolume(Data::Sound channel, float volume) {
-  const int index = ChannelIndex(channel);
-  if (index < 0) return;
-  volumes_[index] = std::clamp(volume, 0.0f, 1.0f);
-  for (const auto& effect : effects_) {
-    if (effect->Type() == channel && effect->voice_) effect->voice_->SetVolume(effect->data_.Volume * volumes_[index]);
-  }
-  ApplyMusicVolume();
+  const float held = std::clamp(volume, 0.0f, GetMaxVol(channel));
+  SetBaseVolume(channel, held);
+  ChangeVolume(channel, GetBaseVolume(channel));
 }
 
-float Manager_Sound::GetVolume(Data::Sound channel) const {
+void Manager_Sound::SetBaseVolume(Data::Sound channel, float volume) {
   const int index = ChannelIndex(channel);
-  return index < 0 ? 0.0f : volumes_[index];
+  if (index >= 0) volumes_[index] = volume;
+}
+
+float Manager_Sound::GetBaseVolume(Data::Sound channel) const {
+  const int index = ChannelIndex(channel);
+  if (index < 0) return 0.0f;
+  const bool on = channel == Data::Sound::Bgm ? IsMusicOn() : IsEffectsOn();
+  return on ? volumes_[index] : 0.0f;
+}
+
+float Manager_Sound::GetMaxVol(Data::Sound channel) const {
+  const char* key = channel == Data::Sound::Bgm ? "SoundBgmMaxVol" : "SoundSfxMaxVol";
+  if (!HasConstant(key)) return 1.0f;
+  return Constants()->GetFloat(key, 0.0f);
+}
+
+void Manager_Sound::ChangeVolume(Data::Sound channel, float volume) {
+  if (channel == Data::Sound::Bgm) {
+    if (music_ && music_->voice_) music_->voice_->SetVolume(music_->data_.Volume * volume);
+    return;
+  }
+  for (const auto& effect : effects_) {
+    if (effect->Type() == channel && effect->voice_) effect->voice_->SetVolume(effect->data_.Volume * volume);
+  }
+}
+
+void Manager_Sound::LowerMusic(float volume) {
+  if (!savedMusicLevel_) savedMusicLevel_ = volumes_[0];
+  SetVolume(Data::Sound::Bgm, volume);
+}
+
+void Manager_Sound::RestoreMusic() {
+  for (const auto& effect : effects_) effect->lowersMusic_ = false;
+  if (!savedMusicLevel_ || musicMuted_) return;
+  const float level = *savedMusicLevel_;
+  savedMusicLevel_.reset();
+  if (IsMusicOn()) {
+    SetVolume(Data::Sound::Bgm, level);
+  } else {
+    // Switched off meanwhile: silent either way, and at its level when switched on again.
+    SetBaseVolume(Data::Sound::Bgm, level);
+  }
+}
+
+void Manager_Sound::SetGameBgmMute(bool isMute) {
+  if (!IsMusicOn() || isMute == musicMuted_) return;
+  if (isMute) {
+    if (!savedMusicLevel_) savedMusicLevel_ = volumes_[0];
+    musicMuted_ = true;
+    SetVolume(Data::Sound::Bgm, 0.0f);
+    return;
+  }
+  musicMuted_ = false;
+  const float level = savedMusicLevel_.value_or(1.0f);
+  savedMusicLevel_.reset();
+  for (const auto& effect : effects_) effect->lowersMusic_ = false;
+  SetVolume(Data::Sound::Bgm, level);
 }
 
 void Manager_Sound::SetMusicOn(bool on) {
-  musicOn_ = on;
+  if (const auto options = Options()) options->BGM = on;
   ApplyMusicVolume();
 }
 
+bool Manager_Sound::IsMusicOn() const {
+  const auto options = Options();
+  return options && options->BGM;
+}
+
+void Manager_Sound::SetEffectsOn(bool on) {
+  if (const auto options = Options()) options->SFX = on;
+  for (Data::Sound type : {Data::Sound::Sfx, Data::Sound::UI, Data::Sound::Voice}) ChangeVolume(type, GetBaseVolume(type));
+}
+
+bool Manager_Sound::IsEffectsOn() const {
+  const auto options = Options();
+  return options && options->SFX;
+}
+
 float Manager_Sound::MusicVolume() const { return music_ && music_->voice_ ? music_->voice_->Volume() : 0.0f; }
+
+void Manager_Sound::AllStop() {
+  Stop(true);
+  Stop(false);
+}
+
+void Manager_Sound::Clear() {
+  AllStop();
+  cachedClips_.clear();
+}
 
 std::shared_ptr<Player_Sound> Manager_Sound::MusicPlayer() {
   Sweep();
@@ -254,22 +478,7 @@ std::vector<std::shared_ptr<Player_Sound>> Manager_Sound::PlayingEffects() {
   return effects_;
 }
 
-void Manager_Sound::ApplyMusicVolume() {
-  if (!music_ || !music_->voice_) return;
-  float volume = music_->data_.Volume * GetVolume(Data::Sound::Bgm);
-  if (!musicOn_) {
-    volume = 0.0f;
-  } else {
-    // The latest effect still lowering the music sets its volume.
-    for (auto it = effects_.rbegin(); it != effects_.rend(); ++it) {
-      if ((*it)->lowersMusic_) {
-        volume = (*it)->data_.BgmVolume * GetVolume(Data::Sound::Bgm);
-        break;
-      }
-    }
-  }
-  music_->voice_->SetVolume(volume);
-}
+void Manager_Sound::ApplyMusicVolume() { ChangeVolume(Data::Sound::Bgm, GetBaseVolume(Data::Sound::Bgm)); }
 
 void Manager_Sound::OnReleased(Player_Sound& player, std::shared_ptr<eng::AudioSource> voice, bool asked) {
   if (asked) requests_.push_back("stop " + player.Code());
@@ -282,9 +491,10 @@ void Manager_Sound::OnReleased(Player_Sound& player, std::shared_ptr<eng::AudioS
   // Keep the handle alive until this call is done: the list may hold its last reference.
   const std::shared_ptr<Player_Sound> keep = *it;
   effects_.erase(it);
+  // The first lowering effect to end brings the music back.
+  if (player.lowersMusic_) RestoreMusic();
   player.lowersMusic_ = false;
-  freeVoices_.push_back(std::move(voice));
-  ApplyMusicVolume();
+  if (static_cast<int>(freeVoices_.size()) < kMaxIdleVoices) freeVoices_.push_back(std::move(voice));
 }
 
 }  // namespace Corvel::UIKit

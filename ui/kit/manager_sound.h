@@ -3,6 +3,17 @@
 // clip is the built-in audio clip at the entry's path. Music plays on the one music player;
 // every other type plays as a one-shot effect on a pooled voice.
 //
+// Volumes: a sound plays at its entry's volume times the base volume of its type, 0 while the
+// type's switch (music, or effects for every other type) of the stored game options is off.
+// The base volumes start from the stored options; SetVolume holds them to the maximum of the
+// constant table. An effect that asks for another music volume lowers the music until the
+// first such effect ends, which brings the music back to the level it had before; a muted
+// music (SetGameBgmMute) is left alone and comes back to that level when unmuted.
+//
+// Clips: an entry's path is looked up below the current game's sound bundle, then the common
+// one, then the built-in sound resources (by asset GUID), else as a built-in path itself.
+// Effect clips are cached by path; music clips are loaded each time.
+//
 // Each started sound is its own Player_Sound handle: releasing it gives its voice back, and
 // a released handle controls nothing any more, so a caller holding an old handle cannot stop
 // a later sound that reuses the voice. Effects that ran out are released on the next call to
@@ -19,6 +30,7 @@
 #include <vector>
 
 #include "data/tables/lookup_tables.h"
+#include "engine/tasks/task.h"
 #include "foundation/core/singleton.h"
 #include "foundation/util/foundation_ports.h"
 
@@ -32,7 +44,7 @@ namespace Corvel::UIKit {
 class Manager_Sound;
 
 // One started sound.
-class Player_Sound : public Corvel::Util::IPlayingSound {
+class Player_Sound : public Corvel::Util::IPlayingSound, public std::enable_shared_from_this<Player_Sound> {
  public:
   ~Player_Sound() override;
   const std::string& Code() const { return data_.Code; }
@@ -44,6 +56,15 @@ class Player_Sound : public Corvel::Util::IPlayingSound {
   void Stop() override { Release(); }
   void SetPitch(float pitch);
   float Pitch() const;
+  // After `delay` seconds of game time, lowers the volume to 0 over `fadeTime` seconds (of
+  // frame time) from its level, then releases the sound.
+  void SetFadeOut(float delay, float fadeTime) { FadeOut(delay, fadeTime); }
+  void FadeOut(float delay, float fadeTime);
+  // After `delay` seconds of game time, starts the clip again from 0 volume and raises it by
+  // 0.2 per `fadeTime` seconds up to its level (so a level of 1 takes 5 × fadeTime). It
+  // neither runs the code's start action nor ends the sound. A later fade or a release ends
+  // a running fade.
+  void FadeIn(float delay, float fadeTime);
   float Volume() const;
   // Not released, and its voice plays (or waits for its delayed start).
   bool IsPlaying() const;
@@ -58,16 +79,30 @@ class Player_Sound : public Corvel::Util::IPlayingSound {
 
   // Releases; `asked` false for an effect that ran out by itself.
   void Retire(bool asked);
+  // Runs over frames on a weak handle: ends once the player is gone, released or another
+  // fade started.
+  static eng::task::Task<void> RunFade(std::weak_ptr<Player_Sound> weak, int generation, bool in, float delay,
+                                       float fadeTime);
+  static std::shared_ptr<Player_Sound> Fading(const std::weak_ptr<Player_Sound>& weak, int generation);
+  float Level() const;
 
   Data::SoundData data_;
   std::shared_ptr<eng::AudioSource> voice_;
   // Set while this effect holds the music at its entry's music volume.
   bool lowersMusic_ = false;
+  // Counts fades and releases: a fade runs while it is the latest.
+  int fadeGeneration_ = 0;
 };
 
 class Manager_Sound : public ::Util::Runtime::Singleton<Manager_Sound> {
  public:
   static constexpr int kDefaultMaxOneShots = 16;
+  static constexpr const char* SoundBundleRoot = "Assets/Bundles/{0}/Sound_bundle";
+  static constexpr const char* SoundBundleCommonRoot = "Assets/Bundles/Common/Sound_bundle";
+  static constexpr const char* SoundResourceRoot = "Assets/Resources/Sound";
+  // Voices made at set-up, and the most idle voices kept.
+  static constexpr int kInitialVoices = 10;
+  static constexpr int kMaxIdleVoices = 20;
 
   ~Manager_Sound();
 
@@ -97,14 +132,43 @@ class Manager_Sound : public ::Util::Runtime::Singleton<Manager_Sound> {
   // Every effect of the code stops and is released.
   void StopEfx(std::string_view code);
 
-  // The volume of a channel (the sound types), held to 0..1; every sound of the channel plays
-  // at its entry's volume times this. Playing sounds follow a change at once.
+  // The base volume of a type, held to 0..GetMaxVol; playing sounds follow at once.
   void SetVolume(Data::Sound channel, float volume);
-  float GetVolume(Data::Sound channel) const;
+  // Stores a base volume as given, without changing playing sounds.
+  void SetBaseVolume(Data::Sound channel, float volume);
+  // The stored base volume, 0 while the type's switch is off.
+  float GetBaseVolume(Data::Sound channel) const;
+  float GetVolume(Data::Sound channel) const { return GetBaseVolume(channel); }
+  // "SoundBgmMaxVol" for the music, "SoundSfxMaxVol" for the effect types (1 when the
+  // constant table has no such key).
+  float GetMaxVol(Data::Sound channel) const;
+  // Playing sounds of the type take the volume (times their entry's volume).
+  void ChangeVolume(Data::Sound channel, float volume);
+  // Silences the music (while the music switch is on) and brings back its earlier level.
+  void SetGameBgmMute(bool isMute);
 
-  // Music switched off keeps the music player silent and its volume unlowered.
+  // The music switch (BGM) and the effects switch (SFX) of the stored game options.
   void SetMusicOn(bool on);
-  bool IsMusicOn() const { return musicOn_; }
+  bool IsMusicOn() const;
+  void SetEffectsOn(bool on);
+  bool IsEffectsOn() const;
+
+  // "SoundSameTimeMaxCount" and "OneShotSoundMaxCount" of the constant table; without the
+  // key, an entry's Channel (0: no limit) and SetMaxOneShots.
+  int GetSameTimeMaxCount() const;
+  int GetOneShotSoundMaxCount() const;
+  // The code's copies (waiting ones included, case kept) have reached their limit.
+  bool IsSameMaxSound(std::string_view code) const;
+
+  // The asset GUID of a sound path below the three roots, the first found; empty if none.
+  std::string PathToGuid(std::string_view path) const;
+  static std::string GetGuid(std::string_view rootPath, std::string_view path);
+  // The clip of a path: music loaded each time, effects cached by path. Null when none.
+  std::shared_ptr<eng::AudioClip> GetOrAddAudioClip(const std::string& path, Data::Sound type);
+  // Every sound stops (the music too); Clear also forgets the cached clips.
+  void AllStop();
+  void Clear();
+  int IdleVoiceCount() const { return static_cast<int>(freeVoices_.size()); }
   // The volume the music player has now (0 without music).
   float MusicVolume() const;
   // The playing music, or empty.
@@ -130,7 +194,9 @@ class Manager_Sound : public ::Util::Runtime::Singleton<Manager_Sound> {
     double lastCall = 0;
   };
 
-  std::shared_ptr<eng::AudioClip> ClipOf(const Data::SoundData& data) const;
+  std::shared_ptr<eng::AudioClip> ClipOf(const Data::SoundData& data);
+  void LowerMusic(float volume);
+  void RestoreMusic();
   void Sweep();
   void OnReleased(Player_Sound& player, std::shared_ptr<eng::AudioSource> voice, bool asked);
   void ApplyMusicVolume();
@@ -143,9 +209,12 @@ class Manager_Sound : public ::Util::Runtime::Singleton<Manager_Sound> {
   std::vector<std::shared_ptr<Player_Sound>> effects_;
   std::vector<std::shared_ptr<eng::AudioSource>> freeVoices_;
   std::shared_ptr<eng::AudioSource> musicVoice_;
+  std::map<std::string, std::shared_ptr<eng::AudioClip>, std::less<>> cachedClips_;
   int maxOneShots_ = kDefaultMaxOneShots;
-  bool musicOn_ = true;
   float volumes_[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+  // The music level kept while an effect lowers the music or the music is muted.
+  std::optional<float> savedMusicLevel_;
+  bool musicMuted_ = false;
   std::vector<std::string> requests_;
 };
 

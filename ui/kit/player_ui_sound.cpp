@@ -12,7 +12,27 @@
 namespace Corvel::UIKit {
 
 void Player_UI_Sound::PlaySound() {
-  Manager_Sound::Instance().PlaySound(SoundCode.empty() ? kDefaultSoundCode : SoundCode, 1.0f);
+  if (SoundCode.empty()) SoundCode = kDefaultSoundCode;
+  Manager_Sound::Instance().PlaySound(SoundCode, 1.0f);
+}
+
+void Component_Sound_Game_Object::OnEnable() {
+  // The code's start action may disable or destroy this object: its OnDisable has then run
+  // already, so a loop it started is stopped here.
+  const std::weak_ptr<const void> alive = _life.Watch();
+  std::shared_ptr<Player_Sound> player = Manager_Sound::Instance().PlaySound(Code, 1.0f);
+  if (alive.expired() || !IsAlive() || !IsActiveAndEnabled()) {
+    if (player && player->SoundData().IsLoop) player->Release();
+    return;
+  }
+  _soundPlayer = std::move(player);
+}
+
+void Component_Sound_Game_Object::OnDisable() {
+  // A one-shot sound is left to end by itself.
+  std::shared_ptr<Player_Sound> player = std::move(_soundPlayer);
+  if (!player || player->IsReleased() || !player->SoundData().IsLoop) return;
+  if (Manager_Sound::IsValidInstance()) player->Release();
 }
 
 void Player_UI_Sound::Start() {

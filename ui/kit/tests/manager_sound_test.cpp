@@ -13,9 +13,15 @@
 #include "engine/audio/audio_clock.h"
 #include "engine/core/log.h"
 #include "testing/frame_driver.h"
+#include "app/services/manager_game_option.h"
+#include "engine/core/object.h"
+#include "engine/core/scene_object.h"
+#include "foundation/util/foundation_ports.h"
 #include "ui/kit/manager_sound.h"
+#include "ui/kit/player_ui_sound.h"
 
 namespace {
+namespace manager_sound_test {
 
 using Corvel::Data::Sound;
 using Corvel::Data::SoundData;
@@ -43,6 +49,18 @@ void TableSound(const std::string& code, Sound type, double seconds = 2.0, float
   data->BgmVolume = bgmVolume;
   Corvel::Data::Manager_Table_Data::Instance().Container_Sound_Data()->AddData(data);
 }
+
+void Constant(const std::string& key, const std::string& value) {
+  auto record = std::make_shared<Corvel::Data::Data_Constant>();
+  record->Key = key;
+  record->Value = rt::NStr(value);
+  Corvel::Data::Manager_Table_Data::Instance().Container_Constant_Data()->AddData(record);
+}
+
+class SolitaireSettings : public Corvel::Util::IGameSettings {
+ public:
+  std::string Code() override { return "SOLITAIRE"; }
+};
 
 class ManagerSoundTest : public ::testing::Test {
  protected:
@@ -105,28 +123,89 @@ TEST_F(ManagerSoundTest, AnEffectsMusicVolumeHoldsUntilItIsReleasedOrRunsOut) {
   TableSound("S_LOOP", Sound::Sfx, 1.0, 0.5f, true);
   TableSound("S_VOICE", Sound::Voice, 5.0, 0.4f);
   auto music = Sounds().PlaySound("M_GAME", 1.0f);
-  EXPECT_FLOAT_EQ(Sounds().MusicVolume(), 0.8f);
+  EXPECT_FLOAT_EQ(Sounds().MusicVolume(), 0.8f);  // base 1 × the entry's 0.8
   auto loop = Sounds().PlaySound("S_LOOP", 1.0f);  // a looping effect leaves the music alone
   EXPECT_FLOAT_EQ(Sounds().MusicVolume(), 0.8f);
   auto voice = Sounds().PlaySound("S_VOICE", 1.0f);
-  EXPECT_FLOAT_EQ(Sounds().MusicVolume(), 0.4f);
+  EXPECT_FLOAT_EQ(Sounds().MusicVolume(), 0.4f * 0.8f);
   voice->Release();
   EXPECT_FLOAT_EQ(Sounds().MusicVolume(), 0.8f);
 
   Sounds().PlaySound("S_FANFARE", 1.0f);
-  EXPECT_FLOAT_EQ(Sounds().MusicVolume(), 0.25f);
+  EXPECT_FLOAT_EQ(Sounds().MusicVolume(), 0.25f * 0.8f);
   driver_.TickFor(1.2);  // the fanfare ran out
   EXPECT_FALSE(Sounds().IsPlayingSound(false, "S_FANFARE"));
   EXPECT_FLOAT_EQ(Sounds().MusicVolume(), 0.8f);
   EXPECT_TRUE(Sounds().IsPlayingSound(false, "S_LOOP"));
 
-  // Music switched off stays silent, whatever an effect asks.
+  // Music switched off stays silent and unlowered, whatever an effect asks.
   Sounds().SetMusicOn(false);
   Sounds().PlaySound("S_VOICE", 1.0f);
   EXPECT_FLOAT_EQ(Sounds().MusicVolume(), 0.0f);
   Sounds().SetMusicOn(true);
-  EXPECT_FLOAT_EQ(Sounds().MusicVolume(), 0.4f);
+  EXPECT_FLOAT_EQ(Sounds().MusicVolume(), 0.8f);
   EXPECT_TRUE(music->IsPlaying());
+}
+
+TEST_F(ManagerSoundTest, TheMusicComesBackToThePlayersLevelAfterTheFirstLoweringEnds) {
+  TableSound("M_GAME", Sound::Bgm, 60, 1, true);
+  TableSound("S_A", Sound::Sfx, 5.0, 0.3f);
+  TableSound("S_B", Sound::Sfx, 5.0, 0.5f);
+  Sounds().PlaySound("M_GAME", 1.0f);
+  Sounds().SetVolume(Sound::Bgm, 0.6f);  // the player's own level
+  EXPECT_FLOAT_EQ(Sounds().MusicVolume(), 0.6f * 0.8f);
+  auto a = Sounds().PlaySound("S_A", 1.0f);
+  EXPECT_FLOAT_EQ(Sounds().GetBaseVolume(Sound::Bgm), 0.3f);
+  auto b = Sounds().PlaySound("S_B", 1.0f);
+  EXPECT_FLOAT_EQ(Sounds().GetBaseVolume(Sound::Bgm), 0.5f);
+  a->Release();  // the first to end brings the music back, not to 1
+  EXPECT_FLOAT_EQ(Sounds().GetBaseVolume(Sound::Bgm), 0.6f);
+  EXPECT_FLOAT_EQ(Sounds().MusicVolume(), 0.6f * 0.8f);
+  b->Release();
+  EXPECT_FLOAT_EQ(Sounds().GetBaseVolume(Sound::Bgm), 0.6f);
+
+  // Switched off while lowered, it is at its level again when switched back on.
+  auto c = Sounds().PlaySound("S_A", 1.0f);
+  Sounds().SetMusicOn(false);
+  c->Release();
+  Sounds().SetMusicOn(true);
+  EXPECT_FLOAT_EQ(Sounds().GetBaseVolume(Sound::Bgm), 0.6f);
+
+  // Without a level of its own the music returns to 1.
+  Sounds().SetVolume(Sound::Bgm, 1.0f);
+  Sounds().PlaySound("S_A", 1.0f)->Release();
+  EXPECT_FLOAT_EQ(Sounds().GetBaseVolume(Sound::Bgm), 1.0f);
+}
+
+TEST_F(ManagerSoundTest, AMutedMusicIsLeftAloneByEffectsAndComesBackToItsLevel) {
+  TableSound("M_GAME", Sound::Bgm, 60, 1, true);
+  TableSound("S_A", Sound::Sfx, 1.0, 0.3f);
+  Sounds().PlaySound("M_GAME", 1.0f);
+  Sounds().SetVolume(Sound::Bgm, 0.7f);
+  Sounds().SetGameBgmMute(true);
+  EXPECT_FLOAT_EQ(Sounds().MusicVolume(), 0.0f);
+  auto a = Sounds().PlaySound("S_A", 1.0f);  // does not raise the muted music
+  EXPECT_FLOAT_EQ(Sounds().MusicVolume(), 0.0f);
+  a->Release();
+  EXPECT_FLOAT_EQ(Sounds().MusicVolume(), 0.0f);
+  Sounds().SetGameBgmMute(false);  // back to the level before, not 1
+  EXPECT_FLOAT_EQ(Sounds().GetBaseVolume(Sound::Bgm), 0.7f);
+  EXPECT_FLOAT_EQ(Sounds().MusicVolume(), 0.7f * 0.8f);
+
+  // Muted while an effect lowers it, it comes back to the level before the effect.
+  auto lowering = Sounds().PlaySound("S_A", 1.0f);
+  EXPECT_FLOAT_EQ(Sounds().GetBaseVolume(Sound::Bgm), 0.3f);
+  Sounds().SetGameBgmMute(true);
+  lowering->Release();
+  EXPECT_FLOAT_EQ(Sounds().MusicVolume(), 0.0f);
+  Sounds().SetGameBgmMute(false);
+  EXPECT_FLOAT_EQ(Sounds().GetBaseVolume(Sound::Bgm), 0.7f);
+
+  // With the music switched off, muting changes nothing.
+  Sounds().SetMusicOn(false);
+  Sounds().SetGameBgmMute(true);
+  Sounds().SetMusicOn(true);
+  EXPECT_FLOAT_EQ(Sounds().MusicVolume(), 0.7f * 0.8f);
 }
 
 TEST_F(ManagerSoundTest, LimitsPerCodeAndForAllEffectsRefuseFurtherPlays) {
@@ -247,4 +326,265 @@ TEST_F(ManagerSoundTest, FollowOnSoundsCountUpWithinTheTimeAndStartOverAfterTheT
   EXPECT_EQ(std::vector<std::string>(played.begin(), played.begin() + 13), expected);
 }
 
+TEST_F(ManagerSoundTest, TheConstantTablesLimitsRefuseCopiesAndFurtherEffects) {
+  Constant("SoundSameTimeMaxCount", "2");
+  Constant("OneShotSoundMaxCount", "4");
+  TableSound("M_GAME", Sound::Bgm, 60, 1, true);
+  TableSound("S_HIT", Sound::Sfx, 2.0);
+  TableSound("S_LATE", Sound::Sfx, 2.0, 1, false, 0, 5.0f);
+  TableSound("S_OTHER", Sound::Sfx);
+  eng::LogCapture logs;
+  ASSERT_NE(Sounds().PlaySound("S_HIT", 1.0f), nullptr);
+  auto second = Sounds().PlaySound("S_HIT", 1.0f);
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(Sounds().PlaySound("s_hit", 1.0f), nullptr);  // another code: unknown
+  logs.Clear();
+  EXPECT_EQ(Sounds().PlaySound("S_HIT", 1.0f), nullptr);  // a third copy, silently
+  EXPECT_FALSE(logs.Contains(eng::LogLevel::Warning, "MaxSound"));
+  second->Release();
+  EXPECT_NE(Sounds().PlaySound("S_HIT", 1.0f), nullptr);
+
+  // A copy waiting for its delay counts.
+  ASSERT_NE(Sounds().PlaySound("S_LATE", 1.0f), nullptr);
+  ASSERT_NE(Sounds().PlaySound("S_LATE", 1.0f), nullptr);
+  EXPECT_EQ(Sounds().PlaySound("S_LATE", 1.0f), nullptr);
+
+  // Four effects are busy: the next one is refused with a warning; music still plays.
+  EXPECT_EQ(Sounds().PlaySound("S_OTHER", 1.0f), nullptr);
+  EXPECT_TRUE(logs.Contains(eng::LogLevel::Warning, "  [SoundManaager] sfx MaxSound: S_OTHER"));
+  EXPECT_NE(Sounds().PlaySound("M_GAME", 1.0f), nullptr);
+}
+
+TEST_F(ManagerSoundTest, ZeroLimitsLetNoEffectPlayButMusicPlays) {
+  Constant("SoundSameTimeMaxCount", "0");
+  Constant("OneShotSoundMaxCount", "0");
+  TableSound("M_GAME", Sound::Bgm, 60, 1, true);
+  TableSound("S_HIT", Sound::Sfx);
+  EXPECT_EQ(Sounds().PlaySound("S_HIT", 1.0f), nullptr);
+  EXPECT_NE(Sounds().PlaySound("M_GAME", 1.0f), nullptr);
+  EXPECT_TRUE(Sounds().IsPlayingSound(true, "M_GAME"));
+}
+
+TEST_F(ManagerSoundTest, ClipsComeFromTheGamesBundleThenTheCommonOneThenTheResources) {
+  Corvel::Util::FoundationPorts::SetGameSettings(std::make_shared<SolitaireSettings>());
+  struct Case {
+    const char* root;  // where the clip lies; empty: nowhere
+    const char* expected;
+  };
+  int n = 0;
+  for (const Case& c : std::vector<Case>{{"Assets/Bundles/SOLITAIRE/Sound_bundle", "game"},
+                                         {"Assets/Bundles/Common/Sound_bundle", "common"},
+                                         {"Assets/Resources/Sound", "resources"},
+                                         {"", ""}}) {
+    SCOPED_TRACE(c.expected);
+    const std::string path = "sfx/clip" + std::to_string(++n);
+    if (*c.root) {
+      const std::string full = std::string(c.root) + "/" + path;
+      eng::AssetRegistry::RegisterBuiltIn<eng::AudioClip>(full, std::make_shared<eng::AudioClip>(c.expected, 1000, 1, 1000));
+      eng::AssetRegistry::RegisterGuid("guid-" + path, full);
+    }
+    auto data = std::make_shared<SoundData>();
+    data->Code = "S_ROOT_" + std::to_string(n);
+    data->Path = path;
+    data->Type = Sound::Sfx;
+    Corvel::Data::Manager_Table_Data::Instance().Container_Sound_Data()->AddData(data);
+    eng::LogCapture logs;
+    auto player = Sounds().PlaySound(data->Code, 1.0f);
+    if (*c.root) {
+      ASSERT_NE(player, nullptr);
+      EXPECT_EQ(Sounds().GetOrAddAudioClip(path, Sound::Sfx)->Name(), c.expected);
+    } else {
+      EXPECT_EQ(player, nullptr);
+      EXPECT_TRUE(logs.Contains(eng::LogLevel::Warning, "  [SoundManaager] Empty AudioClip , code: S_ROOT_4"));
+    }
+  }
+  // The game's own clip of a common path wins.
+  const std::string common = "Assets/Bundles/Common/Sound_bundle/sfx/shared";
+  const std::string own = "Assets/Bundles/SOLITAIRE/Sound_bundle/sfx/shared";
+  eng::AssetRegistry::RegisterBuiltIn<eng::AudioClip>(common, std::make_shared<eng::AudioClip>("common", 1000, 1, 1000));
+  eng::AssetRegistry::RegisterGuid("guid-common", common);
+  eng::AssetRegistry::RegisterBuiltIn<eng::AudioClip>(own, std::make_shared<eng::AudioClip>("own", 1000, 1, 1000));
+  eng::AssetRegistry::RegisterGuid("guid-own", own);
+  EXPECT_EQ(Sounds().PathToGuid("sfx/shared"), "guid-own");
+  EXPECT_EQ(Manager_Sound::GetGuid("", "sfx/shared"), "");
+}
+
+TEST_F(ManagerSoundTest, VolumesAreTheStoredBaseTimesTheEntryAndZeroWithTheSwitchOff) {
+  auto options = Corvel::Manager_Game_Option::Instance()->GameOption();
+  options->SoundVolume = {0.9f, 0.5f, 0.95f, 1.0f};
+  Constant("SoundBgmMaxVol", "0.8");
+  Constant("SoundSfxMaxVol", "0.7");
+  TableSound("M_GAME", Sound::Bgm, 60, 1, true);
+  TableSound("S_HIT", Sound::Sfx);
+  TableSound("S_CLICK", Sound::UI);
+  // The stored start levels are not held to the maximum volumes.
+  EXPECT_FLOAT_EQ(Sounds().GetBaseVolume(Sound::Bgm), 0.9f);
+  EXPECT_FLOAT_EQ(Sounds().GetBaseVolume(Sound::UI), 0.95f);
+  auto music = Sounds().PlaySound("M_GAME", 1.0f);
+  auto hit = Sounds().PlaySound("S_HIT", 1.0f);
+  auto click = Sounds().PlaySound("S_CLICK", 1.0f);
+  EXPECT_FLOAT_EQ(music->Volume(), 0.9f * 0.8f);
+  EXPECT_FLOAT_EQ(hit->Volume(), 0.5f * 0.8f);
+  EXPECT_FLOAT_EQ(click->Volume(), 0.95f * 0.8f);
+
+  Sounds().SetVolume(Sound::Bgm, 1.0f);
+  Sounds().SetVolume(Sound::UI, 1.0f);
+  EXPECT_FLOAT_EQ(Sounds().GetBaseVolume(Sound::Bgm), 0.8f);
+  EXPECT_FLOAT_EQ(Sounds().GetBaseVolume(Sound::UI), 0.7f);
+  EXPECT_FLOAT_EQ(music->Volume(), 0.8f * 0.8f);
+  EXPECT_FLOAT_EQ(click->Volume(), 0.7f * 0.8f);
+  EXPECT_FLOAT_EQ(hit->Volume(), 0.5f * 0.8f);
+
+  Sounds().SetEffectsOn(false);
+  EXPECT_FLOAT_EQ(Sounds().GetBaseVolume(Sound::Sfx), 0.0f);
+  EXPECT_FLOAT_EQ(hit->Volume(), 0.0f);
+  EXPECT_FLOAT_EQ(Sounds().PlaySound("S_CLICK", 1.0f)->Volume(), 0.0f);
+  EXPECT_FLOAT_EQ(music->Volume(), 0.8f * 0.8f);
+  Sounds().SetMusicOn(false);
+  EXPECT_FLOAT_EQ(music->Volume(), 0.0f);
+  EXPECT_FALSE(options->BGM);
+}
+
+TEST_F(ManagerSoundTest, TwentyIdleVoicesAreKept) {
+  Sounds().SetMaxOneShots(30);
+  TableSound("S_HIT", Sound::Sfx);
+  EXPECT_EQ(Sounds().IdleVoiceCount(), 10);
+  std::vector<std::shared_ptr<Player_Sound>> players;
+  for (int i = 0; i < 25; ++i) players.push_back(Sounds().PlaySound("S_HIT", 1.0f));
+  EXPECT_EQ(Sounds().PlayingEffects().size(), 25u);
+  EXPECT_EQ(Sounds().IdleVoiceCount(), 0);
+  for (auto& player : players) player->Release();
+  EXPECT_EQ(Sounds().IdleVoiceCount(), 20);
+  EXPECT_TRUE(Sounds().PlayingEffects().empty());
+}
+
+TEST_F(ManagerSoundTest, AButtonSoundWithoutCodeTakesThePositiveOne) {
+  Sounds().AddSound("UI_BUTTON_POSITIVE");
+  auto* sound = eng::SceneObject::Create("Button")->AddComponent<Corvel::UIKit::Player_UI_Sound>();
+  sound->PlaySound();
+  EXPECT_EQ(sound->SoundCode, "UI_BUTTON_POSITIVE");
+  EXPECT_TRUE(Sounds().IsPlayingSound(false, "UI_BUTTON_POSITIVE"));
+}
+
+TEST_F(ManagerSoundTest, AnObjectsLoopingSoundStopsWhenItIsDisabledAndAOneShotPlaysOn) {
+  TableSound("S_LOOP", Sound::Sfx, 1.0, 1, true);
+  TableSound("S_ONCE", Sound::Sfx, 5.0);
+  struct Case {
+    const char* code;
+    bool playsOn;
+  };
+  for (const Case& c : std::vector<Case>{{"S_LOOP", false}, {"S_ONCE", true}}) {
+    SCOPED_TRACE(c.code);
+    eng::SceneObject* object = eng::SceneObject::Create("Sounding");
+    object->SetActive(false);
+    auto* sound = object->AddComponent<Corvel::UIKit::Component_Sound_Game_Object>();
+    sound->Code = c.code;
+    object->SetActive(true);
+    EXPECT_TRUE(Sounds().IsPlayingSound(false, c.code));
+    object->SetActive(false);
+    EXPECT_EQ(Sounds().IsPlayingSound(false, c.code), c.playsOn);
+    Sounds().Stop(false);
+  }
+}
+
+TEST_F(ManagerSoundTest, AnObjectDestroyedOrDisabledByItsSoundsStartActionStopsItsLoop) {
+  TableSound("S_LOOP", Sound::Sfx, 1.0, 1, true);
+  for (bool destroy : {true, false}) {
+    SCOPED_TRACE(destroy ? "destroyed" : "disabled");
+    eng::SceneObject* object = eng::SceneObject::Create("Sounding");
+    object->SetActive(false);
+    auto* sound = object->AddComponent<Corvel::UIKit::Component_Sound_Game_Object>();
+    sound->Code = "S_LOOP";
+    Sounds().SetPlaySoundAction("S_LOOP", [object, destroy] {
+      if (destroy) {
+        eng::DestroyImmediate(object);
+      } else {
+        object->SetActive(false);
+      }
+    });
+    object->SetActive(true);
+    driver_.Tick();
+    EXPECT_FALSE(Sounds().IsPlayingSound(false, "S_LOOP"));
+    Sounds().SetPlaySoundAction("S_LOOP", {});
+  }
+}
+
+TEST_F(ManagerSoundTest, AFadeInReachesALevelOfOneInFiveFadeTimesAndAFadeOutReleases) {
+  driver_.SetStep(0.125);
+  RegisterClip("S_LOOP", 10.0);
+  auto data = std::make_shared<SoundData>();
+  data->Code = "S_LOOP";
+  data->Path = "Sound/S_LOOP";
+  data->Type = Sound::Sfx;
+  data->Volume = 1.0f;
+  data->IsLoop = true;
+  data->BgmVolume = 1.0f;
+  Corvel::Data::Manager_Table_Data::Instance().Container_Sound_Data()->AddData(data);
+  auto player = Sounds().PlaySound("S_LOOP", 1.0f);
+  ASSERT_NE(player, nullptr);
+  player->FadeIn(0.0f, 0.2f);  // 0.2 per 0.2 s: 1 s to full
+  EXPECT_FLOAT_EQ(player->Volume(), 0.0f);
+  driver_.Tick(4);
+  EXPECT_FLOAT_EQ(player->Volume(), 0.5f);
+  driver_.Tick(3);
+  EXPECT_LT(player->Volume(), 1.0f);
+  driver_.Tick();
+  EXPECT_FLOAT_EQ(player->Volume(), 1.0f);
+  driver_.Tick(4);
+  EXPECT_FLOAT_EQ(player->Volume(), 1.0f);
+
+  // Out from its level over the fade time, after the delay; then it is released.
+  player->SetFadeOut(0.25f, 0.5f);
+  driver_.Tick(2);
+  EXPECT_FLOAT_EQ(player->Volume(), 1.0f);
+  driver_.Tick(3);
+  EXPECT_LT(player->Volume(), 1.0f);
+  EXPECT_GT(player->Volume(), 0.0f);
+  driver_.Tick(4);
+  EXPECT_TRUE(player->IsReleased());
+  EXPECT_FALSE(Sounds().IsPlayingSound(false, "S_LOOP"));
+
+  // A fade of a sound released meanwhile, or whose handle is dropped, ends quietly.
+  auto again = Sounds().PlaySound("S_LOOP", 1.0f);
+  again->FadeIn(0.0f, 1.0f);
+  again->Release();
+  auto dropped = Sounds().PlaySound("S_LOOP", 1.0f);
+  dropped->FadeOut(0.0f, 1.0f);
+  dropped.reset();
+  Sounds().Stop(false);
+  driver_.Tick(20);
+  EXPECT_TRUE(again->IsReleased());
+  EXPECT_TRUE(Sounds().PlayingEffects().empty());
+}
+
+TEST_F(ManagerSoundTest, ThreeNumberedSoundsGoRoundAndStartOverAfterASecondsPause) {
+  for (int i = 1; i <= 3; ++i) TableSound("C_" + std::to_string(i), Sound::Sfx, 0.1);
+  std::vector<std::string> played;
+  auto play = [&] {
+    auto player = Sounds().ContinuePlaySound("C", 3, 1.0f);
+    played.push_back(player ? player->Code() : "none");
+  };
+  for (int i = 0; i < 4; ++i) {
+    play();
+    driver_.Clock().Advance(0.9);
+  }
+  driver_.Clock().Advance(0.1);  // a whole second since the last one
+  play();
+  EXPECT_EQ(played, (std::vector<std::string>{"C_1", "C_2", "C_3", "C_1", "C_1"}));
+}
+
+TEST_F(ManagerSoundTest, StopEfxKeepsTheLetterCaseAndADelayScaleOfZeroStartsAtOnce) {
+  TableSound("S_A", Sound::Sfx, 2.0, 1, false, 0, 3.0f);
+  const double now = eng::AudioClock::Now();
+  auto a = Sounds().PlaySound("S_A", 0.0f);
+  ASSERT_NE(a, nullptr);
+  EXPECT_DOUBLE_EQ(a->StartTime(), now);
+  Sounds().StopEfx("s_a");
+  EXPECT_FALSE(a->IsReleased());
+  EXPECT_TRUE(Sounds().IsPlayingSound(false, "s_a"));
+  Sounds().StopEfx("S_A");
+  EXPECT_TRUE(a->IsReleased());
+}
+
+}  // namespace manager_sound_test
 }  // namespace
