@@ -1,0 +1,314 @@
+// The system layer's boxes as callers meet them: the texts shown (error codes and failures by
+// build type), the answer of each way of closing, the callbacks run, the back key and the dim,
+// the resets of a box opened again, the force-update store page and the help popup's opener.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/platform/application.h"
+#include "engine/runtime/exception.h"
+#include "foundation/util/foundation_ports.h"
+#include "net/wire/rpc_exception.h"
+#include "services/open_url.h"
+#include "testing/frame_driver.h"
+#include "ui/kit/manager_sound.h"
+#include "ui/kit/manager_ui_popup.h"
+
+namespace {
+namespace manager_ui_popup_test {
+
+namespace K = Corvel::UIKit;
+namespace S = Corvel::Shared;
+using Build = K::BuildType;
+using Result = K::eBox_UI_Message2_Result;
+
+// The texts of a small table; a key without text shows "@" and the key.
+struct TableStrings final : Corvel::Util::ILocalizedStrings {
+  std::map<std::string, std::string> texts = {{"Unknown_Error", "Something went wrong"},
+                                              {"error_popup_title", "Error"},
+                                              {"error_popup_button", "Confirm"},
+                                              {"EXIST_NICKNAME", "That name is taken"},
+                                              {"common_yes", "Yes"},
+                                              {"common_empty", ""}};
+  std::string GetString(std::string_view key) override {
+    if (key.empty()) return {};
+    auto it = texts.find(std::string(key));
+    return it != texts.end() ? it->second : "@" + std::string(key);
+  }
+  std::shared_ptr<const rt::Culture> CurrentCultureInfo() override { return rt::Culture::Get("en-US"); }
+};
+
+class ManagerUIPopupTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Corvel::Util::FoundationPorts::SetLocalizedStrings(std::make_shared<TableStrings>());
+    K::Manager_Sound::Instance().AddSound("UI_BUTTON_NEGATIVE");
+  }
+  void TearDown() override {
+    K::Manager_UI_Popup::CloseAll();
+    K::Manager_UI_Popup::SetHelpPopupPort(nullptr);
+    Corvel::Util::FoundationPorts::SetLocalizedStrings(nullptr);
+  }
+  static size_t Sounds() { return K::Manager_Sound::Instance().Requests().size(); }
+  static bool HeardBack(size_t since) {
+    const auto& requests = K::Manager_Sound::Instance().Requests();
+    for (size_t i = since; i < requests.size(); ++i) {
+      if (requests[i] == "play UI_BUTTON_NEGATIVE") return true;
+    }
+    return false;
+  }
+  testing_support::FrameDriver driver;
+};
+
+TEST_F(ManagerUIPopupTest, AnErrorCodeShowsItsTextOrTheUnknownErrorTextWithTheCodeByBuild) {
+  struct Case {
+    S::ErrorCode code;
+    Build build;
+    const char* text;
+  };
+  for (const Case& c : {Case{S::ErrorCode::SERVER_MAINTENANCE, Build::Live, "Something went wrong(30)"},
+                        Case{S::ErrorCode::SERVER_MAINTENANCE, Build::QA, "Something went wrong(SERVER_MAINTENANCE)"},
+                        Case{S::ErrorCode::SERVER_MAINTENANCE, Build::Development,
+                             "Something went wrong(SERVER_MAINTENANCE)"},
+                        Case{S::ErrorCode::EXIST_NICKNAME, Build::Live, "That name is taken"},
+                        Case{static_cast<S::ErrorCode>(9999), Build::QA, "Something went wrong(9999)"}}) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(K::Manager_UI_Popup::GetErrorMessage(c.code, c.build), c.text);
+  }
+  EXPECT_EQ(K::Manager_UI_Popup::GetErrorMessageKey(S::ErrorCode::SERVER_MAINTENANCE), "SERVER_MAINTENANCE");
+  EXPECT_EQ(K::Manager_UI_Popup::GetErrorMessageKey(static_cast<S::ErrorCode>(9999)), "9999");
+}
+
+TEST_F(ManagerUIPopupTest, ErrorBoxesOpenOnTheSystemLayerWithTheErrorTitleAndButton) {
+  auto byCode = K::Manager_UI_Popup::GetErrorMessageBox_OK(S::ErrorCode::EXIST_NICKNAME, eUILayer::BASE);
+  auto byKey = K::Manager_UI_Popup::GetErrorMessageBox_OK("EXIST_NICKNAME", "ignored", eUILayer::BASE);
+  for (const auto& box : {byCode, byKey}) {
+    EXPECT_EQ(box->Layer(), eUILayer::SYSTEM);
+    EXPECT_EQ(box->TitleText(), "Error");
+    EXPECT_EQ(box->MessageText(), "That name is taken");
+    EXPECT_EQ(box->OkText(), "Confirm");
+    EXPECT_FALSE(box->HasNoButton());
+    EXPECT_TRUE(box->UseClose());
+  }
+  EXPECT_EQ(K::Manager_UI_Popup::OpenBoxes().size(), 2u);
+}
+
+TEST_F(ManagerUIPopupTest, AFailedRemoteCallShowsTheNetworkTitleAndItsStatusOtherFailuresTheirMessageOutsideLive) {
+  const Corvel::Wire::RpcException rpc(eng::RpcStatus{14, "connection reset"});
+  const rt::Exception other("disk full");
+  struct Case {
+    const std::exception* failure;
+    Build build;
+    const char* title;
+    const char* message;
+  };
+  for (const Case& c : {Case{&rpc, Build::Live, "System_Network_Error_Title", "Something went wrong(14)"},
+                        Case{&rpc, Build::QA, "System_Network_Error_Title", "Something went wrong(Unavailable)"},
+                        Case{&other, Build::Live, "error_popup_title", "Something went wrong"},
+                        Case{&other, Build::QA, "error_popup_title", "Something went wrong(disk full)"}}) {
+    SCOPED_TRACE(c.message);
+    auto box = K::Manager_UI_Popup::GetErrorMessageBox_OK(*c.failure, "", eUILayer::BASE, {}, {}, true, c.build);
+    EXPECT_EQ(box->TitleKey(), c.title);
+    EXPECT_EQ(box->MessageText(), c.message);
+    EXPECT_EQ(box->OkText(), "Confirm");
+    EXPECT_EQ(box->Layer(), eUILayer::SYSTEM);
+    box->PressOk();
+  }
+}
+
+// Each way of closing: the answer, the callback run (before the awaiter resumes), the sound.
+TEST_F(ManagerUIPopupTest, EachWayOfClosingGivesItsAnswerAndRunsItsCallbackBeforeTheAwaiterResumes) {
+  struct Case {
+    const char* name;
+    bool allowBack;
+    void (*press)(K::Box_UI_Message2&);
+    std::optional<Result> answer;  // none: the box stays open
+    const char* callback;          // the callback run, or ""
+    bool negativeSound;
+  };
+  for (const Case& c : {
+           Case{"ok", true, [](K::Box_UI_Message2& b) { b.PressOk(); }, Result::Ok, "ok", false},
+           Case{"no", true, [](K::Box_UI_Message2& b) { b.PressNo(); }, Result::No, "no", false},
+           Case{"close", true, [](K::Box_UI_Message2& b) { b.PressClose(); }, Result::Close, "close", false},
+           Case{"back", true, [](K::Box_UI_Message2& b) { EXPECT_TRUE(b.PressBack()); }, Result::Close, "back", true},
+           Case{"back refused", false, [](K::Box_UI_Message2& b) { EXPECT_FALSE(b.PressBack()); }, std::nullopt, "",
+                false},
+           Case{"dim", true, [](K::Box_UI_Message2& b) { b.PressDim(); }, std::nullopt, "", false},
+       }) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> order;
+    auto box = K::Manager_UI_Popup::GetMessageBox2_OkNo();
+    box->SetOnOk([&] { order.push_back("ok"); })
+        .SetOnNo([&] { order.push_back("no"); })
+        .SetOnClose([&] { order.push_back("close"); })
+        .SetOnBackButton([&] { order.push_back("back"); })
+        .SetOnDim([&] { order.push_back("dim"); })
+        .SetAllowBackButton(c.allowBack);
+    auto awaiter = [](std::shared_ptr<K::Box_UI_Message2> b, std::vector<std::string>& seen) -> eng::task::Task<Result> {
+      const Result r = co_await b->GetResultAsync();
+      seen.push_back("resumed");
+      co_return r;
+    }(box, order);
+    const size_t before = Sounds();
+    c.press(*box);
+    driver.Tick(2);
+    EXPECT_EQ(HeardBack(before), c.negativeSound);
+    if (c.answer) {
+      ASSERT_TRUE(awaiter.IsCompleted());
+      EXPECT_EQ(awaiter.GetResult(), *c.answer);
+      EXPECT_EQ(order, (std::vector<std::string>{c.callback, "resumed"}));
+      EXPECT_FALSE(box->IsOpen());
+    } else {
+      EXPECT_FALSE(awaiter.IsCompleted());
+      EXPECT_TRUE(order.empty());
+      EXPECT_TRUE(box->IsOpen());
+      EXPECT_EQ(box->Result_(), Result::None);
+      box->PressOk();
+    }
+  }
+}
+
+TEST_F(ManagerUIPopupTest, AHiddenCloseButtonLeavesTheBackKeyUnlessBackIsRefused) {
+  auto box = K::Manager_UI_Popup::GetMessageBox2_Ok(false);
+  box->PressClose();  // hidden: ignored
+  EXPECT_TRUE(box->IsOpen());
+  EXPECT_TRUE(box->PressBack());
+  EXPECT_EQ(box->Result_(), Result::Close);
+}
+
+TEST_F(ManagerUIPopupTest, TheHelpButtonCallsBackOnEveryPressAndAReusedBoxClosesOnNoAgain) {
+  int helps = 0;
+  auto box = K::Manager_UI_Popup::GetMessageBox2_OkHelp();
+  K::Box_UI_Message2* first = box.get();
+  box->SetOnNo([&] { ++helps; }).SetOnClose([] { ADD_FAILURE() << "the earlier close callback ran"; });
+  box->SetAllowBackButton(false).SetEnableCloseButton(false);
+  box->PressNo();
+  box->PressNo();
+  EXPECT_EQ(helps, 2);
+  EXPECT_TRUE(box->IsOpen());
+  auto result = box->GetResultAsync();
+  box->PressOk();
+  driver.Tick(2);
+  ASSERT_TRUE(result.IsCompleted());
+  EXPECT_EQ(result.GetResult(), Result::Ok);
+  box.reset();
+  result = {};
+  driver.Tick(1);
+
+  // The kept box is opened again by the two-button builder, with everything reset.
+  auto again = K::Manager_UI_Popup::GetMessageBox2_OkNo(true);
+  ASSERT_EQ(again.get(), first);
+  EXPECT_EQ(again->Result_(), Result::None);
+  EXPECT_TRUE(again->IsBackButton());
+  EXPECT_TRUE(again->UseClose());
+  EXPECT_TRUE(again->NoButtonCloses());
+  EXPECT_EQ(again->TitleText(), "");
+  again->PressNo();
+  EXPECT_FALSE(again->IsOpen());
+  EXPECT_EQ(again->Result_(), Result::No);
+  EXPECT_EQ(helps, 2) << "the earlier No callback was cleared at exit";
+
+  // A box its caller still holds is not taken by the next builder.
+  auto third = K::Manager_UI_Popup::GetMessageBox2_OkNo(true);
+  EXPECT_NE(third.get(), again.get());
+}
+
+TEST_F(ManagerUIPopupTest, AnEmptyOkTextKeepsTheLabelAnEmptyNoTextEmptiesIt) {
+  auto box = K::Manager_UI_Popup::GetMessageBox2_OkNo();
+  box->SetOkButtonLocalizeKey("common_yes").SetNoButtonText("Later");
+  box->SetOkButtonText("");
+  box->SetOkButtonLocalizeKey("common_empty");  // a key without a text keeps the label too
+  box->SetOkButtonLocalizeKey("");
+  EXPECT_EQ(box->OkText(), "Yes");
+  box->SetNoButtonText("");
+  EXPECT_EQ(box->NoText(), "");
+  box->SetOkButtonText("Go");
+  EXPECT_EQ(box->OkText(), "Go");
+}
+
+TEST_F(ManagerUIPopupTest, TheForceUpdateOkOpensTheApplicationsStorePage) {
+  Corvel::Plugins::OpenUrl::SetDelay(0);
+  eng::Application::SetIdentifier("com.corvel.skill");
+  eng::Application::ClearOpenedURLs();
+  auto plain = K::Manager_UI_Popup::GetMessageBox2_Ok(true);
+  plain->PressOk();
+  EXPECT_TRUE(eng::Application::openedURLs().empty());
+  auto box = K::Manager_UI_Popup::GetMessageBox2_Ok(false, K::TipType::ForceUpdate);
+  EXPECT_FALSE(box->UseClose());
+  box->PressOk();
+  EXPECT_EQ(eng::Application::openedURLs(),
+            (std::vector<std::string>{"https://play.google.com/store/apps/details?id=com.corvel.skill"}));
+}
+
+TEST_F(ManagerUIPopupTest, ABoxReleasedOrReopenedByItsOwnCallbackFinishesSafely) {
+  struct Case {
+    const char* name;
+    void (*press)(K::Box_UI_Message2&);
+  };
+  for (const Case& c : {Case{"ok", [](K::Box_UI_Message2& b) { b.PressOk(); }},
+                        Case{"no", [](K::Box_UI_Message2& b) { b.PressNo(); }},
+                        Case{"help", [](K::Box_UI_Message2& b) {
+                               b.SetEnableCloseButton(true, false);
+                               b.PressNo();
+                             }},
+                        Case{"back", [](K::Box_UI_Message2& b) { b.PressBack(); }},
+                        Case{"scene change", [](K::Box_UI_Message2&) { K::Manager_UI_Popup::CloseAll(); }}}) {
+    SCOPED_TRACE(c.name);
+    auto box = K::Manager_UI_Popup::GetMessageBox2_OkNo();
+    std::shared_ptr<K::Box_UI_Message2> next;
+    auto release = [&] {
+      box.reset();
+      K::Manager_UI_Popup::CloseAll();
+      next = K::Manager_UI_Popup::GetMessageBox2_OkNo();  // may take the box being closed
+    };
+    box->SetOnOk(release).SetOnNo(release).SetOnBackButton(release).SetOnClose(release);
+    K::Box_UI_Message2* raw = box.get();
+    c.press(*raw);
+    driver.Tick(1);
+    ASSERT_NE(next, nullptr);
+    EXPECT_TRUE(next->IsOpen());
+    next->PressOk();
+  }
+}
+
+struct FakeHelp final : K::IHelpPopupPort {
+  struct Call {
+    eUILayer layer;
+    std::optional<std::vector<std::string>> keys;
+  };
+  std::vector<Call> calls;
+  K::UICorvelPopup* OpenHelpPopup(eUILayer layer, const UIParams* param) override {
+    Call call{layer, std::nullopt};
+    if (param != nullptr) {
+      call.keys.emplace();
+      for (const auto& [key, value] : *param) call.keys->push_back(key + "=" + value.Get<std::string>());
+    }
+    calls.push_back(std::move(call));
+    return nullptr;
+  }
+};
+
+TEST_F(ManagerUIPopupTest, TheHelpPopupGetsOnlyTheKeysGivenOnTheBaseLayer) {
+  EXPECT_EQ(K::Manager_UI_Popup::GetHelpPopup("c"), nullptr);  // no opener yet: nothing
+  auto help = std::make_shared<FakeHelp>();
+  K::Manager_UI_Popup::SetHelpPopupPort(help);
+  K::Manager_UI_Popup::GetHelpPopup();
+  K::Manager_UI_Popup::GetHelpPopup("", "q_refund");
+  K::Manager_UI_Popup::GetHelpPopup("c_shop", "q_refund");
+  ASSERT_EQ(help->calls.size(), 3u);
+  for (const auto& call : help->calls) EXPECT_EQ(call.layer, eUILayer::BASE);
+  EXPECT_EQ(help->calls[0].keys, std::nullopt);
+  EXPECT_EQ(help->calls[1].keys, (std::vector<std::string>{"Question=q_refund"}));
+  ASSERT_TRUE(help->calls[2].keys.has_value());
+  auto keys = *help->calls[2].keys;
+  std::sort(keys.begin(), keys.end());
+  EXPECT_EQ(keys, (std::vector<std::string>{"Category=c_shop", "Question=q_refund"}));
+}
+
+}  // namespace manager_ui_popup_test
+}  // namespace
