@@ -224,6 +224,8 @@ eng::task::Task<void> AppState_ConnectionCheck::RequestConnectionData(std::share
     const bool required = data->appUpdate;
     while (!token.IsCancellationRequested()) {
       auto box = Manager_UI_Popup::GetMessageBox2_Ok(!required, UIKit::TipType::ForceUpdate);
+      // The gateway names the update page, opened below: not the box's own store link.
+      box->SetOnOk(nullptr);
       const UIKit::PopupResult result = co_await box->Result();
       // A state left while the prompt was open opens nothing.
       if (token.IsCancellationRequested()) co_return;
