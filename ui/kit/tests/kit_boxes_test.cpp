@@ -1,0 +1,281 @@
+// The parameter-driven boxes opened through the window stack: their labels and defaults, the
+// layout picked by the button count, a press that removes the box before its callback, the
+// close callback run once, the dim and back callbacks, and the notice closing after its clip.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/animation_clip.h"
+#include "engine/anim/animator.h"
+#include "engine/text/label.h"
+#include "engine/ui/layout_rect.h"
+#include "engine/ui/pointer_event_data.h"
+#include "foundation/ui/input_manager.h"
+#include "ui/kit/manager_sound.h"
+#include "ui/kit/popups/box_ui_message.h"
+#include "ui/kit/tests/window_stack_fixture.h"
+
+namespace {
+namespace kit_boxes_test {
+
+using Corvel::UIKit::BoxCallback;
+using Corvel::UIKit::Box_UI_Message;
+using Corvel::UIKit::Manager_Sound;
+using Corvel::UIKit::No_UI_Message_Box_Ok;
+using Corvel::UIKit::Notify_UI_Common;
+using Corvel::UIKit::OK_UI_Message_Box;
+using Corvel::UIKit::Popup_UI_Common;
+
+eng::Label* Text(eng::SceneObject* parent, const char* name) {
+  return eng::SceneObject::Create(name, parent)->AddComponent<eng::Label>();
+}
+eng::Button* Button(eng::SceneObject* parent, const char* name) {
+  return eng::SceneObject::Create(name, parent)->AddComponent<eng::Button>();
+}
+
+eng::SceneObject* BuildOkNo() {
+  eng::SceneObject* root = eng::SceneObject::Create("No_UI_Message_Box_Ok");
+  root->AddComponent<eng::LayoutRect>();
+  auto* box = root->AddComponent<No_UI_Message_Box_Ok>();
+  box->_Message.SetComponent(Text(root, "Message"));
+  box->_Title.SetComponent(Text(root, "Title"));
+  box->_OkText.SetComponent(Text(root, "OkText"));
+  box->_NoText.SetComponent(Text(root, "NoText"));
+  box->_OkBtn = Button(root, "Ok");
+  box->_NoBtn = Button(root, "No");
+  return root;
+}
+
+eng::SceneObject* BuildCommon() {
+  eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Common");
+  root->AddComponent<eng::LayoutRect>();
+  auto* popup = root->AddComponent<Popup_UI_Common>();
+  popup->type1Button = eng::SceneObject::Create("Type1", root);
+  popup->type2Button = eng::SceneObject::Create("Type2", root);
+  popup->typeEmpty = eng::SceneObject::Create("TypeEmpty", root);
+  popup->button = Button(popup->type1Button.Get(), "Button");
+  popup->textButton.SetComponent(Text(popup->type1Button.Get(), "TextButton"));
+  popup->button1 = Button(popup->type2Button.Get(), "Button1");
+  popup->button2 = Button(popup->type2Button.Get(), "Button2");
+  popup->textButton1.SetComponent(Text(popup->type2Button.Get(), "TextButton1"));
+  popup->textButton2.SetComponent(Text(popup->type2Button.Get(), "TextButton2"));
+  popup->buttonClose = Button(root, "Close");
+  popup->textTitle.SetComponent(Text(root, "Title"));
+  popup->textMessage.SetComponent(Text(root, "Message"));
+  return root;
+}
+
+eng::SceneObject* BuildNotify(bool withClip) {
+  eng::SceneObject* root = eng::SceneObject::Create("Notify_UI_Common");
+  root->AddComponent<eng::LayoutRect>();
+  auto* notify = root->AddComponent<Notify_UI_Common>();
+  notify->_notify.SetComponent(Text(root, "Notify"));
+  notify->animation = "Notify";
+  auto* animator = eng::SceneObject::Create("Anim", root)->AddComponent<eng::Animator>();
+  if (withClip) {
+    auto clip = std::make_shared<eng::AnimationClip>("Notify");
+    clip->SetCurve("", eng::AnimatedProperty::LocalPositionX, eng::AnimationCurve::Linear(0, 0, 1.0f, 1));
+    auto controller = std::make_shared<eng::AnimatorController>("Notify");
+    controller->AddState("Notify", clip);
+    animator->SetRuntimeAnimatorController(controller);
+  }
+  notify->animator = animator;
+  return root;
+}
+
+class KitBoxesTest : public window_stack_fixture::WindowStackTest {
+ protected:
+  void SetUp() override {
+    WindowStackTest::SetUp();
+    Template("g-oknobox", "No_UI_Message_Box_Ok", [] { return BuildOkNo(); });
+    Template("g-common", "Popup_UI_Common", [] { return BuildCommon(); });
+    Template("g-notify", "Notify_UI_Common", [] { return BuildNotify(true); });
+    Template("g-notify-bare", "Notify_UI_Common_Bare", [] { return BuildNotify(false); });
+    Start();
+    driver_.SetStep(0.1);
+    Manager_Sound::Instance().AddSound("UI_BUTTON_NEGATIVE");
+  }
+  template <class T>
+  static T* Open(const std::string& guid, const UIParams& params) {
+    return UIManager::Instance()->Add<T>(guid, eUILayer::SYSTEM, &params);
+  }
+  static int Count() { return UIManager::Instance()->GetUIStackCount(eUILayer::SYSTEM); }
+  static bool HeardNegative(size_t since) {
+    const auto& requests = Manager_Sound::Instance().Requests();
+    for (size_t i = since; i < requests.size(); ++i) {
+      if (requests[i] == "play UI_BUTTON_NEGATIVE") return true;
+    }
+    return false;
+  }
+};
+
+TEST_F(KitBoxesTest, TheOkNoBoxShowsItsDefaultLabelsAndAPressRemovesItBeforeItsCallback) {
+  struct Case {
+    const char* name;
+    bool pressOk;
+  };
+  for (const Case& c : {Case{"ok", true}, Case{"no", false}}) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> seen;
+    UIParams params;
+    params.Set(Box_UI_Message::MESSAGE, rt::Box(std::string("Leave the table?")));
+    params.Set(OK_UI_Message_Box::OK_CALLBACK, rt::Box(BoxCallback([&] { seen.push_back("ok " + std::to_string(Count())); })));
+    params.Set(No_UI_Message_Box_Ok::NO_CALLBACK, rt::Box(BoxCallback([&] { seen.push_back("no " + std::to_string(Count())); })));
+    auto* box = Open<No_UI_Message_Box_Ok>("g-oknobox", params);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->_Message.GetText(), "Leave the table?");
+    EXPECT_EQ(box->_Title.GetText(), "");
+    EXPECT_EQ(box->_OkText.GetText(), "OK");
+    EXPECT_EQ(box->_NoText.GetText(), "NO");
+    EXPECT_EQ(Count(), 1);
+    (c.pressOk ? box->_OkBtn : box->_NoBtn)->Press();
+    driver_.Tick(2);
+    EXPECT_EQ(seen, (std::vector<std::string>{std::string(c.pressOk ? "ok" : "no") + " 0"}));
+    EXPECT_EQ(Count(), 0);
+  }
+}
+
+TEST_F(KitBoxesTest, GivenLabelsReplaceTheDefaults) {
+  UIParams params;
+  params.Set(OK_UI_Message_Box::TITLE_MESSAGE, rt::Box(std::string("Quit")));
+  params.Set(OK_UI_Message_Box::OK_BTN_MESSAGE, rt::Box(std::string("Sure")));
+  params.Set(No_UI_Message_Box_Ok::NO_BTN_MESSAGE, rt::Box(std::string("Stay")));
+  auto* box = Open<No_UI_Message_Box_Ok>("g-oknobox", params);
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->_Title.GetText(), "Quit");
+  EXPECT_EQ(box->_OkText.GetText(), "Sure");
+  EXPECT_EQ(box->_NoText.GetText(), "Stay");
+}
+
+TEST_F(KitBoxesTest, TheDimAndBackCallbacksRemoveTheBoxRunOnceAndSoundNegative) {
+  struct Case {
+    const char* name;
+    bool dim;
+  };
+  for (const Case& c : {Case{"dim", true}, Case{"back", false}}) {
+    SCOPED_TRACE(c.name);
+    int runs = 0;
+    UIParams params;
+    params.Set(c.dim ? Box_UI_Message::DIM_CLICK_CALLBACK : Box_UI_Message::BACK_BUTTON_CALLBACK,
+               rt::Box(BoxCallback([&] { ++runs; })));
+    ASSERT_NE(Open<No_UI_Message_Box_Ok>("g-oknobox", params), nullptr);
+    const size_t before = Manager_Sound::Instance().Requests().size();
+    eng::PointerEventData click;
+    if (c.dim) {
+      InputManager::Instance()->OnPointerClick(click);
+    } else {
+      UIManager::Instance()->SendBackButtonsUIBase();
+    }
+    driver_.Tick(2);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(Count(), 0);
+    EXPECT_TRUE(HeardNegative(before));
+    InputManager::Instance()->OnPointerClick(click);  // unsubscribed at exit
+    driver_.Tick(1);
+    EXPECT_EQ(runs, 1);
+  }
+}
+
+TEST_F(KitBoxesTest, TheButtonCountPicksTheLayoutAndEachPressRemovesThenCallsBack) {
+  struct Case {
+    rt::Box count;  // null: no key
+    bool one, two, empty;
+  };
+  // Without the key the template's layout stays (the first showing: all three).
+  for (const Case& c : {Case{rt::Box(), true, true, true}, Case{rt::Box(int32_t{2}), false, true, false},
+                        Case{rt::Box(int32_t{1}), true, false, false}, Case{rt::Box(int32_t{5}), false, false, true}}) {
+    UIParams params;
+    if (!c.count.IsNull()) params.Set(Popup_UI_Common::BUTTON_CNT, c.count);
+    auto* popup = Open<Popup_UI_Common>("g-common", params);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->type1Button->ActiveSelf(), c.one);
+    EXPECT_EQ(popup->type2Button->ActiveSelf(), c.two);
+    EXPECT_EQ(popup->typeEmpty->ActiveSelf(), c.empty);
+    EXPECT_EQ(popup->textButton1.GetText(), "YES");
+    EXPECT_EQ(popup->textButton.GetText(), "YES");
+    EXPECT_EQ(popup->textButton2.GetText(), "NO");
+    popup->Remove();
+    driver_.Tick(2);
+  }
+
+  std::vector<std::string> seen;
+  auto note = [&](const char* what) { return rt::Box(BoxCallback([&seen, what] { seen.push_back(std::string(what) + " " + std::to_string(Count())); })); };
+  UIParams params;
+  params.Set(Popup_UI_Common::BUTTON_CNT, rt::Box(int32_t{2}));
+  params.Set(Popup_UI_Common::BTN1_CALLBACK, note("btn1"));
+  params.Set(Popup_UI_Common::BTN2_CALLBACK, note("btn2"));
+  params.Set(Popup_UI_Common::ASYNC_CANCEL_CALLBACK, note("cancel"));
+  params.Set(Popup_UI_Common::CLOSE_CALLBACK, note("closed"));
+  auto* popup = Open<Popup_UI_Common>("g-common", params);
+  ASSERT_NE(popup, nullptr);
+  popup->button2->Press();
+  driver_.Tick(2);
+  // Removed first (the close callback runs during the exit, once), then the button's callbacks.
+  EXPECT_EQ(seen, (std::vector<std::string>{"closed 1", "btn2 0", "cancel 0"}));
+  EXPECT_EQ(Count(), 0);
+}
+
+TEST_F(KitBoxesTest, TheBackKeyClosesTheCommonPopupOnlyWhileItsCloseButtonShows) {
+  UIParams params;
+  auto* popup = Open<Popup_UI_Common>("g-common", params);
+  ASSERT_NE(popup, nullptr);
+  popup->buttonClose->GetSceneObject()->SetActive(false);
+  UIManager::Instance()->SendBackButtonsUIBase();
+  driver_.Tick(2);
+  EXPECT_EQ(Count(), 1);
+  popup->buttonClose->GetSceneObject()->SetActive(true);
+  UIManager::Instance()->SendBackButtonsUIBase();
+  driver_.Tick(2);
+  EXPECT_EQ(Count(), 0);
+}
+
+TEST_F(KitBoxesTest, TheNoticeShowsItsTextAndClosesAfterItsClipOrAtOnceWithoutOne) {
+  UIParams params;
+  params.Set(Notify_UI_Common::TEXT, rt::Box(std::string("Saved")));
+  auto* notify = Open<Notify_UI_Common>("g-notify", params);
+  ASSERT_NE(notify, nullptr);
+  EXPECT_EQ(notify->_notify.GetText(), "Saved");
+  driver_.TickFor(0.8);
+  EXPECT_EQ(Count(), 1);
+  driver_.TickFor(0.4);
+  EXPECT_EQ(Count(), 0);
+
+  Open<Notify_UI_Common>("g-notify-bare", params);
+  driver_.Tick(1);
+  EXPECT_EQ(Count(), 0);
+}
+
+TEST_F(KitBoxesTest, ANoticeDestroyedBeforeItsClipEndsIsLeftAlone) {
+  UIParams params;
+  auto* notify = Open<Notify_UI_Common>("g-notify", params);
+  ASSERT_NE(notify, nullptr);
+  eng::DestroyImmediate(notify->GetSceneObject());
+  driver_.TickFor(1.5);
+  EXPECT_EQ(Count(), 0);
+}
+
+TEST_F(KitBoxesTest, ACallbackThatDestroysItsBoxFinishesSafely) {
+  for (const char* key : {OK_UI_Message_Box::OK_CALLBACK, Box_UI_Message::DIM_CLICK_CALLBACK,
+                          Box_UI_Message::BACK_BUTTON_CALLBACK}) {
+    SCOPED_TRACE(key);
+    eng::ObjPtr<eng::SceneObject> object;
+    UIParams params;
+    params.Set(key, rt::Box(BoxCallback([&] { eng::DestroyImmediate(object.Get()); })));
+    auto* box = Open<No_UI_Message_Box_Ok>("g-oknobox", params);
+    ASSERT_NE(box, nullptr);
+    object = box->GetSceneObject();
+    eng::PointerEventData click;
+    if (key == std::string(OK_UI_Message_Box::OK_CALLBACK)) box->_OkBtn->Press();
+    if (key == std::string(Box_UI_Message::DIM_CLICK_CALLBACK)) InputManager::Instance()->OnPointerClick(click);
+    if (key == std::string(Box_UI_Message::BACK_BUTTON_CALLBACK)) UIManager::Instance()->SendBackButtonsUIBase();
+    driver_.Tick(2);
+    EXPECT_FALSE(object.IsAlive());
+    EXPECT_EQ(Count(), 0);
+  }
+}
+
+}  // namespace kit_boxes_test
+}  // namespace
