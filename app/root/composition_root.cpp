@@ -65,6 +65,7 @@
 #include "services/plugins_provider.h"
 #include "shop/popup/popup_ui_waiting_interstiital.h"
 #include "ui/kit/countdown_timers.h"
+#include "tournaments/help/popup_ui_help.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/player_ui_sound.h"
 #include "ui/kit/popups/popup_ui_notice.h"
@@ -262,6 +263,8 @@ void FillPorts() {
   UIKit::RegisterNetworkPorts();
   Plugins::RegisterNetworkPorts();
   RegisterNetworkPorts();
+  // The kit's help popup.
+  UI::RegisterHelpPopupPort();
   // The sign-in process's.
   RegisterLoginPorts();
   // The data model's.

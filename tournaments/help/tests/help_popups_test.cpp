@@ -16,6 +16,8 @@
 #include "foundation/save/message_pack_save.h"
 #include "ui/kit/tests/window_stack_fixture.h"
 #include "tournaments/help/popup_ui_game_guide.h"
+#include "tournaments/help/popup_ui_help.h"
+#include "ui/kit/manager_ui_popup.h"
 #include "tournaments/help/popup_ui_settings.h"
 #include "ui/kit/manager_sound.h"
 
@@ -67,8 +69,14 @@ class HelpPopupsTest : public window_stack_fixture::WindowStackTest {
     for (const char* page : {"PageA", "PageB", "PageC"}) {
       Template(std::string("g-") + page, page, [page] { return eng::SceneObject::Create(page); });
     }
+    Template("g-help", "Popup_UI_Help", [] {
+      eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Help");
+      root->AddComponent<eng::LayoutRect>();
+      root->AddComponent<Corvel::UI::Popup_UI_Help>();
+      return root;
+    });
     Settings<Corvel::App::Path_Outgame_Prefab>(
-        R"({"Popup_UI_Game_Guide":"g-guide","UIGameGuides":[)"
+        R"({"Popup_UI_Game_Guide":"g-guide","Popup_UI_Help":"g-help","UIGameGuides":[)"
         R"({"TitleLocalizeKey":"guide_title_1","ContentRoot":"g-PageA"},)"
         R"({"TitleLocalizeKey":"guide_title_2","ContentRoot":"g-PageB"},)"
         R"({"TitleLocalizeKey":"guide_title_3","ContentRoot":"g-PageC"}]})");
@@ -313,6 +321,34 @@ TEST_F(HelpPopupsTest, TheBackKeyClosesTheGuideAndSounds) {
   driver_.Tick();
   EXPECT_EQ(Plays("UI_BUTTON_NEGATIVE"), sounds + 1);
   EXPECT_EQ(UIManager::Instance()->GetUIBase<Popup_UI_Game_Guide>(eUILayer::BASE), nullptr);
+}
+
+// The kit opens the help popup through the opener filled at start-up, on the base layer, with
+// only the keys given.
+TEST_F(HelpPopupsTest, TheKitOpensTheHelpPopupWithOnlyTheKeysGiven) {
+  Corvel::UI::RegisterHelpPopupPort();
+  struct Case {
+    const char* category;
+    const char* question;
+    bool hasParams;
+  };
+  // Without keys first: the window stack keeps a pooled window's parameters when none are given.
+  for (const Case& c : {Case{"", "", false}, Case{"", "q_refund", true}, Case{"c_shop", "", true},
+                        Case{"c_shop", "q_refund", true}}) {
+    SCOPED_TRACE(std::string(c.category) + "|" + c.question);
+    auto* help = dynamic_cast<Corvel::UI::Popup_UI_Help*>(Corvel::UIKit::Manager_UI_Popup::GetHelpPopup(c.category, c.question));
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->Layer, eUILayer::BASE);
+    EXPECT_EQ(help->CategoryKey(), c.category);
+    EXPECT_EQ(help->QuestionKey(), c.question);
+    EXPECT_EQ(help->Params.has_value(), c.hasParams);
+    if (help->Params) {
+      EXPECT_EQ(help->Params->Count(), static_cast<int>((*c.category ? 1 : 0) + (*c.question ? 1 : 0)));
+    }
+    UIManager::Instance()->Remove(help);
+    driver_.Tick();
+  }
+  Corvel::UIKit::Manager_UI_Popup::SetHelpPopupPort(nullptr);
 }
 
 }  // namespace
