@@ -15,6 +15,7 @@
 #include "engine/ui/pointer_event_data.h"
 #include "foundation/ui/input_manager.h"
 #include "ui/kit/manager_sound.h"
+#include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/popups/box_ui_message.h"
 #include "ui/kit/tests/window_stack_fixture.h"
 
@@ -275,6 +276,41 @@ TEST_F(KitBoxesTest, ACallbackThatDestroysItsBoxFinishesSafely) {
     EXPECT_FALSE(object.IsAlive());
     EXPECT_EQ(Count(), 0);
   }
+}
+
+// OpenPopup stores the owners under "PARAM_OWNERS" beside the given parameters; without
+// owners it passes the parameters as given.
+TEST_F(KitBoxesTest, OpenPopupStoresItsOwnersOrPassesTheParametersAsGiven) {
+  using Corvel::UIKit::Manager_UI_Popup;
+  using Corvel::UIKit::UICorvel;
+  using Corvel::UIKit::UIOwners;
+  auto* bare = Manager_UI_Popup::OpenPopup<Popup_UI_Common>("g-common", eUILayer::SYSTEM);
+  ASSERT_NE(bare, nullptr);
+  EXPECT_FALSE(bare->Params.has_value());
+  EXPECT_FALSE(bare->GetOwners().has_value());
+
+  UIParams given;
+  given.Set(Popup_UI_Common::TITLE, rt::Box(std::string("Rules")));
+  auto* plain = Manager_UI_Popup::OpenPopup<Popup_UI_Common>("g-common", eUILayer::SYSTEM, &given);
+  ASSERT_NE(plain, nullptr);
+  ASSERT_TRUE(plain->Params.has_value());
+  EXPECT_EQ(plain->Params->Count(), 1);
+  EXPECT_EQ(plain->textTitle.GetText(), "Rules");
+
+  auto* owned = Manager_UI_Popup::OpenPopup<Popup_UI_Common>("g-common", eUILayer::SYSTEM, &given,
+                                                             UIOwners{eng::ObjPtr<UICorvel>(bare), eng::ObjPtr<UICorvel>(plain)});
+  ASSERT_NE(owned, nullptr);
+  EXPECT_EQ(owned->textTitle.GetText(), "Rules");
+  const auto owners = owned->GetOwners();
+  ASSERT_TRUE(owners.has_value());
+  ASSERT_EQ(owners->size(), 2u);
+  EXPECT_EQ((*owners)[0].Get(), bare);
+  EXPECT_EQ((*owners)[1].Get(), plain);
+  EXPECT_EQ(given.Count(), 1) << "the caller's parameters are left alone";
+  EXPECT_EQ(Count(), 3);
+  owned->RemoveWithOwners();
+  driver_.Tick(2);
+  EXPECT_EQ(Count(), 0);
 }
 
 }  // namespace kit_boxes_test
