@@ -98,7 +98,7 @@ class Box_UI_Message2 : public std::enable_shared_from_this<Box_UI_Message2> {
   bool IsOkButtonInteractable() const { return okInteractable_; }
   TipType Tip() const { return tip_; }
   bool IsOpen() const { return open_; }
-  eBox_UI_Message2_Result Result_() const { return result_; }
+  eBox_UI_Message2_Result CurrentResult() const { return result_; }
 
   // The player's answers. A closed box ignores further presses; the close button is ignored
   // while hidden, the OK button while not interactable, No on a one-button box.

@@ -167,7 +167,7 @@ TEST_F(ManagerUIPopupTest, EachWayOfClosingGivesItsAnswerAndRunsItsCallbackBefor
       EXPECT_FALSE(awaiter.IsCompleted());
       EXPECT_TRUE(order.empty());
       EXPECT_TRUE(box->IsOpen());
-      EXPECT_EQ(box->Result_(), Result::None);
+      EXPECT_EQ(box->CurrentResult(), Result::None);
       box->PressOk();
     }
   }
@@ -178,7 +178,7 @@ TEST_F(ManagerUIPopupTest, AHiddenCloseButtonLeavesTheBackKeyUnlessBackIsRefused
   box->PressClose();  // hidden: ignored
   EXPECT_TRUE(box->IsOpen());
   EXPECT_TRUE(box->PressBack());
-  EXPECT_EQ(box->Result_(), Result::Close);
+  EXPECT_EQ(box->CurrentResult(), Result::Close);
 }
 
 TEST_F(ManagerUIPopupTest, TheHelpButtonCallsBackOnEveryPressAndAReusedBoxClosesOnNoAgain) {
@@ -203,14 +203,14 @@ TEST_F(ManagerUIPopupTest, TheHelpButtonCallsBackOnEveryPressAndAReusedBoxCloses
   // The kept box is opened again by the two-button builder, with everything reset.
   auto again = K::Manager_UI_Popup::GetMessageBox2_OkNo(true);
   ASSERT_EQ(again.get(), first);
-  EXPECT_EQ(again->Result_(), Result::None);
+  EXPECT_EQ(again->CurrentResult(), Result::None);
   EXPECT_TRUE(again->IsBackButton());
   EXPECT_TRUE(again->UseClose());
   EXPECT_TRUE(again->NoButtonCloses());
   EXPECT_EQ(again->TitleText(), "");
   again->PressNo();
   EXPECT_FALSE(again->IsOpen());
-  EXPECT_EQ(again->Result_(), Result::No);
+  EXPECT_EQ(again->CurrentResult(), Result::No);
   EXPECT_EQ(helps, 2) << "the earlier No callback was cleared at exit";
 
   // A box its caller still holds is not taken by the next builder.
