@@ -216,7 +216,8 @@ void Box_UI_Message2::Close(eBox_UI_Message2_Result result, std::function<void()
                                                               : PopupResult::Close);
 }
 
-std::shared_ptr<Box_UI_Message2> Manager_UI_Popup::Open(const std::string& guid, bool twoButtons, eUILayer layer) {
+std::shared_ptr<Box_UI_Message2> Manager_UI_Popup::Open(const std::string& guid, bool twoButtons, eUILayer layer,
+                                                        bool checkbox) {
   BoxLists& lists = Lists();
   std::shared_ptr<Box_UI_Message2> box;
   auto& kept = lists.kept[guid];
@@ -227,7 +228,8 @@ std::shared_ptr<Box_UI_Message2> Manager_UI_Popup::Open(const std::string& guid,
     kept.erase(free);
     box->layer_ = layer;
   } else {
-    box = std::make_shared<Box_UI_Message2>(guid, twoButtons, layer);
+    box = checkbox ? std::make_shared<Popup_UI_Common_Checkbox>(guid, twoButtons, layer)
+                   : std::make_shared<Box_UI_Message2>(guid, twoButtons, layer);
   }
   box->OnEnter();
   lists.open.push_back(box);
@@ -256,6 +258,32 @@ std::shared_ptr<Box_UI_Message2> Manager_UI_Popup::GetMessageBox2_OkNo(bool useC
 std::shared_ptr<Box_UI_Message2> Manager_UI_Popup::GetMessageBox2_OkNo(const std::string& guid, eUILayer layer,
                                                                        bool useClose) {
   auto box = Open(guid, true, layer);
+  box->SetEnableCloseButton(useClose);
+  return box;
+}
+
+Popup_UI_Common_Checkbox& Popup_UI_Common_Checkbox::SetCheckBoxText(std::string text) {
+  _checkText = std::move(text);
+  _checkKey.clear();
+  return *this;
+}
+Popup_UI_Common_Checkbox& Popup_UI_Common_Checkbox::SetCheckBoxLocalizeKey(std::string key) {
+  _checkKey = std::move(key);
+  _checkText.clear();
+  return *this;
+}
+Popup_UI_Common_Checkbox& Popup_UI_Common_Checkbox::SetCheckBox(bool isOn) {
+  if (isOn == _isOn) return *this;
+  _isOn = isOn;
+  SetOkButtonInteractable(isOn);
+  return *this;
+}
+std::string Popup_UI_Common_Checkbox::CheckBoxText() const { return Localized(_checkKey, _checkText); }
+
+std::shared_ptr<Popup_UI_Common_Checkbox> Manager_UI_Popup::GetCheckboxPopup(bool useClose) {
+  // The template names the class: a kept box of it is a check-box popup.
+  auto box = std::static_pointer_cast<Popup_UI_Common_Checkbox>(
+      Open(Popup_UI_Common_Checkbox::CheckboxTemplate, false, eUILayer::SYSTEM, true));
   box->SetEnableCloseButton(useClose);
   return box;
 }

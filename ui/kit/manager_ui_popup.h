@@ -147,6 +147,27 @@ class Box_UI_Message2 : public std::enable_shared_from_this<Box_UI_Message2> {
   eng::task::TaskCompletionSource<PopupResult> source_;
 };
 
+// The OK box with a check box: each change of the check box makes OK pressable or not.
+class Popup_UI_Common_Checkbox : public Box_UI_Message2 {
+ public:
+  static constexpr const char* CheckboxTemplate = "Popup_UI_Common_Checkbox";
+  using Box_UI_Message2::Box_UI_Message2;
+
+  Popup_UI_Common_Checkbox& SetCheckBoxText(std::string text);
+  Popup_UI_Common_Checkbox& SetCheckBoxLocalizeKey(std::string key);
+  // Sets the check box; a change sets whether OK can be pressed.
+  Popup_UI_Common_Checkbox& SetCheckBox(bool isOn);
+  // The player's tap on the check box.
+  void ToggleCheckBox() { SetCheckBox(!_isOn); }
+
+  bool IsChecked() const { return _isOn; }
+  std::string CheckBoxText() const;
+
+ private:
+  bool _isOn = false;
+  std::string _checkKey, _checkText;
+};
+
 // The help popup lives above the kit: its opener is filled at start-up.
 class IHelpPopupPort {
  public:
@@ -179,6 +200,8 @@ class Manager_UI_Popup {
                                                               bool useClose = true) {
     return GetMessageBox2_OkNo(std::string(guid), layer, useClose);
   }
+  // The OK box with a check box, on the system layer.
+  static std::shared_ptr<Popup_UI_Common_Checkbox> GetCheckboxPopup(bool useClose = true);
   // The two-button box whose second button runs its callback and leaves the box open.
   static std::shared_ptr<Box_UI_Message2> GetMessageBox2_OkHelp(bool useClose = true);
 
@@ -246,7 +269,8 @@ class Manager_UI_Popup {
   static void CloseAll();
 
  private:
-  static std::shared_ptr<Box_UI_Message2> Open(const std::string& guid, bool twoButtons, eUILayer layer);
+  static std::shared_ptr<Box_UI_Message2> Open(const std::string& guid, bool twoButtons, eUILayer layer,
+                                               bool checkbox = false);
 };
 
 // Fills the network wrapper's UI-kit port with these boxes and the indicator; called once at

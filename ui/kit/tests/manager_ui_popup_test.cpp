@@ -276,6 +276,25 @@ TEST_F(ManagerUIPopupTest, ABoxReleasedOrReopenedByItsOwnCallbackFinishesSafely)
   }
 }
 
+TEST_F(ManagerUIPopupTest, TheCheckBoxDrivesTheOkButton) {
+  auto box = K::Manager_UI_Popup::GetCheckboxPopup();
+  box->SetCheckBoxLocalizeKey("common_yes").SetMessage("I have read the terms");
+  EXPECT_EQ(box->CheckBoxText(), "Yes");
+  EXPECT_FALSE(box->IsChecked());
+  box->SetOkButtonInteractable(false);
+  box->PressOk();  // not pressable yet
+  EXPECT_TRUE(box->IsOpen());
+  box->ToggleCheckBox();
+  EXPECT_TRUE(box->IsOkButtonInteractable());
+  box->ToggleCheckBox();
+  EXPECT_FALSE(box->IsOkButtonInteractable());
+  box->PressOk();
+  EXPECT_TRUE(box->IsOpen());
+  box->SetCheckBox(true);
+  box->PressOk();
+  EXPECT_EQ(box->CurrentResult(), Result::Ok);
+}
+
 struct FakeHelp final : K::IHelpPopupPort {
   struct Call {
     eUILayer layer;
