@@ -13,9 +13,13 @@
 #include "engine/tasks/forget.h"
 #include "engine/tasks/frame_waits.h"
 #include "engine/tasks/routine.h"
+#include "engine/text/label.h"
 #include "foundation/ui/transparent_input_bg.h"
 #include "foundation/ui/ui_manager.h"
+#include "app/services/manager_localize.h"
 #include "ui/kit/manager_sound.h"
+#include "ui/kit/widgets/link_ui_text_mesh_pro.h"
+#include "ui/kit/widgets/meta_localize.h"
 
 namespace Corvel::UIKit {
 
@@ -119,6 +123,34 @@ void UICorvel::OnOpen() { eng::Log::Info("[" + NameOf(*this) + "] OnOpen"); }
 void UICorvel::OnClose() { RemoveByReuseOption(); }
 
 eng::Animator* UICorvel::WindowAnimator() const { return _animator.Get(); }
+
+void UICorvel::AddTextLinkCallback(const TextLinkHandler& onClicked) {
+  eng::SceneObject* object = GetSceneObject();
+  if (!object) return;
+  for (UI::Component::Link_UI_Text_Mesh_Pro* link :
+       object->GetComponentsInChildren<UI::Component::Link_UI_Text_Mesh_Pro>(true)) {
+    link->OnClickLink() += onClicked;
+  }
+}
+
+void UICorvel::RemoveTextLinkCallback(const TextLinkHandler& onClicked) {
+  eng::SceneObject* object = GetSceneObject();
+  if (!object) return;
+  for (UI::Component::Link_UI_Text_Mesh_Pro* link :
+       object->GetComponentsInChildren<UI::Component::Link_UI_Text_Mesh_Pro>(true)) {
+    link->OnClickLink() -= onClicked;
+  }
+}
+
+void UICorvel::SetMeta_Localize() {
+  eng::SceneObject* object = GetSceneObject();
+  if (!object) return;
+  for (UI::Component::Meta_Localize* meta : object->GetComponentsInChildren<UI::Component::Meta_Localize>(true)) {
+    auto* text = meta->GetComponent<eng::Label>();
+    if (!text || meta->LocalizeKey.empty()) continue;
+    text->SetText(Manager_Localize::Instance().GetString(meta->LocalizeKey));
+  }
+}
 
 float UICorvel::ClipLength(const std::string& clipName) const {
   if (!_animator) return 0.0f;

@@ -25,6 +25,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/runtime/event.h"
 #include "engine/runtime/named_enum.h"
 #include "engine/tasks/cancellation_token.h"
 #include "engine/tasks/cancellation_token_source.h"
@@ -38,9 +39,15 @@ class SceneObject;
 class PointerEventData;
 }  // namespace eng
 
+namespace Corvel::UI::Component {
+enum class eTextLinkType : int32_t;
+}  // namespace Corvel::UI::Component
+
 namespace Corvel::UIKit {
 
 class Player_Sound;
+// What a window's link texts call with the type of the clicked link.
+using TextLinkHandler = rt::Event<UI::Component::eTextLinkType>::Handler;
 
 RT_ENUM(UIReuseOption, int32_t, (AlwaysReuse, 0)(DestroyAfterTime, 1)(DestroyImmediately, 2))
 
@@ -92,6 +99,14 @@ class UICorvel : public UIBase {
 
   // The animator of the window's own object, looked up at the first entry.
   eng::Animator* WindowAnimator() const;
+
+  // Subscribes the handler to (or unsubscribes it from) the link clicks of every link text
+  // among the window's children, inactive ones included.
+  void AddTextLinkCallback(const TextLinkHandler& onClicked);
+  void RemoveTextLinkCallback(const TextLinkHandler& onClicked);
+  // Fills every child text, inactive ones included, whose object carries a localised-text key
+  // with the current language's text of that key.
+  virtual void SetMeta_Localize();
 
  protected:
   // At the end of the close clip: RemoveByReuseOption.
