@@ -18,6 +18,7 @@
 #include "foundation/ui/ui_manager.h"
 #include "app/services/manager_localize.h"
 #include "ui/kit/manager_sound.h"
+#include "ui/kit/widgets/input_field_tooltips.h"
 #include "ui/kit/widgets/link_ui_text_mesh_pro.h"
 #include "ui/kit/widgets/meta_localize.h"
 
@@ -327,6 +328,25 @@ void UICorvelPopup::OnClicked_Dim(eng::PointerEventData& /*data*/) {
 }
 
 void UICorvelPopup::ReleaseTooltips() { Release(); }
+
+void UICorvelPopup::Release() {
+  eng::SceneObject* object = GetSceneObject();
+  if (!object) return;
+  const eng::ObjPtr<UICorvelPopup> self(this);
+  std::vector<eng::ObjPtr<eng::Component>> fields;
+  for (eng::Component* component : object->GetComponentsInChildren<eng::Component>(true)) {
+    if (dynamic_cast<IAdvancedInputFieldTooltips*>(component) || dynamic_cast<ITextInputFieldTooltips*>(component)) {
+      fields.emplace_back(component);
+    }
+  }
+  for (const eng::ObjPtr<eng::Component>& field : fields) {
+    if (!self) return;
+    if (!field) continue;
+    if (auto* advanced = dynamic_cast<IAdvancedInputFieldTooltips*>(field.Get())) advanced->ReleaseTooltips();
+    if (!field) continue;
+    if (auto* text = dynamic_cast<ITextInputFieldTooltips*>(field.Get())) text->ReleaseWarningTooltip();
+  }
+}
 
 void UICorvelPopup::PlaySound(const std::string& soundCode) {
   if (soundCode.empty()) return;

@@ -134,7 +134,7 @@ class UICorvel : public UIBase {
   uint64_t _closingEntry = 0;
 };
 
-// Releases the tool tips a popup's input fields show.
+// Releases the tool tips a popup's input fields show (ui/kit/widgets/input_field_tooltips.h).
 class IUITooltipReleaser {
  public:
   virtual ~IUITooltipReleaser() = default;
@@ -170,8 +170,12 @@ class UICorvelPopup : public UICorvel, public IUITooltipReleaser {
 
   // A click on the dimmed background: plays "UI_BUTTON_NEGATIVE".
   virtual void OnClicked_Dim(eng::PointerEventData& data);
+  // Release (below), also at every exit.
   virtual void ReleaseTooltips();
-  void Release() override {}
+  // Closes the tool tips of every extended input field among the popup's children, inactive
+  // ones included: ReleaseTooltips on an advanced field, ReleaseWarningTooltip on a text
+  // field. A hook that destroys the popup ends the round; a destroyed field is skipped.
+  void Release() override;
 
   // Plays a code (none for an empty one) and keeps its player with the popup's sounds.
   void PlaySound(const std::string& soundCode);
