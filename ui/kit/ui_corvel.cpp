@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/scenes/object_setting_scriptable.h"
+#include "app/services/manager_localize.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
 #include "engine/core/log.h"
@@ -16,7 +17,6 @@
 #include "engine/text/label.h"
 #include "foundation/ui/transparent_input_bg.h"
 #include "foundation/ui/ui_manager.h"
-#include "app/services/manager_localize.h"
 #include "ui/kit/manager_sound.h"
 #include "ui/kit/widgets/input_field_tooltips.h"
 #include "ui/kit/widgets/link_ui_text_mesh_pro.h"
