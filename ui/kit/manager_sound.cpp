@@ -215,19 +215,12 @@ int Manager_Sound::GetSameTimeMaxCount() const {
 }
 
 int Manager_Sound::GetOneShotSoundMaxCount() const {
-  if (!HasConstant("OneShotSoundMaxCount")) return maxOneShots_;
-  return Constants()->GetInt("OneShotSoundMaxCount", 0);
+  const auto* constants = Constants();
+  return constants ? constants->GetInt("OneShotSoundMaxCount", 0) : 0;
 }
 
 bool Manager_Sound::IsSameMaxSound(std::string_view code) const {
-  int limit = 0;
-  if (HasConstant("SoundSameTimeMaxCount")) {
-    limit = GetSameTimeMaxCount();
-  } else {
-    const auto data = FindSoundData(code);
-    if (!data || data->Channel <= 0) return false;
-    limit = data->Channel;
-  }
+  const int limit = GetSameTimeMaxCount();
   const auto same =
       std::count_if(effects_.begin(), effects_.end(), [&](const auto& effect) { return effect->Code() == code; });
   return same >= limit;

@@ -1,4 +1,4 @@
-// Sounds by table code. A code's entry (its type, volume, delay, loop, per-code limit and the
+// Sounds by table code. A code's entry (its type, volume, delay, loop and the
 // music volume it asks for) comes from the sound data table, or from entries added here; its
 // clip is the built-in audio clip at the entry's path. Music plays on the one music player;
 // every other type plays as a one-shot effect on a pooled voice.
@@ -96,7 +96,6 @@ class Player_Sound : public Corvel::Util::IPlayingSound, public std::enable_shar
 
 class Manager_Sound : public ::Util::Runtime::Singleton<Manager_Sound> {
  public:
-  static constexpr int kDefaultMaxOneShots = 16;
   static constexpr const char* SoundBundleRoot = "Assets/Bundles/{0}/Sound_bundle";
   static constexpr const char* SoundBundleCommonRoot = "Assets/Bundles/Common/Sound_bundle";
   static constexpr const char* SoundResourceRoot = "Assets/Resources/Sound";
@@ -153,8 +152,8 @@ class Manager_Sound : public ::Util::Runtime::Singleton<Manager_Sound> {
   void SetEffectsOn(bool on);
   bool IsEffectsOn() const;
 
-  // "SoundSameTimeMaxCount" and "OneShotSoundMaxCount" of the constant table; without the
-  // key, an entry's Channel (0: no limit) and SetMaxOneShots.
+  // "SoundSameTimeMaxCount" and "OneShotSoundMaxCount" of the constant table, 0 without the
+  // key: then no effect plays (music does).
   int GetSameTimeMaxCount() const;
   int GetOneShotSoundMaxCount() const;
   // The code's copies (waiting ones included, case kept) have reached their limit.
@@ -175,7 +174,6 @@ class Manager_Sound : public ::Util::Runtime::Singleton<Manager_Sound> {
   std::shared_ptr<Player_Sound> MusicPlayer();
   // The playing effects, oldest first.
   std::vector<std::shared_ptr<Player_Sound>> PlayingEffects();
-  void SetMaxOneShots(int count) { maxOneShots_ = count; }
 
   // "play <code>" for each start and "stop <code>" for each release asked for, in order.
   const std::vector<std::string>& Requests() const { return requests_; }
@@ -210,7 +208,6 @@ class Manager_Sound : public ::Util::Runtime::Singleton<Manager_Sound> {
   std::vector<std::shared_ptr<eng::AudioSource>> freeVoices_;
   std::shared_ptr<eng::AudioSource> musicVoice_;
   std::map<std::string, std::shared_ptr<eng::AudioClip>, std::less<>> cachedClips_;
-  int maxOneShots_ = kDefaultMaxOneShots;
   float volumes_[4] = {1.0f, 1.0f, 1.0f, 1.0f};
   // The music level kept while an effect lowers the music or the music is muted.
   std::optional<float> savedMusicLevel_;

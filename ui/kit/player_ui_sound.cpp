@@ -44,7 +44,7 @@ void Player_UI_Sound::Start() {
 void RegisterFoundationPorts() {
   Corvel::Util::FoundationPorts::SetCurrencyExchange(std::make_shared<CurrencyExchangePort>());
   Corvel::Util::FoundationPorts::SetSoundRequests(std::make_shared<SoundRequestsPort>());
-  UI::Popup::RegisterNoticeMarksPort();
+  ::UI::Popup::RegisterNoticeMarksPort();
 }
 
 }  // namespace Corvel::UIKit

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/scenes/object_setting_scriptable.h"
+#include "app/services/manager_localize.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
 #include "engine/core/log.h"
@@ -13,9 +14,13 @@
 #include "engine/tasks/forget.h"
 #include "engine/tasks/frame_waits.h"
 #include "engine/tasks/routine.h"
+#include "engine/text/label.h"
 #include "foundation/ui/transparent_input_bg.h"
 #include "foundation/ui/ui_manager.h"
 #include "ui/kit/manager_sound.h"
+#include "ui/kit/widgets/input_field_tooltips.h"
+#include "ui/kit/widgets/link_ui_text_mesh_pro.h"
+#include "ui/kit/widgets/meta_localize.h"
 
 namespace Corvel::UIKit {
 
@@ -119,6 +124,34 @@ void UICorvel::OnOpen() { eng::Log::Info("[" + NameOf(*this) + "] OnOpen"); }
 void UICorvel::OnClose() { RemoveByReuseOption(); }
 
 eng::Animator* UICorvel::WindowAnimator() const { return _animator.Get(); }
+
+void UICorvel::AddTextLinkCallback(const TextLinkHandler& onClicked) {
+  eng::SceneObject* object = GetSceneObject();
+  if (!object) return;
+  for (UI::Component::Link_UI_Text_Mesh_Pro* link :
+       object->GetComponentsInChildren<UI::Component::Link_UI_Text_Mesh_Pro>(true)) {
+    link->OnClickLink() += onClicked;
+  }
+}
+
+void UICorvel::RemoveTextLinkCallback(const TextLinkHandler& onClicked) {
+  eng::SceneObject* object = GetSceneObject();
+  if (!object) return;
+  for (UI::Component::Link_UI_Text_Mesh_Pro* link :
+       object->GetComponentsInChildren<UI::Component::Link_UI_Text_Mesh_Pro>(true)) {
+    link->OnClickLink() -= onClicked;
+  }
+}
+
+void UICorvel::SetMeta_Localize() {
+  eng::SceneObject* object = GetSceneObject();
+  if (!object) return;
+  for (UI::Component::Meta_Localize* meta : object->GetComponentsInChildren<UI::Component::Meta_Localize>(true)) {
+    auto* text = meta->GetComponent<eng::Label>();
+    if (!text || meta->LocalizeKey.empty()) continue;
+    text->SetText(Manager_Localize::Instance().GetString(meta->LocalizeKey));
+  }
+}
 
 float UICorvel::ClipLength(const std::string& clipName) const {
   if (!_animator) return 0.0f;
@@ -295,6 +328,25 @@ void UICorvelPopup::OnClicked_Dim(eng::PointerEventData& /*data*/) {
 }
 
 void UICorvelPopup::ReleaseTooltips() { Release(); }
+
+void UICorvelPopup::Release() {
+  eng::SceneObject* object = GetSceneObject();
+  if (!object) return;
+  const eng::ObjPtr<UICorvelPopup> self(this);
+  std::vector<eng::ObjPtr<eng::Component>> fields;
+  for (eng::Component* component : object->GetComponentsInChildren<eng::Component>(true)) {
+    if (dynamic_cast<IAdvancedInputFieldTooltips*>(component) || dynamic_cast<ITextInputFieldTooltips*>(component)) {
+      fields.emplace_back(component);
+    }
+  }
+  for (const eng::ObjPtr<eng::Component>& field : fields) {
+    if (!self) return;
+    if (!field) continue;
+    if (auto* advanced = dynamic_cast<IAdvancedInputFieldTooltips*>(field.Get())) advanced->ReleaseTooltips();
+    if (!field) continue;
+    if (auto* text = dynamic_cast<ITextInputFieldTooltips*>(field.Get())) text->ReleaseWarningTooltip();
+  }
+}
 
 void UICorvelPopup::PlaySound(const std::string& soundCode) {
   if (soundCode.empty()) return;

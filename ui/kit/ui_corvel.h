@@ -25,6 +25,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/runtime/event.h"
 #include "engine/runtime/named_enum.h"
 #include "engine/tasks/cancellation_token.h"
 #include "engine/tasks/cancellation_token_source.h"
@@ -38,9 +39,15 @@ class SceneObject;
 class PointerEventData;
 }  // namespace eng
 
+namespace Corvel::UI::Component {
+enum class eTextLinkType : int32_t;
+}  // namespace Corvel::UI::Component
+
 namespace Corvel::UIKit {
 
 class Player_Sound;
+// What a window's link texts call with the type of the clicked link.
+using TextLinkHandler = rt::Event<UI::Component::eTextLinkType>::Handler;
 
 RT_ENUM(UIReuseOption, int32_t, (AlwaysReuse, 0)(DestroyAfterTime, 1)(DestroyImmediately, 2))
 
@@ -93,6 +100,14 @@ class UICorvel : public UIBase {
   // The animator of the window's own object, looked up at the first entry.
   eng::Animator* WindowAnimator() const;
 
+  // Subscribes the handler to (or unsubscribes it from) the link clicks of every link text
+  // among the window's children, inactive ones included.
+  void AddTextLinkCallback(const TextLinkHandler& onClicked);
+  void RemoveTextLinkCallback(const TextLinkHandler& onClicked);
+  // Fills every child text, inactive ones included, whose object carries a localised-text key
+  // with the current language's text of that key.
+  virtual void SetMeta_Localize();
+
  protected:
   // At the end of the close clip: RemoveByReuseOption.
   virtual void OnClose();
@@ -119,7 +134,7 @@ class UICorvel : public UIBase {
   uint64_t _closingEntry = 0;
 };
 
-// Releases the tool tips a popup's input fields show.
+// Releases the tool tips a popup's input fields show (ui/kit/widgets/input_field_tooltips.h).
 class IUITooltipReleaser {
  public:
   virtual ~IUITooltipReleaser() = default;
@@ -155,8 +170,12 @@ class UICorvelPopup : public UICorvel, public IUITooltipReleaser {
 
   // A click on the dimmed background: plays "UI_BUTTON_NEGATIVE".
   virtual void OnClicked_Dim(eng::PointerEventData& data);
+  // Release (below), also at every exit.
   virtual void ReleaseTooltips();
-  void Release() override {}
+  // Closes the tool tips of every extended input field among the popup's children, inactive
+  // ones included: ReleaseTooltips on an advanced field, ReleaseWarningTooltip on a text
+  // field. A hook that destroys the popup ends the round; a destroyed field is skipped.
+  void Release() override;
 
   // Plays a code (none for an empty one) and keeps its player with the popup's sounds.
   void PlaySound(const std::string& soundCode);

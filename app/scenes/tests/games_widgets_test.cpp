@@ -40,6 +40,7 @@
 #include "games/session/common/game_settings.h"
 #include "games/session/solitaire/solitaire_render.h"
 #include "ui/kit/manager_sound.h"
+#include "ui/kit/tests/sound_limits.h"
 
 namespace {
 
@@ -262,6 +263,7 @@ TEST_F(GamesTest, TheRozedScoreShowsItsLookOnlyWithBothTexts) {
 
 TEST_F(GamesTest, TheSolitaireResultCountsTheTotalUpUnlessItIsZero) {
   for (const char* code : {"S_SOLI_WIN", "S_SOLI_SCORE"}) Manager_Sound::Instance().AddSound(code);
+  sound_limits::Allow();
   struct Case {
     int score, bonus;
     bool counts;

@@ -36,6 +36,7 @@
 #include "ui/kit/manager_indicator.h"
 #include "net/weblog/wrapper_web_request.h"
 #include "testing/servers/loopback_http_server.h"
+#include "ui/kit/tests/sound_limits.h"
 
 namespace {
 
@@ -71,6 +72,7 @@ class ShellsTest : public SceneTest {
     for (const char* code : {"S_OUTGAME_INTRO", "M_OUTGAME_INTRO_ROZED", "M_OUTGAME_ROZED", "S_SPINNGO_OUT"}) {
       Manager_Sound::Instance().AddSound(code);
     }
+    sound_limits::Allow();
     Corvel::UIKit::Window_UI_Title::SetStartTrigger([this] { ++starts_; });
     SetShell("LogoScene", [](eng::SceneObject& root) { root.AddComponent<App::LogoScene>(); });
     SetShell("LobbyScene", [](eng::SceneObject& root) {

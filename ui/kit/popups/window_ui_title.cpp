@@ -3,8 +3,6 @@
 #include <cmath>
 
 #include "app/services/manager_localize.h"
-#include "engine/anim/animation_clip.h"
-#include "engine/anim/animator.h"
 #include "engine/core/scene_object.h"
 #include "engine/platform/application.h"
 #include "engine/runtime/static_reset.h"
@@ -18,6 +16,7 @@
 #include "engine/ui/ui_tweens.h"
 #include "foundation/resources/asset_bundle_downloader.h"
 #include "foundation/resources/asset_bundle_manager.h"
+#include "ui/kit/holder_animation_clip.h"
 
 namespace Corvel::UIKit {
 
@@ -99,13 +98,10 @@ void Window_UI_Title::SetVersion() {
 
 float Window_UI_Title::IntroSeconds() const {
   const eng::SceneObject* root = TitleRoot.Get() ? TitleRoot.Get() : GetSceneObject();
-  auto* animator = root->GetComponentInChildren<eng::Animator>(true);
-  if (!animator || !animator->RuntimeAnimatorController()) return DefaultIntroSeconds;
-  for (const auto& clip : animator->RuntimeAnimatorController()->AnimationClips()) {
-    if (clip && clip->Name() == "Intro") return clip->Length();
-  }
-  // An animator without the clip: nothing to wait for.
-  return 0.0f;
+  auto* holder = root->GetComponentInChildren<Holder_Animation_Clip>(true);
+  if (!holder) return DefaultIntroSeconds;
+  // A holder without the key (or its clip) has nothing to wait for.
+  return holder->GetLength(IntroClipKey);
 }
 
 eng::task::Task<void> Window_UI_Title::WaitAppStart(float seconds) {

@@ -1,5 +1,5 @@
 // The title window of the logo scene. Once its intro has played (the length of the "Intro"
-// clip of the animator under TitleRoot, 1 second without one) it calls the state machine's
+// clip of the animation-clip holder under TitleRoot, 1 second without one) it calls the state machine's
 // start trigger. While shown it shows, in a blinking line, the loading text of the state being
 // entered: the state's loading localisation key, the state's class name as plain text when the
 // key is empty, and "Intro_Initialize" before there is any state. While the patch state
@@ -35,6 +35,7 @@ class Window_UI_Title : public UICorvel {
   static constexpr const char* InitialLoadingKey = "Intro_Initialize";
   static constexpr const char* DownloadingTextKey = "System_Data_Downloading_Text";
   static constexpr float DefaultIntroSeconds = 1.0f;
+  static constexpr const char* IntroClipKey = "Intro";
 
   // The parts of the template; each found by its element's name under the window when unset
   // ("DownloadBar", "DownloadBarText", "DownloadBarProgressText", "LoadingText", "Version",
@@ -73,7 +74,8 @@ class Window_UI_Title : public UICorvel {
   const std::string& LoadingKey() const { return _loadingKey; }
   const std::string& LoadingText() const { return _loadingString; }
   const std::string& VersionText() const { return _versionString; }
-  // The length of the "Intro" clip, DefaultIntroSeconds without an animator.
+  // The length of the clip holder's "Intro" clip (0 when the holder has none),
+  // DefaultIntroSeconds without a holder.
   float IntroSeconds() const;
   float GetIntroLength() const { return IntroSeconds(); }
   bool IntroPlayed() const { return _introPlayed; }

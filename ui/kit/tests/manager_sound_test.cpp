@@ -19,6 +19,7 @@
 #include "foundation/util/foundation_ports.h"
 #include "ui/kit/manager_sound.h"
 #include "ui/kit/player_ui_sound.h"
+#include "ui/kit/tests/sound_limits.h"
 
 namespace {
 namespace manager_sound_test {
@@ -50,11 +51,17 @@ void TableSound(const std::string& code, Sound type, double seconds = 2.0, float
   Corvel::Data::Manager_Table_Data::Instance().Container_Sound_Data()->AddData(data);
 }
 
+// Sets a constant, replacing an earlier value.
 void Constant(const std::string& key, const std::string& value) {
+  const auto& constants = Corvel::Data::Manager_Table_Data::Instance().Container_Constant_Data();
+  if (const auto existing = constants->GetData(key)) {
+    existing->Value = rt::NStr(value);
+    return;
+  }
   auto record = std::make_shared<Corvel::Data::Data_Constant>();
   record->Key = key;
   record->Value = rt::NStr(value);
-  Corvel::Data::Manager_Table_Data::Instance().Container_Constant_Data()->AddData(record);
+  constants->AddData(record);
 }
 
 class SolitaireSettings : public Corvel::Util::IGameSettings {
@@ -62,10 +69,16 @@ class SolitaireSettings : public Corvel::Util::IGameSettings {
   std::string Code() override { return "SOLITAIRE"; }
 };
 
-class ManagerSoundTest : public ::testing::Test {
+// The constant table without the two effect limits.
+class SoundWithoutLimitsTest : public ::testing::Test {
  protected:
   Manager_Sound& Sounds() { return Manager_Sound::Instance(); }
   testing_support::FrameDriver driver_;
+};
+
+class ManagerSoundTest : public SoundWithoutLimitsTest {
+ protected:
+  void SetUp() override { sound_limits::Allow(); }
 };
 
 TEST_F(ManagerSoundTest, ACodeWithoutEntryOrClipPlaysNothingAndAMissingEntryIsLogged) {
@@ -209,7 +222,9 @@ TEST_F(ManagerSoundTest, AMutedMusicIsLeftAloneByEffectsAndComesBackToItsLevel) 
 }
 
 TEST_F(ManagerSoundTest, LimitsPerCodeAndForAllEffectsRefuseFurtherPlays) {
-  TableSound("S_HIT", Sound::Sfx, 2.0, 1, false, 2);
+  Constant("SoundSameTimeMaxCount", "2");
+  // An entry's own channel number is no limit.
+  TableSound("S_HIT", Sound::Sfx, 2.0, 1, false, 5);
   TableSound("S_OTHER", Sound::Sfx);
   auto first = Sounds().PlaySound("S_HIT", 1.0f);
   auto second = Sounds().PlaySound("S_HIT", 1.0f);
@@ -219,7 +234,7 @@ TEST_F(ManagerSoundTest, LimitsPerCodeAndForAllEffectsRefuseFurtherPlays) {
   first->Release();
   EXPECT_NE(Sounds().PlaySound("S_HIT", 1.0f), nullptr);
 
-  Sounds().SetMaxOneShots(3);
+  Constant("OneShotSoundMaxCount", "3");
   EXPECT_NE(Sounds().PlaySound("S_OTHER", 1.0f), nullptr);
   EXPECT_EQ(Sounds().PlaySound("S_OTHER", 1.0f), nullptr);  // three effects already play
   EXPECT_EQ(Sounds().PlayingEffects().size(), 3u);
@@ -261,7 +276,7 @@ TEST_F(ManagerSoundTest, StopsTakeMusicOrEffectsOrOneCode) {
 TEST_F(ManagerSoundTest, AReleasedHandleCannotTouchTheSoundThatReusedItsVoice) {
   TableSound("S_A", Sound::Sfx);
   TableSound("S_B", Sound::Sfx);
-  Sounds().SetMaxOneShots(1);  // one voice: the second sound must reuse it
+  Constant("OneShotSoundMaxCount", "1");  // one voice: the second sound must reuse it
   auto a = Sounds().PlaySound("S_A", 1.0f);
   a->Release();
   auto b = Sounds().PlaySound("S_B", 1.0f);
@@ -276,8 +291,9 @@ TEST_F(ManagerSoundTest, AReleasedHandleCannotTouchTheSoundThatReusedItsVoice) {
 }
 
 TEST_F(ManagerSoundTest, AStartActionRunsForEachStartAndMayStopEverything) {
+  Constant("SoundSameTimeMaxCount", "2");
   TableSound("S_COIN", Sound::Sfx);
-  TableSound("S_FULL", Sound::Sfx, 2.0, 1, false, 1);
+  TableSound("S_FULL", Sound::Sfx);
   std::vector<std::string> seen;
   Sounds().SetPlaySoundAction("S_COIN", [&] { seen.push_back("first"); });
   Sounds().SetPlaySoundAction("S_COIN", [&] { seen.push_back("coin"); });
@@ -285,8 +301,10 @@ TEST_F(ManagerSoundTest, AStartActionRunsForEachStartAndMayStopEverything) {
   Sounds().PlaySound("S_COIN", 1.0f);
   Sounds().PlaySound("S_COIN", 1.0f);
   Sounds().PlaySound("S_FULL", 1.0f);
-  Sounds().PlaySound("S_FULL", 1.0f);  // refused: its limit is one
-  EXPECT_EQ(seen, (std::vector<std::string>{"coin", "coin", "full"}));
+  Sounds().PlaySound("S_FULL", 1.0f);
+  Sounds().PlaySound("S_FULL", 1.0f);  // refused: two copies play
+  EXPECT_EQ(seen, (std::vector<std::string>{"coin", "coin", "full", "full"}));
+  Constant("SoundSameTimeMaxCount", "8");
 
   // An action that clears itself and stops every effect, the new one included.
   Sounds().SetPlaySoundAction("S_COIN", [&] {
@@ -353,6 +371,27 @@ TEST_F(ManagerSoundTest, TheConstantTablesLimitsRefuseCopiesAndFurtherEffects) {
   EXPECT_EQ(Sounds().PlaySound("S_OTHER", 1.0f), nullptr);
   EXPECT_TRUE(logs.Contains(eng::LogLevel::Warning, "  [SoundManaager] sfx MaxSound: S_OTHER"));
   EXPECT_NE(Sounds().PlaySound("M_GAME", 1.0f), nullptr);
+}
+
+TEST_F(SoundWithoutLimitsTest, WithoutEitherLimitNoEffectPlaysButMusicDoes) {
+  TableSound("M_GAME", Sound::Bgm, 60, 1, true);
+  TableSound("S_HIT", Sound::Sfx);
+  {
+    eng::LogCapture logs;
+    EXPECT_EQ(Sounds().PlaySound("S_HIT", 1.0f), nullptr);
+    EXPECT_EQ(logs.Count(eng::LogLevel::Warning), 0u) << "refused as a copy over its limit, silently";
+  }
+  Constant("SoundSameTimeMaxCount", "2");
+  {
+    eng::LogCapture logs;
+    EXPECT_EQ(Sounds().PlaySound("S_HIT", 1.0f), nullptr);
+    EXPECT_TRUE(logs.Contains(eng::LogLevel::Warning, "  [SoundManaager] sfx MaxSound: S_HIT"));
+  }
+  EXPECT_NE(Sounds().PlaySound("M_GAME", 1.0f), nullptr);
+  EXPECT_TRUE(Sounds().IsPlayingSound(true, "M_GAME"));
+  EXPECT_TRUE(Sounds().PlayingEffects().empty());
+  Constant("OneShotSoundMaxCount", "4");
+  EXPECT_NE(Sounds().PlaySound("S_HIT", 1.0f), nullptr);
 }
 
 TEST_F(ManagerSoundTest, ZeroLimitsLetNoEffectPlayButMusicPlays) {
@@ -446,7 +485,7 @@ TEST_F(ManagerSoundTest, VolumesAreTheStoredBaseTimesTheEntryAndZeroWithTheSwitc
 }
 
 TEST_F(ManagerSoundTest, TwentyIdleVoicesAreKept) {
-  Sounds().SetMaxOneShots(30);
+  sound_limits::Allow(30, 30);
   TableSound("S_HIT", Sound::Sfx);
   EXPECT_EQ(Sounds().IdleVoiceCount(), 10);
   std::vector<std::shared_ptr<Player_Sound>> players;

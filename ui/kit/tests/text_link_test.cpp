@@ -27,6 +27,7 @@
 #include "testing/temp_data_folder.h"
 #include "ui/kit/manager_currency.h"
 #include "ui/kit/player_ui_sound.h"
+#include "ui/kit/ui_corvel.h"
 #include "ui/kit/widgets/link_ui_text_mesh_pro.h"
 #include "ui/kit/widgets/meta_localize.h"
 
@@ -35,6 +36,32 @@ namespace text_link_test {
 using Corvel::UI::Component::eTextLinkType;
 using Corvel::UI::Component::Link_UI_Text_Mesh_Pro;
 using Corvel::UI::Component::Meta_Localize;
+
+// A window holding texts; nothing more is needed to reach its children.
+class TextWindow : public Corvel::UIKit::UICorvel {};
+
+// Under the window: an active link text, and an inactive child holding another one deeper down.
+struct LinkTree {
+  eng::SceneObject* root = nullptr;
+  TextWindow* window = nullptr;
+  Link_UI_Text_Mesh_Pro* shown = nullptr;
+  Link_UI_Text_Mesh_Pro* hidden = nullptr;
+};
+
+LinkTree MakeLinkTree() {
+  LinkTree tree;
+  tree.root = eng::SceneObject::Create("Window");
+  tree.window = tree.root->AddComponent<TextWindow>();
+  eng::SceneObject* shown = eng::SceneObject::Create("Shown", tree.root);
+  shown->AddComponent<eng::Label>();
+  tree.shown = shown->AddComponent<Link_UI_Text_Mesh_Pro>();
+  eng::SceneObject* panel = eng::SceneObject::Create("Panel", tree.root);
+  panel->SetActive(false);
+  eng::SceneObject* hidden = eng::SceneObject::Create("Hidden", panel);
+  hidden->AddComponent<eng::Label>();
+  tree.hidden = hidden->AddComponent<Link_UI_Text_Mesh_Pro>();
+  return tree;
+}
 
 TEST(TextLinkTest, LinkTypesRaiseTheEventAndOnlyHttpsOrStorePagesOpen) {
   testing_support::FrameDriver driver;
@@ -111,6 +138,41 @@ TEST(TextLinkTest, AHandlerMayDestroyTheLinkItWasCalledBy) {
   link->OnClickLink() += rt::Event<eTextLinkType>::Handler([&](eTextLinkType) { ++calls; });
   link->HandleLink("OpenSignIn");
   EXPECT_EQ(calls, 2) << "the handlers subscribed when the click came all run";
+}
+
+TEST(TextLinkTest, AWindowsLinkCallbackReachesEveryLinkTextInactiveOnesIncludedUntilRemoved) {
+  testing_support::FrameDriver driver;
+  const LinkTree tree = MakeLinkTree();
+  std::vector<eTextLinkType> raised;
+  const Corvel::UIKit::TextLinkHandler onClicked([&](eTextLinkType type) { raised.push_back(type); });
+  tree.window->AddTextLinkCallback(onClicked);
+  tree.shown->HandleLink("OpenHelp");
+  tree.hidden->HandleLink("SignOut");
+  EXPECT_EQ(raised, (std::vector<eTextLinkType>{eTextLinkType::OpenHelp, eTextLinkType::SignOut}));
+  raised.clear();
+  tree.window->RemoveTextLinkCallback(onClicked);
+  tree.shown->HandleLink("OpenHelp");
+  tree.hidden->HandleLink("SignOut");
+  EXPECT_TRUE(raised.empty());
+
+  // A window without link texts is left alone.
+  auto* bare = eng::SceneObject::Create("Bare")->AddComponent<TextWindow>();
+  bare->AddTextLinkCallback(onClicked);
+  bare->RemoveTextLinkCallback(onClicked);
+  EXPECT_TRUE(raised.empty());
+}
+
+TEST(TextLinkTest, AWindowsLinkCallbackMayDestroyTheWindow) {
+  testing_support::FrameDriver driver;
+  const LinkTree tree = MakeLinkTree();
+  int calls = 0;
+  tree.window->AddTextLinkCallback(Corvel::UIKit::TextLinkHandler([&](eTextLinkType) {
+    ++calls;
+    eng::DestroyImmediate(tree.root);
+  }));
+  tree.hidden->HandleLink("OpenSupport");
+  EXPECT_EQ(calls, 1);
+  driver.Tick();
 }
 
 // The current language's texts, changeable by the test.
@@ -206,6 +268,32 @@ TEST_F(MetaLocalizeTest, ATextDestroyedByAnEarlierListenerOfTheSameChangeIsSkipp
   ChangeLanguage();  // the second text subscribed after the destroying listener
   EXPECT_EQ(earlier, 1);
   EXPECT_EQ(first->Text(), "a2");
+}
+
+TEST_F(MetaLocalizeTest, AWindowFillsEveryKeyedChildTextInactiveOnesIncluded) {
+  tables_->texts = {{"TITLE", "Lobby"}, {"HINT", "Tap to play"}};
+  auto* root = eng::SceneObject::Create("Window");
+  auto* window = root->AddComponent<TextWindow>();
+  eng::Label* title = MakeText("TITLE");
+  title->GetSceneObject()->SetParent(root);
+  eng::SceneObject* panel = eng::SceneObject::Create("Panel", root);
+  panel->SetActive(false);
+  eng::Label* hint = MakeText("HINT");
+  hint->GetSceneObject()->SetParent(panel);
+  eng::Label* missing = MakeText("NOT_THERE");
+  missing->GetSceneObject()->SetParent(panel);
+  eng::Label* unkeyed = MakeText("");
+  unkeyed->GetSceneObject()->SetParent(panel);
+  eng::SceneObject* noText = eng::SceneObject::Create("NoText", panel);
+  noText->AddComponent<Meta_Localize>()->LocalizeKey = "TITLE";
+  auto* outside = MakeText("TITLE");
+
+  window->SetMeta_Localize();
+  EXPECT_EQ(title->Text(), "Lobby");
+  EXPECT_EQ(hint->Text(), "Tap to play") << "an inactive child is filled too";
+  EXPECT_EQ(missing->Text(), "@NOT_THERE");
+  EXPECT_EQ(unkeyed->Text(), "before") << "an empty key changes nothing";
+  EXPECT_EQ(outside->Text(), "before") << "only the window's own children";
 }
 
 }  // namespace text_link_test

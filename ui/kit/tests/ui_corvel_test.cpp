@@ -21,6 +21,7 @@
 #include "ui/kit/manager_sound.h"
 #include "ui/kit/tests/window_stack_fixture.h"
 #include "ui/kit/ui_corvel.h"
+#include "ui/kit/widgets/input_field_tooltips.h"
 
 namespace ui_corvel_test {
 
@@ -657,6 +658,78 @@ TEST_F(UICorvelTest, AResultPopupIsAwaitableItselfAndGivesTheDefaultWhenDestroye
   driver_.Tick();
   EXPECT_EQ(resumed, 1);
   EXPECT_EQ(seen, 0);
+}
+
+// Tool tips of the input fields
+
+// Stand-ins of the two extended input fields: each writes its release to the journal, then
+// runs the test's action.
+class AdvancedField : public eng::Behaviour, public Corvel::UIKit::IAdvancedInputFieldTooltips {
+ public:
+  std::vector<std::string>* journal = nullptr;
+  std::function<void()> onRelease;
+  void ReleaseTooltips() override {
+    journal->push_back("ReleaseTooltips " + GetSceneObject()->Name());
+    if (onRelease) onRelease();
+  }
+};
+class TextField : public eng::Behaviour, public Corvel::UIKit::ITextInputFieldTooltips {
+ public:
+  std::vector<std::string>* journal = nullptr;
+  std::function<void()> onRelease;
+  void ReleaseWarningTooltip() override {
+    journal->push_back("ReleaseWarningTooltip " + GetSceneObject()->Name());
+    if (onRelease) onRelease();
+  }
+};
+
+template <class Field>
+Field* AddField(eng::SceneObject* parent, const std::string& name, std::vector<std::string>* journal) {
+  auto* field = eng::SceneObject::Create(name, parent)->AddComponent<Field>();
+  field->journal = journal;
+  return field;
+}
+
+TEST_F(UICorvelTest, AnExitReleasesTheToolTipsOfEveryExtendedInputFieldInactiveOnesIncluded) {
+  auto* popup = Open("g-plain");
+  ASSERT_NE(popup, nullptr);
+  std::vector<std::string> journal;
+  eng::SceneObject* root = popup->GetSceneObject();
+  AddField<AdvancedField>(root, "Email", &journal);
+  eng::SceneObject* page = eng::SceneObject::Create("Page", root);
+  page->SetActive(false);
+  AddField<TextField>(page, "Note", &journal);
+  AddField<AdvancedField>(page, "Code", &journal);
+  eng::SceneObject::Create("Plain", root)->AddComponent<eng::LayoutRect>();
+  popup->Remove();
+  EXPECT_FALSE(popup->IsOpened());
+  EXPECT_EQ(journal, (std::vector<std::string>{"ReleaseTooltips Email", "ReleaseWarningTooltip Note",
+                                               "ReleaseTooltips Code"}));
+  journal.clear();
+  popup->Release();
+  EXPECT_EQ(journal.size(), 3u) << "each call reaches them all again";
+}
+
+TEST_F(UICorvelTest, AToolTipHookMayDestroyItsFieldAnotherFieldOrThePopup) {
+  auto* popup = Open("g-plain");
+  ASSERT_NE(popup, nullptr);
+  std::vector<std::string> journal;
+  eng::SceneObject* root = popup->GetSceneObject();
+  auto* first = AddField<AdvancedField>(root, "First", &journal);
+  auto* second = AddField<TextField>(root, "Second", &journal);
+  auto* third = AddField<AdvancedField>(root, "Third", &journal);
+  AddField<TextField>(root, "Fourth", &journal);
+  // The first destroys itself and the second; the third destroys the popup.
+  first->onRelease = [first, second] {
+    eng::DestroyImmediate(second->GetSceneObject());
+    eng::DestroyImmediate(first->GetSceneObject());
+  };
+  third->onRelease = [root] { eng::DestroyImmediate(root); };
+  eng::ObjPtr<eng::SceneObject> alive(root);
+  popup->Remove();
+  EXPECT_FALSE(alive.IsAlive());
+  EXPECT_EQ(journal, (std::vector<std::string>{"ReleaseTooltips First", "ReleaseTooltips Third"}));
+  driver_.Tick(2);
 }
 
 }  // namespace ui_corvel_test

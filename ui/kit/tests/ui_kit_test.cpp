@@ -18,6 +18,7 @@
 #include "ui/kit/manager_sound.h"
 #include "ui/kit/meta_corvel_image.h"
 #include "ui/kit/player_ui_sound.h"
+#include "ui/kit/tests/sound_limits.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ class UiKitTest : public ::testing::Test {
   void SetUp() override {
     Manager_Currency::Instance().SetCurrencySettings({{"en-US", 1.0f, "$", "USD"}, {"ko-KR", 1300.5f, "₩", "KRW"}});
     Corvel::UIKit::RegisterFoundationPorts();
+    sound_limits::Allow();
   }
   void TearDown() override { rt::Culture::SetCurrent(nullptr); }
 };

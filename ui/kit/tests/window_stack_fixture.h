@@ -1,6 +1,7 @@
 // The set-up of tests of windows opened through the window stack: a data folder and a package folder with the packed
 // resource map, the window stack's root (a camera and one canvas per layer), the popups as
-// built-in templates under their GUIDs, and the settings assets as JSON overrides.
+// built-in templates under their GUIDs, the settings assets as JSON overrides, and the sound
+// manager's effect limits (without them no popup or button sound plays).
 #pragma once
 
 #include <cctype>
@@ -24,6 +25,7 @@
 #include "foundation/tests/window_root_templates.h"
 #include "foundation/ui/transparent_input_bg.h"
 #include "foundation/ui/ui_manager.h"
+#include "ui/kit/tests/sound_limits.h"
 
 namespace window_stack_fixture {
 
@@ -34,6 +36,7 @@ class WindowStackTest : public BundlePipelineTest {
   void SetUp() override {
     BundlePipelineTest::SetUp();
     eng::Screen::SetSize(1080, 1920);
+    sound_limits::Allow();
     Corvel::App::RegisterSettingsAssets();
     window_root_templates::AddWindowRootTemplates(
         [this](const char* guid, const char* name, auto builder) { Template(guid, name, std::move(builder)); });

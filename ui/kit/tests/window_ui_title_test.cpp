@@ -14,6 +14,7 @@
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/slider.h"
 #include "foundation/resources/asset_bundle_manager.h"
+#include "ui/kit/holder_animation_clip.h"
 #include "ui/kit/popups/window_ui_loading.h"
 #include "ui/kit/popups/window_ui_title.h"
 #include "ui/kit/tests/window_stack_fixture.h"
@@ -29,7 +30,11 @@ eng::Label* AddLabel(const char* name, eng::SceneObject* parent) {
   return object->AddComponent<eng::Label>();
 }
 
-eng::SceneObject* BuildTitle(float introSeconds) {
+// What plays the title artwork's intro: nothing, an animator alone, or an animator with a clip
+// holder whose pairs give "Intro" (or only another key).
+enum class Intro { None, AnimatorOnly, Holder, HolderWithoutKey };
+
+eng::SceneObject* BuildTitle(Intro intro, float introSeconds = 2.0f) {
   eng::SceneObject* root = eng::SceneObject::Create("Window_UI_Title");
   root->AddComponent<eng::LayoutRect>();
   root->AddComponent<K::Window_UI_Title>();
@@ -43,13 +48,17 @@ eng::SceneObject* BuildTitle(float introSeconds) {
   eng::SceneObject* handle = eng::SceneObject::Create("Handle", bar);
   slider->SetHandleRect(handle->AddComponent<eng::LayoutRect>());
   eng::SceneObject* artwork = eng::SceneObject::Create("TitleRoot", root);
-  if (introSeconds > 0) {
+  if (intro != Intro::None) {
     auto clip = std::make_shared<eng::AnimationClip>("Intro");
     clip->SetCurve("", eng::AnimatedProperty::LocalScaleX, eng::AnimationCurve::Linear(0, 0, introSeconds, 1));
     auto controller = std::make_shared<eng::AnimatorController>("Title");
     controller->AddState("Intro", clip);
     eng::SceneObject* logo = eng::SceneObject::Create("Logo", artwork);
     logo->AddComponent<eng::Animator>()->SetRuntimeAnimatorController(controller);
+    if (intro != Intro::AnimatorOnly) {
+      auto* holder = logo->AddComponent<Corvel::Holder_Animation_Clip>();
+      holder->ClipPairContainer = {{intro == Intro::Holder ? "Intro" : "Idle", "Intro"}};
+    }
   }
   return root;
 }
@@ -58,8 +67,10 @@ class TitleTest : public window_stack_fixture::WindowStackTest {
  protected:
   void SetUp() override {
     WindowStackTest::SetUp();
-    Template("g-title", "Window_UI_Title", [] { return BuildTitle(0.0f); });
-    Template("g-title-intro", "Window_UI_Title_Intro", [] { return BuildTitle(2.0f); });
+    Template("g-title", "Window_UI_Title", [] { return BuildTitle(Intro::None); });
+    Template("g-title-intro", "Window_UI_Title_Intro", [] { return BuildTitle(Intro::Holder); });
+    Template("g-title-animator", "Window_UI_Title_Animator", [] { return BuildTitle(Intro::AnimatorOnly); });
+    Template("g-title-nokey", "Window_UI_Title_NoKey", [] { return BuildTitle(Intro::HolderWithoutKey); });
     Template("g-loading", "Window_UI_Loading", [] {
       eng::SceneObject* root = eng::SceneObject::Create("Window_UI_Loading");
       root->AddComponent<eng::LayoutRect>();
@@ -82,20 +93,25 @@ class TitleTest : public window_stack_fixture::WindowStackTest {
   int starts_ = 0;
 };
 
-TEST_F(TitleTest, TheStateMachineStartsAfterTheIntrosLength) {
+TEST_F(TitleTest, TheStateMachineStartsAfterTheClipHoldersIntroLengthOrASecondWithoutAHolder) {
   struct Case {
     const char* guid;
     double seconds;
   };
-  for (const Case& c : {Case{"g-title", 1.0}, Case{"g-title-intro", 2.0}}) {
+  // The animator alone does not count: only a clip holder gives the intro's length, and a
+  // holder without the key gives none.
+  for (const Case& c : {Case{"g-title", 1.0}, Case{"g-title-intro", 2.0}, Case{"g-title-animator", 1.0},
+                        Case{"g-title-nokey", 0.0}}) {
     SCOPED_TRACE(c.guid);
     starts_ = 0;
     K::Window_UI_Title* title = Open(c.guid);
     ASSERT_NE(title, nullptr);
     EXPECT_FLOAT_EQ(title->GetIntroLength(), static_cast<float>(c.seconds));
-    driver_.TickFor(c.seconds - 0.05);
-    EXPECT_EQ(starts_, 0);
-    EXPECT_FALSE(title->IntroPlayed());
+    if (c.seconds > 0) {
+      driver_.TickFor(c.seconds - 0.05);
+      EXPECT_EQ(starts_, 0);
+      EXPECT_FALSE(title->IntroPlayed());
+    }
     driver_.TickFor(0.1);
     EXPECT_EQ(starts_, 1);
     EXPECT_TRUE(title->IntroPlayed());

@@ -76,6 +76,7 @@
 #include "tournaments/help/popup_ui_game_guide.h"
 #include "tournaments/help/popup_ui_settings.h"
 #include "ui/kit/manager_sound.h"
+#include "ui/kit/tests/sound_limits.h"
 
 namespace rozed_fixture {
 
@@ -361,6 +362,7 @@ class RozedTest : public calls_testing::CallsFixture {
                              "V_ROZED_COUNT_2", "V_ROZED_COUNT_1", "V_ROZED_GO"}) {
       Corvel::UIKit::Manager_Sound::Instance().AddSound(code);
     }
+    sound_limits::Allow();
   }
 
   // Settings assets and templates a test adds before the asset maps are written.

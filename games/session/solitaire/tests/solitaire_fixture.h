@@ -23,6 +23,7 @@
 #include "games/session/solitaire/solitaire_deck.h"
 #include "ui/kit/manager_sound.h"
 #include "ui/kit/meta_corvel_image.h"
+#include "ui/kit/tests/sound_limits.h"
 #include "ui/kit/tests/window_stack_fixture.h"
 
 namespace solitaire_fixture {
@@ -113,7 +114,7 @@ std::shared_ptr<Corvel::App::Object_Sprite_Path_Scriptable> AddSolitaireViews(Ad
   // Effects of earlier tests still sounding (their clips run on the audio clock) must not
   // take the voices this test's sounds need.
   sounds.Stop(false);
-  sounds.SetMaxOneShots(256);
+  sound_limits::Allow(256, 256);
   return table;
 }
 

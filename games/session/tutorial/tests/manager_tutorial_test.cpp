@@ -8,6 +8,7 @@
 #include "tutorial_fixture.h"
 #include "ui/kit/manager_sound.h"
 #include "ui/kit/manager_ui_popup.h"
+#include "ui/kit/tests/sound_limits.h"
 
 namespace {
 
@@ -499,6 +500,7 @@ TEST_F(StopSoundTest, StopsEveryPlayingEffectOfTheCodeAndNoOther) {
   auto& sounds = Corvel::UIKit::Manager_Sound::Instance();
   sounds.AddSound("S_TUTORIAL_HINT");
   sounds.AddSound("S_TUTORIAL_TICK");
+  sound_limits::Allow();
   auto first = sounds.PlaySound("S_TUTORIAL_HINT", 1.0f);
   auto second = sounds.PlaySound("S_TUTORIAL_HINT", 1.0f);
   auto other = sounds.PlaySound("S_TUTORIAL_TICK", 1.0f);

@@ -38,6 +38,7 @@
 #include "ui/kit/manager_ui_popup.h"
 #include "testing/ui_driver.h"
 #include "ui/kit/manager_sound.h"
+#include "ui/kit/tests/sound_limits.h"
 
 namespace {
 
@@ -142,6 +143,7 @@ class BubbleGameEndTest : public calls_testing::CallsFixture {
     Context_Game::Instance().StartMatch(S::LEAGUE_CATEGORY::BASIC, nullptr, start);
     Corvel::UIKit::Manager_Sound::Instance().AddSound("S_BUBBLE_WIN");
     Corvel::UIKit::Manager_Sound::Instance().AddSound("S_BUBBLE_BUBBLEOVER");
+    sound_limits::Allow();
   }
   // The game-end requests the server received.
   std::vector<testing_support::RpcRequest> GameEnds() const {

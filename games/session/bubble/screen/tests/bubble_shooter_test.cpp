@@ -13,6 +13,7 @@
 #include "games/session/bubble/screen/tests/bubble_scene.h"
 #include "engine/tasks/forget.h"
 #include "ui/kit/manager_sound.h"
+#include "ui/kit/tests/sound_limits.h"
 
 namespace {
 
@@ -204,6 +205,7 @@ TEST_F(BubbleShooterTest, AShotFliesAlongItsPathBouncingOnceAndSettlesInItsCell)
   auto& sounds = Corvel::UIKit::Manager_Sound::Instance();
   sounds.AddSound("S_BUBBLE_BUBBLESHOT");
   sounds.AddSound("S_BUBBLE_REFLECT_1");
+  sound_limits::Allow();
   const size_t heard = sounds.Requests().size();
   ASSERT_TRUE(scene_.shooter->DrawLine(AimAt(60.0)));
   const auto path = *scene_.shooter->BubblePath();

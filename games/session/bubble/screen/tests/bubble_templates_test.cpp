@@ -36,6 +36,7 @@
 #include "testing/temp_data_folder.h"
 #include "ui/kit/manager_sound.h"
 #include "ui/kit/manager_ui_popup.h"
+#include "ui/kit/tests/sound_limits.h"
 
 namespace {
 
@@ -102,6 +103,7 @@ class BubbleTemplatesTest : public ::testing::Test {
 
 TEST_F(BubbleTemplatesTest, TheGameScreenOpensByItsGuidPlaysAShotAndEndsInTheResultPopup) {
   Corvel::UIKit::Manager_Sound::Instance().AddSound(UIBubbleMainGame::MainMusic);
+  sound_limits::Allow();
   const auto settings = Corvel::Game::BubbleGameSetting::Instance();
   ASSERT_NE(settings, nullptr);
   auto* base = UIManager::Instance()->Add<UIBase>(settings->BubbleMainGame, eUILayer::BASE);

@@ -31,6 +31,7 @@
 #include "net/protocol/game_room_records.h"
 #include "tournaments/help/popup_ui_settings.h"
 #include "ui/kit/manager_ui_popup.h"
+#include "ui/kit/tests/sound_limits.h"
 
 namespace {
 
@@ -481,6 +482,7 @@ TEST_F(UIBubbleMainGameTest, APauseSchedulesTheComeBackReminderInPlaceOfAPending
 
 TEST_F(UIBubbleMainGameTest, ABoardClearingShotOpensTheClearPopupAndOnlyAfterItTheResultWithTheWholeTotal) {
   Corvel::UIKit::Manager_Sound::Instance().AddSound("S_BUBBLE_WIN");
+  sound_limits::Allow();
   Match();
   const auto saved = PlayedAndSaved();
   ASSERT_NE(saved, nullptr);

@@ -10,6 +10,7 @@
 #include "foundation/ui/ui_manager.h"
 #include "games/session/bubble/screen/tests/bubble_scene.h"
 #include "ui/kit/manager_sound.h"
+#include "ui/kit/tests/sound_limits.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ class UIBubblePopupsTest : public ::testing::Test {
 TEST_F(UIBubblePopupsTest, TheClearPopupCountsItsBonusUpThenClosesItself) {
   auto& sounds = Corvel::UIKit::Manager_Sound::Instance();
   sounds.AddSound("S_BUBBLE_SCORE");
+  sound_limits::Allow();
   const size_t heard = sounds.Requests().size();
   UIParams params;
   params.Add(UIBubbleClearPopup::ClearBonusParam, rt::Box(1500));
@@ -48,6 +50,7 @@ TEST_F(UIBubblePopupsTest, TheClearPopupCountsItsBonusUpThenClosesItself) {
 TEST_F(UIBubblePopupsTest, AClearPopupWithoutItsBonusPlaysNothingAndStays) {
   auto& sounds = Corvel::UIKit::Manager_Sound::Instance();
   sounds.AddSound("S_BUBBLE_SCORE");
+  sound_limits::Allow();
   const size_t heard = sounds.Requests().size();
   auto* popup = UIManager::Instance()->Add<UIBubbleClearPopup>("g-clear", eUILayer::BASE);
   ASSERT_NE(popup, nullptr);
