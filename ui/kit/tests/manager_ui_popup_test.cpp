@@ -18,6 +18,7 @@
 #include "testing/frame_driver.h"
 #include "ui/kit/manager_sound.h"
 #include "ui/kit/manager_ui_popup.h"
+#include "ui/kit/tests/sound_limits.h"
 
 namespace {
 namespace manager_ui_popup_test {
@@ -47,6 +48,8 @@ class ManagerUIPopupTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Corvel::Util::FoundationPorts::SetLocalizedStrings(std::make_shared<TableStrings>());
+    // The boxes' sounds are effects, which play only within the constant table's limits.
+    sound_limits::Allow();
     K::Manager_Sound::Instance().AddSound("UI_BUTTON_NEGATIVE");
   }
   void TearDown() override {
