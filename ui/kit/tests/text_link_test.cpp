@@ -26,6 +26,7 @@
 #include "testing/ui_driver.h"
 #include "testing/temp_data_folder.h"
 #include "ui/kit/manager_currency.h"
+#include "ui/kit/tests/editable_localize_tables.h"
 #include "ui/kit/player_ui_sound.h"
 #include "ui/kit/ui_corvel.h"
 #include "ui/kit/widgets/link_ui_text_mesh_pro.h"
@@ -175,20 +176,7 @@ TEST(TextLinkTest, AWindowsLinkCallbackMayDestroyTheWindow) {
   driver.Tick();
 }
 
-// The current language's texts, changeable by the test.
-class Tables final : public Corvel::ILocalizeTables {
- public:
-  bool Load(std::string_view, std::string_view, bool) override { return true; }
-  bool SetLanguageContainer(std::string_view) override { return true; }
-  bool Get(std::string_view key, std::optional<std::string>& text) override {
-    const auto it = texts.find(std::string(key));
-    if (it == texts.end()) return false;
-    text = it->second;
-    return true;
-  }
-  void Clear() override { texts.clear(); }
-  std::map<std::string, std::string> texts;
-};
+using editable_localize_tables::Tables;
 
 class MetaLocalizeTest : public ::testing::Test {
  protected:

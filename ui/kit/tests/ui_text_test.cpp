@@ -22,6 +22,7 @@
 #include "testing/frame_driver.h"
 #include "testing/temp_data_folder.h"
 #include "ui/kit/manager_currency.h"
+#include "ui/kit/tests/editable_localize_tables.h"
 #include "ui/kit/player_ui_sound.h"
 #include "ui/kit/ui_button.h"
 #include "ui/kit/ui_text.h"
@@ -35,19 +36,7 @@ using Corvel::UI::UIButton;
 using Corvel::UI::UIText;
 using Corvel::UI::Component::Meta_Localize;
 
-class Tables final : public Corvel::ILocalizeTables {
- public:
-  bool Load(std::string_view, std::string_view, bool) override { return true; }
-  bool SetLanguageContainer(std::string_view) override { return true; }
-  bool Get(std::string_view key, std::optional<std::string>& text) override {
-    const auto it = texts.find(std::string(key));
-    if (it == texts.end()) return false;
-    text = it->second;
-    return true;
-  }
-  void Clear() override { texts.clear(); }
-  std::map<std::string, std::string> texts;
-};
+using editable_localize_tables::Tables;
 
 class UITextTest : public ::testing::Test {
  protected:
