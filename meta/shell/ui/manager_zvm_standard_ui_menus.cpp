@@ -128,12 +128,10 @@ Controller_ZVM_List_View* Manager_ZVM_Standard_UI::CreateAndShowListView(const s
                                                                          ListViewEntries entries, Action argOnClose,
                                                                          const std::string& buttonText,
                                                                          bool argDestroyOnDimiss) {
-  Controller_ZVM_List_View* list = CreateListViewController();
+  // The shell's own filling, whatever a game's menus do with theirs.
+  Controller_ZVM_List_View* list = Manager_ZVM_Standard_UI::CreateASettingsMenu(
+      titleString, std::move(entries), std::move(argOnClose), buttonText, argDestroyOnDimiss);
   if (list == nullptr) return nullptr;
-  list->SetLabelStrings(titleString, buttonText.empty() ? Text("ZVM_DONE") : buttonText);
-  list->AddEntries(std::move(entries));
-  list->delOnDoneButtonPressed = std::move(argOnClose);
-  list->destroyOnDismiss = argDestroyOnDimiss;
   const eng::ObjPtr<Controller_ZVM_List_View> alive(list);
   ShowView(list, nullptr, nullptr, true, true);
   return alive ? list : nullptr;

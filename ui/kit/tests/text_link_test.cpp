@@ -178,23 +178,10 @@ TEST(TextLinkTest, AWindowsLinkCallbackMayDestroyTheWindow) {
 
 using editable_localize_tables::Tables;
 
-class MetaLocalizeTest : public ::testing::Test {
+class MetaLocalizeTest : public editable_localize_tables::LocalizedTextTest {
  protected:
-  void SetUp() override {
-    eng::RunConfig config;
-    config.data_folder = folder_.Path().string();
-    eng::Application::Configure(config);
-    tables_ = std::make_shared<Tables>();
-    Corvel::LocalizePorts::SetTables(tables_);
-    rt::Culture::SetCurrent(rt::Culture::Get("en-US"));
-    // Outside the list the first region is used: the test's own, in euros at 0.9.
-    Corvel::UIKit::Manager_Currency::Instance().SetCurrencySettings({{"de-de", 0.9f, "€", "EUR"}});
-    Corvel::UIKit::RegisterFoundationPorts();
-  }
-  void TearDown() override {
-    Corvel::Manager_Localize::Instance().ClearChangeLanguageListener();
-    rt::Culture::SetCurrent(nullptr);
-  }
+  // Outside the list the first region is used: the test's own, in euros at 0.9.
+  MetaLocalizeTest() : LocalizedTextTest({"de-de", 0.9f, "€", "EUR"}) {}
 
   eng::Label* MakeText(const std::string& key, const std::string& shown = "before") {
     auto* object = eng::SceneObject::Create(key.empty() ? "Text" : key);
@@ -205,9 +192,6 @@ class MetaLocalizeTest : public ::testing::Test {
   }
   static void ChangeLanguage() { Corvel::Manager_Localize::Instance().OnChangeLanguage().Invoke(); }
 
-  testing_support::TempDataFolder folder_;
-  testing_support::FrameDriver driver_;
-  std::shared_ptr<Tables> tables_;
 };
 
 TEST_F(MetaLocalizeTest, ATextShowsItsKeyInTheRegionsMoney) {

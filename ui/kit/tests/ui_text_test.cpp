@@ -38,22 +38,9 @@ using Corvel::UI::Component::Meta_Localize;
 
 using editable_localize_tables::Tables;
 
-class UITextTest : public ::testing::Test {
+class UITextTest : public editable_localize_tables::LocalizedTextTest {
  protected:
-  void SetUp() override {
-    eng::RunConfig config;
-    config.data_folder = folder_.Path().string();
-    eng::Application::Configure(config);
-    tables_ = std::make_shared<Tables>();
-    Corvel::LocalizePorts::SetTables(tables_);
-    rt::Culture::SetCurrent(rt::Culture::Get("en-US"));
-    Corvel::UIKit::Manager_Currency::Instance().SetCurrencySettings({{"en-us", 1.0f, "$", "USD"}});
-    Corvel::UIKit::RegisterFoundationPorts();
-  }
-  void TearDown() override {
-    Corvel::Manager_Localize::Instance().ClearChangeLanguageListener();
-    rt::Culture::SetCurrent(nullptr);
-  }
+  UITextTest() : LocalizedTextTest({"en-us", 1.0f, "$", "USD"}) {}
 
   // A text object, with a Meta_Localize when asked.
   static eng::Label* MakeLabel(const char* name, bool withMeta = false) {
@@ -67,9 +54,6 @@ class UITextTest : public ::testing::Test {
     Corvel::Manager_Localize::Instance().OnChangeLanguage().Invoke();
   }
 
-  testing_support::TempDataFolder folder_;
-  testing_support::FrameDriver driver_;
-  std::shared_ptr<Tables> tables_;
 };
 
 TEST_F(UITextTest, ReadsAndWritesOnlyATextComponent) {
