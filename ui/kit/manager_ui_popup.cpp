@@ -27,7 +27,7 @@ struct BoxLists {
 
 BoxLists& Lists() {
   static BoxLists lists;
-  static const bool registered = rt::StaticReset::Register([] { Lists() = BoxLists{}; });
+  static const bool registered = rt::StaticReset::Register([] { Manager_UI_Popup::AbandonAll(); });
   (void)registered;
   return lists;
 }
@@ -373,6 +373,14 @@ UICorvelPopup* Manager_UI_Popup::GetHelpPopup(const std::string& categoryKey, co
 void Manager_UI_Popup::SetHelpPopupPort(std::shared_ptr<IHelpPopupPort> port) { Lists().help = std::move(port); }
 
 std::vector<std::shared_ptr<Box_UI_Message2>> Manager_UI_Popup::OpenBoxes() { return Lists().open; }
+
+void Manager_UI_Popup::AbandonAll() {
+  BoxLists old = std::move(Lists());
+  Lists() = BoxLists{};
+  // A routine awaiting an open box holds the box, and the box holds the routine's
+  // continuation: dropping the pending answer ends that wait as abandoned, which frees both.
+  for (auto& box : old.open) box->source_ = eng::task::TaskCompletionSource<PopupResult>();
+}
 
 void Manager_UI_Popup::CloseAll() {
   auto boxes = Lists().open;  // a copy: each close edits the list

@@ -267,6 +267,9 @@ class Manager_UI_Popup {
   static std::vector<std::shared_ptr<Box_UI_Message2>> OpenBoxes();
   // Closes every box unanswered (a scene change); their awaited results end as Close.
   static void CloseAll();
+  // Forgets every box and the help opener (the run's reset): the routines still awaiting an
+  // open box are abandoned, their waits never resume.
+  static void AbandonAll();
 
  private:
   static std::shared_ptr<Box_UI_Message2> Open(const std::string& guid, bool twoButtons, eUILayer layer,

@@ -332,5 +332,29 @@ TEST_F(ManagerUIPopupTest, TheHelpPopupGetsOnlyTheKeysGivenOnTheBaseLayer) {
   EXPECT_EQ(keys, (std::vector<std::string>{"Category=c_shop", "Question=q_refund"}));
 }
 
+// A routine waiting on a box holds the box, and the box holds the routine's continuation: at
+// the run's reset neither may outlive the other. The routine is freed without resuming.
+TEST_F(ManagerUIPopupTest, TheRunsResetFreesTheRoutinesStillAwaitingABoxWithoutResumingThem) {
+  auto alive = std::make_shared<int>(0);
+  std::weak_ptr<int> watch = alive;
+  bool resumed = false;
+  auto wait = [](std::shared_ptr<int> held, bool& resumedFlag) -> eng::task::Task<void> {
+    auto box = K::Manager_UI_Popup::GetMessageBox2_OkNo();
+    box->SetTitleLocalizeKey("error_popup_title");
+    co_await box->Result();
+    resumedFlag = true;
+    (void)held;
+  };
+  eng::task::Task<void> running = wait(std::move(alive), resumed);
+  driver.Tick(2);
+  ASSERT_EQ(K::Manager_UI_Popup::OpenBoxes().size(), 1u);
+  running = {};
+  EXPECT_FALSE(watch.expired()) << "the open box keeps its awaiting routine";
+  K::Manager_UI_Popup::AbandonAll();
+  EXPECT_TRUE(watch.expired());
+  EXPECT_FALSE(resumed);
+  EXPECT_TRUE(K::Manager_UI_Popup::OpenBoxes().empty());
+}
+
 }  // namespace manager_ui_popup_test
 }  // namespace
