@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -30,7 +31,16 @@ namespace eng {
 
 class FontAsset;
 class Material;
+class SpriteAsset;
 class Transform;
+
+// The four corner colours a text's vertices take when its vertex gradient is on.
+struct VertexGradient {
+  Color topLeft = Color::White();
+  Color topRight = Color::White();
+  Color bottomLeft = Color::White();
+  Color bottomRight = Color::White();
+};
 
 enum class HorizontalTextAlignment { Left, Center, Right, Justified };
 enum class VerticalTextAlignment { Top, Middle, Bottom };
@@ -132,6 +142,17 @@ class Label : public Cloneable<Label> {
   void SetOutlineColor(const Color& value) { outline_color_ = value; }
   const Color& UnderlayColor() const { return underlay_color_; }
   void SetUnderlayColor(const Color& value) { underlay_color_ = value; }
+  // Values a view draws with: the corner gradient (used when enabled) and the face colour of
+  // the text's material.
+  bool EnableVertexGradient() const { return enable_vertex_gradient_; }
+  void SetEnableVertexGradient(bool value) { enable_vertex_gradient_ = value; }
+  const VertexGradient& ColorGradient() const { return color_gradient_; }
+  void SetColorGradient(const VertexGradient& value) { color_gradient_ = value; }
+  const Color& FaceColor() const { return face_color_; }
+  void SetFaceColor(const Color& value) { face_color_ = value; }
+  // The sprite sheet the text's sprite tags draw from first (null: the global resolvers').
+  const std::shared_ptr<SpriteAsset>& GetSpriteAsset() const { return sprite_asset_; }
+  void SetSpriteAsset(std::shared_ptr<SpriteAsset> sprites) { sprite_asset_ = std::move(sprites); }
   // Bold and italic off.
   void SetFontStyleNormal();
 
@@ -204,6 +225,10 @@ class Label : public Cloneable<Label> {
   float outline_width_ = 0.0f;
   Color outline_color_ = Color::Black();
   Color underlay_color_ = Color::Clear();
+  bool enable_vertex_gradient_ = false;
+  VertexGradient color_gradient_;
+  Color face_color_ = Color::White();
+  std::shared_ptr<SpriteAsset> sprite_asset_;
 
   // Layout cache: valid while the settings version and the rectangle stay.
   mutable uint64_t cached_version_ = ~0ull;
