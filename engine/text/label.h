@@ -155,6 +155,10 @@ class Label : public Cloneable<Label> {
   void SetSpriteAsset(std::shared_ptr<SpriteAsset> sprites) { sprite_asset_ = std::move(sprites); }
   // Bold and italic off.
   void SetFontStyleNormal();
+  // Rebuilds the text's mesh now, with the current colours (a view redraws it).
+  void ForceMeshUpdate() { ++mesh_version_; }
+  // Bumped by every ForceMeshUpdate.
+  uint64_t MeshVersion() const { return mesh_version_; }
 
   // The font asset of Font() (TextAssets, resolvers included); null when none has it.
   std::shared_ptr<FontAsset> GetFontAsset() const;
@@ -229,6 +233,7 @@ class Label : public Cloneable<Label> {
   VertexGradient color_gradient_;
   Color face_color_ = Color::White();
   std::shared_ptr<SpriteAsset> sprite_asset_;
+  uint64_t mesh_version_ = 0;
 
   // Layout cache: valid while the settings version and the rectangle stay.
   mutable uint64_t cached_version_ = ~0ull;
