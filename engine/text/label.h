@@ -132,7 +132,10 @@ class Label : public Cloneable<Label> {
   void SetOutlineColor(const Color& value) { outline_color_ = value; }
   const Color& UnderlayColor() const { return underlay_color_; }
   void SetUnderlayColor(const Color& value) { underlay_color_ = value; }
-  // Bold and italic off.
+  // Drawn with a line under the text (a font style like bold and italic).
+  bool Underline() const { return underline_; }
+  void SetUnderline(bool value);
+  // Bold, italic and underline off.
   void SetFontStyleNormal();
 
   // The font asset of Font() (TextAssets, resolvers included); null when none has it.
@@ -201,6 +204,7 @@ class Label : public Cloneable<Label> {
   bool raycast_target_ = true;
   bool bold_ = false;
   bool italic_ = false;
+  bool underline_ = false;
   float outline_width_ = 0.0f;
   Color outline_color_ = Color::Black();
   Color underlay_color_ = Color::Clear();
