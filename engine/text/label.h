@@ -71,6 +71,15 @@ struct TextInfo {
   int CharacterCount() const { return static_cast<int>(characters.size()); }
 };
 
+// The colours of a text's four corners, used instead of its colour when vertex gradient
+// colouring is on.
+struct VertexGradient {
+  Color topLeft = Color::White();
+  Color topRight = Color::White();
+  Color bottomLeft = Color::White();
+  Color bottomRight = Color::White();
+};
+
 class Label : public Cloneable<Label> {
  public:
   Label() = default;
@@ -137,6 +146,14 @@ class Label : public Cloneable<Label> {
   void SetUnderline(bool value);
   // Bold, italic and underline off.
   void SetFontStyleNormal();
+  bool EnableVertexGradient() const { return vertex_gradient_on_; }
+  void SetEnableVertexGradient(bool value) { vertex_gradient_on_ = value; }
+  const VertexGradient& ColorGradient() const { return vertex_gradient_; }
+  void SetColorGradient(const VertexGradient& value) { vertex_gradient_ = value; }
+  // Rebuilds the text's mesh now, with the current colours (a view redraws it).
+  void ForceMeshUpdate() { ++mesh_version_; }
+  // Bumped by every ForceMeshUpdate.
+  uint64_t MeshVersion() const { return mesh_version_; }
 
   // The font asset of Font() (TextAssets, resolvers included); null when none has it.
   std::shared_ptr<FontAsset> GetFontAsset() const;
@@ -208,6 +225,9 @@ class Label : public Cloneable<Label> {
   float outline_width_ = 0.0f;
   Color outline_color_ = Color::Black();
   Color underlay_color_ = Color::Clear();
+  bool vertex_gradient_on_ = false;
+  VertexGradient vertex_gradient_;
+  uint64_t mesh_version_ = 0;
 
   // Layout cache: valid while the settings version and the rectangle stay.
   mutable uint64_t cached_version_ = ~0ull;

@@ -8,7 +8,9 @@
 #include "engine/core/component.h"
 #include "engine/graphics/material.h"
 #include "engine/math/color.h"
+#include "engine/math/rect.h"
 #include "engine/math/vector2.h"
+#include "engine/ui/ui_mesh.h"
 
 namespace eng {
 
@@ -39,6 +41,16 @@ class Graphic : public Behaviour {
   Canvas* GetCanvas() const;
   // Whether a screen point lies on it (the shape test; hit order is the event system's).
   virtual bool IsRaycastLocationValid(const Vector2& local_point) const;
+
+  // Its rectangle in local space, as drawn (empty without a layout rectangle).
+  Rect GetPixelAdjustedRect() const;
+  // The mesh it draws now (OnPopulateMesh on an empty mesh).
+  UIMesh BuildMesh() const;
+
+ protected:
+  // Fills the mesh; by default one quad over the rectangle in the graphic's colour, with the
+  // texture coordinates 0..1.
+  virtual void OnPopulateMesh(UIMesh& mesh) const;
 
  protected:
   Graphic() = default;

@@ -1,14 +1,55 @@
 #include "engine/ui/input_field.h"
 
+#include <algorithm>
+
+#include "engine/core/scene_object.h"
+#include "engine/input/soft_keyboard.h"
+#include "engine/runtime/static_reset.h"
 #include "engine/runtime/utf16.h"
 #include "engine/text/label.h"
+#include "engine/ui/layout_rect.h"
 
 namespace eng {
+
+namespace {
+
+ObjPtr<InputField>& LastSelectedField() {
+  static ObjPtr<InputField> field;
+  static const bool registered = rt::StaticReset::Register([] { field = nullptr; });
+  (void)registered;
+  return field;
+}
+
+}  // namespace
+
+InputField::InputField(const InputField& other)
+    : Cloneable<InputField, Selectable>(other),
+      ITextReceiver(other),
+      kind_(other.kind_),
+      text_(other.text_),
+      character_limit_(other.character_limit_),
+      content_type_(other.content_type_),
+      line_type_(other.line_type_),
+      validator_(other.validator_),
+      caret_width_(other.caret_width_),
+      text_component_(other.text_component_),
+      placeholder_(other.placeholder_),
+      processed_text_(other.processed_text_),
+      viewport_(other.viewport_),
+      action_bar_(other.action_bar_),
+      scroll_bars_(other.scroll_bars_),
+      scroll_sensitivity_(other.scroll_sensitivity_),
+      on_value_changed_(other.on_value_changed_),
+      on_end_edit_(other.on_end_edit_),
+      on_submit_(other.on_submit_),
+      on_selection_changed_(other.on_selection_changed_),
+      on_keyboard_height_changed_(other.on_keyboard_height_changed_) {}
 
 bool InputField::IsAcceptedByContentType(ContentType type, char16_t c, int charIndex) {
   const bool digit = c >= u'0' && c <= u'9';
   switch (type) {
     case ContentType::Standard:
+    case ContentType::Password:
       return true;
     case ContentType::IntegerNumber:
       return digit || (c == u'-' && charIndex == 0);
@@ -18,31 +59,97 @@ bool InputField::IsAcceptedByContentType(ContentType type, char16_t c, int charI
   return false;
 }
 
+void InputField::SetContentType(ContentType type) {
+  content_type_ = type;
+  Show();
+}
+
 void InputField::SetTextComponent(Label* label) {
   text_component_ = label;
   Show();
 }
 
-void InputField::ReceiveText(const std::string& typed) {
-  if (!IsInteractable()) return;
-  const std::u16string input = rt::u16::ToUtf16(typed);
-  std::u16string kept;
+void InputField::SetProcessedTextComponent(Label* label) {
+  processed_text_ = label;
+  Show();
+}
+
+std::string InputField::ProcessedText() const {
+  if (content_type_ != ContentType::Password) return text_;
+  return std::string(rt::u16::ToUtf16(text_).size(), '*');
+}
+
+LayoutRect* InputField::TextViewport() const {
+  if (LayoutRect* viewport = viewport_.Get()) return viewport;
+  Label* label = text_component_.Get();
+  return label ? LayoutRect::Of(label->GetSceneObject())->ParentRect() : nullptr;
+}
+
+float InputField::VisibleFraction() const {
+  Label* label = text_component_.Get();
+  LayoutRect* viewport = TextViewport();
+  if (!label || !viewport) return 1.0f;
+  const float preferred = label->PreferredHeight();
+  if (preferred <= 0.0f) return 1.0f;
+  return std::min(1.0f, viewport->Size().y / preferred);
+}
+
+void InputField::Scroll(float delta) {
+  Label* label = text_component_.Get();
+  LayoutRect* viewport = TextViewport();
+  if (!label || !viewport) return;
+  const float overflow = std::max(0.0f, label->PreferredHeight() - viewport->Size().y);
+  scroll_offset_ = std::clamp(scroll_offset_ + delta, 0.0f, overflow);
+  if (LayoutRect* rect = LayoutRect::Of(label->GetSceneObject())) {
+    Vector2 anchored = rect->AnchoredPosition();
+    anchored.y = scroll_offset_;
+    rect->SetAnchoredPosition(anchored);
+  }
+}
+
+std::u16string InputField::Filter(const std::u16string& start, const std::u16string& input, int at) const {
+  std::u16string kept = start;
+  int index = at;
   for (char16_t c : input) {
     if (character_limit_ > 0 && static_cast<int>(kept.size()) >= character_limit_) break;
-    const int index = static_cast<int>(kept.size());
     char16_t accepted = 0;
     if (validator_) {
       accepted = validator_(kept, index, c);
     } else if (IsAcceptedByContentType(content_type_, c, index)) {
       accepted = c;
     }
-    if (accepted != 0) kept.push_back(accepted);
+    if (accepted != 0) {
+      kept.insert(kept.begin() + index, accepted);
+      ++index;
+    }
   }
+  return kept;
+}
+
+void InputField::ReceiveText(const std::string& typed) {
+  if (!IsInteractable()) return;
+  const std::u16string kept = Filter(u"", rt::u16::ToUtf16(typed), 0);
+  caret_ = select_ = static_cast<int>(kept.size());
   const std::string value = rt::u16::ToUtf8(kept);
   if (value == text_) return;
   text_ = value;
   Show();
   on_value_changed_.Invoke(value);
+}
+
+void InputField::Append(const std::string& value) {
+  std::u16string units = rt::u16::ToUtf16(text_);
+  const int size = static_cast<int>(units.size());
+  const int from = std::clamp(std::min(caret_, select_), 0, size);
+  const int to = std::clamp(std::max(caret_, select_), 0, size);
+  units.erase(units.begin() + from, units.begin() + to);
+  const std::u16string kept = Filter(units, rt::u16::ToUtf16(value), from);
+  caret_ = select_ = from + static_cast<int>(kept.size() - units.size());
+  const std::string result = rt::u16::ToUtf8(kept);
+  if (result == text_) return;
+  text_ = result;
+  Show();
+  on_value_changed_.Invoke(result);
 }
 
 void InputField::SubmitText() {
@@ -53,6 +160,9 @@ void InputField::SubmitText() {
 void InputField::Set(const std::string& value, bool notify) {
   std::u16string units = rt::u16::ToUtf16(value);
   if (character_limit_ > 0 && static_cast<int>(units.size()) > character_limit_) units.resize(character_limit_);
+  const int size = static_cast<int>(units.size());
+  caret_ = std::min(caret_, size);
+  select_ = std::min(select_, size);
   const std::string limited = rt::u16::ToUtf8(units);
   if (limited == text_) return;
   text_ = limited;
@@ -61,12 +171,152 @@ void InputField::Set(const std::string& value, bool notify) {
 }
 
 void InputField::Show() {
-  if (Label* label = text_component_.Get()) label->SetText(text_);
+  const std::string shown = ProcessedText();
+  if (Label* label = text_component_.Get()) label->SetText(shown);
+  if (Label* label = processed_text_.Get()) label->SetText(shown);
+}
+
+void InputField::SetSelection(int selectPosition, int caretPosition) {
+  const int size = static_cast<int>(rt::u16::ToUtf16(text_).size());
+  select_ = std::clamp(selectPosition, 0, size);
+  caret_ = std::clamp(caretPosition, 0, size);
+}
+
+std::string InputField::SelectedText() const {
+  if (caret_ == select_) return "";
+  const std::u16string units = rt::u16::ToUtf16(text_);
+  const int size = static_cast<int>(units.size());
+  const int from = std::clamp(std::min(caret_, select_), 0, size);
+  const int to = std::clamp(std::max(caret_, select_), 0, size);
+  return rt::u16::ToUtf8(units.substr(from, to - from));
+}
+
+int InputField::GetCaretPositionFromStringIndex(int stringIndex) const {
+  Label* label = text_component_.Get();
+  const int count = label ? label->CharacterCount() : 0;
+  // Characters are laid out one per UTF-16 unit of the shown text.
+  return std::clamp(stringIndex, 0, count);
+}
+
+bool InputField::CharacterOriginAndAscender(int characterIndex, Vector2& point) const {
+  Label* label = text_component_.Get();
+  if (!label) return false;
+  const TextInfo& info = label->GetTextInfo();
+  if (characterIndex < 0 || characterIndex >= info.CharacterCount()) return false;
+  const Rect& cell = info.characters[static_cast<size_t>(characterIndex)].cell;
+  point = Vector2(cell.XMin(), cell.YMax());
+  return true;
+}
+
+int InputField::CaretPositionFromLocalPoint(const Vector2& local) const {
+  Label* label = text_component_.Get();
+  if (!label) return 0;
+  const TextInfo& info = label->GetTextInfo();
+  int best = info.CharacterCount();
+  for (int i = 0; i < info.CharacterCount(); ++i) {
+    const Rect& cell = info.characters[static_cast<size_t>(i)].cell;
+    if (local.y < cell.YMin() || local.y > cell.YMax()) continue;
+    if (local.x < cell.XMin() + cell.width * 0.5f) return i;
+    best = i + 1;
+  }
+  return best;
+}
+
+InputField* InputField::LastSelected() { return LastSelectedField().Get(); }
+
+void InputField::ActivateInputField() {
+  if (focused_) return;
+  focused_ = true;
+  LastSelectedField() = this;
+  keyboard_seen_ = SoftKeyboard::ChangeCount();
+}
+
+void InputField::DeactivateInputField() {
+  const bool was = focused_ || selected_;
+  focused_ = false;
+  selected_ = false;
+  if (!was) return;
+  const std::string value = text_;
+  on_end_edit_.Invoke(value);
+}
+
+void InputField::Select(bool raise) {
+  focused_ = true;
+  selected_ = true;
+  LastSelectedField() = this;
+  keyboard_seen_ = SoftKeyboard::ChangeCount();
+  caret_ = select_ = static_cast<int>(rt::u16::ToUtf16(text_).size());
+  if (raise) on_selection_changed_.Invoke(true);
+}
+
+void InputField::ManualSelect() { Select(true); }
+
+void InputField::ManualDeselect() {
+  const bool was = selected_ || focused_;
+  focused_ = false;
+  selected_ = false;
+  if (!was) return;
+  const ObjPtr<InputField> self(this);
+  on_selection_changed_.Invoke(false);
+  if (!self.IsAlive()) return;
+  const std::string value = text_;
+  on_end_edit_.Invoke(value);
+}
+
+void InputField::OnPointerDown(PointerEventData& data) {
+  Selectable::OnPointerDown(data);
+  if (!IsActiveAndEnabled() || !IsInteractable()) return;
+  if (kind_ == Kind::Advanced) {
+    if (!selected_) Select(true);
+  } else {
+    ActivateInputField();
+  }
+  if (Label* label = text_component_.Get()) {
+    if (LayoutRect* rect = LayoutRect::Of(label->GetSceneObject())) {
+      const Vector3 local = rect->InverseTransformPoint(Vector3(data.position.x, data.position.y, 0));
+      caret_ = select_ = CaretPositionFromLocalPoint(Vector2(local.x, local.y));
+    }
+  }
+}
+
+void InputField::OnBeginDrag(PointerEventData& /*data*/) {}
+
+void InputField::OnDrag(PointerEventData& data) {
+  if (!IsActiveAndEnabled() || !IsInteractable()) return;
+  Label* label = text_component_.Get();
+  LayoutRect* rect = label ? LayoutRect::Of(label->GetSceneObject()) : nullptr;
+  if (!rect) return;
+  const Vector3 local = rect->InverseTransformPoint(Vector3(data.position.x, data.position.y, 0));
+  caret_ = CaretPositionFromLocalPoint(Vector2(local.x, local.y));
+}
+
+void InputField::OnEndDrag(PointerEventData& /*data*/) {}
+
+void InputField::Update() {
+  Selectable::Update();
+  if (!selected_) return;
+  const uint64_t changes = SoftKeyboard::ChangeCount();
+  if (changes == keyboard_seen_) return;
+  keyboard_seen_ = changes;
+  on_keyboard_height_changed_.Invoke(SoftKeyboard::Height());
+}
+
+void InputField::OnDisable() {
+  focused_ = false;
+  selected_ = false;
+  Selectable::OnDisable();
+}
+
+void InputField::OnDestroy() {
+  if (LastSelectedField().Get() == this) LastSelectedField() = nullptr;
 }
 
 void InputField::RemapReferences(const ObjectRemap& remap) {
   Selectable::RemapReferences(remap);
   remap.Remap(text_component_);
+  remap.Remap(placeholder_);
+  remap.Remap(processed_text_);
+  remap.Remap(viewport_);
 }
 
 }  // namespace eng

@@ -1,14 +1,32 @@
-// A single-line text input field. Typed text arrives through ITextReceiver (the soft keyboard,
-// a test driver): each character passes the field's validation, then the character limit;
+// A text input field. Typed text arrives through ITextReceiver (the soft keyboard, a test
+// driver): each character passes the field's validation, then the character limit;
 // characters that fail are dropped as they are typed. A custom validator, when set, takes the
-// place of the content type's own check. The text shows in the field's label. Setting the
-// text from code may skip the change event; typing raises it when the text changed.
+// place of the content type's own check. The text shows in the field's label (a password as
+// one '*' per character). Setting the text from code may skip the change event; typing
+// raises it when the text changed.
+//
+// One field serves three kinds of entry box (Kind): the engine's own, the text package's
+// (caret and selection on its text, long presses, multi-line scrolling) and the advanced
+// package's (a programmatic selection state with its event, the keyboard-height event, a
+// processed-text renderer and an action bar). Code that must tell them apart reads kind().
+//
+// Editing: ActivateInputField starts it, DeactivateInputField ends it keeping the text and
+// raises the end-edit event. ManualSelect and ManualDeselect do the same and raise the
+// selection event (true/false); the field last selected is LastSelected(). While selected, a
+// change of the soft keyboard's height raises the keyboard-height event (checked each frame).
+//
+// Caret and selection are string positions in UTF-16 units: the caret (stringPosition) and
+// the other end of the selection (selectPosition). Append inserts at the caret, over the
+// selection. A multi-line text taller than its viewport scrolls by Scroll.
+//
 // Listeners may destroy the field: nothing of it is touched after an event is raised.
 #pragma once
 
 #include <functional>
 #include <string>
 
+#include "engine/math/vector2.h"
+#include "engine/ui/pointer_event_data.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text_receiver.h"
 #include "engine/ui/ui_event.h"
@@ -16,54 +34,160 @@
 namespace eng {
 
 class Label;
+class LayoutRect;
 
-class InputField : public Cloneable<InputField, Selectable>, public ITextReceiver {
+class InputField : public Cloneable<InputField, Selectable>,
+                   public ITextReceiver,
+                   public IBeginDragHandler,
+                   public IDragHandler,
+                   public IEndDragHandler {
  public:
-  enum class ContentType { Standard = 0, IntegerNumber = 2, Alphanumeric = 5 };
+  enum class Kind { Engine, Text, Advanced };
+  enum class ContentType { Standard = 0, IntegerNumber = 2, Alphanumeric = 5, Password = 7 };
+  enum class LineType { SingleLine, MultiLineSubmit, MultiLineNewline };
+  enum class ScrollBarVisibility { Hidden, Always, WhenNeeded };
+  // The copy-and-paste bar shown over a selection.
+  struct ActionBar {
+    bool enabled = false;
+    bool cut = false;
+    bool copy = false;
+    bool paste = false;
+    bool selectAll = false;
+  };
   // The character to insert at charIndex of text, or 0 to drop it.
   using Validator = std::function<char16_t(const std::u16string& text, int charIndex, char16_t addedChar)>;
 
   InputField() = default;
+  InputField(const InputField& other);
+
+  Kind kind() const { return kind_; }
 
   const std::string& text() const { return text_; }
   // Limited and shown; raises the change event when the text changed.
   void SetText(const std::string& value) { Set(value, true); }
   void SetTextWithoutNotify(const std::string& value) { Set(value, false); }
+  // The text as shown: masked for a password.
+  std::string ProcessedText() const;
 
   // 0: no limit. Counted in UTF-16 units; applies to text typed and set from now on.
   int characterLimit() const { return character_limit_; }
   void SetCharacterLimit(int limit) { character_limit_ = limit < 0 ? 0 : limit; }
   ContentType contentType() const { return content_type_; }
-  void SetContentType(ContentType type) { content_type_ = type; }
+  void SetContentType(ContentType type);
   void SetValidator(Validator validator) { validator_ = std::move(validator); }
+  LineType lineType() const { return line_type_; }
+  void SetLineType(LineType type) { line_type_ = type; }
+  bool IsMultiLine() const { return line_type_ != LineType::SingleLine; }
+  int caretWidth() const { return caret_width_; }
+  void SetCaretWidth(int width) { caret_width_ = width < 1 ? 1 : width; }
 
   Label* TextComponent() const { return text_component_.Get(); }
   void SetTextComponent(Label* label);
+  Label* Placeholder() const { return placeholder_.Get(); }
+  void SetPlaceholder(Label* label) { placeholder_ = label; }
+  // The advanced kind's renderer of the text as shown.
+  Label* ProcessedTextComponent() const { return processed_text_.Get(); }
+  void SetProcessedTextComponent(Label* label);
+  // The rectangle the text scrolls in (the text component's parent when not set).
+  LayoutRect* TextViewport() const;
+  void SetTextViewport(LayoutRect* viewport) { viewport_ = viewport; }
+
+  const ActionBar& GetActionBar() const { return action_bar_; }
+  void SetActionBar(const ActionBar& bar) { action_bar_ = bar; }
+  ScrollBarVisibility GetScrollBarVisibility() const { return scroll_bars_; }
+  void SetScrollBarVisibility(ScrollBarVisibility mode) { scroll_bars_ = mode; }
+  // Viewport height over the text's preferred height, at most 1 (1: the text fits).
+  float VisibleFraction() const;
+  float scrollSensitivity() const { return scroll_sensitivity_; }
+  void SetScrollSensitivity(float value) { scroll_sensitivity_ = value; }
+  // Moves the text in its viewport by delta units (positive: toward its end), within its size.
+  void Scroll(float delta);
+  float ScrollOffset() const { return scroll_offset_; }
 
   UIEvent<const std::string&>& OnValueChanged() { return on_value_changed_; }
   UIEvent<const std::string&>& OnEndEdit() { return on_end_edit_; }
+  UIEvent<const std::string&>& OnSubmit() { return on_submit_; }
+  UIEvent<bool>& OnSelectionChanged() { return on_selection_changed_; }
+  UIEvent<int>& OnKeyboardHeightChanged() { return on_keyboard_height_changed_; }
+
+  // Editing.
+  bool isFocused() const { return focused_; }
+  void ActivateInputField();
+  // Ends editing keeping the text; raises the end-edit event when it was editing.
+  void DeactivateInputField();
+  // Starts (or restarts) editing as a tap on the field would: the caret goes to the end and
+  // the selection event is raised with true.
+  void ManualSelect();
+  // Ends editing; the selection event is raised with false when it was selected.
+  void ManualDeselect();
+  static InputField* LastSelected();
+
+  // Caret and selection.
+  int stringPosition() const { return caret_; }
+  int selectPosition() const { return select_; }
+  void SetSelection(int selectPosition, int caretPosition);
+  // The text between the caret and the other end of the selection ("" when they meet).
+  std::string SelectedText() const;
+  // Inserts at the caret, over the selection, as typed (content type and limit apply).
+  void Append(const std::string& value);
+  // The caret (string index) nearest to a point in the text component's space.
+  int CaretPositionFromLocalPoint(const Vector2& local) const;
+  // The first character whose index is at or after stringIndex, or the character count.
+  int GetCaretPositionFromStringIndex(int stringIndex) const;
+  // The character's origin (its left edge) and ascender (its top) in the text component's
+  // space; false when it has no such character.
+  bool CharacterOriginAndAscender(int characterIndex, Vector2& point) const;
 
   // The whole new text, typed character by character into an empty field.
   void ReceiveText(const std::string& typed) override;
   void SubmitText() override;
 
+  void OnPointerDown(PointerEventData& data) override;
+  void OnBeginDrag(PointerEventData& data) override;
+  void OnDrag(PointerEventData& data) override;
+  void OnEndDrag(PointerEventData& data) override;
+
   // The content type's own check of one character.
   static bool IsAcceptedByContentType(ContentType type, char16_t c, int charIndex);
 
  protected:
+  explicit InputField(Kind kind) : kind_(kind) {}
+  void Update() override;
+  void OnDisable() override;
+  void OnDestroy() override;
   void RemapReferences(const ObjectRemap& remap) override;
 
  private:
   void Set(const std::string& value, bool notify);
+  std::u16string Filter(const std::u16string& start, const std::u16string& input, int at) const;
   void Show();
+  void Select(bool raise);
 
+  Kind kind_ = Kind::Engine;
   std::string text_;
   int character_limit_ = 0;
   ContentType content_type_ = ContentType::Standard;
+  LineType line_type_ = LineType::SingleLine;
   Validator validator_;
+  int caret_width_ = 1;
   ObjPtr<Label> text_component_;
+  ObjPtr<Label> placeholder_;
+  ObjPtr<Label> processed_text_;
+  ObjPtr<LayoutRect> viewport_;
+  ActionBar action_bar_;
+  ScrollBarVisibility scroll_bars_ = ScrollBarVisibility::Hidden;
+  float scroll_sensitivity_ = 1.0f;
+  float scroll_offset_ = 0.0f;
+  bool focused_ = false;
+  bool selected_ = false;
+  int caret_ = 0;
+  int select_ = 0;
+  uint64_t keyboard_seen_ = 0;
   UIEvent<const std::string&> on_value_changed_;
   UIEvent<const std::string&> on_end_edit_;
+  UIEvent<const std::string&> on_submit_;
+  UIEvent<bool> on_selection_changed_;
+  UIEvent<int> on_keyboard_height_changed_;
 };
 
 }  // namespace eng

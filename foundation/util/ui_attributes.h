@@ -1,6 +1,6 @@
 // Markers a window puts on the members of its member table (eng::MemberVisitor) to declare
 // radio groups, status-driven visibility and status entry hooks; the foundation's
-// SetRadio, GetRadio and SetStatusUpdate read them.
+// SetRadio, GetRadio and SetStatusUpdate read them (DoStatusAttribute is declared only).
 //
 //   RT_FLAGS_ENUM(LoginStatus, int32_t, (None, 0)(SignIn, 1)(SignUp, 2)(Both, 3))
 //   static const UIRadioAttribute kSteps{"StepTwo", "StepThree"};
@@ -52,6 +52,13 @@ class UIStatusAttribute : public StatusFlagAttribute {
 
 // On a method without parameters: called when the window enters a status Flag includes.
 class EnterStatusAttribute : public StatusFlagAttribute {
+ public:
+  using StatusFlagAttribute::StatusFlagAttribute;
+};
+
+// On a method: the statuses it belongs to. Declared by windows for their own reading; the
+// status update does not call these methods.
+class DoStatusAttribute : public StatusFlagAttribute {
  public:
   using StatusFlagAttribute::StatusFlagAttribute;
 };

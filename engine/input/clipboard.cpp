@@ -1,0 +1,21 @@
+#include "engine/input/clipboard.h"
+
+#include "engine/runtime/static_reset.h"
+
+namespace eng {
+
+namespace {
+
+std::string& Buffer() {
+  static std::string text;
+  static const bool registered = rt::StaticReset::Register([] { text.clear(); });
+  (void)registered;
+  return text;
+}
+
+}  // namespace
+
+const std::string& Clipboard::Text() { return Buffer(); }
+void Clipboard::SetText(std::string text) { Buffer() = std::move(text); }
+
+}  // namespace eng
