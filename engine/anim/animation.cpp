@@ -60,6 +60,8 @@ Animation::Animation(const Animation& other)
   states_.reserve(other.states_.size());
   for (const auto& state : other.states_) {
     states_.push_back(std::unique_ptr<AnimationState>(new AnimationState(*state)));
+    states_.back()->once_ = false;
+    states_.back()->on_end_ = nullptr;
   }
 }
 
@@ -128,30 +130,41 @@ bool Animation::Play(std::string_view name) {
   }
   for (const auto& state : states_) {
     if (state.get() == target) continue;
-    state->enabled_ = false;
-    state->time_ = 0.0f;
-    state->jumped_ = true;
+    Rewind(*state);
   }
+  target->once_ = false;
+  target->on_end_ = nullptr;
   if (!target->enabled_) target->jumped_ = true;
   target->enabled_ = true;
   target->weight_ = 1.0f;
   return true;
 }
 
+bool Animation::PlayOnce(std::string_view name, std::function<void()> onEnd) {
+  if (!Play(name)) return false;
+  AnimationState* target = GetState(name);
+  Rewind(*target);
+  target->enabled_ = true;
+  target->weight_ = 1.0f;
+  target->once_ = true;
+  target->on_end_ = std::move(onEnd);
+  return true;
+}
+
+void Animation::Rewind(AnimationState& state) {
+  state.enabled_ = false;
+  state.time_ = 0.0f;
+  state.jumped_ = true;
+  state.once_ = false;
+  state.on_end_ = nullptr;
+}
+
 void Animation::Stop() {
-  for (const auto& state : states_) {
-    state->enabled_ = false;
-    state->time_ = 0.0f;
-    state->jumped_ = true;
-  }
+  for (const auto& state : states_) Rewind(*state);
 }
 
 void Animation::Stop(std::string_view name) {
-  if (AnimationState* state = GetState(name)) {
-    state->enabled_ = false;
-    state->time_ = 0.0f;
-    state->jumped_ = true;
-  }
+  if (AnimationState* state = GetState(name)) Rewind(*state);
 }
 
 bool Animation::IsPlaying() const {
@@ -164,6 +177,7 @@ bool Animation::IsPlaying(std::string_view name) const {
 }
 
 eng::WrapMode Animation::EffectiveWrapMode(const AnimationState& state) const {
+  if (state.once_) return eng::WrapMode::Once;
   eng::WrapMode mode = state.wrap_mode_;
   if (mode == eng::WrapMode::Default) mode = wrap_mode_;
   return mode == eng::WrapMode::Default ? eng::WrapMode::Once : mode;
@@ -244,13 +258,14 @@ void Animation::Advance(float delta) {
   }
   if (!any) return;
   Sample();
+  std::vector<std::function<void()>> ends;
   for (AnimationState* state : finished) {
-    state->enabled_ = false;
-    state->time_ = 0.0f;
-    state->jumped_ = true;
+    if (state->on_end_) ends.push_back(std::move(state->on_end_));
+    Rewind(*state);
   }
-  // Last: a receiver may destroy this component.
+  // Last: a receiver may destroy this component, so nothing of it is read from here on.
   AnimationClip::SendEvents(GetSceneObject(), events);
+  for (const std::function<void()>& end : ends) CatchAndLog(end);
 }
 
 void Animation::OnEnable() {

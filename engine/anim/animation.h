@@ -12,6 +12,7 @@
 // a time set before Play is where playback starts.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -53,6 +54,11 @@ class Animation : public Cloneable<Animation> {
   // there is no such state or no default clip.
   bool Play();
   bool Play(std::string_view name);
+  // Plays the named state once from its start, whatever its wrap mode, and calls onEnd in the
+  // frame it reaches its end (after that frame's clip events). Stopping it, playing another
+  // state or playing it again first drops onEnd uncalled, as does destroying the component.
+  // False (onEnd dropped, a warning logged) when there is no such state.
+  bool PlayOnce(std::string_view name, std::function<void()> onEnd);
   // Disables and rewinds every state / the named one; the object keeps its current pose.
   void Stop();
   void Stop(std::string_view name);
@@ -72,6 +78,7 @@ class Animation : public Cloneable<Animation> {
   void Advance(float delta);
   eng::WrapMode EffectiveWrapMode(const AnimationState& state) const;
   float SampleTime(const AnimationState& state) const;
+  static void Rewind(AnimationState& state);
 
   std::shared_ptr<AnimationClip> clip_;
   eng::WrapMode wrap_mode_ = eng::WrapMode::Default;

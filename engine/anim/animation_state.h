@@ -3,6 +3,7 @@
 // counts when several states pose one object (weight) and how fast it runs (speed).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -51,6 +52,9 @@ class AnimationState {
   bool enabled_ = false;
   // Set by a start or a jump: the next step also passes the events at its starting time.
   bool jumped_ = true;
+  // Played once by Animation::PlayOnce, whatever the wrap mode; on_end_ runs at the end.
+  bool once_ = false;
+  std::function<void()> on_end_;
   eng::WrapMode wrap_mode_ = eng::WrapMode::Default;
 };
 

@@ -86,6 +86,14 @@ std::vector<ParticleSystem*> ParticleSystem::Targets(bool withChildren) {
   return GetSceneObject()->GetComponentsInChildren<ParticleSystem>(true);
 }
 
+bool ParticleSystem::IsAlive(bool withChildren) const {
+  if (IsAlive() || !withChildren) return IsAlive();
+  for (ParticleSystem* system : GetSceneObject()->GetComponentsInChildren<ParticleSystem>(true)) {
+    if (system->IsAlive()) return true;
+  }
+  return false;
+}
+
 void ParticleSystem::Play(bool withChildren) {
   for (ParticleSystem* system : Targets(withChildren)) {
     if (system->playing_) continue;

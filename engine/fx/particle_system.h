@@ -128,6 +128,9 @@ class ParticleSystem : public Cloneable<ParticleSystem, Component> {
   bool IsStopped() const { return !playing_ && !paused_ && particles_.empty(); }
   // Whether particles are alive or will be emitted.
   bool IsAlive() const { return emitting_ || !particles_.empty(); }
+  // The same over the system and, with withChildren, every system below it (inactive ones
+  // included): true while any of them is alive.
+  bool IsAlive(bool withChildren) const;
   // Seconds into the current duration.
   float Time() const { return time_; }
   int ParticleCount() const { return static_cast<int>(particles_.size()); }

@@ -125,8 +125,14 @@ void Label::SetBold(bool value) {
   Changed();
 }
 
+void Label::SetUnderline(bool value) {
+  underline_ = value;
+  Changed();
+}
+
 void Label::SetFontStyleNormal() {
   italic_ = false;
+  underline_ = false;
   SetBold(false);
 }
 

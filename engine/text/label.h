@@ -153,7 +153,10 @@ class Label : public Cloneable<Label> {
   // The sprite sheet the text's sprite tags draw from first (null: the global resolvers').
   const std::shared_ptr<SpriteAsset>& GetSpriteAsset() const { return sprite_asset_; }
   void SetSpriteAsset(std::shared_ptr<SpriteAsset> sprites) { sprite_asset_ = std::move(sprites); }
-  // Bold and italic off.
+  // Drawn with a line under the text (a font style like bold and italic).
+  bool Underline() const { return underline_; }
+  void SetUnderline(bool value);
+  // Bold, italic and underline off.
   void SetFontStyleNormal();
   // Rebuilds the text's mesh now, with the current colours (a view redraws it).
   void ForceMeshUpdate() { ++mesh_version_; }
@@ -226,6 +229,7 @@ class Label : public Cloneable<Label> {
   bool raycast_target_ = true;
   bool bold_ = false;
   bool italic_ = false;
+  bool underline_ = false;
   float outline_width_ = 0.0f;
   Color outline_color_ = Color::Black();
   Color underlay_color_ = Color::Clear();

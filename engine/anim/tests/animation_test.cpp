@@ -198,3 +198,55 @@ TEST_F(AnimationTest, AClonePlaysOnItsOwn) {
 }
 
 }  // namespace
+
+namespace animation_play_once_test {
+
+TEST_F(AnimationTest, PlayOnceEndsAtTheClipsLengthWhateverTheWrapModeAndCallsBackOnce) {
+  animation_->AddClip(MoveClip(WrapMode::Loop));
+  int ends = 0;
+  ASSERT_TRUE(animation_->PlayOnce("Move", [&] { ++ends; }));
+  driver_.Tick(7);
+  EXPECT_EQ(ends, 0);
+  EXPECT_TRUE(animation_->IsPlaying("Move"));
+  driver_.Tick(1);
+  EXPECT_EQ(ends, 1) << "two seconds of quarter-second frames";
+  EXPECT_FLOAT_EQ(X(), 10.0f) << "the last pose stays";
+  EXPECT_FALSE(animation_->IsPlaying());
+  driver_.Tick(8);
+  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(animation_->GetState("Move")->GetWrapMode(), WrapMode::Loop) << "its own mode is left as it was";
+  ASSERT_TRUE(animation_->Play("Move"));
+  driver_.Tick(9);
+  EXPECT_TRUE(animation_->IsPlaying("Move")) << "a plain play loops again";
+}
+
+TEST_F(AnimationTest, PlayOnceDropsItsEndWhenStoppedReplacedOrMissingAndMayDestroyTheObject) {
+  animation_->AddClip(MoveClip());
+  struct Case {
+    const char* name;
+    std::function<void()> interrupt;
+  };
+  for (const Case& c : {Case{"stop", [this] { animation_->Stop(); }},
+                        Case{"stop by name", [this] { animation_->Stop("Move"); }},
+                        Case{"played plainly", [this] { animation_->Play("Move"); }}}) {
+    SCOPED_TRACE(c.name);
+    int ends = 0;
+    animation_->PlayOnce("Move", [&] { ++ends; });
+    driver_.Tick(2);
+    c.interrupt();
+    driver_.Tick(12);
+    EXPECT_EQ(ends, 0);
+    animation_->Stop();
+  }
+  int ends = 0;
+  EXPECT_FALSE(animation_->PlayOnce("Missing", [&] { ++ends; }));
+  EXPECT_EQ(ends, 0);
+  ASSERT_TRUE(animation_->PlayOnce("Move", [this, &ends] {
+    ++ends;
+    eng::DestroyImmediate(object_);
+  }));
+  driver_.Tick(9);
+  EXPECT_EQ(ends, 1);
+}
+
+}  // namespace animation_play_once_test

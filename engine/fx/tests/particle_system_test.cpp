@@ -315,3 +315,26 @@ TEST_F(ParticleSystemTest, DisableAndDestroyStopActionsAndAListenerDestroyingIts
 }
 
 }  // namespace
+
+namespace particle_system_alive_test {
+
+TEST_F(ParticleSystemTest, AliveWithChildrenWhileAnySystemBelowLives) {
+  auto* child = eng::SceneObject::Create("Trail", object_)->AddComponent<ParticleSystem>();
+  child->Main().startLifetime = 3.0f;
+  child->Main().loop = false;
+  child->Main().duration = 0.5f;
+  system_->Main().loop = false;
+  system_->Main().duration = 0.5f;
+  system_->Stop(true, eng::ParticleSystemStopBehavior::StopEmittingAndClear);
+  EXPECT_FALSE(system_->IsAlive(true));
+  system_->Play(true);
+  EXPECT_TRUE(child->IsPlaying()) << "played with its children";
+  driver_.Tick(8);
+  EXPECT_FALSE(system_->IsAlive()) << "its own particles lived one second";
+  EXPECT_FALSE(system_->IsAlive(false));
+  EXPECT_TRUE(system_->IsAlive(true)) << "the child's live three";
+  driver_.Tick(8);
+  EXPECT_FALSE(system_->IsAlive(true));
+}
+
+}  // namespace particle_system_alive_test

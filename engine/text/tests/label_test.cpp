@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/scene_object.h"
+#include "engine/core/template_registry.h"
 #include "engine/text/text_metrics.h"
 #include "engine/ui/layout_rect.h"
 #include "testing/frame_driver.h"
@@ -180,3 +181,20 @@ TEST_F(LabelTest, TextChangedEventFiresForRealChangesOnly) {
 }
 
 }  // namespace
+
+namespace label_underline_test {
+
+TEST_F(LabelTest, UnderlineIsAFontStyleThatTheNormalStyleClears) {
+  Label* label = Make(200, 40, "Tap here");
+  EXPECT_FALSE(label->Underline());
+  label->SetUnderline(true);
+  label->SetBold(true);
+  EXPECT_TRUE(label->Underline());
+  auto* copy = eng::Instantiate(label->GetSceneObject())->GetComponent<Label>();
+  EXPECT_TRUE(copy->Underline()) << "a copy keeps the style";
+  label->SetFontStyleNormal();
+  EXPECT_FALSE(label->Underline());
+  EXPECT_FALSE(label->Bold());
+}
+
+}  // namespace label_underline_test

@@ -2,7 +2,62 @@
 
 #include <utility>
 
+#include "engine/core/scene_object.h"
+#include "engine/core/template_registry.h"
+#include "engine/text/label.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_rect.h"
+#include "framework/ui/views/kvx_ui_manager.h"
+#include "framework/ui/widgets/kvx_button.h"
+#include "meta/shell/popups/controller_zvm_display_score.h"
+
 namespace Rollmere {
+
+namespace popup_roll_mere_display_score {
+
+eng::SceneObject* Child(eng::SceneObject* parent, const char* name) {
+  eng::SceneObject* child = eng::SceneObject::Create(name, parent);
+  child->AddComponent<eng::LayoutRect>();
+  return child;
+}
+
+eng::Label* LabelNamed(eng::SceneObject* parent, const char* name) {
+  return Child(parent, name)->AddComponent<eng::Label>();
+}
+
+KVX::KVXTMPButton* ButtonNamed(eng::SceneObject* parent, const char* name) {
+  eng::SceneObject* object = Child(parent, name);
+  auto* button = object->AddComponent<KVX::KVXTMPButton>();
+  button->SetTargetGraphic(object->AddComponent<eng::Image>());
+  return button;
+}
+
+// The dice popup's template: one layout for every device with the views the popup fills.
+ZVM::Shell::Controller_ZVM_DisplayScore* BuildTemplate() {
+  eng::SceneObject* root = eng::SceneObject::Create("UIPopup_DisplayScore");
+  root->SetActive(false);
+  root->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  auto* controller = root->AddComponent<ZVM::Shell::Controller_ZVM_DisplayScore>();
+  eng::SceneObject* layout = Child(root, "Layout");
+  auto* elements = layout->AddComponent<ZVM::Shell::Elements_UI_DisplayScore_Popup>();
+  elements->textMyScore = LabelNamed(layout, "textMyScore");
+  elements->textYourScore = LabelNamed(layout, "textYourScore");
+  elements->textTimeBonus = LabelNamed(layout, "textTimeBonus");
+  elements->textTotalScore = LabelNamed(layout, "textTotalScore");
+  elements->textCoachScore = LabelNamed(layout, "textCoachScore");
+  elements->textMatchPointDifference = LabelNamed(layout, "textMatchPointDifference");
+  elements->textYouTitle = LabelNamed(layout, "textYouTitle");
+  elements->textRobotTitle = LabelNamed(layout, "textRobotTitle");
+  elements->victory = Child(layout, "victory");
+  elements->defeated = Child(layout, "defeated");
+  elements->tipsText = Child(layout, "tipsText");
+  elements->comfirmBtn = ButtonNamed(layout, "comfirmBtn");
+  elements->retryBtn = ButtonNamed(layout, "retryBtn");
+  controller->layoutPrefabs.emplace_back(elements);
+  return controller;
+}
+
+}  // namespace popup_roll_mere_display_score
 
 Popup_Roll_Mere_Display_Score::Popup_Roll_Mere_Display_Score(
     int32_t score, int32_t timeBonus, int32_t coachScore, std::optional<Corvel::GameLogic::Yacht::AvatarMap> avatarInfo,
@@ -13,23 +68,74 @@ Popup_Roll_Mere_Display_Score::Popup_Roll_Mere_Display_Score(
       _avatarInfo(std::move(avatarInfo)),
       _canPlayAgain(canPlayAgain),
       _onClose(std::move(onClose)),
-      _onPlayAgain(std::move(onPlayAgain)) {}
-
-void Popup_Roll_Mere_Display_Score::OnClickClose() {
-  if (!_open) return;
-  _open = false;
-  // Taken out first: the action may destroy this popup's owner.
-  const std::function<void()> action = std::move(_onClose);
-  _onPlayAgain = nullptr;
-  if (action) action();
+      _onPlayAgain(std::move(onPlayAgain)) {
+  KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get();
+  if (ui == nullptr) return;
+  ZVM::Shell::Controller_ZVM_DisplayScore* templ = popup_roll_mere_display_score::BuildTemplate();
+  _view = ui->InstantiateMultiLayoutUI(templ, ui->GetUiRoot());
+  eng::DestroyImmediate(templ->GetSceneObject());
+  ZVM::Shell::Controller_ZVM_DisplayScore* view = _view.Get();
+  if (view == nullptr) return;
+  ui->ShowView(view);
+  if (!_view) return;
+  const auto alive = _life.Watch();
+  Popup_Roll_Mere_Display_Score* self = this;
+  _view->Init(_score, _timeBonus, _coachScore, _avatarInfo ? &*_avatarInfo : nullptr, _canPlayAgain,
+              [self, alive] {
+                if (!alive.expired()) self->Closed();
+              },
+              [self, alive] {
+                if (!alive.expired()) self->PlayAgain();
+              });
 }
 
-void Popup_Roll_Mere_Display_Score::OnClickPlayAgain() {
+Popup_Roll_Mere_Display_Score::~Popup_Roll_Mere_Display_Score() {
+  if (ZVM::Shell::Controller_ZVM_DisplayScore* view = _view.Get()) eng::Destroy(view->GetSceneObject());
+}
+
+void Popup_Roll_Mere_Display_Score::Closed() {
+  if (!_open) return;
+  _open = false;
+  // Taken out first: the action may destroy this popup's owner, and this popup with it.
+  const std::function<void()> action = std::move(_onClose);
+  _onPlayAgain = nullptr;
+  const eng::ObjPtr<ZVM::Shell::Controller_ZVM_DisplayScore> view = _view;
+  const auto alive = _life.Watch();
+  if (action) action();
+  if (alive.expired()) {
+    if (ZVM::Shell::Controller_ZVM_DisplayScore* shown = view.Get()) shown->Dismiss();
+    return;
+  }
+  if (ZVM::Shell::Controller_ZVM_DisplayScore* shown = _view.Get()) shown->Dismiss();
+}
+
+void Popup_Roll_Mere_Display_Score::PlayAgain() {
   if (!_open || !_canPlayAgain) return;
   _open = false;
   const std::function<void()> action = std::move(_onPlayAgain);
   _onClose = nullptr;
   if (action) action();
+}
+
+void Popup_Roll_Mere_Display_Score::OnClickClose() {
+  if (ZVM::Shell::Controller_ZVM_DisplayScore* view = _view.Get()) {
+    if (ZVM::Shell::Elements_UI_DisplayScore_Popup* layout = view->currentlyDisplayedElement()) {
+      layout->EndGame();
+      return;
+    }
+  }
+  Closed();
+}
+
+void Popup_Roll_Mere_Display_Score::OnClickPlayAgain() {
+  if (!_canPlayAgain) return;
+  if (ZVM::Shell::Controller_ZVM_DisplayScore* view = _view.Get()) {
+    if (ZVM::Shell::Elements_UI_DisplayScore_Popup* layout = view->currentlyDisplayedElement()) {
+      layout->Retry();
+      return;
+    }
+  }
+  PlayAgain();
 }
 
 }  // namespace Rollmere

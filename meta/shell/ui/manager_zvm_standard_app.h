@@ -47,6 +47,8 @@ class Manager_ZVM_Standard_App : public KVX::KVXAppManager, public KVX::KVXLoadi
   virtual bool ShowStartupPrompts() { return false; }
   virtual bool AttemptToShowWeeklyEventStartupPrompts() { return false; }
   virtual bool ShouldPlayfieldBannerAdsBeEnabledForPlayer() { return true; }
+  // The player's handedness as the views apply it; the game's app manager answers.
+  virtual bool IsRightHandedMode() const { return true; }
   void AttemptToShowStartupPrompts();
   void DailyStreakHubStartupWasDismissed();
   void ScheduleUserAuthentication() { userAuthenticationScheduled_ = true; }
