@@ -164,6 +164,11 @@ void Animator::CrossFade(std::string_view stateName, float seconds, int layer) {
   }
 }
 
+void Animator::CrossFadeNormalized(std::string_view stateName, float normalizedDuration, int layer) {
+  const float length = StateOf(current_) != nullptr ? Info(current_).length : 0.0f;
+  CrossFade(stateName, normalizedDuration * length, layer);
+}
+
 void Animator::SetTrigger(std::string_view name) {
   const AnimatorController::State* state = controller_ ? controller_->FindState(name) : nullptr;
   if (state == nullptr) return;

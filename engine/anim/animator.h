@@ -98,6 +98,9 @@ class Animator : public Cloneable<Animator> {
   void Play(std::string_view stateName, int layer = -1, float normalizedTime = kKeepTime);
   // Starts a transition of the given seconds to stateName from its beginning.
   void CrossFade(std::string_view stateName, float seconds, int layer = -1);
+  // The same with the transition's length in normalised time of the state current now: that
+  // share of its clip's length (at once when it has no clip).
+  void CrossFadeNormalized(std::string_view stateName, float normalizedDuration, int layer = -1);
   // A trigger moves to the state of its name with the controller's trigger transition; a
   // trigger no state answers, or the state already current or targeted, changes nothing.
   void SetTrigger(std::string_view name);

@@ -31,6 +31,9 @@
 // / Protected() / Internal() / Private(), ReadOnly(), Computed() (written, never read; implied
 // by a property without setter), Ignored() (outside the wire form), Array(rank = 1) (the
 // managed member is an array, not a List; rank 2 for T[,]), Marker("name"[, "value"]).
+// Attribute(object) attaches an attribute with data (see Attribute; read with
+// GetAttribute<A>(), which also finds attributes of classes derived from A; member_attributes.h
+// lists the members that carry one and reads fields by name).
 // Options of a record: Base<B>(), Marker("name"[, "value"]).
 //
 // ---------------------------------------------------------------------------------------------
@@ -202,6 +205,14 @@ constexpr UnionCase<Variant> Case(std::int32_t key) {
 }
 
 // ---- member level ----------------------------------------------------------------------------
+// An attribute that carries data ([ScrollGrid(Order = 2)] on a field): an object of a class
+// derived from Attribute, attached to a member by Attribute(object). The object must outlive
+// every walk of the description: a static constant of the record or of its Describe.
+class Attribute {
+ public:
+  virtual ~Attribute() = default;
+};
+
 
 enum MemberFlag : std::uint8_t {
   kMemberReadOnly = 1,
@@ -229,6 +240,17 @@ class MemberOptions {
   constexpr std::string_view MarkerValue(std::string_view name) const {
     return markers_.Value(name);
   }
+  // The attribute objects, in the order they were attached.
+  constexpr std::size_t AttributeCount() const { return attribute_count_; }
+  constexpr const rt::Attribute* AttributeAt(std::size_t index) const { return attributes_[index]; }
+  // The first attached attribute of class A or of a class derived from it; nullptr when none.
+  template <class A>
+  const A* GetAttribute() const {
+    for (std::size_t i = 0; i < attribute_count_; ++i) {
+      if (const A* found = dynamic_cast<const A*>(attributes_[i])) return found;
+    }
+    return nullptr;
+  }
 
   constexpr Self& Key(WireKey key) { return Set([&] { key_ = key; }); }
   constexpr Self& Key(std::int32_t number) { return Key(WireKey(number)); }
@@ -243,6 +265,14 @@ class MemberOptions {
   constexpr Self& Array(int rank = 1) { return Set([&] { rank_ = rank; }); }
   constexpr Self& Marker(std::string_view name, std::string_view value = {}) {
     return Set([&] { markers_.Add({name, value}); });
+  }
+  constexpr Self& Attribute(const rt::Attribute& attribute) {
+    return Set([&] {
+      if (attribute_count_ == attributes_.size()) {
+        throw InvalidOperationException("Too many attributes on one member");
+      }
+      attributes_[attribute_count_++] = &attribute;
+    });
   }
 
  protected:
@@ -261,6 +291,8 @@ class MemberOptions {
   std::uint8_t flags_ = 0;
   int rank_ = 0;
   MarkerList markers_;
+  std::array<const rt::Attribute*, 4> attributes_{};
+  std::size_t attribute_count_ = 0;
 };
 
 // A data member: read, written and referenced in place.

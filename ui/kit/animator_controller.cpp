@@ -43,11 +43,7 @@ void AnimatorController::Play(std::string_view state, int layer, float normalize
   // Back to the defaults: the controller's default state from its start.
   animator->SetRuntimeAnimatorController(animator->RuntimeAnimatorController());
   if (normalized > 0) {
-    float length = 0;
-    if (const auto& controller = animator->RuntimeAnimatorController()) {
-      if (const auto* found = controller->FindState(state); found && found->clip) length = found->clip->Length();
-    }
-    animator->CrossFade(state, normalized * length, layer);
+    animator->CrossFadeNormalized(state, normalized, layer);
   } else {
     animator->Play(state, layer);
   }

@@ -13,7 +13,7 @@
 #include "testing/frame_driver.h"
 #include "ui/kit/animator_controller.h"
 
-namespace {
+namespace animator_controller_test {
 
 using Corvel::AnimatorController;
 
@@ -146,6 +146,44 @@ TEST_F(AnimatorControllerTest, ClipEventsRaiseTheirKeysAndUnknownKeysOnlyLog) {
   EXPECT_TRUE(logs.Contains(eng::LogLevel::Warning, "Key - nobody"));
 }
 
+TEST_F(AnimatorControllerTest, AQueuedStateCrossFadesOverItsShareOfTheStateItStartsFrom) {
+  wrapper_->Play("Close", [] {});
+  driver_.Tick();
+  wrapper_->PlayQueue("Open", 0, 0.8f, nullptr, nullptr);
+  ASSERT_TRUE(driver_.TickUntil([&] { return animator_->IsInTransition(0); }, 20));
+  // The wrapper rebinds first: the fade runs from the default state, 0.8 of its 0.5 s.
+  EXPECT_TRUE(animator_->GetNextAnimatorStateInfo(0).IsName("Open"));
+  driver_.Tick();
+  EXPECT_FALSE(animator_->IsInTransition(0));
+  EXPECT_EQ(Current(), "Open");
+}
+
+TEST_F(AnimatorControllerTest, AnEventWithoutAHandlerLogsThePlayingClipOnlyWhileOnePlays) {
+  struct Case {
+    bool withClip;
+    std::vector<std::string> warnings;
+  };
+  const std::vector<Case> cases = {{true, {"[AnimatorController] OnEvent : ClipName - Idle / Key - hit"}}, {false, {}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.withClip);
+    auto* other = eng::SceneObject::Create("Other");
+    auto* animator = other->AddComponent<eng::Animator>();
+    auto controller = std::make_shared<eng::AnimatorController>("Other");
+    controller->AddState("Idle", c.withClip ? Clip("Idle", 1.0f) : nullptr, true);
+    animator->SetRuntimeAnimatorController(controller);
+    auto* wrapper = other->AddComponent<AnimatorController>();
+    driver_.Tick();
+    eng::LogCapture logs;
+    wrapper->OnEvent("hit");
+    std::vector<std::string> warnings;
+    for (const eng::LogEntry& entry : logs.Entries()) {
+      if (entry.level == eng::LogLevel::Warning) warnings.push_back(entry.message);
+    }
+    EXPECT_EQ(warnings, c.warnings);
+    EXPECT_EQ(logs.Count(eng::LogLevel::Error) + logs.Count(eng::LogLevel::Exception), 0u);
+  }
+}
+
 struct KillCase {
   const char* name;
   bool replace;  // destroyed by the action a second play completes, else by the frame step
@@ -173,4 +211,4 @@ INSTANTIATE_TEST_SUITE_P(Owners, AnimatorControllerKillTest,
                          ::testing::Values(KillCase{"ByTheFrameStep", false}, KillCase{"ByASecondPlay", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-}  // namespace
+}  // namespace animator_controller_test

@@ -4,13 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/scroll_view.h"
 #include "testing/frame_driver.h"
 #include "ui/kit/scroll_ui_move.h"
 
-namespace {
+namespace scroll_ui_move_test {
 
 using Corvel::UI::Component::Scroll_UI_Move;
 
@@ -130,6 +131,30 @@ TEST(ScrollUiMoveTest, MoveToRectBringsAChildToTheAnchorAndIgnoresOtherRects) {
   EXPECT_FALSE(view.mover->IsMoving());
 }
 
+TEST(ScrollUiMoveTest, ShortContentClampsEveryTargetToTheTopAndTheStepsAreLogged) {
+  testing_support::FrameDriver driver(0.1);
+  View view;
+  Build(view, 400, 300);
+  for (float y : {-500.0f, 0.0f, 250.0f, 5000.0f}) {
+    view.mover->MoveTo({0, y}, false, true);
+    EXPECT_EQ(view.mover->TargetPosition().y, 0.0f);
+  }
+  driver.Tick();
+
+  Build(view, 400, 1000);
+  eng::LogCapture logs;
+  view.mover->MoveToBottom(false);
+  driver.Tick();
+  view.mover->MoveToTop(true);
+  view.mover->CancelMove(false);
+  std::vector<std::string> lines;
+  for (const eng::LogEntry& entry : logs.Entries()) {
+    if (entry.message.rfind("Scroll_UI_Move.", 0) == 0) lines.push_back(entry.message);
+  }
+  EXPECT_EQ(lines, (std::vector<std::string>{"Scroll_UI_Move.OnStartMove", "Scroll_UI_Move.OnCompleteMove",
+                                             "Scroll_UI_Move.OnStartMove", "Scroll_UI_Move.OnCancelMove"}));
+}
+
 TEST(ScrollUiMoveTest, ACompleteListenerMayDestroyTheView) {
   testing_support::FrameDriver driver(0.1);
   View view;
@@ -143,4 +168,4 @@ TEST(ScrollUiMoveTest, ACompleteListenerMayDestroyTheView) {
   driver.Tick();
 }
 
-}  // namespace
+}  // namespace scroll_ui_move_test

@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/layout_element.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/scroll_view.h"
 #include "ui/kit/tests/window_stack_fixture.h"
 #include "ui/kit/widgets/view_ui_refresh_scroll.h"
 
-namespace {
+namespace view_ui_refresh_scroll_test {
 
 using Corvel::UI::Component::RefreshScrollDirection;
 using Corvel::UI::Component::View_UI_Refresh_Scroll;
@@ -22,6 +24,11 @@ class RefreshScrollTest : public window_stack_fixture::WindowStackTest {
     Template("g-indicator", "Refresh_Indicator", [] {
       eng::SceneObject* object = eng::SceneObject::Create("Refresh_Indicator");
       object->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 1}, {0.5f, 1}, {0.5f, 0}, {0, 0}, {400, 100});
+      return object;
+    });
+    Template("g-end", "Refresh_End_Indicator", [] {
+      eng::SceneObject* object = eng::SceneObject::Create("Refresh_End_Indicator");
+      object->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {0, 0}, {400, 100});
       return object;
     });
     Start();
@@ -110,6 +117,70 @@ TEST_F(RefreshScrollTest, APushTowardsTheEndOrAReversedListNeedsNoBeginIndicator
   EXPECT_FALSE(other->GetComponent<View_UI_Refresh_Scroll>()->CanUseIndicator());  // no content
 }
 
+TEST_F(RefreshScrollTest, ADragFromTheMiddleOrWithOneScrollDirectionTooManyOrFewUsesNoIndicator) {
+  content_->SetAnchoredPosition({0, 100});  // scrolled 100 into the list
+  Pull(-50);
+  EXPECT_EQ(refresh_->BeginIndicator(), nullptr);
+
+  struct Case {
+    bool vertical, horizontal;
+  };
+  for (const Case& c : {Case{true, true}, Case{false, false}}) {
+    SCOPED_TRACE(std::to_string(c.vertical) + std::to_string(c.horizontal));
+    scroll_->SetVertical(c.vertical);
+    scroll_->SetHorizontal(c.horizontal);
+    content_->SetAnchoredPosition({0, 0});
+    events_.clear();
+    Pull(-150);
+    EXPECT_FALSE(refresh_->CanUseIndicator());
+    EXPECT_EQ(refresh_->BeginIndicator(), nullptr);
+    EXPECT_EQ(events_, (std::vector<std::string>{"begin", "drag", "end"}));  // only the drag events
+    EXPECT_FALSE(refresh_->IsHolding());
+  }
+}
+
+TEST_F(RefreshScrollTest, ShortContentPreparesTheIndicatorOfTheEdgeDraggedAwayFromTheBeginOneFirst) {
+  refresh_->UseEndIndicator = true;
+  refresh_->EndIndicatorGuid = "g-end";
+  content_->SetSizeDelta({400, 500});  // both edges inside the view
+  Pull(-150);
+  EXPECT_NE(refresh_->BeginIndicator(), nullptr);
+  EXPECT_EQ(refresh_->EndIndicator(), nullptr);
+  refresh_->Release();
+  content_->SetAnchoredPosition({0, 0});
+  events_.clear();
+  refresh_->OnHoldEndIndicator().AddListener([this] { events_.push_back("hold:end"); });
+  Pull(+450);
+  ASSERT_NE(refresh_->EndIndicator(), nullptr);
+  EXPECT_EQ(refresh_->EndIndicator()->AnchorMin(), (eng::Vector2{0.5f, 0}));
+  EXPECT_EQ(refresh_->EndIndicator()->Pivot(), (eng::Vector2{0.5f, 1}));
+  EXPECT_EQ(events_, (std::vector<std::string>{"begin", "drag:deep", "hold:end", "end"}));
+}
+
+TEST_F(RefreshScrollTest, AnIndicatorUnderALayoutGroupIsIgnoredByItAndSitsAboveTheContent) {
+  content_->GetSceneObject()->AddComponent<eng::VerticalLayoutGroup>();
+  Pull(-150);
+  eng::LayoutRect* indicator = refresh_->BeginIndicator();
+  ASSERT_NE(indicator, nullptr);
+  auto* element = indicator->GetComponent<eng::LayoutElement>();
+  ASSERT_NE(element, nullptr);
+  EXPECT_TRUE(element->IgnoreLayout());
+  EXPECT_EQ(indicator->AnchorMin(), (eng::Vector2{0.5f, 1}));
+  EXPECT_EQ(indicator->AnchorMax(), (eng::Vector2{0.5f, 1}));
+  EXPECT_EQ(indicator->Pivot(), (eng::Vector2{0.5f, 0}));
+  EXPECT_EQ(indicator->AnchoredPosition(), (eng::Vector2{0, 0}));
+}
+
+TEST_F(RefreshScrollTest, AMovedViewportIsMeasuredAgainOnlyWhenAsked) {
+  eng::LayoutRect::Of(root_)->SetAnchoredPosition({0, 300});
+  Pull(-150);
+  EXPECT_FALSE(refresh_->IsHolding());  // measured against where the view was
+  content_->SetAnchoredPosition({0, 0});
+  refresh_->UpdateViewPortRect();
+  Pull(-150);
+  EXPECT_TRUE(refresh_->IsHolding());
+}
+
 TEST_F(RefreshScrollTest, AHoldListenerThatDestroysTheListEndsTheDragSafely) {
   eng::ObjPtr<eng::SceneObject> list(root_);
   refresh_->OnHoldBeginIndicator().AddListener([&] { eng::DestroyImmediate(list); });
@@ -118,4 +189,4 @@ TEST_F(RefreshScrollTest, AHoldListenerThatDestroysTheListEndsTheDragSafely) {
   EXPECT_EQ(events_, (std::vector<std::string>{"begin", "drag:deep", "hold"}));
 }
 
-}  // namespace
+}  // namespace view_ui_refresh_scroll_test
