@@ -38,8 +38,8 @@ using G::Yacht::YachtInstance;
 // The server's time, moved by the test.
 class TestServerClock final : public Corvel::Util::IServerClock {
  public:
-  rt::DateTime GetCurrentTime() override { return now; }
-  rt::DateTime GetCurrentTimePST() override { return now; }
+  rt::DateTime GetCurrentTime() override;
+  rt::DateTime GetCurrentTimePST() override;
   rt::DateTime now = rt::DateTime(2026, 12, 31, 12, 0, 0);
 };
 
@@ -48,19 +48,11 @@ class YachtSessionRun;
 class TestHost final : public G::Yacht::IYachtInstanceHost {
  public:
   explicit TestHost(std::shared_ptr<Corvel::App::YachtGameImpl> impl) : _impl(std::move(impl)) {}
-  std::shared_ptr<Ya::GameData> HeldGameData() override { return _impl->YachtGameData; }
-  std::shared_ptr<Ya::Data_Initialize> CreateData_Initialize() override {
-    return Corvel::App::YachtGameImpl::CreateData_Initialize();
-  }
-  std::unique_ptr<G::ITimer> MakeTimer(bool isReplay) override {
-    if (isReplay) return std::make_unique<Corvel::App::Timer_Replay>();
-    return std::make_unique<Corvel::App::GameTimer>();
-  }
-  void ExitGame() override {
-    ++exits;
-    if (onExit) onExit();
-  }
-  void ReloadGame() override { ++reloads; }
+  std::shared_ptr<Ya::GameData> HeldGameData() override;
+  std::shared_ptr<Ya::Data_Initialize> CreateData_Initialize() override;
+  std::unique_ptr<G::ITimer> MakeTimer(bool isReplay) override;
+  void ExitGame() override;
+  void ReloadGame() override;
 
   int exits = 0;
   int reloads = 0;
@@ -76,78 +68,24 @@ using GameEndArguments = Corvel::Wire::ArgumentTuple<rt::NStr, int32_t, rt::Ref<
 
 class YachtSessionRun : public match_test_support::MatchRun {
  protected:
-  void SetUp() override {
-    MatchRun::SetUp();
-    data = std::make_shared<calls_testing::CallsClientData>();
-    app = std::make_shared<calls_testing::CallsAppState>();
-    kit = std::make_shared<calls_testing::CallsUiKit>();
-    plugins = std::make_shared<calls_testing::CallsPlugins>();
-    environment = std::make_shared<wrapper_testing::LoopbackEnvironment>();
-    environment->port = server.Port();
-    namespace N = Corvel::Client::Network;
-    N::NetworkPorts::SetClientData(data);
-    N::NetworkPorts::SetAppState(app);
-    N::NetworkPorts::SetUiKit(kit);
-    N::NetworkPorts::SetPlugins(plugins);
-    N::Settings_Network::SetEnvironment(environment);
-    Corvel::Util::FoundationPorts::SetServerClock(clock);
-    eng::Application::SetInternetReachability(eng::NetworkReachability::ReachableViaLocalAreaNetwork);
-    GeneratedClientInitializer::Register();
-    server.SetDefaultHandler([](const testing_support::RpcRequest&) {
-      testing_support::RpcReply reply;
-      reply.body = {0xC0};
-      return reply;
-    });
-    impl = std::make_shared<Corvel::App::YachtGameImpl>();
-    host = std::make_shared<TestHost>(impl);
-    Context().SetGameImpl(impl);
-    G::Context_Game::SetEnterGameHook([this] {
-      ++entered;
-      instance = eng::ObjPtr<YachtInstance>(YachtInstance::Create({}, host));
-    });
-    G::Context_Game::SetLobbyTabHook([this](bool keep) { lobbyTabs.push_back(keep); });
-  }
+  YachtSessionRun();
+  ~YachtSessionRun() override;
+  void SetUp() override;
 
-  static G::Context_Game& Context() { return G::Context_Game::Instance(); }
+  static G::Context_Game& Context();
 
-  void Connect() {
-    auto* wrapper = Corvel::Client::Network::Wrapper_Magic_Onion_Service::Instance();
-    wrapper->Connect();
-    ASSERT_TRUE(wrapper->IsValid());
-  }
+  void Connect();
 
   // The room "R1" expiring in half an hour, with the bot seed option and three missions.
-  std::shared_ptr<S::GameStart> StartRecord(rt::DateTime expireDate = rt::DateTime::MinValue()) {
-    auto start = std::make_shared<S::GameStart>();
-    start->roomId = "R1";
-    start->expireDate = expireDate == rt::DateTime::MinValue() ? clock->now.AddMinutes(30) : expireDate;
-    start->gameOption = std::make_shared<S::GameOption>();
-    start->gameOption->option = rt::Dictionary<rt::NStr, rt::NStr>();
-    start->gameOption->option->Add(rt::NStr("yacht_bot_seed"), rt::NStr("2"));
-    start->gameQuestCheck = rt::NList<S::QUEST_GAME_ATTAIN>(
-        {S::QUEST_GAME_ATTAIN::PENTROLL_BONUS, S::QUEST_GAME_ATTAIN::PENTROLL_FULLHOUSE,
-         S::QUEST_GAME_ATTAIN::PENTROLL_THREEOFAKIND});
-    return start;
-  }
+  std::shared_ptr<S::GameStart> StartRecord(rt::DateTime expireDate = rt::DateTime::MinValue());
 
   void StartMatch(S::LEAGUE_CATEGORY category = S::LEAGUE_CATEGORY::BASIC,
-                  rt::DateTime expireDate = rt::DateTime::MinValue()) {
-    Context().StartMatch(category, nullptr, StartRecord(expireDate));
-  }
+                  rt::DateTime expireDate = rt::DateTime::MinValue());
 
-  std::filesystem::path File(const char* name) const {
-    return std::filesystem::path(eng::Application::persistentDataPath()) / "Message_LocalData" /
-           Save_Message_Pack_Local::Instance().FileName(name, false);
-  }
-  bool Exists(const char* name) const { return std::filesystem::exists(File(name)); }
+  std::filesystem::path File(const char* name) const;
+  bool Exists(const char* name) const;
 
-  std::vector<testing_support::RpcRequest> Received(const std::string& method) const {
-    std::vector<testing_support::RpcRequest> found;
-    for (auto& request : server.Requests()) {
-      if (request.method == method) found.push_back(request);
-    }
-    return found;
-  }
+  std::vector<testing_support::RpcRequest> Received(const std::string& method) const;
 
   template <class R>
   static std::vector<uint8_t> Body(S::ErrorCode code, std::function<void(R&)> fill = nullptr) {
@@ -156,21 +94,13 @@ class YachtSessionRun : public match_test_support::MatchRun {
     if (fill) fill(record);
     return eng::MessagePackSerializer::Serialize(record);
   }
-  void Answer(const std::string& method, std::vector<uint8_t> body) {
-    server.Handle(method, [body](const testing_support::RpcRequest&) {
-      testing_support::RpcReply reply;
-      reply.body = body;
-      return reply;
-    });
-  }
+  void Answer(const std::string& method, std::vector<uint8_t> body);
 
   // Frames until the game-end send has finished.
-  void SettleSend() {
-    frames->TickUntilWithin([] { return !G::Context_Game::Instance().IsSendingGameEnd(); }, 20.0);
-  }
+  void SettleSend();
 
-  YachtInstance* Instance() const { return instance.Get(); }
-  std::shared_ptr<Rollmere::Popup_Roll_Mere_Display_Score> ScorePopup() const { return ui->displayScorePopup(); }
+  YachtInstance* Instance() const;
+  std::shared_ptr<Rollmere::Popup_Roll_Mere_Display_Score> ScorePopup() const;
 
   testing_support::LoopbackRpcServer server;
   std::shared_ptr<calls_testing::CallsClientData> data;

@@ -1,6 +1,18 @@
 // The board's clock, warnings and double-score countdown as the rules' summary moves, and the
 // result popup's rows, total and records.
+#include "engine/core/scene_object.h"
+#include "engine/text/label.h"
+#include "engine/ui/slider.h"
+#include "games/rules/rozed/rozed_define.h"
+#include "games/rules/rozed/rozed_game.h"
+#include "games/rules/rozed/rozed_item.h"
+#include "games/rules/rozed/rozed_statistics.h"
+#include "games/session/common/game_records.h"
+#include "games/session/rozed/ui_rozed_gameboard.h"
+#include "games/session/rozed/ui_rozed_result_popup.h"
+#include "games/session/tutorial/text_blink.h"
 #include "rozed_fixture.h"
+#include "ui/kit/manager_sound.h"
 
 namespace {
 

@@ -7,19 +7,33 @@
 #include <algorithm>
 #include <set>
 
+#include "app/scenes/widgets/game_widgets.h"
 #include "app/services/haptic_ports.h"
 #include "app/services/manager_haptic.h"
 #include "app/state/settings_game.h"
 #include "engine/core/random.h"
+#include "engine/core/scene_object.h"
 #include "engine/fx/particle_system.h"
 #include "engine/graphics/material.h"
+#include "engine/text/label.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/layout_rect.h"
+#include "engine/ui/slider.h"
+#include "foundation/ui/ui_manager.h"
 #include "games/rules/common/router_game_event.h"
+#include "games/rules/rozed/rozed_define.h"
 #include "games/rules/rozed/rozed_events.h"
+#include "games/rules/rozed/rozed_game.h"
+#include "games/rules/rozed/rozed_item.h"
 #include "games/session/rozed/delegator_on_change_progress.h"
+#include "games/session/rozed/icon_ui_item.h"
 #include "games/session/rozed/rozed_game_setting.h"
+#include "games/session/rozed/ui_item.h"
+#include "games/session/rozed/ui_rozed_gameboard.h"
+#include "games/session/rozed/ui_rozed_gameboard_effects.h"
 #include "games/session/rozed/wild_ui_skill.h"
+#include "ui/kit/manager_sound.h"
 
 namespace {
 

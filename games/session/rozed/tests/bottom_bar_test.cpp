@@ -2,7 +2,33 @@
 // rules' events arrive, with the pooled views they take and the logs the player's taps make.
 #include "rozed_fixture.h"
 
+#include "app/scenes/widgets/game_widgets.h"
+#include "engine/core/scene_object.h"
+#include "engine/text/label.h"
+#include "engine/ui/image.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/slider.h"
+#include "foundation/ui/ui_base.h"
+#include "foundation/ui/ui_manager.h"
 #include "games/rules/common/router_game_event.h"
+#include "games/rules/rozed/rozed_define.h"
+#include "games/rules/rozed/rozed_events.h"
+#include "games/rules/rozed/rozed_game.h"
+#include "games/rules/rozed/rozed_game_log.h"
+#include "games/rules/rozed/rozed_item.h"
+#include "games/session/rozed/icon_ui_item.h"
+#include "games/session/rozed/progress_ui_ball.h"
+#include "games/session/rozed/ui_item.h"
+#include "games/session/rozed/ui_notice.h"
+#include "games/session/rozed/ui_rozed_choice_ball.h"
+#include "games/session/rozed/ui_rozed_gameboard.h"
+#include "games/session/rozed/ui_rozed_gameboard_bottom.h"
+#include "games/session/rozed/ui_rozed_gameboard_effects.h"
+#include "games/session/rozed/ui_rozed_item_guide.h"
+#include "games/session/rozed/ui_time.h"
+#include "games/session/rozed/unit_ui_ball.h"
+#include "testing/frame_driver.h"
+#include "ui/kit/manager_sound.h"
 
 namespace {
 

@@ -6,6 +6,18 @@
 
 #include "engine/anim/animation.h"
 #include "engine/anim/animation_clip.h"
+#include "engine/assets/asset_registry.h"
+#include "engine/core/scene_object.h"
+#include "engine/text/label.h"
+#include "foundation/ui/ui_base.h"
+#include "foundation/ui/ui_manager.h"
+#include "games/rules/rozed/rozed_define.h"
+#include "games/rules/rozed/rozed_game.h"
+#include "games/rules/rozed/rozed_game_log.h"
+#include "games/rules/rozed/rozed_item.h"
+#include "games/session/common/game_instances.h"
+#include "games/session/rozed/match_game.h"
+#include "games/session/rozed/ui_rozed_gameboard.h"
 #include "games/session/tutorial/guide_ui_tutorial_popup_item.h"
 
 namespace {

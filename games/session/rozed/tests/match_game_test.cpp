@@ -5,12 +5,33 @@
 // continue window that runs out, and the come-back reminder an app pause schedules.
 #include "rozed_fixture.h"
 
+#include "app/scenes/game_impl/game_impl.h"
 #include "app/services/manager_localize.h"
 #include "app/state/settings_game.h"
 #include "data/client/manager_client_info.h"
+#include "data/tables/content_tables.h"
+#include "data/tables/manager_table_data.h"
+#include "engine/core/time.h"
+#include "engine/net/message_pack_serializer.h"
+#include "engine/text/label.h"
+#include "foundation/ui/ui_base.h"
+#include "foundation/ui/ui_manager.h"
+#include "games/rules/rozed/rozed_define.h"
+#include "games/rules/rozed/rozed_game.h"
+#include "games/rules/rozed/rozed_game_log.h"
+#include "games/session/common/game_instances.h"
+#include "games/session/common/local_game_save.h"
 #include "games/session/common/object_continue_game.h"
 #include "games/session/common/save_game_data.h"
+#include "games/session/rozed/game_base.h"
+#include "games/session/rozed/match_game.h"
+#include "games/session/rozed/ui_rozed_board.h"
+#include "games/session/rozed/ui_rozed_gameboard.h"
 #include "services/manager_local_notification.h"
+#include "testing/ui_driver.h"
+#include "tournaments/help/popup_ui_game_guide.h"
+#include "tournaments/help/popup_ui_settings.h"
+#include "ui/kit/manager_sound.h"
 
 namespace {
 

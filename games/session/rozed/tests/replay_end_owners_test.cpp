@@ -5,8 +5,22 @@
 // call-outs: run under AddressSanitizer these catch any use after the owner is gone.
 #include "rozed_fixture.h"
 
+#include "engine/core/time.h"
 #include "engine/platform/stored_settings.h"
+#include "foundation/ui/ui_base.h"
+#include "foundation/ui/ui_manager.h"
 #include "games/rules/common/router_game_event.h"
+#include "games/rules/rozed/rozed_define.h"
+#include "games/rules/rozed/rozed_events.h"
+#include "games/rules/rozed/rozed_game.h"
+#include "games/rules/rozed/rozed_game_log.h"
+#include "games/session/common/game_instances.h"
+#include "games/session/common/game_records.h"
+#include "games/session/replay/bar_ui_replay_control.h"
+#include "games/session/rozed/replay_game.h"
+#include "games/session/rozed/ui_rozed_gameboard.h"
+#include "games/session/rozed/ui_rozed_gameboard_effects.h"
+#include "games/session/rozed/ui_rozed_result_popup.h"
 #include "services/analytics_defines.h"
 #include "services/manager_advertisement.h"
 

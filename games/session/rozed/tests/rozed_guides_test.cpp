@@ -6,13 +6,20 @@
 #include <string>
 #include <vector>
 
+#include "data/tables/lookup_tables.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/core/scene_object.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/texture2d.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_rect.h"
 #include "foundation/core/player_prefs.h"
+#include "foundation/ui/ui_manager.h"
+#include "games/rules/rozed/rozed_define.h"
+#include "games/rules/rozed/rozed_events.h"
+#include "games/rules/rozed/rozed_item.h"
 #include "games/session/rozed/ui_rozed_guide_pattern_01_popup.h"
 #include "games/session/rozed/ui_rozed_item_guide.h"
 #include "ui/kit/manager_sound.h"

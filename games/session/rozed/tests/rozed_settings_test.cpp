@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "app/state/settings_game.h"
+#include "engine/assets/asset_registry.h"
 #include "engine/core/log.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/texture2d.h"
+#include "foundation/resources/asset_guid_to_path.h"
 #include "games/session/rozed/rozed_game_setting.h"
 #include "games/session/rozed/rozed_game_setting2.h"
 #include "ui/kit/tests/window_stack_fixture.h"

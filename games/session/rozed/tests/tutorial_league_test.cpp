@@ -5,6 +5,17 @@
 #include "rozed_fixture.h"
 
 #include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/net/message_pack_serializer.h"
+#include "engine/text/label.h"
+#include "foundation/ui/ui_manager.h"
+#include "games/rules/rozed/rozed_game.h"
+#include "games/rules/rozed/rozed_game_log.h"
+#include "games/rules/rozed/rozed_statistics.h"
+#include "games/session/common/game_instances.h"
+#include "games/session/rozed/match_game.h"
+#include "games/session/rozed/ui_rozed_gameboard.h"
+#include "games/session/rozed/ui_rozed_result_popup.h"
 #include "games/session/tutorial/manager_tutorial.h"
 
 namespace {

@@ -11,6 +11,7 @@
 
 #include "app/scenes/game_impl/game_impl.h"
 #include "engine/core/time.h"
+#include "engine/text/label.h"
 #include "games/rules/bubble/bubble_records.h"
 #include "games/rules/common/router_game_event.h"
 #include "games/session/bubble/screen/bubble_tutorial_port.h"

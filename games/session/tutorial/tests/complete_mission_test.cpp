@@ -1,6 +1,7 @@
 // Collecting a finished quest step from a tutorial row, over the loopback game server.
 #include <gtest/gtest.h>
 
+#include "data/client/manager_client_info.h"
 #include "engine/net/message_pack_serializer.h"
 #include "engine/tasks/forget.h"
 #include "events/queue/quest_events.h"

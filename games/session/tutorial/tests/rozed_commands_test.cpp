@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "app/scenes/widgets/game_widgets.h"
+#include "engine/text/label.h"
+#include "engine/ui/layout_rect.h"
+#include "foundation/ui/ui_manager.h"
 #include "games/rules/common/router_game_event.h"
 #include "games/rules/rozed/rozed_events.h"
 #include "games/rules/rozed/rozed_game_log.h"
@@ -16,7 +19,9 @@
 #include "games/session/rozed/rozed_tutorial_port.h"
 #include "games/session/rozed/ui_rozed_board.h"
 #include "games/session/rozed/ui_rozed_gameboard.h"
+#include "games/session/tutorial/base_command.h"
 #include "games/session/tutorial/tests/tutorial_fixture.h"
+#include "games/session/tutorial/ui_cursor.h"
 
 namespace {
 

@@ -9,12 +9,19 @@
 
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_trigger.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_rect.h"
+#include "engine/ui/selectable.h"
+#include "foundation/ui/ui_manager.h"
 #include "games/rules/solitaire/solitaire_game_log.h"
 #include "games/session/solitaire/solitaire_assets.h"
 #include "games/session/solitaire/solitaire_tutorial_port.h"
 #include "games/session/solitaire/tests/solitaire_board_fixture.h"
+#include "games/session/tutorial/base_command.h"
 #include "games/session/tutorial/in_game_commands.h"
 #include "games/session/tutorial/tests/tutorial_fixture.h"
+#include "games/session/tutorial/ui_cursor.h"
+#include "games/session/tutorial/window_ui_tutorial.h"
 
 namespace {
 

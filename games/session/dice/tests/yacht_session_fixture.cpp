@@ -1,0 +1,120 @@
+// The five-dice session of the tests, compiled once for the test executable.
+#include "games/session/dice/tests/yacht_session_fixture.h"
+
+namespace yacht_session_test {
+
+rt::DateTime TestServerClock::GetCurrentTime() { return now; }
+
+rt::DateTime TestServerClock::GetCurrentTimePST() { return now; }
+
+std::shared_ptr<Ya::GameData> TestHost::HeldGameData() { return _impl->YachtGameData; }
+
+std::shared_ptr<Ya::Data_Initialize> TestHost::CreateData_Initialize() {
+  return Corvel::App::YachtGameImpl::CreateData_Initialize();
+}
+
+std::unique_ptr<G::ITimer> TestHost::MakeTimer(bool isReplay) {
+  if (isReplay) return std::make_unique<Corvel::App::Timer_Replay>();
+  return std::make_unique<Corvel::App::GameTimer>();
+}
+
+void TestHost::ExitGame() {
+  ++exits;
+  if (onExit) onExit();
+}
+
+void TestHost::ReloadGame() { ++reloads; }
+
+YachtSessionRun::YachtSessionRun() = default;
+YachtSessionRun::~YachtSessionRun() = default;
+
+void YachtSessionRun::SetUp() {
+  MatchRun::SetUp();
+  data = std::make_shared<calls_testing::CallsClientData>();
+  app = std::make_shared<calls_testing::CallsAppState>();
+  kit = std::make_shared<calls_testing::CallsUiKit>();
+  plugins = std::make_shared<calls_testing::CallsPlugins>();
+  environment = std::make_shared<wrapper_testing::LoopbackEnvironment>();
+  environment->port = server.Port();
+  namespace N = Corvel::Client::Network;
+  N::NetworkPorts::SetClientData(data);
+  N::NetworkPorts::SetAppState(app);
+  N::NetworkPorts::SetUiKit(kit);
+  N::NetworkPorts::SetPlugins(plugins);
+  N::Settings_Network::SetEnvironment(environment);
+  Corvel::Util::FoundationPorts::SetServerClock(clock);
+  eng::Application::SetInternetReachability(eng::NetworkReachability::ReachableViaLocalAreaNetwork);
+  GeneratedClientInitializer::Register();
+  server.SetDefaultHandler([](const testing_support::RpcRequest&) {
+    testing_support::RpcReply reply;
+    reply.body = {0xC0};
+    return reply;
+  });
+  impl = std::make_shared<Corvel::App::YachtGameImpl>();
+  host = std::make_shared<TestHost>(impl);
+  Context().SetGameImpl(impl);
+  G::Context_Game::SetEnterGameHook([this] {
+    ++entered;
+    instance = eng::ObjPtr<YachtInstance>(YachtInstance::Create({}, host));
+  });
+  G::Context_Game::SetLobbyTabHook([this](bool keep) { lobbyTabs.push_back(keep); });
+}
+
+G::Context_Game& YachtSessionRun::Context() { return G::Context_Game::Instance(); }
+
+void YachtSessionRun::Connect() {
+  auto* wrapper = Corvel::Client::Network::Wrapper_Magic_Onion_Service::Instance();
+  wrapper->Connect();
+  ASSERT_TRUE(wrapper->IsValid());
+}
+
+std::shared_ptr<S::GameStart> YachtSessionRun::StartRecord(rt::DateTime expireDate) {
+  auto start = std::make_shared<S::GameStart>();
+  start->roomId = "R1";
+  start->expireDate = expireDate == rt::DateTime::MinValue() ? clock->now.AddMinutes(30) : expireDate;
+  start->gameOption = std::make_shared<S::GameOption>();
+  start->gameOption->option = rt::Dictionary<rt::NStr, rt::NStr>();
+  start->gameOption->option->Add(rt::NStr("yacht_bot_seed"), rt::NStr("2"));
+  start->gameQuestCheck = rt::NList<S::QUEST_GAME_ATTAIN>(
+      {S::QUEST_GAME_ATTAIN::PENTROLL_BONUS, S::QUEST_GAME_ATTAIN::PENTROLL_FULLHOUSE,
+       S::QUEST_GAME_ATTAIN::PENTROLL_THREEOFAKIND});
+  return start;
+}
+
+void YachtSessionRun::StartMatch(S::LEAGUE_CATEGORY category,
+                rt::DateTime expireDate) {
+  Context().StartMatch(category, nullptr, StartRecord(expireDate));
+}
+
+std::filesystem::path YachtSessionRun::File(const char* name) const {
+  return std::filesystem::path(eng::Application::persistentDataPath()) / "Message_LocalData" /
+         Save_Message_Pack_Local::Instance().FileName(name, false);
+}
+
+bool YachtSessionRun::Exists(const char* name) const { return std::filesystem::exists(File(name)); }
+
+std::vector<testing_support::RpcRequest> YachtSessionRun::Received(const std::string& method) const {
+  std::vector<testing_support::RpcRequest> found;
+  for (auto& request : server.Requests()) {
+    if (request.method == method) found.push_back(request);
+  }
+  return found;
+}
+
+void YachtSessionRun::Answer(const std::string& method, std::vector<uint8_t> body) {
+  server.Handle(method, [body](const testing_support::RpcRequest&) {
+    testing_support::RpcReply reply;
+    reply.body = body;
+    return reply;
+  });
+}
+
+void YachtSessionRun::SettleSend() {
+  frames->TickUntilWithin([] { return !G::Context_Game::Instance().IsSendingGameEnd(); }, 20.0);
+}
+
+YachtInstance* YachtSessionRun::Instance() const { return instance.Get(); }
+
+std::shared_ptr<Rollmere::Popup_Roll_Mere_Display_Score> YachtSessionRun::ScorePopup() const { return ui->displayScorePopup(); }
+
+}  // namespace yacht_session_test
