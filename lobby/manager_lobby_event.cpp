@@ -59,4 +59,10 @@ void Manager_Lobby_Event::ReserveEarnCorvelPointNotice(int32_t earnValue) {
                                  Util::FoundationPorts::GetString(row->SHORT_MSG), delay, row->Repeat);
 }
 
+void Manager_Lobby_Event::Refresh(bool useCached, std::function<void()> onComplete) {
+  (void)useCached;
+  ++_refreshCount;
+  if (onComplete) onComplete();
+}
+
 }  // namespace Corvel::Outgame::LobbyEvent

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -16,6 +17,11 @@ class Manager_Lobby_Event : public ::Util::Runtime::Singleton<Manager_Lobby_Even
  public:
   // Forgets the remembered multi-round events.
   void ClearCachedInfo();
+
+  // Refreshes the lobby's event area, from the cached client data when useCached, then calls
+  // onComplete (when given). The area's views come later; until then it counts the refreshes.
+  void Refresh(bool useCached, std::function<void()> onComplete);
+  int32_t RefreshCount() const { return _refreshCount; }
 
   // Remembers the record under its event index, replacing an earlier one; nothing for none.
   void SetLastMission_EventInfo(const Shared::Mission_Event* eventMission);
@@ -35,6 +41,7 @@ class Manager_Lobby_Event : public ::Util::Runtime::Singleton<Manager_Lobby_Even
   Manager_Lobby_Event() = default;
 
   std::map<int32_t, std::shared_ptr<const Shared::Mission_Event>> _lastMission_EventInfos;
+  int32_t _refreshCount = 0;
 };
 
 }  // namespace Corvel::Outgame::LobbyEvent

@@ -5,13 +5,17 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/math/vector3.h"
 
+#include "engine/runtime/nullable.h"
 #include "engine/tasks/task.h"
 #include "foundation/core/singleton.h"
 #include "net/protocol/game_room_records.h"
@@ -20,6 +24,13 @@
 namespace Corvel::Client::Network {
 enum class Block_IndicatorType : int32_t;
 }
+
+namespace Corvel::Shared {
+struct GameEnd;
+struct Info_Special_Product;
+struct Mission_Event;
+struct Reward_Product;
+}  // namespace Corvel::Shared
 
 namespace Corvel::Outgame {
 
@@ -67,6 +78,60 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
 
   bool IsRefreshingWallet() const { return _state->isRefreshingWallet; }
 
+  // Queues the room's result leaderboard at the head of the event queue: from the detail when
+  // given (opened by a game's end), else from the room id.
+  static void ReserveOpenLeaderboard(std::string roomId, bool hideCloseButton,
+                                     rt::Ref<Shared::Detail_Game_Room_Result> gameRoomResultDetail);
+  // Queues the round completion of a multi-round lobby event at the head of the queue.
+  static void ReserveComplete_Lobby_Multi_EventProcess(int32_t eventIndex);
+
+  // The flows below open screens that come later. Until then each records its call in
+  // FlowCalls as "Name(arguments)" and answers through the answer set for its name: it waits
+  // for that answer, whose value is the flow's own result (or, for the waiting-advert popup,
+  // whether its success action runs); without one it ends at once with true. Flows that record
+  // a popup as opened or raise events do so as their screens will.
+  using FlowAnswer = std::function<eng::task::Task<bool>()>;
+  void SetFlowAnswer(const std::string& name, FlowAnswer answer);
+  const std::vector<std::string>& FlowCalls() const { return _flows->calls; }
+
+  // Records the offer popup as opened; ends once it has closed.
+  eng::task::Task<void> OpenReservedSpecialProductPopup(int32_t productId, std::string guid);
+  // Records the lobby event popup as opened; ends once it has closed.
+  eng::task::Task<void> OpenReservedLobbyEventPopup(int32_t eventIndex, bool autoClose);
+  eng::task::Task<void> OpenCorvelTourLeaderboardPopup(int32_t eventIndex, std::string guid);
+  // Reloads the list of the player's game room results.
+  eng::task::Task<void> GetList_Game_Room_Result_Info(std::function<void()> onComplete);
+  eng::task::Task<bool> Complete_Lobby_Multi_EventProcess(int32_t eventIndex, bool reserveCollect);
+  eng::task::Task<void> CollectMultiEventPoint(int32_t eventIndex);
+  eng::task::Task<void> OpenMultiEventCompleteRoundPopup(std::string resourceName, int32_t eventIndex);
+  // The lobby event list; true when it was fetched.
+  eng::task::Task<bool> GetLobbyEventListAsync();
+  eng::task::Task<void> WebViewPurchase(rt::Ref<Shared::Info_Special_Product> productInfo, int32_t bundleId,
+                                        bool reserveCollectCurrency,
+                                        std::function<void(rt::Ref<Shared::Reward_Product>)> onComplete);
+  eng::task::Task<void> OpenSpecialProductPopup(rt::Ref<Shared::Info_Special_Product> productInfo, int32_t bundleId,
+                                                bool reserveCollectCurrency,
+                                                std::function<void(rt::Ref<Shared::Reward_Product>)> onComplete);
+  // Tells the server, without waiting, that the room's result notice was seen.
+  void SendResult_Game_RoomNoticeCompleted(std::string roomId);
+  // Queues the winners' tip of the finished room at the back of the queue.
+  void ReserveWinnersTip(const Shared::GameEnd& gameEnd);
+  // Queues, at the back, one cash-mine leaderboard per mine whose index and pickaxe gain are
+  // both above 0.
+  void ReserveCashMineLeaderboard(const rt::NList<std::tuple<int32_t, int32_t>>& mineGainPickax);
+  // The rate-us prompt; ends when it closes.
+  eng::task::Task<void> RateUsProcess();
+  // The league lists.
+  eng::task::Task<void> UpdateLeague();
+  eng::task::Task<bool> TryCollectAllLeagueReward(bool showEffect);
+  // Asks for an ad-entry ticket; hands its ad id (or 0) to onAdsId.
+  eng::task::Task<bool> CanEnterFreeEntryLeague(int32_t leagueId, std::function<void(int64_t)> onAdsId);
+  void SetFreeEntryAdsId(int64_t adsId) { _flows->freeEntryAdsId = adsId; }
+  // The waiting-advert popup of the placement: onSuccess once the advert was watched, else
+  // onFailed.
+  eng::task::Task<void> ShowWaitingAdPopup(int32_t placement, std::function<void()> onSuccess,
+                                           std::function<void()> onFailed);
+
  private:
   friend class ::Util::Runtime::Singleton<Process_Outgame>;
   Process_Outgame() = default;
@@ -77,6 +142,16 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   };
   static eng::task::Task<void> RefreshWallet(std::shared_ptr<State> state);
   std::shared_ptr<State> _state = std::make_shared<State>();
+
+  struct Flows {
+    std::vector<std::string> calls;
+    std::map<std::string, FlowAnswer> answers;
+    int64_t freeEntryAdsId = 0;
+  };
+  // Records the call and waits for the answer set for the name (held by the flow, never
+  // reached through the driver).
+  static eng::task::Task<bool> RunFlow(std::shared_ptr<Flows> flows, std::string name, std::string arguments);
+  std::shared_ptr<Flows> _flows = std::make_shared<Flows>();
 };
 
 }  // namespace Corvel::Outgame

@@ -22,7 +22,7 @@
 #include "data/info/league_group.h"
 #include "engine/runtime/date_time.h"
 #include "engine/runtime/decimal.h"
-#include "events/handlers/rate_us_data.h"
+#include "events/handlers/records/rate_us_data.h"
 #include "net/protocol/account_records.h"
 #include "net/protocol/lobby_records.h"
 #include "net/protocol/shared_values.h"

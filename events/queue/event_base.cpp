@@ -1,7 +1,12 @@
 #include "events/queue/event_base.h"
 
+#include <exception>
+
 #include "engine/core/log.h"
+#include "engine/runtime/exception.h"
 #include "engine/runtime/format.h"
+#include "engine/tasks/forget.h"
+#include "engine/tasks/timeout.h"
 
 namespace Corvel::Outgame::Event {
 
@@ -55,6 +60,39 @@ void HandlerCore::DisableDisabler_Touch() {
   eng::Log::Info("Handle DisableDisabler_Touch");
   UIKit::Manager_Indicator::Remove(_touchDisabler);
   _touchDisabler = 0;
+}
+
+void HandlerCore::RunHandleAsync(const std::shared_ptr<IEvent>& target, eng::task::Task<void> work) {
+  if (!target) return;
+  auto self = std::static_pointer_cast<HandlerCore>(shared_from_this());
+  eng::task::Task<void> guarded = GuardWork(std::move(self), target, std::move(work));
+  eng::task::Task<void> attached =
+      eng::task::AttachExternalCancellation(std::move(guarded), target->Cancellation().Token());
+  eng::task::Forget(eng::task::SuppressCancellationThrow(std::move(attached)));
+}
+
+eng::task::Task<void> HandlerCore::GuardWork(std::shared_ptr<HandlerCore> self, std::shared_ptr<IEvent> target,
+                                             eng::task::Task<void> work) {
+  std::string failure;
+  bool dropped = false;
+  try {
+    co_await work;
+  } catch (const rt::OperationCanceledException&) {
+    // Cancelled through the event: already complete. Dropped otherwise: nothing will end it.
+    dropped = !target->IsComplete();
+  } catch (const std::exception& error) {
+    failure = error.what();
+  } catch (...) {
+    failure = "unknown error";
+  }
+  if (dropped) {
+    eng::Log::Warning(rt::Format("[{0}] Handle dropped unfinished", self->_eventName));
+  } else if (failure.empty()) {
+    co_return;
+  } else {
+    eng::Log::Error(rt::Format("[{0}] Handle failed : {1}", self->_eventName, failure));
+  }
+  if (!target->IsComplete()) self->SetComplete(target);
 }
 
 }  // namespace Corvel::Outgame::Event

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/tasks/task.h"
 #include "events/queue/manager_event.h"
 #include "ui/kit/manager_indicator.h"
 
@@ -47,7 +48,17 @@ class HandlerCore : public IHandler {
   virtual void OnHandleEvent(const std::shared_ptr<IEvent>& target) { (void)target; }
   virtual void HandleTarget(const std::shared_ptr<IEvent>& target) = 0;
 
+  // The asynchronous handling pattern: the work (a task holding this handler and the event,
+  // which completes the event on each of its paths) runs bound to the event's cancellation
+  // and unobserved. Cancelling the event ends the bound task quietly; the work runs on to its
+  // own end. Work that fails with another error, or is dropped unfinished, is logged and
+  // completes the event, so the queue never stays busy with it.
+  void RunHandleAsync(const std::shared_ptr<IEvent>& target, eng::task::Task<void> work);
+
  private:
+  static eng::task::Task<void> GuardWork(std::shared_ptr<HandlerCore> self, std::shared_ptr<IEvent> target,
+                                         eng::task::Task<void> work);
+
   std::string _eventName;
   int _touchDisabler = 0;
 };

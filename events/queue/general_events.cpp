@@ -1,8 +1,6 @@
 #include "events/queue/general_events.h"
 
-#include "engine/tasks/forget.h"
 #include "engine/tasks/frame_waits.h"
-#include "engine/tasks/timeout.h"
 
 namespace Corvel::Outgame::Event {
 
@@ -24,10 +22,7 @@ eng::task::Task<void> WaitUntilFinished(std::shared_ptr<Handler_Wait_Until_Event
 
 void Handler_Wait_Until_Event::Handle(const std::shared_ptr<Event_Wait_Until>& target) {
   auto self = std::static_pointer_cast<Handler_Wait_Until_Event>(shared_from_this());
-  eng::task::Task<void> work = WaitUntilFinished(std::move(self), target);
-  // Cancelling the event ends the attached task quietly; the wait itself runs on.
-  eng::task::Task<void> attached = eng::task::AttachExternalCancellation(std::move(work), target->Cancellation().Token());
-  eng::task::Forget(eng::task::SuppressCancellationThrow(std::move(attached)));
+  RunHandleAsync(target, WaitUntilFinished(std::move(self), target));
 }
 
 void Handler_Callback_Event::Handle(const std::shared_ptr<Callback_Event>& target) {

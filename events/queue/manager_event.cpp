@@ -146,6 +146,10 @@ void Manager_Event::Container_Event::CancelAllTypeOf(const std::string& classNam
   std::erase_if(_eventList, [&](const std::shared_ptr<IEvent>& stored) { return stored->ClassName() == className; });
 }
 
+void Manager_Event::Container_Event::RemoveStored(const std::function<bool(const IEvent&)>& match) {
+  std::erase_if(_eventList, [&](const std::shared_ptr<IEvent>& stored) { return match(*stored); });
+}
+
 // The manager.
 
 void Manager_Event::RegisterHandlerClass(std::string className, HandlerFactory factory) {
@@ -200,6 +204,11 @@ eng::task::Task<void> Manager_Event::RaiseEventWithAwaiter(std::shared_ptr<IEven
   return WaitComplete(std::move(iEvent));
 }
 
+eng::task::Task<void> Manager_Event::RaiseEventFirstWithAwaiter(std::shared_ptr<IEvent> iEvent) {
+  if (!RaiseEventFirst(iEvent)) return eng::task::CompletedTask();
+  return WaitComplete(std::move(iEvent));
+}
+
 eng::task::Task<void> Manager_Event::RaiseEventsWithAwaiter(const std::vector<std::shared_ptr<IEvent>>& events) {
   std::shared_ptr<IEvent> last;
   for (const auto& iEvent : events) {
@@ -227,6 +236,29 @@ bool Manager_Event::IsEventReservedOrProcess(const std::string& className) const
     }
   }
   return false;
+}
+
+bool Manager_Event::AnyEvent(const std::function<bool(const IEvent&)>& match) const {
+  for (const auto& [type, container] : _dictContainer_Event) {
+    if (container->CurrentEvent() && match(*container->CurrentEvent())) return true;
+    for (const auto& stored : container->Events()) {
+      if (match(*stored)) return true;
+    }
+  }
+  return false;
+}
+
+void Manager_Event::RemoveStored(const std::function<bool(const IEvent&)>& match) {
+  for (const auto& [type, container] : _dictContainer_Event) container->RemoveStored(match);
+}
+
+void Manager_Event::ForEach(const std::function<void(const std::shared_ptr<IEvent>&)>& action) const {
+  if (!action) return;
+  std::vector<std::shared_ptr<IEvent>> stored;
+  for (const auto& [type, container] : _dictContainer_Event) {
+    stored.insert(stored.end(), container->Events().begin(), container->Events().end());
+  }
+  for (const auto& iEvent : stored) action(iEvent);
 }
 
 void Manager_Event::StartHandleEvent() {

@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/tasks/cancellation_token_source.h"
@@ -83,12 +84,25 @@ class Manager_Event : public ::Util::Runtime::SingletonMono<Manager_Event> {
   void RaiseEventsFirst(const std::vector<std::shared_ptr<IEvent>>& events);
   // Ends when the event completes; at once when it was refused.
   eng::task::Task<void> RaiseEventWithAwaiter(std::shared_ptr<IEvent> iEvent);
+  eng::task::Task<void> RaiseEventFirstWithAwaiter(std::shared_ptr<IEvent> iEvent);
   eng::task::Task<void> RaiseEventsWithAwaiter(const std::vector<std::shared_ptr<IEvent>>& events);
 
   void CancelAll();
   // Removes the stored events of exactly that class; the one in process runs on.
   void CancelAllTypeOf(const std::string& className);
   bool IsEventReservedOrProcess(const std::string& className) const;
+  // Whether an event of exactly class T (not of a class derived from it) is stored or in process.
+  template <class T>
+  bool IsEventReservedOrProcess() const {
+    return AnyEvent([](const IEvent& iEvent) { return typeid(iEvent) == typeid(T); });
+  }
+  // Removes the stored events of exactly class T, keeping the order of the rest.
+  template <class T>
+  void CancelAllTypeOf() {
+    RemoveStored([](const IEvent& iEvent) { return typeid(iEvent) == typeid(T); });
+  }
+  // Every stored event of every container, front to back (not the ones in process).
+  void ForEach(const std::function<void(const std::shared_ptr<IEvent>&)>& action) const;
 
   void StartHandleEvent();
   void StopHandleEvent();
@@ -113,6 +127,9 @@ class Manager_Event : public ::Util::Runtime::SingletonMono<Manager_Event> {
   void Update() override;
 
  private:
+  bool AnyEvent(const std::function<bool(const IEvent&)>& match) const;
+  void RemoveStored(const std::function<bool(const IEvent&)>& match);
+
   std::map<EventType, std::shared_ptr<Container_Event>> _dictContainer_Event;
   std::map<std::string, std::shared_ptr<IHandler>> _dictHandler;
 };
@@ -131,6 +148,7 @@ class Manager_Event::Container_Event : public IEventListener,
   void OnComplete(const std::shared_ptr<IEvent>& iEvent) override;
   void CancelAll();
   void CancelAllTypeOf(const std::string& className);
+  void RemoveStored(const std::function<bool(const IEvent&)>& match);
   void SetCanRaiseEvent(bool canRaise) { _canRaiseEvent = canRaise; }
   void SetCanHandleEvent(bool canHandle) { _canHandleEvent = canHandle; }
   bool CanRaiseEvent() const { return _canRaiseEvent; }

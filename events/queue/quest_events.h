@@ -12,13 +12,15 @@ namespace Corvel::Outgame::Event {
 
 class Reward_Collect final : public IEvent {
  public:
-  std::string ClassName() const override { return "Corvel.Outgame.Event.Reward_Collect"; }
+  static constexpr const char* kClassName = "Corvel.Outgame.Event.Reward_Collect";
+  std::string ClassName() const override { return kClassName; }
   UIKit::RewardData Data;
 };
 
 class Gauge_Increase_Normal_Quest final : public IEvent {
  public:
-  std::string ClassName() const override { return "Corvel.Outgame.Event.Gauge_Increase_Normal_Quest"; }
+  static constexpr const char* kClassName = "Corvel.Outgame.Event.Gauge_Increase_Normal_Quest";
+  std::string ClassName() const override { return kClassName; }
   int32_t QuestMainIndex = 0;
 };
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "events/handlers/rate_us_data.h"
+#include "events/handlers/records/rate_us_data.h"
 #include "tournaments/leagues/data_group_fold.h"
 
 namespace Corvel::Data {

@@ -28,6 +28,15 @@ class RateUsData {
   std::string ToString() const;
   // True while the player has never gone to the store from the prompt.
   bool IsAvailable() const { return LogTime.Ticks() < 1; }
+  // The player went to the store from the prompt now.
+  void UpdateLogTime(const rt::DateTime& now) { LogTime = now; }
+  // A new day (by the date of now) restarts both day counters at today's midnight.
+  void UpdateConditionCheckTime(const rt::DateTime& now);
+  // An automatic prompt opens now.
+  void UpdateAutoLogTime(const rt::DateTime& now) {
+    LastAutoTime = now;
+    ++DayAutoCount;
+  }
 
   friend bool operator==(const RateUsData&, const RateUsData&) = default;
 };

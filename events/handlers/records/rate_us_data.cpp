@@ -1,4 +1,4 @@
-#include "events/handlers/rate_us_data.h"
+#include "events/handlers/records/rate_us_data.h"
 
 #include <charconv>
 #include <optional>
@@ -54,6 +54,13 @@ RateUsData RateUsData::Parse(std::string_view text, const std::function<void(con
   RateUsData zero;
   if (writeBack) writeBack(zero.ToString());
   return zero;
+}
+
+void RateUsData::UpdateConditionCheckTime(const rt::DateTime& now) {
+  if (LastCreateTime.Date() == now.Date()) return;
+  LastCreateTime = now.Date();
+  DayAutoCount = 0;
+  DayConditionCount = 0;
 }
 
 std::string RateUsData::ToString() const {

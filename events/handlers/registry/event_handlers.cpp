@@ -1,0 +1,15 @@
+#include "events/handlers/registry/event_handlers.h"
+
+#include "events/handlers/game/game_end_handlers.h"
+#include "events/handlers/lobby/lobby_popup_handlers.h"
+#include "events/handlers/rate_us/handler_event_auto_rate_us.h"
+
+namespace Corvel::Outgame::Event {
+
+void RegisterEventHandlers() {
+  RegisterLobbyPopupHandlers();
+  RegisterGameEndHandlers();
+  Handler_Event_Auto_Rate_Us::Register();
+}
+
+}  // namespace Corvel::Outgame::Event

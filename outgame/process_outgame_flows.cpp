@@ -1,0 +1,145 @@
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/tasks/forget.h"
+#include "events/queue/event_catalogue.h"
+#include "events/queue/manager_event.h"
+#include "lobby/manager_lobby_event_popup.h"
+#include "net/protocol/game_room_records.h"
+#include "outgame/process_outgame.h"
+
+namespace Corvel::Outgame {
+
+namespace {
+std::string Quote(const std::string& text) { return "\"" + text + "\""; }
+std::string Flag(bool value) { return value ? "true" : "false"; }
+}  // namespace
+
+void Process_Outgame::ReserveOpenLeaderboard(std::string roomId, bool hideCloseButton,
+                                             rt::Ref<Shared::Detail_Game_Room_Result> gameRoomResultDetail) {
+  auto reserve = std::make_shared<Event::Popup_Reserve_Leaderboard>();
+  reserve->RoomId = std::move(roomId);
+  reserve->HideCloseButton = hideCloseButton;
+  reserve->Detail_Game_Room_Result = std::move(gameRoomResultDetail);
+  Event::Manager_Event::Instance()->RaiseEventFirst(std::move(reserve));
+}
+
+void Process_Outgame::ReserveComplete_Lobby_Multi_EventProcess(int32_t eventIndex) {
+  auto complete = std::make_shared<Event::Complete_Lobby_Multi_Event>();
+  complete->EventIndex = eventIndex;
+  Event::Manager_Event::Instance()->RaiseEventFirst(std::move(complete));
+}
+
+void Process_Outgame::SetFlowAnswer(const std::string& name, FlowAnswer answer) {
+  _flows->answers[name] = std::move(answer);
+}
+
+eng::task::Task<bool> Process_Outgame::RunFlow(std::shared_ptr<Flows> flows, std::string name, std::string arguments) {
+  flows->calls.push_back(name + "(" + arguments + ")");
+  auto it = flows->answers.find(name);
+  if (it == flows->answers.end() || !it->second) co_return true;
+  FlowAnswer answer = it->second;
+  co_return co_await answer();
+}
+
+eng::task::Task<void> Process_Outgame::OpenReservedSpecialProductPopup(int32_t productId, std::string guid) {
+  LobbyEvent::Manager_Lobby_Event_Popup::Instance().SetOpenedPopup(Data::LobbyEventPopupType::SpecialProduct, productId);
+  co_await RunFlow(_flows, "OpenReservedSpecialProductPopup", std::to_string(productId) + ", " + Quote(guid));
+}
+
+eng::task::Task<void> Process_Outgame::OpenReservedLobbyEventPopup(int32_t eventIndex, bool autoClose) {
+  LobbyEvent::Manager_Lobby_Event_Popup::Instance().SetOpenedPopup(Data::LobbyEventPopupType::Mission_Event, eventIndex);
+  co_await RunFlow(_flows, "OpenReservedLobbyEventPopup", std::to_string(eventIndex) + ", " + Flag(autoClose));
+}
+
+eng::task::Task<void> Process_Outgame::OpenCorvelTourLeaderboardPopup(int32_t eventIndex, std::string guid) {
+  co_await RunFlow(_flows, "OpenCorvelTourLeaderboardPopup", std::to_string(eventIndex) + ", " + Quote(guid));
+}
+
+eng::task::Task<void> Process_Outgame::GetList_Game_Room_Result_Info(std::function<void()> onComplete) {
+  co_await RunFlow(_flows, "GetList_Game_Room_Result_Info", onComplete ? "callback" : "");
+  if (onComplete) onComplete();
+}
+
+eng::task::Task<bool> Process_Outgame::Complete_Lobby_Multi_EventProcess(int32_t eventIndex, bool reserveCollect) {
+  co_return co_await RunFlow(_flows, "Complete_Lobby_Multi_EventProcess",
+                             std::to_string(eventIndex) + ", " + Flag(reserveCollect));
+}
+
+eng::task::Task<void> Process_Outgame::CollectMultiEventPoint(int32_t eventIndex) {
+  co_await RunFlow(_flows, "CollectMultiEventPoint", std::to_string(eventIndex));
+}
+
+eng::task::Task<void> Process_Outgame::OpenMultiEventCompleteRoundPopup(std::string resourceName, int32_t eventIndex) {
+  co_await RunFlow(_flows, "OpenMultiEventCompleteRoundPopup", Quote(resourceName) + ", " + std::to_string(eventIndex));
+}
+
+eng::task::Task<bool> Process_Outgame::GetLobbyEventListAsync() {
+  co_return co_await RunFlow(_flows, "GetLobbyEventListAsync", "");
+}
+
+eng::task::Task<void> Process_Outgame::WebViewPurchase(rt::Ref<Shared::Info_Special_Product> productInfo,
+                                                       int32_t bundleId, bool reserveCollectCurrency,
+                                                       std::function<void(rt::Ref<Shared::Reward_Product>)> onComplete) {
+  (void)productInfo;
+  (void)onComplete;
+  co_await RunFlow(_flows, "WebViewPurchase", std::to_string(bundleId) + ", " + Flag(reserveCollectCurrency));
+}
+
+eng::task::Task<void> Process_Outgame::OpenSpecialProductPopup(
+    rt::Ref<Shared::Info_Special_Product> productInfo, int32_t bundleId, bool reserveCollectCurrency,
+    std::function<void(rt::Ref<Shared::Reward_Product>)> onComplete) {
+  (void)productInfo;
+  (void)onComplete;
+  co_await RunFlow(_flows, "OpenSpecialProductPopup", std::to_string(bundleId) + ", " + Flag(reserveCollectCurrency));
+}
+
+void Process_Outgame::SendResult_Game_RoomNoticeCompleted(std::string roomId) {
+  eng::task::Forget(RunFlow(_flows, "SendResult_Game_RoomNoticeCompleted", Quote(roomId)));
+}
+
+void Process_Outgame::ReserveWinnersTip(const Shared::GameEnd& gameEnd) {
+  const std::string roomId = gameEnd.roomId.Value();
+  _flows->calls.push_back("ReserveWinnersTip(" + Quote(roomId) + ")");
+  auto tip = std::make_shared<Event::WinnersTip>();
+  tip->RoomId = roomId;
+  Event::Manager_Event::Instance()->RaiseEvent(std::move(tip));
+}
+
+void Process_Outgame::ReserveCashMineLeaderboard(const rt::NList<std::tuple<int32_t, int32_t>>& mineGainPickax) {
+  std::string listed;
+  for (const auto& [mineIndex, gain] : mineGainPickax) {
+    listed += (listed.empty() ? "" : ", ") + std::to_string(mineIndex) + ":" + std::to_string(gain);
+    if (mineIndex <= 0 || gain <= 0) continue;
+    auto leaderboard = std::make_shared<Event::Popup_Open_Cash_Mine_Leaderboard>();
+    leaderboard->MineIndex = mineIndex;
+    Event::Manager_Event::Instance()->RaiseEvent(std::move(leaderboard));
+  }
+  _flows->calls.push_back("ReserveCashMineLeaderboard(" + listed + ")");
+}
+
+eng::task::Task<void> Process_Outgame::RateUsProcess() { co_await RunFlow(_flows, "RateUsProcess", ""); }
+
+eng::task::Task<void> Process_Outgame::UpdateLeague() { co_await RunFlow(_flows, "UpdateLeague", ""); }
+
+eng::task::Task<bool> Process_Outgame::TryCollectAllLeagueReward(bool showEffect) {
+  co_return co_await RunFlow(_flows, "TryCollectAllLeagueReward", Flag(showEffect));
+}
+
+eng::task::Task<bool> Process_Outgame::CanEnterFreeEntryLeague(int32_t leagueId, std::function<void(int64_t)> onAdsId) {
+  std::shared_ptr<Flows> flows = _flows;
+  const bool ok = co_await RunFlow(flows, "CanEnterFreeEntryLeague", std::to_string(leagueId));
+  if (onAdsId) onAdsId(ok ? flows->freeEntryAdsId : 0);
+  co_return ok;
+}
+
+eng::task::Task<void> Process_Outgame::ShowWaitingAdPopup(int32_t placement, std::function<void()> onSuccess,
+                                                          std::function<void()> onFailed) {
+  const bool watched = co_await RunFlow(_flows, "ShowWaitingAdPopup", std::to_string(placement));
+  if (watched && onSuccess) onSuccess();
+  if (!watched && onFailed) onFailed();
+}
+
+}  // namespace Corvel::Outgame
