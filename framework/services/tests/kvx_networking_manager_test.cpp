@@ -11,6 +11,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
+#include "engine/net/http_client.h"
 #include "engine/runtime/utf16.h"
 #include "framework/core/util/kvx_util_encoding.h"
 #include "framework/core/base/kvx_framework_services_port.h"
@@ -80,8 +81,14 @@ class NetworkingTest : public ::testing::Test {
     });
   }
 
-  // The client's kept-alive connections go before the server, which would wait for them.
-  ~NetworkingTest() override { KVXNetworkingManager::SetHttpClient(nullptr); }
+  // The transfers still running end first, then the client's kept-alive connections go
+  // before the server, which would wait for them.
+  ~NetworkingTest() override {
+    auto curl = std::dynamic_pointer_cast<eng::CurlHttpClient>(KVX::KVXNetworkingManager::HttpClient());
+    RunUntil([&curl] { return curl->ActiveTransfers() == 0; });
+    driver.Tick();
+    KVX::KVXNetworkingManager::SetHttpClient(nullptr);
+  }
 
   // Polls the frames until done holds (transfers run in the background and complete on
   // the frame loop); at most ten seconds.
