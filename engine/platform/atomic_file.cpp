@@ -260,6 +260,35 @@ void WriteOwnerOnlyFileAtomically(const std::string& path, std::string_view cont
   atomic_file_detail::SyncFolder(path);
 }
 
+struct AtomicFileStream::Impl {
+  explicit Impl(const std::string& target)
+      : path(target), claim(AtomicTemporaryPath(target)), file(target, AtomicTemporaryPath(target)) {}
+  std::string path;
+  atomic_file_detail::Claim claim;
+  atomic_file_detail::TemporaryFile file;
+  bool committed = false;
+};
+
+AtomicFileStream::AtomicFileStream(const std::string& path) : impl_(std::make_unique<Impl>(path)) {}
+AtomicFileStream::~AtomicFileStream() = default;
+AtomicFileStream::AtomicFileStream(AtomicFileStream&&) noexcept = default;
+AtomicFileStream& AtomicFileStream::operator=(AtomicFileStream&&) noexcept = default;
+
+const std::string& AtomicFileStream::Path() const { return impl_->path; }
+
+void AtomicFileStream::Write(std::span<const uint8_t> bytes) {
+  if (impl_->committed) throw rt::InvalidOperationException("This write was committed already.");
+  impl_->file.WriteAll(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), impl_->path);
+}
+
+void AtomicFileStream::Commit() {
+  if (impl_->committed) throw rt::InvalidOperationException("This write was committed already.");
+  impl_->file.FlushAndClose(impl_->path);
+  impl_->file.RenameOver(impl_->path);
+  impl_->committed = true;
+  atomic_file_detail::SyncFolder(impl_->path);
+}
+
 void RemoveAtomicLeftovers(const std::string& folder) {
   namespace d = atomic_file_detail;
   std::error_code error;

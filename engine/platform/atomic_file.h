@@ -74,6 +74,31 @@ class StagedAtomicWrite {
   std::unique_ptr<Impl> impl_;
 };
 
+// A replacement written piece by piece, for contents that arrive over time (a download):
+// the pieces go to the temporary file, and Commit flushes it and renames it over the target.
+// Destroyed without Commit (a transfer that failed), it removes its temporary file and the
+// target stays as it was. One thread at a time.
+class AtomicFileStream {
+ public:
+  // Creates the temporary file; the folder must exist. Throws AtomicWriteException (Open).
+  explicit AtomicFileStream(const std::string& path);
+  ~AtomicFileStream();
+  AtomicFileStream(AtomicFileStream&&) noexcept;
+  AtomicFileStream& operator=(AtomicFileStream&&) noexcept;
+
+  const std::string& Path() const;
+  // Appends to the temporary file. Throws AtomicWriteException (Write).
+  void Write(std::span<const uint8_t> bytes);
+  // Flushes the temporary file and renames it over the target; at most once, and no Write
+  // after it. Throws AtomicWriteException (Flush, Replace), rt::InvalidOperationException
+  // when committed already.
+  void Commit();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
 std::string AtomicTemporaryPath(std::string_view path);
 bool IsAtomicTemporaryName(std::string_view file_name);
 

@@ -1,8 +1,28 @@
 #include "framework/services/kvx_networking_manager.h"
 
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
+
+#include <algorithm>
+#include <exception>
+#include <map>
+#include <optional>
 #include <string_view>
 
-namespace KVX {
+#include "engine/net/download_handler_file.h"
+#include "engine/net/http_client.h"
+#include "engine/runtime/guid.h"
+#include "engine/runtime/json.h"
+#include "engine/runtime/static_reset.h"
+#include "engine/runtime/time_span.h"
+#include "engine/runtime/utf16.h"
+#include "framework/core/base/kvx_date_time.h"
+#include "framework/core/base/kvx_logger.h"
+#include "framework/core/util/kvx_util_android.h"
+#include "framework/core/util/kvx_util_encoding.h"
+#include "framework/services/kvx_server_time_manager.h"
+
+namespace KVX::Networking {
 
 namespace kvx_networking_manager_detail {
 
@@ -34,7 +54,360 @@ std::size_t PieceEnd(std::string_view text, std::size_t start, std::size_t maxLe
   return end == start ? start + maxLength : end;
 }
 
+std::shared_ptr<eng::IHttpClient>& SharedClient() {
+  static std::shared_ptr<eng::IHttpClient> client;
+  static const bool registered = rt::StaticReset::Register([] { client.reset(); });
+  (void)registered;
+  return client;
+}
+
+std::optional<std::string> VerbOf(KVXRESTMethod method) {
+  switch (method) {
+    case KVXRESTMethod::GET:
+      return "GET";
+    case KVXRESTMethod::POST:
+      return "POST";
+    case KVXRESTMethod::PUT:
+      return "PUT";
+    case KVXRESTMethod::DELETE:
+      return "DELETE";
+    case KVXRESTMethod::HEAD:
+      return "HEAD";
+  }
+  return std::nullopt;
+}
+
+std::string JoinUrl(const std::string& base, const std::string& request) {
+  if (request.empty()) return base;
+  const bool baseSlash = !base.empty() && base.back() == '/';
+  const bool requestSlash = request.front() == '/';
+  if (baseSlash && requestSlash) return base + request.substr(1);
+  if (!baseSlash && !requestSlash) return base + "/" + request;
+  return base + request;
+}
+
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+    text.replace(at, from.size(), to);
+  }
+  return text;
+}
+
+std::string UserAgent() {
+  try {
+    return KVXUtil::GetUserAgentString();
+  } catch (const std::exception&) {
+    return std::string();  // no Android side to ask
+  }
+}
+
+constexpr std::string_view kNotInitialized = "KVXNetworkingManager is not initialized";
+constexpr std::string_view kInvalidToken = "Corvelgames AppToken is invalid and cannot be refreshed";
+
 }  // namespace kvx_networking_manager_detail
+
+namespace detail = kvx_networking_manager_detail;
+
+std::string HttpStatusCodeName(KVXHttpStatusCode code) {
+  static const std::map<int32_t, std::string_view> names = {
+      {100, "Continue"}, {101, "SwitchingProtocols"}, {200, "OK"}, {201, "Created"}, {202, "Accepted"},
+      {203, "NonAuthoritativeInformation"}, {204, "NoContent"}, {205, "ResetContent"}, {206, "PartialContent"},
+      {300, "MultipleChoices"}, {301, "MovedPermanently"}, {302, "Found"}, {303, "SeeOther"},
+      {304, "NotModified"}, {305, "UseProxy"}, {307, "TemporaryRedirect"}, {308, "PermanentRedirect"},
+      {400, "BadRequest"}, {401, "Unauthorized"}, {402, "PaymentRequired"}, {403, "Forbidden"},
+      {404, "NotFound"}, {405, "MethodNotAllowed"}, {406, "NotAcceptable"},
+      {407, "ProxyAuthenticationRequired"}, {408, "RequestTimeout"}, {409, "Conflict"}, {410, "Gone"},
+      {411, "LengthRequired"}, {412, "PreconditionFailed"}, {413, "RequestEntityTooLarge"},
+      {414, "RequestUriTooLong"}, {415, "UnsupportedMediaType"}, {416, "RequestedRangeNotSatisfiable"},
+      {417, "ExpectationFailed"}, {426, "UpgradeRequired"}, {429, "TooManyRequests"},
+      {500, "InternalServerError"}, {501, "NotImplemented"}, {502, "BadGateway"},
+      {503, "ServiceUnavailable"}, {504, "GatewayTimeout"}, {505, "HttpVersionNotSupported"},
+  };
+  const auto found = names.find(static_cast<int32_t>(code));
+  return found != names.end() ? std::string(found->second) : std::to_string(static_cast<int32_t>(code));
+}
+
+std::string_view ResponseStatusName(KVXResponseStatus status) {
+  switch (status) {
+    case KVXResponseStatus::None:
+      return "None";
+    case KVXResponseStatus::Completed:
+      return "Completed";
+    case KVXResponseStatus::Error:
+      return "Error";
+    case KVXResponseStatus::TimedOut:
+      return "TimedOut";
+    case KVXResponseStatus::Aborted:
+      return "Aborted";
+  }
+  return "None";
+}
+
+KVXRESTResponse::KVXRESTResponse(std::string argErrorMessage)
+    : errorMessage(std::move(argErrorMessage)),
+      responseStatus(KVXResponseStatus::Error),
+      statusCode(KVXHttpStatusCode::Unauthorized) {}
+
+std::string KVXRESTResponse::ToString() const {
+  std::string text(!errorMessage.IsNull() ? RESPONSE_STRING_ERROR_FORMAT : RESPONSE_STRING_FORMAT);
+  text = detail::ReplaceAll(std::move(text), "{0}", ResponseStatusName(responseStatus));
+  text = detail::ReplaceAll(std::move(text), "{1}", HttpStatusCodeName(statusCode));
+  text = detail::ReplaceAll(std::move(text), "{2}", targetUrl);
+  if (!errorMessage.IsNull()) {
+    text = detail::ReplaceAll(std::move(text), "{3}", errorMessage.Value());
+    return detail::ReplaceAll(std::move(text), "{4}", content);
+  }
+  return detail::ReplaceAll(std::move(text), "{3}", content);
+}
+
+void KVXRESTRequest::Cancel() {
+  const std::shared_ptr<eng::HttpOperation> operation = restRequest;
+  onCompleteCallBack = nullptr;
+  CleanUp();
+  if (operation && !operation->IsDone()) operation->Abort();
+}
+
+void KVXRESTRequest::OnRequestComplete(const KVXRESTResponse& argResponse) {
+  // The handler may drop the last reference to this request: hold it for the call.
+  const std::shared_ptr<KVXRESTRequest> self = shared_from_this();
+  const RESTResponseHandler handler = std::move(onCompleteCallBack);
+  onCompleteCallBack = nullptr;
+  if (handler) handler(argResponse);
+  CleanUp();
+}
+
+void KVXRESTRequest::CleanUp() {
+  onCompleteCallBack = nullptr;
+  isPending_ = false;
+  restRequest.reset();
+}
+
+std::string KVXNetworkAppTokenAppIdentityIDs::secretKey() const {
+  std::string key = rt::u16::FromUtf16LeBytes(paidIdentifiers.secretKeyArray);
+  std::transform(key.begin(), key.end(), key.begin(),
+                 [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+  return key;
+}
+
+void KVXNetworkAppTokenAppIdentityIDs::OnValidate() {
+  const auto lower = [](std::string& text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+  };
+  for (KVXIdentityIDs* ids : {&freeIdentifiers, &paidIdentifiers}) {
+    lower(ids->gameID);
+    lower(ids->appID);
+    lower(ids->appVersionID);
+    lower(ids->appSharedKey);
+  }
+}
+
+bool KVXNetworkAppToken::IsTokenValid(rt::DateTime argCurTime) const {
+  return !currentToken.empty() && argCurTime < tokenExpiration;
+}
+
+void KVXNetworkAppToken::InitializeFromJson(std::string_view argJsonText) {
+  try {
+    const rt::Json json = rt::Json::Parse(argJsonText);
+    const std::string token = json["token"].AsString();
+    const rt::DateTime expiresAt = rt::DateTime::Parse(json["expiresAt"].AsString());
+    currentToken = token;
+    tokenExpiration = expiresAt.AddMinutes(-1);
+  } catch (const std::exception&) {
+    currentToken.clear();
+  }
+}
+
+std::string KVXNetworkAppToken::GenerateIdentitySignature(const std::string& hashKey,
+                                                         const std::vector<std::string>& content) {
+  std::string joined;
+  for (std::size_t i = 0; i < content.size(); ++i) {
+    if (i > 0) joined += ',';
+    joined += content[i];
+  }
+  const std::vector<uint8_t> key = rt::u16::ToUtf16LeBytes(hashKey);
+  const std::vector<uint8_t> data = rt::u16::ToUtf16LeBytes(joined);
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int length = 0;
+  static const unsigned char kNoKey = 0;
+  HMAC(EVP_sha256(), key.empty() ? &kNoKey : key.data(), static_cast<int>(key.size()), data.data(), data.size(),
+       digest, &length);
+  return KVXUtil::ToBase64(std::span<const uint8_t>(digest, length));
+}
+
+void KVXNetworkAppToken::GetTokenAsync(rt::DateTime argCurTime, TokenCallback argCallback) {
+  if (!argCallback) return;
+  if (IsTokenValid(argCurTime)) {
+    argCallback(currentToken);
+    return;
+  }
+  pendingRefreshCallbacks.push_back(std::move(argCallback));
+  if (pendingRefreshRequest) return;
+  const std::string nonce = rt::Guid::NewGuid().ToString();
+  const std::string signature = GenerateIdentitySignature(
+      identityIDs.secretKey(),
+      {identityIDs.appID(), identityIDs.semanticVersion(), identityIDs.appSharedKey(), nonce});
+  using Type = KVXRESTParameter::KVXParameterType;
+  const KVXRESTParameters parameters = {
+      {"applicationId", identityIDs.appID(), Type::QueryString},
+      {"semanticVersion", identityIDs.semanticVersion(), Type::QueryString},
+      {"sharedKey", identityIDs.appSharedKey(), Type::QueryString},
+      {"nonce", nonce, Type::QueryString},
+      {"signature", signature, Type::QueryString},
+  };
+  // The token's manager may be gone when the answer arrives: then nobody waits for it.
+  const std::weak_ptr<KVXNetworkAppToken> self = weak_from_this();
+  pendingRefreshRequest = KVXNetworkingManager::ExecuteRESTRequest(
+      KVXRESTMethod::GET, appIdentityBaseUrl.value().Value(), appIdentityAppTokenRequest.value().Value(),
+      [self](const KVXRESTResponse& response) {
+        if (const std::shared_ptr<KVXNetworkAppToken> token = self.lock()) token->HandleTokenRefreshResonse(response);
+      }, parameters,
+      KVXNetworkingManager::DEFAULT_TIME_OUT_SECONDS);
+}
+
+void KVXNetworkAppToken::HandleTokenRefreshResonse(const KVXRESTResponse& argResponse) {
+  if (argResponse.statusCode == KVXHttpStatusCode::OK) InitializeFromJson(argResponse.content);
+  std::vector<TokenCallback> callbacks = std::move(pendingRefreshCallbacks);
+  pendingRefreshCallbacks.clear();
+  const std::string token = currentToken;
+  // The request wrapper is held by the client's completion while this runs, and this token
+  // by the caller; a callback may destroy the manager owning it, so nothing of it is read
+  // after the first one runs.
+  pendingRefreshRequest.reset();
+  for (const TokenCallback& callback : callbacks) callback(token);
+}
+
+void KVXNetworkingManager::SetHttpClient(std::shared_ptr<eng::IHttpClient> client) {
+  detail::SharedClient() = std::move(client);
+}
+
+std::shared_ptr<eng::IHttpClient> KVXNetworkingManager::HttpClient() {
+  std::shared_ptr<eng::IHttpClient>& client = detail::SharedClient();
+  if (!client) {
+    auto curl = std::make_shared<eng::CurlHttpClient>();
+    curl->AttachToFrameLoop();
+    client = std::move(curl);
+  }
+  return client;
+}
+
+std::shared_ptr<KVXRESTRequest> KVXNetworkingManager::ExecuteAsyncRESTRequest(
+    KVXRESTMethod argMethod, const std::string& argBaseURL, const std::string& argRequest,
+    RESTResponseHandler argOnResponse, const KVXRESTParameters& argParameters, int32_t argTimeOutSeconds) {
+  return ExecuteRESTRequest(argMethod, argBaseURL, argRequest, std::move(argOnResponse), argParameters,
+                            argTimeOutSeconds);
+}
+
+std::shared_ptr<KVXRESTRequest> KVXNetworkingManager::ExecuteAsyncRESTRequest(
+    KVXRESTMethod argMethod, const std::string& argBaseURL, const std::string& argRequest,
+    RESTResponseHandler argOnResponse, const KVXRESTParameterMap& argParameters, int32_t argTimeOutSeconds) {
+  return ExecuteRESTRequest(argMethod, argBaseURL, argRequest, std::move(argOnResponse), argParameters,
+                            argTimeOutSeconds);
+}
+
+std::shared_ptr<KVXRESTRequest> KVXNetworkingManager::ExecuteRESTRequest(
+    KVXRESTMethod argMethod, const std::string& argBaseURL, const std::string& argRequest,
+    RESTResponseHandler argOnResponse, const KVXRESTParameterMap& argParameters, int32_t argTimeOutSeconds) {
+  return ExecuteRESTRequest(argMethod, argBaseURL, argRequest, std::move(argOnResponse),
+                            DictionaryToRestParameters(argParameters), argTimeOutSeconds);
+}
+
+std::shared_ptr<KVXRESTRequest> KVXNetworkingManager::ExecuteRESTRequest(
+    KVXRESTMethod argMethod, const std::string& argBaseURL, const std::string& argRequest,
+    RESTResponseHandler argOnResponse, const KVXRESTParameters& argParameters, int32_t argTimeOutSeconds) {
+  using Type = KVXRESTParameter::KVXParameterType;
+  eng::HttpRequest request;
+  if (const std::string agent = detail::UserAgent(); !agent.empty()) request.headers.emplace_back("user-agent", agent);
+  std::string url = detail::JoinUrl(argBaseURL, argRequest);
+  bool firstQuery = true;
+  std::optional<std::string> bodyType;
+  for (const KVXRESTParameter& parameter : argParameters) {
+    switch (parameter.type) {
+      case Type::HttpHeader:
+        request.headers.emplace_back(parameter.name, parameter.value);
+        break;
+      case Type::QueryString:
+        url += firstQuery ? "?" : "&";
+        firstQuery = false;
+        url += UrlEncode(parameter.name) + "=" + UrlEncode(parameter.value);
+        break;
+      case Type::UploadData:
+        if (argMethod != KVXRESTMethod::POST) break;
+        request.body.assign(parameter.value.begin(), parameter.value.end());
+        bodyType = parameter.name;
+        break;
+    }
+  }
+  request.url = url;
+  request.timeout_seconds = argTimeOutSeconds < 0 ? 0.0 : static_cast<double>(argTimeOutSeconds);
+  if (const std::optional<std::string> verb = detail::VerbOf(argMethod)) {
+    request.method = *verb;
+  } else {
+    KVXLogger::LogError("KVXNetworkingManager - Unable to convert verb: " + std::to_string(static_cast<int32_t>(argMethod)));
+    request.method = "";
+  }
+  request.download_handler = std::make_shared<eng::DownloadHandlerBuffer>();
+  if (bodyType) request.headers.emplace_back("Content-Type", *bodyType);
+
+  auto wrapper = std::make_shared<KVXRESTRequest>(std::move(argOnResponse));
+  // The completion holds the wrapper, so a handler that drops every other reference to it
+  // still finishes on a live object.
+  wrapper->restRequest = HttpClient()->Send(
+      std::move(request), [wrapper, url, argParameters](eng::HttpOperation& operation) {
+        if (!wrapper->IsPending()) return;  // cancelled
+        KVXRESTResponse response;
+        response.targetUrl = url;
+        if (operation.Result() == eng::HttpResult::Success) {
+          response.responseStatus = KVXResponseStatus::Completed;
+        } else {
+          response.errorMessage = operation.Error();
+          response.responseStatus = KVXResponseStatus::Error;
+        }
+        if (const auto* buffer = dynamic_cast<const eng::DownloadHandlerBuffer*>(&operation.Handler())) {
+          response.content = buffer->Text();
+        }
+        response.statusCode = static_cast<KVXHttpStatusCode>(operation.ResponseCode());
+        response.SetRequestedParameters(argParameters);
+        wrapper->OnRequestComplete(response);
+      });
+  return wrapper;
+}
+
+void KVXNetworkingManager::ExecuteAsyncCorvelgamesRESTRequest(KVXRESTMethod argMethod, const std::string& argBaseURL,
+                                                              const std::string& argRequest,
+                                                              RESTResponseHandler argOnResponse,
+                                                              const KVXRESTParameters& argParameters,
+                                                              int32_t argTimeOutSeconds) {
+  KVXNetworkingManager* manager = instance().Get();
+  if (manager == nullptr || !manager->corvelgamesNetworkAppToken) {
+    if (argOnResponse) argOnResponse(KVXRESTResponse(std::string(detail::kNotInitialized)));
+    return;
+  }
+  KVXServerTimeManager* serverTime = KVXServerTimeManager::instance().Get();
+  const rt::DateTime now = serverTime != nullptr ? serverTime->currentTime() : KVXDateTime::Now();
+  const std::shared_ptr<KVXNetworkAppToken> token = manager->corvelgamesNetworkAppToken;
+  token->GetTokenAsync(now, [argMethod, argBaseURL, argRequest, argOnResponse, argParameters,
+                             argTimeOutSeconds](const std::string& value) {
+    if (value.empty()) {
+      if (argOnResponse) argOnResponse(KVXRESTResponse(std::string(detail::kInvalidToken)));
+      return;
+    }
+    KVXRESTParameters parameters;
+    parameters.reserve(argParameters.size() + 1);
+    parameters.emplace_back("ApplicationToken", value, KVXRESTParameter::KVXParameterType::HttpHeader);
+    parameters.insert(parameters.end(), argParameters.begin(), argParameters.end());
+    ExecuteRESTRequest(argMethod, argBaseURL, argRequest, argOnResponse, parameters, argTimeOutSeconds);
+  });
+}
+
+KVXRESTParameters KVXNetworkingManager::DictionaryToRestParameters(const KVXRESTParameterMap& argParameters) {
+  KVXRESTParameters parameters;
+  parameters.reserve(argParameters.size());
+  for (const auto& [name, value] : argParameters) {
+    parameters.emplace_back(name, value, KVXRESTParameter::KVXParameterType::QueryString);
+  }
+  return parameters;
+}
 
 std::string KVXNetworkingManager::UrlEncode(const rt::NStr& text) {
   if (text.IsNullOrEmpty()) return std::string();
@@ -42,16 +415,94 @@ std::string KVXNetworkingManager::UrlEncode(const rt::NStr& text) {
   std::string out;
   out.reserve(value.size() * 3 / 2);
   if (value.size() < MAX_ESCAPE_LENGTH) {
-    kvx_networking_manager_detail::Escape(value, out);
+    detail::Escape(value, out);
     return out;
   }
   for (std::size_t start = 0; start < value.size();) {
-    const std::size_t end =
-        kvx_networking_manager_detail::PieceEnd(value, start, MAX_ESCAPE_LENGTH - 1);
-    kvx_networking_manager_detail::Escape(value.substr(start, end - start), out);
+    const std::size_t end = detail::PieceEnd(value, start, MAX_ESCAPE_LENGTH - 1);
+    detail::Escape(value.substr(start, end - start), out);
     start = end;
   }
   return out;
 }
 
-}  // namespace KVX
+std::shared_ptr<KVXRESTRequest> KVXNetworkingManager::DownloadImageUrlToFile(const std::string& argUrl,
+                                                                             const std::string& argFilepath,
+                                                                             std::function<void(bool)> argCallback) {
+  eng::HttpRequest request;
+  request.url = argUrl;
+  request.timeout_seconds = DEFAULT_TIME_OUT_SECONDS;
+  request.download_handler = std::make_shared<eng::DownloadHandlerFile>(argFilepath);
+  auto wrapper = std::make_shared<KVXRESTRequest>(nullptr);
+  wrapper->restRequest =
+      HttpClient()->Send(std::move(request), [wrapper, callback = std::move(argCallback)](eng::HttpOperation& operation) {
+        if (!wrapper->IsPending()) return;  // cancelled
+        const auto* file = dynamic_cast<const eng::DownloadHandlerFile*>(&operation.Handler());
+        const bool succeeded = operation.Result() == eng::HttpResult::Success && file != nullptr && file->Completed();
+        wrapper->CleanUp();
+        if (callback) callback(succeeded);
+      });
+  return wrapper;
+}
+
+std::string KVXNetworkingManager::CalcServerSignatureFromDictionary(
+    const std::vector<std::pair<std::string, rt::NStr>>& dict, bool includeEncodedValues, const rt::NStr& salt) {
+  std::vector<const std::pair<std::string, rt::NStr>*> sorted;
+  sorted.reserve(dict.size());
+  for (const auto& entry : dict) sorted.push_back(&entry);
+  std::stable_sort(sorted.begin(), sorted.end(), [](const auto* a, const auto* b) { return a->first < b->first; });
+  std::string text;
+  bool first = true;
+  for (const auto* entry : sorted) {
+    if (entry->second.IsNull()) {
+      KVXLogger::LogError("The following dictionary value for the Server Signature is null and cannot be encoded: " +
+                          entry->first);
+      continue;
+    }
+    if (includeEncodedValues) {
+      if (!first) text += "&";
+      text += entry->first + "=" + UrlEncode(entry->second);
+    } else {
+      text += UrlEncode(entry->second);
+    }
+    first = false;
+  }
+  if (!salt.IsNullOrEmpty()) text += salt.Value();
+  return KVXUtil::CalcMD5(text);
+}
+
+std::string KVXNetworkingUtil::SetQueryParameter(const std::string& argUrlString, const std::string& argParameterName,
+                                                 const std::string& argValue) {
+  const std::size_t fragmentAt = argUrlString.find('#');
+  const std::string fragment = fragmentAt == std::string::npos ? std::string() : argUrlString.substr(fragmentAt);
+  const std::string withoutFragment = argUrlString.substr(0, fragmentAt);
+  const std::size_t queryAt = withoutFragment.find('?');
+  const std::string path = withoutFragment.substr(0, queryAt);
+  const std::string query = queryAt == std::string::npos ? std::string() : withoutFragment.substr(queryAt + 1);
+  const std::string encodedName = KVXNetworkingManager::UrlEncode(argParameterName);
+  const std::string pair = encodedName + "=" + KVXNetworkingManager::UrlEncode(argValue);
+  std::string rebuilt;
+  bool replaced = false;
+  std::size_t start = 0;
+  while (start <= query.size() && !query.empty()) {
+    std::size_t end = query.find('&', start);
+    if (end == std::string::npos) end = query.size();
+    const std::string piece = query.substr(start, end - start);
+    const std::string name = piece.substr(0, piece.find('='));
+    if (!piece.empty()) {
+      if (!rebuilt.empty()) rebuilt += "&";
+      if (name == encodedName || name == argParameterName) {
+        if (!replaced) rebuilt += pair;
+        else rebuilt.pop_back();
+        replaced = true;
+      } else {
+        rebuilt += piece;
+      }
+    }
+    start = end + 1;
+  }
+  if (!replaced) rebuilt += (rebuilt.empty() ? "" : "&") + pair;
+  return path + "?" + rebuilt + fragment;
+}
+
+}  // namespace KVX::Networking

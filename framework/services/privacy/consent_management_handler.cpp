@@ -80,12 +80,17 @@ void ConsentManagementHandler::OnConsentCheckComplete() {
 bool ConsentManagementHandler::DrainMainThreadQueue() {
   const eng::ObjPtr<ConsentManagementHandler> self(this);
   MainThreadQueue& queue = Queue();
-  std::deque<Action> due;
-  {
-    std::lock_guard<std::mutex> guard(queue.lock);
-    due.swap(queue.actions);
-  }
-  for (const Action& action : due) {
+  // One action at a time is taken off under the lock and run without it, until the queue is
+  // empty: an action may queue another, which runs in the same pass, and another thread may
+  // queue meanwhile without waiting for the actions to run.
+  for (;;) {
+    Action action;
+    {
+      std::lock_guard<std::mutex> guard(queue.lock);
+      if (queue.actions.empty()) break;
+      action = std::move(queue.actions.front());
+      queue.actions.pop_front();
+    }
     try {
       action.Invoke();
     } catch (const std::exception& failure) {

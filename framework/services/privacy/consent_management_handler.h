@@ -8,8 +8,9 @@
 // queue the completion on the shared main-thread queue, which every handler's per-frame
 // callback drains.
 //
-// The queue's actions run outside its lock, so an action may queue another (it runs at the
-// next drain). A completion that destroys its handler ends that handler's frame step.
+// The queue is drained one action at a time: each is taken off under the lock and run outside
+// it, until the queue is empty, so an action that queues another runs it in the same pass. A
+// completion that destroys its handler ends that handler's frame step.
 #pragma once
 
 #include <atomic>

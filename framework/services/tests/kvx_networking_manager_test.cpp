@@ -2,13 +2,138 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <memory>
+#include <regex>
 #include <string>
+#include <thread>
+#include <vector>
 
+#include "engine/core/object.h"
+#include "engine/core/scene_object.h"
+#include "engine/net/http_client.h"
+#include "engine/runtime/utf16.h"
+#include "framework/core/util/kvx_util_encoding.h"
 #include "framework/core/base/kvx_framework_services_port.h"
 #include "framework/services/kvx_framework_services_registration.h"
 #include "framework/services/localization/kvx_localization.h"
+#include "testing/frame_driver.h"
+#include "testing/servers/loopback_http_server.h"
 
-namespace {
+namespace kvx_networking_manager_test {
+
+using KVX::Networking::KVXHttpStatusCode;
+using KVX::Networking::KVXNetworkAppToken;
+using KVX::Networking::KVXNetworkingManager;
+using KVX::Networking::KVXResponseStatus;
+using KVX::Networking::KVXRESTMethod;
+using KVX::Networking::KVXRESTParameter;
+using KVX::Networking::KVXRESTResponse;
+using Type = KVX::Networking::KVXRESTParameter::KVXParameterType;
+using testing_support::HttpServerReply;
+using testing_support::HttpServerRequest;
+
+// The query parameter of a recorded request target, still encoded; "" when absent.
+std::string Query(const std::string& target, const std::string& name) {
+  const std::size_t query = target.find('?');
+  if (query == std::string::npos) return "";
+  std::size_t at = query + 1;
+  while (at < target.size()) {
+    std::size_t end = target.find('&', at);
+    if (end == std::string::npos) end = target.size();
+    const std::string piece = target.substr(at, end - at);
+    if (piece.rfind(name + "=", 0) == 0) return piece.substr(name.size() + 1);
+    at = end + 1;
+  }
+  return "";
+}
+
+class NetworkingTest : public ::testing::Test {
+ protected:
+  NetworkingTest() {
+    server.Handle("GET", "/echo", [](const HttpServerRequest&) {
+      HttpServerReply reply;
+      reply.body = "echo";
+      return reply;
+    });
+    server.Handle("POST", "/echo", [](const HttpServerRequest& request) {
+      HttpServerReply reply;
+      reply.body = "got " + request.body;
+      return reply;
+    });
+    server.Handle("GET", "/missing", [](const HttpServerRequest&) {
+      HttpServerReply reply;
+      reply.status = 404;
+      reply.body = "no such page";
+      return reply;
+    });
+    server.Handle("GET", "/api/data", [](const HttpServerRequest& request) {
+      HttpServerReply reply;
+      reply.body = "data for " + request.Header("ApplicationToken");
+      return reply;
+    });
+    server.Handle("GET", "/identity/token", [this](const HttpServerRequest&) {
+      HttpServerReply reply;
+      reply.status = tokenStatus;
+      reply.delay_ms = tokenDelayMs;
+      reply.body = "{\"token\":\"tok-" + std::to_string(++tokensIssued) + "\",\"expiresAt\":\"" + expiresAt + "\"}";
+      return reply;
+    });
+  }
+
+  // The transfers still running end first, then the client's kept-alive connections go
+  // before the server, which would wait for them.
+  ~NetworkingTest() override {
+    auto curl = std::dynamic_pointer_cast<eng::CurlHttpClient>(KVX::KVXNetworkingManager::HttpClient());
+    RunUntil([&curl] { return curl->ActiveTransfers() == 0; });
+    driver.Tick();
+    KVX::KVXNetworkingManager::SetHttpClient(nullptr);
+  }
+
+  // Polls the frames until done holds (transfers run in the background and complete on
+  // the frame loop); at most ten seconds.
+  bool RunUntil(const std::function<bool()>& done) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > giveUp) return false;
+      driver.Tick();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+  }
+
+  std::shared_ptr<KVXNetworkAppToken> MakeToken() {
+    auto token = std::make_shared<KVXNetworkAppToken>();
+    token->identityIDs.paidIdentifiers.appID = "app-1";
+    token->identityIDs.paidIdentifiers.semanticVersion = "1.2.3";
+    token->identityIDs.paidIdentifiers.appSharedKey = "shared";
+    token->identityIDs.paidIdentifiers.secretKeyArray = rt::u16::ToUtf16LeBytes("SecretKey");
+    token->appIdentityBaseUrl.platformSchemeStrings[0].value = server.BaseUrl() + "/identity/";
+    token->appIdentityAppTokenRequest.platformSchemeStrings[0].value = "token";
+    return token;
+  }
+
+  eng::ObjPtr<KVXNetworkingManager> MakeManager() {
+    auto manager = eng::SceneObject::Create("Networking")->AddComponent<KVXNetworkingManager>();
+    manager->corvelgamesNetworkAppToken = MakeToken();
+    return manager;
+  }
+
+  std::vector<HttpServerRequest> TokenRequests() const {
+    std::vector<HttpServerRequest> found;
+    for (const HttpServerRequest& request : server.Requests()) {
+      if (request.path == "/identity/token") found.push_back(request);
+    }
+    return found;
+  }
+
+  testing_support::FrameDriver driver;
+  testing_support::LoopbackHttpServer server;
+  int tokenStatus = 200;
+  int tokenDelayMs = 0;
+  int tokensIssued = 0;
+  std::string expiresAt = "2030-01-01T10:00:00";
+};
 
 TEST(KVXNetworkingManagerTest, EncodesAsUriDataString) {
   struct Case {
@@ -53,4 +178,302 @@ TEST(KVXFrameworkServicesRegistrationTest, CoreReadsTheServicesThroughThePort) {
   EXPECT_EQ(KVX::KVXFrameworkServicesPort::CurrentCulture()->Name(), rt::Culture::Current().Name());
 }
 
-}  // namespace
+TEST_F(NetworkingTest, BaseAndPathJoinWithOneSlash) {
+  struct Case {
+    std::string base;
+    std::string request;
+    std::string target;
+  };
+  const Case cases[] = {
+      {server.BaseUrl() + "/", "/echo", "/echo"},
+      {server.BaseUrl(), "echo", "/echo"},
+      {server.BaseUrl() + "/", "echo", "/echo"},
+      {server.BaseUrl() + "/echo", "", "/echo"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.base + " + " + c.request);
+    std::optional<KVXRESTResponse> got;
+    KVXNetworkingManager::ExecuteAsyncRESTRequest(KVXRESTMethod::GET, c.base, c.request,
+                                                  [&got](const KVXRESTResponse& r) { got = r; });
+    ASSERT_TRUE(RunUntil([&] { return got.has_value(); }));
+    EXPECT_EQ(got->targetUrl, server.BaseUrl() + c.target);
+    EXPECT_EQ(got->responseStatus, KVXResponseStatus::Completed);
+    EXPECT_EQ(got->statusCode, KVXHttpStatusCode::OK);
+    EXPECT_EQ(got->content, "echo");
+    EXPECT_EQ(server.Requests().back().target, c.target);
+  }
+}
+
+TEST_F(NetworkingTest, QueryParametersAreEncodedAfterAQuestionMarkThenAmpersands) {
+  std::optional<KVXRESTResponse> got;
+  KVXNetworkingManager::ExecuteAsyncRESTRequest(KVXRESTMethod::GET, server.BaseUrl(), "echo",
+                                                [&got](const KVXRESTResponse& r) { got = r; },
+                                                {{"q", "a b", Type::QueryString},
+                                                 {"X-Extra", "yes", Type::HttpHeader},
+                                                 {"and", "x&y", Type::QueryString}});
+  ASSERT_TRUE(RunUntil([&] { return got.has_value(); }));
+  const HttpServerRequest sent = server.Requests().back();
+  EXPECT_EQ(sent.target, "/echo?q=a%20b&and=x%26y");
+  EXPECT_EQ(sent.Header("X-Extra"), "yes");
+  ASSERT_EQ(got->requestedParameters().size(), 3u);
+  EXPECT_EQ(got->requestedParameters()[2].value, "x&y");
+}
+
+TEST_F(NetworkingTest, AMapOfParametersBecomesQueryParametersInItsOrder) {
+  std::optional<KVXRESTResponse> got;
+  KVXNetworkingManager::ExecuteAsyncRESTRequest(KVXRESTMethod::GET, server.BaseUrl(), "echo",
+                                                [&got](const KVXRESTResponse& r) { got = r; },
+                                                KVX::Networking::KVXRESTParameterMap{{"z", "1"}, {"a", "2"}});
+  ASSERT_TRUE(RunUntil([&] { return got.has_value(); }));
+  EXPECT_EQ(server.Requests().back().target, "/echo?z=1&a=2");
+  EXPECT_TRUE(KVXNetworkingManager::DictionaryToRestParameters({}).empty());
+}
+
+TEST_F(NetworkingTest, UploadDataIsTheBodyOfAPostOnly) {
+  struct Case {
+    KVXRESTMethod method;
+    std::string body;
+    std::string content;
+  };
+  for (const Case& c : {Case{KVXRESTMethod::GET, "", "echo"}, Case{KVXRESTMethod::POST, "second", "got second"}}) {
+    SCOPED_TRACE(static_cast<int>(c.method));
+    std::optional<KVXRESTResponse> got;
+    KVXNetworkingManager::ExecuteAsyncRESTRequest(c.method, server.BaseUrl(), "echo",
+                                                  [&got](const KVXRESTResponse& r) { got = r; },
+                                                  {{"text/plain", "first", Type::UploadData},
+                                                   {"application/json", "second", Type::UploadData}});
+    ASSERT_TRUE(RunUntil([&] { return got.has_value(); }));
+    const HttpServerRequest sent = server.Requests().back();
+    EXPECT_EQ(sent.body, c.body);
+    EXPECT_EQ(got->content, c.content);
+    if (c.method == KVXRESTMethod::POST) {
+      EXPECT_EQ(sent.Header("Content-Type"), "application/json");
+    }
+  }
+}
+
+TEST_F(NetworkingTest, AnHttpErrorArrivesOnceAsAnErrorWithItsCodeAndBody) {
+  int calls = 0;
+  std::optional<KVXRESTResponse> got;
+  auto request = KVXNetworkingManager::ExecuteAsyncRESTRequest(KVXRESTMethod::GET, server.BaseUrl(), "missing",
+                                                               [&](const KVXRESTResponse& r) {
+                                                                 ++calls;
+                                                                 got = r;
+                                                               });
+  EXPECT_TRUE(request->IsPending());
+  ASSERT_TRUE(RunUntil([&] { return got.has_value(); }));
+  driver.Tick(3);
+  EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(request->IsPending());
+  EXPECT_EQ(got->responseStatus, KVXResponseStatus::Error);
+  EXPECT_EQ(got->statusCode, KVXHttpStatusCode::NotFound);
+  EXPECT_EQ(got->content, "no such page");
+  EXPECT_FALSE(got->errorMessage.IsNullOrEmpty());
+  EXPECT_EQ(got->ToString(), "[Response]:Error\n[Status]:NotFound\n[URL]:" + server.BaseUrl() + "/missing\n[Error]:" +
+                                 got->errorMessage.Value() + "\n[Content]:no such page");
+  EXPECT_EQ(server.RequestCount(), 1u);  // nothing is retried
+}
+
+TEST_F(NetworkingTest, HandlersMayCancelOrDropTheirRequest) {
+  enum class Inside { CancelOwnRequest, DropLastReference, StartAnother };
+  for (Inside inside : {Inside::CancelOwnRequest, Inside::DropLastReference, Inside::StartAnother}) {
+    SCOPED_TRACE(static_cast<int>(inside));
+    std::shared_ptr<KVX::Networking::KVXRESTRequest> request;
+    int calls = 0;
+    bool second = false;
+    request = KVXNetworkingManager::ExecuteAsyncRESTRequest(
+        KVXRESTMethod::GET, server.BaseUrl(), "echo", [&](const KVXRESTResponse&) {
+          ++calls;
+          if (inside == Inside::CancelOwnRequest) request->Cancel();
+          if (inside == Inside::DropLastReference) request.reset();
+          if (inside == Inside::StartAnother) {
+            KVXNetworkingManager::ExecuteAsyncRESTRequest(KVXRESTMethod::GET, server.BaseUrl(), "echo",
+                                                          [&second](const KVXRESTResponse&) { second = true; });
+          }
+        });
+    ASSERT_TRUE(RunUntil([&] { return calls > 0; }));
+    if (inside == Inside::StartAnother) {
+      EXPECT_TRUE(RunUntil([&] { return second; }));
+    }
+    driver.Tick(2);
+    EXPECT_EQ(calls, 1);
+  }
+}
+
+TEST_F(NetworkingTest, ACancelledRequestDoesNotReport) {
+  int calls = 0;
+  tokenDelayMs = 200;
+  auto request = KVXNetworkingManager::ExecuteAsyncRESTRequest(KVXRESTMethod::GET, server.BaseUrl(), "identity/token",
+                                                               [&calls](const KVXRESTResponse&) { ++calls; });
+  request->Cancel();
+  EXPECT_FALSE(request->IsPending());
+  driver.Tick(5);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  driver.Tick(5);
+  EXPECT_EQ(calls, 0);
+}
+
+TEST_F(NetworkingTest, TheTokenCallCarriesTheSignedIdentity) {
+  auto manager = MakeManager();
+  std::optional<KVXRESTResponse> got;
+  KVXNetworkingManager::ExecuteAsyncCorvelgamesRESTRequest(KVXRESTMethod::GET, server.BaseUrl(), "api/data",
+                                                           [&got](const KVXRESTResponse& r) { got = r; });
+  ASSERT_TRUE(RunUntil([&] { return got.has_value(); }));
+  EXPECT_EQ(got->content, "data for tok-1");
+  EXPECT_EQ(server.Requests().back().Header("ApplicationToken"), "tok-1");
+  const std::vector<HttpServerRequest> tokens = TokenRequests();
+  ASSERT_EQ(tokens.size(), 1u);
+  const std::string& target = tokens[0].target;
+  EXPECT_EQ(target.substr(0, target.find("&nonce=")),
+            "/identity/token?applicationId=app-1&semanticVersion=1.2.3&sharedKey=shared");
+  const std::string nonce = Query(target, "nonce");
+  EXPECT_TRUE(std::regex_match(nonce, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}")))
+      << nonce;
+  EXPECT_EQ(Query(target, "signature"),
+            KVXNetworkingManager::UrlEncode(
+                KVXNetworkAppToken::GenerateIdentitySignature("secretkey", {"app-1", "1.2.3", "shared", nonce})));
+  EXPECT_EQ(target.rfind("&signature="), target.size() - std::string("&signature=").size() - Query(target, "signature").size());
+}
+
+TEST(KVXNetworkAppTokenTest, TheSignatureIsHmacSha256OverUtf16) {
+  // Computed apart: HMAC-SHA256, key and text as UTF-16LE, standard Base64.
+  const std::string signature = KVXNetworkAppToken::GenerateIdentitySignature(
+      "secretkey", {"app-1", "1.2.3", "shared", "00000000-0000-4000-8000-000000000000"});
+  EXPECT_EQ(signature, "YfdkjNN+n53Iz1lxmz/fkNqVNT2IpQp2I+2o77O7LXI=");
+  EXPECT_EQ(signature.size(), 44u);
+  EXPECT_NE(KVXNetworkAppToken::GenerateIdentitySignature(
+                "secretkey", {"app-1", "1.2.3", "shared", "00000000-0000-4000-8000-000000000001"}),
+            signature);
+  KVX::Networking::KVXNetworkAppTokenAppIdentityIDs ids;
+  ids.paidIdentifiers.secretKeyArray = rt::u16::ToUtf16LeBytes("SecretKey");
+  EXPECT_EQ(ids.secretKey(), "secretkey");
+}
+
+TEST_F(NetworkingTest, ATokenIsReusedUntilAMinuteBeforeItsExpiry) {
+  auto token = MakeToken();
+  std::vector<std::string> answers;
+  const auto ask = [&](int hour, int minute, int second) {
+    const std::size_t before = answers.size();
+    token->GetTokenAsync(rt::DateTime(2030, 1, 1, hour, minute, second),
+                         [&answers](const std::string& value) { answers.push_back(value); });
+    EXPECT_TRUE(RunUntil([&] { return answers.size() > before; }));
+  };
+  ask(9, 0, 0);
+  ask(9, 58, 59);
+  EXPECT_EQ(TokenRequests().size(), 1u);
+  ask(9, 59, 0);
+  EXPECT_EQ(TokenRequests().size(), 2u);
+  EXPECT_EQ(answers, (std::vector<std::string>{"tok-1", "tok-1", "tok-2"}));
+  // Every refresh signs a new nonce.
+  const auto tokens = TokenRequests();
+  EXPECT_NE(Query(tokens[0].target, "nonce"), Query(tokens[1].target, "nonce"));
+  EXPECT_NE(Query(tokens[0].target, "signature"), Query(tokens[1].target, "signature"));
+}
+
+TEST_F(NetworkingTest, CallsDuringARefreshShareIt) {
+  auto manager = MakeManager();
+  tokenDelayMs = 150;
+  std::vector<std::string> contents;
+  for (int i = 0; i < 3; ++i) {
+    KVXNetworkingManager::ExecuteAsyncCorvelgamesRESTRequest(
+        KVXRESTMethod::GET, server.BaseUrl(), "api/data",
+        [&contents](const KVXRESTResponse& r) { contents.push_back(r.content); });
+  }
+  ASSERT_TRUE(RunUntil([&] { return contents.size() == 3; }));
+  EXPECT_EQ(TokenRequests().size(), 1u);
+  EXPECT_EQ(contents, (std::vector<std::string>(3, "data for tok-1")));
+}
+
+TEST_F(NetworkingTest, AFailedRefreshKeepsTheOldTokenOrFailsTheCall) {
+  struct Case {
+    const char* name;
+    std::string previous;
+    std::string content;
+    KVXResponseStatus status;
+    KVXHttpStatusCode code;
+  };
+  const Case cases[] = {
+      {"stale token", "old", "data for old", KVXResponseStatus::Completed, KVXHttpStatusCode::OK},
+      {"no token", "", "", KVXResponseStatus::Error, KVXHttpStatusCode::Unauthorized},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto manager = MakeManager();
+    manager->corvelgamesNetworkAppToken->currentToken = c.previous;  // expired: tokenExpiration is the zero time
+    tokenStatus = 500;
+    std::optional<KVXRESTResponse> got;
+    KVXNetworkingManager::ExecuteAsyncCorvelgamesRESTRequest(KVXRESTMethod::GET, server.BaseUrl(), "api/data",
+                                                             [&got](const KVXRESTResponse& r) { got = r; });
+    ASSERT_TRUE(RunUntil([&] { return got.has_value(); }));
+    EXPECT_EQ(got->content, c.content);
+    EXPECT_EQ(got->responseStatus, c.status);
+    EXPECT_EQ(got->statusCode, c.code);
+    if (c.previous.empty()) {
+      EXPECT_EQ(got->errorMessage.Value(), "Corvelgames AppToken is invalid and cannot be refreshed");
+    }
+    eng::DestroyImmediate(manager->GetSceneObject());
+  }
+}
+
+TEST_F(NetworkingTest, WithoutAManagerTheMakersServicesAnswerLocally) {
+  struct Case {
+    const char* name;
+    bool manager;
+  };
+  for (const Case c : {Case{"no manager", false}, Case{"no token", true}}) {
+    SCOPED_TRACE(c.name);
+    eng::ObjPtr<KVXNetworkingManager> manager;
+    if (c.manager) manager = eng::SceneObject::Create("Networking")->AddComponent<KVXNetworkingManager>();
+    std::optional<KVXRESTResponse> got;
+    KVXNetworkingManager::ExecuteAsyncCorvelgamesRESTRequest(KVXRESTMethod::GET, server.BaseUrl(), "api/data",
+                                                             [&got](const KVXRESTResponse& r) { got = r; });
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(got->errorMessage.Value(), "KVXNetworkingManager is not initialized");
+    EXPECT_EQ(got->statusCode, KVXHttpStatusCode::Unauthorized);
+    EXPECT_EQ(got->responseStatus, KVXResponseStatus::Error);
+    EXPECT_EQ(got->content, "");
+    EXPECT_EQ(server.RequestCount(), 0u);
+    if (manager) eng::DestroyImmediate(manager->GetSceneObject());
+  }
+}
+
+TEST_F(NetworkingTest, ACallerMayDestroyTheManagerWhileOthersWaitForTheToken) {
+  auto manager = MakeManager();
+  tokenDelayMs = 100;
+  std::vector<std::string> contents;
+  KVXNetworkingManager::ExecuteAsyncCorvelgamesRESTRequest(
+      KVXRESTMethod::GET, server.BaseUrl(), "api/data", [&](const KVXRESTResponse& r) {
+        contents.push_back(r.content);
+        if (manager) eng::DestroyImmediate(manager->GetSceneObject());
+      });
+  KVXNetworkingManager::ExecuteAsyncCorvelgamesRESTRequest(
+      KVXRESTMethod::GET, server.BaseUrl(), "api/data", [&](const KVXRESTResponse& r) { contents.push_back(r.content); });
+  ASSERT_TRUE(RunUntil([&] { return contents.size() == 2; }));
+  EXPECT_EQ(contents, (std::vector<std::string>(2, "data for tok-1")));
+  EXPECT_FALSE(KVXNetworkingManager::instance());
+}
+
+TEST(KVXNetworkingUtilTest, SetQueryParameterReplacesOrAdds) {
+  struct Case {
+    std::string url;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"https://h/p", "https://h/p?k=v%201"},
+      {"https://h/p?a=1", "https://h/p?a=1&k=v%201"},
+      {"https://h/p?k=old&a=1", "https://h/p?k=v%201&a=1"},
+      {"https://h/p?a=1#top", "https://h/p?a=1&k=v%201#top"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(KVX::Networking::KVXNetworkingUtil::SetQueryParameter(c.url, "k", "v 1"), c.expected) << c.url;
+  }
+}
+
+TEST(KVXNetworkingManagerTest, ServerSignatureSortsKeysAndLeavesOutNulls) {
+  const std::vector<std::pair<std::string, rt::NStr>> dict = {{"b", "2 2"}, {"a", "1"}, {"c", rt::NStr()}};
+  EXPECT_EQ(KVXNetworkingManager::CalcServerSignatureFromDictionary(dict, true, "salt"),
+            KVX::KVXUtil::CalcMD5("a=1&b=2%202salt"));
+  EXPECT_EQ(KVXNetworkingManager::CalcServerSignatureFromDictionary(dict, false), KVX::KVXUtil::CalcMD5("12%202"));
+}
+
+}  // namespace kvx_networking_manager_test

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -127,3 +129,185 @@ TEST_F(KVXNotificationManagerTest, DeletingLocalDataClearsTheLocalNotifications)
 }
 
 }  // namespace
+
+namespace kvx_notification_manager_test {
+
+using KVX::KVXNotification;
+using Interval = KVX::KVXNotification::RepeatInterval;
+using Status = KVX::KVXIMobileNotifications::PermissionStatus;
+
+class ScriptedMobileNotifications final : public KVX::KVXIMobileNotifications {
+ public:
+  PermissionStatus permissionToPost() override { return status; }
+  std::optional<bool> ChannelEnabled(const std::string& channelID) override {
+    const auto found = channels.find(channelID);
+    return found == channels.end() ? std::nullopt : std::optional<bool>(found->second);
+  }
+  PermissionStatus status = PermissionStatus::Allowed;
+  std::map<std::string, bool> channels;
+};
+
+class StoreAppManager final : public KVX::KVXAppManager {
+ public:
+  void OnUnitySplashScreenDismissed() override {}
+  std::string GetAppTitle() override { return "Test"; }
+  std::string GetAppStoreID() override { return "com.corvel.dice"; }
+  void Source_Launch(const std::string&) override {}
+  void HandleLaunchFromNotification() override {}
+};
+
+// The Android side: the build's API level and the plug-in's instance recording its calls.
+class AndroidNotificationsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    eng::Application::SetPlatform(eng::RuntimePlatform::Android);
+    RegisterSdk(33);
+    eng::AndroidJavaObject plugin = eng::AndroidJavaObject::Fake(KVX::KVXAndroidNotificationService::NATIVE_MANAGER_CLASS_NAME);
+    for (const char* method : {"createNotificationChannel", "scheduleNotification", "cancelNotification", "clearAllNotifications"}) {
+      plugin.OnCall(method, [this, method](const eng::JavaArgs& args) -> eng::JavaValue {
+        calls.push_back({method, args});
+        return {};
+      });
+    }
+    eng::AndroidBridge::Register(eng::FakeJavaClass(KVX::KVXAndroidNotificationService::NATIVE_MANAGER_CLASS_NAME)
+                                     .OnStaticCall("instance", [plugin](const eng::JavaArgs&) -> eng::JavaValue {
+                                       return plugin;
+                                     }));
+    mobile = std::make_shared<ScriptedMobileNotifications>();
+    manager = eng::SceneObject::Create("Notifications")->AddComponent<KVX::KVXNotificationManager>();
+    manager->localNotificationService = std::make_shared<KVX::KVXAndroidNotificationService>(mobile);
+  }
+  static void RegisterSdk(int32_t level) {
+    eng::AndroidBridge::Register(eng::FakeJavaClass("android.os.Build$VERSION").SetStaticField("SDK_INT", level));
+  }
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& call : calls) names.push_back(call.first);
+    return names;
+  }
+
+  testing_support::FrameDriver driver;
+  std::vector<std::pair<std::string, eng::JavaArgs>> calls;
+  std::shared_ptr<ScriptedMobileNotifications> mobile;
+  KVX::KVXNotificationManager* manager = nullptr;
+};
+
+TEST_F(AndroidNotificationsTest, SchedulingSendsUtcMillisecondsAndTheRepeat) {
+  struct Case {
+    Interval interval;
+    int64_t repeat;
+    std::map<std::string, std::string> userInfo;
+    std::string json;
+  };
+  const Case cases[] = {
+      {Interval::Day, 86400000, {}, ""},
+      {Interval::Week, 604800000, {{"kind", "goal"}}, "{\"kind\":\"goal\"}"},
+      {Interval::NoRepeat, 0, {}, ""},
+  };
+  const rt::DateTime fire = rt::DateTime(2031, 3, 4, 5, 6, 7, rt::DateTimeKind::Utc).ToLocalTime();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.interval));
+    calls.clear();
+    manager->ScheduleLocalNotification(std::make_shared<KVXNotification>(
+        7, 8, "daily", "Title", "Body", fire, "ic_small", "ic_large", "Open", 1, c.interval, c.userInfo));
+    ASSERT_EQ(Names(), std::vector<std::string>{"scheduleNotification"});
+    const eng::JavaArgs& args = calls[0].second;
+    ASSERT_EQ(args.size(), 11u);
+    EXPECT_EQ(args[0].As<int64_t>(), rt::DateTime(2031, 3, 4, 5, 6, 7, rt::DateTimeKind::Utc).ToUnixTimeMilliseconds());
+    EXPECT_EQ(args[1].As<int64_t>(), c.repeat);
+    EXPECT_EQ(args[2].As<int32_t>(), 7);
+    EXPECT_EQ(args[3].As<int32_t>(), 8);
+    EXPECT_EQ(args[4].As<std::string>(), "daily");
+    EXPECT_EQ(args[5].As<std::string>(), "Title");
+    EXPECT_EQ(args[6].As<std::string>(), "Body");
+    EXPECT_EQ(args[7].As<std::string>(), "Body");
+    EXPECT_EQ(args[8].As<std::string>(), "ic_small");
+    EXPECT_EQ(args[9].As<std::string>(), "ic_large");
+    EXPECT_EQ(args[10].As<std::string>(), c.json);
+  }
+  calls.clear();
+  manager->ScheduleLocalNotification(nullptr);
+  EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(AndroidNotificationsTest, ChannelsAreMadeOnceFromApiLevel26) {
+  auto app = eng::SceneObject::Create("App")->AddComponent<StoreAppManager>();
+  (void)app;
+  auto plain = std::make_shared<KVX::KVXNotificationChannel>("daily", "Daily goals", "Reminders", 3, std::vector<int32_t>{1, 2});
+  auto sound = std::make_shared<KVX::KVXNotificationChannel>("streak", "Streaks", "Win streaks", 4, "chime",
+                                                             std::vector<int32_t>{5});
+  manager->RegisterNotificationChannel(plain);
+  manager->RegisterNotificationChannel(plain);
+  manager->RegisterNotificationChannel(sound);
+  ASSERT_EQ(Names(), (std::vector<std::string>{"createNotificationChannel", "createNotificationChannel"}));
+  EXPECT_EQ(calls[0].second.size(), 4u);
+  EXPECT_EQ(calls[0].second[3].As<int32_t>(), 3);
+  ASSERT_EQ(calls[1].second.size(), 5u);
+  EXPECT_EQ(calls[1].second[4].As<std::string>(), "android.resource://com.corvel.dice/raw/chime");
+  calls.clear();
+  manager->ClearAllLocalNotifications();
+  ASSERT_EQ(Names(), (std::vector<std::string>{"cancelNotification", "cancelNotification", "cancelNotification",
+                                              "clearAllNotifications"}));
+  EXPECT_EQ(calls[2].second[0].As<int32_t>(), 5);
+}
+
+TEST_F(AndroidNotificationsTest, BelowApiLevel26NoChannelIsMadeAndCancelAllCancelsNothing) {
+  RegisterSdk(25);  // read when the first channel is registered
+  manager->RegisterNotificationChannel(
+      std::make_shared<KVX::KVXNotificationChannel>("daily", "Daily goals", "Reminders", 3, std::vector<int32_t>{1}));
+  EXPECT_TRUE(calls.empty());
+  manager->ClearAllLocalNotifications();
+  EXPECT_EQ(Names(), std::vector<std::string>{"clearAllNotifications"});
+}
+
+TEST_F(AndroidNotificationsTest, PermissionStatesAnswerFromThePackage) {
+  struct Case {
+    Status status;
+    bool enabled;
+    bool denied;
+    const char* name;
+  };
+  const Case cases[] = {
+      {Status::NotRequested, false, false, "NotRequested"},
+      {Status::Allowed, true, false, "Allowed"},
+      {Status::Denied, false, true, "Denied"},
+      {Status::DeniedDontAskAgain, false, true, "DeniedDontAskAgain"},
+      {Status::RequestPending, false, false, "RequestPending"},
+      {Status::NotificationsBlockedForApp, false, true, "NotificationsBlockedForApp"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    mobile->status = c.status;
+    EXPECT_EQ(manager->localNotificationsEnabled(), c.enabled);
+    EXPECT_EQ(manager->localNotificationsDenied(), c.denied);
+    EXPECT_EQ(manager->notificationStatus(), c.name);
+  }
+  mobile->status = Status::Allowed;
+  mobile->channels = {{"daily", true}, {"streak", false}};
+  EXPECT_TRUE(manager->AreChannelNotificationsEnabled("daily"));
+  EXPECT_FALSE(manager->AreChannelNotificationsEnabled("streak"));
+  EXPECT_FALSE(manager->AreChannelNotificationsEnabled("unknown"));
+}
+
+TEST_F(AndroidNotificationsTest, WithoutThePluginNothingIsSent) {
+  eng::AndroidBridge::Unregister(KVX::KVXAndroidNotificationService::NATIVE_MANAGER_CLASS_NAME);
+  manager->localNotificationService = std::make_shared<KVX::KVXAndroidNotificationService>(mobile);
+  manager->ScheduleDebugNotification();
+  manager->ClearAllLocalNotifications();
+  EXPECT_TRUE(calls.empty());
+  EXPECT_TRUE(manager->localNotificationsEnabled());
+}
+
+TEST(KVXNotificationTest, ShortConstructorsUseTheDefaults) {
+  testing_support::FrameDriver driver;
+  const KVXNotification debug("Test", "This is a test");
+  EXPECT_EQ(debug.requestCode, -1);
+  EXPECT_EQ(debug.notificationID, -1);
+  EXPECT_EQ(debug.iconName, "Default_ic_stat_onesignal");
+  EXPECT_EQ(debug.badgeCount, 1);
+  EXPECT_EQ(debug.interval, Interval::NoRepeat);
+  EXPECT_EQ(KVXNotification::RepeatIntervalToMilliseconds(Interval::Hour), 3600000);
+  EXPECT_EQ(KVXNotification::RepeatIntervalToMilliseconds(static_cast<Interval>(17)), 0);
+}
+
+}  // namespace kvx_notification_manager_test

@@ -233,16 +233,25 @@ TEST(ConsentManagementHandlerTest, AFailingQueuedActionIsLoggedAndTheOthersRun) 
       rt::Delegate<void()>([] { throw std::runtime_error("service gone"); }));
   Libraries::ConsentManagement::ConsentManagementHandler::ExecuteOnMainThread(rt::Delegate<void()>([&ran] {
     ran.push_back("second");
-    // Queued from inside a drain: runs at the next one.
+    // Queued from inside a drain: runs in the same pass.
     Libraries::ConsentManagement::ConsentManagementHandler::ExecuteOnMainThread(
         rt::Delegate<void()>([&ran] { ran.push_back("third"); }));
   }));
+  Libraries::ConsentManagement::ConsentManagementHandler::ExecuteOnMainThread(rt::Delegate<void()>([&ran] {
+    // Runs without the queue's lock: another thread queues meanwhile and is not held up.
+    std::thread service([&ran] {
+      Libraries::ConsentManagement::ConsentManagementHandler::ExecuteOnMainThread(
+          rt::Delegate<void()>([&ran] { ran.push_back("from the service's thread"); }));
+    });
+    service.join();
+    ran.push_back("fourth");
+  }));
   s.driver.Tick();
-  EXPECT_EQ(ran, std::vector<std::string>{"second"});
+  EXPECT_EQ(ran, (std::vector<std::string>{"second", "fourth", "third", "from the service's thread"}));
   ASSERT_EQ(handler->logged.size(), 1u);
   EXPECT_NE(handler->logged[0].find("service gone"), std::string::npos);
   s.driver.Tick();
-  EXPECT_EQ(ran, (std::vector<std::string>{"second", "third"}));
+  EXPECT_EQ(ran.size(), 4u);
 }
 
 TEST(ConsentManagementHandlerTest, SanitizesSettingsTexts) {
