@@ -59,7 +59,7 @@ bool Process_Outgame::ContainsCash(const std::vector<Shared::ItemTypeValue>& rew
 }
 
 void Process_Outgame::ReserveCollectCurrencyProcess(std::vector<Shared::ItemTypeValue> rewards,
-                                                    std::optional<eng::Vector3> startPoint) {
+                                                    eng::ObjPtr<eng::Transform> startPoint) {
   if (rewards.empty()) return;
   const bool cash = ContainsCash(rewards);
   auto collect = std::make_shared<Event::Reward_Collect>();

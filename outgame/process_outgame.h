@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/object.h"
+#include "engine/core/transform.h"
 #include "engine/math/vector3.h"
 
 #include "engine/runtime/nullable.h"
@@ -59,7 +61,7 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   // cash an Up_Recommend_Sign with the player's current cash at its back. Nothing for no
   // rewards.
   static void ReserveCollectCurrencyProcess(std::vector<Shared::ItemTypeValue> rewards,
-                                            std::optional<eng::Vector3> startPoint = std::nullopt);
+                                            eng::ObjPtr<eng::Transform> startPoint = {});
   // The room's result leaderboard on the base layer, set up with the detail and the flags;
   // ends once it has closed. Nothing without a detail, while a leaderboard is open, or when
   // its window cannot be opened.
