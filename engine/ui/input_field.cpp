@@ -11,6 +11,9 @@
 
 namespace eng {
 
+void InputField::SetTextViewport(LayoutRect* viewport) { viewport_ = viewport; }
+
+
 namespace {
 
 ObjPtr<InputField>& LastSelectedField() {

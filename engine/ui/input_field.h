@@ -90,7 +90,7 @@ class InputField : public Cloneable<InputField, Selectable>,
   void SetProcessedTextComponent(Label* label);
   // The rectangle the text scrolls in (the text component's parent when not set).
   LayoutRect* TextViewport() const;
-  void SetTextViewport(LayoutRect* viewport) { viewport_ = viewport; }
+  void SetTextViewport(LayoutRect* viewport);
 
   const ActionBar& GetActionBar() const { return action_bar_; }
   void SetActionBar(const ActionBar& bar) { action_bar_ = bar; }
