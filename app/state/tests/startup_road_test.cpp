@@ -1769,7 +1769,11 @@ class AttributionRoadTest : public StartEventTest {
 TEST_F(AttributionRoadTest, EachAttributionInTheLobbyRaisesTheThreeLinkEventsAndNoneAfterTheLobbyIsLeft) {
   auto handled = RecordAttributionEvents();
   ReachTheLobby(*handled);
+  // The fan-page reward and the invited room are unique events: the second link is taken once
+  // the first one's are handled.
   Provider()->OnAppOpenAttribution("media=fb");
+  ASSERT_TRUE(driver_.TickUntilWithin([&] { return handled->size() >= 3; }, 10)) << handled->size();
+  driver_.Tick(5);
   Provider()->OnAppOpenAttribution("media=tw");
   ASSERT_TRUE(driver_.TickUntilWithin([&] { return handled->size() >= 6; }, 10)) << handled->size();
   driver_.Tick(5);
