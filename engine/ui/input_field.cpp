@@ -82,7 +82,8 @@ std::string InputField::ProcessedText() const {
 LayoutRect* InputField::TextViewport() const {
   if (LayoutRect* viewport = viewport_.Get()) return viewport;
   Label* label = text_component_.Get();
-  return label ? LayoutRect::Of(label->GetSceneObject())->ParentRect() : nullptr;
+  LayoutRect* rect = label ? LayoutRect::Of(label->GetSceneObject()) : nullptr;
+  return rect ? rect->ParentRect() : nullptr;
 }
 
 float InputField::VisibleFraction() const {
