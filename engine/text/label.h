@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -30,7 +31,16 @@ namespace eng {
 
 class FontAsset;
 class Material;
+class SpriteAsset;
 class Transform;
+
+// The four corner colours a text's vertices take when its vertex gradient is on.
+struct VertexGradient {
+  Color topLeft = Color::White();
+  Color topRight = Color::White();
+  Color bottomLeft = Color::White();
+  Color bottomRight = Color::White();
+};
 
 enum class HorizontalTextAlignment { Left, Center, Right, Justified };
 enum class VerticalTextAlignment { Top, Middle, Bottom };
@@ -69,15 +79,6 @@ struct TextInfo {
   bool broke_word = false;
   int LineCount() const { return static_cast<int>(lines.size()); }
   int CharacterCount() const { return static_cast<int>(characters.size()); }
-};
-
-// The colours of a text's four corners, used instead of its colour when vertex gradient
-// colouring is on.
-struct VertexGradient {
-  Color topLeft = Color::White();
-  Color topRight = Color::White();
-  Color bottomLeft = Color::White();
-  Color bottomRight = Color::White();
 };
 
 class Label : public Cloneable<Label> {
@@ -141,12 +142,19 @@ class Label : public Cloneable<Label> {
   void SetOutlineColor(const Color& value) { outline_color_ = value; }
   const Color& UnderlayColor() const { return underlay_color_; }
   void SetUnderlayColor(const Color& value) { underlay_color_ = value; }
+  // Values a view draws with: the corner gradient (used when enabled) and the face colour of
+  // the text's material.
+  bool EnableVertexGradient() const { return enable_vertex_gradient_; }
+  void SetEnableVertexGradient(bool value) { enable_vertex_gradient_ = value; }
+  const VertexGradient& ColorGradient() const { return color_gradient_; }
+  void SetColorGradient(const VertexGradient& value) { color_gradient_ = value; }
+  const Color& FaceColor() const { return face_color_; }
+  void SetFaceColor(const Color& value) { face_color_ = value; }
+  // The sprite sheet the text's sprite tags draw from first (null: the global resolvers').
+  const std::shared_ptr<SpriteAsset>& GetSpriteAsset() const { return sprite_asset_; }
+  void SetSpriteAsset(std::shared_ptr<SpriteAsset> sprites) { sprite_asset_ = std::move(sprites); }
   // Bold and italic off.
   void SetFontStyleNormal();
-  bool EnableVertexGradient() const { return vertex_gradient_on_; }
-  void SetEnableVertexGradient(bool value) { vertex_gradient_on_ = value; }
-  const VertexGradient& ColorGradient() const { return vertex_gradient_; }
-  void SetColorGradient(const VertexGradient& value) { vertex_gradient_ = value; }
   // Rebuilds the text's mesh now, with the current colours (a view redraws it).
   void ForceMeshUpdate() { ++mesh_version_; }
   // Bumped by every ForceMeshUpdate.
@@ -221,8 +229,10 @@ class Label : public Cloneable<Label> {
   float outline_width_ = 0.0f;
   Color outline_color_ = Color::Black();
   Color underlay_color_ = Color::Clear();
-  bool vertex_gradient_on_ = false;
-  VertexGradient vertex_gradient_;
+  bool enable_vertex_gradient_ = false;
+  VertexGradient color_gradient_;
+  Color face_color_ = Color::White();
+  std::shared_ptr<SpriteAsset> sprite_asset_;
   uint64_t mesh_version_ = 0;
 
   // Layout cache: valid while the settings version and the rectangle stay.

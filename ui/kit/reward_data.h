@@ -1,28 +1,105 @@
-// What the reward-collect effect shows and collects: the rewards of an answer, where the
-// effect starts, and how it plays.
+// Everything one server reward changes, as the collect effect shows it: the reward list
+// converted into one currency change per counter kind (amounts of one kind summed, CASH and
+// REAL_CASH into one cash change), in display order, with the currency, level and item
+// records of the answer, where the effect starts, and how it plays.
+//
+// A copy shares the map and the sorted list with the record it was copied from.
 #pragma once
 
+#include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
-#include "engine/math/vector3.h"
-#include "net/protocol/quest_records.h"
+#include "engine/core/object.h"
+#include "engine/runtime/ref.h"
 #include "net/protocol/shared_values.h"
+#include "ui/kit/currency_info.h"
+
+namespace eng {
+class Transform;
+}  // namespace eng
+
+namespace Corvel::Shared {
+struct Complete_Lobby_Quest;
+struct Reward_Level_Up;
+struct Reward_Daily;
+struct Reward_Promo;
+struct Reward_Ad_View;
+struct Reward_Product;
+}  // namespace Corvel::Shared
 
 namespace Corvel::UIKit {
 
 struct RewardData {
-  std::vector<Shared::ItemTypeValue> Rewards;
-  // World point the effect flies from; none: the screen's default.
-  std::optional<eng::Vector3> StartPoint;
-  bool IsTransparent = false;
-  bool IsSequential = false;
+  using CurrencyInfoMap = std::map<CurrencyEffectType, CurrencyInfo>;
 
-  static RewardData Create(const Shared::Complete_Lobby_Quest& response, std::optional<eng::Vector3> startPoint,
-                           bool isTransparent, bool isSequential) {
-    return {std::vector<Shared::ItemTypeValue>(response.rewards.begin(), response.rewards.end()), startPoint,
-            isTransparent, isSequential};
+  // The reward list the record was made from (none: empty).
+  std::vector<Shared::ItemTypeValue> Rewards;
+  // Where the effect flies from; none: the fly effect's own default place.
+  eng::ObjPtr<eng::Transform> StartPoint;
+  bool IsTransparent = false;
+  // The changes show one after another (true) or all at once.
+  bool IsSequential = true;
+
+  rt::Ref<Shared::Currency_Info> Currency_Info;
+  rt::Ref<Shared::InfoLevel> InfoLevel;
+  rt::Ref<Shared::InfoItem> InfoItem;
+
+  RewardData();
+  RewardData(const rt::NList<Shared::ItemTypeValue>& rewards, rt::Ref<Shared::Currency_Info> infoCurrency,
+             rt::Ref<Shared::InfoLevel> infoLevel, rt::Ref<Shared::InfoItem> infoItem,
+             eng::Transform* startPoint = nullptr, bool transparent = false, bool sequential = true);
+  // One change under its own kind; sequential.
+  RewardData(const CurrencyInfo& currencyInfo, rt::Ref<Shared::Currency_Info> infoCurrency,
+             rt::Ref<Shared::InfoLevel> infoLevel, rt::Ref<Shared::InfoItem> infoItem);
+
+  // One change per kind (keyed by kind).
+  const CurrencyInfoMap& CurrencyInfos() const { return *currencyInfos_; }
+  // The same changes in display order (CurrencyInfo::CompareTo; kinds at one place keep the
+  // reward list's order).
+  const std::vector<CurrencyInfo>& SortedCurrencyInfos() const { return *sortedCurrencyInfos_; }
+  bool Sequential() const { return IsSequential; }
+  bool HasReward(CurrencyEffectType type) const { return currencyInfos_->count(type) > 0; }
+
+  static RewardData Create(const rt::NList<Shared::ItemTypeValue>& rewards,
+                           rt::Ref<Shared::Currency_Info> infoCurrency, rt::Ref<Shared::InfoLevel> infoLevel,
+                           rt::Ref<Shared::InfoItem> infoItem, eng::Transform* startPoint = nullptr,
+                           bool transparent = false, bool sequential = true);
+  static RewardData Create(const CurrencyInfo& currencyInfo, rt::Ref<Shared::Currency_Info> infoCurrency,
+                           rt::Ref<Shared::InfoLevel> infoLevel, rt::Ref<Shared::InfoItem> infoItem);
+  // An answer's rewards with its changed records.
+  static RewardData Create(const Shared::Complete_Lobby_Quest& response, eng::Transform* startPoint = nullptr,
+                           bool transparent = false, bool sequential = true);
+  // No start point: the fly effect's default place.
+  static RewardData Create(const Shared::Complete_Lobby_Quest& response, std::nullopt_t, bool transparent,
+                           bool sequential) {
+    return Create(response, static_cast<eng::Transform*>(nullptr), transparent, sequential);
   }
+  static RewardData Create(const Shared::Reward_Level_Up& response, eng::Transform* startPoint = nullptr,
+                           bool transparent = false, bool sequential = true);
+  static RewardData Create(const Shared::Reward_Daily& response, eng::Transform* startPoint = nullptr,
+                           bool transparent = false, bool sequential = true);
+  static RewardData Create(const Shared::Reward_Promo& response, eng::Transform* startPoint = nullptr,
+                           bool transparent = false, bool sequential = true);
+  static RewardData Create(const Shared::Reward_Ad_View& response, eng::Transform* startPoint = nullptr,
+                           bool transparent = false, bool sequential = true);
+  // Without an item record.
+  static RewardData Create(const Shared::Reward_Product& response, eng::Transform* startPoint = nullptr,
+                           bool transparent = false, bool sequential = true);
+
+  // One reward as a change: its counter kind (None for what no counter shows), the total
+  // from the matching record (the amount itself when that record is none).
+  static CurrencyInfo ToCurrencyInfo(const Shared::ItemTypeValue& reward,
+                                     const rt::Ref<Shared::Currency_Info>& infoCurrency,
+                                     const rt::Ref<Shared::InfoLevel>& infoLevel, eng::Transform* startPoint,
+                                     bool transparent);
+
+ private:
+  void Build(const std::vector<CurrencyInfo>& inListOrder);
+
+  std::shared_ptr<CurrencyInfoMap> currencyInfos_;
+  std::shared_ptr<std::vector<CurrencyInfo>> sortedCurrencyInfos_;
 };
 
 }  // namespace Corvel::UIKit
