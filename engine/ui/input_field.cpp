@@ -69,6 +69,10 @@ void InputField::SetTextComponent(Label* label) {
   Show();
 }
 
+void InputField::SetPlaceholder(Label* label) { placeholder_ = label; }
+
+void InputField::SetTextViewport(LayoutRect* viewport) { viewport_ = viewport; }
+
 void InputField::SetProcessedTextComponent(Label* label) {
   processed_text_ = label;
   Show();

@@ -84,13 +84,13 @@ class InputField : public Cloneable<InputField, Selectable>,
   Label* TextComponent() const { return text_component_.Get(); }
   void SetTextComponent(Label* label);
   Label* Placeholder() const { return placeholder_.Get(); }
-  void SetPlaceholder(Label* label) { placeholder_ = label; }
+  void SetPlaceholder(Label* label);
   // The advanced kind's renderer of the text as shown.
   Label* ProcessedTextComponent() const { return processed_text_.Get(); }
   void SetProcessedTextComponent(Label* label);
   // The rectangle the text scrolls in (the text component's parent when not set).
   LayoutRect* TextViewport() const;
-  void SetTextViewport(LayoutRect* viewport) { viewport_ = viewport; }
+  void SetTextViewport(LayoutRect* viewport);
 
   const ActionBar& GetActionBar() const { return action_bar_; }
   void SetActionBar(const ActionBar& bar) { action_bar_ = bar; }

@@ -16,6 +16,10 @@
 #include "foundation/ui/input_manager.h"
 #include "ui/kit/popups/clipboard_ui_tool_tip.h"
 #include "ui/kit/popups/popup_ui_tool_tip.h"
+#include "ui/kit/amount_ui_currency.h"
+#include "ui/kit/manager_currency.h"
+#include "ui/kit/player_ui_sound.h"
+#include "ui/kit/popups/tip_ui_currency_tool.h"
 #include "ui/kit/popups/tooltip_ui_button.h"
 #include "ui/kit/tests/window_stack_fixture.h"
 
@@ -55,6 +59,18 @@ class ToolTipVariantsTest : public window_stack_fixture::WindowStackTest {
         auto* tip = o->AddComponent<Clipboard_UI_Tool_Tip>();
         tip->_buttonCopy = eng::SceneObject::Create("Copy", o)->AddComponent<eng::Button>();
         tip->_buttonPaste = eng::SceneObject::Create("Paste", o)->AddComponent<eng::Button>();
+        return tip;
+      });
+    });
+    Template("g-currencytip", "UICommonCurrencyTooltip", [] {
+      return Bubble("UICommonCurrencyTooltip", [](eng::SceneObject* o) {
+        auto* tip = o->AddComponent<UI::Popup::Tip_UI_Currency_Tool>();
+        for (int i = 0; i < 4; ++i) {
+          auto* amount = eng::SceneObject::Create("Amount" + std::to_string(i), o);
+          auto* widget = amount->AddComponent<Corvel::UIKit::Amount_UI_Currency>();
+          widget->Text = eng::SceneObject::Create("Text", amount)->AddComponent<eng::Label>();
+          tip->_amounts.emplace_back(widget);
+        }
         return tip;
       });
     });
@@ -149,6 +165,26 @@ TEST_F(ToolTipVariantsTest, AClickOnTheTransparentBackgroundRemovesTheBubble) {
   EXPECT_EQ(removed, 1);
   InputManager::Instance()->OnPointerClick(click);  // unsubscribed on exit
   EXPECT_EQ(removed, 1);
+}
+
+TEST_F(ToolTipVariantsTest, ACurrencyTipShowsOneDisplayPerItem) {
+  Corvel::UIKit::Manager_Currency::Instance().SetCurrencySettings({{"en-us", 1.0f, "$", "USD"}});
+  Corvel::UIKit::RegisterFoundationPorts();  // the amounts' currency formats
+  UIParams params;
+  params.Set(Popup_UI_Tool_Tip::TARGET, eng::ObjPtr<eng::LayoutRect>(Target({500, 900, 0})));
+  params.Set(Popup_UI_Tool_Tip::USE_SAFEAREA, true);
+  params.Set(UI::Popup::Tip_UI_Currency_Tool::CURRENCY_ITEM,
+             std::make_shared<UI::Popup::Tip_UI_Currency_Tool::CurrencyItems>(
+                 UI::Popup::Tip_UI_Currency_Tool::CurrencyItems{{Corvel::Shared::REWARD_TYPE::GEM, rt::Decimal(40)},
+                                                                {Corvel::Shared::REWARD_TYPE::CASH, rt::Decimal(7)}}));
+  auto* tip = UIManager::Instance()->Add<UI::Popup::Tip_UI_Currency_Tool>("g-currencytip", eUILayer::BASE, &params);
+  ASSERT_NE(tip, nullptr);
+  const std::vector<bool> shown = {true, true, false, false};
+  for (size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(tip->_amounts[i]->GetSceneObject()->ActiveSelf(), shown[i]) << i;
+  }
+  EXPECT_NE(tip->_amounts[0]->AmountText()->Text(), "");
+  EXPECT_NE(tip->_amounts[1]->AmountText()->Text(), "");
 }
 
 class ButtonTipTest : public ToolTipVariantsTest {

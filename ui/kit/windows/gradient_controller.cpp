@@ -13,6 +13,8 @@ void ApplyTextGradient(eng::Label* text, const eng::VertexGradient& gradient) {
 
 }  // namespace
 
+void GradientController::RemapReferences(const eng::ObjectRemap& remap) { remap.Remap(targetText); }
+
 void GradientController::ChangeHorizontalGradientColors(const eng::Color& leftColor, const eng::Color& rightColor) {
   ApplyTextGradient(targetText.Get(), {leftColor, rightColor, leftColor, rightColor});
 }

@@ -17,5 +17,5 @@ class GradientController : public eng::Cloneable<GradientController, eng::Behavi
   void ChangeVerticalGradientColors(const eng::Color& topColor, const eng::Color& bottomColor);
 
  protected:
-  void RemapReferences(const eng::ObjectRemap& remap) override { remap.Remap(targetText); }
+  void RemapReferences(const eng::ObjectRemap& remap) override;
 };
