@@ -2,6 +2,7 @@
 // keyboard repositioning, validation markers and messages, action bar and caret.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -292,6 +293,40 @@ TEST_F(AdvancedFieldTest, TheActionBarReadsItsLocalisedTexts) {
   const auto& texts = bar->ButtonTexts();
   EXPECT_EQ(std::vector<std::string>({texts.cut, texts.copy, texts.paste, texts.selectAll}),
             std::vector<std::string>({"Cut", "Copy", "Paste", "All"}));
+}
+
+TEST_F(ValidationFieldTest, AListenerMayDestroyTheFieldFromEachOfItsEvents) {
+  struct Case {
+    const char* name;
+    std::function<void(E_Advanced_Input_Field_P_2*, eng::SceneObject*)> listen;
+    std::function<void(E_Advanced_Input_Field_P_2*)> act;
+  };
+  const Case cases[] = {
+      {"validation",
+       [](E_Advanced_Input_Field_P_2* f, eng::SceneObject* o) {
+         f->OnValidationCheck().AddListener([o](const std::string&, bool, InputValidationResult) { eng::DestroyImmediate(o); });
+       },
+       [](E_Advanced_Input_Field_P_2* f) { f->ReceiveText("ada"); }},
+      {"selection",
+       [](E_Advanced_Input_Field_P_2* f, eng::SceneObject* o) {
+         f->OnSelectionChanged().AddListener([o](bool) { eng::DestroyImmediate(o); });
+       },
+       [](E_Advanced_Input_Field_P_2* f) { f->ManualSelect(); }},
+      {"value changed",
+       [](E_Advanced_Input_Field_P_2* f, eng::SceneObject* o) {
+         f->OnValueChanged().AddPersistentListener([o](const std::string&) { eng::DestroyImmediate(o); });
+       },
+       [](E_Advanced_Input_Field_P_2* f) { f->ReceiveText("x@y"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* field = MakeValidated(true);
+    eng::ObjPtr<E_Advanced_Input_Field_P_2> alive(field);
+    c.listen(field, field->GetSceneObject());
+    c.act(field);
+    driver_.Tick();
+    EXPECT_FALSE(alive.IsAlive());
+  }
 }
 
 TEST_F(AdvancedFieldTest, ALimitListenerMayDestroyTheField) {

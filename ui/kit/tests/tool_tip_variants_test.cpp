@@ -213,6 +213,24 @@ TEST_F(ButtonTipTest, TheTimerRunsTheCloseActionAndThePressTheButtonActionOnly) 
   EXPECT_EQ(ran, (std::vector<std::string>{"button"}));
 }
 
+TEST_F(ButtonTipTest, AnActionMayDestroyTheBubble) {
+  for (bool press : {true, false}) {
+    SCOPED_TRACE(press);
+    std::vector<std::string> ran;
+    Tooltip_UI_Button* tip = Open(ran);
+    eng::ObjPtr<Tooltip_UI_Button> alive(tip);
+    eng::SceneObject* object = tip->GetSceneObject();
+    tip->OnRemove().AddListener([object] { eng::DestroyImmediate(object); });
+    if (press) {
+      tip->Button->Press();
+    } else {
+      driver_.TickFor(4.0);
+    }
+    EXPECT_FALSE(alive.IsAlive());
+    EXPECT_EQ(ran, (std::vector<std::string>{press ? "button" : "close"}));
+  }
+}
+
 class ClipboardTipTest : public ToolTipVariantsTest, public Clipboard_UI_Tool_Tip::IListener {
  protected:
   void OnCopy(const std::string& text) override { heard.push_back("copy " + text); }
