@@ -298,6 +298,8 @@ TEST_F(FieldUiInputTest, EachKindAnswersThroughOneSetOfOperations) {
     EXPECT_EQ(input.GetCharacterLimit(), 7);
   }
   EXPECT_EQ(processed->GetColor(), red);  // the advanced kind's processed text too
+  processed->SetColor(eng::Color(0, 1, 0, 1));
+  EXPECT_EQ(Field_UI_Input(advanced).GetColor(), red);  // reading: the main text only
   EXPECT_EQ(Field_UI_Input(engine_field).GetComponentAsInputField(), engine_field);
   EXPECT_EQ(Field_UI_Input(text_field).GetComponentAsTMP(), text_field);
   EXPECT_EQ(Field_UI_Input(advanced).GetComponentAsAIF(), advanced);

@@ -103,7 +103,7 @@ TEST_F(ToolTipVariantsTest, ATargetNearTheTopPutsTheBubbleBelowWithTheOffset) {
     float target_y;
     bool below;
   };
-  const Case cases[] = {{"room above", 1000, false}, {"near the top", 1860, true}};
+  const Case cases[] = {{"room above", 1000, false}, {"near the top", 1860, true}, {"below the bottom", -100, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Popup_UI_Tool_Tip::RemoveToolTip();
@@ -116,6 +116,9 @@ TEST_F(ToolTipVariantsTest, ATargetNearTheTopPutsTheBubbleBelowWithTheOffset) {
       // Centre at target y − (30 + 40) + OFFSET; the arrow on its upper edge at the target's x.
       EXPECT_FLOAT_EQ(bubble.YMax(), c.target_y - 70.0f + 15.0f + 40.0f);
       EXPECT_FLOAT_EQ(ArrowAt(tip).y, bubble.YMax());
+    } else if (c.target_y < 0) {
+      // A DOWN correction: above the target again, with the offset.
+      EXPECT_FLOAT_EQ(bubble.YMin(), c.target_y + 30.0f + 15.0f);
     } else {
       EXPECT_FLOAT_EQ(bubble.YMin(), c.target_y + 30.0f);  // no offset
       EXPECT_FLOAT_EQ(ArrowAt(tip).y, bubble.YMin());
