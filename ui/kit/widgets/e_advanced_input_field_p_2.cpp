@@ -33,13 +33,13 @@ int& SharedKeyboardHeight() {
 }
 
 // The text cut to its first `limit` UTF-16 units.
-std::string CutToLimit(const std::string& text, int limit) {
+std::string AdvancedFieldCut(const std::string& text, int limit) {
   std::u16string units = rt::u16::ToUtf16(text);
   if (static_cast<int>(units.size()) > limit) units.resize(static_cast<size_t>(limit));
   return rt::u16::ToUtf8(units);
 }
 
-int Utf16Length(const std::string& text) { return static_cast<int>(rt::u16::ToUtf16(text).size()); }
+int AdvancedFieldLength(const std::string& text) { return static_cast<int>(rt::u16::ToUtf16(text).size()); }
 
 }  // namespace
 
@@ -134,10 +134,10 @@ void E_Advanced_Input_Field_P_2::EnablePlaceholderRichText() {
 
 void E_Advanced_Input_Field_P_2::OnTextValueChanged(const std::string& value) {
   const eng::ObjPtr<E_Advanced_Input_Field_P_2> self(this);
-  if (m_UseCharacterLimit && m_CharacterLimitValue > 0 && Utf16Length(value) >= m_CharacterLimitValue) {
+  if (m_UseCharacterLimit && m_CharacterLimitValue > 0 && AdvancedFieldLength(value) >= m_CharacterLimitValue) {
     std::string cut = value;
-    if (Utf16Length(value) > m_CharacterLimitValue) {
-      cut = CutToLimit(value, m_CharacterLimitValue);
+    if (AdvancedFieldLength(value) > m_CharacterLimitValue) {
+      cut = AdvancedFieldCut(value, m_CharacterLimitValue);
       SetTextWithoutNotify(cut);
     }
     OnReachedLimit(cut);

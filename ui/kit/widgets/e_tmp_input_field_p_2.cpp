@@ -37,7 +37,7 @@ std::string TmpFieldCut(const std::string& text, int limit) {
   return rt::u16::ToUtf8(units);
 }
 
-bool Overlaps(const eng::Rect& a, const eng::Rect& b) {
+bool TmpFieldOverlaps(const eng::Rect& a, const eng::Rect& b) {
   return a.XMin() < b.XMax() && b.XMin() < a.XMax() && a.YMin() < b.YMax() && b.YMin() < a.YMax();
 }
 
@@ -298,7 +298,7 @@ void E_TMP_Input_Field_P_2::Update() {
   const eng::Rect keyboard = GetKeyboardRect();
   const eng::Rect overlap = GetThisRect();
   eng::LayoutRect* target = m_RepositionTargetRectTransform.Get();
-  if (target && !m_Move.IsRunning() && Overlaps(keyboard, overlap)) {
+  if (target && !m_Move.IsRunning() && TmpFieldOverlaps(keyboard, overlap)) {
     const eng::Vector2 now = target->AnchoredPosition();
     const eng::Vector2 to{m_RepositionOriginPos.x, now.y + (keyboard.YMax() - overlap.YMin())};
     m_Move = eng::task::StartRoutine(this, [this, to] { return MoveTargetNextFrame(to); });

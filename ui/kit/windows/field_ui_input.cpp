@@ -9,22 +9,22 @@ namespace Corvel::UI {
 
 namespace {
 
-using Kind = eng::InputField::Kind;
+using FieldKind = eng::InputField::Kind;
 using Corvel::UI::Component::E_Advanced_Input_Field_P_2;
 using Corvel::UI::Component::E_TMP_Input_Field_P_2;
 
-eng::InputField* FieldOfKind(eng::Component* component, Kind kind) {
+eng::InputField* FieldOfKind(eng::Component* component, FieldKind kind) {
   auto* field = dynamic_cast<eng::InputField*>(component);
   return field && field->kind() == kind ? field : nullptr;
 }
 
-eng::Color LabelColor(const eng::Label* label) { return label ? label->GetColor() : eng::Color::White(); }
+eng::Color FieldLabelColor(const eng::Label* label) { return label ? label->GetColor() : eng::Color::White(); }
 
 }  // namespace
 
-eng::InputField* Field_UI_Input::GetComponentAsInputField() const { return FieldOfKind(GetComponent(), Kind::Engine); }
-eng::InputField* Field_UI_Input::GetComponentAsTMP() const { return FieldOfKind(GetComponent(), Kind::Text); }
-eng::InputField* Field_UI_Input::GetComponentAsAIF() const { return FieldOfKind(GetComponent(), Kind::Advanced); }
+eng::InputField* Field_UI_Input::GetComponentAsInputField() const { return FieldOfKind(GetComponent(), FieldKind::Engine); }
+eng::InputField* Field_UI_Input::GetComponentAsTMP() const { return FieldOfKind(GetComponent(), FieldKind::Text); }
+eng::InputField* Field_UI_Input::GetComponentAsAIF() const { return FieldOfKind(GetComponent(), FieldKind::Advanced); }
 
 std::string Field_UI_Input::GetText() const {
   auto* field = dynamic_cast<eng::InputField*>(GetComponent());
@@ -50,14 +50,14 @@ void Field_UI_Input::SetInteractable(bool enable) {
 
 eng::Color Field_UI_Input::GetColor() const {
   auto* field = dynamic_cast<eng::InputField*>(GetComponent());
-  return field ? LabelColor(field->TextComponent()) : eng::Color::White();
+  return field ? FieldLabelColor(field->TextComponent()) : eng::Color::White();
 }
 
 void Field_UI_Input::SetColor(const eng::Color& color) {
   auto* field = dynamic_cast<eng::InputField*>(GetComponent());
   if (!field) return;
   if (eng::Label* label = field->TextComponent()) label->SetColor(color);
-  if (field->kind() == Kind::Advanced) {
+  if (field->kind() == FieldKind::Advanced) {
     if (eng::Label* processed = field->ProcessedTextComponent()) processed->SetColor(color);
   }
 }
@@ -81,7 +81,7 @@ void Field_UI_Input::SetCharacterLimit(int count) {
 std::string Field_UI_Input::GetProcessedText() const {
   auto* field = dynamic_cast<eng::InputField*>(GetComponent());
   if (!field) return "";
-  if (field->kind() != Kind::Advanced) return field->text();
+  if (field->kind() != FieldKind::Advanced) return field->text();
   eng::Label* processed = field->ProcessedTextComponent();
   return processed ? processed->Text() : std::string();
 }
@@ -89,7 +89,7 @@ std::string Field_UI_Input::GetProcessedText() const {
 void Field_UI_Input::Activate() {
   auto* field = dynamic_cast<eng::InputField*>(GetComponent());
   if (!field) return;
-  if (field->kind() != Kind::Advanced) {
+  if (field->kind() != FieldKind::Advanced) {
     field->ActivateInputField();
     return;
   }
@@ -104,7 +104,7 @@ void Field_UI_Input::Activate() {
 void Field_UI_Input::Deactivate() {
   auto* field = dynamic_cast<eng::InputField*>(GetComponent());
   if (!field) return;
-  if (field->kind() == Kind::Advanced) {
+  if (field->kind() == FieldKind::Advanced) {
     field->ManualDeselect();
   } else {
     field->DeactivateInputField();
