@@ -28,6 +28,8 @@ struct Path_System_Resource : Corvel::Object_Singleton_Scriptable<Path_System_Re
   std::string UIReplayController;
   std::string UIUpdatePopup;
   std::string UICommonPrize;
+  // The copy-and-paste bubble of the input fields.
+  std::string ClipboardTooltipPopup;
 
   template <class V>
   static void Describe(V& v) {
@@ -48,6 +50,7 @@ struct Path_System_Resource : Corvel::Object_Singleton_Scriptable<Path_System_Re
     v.Member(rt::Field("UIReplayController", &P::UIReplayController));
     v.Member(rt::Field("UIUpdatePopup", &P::UIUpdatePopup));
     v.Member(rt::Field("UICommonPrize", &P::UICommonPrize));
+    v.Member(rt::Field("ClipboardTooltipPopup", &P::ClipboardTooltipPopup));
   }
 };
 RT_JSON_DECLARE(Path_System_Resource)

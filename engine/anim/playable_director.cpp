@@ -80,8 +80,4 @@ void PlayableDirector::Update() {
   }
 }
 
-void PlayableDirector::OnDisable() {
-  if (state_ == PlayState::Playing) Pause();
-}
-
 }  // namespace eng

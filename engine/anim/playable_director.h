@@ -59,8 +59,8 @@ class PlayableDirector : public Cloneable<PlayableDirector, Behaviour> {
   float SampleTrack(const TrackAsset& track, const char* property, float fallback) const;
 
  protected:
+  // Time runs only while the director is enabled.
   void Update() override;
-  void OnDisable() override;
 
  private:
   void Raise(const rt::Event<PlayableDirector*>& event);

@@ -6,7 +6,7 @@ namespace eng {
 
 namespace {
 
-std::string& Buffer() {
+std::string& ClipboardBuffer() {
   static std::string text;
   static const bool registered = rt::StaticReset::Register([] { text.clear(); });
   (void)registered;
@@ -15,7 +15,7 @@ std::string& Buffer() {
 
 }  // namespace
 
-const std::string& Clipboard::Text() { return Buffer(); }
-void Clipboard::SetText(std::string text) { Buffer() = std::move(text); }
+const std::string& Clipboard::Text() { return ClipboardBuffer(); }
+void Clipboard::SetText(std::string text) { ClipboardBuffer() = std::move(text); }
 
 }  // namespace eng

@@ -7,7 +7,7 @@ namespace eng {
 
 namespace {
 
-struct State {
+struct SoftKeyboardState {
   bool supported = false;
   bool visible = false;
   int32_t height = 0;
@@ -16,19 +16,19 @@ struct State {
   bool consumes_outside = true;
 };
 
-State& TheState() {
-  static State state;
-  static const bool registered = rt::StaticReset::Register([] { state = State(); });
+SoftKeyboardState& SoftKeyboardStateOf() {
+  static SoftKeyboardState state;
+  static const bool registered = rt::StaticReset::Register([] { state = SoftKeyboardState(); });
   (void)registered;
   return state;
 }
 
 }  // namespace
 
-bool SoftKeyboard::IsSupported() { return TheState().supported; }
-void SoftKeyboard::SetSupported(bool supported) { TheState().supported = supported; }
-bool SoftKeyboard::Visible() { return TheState().visible; }
-int32_t SoftKeyboard::Height() { return TheState().visible ? TheState().height : 0; }
+bool SoftKeyboard::IsSupported() { return SoftKeyboardStateOf().supported; }
+void SoftKeyboard::SetSupported(bool supported) { SoftKeyboardStateOf().supported = supported; }
+bool SoftKeyboard::Visible() { return SoftKeyboardStateOf().visible; }
+int32_t SoftKeyboard::Height() { return SoftKeyboardStateOf().visible ? SoftKeyboardStateOf().height : 0; }
 
 Rect SoftKeyboard::Area() {
   if (!Visible()) return Rect();
@@ -36,23 +36,23 @@ Rect SoftKeyboard::Area() {
 }
 
 void SoftKeyboard::Show(int32_t height) {
-  State& state = TheState();
+  SoftKeyboardState& state = SoftKeyboardStateOf();
   state.visible = true;
   state.height = height < 0 ? 0 : height;
   ++state.changes;
 }
 
 void SoftKeyboard::Hide() {
-  State& state = TheState();
+  SoftKeyboardState& state = SoftKeyboardStateOf();
   state.visible = false;
   state.height = 0;
   ++state.changes;
 }
 
-uint64_t SoftKeyboard::ChangeCount() { return TheState().changes; }
-bool SoftKeyboard::HideInput() { return TheState().hide_input; }
-void SoftKeyboard::SetHideInput(bool hide) { TheState().hide_input = hide; }
-bool SoftKeyboard::ConsumesOutsideTouches() { return TheState().consumes_outside; }
-void SoftKeyboard::SetConsumesOutsideTouches(bool consumes) { TheState().consumes_outside = consumes; }
+uint64_t SoftKeyboard::ChangeCount() { return SoftKeyboardStateOf().changes; }
+bool SoftKeyboard::HideInput() { return SoftKeyboardStateOf().hide_input; }
+void SoftKeyboard::SetHideInput(bool hide) { SoftKeyboardStateOf().hide_input = hide; }
+bool SoftKeyboard::ConsumesOutsideTouches() { return SoftKeyboardStateOf().consumes_outside; }
+void SoftKeyboard::SetConsumesOutsideTouches(bool consumes) { SoftKeyboardStateOf().consumes_outside = consumes; }
 
 }  // namespace eng

@@ -72,6 +72,10 @@ void InputField::SetTextComponent(Label* label) {
   Show();
 }
 
+void InputField::SetPlaceholder(Label* label) { placeholder_ = label; }
+
+void InputField::SetTextViewport(LayoutRect* viewport) { viewport_ = viewport; }
+
 void InputField::SetProcessedTextComponent(Label* label) {
   processed_text_ = label;
   Show();
@@ -85,7 +89,8 @@ std::string InputField::ProcessedText() const {
 LayoutRect* InputField::TextViewport() const {
   if (LayoutRect* viewport = viewport_.Get()) return viewport;
   Label* label = text_component_.Get();
-  return label ? LayoutRect::Of(label->GetSceneObject())->ParentRect() : nullptr;
+  LayoutRect* rect = label ? LayoutRect::Of(label->GetSceneObject()) : nullptr;
+  return rect ? rect->ParentRect() : nullptr;
 }
 
 float InputField::VisibleFraction() const {

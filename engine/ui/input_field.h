@@ -84,7 +84,7 @@ class InputField : public Cloneable<InputField, Selectable>,
   Label* TextComponent() const { return text_component_.Get(); }
   void SetTextComponent(Label* label);
   Label* Placeholder() const { return placeholder_.Get(); }
-  void SetPlaceholder(Label* label) { placeholder_ = label; }
+  void SetPlaceholder(Label* label);
   // The advanced kind's renderer of the text as shown.
   Label* ProcessedTextComponent() const { return processed_text_.Get(); }
   void SetProcessedTextComponent(Label* label);

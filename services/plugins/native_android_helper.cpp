@@ -8,14 +8,14 @@ namespace Helper {
 
 namespace {
 
-struct Cache {
+struct NativeAndroidCache {
   std::optional<eng::AndroidJavaClass> hostActivityClass;
   std::optional<eng::AndroidJavaObject> hostActivity;
 };
 
-Cache& TheCache() {
-  static Cache cache;
-  static const bool registered = rt::StaticReset::Register([] { cache = Cache{}; });
+NativeAndroidCache& NativeAndroidHelperCache() {
+  static NativeAndroidCache cache;
+  static const bool registered = rt::StaticReset::Register([] { cache = NativeAndroidCache{}; });
   (void)registered;
   return cache;
 }
@@ -23,13 +23,13 @@ Cache& TheCache() {
 }  // namespace
 
 const eng::AndroidJavaClass& Native_AndroidHelper::HostActivityClass() {
-  Cache& cache = TheCache();
+  NativeAndroidCache& cache = NativeAndroidHelperCache();
   if (!cache.hostActivityClass) cache.hostActivityClass.emplace(eng::kAndroidPlayerClass);
   return *cache.hostActivityClass;
 }
 
 const eng::AndroidJavaObject& Native_AndroidHelper::HostActivity() {
-  Cache& cache = TheCache();
+  NativeAndroidCache& cache = NativeAndroidHelperCache();
   if (!cache.hostActivity) {
     cache.hostActivity = HostActivityClass().GetStatic<eng::AndroidJavaObject>("currentActivity");
   }

@@ -50,7 +50,8 @@ TEST_F(ToolTipTest, ATooltipShowsItsTextAboveItsTarget) {
   EXPECT_EQ(Shown(), tip);
   EXPECT_EQ(tip->Desc->Text(), "Daily prizes");
   EXPECT_EQ(tip->Desc->HorizontalAlignment(), eng::HorizontalTextAlignment::Left);
-  const eng::Vector3 at = tip->GetTransform()->Position();
+  const auto corners = tip->GetComponent<eng::LayoutRect>()->WorldCorners();
+  const eng::Vector3 at = (corners[0] + corners[2]) * 0.5f;  // its centre (the pivot is on the arrow)
   EXPECT_FLOAT_EQ(at.x, 100.0f);
   EXPECT_FLOAT_EQ(at.y, 300.0f + 30.0f + 40.0f);  // its lower edge on the target's upper edge
   EXPECT_FLOAT_EQ(tip->_direction->GetTransform()->Position().y, 330.0f);

@@ -9,13 +9,13 @@ namespace Corvel::UI {
 
 namespace {
 
-Transform_UI_Activate::RectTransformData Capture(const eng::LayoutRect& rect) {
+Transform_UI_Activate::RectTransformData CaptureRectData(const eng::LayoutRect& rect) {
   const eng::Vector2 anchored = rect.AnchoredPosition();
   return {rect.AnchorMin(), rect.AnchorMax(), eng::Vector3(anchored.x, anchored.y, rect.LocalPosition().z),
           rect.SizeDelta(), rect.LocalScale()};
 }
 
-void Restore(eng::LayoutRect& rect, const Transform_UI_Activate::RectTransformData& data) {
+void RestoreRectData(eng::LayoutRect& rect, const Transform_UI_Activate::RectTransformData& data) {
   rect.SetAnchorMin(data.anchorMin);
   rect.SetAnchorMax(data.anchorMax);
   rect.SetAnchoredPosition(eng::Vector2(data.anchoredPosition3D.x, data.anchoredPosition3D.y));
@@ -45,7 +45,7 @@ Transform_UI_Activate::ActivateInfo Transform_UI_Activate::ActivateTransform(eng
       button->OnClick().AddListener(btnAction);
     }
   }
-  info.PrevData = Capture(*activeTransform);
+  info.PrevData = CaptureRectData(*activeTransform);
   activeTransform->SetParent(rootTransform, true);
   if (sibling == -1) {
     activeTransform->SetAsLastSibling();
@@ -65,7 +65,7 @@ void Transform_UI_Activate::ReleaseActivate(ActivateInfo& info) {
   info.BtnCallBack = {};
   rect->SetParent(info.PrevParentTransform.Get(), true);
   rect->SetSiblingIndex(info.SiblingIndex);
-  Restore(*rect, info.PrevData);
+  RestoreRectData(*rect, info.PrevData);
 }
 
 }  // namespace Corvel::UI

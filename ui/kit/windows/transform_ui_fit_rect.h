@@ -30,7 +30,7 @@ class Transform_UI_Fit_Rect : public eng::Cloneable<Transform_UI_Fit_Rect, eng::
   int32_t _direction = Horizontal | Vertical;
   RectOffset _padding;
 
-  void SetTarget(eng::LayoutRect* target) { _targetRectTransform = target; }
+  void SetTarget(eng::LayoutRect* target);
 
  protected:
   void OnCreate() override;
