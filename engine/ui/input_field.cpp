@@ -11,7 +11,6 @@
 
 namespace eng {
 
-void InputField::SetTextViewport(LayoutRect* viewport) { viewport_ = viewport; }
 
 
 namespace {
