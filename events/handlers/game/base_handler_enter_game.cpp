@@ -93,10 +93,17 @@ rt::Decimal EnterGameCore::GetCurrentRakebackAccum() {
 }
 
 eng::task::Task<bool> EnterGameCore::CheckCurrency(LeagueRef leagueInfo) {
-  if (leagueInfo->IsCashLeague() && !co_await Process_Outgame::Instance().CanUseCashProcess()) co_return false;
+  if (leagueInfo->IsCashLeague()) {
+    eng::task::Task<bool> canUse = Process_Outgame::Instance().CanUseCashProcess();
+    if (!co_await canUse) co_return false;
+  }
   if (Data::Manager_Client_Info::Instance().Info_User_Currency().HasEnoughCurrency(leagueInfo)) co_return true;
   // A fee still short after this surfaces as the start's 607 or 608.
-  if (co_await HasEnoughLeagueReward(leagueInfo)) co_await Process_Outgame::Instance().TryCollectAllLeagueReward(false);
+  eng::task::Task<bool> covered = HasEnoughLeagueReward(leagueInfo);
+  if (co_await covered) {
+    eng::task::Task<bool> collected = Process_Outgame::Instance().TryCollectAllLeagueReward(false);
+    co_await collected;
+  }
   co_return true;
 }
 
@@ -140,13 +147,15 @@ eng::task::Task<bool> EnterGameCore::CanEnterFreeEntryState(LeagueRef leagueInfo
       if (onFreeEntryComplete) onFreeEntryComplete(preShownAdsId);
       co_return true;
     }
-    if (!co_await Process_Outgame::Instance().CanEnterFreeEntryLeague(leagueInfo->Id(), onFreeEntryComplete)) {
+    eng::task::Task<bool> ticket = Process_Outgame::Instance().CanEnterFreeEntryLeague(leagueInfo->Id(), onFreeEntryComplete);
+    if (!co_await ticket) {
       co_return false;
     }
   }
   const auto placement = leagueInfo->IsCashLeague() ? Plugins::RewardedPlacement::enter_cash_league
                                                     : Plugins::RewardedPlacement::enter_gem_league;
-  if (co_await Plugins::Manager_Advertisement::instance().ShowRewardedVideoAsync(placement)) co_return true;
+  eng::task::Task<bool> advert = Plugins::Manager_Advertisement::instance().ShowRewardedVideoAsync(placement);
+  if (co_await advert) co_return true;
   auto watched = std::make_shared<bool>(false);
   std::function<void()> onSuccess = [watched] { *watched = true; };
   std::function<void()> onFailed = [watched] { *watched = false; };
@@ -253,7 +262,8 @@ eng::task::Task<rt::Ref<Shared::GameStart>> EnterGameCore::StartGameNoMatch(Leag
   if (leagueInfo->Category() != LEAGUE_CATEGORY::FRIENDS) co_return nullptr;
   const auto& battle = Data::Manager_Client_Info::Instance().Info_User_Friend_Battle();
   if (battle.IsHost()) co_return co_await server->FriendGameStart(leagueInfo->Id(), battle.PlayerCount);
-  auto answer = co_await server->FriendGameJoin(rt::NStr(battle.InviteCode));
+  rt::NStr inviteCode(battle.InviteCode);
+  auto answer = co_await server->FriendGameJoin(inviteCode);
   if (answer) eng::Log::Info(rt::Format("# FriendGameJoin : {0}", rt::ToString(answer->errorCode)));
   co_return answer;
 }
@@ -272,7 +282,8 @@ eng::task::Task<rt::Ref<Shared::GameStart>> EnterGameCore::StartGameByAds(League
   rt::Ref<Shared::MatchInfo> match;
   {
     Block_Indicator block(IndicatorOption::Default(), "StartGameByAds");
-    match = co_await server->MatchByAds(leagueInfo->Id(), adsId, rt::NStr(adsSupply));
+    rt::NStr supply(adsSupply);
+    match = co_await server->MatchByAds(leagueInfo->Id(), adsId, supply);
   }
   if (!match) co_return nullptr;
   if (match->errorCode != ErrorCode::SUCCESS) {
@@ -292,13 +303,18 @@ eng::task::Task<void> EnterGameCore::ShowNotEnoughCurrencyMoveShop(LeagueRef lea
   UIParams params;
   params.Set("LeagueInfo", rt::Box(leagueInfo));
   params.Set("EntryPoint", rt::Box(Event_Enter_Game::EntryPointName(entryPoint)));
-  co_await OpenAndAwait(prefabs ? prefabs->Popup_UI_Common_Charge : std::string(), std::move(params));
+  // Named, not a temporary of the co_await expression (which this compiler destroys twice).
+  std::string path = prefabs ? prefabs->Popup_UI_Common_Charge : std::string();
+  eng::task::Task<void> shown = OpenAndAwait(std::move(path), std::move(params));
+  co_await shown;
 }
 
 eng::task::Task<void> EnterGameCore::AwaitRakebackCollect(rt::Ref<Shared::rakeback_product> product) {
   if (!product || !(GetCurrentRakebackAccum() < product->accum_cur)) co_return;
   const auto prefabs = App::Path_Outgame_Prefab::Instance();
-  co_await OpenAndAwait(prefabs ? prefabs->UIRakebackAccumPopup : std::string(), UIParams());
+  std::string path = prefabs ? prefabs->UIRakebackAccumPopup : std::string();
+  eng::task::Task<void> shown = OpenAndAwait(std::move(path), UIParams());
+  co_await shown;
 }
 
 eng::task::Task<void> EnterGameCore::ShowErrorBox(ErrorCode code) {

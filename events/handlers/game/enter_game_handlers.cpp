@@ -83,7 +83,13 @@ eng::task::Task<void> Handler_Event_Enter_Game::HandleAsync(std::shared_ptr<Hand
     co_return;
   }
   auto adsId = std::make_shared<int64_t>(0);
-  if (!co_await CheckCategory(leagueInfo, 0, KeepAdsId(adsId)) || !co_await CheckContentsRestriction(leagueInfo)) {
+  eng::task::Task<bool> category = CheckCategory(leagueInfo, 0, KeepAdsId(adsId));
+  if (!co_await category) {
+    self->SetComplete(target);
+    co_return;
+  }
+  eng::task::Task<bool> restriction = CheckContentsRestriction(leagueInfo);
+  if (!co_await restriction) {
     self->SetComplete(target);
     co_return;
   }
@@ -107,12 +113,15 @@ void Handler_Game_Quick_Start::Handle(const std::shared_ptr<Game_Quick_Start>& t
 
 eng::task::Task<Handler_Game_Quick_Start::HandleCommonResult> Handler_Game_Quick_Start::HandleCommon(
     LeagueRef leagueInfo, std::shared_ptr<Game_Quick_Start> target) {
-  if (!co_await CheckCurrency(leagueInfo)) co_return HandleCommonResult{false, 0, HandleResult::CheckCurrencyFailed};
+  eng::task::Task<bool> currency = CheckCurrency(leagueInfo);
+  if (!co_await currency) co_return HandleCommonResult{false, 0, HandleResult::CheckCurrencyFailed};
   auto adsId = std::make_shared<int64_t>(0);
-  if (!co_await CheckCategory(leagueInfo, target->PreShownAdsId, KeepAdsId(adsId))) {
+  eng::task::Task<bool> category = CheckCategory(leagueInfo, target->PreShownAdsId, KeepAdsId(adsId));
+  if (!co_await category) {
     co_return HandleCommonResult{false, *adsId, HandleResult::CheckCategoryFailed};
   }
-  if (!co_await CheckContentsRestriction(leagueInfo)) {
+  eng::task::Task<bool> restriction = CheckContentsRestriction(leagueInfo);
+  if (!co_await restriction) {
     co_return HandleCommonResult{false, *adsId, HandleResult::CheckRestrictionFailed};
   }
   co_return HandleCommonResult{true, *adsId, HandleResult::None};
@@ -141,7 +150,9 @@ eng::task::Task<void> Handler_Game_Quick_Start::HandleAsync(std::shared_ptr<Hand
   Wrapper* server = QuickStartServer();
   rt::Ref<Shared::Result_Res_Spin_And_Go> spinAndGo;
   if (leagueInfo->Category() == LEAGUE_CATEGORY::SPIN_N_GO) {
-    auto answer = server ? co_await server->GetLeagueResult_Spin_And_Go(rt::NStr(target->RoomId)) : nullptr;
+    rt::Ref<Shared::Result_Res_Spin_And_Go> answer;
+    rt::NStr roomId(target->RoomId);
+    if (server) answer = co_await server->GetLeagueResult_Spin_And_Go(roomId);
     if (!answer || answer->errorCode != ErrorCode::SUCCESS) {
       // No answer at all counts as unknown: the matching tries its next room.
       self->HandleComplate(target, HandleResult::ReqSpinAndGoFailed, answer ? answer->errorCode : ErrorCode::UNKNOWN, 0);
@@ -150,11 +161,12 @@ eng::task::Task<void> Handler_Game_Quick_Start::HandleAsync(std::shared_ptr<Hand
     spinAndGo = answer;
   }
   rt::Ref<Shared::GameStart> gameStart;
+  rt::NStr room(target->RoomId);
   if (server && leagueInfo->Category() == LEAGUE_CATEGORY::FREE_ENTRY) {
-    const std::string adsSupply = rt::ToString(Plugins::Manager_Advertisement::instance().CurrentProvider());
-    gameStart = co_await server->GameQuickStartByAds(rt::NStr(target->RoomId), shownAdsId, rt::NStr(adsSupply));
+    rt::NStr adsSupply(rt::ToString(Plugins::Manager_Advertisement::instance().CurrentProvider()));
+    gameStart = co_await server->GameQuickStartByAds(room, shownAdsId, adsSupply);
   } else if (server) {
-    gameStart = co_await server->GameQuickStart(rt::NStr(target->RoomId));
+    gameStart = co_await server->GameQuickStart(room);
   }
   if (!gameStart) {
     // No answer: the network layer has reported it; the matching returns to waiting.
