@@ -24,6 +24,7 @@
 #include "net/protocol/game_room_records.h"
 #include "net/protocol/lobby_records.h"
 #include "services/manager_advertisement.h"
+#include "services/plugins_provider.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/ui_corvel.h"
 
@@ -342,6 +343,57 @@ TEST_F(QuickStartTest, NoStartAnswerIsToldAsUnknownAndACallbackMayQuickStartAgai
   EXPECT_EQ(told_[0].HandleResult, QuickResult::ReqGameStartFailed);
   EXPECT_EQ(told_[0].ErrorCode, S::ErrorCode::UNKNOWN);
   EXPECT_EQ(Sent("GameQuickStart"), 2u);  // one each, nothing re-sent
+}
+
+// The app opened through an invitation link: the friends league is entered as the link's
+// guest, once per link in a run; one's own, an empty or a used code enters nothing.
+TEST_F(EnterGameHandlersTest, AnInvitationLinkEntersTheFriendsLeagueOnceAsItsGuest) {
+  auto attribution = std::make_shared<Corvel::Plugins::ScriptedAttributionPlugin>();
+  Corvel::Plugins::PluginsProvider::Instance()->SetAttributionPlugin(attribution);
+  auto lobby = std::make_shared<S::LobbyInfo>();
+  lobby->inviteInfo = std::make_shared<S::InviteInfo>();
+  lobby->inviteInfo->myInviteCode = rt::NStr("MINE");
+  Manager_Client_Info::Instance().Info_User_Lobby().Apply(lobby);
+  struct Case {
+    const char* name;
+    const char* code;
+    bool friendsLeague;
+    bool enters;
+  };
+  const Case cases[] = {
+      {"NoFriendsLeague", "THEIRS", false, false},
+      {"OwnCode", "MINE", true, false},
+      {"EmptyCode", "", true, false},
+      {"TheirCode", "THEIRS", true, true},
+      {"SameLinkAgain", "THEIRS", true, false},
+  };
+  StartQueue();
+  Events().StopHandleEvent();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Events().Init();
+    Events().SetCanRaiseEvent(true);
+    Events().StartHandleEvent();
+    Hold(c.friendsLeague ? std::vector<rt::Ref<S::League>>{League(61, S::LEAGUE_CATEGORY::FRIENDS)}
+                         : std::vector<rt::Ref<S::League>>{League(62, S::LEAGUE_CATEGORY::BASIC)});
+    attribution->deepLink = {{"", c.code}, {"path", "room/61"}};
+    auto invited = std::make_shared<Ev::Room_Enter_Invited>();
+    Events().RaiseEvent(invited);
+    ASSERT_TRUE(driver_.TickUntil([&] { return invited->IsComplete(); }, 30));
+    Events().StopHandleEvent();
+    const auto stored = Events().Stored();
+    ASSERT_EQ(stored.size(), c.enters ? 1u : 0u);
+    if (c.enters) {
+      auto* enter = dynamic_cast<Ev::Event_Enter_Game*>(stored.front().get());
+      ASSERT_NE(enter, nullptr);
+      EXPECT_EQ(enter->LeagueId, 61);
+      EXPECT_EQ(enter->Entry, Ev::Event_Enter_Game::EntryPoint::InvitedRoom);
+      const auto& battle = Manager_Client_Info::Instance().Info_User_Friend_Battle();
+      EXPECT_FALSE(battle.IsHost());
+      EXPECT_EQ(battle.InviteCode, "THEIRS");
+    }
+  }
+  Corvel::Plugins::PluginsProvider::Instance()->SetAttributionPlugin(nullptr);
 }
 
 TEST_F(EnterGameHandlersTest, AnInviteCodeIsValidOnlyWhenGivenAndNotOnesOwn) {
