@@ -23,6 +23,7 @@
 #include "net/protocol/account_records.h"
 #include "net/protocol/game_room_records.h"
 #include "net/protocol/lobby_records.h"
+#include "net/protocol/shop_products.h"
 #include "services/manager_advertisement.h"
 #include "services/plugins_provider.h"
 #include "ui/kit/manager_ui_popup.h"
@@ -394,6 +395,62 @@ TEST_F(EnterGameHandlersTest, AnInvitationLinkEntersTheFriendsLeagueOnceAsItsGue
     }
   }
   Corvel::Plugins::PluginsProvider::Instance()->SetAttributionPlugin(nullptr);
+}
+
+TEST_F(EnterGameHandlersTest, AShortFeeIsCollectedFromPendingRewardsOnlyWhenTheyCoverIt) {
+  struct Case {
+    const char* name;
+    int64_t pendingGems;
+    bool collects;
+  };
+  const Case cases[] = {{"RewardsShort", 40, false}, {"RewardsCover", 150, true}};
+  StartQueue();
+  auto record = League(30, S::LEAGUE_CATEGORY::BASIC);
+  record->EntryFeeGem = 100;
+  auto league = Corvel::Data::LeagueInfo::Create(record, rt::DateTime(2026, 5, 2));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    S::Collect pending;
+    pending.changedCurrency = std::make_shared<S::Currency_Info>();
+    pending.changedCurrency->gem = c.pendingGems;
+    Answer("PreCollectAll", pending);
+    const std::size_t before = Flows().size();
+    auto check = Ev::EnterGameCore::CheckCurrency(league);
+    ASSERT_TRUE(driver_.TickUntilWithin([&] { return check.IsCompleted(); }, 20.0));
+    // The start goes on either way: a fee still short comes back as the start's 607 or 608.
+    EXPECT_TRUE(check.GetResult());
+    EXPECT_EQ(Flows().size() - before, c.collects ? 1u : 0u);
+    if (c.collects) {
+      EXPECT_EQ(Flows().back(), "TryCollectAllLeagueReward(false)");
+    }
+  }
+}
+
+TEST_F(EnterGameHandlersTest, TheRakebackPopupOpensOnlyForALargerAccumulation) {
+  Template("g-rakeback", "Charge_Popup", [] {
+    eng::SceneObject* popup = Stretched("Charge_Popup");
+    popup->AddComponent<Charge_Popup>();
+    return popup;
+  });
+  Settings<Corvel::App::Path_Outgame_Prefab>(R"({"UIRakebackAccumPopup": "g-rakeback"})");
+  StartQueue();
+  auto stored = std::make_shared<S::rakeback_product>();
+  stored->accum_cur = rt::Decimal(5);
+  Manager_Client_Info::Instance().Info_User_Rakeback()->Apply(stored);
+  for (const int accumulated : {5, 7}) {
+    SCOPED_TRACE(accumulated);
+    auto product = std::make_shared<S::rakeback_product>();
+    product->accum_cur = rt::Decimal(accumulated);
+    auto shown = Ev::EnterGameCore::AwaitRakebackCollect(product);
+    driver_.Tick(5);
+    auto* popup = UIManager::Instance()->GetUIBase<Charge_Popup>(eUILayer::BASE);
+    EXPECT_EQ(popup != nullptr, accumulated > 5);
+    EXPECT_EQ(shown.IsCompleted(), popup == nullptr);
+    if (popup) {
+      popup->Remove();
+      ASSERT_TRUE(driver_.TickUntil([&] { return shown.IsCompleted(); }, 30));
+    }
+  }
 }
 
 TEST_F(EnterGameHandlersTest, AnInviteCodeIsValidOnlyWhenGivenAndNotOnesOwn) {
