@@ -17,6 +17,7 @@
 #include "data/info/league_info.h"
 #include "engine/core/log.h"
 #include "events/handlers/game/base_handler_enter_game.h"
+#include "games/session/common/context_game.h"
 #include "events/handlers/game/enter_game_handlers.h"
 #include "events/handlers/tests/handler_fixture.h"
 #include "events/queue/event_catalogue.h"
@@ -280,6 +281,25 @@ TEST_F(QuickStartTest, ARoomGoneOrJoinedIsToldBackSilently) {
     EXPECT_TRUE(Manager_UI_Popup::OpenBoxes().empty());
   }
   EXPECT_TRUE(Flows().empty());
+}
+
+// A started game is handed to the game context, with the tutorial step of the answer, the
+// start check of its room and the analytics' game start; the matching is told the success.
+TEST_F(QuickStartTest, AStartedGameIsHandedOverAndItsRoomChecked) {
+  S::GameStart started = Start<S::GameStart>(S::ErrorCode::SUCCESS);
+  started.roomId = rt::NStr("room-started");
+  started.currentTutorialStep = S::TutorialStep::T2_END;
+  Answer("GameQuickStart", started);
+  Answer("GameStartCheck", Start<S::Base_Response>(S::ErrorCode::SUCCESS));
+  StartQueue();
+  eng::LogCapture logs;
+  ASSERT_TRUE(Run(QuickStart(League(3, S::LEAGUE_CATEGORY::BASIC))));
+  EXPECT_EQ(told_[0].HandleResult, QuickResult::Success);
+  EXPECT_EQ(told_[0].ErrorCode, S::ErrorCode::SUCCESS);
+  EXPECT_EQ(Corvel::Game::Context_Game::Instance().RoomId(), "room-started");
+  EXPECT_EQ(Manager_Client_Info::Instance().Info_User_Tutorial().Get(), S::TutorialStep::T2_END);
+  ASSERT_TRUE(driver_.TickUntilWithin([&] { return Sent("GameStartCheck") == 1; }, 20.0));
+  EXPECT_TRUE(logs.Contains(eng::LogLevel::Info, "Analytics game_start level_type=BASIC level_id=3"));
 }
 
 TEST_F(QuickStartTest, AnOutOfRangeRoomShowsTheMatchingGuideWithoutARefresh) {
