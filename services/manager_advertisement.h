@@ -31,6 +31,8 @@ class IAdvertisementPlugin {
   // Shows a rewarded video; onClosed(true) once it was watched to the reward, onClosed(false)
   // when it was skipped or none could be shown. onClosed is called exactly once.
   virtual void ShowRewardedVideo(int32_t placement, std::function<void(bool)> onClosed) = 0;
+  // The network it serves.
+  virtual AdvertisementType ProviderType() const { return AdvertisementType::None; }
 };
 
 class ScriptedAdvertisementPlugin final : public IAdvertisementPlugin {
@@ -83,6 +85,8 @@ class Manager_Advertisement {
   // throws, counts as not watched. As the interstitial, it completes when the plug-in is
   // replaced meanwhile.
   eng::task::Task<bool> ShowRewardedVideoAsync(RewardedPlacement placement);
+  // The network of the plug-in in use; None without one.
+  AdvertisementType CurrentProvider() const { return plugin_ ? plugin_->ProviderType() : AdvertisementType::None; }
 
  private:
   using Request = void (IAdvertisementPlugin::*)(int32_t, std::function<void(bool)>);

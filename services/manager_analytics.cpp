@@ -77,6 +77,10 @@ void Manager_Analytics::LogEvent_GameEnd(const Shared::GameEnd& response) {
   if (times == 3 || times == 5 || times == 7 || times == 10) LogEvent("level_completed_" + std::to_string(times));
 }
 
+void Manager_Analytics::LogEvent_GameStart(Shared::LEAGUE_CATEGORY category, int32_t leagueId) {
+  LogEvent("game_start", {{"level_type", rt::ToString(category)}, {"level_id", std::to_string(leagueId)}});
+}
+
 void Manager_Analytics::LogEvent_DeviceActiviate() {
   LogEvent("device_activiate", {{"device_activate_time", eng::DeviceInfo::deviceUniqueIdentifier()},
                                 {"first_check_id", rt::DateTime::UtcNow().ToString("yyyy-MM-dd HH:mm:ss", rt::Culture::Invariant())}});

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "net/protocol/shared_values.h"
+
 namespace Corvel::Shared {
 struct GameEnd;
 }
@@ -50,6 +52,8 @@ class Manager_Analytics {
   // (the league category's name) and "level_id"; at a count of 3, 5, 7 or 10 also
   // "level_completed_{count}".
   static void LogEvent_GameEnd(const Shared::GameEnd& response);
+  // "game_start" with "level_type" (the league category's name) and "level_id".
+  static void LogEvent_GameStart(Shared::LEAGUE_CATEGORY category, int32_t leagueId);
   // "device_activiate" with "device_activate_time" (the device's unique identifier) and
   // "first_check_id" (UTC now as "yyyy-MM-dd HH:mm:ss"); sent at each call. The identifier
   // is written to the log by size only.

@@ -120,7 +120,7 @@ eng::task::Task<void> Handler_Event_Enter_Lobby::HandleAsync(std::shared_ptr<Han
   auto& client = Data::Manager_Client_Info::Instance();
   const auto& tutorial = client.Info_User_Tutorial();
   if (tutorial.CanLobbyTutorial()) {
-    const auto& leagues = client.Container_League_Info();
+    const auto& leagues = client.LeagueContainer();
     const auto tutorialLeague = leagues ? leagues->GetLobbyTutorialLeagueInfo() : nullptr;
     const int32_t leagueId = tutorialLeague ? tutorialLeague->Id() : 0;
     auto* tutorials = Data::Manager_Tutorial::Instance();

@@ -183,7 +183,8 @@ eng::task::Task<void> Handler_Gauge_Increase_Lobby_Tab_Event::HandleAsync(
     co_return;
   }
   if (mission->IsGrandPrizeCollected()) {
-    if (co_await Outgame().GetLobbyEventListAsync()) {
+    eng::task::Task<bool> fetched = Outgame().GetLobbyEventListAsync();
+    if (co_await fetched) {
       LobbyEvent::Manager_Lobby_Event::Instance().Refresh(true, nullptr);
       Manager_Lobby_Event_Popup::Instance().ReserveMission_EventPopup();
     }

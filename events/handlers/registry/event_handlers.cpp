@@ -1,5 +1,6 @@
 #include "events/handlers/registry/event_handlers.h"
 
+#include "events/handlers/game/enter_game_handlers.h"
 #include "events/handlers/game/game_end_handlers.h"
 #include "events/handlers/lobby/lobby_popup_handlers.h"
 #include "events/handlers/rate_us/handler_event_auto_rate_us.h"
@@ -9,6 +10,7 @@ namespace Corvel::Outgame::Event {
 void RegisterEventHandlers() {
   RegisterLobbyPopupHandlers();
   RegisterGameEndHandlers();
+  RegisterEnterGameHandlers();
   Handler_Event_Auto_Rate_Us::Register();
 }
 

@@ -1,0 +1,71 @@
+// The set-up of the event handlers' tests: the lobby's event queue with raising and handling
+// on and every handler class of the lobby registered, over a window stack built from packed
+// templates and a game server wrapper connected to the loopback game server.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/services/manager_time.h"
+#include "engine/core/object.h"
+#include "engine/core/scene_object.h"
+#include "engine/tasks/task_completion_source.h"
+#include "events/handlers/registry/event_handlers.h"
+#include "events/queue/manager_event.h"
+#include "foundation/ui/ui_manager.h"
+#include "foundation/util/foundation_ports.h"
+#include "games/minigames/tests/minigame_popup_fixture.h"
+#include "outgame/process_outgame.h"
+
+namespace handler_fixture {
+
+namespace Ev = Corvel::Outgame::Event;
+using Corvel::Outgame::Process_Outgame;
+
+class HandlerTest : public minigame_popup_fixture::MiniGamePopupTest {
+ protected:
+  void SetUp() override {
+    MiniGamePopupTest::SetUp();
+    Corvel::Util::FoundationPorts::SetServerClock(std::make_shared<Corvel::App::ServerClockPort>());
+    Ev::RegisterEventHandlers();
+  }
+
+  // The queue switched on, after the test's templates and settings are in place.
+  void StartQueue() {
+    Ready();
+    UIManager::Instance();  // the window stack of the lobby
+    Events().SetCanRaiseEvent(true);
+    Events().StartHandleEvent();
+  }
+
+  static Ev::Manager_Event& Events() { return *Ev::Manager_Event::Instance(); }
+  static Process_Outgame& Outgame() { return Process_Outgame::Instance(); }
+  static const std::vector<std::string>& Flows() { return Process_Outgame::Instance().FlowCalls(); }
+
+  // The flow waits until the test releases it with an answer.
+  std::shared_ptr<eng::task::TaskCompletionSource<bool>> HoldFlow(const std::string& name) {
+    auto gate = std::make_shared<eng::task::TaskCompletionSource<bool>>();
+    gates_.push_back(gate);
+    std::weak_ptr<eng::task::TaskCompletionSource<bool>> weak = gate;
+    Outgame().SetFlowAnswer(name, [weak] {
+      auto held = weak.lock();
+      return held ? held->Task() : eng::task::Task<bool>::FromResult(true);
+    });
+    return gate;
+  }
+  // The flow answers at once with the value.
+  static void AnswerFlow(const std::string& name, bool value) {
+    Outgame().SetFlowAnswer(name, [value] { return eng::task::Task<bool>::FromResult(value); });
+  }
+
+  // Ticks until the event has completed (at most the frames given).
+  bool Completes(const std::shared_ptr<Ev::IEvent>& event, int frames = 30) {
+    return driver_.TickUntil([&] { return event->IsComplete(); }, frames);
+  }
+
+  std::vector<std::shared_ptr<eng::task::TaskCompletionSource<bool>>> gates_;
+};
+
+}  // namespace handler_fixture
