@@ -17,6 +17,7 @@
 #include "app/scenes/shells/logo_scene.h"
 #include "app/scenes/shells/scene_registration.h"
 #include "app/services/asset_registration.h"
+#include "app/services/debug/sr_options.h"
 #include "app/services/manager_localize.h"
 #include "app/state/app_states.h"
 #include "app/state/app_updater_state.h"
@@ -44,6 +45,8 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
+#include "events/handlers/game/base_handler_enter_game.h"
+#include "events/handlers/registry/event_handlers.h"
 #include "foundation/resources/resources_message_pack_resolver.h"
 #include "foundation/resources/scene_management.h"
 #include "foundation/ui/transparent_input_bg.h"
@@ -288,6 +291,10 @@ void FillPorts() {
   // The framework's manager chain and services.
   KVX::InstallFrameworkUiManagers();
   KVX::InstallFrameworkServicesPort();
+  // The event queue's handler classes, before the lobby raises its first event, and the
+  // developer options' seed for test games.
+  Outgame::Event::RegisterEventHandlers();
+  Outgame::Event::EnterGameCore::SetTestGameSeedSource(&App::SROptions::TestGameSeedInForce);
 }
 
 // The files under the content folder's "Resources" are the built-in text assets, by their path
