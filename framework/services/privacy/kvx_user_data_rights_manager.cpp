@@ -7,6 +7,8 @@
 #include "engine/core/object.h"
 #include "framework/core/base/kvx_date_time.h"
 #include "framework/core/base/kvx_logger.h"
+#include "engine/runtime/json.h"
+#include "framework/core/util/kvx_util_android.h"
 #include "framework/core/storage/kvx_storage_interfaces.h"
 #include "engine/platform/application.h"
 #include "framework/services/localization/kvx_localization.h"
@@ -15,6 +17,171 @@
 #include "framework/ui/views/kvx_ui_manager.h"
 
 namespace KVX::UserDataRights {
+
+namespace user_data_rights_manager_rest {
+
+using Networking::KVXRESTMethod;
+using Networking::KVXRESTResponse;
+
+bool Succeeded(const KVXRESTResponse* response) {
+  return response != nullptr && response->statusCode == Networking::KVXHttpStatusCode::OK;
+}
+
+std::string CountryCode() {
+  try {
+    return KVXUtil::GetCountryCode(true).Value();
+  } catch (const std::exception&) {
+    return std::string();  // no Android side to ask
+  }
+}
+
+std::string WithCode(const std::string& format, const std::string& claimCode) {
+  std::string text = format;
+  const std::string encoded = Networking::KVXNetworkingManager::UrlEncode(claimCode);
+  for (std::size_t at = text.find("{0}"); at != std::string::npos; at = text.find("{0}", at + encoded.size())) {
+    text.replace(at, 3, encoded);
+  }
+  return text;
+}
+
+}  // namespace user_data_rights_manager_rest
+
+namespace rest = user_data_rights_manager_rest;
+
+KVXPortabilityRequestStatuses KVXUserDataRightsManager::PortabilityRequestStatusResponse::GetPortabilityStatus() const {
+  if (requestStatus == "Completed") return KVXPortabilityRequestStatuses::Completed;
+  if (requestStatus == "In Progress") return KVXPortabilityRequestStatuses::InProgress;
+  if (requestStatus == "Opened") return KVXPortabilityRequestStatuses::Opened;
+  return KVXPortabilityRequestStatuses::Received;
+}
+
+KVXUserDataRightsManager::KVXUserDataRightsManager() {
+  // The ports read the manager's settings when the manager calls them; their answers touch
+  // nothing of it, so an answer after it is gone only reaches its caller.
+  consentServer = [this](const Identifiers& identifiers, ResponseCallback answer) {
+    SendToConsentServer(Networking::KVXRESTMethod::POST, consentURL.value().Value(), identifiers,
+                        [answer = std::move(answer)](const Networking::KVXRESTResponse* response) {
+                          if (answer) answer(rest::Succeeded(response));
+                        },
+                        true);
+  };
+  availabilityServer = [this](ResponseCallback answer) {
+    Networking::KVXNetworkingManager::ExecuteAsyncRESTRequest(
+        Networking::KVXRESTMethod::GET, GDPRBaseURL.value().Value(), versionURL.value().Value(),
+        [answer = std::move(answer)](const Networking::KVXRESTResponse& response) {
+          if (answer) answer(rest::Succeeded(&response));
+        });
+  };
+}
+
+std::string KVXUserDataRightsManager::BuildIdentifiersBody(const Identifiers& identifiers) {
+  rt::Json list = rt::Json::NewArray();
+  for (const auto& [type, value] : identifiers) {
+    rt::Json entry = rt::Json::NewObject();
+    entry.Set("value", value);
+    entry.Set("type", type);
+    list.Add(std::move(entry));
+  }
+  rt::Json body = rt::Json::NewObject();
+  body.Set("identifiers", std::move(list));
+  return body.ToString();
+}
+
+void KVXUserDataRightsManager::SendToConsentServer(Networking::KVXRESTMethod method, const std::string& path,
+                                                   const Identifiers& identifiers, ServerAnswer handler,
+                                                   bool addOptOut) {
+  using Type = Networking::KVXRESTParameter::KVXParameterType;
+  const KVXUserDataRightsFlagHandler& flags = KVXUserDataRightsFlagHandler::instance();
+  const bool ccpa = flags.currentUserDataRightsDesignation == UserDataRightsDesignation::CCPA;
+  Networking::KVXRESTParameters parameters = {
+      {"application/json", BuildIdentifiersBody(identifiers), Type::UploadData},
+      {"c", rest::CountryCode(), Type::QueryString},
+      {"r", ccpa ? "CCPA" : "GDPR", Type::QueryString},
+  };
+  if (ccpa && addOptOut) parameters.emplace_back("optOut", flags.CCPA_HasUserOptedOut() ? "true" : "false", Type::QueryString);
+  Networking::KVXNetworkingManager::ExecuteAsyncCorvelgamesRESTRequest(
+      method, GDPRBaseURL.value().Value(), path,
+      [handler = std::move(handler)](const Networking::KVXRESTResponse& response) {
+        if (handler) handler(&response);
+      },
+      parameters, Networking::KVXNetworkingManager::DEFAULT_TIME_OUT_SECONDS);
+}
+
+void KVXUserDataRightsManager::MakeGDPRServerAPICall(Networking::KVXRESTMethod method, const std::string& path,
+                                                     ServerAnswer handler, bool addOptOut) {
+  const Identifiers& identifiers = RebuildUserDataIdentifiers();
+  if (identifiers.Count() == 0) {
+    if (handler) handler(nullptr);
+    return;
+  }
+  SendToConsentServer(method, path, identifiers, std::move(handler), addOptOut);
+}
+
+void KVXUserDataRightsManager::DoMakePortabilityRequest(StatusCallback callback) {
+  const eng::ObjPtr<KVXUserDataRightsManager> self(this);
+  MakeGDPRServerAPICall(
+      Networking::KVXRESTMethod::POST, portabilityURL.value().Value(),
+      [self, callback = std::move(callback)](const Networking::KVXRESTResponse* response) {
+        bool success = rest::Succeeded(response);
+        if (success && self) {
+          try {
+            const rt::Json json = rt::Json::Parse(response->content);
+            const rt::Json* code = json.Find("claimCode");
+            self->portabilityRequestClaimCode = code != nullptr && code->IsString() ? code->AsString() : std::string();
+            self->portabilityRequestDateTime = KVXDateTime::Now();
+          } catch (const std::exception&) {
+            success = false;
+          }
+        }
+        if (callback) callback(success, KVXPortabilityRequestStatuses::Unknown);
+      },
+      false);
+}
+
+void KVXUserDataRightsManager::DoFetchUsersPortabilityStatus(StatusCallback callback) {
+  MakeGDPRServerAPICall(
+      Networking::KVXRESTMethod::GET, rest::WithCode(portabilityStatusURL.value().Value(), portabilityRequestClaimCode),
+      [callback = std::move(callback)](const Networking::KVXRESTResponse* response) {
+        if (!rest::Succeeded(response)) {
+          if (callback) callback(false, KVXPortabilityRequestStatuses::Unknown);
+          return;
+        }
+        PortabilityRequestStatusResponse status;
+        try {
+          const rt::Json json = rt::Json::Parse(response->content);
+          if (const rt::Json* code = json.Find("claimCode"); code != nullptr && code->IsString()) {
+            status.claimCode = code->AsString();
+          }
+          if (const rt::Json* state = json.Find("requestStatus"); state != nullptr && state->IsString()) {
+            status.requestStatus = state->AsString();
+          }
+        } catch (const std::exception&) {
+          if (callback) callback(false, KVXPortabilityRequestStatuses::Unknown);
+          return;
+        }
+        if (callback) callback(true, status.GetPortabilityStatus());
+      },
+      false);
+}
+
+void KVXUserDataRightsManager::RevokeRequest(ResponseCallback callback) {
+  MakeGDPRServerAPICall(
+      Networking::KVXRESTMethod::POST, revokeURL.value().Value(),
+      [callback = std::move(callback)](const Networking::KVXRESTResponse* response) {
+        const bool success = rest::Succeeded(response);
+        if (success) KVXUserDataRightsFlagHandler::instance().UserConsentRevoked();
+        if (callback) callback(success);
+      },
+      false);
+}
+
+void KVXUserDataRightsManager::DoRevokeUserConsent(ResponseCallback callback) { RevokeRequest(std::move(callback)); }
+void KVXUserDataRightsManager::DoDeleteMyData(ResponseCallback callback) { RevokeRequest(std::move(callback)); }
+
+void KVXUserDataRightsManager::GoToPortabilityResultsWebSite() const {
+  if (portabilityRequestClaimCode.empty()) return;
+  eng::Application::OpenURL(rest::WithCode(publicPortabilityStatusURL.value().Value(), portabilityRequestClaimCode));
+}
 
 void KVXUserDataRightsManager::SaveMyData(KVXIStorageWriter* argWriter) {
   argWriter->SetString(PREFS_KEY_PORTABILITY_REQUEST_CLAIM_CODE, portabilityRequestClaimCode);
