@@ -14,6 +14,8 @@
 #include "framework/services/localization/kvx_localization.h"
 #include "framework/services/localization/loc_key.h"
 #include "framework/services/privacy/kvx_user_data_rights_flag_handler.h"
+#include "framework/core/app/kvx_app_manager.h"
+#include "framework/services/privacy/user_data_rights_screens.h"
 #include "framework/ui/views/kvx_ui_manager.h"
 
 namespace KVX::UserDataRights {
@@ -297,6 +299,22 @@ std::string English(std::string_view key) {
 const eng::Color BLUE{0.0f, 0.0f, 1.0f, 1.0f};
 const eng::Color GREY{0.5f, 0.5f, 0.5f, 1.0f};
 
+eng::SceneObject* ScreensParent() {
+  KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get();
+  eng::LayoutRect* root = ui != nullptr ? ui->uiRoot() : nullptr;
+  return root != nullptr ? root->GetSceneObject() : nullptr;
+}
+
+// Shows the screen through the UI manager; without one it is only made ready.
+void Present(KVX::KVXIPresentableUIView* view) {
+  if (view == nullptr) return;
+  if (KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get()) {
+    ui->ShowView(view);
+  } else {
+    view->ViewWillBeShown();
+  }
+}
+
 }  // namespace user_data_rights_flows
 
 void Manager_ZVM_User_Data_Rights::ShowErrorPopup() {
@@ -350,6 +368,132 @@ void Manager_ZVM_User_Data_Rights::BeginDeleteMyDataFlow() {
 
 void Manager_ZVM_User_Data_Rights::BeginRevocationRequestFlow() {
   WhenAvailable(&Manager_ZVM_User_Data_Rights::PromptRevocation);
+}
+
+void Manager_ZVM_User_Data_Rights::ShowCaliforniaRightsPopup() {
+  user_data_rights_flows::Present(Controller_ZVM_User_Data_Rights_Opt_Out::Create(user_data_rights_flows::ScreensParent()));
+}
+
+void Manager_ZVM_User_Data_Rights::OnCaliforniaRightsSettingChanged() {
+  const eng::ObjPtr<Manager_ZVM_User_Data_Rights> self(this);
+  onCaliforniaRightsSettingChanged.Trigger();
+  if (!self) return;
+  KVX::UserDataRights::KVXUserDataRightsFlagHandler::instance().CCPA_ResetServerConsentAcknowledgement();
+  DoGrantConsent(nullptr);
+  if (!self) return;
+  KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get();
+  if (ui == nullptr) return;
+  KVX::KVXMessageBoxConfig config;
+  config.headerText = user_data_rights_flows::English("ZVM_CCPA_CALIFORNIA_RIGHTS_TITLE");
+  config.bodyText = user_data_rights_flows::English("ZVM_CCPA_CALIFORNIA_NEXT_LAUNCH_BODY");
+  config.button1Text = user_data_rights_flows::English("ZVM_OK");
+  config.button1Color = user_data_rights_flows::GREY;
+  ui->ShowMessageBox(config);
+}
+
+void Manager_ZVM_User_Data_Rights::ContinuePortabilityRequestFlow() {
+  const eng::ObjPtr<Manager_ZVM_User_Data_Rights> self(this);
+  if (HasValidPortabilityRequest()) {
+    DoFetchUsersPortabilityStatus([self](bool success, KVX::UserDataRights::KVXPortabilityRequestStatuses status) {
+      if (self) self->OnLatestPortabilityStatusFetched(success, status);
+    });
+    return;
+  }
+  auto* screen = Controller_ZVM_User_Data_Rights_Confirmation::Create(user_data_rights_flows::ScreensParent());
+  if (screen == nullptr) return;
+  screen->SetTitleText(user_data_rights_flows::English("ZVM_GDPR_SETTINGS_PORTABILITY"))
+      .SetMainText(user_data_rights_flows::English("ZVM_GDPR_CONFIRMATION_PORTABILITY_BODY"))
+      .SetConfirmationCode(user_data_rights_flows::English("ZVM_GDPR_CCPA_CONFIRMATION_PORTABILITY_CODE"))
+      .SetCopyConfirmButton([self] {
+        if (!self) return;
+        self->DoGrantConsent([self](bool granted) {
+          if (!self) return;
+          if (!granted) {
+            self->ShowErrorPopup();
+            return;
+          }
+          self->DoMakePortabilityRequest([self](bool success, KVX::UserDataRights::KVXPortabilityRequestStatuses status) {
+            if (self) self->OnLatestPortabilityStatusFetched(success, status);
+          });
+          if (self) self->onPortabilityRequestSubmitted.Trigger();
+        });
+      });
+  user_data_rights_flows::Present(screen);
+  if (self) onPortabilityRequestPromptShow.Trigger();
+}
+
+void Manager_ZVM_User_Data_Rights::OnLatestPortabilityStatusFetched(bool success,
+                                                                    KVX::UserDataRights::KVXPortabilityRequestStatuses status) {
+  using Statuses = KVX::UserDataRights::KVXPortabilityRequestStatuses;
+  if (!success) {
+    ShowErrorPopup();
+    return;
+  }
+  const char* key = "ZVM_GDPR_PORTABILITY_STATUS_RECEIVED";
+  if (status == Statuses::Opened || status == Statuses::InProgress) key = "ZVM_GDPR_PORTABILITY_STATUS_IN_PROGRESS";
+  if (status == Statuses::Completed) key = "ZVM_GDPR_PORTABILITY_STATUS_READY";
+  auto* screen = Controller_ZVM_User_Data_Rights_Request_Status::Create(user_data_rights_flows::ScreensParent());
+  if (screen == nullptr) return;
+  screen->SetStatusText(user_data_rights_flows::English(key)).SetClaimCode(GetPortabilityRequestCode());
+  user_data_rights_flows::Present(screen);
+}
+
+void Manager_ZVM_User_Data_Rights::ContinueRevocationRequestFlow() {
+  const eng::ObjPtr<Manager_ZVM_User_Data_Rights> self(this);
+  auto* screen = Controller_ZVM_User_Data_Rights_Confirmation::Create(user_data_rights_flows::ScreensParent());
+  if (screen == nullptr) return;
+  screen->SetTitleText(user_data_rights_flows::English("ZVM_GDPR_SETTINGS_REVOKE_CONSENT_TITLE"))
+      .SetMainText(user_data_rights_flows::English("ZVM_GDPR_CONFIRMATION_RTBF_BODY"))
+      .SetConfirmationCode(user_data_rights_flows::English("ZVM_GDPR_SETTINGS_REVOKE_CONSENT"))
+      .SetDeleteConfirmButton(user_data_rights_flows::English("ZVM_GDPR_SETTINGS_REVOKE_CONSENT_TITLE"), [self] {
+        if (self) self->ConfirmRevocation("ZVM_GDPR_SETTINGS_REVOKE_CONSENT_TITLE", "ZVM_GDPR_REVOKED_FINAL_BODY", true);
+      });
+  user_data_rights_flows::Present(screen);
+}
+
+void Manager_ZVM_User_Data_Rights::ContinueDeleteMyDataFlow() {
+  const eng::ObjPtr<Manager_ZVM_User_Data_Rights> self(this);
+  auto* screen = Controller_ZVM_User_Data_Rights_Confirmation::Create(user_data_rights_flows::ScreensParent());
+  if (screen == nullptr) return;
+  screen->SetTitleText(user_data_rights_flows::English("ZVM_GDPR_SETTINGS_RTBF"))
+      .SetMainText(user_data_rights_flows::English("ZVM_GDPR_CONFIRMATION_RTBF_BODY"))
+      .SetConfirmationCode(user_data_rights_flows::English("ZVM_GDPR_CONFIRMATION_RTBF_CODE"))
+      .SetDeleteConfirmButton(user_data_rights_flows::English("ZVM_GDPR_SETTINGS_RTBF"), [self] {
+        if (self) self->ConfirmRevocation("ZVM_GDPR_SETTINGS_RTBF", "ZVM_GDPR_RTBF_FINAL_BODY", false);
+      });
+  user_data_rights_flows::Present(screen);
+}
+
+void Manager_ZVM_User_Data_Rights::ConfirmRevocation(const char* titleKey, const char* finalBodyKey, bool deleteLocalData) {
+  const eng::ObjPtr<Manager_ZVM_User_Data_Rights> self(this);
+  DoGrantConsent([self, titleKey, finalBodyKey, deleteLocalData](bool granted) {
+    if (!self) return;
+    if (!granted) {
+      self->ShowErrorPopup();
+      return;
+    }
+    const auto answer = [self, titleKey, finalBodyKey, deleteLocalData](bool success) {
+      if (!self) return;
+      if (!success) {
+        self->ShowErrorPopup();
+        return;
+      }
+      if (deleteLocalData) {
+        if (KVX::KVXAppManager* app = KVX::KVXAppManager::instance().Get()) app->DeleteLocalData(false);
+      }
+      if (!self) return;
+      auto* screen = Controller_ZVM_User_Data_Rights_Revoked::Create(user_data_rights_flows::ScreensParent());
+      if (screen == nullptr) return;
+      screen->SetTitleText(user_data_rights_flows::English(titleKey))
+          .SetMainText(user_data_rights_flows::English(finalBodyKey));
+      user_data_rights_flows::Present(screen);
+    };
+    if (deleteLocalData) {
+      self->DoRevokeUserConsent(answer);
+    } else {
+      self->DoDeleteMyData(answer);
+    }
+  });
 }
 
 void Manager_ZVM_User_Data_Rights::PromptDeleteMyData() {

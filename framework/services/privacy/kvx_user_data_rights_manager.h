@@ -154,17 +154,28 @@ class Manager_ZVM_User_Data_Rights : public KVX::UserDataRights::KVXUserDataRigh
   virtual void BeginDeleteMyDataFlow();
   virtual void BeginRevocationRequestFlow();
   void ShowErrorPopup();
+  // The California opt-out screen.
+  void ShowCaliforniaRightsPopup();
+  // The opt-out screen changed the setting: the server is told again, the player is told it
+  // applies at the next launch.
+  void OnCaliforniaRightsSettingChanged();
 
   // The button colour of the flows' continue buttons (blue by default).
   eng::Color affirmativeButtonColor{0.0f, 0.0f, 1.0f, 1.0f};
   KVX::KVXEvent<> onRevocationPromptShown;
+  KVX::KVXEvent<> onPortabilityRequestPromptShow;
+  KVX::KVXEvent<> onPortabilityRequestSubmitted;
   KVX::KVXEvent<> onDeleteMyDataPromptShown;
+  KVX::KVXEvent<> onCaliforniaRightsSettingChanged;
 
  protected:
-  // The steps after a reachable server: the confirmation screens.
-  virtual void ContinuePortabilityRequestFlow() {}
-  virtual void ContinueDeleteMyDataFlow() {}
-  virtual void ContinueRevocationRequestFlow() {}
+  // The steps after a reachable server: the status of a valid request, else the confirmation
+  // screen and the request; for revocation and deletion the confirmation screen, the consent
+  // call, the request and the revoked screen.
+  virtual void ContinuePortabilityRequestFlow();
+  virtual void ContinueDeleteMyDataFlow();
+  virtual void ContinueRevocationRequestFlow();
+  void OnLatestPortabilityStatusFetched(bool success, KVX::UserDataRights::KVXPortabilityRequestStatuses status);
 
  private:
   // Runs next when the server is reachable, else shows the error box.
@@ -172,6 +183,9 @@ class Manager_ZVM_User_Data_Rights : public KVX::UserDataRights::KVXUserDataRigh
   void ShowGoBackOrContinue(const char* titleKey, const char* bodyKey, void (Manager_ZVM_User_Data_Rights::*next)());
   void PromptDeleteMyData();
   void PromptRevocation();
+  // After the typed confirmation: the consent call, then the revoke request (deletion and
+  // revocation send the same one), then the revoked screen with the title and final text.
+  void ConfirmRevocation(const char* titleKey, const char* finalBodyKey, bool deleteLocalData);
 };
 
 }  // namespace ZVM::UserDataRights
