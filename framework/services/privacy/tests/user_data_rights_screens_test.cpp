@@ -4,6 +4,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
@@ -12,12 +13,14 @@
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
 #include "engine/net/http_client.h"
+#include "engine/platform/android_bridge.h"
 #include "engine/platform/application.h"
 #include "engine/platform/run_config.h"
 #include "engine/text/label.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/selectable.h"
 #include "framework/core/app/kvx_app_manager.h"
+#include "framework/core/util/kvx_util_android.h"
 #include "framework/services/kvx_networking_manager.h"
 #include "framework/services/localization/kvx_localization.h"
 #include "framework/services/localization/loc_key.h"
@@ -254,6 +257,15 @@ TEST_F(ScreensTest, TheRevokeFlowDeletesLocalDataAndEndsOnTheFinalText) {
 }
 
 TEST_F(ScreensTest, TogglingTheOptOutTwiceSendsNothingAndOnceTellsTheServer) {
+  // The privacy string the advertising libraries read, as the Android side receives it.
+  eng::Application::SetPlatform(eng::RuntimePlatform::Android);
+  std::map<std::string, std::string> preferences;
+  eng::AndroidBridge::Register(eng::FakeJavaClass(std::string(KVX::KVXUtil::KVX_ANDROID_NATIVE_UTILS_CLASS))
+                                   .OnStaticCall("SetDefaultSharedPreferencesString",
+                                                 [&preferences](const eng::JavaArgs& args) -> eng::JavaValue {
+                                                   preferences[args[0].As<std::string>()] = args[1].As<std::string>();
+                                                   return {};
+                                                 }));
   KVXUserDataRightsFlagHandler& flags = KVXUserDataRightsFlagHandler::instance();
   flags.currentUserDataRightsDesignation = UserDataRightsDesignation::CCPA;
   flags.CCPA_UserOptIn();
@@ -279,6 +291,7 @@ TEST_F(ScreensTest, TogglingTheOptOutTwiceSendsNothingAndOnceTellsTheServer) {
     driver.Tick(5);
     EXPECT_EQ(ServerPaths().size(), before + c.calls);
     EXPECT_EQ(flags.CCPA_HasUserOptedOut(), c.optedOut);
+    EXPECT_EQ(preferences["IABUSPrivacy_String"], c.optedOut ? "1YYN" : "1YNN");
     EXPECT_EQ(ui->boxes.size(), boxes + c.calls);
     EXPECT_EQ(eng::SceneObject::FindInWorld("UserDataRightsOptOut"), nullptr) << "done dismisses";
     flags.CCPA_UserOptIn();
