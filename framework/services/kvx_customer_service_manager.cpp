@@ -37,13 +37,22 @@ std::string BuildField(std::string_view className, std::string_view field) {
   }
 }
 
+// The getter's text; "" where the Android side it asks is missing.
+std::string OrEmpty(const std::function<std::string()>& getter) {
+  try {
+    return getter();
+  } catch (const std::exception&) {
+    return std::string();
+  }
+}
+
 std::string N2(double value) { return rt::Format(rt::Culture::Current(), "{0:N2}", value); }
 
 std::string DateText(rt::DateTime value) { return value.ToString(); }
 
 }  // namespace kvx_customer_service_manager_detail
 
-KVXCustomerServiceManager::KVXCustomerServiceManager() {
+void KVXCustomerServiceManager::RegisterDefaultMetaData() {
   namespace d = kvx_customer_service_manager_detail;
   const auto pair = [](std::string key, std::function<std::string()> getter) {
     return std::make_shared<MetaDataPair>(std::move(key), std::move(getter));
@@ -60,13 +69,21 @@ KVXCustomerServiceManager::KVXCustomerServiceManager() {
   RegisterMetaData({
       pair("System Language", [] { return eng::ToString(eng::Application::systemLanguage()); }),
       pair("System Time", [] { return d::DateText(KVXDateTime::Now()); }),
-      pair("Country Code", [] { return KVXUtil::GetCountryCode(false).Value(); }),
-      pair("Device Model", [] { return KVXUtil::GetDeviceModel(); }),
+      pair("Country Code",
+           [] {
+             try {
+               return KVXUtil::GetCountryCode(false).Value();
+             } catch (const std::exception&) {
+               return std::string();  // no Android side to ask
+             }
+           }),
+      pair("Device Model", [] { return d::OrEmpty([] { return KVXUtil::GetDeviceModel(); }); }),
       pair("Brand", [] { return d::BuildField("android.os.Build", "BRAND"); }),
       pair("Device", [] { return d::BuildField("android.os.Build", "DEVICE"); }),
       pair("Android Version", [] { return eng::DeviceInfo::operatingSystem(); }),
       pair("Android SDK", [] { return d::BuildField("android.os.Build$VERSION", "SDK_INT"); }),
-      pair("Don't Keep Activities", [] { return std::string(KVXUtil::IsDontKeepActivitiesEnabled() ? "Yes" : "No"); }),
+      pair("Don't Keep Activities",
+           [] { return d::OrEmpty([] { return std::string(KVXUtil::IsDontKeepActivitiesEnabled() ? "Yes" : "No"); }); }),
       // Only while the player lets the advertising id be used.
       pair("GAID",
            [] {

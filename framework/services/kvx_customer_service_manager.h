@@ -49,8 +49,9 @@ class KVXCustomerServiceManager : public KVXSingletonManagerBehaviour<KVXCustome
   static constexpr const char* HELPSHIFT_HSCUSTOMMETADATAKEY = "customMetadata";
   static constexpr const char* HELPSHIFT_TAGS_KEY = "tags";
 
-  // Registers the device's and the app's metadata (hardware, then OS, then app).
-  KVXCustomerServiceManager();
+  // Appends the device's and the app's metadata (hardware, then OS, then app), read whenever
+  // the metadata is read; the app calls it once when it creates its manager, before its own.
+  void RegisterDefaultMetaData();
 
   void DoUpdate(KVXTimeVals) override {}
   void DoFirstUpdate() override {}

@@ -12,6 +12,7 @@
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
 #include "engine/platform/application.h"
+#include "engine/platform/screen.h"
 #include "engine/runtime/date_time.h"
 #include "framework/core/base/kvx_user_device_info.h"
 #include "framework/services/support/kvx_social_manager.h"
@@ -62,6 +63,7 @@ class CustomerServiceTest : public ::testing::Test {
  protected:
   void SetUp() override {
     manager_ = eng::SceneObject::Create("Support")->AddComponent<KVXCustomerServiceManager>();
+    manager_->RegisterDefaultMetaData();
     manager_->SetEventHandler(&handler_);
   }
   static std::shared_ptr<Pair> Fixed(const char* key, std::string value) {
@@ -196,6 +198,20 @@ TEST_F(CustomerServiceTest, TheMailCarriesTheAdvertisingIdOnlyWhileItsUseIsAllow
             eng::Application::openedURLs()[0].find("&body=") + 6));
     EXPECT_NE(std::find(lines.begin(), lines.end(), "GAID : " + c.gaid), lines.end());
   }
+}
+
+TEST_F(CustomerServiceTest, TheDefaultsDescribeTheDeviceAndTheAppInGroups) {
+  std::vector<std::string> defaults;
+  for (const auto& pair : manager_->metaData()) defaults.push_back(pair->Key());
+  ASSERT_EQ(defaults.size(), 23u);
+  EXPECT_EQ(defaults.front(), "Device Orientation");
+  EXPECT_EQ(defaults[6], "System Language");
+  EXPECT_EQ(defaults.back(), "Store");
+  eng::Screen::SetSize(1080, 1920);
+  const auto values = manager_->GetCurrMetaData();
+  EXPECT_EQ(values.size(), 23u) << "no getter fails off the phone";
+  EXPECT_EQ(values.at("Screen Resolution"), "1080 x 1920");
+  EXPECT_EQ(values.at("Store"), "Google");
 }
 
 TEST(KVXSocialManagerTest, SocialIsOffAndSignInNeverAnswers) {
