@@ -6,6 +6,7 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/core/template_registry.h"
+#include "engine/runtime/static_reset.h"
 #include "engine/text/label.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -264,6 +265,11 @@ void Elements_ZVM_User_Data_Rights_Confirmation::ShowCodeOnTop(bool top) {
 }
 
 bool Controller_ZVM_User_Data_Rights_Confirmation::keyboardVisible = false;
+
+namespace user_data_rights_screens_detail {
+const bool keyboardReset =
+    rt::StaticReset::Register([] { Controller_ZVM_User_Data_Rights_Confirmation::keyboardVisible = false; });
+}  // namespace user_data_rights_screens_detail
 
 Controller_ZVM_User_Data_Rights_Confirmation* Controller_ZVM_User_Data_Rights_Confirmation::Create(eng::SceneObject* parent) {
   auto* screen = d::Make<Controller_ZVM_User_Data_Rights_Confirmation>(parent, "UserDataRightsConfirmation",

@@ -87,7 +87,11 @@ class ScreensTest : public ::testing::Test {
       return reply;
     });
     server.Handle("GET", "/gdpr/version", [](const HttpServerRequest&) { return HttpServerReply{}; });
-    server.Handle("POST", "/gdpr/consent", [](const HttpServerRequest&) { return HttpServerReply{}; });
+    server.Handle("POST", "/gdpr/consent", [this](const HttpServerRequest&) {
+      HttpServerReply reply;
+      reply.status = consentStatus;
+      return reply;
+    });
     server.Handle("POST", "/gdpr/revoke", [](const HttpServerRequest&) { return HttpServerReply{}; });
     server.Handle("POST", "/gdpr/portability", [](const HttpServerRequest&) {
       HttpServerReply reply;
@@ -140,7 +144,59 @@ class ScreensTest : public ::testing::Test {
   testing_support::LoopbackHttpServer server;
   BoxUI* ui = nullptr;
   eng::ObjPtr<Manager_ZVM_User_Data_Rights> rights;
+  int consentStatus = 200;
+
+  // Starts the portability flow and types the word on its confirmation screen.
+  Elements_ZVM_User_Data_Rights_Confirmation* OpenPortabilityConfirmation() {
+    KVXUserDataRightsFlagHandler::instance().currentUserDataRightsDesignation = UserDataRightsDesignation::GDPR;
+    rights->BeginPortabilityRequestFlow();
+    if (!RunUntil([] { return Screen<Controller_ZVM_User_Data_Rights_Confirmation>("UserDataRightsConfirmation"); })) {
+      return nullptr;
+    }
+    auto* confirmation = Screen<Controller_ZVM_User_Data_Rights_Confirmation>("UserDataRightsConfirmation");
+    confirmation->ViewWillBeShown();
+    Elements_ZVM_User_Data_Rights_Confirmation* shown = confirmation->currentlyDisplayedElement();
+    shown->confirmationInputField->SetText(English("ZVM_GDPR_CCPA_CONFIRMATION_PORTABILITY_CODE"));
+    return shown;
+  }
 };
+
+TEST_F(ScreensTest, AFailedConsentCallEndsThePortabilityFlowOnTheErrorBox) {
+  consentStatus = 500;
+  Elements_ZVM_User_Data_Rights_Confirmation* shown = OpenPortabilityConfirmation();
+  ASSERT_NE(shown, nullptr);
+  shown->confirmCopyButton->Press();
+  ASSERT_TRUE(RunUntil([this] { return !ui->boxes.empty(); }));
+  EXPECT_EQ(ui->boxes.back().headerText, English("ZVM_GDPR_ERROR_HEADER"));
+  driver.Tick(3);
+  EXPECT_EQ(Screen<Controller_ZVM_User_Data_Rights_Request_Status>("UserDataRightsRequestStatus"), nullptr);
+  EXPECT_EQ(ServerPaths(), (std::vector<std::string>{"GET /gdpr/version", "POST /gdpr/consent"}));
+}
+
+TEST_F(ScreensTest, AConfirmationAfterTheManagerIsGoneSendsNothing) {
+  Elements_ZVM_User_Data_Rights_Confirmation* shown = OpenPortabilityConfirmation();
+  ASSERT_NE(shown, nullptr);
+  eng::DestroyImmediate(rights->GetSceneObject());
+  shown->confirmCopyButton->Press();
+  driver.Tick(5);
+  EXPECT_EQ(ServerPaths(), std::vector<std::string>{"GET /gdpr/version"});
+}
+
+TEST_F(ScreensTest, TheCodeMovesAboveTheFieldWhileTheKeyboardShows) {
+  auto* screen = Controller_ZVM_User_Data_Rights_Confirmation::Create(nullptr);
+  screen->ViewWillBeShown();
+  Elements_ZVM_User_Data_Rights_Confirmation* shown = screen->currentlyDisplayedElement();
+  EXPECT_FALSE(shown->confirmationCodeTextTop->GetSceneObject()->ActiveSelf());
+  EXPECT_TRUE(shown->confirmationCodeTextBottom->GetSceneObject()->ActiveSelf());
+  Controller_ZVM_User_Data_Rights_Confirmation::keyboardVisible = true;
+  driver.Tick(2);
+  EXPECT_TRUE(shown->confirmationCodeTextTop->GetSceneObject()->ActiveSelf());
+  EXPECT_FALSE(shown->confirmationCodeTextBottom->GetSceneObject()->ActiveSelf());
+  Controller_ZVM_User_Data_Rights_Confirmation::keyboardVisible = false;
+  driver.Tick(2);
+  EXPECT_FALSE(shown->confirmationCodeTextTop->GetSceneObject()->ActiveSelf());
+  EXPECT_TRUE(shown->confirmationCodeTextBottom->GetSceneObject()->ActiveSelf());
+}
 
 TEST_F(ScreensTest, WithoutAWordTheScreenDrawsAnEightDigitIntegerCode) {
   for (int i = 0; i < 40; ++i) {
