@@ -16,6 +16,7 @@
 #include "engine/platform/android_bridge.h"
 #include "engine/platform/application.h"
 #include "engine/platform/run_config.h"
+#include "engine/platform/stored_settings.h"
 #include "engine/text/label.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/selectable.h"
@@ -293,7 +294,8 @@ TEST_F(ScreensTest, TheRevokeFlowDeletesLocalDataAndEndsOnTheFinalText) {
   flags.currentUserDataRightsDesignation = UserDataRightsDesignation::GDPR;
   flags.UserConsentApproved();
   eng::SceneObject::Create("App")->AddComponent<LocalDataApp>();
-  const std::filesystem::path save = folder.Path() / "save.dat";
+  eng::StoredSettings::Shared().SetString("PlayerName", "Ada");
+  eng::StoredSettings::Shared().Save();
   rights->BeginRevocationRequestFlow();
   ASSERT_TRUE(RunUntil([this] { return !ui->boxes.empty(); }));
   ASSERT_TRUE(ui->boxes.back().button2Action);
@@ -309,6 +311,7 @@ TEST_F(ScreensTest, TheRevokeFlowDeletesLocalDataAndEndsOnTheFinalText) {
   EXPECT_EQ(Text(revoked->currentlyDisplayedElement()->mainText), English("ZVM_GDPR_REVOKED_FINAL_BODY"));
   EXPECT_EQ(Text(revoked->currentlyDisplayedElement()->titleText), English("ZVM_GDPR_SETTINGS_REVOKE_CONSENT_TITLE"));
   EXPECT_FALSE(flags.HasUserConsented());
+  EXPECT_FALSE(eng::StoredSettings::Shared().HasKey("PlayerName")) << "local data deleted";
   EXPECT_EQ(ServerPaths(), (std::vector<std::string>{"GET /gdpr/version", "POST /gdpr/consent", "POST /gdpr/revoke"}));
 }
 
