@@ -167,4 +167,57 @@ TEST_F(ConsentPopupsTest, ALinkWordOpensItsPageOnlyInsideTheViewport) {
   EXPECT_EQ(eng::Application::openedURLs().size(), 1u);
 }
 
+TEST_F(ConsentPopupsTest, TheNonGdprNoticesLinkWordsAndItsOptOut) {
+  Handler_ZVM_User_Data_Rights_Consent* handler = Start(UserDataRightsDesignation::None);
+  Popup_ZVM_User_Data_Rights_CCPA_Consent* popup = handler->ccpaConsentPopupPortrait.Get();
+  EXPECT_FALSE(popup->termsOfServiceButton->GetSceneObject()->ActiveSelf());
+  popup->ccpaScrollViewText->SetRichText(true);
+  testing_support::UiDriver ui(driver);
+  struct Case {
+    const char* link;
+    std::vector<std::string> opened;
+    bool optOutShown;
+  };
+  const Case cases[] = {
+      {"TOS", {"https://legal.example/rollmere/Terms_and_Conditions.html"}, false},
+      {"PP", {"https://legal.example/rollmere/Privacy_Policy.html"}, false},
+      {"other", {}, false},
+      {"CCPA", {}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.link);
+    eng::Application::ClearOpenedURLs();
+    popup->ccpaScrollViewText->SetText(std::string("<link=") + c.link + ">Read the page here</link>");
+    driver.Tick();
+    const eng::Rect box = ui.ScreenRect(*popup->ccpaScrollViewText->GetSceneObject());
+    eng::PointerEventData click;
+    click.position = {box.x + 40, box.YMax() - 20};
+    popup->OnPointerClick(click);
+    EXPECT_EQ(eng::Application::openedURLs(), c.opened);
+    EXPECT_EQ(Active("CCPAOptOutPortrait"), c.optOutShown);
+  }
+}
+
+TEST_F(ConsentPopupsTest, TheRevokedNoticeSpeaksOfItsRegime) {
+  struct Case {
+    UserDataRightsDesignation designation;
+    const char* header;
+    const char* body;
+  };
+  for (const Case& c : {Case{UserDataRightsDesignation::GDPR, "ZVM_GDPR_CONSENT_TITLE", "ZVM_GDPR_CONSENT_REVOKED_BODY"},
+                        Case{UserDataRightsDesignation::CCPA, "ZVM_CCPA_CONSENT_REVOKED_TITLE",
+                             "ZVM_CCPA_CONSENT_REVOKED_BODY"}}) {
+    KVXUserDataRightsFlagHandler::instance().currentUserDataRightsDesignation = c.designation;
+    auto* popup = Popup_ZVM_User_Data_Rights_Consent_Revoked::CreateDefault(nullptr, "Revoked");
+    int back = 0;
+    popup->Init([&back] { ++back; }, c.designation == UserDataRightsDesignation::GDPR);
+    EXPECT_EQ(popup->headerText->Text(), English(c.header));
+    EXPECT_EQ(popup->bodyText->Text(), English(c.body));
+    popup->ShowPopup();
+    popup->goBackButton->Press();
+    EXPECT_EQ(back, 1);
+    eng::DestroyImmediate(popup->GetSceneObject());
+  }
+}
+
 }  // namespace consent_popups_test
