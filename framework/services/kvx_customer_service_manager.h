@@ -5,6 +5,10 @@
 // contact do nothing and the unread count is always 0; a connected SDK calls the did... and
 // session operations from its callbacks.
 //
+// The metadata holds the advertising id ("GAID", only while limit ad tracking is off) and the
+// Android id ("GID"): they leave the device only in the support e-mail the player sends, and
+// are never logged.
+//
 // Listeners and the event handler may destroy the manager; the raise then stops.
 #pragma once
 
@@ -44,6 +48,10 @@ class KVXCustomerServiceManager : public KVXSingletonManagerBehaviour<KVXCustome
   static constexpr const char* HELPSHIFT_CONTACT_US_NEVER = "NEVER";
   static constexpr const char* HELPSHIFT_HSCUSTOMMETADATAKEY = "customMetadata";
   static constexpr const char* HELPSHIFT_TAGS_KEY = "tags";
+
+  // Appends the device's and the app's metadata (hardware, then OS, then app), read whenever
+  // the metadata is read; the app calls it once when it creates its manager, before its own.
+  void RegisterDefaultMetaData();
 
   void DoUpdate(KVXTimeVals) override {}
   void DoFirstUpdate() override {}
@@ -92,7 +100,7 @@ class KVXCustomerServiceManager : public KVXSingletonManagerBehaviour<KVXCustome
   void AddHelpshiftSessionEndedListener(std::function<void()> argOnSessionEnded);
   void HelpshiftSessionEndedCB();
 
-  // Opens "mailto:" the support address with the subject "{0} Support" and one line
+  // Opens "mailto:" the (percent-encoded) support address with the subject "{0} Support" and one line
   // "{0} : {1}" per metadata pair, sorted by key.
   void ComposeCustomerServiceEmail();
 

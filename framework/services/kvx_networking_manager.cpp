@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/net/download_handler_file.h"
+#include "engine/graphics/texture2d.h"
 #include "engine/net/http_client.h"
 #include "engine/runtime/guid.h"
 #include "engine/runtime/json.h"
@@ -441,6 +442,28 @@ std::shared_ptr<KVXRESTRequest> KVXNetworkingManager::DownloadImageUrlToFile(con
         const bool succeeded = operation.Result() == eng::HttpResult::Success && file != nullptr && file->Completed();
         wrapper->CleanUp();
         if (callback) callback(succeeded);
+      });
+  return wrapper;
+}
+
+std::shared_ptr<KVXRESTRequest> KVXNetworkingManager::DownloadImageUrlToTexture(
+    const std::string& argUrl, bool argReadWrite, std::function<void(std::shared_ptr<eng::Texture2D>)> argCallback) {
+  eng::HttpRequest request;
+  request.url = argUrl;
+  request.timeout_seconds = DEFAULT_TIME_OUT_SECONDS;
+  request.download_handler = std::make_shared<eng::DownloadHandlerBuffer>();
+  auto wrapper = std::make_shared<KVXRESTRequest>(nullptr);
+  wrapper->restRequest = HttpClient()->Send(
+      std::move(request), [wrapper, argReadWrite, callback = std::move(argCallback)](eng::HttpOperation& operation) {
+        if (!wrapper->IsPending()) return;  // cancelled
+        std::shared_ptr<eng::Texture2D> texture;
+        const auto* buffer = dynamic_cast<const eng::DownloadHandlerBuffer*>(&operation.Handler());
+        if (operation.Result() == eng::HttpResult::Success && buffer != nullptr) {
+          auto loaded = std::make_shared<eng::Texture2D>(2, 2);
+          if (loaded->LoadImage(buffer->Data(), !argReadWrite)) texture = std::move(loaded);
+        }
+        wrapper->CleanUp();
+        if (callback) callback(std::move(texture));
       });
   return wrapper;
 }

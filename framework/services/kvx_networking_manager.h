@@ -27,6 +27,7 @@
 namespace eng {
 class IHttpClient;
 class HttpOperation;
+class Texture2D;
 }  // namespace eng
 
 namespace KVX::Networking {
@@ -270,6 +271,11 @@ class KVXNetworkingManager : public KVXSingletonManagerBehaviour<KVXNetworkingMa
   // transfer succeeded.
   static std::shared_ptr<KVXRESTRequest> DownloadImageUrlToFile(const std::string& argUrl, const std::string& argFilepath,
                                                                 std::function<void(bool)> argCallback);
+
+  // Downloads the URL as an image texture, kept readable by the program when argReadWrite;
+  // the callback gets the texture, or none when the transfer failed or the body is no image.
+  static std::shared_ptr<KVXRESTRequest> DownloadImageUrlToTexture(
+      const std::string& argUrl, bool argReadWrite, std::function<void(std::shared_ptr<eng::Texture2D>)> argCallback);
 
   // MD5 (lower-case hex) of the sorted parameters ("k=v&k=v", values encoded; or the encoded
   // values alone) followed by the salt. A null value is logged by its key and left out.

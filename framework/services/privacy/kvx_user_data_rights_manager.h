@@ -1,9 +1,13 @@
-// The player's data-rights requests as far as the app's start needs them: the identifier
-// providers that say who the player is to the consent server, the consent call that tells the
-// server the player has consented (Initialize), and the claim code of the last portability
-// request with its date, kept in the app save. The consent server is reached through the
-// consentServer port, which the REST layer installs; without it (or without any identifier)
-// the consent call reports failure and changes nothing.
+// The player's data-rights requests: the identifier providers that say who the player is to
+// the consent server, the consent call that tells the server the player has consented
+// (Initialize), the portability request with its claim code and status, revocation and
+// deletion, and the reachability check. Every server call carries the identifiers as a JSON
+// body and the app token (KVXNetworkingManager); the consent call and the reachability check
+// go through the consentServer and availabilityServer ports, which the manager fills with its
+// REST calls when it is made. Without identifiers a call is not sent and reports failure.
+//
+// The identifiers leave the device only in these calls: after consent (Initialize grants only
+// then) or in a request the player starts. None of them, nor a claim code, is logged.
 //
 // onConsentAcknowledged listeners and the response callback may destroy the manager: nothing
 // of it is touched after they run. Main thread only.
@@ -15,6 +19,8 @@
 #include <vector>
 
 #include "engine/math/color.h"
+#include "framework/core/base/kvx_platform_scheme_strings.h"
+#include "framework/services/kvx_networking_manager.h"
 #include "engine/runtime/date_time.h"
 #include "engine/runtime/delegate.h"
 #include "engine/runtime/dictionary.h"
@@ -24,8 +30,22 @@
 
 namespace KVX::UserDataRights {
 
+enum class KVXPortabilityRequestStatuses : int32_t { Unknown = 0, Received = 1, Opened = 2, InProgress = 3, Completed = 4 };
+
 class KVXUserDataRightsManager : public KVXSingletonManagerBehaviour<KVXUserDataRightsManager> {
  public:
+  struct PortabilityRequestStatusResponse {
+    std::string claimCode;
+    std::string requestStatus;
+    // "Completed", "In Progress" and "Opened" exactly as written; anything else is Received.
+    KVXPortabilityRequestStatuses GetPortabilityStatus() const;
+  };
+  using StatusCallback = std::function<void(bool success, KVXPortabilityRequestStatuses status)>;
+  using ServerAnswer = std::function<void(const Networking::KVXRESTResponse* response)>;
+
+  // Fills consentServer and availabilityServer with the REST calls.
+  KVXUserDataRightsManager();
+
   static constexpr std::string_view PREFS_KEY_PORTABILITY_REQUEST_CLAIM_CODE = "PortabilityRequestClaimCode";
   static constexpr std::string_view PREFS_KEY_PORTABILITY_REQUEST_DATE_TIME = "PortabilityRequestDateTime";
   static constexpr double PORTABILITY_REQUEST_VALID_DAYS = 365.0;
@@ -60,6 +80,24 @@ class KVXUserDataRightsManager : public KVXSingletonManagerBehaviour<KVXUserData
   // without the availabilityServer port.
   void DoCheckForGDPRAvailability(ResponseCallback callback);
 
+  // POST portabilityURL; on success the claim code of the answer and now are kept.
+  void DoMakePortabilityRequest(StatusCallback callback);
+  // GET portabilityStatusURL with the (encoded) claim code; (true, the status) on success.
+  void DoFetchUsersPortabilityStatus(StatusCallback callback);
+  // POST revokeURL; on success consent is revoked (local data deleted, flags cleared).
+  void DoRevokeUserConsent(ResponseCallback callback);
+  // The same request as DoRevokeUserConsent.
+  void DoDeleteMyData(ResponseCallback callback);
+  // publicPortabilityStatusURL with the (encoded) claim code, in the browser; nothing without one.
+  void GoToPortabilityResultsWebSite() const;
+
+  // Rebuilds the identifiers and sends them to GDPRBaseURL + path with the country, the regime
+  // and, under CCPA when asked, the opt-out; the handler gets null when nothing was sent.
+  void MakeGDPRServerAPICall(Networking::KVXRESTMethod method, const std::string& path, ServerAnswer handler,
+                             bool addOptOut);
+  // {"identifiers":[{"value":...,"type":...},...]} in the dictionary's order, no white space.
+  static std::string BuildIdentifiersBody(const Identifiers& identifiers);
+
   // The legal pages on legalPagesHost in the system browser; nothing (logged) without a host.
   static void ShowPrivacyPolicy();
   static void ShowTermsOfService();
@@ -72,6 +110,16 @@ class KVXUserDataRightsManager : public KVXSingletonManagerBehaviour<KVXUserData
   bool HasValidPortabilityRequest() const;
   const std::string& GetPortabilityRequestCode() const { return portabilityRequestClaimCode; }
 
+  // Deployment settings: the consent server's base address, its request paths, and the public
+  // status page ("{0}" takes the claim code in the status path and the page).
+  KVXPlatformSchemeStrings GDPRBaseURL;
+  KVXPlatformSchemeStrings consentURL;
+  KVXPlatformSchemeStrings portabilityStatusURL;
+  KVXPlatformSchemeStrings portabilityURL;
+  KVXPlatformSchemeStrings publicPortabilityStatusURL;
+  KVXPlatformSchemeStrings revokeURL;
+  KVXPlatformSchemeStrings versionURL;
+
   KVXEvent<bool> onConsentAcknowledged;
   Identifiers cachedUserDataIdentifiers;
   std::vector<IdentifierProvider> userDataIdentifierProviders;
@@ -80,6 +128,11 @@ class KVXUserDataRightsManager : public KVXSingletonManagerBehaviour<KVXUserData
   ConsentServer consentServer;
   // Asks the consent server's version path and answers whether it replied with status 200.
   std::function<void(ResponseCallback answer)> availabilityServer;
+
+ private:
+  void SendToConsentServer(Networking::KVXRESTMethod method, const std::string& path, const Identifiers& identifiers,
+                           ServerAnswer handler, bool addOptOut);
+  void RevokeRequest(ResponseCallback callback);
 };
 
 }  // namespace KVX::UserDataRights
@@ -101,17 +154,28 @@ class Manager_ZVM_User_Data_Rights : public KVX::UserDataRights::KVXUserDataRigh
   virtual void BeginDeleteMyDataFlow();
   virtual void BeginRevocationRequestFlow();
   void ShowErrorPopup();
+  // The California opt-out screen.
+  void ShowCaliforniaRightsPopup();
+  // The opt-out screen changed the setting: the server is told again, the player is told it
+  // applies at the next launch.
+  void OnCaliforniaRightsSettingChanged();
 
   // The button colour of the flows' continue buttons (blue by default).
   eng::Color affirmativeButtonColor{0.0f, 0.0f, 1.0f, 1.0f};
   KVX::KVXEvent<> onRevocationPromptShown;
+  KVX::KVXEvent<> onPortabilityRequestPromptShow;
+  KVX::KVXEvent<> onPortabilityRequestSubmitted;
   KVX::KVXEvent<> onDeleteMyDataPromptShown;
+  KVX::KVXEvent<> onCaliforniaRightsSettingChanged;
 
  protected:
-  // The steps after a reachable server: the confirmation screens.
-  virtual void ContinuePortabilityRequestFlow() {}
-  virtual void ContinueDeleteMyDataFlow() {}
-  virtual void ContinueRevocationRequestFlow() {}
+  // The steps after a reachable server: the status of a valid request, else the confirmation
+  // screen and the request; for revocation and deletion the confirmation screen, the consent
+  // call, the request and the revoked screen.
+  virtual void ContinuePortabilityRequestFlow();
+  virtual void ContinueDeleteMyDataFlow();
+  virtual void ContinueRevocationRequestFlow();
+  void OnLatestPortabilityStatusFetched(bool success, KVX::UserDataRights::KVXPortabilityRequestStatuses status);
 
  private:
   // Runs next when the server is reachable, else shows the error box.
@@ -119,6 +183,9 @@ class Manager_ZVM_User_Data_Rights : public KVX::UserDataRights::KVXUserDataRigh
   void ShowGoBackOrContinue(const char* titleKey, const char* bodyKey, void (Manager_ZVM_User_Data_Rights::*next)());
   void PromptDeleteMyData();
   void PromptRevocation();
+  // After the typed confirmation: the consent call, then the revoke request (deletion and
+  // revocation send the same one), then the revoked screen with the title and final text.
+  void ConfirmRevocation(const char* titleKey, const char* finalBodyKey, bool deleteLocalData);
 };
 
 }  // namespace ZVM::UserDataRights

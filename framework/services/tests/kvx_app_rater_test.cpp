@@ -8,7 +8,14 @@
 #include <vector>
 
 #include "engine/platform/application.h"
+#include "engine/core/scene_object.h"
+#include "engine/math/color.h"
 #include "framework/core/storage/kvx_dictionary_storage.h"
+#include "framework/services/localization/kvx_localization.h"
+#include "framework/services/localization/loc_key.h"
+#include "framework/services/provider_zvm_standard_app_rater_ui.h"
+#include "framework/ui/views/kvx_ui_manager.h"
+#include "testing/frame_driver.h"
 
 namespace {
 
@@ -199,3 +206,60 @@ TEST(AppRaterTest, CallbackThatDestroysTheRaterEndsTheAnswer) {
 }
 
 }  // namespace
+
+namespace kvx_app_rater_box_test {
+
+std::string Translated(const char* key) {
+  return KVX::Localization::KVXLocalization::GetTranslatedValue(KVX::Localization::LocKeyFromName(key));
+}
+
+class BoxUI : public KVX::KVXUIManager {
+ public:
+  void ShowMessageBox(const KVX::KVXMessageBoxConfig& config) override { boxes.push_back(config); }
+  KVX::KVXIPresentableUIView* ShowMessageBoxAndReturnIt(const KVX::KVXMessageBoxConfig& config) override {
+    boxes.push_back(config);
+    return nullptr;
+  }
+  void ShowInternetConnectionRequired(Action) override {}
+  void ShowAdNotAvailableMessage(Action) override {}
+  void ShowNoSkippingAdMessage(Action) override {}
+  std::vector<KVX::KVXMessageBoxConfig> boxes;
+};
+
+TEST(StandardAppRaterPromptTest, TheBoxAsksInThePlayersLanguageAndAnswersOnce) {
+  testing_support::FrameDriver driver;
+  auto* ui = eng::SceneObject::Create("UI")->AddComponent<BoxUI>();
+  struct Case {
+    const char* name;
+    int button;  // 1 later, 2 rate, 0 cancel
+    bool rated;
+  };
+  for (const Case& c : {Case{"later", 1, false}, Case{"rate", 2, true}, Case{"cancel", 0, false}}) {
+    SCOPED_TRACE(c.name);
+    ui->boxes.clear();
+    std::vector<bool> answers;
+    ZVM::UI::Provider_ZVM_Standard_App_Rater_UI provider;
+    provider.ShowInGameAppRaterPrompt([&answers](bool rated, bool dontShowAgain) {
+      answers.push_back(rated);
+      EXPECT_FALSE(dontShowAgain);
+    });
+    ASSERT_EQ(ui->boxes.size(), 1u);
+    const KVX::KVXMessageBoxConfig& box = ui->boxes[0];
+    EXPECT_EQ(box.headerText, Translated("ZVM_RATE_PROMPT_TITLE"));
+    EXPECT_EQ(box.iconResourceName, "Up_img_messagebox_thumbs");
+    EXPECT_EQ(box.button1Text, Translated("ZVM_LATER"));
+    EXPECT_EQ(box.button1Color, eng::Color(0.0f, 0.0f, 1.0f, 1.0f));
+    EXPECT_EQ(box.button2Text, Translated("ZVM_RATE_PROMPT_YES_BUTTON"));
+    EXPECT_EQ(box.button2Color, eng::Color(0.0f, 1.0f, 0.0f, 1.0f));
+    const auto press = [&box](int button) {
+      if (button == 1) box.button1Action();
+      if (button == 2) box.button2Action();
+      if (button == 0) box.cancelAction();
+    };
+    press(c.button);
+    press(0);  // a cancel after the answer adds nothing
+    EXPECT_EQ(answers, std::vector<bool>{c.rated});
+  }
+}
+
+}  // namespace kvx_app_rater_box_test

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -10,8 +12,35 @@
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
 #include "engine/platform/application.h"
+#include "engine/platform/screen.h"
 #include "engine/runtime/date_time.h"
+#include "framework/core/base/kvx_user_device_info.h"
+#include "framework/services/support/kvx_social_manager.h"
 #include "testing/frame_driver.h"
+
+namespace customer_service_test {
+
+// The lines of a percent-encoded mail body.
+std::vector<std::string> BodyLines(const std::string& encoded) {
+  std::string body;
+  for (std::size_t i = 0; i < encoded.size(); ++i) {
+    if (encoded[i] == '%' && i + 2 < encoded.size()) {
+      body.push_back(static_cast<char>(std::stoi(encoded.substr(i + 1, 2), nullptr, 16)));
+      i += 2;
+    } else {
+      body.push_back(encoded[i]);
+    }
+  }
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end = body.find('\n'); end != std::string::npos; end = body.find('\n', start)) {
+    lines.push_back(body.substr(start, end - start));
+    start = end + 1;
+  }
+  return lines;
+}
+
+}  // namespace customer_service_test
 
 namespace {
 
@@ -34,15 +63,27 @@ class CustomerServiceTest : public ::testing::Test {
  protected:
   void SetUp() override {
     manager_ = eng::SceneObject::Create("Support")->AddComponent<KVXCustomerServiceManager>();
+    manager_->RegisterDefaultMetaData();
     manager_->SetEventHandler(&handler_);
   }
   static std::shared_ptr<Pair> Fixed(const char* key, std::string value) {
     return std::make_shared<Pair>(key, [value] { return value; });
   }
+  // The keys the test registered, in list order (the defaults left out).
   std::vector<std::string> Keys() const {
     std::vector<std::string> keys;
-    for (const auto& pair : manager_->metaData()) keys.push_back(pair->Key());
+    for (const auto& pair : manager_->metaData()) {
+      if (!IsDefault(pair->Key())) keys.push_back(pair->Key());
+    }
     return keys;
+  }
+  static bool IsDefault(const std::string& key) {
+    static const std::set<std::string> defaults = {
+        "Device Orientation", "Screen Resolution", "CPU Architecture", "Screen DPI", "Density",
+        "Screen Size (Inches)", "System Language", "System Time", "Country Code", "Device Model", "Brand", "Device",
+        "Android Version", "Android SDK", "Don't Keep Activities", "GAID", "GID", "Manufacturer",
+        "App Version Full", "App Identifier", "Install Date", "Game Last Ran Date", "Store"};
+    return defaults.contains(key);
   }
 
   testing_support::FrameDriver frames_;
@@ -92,7 +133,7 @@ TEST_F(CustomerServiceTest, FailingGetterIsLeftOutAndLaterDuplicatesWin) {
                               }),
                               Fixed("Same", "second")});
   auto values = manager_->GetCurrMetaData();
-  EXPECT_EQ(values.size(), 1u);
+  EXPECT_FALSE(values.contains("Broken"));
   EXPECT_EQ(values.at("Same"), "second");
 }
 
@@ -114,14 +155,73 @@ TEST_F(CustomerServiceTest, NewUserTagForAWeekAfterInstall) {
 TEST_F(CustomerServiceTest, SupportMailListsTheMetadataSortedByKey) {
   eng::Application::ClearOpenedURLs();
   manager_->productName = "Roll Mere";
-  manager_->supportEmailAddress = "help@corvel.example";
+  manager_->supportEmailAddress = "help+dice@corvel.example";
   manager_->RegisterMetaData({Fixed("Zed", "last"), Fixed("Alpha", "a b"), Fixed("Mid", "x&y")});
   manager_->ComposeCustomerServiceEmail();
   ASSERT_EQ(eng::Application::openedURLs().size(), 1u);
-  EXPECT_EQ(eng::Application::openedURLs()[0],
-            "mailto:help@corvel.example?subject=Roll%20Mere%20Support&body="
-            "Alpha%20%3A%20a%20b%0AMid%20%3A%20x%26y%0AZed%20%3A%20last%0A");
+  const std::string url = eng::Application::openedURLs()[0];
+  const std::string head = "mailto:help%2Bdice%40corvel.example?subject=Roll%20Mere%20Support&body=";
+  ASSERT_EQ(url.substr(0, head.size()), head);
+  const std::vector<std::string> lines = customer_service_test::BodyLines(url.substr(head.size()));
+  EXPECT_TRUE(std::is_sorted(lines.begin(), lines.end()));
+  for (const char* line : {"Alpha : a b", "Mid : x&y", "Zed : last", "Store : Google"}) {
+    EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+  }
   EXPECT_EQ(Keys(), (std::vector<std::string>{"Alpha", "Mid", "Zed"}));
+}
+
+TEST_F(CustomerServiceTest, TheMailCarriesTheAdvertisingIdOnlyWhileItsUseIsAllowed) {
+  struct Case {
+    const char* name;
+    bool answered;
+    bool limitAdTracking;
+    std::string gaid;
+  };
+  const Case cases[] = {
+      {"no answer yet", false, false, ""},
+      {"tracking allowed", true, false, "ad-id-1"},
+      {"limit ad tracking", true, true, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    eng::Application::ClearOpenedURLs();
+    if (c.answered) KVX::KVXUserDeviceInfo::HandleAdvertisingIdInitiallyFetched("ad-id-1", !c.limitAdTracking, rt::NStr());
+    const auto values = manager_->GetCurrMetaData();
+    EXPECT_EQ(values.at("GAID"), c.gaid);
+    EXPECT_TRUE(values.contains("GID"));
+    // Nothing leaves the device until the player opens the mail.
+    EXPECT_TRUE(eng::Application::openedURLs().empty());
+    manager_->ComposeCustomerServiceEmail();
+    ASSERT_EQ(eng::Application::openedURLs().size(), 1u);
+    const std::vector<std::string> lines =
+        customer_service_test::BodyLines(eng::Application::openedURLs()[0].substr(
+            eng::Application::openedURLs()[0].find("&body=") + 6));
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "GAID : " + c.gaid), lines.end());
+  }
+}
+
+TEST_F(CustomerServiceTest, TheDefaultsDescribeTheDeviceAndTheAppInGroups) {
+  std::vector<std::string> defaults;
+  for (const auto& pair : manager_->metaData()) defaults.push_back(pair->Key());
+  ASSERT_EQ(defaults.size(), 23u);
+  EXPECT_EQ(defaults.front(), "Device Orientation");
+  EXPECT_EQ(defaults[6], "System Language");
+  EXPECT_EQ(defaults.back(), "Store");
+  eng::Screen::SetSize(1080, 1920);
+  const auto values = manager_->GetCurrMetaData();
+  EXPECT_EQ(values.size(), 23u) << "no getter fails off the phone";
+  EXPECT_EQ(values.at("Screen Resolution"), "1080 x 1920");
+  EXPECT_EQ(values.at("Store"), "Google");
+}
+
+TEST(KVXSocialManagerTest, SocialIsOffAndSignInNeverAnswers) {
+  testing_support::FrameDriver frames;
+  auto social = eng::SceneObject::Create("Social")->AddComponent<KVX::Social::KVXSocialManager>();
+  EXPECT_FALSE(social->socialEnabled());
+  int answers = 0;
+  social->AuthenticateUser([&answers](bool) { ++answers; }, true);
+  frames.Tick(3);
+  EXPECT_EQ(answers, 0);
 }
 
 // A listener or the handler may destroy the manager; the raise stops there.

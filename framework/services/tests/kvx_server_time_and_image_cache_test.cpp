@@ -11,6 +11,8 @@
 
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
+#include "engine/graphics/texture2d.h"
+#include "engine/math/color.h"
 #include "engine/net/http_client.h"
 #include "engine/platform/atomic_file.h"
 #include "framework/core/storage/kvx_dictionary_storage.h"
@@ -387,6 +389,46 @@ TEST_F(WebServicesTest, UnusedImagesAreThoseNotAskedForThisRun) {
   cache.DeleteAll();
   EXPECT_TRUE(cache.GetAllLocalImageFilepaths().empty());
   EXPECT_TRUE(cache.completedDownloads().empty());
+}
+
+TEST_F(WebServicesTest, AnImageDownloadsIntoATextureOrNothing) {
+  eng::Texture2D original(3, 2);
+  original.SetPixel(1, 1, eng::Color(1, 0, 0, 1));
+  original.Apply();
+  const std::vector<uint8_t> png = original.EncodeToPNG();
+  server.Handle("GET", "/tex/ok.png", [png](const HttpServerRequest&) {
+    HttpServerReply reply;
+    reply.body.assign(png.begin(), png.end());
+    return reply;
+  });
+  server.Handle("GET", "/tex/text", [](const HttpServerRequest&) {
+    HttpServerReply reply;
+    reply.body = "not an image";
+    return reply;
+  });
+  struct Case {
+    std::string path;
+    bool readWrite;
+    bool texture;
+  };
+  for (const Case& c : {Case{"/tex/ok.png", true, true}, Case{"/tex/ok.png", false, true}, Case{"/tex/text", true, false},
+                        Case{"/tex/missing", true, false}}) {
+    SCOPED_TRACE(c.path);
+    bool done = false;
+    std::shared_ptr<eng::Texture2D> got;
+    KVX::KVXNetworkingManager::DownloadImageUrlToTexture(Url(c.path), c.readWrite,
+                                                         [&](std::shared_ptr<eng::Texture2D> texture) {
+                                                           done = true;
+                                                           got = std::move(texture);
+                                                         });
+    ASSERT_TRUE(RunUntil([&] { return done; }));
+    ASSERT_EQ(got != nullptr, c.texture);
+    if (got) {
+      EXPECT_EQ(got->Width(), 3);
+      EXPECT_EQ(got->Height(), 2);
+      EXPECT_EQ(got->IsReadable(), c.readWrite);
+    }
+  }
 }
 
 }  // namespace kvx_server_time_and_image_cache_test
