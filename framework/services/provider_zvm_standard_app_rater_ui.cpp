@@ -33,10 +33,11 @@ void Provider_ZVM_Standard_App_Rater_UI::ShowInGameAppRaterPrompt(Answer argOnPr
   if (const std::size_t at = message.find("{0}"); at != std::string::npos) message.replace(at, 3, appTitle);
   // One answer, whichever button or the cancel ends the box.
   auto answer = std::make_shared<Answer>(std::move(argOnPromptClosed));
-  const auto reply = [answer](bool rated) {
+  auto dontShowAgain = std::make_shared<bool>(false);
+  const auto reply = [answer](bool rated, bool ticked) {
     const Answer once = std::move(*answer);
     *answer = nullptr;
-    if (once) once(rated, false);
+    if (once) once(rated, ticked);
   };
   KVX::KVXMessageBoxConfig config;
   config.headerText = d::Translated("ZVM_RATE_PROMPT_TITLE");
@@ -44,11 +45,14 @@ void Provider_ZVM_Standard_App_Rater_UI::ShowInGameAppRaterPrompt(Answer argOnPr
   config.iconResourceName = IMAGE_NAME;
   config.button1Text = d::Translated("ZVM_LATER");
   config.button1Color = d::BLUE;
-  config.button1Action = [reply] { reply(false); };
+  config.checkBoxText = d::Translated("ZVM_RATE_PROMPT_DONT_SHOW_AGAIN");
+  config.checkBoxChecked = false;
+  config.checkBoxChangedAction = [dontShowAgain](bool isOn) { *dontShowAgain = isOn; };
+  config.button1Action = [reply, dontShowAgain] { reply(false, *dontShowAgain); };
   config.button2Text = d::Translated("ZVM_RATE_PROMPT_YES_BUTTON");
   config.button2Color = d::GREEN;
-  config.button2Action = [reply] { reply(true); };
-  config.cancelAction = [reply] { reply(false); };
+  config.button2Action = [reply] { reply(true, false); };
+  config.cancelAction = [reply, dontShowAgain] { reply(false, *dontShowAgain); };
   ui->ShowMessageBox(config);
 }
 

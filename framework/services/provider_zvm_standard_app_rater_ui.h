@@ -1,10 +1,8 @@
 // The standard rating prompt: a message box in the player's language with the rating title,
 // the message naming the app, the thumbs-up image, a later button in blue and a rate button in
-// green. Later and the box's cancel answer "not rated"; rate answers "rated". The answer comes
+// green, and an unticked don't-show-again check box. Later and the box's cancel answer "not
+// rated" with the check box's state; rate answers "rated" and not ticked. The answer comes
 // once, whichever of them ends the box.
-//
-// The framework's message box has no check box, so don't-show-again is answered false here;
-// a box with a check box (the shell's) answers it from the box.
 #pragma once
 
 #include "framework/services/kvx_app_rater.h"

@@ -317,7 +317,22 @@ void Present(KVX::KVXIPresentableUIView* view) {
 
 }  // namespace user_data_rights_flows
 
+void Manager_ZVM_User_Data_Rights::ShowLoadingIndicator() {
+  if (lastLoadingOperation != 0) return;
+  if (KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get()) {
+    lastLoadingOperation = ui->ShowLoadingIndicator(nullptr, 0.0f, false);
+  }
+}
+
+void Manager_ZVM_User_Data_Rights::DismissLoadingIndicator() {
+  const uint32_t shown = lastLoadingOperation;
+  lastLoadingOperation = 0;
+  if (shown == 0) return;
+  if (KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get()) ui->DismissLoadingIndicator(shown);
+}
+
 void Manager_ZVM_User_Data_Rights::ShowErrorPopup() {
+  DismissLoadingIndicator();
   KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get();
   if (ui == nullptr) return;
   KVX::KVXMessageBoxConfig config;
@@ -359,14 +374,17 @@ void Manager_ZVM_User_Data_Rights::ShowGoBackOrContinue(const char* titleKey, co
 }
 
 void Manager_ZVM_User_Data_Rights::BeginPortabilityRequestFlow() {
+  ShowLoadingIndicator();
   WhenAvailable(&Manager_ZVM_User_Data_Rights::ContinuePortabilityRequestFlow);
 }
 
 void Manager_ZVM_User_Data_Rights::BeginDeleteMyDataFlow() {
+  ShowLoadingIndicator();
   WhenAvailable(&Manager_ZVM_User_Data_Rights::PromptDeleteMyData);
 }
 
 void Manager_ZVM_User_Data_Rights::BeginRevocationRequestFlow() {
+  ShowLoadingIndicator();
   WhenAvailable(&Manager_ZVM_User_Data_Rights::PromptRevocation);
 }
 
@@ -399,6 +417,7 @@ void Manager_ZVM_User_Data_Rights::ContinuePortabilityRequestFlow() {
     });
     return;
   }
+  DismissLoadingIndicator();
   auto* screen = Controller_ZVM_User_Data_Rights_Confirmation::Create(user_data_rights_flows::ScreensParent());
   if (screen == nullptr) return;
   screen->SetTitleText(user_data_rights_flows::English("ZVM_GDPR_SETTINGS_PORTABILITY"))
@@ -406,6 +425,7 @@ void Manager_ZVM_User_Data_Rights::ContinuePortabilityRequestFlow() {
       .SetConfirmationCode(user_data_rights_flows::English("ZVM_GDPR_CCPA_CONFIRMATION_PORTABILITY_CODE"))
       .SetCopyConfirmButton([self] {
         if (!self) return;
+        self->ShowLoadingIndicator();
         self->DoGrantConsent([self](bool granted) {
           if (!self) return;
           if (!granted) {
@@ -429,6 +449,7 @@ void Manager_ZVM_User_Data_Rights::OnLatestPortabilityStatusFetched(bool success
     ShowErrorPopup();
     return;
   }
+  DismissLoadingIndicator();
   const char* key = "ZVM_GDPR_PORTABILITY_STATUS_RECEIVED";
   if (status == Statuses::Opened || status == Statuses::InProgress) key = "ZVM_GDPR_PORTABILITY_STATUS_IN_PROGRESS";
   if (status == Statuses::Completed) key = "ZVM_GDPR_PORTABILITY_STATUS_READY";
@@ -466,6 +487,7 @@ void Manager_ZVM_User_Data_Rights::ContinueDeleteMyDataFlow() {
 
 void Manager_ZVM_User_Data_Rights::ConfirmRevocation(const char* titleKey, const char* finalBodyKey, bool deleteLocalData) {
   const eng::ObjPtr<Manager_ZVM_User_Data_Rights> self(this);
+  ShowLoadingIndicator();
   DoGrantConsent([self, titleKey, finalBodyKey, deleteLocalData](bool granted) {
     if (!self) return;
     if (!granted) {
@@ -474,6 +496,7 @@ void Manager_ZVM_User_Data_Rights::ConfirmRevocation(const char* titleKey, const
     }
     const auto answer = [self, titleKey, finalBodyKey, deleteLocalData](bool success) {
       if (!self) return;
+      self->DismissLoadingIndicator();
       if (!success) {
         self->ShowErrorPopup();
         return;
@@ -498,12 +521,14 @@ void Manager_ZVM_User_Data_Rights::ConfirmRevocation(const char* titleKey, const
 
 void Manager_ZVM_User_Data_Rights::PromptDeleteMyData() {
   const eng::ObjPtr<Manager_ZVM_User_Data_Rights> self(this);
+  DismissLoadingIndicator();
   ShowGoBackOrContinue("ZVM_GDPR_RTBF_HEADER", "ZVM_GDPR_RTBF_BODY", &Manager_ZVM_User_Data_Rights::ContinueDeleteMyDataFlow);
   if (self) onDeleteMyDataPromptShown.Trigger();
 }
 
 void Manager_ZVM_User_Data_Rights::PromptRevocation() {
   const eng::ObjPtr<Manager_ZVM_User_Data_Rights> self(this);
+  DismissLoadingIndicator();
   ShowGoBackOrContinue("ZVM_GDPR_SETTINGS_REVOKE_CONSENT_TITLE", "ZVM_GDPR_REVOKE_WARNING_BODY",
                        &Manager_ZVM_User_Data_Rights::ContinueRevocationRequestFlow);
   if (self) onRevocationPromptShown.Trigger();

@@ -153,7 +153,12 @@ class Manager_ZVM_User_Data_Rights : public KVX::UserDataRights::KVXUserDataRigh
   virtual void BeginPortabilityRequestFlow();
   virtual void BeginDeleteMyDataFlow();
   virtual void BeginRevocationRequestFlow();
+  // Removes the loading indicator, then the error box.
   void ShowErrorPopup();
+  // The shell's loading indicator over the flows: asked for only while none is shown here;
+  // dismissing gives back the one shown.
+  void ShowLoadingIndicator();
+  void DismissLoadingIndicator();
   // The California opt-out screen.
   void ShowCaliforniaRightsPopup();
   // The opt-out screen changed the setting: the server is told again, the player is told it
@@ -178,6 +183,7 @@ class Manager_ZVM_User_Data_Rights : public KVX::UserDataRights::KVXUserDataRigh
   void OnLatestPortabilityStatusFetched(bool success, KVX::UserDataRights::KVXPortabilityRequestStatuses status);
 
  private:
+  uint32_t lastLoadingOperation = 0;
   // Runs next when the server is reachable, else shows the error box.
   void WhenAvailable(void (Manager_ZVM_User_Data_Rights::*next)());
   void ShowGoBackOrContinue(const char* titleKey, const char* bodyKey, void (Manager_ZVM_User_Data_Rights::*next)());

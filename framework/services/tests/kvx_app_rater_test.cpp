@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/application.h"
@@ -226,23 +227,25 @@ class BoxUI : public KVX::KVXUIManager {
   std::vector<KVX::KVXMessageBoxConfig> boxes;
 };
 
-TEST(StandardAppRaterPromptTest, TheBoxAsksInThePlayersLanguageAndAnswersOnce) {
+TEST(StandardAppRaterPromptTest, TheBoxAsksInThePlayersLanguageAndAnswersOnceWithItsCheckBox) {
   testing_support::FrameDriver driver;
   auto* ui = eng::SceneObject::Create("UI")->AddComponent<BoxUI>();
   struct Case {
     const char* name;
     int button;  // 1 later, 2 rate, 0 cancel
+    bool tick;   // the player ticks don't-show-again first
     bool rated;
+    bool dontShowAgain;
   };
-  for (const Case& c : {Case{"later", 1, false}, Case{"rate", 2, true}, Case{"cancel", 0, false}}) {
+  for (const Case& c : {Case{"later", 1, false, false, false}, Case{"rate", 2, false, true, false},
+                        Case{"cancel", 0, false, false, false}, Case{"later ticked", 1, true, false, true},
+                        Case{"rate ticked", 2, true, true, false}, Case{"cancel ticked", 0, true, false, true}}) {
     SCOPED_TRACE(c.name);
     ui->boxes.clear();
-    std::vector<bool> answers;
+    std::vector<std::pair<bool, bool>> answers;
     ZVM::UI::Provider_ZVM_Standard_App_Rater_UI provider;
-    provider.ShowInGameAppRaterPrompt([&answers](bool rated, bool dontShowAgain) {
-      answers.push_back(rated);
-      EXPECT_FALSE(dontShowAgain);
-    });
+    provider.ShowInGameAppRaterPrompt(
+        [&answers](bool rated, bool dontShowAgain) { answers.emplace_back(rated, dontShowAgain); });
     ASSERT_EQ(ui->boxes.size(), 1u);
     const KVX::KVXMessageBoxConfig& box = ui->boxes[0];
     EXPECT_EQ(box.headerText, Translated("ZVM_RATE_PROMPT_TITLE"));
@@ -251,6 +254,14 @@ TEST(StandardAppRaterPromptTest, TheBoxAsksInThePlayersLanguageAndAnswersOnce) {
     EXPECT_EQ(box.button1Color, eng::Color(0.0f, 0.0f, 1.0f, 1.0f));
     EXPECT_EQ(box.button2Text, Translated("ZVM_RATE_PROMPT_YES_BUTTON"));
     EXPECT_EQ(box.button2Color, eng::Color(0.0f, 1.0f, 0.0f, 1.0f));
+    EXPECT_EQ(box.checkBoxText, Translated("ZVM_RATE_PROMPT_DONT_SHOW_AGAIN"));
+    EXPECT_FALSE(box.checkBoxChecked);
+    ASSERT_TRUE(box.checkBoxChangedAction);
+    if (c.tick) {
+      box.checkBoxChangedAction(true);
+      box.checkBoxChangedAction(false);
+      box.checkBoxChangedAction(true);
+    }
     const auto press = [&box](int button) {
       if (button == 1) box.button1Action();
       if (button == 2) box.button2Action();
@@ -258,7 +269,7 @@ TEST(StandardAppRaterPromptTest, TheBoxAsksInThePlayersLanguageAndAnswersOnce) {
     };
     press(c.button);
     press(0);  // a cancel after the answer adds nothing
-    EXPECT_EQ(answers, std::vector<bool>{c.rated});
+    EXPECT_EQ(answers, (std::vector<std::pair<bool, bool>>{{c.rated, c.dontShowAgain}}));
   }
 }
 

@@ -98,6 +98,11 @@ struct KVXMessageBoxConfig {
   std::function<void()> dismissCompleteAction;
   bool skipShowAnimation = false;
   bool bodyTextAutoSize = false;
+  // A check box, shown with this label when it is not empty, in the given state; each change of
+  // it is passed to checkBoxChangedAction.
+  std::string checkBoxText;
+  bool checkBoxChecked = false;
+  std::function<void(bool)> checkBoxChangedAction;
 };
 
 class KVXUIManager : public KVXSingletonManagerBehaviour<KVXUIManager>, public KVXUIManagerPort {
@@ -244,6 +249,13 @@ class KVXUIManager : public KVXSingletonManagerBehaviour<KVXUIManager>, public K
   virtual void ShowInternetConnectionRequired(Action onDismiss) = 0;
   virtual void ShowAdNotAvailableMessage(Action onConfirm) = 0;
   virtual void ShowNoSkippingAdMessage(Action onConfirm) = 0;
+  // The application's touch-blocking loading indicator: the id of the operation it shows, which
+  // DismissLoadingIndicator takes back; 0 when the application shows none.
+  virtual uint32_t ShowLoadingIndicator(Action onCancel, float visualDelay, bool allowCancel) {
+    (void)onCancel, (void)visualDelay, (void)allowCancel;
+    return 0;
+  }
+  virtual void DismissLoadingIndicator(uint32_t operationId) { (void)operationId; }
 
   eng::Camera* GetUiCamera() const { return uiCamera.Get(); }
   eng::LayoutRect* GetUiRoot() const { return uiRootRect.Get(); }

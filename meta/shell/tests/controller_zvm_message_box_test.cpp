@@ -471,6 +471,26 @@ TEST(ControllerZVMMessageBoxTest, TickingOneLayoutsCheckboxTicksAll) {
   EXPECT_FALSE(s.box->IsChecked());
 }
 
+TEST(ControllerZVMMessageBoxTest, ARecordsCheckBoxShowsItsLabelAndStateAndTellsEachTickOnce) {
+  Scene s;
+  std::vector<bool> changes;
+  KVX::KVXMessageBoxConfig config;
+  config.bodyText = "Rate us?";
+  config.checkBoxText = "Do not ask again";
+  config.checkBoxChangedAction = [&changes](bool isOn) { changes.push_back(isOn); };
+  s.box->SetupMessageBoxFromConfig(config);
+  s.Show();
+  s.Run(0.3f);
+  EXPECT_TRUE(s.Shown()->checkBoxToggle->GetSceneObject()->ActiveSelf());
+  EXPECT_EQ(s.Shown()->checkBoxText->Text(), "Do not ask again");
+  EXPECT_FALSE(s.box->IsChecked());
+  ASSERT_TRUE(s.ui.Tap("CheckBox"));
+  ASSERT_TRUE(s.ui.Tap("CheckBox"));
+  ASSERT_TRUE(s.ui.Tap("CheckBox"));
+  EXPECT_EQ(changes, (std::vector<bool>{true, false, true}));
+  EXPECT_TRUE(s.Hidden()->checkBoxToggle->IsOn());
+}
+
 TEST(ControllerZVMMessageBoxTest, TypingInOneLayoutsFieldReachesTheCallerOnceAndTheOthersSilently) {
   Scene s;
   std::vector<std::string> heard;

@@ -179,8 +179,13 @@ void Controller_ZVM_Message_Box::Init(const KVX::KVXLayout& currentLayout, const
   // Ticking one layout's checkbox ticks every layout's; the ones already matching stay quiet.
   ForEachLayout([self](Elements_ZVM_Message_Box* layout) {
     layout->SetCheckBoxOnValueChangedListener([self](bool isOn) {
-      if (!self) return;
+      if (!self || self->syncingCheckBoxes) return;
+      self->syncingCheckBoxes = true;
       self->ForEachLayout([isOn](Elements_ZVM_Message_Box* other) { other->SetCheckBoxChecked(isOn); });
+      if (!self) return;
+      self->syncingCheckBoxes = false;
+      // The record's listener hears the player's change once, whichever layout took it.
+      if (const std::function<void(bool)> changed = self->checkBoxChangedAction) changed(isOn);
     });
   });
 }
@@ -414,6 +419,10 @@ void Controller_ZVM_Message_Box::SetupMessageBoxFromConfig(const KVX::KVXMessage
     SetButton2(record.button2Text, record.button2Action, ConvertSystemColorToButtonColor(record.button2Color));
   }
   if (!self) return;
+  if (!record.checkBoxText.empty()) {
+    SetCheckBox(record.checkBoxText, record.checkBoxChecked);
+  }
+  checkBoxChangedAction = record.checkBoxChangedAction;
   if (record.dismissAction) onDismissedAction = record.dismissAction;
   if (record.dismissCompleteAction) onDismissedCompleteAction = record.dismissCompleteAction;
   isCancelable = record.canBeCanceled;

@@ -161,6 +161,9 @@ class Controller_ZVM_Message_Box
   Action onDismissedCompleteAction;
   std::shared_ptr<KVX::AssetManagement::KVXAsset<eng::Texture2D>> imageAsset;
   std::optional<KVX::KVXMessageBoxConfig> currConfig;
+  // The record's check-box listener, and whether the layouts' check boxes are being matched.
+  std::function<void(bool)> checkBoxChangedAction;
+  bool syncingCheckBoxes = false;
 
  protected:
   void OnDestroy() override;

@@ -206,8 +206,8 @@ class Manager_ZVM_Standard_UI : public KVX::KVXUIManager,
   // ---- Loading indicator --------------------------------------------------------------------
 
   // The indicator's operation id (0 without an indicator).
-  uint32_t ShowLoadingIndicator(std::function<void()> argOnCancel, float argVisualDelay, bool argAllowCancel);
-  void DismissLoadingIndicator(uint32_t argId);
+  uint32_t ShowLoadingIndicator(std::function<void()> argOnCancel, float argVisualDelay, bool argAllowCancel) override;
+  void DismissLoadingIndicator(uint32_t argId) override;
   // The indicator's visibility delegate: shows or dismisses it as a view.
   void SetLoadingIndicatorVisibility(bool argVisible);
 

@@ -55,7 +55,15 @@ class BoxUI : public KVX::KVXUIManager {
   void ShowInternetConnectionRequired(Action) override {}
   void ShowAdNotAvailableMessage(Action) override {}
   void ShowNoSkippingAdMessage(Action) override {}
+  // The loading indicator's operations, in order ("show 1", "dismiss 1").
+  uint32_t ShowLoadingIndicator(Action, float, bool) override {
+    indicator.push_back("show " + std::to_string(++lastOperation));
+    return lastOperation;
+  }
+  void DismissLoadingIndicator(uint32_t id) override { indicator.push_back("dismiss " + std::to_string(id)); }
   std::vector<KVX::KVXMessageBoxConfig> boxes;
+  std::vector<std::string> indicator;
+  uint32_t lastOperation = 0;
 };
 
 class LocalDataApp final : public KVX::KVXAppManager {
@@ -169,6 +177,8 @@ TEST_F(ScreensTest, AFailedConsentCallEndsThePortabilityFlowOnTheErrorBox) {
   shown->confirmCopyButton->Press();
   ASSERT_TRUE(RunUntil([this] { return !ui->boxes.empty(); }));
   EXPECT_EQ(ui->boxes.back().headerText, English("ZVM_GDPR_ERROR_HEADER"));
+  // Shown while the server is asked, gone before the screen and before the error box.
+  EXPECT_EQ(ui->indicator, (std::vector<std::string>{"show 1", "dismiss 1", "show 2", "dismiss 2"}));
   driver.Tick(3);
   EXPECT_EQ(Screen<Controller_ZVM_User_Data_Rights_Request_Status>("UserDataRightsRequestStatus"), nullptr);
   EXPECT_EQ(ServerPaths(), (std::vector<std::string>{"GET /gdpr/version", "POST /gdpr/consent"}));
@@ -280,12 +290,15 @@ TEST_F(ScreensTest, ThePortabilityFlowEndsOnTheReceivedStatusWithTheClaimCode) {
   EXPECT_FALSE(shown->confirmCopyButton->Interactable());
   shown->confirmationInputField->SetText(otherCase);
   ASSERT_TRUE(shown->confirmCopyButton->Interactable());
+  EXPECT_EQ(ui->indicator, (std::vector<std::string>{"show 1", "dismiss 1"})) << "none over the screen";
   shown->confirmCopyButton->Press();
+  EXPECT_EQ(ui->indicator.back(), "show 2");
   ASSERT_TRUE(RunUntil([] { return Screen<Controller_ZVM_User_Data_Rights_Request_Status>("UserDataRightsRequestStatus"); }));
   auto* status = Screen<Controller_ZVM_User_Data_Rights_Request_Status>("UserDataRightsRequestStatus");
   Elements_ZVM_User_Data_Rights_Request_Status* statusShown = status->currentlyDisplayedElement();
   EXPECT_EQ(Text(statusShown->statusText), English("ZVM_GDPR_PORTABILITY_STATUS_RECEIVED"));
   EXPECT_EQ(Text(statusShown->claimCodeText), "CL-42");
+  EXPECT_EQ(ui->indicator, (std::vector<std::string>{"show 1", "dismiss 1", "show 2", "dismiss 2"}));
   EXPECT_EQ(ServerPaths(), (std::vector<std::string>{"GET /gdpr/version", "POST /gdpr/consent", "POST /gdpr/portability"}));
 }
 
@@ -297,7 +310,9 @@ TEST_F(ScreensTest, TheRevokeFlowDeletesLocalDataAndEndsOnTheFinalText) {
   eng::StoredSettings::Shared().SetString("PlayerName", "Ada");
   eng::StoredSettings::Shared().Save();
   rights->BeginRevocationRequestFlow();
+  EXPECT_EQ(ui->indicator, std::vector<std::string>{"show 1"});
   ASSERT_TRUE(RunUntil([this] { return !ui->boxes.empty(); }));
+  EXPECT_EQ(ui->indicator, (std::vector<std::string>{"show 1", "dismiss 1"})) << "gone before the prompt";
   ASSERT_TRUE(ui->boxes.back().button2Action);
   ui->boxes.back().button2Action();  // continue
   auto* confirmation = Screen<Controller_ZVM_User_Data_Rights_Confirmation>("UserDataRightsConfirmation");
@@ -312,6 +327,7 @@ TEST_F(ScreensTest, TheRevokeFlowDeletesLocalDataAndEndsOnTheFinalText) {
   EXPECT_EQ(Text(revoked->currentlyDisplayedElement()->titleText), English("ZVM_GDPR_SETTINGS_REVOKE_CONSENT_TITLE"));
   EXPECT_FALSE(flags.HasUserConsented());
   EXPECT_FALSE(eng::StoredSettings::Shared().HasKey("PlayerName")) << "local data deleted";
+  EXPECT_EQ(ui->indicator, (std::vector<std::string>{"show 1", "dismiss 1", "show 2", "dismiss 2"}));
   EXPECT_EQ(ServerPaths(), (std::vector<std::string>{"GET /gdpr/version", "POST /gdpr/consent", "POST /gdpr/revoke"}));
 }
 
