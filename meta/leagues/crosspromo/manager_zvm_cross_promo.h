@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "framework/core/base/kvx_time_vals.h"
 #include "framework/core/kvx_singleton_behaviour.h"
 
 namespace ZVM::CrossPromo {

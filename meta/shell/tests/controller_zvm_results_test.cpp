@@ -272,4 +272,27 @@ TEST_F(ResultsTest, ButtonTwoIsGreenAndFlashesWhileShownAndTheFrameRateIsHeldUnt
   KVX::KVXUIManager::currentLayout = saved;
 }
 
+TEST_F(ResultsTest, AButtonActionMayDestroyTheScreen) {
+  for (const bool back : {false, true}) {
+    SCOPED_TRACE(back ? "back" : "button two");
+    if (!screen) {
+      Controller_ZVM_Results* templ = BuildTemplate(1);
+      screen = scene->ui->InstantiateMultiLayoutUI(templ, scene->root->GetTransform());
+      eng::DestroyImmediate(templ->GetSceneObject());
+    }
+    scene->ui->ShowView(screen.Get());
+    scene->Settle();
+    auto destroy = [this] { eng::DestroyImmediate(screen->GetSceneObject()); };
+    screen->SetupButtonOne("Lobby", destroy);
+    screen->SetupButtonTwo("Next", destroy);
+    if (back) {
+      screen->HandleBackButtonPressed();
+    } else {
+      screen->currentlyDisplayedElement()->buttonTwo->OnClick().Invoke();
+    }
+    EXPECT_FALSE(screen);
+    scene->Frames(3);
+  }
+}
+
 }  // namespace results_test

@@ -223,6 +223,25 @@ TEST_F(WinningTest, ReducedModeCompletesAfterTheClipsLengthWithoutPlayingItAndCa
   }
 }
 
+TEST_F(WinningTest, ACompletionMayDestroyTheSequence) {
+  RegisterBurst("FX/Burst", 0.5f, false);
+  std::shared_ptr<Base_ZVM_Winning_Sequence> particles =
+      SO_ZVM_Winning_Animation_Particles("Burst", "Assets/Resources/FX/Burst.prefab").GetSequenceForAnimation();
+  Base_ZVM_Winning_Sequence* watched = particles.get();
+  particles->StartSequence([&] { particles.reset(); });
+  bool never = false;
+  for (int i = 0; i < 40 && particles; ++i) RunUntil(never, 0.1f, watched);
+  EXPECT_EQ(particles, nullptr);
+
+  VictoryView v;
+  auto victory = std::make_unique<ZVM::Shell::Sequence_ZVM_Victory_Animation>(v.view, "WIN", "", false, true,
+                                                                              ZVM::Shell::ZVM_Int_Tuple{90, 40},
+                                                                              ZVM::Shell::ZVM_Int_Tuple{50, 20});
+  victory->StartSequence([&] { victory.reset(); });
+  RunUntil(never, 2.0f);
+  EXPECT_EQ(victory, nullptr);
+}
+
 class GameAudio : public eng::Cloneable<GameAudio, ZVM::Shell::Manager_ZVM_Audio> {
  public:
   const ZVM::Shell::Hooks_ZVM_Audio* zvmAudioHooks() const override { return &hooks; }
