@@ -25,6 +25,9 @@
 #include "framework/services/localization/loc_string.h"
 #include "framework/ui/views/tests/view_test_scene.h"
 #include "framework/ui/widgets/kvx_image_flasher.h"
+#include "engine/audio/audio_clip.h"
+#include "meta/shell/audio/manager_zvm_audio.h"
+#include "meta/shell/fx/hooks_zvm_audio.h"
 
 namespace paginated_popup_test {
 
@@ -160,6 +163,27 @@ TEST(PaginatedPopupTest, NextDuringTheIncomingFadeDoesNothingAndTurnsOnceTheFade
   s.Next();
   EXPECT_EQ(s.popup->GetCurrentPageIndex(), 2);
   EXPECT_EQ(s.calls, (std::vector<std::string>{"next", "next"}));
+}
+
+class GameAudio : public eng::Cloneable<GameAudio, ZVM::Shell::Manager_ZVM_Audio> {
+ public:
+  const ZVM::Shell::Hooks_ZVM_Audio* zvmAudioHooks() const override { return &hooks; }
+  ZVM::Shell::Hooks_ZVM_Audio hooks;
+};
+
+TEST(PaginatedPopupTest, ATurnPlaysTheDefaultButtonTapAfterTheCallersCallback) {
+  PagedScene<> s;
+  auto* audio = eng::SceneObject::Create("Audio")->AddComponent<GameAudio>();
+  audio->hooks.defaultButtonTapSound =
+      std::make_shared<KVX::Audio::KVXAudioHook>(std::make_shared<eng::AudioClip>("tap", 2205, 1, 44100), false);
+  std::size_t requestsAtCallback = 99;
+  s.popup->SetOnNextButtonPressed([&] { requestsAtCallback = audio->requestsToAdd().size() + audio->activeRequests().size(); });
+  s.Next();
+  EXPECT_EQ(requestsAtCallback, 0u) << "the callback comes first";
+  const std::size_t after = audio->requestsToAdd().size() + audio->activeRequests().size();
+  EXPECT_EQ(after, 1u);
+  s.Next();  // ignored during the fade: no sound
+  EXPECT_EQ(audio->requestsToAdd().size() + audio->activeRequests().size(), 1u);
 }
 
 TEST(PaginatedPopupTest, TheCounterDotsAndArrowsFollowThePage) {
