@@ -8,7 +8,8 @@
 
 namespace ZVM::Goals {
 
-class Manager_ZVM_Daily_Streak : public KVX::KVXSingletonManagerBehaviour<Manager_ZVM_Daily_Streak> {
+class Manager_ZVM_Daily_Streak
+    : public KVX::KVXSingletonManagerBehaviour<Manager_ZVM_Daily_Streak> {
  public:
   // False without an instance, else the instance's IsFeatureEnabled.
   static bool IsFeatureAvailable() {

@@ -19,7 +19,8 @@ class Manager_ZVM_Cross_Promo : public KVX::KVXSingletonManagerBehaviour<Manager
   void LoadMyData(KVX::KVXIStorageReader*) override {}
 };
 
-class Tray_ZVM_Cross_Promo_Result_Screen : public eng::Cloneable<Tray_ZVM_Cross_Promo_Result_Screen> {
+class Tray_ZVM_Cross_Promo_Result_Screen
+    : public eng::Cloneable<Tray_ZVM_Cross_Promo_Result_Screen> {
  public:
   virtual bool IsResultScreenTrayReady() { return isReady; }
   // Marks the tray attached.
@@ -31,7 +32,9 @@ class Tray_ZVM_Cross_Promo_Result_Screen : public eng::Cloneable<Tray_ZVM_Cross_
   }
   // Opens when ready and attached.
   virtual void OpenCrossPromoTray() { isOpen = isReady && trayIsAttached; }
-  virtual float GetResultsTrayHeight(bool includeOffset) { return includeOffset ? trayHeight + trayOffset : trayHeight; }
+  virtual float GetResultsTrayHeight(bool includeOffset) {
+    return includeOffset ? trayHeight + trayOffset : trayHeight;
+  }
   virtual void UpdateTrayOpenedPosition(bool aboveToolbar) { openedAboveToolbar = aboveToolbar; }
   virtual void HandleTrayLayoutChanged() {}
   virtual void UpdateCrossPromoTrayVisibility(bool visible) { isOpen = visible && trayIsAttached; }

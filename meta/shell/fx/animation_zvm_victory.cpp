@@ -7,7 +7,8 @@
 
 namespace ZVM::Shell {
 
-void Animation_ZVM_Victory::SetTextFontIfNeeded(eng::Label* text, int32_t maxFontSize, int32_t minFontSize,
+void Animation_ZVM_Victory::SetTextFontIfNeeded(eng::Label* text, int32_t maxFontSize,
+                                                int32_t minFontSize,
                                                 const std::shared_ptr<eng::Material>& material) {
   if (!shouldOverrideFontMaterialAndSize || text == nullptr) return;
   text->SetFontSizeMax(static_cast<float>(maxFontSize));
@@ -16,16 +17,19 @@ void Animation_ZVM_Victory::SetTextFontIfNeeded(eng::Label* text, int32_t maxFon
   if (material) text->SetSharedMaterial(material);
 }
 
-void Animation_ZVM_Victory::SetTexts(const std::string& text, VictoryColor color, int32_t maxFontSize,
-                                     int32_t minFontSize, const eng::ObjPtr<eng::Label>& main,
-                                     const eng::ObjPtr<eng::Label>& back, const eng::ObjPtr<eng::Label>& shadow) {
+void Animation_ZVM_Victory::SetTexts(const std::string& text, VictoryColor color,
+                                     int32_t maxFontSize, int32_t minFontSize,
+                                     const eng::ObjPtr<eng::Label>& main,
+                                     const eng::ObjPtr<eng::Label>& back,
+                                     const eng::ObjPtr<eng::Label>& shadow) {
   const bool blue = color == VictoryColor::Blue;
   if (eng::Label* label = main.Get()) {
     SetTextFontIfNeeded(label, maxFontSize, minFontSize, blue ? blueMaterial : goldenMaterial);
     label->SetText(text);
   }
   if (eng::Label* label = back.Get()) {
-    SetTextFontIfNeeded(label, maxFontSize, minFontSize, blue ? blueBackMaterial : goldenBackMaterial);
+    SetTextFontIfNeeded(label, maxFontSize, minFontSize,
+                        blue ? blueBackMaterial : goldenBackMaterial);
     label->SetText(text);
   }
   if (eng::Label* label = shadow.Get()) {
@@ -34,14 +38,15 @@ void Animation_ZVM_Victory::SetTexts(const std::string& text, VictoryColor color
   }
 }
 
-void Animation_ZVM_Victory::SetHeaderText(const std::string& text, VictoryColor color, int32_t maxFontSize,
-                                          int32_t minFontSize) {
+void Animation_ZVM_Victory::SetHeaderText(const std::string& text, VictoryColor color,
+                                          int32_t maxFontSize, int32_t minFontSize) {
   SetTexts(text, color, maxFontSize, minFontSize, headerLabel, headerBackLabel, headerShadowLabel);
 }
 
-void Animation_ZVM_Victory::SetSubheaderText(const std::string& text, VictoryColor color, int32_t maxFontSize,
-                                             int32_t minFontSize) {
-  SetTexts(text, color, maxFontSize, minFontSize, subheaderLabel, subheaderBackLabel, subheaderShadowLabel);
+void Animation_ZVM_Victory::SetSubheaderText(const std::string& text, VictoryColor color,
+                                             int32_t maxFontSize, int32_t minFontSize) {
+  SetTexts(text, color, maxFontSize, minFontSize, subheaderLabel, subheaderBackLabel,
+           subheaderShadowLabel);
 }
 
 void Animation_ZVM_Victory::SetDecorationsActive(bool active) {
@@ -56,7 +61,9 @@ void Animation_ZVM_Victory::SetDecorationsActive(bool active) {
   }
 }
 
-void Animation_ZVM_Victory::ShowForFullAnimations() { SetDecorationsActive(true); }
+void Animation_ZVM_Victory::ShowForFullAnimations() {
+  SetDecorationsActive(true);
+}
 
 void Animation_ZVM_Victory::ShowForReducedAnimations() {
   const eng::ObjPtr<Animation_ZVM_Victory> self(this);
@@ -65,7 +72,8 @@ void Animation_ZVM_Victory::ShowForReducedAnimations() {
   if (!self) return;
   for (const eng::ObjPtr<eng::Label>* label : {&headerLabel, &subheaderLabel}) {
     if (eng::Label* shown = label->Get()) {
-      if (eng::Transform* parent = shown->GetTransform()->Parent()) parent->SetLocalScale({1, 1, 1});
+      if (eng::Transform* parent = shown->GetTransform()->Parent())
+        parent->SetLocalScale({1, 1, 1});
     }
   }
 }
@@ -73,8 +81,8 @@ void Animation_ZVM_Victory::ShowForReducedAnimations() {
 void Animation_ZVM_Victory::RemapReferences(const eng::ObjectRemap& remap) {
   remap.Remap(_victoryAnimation);
   remap.Remap(_iconAnimation);
-  for (auto* label : {&headerLabel, &headerShadowLabel, &headerBackLabel, &subheaderLabel, &subheaderShadowLabel,
-                      &subheaderBackLabel}) {
+  for (auto* label : {&headerLabel, &headerShadowLabel, &headerBackLabel, &subheaderLabel,
+                      &subheaderShadowLabel, &subheaderBackLabel}) {
     remap.Remap(*label);
   }
   remap.Remap(canvasSquare);

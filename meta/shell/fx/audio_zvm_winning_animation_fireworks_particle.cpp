@@ -17,7 +17,8 @@ const Hooks_ZVM_Audio* Hooks() {
 
 void Audio_ZVM_Winning_Animation_Fireworks_Particle::AssignAudioHooks() {
   const Hooks_ZVM_Audio* hooks = audio_zvm_winning_animation_fireworks_particle::Hooks();
-  if (hooks != nullptr && hooks->winningAnimationFireworksSounds) onDeathSoundsHooks = *hooks->winningAnimationFireworksSounds;
+  if (hooks != nullptr && hooks->winningAnimationFireworksSounds)
+    onDeathSoundsHooks = *hooks->winningAnimationFireworksSounds;
 }
 
 void Audio_ZVM_Winning_Animation_Fireworks_Particle::PlayDeathSound() {

@@ -7,7 +7,8 @@
 namespace ZVM::Shell {
 
 class Audio_ZVM_Winning_Animation_Fireworks_Particle
-    : public eng::Cloneable<Audio_ZVM_Winning_Animation_Fireworks_Particle, KVX::Audio::KVXParticleAudioBase> {
+    : public eng::Cloneable<Audio_ZVM_Winning_Animation_Fireworks_Particle,
+                            KVX::Audio::KVXParticleAudioBase> {
  public:
   bool _vibrateOnDeath = false;
 
@@ -18,7 +19,8 @@ class Audio_ZVM_Winning_Animation_Fireworks_Particle
 };
 
 class Audio_ZVM_Winning_Animation_Big_Fireworks_Particle
-    : public eng::Cloneable<Audio_ZVM_Winning_Animation_Big_Fireworks_Particle, KVX::Audio::KVXParticleAudioBase> {
+    : public eng::Cloneable<Audio_ZVM_Winning_Animation_Big_Fireworks_Particle,
+                            KVX::Audio::KVXParticleAudioBase> {
  protected:
   // winningAnimationBigFireworksSounds of the shell's hooks.
   void AssignAudioHooks() override;

@@ -25,14 +25,16 @@ void Base_ZVM_Winning_Sequence::Cleanup(bool performCallback) {
 void Base_ZVM_Winning_Sequence::StartAnimationTimer(float duration) {
   if (animTimer) animTimer->Stop();
   if (KVX::KVXTimerManager::instance().Get() == nullptr) return;
-  animTimer = std::make_shared<KVX::KVXCountdownTimer>(duration, [this, alive = life_.Watch()](KVX::KVXTimerBase* timer) {
-    if (alive.expired() || timer != animTimer.get()) return;
-    Cleanup(true);
-  });
+  animTimer = std::make_shared<KVX::KVXCountdownTimer>(
+      duration, [this, alive = life_.Watch()](KVX::KVXTimerBase* timer) {
+        if (alive.expired() || timer != animTimer.get()) return;
+        Cleanup(true);
+      });
   animTimer->Start();
 }
 
-Particles_ZVM_Winning_Sequence::Particles_ZVM_Winning_Sequence(const KVX::KVXStringBackedAsset& argParticleAsset)
+Particles_ZVM_Winning_Sequence::Particles_ZVM_Winning_Sequence(
+    const KVX::KVXStringBackedAsset& argParticleAsset)
     : particleTemplate(argParticleAsset.LoadFromResources<eng::ObjectTemplate>()) {}
 
 Particles_ZVM_Winning_Sequence::~Particles_ZVM_Winning_Sequence() {
@@ -63,7 +65,9 @@ void Particles_ZVM_Winning_Sequence::DoUpdate(KVX::KVXTimeVals) {
   Cleanup(true);
 }
 
-void Particles_ZVM_Winning_Sequence::CancelSequence(bool argPerformCallback, bool) { Cleanup(argPerformCallback); }
+void Particles_ZVM_Winning_Sequence::CancelSequence(bool argPerformCallback, bool) {
+  Cleanup(argPerformCallback);
+}
 
 void Particles_ZVM_Winning_Sequence::Cleanup(bool performCallback) {
   // Everything of this sequence first: the completion may destroy it.

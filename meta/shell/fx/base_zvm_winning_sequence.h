@@ -41,7 +41,9 @@ class Base_ZVM_Winning_Sequence : public KVX::KVXISequence {
   bool canBeSkipped() const override { return canBeSkipped_; }
   virtual void SetCanBeSkipped(bool value) { canBeSkipped_ = value; }
   bool canBeAutoSkipped() const override { return true; }
-  void StartSequence(std::function<void()> argOnComplete) override { delOnAnimationDone = std::move(argOnComplete); }
+  void StartSequence(std::function<void()> argOnComplete) override {
+    delOnAnimationDone = std::move(argOnComplete);
+  }
   void CancelSequence(bool argPerformCallback, bool argImmediate) override {
     (void)argPerformCallback;
     (void)argImmediate;

@@ -22,8 +22,8 @@ Shared& State() {
 
 }  // namespace selector_zvm_winning_animation
 
-Selector_ZVM_Winning_Animation::Selector_ZVM_Winning_Animation(std::vector<SO_ZVM_Winning_Animation_Ptr> argAnimations,
-                                                               bool argSequential)
+Selector_ZVM_Winning_Animation::Selector_ZVM_Winning_Animation(
+    std::vector<SO_ZVM_Winning_Animation_Ptr> argAnimations, bool argSequential)
     : _weightedWinningAnimations(argAnimations) {
   selector_zvm_winning_animation::State().forceSequential = argSequential;
 }
@@ -32,7 +32,9 @@ const std::string& Selector_ZVM_Winning_Animation::lastAnimationPlayedDescriptio
   return selector_zvm_winning_animation::State().lastDescription;
 }
 
-bool Selector_ZVM_Winning_Animation::forceSequential() { return selector_zvm_winning_animation::State().forceSequential; }
+bool Selector_ZVM_Winning_Animation::forceSequential() {
+  return selector_zvm_winning_animation::State().forceSequential;
+}
 
 void Selector_ZVM_Winning_Animation::CacheWinningAnimation() {
   if (!_cachedSequence) _cachedSequence = CreateRandomAnimation();
@@ -49,12 +51,14 @@ std::shared_ptr<Base_ZVM_Winning_Sequence> Selector_ZVM_Winning_Animation::Creat
     chosen = list[static_cast<std::size_t>(index)];
   } else {
     rt::Random generator(static_cast<int32_t>(rt::DateTime::UtcNow().Ticks()));
-    chosen = _weightedWinningAnimations.GetRandomItem(generator, rt::NList<SO_ZVM_Winning_Animation_Ptr>());
+    chosen = _weightedWinningAnimations.GetRandomItem(generator,
+                                                      rt::NList<SO_ZVM_Winning_Animation_Ptr>());
     if (!chosen) chosen = list.front();
   }
   cachedAnimationSO = chosen;
   cachedAnimationName = chosen ? chosen->name : std::string();
-  std::shared_ptr<Base_ZVM_Winning_Sequence> sequence = chosen ? chosen->GetSequenceForAnimation() : nullptr;
+  std::shared_ptr<Base_ZVM_Winning_Sequence> sequence =
+      chosen ? chosen->GetSequenceForAnimation() : nullptr;
   selector_zvm_winning_animation::State().lastDescription =
       cachedAnimationName + (sequence ? sequence->GetAdditionalDescription() : std::string());
   return sequence;
@@ -71,7 +75,8 @@ void Selector_ZVM_Winning_Animation::SaveMyData(KVX::KVXIStorageWriter* argWrite
 }
 
 void Selector_ZVM_Winning_Animation::LoadMyData(KVX::KVXIStorageReader* argReader) {
-  if (argReader != nullptr) sequentialIndex = argReader->GetInt(rt::NStr(KEY_WINNING_ANIM_INDEX), 0);
+  if (argReader != nullptr)
+    sequentialIndex = argReader->GetInt(rt::NStr(KEY_WINNING_ANIM_INDEX), 0);
 }
 
 }  // namespace ZVM::Shell

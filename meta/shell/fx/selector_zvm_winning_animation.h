@@ -18,7 +18,8 @@ namespace ZVM::Shell {
 class SO_ZVM_Winning_Animation_Base : public KVX::KVXIWeightedItem {
  public:
   SO_ZVM_Winning_Animation_Base() = default;
-  SO_ZVM_Winning_Animation_Base(std::string argName, int32_t argWeight) : name(std::move(argName)), _weight(argWeight) {}
+  SO_ZVM_Winning_Animation_Base(std::string argName, int32_t argWeight)
+      : name(std::move(argName)), _weight(argWeight) {}
   int32_t weight() const override { return _weight; }
   virtual std::shared_ptr<Base_ZVM_Winning_Sequence> GetSequenceForAnimation() { return nullptr; }
 
@@ -30,8 +31,10 @@ class SO_ZVM_Winning_Animation_Base : public KVX::KVXIWeightedItem {
 // A particle celebration: the template at a resource path.
 class SO_ZVM_Winning_Animation_Particles : public SO_ZVM_Winning_Animation_Base {
  public:
-  SO_ZVM_Winning_Animation_Particles(std::string argName, std::string argAssetPath, int32_t argWeight = 10)
-      : SO_ZVM_Winning_Animation_Base(std::move(argName), argWeight), particles(std::move(argAssetPath)) {}
+  SO_ZVM_Winning_Animation_Particles(std::string argName, std::string argAssetPath,
+                                     int32_t argWeight = 10)
+      : SO_ZVM_Winning_Animation_Base(std::move(argName), argWeight),
+        particles(std::move(argAssetPath)) {}
   std::shared_ptr<Base_ZVM_Winning_Sequence> GetSequenceForAnimation() override {
     return std::make_shared<Particles_ZVM_Winning_Sequence>(particles);
   }
@@ -42,7 +45,9 @@ class SO_ZVM_Winning_Animation_Particles : public SO_ZVM_Winning_Animation_Base 
 using SO_ZVM_Winning_Animation_Ptr = std::shared_ptr<SO_ZVM_Winning_Animation_Base>;
 
 struct SO_ZVM_Winning_Animations_List {
-  const std::vector<SO_ZVM_Winning_Animation_Ptr>& WinningAnimationBaseSos() const { return winningAnimationBaseSos; }
+  const std::vector<SO_ZVM_Winning_Animation_Ptr>& WinningAnimationBaseSos() const {
+    return winningAnimationBaseSos;
+  }
   std::vector<SO_ZVM_Winning_Animation_Ptr> winningAnimationBaseSos;
 };
 
@@ -51,7 +56,8 @@ class Selector_ZVM_Winning_Animation : public KVX::KVXISaveable {
   static constexpr const char* KEY_WINNING_ANIM_INDEX = "WinAnimIndex";
 
   // Every construction sets forceSequential for all selectors.
-  Selector_ZVM_Winning_Animation(std::vector<SO_ZVM_Winning_Animation_Ptr> argAnimations, bool argSequential);
+  Selector_ZVM_Winning_Animation(std::vector<SO_ZVM_Winning_Animation_Ptr> argAnimations,
+                                 bool argSequential);
 
   // Keeps a fresh pick only when none is cached.
   void CacheWinningAnimation();
@@ -61,7 +67,9 @@ class Selector_ZVM_Winning_Animation : public KVX::KVXISaveable {
   void SaveMyData(KVX::KVXIStorageWriter* argWriter) override;
   void LoadMyData(KVX::KVXIStorageReader* argReader) override;
 
-  const std::shared_ptr<Base_ZVM_Winning_Sequence>& CachedSequence() const { return _cachedSequence; }
+  const std::shared_ptr<Base_ZVM_Winning_Sequence>& CachedSequence() const {
+    return _cachedSequence;
+  }
   static const std::string& lastAnimationPlayedDescription();
   static bool forceSequential();
 

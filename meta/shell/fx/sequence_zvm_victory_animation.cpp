@@ -7,10 +7,10 @@
 
 namespace ZVM::Shell {
 
-Sequence_ZVM_Victory_Animation::Sequence_ZVM_Victory_Animation(Animation_ZVM_Victory* argVictoryUI,
-                                                               std::string argHeaderText, std::string argSubheaderText,
-                                                               bool argGotNewRecord, bool argReducedAnim,
-                                                               ZVM_Int_Tuple argStandardFont, ZVM_Int_Tuple argSmallFont)
+Sequence_ZVM_Victory_Animation::Sequence_ZVM_Victory_Animation(
+    Animation_ZVM_Victory* argVictoryUI, std::string argHeaderText, std::string argSubheaderText,
+    bool argGotNewRecord, bool argReducedAnim, ZVM_Int_Tuple argStandardFont,
+    ZVM_Int_Tuple argSmallFont)
     : victoryUI(argVictoryUI),
       headerText(std::move(argHeaderText)),
       subheaderText(std::move(argSubheaderText)),
@@ -38,14 +38,16 @@ void Sequence_ZVM_Victory_Animation::ShowVictoryUI() {
   const eng::ObjPtr<Animation_ZVM_Victory> shown(view);
   view->GetSceneObject()->SetActive(true);
   if (!shown) return;
-  const auto color = gotNewRecord ? Animation_ZVM_Victory::VictoryColor::Blue : Animation_ZVM_Victory::VictoryColor::Golden;
+  const auto color = gotNewRecord ? Animation_ZVM_Victory::VictoryColor::Blue
+                                  : Animation_ZVM_Victory::VictoryColor::Golden;
   view->SetHeaderText(headerText, color, standardFontSize.item1, standardFontSize.item2);
   view->SetSubheaderText(subheaderText, color, smallFontSize.item1, smallFontSize.item2);
 }
 
 float Sequence_ZVM_Victory_Animation::GetDuration() {
   Animation_ZVM_Victory* view = victoryUI.Get();
-  return view != nullptr && view->victoryAnimationClip() ? view->victoryAnimationClip()->Length() : 0.0f;
+  return view != nullptr && view->victoryAnimationClip() ? view->victoryAnimationClip()->Length()
+                                                         : 0.0f;
 }
 
 void Sequence_ZVM_Victory_Animation::StartAnimation() {
@@ -54,11 +56,12 @@ void Sequence_ZVM_Victory_Animation::StartAnimation() {
   if (useReducedAnimMode) {
     if (view != nullptr) view->ShowForReducedAnimations();
     if (alive.expired()) return;
-    reduceAnimTimer = std::make_shared<KVX::KVXCountdownTimer>(GetDuration(), [this, alive](KVX::KVXTimerBase* timer) {
-      if (alive.expired() || timer != reduceAnimTimer.get()) return;
-      reduceAnimTimer.reset();
-      OnAnimationComplete();
-    });
+    reduceAnimTimer = std::make_shared<KVX::KVXCountdownTimer>(
+        GetDuration(), [this, alive](KVX::KVXTimerBase* timer) {
+          if (alive.expired() || timer != reduceAnimTimer.get()) return;
+          reduceAnimTimer.reset();
+          OnAnimationComplete();
+        });
     if (KVX::KVXTimerManager::instance().Get() != nullptr) reduceAnimTimer->Start();
     return;
   }
@@ -70,8 +73,8 @@ void Sequence_ZVM_Victory_Animation::StartAnimation() {
     return;
   }
   sequenceTweener = KVX::Animations::KVXTesselAnimationTweener::GetPooledTween(
-      view->victoryAnimation(), view->victoryAnimationClip(), 0.0f, KVX::KVXTweenerBase::TweenEasing::Linear,
-      rt::Delegate<void()>([this, alive] {
+      view->victoryAnimation(), view->victoryAnimationClip(), 0.0f,
+      KVX::KVXTweenerBase::TweenEasing::Linear, rt::Delegate<void()>([this, alive] {
         if (alive.expired()) return;
         sequenceTweener.reset();
         OnAnimationComplete();

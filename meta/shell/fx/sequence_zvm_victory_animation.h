@@ -32,8 +32,9 @@ struct ZVM_Int_Tuple {
 class Sequence_ZVM_Victory_Animation : public KVX::KVXISequence {
  public:
   Sequence_ZVM_Victory_Animation(Animation_ZVM_Victory* argVictoryUI, std::string argHeaderText,
-                                 std::string argSubheaderText, bool argGotNewRecord, bool argReducedAnim,
-                                 ZVM_Int_Tuple argStandardFont, ZVM_Int_Tuple argSmallFont);
+                                 std::string argSubheaderText, bool argGotNewRecord,
+                                 bool argReducedAnim, ZVM_Int_Tuple argStandardFont,
+                                 ZVM_Int_Tuple argSmallFont);
   ~Sequence_ZVM_Victory_Animation() override;
   Sequence_ZVM_Victory_Animation(const Sequence_ZVM_Victory_Animation&) = delete;
   Sequence_ZVM_Victory_Animation& operator=(const Sequence_ZVM_Victory_Animation&) = delete;

@@ -27,7 +27,8 @@ class Elements_UI_ContinueGame_Popup
 class Controller_UI_ContinueGame_Popup
     : public eng::Cloneable<Controller_UI_ContinueGame_Popup, Controller_ZVM_Paginated_Popup> {
  public:
-  void ShowContinueGame(const rt::DateTime& expireDate, Corvel::Game::Popup_Continue_Game::IListener* continueRecord,
+  void ShowContinueGame(const rt::DateTime& expireDate,
+                        Corvel::Game::Popup_Continue_Game::IListener* continueRecord,
                         std::function<void()> resumeAction, std::function<void()> exitAction);
   // The elements view among this popup's children (inactive ones too), found once.
   Elements_UI_ContinueGame_Popup* continueGame();

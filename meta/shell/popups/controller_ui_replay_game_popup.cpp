@@ -33,10 +33,12 @@ std::vector<int32_t> Elements_UI_RePlayGame_Popup::ParseSpeedRatios(std::string_
   std::vector<int32_t> ratios;
   while (true) {
     const std::size_t comma = text.find(',');
-    const std::string_view piece = controller_ui_replay_game_popup::TrimBlank(text.substr(0, comma));
+    const std::string_view piece =
+        controller_ui_replay_game_popup::TrimBlank(text.substr(0, comma));
     int32_t value = 0;
     const auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
-    if (!piece.empty() && error == std::errc() && end == piece.data() + piece.size()) ratios.push_back(value);
+    if (!piece.empty() && error == std::errc() && end == piece.data() + piece.size())
+      ratios.push_back(value);
     if (comma == std::string_view::npos) break;
     text.remove_prefix(comma + 1);
   }
@@ -46,7 +48,8 @@ std::vector<int32_t> Elements_UI_RePlayGame_Popup::ParseSpeedRatios(std::string_
 void Elements_UI_RePlayGame_Popup::SetSpeedRatioValues() {
   std::string text;
   if (::Util::Runtime::Singleton<Corvel::Data::Manager_Table_Data>::IsValidInstance()) {
-    if (const auto& constants = Corvel::Data::Manager_Table_Data::Instance().Container_Constant_Data()) {
+    if (const auto& constants =
+            Corvel::Data::Manager_Table_Data::Instance().Container_Constant_Data()) {
       text = std::string(constants->GetString("ReplayTimeScaleArray", rt::NStr("")));
     }
   }
@@ -55,7 +58,8 @@ void Elements_UI_RePlayGame_Popup::SetSpeedRatioValues() {
   if (!parsed.empty()) ReplayTimeScaleArray = std::move(parsed);
 }
 
-int32_t Elements_UI_RePlayGame_Popup::NextRatioIn(const std::vector<int32_t>& ratios, int32_t current) {
+int32_t Elements_UI_RePlayGame_Popup::NextRatioIn(const std::vector<int32_t>& ratios,
+                                                  int32_t current) {
   if (ratios.empty()) return current;
   for (std::size_t i = 0; i < ratios.size(); ++i) {
     if (ratios[i] == current) return ratios[(i + 1) % ratios.size()];
@@ -116,9 +120,12 @@ void Elements_UI_RePlayGame_Popup::OnClickExit() {
   if (_listener != nullptr) _listener->OnExit();
 }
 
-void Elements_UI_RePlayGame_Popup::ShowExitConfirmPopup() { eng::task::Forget(ConfirmExit(eng::ObjPtr<Elements_UI_RePlayGame_Popup>(this))); }
+void Elements_UI_RePlayGame_Popup::ShowExitConfirmPopup() {
+  eng::task::Forget(ConfirmExit(eng::ObjPtr<Elements_UI_RePlayGame_Popup>(this)));
+}
 
-eng::task::Task<void> Elements_UI_RePlayGame_Popup::ConfirmExit(eng::ObjPtr<Elements_UI_RePlayGame_Popup> self) {
+eng::task::Task<void> Elements_UI_RePlayGame_Popup::ConfirmExit(
+    eng::ObjPtr<Elements_UI_RePlayGame_Popup> self) {
   auto box = Corvel::UIKit::Manager_UI_Popup::GetMessageBox2_OkNo(true);
   box->SetTitleLocalizeKey("replay_popup_title")
       .SetMessageLocalizeKey("replay_exit_popup_text")
@@ -152,7 +159,8 @@ void Elements_UI_RePlayGame_Popup::RemapReferences(const eng::ObjectRemap& remap
 }
 
 Elements_UI_RePlayGame_Popup* Controller_UI_RePlayGame_Popup::replayGame() {
-  if (!_replayGame) _replayGame = GetSceneObject()->GetComponentInChildren<Elements_UI_RePlayGame_Popup>(true);
+  if (!_replayGame)
+    _replayGame = GetSceneObject()->GetComponentInChildren<Elements_UI_RePlayGame_Popup>(true);
   return _replayGame.Get();
 }
 

@@ -21,15 +21,20 @@ std::function<void()>& BubbleRedraw() {
   return redraw;
 }
 
-std::shared_ptr<Corvel::Data_Game_Option> Options() { return Corvel::Manager_Game_Option::Instance()->GameOption(); }
+std::shared_ptr<Corvel::Data_Game_Option> Options() {
+  return Corvel::Manager_Game_Option::Instance()->GameOption();
+}
 
-void Save() { Corvel::Manager_Game_Option::Instance()->SaveGameOption(); }
+void Save() {
+  Corvel::Manager_Game_Option::Instance()->SaveGameOption();
+}
 
 void SetChannel(Corvel::Data_Game_Option& options, Corvel::SoundChannel channel, float volume) {
   const auto index = static_cast<std::size_t>(channel);
   if (options.SoundVolume.size() <= index) options.SoundVolume.resize(index + 1, 0.0f);
   options.SoundVolume[index] = volume;
-  Corvel::UIKit::Manager_Sound::Instance().SetVolume(static_cast<Corvel::Data::Sound>(channel), volume);
+  Corvel::UIKit::Manager_Sound::Instance().SetVolume(static_cast<Corvel::Data::Sound>(channel),
+                                                     volume);
 }
 
 void Show(const eng::ObjPtr<Corvel::UI::Slider_UI_Toggle>& toggle, bool on) {
@@ -120,7 +125,8 @@ void Elements_UI_Settings_Popup::RemapReferences(const eng::ObjectRemap& remap) 
 
 Elements_UI_Settings_Popup* Controller_UI_Settings_Popup::elementsUISettingsPopup() {
   if (!_elementsUISettingsPopup) {
-    _elementsUISettingsPopup = GetSceneObject()->GetComponentInChildren<Elements_UI_Settings_Popup>(true);
+    _elementsUISettingsPopup =
+        GetSceneObject()->GetComponentInChildren<Elements_UI_Settings_Popup>(true);
   }
   return _elementsUISettingsPopup.Get();
 }

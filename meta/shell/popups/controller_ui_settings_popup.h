@@ -18,7 +18,8 @@ class Slider_UI_Toggle;
 
 namespace ZVM::Shell {
 
-class Elements_UI_Settings_Popup : public eng::Cloneable<Elements_UI_Settings_Popup, Elements_ZVM_Paginated_Popup> {
+class Elements_UI_Settings_Popup
+    : public eng::Cloneable<Elements_UI_Settings_Popup, Elements_ZVM_Paginated_Popup> {
  public:
   static constexpr const char* kVibrationHaptic = "UI_Common_Settings_PopUp_Bivration";
 
@@ -49,7 +50,8 @@ class Elements_UI_Settings_Popup : public eng::Cloneable<Elements_UI_Settings_Po
   void SwitchBubblePattern(bool on);
 };
 
-class Controller_UI_Settings_Popup : public eng::Cloneable<Controller_UI_Settings_Popup, Controller_ZVM_Paginated_Popup> {
+class Controller_UI_Settings_Popup
+    : public eng::Cloneable<Controller_UI_Settings_Popup, Controller_ZVM_Paginated_Popup> {
  public:
   using Action = std::function<void()>;
 

@@ -80,7 +80,8 @@ TEST_F(RoundelTest, TeasingAndUnteasingTwiceLeavesTheDefaultLook) {
     EXPECT_FALSE(roundel->teaseDisabledElements[0]->ActiveSelf());
     roundel->UpdateButtonForFeatureTease(false);
   }
-  for (const auto& image : roundel->imagesToApplyGrayScaleMaterial) EXPECT_EQ(image->GetMaterial(), nullptr);
+  for (const auto& image : roundel->imagesToApplyGrayScaleMaterial)
+    EXPECT_EQ(image->GetMaterial(), nullptr);
   EXPECT_FALSE(roundel->teaseEnabledElements[0]->ActiveSelf());
   EXPECT_TRUE(roundel->teaseDisabledElements[0]->ActiveSelf());
 }
@@ -91,20 +92,23 @@ TEST_F(RoundelTest, EachRewardFillsFromTheSameStartAfterItsDelayAndNoRewardsMake
   roundel->SetMeterFill(0.25f);
   auto awarding = roundel->GetAwardingAnimations(3, 0.75f);
   ASSERT_EQ(awarding->tweenSequence()->tweenCount(), 3);
-  for (const auto& fill : awarding->tweenSequence()->members()) EXPECT_FLOAT_EQ(fill->duration(), 0.1f);
+  for (const auto& fill : awarding->tweenSequence()->members())
+    EXPECT_FLOAT_EQ(fill->duration(), 0.1f);
   awarding->Start();
   for (int i = 0; i < 24; ++i) Frame();
   ASSERT_EQ(roundel->begins.size(), 3u);
   const float expected[] = {0.1f, 0.3f, 0.5f};
   const float first = roundel->begins[0] - expected[0];  // the frame the manager takes it up
-  for (int i = 0; i < 3; ++i) EXPECT_NEAR(roundel->begins[static_cast<std::size_t>(i)] - first, expected[i], 0.051f);
+  for (int i = 0; i < 3; ++i)
+    EXPECT_NEAR(roundel->begins[static_cast<std::size_t>(i)] - first, expected[i], 0.051f);
   EXPECT_NEAR(first, 0.0f, 0.11f);
   EXPECT_FLOAT_EQ(roundel->rawFillPercent, 0.75f);
 }
 
 TEST_F(RoundelTest, TheButtonBadgeAndBanner) {
   roundel->button = roundel->GetSceneObject()->AddComponent<KVX::KVXLongPressTMPButton>();
-  roundel->bannerText = eng::SceneObject::Create("Banner", roundel->GetSceneObject())->AddComponent<eng::Label>();
+  roundel->bannerText =
+      eng::SceneObject::Create("Banner", roundel->GetSceneObject())->AddComponent<eng::Label>();
   roundel->badge = eng::SceneObject::Create("Badge", roundel->GetSceneObject());
   int clicks = 0;
   roundel->AddOnClickListener(rt::Delegate<void()>([&] { ++clicks; }));

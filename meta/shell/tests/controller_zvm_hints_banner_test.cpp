@@ -59,14 +59,16 @@ class HintsBannerTest : public ::testing::Test {
   testing_support::FrameDriver driver{0.25};
   eng::ObjPtr<KVX::KVXTweenManager> tweens;
   eng::ObjPtr<KVX::KVXTimerManager> timers;
-  std::unique_ptr<Controller_ZVM_Hints_Banner> banner = std::make_unique<Controller_ZVM_Hints_Banner>();
+  std::unique_ptr<Controller_ZVM_Hints_Banner> banner =
+      std::make_unique<Controller_ZVM_Hints_Banner>();
   int calls = 0;
 };
 
 TEST_F(HintsBannerTest, ABannerFadesOutAfterItsFadeInAndShowTimeThenCallsBack) {
   banner->ShowBannerWithText("Tap a die to keep it", 0.25f, 99.0f, 0.25f, [this] { ++calls; });
   EXPECT_TRUE(banner->bannerObject->ActiveSelf());
-  for (const auto& layout : banner->layouts) EXPECT_EQ(layout->hintLabel->Text(), "Tap a die to keep it");
+  for (const auto& layout : banner->layouts)
+    EXPECT_EQ(layout->hintLabel->Text(), "Tap a die to keep it");
   EXPECT_FLOAT_EQ(Alpha(), 0.0f);
   Wait(1.0f);
   EXPECT_FLOAT_EQ(Alpha(), 1.0f);
@@ -111,12 +113,23 @@ TEST_F(HintsBannerTest, WithoutAViewTheSameTimesRunAndNegativeFadeOutStillStays)
 TEST_F(HintsBannerTest, TheSettersReachTheLayoutsAndTheCallbackMayDestroyTheBanner) {
   banner->SetCanvasPosition({10, -40});
   for (const auto& layout : banner->layouts) {
-    EXPECT_EQ(layout->GetSceneObject()->GetComponent<eng::LayoutRect>()->AnchoredPosition(), (eng::Vector2{10, -40}));
+    EXPECT_EQ(layout->GetSceneObject()->GetComponent<eng::LayoutRect>()->AnchoredPosition(),
+              (eng::Vector2{10, -40}));
   }
   banner->displayedLayout = banner->layouts[1];
   banner->SetWidth(800);
-  EXPECT_FLOAT_EQ(banner->layouts[1]->hintBanner->GetSceneObject()->GetComponent<eng::LayoutRect>()->SizeDelta().x, 800);
-  EXPECT_FLOAT_EQ(banner->layouts[0]->hintBanner->GetSceneObject()->GetComponent<eng::LayoutRect>()->SizeDelta().x, 600);
+  EXPECT_FLOAT_EQ(banner->layouts[1]
+                      ->hintBanner->GetSceneObject()
+                      ->GetComponent<eng::LayoutRect>()
+                      ->SizeDelta()
+                      .x,
+                  800);
+  EXPECT_FLOAT_EQ(banner->layouts[0]
+                      ->hintBanner->GetSceneObject()
+                      ->GetComponent<eng::LayoutRect>()
+                      ->SizeDelta()
+                      .x,
+                  600);
   EXPECT_FLOAT_EQ(banner->GetHeight(), 120.0f);
 
   for (const bool withView : {true, false}) {

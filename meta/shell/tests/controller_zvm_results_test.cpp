@@ -79,7 +79,8 @@ Controller_ZVM_Results* BuildTemplate(int rows) {
     row->leaderboardRanking = Child(rowObject, "Rank")->AddComponent<eng::Label>();
     e->resultRows.emplace_back(row);
   }
-  for (const char* name : {"Stars", "Crown", "JeweledCrown", "Lost"}) e->resultIcons.emplace_back(Child(layout, name));
+  for (const char* name : {"Stars", "Crown", "JeweledCrown", "Lost"})
+    e->resultIcons.emplace_back(Child(layout, name));
   for (auto* button : {&e->buttonOne, &e->buttonTwo}) {
     eng::SceneObject* object = Child(layout, button == &e->buttonOne ? "One" : "Two");
     *button = object->AddComponent<KVX::KVXTMPButton>();
@@ -89,15 +90,18 @@ Controller_ZVM_Results* BuildTemplate(int rows) {
   auto* flasher = e->buttonTwo->GetSceneObject()->AddComponent<KVX::KVXImageFlasher>();
   flasher->graphic = e->buttonTwo->GetSceneObject()->GetComponent<eng::Image>();
   flasher->materialWithColorAdd = std::make_shared<eng::Material>();
-  flasher->materialWithColorAdd->SetColor(KVX::KVXImageFlasher::COLOR_ADD_PROPERTY_NAME, eng::Color{0, 0, 0, 0});
+  flasher->materialWithColorAdd->SetColor(KVX::KVXImageFlasher::COLOR_ADD_PROPERTY_NAME,
+                                          eng::Color{0, 0, 0, 0});
   e->newDealButtonSwapImage = e->buttonTwo->GetSceneObject()->AddComponent<KVX::KVXHotSwapImage>();
-  e->newDealButtonSwapImage->targetImage = e->buttonTwo->GetSceneObject()->GetComponent<eng::Image>();
+  e->newDealButtonSwapImage->targetImage =
+      e->buttonTwo->GetSceneObject()->GetComponent<eng::Image>();
   controller->layoutPrefabs.emplace_back(e);
   return controller;
 }
 
 std::shared_ptr<KVX::Audio::KVXAudioHook> Hook(const std::string& name) {
-  return std::make_shared<KVX::Audio::KVXAudioHook>(std::make_shared<eng::AudioClip>(name, 2205, 1, 44100), false);
+  return std::make_shared<KVX::Audio::KVXAudioHook>(
+      std::make_shared<eng::AudioClip>(name, 2205, 1, 44100), false);
 }
 
 class ResultsTest : public ::testing::Test {
@@ -118,7 +122,9 @@ class ResultsTest : public ::testing::Test {
     screen->currentlyDisplayedElement()->newDealButtonSwapImage->SetBank(bank);
   }
   Elements_ZVM_Results* E() const { return screen->currentlyDisplayedElement(); }
-  Row_ZVM_Results_Elements* R(int i) const { return E()->resultRows[static_cast<std::size_t>(i)].Get(); }
+  Row_ZVM_Results_Elements* R(int i) const {
+    return E()->resultRows[static_cast<std::size_t>(i)].Get();
+  }
   // One frame; counts the sound requests started for each hook.
   void Frame(float seconds = 0.05f) {
     scene->driver.Tick(1);
@@ -127,7 +133,8 @@ class ResultsTest : public ::testing::Test {
     audio->DoUpdate({seconds, seconds});
     for (const auto* list : {&audio->requestsToAdd(), &audio->activeRequests()}) {
       for (const auto& request : *list) {
-        if (seen.insert(request.get()).second && request->requestedHook) sounds.push_back(request->requestedHook->clip()->Name());
+        if (seen.insert(request.get()).second && request->requestedHook)
+          sounds.push_back(request->requestedHook->clip()->Name());
       }
     }
     elapsed += seconds;
@@ -149,8 +156,9 @@ class ResultsTest : public ::testing::Test {
 TEST_F(ResultsTest, ThreeRowsFillTheFirstThreeOfFiveAndOnlyTheFirstMayPlaySounds) {
   scene->ui->ShowView(screen.Get());
   scene->Settle();
-  Data_ZVM_Results data("You", "Best", {Row("Score", "10", "12", false), Row("Time", "1:00", "0:50", false),
-                                        Row("Moves", "30", "28", true)});
+  Data_ZVM_Results data("You", "Best",
+                        {Row("Score", "10", "12", false), Row("Time", "1:00", "0:50", false),
+                         Row("Moves", "30", "28", true)});
   screen->InsertTableEntries(data);
   EXPECT_EQ(E()->leftColumnTitle->Text(), "You");
   for (int i = 0; i < 5; ++i) EXPECT_EQ(R(i)->GetSceneObject()->ActiveSelf(), i < 3) << i;
@@ -165,8 +173,10 @@ TEST_F(ResultsTest, ATweenedCellCountsUpAfterTheCongratulationsThenBouncesWithIt
   scene->ui->ShowView(screen.Get());
   scene->Settle();
   auto formatter = [](float value) { return std::to_string(static_cast<int>(std::lround(value))); };
-  Data_ZVM_Results data("", "", {Row("Score", std::make_shared<ZVM::Shell::Value_ZVM_Results_Tweened>(250, formatter),
-                                     std::make_shared<ZVM::Shell::Value_ZVM_Results_Static>("-"), false)});
+  Data_ZVM_Results data(
+      "", "",
+      {Row("Score", std::make_shared<ZVM::Shell::Value_ZVM_Results_Tweened>(250, formatter),
+           std::make_shared<ZVM::Shell::Value_ZVM_Results_Static>("-"), false)});
   screen->InsertTableEntries(data);
   eng::Label* cell = R(0)->leftColumnValue.Get();
   EXPECT_EQ(cell->Text(), "0") << "the formatted 0 at once";
@@ -213,7 +223,8 @@ TEST_F(ResultsTest, TheHeaderBackButtonIconAndRecordStar) {
   scene->Settle();
   eng::SceneObject* star = Child(R(0)->GetSceneObject(), "Star");
   auto clip = std::make_shared<eng::AnimationClip>("Pop");
-  clip->SetCurve("", eng::AnimatedProperty::LocalScaleX, eng::AnimationCurve::Linear(0, 0, 0.5f, 1));
+  clip->SetCurve("", eng::AnimatedProperty::LocalScaleX,
+                 eng::AnimationCurve::Linear(0, 0, 0.5f, 1));
   R(0)->personalRecordStar = star->AddComponent<eng::Animation>();
   R(0)->personalRecordStar->AddClip(clip);
   R(0)->personalRecordStar->SetClip(clip);

@@ -44,7 +44,9 @@ struct Strings final : Corvel::Util::ILocalizedStrings {
     if (key == "replay_main_endtime_text") return "Ends in {0}";
     return "<" + std::string(key) + ">";
   }
-  std::shared_ptr<const rt::Culture> CurrentCultureInfo() override { return rt::Culture::Get("en-US"); }
+  std::shared_ptr<const rt::Culture> CurrentCultureInfo() override {
+    return rt::Culture::Get("en-US");
+  }
 };
 
 struct Replayed final : Bar_UI_Replay_Control::IListener {
@@ -70,9 +72,12 @@ class ReplayPopupTest : public ::testing::Test {
     Corvel::Util::FoundationPorts::SetLocalizedStrings(std::make_shared<Strings>());
     eng::Time::SetTimeScale(1.0f);
     bar = eng::SceneObject::Create("Bar")->AddComponent<Bar_UI_Replay_Control>();
-    bar->RatioText = eng::SceneObject::Create("RatioText", bar->GetSceneObject())->AddComponent<eng::Label>();
-    bar->TimeText = eng::SceneObject::Create("TimeText", bar->GetSceneObject())->AddComponent<eng::Label>();
-    bar->PauseText = eng::SceneObject::Create("PauseText", bar->GetSceneObject())->AddComponent<eng::Label>();
+    bar->RatioText =
+        eng::SceneObject::Create("RatioText", bar->GetSceneObject())->AddComponent<eng::Label>();
+    bar->TimeText =
+        eng::SceneObject::Create("TimeText", bar->GetSceneObject())->AddComponent<eng::Label>();
+    bar->PauseText =
+        eng::SceneObject::Create("PauseText", bar->GetSceneObject())->AddComponent<eng::Label>();
   }
   void TearDown() override { eng::Time::SetTimeScale(1.0f); }
   Elements_UI_RePlayGame_Popup* E() const { return bar->Popup()->replayGame(); }
@@ -111,7 +116,8 @@ TEST_F(ReplayPopupTest, TheBarOpensTheShellPopupOverItsOwnViews) {
 TEST_F(ReplayPopupTest, SpeedsCycleThroughTheListAndAConstantNamesOthers) {
   bar->Open(&game);
   EXPECT_EQ(Speeds(4), (std::vector<std::string>{"x2", "x4", "x8", "x1"}));
-  EXPECT_EQ(Elements_UI_RePlayGame_Popup::ParseSpeedRatios("1,3,x,6"), (std::vector<int32_t>{1, 3, 6}));
+  EXPECT_EQ(Elements_UI_RePlayGame_Popup::ParseSpeedRatios("1,3,x,6"),
+            (std::vector<int32_t>{1, 3, 6}));
   EXPECT_TRUE(Elements_UI_RePlayGame_Popup::ParseSpeedRatios("x,,y").empty());
 
   SetConstant("1,3,x,6");
@@ -203,7 +209,8 @@ class SettingsPopupTest : public ::testing::Test {
     layout->SetActive(false);
     auto* e = layout->AddComponent<ZVM::Shell::Elements_UI_Settings_Popup>();
     for (auto* toggle : {&e->_toggleBGM, &e->_toggleSFX, &e->_toggleVIBRATE}) {
-      *toggle = eng::SceneObject::Create("Toggle", layout)->AddComponent<Corvel::UI::Slider_UI_Toggle>();
+      *toggle =
+          eng::SceneObject::Create("Toggle", layout)->AddComponent<Corvel::UI::Slider_UI_Toggle>();
     }
     e->_btnPlayOn = eng::SceneObject::Create("PlayOn", layout)->AddComponent<KVX::KVXTMPButton>();
     e->_btnEndGame = eng::SceneObject::Create("EndGame", layout)->AddComponent<KVX::KVXTMPButton>();
@@ -215,12 +222,14 @@ class SettingsPopupTest : public ::testing::Test {
   }
   // The options as the file on disk holds them.
   static Corvel::Data_Game_Option Stored() {
-    auto stored = Save_Message_Pack_Local::Instance().Load<Corvel::Data_Game_Option>("Data_Game_Option",
-                                                                                       std::string_view{}, false);
+    auto stored = Save_Message_Pack_Local::Instance().Load<Corvel::Data_Game_Option>(
+        "Data_Game_Option", std::string_view{}, false);
     EXPECT_TRUE(stored.has_value());
     return stored.value_or(Corvel::Data_Game_Option{});
   }
-  static float Volume(Corvel::Data::Sound channel) { return Corvel::UIKit::Manager_Sound::Instance().GetVolume(channel); }
+  static float Volume(Corvel::Data::Sound channel) {
+    return Corvel::UIKit::Manager_Sound::Instance().GetVolume(channel);
+  }
 
   testing_support::FrameDriver driver;
   testing_support::TempDataFolder folder;
@@ -250,7 +259,8 @@ TEST_F(SettingsPopupTest, TheSwitchesShowTheOptionsAndWithoutHapticsVibrationIsS
   EXPECT_TRUE(elements->_toggleVIBRATE->Interactable());
 }
 
-TEST_F(SettingsPopupTest, SoundOffMutesEffectsUIAndVoiceButNotMusicAndASwitchToTheSameValueSavesNothing) {
+TEST_F(SettingsPopupTest,
+       SoundOffMutesEffectsUIAndVoiceButNotMusicAndASwitchToTheSameValueSavesNothing) {
   Options()->BGM = true;
   Options()->SFX = true;
   Options()->SoundVolume = {1, 1, 1, 1};
@@ -259,7 +269,8 @@ TEST_F(SettingsPopupTest, SoundOffMutesEffectsUIAndVoiceButNotMusicAndASwitchToT
   elements->OnClicked_SFX_OFF();
   EXPECT_EQ(Stored().SoundVolume, (std::vector<float>{1, 0, 0, 0}));
   EXPECT_FALSE(Stored().SFX);
-  for (auto channel : {Corvel::Data::Sound::Sfx, Corvel::Data::Sound::UI, Corvel::Data::Sound::Voice}) {
+  for (auto channel :
+       {Corvel::Data::Sound::Sfx, Corvel::Data::Sound::UI, Corvel::Data::Sound::Voice}) {
     EXPECT_FLOAT_EQ(Volume(channel), 0.0f);
   }
   elements->OnClicked_BGM_OFF();
@@ -309,7 +320,8 @@ TEST_F(SettingsPopupTest, VibrationOnPlaysTheSettingsHapticAndTheBubblePatternRe
 
 TEST_F(SettingsPopupTest, KeepPlayingPressesTheCloseButtonAndEndGameRunsItsAction) {
   std::vector<std::string> calls;
-  elements->closeButton->OnClick().AddListener(rt::Delegate<void()>([&] { calls.push_back("close"); }));
+  elements->closeButton->OnClick().AddListener(
+      rt::Delegate<void()>([&] { calls.push_back("close"); }));
   popup->Show();
   popup->SetEndGame([&] { calls.push_back("end"); });
   elements->_btnPlayOn->OnClick().Invoke();

@@ -10,6 +10,7 @@
 #include "engine/anim/animation.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/assets/asset_registry.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/core/scene_object.h"
 #include "engine/fx/particle_system.h"
 #include "engine/graphics/material.h"
@@ -53,8 +54,8 @@ void RegisterBurst(const std::string& path, float lifetime, bool loop) {
 std::vector<SO_ZVM_Winning_Animation_Ptr> Assets(std::vector<int32_t> weights) {
   std::vector<SO_ZVM_Winning_Animation_Ptr> assets;
   for (std::size_t i = 0; i < weights.size(); ++i) {
-    assets.push_back(std::make_shared<SO_ZVM_Winning_Animation_Particles>("Burst" + std::to_string(i),
-                                                                          "Assets/Resources/FX/Burst.prefab", weights[i]));
+    assets.push_back(std::make_shared<SO_ZVM_Winning_Animation_Particles>(
+        "Burst" + std::to_string(i), "Assets/Resources/FX/Burst.prefab", weights[i]));
   }
   return assets;
 }
@@ -124,10 +125,12 @@ TEST_F(WinningTest, AParticleCelebrationEndsWithItsParticlesOrTheFailsafeAndIgno
     float lifetime;
     float endsAt;
   };
-  for (const Case& c : {Case{"dies after 3 s", false, 1.0f, 3.0f}, Case{"loops", true, 1.0f, 8.0f}}) {
+  for (const Case& c :
+       {Case{"dies after 3 s", false, 1.0f, 3.0f}, Case{"loops", true, 1.0f, 8.0f}}) {
     SCOPED_TRACE(c.name);
     RegisterBurst("FX/Burst", c.lifetime, c.loop);
-    auto sequence = SO_ZVM_Winning_Animation_Particles("Burst", "Assets/Resources/FX/Burst.prefab").GetSequenceForAnimation();
+    auto sequence = SO_ZVM_Winning_Animation_Particles("Burst", "Assets/Resources/FX/Burst.prefab")
+                        .GetSequenceForAnimation();
     bool done = false;
     int second = 0;
     sequence->StartSequence([&] { done = true; });
@@ -146,19 +149,22 @@ struct VictoryView {
   VictoryView() {
     eng::SceneObject* root = eng::SceneObject::Create("Victory");
     view = root->AddComponent<Animation_ZVM_Victory>();
-    for (auto* label : {&view->headerLabel, &view->headerBackLabel, &view->headerShadowLabel, &view->subheaderLabel,
-                        &view->subheaderBackLabel, &view->subheaderShadowLabel}) {
+    for (auto* label :
+         {&view->headerLabel, &view->headerBackLabel, &view->headerShadowLabel,
+          &view->subheaderLabel, &view->subheaderBackLabel, &view->subheaderShadowLabel}) {
       eng::SceneObject* parent = eng::SceneObject::Create("Holder", root);
       parent->GetTransform()->SetLocalScale({2, 2, 2});
       *label = eng::SceneObject::Create("Label", parent)->AddComponent<eng::Label>();
     }
-    for (auto* material : {&view->goldenMaterial, &view->goldenBackMaterial, &view->blueMaterial, &view->blueBackMaterial}) {
+    for (auto* material : {&view->goldenMaterial, &view->goldenBackMaterial, &view->blueMaterial,
+                           &view->blueBackMaterial}) {
       *material = std::make_shared<eng::Material>();
     }
     view->shineCircle = eng::SceneObject::Create("Shine", root);
     view->vignette = eng::SceneObject::Create("Vignette", root);
     auto clip = std::make_shared<eng::AnimationClip>("Victory");
-    clip->SetCurve("", eng::AnimatedProperty::LocalPositionX, eng::AnimationCurve::Linear(0, 0, 1.5f, 10));
+    clip->SetCurve("", eng::AnimatedProperty::LocalPositionX,
+                   eng::AnimationCurve::Linear(0, 0, 1.5f, 10));
     view->_victoryAnimationClip = clip;
     view->_victoryAnimation = root->AddComponent<eng::Animation>();
     root->SetActive(false);
@@ -170,16 +176,19 @@ TEST_F(WinningTest, ANewRecordShowsBlueTextsOtherwiseGoldenAtTheMaximumSize) {
   for (const bool record : {true, false}) {
     SCOPED_TRACE(record ? "record" : "plain");
     VictoryView v;
-    ZVM::Shell::Sequence_ZVM_Victory_Animation sequence(v.view, "YOU WIN", "Best score", record, false, {90, 40},
-                                                        {50, 20});
+    ZVM::Shell::Sequence_ZVM_Victory_Animation sequence(v.view, "YOU WIN", "Best score", record,
+                                                        false, {90, 40}, {50, 20});
     bool done = false;
     sequence.StartSequence([&] { done = true; });
     EXPECT_TRUE(v.view->GetSceneObject()->ActiveSelf());
     EXPECT_EQ(v.view->headerLabel->Text(), "YOU WIN");
     EXPECT_EQ(v.view->subheaderShadowLabel->Text(), "Best score");
-    EXPECT_EQ(v.view->headerLabel->SharedMaterial(), record ? v.view->blueMaterial : v.view->goldenMaterial);
-    EXPECT_EQ(v.view->headerBackLabel->SharedMaterial(), record ? v.view->blueBackMaterial : v.view->goldenBackMaterial);
-    EXPECT_EQ(v.view->subheaderLabel->SharedMaterial(), record ? v.view->blueMaterial : v.view->goldenMaterial);
+    EXPECT_EQ(v.view->headerLabel->SharedMaterial(),
+              record ? v.view->blueMaterial : v.view->goldenMaterial);
+    EXPECT_EQ(v.view->headerBackLabel->SharedMaterial(),
+              record ? v.view->blueBackMaterial : v.view->goldenBackMaterial);
+    EXPECT_EQ(v.view->subheaderLabel->SharedMaterial(),
+              record ? v.view->blueMaterial : v.view->goldenMaterial);
     EXPECT_FLOAT_EQ(v.view->headerLabel->FontSize(), 90);
     EXPECT_FLOAT_EQ(v.view->headerLabel->FontSizeMin(), 40);
     EXPECT_FLOAT_EQ(v.view->subheaderBackLabel->FontSize(), 50);
@@ -196,9 +205,11 @@ TEST_F(WinningTest, ANewRecordShowsBlueTextsOtherwiseGoldenAtTheMaximumSize) {
   EXPECT_EQ(kept.view->headerLabel->Text(), "WIN");
 }
 
-TEST_F(WinningTest, ReducedModeCompletesAfterTheClipsLengthWithoutPlayingItAndCancellingNeverCallsBack) {
+TEST_F(WinningTest,
+       ReducedModeCompletesAfterTheClipsLengthWithoutPlayingItAndCancellingNeverCallsBack) {
   VictoryView v;
-  ZVM::Shell::Sequence_ZVM_Victory_Animation reduced(v.view, "WIN", "", false, true, {90, 40}, {50, 20});
+  ZVM::Shell::Sequence_ZVM_Victory_Animation reduced(v.view, "WIN", "", false, true, {90, 40},
+                                                     {50, 20});
   bool done = false;
   reduced.StartSequence([&] { done = true; });
   EXPECT_FALSE(v.view->shineCircle->ActiveSelf());
@@ -207,11 +218,13 @@ TEST_F(WinningTest, ReducedModeCompletesAfterTheClipsLengthWithoutPlayingItAndCa
   const float elapsed = RunUntil(done, 3.0f);
   EXPECT_TRUE(done);
   EXPECT_NEAR(elapsed, 1.5f, 0.15f);
-  EXPECT_FLOAT_EQ(v.view->GetSceneObject()->GetTransform()->LocalPosition().x, 0.0f) << "the clip never posed it";
+  EXPECT_FLOAT_EQ(v.view->GetSceneObject()->GetTransform()->LocalPosition().x, 0.0f)
+      << "the clip never posed it";
 
   for (const bool reducedMode : {false, true}) {
     VictoryView c;
-    ZVM::Shell::Sequence_ZVM_Victory_Animation sequence(c.view, "WIN", "", false, reducedMode, {90, 40}, {50, 20});
+    ZVM::Shell::Sequence_ZVM_Victory_Animation sequence(c.view, "WIN", "", false, reducedMode,
+                                                        {90, 40}, {50, 20});
     int calls = 0;
     sequence.StartSequence([&] { ++calls; });
     bool never = false;
@@ -226,7 +239,8 @@ TEST_F(WinningTest, ReducedModeCompletesAfterTheClipsLengthWithoutPlayingItAndCa
 TEST_F(WinningTest, ACompletionMayDestroyTheSequence) {
   RegisterBurst("FX/Burst", 0.5f, false);
   std::shared_ptr<Base_ZVM_Winning_Sequence> particles =
-      SO_ZVM_Winning_Animation_Particles("Burst", "Assets/Resources/FX/Burst.prefab").GetSequenceForAnimation();
+      SO_ZVM_Winning_Animation_Particles("Burst", "Assets/Resources/FX/Burst.prefab")
+          .GetSequenceForAnimation();
   Base_ZVM_Winning_Sequence* watched = particles.get();
   particles->StartSequence([&] { particles.reset(); });
   bool never = false;
@@ -234,9 +248,9 @@ TEST_F(WinningTest, ACompletionMayDestroyTheSequence) {
   EXPECT_EQ(particles, nullptr);
 
   VictoryView v;
-  auto victory = std::make_unique<ZVM::Shell::Sequence_ZVM_Victory_Animation>(v.view, "WIN", "", false, true,
-                                                                              ZVM::Shell::ZVM_Int_Tuple{90, 40},
-                                                                              ZVM::Shell::ZVM_Int_Tuple{50, 20});
+  auto victory = std::make_unique<ZVM::Shell::Sequence_ZVM_Victory_Animation>(
+      v.view, "WIN", "", false, true, ZVM::Shell::ZVM_Int_Tuple{90, 40},
+      ZVM::Shell::ZVM_Int_Tuple{50, 20});
   victory->StartSequence([&] { victory.reset(); });
   RunUntil(never, 2.0f);
   EXPECT_EQ(victory, nullptr);
@@ -250,17 +264,32 @@ class GameAudio : public eng::Cloneable<GameAudio, ZVM::Shell::Manager_ZVM_Audio
 
 TEST_F(WinningTest, TheFireworksTakeTheShellsBurstSoundsAsTheirDeathSounds) {
   auto* audio = eng::SceneObject::Create("Audio")->AddComponent<GameAudio>();
-  audio->hooks.winningAnimationFireworksSounds->push_back(std::make_shared<KVX::Audio::KVXAudioHook>());
-  audio->hooks.winningAnimationBigFireworksSounds->push_back(std::make_shared<KVX::Audio::KVXAudioHook>());
-  audio->hooks.winningAnimationBigFireworksSounds->push_back(std::make_shared<KVX::Audio::KVXAudioHook>());
+  const auto burst = std::make_shared<KVX::Audio::KVXAudioHook>(
+      std::make_shared<eng::AudioClip>("burst", 2205, 1, 44100), false);
+  audio->hooks.winningAnimationFireworksSounds->push_back(burst);
+  audio->hooks.winningAnimationBigFireworksSounds->push_back(
+      std::make_shared<KVX::Audio::KVXAudioHook>());
+  audio->hooks.winningAnimationBigFireworksSounds->push_back(
+      std::make_shared<KVX::Audio::KVXAudioHook>());
   eng::SceneObject* sparks = eng::SceneObject::Create("Sparks");
   auto* system = sparks->AddComponent<eng::ParticleSystem>();
   system->Main().startLifetime = 0.3f;
+  system->Main().loop = false;
+  system->Main().duration = 0.3f;  // then the count only falls
   auto* small = sparks->AddComponent<ZVM::Shell::Audio_ZVM_Winning_Animation_Fireworks_Particle>();
   small->_vibrateOnDeath = true;
-  auto* big = sparks->AddComponent<ZVM::Shell::Audio_ZVM_Winning_Animation_Big_Fireworks_Particle>();
-  bool never = false;
-  RunUntil(never, 1.0f);  // particles are born and die
+  auto* big =
+      sparks->AddComponent<ZVM::Shell::Audio_ZVM_Winning_Animation_Big_Fireworks_Particle>();
+  bool heard = false;
+  for (int i = 0; i < 10 && !heard; ++i) {
+    bool never = false;
+    RunUntil(never, 0.1f);  // particles are born and die
+    audio->DoUpdate({0.1f, 0.1f});
+    for (const auto* list : {&audio->requestsToAdd(), &audio->activeRequests()}) {
+      for (const auto& request : *list) heard = heard || request->requestedHook == burst;
+    }
+  }
+  EXPECT_TRUE(heard) << "a death plays the shell's burst sound";
   EXPECT_EQ(small->onDeathSoundsHooks, *audio->hooks.winningAnimationFireworksSounds);
   EXPECT_EQ(big->onDeathSoundsHooks, *audio->hooks.winningAnimationBigFireworksSounds);
   EXPECT_EQ(small->targetParticleSystem.Get(), system);

@@ -25,12 +25,17 @@ std::vector<eng::SceneObject*> Objects(const std::vector<eng::ObjPtr<eng::SceneO
 }  // namespace button_zvm_roundel_feature
 
 void Button_ZVM_Roundel_Feature::AddOnClickListener(const Action& argOnClickAction) {
-  if (KVX::KVXLongPressTMPButton* view = button.Get()) view->OnClick().AddListener(argOnClickAction);
+  if (KVX::KVXLongPressTMPButton* view = button.Get())
+    view->OnClick().AddListener(argOnClickAction);
 }
 
-void Button_ZVM_Roundel_Feature::SetButtonVisible(bool visible) { GetSceneObject()->SetActive(visible); }
+void Button_ZVM_Roundel_Feature::SetButtonVisible(bool visible) {
+  GetSceneObject()->SetActive(visible);
+}
 
-bool Button_ZVM_Roundel_Feature::IsButtonVisible() const { return GetSceneObject()->ActiveSelf(); }
+bool Button_ZVM_Roundel_Feature::IsButtonVisible() const {
+  return GetSceneObject()->ActiveSelf();
+}
 
 void Button_ZVM_Roundel_Feature::SetBadgeVisible(bool visible) {
   if (eng::SceneObject* object = badge.Get()) object->SetActive(visible);
@@ -47,7 +52,8 @@ void Button_ZVM_Roundel_Feature::UpdateBannerTextMaxFontSize(float size) {
 void Button_ZVM_Roundel_Feature::SetMeterFill(float fill) {
   rawFillPercent = fill;
   if (eng::Image* image = meterFillImage.Get()) {
-    image->SetFillAmount(meterFillRange.x + std::clamp(fill, 0.0f, 1.0f) * (meterFillRange.y - meterFillRange.x));
+    image->SetFillAmount(meterFillRange.x +
+                         std::clamp(fill, 0.0f, 1.0f) * (meterFillRange.y - meterFillRange.x));
   }
 }
 
@@ -69,30 +75,32 @@ void Button_ZVM_Roundel_Feature::UpdateButtonForFeatureTease(bool argShouldTease
   } else {
     EnableImageSaturation();
   }
-  KVX::KVXUtil::SetActiveAndInactiveObjects(button_zvm_roundel_feature::Objects(teaseEnabledElements),
-                                            button_zvm_roundel_feature::Objects(teaseDisabledElements),
-                                            argShouldTease);
+  KVX::KVXUtil::SetActiveAndInactiveObjects(
+      button_zvm_roundel_feature::Objects(teaseEnabledElements),
+      button_zvm_roundel_feature::Objects(teaseDisabledElements), argShouldTease);
 }
 
 void Button_ZVM_Roundel_Feature::SetTeaseLevelText() {
   if (eng::Label* label = teaseLevelText.Get()) label->SetText(GetTeaseLevelText());
 }
 
-std::shared_ptr<KVX::KVXSequenceTweener> Button_ZVM_Roundel_Feature::GetAwardingAnimations(int32_t rewardCount,
-                                                                                             float endFill) {
+std::shared_ptr<KVX::KVXSequenceTweener> Button_ZVM_Roundel_Feature::GetAwardingAnimations(
+    int32_t rewardCount, float endFill) {
   auto sequence = KVX::KVXTweenSequencer::Create();
   const float startFill = rawFillPercent;
   const eng::ObjPtr<Button_ZVM_Roundel_Feature> self(this);
   for (int32_t i = 0; i < rewardCount; ++i) {
     auto fill = std::make_shared<KVX::Animations::KVXGenericTweener>(
-        KVX::Animations::KVXGenericTweener::PerformTweenFunction([self, startFill, endFill](float t, bool) {
+        KVX::Animations::KVXGenericTweener::PerformTweenFunction([self, startFill, endFill](float t,
+                                                                                            bool) {
           if (Button_ZVM_Roundel_Feature* roundel = self.Get()) {
             roundel->SetMeterFill(startFill + std::clamp(t, 0.0f, 1.0f) * (endFill - startFill));
           }
         }),
-        GetFillAnimationDuration(), static_cast<float>(i) * GetDelayBetweenRewardObjects() + GetRewardObjectFillDelay(),
-        KVX::KVXTweenerBase::TweenEasing::Linear, nullptr, KVX::KVXTweenerBase::PlayStyle::Once, nullptr,
-        KVX::KVXTweenerBase::NO_RUNTIME_LIMIT);
+        GetFillAnimationDuration(),
+        static_cast<float>(i) * GetDelayBetweenRewardObjects() + GetRewardObjectFillDelay(),
+        KVX::KVXTweenerBase::TweenEasing::Linear, nullptr, KVX::KVXTweenerBase::PlayStyle::Once,
+        nullptr, KVX::KVXTweenerBase::NO_RUNTIME_LIMIT);
     fill->AddOnTweenBegan(rt::Delegate<void()>([self] {
       if (Button_ZVM_Roundel_Feature* roundel = self.Get()) roundel->OnBeginMeterFill();
     }));

@@ -55,7 +55,8 @@ class Button_ZVM_Roundel_Feature : public eng::Cloneable<Button_ZVM_Roundel_Feat
   virtual void OnBeginAwardFloatBurstItemAnimation(int32_t index) { (void)index; }
   // One fill tween per reward, from the progress now to endFill, the i-th after
   // i × GetDelayBetweenRewardObjects() + GetRewardObjectFillDelay(); not started.
-  virtual std::shared_ptr<KVX::KVXSequenceTweener> GetAwardingAnimations(int32_t rewardCount, float endFill);
+  virtual std::shared_ptr<KVX::KVXSequenceTweener> GetAwardingAnimations(int32_t rewardCount,
+                                                                         float endFill);
   virtual std::string GetTeaseLevelText() { return std::string(); }
 
   eng::ObjPtr<KVX::KVXLongPressTMPButton> button;
@@ -76,7 +77,8 @@ class Button_ZVM_Roundel_Feature : public eng::Cloneable<Button_ZVM_Roundel_Feat
 };
 
 // A rectangle's size recorded while the scene is edited; at run time the stored values stay.
-class Data_ZVMUI_Rect_Transform_Snapshot : public eng::Cloneable<Data_ZVMUI_Rect_Transform_Snapshot> {
+class Data_ZVMUI_Rect_Transform_Snapshot
+    : public eng::Cloneable<Data_ZVMUI_Rect_Transform_Snapshot> {
  public:
   float width() const { return _width; }
   float height() const { return _height; }
@@ -88,7 +90,8 @@ class Data_ZVMUI_Rect_Transform_Snapshot : public eng::Cloneable<Data_ZVMUI_Rect
 
 RT_ENUM(SelectedImages, int32_t, (Selected, 0)(NotSelected, 1))
 RT_ENUM(ButtonImages, int32_t,
-        (None, 0)(GreenPhone, 1)(YellowPhone, 2)(BluePhone, 3)(GreenTab, 4)(YellowTab, 5)(BlueTab, 6))
+        (None, 0)(GreenPhone, 1)(YellowPhone, 2)(BluePhone, 3)(GreenTab, 4)(YellowTab, 5)(BlueTab,
+                                                                                          6))
 
 class Bank_ZVM_Selected_Image : public KVX::KVXTypedHotSwapImageBank<SelectedImages> {};
 class Bank_ZVM_Button_Image : public KVX::KVXTypedHotSwapImageBank<ButtonImages> {};
