@@ -24,7 +24,10 @@
 #include "engine/ui/layout_rect.h"
 #include "foundation/save/message_pack_save.h"
 #include "foundation/util/foundation_ports.h"
+#include "games/session/common/object_continue_game.h"
 #include "games/session/replay/bar_ui_replay_control.h"
+#include "framework/ui/views/tests/view_test_scene.h"
+#include "meta/shell/popups/controller_ui_continue_game_popup.h"
 #include "meta/shell/popups/controller_ui_replay_game_popup.h"
 #include "meta/shell/popups/controller_ui_settings_popup.h"
 #include "testing/frame_driver.h"
@@ -180,6 +183,47 @@ TEST_F(ReplayPopupTest, TheExitBoxAsksWithItsKeysAndLeavesOnlyOnOkEvenWhenLeavin
   Corvel::UIKit::Manager_UI_Popup::OpenBoxes().at(0)->PressOk();
   driver.Tick(2);
   EXPECT_TRUE(game.calls.empty()) << "an answer after the popup is gone calls nothing";
+}
+
+// ---- Continue ----------------------------------------------------------------------------------
+
+struct PausedGame final : Corvel::Game::IContinueGame {
+  void SaveGame() override {}
+  void Pause() override {}
+  void Resume() override { calls.push_back("resume"); }
+  void TimeOut() override { calls.push_back("timeout"); }
+  void Focus() override {}
+  void OnHasFocus(bool) override {}
+  std::vector<std::string> calls;
+};
+
+struct ServerClock final : Corvel::Util::IServerClock {
+  rt::DateTime GetCurrentTime() override { return rt::DateTime(2026, 12, 31, 12, 0, 0); }
+  rt::DateTime GetCurrentTimePST() override { return GetCurrentTime(); }
+};
+
+TEST(ContinuePopupTest, TheContinueObjectOpensTheShellPopupOnceAndItsPanelResumesAndCloses) {
+  view_test::Scene scene;
+  Corvel::Util::FoundationPorts::SetServerClock(std::make_shared<ServerClock>());
+  auto* object = eng::SceneObject::Create("Continue")->AddComponent<Corvel::Game::Object_Continue_Game>();
+  auto game = std::make_shared<PausedGame>();
+  object->Attach(game);
+  const rt::DateTime expiry = rt::DateTime(2026, 12, 31, 12, 5, 0);
+  object->ShowShellContinuePopup(expiry);
+  Corvel::Game::Popup_Continue_Game* panel = object->shellPausePopup();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->IsOpen());
+  auto* popup = panel->GetSceneObject()->GetComponentInParent<ZVM::Shell::Controller_UI_ContinueGame_Popup>();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->panel(), panel) << "the shell popup holds the platform panel";
+  EXPECT_TRUE(scene.ui->IsViewDisplayed(popup));
+  object->ShowShellContinuePopup(expiry);
+  EXPECT_EQ(object->shellPausePopup(), panel) << "one at a time";
+  const eng::ObjPtr<eng::SceneObject> shown(popup->GetSceneObject());
+  panel->OnClickResume();
+  scene.driver.Tick(2);
+  EXPECT_EQ(game->calls, (std::vector<std::string>{"resume"}));
+  EXPECT_FALSE(shown) << "either answer closes it";
 }
 
 // ---- Settings ---------------------------------------------------------------------------------
