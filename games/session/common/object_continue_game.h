@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/core/object.h"
 #include "engine/runtime/life_token.h"
 #include "engine/runtime/date_time.h"
 #include "foundation/core/singleton_mono.h"
@@ -61,9 +62,15 @@ class Object_Continue_Game : public ::Util::Runtime::SceneSingletonMono<Object_C
   void OnResume() override;
 
   // The game screens' continue popup, installed by them: shows it with the expiry and listener.
+  // Without one the shell's continue popup opens (ShowShellContinuePopup).
   std::function<void(const rt::DateTime& expireDate, Popup_Continue_Game::IListener* listener)> showPausePopup;
-  // The pause popup open now, when the screens show one.
+  // The pause popup open now, when the screens show one (else the shell popup's panel).
   std::function<Popup_Continue_Game*()> openPausePopup;
+  // Opens the shell's continue popup (once at a time) with the expiry and this object as the
+  // panel's listener, on the framework UI manager when there is one; either answer closes it.
+  void ShowShellContinuePopup(const rt::DateTime& expireDate);
+  // The panel of the shell popup open now, or none.
+  Popup_Continue_Game* shellPausePopup() const;
 
  protected:
   void Update() override;
@@ -72,6 +79,7 @@ class Object_Continue_Game : public ::Util::Runtime::SceneSingletonMono<Object_C
 
  private:
   std::shared_ptr<IContinueGame> _continueGame;
+  eng::ObjPtr<eng::SceneObject> _shellPopup;
   double _lastSaveTime = 0.0;
   bool _pendingAds = false;
 };

@@ -1,6 +1,8 @@
-// The control bar over a replayed game: a progress slider, the remaining time, pause and
-// play, a speed button cycling through the speed ratios, restart, and exit after a yes/no
-// confirmation. The game instance listening to it sets the pace (ratio 0 while paused).
+// The control bar over a replayed game, as a window on the platform's stack: it opens the
+// shell's replay control popup (Controller_UI_RePlayGame_Popup) on itself, over its own views
+// (the progress slider, the remaining time, pause and play, the speed ratio), and hands it every
+// press and frame. Exit asks first with a yes/no box, as the back key does. The game instance
+// listening to it sets the pace (ratio 0 while paused).
 //
 // The speed ratios are [1, 2, 4, 8] unless the constant "ReplayTimeScaleArray" names others
 // ("1,3,6"; pieces that are no number are left out). A ratio not in the list leads to the
@@ -13,7 +15,13 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/ui/layout_rect.h"
 #include "foundation/ui/ui_base.h"
+
+namespace ZVM::Shell {
+class Controller_UI_RePlayGame_Popup;
+class Elements_UI_RePlayGame_Popup;
+}  // namespace ZVM::Shell
 
 namespace eng {
 class Label;
@@ -57,12 +65,16 @@ class Bar_UI_Replay_Control : public UIBase {
   // Shows the exit confirmation; the key counts as handled.
   bool OnBackButton() override;
 
-  // Loads the speed ratios, shows the pause state, keeps the listener and takes the engine's
-  // time scale (cut to an integer) as the current ratio.
+  // Opens the replay popup on this bar (made the first time, over the bar's views): it loads
+  // the speed ratios, shows the pause state, keeps the listener and takes the engine's time
+  // scale (cut to an integer) as the current ratio.
   void Open(IListener* listener);
+  // The popup opened on this bar, or none before Open.
+  ZVM::Shell::Controller_UI_RePlayGame_Popup* Popup() const { return _popup.Get(); }
   void OnClickPause();
   void OnClickSpeed();
   void OnClickBackToFront();
+  // The yes/no box; its confirm leaves the replay.
   void OnClickExit();
 
   // The ratios a constant text names; none when no piece is a number.
@@ -70,24 +82,17 @@ class Bar_UI_Replay_Control : public UIBase {
   // The entry after ratio (the first for a ratio not in the list).
   int32_t NextRatio(int32_t ratio) const;
 
-  bool IsPaused() const { return _pause; }
-  int32_t Ratio() const { return _ratio; }
+  bool IsPaused() const;
+  int32_t Ratio() const;
   // What the views show (also without views).
-  const std::string& ShownRatio() const { return _ratioText; }
-  const std::string& ShownTime() const { return _timeText; }
-  const std::string& ShownPause() const { return _pauseText; }
+  const std::string& ShownRatio() const;
+  const std::string& ShownTime() const;
+  const std::string& ShownPause() const;
 
  private:
-  void LoadSpeedRatios();
-  void UpdatePauseUI();
-  void UpdateTimeText();
-  void ShowRatio();
+  ZVM::Shell::Elements_UI_RePlayGame_Popup* Elements() const;
 
-  IListener* _listener = nullptr;
-  double _lastUpdateTime = 0;
-  bool _pause = false;
-  int32_t _ratio = 1;
-  std::string _ratioText, _timeText, _pauseText;
+  eng::ObjPtr<ZVM::Shell::Controller_UI_RePlayGame_Popup> _popup;
 };
 
 }  // namespace Corvel::Game

@@ -21,7 +21,9 @@ class Config_ZVM_Events_Playfield_Button_Toast : public Shell::Config_ZVM_Toast_
   using Config_ZVM_Toast_Base::Config_ZVM_Toast_Base;
 
   // Valid while the provider says so; without a provider, always.
-  bool IsStillValid() override { return !toastProvider || toastProvider->IsPlayfieldToastStillValid(); }
+  bool IsStillValid() override {
+    return !toastProvider || toastProvider->IsPlayfieldToastStillValid();
+  }
 
   std::shared_ptr<ZVMIEventsToastProvider> toastProvider;
   int32_t eventsType = 0;

@@ -18,7 +18,8 @@
 namespace ZVM::Events::UI {
 
 template <class Base>
-class Element_ZVM_Playfield_Button_Toast : public eng::Cloneable<Element_ZVM_Playfield_Button_Toast<Base>, Base> {
+class Element_ZVM_Playfield_Button_Toast
+    : public eng::Cloneable<Element_ZVM_Playfield_Button_Toast<Base>, Base> {
  public:
   static constexpr float TOAST_SCALE_DELAY = 0.2f;
   static constexpr float TOAST_SCALE_DURATION = 0.2f;
@@ -40,15 +41,16 @@ class Element_ZVM_Playfield_Button_Toast : public eng::Cloneable<Element_ZVM_Pla
     this->GetSceneObject()->SetActive(true);
     if (!self) return;
     this->GetTransform()->SetAsFirstSibling();
-    if (auto* rect = this->GetSceneObject()->template GetComponent<eng::LayoutRect>()) rect->SetAnchoredPosition({0, 0});
+    if (auto* rect = this->GetSceneObject()->template GetComponent<eng::LayoutRect>())
+      rect->SetAnchoredPosition({0, 0});
     SetToastTextOnLabels(record);
     EndScaleTween();
     eng::LayoutRect* target = toastRect.Get();
     if (target == nullptr) return;
     target->SetLocalScale({0, 1, 0});
     scaleTween_ = KVX::Animations::KVXScaleTweener::GetPooledTween(
-        eng::Vector3{0, 1, 0}, eng::Vector3{1, 1, 1}, target, false, TOAST_SCALE_DURATION, TOAST_SCALE_DELAY,
-        KVX::KVXTweenerBase::TweenEasing::Linear);
+        eng::Vector3{0, 1, 0}, eng::Vector3{1, 1, 1}, target, false, TOAST_SCALE_DURATION,
+        TOAST_SCALE_DELAY, KVX::KVXTweenerBase::TweenEasing::Linear);
     scaleTween_->Start();
   }
 

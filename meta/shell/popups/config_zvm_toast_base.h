@@ -17,8 +17,9 @@ class Config_ZVM_Toast_Base {
   using IconHandle = std::shared_ptr<KVX::AssetManagement::KVXAsset<eng::Texture2D>>;
 
   Config_ZVM_Toast_Base() = default;
-  Config_ZVM_Toast_Base(std::string argText, IconHandle argIcon, float argShowDuration, Callback argTappedCB,
-                        Callback argDismissedCB, bool argShouldUnderlineTextIfTappable, Callback argShowingCB)
+  Config_ZVM_Toast_Base(std::string argText, IconHandle argIcon, float argShowDuration,
+                        Callback argTappedCB, Callback argDismissedCB,
+                        bool argShouldUnderlineTextIfTappable, Callback argShowingCB)
       : text(std::move(argText)),
         shouldUnderlineTextIfTappable(argShouldUnderlineTextIfTappable),
         icon(std::move(argIcon)),

@@ -58,16 +58,16 @@ void Elements_UI_DisplayScore_Popup::WireButtons() {
 }
 
 void Elements_UI_DisplayScore_Popup::Init(int32_t score, int32_t timeBonus, int32_t coachScore,
-                                          const ZVM_Avatar_Info* avatarInfo, bool retry, Action closeAction,
-                                          Action retryAction) {
+                                          const ZVM_Avatar_Info* avatarInfo, bool retry,
+                                          Action closeAction, Action retryAction) {
   namespace d = controller_zvm_display_score;
   using Corvel::Shared::INVENTORY;
   const eng::ObjPtr<Elements_UI_DisplayScore_Popup> self(this);
   WireButtons();
   if (Corvel::Account::UIAvatar* view = avatar.Get()) {
-    view->Set(Corvel::Item::ProfileData::Create(d::Slot(avatarInfo, INVENTORY::AVATAR),
-                                                d::Slot(avatarInfo, INVENTORY::BORDER),
-                                                d::Slot(avatarInfo, INVENTORY::BACKGROUND), 0, 0, nullptr, ""));
+    view->Set(Corvel::Item::ProfileData::Create(
+        d::Slot(avatarInfo, INVENTORY::AVATAR), d::Slot(avatarInfo, INVENTORY::BORDER),
+        d::Slot(avatarInfo, INVENTORY::BACKGROUND), 0, 0, nullptr, ""));
   }
   _closeAction = std::move(closeAction);
   _retryAction = std::move(retryAction);
@@ -77,7 +77,8 @@ void Elements_UI_DisplayScore_Popup::Init(int32_t score, int32_t timeBonus, int3
   const bool lost = margin < 0;
   const int32_t total = score + (lost ? 0 : margin) + timeBonus;
   d::Show(textMatchPointDifference, lost ? "0" : std::to_string(margin));
-  if (eng::Image* image = scoreBg.Get()) image->SetSprite(lost ? spriteSettleScoreGray : spriteSettleScore);
+  if (eng::Image* image = scoreBg.Get())
+    image->SetSprite(lost ? spriteSettleScoreGray : spriteSettleScore);
   if (eng::Image* image = scoreBgRobot.Get()) {
     image->SetSprite(lost ? spriteSettleScoreRobot : spriteSettleScoreGrayRobot);
   }
@@ -105,7 +106,8 @@ void Elements_UI_DisplayScore_Popup::Init(int32_t score, int32_t timeBonus, int3
   d::ShowButton(comfirmBtn, !retry);
   if (!self) return;
   if (::Util::Runtime::Singleton<Corvel::UIKit::Manager_Sound>::IsValidInstance()) {
-    Corvel::UIKit::Manager_Sound::Instance().PlaySound(score < coachScore ? "losePopup" : "S_SOLI_WIN", 1.0f);
+    Corvel::UIKit::Manager_Sound::Instance().PlaySound(
+        score < coachScore ? "losePopup" : "S_SOLI_WIN", 1.0f);
     if (!self) return;
   }
   SetButtonSpinner(false);
@@ -135,14 +137,16 @@ void Elements_UI_DisplayScore_Popup::Retry() {
 
 void Elements_UI_DisplayScore_Popup::RemapReferences(const eng::ObjectRemap& remap) {
   KVXMultiLayoutElementBase::RemapReferences(remap);
-  for (eng::ObjPtr<eng::Label>* label : {&textMyScore, &textYourScore, &textTimeBonus, &textTotalScore, &textCoachScore,
-                                         &textMatchPointDifference, &textYouTitle, &textRobotTitle}) {
+  for (eng::ObjPtr<eng::Label>* label :
+       {&textMyScore, &textYourScore, &textTimeBonus, &textTotalScore, &textCoachScore,
+        &textMatchPointDifference, &textYouTitle, &textRobotTitle}) {
     remap.Remap(*label);
   }
   remap.Remap(scoreBg);
   remap.Remap(scoreBgRobot);
   remap.Remap(avatar);
-  for (eng::ObjPtr<eng::SceneObject>* object : {&specialEffects, &victory, &defeated, &tipsText}) remap.Remap(*object);
+  for (eng::ObjPtr<eng::SceneObject>* object : {&specialEffects, &victory, &defeated, &tipsText})
+    remap.Remap(*object);
   remap.Remap(comfirmBtn);
   remap.Remap(retryBtn);
 }
@@ -150,8 +154,8 @@ void Elements_UI_DisplayScore_Popup::RemapReferences(const eng::ObjectRemap& rem
 // ---- Controller_ZVM_DisplayScore -------------------------------------------------------------
 
 void Controller_ZVM_DisplayScore::Init(int32_t score, int32_t timeBonus, int32_t coachScore,
-                                       const ZVM_Avatar_Info* avatarInfo, bool retry, Action closeAction,
-                                       Action retryAction) {
+                                       const ZVM_Avatar_Info* avatarInfo, bool retry,
+                                       Action closeAction, Action retryAction) {
   Elements_UI_DisplayScore_Popup* layout = currentlyDisplayedElement();
   if (layout == nullptr) return;
   const eng::ObjPtr<Controller_ZVM_DisplayScore> self(this);
@@ -159,11 +163,13 @@ void Controller_ZVM_DisplayScore::Init(int32_t score, int32_t timeBonus, int32_t
     if (retryAction) retryAction();
     if (Controller_ZVM_DisplayScore* popup = self.Get()) popup->Dismiss();
   };
-  layout->Init(score, timeBonus, coachScore, avatarInfo, retry, std::move(closeAction), std::move(wrapped));
+  layout->Init(score, timeBonus, coachScore, avatarInfo, retry, std::move(closeAction),
+               std::move(wrapped));
 }
 
 void Controller_ZVM_DisplayScore::Dismiss() {
-  if (KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get()) ui->DismissView(this, nullptr, nullptr, true, true, true);
+  if (KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get())
+    ui->DismissView(this, nullptr, nullptr, true, true, true);
 }
 
 void Controller_ZVM_DisplayScore::DismissFromOutside() {
@@ -193,6 +199,8 @@ eng::Transform* Controller_ZVM_DisplayScore::GetPresentationTarget() {
 
 // ---- IconEnable -------------------------------------------------------------------------------
 
-void IconEnable::OnEnable() { GetSceneObject()->SetActive(true); }
+void IconEnable::OnEnable() {
+  GetSceneObject()->SetActive(true);
+}
 
 }  // namespace ZVM::Shell

@@ -45,8 +45,8 @@ class Elements_UI_DisplayScore_Popup
   using Action = std::function<void()>;
 
   // avatarInfo may be none (every slot 0).
-  void Init(int32_t score, int32_t timeBonus, int32_t coachScore, const ZVM_Avatar_Info* avatarInfo, bool retry,
-            Action closeAction, Action retryAction);
+  void Init(int32_t score, int32_t timeBonus, int32_t coachScore, const ZVM_Avatar_Info* avatarInfo,
+            bool retry, Action closeAction, Action retryAction);
   // The confirm button: both buttons off, then the close action.
   void EndGame();
   // The retry button: both buttons off, then the retry action.
@@ -82,7 +82,8 @@ class Elements_UI_DisplayScore_Popup
 };
 
 class Controller_ZVM_DisplayScore
-    : public eng::Cloneable<Controller_ZVM_DisplayScore, KVX::KVXMultiLayoutUI<Elements_UI_DisplayScore_Popup>>,
+    : public eng::Cloneable<Controller_ZVM_DisplayScore,
+                            KVX::KVXMultiLayoutUI<Elements_UI_DisplayScore_Popup>>,
       public KVX::KVXIPresentableUIView,
       public KVX::KVXIDimmableView {
  public:
@@ -90,8 +91,8 @@ class Controller_ZVM_DisplayScore
   using KVXMultiLayoutUI::Init;
 
   // The layout on screen; retrying runs the caller's retry action, then dismisses the popup.
-  void Init(int32_t score, int32_t timeBonus, int32_t coachScore, const ZVM_Avatar_Info* avatarInfo, bool retry,
-            Action closeAction, Action retryAction);
+  void Init(int32_t score, int32_t timeBonus, int32_t coachScore, const ZVM_Avatar_Info* avatarInfo,
+            bool retry, Action closeAction, Action retryAction);
   // Through the framework UI manager, whatever the view's state.
   void Dismiss();
 

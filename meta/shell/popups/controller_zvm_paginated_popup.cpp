@@ -49,7 +49,9 @@ void PlayButtonTap() {
 
 // ---- Page_ZVM_Paginated_Popup -------------------------------------------------------------------
 
-std::string Page_ZVM_Paginated_Popup::pageText() const { return _pageText ? _pageText->Text() : std::string(); }
+std::string Page_ZVM_Paginated_Popup::pageText() const {
+  return _pageText ? _pageText->Text() : std::string();
+}
 
 void Page_ZVM_Paginated_Popup::SetPageText(const std::string& text) {
   if (eng::Label* label = _pageText.Get()) label->SetText(text);
@@ -88,14 +90,17 @@ void Elements_ZVM_Paginated_Popup::Init(Action onClose, Action onNext, Action on
       if (action) action();
     });
   };
-  if (KVX::KVXTMPButton* button = closeButton.Get()) button->OnClick().AddListener(call(&Elements_ZVM_Paginated_Popup::onCloseAction_));
-  if (KVX::KVXTMPButton* button = nextButton.Get()) button->OnClick().AddListener(call(&Elements_ZVM_Paginated_Popup::onNextAction));
+  if (KVX::KVXTMPButton* button = closeButton.Get())
+    button->OnClick().AddListener(call(&Elements_ZVM_Paginated_Popup::onCloseAction_));
+  if (KVX::KVXTMPButton* button = nextButton.Get())
+    button->OnClick().AddListener(call(&Elements_ZVM_Paginated_Popup::onNextAction));
   if (KVX::KVXTMPButton* button = prevButton.Get()) {
     button->OnClick().AddListener(call(&Elements_ZVM_Paginated_Popup::onPreviousAction));
   }
 }
 
-void Elements_ZVM_Paginated_Popup::SetPages(const std::vector<eng::ObjPtr<Page_ZVM_Paginated_Popup>>& argPages) {
+void Elements_ZVM_Paginated_Popup::SetPages(
+    const std::vector<eng::ObjPtr<Page_ZVM_Paginated_Popup>>& argPages) {
   const eng::ObjPtr<Elements_ZVM_Paginated_Popup> self(this);
   const std::vector<eng::ObjPtr<Page_ZVM_Paginated_Popup>> list = argPages;
   pages = list;
@@ -107,7 +112,8 @@ void Elements_ZVM_Paginated_Popup::SetPages(const std::vector<eng::ObjPtr<Page_Z
   }
   if (pageDotGroup && pageDotPrefab) {
     for (std::size_t i = 0; i < list.size(); ++i) {
-      eng::SceneObject* dot = eng::Instantiate(pageDotPrefab->GetSceneObject(), pageDotGroup->GetSceneObject(), false);
+      eng::SceneObject* dot =
+          eng::Instantiate(pageDotPrefab->GetSceneObject(), pageDotGroup->GetSceneObject(), false);
       if (!self) return;
       dot->SetActive(true);
       pageDots.emplace_back(dot->GetComponent<eng::Image>());
@@ -124,7 +130,8 @@ void Elements_ZVM_Paginated_Popup::UpdateNavigation() {
   }
   for (std::size_t i = 0; i < pageDots.size(); ++i) {
     if (eng::Image* dot = pageDots[i].Get()) {
-      dot->SetColor(static_cast<int>(i) == currentPageIndex ? pageDotActiveColor : pageDotInactiveColor);
+      dot->SetColor(static_cast<int>(i) == currentPageIndex ? pageDotActiveColor
+                                                            : pageDotInactiveColor);
     }
   }
   controller_zvm_paginated_popup::SetInteractable(prevButton, currentPageIndex != 0);
@@ -136,7 +143,9 @@ Page_ZVM_Paginated_Popup* Elements_ZVM_Paginated_Popup::GetDisplayedPage() const
   return pages[static_cast<std::size_t>(currentPageIndex)].Get();
 }
 
-bool Elements_ZVM_Paginated_Popup::IsAnimatingNextPage() const { return inTweener != nullptr; }
+bool Elements_ZVM_Paginated_Popup::IsAnimatingNextPage() const {
+  return inTweener != nullptr;
+}
 
 void Elements_ZVM_Paginated_Popup::ShowNextPage() {
   if (IsAnimatingNextPage() || currentPageIndex >= static_cast<int>(pages.size()) - 1) return;
@@ -181,7 +190,8 @@ void Elements_ZVM_Paginated_Popup::StopFades() {
   }
 }
 
-void Elements_ZVM_Paginated_Popup::SwapPages(Page_ZVM_Paginated_Popup* outgoing, Page_ZVM_Paginated_Popup* incoming) {
+void Elements_ZVM_Paginated_Popup::SwapPages(Page_ZVM_Paginated_Popup* outgoing,
+                                             Page_ZVM_Paginated_Popup* incoming) {
   namespace d = controller_zvm_paginated_popup;
   const eng::ObjPtr<Elements_ZVM_Paginated_Popup> self(this);
   const eng::ObjPtr<Page_ZVM_Paginated_Popup> out(outgoing);
@@ -197,7 +207,8 @@ void Elements_ZVM_Paginated_Popup::SwapPages(Page_ZVM_Paginated_Popup* outgoing,
     outTweener = KVX::Animations::KVXCanvasGroupAlphaTweener::GetPooledTween(
         1.0f, 0.0f, page->group(), PAGE_ANIMATION_DURATION, 0.0f, d::Easing::IOSEaseInOut,
         rt::Delegate<void()>([self, out] {
-          if (Page_ZVM_Paginated_Popup* faded = out.Get()) faded->GetSceneObject()->SetActive(false);
+          if (Page_ZVM_Paginated_Popup* faded = out.Get())
+            faded->GetSceneObject()->SetActive(false);
           if (Elements_ZVM_Paginated_Popup* layout = self.Get()) layout->outTweener.reset();
         }));
     outTweener->Start();
@@ -238,7 +249,9 @@ void Elements_ZVM_Paginated_Popup::OnDrag(eng::PointerEventData& data) {
   }
 }
 
-void Elements_ZVM_Paginated_Popup::OnEndDrag(eng::PointerEventData&) { pageTurnedViaDrag = false; }
+void Elements_ZVM_Paginated_Popup::OnEndDrag(eng::PointerEventData&) {
+  pageTurnedViaDrag = false;
+}
 
 void Elements_ZVM_Paginated_Popup::SetHeaderText(const std::string& text) {
   if (eng::Label* label = header.Get()) label->SetText(text);
@@ -272,7 +285,8 @@ void Elements_ZVM_Paginated_Popup::RemapReferences(const eng::ObjectRemap& remap
 
 // ---- Controller_ZVM_Paginated_Popup ------------------------------------------------------------
 
-void Controller_ZVM_Paginated_Popup::Init(const KVX::KVXLayout& currentLayout, const KVX::KVXLayout& supportedLayouts) {
+void Controller_ZVM_Paginated_Popup::Init(const KVX::KVXLayout& currentLayout,
+                                          const KVX::KVXLayout& supportedLayouts) {
   const eng::ObjPtr<Controller_ZVM_Paginated_Popup> self(this);
   KVXMultiLayoutUI::Init(currentLayout, supportedLayouts);
   if (!self) return;
@@ -298,9 +312,13 @@ void Controller_ZVM_Paginated_Popup::OnCloseButtonPressed() {
   }
 }
 
-void Controller_ZVM_Paginated_Popup::OnNextButtonPressed() { TurnPage(true); }
+void Controller_ZVM_Paginated_Popup::OnNextButtonPressed() {
+  TurnPage(true);
+}
 
-void Controller_ZVM_Paginated_Popup::OnPreviousButtonPressed() { TurnPage(false); }
+void Controller_ZVM_Paginated_Popup::OnPreviousButtonPressed() {
+  TurnPage(false);
+}
 
 void Controller_ZVM_Paginated_Popup::TurnPage(bool next) {
   Elements_ZVM_Paginated_Popup* shown = currentlyDisplayedElement();
@@ -323,7 +341,9 @@ void Controller_ZVM_Paginated_Popup::TurnPage(bool next) {
 }
 
 void Controller_ZVM_Paginated_Popup::SetCloseButtonInteractable(bool interactable) {
-  ForEachLayout([interactable](Elements_ZVM_Paginated_Popup* layout) { layout->SetCloseButtonInteractable(interactable); });
+  ForEachLayout([interactable](Elements_ZVM_Paginated_Popup* layout) {
+    layout->SetCloseButtonInteractable(interactable);
+  });
 }
 
 void Controller_ZVM_Paginated_Popup::SetHeader(const std::string& text) {
@@ -358,7 +378,9 @@ int Controller_ZVM_Paginated_Popup::GetPageCount() {
   return shown != nullptr ? static_cast<int>(shown->GetPages().size()) : 0;
 }
 
-void Controller_ZVM_Paginated_Popup::ViewWasDismissed() { eng::Destroy(GetSceneObject()); }
+void Controller_ZVM_Paginated_Popup::ViewWasDismissed() {
+  eng::Destroy(GetSceneObject());
+}
 
 bool Controller_ZVM_Paginated_Popup::HandleBackButtonPressed() {
   OnCloseButtonPressed();
@@ -384,7 +406,8 @@ void Controller_ZVM_Paginated_Popup::RemapReferences(const eng::ObjectRemap& rem
 
 void Elements_ZVMFTUE_Help::UpdateNavigation() {
   Elements_ZVM_Paginated_Popup::UpdateNavigation();
-  if (!pages.empty() && currentPageIndex == static_cast<int>(pages.size()) - 1) reachedFinalPage = true;
+  if (!pages.empty() && currentPageIndex == static_cast<int>(pages.size()) - 1)
+    reachedFinalPage = true;
   SetCloseButtonInteractable(reachedFinalPage || !keepOpenUntilEnd);
   StartButtonFlashTimer();
 }
@@ -395,12 +418,13 @@ void Elements_ZVMFTUE_Help::StartButtonFlashTimer() {
   CleanUpTimer();
   if (KVX::KVXTimerManager::instance().Get() == nullptr) return;
   const eng::ObjPtr<Elements_ZVMFTUE_Help> self(this);
-  flashCountdownTimer = std::make_shared<KVX::KVXCountdownTimer>(FLASH_COUNTDOWN_DURATION, [self](KVX::KVXTimerBase* timer) {
-    Elements_ZVMFTUE_Help* layout = self.Get();
-    if (layout == nullptr || layout->flashCountdownTimer.get() != timer) return;
-    layout->flashCountdownTimer.reset();
-    layout->DoButtonFlash();
-  });
+  flashCountdownTimer = std::make_shared<KVX::KVXCountdownTimer>(
+      FLASH_COUNTDOWN_DURATION, [self](KVX::KVXTimerBase* timer) {
+        Elements_ZVMFTUE_Help* layout = self.Get();
+        if (layout == nullptr || layout->flashCountdownTimer.get() != timer) return;
+        layout->flashCountdownTimer.reset();
+        layout->DoButtonFlash();
+      });
   KVX::KVXTimerManager::instance()->StartTimer(flashCountdownTimer);
 }
 
@@ -423,7 +447,8 @@ void Elements_ZVMFTUE_Help::StopFlashing() {
     flasher->SetFlashing(false, 0.9f, 1.5f, 0.2f, true);
     if (!self) return;
   }
-  if (KVX::KVXImageFlasher* flasher = closeButtonFlasher.Get()) flasher->SetFlashing(false, 0.9f, 1.5f, 0.2f, true);
+  if (KVX::KVXImageFlasher* flasher = closeButtonFlasher.Get())
+    flasher->SetFlashing(false, 0.9f, 1.5f, 0.2f, true);
 }
 
 void Elements_ZVMFTUE_Help::CleanUpTimer() {
@@ -438,7 +463,8 @@ void Elements_ZVMFTUE_Help::RemapReferences(const eng::ObjectRemap& remap) {
   remap.Remap(closeButtonFlasher);
 }
 
-void Controller_ZVMFTUE_Help::Init(const KVX::KVXLayout& currentLayout, const KVX::KVXLayout& supportedLayouts) {
+void Controller_ZVMFTUE_Help::Init(const KVX::KVXLayout& currentLayout,
+                                   const KVX::KVXLayout& supportedLayouts) {
   const eng::ObjPtr<Controller_ZVMFTUE_Help> self(this);
   Controller_ZVM_Paginated_Popup::Init(currentLayout, supportedLayouts);
   if (!self) return;
@@ -447,7 +473,8 @@ void Controller_ZVMFTUE_Help::Init(const KVX::KVXLayout& currentLayout, const KV
 
 void Controller_ZVMFTUE_Help::SetKeepOpenUntilEnd(bool keepOpen) {
   ForEachLayout([keepOpen](Elements_ZVM_Paginated_Popup* layout) {
-    if (auto* help = dynamic_cast<Elements_ZVMFTUE_Help*>(layout)) help->keepOpenUntilEnd = keepOpen;
+    if (auto* help = dynamic_cast<Elements_ZVMFTUE_Help*>(layout))
+      help->keepOpenUntilEnd = keepOpen;
   });
 }
 
@@ -457,7 +484,8 @@ void Controller_ZVMFTUE_Help::TweenBackground(const eng::Color& from, const eng:
   if (image == nullptr) return;
   const eng::ObjPtr<Controller_ZVMFTUE_Help> self(this);
   backgroundTweener = KVX::Animations::KVXUIGraphicColorTweener::GetPooledTween(
-      from, to, image, 0.2f, 0.0f, KVX::KVXTweenerBase::TweenEasing::IOSEaseOut, rt::Delegate<void()>([self] {
+      from, to, image, 0.2f, 0.0f, KVX::KVXTweenerBase::TweenEasing::IOSEaseOut,
+      rt::Delegate<void()>([self] {
         if (Controller_ZVMFTUE_Help* help = self.Get()) help->backgroundTweener.reset();
       }));
   backgroundTweener->Start();

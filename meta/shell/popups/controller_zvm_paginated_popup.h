@@ -62,9 +62,10 @@ class Page_ZVM_Paginated_Popup : public eng::Cloneable<Page_ZVM_Paginated_Popup>
   void RemapReferences(const eng::ObjectRemap& remap) override;
 };
 
-class Elements_ZVM_Paginated_Popup : public eng::Cloneable<Elements_ZVM_Paginated_Popup, KVX::KVXMultiLayoutElementBase>,
-                                     public eng::IDragHandler,
-                                     public eng::IEndDragHandler {
+class Elements_ZVM_Paginated_Popup
+    : public eng::Cloneable<Elements_ZVM_Paginated_Popup, KVX::KVXMultiLayoutElementBase>,
+      public eng::IDragHandler,
+      public eng::IEndDragHandler {
  public:
   using Action = std::function<void()>;
   using Tweener = std::shared_ptr<KVX::KVXTweenerBase>;
@@ -121,7 +122,8 @@ class Elements_ZVM_Paginated_Popup : public eng::Cloneable<Elements_ZVM_Paginate
 };
 
 class Controller_ZVM_Paginated_Popup
-    : public eng::Cloneable<Controller_ZVM_Paginated_Popup, KVX::KVXMultiLayoutUI<Elements_ZVM_Paginated_Popup>>,
+    : public eng::Cloneable<Controller_ZVM_Paginated_Popup,
+                            KVX::KVXMultiLayoutUI<Elements_ZVM_Paginated_Popup>>,
       public KVX::KVXIPresentableUIView,
       public KVX::KVXIDimmableView,
       public KVX::KVXIPopup {
@@ -173,7 +175,8 @@ class Controller_ZVM_Paginated_Popup
   void TurnPage(bool next);
 };
 
-class Elements_ZVMFTUE_Help : public eng::Cloneable<Elements_ZVMFTUE_Help, Elements_ZVM_Paginated_Popup> {
+class Elements_ZVMFTUE_Help
+    : public eng::Cloneable<Elements_ZVMFTUE_Help, Elements_ZVM_Paginated_Popup> {
  public:
   static constexpr float FLASH_COUNTDOWN_DURATION = 4.0f;
 
@@ -199,7 +202,8 @@ class Elements_ZVMFTUE_Help : public eng::Cloneable<Elements_ZVMFTUE_Help, Eleme
   void RemapReferences(const eng::ObjectRemap& remap) override;
 };
 
-class Controller_ZVMFTUE_Help : public eng::Cloneable<Controller_ZVMFTUE_Help, Controller_ZVM_Paginated_Popup> {
+class Controller_ZVMFTUE_Help
+    : public eng::Cloneable<Controller_ZVMFTUE_Help, Controller_ZVM_Paginated_Popup> {
  public:
   static constexpr eng::Color BACKGROUND_START_COLOR{0.0f, 0.0f, 0.0f, 0.0f};
 
@@ -211,7 +215,9 @@ class Controller_ZVMFTUE_Help : public eng::Cloneable<Controller_ZVMFTUE_Help, C
 
   void ViewWillBeShown() override { TweenBackground(BACKGROUND_START_COLOR, backgroundEndColor); }
   void ViewWasShown() override { CleanupBackgroundTweener(); }
-  void ViewWillBeDismissed() override { TweenBackground(backgroundEndColor, BACKGROUND_START_COLOR); }
+  void ViewWillBeDismissed() override {
+    TweenBackground(backgroundEndColor, BACKGROUND_START_COLOR);
+  }
   void ViewWasDismissed() override;
 
   eng::Color backgroundEndColor;

@@ -2,15 +2,17 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
+#include "framework/ui/views/kvx_ui_manager.h"
 #include "meta/leagues/events/controller_zvm_events_playfield_button.h"
 #include "meta/leagues/events/manager_zvm_events_hub.h"
 #include "meta/shell/ui/manager_zvm_standard_app.h"
-#include "framework/ui/views/kvx_ui_manager.h"
 
 namespace ZVM::Shell {
 
-void Element_ZVM_Event_Playfield_Button_Toast::ConfigToast(const Config_ZVM_Toast_Base& config, bool sizeToSafeArea) {
-  if (const auto* playfield = dynamic_cast<const ZVM::Events::Config_ZVM_Events_Playfield_Button_Toast*>(&config)) {
+void Element_ZVM_Event_Playfield_Button_Toast::ConfigToast(const Config_ZVM_Toast_Base& config,
+                                                           bool sizeToSafeArea) {
+  if (const auto* playfield =
+          dynamic_cast<const ZVM::Events::Config_ZVM_Events_Playfield_Button_Toast*>(&config)) {
     ConfigureEventPlayfieldToast(*playfield);
     return;
   }
@@ -34,9 +36,11 @@ void Element_ZVM_Event_Playfield_Button_Toast::ConfigureEventPlayfieldToast(
 bool Element_ZVM_Event_Playfield_Button_Toast::AttachToastToPlayfieldButton() {
   ZVM::Events::Manager_ZVM_Events_Hub* hub = ZVM::Events::Manager_ZVM_Events_Hub::instance().Get();
   if (hub == nullptr || !hub->ShouldShowPlayfieldButton()) return false;
-  ZVM::Events::UI::Controller_ZVM_Events_Playfield_Button* button = hub->eventsPlayfieldButton.Get();
+  ZVM::Events::UI::Controller_ZVM_Events_Playfield_Button* button =
+      hub->eventsPlayfieldButton.Get();
   if (button == nullptr) return false;
-  ZVM::Events::UI::Elements_ZVM_Events_Playfield_Button* layout = button->currentlyDisplayedElement();
+  ZVM::Events::UI::Elements_ZVM_Events_Playfield_Button* layout =
+      button->currentlyDisplayedElement();
   if (layout == nullptr) return false;
   const KVX::KVXLayout& buttonLayout = layout->layoutType();
   if (buttonLayout.orientation != layoutType().orientation &&
@@ -48,7 +52,8 @@ bool Element_ZVM_Event_Playfield_Button_Toast::AttachToastToPlayfieldButton() {
   const bool onRight = hub->ShouldShowPlayfieldButtonOnRight(buttonLayout, rightHanded);
   toastRect = onRight ? rightPosition : leftPosition;
   if (eng::LayoutRect* shown = toastRect.Get()) shown->GetSceneObject()->SetActive(true);
-  if (eng::LayoutRect* other = (onRight ? leftPosition : rightPosition).Get()) other->GetSceneObject()->SetActive(false);
+  if (eng::LayoutRect* other = (onRight ? leftPosition : rightPosition).Get())
+    other->GetSceneObject()->SetActive(false);
   eng::LayoutRect* root = layout->buttonRoot.Get();
   if (root == nullptr) return false;
   GetTransform()->SetParent(root, false);
@@ -66,7 +71,8 @@ void Controller_ZVM_Playfield_Button_Toast::StartPresentationTween(bool in) {
   const KVX::KVXPresentationParams* params = GetPresentationParams();
   Tweener tween;
   if (ui != nullptr && params != nullptr) {
-    tween = ui->CreateTweener(this, in ? params->presentParameters() : params->dismissParameters(), false, nullptr);
+    tween = ui->CreateTweener(this, in ? params->presentParameters() : params->dismissParameters(),
+                              false, nullptr);
   }
   const eng::ObjPtr<Controller_ZVM_Playfield_Button_Toast> self(this);
   StartTweens(tween, rt::Delegate<void()>([self, in] {
@@ -80,9 +86,13 @@ void Controller_ZVM_Playfield_Button_Toast::StartPresentationTween(bool in) {
               }));
 }
 
-void Controller_ZVM_Playfield_Button_Toast::AnimateIn() { StartPresentationTween(true); }
+void Controller_ZVM_Playfield_Button_Toast::AnimateIn() {
+  StartPresentationTween(true);
+}
 
-void Controller_ZVM_Playfield_Button_Toast::AnimateOut() { StartPresentationTween(false); }
+void Controller_ZVM_Playfield_Button_Toast::AnimateOut() {
+  StartPresentationTween(false);
+}
 
 void Controller_ZVM_Playfield_Button_Toast::HandleLayoutChanged(KVX::KVXLayout currentLayout) {
   const eng::ObjPtr<Controller_ZVM_Playfield_Button_Toast> self(this);
@@ -100,7 +110,8 @@ void Controller_ZVM_Playfield_Button_Toast::ViewWasDismissed() {
 
 void Controller_ZVM_Playfield_Button_Toast::CancelPlayfieldButtonToastTweener() {
   ForEachLayout([](Elements_ZVM_Toast* layout) {
-    if (auto* element = dynamic_cast<Element_ZVM_Event_Playfield_Button_Toast*>(layout)) element->CancelTweener();
+    if (auto* element = dynamic_cast<Element_ZVM_Event_Playfield_Button_Toast*>(layout))
+      element->CancelTweener();
   });
 }
 

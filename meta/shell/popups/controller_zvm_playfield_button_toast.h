@@ -12,13 +12,15 @@
 namespace ZVM::Shell {
 
 class Element_ZVM_Event_Playfield_Button_Toast
-    : public eng::Cloneable<Element_ZVM_Event_Playfield_Button_Toast,
-                            ZVM::Events::UI::Element_ZVM_Playfield_Button_Toast<Elements_ZVM_Toast>> {
+    : public eng::Cloneable<
+          Element_ZVM_Event_Playfield_Button_Toast,
+          ZVM::Events::UI::Element_ZVM_Playfield_Button_Toast<Elements_ZVM_Toast>> {
  public:
   using Elements_ZVM_Toast::ConfigToast;
   void ConfigToast(const Config_ZVM_Toast_Base& config, bool sizeToSafeArea) override;
   void SetToastText(const Config_ZVM_Toast_Base& config) override { SetToastTextOnLabels(config); }
-  void ConfigureEventPlayfieldToast(const ZVM::Events::Config_ZVM_Events_Playfield_Button_Toast& config);
+  void ConfigureEventPlayfieldToast(
+      const ZVM::Events::Config_ZVM_Events_Playfield_Button_Toast& config);
   // False unless the hub shows the button and its layout on screen suits this one.
   bool AttachToastToPlayfieldButton();
 };

@@ -19,11 +19,15 @@ namespace controller_zvm_toast {
 
 constexpr float kZeroPosition = 0.0001f;
 
-bool IsZero(float value) { return std::fabs(value) < kZeroPosition; }
+bool IsZero(float value) {
+  return std::fabs(value) < kZeroPosition;
+}
 
 bool ScreenIsPortrait() {
-  if (KVX::KVXAppScreenManager* screen = KVX::KVXAppScreenManager::instance().Get()) return screen->isPortrait();
-  return KVX::KVXUIManager::currentLayout.orientation != KVX::KVXLayout::LayoutOrientations::Landscape;
+  if (KVX::KVXAppScreenManager* screen = KVX::KVXAppScreenManager::instance().Get())
+    return screen->isPortrait();
+  return KVX::KVXUIManager::currentLayout.orientation !=
+         KVX::KVXLayout::LayoutOrientations::Landscape;
 }
 
 }  // namespace controller_zvm_toast
@@ -78,14 +82,17 @@ void Elements_ZVM_Toast::SetToastImage(const Config_ZVM_Toast_Base& config) {
   }
   image->GetSceneObject()->SetActive(true);
   image->SetTexture(texture);
-  if (eng::LayoutElement* layout = toastIconLayout.Get(); layout != nullptr && texture->Height() > 0) {
-    const float aspect = static_cast<float>(texture->Width()) / static_cast<float>(texture->Height());
+  if (eng::LayoutElement* layout = toastIconLayout.Get();
+      layout != nullptr && texture->Height() > 0) {
+    const float aspect =
+        static_cast<float>(texture->Width()) / static_cast<float>(texture->Height());
     layout->SetPreferredWidth(aspect * layout->PreferredHeight());
   }
 }
 
 void Elements_ZVM_Toast::UpdateToastYPosition() {
-  eng::LayoutRect* area = clickableArea ? clickableArea->GetSceneObject()->GetComponent<eng::LayoutRect>() : nullptr;
+  eng::LayoutRect* area =
+      clickableArea ? clickableArea->GetSceneObject()->GetComponent<eng::LayoutRect>() : nullptr;
   if (area == nullptr) return;
   const float y = controller_zvm_toast::ScreenIsPortrait() ? portraitYPosition : landscapeYPosition;
   if (controller_zvm_toast::IsZero(y)) return;
@@ -121,12 +128,14 @@ std::vector<Controller_ZVM_Toast::Tweener> Controller_ZVM_Toast::GetSimpleToastA
   const bool in = direction == AnimationDirection::In;
   const float duration = tweenDuration();
   tweens.push_back(KVX::Animations::KVXAnchoredPositionTweener::GetPooledTween(
-      in ? offScreen : shown, in ? shown : offScreen, rect, duration, 0.0f, KVX::KVXTweenerBase::TweenEasing::Linear,
-      nullptr, KVX::KVXTweenerBase::PlayStyle::Once, tweenCurve));
+      in ? offScreen : shown, in ? shown : offScreen, rect, duration, 0.0f,
+      KVX::KVXTweenerBase::TweenEasing::Linear, nullptr, KVX::KVXTweenerBase::PlayStyle::Once,
+      tweenCurve));
   if (auto* group = areaObject->GetComponent<eng::CanvasGroup>()) {
     tweens.push_back(KVX::Animations::KVXCanvasGroupAlphaTweener::GetPooledTween(
         in ? 0.0f : group->Alpha(), in ? 1.0f : 0.0f, group, duration, 0.0f,
-        KVX::KVXTweenerBase::TweenEasing::Linear, nullptr, KVX::KVXTweenerBase::PlayStyle::Once, tweenCurve));
+        KVX::KVXTweenerBase::TweenEasing::Linear, nullptr, KVX::KVXTweenerBase::PlayStyle::Once,
+        tweenCurve));
   }
   return tweens;
 }
@@ -145,7 +154,8 @@ void Controller_ZVM_Toast::AnimateOut() {
               }));
 }
 
-void Controller_ZVM_Toast::StartTweens(const std::vector<Tweener>& tweens, rt::Delegate<void()> onComplete) {
+void Controller_ZVM_Toast::StartTweens(const std::vector<Tweener>& tweens,
+                                       rt::Delegate<void()> onComplete) {
   StopTweens(false);
   currentTweens = KVX::KVXTweenTracker::Create();
   currentTweens->onAllTweensComplete = std::move(onComplete);

@@ -30,7 +30,8 @@ class RawImage;
 
 namespace ZVM::Shell {
 
-class Elements_ZVM_Toast : public eng::Cloneable<Elements_ZVM_Toast, KVX::KVXMultiLayoutElementBase> {
+class Elements_ZVM_Toast
+    : public eng::Cloneable<Elements_ZVM_Toast, KVX::KVXMultiLayoutElementBase> {
  public:
   void ConfigToast(const Config_ZVM_Toast_Base& config) { ConfigToast(config, true); }
   virtual void ConfigToast(const Config_ZVM_Toast_Base& config, bool sizeToSafeArea);
@@ -54,8 +55,9 @@ class Elements_ZVM_Toast : public eng::Cloneable<Elements_ZVM_Toast, KVX::KVXMul
   void RemapReferences(const eng::ObjectRemap& remap) override;
 };
 
-class Controller_ZVM_Toast : public eng::Cloneable<Controller_ZVM_Toast, KVX::KVXMultiLayoutUI<Elements_ZVM_Toast>>,
-                             public KVX::KVXIPresentableUIView {
+class Controller_ZVM_Toast
+    : public eng::Cloneable<Controller_ZVM_Toast, KVX::KVXMultiLayoutUI<Elements_ZVM_Toast>>,
+      public KVX::KVXIPresentableUIView {
  public:
   enum class AnimationDirection : int32_t { In = 0, Out = 1 };
   using Tweener = std::shared_ptr<KVX::KVXTweenerBase>;

@@ -21,9 +21,12 @@ std::string TypeNameOf(const Config_ZVM_Toast_Base& config) {
 System_ZVM_Toast::System_ZVM_Toast(const System_ZVM_Toast& other)
     : KVXIUpdatable(other), Cloneable(other), toastGameProvider(other.toastGameProvider) {}
 
-System_ZVM_Toast::~System_ZVM_Toast() { StopStateTimer(); }
+System_ZVM_Toast::~System_ZVM_Toast() {
+  StopStateTimer();
+}
 
-void System_ZVM_Toast::AddToastSupport(std::type_index argType, const Controller_ZVM_Toast* argTemplate) {
+void System_ZVM_Toast::AddToastSupport(std::type_index argType,
+                                       const Controller_ZVM_Toast* argTemplate) {
   if (instanceLookup.count(argType) != 0 || argTemplate == nullptr) return;
   const eng::ObjPtr<System_ZVM_Toast> self(this);
   eng::ObjPtr<Controller_ZVM_Toast> instance;
@@ -38,7 +41,8 @@ void System_ZVM_Toast::AddToastSupport(std::type_index argType, const Controller
     if (!self || !instance) return;
     const KVX::KVXLayout current = KVX::KVXUIManager::currentLayout;
     KVX::KVXLayout supported = current;
-    if (KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get()) supported = ui->supportedLayouts();
+    if (KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get())
+      supported = ui->supportedLayouts();
     instance->Init(current, supported);
     if (!self || !instance) return;
     instance->GetSceneObject()->SetActive(false);
@@ -52,7 +56,8 @@ void System_ZVM_Toast::AddToastSupport(std::type_index argType, const Controller
 
 bool System_ZVM_Toast::EnqueueToast(const Config_ZVM_Toast_Ptr& argConfig) {
   if (!argConfig) return false;
-  if (toastGameProvider != nullptr && toastGameProvider->CanEnqueueToast(argConfig.get())) return false;
+  if (toastGameProvider != nullptr && toastGameProvider->CanEnqueueToast(argConfig.get()))
+    return false;
   if (instanceLookup.count(std::type_index(typeid(*argConfig))) == 0) return false;
   toastQueue.push_back(argConfig);
   return true;
@@ -62,9 +67,13 @@ void System_ZVM_Toast::DequeueNextToast() {
   if (!toastQueue.empty()) toastQueue.pop_front();
 }
 
-bool System_ZVM_Toast::CanShowToast() { return toastGameProvider != nullptr && toastGameProvider->CanDisplayToast(); }
+bool System_ZVM_Toast::CanShowToast() {
+  return toastGameProvider != nullptr && toastGameProvider->CanDisplayToast();
+}
 
-float System_ZVM_Toast::bufferTime() const { return 3.0f * eng::Time::SmoothDeltaTime(); }
+float System_ZVM_Toast::bufferTime() const {
+  return 3.0f * eng::Time::SmoothDeltaTime();
+}
 
 void System_ZVM_Toast::DoUpdate(KVX::KVXTimeVals argTimeVals) {
   if (!currentToastInstance) {
@@ -74,7 +83,8 @@ void System_ZVM_Toast::DoUpdate(KVX::KVXTimeVals argTimeVals) {
   if (currentState != ToastState::Showing || toastGameProvider == nullptr) return;
   if (!toastGameProvider->PerUpdateCanDismissToast()) return;
   currentToastShowDuration += argTimeVals.deltaGameTime();
-  if (!currentToastConfig || currentToastShowDuration >= currentToastConfig->showDuration) DismissToastView();
+  if (!currentToastConfig || currentToastShowDuration >= currentToastConfig->showDuration)
+    DismissToastView();
 }
 
 void System_ZVM_Toast::ShowToastView() {
@@ -147,7 +157,8 @@ void System_ZVM_Toast::DismissToastsOfType(std::type_index argType) {
     }
   }
   // The shown record has left the queue already: it is matched on its own.
-  if (currentToastConfig && std::type_index(typeid(*currentToastConfig)) == argType) DismissCurrentToast(false);
+  if (currentToastConfig && std::type_index(typeid(*currentToastConfig)) == argType)
+    DismissCurrentToast(false);
 }
 
 void System_ZVM_Toast::DismissToastView() {
@@ -188,13 +199,14 @@ void System_ZVM_Toast::StartStateTimer(ToastState argState, void (System_ZVM_Toa
   Controller_ZVM_Toast* view = currentToastInstance.Get();
   const float seconds = (view != nullptr ? view->tweenDuration() : 0.0f) + bufferTime();
   const eng::ObjPtr<System_ZVM_Toast> self(this);
-  stateTimer_ = std::make_shared<KVX::KVXCountdownTimer>(seconds, [self, argState, argAction](KVX::KVXTimerBase* timer) {
-    System_ZVM_Toast* system = self.Get();
-    if (system == nullptr || system->stateTimer_.get() != timer) return;
-    system->stateTimer_.reset();
-    if (system->currentState != argState) return;
-    (system->*argAction)();
-  });
+  stateTimer_ = std::make_shared<KVX::KVXCountdownTimer>(
+      seconds, [self, argState, argAction](KVX::KVXTimerBase* timer) {
+        System_ZVM_Toast* system = self.Get();
+        if (system == nullptr || system->stateTimer_.get() != timer) return;
+        system->stateTimer_.reset();
+        if (system->currentState != argState) return;
+        (system->*argAction)();
+      });
   stateTimer_->Start();
 }
 

@@ -53,9 +53,14 @@ Controller_ZVM_DisplayScore* BuildTemplate() {
   eng::SceneObject* layout = Child(root, "Layout");
   auto* e = layout->AddComponent<Elements_UI_DisplayScore_Popup>();
   for (auto [field, name] : std::vector<std::pair<eng::ObjPtr<eng::Label>*, const char*>>{
-           {&e->textMyScore, "my"}, {&e->textYourScore, "your"}, {&e->textTimeBonus, "bonus"},
-           {&e->textTotalScore, "total"}, {&e->textCoachScore, "coach"}, {&e->textMatchPointDifference, "margin"},
-           {&e->textYouTitle, "you"}, {&e->textRobotTitle, "robot"}}) {
+           {&e->textMyScore, "my"},
+           {&e->textYourScore, "your"},
+           {&e->textTimeBonus, "bonus"},
+           {&e->textTotalScore, "total"},
+           {&e->textCoachScore, "coach"},
+           {&e->textMatchPointDifference, "margin"},
+           {&e->textYouTitle, "you"},
+           {&e->textRobotTitle, "robot"}}) {
     *field = Child(layout, name)->AddComponent<eng::Label>();
   }
   e->scoreBg = Child(layout, "bg")->AddComponent<eng::Image>();
@@ -83,7 +88,8 @@ class DisplayScoreTest : public ::testing::Test {
     auto& sounds = Corvel::UIKit::Manager_Sound::Instance();
     for (const char* code : {"S_SOLI_WIN", "losePopup"}) {
       sounds.AddSound(code);
-      sounds.SetPlaySoundAction(code, [this, code] { calls.push_back(std::string("sound ") + code); });
+      sounds.SetPlaySoundAction(code,
+                                [this, code] { calls.push_back(std::string("sound ") + code); });
     }
     Controller_ZVM_DisplayScore* templ = BuildTemplate();
     popup = scene.ui->InstantiateMultiLayoutUI(templ, scene.root->GetTransform());
@@ -94,8 +100,9 @@ class DisplayScoreTest : public ::testing::Test {
     scene.Settle();
   }
   void Open(int score, int bonus, int coach, bool retry) {
-    popup->Init(score, bonus, coach, &avatar, retry, [this] { calls.push_back("close"); },
-                [this] { calls.push_back(std::string("retry, shown ") + (Displayed() ? "yes" : "no")); });
+    popup->Init(
+        score, bonus, coach, &avatar, retry, [this] { calls.push_back("close"); },
+        [this] { calls.push_back(std::string("retry, shown ") + (Displayed() ? "yes" : "no")); });
   }
   Elements_UI_DisplayScore_Popup* E() const { return popup->currentlyDisplayedElement(); }
   bool Displayed() const { return popup && scene.ui->IsViewDisplayed(popup.Get()); }
@@ -119,8 +126,9 @@ TEST_F(DisplayScoreTest, TheSettledNumbersBannersColoursButtonsAndSoundFollowThe
     const char* total;
     bool won;
   };
-  for (const Case& c : {Case{120, 100, false, "20", "155", true}, Case{90, 100, false, "0", "105", false},
-                        Case{90, 100, true, "0", "105", false}, Case{100, 100, true, "0", "115", true}}) {
+  for (const Case& c :
+       {Case{120, 100, false, "20", "155", true}, Case{90, 100, false, "0", "105", false},
+        Case{90, 100, true, "0", "105", false}, Case{100, 100, true, "0", "115", true}}) {
     SCOPED_TRACE(std::to_string(c.score) + (c.retry ? " with retry" : ""));
     calls.clear();
     Open(c.score, 15, c.coach, c.retry);
@@ -133,10 +141,12 @@ TEST_F(DisplayScoreTest, TheSettledNumbersBannersColoursButtonsAndSoundFollowThe
     EXPECT_EQ(E()->victory->ActiveSelf(), c.won);
     EXPECT_EQ(E()->specialEffects->ActiveSelf(), c.won);
     EXPECT_EQ(E()->defeated->ActiveSelf(), !c.won);
-    EXPECT_EQ(E()->tipsText->ActiveSelf(), !c.won && c.retry) << "tips only for a defeat with retry";
+    EXPECT_EQ(E()->tipsText->ActiveSelf(), !c.won && c.retry)
+        << "tips only for a defeat with retry";
     EXPECT_EQ(E()->textYourScore->GetColor(), c.won ? kWin : kLose);
     EXPECT_EQ(E()->textRobotTitle->GetColor(), c.won ? kLose : kWin);
-    EXPECT_EQ(E()->scoreBg->GetSprite(), c.won ? E()->spriteSettleScore : E()->spriteSettleScoreGray);
+    EXPECT_EQ(E()->scoreBg->GetSprite(),
+              c.won ? E()->spriteSettleScore : E()->spriteSettleScoreGray);
     EXPECT_EQ(E()->retryBtn->GetSceneObject()->ActiveSelf(), c.retry);
     EXPECT_EQ(E()->comfirmBtn->GetSceneObject()->ActiveSelf(), !c.retry);
     EXPECT_TRUE(E()->retryBtn->IsInteractable());
@@ -174,8 +184,9 @@ TEST_F(DisplayScoreTest, BackAndTheDimmerRunTheClosePathOnceBeforeTheyDismiss) {
     bool byDimmer;
     bool pressedFirst;
   };
-  for (const Case& c : {Case{"back", false, false}, Case{"dimmer", true, false}, Case{"back after a press", false, true},
-                        Case{"dimmer after a press", true, true}}) {
+  for (const Case& c :
+       {Case{"back", false, false}, Case{"dimmer", true, false},
+        Case{"back after a press", false, true}, Case{"dimmer after a press", true, true}}) {
     SCOPED_TRACE(c.name);
     if (!Displayed()) {
       scene.ui->ShowView(popup.Get());
@@ -190,8 +201,9 @@ TEST_F(DisplayScoreTest, BackAndTheDimmerRunTheClosePathOnceBeforeTheyDismiss) {
       EXPECT_TRUE(popup->HandleBackButtonPressed());
     }
     scene.Settle();
-    const std::vector<std::string> expected =
-        c.pressedFirst ? std::vector<std::string>{"retry, shown yes"} : std::vector<std::string>{"close"};
+    const std::vector<std::string> expected = c.pressedFirst
+                                                  ? std::vector<std::string>{"retry, shown yes"}
+                                                  : std::vector<std::string>{"close"};
     EXPECT_EQ(calls, expected);
     EXPECT_FALSE(Displayed());
   }
@@ -202,10 +214,11 @@ TEST_F(DisplayScoreTest, TheActionsMayDestroyThePopup) {
     const char* name;
     std::function<void(DisplayScoreTest&)> press;
   };
-  for (const Case& c : {Case{"confirm", [](DisplayScoreTest& t) { t.E()->EndGame(); }},
-                        Case{"retry", [](DisplayScoreTest& t) { t.E()->Retry(); }},
-                        Case{"back", [](DisplayScoreTest& t) { t.popup->HandleBackButtonPressed(); }},
-                        Case{"dimmer", [](DisplayScoreTest& t) { t.TapDimmer(); }}}) {
+  for (const Case& c :
+       {Case{"confirm", [](DisplayScoreTest& t) { t.E()->EndGame(); }},
+        Case{"retry", [](DisplayScoreTest& t) { t.E()->Retry(); }},
+        Case{"back", [](DisplayScoreTest& t) { t.popup->HandleBackButtonPressed(); }},
+        Case{"dimmer", [](DisplayScoreTest& t) { t.TapDimmer(); }}}) {
     SCOPED_TRACE(c.name);
     if (!popup) {
       Controller_ZVM_DisplayScore* templ = BuildTemplate();

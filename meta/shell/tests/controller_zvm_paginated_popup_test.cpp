@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/template_registry.h"
 #include "engine/graphics/material.h"
@@ -25,6 +26,8 @@
 #include "framework/services/localization/loc_string.h"
 #include "framework/ui/views/tests/view_test_scene.h"
 #include "framework/ui/widgets/kvx_image_flasher.h"
+#include "meta/shell/audio/manager_zvm_audio.h"
+#include "meta/shell/fx/hooks_zvm_audio.h"
 
 namespace paginated_popup_test {
 
@@ -55,7 +58,8 @@ KVX::KVXImageFlasher* Flasher(KVX::KVXTMPButton* button) {
   auto* flasher = button->GetSceneObject()->AddComponent<KVX::KVXImageFlasher>();
   flasher->graphic = button->GetSceneObject()->GetComponent<eng::Image>();
   flasher->materialWithColorAdd = std::make_shared<eng::Material>();
-  flasher->materialWithColorAdd->SetColor(KVX::KVXImageFlasher::COLOR_ADD_PROPERTY_NAME, eng::Color{0, 0, 0, 0});
+  flasher->materialWithColorAdd->SetColor(KVX::KVXImageFlasher::COLOR_ADD_PROPERTY_NAME,
+                                          eng::Color{0, 0, 0, 0});
   return flasher;
 }
 
@@ -93,7 +97,8 @@ Controller* BuildTemplate(int pageCount) {
   return controller;
 }
 
-template <class Controller = Controller_ZVM_Paginated_Popup, class Elements = Elements_ZVM_Paginated_Popup>
+template <class Controller = Controller_ZVM_Paginated_Popup,
+          class Elements = Elements_ZVM_Paginated_Popup>
 class PagedScene {
  public:
   explicit PagedScene(int pageCount = 3) {
@@ -123,7 +128,9 @@ class PagedScene {
   }
   void Next() const { E()->nextButton->OnClick().Invoke(); }
   void Previous() const { E()->prevButton->OnClick().Invoke(); }
-  bool PageShown(int i) const { return E()->pages[static_cast<std::size_t>(i)]->GetSceneObject()->ActiveSelf(); }
+  bool PageShown(int i) const {
+    return E()->pages[static_cast<std::size_t>(i)]->GetSceneObject()->ActiveSelf();
+  }
   void Drag(float dx, float dy) const {
     eng::PointerEventData data;
     data.delta = {dx, dy};
@@ -162,6 +169,28 @@ TEST(PaginatedPopupTest, NextDuringTheIncomingFadeDoesNothingAndTurnsOnceTheFade
   EXPECT_EQ(s.calls, (std::vector<std::string>{"next", "next"}));
 }
 
+class GameAudio : public eng::Cloneable<GameAudio, ZVM::Shell::Manager_ZVM_Audio> {
+ public:
+  const ZVM::Shell::Hooks_ZVM_Audio* zvmAudioHooks() const override { return &hooks; }
+  ZVM::Shell::Hooks_ZVM_Audio hooks;
+};
+
+TEST(PaginatedPopupTest, ATurnPlaysTheDefaultButtonTapAfterTheCallersCallback) {
+  PagedScene<> s;
+  auto* audio = eng::SceneObject::Create("Audio")->AddComponent<GameAudio>();
+  audio->hooks.defaultButtonTapSound = std::make_shared<KVX::Audio::KVXAudioHook>(
+      std::make_shared<eng::AudioClip>("tap", 2205, 1, 44100), false);
+  std::size_t requestsAtCallback = 99;
+  s.popup->SetOnNextButtonPressed(
+      [&] { requestsAtCallback = audio->requestsToAdd().size() + audio->activeRequests().size(); });
+  s.Next();
+  EXPECT_EQ(requestsAtCallback, 0u) << "the callback comes first";
+  const std::size_t after = audio->requestsToAdd().size() + audio->activeRequests().size();
+  EXPECT_EQ(after, 1u);
+  s.Next();  // ignored during the fade: no sound
+  EXPECT_EQ(audio->requestsToAdd().size() + audio->activeRequests().size(), 1u);
+}
+
 TEST(PaginatedPopupTest, TheCounterDotsAndArrowsFollowThePage) {
   PagedScene<> s;
   const auto key = KVX::Localization::LocKeyFromName("ZVM_PAGE_COUNT");
@@ -169,9 +198,11 @@ TEST(PaginatedPopupTest, TheCounterDotsAndArrowsFollowThePage) {
   for (int page : {0, 1, 2}) {
     SCOPED_TRACE(page);
     s.popup->ShowPage(page);
-    EXPECT_EQ(s.E()->pageCount->Text(), KVX::Localization::LocStringExtentions::Format(key, page + 1, 3));
+    EXPECT_EQ(s.E()->pageCount->Text(),
+              KVX::Localization::LocStringExtentions::Format(key, page + 1, 3));
     for (int dot = 0; dot < 3; ++dot) {
-      EXPECT_EQ(s.E()->pageDots[static_cast<std::size_t>(dot)]->GetColor(), dot == page ? kActive : kInactive);
+      EXPECT_EQ(s.E()->pageDots[static_cast<std::size_t>(dot)]->GetColor(),
+                dot == page ? kActive : kInactive);
     }
     EXPECT_EQ(s.E()->prevButton->IsInteractable(), page != 0);
     EXPECT_EQ(s.E()->nextButton->IsInteractable(), page != 2);
@@ -232,9 +263,10 @@ TEST(PaginatedPopupTest, CloseBackAndDimmerCallTheCloseCallbacksWhichMayDestroyT
     const char* name;
     std::function<void(PagedScene<>&)> press;
   };
-  for (const Case& c : {Case{"close", [](PagedScene<>& t) { t.E()->closeButton->OnClick().Invoke(); }},
-                        Case{"next", [](PagedScene<>& t) { t.Next(); }},
-                        Case{"swipe", [](PagedScene<>& t) { t.Drag(-50, 0); }}}) {
+  for (const Case& c :
+       {Case{"close", [](PagedScene<>& t) { t.E()->closeButton->OnClick().Invoke(); }},
+        Case{"next", [](PagedScene<>& t) { t.Next(); }},
+        Case{"swipe", [](PagedScene<>& t) { t.Drag(-50, 0); }}}) {
     SCOPED_TRACE(c.name);
     PagedScene<> t;
     auto destroy = [&t] { eng::DestroyImmediate(t.popup->GetSceneObject()); };
@@ -289,7 +321,8 @@ TEST(HelpPopupTest, FourSecondsAfterEachPageChangeTheButtonToPressFlashes) {
   s.Wait(0.5f);
   s.Next();
   s.Wait(4.1f);
-  EXPECT_TRUE(s.E()->closeButtonFlasher->isFlashing()) << "on the last page the close button flashes";
+  EXPECT_TRUE(s.E()->closeButtonFlasher->isFlashing())
+      << "on the last page the close button flashes";
   EXPECT_FALSE(s.E()->nextButtonFlasher->isFlashing());
   s.popup->ShowPage(1);
   s.Wait(4.1f);

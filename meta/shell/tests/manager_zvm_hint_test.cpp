@@ -81,12 +81,17 @@ TEST_F(ManagerZVMHintTest, ASecondRequestDuringARunIsRefusedAndAnEmptyListFinish
   hints.onHint = [&] { EXPECT_EQ(hints.PerformHints(), nullptr); };
   hints.PerformHints();
   EXPECT_EQ(hints.numTimesHintsRequested(), 1);
+  hints.onHint = nullptr;
 
   ChainedHints empty;
   empty.numMoves = 0;
   empty.PerformHints();
   EXPECT_EQ(empty.log, (std::vector<std::string>{"clear", "clear"}));
   EXPECT_TRUE(empty.autoHintTimer);
+  Advance(2.5f);
+  EXPECT_EQ(empty.log.back(), "clear");
+  Advance(0.5f);
+  EXPECT_EQ(empty.log.back(), "auto 0") << "after GetAutoHintDelay";
   ChainedHints refused;
   refused.canShow = false;
   EXPECT_EQ(refused.PerformHints(), nullptr);

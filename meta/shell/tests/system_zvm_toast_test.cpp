@@ -84,7 +84,8 @@ ElementsT* BuildLayout(eng::SceneObject* parent, KVX::KVXLayout layout) {
   strip->AddComponent<eng::CanvasGroup>();
   elements->clickableArea = strip->AddComponent<KVX::KVXTMPButton>();
   elements->clickableArea->SetTargetGraphic(strip->AddComponent<eng::Image>());
-  elements->toastLabel = Rect(strip, "Label", {600, 80})->GetSceneObject()->AddComponent<eng::Label>();
+  elements->toastLabel =
+      Rect(strip, "Label", {600, 80})->GetSceneObject()->AddComponent<eng::Label>();
   eng::SceneObject* icon = Rect(strip, "Icon", {80, 80})->GetSceneObject();
   elements->toastIcon = icon->AddComponent<eng::RawImage>();
   elements->toastIconLayout = icon->AddComponent<eng::LayoutElement>();
@@ -92,7 +93,8 @@ ElementsT* BuildLayout(eng::SceneObject* parent, KVX::KVXLayout layout) {
   return elements;
 }
 
-const KVX::KVXLayout kAnyPhone(KVX::KVXLayout::LayoutDevices::Phone, KVX::KVXLayout::LayoutOrientations::Any,
+const KVX::KVXLayout kAnyPhone(KVX::KVXLayout::LayoutDevices::Phone,
+                               KVX::KVXLayout::LayoutOrientations::Any,
                                KVX::KVXLayout::LayoutAspectRatios::Any);
 
 template <class ControllerT = Controller_ZVM_Toast, class ElementsT = Elements_ZVM_Toast>
@@ -102,7 +104,8 @@ ControllerT* BuildTemplate(std::vector<KVX::KVXLayout> layouts = {kAnyPhone}) {
   root->AddComponent<eng::LayoutRect>();
   auto* controller = root->AddComponent<ControllerT>();
   controller->_tweenDuration = 0.3f;
-  for (const KVX::KVXLayout& layout : layouts) controller->layoutPrefabs.emplace_back(BuildLayout<ElementsT>(root, layout));
+  for (const KVX::KVXLayout& layout : layouts)
+    controller->layoutPrefabs.emplace_back(BuildLayout<ElementsT>(root, layout));
   return controller;
 }
 
@@ -129,8 +132,8 @@ class ToastTest : public ::testing::Test {
   }
   std::shared_ptr<GoalToast> Record(const std::string& text, float showDuration = 2.0f) {
     auto record = std::make_shared<GoalToast>(
-        text, nullptr, showDuration, nullptr, [this, text] { log.push_back(text + ":dismissed"); }, false,
-        [this, text] { log.push_back(text + ":showing"); });
+        text, nullptr, showDuration, nullptr, [this, text] { log.push_back(text + ":dismissed"); },
+        false, [this, text] { log.push_back(text + ":showing"); });
     record->log = &log;
     return record;
   }
@@ -165,7 +168,8 @@ TEST_F(ToastTest, RecordsThatCannotBeShownAreRefusedWithoutALogLine) {
   eng::LogCapture capture;
   EXPECT_FALSE(toasts->EnqueueToast(nullptr));
   EXPECT_FALSE(toasts->EnqueueToast(std::make_shared<UnregisteredToast>()));
-  EXPECT_FALSE(toasts->EnqueueToast(std::make_shared<Config_ZVM_Toast_Base>())) << "the base type is not registered";
+  EXPECT_FALSE(toasts->EnqueueToast(std::make_shared<Config_ZVM_Toast_Base>()))
+      << "the base type is not registered";
   host.refuse = true;
   EXPECT_FALSE(toasts->EnqueueToast(Record("goal")));
   EXPECT_TRUE(toasts->toastQueue.empty());
@@ -187,7 +191,8 @@ TEST_F(ToastTest, QueuedToastsWaitForTheHostThenShowOneAtATime) {
   EXPECT_EQ(toasts->toastQueue.size(), 1u) << "the second waits";
   EXPECT_TRUE(View()->GetSceneObject()->ActiveSelf());
   for (int i = 0; i < 60 && log.size() < 4; ++i) Frame();
-  EXPECT_EQ(log, (std::vector<std::string>{"first:showing", "first:dismissed", "first:unloaded", "second:showing"}))
+  EXPECT_EQ(log, (std::vector<std::string>{"first:showing", "first:dismissed", "first:unloaded",
+                                           "second:showing"}))
       << "the second starts in the update after the first has gone";
 }
 
@@ -262,7 +267,8 @@ TEST_F(ToastTest, DismissingATypeDropsItsWaitingRecordsAndTheShownToastOfThatTyp
 TEST_F(ToastTest, TypesRegisteredWithOneTemplateShareOneViewAndAViewThatWentIsLogged) {
   ASSERT_EQ(toasts->toastInstanceLibrary.size(), 1u);
   EXPECT_EQ(toasts->instanceLookup.size(), 2u);
-  EXPECT_EQ(toasts->instanceLookup.at(typeid(GoalToast)).Get(), toasts->instanceLookup.at(typeid(StreakToast)).Get());
+  EXPECT_EQ(toasts->instanceLookup.at(typeid(GoalToast)).Get(),
+            toasts->instanceLookup.at(typeid(StreakToast)).Get());
   EXPECT_FALSE(View()->GetSceneObject()->ActiveSelf()) << "made hidden";
   EXPECT_EQ(View()->GetSceneObject()->GetTransform()->Parent(), toasts->GetTransform());
   EXPECT_FALSE(View()->HandleBackButtonPressed()) << "a toast never takes the back button";
@@ -271,7 +277,8 @@ TEST_F(ToastTest, TypesRegisteredWithOneTemplateShareOneViewAndAViewThatWentIsLo
   eng::LogCapture capture;
   ASSERT_TRUE(toasts->EnqueueToast(Record("lost")));
   Frame();
-  EXPECT_TRUE(capture.Contains(eng::LogLevel::Error, "System_ZVM_Toast - Unable to get toast instance for type: "));
+  EXPECT_TRUE(capture.Contains(eng::LogLevel::Error,
+                               "System_ZVM_Toast - Unable to get toast instance for type: "));
   EXPECT_TRUE(capture.Contains(eng::LogLevel::Error, "GoalToast"));
   EXPECT_TRUE(toasts->toastQueue.empty()) << "the record is dropped";
   EXPECT_TRUE(log.empty());
@@ -283,10 +290,12 @@ TEST_F(ToastTest, TheLabelIsUnderlinedOnlyForATappableRecordThatAsksForIt) {
     bool underline;
     bool expected;
   };
-  for (const Case& c : {Case{true, true, true}, Case{true, false, false}, Case{false, true, false}}) {
+  for (const Case& c :
+       {Case{true, true, true}, Case{true, false, false}, Case{false, true, false}}) {
     SCOPED_TRACE(std::to_string(c.tappable) + std::to_string(c.underline));
     int taps = 0;
-    GoalToast record("text", nullptr, 1.0f, c.tappable ? std::function<void()>([&] { ++taps; }) : nullptr, nullptr,
+    GoalToast record("text", nullptr, 1.0f,
+                     c.tappable ? std::function<void()>([&] { ++taps; }) : nullptr, nullptr,
                      c.underline, nullptr);
     View()->ConfigToast(record);
     EXPECT_EQ(Layout()->toastLabel->Underline(), c.expected);
@@ -297,8 +306,8 @@ TEST_F(ToastTest, TheLabelIsUnderlinedOnlyForATappableRecordThatAsksForIt) {
 }
 
 TEST_F(ToastTest, TheIconTakesItsTexturesAspectAtTheLayoutsHeightAndHidesWithoutOne) {
-  GoalToast record("text", std::make_shared<Texture>(std::make_shared<eng::Texture2D>(200, 100)), 1.0f, nullptr,
-                   nullptr, false, nullptr);
+  GoalToast record("text", std::make_shared<Texture>(std::make_shared<eng::Texture2D>(200, 100)),
+                   1.0f, nullptr, nullptr, false, nullptr);
   View()->ConfigToast(record);
   EXPECT_TRUE(Layout()->toastIcon->GetSceneObject()->ActiveSelf());
   EXPECT_FLOAT_EQ(Layout()->toastIconLayout->PreferredWidth(), 80.0f);
@@ -306,7 +315,6 @@ TEST_F(ToastTest, TheIconTakesItsTexturesAspectAtTheLayoutsHeightAndHidesWithout
   View()->ConfigToast(plain);
   EXPECT_FALSE(Layout()->toastIcon->GetSceneObject()->ActiveSelf());
 }
-
 
 TEST_F(ToastTest, YPositionsOfZeroKeepTheTemplateAndOthersAreLoweredByTheSafeAreasBottom) {
   KVX::KVXUIManager::safeAreaBottomOffset = 60.0f;
@@ -337,10 +345,13 @@ TEST_F(ToastTest, ARecordCallbackMayDestroyTheToastSystem) {
       toasts->Init(&host);
       toasts->AddToastSupport<GoalToast>(templ);
     }
-    const std::function<void()> destroy = [this] { eng::DestroyImmediate(toasts->GetSceneObject()); };
+    const std::function<void()> destroy = [this] {
+      eng::DestroyImmediate(toasts->GetSceneObject());
+    };
     const std::function<void()> none;
-    auto record = std::make_shared<GoalToast>("boom", nullptr, 0.1f, nullptr, c.inShowing ? none : destroy, false,
-                                              c.inShowing ? destroy : none);
+    auto record =
+        std::make_shared<GoalToast>("boom", nullptr, 0.1f, nullptr, c.inShowing ? none : destroy,
+                                    false, c.inShowing ? destroy : none);
     ASSERT_TRUE(toasts->EnqueueToast(record));
     for (int i = 0; i < 40 && toasts; ++i) Frame();
     EXPECT_FALSE(toasts);
@@ -361,9 +372,11 @@ using ZVM::Events::Config_ZVM_Events_Playfield_Button_Toast;
 using ZVM::Shell::Controller_ZVM_Playfield_Button_Toast;
 using ZVM::Shell::Element_ZVM_Event_Playfield_Button_Toast;
 
-const KVX::KVXLayout kPortrait(KVX::KVXLayout::LayoutDevices::Phone, KVX::KVXLayout::LayoutOrientations::Portrait,
+const KVX::KVXLayout kPortrait(KVX::KVXLayout::LayoutDevices::Phone,
+                               KVX::KVXLayout::LayoutOrientations::Portrait,
                                KVX::KVXLayout::LayoutAspectRatios::Any);
-const KVX::KVXLayout kLandscape(KVX::KVXLayout::LayoutDevices::Phone, KVX::KVXLayout::LayoutOrientations::Landscape,
+const KVX::KVXLayout kLandscape(KVX::KVXLayout::LayoutDevices::Phone,
+                                KVX::KVXLayout::LayoutOrientations::Landscape,
                                 KVX::KVXLayout::LayoutAspectRatios::Any);
 
 TEST_F(ToastTest, ThePlayfieldToastSitsOnTheSideTheHubNamesAndOnlyOnAButtonLayoutOfItsOrientation) {
@@ -381,8 +394,9 @@ TEST_F(ToastTest, ThePlayfieldToastSitsOnTheSideTheHubNamesAndOnlyOnAButtonLayou
   hub->eventsPlayfieldButton = button;
   eng::LayoutRect* buttonRoot = button->currentlyDisplayedElement()->buttonRoot.Get();
 
-  auto* playfieldTemplate = BuildTemplate<Controller_ZVM_Playfield_Button_Toast, Element_ZVM_Event_Playfield_Button_Toast>(
-      {kPortrait, kLandscape});
+  auto* playfieldTemplate =
+      BuildTemplate<Controller_ZVM_Playfield_Button_Toast,
+                    Element_ZVM_Event_Playfield_Button_Toast>({kPortrait, kLandscape});
   for (const auto& layout : playfieldTemplate->layoutPrefabs) {
     auto* element = static_cast<Element_ZVM_Event_Playfield_Button_Toast*>(layout.Get());
     element->leftPosition = Rect(element->GetSceneObject(), "Left", {300, 80});
@@ -397,20 +411,24 @@ TEST_F(ToastTest, ThePlayfieldToastSitsOnTheSideTheHubNamesAndOnlyOnAButtonLayou
   }
   ASSERT_TRUE(portrait && landscape);
   int taps = 0;
-  Config_ZVM_Events_Playfield_Button_Toast record("Play the event", nullptr, 2.0f, [&] { ++taps; }, nullptr, false,
-                                                  nullptr);
+  Config_ZVM_Events_Playfield_Button_Toast record(
+      "Play the event", nullptr, 2.0f, [&] { ++taps; }, nullptr, false, nullptr);
   for (const bool onRight : {true, false}) {
     SCOPED_TRACE(onRight ? "right" : "left");
     hub->onRight = onRight;
     view->ConfigToast(record);
-    EXPECT_EQ(portrait->toastRect.Get(), (onRight ? portrait->rightPosition : portrait->leftPosition).Get());
+    EXPECT_EQ(portrait->toastRect.Get(),
+              (onRight ? portrait->rightPosition : portrait->leftPosition).Get());
     EXPECT_TRUE(portrait->toastRect->GetSceneObject()->ActiveSelf());
-    EXPECT_FALSE((onRight ? portrait->leftPosition : portrait->rightPosition)->GetSceneObject()->ActiveSelf());
+    EXPECT_FALSE((onRight ? portrait->leftPosition : portrait->rightPosition)
+                     ->GetSceneObject()
+                     ->ActiveSelf());
     EXPECT_EQ(portrait->GetTransform()->Parent(), buttonRoot) << "under the button's root";
     EXPECT_TRUE(portrait->GetSceneObject()->ActiveSelf());
     EXPECT_EQ(portrait->clickableArea->GetTransform()->Parent(), portrait->toastRect.Get());
     EXPECT_EQ(portrait->toastLabel->Text(), "Play the event");
-    EXPECT_FALSE(landscape->GetSceneObject()->ActiveSelf()) << "a landscape layout stays off a portrait button";
+    EXPECT_FALSE(landscape->GetSceneObject()->ActiveSelf())
+        << "a landscape layout stays off a portrait button";
     EXPECT_NE(landscape->GetTransform()->Parent(), buttonRoot);
     EXPECT_EQ(landscape->toastRect.Get(), nullptr);
   }

@@ -314,6 +314,7 @@ void Manager_ZVM_Standard_UI::CreateToastSystem() {
   const Definitions* defs = prefabDefs();
   if (defs == nullptr || !defs->toastSystem.IsSet()) return;
   toastSystem_ = InstantiateUnderRoot<System_ZVM_Toast>(defs->toastSystem);
+  if (System_ZVM_Toast* toasts = toastSystem_.Get()) toasts->Init(this);
 }
 
 namespace manager_zvm_standard_ui {

@@ -38,6 +38,7 @@
 #include "meta/progression/levels/result_zvm_game_won_exp.h"
 #include "meta/progression/levels/sequence_zvm_experience_animation.h"
 #include "meta/shell/listview/list_view_entry_models.h"
+#include "meta/leagues/crosspromo/manager_zvm_cross_promo.h"
 #include "meta/shell/popups/system_zvm_toast.h"
 #include "meta/shell/ui/definitions_zvm_standard_lazy_loading.h"
 
@@ -149,6 +150,8 @@ class Manager_ZVM_Standard_UI : public KVX::KVXUIManager,
   // The hint banner made from hintBannerPath (the screen at its template's root).
   KVX::KVXMultiLayoutUIBase* hintBannerView() const { return hintBannerView_.Get(); }
   System_ZVM_Toast* toastSystem() const { return toastSystem_.Get(); }
+  // The results screen's cross-promotion tray, set with the scene; may be absent.
+  eng::ObjPtr<ZVM::CrossPromo::Tray_ZVM_Cross_Promo_Result_Screen> resultsScreenCrossPromoTray;
   // The experience bar; none while progression is not used.
   ZVM::Progression::UI::Controller_ZVM_Progression* progressionBarController() const {
     return progressionBarController_.Get();

@@ -1,0 +1,39 @@
+// The daily win streak as the shell meets it, least so far: whether the feature is on (an
+// instance exists and enables it) and the tracker view the results screen shows and fills.
+#pragma once
+
+#include "engine/core/component.h"
+#include "framework/core/base/kvx_time_vals.h"
+#include "framework/core/kvx_singleton_behaviour.h"
+
+namespace ZVM::Goals {
+
+class Manager_ZVM_Daily_Streak
+    : public KVX::KVXSingletonManagerBehaviour<Manager_ZVM_Daily_Streak> {
+ public:
+  // False without an instance, else the instance's IsFeatureEnabled.
+  static bool IsFeatureAvailable() {
+    Manager_ZVM_Daily_Streak* streak = instance().Get();
+    return streak != nullptr && streak->IsFeatureEnabled();
+  }
+  virtual bool IsFeatureEnabled() { return true; }
+
+  void DoUpdate(KVX::KVXTimeVals) override {}
+  void DoFirstUpdate() override {}
+  void SaveMyData(KVX::KVXIStorageWriter*) override {}
+  void LoadMyData(KVX::KVXIStorageReader*) override {}
+};
+
+// The streak's tracker view on the results screen.
+class Tracker_ZVM_Daily_Streak_UI : public eng::Cloneable<Tracker_ZVM_Daily_Streak_UI> {
+ public:
+  // Fills the tracker; with shouldHandleEarnedStates the earned days animate in.
+  virtual void ConfigureUITracker(bool shouldHandleEarnedStates) {
+    configured = true;
+    handlesEarnedStates = shouldHandleEarnedStates;
+  }
+  bool configured = false;
+  bool handlesEarnedStates = false;
+};
+
+}  // namespace ZVM::Goals

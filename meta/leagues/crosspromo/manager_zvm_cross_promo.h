@@ -1,0 +1,50 @@
+// The promotion of the maker's other apps as the results screen meets it, least so far: the
+// manager's setting for the alternative results layouts, and the results screen's tray, which
+// opens below the results when it is ready and attached.
+#pragma once
+
+#include "engine/core/component.h"
+#include "framework/core/base/kvx_time_vals.h"
+#include "framework/core/kvx_singleton_behaviour.h"
+
+namespace ZVM::CrossPromo {
+
+class Manager_ZVM_Cross_Promo : public KVX::KVXSingletonManagerBehaviour<Manager_ZVM_Cross_Promo> {
+ public:
+  bool useAlternateResultScreenUIForCrossPromoTray = false;
+
+  void DoUpdate(KVX::KVXTimeVals) override {}
+  void DoFirstUpdate() override {}
+  void SaveMyData(KVX::KVXIStorageWriter*) override {}
+  void LoadMyData(KVX::KVXIStorageReader*) override {}
+};
+
+class Tray_ZVM_Cross_Promo_Result_Screen
+    : public eng::Cloneable<Tray_ZVM_Cross_Promo_Result_Screen> {
+ public:
+  virtual bool IsResultScreenTrayReady() { return isReady; }
+  // Marks the tray attached.
+  virtual void AttachCrossPromoTray() { trayIsAttached = true; }
+  // Closes and hides it, marks it detached.
+  virtual void DetachCrossPromoTray() {
+    trayIsAttached = false;
+    isOpen = false;
+  }
+  // Opens when ready and attached.
+  virtual void OpenCrossPromoTray() { isOpen = isReady && trayIsAttached; }
+  virtual float GetResultsTrayHeight(bool includeOffset) {
+    return includeOffset ? trayHeight + trayOffset : trayHeight;
+  }
+  virtual void UpdateTrayOpenedPosition(bool aboveToolbar) { openedAboveToolbar = aboveToolbar; }
+  virtual void HandleTrayLayoutChanged() {}
+  virtual void UpdateCrossPromoTrayVisibility(bool visible) { isOpen = visible && trayIsAttached; }
+
+  bool isReady = false;
+  bool trayIsAttached = false;
+  bool isOpen = false;
+  bool openedAboveToolbar = true;
+  float trayHeight = 0.0f;
+  float trayOffset = 0.0f;
+};
+
+}  // namespace ZVM::CrossPromo

@@ -1,0 +1,69 @@
+// The in-game settings popup: music, sound and vibration switches, a keep-playing button (it
+// closes the popup through the close path) and an end-game button. Every switch writes the
+// game options at once; a switch to the value the option has already does nothing. Without
+// haptics on the device the vibration switch shows off, is locked, and the option is stored
+// off. The bubble-pattern switch also redraws an open bubble-shooter game, through the redraw
+// the game installs (SetBubbleGameRedraw).
+#pragma once
+
+#include <functional>
+
+#include "engine/core/object.h"
+#include "framework/ui/widgets/kvx_button.h"
+#include "meta/shell/popups/controller_zvm_paginated_popup.h"
+
+namespace Corvel::UI {
+class Slider_UI_Toggle;
+}
+
+namespace ZVM::Shell {
+
+class Elements_UI_Settings_Popup
+    : public eng::Cloneable<Elements_UI_Settings_Popup, Elements_ZVM_Paginated_Popup> {
+ public:
+  static constexpr const char* kVibrationHaptic = "UI_Common_Settings_PopUp_Bivration";
+
+  // The switches show the stored options (vibration locked off without haptics).
+  void SetToggles();
+  void OnClicked_BGM_ON() { SwitchBgm(true); }
+  void OnClicked_BGM_OFF() { SwitchBgm(false); }
+  void OnClicked_SFX_ON() { SwitchSfx(true); }
+  void OnClicked_SFX_OFF() { SwitchSfx(false); }
+  void OnClicked_VIBRATE_ON() { SwitchVibrate(true); }
+  void OnClicked_VIBRATE_OFF() { SwitchVibrate(false); }
+  void OnClicked_Bubble_Pattern_On() { SwitchBubblePattern(true); }
+  void OnClicked_Bubble_Pattern_Off() { SwitchBubblePattern(false); }
+
+  // How an open bubble-shooter game redraws its bubbles (installed by that game; none here).
+  static void SetBubbleGameRedraw(std::function<void()> redraw);
+
+  eng::ObjPtr<Corvel::UI::Slider_UI_Toggle> _toggleBGM, _toggleSFX, _toggleVIBRATE;
+  eng::ObjPtr<KVX::KVXTMPButton> _btnPlayOn, _btnEndGame;
+
+ protected:
+  void RemapReferences(const eng::ObjectRemap& remap) override;
+
+ private:
+  void SwitchBgm(bool on);
+  void SwitchSfx(bool on);
+  void SwitchVibrate(bool on);
+  void SwitchBubblePattern(bool on);
+};
+
+class Controller_UI_Settings_Popup
+    : public eng::Cloneable<Controller_UI_Settings_Popup, Controller_ZVM_Paginated_Popup> {
+ public:
+  using Action = std::function<void()>;
+
+  // The switches from the options; keep playing then presses the close button.
+  void Show();
+  // End game runs the action.
+  void SetEndGame(Action action);
+  // The elements view among this popup's children (inactive ones too), found once.
+  Elements_UI_Settings_Popup* elementsUISettingsPopup();
+
+ private:
+  eng::ObjPtr<Elements_UI_Settings_Popup> _elementsUISettingsPopup;
+};
+
+}  // namespace ZVM::Shell
