@@ -42,8 +42,17 @@ void PlaySound(const std::string& code) {
 eng::task::Task<void> Complete(eng::ObjPtr<Effect_UI_Currency> window, bool wait, float duration,
                                eng::ObjPtr<eng::Transform> over, eng::ObjPtr<eng::Transform> overParent,
                                std::function<void()> onComplete) {
-  if (wait) co_await eng::task::Delay(static_cast<double>(duration));
+  if (wait) {
+    co_await eng::task::Delay(static_cast<double>(duration));
+  } else {
+    co_await eng::task::Yield();  // a burst refused at entry ends before the window is on the stack
+  }
   if (eng::Transform* lifted = over.Get()) lifted->SetParent(overParent.Get(), true);
+  if (Effect_UI_Currency* self = window.Get()) self->Remove(std::move(onComplete));
+}
+
+eng::task::Task<void> RemoveSoon(eng::ObjPtr<Effect_UI_Currency> window, std::function<void()> onComplete) {
+  co_await eng::task::Yield();
   if (Effect_UI_Currency* self = window.Get()) self->Remove(std::move(onComplete));
 }
 
@@ -99,8 +108,13 @@ void Effect_UI_Currency::PlayCustomCount() {
     Play(_setting.CountInfo.GetCount(rt::Decimal::Abs(amount)));
     return;
   }
+  // Nothing to fly: close at once. The window is put on the stack after its entry, so the
+  // removal waits for the first frame step after it.
   std::function<void()> onComplete = _param ? _param->OnComplete() : std::function<void()>();
-  Remove(std::move(onComplete));
+  eng::ObjPtr<Effect_UI_Currency> self(this);
+  eng::task::StartRoutine(this, [self, onComplete]() mutable {
+    return effect_ui_currency::RemoveSoon(self, std::move(onComplete));
+  });
 }
 
 void Effect_UI_Currency::Play(int count) {
