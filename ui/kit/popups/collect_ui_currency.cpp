@@ -186,6 +186,13 @@ struct CollectSteps {
     rt::Decimal result;
   };
 
+  // Built outside the coroutine: a capturing lambda made inside a co_await expression is a
+  // temporary the compiler mishandles.
+  static std::function<bool()> ArrivedOrGone(eng::task::TaskCompletionSource<void> arrived,
+                                             eng::ObjPtr<Effect_UI_Currency> window) {
+    return [arrived, window] { return arrived.Task().IsCompleted() || !window; };
+  }
+
   static Task<void> CollectCurrency(CollectPopupRef /*self*/, TargetRef target, CurrencyInfo info, std::string prefabGuid,
                                     std::string soundCode, RequestRef request) {
     App::CurrencyEffectSetting setting;
@@ -228,7 +235,8 @@ struct CollectSteps {
       if (window) {
         request->flyWindowOpened = true;
         // A window destroyed before its end never completes: stop waiting for it then.
-        co_await eng::task::WaitUntil([arrived, window] { return arrived.Task().IsCompleted() || !window; });
+        std::function<bool()> ended = ArrivedOrGone(arrived, window);
+        co_await eng::task::WaitUntil(std::move(ended));
         co_await eng::task::WaitForEndOfFrame();
       }
     }
@@ -263,7 +271,10 @@ struct CollectSteps {
       }
     }
     if (info.CompleteCallback) info.CompleteCallback();
-    if (info.CompletePredicate) co_await eng::task::WaitUntil(info.CompletePredicate);
+    if (info.CompletePredicate) {
+      std::function<bool()> predicate = info.CompletePredicate;
+      co_await eng::task::WaitUntil(std::move(predicate));
+    }
   }
 
   static Task<void> CollectProcess(CollectPopupRef self, CurrencyInfo info, bool colourBg, RequestRef request) {

@@ -11,6 +11,7 @@
 #include "app/scenes/path_outgame_prefab.h"
 #include "app/scenes/settings_outgame.h"
 #include "engine/assets/object_template.h"
+#include "engine/core/camera.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/template_registry.h"
 #include "engine/math/random_source.h"
@@ -22,7 +23,9 @@
 #include "foundation/ui/ui_manager.h"
 #include "ui/kit/amount_ui_currency.h"
 #include "ui/kit/emitter_object.h"
+#include "ui/kit/manager_currency.h"
 #include "ui/kit/manager_sound.h"
+#include "ui/kit/player_ui_sound.h"
 #include "ui/kit/popups/collect_ui_currency.h"
 #include "ui/kit/popups/effect_ui_currency.h"
 #include "ui/kit/target_ui_currency.h"
@@ -81,6 +84,9 @@ class CurrencyCollectTest : public window_stack_fixture::WindowStackTest {
  protected:
   void SetUp() override {
     WindowStackTest::SetUp();
+    // Cash amounts are written in the region's money.
+    Corvel::UIKit::Manager_Currency::Instance().SetCurrencySettings({{"en-us", 1.0f, "$", "USD"}});
+    Corvel::UIKit::RegisterFoundationPorts();
     eng::TemplateRegistry::Register("Coin", [] { return eng::SceneObject::Create("Coin"); });
     coin_ = std::make_shared<eng::ObjectTemplate>("Prefabs/Coin.prefab", "Coin");
     Template("g-fly", "Effect_UI_Currency", [this] { return FlyWindow(); });
@@ -141,7 +147,7 @@ class CurrencyCollectTest : public window_stack_fixture::WindowStackTest {
     window->_adsText = AmountWidget(root, "Ads");
     window->_overEffectParent = eng::SceneObject::Create("OverParent", root)->AddComponent<eng::LayoutRect>();
     window->_currencyEffectOpenSoundCode = templateStartSound_;
-    window->_resuseOption = Corvel::UIKit::UIReuseOption::DestroyImmediately;  // each test case builds anew
+    window->_resuseOption = reuseOption_;
     return root;
   }
   static Corvel::UIKit::Amount_UI_Currency* AmountWidget(eng::SceneObject* parent, const char* name) {
@@ -153,6 +159,11 @@ class CurrencyCollectTest : public window_stack_fixture::WindowStackTest {
 
   // A counter on the base canvas; off screen far to the right when asked.
   LoggingTarget* Counter(CurrencyEffectType type, const std::string& name, bool onScreen = true) {
+    // The UI camera looks at the canvases so that one world unit is one pixel.
+    eng::Camera* camera = UIManager::Instance()->UICamera();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(960);
+    camera->GetTransform()->SetPosition({540, 960, -10});
     eng::Canvas* canvas = UIManager::Instance()->GetCanvas(eUILayer::BASE);
     eng::SceneObject* object = eng::SceneObject::Create(name, canvas->GetSceneObject());
     object->SetActive(false);
@@ -166,6 +177,7 @@ class CurrencyCollectTest : public window_stack_fixture::WindowStackTest {
     target->ActiveTransform = rect;
     target->EndPoint = rect;
     object->SetActive(true);
+    eng::Canvas::ForceUpdateCanvases();  // the canvas takes the screen's size
     return target;
   }
 
@@ -189,6 +201,7 @@ class CurrencyCollectTest : public window_stack_fixture::WindowStackTest {
   Journal journal_;
   int temporaryBuilt_ = 0;
   std::string templateStartSound_;
+  Corvel::UIKit::UIReuseOption reuseOption_ = Corvel::UIKit::UIReuseOption::AlwaysReuse;
 };
 
 }  // namespace currency_collect_fixture

@@ -18,6 +18,7 @@ using Corvel::UIKit::Param_Currency_Effect;
 class EffectUICurrencyTest : public currency_collect_fixture::CurrencyCollectTest {
  protected:
   void SetUp() override {
+    reuseOption_ = Corvel::UIKit::UIReuseOption::DestroyImmediately;  // each case builds its window anew
     CurrencyCollectTest::SetUp();
     Start();
     start_ = Point("Start", {-300, -500});
@@ -148,6 +149,7 @@ TEST_F(EffectUICurrencyTest, TheStartSoundFallsBackFromTheSettingToTheTemplateTo
     ASSERT_NE(window, nullptr);
     ASSERT_FALSE(journal_.lines.empty());
     driver_.TickFor(2.0);
+    driver_.Tick(2);  // the closed window is destroyed at the frame's end
     EXPECT_TRUE(journal_.Has(c.heard));
     EXPECT_TRUE(journal_.Has("sound S_GEM")) << "the landing sound";
   }
