@@ -81,14 +81,18 @@ struct CollectSteps {
     }
   }
 
-  static void ReleaseActiveTransform(Collect_UI_Currency& popup, Target_UI_Currency* target) {
+  // The target may be gone (destroyed by a listener meanwhile): it is matched by identity only
+  // and read through its handle.
+  static void ReleaseActiveTransform(Collect_UI_Currency& popup, const TargetRef& target) {
     auto& infos = popup._effectInfos;
-    auto it = std::find_if(infos.begin(), infos.end(),
-                           [target](const Collect_UI_Currency::EffectInfo& e) { return e.Target.Unchecked() == target; });
+    auto it = std::find_if(infos.begin(), infos.end(), [&target](const Collect_UI_Currency::EffectInfo& e) {
+      return e.Target.Unchecked() == target.Unchecked();
+    });
     if (it == infos.end()) return;
     Collect_UI_Currency::EffectInfo taken = *it;
     infos.erase(it);
-    eng::Transform* current = target && eng::ObjPtr<Target_UI_Currency>(target) ? target->GetActiveTransform() : nullptr;
+    Target_UI_Currency* live = target.Get();
+    eng::Transform* current = live ? live->GetActiveTransform() : nullptr;
     bool stillHeld = current && std::any_of(infos.begin(), infos.end(), [current](const auto& e) {
                        return e.ActiveTransform.Get() == current;
                      });
@@ -173,7 +177,7 @@ struct CollectSteps {
     co_await ReleaseIfDefaultTarget(self, target, info);
     Collect_UI_Currency* popup = self.Get();
     if (!popup) co_return;
-    ReleaseActiveTransform(*popup, target.Unchecked());
+    ReleaseActiveTransform(*popup, target);
     auto& held = request->held;
     auto it = std::find_if(held.begin(), held.end(), [&](const TargetRef& t) { return t.Unchecked() == target.Unchecked(); });
     if (it != held.end()) held.erase(it);
@@ -327,7 +331,7 @@ struct CollectSteps {
         t->SetActive(false);
         t->GetSceneObject()->GetTransform()->SetParent(popup._tempTargetInactiveRoot.Get(), true);
       }
-      ReleaseActiveTransform(popup, target.Unchecked());
+      ReleaseActiveTransform(popup, target);
     }
     request.held.clear();
   }

@@ -107,8 +107,10 @@ class CurrencyCollectTest : public window_stack_fixture::WindowStackTest {
       target->Type = CurrencyEffectType::Ticket;
       target->journal = &journal_;
       target->name = "temp";
-      target->ActiveTransform = rect;
-      target->EndPoint = rect;
+      auto* counterRect = eng::SceneObject::Create("Counter", root)->AddComponent<eng::LayoutRect>();
+      counterRect->SetSizeDelta({100, 100});
+      target->ActiveTransform = counterRect;
+      target->EndPoint = counterRect;
       auto* temporary = root->AddComponent<Corvel::UIKit::Target_UI_Currency_Temporary>();
       temporary->AmountText = eng::SceneObject::Create("Amount", root)->AddComponent<eng::Label>();
       temporary->AmountTextType = Corvel::Shared::REWARD_TYPE::TICKET;
