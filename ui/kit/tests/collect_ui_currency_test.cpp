@@ -33,14 +33,6 @@ class CollectUICurrencyTest : public currency_collect_fixture::CurrencyCollectTe
   static CurrencyInfo Change(CurrencyEffectType type, int add, int result, REWARD_TYPE reward = REWARD_TYPE::GEM) {
     return CurrencyInfo::Create(type, add, result, {}, reward);
   }
-  // Lines of the journal that start with the prefix.
-  std::vector<std::string> LinesOf(const std::string& prefix) const {
-    std::vector<std::string> found;
-    for (const std::string& line : journal_.lines) {
-      if (line.rfind(prefix, 0) == 0) found.push_back(line);
-    }
-    return found;
-  }
 };
 
 TEST_F(CollectUICurrencyTest, TheCountersSeeTheStartTheRunningValuesTheResultAndTheirFinishInOrder) {

@@ -192,6 +192,14 @@ class CurrencyCollectTest : public window_stack_fixture::WindowStackTest {
     }
   }
 
+  std::vector<std::string> LinesOf(const std::string& prefix) const {
+    std::vector<std::string> found;
+    for (const std::string& line : journal_.lines) {
+      if (line.rfind(prefix, 0) == 0) found.push_back(line);
+    }
+    return found;
+  }
+
   static Corvel::UIKit::Collect_UI_Currency* OpenPopup() {
     return UIManager::Instance()->GetUIBase<Corvel::UIKit::Collect_UI_Currency>(eUILayer::BASE);
   }
