@@ -132,7 +132,7 @@ TEST_F(ExchangeCurrencyTest, WithoutADelayTheCashStartsInTheFrameTheGemsEnd) {
 
 TEST_F(ExchangeCurrencyTest, ACollectQueuedBeforeTheExchangeFinishesFirstWhileTheEffectShows) {
   eng::task::Task<void> before = Collect_UI_Currency::Add(
-      Corvel::UIKit::CurrencyInfo::Create(CurrencyEffectType::Gem, 5, 505, {}, REWARD_TYPE::GEM));
+      Corvel::UIKit::CurrencyInfo::Create(CurrencyEffectType::Gem, 5, 605, {}, REWARD_TYPE::GEM));
   eng::task::Task<void> exchange = Collect_UI_Currency::ExchangeCurrency(
       Answer({{REWARD_TYPE::GEM, rt::Decimal(-100)}, {REWARD_TYPE::CASH, rt::Decimal(1)}}));
   EXPECT_NE(EffectPopup(), nullptr) << "showing already";
@@ -144,7 +144,7 @@ TEST_F(ExchangeCurrencyTest, ACollectQueuedBeforeTheExchangeFinishesFirstWhileTh
   EXPECT_TRUE(showingThroughout);
   driver_.TickFor(8.0);
   EXPECT_TRUE(exchange.IsCompleted());
-  EXPECT_LT(journal_.IndexOf("gem result 505"), journal_.IndexOf("gem set 500")) << "the earlier collect ends first";
+  EXPECT_LT(journal_.IndexOf("gem result 605"), journal_.IndexOf("gem set 500")) << "the earlier collect ends first";
   EXPECT_LT(journal_.IndexOf("gem set 500"), journal_.IndexOf("gem update 400"));
 }
 
