@@ -8,7 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "data/client/manager_client_info.h"
+#include "data/info/container_lobby_event_mission_info.h"
 #include "engine/core/log.h"
+#include "net/protocol/event_records.h"
+#include "ui/kit/currency_effect_ports.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/tasks/forget.h"
@@ -316,6 +320,41 @@ TEST_F(CollectUICurrencyTest, OwnersDestroyedFromInsideTheirCallsEndTheRequestsQ
     driver_.TickFor(1.0);
     EXPECT_TRUE(after.IsCompleted()) << "a later collect still runs";
   }
+}
+
+// The lobby as the collect sees it: its last missions and the event's fly template.
+class ShownLobby final : public Corvel::UIKit::ILobbyEventCurrency {
+ public:
+  std::string GetCurrencyEffectGuid(const std::string&) override { return "g-fly"; }
+  std::string GetLobbyEventGaugeGuid(const std::string&) override { return ""; }
+  std::shared_ptr<const Corvel::Shared::Mission_Event> GetLastMission_EventInfo(int32_t) override { return last; }
+  int32_t GetLastMission_EventValue(const Corvel::Shared::Mission_Event&) override { return 0; }
+  std::shared_ptr<Corvel::Shared::Mission_Event> last;
+};
+
+TEST_F(CollectUICurrencyTest, AnEventChangeWithoutNewProgressIsSkippedInTurnButShownSideBySide) {
+  auto lobby = std::make_shared<ShownLobby>();
+  Corvel::UIKit::CurrencyEffectPorts::SetLobbyEvent(lobby);
+  auto mission = rt::New<Corvel::Shared::Mission_Event>();
+  mission->eventIndex = 21;
+  mission->resourceName = "winter";
+  mission->multiRoundMax = 2;
+  mission->currentValue = 30;
+  mission->prevValue = 10;
+  Corvel::Data::Manager_Client_Info::Instance().Container_Lobby_Event_Mission_Info()->Apply(*mission);
+  lobby->last = std::make_shared<Corvel::Shared::Mission_Event>(*mission);  // the lobby showed it all
+  Counter(CurrencyEffectType::EventPoint, "event");
+  for (bool sequential : {true, false}) {
+    SCOPED_TRACE(sequential ? "in turn" : "side by side");
+    journal_.lines.clear();
+    RewardData reward(CurrencyInfo::Create(mission, 20, 30), nullptr, nullptr, nullptr);
+    reward.IsSequential = sequential;
+    eng::task::Task<void> done = Collect_UI_Currency::Add(reward);
+    driver_.TickFor(4.0);
+    EXPECT_TRUE(done.IsCompleted());
+    EXPECT_EQ(journal_.Has("event result 30"), !sequential);
+  }
+  Corvel::UIKit::CurrencyEffectPorts::SetLobbyEvent(nullptr);
 }
 
 }  // namespace collect_ui_currency_test
