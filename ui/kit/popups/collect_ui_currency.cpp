@@ -306,12 +306,29 @@ struct CollectSteps {
     co_await eng::task::WhenAll(std::move(all));
   }
 
+  // A reward given a world point to fly from: a marker of the popup's own stands there.
+  static std::vector<CurrencyInfo> WithStart(Collect_UI_Currency* popup, const RewardData& reward) {
+    std::vector<CurrencyInfo> infos = reward.SortedCurrencyInfos();
+    if (!popup || reward.StartTransform || !reward.StartPoint) return infos;
+    if (!popup->_startMarker) {
+      eng::SceneObject* marker = eng::SceneObject::Create("StartPoint");
+      marker->GetTransform()->SetParent(popup->GetSceneObject()->GetTransform(), false);
+      popup->_startMarker = marker->GetTransform();
+    }
+    popup->_startMarker->SetPosition(*reward.StartPoint);
+    for (CurrencyInfo& info : infos) {
+      if (!info.StartPoint) info.StartPoint = popup->_startMarker.Get();
+    }
+    return infos;
+  }
+
   static Task<void> CollectReward(CollectPopupRef self, RewardData reward, bool colourBg, RequestRef request) {
     Block_Indicator block(IndicatorOption::Clean(), "CollectTask");
+    std::vector<CurrencyInfo> infos = WithStart(self.Get(), reward);
     if (reward.Sequential()) {
-      co_await CollectSequential(self, reward.SortedCurrencyInfos(), colourBg, request);
+      co_await CollectSequential(self, std::move(infos), colourBg, request);
     } else {
-      co_await CollectConcurrent(self, reward.SortedCurrencyInfos(), colourBg, request);
+      co_await CollectConcurrent(self, std::move(infos), colourBg, request);
     }
   }
 

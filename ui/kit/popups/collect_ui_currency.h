@@ -108,6 +108,8 @@ class Collect_UI_Currency : public UICorvelPopup {
   bool _isTaskRunning = false;
   std::vector<Source> _tcsProgress;
   std::vector<EffectInfo> _effectInfos;
+  // Where a reward given as a world point flies from.
+  eng::ObjPtr<eng::Transform> _startMarker;
 };
 
 }  // namespace Corvel::UIKit

@@ -357,4 +357,18 @@ TEST_F(CollectUICurrencyTest, AnEventChangeWithoutNewProgressIsSkippedInTurnButS
   Corvel::UIKit::CurrencyEffectPorts::SetLobbyEvent(nullptr);
 }
 
+TEST_F(CollectUICurrencyTest, ARewardGivenAWorldPointFliesFromThere) {
+  Counter(CurrencyEffectType::Gem, "gem");
+  RewardData reward(rt::NList<Corvel::Shared::ItemTypeValue>({{REWARD_TYPE::GEM, 2}}), nullptr, nullptr, nullptr);
+  reward.StartPoint = eng::Vector3(120, 340, 0);
+  eng::task::Task<void> done = Collect_UI_Currency::Add(reward);
+  Corvel::UIKit::Effect_UI_Currency* window = FlyingWindow();
+  ASSERT_NE(window, nullptr);
+  eng::Vector3 from = window->_effect->GetSceneObject()->GetTransform()->Position();
+  EXPECT_NEAR(from.x, 120.0f, 1e-3f);
+  EXPECT_NEAR(from.y, 340.0f, 1e-3f);
+  driver_.TickFor(4.0);
+  EXPECT_TRUE(done.IsCompleted());
+}
+
 }  // namespace collect_ui_currency_test
