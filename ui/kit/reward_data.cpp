@@ -35,17 +35,21 @@ RewardData::RewardData(const rt::NList<Shared::ItemTypeValue>& rewards, rt::Ref<
                        rt::Ref<Shared::InfoLevel> infoLevel, rt::Ref<Shared::InfoItem> infoItem,
                        eng::Transform* startPoint, bool transparent, bool sequential)
     : Rewards(reward_data::Copy(rewards)),
-      StartPoint(startPoint),
+      StartTransform(startPoint),
       IsTransparent(transparent),
       IsSequential(sequential),
       Currency_Info(std::move(infoCurrency)),
       InfoLevel(std::move(infoLevel)),
       InfoItem(std::move(infoItem)) {
+  BuildFromRewards();
+}
+
+void RewardData::BuildFromRewards() const {
   // Merged per kind; the first reward of a kind keeps everything but the summed amount, and
   // the kinds keep the order of their first reward for the stable sort.
   std::vector<CurrencyInfo> merged;
   for (const Shared::ItemTypeValue& reward : Rewards) {
-    CurrencyInfo info = ToCurrencyInfo(reward, Currency_Info, InfoLevel, startPoint, transparent);
+    CurrencyInfo info = ToCurrencyInfo(reward, Currency_Info, InfoLevel, StartTransform.Get(), IsTransparent);
     if (info.Type == CurrencyEffectType::None) continue;
     auto same = std::find_if(merged.begin(), merged.end(), [&](const CurrencyInfo& m) { return m.Type == info.Type; });
     if (same == merged.end()) {
@@ -59,7 +63,7 @@ RewardData::RewardData(const rt::NList<Shared::ItemTypeValue>& rewards, rt::Ref<
 
 RewardData::RewardData(const CurrencyInfo& currencyInfo, rt::Ref<Shared::Currency_Info> infoCurrency,
                        rt::Ref<Shared::InfoLevel> infoLevel, rt::Ref<Shared::InfoItem> infoItem)
-    : StartPoint(currencyInfo.StartPoint),
+    : StartTransform(currencyInfo.StartPoint),
       IsTransparent(currencyInfo.Transparent),
       IsSequential(true),
       Currency_Info(std::move(infoCurrency)),
@@ -68,7 +72,8 @@ RewardData::RewardData(const CurrencyInfo& currencyInfo, rt::Ref<Shared::Currenc
   Build({currencyInfo});
 }
 
-void RewardData::Build(const std::vector<CurrencyInfo>& inListOrder) {
+void RewardData::Build(const std::vector<CurrencyInfo>& inListOrder) const {
+  built_ = true;
   currencyInfos_ = std::make_shared<CurrencyInfoMap>();
   for (const CurrencyInfo& info : inListOrder) (*currencyInfos_)[info.Type] = info;
   auto sorted = std::make_shared<std::vector<CurrencyInfo>>(inListOrder);

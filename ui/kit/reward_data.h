@@ -3,7 +3,8 @@
 // REAL_CASH into one cash change), in display order, with the currency, level and item
 // records of the answer, where the effect starts, and how it plays.
 //
-// A copy shares the map and the sorted list with the record it was copied from.
+// A copy shares the map and the sorted list with the record it was copied from. A record
+// filled member by member (Rewards, StartPoint, the flags) is converted on its first read.
 #pragma once
 
 #include <map>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/math/vector3.h"
 #include "engine/runtime/ref.h"
 #include "net/protocol/shared_values.h"
 #include "ui/kit/currency_info.h"
@@ -36,8 +38,11 @@ struct RewardData {
 
   // The reward list the record was made from (none: empty).
   std::vector<Shared::ItemTypeValue> Rewards;
-  // Where the effect flies from; none: the fly effect's own default place.
-  eng::ObjPtr<eng::Transform> StartPoint;
+  // The world point the effect flies from, for callers without a transform there (the
+  // collect popup marks it with a transform of its own); none: see StartTransform.
+  std::optional<eng::Vector3> StartPoint;
+  // Where the effect flies from; none (and no StartPoint): the fly effect's default place.
+  eng::ObjPtr<eng::Transform> StartTransform;
   bool IsTransparent = false;
   // The changes show one after another (true) or all at once.
   bool IsSequential = true;
@@ -55,12 +60,18 @@ struct RewardData {
              rt::Ref<Shared::InfoLevel> infoLevel, rt::Ref<Shared::InfoItem> infoItem);
 
   // One change per kind (keyed by kind).
-  const CurrencyInfoMap& CurrencyInfos() const { return *currencyInfos_; }
+  const CurrencyInfoMap& CurrencyInfos() const {
+    EnsureBuilt();
+    return *currencyInfos_;
+  }
   // The same changes in display order (CurrencyInfo::CompareTo; kinds at one place keep the
   // reward list's order).
-  const std::vector<CurrencyInfo>& SortedCurrencyInfos() const { return *sortedCurrencyInfos_; }
+  const std::vector<CurrencyInfo>& SortedCurrencyInfos() const {
+    EnsureBuilt();
+    return *sortedCurrencyInfos_;
+  }
   bool Sequential() const { return IsSequential; }
-  bool HasReward(CurrencyEffectType type) const { return currencyInfos_->count(type) > 0; }
+  bool HasReward(CurrencyEffectType type) const { return CurrencyInfos().count(type) > 0; }
 
   static RewardData Create(const rt::NList<Shared::ItemTypeValue>& rewards,
                            rt::Ref<Shared::Currency_Info> infoCurrency, rt::Ref<Shared::InfoLevel> infoLevel,
@@ -71,10 +82,12 @@ struct RewardData {
   // An answer's rewards with its changed records.
   static RewardData Create(const Shared::Complete_Lobby_Quest& response, eng::Transform* startPoint = nullptr,
                            bool transparent = false, bool sequential = true);
-  // No start point: the fly effect's default place.
-  static RewardData Create(const Shared::Complete_Lobby_Quest& response, std::nullopt_t, bool transparent,
-                           bool sequential) {
-    return Create(response, static_cast<eng::Transform*>(nullptr), transparent, sequential);
+  // A world point to fly from (none: the fly effect's default place).
+  static RewardData Create(const Shared::Complete_Lobby_Quest& response, std::optional<eng::Vector3> startPosition,
+                           bool transparent, bool sequential) {
+    RewardData data = Create(response, static_cast<eng::Transform*>(nullptr), transparent, sequential);
+    data.StartPoint = startPosition;
+    return data;
   }
   static RewardData Create(const Shared::Reward_Level_Up& response, eng::Transform* startPoint = nullptr,
                            bool transparent = false, bool sequential = true);
@@ -96,10 +109,15 @@ struct RewardData {
                                      bool transparent);
 
  private:
-  void Build(const std::vector<CurrencyInfo>& inListOrder);
+  void Build(const std::vector<CurrencyInfo>& inListOrder) const;
+  void BuildFromRewards() const;
+  void EnsureBuilt() const {
+    if (!built_) BuildFromRewards();
+  }
 
-  std::shared_ptr<CurrencyInfoMap> currencyInfos_;
-  std::shared_ptr<std::vector<CurrencyInfo>> sortedCurrencyInfos_;
+  mutable std::shared_ptr<CurrencyInfoMap> currencyInfos_;
+  mutable std::shared_ptr<std::vector<CurrencyInfo>> sortedCurrencyInfos_;
+  mutable bool built_ = false;
 };
 
 }  // namespace Corvel::UIKit

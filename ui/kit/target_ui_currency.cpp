@@ -232,10 +232,19 @@ ICurrencyTargetDisabler* Target_UI_Currency::FindDisabler() {
 // ---- the temporary counter
 
 void Target_UI_Currency_Temporary::OnCreate() {
-  eng::SceneObject* object = GetSceneObject();
-  _currencyTarget = object->GetComponent<Target_UI_Currency>();
-  if (Target_UI_Currency* target = _currencyTarget.Get()) target->SetIsDefault(true);
-  _animator = object->GetComponent<eng::Animator>();
+  CurrencyTarget();
+  _animator = GetSceneObject()->GetComponent<eng::Animator>();
+}
+
+Target_UI_Currency* Target_UI_Currency_Temporary::CurrencyTarget() const {
+  // A temporary counter may be handled before its object was first active (a template kept
+  // inactive): its counter is found on first use then.
+  if (!_resolved && GetSceneObject()) {
+    _resolved = true;
+    if (!_currencyTarget) _currencyTarget = GetSceneObject()->GetComponent<Target_UI_Currency>();
+    if (Target_UI_Currency* target = _currencyTarget.Get()) target->SetIsDefault(true);
+  }
+  return _currencyTarget.Get();
 }
 
 void Target_UI_Currency_Temporary::RemapReferences(const eng::ObjectRemap& remap) {
@@ -245,12 +254,12 @@ void Target_UI_Currency_Temporary::RemapReferences(const eng::ObjectRemap& remap
 }
 
 bool Target_UI_Currency_Temporary::IsTypeOf(CurrencyEffectType type) const {
-  const Target_UI_Currency* target = _currencyTarget.Get();
+  const Target_UI_Currency* target = CurrencyTarget();
   return target && target->Type == type;
 }
 
 void Target_UI_Currency_Temporary::SetActive(bool active) {
-  if (Target_UI_Currency* target = _currencyTarget.Get()) target->GetSceneObject()->SetActive(active);
+  if (Target_UI_Currency* target = CurrencyTarget()) target->GetSceneObject()->SetActive(active);
 }
 
 void Target_UI_Currency_Temporary::UpdateValue(const rt::Decimal& value) {
@@ -260,7 +269,7 @@ void Target_UI_Currency_Temporary::UpdateValue(const rt::Decimal& value) {
 }
 
 void Target_UI_Currency_Temporary::ListenToCounter() {
-  Target_UI_Currency* target = _currencyTarget.Get();
+  Target_UI_Currency* target = CurrencyTarget();
   if (!target) return;
   target->OnUpdateValueEvent().RemoveAllListeners();
   eng::ObjPtr<Target_UI_Currency_Temporary> self(this);
@@ -270,7 +279,7 @@ void Target_UI_Currency_Temporary::ListenToCounter() {
 }
 
 void Target_UI_Currency_Temporary::ShowCounter() {
-  if (Target_UI_Currency* target = _currencyTarget.Get()) target->GetSceneObject()->SetActive(true);
+  if (Target_UI_Currency* target = CurrencyTarget()) target->GetSceneObject()->SetActive(true);
 }
 
 eng::task::Task<void> Target_UI_Currency_Temporary::Show(rt::Decimal startValue, rt::Box /*extraData*/) {

@@ -109,8 +109,12 @@ class Target_UI_Currency_Temporary : public eng::Cloneable<Target_UI_Currency_Te
   std::string ShowAnimation;
   std::string HideAnimation;
 
-  Target_UI_Currency* CurrencyTarget() const { return _currencyTarget.Get(); }
-  void SetCurrencyTarget(Target_UI_Currency* currencyTarget) { _currencyTarget = currencyTarget; }
+  // The counter of its own object (found on first use when none was set).
+  Target_UI_Currency* CurrencyTarget() const;
+  void SetCurrencyTarget(Target_UI_Currency* currencyTarget) {
+    _currencyTarget = currencyTarget;
+    _resolved = true;
+  }
   bool IsTypeOf(CurrencyEffectType type) const;
   // Activates or deactivates the counter's object (which registers or unregisters it).
   void SetActive(bool active);
@@ -132,7 +136,8 @@ class Target_UI_Currency_Temporary : public eng::Cloneable<Target_UI_Currency_Te
   void ShowCounter();
 
  private:
-  eng::ObjPtr<Target_UI_Currency> _currencyTarget;
+  mutable eng::ObjPtr<Target_UI_Currency> _currencyTarget;
+  mutable bool _resolved = false;
   eng::ObjPtr<eng::Animator> _animator;
 };
 

@@ -11,7 +11,7 @@
 #include "engine/core/transform.h"
 #include "engine/runtime/static_reset.h"
 #include "engine/tasks/frame_waits.h"
-#include "engine/tasks/routine.h"
+#include "engine/tasks/forget.h"
 #include "foundation/resources/resources_loader.h"
 #include "ui/kit/amount_ui_currency.h"
 #include "ui/kit/manager_sound.h"
@@ -42,8 +42,17 @@ void PlaySound(const std::string& code) {
 eng::task::Task<void> Complete(eng::ObjPtr<Effect_UI_Currency> window, bool wait, float duration,
                                eng::ObjPtr<eng::Transform> over, eng::ObjPtr<eng::Transform> overParent,
                                std::function<void()> onComplete) {
-  if (wait) co_await eng::task::Delay(static_cast<double>(duration));
+  if (wait) {
+    co_await eng::task::Delay(static_cast<double>(duration));
+  } else {
+    co_await eng::task::Yield();  // a burst refused at entry ends before the window is on the stack
+  }
   if (eng::Transform* lifted = over.Get()) lifted->SetParent(overParent.Get(), true);
+  if (Effect_UI_Currency* self = window.Get()) self->Remove(std::move(onComplete));
+}
+
+eng::task::Task<void> RemoveSoon(eng::ObjPtr<Effect_UI_Currency> window, std::function<void()> onComplete) {
+  co_await eng::task::Yield();
   if (Effect_UI_Currency* self = window.Get()) self->Remove(std::move(onComplete));
 }
 
@@ -99,8 +108,10 @@ void Effect_UI_Currency::PlayCustomCount() {
     Play(_setting.CountInfo.GetCount(rt::Decimal::Abs(amount)));
     return;
   }
+  // Nothing to fly: close at once. The window is put on the stack after its entry, so the
+  // removal waits for the first frame step after it.
   std::function<void()> onComplete = _param ? _param->OnComplete() : std::function<void()>();
-  Remove(std::move(onComplete));
+  eng::task::Forget(effect_ui_currency::RemoveSoon(eng::ObjPtr<Effect_UI_Currency>(this), std::move(onComplete)));
 }
 
 void Effect_UI_Currency::Play(int count) {
@@ -122,16 +133,10 @@ void Effect_UI_Currency::Play(int count) {
     OnComplete();
     return;
   }
-  eng::ObjPtr<Corvel::Emitter_Object> emitterHandle(emitter);
-  eng::ObjPtr<eng::Transform> fromHandle(from);
-  eng::ObjPtr<eng::Transform> toHandle(to);
-  int copies = _count;
-  Effect_UI_Currency* listener = this;
-  eng::task::StartRoutine(this, [emitterHandle, fromHandle, toHandle, copies, listener] {
-    Corvel::Emitter_Object* e = emitterHandle.Get();
-    if (!e) return eng::task::Task<void>::CompletedTask();
-    return e->Play(copies, fromHandle.Get(), toHandle.Get(), listener);
-  });
+  // The burst holds the emitter by a liveness handle and calls this window only while it
+  // lives; a window taken from the pool is not active yet while it enters, so no routine of
+  // its own could run it.
+  eng::task::Forget(emitter->Play(_count, from, to, this));
 }
 
 eng::SceneObject* Effect_UI_Currency::TakeCompleteEffect() {
@@ -166,8 +171,7 @@ void Effect_UI_Currency::OnCompleteMove(eng::Transform* target) {
   effect_ui_currency::PlaySound(_setting.SoundCode);
   if (eng::SceneObject* effect = TakeCompleteEffect()) {
     if (target) effect->GetTransform()->SetPosition(target->Position());
-    eng::ObjPtr<eng::SceneObject> handle(effect);
-    eng::task::StartRoutine(this, [this, handle] { return ShowArrival(handle); });
+    eng::task::Forget(ShowArrival(eng::ObjPtr<Effect_UI_Currency>(this), eng::ObjPtr<eng::SceneObject>(effect)));
   }
   if (_param && _param->OnAddValue()) {
     std::function<void(rt::Decimal)> onAddValue = _param->OnAddValue();
@@ -177,23 +181,23 @@ void Effect_UI_Currency::OnCompleteMove(eng::Transform* target) {
   (void)alive;
 }
 
-// A routine of the window: it ends, unfinished, with the window.
-eng::task::Task<void> Effect_UI_Currency::ShowArrival(eng::ObjPtr<eng::SceneObject> effect) {
-  co_await eng::task::Delay(static_cast<double>(_effectDuration));
-  if (eng::SceneObject* shown = effect.Get()) {
-    shown->SetActive(false);
-    _completeEffectPool.push_back(effect);
-  }
+eng::task::Task<void> Effect_UI_Currency::ShowArrival(eng::ObjPtr<Effect_UI_Currency> window,
+                                                      eng::ObjPtr<eng::SceneObject> effect) {
+  float duration = window ? window->_effectDuration : 0.0f;
+  co_await eng::task::Delay(static_cast<double>(duration));
+  eng::SceneObject* shown = effect.Get();
+  Effect_UI_Currency* self = window.Get();
+  if (!shown || !self) co_return;
+  shown->SetActive(false);
+  self->_completeEffectPool.push_back(effect);
 }
 
 void Effect_UI_Currency::OnComplete() {
   eng::ObjPtr<Effect_UI_Currency> self(this);
   eng::ObjPtr<eng::Transform> over(_param ? _param->OverEffectTransform() : nullptr);
   std::function<void()> onComplete = _param ? _param->OnComplete() : std::function<void()>();
-  eng::task::StartRoutine(this, [self, wait = _loadedCompleteEffect != nullptr, duration = _effectDuration, over,
-                                 parent = _overEffectOriginalParent, onComplete]() mutable {
-    return effect_ui_currency::Complete(self, wait, duration, over, parent, std::move(onComplete));
-  });
+  eng::task::Forget(effect_ui_currency::Complete(self, _loadedCompleteEffect != nullptr, _effectDuration, over,
+                                                 _overEffectOriginalParent, std::move(onComplete)));
 }
 
 void Effect_UI_Currency::OnExit() {

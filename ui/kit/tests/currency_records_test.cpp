@@ -143,6 +143,12 @@ TEST_F(CurrencyRecordsTest, AnswersCarryTheirChangedRecordsAndACopySharesTheChan
   RewardData copy = data;
   EXPECT_EQ(&copy.SortedCurrencyInfos(), &data.SortedCurrencyInfos());
 
+  RewardData filled;
+  filled.Rewards = {{REWARD_TYPE::CASH, 4}, {REWARD_TYPE::GEM, 2}};
+  filled.StartPoint = eng::Vector3(1, 2, 0);
+  ASSERT_EQ(filled.SortedCurrencyInfos().size(), 2u) << "a record filled member by member converts on its first read";
+  EXPECT_EQ(filled.SortedCurrencyInfos()[0].Type, CurrencyEffectType::Cash);
+
   RewardData single = RewardData::Create(CurrencyInfo::Create(CurrencyEffectType::Ticket, 1, 5), nullptr, nullptr, nullptr);
   EXPECT_TRUE(single.Sequential());
   ASSERT_EQ(single.SortedCurrencyInfos().size(), 1u);
