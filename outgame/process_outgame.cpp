@@ -64,7 +64,7 @@ void Process_Outgame::ReserveCollectCurrencyProcess(std::vector<Shared::ItemType
   const bool cash = ContainsCash(rewards);
   auto collect = std::make_shared<Event::Reward_Collect>();
   collect->Data.Rewards = std::move(rewards);
-  collect->Data.StartPoint = startPoint;
+  collect->Data.StartTransform = startPoint;
   auto* events = Event::Manager_Event::Instance();
   events->RaiseEventFirst(std::move(collect));
   if (!cash) return;

@@ -57,16 +57,19 @@
 #include "games/session/bubble/screen/bubble_templates.h"
 #include "games/session/rozed/rozed_session.h"
 #include "lobby/lobby_activity_ports.h"
+#include "lobby/lobby_currency_effects.h"
 #include "lobby/lobby_menus.h"
 #include "net/settings/settings_network.h"
 #include "net/wire/generated_client_initializer.h"
 #include "net/wire/message_pack_initializer.h"
 #include "quests/quest/item_quest_ports.h"
+#include "quests/quest/seasonal_currency_effect.h"
 #include "quests/reddot/item_badge_ports.h"
 #include "services/client_data_ports.h"
 #include "services/manager_local_notification.h"
 #include "services/plugins_provider.h"
 #include "shop/popup/popup_ui_waiting_interstiital.h"
+#include "shop/popup/popup_uivip_exchange_effect.h"
 #include "ui/kit/countdown_timers.h"
 #include "tournaments/help/popup_ui_help.h"
 #include "ui/kit/manager_ui_popup.h"
@@ -284,6 +287,11 @@ void FillPorts() {
   Data::RegisterDataActivityPorts();
   Lobby::RegisterLobbyActivityPorts();
   RegisterAccountActivityPorts();
+  // The currency effects' templates and counters above the kit: the lobby event's, the seasonal
+  // quests' and the VIP exchange's.
+  Outgame::LobbyEvent::RegisterLobbyCurrencyPorts();
+  Quest::RegisterSeasonalQuestCurrencyPorts();
+  UI::Popup::RegisterVipExchangeEffectPorts();
   // The Rozed game's drivers on the scene's instance; the bubble shooter's screens, which its
   // settings name by the GUIDs of the content's resource map.
   Game::Rozed::InstallRozedSession();

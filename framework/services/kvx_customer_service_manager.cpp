@@ -52,6 +52,11 @@ std::string DateText(rt::DateTime value) { return value.ToString(); }
 
 }  // namespace kvx_customer_service_manager_detail
 
+void KVXCustomerServiceManager::OnCreate() {
+  KVXSingletonManagerBehaviour<KVXCustomerServiceManager>::OnCreate();
+  RegisterDefaultMetaData();
+}
+
 void KVXCustomerServiceManager::RegisterDefaultMetaData() {
   namespace d = kvx_customer_service_manager_detail;
   const auto pair = [](std::string key, std::function<std::string()> getter) {

@@ -49,8 +49,11 @@ class KVXCustomerServiceManager : public KVXSingletonManagerBehaviour<KVXCustome
   static constexpr const char* HELPSHIFT_HSCUSTOMMETADATAKEY = "customMetadata";
   static constexpr const char* HELPSHIFT_TAGS_KEY = "tags";
 
+  // Registers the device's and the app's metadata as the manager is created, before the app's
+  // subclass adds its own.
+  void OnCreate() override;
   // Appends the device's and the app's metadata (hardware, then OS, then app), read whenever
-  // the metadata is read; the app calls it once when it creates its manager, before its own.
+  // the metadata is read.
   void RegisterDefaultMetaData();
 
   void DoUpdate(KVXTimeVals) override {}

@@ -63,7 +63,6 @@ class CustomerServiceTest : public ::testing::Test {
  protected:
   void SetUp() override {
     manager_ = eng::SceneObject::Create("Support")->AddComponent<KVXCustomerServiceManager>();
-    manager_->RegisterDefaultMetaData();
     manager_->SetEventHandler(&handler_);
   }
   static std::shared_ptr<Pair> Fixed(const char* key, std::string value) {

@@ -25,10 +25,15 @@ class DiceCustomerServiceTest : public match_test_support::MatchRun {
     MatchRun::SetUp();
     service = eng::SceneObject::Create("Support")->AddComponent<Manager_Roll_Mere_Customer_Service>();
   }
-  // The pairs as the support service reads them now, in their order.
+  // The pairs the dice app adds, as the support service reads them now, in their order: they
+  // follow the framework's device and app pairs, from "Sounds Enabled" on.
   std::vector<std::pair<std::string, std::string>> Read() const {
     std::vector<std::pair<std::string, std::string>> pairs;
-    for (const auto& pair : service->metaData()) pairs.emplace_back(pair->Key(), pair->Value());
+    bool dice = false;
+    for (const auto& pair : service->metaData()) {
+      dice = dice || pair->Key() == "Sounds Enabled";
+      if (dice) pairs.emplace_back(pair->Key(), pair->Value());
+    }
     return pairs;
   }
   std::string Value(const std::string& key) const {
@@ -77,6 +82,10 @@ TEST_F(DiceCustomerServiceTest, SeventeenPairsReadTheSettingsAndTheMatchAsTheyAr
       {"Environment", "Stage"},
   };
   EXPECT_EQ(Read(), expected);
+  // The framework's device pairs come first, registered as the manager was created.
+  ASSERT_FALSE(service->metaData().empty());
+  EXPECT_EQ(service->metaData().front()->Key(), "Device Orientation");
+  EXPECT_EQ(service->metaData().size(), 23u + expected.size());
 
   // Values are read afresh: a change shows at the next read, without re-registering.
   settings.handednessPreference = Rollmere::KVXHandedness::Right;
