@@ -151,12 +151,16 @@ void Popup_UI_Settings::SwitchBubblePattern(bool on) {
   if (option->BUBBLE_PATTERN == on) return;
   eng::Log::Info(on ? "BUBBLE_PATTERN On" : "BUBBLE_PATTERN Off");
   option->BUBBLE_PATTERN = on;
-  // Listeners run from a copy: one may remove itself, another, or close this popup.
+  NotifyBubblePatternChanged(on);
+  options->SaveGameOption();
+}
+
+void Popup_UI_Settings::NotifyBubblePatternChanged(bool on) {
+  // Listeners run from a copy: one may remove itself, another, or close the popup that told.
   const auto listeners = Listeners().entries;
   for (const auto& [id, listener] : listeners) {
     if (listener) listener(on);
   }
-  options->SaveGameOption();
 }
 
 void Popup_UI_Settings::OnClicked_GameEnd() {

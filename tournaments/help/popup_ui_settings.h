@@ -62,6 +62,9 @@ class Popup_UI_Settings : public UIKit::UICorvelPopup {
   // removal. Listeners may remove themselves or others while told.
   static int AddBubblePatternListener(std::function<void(bool)> listener);
   static void RemoveBubblePatternListener(int id);
+  // Tells every listener of a change of the pattern option to on (the in-game settings popup
+  // changes it too).
+  static void NotifyBubblePatternChanged(bool on);
 
  private:
   void ApplyRow(const char* key, const eng::ObjPtr<eng::SceneObject>& row);

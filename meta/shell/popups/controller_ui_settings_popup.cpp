@@ -7,19 +7,13 @@
 #include "engine/core/scene_object.h"
 #include "engine/runtime/static_reset.h"
 #include "framework/core/base/kvx_logger.h"
+#include "tournaments/help/popup_ui_settings.h"
 #include "ui/kit/manager_sound.h"
 #include "ui/kit/windows/slider_ui_toggle.h"
 
 namespace ZVM::Shell {
 
 namespace controller_ui_settings_popup {
-
-std::function<void()>& BubbleRedraw() {
-  static std::function<void()> redraw;
-  static const bool registered = rt::StaticReset::Register([] { redraw = nullptr; });
-  (void)registered;
-  return redraw;
-}
 
 std::shared_ptr<Corvel::Data_Game_Option> Options() {
   return Corvel::Manager_Game_Option::Instance()->GameOption();
@@ -42,10 +36,6 @@ void Show(const eng::ObjPtr<Corvel::UI::Slider_UI_Toggle>& toggle, bool on) {
 }
 
 }  // namespace controller_ui_settings_popup
-
-void Elements_UI_Settings_Popup::SetBubbleGameRedraw(std::function<void()> redraw) {
-  controller_ui_settings_popup::BubbleRedraw() = std::move(redraw);
-}
 
 void Elements_UI_Settings_Popup::SetToggles() {
   namespace d = controller_ui_settings_popup;
@@ -109,9 +99,9 @@ void Elements_UI_Settings_Popup::SwitchBubblePattern(bool on) {
   if (options->BUBBLE_PATTERN == on) return;
   KVX::KVXLogger::Log(on ? "BUBBLE_PATTERN On" : "BUBBLE_PATTERN Off");
   options->BUBBLE_PATTERN = on;
-  const eng::ObjPtr<Elements_UI_Settings_Popup> self(this);
-  if (const std::function<void()> redraw = d::BubbleRedraw()) redraw();
+  // Told after the option is stored: a listener may close this popup.
   d::Save();
+  Corvel::UI::Popup_UI_Settings::NotifyBubblePatternChanged(on);
 }
 
 void Elements_UI_Settings_Popup::RemapReferences(const eng::ObjectRemap& remap) {

@@ -2,8 +2,8 @@
 // closes the popup through the close path) and an end-game button. Every switch writes the
 // game options at once; a switch to the value the option has already does nothing. Without
 // haptics on the device the vibration switch shows off, is locked, and the option is stored
-// off. The bubble-pattern switch also redraws an open bubble-shooter game, through the redraw
-// the game installs (SetBubbleGameRedraw).
+// off. The bubble-pattern switch also tells the open bubble-shooter game, which listens for the
+// pattern option as it does for the lobby's settings popup, to redraw its bubbles.
 #pragma once
 
 #include <functional>
@@ -33,9 +33,6 @@ class Elements_UI_Settings_Popup
   void OnClicked_VIBRATE_OFF() { SwitchVibrate(false); }
   void OnClicked_Bubble_Pattern_On() { SwitchBubblePattern(true); }
   void OnClicked_Bubble_Pattern_Off() { SwitchBubblePattern(false); }
-
-  // How an open bubble-shooter game redraws its bubbles (installed by that game; none here).
-  static void SetBubbleGameRedraw(std::function<void()> redraw);
 
   eng::ObjPtr<Corvel::UI::Slider_UI_Toggle> _toggleBGM, _toggleSFX, _toggleVIBRATE;
   eng::ObjPtr<KVX::KVXTMPButton> _btnPlayOn, _btnEndGame;

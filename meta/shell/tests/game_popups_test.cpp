@@ -32,6 +32,7 @@
 #include "meta/shell/popups/controller_ui_settings_popup.h"
 #include "testing/frame_driver.h"
 #include "testing/temp_data_folder.h"
+#include "tournaments/help/popup_ui_settings.h"
 #include "ui/kit/manager_sound.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/tests/sound_limits.h"
@@ -347,19 +348,21 @@ TEST_F(SettingsPopupTest, VibrationOnPlaysTheSettingsHapticAndTheBubblePatternRe
   EXPECT_FALSE(Game::Manager_Haptic::Instance().Enabled);
   EXPECT_FALSE(Stored().VIBRATE);
 
-  int redraws = 0;
+  // An open bubble game hears the pattern as it does from the lobby's settings popup.
+  std::vector<bool> heard;
   Options()->BUBBLE_PATTERN = false;
-  ZVM::Shell::Elements_UI_Settings_Popup::SetBubbleGameRedraw([&] { ++redraws; });
+  const int listener = Corvel::UI::Popup_UI_Settings::AddBubblePatternListener([&](bool on) { heard.push_back(on); });
   elements->OnClicked_Bubble_Pattern_On();
   elements->OnClicked_Bubble_Pattern_On();
-  EXPECT_EQ(redraws, 1);
+  EXPECT_EQ(heard, std::vector<bool>{true});
   EXPECT_TRUE(Stored().BUBBLE_PATTERN);
-  // A redraw that closes the popup.
-  ZVM::Shell::Elements_UI_Settings_Popup::SetBubbleGameRedraw(
-      [this] { eng::DestroyImmediate(popup->GetSceneObject()); });
+  Corvel::UI::Popup_UI_Settings::RemoveBubblePatternListener(listener);
+  // A game that closes the popup as it redraws.
+  const int closer = Corvel::UI::Popup_UI_Settings::AddBubblePatternListener(
+      [this](bool) { eng::DestroyImmediate(popup->GetSceneObject()); });
   elements->OnClicked_Bubble_Pattern_Off();
   EXPECT_FALSE(Stored().BUBBLE_PATTERN);
-  ZVM::Shell::Elements_UI_Settings_Popup::SetBubbleGameRedraw(nullptr);
+  Corvel::UI::Popup_UI_Settings::RemoveBubblePatternListener(closer);
 }
 
 TEST_F(SettingsPopupTest, KeepPlayingPressesTheCloseButtonAndEndGameRunsItsAction) {
