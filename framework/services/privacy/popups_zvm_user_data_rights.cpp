@@ -13,6 +13,7 @@
 #include "framework/services/localization/loc_key.h"
 #include "framework/services/privacy/kvx_user_data_rights_flag_handler.h"
 #include "framework/services/privacy/kvx_user_data_rights_manager.h"
+#include "framework/services/privacy/template_parts.h"
 
 namespace ZVM::UserDataRights {
 
@@ -33,23 +34,9 @@ std::string WithName(std::string text, const std::string& name) {
   return text;
 }
 
-eng::SceneObject* Place(eng::SceneObject* parent, const char* name, eng::Vector2 position, eng::Vector2 size) {
-  eng::SceneObject* object = eng::SceneObject::Create(name, parent);
-  object->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
-  return object;
-}
-
-eng::Label* LabelIn(eng::SceneObject* parent, const char* name, eng::Vector2 position, eng::Vector2 size) {
-  return Place(parent, name, position, size)->AddComponent<eng::Label>();
-}
-
-eng::Button* ButtonIn(eng::SceneObject* parent, const char* name, eng::Vector2 position, eng::Vector2 size) {
-  eng::SceneObject* object = Place(parent, name, position, size);
-  auto* image = object->AddComponent<eng::Image>();
-  auto* button = object->AddComponent<eng::Button>();
-  button->SetTargetGraphic(image);
-  return button;
-}
+using template_parts::ButtonIn;
+using template_parts::LabelIn;
+using template_parts::Place;
 
 // The popup's root, filling its parent, hidden until shown.
 template <class Popup>

@@ -15,6 +15,7 @@
 #include "engine/ui/selectable.h"
 #include "framework/services/privacy/kvx_user_data_rights_flag_handler.h"
 #include "framework/services/privacy/kvx_user_data_rights_manager.h"
+#include "framework/services/privacy/template_parts.h"
 #include "framework/ui/views/kvx_ui_manager.h"
 
 namespace ZVM::UserDataRights {
@@ -24,23 +25,9 @@ namespace user_data_rights_screens_detail {
 using Devices = KVX::KVXLayout::LayoutDevices;
 using Orientations = KVX::KVXLayout::LayoutOrientations;
 
-eng::SceneObject* Place(eng::SceneObject* parent, const char* name, eng::Vector2 position, eng::Vector2 size) {
-  eng::SceneObject* object = eng::SceneObject::Create(name, parent);
-  object->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
-  return object;
-}
-
-eng::Label* LabelIn(eng::SceneObject* parent, const char* name, eng::Vector2 position, eng::Vector2 size) {
-  return Place(parent, name, position, size)->AddComponent<eng::Label>();
-}
-
-eng::Button* ButtonIn(eng::SceneObject* parent, const char* name, eng::Vector2 position, eng::Vector2 size) {
-  eng::SceneObject* object = Place(parent, name, position, size);
-  auto* image = object->AddComponent<eng::Image>();
-  auto* button = object->AddComponent<eng::Button>();
-  button->SetTargetGraphic(image);
-  return button;
-}
+using template_parts::ButtonIn;
+using template_parts::LabelIn;
+using template_parts::Place;
 
 // The layout root of a template: any device, any orientation, shown at once.
 template <class Elements>

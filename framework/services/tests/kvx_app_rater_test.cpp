@@ -16,6 +16,7 @@
 #include "framework/services/localization/loc_key.h"
 #include "framework/services/provider_zvm_standard_app_rater_ui.h"
 #include "framework/ui/views/kvx_ui_manager.h"
+#include "framework/services/tests/recording_ui_manager.h"
 #include "testing/frame_driver.h"
 
 namespace {
@@ -214,18 +215,7 @@ std::string Translated(const char* key) {
   return KVX::Localization::KVXLocalization::GetTranslatedValue(KVX::Localization::LocKeyFromName(key));
 }
 
-class BoxUI : public KVX::KVXUIManager {
- public:
-  void ShowMessageBox(const KVX::KVXMessageBoxConfig& config) override { boxes.push_back(config); }
-  KVX::KVXIPresentableUIView* ShowMessageBoxAndReturnIt(const KVX::KVXMessageBoxConfig& config) override {
-    boxes.push_back(config);
-    return nullptr;
-  }
-  void ShowInternetConnectionRequired(Action) override {}
-  void ShowAdNotAvailableMessage(Action) override {}
-  void ShowNoSkippingAdMessage(Action) override {}
-  std::vector<KVX::KVXMessageBoxConfig> boxes;
-};
+using BoxUI = recording_ui_manager::RecordingUIManager;
 
 TEST(StandardAppRaterPromptTest, TheBoxAsksInThePlayersLanguageAndAnswersOnceWithItsCheckBox) {
   testing_support::FrameDriver driver;

@@ -14,6 +14,7 @@
 #include "framework/services/localization/loc_key.h"
 #include "framework/services/privacy/kvx_user_data_rights_manager.h"
 #include "framework/ui/views/kvx_ui_manager.h"
+#include "framework/services/tests/recording_ui_manager.h"
 #include "testing/frame_driver.h"
 
 namespace user_data_rights_flows_test {
@@ -25,19 +26,7 @@ std::string English(const char* key) {
   return KVX::Localization::KVXLocalization::GetEnglishString(KVX::Localization::LocKeyFromName(key));
 }
 
-// A UI manager that keeps the message boxes it is asked for.
-class BoxUI : public KVX::KVXUIManager {
- public:
-  void ShowMessageBox(const KVX::KVXMessageBoxConfig& config) override { boxes.push_back(config); }
-  KVX::KVXIPresentableUIView* ShowMessageBoxAndReturnIt(const KVX::KVXMessageBoxConfig& config) override {
-    boxes.push_back(config);
-    return nullptr;
-  }
-  void ShowInternetConnectionRequired(Action) override {}
-  void ShowAdNotAvailableMessage(Action) override {}
-  void ShowNoSkippingAdMessage(Action) override {}
-  std::vector<KVX::KVXMessageBoxConfig> boxes;
-};
+using BoxUI = recording_ui_manager::RecordingUIManager;
 
 // The flows' later steps, noted.
 class Rights : public ZVM::UserDataRights::Manager_ZVM_User_Data_Rights {

@@ -29,6 +29,7 @@
 #include "framework/services/privacy/kvx_user_data_rights_manager.h"
 #include "framework/services/privacy/user_data_rights_screens.h"
 #include "framework/ui/views/kvx_ui_manager.h"
+#include "framework/services/tests/recording_ui_manager.h"
 #include "testing/frame_driver.h"
 #include "testing/servers/loopback_http_server.h"
 #include "testing/temp_data_folder.h"
@@ -45,26 +46,7 @@ std::string English(const char* key) {
   return KVX::Localization::KVXLocalization::GetEnglishString(KVX::Localization::LocKeyFromName(key));
 }
 
-class BoxUI : public KVX::KVXUIManager {
- public:
-  void ShowMessageBox(const KVX::KVXMessageBoxConfig& config) override { boxes.push_back(config); }
-  KVX::KVXIPresentableUIView* ShowMessageBoxAndReturnIt(const KVX::KVXMessageBoxConfig& config) override {
-    boxes.push_back(config);
-    return nullptr;
-  }
-  void ShowInternetConnectionRequired(Action) override {}
-  void ShowAdNotAvailableMessage(Action) override {}
-  void ShowNoSkippingAdMessage(Action) override {}
-  // The loading indicator's operations, in order ("show 1", "dismiss 1").
-  uint32_t ShowLoadingIndicator(Action, float, bool) override {
-    indicator.push_back("show " + std::to_string(++lastOperation));
-    return lastOperation;
-  }
-  void DismissLoadingIndicator(uint32_t id) override { indicator.push_back("dismiss " + std::to_string(id)); }
-  std::vector<KVX::KVXMessageBoxConfig> boxes;
-  std::vector<std::string> indicator;
-  uint32_t lastOperation = 0;
-};
+using BoxUI = recording_ui_manager::RecordingUIManager;
 
 class LocalDataApp final : public KVX::KVXAppManager {
  public:
