@@ -153,38 +153,12 @@ void E_Advanced_Input_Field_P_2::OnReachedLimit(const std::string& value) {
     ManualDeselect();
     if (!self.IsAlive()) return;
   }
-  if (m_UseTextLimitWarningTooltip) OpenTextLimitTooltip();
+  if (m_UseTextLimitWarningTooltip) m_TextLimitTooltip.Open(*this);
   if (!self.IsAlive()) return;
   m_OnReachedCharacterLimit.Invoke(value);
 }
 
-void E_Advanced_Input_Field_P_2::OpenTextLimitTooltip() {
-  ReleaseTextLimitTooltip();
-  auto* tip = Corvel::UI::Popup_UI_Tool_Tip::GetUITooltip(
-      eng::LayoutRect::Of(GetSceneObject()), Corvel::Util::FoundationPorts::GetString("error_tooltip_maxtype_text"),
-      eUILayer::SYSTEM, eng::HorizontalTextAlignment::Center, false, 0.0f, false);
-  if (!tip) return;
-  m_TextLimitTooltip = tip;
-  tip->OnRemove().AddListener(rt::Bind(this, &E_Advanced_Input_Field_P_2::OnTextLimitTooltipRemoved));
-  m_CharacterLimitTooltipPos = GetTransform()->Position() - tip->GetTransform()->Position();
-}
-
-void E_Advanced_Input_Field_P_2::ReleaseTextLimitTooltip() {
-  auto* tip = m_TextLimitTooltip.Get();
-  m_TextLimitTooltip = nullptr;
-  if (!tip) return;
-  tip->OnRemove().RemoveListener(rt::Bind(this, &E_Advanced_Input_Field_P_2::OnTextLimitTooltipRemoved));
-  tip->Remove();
-}
-
-void E_Advanced_Input_Field_P_2::OnTextLimitTooltipRemoved() {
-  if (auto* tip = m_TextLimitTooltip.Get()) {
-    tip->OnRemove().RemoveListener(rt::Bind(this, &E_Advanced_Input_Field_P_2::OnTextLimitTooltipRemoved));
-  }
-  m_TextLimitTooltip = nullptr;
-}
-
-void E_Advanced_Input_Field_P_2::ReleaseTooltips() { ReleaseTextLimitTooltip(); }
+void E_Advanced_Input_Field_P_2::ReleaseTooltips() { m_TextLimitTooltip.Release(); }
 
 void E_Advanced_Input_Field_P_2::SetLimitCount(int count) {
   m_UseCharacterLimit = true;
@@ -419,9 +393,7 @@ void E_Advanced_Input_Field_P_2::ResetPosition() {
 
 void E_Advanced_Input_Field_P_2::OnRepositionTargetPositionChanged() {
   if (!m_UseCharacterLimit) return;
-  if (auto* tip = m_TextLimitTooltip.Get()) {
-    tip->GetTransform()->SetPosition(GetTransform()->Position() - m_CharacterLimitTooltipPos);
-  }
+  m_TextLimitTooltip.Follow(*this);
 }
 
 void E_Advanced_Input_Field_P_2::OnDisable() {
@@ -430,10 +402,7 @@ void E_Advanced_Input_Field_P_2::OnDisable() {
 }
 
 void E_Advanced_Input_Field_P_2::OnDestroy() {
-  if (auto* tip = m_TextLimitTooltip.Get()) {
-    tip->OnRemove().RemoveListener(rt::Bind(this, &E_Advanced_Input_Field_P_2::OnTextLimitTooltipRemoved));
-  }
-  m_TextLimitTooltip = nullptr;
+  m_TextLimitTooltip.Forget();
   eng::InputField::OnDestroy();
 }
 

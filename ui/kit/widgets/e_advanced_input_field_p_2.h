@@ -28,6 +28,7 @@
 #include "ui/kit/ui_text.h"
 #include "ui/kit/widgets/input_field_tooltips.h"
 #include "ui/kit/widgets/input_validation.h"
+#include "ui/kit/widgets/limit_warning_tooltip.h"
 
 namespace eng {
 class Button;
@@ -125,9 +126,6 @@ class E_Advanced_Input_Field_P_2 : public eng::Cloneable<E_Advanced_Input_Field_
   void UpdateClearText();
   void OnClickClearButton();
   void OnReachedLimit(const std::string& text);
-  void OpenTextLimitTooltip();
-  void ReleaseTextLimitTooltip();
-  void OnTextLimitTooltipRemoved();
   void ValidationCheck(InputValidationResult result);
   void OnInputEndEdit(const std::string& text);
   void OnSelectionStateChanged(bool selected);
@@ -141,8 +139,7 @@ class E_Advanced_Input_Field_P_2 : public eng::Cloneable<E_Advanced_Input_Field_
 
   eng::UIEvent<const std::string&> m_OnReachedCharacterLimit;
   ValidationEvent m_OnValidationCheck;
-  eng::ObjPtr<Corvel::UI::Popup_UI_Tool_Tip> m_TextLimitTooltip;
-  eng::Vector3 m_CharacterLimitTooltipPos;
+  LimitWarningTooltip m_TextLimitTooltip;
   eng::ObjPtr<eng::LayoutRect> m_RepositionParentRectTransform;
   eng::Vector2 m_RepositionOriginPos;
   eng::ObjPtr<eng::Camera> m_UICamera;

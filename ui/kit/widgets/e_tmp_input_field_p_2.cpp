@@ -132,40 +132,14 @@ void E_TMP_Input_Field_P_2::OnReachedLimit(const std::string& value) {
   const eng::ObjPtr<E_TMP_Input_Field_P_2> self(this);
   DeactivateInputField();  // editing ends at the limit, keeping the text
   if (!self.IsAlive()) return;
-  if (m_UseTextLimitWarningTooltip) OpenTextLimitTooltip();
+  if (m_UseTextLimitWarningTooltip) m_TextLimitTooltip.Open(*this);
   if (!self.IsAlive()) return;
   m_OnReachedCharacterLimit.Invoke(value);
 }
 
-void E_TMP_Input_Field_P_2::OpenTextLimitTooltip() {
-  ReleaseTextLimitTooltip();
-  auto* tip = Corvel::UI::Popup_UI_Tool_Tip::GetUITooltip(
-      eng::LayoutRect::Of(GetSceneObject()), Corvel::Util::FoundationPorts::GetString("error_tooltip_maxtype_text"),
-      eUILayer::SYSTEM, eng::HorizontalTextAlignment::Center, false, 0.0f, false);
-  if (!tip) return;
-  m_TextLimitTooltip = tip;
-  tip->OnRemove().AddListener(rt::Bind(this, &E_TMP_Input_Field_P_2::OnTextLimitTooltipRemoved));
-  m_CharacterLimitTooltipPos = GetTransform()->Position() - tip->GetTransform()->Position();
-}
-
-void E_TMP_Input_Field_P_2::ReleaseTextLimitTooltip() {
-  auto* tip = m_TextLimitTooltip.Get();
-  m_TextLimitTooltip = nullptr;
-  if (!tip) return;
-  tip->OnRemove().RemoveListener(rt::Bind(this, &E_TMP_Input_Field_P_2::OnTextLimitTooltipRemoved));
-  tip->Remove();
-}
-
-void E_TMP_Input_Field_P_2::OnTextLimitTooltipRemoved() {
-  if (auto* tip = m_TextLimitTooltip.Get()) {
-    tip->OnRemove().RemoveListener(rt::Bind(this, &E_TMP_Input_Field_P_2::OnTextLimitTooltipRemoved));
-  }
-  m_TextLimitTooltip = nullptr;
-}
-
 void E_TMP_Input_Field_P_2::ReleaseWarningTooltip() {
   const eng::ObjPtr<E_TMP_Input_Field_P_2> self(this);
-  ReleaseTextLimitTooltip();
+  m_TextLimitTooltip.Release();
   if (self.IsAlive()) ReleaseClipboardTooltip();
 }
 
@@ -325,9 +299,7 @@ eng::task::Task<void> E_TMP_Input_Field_P_2::MoveTargetNextFrame(eng::Vector2 an
 
 void E_TMP_Input_Field_P_2::OnRepositionTargetPositionChanged() {
   Log("OnRepositionTargetPositionChanged");
-  if (auto* tip = m_TextLimitTooltip.Get()) {
-    tip->GetTransform()->SetPosition(GetTransform()->Position() - m_CharacterLimitTooltipPos);
-  }
+  m_TextLimitTooltip.Follow(*this);
   if (auto* tip = m_ClipboardTooltip.Get()) tip->MoveTo(CaretWorldPosition());
 }
 
@@ -399,13 +371,10 @@ void E_TMP_Input_Field_P_2::OnDisable() {
 }
 
 void E_TMP_Input_Field_P_2::OnDestroy() {
-  if (auto* tip = m_TextLimitTooltip.Get()) {
-    tip->OnRemove().RemoveListener(rt::Bind(this, &E_TMP_Input_Field_P_2::OnTextLimitTooltipRemoved));
-  }
+  m_TextLimitTooltip.Forget();
   if (auto* tip = m_ClipboardTooltip.Get()) {
     tip->OnRemove().RemoveListener(rt::Bind(this, &E_TMP_Input_Field_P_2::OnClipboardTooltipRemoved));
   }
-  m_TextLimitTooltip = nullptr;
   m_ClipboardTooltip = nullptr;
   eng::InputField::OnDestroy();
 }

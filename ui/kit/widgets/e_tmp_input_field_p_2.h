@@ -21,6 +21,7 @@
 #include "engine/ui/ui_event.h"
 #include "ui/kit/popups/clipboard_ui_tool_tip.h"
 #include "ui/kit/widgets/input_field_tooltips.h"
+#include "ui/kit/widgets/limit_warning_tooltip.h"
 
 namespace eng {
 class Camera;
@@ -94,9 +95,6 @@ class E_TMP_Input_Field_P_2 : public eng::Cloneable<E_TMP_Input_Field_P_2, eng::
   void OnTextChanged(const std::string& text);
   void UpdateScrollBar();
   void OnReachedLimit(const std::string& text);
-  void OpenTextLimitTooltip();
-  void ReleaseTextLimitTooltip();
-  void OnTextLimitTooltipRemoved();
   void OpenClipboardTooltip();
   void ReleaseClipboardTooltip();
   void OnClipboardTooltipRemoved();
@@ -108,8 +106,7 @@ class E_TMP_Input_Field_P_2 : public eng::Cloneable<E_TMP_Input_Field_P_2, eng::
   eng::task::Task<void> MoveTargetNextFrame(eng::Vector2 anchored);
 
   eng::UIEvent<const std::string&> m_OnReachedCharacterLimit;
-  eng::ObjPtr<Corvel::UI::Popup_UI_Tool_Tip> m_TextLimitTooltip;
-  eng::Vector3 m_CharacterLimitTooltipPos;
+  LimitWarningTooltip m_TextLimitTooltip;
   eng::ObjPtr<Corvel::UI::Clipboard_UI_Tool_Tip> m_ClipboardTooltip;
   eng::ObjPtr<eng::LayoutRect> m_RepositionParentRectTransform;
   eng::Vector2 m_RepositionOriginPos;
