@@ -1,6 +1,20 @@
 // The five-dice session of the tests, compiled once for the test executable.
 #include "games/session/dice/tests/yacht_session_fixture.h"
 
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/scenes/game_impl/game_impl.h"
+#include "app/scenes/game_impl/game_timers.h"
+#include "engine/platform/application.h"
+#include "foundation/save/message_pack_save.h"
+#include "games/rules/dice/yacht_game.h"
+#include "games/session/common/context_game.h"
+#include "games/session/common/object_continue_game.h"
+#include "net/calls/tests/calls_fixture.h"
+
 namespace yacht_session_test {
 
 rt::DateTime TestServerClock::GetCurrentTime() { return now; }
@@ -116,5 +130,26 @@ void YachtSessionRun::SettleSend() {
 YachtInstance* YachtSessionRun::Instance() const { return instance.Get(); }
 
 std::shared_ptr<Rollmere::Popup_Roll_Mere_Display_Score> YachtSessionRun::ScorePopup() const { return ui->displayScorePopup(); }
+
+void YachtInstanceTest::StartDealtMatch(S::LEAGUE_CATEGORY category) {
+  StartMatch(category);
+  ASSERT_TRUE(Instance());
+  ASSERT_TRUE(frames->TickUntil([this] { return driver->IsGameInProgress(); }, 50));
+}
+
+int32_t YachtInstanceTest::TimeMs() const { return Instance()->GetYachtGame()->GetGameCache()->TimeMs; }
+
+void YachtInstanceTest::DropInstance() {
+  if (Instance()) eng::DestroyImmediate(Instance()->GetSceneObject());
+  frames->Tick(1);
+}
+
+void YachtInstanceTest::EndWith(int32_t score, int32_t coach, bool isExit, bool isTimeOut) {
+  auto& info = Instance()->GetYachtGame()->ScoreInfo;
+  info = std::make_shared<Ya::YachtGameScore>();
+  info->Score = score;
+  info->CoachScore = coach;
+  Instance()->DisplayEndGameScorePop(isExit, false, isTimeOut);
+}
 
 }  // namespace yacht_session_test

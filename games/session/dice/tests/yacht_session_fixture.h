@@ -13,20 +13,34 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/game_impl/game_impl.h"
-#include "app/scenes/game_impl/game_timers.h"
 #include "engine/core/object.h"
 #include "engine/net/message_pack_serializer.h"
-#include "engine/platform/application.h"
-#include "foundation/save/message_pack_save.h"
 #include "foundation/util/foundation_ports.h"
 #include "games/dice/tests/match_test_support.h"
-#include "games/session/common/context_game.h"
-#include "games/session/common/object_continue_game.h"
 #include "games/session/dice/yacht_instance.h"
-#include "net/calls/tests/calls_fixture.h"
+#include "net/protocol/game_room_records.h"
 #include "net/protocol/lobby_service.h"
 #include "net/wire/argument_tuple.h"
+#include "testing/servers/loopback_rpc_server.h"
+
+namespace Corvel::App {
+class YachtGameImpl;
+}  // namespace Corvel::App
+
+namespace Corvel::Game {
+class Context_Game;
+}  // namespace Corvel::Game
+
+namespace calls_testing {
+struct CallsAppState;
+struct CallsClientData;
+struct CallsPlugins;
+struct CallsUiKit;
+}  // namespace calls_testing
+
+namespace wrapper_testing {
+struct LoopbackEnvironment;
+}  // namespace wrapper_testing
 
 namespace yacht_session_test {
 
@@ -114,6 +128,18 @@ class YachtSessionRun : public match_test_support::MatchRun {
   eng::ObjPtr<YachtInstance> instance;
   int entered = 0;
   std::vector<bool> lobbyTabs;
+};
+
+// A match of the five-dice instance, with the steps the instance tests share.
+class YachtInstanceTest : public YachtSessionRun {
+ protected:
+  // A match started and dealt.
+  void StartDealtMatch(S::LEAGUE_CATEGORY category = S::LEAGUE_CATEGORY::BASIC);
+  int32_t TimeMs() const;
+  // Ends the current instance as leaving the scene would.
+  void DropInstance();
+  // The rules' score snapshot set to a result, then the score popup of the match's end.
+  void EndWith(int32_t score, int32_t coach, bool isExit = false, bool isTimeOut = false);
 };
 
 }  // namespace yacht_session_test

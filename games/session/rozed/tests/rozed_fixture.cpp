@@ -39,8 +39,11 @@
 #include "foundation/ui/transparent_input_bg.h"
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/foundation_ports.h"
+#include "games/rules/rozed/rozed_game.h"
 #include "games/session/common/context_game.h"
 #include "games/session/common/game_instances.h"
+#include "games/session/rozed/game_base.h"
+#include "games/session/rozed/match_game.h"
 #include "games/session/rozed/rozed_session.h"
 #include "games/session/rozed/ui_rozed_choice_ball.h"
 #include "games/session/rozed/ui_rozed_gameboard.h"
@@ -200,5 +203,21 @@ bool RozedTest::Exists(const char* name) const { return fs::exists(SaveFile(name
 fs::path RozedTest::DataFolder() const { return folder_.Path() / "data"; }
 
 fs::path RozedTest::PackageFolder() const { return folder_.Path() / "package"; }
+
+std::shared_ptr<RZ::MatchGame> MatchGameTest::StartMatch() {
+  Connected();
+  Context().StartMatch(S::LEAGUE_CATEGORY::BASIC, nullptr,
+                       StartRecord(Seeds(), {S::QUEST_GAME_ATTAIN(103), S::QUEST_GAME_ATTAIN(105)}));
+  instance = StartScene();
+  return std::dynamic_pointer_cast<RZ::MatchGame>(instance->Driver());
+}
+
+void MatchGameTest::TickUntilReady(const std::shared_ptr<RZ::GameBase>& game) {
+  ASSERT_TRUE(driver.TickUntil([&] { return game->IsUpdateReady(); }, 200));
+}
+
+int32_t MatchGameTest::GameTime(const std::shared_ptr<RZ::GameBase>& game) const {
+  return game->RozedGame()->GameTimeMs;
+}
 
 }  // namespace rozed_fixture

@@ -32,6 +32,11 @@ class Context_Game;
 class RozedInstance;
 }  // namespace Corvel::Game
 
+namespace Corvel::Game::Rozed {
+class GameBase;
+class MatchGame;
+}  // namespace Corvel::Game::Rozed
+
 namespace Corvel::Game::Rozed::UI {
 class UI_Rozed_Gameboard;
 }  // namespace Corvel::Game::Rozed::UI
@@ -123,6 +128,18 @@ class RozedTest : public calls_testing::CallsFixture {
   int exits = 0;
   int reloads = 0;
   std::function<void()> onExit;
+};
+
+// A live Rozed match on the scene instance, with the steps the match tests share.
+class MatchGameTest : public RozedTest {
+ protected:
+  // A match of the fixed seeds and two missions, started on the scene instance; its driver.
+  std::shared_ptr<RZ::MatchGame> StartMatch();
+  // Frames of the current step until the driver's clock runs.
+  void TickUntilReady(const std::shared_ptr<RZ::GameBase>& game);
+  int32_t GameTime(const std::shared_ptr<RZ::GameBase>& game) const;
+
+  G::RozedInstance* instance = nullptr;
 };
 
 }  // namespace rozed_fixture

@@ -32,54 +32,16 @@ using namespace window_stack_fixture;
 namespace G = Corvel::Game;
 namespace So = Corvel::GameLogic::Solitaire;
 
-inline std::string ContentFile(const std::string& name) {
-  return std::string(CORVEL_CONTENT_DIR) + "/Settings/Solitaire/" + name;
-}
+std::string ContentFile(const std::string& name);
 
 // A card record of a code name ("H10", "SA"), face down or up, playable or not.
-inline So::Card_Playing CardOf(const std::string& name, bool faceDown, bool playable = false) {
-  So::Card_Playing card;
-  card.CardTypeProperty = So::ParseCardName(name);
-  card.IsFaceDownProperty = faceDown;
-  card.IsPlayableProperty = playable;
-  return card;
-}
+So::Card_Playing CardOf(const std::string& name, bool faceDown, bool playable = false);
 
-inline std::shared_ptr<eng::AnimationClip> Clip(const std::string& name, const std::string& event) {
-  auto clip = std::make_shared<eng::AnimationClip>(name);
-  clip->SetCurve("", eng::AnimatedProperty::LocalScaleZ, eng::AnimationCurve::Constant(0.0f, 0.2f, 1.0f));
-  if (!event.empty()) clip->AddEvent({0.1f, event, ""});
-  return clip;
-}
+std::shared_ptr<eng::AnimationClip> Clip(const std::string& name, const std::string& event);
 
 // The card view: image with the sprite table, a shadow, and (withAnimator) an animator with
 // the six states, 0.2 s each, the flips swapping the sprite at 0.1 s.
-inline eng::SceneObject* BuildCard(std::shared_ptr<Corvel::Util::ISpritePathTable> table, bool withAnimator) {
-  eng::SceneObject* root = eng::SceneObject::Create("Card");
-  auto* rect = root->AddComponent<eng::LayoutRect>();
-  rect->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {142, 200});
-  auto* image = root->AddComponent<eng::Image>();
-  root->AddComponent<Corvel::UIKit::Meta_Corvel_Image>()->scriptableObject = std::move(table);
-  auto* card = root->AddComponent<G::SolitaireCard>();
-  card->imgCard = image;
-  eng::SceneObject* shadow = eng::SceneObject::Create("Shadow", root);
-  shadow->SetActive(false);
-  card->shadowBetweenCardInWaste = shadow;
-  if (withAnimator) {
-    auto controller = std::make_shared<eng::AnimatorController>("Card");
-    controller->AddState("Default", Clip("Default", ""));
-    controller->AddState("Flip", Clip("Flip", "AnimatorEventFlip"));
-    controller->AddState("ReverseFlip", Clip("ReverseFlip", "AnimatorEventReverseFlip"));
-    controller->AddState("TurnStockFlip", Clip("TurnStockFlip", "AnimatorEventFlip"));
-    controller->AddState("Rise", Clip("Rise", ""));
-    controller->AddState("Shake", Clip("Shake", ""));
-    auto* animator = root->AddComponent<eng::Animator>();
-    animator->SetRuntimeAnimatorController(controller);
-    card->_animator = animator;
-    root->AddComponent<G::SolitaireCardAnimatorRoot>()->target = card;
-  }
-  return root;
-}
+eng::SceneObject* BuildCard(std::shared_ptr<Corvel::Util::ISpritePathTable> table, bool withAnimator);
 
 // The Solitaire views any window-stack set-up needs: an input blocker whose image takes no
 // clicks, the card sprites from the authored sprite table (their GUIDs into map), the card
@@ -120,27 +82,13 @@ std::shared_ptr<Corvel::App::Object_Sprite_Path_Scriptable> AddSolitaireViews(Ad
 
 class SolitaireTest : public window_stack_fixture::WindowStackTest {
  protected:
-  void SetUp() override {
-    WindowStackTest::SetUp();
-    driver_.SetStep(0.05);
-    table_ = AddSolitaireViews(
-        [this](const std::string& guid, const std::string& name, std::function<eng::SceneObject*()> builder) {
-          Template(guid, name, std::move(builder));
-        },
-        map_);
-    ASSERT_NE(table_, nullptr);
-  }
+  SolitaireTest();
+  ~SolitaireTest() override;
+  void SetUp() override;
 
   // A pile view of the kind, with the card template.
   G::SolitaireDeck* MakeDeck(G::DeckType type, const std::string& name, eng::SceneObject* parent = nullptr,
-                             const std::string& cardTemplate = "g-card") {
-    eng::SceneObject* object = eng::SceneObject::Create(name, parent);
-    object->AddComponent<eng::LayoutRect>();
-    auto* deck = object->AddComponent<G::SolitaireDeck>();
-    deck->deckType = type;
-    deck->cardObject = cardTemplate;
-    return deck;
-  }
+                             const std::string& cardTemplate = "g-card");
 
   // A model pile of the named cards (face down unless listed in up), kept alive by itself.
   static std::shared_ptr<So::CardDeck> Pile(So::DeckPosition position, const std::vector<std::string>& names,
@@ -153,17 +101,11 @@ class SolitaireTest : public window_stack_fixture::WindowStackTest {
     return deck;
   }
 
-  static std::string SpriteOf(const G::SolitaireCard* card) {
-    const eng::Image* image = card->imgCard.Get();
-    return image && image->GetSprite() ? image->GetSprite()->Name() : std::string();
-  }
+  static std::string SpriteOf(const G::SolitaireCard* card);
 
   // The sound requests since mark, in order.
-  static std::vector<std::string> SoundsSince(std::size_t mark) {
-    const auto& log = Corvel::UIKit::Manager_Sound::Instance().Requests();
-    return std::vector<std::string>(log.begin() + static_cast<std::ptrdiff_t>(std::min(mark, log.size())), log.end());
-  }
-  static std::size_t SoundMark() { return Corvel::UIKit::Manager_Sound::Instance().Requests().size(); }
+  static std::vector<std::string> SoundsSince(std::size_t mark);
+  static std::size_t SoundMark();
 
   std::shared_ptr<Corvel::App::Object_Sprite_Path_Scriptable> table_;
 };

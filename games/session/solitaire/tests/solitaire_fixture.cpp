@@ -1,0 +1,88 @@
+// The Solitaire view tests' shared set-up, compiled once for the test executable.
+#include "games/session/solitaire/tests/solitaire_fixture.h"
+
+namespace solitaire_fixture {
+
+std::string ContentFile(const std::string& name) {
+  return std::string(CORVEL_CONTENT_DIR) + "/Settings/Solitaire/" + name;
+}
+
+So::Card_Playing CardOf(const std::string& name, bool faceDown, bool playable) {
+  So::Card_Playing card;
+  card.CardTypeProperty = So::ParseCardName(name);
+  card.IsFaceDownProperty = faceDown;
+  card.IsPlayableProperty = playable;
+  return card;
+}
+
+std::shared_ptr<eng::AnimationClip> Clip(const std::string& name, const std::string& event) {
+  auto clip = std::make_shared<eng::AnimationClip>(name);
+  clip->SetCurve("", eng::AnimatedProperty::LocalScaleZ, eng::AnimationCurve::Constant(0.0f, 0.2f, 1.0f));
+  if (!event.empty()) clip->AddEvent({0.1f, event, ""});
+  return clip;
+}
+
+eng::SceneObject* BuildCard(std::shared_ptr<Corvel::Util::ISpritePathTable> table, bool withAnimator) {
+  eng::SceneObject* root = eng::SceneObject::Create("Card");
+  auto* rect = root->AddComponent<eng::LayoutRect>();
+  rect->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {142, 200});
+  auto* image = root->AddComponent<eng::Image>();
+  root->AddComponent<Corvel::UIKit::Meta_Corvel_Image>()->scriptableObject = std::move(table);
+  auto* card = root->AddComponent<G::SolitaireCard>();
+  card->imgCard = image;
+  eng::SceneObject* shadow = eng::SceneObject::Create("Shadow", root);
+  shadow->SetActive(false);
+  card->shadowBetweenCardInWaste = shadow;
+  if (withAnimator) {
+    auto controller = std::make_shared<eng::AnimatorController>("Card");
+    controller->AddState("Default", Clip("Default", ""));
+    controller->AddState("Flip", Clip("Flip", "AnimatorEventFlip"));
+    controller->AddState("ReverseFlip", Clip("ReverseFlip", "AnimatorEventReverseFlip"));
+    controller->AddState("TurnStockFlip", Clip("TurnStockFlip", "AnimatorEventFlip"));
+    controller->AddState("Rise", Clip("Rise", ""));
+    controller->AddState("Shake", Clip("Shake", ""));
+    auto* animator = root->AddComponent<eng::Animator>();
+    animator->SetRuntimeAnimatorController(controller);
+    card->_animator = animator;
+    root->AddComponent<G::SolitaireCardAnimatorRoot>()->target = card;
+  }
+  return root;
+}
+
+SolitaireTest::SolitaireTest() = default;
+SolitaireTest::~SolitaireTest() = default;
+
+void SolitaireTest::SetUp() {
+  WindowStackTest::SetUp();
+  driver_.SetStep(0.05);
+  table_ = AddSolitaireViews(
+      [this](const std::string& guid, const std::string& name, std::function<eng::SceneObject*()> builder) {
+        Template(guid, name, std::move(builder));
+      },
+      map_);
+  ASSERT_NE(table_, nullptr);
+}
+
+G::SolitaireDeck* SolitaireTest::MakeDeck(G::DeckType type, const std::string& name, eng::SceneObject* parent,
+                           const std::string& cardTemplate) {
+  eng::SceneObject* object = eng::SceneObject::Create(name, parent);
+  object->AddComponent<eng::LayoutRect>();
+  auto* deck = object->AddComponent<G::SolitaireDeck>();
+  deck->deckType = type;
+  deck->cardObject = cardTemplate;
+  return deck;
+}
+
+std::string SolitaireTest::SpriteOf(const G::SolitaireCard* card) {
+  const eng::Image* image = card->imgCard.Get();
+  return image && image->GetSprite() ? image->GetSprite()->Name() : std::string();
+}
+
+std::vector<std::string> SolitaireTest::SoundsSince(std::size_t mark) {
+  const auto& log = Corvel::UIKit::Manager_Sound::Instance().Requests();
+  return std::vector<std::string>(log.begin() + static_cast<std::ptrdiff_t>(std::min(mark, log.size())), log.end());
+}
+
+std::size_t SolitaireTest::SoundMark() { return Corvel::UIKit::Manager_Sound::Instance().Requests().size(); }
+
+}  // namespace solitaire_fixture
