@@ -238,6 +238,18 @@ TEST_F(FoldTest, ReloadRaisesNoneBeforeItCancelsAndNothingBeyondTheMinimumSettle
   EXPECT_EQ(small->GetState(), State::Fold);
 }
 
+TEST_F(FoldTest, AReloadToAStateCancelsTheMoveThatWouldSettleInAnother) {
+  auto* mask = Make<Layout_UI_Mask_Fold>(1, kThree, false);
+  mask->Fold();
+  driver_.Tick(3);
+  mask->Reload(false);
+  EXPECT_EQ(mask->GetState(), State::Unfold);
+  driver_.Tick(20);  // the fold's tween is gone: nothing folds the list afterwards
+  EXPECT_EQ(mask->GetState(), State::Unfold);
+  EXPECT_FLOAT_EQ(Height(mask), 332.0f);
+  EXPECT_EQ(Ys(mask).size(), 3u);
+}
+
 TEST_F(FoldTest, UpdateDatasReordersKeepsMatchedViewsAndReleasesTheRest) {
   auto* mask = Make<Layout_UI_Mask_Fold>(0, kThree, false);
   IItem* three = mask->GetAt(2);
