@@ -41,7 +41,7 @@ void AnimatorController::Play(std::string_view state, int layer, float normalize
   eng::Animator* animator = GetAnimator();
   if (!animator) return;
   // Back to the defaults: the controller's default state from its start.
-  animator->SetRuntimeAnimatorController(animator->RuntimeAnimatorController());
+  animator->Rebind();
   if (normalized > 0) {
     animator->CrossFadeNormalized(state, normalized, layer);
   } else {

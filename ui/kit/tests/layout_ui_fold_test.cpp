@@ -238,6 +238,18 @@ TEST_F(FoldTest, ReloadRaisesNoneBeforeItCancelsAndNothingBeyondTheMinimumSettle
   EXPECT_EQ(small->GetState(), State::Fold);
 }
 
+TEST_F(FoldTest, AReloadToAStateCancelsTheMoveThatWouldSettleInAnother) {
+  auto* mask = Make<Layout_UI_Mask_Fold>(1, kThree, false);
+  mask->Fold();
+  driver_.Tick(3);
+  mask->Reload(false);
+  EXPECT_EQ(mask->GetState(), State::Unfold);
+  driver_.Tick(20);  // the fold's tween is gone: nothing folds the list afterwards
+  EXPECT_EQ(mask->GetState(), State::Unfold);
+  EXPECT_FLOAT_EQ(Height(mask), 332.0f);
+  EXPECT_EQ(Ys(mask).size(), 3u);
+}
+
 TEST_F(FoldTest, UpdateDatasReordersKeepsMatchedViewsAndReleasesTheRest) {
   auto* mask = Make<Layout_UI_Mask_Fold>(0, kThree, false);
   IItem* three = mask->GetAt(2);
@@ -252,6 +264,34 @@ TEST_F(FoldTest, UpdateDatasReordersKeepsMatchedViewsAndReleasesTheRest) {
   mask->Reload(false);
   EXPECT_EQ(Ys(mask), (std::vector<float>{-5, -115, -225}));
   EXPECT_EQ(mask->FindIndex([](const IItemData& d) { return static_cast<const Row&>(d).id == 4; }), 1);
+}
+
+TEST_F(FoldTest, FreeItemsLookupsAndTheRectangleEvent) {
+  auto* mask = Make<Layout_UI_Mask_Fold>(1, kThree, false);
+  int changes = 0;
+  mask->OnRectTransformChanged().AddListener([&] { ++changes; });
+  mask->FoldImmediately();  // 332 → 112
+  EXPECT_EQ(changes, 1);
+
+  const Row loose(9, 50);
+  IItem* free = mask->SpawnItem(loose, &spawner_);
+  ASSERT_NE(free, nullptr);
+  EXPECT_EQ(free->RectTransform()->Parent(), mask->Root());
+  EXPECT_EQ(free->RectTransform()->Pivot(), (eng::Vector2{0.5f, 1}));
+  EXPECT_EQ(mask->ItemCount(), 3);  // outside the list
+  log_.clear();
+  mask->ReleaseItem(free, &spawner_);
+  EXPECT_EQ(log_, (Log{"release:9"}));
+
+  EXPECT_EQ(mask->GetAt(-1), nullptr);
+  EXPECT_EQ(mask->GetAt(3), nullptr);
+  EXPECT_EQ(mask->Find([](const IItemData& d) { return static_cast<const Row&>(d).id == 3; }), nullptr);  // folded
+  EXPECT_NE(mask->Find([](const IItemData& d) { return static_cast<const Row&>(d).id == 1; }), nullptr);
+  log_.clear();
+  mask->Clear();
+  EXPECT_EQ(log_, (Log{"release:1"}));
+  EXPECT_EQ(mask->ItemCount(), 0);
+  EXPECT_EQ(mask->GetState(), State::Fold);  // left as it was
 }
 
 TEST_F(FoldTest, AReversedOverlapLayoutPutsEachSpawnedItemFirst) {

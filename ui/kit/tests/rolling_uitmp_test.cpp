@@ -2,6 +2,7 @@
 // paths and moments, pausing, and tickers destroyed while their items move.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -182,7 +183,29 @@ TEST_F(RollingTest, AnItemWiderThanTheTickerEntersAndLeavesFully) {
   EXPECT_FLOAT_EQ(lastX, 1250.0f);  // wholly right of it at the end
 }
 
-TEST_F(RollingTest, ADestroyedTickerReturnsItsItemsStillAndCallsNobodyBackAndPauseDoesNotCarryOver) {
+TEST_F(RollingTest, ADestroyedTickerReturnsItsItemsStoppedAndCallsNobodyBack) {
+  Rolling_UITMP* first = Ticker(Rolling_UITMP::NextRolling::Prev_Contains, 0);
+  Enqueue(first, 1);
+  first->RollingUpdate();
+  driver_.Tick(3);
+  eng::ObjPtr<Text_UI_Rolling> item = first->SpawnTexts()[0];
+  eng::DestroyImmediate(first->GetSceneObject());
+  ASSERT_TRUE(item.IsAlive());  // back in the pool
+  const float x = item->RectTransform()->LocalPosition().x;
+  driver_.Tick(30);
+  EXPECT_EQ(item->RectTransform()->LocalPosition().x, x);  // its move ended with the ticker
+  EXPECT_EQ(log_, (std::vector<std::string>{"start:1"}));
+
+  // Given out again, it runs for its new ticker alone.
+  Rolling_UITMP* second = Ticker(Rolling_UITMP::NextRolling::Prev_Complete, 0);
+  Enqueue(second, 2);
+  second->RollingUpdate();
+  ASSERT_TRUE(driver_.TickUntil([&] { return at_.contains("complete:2"); }, 100));
+  EXPECT_EQ(std::count(log_.begin(), log_.end(), "complete:2"), 1);
+  EXPECT_FALSE(at_.contains("complete:1"));
+}
+
+TEST_F(RollingTest, AnItemAPausedTickerGaveBackMovesAtOnceForTheNext) {
   Rolling_UITMP* first = Ticker(Rolling_UITMP::NextRolling::Prev_Contains, 0);
   Enqueue(first, 1);
   first->RollingUpdate();
@@ -190,13 +213,7 @@ TEST_F(RollingTest, ADestroyedTickerReturnsItsItemsStillAndCallsNobodyBackAndPau
   first->StopRolling();
   Text_UI_Rolling* item = first->SpawnTexts()[0].Get();
   eng::DestroyImmediate(first->GetSceneObject());
-  const float x = item->RectTransform()->LocalPosition().x;
-  EXPECT_FALSE(item->IsMoving());
-  driver_.Tick(30);
-  EXPECT_EQ(item->RectTransform()->LocalPosition().x, x);
-  EXPECT_FALSE(at_.contains("complete:1"));
 
-  // The paused ticker's item, reused by a running one, moves at once.
   Rolling_UITMP* second = Ticker(Rolling_UITMP::NextRolling::Prev_Complete, 0);
   Enqueue(second, 2);
   second->RollingUpdate();
