@@ -3,6 +3,7 @@
 #include "engine/runtime/date_time.h"
 #include "engine/runtime/random.h"
 #include "engine/runtime/static_reset.h"
+#include "framework/core/storage/kvx_storage_interfaces.h"
 
 namespace ZVM::Shell {
 
