@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
+#include "engine/ui/toggle.h"
 #include "engine/ui/tests/ui_test_tree.h"
 #include "testing/frame_driver.h"
 
@@ -52,6 +53,30 @@ TEST(GraphicCrossFadeTest, AGraphicDestroyedWhileFadingEndsItsFade) {
   eng::Destroy(image->GetSceneObject());
   driver.Tick(30);
   EXPECT_EQ(eng::TweenManager::PlayingCount(), 0);
+}
+
+}  // namespace graphic_cross_fade_test
+
+namespace graphic_cross_fade_test {
+
+TEST(GraphicCrossFadeTest, AFadingToggleCrossFadesItsCheckGraphicOnAChangeAndShowsItAtOnceOnEnable) {
+  testing_support::FrameDriver driver(0.02);
+  eng::LayoutRect* rect = ui_test_tree::Centered(nullptr, "Toggle", {0, 0}, {10, 10});
+  auto* toggle = rect->GetSceneObject()->AddComponent<eng::Toggle>();
+  auto* check = ui_test_tree::Centered(rect->GetSceneObject(), "Check", {0, 0}, {10, 10})
+                    ->GetSceneObject()
+                    ->AddComponent<eng::Image>();
+  toggle->SetToggleTransition(eng::Toggle::ToggleTransition::Fade);
+  toggle->SetCheckGraphic(check);
+  EXPECT_FLOAT_EQ(check->TintColor().a, 0.0f);
+  toggle->SetIsOn(true);
+  driver.Tick(2);
+  EXPECT_LT(check->TintColor().a, 1.0f) << "fading in";
+  driver.Tick(5);
+  EXPECT_FLOAT_EQ(check->TintColor().a, 1.0f);
+  toggle->SetToggleTransition(eng::Toggle::ToggleTransition::None);
+  toggle->SetIsOn(false);
+  EXPECT_FLOAT_EQ(check->TintColor().a, 0.0f) << "without a transition: at once";
 }
 
 }  // namespace graphic_cross_fade_test
