@@ -12,6 +12,7 @@
 
 #include "engine/assets/asset_registry.h"
 #include "engine/core/scene_object.h"
+#include "engine/net/message_pack_resolver.h"
 #include "engine/net/message_pack_serializer.h"
 #include "engine/platform/application.h"
 #include "engine/text/label.h"
