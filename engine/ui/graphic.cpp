@@ -3,6 +3,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/texture2d.h"
+#include "engine/tween/tweener.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/layout_rect.h"
@@ -15,7 +16,25 @@ void Graphic::CrossFadeColor(const Color& target, float /*duration*/, bool /*ign
   if (!use_alpha) tint_.a = alpha;
 }
 
-void Graphic::CrossFadeAlpha(float alpha, float /*duration*/, bool /*ignore_time_scale*/) { tint_.a = alpha; }
+void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignore_time_scale) {
+  // A new fade replaces the one running.
+  TweenManager::Kill(&tint_);
+  if (duration <= 0) {
+    tint_.a = alpha;
+    return;
+  }
+  ObjPtr<Graphic> handle(this);
+  auto tween = Tweens::To<float>(
+      [handle]() -> float {
+        Graphic* g = handle.Get();
+        return g ? g->tint_.a : 0.0f;
+      },
+      [handle](float value) {
+        if (Graphic* g = handle.Get()) g->tint_.a = value;
+      },
+      alpha, duration);
+  tween->SetTarget(&tint_).SetLink(this).SetUpdate(ignore_time_scale);
+}
 
 LayoutRect* Graphic::GetLayoutRect() const { return LayoutRect::Of(GetSceneObject()); }
 

@@ -17,11 +17,12 @@ void Toggle::SetGroup(ToggleGroup* group) {
 
 void Toggle::SetCheckGraphic(Graphic* graphic) {
   check_graphic_ = graphic;
-  ShowValue();
+  ShowValue(true);
 }
 
-void Toggle::ShowValue() {
-  if (Graphic* check = check_graphic_.Get()) check->CrossFadeAlpha(is_on_ ? 1.0f : 0.0f, 0.0f, true);
+void Toggle::ShowValue(bool instant) {
+  const float duration = !instant && toggle_transition_ == ToggleTransition::Fade ? 0.1f : 0.0f;
+  if (Graphic* check = check_graphic_.Get()) check->CrossFadeAlpha(is_on_ ? 1.0f : 0.0f, duration, true);
 }
 
 void Toggle::Set(bool value, bool notify) {
@@ -34,7 +35,7 @@ void Toggle::Set(bool value, bool notify) {
       group->NotifyToggleOn(this, notify);
     }
   }
-  ShowValue();
+  ShowValue(false);
   if (notify) on_value_changed_.Invoke(is_on_);
 }
 
@@ -49,7 +50,7 @@ void Toggle::OnEnable() {
     group->RegisterToggle(this);
     if (is_on_ && group->IsActiveAndEnabled()) group->NotifyToggleOn(this);
   }
-  ShowValue();
+  ShowValue(true);
 }
 
 void Toggle::OnDisable() {

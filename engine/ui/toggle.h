@@ -12,7 +12,14 @@ class ToggleGroup;
 
 class Toggle : public Cloneable<Toggle, Selectable>, public IPointerClickHandler {
  public:
+  // How the check graphic follows a change of value: at once, or a 0.1 s cross-fade of
+  // unscaled time (enabling always shows the value at once).
+  enum class ToggleTransition { None, Fade };
+
   Toggle() = default;
+
+  ToggleTransition GetToggleTransition() const { return toggle_transition_; }
+  void SetToggleTransition(ToggleTransition value) { toggle_transition_ = value; }
 
   bool IsOn() const { return is_on_; }
   void SetIsOn(bool value) { Set(value, true); }
@@ -34,9 +41,10 @@ class Toggle : public Cloneable<Toggle, Selectable>, public IPointerClickHandler
 
  private:
   void Set(bool value, bool notify);
-  void ShowValue();
+  void ShowValue(bool instant);
 
   bool is_on_ = false;
+  ToggleTransition toggle_transition_ = ToggleTransition::None;
   ObjPtr<ToggleGroup> group_;
   ObjPtr<Graphic> check_graphic_;
   UIEvent<bool> on_value_changed_;

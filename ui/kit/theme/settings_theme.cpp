@@ -2,12 +2,75 @@
 
 #include <algorithm>
 
+#include "app/scenes/settings_json.h"
 #include "engine/assets/settings_asset.h"
 #include "engine/core/log.h"
 #include "engine/runtime/format.h"
 #include "engine/runtime/static_reset.h"
 #include "foundation/resources/resources_loader.h"
 #include "foundation/util/foundation_ports.h"
+
+namespace rt {
+
+// A selectable's colour block as the theme asset writes it; members left out keep the
+// engine's defaults.
+template <>
+struct JsonTraits<eng::ColorBlock> {
+  static Json Write(const eng::ColorBlock& value, const JsonWriteOptions& options) {
+    Json out = Json::NewObject();
+    out.AsObject().Set("m_NormalColor", JsonTraits<eng::Color>::Write(value.normalColor, options));
+    out.AsObject().Set("m_HighlightedColor", JsonTraits<eng::Color>::Write(value.highlightedColor, options));
+    out.AsObject().Set("m_PressedColor", JsonTraits<eng::Color>::Write(value.pressedColor, options));
+    out.AsObject().Set("m_SelectedColor", JsonTraits<eng::Color>::Write(value.selectedColor, options));
+    out.AsObject().Set("m_DisabledColor", JsonTraits<eng::Color>::Write(value.disabledColor, options));
+    out.AsObject().Set("m_ColorMultiplier", Json(value.colorMultiplier));
+    out.AsObject().Set("m_FadeDuration", Json(value.fadeDuration));
+    return out;
+  }
+  static void Read(const Json& json, eng::ColorBlock& value, JsonReadContext& context) {
+    if (!json.IsObject()) return;
+    auto color = [&](const char* name, eng::Color& target) {
+      if (const Json* found = json.Find(name)) JsonTraits<eng::Color>::Read(*found, target, context);
+    };
+    auto number = [&](const char* name, float& target) {
+      if (const Json* found = json.Find(name); found && found->IsNumber()) target = static_cast<float>(found->AsDouble());
+    };
+    color("m_NormalColor", value.normalColor);
+    color("m_HighlightedColor", value.highlightedColor);
+    color("m_PressedColor", value.pressedColor);
+    color("m_SelectedColor", value.selectedColor);
+    color("m_DisabledColor", value.disabledColor);
+    number("m_ColorMultiplier", value.colorMultiplier);
+    number("m_FadeDuration", value.fadeDuration);
+  }
+};
+
+// A selectable's animation trigger names; names left out keep the engine's defaults.
+template <>
+struct JsonTraits<eng::AnimationTriggers> {
+  static Json Write(const eng::AnimationTriggers& value, const JsonWriteOptions&) {
+    Json out = Json::NewObject();
+    out.AsObject().Set("m_NormalTrigger", Json(value.normalTrigger));
+    out.AsObject().Set("m_HighlightedTrigger", Json(value.highlightedTrigger));
+    out.AsObject().Set("m_PressedTrigger", Json(value.pressedTrigger));
+    out.AsObject().Set("m_SelectedTrigger", Json(value.selectedTrigger));
+    out.AsObject().Set("m_DisabledTrigger", Json(value.disabledTrigger));
+    return out;
+  }
+  static void Read(const Json& json, eng::AnimationTriggers& value, JsonReadContext&) {
+    if (!json.IsObject()) return;
+    auto text = [&](const char* name, std::string& target) {
+      if (const Json* found = json.Find(name); found && found->IsString()) target = found->AsString();
+    };
+    text("m_NormalTrigger", value.normalTrigger);
+    text("m_HighlightedTrigger", value.highlightedTrigger);
+    text("m_PressedTrigger", value.pressedTrigger);
+    text("m_SelectedTrigger", value.selectedTrigger);
+    text("m_DisabledTrigger", value.disabledTrigger);
+  }
+};
+
+}  // namespace rt
 
 namespace Corvel::UI::Theme {
 

@@ -11,13 +11,85 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/math/color.h"
 #include "engine/runtime/describe.h"
 #include "engine/runtime/json_record.h"
+#include "engine/ui/selectable.h"
 
 namespace Corvel::UI::Theme {
 
 // Which parts of an element a skin describes (flags).
 enum class SkinDataType : int32_t { Image = 1, Text = 2, Selectable = 4 };
+
+// The look of an image: its colour and the asset GUID of its sprite (empty: keep the sprite).
+struct Data_Image_Skin {
+  eng::Color m_Color = eng::Color::White();
+  std::string m_SpriteGUID;
+
+  const eng::Color& Color() const { return m_Color; }
+  const std::string& SpriteGUID() const { return m_SpriteGUID; }
+
+  template <class V>
+  static void Describe(V& v) {
+    v.Type(rt::RecordType("Corvel.UI.Theme.Data_Image_Skin"));
+    v.Member(rt::Field("m_Color", &Data_Image_Skin::m_Color));
+    v.Member(rt::Field("m_SpriteGUID", &Data_Image_Skin::m_SpriteGUID));
+  }
+};
+
+// The look of a text: its colour.
+struct Data_Text_Mesh_Pro_UGUI_Skin {
+  eng::Color m_Color = eng::Color::White();
+
+  const eng::Color& Color() const { return m_Color; }
+
+  template <class V>
+  static void Describe(V& v) {
+    v.Type(rt::RecordType("Corvel.UI.Theme.Data_Text_Mesh_Pro_UGUI_Skin"));
+    v.Member(rt::Field("m_Color", &Data_Text_Mesh_Pro_UGUI_Skin::m_Color));
+  }
+};
+
+// The sprites of a sprite-swap transition, by asset GUID.
+struct SpriteState {
+  std::string m_HighlightedSprite;
+  std::string m_PressedSprite;
+  std::string m_SelectedSprite;
+  std::string m_DisabledSprite;
+
+  const std::string& HighlightedSprite() const { return m_HighlightedSprite; }
+  const std::string& PressedSprite() const { return m_PressedSprite; }
+  const std::string& SelectedSprite() const { return m_SelectedSprite; }
+  const std::string& DisabledSprite() const { return m_DisabledSprite; }
+
+  template <class V>
+  static void Describe(V& v) {
+    v.Type(rt::RecordType("Corvel.UI.Theme.SpriteState"));
+    v.Member(rt::Field("m_HighlightedSprite", &SpriteState::m_HighlightedSprite));
+    v.Member(rt::Field("m_PressedSprite", &SpriteState::m_PressedSprite));
+    v.Member(rt::Field("m_SelectedSprite", &SpriteState::m_SelectedSprite));
+    v.Member(rt::Field("m_DisabledSprite", &SpriteState::m_DisabledSprite));
+  }
+};
+
+// The look of a button or other selectable, one part per transition mode.
+struct Data_Selectable_Skin {
+  eng::ColorBlock m_ColorBlock;
+  SpriteState m_SpriteState;
+  eng::AnimationTriggers m_AnimationTriggers;
+
+  const eng::ColorBlock& ColorBlock() const { return m_ColorBlock; }
+  const Theme::SpriteState& GetSpriteState() const { return m_SpriteState; }
+  const eng::AnimationTriggers& AnimationTriggers() const { return m_AnimationTriggers; }
+
+  template <class V>
+  static void Describe(V& v) {
+    v.Type(rt::RecordType("Corvel.UI.Theme.Data_Selectable_Skin"));
+    v.Member(rt::Field("m_ColorBlock", &Data_Selectable_Skin::m_ColorBlock));
+    v.Member(rt::Field("m_SpriteState", &Data_Selectable_Skin::m_SpriteState));
+    v.Member(rt::Field("m_AnimationTriggers", &Data_Selectable_Skin::m_AnimationTriggers));
+  }
+};
 
 // The look one key takes in one theme.
 struct SkinData {
@@ -28,14 +100,25 @@ struct SkinData {
   // SkinDataType flags; a new skin describes all three parts.
   int32_t m_Type = 7;
 
+  // Each part, or null when the skin leaves it to the template.
+  std::shared_ptr<Data_Image_Skin> m_Data_Image_Skin;
+  std::shared_ptr<Data_Text_Mesh_Pro_UGUI_Skin> m_TextSkinData;
+  std::shared_ptr<Data_Selectable_Skin> m_selectableSkinData;
+
   const std::string& SkinKey() const { return m_SkinKey; }
   int32_t Type() const { return m_Type; }
+  const Data_Image_Skin* Image() const { return m_Data_Image_Skin.get(); }
+  const Data_Text_Mesh_Pro_UGUI_Skin* Text() const { return m_TextSkinData.get(); }
+  const Data_Selectable_Skin* Selectable() const { return m_selectableSkinData.get(); }
 
   template <class V>
   static void Describe(V& v) {
     v.Type(rt::RecordType("Corvel.UI.Theme.SkinData"));
     v.Member(rt::Field("m_SkinKey", &SkinData::m_SkinKey));
     v.Member(rt::Field("m_Type", &SkinData::m_Type));
+    v.Member(rt::Field("m_Data_Image_Skin", &SkinData::m_Data_Image_Skin));
+    v.Member(rt::Field("m_TextSkinData", &SkinData::m_TextSkinData));
+    v.Member(rt::Field("m_selectableSkinData", &SkinData::m_selectableSkinData));
   }
 };
 
