@@ -227,6 +227,7 @@ std::shared_ptr<Box_UI_Message2> Manager_UI_Popup::Open(const std::string& guid,
     box = *free;
     kept.erase(free);
     box->layer_ = layer;
+    box->hasNo_ = twoButtons;
   } else {
     box = checkbox ? std::make_shared<Popup_UI_Common_Checkbox>(guid, twoButtons, layer)
                    : std::make_shared<Box_UI_Message2>(guid, twoButtons, layer);

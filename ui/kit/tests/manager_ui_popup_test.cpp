@@ -332,6 +332,27 @@ TEST_F(ManagerUIPopupTest, TheHelpPopupGetsOnlyTheKeysGivenOnTheBaseLayer) {
   EXPECT_EQ(keys, (std::vector<std::string>{"Category=c_shop", "Question=q_refund"}));
 }
 
+// One template opened as a one-button box and then as a two-button one (an update prompt that is
+// required once and optional later): the kept box takes the buttons of each opening.
+TEST_F(ManagerUIPopupTest, AKeptBoxOpenedAgainTakesTheButtonsOfItsNewOpening) {
+  auto one = K::Manager_UI_Popup::GetMessageBox2_Ok("Box_UI_Update");
+  EXPECT_FALSE(one->HasNoButton());
+  K::Box_UI_Message2* first = one.get();
+  one->PressOk();
+  one.reset();
+  auto two = K::Manager_UI_Popup::GetMessageBox2_OkNo("Box_UI_Update");
+  ASSERT_EQ(two.get(), first) << "the kept box is opened again";
+  EXPECT_TRUE(two->HasNoButton());
+  two->PressNo();
+  EXPECT_EQ(two->CurrentResult(), Result::No);
+  two.reset();
+  auto again = K::Manager_UI_Popup::GetMessageBox2_Ok("Box_UI_Update");
+  EXPECT_FALSE(again->HasNoButton());
+  again->PressNo();
+  EXPECT_TRUE(again->IsOpen()) << "a one-button box has no No to press";
+  again->PressOk();
+}
+
 // A routine waiting on a box holds the box, and the box holds the routine's continuation: at
 // the run's reset neither may outlive the other. The routine is freed without resuming.
 TEST_F(ManagerUIPopupTest, TheRunsResetFreesTheRoutinesStillAwaitingABoxWithoutResumingThem) {
