@@ -2,6 +2,8 @@
 // instance exists and enables it) and the tracker view the results screen shows and fills.
 #pragma once
 
+#include <string>
+
 #include "engine/core/component.h"
 #include "framework/core/base/kvx_time_vals.h"
 #include "framework/core/kvx_singleton_behaviour.h"
@@ -17,6 +19,12 @@ class Manager_ZVM_Daily_Streak
     return streak != nullptr && streak->IsFeatureEnabled();
   }
   virtual bool IsFeatureEnabled() { return true; }
+  // Restores the streak a launch link carries once its code matches its hash; the streak's
+  // own store applies it, so this manager checks and applies nothing yet.
+  virtual void AttemptRestoreStreakFromUrl(const std::string& code, const std::string& hash) {
+    (void)code;
+    (void)hash;
+  }
 
   void DoUpdate(KVX::KVXTimeVals) override {}
   void DoFirstUpdate() override {}
