@@ -12,7 +12,12 @@
 #include "engine/core/scene_object.h"
 #include "engine/runtime/culture.h"
 #include "engine/runtime/date_time.h"
+#include "engine/graphics/sprite.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/graphics/texture2d.h"
+#include "engine/ui/image.h"
 #include "framework/core/storage/kvx_dictionary_storage.h"
+#include "meta/shell/profile/view_zvm_avatar_frame.h"
 #include "testing/frame_driver.h"
 
 namespace manager_zvm_profile_test {
@@ -21,6 +26,10 @@ using ZVM::Progression::Inventory::Manager_ZVM_Inventory;
 using ZVM::Shell::Definition_ZVM_Avatar_Frame;
 using ZVM::Shell::Manager_ZVM_Profile;
 using Ids = std::vector<int32_t>;
+
+std::shared_ptr<eng::Sprite> MakeSprite() {
+  return eng::Sprite::Create(std::make_shared<eng::Texture2D>(4, 4), eng::Rect(0, 0, 4, 4));
+}
 
 // Free frames 11001 and 11002, lockable frames 12001 to 12003, and avatar 10001.
 struct ProfileScene {
@@ -34,6 +43,8 @@ struct ProfileScene {
       auto info = std::make_shared<Definition_ZVM_Avatar_Frame>();
       info->itemID = id;
       info->lockable = lockable;
+      info->inventoryItemSprite = MakeSprite();
+      if (id != 11002) info->bottomTipSprite = MakeSprite();
       inventory->AddItemInformation(info);
     }
     Restart();
@@ -193,6 +204,98 @@ TEST(ProfileManagerTest, AListenerThatDestroysTheProfileEndsTheLocking) {
   s.profile->LockTimedFrames({12001, 12002});
   EXPECT_FALSE(s.handle);
   EXPECT_EQ(Manager_ZVM_Profile::instance().Get(), nullptr);
+}
+
+// The view with every part, under the profile's scene.
+struct ViewScene : ProfileScene {
+  ViewScene() {
+    eng::SceneObject* root = eng::SceneObject::Create("AvatarFrame");
+    viewHandle = eng::ObjPtr<eng::SceneObject>(root);
+    view = root->AddComponent<ZVM::Shell::View_ZVM_Avatar_Frame>();
+    auto part = [root](const char* name) {
+      eng::SceneObject* child = eng::SceneObject::Create(name);
+      child->SetParent(root);
+      return child;
+    };
+    view->avatarImage = part("Avatar")->AddComponent<eng::Image>();
+    view->frameImage = part("Frame")->AddComponent<eng::Image>();
+    view->markerImage = part("Marker")->AddComponent<eng::Image>();
+    view->frameSpriteRenderer = part("Frame3D")->AddComponent<eng::SpriteRenderer>();
+    view->lockTransform = part("Lock");
+    view->timerTransform = part("Timer");
+    view->selectedTransform = part("Selected");
+    driver.Tick();  // Start
+  }
+  ~ViewScene() {
+    if (viewHandle) eng::DestroyImmediate(viewHandle.Get());
+  }
+  bool Shown(const eng::ObjPtr<eng::SceneObject>& part) const { return part->ActiveSelf(); }
+  template <class T>
+  bool Shown(const eng::ObjPtr<T>& part) const { return part->GetSceneObject()->ActiveSelf(); }
+  eng::ObjPtr<eng::SceneObject> viewHandle;
+  ZVM::Shell::View_ZVM_Avatar_Frame* view = nullptr;
+};
+
+TEST(AvatarFrameViewTest, MarksFollowTheViewsOwnFrameOnlyWhenUnassigned) {
+  struct Case {
+    const char* name;
+    bool player;
+    bool assigned;
+    int32_t frame;
+    bool timedUnlock;
+    bool lock;
+    bool timer;
+  };
+  for (const Case& c : {Case{"player, assigned, locked", true, true, 12003, false, false, false},
+                        Case{"player, assigned, timed", true, true, 12001, true, false, false},
+                        Case{"unassigned, locked", false, false, 12003, false, true, false},
+                        Case{"unassigned, timed", false, false, 12001, true, false, true},
+                        Case{"player unassigned, locked", true, false, 12003, false, true, false},
+                        Case{"unassigned, free", false, false, 11001, false, false, false}}) {
+    SCOPED_TRACE(c.name);
+    ViewScene s;
+    if (c.timedUnlock) s.profile->UnlockTimedFrames({c.frame});
+    s.view->SetAsPlayer(c.player);
+    s.view->SetAsAssigned(c.assigned);
+    s.view->SetIds(10001, c.frame);
+    EXPECT_EQ(s.Shown(s.view->lockTransform), c.lock);
+    EXPECT_EQ(s.Shown(s.view->timerTransform), c.timer);
+    EXPECT_FALSE(s.Shown(s.view->selectedTransform));
+  }
+}
+
+TEST(AvatarFrameViewTest, PartsShowOnlyWithASpriteAndRedrawOnProfileChanges) {
+  ViewScene s;
+  EXPECT_EQ(s.view->avatarImage->GetSprite(), s.profile->GetCurrentAvatarSprite());
+  EXPECT_TRUE(s.Shown(s.view->frameImage));
+  EXPECT_TRUE(s.Shown(s.view->markerImage));
+  s.profile->SetCurrentFrameId(11002);  // no marker sprite
+  EXPECT_EQ(s.view->frameImage->GetSprite(), s.profile->GetFrameSpriteForId(11002));
+  EXPECT_FALSE(s.Shown(s.view->markerImage));
+  s.profile->SetCurrentAvatarId(55555);  // unknown to the inventory
+  EXPECT_FALSE(s.Shown(s.view->avatarImage));
+  s.view->SetSelected(true);
+  EXPECT_TRUE(s.Shown(s.view->selectedTransform));
+  s.view->Set3DRenderOrder(7);
+  EXPECT_EQ(s.view->frameSpriteRenderer->SortingOrder(), 7);
+}
+
+// A profile listener that destroys the view, and a view destroyed before the profile.
+TEST(AvatarFrameViewTest, AViewDestroyedFromAProfileChange) {
+  for (const bool fromListener : {true, false}) {
+    SCOPED_TRACE(fromListener);
+    ViewScene s;
+    if (fromListener) {
+      s.profile->onProfileUpdated += rt::Delegate<void()>([&s] {
+        if (s.viewHandle) eng::DestroyImmediate(s.viewHandle.Get());
+      });
+    } else {
+      eng::DestroyImmediate(s.viewHandle.Get());
+    }
+    s.profile->SetCurrentAvatarId(10001);
+    s.profile->SetCurrentAvatarId(10001);
+    EXPECT_FALSE(s.viewHandle);
+  }
 }
 
 }  // namespace manager_zvm_profile_test
