@@ -17,12 +17,17 @@ class KVXSocialManager : public KVXSingletonManagerBehaviour<KVXSocialManager> {
   void SaveMyData(KVXIStorageWriter*) override {}
   void LoadMyData(KVXIStorageReader*) override {}
 
-  bool socialEnabled() const { return false; }
+  // False in this build; a test may turn it on.
+  bool socialEnabled() const { return socialEnabled_; }
+  void SetSocialEnabled(bool enabled) { socialEnabled_ = enabled; }
   // Does nothing; argOnAuthenticated is never called.
   void AuthenticateUser(const std::function<void(bool)>& argOnAuthenticated, bool silent) {
     (void)argOnAuthenticated;
     (void)silent;
   }
+
+ private:
+  bool socialEnabled_ = false;
 };
 
 }  // namespace KVX::Social

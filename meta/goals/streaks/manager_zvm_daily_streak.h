@@ -2,9 +2,16 @@
 // instance exists and enables it) and the tracker view the results screen shows and fills.
 #pragma once
 
+#include <memory>
+#include <string>
+
 #include "engine/core/component.h"
 #include "framework/core/base/kvx_time_vals.h"
 #include "framework/core/kvx_singleton_behaviour.h"
+
+namespace eng {
+class Texture2D;
+}
 
 namespace ZVM::Goals {
 
@@ -17,11 +24,30 @@ class Manager_ZVM_Daily_Streak
     return streak != nullptr && streak->IsFeatureEnabled();
   }
   virtual bool IsFeatureEnabled() { return true; }
+  // Restores the streak a launch link carries once its code matches its hash; the streak's
+  // own store applies it, so this manager checks and applies nothing yet.
+  virtual void AttemptRestoreStreakFromUrl(const std::string& code, const std::string& hash) {
+    (void)code;
+    (void)hash;
+  }
+
+  // The badge textures of the streak's prompts; none until the streak's assets come.
+  virtual std::shared_ptr<eng::Texture2D> GetNewFeatureBadgeTexture() { return nullptr; }
+  virtual std::shared_ptr<eng::Texture2D> GetFrozenBadgeTexture() { return nullptr; }
+  // Whether a game is being played now; the game's streak answers.
+  virtual bool IsGameInProgress() { return false; }
 
   void DoUpdate(KVX::KVXTimeVals) override {}
   void DoFirstUpdate() override {}
   void SaveMyData(KVX::KVXIStorageWriter*) override {}
   void LoadMyData(KVX::KVXIStorageReader*) override {}
+
+  // The prompts' flags: the new-feature prompt is due, the freeze and no-ads prompts were seen.
+  bool shouldShowDailyStreakNewFeaturePopup = false;
+  bool seenFreezePrompt = false;
+  bool seenNoAdsPrompt = false;
+  // Where the player last entered the streak from.
+  std::string lastKnownEntryPoint;
 };
 
 // The streak's tracker view on the results screen.

@@ -7,6 +7,8 @@
 // with the manager itself.
 #pragma once
 
+#include <string>
+
 #include "engine/core/object.h"
 #include "framework/core/kvx_singleton_behaviour.h"
 #include "framework/ui/views/kvx_layout.h"
@@ -29,6 +31,12 @@ class Manager_ZVM_Events_Hub : public KVX::KVXSingletonManagerBehaviour<Manager_
   virtual bool ShouldShowPlayfieldButtonOnRight(const KVX::KVXLayout& layout, bool argRightHandedMode) {
     (void)layout;
     return argRightHandedMode;
+  }
+  // Restores the reward collection a launch link carries once its code matches its hash; the
+  // events' reward store applies it, so this manager checks and applies nothing yet.
+  virtual void AttemptRewardCollectionRestoreFromUrl(const std::string& code, const std::string& hash) {
+    (void)code;
+    (void)hash;
   }
   // Hands the advertised event to the button; an answer of none keeps the button's event.
   virtual void UpdatePlayfieldButton();

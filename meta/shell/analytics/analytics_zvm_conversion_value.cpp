@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <sstream>
 #include <utility>
 
 namespace ZVM::Shell {
@@ -72,9 +71,13 @@ void Analytics_ZVM_Conversion_Value::Event_Conversion::LoadMyData(
     KVX::KVXIStorageReader* argReader) {
   std::string text = argReader->GetString(LOGGED_VALUES_KEY, std::string()).Value();
   loggedValues.Clear();
-  std::istringstream words(text);
-  std::string word;
-  while (words >> word) {
+  // Split at spaces only; any other character belongs to a piece.
+  for (std::size_t start = 0; start <= text.size();) {
+    std::size_t space = text.find(' ', start);
+    if (space == std::string::npos) space = text.size();
+    const std::string word = text.substr(start, space - start);
+    start = space + 1;
+    if (word.empty()) continue;
     int32_t value = 0;
     auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
     if (ec != std::errc() || end != word.data() + word.size()) value = 0;

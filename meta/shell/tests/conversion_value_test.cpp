@@ -8,7 +8,7 @@
 
 #include "framework/core/storage/kvx_dictionary_storage.h"
 
-namespace {
+namespace conversion_value_test {
 
 using ZVM::Shell::Analytics_ZVM_Conversion_Value;
 using T = ZVM::Shell::ZVMEvent_ConversionType;
@@ -52,8 +52,12 @@ TEST(ConversionValueTest, LoggedValuesSurviveSaveAndStrayTextLoadsAsZero) {
     Analytics_ZVM_Conversion_Value table;
     table.LogEvent(T::GamesDealt, 14);
     table.LogEvent(T::GamesDealt, 3);
+    table.LogEvent(T::GoalCompleted, 3);
+    table.LogEvent(T::GoalCompleted, 3);
+    table.LogEvent(T::GoalCompleted, 11);
     table.SaveMyData(&store);
   }
+  EXPECT_EQ(store.GetString("CVA_GoalCompleted_LoggedValues").Value(), "3 ");
   EXPECT_EQ(store.GetString("CVA_gamesDealt_LoggedValues").Value(), "14 3 ");
   EXPECT_EQ(store.GetString("CVA_LevelUp_LoggedValues").Value(), "");
   Analytics_ZVM_Conversion_Value reloaded;
@@ -66,6 +70,10 @@ TEST(ConversionValueTest, LoggedValuesSurviveSaveAndStrayTextLoadsAsZero) {
   stray.LoadMyData(&store);
   EXPECT_EQ(stray.GetEvent(T::GoalCompleted)->loggedValues.items(),
             (std::vector<int32_t>{2, 0, 5}));
+  // Only spaces separate values: a tab is part of a piece that does not parse.
+  store.SetString("CVA_GoalCompleted_LoggedValues", "4\t6 ");
+  stray.LoadMyData(&store);
+  EXPECT_EQ(stray.GetEvent(T::GoalCompleted)->loggedValues.items(), (std::vector<int32_t>{0}));
 }
 
-}  // namespace
+}  // namespace conversion_value_test

@@ -4,6 +4,10 @@
 
 #include "engine/platform/device_info.h"
 #include "framework/core/kvx_timer.h"
+#include "framework/core/util/kvx_util_device.h"
+#include "framework/services/support/kvx_social_manager.h"
+#include "meta/goals/streaks/manager_zvm_daily_streak.h"
+#include "meta/leagues/events/manager_zvm_events_hub.h"
 #include "meta/shell/ui/controller_zvm_header.h"
 #include "meta/shell/ui/manager_zvm_standard_ui.h"
 
@@ -16,6 +20,84 @@ Manager_ZVM_Standard_App* Manager_ZVM_Standard_App::zvmInstance() {
 void Manager_ZVM_Standard_App::OnCreate() {
   KVX::KVXAppManager::OnCreate();
   KVX::KVXLoadingScreenAppPort::Fill([]() -> KVX::KVXLoadingScreenAppPort* { return zvmInstance(); });
+}
+
+bool ZVMFrameworkSocialSignIn::socialEnabled() const {
+  KVX::Social::KVXSocialManager* social = KVX::Social::KVXSocialManager::instance().Get();
+  return social != nullptr && social->socialEnabled();
+}
+
+void ZVMFrameworkSocialSignIn::AuthenticateUser(bool silent) {
+  KVX::Social::KVXSocialManager* social = KVX::Social::KVXSocialManager::instance().Get();
+  if (social != nullptr) social->AuthenticateUser(nullptr, silent);
+}
+
+void Manager_ZVM_Standard_App::Start() {
+  const eng::ObjPtr<Manager_ZVM_Standard_App> self(this);
+  KVX::KVXAppManager::Start();
+  if (!self) return;
+  termsOfServicePrompt_ = std::make_unique<Prompt_ZVM_Terms_Of_Service_Update>();
+  orientationSettingRemovedPopup_ = std::make_unique<Popup_ZVM_Orientation_Setting_Removed>();
+  if (socialManager == nullptr) socialManager = std::make_shared<ZVMFrameworkSocialSignIn>();
+}
+
+namespace {
+
+// Both the code and its hash, or nothing.
+bool ReadRestore(const std::string& url, const char* codeName, const char* hashName, std::string& code,
+                 std::string& hash) {
+  const rt::NStr codeValue = KVX::KVXUtil::GetUrlParamByName(codeName, url);
+  const rt::NStr hashValue = KVX::KVXUtil::GetUrlParamByName(hashName, url);
+  if (codeValue.IsNullOrEmpty() || hashValue.IsNullOrEmpty()) return false;
+  code = codeValue.Value();
+  hash = hashValue.Value();
+  return true;
+}
+
+}  // namespace
+
+void Manager_ZVM_Standard_App::LaunchUrl(const std::string& launchUrl) {
+  const eng::ObjPtr<Manager_ZVM_Standard_App> self(this);
+  KVX::KVXAppManager::LaunchUrl(launchUrl);
+  if (!self) return;
+  std::string code;
+  std::string hash;
+  if (ZVM::Events::Manager_ZVM_Events_Hub::IsFeatureAvailable() && ReadRestore(launchUrl, "mrst", "mrsth", code, hash)) {
+    if (FirstUpdatePerformed()) {
+      ZVM::Events::Manager_ZVM_Events_Hub::instance().Get()->AttemptRewardCollectionRestoreFromUrl(code, hash);
+      if (!self) return;
+    } else {
+      pendingEventsHubRewardCollectionRestoreCode = code;
+      pendingEventsHubRewardCollectionRestoreHash = hash;
+    }
+  }
+  ZVM::Goals::Manager_ZVM_Daily_Streak* streak = ZVM::Goals::Manager_ZVM_Daily_Streak::instance().Get();
+  if (streak != nullptr && ReadRestore(launchUrl, "kert", "kerth", code, hash)) {
+    if (FirstUpdatePerformed()) {
+      streak->AttemptRestoreStreakFromUrl(code, hash);
+    } else {
+      pendingDailyStreakRestoreCode = code;
+      pendingDailyStreakRestoreHash = hash;
+    }
+  }
+}
+
+void Manager_ZVM_Standard_App::AttemptPendingRestore() {
+  const eng::ObjPtr<Manager_ZVM_Standard_App> self(this);
+  KVX::KVXAppManager::AttemptPendingRestore();
+  if (!self) return;
+  // Copied first: a receiver may destroy this manager.
+  const std::string hubCode = pendingEventsHubRewardCollectionRestoreCode;
+  const std::string hubHash = pendingEventsHubRewardCollectionRestoreHash;
+  const std::string streakCode = pendingDailyStreakRestoreCode;
+  const std::string streakHash = pendingDailyStreakRestoreHash;
+  if (ZVM::Events::Manager_ZVM_Events_Hub::IsFeatureAvailable() && !hubCode.empty() && !hubHash.empty()) {
+    ZVM::Events::Manager_ZVM_Events_Hub::instance().Get()->AttemptRewardCollectionRestoreFromUrl(hubCode, hubHash);
+    if (!self) return;
+  }
+  ZVM::Goals::Manager_ZVM_Daily_Streak* streak = ZVM::Goals::Manager_ZVM_Daily_Streak::instance().Get();
+  if (streak != nullptr && !streakCode.empty() && !streakHash.empty())
+    streak->AttemptRestoreStreakFromUrl(streakCode, streakHash);
 }
 
 void Manager_ZVM_Standard_App::OnDestroy() {

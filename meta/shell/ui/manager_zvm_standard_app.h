@@ -16,6 +16,7 @@
 #include "engine/runtime/delegate.h"
 #include "framework/core/app/kvx_app_manager.h"
 #include "framework/ui/widgets/kvx_loading_screen_ports.h"
+#include "meta/shell/ui/prompt_zvm_terms_of_service_update.h"
 
 namespace KVX {
 class KVXTimerBase;
@@ -31,6 +32,14 @@ class ZVMSocialSignIn {
   virtual void AuthenticateUser(bool silent) = 0;
 };
 
+// The scheduled sign-in over the framework's social manager, looked up at each call: a
+// missing manager is a disabled service.
+class ZVMFrameworkSocialSignIn final : public ZVMSocialSignIn {
+ public:
+  bool socialEnabled() const override;
+  void AuthenticateUser(bool silent) override;
+};
+
 class Manager_ZVM_Standard_App : public KVX::KVXAppManager, public KVX::KVXLoadingScreenAppPort {
  public:
   static constexpr float DEFAULT_LOW_MEMORY_FEATURE_THRESHOLD = 4.0f;  // gigabytes
@@ -40,8 +49,26 @@ class Manager_ZVM_Standard_App : public KVX::KVXAppManager, public KVX::KVXLoadi
 
   bool hasEverPerformedATTPromptStartupDelay() const { return hasEverPerformedATTPromptStartupDelay_; }
   bool userAuthenticationScheduled() const { return userAuthenticationScheduled_; }
-  // The social service a scheduled sign-in goes to; none: no sign-in happens.
+  // The social service a scheduled sign-in goes to, the framework's unless a game or test
+  // sets another before start; none: no sign-in happens.
   std::shared_ptr<ZVMSocialSignIn> socialManager;
+  // Created at start.
+  Popup_ZVM_Orientation_Setting_Removed* orientationSettingRemovedPopup() const {
+    return orientationSettingRemovedPopup_.get();
+  }
+  Prompt_ZVM_Terms_Of_Service_Update* termsOfServicePrompt() const { return termsOfServicePrompt_.get(); }
+
+  // Restore codes a launch link carried before the first update; they stay once replayed.
+  std::string pendingEventsHubRewardCollectionRestoreCode;
+  std::string pendingEventsHubRewardCollectionRestoreHash;
+  std::string pendingDailyStreakRestoreCode;
+  std::string pendingDailyStreakRestoreHash;
+
+  // The framework's link check, then the events-hub ("mrst", "mrsth") and daily-streak
+  // ("kert", "kerth") restore codes of any link, valid or not: applied now after the first
+  // update, else kept for it. The receivers check each code against its hash.
+  void LaunchUrl(const std::string& launchUrl) override;
+  void AttemptPendingRestore() override;
 
   void OnFirstUpdateFinished() override;
   virtual bool ShowStartupPrompts() { return false; }
@@ -65,12 +92,15 @@ class Manager_ZVM_Standard_App : public KVX::KVXAppManager, public KVX::KVXLoadi
  protected:
   Manager_ZVM_Standard_App() = default;
   void OnCreate() override;
+  void Start() override;
   void OnDestroy() override;
 
  private:
   void OnStartupPromptTimer(KVX::KVXTimerBase* timer);
   void OnSignInTimer(KVX::KVXTimerBase* timer);
 
+  std::unique_ptr<Prompt_ZVM_Terms_Of_Service_Update> termsOfServicePrompt_;
+  std::unique_ptr<Popup_ZVM_Orientation_Setting_Removed> orientationSettingRemovedPopup_;
   bool hasEverPerformedATTPromptStartupDelay_ = false;
   bool userAuthenticationScheduled_ = false;
   bool signInSilent_ = false;

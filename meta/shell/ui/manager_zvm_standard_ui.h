@@ -267,6 +267,19 @@ class Manager_ZVM_Standard_UI : public KVX::KVXUIManager,
   // The resource name of the app's icon for message boxes; a game supplies it.
   virtual std::string GetMessageBoxAppIcon() { return {}; }
 
+  // The daily streak's prompts. The new-feature prompt shows once per raised flag (false
+  // without an available streak or flag); its play button, unless a game is in progress,
+  // records the "DailyStreakFirstPrompt" entry point and calls the game's override. The
+  // freeze and no-ads prompts close on ZVM_CLOSE after calling onDismissed, and mark
+  // themselves seen. The callbacks may destroy this manager.
+  bool AttemptToShowDailyStreakNewFeaturePrompt();
+  // The shell has no next game to deal: it logs the missing override.
+  virtual void OnDailyStreakNewFeaturePromptPlayClicked();
+  void ShowDailyStreakFreezePopup(Action onDismissed);
+  void ShowDailyStreakNoAdsPopup(Action onDismissed);
+  // The freeze or no-ads prompt while it is on screen.
+  eng::ObjPtr<Controller_ZVM_Message_Box> rewardPromptMessageBox;
+
   // A new list from the definitions' listViewPath (the shell's own template while it is unset).
   Controller_ZVM_List_View* CreateListViewController();
   // A filled list, not shown; an empty button text gives ZVM_DONE.
