@@ -28,7 +28,9 @@ class Graphic : public Behaviour {
   bool RaycastTarget() const { return raycast_target_; }
   void SetRaycastTarget(bool value) { raycast_target_ = value; }
 
-  // Tint applied by transitions (the renderer's colour), reached at once here.
+  // Tint applied by transitions (the renderer's colour). A colour cross-fade reaches its target at
+  // once; an alpha cross-fade runs over its duration (unscaled when asked), a new one replacing
+  // the fade under way.
   const Color& TintColor() const { return tint_; }
   void CrossFadeColor(const Color& target, float duration, bool ignore_time_scale, bool use_alpha);
   void CrossFadeAlpha(float alpha, float duration, bool ignore_time_scale);
