@@ -1,4 +1,4 @@
-// The widgets of the libraries above the kit that the specialised counters drive, seen
+// The widgets of the libraries above the kit that the gauge counters drive, seen
 // through small interfaces: the lobby event gauge and the player level widget. Their
 // components implement these; the counters find them on the objects set on their templates.
 #pragma once

@@ -1,4 +1,4 @@
-#include "ui/kit/specialised_currency_targets.h"
+#include "ui/kit/currency_gauge_targets.h"
 
 #include <algorithm>
 #include <utility>
@@ -27,7 +27,7 @@
 
 namespace Corvel::UIKit {
 
-namespace specialised_currency_targets {
+namespace currency_gauge_targets {
 
 void SetText(eng::Component* text, std::string value) {
   if (text) UI::UIText(text).SetText(std::move(value));
@@ -65,7 +65,7 @@ std::string PickaxeText(int32_t count) {
   return Manager_Localize::Instance().GetStringFormat(Mine_UI_Currency_Target_Cash::PickaxeKey, count);
 }
 
-}  // namespace specialised_currency_targets
+}  // namespace currency_gauge_targets
 
 // ---- event points
 
@@ -92,9 +92,9 @@ eng::task::Task<void> Event_UI_Currency_Target::EffectBeforeComplete(CurrencyInf
 
 eng::task::Task<void> Event_UI_Currency_Target::ShowAddEventPointText(rt::Decimal value) {
   if (value.IsZero()) return eng::task::Task<void>::CompletedTask();
-  specialised_currency_targets::SetText(AddEventPointText.Get(),
+  currency_gauge_targets::SetText(AddEventPointText.Get(),
                                         rt::Format("x{0}", rt::Decimal::ToInt32(rt::Decimal::Round(value))));
-  return specialised_currency_targets::PlayLabel(AddEventPointRoot, AddEventPointAnimation, AddEventPointAnimationState);
+  return currency_gauge_targets::PlayLabel(AddEventPointRoot, AddEventPointAnimation, AddEventPointAnimationState);
 }
 
 eng::task::Task<void> Event_UI_Currency_Target::IncreaseEventPoint(CurrencyInfo currencyInfo) {
@@ -221,14 +221,14 @@ eng::task::Task<void> Exp_UI_Currency_Target::coEffectAddExp(rt::Decimal value, 
   std::string amount = type == CurrencyEffectType::ExpPercent
                            ? Util::Extension::ToExpPerValueText(value)
                            : Util::Extension::ToExpValueText(rt::Decimal::ToInt32(rt::Decimal::Round(value)));
-  specialised_currency_targets::SetText(AddExpText.Get(), amount + " exp");
-  return specialised_currency_targets::PlayLabel(AddExpRoot, AddExpAnimation, AddExpAnimationState);
+  currency_gauge_targets::SetText(AddExpText.Get(), amount + " exp");
+  return currency_gauge_targets::PlayLabel(AddExpRoot, AddExpAnimation, AddExpAnimationState);
 }
 
 eng::task::Task<void> Exp_UI_Currency_Target::coIncreaseExp(rt::Ref<Shared::InfoLevel> infoLevel) {
   IUILevel* level = LevelWidget();
   if (!infoLevel || !level || Data::Info_User_Level::IsMaxLevel(infoLevel)) return eng::task::Task<void>::CompletedTask();
-  return specialised_currency_targets::UntilStopped(level->DoUpdateExp(*infoLevel));
+  return currency_gauge_targets::UntilStopped(level->DoUpdateExp(*infoLevel));
 }
 
 void Exp_UI_Currency_Target::OnUp_Post_LevelProcess(std::function<void()> onComplete) {
@@ -262,24 +262,24 @@ eng::task::Task<void> Mine_UI_Currency_Target_Cash::EffectBeforeComplete(Currenc
 }
 
 eng::task::Task<void> Mine_UI_Currency_Target_Cash::coIncreaseGauge(int32_t addValue, int32_t resultValue) {
-  return specialised_currency_targets::UntilStopped(DoUpdateGauge(addValue, resultValue));
+  return currency_gauge_targets::UntilStopped(DoUpdateGauge(addValue, resultValue));
 }
 
 void Mine_UI_Currency_Target_Cash::SetProgressText(int32_t count) {
-  specialised_currency_targets::SetText(ProgressText.Get(), specialised_currency_targets::PickaxeText(count));
+  currency_gauge_targets::SetText(ProgressText.Get(), currency_gauge_targets::PickaxeText(count));
 }
 
 eng::TweenPtr Mine_UI_Currency_Target_Cash::DoUpdateGauge(int32_t getPickaxCnt, int32_t curPickaxCnt) {
   int32_t start = std::max(0, curPickaxCnt - getPickaxCnt);
-  if (eng::Slider* slider = ProgressGaugeSlider.Get()) slider->SetValue(specialised_currency_targets::Ratio(start));
+  if (eng::Slider* slider = ProgressGaugeSlider.Get()) slider->SetValue(currency_gauge_targets::Ratio(start));
   SetProgressText(start);
-  float endRatio = specialised_currency_targets::Ratio(curPickaxCnt);
+  float endRatio = currency_gauge_targets::Ratio(curPickaxCnt);
   eng::ObjPtr<Mine_UI_Currency_Target_Cash> self(this);
   auto shown = std::make_shared<int32_t>(start);
   auto sequence = eng::Sequence::Create();
   sequence->SetLink(this);
   std::string sound = IncreaseSoundCode;
-  sequence->OnStart([sound] { specialised_currency_targets::PlaySound(sound); });
+  sequence->OnStart([sound] { currency_gauge_targets::PlaySound(sound); });
   auto count = eng::Tweens::To<int>([shown] { return *shown; },
                                     [shown, self](int value) {
                                       *shown = value;
@@ -291,7 +291,7 @@ eng::TweenPtr Mine_UI_Currency_Target_Cash::DoUpdateGauge(int32_t getPickaxCnt, 
   });
   sequence->Append(count);
   if (eng::Slider* slider = ProgressGaugeSlider.Get()) sequence->Join(eng::UiTweens::Value(slider, endRatio, endRatio));
-  sequence->OnComplete([sound] { specialised_currency_targets::StopSound(sound); });
+  sequence->OnComplete([sound] { currency_gauge_targets::StopSound(sound); });
   return sequence;
 }
 
@@ -310,8 +310,8 @@ eng::task::Task<void> Mine_UI_Currency_Temporary_Target_Cash::Show(rt::Decimal s
 
 void Mine_UI_Currency_Temporary_Target_Cash::UpdateValue(const rt::Decimal& value) {
   int32_t count = rt::Decimal::ToInt32(value);
-  if (eng::Slider* slider = ProgressGaugeSlider.Get()) slider->SetValue(specialised_currency_targets::Ratio(count));
-  specialised_currency_targets::SetText(ProgressText.Get(), specialised_currency_targets::PickaxeText(count));
+  if (eng::Slider* slider = ProgressGaugeSlider.Get()) slider->SetValue(currency_gauge_targets::Ratio(count));
+  currency_gauge_targets::SetText(ProgressText.Get(), currency_gauge_targets::PickaxeText(count));
 }
 
 // ---- VIP purchase points
@@ -340,7 +340,7 @@ void Point_UI_Currency_Target_Purchase::SetValue(float value) {
 void Point_UI_Currency_Target_Purchase::UpdateProgressText() {
   eng::Slider* bar = ProgressBar.Get();
   if (!ProgressText.Get() || !bar) return;
-  specialised_currency_targets::SetText(ProgressText.Get(), rt::ToString(bar->Value(), "P0", rt::Culture::Current()));
+  currency_gauge_targets::SetText(ProgressText.Get(), rt::ToString(bar->Value(), "P0", rt::Culture::Current()));
 }
 
 float Point_UI_Currency_Target_Purchase::GetDuration(float value) const {
@@ -363,8 +363,8 @@ eng::TweenPtr Point_UI_Currency_Target_Purchase::GetIncreaseTween(float endValue
     if (auto* s = self.Get()) s->UpdateProgressText();
   });
   std::string sound = IncreaseSoundCode;
-  tween->OnStart([sound] { specialised_currency_targets::PlaySound(sound); });
-  tween->OnComplete([sound] { specialised_currency_targets::StopSound(sound); });
+  tween->OnStart([sound] { currency_gauge_targets::PlaySound(sound); });
+  tween->OnComplete([sound] { currency_gauge_targets::StopSound(sound); });
   return tween;
 }
 
@@ -398,7 +398,7 @@ eng::task::Task<void> Point_UI_Currency_Target_Purchase::coIncreaseGuage(rt::Ref
     sequence->Kill();
     return eng::task::Task<void>::CompletedTask();
   }
-  return specialised_currency_targets::UntilStopped(sequence);
+  return currency_gauge_targets::UntilStopped(sequence);
 }
 
 }  // namespace Corvel::UIKit

@@ -1,4 +1,4 @@
-// The specialised counters: the event gauge and its label, the experience label and level
+// The gauge counters: the event gauge and its label, the experience label and level
 // gauge, the cash-mine gauge, the VIP gauge over tiers, and the temporary event counter.
 #include <gtest/gtest.h>
 
@@ -17,11 +17,11 @@
 #include "net/protocol/vip_records.h"
 #include "ui/kit/currency_effect_ports.h"
 #include "ui/kit/manager_sound.h"
-#include "ui/kit/specialised_currency_targets.h"
+#include "ui/kit/currency_gauge_targets.h"
 #include "ui/kit/tests/editable_localize_tables.h"
 #include "ui/kit/tests/sound_limits.h"
 
-namespace specialised_currency_targets_test {
+namespace currency_gauge_targets_test {
 
 using Corvel::UIKit::CurrencyEffectType;
 using Corvel::UIKit::CurrencyInfo;
@@ -60,9 +60,9 @@ class FakeLevel final : public eng::Cloneable<FakeLevel>, public Corvel::UIKit::
   int updates = 0;
 };
 
-class SpecialisedTargetsTest : public editable_localize_tables::LocalizedTextTest {
+class CurrencyGaugeTargetsTest : public editable_localize_tables::LocalizedTextTest {
  protected:
-  SpecialisedTargetsTest() : LocalizedTextTest({"en-us", 1.0f, "$", "USD"}) {}
+  CurrencyGaugeTargetsTest() : LocalizedTextTest({"en-us", 1.0f, "$", "USD"}) {}
   void SetUp() override {
     LocalizedTextTest::SetUp();
     tables_->texts["event_cashmine_main_pickaxe"] = "{0} pickaxes";
@@ -83,7 +83,7 @@ class SpecialisedTargetsTest : public editable_localize_tables::LocalizedTextTes
   int gaugeSounds_ = 0;
 };
 
-TEST_F(SpecialisedTargetsTest, AnEventCollectOfZeroShowsNoLabelButStillFillsTheGauge) {
+TEST_F(CurrencyGaugeTargetsTest, AnEventCollectOfZeroShowsNoLabelButStillFillsTheGauge) {
   auto* target = Make<Corvel::UIKit::Event_UI_Currency_Target>("Event");
   auto* gauge = eng::SceneObject::Create("Gauge")->AddComponent<FakeGauge>();
   target->EventGuage = gauge;
@@ -114,7 +114,7 @@ TEST_F(SpecialisedTargetsTest, AnEventCollectOfZeroShowsNoLabelButStillFillsTheG
   EXPECT_EQ(gauge->shown, rt::Decimal(55));
 }
 
-TEST_F(SpecialisedTargetsTest, TheExperienceLabelShowsTheAmountFollowedByExp) {
+TEST_F(CurrencyGaugeTargetsTest, TheExperienceLabelShowsTheAmountFollowedByExp) {
   auto* target = Make<Corvel::UIKit::Exp_UI_Currency_Target>("Exp");
   eng::Label* label = Text("AddExp");
   target->AddExpText = label;
@@ -131,7 +131,7 @@ TEST_F(SpecialisedTargetsTest, TheExperienceLabelShowsTheAmountFollowedByExp) {
   }
 }
 
-TEST_F(SpecialisedTargetsTest, TheLevelGaugeFollowsTheRecordAndTheMaximumLevelCallsBackAtOnce) {
+TEST_F(CurrencyGaugeTargetsTest, TheLevelGaugeFollowsTheRecordAndTheMaximumLevelCallsBackAtOnce) {
   auto* target = Make<Corvel::UIKit::Exp_UI_Currency_Target>("Exp");
   auto* level = eng::SceneObject::Create("Level")->AddComponent<FakeLevel>();
   target->Level = level;
@@ -158,7 +158,7 @@ TEST_F(SpecialisedTargetsTest, TheLevelGaugeFollowsTheRecordAndTheMaximumLevelCa
   EXPECT_TRUE(target->coIncreaseExp(rt::New<Corvel::Shared::InfoLevel>()).IsCompleted()) << "a maximum record moves nothing";
 }
 
-TEST_F(SpecialisedTargetsTest, TheCashMineGaugeFillsFromTheCountBeforeToTheCountAfter) {
+TEST_F(CurrencyGaugeTargetsTest, TheCashMineGaugeFillsFromTheCountBeforeToTheCountAfter) {
   auto* target = Make<Corvel::UIKit::Mine_UI_Currency_Target_Cash>("Mine");
   auto* slider = eng::SceneObject::Create("Slider")->AddComponent<eng::Slider>();
   eng::Label* text = Text("Pickaxes");
@@ -181,7 +181,7 @@ TEST_F(SpecialisedTargetsTest, TheCashMineGaugeFillsFromTheCountBeforeToTheCount
   driver_.TickFor(0.5);
 }
 
-TEST_F(SpecialisedTargetsTest, TheVipGaugeFillsOncePerTierPassedThenToTheNewRatio) {
+TEST_F(CurrencyGaugeTargetsTest, TheVipGaugeFillsOncePerTierPassedThenToTheNewRatio) {
   auto* target = Make<Corvel::UIKit::Point_UI_Currency_Target_Purchase>("Vip");
   auto* bar = eng::SceneObject::Create("Bar")->AddComponent<eng::Slider>();
   eng::Label* text = Text("Percent");
@@ -224,7 +224,7 @@ TEST_F(SpecialisedTargetsTest, TheVipGaugeFillsOncePerTierPassedThenToTheNewRati
   EXPECT_TRUE(lower.IsCompleted()) << "nothing to animate";
 }
 
-TEST_F(SpecialisedTargetsTest, ATemporaryEventCounterReplacesItsGaugeOnlyForAnotherEvent) {
+TEST_F(CurrencyGaugeTargetsTest, ATemporaryEventCounterReplacesItsGaugeOnlyForAnotherEvent) {
   class Lobby final : public Corvel::UIKit::ILobbyEventCurrency {
    public:
     std::string GetCurrencyEffectGuid(const std::string&) override { return ""; }
@@ -245,4 +245,4 @@ TEST_F(SpecialisedTargetsTest, ATemporaryEventCounterReplacesItsGaugeOnlyForAnot
   EXPECT_NE(temporary->CurrencyTarget(), nullptr);
 }
 
-}  // namespace specialised_currency_targets_test
+}  // namespace currency_gauge_targets_test
