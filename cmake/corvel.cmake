@@ -48,6 +48,17 @@ endif()
 set(CORVEL_HEAVY_JOBS ${corvel_heavy_jobs} CACHE STRING "Parallel compiles of the heavy units")
 set_property(GLOBAL APPEND PROPERTY JOB_POOLS corvel_heavy=${CORVEL_HEAVY_JOBS})
 
+# Links of the sanitized test binaries hold up to 1.5 GB of their own and as much again of
+# output pages; at the end of a build they are most of what runs. About 4 GB each keeps a
+# burst of them inside the machine's memory.
+math(EXPR corvel_link_jobs "${corvel_memory_mb} / 4096")
+if(corvel_link_jobs LESS 1)
+  set(corvel_link_jobs 1)
+endif()
+set(CORVEL_LINK_JOBS ${corvel_link_jobs} CACHE STRING "Parallel links")
+set_property(GLOBAL APPEND PROPERTY JOB_POOLS corvel_link=${CORVEL_LINK_JOBS})
+set(CMAKE_JOB_POOL_LINK corvel_link)
+
 add_compile_options(-Wall -Wextra -fwrapv)
 # The wire and save codecs need msgpack-cxx without Boost; defined everywhere so that
 # every target shares one precompiled header.
@@ -58,8 +69,12 @@ endif()
 if(CORVEL_SANITIZE)
   # GCC 12's flow analysis sees through the sanitizers' instrumentation poorly and reports
   # variants and vectors as maybe-uninitialized where they are not.
-  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
-                      -Wno-maybe-uninitialized)
+  # The null and alignment checks are left out: they share one check on every dereference,
+  # which at -O0 made up three quarters of a sanitized object's data and half its code (the
+  # test binaries reached a gigabyte each). AddressSanitizer still reports a null dereference
+  # as a SEGV with its stack, and x86-64 does not fault on a misaligned access.
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize=null,alignment -fno-omit-frame-pointer
+                      -fno-sanitize-recover=undefined -Wno-maybe-uninitialized)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
