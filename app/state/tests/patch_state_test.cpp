@@ -181,10 +181,10 @@ class PatchStateTest : public ::testing::Test {
     std::sort(names.begin(), names.end());
     return names;
   }
-  std::shared_ptr<Corvel::UIKit::Box_UI_Message2> OpenBox() {
+  Corvel::UIKit::Ok_UI_Message_Box_2Core* OpenBox() {
     driver_.TickUntilWithin([] { return !Corvel::UIKit::Manager_UI_Popup::OpenBoxes().empty(); }, 10);
     const auto boxes = Corvel::UIKit::Manager_UI_Popup::OpenBoxes();
-    return boxes.empty() ? nullptr : boxes.back();
+    return boxes.empty() ? nullptr : dynamic_cast<Corvel::UIKit::Ok_UI_Message_Box_2Core*>(boxes.back());
   }
   std::vector<std::string> NextNames() const {
     std::vector<std::string> names;

@@ -109,9 +109,10 @@ TEST_F(BoxOnStackTest, ACallbackThatDestroysTheBoxOrTheStackFinishesSafely) {
     void (*act)(K::No_UI_Message_Box_2_Ok* box);
   };
   for (const Case& c : std::vector<Case>{
-           {"destroy the box", false, [](K::No_UI_Message_Box_2_Ok* box) { UIManager::Instance()->Destroy(box); }},
+           {"destroy the box", false, [](K::No_UI_Message_Box_2_Ok* box) { eng::DestroyImmediate(box->GetSceneObject()); }},
            {"clear the stack", false, [](K::No_UI_Message_Box_2_Ok*) { UIManager::Instance()->Clear(true); }},
-           {"help destroys the box", true, [](K::No_UI_Message_Box_2_Ok* box) { UIManager::Instance()->Destroy(box); }},
+           {"help destroys the box", true,
+            [](K::No_UI_Message_Box_2_Ok* box) { eng::DestroyImmediate(box->GetSceneObject()); }},
            // Last: the stack stays gone for the rest of the run.
            {"destroy the stack", false,
             [](K::No_UI_Message_Box_2_Ok*) { eng::DestroyImmediate(UIManager::Instance()->GetSceneObject()); }},

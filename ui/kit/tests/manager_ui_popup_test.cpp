@@ -172,10 +172,12 @@ TEST_F(ManagerUIPopupTest, EachWayOfClosingGivesItsAnswerAndRunsItsCallbackBefor
       EXPECT_FALSE(box->IsOpen());
     } else {
       EXPECT_FALSE(awaiter.IsCompleted());
-      EXPECT_TRUE(order.empty()) << (order.empty() ? "" : order.front());
+      EXPECT_TRUE(order.empty());
       EXPECT_TRUE(box->IsOpen());
       EXPECT_EQ(box->CurrentResult(), Result::None);
       box->PressOk();
+      driver.Tick(2);  // the awaiter ends while this case's record is alive
+      EXPECT_TRUE(awaiter.IsCompleted());
     }
   }
 }
