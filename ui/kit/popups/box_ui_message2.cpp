@@ -39,7 +39,8 @@ void DropOpen(const Box_UI_Message2Core* box) {
   std::erase_if(List().open, [box](const auto& b) { return !b || b.Get() == box; });
 }
 
-std::string Localized(const std::string& key) { return Util::FoundationPorts::GetString(key); }
+// An empty key shows nothing.
+std::string Localized(const std::string& key) { return key.empty() ? std::string() : Util::FoundationPorts::GetString(key); }
 
 eng::Button* NewButton(eng::SceneObject* parent, const char* name) {
   eng::SceneObject* object = eng::SceneObject::Create(name, parent);
