@@ -1,5 +1,6 @@
 #include "ui/kit/manager_ui_popup.h"
 
+#include "app/scenes/path_outgame_prefab.h"
 #include "app/scenes/path_system_resource.h"
 #include "engine/core/object.h"
 #include "engine/platform/application.h"
@@ -73,8 +74,12 @@ No_UI_Message_Box_2_Ok* Manager_UI_Popup::GetMessageBox2_OkNo(const std::string&
 }
 
 Popup_UI_Common_Checkbox* Manager_UI_Popup::GetCheckboxPopup(bool useClose) {
-  auto* box = MessageBoxOpening::Open<Popup_UI_Common_Checkbox>(Popup_UI_Common_Checkbox::CheckboxTemplate,
-                                                                eUILayer::SYSTEM);
+  // The out-game catalogue's template (its name while the catalogue names none).
+  std::string guid = Popup_UI_Common_Checkbox::CheckboxTemplate;
+  if (const auto paths = App::Path_Outgame_Prefab::Instance()) {
+    if (!paths->Popup_UI_Common_Checkbox.empty()) guid = paths->Popup_UI_Common_Checkbox;
+  }
+  auto* box = MessageBoxOpening::Open<Popup_UI_Common_Checkbox>(guid, eUILayer::SYSTEM);
   box->SetEnableCloseButton(useClose);
   return box;
 }

@@ -97,6 +97,11 @@ bool Box_UI_Message2Core::OnBackButton() {
   return false;
 }
 
+void Box_UI_Message2Core::OnDestroy() {
+  UnsubscribeDim();
+  UICorvelPopupT::OnDestroy();
+}
+
 void Box_UI_Message2Core::OnClicked_Dim(eng::PointerEventData& /*data*/) {}
 
 void Box_UI_Message2Core::Remove() {

@@ -28,6 +28,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -73,6 +74,8 @@ class Box_UI_Message2Core : public UICorvelPopupT<eBox_UI_Message2_Result> {
   // A click on the dimmed background does nothing.
   void OnClicked_Dim(eng::PointerEventData& data) override;
   void InitResult() override { _result = eBox_UI_Message2_Result::None; }
+  // A box destroyed while open leaves the input manager's clicks.
+  void OnDestroy() override;
   // A box off the stack exits at once.
   void Remove() override;
   using UICorvelPopupT::Remove;

@@ -13,9 +13,11 @@
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
 #include "engine/platform/application.h"
+#include "engine/runtime/exception.h"
 #include "engine/runtime/static_reset.h"
 #include "engine/tasks/forget.h"
-#include "engine/runtime/exception.h"
+#include "engine/ui/pointer_event_data.h"
+#include "foundation/ui/input_manager.h"
 #include "foundation/util/foundation_ports.h"
 #include "net/wire/rpc_exception.h"
 #include "services/open_url.h"
@@ -287,6 +289,23 @@ TEST_F(ManagerUIPopupTest, ABoxDestroyedOrReopenedByItsOwnCallbackFinishesSafely
     next->PressOk();
     driver.Tick(1);
   }
+}
+
+// A box listening for dim clicks, destroyed by its own help button while open: the input
+// manager's next click reaches its other listeners and nothing of the box.
+TEST_F(ManagerUIPopupTest, ABoxDestroyedWhileOpenLeavesTheInputManagersClicksToTheOthers) {
+  K::No_UI_Message_Box_2_Ok* box = K::Manager_UI_Popup::GetMessageBox2_OkHelp();
+  int dims = 0;
+  int clicks = 0;
+  box->SetOnDim([&] { ++dims; }).SetOnNo([box] { eng::DestroyImmediate(box->GetSceneObject()); });
+  InputManager::Instance()->PointerClick +=
+      rt::Delegate<void(eng::PointerEventData&)>([&clicks](eng::PointerEventData&) { ++clicks; });
+  box->PressNo();
+  eng::PointerEventData click;
+  InputManager::Instance()->OnPointerClick(click);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(dims, 0);
+  EXPECT_TRUE(K::Manager_UI_Popup::OpenBoxes().empty());
 }
 
 TEST_F(ManagerUIPopupTest, TheCheckBoxDrivesTheOkButton) {
