@@ -24,6 +24,7 @@
 #include "testing/frame_driver.h"
 #include "ui/kit/manager_sound.h"
 #include "ui/kit/manager_ui_popup.h"
+#include "ui/kit/popups/poup_ui_update.h"
 #include "ui/kit/tests/sound_limits.h"
 
 namespace {
@@ -255,7 +256,7 @@ TEST_F(ManagerUIPopupTest, TheForceUpdateOkOpensTheApplicationsStorePage) {
             (std::vector<std::string>{"https://play.google.com/store/apps/details?id=com.corvel.skill"}));
 }
 
-TEST_F(ManagerUIPopupTest, ABoxDestroyedOrReopenedByItsOwnCallbackFinishesSafely) {
+TEST_F(ManagerUIPopupTest, ABoxReleasedOrReopenedByItsOwnCallbackFinishesSafely) {
   struct Case {
     const char* name;
     void (*press)(K::No_UI_Message_Box_2_Ok&);
@@ -359,6 +360,27 @@ TEST_F(ManagerUIPopupTest, TheHelpPopupGetsOnlyTheKeysGivenOnTheBaseLayer) {
   auto keys = *help->calls[2].keys;
   std::sort(keys.begin(), keys.end());
   EXPECT_EQ(keys, (std::vector<std::string>{"Category=c_shop", "Question=q_refund"}));
+}
+
+// One template opened as a required update (OK alone) and then as an optional one (OK, No and
+// close): the kept box takes the buttons of each opening.
+TEST_F(ManagerUIPopupTest, AKeptBoxOpenedAgainTakesTheButtonsOfItsNewOpening) {
+  auto* one = Corvel::UI::Poup_UI_Update::Open("Box_UI_Update");
+  one->SetRequired(true);
+  EXPECT_FALSE(one->HasNoButton());
+  one->PressOk();
+  auto* two = Corvel::UI::Poup_UI_Update::Open("Box_UI_Update");
+  ASSERT_EQ(two, one) << "the kept box is opened again";
+  two->SetRequired(false);
+  EXPECT_TRUE(two->HasNoButton());
+  two->PressNo();
+  EXPECT_EQ(two->CurrentResult(), Result::No);
+  auto* again = Corvel::UI::Poup_UI_Update::Open("Box_UI_Update");
+  again->SetRequired(true);
+  EXPECT_FALSE(again->HasNoButton());
+  again->PressNo();
+  EXPECT_TRUE(again->IsOpen()) << "a hidden No is not pressed";
+  again->PressOk();
 }
 
 // A routine still waiting on a box when the run is reset (a start-up state left while its box
