@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <thread>
+#include <utility>
 
 #include "account/login/process/process_login.h"
 #include "app/location/client_data_ports.h"
@@ -162,7 +163,9 @@ struct CompositionRoot::Impl : std::enable_shared_from_this<Impl> {
   std::shared_ptr<detail::StepClock> stepClock;
   std::shared_ptr<eng::SteadyClock> steadyClock;
   double lastReal = 0.0;
-  std::vector<const UIKit::Box_UI_Message2*> seenBoxes;
+  // The boxes already recorded, each with the title it showed (a kept box opened again with
+  // another title is a new showing).
+  std::vector<std::pair<eng::ObjPtr<UIKit::Box_UI_Message2Core>, std::string>> seenBoxes;
 
   void OnStateChange(const std::string& next) {
     if (next.empty()) return;
@@ -171,9 +174,14 @@ struct CompositionRoot::Impl : std::enable_shared_from_this<Impl> {
   }
 
   void AnswerBoxes() {
-    for (const std::shared_ptr<UIKit::Box_UI_Message2>& box : UIKit::Manager_UI_Popup::OpenBoxes()) {
-      if (std::find(seenBoxes.begin(), seenBoxes.end(), box.get()) == seenBoxes.end()) {
-        seenBoxes.push_back(box.get());
+    // By liveness handle: a press may close or destroy the other boxes.
+    std::vector<eng::ObjPtr<UIKit::Box_UI_Message2Core>> boxes;
+    for (UIKit::Box_UI_Message2Core* box : UIKit::Manager_UI_Popup::OpenBoxes()) boxes.emplace_back(box);
+    for (const eng::ObjPtr<UIKit::Box_UI_Message2Core>& box : boxes) {
+      if (!box || !box->IsOpen()) continue;
+      const std::pair<eng::ObjPtr<UIKit::Box_UI_Message2Core>, std::string> seen{box, box->TitleKey()};
+      if (std::find(seenBoxes.begin(), seenBoxes.end(), seen) == seenBoxes.end()) {
+        seenBoxes.push_back(seen);
         outcome.shown_box_keys.push_back(box->TitleKey());
         eng::Log::Info("client: box \"" + box->TitleKey() + "\": " + box->MessageText());
       }

@@ -181,10 +181,10 @@ class PatchStateTest : public ::testing::Test {
     std::sort(names.begin(), names.end());
     return names;
   }
-  std::shared_ptr<Corvel::UIKit::Box_UI_Message2> OpenBox() {
+  Corvel::UIKit::Ok_UI_Message_Box_2Core* OpenBox() {
     driver_.TickUntilWithin([] { return !Corvel::UIKit::Manager_UI_Popup::OpenBoxes().empty(); }, 10);
     const auto boxes = Corvel::UIKit::Manager_UI_Popup::OpenBoxes();
-    return boxes.empty() ? nullptr : boxes.back();
+    return boxes.empty() ? nullptr : dynamic_cast<Corvel::UIKit::Ok_UI_Message_Box_2Core*>(boxes.back());
   }
   std::vector<std::string> NextNames() const {
     std::vector<std::string> names;
@@ -334,7 +334,8 @@ TEST_P(PatchFaultTest, WhatCannotBeFetchedShowsItsBoxWhoseAnswerPatchesAgainOrQu
   if (row.ok) {
     auto again = OpenBox();
     ASSERT_NE(again, nullptr);
-    EXPECT_NE(again, box);
+    EXPECT_TRUE(again->IsOpen()) << "a new showing (the closed box may be opened again)";
+    EXPECT_EQ(again->CurrentResult(), Corvel::UIKit::eBox_UI_Message2_Result::None);
     EXPECT_EQ(again->TitleKey(), row.title);
   }
   // The web client's connections close before the servers go.
@@ -414,6 +415,7 @@ TEST_P(PatchTeardownTest, TheMachineEndedFromTheBoxAnswerOrDuringTheDownloadEnds
     auto box = OpenBox();
     ASSERT_NE(box, nullptr);
     box->PressNo();
+    driver_.Tick(2);  // the answer reaches the state at the next frame check
     EXPECT_EQ(NextNames(), std::vector<std::string>{"AppState_Quit"});
   }
   EXPECT_FALSE(App::AppUpdater_State::IsValidInstance());

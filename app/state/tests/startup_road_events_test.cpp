@@ -63,7 +63,7 @@ TEST_P(PushRewardTest, APushRewardIsClaimedAfterTheFanPagePopupAndItsRefusalsAre
   EXPECT_TRUE(CallsTo("/ILobbyService/ReceivePushReward").empty());
   popup->OnClickClose();
   if (*c.banTitle) {
-    std::shared_ptr<Corvel::UIKit::Box_UI_Message2> box;
+    Corvel::UIKit::Ok_UI_Message_Box_2Core* box = nullptr;
     ASSERT_TRUE(driver_.TickUntilWithin([&] { return (box = OpenBox(c.banTitle)) != nullptr; }, 5));
     EXPECT_EQ(box->MessageText(), "<cashban_popup_text>");
     EXPECT_TRUE(CallsTo("/ILobbyService/ReceivePushReward").empty());
@@ -76,7 +76,7 @@ TEST_P(PushRewardTest, APushRewardIsClaimedAfterTheFanPagePopupAndItsRefusalsAre
   ASSERT_FALSE(claims[0].body.empty());
   EXPECT_EQ(claims[0].body.back(), c.denyReward ? 0xc3 : 0xc2);
   if (*c.errorTitle) {
-    std::shared_ptr<Corvel::UIKit::Box_UI_Message2> box;
+    Corvel::UIKit::Ok_UI_Message_Box_2Core* box = nullptr;
     ASSERT_TRUE(driver_.TickUntilWithin([&] { return (box = OpenBox(c.errorTitle)) != nullptr; }, 5));
     EXPECT_EQ(box->MessageText(), c.errorText);
     EXPECT_FALSE(box->UseClose());
@@ -292,7 +292,7 @@ TEST_F(AfterTheRunTest, AFailedRunKeepsTheStoredSessionLoginRecordAndCatalogue) 
   AnswerGateway(500, "{}");
   const std::size_t calls = rpc_.RequestCount();
   App::AppUpdater_State::Restart();
-  std::shared_ptr<Corvel::UIKit::Box_UI_Message2> box;
+  Corvel::UIKit::Ok_UI_Message_Box_2Core* box = nullptr;
   ASSERT_TRUE(driver_.TickUntilWithin([&] { return (box = OpenBox("System_Network_Error_Title")) != nullptr; }, 15));
   box->PressOk();
   ASSERT_TRUE(TickUntilState("AppState_Quit", 5));

@@ -211,9 +211,9 @@ std::string StartupRoadTest::OpenBoxTexts() {
   return text;
 }
 
-std::shared_ptr<Corvel::UIKit::Box_UI_Message2> StartupRoadTest::OpenBox(const std::string& titleKey) {
+Corvel::UIKit::Ok_UI_Message_Box_2Core* StartupRoadTest::OpenBox(const std::string& titleKey) {
   for (auto& box : Corvel::UIKit::Manager_UI_Popup::OpenBoxes()) {
-    if (box->TitleKey() == titleKey) return box;
+    if (box->TitleKey() == titleKey) return dynamic_cast<Corvel::UIKit::Ok_UI_Message_Box_2Core*>(box);
   }
   return nullptr;
 }

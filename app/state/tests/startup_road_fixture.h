@@ -175,7 +175,7 @@ class StartupRoadTest : public ::testing::Test {
   // The open boxes' titles and texts, one a line.
   static std::string OpenBoxTexts();
   // The open box with this title key, or null.
-  static std::shared_ptr<Corvel::UIKit::Box_UI_Message2> OpenBox(const std::string& titleKey);
+  static Corvel::UIKit::Ok_UI_Message_Box_2Core* OpenBox(const std::string& titleKey);
 
   testing_support::TempDataFolder folder_;
   testing_support::FrameDriver driver_;

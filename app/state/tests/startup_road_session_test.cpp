@@ -318,7 +318,7 @@ TEST_P(UnseenRoomTest, AnUnseenRoomsLeaderboardComesBeforeTheStartEvents) {
   // Room R9, page 1.
   EXPECT_TRUE(HasBytes(asked[0].body, {0x92, 0xa2, 'R', '9', 0x01})) << asked[0].body.size();
   if (c.answerCode != 0) {
-    std::shared_ptr<Corvel::UIKit::Box_UI_Message2> box;
+    Corvel::UIKit::Ok_UI_Message_Box_2Core* box = nullptr;
     ASSERT_TRUE(driver_.TickUntilWithin([&] { return (box = OpenBox("error_popup_title")) != nullptr; }, 5));
     EXPECT_EQ(box->MessageText(), "(" + std::to_string(c.answerCode) + ")");
     EXPECT_EQ(OpenLeaderboard(), nullptr);

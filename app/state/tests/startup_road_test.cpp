@@ -94,7 +94,7 @@ TEST_P(GatewayFailureTest, UnusableConnectionDataShowsTheNetworkBoxThenQuitsWith
   // A silent gateway is given up on after the configured time.
   N::Settings_Network::Instance()->_gatewayTimeoutSeconds = 0.5;
   Start();
-  std::shared_ptr<Corvel::UIKit::Box_UI_Message2> box;
+  Corvel::UIKit::Ok_UI_Message_Box_2Core* box = nullptr;
   ASSERT_TRUE(driver_.TickUntilWithin([&] { return (box = OpenBox("System_Network_Error_Title")) != nullptr; }, 15))
       << CurrentName() << "\n" << Problems();
   EXPECT_EQ(box->MessageText(), "<System_Network_Error_Text06>");
@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(StartupRoadTest, MaintenanceShowsItsDescriptionThenEndsTheRunWithoutConnectingOrPatching) {
   AnswerGateway(200, Gateway(rpc_.Port(), R"(,"Server_Check":true,"ServerCheck_Description":"Back at noon")"));
   Start();
-  std::shared_ptr<Corvel::UIKit::Box_UI_Message2> box;
+  Corvel::UIKit::Ok_UI_Message_Box_2Core* box = nullptr;
   ASSERT_TRUE(driver_.TickUntilWithin([&] { return (box = OpenBox("SERVER_Maintenance_title")) != nullptr; }, 15));
   EXPECT_EQ(box->MessageText(), "Back at noon");
   EXPECT_FALSE(box->UseClose());
@@ -144,19 +144,22 @@ TEST_F(StartupRoadTest, ARequiredUpdateOpensOnlyAnHttpsOrStoreLinkAndAsksAgainFo
       Start();
     } else {
       // The prompt left open by the state being left is answered once it is gone: nothing opens.
-      auto stale = Corvel::UIKit::Manager_UI_Popup::OpenBoxes();
+      std::vector<eng::ObjPtr<Corvel::UIKit::Box_UI_Message2Core>> stale;
+      for (auto* open : Corvel::UIKit::Manager_UI_Popup::OpenBoxes()) stale.emplace_back(open);
       App::AppUpdater_State::Restart();
       driver_.Tick(3);
-      for (auto& box : stale) box->PressOk();
+      for (auto& box : stale) {
+        if (auto* ok = dynamic_cast<Corvel::UIKit::Ok_UI_Message_Box_2Core*>(box.Get())) ok->PressOk();
+      }
       driver_.TickFor(2.5);
       eng::Application::ClearOpenedURLs();
     }
     for (int round = 0; round < 2; ++round) {
-      std::shared_ptr<Corvel::UIKit::Box_UI_Message2> box;
+      Corvel::UIKit::Ok_UI_Message_Box_2Core* box = nullptr;
       ASSERT_TRUE(driver_.TickUntilWithin(
           [&] {
             auto open = Corvel::UIKit::Manager_UI_Popup::OpenBoxes();
-            if (!open.empty()) box = open.back();
+            if (!open.empty()) box = dynamic_cast<Corvel::UIKit::Ok_UI_Message_Box_2Core*>(open.back());
             return box != nullptr;
           },
           15));
@@ -209,7 +212,7 @@ TEST_F(StartupRoadTest, OfflineAtStartTheNetworkBoxComesBackAfterEachDismissalUn
   eng::Application::SetInternetReachability(eng::NetworkReachability::NotReachable);
   Start();
   for (int round = 0; round < 3; ++round) {
-    std::shared_ptr<Corvel::UIKit::Box_UI_Message2> box;
+    Corvel::UIKit::Ok_UI_Message_Box_2Core* box = nullptr;
     ASSERT_TRUE(driver_.TickUntilWithin([&] { return (box = OpenBox("System_Network_Error_Title")) != nullptr; }, 5));
     EXPECT_EQ(box->MessageText(), "<System_Network_Error_Text01>");
     EXPECT_EQ(CurrentName(), "AppState_Initialize");
@@ -223,11 +226,11 @@ TEST_F(StartupRoadTest, OfflineAtStartTheNetworkBoxComesBackAfterEachDismissalUn
 TEST_F(StartupRoadTest, TheStateMachineDestroyedFromInsideABoxAnswerEndsTheRunQuietly) {
   eng::Application::SetInternetReachability(eng::NetworkReachability::NotReachable);
   Start();
-  std::shared_ptr<Corvel::UIKit::Box_UI_Message2> box;
+  Corvel::UIKit::Ok_UI_Message_Box_2Core* box = nullptr;
   ASSERT_TRUE(driver_.TickUntilWithin([&] { return (box = OpenBox("System_Network_Error_Title")) != nullptr; }, 5));
   eng::Application::SetInternetReachability(eng::NetworkReachability::ReachableViaLocalAreaNetwork);
   const std::size_t changes = states_.size();
-  box->SetOkAction([] { eng::DestroyImmediate(App::AppUpdater_State::Instance()->GetSceneObject()); });
+  box->SetOnOk([] { eng::DestroyImmediate(App::AppUpdater_State::Instance()->GetSceneObject()); });
   box->PressOk();
   driver_.Tick(20);
   // The running task list finished without a machine to move: nothing more was entered.
@@ -245,7 +248,7 @@ TEST_F(StartupRoadTest, OfflineAtTheConnectionCheckShowsTheErrorBoxThenQuitsWith
   Start();
   ASSERT_TRUE(TickUntilState("AppState_ConnectionCheck", 5));
   eng::Application::SetInternetReachability(eng::NetworkReachability::NotReachable);
-  std::shared_ptr<Corvel::UIKit::Box_UI_Message2> box;
+  Corvel::UIKit::Ok_UI_Message_Box_2Core* box = nullptr;
   ASSERT_TRUE(driver_.TickUntilWithin([&] { return (box = OpenBox("error_popup_title")) != nullptr; }, 5));
   EXPECT_TRUE(log_.Contains(eng::LogLevel::Info, "# Check Internet: NotReachable"));
   // Outside live builds the network text follows the general one in parentheses.
@@ -285,7 +288,7 @@ TEST_F(LaterFailureTest, AnUnknownAccountAtSignInShowsTheErrorBoxThenLogsOutAndA
   unknown.errorCode = Sh::ErrorCode::NOT_FOUND_ACCOUNT;
   AnswerInTurn("IAccountService/SigninLastDevice", {Reply(unknown), Reply(SignedIn())});
   Start();
-  std::shared_ptr<Corvel::UIKit::Box_UI_Message2> box;
+  Corvel::UIKit::Ok_UI_Message_Box_2Core* box = nullptr;
   ASSERT_TRUE(driver_.TickUntilWithin([&] { return (box = OpenBox("error_popup_title")) != nullptr; }, 15))
       << CurrentName() << "\n" << Problems() << Calls();
   EXPECT_EQ(box->MessageText(), "(101)");

@@ -1123,7 +1123,7 @@ eng::task::Task<void> SolitaireRender::FireGameWonEvent(std::function<void()> co
 void SolitaireRender::OnGameOver(const So::GameOver& e) {
   SetUnDo(0, 0, 0);
   if (_exitPopup && _exitPopup->IsOpen()) _exitPopup->PressClose();
-  _exitPopup.reset();
+  _exitPopup = nullptr;
   if (UIManager::IsValidInstance()) {
     if (auto* settings = UIManager::Instance()->GetUIBase<UI::Popup_UI_Settings>(eUILayer::BASE)) {
       settings->Remove();

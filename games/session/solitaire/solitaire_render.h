@@ -27,6 +27,7 @@
 #include "games/rules/solitaire/solitaire_game_log.h"
 #include "games/rules/solitaire/solitaire_records.h"
 #include "games/session/solitaire/solitaire_deck.h"
+#include "ui/kit/popups/box_ui_message2.h"
 
 namespace eng {
 class Graphic;
@@ -39,9 +40,6 @@ namespace Corvel::GameLogic {
 class Router_Game_Event;
 class SolitaireGame;
 }  // namespace Corvel::GameLogic
-namespace Corvel::UIKit {
-class Box_UI_Message2;
-}
 
 namespace Corvel::Game {
 
@@ -155,7 +153,7 @@ class SolitaireRender : public UIBase {
   void OnClickOption();
   void OnClickRules();
   void ForceExit();
-  UIKit::Box_UI_Message2* ExitPopup() const { return _exitPopup.get(); }
+  UIKit::No_UI_Message_Box_2_Ok* ExitPopup() const { return _exitPopup.Get(); }
 
   // ---- lookups ----
   SolitaireCard* GetCard(const Card& card) const;
@@ -258,7 +256,7 @@ class SolitaireRender : public UIBase {
   int32_t activeScoreIndex = 0;
   eng::ObjPtr<eng::SceneObject> _currentScorePosition;
   int32_t _currentScoreValue = 0;
-  std::shared_ptr<UIKit::Box_UI_Message2> _exitPopup;
+  eng::ObjPtr<UIKit::No_UI_Message_Box_2_Ok> _exitPopup;
   rt::LifeToken _life;
 };
 

@@ -10,14 +10,21 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/object.h"
+#include "engine/core/scene_object.h"
 #include "engine/platform/application.h"
 #include "engine/runtime/exception.h"
+#include "engine/runtime/static_reset.h"
+#include "engine/tasks/forget.h"
+#include "engine/ui/pointer_event_data.h"
+#include "foundation/ui/input_manager.h"
 #include "foundation/util/foundation_ports.h"
 #include "net/wire/rpc_exception.h"
 #include "services/open_url.h"
 #include "testing/frame_driver.h"
 #include "ui/kit/manager_sound.h"
 #include "ui/kit/manager_ui_popup.h"
+#include "ui/kit/popups/poup_ui_update.h"
 #include "ui/kit/tests/sound_limits.h"
 
 namespace {
@@ -91,7 +98,7 @@ TEST_F(ManagerUIPopupTest, ErrorBoxesOpenOnTheSystemLayerWithTheErrorTitleAndBut
   auto byCode = K::Manager_UI_Popup::GetErrorMessageBox_OK(S::ErrorCode::EXIST_NICKNAME, eUILayer::BASE);
   auto byKey = K::Manager_UI_Popup::GetErrorMessageBox_OK("EXIST_NICKNAME", "ignored", eUILayer::BASE);
   for (const auto& box : {byCode, byKey}) {
-    EXPECT_EQ(box->Layer(), eUILayer::SYSTEM);
+    EXPECT_EQ(box->Layer, eUILayer::SYSTEM);
     EXPECT_EQ(box->TitleText(), "Error");
     EXPECT_EQ(box->MessageText(), "That name is taken");
     EXPECT_EQ(box->OkText(), "Confirm");
@@ -119,7 +126,7 @@ TEST_F(ManagerUIPopupTest, AFailedRemoteCallShowsTheNetworkTitleAndItsStatusOthe
     EXPECT_EQ(box->TitleKey(), c.title);
     EXPECT_EQ(box->MessageText(), c.message);
     EXPECT_EQ(box->OkText(), "Confirm");
-    EXPECT_EQ(box->Layer(), eUILayer::SYSTEM);
+    EXPECT_EQ(box->Layer, eUILayer::SYSTEM);
     box->PressOk();
   }
 }
@@ -129,19 +136,19 @@ TEST_F(ManagerUIPopupTest, EachWayOfClosingGivesItsAnswerAndRunsItsCallbackBefor
   struct Case {
     const char* name;
     bool allowBack;
-    void (*press)(K::Box_UI_Message2&);
+    void (*press)(K::No_UI_Message_Box_2_Ok&);
     std::optional<Result> answer;  // none: the box stays open
     const char* callback;          // the callback run, or ""
     bool negativeSound;
   };
   for (const Case& c : {
-           Case{"ok", true, [](K::Box_UI_Message2& b) { b.PressOk(); }, Result::Ok, "ok", false},
-           Case{"no", true, [](K::Box_UI_Message2& b) { b.PressNo(); }, Result::No, "no", false},
-           Case{"close", true, [](K::Box_UI_Message2& b) { b.PressClose(); }, Result::Close, "close", false},
-           Case{"back", true, [](K::Box_UI_Message2& b) { EXPECT_TRUE(b.PressBack()); }, Result::Close, "back", true},
-           Case{"back refused", false, [](K::Box_UI_Message2& b) { EXPECT_FALSE(b.PressBack()); }, std::nullopt, "",
+           Case{"ok", true, [](K::No_UI_Message_Box_2_Ok& b) { b.PressOk(); }, Result::Ok, "ok", false},
+           Case{"no", true, [](K::No_UI_Message_Box_2_Ok& b) { b.PressNo(); }, Result::No, "no", false},
+           Case{"close", true, [](K::No_UI_Message_Box_2_Ok& b) { b.PressClose(); }, Result::Close, "close", false},
+           Case{"back", true, [](K::No_UI_Message_Box_2_Ok& b) { EXPECT_TRUE(b.PressBack()); }, Result::Close, "back", true},
+           Case{"back refused", false, [](K::No_UI_Message_Box_2_Ok& b) { EXPECT_FALSE(b.PressBack()); }, std::nullopt, "",
                 false},
-           Case{"dim", true, [](K::Box_UI_Message2& b) { b.PressDim(); }, std::nullopt, "", false},
+           Case{"dim", true, [](K::No_UI_Message_Box_2_Ok& b) { b.PressDim(); }, std::nullopt, "", false},
        }) {
     SCOPED_TRACE(c.name);
     std::vector<std::string> order;
@@ -152,7 +159,7 @@ TEST_F(ManagerUIPopupTest, EachWayOfClosingGivesItsAnswerAndRunsItsCallbackBefor
         .SetOnBackButton([&] { order.push_back("back"); })
         .SetOnDim([&] { order.push_back("dim"); })
         .SetAllowBackButton(c.allowBack);
-    auto awaiter = [](std::shared_ptr<K::Box_UI_Message2> b, std::vector<std::string>& seen) -> eng::task::Task<Result> {
+    auto awaiter = [](K::No_UI_Message_Box_2_Ok* b, std::vector<std::string>& seen) -> eng::task::Task<Result> {
       const Result r = co_await b->GetResultAsync();
       seen.push_back("resumed");
       co_return r;
@@ -172,6 +179,8 @@ TEST_F(ManagerUIPopupTest, EachWayOfClosingGivesItsAnswerAndRunsItsCallbackBefor
       EXPECT_TRUE(box->IsOpen());
       EXPECT_EQ(box->CurrentResult(), Result::None);
       box->PressOk();
+      driver.Tick(2);  // the awaiter ends while this case's record is alive
+      EXPECT_TRUE(awaiter.IsCompleted());
     }
   }
 }
@@ -187,7 +196,7 @@ TEST_F(ManagerUIPopupTest, AHiddenCloseButtonLeavesTheBackKeyUnlessBackIsRefused
 TEST_F(ManagerUIPopupTest, TheHelpButtonCallsBackOnEveryPressAndAReusedBoxClosesOnNoAgain) {
   int helps = 0;
   auto box = K::Manager_UI_Popup::GetMessageBox2_OkHelp();
-  K::Box_UI_Message2* first = box.get();
+  K::Box_UI_Message2Core* first = box;
   box->SetOnNo([&] { ++helps; }).SetOnClose([] { ADD_FAILURE() << "the earlier close callback ran"; });
   box->SetAllowBackButton(false).SetEnableCloseButton(false);
   box->PressNo();
@@ -199,26 +208,25 @@ TEST_F(ManagerUIPopupTest, TheHelpButtonCallsBackOnEveryPressAndAReusedBoxCloses
   driver.Tick(2);
   ASSERT_TRUE(result.IsCompleted());
   EXPECT_EQ(result.GetResult(), Result::Ok);
-  box.reset();
-  result = {};
   driver.Tick(1);
 
   // The kept box is opened again by the two-button builder, with everything reset.
   auto again = K::Manager_UI_Popup::GetMessageBox2_OkNo(true);
-  ASSERT_EQ(again.get(), first);
+  ASSERT_EQ(again, first);
   EXPECT_EQ(again->CurrentResult(), Result::None);
   EXPECT_TRUE(again->IsBackButton());
   EXPECT_TRUE(again->UseClose());
   EXPECT_TRUE(again->NoButtonCloses());
-  EXPECT_EQ(again->TitleText(), "");
   again->PressNo();
   EXPECT_FALSE(again->IsOpen());
   EXPECT_EQ(again->CurrentResult(), Result::No);
   EXPECT_EQ(helps, 2) << "the earlier No callback was cleared at exit";
 
-  // A box its caller still holds is not taken by the next builder.
+  // An open box is never taken by the next builder.
   auto third = K::Manager_UI_Popup::GetMessageBox2_OkNo(true);
-  EXPECT_NE(third.get(), again.get());
+  auto fourth = K::Manager_UI_Popup::GetMessageBox2_OkNo(true);
+  EXPECT_NE(third, fourth);
+  EXPECT_TRUE(third->IsOpen());
 }
 
 TEST_F(ManagerUIPopupTest, AnEmptyOkTextKeepsTheLabelAnEmptyNoTextEmptiesIt) {
@@ -251,32 +259,54 @@ TEST_F(ManagerUIPopupTest, TheForceUpdateOkOpensTheApplicationsStorePage) {
 TEST_F(ManagerUIPopupTest, ABoxReleasedOrReopenedByItsOwnCallbackFinishesSafely) {
   struct Case {
     const char* name;
-    void (*press)(K::Box_UI_Message2&);
+    void (*press)(K::No_UI_Message_Box_2_Ok&);
+    bool destroy;
   };
-  for (const Case& c : {Case{"ok", [](K::Box_UI_Message2& b) { b.PressOk(); }},
-                        Case{"no", [](K::Box_UI_Message2& b) { b.PressNo(); }},
-                        Case{"help", [](K::Box_UI_Message2& b) {
+  for (const Case& c : {Case{"ok", [](K::No_UI_Message_Box_2_Ok& b) { b.PressOk(); }, true},
+                        Case{"no", [](K::No_UI_Message_Box_2_Ok& b) { b.PressNo(); }, true},
+                        Case{"help", [](K::No_UI_Message_Box_2_Ok& b) {
                                b.SetEnableCloseButton(true, false);
                                b.PressNo();
-                             }},
-                        Case{"back", [](K::Box_UI_Message2& b) { b.PressBack(); }},
-                        Case{"scene change", [](K::Box_UI_Message2&) { K::Manager_UI_Popup::CloseAll(); }}}) {
+                             }, true},
+                        Case{"back", [](K::No_UI_Message_Box_2_Ok& b) { b.PressBack(); }, true},
+                        Case{"ok, reopened", [](K::No_UI_Message_Box_2_Ok& b) { b.PressOk(); }, false},
+                        Case{"close, reopened", [](K::No_UI_Message_Box_2_Ok& b) { b.PressClose(); }, false}}) {
     SCOPED_TRACE(c.name);
-    auto box = K::Manager_UI_Popup::GetMessageBox2_OkNo();
-    std::shared_ptr<K::Box_UI_Message2> next;
+    eng::ObjPtr<K::No_UI_Message_Box_2_Ok> box = K::Manager_UI_Popup::GetMessageBox2_OkNo();
+    auto answer = box->GetResultAsync();
+    K::No_UI_Message_Box_2_Ok* next = nullptr;
     auto release = [&] {
-      box.reset();
       K::Manager_UI_Popup::CloseAll();
+      if (c.destroy && box) eng::DestroyImmediate(box->GetSceneObject());
       next = K::Manager_UI_Popup::GetMessageBox2_OkNo();  // may take the box being closed
     };
     box->SetOnOk(release).SetOnNo(release).SetOnBackButton(release).SetOnClose(release);
-    K::Box_UI_Message2* raw = box.get();
-    c.press(*raw);
-    driver.Tick(1);
+    c.press(*box);
+    EXPECT_EQ(static_cast<bool>(box), !c.destroy);
+    driver.Tick(2);
     ASSERT_NE(next, nullptr);
     EXPECT_TRUE(next->IsOpen());
+    EXPECT_TRUE(answer.IsCompleted());
     next->PressOk();
+    driver.Tick(1);
   }
+}
+
+// A box listening for dim clicks, destroyed by its own help button while open: the input
+// manager's next click reaches its other listeners and nothing of the box.
+TEST_F(ManagerUIPopupTest, ABoxDestroyedWhileOpenLeavesTheInputManagersClicksToTheOthers) {
+  K::No_UI_Message_Box_2_Ok* box = K::Manager_UI_Popup::GetMessageBox2_OkHelp();
+  int dims = 0;
+  int clicks = 0;
+  box->SetOnDim([&] { ++dims; }).SetOnNo([box] { eng::DestroyImmediate(box->GetSceneObject()); });
+  InputManager::Instance()->PointerClick +=
+      rt::Delegate<void(eng::PointerEventData&)>([&clicks](eng::PointerEventData&) { ++clicks; });
+  box->PressNo();
+  eng::PointerEventData click;
+  InputManager::Instance()->OnPointerClick(click);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(dims, 0);
+  EXPECT_TRUE(K::Manager_UI_Popup::OpenBoxes().empty());
 }
 
 TEST_F(ManagerUIPopupTest, TheCheckBoxDrivesTheOkButton) {
@@ -332,29 +362,29 @@ TEST_F(ManagerUIPopupTest, TheHelpPopupGetsOnlyTheKeysGivenOnTheBaseLayer) {
   EXPECT_EQ(keys, (std::vector<std::string>{"Category=c_shop", "Question=q_refund"}));
 }
 
-// One template opened as a one-button box and then as a two-button one (an update prompt that is
-// required once and optional later): the kept box takes the buttons of each opening.
+// One template opened as a required update (OK alone) and then as an optional one (OK, No and
+// close): the kept box takes the buttons of each opening.
 TEST_F(ManagerUIPopupTest, AKeptBoxOpenedAgainTakesTheButtonsOfItsNewOpening) {
-  auto one = K::Manager_UI_Popup::GetMessageBox2_Ok("Box_UI_Update");
+  auto* one = Corvel::UI::Poup_UI_Update::Open("Box_UI_Update");
+  one->SetRequired(true);
   EXPECT_FALSE(one->HasNoButton());
-  K::Box_UI_Message2* first = one.get();
   one->PressOk();
-  one.reset();
-  auto two = K::Manager_UI_Popup::GetMessageBox2_OkNo("Box_UI_Update");
-  ASSERT_EQ(two.get(), first) << "the kept box is opened again";
+  auto* two = Corvel::UI::Poup_UI_Update::Open("Box_UI_Update");
+  ASSERT_EQ(two, one) << "the kept box is opened again";
+  two->SetRequired(false);
   EXPECT_TRUE(two->HasNoButton());
   two->PressNo();
   EXPECT_EQ(two->CurrentResult(), Result::No);
-  two.reset();
-  auto again = K::Manager_UI_Popup::GetMessageBox2_Ok("Box_UI_Update");
+  auto* again = Corvel::UI::Poup_UI_Update::Open("Box_UI_Update");
+  again->SetRequired(true);
   EXPECT_FALSE(again->HasNoButton());
   again->PressNo();
-  EXPECT_TRUE(again->IsOpen()) << "a one-button box has no No to press";
+  EXPECT_TRUE(again->IsOpen()) << "a hidden No is not pressed";
   again->PressOk();
 }
 
-// A routine waiting on a box holds the box, and the box holds the routine's continuation: at
-// the run's reset neither may outlive the other. The routine is freed without resuming.
+// A routine still waiting on a box when the run is reset (a start-up state left while its box
+// was open) is freed with the box, and never resumes.
 TEST_F(ManagerUIPopupTest, TheRunsResetFreesTheRoutinesStillAwaitingABoxWithoutResumingThem) {
   auto alive = std::make_shared<int>(0);
   std::weak_ptr<int> watch = alive;
@@ -366,15 +396,16 @@ TEST_F(ManagerUIPopupTest, TheRunsResetFreesTheRoutinesStillAwaitingABoxWithoutR
     resumedFlag = true;
     (void)held;
   };
-  eng::task::Task<void> running = wait(std::move(alive), resumed);
+  eng::task::Forget(wait(std::move(alive), resumed));
   driver.Tick(2);
   ASSERT_EQ(K::Manager_UI_Popup::OpenBoxes().size(), 1u);
-  running = {};
-  EXPECT_FALSE(watch.expired()) << "the open box keeps its awaiting routine";
-  K::Manager_UI_Popup::AbandonAll();
+  EXPECT_FALSE(watch.expired()) << "the routine waits while its box is open";
+  rt::StaticReset::ResetAll();
   EXPECT_TRUE(watch.expired());
-  EXPECT_FALSE(resumed);
   EXPECT_TRUE(K::Manager_UI_Popup::OpenBoxes().empty());
+  Corvel::Util::FoundationPorts::SetLocalizedStrings(std::make_shared<TableStrings>());
+  driver.Tick(2);
+  EXPECT_FALSE(resumed);
 }
 
 }  // namespace manager_ui_popup_test

@@ -1,5 +1,5 @@
 // The two-button box as the game sessions open it: texts by key, the OK action, and the
-// awaited answer, which keeps the box alive while the caller lets go of it.
+// awaited answer after the box has closed.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -17,16 +17,16 @@ TEST(MessageBoxOkNoTest, TheAwaitedAnswerIsTheButtonPressed) {
   testing_support::FrameDriver driver;
   struct Case {
     const char* name;
-    void (*press)(K::Box_UI_Message2&);
+    void (*press)(K::No_UI_Message_Box_2_Ok&);
     K::eBox_UI_Message2_Result result;
     int okRuns;
   };
   const std::vector<Case> cases = {
-      {"ok", [](K::Box_UI_Message2& b) { b.PressOk(); }, K::eBox_UI_Message2_Result::Ok, 1},
-      {"no", [](K::Box_UI_Message2& b) { b.PressNo(); }, K::eBox_UI_Message2_Result::No, 0},
-      {"close", [](K::Box_UI_Message2& b) { b.PressClose(); }, K::eBox_UI_Message2_Result::Close, 0},
-      {"scene change", [](K::Box_UI_Message2&) { K::Manager_UI_Popup::CloseAll(); }, K::eBox_UI_Message2_Result::Close,
-       0},
+      {"ok", [](K::No_UI_Message_Box_2_Ok& b) { b.PressOk(); }, K::eBox_UI_Message2_Result::Ok, 1},
+      {"no", [](K::No_UI_Message_Box_2_Ok& b) { b.PressNo(); }, K::eBox_UI_Message2_Result::No, 0},
+      {"close", [](K::No_UI_Message_Box_2_Ok& b) { b.PressClose(); }, K::eBox_UI_Message2_Result::Close, 0},
+      {"scene change", [](K::No_UI_Message_Box_2_Ok&) { K::Manager_UI_Popup::CloseAll(); },
+       K::eBox_UI_Message2_Result::None, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -43,11 +43,8 @@ TEST(MessageBoxOkNoTest, TheAwaitedAnswerIsTheButtonPressed) {
     EXPECT_TRUE(box->HasNoButton());
     EXPECT_TRUE(box->UseClose());
     auto answer = box->GetResultAsync();
-    K::Box_UI_Message2* raw = box.get();
-    std::weak_ptr<K::Box_UI_Message2> watch = box;
-    box.reset();  // the caller only awaits
-    ASSERT_FALSE(watch.expired());
-    c.press(*raw);
+    c.press(*box);
+    EXPECT_FALSE(answer.IsCompleted()) << "the caller resumes at the next frame check";
     driver.Tick(2);
     ASSERT_TRUE(answer.IsCompleted());
     EXPECT_EQ(answer.GetResult(), c.result);

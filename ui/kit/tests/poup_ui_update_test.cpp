@@ -1,5 +1,5 @@
 // The update box: a required one offers only OK, an optional one No and the close button too;
-// neither is closed by the back key.
+// neither is closed by the back key, and a kept box takes the buttons of its new opening.
 #include "ui/kit/popups/poup_ui_update.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 namespace poup_ui_update_test {
 
 namespace K = Corvel::UIKit;
+using Corvel::UI::Poup_UI_Update;
 
 TEST(PoupUIUpdateTest, ARequiredUpdateShowsNoNoAndNoCloseAndIgnoresTheBackKey) {
   struct Case {
@@ -18,23 +19,30 @@ TEST(PoupUIUpdateTest, ARequiredUpdateShowsNoNoAndNoCloseAndIgnoresTheBackKey) {
     bool required;
     bool hasNo;
     bool hasClose;
-    const char* guid;
   };
-  // One template each: the message box list reopens a kept box of a template with the
-  // buttons it had.
-  const std::vector<Case> cases = {{"required", true, false, false, "g-update-required"},
-                                   {"optional", false, true, true, "g-update-optional"}};
-  for (const Case& c : cases) {
+  testing_support::FrameDriver driver;
+  Poup_UI_Update* first = nullptr;
+  // One template: the kept box is opened again with the buttons of each opening.
+  for (const Case& c : std::vector<Case>{{"required", true, false, false},
+                                         {"optional", false, true, true},
+                                         {"required again", true, false, false}}) {
     SCOPED_TRACE(c.name);
-    testing_support::FrameDriver driver;
-    auto box = Corvel::UI::Poup_UI_Update().SetRequired(c.required).Open(c.guid);
-    EXPECT_EQ(box->TemplateGuid(), c.guid);
-    EXPECT_EQ(box->Layer(), eUILayer::SYSTEM);
+    Poup_UI_Update* box = Poup_UI_Update::Open("g-update");
+    box->SetRequired(c.required);
+    if (first == nullptr) first = box;
+    EXPECT_EQ(box, first);
+    EXPECT_EQ(box->TemplateGuid(), "g-update");
+    EXPECT_EQ(box->Layer, eUILayer::SYSTEM);
     EXPECT_EQ(box->HasNoButton(), c.hasNo);
     EXPECT_EQ(box->UseClose(), c.hasClose);
     EXPECT_FALSE(box->PressBack());
+    box->PressNo();  // a hidden No is not pressed
     driver.Tick(2);
-    EXPECT_TRUE(box->IsOpen()) << "the back key leaves it open";
+    ASSERT_EQ(box->IsOpen(), c.required) << "the back key leaves it open; an optional one closes on No";
+    if (!c.required) {
+      EXPECT_EQ(box->CurrentResult(), K::eBox_UI_Message2_Result::No);
+      continue;
+    }
     auto answer = box->GetResultAsync();
     box->PressOk();
     driver.Tick(2);

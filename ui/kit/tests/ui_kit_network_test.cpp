@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/object.h"
+#include "engine/core/scene_object.h"
 #include "net/wrapper/tests/wrapper_fixture.h"
+#include "testing/frame_driver.h"
 #include "ui/kit/manager_indicator.h"
 #include "ui/kit/manager_ui_popup.h"
 
@@ -50,27 +53,28 @@ TEST_F(UiKitWrapperTest, AFailedCallShowsItsBoxThroughTheKitAndTheIndicatorWhile
   EXPECT_EQ(server.RequestCount(), 1u);
 }
 
-TEST(UiKitMessageBox, AnActionThatReleasesItsOwnBoxFinishesSafely) {
+TEST(UiKitMessageBox, AnActionThatDestroysItsOwnBoxFinishesSafelyAndKeepsItsAnswer) {
   struct Case {
     const char* name;
     bool pressOk;
   };
   for (const Case& c : {Case{"ok", true}, Case{"close", false}}) {
     SCOPED_TRACE(c.name);
-    auto box = K::Manager_UI_Popup::GetErrorMessageBox_OK("login_failed_text");
+    testing_support::FrameDriver driver;
+    eng::ObjPtr<K::Ok_UI_Message_Box_2> box = K::Manager_UI_Popup::GetErrorMessageBox_OK("login_failed_text");
     auto result = box->Result();
     int runs = 0;
-    // The action drops the last holders of the box (the caller's and the open list).
+    // The action clears the boxes and destroys its own box's object.
     auto release = [&] {
       ++runs;
-      box.reset();
       K::Manager_UI_Popup::CloseAll();
+      if (box) eng::DestroyImmediate(box->GetSceneObject());
     };
     box->SetOkAction(release).SetCloseAction(release);
-    K::Box_UI_Message2* raw = box.get();
-    c.pressOk ? raw->PressOk() : raw->PressClose();
+    c.pressOk ? box->PressOk() : box->PressClose();
     EXPECT_EQ(runs, 1);
-    EXPECT_EQ(box, nullptr);
+    EXPECT_FALSE(box);
+    driver.Tick(2);
     ASSERT_TRUE(result.IsCompleted());
     EXPECT_EQ(result.GetResult(), c.pressOk ? K::PopupResult::Ok : K::PopupResult::Close);
     EXPECT_TRUE(K::Manager_UI_Popup::OpenBoxes().empty());

@@ -550,7 +550,7 @@ eng::task::Task<void> UIBubbleMainGame::ExitYesNo(eng::ObjPtr<UIBubbleMainGame> 
   if (!self || cancellation->Token().IsCancellationRequested()) co_return;
   if (result == Corvel::UIKit::eBox_UI_Message2_Result::Ok) self->OnExitConfirmed();
   if (!self) co_return;
-  self->onExitPopup.reset();
+  self->onExitPopup = nullptr;
   self->_ExitCanllation.reset();
 }
 
@@ -830,7 +830,8 @@ void UIBubbleMainGame::OnEndGame(int32_t score, int32_t clearBonus, int32_t time
 eng::task::Task<void> UIBubbleMainGame::EndGameResult(eng::ObjPtr<UIBubbleMainGame> self, Event_End e) {
   if (!self) co_return;
   // A decision reached while the exit box is open closes it unanswered.
-  if (auto box = std::move(self->onExitPopup)) {
+  if (const eng::ObjPtr<Corvel::UIKit::No_UI_Message_Box_2_Ok> box = self->onExitPopup) {
+    self->onExitPopup = nullptr;
     if (self->_ExitCanllation) self->_ExitCanllation->Cancel();
     box->PressClose();
   }

@@ -34,11 +34,9 @@
 #include "games/session/common/game_records.h"
 #include "games/session/replay/bar_ui_replay_control.h"
 #include "engine/ui/pointer_event_data.h"
+#include "ui/kit/popups/box_ui_message2.h"
 #include "ui/kit/ui_corvel.h"
 
-namespace Corvel::UIKit {
-class Box_UI_Message2;
-}
 namespace Game::Common::UI {
 class Timer_UI_Remain;
 }
@@ -136,7 +134,7 @@ class UIBubbleMainGame : public eng::Cloneable<UIBubbleMainGame, BubbleWindowExi
   bool OnBackButton() override;
   // The OK of the exit box.
   void OnExitConfirmed();
-  const std::shared_ptr<Corvel::UIKit::Box_UI_Message2>& ExitPopup() const { return onExitPopup; }
+  Corvel::UIKit::No_UI_Message_Box_2_Ok* ExitPopup() const { return onExitPopup.Get(); }
 
   // Records of the game-end answer: handed to the result popup when it is open, kept until it
   // opens otherwise.
@@ -258,7 +256,7 @@ class UIBubbleMainGame : public eng::Cloneable<UIBubbleMainGame, BubbleWindowExi
   std::vector<std::shared_ptr<Corvel::GameLogic::Bubble::Base_Game_Log>> _ShootLogs;
   std::shared_ptr<std::vector<eng::task::Task<void>>> _bubblePopTasks =
       std::make_shared<std::vector<eng::task::Task<void>>>();
-  std::shared_ptr<Corvel::UIKit::Box_UI_Message2> onExitPopup;
+  eng::ObjPtr<Corvel::UIKit::No_UI_Message_Box_2_Ok> onExitPopup;
   int _patternListener = 0;
   std::shared_ptr<eng::task::CancellationTokenSource> _ExitCanllation;
   eng::task::CancellationTokenSource _replayCancellationTokenSource;

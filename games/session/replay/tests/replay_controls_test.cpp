@@ -156,6 +156,7 @@ TEST_F(ReplayControlsTest, TheExitBoxKeepsTheReplayOnNoAndLeavesOnOk) {
   listener.onExit = [this] { eng::DestroyImmediate(bar->GetSceneObject()); };
   bar->OnClickExit();
   Corvel::UIKit::Manager_UI_Popup::OpenBoxes().at(0)->PressOk();
+  driver.Tick(2);  // the answer reaches the bar at the next frame check
   EXPECT_EQ(listener.calls, std::vector<std::string>{"exit"});
 }
 
@@ -164,6 +165,7 @@ TEST_F(ReplayControlsTest, AnOkAfterTheBarIsGoneCallsNothing) {
   bar->OnClickExit();
   eng::DestroyImmediate(bar->GetSceneObject());
   Corvel::UIKit::Manager_UI_Popup::OpenBoxes().at(0)->PressOk();
+  driver.Tick(2);
   EXPECT_TRUE(listener.calls.empty());
 }
 

@@ -341,6 +341,7 @@ TEST_F(ManagerTutorialTest, BackKeyOffersToQuitAndOnlyOkQuits) {
   boxes = Corvel::UIKit::Manager_UI_Popup::OpenBoxes();
   ASSERT_EQ(boxes.size(), 1u);
   boxes[0]->PressOk();
+  driver_.Tick();  // the answer reaches the window at the next frame check
   EXPECT_TRUE(eng::Application::quitRequested());
 }
 
