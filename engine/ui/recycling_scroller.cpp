@@ -193,10 +193,11 @@ void RecyclingScroller::PlaceCell(RecyclingScrollerCell& cell) {
   }
   const float start = CellStart(cell.cellIndex);
   const float size = CellSize(cell.dataIndex);
+  // Centred pivots: a cell's place is its centre's.
   if (scrollDirection == Direction::Horizontal) {
-    rect->SetLayout({0, 0}, {0, 1}, {0, 0.5f}, {start, 0}, {size, 0});
+    rect->SetLayout({0, 0}, {0, 1}, {0.5f, 0.5f}, {start + size * 0.5f, 0}, {size, 0});
   } else {
-    rect->SetLayout({0, 1}, {1, 1}, {0.5f, 1}, {0, -start}, {0, size});
+    rect->SetLayout({0, 1}, {1, 1}, {0.5f, 0.5f}, {0, -(start + size * 0.5f)}, {0, size});
   }
 }
 
@@ -343,7 +344,7 @@ void RecyclingScroller::JumpToDataIndex(int dataIndex, float scrollerOffset, flo
     float best = Mathf::Infinity;
     for (int r = round_index - 1; r <= round_index + 1; ++r) {
       const int candidate = r * count_ + dataIndex;
-      const float distance = std::fabs(CellStart(candidate) - position);
+      const float distance = std::fabs(JumpTarget(candidate, scrollerOffset, cellOffset, useSpacing) - position);
       if (distance < best) {
         best = distance;
         cellIndex = candidate;
@@ -354,13 +355,17 @@ void RecyclingScroller::JumpToDataIndex(int dataIndex, float scrollerOffset, flo
                   std::move(step));
 }
 
+float RecyclingScroller::JumpTarget(int cellIndex, float scrollerOffset, float cellOffset, bool useSpacing) const {
+  const float extent = CellSize(DataIndexOf(cellIndex)) + (useSpacing ? spacing : 0.0f);
+  const float target = CellStart(cellIndex) + cellOffset * extent - scrollerOffset * ScrollRectSize();
+  return loop ? target : std::clamp(target, 0.0f, MaxPosition());
+}
+
 bool RecyclingScroller::JumpToCellIndex(int cellIndex, float scrollerOffset, float cellOffset, bool useSpacing,
                                         ScrollerTween tween, float tweenTime, bool snap, std::function<void()> complete,
                                         TweenStep step) {
   const ObjPtr<RecyclingScroller> self(this);
-  const float extent = CellSize(DataIndexOf(cellIndex)) + (useSpacing ? spacing : 0.0f);
-  float target = CellStart(cellIndex) + cellOffset * extent - scrollerOffset * ScrollRectSize();
-  if (!loop) target = std::clamp(target, 0.0f, MaxPosition());
+  const float target = JumpTarget(cellIndex, scrollerOffset, cellOffset, useSpacing);
   StopTween();
   StopScrolling();
   Jump jump;

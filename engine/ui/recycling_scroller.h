@@ -200,6 +200,8 @@ class RecyclingScroller : public Cloneable<RecyclingScroller>,
   void SizeContainer();
   void PlaceCell(RecyclingScrollerCell& cell);
   void Recycle(RecyclingScrollerCell& cell);
+  // The position that puts the cell's offset point at the view's offset point.
+  float JumpTarget(int cellIndex, float scrollerOffset, float cellOffset, bool useSpacing) const;
   // Starts a jump to a cell index; false when a call-out destroyed the scroller.
   bool JumpToCellIndex(int cellIndex, float scrollerOffset, float cellOffset, bool useSpacing, ScrollerTween tween,
                        float tweenTime, bool snap, std::function<void()> complete, TweenStep step);

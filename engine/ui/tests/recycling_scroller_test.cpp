@@ -88,7 +88,7 @@ TEST_F(RecyclingScrollerTest, OnlyTheCellsInSightHaveViewsAndTheyAreReused) {
   // A cell's view sits at its place in the list.
   RecyclingScrollerCell* eight = scroller->GetCellViewAtDataIndex(8);
   ASSERT_NE(eight, nullptr);
-  EXPECT_EQ(eng::LayoutRect::Of(eight->GetSceneObject())->AnchoredPosition().x, 800.0f);
+  EXPECT_EQ(eng::LayoutRect::Of(eight->GetSceneObject())->AnchoredPosition().x, 850.0f) << "its centre";
   scroller->SetScrollPosition(5000);
   EXPECT_EQ(scroller->ScrollPosition(), 750.0f) << "clamped to the list";
 }
@@ -129,6 +129,15 @@ TEST_F(RecyclingScrollerTest, JumpsTweenToTheCellWithTheirOffsetsAndReportEachSt
   scroller->SetScrollPosition(900);
   scroller->JumpToDataIndex(1, 0, 0, true, ScrollerTween::Immediate());
   EXPECT_EQ(scroller->ScrollPosition(), 1100.0f) << "cell 11, not cell 1 eight cells back";
+  // Nearest by where the jump ends: five cells of 300 in a 900 view, cell 0 centred; cell 2
+  // centred is 600 ahead, its copy a round before 900 back.
+  source.count = 5;
+  source.size = 300;
+  view->SetSizeDelta({900, 200});
+  scroller->ReloadData();
+  scroller->SetScrollPosition(-300);
+  scroller->JumpToDataIndex(2, 0.5f, 0.5f, true, ScrollerTween::Immediate());
+  EXPECT_EQ(scroller->ScrollPosition(), 300.0f);
 }
 
 TEST_F(RecyclingScrollerTest, ReleasingADragSnapsOnlyWhileSnappingIsOn) {
