@@ -60,12 +60,13 @@ bool OpenUrl::CanOpen(std::string_view url) {
   for (char ch : url) {
     if (std::isspace(static_cast<unsigned char>(ch)) || std::iscntrl(static_cast<unsigned char>(ch))) return false;
   }
-  return open_url::StartsWithIgnoringCase(url, "https://") || open_url::StartsWithIgnoringCase(url, "market://");
+  return open_url::StartsWithIgnoringCase(url, "https://") || open_url::StartsWithIgnoringCase(url, "market://") ||
+         open_url::StartsWithIgnoringCase(url, "mailto:");
 }
 
 bool OpenUrl::Open(const std::string& url) {
   if (!CanOpen(url)) {
-    eng::Log::Write(eng::LogLevel::Warning, "[OpenUrl] Refused a link that is neither https nor a store page");
+    eng::Log::Write(eng::LogLevel::Warning, "[OpenUrl] Refused a link that is not https, a store page or a mail draft");
     return false;
   }
   OpenWithTimer(url);

@@ -1,9 +1,9 @@
 // Opens links in another application, at most once per delay window: an opened link starts a
 // window of Delay() seconds (unscaled time) during which further requests are dropped. Until
 // the first SetDelay (made while the application initialises) every request is dropped.
-// Only https pages and the store's own page scheme ("market://") are opened; any other link
-// is logged and refused, so a link from outside cannot start an arbitrary handler on the
-// device.
+// Only https pages, the store's own page scheme ("market://") and mail drafts ("mailto:")
+// are opened; any other link is logged and refused, so a link from outside cannot start an
+// arbitrary handler on the device.
 #pragma once
 
 #include <string>
@@ -17,7 +17,8 @@ class OpenUrl {
   // Stores the window's length and makes the opener ready.
   static void SetDelay(double seconds);
   static double Delay();
-  // Whether a link may be opened: an https or store-page address with something after it.
+  // Whether a link may be opened: an https, store-page or mailto address with something
+  // after it, and no spaces or control characters.
   static bool CanOpen(std::string_view url);
   static bool IsAllowedUrl(std::string_view url) { return CanOpen(url); }
   // CanOpen(url), with a warning when refused; an allowed link goes to OpenWithTimer, so true

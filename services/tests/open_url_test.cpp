@@ -1,5 +1,5 @@
-// Links opened in another application: only https pages and the store's page scheme leave
-// the client; anything else is refused and logged. An opened link starts a window in which
+// Links opened in another application: only https pages, the store's page scheme and mail
+// drafts leave the client; anything else is refused and logged. An opened link starts a window in which
 // further links are dropped; before the opener is ready every link is dropped.
 #include "services/open_url.h"
 
@@ -14,7 +14,7 @@ namespace {
 
 using Corvel::Plugins::OpenUrl;
 
-TEST(OpenUrlTest, OnlyHttpsAndStorePagesAreOpened) {
+TEST(OpenUrlTest, OnlyHttpsStorePagesAndMailDraftsAreOpened) {
   struct Case {
     const char* url;
     bool opened;
@@ -23,7 +23,9 @@ TEST(OpenUrlTest, OnlyHttpsAndStorePagesAreOpened) {
                         Case{"market://details?id=com.example", true}, Case{"http://store.example.com/app", false},
                         Case{"javascript:alert(1)", false}, Case{"file:///etc/passwd", false},
                         Case{"intent://scan#Intent;end", false}, Case{"https://", false}, Case{"", false},
-                        Case{"https://store.example.com/a b", false}}) {
+                        Case{"https://store.example.com/a b", false},
+                        Case{"mailto:?subject=&body=%28Sorted%29", true}, Case{"MAILTO:someone@example.com", true},
+                        Case{"mailto:", false}, Case{"mailto:?body=a b", false}}) {
     SCOPED_TRACE(c.url);
     OpenUrl::SetDelay(0);
     eng::Application::ClearOpenedURLs();

@@ -140,6 +140,9 @@ TEST_F(StreakPromptsTest, RewardPromptsCallBackThenCloseAndMarkThemselvesSeen) {
     EXPECT_EQ(Layout(box)->mainText->Text(),
               Text(freeze ? "ZVM_DAILY_STREAK_FREEZE_PROMPT_BODY" : "ZVM_DAILY_STREAK_NO_ADS_PROMPT_BODY"));
     EXPECT_EQ(Layout(box)->button1->label->Text(), Text("ZVM_CLOSE"));
+    if (!freeze) {
+      EXPECT_EQ(Layout(box)->titleText->Text(), "Ad-Free Time!") << "the shipped English text";
+    }
     EXPECT_FALSE(Layout(box)->button2->GetSceneObject()->ActiveSelf());
     if (freeze) {
       EXPECT_EQ(Layout(box)->mainImage->GetTexture(), streak->frozen);

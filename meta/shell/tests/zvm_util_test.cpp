@@ -34,6 +34,14 @@ TEST_F(ZVMUtilTest, TheEventTimerNamesTheTwoLargestUnits) {
   }
 }
 
+// The shipped English tables carry the countdown formats.
+TEST_F(ZVMUtilTest, TheEnglishCountdownReadsInUnits) {
+  EXPECT_EQ(ZVMUtil::ToEventTimerString(rt::TimeSpan(1, 2, 30, 0)), "1d 2h");
+  EXPECT_EQ(ZVMUtil::ToEventTimerString(rt::TimeSpan(3, 4, 0)), "3h 4m");
+  EXPECT_EQ(ZVMUtil::ToEventTimerString(rt::TimeSpan(0, 59, 59)), "59m 59s");
+  EXPECT_EQ(ZVMUtil::ToEventTimerString(rt::TimeSpan(0, 0, -5)), "0m 0s");
+}
+
 // The midpoint of a quadratic curve is a quarter of each end plus half the control point.
 TEST_F(ZVMUtilTest, ThePathBendsTowardsTheCornerBelowTheHigherPoint) {
   struct Case {

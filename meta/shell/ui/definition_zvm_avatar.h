@@ -2,7 +2,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+
+namespace eng {
+class Sprite;
+}
 
 namespace ZVM::Shell {
 
@@ -10,6 +15,8 @@ struct Definition_ZVM_Avatar {
   int32_t uniqueId = 0;
   // The picture's asset path; empty: no picture.
   std::string avatar;
+  // The loaded picture the selector's cells show; none: the cell keeps its own.
+  std::shared_ptr<eng::Sprite> sprite;
 };
 
 }  // namespace ZVM::Shell
