@@ -54,7 +54,14 @@ task::Task<PackageFileRead> PackageFiles::ReadAsync(std::string source) {
   // The client stays alive for the transfer, even if it is replaced meanwhile.
   const std::shared_ptr<IHttpClient> client = HttpClient();
   HttpRequest request;
-  request.url = source;
+  // A package path may hold blanks, which an address cannot carry as they are.
+  for (char c : source) {
+    if (c == ' ') {
+      request.url += "%20";
+    } else {
+      request.url += c;
+    }
+  }
   const std::shared_ptr<HttpOperation> operation = co_await SendAsync(*client, std::move(request));
   PackageFileRead read;
   if (operation->Result() != HttpResult::Success) {

@@ -33,8 +33,8 @@ class PackageFiles {
   static void SetHttpClient(std::shared_ptr<IHttpClient> client);
   static std::shared_ptr<IHttpClient> HttpClient();
 
-  // The file's bytes. A source with "://" is fetched (any answer but a success fails, with
-  // the request's error text); any other source is a path read from disk (a missing or
+  // The file's bytes. A source with "://" is fetched, its blanks sent as "%20" (any answer
+  // but a success fails, with the request's error text); any other source is a path read from disk (a missing or
   // unreadable file fails). Never raises for a failed read.
   static task::Task<PackageFileRead> ReadAsync(std::string source);
 };
