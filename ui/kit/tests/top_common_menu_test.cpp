@@ -124,6 +124,12 @@ class TopCommonMenuTest : public window_stack_fixture::WindowStackTest {
       tip->_direction = eng::SceneObject::Create("Arrow", root)->AddComponent<eng::Image>();
       return root;
     });
+    Template("g-side", "SideMenu", [] {
+      eng::SceneObject* root = eng::SceneObject::Create("SideMenu");
+      root->AddComponent<eng::LayoutRect>();
+      root->AddComponent<K::UICorvel>();
+      return root;
+    });
     Settings<Corvel::App::Path_System_Resource>(R"({"TooltipPopup": "g-tooltip"})");
     Start();
     driver_.SetStep(0.1);
@@ -379,6 +385,26 @@ TEST_F(TopCommonMenuTest, TheBarDestroyedFromInsideItsCallOutsIsLeftAlone) {
     // Later changes reach no bar.
     Manager_Client_Info::Instance().Apply(rt::New<S::MyWallet>());
     Manager_Client_Info::Instance().Info_User_Lobby().Apply(rt::New<S::LobbyInfo>());
+  }
+}
+
+TEST_F(TopCommonMenuTest, TheSideMenuButtonOpensItsPopupAndTheLoungeSwitchFollowsTheTier) {
+  Top_Common_Menu* bar = Open();
+  bar->_guidSideMenu = "g-side";
+  bar->OnClicked_SideMenu();
+  EXPECT_EQ(UIManager::Instance()->GetUIStackCount(eUILayer::BASE), 2);
+
+  auto* lounge = eng::SceneObject::Create("Lounge")->AddComponent<Corvel::UI::Lounge_UI_Lobby_VIP>();
+  lounge->onGameObject = eng::SceneObject::Create("On");
+  lounge->offGameObject = eng::SceneObject::Create("Off");
+  struct Case {
+    int32_t tier;
+    bool on;
+  };
+  for (const Case& c : {Case{-1, false}, Case{0, true}, Case{3, true}, Case{-1, false}}) {
+    lounge->Set(c.tier);
+    EXPECT_EQ(lounge->onGameObject->ActiveSelf(), c.on) << c.tier;
+    EXPECT_EQ(lounge->offGameObject->ActiveSelf(), !c.on) << c.tier;
   }
 }
 
