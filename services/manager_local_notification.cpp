@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
+#include "engine/platform/android_bridge.h"
+#include "engine/platform/application.h"
 #include "engine/runtime/exception.h"
 #include "engine/tasks/frame_waits.h"
 
@@ -10,6 +13,30 @@ namespace Corvel::Plugins {
 eng::task::Task<void> Manager_Local_Notification::NotificationAuthorizationRequest() {
   ++_authorizationRequests;
   co_await eng::task::NextFrame();
+}
+
+void Manager_Local_Notification::GotoNotificationSetting() {
+  if (eng::Application::platform() != eng::RuntimePlatform::Android) return;
+  try {
+    const auto activity =
+        eng::AndroidJavaClass(eng::kAndroidPlayerClass).GetStatic<eng::AndroidJavaObject>("currentActivity");
+    const std::string packageName = activity.Call<std::string>("getPackageName");
+    const int32_t sdk = eng::AndroidJavaClass("android.os.Build$VERSION").GetStatic<int32_t>("SDK_INT");
+    std::optional<eng::AndroidJavaObject> intent;
+    if (sdk >= 26) {
+      intent.emplace("android.content.Intent", std::string("android.settings.APP_NOTIFICATION_SETTINGS"));
+      intent->Call<eng::AndroidJavaObject>("putExtra", std::string("android.provider.extra.APP_PACKAGE"), packageName);
+    } else {
+      const auto uri = eng::AndroidJavaClass("android.net.Uri")
+                           .CallStatic<eng::AndroidJavaObject>("fromParts", std::string("package"), packageName,
+                                                               eng::AndroidJavaObject());
+      intent.emplace("android.content.Intent", std::string("android.settings.APPLICATION_DETAILS_SETTINGS"), uri);
+    }
+    activity.Call("startActivity", *intent);
+    eng::Log::Info("[Notification] OpenNotification Settings Completed.");
+  } catch (const rt::Exception& e) {
+    eng::Log::Error(std::string("[Notification] OpenNotification Settings Error: ") + std::string(e.Message()));
+  }
 }
 
 void Manager_Local_Notification::RequireInitialized() const {

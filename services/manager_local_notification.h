@@ -30,6 +30,11 @@ class Manager_Local_Notification : public ::Util::Runtime::Singleton<Manager_Loc
   eng::task::Task<void> NotificationAuthorizationRequest();
   int AuthorizationRequests() const { return _authorizationRequests; }
 
+  // Opens the device's notification settings page of the application (Android only; on
+  // other platforms nothing happens). A failure of the platform is logged, never raised.
+  // Needs no Initialize.
+  void GotoNotificationSetting();
+
   // These raise rt::InvalidOperationException "Must call Initialize() first." before Initialize.
   bool ContainNotification(int32_t id) const;
   void CancelNotification(int32_t id);

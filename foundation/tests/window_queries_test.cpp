@@ -13,6 +13,7 @@
 #include "engine/platform/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout_rect.h"
+#include "foundation/ui/extension_ui.h"
 #include "foundation/ui/resolution_manager.h"
 #include "window_stack_fixture.h"
 
@@ -221,6 +222,42 @@ TEST_F(WindowQueriesTest, ASafeAreaTallerThanALetterboxedUiCameraLeavesTheAnchor
   controller->OnResolution();  // the whole screen again: the whole safe area
   EXPECT_EQ(panel->AnchorMin(), eng::Vector2(0.1f, 0));
   EXPECT_EQ(panel->AnchorMax(), eng::Vector2(0.9f, 1));
+}
+
+TEST_F(WindowQueriesTest, ALayerCanvasRectangleIsMeasuredThroughTheCameraThatDrawsItsCanvas) {
+  using UI::Runtime::Common::ExtensionUI;
+  eng::Canvas* canvas = Manager().GetCanvas(eUILayer::BASE);
+  ASSERT_NE(canvas, nullptr);
+  auto* rect = eng::SceneObject::Create("Rect", canvas->GetSceneObject())->AddComponent<eng::LayoutRect>();
+  rect->SetLayout({0, 0}, {0, 0}, {0, 0}, {100, 200}, {600, 800});
+  const float width = static_cast<float>(eng::Screen::width());
+  const float height = static_cast<float>(eng::Screen::height());
+  struct Case {
+    const char* name;
+    eng::RenderMode mode;
+  };
+  // An overlay canvas's world is the screen's pixels; a camera canvas is drawn by the UI camera.
+  for (const Case& c : {Case{"overlay", eng::RenderMode::ScreenSpaceOverlay},
+                        Case{"camera", eng::RenderMode::ScreenSpaceCamera}}) {
+    SCOPED_TRACE(c.name);
+    canvas->SetRenderMode(c.mode);
+    eng::Camera* camera = Manager().UICamera();
+    ASSERT_NE(camera, nullptr);
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(5);
+    eng::Canvas::ForceUpdateCanvases();
+    const auto screen = ExtensionUI::GetScreenPosition(rect);
+    EXPECT_NEAR(screen[0].x, 100, 0.01f);
+    EXPECT_NEAR(screen[0].y, 200, 0.01f);
+    EXPECT_NEAR(screen[2].x, 700, 0.01f);
+    EXPECT_NEAR(screen[2].y, 1000, 0.01f);
+    // The canvas's edges minus the rectangle's, in canvas units: left, right, up, bottom.
+    const auto diff = ExtensionUI::GetDiffSize(rect, canvas->GetLayoutRect());
+    EXPECT_NEAR(diff[0], -100, 0.01f);
+    EXPECT_NEAR(diff[1], width - 700, 0.01f);
+    EXPECT_NEAR(diff[2], height - 1000, 0.01f);
+    EXPECT_NEAR(diff[3], -200, 0.01f);
+  }
 }
 
 }  // namespace

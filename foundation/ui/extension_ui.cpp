@@ -49,6 +49,15 @@ eng::Camera* UICamera() {
   return manager ? manager->UICamera() : nullptr;
 }
 
+// The camera that draws the rectangle: its canvas's (none for a screen-space overlay canvas,
+// whose world coordinates are screen pixels already); the UI camera for a rectangle outside
+// any canvas.
+eng::Camera* DrawingCamera(const eng::LayoutRect* rect) {
+  const eng::Canvas* canvas = rect ? rect->GetSceneObject()->GetComponentInParent<eng::Canvas>(true) : nullptr;
+  if (!canvas) return UICamera();
+  return canvas->EventCamera();
+}
+
 // Projects the world corners; without a UI camera the world is taken as screen pixels.
 template <class Projector>
 ExtensionUI::Corners Project(const eng::LayoutRect* rect, Projector project) {
@@ -111,12 +120,12 @@ void ExtensionUI::SetPivot(eng::LayoutRect* rect, PivotPresets preset) {
 }
 
 ExtensionUI::Corners ExtensionUI::GetScreenPosition(const eng::LayoutRect* rect) {
-  eng::Camera* camera = extension_ui_detail::UICamera();
+  eng::Camera* camera = extension_ui_detail::DrawingCamera(rect);
   return extension_ui_detail::Project(rect, [&](const eng::Vector3& w) { return camera ? camera->WorldToScreenPoint(w) : w; });
 }
 
 ExtensionUI::Corners ExtensionUI::GetViewPort(const eng::LayoutRect* rect) {
-  eng::Camera* camera = extension_ui_detail::UICamera();
+  eng::Camera* camera = extension_ui_detail::DrawingCamera(rect);
   return extension_ui_detail::Project(rect, [&](const eng::Vector3& w) {
     if (camera) return camera->WorldToViewportPoint(w);
     return eng::Vector3(w.x / static_cast<float>(eng::Screen::width()), w.y / static_cast<float>(eng::Screen::height()), 0);

@@ -1,6 +1,7 @@
 // Geometry of UI rectangles shared by the platform UI: anchor and pivot presets, corners in
-// screen, viewport and canvas units (through the window stack's UI camera), and how far one
-// rectangle's edges lie from another's.
+// screen, viewport and canvas units (through the camera that draws the rectangle's canvas: the
+// window stack's UI camera, none for a screen-space overlay canvas, whose world is the screen's
+// pixels), and how far one rectangle's edges lie from another's.
 #pragma once
 
 #include <array>

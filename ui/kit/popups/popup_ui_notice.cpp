@@ -3,7 +3,18 @@
 #include <memory>
 #include <string_view>
 
+#include "app/services/debug_log.h"
 #include "data/info/info_ports.h"
+#include "engine/core/scene_object.h"
+#include "engine/runtime/culture.h"
+#include "engine/runtime/delegate.h"
+#include "engine/sdk/image_downloader.h"
+#include "engine/tasks/frame_waits.h"
+#include "engine/tasks/routine.h"
+#include "engine/text/label.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_rect.h"
+#include "engine/ui/toggle.h"
 #include "foundation/core/player_prefs.h"
 #include "foundation/util/foundation_ports.h"
 
@@ -50,6 +61,90 @@ std::map<std::string, std::string> Popup_UI_Notice::GetNoticePrefsDic() {
     rest = rest.substr(comma + 1);
   }
   return marks;
+}
+
+std::string Popup_UI_Notice::Today() {
+  return Corvel::Util::FoundationPorts::CurrentServerTimePST().ToString(DAY_FORMAT, rt::Culture::Invariant());
+}
+
+void Popup_UI_Notice::OnEnter() {
+  UICorvelPopup::OnEnter();
+  _noticeData.reset();
+  _isNotToday = false;
+  Corvel::Shared::Notice notice;
+  rt::Ref<Corvel::Shared::Notice> shared;
+  if (TryGetParam(NOTICE_DATA, notice)) {
+    _noticeData = notice;
+  } else if (TryGetParam(NOTICE_DATA, shared) && shared) {
+    _noticeData = *shared;
+  }
+  if (!_noticeData) {
+    Corvel::DebugLog::LogError("Notice Not DATA");
+    // A routine of this popup, holding it by a handle: nothing happens when the popup is
+    // destroyed before the frame ends.
+    const eng::ObjPtr<Popup_UI_Notice> self(this);
+    eng::task::StartRoutine(this, [self] { return CloseAtFrameEnd(self); });
+    return;
+  }
+  if (eng::Image* image = _URLImg.Get()) {
+    const std::string url = std::string(_noticeData->img_url);
+    if (!url.empty()) {
+      image->SetSprite(nullptr);
+      const eng::ObjPtr<eng::Image> target(image);
+      eng::sdk::ImageDownloader::Load(url, image, [target](const std::shared_ptr<eng::Texture2D>& texture) {
+        if (!target) return;
+        if (eng::LayoutRect* rect = eng::LayoutRect::Of(target->GetSceneObject())) {
+          rect->SetSizeDelta({static_cast<float>(texture->Width()), static_cast<float>(texture->Height())});
+        }
+      });
+      image->GetSceneObject()->SetActive(true);
+    } else {
+      image->GetSceneObject()->SetActive(false);
+    }
+  }
+  if (eng::Label* description = _Description.Get()) description->SetText(std::string(_noticeData->message));
+  const auto marks = GetNoticePrefsDic();
+  const std::string today = Today();
+  if (eng::Toggle* toggle = _Toggle.Get()) {
+    toggle->SetIsOn(false);
+    const rt::Delegate<void(bool)> clicked = rt::Bind(this, &Popup_UI_Notice::OnClickedToggle);
+    toggle->OnValueChanged().RemoveListener(clicked);
+    toggle->OnValueChanged().AddListener(clicked);
+    const auto mark = marks.find(std::to_string(_noticeData->notice_id));
+    if (mark != marks.end()) toggle->SetIsOn(mark->second == today);
+  }
+}
+
+eng::task::Task<void> Popup_UI_Notice::CloseAtFrameEnd(eng::ObjPtr<Popup_UI_Notice> self) {
+  co_await eng::task::WaitForEndOfFrame();
+  if (self) self->Remove();
+}
+
+void Popup_UI_Notice::OnExit() {
+  // The marks first: the popup base's exit comes last and nothing of the popup is touched
+  // after it.
+  if (_noticeData && _noticeData->notice_id != 0) {
+    auto marks = GetNoticePrefsDic();
+    const std::string id = std::to_string(_noticeData->notice_id);
+    if (_isNotToday) {
+      marks[id] = Today();
+    } else {
+      marks.erase(id);
+    }
+    std::string text;
+    for (const auto& [markId, day] : marks) {
+      if (!text.empty()) text += ',';
+      text += markId + "=" + day;
+    }
+    ::Util::Runtime::PlayerPrefsString(GetNoticePlayerPrefs(), "").SetValue(text);
+  }
+  UICorvelPopup::OnExit();
+}
+
+bool Popup_UI_Notice::OnBackButton() {
+  UICorvelPopup::OnBackButton();
+  Remove();
+  return true;
 }
 
 void RegisterNoticeMarksPort() { Corvel::Data::InfoPorts::SetNoticeMarks(std::make_shared<NoticeMarksPort>()); }

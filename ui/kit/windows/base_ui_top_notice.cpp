@@ -13,8 +13,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/ui_tweens.h"
-#include "engine/core/transform.h"
 #include "foundation/ui/ui_manager.h"
+#include "foundation/util/extension_layout.h"
 
 namespace Corvel::UIKit {
 
@@ -98,12 +98,9 @@ void Base_UI_Top_Notice::RecomputeInitPosition() {
   eng::Canvas* canvas = UIManager::IsValidInstance() ? UIManager::Instance()->GetCanvas(eUILayer::BASE) : nullptr;
   eng::LayoutRect* top = canvas ? canvas->GetLayoutRect() : nullptr;
   if (own == nullptr || top == nullptr) return;
-  // Measured on the laid-out rectangles of this frame, in the canvas's own units.
+  // Measured on the laid-out rectangles of this frame: the top edges' difference, in canvas units.
   eng::Canvas::ForceUpdateCanvases();
-  const eng::Transform* canvasTransform = top->GetSceneObject()->GetTransform();
-  const eng::Vector3 ownTop = canvasTransform->InverseTransformPoint(own->WorldCorners()[1]);
-  const eng::Vector3 canvasTop = canvasTransform->InverseTransformPoint(top->WorldCorners()[1]);
-  _initPosition = eng::Vector2(0, canvasTop.y - ownTop.y);
+  _initPosition = eng::Vector2(0, Util::Extension::GetDiffSize(own, top)[2]);
 }
 
 eng::task::Task<void> Base_UI_Top_Notice::Slide(eng::Vector2 from, eng::Vector2 to,

@@ -1,0 +1,100 @@
+// The native web view's stand-in: a component that the platform's web view would be. It keeps
+// what the application asked of it (its options, visibility, text zoom, pixel margins and every
+// address it was told to load, newest last) and lets tests play the page's side: each of the
+// six callbacks is fired with a message, and whether the history allows going back or forward
+// is scripted. Nothing is drawn and nothing is fetched.
+//
+//   auto* view = object->AddComponent<eng::sdk::WebViewObject>();
+//   view->Init(callbacks, options);
+//   view->LoadURL("https://pay.example.com/start");
+//   view->FireLoaded("https://pay.example.com/start");   // test side
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+
+namespace eng::sdk {
+
+class WebViewObject : public Cloneable<WebViewObject, Component> {
+ public:
+  using Callback = std::function<void(const std::string&)>;
+  struct Callbacks {
+    Callback onJSCall, onError, onHttpError, onLoaded, onStarted, onHooked;
+  };
+  struct Options {
+    bool transparent = false;
+    bool zoom = true;
+    std::string userAgent;
+    int32_t androidForceDarkMode = 0;
+    bool enableWKWebView = true;
+    int32_t wkContentMode = 0;
+    bool wkAllowsLinkPreview = true;
+    bool separated = false;
+  };
+  struct Margins {
+    int32_t left = 0, top = 0, right = 0, bottom = 0;
+    bool relative = false;
+    friend bool operator==(const Margins&, const Margins&) = default;
+  };
+
+  void Init(Callbacks callbacks, Options options);
+  bool IsInitialized() const { return _initialized; }
+  const Options& GetOptions() const { return _options; }
+
+  void SetVisibility(bool visible) { _visible = visible; }
+  bool GetVisibility() const { return _visible; }
+  void SetTextZoom(int32_t percent) { _textZoom = percent; }
+  int32_t TextZoom() const { return _textZoom; }
+  void SetMargins(int32_t left, int32_t top, int32_t right, int32_t bottom, bool relative = false);
+  const Margins& GetMargins() const { return _margins; }
+  // How many times the margins were set.
+  int32_t MarginUpdates() const { return _marginUpdates; }
+
+  // Starts loading the address (recorded); the history moves on.
+  void LoadURL(const std::string& url);
+  const std::vector<std::string>& LoadedUrls() const { return _loadedUrls; }
+  void Reload() { ++_reloads; }
+  int32_t Reloads() const { return _reloads; }
+
+  bool CanGoBack() const { return _canGoBack; }
+  bool CanGoForward() const { return _canGoForward; }
+  // Navigation asked of the page; only recorded (the test scripts what the history allows).
+  void GoBack() { ++_backs; }
+  void GoForward() { ++_forwards; }
+  int32_t Backs() const { return _backs; }
+  int32_t Forwards() const { return _forwards; }
+
+  // The page's side.
+  void ScriptHistory(bool canGoBack, bool canGoForward) {
+    _canGoBack = canGoBack;
+    _canGoForward = canGoForward;
+  }
+  // Each runs the callback given to Init (nothing before Init or without one). A callback
+  // may destroy this component or its object.
+  void FireJSCall(const std::string& message) { Fire(&Callbacks::onJSCall, message); }
+  void FireError(const std::string& message) { Fire(&Callbacks::onError, message); }
+  void FireHttpError(const std::string& message) { Fire(&Callbacks::onHttpError, message); }
+  void FireLoaded(const std::string& message) { Fire(&Callbacks::onLoaded, message); }
+  void FireStarted(const std::string& message) { Fire(&Callbacks::onStarted, message); }
+  void FireHooked(const std::string& message) { Fire(&Callbacks::onHooked, message); }
+
+ private:
+  void Fire(Callback Callbacks::*which, const std::string& message);
+
+  bool _initialized = false;
+  Callbacks _callbacks;
+  Options _options;
+  bool _visible = false;
+  int32_t _textZoom = 100;
+  Margins _margins;
+  int32_t _marginUpdates = 0;
+  std::vector<std::string> _loadedUrls;
+  int32_t _reloads = 0, _backs = 0, _forwards = 0;
+  bool _canGoBack = false, _canGoForward = false;
+};
+
+}  // namespace eng::sdk

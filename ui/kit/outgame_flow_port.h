@@ -1,0 +1,44 @@
+// What the kit's popups and bars ask of the out-game flow driver, which lives above the kit:
+// filled at start-up. Without a filled port the checks answer "allowed" and the collect and
+// VIP steps do nothing (logged).
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/tasks/task.h"
+#include "net/protocol/shared_values.h"
+#include "ui/kit/reward_data.h"
+
+namespace Corvel::UIKit {
+
+class IOutgameFlowPort {
+ public:
+  virtual ~IOutgameFlowPort() = default;
+  // Whether the player may receive the rewards now (cash for a barred account: false, after
+  // the driver's own box).
+  virtual eng::task::Task<bool> CanGetRewardProcess(std::vector<Shared::ItemTypeValue> rewards) = 0;
+  // Queues the collect display of the rewards and changes, shown in turn with the other queued
+  // work.
+  virtual void ReserveCollectCurrencyProcess(RewardData reward) = 0;
+  // Shows the collect effect of the rewards and changes now; ends when it has.
+  virtual eng::task::Task<void> Reward_Collect(RewardData reward) = 0;
+  // Starts the VIP lounge flow without waiting for it.
+  virtual void OpenVIP() = 0;
+};
+
+class OutgameFlowPort {
+ public:
+  OutgameFlowPort() = delete;
+  static void Set(std::shared_ptr<IOutgameFlowPort> port);
+  // Null until filled.
+  static IOutgameFlowPort* Get();
+
+  // The port's answers, or the defaults above without one.
+  static eng::task::Task<bool> CanGetRewardProcess(std::vector<Shared::ItemTypeValue> rewards);
+  static void ReserveCollectCurrencyProcess(RewardData reward);
+  static eng::task::Task<void> Reward_Collect(RewardData reward);
+  static void OpenVIP();
+};
+
+}  // namespace Corvel::UIKit

@@ -1,0 +1,158 @@
+// The operator payment popup over a loopback game server: the rewards shown, one claim for
+// any number of presses, a successful claim applying its changes and showing the collect, a
+// failed claim only logged with the payment still pending, and the back key.
+#include "ui/kit/popups/popup_ui_common_prize.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/client/manager_client_info.h"
+#include "data/info_user_account.h"
+#include "engine/core/log.h"
+#include "engine/core/scene_object.h"
+#include "engine/text/label.h"
+#include "engine/ui/layout_rect.h"
+#include "foundation/ui/ui_manager.h"
+#include "net/protocol/account_records.h"
+#include "ui/kit/amount_ui_currency.h"
+#include "ui/kit/manager_sound.h"
+#include "ui/kit/tests/popup_server_fixture.h"
+
+namespace popup_ui_common_prize_test {
+
+using UI::Popup::Popup_UI_Common_Prize;
+namespace S = Corvel::Shared;
+namespace K = Corvel::UIKit;
+using Corvel::Data::Manager_Client_Info;
+
+constexpr const char* kClaim = "IAccountService/GetPayment_Operator";
+
+eng::SceneObject* BuildPrize() {
+  eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Common_Prize");
+  root->AddComponent<eng::LayoutRect>();
+  auto* popup = root->AddComponent<Popup_UI_Common_Prize>();
+  popup->msg = eng::SceneObject::Create("Message", root)->AddComponent<eng::Label>();
+  eng::ObjPtr<K::Amount_UI_Currency>* prizes[] = {&popup->prize1, &popup->prize2, &popup->prize3};
+  for (int i = 0; i < 3; ++i) {
+    eng::SceneObject* slot = eng::SceneObject::Create("Slot" + std::to_string(i + 1), root);
+    slot->AddComponent<eng::LayoutRect>();
+    eng::SceneObject* amount = eng::SceneObject::Create("Amount", slot);
+    amount->AddComponent<eng::LayoutRect>();
+    *prizes[i] = amount->AddComponent<K::Amount_UI_Currency>();
+  }
+  return root;
+}
+
+class PopupUICommonPrizeTest : public popup_server_fixture::PopupServerTest {
+ protected:
+  void SetUp() override {
+    PopupServerTest::SetUp();
+    Template("g-prize", "Popup_UI_Common_Prize", BuildPrize);
+    Start();
+    driver_.SetStep(0.1);
+    K::Manager_Sound::Instance().AddSound("UI_BUTTON_NEGATIVE");
+    auto login = rt::New<S::Response_Login>();
+    S::Payment_Operator three, five;
+    three.payIdx = 3;
+    five.payIdx = 5;
+    login->operatorPayments = rt::NList<S::Payment_Operator>({three, five});
+    Manager_Client_Info::Instance().Info_User_Account()->Set(login);
+    Connect();
+  }
+
+  Popup_UI_Common_Prize* Open(std::vector<S::ItemTypeValue> rewards, int32_t payIdx = 3) {
+    UIParams params;
+    params.Set(Popup_UI_Common_Prize::PARAM_MSG, std::string("Sorry for the outage"));
+    params.Set(Popup_UI_Common_Prize::PARAM_PAYIDX, payIdx);
+    params.Set(Popup_UI_Common_Prize::PARAM_REWARDS, Popup_UI_Common_Prize::Rewards{std::move(rewards)});
+    auto* popup = UIManager::Instance()->Add<Popup_UI_Common_Prize>("g-prize", eUILayer::BASE, &params);
+    EXPECT_NE(popup, nullptr);
+    return popup;
+  }
+  static Popup_UI_Common_Prize* Shown() {
+    return UIManager::Instance()->GetUIBase<Popup_UI_Common_Prize>(eUILayer::BASE);
+  }
+  static std::vector<int32_t> Pending() {
+    std::vector<int32_t> out;
+    for (const auto& payment : Manager_Client_Info::Instance().Info_User_Account()->Get()->operatorPayments) {
+      out.push_back(payment.payIdx);
+    }
+    return out;
+  }
+  static S::Receive_Operator_Payment Paid(S::ErrorCode code) {
+    S::Receive_Operator_Payment paid;
+    paid.errorCode = code;
+    paid.rewards = rt::NList<S::ItemTypeValue>({S::ItemTypeValue(S::REWARD_TYPE::GEM, rt::Decimal(300))});
+    paid.changedCurrency = rt::New<S::Currency_Info>();
+    paid.changedCurrency->gem = 800;
+    return paid;
+  }
+  eng::LogCapture log_;
+};
+
+TEST_F(PopupUICommonPrizeTest, TwoRewardsShowTwoDisplaysAndHideTheThirdsParent) {
+  Popup_UI_Common_Prize* popup = Open({S::ItemTypeValue(S::REWARD_TYPE::GEM, rt::Decimal(300)),
+                                       S::ItemTypeValue(S::REWARD_TYPE::TICKET, rt::Decimal(2))});
+  EXPECT_EQ(popup->msg->Text(), "Sorry for the outage");
+  EXPECT_EQ(popup->PayIdx(), 3);
+  EXPECT_FALSE(popup->IsClaim());
+  EXPECT_TRUE(popup->prize1->GetTransform()->Parent()->GetSceneObject()->ActiveSelf());
+  EXPECT_TRUE(popup->prize2->GetTransform()->Parent()->GetSceneObject()->ActiveSelf());
+  EXPECT_FALSE(popup->prize3->GetTransform()->Parent()->GetSceneObject()->ActiveSelf());
+}
+
+TEST_F(PopupUICommonPrizeTest, TwoPressesClaimOnceCloseAndASuccessAppliesAndCollects) {
+  Answer(kClaim, Paid(S::ErrorCode::SUCCESS));
+  Popup_UI_Common_Prize* popup = Open({S::ItemTypeValue(S::REWARD_TYPE::GEM, rt::Decimal(300))});
+  popup->OnClaim();
+  popup->OnClaim();
+  EXPECT_TRUE(popup->IsClaim());
+  ASSERT_TRUE(TickUntil([this] { return !outgame_->calls.empty(); }));
+  EXPECT_EQ(Shown(), nullptr);
+  EXPECT_EQ(requests_[kClaim], std::vector<std::string>{"3"});
+  EXPECT_EQ(Pending(), std::vector<int32_t>{5});
+  ASSERT_NE(Manager_Client_Info::Instance().Info_User_Currency().Get(), nullptr);
+  EXPECT_EQ(Manager_Client_Info::Instance().Info_User_Currency().Get()->gem, 800);
+  EXPECT_EQ(outgame_->calls, std::vector<std::string>{"Reward_Collect(1, sequential)"});
+}
+
+TEST_F(PopupUICommonPrizeTest, AFailedClaimIsOnlyLoggedAndThePaymentStaysPending) {
+  struct Case {
+    const char* name;
+    bool answered;
+  };
+  for (const Case& c : {Case{"refused", true}, Case{"no answer", false}}) {
+    SCOPED_TRACE(c.name);
+    if (c.answered) {
+      Answer(kClaim, Paid(S::ErrorCode::UNKNOWN));
+    } else {
+      Fail(kClaim, 13);
+    }
+    requests_.clear();
+    Popup_UI_Common_Prize* popup = Open({S::ItemTypeValue(S::REWARD_TYPE::GEM, rt::Decimal(300))});
+    popup->OnClaim();
+    // The popup is gone before the answer: the claim does not need it.
+    ASSERT_TRUE(TickUntil([this] { return log_.Contains(eng::LogLevel::Error, "Payment_Operator Error PayIdx: 3"); }));
+    driver_.Tick(3);
+    EXPECT_EQ(requests_[kClaim].size(), 1u);
+    EXPECT_EQ(Pending(), (std::vector<int32_t>{3, 5}));
+    EXPECT_TRUE(outgame_->calls.empty());
+    EXPECT_EQ(Shown(), nullptr);
+  }
+}
+
+TEST_F(PopupUICommonPrizeTest, TheBackKeyOnlyPlaysTheNegativeSound) {
+  Popup_UI_Common_Prize* popup = Open({});
+  const std::size_t before = K::Manager_Sound::Instance().Requests().size();
+  EXPECT_FALSE(popup->OnBackButton());
+  driver_.Tick(3);
+  EXPECT_EQ(Shown(), popup);
+  const auto& requests = K::Manager_Sound::Instance().Requests();
+  ASSERT_GT(requests.size(), before);
+  EXPECT_EQ(requests.back(), "play UI_BUTTON_NEGATIVE");
+  EXPECT_TRUE(requests_[kClaim].empty());
+}
+
+}  // namespace popup_ui_common_prize_test
