@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/vector3.h"
 #include "engine/runtime/life_token.h"
 #include "games/dice/match/args_roll_mere_turn_animation.h"
 #include "games/dice/model/model_roll_mere_game.h"
@@ -107,6 +108,10 @@ class Container_Roll_Mere_Game {
   // The remaining game time as the screen shows it.
   void SetCountdownText(std::string text) { countdownText_ = std::move(text); }
   const std::string& countdownText() const { return countdownText_; }
+
+  // The world position of the score card (the origin while the board shows none).
+  eng::Vector3 GetScoreCardPosition() const { return scoreCardPosition; }
+  eng::Vector3 scoreCardPosition;
 
   Timings timings;
 

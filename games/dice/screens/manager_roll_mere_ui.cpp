@@ -4,6 +4,7 @@
 #include "engine/text/label.h"
 #include "games/dice/app/settings_roll_mere_user.h"
 #include "games/dice/app/statistics_roll_mere.h"
+#include "games/dice/match/logic_roll_mere_game.h"
 #include "games/dice/screens/view_roll_mere_embedded_window.h"
 #include "games/session/common/popup_continue_game.h"
 #include "games/session/replay/bar_ui_replay_control.h"
@@ -76,6 +77,34 @@ void Manager_Roll_Mere_UI::DismissNewlyUnlockedFaceInfoPopup() {
   auto dismissed = std::move(unlockedDismissed_);
   unlockedDismissed_ = nullptr;
   if (dismissed) dismissed();
+}
+
+void Manager_Roll_Mere_UI::ShowHowToWheelPopup(std::function<void()> onDone) {
+  howToWheelDone_ = std::move(onDone);
+  Record("ShowHowToWheelPopup");
+}
+
+void Manager_Roll_Mere_UI::ShowSettingsPopupController(std::function<void()> onEndGame) {
+  settingsEndGame_ = std::move(onEndGame);
+  Record("ShowSettingsPopupController");
+}
+
+void Manager_Roll_Mere_UI::EndGameFromSettingsPopup() {
+  // The end of the game may destroy this manager: the callback was moved out first.
+  auto endGame = std::move(settingsEndGame_);
+  settingsEndGame_ = nullptr;
+  if (endGame) endGame();
+}
+
+void Manager_Roll_Mere_UI::ExitGame() {
+  Record("ExitGame");
+  auto exit = exitGameAction;
+  if (exit) exit();
+}
+
+void Manager_Roll_Mere_UI::HandleToolbarHintButtonPressed() {
+  Record("HandleToolbarHintButtonPressed");
+  if (Logic_Roll_Mere_Game* logic = Logic_Roll_Mere_Game::instance().Get()) logic->PerformHint();
 }
 
 void Manager_Roll_Mere_UI::SetActive(bool hasShow) {

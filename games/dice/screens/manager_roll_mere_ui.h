@@ -54,6 +54,19 @@ class Manager_Roll_Mere_UI : public ZVM::Shell::Manager_ZVM_Standard_UI {
   void ShowNewlyUnlockedFaceInfoPopup(const Face_Yacht_Die& face, std::function<void()> onDismissed);
   void DismissNewlyUnlockedFaceInfoPopup();
   void ShowDieFacePreviewPopup() { Record("ShowDieFacePreviewPopup"); }
+  void TryShowDiceFacePreviewPopup() { Record("TryShowDiceFacePreviewPopup"); }
+  // The popup that explains the face wheel; onDone is kept for the popup's close.
+  void ShowHowToWheelPopup(std::function<void()> onDone);
+  // The in-game settings popup; its end-game button runs onEndGame (EndGameFromSettingsPopup).
+  void ShowSettingsPopupController(std::function<void()> onEndGame);
+  void EndGameFromSettingsPopup();
+  // Leaves the game being played (the platform's exit, which the session installs as
+  // exitGameAction); nothing else without one.
+  void ExitGame();
+  std::function<void()> exitGameAction;
+  // The hint button of the toolbar and of the game information panel: the match driver gives
+  // a hint.
+  void HandleToolbarHintButtonPressed();
   // The banner over the scorecard for the hint texts.
   ZVM::Shell::Controller_ZVM_Hints_Banner hintBanner;
   void PositionHintBannerOnScorecard() { Record("PositionHintBannerOnScorecard"); }
@@ -115,6 +128,8 @@ class Manager_Roll_Mere_UI : public ZVM::Shell::Manager_ZVM_Standard_UI {
   std::function<void()> welcomeClose_;
   std::function<void()> skipDecline_;
   std::function<void()> skipAccept_;
+  std::function<void()> howToWheelDone_;
+  std::function<void()> settingsEndGame_;
   bool settingsPopupOpen_ = false;
   std::shared_ptr<Popup_Roll_Mere_Display_Score> displayScorePopup_;
   eng::ObjPtr<eng::SceneObject> continuePopupObject_;
