@@ -2,8 +2,16 @@
 
 #include <algorithm>
 
+#include "engine/core/scene_object.h"
+#include "engine/math/mathf.h"
+#include "engine/ui/image.h"
 #include "framework/core/kvx_timer.h"
+#include "framework/ui/animation/kvx_generic_tweener.h"
+#include "framework/ui/animation/kvx_tween_tracker.h"
+#include "games/dice/app/parameters_roll_mere_animations.h"
 #include "games/dice/model/scoring_roll_mere.h"
+#include "games/dice/screens/board/controller_roll_mere_action_button.h"
+#include "games/dice/screens/manager_roll_mere_ui.h"
 
 namespace Rollmere {
 namespace {
@@ -13,10 +21,93 @@ std::string I(int64_t value) { return std::to_string(value); }
 
 }  // namespace
 
-Container_Roll_Mere_Game::Container_Roll_Mere_Game() = default;
+Container_Roll_Mere_Game::Container_Roll_Mere_Game()
+    : hintTweenTracker_(KVX::KVXTweenTracker::Create()), gameplayTweenTracker_(KVX::KVXTweenTracker::Create()) {}
 
 Container_Roll_Mere_Game::~Container_Roll_Mere_Game() {
   for (const auto& timer : running_) timer->Stop();
+  // The trackers' tweens hold nothing of the board; they are only stopped.
+  hintTweenTracker_->StopAllTweens(false, false, false);
+  gameplayTweenTracker_->StopAllTweens(false, false, false);
+}
+
+bool Container_Roll_Mere_Game::HasActiveTweeners() const {
+  return !running_.empty() || gameplayTweenTracker_->HasActiveTweeners();
+}
+
+void Container_Roll_Mere_Game::TrackGamePlayTweener(const std::shared_ptr<KVX::KVXTweenerBase>& tween) {
+  gameplayTweenTracker_->TrackTweener(tween);
+}
+
+void Container_Roll_Mere_Game::SetSelectedScoreSlot(int32_t index) {
+  currentSelectedSlotIndex = index;
+  if (auto ui = Manager_Roll_Mere_UI::gameInstance()) {
+    if (Controller_Roll_Mere_Action_Button* buttons = ui->actionButtonController.Get()) {
+      buttons->SetScoreButtonInteractable(index != -1);
+    }
+  }
+}
+
+void Container_Roll_Mere_Game::DestroyAllTempObjects() {
+  if (eng::SceneObject* parent = parentTemporaryObjects.Get()) {
+    for (eng::SceneObject* child : parent->Children()) eng::Destroy(child);
+  }
+  for (const auto& die : temporaryFadingDice) {
+    if (eng::SceneObject* object = die.Get()) eng::Destroy(object);
+  }
+  temporaryFadingDice.clear();
+}
+
+std::shared_ptr<KVX::KVXTweenerBase> Container_Roll_Mere_Game::GetHintTweenForImage(eng::Image* image,
+                                                                                   float hintTweenDuration,
+                                                                                   const eng::Color& hintColor,
+                                                                                   const eng::AnimationCurve& hintCurve) {
+  bool loops = true;
+  if (auto ui = Manager_Roll_Mere_UI::gameInstance(); ui && ui->animationsParameters) {
+    loops = ui->animationsParameters->hintHighlightLoops;
+  }
+  const eng::ObjPtr<eng::Image> handle(image);
+  auto tween = std::make_shared<KVX::Animations::KVXGenericTweener>(
+      [handle, hintColor, hintCurve](float t, bool) {
+        if (eng::Image* pulsed = handle.Get()) {
+          const float c = eng::Mathf::Clamp01(hintCurve.Evaluate(t));
+          pulsed->SetColor(eng::Color(hintColor.r * c, hintColor.g * c, hintColor.b * c, hintColor.a * c));
+        }
+      },
+      hintTweenDuration, 0.0f, KVX::KVXITweener::TweenEasing::Linear, nullptr,
+      loops ? KVX::KVXITweener::PlayStyle::Loop : KVX::KVXITweener::PlayStyle::Once, nullptr,
+      KVX::KVXTweenerBase::NO_RUNTIME_LIMIT);
+  tween->AddOnTweenBegan([handle] {
+    if (eng::Image* pulsed = handle.Get()) pulsed->GetSceneObject()->SetActive(true);
+  });
+  tween->AddOnTweenCompleted([handle] {
+    if (eng::Image* pulsed = handle.Get()) {
+      pulsed->GetSceneObject()->SetActive(false);
+      pulsed->SetColor(eng::Color(0.0f, 0.0f, 0.0f, 0.0f));
+    }
+  });
+  return tween;
+}
+
+void Container_Roll_Mere_Game::StartTrackedHintTweenForImage(eng::Image* image, float hintTweenDuration,
+                                                             const eng::Color& hintColor,
+                                                             const eng::AnimationCurve& hintCurve) {
+  auto tween = GetHintTweenForImage(image, hintTweenDuration, hintColor, hintCurve);
+  // An early end skips the pulse's own completion: the tracker's hides the image.
+  const eng::ObjPtr<eng::Image> handle(image);
+  hintTweenTracker_->onAllTweensComplete += [handle] {
+    if (eng::Image* pulsed = handle.Get()) {
+      pulsed->GetSceneObject()->SetActive(false);
+      pulsed->SetColor(eng::Color(0.0f, 0.0f, 0.0f, 0.0f));
+    }
+  };
+  hintTweenTracker_->TrackTweener(tween);
+  tween->Start();
+}
+
+void Container_Roll_Mere_Game::EndHintTween() {
+  Record("EndHintTween");
+  hintTweenTracker_->StopAllTweens(true, true, false);
 }
 
 void Container_Roll_Mere_Game::Record(const std::string& line) const {

@@ -16,14 +16,24 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/object.h"
+#include "engine/math/color.h"
 #include "engine/math/vector3.h"
+#include "engine/tween/ease.h"
 #include "engine/runtime/life_token.h"
 #include "games/dice/match/args_roll_mere_turn_animation.h"
 #include "games/dice/model/model_roll_mere_game.h"
 
 namespace KVX {
 class KVXTimerBase;
-}
+class KVXTweenTracker;
+class KVXTweenerBase;
+}  // namespace KVX
+
+namespace eng {
+class Image;
+class SceneObject;
+}  // namespace eng
 
 namespace Rollmere {
 
@@ -69,7 +79,7 @@ class Container_Roll_Mere_Game {
   void BeginOpponentTurnTween(Args_Roll_Mere_Turn_Animation args);
   // Stops every running animation without its completion.
   void CancelGameplayAnimations();
-  bool HasActiveTweeners() const { return !running_.empty(); }
+  bool HasActiveTweeners() const;
 
   // The lengths the sequences above take.
   float PlayerRollSequenceLength(const Model_Roll_Mere_Game& humanModel) const;
@@ -103,7 +113,31 @@ class Container_Roll_Mere_Game {
   void HintScoreSlotIndex(int32_t slotIndex);
   void ShowHintOnRollButton() { Record("ShowHintOnRollButton"); }
   void ShowHintOnScoreButton() { Record("ShowHintOnScoreButton"); }
-  void EndHintTween() { Record("EndHintTween"); }
+  // Stops every hint pulse at its end without the pulses' own completions; the pulsed images
+  // are hidden all the same (through the hint tracker's completion).
+  void EndHintTween();
+  // A pulse of the image (not started): on when it begins, its colour the colour times the
+  // curve at the progress, hidden and fully transparent at its end; looping when the
+  // animation parameters say so.
+  std::shared_ptr<KVX::KVXTweenerBase> GetHintTweenForImage(eng::Image* image, float hintTweenDuration,
+                                                            const eng::Color& hintColor,
+                                                            const eng::AnimationCurve& hintCurve);
+  // The same pulse, tracked by the hint tracker and started.
+  void StartTrackedHintTweenForImage(eng::Image* image, float hintTweenDuration, const eng::Color& hintColor,
+                                     const eng::AnimationCurve& hintCurve);
+  const std::shared_ptr<KVX::KVXTweenTracker>& hintTweenTracker() const { return hintTweenTracker_; }
+
+  // Selection as the score button shows it: interactable exactly when a slot is selected.
+  void SetSelectedScoreSlot(int32_t index);
+
+  // Temporary animation objects (dummy dice): the children of the parent and the fading dice
+  // listed here are destroyed with the gameplay animations.
+  eng::ObjPtr<eng::SceneObject> parentTemporaryObjects;
+  std::vector<eng::ObjPtr<eng::SceneObject>> temporaryFadingDice;
+  void DestroyAllTempObjects();
+  // Gameplay tweens (deal, rolls, turns, fades) now running.
+  void TrackGamePlayTweener(const std::shared_ptr<KVX::KVXTweenerBase>& tween);
+  const std::shared_ptr<KVX::KVXTweenTracker>& gameplayTweenTracker() const { return gameplayTweenTracker_; }
 
   // The remaining game time as the screen shows it.
   void SetCountdownText(std::string text) { countdownText_ = std::move(text); }
@@ -125,6 +159,8 @@ class Container_Roll_Mere_Game {
   std::string countdownText_;
   bool isSinglePlayer_ = false;
   std::vector<std::shared_ptr<KVX::KVXTimerBase>> running_;
+  std::shared_ptr<KVX::KVXTweenTracker> hintTweenTracker_;
+  std::shared_ptr<KVX::KVXTweenTracker> gameplayTweenTracker_;
   rt::LifeToken life_;
 };
 

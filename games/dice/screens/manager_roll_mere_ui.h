@@ -22,6 +22,10 @@
 
 namespace Rollmere {
 
+class Controller_Roll_Mere_Action_Button;
+class Controller_Roll_Mere_Game_Info_Panel;
+class Controller_Roll_Mere_Quintzo_Celebration;
+
 class Manager_Roll_Mere_UI : public ZVM::Shell::Manager_ZVM_Standard_UI {
  public:
   // The framework's UI manager when it is the dice game's, else null.
@@ -112,6 +116,11 @@ class Manager_Roll_Mere_UI : public ZVM::Shell::Manager_ZVM_Standard_UI {
   Corvel::Game::Bar_UI_Replay_Control* conreplayGamePopupController() const;
   // Takes the replay controls away (their listener is going).
   void CloseRePlayGamePopupController();
+
+  // The board's controllers, made at the first update (none before).
+  eng::ObjPtr<Controller_Roll_Mere_Game_Info_Panel> gameInfoPanelController;
+  eng::ObjPtr<Controller_Roll_Mere_Action_Button> actionButtonController;
+  eng::ObjPtr<Controller_Roll_Mere_Quintzo_Celebration> quintzoCelebrationController;
 
   // The dice animation parameters; the driver uses their defaults while there are none.
   std::shared_ptr<Parameters_Roll_Mere_Animations> animationsParameters;

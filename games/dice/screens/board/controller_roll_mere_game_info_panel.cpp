@@ -25,7 +25,7 @@
 #include "meta/shell/ui/controller_zvm_toolbar.h"
 
 namespace Rollmere {
-namespace {
+namespace info_panel_cpp {
 
 using KVX::Animations::KVXGenericTweener;
 using Easing = KVX::KVXITweener::TweenEasing;
@@ -66,7 +66,8 @@ const Hooks_Roll_Mere_Audio* AudioHooks() {
   return audio != nullptr ? audio->audioHooks().get() : nullptr;
 }
 
-}  // namespace
+}  // namespace info_panel_cpp
+using namespace info_panel_cpp;
 
 // ---- elements ----
 

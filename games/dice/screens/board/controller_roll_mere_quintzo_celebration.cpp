@@ -17,7 +17,7 @@
 #include "games/dice/screens/manager_roll_mere_ui.h"
 
 namespace Rollmere {
-namespace {
+namespace celebration_cpp {
 
 using KVX::Animations::KVXGenericTweener;
 
@@ -42,7 +42,7 @@ Look LookOf(Elements_Roll_Mere_Quintzo_Celebration::Variant variant) {
   return {false, false, false, false, false};
 }
 
-void SetActive(const eng::Component* component, bool active) {
+void ShowPart(const eng::Component* component, bool active) {
   if (component != nullptr) component->GetSceneObject()->SetActive(active);
 }
 
@@ -58,7 +58,8 @@ GameType CurrentGameType() {
   return state != nullptr ? state->gameType : GameType::Standard;
 }
 
-}  // namespace
+}  // namespace celebration_cpp
+using namespace celebration_cpp;
 
 const char* Elements_Roll_Mere_Quintzo_Celebration::TitleKey(Variant variant, GameType gameType) {
   const bool plus = gameType == GameType::Plus;
@@ -116,11 +117,11 @@ Elements_Roll_Mere_Quintzo_Celebration::Tween Elements_Roll_Mere_Quintzo_Celebra
   if (eng::Image* image = quintzoCelebrationImageWink.Get()) image->SetSprite(sprites.wink);
   if (eng::Image* image = quintzoCelebrationImageDetermined.Get()) image->SetSprite(sprites.determined);
   const Look look = LookOf(variant);
-  SetActive(quintzoCelebrationFireworks.Get(), look.fireworks);
-  SetActive(quintzoCelebrationDiceParticles.Get(), look.dice);
-  SetActive(quintzoCelebrationConfettiParticles.Get(), look.confetti);
-  SetActive(quintzoCelebrationStarParticles.Get(), look.stars);
-  SetActive(sunRays.Get(), look.sunRays);
+  ShowPart(quintzoCelebrationFireworks.Get(), look.fireworks);
+  ShowPart(quintzoCelebrationDiceParticles.Get(), look.dice);
+  ShowPart(quintzoCelebrationConfettiParticles.Get(), look.confetti);
+  ShowPart(quintzoCelebrationStarParticles.Get(), look.stars);
+  ShowPart(sunRays.Get(), look.sunRays);
 
   Tween clip = ClipTween();
   if (variant == Variant::Sad) return clip;
