@@ -18,7 +18,9 @@
 
 #include "engine/core/object.h"
 #include "engine/math/color.h"
+#include "engine/math/rect.h"
 #include "engine/math/vector3.h"
+#include "framework/core/kvx_handedness.h"
 #include "engine/tween/ease.h"
 #include "engine/runtime/life_token.h"
 #include "games/dice/match/args_roll_mere_turn_animation.h"
@@ -32,6 +34,7 @@ class KVXTweenerBase;
 
 namespace eng {
 class Image;
+class LayoutRect;
 class SceneObject;
 }  // namespace eng
 
@@ -77,7 +80,9 @@ class Container_Roll_Mere_Game {
                                std::function<void()> onBegan, std::function<void()> onComplete);
   void BeginPlayerEndTurnTween(Args_Roll_Mere_Turn_Animation args);
   void BeginOpponentTurnTween(Args_Roll_Mere_Turn_Animation args);
-  // Stops every running animation without its completion.
+  // Stops the timed sequences without their completions; every tracked gameplay tween ends
+  // at its values' end with its callbacks; the action buttons' moves end; every temporary
+  // object goes; the turn indicator returns to the player and both score columns refresh.
   void CancelGameplayAnimations();
   bool HasActiveTweeners() const;
 
@@ -94,15 +99,25 @@ class Container_Roll_Mere_Game {
                              bool waitingToScoreFirstQuintzo, bool showScratchWarning);
   void CollapseWildVisuals(bool isPlayer, bool animate);
 
-  // Refreshes and small states.
-  void RefreshRollCounter() { Record("RefreshRollCounter"); }
+  // Refreshes and small states. Each is reported, then forwarded to the board's controllers
+  // that exist (the dice UI manager makes them at its first update).
+  // The action buttons for the match's state, animated.
+  void RefreshRollCounter();
   void RefreshPlayerDice() { Record("RefreshPlayerDice"); }
+  void RefreshOpponentDice() { Record("RefreshOpponentDice"); }
   void RefreshPlayerDiceInteractability() { Record("RefreshPlayerDiceInteractability"); }
   void RefreshPlayerScoreCardCells() { Record("RefreshPlayerScoreCardCells"); }
+  void RefreshOpponentScoreCardCells() { Record("RefreshOpponentScoreCardCells"); }
   void RefreshAllScoreCardCells() { Record("RefreshAllScoreCardCells"); }
-  void RefreshGameInfoPanel() { Record("RefreshGameInfoPanel"); }
+  // The info panel's scores, its countdown in a plus game, and the no-opponent look.
+  void RefreshGameInfoPanel();
   void EndUpperBonusScorePreview() { Record("EndUpperBonusScorePreview"); }
-  void ShowWheelSpinCountdownButton() { Record("ShowWheelSpinCountdownButton"); }
+  // The info panel in plus mode with the turns till the next spin.
+  void ShowWheelSpinCountdownButton();
+  void SetIsPlayerTurnIndicator(bool isPlayerTurn);
+  void SetScorecardMode(GameType gameType);
+  void SetUpperBonusProgressForPlayer(int32_t playerIndex, int32_t score);
+  void PulseRollButton();
   void SetScoreButtonInteractable(bool value);
   void IsFreeRoll(bool value);
   void SetUpperBonusProgress(int32_t player, int32_t opponent);
@@ -111,8 +126,8 @@ class Container_Roll_Mere_Game {
   // Hints.
   void HintPlayerDie(int32_t die, bool hintToHold);
   void HintScoreSlotIndex(int32_t slotIndex);
-  void ShowHintOnRollButton() { Record("ShowHintOnRollButton"); }
-  void ShowHintOnScoreButton() { Record("ShowHintOnScoreButton"); }
+  void ShowHintOnRollButton();
+  void ShowHintOnScoreButton();
   // Stops every hint pulse at its end without the pulses' own completions; the pulsed images
   // are hidden all the same (through the hint tracker's completion).
   void EndHintTween();
@@ -139,13 +154,22 @@ class Container_Roll_Mere_Game {
   void TrackGamePlayTweener(const std::shared_ptr<KVX::KVXTweenerBase>& tween);
   const std::shared_ptr<KVX::KVXTweenTracker>& gameplayTweenTracker() const { return gameplayTweenTracker_; }
 
-  // The remaining game time as the screen shows it.
-  void SetCountdownText(std::string text) { countdownText_ = std::move(text); }
+  // The remaining game time as the screen shows it (on the info panel when there is one).
+  void SetCountdownText(std::string text);
   const std::string& countdownText() const { return countdownText_; }
 
   // The world position of the score card (the origin while the board shows none).
   eng::Vector3 GetScoreCardPosition() const { return scoreCardPosition; }
   eng::Vector3 scoreCardPosition;
+
+  // The board's own rectangle (set with the scene); the board controllers are made under it.
+  eng::ObjPtr<eng::LayoutRect> rectTransform;
+  // Offsets of the board's rectangle: minimum (left, bottom), maximum (right, top).
+  void UpdateGameContainerSize(float leftOffset, float rightOffset, float bottomOffset, float topOffset);
+  // The rectangle around its anchored position: (x - width / 2, y - height / 2, width, height).
+  eng::Rect GetGameContainerRect() const;
+  // To the info panel and the action buttons, then the turn indicator on the player.
+  void HandleHandednessChanged(KVX::KVXHandedness handedness);
 
   Timings timings;
 
