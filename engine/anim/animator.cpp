@@ -1,6 +1,7 @@
 #include "engine/anim/animator.h"
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -83,7 +84,11 @@ struct AnimatorPlayback {
 };
 
 Animator::Animator(const Animator& other)
-    : Cloneable(other), controller_(other.controller_), speed_(other.speed_), update_mode_(other.update_mode_) {
+    : Cloneable(other),
+      controller_(other.controller_),
+      speed_(other.speed_),
+      update_mode_(other.update_mode_),
+      keep_state_on_disable_(other.keep_state_on_disable_) {
   if (controller_ && !controller_->States().empty()) current_.index = 0;
 }
 
@@ -104,9 +109,12 @@ void Animator::SetRuntimeAnimatorController(std::shared_ptr<AnimatorController> 
   next_ = Playing{};
   in_transition_ = false;
   if (controller_ && !controller_->States().empty()) current_.index = 0;
+  bool_values_.clear();
+  initialized_ = current_.index == 0 && IsActiveAndEnabled();
 }
 
 void Animator::Rebind() {
+  initialized_ = controller_ && !controller_->States().empty() && IsActiveAndEnabled();
   current_ = Playing{};
   next_ = Playing{};
   in_transition_ = false;
@@ -243,11 +251,85 @@ void Animator::Update(float delta) {
 void Animator::OnEnable() {
   AnimatorPlayback::Hook();
   animator_detail::Live().live.emplace_back(this);
+  initialized_ = controller_ && !controller_->States().empty();
 }
 
 void Animator::OnDisable() {
   std::erase_if(animator_detail::Live().live,
                 [this](const ObjPtr<Animator>& handle) { return handle.Get() == this || !handle.IsAlive(); });
+  if (!keep_state_on_disable_) {
+    bool_values_.clear();
+    initialized_ = false;
+  }
+}
+
+// Bool parameters.
+
+void AnimatorController::AddBool(std::string name, bool defaultValue) {
+  const int hash = Animator::StringToHash(name);
+  for (BoolParameter& parameter : bools_) {
+    if (parameter.hash == hash) {
+      parameter.defaultValue = defaultValue;
+      return;
+    }
+  }
+  bools_.push_back({std::move(name), hash, defaultValue});
+}
+
+void AnimatorController::AddBoolState(std::string_view parameter, bool value, std::string state) {
+  bool_states_.push_back({Animator::StringToHash(parameter), value, std::move(state)});
+}
+
+const AnimatorController::BoolParameter* AnimatorController::FindBool(int hash) const {
+  for (const BoolParameter& parameter : bools_) {
+    if (parameter.hash == hash) return &parameter;
+  }
+  return nullptr;
+}
+
+int Animator::StringToHash(std::string_view name) {
+  // FNV-1a over the bytes: stable across runs and builds.
+  uint32_t hash = 2166136261u;
+  for (const char c : name) {
+    hash ^= static_cast<uint8_t>(c);
+    hash *= 16777619u;
+  }
+  return static_cast<int>(hash);
+}
+
+void Animator::SetBool(int hash, bool value) {
+  const AnimatorController::BoolParameter* parameter = controller_ ? controller_->FindBool(hash) : nullptr;
+  if (parameter == nullptr) {
+    Log::Warning("Animator: no bool parameter with hash " + std::to_string(hash));
+    return;
+  }
+  const bool old = GetBool(hash);
+  bool stored = false;
+  for (auto& entry : bool_values_) {
+    if (entry.first == hash) {
+      entry.second = value;
+      stored = true;
+    }
+  }
+  if (!stored) bool_values_.emplace_back(hash, value);
+  if (old == value) return;
+  for (const AnimatorController::BoolState& target : controller_->BoolStates()) {
+    if (target.hash != hash || target.value != value) continue;
+    const AnimatorController::State* state = controller_->FindState(target.state);
+    if (state == nullptr) continue;
+    const int index = IndexOf(state);
+    if ((in_transition_ && next_.index == index) || (!in_transition_ && current_.index == index)) return;
+    CrossFade(target.state, controller_->TriggerTransitionSeconds(), 0);
+    return;
+  }
+}
+
+bool Animator::GetBool(int hash) const {
+  for (const auto& entry : bool_values_) {
+    if (entry.first == hash) return entry.second;
+  }
+  const AnimatorController::BoolParameter* parameter = controller_ ? controller_->FindBool(hash) : nullptr;
+  return parameter != nullptr && parameter->defaultValue;
 }
 
 }  // namespace eng

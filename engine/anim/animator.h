@@ -20,6 +20,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/animation_clip.h"
@@ -48,10 +49,31 @@ class AnimatorController {
   // Every clip the states use, once each, in state order.
   std::vector<std::shared_ptr<AnimationClip>> AnimationClips() const;
 
+  // Bool parameters: each is declared with its default value; a bool state names the state
+  // the animator moves to (with the trigger transition) when the parameter takes that value.
+  struct BoolParameter {
+    std::string name;
+    int hash = 0;
+    bool defaultValue = false;
+  };
+  struct BoolState {
+    int hash = 0;
+    bool value = false;
+    std::string state;
+  };
+  // A name declared before keeps its place and takes the new default.
+  void AddBool(std::string name, bool defaultValue = false);
+  void AddBoolState(std::string_view parameter, bool value, std::string state);
+  const BoolParameter* FindBool(int hash) const;
+  const std::vector<BoolParameter>& BoolParameters() const { return bools_; }
+  const std::vector<BoolState>& BoolStates() const { return bool_states_; }
+
  private:
   std::string name_;
   std::vector<State> states_;
   float trigger_seconds_ = 0.1f;
+  std::vector<BoolParameter> bools_;
+  std::vector<BoolState> bool_states_;
 };
 
 struct AnimatorStateInfo {
@@ -114,6 +136,23 @@ class Animator : public Cloneable<Animator> {
   // Advances and poses by delta seconds (× speed) now.
   void Update(float delta);
 
+  // Parameters. The hash of a parameter name (the same for the same text in every run);
+  // SetBool of a parameter the controller does not declare logs a warning and changes
+  // nothing, GetBool of one answers false. A new value moves to the controller's bool state
+  // for it, if any (see AnimatorController::AddBoolState).
+  static int StringToHash(std::string_view name);
+  void SetBool(int hash, bool value);
+  void SetBool(std::string_view name, bool value) { SetBool(StringToHash(name), value); }
+  bool GetBool(int hash) const;
+  bool GetBool(std::string_view name) const { return GetBool(StringToHash(name)); }
+  // Off (the default): disabling the animator puts its parameters back to their defaults
+  // (the state playing is left as it is). On: the parameters survive being disabled.
+  bool keepAnimatorStateOnDisable() const { return keep_state_on_disable_; }
+  void SetKeepAnimatorStateOnDisable(bool keep) { keep_state_on_disable_ = keep; }
+  // Bound to a controller with states and enabled since (or rebound): parameters set now
+  // take effect.
+  bool isInitialized() const { return initialized_; }
+
  protected:
   void OnEnable() override;
   void OnDisable() override;
@@ -139,6 +178,10 @@ class Animator : public Cloneable<Animator> {
   Playing next_;
   float transition_left_ = 0.0f;
   bool in_transition_ = false;
+  // Parameter values set since the last reset, by hash.
+  std::vector<std::pair<int, bool>> bool_values_;
+  bool keep_state_on_disable_ = false;
+  bool initialized_ = false;
 };
 
 }  // namespace eng

@@ -7,6 +7,7 @@
 
 #include "engine/core/component.h"
 #include "engine/graphics/bounds.h"
+#include "engine/graphics/material.h"
 #include "engine/graphics/sprite.h"
 #include "engine/math/color.h"
 #include "engine/math/rect.h"
@@ -25,6 +26,10 @@ class SpriteRenderer : public Cloneable<SpriteRenderer> {
   int SortingOrder() const { return sorting_order_; }
   void SetSortingOrder(int order) { sorting_order_ = order; }
 
+  // The material it draws with (shared with every renderer given it); none: the default.
+  const std::shared_ptr<Material>& SharedMaterial() const { return material_; }
+  void SetSharedMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
+
   // World rectangle on the x/y plane (z is the object's).
   Rect WorldRect() const;
   // The same rectangle as a flat world box at the object's depth.
@@ -35,6 +40,7 @@ class SpriteRenderer : public Cloneable<SpriteRenderer> {
   Color color_ = Color::White();
   Vector2 size_;
   int sorting_order_ = 0;
+  std::shared_ptr<Material> material_;
 };
 
 }  // namespace eng

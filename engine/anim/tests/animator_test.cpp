@@ -288,3 +288,89 @@ TEST(AnimatorAssetsTest, ControllersLoadFromBundleEntriesWithTheirClips) {
 }
 
 }  // namespace
+
+namespace animator_test {
+
+class AnimatorBoolTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    object_ = eng::SceneObject::Create("Panel");
+    animator_ = object_->AddComponent<eng::Animator>();
+    controller_ = std::make_shared<eng::AnimatorController>("Panel");
+    controller_->AddState("Opponent", nullptr);
+    controller_->AddState("Player", nullptr);
+    controller_->AddBool("IsPlayerTurn");
+    controller_->AddBool("IsSinglePlayer", true);
+    controller_->AddBoolState("IsPlayerTurn", true, "Player");
+    controller_->AddBoolState("IsPlayerTurn", false, "Opponent");
+    controller_->SetTriggerTransitionSeconds(0.0f);
+    animator_->SetRuntimeAnimatorController(controller_);
+  }
+  std::string Shown() {
+    animator_->Update(0.0f);
+    return animator_->GetCurrentAnimatorStateInfo(0).name;
+  }
+
+  testing_support::FrameDriver driver_{0.25};
+  eng::SceneObject* object_ = nullptr;
+  eng::Animator* animator_ = nullptr;
+  std::shared_ptr<eng::AnimatorController> controller_;
+};
+
+TEST_F(AnimatorBoolTest, BoolsByHashStartAtTheirDefaultsAndMoveToTheirStates) {
+  const int turn = eng::Animator::StringToHash("IsPlayerTurn");
+  EXPECT_EQ(turn, eng::Animator::StringToHash(std::string("IsPlayer") + "Turn"));
+  EXPECT_NE(turn, eng::Animator::StringToHash("IsSinglePlayer"));
+  EXPECT_TRUE(animator_->isInitialized());
+  EXPECT_FALSE(animator_->GetBool(turn));
+  EXPECT_TRUE(animator_->GetBool("IsSinglePlayer"));
+  animator_->SetBool(turn, true);
+  EXPECT_TRUE(animator_->GetBool("IsPlayerTurn"));
+  EXPECT_EQ(Shown(), "Player");
+  animator_->SetBool("IsPlayerTurn", false);
+  EXPECT_EQ(Shown(), "Opponent");
+  animator_->SetBool("IsSinglePlayer", false);  // no state of its own: the state stays
+  EXPECT_FALSE(animator_->GetBool("IsSinglePlayer"));
+  EXPECT_EQ(Shown(), "Opponent");
+
+  eng::LogCapture log;
+  animator_->SetBool("Missing", true);
+  EXPECT_EQ(log.Count(eng::LogLevel::Warning), 1u);
+  EXPECT_FALSE(animator_->GetBool("Missing"));
+}
+
+TEST_F(AnimatorBoolTest, DisablingResetsUnlessTheStateIsKept) {
+  struct Case {
+    bool keep;
+    bool turnAfter;
+  };
+  for (const Case& c : {Case{false, false}, Case{true, true}}) {
+    SCOPED_TRACE(c.keep);
+    animator_->SetKeepAnimatorStateOnDisable(c.keep);
+    animator_->SetBool("IsPlayerTurn", true);
+    ASSERT_EQ(Shown(), "Player");
+    object_->SetActive(false);
+    EXPECT_EQ(animator_->isInitialized(), c.keep);
+    object_->SetActive(true);
+    EXPECT_TRUE(animator_->isInitialized());
+    EXPECT_EQ(animator_->GetBool("IsPlayerTurn"), c.turnAfter);
+    EXPECT_EQ(Shown(), "Player");  // the state playing is kept either way
+    animator_->SetBool("IsPlayerTurn", true);
+    animator_->SetBool("IsPlayerTurn", false);
+    ASSERT_EQ(Shown(), "Opponent");
+  }
+}
+
+TEST_F(AnimatorBoolTest, AnAnimatorWithoutStatesIsNotInitializedUntilRebound) {
+  auto* other = eng::SceneObject::Create("Other")->AddComponent<eng::Animator>();
+  EXPECT_FALSE(other->isInitialized());
+  other->SetRuntimeAnimatorController(std::make_shared<eng::AnimatorController>("Empty"));
+  EXPECT_FALSE(other->isInitialized());
+  auto filled = std::make_shared<eng::AnimatorController>("Filled");
+  other->SetRuntimeAnimatorController(filled);
+  filled->AddState("Idle", nullptr);
+  other->Rebind();
+  EXPECT_TRUE(other->isInitialized());
+}
+
+}  // namespace animator_test

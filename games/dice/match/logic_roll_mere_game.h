@@ -187,6 +187,7 @@ class Logic_Roll_Mere_Game : public KVX::KVXSingletonManagerBehaviour<Logic_Roll
   // Platform link.
   void SetGameLogInput(std::shared_ptr<GameLogInput> input) { gameLogInput_ = std::move(input); }
   void SetGameCache(std::shared_ptr<Corvel::GameLogic::Yacht::GameCache> cache) { gameCache_ = std::move(cache); }
+  const std::shared_ptr<Corvel::GameLogic::Yacht::GameCache>& GameCacheRef() const { return gameCache_; }
   void SetYachtGame(std::shared_ptr<Corvel::GameLogic::YachtGame> game) { yachtGame_ = std::move(game); }
   void SetYachtEventExecuter(std::shared_ptr<void> executer) { yachtEventExecuter_ = std::move(executer); }
   const std::shared_ptr<GameLogInput>& GameLogInputRef() const { return gameLogInput_; }

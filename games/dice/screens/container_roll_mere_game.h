@@ -16,13 +16,27 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/object.h"
+#include "engine/math/color.h"
+#include "engine/math/rect.h"
+#include "engine/math/vector3.h"
+#include "framework/core/kvx_handedness.h"
+#include "engine/tween/ease.h"
 #include "engine/runtime/life_token.h"
 #include "games/dice/match/args_roll_mere_turn_animation.h"
 #include "games/dice/model/model_roll_mere_game.h"
 
 namespace KVX {
 class KVXTimerBase;
-}
+class KVXTweenTracker;
+class KVXTweenerBase;
+}  // namespace KVX
+
+namespace eng {
+class Image;
+class LayoutRect;
+class SceneObject;
+}  // namespace eng
 
 namespace Rollmere {
 
@@ -66,9 +80,11 @@ class Container_Roll_Mere_Game {
                                std::function<void()> onBegan, std::function<void()> onComplete);
   void BeginPlayerEndTurnTween(Args_Roll_Mere_Turn_Animation args);
   void BeginOpponentTurnTween(Args_Roll_Mere_Turn_Animation args);
-  // Stops every running animation without its completion.
+  // Stops the timed sequences without their completions; every tracked gameplay tween ends
+  // at its values' end with its callbacks; the action buttons' moves end; every temporary
+  // object goes; the turn indicator returns to the player and both score columns refresh.
   void CancelGameplayAnimations();
-  bool HasActiveTweeners() const { return !running_.empty(); }
+  bool HasActiveTweeners() const;
 
   // The lengths the sequences above take.
   float PlayerRollSequenceLength(const Model_Roll_Mere_Game& humanModel) const;
@@ -83,15 +99,25 @@ class Container_Roll_Mere_Game {
                              bool waitingToScoreFirstQuintzo, bool showScratchWarning);
   void CollapseWildVisuals(bool isPlayer, bool animate);
 
-  // Refreshes and small states.
-  void RefreshRollCounter() { Record("RefreshRollCounter"); }
+  // Refreshes and small states. Each is reported, then forwarded to the board's controllers
+  // that exist (the dice UI manager makes them at its first update).
+  // The action buttons for the match's state, animated.
+  void RefreshRollCounter();
   void RefreshPlayerDice() { Record("RefreshPlayerDice"); }
+  void RefreshOpponentDice() { Record("RefreshOpponentDice"); }
   void RefreshPlayerDiceInteractability() { Record("RefreshPlayerDiceInteractability"); }
   void RefreshPlayerScoreCardCells() { Record("RefreshPlayerScoreCardCells"); }
+  void RefreshOpponentScoreCardCells() { Record("RefreshOpponentScoreCardCells"); }
   void RefreshAllScoreCardCells() { Record("RefreshAllScoreCardCells"); }
-  void RefreshGameInfoPanel() { Record("RefreshGameInfoPanel"); }
+  // The info panel's scores, its countdown in a plus game, and the no-opponent look.
+  void RefreshGameInfoPanel();
   void EndUpperBonusScorePreview() { Record("EndUpperBonusScorePreview"); }
-  void ShowWheelSpinCountdownButton() { Record("ShowWheelSpinCountdownButton"); }
+  // The info panel in plus mode with the turns till the next spin.
+  void ShowWheelSpinCountdownButton();
+  void SetIsPlayerTurnIndicator(bool isPlayerTurn);
+  void SetScorecardMode(GameType gameType);
+  void SetUpperBonusProgressForPlayer(int32_t playerIndex, int32_t score);
+  void PulseRollButton();
   void SetScoreButtonInteractable(bool value);
   void IsFreeRoll(bool value);
   void SetUpperBonusProgress(int32_t player, int32_t opponent);
@@ -100,13 +126,50 @@ class Container_Roll_Mere_Game {
   // Hints.
   void HintPlayerDie(int32_t die, bool hintToHold);
   void HintScoreSlotIndex(int32_t slotIndex);
-  void ShowHintOnRollButton() { Record("ShowHintOnRollButton"); }
-  void ShowHintOnScoreButton() { Record("ShowHintOnScoreButton"); }
-  void EndHintTween() { Record("EndHintTween"); }
+  void ShowHintOnRollButton();
+  void ShowHintOnScoreButton();
+  // Stops every hint pulse at its end without the pulses' own completions; the pulsed images
+  // are hidden all the same (through the hint tracker's completion).
+  void EndHintTween();
+  // A pulse of the image (not started): on when it begins, its colour the colour times the
+  // curve at the progress, hidden and fully transparent at its end; looping when the
+  // animation parameters say so.
+  std::shared_ptr<KVX::KVXTweenerBase> GetHintTweenForImage(eng::Image* image, float hintTweenDuration,
+                                                            const eng::Color& hintColor,
+                                                            const eng::AnimationCurve& hintCurve);
+  // The same pulse, tracked by the hint tracker and started.
+  void StartTrackedHintTweenForImage(eng::Image* image, float hintTweenDuration, const eng::Color& hintColor,
+                                     const eng::AnimationCurve& hintCurve);
+  const std::shared_ptr<KVX::KVXTweenTracker>& hintTweenTracker() const { return hintTweenTracker_; }
 
-  // The remaining game time as the screen shows it.
-  void SetCountdownText(std::string text) { countdownText_ = std::move(text); }
+  // Selection as the score button shows it: interactable exactly when a slot is selected.
+  void SetSelectedScoreSlot(int32_t index);
+
+  // Temporary animation objects (dummy dice): the children of the parent and the fading dice
+  // listed here are destroyed with the gameplay animations.
+  eng::ObjPtr<eng::SceneObject> parentTemporaryObjects;
+  std::vector<eng::ObjPtr<eng::SceneObject>> temporaryFadingDice;
+  void DestroyAllTempObjects();
+  // Gameplay tweens (deal, rolls, turns, fades) now running.
+  void TrackGamePlayTweener(const std::shared_ptr<KVX::KVXTweenerBase>& tween);
+  const std::shared_ptr<KVX::KVXTweenTracker>& gameplayTweenTracker() const { return gameplayTweenTracker_; }
+
+  // The remaining game time as the screen shows it (on the info panel when there is one).
+  void SetCountdownText(std::string text);
   const std::string& countdownText() const { return countdownText_; }
+
+  // The world position of the score card (the origin while the board shows none).
+  eng::Vector3 GetScoreCardPosition() const { return scoreCardPosition; }
+  eng::Vector3 scoreCardPosition;
+
+  // The board's own rectangle (set with the scene); the board controllers are made under it.
+  eng::ObjPtr<eng::LayoutRect> rectTransform;
+  // Offsets of the board's rectangle: minimum (left, bottom), maximum (right, top).
+  void UpdateGameContainerSize(float leftOffset, float rightOffset, float bottomOffset, float topOffset);
+  // The rectangle around its anchored position: (x - width / 2, y - height / 2, width, height).
+  eng::Rect GetGameContainerRect() const;
+  // To the info panel and the action buttons, then the turn indicator on the player.
+  void HandleHandednessChanged(KVX::KVXHandedness handedness);
 
   Timings timings;
 
@@ -120,6 +183,8 @@ class Container_Roll_Mere_Game {
   std::string countdownText_;
   bool isSinglePlayer_ = false;
   std::vector<std::shared_ptr<KVX::KVXTimerBase>> running_;
+  std::shared_ptr<KVX::KVXTweenTracker> hintTweenTracker_;
+  std::shared_ptr<KVX::KVXTweenTracker> gameplayTweenTracker_;
   rt::LifeToken life_;
 };
 

@@ -1,9 +1,22 @@
 #include "games/dice/screens/manager_roll_mere_ui.h"
 
+#include "engine/assets/object_template.h"
 #include "engine/core/scene_object.h"
+#include "engine/input/input.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_rect.h"
+#include "framework/core/app/kvx_app_manager.h"
+#include "framework/core/base/kvx_logger.h"
+#include "framework/services/kvx_customer_service_manager.h"
+#include "framework/services/localization/loc_key.h"
+#include "framework/services/localization/loc_string.h"
+#include "games/dice/screens/board/controller_roll_mere_action_button.h"
+#include "games/dice/screens/board/controller_roll_mere_game_info_panel.h"
+#include "games/dice/screens/board/controller_roll_mere_quintzo_celebration.h"
 #include "engine/text/label.h"
 #include "games/dice/app/settings_roll_mere_user.h"
 #include "games/dice/app/statistics_roll_mere.h"
+#include "games/dice/match/logic_roll_mere_game.h"
 #include "games/dice/screens/view_roll_mere_embedded_window.h"
 #include "games/session/common/popup_continue_game.h"
 #include "games/session/replay/bar_ui_replay_control.h"
@@ -78,6 +91,34 @@ void Manager_Roll_Mere_UI::DismissNewlyUnlockedFaceInfoPopup() {
   if (dismissed) dismissed();
 }
 
+void Manager_Roll_Mere_UI::ShowHowToWheelPopup(std::function<void()> onDone) {
+  howToWheelDone_ = std::move(onDone);
+  Record("ShowHowToWheelPopup");
+}
+
+void Manager_Roll_Mere_UI::ShowSettingsPopupController(std::function<void()> onEndGame) {
+  settingsEndGame_ = std::move(onEndGame);
+  Record("ShowSettingsPopupController");
+}
+
+void Manager_Roll_Mere_UI::EndGameFromSettingsPopup() {
+  // The end of the game may destroy this manager: the callback was moved out first.
+  auto endGame = std::move(settingsEndGame_);
+  settingsEndGame_ = nullptr;
+  if (endGame) endGame();
+}
+
+void Manager_Roll_Mere_UI::ExitGame() {
+  Record("ExitGame");
+  auto exit = exitGameAction;
+  if (exit) exit();
+}
+
+void Manager_Roll_Mere_UI::HandleToolbarHintButtonPressed() {
+  Record("HandleToolbarHintButtonPressed");
+  if (Logic_Roll_Mere_Game* logic = Logic_Roll_Mere_Game::instance().Get()) logic->PerformHint();
+}
+
 void Manager_Roll_Mere_UI::SetActive(bool hasShow) {
   Record(std::string("SetActive(") + (hasShow ? "true" : "false") + ")");
   if (eng::LayoutRect* root = uiRootRect.Get()) root->GetSceneObject()->SetActive(hasShow);
@@ -86,6 +127,21 @@ void Manager_Roll_Mere_UI::SetActive(bool hasShow) {
 void Manager_Roll_Mere_UI::SetToolbarHintButtonInteractable(bool value) {
   toolbarHintButtonInteractable = value;
   Record(std::string("SetToolbarHintButtonInteractable(") + (value ? "true" : "false") + ")");
+  bool allowed = value;
+  bool waitingForSpin = false;
+  if (Logic_Roll_Mere_Game* logic = Logic_Roll_Mere_Game::instance().Get()) {
+    // In the hand-held first standard game the hint button waits for the seventh turn.
+    const State_Roll_Mere_Game* state = logic->activeGameState();
+    if (logic->IsFTUEDeal() && logic->isHandheldFTUETypeForStandard() && state->gameType == GameType::Standard) {
+      const Model_Roll_Mere_Game* human = logic->humanGameModel();
+      allowed = allowed && human != nullptr && human->turnIndex > 5;
+    }
+    waitingForSpin = logic->IsWaitingForWheelSpin();
+  }
+  toolbarHintSlotInteractable_ = allowed && !waitingForSpin;
+  if (ZVM::Shell::Controller_ZVM_Toolbar* bar = toolbar()) {
+    bar->SetButtonInteractable(ZVM::Shell::ZVMToolbarButtonSlot::MidRight, toolbarHintSlotInteractable_);
+  }
 }
 
 }  // namespace Rollmere
@@ -155,6 +211,286 @@ void Manager_Roll_Mere_UI::ShowRePlayGamePopupController(Corvel::Game::Bar_UI_Re
 void Manager_Roll_Mere_UI::CloseRePlayGamePopupController() {
   if (eng::SceneObject* object = replayControlsObject_.Get()) eng::DestroyImmediate(object);
   replayControlsObject_ = {};
+}
+
+}  // namespace Rollmere
+
+namespace Rollmere {
+namespace manager_ui_cpp {
+
+// A copy of the template under the parent (the UI root without one) with its T at the root;
+// none (logged, nothing left behind) when the template is absent or holds no T.
+template <class T>
+T* Instantiate(const KVX::KVXStringBackedAsset& asset, eng::SceneObject* parent) {
+  if (!asset.IsSet()) return nullptr;
+  const std::shared_ptr<eng::ObjectTemplate> templ = asset.LoadFromResources<eng::ObjectTemplate>();
+  if (!templ) return nullptr;
+  eng::SceneObject* made = eng::Instantiate(*templ, parent, false);
+  if (made == nullptr) return nullptr;
+  T* view = made->GetComponent<T>();
+  if (view == nullptr) {
+    KVX::KVXLogger::LogError("No view of the expected kind at the root of " + asset.GetFixedPath());
+    eng::DestroyImmediate(made);
+  }
+  return view;
+}
+
+std::string Text(const char* key) {
+  return KVX::Localization::LocStringExtentions::Get(KVX::Localization::LocKeyFromName(key));
+}
+
+}  // namespace manager_ui_cpp
+
+const Manager_Roll_Mere_UI::Definitions* Manager_Roll_Mere_UI::prefabDefs() const {
+  return _prefabDefs ? _prefabDefs.get() : Manager_ZVM_Standard_UI::prefabDefs();
+}
+
+void Manager_Roll_Mere_UI::OnCreate() {
+  Manager_ZVM_Standard_UI::OnCreate();
+  if (eng::Label* label = debugFPSLabel.Get()) label->GetSceneObject()->SetActive(false);
+}
+
+bool Manager_Roll_Mere_UI::IsTabletScreen() const {
+  return isTabletOverride ? *isTabletOverride : Manager_ZVM_Standard_UI::IsTabletScreen();
+}
+
+void Manager_Roll_Mere_UI::DoFirstUpdate() {
+  const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
+  Manager_ZVM_Standard_UI::DoFirstUpdate();
+  if (!self) return;
+  const KVX::KVXLayout current = currentLayout;
+  const KVX::KVXLayout supported = supportedLayouts();
+  if (_prefabDefs) {
+    const Definitions_Roll_Mere_Lazy_Loading& defs = *_prefabDefs;
+    eng::SceneObject* board = container_.rectTransform ? container_.rectTransform->GetSceneObject() : nullptr;
+    if (board == nullptr && uiRoot() != nullptr) board = uiRoot()->GetSceneObject();
+    if (auto* panel = manager_ui_cpp::Instantiate<Controller_Roll_Mere_Game_Info_Panel>(defs.gameInfoUIPath, board)) {
+      gameInfoPanelController = panel;
+      panel->Init(current, supported);
+      if (!self) return;
+      if (gameInfoPanelController) {
+        gameInfoPanelController->RefreshScores();
+        Logic_Roll_Mere_Game* logic = Logic_Roll_Mere_Game::instance().Get();
+        gameInfoPanelController->SetCenterPanelAlpha(logic != nullptr && logic->IsGameInProgress() ? 1.0f : 0.0f);
+      }
+    }
+    eng::SceneObject* gameplayRoot = gameplayUIRoot ? gameplayUIRoot->GetSceneObject() : board;
+    if (auto* celebration = manager_ui_cpp::Instantiate<Controller_Roll_Mere_Quintzo_Celebration>(
+            defs.quintzoCelebrationPath, gameplayRoot)) {
+      quintzoCelebrationController = celebration;
+      celebration->Init(current, supported);
+      if (!self) return;
+      if (quintzoCelebrationController) quintzoCelebrationController->GetSceneObject()->SetActive(false);
+    }
+    if (auto* buttons = manager_ui_cpp::Instantiate<Controller_Roll_Mere_Action_Button>(defs.actionButtonsPath, board)) {
+      actionButtonController = buttons;
+      buttons->Init(current, supported);
+      if (!self) return;
+    }
+  }
+  eng::Input::SetMultiTouchEnabled(false);
+  if (KVX::KVXCustomerServiceManager* service = KVX::KVXCustomerServiceManager::instance().Get()) {
+    service->IsCustomerServiceResponseWaiting([self](bool waiting) {
+      if (Manager_Roll_Mere_UI* ui = self.Get()) ui->UpdateCustomerServiceBadging(waiting);
+    });
+    if (!self) return;
+  }
+  SetToolbarHintButtonInteractable(false);
+  if (!self) return;
+  UpdateGameContainerSize();
+}
+
+ZVM::Shell::ZVMToolbarButtonSlot Manager_Roll_Mere_UI::GetToolbarSlotForButton(RollmereToolbarButtons button) {
+  const auto value = static_cast<int32_t>(button);
+  if (value < 0 || value > 4) return ZVM::Shell::ZVMToolbarButtonSlot::Center;
+  return static_cast<ZVM::Shell::ZVMToolbarButtonSlot>(value);
+}
+
+const char* Manager_Roll_Mere_UI::GetToolbarButtonLabelKey(RollmereToolbarButtons button) {
+  switch (button) {
+    case RollmereToolbarButtons::MoreGames:
+      return "ZVM_GAMES";
+    case RollmereToolbarButtons::Info:
+      return "ZVM_INFO";
+    case RollmereToolbarButtons::Play:
+      return "ZVM_PLAY";
+    case RollmereToolbarButtons::Hint:
+      return "ZVM_HINT";
+    case RollmereToolbarButtons::Leagues:
+      return "ROLLMERE_TOOLBAR_LEAGUES";
+  }
+  return "ZVM_PLAY";
+}
+
+void Manager_Roll_Mere_UI::SetUpToolbarButton(RollmereToolbarButtons button, const std::string& text,
+                                              std::function<void()> callback) {
+  ZVM::Shell::Controller_ZVM_Toolbar* bar = toolbar();
+  if (bar == nullptr) return;
+  const ZVM::Shell::ZVMToolbarButtonSlot slot = GetToolbarSlotForButton(button);
+  bar->SetButton(slot, toolbarIcons.GetIconForSlot(slot), text, std::move(callback));
+}
+
+void Manager_Roll_Mere_UI::SetUpToolbar() {
+  const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
+  Manager_ZVM_Standard_UI::SetUpToolbar();
+  if (!self || toolbar() == nullptr) return;
+  auto handler = [self](void (Manager_Roll_Mere_UI::*press)()) {
+    return [self, press] {
+      if (Manager_Roll_Mere_UI* ui = self.Get()) (ui->*press)();
+    };
+  };
+  using B = RollmereToolbarButtons;
+  const std::pair<B, void (Manager_Roll_Mere_UI::*)()> buttons[] = {
+      {B::MoreGames, &Manager_Roll_Mere_UI::HandleToolbarGamesButtonPressed},
+      {B::Info, &Manager_Roll_Mere_UI::HandleToolbarInfoButtonPressed},
+      {B::Play, &Manager_Roll_Mere_UI::HandleToolbarPlayButtonPressed},
+      {B::Hint, &Manager_Roll_Mere_UI::HandleToolbarHintButtonPressed},
+      {B::Leagues, &Manager_Roll_Mere_UI::HandleToolbarLeaguesButtonPressed},
+  };
+  for (const auto& [button, press] : buttons) {
+    SetUpToolbarButton(button, manager_ui_cpp::Text(GetToolbarButtonLabelKey(button)), handler(press));
+  }
+  toolbar()->SetPressReleaseToolbarButtonCallbacks(
+      ZVM::Shell::ZVMToolbarButtonSlot::MidRight,
+      [] {
+        if (Logic_Roll_Mere_Game* logic = Logic_Roll_Mere_Game::instance().Get()) logic->HintButtonPressedDown();
+      },
+      [] {});
+}
+
+void Manager_Roll_Mere_UI::SetToolbarButtonInteractable(RollmereToolbarButtons button, bool value) {
+  if (ZVM::Shell::Controller_ZVM_Toolbar* bar = toolbar()) bar->SetButtonInteractable(GetToolbarSlotForButton(button), value);
+}
+
+void Manager_Roll_Mere_UI::SetToolbarButtonFlashing(RollmereToolbarButtons button, bool value) {
+  if (ZVM::Shell::Controller_ZVM_Toolbar* bar = toolbar()) bar->SetButtonFlashing(GetToolbarSlotForButton(button), value);
+}
+
+void Manager_Roll_Mere_UI::HandleToolbarGamesButtonPressed() {
+  Record("HandleToolbarGamesButtonPressed");
+  // Without a cross-promotion tray ready the store page of the maker's other games opens.
+  KVX::KVXAppManager::NavigateToCorvelgamesStorePage();
+}
+
+void Manager_Roll_Mere_UI::HandleToolbarPlayButtonPressed() {
+  const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
+  UpdatePlayMenu();
+  if (!self) return;
+  ShowPlayMenu();
+}
+
+void Manager_Roll_Mere_UI::HandleToolbarLeaguesButtonPressed() { Record("HandleToolbarLeaguesButtonPressed"); }
+
+void Manager_Roll_Mere_UI::HandleLastViewPopped() {
+  Logic_Roll_Mere_Game* logic = Logic_Roll_Mere_Game::instance().Get();
+  SetToolbarButtonFlashing(RollmereToolbarButtons::Play, logic == nullptr || !logic->IsGameInProgress());
+}
+
+ZVM::Shell::Config_ZVM_Play_Buttons Manager_Roll_Mere_UI::GetPlayMenuButtons() {
+  using KVX::Localization::LocKeyFromName;
+  using ZVM::Shell::Config_ZVM_Play_Button;
+  const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
+  Logic_Roll_Mere_Game* logic = Logic_Roll_Mere_Game::instance().Get();
+  ZVM::Shell::Config_ZVM_Play_Buttons buttons;
+  if (logic != nullptr && logic->IsGameInProgress() && logic->IsFTUEDeal()) {
+    buttons.push_back(std::make_shared<Config_ZVM_Play_Button>(
+        RollmerePlayMenuButtons::SkipTutorial, LocKeyFromName("ROLLMERE_SKIP_TUTORIAL"), nullptr,
+        [self] {
+          if (Manager_Roll_Mere_UI* ui = self.Get()) ui->Record("HandleSkipTutorialButtonPressed");
+        }));
+    return buttons;
+  }
+  buttons.push_back(std::make_shared<Config_ZVM_Play_Button>(
+      RollmerePlayMenuButtons::NewGame, LocKeyFromName("ROLLMERE_NEW_GAME"), nullptr, [self] {
+        if (Manager_Roll_Mere_UI* ui = self.Get()) ui->Record("HandlePlayMenuNewGameButtonPressed");
+      }));
+  buttons.push_back(std::make_shared<Config_ZVM_Play_Button>(
+      RollmerePlayMenuButtons::Plus, LocKeyFromName("ROLLMERE_NEW_PLUS_GAME"), nullptr, [self] {
+        if (Manager_Roll_Mere_UI* ui = self.Get()) ui->Record("HandlePlayMenuNewPlusGameButtonPressed");
+      }));
+  return buttons;
+}
+
+void Manager_Roll_Mere_UI::UpdatePlayMenu() {
+  Record("UpdatePlayMenu");
+  if (ZVM::Shell::Controller_ZVM_Play_Menu* menu = playMenu()) menu->ConfigureWithButtons(GetPlayMenuButtons());
+}
+
+void Manager_Roll_Mere_UI::SetUpPlayMenu() {
+  const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
+  Manager_ZVM_Standard_UI::SetUpPlayMenu();
+  if (!self) return;
+  UpdatePlayMenu();
+  if (!self) return;
+  if (ZVM::Shell::Controller_ZVM_Play_Menu* menu = playMenu()) {
+    menu->SetCancelButtonCallback([self] {
+      if (Manager_Roll_Mere_UI* ui = self.Get()) {
+        ui->playMenuDealNewGameClicked = false;
+        ui->DismissPlayMenu();
+      }
+    });
+  }
+}
+
+void Manager_Roll_Mere_UI::ShowPlayMenu() {
+  Logic_Roll_Mere_Game* logic = Logic_Roll_Mere_Game::instance().Get();
+  if (logic != nullptr && logic->ActiveTurnState == Logic_Roll_Mere_Game::TurnState::Dealing) return;
+  Record("ShowPlayMenu");
+}
+
+void Manager_Roll_Mere_UI::UpdateGameContainerSize() {
+  eng::LayoutRect* rect = container_.rectTransform.Get();
+  if (rect == nullptr) return;
+  ZVM::Shell::Controller_ZVM_Toolbar* bar = toolbar();
+  const float toolbarWidth = bar != nullptr ? bar->GetWidth() : 0.0f;
+  const float left = safeAreaLeftOffset;
+  const float right = safeAreaRightOffset;
+  const float top = safeAreaTopOffset;
+  const bool portrait = currentLayout.orientation == KVX::KVXLayout::LayoutOrientations::Portrait;
+  if (portrait) {
+    container_.UpdateGameContainerSize(0.0f, 0.0f, bar != nullptr ? GetToolbarTop() : 0.0f, -top);
+  } else if (IsTabletScreen()) {
+    container_.UpdateGameContainerSize(left, -(right + toolbarWidth), 0.0f, 0.0f);
+  } else if (Settings_Roll_Mere_User::instance().handednessPreference == KVX::KVXHandedness::Right) {
+    container_.UpdateGameContainerSize(toolbarWidth + left, -right, 0.0f, 0.0f);
+  } else {
+    container_.UpdateGameContainerSize(left, -right - toolbarWidth, 0.0f, 0.0f);
+  }
+  if (eng::Image* image = backgroundPortrait.Get()) image->GetSceneObject()->SetActive(portrait);
+  if (eng::Image* image = backgroundLandscape.Get()) image->GetSceneObject()->SetActive(!portrait);
+}
+
+void Manager_Roll_Mere_UI::OnScreenSizeChanged() {
+  Record("OnScreenSizeChanged");
+  const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
+  UpdateGameContainerSize();
+  const KVX::KVXHandedness handedness = Settings_Roll_Mere_User::instance().handednessPreference;
+  container_.HandleHandednessChanged(handedness);
+  if (!self) return;
+  if (ZVM::Shell::Controller_ZVM_Toolbar* bar = toolbar()) bar->HandleHandednessChanged(handedness);
+  if (!self) return;
+  PositionHintBannerOnScorecard();
+}
+
+void Manager_Roll_Mere_UI::MirrorRectTransformHorizontal(eng::LayoutRect* rect, bool isRightHanded) {
+  if (rect == nullptr) return;
+  const eng::Vector2 min = rect->AnchorMin();
+  const eng::Vector2 max = rect->AnchorMax();
+  const bool onLeftHalf = min.x < 0.5f;
+  if (isRightHanded == onLeftHalf) return;
+  const eng::Vector2 offsetMin = rect->OffsetMin();
+  const eng::Vector2 offsetMax = rect->OffsetMax();
+  rect->SetAnchorMin(eng::Vector2(1.0f - max.x, min.y));
+  rect->SetAnchorMax(eng::Vector2(1.0f - min.x, max.y));
+  rect->SetPivot(eng::Vector2(1.0f - rect->Pivot().x, rect->Pivot().y));
+  rect->SetOffsetMin(eng::Vector2(-offsetMax.x, offsetMin.y));
+  rect->SetOffsetMax(eng::Vector2(-offsetMin.x, offsetMax.y));
+}
+
+void Manager_Roll_Mere_UI::SetInformationPanelHintButtonInteractable(bool argAllow) {
+  if (Controller_Roll_Mere_Game_Info_Panel* panel = gameInfoPanelController.Get()) {
+    panel->HintButtonSetInteractable(argAllow);
+  }
 }
 
 }  // namespace Rollmere

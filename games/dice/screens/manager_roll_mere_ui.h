@@ -18,9 +18,21 @@
 #include "games/dice/model/slot_roll_mere_score.h"
 #include "games/dice/screens/container_roll_mere_game.h"
 #include "meta/shell/ui/controller_zvm_hints_banner.h"
+#include "meta/shell/popups/controller_zvm_play_menu.h"
+#include "meta/shell/ui/controller_zvm_toolbar.h"
 #include "meta/shell/ui/manager_zvm_standard_ui.h"
+#include "games/dice/screens/definitions_roll_mere_lazy_loading.h"
 
 namespace Rollmere {
+
+class Controller_Roll_Mere_Action_Button;
+class Controller_Roll_Mere_Game_Info_Panel;
+class Controller_Roll_Mere_Quintzo_Celebration;
+
+// The dice toolbar's buttons, each on the toolbar slot of its number.
+enum class RollmereToolbarButtons : int32_t { MoreGames = 0, Info = 1, Play = 2, Hint = 3, Leagues = 4 };
+// The play menu's button identifiers.
+enum class RollmerePlayMenuButtons : int32_t { NewGame = 0, Plus = 1, SkipTutorial = 2 };
 
 class Manager_Roll_Mere_UI : public ZVM::Shell::Manager_ZVM_Standard_UI {
  public:
@@ -30,6 +42,63 @@ class Manager_Roll_Mere_UI : public ZVM::Shell::Manager_ZVM_Standard_UI {
   }
 
   void SetRecorder(Container_Roll_Mere_Game::Recorder recorder);
+
+  // ---- Creation and layout --------------------------------------------------------------------
+
+  // The dice templates; the shell's own definitions while none are set.
+  const Definitions* prefabDefs() const override;
+  std::shared_ptr<Definitions_Roll_Mere_Lazy_Loading> _prefabDefs;
+  // The shell's first update (its toolbar and play menu set up the dice way), then the board's
+  // parts under the board's rectangle (the info panel, then the action buttons; the parts
+  // whose templates are absent are skipped), the celebration off under the gameplay root,
+  // multi-touch off, the customer-service badge asked for, the hint button off, and the
+  // board sized for the stored handedness.
+  void DoFirstUpdate() override;
+  void OnCreate() override;
+  // The dice game has no header.
+  void CreateHeader() override {}
+  void SetUpHeader() override {}
+  void SetUpToolbar() override;
+  void SetUpPlayMenu() override;
+  // Unless the match is dealing.
+  void ShowPlayMenu() override;
+  std::string GetMessageBoxAppIcon() override { return "Messagebox_img_rollmere_icon"; }
+
+  // The toolbar slot of a button; values outside the buttons take the centre.
+  static ZVM::Shell::ZVMToolbarButtonSlot GetToolbarSlotForButton(RollmereToolbarButtons button);
+  // The label key of a button's text.
+  static const char* GetToolbarButtonLabelKey(RollmereToolbarButtons button);
+  void SetUpToolbarButton(RollmereToolbarButtons button, const std::string& text, std::function<void()> callback);
+  using Manager_ZVM_Standard_UI::SetToolbarButtonInteractable;
+  void SetToolbarButtonInteractable(RollmereToolbarButtons button, bool value);
+  void SetToolbarButtonFlashing(RollmereToolbarButtons button, bool value);
+  void HandleToolbarGamesButtonPressed();
+  void HandleToolbarInfoButtonPressed() {}
+  void HandleToolbarPlayButtonPressed();
+  void HandleToolbarLeaguesButtonPressed();
+  // When no game is in progress the play button flashes.
+  void HandleLastViewPopped();
+
+  // The board's offsets for the layout, the device, the toolbar and the handedness; exactly
+  // one background shows.
+  void UpdateGameContainerSize();
+  // A right-handed request mirrors a rectangle on the right half to the left half, a
+  // left-handed one a rectangle on the left half to the right half; others stay.
+  static void MirrorRectTransformHorizontal(eng::LayoutRect* rect, bool isRightHanded);
+  // The play menu's buttons: the skip-tutorial button alone during a tutorial deal, else a
+  // new standard game and a new plus game.
+  ZVM::Shell::Config_ZVM_Play_Buttons GetPlayMenuButtons();
+
+  eng::ObjPtr<eng::LayoutRect> gameplayUIRoot;
+  eng::ObjPtr<eng::Image> backgroundPortrait;
+  eng::ObjPtr<eng::Image> backgroundLandscape;
+  eng::ObjPtr<eng::Label> debugFPSLabel;
+  ZVM::Shell::Set_ZVM_Toolbar_Icon toolbarIcons;
+  // Tablet layouts: the shell's answer unless set.
+  std::optional<bool> isTabletOverride;
+  bool IsTabletScreen() const override;
+  // The info panel's hint button follows the toolbar's.
+  void SetInformationPanelHintButtonInteractable(bool argAllow) override;
   Container_Roll_Mere_Game& gameContainer() { return container_; }
   // Shows or hides the dice game UI's root object (the UI root rectangle's object).
   void SetActive(bool hasShow);
@@ -54,18 +123,34 @@ class Manager_Roll_Mere_UI : public ZVM::Shell::Manager_ZVM_Standard_UI {
   void ShowNewlyUnlockedFaceInfoPopup(const Face_Yacht_Die& face, std::function<void()> onDismissed);
   void DismissNewlyUnlockedFaceInfoPopup();
   void ShowDieFacePreviewPopup() { Record("ShowDieFacePreviewPopup"); }
+  void TryShowDiceFacePreviewPopup() { Record("TryShowDiceFacePreviewPopup"); }
+  // The popup that explains the face wheel; onDone is kept for the popup's close.
+  void ShowHowToWheelPopup(std::function<void()> onDone);
+  // The in-game settings popup; its end-game button runs onEndGame (EndGameFromSettingsPopup).
+  void ShowSettingsPopupController(std::function<void()> onEndGame);
+  void EndGameFromSettingsPopup();
+  // Leaves the game being played (the platform's exit, which the session installs as
+  // exitGameAction); nothing else without one.
+  void ExitGame();
+  std::function<void()> exitGameAction;
+  // The hint button of the toolbar and of the game information panel: the match driver gives
+  // a hint.
+  void HandleToolbarHintButtonPressed();
   // The banner over the scorecard for the hint texts.
   ZVM::Shell::Controller_ZVM_Hints_Banner hintBanner;
   void PositionHintBannerOnScorecard() { Record("PositionHintBannerOnScorecard"); }
 
   // Toolbar, HUD and layouts.
+  // The hint button as wanted; the toolbar's hint slot takes it unless a wheel spin waits, and
+  // in the hand-held first standard game only from the human's seventh turn (index 6) on.
   void SetToolbarHintButtonInteractable(bool value);
+  bool toolbarHintSlotInteractable() const { return toolbarHintSlotInteractable_; }
   void SetUIForGameInProgress() { Record("SetUIForGameInProgress"); }
   void SetUIForNoGameInProgress() { Record("SetUIForNoGameInProgress"); }
   void HandleGameComplete() { Record("HandleGameComplete"); }
   void OpenGameResultsScreen() { Record("OpenGameResultsScreen"); }
-  void UpdatePlayMenu() { Record("UpdatePlayMenu"); }
-  void OnScreenSizeChanged() { Record("OnScreenSizeChanged"); }
+  void UpdatePlayMenu();
+  void OnScreenSizeChanged();
   void ShowMain() override { Record("ShowMain"); }
   // The customer-service badge on the dice screens.
   void UpdateCustomerServiceBadging(bool show) {
@@ -100,6 +185,11 @@ class Manager_Roll_Mere_UI : public ZVM::Shell::Manager_ZVM_Standard_UI {
   // Takes the replay controls away (their listener is going).
   void CloseRePlayGamePopupController();
 
+  // The board's controllers, made at the first update (none before).
+  eng::ObjPtr<Controller_Roll_Mere_Game_Info_Panel> gameInfoPanelController;
+  eng::ObjPtr<Controller_Roll_Mere_Action_Button> actionButtonController;
+  eng::ObjPtr<Controller_Roll_Mere_Quintzo_Celebration> quintzoCelebrationController;
+
   // The dice animation parameters; the driver uses their defaults while there are none.
   std::shared_ptr<Parameters_Roll_Mere_Animations> animationsParameters;
   bool toolbarHintButtonInteractable = false;
@@ -115,7 +205,10 @@ class Manager_Roll_Mere_UI : public ZVM::Shell::Manager_ZVM_Standard_UI {
   std::function<void()> welcomeClose_;
   std::function<void()> skipDecline_;
   std::function<void()> skipAccept_;
+  std::function<void()> howToWheelDone_;
+  std::function<void()> settingsEndGame_;
   bool settingsPopupOpen_ = false;
+  bool toolbarHintSlotInteractable_ = false;
   std::shared_ptr<Popup_Roll_Mere_Display_Score> displayScorePopup_;
   eng::ObjPtr<eng::SceneObject> continuePopupObject_;
   eng::ObjPtr<eng::SceneObject> replayControlsObject_;

@@ -7,6 +7,18 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/ui/layout_rect.h"
+#include "engine/assets/asset_registry.h"
+#include "engine/input/input.h"
+#include "engine/platform/application.h"
+#include "framework/services/kvx_customer_service_manager.h"
+#include "framework/services/localization/loc_key.h"
+#include "framework/ui/animation/kvx_tween_manager.h"
+#include "framework/ui/views/kvx_ui_manager.h"
+#include "games/dice/app/settings_roll_mere_user.h"
+#include "games/dice/screens/board/controller_roll_mere_action_button.h"
+#include "games/dice/screens/board/controller_roll_mere_game_info_panel.h"
+#include "games/dice/screens/board/controller_roll_mere_quintzo_celebration.h"
+#include "meta/shell/ui/controller_zvm_toolbar.h"
 #include "testing/frame_driver.h"
 
 namespace {
@@ -32,3 +44,191 @@ TEST(ManagerRollMereUITest, SetActiveShowsAndHidesTheGameUIRoot) {
 }
 
 }  // namespace
+
+namespace manager_roll_mere_ui_test {
+
+using Rollmere::Manager_Roll_Mere_UI;
+using Rollmere::RollmereToolbarButtons;
+using ZVM::Shell::ZVMToolbarButtonSlot;
+using KVX::KVXLayout;
+
+const KVXLayout kPortrait{KVXLayout::LayoutDevices::Phone, KVXLayout::LayoutOrientations::Portrait,
+                          KVXLayout::LayoutAspectRatios::Any};
+const KVXLayout kLandscape{KVXLayout::LayoutDevices::Phone, KVXLayout::LayoutOrientations::Landscape,
+                           KVXLayout::LayoutAspectRatios::Any};
+
+// A toolbar of a known size: 150 wide, its top at 220.
+class SizedToolbar final : public ZVM::Shell::Controller_ZVM_Toolbar {
+ public:
+  float GetWidth() override { return 150.0f; }
+  float GetTopPosition() override { return 220.0f; }
+};
+
+TEST(DiceUIManagerToolbarTest, ButtonsTakeTheSlotOfTheirNumberAndTheirLabels) {
+  struct Case {
+    int32_t button;
+    ZVMToolbarButtonSlot slot;
+    const char* label;
+  };
+  for (const Case& c : std::vector<Case>{{0, ZVMToolbarButtonSlot::FarLeft, "ZVM_GAMES"},
+                                         {1, ZVMToolbarButtonSlot::MidLeft, "ZVM_INFO"},
+                                         {2, ZVMToolbarButtonSlot::Center, "ZVM_PLAY"},
+                                         {3, ZVMToolbarButtonSlot::MidRight, "ZVM_HINT"},
+                                         {4, ZVMToolbarButtonSlot::FarRight, "ROLLMERE_TOOLBAR_LEAGUES"},
+                                         {7, ZVMToolbarButtonSlot::Center, "ZVM_PLAY"},
+                                         {-1, ZVMToolbarButtonSlot::Center, "ZVM_PLAY"}}) {
+    const auto button = static_cast<RollmereToolbarButtons>(c.button);
+    EXPECT_EQ(Manager_Roll_Mere_UI::GetToolbarSlotForButton(button), c.slot) << c.button;
+    EXPECT_STREQ(Manager_Roll_Mere_UI::GetToolbarButtonLabelKey(button), c.label) << c.button;
+  }
+}
+
+TEST(DiceUIManagerLayoutTest, MirroringALeftHalfRectangleAndBackRestoresEveryValue) {
+  testing_support::FrameDriver driver;
+  auto* rect = eng::SceneObject::Create("Rect")->AddComponent<eng::LayoutRect>();
+  rect->SetAnchorMin(eng::Vector2(0.1f, 0.2f));
+  rect->SetAnchorMax(eng::Vector2(0.3f, 0.9f));
+  rect->SetPivot(eng::Vector2(0.25f, 0.5f));
+  rect->SetOffsetMin(eng::Vector2(5.0f, 6.0f));
+  rect->SetOffsetMax(eng::Vector2(-7.0f, -8.0f));
+  auto values = [rect] {
+    return std::vector<float>{rect->AnchorMin().x, rect->AnchorMin().y, rect->AnchorMax().x, rect->AnchorMax().y,
+                              rect->Pivot().x,     rect->OffsetMin().x, rect->OffsetMin().y, rect->OffsetMax().x,
+                              rect->OffsetMax().y};
+  };
+  const std::vector<float> original = values();
+  Manager_Roll_Mere_UI::MirrorRectTransformHorizontal(rect, true);  // already on the left
+  EXPECT_EQ(values(), original);
+  Manager_Roll_Mere_UI::MirrorRectTransformHorizontal(rect, false);
+  const std::vector<float> mirrored = values();
+  const std::vector<float> expected{0.7f, 0.2f, 0.9f, 0.9f, 0.75f, 7.0f, 6.0f, -5.0f, -8.0f};
+  for (size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(mirrored[i], expected[i], 1e-5f) << i;
+  Manager_Roll_Mere_UI::MirrorRectTransformHorizontal(rect, false);  // already on the right
+  EXPECT_EQ(values(), mirrored);
+  Manager_Roll_Mere_UI::MirrorRectTransformHorizontal(rect, true);
+  const std::vector<float> back = values();
+  for (size_t i = 0; i < original.size(); ++i) EXPECT_NEAR(back[i], original[i], 1e-5f) << i;
+}
+
+class DiceUIManagerSizeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ui_ = eng::SceneObject::Create("DiceUI")->AddComponent<Manager_Roll_Mere_UI>();
+    board_ = eng::SceneObject::Create("Board")->AddComponent<eng::LayoutRect>();
+    ui_->gameContainer().rectTransform = board_;
+    ui_->backgroundPortrait = eng::SceneObject::Create("Portrait")->AddComponent<eng::Image>();
+    ui_->backgroundLandscape = eng::SceneObject::Create("Landscape")->AddComponent<eng::Image>();
+    ui_->SetToolbar(eng::SceneObject::Create("Toolbar")->AddComponent<SizedToolbar>());
+    ui_->isTabletOverride = false;
+    KVX::KVXUIManager::safeAreaLeftOffset = 30.0f;
+    KVX::KVXUIManager::safeAreaRightOffset = 40.0f;
+    KVX::KVXUIManager::safeAreaTopOffset = 50.0f;
+  }
+  void TearDown() override {
+    KVX::KVXUIManager::currentLayout = KVXLayout();
+    KVX::KVXUIManager::safeAreaLeftOffset = 0.0f;
+    KVX::KVXUIManager::safeAreaRightOffset = 0.0f;
+    KVX::KVXUIManager::safeAreaTopOffset = 0.0f;
+  }
+
+  testing_support::FrameDriver driver_;
+  eng::ObjPtr<Manager_Roll_Mere_UI> ui_;
+  eng::ObjPtr<eng::LayoutRect> board_;
+};
+
+TEST_F(DiceUIManagerSizeTest, TheBoardLeavesRoomForTheToolbarOnTheHandedSide) {
+  struct Case {
+    const char* name;
+    KVXLayout layout;
+    bool tablet;
+    KVX::KVXHandedness handedness;
+    eng::Vector2 offsetMin;
+    eng::Vector2 offsetMax;
+    bool portraitBackground;
+  };
+  const std::vector<Case> cases{
+      {"portrait", kPortrait, false, KVX::KVXHandedness::Right, {0.0f, 220.0f}, {0.0f, -50.0f}, true},
+      {"phone right-handed", kLandscape, false, KVX::KVXHandedness::Right, {180.0f, 0.0f}, {-40.0f, 0.0f}, false},
+      {"phone left-handed", kLandscape, false, KVX::KVXHandedness::Left, {30.0f, 0.0f}, {-190.0f, 0.0f}, false},
+      {"tablet", kLandscape, true, KVX::KVXHandedness::Right, {30.0f, 0.0f}, {-190.0f, 0.0f}, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    KVX::KVXUIManager::currentLayout = c.layout;
+    ui_->isTabletOverride = c.tablet;
+    Rollmere::Settings_Roll_Mere_User::instance().handednessPreference = c.handedness;
+    ui_->UpdateGameContainerSize();
+    EXPECT_EQ(board_->OffsetMin(), c.offsetMin);
+    EXPECT_EQ(board_->OffsetMax(), c.offsetMax);
+    EXPECT_EQ(ui_->backgroundPortrait->GetSceneObject()->ActiveSelf(), c.portraitBackground);
+    EXPECT_NE(ui_->backgroundLandscape->GetSceneObject()->ActiveSelf(), c.portraitBackground);
+  }
+}
+
+TEST_F(DiceUIManagerSizeTest, ThePlayMenuOffersBothNewGamesOutsideATutorial) {
+  const ZVM::Shell::Config_ZVM_Play_Buttons buttons = ui_->GetPlayMenuButtons();
+  ASSERT_EQ(buttons.size(), 2u);
+  EXPECT_EQ(buttons[0]->labelLocKey, KVX::Localization::LocKeyFromName("ROLLMERE_NEW_GAME"));
+  EXPECT_EQ(buttons[0]->id, static_cast<int32_t>(Rollmere::RollmerePlayMenuButtons::NewGame));
+  EXPECT_EQ(buttons[1]->labelLocKey, KVX::Localization::LocKeyFromName("ROLLMERE_NEW_PLUS_GAME"));
+  EXPECT_EQ(buttons[0]->icon, nullptr);
+  EXPECT_EQ(ui_->GetMessageBoxAppIcon(), "Messagebox_img_rollmere_icon");
+}
+
+TEST_F(DiceUIManagerSizeTest, GamesOpensTheStorePageWithoutACrossPromotionTray) {
+  eng::Application::ClearOpenedURLs();
+  ui_->HandleToolbarGamesButtonPressed();
+  EXPECT_EQ(eng::Application::openedURLs().size(), 1u);
+}
+
+// The first update with the board's templates registered.
+TEST(DiceUIManagerFirstUpdateTest, TheBoardHoldsItsPartsAndTheCelebrationWaitsOffUnderTheGameplayRoot) {
+  testing_support::FrameDriver driver;
+  eng::SceneObject::Create("Tweens")->AddComponent<KVX::KVXTweenManager>();
+  auto path = [](const std::string& name) { return "Assets/Game/Resources/UI/Dice/" + name + ".prefab"; };
+  eng::AssetRegistry::RegisterTemplate("UI/Dice/InfoPanel", [] {
+    auto* object = eng::SceneObject::Create("InfoPanel");
+    object->AddComponent<Rollmere::Controller_Roll_Mere_Game_Info_Panel>();
+    return object;
+  });
+  eng::AssetRegistry::RegisterTemplate("UI/Dice/ActionButtons", [] {
+    auto* object = eng::SceneObject::Create("ActionButtons");
+    object->AddComponent<Rollmere::Controller_Roll_Mere_Action_Button>();
+    return object;
+  });
+  eng::AssetRegistry::RegisterTemplate("UI/Dice/Celebration", [] {
+    auto* object = eng::SceneObject::Create("Celebration");
+    object->AddComponent<Rollmere::Controller_Roll_Mere_Quintzo_Celebration>();
+    return object;
+  });
+  auto defs = std::make_shared<Rollmere::Definitions_Roll_Mere_Lazy_Loading>();
+  defs->gameInfoUIPath.SetAssetPath(path("InfoPanel"));
+  defs->actionButtonsPath.SetAssetPath(path("ActionButtons"));
+  defs->quintzoCelebrationPath.SetAssetPath(path("Celebration"));
+  defs->scoreCardUIPath.SetAssetPath(path("Missing"));  // a later view not shipped yet: skipped
+
+  auto* ui = eng::SceneObject::Create("DiceUI")->AddComponent<Manager_Roll_Mere_UI>();
+  auto* board = eng::SceneObject::Create("Board")->AddComponent<eng::LayoutRect>();
+  auto* gameplay = eng::SceneObject::Create("Gameplay")->AddComponent<eng::LayoutRect>();
+  ui->gameContainer().rectTransform = board;
+  ui->gameplayUIRoot = gameplay;
+  ui->_prefabDefs = defs;
+  eng::Input::SetMultiTouchEnabled(true);
+  ui->DoFirstUpdate();
+
+  ASSERT_TRUE(ui->gameInfoPanelController);
+  ASSERT_TRUE(ui->actionButtonController);
+  ASSERT_TRUE(ui->quintzoCelebrationController);
+  const std::vector<eng::SceneObject*> parts = board->GetSceneObject()->Children();
+  ASSERT_EQ(parts.size(), 2u);
+  EXPECT_EQ(parts[0], ui->gameInfoPanelController->GetSceneObject());
+  EXPECT_EQ(parts[1], ui->actionButtonController->GetSceneObject());  // the buttons follow
+  EXPECT_EQ(ui->quintzoCelebrationController->GetSceneObject()->Parent(), gameplay->GetSceneObject());
+  EXPECT_FALSE(ui->quintzoCelebrationController->GetSceneObject()->ActiveSelf());
+  EXPECT_FALSE(eng::Input::MultiTouchEnabled());
+  EXPECT_FALSE(ui->toolbarHintSlotInteractable());
+  for (const char* name : {"UI/Dice/InfoPanel", "UI/Dice/ActionButtons", "UI/Dice/Celebration"}) {
+    eng::AssetRegistry::Unregister(name);
+  }
+}
+
+}  // namespace manager_roll_mere_ui_test
