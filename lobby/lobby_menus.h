@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -34,6 +35,15 @@ class Container_UI_Lobby_Tab : public UIKit::UICorvel {
   int _pageGroup = 0;
   eLobbyTabType _defaultTab = eLobbyTabType::Max;
   eLobbyTabType _currentTab = eLobbyTabType::Max;
+
+ public:
+  // The page component of a tab, set when the lobby builds its pages.
+  void SetTabPage(eLobbyTabType tab, eng::Component* page);
+  // The page of the shown tab; none before a tab is shown or for a tab without a page.
+  eng::Component* CurSelectedTab() const;
+
+ private:
+  std::map<eLobbyTabType, eng::ObjPtr<eng::Component>> _pages;
 };
 
 // Cloneable: its asset sets the tab order and default.

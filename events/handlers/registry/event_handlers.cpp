@@ -2,7 +2,9 @@
 
 #include "events/handlers/game/enter_game_handlers.h"
 #include "events/handlers/game/game_end_handlers.h"
+#include "events/handlers/level/level_up_handlers.h"
 #include "events/handlers/lobby/lobby_popup_handlers.h"
+#include "events/handlers/rewards/reward_handlers.h"
 #include "events/handlers/rate_us/handler_event_auto_rate_us.h"
 
 namespace Corvel::Outgame::Event {
@@ -12,6 +14,8 @@ void RegisterEventHandlers() {
   RegisterGameEndHandlers();
   RegisterEnterGameHandlers();
   Handler_Event_Auto_Rate_Us::Register();
+  RegisterLevelUpHandlers();
+  RegisterRewardHandlers();
 }
 
 }  // namespace Corvel::Outgame::Event
