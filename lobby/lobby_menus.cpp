@@ -21,8 +21,10 @@ void Container_UI_Lobby_Tab::SetTabPage(eLobbyTabType tab, eng::Component* page)
   _pages[tab] = eng::ObjPtr<eng::Component>(page);
 }
 
-eng::Component* Container_UI_Lobby_Tab::CurSelectedTab() const {
-  auto it = _pages.find(_currentTab);
+eng::Component* Container_UI_Lobby_Tab::CurSelectedTab() const { return TabPage(_currentTab); }
+
+eng::Component* Container_UI_Lobby_Tab::TabPage(eLobbyTabType tab) const {
+  auto it = _pages.find(tab);
   return it == _pages.end() ? nullptr : it->second.Get();
 }
 

@@ -1,5 +1,6 @@
 #include "events/handlers/registry/event_handlers.h"
 
+#include "events/handlers/cash/cash_handlers.h"
 #include "events/handlers/game/enter_game_handlers.h"
 #include "events/handlers/game/game_end_handlers.h"
 #include "events/handlers/level/level_up_handlers.h"
@@ -16,6 +17,7 @@ void RegisterEventHandlers() {
   Handler_Event_Auto_Rate_Us::Register();
   RegisterLevelUpHandlers();
   RegisterRewardHandlers();
+  RegisterCashHandlers();
 }
 
 }  // namespace Corvel::Outgame::Event
