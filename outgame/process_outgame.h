@@ -163,6 +163,9 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   eng::task::Task<void> CashMineMining(int32_t mineIdx, int32_t groupId, int32_t usedPickaxeCount, int32_t prevScore);
   eng::task::Task<void> Collect_Cash_Mine(int32_t mineIdx, int32_t groupId, std::function<void()> onComplete);
   eng::task::Task<void> OpenPopup_Recommend_Push();
+  // The after-sign-up flow of a guest who became a member: re-enters the lobby with the
+  // server and reserves its event popups again.
+  eng::task::Task<void> AfterSaveAccountProcess();
   // None without a mine; Progressing until it is complete or its end date has passed; then
   // ExistsReward while it holds rewards not yet received, else NotExistsReward.
   enum class CashMineState : int32_t { None = 0, Progressing = 1, NotExistsReward = 2, ExistsReward = 3 };

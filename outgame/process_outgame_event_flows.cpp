@@ -97,6 +97,10 @@ eng::task::Task<void> Process_Outgame::OpenPopup_Recommend_Push() {
   co_await RunFlow(_flows, "OpenPopup_Recommend_Push", "");
 }
 
+eng::task::Task<void> Process_Outgame::AfterSaveAccountProcess() {
+  co_await RunFlow(_flows, "AfterSaveAccountProcess", "");
+}
+
 Process_Outgame::CashMineState Process_Outgame::GetCashMineState(const Shared::Info_Cash_Mine* mine) {
   if (!mine) return CashMineState::None;
   const bool ended = mine->isComplete || mine->eventEndDate <= App::Manager_Time::Instance().GetCurrentTime();

@@ -3,6 +3,7 @@
 #include "events/handlers/cash/cash_handlers.h"
 #include "events/handlers/game/enter_game_handlers.h"
 #include "events/handlers/game/game_end_handlers.h"
+#include "events/handlers/invite/invite_handlers.h"
 #include "events/handlers/level/level_up_handlers.h"
 #include "events/handlers/lobby/lobby_popup_handlers.h"
 #include "events/handlers/rewards/reward_handlers.h"
@@ -18,6 +19,7 @@ void RegisterEventHandlers() {
   RegisterLevelUpHandlers();
   RegisterRewardHandlers();
   RegisterCashHandlers();
+  RegisterInviteHandlers();
 }
 
 }  // namespace Corvel::Outgame::Event
