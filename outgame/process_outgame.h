@@ -37,6 +37,10 @@ struct Complete_Lobby_Quest;
 struct Info_Cash_Mine;
 }  // namespace Corvel::Shared
 
+namespace Corvel::UIKit {
+class UICorvelPopup;
+}
+
 namespace Corvel::Outgame {
 
 class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
@@ -166,6 +170,10 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   // The after-sign-up flow of a guest who became a member: re-enters the lobby with the
   // server and reserves its event popups again.
   eng::task::Task<void> AfterSaveAccountProcess();
+  // The collection of an event popup's reward: sends the completion of its collectable
+  // event, applies the result and closes the popup.
+  eng::task::Task<void> OnCollectEventReward(eng::ObjPtr<UIKit::UICorvelPopup> popup, bool reserveCollect,
+                                             int32_t subEventIndex);
   // None without a mine; Progressing until it is complete or its end date has passed; then
   // ExistsReward while it holds rewards not yet received, else NotExistsReward.
   enum class CashMineState : int32_t { None = 0, Progressing = 1, NotExistsReward = 2, ExistsReward = 3 };

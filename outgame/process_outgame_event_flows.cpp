@@ -6,6 +6,7 @@
 #include "net/protocol/quest_records.h"
 #include "net/protocol/vip_records.h"
 #include "outgame/process_outgame.h"
+#include "ui/kit/ui_corvel.h"
 #include "app/services/manager_time.h"
 
 namespace Corvel::Outgame {
@@ -99,6 +100,13 @@ eng::task::Task<void> Process_Outgame::OpenPopup_Recommend_Push() {
 
 eng::task::Task<void> Process_Outgame::AfterSaveAccountProcess() {
   co_await RunFlow(_flows, "AfterSaveAccountProcess", "");
+}
+
+eng::task::Task<void> Process_Outgame::OnCollectEventReward(eng::ObjPtr<UIKit::UICorvelPopup> popup,
+                                                            bool reserveCollect, int32_t subEventIndex) {
+  co_await RunFlow(_flows, "OnCollectEventReward",
+                   event_flows::FlagText(reserveCollect) + ", " + std::to_string(subEventIndex));
+  if (popup) popup->Remove();
 }
 
 Process_Outgame::CashMineState Process_Outgame::GetCashMineState(const Shared::Info_Cash_Mine* mine) {
