@@ -157,8 +157,14 @@ void Popup_UI_Base_Multi_Event::SetEventPointDesc() {
   }
 }
 
+void Popup_UI_Base_Multi_Event::OnEnter() {
+  // A new showing takes presses again.
+  _collecting = false;
+  Popup_UI_Base_Event::OnEnter();
+}
+
 void Popup_UI_Base_Multi_Event::OnClickCollect() {
-  if (_collecting) return;
+  if (_collecting || !IsOpened()) return;
   if (!CanCollect()) {
     // The shortcut runs once the popup has gone; the popup may be destroyed by then.
     eng::ObjPtr<Popup_UI_Base_Multi_Event> self(this);
@@ -188,7 +194,6 @@ eng::task::Task<void> Popup_UI_Base_Multi_Event::CollectAsync(eng::ObjPtr<Popup_
 
 void Popup_UI_Base_Multi_Event::OnExit() {
   Popup_UI_Base_Event::OnExit();
-  _collecting = false;
   StopPopupBgm();
 }
 

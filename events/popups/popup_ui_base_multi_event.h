@@ -74,6 +74,7 @@ class Popup_UI_Base_Multi_Event : public eng::Cloneable<Popup_UI_Base_Multi_Even
   std::string WinPrizeKey = "mission_multi_event_point_desc_win_prize";
   std::string EventPointRatioKey = "mission_multi_event_point_desc_ratio";
 
+  void OnEnter() override;
   void OnExit() override;
   void Init(int32_t masterEventIndex) override;
   // Ignored from its press until the popup closes, so that one prize is never claimed twice;
