@@ -250,4 +250,12 @@ void Animator::OnDisable() {
                 [this](const ObjPtr<Animator>& handle) { return handle.Get() == this || !handle.IsAlive(); });
 }
 
+float Animator::ClipLength(std::string_view clipName) const {
+  if (!controller_) return 0.0f;
+  for (const std::shared_ptr<AnimationClip>& clip : controller_->AnimationClips()) {
+    if (clip && clip->Name() == clipName) return clip->Length();
+  }
+  return 0.0f;
+}
+
 }  // namespace eng

@@ -139,6 +139,11 @@ class Animator : public Cloneable<Animator> {
   Playing next_;
   float transition_left_ = 0.0f;
   bool in_transition_ = false;
+
+ public:
+  // The length in seconds of the controller's clip of that name (the first, in state order);
+  // 0 without a controller or such a clip.
+  float ClipLength(std::string_view clipName) const;
 };
 
 }  // namespace eng

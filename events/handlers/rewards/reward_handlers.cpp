@@ -13,6 +13,7 @@
 #include "data/info_user_account.h"
 #include "engine/core/log.h"
 #include "engine/tasks/frame_waits.h"
+#include "events/popups/popup_ui_base_event.h"
 #include "events/handlers/registry/handler_registration.h"
 #include "foundation/ui/ui_manager.h"
 #include "lobby/manager_lobby_event_popup.h"
@@ -187,7 +188,7 @@ eng::task::Task<void> Handler_Popup_Reserve_Corvel_Tour::HandleAsync(std::shared
   if (known && !shownToday && !target->Guid.empty()) {
     popups.SaveTodayOpenedCorvelTourPopup(target->TourId, target->EntryFeeType, target->PopupType);
     UIManager* ui = reward_handlers::Ui();
-    auto* popup = ui ? ui->Add<UIKit::UICorvelPopup>(target->Guid, eUILayer::BASE, &target->Param) : nullptr;
+    auto* popup = ui ? ui->Add<UI::Popup::Popup_UI_Base_Event>(target->Guid, eUILayer::BASE, &target->Param) : nullptr;
     if (popup) co_await popup->Await();
   }
   self->SetComplete(target);

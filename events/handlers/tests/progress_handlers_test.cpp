@@ -14,6 +14,7 @@
 #include "data/info_user_account.h"
 #include "engine/core/scene_object.h"
 #include "events/handlers/level/level_up_handlers.h"
+#include "events/popups/popup_ui_base_event.h"
 #include "events/handlers/rewards/reward_handlers.h"
 #include "events/handlers/tests/handler_fixture.h"
 #include "events/queue/event_catalogue.h"
@@ -40,6 +41,7 @@ using Corvel::Outgame::LobbyEvent::Manager_Lobby_Event_Popup;
 using handler_fixture::HandlerTest;
 
 class Prize_Popup : public Corvel::UIKit::UICorvelPopup {};
+class Tour_Popup : public eng::Cloneable<Tour_Popup, Corvel::UI::Popup::Popup_UI_Base_Event> {};
 // A page that does not react to a level-up.
 class Shop_Page : public eng::Cloneable<Shop_Page> {};
 
@@ -59,6 +61,11 @@ class ProgressHandlersTest : public HandlerTest {
       popup->AddComponent<Prize_Popup>();
       return popup;
     });
+    Template("g-tour", "Tour_Popup", [] {
+      eng::SceneObject* popup = Stretched("Tour_Popup");
+      popup->AddComponent<Tour_Popup>();
+      return popup;
+    });
     Settings<Corvel::App::Path_System_Resource>(R"({"UICommonPrize": "g-prize"})");
   }
 
@@ -74,6 +81,13 @@ class ProgressHandlersTest : public HandlerTest {
     return tabs;
   }
 
+  static std::vector<Tour_Popup*> OpenTours() {
+    std::vector<Tour_Popup*> open;
+    for (Tour_Popup* popup : eng::FindObjectsByType<Tour_Popup>()) {
+      if (popup->IsOpened()) open.push_back(popup);
+    }
+    return open;
+  }
   static std::vector<Prize_Popup*> OpenPrizes() {
     std::vector<Prize_Popup*> open;
     for (Prize_Popup* popup : eng::FindObjectsByType<Prize_Popup>()) {
@@ -274,12 +288,12 @@ TEST_F(ProgressHandlersTest, ATourPopupShowsOncePerDayAndKindUnlessTheCheckIsIgn
     bool shows;
   };
   const Case cases[] = {
-      {"First", 31, 1, false, "g-prize", true},
-      {"SameKindAgain", 31, 1, false, "g-prize", false},
-      {"OtherPopupKind", 31, 2, false, "g-prize", true},
-      {"IgnoringTheCheck", 31, 1, true, "g-prize", true},
-      {"NoTour", 0, 3, true, "g-prize", false},
-      {"UnknownTour", 32, 3, true, "g-prize", false},
+      {"First", 31, 1, false, "g-tour", true},
+      {"SameKindAgain", 31, 1, false, "g-tour", false},
+      {"OtherPopupKind", 31, 2, false, "g-tour", true},
+      {"IgnoringTheCheck", 31, 1, true, "g-tour", true},
+      {"NoTour", 0, 3, true, "g-tour", false},
+      {"UnknownTour", 32, 3, true, "g-tour", false},
       {"NoTemplate", 31, 3, false, "", false},
   };
   StartQueue();
@@ -293,12 +307,12 @@ TEST_F(ProgressHandlersTest, ATourPopupShowsOncePerDayAndKindUnlessTheCheckIsIgn
     reserve->Guid = c.guid;
     Events().RaiseEvent(reserve);
     driver_.Tick(5);
-    EXPECT_EQ(OpenPrizes().size(), c.shows ? 1u : 0u);
+    EXPECT_EQ(OpenTours().size(), c.shows ? 1u : 0u);
     EXPECT_EQ(reserve->IsComplete(), !c.shows);
     if (c.shows) {
       EXPECT_TRUE(Manager_Lobby_Event_Popup::Instance().IsTodayOpenedCorvelTourPopup(31, S::ENTRY_FEE_TYPE::CASH,
                                                                                      c.popupType));
-      OpenPrizes().front()->Remove();
+      OpenTours().front()->Remove();
       ASSERT_TRUE(Completes(reserve));
     }
   }
