@@ -2,10 +2,14 @@
 // view per league group, scrolled by its move-scroll component.
 #pragma once
 
+#include <functional>
+
 #include "data/info/league_group.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/tasks/task.h"
 #include "engine/ui/ui_event.h"
+#include "ui/kit/currency_gauge_targets.h"
 
 namespace eng {
 class LayoutRect;
@@ -23,7 +27,7 @@ class Category_UI_League_Group : public eng::Cloneable<Category_UI_League_Group>
   Data::LeagueGroup Group = Data::LeagueGroup::Tutorial;
 };
 
-class League_UI_Lobby_Tab : public eng::Cloneable<League_UI_Lobby_Tab> {
+class League_UI_Lobby_Tab : public eng::Cloneable<League_UI_Lobby_Tab>, public Outgame::IUp_Post_LevelProcess {
  public:
   eng::ObjPtr<UI::Component::Scroll_UI_Move> MoveScrollView;
 
@@ -40,6 +44,19 @@ class League_UI_Lobby_Tab : public eng::Cloneable<League_UI_Lobby_Tab> {
  private:
   Data::LeagueType _leagueType = Data::LeagueType::Cash;
   eng::UIEvent<Data::LeagueType> _onLeagueTypeChanged;
+
+ public:
+  // How the league lists are refreshed: set at start-up by the out-game flows.
+  using RefreshLists = std::function<eng::task::Task<void>()>;
+  static void SetRefreshLists(RefreshLists refresh);
+  // Refreshes every league list, then calls onComplete (also when the tab goes meanwhile).
+  void OnUp_Post_LevelProcess(std::function<void()> onComplete) override;
+  // Starts the rolling notice text of the tab.
+  void StartRollingQueueUpdate() { ++_rollingStarts; }
+  int RollingStarts() const { return _rollingStarts; }
+
+ private:
+  int _rollingStarts = 0;
 };
 
 }  // namespace Corvel::Lobby

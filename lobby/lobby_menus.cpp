@@ -17,6 +17,17 @@ bool Container_UI_Lobby_Tab::ShowTab(eLobbyTabType tab) {
   return true;
 }
 
+void Container_UI_Lobby_Tab::SetTabPage(eLobbyTabType tab, eng::Component* page) {
+  _pages[tab] = eng::ObjPtr<eng::Component>(page);
+}
+
+eng::Component* Container_UI_Lobby_Tab::CurSelectedTab() const { return TabPage(_currentTab); }
+
+eng::Component* Container_UI_Lobby_Tab::TabPage(eLobbyTabType tab) const {
+  auto it = _pages.find(tab);
+  return it == _pages.end() ? nullptr : it->second.Get();
+}
+
 bool Bottom_Common_Menu::SelectTab(eLobbyTabType tab) {
   if (std::find(TabOrder.begin(), TabOrder.end(), tab) == TabOrder.end()) return false;
   _currentTab = tab;

@@ -4,10 +4,12 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/ui/layout_rect.h"
 #include "lobby/lobby_tab_type.h"
 #include "ui/kit/ui_corvel.h"
 
@@ -34,6 +36,17 @@ class Container_UI_Lobby_Tab : public UIKit::UICorvel {
   int _pageGroup = 0;
   eLobbyTabType _defaultTab = eLobbyTabType::Max;
   eLobbyTabType _currentTab = eLobbyTabType::Max;
+
+ public:
+  // The page component of a tab, set when the lobby builds its pages.
+  void SetTabPage(eLobbyTabType tab, eng::Component* page);
+  // The page of the shown tab; none before a tab is shown or for a tab without a page.
+  eng::Component* CurSelectedTab() const;
+  // The page of that tab, shown or not; none without one.
+  eng::Component* TabPage(eLobbyTabType tab) const;
+
+ private:
+  std::map<eLobbyTabType, eng::ObjPtr<eng::Component>> _pages;
 };
 
 // Cloneable: its asset sets the tab order and default.
@@ -63,7 +76,17 @@ class Bottom_Common_Menu : public eng::Cloneable<Bottom_Common_Menu, UIKit::UICo
   eLobbyTabType _currentTab = eLobbyTabType::Max;
 };
 
-class Top_Common_Menu : public UIKit::UICorvel {};
+class Top_Common_Menu : public UIKit::UICorvel {
+ public:
+  // The VIP element of the top bar (what the VIP tooltips point at) and its rolling part,
+  // lifted above a tooltip so that a tap on it closes the tooltip.
+  eng::ObjPtr<eng::LayoutRect> VIPTarget;
+  eng::ObjPtr<eng::LayoutRect> vipRolling;
+  eng::LayoutRect* GetVIPTransform_Target() const { return VIPTarget.Get(); }
+};
+
+// The lobby's menu screen.
+class PopupMenu : public UIKit::UICorvel {};
 class League_UI_LobbyMatch : public UIKit::UICorvel {};
 
 }  // namespace Corvel::Lobby

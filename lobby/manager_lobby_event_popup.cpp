@@ -1,6 +1,7 @@
 #include "lobby/manager_lobby_event_popup.h"
 
 #include <memory>
+#include <string>
 
 #include "app/services/debug_log.h"
 #include "data/client/manager_client_info.h"
@@ -72,6 +73,40 @@ bool Manager_Lobby_Event_Popup::IsOpenedPopup(LobbyEventPopupType targetType, in
   return minutes < coolTimeMin;
 }
 
-void Manager_Lobby_Event_Popup::ClearCachedInfo() { _openedPopupList.clear(); }
+void Manager_Lobby_Event_Popup::ClearCachedInfo() {
+  _openedPopupList.clear();
+  _todayOpened.clear();
+}
+
+namespace {
+
+std::string Today() { return Util::FoundationPorts::CurrentServerTime().ToString("yyyyMMdd"); }
+
+std::string TourKey(int32_t tourId, Shared::ENTRY_FEE_TYPE entryFeeType, int32_t popupType) {
+  return "CorvelTour_" + std::to_string(tourId) + "_" + std::to_string(static_cast<int32_t>(entryFeeType)) + "_" +
+         std::to_string(popupType);
+}
+
+std::string MineKey(int32_t mineIndex) { return "CashMine_" + std::to_string(mineIndex); }
+
+}  // namespace
+
+void Manager_Lobby_Event_Popup::SaveTodayOpenedCorvelTourPopup(int32_t tourId, Shared::ENTRY_FEE_TYPE entryFeeType,
+                                                               int32_t popupType) {
+  _todayOpened[TourKey(tourId, entryFeeType, popupType)] = Today();
+}
+
+bool Manager_Lobby_Event_Popup::IsTodayOpenedCorvelTourPopup(int32_t tourId, Shared::ENTRY_FEE_TYPE entryFeeType,
+                                                             int32_t popupType) const {
+  auto it = _todayOpened.find(TourKey(tourId, entryFeeType, popupType));
+  return it != _todayOpened.end() && it->second == Today();
+}
+
+void Manager_Lobby_Event_Popup::SaveTodayOpenedCashMinePopup(int32_t mineIndex) { _todayOpened[MineKey(mineIndex)] = Today(); }
+
+bool Manager_Lobby_Event_Popup::IsTodayOpenedCashMinePopup(int32_t mineIndex) const {
+  auto it = _todayOpened.find(MineKey(mineIndex));
+  return it != _todayOpened.end() && it->second == Today();
+}
 
 }  // namespace Corvel::Outgame::LobbyEvent

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
 
 #include "engine/runtime/date_time.h"
 #include "foundation/core/singleton.h"
@@ -60,6 +61,17 @@ class Manager_Lobby_Event_Popup : public ::Util::Runtime::Singleton<Manager_Lobb
   Manager_Lobby_Event_Popup() = default;
 
   std::map<Data::LobbyEventPopupType, std::map<int32_t, rt::DateTime>> _openedPopupList;
+
+ public:
+  // The popups shown once a day: recorded with today's date ("yyyyMMdd" of the server clock),
+  // and counted as opened until the date turns. Forgotten with the rest by ClearCachedInfo.
+  void SaveTodayOpenedCorvelTourPopup(int32_t tourId, Shared::ENTRY_FEE_TYPE entryFeeType, int32_t popupType);
+  bool IsTodayOpenedCorvelTourPopup(int32_t tourId, Shared::ENTRY_FEE_TYPE entryFeeType, int32_t popupType) const;
+  void SaveTodayOpenedCashMinePopup(int32_t mineIndex);
+  bool IsTodayOpenedCashMinePopup(int32_t mineIndex) const;
+
+ private:
+  std::map<std::string, std::string> _todayOpened;
 };
 
 }  // namespace Corvel::Outgame::LobbyEvent

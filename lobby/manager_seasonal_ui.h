@@ -49,6 +49,14 @@ class Manager_In_Game_Notice : public ::Util::Runtime::Singleton<Manager_In_Game
 
   int _inits = 0;
   std::function<void(int)> _victoryAction;
+
+ public:
+  // Starts the rolling of the common and the victory notice banners that exist.
+  void StartPooling() { ++_poolings; }
+  int Poolings() const { return _poolings; }
+
+ private:
+  int _poolings = 0;
 };
 
 }  // namespace Corvel::Lobby

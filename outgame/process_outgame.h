@@ -22,6 +22,7 @@
 #include "foundation/core/singleton.h"
 #include "net/protocol/game_room_records.h"
 #include "net/protocol/shared_values.h"
+#include "ui/kit/reward_data.h"
 
 namespace Corvel::Client::Network {
 enum class Block_IndicatorType : int32_t;
@@ -32,7 +33,13 @@ struct GameEnd;
 struct Info_Special_Product;
 struct Mission_Event;
 struct Reward_Product;
+struct Complete_Lobby_Quest;
+struct Info_Cash_Mine;
 }  // namespace Corvel::Shared
+
+namespace Corvel::UIKit {
+class UICorvelPopup;
+}
 
 namespace Corvel::Outgame {
 
@@ -133,6 +140,44 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   // onFailed.
   eng::task::Task<void> ShowWaitingAdPopup(int32_t placement, std::function<void()> onSuccess,
                                            std::function<void()> onFailed);
+
+  // The flows the lobby event handlers wait for. Like the flows above, each records its call
+  // and answers through the answer set for its name until its screens come.
+  //
+  // The level-up: one step (its popup and claim) while the level record holds a full
+  // experience bar, each step taking the record one level up; nothing without a record.
+  eng::task::Task<void> LevelUp(rt::Ref<Shared::InfoLevel> infoLevel, bool byGameExp);
+  eng::task::Task<void> Complete_Lobby_Level_Up_EventProcess();
+  // The collect effects of a reward bundle, then its level-up and VIP follow-ups.
+  eng::task::Task<void> Reward_Collect(UIKit::RewardData data);
+  eng::task::Task<void> Exp_Collect_GameProcessAsync(std::shared_ptr<Shared::InfoLevel> infoLevel);
+  // The unlock popup of newly added items; ends at once when there are none.
+  eng::task::Task<void> OpenAchievementUnlockPopup();
+  eng::task::Task<void> OpenWinnersTip(std::string roomId);
+  // Completes the achievement's finished sub-quests; a success answer, or none when the
+  // flow answers false.
+  eng::task::Task<rt::Ref<Shared::Complete_Lobby_Quest>> LobbyAchieveMainAllComplete(int32_t questMainIndex,
+                                                                                     std::function<void()> onComplete);
+  eng::task::Task<void> OpenCashBackEventPopup(int32_t payBackId, bool skipShortCut);
+  eng::task::Task<void> OpenCashBackChooseBonusPopup(int32_t payBackId);
+  eng::task::Task<void> OpenReceiveCashBackPopup(int32_t payBackId);
+  eng::task::Task<void> OpenCollect_Cash_BackPopup(int32_t payBackId, int32_t popupType);
+  // The personal cash-back draw; true when it was drawn.
+  eng::task::Task<bool> GetPayback_Personal(int32_t payBackId, bool receiveInstallments);
+  eng::task::Task<void> CashMineMining(int32_t mineIdx, int32_t groupId, int32_t usedPickaxeCount, int32_t prevScore);
+  eng::task::Task<void> Collect_Cash_Mine(int32_t mineIdx, int32_t groupId, std::function<void()> onComplete);
+  eng::task::Task<void> OpenPopup_Recommend_Push();
+  // The after-sign-up flow of a guest who became a member: re-enters the lobby with the
+  // server and reserves its event popups again.
+  eng::task::Task<void> AfterSaveAccountProcess();
+  // The collection of an event popup's reward: sends the completion of its collectable
+  // event, applies the result and closes the popup.
+  eng::task::Task<void> OnCollectEventReward(eng::ObjPtr<UIKit::UICorvelPopup> popup, bool reserveCollect,
+                                             int32_t subEventIndex);
+  // None without a mine; Progressing until it is complete or its end date has passed; then
+  // ExistsReward while it holds rewards not yet received, else NotExistsReward.
+  enum class CashMineState : int32_t { None = 0, Progressing = 1, NotExistsReward = 2, ExistsReward = 3 };
+  static CashMineState GetCashMineState(const Shared::Info_Cash_Mine* mine);
 
  private:
   friend class ::Util::Runtime::Singleton<Process_Outgame>;

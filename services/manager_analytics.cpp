@@ -86,4 +86,6 @@ void Manager_Analytics::LogEvent_DeviceActiviate() {
                                 {"first_check_id", rt::DateTime::UtcNow().ToString("yyyy-MM-dd HH:mm:ss", rt::Culture::Invariant())}});
 }
 
+void Manager_Analytics::LogEvent_ClaimDivedadaCashoutReward() { LogEvent("claim_DivedadaCashoutreward"); }
+
 }  // namespace Corvel::Plugins

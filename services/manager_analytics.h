@@ -58,6 +58,8 @@ class Manager_Analytics {
   // "first_check_id" (UTC now as "yyyy-MM-dd HH:mm:ss"); sent at each call. The identifier
   // is written to the log by size only.
   static void LogEvent_DeviceActiviate();
+  // "claim_DivedadaCashoutreward", without parameters.
+  static void LogEvent_ClaimDivedadaCashoutReward();
 };
 
 }  // namespace Corvel::Plugins

@@ -332,4 +332,12 @@ bool Animator::GetBool(int hash) const {
   return parameter != nullptr && parameter->defaultValue;
 }
 
+float Animator::ClipLength(std::string_view clipName) const {
+  if (!controller_) return 0.0f;
+  for (const std::shared_ptr<AnimationClip>& clip : controller_->AnimationClips()) {
+    if (clip && clip->Name() == clipName) return clip->Length();
+  }
+  return 0.0f;
+}
+
 }  // namespace eng

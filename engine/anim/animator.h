@@ -182,6 +182,11 @@ class Animator : public Cloneable<Animator> {
   std::vector<std::pair<int, bool>> bool_values_;
   bool keep_state_on_disable_ = false;
   bool initialized_ = false;
+
+ public:
+  // The length in seconds of the controller's clip of that name (the first, in state order);
+  // 0 without a controller or such a clip.
+  float ClipLength(std::string_view clipName) const;
 };
 
 }  // namespace eng

@@ -29,4 +29,10 @@ eng::task::Task<void> Renewal_UI_Quest_Sub_Component::Play(eng::ObjPtr<Renewal_U
   if (self) self->_playing = false;
 }
 
+void Renewal_UI_Quest_List::IncreaseNormalProgress_Quest(const Shared::Mission_Quest* quest,
+                                                         std::function<void()> onComplete) {
+  if (quest) _increasedQuests.push_back(quest->questIndex);
+  if (onComplete) onComplete();
+}
+
 }  // namespace Corvel::Quest

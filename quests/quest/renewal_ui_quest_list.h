@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 #include <memory>
 
 #include "engine/core/component.h"
@@ -31,6 +32,16 @@ class Renewal_UI_Quest_List : public eng::Cloneable<Renewal_UI_Quest_List> {
 
  private:
   Shared::QUEST_TYPE _selectedCategory = Shared::QUEST_TYPE::DAILY;
+
+ public:
+  // Grows the normal quest's progress gauge to the quest's current value, then calls
+  // onComplete; while the normal page is not shown it refreshes the page and calls at once.
+  void IncreaseNormalProgress_Quest(const Shared::Mission_Quest* quest, std::function<void()> onComplete);
+  // The quests whose gauge was asked to grow, in order.
+  const std::vector<int32_t>& IncreasedQuests() const { return _increasedQuests; }
+
+ private:
+  std::vector<int32_t> _increasedQuests;
 };
 
 class Page_UI_Quest_Normal_Tab : public eng::Cloneable<Page_UI_Quest_Normal_Tab> {

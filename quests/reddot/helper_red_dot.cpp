@@ -1,5 +1,9 @@
 #include "quests/reddot/helper_red_dot.h"
 
+#include <vector>
+
+#include "data/client/manager_client_info.h"
+#include "data/info/notice_red_dot_containers.h"
 #include "data/tables/manager_version_data.h"
 #include "engine/runtime/format.h"
 #include "engine/runtime/named_enum.h"
@@ -107,6 +111,26 @@ rt::DateTime Helper_Red_Dot::GetItemRedDotTime(const Data::ItemData* itemData) c
   if (path.empty()) return DefaultTime;
   const Corvel::RedDot::SaveData* saved = _saveData.GetData(path);
   return saved != nullptr ? saved->SaveTime : DefaultTime;
+}
+
+int32_t Helper_Red_Dot::GetRedDot(Shared::RedDotType type) {
+  const auto& dots = Data::Manager_Client_Info::Instance().Container_Red_Dot_Info();
+  return dots ? dots->GetRedDot(type) : 0;
+}
+
+bool Helper_Red_Dot::IsEnabledRedDot(Shared::RedDotType type) { return GetRedDot(type) > 0; }
+
+void Helper_Red_Dot::ClearRedDot(Shared::RedDotType type) {
+  const auto dots = Data::Manager_Client_Info::Instance().Container_Red_Dot_Info();
+  if (!dots || !dots->GetData(type)) return;
+  // The container takes a list as every red dot there is: the others are given back as they
+  // are, and the cleared one is told with 0 and dropped.
+  std::vector<Shared::RedDotInfo> kept;
+  for (Shared::RedDotType other : rt::GetValues<Shared::RedDotType>()) {
+    if (other == type) continue;
+    if (const auto stored = dots->GetData(other)) kept.push_back(*stored);
+  }
+  dots->Apply(kept);
 }
 
 }  // namespace Corvel::RedDot

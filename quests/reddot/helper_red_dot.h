@@ -11,6 +11,7 @@
 #include "engine/runtime/date_time.h"
 #include "foundation/core/singleton_mono.h"
 #include "net/protocol/account_records.h"
+#include "net/protocol/base_response.h"
 #include "quests/reddot/data_red_dot_save.h"
 
 namespace Corvel::RedDot {
@@ -52,6 +53,13 @@ class Helper_Red_Dot : public ::Util::Runtime::SingletonMono<Helper_Red_Dot> {
 
  private:
   Data_Red_Dot_Save _saveData;
+
+ public:
+  // The server's red dots, as the client data holds them: the value of a type (0 when none
+  // is stored), whether it is on (a value above 0), and switching one type off locally.
+  static int32_t GetRedDot(Shared::RedDotType type);
+  static bool IsEnabledRedDot(Shared::RedDotType type);
+  static void ClearRedDot(Shared::RedDotType type);
 };
 
 }  // namespace Corvel::RedDot

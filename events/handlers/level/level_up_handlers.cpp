@@ -1,0 +1,67 @@
+#include "events/handlers/level/level_up_handlers.h"
+
+#include <string>
+#include <utility>
+
+#include "data/client/manager_client_info.h"
+#include "engine/tasks/task_completion_source.h"
+#include "events/handlers/registry/handler_registration.h"
+#include "foundation/ui/ui_manager.h"
+#include "lobby/league_ui_lobby_tab.h"
+#include "lobby/lobby_menus.h"
+#include "outgame/process_outgame.h"
+
+namespace Corvel::Outgame::Event {
+
+
+void RegisterLevelUpHandlers() {
+  RegisterHandlerByEventName<Handler_Event_Level_Up>(Event_Level_Up::kClassName);
+  RegisterHandlerByEventName<Handler_Complete_Lobby_Level_Up_Event>(Complete_Lobby_Level_Up_Event::kClassName);
+  RegisterHandlerByEventName<Handler_Up_Post_Level>(Up_Post_Level::kClassName);
+  Lobby::League_UI_Lobby_Tab::SetRefreshLists([] { return Process_Outgame::Instance().UpdateLeague(); });
+}
+
+void Handler_Event_Level_Up::Handle(const std::shared_ptr<Event_Level_Up>& target) {
+  RunHandleAsync(target, HandleAsync(HandlerSelf(this), target));
+}
+
+eng::task::Task<void> Handler_Event_Level_Up::HandleAsync(std::shared_ptr<Handler_Event_Level_Up> self,
+                                                          std::shared_ptr<Event_Level_Up> target) {
+  const bool byGameExp = target->LevelUpByGameExp;
+  rt::Ref<Shared::InfoLevel> level = Data::Manager_Client_Info::Instance().Info_User_Level().Get();
+  co_await Process_Outgame::Instance().LevelUp(std::move(level), byGameExp);
+  self->SetComplete(target);
+}
+
+void Handler_Complete_Lobby_Level_Up_Event::Handle(const std::shared_ptr<Complete_Lobby_Level_Up_Event>& target) {
+  RunHandleAsync(target, HandleAsync(HandlerSelf(this), target));
+}
+
+eng::task::Task<void> Handler_Complete_Lobby_Level_Up_Event::HandleAsync(
+    std::shared_ptr<Handler_Complete_Lobby_Level_Up_Event> self, std::shared_ptr<Complete_Lobby_Level_Up_Event> target) {
+  co_await Process_Outgame::Instance().Complete_Lobby_Level_Up_EventProcess();
+  self->SetComplete(target);
+}
+
+IUp_Post_LevelProcess* Handler_Up_Post_Level::FindUnlockTarget() {
+  UIManager* ui = UIManager::IsValidInstance() ? UIManager::Instance() : nullptr;
+  auto* container = ui ? ui->GetUIBase<Lobby::Container_UI_Lobby_Tab>(eUILayer::BASE) : nullptr;
+  if (!container) return nullptr;
+  return dynamic_cast<IUp_Post_LevelProcess*>(container->CurSelectedTab());
+}
+
+void Handler_Up_Post_Level::Handle(const std::shared_ptr<Up_Post_Level>& target) {
+  RunHandleAsync(target, HandleAsync(HandlerSelf(this), target));
+}
+
+eng::task::Task<void> Handler_Up_Post_Level::HandleAsync(std::shared_ptr<Handler_Up_Post_Level> self,
+                                                         std::shared_ptr<Up_Post_Level> target) {
+  if (IUp_Post_LevelProcess* unlockTarget = FindUnlockTarget()) {
+    auto done = std::make_shared<eng::task::TaskCompletionSource<bool>>();
+    unlockTarget->OnUp_Post_LevelProcess([done] { done->TrySetResult(true); });
+    co_await done->Task();
+  }
+  self->SetComplete(target);
+}
+
+}  // namespace Corvel::Outgame::Event

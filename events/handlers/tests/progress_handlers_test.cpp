@@ -1,0 +1,333 @@
+// The level-up and reward handlers on the real queue: the level steps one event runs, the
+// lobby tab's reaction to a new level with touch blocked meanwhile, the achievement
+// completion asked of the loopback server, the compensation prizes and the tour's day-once
+// popups, and owners torn down while a handler waits.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/scenes/path_system_resource.h"
+#include "data/client/manager_client_info.h"
+#include "data/info/container_corvel_tour_info.h"
+#include "data/info_user_account.h"
+#include "engine/core/scene_object.h"
+#include "events/handlers/level/level_up_handlers.h"
+#include "events/popups/popup_ui_base_event.h"
+#include "events/handlers/rewards/reward_handlers.h"
+#include "events/handlers/tests/handler_fixture.h"
+#include "events/queue/event_catalogue.h"
+#include "events/queue/lobby_start_events.h"
+#include "lobby/league_ui_lobby_tab.h"
+#include "lobby/lobby_menus.h"
+#include "lobby/manager_lobby_event_popup.h"
+#include "net/protocol/account_records.h"
+#include "net/protocol/quest_records.h"
+#include "net/protocol/tour_records.h"
+#include "quests/reddot/helper_red_dot.h"
+#include "ui/kit/manager_indicator.h"
+#include "ui/kit/ui_corvel.h"
+
+namespace progress_handlers_test {
+
+namespace Ev = Corvel::Outgame::Event;
+namespace S = Corvel::Shared;
+using Corvel::Data::Manager_Client_Info;
+using Corvel::Lobby::Container_UI_Lobby_Tab;
+using Corvel::Lobby::eLobbyTabType;
+using Corvel::Lobby::League_UI_Lobby_Tab;
+using Corvel::Outgame::LobbyEvent::Manager_Lobby_Event_Popup;
+using handler_fixture::HandlerTest;
+
+class Prize_Popup : public Corvel::UIKit::UICorvelPopup {};
+class Tour_Popup : public eng::Cloneable<Tour_Popup, Corvel::UI::Popup::Popup_UI_Base_Event> {};
+// A page that does not react to a level-up.
+class Shop_Page : public eng::Cloneable<Shop_Page> {};
+
+class ProgressHandlersTest : public HandlerTest {
+ protected:
+  void SetUp() override {
+    HandlerTest::SetUp();
+    Template("g-tabs", "Tabs", [] {
+      eng::SceneObject* tabs = Stretched("Tabs");
+      tabs->AddComponent<Container_UI_Lobby_Tab>();
+      Stretched("League")->SetParent(tabs);
+      Stretched("Shop")->SetParent(tabs);
+      return tabs;
+    });
+    Template("g-prize", "Prize_Popup", [] {
+      eng::SceneObject* popup = Stretched("Prize_Popup");
+      popup->AddComponent<Prize_Popup>();
+      return popup;
+    });
+    Template("g-tour", "Tour_Popup", [] {
+      eng::SceneObject* popup = Stretched("Tour_Popup");
+      popup->AddComponent<Tour_Popup>();
+      return popup;
+    });
+    Settings<Corvel::App::Path_System_Resource>(R"({"UICommonPrize": "g-prize"})");
+  }
+
+  // The lobby's tab container on the base layer, showing that tab.
+  Container_UI_Lobby_Tab* OpenTabs(eLobbyTabType shown) {
+    auto* tabs = UIManager::Instance()->Add<Container_UI_Lobby_Tab>("g-tabs");
+    if (!tabs) return nullptr;
+    eng::SceneObject* root = tabs->GetSceneObject();
+    tabs->InitTabs({eLobbyTabType::Shop, eLobbyTabType::League}, 0);
+    tabs->SetTabPage(eLobbyTabType::League, root->Find("League")->AddComponent<League_UI_Lobby_Tab>());
+    tabs->SetTabPage(eLobbyTabType::Shop, root->Find("Shop")->AddComponent<Shop_Page>());
+    tabs->ShowTab(shown);
+    return tabs;
+  }
+
+  static std::vector<Tour_Popup*> OpenTours() {
+    std::vector<Tour_Popup*> open;
+    for (Tour_Popup* popup : eng::FindObjectsByType<Tour_Popup>()) {
+      if (popup->IsOpened()) open.push_back(popup);
+    }
+    return open;
+  }
+  static std::vector<Prize_Popup*> OpenPrizes() {
+    std::vector<Prize_Popup*> open;
+    for (Prize_Popup* popup : eng::FindObjectsByType<Prize_Popup>()) {
+      if (popup->IsOpened()) open.push_back(popup);
+    }
+    return open;
+  }
+};
+
+TEST_F(ProgressHandlersTest, TwoPendingLevelsRunTwoStepsWithinOneLevelUpEvent) {
+  auto level = rt::New<S::InfoLevel>();
+  level->level = 3;
+  level->curExp = 250;
+  level->maxExp = 100;
+  Manager_Client_Info::Instance().Info_User_Level().Apply(level);
+  auto first = HoldFlow("LevelUpStep");
+  StartQueue();
+  auto levelUp = std::make_shared<Ev::Event_Level_Up>();
+  auto next = std::make_shared<Ev::AddItems>();
+  Events().RaiseEvents({levelUp, next});
+  driver_.Tick(5);
+  EXPECT_EQ(Flows(), (std::vector<std::string>{"LevelUp(3, false)", "LevelUpStep(4)"}));
+  auto second = HoldFlow("LevelUpStep");
+  first->TrySetResult(true);
+  driver_.Tick(5);
+  EXPECT_EQ(Flows().back(), "LevelUpStep(5)");
+  EXPECT_FALSE(levelUp->IsComplete());
+  second->TrySetResult(true);
+  ASSERT_TRUE(Completes(next));
+  // Two steps, then the next event: no third step for the 50 points left.
+  EXPECT_EQ(Flows(), (std::vector<std::string>{"LevelUp(3, false)", "LevelUpStep(4)", "LevelUpStep(5)",
+                                               "OpenAchievementUnlockPopup()"}));
+}
+
+TEST_F(ProgressHandlersTest, APostLevelEventWaitsOnlyForATabThatReactsToTheLevel) {
+  struct Case {
+    const char* name;
+    bool container;
+    eLobbyTabType shown;
+    bool waitsForLeagues;
+  };
+  const Case cases[] = {
+      {"NoTabContainer", false, eLobbyTabType::League, false},
+      {"ShopTab", true, eLobbyTabType::Shop, false},
+      {"LeagueTab", true, eLobbyTabType::League, true},
+  };
+  StartQueue();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto refresh = HoldFlow("UpdateLeague");
+    Container_UI_Lobby_Tab* tabs = c.container ? OpenTabs(c.shown) : nullptr;
+    if (c.container) {
+      ASSERT_NE(tabs, nullptr);
+    }
+    const std::size_t before = Flows().size();
+    auto post = std::make_shared<Ev::Up_Post_Level>();
+    Events().RaiseEvent(post);
+    driver_.Tick(5);
+    EXPECT_EQ(post->IsComplete(), !c.waitsForLeagues);
+    EXPECT_EQ(Corvel::UIKit::Manager_Indicator::IsShown(), c.waitsForLeagues);
+    EXPECT_EQ(Flows().size() > before, c.waitsForLeagues);
+    refresh->TrySetResult(true);
+    ASSERT_TRUE(Completes(post));
+    driver_.Tick(2);
+    EXPECT_FALSE(Corvel::UIKit::Manager_Indicator::IsShown());
+    if (tabs) tabs->Remove();
+    driver_.Tick(2);
+  }
+}
+
+// Owners torn down while the league tab refreshes its lists for a new level: the tab's
+// screen, or the manager holding the handler. The refresh still ends the event's wait.
+struct PostLevelTeardown {
+  const char* name;
+  bool destroyManager;
+};
+
+class PostLevelTeardownTest : public ProgressHandlersTest, public ::testing::WithParamInterface<PostLevelTeardown> {};
+
+TEST_P(PostLevelTeardownTest, AnOwnerGoneWhileTheLeagueListsRefreshEndsCleanly) {
+  auto refresh = HoldFlow("UpdateLeague");
+  StartQueue();
+  Container_UI_Lobby_Tab* tabs = OpenTabs(eLobbyTabType::League);
+  ASSERT_NE(tabs, nullptr);
+  auto post = std::make_shared<Ev::Up_Post_Level>();
+  auto later = std::make_shared<Ev::AddItems>();
+  Events().RaiseEvents({post, later});
+  driver_.Tick(3);
+  ASSERT_FALSE(post->IsComplete());
+  if (GetParam().destroyManager) {
+    eng::DestroyImmediate(Ev::Manager_Event::Instance()->GetSceneObject());
+  } else {
+    eng::DestroyImmediate(tabs->GetSceneObject());
+  }
+  refresh->TrySetResult(true);
+  driver_.Tick(5);
+  EXPECT_TRUE(post->IsComplete());
+  EXPECT_EQ(later->IsComplete(), !GetParam().destroyManager);
+}
+
+INSTANTIATE_TEST_SUITE_P(Owners, PostLevelTeardownTest,
+                         ::testing::Values(PostLevelTeardown{"TabDestroyed", false},
+                                           PostLevelTeardown{"ManagerDestroyed", true}),
+                         [](const ::testing::TestParamInfo<PostLevelTeardown>& info) {
+                           return std::string(info.param.name);
+                         });
+
+TEST_F(ProgressHandlersTest, AnAchievementIsCompletedOnlyWithFinishedSubQuests) {
+  struct Case {
+    const char* name;
+    bool subFinished;
+  };
+  const Case cases[] = {{"NoFinishedSubQuest", false}, {"AFinishedSubQuest", true}};
+  StartQueue();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Manager_Client_Info::Instance().Apply(
+        std::vector<S::RedDotInfo>{{S::RedDotType::ACHIEVE_COMPLETE, 1}, {S::RedDotType::VIP_UNLOCK, 1}});
+    S::LobbyQuest answer;
+    S::Mission_Quest daily;
+    daily.questIndex = 4;
+    daily.questType = S::QUEST_TYPE::DAILY;
+    S::Mission_Quest achieve;
+    achieve.questIndex = 77;
+    achieve.questType = S::QUEST_TYPE::ACHIEVE;
+    S::QuestSubs sub;
+    sub.questIndex = 77;
+    sub.subIndex = 1;
+    sub.targetValue = 5;
+    sub.currentValue = c.subFinished ? 5 : 4;
+    achieve.lstSubs = {sub};
+    answer.listMission_Quest = {daily, achieve};
+    Reply("ILobbyService/GetLobbyAchieve", answer);
+    const std::size_t before = Flows().size();
+    auto complete = std::make_shared<Ev::Complete_Achieve>();
+    Events().RaiseEvent(complete);
+    ASSERT_TRUE(driver_.TickUntilWithin([&] { return complete->IsComplete(); }));
+    EXPECT_EQ(Flows().size() > before, c.subFinished);
+    if (c.subFinished) {
+      EXPECT_EQ(Flows().back(), "LobbyAchieveMainAllComplete(77)");
+    }
+    EXPECT_EQ(Corvel::RedDot::Helper_Red_Dot::IsEnabledRedDot(S::RedDotType::ACHIEVE_COMPLETE), !c.subFinished);
+    EXPECT_TRUE(Corvel::RedDot::Helper_Red_Dot::IsEnabledRedDot(S::RedDotType::VIP_UNLOCK));
+  }
+  EXPECT_EQ(Received("ILobbyService/GetLobbyAchieve").size(), 2u);
+}
+
+TEST_F(ProgressHandlersTest, CompensationsOfOnePaymentIndexOpenTheirPrizesInListOrderWithinOneEvent) {
+  auto login = rt::New<S::Response_Login>();
+  login->operatorPayments = rt::NList<S::Payment_Operator>::Empty();
+  for (auto [index, message] : std::vector<std::pair<int32_t, std::string>>{{5, "first"}, {6, "other"}, {5, "second"}}) {
+    S::Payment_Operator payment;
+    payment.payIdx = index;
+    payment.msg = rt::NStr(message);
+    S::ItemTypeValue reward;
+    reward.type = S::REWARD_TYPE::GEM;
+    reward.amount = index;
+    payment.rewards = {reward};
+    login->operatorPayments.Add(payment);
+  }
+  Manager_Client_Info::Instance().Info_User_Account()->Apply(login);
+  StartQueue();
+  auto unknown = std::make_shared<Ev::Compancation>();
+  unknown->payIdx = 9;
+  Events().RaiseEvent(unknown);
+  ASSERT_TRUE(Completes(unknown));
+  EXPECT_TRUE(OpenPrizes().empty());
+
+  auto compensation = std::make_shared<Ev::Compancation>();
+  compensation->payIdx = 5;
+  Events().RaiseEvent(compensation);
+  std::vector<std::string> shown;
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_TRUE(driver_.TickUntil([] { return OpenPrizes().size() == 1; }, 30));
+    Prize_Popup* prize = OpenPrizes().front();
+    EXPECT_EQ(prize->GetParam<int32_t>("PARAM_PAYIDX"), 5);
+    shown.push_back(prize->GetParam<std::string>("PARAM_MSG"));
+    auto rewards = prize->GetParam<std::shared_ptr<const std::vector<S::ItemTypeValue>>>("PARAM_REWARDS");
+    ASSERT_NE(rewards, nullptr);
+    EXPECT_EQ(rewards->size(), 1u);
+    EXPECT_FALSE(compensation->IsComplete());
+    prize->Remove();
+  }
+  ASSERT_TRUE(Completes(compensation));
+  EXPECT_EQ(shown, (std::vector<std::string>{"first", "second"}));
+}
+
+TEST_F(ProgressHandlersTest, ATourPopupShowsOncePerDayAndKindUnlessTheCheckIsIgnored) {
+  S::dashboard_corvel_tour tour;
+  tour.corvel_tour_id = 31;
+  Manager_Client_Info::Instance().Container_Corvel_Tour_Info()->Apply(tour);
+  struct Case {
+    const char* name;
+    int32_t tourId;
+    int32_t popupType;
+    bool ignore;
+    const char* guid;
+    bool shows;
+  };
+  const Case cases[] = {
+      {"First", 31, 1, false, "g-tour", true},
+      {"SameKindAgain", 31, 1, false, "g-tour", false},
+      {"OtherPopupKind", 31, 2, false, "g-tour", true},
+      {"IgnoringTheCheck", 31, 1, true, "g-tour", true},
+      {"NoTour", 0, 3, true, "g-tour", false},
+      {"UnknownTour", 32, 3, true, "g-tour", false},
+      {"NoTemplate", 31, 3, false, "", false},
+  };
+  StartQueue();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto reserve = std::make_shared<Ev::Popup_Reserve_Corvel_Tour>();
+    reserve->TourId = c.tourId;
+    reserve->EntryFeeType = S::ENTRY_FEE_TYPE::CASH;
+    reserve->PopupType = c.popupType;
+    reserve->IgnoreOpenedCheck = c.ignore;
+    reserve->Guid = c.guid;
+    Events().RaiseEvent(reserve);
+    driver_.Tick(5);
+    EXPECT_EQ(OpenTours().size(), c.shows ? 1u : 0u);
+    EXPECT_EQ(reserve->IsComplete(), !c.shows);
+    if (c.shows) {
+      EXPECT_TRUE(Manager_Lobby_Event_Popup::Instance().IsTodayOpenedCorvelTourPopup(31, S::ENTRY_FEE_TYPE::CASH,
+                                                                                     c.popupType));
+      OpenTours().front()->Remove();
+      ASSERT_TRUE(Completes(reserve));
+    }
+  }
+  EXPECT_FALSE(Manager_Lobby_Event_Popup::Instance().IsTodayOpenedCorvelTourPopup(31, S::ENTRY_FEE_TYPE::CASH, 3));
+}
+
+TEST_F(ProgressHandlersTest, NothingToUnlockAndNoQuestTabCompleteAtOnce) {
+  StartQueue();
+  auto items = std::make_shared<Ev::AddItems>();
+  auto gauge = std::make_shared<Ev::Gauge_Increase_Normal_Quest>();
+  gauge->QuestMainIndex = 3;
+  Events().RaiseEvents({items, gauge});
+  ASSERT_TRUE(Completes(gauge, 4));
+  EXPECT_EQ(Flows(), std::vector<std::string>{"OpenAchievementUnlockPopup()"});
+  EXPECT_FALSE(Corvel::UIKit::Manager_Indicator::IsShown());
+}
+
+}  // namespace progress_handlers_test

@@ -1,0 +1,362 @@
+// The event popup bases on a window stack built from packed templates: the remaining time
+// and its alarm, the terms link, the collect button (its text, its advert mark, its advert
+// and reward flow, its shortcut), the current sub-event, the event-point description, the
+// round states, the back key, and popups destroyed while their advert plays.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/services/manager_time.h"
+#include "data/client/manager_client_info.h"
+#include "data/info/container_lobby_event_mission_info.h"
+#include "engine/core/log.h"
+#include "engine/core/scene_object.h"
+#include "engine/text/label.h"
+#include "engine/ui/selectable.h"
+#include "events/popups/popup_ui_base_event.h"
+#include "events/popups/popup_ui_base_multi_event.h"
+#include "games/minigames/tests/minigame_popup_fixture.h"
+#include "outgame/process_outgame.h"
+#include "services/manager_advertisement.h"
+#include "services/manager_analytics.h"
+#include "ui/kit/widgets/link_ui_text_mesh_pro.h"
+
+namespace popup_ui_base_event_test {
+
+namespace S = Corvel::Shared;
+using Corvel::Outgame::Process_Outgame;
+using Corvel::UI::Popup::List_UI_Round_Prize;
+using Corvel::UI::Popup::Popup_UI_Base_Event;
+using Corvel::UI::Popup::Popup_UI_Base_Multi_Event;
+using Corvel::UI::Popup::Prize_UI_Base_Multi_Event_Popup_Round;
+using RoundState = Prize_UI_Base_Multi_Event_Popup_Round::eRoundState;
+
+// A theme whose shortcut the tests can see.
+class Shortcut_Popup : public eng::Cloneable<Shortcut_Popup, Popup_UI_Base_Multi_Event> {
+ public:
+  void GoToShortcut() override { ++shortcuts; }
+  static inline int shortcuts = 0;
+};
+
+class Sink final : public Corvel::Plugins::IAnalyticsSink {
+ public:
+  void Send(const Corvel::Plugins::AnalyticsEvent& event) override { names.push_back(event.name); }
+  std::vector<std::string> names;
+};
+
+class PopupBaseTest : public minigame_popup_fixture::MiniGamePopupTest {
+ protected:
+  void SetUp() override {
+    MiniGamePopupTest::SetUp();
+    Shortcut_Popup::shortcuts = 0;
+    Template("g-event", "Event", [] {
+      eng::SceneObject* root = Stretched("Event");
+      auto* popup = root->AddComponent<Popup_UI_Base_Event>();
+      popup->RemainTimeText = eng::ObjPtr<eng::Label>(Stretched("Time")->AddComponent<eng::Label>());
+      popup->RemainTimeText->GetSceneObject()->SetParent(root);
+      popup->TermsLinkText = eng::ObjPtr<eng::Label>(Stretched("Terms")->AddComponent<eng::Label>());
+      popup->TermsLinkText->GetSceneObject()->SetParent(root);
+      popup->UseTimeLimitAlarmAnimation = true;
+      return root;
+    });
+    Template("g-multi", "Multi", [] {
+      eng::SceneObject* root = Stretched("Multi");
+      auto* popup = root->AddComponent<Shortcut_Popup>();
+      eng::SceneObject* button = Stretched("Collect");
+      button->SetParent(root);
+      popup->Reward_CollectButton = eng::ObjPtr<eng::Button>(button->AddComponent<eng::Button>());
+      eng::SceneObject* text = Stretched("CollectText");
+      text->SetParent(button);
+      popup->CollectButtonText = eng::ObjPtr<eng::Label>(text->AddComponent<eng::Label>());
+      popup->CollectButtonWatchAd = eng::ObjPtr<eng::SceneObject>(Stretched("WatchAd"));
+      popup->CollectButtonWatchAd->SetParent(button);
+      popup->PlayLeagueDescRoot = eng::ObjPtr<eng::SceneObject>(Stretched("PlayDesc"));
+      popup->PlayLeagueDescRoot->SetParent(root);
+      popup->EventPointRatioDescRoot = eng::ObjPtr<eng::SceneObject>(Stretched("RatioDesc"));
+      popup->EventPointRatioDescRoot->SetParent(root);
+      popup->EventPointDescText = eng::ObjPtr<eng::Label>(Stretched("PointDesc")->AddComponent<eng::Label>());
+      popup->EventPointDescText->GetSceneObject()->SetParent(root);
+      return root;
+    });
+    ads_ = std::make_shared<Corvel::Plugins::ScriptedAdvertisementPlugin>();
+    Corvel::Plugins::Manager_Advertisement::instance().SetPlugin(ads_);
+    sink_ = std::make_shared<Sink>();
+    Corvel::Plugins::Manager_Analytics::SetSink(sink_);
+    Corvel::App::Manager_Time::Instance().SetTimeStamp(now_, now_.AddHours(-8));
+    Ready();
+    UIManager::Instance();
+  }
+  void TearDown() override {
+    Corvel::Plugins::Manager_Analytics::SetSink(nullptr);
+    Corvel::Plugins::Manager_Advertisement::instance().SetPlugin(nullptr);
+    MiniGamePopupTest::TearDown();
+  }
+
+  // A master event of three rounds at round 2, with one sub-event per round.
+  static void Master(int32_t current, int32_t target, bool grandCollected = false, bool roundRewards = true) {
+    S::Mission_Event master;
+    master.eventIndex = 50;
+    master.eventType = S::EVENT_GOAL_TYPE::MULTI_EVENT;
+    master.currentValue = current;
+    master.targetValue = target;
+    master.multiRoundMax = 3;
+    master.multiRoundCurrent = grandCollected ? 3 : 2;
+    master.isReceived = grandCollected;
+    master.eventEndTime = rt::DateTime(2027, 1, 5, 0, 0, 0);
+    S::ItemTypeValue cash;
+    cash.type = S::REWARD_TYPE::CASH;
+    cash.value = rt::Decimal(5);
+    if (roundRewards) master.multiRoundRewards = {cash};
+    Info()->Apply(master);
+  }
+  static void Sub(int32_t index, int32_t order, S::EVENT_GOAL_TYPE type) {
+    S::Mission_Event sub;
+    sub.eventIndex = index;
+    sub.masterEvent = 50;
+    sub.multiOrder = order;
+    sub.eventType = type;
+    sub.targetValue = 100;
+    Info()->Apply(sub);
+  }
+  static const std::shared_ptr<Corvel::Data::Container_Lobby_Event_Mission_Info>& Info() {
+    return Corvel::Data::Manager_Client_Info::Instance().Container_Lobby_Event_Mission_Info();
+  }
+  template <class T>
+  static T* Open(const std::string& guid, int32_t eventIndex) {
+    UIParams params;
+    params.Set("EventIndex", rt::Box(eventIndex));
+    return UIManager::Instance()->Add<T>(guid, eUILayer::BASE, &params);
+  }
+  static Shortcut_Popup* OpenMulti() { return Open<Shortcut_Popup>("g-multi", 50); }
+  static void Press(Popup_UI_Base_Event* popup) { popup->Reward_CollectButton->OnClick().Invoke(); }
+  static const std::vector<std::string>& Flows() { return Process_Outgame::Instance().FlowCalls(); }
+
+  rt::DateTime now_ = rt::DateTime(2026, 12, 31, 12, 0, 0);
+  std::shared_ptr<Corvel::Plugins::ScriptedAdvertisementPlugin> ads_;
+  std::shared_ptr<Sink> sink_;
+};
+
+TEST_F(PopupBaseTest, TheRemainingTimeShowsDaysADayOrAClockAndTheAlarmStartsBelowItsSeconds) {
+  using State = Popup_UI_Base_Event::TimeLimitState;
+  struct Case {
+    const char* name;
+    rt::TimeSpan left;
+    bool wrapped;  // the clock inside "offer_global_timer" (the test's texts show the key only)
+    const char* shows;
+    State state;
+  };
+  const Case cases[] = {
+      {"ThreeDays", rt::TimeSpan::FromDays(3), true, "<lobby_banner_timer_days_text>", State::Idle},
+      {"OneDay", rt::TimeSpan::FromHours(25), true, "<lobby_banner_timer_day_text>", State::Idle},
+      {"ClockInItsKey", rt::TimeSpan::FromSeconds(3723), true, "<offer_global_timer>", State::Idle},
+      {"Clock", rt::TimeSpan::FromSeconds(3723), false, "01:02:03", State::Idle},
+      {"AtTheAlarm", rt::TimeSpan::FromSeconds(600), false, "00:10:00", State::Idle},
+      {"JustBelow", rt::TimeSpan::FromMilliseconds(599900), false, "00:09:59", State::Alarm},
+      {"Ended", rt::TimeSpan::FromSeconds(-30), false, "00:00:00", State::Alarm},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* popup = UIManager::Instance()->Add<Popup_UI_Base_Event>("g-event");
+    ASSERT_NE(popup, nullptr);
+    popup->RemainTimeLocalKey = c.wrapped ? "offer_global_timer" : "";
+    popup->SetEndTime(Corvel::App::Manager_Time::Instance().GetCurrentTime() + c.left);
+    popup->OnUpdate(0.0f);
+    EXPECT_EQ(popup->RemainTimeText->Text(), c.shows);
+    EXPECT_EQ(popup->CurrentTimeLimitState(), c.state);
+    popup->Remove();
+    driver_.Tick(2);
+    EXPECT_EQ(popup->CurrentTimeLimitState(), State::None);
+  }
+}
+
+TEST_F(PopupBaseTest, TheTermsLinkPutsTheUrlFirstAndHidesWithoutTextOrUrl) {
+  struct Case {
+    const char* name;
+    const char* text;
+    const char* url;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"Both", "Terms", "https://example.com/terms", true},
+      {"NoText", "", "https://example.com/terms", false},
+      {"NoUrl", "Terms", "", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* popup = UIManager::Instance()->Add<Popup_UI_Base_Event>("g-event");
+    ASSERT_NE(popup, nullptr);
+    popup->SetTermsLink(c.text, c.url);
+    eng::Label* terms = popup->TermsLinkText.Get();
+    EXPECT_EQ(terms->GetSceneObject()->ActiveSelf(), c.shown);
+    const bool linked = terms->GetSceneObject()->GetComponent<Corvel::UI::Component::Link_UI_Text_Mesh_Pro>() != nullptr;
+    if (c.shown) {
+      EXPECT_TRUE(linked);
+    }
+    if (c.shown) {
+      EXPECT_EQ(terms->Text(), "<link=https://example.com/terms>Terms</link>");
+      EXPECT_TRUE(terms->RichText());
+      EXPECT_TRUE(terms->RaycastTarget());
+    }
+    popup->Remove();
+    driver_.Tick(2);
+  }
+}
+
+TEST_F(PopupBaseTest, NothingToCollectReadsGoAndItsPressClosesThePopupAndRunsTheShortcut) {
+  struct Case {
+    const char* name;
+    int32_t current, target;
+    bool grandCollected, roundRewards;
+  };
+  const Case cases[] = {
+      {"BelowTheTarget", 9, 10, false, true},
+      {"GrandPrizeCollected", 10, 10, true, true},
+      {"NoRoundRewards", 10, 10, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Shortcut_Popup::shortcuts = 0;
+    Master(c.current, c.target, c.grandCollected, c.roundRewards);
+    Shortcut_Popup* popup = OpenMulti();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->CompleteEventIndex, 0);
+    EXPECT_EQ(popup->CollectButtonText->Text(), "<mission_repeat_popup_button_01>");
+    EXPECT_FALSE(popup->CollectButtonWatchAd->ActiveSelf());
+    Press(popup);
+    Press(popup);
+    ASSERT_TRUE(driver_.TickUntil([&] { return !popup->IsOpened(); }, 30)) << popup->IsOpened();
+    driver_.Tick(2);
+    EXPECT_EQ(Shortcut_Popup::shortcuts, 1);
+    EXPECT_TRUE(ads_->rewardedPlacementsRequested.empty());
+  }
+}
+
+TEST_F(PopupBaseTest, AtTheTargetTheCollectWatchesAnAdvertThenClaimsOnceAndLogsTheClaim) {
+  Master(10, 10);
+  Shortcut_Popup* popup = OpenMulti();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->CompleteEventIndex, 50);
+  EXPECT_EQ(popup->GetCollectableRewardList().size(), 1u);
+  EXPECT_EQ(popup->CollectButtonText->Text(), "<mission_common_button_collect>");
+  EXPECT_TRUE(popup->CollectButtonWatchAd->ActiveSelf());
+  ads_->holdRequests = true;
+  Press(popup);
+  Press(popup);  // a second tap while the advert plays
+  driver_.Tick(2);
+  EXPECT_EQ(ads_->rewardedPlacementsRequested, std::vector<int32_t>{16});
+  ads_->Release(true);
+  ASSERT_TRUE(driver_.TickUntil([&] { return !popup->IsOpened(); }, 30));
+  EXPECT_EQ(Flows(), std::vector<std::string>{"OnCollectEventReward(true, 0)"});
+  EXPECT_EQ(sink_->names, std::vector<std::string>{"claim_DivedadaCashoutreward"});
+  EXPECT_EQ(ads_->rewardedPlacementsRequested.size(), 1u);
+}
+
+TEST_F(PopupBaseTest, AnUnwatchedAdvertLogsItsFailureAndLetsTheButtonBePressedAgain) {
+  Master(12, 10);
+  Shortcut_Popup* popup = OpenMulti();
+  ASSERT_NE(popup, nullptr);
+  eng::LogCapture logs;
+  ads_->rewardedResults = {false, true};
+  Press(popup);
+  driver_.Tick(3);
+  EXPECT_TRUE(logs.Contains(eng::LogLevel::Error, "播放广告失败"));
+  EXPECT_TRUE(popup->IsOpened());
+  EXPECT_TRUE(Flows().empty());
+  Press(popup);
+  ASSERT_TRUE(driver_.TickUntil([&] { return !popup->IsOpened(); }, 30));
+  EXPECT_EQ(ads_->rewardedPlacementsRequested.size(), 2u);
+  EXPECT_EQ(Flows(), std::vector<std::string>{"OnCollectEventReward(true, 0)"});
+}
+
+TEST_F(PopupBaseTest, AZeroTargetIsAReachedGoal) {
+  Master(0, 0);
+  Shortcut_Popup* popup = OpenMulti();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->CompleteEventIndex, 50);
+}
+
+// Owners gone while the advert plays: the popup destroyed, or closed. Neither claims.
+struct AdvertTeardown {
+  const char* name;
+  bool destroy;
+};
+
+class AdvertTeardownTest : public PopupBaseTest, public ::testing::WithParamInterface<AdvertTeardown> {};
+
+TEST_P(AdvertTeardownTest, APopupGoneWhileItsAdvertPlaysClaimsNothing) {
+  Master(10, 10);
+  Shortcut_Popup* popup = OpenMulti();
+  ASSERT_NE(popup, nullptr);
+  ads_->holdRequests = true;
+  Press(popup);
+  driver_.Tick(2);
+  if (GetParam().destroy) {
+    eng::DestroyImmediate(popup->GetSceneObject());
+  } else {
+    popup->Remove();
+  }
+  driver_.Tick(2);
+  ads_->Release(true);
+  driver_.Tick(5);
+  if (GetParam().destroy) {
+    EXPECT_TRUE(Flows().empty());
+    EXPECT_TRUE(sink_->names.empty());
+  }
+  EXPECT_EQ(ads_->rewardedPlacementsRequested.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Owners, AdvertTeardownTest,
+                         ::testing::Values(AdvertTeardown{"Destroyed", true}, AdvertTeardown{"Closed", false}),
+                         [](const ::testing::TestParamInfo<AdvertTeardown>& info) { return std::string(info.param.name); });
+
+TEST_F(PopupBaseTest, TheSubEventOfEveryRoundWinsElseTheLastOfTheCurrentRound) {
+  Master(3, 10);
+  Sub(61, 2, S::EVENT_GOAL_TYPE::PLAY);
+  Sub(62, 2, S::EVENT_GOAL_TYPE::ENTRY_FEE_CASH);
+  Sub(63, 3, S::EVENT_GOAL_TYPE::PLAY);
+  Shortcut_Popup* popup = OpenMulti();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_NE(popup->GetSubMission(), nullptr);
+  EXPECT_EQ(popup->GetSubMission()->eventIndex, 62);
+  // The entry-fee sub-event: the ratio description with the entry-fee key.
+  EXPECT_FALSE(popup->PlayLeagueDescRoot->ActiveSelf());
+  EXPECT_TRUE(popup->EventPointRatioDescRoot->ActiveSelf());
+  EXPECT_EQ(popup->EventPointDescText->Text(), "<mission_multi_event_point_desc_entry_fee>");
+  popup->Remove();
+  driver_.Tick(2);
+
+  Sub(64, 0, S::EVENT_GOAL_TYPE::LEAGUEPLAY);
+  popup = OpenMulti();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->GetSubMission()->eventIndex, 64);
+  EXPECT_TRUE(popup->PlayLeagueDescRoot->ActiveSelf());
+  EXPECT_FALSE(popup->EventPointRatioDescRoot->ActiveSelf());
+}
+
+TEST_F(PopupBaseTest, AnotherGoalTypeGivesAnEmptyKeyAndTheBackKeyNeverClosesThePopup) {
+  Master(3, 10);
+  Sub(71, 0, S::EVENT_GOAL_TYPE::MULTI_EVENT);
+  Shortcut_Popup* popup = OpenMulti();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->EventPointDescText->Text(), "<>");
+  EXPECT_FALSE(popup->IsBackButton());
+}
+
+TEST_F(PopupBaseTest, RoundsBelowAtAndAboveTheCurrentAreReceivedCurrentAndLocked) {
+  EXPECT_EQ(List_UI_Round_Prize::GetState(1, 2), RoundState::Received);
+  EXPECT_EQ(List_UI_Round_Prize::GetState(2, 2), RoundState::Current);
+  EXPECT_EQ(List_UI_Round_Prize::GetState(3, 2), RoundState::Lock);
+}
+
+TEST_F(PopupBaseTest, AnUnknownEventLeavesTheTemplateAsItIsWithAWarning) {
+  eng::LogCapture logs;
+  Shortcut_Popup* popup = Open<Shortcut_Popup>("g-multi", 999);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(logs.Contains(eng::LogLevel::Warning, "[Popup_UI_Base_Multi_Event] no event mission 999"));
+  EXPECT_EQ(popup->CollectButtonText->Text(), "");
+  EXPECT_EQ(popup->CompleteEventIndex, 0);
+}
+
+}  // namespace popup_ui_base_event_test

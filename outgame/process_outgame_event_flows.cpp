@@ -1,0 +1,119 @@
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "engine/runtime/date_time.h"
+#include "net/protocol/quest_records.h"
+#include "net/protocol/vip_records.h"
+#include "outgame/process_outgame.h"
+#include "ui/kit/ui_corvel.h"
+#include "app/services/manager_time.h"
+
+namespace Corvel::Outgame {
+
+namespace event_flows {
+std::string QuoteText(const std::string& text) { return "\"" + text + "\""; }
+std::string FlagText(bool value) { return value ? "true" : "false"; }
+}  // namespace event_flows
+
+
+eng::task::Task<void> Process_Outgame::LevelUp(rt::Ref<Shared::InfoLevel> infoLevel, bool byGameExp) {
+  std::shared_ptr<Flows> flows = _flows;
+  const int32_t level = infoLevel ? infoLevel->level : 0;
+  flows->calls.push_back("LevelUp(" + std::to_string(level) + ", " + event_flows::FlagText(byGameExp) + ")");
+  if (!infoLevel) co_return;
+  // Each step shows the level reached and claims it; the claim takes the record one level up.
+  while (infoLevel->maxExp > 0 && infoLevel->curExp >= infoLevel->maxExp) {
+    co_await RunFlow(flows, "LevelUpStep", std::to_string(infoLevel->level + 1));
+    infoLevel->curExp -= infoLevel->maxExp;
+    infoLevel->level += 1;
+  }
+}
+
+eng::task::Task<void> Process_Outgame::Complete_Lobby_Level_Up_EventProcess() {
+  co_await RunFlow(_flows, "Complete_Lobby_Level_Up_EventProcess", "");
+}
+
+eng::task::Task<void> Process_Outgame::Reward_Collect(UIKit::RewardData data) {
+  co_await RunFlow(_flows, "Reward_Collect", std::to_string(data.Rewards.size()));
+}
+
+eng::task::Task<void> Process_Outgame::Exp_Collect_GameProcessAsync(std::shared_ptr<Shared::InfoLevel> infoLevel) {
+  co_await RunFlow(_flows, "Exp_Collect_GameProcessAsync", infoLevel ? std::to_string(infoLevel->level) : "");
+}
+
+eng::task::Task<void> Process_Outgame::OpenAchievementUnlockPopup() {
+  co_await RunFlow(_flows, "OpenAchievementUnlockPopup", "");
+}
+
+eng::task::Task<void> Process_Outgame::OpenWinnersTip(std::string roomId) {
+  co_await RunFlow(_flows, "OpenWinnersTip", event_flows::QuoteText(roomId));
+}
+
+eng::task::Task<rt::Ref<Shared::Complete_Lobby_Quest>> Process_Outgame::LobbyAchieveMainAllComplete(
+    int32_t questMainIndex, std::function<void()> onComplete) {
+  const bool done = co_await RunFlow(_flows, "LobbyAchieveMainAllComplete", std::to_string(questMainIndex));
+  if (onComplete) onComplete();
+  if (!done) co_return nullptr;
+  auto response = rt::New<Shared::Complete_Lobby_Quest>();
+  response->questIdx = questMainIndex;
+  co_return response;
+}
+
+eng::task::Task<void> Process_Outgame::OpenCashBackEventPopup(int32_t payBackId, bool skipShortCut) {
+  co_await RunFlow(_flows, "OpenCashBackEventPopup", std::to_string(payBackId) + ", " + event_flows::FlagText(skipShortCut));
+}
+
+eng::task::Task<void> Process_Outgame::OpenCashBackChooseBonusPopup(int32_t payBackId) {
+  co_await RunFlow(_flows, "OpenCashBackChooseBonusPopup", std::to_string(payBackId));
+}
+
+eng::task::Task<void> Process_Outgame::OpenReceiveCashBackPopup(int32_t payBackId) {
+  co_await RunFlow(_flows, "OpenReceiveCashBackPopup", std::to_string(payBackId));
+}
+
+eng::task::Task<void> Process_Outgame::OpenCollect_Cash_BackPopup(int32_t payBackId, int32_t popupType) {
+  co_await RunFlow(_flows, "OpenCollect_Cash_BackPopup", std::to_string(payBackId) + ", " + std::to_string(popupType));
+}
+
+eng::task::Task<bool> Process_Outgame::GetPayback_Personal(int32_t payBackId, bool receiveInstallments) {
+  co_return co_await RunFlow(_flows, "GetPayback_Personal",
+                             std::to_string(payBackId) + ", " + event_flows::FlagText(receiveInstallments));
+}
+
+eng::task::Task<void> Process_Outgame::CashMineMining(int32_t mineIdx, int32_t groupId, int32_t usedPickaxeCount,
+                                                      int32_t prevScore) {
+  co_await RunFlow(_flows, "CashMineMining",
+                   std::to_string(mineIdx) + ", " + std::to_string(groupId) + ", " + std::to_string(usedPickaxeCount) +
+                       ", " + std::to_string(prevScore));
+}
+
+eng::task::Task<void> Process_Outgame::Collect_Cash_Mine(int32_t mineIdx, int32_t groupId,
+                                                         std::function<void()> onComplete) {
+  co_await RunFlow(_flows, "Collect_Cash_Mine", std::to_string(mineIdx) + ", " + std::to_string(groupId));
+  if (onComplete) onComplete();
+}
+
+eng::task::Task<void> Process_Outgame::OpenPopup_Recommend_Push() {
+  co_await RunFlow(_flows, "OpenPopup_Recommend_Push", "");
+}
+
+eng::task::Task<void> Process_Outgame::AfterSaveAccountProcess() {
+  co_await RunFlow(_flows, "AfterSaveAccountProcess", "");
+}
+
+eng::task::Task<void> Process_Outgame::OnCollectEventReward(eng::ObjPtr<UIKit::UICorvelPopup> popup,
+                                                            bool reserveCollect, int32_t subEventIndex) {
+  co_await RunFlow(_flows, "OnCollectEventReward",
+                   event_flows::FlagText(reserveCollect) + ", " + std::to_string(subEventIndex));
+  if (popup) popup->Remove();
+}
+
+Process_Outgame::CashMineState Process_Outgame::GetCashMineState(const Shared::Info_Cash_Mine* mine) {
+  if (!mine) return CashMineState::None;
+  const bool ended = mine->isComplete || mine->eventEndDate <= App::Manager_Time::Instance().GetCurrentTime();
+  if (!ended) return CashMineState::Progressing;
+  return !mine->isReceived && !mine->myRewards.empty() ? CashMineState::ExistsReward : CashMineState::NotExistsReward;
+}
+
+}  // namespace Corvel::Outgame

@@ -1,0 +1,62 @@
+#include "services/plugins/invite_reward_link.h"
+
+#include <optional>
+
+#include "app/scenes/object_setting_scriptable.h"
+#include "engine/runtime/json.h"
+#include "services/plugins_provider.h"
+
+namespace Corvel::Plugins::Deeplink {
+
+namespace invite_reward_link {
+
+std::string Setting(std::string App::Object_Setting_Scriptable::*key) {
+  const auto settings = App::Object_Setting_Scriptable::Instance();
+  return settings ? (*settings).*key : std::string();
+}
+
+// The provider is asked again after each wait: it may be gone by then.
+eng::task::Task<std::string> DeeplinkValue(std::string key) {
+  PluginsProvider* provider = PluginsProvider::Instance();
+  if (provider == nullptr || key.empty()) co_return std::string();
+  co_return co_await provider->GetDeeplinkData(std::move(key));
+}
+
+}  // namespace invite_reward_link
+
+std::string InviteRewardLink::Key() const {
+  return invite_reward_link::Setting(&App::Object_Setting_Scriptable::OneLink_InviteCode_Key);
+}
+
+eng::task::Task<InviteRewardLink> InviteRewardLink::GetData() {
+  InviteRewardLink link;
+  link.Code = co_await invite_reward_link::DeeplinkValue(
+      invite_reward_link::Setting(&App::Object_Setting_Scriptable::OneLink_InviteCode_Key));
+  const std::string rewards = co_await invite_reward_link::DeeplinkValue(
+      invite_reward_link::Setting(&App::Object_Setting_Scriptable::OneLink_InviteReward_Key));
+  link.Rewards = ParseRewards(rewards);
+  co_return link;
+}
+
+std::vector<Shared::ItemTypeValue> InviteRewardLink::ParseRewards(const std::string& text) {
+  std::vector<Shared::ItemTypeValue> rewards;
+  const std::optional<rt::Json> json = rt::Json::TryParse(text);
+  if (!json || !json->IsArray()) return rewards;
+  for (const rt::Json& entry : json->AsArray()) {
+    if (!entry.IsObject()) continue;
+    Shared::ItemTypeValue reward;
+    if (const rt::Json* type = entry.AsObject().Find("type"); type && type->IsInteger()) {
+      reward.type = static_cast<Shared::REWARD_TYPE>(type->AsInt64());
+    }
+    if (const rt::Json* value = entry.AsObject().Find("value"); value && value->IsNumber()) {
+      reward.value = rt::Decimal(value->AsDouble());
+    }
+    if (const rt::Json* amount = entry.AsObject().Find("amount"); amount && amount->IsInteger()) {
+      reward.amount = static_cast<int32_t>(amount->AsInt64());
+    }
+    rewards.push_back(reward);
+  }
+  return rewards;
+}
+
+}  // namespace Corvel::Plugins::Deeplink
