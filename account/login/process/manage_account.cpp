@@ -356,8 +356,12 @@ eng::task::Task<bool> RunSetMemberInfo(rt::Ref<Shared::MemberInfo> memberInfo) {
 
 eng::task::Task<bool> RunCheckEmail(std::string email) {
   if (email.empty()) co_return false;
-  auto response = IsSignedIn() ? co_await Wrapper::Instance()->Platform_AddCheckEmail(rt::NStr(email))
-                               : co_await Wrapper::Instance()->CheckEmail(rt::NStr(email));
+  rt::Ref<Shared::Base_Response> response;
+  if (IsSignedIn()) {
+    response = co_await Wrapper::Instance()->Platform_AddCheckEmail(rt::NStr(email));
+  } else {
+    response = co_await Wrapper::Instance()->CheckEmail(rt::NStr(email));
+  }
   if (IsSuccess(response)) co_return true;
   if (response) co_await ShowErrorBox(response->errorCode);
   co_return false;
