@@ -28,7 +28,7 @@ Login_Screen_Window* FindScreen(eLoginScreen screen) {
 }
 
 UIKit::UICorvelPopup* Open(const std::string& guid, std::function<void(UIParams&)> init) {
-  if (guid.empty() || !UIManager::IsValidInstance()) return nullptr;
+  if (guid.empty()) return nullptr;
   return UIManager::Instance()->AddWithParam<UIKit::UICorvelPopup>(guid, std::move(init), eUILayer::BASE);
 }
 
