@@ -46,5 +46,11 @@ void LoginPorts::UpdateWallet() {
 void LoginPorts::ReserveLobbyEventPopups(int32_t lobbyType) {
   if (auto port = Outgame()) port->ReserveLobbyEventPopups(lobbyType);
 }
+void LoginPorts::OpenTermsTOUPopup() {
+  if (auto port = Outgame()) port->OpenTermsTOUPopup();
+}
+void LoginPorts::OpenTermsPPPopup() {
+  if (auto port = Outgame()) port->OpenTermsPPPopup();
+}
 
 }  // namespace Corvel::Account

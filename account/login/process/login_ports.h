@@ -26,6 +26,9 @@ class ILoginOutgamePort {
   virtual void UpdateWallet() {}
   // Queues the lobby's event popups of the lobby type.
   virtual void ReserveLobbyEventPopups(int32_t /*lobbyType*/) {}
+  // The terms-of-use and privacy-policy pages, outside the application.
+  virtual void OpenTermsTOUPopup() {}
+  virtual void OpenTermsPPPopup() {}
 };
 
 class LoginPorts {
@@ -44,6 +47,8 @@ class LoginPorts {
   static void OpenHelpCS();
   static void UpdateWallet();
   static void ReserveLobbyEventPopups(int32_t lobbyType);
+  static void OpenTermsTOUPopup();
+  static void OpenTermsPPPopup();
 };
 
 }  // namespace Corvel::Account
