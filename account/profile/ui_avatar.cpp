@@ -2,6 +2,7 @@
 
 #include "data/client/manager_client_info.h"
 #include "engine/math/rect.h"
+#include "data/info/item_info.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/graphics/sprite.h"
@@ -96,6 +97,10 @@ void UIAvatar::Set(const std::shared_ptr<Shared::Profile_User>& profile) {
 
 void UIAvatar::Set(const rt::Ref<Shared::Back_Welcome>& welcome) { Set(Item::ProfileData::Create(welcome)); }
 
+void UIAvatar::Set(const rt::Ref<Shared::Result_Game_Room>& result) { Set(Item::ProfileData::Create(result)); }
+
+void UIAvatar::Set(const rt::Ref<Shared::tb_corvel_tour>& tour) { Set(Item::ProfileData::Create(tour)); }
+
 void UIAvatar::SetUser() {
   Set(Data::Manager_Client_Info::Instance().Info_User_Profile().ProfileData());
 }
@@ -154,6 +159,11 @@ void UIAvatar::Change(Shared::INVENTORY inventory, const Item::ItemHelper::ItemD
     _currentData.RemoveItem(inventory);
   }
   OnUpdated();
+}
+
+void UIAvatar::Change(Shared::INVENTORY inventory, const std::shared_ptr<Data::ItemInfo>& info) {
+  if (!info) return;
+  Change(inventory, Item::ItemHelper::GetItemData(info->Id()));
 }
 
 void UIAvatar::SetItems() {

@@ -55,6 +55,8 @@ class UIAvatar : public eng::Cloneable<UIAvatar> {
   // From a server record; the record is kept as Profile().
   void Set(const std::shared_ptr<Shared::Profile_User>& profile);
   void Set(const rt::Ref<Shared::Back_Welcome>& welcome);
+  void Set(const rt::Ref<Shared::Result_Game_Room>& result);
+  void Set(const rt::Ref<Shared::tb_corvel_tour>& tour);
   // The signed-in player's stored profile.
   void SetUser();
 
@@ -64,6 +66,8 @@ class UIAvatar : public eng::Cloneable<UIAvatar> {
   // One item kind equipped, or cleared for no item (0 or none).
   void Change(Shared::INVENTORY inventory, int32_t itemId);
   void Change(Shared::INVENTORY inventory, const Item::ItemHelper::ItemDataRef& item);
+  // Nothing for no info.
+  void Change(Shared::INVENTORY inventory, const std::shared_ptr<Data::ItemInfo>& info);
   // The item slots again from the current data.
   void SetItems();
   // Drops the shown photo: its texture is released unless it is the player's own; the

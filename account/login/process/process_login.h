@@ -127,6 +127,26 @@ class Process_Login {
   eng::task::Task<bool> ChangeCeremony(std::shared_ptr<const ICeremonyProfile> param);
   // True at once, with no call, while a member record is held.
   eng::task::Task<bool> GetMemberInfo();
+  // Forwarded unchanged to the account operations.
+  eng::task::Task<bool> ChangePassword(std::shared_ptr<const IAccountChangePassword> param) {
+    return _manageAccount->ChangePassword(std::move(param));
+  }
+  eng::task::Task<rt::Ref<Shared::Verify_Email>> VerifyEmail(std::shared_ptr<const IAccountVerifyEmail> param) {
+    return _manageAccount->VerifyEmail(std::move(param));
+  }
+  eng::task::Task<rt::Ref<Shared::Request_Auth_Code>> RequestAuthCode(std::shared_ptr<const IAccountAuthCode> param) {
+    return _manageAccount->RequestAuthCode(std::move(param));
+  }
+  eng::task::Task<bool> SetMemberInfo(rt::Ref<Shared::MemberInfo> memberInfo) {
+    return _manageAccount->SetMemberInfo(std::move(memberInfo));
+  }
+  eng::task::Task<bool> CheckEmail(std::string email) { return _manageAccount->CheckEmail(std::move(email)); }
+  eng::task::Task<bool> CheckPlatform(Shared::LOGIN_PLATFORM_TYPE type, std::string loginParam) {
+    return _manageAccount->CheckPlatform(type, std::move(loginParam));
+  }
+  eng::task::Task<bool> CheckAuthCode(Shared::LOGIN_PLATFORM_TYPE type, std::string authCode) {
+    return _manageAccount->CheckAuthCode(type, std::move(authCode));
+  }
   // After a guest's save-account popup: a member enters the lobby again.
   eng::task::Task<void> AfterSaveAccountProcess();
 
