@@ -18,8 +18,11 @@ void TakeAccountPaths() {
     return;
   }
   const UIAccount& account = paths->Account();
-  Account::Process_Login_Screens::SetPaths(
-      {account.Popup_UI_Common_Sign_Up, account.Email_UI_Common_Verify, account.Up_UI_Common_Change_Profile_Pop});
+  Account::Process_Login_Screens::SetPaths({account.Popup_UI_Common_Sign_Up, account.Email_UI_Common_Verify,
+                                            account.Up_UI_Common_Change_Profile_Pop, account.UICommonBack_WelcomePopup,
+                                            account.Popup_UI_Common_Guest_Login, account.Popup_UI_Common_Sign_In,
+                                            account.UICommonUnregistCancelPopup, account.UICommonUnregistCompletePopup,
+                                            account.Password_UI_Common_Change});
 }
 
 }  // namespace

@@ -131,6 +131,9 @@ class Animator : public Cloneable<Animator> {
   AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
   AnimatorStateInfo GetNextAnimatorStateInfo(int layer) const;
   std::vector<AnimatorClipInfo> GetCurrentAnimatorClipInfo(int layer) const;
+  // The length in seconds of the controller's clip of that name (the first, in state order);
+  // 0 without a controller or such a clip.
+  float ClipLength(std::string_view clipName) const;
   bool IsInTransition(int layer) const;
 
   // Advances and poses by delta seconds (× speed) now.
@@ -182,11 +185,6 @@ class Animator : public Cloneable<Animator> {
   std::vector<std::pair<int, bool>> bool_values_;
   bool keep_state_on_disable_ = false;
   bool initialized_ = false;
-
- public:
-  // The length in seconds of the controller's clip of that name (the first, in state order);
-  // 0 without a controller or such a clip.
-  float ClipLength(std::string_view clipName) const;
 };
 
 }  // namespace eng

@@ -31,6 +31,7 @@ InputField::InputField(const InputField& other)
       text_(other.text_),
       character_limit_(other.character_limit_),
       content_type_(other.content_type_),
+      password_visible_(other.password_visible_),
       line_type_(other.line_type_),
       validator_(other.validator_),
       caret_width_(other.caret_width_),
@@ -66,6 +67,11 @@ void InputField::SetContentType(ContentType type) {
   Show();
 }
 
+void InputField::SetPasswordVisible(bool visible) {
+  password_visible_ = visible;
+  Show();
+}
+
 void InputField::SetTextComponent(Label* label) {
   text_component_ = label;
   Show();
@@ -81,7 +87,7 @@ void InputField::SetProcessedTextComponent(Label* label) {
 }
 
 std::string InputField::ProcessedText() const {
-  if (content_type_ != ContentType::Password) return text_;
+  if (content_type_ != ContentType::Password || password_visible_) return text_;
   return std::string(rt::u16::ToUtf16(text_).size(), '*');
 }
 

@@ -74,6 +74,10 @@ class InputField : public Cloneable<InputField, Selectable>,
   void SetCharacterLimit(int limit) { character_limit_ = limit < 0 ? 0 : limit; }
   ContentType contentType() const { return content_type_; }
   void SetContentType(ContentType type);
+  // A password field shows its text in the clear while its password is visible (hidden by
+  // default); other content types are not masked either way.
+  bool IsPasswordVisible() const { return password_visible_; }
+  void SetPasswordVisible(bool visible);
   void SetValidator(Validator validator) { validator_ = std::move(validator); }
   LineType lineType() const { return line_type_; }
   void SetLineType(LineType type) { line_type_ = type; }
@@ -167,6 +171,7 @@ class InputField : public Cloneable<InputField, Selectable>,
   std::string text_;
   int character_limit_ = 0;
   ContentType content_type_ = ContentType::Standard;
+  bool password_visible_ = false;
   LineType line_type_ = LineType::SingleLine;
   Validator validator_;
   int caret_width_ = 1;

@@ -1,7 +1,9 @@
 // What the sign-in process asks of the application's state machine, which sits above it: the
-// inputs that log out, restart and quit. Filled at start-up; an empty slot ignores them.
+// inputs that log out, restart, reload the lobby and quit; and of the out-game flows: the
+// customer-service help. Filled at start-up; an empty slot ignores them.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 namespace Corvel::Account {
@@ -12,6 +14,21 @@ class ILoginAppStateInputs {
   virtual void Logout() = 0;
   virtual void Restart() = 0;
   virtual void ApplicationQuit() = 0;
+  virtual void ReloadLobby() {}
+};
+
+class ILoginOutgamePort {
+ public:
+  virtual ~ILoginOutgamePort() = default;
+  // The customer-service mail without a category or question.
+  virtual void OpenHelpCS() = 0;
+  // Starts the wallet refresh.
+  virtual void UpdateWallet() {}
+  // Queues the lobby's event popups of the lobby type.
+  virtual void ReserveLobbyEventPopups(int32_t /*lobbyType*/) {}
+  // The terms-of-use and privacy-policy pages, outside the application.
+  virtual void OpenTermsTOUPopup() {}
+  virtual void OpenTermsPPPopup() {}
 };
 
 class LoginPorts {
@@ -23,6 +40,15 @@ class LoginPorts {
   static void Logout();
   static void Restart();
   static void ApplicationQuit();
+  static void ReloadLobby();
+
+  static void SetOutgame(std::shared_ptr<ILoginOutgamePort> port);
+  static std::shared_ptr<ILoginOutgamePort> Outgame();
+  static void OpenHelpCS();
+  static void UpdateWallet();
+  static void ReserveLobbyEventPopups(int32_t lobbyType);
+  static void OpenTermsTOUPopup();
+  static void OpenTermsPPPopup();
 };
 
 }  // namespace Corvel::Account

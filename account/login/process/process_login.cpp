@@ -1,6 +1,10 @@
 #include "account/login/process/process_login.h"
 
 #include "account/login/process/login_ports.h"
+#include "account/login/screens/process_login_screens.h"
+#include "data/info_user_account.h"
+#include "data/items/item_helper.h"
+#include "engine/runtime/exception.h"
 #include "data/client/client_ports.h"
 #include "data/client/manager_client_info.h"
 #include "data/tables/manager_version_data.h"
@@ -17,6 +21,8 @@ namespace Corvel::Account {
 using Shared::LOGIN_PLATFORM_TYPE;
 
 namespace process_login {
+
+using LP = ::Corvel::Account::Login_Platform;
 
 std::shared_ptr<Plugins::ILoginPlugin> PluginOf(LOGIN_PLATFORM_TYPE type) {
   if (!Plugins::PluginsProvider::IsValidInstance()) return nullptr;
@@ -121,8 +127,27 @@ Process_Login& Process_Login::Instance() {
   return *instance;
 }
 
+class Process_Login::AccountWatch final : public Data::IObserverGeneric<rt::Ref<Shared::Info_Account>> {
+ public:
+  explicit AccountWatch(Process_Login* owner) : owner_(owner) {}
+  void OnChanged(const rt::Ref<Shared::Info_Account>&) override {
+    if (owner_) owner_->OnLoginAccountChanged();
+  }
+  Process_Login* owner_;
+};
+
 Process_Login::Process_Login(SettingsSource source) : source_(std::move(source)) {
   if (!source_) source_ = [] { return Settings_Login::Instance(); };
+  watch_ = std::make_shared<AccountWatch>(this);
+  Data::Manager_Client_Info::Instance().Info_User_Login_Account().AddObserver(watch_);
+}
+
+Process_Login::~Process_Login() {
+  // The watch may still be held by a notification in progress: it forgets its owner.
+  watch_->owner_ = nullptr;
+  if (Data::Manager_Client_Info::IsValidInstance()) {
+    Data::Manager_Client_Info::Instance().Info_User_Login_Account().RemoveObserver(watch_);
+  }
 }
 
 bool Process_Login::IsSupportedLogin_PlatformType(LOGIN_PLATFORM_TYPE type) const {
@@ -148,7 +173,7 @@ bool Process_Login::IsSupportedLogin_PlatformType(LOGIN_PLATFORM_TYPE type) cons
 eng::task::Task<void> Process_Login::Login(bool openBack_Welcome) { return RunLogin(_manageAccount, openBack_Welcome); }
 
 eng::task::Task<void> Process_Login::RunLogin(std::shared_ptr<ManageAccount> manage, bool openBack_Welcome) {
-  co_await Login_Platform::Initialize();
+  co_await process_login::LP::Initialize();
   manage->StartSignInProcess();
   if (!Data::Manager_Client_Info::Instance().Info_User_Local().HasSignedIn()) {
     eng::task::Forget(manage->Back_Welcome(openBack_Welcome));
@@ -156,9 +181,9 @@ eng::task::Task<void> Process_Login::RunLogin(std::shared_ptr<ManageAccount> man
   }
   LOGIN_PLATFORM_TYPE type = LOGIN_PLATFORM_TYPE::MAX;
   std::string key;
-  const bool found = Login_Platform::TryGetLastLoginInfo(type, key);
-  if (Login_Platform::IsSupportLoginPlatform(type)) {
-    const std::string userId = co_await Login_Platform::Login(type);
+  const bool found = process_login::LP::TryGetLastLoginInfo(type, key);
+  if (process_login::LP::IsSupportLoginPlatform(type)) {
+    const std::string userId = co_await process_login::LP::Login(type);
     if (userId.empty()) {
       LoginPorts::Logout();
     } else {
@@ -221,8 +246,169 @@ eng::task::Task<void> Process_Login::TermsOfAgreeProcess() {
 }
 
 void Process_Login::Logout(bool withPlatform) {
-  if (withPlatform) Login_Platform::Logout();
+  if (withPlatform) process_login::LP::Logout();
   _manageAccount->Logout();
+}
+
+bool Process_Login::IsSignIn() {
+  const auto& account = Data::Manager_Client_Info::Instance().Info_User_Account();
+  return account && account->IsSignIn();
+}
+
+namespace process_login {
+
+bool IsMember() {
+  const auto& account = Data::Manager_Client_Info::Instance().Info_User_Account();
+  return account && account->IsMember();
+}
+
+bool IsProvider(LOGIN_PLATFORM_TYPE type) {
+  return type == LOGIN_PLATFORM_TYPE::APPLE || type == LOGIN_PLATFORM_TYPE::GOOGLE ||
+         type == LOGIN_PLATFORM_TYPE::FACEBOOK;
+}
+
+eng::task::Task<bool> ProviderSignIn(std::shared_ptr<ManageAccount> manage, std::shared_ptr<const IIn_Account_Sign> param) {
+  if (!param) co_return false;
+  const LOGIN_PLATFORM_TYPE type = param->LoginPlatformType();
+  if (!LP::IsSupportLoginPlatform(type)) co_return co_await manage->SignIn(param);
+  std::string userId = co_await LP::Login(type);
+  if (userId.empty()) co_return false;
+  co_return co_await manage->SignIn(std::make_shared<LP::In_Account_Sign>(param, std::move(userId)));
+}
+
+eng::task::Task<bool> ProviderPlatformAdd(std::shared_ptr<ManageAccount> manage,
+                                          std::shared_ptr<const IPlatform_Account_Add> param) {
+  if (!param) co_return false;
+  const LOGIN_PLATFORM_TYPE type = param->LoginPlatformType();
+  if (!LP::IsSupportLoginPlatform(type)) co_return co_await manage->Platform_Add(param);
+  std::string userId = co_await LP::Login(type);
+  if (userId.empty()) co_return false;
+  co_return co_await manage->Platform_Add(std::make_shared<LP::Platform_Account_Add>(param, std::move(userId)));
+}
+
+eng::task::Task<bool> RegisterThenSignedIn(eng::task::Task<void> registering) {
+  co_await std::move(registering);
+  co_return Process_Login::IsSignIn();
+}
+
+eng::task::Task<bool> ThenUpdateWallet(eng::task::Task<bool> operation) {
+  const bool result = co_await std::move(operation);
+  LoginPorts::UpdateWallet();
+  co_return result;
+}
+
+eng::task::Task<bool> ThenSignedIn(eng::task::Task<void> popup) {
+  co_await std::move(popup);
+  co_return Process_Login::IsSignIn();
+}
+
+eng::task::Task<void> RunOpenRegister() {
+  const std::string nickname = co_await Client::Network::Wrapper_Magic_Onion_Service::Instance()->GetRandomNickName();
+  Data::Manager_Client_Info::Instance().Info_User_Profile().Apply(
+      nickname, Item::ProfileData::Create(Item::ItemHelper::GetDefaultRandomAvatar(), 0, 0,
+                                          ManageAccount::GetRandomCeremonyIndex(), 0, nullptr, ""));
+  co_await Process_Login_Screens::OpenGuestLogin(false);
+}
+
+eng::task::Task<void> RunAfterSaveAccount() {
+  if (!IsMember()) co_return;
+  auto& info = Data::Manager_Client_Info::Instance();
+  const Shared::LOBBY_CLASSIFICATION_TYPE lobbyType = info.Info_User_Local().LobbyClassificationType();
+  auto lobby = co_await Client::Network::Wrapper_Magic_Onion_Service::Instance()->LobbyEnter(lobbyType);
+  if (!lobby || lobby->errorCode != Shared::ErrorCode::SUCCESS) co_return;
+  Data::Manager_Client_Info::Instance().Apply(lobby, lobbyType);
+  LoginPorts::ReserveLobbyEventPopups(static_cast<int32_t>(lobbyType));
+}
+
+}  // namespace process_login
+
+eng::task::Task<std::string> Process_Login::Login_Platform(LOGIN_PLATFORM_TYPE type) {
+  if (!process_login::LP::IsSupportLoginPlatform(type)) return eng::task::FromResult(std::string());
+  return process_login::LP::Login(type);
+}
+
+void Process_Login::PlatformLogout(LOGIN_PLATFORM_TYPE type) {
+  if (process_login::LP::IsSupportLoginPlatform(type)) eng::task::Forget(process_login::LP::Logout(type));
+}
+
+eng::task::Task<bool> Process_Login::SignIn(std::shared_ptr<const IIn_Account_Sign> param) {
+  return process_login::ProviderSignIn(_manageAccount, std::move(param));
+}
+
+eng::task::Task<bool> Process_Login::Platform_Add(std::shared_ptr<const IPlatform_Account_Add> param) {
+  return process_login::ProviderPlatformAdd(_manageAccount, std::move(param));
+}
+
+eng::task::Task<bool> Process_Login::Platform_AddFirst(std::shared_ptr<const IFirst_Account_Add_Platform> param) {
+  if (!param) return eng::task::FromResult(false);
+  return _manageAccount->Platform_AddFirst(std::move(param));
+}
+
+eng::task::Task<bool> Process_Login::SignUp(std::shared_ptr<const IAccountSignUp> param) {
+  if (!param) return eng::task::FromResult(false);
+  return _manageAccount->SignUp(std::move(param));
+}
+
+eng::task::Task<bool> Process_Login::Register(std::shared_ptr<const IAccountRegister> param) {
+  return process_login::RegisterThenSignedIn(_manageAccount->Register(std::move(param)));
+}
+
+eng::task::Task<bool> Process_Login::ChangeProfile(std::shared_ptr<const IAccountProfile> param) {
+  return process_login::ThenUpdateWallet(_manageAccount->ChangeProfile(std::move(param)));
+}
+
+eng::task::Task<bool> Process_Login::ChangeCeremony(std::shared_ptr<const ICeremonyProfile> param) {
+  return process_login::ThenUpdateWallet(_manageAccount->ChangeCeremony(std::move(param)));
+}
+
+eng::task::Task<bool> Process_Login::GetMemberInfo() {
+  if (Data::Manager_Client_Info::Instance().Info_User_Member().Get()) return eng::task::FromResult(true);
+  return _manageAccount->GetMemberInfo();
+}
+
+eng::task::Task<void> Process_Login::AfterSaveAccountProcess() { return process_login::RunAfterSaveAccount(); }
+
+eng::task::Task<void> Process_Login::OpenRegister() { return process_login::RunOpenRegister(); }
+
+eng::task::Task<bool> Process_Login::OpenSignIn(bool reloadLobby, bool useSignUp, bool useClose,
+                                                rt::Ref<Shared::Back_Welcome> welcomeBackData) {
+  return process_login::ThenSignedIn(
+      Process_Login_Screens::OpenSignIn(reloadLobby, useSignUp, useClose, std::move(welcomeBackData)));
+}
+
+eng::task::Task<bool> Process_Login::OpenSignUp() {
+  // Refused before anything opens.
+  auto popup = Process_Login_Screens::OpenSignUp(process_login::IsMember());
+  return process_login::ThenSignedIn(std::move(popup));
+}
+
+eng::task::Task<void> Process_Login::OpenSaveAccount(bool emailOnly) {
+  return Process_Login_Screens::OpenSaveAccount(emailOnly, process_login::IsMember());
+}
+
+eng::task::Task<void> Process_Login::OpenChangePassword(std::vector<UIBase*> owners) {
+  if (!Data::Manager_Client_Info::Instance().Info_User_Login_Account().IsPlatformConnected(LOGIN_PLATFORM_TYPE::EMAIL)) {
+    throw rt::InvalidOperationException("The account has no e-mail connected.");
+  }
+  return Process_Login_Screens::OpenChangePassword(std::move(owners));
+}
+
+eng::task::Task<void> Process_Login::OpenFirstChangeProfile() { return Process_Login_Screens::OpenGuestLogin(true); }
+
+eng::task::Task<bool> Process_Login::OpenUnregistCancel(LOGIN_PLATFORM_TYPE type, rt::DateTime unregTime,
+                                                        std::string ulid) {
+  std::shared_ptr<ManageAccount> manage = _manageAccount;
+  return Process_Login_Screens::OpenUnregistCancel(
+      unregTime, [manage, type, ulid]() { return manage->UnregistCancel(type, ulid); });
+}
+
+void Process_Login::OnLoginAccountChanged() {
+  const auto& login = Data::Manager_Client_Info::Instance().Info_User_Login_Account();
+  for (LOGIN_PLATFORM_TYPE type : process_login::kProviders) {
+    if (!process_login::LP::IsLoggedIn(type) || login.IsPlatformConnected(type)) continue;
+    eng::Log::Write(eng::LogLevel::Warning, "Process_Login.CheckAndLogoutPlatform Logout " + rt::ToString(type));
+    eng::task::Forget(process_login::LP::Logout(type));
+  }
 }
 
 void RegisterClientDataPorts() {

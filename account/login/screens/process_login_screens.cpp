@@ -1,12 +1,14 @@
 #include "account/login/screens/process_login_screens.h"
 
+#include <memory>
+
 #include "engine/runtime/exception.h"
 #include "engine/runtime/static_reset.h"
 #include "foundation/ui/ui_manager.h"
 
 namespace Corvel::Account {
 
-namespace {
+namespace process_login_screens {
 
 Process_Login_Screens::Paths& StoredPaths() {
   static Process_Login_Screens::Paths paths;
@@ -25,13 +27,36 @@ Login_Screen_Window* FindScreen(eLoginScreen screen) {
   return nullptr;
 }
 
+UIKit::UICorvelPopup* Open(const std::string& guid, std::function<void(UIParams&)> init) {
+  if (guid.empty()) return nullptr;
+  return UIManager::Instance()->AddWithParam<UIKit::UICorvelPopup>(guid, std::move(init), eUILayer::BASE);
+}
+
 eng::task::Task<void> OpenAndAwait(const std::string& guid, std::function<void(UIParams&)> init) {
-  auto* popup = UIManager::Instance()->AddWithParam<UIKit::UICorvelPopup>(guid, std::move(init), eUILayer::BASE);
+  auto* popup = Open(guid, std::move(init));
   if (!popup) co_return;
   co_await popup->Await();
 }
 
-}  // namespace
+// The answer is kept apart from the popup: the popup may be destroyed by the time the wait
+// ends.
+eng::task::Task<bool> AwaitCancel(eng::task::Task<void> closed, std::shared_ptr<eLoginScreenAnswer> answer,
+                                  std::function<eng::task::Task<bool>()> onOk) {
+  co_await std::move(closed);
+  if (*answer != eLoginScreenAnswer::Ok || !onOk) co_return false;
+  co_return co_await onOk();
+}
+
+}  // namespace process_login_screens
+
+using namespace process_login_screens;
+
+void Login_Screen_Window::Answer(eLoginScreenAnswer answer) {
+  const eng::ObjPtr<Login_Screen_Window> self(this);
+  SetResult(answer);
+  if (auto tell = OnAnswer) tell(answer);
+  if (self.IsAlive() && IsOpened()) Remove();
+}
 
 void Process_Login_Screens::SetPaths(Paths paths) { StoredPaths() = std::move(paths); }
 
@@ -50,7 +75,17 @@ std::vector<eLoginScreen> Process_Login_Screens::ClearUI() {
 
 eng::task::Task<void> Process_Login_Screens::OpenSaveAccount(bool emailOnly, bool isMember) {
   if (isMember) throw rt::InvalidOperationException("The user already is a member.");
-  return OpenAndAwait(StoredPaths().SignUp, [emailOnly](UIParams& params) { params.Set("EMAIL_ONLY", emailOnly); });
+  return OpenAndAwait(StoredPaths().SignUp, [emailOnly](UIParams& params) {
+    params.Set("PopupType", static_cast<int32_t>(eSignUpPopupType::Platform_Add));
+    params.Set("EmailOnly", emailOnly);
+  });
+}
+
+eng::task::Task<void> Process_Login_Screens::OpenSignUp(bool isMember) {
+  if (isMember) throw rt::InvalidOperationException("The user already is a member.");
+  return OpenAndAwait(StoredPaths().SignUp, [](UIParams& params) {
+    params.Set("PopupType", static_cast<int32_t>(eSignUpPopupType::SignUp));
+  });
 }
 
 eng::task::Task<void> Process_Login_Screens::OpenVerifyEmail(std::vector<UIBase*> owners) {
@@ -59,6 +94,47 @@ eng::task::Task<void> Process_Login_Screens::OpenVerifyEmail(std::vector<UIBase*
 
 eng::task::Task<void> Process_Login_Screens::OpenChangeProfile() {
   return OpenAndAwait(StoredPaths().ChangeProfile, [](UIParams&) {});
+}
+
+eng::task::Task<void> Process_Login_Screens::OpenWelcomeback(rt::Ref<Shared::Back_Welcome> welcome) {
+  return OpenAndAwait(StoredPaths().WelcomeBack, [welcome](UIParams& params) { params.Set("Back_Welcome", welcome); });
+}
+
+eng::task::Task<void> Process_Login_Screens::OpenSignIn(bool reloadLobby, bool useSignUp, bool useClose,
+                                                        rt::Ref<Shared::Back_Welcome> welcomeBackData) {
+  return OpenAndAwait(StoredPaths().SignIn, [=](UIParams& params) {
+    params.Set("ReloadLobby", reloadLobby);
+    params.Set("UseSignUp", useSignUp);
+    params.Set("UseClose", useClose);
+    params.Set("Back_WelcomeData", welcomeBackData);
+  });
+}
+
+eng::task::Task<void> Process_Login_Screens::OpenGuestLogin(bool isChangeProfile) {
+  return OpenAndAwait(StoredPaths().GuestLogin, [isChangeProfile](UIParams& params) {
+    if (isChangeProfile) params.Set("IsChangeProfile", true);
+  });
+}
+
+eng::task::Task<bool> Process_Login_Screens::OpenUnregistCancel(rt::DateTime unregTime,
+                                                               std::function<eng::task::Task<bool>()> onOk) {
+  auto* popup = Open(StoredPaths().UnregistCancel, [unregTime](UIParams& params) { params.Set("EndTime", unregTime); });
+  if (!popup) return eng::task::FromResult(false);
+  auto answer = std::make_shared<eLoginScreenAnswer>(eLoginScreenAnswer::None);
+  if (auto* screen = dynamic_cast<Login_Screen_Window*>(popup)) {
+    screen->OnAnswer = [answer](eLoginScreenAnswer given) { *answer = given; };
+  }
+  return AwaitCancel(popup->Await(), answer, std::move(onOk));
+}
+
+eng::task::Task<void> Process_Login_Screens::OpenChangePassword(std::vector<UIBase*> owners) {
+  return OpenAndAwait(StoredPaths().ChangePassword, [owners](UIParams& params) {
+    if (!owners.empty()) params.Set(std::string(UIKit::UICorvel::PARAM_OWNERS), rt::Box(owners));
+  });
+}
+
+eng::task::Task<void> Process_Login_Screens::OpenUnregistComplete(rt::DateTime unregTime) {
+  return OpenAndAwait(StoredPaths().UnregistComplete, [unregTime](UIParams& params) { params.Set("EndTime", unregTime); });
 }
 
 }  // namespace Corvel::Account

@@ -1,13 +1,19 @@
 // The sign-in and account screens of the login process, and the calls that open and close
 // them: ClearUI closes whichever of the nine screens are open, in a fixed order; the open calls
-// put their popup on the base layer and end when it closes.
+// put their popup on the base layer with its parameters and end when it closes. A screen
+// answers OK or No through Answer; closed any other way (back key, close button) it has no
+// answer.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/runtime/date_time.h"
+#include "engine/runtime/ref.h"
 #include "engine/tasks/task.h"
+#include "net/protocol/account_records.h"
 #include "ui/kit/ui_corvel.h"
 
 namespace Corvel::Account {
@@ -25,11 +31,21 @@ enum class eLoginScreen : int32_t {
   FindPassword = 8,
 };
 
+enum class eLoginScreenAnswer : int32_t { None = 0, Ok = 1, No = 2 };
+
 // A sign-in or account screen; its asset sets which one it is.
-class Login_Screen_Window : public UIKit::UICorvelPopup {
+class Login_Screen_Window : public UIKit::UICorvelPopupT<eLoginScreenAnswer> {
  public:
   eLoginScreen Screen = eLoginScreen::WelcomeBack;
+  // Told when the player answers, before the screen closes; the screen may be gone after it.
+  std::function<void(eLoginScreenAnswer)> OnAnswer;
+
+  // The player's OK or No: tells OnAnswer, then closes the screen.
+  void Answer(eLoginScreenAnswer answer);
 };
+
+// The sign-up popup's modes ("PopupType").
+enum class eSignUpPopupType : int32_t { SignUp = 0, Platform_Add = 1 };
 
 class Process_Login_Screens {
  public:
@@ -38,19 +54,41 @@ class Process_Login_Screens {
     std::string SignUp;
     std::string VerifyEmail;
     std::string ChangeProfile;
+    std::string WelcomeBack;
+    std::string GuestLogin;
+    std::string SignIn;
+    std::string UnregistCancel;
+    std::string UnregistComplete;
+    std::string ChangePassword;
   };
   static void SetPaths(Paths paths);
 
   // Closes every open sign-in screen, in eLoginScreen order; the screens closed, in order.
   static std::vector<eLoginScreen> ClearUI();
 
-  // Opens the sign-up popup with "EMAIL_ONLY" = emailOnly; ends when it closes. Raises
-  // rt::InvalidOperationException when the user already is a member.
+  // Opens the sign-up popup to add a platform ("PopupType" Platform_Add, "EmailOnly"); ends
+  // when it closes. Raises rt::InvalidOperationException, opening nothing, for a member.
   static eng::task::Task<void> OpenSaveAccount(bool emailOnly, bool isMember);
+  // Opens the sign-up popup for a new member ("PopupType" SignUp); the same refusal.
+  static eng::task::Task<void> OpenSignUp(bool isMember);
   // Opens the e-mail verification popup with "OWNERS" = the owner windows; ends when it closes.
   static eng::task::Task<void> OpenVerifyEmail(std::vector<UIBase*> owners);
   // Opens the profile change popup; ends when it closes.
   static eng::task::Task<void> OpenChangeProfile();
+  // The welcome-back popup with "Back_Welcome"; ends when it closes.
+  static eng::task::Task<void> OpenWelcomeback(rt::Ref<Shared::Back_Welcome> welcome);
+  // The sign-in popup; "Back_WelcomeData" is always given, empty without a record.
+  static eng::task::Task<void> OpenSignIn(bool reloadLobby, bool useSignUp, bool useClose,
+                                          rt::Ref<Shared::Back_Welcome> welcomeBackData);
+  // The guest-login popup ("IsChangeProfile" only when true).
+  static eng::task::Task<void> OpenGuestLogin(bool isChangeProfile);
+  // The unregistration-cancel popup with "EndTime": OK awaits onOk and answers its result;
+  // No, the back key or the close button answer false.
+  static eng::task::Task<bool> OpenUnregistCancel(rt::DateTime unregTime, std::function<eng::task::Task<bool>()> onOk);
+  // The password change popup over the owner windows; ends when it closes.
+  static eng::task::Task<void> OpenChangePassword(std::vector<UIBase*> owners);
+  // The unregistration-complete popup with "EndTime"; ends when it closes.
+  static eng::task::Task<void> OpenUnregistComplete(rt::DateTime unregTime);
 };
 
 }  // namespace Corvel::Account

@@ -84,7 +84,7 @@ TEST_F(AccountActivityPortsTest, EachActivityOpensItsPopupAndEndsWhenThePlayerCl
     ASSERT_NE(popup, nullptr);
     EXPECT_FALSE(*ended);
     if (row.screen == std::string(kSignUp)) {
-      EXPECT_FALSE(popup->GetParam<bool>("EMAIL_ONLY"));
+      EXPECT_FALSE(popup->GetParam<bool>("EmailOnly"));
     }
     popup->Remove();
     driver_.TickFor(1.0);

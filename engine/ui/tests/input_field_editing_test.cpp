@@ -87,6 +87,20 @@ TEST_F(InputFieldEditingTest, APasswordShowsMasked) {
   EXPECT_EQ(processed->Text(), "******");
 }
 
+TEST_F(InputFieldEditingTest, AVisiblePasswordShowsItsTextUntilHiddenAgain) {
+  auto* field = MakeField<AdvancedField>("Password");
+  field->SetContentType(InputField::ContentType::Password);
+  field->ReceiveText("s3cret");
+  EXPECT_FALSE(field->IsPasswordVisible());
+  field->SetPasswordVisible(true);
+  EXPECT_EQ(field->TextComponent()->Text(), "s3cret");
+  field->SetPasswordVisible(false);
+  EXPECT_EQ(field->TextComponent()->Text(), "******");
+  // The flag masks only passwords.
+  field->SetContentType(InputField::ContentType::Standard);
+  EXPECT_EQ(field->TextComponent()->Text(), "s3cret");
+}
+
 TEST_F(InputFieldEditingTest, AppendInsertsAtTheCaretOverTheSelectionWithinTheLimit) {
   struct Case {
     const char* name;

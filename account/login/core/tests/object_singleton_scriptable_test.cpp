@@ -172,6 +172,24 @@ INSTANTIATE_TEST_SUITE_P(
                       LookupCase{"CommonOnlyUnderAnotherFolder", true, Stored::OtherGameOnly, ""}),
     [](const ::testing::TestParamInfo<LookupCase>& info) { return std::string(info.param.name); });
 
+// A failed lookup keeps nothing: an asset that comes later is found by the next call.
+class SettingsRetryTest : public SettingsLookupTest {};
+
+TEST_P(SettingsRetryTest, AnAssetRegisteredAfterAFailedLookupIsFoundNext) {
+  // Before the resources are registered the lookup finds nothing.
+  EXPECT_EQ(Settings_Probe_Common::Instance(), nullptr);
+  EXPECT_FALSE(Settings_Probe_Common::IsValid());
+  Place("Assets/Resources/Common/ScriptableObject/Settings_Probe_Common", "resources");
+  Install();
+  const auto loaded = Settings_Probe_Common::Instance();
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_EQ(loaded->Source, "resources");
+}
+
+INSTANTIATE_TEST_SUITE_P(Later, SettingsRetryTest,
+                         ::testing::Values(LookupCase{"CommonLater", true, Stored::Resources, "resources"}),
+                         [](const ::testing::TestParamInfo<LookupCase>& info) { return std::string(info.param.name); });
+
 TEST(SettingsFolderTest, FoldersFollowTheClassificationAndTheGameCode) {
   Util::FoundationPorts::SetGameSettings(std::make_shared<FixedGameCode>("Rozed"));
   EXPECT_EQ(Settings_Probe_Common::GetBundleDataRoot(), "Assets/Bundles/Common/ScriptableObject_bundle");

@@ -1,0 +1,248 @@
+// The account tests' set-up: the recording loopback game server behind a connected wrapper,
+// the real client data on a fresh data folder, the application's moves recorded in order,
+// Google's sign-in stand-in installed as its plug-in, and the screens' parameter objects.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <msgpack.hpp>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "account/login/process/login_ports.h"
+#include "account/login/process/manage_account.h"
+#include "account/login/process/process_login.h"
+#include "data/client/manager_client_info.h"
+#include "data/info_user_account.h"
+#include "engine/core/log.h"
+#include "engine/net/message_pack_serializer.h"
+#include "engine/platform/application.h"
+#include "engine/platform/run_config.h"
+#include "engine/runtime/static_reset.h"
+#include "net/calls/tests/calls_fixture.h"
+#include "net/wrapper/tests/wrapper_fixture.h"
+#include "services/plugins/sign_in_login_plugin.h"
+#include "services/plugins_provider.h"
+#include "testing/temp_data_folder.h"
+#include "ui/kit/manager_ui_popup.h"
+
+namespace account_server_fixture {
+
+namespace A = Corvel::Account;
+namespace K = Corvel::UIKit;
+namespace S = Corvel::Shared;
+using P = S::LOGIN_PLATFORM_TYPE;
+using S::ErrorCode;
+using testing_support::RpcReply;
+using testing_support::RpcRequest;
+
+// What the operations asked of the application, in order.
+struct Moves final : A::ILoginAppStateInputs, A::ILoginOutgamePort {
+  std::vector<std::string>* log;
+  explicit Moves(std::vector<std::string>* out) : log(out) {}
+  void Logout() override { log->push_back("logout"); }
+  void Restart() override { log->push_back("restart"); }
+  void ApplicationQuit() override { log->push_back("quit"); }
+  void ReloadLobby() override { log->push_back("reload lobby"); }
+  void OpenHelpCS() override { log->push_back("help"); }
+};
+
+struct Texts final : Corvel::Util::ILocalizedStrings {
+  std::string GetString(std::string_view key) override {
+    static const std::map<std::string, std::string, std::less<>> formats = {
+        {"loginban_popup_date", "Until {0}"}, {"responsible_gaming_login_popup_date", "From {0} to {1}"}};
+    auto it = formats.find(key);
+    return it != formats.end() ? it->second : "<" + std::string(key) + ">";
+  }
+  std::shared_ptr<const rt::Culture> CurrentCultureInfo() override { return rt::Culture::Get("en-US"); }
+};
+
+// The top-level values of a request body, each as text.
+inline std::vector<std::string> Args(const RpcRequest& request) {
+  auto handle = msgpack::unpack(reinterpret_cast<const char*>(request.body.data()), request.body.size());
+  const msgpack::object& o = handle.get();
+  std::vector<std::string> args;
+  if (o.type != msgpack::type::ARRAY) return {calls_testing::Render(request.body)};
+  for (uint32_t i = 0; i < o.via.array.size; ++i) {
+    std::ostringstream out;
+    calls_testing::RenderTo(out, o.via.array.ptr[i]);
+    args.push_back(out.str());
+  }
+  return args;
+}
+
+inline rt::Ref<S::Info_Account> Account(const std::string& emailKey = "") {
+  auto account = rt::New<S::Info_Account>();
+  account->loginStatus = rt::NList<rt::NStr>{rt::NStr("guest-key"), rt::NStr(""), rt::NStr(emailKey), rt::NStr(""),
+                                             rt::NStr(""), rt::NStr("")};
+  return account;
+}
+
+inline S::Response_Login SignedIn(int blockType = 0) {
+  S::Response_Login login;
+  login.sessionKey = rt::NStr("session-9");
+  login.accountInfo = Account();
+  if (blockType != 0) {
+    login.blockInfo = rt::New<S::BlockInfo>();
+    login.blockInfo->blockType = blockType;
+    login.blockInfo->startDate = rt::DateTime(2026, 3, 4, 5, 6, 7);
+    login.blockInfo->endDate = rt::DateTime(2027, 11, 12, 13, 14, 15);
+  }
+  return login;
+}
+
+template <class T>
+RpcReply Reply(const T& record) {
+  return RpcReply{0, "", eng::MessagePackSerializer::Serialize(record)};
+}
+
+template <class T = S::Base_Response>
+RpcReply Code(ErrorCode code) {
+  T record;
+  record.errorCode = code;
+  return Reply(record);
+}
+
+class AccountServerTest : public wrapper_testing::WrapperFixture {
+ protected:
+  void SetUp() override {
+    eng::RunConfig config;
+    config.data_folder = folder_.Path().string();
+    eng::Application::Configure(config);
+    Corvel::Util::FoundationPorts::SetLocalizedStrings(std::make_shared<Texts>());
+    auto moves = std::make_shared<Moves>(&moves_);
+    A::LoginPorts::SetAppState(moves);
+    A::LoginPorts::SetOutgame(moves);
+    auto sdk = std::make_shared<eng::sdk::SignInSdk>();
+    sdk->SetSupported(true);
+    google_ = sdk;
+    Corvel::Plugins::PluginsProvider::Instance()->SetLoginPlugin(P::GOOGLE,
+                                                                  std::make_shared<Corvel::Plugins::SignInLoginPlugin>(sdk));
+    Connected();
+  }
+  void TearDown() override { K::Manager_UI_Popup::CloseAll(); }
+
+  void Answer(const std::string& path, RpcReply reply) {
+    server.Handle("/" + path, [reply](const RpcRequest&) { return reply; });
+  }
+  // Runs until the task completes (the boxes it opens are answered by `press`).
+  template <class T>
+  void Run(T& task, double seconds = 10) {
+    ASSERT_TRUE(driver.TickUntilWithin([&] { return task.IsCompleted(); }, seconds));
+  }
+  std::vector<std::string> Paths() const {
+    std::vector<std::string> paths;
+    for (const RpcRequest& request : server.Requests()) paths.push_back(request.method);
+    return paths;
+  }
+  std::optional<RpcRequest> Last(const std::string& path) const {
+    std::optional<RpcRequest> found;
+    for (const RpcRequest& request : server.Requests()) {
+      if (request.method == "/" + path) found = request;
+    }
+    return found;
+  }
+  // The open boxes, each as its title key.
+  static std::vector<std::string> Boxes() {
+    std::vector<std::string> titles;
+    for (const auto& box : K::Manager_UI_Popup::OpenBoxes()) titles.push_back(box->TitleKey());
+    return titles;
+  }
+  // Presses OK on the open error box once it is up.
+  void CloseErrorBox() {
+    ASSERT_TRUE(driver.TickUntilWithin([] { return !K::Manager_UI_Popup::OpenBoxes().empty(); }, 10));
+    auto box = K::Manager_UI_Popup::OpenBoxes().front();
+    moves_.push_back("box " + box->TitleKey() + ": " + box->MessageText());
+    box->PressOk();
+  }
+  static void SignInAsGuest() {
+    auto login = rt::New<S::Response_Login>(SignedIn());
+    Corvel::Data::Manager_Client_Info::Instance().Apply(login, P::GUEST);
+  }
+  static bool HeldSession() { return A::Process_Login::IsSignIn(); }
+
+  testing_support::TempDataFolder folder_;
+  std::vector<std::string> moves_;
+  std::shared_ptr<eng::sdk::SignInSdk> google_;
+  A::ManageAccount manage_;
+};
+
+// Parameter objects as the screens fill them.
+struct SignInParam final : A::IIn_Account_Sign {
+  P type = P::EMAIL;
+  std::string p1 = "me@x.io", p2 = "pw-secret";
+  bool reload = false;
+  std::vector<std::string>* log = nullptr;
+  P LoginPlatformType() const override { return type; }
+  std::string Param1() const override { return p1; }
+  std::string Param2() const override { return p2; }
+  bool ReloadLobby() const override { return reload; }
+  ErrorCallback OnError() const override {
+    auto* out = log;
+    return [out](P t, ErrorCode code) {
+      if (out) out->push_back("OnError " + rt::ToString(t) + " " + rt::ToString(code));
+    };
+  }
+};
+
+struct SignUpParam final : A::IAccountSignUp {
+  P type = P::GOOGLE;
+  std::vector<std::string>* log = nullptr;
+  P LoginPlatformType() const override { return type; }
+  std::string Param1() const override { return "g-user"; }
+  std::string Param2() const override { return ""; }
+  std::string AuthCode() const override { return "1234"; }
+  std::function<void(P)> OnExistLoginKeyError() const override {
+    auto* out = log;
+    return [out](P t) { out->push_back("OnExistLoginKeyError " + rt::ToString(t)); };
+  }
+  rt::DateTime Birthday() const override { return rt::DateTime(2000, 1, 2); }
+};
+
+struct RegisterParam final : A::IAccountRegister {
+  std::vector<std::string>* log = nullptr;
+  std::string Nickname() const override { return "Newbie"; }
+  Corvel::Item::ProfileData ProfileData() const override {
+    return Corvel::Item::ProfileData::Create(7, 0, 0, 3, 0, nullptr, "");
+  }
+  std::function<void()> OnExistGuestError() const override {
+    auto* out = log;
+    return [out] { out->push_back("OnExistGuestError"); };
+  }
+};
+
+struct PasswordParam final : A::IAccountChangePassword {
+  std::vector<std::string>* log = nullptr;
+  std::string Email() const override { return "new@x.io"; }
+  std::string VerifyId() const override { return "verify-1"; }
+  std::string OldPassword() const override { return "old-pw"; }
+  std::string NewPassword() const override { return "new-pw"; }
+  std::function<void()> OnPasswordError() const override {
+    auto* out = log;
+    return [out] { out->push_back("OnPasswordError"); };
+  }
+  std::function<void()> OnNewPasswordError() const override {
+    auto* out = log;
+    return [out] { out->push_back("OnNewPasswordError"); };
+  }
+};
+
+struct AuthCodeParam final : A::IAccountAuthCode {
+  A::Request_Auth_CodeType kind = A::Request_Auth_CodeType::Default;
+  A::Request_Auth_CodeType RequestType() const override { return kind; }
+  P LoginPlatformType() const override { return P::EMAIL; }
+  std::string Param() const override { return "me@x.io"; }
+};
+
+struct VerifyParam final : A::IAccountVerifyEmail {
+  A::Verify_EmailType kind = A::Verify_EmailType::VerifyOnly;
+  std::string Email() const override { return "me@x.io"; }
+  std::string AuthCode() const override { return "9876"; }
+  A::Verify_EmailType VerifyType() const override { return kind; }
+};
+
+}  // namespace account_server_fixture

@@ -1,0 +1,147 @@
+// The terms popups through the window stack: the text popup's title, text and scroll to the
+// top at every opening; the consent notice's title and parts by its parameters, its analytics
+// event, and its links, registered while it is open.
+#include "account/ui/terms_popups.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "account/login/process/login_ports.h"
+#include "engine/core/log.h"
+#include "engine/text/label.h"
+#include "engine/ui/layout_rect.h"
+#include "engine/ui/scroll_view.h"
+#include "services/plugins_provider.h"
+#include "ui/kit/tests/window_stack_fixture.h"
+#include "ui/kit/widgets/link_ui_text_mesh_pro.h"
+
+namespace terms_popups_test {
+
+using Corvel::UI::Popup_UI_Common_Terms;
+using Corvel::UI::Popup_UI_Common_Terms_Agree;
+using Corvel::UI::Component::eTextLinkType;
+using Corvel::UI::Component::Link_UI_Text_Mesh_Pro;
+
+struct Pages final : Corvel::Account::ILoginOutgamePort {
+  std::vector<std::string> opened;
+  void OpenHelpCS() override { opened.push_back("help"); }
+  void OpenTermsTOUPopup() override { opened.push_back("terms of use"); }
+  void OpenTermsPPPopup() override { opened.push_back("privacy policy"); }
+};
+
+eng::Label* AddLabel(const char* name, eng::SceneObject* parent) {
+  eng::SceneObject* object = eng::SceneObject::Create(name, parent);
+  object->AddComponent<eng::LayoutRect>();
+  return object->AddComponent<eng::Label>();
+}
+
+class TermsPopupsTest : public window_stack_fixture::WindowStackTest {
+ protected:
+  void SetUp() override {
+    WindowStackTest::SetUp();
+    Template("g-terms", "Popup_UI_Common_Terms", [] {
+      eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Common_Terms");
+      root->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {0, 0}, {0, 0}, {0, 0}, {800, 600});
+      auto* popup = root->AddComponent<Popup_UI_Common_Terms>();
+      popup->TitleText.SetComponent(AddLabel("Title", root));
+      eng::SceneObject* view = eng::SceneObject::Create("Scroll", root);
+      view->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {0, 0}, {0, 0}, {0, 0}, {800, 400});
+      auto* scroll = view->AddComponent<eng::ScrollView>();
+      eng::SceneObject* content = eng::SceneObject::Create("Content", view);
+      auto* rect = content->AddComponent<eng::LayoutRect>();
+      rect->SetLayout({0, 1}, {0, 1}, {0, 1}, {0, 0}, {800, 4000});
+      scroll->SetContent(rect);
+      scroll->SetHorizontal(false);
+      popup->ContentText.SetComponent(content->AddComponent<eng::Label>());
+      popup->ScrollView = scroll;
+      return root;
+    });
+    Template("g-agree", "Popup_UI_Common_Terms_Agree", [] {
+      eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Common_Terms_Agree");
+      root->AddComponent<eng::LayoutRect>();
+      auto* popup = root->AddComponent<Popup_UI_Common_Terms_Agree>();
+      popup->TitleText.SetComponent(AddLabel("Title", root));
+      popup->TermsOfUse = eng::SceneObject::Create("TermsOfUse", root);
+      popup->PrivacyPolicy = eng::SceneObject::Create("PrivacyPolicy", root);
+      AddLabel("Notice", root)->GetSceneObject()->AddComponent<Link_UI_Text_Mesh_Pro>();
+      return root;
+    });
+    Start();
+    Corvel::Account::LoginPorts::SetOutgame(pages_);
+  }
+  template <class T>
+  T* Open(const std::string& guid, UIParams params) {
+    T* popup = UIManager::Instance()->Add<T>(guid, eUILayer::BASE, &params);
+    driver_.Tick();
+    return popup;
+  }
+  std::shared_ptr<Pages> pages_ = std::make_shared<Pages>();
+  eng::LogCapture log_;
+};
+
+TEST_F(TermsPopupsTest, TheTermsTextOpensAtTheTopEachTime) {
+  UIParams params;
+  params.Set("TitleLocalizeKey", std::string("terms_title"));
+  params.Set("ContentText", std::string("Line 1\nLine 2"));
+  auto* popup = Open<Popup_UI_Common_Terms>("g-terms", params);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->ContentText.GetText(), "Line 1\nLine 2");
+  EXPECT_NE(popup->TitleText.GetText(), "");
+  EXPECT_FLOAT_EQ(popup->ScrollView->VerticalNormalizedPosition(), 1.0f);
+  popup->ScrollView->SetVerticalNormalizedPosition(0.0f);  // read to the end
+  popup->Remove();
+  driver_.TickFor(1.0);
+  auto* again = Open<Popup_UI_Common_Terms>("g-terms", params);
+  ASSERT_NE(again, nullptr);
+  EXPECT_FLOAT_EQ(again->ScrollView->VerticalNormalizedPosition(), 1.0f);
+}
+
+TEST_F(TermsPopupsTest, TheConsentNoticeShowsTheTitleAndPartsItsParametersAsk) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> on;
+    std::string titleKey;
+    bool terms, privacy;
+  };
+  const Case cases[] = {
+      {"no parameters", {}, "accept_popup_update_title", false, false},
+      {"first consent to the terms", {"FirstOpen", "TermsOfUse"}, "accept_popup_title", true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    log_.Clear();
+    UIParams params;
+    for (const std::string& key : c.on) params.Set(key, true);
+    if (c.on.size() == 2) params.Set("PrivacyPolicy", false);
+    auto* popup = Open<Popup_UI_Common_Terms_Agree>("g-agree", params);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->TitleText.GetText(), "@" + c.titleKey);
+    EXPECT_EQ(popup->TermsOfUse->ActiveSelf(), c.terms);
+    EXPECT_EQ(popup->PrivacyPolicy->ActiveSelf(), c.privacy);
+    EXPECT_TRUE(log_.Contains(eng::LogLevel::Info, "### AddEvent:Terms_Policy"));
+    popup->Remove();
+    driver_.TickFor(1.0);
+  }
+}
+
+TEST_F(TermsPopupsTest, TheNoticesLinksOpenTheDocumentsWhileItIsOpen) {
+  auto* popup = Open<Popup_UI_Common_Terms_Agree>("g-agree", UIParams{});
+  ASSERT_NE(popup, nullptr);
+  auto* link = popup->GetSceneObject()->GetComponentInChildren<Link_UI_Text_Mesh_Pro>(true);
+  ASSERT_NE(link, nullptr);
+  for (eTextLinkType type : {eTextLinkType::OpenSupport, eTextLinkType::OpenPrivacyPolicy,
+                             eTextLinkType::OpenTermsAndConditions, eTextLinkType::OpenSignIn}) {
+    link->OnClickLink().Invoke(type);
+  }
+  EXPECT_EQ(pages_->opened, (std::vector<std::string>{"privacy policy", "terms of use"}));
+  EXPECT_EQ(link->OnClickLink().Count(), 1u);
+  popup->Remove();
+  driver_.TickFor(1.0);
+  link->OnClickLink().Invoke(eTextLinkType::OpenPrivacyPolicy);
+  EXPECT_EQ(pages_->opened.size(), 2u);  // removed on leaving
+}
+
+}  // namespace terms_popups_test
