@@ -46,7 +46,10 @@ InputField::InputField(const InputField& other)
       on_end_edit_(other.on_end_edit_),
       on_submit_(other.on_submit_),
       on_selection_changed_(other.on_selection_changed_),
-      on_keyboard_height_changed_(other.on_keyboard_height_changed_) {}
+      on_keyboard_height_changed_(other.on_keyboard_height_changed_),
+      character_validator_(other.character_validator_),
+      processing_filter_(other.processing_filter_),
+      decoration_filter_(other.decoration_filter_) {}
 
 bool InputField::IsAcceptedByContentType(ContentType type, char16_t c, int charIndex) {
   const bool digit = c >= u'0' && c <= u'9';
@@ -141,8 +144,11 @@ std::u16string InputField::Filter(const std::u16string& start, const std::u16str
 
 void InputField::ReceiveText(const std::string& typed) {
   if (!IsInteractable()) return;
-  const std::u16string kept = Filter(u"", rt::u16::ToUtf16(typed), 0);
-  caret_ = select_ = static_cast<int>(kept.size());
+  int caret = 0;
+  std::u16string kept = character_validator_ ? ValidateEach(u"", rt::u16::ToUtf16(typed), caret)
+                                             : Filter(u"", rt::u16::ToUtf16(typed), 0);
+  if (!character_validator_) caret = static_cast<int>(kept.size());
+  ProcessEdit(kept, caret);
   const std::string value = rt::u16::ToUtf8(kept);
   if (value == text_) return;
   text_ = value;
@@ -156,8 +162,11 @@ void InputField::Append(const std::string& value) {
   const int from = std::clamp(std::min(caret_, select_), 0, size);
   const int to = std::clamp(std::max(caret_, select_), 0, size);
   units.erase(units.begin() + from, units.begin() + to);
-  const std::u16string kept = Filter(units, rt::u16::ToUtf16(value), from);
-  caret_ = select_ = from + static_cast<int>(kept.size() - units.size());
+  int caret = from;
+  std::u16string kept = character_validator_ ? ValidateEach(units, rt::u16::ToUtf16(value), caret)
+                                             : Filter(units, rt::u16::ToUtf16(value), from);
+  if (!character_validator_) caret = from + static_cast<int>(kept.size() - units.size());
+  ProcessEdit(kept, caret);
   const std::string result = rt::u16::ToUtf8(kept);
   if (result == text_) return;
   text_ = result;
@@ -184,7 +193,9 @@ void InputField::Set(const std::string& value, bool notify) {
 }
 
 void InputField::Show() {
-  const std::string shown = ProcessedText();
+  const std::string shown =
+      decoration_filter_ ? rt::u16::ToUtf8(decoration_filter_->ProcessText(rt::u16::ToUtf16(text_), caret_))
+                         : ProcessedText();
   if (Label* label = text_component_.Get()) label->SetText(shown);
   if (Label* label = processed_text_.Get()) label->SetText(shown);
 }
@@ -330,6 +341,58 @@ void InputField::RemapReferences(const ObjectRemap& remap) {
   remap.Remap(placeholder_);
   remap.Remap(processed_text_);
   remap.Remap(viewport_);
+}
+
+// Edit-state processing, display decoration and the per-character validate hook.
+
+std::u16string InputField::ValidateEach(const std::u16string& start, const std::u16string& input, int& at) const {
+  std::u16string kept = start;
+  for (char16_t c : input) {
+    if (character_limit_ > 0 && static_cast<int>(kept.size()) >= character_limit_) break;
+    const char16_t accepted = character_validator_(kept, at, c);
+    if (accepted != 0) kept.push_back(accepted);
+    at = std::clamp(at, 0, static_cast<int>(kept.size()));
+  }
+  return kept;
+}
+
+// Runs the processing filter over an edit, then places the caret and selection. Until the
+// caller keeps the text, caret_ and select_ still describe the previous edit state.
+void InputField::ProcessEdit(std::u16string& next, int& caret) {
+  int start = caret;
+  int end = caret;
+  if (std::shared_ptr<IInputProcessingFilter> filter = processing_filter_) {
+    const InputEditState previous{rt::u16::ToUtf16(text_), select_, caret_};
+    InputEditState state = filter->ProcessTextEditUpdate(InputEditState{next, caret, caret}, previous);
+    const int size = static_cast<int>(state.text.size());
+    start = std::clamp(state.selectionStart, 0, size);
+    end = std::clamp(state.selectionEnd, 0, size);
+    next = std::move(state.text);
+  }
+  select_ = start;
+  caret_ = caret = end;
+}
+
+void InputField::SetDecorationFilter(std::shared_ptr<IInputDecorationFilter> filter) {
+  decoration_filter_ = std::move(filter);
+  Show();
+}
+
+int InputField::DisplayedCaret() const {
+  if (!decoration_filter_) return caret_;
+  const std::u16string units = rt::u16::ToUtf16(text_);
+  return decoration_filter_->DetermineProcessedCaret(units, caret_, decoration_filter_->ProcessText(units, caret_));
+}
+
+void InputField::SetDisplayedCaret(int displayedCaret) {
+  if (!decoration_filter_) {
+    SetSelection(displayedCaret, displayedCaret);
+    return;
+  }
+  const std::u16string units = rt::u16::ToUtf16(text_);
+  const std::u16string shown = decoration_filter_->ProcessText(units, caret_);
+  const int caret = decoration_filter_->DetermineCaret(units, shown, displayedCaret);
+  SetSelection(caret, caret);
 }
 
 }  // namespace eng

@@ -23,6 +23,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/math/vector2.h"
@@ -35,6 +36,9 @@ namespace eng {
 
 class Label;
 class LayoutRect;
+struct InputEditState;
+class IInputProcessingFilter;
+class IInputDecorationFilter;
 
 class InputField : public Cloneable<InputField, Selectable>,
                    public ITextReceiver,
@@ -193,6 +197,53 @@ class InputField : public Cloneable<InputField, Selectable>,
   UIEvent<const std::string&> on_submit_;
   UIEvent<bool> on_selection_changed_;
   UIEvent<int> on_keyboard_height_changed_;
+
+  // Edit-state processing, display decoration and the per-character validate hook.
+ public:
+  // The plain field's hook for each typed character: it may rewrite the text and move the
+  // caret (both passed in and out) and answers the character to append to the text as it
+  // left it, or 0 to drop the character. Takes the place of the validator and the content
+  // type's check while set.
+  using CharacterValidator = std::function<char16_t(std::u16string& text, int& caret, char16_t addedChar)>;
+  void SetCharacterValidator(CharacterValidator validator) { character_validator_ = std::move(validator); }
+  // Rewrites every edit (typed or pasted text) before the field keeps it.
+  void SetProcessingFilter(std::shared_ptr<IInputProcessingFilter> filter) { processing_filter_ = std::move(filter); }
+  // Rewrites only what is shown; the stored text stays as it is.
+  void SetDecorationFilter(std::shared_ptr<IInputDecorationFilter> filter);
+  // The caret in the shown text, and setting the caret from a position in the shown text.
+  int DisplayedCaret() const;
+  void SetDisplayedCaret(int displayedCaret);
+
+ private:
+  std::u16string ValidateEach(const std::u16string& start, const std::u16string& input, int& at) const;
+  void ProcessEdit(std::u16string& next, int& caret);
+
+  CharacterValidator character_validator_;
+  std::shared_ptr<IInputProcessingFilter> processing_filter_;
+  std::shared_ptr<IInputDecorationFilter> decoration_filter_;
+};
+
+// The text of a field being edited with its selection (start and end, UTF-16 positions).
+struct InputEditState {
+  std::u16string text;
+  int selectionStart = 0;
+  int selectionEnd = 0;
+};
+
+// Rewrites each new edit state of a field; previous is the state before the edit.
+class IInputProcessingFilter {
+ public:
+  virtual ~IInputProcessingFilter() = default;
+  virtual InputEditState ProcessTextEditUpdate(const InputEditState& next, const InputEditState& previous) = 0;
+};
+
+// Rewrites the text a field shows and maps caret positions between the text and what is shown.
+class IInputDecorationFilter {
+ public:
+  virtual ~IInputDecorationFilter() = default;
+  virtual std::u16string ProcessText(const std::u16string& text, int caret) = 0;
+  virtual int DetermineProcessedCaret(const std::u16string& text, int caret, const std::u16string& displayed) = 0;
+  virtual int DetermineCaret(const std::u16string& text, const std::u16string& displayed, int displayedCaret) = 0;
 };
 
 }  // namespace eng
