@@ -8,8 +8,11 @@ namespace Corvel::UIKit {
 
 namespace error_message_box {
 
-// The box is held by this routine until it has closed; nothing else keeps it.
-eng::task::Task<void> AwaitClosed(std::shared_ptr<Box_UI_Message2> box) { co_await box->GetResultAsync(); }
+// The window stack holds the box; the answer's task ends when it closes or is destroyed.
+eng::task::Task<void> AwaitClosed(Box_UI_Message2Core* box) {
+  auto answer = box->GetResultAsync();
+  co_await answer;
+}
 
 }  // namespace error_message_box
 

@@ -161,7 +161,7 @@ TEST_F(CashHandlersTest, ARefusedClaimShowsItsErrorBoxOnTheSystemLayerAndApplies
   Opened<Shop::Popup_UI_Vip_Cash_Bounce_Back_Check>()->OnClickClaim();
   ASSERT_TRUE(Until([] { return !Manager_UI_Popup::OpenBoxes().empty(); }));
   ASSERT_EQ(Manager_UI_Popup::OpenBoxes().size(), 1u);
-  EXPECT_EQ(Manager_UI_Popup::OpenBoxes().front()->Layer(), eUILayer::SYSTEM);
+  EXPECT_EQ(Manager_UI_Popup::OpenBoxes().front()->Layer, eUILayer::SYSTEM);
   EXPECT_FALSE(bounce->IsComplete());
   Manager_UI_Popup::OpenBoxes().front()->PressOk();
   ASSERT_TRUE(Completes(bounce));

@@ -42,7 +42,7 @@ class ErrorMessageBoxTest : public ::testing::Test {
     K::Manager_UI_Popup::CloseAll();
     Corvel::Util::FoundationPorts::SetLocalizedStrings(nullptr);
   }
-  static std::shared_ptr<K::Box_UI_Message2> OnlyBox() {
+  static K::Box_UI_Message2Core* OnlyBox() {
     auto boxes = K::Manager_UI_Popup::OpenBoxes();
     return boxes.size() == 1 ? boxes.front() : nullptr;
   }
@@ -60,7 +60,7 @@ TEST_F(ErrorMessageBoxTest, AButtonTextOrLayerChangesNothingAndUseCloseShowsTheC
     auto wait = K::Error_Message_Box::GetErrorMessageBox_OK("login_failed_text", c.okBtnMsg, c.layer, {}, {}, c.useClose);
     auto box = OnlyBox();
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->Layer(), eUILayer::SYSTEM);
+    EXPECT_EQ(box->Layer, eUILayer::SYSTEM);
     EXPECT_EQ(box->TemplateGuid(), K::Box_UI_Message2::OkTemplate);
     EXPECT_EQ(box->TitleKey(), "error_popup_title");
     EXPECT_EQ(box->TitleText(), "Error");
@@ -70,7 +70,7 @@ TEST_F(ErrorMessageBoxTest, AButtonTextOrLayerChangesNothingAndUseCloseShowsTheC
     EXPECT_FALSE(box->HasNoButton());
     EXPECT_EQ(box->UseClose(), c.useClose);
     box->PressOk();
-    box.reset();
+    box = nullptr;
     driver.Tick(2);
     EXPECT_TRUE(wait.IsCompleted());
   }
@@ -115,10 +115,12 @@ TEST_F(ErrorMessageBoxTest, TheBackKeyRunsItsCallbackAndACallbackMayDropTheAwait
       EXPECT_TRUE(box->PressBack());
       EXPECT_EQ(backs, 1);
     } else {
-      box->SetOnOk([&owner] { owner.reset(); });
+      auto* okBox = dynamic_cast<K::Ok_UI_Message_Box_2Core*>(box);
+      ASSERT_NE(okBox, nullptr);
+      okBox->SetOnOk([&owner] { owner.reset(); });
       box->PressOk();
     }
-    box.reset();
+    box = nullptr;
     driver.Tick(2);
     EXPECT_TRUE(weak.expired());
     EXPECT_TRUE(K::Manager_UI_Popup::OpenBoxes().empty());
