@@ -189,7 +189,7 @@ void Graphics::RemoveDrawSource(int id) {
 
 bool Graphics::Render(Camera& camera) {
   std::shared_ptr<RenderTexture> target = TargetTexture(&camera);
-  if (!target) return false;
+  if (!target || !target->IsCreated()) return false;  // a released target takes no drawing
   graphics_detail::Draw(camera, {&target->MutablePixels(), target->Width(), target->Height(), 0, 0,
                                  target->Width(), target->Height()});
   return true;

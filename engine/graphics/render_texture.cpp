@@ -26,6 +26,16 @@ RenderTexture::RenderTexture(int width, int height, int depth)
 
 void RenderTexture::Clear(const Color32& color) { std::fill(pixels_.begin(), pixels_.end(), color); }
 
+void RenderTexture::Release() {
+  pixels_.clear();
+  pixels_.shrink_to_fit();
+}
+
+void RenderTexture::Create() {
+  if (!pixels_.empty()) return;
+  pixels_.assign(static_cast<std::size_t>(width_) * height_, Color32{});
+}
+
 std::shared_ptr<RenderTexture> RenderTexture::Active() { return render_texture_detail::ActiveSlot(); }
 
 void RenderTexture::SetActive(std::shared_ptr<RenderTexture> texture) {
@@ -34,6 +44,7 @@ void RenderTexture::SetActive(std::shared_ptr<RenderTexture> texture) {
 
 void RenderTexture::ReadPixels(Texture2D& texture, const Rect& source, int dest_x, int dest_y) {
   if (std::shared_ptr<RenderTexture> active = Active()) {
+    if (!active->IsCreated()) return;  // released: nothing to read
     texture.ReadPixels(active->pixels_, active->width_, active->height_, source, dest_x, dest_y);
     return;
   }

@@ -24,6 +24,13 @@ class RenderTexture {
   std::vector<Color32>& MutablePixels() { return pixels_; }
   Color32 PixelAt(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
   void Clear(const Color32& color);
+  // Drops what was drawn (the pixels become transparent black); the surface stays usable.
+  void DiscardContents() { Clear(Color32{}); }
+  // Frees the pixels: the surface holds nothing and draws go nowhere until Create.
+  void Release();
+  // Makes the pixels again (transparent black) after a Release; nothing when they exist.
+  void Create();
+  bool IsCreated() const { return !pixels_.empty(); }
   // The surface that reads come from; null means the screen.
   static std::shared_ptr<RenderTexture> Active();
   static void SetActive(std::shared_ptr<RenderTexture> texture);

@@ -8,6 +8,7 @@
 
 namespace eng {
 
+class RenderTexture;
 using SpritePtr = std::shared_ptr<Sprite>;
 using TexturePtr = std::shared_ptr<Texture2D>;
 
@@ -73,9 +74,13 @@ class RawImage : public Cloneable<RawImage, Graphic> {
   const eng::Rect& UvRect() const { return uv_rect_; }
   void SetUvRect(const eng::Rect& value) { uv_rect_ = value; }
   void SetNativeSize();
+  // A render texture shown in place of the texture (a camera's live picture); null: none.
+  const std::shared_ptr<RenderTexture>& GetRenderTexture() const { return render_texture_; }
+  void SetRenderTexture(std::shared_ptr<RenderTexture> texture) { render_texture_ = std::move(texture); }
 
  private:
   TexturePtr texture_;
+  std::shared_ptr<RenderTexture> render_texture_;
   eng::Rect uv_rect_{0.0f, 0.0f, 1.0f, 1.0f};
 };
 

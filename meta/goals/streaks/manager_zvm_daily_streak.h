@@ -6,6 +6,8 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/runtime/date_time.h"
+#include "engine/runtime/time_span.h"
 #include "framework/core/base/kvx_time_vals.h"
 #include "framework/core/kvx_singleton_behaviour.h"
 
@@ -48,6 +50,16 @@ class Manager_ZVM_Daily_Streak
   bool seenNoAdsPrompt = false;
   // Where the player last entered the streak from.
   std::string lastKnownEntryPoint;
+
+  // The start-up hub: whether it is due, and the day it was last asked for.
+  virtual bool ShouldShowStreakHubStartup() { return false; }
+  rt::DateTime lastDayAttemptedShowStreakHubStartup;
+  // The streak's earned no-ads time.
+  struct SubscriptionInventory {
+    rt::TimeSpan timeRemaining;
+    rt::TimeSpan GetTimeRemaining() const { return timeRemaining; }
+  };
+  SubscriptionInventory streakSubscriptionInventory;
 };
 
 // The streak's tracker view on the results screen.

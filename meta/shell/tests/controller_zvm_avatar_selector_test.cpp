@@ -18,6 +18,8 @@
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/rect_utility.h"
 #include "engine/ui/selectable.h"
+#include "framework/core/app/kvx_app_manager.h"
+#include "framework/core/app/kvx_frame_rate_limiter.h"
 #include "framework/ui/views/tests/view_test_scene.h"
 #include "meta/shell/audio/manager_zvm_audio.h"
 
@@ -36,11 +38,20 @@ class Audio : public ZVM::Shell::Manager_ZVM_Audio {
   ZVM::Shell::Hooks_ZVM_Audio hooks;
 };
 
+class TestApp : public KVX::KVXAppManager {
+ public:
+  void OnUnitySplashScreenDismissed() override {}
+  std::string GetAppTitle() override { return "Test"; }
+  std::string GetAppStoreID() override { return "0"; }
+  void Source_Launch(const std::string&) override {}
+  void HandleLaunchFromNotification() override {}
+};
+
 Hook_ZVM_Audio_Ptr LongHook(const std::string& name) {
   return std::make_shared<Hook_ZVM_Audio>(std::make_shared<eng::AudioClip>(name, 60000, 1, 1000), false);
 }
 
-class AvatarSelectorTest : public ::testing::Test {
+class ShellAvatarSelectorTest : public ::testing::Test {
  public:
   void SetUp() override {
     audio = eng::SceneObject::Create("Audio")->AddComponent<Audio>();
@@ -96,7 +107,7 @@ class AvatarSelectorTest : public ::testing::Test {
   std::vector<int32_t> done;
 };
 
-TEST_F(AvatarSelectorTest, SideTapsSlideOneAvatarRoundTheEndsAndTheMiddleDoesNothing) {
+TEST_F(ShellAvatarSelectorTest, SideTapsSlideOneAvatarRoundTheEndsAndTheMiddleDoesNothing) {
   struct Case {
     int32_t start;
     float at;
@@ -124,7 +135,7 @@ TEST_F(AvatarSelectorTest, SideTapsSlideOneAvatarRoundTheEndsAndTheMiddleDoesNot
   }
 }
 
-TEST_F(AvatarSelectorTest, ATapThatEndsADragDoesNotMoveIt) {
+TEST_F(ShellAvatarSelectorTest, ATapThatEndsADragDoesNotMoveIt) {
   Open(1);
   ClickAt(0.05f, true);
   Run(0.3f);
@@ -132,7 +143,7 @@ TEST_F(AvatarSelectorTest, ATapThatEndsADragDoesNotMoveIt) {
   EXPECT_EQ(Arrows(), 0);
 }
 
-TEST_F(AvatarSelectorTest, DoneWhileMovingReportsTheAvatarCentredAfterAnImmediateSnap) {
+TEST_F(ShellAvatarSelectorTest, DoneWhileMovingReportsTheAvatarCentredAfterAnImmediateSnap) {
   Open(0);
   // Drifting with the centre over avatar 2, a little past its middle.
   Elements_ZVM_Avatar_Selector* e = E();
@@ -146,7 +157,7 @@ TEST_F(AvatarSelectorTest, DoneWhileMovingReportsTheAvatarCentredAfterAnImmediat
   EXPECT_FALSE(e->carousel->IsTweening());
 }
 
-TEST_F(AvatarSelectorTest, TheTickSoundsPerAvatarPassingTheCentreInASoundedJumpOnly) {
+TEST_F(ShellAvatarSelectorTest, TheTickSoundsPerAvatarPassingTheCentreInASoundedJumpOnly) {
   Open(0);
   EXPECT_EQ(Ticks(), 0) << "not for the opening jump";
   E()->JumpToDataIndex(2, 0.5f, eng::ScrollerTween::Eased(eng::Ease::OutQuad), true);
@@ -164,7 +175,7 @@ TEST_F(AvatarSelectorTest, TheTickSoundsPerAvatarPassingTheCentreInASoundedJumpO
   EXPECT_EQ(Ticks(), 3) << "a jump without sound";
 }
 
-TEST_F(AvatarSelectorTest, ShowingWithoutDataLogsAndStartsAtTheFirst) {
+TEST_F(ShellAvatarSelectorTest, ShowingWithoutDataLogsAndStartsAtTheFirst) {
   eng::LogCapture logs;
   Open(std::nullopt);
   EXPECT_TRUE(logs.Contains(eng::LogLevel::Error, "Avatar Selector Controller (v2) was shown before SetData() was called"));
@@ -172,7 +183,7 @@ TEST_F(AvatarSelectorTest, ShowingWithoutDataLogsAndStartsAtTheFirst) {
   EXPECT_EQ(selector->selectedIndex(), 0);
 }
 
-TEST_F(AvatarSelectorTest, HidingAndShowingKeepsTheCentredAvatar) {
+TEST_F(ShellAvatarSelectorTest, HidingAndShowingKeepsTheCentredAvatar) {
   Open(1);
   ClickAt(0.9f);
   Run(0.3f);
@@ -188,7 +199,7 @@ TEST_F(AvatarSelectorTest, HidingAndShowingKeepsTheCentredAvatar) {
   EXPECT_FLOAT_EQ(e->carouselCanvasGroup->Alpha(), 1.0f);
 }
 
-TEST_F(AvatarSelectorTest, TheCentredAvatarIsFullSizeAndItsNeighboursSmaller) {
+TEST_F(ShellAvatarSelectorTest, TheCentredAvatarIsFullSizeAndItsNeighboursSmaller) {
   Open(2);
   ClickAt(0.9f);
   Run(0.5f);
@@ -206,24 +217,44 @@ TEST_F(AvatarSelectorTest, TheCentredAvatarIsFullSizeAndItsNeighboursSmaller) {
   }
 }
 
+TEST_F(ShellAvatarSelectorTest, TheFrameRateIsHeldWhileTheCarouselMovesAndLetGoWhenDismissed) {
+  auto* app = eng::SceneObject::Create("App")->AddComponent<TestApp>();
+  ASSERT_NE(app->frameRateLimiter(), nullptr);
+  const int before = app->frameRateLimiter()->blockerCount();
+  Open(0);
+  EXPECT_EQ(app->frameRateLimiter()->blockerCount(), before + 1);
+  EXPECT_FALSE(app->frameRateLimiter()->AreFrameRateBlockersEnabled()) << "at rest";
+  ClickAt(0.9f);
+  Run(0.05f);
+  EXPECT_TRUE(app->frameRateLimiter()->AreFrameRateBlockersEnabled()) << "sliding";
+  Run(0.3f);
+  EXPECT_FALSE(app->frameRateLimiter()->AreFrameRateBlockersEnabled());
+  eng::ObjPtr<eng::SceneObject> object(selector->GetSceneObject());
+  selector->Dismiss();
+  scene.Settle();
+  Run(0.1f);
+  EXPECT_EQ(app->frameRateLimiter()->blockerCount(), before);
+  EXPECT_FALSE(object) << "a dismissed selector is destroyed";
+}
+
 // Each action may destroy the popup: nothing of it runs on after the action.
-TEST_F(AvatarSelectorTest, AnActionThatDestroysThePopupEndsItsWork) {
+TEST_F(ShellAvatarSelectorTest, AnActionThatDestroysThePopupEndsItsWork) {
   struct Case {
     const char* name;
-    std::function<void(AvatarSelectorTest&, std::function<void()>)> wire;
+    std::function<void(ShellAvatarSelectorTest&, std::function<void()>)> wire;
     std::function<void(Elements_ZVM_Avatar_Selector&)> press;
   };
   const std::vector<Case> cases = {
       {"done",
-       [](AvatarSelectorTest& t, std::function<void()> kill) {
+       [](ShellAvatarSelectorTest& t, std::function<void()> kill) {
          t.selector->SetOnDoneButtonPressed([kill](int32_t) { kill(); });
        },
        [](Elements_ZVM_Avatar_Selector& e) { e.doneButton->OnClick().Invoke(); }},
       {"edit name",
-       [](AvatarSelectorTest& t, std::function<void()> kill) { t.selector->SetOnEditNameButtonPressed(kill); },
+       [](ShellAvatarSelectorTest& t, std::function<void()> kill) { t.selector->SetOnEditNameButtonPressed(kill); },
        [](Elements_ZVM_Avatar_Selector& e) { e.editNameButton->OnClick().Invoke(); }},
       {"back",
-       [](AvatarSelectorTest& t, std::function<void()> kill) { t.selector->SetOnBackButtonPressed(kill); },
+       [](ShellAvatarSelectorTest& t, std::function<void()> kill) { t.selector->SetOnBackButtonPressed(kill); },
        [](Elements_ZVM_Avatar_Selector& e) { e.backButton->OnClick().Invoke(); }},
   };
   for (const Case& c : cases) {

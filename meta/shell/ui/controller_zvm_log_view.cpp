@@ -19,6 +19,7 @@
 #include "engine/ui/selectable.h"
 #include "framework/core/base/kvx_logger.h"
 #include "framework/ui/animation/kvx_scalar_tweeners.h"
+#include "framework/ui/animation/kvx_tween_manager.h"
 #include "framework/ui/views/kvx_ui_manager.h"
 #include "services/open_url.h"
 

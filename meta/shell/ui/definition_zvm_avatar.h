@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace eng {
 class Sprite;
@@ -12,6 +13,10 @@ class Sprite;
 namespace ZVM::Shell {
 
 struct Definition_ZVM_Avatar {
+  Definition_ZVM_Avatar() = default;
+  Definition_ZVM_Avatar(int32_t argUniqueId, std::string argAvatar, std::shared_ptr<eng::Sprite> argSprite = nullptr)
+      : uniqueId(argUniqueId), avatar(std::move(argAvatar)), sprite(std::move(argSprite)) {}
+
   int32_t uniqueId = 0;
   // The picture's asset path; empty: no picture.
   std::string avatar;
