@@ -17,6 +17,9 @@
 #include "app/services/localize_ports.h"
 #include "data/client/info_user_currency.h"
 #include "data/client/info_user_lobby.h"
+#include "data/client/info_user_login.h"
+#include "data/tables/lookup_tables.h"
+#include "data/tables/manager_table_data.h"
 #include "data/client/info_user_vip.h"
 #include "data/client/manager_client_info.h"
 #include "engine/core/log.h"
@@ -406,6 +409,22 @@ TEST_F(TopCommonMenuTest, TheSideMenuButtonOpensItsPopupAndTheLoungeSwitchFollow
     EXPECT_EQ(lounge->onGameObject->ActiveSelf(), c.on) << c.tier;
     EXPECT_EQ(lounge->offGameObject->ActiveSelf(), !c.on) << c.tier;
   }
+}
+
+TEST_F(TopCommonMenuTest, DuringTheMissionTutorialTheCashButtonGoesStraightToTheLocationCheck) {
+  auto record = std::make_shared<Corvel::Data::Data_Constant>();
+  record->Key = Corvel::Data::Info_User_Tutorial::TutorialIndex_Mission;
+  record->Value = rt::NStr(std::string("901"));
+  Corvel::Data::Manager_Table_Data::Instance().Container_Constant_Data()->AddData(record);
+  Manager_Client_Info::Instance().Info_User_Tutorial().Set(S::TutorialStep::T2_END);
+  ASSERT_TRUE(Manager_Client_Info::Instance().Info_User_Tutorial().CanMissionTutorial());
+  Top_Common_Menu* bar = Open();
+  bar->OnClicked_Cash();
+  driver_.Tick(3);
+  EXPECT_TRUE(ads_->placementsRequested.empty());
+  EXPECT_FALSE(log_.Contains(eng::LogLevel::Error, "播放插屏广告失败"));
+  EXPECT_EQ(port_->Count("LocationCheck"), 1);
+  EXPECT_EQ(port_->Count("OpenWithdraw"), 1);
 }
 
 }  // namespace top_common_menu_test
