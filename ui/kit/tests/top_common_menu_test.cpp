@@ -17,6 +17,7 @@
 #include "app/services/localize_ports.h"
 #include "data/client/info_user_currency.h"
 #include "data/client/info_user_lobby.h"
+#include "data/client/info_user_profile.h"
 #include "data/client/info_user_login.h"
 #include "data/tables/lookup_tables.h"
 #include "data/tables/manager_table_data.h"
@@ -201,6 +202,12 @@ TEST_F(TopCommonMenuTest, TheAmountsFollowTheWalletAndCollectsOnlyBetweenEntryAn
   EXPECT_EQ(Label(bar->_textTicket), Ext::ToText_Currency(rt::Decimal(1500), S::REWARD_TYPE::TICKET, true, false));
   EXPECT_EQ(Label(bar->_textCash),
             Ext::ToCashText(Manager_Client_Info::Instance().Info_User_Currency().Cash(), true));
+
+  Manager_Client_Info::Instance().Info_User_Profile().Apply(rt::New<S::Profile_User>());
+  EXPECT_EQ(port_->Count("ShowAvatar"), 2) << "a profile change shows the avatar again";
+  const int levels = port_->Count("SetLevel");
+  Manager_Client_Info::Instance().Info_User_Lobby().Apply(rt::New<S::LobbyInfo>());
+  EXPECT_EQ(port_->Count("SetLevel"), levels + 1) << "a lobby change writes the level";
 
   bar->GemTarget->OnUpdateValueEvent().Invoke(rt::Decimal(2500));
   bar->CashTarget->OnUpdateValueEvent().Invoke(rt::Decimal(7));
