@@ -241,6 +241,8 @@ TEST_F(TopCommonMenuTest, TheGemButtonMovesToTheShopOrShowsItsTipFromAThousand) 
   ASSERT_NE(Tip(eUILayer::BASE), nullptr);
   EXPECT_EQ(TipText(eUILayer::BASE), "Gems: 1,000");
   EXPECT_EQ(bar->ToolTip(), Tip(eUILayer::BASE));
+  EXPECT_EQ(Tip(eUILayer::BASE)->GetParam<float>(Corvel::UI::Popup_UI_Tool_Tip::OFFSET), 12.0f);
+  EXPECT_FALSE(Tip(eUILayer::BASE)->GetParam<bool>(Corvel::UI::Popup_UI_Tool_Tip::USE_SAFEAREA));
   // The shared background inside the tip, as its last child, fully transparent.
   eng::SceneObject* tip = Tip(eUILayer::BASE)->GetSceneObject();
   EXPECT_EQ(Background()->GetTransform()->Parent(), tip->GetTransform());
