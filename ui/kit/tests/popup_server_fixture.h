@@ -3,9 +3,11 @@
 // recording fakes, and the out-game driver's port played by a recording fake.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -70,29 +72,45 @@ class PopupServerTest : public window_stack_fixture::WindowStackTest {
   void Answer(const std::string& method, const T& record) {
     const std::vector<uint8_t> body = eng::MessagePackSerializer::Serialize(record);
     server_.Handle("/" + method, [this, method, body](const testing_support::RpcRequest& request) {
-      requests_[method].push_back(calls_testing::Render(request.body));
+      Record(method, request);
       return testing_support::RpcReply{0, "", body};
     });
   }
   void Fail(const std::string& method, int status) {
     server_.Handle("/" + method, [this, method, status](const testing_support::RpcRequest& request) {
-      requests_[method].push_back(calls_testing::Render(request.body));
+      Record(method, request);
       return testing_support::RpcReply{status, "refused", {}};
     });
   }
 
-  // Ticks until the condition holds, answering every box with OK and recording its message.
+  // Ticks until the condition holds, answering every box with OK and recording its message;
+  // at most `seconds` of real time (the loopback server answers on its own threads).
   bool TickUntil(const std::function<bool()>& condition, double seconds = 20.0) {
-    for (int frame = 0; frame < static_cast<int>(seconds * 10); ++frame) {
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < give_up) {
       for (auto& box : Corvel::UIKit::Manager_UI_Popup::OpenBoxes()) {
         boxes_.push_back(box->MessageText());
         box->PressOk();
       }
       if (condition()) return true;
       driver_.Tick();
-      std::this_thread::sleep_for(std::chrono::microseconds(300));
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return condition();
+  }
+
+  // The bodies the method received, as text (the server's handlers run on its own threads).
+  std::vector<std::string> Requests(const std::string& method) {
+    std::lock_guard<std::mutex> lock(requestsMutex_);
+    return requests_[method];
+  }
+  void ClearRequests() {
+    std::lock_guard<std::mutex> lock(requestsMutex_);
+    requests_.clear();
+  }
+  void Record(const std::string& method, const testing_support::RpcRequest& request) {
+    std::lock_guard<std::mutex> lock(requestsMutex_);
+    requests_[method].push_back(calls_testing::Render(request.body));
   }
 
   testing_support::LoopbackRpcServer server_;
@@ -101,6 +119,7 @@ class PopupServerTest : public window_stack_fixture::WindowStackTest {
   std::shared_ptr<wrapper_testing::FakePlugins> plugins_;
   std::shared_ptr<wrapper_testing::LoopbackEnvironment> environment_;
   std::shared_ptr<FakeOutgame> outgame_;
+  std::mutex requestsMutex_;
   std::map<std::string, std::vector<std::string>> requests_;
   std::vector<std::string> boxes_;
 };

@@ -111,7 +111,7 @@ TEST_F(PopupUICommonPrizeTest, TwoPressesClaimOnceCloseAndASuccessAppliesAndColl
   EXPECT_TRUE(popup->IsClaim());
   ASSERT_TRUE(TickUntil([this] { return !outgame_->calls.empty(); }));
   EXPECT_EQ(Shown(), nullptr);
-  EXPECT_EQ(requests_[kClaim], std::vector<std::string>{"3"});
+  EXPECT_EQ(Requests(kClaim), std::vector<std::string>{"3"});
   EXPECT_EQ(Pending(), std::vector<int32_t>{5});
   ASSERT_NE(Manager_Client_Info::Instance().Info_User_Currency().Get(), nullptr);
   EXPECT_EQ(Manager_Client_Info::Instance().Info_User_Currency().Get()->gem, 800);
@@ -130,13 +130,13 @@ TEST_F(PopupUICommonPrizeTest, AFailedClaimIsOnlyLoggedAndThePaymentStaysPending
     } else {
       Fail(kClaim, 13);
     }
-    requests_.clear();
+    ClearRequests();
     Popup_UI_Common_Prize* popup = Open({S::ItemTypeValue(S::REWARD_TYPE::GEM, rt::Decimal(300))});
     popup->OnClaim();
     // The popup is gone before the answer: the claim does not need it.
     ASSERT_TRUE(TickUntil([this] { return log_.Contains(eng::LogLevel::Error, "Payment_Operator Error PayIdx: 3"); }));
     driver_.Tick(3);
-    EXPECT_EQ(requests_[kClaim].size(), 1u);
+    EXPECT_EQ(Requests(kClaim).size(), 1u);
     EXPECT_EQ(Pending(), (std::vector<int32_t>{3, 5}));
     EXPECT_TRUE(outgame_->calls.empty());
     EXPECT_EQ(Shown(), nullptr);
@@ -152,7 +152,7 @@ TEST_F(PopupUICommonPrizeTest, TheBackKeyOnlyPlaysTheNegativeSound) {
   const auto& requests = K::Manager_Sound::Instance().Requests();
   ASSERT_GT(requests.size(), before);
   EXPECT_EQ(requests.back(), "play UI_BUTTON_NEGATIVE");
-  EXPECT_TRUE(requests_[kClaim].empty());
+  EXPECT_TRUE(Requests(kClaim).empty());
 }
 
 }  // namespace popup_ui_common_prize_test

@@ -82,14 +82,15 @@ class PopupUIPromoTest : public popup_server_fixture::PopupServerTest {
     }
     return false;
   }
-  // Submits the code and waits until the redemption's blocker is gone and no box is open.
-  void Submit(Popup_UI_Promo* popup, const std::string& code) {
+  // Submits the code and waits until the server has had the calls, the redemption's blocker
+  // is gone and no box is open.
+  void Submit(Popup_UI_Promo* popup, const std::string& code, std::size_t calls) {
     Type(popup, code);
     ASSERT_TRUE(popup->_BtnSubmit->IsInteractable());
     popup->_BtnSubmit->OnClick().Invoke();
-    driver_.Tick();
-    ASSERT_TRUE(TickUntil([] {
-      return !Corvel::UIKit::Manager_Indicator::IsShown() && Corvel::UIKit::Manager_UI_Popup::OpenBoxes().empty();
+    ASSERT_TRUE(TickUntil([this, calls] {
+      return Requests(kCheck).size() + Requests(kUse).size() >= calls && !Corvel::UIKit::Manager_Indicator::IsShown() &&
+             Corvel::UIKit::Manager_UI_Popup::OpenBoxes().empty();
     }));
     driver_.Tick(3);
   }
@@ -122,7 +123,7 @@ TEST_F(PopupUIPromoTest, TheOwnInvitationCodeIsRefusedWithoutAskingTheServer) {
   EXPECT_EQ(Corvel::UIKit::Manager_UI_Popup::OpenBoxes()[0]->MessageText(), "<error_popup_ownpromocode_text>");
   TickUntil([] { return Corvel::UIKit::Manager_UI_Popup::OpenBoxes().empty(); });
   driver_.Tick(5);
-  EXPECT_TRUE(requests_[kCheck].empty());
+  EXPECT_TRUE(Requests(kCheck).empty());
   EXPECT_EQ(Shown(), popup);
 }
 
@@ -138,11 +139,12 @@ TEST_F(PopupUIPromoTest, AFailedOrUnansweredCheckShowsItsBoxAndKeepsThePopup) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     c.serve(*this);
+    ClearRequests();
     Popup_UI_Promo* popup = Open();
     boxes_.clear();
-    Submit(popup, "PROMO1");
+    Submit(popup, "PROMO1", 1);
     EXPECT_FALSE(boxes_.empty());
-    EXPECT_TRUE(requests_[kUse].empty());
+    EXPECT_TRUE(Requests(kUse).empty());
     EXPECT_EQ(Shown(), popup) << "the code can be corrected";
     EXPECT_FALSE(Corvel::UIKit::Manager_Indicator::IsShown());
     popup->Remove();
@@ -155,9 +157,9 @@ TEST_F(PopupUIPromoTest, ACodeWhoseRewardsThePlayerMayNotTakeIsUsedWithTheGiveUp
   Answer(kUse, Promo(S::ErrorCode::SUCCESS, {S::ItemTypeValue(S::REWARD_TYPE::CASH, rt::Decimal(5))}));
   outgame_->canGetReward = false;
   Popup_UI_Promo* popup = Open();
-  Submit(popup, "CASH5");
-  ASSERT_EQ(requests_[kUse].size(), 1u);
-  EXPECT_EQ(requests_[kUse][0], "[\"CASH5\",true]");
+  Submit(popup, "CASH5", 2);
+  ASSERT_EQ(Requests(kUse).size(), 1u);
+  EXPECT_EQ(Requests(kUse)[0], "[\"CASH5\",true]");
   EXPECT_EQ(outgame_->calls, std::vector<std::string>{"CanGetRewardProcess(1)"});
   EXPECT_FALSE(HeardBonus());
   EXPECT_EQ(Manager_Client_Info::Instance().Info_User_Currency().Get(), nullptr) << "nothing applied";
@@ -168,9 +170,9 @@ TEST_F(PopupUIPromoTest, ASuccessfulUsePlaysAppliesReservesTheCollectAndCloses) 
   Answer(kCheck, Promo(S::ErrorCode::SUCCESS, {S::ItemTypeValue(S::REWARD_TYPE::GEM, rt::Decimal(500))}));
   Answer(kUse, Promo(S::ErrorCode::SUCCESS, {S::ItemTypeValue(S::REWARD_TYPE::GEM, rt::Decimal(500))}));
   Popup_UI_Promo* popup = Open();
-  Submit(popup, "GEM500");
-  EXPECT_EQ(requests_[kCheck], std::vector<std::string>{"\"GEM500\""});
-  EXPECT_EQ(requests_[kUse], std::vector<std::string>{"[\"GEM500\",false]"});
+  Submit(popup, "GEM500", 2);
+  EXPECT_EQ(Requests(kCheck), std::vector<std::string>{"\"GEM500\""});
+  EXPECT_EQ(Requests(kUse), std::vector<std::string>{"[\"GEM500\",false]"});
   EXPECT_TRUE(HeardBonus());
   ASSERT_NE(Manager_Client_Info::Instance().Info_User_Currency().Get(), nullptr);
   EXPECT_EQ(Manager_Client_Info::Instance().Info_User_Currency().Get()->gem, 1500);
@@ -185,7 +187,7 @@ TEST_F(PopupUIPromoTest, AFailedUseShowsItsBoxThenCloses) {
   Answer(kUse, Promo(S::ErrorCode::PROMO_NOT_EXISTS));
   Popup_UI_Promo* popup = Open();
   boxes_.clear();
-  Submit(popup, "USED");
+  Submit(popup, "USED", 2);
   EXPECT_EQ(boxes_.size(), 1u);
   EXPECT_EQ(Shown(), nullptr);
   EXPECT_FALSE(HeardBonus());
@@ -199,7 +201,7 @@ TEST_F(PopupUIPromoTest, ThePopupDestroyedWhileTheRedemptionWaitsEndsItSafely) {
   Type(popup, "GONE");
   popup->_BtnSubmit->OnClick().Invoke();
   eng::DestroyImmediate(popup->GetSceneObject());
-  ASSERT_TRUE(TickUntil([this] { return !requests_[kUse].empty() && !Corvel::UIKit::Manager_Indicator::IsShown(); }));
+  ASSERT_TRUE(TickUntil([this] { return !Requests(kUse).empty() && !Corvel::UIKit::Manager_Indicator::IsShown(); }));
   driver_.Tick(3);
   EXPECT_EQ(Shown(), nullptr);
 }

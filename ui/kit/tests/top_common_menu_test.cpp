@@ -17,6 +17,10 @@
 #include "app/services/localize_ports.h"
 #include "data/client/info_user_currency.h"
 #include "data/client/info_user_lobby.h"
+#include "data/client/info_user_profile.h"
+#include "data/client/info_user_login.h"
+#include "data/tables/lookup_tables.h"
+#include "data/tables/manager_table_data.h"
 #include "data/client/info_user_vip.h"
 #include "data/client/manager_client_info.h"
 #include "engine/core/log.h"
@@ -199,6 +203,12 @@ TEST_F(TopCommonMenuTest, TheAmountsFollowTheWalletAndCollectsOnlyBetweenEntryAn
   EXPECT_EQ(Label(bar->_textCash),
             Ext::ToCashText(Manager_Client_Info::Instance().Info_User_Currency().Cash(), true));
 
+  Manager_Client_Info::Instance().Info_User_Profile().Apply(rt::New<S::Profile_User>());
+  EXPECT_EQ(port_->Count("ShowAvatar"), 2) << "a profile change shows the avatar again";
+  const int levels = port_->Count("SetLevel");
+  Manager_Client_Info::Instance().Info_User_Lobby().Apply(rt::New<S::LobbyInfo>());
+  EXPECT_EQ(port_->Count("SetLevel"), levels + 1) << "a lobby change writes the level";
+
   bar->GemTarget->OnUpdateValueEvent().Invoke(rt::Decimal(2500));
   bar->CashTarget->OnUpdateValueEvent().Invoke(rt::Decimal(7));
   bar->TicketTarget->OnUpdateValueEvent().Invoke(rt::Decimal(3));
@@ -231,6 +241,8 @@ TEST_F(TopCommonMenuTest, TheGemButtonMovesToTheShopOrShowsItsTipFromAThousand) 
   ASSERT_NE(Tip(eUILayer::BASE), nullptr);
   EXPECT_EQ(TipText(eUILayer::BASE), "Gems: 1,000");
   EXPECT_EQ(bar->ToolTip(), Tip(eUILayer::BASE));
+  EXPECT_EQ(Tip(eUILayer::BASE)->GetParam<float>(Corvel::UI::Popup_UI_Tool_Tip::OFFSET), 12.0f);
+  EXPECT_FALSE(Tip(eUILayer::BASE)->GetParam<bool>(Corvel::UI::Popup_UI_Tool_Tip::USE_SAFEAREA));
   // The shared background inside the tip, as its last child, fully transparent.
   eng::SceneObject* tip = Tip(eUILayer::BASE)->GetSceneObject();
   EXPECT_EQ(Background()->GetTransform()->Parent(), tip->GetTransform());
@@ -406,6 +418,22 @@ TEST_F(TopCommonMenuTest, TheSideMenuButtonOpensItsPopupAndTheLoungeSwitchFollow
     EXPECT_EQ(lounge->onGameObject->ActiveSelf(), c.on) << c.tier;
     EXPECT_EQ(lounge->offGameObject->ActiveSelf(), !c.on) << c.tier;
   }
+}
+
+TEST_F(TopCommonMenuTest, DuringTheMissionTutorialTheCashButtonGoesStraightToTheLocationCheck) {
+  auto record = std::make_shared<Corvel::Data::Data_Constant>();
+  record->Key = Corvel::Data::Info_User_Tutorial::TutorialIndex_Mission;
+  record->Value = rt::NStr(std::string("901"));
+  Corvel::Data::Manager_Table_Data::Instance().Container_Constant_Data()->AddData(record);
+  Manager_Client_Info::Instance().Info_User_Tutorial().Set(S::TutorialStep::T2_END);
+  ASSERT_TRUE(Manager_Client_Info::Instance().Info_User_Tutorial().CanMissionTutorial());
+  Top_Common_Menu* bar = Open();
+  bar->OnClicked_Cash();
+  driver_.Tick(3);
+  EXPECT_TRUE(ads_->placementsRequested.empty());
+  EXPECT_FALSE(log_.Contains(eng::LogLevel::Error, "播放插屏广告失败"));
+  EXPECT_EQ(port_->Count("LocationCheck"), 1);
+  EXPECT_EQ(port_->Count("OpenWithdraw"), 1);
 }
 
 }  // namespace top_common_menu_test

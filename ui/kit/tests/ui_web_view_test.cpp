@@ -180,6 +180,51 @@ TEST_F(UIWebViewTest, AnAddressedPackageIsFetchedInOrderAndAFailedFetchOpensNoth
   EXPECT_TRUE(view->WebView()->LoadedUrls().empty());
 }
 
+TEST_F(UIWebViewTest, ALoadCutShortByANewPageOrTheViewsEndOpensNothingOfIt) {
+  testing_support::LoopbackHttpServer package;
+  for (const char* name : {"index.jpg", "index.js", "index.html"}) {
+    package.Handle("GET", std::string("/pkg/slow/") + name, [name](const testing_support::HttpServerRequest&) {
+      testing_support::HttpServerReply reply;
+      reply.body = name;
+      reply.delay_ms = std::string(name) == "index.jpg" ? 300 : 0;
+      return reply;
+    });
+  }
+  eng::RunConfig config;
+  config.data_folder = DataFolder().string();
+  config.content_folder = package.BaseUrl() + "/pkg";
+  eng::Application::Configure(config);
+  struct Case {
+    const char* name;
+    std::function<void(UIWebView*)> act;
+    std::vector<std::string> loaded;
+  };
+  const std::vector<Case> cases = {
+      {"a new page", [](UIWebView* v) { v->Init("https://pay.example.com/next"); }, {"https://pay.example.com/next"}},
+      {"disabled", [](UIWebView* v) { v->SetEnabled(false); }, {}},
+      {"destroyed", [](UIWebView* v) { eng::DestroyImmediate(v->GetSceneObject()); }, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    UIWebView* view = MakeView({0, 0}, {100, 100});
+    const eng::ObjPtr<UIWebView> handle(view);
+    view->Init("slow/index.html");
+    driver_.Tick();
+    c.act(view);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(900);
+    while (std::chrono::steady_clock::now() < until) {
+      driver_.Tick();
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    if (handle && handle->WebView()) {
+      EXPECT_EQ(handle->WebView()->LoadedUrls(), c.loaded);
+    } else {
+      EXPECT_TRUE(c.loaded.empty());
+    }
+    EXPECT_FALSE(fs::exists(DataFolder() / "slow/index.js")) << "the cut load copied no further file";
+  }
+}
+
 TEST_F(UIWebViewTest, TheMarginsFollowTheRectangleOnTheScreen) {
   UIWebView* view = MakeView({100, 200}, {600, 800});
   driver_.Tick();

@@ -117,7 +117,7 @@ void UIWebView::Init(const std::string& url) {
   view->SetVisibility(true);
   view->SetTextZoom(100);
   _isTransformChanged = true;
-  eng::task::StartRoutine(this, [this, url] { return LoadUrl(url); });
+  _loading = std::make_shared<eng::task::Routine>(eng::task::StartRoutine(this, [this, url] { return LoadUrl(url); }));
 }
 
 void UIWebView::Relay(const char* name, StringEvent UIWebView::*event, const std::string& message) {
@@ -143,6 +143,10 @@ bool UIWebView::GoForward() {
 }
 
 void UIWebView::Destroy() {
+  if (_loading) {
+    _loading->Stop();
+    _loading.reset();
+  }
   if (!_webViewObject) return;
   eng::sdk::WebViewObject* view = _webViewObject.Get();
   _webViewObject = {};
@@ -191,6 +195,7 @@ void UIWebView::RemapReferences(const eng::ObjectRemap& remap) {
   (void)remap;
   _webViewObject = {};
   _rectTransform = {};
+  _loading.reset();
 }
 
 eng::task::Task<void> UIWebView::LoadUrl(std::string url) {

@@ -15,12 +15,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/math/vector2.h"
 #include "engine/sdk/web_view_sdk.h"
+#include "engine/tasks/routine.h"
 #include "engine/tasks/task.h"
 #include "engine/ui/ui_event.h"
 
@@ -84,6 +86,9 @@ class UIWebView : public eng::Cloneable<UIWebView, eng::Behaviour> {
 
   StringEvent _onJSCall, _onError, _onHttpError, _onStarted, _onHooked, _onLoaded;
   eng::ObjPtr<eng::sdk::WebViewObject> _webViewObject;
+  // The loading of the current page; stopped with its web view, so an earlier page never
+  // lands in a newer view.
+  std::shared_ptr<eng::task::Routine> _loading;
   eng::ObjPtr<eng::LayoutRect> _rectTransform;
   bool _isTransformChanged = false;
   eng::Vector2 _lastSize;
