@@ -11,6 +11,7 @@
 #include "framework/services/localization/loc_key.h"
 #include "framework/services/localization/loc_string.h"
 #include "games/dice/screens/board/controller_roll_mere_action_button.h"
+#include "meta/leagues/crosspromo/manager_zvm_cross_promo.h"
 #include "games/dice/screens/board/controller_roll_mere_game_info_panel.h"
 #include "games/dice/screens/board/controller_roll_mere_quintzo_celebration.h"
 #include "engine/text/label.h"
@@ -297,6 +298,8 @@ void Manager_Roll_Mere_UI::DoFirstUpdate() {
   }
   SetToolbarHintButtonInteractable(false);
   if (!self) return;
+  CreateCrossPromoTray();
+  if (!self) return;
   UpdateGameContainerSize();
 }
 
@@ -368,8 +371,61 @@ void Manager_Roll_Mere_UI::SetToolbarButtonFlashing(RollmereToolbarButtons butto
 
 void Manager_Roll_Mere_UI::HandleToolbarGamesButtonPressed() {
   Record("HandleToolbarGamesButtonPressed");
-  // Without a cross-promotion tray ready the store page of the maker's other games opens.
+  if (ShowCrossPromoTrayIfAble()) return;
   KVX::KVXAppManager::NavigateToCorvelgamesStorePage();
+}
+
+void Manager_Roll_Mere_UI::CreateCrossPromoTray() {
+  if (!_prefabDefs) return;
+  eng::SceneObject* root = uiRoot() != nullptr ? uiRoot()->GetSceneObject() : nullptr;
+  auto* tray = manager_ui_cpp::Instantiate<ZVM::CrossPromo::Controller_ZVM_Cross_Promo_Tray>(
+      _prefabDefs->crossPromoTrayPath, root);
+  crossPromoTray = tray;
+  if (tray == nullptr) return;
+  if (ZVM::Shell::Controller_ZVM_Toolbar* bar = toolbar()) {
+    tray->GetTransform()->SetSiblingIndex(bar->GetTransform()->SiblingIndex());
+  }
+  const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
+  tray->RegisterCallbackForWhenTrayIsReady([self] {
+    if (Manager_Roll_Mere_UI* ui = self.Get()) ui->HandleCrossPromoTrayReady();
+  });
+}
+
+void Manager_Roll_Mere_UI::HandleCrossPromoTrayReady() {
+  ZVM::CrossPromo::Manager_ZVM_Cross_Promo* promo = ZVM::CrossPromo::Manager_ZVM_Cross_Promo::instance().Get();
+  if (promo != nullptr && promo->ShouldBadgeCrossPromoTray()) SetToolbarButtonBadged(RollmereToolbarButtons::MoreGames, true);
+}
+
+bool Manager_Roll_Mere_UI::ShowCrossPromoTrayIfAble() {
+  ZVM::CrossPromo::Controller_ZVM_Cross_Promo_Tray* tray = crossPromoTray.Get();
+  if (tray == nullptr || !tray->isTrayReady()) return false;
+  tray->ToggleTrayVisible();
+  SetToolbarButtonBadged(RollmereToolbarButtons::MoreGames, false);
+  if (auto* promo = ZVM::CrossPromo::Manager_ZVM_Cross_Promo::instance().Get()) promo->ClearCrossPromoTrayBadge();
+  tray->GetTransform()->SetAsLastSibling();
+  return true;
+}
+
+void Manager_Roll_Mere_UI::SetToolbarButtonBadged(RollmereToolbarButtons button, bool badged) {
+  badgedButtons_[static_cast<size_t>(GetToolbarSlotForButton(button))] = badged;
+  Record("SetToolbarButtonBadged(" + std::to_string(static_cast<int32_t>(GetToolbarSlotForButton(button))) + ", " +
+         (badged ? "true" : "false") + ")");
+  ZVM::Shell::Controller_ZVM_Toolbar* bar = toolbar();
+  if (bar != nullptr && !badged) bar->RemoveButtonBadge(GetToolbarSlotForButton(button));
+}
+
+void Manager_Roll_Mere_UI::SetHUDVisible(bool argIsVisible) {
+  const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
+  Manager_ZVM_Standard_UI::SetHUDVisible(argIsVisible);
+  if (!self) return;
+  if (auto* tray = crossPromoTray.Get()) tray->ForceCloseTray();
+}
+
+bool Manager_Roll_Mere_UI::IsScreenPointBlockedByUI(const eng::Vector2& argScreenPoint) {
+  if (auto* tray = crossPromoTray.Get()) {
+    if (tray->IsTrayBlockingInput(argScreenPoint)) return true;
+  }
+  return Manager_ZVM_Standard_UI::IsScreenPointBlockedByUI(argScreenPoint);
 }
 
 void Manager_Roll_Mere_UI::HandleToolbarPlayButtonPressed() {

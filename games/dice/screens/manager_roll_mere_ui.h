@@ -4,6 +4,7 @@
 // their callbacks so that the player's answer can be given later (AnswerSkipTutorial).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -18,6 +19,7 @@
 #include "games/dice/model/slot_roll_mere_score.h"
 #include "games/dice/screens/container_roll_mere_game.h"
 #include "meta/shell/ui/controller_zvm_hints_banner.h"
+#include "meta/leagues/crosspromo/controller_zvm_cross_promo_tray.h"
 #include "meta/shell/popups/controller_zvm_play_menu.h"
 #include "meta/shell/ui/controller_zvm_toolbar.h"
 #include "meta/shell/ui/manager_zvm_standard_ui.h"
@@ -72,7 +74,24 @@ class Manager_Roll_Mere_UI : public ZVM::Shell::Manager_ZVM_Standard_UI {
   using Manager_ZVM_Standard_UI::SetToolbarButtonInteractable;
   void SetToolbarButtonInteractable(RollmereToolbarButtons button, bool value);
   void SetToolbarButtonFlashing(RollmereToolbarButtons button, bool value);
+  // The cross-promotion tray when it is ready, else the store page of the maker's games.
   void HandleToolbarGamesButtonPressed();
+  // The tray beside the toolbar, from its template (nothing without one).
+  void CreateCrossPromoTray();
+  // Badges the more-games button when a promotion is still to be seen.
+  void HandleCrossPromoTrayReady();
+  // False while the tray is missing or not ready; else it toggles, the more-games badge goes
+  // and the tray comes to the front.
+  bool ShowCrossPromoTrayIfAble();
+  void SetToolbarButtonBadged(RollmereToolbarButtons button, bool badged);
+  bool IsToolbarButtonBadged(RollmereToolbarButtons button) const {
+    return badgedButtons_[static_cast<size_t>(GetToolbarSlotForButton(button))];
+  }
+  // The shell's, then the tray forced closed.
+  void SetHUDVisible(bool argIsVisible) override;
+  // The open tray blocks the points on it; otherwise the shell answers.
+  bool IsScreenPointBlockedByUI(const eng::Vector2& argScreenPoint) override;
+  eng::ObjPtr<ZVM::CrossPromo::Controller_ZVM_Cross_Promo_Tray> crossPromoTray;
   void HandleToolbarInfoButtonPressed() {}
   void HandleToolbarPlayButtonPressed();
   void HandleToolbarLeaguesButtonPressed();
@@ -209,6 +228,7 @@ class Manager_Roll_Mere_UI : public ZVM::Shell::Manager_ZVM_Standard_UI {
   std::function<void()> settingsEndGame_;
   bool settingsPopupOpen_ = false;
   bool toolbarHintSlotInteractable_ = false;
+  std::array<bool, 5> badgedButtons_{};
   std::shared_ptr<Popup_Roll_Mere_Display_Score> displayScorePopup_;
   eng::ObjPtr<eng::SceneObject> continuePopupObject_;
   eng::ObjPtr<eng::SceneObject> replayControlsObject_;

@@ -12,12 +12,15 @@
 #include "engine/platform/application.h"
 #include "framework/services/kvx_customer_service_manager.h"
 #include "framework/services/localization/loc_key.h"
+#include "framework/core/kvx_timer_manager.h"
 #include "framework/ui/animation/kvx_tween_manager.h"
 #include "framework/ui/views/kvx_ui_manager.h"
 #include "games/dice/app/settings_roll_mere_user.h"
 #include "games/dice/screens/board/controller_roll_mere_action_button.h"
 #include "games/dice/screens/board/controller_roll_mere_game_info_panel.h"
 #include "games/dice/screens/board/controller_roll_mere_quintzo_celebration.h"
+#include "meta/leagues/crosspromo/controller_zvm_cross_promo_tray.h"
+#include "meta/leagues/crosspromo/manager_zvm_cross_promo.h"
 #include "meta/shell/ui/controller_zvm_toolbar.h"
 #include "testing/frame_driver.h"
 
@@ -174,10 +177,31 @@ TEST_F(DiceUIManagerSizeTest, ThePlayMenuOffersBothNewGamesOutsideATutorial) {
   EXPECT_EQ(ui_->GetMessageBoxAppIcon(), "Messagebox_img_rollmere_icon");
 }
 
-TEST_F(DiceUIManagerSizeTest, GamesOpensTheStorePageWithoutACrossPromotionTray) {
+TEST_F(DiceUIManagerSizeTest, GamesOpensTheStorePageUntilTheCrossPromotionTrayIsReady) {
+  eng::SceneObject::Create("Timers")->AddComponent<KVX::KVXTimerManager>();  // the tray moves on timers
+  eng::SceneObject::Create("Tweens")->AddComponent<KVX::KVXTweenManager>();  // the toolbar slides on tweens
+  auto* promo = eng::SceneObject::Create("Promo")->AddComponent<ZVM::CrossPromo::Manager_ZVM_Cross_Promo>();
+  promo->hasUnseenPromotion = true;
+  auto* tray = eng::SceneObject::Create("Tray")->AddComponent<ZVM::CrossPromo::Controller_ZVM_Cross_Promo_Tray>();
+  tray->blockingArea = eng::Rect(0.0f, 0.0f, 100.0f, 100.0f);
+  ui_->crossPromoTray = tray;
+  tray->RegisterCallbackForWhenTrayIsReady([this] { ui_->HandleCrossPromoTrayReady(); });
   eng::Application::ClearOpenedURLs();
+  ui_->HandleToolbarGamesButtonPressed();  // not ready: the store page
+  EXPECT_EQ(eng::Application::openedURLs().size(), 1u);
+  EXPECT_FALSE(tray->IsTrayOpen());
+
+  tray->SetTrayReady();
+  EXPECT_TRUE(ui_->IsToolbarButtonBadged(RollmereToolbarButtons::MoreGames));
   ui_->HandleToolbarGamesButtonPressed();
   EXPECT_EQ(eng::Application::openedURLs().size(), 1u);
+  EXPECT_TRUE(tray->IsTrayOpen());
+  EXPECT_FALSE(ui_->IsToolbarButtonBadged(RollmereToolbarButtons::MoreGames));
+  EXPECT_FALSE(promo->ShouldBadgeCrossPromoTray());
+  tray->ForceCloseTray();
+  tray->ToggleTrayVisible();
+  ui_->SetHUDVisible(false);  // the HUD going closes the tray
+  EXPECT_FALSE(tray->IsTrayOpen());
 }
 
 // The first update with the board's templates registered.

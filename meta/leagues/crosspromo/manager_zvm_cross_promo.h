@@ -13,6 +13,12 @@ class Manager_ZVM_Cross_Promo : public KVX::KVXSingletonManagerBehaviour<Manager
  public:
   bool useAlternateResultScreenUIForCrossPromoTray = false;
 
+  // Whether the game's tray button wears a badge: a promotion not yet seen there.
+  bool ShouldBadgeCrossPromoTray() const { return hasUnseenPromotion; }
+  // The current promotion counts as seen.
+  void ClearCrossPromoTrayBadge() { hasUnseenPromotion = false; }
+  bool hasUnseenPromotion = false;
+
   void DoUpdate(KVX::KVXTimeVals) override {}
   void DoFirstUpdate() override {}
   void SaveMyData(KVX::KVXIStorageWriter*) override {}
