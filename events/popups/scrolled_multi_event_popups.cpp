@@ -4,6 +4,7 @@
 
 #include "data/client/manager_client_info.h"
 #include "data/info/container_lobby_event_mission_info.h"
+#include "engine/anim/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/template_registry.h"
@@ -13,11 +14,13 @@
 #include "engine/text/label.h"
 #include "engine/tween/ease.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
 #include "foundation/resources/resources_loader.h"
 #include "foundation/ui/ui_manager.h"
+#include "foundation/util/foundation_ports.h"
 #include "ui/kit/amount_ui_currency.h"
 #include "ui/kit/manager_sound.h"
 
@@ -266,6 +269,275 @@ void Key_UI_Multi_Event_Popup_Golden::RemapReferences(const eng::ObjectRemap& re
   remap.Remap(CurrentRewardAmount);
   remap.Remap(PlayNow);
   remap.Remap(Collect);
+}
+
+// --- Cash-out elevator ---
+
+namespace elevator_popup {
+
+void Show(const eng::ObjPtr<eng::SceneObject>& object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+// One of three pictures, by a number mod 3.
+void Building(const eng::ObjPtr<eng::SceneObject>& one, const eng::ObjPtr<eng::SceneObject>& two,
+              const eng::ObjPtr<eng::SceneObject>& three, int32_t number) {
+  const int32_t pick = ((number % 3) + 3) % 3;
+  Show(one, pick == 0);
+  Show(two, pick == 1);
+  Show(three, pick == 2);
+}
+
+// The lowest y of the rectangle's world corners and its world height.
+std::pair<float, float> WorldSpan(const eng::LayoutRect* rect) {
+  if (!rect) return {0.0f, 0.0f};
+  const auto corners = rect->WorldCorners();
+  float low = corners[0].y;
+  float high = corners[0].y;
+  for (const auto& corner : corners) {
+    low = std::min(low, corner.y);
+    high = std::max(high, corner.y);
+  }
+  return {low, high - low};
+}
+
+}  // namespace elevator_popup
+
+void Prize_UI_Multi_Event_Popup_Cashout_Elevator::Init(eRoundState state, bool topFloor,
+                                                        const std::vector<Shared::ItemTypeValue>& rewards) {
+  const Prize_UI_Cashout_Elevator& prize = topFloor ? TopFloorPrize : NormalPrize;
+  elevator_popup::Show(TopFloorRoot, topFloor);
+  elevator_popup::Show(NormalRoot, !topFloor);
+  elevator_popup::Show(prize.PrizeFxRoot, state == eRoundState::Current);
+  elevator_popup::Show(prize.CompleteRoot, state == eRoundState::Received);
+  const std::string& animation = state == eRoundState::Current ? ProgressAnimKey : IdleAnimKey;
+  if (Anim && !animation.empty()) Anim->Play(animation);
+  if (prize.Prize && !rewards.empty()) prize.Prize->Set(&rewards.front());
+  eng::task::Forget(Rebuild(eng::ObjPtr<Prize_UI_Multi_Event_Popup_Cashout_Elevator>(this), topFloor));
+}
+
+eng::task::Task<void> Prize_UI_Multi_Event_Popup_Cashout_Elevator::Rebuild(
+    eng::ObjPtr<Prize_UI_Multi_Event_Popup_Cashout_Elevator> self, bool topFloor) {
+  co_await eng::task::NextFrame();
+  if (!self) co_return;
+  const auto& rect = topFloor ? self->TopFloorPrize.PrizeRect : self->NormalPrize.PrizeRect;
+  if (rect) eng::LayoutRebuilder::ForceRebuildLayoutImmediate(rect.Get());
+}
+
+void Prize_UI_Multi_Event_Popup_Cashout_Elevator::RemapReferences(const eng::ObjectRemap& remap) {
+  Prize_UI_Base_Multi_Event_Popup_Round::RemapReferences(remap);
+  remap.Remap(NormalRoot);
+  remap.Remap(TopFloorRoot);
+  remap.Remap(Anim);
+  for (Prize_UI_Cashout_Elevator* prize : {&NormalPrize, &TopFloorPrize}) {
+    remap.Remap(prize->Prize);
+    remap.Remap(prize->PrizeFxRoot);
+    remap.Remap(prize->CompleteRoot);
+    remap.Remap(prize->PrizeRect);
+  }
+}
+
+void Top_UI_Multi_Event_Popup_Cashout_Elevator::SetBuilding(int32_t rounds) {
+  elevator_popup::Building(BuildingType1, BuildingType2, BuildingType3, rounds + 1);
+}
+
+void Top_UI_Multi_Event_Popup_Cashout_Elevator::RemapReferences(const eng::ObjectRemap& remap) {
+  remap.Remap(BuildingType1);
+  remap.Remap(BuildingType2);
+  remap.Remap(BuildingType3);
+}
+
+void Unit_UI_Multi_Event_Popup_Cashout_Elevator_Round::Init(int32_t round, int32_t currentRound, bool topFloor,
+                                                             const Shared::Reward_Multi_Event_Round_Goal* goal) {
+  _round = round;
+  elevator_popup::Building(BuildingType1, BuildingType2, BuildingType3, round);
+  if (RoundText) RoundText->SetText(std::to_string(round));
+  if (RoundPrize) {
+    const std::vector<Shared::ItemTypeValue> rewards =
+        goal ? std::vector<Shared::ItemTypeValue>(goal->rewards.begin(), goal->rewards.end())
+             : std::vector<Shared::ItemTypeValue>();
+    RoundPrize->Init(List_UI_Round_Prize::GetState(round, currentRound), topFloor, rewards);
+  }
+}
+
+float Unit_UI_Multi_Event_Popup_Cashout_Elevator_Round::Height() const {
+  return RootRect ? RootRect->SizeDelta().y : 0.0f;
+}
+
+void Unit_UI_Multi_Event_Popup_Cashout_Elevator_Round::RemapReferences(const eng::ObjectRemap& remap) {
+  remap.Remap(RootRect);
+  remap.Remap(BuildingType1);
+  remap.Remap(BuildingType2);
+  remap.Remap(BuildingType3);
+  remap.Remap(RoundText);
+  remap.Remap(RoundPrize);
+}
+
+void Elevator_UI_Multi_Event_Popup_Cashout::OnEnter() {
+  eng::ObjPtr<Elevator_UI_Multi_Event_Popup_Cashout> self(this);
+  Popup_UI_Base_Multi_Event::OnEnter();
+  if (!self || !MasterMission_Event()) return;
+  if (!_canvasRect) {
+    UIManager* ui = UIManager::IsValidInstance() ? UIManager::Instance() : nullptr;
+    eng::Canvas* canvas = ui ? ui->GetCanvas(eUILayer::BASE) : nullptr;
+    if (canvas) _canvasRect = eng::ObjPtr<eng::LayoutRect>(canvas->GetLayoutRect());
+  }
+  CreateContents();
+  eng::task::Forget(ScrollAsync(self));
+}
+
+void Elevator_UI_Multi_Event_Popup_Cashout::CreateContents() {
+  if (!Scroll || !Scroll->Content()) {
+    eng::Log::Error("Scroll == null");
+    return;
+  }
+  if (_onScrolled) Scroll->OnValueChanged().RemoveListener(_onScrolled);
+  // A reused popup builds its floors again from nothing.
+  for (auto& row : _roundList) {
+    if (row) eng::DestroyImmediate(row->GetSceneObject());
+  }
+  _roundList.clear();
+  if (_top) eng::DestroyImmediate(_top->GetSceneObject());
+  _top = {};
+  const Shared::Mission_Event& master = *MasterMission_Event();
+  const int32_t rounds = static_cast<int32_t>(master.multiRoundRewardsTotal.size());
+  eng::SceneObject* content = Scroll->Content()->GetSceneObject();
+  ResourcesLoader* loader = ResourcesLoader::Instance();
+  _top = eng::ObjPtr<Top_UI_Multi_Event_Popup_Cashout_Elevator>(
+      loader->Instantiate<Top_UI_Multi_Event_Popup_Cashout_Elevator>(Top, content));
+  if (_top) _top->SetBuilding(rounds);
+  float heightSum = 0.0f;
+  for (int32_t round = rounds; round >= 1; --round) {
+    auto* row = loader->Instantiate<Unit_UI_Multi_Event_Popup_Cashout_Elevator_Round>(Mid, content);
+    if (!row) continue;
+    row->Init(round, master.multiRoundCurrent, round == rounds, master.GetRoundInfo(round));
+    _roundList.emplace_back(row);
+    heightSum += row->Height();
+  }
+  if (GaugeRoot) {
+    GaugeRoot->GetSceneObject()->SetAsLastSibling();
+    GaugeRoot->SetSizeDelta({GaugeRoot->SizeDelta().x, heightSum});
+  }
+  if (ProgressGaugeSlider) {
+    const float height = GaugeRoot ? GaugeRoot->SizeDelta().y : 0.0f;
+    const float least = height > 0.0f ? MinHandleRectPosY / height : 0.0f;
+    ProgressGaugeSlider->SetValue(std::max(Key_UI_Multi_Event_Popup_Golden::ToGaugeRatio(master), least));
+  }
+}
+
+void Elevator_UI_Multi_Event_Popup_Cashout::SetProgressGauge() {
+  const Shared::Mission_Event* master = MasterMission_Event();
+  if (!master || !ProgressText) return;
+  ProgressText->SetText(
+      Util::FoundationPorts::GetStringFormat("mission_repeat_progress_text", master->currentValue, master->targetValue));
+}
+
+void Elevator_UI_Multi_Event_Popup_Cashout::SetTitleSub(Shared::EVENT_GOAL_TYPE type) {
+  using Shared::EVENT_GOAL_TYPE;
+  std::string first;
+  std::string second;
+  switch (type) {
+    case EVENT_GOAL_TYPE::PLAY:
+    case EVENT_GOAL_TYPE::LEAGUEPLAY:
+      first = "mission_multi_event_point_desc_play_league_1";
+      second = "mission_multi_event_point_desc_play_league_2";
+      break;
+    case EVENT_GOAL_TYPE::ENTRY_FEE_CASH:
+    case EVENT_GOAL_TYPE::ENTRY_FEE_GEM: first = "score_cashoutelevator_popup_entry_fee_title_desc_text"; break;
+    case EVENT_GOAL_TYPE::WIN_PRIZE_CASH:
+    case EVENT_GOAL_TYPE::WIN_PRIZE_GEM: first = "score_cashoutelevator_popup_win_prize_title_desc_text"; break;
+    default: break;
+  }
+  if (first.empty() && second.empty()) {
+    elevator_popup::Show(TitleSubRoot, false);
+    return;
+  }
+  for (auto [text, key] : {std::pair{&TitleSub1, &first}, std::pair{&TitleSub2, &second}}) {
+    if (!*text) continue;
+    (*text)->GetSceneObject()->SetActive(!key->empty());
+    if (!key->empty()) (*text)->SetText(Util::FoundationPorts::GetString(*key));
+  }
+}
+
+void Elevator_UI_Multi_Event_Popup_Cashout::SetEventPointDesc() {
+  using Shared::EVENT_GOAL_TYPE;
+  const auto sub = GetSubMission();
+  if (!sub) return;
+  SetTitleSub(sub->eventType);
+  const EVENT_GOAL_TYPE type = sub->eventType;
+  const bool play = type == EVENT_GOAL_TYPE::PLAY || type == EVENT_GOAL_TYPE::LEAGUEPLAY;
+  elevator_popup::Show(PlayLeagueDescRoot, play);
+  elevator_popup::Show(EventPointRatioDescRoot, !play);
+  if (play) return;
+  const bool entryFee = type == EVENT_GOAL_TYPE::ENTRY_FEE_CASH || type == EVENT_GOAL_TYPE::ENTRY_FEE_GEM;
+  const bool winPrize = type == EVENT_GOAL_TYPE::WIN_PRIZE_CASH || type == EVENT_GOAL_TYPE::WIN_PRIZE_GEM;
+  if (entryFee || winPrize) {
+    elevator_popup::Show(EntryFeeLableImage, entryFee);
+    elevator_popup::Show(WinPrizeLableImage, winPrize);
+  }
+  if (CurrencyRatio) {
+    const bool cash = type == EVENT_GOAL_TYPE::ENTRY_FEE_CASH || type == EVENT_GOAL_TYPE::WIN_PRIZE_CASH;
+    CurrencyRatio->Set(cash ? Shared::REWARD_TYPE::CASH : Shared::REWARD_TYPE::GEM, rt::Decimal(sub->targetValue));
+  }
+  if (!sub->rewards.empty() && EventPointRatio) {
+    EventPointRatio->SetText(
+        Util::FoundationPorts::GetStringFormat(EventPointRatioKey, sub->rewards[0].value));
+  }
+}
+
+float Elevator_UI_Multi_Event_Popup_Cashout::GaugeBarPosY(float ratio) const {
+  if (!GaugeRoot) return 0.0f;
+  return GaugeRoot->SizeDelta().y * ratio + GaugeRoot->AnchoredPosition().y;
+}
+
+float Elevator_UI_Multi_Event_Popup_Cashout::ToRatio(float y) const {
+  const float canvas = _canvasRect ? _canvasRect->GetRect().height : 0.0f;
+  const float content = Scroll && Scroll->Content() ? Scroll->Content()->SizeDelta().y : 0.0f;
+  if (content - canvas == 0.0f) return 0.0f;
+  return (y - 0.5f * canvas) / (content - canvas);
+}
+
+void Elevator_UI_Multi_Event_Popup_Cashout::ScrollBg() {
+  if (!Scroll) return;
+  const float v = Scroll->VerticalNormalizedPosition();
+  const float canvas = _canvasRect ? _canvasRect->GetRect().height : 0.0f;
+  for (const auto& layer : BgArray) {
+    if (!layer) continue;
+    const float h = layer->SizeDelta().y;
+    const float t = golden_key_popup::Clamp01(1.0f - v);
+    layer->SetAnchoredPosition({layer->AnchoredPosition().x, (canvas - h) * (1.0f - t)});
+  }
+}
+
+eng::task::Task<void> Elevator_UI_Multi_Event_Popup_Cashout::ScrollAsync(
+    eng::ObjPtr<Elevator_UI_Multi_Event_Popup_Cashout> self) {
+  co_await eng::task::NextFrame();
+  if (!self || !self->Scroll || !self->Scroll->Content()) co_return;
+  const float content = elevator_popup::WorldSpan(self->Scroll->Content()).second;
+  const float viewport = elevator_popup::WorldSpan(self->Scroll->Viewport()).second;
+  if (content <= viewport) co_return;  // it fits: no scroll at all
+  const float value = self->ProgressGaugeSlider ? self->ProgressGaugeSlider->Value() : 0.0f;
+  self->Scroll->SetVerticalNormalizedPosition(golden_key_popup::Clamp01(self->ToRatio(self->GaugeBarPosY(value))));
+  self->ScrollBg();
+  eng::ObjPtr<Elevator_UI_Multi_Event_Popup_Cashout> held = self;
+  self->_onScrolled = rt::Delegate<void(eng::Vector2)>([held](eng::Vector2) {
+    if (held) held->ScrollBg();
+  });
+  self->Scroll->OnValueChanged().AddListener(self->_onScrolled);
+}
+
+void Elevator_UI_Multi_Event_Popup_Cashout::RemapReferences(const eng::ObjectRemap& remap) {
+  Cloneable::RemapReferences(remap);
+  remap.Remap(Scroll);
+  for (auto& layer : BgArray) remap.Remap(layer);
+  remap.Remap(GaugeRoot);
+  remap.Remap(ProgressGaugeSlider);
+  remap.Remap(ProgressText);
+  remap.Remap(EntryFeeLableImage);
+  remap.Remap(WinPrizeLableImage);
+  remap.Remap(TitleSubRoot);
+  remap.Remap(TitleSub1);
+  remap.Remap(TitleSub2);
 }
 
 }  // namespace Corvel::UI::Popup
