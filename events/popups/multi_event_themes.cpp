@@ -246,8 +246,19 @@ bool Cashout_UI_Multi_Event_Popup_Divedada::IsProgressFull() const {
 }
 
 void Cashout_UI_Multi_Event_Popup_Divedada::OnEnter() {
+  TakeMasterFromParam();
+  eng::ObjPtr<Cashout_UI_Multi_Event_Popup_Divedada> self(this);
   Popup_UI_Base_Multi_Event::OnEnter();
+  if (!self) return;
   if (IsProgressFull()) PlaySoundCode(ProgressFullSound);
+}
+
+std::string Cashout_UI_Multi_Event_Popup_Divedada::GetOpenAnimationClipName() const {
+  return IsProgressFull() ? ProgressFullAnimationClipName : Popup_UI_Base_Multi_Event::GetOpenAnimationClipName();
+}
+
+std::string Cashout_UI_Multi_Event_Popup_Divedada::GetOpenAnimationStateName() const {
+  return IsProgressFull() ? ProgressFullAnimationStateName : Popup_UI_Base_Multi_Event::GetOpenAnimationStateName();
 }
 
 void Cashout_UI_Multi_Event_Popup_Divedada::OnExit() {
@@ -290,8 +301,19 @@ bool Cashout_UI_Multi_Event_Popup_Welcome::IsProgressFull() const {
 }
 
 void Cashout_UI_Multi_Event_Popup_Welcome::OnEnter() {
+  TakeMasterFromParam();
+  eng::ObjPtr<Cashout_UI_Multi_Event_Popup_Welcome> self(this);
   Popup_UI_Base_Multi_Event::OnEnter();
+  if (!self) return;
   if (IsProgressFull()) PlaySoundCode(ProgressFullSound);
+}
+
+std::string Cashout_UI_Multi_Event_Popup_Welcome::GetOpenAnimationClipName() const {
+  return IsProgressFull() ? ProgressFullAnimationClipName : Popup_UI_Base_Multi_Event::GetOpenAnimationClipName();
+}
+
+std::string Cashout_UI_Multi_Event_Popup_Welcome::GetOpenAnimationStateName() const {
+  return IsProgressFull() ? ProgressFullAnimationStateName : Popup_UI_Base_Multi_Event::GetOpenAnimationStateName();
 }
 
 void Cashout_UI_Multi_Event_Popup_Welcome::OnExit() {

@@ -144,8 +144,11 @@ class Cashout_UI_Multi_Event_Popup_Divedada
   int32_t TargetProgressValue() const;
   bool IsProgressFull() const;
 
+  // The master is taken before the entry, so that a full gauge opens with its own clip.
   void OnEnter() override;
   void OnExit() override;
+  std::string GetOpenAnimationClipName() const override;
+  std::string GetOpenAnimationStateName() const override;
   // The gauge is hidden at no progress.
   void SetProgressGauge() override;
 
@@ -172,6 +175,8 @@ class Cashout_UI_Multi_Event_Popup_Welcome
 
   void OnEnter() override;
   void OnExit() override;
+  std::string GetOpenAnimationClipName() const override;
+  std::string GetOpenAnimationStateName() const override;
   // The gauge stays shown; its effect shows strictly inside its range.
   void SetProgressGauge() override;
   void SetEventPointDesc() override;

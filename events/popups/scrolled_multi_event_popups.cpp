@@ -65,11 +65,7 @@ bool Key_UI_Multi_Event_Popup_Golden::IsProgressFull() const {
 
 void Key_UI_Multi_Event_Popup_Golden::OnEnter() {
   // The master first, so that the open animation sees its progress.
-  int32_t eventIndex = 0;
-  if (TryGetParam("EventIndex", eventIndex)) {
-    const auto& missions = Data::Manager_Client_Info::Instance().Container_Lobby_Event_Mission_Info();
-    _masterMission_Event = missions ? missions->GetData(eventIndex) : nullptr;
-  }
+  TakeMasterFromParam();
   eng::ObjPtr<Key_UI_Multi_Event_Popup_Golden> self(this);
   Popup_UI_Base_Multi_Event::OnEnter();
   if (!self || !MasterMission_Event()) return;

@@ -211,6 +211,26 @@ TEST_F(ThemesTest, TheLetsPlayGaugeHidesAtZeroAndTheWelcomeEffectShowsStrictlyIn
   }
 }
 
+TEST_F(ThemesTest, AFullGaugeOpensWithTheFullProgressClip) {
+  struct Case {
+    const char* name;
+    int32_t current;
+    bool full;
+  };
+  const Case cases[] = {{"Below", 9, false}, {"AtTheGoal", 10, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Master(c.current, 10);
+    auto* welcome = Open<P::Cashout_UI_Multi_Event_Popup_Welcome>("g-welcome");
+    ASSERT_NE(welcome, nullptr);
+    welcome->ProgressFullAnimationClipName = "Welcome_Full";
+    EXPECT_EQ(welcome->IsProgressFull(), c.full);
+    EXPECT_EQ(welcome->GetOpenAnimationClipName() == "Welcome_Full", c.full);
+    welcome->Remove();
+    driver_.Tick(2);
+  }
+}
+
 TEST_F(ThemesTest, AWelcomePressWithNothingToCollectRunsTheShortcutOfTheGoalTypesName) {
   auto shortcut = std::make_shared<Corvel::Data::Data_Shortcut>();
   shortcut->Key = "PLAY";
