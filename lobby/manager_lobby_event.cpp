@@ -6,6 +6,7 @@
 #include "data/tables/content_tables.h"
 #include "data/tables/manager_table_data.h"
 #include "engine/core/log.h"
+#include "foundation/resources/resources_loader.h"
 #include "foundation/util/foundation_ports.h"
 #include "services/manager_local_notification.h"
 
@@ -63,6 +64,15 @@ void Manager_Lobby_Event::Refresh(bool useCached, std::function<void()> onComple
   (void)useCached;
   ++_refreshCount;
   if (onComplete) onComplete();
+}
+
+std::string Manager_Lobby_Event::GetLobbyEventBannerGuid(Data::LobbyEventBannerType type,
+                                                        const std::string& resourceName) {
+  (void)type;
+  if (resourceName.empty()) return std::string();
+  ResourcesLoader* loader = ResourcesLoader::Instance();
+  return loader ? loader->GetPathToGUID("Assets/Resources/UI/Prefabs/UI_Lobby_Event_Banner_" + resourceName)
+                : std::string();
 }
 
 }  // namespace Corvel::Outgame::LobbyEvent

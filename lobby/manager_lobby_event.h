@@ -7,7 +7,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 
+#include "data/lobby_event_banner_type.h"
 #include "foundation/core/singleton.h"
 #include "net/protocol/event_records.h"
 
@@ -35,6 +37,11 @@ class Manager_Lobby_Event : public ::Util::Runtime::Singleton<Manager_Lobby_Even
   // notification table, when that entry is enabled. Nothing for a value below 1 or when no
   // entry fits; nothing either while local notifications are not initialised.
   void ReserveEarnCorvelPointNotice(int32_t earnValue);
+
+ public:
+  // The asset id of a banner's template: "UI_Lobby_Event_Banner_{resource name}" among the
+  // built-in screen templates; empty when there is none.
+  static std::string GetLobbyEventBannerGuid(Data::LobbyEventBannerType type, const std::string& resourceName);
 
  private:
   friend class ::Util::Runtime::Singleton<Manager_Lobby_Event>;

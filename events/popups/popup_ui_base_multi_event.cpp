@@ -83,6 +83,13 @@ void Popup_UI_Base_Multi_Event::Init(int32_t masterEventIndex) {
   SetEventPointDesc();
 }
 
+void Popup_UI_Base_Multi_Event::TakeMasterFromParam() {
+  int32_t eventIndex = 0;
+  if (!TryGetParam("EventIndex", eventIndex)) return;
+  const auto& missions = Data::Manager_Client_Info::Instance().Container_Lobby_Event_Mission_Info();
+  _masterMission_Event = missions ? missions->GetData(eventIndex) : nullptr;
+}
+
 void Popup_UI_Base_Multi_Event::SetCollectableRewardInfo() {
   _collectableRewardList.clear();
   CompleteEventIndex = 0;

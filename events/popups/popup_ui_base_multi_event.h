@@ -99,6 +99,9 @@ class Popup_UI_Base_Multi_Event : public eng::Cloneable<Popup_UI_Base_Multi_Even
   void PlaySoundCode(const std::string& key);
 
   const Shared::Mission_Event* MasterMission_Event() const { return _masterMission_Event.get(); }
+  // The master of the "EventIndex" parameter, taken ahead of the entry by themes whose open
+  // animation depends on it.
+  void TakeMasterFromParam();
 
  protected:
   void RemapReferences(const eng::ObjectRemap& remap) override;
