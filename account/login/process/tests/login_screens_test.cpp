@@ -196,6 +196,32 @@ TEST_F(LoginScreensTest, TheUnregistrationCancelAnswersByHowItClosed) {
   EXPECT_TRUE(process_.IsLoginComplete());
 }
 
+TEST_F(LoginScreensTest, AScreenDestroyedByItsOwnAnswerStillAnswers) {
+  Answer("IAccountService/CancelAccount_Unreg", Reply(SignedIn()));
+  struct Case {
+    A::eLoginScreenAnswer answer;
+    bool result;
+  };
+  for (const Case& c : {Case{A::eLoginScreenAnswer::Ok, true}, Case{A::eLoginScreenAnswer::No, false}}) {
+    SCOPED_TRACE(static_cast<int>(c.answer));
+    auto cancel = process_.OpenUnregistCancel(P::GUEST, rt::DateTime(2027, 1, 2), "ulid-1");
+    driver_.Tick();
+    A::Login_Screen_Window* screen = OpenScreen(A::eLoginScreen::UnregisterComplete);
+    ASSERT_NE(screen, nullptr);
+    // A listener told of the answer destroys the screen before it closes itself.
+    auto told = screen->OnAnswer;
+    eng::ObjPtr<eng::SceneObject> object(screen->GetSceneObject());
+    screen->OnAnswer = [told, object](A::eLoginScreenAnswer given) {
+      told(given);
+      eng::DestroyImmediate(object);
+    };
+    screen->Answer(c.answer);
+    EXPECT_FALSE(object.IsAlive());
+    ASSERT_TRUE(TickUntil([&] { return cancel.IsCompleted(); }));
+    EXPECT_EQ(cancel.GetResult(), c.result);
+  }
+}
+
 TEST_F(LoginScreensTest, AnAccountAwaitingDeletionOffersTheCancelAndADeclineLogsOut) {
   S::Response_Login unreg;
   unreg.errorCode = ErrorCode::UNREG_ACCOUNT;
