@@ -22,7 +22,8 @@ void TakeAccountPaths() {
                                             account.Up_UI_Common_Change_Profile_Pop, account.UICommonBack_WelcomePopup,
                                             account.Popup_UI_Common_Guest_Login, account.Popup_UI_Common_Sign_In,
                                             account.UICommonUnregistCancelPopup, account.UICommonUnregistCompletePopup,
-                                            account.Password_UI_Common_Change});
+                                            account.Password_UI_Common_Change, account.UICommonUnregistWarningPopup,
+                                            account.UICommonUnregistPopup});
 }
 
 }  // namespace

@@ -320,7 +320,15 @@ eng::task::Task<void> RunAfterSaveAccount() {
   LoginPorts::ReserveLobbyEventPopups(static_cast<int32_t>(lobbyType));
 }
 
+eng::task::Task<void> RunOpenUnregist(std::shared_ptr<ManageAccount> manage) {
+  if (!co_await Process_Login_Screens::OpenUnregistWarning()) co_return;
+  const std::string email = co_await Process_Login_Screens::OpenUnregist();
+  if (!email.empty()) eng::task::Forget(manage->Unregist(email));
+}
+
 }  // namespace process_login
+
+eng::task::Task<void> Process_Login::OpenUnregist() { return process_login::RunOpenUnregist(_manageAccount); }
 
 eng::task::Task<std::string> Process_Login::Login_Platform(LOGIN_PLATFORM_TYPE type) {
   if (!process_login::LP::IsSupportLoginPlatform(type)) return eng::task::FromResult(std::string());

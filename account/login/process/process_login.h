@@ -160,6 +160,8 @@ class Process_Login {
   eng::task::Task<void> OpenChangePassword(std::vector<UIBase*> owners);
   eng::task::Task<void> OpenFirstChangeProfile();
   eng::task::Task<bool> OpenUnregistCancel(Shared::LOGIN_PLATFORM_TYPE type, rt::DateTime unregTime, std::string ulid);
+  // The warning, then the address; a confirmed address starts the deletion request.
+  eng::task::Task<void> OpenUnregist();
 
   // The account watch: a provider signed in that the login account lacks is signed out.
   void OnLoginAccountChanged();

@@ -39,9 +39,13 @@ class Login_Screen_Window : public UIKit::UICorvelPopupT<eLoginScreenAnswer> {
   eLoginScreen Screen = eLoginScreen::WelcomeBack;
   // Told when the player answers, before the screen closes; the screen may be gone after it.
   std::function<void(eLoginScreenAnswer)> OnAnswer;
+  // What the player typed, for a screen that asks for a text (kept with its OK).
+  std::string TextResult;
 
   // The player's OK or No: tells OnAnswer, then closes the screen.
   void Answer(eLoginScreenAnswer answer);
+  // OK with a text.
+  void AnswerText(std::string text);
 };
 
 // The sign-up popup's modes ("PopupType").
@@ -60,6 +64,8 @@ class Process_Login_Screens {
     std::string UnregistCancel;
     std::string UnregistComplete;
     std::string ChangePassword;
+    std::string UnregistWarning;
+    std::string Unregist;
   };
   static void SetPaths(Paths paths);
 
@@ -87,6 +93,10 @@ class Process_Login_Screens {
   static eng::task::Task<bool> OpenUnregistCancel(rt::DateTime unregTime, std::function<eng::task::Task<bool>()> onOk);
   // The password change popup over the owner windows; ends when it closes.
   static eng::task::Task<void> OpenChangePassword(std::vector<UIBase*> owners);
+  // The unregistration warning: true only for its OK.
+  static eng::task::Task<bool> OpenUnregistWarning();
+  // The unregistration popup: the confirmed e-mail address given with its OK, else "".
+  static eng::task::Task<std::string> OpenUnregist();
   // The unregistration-complete popup with "EndTime"; ends when it closes.
   static eng::task::Task<void> OpenUnregistComplete(rt::DateTime unregTime);
 };

@@ -66,6 +66,7 @@ class LoginScreensTest : public window_stack_fixture::WindowStackTest {
         {"g-signup", A::eLoginScreen::SignUp},           {"g-signin", A::eLoginScreen::SignIn},
         {"g-guest", A::eLoginScreen::GuestLogin},         {"g-welcome", A::eLoginScreen::WelcomeBack},
         {"g-cancel", A::eLoginScreen::UnregisterComplete}, {"g-password", A::eLoginScreen::FindPassword},
+        {"g-warning", A::eLoginScreen::UnregisterWarning},   {"g-unregist", A::eLoginScreen::Unregister},
     };
     for (const auto& [guid, screen] : screens) {
       const A::eLoginScreen kind = screen;
@@ -77,8 +78,8 @@ class LoginScreensTest : public window_stack_fixture::WindowStackTest {
       });
     }
     Start();
-    A::Process_Login_Screens::SetPaths({"g-signup", "", "", "g-welcome", "g-guest", "g-signin", "g-cancel", "",
-                                        "g-password"});
+    A::Process_Login_Screens::SetPaths({"g-signup", "", "", "g-welcome", "g-guest", "g-signin", "g-cancel", "g-cancel",
+                                        "g-password", "g-warning", "g-unregist"});
     // The connected wrapper over the loopback server.
     environment_->port = server_.Port();
     namespace N = Corvel::Client::Network;
@@ -219,6 +220,47 @@ TEST_F(LoginScreensTest, AScreenDestroyedByItsOwnAnswerStillAnswers) {
     EXPECT_FALSE(object.IsAlive());
     ASSERT_TRUE(TickUntil([&] { return cancel.IsCompleted(); }));
     EXPECT_EQ(cancel.GetResult(), c.result);
+  }
+}
+
+TEST_F(LoginScreensTest, TheUnregistrationAsksTwiceBeforeItSendsTheAddress) {
+  S::Account_Unreg unreg;
+  unreg.unregDate = rt::DateTime(2027, 2, 3);
+  Answer("ILobbyService/Account_Unreg", Reply(unreg));
+  struct Case {
+    const char* name;
+    bool warningOk;
+    std::string typed;  // "" closes the address screen without OK
+    std::size_t calls;
+  };
+  for (const Case& c : {Case{"warning declined", false, "", 0}, Case{"address not given", true, "", 0},
+                        Case{"confirmed", true, "me@x.io", 1}}) {
+    SCOPED_TRACE(c.name);
+    const std::size_t before = server_.RequestCount();
+    auto flow = process_.OpenUnregist();
+    driver_.Tick();
+    A::Login_Screen_Window* warning = OpenScreen(A::eLoginScreen::UnregisterWarning);
+    ASSERT_NE(warning, nullptr);
+    warning->Answer(c.warningOk ? A::eLoginScreenAnswer::Ok : A::eLoginScreenAnswer::No);
+    if (c.warningOk) {
+      ASSERT_TRUE(TickUntil([&] { return OpenScreen(A::eLoginScreen::Unregister) != nullptr; }));
+      A::Login_Screen_Window* address = OpenScreen(A::eLoginScreen::Unregister);
+      if (c.typed.empty()) {
+        address->Remove();
+      } else {
+        address->AnswerText(c.typed);
+      }
+    }
+    ASSERT_TRUE(TickUntil([&] { return flow.IsCompleted(); }));
+    if (c.calls) {
+      ASSERT_TRUE(TickUntil([&] { return OpenScreen(A::eLoginScreen::UnregisterComplete) != nullptr; }));
+      EXPECT_EQ(OpenScreen(A::eLoginScreen::UnregisterComplete)->GetParam<rt::DateTime>("EndTime"), unreg.unregDate);
+      OpenScreen(A::eLoginScreen::UnregisterComplete)->Remove();
+      ASSERT_TRUE(TickUntil([&] { return !moves_->log.empty(); }));
+      EXPECT_EQ(moves_->log, std::vector<std::string>{"logout"});
+    }
+    driver_.TickFor(0.3);
+    EXPECT_EQ(server_.RequestCount() - before, c.calls);
   }
 }
 
