@@ -163,10 +163,37 @@ eng::task::Task<bool> Process_Login_Screens::OpenUnregistCancel(rt::DateTime unr
   return AwaitCancel(popup->Await(), answer, std::move(onOk));
 }
 
-eng::task::Task<void> Process_Login_Screens::OpenChangePassword(std::vector<UIBase*> owners) {
-  return OpenAndAwait(StoredPaths().ChangePassword, [owners](UIParams& params) {
+namespace process_login_screens {
+
+eng::task::Task<void> OpenOver(const std::string& guid, std::vector<UIBase*> owners) {
+  return OpenAndAwait(guid, [owners](UIParams& params) {
     if (!owners.empty()) params.Set(std::string(UIKit::UICorvel::PARAM_OWNERS), rt::Box(owners));
   });
+}
+
+}  // namespace process_login_screens
+
+eng::task::Task<void> Process_Login_Screens::OpenChangePassword(std::vector<UIBase*> owners) {
+  return OpenOver(StoredPaths().ChangePassword, std::move(owners));
+}
+
+eng::task::Task<void> Process_Login_Screens::OpenConnectedAccounts(std::vector<UIBase*> owners) {
+  return OpenOver(StoredPaths().ConnectedAccounts, std::move(owners));
+}
+
+eng::task::Task<void> Process_Login_Screens::OpenPersonalInfo(std::vector<UIBase*> owners) {
+  return OpenOver(StoredPaths().PersonalInfo, std::move(owners));
+}
+
+eng::task::Task<void> Process_Login_Screens::OpenAccountSetting(std::vector<UIBase*> owners) {
+  return OpenOver(StoredPaths().AccountSetting, std::move(owners));
+}
+
+eng::task::Task<std::string> Process_Login_Screens::OpenFindPassword() {
+  eng::task::Task<void> closed;
+  auto answered = OpenForAnswer(StoredPaths().FindPassword, closed);
+  if (!answered) return eng::task::FromResult(std::string());
+  return AwaitText(std::move(closed), std::move(answered));
 }
 
 eng::task::Task<bool> Process_Login_Screens::OpenUnregistWarning() {

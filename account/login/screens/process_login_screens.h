@@ -66,6 +66,10 @@ class Process_Login_Screens {
     std::string ChangePassword;
     std::string UnregistWarning;
     std::string Unregist;
+    std::string ConnectedAccounts;
+    std::string PersonalInfo;
+    std::string AccountSetting;
+    std::string FindPassword;
   };
   static void SetPaths(Paths paths);
 
@@ -91,6 +95,13 @@ class Process_Login_Screens {
   // The unregistration-cancel popup with "EndTime": OK awaits onOk and answers its result;
   // No, the back key or the close button answer false.
   static eng::task::Task<bool> OpenUnregistCancel(rt::DateTime unregTime, std::function<eng::task::Task<bool>()> onOk);
+  // The connected-accounts, personal-information and account-setting popups over the owner
+  // windows; each ends when it closes.
+  static eng::task::Task<void> OpenConnectedAccounts(std::vector<UIBase*> owners);
+  static eng::task::Task<void> OpenPersonalInfo(std::vector<UIBase*> owners);
+  static eng::task::Task<void> OpenAccountSetting(std::vector<UIBase*> owners);
+  // The password-find popup: the text it answers with its OK, else "".
+  static eng::task::Task<std::string> OpenFindPassword();
   // The password change popup over the owner windows; ends when it closes.
   static eng::task::Task<void> OpenChangePassword(std::vector<UIBase*> owners);
   // The unregistration warning: true only for its OK.

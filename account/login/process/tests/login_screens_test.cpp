@@ -67,6 +67,8 @@ class LoginScreensTest : public window_stack_fixture::WindowStackTest {
         {"g-guest", A::eLoginScreen::GuestLogin},         {"g-welcome", A::eLoginScreen::WelcomeBack},
         {"g-cancel", A::eLoginScreen::UnregisterComplete}, {"g-password", A::eLoginScreen::FindPassword},
         {"g-warning", A::eLoginScreen::UnregisterWarning},   {"g-unregist", A::eLoginScreen::Unregister},
+        {"g-connected", A::eLoginScreen::Terms},             {"g-personal", A::eLoginScreen::Terms},
+        {"g-my", A::eLoginScreen::Terms},
     };
     for (const auto& [guid, screen] : screens) {
       const A::eLoginScreen kind = screen;
@@ -79,7 +81,8 @@ class LoginScreensTest : public window_stack_fixture::WindowStackTest {
     }
     Start();
     A::Process_Login_Screens::SetPaths({"g-signup", "", "", "g-welcome", "g-guest", "g-signin", "g-cancel", "g-cancel",
-                                        "g-password", "g-warning", "g-unregist"});
+                                        "g-password", "g-warning", "g-unregist", "g-connected", "g-personal", "g-my",
+                                        "g-password"});
     // The connected wrapper over the loopback server.
     environment_->port = server_.Port();
     namespace N = Corvel::Client::Network;
@@ -158,6 +161,45 @@ TEST_F(LoginScreensTest, EachOpenerPassesItsScreensParameters) {
   EXPECT_TRUE(screen->GetParam<bool>("EmailOnly"));
   screen->Remove();
   ASSERT_TRUE(TickUntil([&] { return save.IsCompleted(); }));
+}
+
+TEST_F(LoginScreensTest, TheOwnedScreensOpenOverTheirOwnersAndTheAccountScreenAfterTheMemberRecord) {
+  SignIn(false);
+  auto member = rt::New<S::MemberInfo>();
+  Answer("IAccountService/GetMemberInfo", Reply(*member));
+  UIBase* owner = UIManager::Instance()->Add<A::Login_Screen_Window>("g-signin");
+  driver_.Tick();
+  struct Case {
+    const char* name;
+    std::function<eng::task::Task<void>()> open;
+    const char* guid;
+  };
+  const Case cases[] = {
+      {"connected accounts", [&] { return process_.OpenConnectedAccounts({owner}); }, "g-connected"},
+      {"personal information", [&] { return process_.OpenPersonalInfo({owner}); }, "g-personal"},
+      {"account setting", [&] { return process_.OpenAccountSetting({owner}); }, "g-my"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto task = c.open();
+    UIBase* shown = nullptr;
+    ASSERT_TRUE(TickUntil([&] {
+      for (UIBase* window : UIManager::Instance()->GetOpenedPopup()) {
+        if (window->GetSceneObject()->Name().rfind(c.guid, 0) == 0) shown = window;
+      }
+      return shown != nullptr;
+    }));
+    EXPECT_TRUE(shown->Params && shown->Params->Find("PARAM_OWNERS"));
+    shown->Remove();
+    ASSERT_TRUE(TickUntil([&] { return task.IsCompleted(); }));
+  }
+  EXPECT_EQ(Paths(), std::vector<std::string>{"/IAccountService/GetMemberInfo"});  // before the account screen
+
+  auto find = process_.OpenFindPassword();
+  driver_.Tick();
+  OpenScreen(A::eLoginScreen::FindPassword)->AnswerText("me@x.io");
+  ASSERT_TRUE(TickUntil([&] { return find.IsCompleted(); }));
+  EXPECT_EQ(find.GetResult(), "me@x.io");
 }
 
 TEST_F(LoginScreensTest, AHeldMemberRecordAnswersWithoutACall) {
