@@ -11,6 +11,8 @@
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/ui_tweens.h"
+#include "foundation/ui/transparent_input_bg.h"
+#include "foundation/ui/ui_manager.h"
 #include "foundation/util/extension_format.h"
 #include "foundation/util/foundation_ports.h"
 #include "ui/kit/popups/popup_ui_tool_tip.h"
@@ -121,8 +123,12 @@ void UILevel::OnClicked_ExpBar() {
   } else if (record) {
     text = Util::FoundationPorts::GetStringFormat("account_avatar_popup_exp_tooltip", record->curExp, record->maxExp);
   }
-  UI::Popup_UI_Tool_Tip::GetUITooltip(ExpTooltipRoot.Get(), text, eUILayer::BASE, eng::HorizontalTextAlignment::Center,
-                                      true, 0.0f, false);
+  UI::Popup_UI_Tool_Tip* tip = UI::Popup_UI_Tool_Tip::GetUITooltip(
+      ExpTooltipRoot.Get(), text, eUILayer::BASE, eng::HorizontalTextAlignment::Center, true, 0.0f, false);
+  // A tap anywhere else closes the tip: the stack's transparent blocker goes under it.
+  if (tip && UIManager::IsValidInstance()) {
+    if (TransparentInputBG* blocker = UIManager::Instance()->InputBg()) blocker->SetParent(tip->GetSceneObject(), false, true);
+  }
 }
 
 void UILevel::RemapReferences(const eng::ObjectRemap& remap) {

@@ -22,7 +22,10 @@ void TakeAccountPaths() {
                                             account.Up_UI_Common_Change_Profile_Pop, account.UICommonBack_WelcomePopup,
                                             account.Popup_UI_Common_Guest_Login, account.Popup_UI_Common_Sign_In,
                                             account.UICommonUnregistCancelPopup, account.UICommonUnregistCompletePopup,
-                                            account.Password_UI_Common_Change});
+                                            account.Password_UI_Common_Change, account.UICommonUnregistWarningPopup,
+                                            account.UICommonUnregistPopup, account.Account_UI_Common_Connected,
+                                            account.Info_UI_Common_Personal, account.Account_UI_Common_My,
+                                            account.Password_UI_Common_Find});
 }
 
 }  // namespace

@@ -140,6 +140,7 @@ class LoginAppStateInputs final : public Account::ILoginAppStateInputs {
   void Logout() override { AppUpdater_State::Logout(); }
   void Restart() override { AppUpdater_State::Restart(); }
   void ApplicationQuit() override { AppUpdater_State::ApplicationQuit(); }
+  void ReloadLobby() override { AppUpdater_State::ReloadLobby(); }
 };
 }  // namespace app_updater_state_detail
 

@@ -43,6 +43,13 @@ bool IsSignedIn() {
 
 void PlatformLogout(LOGIN_PLATFORM_TYPE type) { Process_Login::PlatformLogout(type); }
 
+// The custom photo as JPEG; absent (nil on the wire) without one.
+Shared::IAccountService::Bytes PhotoOf(const Item::ProfileData& profile) {
+  std::vector<uint8_t> jpeg = profile.GetEncodedCustomTexture();
+  if (jpeg.empty()) return Shared::IAccountService::Bytes();
+  return Shared::IAccountService::Bytes(std::move(jpeg));
+}
+
 template <class F, class... A>
 void Call(const F& callback, A... args) {
   if (callback) callback(args...);
@@ -144,10 +151,9 @@ eng::task::Task<void> RunRegister(std::shared_ptr<State> state, std::shared_ptr<
   if (!param) co_return;
   const std::string nickname = param->Nickname();
   const Item::ProfileData profile = param->ProfileData();
-  std::vector<uint8_t> photo = profile.GetEncodedCustomTexture();
   auto response = co_await Wrapper::Instance()->SignUp(
       LOGIN_PLATFORM_TYPE::GUEST, rt::NStr(std::string()), rt::NStr(std::string()), Wire::SecretText(std::string()),
-      rt::NStr(nickname), profile.GetAvatar(), std::move(photo), profile.GetCeremony());
+      rt::NStr(nickname), profile.GetAvatar(), PhotoOf(profile), profile.GetCeremony());
   if (IsSuccess(response)) {
     if (!ManageAccount::OnSignInSuccess(response, LOGIN_PLATFORM_TYPE::GUEST)) co_return;
     state->isFirstLaunch = true;
@@ -232,8 +238,8 @@ eng::task::Task<bool> RunChangeProfile(std::shared_ptr<const IAccountProfile> pa
   if (!param) co_return false;
   const std::string nickname = param->Nickname();
   const Item::ProfileData profile = param->ProfileData();
-  auto response = co_await Wrapper::Instance()->ChangeProfile(rt::NStr(nickname), profile.GetAvatar(),
-                                                              profile.GetEncodedCustomTexture(), profile.GetCeremony());
+  auto response = co_await Wrapper::Instance()->ChangeProfile(rt::NStr(nickname), profile.GetAvatar(), PhotoOf(profile),
+                                                              profile.GetCeremony());
   if (IsSuccess(response)) {
     Info().Info_User_Profile().Apply(nickname, profile);
     co_return true;

@@ -320,7 +320,31 @@ eng::task::Task<void> RunAfterSaveAccount() {
   LoginPorts::ReserveLobbyEventPopups(static_cast<int32_t>(lobbyType));
 }
 
+eng::task::Task<void> RunOpenUnregist(std::shared_ptr<ManageAccount> manage) {
+  if (!co_await Process_Login_Screens::OpenUnregistWarning()) co_return;
+  const std::string email = co_await Process_Login_Screens::OpenUnregist();
+  if (!email.empty()) eng::task::Forget(manage->Unregist(email));
+}
+
+eng::task::Task<void> RunOpenAccountSetting(eng::task::Task<bool> member, std::vector<UIBase*> owners) {
+  co_await std::move(member);
+  co_await Process_Login_Screens::OpenAccountSetting(std::move(owners));
+}
+
 }  // namespace process_login
+
+eng::task::Task<void> Process_Login::OpenConnectedAccounts(std::vector<UIBase*> owners) {
+  return Process_Login_Screens::OpenConnectedAccounts(std::move(owners));
+}
+eng::task::Task<void> Process_Login::OpenPersonalInfo(std::vector<UIBase*> owners) {
+  return Process_Login_Screens::OpenPersonalInfo(std::move(owners));
+}
+eng::task::Task<void> Process_Login::OpenAccountSetting(std::vector<UIBase*> owners) {
+  return process_login::RunOpenAccountSetting(GetMemberInfo(), std::move(owners));
+}
+eng::task::Task<std::string> Process_Login::OpenFindPassword() { return Process_Login_Screens::OpenFindPassword(); }
+
+eng::task::Task<void> Process_Login::OpenUnregist() { return process_login::RunOpenUnregist(_manageAccount); }
 
 eng::task::Task<std::string> Process_Login::Login_Platform(LOGIN_PLATFORM_TYPE type) {
   if (!process_login::LP::IsSupportLoginPlatform(type)) return eng::task::FromResult(std::string());

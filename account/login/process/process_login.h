@@ -160,6 +160,13 @@ class Process_Login {
   eng::task::Task<void> OpenChangePassword(std::vector<UIBase*> owners);
   eng::task::Task<void> OpenFirstChangeProfile();
   eng::task::Task<bool> OpenUnregistCancel(Shared::LOGIN_PLATFORM_TYPE type, rt::DateTime unregTime, std::string ulid);
+  eng::task::Task<void> OpenConnectedAccounts(std::vector<UIBase*> owners);
+  eng::task::Task<void> OpenPersonalInfo(std::vector<UIBase*> owners);
+  // The member record first (its answer is not looked at), then the account screen.
+  eng::task::Task<void> OpenAccountSetting(std::vector<UIBase*> owners);
+  eng::task::Task<std::string> OpenFindPassword();
+  // The warning, then the address; a confirmed address starts the deletion request.
+  eng::task::Task<void> OpenUnregist();
 
   // The account watch: a provider signed in that the login account lacks is signed out.
   void OnLoginAccountChanged();

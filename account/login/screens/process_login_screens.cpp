@@ -47,6 +47,37 @@ eng::task::Task<bool> AwaitCancel(eng::task::Task<void> closed, std::shared_ptr<
   co_return co_await onOk();
 }
 
+struct Answered {
+  eLoginScreenAnswer answer = eLoginScreenAnswer::None;
+  std::string text;
+};
+
+// Opens a screen and keeps its answer apart from it; none when nothing opened.
+std::shared_ptr<Answered> OpenForAnswer(const std::string& guid, eng::task::Task<void>& closed) {
+  auto* popup = Open(guid, [](UIParams&) {});
+  if (!popup) return nullptr;
+  auto answered = std::make_shared<Answered>();
+  if (auto* screen = dynamic_cast<Login_Screen_Window*>(popup)) {
+    eng::ObjPtr<Login_Screen_Window> watched(screen);
+    screen->OnAnswer = [answered, watched](eLoginScreenAnswer given) {
+      answered->answer = given;
+      if (Login_Screen_Window* alive = watched.Get()) answered->text = alive->TextResult;
+    };
+  }
+  closed = popup->Await();
+  return answered;
+}
+
+eng::task::Task<bool> AwaitOk(eng::task::Task<void> closed, std::shared_ptr<Answered> answered) {
+  co_await std::move(closed);
+  co_return answered->answer == eLoginScreenAnswer::Ok;
+}
+
+eng::task::Task<std::string> AwaitText(eng::task::Task<void> closed, std::shared_ptr<Answered> answered) {
+  co_await std::move(closed);
+  co_return answered->answer == eLoginScreenAnswer::Ok ? answered->text : std::string();
+}
+
 }  // namespace process_login_screens
 
 using namespace process_login_screens;
@@ -56,6 +87,11 @@ void Login_Screen_Window::Answer(eLoginScreenAnswer answer) {
   SetResult(answer);
   if (auto tell = OnAnswer) tell(answer);
   if (self.IsAlive() && IsOpened()) Remove();
+}
+
+void Login_Screen_Window::AnswerText(std::string text) {
+  TextResult = std::move(text);
+  Answer(eLoginScreenAnswer::Ok);
 }
 
 void Process_Login_Screens::SetPaths(Paths paths) { StoredPaths() = std::move(paths); }
@@ -127,10 +163,51 @@ eng::task::Task<bool> Process_Login_Screens::OpenUnregistCancel(rt::DateTime unr
   return AwaitCancel(popup->Await(), answer, std::move(onOk));
 }
 
-eng::task::Task<void> Process_Login_Screens::OpenChangePassword(std::vector<UIBase*> owners) {
-  return OpenAndAwait(StoredPaths().ChangePassword, [owners](UIParams& params) {
+namespace process_login_screens {
+
+eng::task::Task<void> OpenOver(const std::string& guid, std::vector<UIBase*> owners) {
+  return OpenAndAwait(guid, [owners](UIParams& params) {
     if (!owners.empty()) params.Set(std::string(UIKit::UICorvel::PARAM_OWNERS), rt::Box(owners));
   });
+}
+
+}  // namespace process_login_screens
+
+eng::task::Task<void> Process_Login_Screens::OpenChangePassword(std::vector<UIBase*> owners) {
+  return OpenOver(StoredPaths().ChangePassword, std::move(owners));
+}
+
+eng::task::Task<void> Process_Login_Screens::OpenConnectedAccounts(std::vector<UIBase*> owners) {
+  return OpenOver(StoredPaths().ConnectedAccounts, std::move(owners));
+}
+
+eng::task::Task<void> Process_Login_Screens::OpenPersonalInfo(std::vector<UIBase*> owners) {
+  return OpenOver(StoredPaths().PersonalInfo, std::move(owners));
+}
+
+eng::task::Task<void> Process_Login_Screens::OpenAccountSetting(std::vector<UIBase*> owners) {
+  return OpenOver(StoredPaths().AccountSetting, std::move(owners));
+}
+
+eng::task::Task<std::string> Process_Login_Screens::OpenFindPassword() {
+  eng::task::Task<void> closed;
+  auto answered = OpenForAnswer(StoredPaths().FindPassword, closed);
+  if (!answered) return eng::task::FromResult(std::string());
+  return AwaitText(std::move(closed), std::move(answered));
+}
+
+eng::task::Task<bool> Process_Login_Screens::OpenUnregistWarning() {
+  eng::task::Task<void> closed;
+  auto answered = OpenForAnswer(StoredPaths().UnregistWarning, closed);
+  if (!answered) return eng::task::FromResult(false);
+  return AwaitOk(std::move(closed), std::move(answered));
+}
+
+eng::task::Task<std::string> Process_Login_Screens::OpenUnregist() {
+  eng::task::Task<void> closed;
+  auto answered = OpenForAnswer(StoredPaths().Unregist, closed);
+  if (!answered) return eng::task::FromResult(std::string());
+  return AwaitText(std::move(closed), std::move(answered));
 }
 
 eng::task::Task<void> Process_Login_Screens::OpenUnregistComplete(rt::DateTime unregTime) {

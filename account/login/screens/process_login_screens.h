@@ -39,9 +39,13 @@ class Login_Screen_Window : public UIKit::UICorvelPopupT<eLoginScreenAnswer> {
   eLoginScreen Screen = eLoginScreen::WelcomeBack;
   // Told when the player answers, before the screen closes; the screen may be gone after it.
   std::function<void(eLoginScreenAnswer)> OnAnswer;
+  // What the player typed, for a screen that asks for a text (kept with its OK).
+  std::string TextResult;
 
   // The player's OK or No: tells OnAnswer, then closes the screen.
   void Answer(eLoginScreenAnswer answer);
+  // OK with a text.
+  void AnswerText(std::string text);
 };
 
 // The sign-up popup's modes ("PopupType").
@@ -60,6 +64,12 @@ class Process_Login_Screens {
     std::string UnregistCancel;
     std::string UnregistComplete;
     std::string ChangePassword;
+    std::string UnregistWarning;
+    std::string Unregist;
+    std::string ConnectedAccounts;
+    std::string PersonalInfo;
+    std::string AccountSetting;
+    std::string FindPassword;
   };
   static void SetPaths(Paths paths);
 
@@ -85,8 +95,19 @@ class Process_Login_Screens {
   // The unregistration-cancel popup with "EndTime": OK awaits onOk and answers its result;
   // No, the back key or the close button answer false.
   static eng::task::Task<bool> OpenUnregistCancel(rt::DateTime unregTime, std::function<eng::task::Task<bool>()> onOk);
+  // The connected-accounts, personal-information and account-setting popups over the owner
+  // windows; each ends when it closes.
+  static eng::task::Task<void> OpenConnectedAccounts(std::vector<UIBase*> owners);
+  static eng::task::Task<void> OpenPersonalInfo(std::vector<UIBase*> owners);
+  static eng::task::Task<void> OpenAccountSetting(std::vector<UIBase*> owners);
+  // The password-find popup: the text it answers with its OK, else "".
+  static eng::task::Task<std::string> OpenFindPassword();
   // The password change popup over the owner windows; ends when it closes.
   static eng::task::Task<void> OpenChangePassword(std::vector<UIBase*> owners);
+  // The unregistration warning: true only for its OK.
+  static eng::task::Task<bool> OpenUnregistWarning();
+  // The unregistration popup: the confirmed e-mail address given with its OK, else "".
+  static eng::task::Task<std::string> OpenUnregist();
   // The unregistration-complete popup with "EndTime"; ends when it closes.
   static eng::task::Task<void> OpenUnregistComplete(rt::DateTime unregTime);
 };

@@ -317,3 +317,94 @@ TEST_F(AccountOperationsTest, AnOperationOutlivesTheObjectThatStartedIt) {
 }
 
 }  // namespace account_operations_test
+
+namespace account_operations_test {
+
+struct ProfileParam final : A::IAccountProfile {
+  std::string Nickname() const override { return "Renamed"; }
+  Corvel::Item::ProfileData ProfileData() const override {
+    return Corvel::Item::ProfileData::Create(11, 0, 0, 5, 0, nullptr, "");
+  }
+};
+
+struct CeremonyParam final : A::ICeremonyProfile {
+  int32_t CeremonyIndex() const override { return 21; }
+  int32_t CeremonySpecialIndex() const override { return 22; }
+};
+
+struct AddParam final : A::IPlatform_Account_Add {
+  P LoginPlatformType() const override { return P::EMAIL; }
+  std::string Param1() const override { return "me@x.io"; }
+  std::string Param2() const override { return "pw-secret"; }
+  std::string AuthCode() const override { return "5555"; }
+  std::function<void(P)> OnExistLoginKeyError() const override { return {}; }
+};
+
+TEST_F(AccountOperationsTest, ASuccessAppliesWhatTheOperationChanged) {
+  SignInAsGuest();
+  auto& info = Corvel::Data::Manager_Client_Info::Instance();
+  Answer("IAccountService/ChangeProfile", Code(ErrorCode::SUCCESS));
+  Answer("IAccountService/ChangeCeremony", Code(ErrorCode::SUCCESS));
+  S::Platform_Add added;
+  added.accountInfo = Account("me@x.io");
+  Answer("IAccountService/Platform_Add", Reply(added));
+  auto member = rt::New<S::MemberInfo>();
+  member->City = rt::NStr("Lyon");
+  Answer("IAccountService/GetMemberInfo", Reply(*member));
+
+  auto profile = manage_.ChangeProfile(std::make_shared<ProfileParam>());
+  Run(profile);
+  EXPECT_TRUE(profile.GetResult());
+  EXPECT_EQ(Args(*Last("IAccountService/ChangeProfile")),
+            (std::vector<std::string>{R"("Renamed")", "11", "nil", "5"}));
+  EXPECT_EQ(info.Info_User_Profile().Get()->nickname.Value(), "Renamed");
+  EXPECT_EQ(info.Info_User_Profile().Get()->photoIndex, 11);
+
+  auto ceremony = manage_.ChangeCeremony(std::make_shared<CeremonyParam>());
+  Run(ceremony);
+  EXPECT_TRUE(ceremony.GetResult());
+  EXPECT_EQ(Args(*Last("IAccountService/ChangeCeremony")), (std::vector<std::string>{"21", "22"}));
+  EXPECT_EQ(info.Info_User_Profile().Get()->ceremoneyIndex, 21);
+
+  auto add = manage_.Platform_Add(std::make_shared<AddParam>());
+  Run(add);
+  EXPECT_TRUE(add.GetResult());
+  EXPECT_EQ(Args(*Last("IAccountService/Platform_Add")),
+            (std::vector<std::string>{R"("device-0001")", "2", R"("me@x.io")", R"("pw-secret")", R"("5555")"}));
+  EXPECT_TRUE(info.Info_User_Account()->IsMember());
+  EXPECT_EQ(info.Info_User_Login_Account().GetLogin_PlatformKey(P::EMAIL), "me@x.io");
+
+  auto read = manage_.GetMemberInfo();
+  Run(read);
+  EXPECT_TRUE(read.GetResult());
+  EXPECT_EQ(info.Info_User_Member().Get()->City.Value(), "Lyon");
+}
+
+TEST_F(AccountOperationsTest, AGuestRegistrationSignsInAndMarksTheFirstLaunch) {
+  Answer("IAccountService/Signup", Reply(SignedIn()));
+  auto reg = manage_.Register(std::make_shared<RegisterParam>());
+  Run(reg);
+  const auto args = Args(*Last("IAccountService/Signup"));
+  ASSERT_GE(args.size(), 8u);
+  EXPECT_EQ(std::vector<std::string>(args.begin() + 1, args.begin() + 8),
+            (std::vector<std::string>{"0", R"("")", R"("")", R"("")", R"("Newbie")", "7", "nil"}));
+  EXPECT_TRUE(manage_.IsSignInComplete());
+  EXPECT_TRUE(manage_.IsFirstLaunch());
+  EXPECT_EQ(Corvel::Data::Manager_Client_Info::Instance().Info_User_Profile().Get()->nickname.Value(), "Newbie");
+}
+
+TEST_F(AccountOperationsTest, AnUnregistrationSignsOutShowsTheDateAndLogsOut) {
+  SignInAsGuest();
+  Corvel::Data::Manager_Client_Info::Instance().Info_User_Local().Apply(SignedIn(), P::GUEST);
+  ASSERT_TRUE(Corvel::Data::Manager_Client_Info::Instance().Info_User_Local().HasSignedIn());
+  S::Account_Unreg unreg;
+  unreg.unregDate = rt::DateTime(2027, 2, 3);
+  Answer("ILobbyService/Account_Unreg", Reply(unreg));
+  auto task = manage_.Unregist("me@x.io");
+  Run(task);
+  EXPECT_EQ(Args(*Last("ILobbyService/Account_Unreg")), std::vector<std::string>{R"("me@x.io")"});
+  EXPECT_FALSE(Corvel::Data::Manager_Client_Info::Instance().Info_User_Local().HasSignedIn());
+  EXPECT_EQ(moves_, std::vector<std::string>{"logout"});
+}
+
+}  // namespace account_operations_test

@@ -66,6 +66,9 @@ class LoginScreensTest : public window_stack_fixture::WindowStackTest {
         {"g-signup", A::eLoginScreen::SignUp},           {"g-signin", A::eLoginScreen::SignIn},
         {"g-guest", A::eLoginScreen::GuestLogin},         {"g-welcome", A::eLoginScreen::WelcomeBack},
         {"g-cancel", A::eLoginScreen::UnregisterComplete}, {"g-password", A::eLoginScreen::FindPassword},
+        {"g-warning", A::eLoginScreen::UnregisterWarning},   {"g-unregist", A::eLoginScreen::Unregister},
+        {"g-connected", A::eLoginScreen::Terms},             {"g-personal", A::eLoginScreen::Terms},
+        {"g-my", A::eLoginScreen::Terms},
     };
     for (const auto& [guid, screen] : screens) {
       const A::eLoginScreen kind = screen;
@@ -77,7 +80,8 @@ class LoginScreensTest : public window_stack_fixture::WindowStackTest {
       });
     }
     Start();
-    A::Process_Login_Screens::SetPaths({"g-signup", "", "", "g-welcome", "g-guest", "g-signin", "g-cancel", "",
+    A::Process_Login_Screens::SetPaths({"g-signup", "", "", "g-welcome", "g-guest", "g-signin", "g-cancel", "g-cancel",
+                                        "g-password", "g-warning", "g-unregist", "g-connected", "g-personal", "g-my",
                                         "g-password"});
     // The connected wrapper over the loopback server.
     environment_->port = server_.Port();
@@ -159,6 +163,45 @@ TEST_F(LoginScreensTest, EachOpenerPassesItsScreensParameters) {
   ASSERT_TRUE(TickUntil([&] { return save.IsCompleted(); }));
 }
 
+TEST_F(LoginScreensTest, TheOwnedScreensOpenOverTheirOwnersAndTheAccountScreenAfterTheMemberRecord) {
+  SignIn(false);
+  auto member = rt::New<S::MemberInfo>();
+  Answer("IAccountService/GetMemberInfo", Reply(*member));
+  UIBase* owner = UIManager::Instance()->Add<A::Login_Screen_Window>("g-signin");
+  driver_.Tick();
+  struct Case {
+    const char* name;
+    std::function<eng::task::Task<void>()> open;
+    const char* guid;
+  };
+  const Case cases[] = {
+      {"connected accounts", [&] { return process_.OpenConnectedAccounts({owner}); }, "g-connected"},
+      {"personal information", [&] { return process_.OpenPersonalInfo({owner}); }, "g-personal"},
+      {"account setting", [&] { return process_.OpenAccountSetting({owner}); }, "g-my"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto task = c.open();
+    UIBase* shown = nullptr;
+    ASSERT_TRUE(TickUntil([&] {
+      for (UIBase* window : UIManager::Instance()->GetOpenedPopup()) {
+        if (window->GetSceneObject()->Name().rfind(c.guid, 0) == 0) shown = window;
+      }
+      return shown != nullptr;
+    }));
+    EXPECT_TRUE(shown->Params && shown->Params->Find("PARAM_OWNERS"));
+    shown->Remove();
+    ASSERT_TRUE(TickUntil([&] { return task.IsCompleted(); }));
+  }
+  EXPECT_EQ(Paths(), std::vector<std::string>{"/IAccountService/GetMemberInfo"});  // before the account screen
+
+  auto find = process_.OpenFindPassword();
+  driver_.Tick();
+  OpenScreen(A::eLoginScreen::FindPassword)->AnswerText("me@x.io");
+  ASSERT_TRUE(TickUntil([&] { return find.IsCompleted(); }));
+  EXPECT_EQ(find.GetResult(), "me@x.io");
+}
+
 TEST_F(LoginScreensTest, AHeldMemberRecordAnswersWithoutACall) {
   Corvel::Data::Manager_Client_Info::Instance().Info_User_Member().Apply(rt::New<S::MemberInfo>());
   auto member = process_.GetMemberInfo();
@@ -194,6 +237,73 @@ TEST_F(LoginScreensTest, TheUnregistrationCancelAnswersByHowItClosed) {
     EXPECT_EQ(server_.RequestCount() - before, c.calls);
   }
   EXPECT_TRUE(process_.IsLoginComplete());
+}
+
+TEST_F(LoginScreensTest, AScreenDestroyedByItsOwnAnswerStillAnswers) {
+  Answer("IAccountService/CancelAccount_Unreg", Reply(SignedIn()));
+  struct Case {
+    A::eLoginScreenAnswer answer;
+    bool result;
+  };
+  for (const Case& c : {Case{A::eLoginScreenAnswer::Ok, true}, Case{A::eLoginScreenAnswer::No, false}}) {
+    SCOPED_TRACE(static_cast<int>(c.answer));
+    auto cancel = process_.OpenUnregistCancel(P::GUEST, rt::DateTime(2027, 1, 2), "ulid-1");
+    driver_.Tick();
+    A::Login_Screen_Window* screen = OpenScreen(A::eLoginScreen::UnregisterComplete);
+    ASSERT_NE(screen, nullptr);
+    // A listener told of the answer destroys the screen before it closes itself.
+    auto told = screen->OnAnswer;
+    eng::ObjPtr<eng::SceneObject> object(screen->GetSceneObject());
+    screen->OnAnswer = [told, object](A::eLoginScreenAnswer given) {
+      told(given);
+      eng::DestroyImmediate(object);
+    };
+    screen->Answer(c.answer);
+    EXPECT_FALSE(object.IsAlive());
+    ASSERT_TRUE(TickUntil([&] { return cancel.IsCompleted(); }));
+    EXPECT_EQ(cancel.GetResult(), c.result);
+  }
+}
+
+TEST_F(LoginScreensTest, TheUnregistrationAsksTwiceBeforeItSendsTheAddress) {
+  S::Account_Unreg unreg;
+  unreg.unregDate = rt::DateTime(2027, 2, 3);
+  Answer("ILobbyService/Account_Unreg", Reply(unreg));
+  struct Case {
+    const char* name;
+    bool warningOk;
+    std::string typed;  // "" closes the address screen without OK
+    std::size_t calls;
+  };
+  for (const Case& c : {Case{"warning declined", false, "", 0}, Case{"address not given", true, "", 0},
+                        Case{"confirmed", true, "me@x.io", 1}}) {
+    SCOPED_TRACE(c.name);
+    const std::size_t before = server_.RequestCount();
+    auto flow = process_.OpenUnregist();
+    driver_.Tick();
+    A::Login_Screen_Window* warning = OpenScreen(A::eLoginScreen::UnregisterWarning);
+    ASSERT_NE(warning, nullptr);
+    warning->Answer(c.warningOk ? A::eLoginScreenAnswer::Ok : A::eLoginScreenAnswer::No);
+    if (c.warningOk) {
+      ASSERT_TRUE(TickUntil([&] { return OpenScreen(A::eLoginScreen::Unregister) != nullptr; }));
+      A::Login_Screen_Window* address = OpenScreen(A::eLoginScreen::Unregister);
+      if (c.typed.empty()) {
+        address->Remove();
+      } else {
+        address->AnswerText(c.typed);
+      }
+    }
+    ASSERT_TRUE(TickUntil([&] { return flow.IsCompleted(); }));
+    if (c.calls) {
+      ASSERT_TRUE(TickUntil([&] { return OpenScreen(A::eLoginScreen::UnregisterComplete) != nullptr; }));
+      EXPECT_EQ(OpenScreen(A::eLoginScreen::UnregisterComplete)->GetParam<rt::DateTime>("EndTime"), unreg.unregDate);
+      OpenScreen(A::eLoginScreen::UnregisterComplete)->Remove();
+      ASSERT_TRUE(TickUntil([&] { return !moves_->log.empty(); }));
+      EXPECT_EQ(moves_->log, std::vector<std::string>{"logout"});
+    }
+    driver_.TickFor(0.3);
+    EXPECT_EQ(server_.RequestCount() - before, c.calls);
+  }
 }
 
 TEST_F(LoginScreensTest, AnAccountAwaitingDeletionOffersTheCancelAndADeclineLogsOut) {
