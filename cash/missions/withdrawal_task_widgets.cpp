@@ -23,13 +23,15 @@
 
 namespace Corvel {
 
-namespace {
+namespace withdrawal_task_widgets_detail {
 
 void SetActive(const eng::ObjPtr<eng::SceneObject>& object, bool active) {
   if (eng::SceneObject* target = object.Get()) target->SetActive(active);
 }
 
-}  // namespace
+}  // namespace withdrawal_task_widgets_detail
+
+using namespace withdrawal_task_widgets_detail;
 
 void ShowPhaseMarkers(int32_t p, const std::vector<eng::ObjPtr<eng::SceneObject>>& completed,
                       const std::vector<eng::ObjPtr<eng::SceneObject>>& inProgress,
