@@ -1,17 +1,38 @@
-// The idle reward: the time the player has been away, which the reward grows with, and the
-// testers' switch that replaces the reward with a value of their own.
+// The idle cash reward: time gathers while the application runs and while it is away (from the
+// last save to the next start or resume), up to six hours, and turns into one hundredth per
+// 43.2 seconds, at most 5.00. The player claims it by watching a rewarded ad; the server
+// credits it (ClaimCustomGiftRewardV2), the reward is collected on screen and the idle-reward
+// missions advance. Time and amount are kept in the stored settings.
+//
+// The gathered time and the testers' switch are shared by every panel (Instance()); the panel
+// component shows the time, the amount and the full mark and runs the claim.
 #pragma once
 
-#include "foundation/core/singleton.h"
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/runtime/date_time.h"
+#include "engine/runtime/decimal.h"
+#include "engine/tasks/routine.h"
+#include "engine/tasks/task.h"
+#include "net/protocol/shared_values.h"
+
+namespace eng {
+class Label;
+class SceneObject;
+}  // namespace eng
 
 namespace Corvel {
 
-class IdleRewardsManager : public ::Util::Runtime::Singleton<IdleRewardsManager> {
+// What every idle-reward panel shares: the gathered seconds and the testers' switch.
+class IdleRewardsShared {
  public:
-  // Seconds of idle time gathered so far.
   float CurrentTimeAccumulated() const { return _timeAccumulated; }
-  void DebugSetCurrentTimeAccumulated(float seconds) { _timeAccumulated = seconds < 0 ? 0 : seconds; }
-  // With the switch on, the reward shown and granted is the debug value.
+  void SetCurrentTimeAccumulated(float seconds) { _timeAccumulated = seconds < 0 ? 0 : seconds; }
+  void DebugSetCurrentTimeAccumulated(float seconds) { SetCurrentTimeAccumulated(seconds); }
+  // With the switch on, the claim only shows the debug value.
   void DebugAddRewardValue(bool use, float value) {
     _debugAddValue = use;
     _debugValue = value;
@@ -20,12 +41,63 @@ class IdleRewardsManager : public ::Util::Runtime::Singleton<IdleRewardsManager>
   float DebugValue() const { return _debugValue; }
 
  private:
-  friend class ::Util::Runtime::Singleton<IdleRewardsManager>;
-  IdleRewardsManager() = default;
-
   float _timeAccumulated = 0;
   bool _debugAddValue = false;
-  float _debugValue = 0;
+  float _debugValue = 0.01f;
+};
+
+class IdleRewardsManager : public eng::Cloneable<IdleRewardsManager> {
+ public:
+  static constexpr float MAX_REWARD_TIME = 21600.0f;
+  static constexpr float MIN_REWARD_INTERVAL = 43.2f;
+  static constexpr const char* TIME_KEY = "CurrentTimeAccumulated";
+  static constexpr const char* AMOUNT_KEY = "CurrentRewardAmount";
+  static constexpr const char* LAST_UPDATE_KEY = "LastUpdateTime";
+  // The rewarded-ad placement of the idle reward.
+  static constexpr int32_t kAdPlacement = 14;
+
+  eng::ObjPtr<eng::Label> TimerText;
+  eng::ObjPtr<eng::Label> rewardMaxText;
+  eng::ObjPtr<eng::SceneObject> RedPoint;
+  eng::ObjPtr<eng::SceneObject> TipsPanel;
+
+  static IdleRewardsShared& Instance();
+  // floor(seconds / 43.2) hundredths, 5 from six hours on.
+  static rt::Decimal RewardFor(float seconds);
+  // The reward is full.
+  static bool HasShowRedPoint();
+
+  // The reward in the regional currency.
+  rt::Decimal RewardMax() const;
+  rt::Decimal CurrentRewardAmount() const { return currentRewardAmount; }
+  bool IsWatchingAd() const { return isWatchingAd; }
+  // The claim button.
+  void OnClickedWatchAdIdleReward();
+  void OnClickedTips();
+
+ protected:
+  void Start() override;
+  void OnDisable() override;
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
+  void RemapReferences(const eng::ObjectRemap& remap) override;
+
+ private:
+  static eng::task::Task<void> Accumulate(eng::ObjPtr<IdleRewardsManager> self);
+  static eng::task::Task<void> Claim(eng::ObjPtr<IdleRewardsManager> self);
+  static rt::DateTime Now();
+  void AwayTime();
+  void RewardDisplay();
+  void ShowAmount();
+  void Save();
+  void Reset();
+
+  rt::Decimal currentRewardAmount;
+  rt::Decimal currentRewardAmountElectric = rt::Decimal::MinusOne;
+  bool isWatchingAd = false;
+  rt::DateTime lastUpdateTime;
+  std::vector<Shared::ItemTypeValue> rewards;
+  eng::task::Routine accumulation;
 };
 
 }  // namespace Corvel

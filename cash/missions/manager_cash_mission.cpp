@@ -52,14 +52,7 @@ void Manager_CashMission::OnDestroy() {
 
 template <class... Args>
 void Manager_CashMission::Raise(CashMissionEvent<Args...>& event, Args... args) {
-  // A handler may remove handlers or destroy the manager (and the event with it).
-  const auto handlers = event.Snapshot();
-  eng::ObjPtr<Manager_CashMission> self(this);
-  for (const auto& [id, handler] : handlers) {
-    if (!self.IsAlive()) return;
-    if (!event.Has(id)) continue;
-    if (handler) handler(args...);
-  }
+  RaiseGuarded(this, event, args...);
 }
 
 void Manager_CashMission::RefreshCashMission() {

@@ -15,37 +15,11 @@
 #include <utility>
 #include <vector>
 
+#include "cash/missions/cash_mission_event.h"
 #include "cash/missions/data_cash_exchange.h"
 #include "foundation/core/singleton_mono.h"
 
 namespace Corvel {
-
-// Handlers added with an id that removes them; raising calls those present when it starts.
-template <class... Args>
-class CashMissionEvent {
- public:
-  int Add(std::function<void(Args...)> handler) {
-    handlers_.emplace_back(++next_, std::move(handler));
-    return next_;
-  }
-  void Remove(int id) {
-    std::erase_if(handlers_, [id](const auto& entry) { return entry.first == id; });
-  }
-  bool Empty() const { return handlers_.empty(); }
-  std::size_t Count() const { return handlers_.size(); }
-  // A copy of the handlers, each still registered when its turn comes.
-  std::vector<std::pair<int, std::function<void(Args...)>>> Snapshot() const { return handlers_; }
-  bool Has(int id) const {
-    for (const auto& entry : handlers_) {
-      if (entry.first == id) return true;
-    }
-    return false;
-  }
-
- private:
-  std::vector<std::pair<int, std::function<void(Args...)>>> handlers_;
-  int next_ = 0;
-};
 
 class Manager_CashMission : public ::Util::Runtime::SingletonMono<Manager_CashMission> {
  public:

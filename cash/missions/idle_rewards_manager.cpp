@@ -1,0 +1,223 @@
+#include "cash/missions/idle_rewards_manager.h"
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/services/manager_time.h"
+#include "cash/missions/manager_cash_mission.h"
+#include "data/client/manager_client_info.h"
+#include "engine/core/log.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/time.h"
+#include "engine/platform/stored_settings.h"
+#include "engine/runtime/static_reset.h"
+#include "engine/tasks/forget.h"
+#include "engine/tasks/frame_waits.h"
+#include "engine/text/label.h"
+#include "foundation/core/expansion.h"
+#include "foundation/util/extension_format.h"
+#include "foundation/util/foundation_ports.h"
+#include "net/wrapper/wrapper_magic_onion_service.h"
+#include "outgame/process_outgame.h"
+#include "services/manager_advertisement.h"
+
+namespace Corvel {
+
+namespace idle_rewards_detail {
+void SetFlag(const std::shared_ptr<bool>& flag) { *flag = true; }
+}  // namespace idle_rewards_detail
+
+using idle_rewards_detail::SetFlag;
+
+IdleRewardsShared& IdleRewardsManager::Instance() {
+  static IdleRewardsShared shared;
+  static const bool registered = rt::StaticReset::Register([] { shared = IdleRewardsShared{}; });
+  (void)registered;
+  return shared;
+}
+
+rt::Decimal IdleRewardsManager::RewardFor(float seconds) {
+  if (seconds >= MAX_REWARD_TIME) return rt::Decimal(5);
+  if (seconds <= 0) return rt::Decimal::Zero;
+  // The stored time is a float; it becomes a decimal once, here.
+  const rt::Decimal steps =
+      rt::Decimal::Floor(rt::Decimal(seconds) / rt::Decimal(432, 0, 0, false, 1));
+  return rt::Decimal::Min(steps * rt::Decimal(1, 0, 0, false, 2), rt::Decimal(5));
+}
+
+bool IdleRewardsManager::HasShowRedPoint() {
+  return Instance().CurrentTimeAccumulated() >= MAX_REWARD_TIME;
+}
+
+rt::DateTime IdleRewardsManager::Now() {
+  return ::Game::Manager_Time::Instance().GetCurrentTime();
+}
+
+rt::Decimal IdleRewardsManager::RewardMax() const {
+  return Corvel::Util::FoundationPorts::ExchangeRateConversion(currentRewardAmount);
+}
+
+void IdleRewardsManager::ShowAmount() {
+  if (eng::Label* label = rewardMaxText.Get()) {
+    label->SetText(Corvel::Util::FoundationPorts::MonetarySymbol() + RewardMax().ToString());
+  }
+}
+
+void IdleRewardsManager::Start() {
+  eng::StoredSettings& stored = eng::StoredSettings::Shared();
+  Instance().SetCurrentTimeAccumulated(stored.GetFloat(TIME_KEY, 0.0f));
+  currentRewardAmount = rt::Decimal(stored.GetFloat(AMOUNT_KEY, 0.0f));
+  const std::string last = stored.GetString(LAST_UPDATE_KEY, "");
+  rt::DateTime read;
+  lastUpdateTime = !last.empty() && DX::Expansion::TryParseUtcTime(last, read) ? read : Now();
+  AwayTime();
+  eng::ObjPtr<IdleRewardsManager> self(this);
+  accumulation = eng::task::StartRoutine(this, [self] { return Accumulate(self); });
+  if (eng::Label* label = TimerText.Get()) {
+    label->SetText(Corvel::Util::Extension::GetTextTime(Instance().CurrentTimeAccumulated()));
+  }
+}
+
+void IdleRewardsManager::AwayTime() {
+  const rt::DateTime now = Now();
+  const double elapsed = (now - lastUpdateTime).TotalSeconds();
+  if (elapsed > 0 && !isWatchingAd) {
+    const double total =
+        std::min<double>(Instance().CurrentTimeAccumulated() + elapsed, MAX_REWARD_TIME);
+    Instance().SetCurrentTimeAccumulated(static_cast<float>(total));
+    currentRewardAmount = RewardFor(Instance().CurrentTimeAccumulated());
+    RewardDisplay();
+  }
+  ShowAmount();
+  lastUpdateTime = now;
+}
+
+void IdleRewardsManager::RewardDisplay() {
+  if (eng::SceneObject* mark = RedPoint.Get()) mark->SetActive(HasShowRedPoint());
+  currentRewardAmount = RewardFor(Instance().CurrentTimeAccumulated());
+  if (currentRewardAmount != currentRewardAmountElectric) {
+    currentRewardAmountElectric = currentRewardAmount;
+    ShowAmount();
+  }
+}
+
+eng::task::Task<void> IdleRewardsManager::Accumulate(eng::ObjPtr<IdleRewardsManager> self) {
+  while (self) {
+    co_await eng::task::NextFrame();
+    if (!self) co_return;
+    IdleRewardsShared& shared = Instance();
+    if (self->isWatchingAd || shared.CurrentTimeAccumulated() > MAX_REWARD_TIME) continue;
+    if (shared.CurrentTimeAccumulated() >= MAX_REWARD_TIME) {
+      shared.SetCurrentTimeAccumulated(MAX_REWARD_TIME);
+    } else {
+      shared.SetCurrentTimeAccumulated(shared.CurrentTimeAccumulated() + eng::Time::DeltaTime());
+    }
+    if (eng::Label* label = self->TimerText.Get()) {
+      label->GetSceneObject()->SetActive(shared.CurrentTimeAccumulated() < MAX_REWARD_TIME);
+      label->SetText(Corvel::Util::Extension::GetTextTime(shared.CurrentTimeAccumulated()));
+    }
+    self->RewardDisplay();
+  }
+}
+
+void IdleRewardsManager::Save() {
+  eng::StoredSettings& stored = eng::StoredSettings::Shared();
+  stored.SetFloat(TIME_KEY, Instance().CurrentTimeAccumulated());
+  stored.SetFloat(AMOUNT_KEY, static_cast<float>(rt::Decimal::ToDouble(currentRewardAmount)));
+  stored.SetString(LAST_UPDATE_KEY, Now().ToString("o"));
+  try {
+    stored.Save();
+  } catch (const std::exception& failure) {
+    eng::Log::Exception(failure);
+  }
+}
+
+void IdleRewardsManager::OnDisable() {
+  Save();
+}
+
+void IdleRewardsManager::OnApplicationPause(bool paused) {
+  if (paused) {
+    Save();
+  } else {
+    AwayTime();
+  }
+}
+
+void IdleRewardsManager::OnApplicationQuit() {
+  Save();
+}
+
+void IdleRewardsManager::OnClickedTips() {
+  if (eng::SceneObject* panel = TipsPanel.Get()) panel->SetActive(!panel->ActiveSelf());
+}
+
+void IdleRewardsManager::OnClickedWatchAdIdleReward() {
+  if (Instance().IsDebugAddValue()) {
+    if (eng::Label* label = rewardMaxText.Get()) {
+      label->SetText(Corvel::Util::FoundationPorts::MonetarySymbol() +
+                     rt::Decimal(Instance().DebugValue()).ToString());
+    }
+    return;
+  }
+  if (isWatchingAd) return;
+  isWatchingAd = true;
+  eng::task::Forget(Claim(eng::ObjPtr<IdleRewardsManager>(this)));
+}
+
+void IdleRewardsManager::Reset() {
+  Instance().SetCurrentTimeAccumulated(0);
+  currentRewardAmount = rt::Decimal::Zero;
+  rewards.clear();
+}
+
+eng::task::Task<void> IdleRewardsManager::Claim(eng::ObjPtr<IdleRewardsManager> self) {
+  bool watched = co_await Plugins::Manager_Advertisement::instance().ShowRewardedVideoAsync(
+      static_cast<Plugins::RewardedPlacement>(kAdPlacement));
+  if (!self) co_return;
+  if (!watched) {
+    auto waited = std::make_shared<bool>(false);
+    std::function<void()> onSuccess = std::bind(SetFlag, waited);
+    co_await Outgame::Process_Outgame::Instance().ShowWaitingAdPopup(kAdPlacement, onSuccess, {});
+    if (!self) co_return;
+    watched = *waited;
+  }
+  if (!watched) {
+    eng::Log::Error("[挂机奖励] 播放广告失败");
+    self->isWatchingAd = false;
+    co_return;
+  }
+  // The amount claimed follows the gathered time, which stood still during the ad.
+  const rt::Decimal amount = RewardFor(Instance().CurrentTimeAccumulated());
+  self->rewards.emplace_back(Shared::REWARD_TYPE::CASH, amount);
+  if (amount > rt::Decimal::Zero) {
+    const Shared::ILobbyService::Rewards sent(self->rewards);
+    rt::Ref<Shared::Res_Claim_Gift_Reward> response =
+        co_await Client::Network::Wrapper_Magic_Onion_Service::Instance()->ClaimCustomGiftRewardV2(
+            sent);
+    if (!self) co_return;
+    if (response && response->IsSuccess()) {
+      Data::Manager_Client_Info::Instance().Apply(response);
+      std::vector<Shared::ItemTypeValue> collected;
+      for (const Shared::ItemTypeValue& reward : response->rewards) collected.push_back(reward);
+      Outgame::Process_Outgame::ReserveCollectCurrencyProcess(std::move(collected));
+      Manager_CashMission::Instance()->UpdateCashMission(CashMissionType::ClaimTheIdleReward, 1,
+                                                         false);
+      if (!self) co_return;
+    }
+  }
+  self->Reset();
+  self->isWatchingAd = false;
+  self->RewardDisplay();
+}
+
+void IdleRewardsManager::RemapReferences(const eng::ObjectRemap& remap) {
+  remap.Remap(TimerText);
+  remap.Remap(rewardMaxText);
+  remap.Remap(RedPoint);
+  remap.Remap(TipsPanel);
+}
+
+}  // namespace Corvel
