@@ -284,8 +284,8 @@ TEST_F(AvatarSelectorTest, DoneTakesTheTappedAvatarBackKeepsTheOldOneBothClose) 
     calls.clear();
     eng::ObjPtr<ZVM::Shell::Controller_ZVM_Avatar_Selector> selector(
         OpenSelector([this] { calls.push_back("new"); }, [this] { calls.push_back("dismissed"); }));
-    ASSERT_TRUE(driver.Tap("AvatarSelector/Avatars/Avatar_30"));
-    ASSERT_TRUE(driver.Tap(std::string("AvatarSelector/") + c.button));
+    selector->Select(2);
+    ASSERT_TRUE(driver.Tap(std::string("AvatarSelector/Layout/") + c.button));
     frames.Tick();
     EXPECT_EQ(avatar->GetUsersCurrAvatarId(), c.id);
     EXPECT_EQ(calls, c.calls);
@@ -301,7 +301,7 @@ TEST_F(AvatarSelectorTest, EditingTheNameShowsItOnTheSelectorAndABlankNameIsIgno
   auto* selector = OpenSelector(nullptr, nullptr);
   for (const Case c : {Case{"Zed 9", "Zed 9"}, Case{"   ", "Zed 9"}}) {
     SCOPED_TRACE(c.typed);
-    ASSERT_TRUE(driver.Tap("AvatarSelector/EditName"));
+    ASSERT_TRUE(driver.Tap("AvatarSelector/Layout/EditName/EditNameButton"));
     // The box the view stack shows.
     auto* box = dynamic_cast<Controller_ZVM_Message_Box*>(ui->GetTopDisplayedView());
     ASSERT_NE(box, nullptr);
@@ -335,7 +335,7 @@ TEST_F(AvatarSelectorTest, ADoneActionMayDestroyTheSelectorOrTheManager) {
           if (c.destroyManager && manager) eng::DestroyImmediate(manager->GetSceneObject());
         },
         [this] { calls.push_back("dismissed"); });
-    ASSERT_TRUE(driver.Tap("AvatarSelector/Done"));
+    ASSERT_TRUE(driver.Tap("AvatarSelector/Layout/Done"));
     frames.Tick();
     EXPECT_EQ(calls, (std::vector<std::string>{"new", "dismissed"}));
     EXPECT_FALSE(selector.IsAlive());
