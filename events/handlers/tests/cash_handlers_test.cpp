@@ -14,6 +14,7 @@
 #include "cash/mine/popup_ui_cash_mine.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_cash_mine_info.h"
+#include "data/info/container_personal_cashback_info.h"
 #include "data/info_user_account.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/text/label.h"
@@ -200,6 +201,49 @@ TEST_F(CashHandlersTest, ADrawThatWentThroughRaisesOneRewardEventAtTheFront) {
     ASSERT_TRUE(Completes(stored.back()));
   }
   EXPECT_EQ(Flows().front(), "GetPayback_Personal(41, true)");
+}
+
+TEST_F(CashHandlersTest, ACashBackRewardOpensTheBonusChoiceWithNoInstalmentLeftTheReceiveWithOneDue) {
+  Corvel::App::Manager_Time::Instance().SetTimeStamp(rt::DateTime(2026, 12, 31, 10, 0, 0),
+                                                       rt::DateTime(2026, 12, 31, 2, 0, 0));
+  const auto now = Corvel::App::Manager_Time::Instance().GetCurrentTime();
+  struct Case {
+    const char* name;
+    int32_t step;         // 3: paying out in instalments
+    int32_t instalments;  // left to pay
+    double dueInHours;
+    const char* flow;     // "" for none
+  };
+  const Case cases[] = {
+      {"NoInstalmentLeft", 3, 0, -1, "OpenCashBackChooseBonusPopup(8)"},
+      {"OneDue", 3, 1, -1, "OpenReceiveCashBackPopup(8)"},
+      {"OneNotYetDue", 3, 1, 5, ""},
+      {"StillRunning", 2, 0, -1, ""},
+  };
+  StartQueue();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    S::Payback_User payback;
+    payback.paybackId = 8;
+    payback.paybackStep = c.step;
+    payback.nextInstallmentCount = c.instalments;
+    payback.nextInstallmentDateTime = now.AddHours(c.dueInHours);
+    Manager_Client_Info::Instance().Container_Personal_Cashback_Info()->Apply(rt::New<S::Payback_User>(payback));
+    const std::size_t before = Flows().size();
+    auto reward = std::make_shared<Ev::Reward_Personal_Cash_Back>();
+    reward->payBackId = 8;
+    Events().RaiseEvent(reward);
+    ASSERT_TRUE(Completes(reward));
+    const std::string asked = Flows().size() > before ? Flows().back() : std::string();
+    EXPECT_EQ(asked, c.flow);
+  }
+  // An unknown programme opens nothing.
+  auto unknown = std::make_shared<Ev::Reward_Personal_Cash_Back>();
+  unknown->payBackId = 99;
+  const std::size_t before = Flows().size();
+  Events().RaiseEvent(unknown);
+  ASSERT_TRUE(Completes(unknown));
+  EXPECT_EQ(Flows().size(), before);
 }
 
 TEST_F(CashHandlersTest, TheMinePopupOpensOnlyWhileTheMineRunsAndItsResultOnlyOnceItEnded) {

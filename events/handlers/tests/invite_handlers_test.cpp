@@ -22,6 +22,7 @@
 #include "net/protocol/lobby_records.h"
 #include "net/protocol/reward_records.h"
 #include "services/plugins_provider.h"
+#include "ui/kit/manager_sound.h"
 #include "ui/kit/manager_ui_popup.h"
 
 namespace invite_handlers_test {
@@ -170,7 +171,7 @@ TEST_F(InviteHandlersTest, GivingUpSendsTheChoiceAppliesNothingAndClosesThePopup
   EXPECT_EQ(Shown(), nullptr);
   EXPECT_EQ(Manager_Client_Info::Instance().Info_User_Currency().Cash(), rt::Decimal(0));
   driver_.Tick(5);
-  EXPECT_TRUE(Flows().empty());
+  EXPECT_TRUE(Flows().empty());  // no collect effects
 }
 
 TEST_F(InviteHandlersTest, TakingAppliesTheRewardAndAGuestNowAMemberGetsOneAfterSignUpFlow) {
@@ -186,6 +187,10 @@ TEST_F(InviteHandlersTest, TakingAppliesTheRewardAndAGuestNowAMemberGetsOneAfter
   };
   PromoAnswer("CheckPromoCode", S::ErrorCode::SUCCESS);
   PromoAnswer("UsePromoCode", S::ErrorCode::SUCCESS);
+  auto& sounds = Corvel::UIKit::Manager_Sound::Instance();
+  sounds.AddSound("S_BONUSHIT");
+  int played = 0;
+  sounds.SetPlaySoundAction("S_BONUSHIT", [&played] { ++played; });
   StartQueue();
   int round = 0;
   for (const Case& c : cases) {
@@ -205,8 +210,10 @@ TEST_F(InviteHandlersTest, TakingAppliesTheRewardAndAGuestNowAMemberGetsOneAfter
     std::vector<std::string> expected{"Reward_Collect(1)"};
     if (c.postSave) expected.push_back("AfterSaveAccountProcess()");
     EXPECT_EQ(after, expected);
+    EXPECT_EQ(played, round);
   }
   EXPECT_EQ(Sent("UsePromoCode"), 2u);
+  sounds.SetPlaySoundAction("S_BONUSHIT", {});
 }
 
 TEST_F(InviteHandlersTest, AnInviterIsOfferedTheReferralRewardsOnlyWhenSomeWait) {

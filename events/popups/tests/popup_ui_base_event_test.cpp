@@ -9,6 +9,11 @@
 #include <vector>
 
 #include "app/services/manager_time.h"
+#include "data/tables/lookup_tables.h"
+#include "data/tables/manager_table_data.h"
+#include "engine/assets/asset_registry.h"
+#include "engine/audio/audio_clip.h"
+#include "ui/kit/manager_sound.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_lobby_event_mission_info.h"
 #include "engine/core/log.h"
@@ -78,6 +83,26 @@ class PopupBaseTest : public minigame_popup_fixture::MiniGamePopupTest {
       popup->EventPointRatioDescRoot->SetParent(root);
       popup->EventPointDescText = eng::ObjPtr<eng::Label>(Stretched("PointDesc")->AddComponent<eng::Label>());
       popup->EventPointDescText->GetSceneObject()->SetParent(root);
+      return root;
+    });
+    Template("g-music", "Music", [] {
+      eng::SceneObject* root = Stretched("Music");
+      auto* popup = root->AddComponent<Shortcut_Popup>();
+      eng::SceneObject* button = Stretched("Collect");
+      button->SetParent(root);
+      popup->Reward_CollectButton = eng::ObjPtr<eng::Button>(button->AddComponent<eng::Button>());
+      eng::SceneObject* text = Stretched("CollectText");
+      text->SetParent(button);
+      popup->CollectButtonText = eng::ObjPtr<eng::Label>(text->AddComponent<eng::Label>());
+      popup->CollectButtonWatchAd = eng::ObjPtr<eng::SceneObject>(Stretched("WatchAd"));
+      popup->CollectButtonWatchAd->SetParent(button);
+      popup->PlayLeagueDescRoot = eng::ObjPtr<eng::SceneObject>(Stretched("PlayDesc"));
+      popup->PlayLeagueDescRoot->SetParent(root);
+      popup->EventPointRatioDescRoot = eng::ObjPtr<eng::SceneObject>(Stretched("RatioDesc"));
+      popup->EventPointRatioDescRoot->SetParent(root);
+      popup->EventPointDescText = eng::ObjPtr<eng::Label>(Stretched("PointDesc")->AddComponent<eng::Label>());
+      popup->EventPointDescText->GetSceneObject()->SetParent(root);
+      popup->PopupBgmCode = "M_EVENT";
       return root;
     });
     ads_ = std::make_shared<Corvel::Plugins::ScriptedAdvertisementPlugin>();
@@ -342,6 +367,47 @@ TEST_F(PopupBaseTest, AnotherGoalTypeGivesAnEmptyKeyAndTheBackKeyNeverClosesTheP
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->EventPointDescText->Text(), "<>");
   EXPECT_FALSE(popup->IsBackButton());
+}
+
+// A looping music of the sound table, with a built-in clip of its own.
+void Music(const std::string& code) {
+  eng::AssetRegistry::RegisterBuiltIn<eng::AudioClip>("Sound/" + code,
+                                                      std::make_shared<eng::AudioClip>(code, 10000, 1, 1000));
+  auto data = std::make_shared<Corvel::Data::SoundData>();
+  data->Code = code;
+  data->Path = "Sound/" + code;
+  data->Type = Corvel::Data::Sound::Bgm;
+  data->Volume = 0.8f;
+  data->IsLoop = true;
+  Corvel::Data::Manager_Table_Data::Instance().Container_Sound_Data()->AddData(data);
+}
+
+std::string PlayingMusic() {
+  const auto music = Corvel::UIKit::Manager_Sound::Instance().MusicPlayer();
+  return music ? music->Code() : std::string();
+}
+
+TEST_F(PopupBaseTest, ThePopupsMusicPlaysWhileItIsOpenAndTheEarlierMusicReturnsAfter) {
+  Music("M_LOBBY");
+  Music("M_EVENT");
+  Master(3, 10);
+  Corvel::UIKit::Manager_Sound::Instance().PlaySound("M_LOBBY", 1.0f);
+  ASSERT_EQ(PlayingMusic(), "M_LOBBY");
+  struct Case {
+    const char* name;
+    const char* guid;
+    const char* whileOpen;
+  };
+  const Case cases[] = {{"NoMusicOfItsOwn", "g-multi", "M_LOBBY"}, {"ItsOwnMusic", "g-music", "M_EVENT"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* popup = Open<Shortcut_Popup>(c.guid, 50);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(PlayingMusic(), c.whileOpen);
+    popup->Remove();
+    driver_.Tick(2);
+    EXPECT_EQ(PlayingMusic(), "M_LOBBY");
+  }
 }
 
 TEST_F(PopupBaseTest, RoundsBelowAtAndAboveTheCurrentAreReceivedCurrentAndLocked) {
