@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cash/withdraw/account_withdrawal_popups.h"
+#include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/net/message_pack_serializer.h"
 #include "engine/platform/application.h"
@@ -182,11 +183,13 @@ TEST_F(AccountWithdrawalPopupsTest, ConfirmSendsTheReservedIdAndTellsTheWallet) 
     AnswerProcess(c.code);
     listener->results.clear();
     auto* popup = Transaction("4", "20", {});
+    eng::LogCapture logs;
     popup->OnValueChangedEmail("a@b.co");
     popup->OnClickConfirm();
     popup->OnClickConfirm();  // a second tap while the request is out
     ASSERT_TRUE(driver.TickUntilWithin([&] { return !listener->results.empty(); }, 20.0));
     EXPECT_EQ(listener->results, (std::vector<bool>{c.success}));
+    for (const auto& entry : logs.Entries()) EXPECT_EQ(entry.message.find("a@b.co"), std::string::npos) << entry.message;
   }
   EXPECT_EQ(Sent("WithdrawalProcess"), 2u);
   const auto sent = eng::MessagePackSerializer::Deserialize<
