@@ -184,6 +184,19 @@ TEST_F(PopupUiWalletTest, HistoryRowsShowTheirTypeAndSignedAmount) {
   EXPECT_EQ(cell->textCash->GetColor(), cell->plusColor);
 }
 
+TEST_F(PopupUiWalletTest, TheAmountFieldTakesDollarsAndAWalletChangeShowsTheAmounts) {
+  Popup_UI_Wallet* wallet = Wallet();
+  wallet->SetAmountInputField(wallet->amountToWithdraw.Get());
+  for (char c : std::string("2a50")) wallet->amountToWithdraw->Append(std::string(1, c));
+  EXPECT_EQ(wallet->amountToWithdraw->text(), "$250");
+  wallet->textCash = eng::SceneObject::Create("Cash", wallet->GetSceneObject())->AddComponent<eng::Label>();
+  Balance("7", "3");
+  wallet->OnChanged(nullptr);
+  EXPECT_EQ(wallet->textCash->Text(), Corvel::Util::Extension::ToCashText(rt::Decimal(7), true));
+  rt::Decimal amount;
+  EXPECT_EQ(wallet->CheckAmount(wallet->amountToWithdraw->text(), amount), "error_withdrawal_over_popup_text");
+}
+
 TEST_F(PopupUiWalletTest, AWalletDestroyedWhileAPageLoadsIsNotTouched) {
   Connected();
   for (bool nextPage : {false, true}) {

@@ -45,6 +45,25 @@ class WalletListener final : public IWithdrawal {
   eng::ObjPtr<Popup_UI_Wallet> wallet_;
 };
 
+// Watches the wallet record for the popup while the popup lives.
+class WalletObserver final : public Data::IObserverGeneric<rt::Ref<Shared::MyWallet>> {
+ public:
+  explicit WalletObserver(eng::ObjPtr<Popup_UI_Wallet> wallet) : wallet_(std::move(wallet)) {}
+  void OnChanged(const rt::Ref<Shared::MyWallet>& value) override {
+    if (wallet_) wallet_->OnChanged(value);
+  }
+
+ private:
+  eng::ObjPtr<Popup_UI_Wallet> wallet_;
+};
+
+void HelpBox(const char* title, const char* message, const char* button) {
+  auto box = UIKit::Manager_UI_Popup::GetMessageBox2_Ok(true, UIKit::TipType::None);
+  box->SetTitleLocalizeKey(title).SetMessageLocalizeKey(message);
+  if (button) box->SetOkButtonLocalizeKey(button);
+  box->Forget();
+}
+
 }  // namespace wallet_detail
 
 using namespace wallet_detail;
@@ -103,6 +122,41 @@ void Controller_UI_Account_Transaction_Scroll_View::RemapReferences(const eng::O
 void Popup_UI_Wallet::OnEnter() {
   UIKit::UICorvelPopup::OnEnter();
   SetView();
+  _walletObserver = std::make_shared<WalletObserver>(eng::ObjPtr<Popup_UI_Wallet>(this));
+  Data::Manager_Client_Info::Instance().Info_User_Wallet().AddObserver(_walletObserver);
+}
+
+void Popup_UI_Wallet::OnExit() {
+  UIKit::UICorvelPopup::OnExit();
+  if (_walletObserver && Data::Manager_Client_Info::IsValidInstance()) {
+    Data::Manager_Client_Info::Instance().Info_User_Wallet().RemoveObserver(_walletObserver);
+  }
+  _walletObserver.reset();
+}
+
+bool Popup_UI_Wallet::OnBackButton() {
+  Remove();
+  return UIKit::UICorvelPopup::OnBackButton();
+}
+
+void Popup_UI_Wallet::OnChanged(const rt::Ref<Shared::MyWallet>& wallet) {
+  (void)wallet;
+  SetWithdrawView();
+}
+
+void Popup_UI_Wallet::SetAmountInputField(eng::InputField* field) {
+  if (!field) return;
+  field->SetContentType(eng::InputField::ContentType::IntegerNumber);
+  field->SetCharacterValidator(_USD_Validator.Bind());
+}
+
+void Popup_UI_Wallet::OnClickBonusCashHelp() {
+  HelpBox("wallet_bonuscash_popup_title", "wallet_bonuscash_popup_text",
+          "wallet_bonuscash_popup_button");
+}
+
+void Popup_UI_Wallet::OnClickWithdrawalHelp() {
+  HelpBox("account_main_withdraw_lock_button", "account_main_withdraw_lock_tooltip", nullptr);
 }
 
 void Popup_UI_Wallet::SetView() {

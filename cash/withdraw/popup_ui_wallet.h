@@ -10,12 +10,15 @@
 #include <vector>
 
 #include "cash/withdraw/account_withdrawal_popups.h"
+#include "cash/withdraw/input_field_filters.h"
+#include "data/client/user_info.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/math/color.h"
 #include "engine/runtime/decimal.h"
 #include "engine/tasks/task.h"
 #include "net/protocol/cash_records.h"
+#include "net/protocol/reward_records.h"
 
 namespace eng {
 class InputField;
@@ -88,12 +91,21 @@ class Popup_UI_Wallet : public eng::Cloneable<Popup_UI_Wallet, UIKit::UICorvelPo
   eng::ObjPtr<eng::SceneObject> buttonWithdrawalHelp;
 
   void OnEnter() override;
+  void OnExit() override;
+  // Closes, then the popup base's back handling.
+  bool OnBackButton() override;
   void SetView();
   void SetWithdrawView();
   void OnRefreshScroll();
   // Checks the amount typed; a sound one opens the account withdrawal popups.
   void OnClickWithdrawal();
   void WithdrawalRequest(bool success) override;
+  // A change of the wallet record shows the amounts again.
+  void OnChanged(const rt::Ref<Shared::MyWallet>& wallet);
+  // The plain text field takes whole dollar amounts through the amount validator.
+  void SetAmountInputField(eng::InputField* field);
+  void OnClickBonusCashHelp();
+  void OnClickWithdrawalHelp();
 
   // The error key of the amount, or "" for an amount that may be withdrawn.
   std::string CheckAmount(const std::string& typed, rt::Decimal& amount) const;
@@ -113,6 +125,8 @@ class Popup_UI_Wallet : public eng::Cloneable<Popup_UI_Wallet, UIKit::UICorvelPo
 
   rt::Decimal _cash;
   rt::Decimal _realCash;
+  std::shared_ptr<Data::IObserver> _walletObserver;
+  Corvel::Validator_UI_Input_Field_USD _USD_Validator;
   int32_t _transactionPage = 1;
   bool _isTransactionNext = false;
   bool _isTransactionLoading = false;
