@@ -158,7 +158,9 @@ TEST_F(RewardOptionsTest, IdleRewardTakesTheTimeAndTheDebugValue) {
 }
 
 TEST_F(RewardOptionsTest, WithdrawalMissionsAreFinishedUpdatedAndClearedInTheStoredRecords) {
-  CashMissionConfigsManager::Configs() = {{1, 8, 3, CashMissionType::None, ""}, {2, 3, 5, CashMissionType::None, ""}, {3, 1, 1, CashMissionType::None, ""}};
+  CashMissionConfigsManager::Configs() = {{1, 8, 3, CashMissionType::None, ""},
+                                          {2, 3, 5, CashMissionType::None, ""},
+                                          {3, 1, 1, CashMissionType::None, ""}};
   CashExchangeManager::GetExchangeList() = {Entry(5, 70, 8, 3), Entry(5, 71, 3, 5), Entry(10, 77, 1, 4),
                                             Entry(10, 78, 8, 9)};
   console.Set("Gear", "5");
