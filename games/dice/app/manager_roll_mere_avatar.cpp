@@ -145,6 +145,8 @@ ZVM::Shell::Controller_ZVM_Avatar_Selector* Manager_Roll_Mere_Avatar::ShowAvatar
   selector->SetEditNameText(usersCurrentName);
   selector->SetEditNameVisible(true);
   selector->LoadWithAvatarDefinitions(playerAvatars);
+  // Shown through the UI manager, which picks the layout for the screen and stacks the view.
+  if (ui != nullptr) ui->ShowView(selector);
   return selector;
 }
 

@@ -107,6 +107,15 @@ class ShellAvatarSelectorTest : public ::testing::Test {
   std::vector<int32_t> done;
 };
 
+TEST_F(ShellAvatarSelectorTest, TheShownSelectorHoldsOnlyTheLayoutItMade) {
+  Open(0);
+  int layouts = 0;
+  for (eng::SceneObject* child : selector->GetSceneObject()->Children()) layouts += child->Name() == "Layout" ? 1 : 0;
+  EXPECT_EQ(layouts, 1);
+  ASSERT_NE(E(), nullptr);
+  EXPECT_TRUE(E()->GetSceneObject()->ActiveInHierarchy());
+}
+
 TEST_F(ShellAvatarSelectorTest, SideTapsSlideOneAvatarRoundTheEndsAndTheMiddleDoesNothing) {
   struct Case {
     int32_t start;

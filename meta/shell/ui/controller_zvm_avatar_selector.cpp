@@ -381,7 +381,11 @@ Controller_ZVM_Avatar_Selector* Controller_ZVM_Avatar_Selector::Create(eng::Scen
   root->SetActive(false);
   root->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
   auto* templ = root->AddComponent<Controller_ZVM_Avatar_Selector>();
-  eng::SceneObject* layout = eng::SceneObject::Create("Layout", root);
+  // The elements view's template stands apart from the controller's: made under it, it would
+  // be copied with the controller beside the view the controller makes from it.
+  eng::SceneObject* layoutHolder = eng::SceneObject::Create("AvatarSelectorLayouts");
+  layoutHolder->SetActive(false);
+  eng::SceneObject* layout = eng::SceneObject::Create("Layout", layoutHolder);
   layout->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
   auto* e = layout->AddComponent<Elements_ZVM_Avatar_Selector>();
   e->titleText = Place(layout, "Title", {0, 800}, {900, 120})->GetSceneObject()->AddComponent<eng::Label>();
@@ -420,6 +424,7 @@ Controller_ZVM_Avatar_Selector* Controller_ZVM_Avatar_Selector::Create(eng::Scen
     if (made != nullptr) made->Init(KVX::KVXLayout(), KVX::KVXLayout());
   }
   eng::DestroyImmediate(root);
+  eng::DestroyImmediate(layoutHolder);
   if (made == nullptr) return nullptr;
   made->GetSceneObject()->SetName("AvatarSelector");
   made->GetSceneObject()->SetActive(true);
