@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "app/services/manager_time.h"
 #include "cash/missions/manager_cash_mission.h"
@@ -30,6 +31,18 @@ void SetFlag(const std::shared_ptr<bool>& flag) { *flag = true; }
 }  // namespace idle_rewards_detail
 
 using idle_rewards_detail::SetFlag;
+
+// Ends the claim however the claim routine leaves (a failure included), so the button works
+// again; a panel gone meanwhile is not touched.
+struct IdleClaimScope {
+  explicit IdleClaimScope(eng::ObjPtr<IdleRewardsManager> panel) : panel(std::move(panel)) {}
+  IdleClaimScope(const IdleClaimScope&) = delete;
+  IdleClaimScope& operator=(const IdleClaimScope&) = delete;
+  ~IdleClaimScope() {
+    if (panel) panel->EndClaim();
+  }
+  eng::ObjPtr<IdleRewardsManager> panel;
+};
 
 IdleRewardsShared& IdleRewardsManager::Instance() {
   static IdleRewardsShared shared;
@@ -174,6 +187,7 @@ void IdleRewardsManager::Reset() {
 }
 
 eng::task::Task<void> IdleRewardsManager::Claim(eng::ObjPtr<IdleRewardsManager> self) {
+  const IdleClaimScope scope(self);
   bool watched = co_await Plugins::Manager_Advertisement::instance().ShowRewardedVideoAsync(
       static_cast<Plugins::RewardedPlacement>(kAdPlacement));
   if (!self) co_return;
@@ -186,7 +200,6 @@ eng::task::Task<void> IdleRewardsManager::Claim(eng::ObjPtr<IdleRewardsManager> 
   }
   if (!watched) {
     eng::Log::Error("[挂机奖励] 播放广告失败");
-    self->isWatchingAd = false;
     co_return;
   }
   // The amount claimed follows the gathered time, which stood still during the ad.
@@ -209,9 +222,10 @@ eng::task::Task<void> IdleRewardsManager::Claim(eng::ObjPtr<IdleRewardsManager> 
     }
   }
   self->Reset();
-  self->isWatchingAd = false;
   self->RewardDisplay();
 }
+
+void IdleRewardsManager::EndClaim() { isWatchingAd = false; }
 
 void IdleRewardsManager::RemapReferences(const eng::ObjectRemap& remap) {
   remap.Remap(TimerText);

@@ -74,6 +74,8 @@ class IdleRewardsManager : public eng::Cloneable<IdleRewardsManager> {
   // The claim button.
   void OnClickedWatchAdIdleReward();
   void OnClickedTips();
+  // The claim has ended, whatever its outcome.
+  void EndClaim();
 
  protected:
   void Start() override;

@@ -146,8 +146,13 @@ void Manager_CashMission::LogCashoutEvent(const std::string& name, int32_t cash,
 
 void Manager_CashMission::UpdateCashMission(CashMissionType type, int32_t progress, bool debug) {
   const std::map<int32_t, PhaseStates> before = GetCashMissionPhaseState();
-  const std::vector<int32_t> levels = CashMissionConfigsManager::ExchanagesLists();
+  // The offered levels in order, then the levels of records no longer offered (a cycle begun
+  // under another configuration still advances).
+  std::vector<int32_t> levels = CashMissionConfigsManager::ExchanagesLists();
   if (CashExchangeManager::GetExchangeList().empty()) return;
+  for (const Data_CashExchange& record : CashExchangeManager::GetExchangeList()) {
+    if (std::find(levels.begin(), levels.end(), record.cash) == levels.end()) levels.push_back(record.cash);
+  }
   eng::ObjPtr<Manager_CashMission> self(this);
   for (int32_t level : levels) {
     for (std::size_t index : LevelIndices(level)) {

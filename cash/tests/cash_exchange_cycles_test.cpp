@@ -208,6 +208,14 @@ TEST_F(CashExchangeCyclesTest,
   EXPECT_EQ(OnDisk(CashExchangeManager::HISTORY_SAVE_KEY).size(), 1u);
 }
 
+TEST_F(CashExchangeCyclesTest, ACycleAtALevelNoLongerOfferedStillAdvances) {
+  CashExchangeManager::SetCashExchange(5, 0, "");
+  CashMissionConfigsManager::SetConfiguration(
+      {CashMissionConfigsManager::Configs(), {10}, {}});  // level 5 is no longer offered
+  Missions()->UpdateCashMission(CashMissionType::FinishBattle, 1, false);
+  EXPECT_EQ(OnDisk()[0].progress, 1);
+}
+
 TEST_F(CashExchangeCyclesTest, UserVersionComesFromTheProfileOrTheStoredKey) {
   CashMissionConfigsManager::SetConfiguration({{}, {5, 10}, {{1, {20, 50}}}});
   EXPECT_EQ(CashMissionConfigsManager::UserVersion(), 0);  // no key, no profile

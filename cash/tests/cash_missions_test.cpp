@@ -19,7 +19,7 @@
 #include "testing/frame_driver.h"
 #include "testing/temp_data_folder.h"
 
-namespace {
+namespace cash_missions_test {
 
 using Corvel::CashExchangeListWrapper;
 using Corvel::CashMissionType;
@@ -163,9 +163,9 @@ TEST_F(CashMissionsTest, GamesPlayedAreCountedAndLoggedInMemoryOnly) {
   EXPECT_EQ(Corvel::Mini_Game_Popup_Manager::Instance()->currentBattleCount, 0);
 }
 
-}  // namespace
+}  // namespace cash_missions_test
 
-namespace {
+namespace cash_missions_test {
 
 std::string TimeText(const rt::DateTime& time) { return DX::Expansion::ToEpochSecondsStr(time); }
 
@@ -207,4 +207,4 @@ TEST_F(CashMissionsTest, DailyMissionsKeepTheirCapsAndALoginCountsOncePerDay) {
   EXPECT_EQ(OnDisk()[3].progress, 5);
 }
 
-}  // namespace
+}  // namespace cash_missions_test
