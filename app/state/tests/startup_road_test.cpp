@@ -291,7 +291,8 @@ TEST_F(LaterFailureTest, AnUnknownAccountAtSignInShowsTheErrorBoxThenLogsOutAndA
   Corvel::UIKit::Ok_UI_Message_Box_2Core* box = nullptr;
   ASSERT_TRUE(driver_.TickUntilWithin([&] { return (box = OpenBox("error_popup_title")) != nullptr; }, 15))
       << CurrentName() << "\n" << Problems() << Calls();
-  EXPECT_EQ(box->MessageText(), "(101)");
+  // The code's own text (the test strings echo its key).
+  EXPECT_EQ(box->MessageText(), "<NOT_FOUND_ACCOUNT>");
   EXPECT_EQ(CallsTo("/IAccountService/CheckBack_Welcome").size(), 1u);
   box->PressOk();
   ASSERT_TRUE(TickUntilState("AppState_Lobby")) << CurrentName() << "\n" << Problems() << Calls();
