@@ -315,6 +315,11 @@ TEST_F(StreakScreensTest, TheWeeklyEventHooksWithAnEffect) {
 
 enum class Where { HubClosed, StartUpHubClosed, LevelUpDone, GenderPicked };
 
+std::string WhereName(const ::testing::TestParamInfo<Where>& info) {
+  static const char* const kNames[] = {"HubClosed", "StartUpHubClosed", "LevelUpDone", "GenderPicked"};
+  return kNames[static_cast<int>(info.param)];
+}
+
 class StreakScreensDestroyTest : public StreakScreensTest, public ::testing::WithParamInterface<Where> {};
 
 TEST_P(StreakScreensDestroyTest, ACallbackThatDestroysTheManager) {
@@ -349,10 +354,6 @@ TEST_P(StreakScreensDestroyTest, ACallbackThatDestroysTheManager) {
 INSTANTIATE_TEST_SUITE_P(Callbacks, StreakScreensDestroyTest,
                          ::testing::Values(Where::HubClosed, Where::StartUpHubClosed, Where::LevelUpDone,
                                            Where::GenderPicked),
-                         [](const ::testing::TestParamInfo<Where>& info) {
-                           static const char* const kNames[] = {"HubClosed", "StartUpHubClosed", "LevelUpDone",
-                                                                "GenderPicked"};
-                           return std::string(kNames[static_cast<int>(info.param)]);
-                         });
+                         WhereName);
 
 }  // namespace standard_ui_streak_screens_test
