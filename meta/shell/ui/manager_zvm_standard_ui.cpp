@@ -7,6 +7,7 @@
 #include "engine/core/camera.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
+#include "engine/graphics/texture2d.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/layout_rect.h"
 #include "framework/core/app/kvx_app_screen_manager.h"
@@ -19,12 +20,14 @@
 #include "meta/leagues/events/controller_zvm_events_playfield_button.h"
 #include "meta/leagues/events/manager_zvm_events_hub.h"
 #include "meta/progression/levels/animation_zvm_experience.h"
+#include "meta/progression/levels/controller_zvm_level_up.h"
 #include "meta/progression/levels/controller_zvm_progression.h"
 #include "meta/progression/levels/manager_zvm_progression.h"
 #include "meta/shell/audio/manager_zvm_audio.h"
 #include "meta/shell/fx/animation_zvm_victory.h"
 #include "meta/shell/popups/controller_zvm_play_menu.h"
 #include "meta/shell/popups/controller_zvm_results.h"
+#include "meta/shell/profile/controller_zvm_gender_picker.h"
 #include "meta/shell/ui/controller_zvm_header.h"
 #include "meta/shell/ui/controller_zvm_message_box.h"
 #include "meta/shell/ui/controller_zvm_toolbar.h"
@@ -157,31 +160,115 @@ void Manager_ZVM_Standard_UI::SetProgressUIInteractable(bool interactable) {
 
 void Manager_ZVM_Standard_UI::ShowLevelUpDialog(uint32_t level, const std::optional<std::string>& rewardText,
                                                 std::function<void()> onDone) {
+  const eng::ObjPtr<Manager_ZVM_Standard_UI> self(this);
   levelUpDone_ = std::move(onDone);
   RecordShell("ShowLevelUpDialog(" + std::to_string(level) + (rewardText ? ", " + *rewardText : std::string()) + ")");
+  if (!self) return;
+  // With the dialog's template the player's Done comes from the dialog; without it, through
+  // PressLevelUpDone.
+  ShowLevelUpDialog(level, nullptr, rewardText.value_or(std::string()), [self] {
+    if (Manager_ZVM_Standard_UI* manager = self.Get()) manager->PressLevelUpDone();
+  });
+}
+
+ZVM::Progression::UI::Controller_ZVM_Level_Up* Manager_ZVM_Standard_UI::ShowLevelUpDialog(
+    uint32_t newLevel, std::shared_ptr<eng::Texture2D> rewardTexture, const std::string& rewardText,
+    Action doneCallback) {
+  using ZVM::Progression::UI::Controller_ZVM_Level_Up;
+  const Definitions* defs = prefabDefs();
+  const eng::ObjPtr<Manager_ZVM_Standard_UI> self(this);
+  Controller_ZVM_Level_Up* made =
+      defs != nullptr && defs->levelUpPath.IsSet() ? InstantiateMultiLayoutUI<Controller_ZVM_Level_Up>(&defs->levelUpPath)
+                                                   : nullptr;
+  if (!self) return nullptr;
+  levelUpController = made;
+  if (made == nullptr) return nullptr;
+  const eng::ObjPtr<Controller_ZVM_Level_Up> dialog(made);
+  made->SetData(newLevel, std::move(rewardTexture), rewardText, [self, dialog, doneCallback = std::move(doneCallback)] {
+    if (Manager_ZVM_Standard_UI* manager = self.Get(); manager != nullptr && dialog)
+      manager->DismissView(dialog.Get(), nullptr, nullptr, true, true, true);
+    // Dismissing may have taken the manager or the dialog away; the caller's done runs still.
+    if (doneCallback) doneCallback();
+  });
+  ShowView(made);
+  return dialog.Get();
 }
 
 void Manager_ZVM_Standard_UI::ShowGenderPicker(std::function<void()> onDone) {
-  genderPicked_ = std::move(onDone);
+  const eng::ObjPtr<Manager_ZVM_Standard_UI> self(this);
   RecordShell("ShowGenderPicker");
+  if (!self) return;
+  ShowGenderPickerDialog(std::move(onDone));
+}
+
+void Manager_ZVM_Standard_UI::ShowGenderPickerDialog(Action doneCallback) {
+  genderPicked_ = std::move(doneCallback);
+  genderPickerOpen_ = true;
+  genderPickerView_ = nullptr;
+  const Definitions* defs = prefabDefs();
+  if (defs == nullptr || !defs->genderPickerPath.IsSet()) return;
+  const eng::ObjPtr<Manager_ZVM_Standard_UI> self(this);
+  Controller_ZVM_Gender_Picker* picker = InstantiateMultiLayoutUI<Controller_ZVM_Gender_Picker>(&defs->genderPickerPath);
+  if (!self || picker == nullptr) return;
+  genderPickerView_ = picker;
+  picker->SetGenderPickedCallback([self](KVX::KVXGender gender) {
+    if (Manager_ZVM_Standard_UI* manager = self.Get()) manager->PickGender(gender);
+  });
+  ShowView(picker);
 }
 
 void Manager_ZVM_Standard_UI::PressLevelUpDone() {
   auto done = std::move(levelUpDone_);
   levelUpDone_ = nullptr;
   if (!done) return;
+  const eng::ObjPtr<Manager_ZVM_Standard_UI> self(this);
   RecordShell("LevelUpDone");
+  if (!self) return;
+  // An answer given here closes the dialog too (a second dismissal of it does nothing).
+  if (auto* dialog = levelUpController.Get()) {
+    DismissView(dialog, nullptr, nullptr, true, true, true);
+  }
   done();
 }
 
 void Manager_ZVM_Standard_UI::PickGender(KVX::KVXGender gender) {
+  if (!genderPickerOpen_) return;
+  genderPickerOpen_ = false;
   auto picked = std::move(genderPicked_);
   genderPicked_ = nullptr;
-  if (!picked) return;
+  const eng::ObjPtr<eng::Component> pickerView = genderPickerView_;
+  genderPickerView_ = nullptr;
+  const eng::ObjPtr<Manager_ZVM_Standard_UI> self(this);
+  const bool male = gender == KVX::KVXGender::Male;
+  RecordShell(male ? "genderPickMaleSound" : "genderPickFemaleSound");
+  if (!self) return;
+  if (Manager_ZVM_Audio* audio = Manager_ZVM_Audio::zvmInstance()) {
+    if (const Hooks_ZVM_Audio* hooks = audio->zvmAudioHooks()) {
+      const Hook_ZVM_Audio_Ptr& hook = male ? hooks->progressionGenderMalePicked : hooks->progressionGenderFemalePicked;
+      if (hook) audio->PlayAudioHook(hook);
+    }
+  }
   if (auto* progression = ZVM::Progression::Manager_ZVM_Progression::instance().Get()) progression->SetTitleGender(gender);
-  RecordShell(gender == KVX::KVXGender::Male ? "genderPickMaleSound" : "genderPickFemaleSound");
-  picked();
+  if (!self) return;
+  if (auto* view = dynamic_cast<KVX::KVXIPresentableUIView*>(pickerView.Get())) {
+    DismissView(view, nullptr, nullptr, true, true, true);
+    if (!self) return;
+  }
+  if (picked) picked();
 }
+
+// ---- Meta-game hooks --------------------------------------------------------------------------
+
+void Manager_ZVM_Standard_UI::OnWeeklyEventsNewEventPromptTryNowPressed() {
+  const eng::ObjPtr<Manager_ZVM_Standard_UI> self(this);
+  DismissPlayMenu();
+  if (!self) return;
+  FinishCurrOutTweener();
+  if (!self) return;
+  ShowWeeklyEventsPopup();
+}
+
+void Manager_ZVM_Standard_UI::ShowWeeklyEventSoftFailPopup() { PlayWindowSound(true); }
 
 // ---- Creation ---------------------------------------------------------------------------------
 

@@ -11,10 +11,11 @@
 // unblocks input and answers the toast system as its host.
 //
 // It also offers the progression steps their screens (the experience header, the progression
-// bar and the level-up dialog) while it lives. Without screens every request is reported to
-// the recorder as one line, "Name(arg, arg)"; the bar slides in over progressionUIShowDuration
-// and the level-up dialog and the gender picker keep their callbacks until PressLevelUpDone
-// and PickGender give the player's answer. A game derives its own manager from this one.
+// bar and the level-up dialog) while it lives. Every request is reported to the recorder as
+// one line, "Name(arg, arg)"; the bar slides in over progressionUIShowDuration. The level-up
+// dialog and the gender picker are made from their templates when the definitions name them;
+// either way PressLevelUpDone and PickGender also give the player's answer. A game derives its
+// own manager from this one.
 //
 // Any callback handed over, and any hook of a view it calls, may destroy this manager: it
 // stops where it is, and completions it hands out do nothing once it is gone.
@@ -45,6 +46,7 @@
 namespace eng {
 class Canvas;
 class ObjectTemplate;
+class Texture2D;
 }  // namespace eng
 
 namespace KVX {
@@ -60,8 +62,14 @@ namespace ZVM::Progression::Animations {
 class Animation_ZVM_Experience;
 }
 namespace ZVM::Progression::UI {
+class Controller_ZVM_Level_Up;
 class Controller_ZVM_Progression;
-}
+}  // namespace ZVM::Progression::UI
+namespace ZVM::Goals {
+class Controller_ZVM_Daily_Streak_End_Game;
+class Controller_ZVM_Daily_Streak_Hub;
+enum class DailyStreakHubEntryPoint : int32_t;
+}  // namespace ZVM::Goals
 
 namespace ZVM::Shell {
 
@@ -280,6 +288,92 @@ class Manager_ZVM_Standard_UI : public KVX::KVXUIManager,
   // The freeze or no-ads prompt while it is on screen.
   eng::ObjPtr<Controller_ZVM_Message_Box> rewardPromptMessageBox;
 
+  // The daily streak's screens. The end-of-game screen is made under the root canvas,
+  // configured with argCallback and shown with the HUD hidden. The hub shows one at a time (a
+  // second request is ignored, its callback never run); it plays dailyStreakHubShown and
+  // clears the new-feature flag, and its own close dismisses it, shows the HUD and then runs
+  // argCallback. At start-up the hub is asked for when the streak says so, and the day of
+  // asking is recorded either way (false without a streak manager). Callbacks may destroy
+  // this manager.
+  void ShowDailyStreakEndGameController(Action argCallback);
+  void DismissDailyStreakEndGameController();
+  bool AttemptShowDailyStreakHubStartup(Action argOnDismissed);
+  void ShowDailyStreakHub(ZVM::Goals::DailyStreakHubEntryPoint entryPoint, Action argCallback);
+  void DismissDailyStreakHubController();
+  eng::ObjPtr<ZVM::Goals::Controller_ZVM_Daily_Streak_End_Game> dailyStreakEndGameScreenController;
+  eng::ObjPtr<ZVM::Goals::Controller_ZVM_Daily_Streak_Hub> dailyStreakHubController;
+  // The earned no-ads time toast: queued only while CanShowDailyStreakToast (false in the
+  // shell) answers true.
+  virtual bool CanShowDailyStreakToast() { return false; }
+  virtual void AttemptShowDailyStreakToast();
+
+  // The level-up dialog from levelUpPath, handed the level, picture, text and a done that
+  // dismisses it and then runs doneCallback; shown and returned (none without the template).
+  virtual ZVM::Progression::UI::Controller_ZVM_Level_Up* ShowLevelUpDialog(uint32_t newLevel,
+                                                                          std::shared_ptr<eng::Texture2D> rewardTexture,
+                                                                          const std::string& rewardText,
+                                                                          Action doneCallback);
+  // The level-up dialog last shown.
+  eng::ObjPtr<ZVM::Progression::UI::Controller_ZVM_Level_Up> levelUpController;
+  // The gender picker from genderPickerPath: a pick plays the male or (for any other gender)
+  // the female sound, sets the title gender, dismisses the picker and runs doneCallback.
+  // Without the template the answer comes through PickGender.
+  void ShowGenderPickerDialog(Action doneCallback);
+
+  // ---- Meta-game hooks a game fills (nothing in the shell unless said) ----
+  void ShowWeeklyEventsNewEventPrompt() {}
+  // Closes the play menu, finishes the outgoing tween and shows the weekly events.
+  virtual void OnWeeklyEventsNewEventPromptTryNowPressed();
+  virtual void ShowWeeklyEventsPopup() {}
+  virtual void ShowWeeklyEventsComingSoonPopup() {}
+  void ShowEndEventPopup() {}
+  void ShowWeeklyEventSagaMapBlockerPopup(int32_t unlockedLevel) { (void)unlockedLevel; }
+  virtual void OnWeeklyEventSagaMapBlockerPopupPlayButtonPressed() {}
+  void ShowWeeklyEventSagaMap(bool unlockNextLevel) { (void)unlockNextLevel; }
+  void ShowWeeklyEventsGameWonPopup(Action argOnShown, Action argOnCloseButtonClicked) {
+    (void)argOnShown;
+    (void)argOnCloseButtonClicked;
+  }
+  void ShowWeeklyEventsEndingSoonPopup() {}
+  void CreateWeeklyEventsPlayfieldButton() {}
+  void ShowWeeklyEventsBadgeScreen() {}
+  void DismissSagaMap() {}
+  virtual void OnWeeklyEventSagaMapPlayButtonClicked() {}
+  virtual void OnWeeklyEventSagaMapEarnBadgeAnimationCompleted(bool wasAnimationPlayed) { (void)wasAnimationPlayed; }
+  // Plays windowInSound only.
+  virtual void ShowWeeklyEventSoftFailPopup();
+  virtual KVX::KVXIPresentableUIView* CreateWeeklyEventSoftFailPopup(const std::string& argAnalyticsPopupName) {
+    (void)argAnalyticsPopupName;
+    return nullptr;
+  }
+  // The saga map's level transition has ended: input comes back.
+  void OnWeeklyEventSagaMapLevelTransitionCompleted() { EnableInput(); }
+  virtual void ShowSeasonPassScreen(const std::string& argEntryPoint, Action argOnDismiss) {
+    (void)argEntryPoint;
+    (void)argOnDismiss;
+  }
+  virtual void ShowSeasonPassIAPPopup() {}
+  virtual void ShowSeasonPassStartPopup() {}
+  virtual void ShowSeasonPassEndPopup() {}
+  virtual void ShowSeasonPassPurchaseConfirmationPopup(bool argShouldShowNoAdsMessage) {
+    (void)argShouldShowNoAdsMessage;
+  }
+  virtual void OnNewSeasonPassStarted() {}
+  virtual void OnGoalsGameDealt() {}
+  void SetupInventoryHeader() {}
+  virtual void SetInventoryHeaderShown(bool argShow, bool argAnimate) {
+    (void)argShow;
+    (void)argAnimate;
+  }
+  void BlockInventoryHeaderFromShowingForPopup(KVX::KVXIPresentableUIView* popup) { (void)popup; }
+  void UnblockInventoryHeaderFromShowingForPopup(KVX::KVXIPresentableUIView* popup) { (void)popup; }
+  void ShowInventoryHeaderForPopup(KVX::KVXIPresentableUIView* popup) { (void)popup; }
+  void DismissInventoryHeaderForPopup(KVX::KVXIPresentableUIView* popup) { (void)popup; }
+  virtual bool ShouldShowPersistentInventoryHeader() { return false; }
+  virtual void SetCoinPlusButtonActive(bool argActive) { (void)argActive; }
+  virtual void DismissBoosterRefillPopup() {}
+  virtual void SyncDisplayedChargeCountForItemID(int32_t argItemID) { (void)argItemID; }
+
   // A new list from the definitions' listViewPath (the shell's own template while it is unset).
   Controller_ZVM_List_View* CreateListViewController();
   // A filled list, not shown; an empty button text gives ZVM_DONE.
@@ -359,7 +453,7 @@ class Manager_ZVM_Standard_UI : public KVX::KVXUIManager,
   void PressLevelUpDone();
   void PickGender(KVX::KVXGender gender);
   bool IsLevelUpDialogOpen() const { return static_cast<bool>(levelUpDone_); }
-  bool IsGenderPickerOpen() const { return static_cast<bool>(genderPicked_); }
+  bool IsGenderPickerOpen() const { return genderPickerOpen_; }
 
   Config_Playfield_Banner_Ads_Layout headerBannerAdConfig;
   // Raised each time a pop leaves no view that will be showing.
@@ -415,6 +509,8 @@ class Manager_ZVM_Standard_UI : public KVX::KVXUIManager,
   uint64_t headerVisibilityRequest_ = 0;
   std::function<void()> levelUpDone_;
   std::function<void()> genderPicked_;
+  bool genderPickerOpen_ = false;
+  eng::ObjPtr<eng::Component> genderPickerView_;
   std::vector<std::shared_ptr<KVX::KVXTimerBase>> running_;
   rt::LifeToken life_;
 };
