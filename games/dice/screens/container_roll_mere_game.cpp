@@ -14,6 +14,7 @@
 #include "games/dice/match/logic_roll_mere_game.h"
 #include "games/dice/screens/board/controller_roll_mere_action_button.h"
 #include "games/dice/screens/board/controller_roll_mere_game_info_panel.h"
+#include "games/dice/screens/board/controller_roll_mere_player_tray.h"
 #include "games/dice/screens/manager_roll_mere_ui.h"
 
 namespace Rollmere {
@@ -25,6 +26,16 @@ std::string I(int64_t value) { return std::to_string(value); }
 Controller_Roll_Mere_Game_Info_Panel* InfoPanel() {
   auto ui = Manager_Roll_Mere_UI::gameInstance();
   return ui ? ui->gameInfoPanelController.Get() : nullptr;
+}
+
+Controller_Roll_Mere_Player_Tray* PlayerTray() {
+  auto ui = Manager_Roll_Mere_UI::gameInstance();
+  return ui ? ui->dicePlayerTray.Get() : nullptr;
+}
+
+Controller_Roll_Mere_Player_Tray* OpponentTray() {
+  auto ui = Manager_Roll_Mere_UI::gameInstance();
+  return ui ? ui->diceOpponentTray.Get() : nullptr;
 }
 
 Controller_Roll_Mere_Action_Button* ActionButtons() {
@@ -147,6 +158,7 @@ void Container_Roll_Mere_Game::DealGame(bool humanGoesFirst, bool isSinglePlayer
   // 3. The opponent's tray: its dice refreshed, the tray hidden.
   RefreshOpponentDice();
   Record("SetOpponentTrayVisible(false)");
+  if (auto* tray = OpponentTray()) tray->SetTrayVisibleForOpponent(false);
   // 4. The centre panel.
   Record("SetCenterPanelAlpha(1)");
   if (auto* panel = InfoPanel()) panel->SetCenterPanelAlpha(1.0f);
@@ -186,6 +198,7 @@ void Container_Roll_Mere_Game::ResumeGame(GameType gameType, bool isSinglePlayer
   Record("SetIsSinglePlayer(" + B(isSinglePlayer) + ")");
   if (auto* panel = InfoPanel()) panel->SetIsSinglePlayer(isSinglePlayer);
   Record("SetOpponentTrayVisible(false)");
+  if (auto* tray = OpponentTray()) tray->SetTrayVisibleForOpponent(false);
   RefreshRollCounter();
   SetScoreButtonInteractable(false);
   const bool plusVisuals = gameType == GameType::Plus;
@@ -409,10 +422,27 @@ void Container_Roll_Mere_Game::SetUpperBonusProgress(int32_t player, int32_t opp
 
 void Container_Roll_Mere_Game::PlayerDieHoldStateChanged(int32_t die, bool held) {
   Record("PlayerDieHoldStateChanged(" + I(die) + ", " + B(held) + ")");
+  if (auto* tray = PlayerTray()) tray->HandleDiceHoldStateChanged(die, held);
+}
+
+void Container_Roll_Mere_Game::RefreshPlayerDice() {
+  Record("RefreshPlayerDice");
+  if (auto* tray = PlayerTray()) tray->RefreshDice();
+}
+
+void Container_Roll_Mere_Game::RefreshOpponentDice() {
+  Record("RefreshOpponentDice");
+  if (auto* tray = OpponentTray()) tray->RefreshDice();
+}
+
+void Container_Roll_Mere_Game::RefreshPlayerDiceInteractability() {
+  Record("RefreshPlayerDiceInteractability");
+  if (auto* tray = PlayerTray()) tray->RefreshDiceInteractable();
 }
 
 void Container_Roll_Mere_Game::HintPlayerDie(int32_t die, bool hintToHold) {
   Record("HintPlayerDie(" + I(die) + ", " + B(hintToHold) + ")");
+  if (auto* tray = PlayerTray()) tray->HintDie(die, hintToHold);
 }
 
 void Container_Roll_Mere_Game::HintScoreSlotIndex(int32_t slotIndex) {

@@ -103,9 +103,9 @@ class Container_Roll_Mere_Game {
   // that exist (the dice UI manager makes them at its first update).
   // The action buttons for the match's state, animated.
   void RefreshRollCounter();
-  void RefreshPlayerDice() { Record("RefreshPlayerDice"); }
-  void RefreshOpponentDice() { Record("RefreshOpponentDice"); }
-  void RefreshPlayerDiceInteractability() { Record("RefreshPlayerDiceInteractability"); }
+  void RefreshPlayerDice();
+  void RefreshOpponentDice();
+  void RefreshPlayerDiceInteractability();
   void RefreshPlayerScoreCardCells() { Record("RefreshPlayerScoreCardCells"); }
   void RefreshOpponentScoreCardCells() { Record("RefreshOpponentScoreCardCells"); }
   void RefreshAllScoreCardCells() { Record("RefreshAllScoreCardCells"); }
