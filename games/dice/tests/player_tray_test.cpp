@@ -27,6 +27,7 @@
 #include "games/dice/app/settings_roll_mere_user.h"
 #include "games/dice/model/move_roll_mere_game.h"
 #include "games/dice/screens/manager_roll_mere_ui.h"
+#include "games/dice/tests/match_test_support.h"
 
 namespace player_tray_test {
 
@@ -411,6 +412,142 @@ TEST_F(PlayerTrayTest, NoDiceSetForTheGameTypeLogsAndLeavesNoDiceToWorkOn) {
   tray_->SetGameType(GameType::Standard, 6);
   EXPECT_EQ(tray_->GetButtonForDiceIndex(0), Die(0)->GetButton());
   EXPECT_EQ(tray_->GetButtonForDiceIndex(5), nullptr);
+}
+
+TEST_F(PlayerTrayTest, AZeroTargetAxisBecomesTheRightAxis) {
+  // The slot straight above the tray: up x direction is zero, so the dice turn towards the
+  // right axis (the player's base axis is forward; half-way lies between forward and right).
+  parameters_->playerTumbleAxis = eng::Vector3(0.0f, 0.0f, 1.0f);
+  parameters_->diceTumbleDirectionStrength = 1.0f;
+  parameters_->diceTumbleRotationSpeedCurve = eng::AnimationCurve::Constant(0.0f, 1.0f, 1.0f);
+  parameters_->diceTumbleDegreesMin = 90.0f;
+  parameters_->diceTumbleDegreesMax = 90.0f;
+  tray_->GetTransform()->SetPosition(eng::Vector3(200.0f, -300.0f, 0.0f));
+  auto tween = tray_->GetTumbleTween(MoveOf({5, 5, 5, 5, 5}, Slot_Roll_Mere_ScoreType::Chance, 25), Slot(), true, "");
+  eng::SceneObject* dummy = nullptr;
+  for (eng::SceneObject* child : temporary_->Children()) {
+    if (dummy == nullptr && child->GetComponent<Rollmere::Die_Roll_Mere>() != nullptr) dummy = child;
+  }
+  ASSERT_NE(dummy, nullptr);
+  const eng::ObjPtr<eng::SceneObject> handle(dummy);
+  const eng::Quaternion before = dummy->GetTransform()->Rotation();
+  Start(tween);
+  for (int frame = 0; frame < 4 && handle; ++frame) {
+    timers_->DoUpdate(KVX::KVXTimeVals(0.05f, 0.05f));
+    tweens_->DoUpdate(KVX::KVXTimeVals(0.05f, 0.05f));
+  }
+  ASSERT_TRUE(handle);
+  // The turn since the start is about the x axis: a point on x stays where it is.
+  const eng::Quaternion turned = handle->GetTransform()->Rotation() * eng::Quaternion::Inverse(before);
+  const eng::Vector3 x = turned * eng::Vector3(1.0f, 0.0f, 0.0f);
+  EXPECT_NEAR(x.x, 1.0f, 1e-3f);
+  const eng::Vector3 y = turned * eng::Vector3(0.0f, 1.0f, 0.0f);
+  EXPECT_LT(y.y, 0.999f) << "the die turned";
+  tween->EndTween(false, false);
+}
+
+// The controller over a copy of the tray template, as the dice UI manager makes it.
+class PlayerTrayControllerTest : public PlayerTrayTest {
+ protected:
+  void MakeController() {
+    tray_->GetSceneObject()->SetActive(false);
+    controller_ = eng::SceneObject::Create("TrayController")->AddComponent<Rollmere::Controller_Roll_Mere_Player_Tray>();
+    controller_->assignedPlayerIndex = 1;
+    controller_->layoutPrefabs.emplace_back(tray_.Get());
+    controller_->Init(KVX::KVXLayout(), KVX::KVXLayout());
+  }
+  eng::ObjPtr<Rollmere::Controller_Roll_Mere_Player_Tray> controller_;
+};
+
+TEST_F(PlayerTrayControllerTest, AnOffsetSourceThatDestroysTheTrayEndsTheCallSafely) {
+  struct Case {
+    const char* name;
+    bool immediate;
+    bool duringReveal;
+  };
+  const Case cases[] = {
+      {"layout change, destroyed at once", true, false},
+      {"layout change, destroyed at frame end", false, false},
+      {"reveal completion, destroyed at once", true, true},
+      {"reveal completion, destroyed at frame end", false, true},
+  };
+  for (const Case& c : cases) {
+    MakeController();
+    ASSERT_TRUE(controller_) << c.name;
+    ASSERT_EQ(controller_->GetInstancedLayouts().size(), 1u) << c.name;
+    auto revealed = c.duringReveal ? controller_->GetOpponentRevealTween(true) : nullptr;
+    const eng::ObjPtr<Rollmere::Controller_Roll_Mere_Player_Tray> handle(controller_);
+    controller_->SetDelTrayVerticalOffset([handle, immediate = c.immediate] {
+      if (auto* owner = handle.Get()) {
+        immediate ? eng::DestroyImmediate(owner->GetSceneObject()) : eng::Destroy(owner->GetSceneObject());
+      }
+      return -10.0f;
+    });
+    if (revealed) {
+      Start(revealed);
+      RunOut(revealed);
+    } else {
+      controller_->HandleLayoutChanged(KVX::KVXLayout());
+    }
+    eng::Engine::Tick(1.0 / 60.0);
+    EXPECT_FALSE(controller_) << c.name;
+    tray_->GetSceneObject()->SetActive(true);
+  }
+}
+
+TEST_F(PlayerTrayControllerTest, TheRevealShowsTheOpponentsTrayAndItsDiceAndHidesItAgain) {
+  MakeController();
+  Elements_Roll_Mere_Player_Tray* view = controller_->currentlyDisplayedElement();
+  ASSERT_NE(view, nullptr);
+  controller_->SetTrayVisible(false);
+  controller_->SetDiceVisible(false);
+  auto tween = controller_->GetOpponentRevealTween(false);
+  Start(tween);
+  EXPECT_TRUE(view->trayContainer->ActiveSelf());
+  EXPECT_TRUE(view->allDiceViews[0].diceViews[2]->playerDieContainer->ActiveSelf());
+  RunOut(tween);
+  EXPECT_FALSE(view->trayContainer->ActiveSelf());
+  controller_->SetTrayVisibleForOpponent(true);
+  EXPECT_TRUE(view->trayContainer->ActiveSelf());
+}
+
+// A die tap in a running match.
+class PlayerTrayMatchTest : public match_test_support::MatchRun {};
+
+TEST_F(PlayerTrayMatchTest, ADieTapReachesTheMatchWithItsIndexAndTheTraysPlayer) {
+  statistics.numStandardGamesEverDealt = 1;
+  statistics.numGamesEverDealt = statistics.numStandardGamesEverDealt + statistics.numPlusGamesEverDealt;
+  driver->DealNextGame();
+  ASSERT_TRUE(WaitForPlayerTurn());
+  ui->hintBanner.CancelHintUI();
+  driver->OnRollButtonPressed();
+  ASSERT_TRUE(WaitForPlayerTurn());
+  struct Case {
+    int32_t player;
+    int32_t die;
+    bool held;
+  };
+  const Case cases[] = {{0, 2, true}, {0, 2, false}, {0, 4, true}, {1, 1, false}};
+  for (const Case& c : cases) {
+    auto* object = eng::SceneObject::Create("Tray");
+    auto* tray = object->AddComponent<Elements_Roll_Mere_Player_Tray>();
+    Rollmere::Collection_Die_View set;
+    set.supportedGameTypes = {GameType::Standard};
+    for (int i = 0; i < 5; ++i) {
+      auto* die = eng::SceneObject::Create("Die", object)->AddComponent<View_Roll_Mere_Die>();
+      die->button = eng::SceneObject::Create("Button", die->GetSceneObject())->AddComponent<eng::Button>();
+      set.diceViews.emplace_back(die);
+    }
+    tray->allDiceViews.push_back(set);
+    tray->SetPlayerIndex(c.player);
+    tray->SetDiceButtonsOnClick();
+    board.clear();
+    tray->GetButtonForDiceIndex(c.die)->OnClick().Invoke();
+    EXPECT_EQ(driver->IsDiceHeld(0, c.die), c.held) << c.player << " " << c.die;
+    const std::string line = "PlayerDieHoldStateChanged(" + std::to_string(c.die) + ", " + (c.held ? "true" : "false") + ")";
+    EXPECT_EQ(std::count(board.begin(), board.end(), line), c.player == 0 ? 1 : 0) << line;
+    eng::DestroyImmediate(object);
+  }
 }
 
 }  // namespace player_tray_test
