@@ -299,7 +299,9 @@ eng::Rect Container_Roll_Mere_Game::GetGameContainerRect() const {
 }
 
 void Container_Roll_Mere_Game::HandleHandednessChanged(KVX::KVXHandedness handedness) {
+  if (auto* tray = OpponentTray()) tray->HandleHandednessChanged(handedness);
   if (auto* panel = InfoPanel()) panel->HandleHandednessChanged(handedness);
+  if (auto* tray = PlayerTray()) tray->HandleHandednessChanged(handedness);
   if (auto* buttons = ActionButtons()) buttons->HandleHandednessChanged(handedness);
   SetIsPlayerTurnIndicator(true);
 }
