@@ -15,6 +15,7 @@
 #include "games/dice/screens/board/controller_roll_mere_action_button.h"
 #include "games/dice/screens/board/controller_roll_mere_game_info_panel.h"
 #include "games/dice/screens/board/controller_roll_mere_player_tray.h"
+#include "games/dice/screens/board/controller_roll_mere_scorecard.h"
 #include "games/dice/screens/manager_roll_mere_ui.h"
 
 namespace Rollmere {
@@ -26,6 +27,11 @@ std::string I(int64_t value) { return std::to_string(value); }
 Controller_Roll_Mere_Game_Info_Panel* InfoPanel() {
   auto ui = Manager_Roll_Mere_UI::gameInstance();
   return ui ? ui->gameInfoPanelController.Get() : nullptr;
+}
+
+Controller_Roll_Mere_Scorecard* Scorecard() {
+  auto ui = Manager_Roll_Mere_UI::gameInstance();
+  return ui ? ui->scoreCardController.Get() : nullptr;
 }
 
 Controller_Roll_Mere_Player_Tray* PlayerTray() {
@@ -169,6 +175,7 @@ void Container_Roll_Mere_Game::DealGame(bool humanGoesFirst, bool isSinglePlayer
   // 6. The scorecard's mode, every cell cleared.
   SetScorecardMode(gameType);
   Record("ClearAllCells");
+  if (auto* card = Scorecard()) card->ClearAllCells();
   // 7. The buttons.
   RefreshRollCounter();
   SetScoreButtonInteractable(false);
@@ -256,10 +263,37 @@ void Container_Roll_Mere_Game::SetIsPlayerTurnIndicator(bool isPlayerTurn) {
 
 void Container_Roll_Mere_Game::SetScorecardMode(GameType gameType) {
   Record("SetScorecardMode(" + I(static_cast<int>(gameType)) + ")");
+  if (auto* card = Scorecard()) card->SetPlusMode(gameType == GameType::Plus);
 }
 
 void Container_Roll_Mere_Game::SetUpperBonusProgressForPlayer(int32_t playerIndex, int32_t score) {
   Record("SetUpperBonusProgressForPlayer(" + I(playerIndex) + ", " + I(score) + ")");
+  if (auto* card = Scorecard()) {
+    playerIndex == 0 ? card->SetPlayerUpperBonusProgress(score) : card->SetOpponentUpperBonusProgress(score);
+  }
+}
+
+void Container_Roll_Mere_Game::RefreshPlayerScoreCardCells() {
+  Record("RefreshPlayerScoreCardCells");
+  if (auto* card = Scorecard()) card->RefreshCell_Player_Scores();
+}
+
+void Container_Roll_Mere_Game::RefreshOpponentScoreCardCells() {
+  Record("RefreshOpponentScoreCardCells");
+  if (auto* card = Scorecard()) card->RefreshOpponentCells();
+}
+
+void Container_Roll_Mere_Game::RefreshAllScoreCardCells() {
+  Record("RefreshAllScoreCardCells");
+  if (auto* card = Scorecard()) {
+    card->RefreshCell_Player_Scores();
+    card->RefreshOpponentCells();
+  }
+}
+
+void Container_Roll_Mere_Game::EndUpperBonusScorePreview() {
+  Record("EndUpperBonusScorePreview");
+  if (auto* card = Scorecard()) card->EndUpperBonusPreview();
 }
 
 void Container_Roll_Mere_Game::PulseRollButton() {
@@ -299,6 +333,7 @@ eng::Rect Container_Roll_Mere_Game::GetGameContainerRect() const {
 }
 
 void Container_Roll_Mere_Game::HandleHandednessChanged(KVX::KVXHandedness handedness) {
+  if (auto* card = Scorecard()) card->HandleHandednessChanged(handedness);
   if (auto* tray = OpponentTray()) tray->HandleHandednessChanged(handedness);
   if (auto* panel = InfoPanel()) panel->HandleHandednessChanged(handedness);
   if (auto* tray = PlayerTray()) tray->HandleHandednessChanged(handedness);
@@ -400,6 +435,10 @@ void Container_Roll_Mere_Game::SetPlayerCellSelected(int32_t slotIndex, int32_t 
   currentSelectedSlotIndex = slotIndex;
   Record("SetPlayerCellSelected(" + I(slotIndex) + ", " + I(score) + ", " + B(waitingToScoreJokerBonus) + ", " +
          B(waitingToScoreFirstQuintzo) + ", " + B(showScratchWarning) + ")");
+  if (auto* card = Scorecard()) {
+    card->SetPlayerCellSelected(slotIndex, score, waitingToScoreJokerBonus, waitingToScoreFirstQuintzo,
+                                showScratchWarning);
+  }
 }
 
 void Container_Roll_Mere_Game::CollapseWildVisuals(bool isPlayer, bool animate) {
@@ -449,6 +488,7 @@ void Container_Roll_Mere_Game::HintPlayerDie(int32_t die, bool hintToHold) {
 
 void Container_Roll_Mere_Game::HintScoreSlotIndex(int32_t slotIndex) {
   Record("HintScoreSlotIndex(" + I(slotIndex) + ")");
+  if (auto* card = Scorecard()) card->HintScoreSlot(slotIndex);
 }
 
 }  // namespace Rollmere

@@ -106,12 +106,12 @@ class Container_Roll_Mere_Game {
   void RefreshPlayerDice();
   void RefreshOpponentDice();
   void RefreshPlayerDiceInteractability();
-  void RefreshPlayerScoreCardCells() { Record("RefreshPlayerScoreCardCells"); }
-  void RefreshOpponentScoreCardCells() { Record("RefreshOpponentScoreCardCells"); }
-  void RefreshAllScoreCardCells() { Record("RefreshAllScoreCardCells"); }
+  void RefreshPlayerScoreCardCells();
+  void RefreshOpponentScoreCardCells();
+  void RefreshAllScoreCardCells();
   // The info panel's scores, its countdown in a plus game, and the no-opponent look.
   void RefreshGameInfoPanel();
-  void EndUpperBonusScorePreview() { Record("EndUpperBonusScorePreview"); }
+  void EndUpperBonusScorePreview();
   // The info panel in plus mode with the turns till the next spin.
   void ShowWheelSpinCountdownButton();
   void SetIsPlayerTurnIndicator(bool isPlayerTurn);

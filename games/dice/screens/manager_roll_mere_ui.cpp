@@ -14,6 +14,7 @@
 #include "meta/leagues/crosspromo/manager_zvm_cross_promo.h"
 #include "games/dice/screens/board/controller_roll_mere_game_info_panel.h"
 #include "games/dice/screens/board/controller_roll_mere_player_tray.h"
+#include "games/dice/screens/board/controller_roll_mere_scorecard.h"
 #include "games/dice/screens/board/controller_roll_mere_quintzo_celebration.h"
 #include "engine/text/label.h"
 #include "games/dice/app/settings_roll_mere_user.h"
@@ -266,7 +267,12 @@ void Manager_Roll_Mere_UI::DoFirstUpdate() {
     const Definitions_Roll_Mere_Lazy_Loading& defs = *_prefabDefs;
     eng::SceneObject* board = container_.rectTransform ? container_.rectTransform->GetSceneObject() : nullptr;
     if (board == nullptr && uiRoot() != nullptr) board = uiRoot()->GetSceneObject();
-    // The opponent's tray first, sitting below the info panel in portrait layouts.
+    if (auto* card = manager_ui_cpp::Instantiate<Controller_Roll_Mere_Scorecard>(defs.scoreCardUIPath, board)) {
+      scoreCardController = card;
+      card->Init(current, supported);
+      if (!self) return;
+    }
+    // The opponent's tray next, sitting below the info panel in portrait layouts.
     if (auto* tray = manager_ui_cpp::Instantiate<Controller_Roll_Mere_Player_Tray>(defs.opponentDiceTrayPath, board)) {
       diceOpponentTray = tray;
       tray->SetDelTrayVerticalOffset([self]() -> float {

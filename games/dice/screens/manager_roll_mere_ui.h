@@ -31,6 +31,7 @@ class Controller_Roll_Mere_Action_Button;
 class Controller_Roll_Mere_Game_Info_Panel;
 class Controller_Roll_Mere_Quintzo_Celebration;
 class Controller_Roll_Mere_Player_Tray;
+class Controller_Roll_Mere_Scorecard;
 
 // The dice toolbar's buttons, each on the toolbar slot of its number.
 enum class RollmereToolbarButtons : int32_t { MoreGames = 0, Info = 1, Play = 2, Hint = 3, Leagues = 4 };
@@ -211,6 +212,7 @@ class Manager_Roll_Mere_UI : public ZVM::Shell::Manager_ZVM_Standard_UI {
   eng::ObjPtr<Controller_Roll_Mere_Game_Info_Panel> gameInfoPanelController;
   eng::ObjPtr<Controller_Roll_Mere_Action_Button> actionButtonController;
   eng::ObjPtr<Controller_Roll_Mere_Quintzo_Celebration> quintzoCelebrationController;
+  eng::ObjPtr<Controller_Roll_Mere_Scorecard> scoreCardController;
   eng::ObjPtr<Controller_Roll_Mere_Player_Tray> diceOpponentTray;
   eng::ObjPtr<Controller_Roll_Mere_Player_Tray> dicePlayerTray;
 

@@ -39,24 +39,24 @@ std::shared_ptr<KVXGenericTweener> TrayTween(KVXGenericTweener::PerformTweenFunc
                                              KVX::KVXTweenerBase::NO_RUNTIME_LIMIT);
 }
 
-std::shared_ptr<KVX::KVXTweenerBase> Wrap(const std::shared_ptr<KVX::KVXTweenSequencer>& sequence) {
+std::shared_ptr<KVX::KVXTweenerBase> TrayWrap(const std::shared_ptr<KVX::KVXTweenSequencer>& sequence) {
   return std::make_shared<KVX::KVXSequenceTweener>(sequence, 0.0f);
 }
 
-Manager_Roll_Mere_Audio* Audio() { return Manager_Roll_Mere_Audio::gameInstance(); }
+Manager_Roll_Mere_Audio* TrayAudio() { return Manager_Roll_Mere_Audio::gameInstance(); }
 
-void PlayHook(const HookPtr& hook) {
+void TrayPlayHook(const HookPtr& hook) {
   if (!hook) return;
-  if (Manager_Roll_Mere_Audio* audio = Audio()) audio->PlayAudioHook(hook, nullptr, 0.0f, 1);
+  if (Manager_Roll_Mere_Audio* audio = TrayAudio()) audio->PlayAudioHook(hook, nullptr, 0.0f, 1);
 }
 
-const Hooks_Roll_Mere_Audio* AudioHooks() {
-  Manager_Roll_Mere_Audio* audio = Audio();
+const Hooks_Roll_Mere_Audio* TrayAudioHooks() {
+  Manager_Roll_Mere_Audio* audio = TrayAudio();
   return audio != nullptr ? audio->audioHooks().get() : nullptr;
 }
 
 // A single hook of the sound catalogue by its field name; none for another name.
-HookPtr HookNamed(const Hooks_Roll_Mere_Audio& hooks, const std::string& name) {
+HookPtr TrayHookNamed(const Hooks_Roll_Mere_Audio& hooks, const std::string& name) {
 #define ROLL_MERE_AUDIO_FIND(field) \
   if (name == #field) return hooks.field;
   ROLL_MERE_AUDIO_SINGLE_HOOKS(ROLL_MERE_AUDIO_FIND)
@@ -64,24 +64,24 @@ HookPtr HookNamed(const Hooks_Roll_Mere_Audio& hooks, const std::string& name) {
   return nullptr;
 }
 
-bool IsLandscapePhone() {
+bool TrayIsLandscapePhone() {
   const KVX::KVXLayout& layout = KVX::KVXUIManager::currentLayout;
   return layout.orientation == KVX::KVXLayout::LayoutOrientations::Landscape &&
          layout.device == KVX::KVXLayout::LayoutDevices::Phone;
 }
 
-eng::Vector3 ToVector3(const eng::Vector2& v) { return eng::Vector3(v.x, v.y, 0.0f); }
+eng::Vector3 TrayToVector3(const eng::Vector2& v) { return eng::Vector3(v.x, v.y, 0.0f); }
 
-eng::SceneObject* TemporaryParent() {
+eng::SceneObject* TrayTemporaryParent() {
   auto ui = Manager_Roll_Mere_UI::gameInstance();
   return ui ? ui->gameContainer().parentTemporaryObjects.Get() : nullptr;
 }
 
 // A copy of the template at the position under the board's temporary-objects parent, off;
 // none without a registered template.
-eng::SceneObject* MakeEffectCopy(const std::string& templateName, const eng::Vector3& position) {
+eng::SceneObject* TrayMakeEffectCopy(const std::string& templateName, const eng::Vector3& position) {
   if (templateName.empty() || !eng::TemplateRegistry::Contains(templateName)) return nullptr;
-  eng::SceneObject* copy = eng::Instantiate(templateName, TemporaryParent(), false);
+  eng::SceneObject* copy = eng::Instantiate(templateName, TrayTemporaryParent(), false);
   if (copy == nullptr) return nullptr;
   copy->GetTransform()->SetPosition(position);
   copy->GetTransform()->SetRotation(eng::Quaternion::Identity());
@@ -213,7 +213,7 @@ void Elements_Roll_Mere_Player_Tray::SetTrayVisible(bool visible) {
 
 eng::Vector3 Elements_Roll_Mere_Player_Tray::GetShowingPosition() const {
   const eng::LayoutRect* marker = showingPositionRectTransform.Get();
-  return marker != nullptr ? ToVector3(marker->AnchoredPosition()) : eng::Vector3::Zero();
+  return marker != nullptr ? TrayToVector3(marker->AnchoredPosition()) : eng::Vector3::Zero();
 }
 
 void Elements_Roll_Mere_Player_Tray::SetTrayVerticalOffset(float offset) {
@@ -328,7 +328,7 @@ Elements_Roll_Mere_Player_Tray::Tween Elements_Roll_Mere_Player_Tray::GetOpponen
         [place, hidden, showing](float t, bool) { place(hidden + (showing - hidden) * eng::Mathf::Clamp01(t)); },
         parameters->opponentRevealTransitionInDuration);
     slideIn->AddOnTweenBegan([] {
-      if (const Hooks_Roll_Mere_Audio* hooks = AudioHooks()) PlayHook(hooks->opponentTrayRevealSound);
+      if (const Hooks_Roll_Mere_Audio* hooks = TrayAudioHooks()) TrayPlayHook(hooks->opponentTrayRevealSound);
     });
     sequence->AddTweener(slideIn);
     total = parameters->opponentRevealTransitionInDuration;
@@ -338,7 +338,7 @@ Elements_Roll_Mere_Player_Tray::Tween Elements_Roll_Mere_Player_Tray::GetOpponen
       [place, hidden, showing](float t, bool) { place(showing + (hidden - showing) * eng::Mathf::Clamp01(t)); },
       parameters->opponentRevealTransitionOutDuration, total + stay);
   sequence->AddTweener(slideOut);
-  auto wrapped = Wrap(sequence);
+  auto wrapped = TrayWrap(sequence);
   if (shorten) wrapped->AddOnTweenBegan([place, showing] { place(showing); });
   return wrapped;
 }
@@ -357,9 +357,9 @@ Elements_Roll_Mere_Player_Tray::Tween Elements_Roll_Mere_Player_Tray::GetRollTwe
       sequence->AddTweener(view->GetRollTween(hand.dice[i].sideIndex, shorten, isPlayerDice, isFirstMove));
     }
   }
-  auto wrapped = Wrap(sequence);
+  auto wrapped = TrayWrap(sequence);
   wrapped->AddOnTweenBegan([rolling, isPlayerDice] {
-    if (Manager_Roll_Mere_Audio* audio = Audio()) audio->PlayDiceRollingSound(rolling, isPlayerDice);
+    if (Manager_Roll_Mere_Audio* audio = TrayAudio()) audio->PlayDiceRollingSound(rolling, isPlayerDice);
   });
   return wrapped;
 }
@@ -374,7 +374,7 @@ Elements_Roll_Mere_Player_Tray::Tween Elements_Roll_Mere_Player_Tray::GetDiceUnh
       }
     }
   }
-  return Wrap(sequence);
+  return TrayWrap(sequence);
 }
 
 Elements_Roll_Mere_Player_Tray::Tween Elements_Roll_Mere_Player_Tray::GetTumbleTween(
@@ -425,7 +425,7 @@ Elements_Roll_Mere_Player_Tray::Tween Elements_Roll_Mere_Player_Tray::GetTumbleT
   // gone at its end.
   auto addTextEffect = [&sequence, endPoint](const std::string& templateName, const std::string& text, float delay) {
     if (text.empty()) return;
-    eng::SceneObject* copy = MakeEffectCopy(templateName, endPoint);
+    eng::SceneObject* copy = TrayMakeEffectCopy(templateName, endPoint);
     if (copy == nullptr) return;
     FX_Roll_Mere_Text_Animation* effect = copy->GetComponent<FX_Roll_Mere_Text_Animation>();
     if (effect != nullptr) effect->SetText(text);
@@ -501,7 +501,7 @@ Elements_Roll_Mere_Player_Tray::Tween Elements_Roll_Mere_Player_Tray::GetTumbleT
 
   // The hit effect at the slot when the first die lands, with its sound.
   if (!diceHitParticleTemplate.empty()) {
-    eng::SceneObject* copy = MakeEffectCopy(diceHitParticleTemplate, endPoint);
+    eng::SceneObject* copy = TrayMakeEffectCopy(diceHitParticleTemplate, endPoint);
     if (copy != nullptr) {
       const eng::ParticleSystem* particles = copy->GetComponent<eng::ParticleSystem>();
       const float duration = particles != nullptr ? particles->Main().duration : 0.0f;
@@ -510,22 +510,22 @@ Elements_Roll_Mere_Player_Tray::Tween Elements_Roll_Mere_Player_Tray::GetTumbleT
       auto tween = TrayTween([](float, bool) {}, duration, firstHitDelay);
       tween->AddOnTweenBegan([handle, savedScore, player, slotType] {
         if (eng::SceneObject* shown = handle.Get(); shown != nullptr && savedScore > 0) shown->SetActive(true);
-        const Hooks_Roll_Mere_Audio* hooks = AudioHooks();
+        const Hooks_Roll_Mere_Audio* hooks = TrayAudioHooks();
         if (hooks == nullptr) return;
         if (player != 0) {
-          PlayHook(hooks->firstOpponentDiceHitScorecardSound);
+          TrayPlayHook(hooks->firstOpponentDiceHitScorecardSound);
         } else if (savedScore <= 0) {
-          PlayHook(hooks->firstDiceHitScoreboardNoScoreSound);
+          TrayPlayHook(hooks->firstDiceHitScoreboardNoScoreSound);
         } else {
           HookPtr hook;
           static const std::shared_ptr<RollmereScoreQualityDefinitions> quality = RollmereScoreQualityDefinitions::Load();
           const auto definition = quality ? quality->GetScoreDefinitionScoreInSlot(savedScore, slotType) : nullptr;
           if (definition) {
-            hook = HookNamed(*hooks, definition->scoreAudioHook);
+            hook = TrayHookNamed(*hooks, definition->scoreAudioHook);
           } else {
             hook = hooks->firstDiceHitScoreboardSmallScoreSound;
           }
-          PlayHook(hook);
+          TrayPlayHook(hook);
         }
       });
       tween->AddOnTweenCompleted([handle] {
@@ -543,7 +543,7 @@ Elements_Roll_Mere_Player_Tray::Tween Elements_Roll_Mere_Player_Tray::GetTumbleT
     }
     addTextEffect(parameters->floatingScoreTextTemplate, std::to_string(savedScore), delay);
   }
-  return Wrap(sequence);
+  return TrayWrap(sequence);
 }
 
 // ---- controller ----
@@ -588,7 +588,7 @@ void Controller_Roll_Mere_Player_Tray::HandleLayoutChanged(KVX::KVXLayout layout
 }
 
 void Controller_Roll_Mere_Player_Tray::HandleHandednessChanged(KVX::KVXHandedness handedness) {
-  if (!IsLandscapePhone()) return;
+  if (!TrayIsLandscapePhone()) return;
   if (Elements_Roll_Mere_Player_Tray* view = currentlyDisplayedElement()) view->HandleHandednessChanged(handedness);
 }
 
@@ -691,7 +691,7 @@ eng::Transform* Controller_Roll_Mere_Player_Tray::GetTransformOfDice(int32_t ind
 
 Controller_Roll_Mere_Player_Tray::Tween Controller_Roll_Mere_Player_Tray::GetOpponentRevealTween(bool shorten) {
   Elements_Roll_Mere_Player_Tray* view = currentlyDisplayedElement();
-  if (view == nullptr) return Wrap(KVX::KVXTweenSequencer::Create());
+  if (view == nullptr) return TrayWrap(KVX::KVXTweenSequencer::Create());
   auto tween = view->GetOpponentRevealTween(shorten);
   const eng::ObjPtr<Controller_Roll_Mere_Player_Tray> self(this);
   tween->AddOnTweenBegan([self] {
@@ -713,13 +713,13 @@ Controller_Roll_Mere_Player_Tray::Tween Controller_Roll_Mere_Player_Tray::GetRol
                                                                                      bool shorten, bool isPlayerDice,
                                                                                      bool isFirstMove) {
   Elements_Roll_Mere_Player_Tray* view = currentlyDisplayedElement();
-  if (view == nullptr) return Wrap(KVX::KVXTweenSequencer::Create());
+  if (view == nullptr) return TrayWrap(KVX::KVXTweenSequencer::Create());
   return view->GetRollTween(hand, shorten, isPlayerDice, isFirstMove);
 }
 
 Controller_Roll_Mere_Player_Tray::Tween Controller_Roll_Mere_Player_Tray::GetDiceUnholdAllTween() {
   Elements_Roll_Mere_Player_Tray* view = currentlyDisplayedElement();
-  if (view == nullptr) return Wrap(KVX::KVXTweenSequencer::Create());
+  if (view == nullptr) return TrayWrap(KVX::KVXTweenSequencer::Create());
   return view->GetDiceUnholdAllTween();
 }
 
@@ -727,7 +727,7 @@ Controller_Roll_Mere_Player_Tray::Tween Controller_Roll_Mere_Player_Tray::GetTum
     const Move_Roll_Mere_Game& move, eng::Transform* scoreSlot, bool isBottom,
     const std::string& diceHitParticleTemplate) {
   Elements_Roll_Mere_Player_Tray* view = currentlyDisplayedElement();
-  if (view == nullptr) return Wrap(KVX::KVXTweenSequencer::Create());
+  if (view == nullptr) return TrayWrap(KVX::KVXTweenSequencer::Create());
   return view->GetTumbleTween(move, scoreSlot, isBottom, diceHitParticleTemplate);
 }
 
