@@ -19,6 +19,7 @@
 #include "games/dice/screens/board/controller_roll_mere_action_button.h"
 #include "games/dice/screens/board/controller_roll_mere_game_info_panel.h"
 #include "games/dice/screens/board/controller_roll_mere_player_tray.h"
+#include "games/dice/screens/board/controller_roll_mere_scorecard.h"
 #include "games/dice/screens/board/controller_roll_mere_quintzo_celebration.h"
 #include "meta/leagues/crosspromo/controller_zvm_cross_promo_tray.h"
 #include "meta/leagues/crosspromo/manager_zvm_cross_promo.h"
@@ -222,6 +223,11 @@ TEST(DiceUIManagerFirstUpdateTest, TheBoardHoldsItsPartsAndTheCelebrationWaitsOf
       return object;
     });
   }
+  eng::AssetRegistry::RegisterTemplate("UI/Dice/Scorecard", [] {
+    auto* object = eng::SceneObject::Create("Scorecard");
+    object->AddComponent<Rollmere::Controller_Roll_Mere_Scorecard>();
+    return object;
+  });
   eng::AssetRegistry::RegisterTemplate("UI/Dice/ActionButtons", [] {
     auto* object = eng::SceneObject::Create("ActionButtons");
     object->AddComponent<Rollmere::Controller_Roll_Mere_Action_Button>();
@@ -238,7 +244,7 @@ TEST(DiceUIManagerFirstUpdateTest, TheBoardHoldsItsPartsAndTheCelebrationWaitsOf
   defs->playerDiceTrayPath.SetAssetPath(path("PlayerTray"));
   defs->opponentDiceTrayPath.SetAssetPath(path("OpponentTray"));
   defs->quintzoCelebrationPath.SetAssetPath(path("Celebration"));
-  defs->scoreCardUIPath.SetAssetPath(path("Missing"));  // a later view not shipped yet: skipped
+  defs->scoreCardUIPath.SetAssetPath(path("Scorecard"));
 
   auto* ui = eng::SceneObject::Create("DiceUI")->AddComponent<Manager_Roll_Mere_UI>();
   auto* board = eng::SceneObject::Create("Board")->AddComponent<eng::LayoutRect>();
@@ -255,11 +261,13 @@ TEST(DiceUIManagerFirstUpdateTest, TheBoardHoldsItsPartsAndTheCelebrationWaitsOf
   ASSERT_TRUE(ui->diceOpponentTray);
   ASSERT_TRUE(ui->dicePlayerTray);
   const std::vector<eng::SceneObject*> parts = board->GetSceneObject()->Children();
-  ASSERT_EQ(parts.size(), 4u);
-  EXPECT_EQ(parts[0], ui->diceOpponentTray->GetSceneObject());
-  EXPECT_EQ(parts[1], ui->gameInfoPanelController->GetSceneObject());
-  EXPECT_EQ(parts[2], ui->dicePlayerTray->GetSceneObject());
-  EXPECT_EQ(parts[3], ui->actionButtonController->GetSceneObject());  // the buttons follow
+  ASSERT_TRUE(ui->scoreCardController);
+  ASSERT_EQ(parts.size(), 5u);
+  EXPECT_EQ(parts[0], ui->scoreCardController->GetSceneObject());
+  EXPECT_EQ(parts[1], ui->diceOpponentTray->GetSceneObject());
+  EXPECT_EQ(parts[2], ui->gameInfoPanelController->GetSceneObject());
+  EXPECT_EQ(parts[3], ui->dicePlayerTray->GetSceneObject());
+  EXPECT_EQ(parts[4], ui->actionButtonController->GetSceneObject());  // the buttons follow
   // The opponent's tray sits below the info panel in portrait, at its own place otherwise.
   ASSERT_TRUE(ui->diceOpponentTray->GetTrayVerticalOffset);
   const KVX::KVXLayout layoutBefore = KVX::KVXUIManager::currentLayout;
@@ -274,7 +282,7 @@ TEST(DiceUIManagerFirstUpdateTest, TheBoardHoldsItsPartsAndTheCelebrationWaitsOf
   EXPECT_FALSE(eng::Input::MultiTouchEnabled());
   EXPECT_FALSE(ui->toolbarHintSlotInteractable());
   for (const char* name : {"UI/Dice/InfoPanel", "UI/Dice/ActionButtons", "UI/Dice/Celebration", "UI/Dice/PlayerTray",
-                           "UI/Dice/OpponentTray"}) {
+                           "UI/Dice/OpponentTray", "UI/Dice/Scorecard"}) {
     eng::AssetRegistry::Unregister(name);
   }
 }

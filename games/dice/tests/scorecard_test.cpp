@@ -259,4 +259,32 @@ TEST_F(ScorecardTest, ABadSlotIndexIsLoggedWithTheIndexAndChangesNothing) {
   EXPECT_EQ(card_->GetButtonOfScoreSlot(3), card_->playerScoreCells[3].scoreButton.Get());
 }
 
+TEST_F(ScorecardTest, ALayoutSwitchKeepsTheSelectionItsPreviewAndTheScoreButtonState) {
+  Deal(1);
+  Model_Roll_Mere_Game* human = driver->humanGameModel();
+  SetScored(human, T::Sixes, 30);
+  const KVX::KVXLayout portrait{KVX::KVXLayout::LayoutDevices::Phone, KVX::KVXLayout::LayoutOrientations::Portrait,
+                                KVX::KVXLayout::LayoutAspectRatios::Any};
+  const KVX::KVXLayout landscape{KVX::KVXLayout::LayoutDevices::Phone, KVX::KVXLayout::LayoutOrientations::Landscape,
+                                 KVX::KVXLayout::LayoutAspectRatios::Any};
+  card_->GetSceneObject()->SetActive(false);
+  card_->_layoutType = portrait;
+  auto* second = eng::InstantiateComponent(card_.Get(), nullptr, false);
+  second->_layoutType = landscape;
+  auto* controller = eng::SceneObject::Create("Card")->AddComponent<Rollmere::Controller_Roll_Mere_Scorecard>();
+  controller->layoutPrefabs.emplace_back(card_.Get());
+  controller->layoutPrefabs.emplace_back(second);
+  controller->Init(portrait, KVX::KVXLayout());
+  ASSERT_EQ(controller->GetInstancedLayouts().size(), 2u);
+  controller->SetPlayerCellSelected(1, 8, false, false, false);
+  controller->HandleLayoutChanged(landscape);
+  for (const auto& view : controller->GetInstancedLayouts()) {
+    EXPECT_EQ(view->playerScoreCells[1].scoreText->Text(), "8");
+    EXPECT_EQ(view->playerUpperBonusText->Text(), "38");
+    EXPECT_TRUE(view->playerPreviewUpperBonusFillImage->GetSceneObject()->ActiveSelf());
+  }
+  EXPECT_EQ(ui->gameContainer().currentSelectedSlotIndex, 1);
+  EXPECT_EQ(controller->GetButtonOfScoreSlot(1), controller->currentlyDisplayedElement()->playerScoreCells[1].scoreButton.Get());
+}
+
 }  // namespace scorecard_test
