@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
+#include "framework/ui/animation/kvx_tween_manager.h"
 #include "games/dice/app/settings_roll_mere_user.h"
 #include "games/dice/model/scoring_roll_mere.h"
 #include "games/dice/tests/match_test_support.h"
@@ -64,6 +67,17 @@ class ScorecardTest : public match_test_support::MatchRun {
     card_->infoIcon = eng::SceneObject::Create("Info", object);
   }
 
+  void MakeTweenManager() { tweens_ = eng::SceneObject::Create("Tweens")->AddComponent<KVX::KVXTweenManager>(); }
+  // Frames of 0.05 s on the tween manager until the predicate holds; false after max frames.
+  bool StepUntil(const std::function<bool()>& done, int maxFrames) {
+    tweens_->DoUpdate(KVX::KVXTimeVals(0.0f, 0.0f));
+    for (int frame = 0; frame < maxFrames; ++frame) {
+      if (done()) return true;
+      tweens_->DoUpdate(KVX::KVXTimeVals(0.05f, 0.05f));
+    }
+    return done();
+  }
+  eng::ObjPtr<KVX::KVXTweenManager> tweens_;
   void Deal(int32_t standardGamesDealt) {
     statistics.numStandardGamesEverDealt = standardGamesDealt;
     statistics.numPlusGamesEverDealt = 0;
@@ -285,6 +299,54 @@ TEST_F(ScorecardTest, ALayoutSwitchKeepsTheSelectionItsPreviewAndTheScoreButtonS
   }
   EXPECT_EQ(ui->gameContainer().currentSelectedSlotIndex, 1);
   EXPECT_EQ(controller->GetButtonOfScoreSlot(1), controller->currentlyDisplayedElement()->playerScoreCells[1].scoreButton.Get());
+}
+
+TEST_F(ScorecardTest, ACountUpRoundsHalvesToEvenAndItsCompletionEntersTheScore) {
+  Deal(1);
+  auto* controller = eng::SceneObject::Create("Card")->AddComponent<Rollmere::Controller_Roll_Mere_Scorecard>();
+  card_->GetSceneObject()->SetActive(false);
+  controller->layoutPrefabs.emplace_back(card_.Get());
+  controller->Init(KVX::KVXLayout(), KVX::KVXLayout());
+  Elements_Roll_Mere_Scorecard* shown = controller->currentlyDisplayedElement();
+  ASSERT_NE(shown, nullptr);
+  MakeTweenManager();
+  auto tween = controller->GetCell_Player_ScoreTween(T::Chance, 25);
+  std::vector<std::string> seen;
+  tween->Start();
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        const std::string& text = shown->playerScoreCells[16].scoreText->Text();
+        if (seen.empty() || seen.back() != text) seen.push_back(text);
+        return tween->tweenCompleted();
+      },
+      100));
+  // 25 x 0.5 = 12.5 shows 12; no 13 in between.
+  EXPECT_NE(std::find(seen.begin(), seen.end(), "12"), seen.end());
+  EXPECT_EQ(std::find(seen.begin(), seen.end(), "13"), seen.end());
+  EXPECT_EQ(shown->playerScoreCells[16].scoreText->Text(), "25");
+}
+
+TEST_F(ScorecardTest, TheEndFadeTakesEveryGroupFromItsAlphaToZero) {
+  Deal(1);
+  std::vector<eng::CanvasGroup*> groups;
+  for (auto* field : {&card_->leftSideForegroundCanvasGroup, &card_->rightSideForegroundCanvasGroup,
+                      &card_->centerForegroundCanvasGroup, &card_->stripesCanvasGroup}) {
+    *field = Part<eng::CanvasGroup>(card_->GetSceneObject(), "Fade");
+    (*field)->SetAlpha(0.6f);
+    groups.push_back(field->Get());
+  }
+  MakeTweenManager();
+  auto tween = card_->GetGameEndTween();
+  tween->Start();
+  float highest = 0.0f;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        highest = std::max(highest, groups[3]->Alpha());
+        return tween->tweenCompleted();
+      },
+      100));
+  EXPECT_LE(highest, 0.6f);
+  for (eng::CanvasGroup* group : groups) EXPECT_FLOAT_EQ(group->Alpha(), 0.0f);
 }
 
 }  // namespace scorecard_test

@@ -1,11 +1,14 @@
 #include "games/dice/screens/board/controller_roll_mere_scorecard.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/math/mathf.h"
+#include "framework/ui/animation/kvx_generic_tweener.h"
+#include "framework/ui/animation/kvx_tween_sequencer.h"
 #include "framework/core/base/kvx_logger.h"
 #include "framework/ui/views/kvx_ui_manager.h"
 #include "games/dice/app/parameters_roll_mere_animations.h"
@@ -60,6 +63,29 @@ int32_t CardUpperMinimum(const Model_Roll_Mere_Game* model) {
 bool CardRowShown(const Model_Roll_Mere_Game& model, T type) {
   return (model.gameType == GameType::Plus || !Model_Roll_Mere_Game::IsPlusModeOnlySlotType(type)) &&
          Model_Roll_Mere_Game::ActiveSlotTypeForLeagueID(Elements_Roll_Mere_Scorecard::LEAGUE_ID, type);
+}
+
+std::shared_ptr<KVX::Animations::KVXGenericTweener> CardTween(KVX::Animations::KVXGenericTweener::PerformTweenFunction step,
+                                                              float duration, float delay = 0.0f) {
+  return std::make_shared<KVX::Animations::KVXGenericTweener>(
+      std::move(step), duration, delay, KVX::KVXITweener::TweenEasing::Linear, nullptr,
+      KVX::KVXITweener::PlayStyle::Once, nullptr, KVX::KVXTweenerBase::NO_RUNTIME_LIMIT);
+}
+
+std::shared_ptr<const Parameters_Roll_Mere_Animations> CardParameters() {
+  if (auto ui = Manager_Roll_Mere_UI::gameInstance(); ui && ui->animationsParameters) return ui->animationsParameters;
+  static const auto defaults = std::make_shared<const Parameters_Roll_Mere_Animations>();
+  return defaults;
+}
+
+// start + (end - start) x curve(t), the curve clamped to 0..1, rounded half to even.
+int32_t CountUpValue(int32_t start, int32_t end, const eng::AnimationCurve& curve, float t) {
+  const float c = eng::Mathf::Clamp01(curve.Evaluate(t));
+  return static_cast<int32_t>(std::nearbyint(static_cast<float>(start) + static_cast<float>(end - start) * c));
+}
+
+std::shared_ptr<KVX::KVXTweenerBase> CardEmptyTween() {
+  return std::make_shared<KVX::KVXSequenceTweener>(KVX::KVXTweenSequencer::Create(), 0.0f);
 }
 
 }  // namespace scorecard_cpp
@@ -144,6 +170,49 @@ void Cell_Player_Score::ShowHintHighlight() {
 void Cell_Opponent_Score::SetScoreText(const std::string& text) { WriteCardText(scoreText.Get(), text); }
 
 void Cell_Opponent_Score::ShowPinOnScore(bool show) { ShowCardPart(lastScorePinImage.Get(), show); }
+
+std::shared_ptr<KVX::KVXTweenerBase> Cell_Opponent_Score::GetPinPulseTween() {
+  const auto parameters = CardParameters();
+  const eng::ObjPtr<eng::Image> pin(lastScorePinImage);
+  const eng::Vector3 scale = pin ? pin->GetTransform()->LocalScale() : eng::Vector3::One();
+  const eng::AnimationCurve curve = parameters->opponentTurnPinShowCurve;
+  auto tween = CardTween(
+      [pin, scale, curve](float t, bool) {
+        if (eng::Image* image = pin.Get()) image->GetTransform()->SetLocalScale(scale * curve.Evaluate(t));
+      },
+      parameters->opponentTurnPinShowDuration, parameters->opponentTurnPinShowDelay);
+  tween->AddOnTweenBegan([pin] {
+    if (eng::Image* image = pin.Get()) {
+      image->GetSceneObject()->SetActive(true);
+      image->GetTransform()->SetLocalScale(eng::Vector3::Zero());
+    }
+  });
+  tween->AddOnTweenCompleted([pin, scale] {
+    if (eng::Image* image = pin.Get()) {
+      image->GetTransform()->SetLocalScale(scale);
+      image->GetSceneObject()->SetActive(true);
+    }
+  });
+  return tween;
+}
+
+std::shared_ptr<KVX::KVXTweenerBase> Cell_Opponent_Score::HidePinTween() {
+  const auto parameters = CardParameters();
+  const eng::ObjPtr<eng::Image> pin(lastScorePinImage);
+  const eng::Vector3 scale = pin ? pin->GetTransform()->LocalScale() : eng::Vector3::One();
+  auto tween = CardTween(
+      [pin, scale](float t, bool) {
+        if (eng::Image* image = pin.Get()) image->GetTransform()->SetLocalScale(scale * (1.0f - t));
+      },
+      parameters->opponentTurnPinHideDuration);
+  tween->AddOnTweenCompleted([pin, scale] {
+    if (eng::Image* image = pin.Get()) {
+      image->GetSceneObject()->SetActive(false);
+      image->GetTransform()->SetLocalScale(scale);
+    }
+  });
+  return tween;
+}
 
 // ---- elements ----
 
@@ -555,6 +624,77 @@ eng::Button* Elements_Roll_Mere_Scorecard::GetButtonOfScoreCategory(int32_t slot
   return i < scorecardCategoryIcons.size() ? scorecardCategoryIcons[i].Get() : nullptr;
 }
 
+std::shared_ptr<KVX::KVXTweenerBase> Elements_Roll_Mere_Scorecard::GetScoreTextTween(T type, int32_t argScoreToSave,
+                                                                                   bool argIsHuman,
+                                                                                   int32_t argStartingScore) {
+  const auto parameters = CardParameters();
+  const eng::ObjPtr<Elements_Roll_Mere_Scorecard> self(this);
+  const eng::AnimationCurve curve = parameters->scoringCountUpCurve;
+  auto tween = CardTween(
+      [self, type, argScoreToSave, argIsHuman, argStartingScore, curve](float t, bool) {
+        Elements_Roll_Mere_Scorecard* card = self.Get();
+        if (card == nullptr) return;
+        const std::string text = std::to_string(CountUpValue(argStartingScore, argScoreToSave, curve, t));
+        argIsHuman ? card->SetPlayerCellText(type, text) : card->SetOpponentCellText(type, text);
+      },
+      argIsHuman ? parameters->scoreCellCountUpPlayerDuration : parameters->scoreCellCountUpOpponentDuration);
+  KVX::KVXLogger::Log(std::string("骰子信息,") + (argIsHuman ? "玩家自己" : "对手") + ",Type:" + rt::ToString(type) +
+                      ",score:" + std::to_string(argScoreToSave));
+  return tween;
+}
+
+std::shared_ptr<KVX::KVXTweenerBase> Elements_Roll_Mere_Scorecard::GetGameStartTween() {
+  const auto parameters = CardParameters();
+  Logic_Roll_Mere_Game* logic = CardLogic();
+  const bool noOpponent = logic != nullptr && logic->IsNoOpponentDeal();
+  const eng::AnimationCurve curve =
+      noOpponent ? parameters->noOpponentGameStartScorecardColorCurve : parameters->gameStartScorecardColorCurve;
+  const eng::ObjPtr<Elements_Roll_Mere_Scorecard> self(this);
+  return CardTween(
+      [self, curve](float t, bool) {
+        Elements_Roll_Mere_Scorecard* card = self.Get();
+        if (card == nullptr) return;
+        const float alpha = eng::Mathf::Clamp01(curve.Evaluate(t));
+        for (const auto* group : {&card->leftSideForegroundCanvasGroup, &card->rightSideForegroundCanvasGroup,
+                                  &card->centerForegroundCanvasGroup, &card->stripesCanvasGroup}) {
+          if (eng::CanvasGroup* faded = group->Get()) faded->SetAlpha(alpha);
+        }
+      },
+      noOpponent ? parameters->noOpponentGameStartTweenDuration : parameters->gameStartTweenDuration);
+}
+
+std::shared_ptr<KVX::KVXTweenerBase> Elements_Roll_Mere_Scorecard::GetGameEndTween() {
+  const auto parameters = CardParameters();
+  const float startAlpha = leftSideForegroundCanvasGroup ? leftSideForegroundCanvasGroup->Alpha() : 1.0f;
+  const eng::AnimationCurve curve = parameters->gameStartScorecardColorCurve;
+  const eng::ObjPtr<Elements_Roll_Mere_Scorecard> self(this);
+  auto tween = CardTween(
+      [self, curve, startAlpha](float t, bool) {
+        Elements_Roll_Mere_Scorecard* card = self.Get();
+        if (card == nullptr) return;
+        const float alpha = startAlpha * (1.0f - eng::Mathf::Clamp01(curve.Evaluate(t)));
+        for (const auto* group : {&card->leftSideForegroundCanvasGroup, &card->rightSideForegroundCanvasGroup,
+                                  &card->centerForegroundCanvasGroup, &card->stripesCanvasGroup}) {
+          if (eng::CanvasGroup* faded = group->Get()) faded->SetAlpha(alpha);
+        }
+      },
+      parameters->gameEndScoreFadeDuration);
+  tween->AddOnTweenCompleted([self] {
+    if (Elements_Roll_Mere_Scorecard* card = self.Get()) card->HideScorecard();
+  });
+  return tween;
+}
+
+std::shared_ptr<KVX::KVXTweenerBase> Elements_Roll_Mere_Scorecard::GetPinPulseTween(int32_t slotIndex) {
+  if (slotIndex < 0 || slotIndex >= static_cast<int32_t>(opponentScoreCells.size())) return CardEmptyTween();
+  return opponentScoreCells[static_cast<size_t>(slotIndex)].GetPinPulseTween();
+}
+
+std::shared_ptr<KVX::KVXTweenerBase> Elements_Roll_Mere_Scorecard::GetHideOpponentPinTween(int32_t slotIndex) {
+  if (slotIndex < 0 || slotIndex >= static_cast<int32_t>(opponentScoreCells.size())) return CardEmptyTween();
+  return opponentScoreCells[static_cast<size_t>(slotIndex)].HidePinTween();
+}
+
 // ---- controller ----
 
 void Controller_Roll_Mere_Scorecard::Init(const KVX::KVXLayout& currentLayout, const KVX::KVXLayout& supportedLayouts) {
@@ -648,6 +788,74 @@ void Controller_Roll_Mere_Scorecard::ShowScorecard() {
 void Controller_Roll_Mere_Scorecard::HideScoreCells() {
   ForEachLayout([](Elements_Roll_Mere_Scorecard* view) { view->HideScorecard(); });
 }
+Controller_Roll_Mere_Scorecard::Tween Controller_Roll_Mere_Scorecard::GetCell_Player_ScoreTween(T type, int32_t score) {
+  Elements_Roll_Mere_Scorecard* view = currentlyDisplayedElement();
+  if (view == nullptr) return CardEmptyTween();
+  auto tween = view->GetScoreTextTween(type, score, true, 0);
+  const eng::ObjPtr<Controller_Roll_Mere_Scorecard> self(this);
+  const int32_t slotIndex = static_cast<int32_t>(type) - 1;
+  tween->AddOnTweenCompleted([self, slotIndex, score] {
+    if (Controller_Roll_Mere_Scorecard* card = self.Get()) card->SetPlayerCellEntered(slotIndex, score);
+  });
+  return tween;
+}
+
+Controller_Roll_Mere_Scorecard::Tween Controller_Roll_Mere_Scorecard::GetCell_Opponent_ScoreTween(T type, int32_t score,
+                                                                                                 bool showPin,
+                                                                                                 int32_t startingScore) {
+  Elements_Roll_Mere_Scorecard* view = currentlyDisplayedElement();
+  if (view == nullptr) return CardEmptyTween();
+  const eng::ObjPtr<Controller_Roll_Mere_Scorecard> self(this);
+  auto sequence = KVX::KVXTweenSequencer::Create();
+  auto countUp = view->GetScoreTextTween(type, score, false, startingScore);
+  countUp->AddOnTweenCompleted([self, type, score] {
+    if (Controller_Roll_Mere_Scorecard* card = self.Get()) card->SetOpponentCellText(type, std::to_string(score));
+  });
+  sequence->AddTweener(countUp);
+  if (showPin) {
+    const int32_t slotIndex = static_cast<int32_t>(type) - 1;
+    auto pin = view->GetPinPulseTween(slotIndex);
+    pin->AddOnTweenCompleted([self, slotIndex] {
+      if (Controller_Roll_Mere_Scorecard* card = self.Get()) card->ShowPinOnOpponentScore(slotIndex, true);
+    });
+    sequence->AddTweener(pin);
+  }
+  return std::make_shared<KVX::KVXSequenceTweener>(sequence, 0.0f);
+}
+
+Controller_Roll_Mere_Scorecard::Tween Controller_Roll_Mere_Scorecard::GetGameStartTween() {
+  Elements_Roll_Mere_Scorecard* view = currentlyDisplayedElement();
+  if (view == nullptr) return CardEmptyTween();
+  auto tween = view->GetGameStartTween();
+  const eng::ObjPtr<Controller_Roll_Mere_Scorecard> self(this);
+  tween->AddOnTweenCompleted([self] {
+    if (Controller_Roll_Mere_Scorecard* card = self.Get()) card->ShowScorecard();
+  });
+  return tween;
+}
+
+Controller_Roll_Mere_Scorecard::Tween Controller_Roll_Mere_Scorecard::GetGameEndScoreFadeTween() {
+  Elements_Roll_Mere_Scorecard* view = currentlyDisplayedElement();
+  if (view == nullptr) return CardEmptyTween();
+  auto tween = view->GetGameEndTween();
+  const eng::ObjPtr<Controller_Roll_Mere_Scorecard> self(this);
+  tween->AddOnTweenCompleted([self] {
+    if (Controller_Roll_Mere_Scorecard* card = self.Get()) card->HideScoreCells();
+  });
+  return tween;
+}
+
+Controller_Roll_Mere_Scorecard::Tween Controller_Roll_Mere_Scorecard::HidePinOnOpponentScore(int32_t slotIndex) {
+  Elements_Roll_Mere_Scorecard* view = currentlyDisplayedElement();
+  if (view == nullptr) return CardEmptyTween();
+  auto tween = view->GetHideOpponentPinTween(slotIndex);
+  const eng::ObjPtr<Controller_Roll_Mere_Scorecard> self(this);
+  tween->AddOnTweenCompleted([self, slotIndex] {
+    if (Controller_Roll_Mere_Scorecard* card = self.Get()) card->ShowPinOnOpponentScore(slotIndex, false);
+  });
+  return tween;
+}
+
 eng::Transform* Controller_Roll_Mere_Scorecard::GetTransformOfScoreSlot(int32_t slotIndex, bool isHuman) {
   Elements_Roll_Mere_Scorecard* view = currentlyDisplayedElement();
   return view != nullptr ? view->GetTransformOfScoreSlot(slotIndex, isHuman) : nullptr;

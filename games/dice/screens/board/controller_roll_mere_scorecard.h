@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "framework/ui/animation/kvx_tweener_base.h"
 #include "engine/graphics/sprite.h"
 #include "engine/math/color.h"
 #include "engine/text/label.h"
@@ -85,6 +86,10 @@ struct Cell_Opponent_Score {
 
   void SetScoreText(const std::string& text);
   void ShowPinOnScore(bool show);
+  // The pin grows from nothing to its scale after the show delay; shown from its start.
+  std::shared_ptr<KVX::KVXTweenerBase> GetPinPulseTween();
+  // The pin shrinks to nothing and is hidden at its scale.
+  std::shared_ptr<KVX::KVXTweenerBase> HidePinTween();
 };
 
 class Elements_Roll_Mere_Scorecard
@@ -127,6 +132,17 @@ class Elements_Roll_Mere_Scorecard
   void HideScorecard();
   void SetJokerBonusText(const std::string& text);
   void HandleHandednessChanged(KVX::KVXHandedness handedness);
+
+  // Animations (not started). A count-up writes start + (score - start) x curve, rounded half
+  // to even, into the player's or the opponent's cell of the type.
+  std::shared_ptr<KVX::KVXTweenerBase> GetScoreTextTween(Slot_Roll_Mere_ScoreType type, int32_t argScoreToSave,
+                                                         bool argIsHuman, int32_t argStartingScore);
+  // The four fade groups from the start curve (the no-opponent one in such a deal).
+  std::shared_ptr<KVX::KVXTweenerBase> GetGameStartTween();
+  // The four fade groups from their alpha now down to 0.
+  std::shared_ptr<KVX::KVXTweenerBase> GetGameEndTween();
+  std::shared_ptr<KVX::KVXTweenerBase> GetPinPulseTween(int32_t slotIndex);
+  std::shared_ptr<KVX::KVXTweenerBase> GetHideOpponentPinTween(int32_t slotIndex);
 
   // Queries; an invalid index is logged and answers none.
   eng::Transform* GetTransformOfScoreSlot(int32_t slotIndex, bool isHuman);
@@ -214,6 +230,14 @@ class Controller_Roll_Mere_Scorecard
   eng::Transform* GetTransformOfScoreSlotCategoryButton(int32_t slotIndex, bool isHuman);
   eng::Button* GetButtonOfScoreSlot(int32_t slotIndex);
   eng::Button* GetButtonOfScoreCategory(int32_t slotIndex);
+
+  // Animations of the view shown now; their completions bring every layout to the end state.
+  using Tween = std::shared_ptr<KVX::KVXTweenerBase>;
+  Tween GetCell_Player_ScoreTween(Slot_Roll_Mere_ScoreType type, int32_t score);
+  Tween GetCell_Opponent_ScoreTween(Slot_Roll_Mere_ScoreType type, int32_t score, bool showPin, int32_t startingScore);
+  Tween GetGameStartTween();
+  Tween GetGameEndScoreFadeTween();
+  Tween HidePinOnOpponentScore(int32_t slotIndex);
 
   std::optional<Data_Selected_Score_Cell> currentlyData_Selected_Score_Cell;
 };
