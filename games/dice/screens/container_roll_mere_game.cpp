@@ -14,6 +14,8 @@
 #include "games/dice/match/logic_roll_mere_game.h"
 #include "games/dice/screens/board/controller_roll_mere_action_button.h"
 #include "games/dice/screens/board/controller_roll_mere_game_info_panel.h"
+#include "games/dice/screens/board/controller_roll_mere_player_tray.h"
+#include "games/dice/screens/board/controller_roll_mere_scorecard.h"
 #include "games/dice/screens/manager_roll_mere_ui.h"
 
 namespace Rollmere {
@@ -25,6 +27,21 @@ std::string I(int64_t value) { return std::to_string(value); }
 Controller_Roll_Mere_Game_Info_Panel* InfoPanel() {
   auto ui = Manager_Roll_Mere_UI::gameInstance();
   return ui ? ui->gameInfoPanelController.Get() : nullptr;
+}
+
+Controller_Roll_Mere_Scorecard* Scorecard() {
+  auto ui = Manager_Roll_Mere_UI::gameInstance();
+  return ui ? ui->scoreCardController.Get() : nullptr;
+}
+
+Controller_Roll_Mere_Player_Tray* PlayerTray() {
+  auto ui = Manager_Roll_Mere_UI::gameInstance();
+  return ui ? ui->dicePlayerTray.Get() : nullptr;
+}
+
+Controller_Roll_Mere_Player_Tray* OpponentTray() {
+  auto ui = Manager_Roll_Mere_UI::gameInstance();
+  return ui ? ui->diceOpponentTray.Get() : nullptr;
 }
 
 Controller_Roll_Mere_Action_Button* ActionButtons() {
@@ -147,6 +164,7 @@ void Container_Roll_Mere_Game::DealGame(bool humanGoesFirst, bool isSinglePlayer
   // 3. The opponent's tray: its dice refreshed, the tray hidden.
   RefreshOpponentDice();
   Record("SetOpponentTrayVisible(false)");
+  if (auto* tray = OpponentTray()) tray->SetTrayVisibleForOpponent(false);
   // 4. The centre panel.
   Record("SetCenterPanelAlpha(1)");
   if (auto* panel = InfoPanel()) panel->SetCenterPanelAlpha(1.0f);
@@ -157,6 +175,7 @@ void Container_Roll_Mere_Game::DealGame(bool humanGoesFirst, bool isSinglePlayer
   // 6. The scorecard's mode, every cell cleared.
   SetScorecardMode(gameType);
   Record("ClearAllCells");
+  if (auto* card = Scorecard()) card->ClearAllCells();
   // 7. The buttons.
   RefreshRollCounter();
   SetScoreButtonInteractable(false);
@@ -186,6 +205,7 @@ void Container_Roll_Mere_Game::ResumeGame(GameType gameType, bool isSinglePlayer
   Record("SetIsSinglePlayer(" + B(isSinglePlayer) + ")");
   if (auto* panel = InfoPanel()) panel->SetIsSinglePlayer(isSinglePlayer);
   Record("SetOpponentTrayVisible(false)");
+  if (auto* tray = OpponentTray()) tray->SetTrayVisibleForOpponent(false);
   RefreshRollCounter();
   SetScoreButtonInteractable(false);
   const bool plusVisuals = gameType == GameType::Plus;
@@ -243,10 +263,37 @@ void Container_Roll_Mere_Game::SetIsPlayerTurnIndicator(bool isPlayerTurn) {
 
 void Container_Roll_Mere_Game::SetScorecardMode(GameType gameType) {
   Record("SetScorecardMode(" + I(static_cast<int>(gameType)) + ")");
+  if (auto* card = Scorecard()) card->SetPlusMode(gameType == GameType::Plus);
 }
 
 void Container_Roll_Mere_Game::SetUpperBonusProgressForPlayer(int32_t playerIndex, int32_t score) {
   Record("SetUpperBonusProgressForPlayer(" + I(playerIndex) + ", " + I(score) + ")");
+  if (auto* card = Scorecard()) {
+    playerIndex == 0 ? card->SetPlayerUpperBonusProgress(score) : card->SetOpponentUpperBonusProgress(score);
+  }
+}
+
+void Container_Roll_Mere_Game::RefreshPlayerScoreCardCells() {
+  Record("RefreshPlayerScoreCardCells");
+  if (auto* card = Scorecard()) card->RefreshCell_Player_Scores();
+}
+
+void Container_Roll_Mere_Game::RefreshOpponentScoreCardCells() {
+  Record("RefreshOpponentScoreCardCells");
+  if (auto* card = Scorecard()) card->RefreshOpponentCells();
+}
+
+void Container_Roll_Mere_Game::RefreshAllScoreCardCells() {
+  Record("RefreshAllScoreCardCells");
+  if (auto* card = Scorecard()) {
+    card->RefreshCell_Player_Scores();
+    card->RefreshOpponentCells();
+  }
+}
+
+void Container_Roll_Mere_Game::EndUpperBonusScorePreview() {
+  Record("EndUpperBonusScorePreview");
+  if (auto* card = Scorecard()) card->EndUpperBonusPreview();
 }
 
 void Container_Roll_Mere_Game::PulseRollButton() {
@@ -286,7 +333,10 @@ eng::Rect Container_Roll_Mere_Game::GetGameContainerRect() const {
 }
 
 void Container_Roll_Mere_Game::HandleHandednessChanged(KVX::KVXHandedness handedness) {
+  if (auto* card = Scorecard()) card->HandleHandednessChanged(handedness);
+  if (auto* tray = OpponentTray()) tray->HandleHandednessChanged(handedness);
   if (auto* panel = InfoPanel()) panel->HandleHandednessChanged(handedness);
+  if (auto* tray = PlayerTray()) tray->HandleHandednessChanged(handedness);
   if (auto* buttons = ActionButtons()) buttons->HandleHandednessChanged(handedness);
   SetIsPlayerTurnIndicator(true);
 }
@@ -385,6 +435,10 @@ void Container_Roll_Mere_Game::SetPlayerCellSelected(int32_t slotIndex, int32_t 
   currentSelectedSlotIndex = slotIndex;
   Record("SetPlayerCellSelected(" + I(slotIndex) + ", " + I(score) + ", " + B(waitingToScoreJokerBonus) + ", " +
          B(waitingToScoreFirstQuintzo) + ", " + B(showScratchWarning) + ")");
+  if (auto* card = Scorecard()) {
+    card->SetPlayerCellSelected(slotIndex, score, waitingToScoreJokerBonus, waitingToScoreFirstQuintzo,
+                                showScratchWarning);
+  }
 }
 
 void Container_Roll_Mere_Game::CollapseWildVisuals(bool isPlayer, bool animate) {
@@ -409,14 +463,32 @@ void Container_Roll_Mere_Game::SetUpperBonusProgress(int32_t player, int32_t opp
 
 void Container_Roll_Mere_Game::PlayerDieHoldStateChanged(int32_t die, bool held) {
   Record("PlayerDieHoldStateChanged(" + I(die) + ", " + B(held) + ")");
+  if (auto* tray = PlayerTray()) tray->HandleDiceHoldStateChanged(die, held);
+}
+
+void Container_Roll_Mere_Game::RefreshPlayerDice() {
+  Record("RefreshPlayerDice");
+  if (auto* tray = PlayerTray()) tray->RefreshDice();
+}
+
+void Container_Roll_Mere_Game::RefreshOpponentDice() {
+  Record("RefreshOpponentDice");
+  if (auto* tray = OpponentTray()) tray->RefreshDice();
+}
+
+void Container_Roll_Mere_Game::RefreshPlayerDiceInteractability() {
+  Record("RefreshPlayerDiceInteractability");
+  if (auto* tray = PlayerTray()) tray->RefreshDiceInteractable();
 }
 
 void Container_Roll_Mere_Game::HintPlayerDie(int32_t die, bool hintToHold) {
   Record("HintPlayerDie(" + I(die) + ", " + B(hintToHold) + ")");
+  if (auto* tray = PlayerTray()) tray->HintDie(die, hintToHold);
 }
 
 void Container_Roll_Mere_Game::HintScoreSlotIndex(int32_t slotIndex) {
   Record("HintScoreSlotIndex(" + I(slotIndex) + ")");
+  if (auto* card = Scorecard()) card->HintScoreSlot(slotIndex);
 }
 
 }  // namespace Rollmere

@@ -103,15 +103,15 @@ class Container_Roll_Mere_Game {
   // that exist (the dice UI manager makes them at its first update).
   // The action buttons for the match's state, animated.
   void RefreshRollCounter();
-  void RefreshPlayerDice() { Record("RefreshPlayerDice"); }
-  void RefreshOpponentDice() { Record("RefreshOpponentDice"); }
-  void RefreshPlayerDiceInteractability() { Record("RefreshPlayerDiceInteractability"); }
-  void RefreshPlayerScoreCardCells() { Record("RefreshPlayerScoreCardCells"); }
-  void RefreshOpponentScoreCardCells() { Record("RefreshOpponentScoreCardCells"); }
-  void RefreshAllScoreCardCells() { Record("RefreshAllScoreCardCells"); }
+  void RefreshPlayerDice();
+  void RefreshOpponentDice();
+  void RefreshPlayerDiceInteractability();
+  void RefreshPlayerScoreCardCells();
+  void RefreshOpponentScoreCardCells();
+  void RefreshAllScoreCardCells();
   // The info panel's scores, its countdown in a plus game, and the no-opponent look.
   void RefreshGameInfoPanel();
-  void EndUpperBonusScorePreview() { Record("EndUpperBonusScorePreview"); }
+  void EndUpperBonusScorePreview();
   // The info panel in plus mode with the turns till the next spin.
   void ShowWheelSpinCountdownButton();
   void SetIsPlayerTurnIndicator(bool isPlayerTurn);

@@ -13,6 +13,8 @@
 #include "games/dice/screens/board/controller_roll_mere_action_button.h"
 #include "meta/leagues/crosspromo/manager_zvm_cross_promo.h"
 #include "games/dice/screens/board/controller_roll_mere_game_info_panel.h"
+#include "games/dice/screens/board/controller_roll_mere_player_tray.h"
+#include "games/dice/screens/board/controller_roll_mere_scorecard.h"
 #include "games/dice/screens/board/controller_roll_mere_quintzo_celebration.h"
 #include "engine/text/label.h"
 #include "games/dice/app/settings_roll_mere_user.h"
@@ -265,6 +267,24 @@ void Manager_Roll_Mere_UI::DoFirstUpdate() {
     const Definitions_Roll_Mere_Lazy_Loading& defs = *_prefabDefs;
     eng::SceneObject* board = container_.rectTransform ? container_.rectTransform->GetSceneObject() : nullptr;
     if (board == nullptr && uiRoot() != nullptr) board = uiRoot()->GetSceneObject();
+    if (auto* card = manager_ui_cpp::Instantiate<Controller_Roll_Mere_Scorecard>(defs.scoreCardUIPath, board)) {
+      scoreCardController = card;
+      card->Init(current, supported);
+      if (!self) return;
+    }
+    // The opponent's tray next, sitting below the info panel in portrait layouts.
+    if (auto* tray = manager_ui_cpp::Instantiate<Controller_Roll_Mere_Player_Tray>(defs.opponentDiceTrayPath, board)) {
+      diceOpponentTray = tray;
+      tray->SetDelTrayVerticalOffset([self]() -> float {
+        Manager_Roll_Mere_UI* ui = self.Get();
+        if (ui == nullptr || ui->currentLayout.orientation != KVX::KVXLayout::LayoutOrientations::Portrait) return 0.0f;
+        Controller_Roll_Mere_Game_Info_Panel* panel = ui->gameInfoPanelController.Get();
+        return panel != nullptr ? -panel->GetCurrentHeight() : 0.0f;
+      });
+      tray->Init(current, supported);
+      if (!self) return;
+      SubscribeTrayToLastViewPopped(diceOpponentTray.Get());
+    }
     if (auto* panel = manager_ui_cpp::Instantiate<Controller_Roll_Mere_Game_Info_Panel>(defs.gameInfoUIPath, board)) {
       gameInfoPanelController = panel;
       panel->Init(current, supported);
@@ -274,6 +294,12 @@ void Manager_Roll_Mere_UI::DoFirstUpdate() {
         Logic_Roll_Mere_Game* logic = Logic_Roll_Mere_Game::instance().Get();
         gameInfoPanelController->SetCenterPanelAlpha(logic != nullptr && logic->IsGameInProgress() ? 1.0f : 0.0f);
       }
+    }
+    if (auto* tray = manager_ui_cpp::Instantiate<Controller_Roll_Mere_Player_Tray>(defs.playerDiceTrayPath, board)) {
+      dicePlayerTray = tray;
+      tray->Init(current, supported);
+      if (!self) return;
+      SubscribeTrayToLastViewPopped(dicePlayerTray.Get());
     }
     eng::SceneObject* gameplayRoot = gameplayUIRoot ? gameplayUIRoot->GetSceneObject() : board;
     if (auto* celebration = manager_ui_cpp::Instantiate<Controller_Roll_Mere_Quintzo_Celebration>(
@@ -301,6 +327,14 @@ void Manager_Roll_Mere_UI::DoFirstUpdate() {
   CreateCrossPromoTray();
   if (!self) return;
   UpdateGameContainerSize();
+}
+
+void Manager_Roll_Mere_UI::SubscribeTrayToLastViewPopped(Controller_Roll_Mere_Player_Tray* tray) {
+  if (tray == nullptr) return;
+  const eng::ObjPtr<Controller_Roll_Mere_Player_Tray> handle(tray);
+  onLastViewPopped += [handle] {
+    if (Controller_Roll_Mere_Player_Tray* shown = handle.Get()) shown->ScaleCurrentDiceToUI();
+  };
 }
 
 ZVM::Shell::ZVMToolbarButtonSlot Manager_Roll_Mere_UI::GetToolbarSlotForButton(RollmereToolbarButtons button) {

@@ -30,6 +30,8 @@ namespace Rollmere {
 class Controller_Roll_Mere_Action_Button;
 class Controller_Roll_Mere_Game_Info_Panel;
 class Controller_Roll_Mere_Quintzo_Celebration;
+class Controller_Roll_Mere_Player_Tray;
+class Controller_Roll_Mere_Scorecard;
 
 // The dice toolbar's buttons, each on the toolbar slot of its number.
 enum class RollmereToolbarButtons : int32_t { MoreGames = 0, Info = 1, Play = 2, Hint = 3, Leagues = 4 };
@@ -78,6 +80,8 @@ class Manager_Roll_Mere_UI : public ZVM::Shell::Manager_ZVM_Standard_UI {
   void HandleToolbarGamesButtonPressed();
   // The tray beside the toolbar, from its template (nothing without one).
   void CreateCrossPromoTray();
+  // The tray fits its dice to the screen again whenever the last view is popped.
+  void SubscribeTrayToLastViewPopped(Controller_Roll_Mere_Player_Tray* tray);
   // Badges the more-games button when a promotion is still to be seen.
   void HandleCrossPromoTrayReady();
   // False while the tray is missing or not ready; else it toggles, the more-games badge goes
@@ -208,6 +212,9 @@ class Manager_Roll_Mere_UI : public ZVM::Shell::Manager_ZVM_Standard_UI {
   eng::ObjPtr<Controller_Roll_Mere_Game_Info_Panel> gameInfoPanelController;
   eng::ObjPtr<Controller_Roll_Mere_Action_Button> actionButtonController;
   eng::ObjPtr<Controller_Roll_Mere_Quintzo_Celebration> quintzoCelebrationController;
+  eng::ObjPtr<Controller_Roll_Mere_Scorecard> scoreCardController;
+  eng::ObjPtr<Controller_Roll_Mere_Player_Tray> diceOpponentTray;
+  eng::ObjPtr<Controller_Roll_Mere_Player_Tray> dicePlayerTray;
 
   // The dice animation parameters; the driver uses their defaults while there are none.
   std::shared_ptr<Parameters_Roll_Mere_Animations> animationsParameters;

@@ -18,6 +18,8 @@
 #include "games/dice/app/settings_roll_mere_user.h"
 #include "games/dice/screens/board/controller_roll_mere_action_button.h"
 #include "games/dice/screens/board/controller_roll_mere_game_info_panel.h"
+#include "games/dice/screens/board/controller_roll_mere_player_tray.h"
+#include "games/dice/screens/board/controller_roll_mere_scorecard.h"
 #include "games/dice/screens/board/controller_roll_mere_quintzo_celebration.h"
 #include "meta/leagues/crosspromo/controller_zvm_cross_promo_tray.h"
 #include "meta/leagues/crosspromo/manager_zvm_cross_promo.h"
@@ -214,6 +216,18 @@ TEST(DiceUIManagerFirstUpdateTest, TheBoardHoldsItsPartsAndTheCelebrationWaitsOf
     object->AddComponent<Rollmere::Controller_Roll_Mere_Game_Info_Panel>();
     return object;
   });
+  for (int index : {0, 1}) {
+    eng::AssetRegistry::RegisterTemplate(index == 0 ? "UI/Dice/PlayerTray" : "UI/Dice/OpponentTray", [index] {
+      auto* object = eng::SceneObject::Create(index == 0 ? "PlayerTray" : "OpponentTray");
+      object->AddComponent<Rollmere::Controller_Roll_Mere_Player_Tray>()->assignedPlayerIndex = index;
+      return object;
+    });
+  }
+  eng::AssetRegistry::RegisterTemplate("UI/Dice/Scorecard", [] {
+    auto* object = eng::SceneObject::Create("Scorecard");
+    object->AddComponent<Rollmere::Controller_Roll_Mere_Scorecard>();
+    return object;
+  });
   eng::AssetRegistry::RegisterTemplate("UI/Dice/ActionButtons", [] {
     auto* object = eng::SceneObject::Create("ActionButtons");
     object->AddComponent<Rollmere::Controller_Roll_Mere_Action_Button>();
@@ -227,8 +241,10 @@ TEST(DiceUIManagerFirstUpdateTest, TheBoardHoldsItsPartsAndTheCelebrationWaitsOf
   auto defs = std::make_shared<Rollmere::Definitions_Roll_Mere_Lazy_Loading>();
   defs->gameInfoUIPath.SetAssetPath(path("InfoPanel"));
   defs->actionButtonsPath.SetAssetPath(path("ActionButtons"));
+  defs->playerDiceTrayPath.SetAssetPath(path("PlayerTray"));
+  defs->opponentDiceTrayPath.SetAssetPath(path("OpponentTray"));
   defs->quintzoCelebrationPath.SetAssetPath(path("Celebration"));
-  defs->scoreCardUIPath.SetAssetPath(path("Missing"));  // a later view not shipped yet: skipped
+  defs->scoreCardUIPath.SetAssetPath(path("Scorecard"));
 
   auto* ui = eng::SceneObject::Create("DiceUI")->AddComponent<Manager_Roll_Mere_UI>();
   auto* board = eng::SceneObject::Create("Board")->AddComponent<eng::LayoutRect>();
@@ -242,15 +258,31 @@ TEST(DiceUIManagerFirstUpdateTest, TheBoardHoldsItsPartsAndTheCelebrationWaitsOf
   ASSERT_TRUE(ui->gameInfoPanelController);
   ASSERT_TRUE(ui->actionButtonController);
   ASSERT_TRUE(ui->quintzoCelebrationController);
+  ASSERT_TRUE(ui->diceOpponentTray);
+  ASSERT_TRUE(ui->dicePlayerTray);
   const std::vector<eng::SceneObject*> parts = board->GetSceneObject()->Children();
-  ASSERT_EQ(parts.size(), 2u);
-  EXPECT_EQ(parts[0], ui->gameInfoPanelController->GetSceneObject());
-  EXPECT_EQ(parts[1], ui->actionButtonController->GetSceneObject());  // the buttons follow
+  ASSERT_TRUE(ui->scoreCardController);
+  ASSERT_EQ(parts.size(), 5u);
+  EXPECT_EQ(parts[0], ui->scoreCardController->GetSceneObject());
+  EXPECT_EQ(parts[1], ui->diceOpponentTray->GetSceneObject());
+  EXPECT_EQ(parts[2], ui->gameInfoPanelController->GetSceneObject());
+  EXPECT_EQ(parts[3], ui->dicePlayerTray->GetSceneObject());
+  EXPECT_EQ(parts[4], ui->actionButtonController->GetSceneObject());  // the buttons follow
+  // The opponent's tray sits below the info panel in portrait, at its own place otherwise.
+  ASSERT_TRUE(ui->diceOpponentTray->GetTrayVerticalOffset);
+  const KVX::KVXLayout layoutBefore = KVX::KVXUIManager::currentLayout;
+  EXPECT_FALSE(ui->dicePlayerTray->GetTrayVerticalOffset);
+  ui->currentLayout.orientation = KVX::KVXLayout::LayoutOrientations::Portrait;
+  EXPECT_FLOAT_EQ(ui->diceOpponentTray->GetTrayVerticalOffset(), -ui->gameInfoPanelController->GetCurrentHeight());
+  ui->currentLayout.orientation = KVX::KVXLayout::LayoutOrientations::Landscape;
+  EXPECT_FLOAT_EQ(ui->diceOpponentTray->GetTrayVerticalOffset(), 0.0f);
+  KVX::KVXUIManager::currentLayout = layoutBefore;
   EXPECT_EQ(ui->quintzoCelebrationController->GetSceneObject()->Parent(), gameplay->GetSceneObject());
   EXPECT_FALSE(ui->quintzoCelebrationController->GetSceneObject()->ActiveSelf());
   EXPECT_FALSE(eng::Input::MultiTouchEnabled());
   EXPECT_FALSE(ui->toolbarHintSlotInteractable());
-  for (const char* name : {"UI/Dice/InfoPanel", "UI/Dice/ActionButtons", "UI/Dice/Celebration"}) {
+  for (const char* name : {"UI/Dice/InfoPanel", "UI/Dice/ActionButtons", "UI/Dice/Celebration", "UI/Dice/PlayerTray",
+                           "UI/Dice/OpponentTray", "UI/Dice/Scorecard"}) {
     eng::AssetRegistry::Unregister(name);
   }
 }

@@ -1,0 +1,352 @@
+// The score card's elements view with seventeen rows, as a score card template holds them, over
+// a running match.
+#include "games/dice/screens/board/controller_roll_mere_scorecard.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/core/scene_object.h"
+#include "framework/ui/animation/kvx_tween_manager.h"
+#include "games/dice/app/settings_roll_mere_user.h"
+#include "games/dice/model/scoring_roll_mere.h"
+#include "games/dice/tests/match_test_support.h"
+
+namespace scorecard_test {
+
+using Rollmere::Cell_Opponent_Score;
+using Rollmere::Cell_Player_Score;
+using Rollmere::Elements_Roll_Mere_Scorecard;
+using Rollmere::GameType;
+using Rollmere::Logic_Roll_Mere_Game;
+using Rollmere::Model_Roll_Mere_Game;
+using T = Rollmere::Slot_Roll_Mere_ScoreType;
+
+constexpr int kRows = 17;
+
+template <class C>
+C* Part(eng::SceneObject* parent, const char* name) {
+  return eng::SceneObject::Create(name, parent)->AddComponent<C>();
+}
+
+class ScorecardTest : public match_test_support::MatchRun {
+ protected:
+  void SetUp() override {
+    MatchRun::SetUp();
+    auto* object = eng::SceneObject::Create("Scorecard");
+    card_ = object->AddComponent<Elements_Roll_Mere_Scorecard>();
+    for (int i = 0; i < kRows; ++i) {
+      Cell_Player_Score cell;
+      cell.scoreButton = Part<eng::Button>(object, "Cell");
+      cell.scoreText = Part<eng::Label>(cell.scoreButton->GetSceneObject(), "Text");
+      cell.buttonImage = Part<eng::Image>(cell.scoreButton->GetSceneObject(), "Image");
+      card_->playerScoreCells.push_back(cell);
+      Cell_Opponent_Score opponent;
+      opponent.scoreText = Part<eng::Label>(object, "OpponentText");
+      opponent.lastScorePinImage = Part<eng::Image>(object, "Pin");
+      card_->opponentScoreCells.push_back(opponent);
+      card_->scorecardCategoryIcons.emplace_back(Part<eng::Button>(object, "Icon"));
+    }
+    for (int i = 0; i < 8; ++i) card_->previewUpperBonusFillBars.emplace_back(Part<eng::Image>(object, "Line"));
+    card_->playerPreviewUpperBonusFillImage = Part<eng::Image>(object, "PreviewCircle");
+    card_->playerUpperBonusText = Part<eng::Label>(object, "UpperText");
+    card_->playerUpperBonusValueText = Part<eng::Label>(object, "UpperValue");
+    card_->playerBonusQuintzoImage = Part<eng::Image>(object, "BonusBadge");
+    card_->bonusQuintzoText = Part<eng::Label>(object, "BonusText");
+    card_->upperBonusCompleteText = Part<eng::Label>(object, "Complete");
+    card_->upperBonusIncompleteText = Part<eng::Label>(object, "Incomplete");
+    card_->opponentUpperBonusContainer = Part<eng::LayoutRect>(object, "OpponentBonus");
+    card_->LeftHalfDimmer = Part<eng::Image>(object, "LeftDimmer");
+    card_->RightHalfDimmer = Part<eng::Image>(object, "RightDimmer");
+    card_->FullDimmer = Part<eng::Image>(object, "FullDimmer");
+    card_->infoIcon = eng::SceneObject::Create("Info", object);
+  }
+
+  void MakeTweenManager() { tweens_ = eng::SceneObject::Create("Tweens")->AddComponent<KVX::KVXTweenManager>(); }
+  // Frames of 0.05 s on the tween manager until the predicate holds; false after max frames.
+  bool StepUntil(const std::function<bool()>& done, int maxFrames) {
+    tweens_->DoUpdate(KVX::KVXTimeVals(0.0f, 0.0f));
+    for (int frame = 0; frame < maxFrames; ++frame) {
+      if (done()) return true;
+      tweens_->DoUpdate(KVX::KVXTimeVals(0.05f, 0.05f));
+    }
+    return done();
+  }
+  eng::ObjPtr<KVX::KVXTweenManager> tweens_;
+  void Deal(int32_t standardGamesDealt) {
+    statistics.numStandardGamesEverDealt = standardGamesDealt;
+    statistics.numPlusGamesEverDealt = 0;
+    statistics.numGamesEverDealt = standardGamesDealt;
+    driver->DealNextGame();
+    ASSERT_TRUE(WaitForPlayerTurn());
+    ui->hintBanner.CancelHintUI();
+  }
+  const eng::Label& Text(int slotIndex) { return *card_->playerScoreCells[static_cast<size_t>(slotIndex)].scoreText; }
+  static void SetScored(Model_Roll_Mere_Game* model, T type, int32_t value) {
+    for (auto& entry : model->allScoreSlots) {
+      if (entry.slotType == type) entry.slot.scoredValue = value;
+    }
+  }
+
+  eng::ObjPtr<Elements_Roll_Mere_Scorecard> card_;
+};
+
+TEST_F(ScorecardTest, OpenCellsPreviewTheScoreOfTheDiceOnlyWithTheSettingAndAValidHand) {
+  Deal(1);
+  Rollmere::Settings_Roll_Mere_User& settings = Rollmere::Settings_Roll_Mere_User::instance();
+  const Model_Roll_Mere_Game* human = driver->humanGameModel();
+  // Before the first roll of the turn the hand is not valid: empty texts at full alpha.
+  ASSERT_FALSE(human->hand.IsValid());
+  settings.isScorePreviewEnabled = true;
+  card_->RefreshCell_Player_Scores();
+  for (int i = 0; i < 13; ++i) {
+    EXPECT_EQ(Text(i).Text(), "") << i;
+    EXPECT_FLOAT_EQ(Text(i).Alpha(), 1.0f) << i;
+  }
+  driver->OnRollButtonPressed();
+  ASSERT_TRUE(WaitForPlayerTurn());
+  ASSERT_TRUE(human->hand.IsValid());
+  struct Case {
+    bool setting;
+  };
+  for (const Case c : {Case{true}, Case{false}}) {
+    settings.isScorePreviewEnabled = c.setting;
+    card_->RefreshCell_Player_Scores();
+    for (int i = 0; i < kRows; ++i) {
+      const T type = static_cast<T>(i + 1);
+      if (!Model_Roll_Mere_Game::ActiveSlotTypeForLeagueID(2001012, type) ||
+          Model_Roll_Mere_Game::IsPlusModeOnlySlotType(type)) {
+        continue;
+      }
+      if (c.setting) {
+        EXPECT_EQ(Text(i).Text(), std::to_string(Rollmere::Scoring_Roll_Mere::GetScore(human, type))) << i;
+        EXPECT_FLOAT_EQ(Text(i).Alpha(), 0.75f) << i;
+        EXPECT_FALSE(Text(i).Bold()) << i;
+      } else {
+        EXPECT_EQ(Text(i).Text(), "") << i;
+      }
+    }
+  }
+  settings.isScorePreviewEnabled = false;
+}
+
+TEST_F(ScorecardTest, TheQuintzoRowAddsTheBonusPointsOfEachBonusAndTheBadgeCountsFromTwo) {
+  struct Case {
+    GameType type;
+    bool scored;
+    int32_t bonuses;
+    int32_t shown;
+  };
+  const Case cases[] = {{GameType::Standard, true, 2, 250}, {GameType::Plus, true, 2, 70},
+                        {GameType::Standard, false, 0, 0}, {GameType::Standard, true, 1, 150}};
+  for (const Case& c : cases) {
+    Model_Roll_Mere_Game model;
+    model.gameType = c.type;
+    SetScored(&model, T::Quintzo, c.scored ? 50 : -1);
+    EXPECT_EQ(Elements_Roll_Mere_Scorecard::GetScoreToDisplayInQuintzoCell(model, c.bonuses), c.shown);
+  }
+  Deal(1);
+  Model_Roll_Mere_Game* human = driver->humanGameModel();
+  SetScored(human, T::Quintzo, 50);
+  for (int32_t bonuses : {2, 1, 0}) {
+    human->numBonusQuintzos = bonuses;
+    card_->RefreshCell_Player_Scores();
+    EXPECT_EQ(Text(15).Text(), std::to_string(50 + 100 * bonuses)) << bonuses;
+    EXPECT_EQ(card_->playerBonusQuintzoImage->GetSceneObject()->ActiveSelf(), bonuses > 0) << bonuses;
+    EXPECT_EQ(card_->bonusQuintzoText->Text(), bonuses >= 2 ? std::to_string(bonuses) : "") << bonuses;
+  }
+}
+
+TEST_F(ScorecardTest, SelectingAnUpperCellPreviewsTheBonusCappedAtTheMinimum) {
+  Deal(1);
+  Model_Roll_Mere_Game* human = driver->humanGameModel();
+  SetScored(human, T::Sixes, 30);
+  SetScored(human, T::Fives, 25);
+  SetScored(human, T::Fours, 5);
+  ASSERT_EQ(Rollmere::Scoring_Roll_Mere::GetUpperSectionScore(human), 60);
+  eng::Image* circle = card_->playerPreviewUpperBonusFillImage.Get();
+  card_->SetPlayerCellSelected({2, 9, false, false, false});
+  EXPECT_EQ(card_->playerUpperBonusText->Text(), "63");
+  EXPECT_EQ(card_->playerUpperBonusValueText->Text(), "63");
+  EXPECT_TRUE(circle->GetSceneObject()->ActiveSelf());
+  EXPECT_FLOAT_EQ(circle->FillAmount(), 1.0f);
+  EXPECT_TRUE(card_->previewUpperBonusFillBars[2]->GetSceneObject()->ActiveSelf());
+  EXPECT_EQ(Text(2).Text(), "9");
+  EXPECT_EQ(ui->gameContainer().currentSelectedSlotIndex, 2);
+  // A lower cell ends the preview; at the minimum already nothing is previewed.
+  card_->SetPlayerCellSelected({16, 20, false, false, false});
+  EXPECT_FALSE(circle->GetSceneObject()->ActiveSelf());
+  EXPECT_FALSE(card_->previewUpperBonusFillBars[2]->GetSceneObject()->ActiveSelf());
+  SetScored(human, T::Fours, 8);
+  card_->SetPlayerCellSelected({2, 9, false, false, false});
+  EXPECT_FALSE(circle->GetSceneObject()->ActiveSelf());
+}
+
+TEST_F(ScorecardTest, ANoOpponentDealListsTheCategoryNamesAndHidesTheOpponentsBonus) {
+  Deal(0);
+  ASSERT_TRUE(driver->IsNoOpponentDeal());
+  card_->RefreshOpponentCells();
+  card_->SetUpperBonusProgress(false, 0, false);
+  for (int i = 0; i < kRows; ++i) {
+    const eng::Label& text = *card_->opponentScoreCells[static_cast<size_t>(i)].scoreText;
+    EXPECT_EQ(text.Text(), Logic_Roll_Mere_Game::GetSlotNameFromType(static_cast<T>(i + 1), GameType::Standard)) << i;
+    EXPECT_FLOAT_EQ(text.FontSize(), 70.0f) << i;
+    EXPECT_FLOAT_EQ(text.Alpha(), 1.0f) << i;
+    EXPECT_FALSE(text.EnableAutoSizing()) << i;
+  }
+  EXPECT_FALSE(card_->opponentUpperBonusContainer->GetSceneObject()->ActiveSelf());
+}
+
+TEST_F(ScorecardTest, AfterTheOpponentsFirstTurnExactlyItsLastScoreIsPinned) {
+  Deal(3);
+  ASSERT_FALSE(driver->IsNoOpponentDeal());
+  card_->ClearAllCells();  // as every deal does
+  auto pins = [this] {
+    int count = 0;
+    int32_t pinned = -1;
+    for (size_t i = 0; i < card_->opponentScoreCells.size(); ++i) {
+      if (card_->opponentScoreCells[i].lastScorePinImage->GetSceneObject()->ActiveSelf()) {
+        ++count;
+        pinned = static_cast<int32_t>(i);
+      }
+    }
+    return std::make_pair(count, pinned);
+  };
+  EXPECT_EQ(pins().first, 0);
+  for (int turn = 0; turn < 2; ++turn) {
+    const Model_Roll_Mere_Game* opponent = driver->opponentGameModel();
+    card_->RefreshOpponentCells();
+    const auto [count, pinned] = pins();
+    if (opponent->turnIndex >= 1) {
+      EXPECT_EQ(count, 1) << turn;
+      EXPECT_EQ(pinned + 1, static_cast<int32_t>(opponent->lastSlotScored())) << turn;
+    } else {
+      EXPECT_EQ(count, 0) << turn;
+    }
+    PlayHumanTurn();
+    ASSERT_TRUE(WaitForPlayerTurn());
+  }
+  EXPECT_GE(driver->opponentGameModel()->turnIndex, 1);
+}
+
+TEST_F(ScorecardTest, PlusModeWritesItsBonusAndTheDimmersExcludeEachOther) {
+  Deal(1);
+  card_->SetPlusMode(false);
+  EXPECT_EQ(card_->upperBonusCompleteText->Text(), "+35");
+  driver->humanGameModel()->gameType = GameType::Plus;
+  card_->SetPlusMode(true);
+  EXPECT_EQ(card_->upperBonusCompleteText->Text(), "+60");
+  EXPECT_EQ(card_->upperBonusIncompleteText->Text(), "+60");
+
+  auto shown = [](const eng::Component* c) { return c->GetSceneObject()->ActiveSelf(); };
+  card_->SetLeftHalfDimmerActive(true);
+  EXPECT_TRUE(shown(card_->LeftHalfDimmer.Get()));
+  EXPECT_FALSE(shown(card_->RightHalfDimmer.Get()));
+  EXPECT_FALSE(shown(card_->FullDimmer.Get()));
+  EXPECT_FALSE(card_->infoIcon->ActiveSelf());
+  card_->SetFullDimmerActive(true);
+  EXPECT_TRUE(shown(card_->FullDimmer.Get()));
+  EXPECT_FALSE(shown(card_->LeftHalfDimmer.Get()));
+  card_->DisableAllDimmers();
+  EXPECT_FALSE(shown(card_->FullDimmer.Get()));
+  EXPECT_TRUE(card_->infoIcon->ActiveSelf());
+}
+
+TEST_F(ScorecardTest, ABadSlotIndexIsLoggedWithTheIndexAndChangesNothing) {
+  for (int32_t index : {-1, kRows, 40}) {
+    eng::LogCapture log;
+    EXPECT_EQ(card_->GetButtonOfScoreSlot(index), nullptr);
+    EXPECT_EQ(card_->GetTransformOfScoreSlot(index, true), nullptr);
+    bool logged = false;
+    for (const auto& entry : log.Entries()) {
+      logged = logged || entry.message.find("Score slot index is invalid: " + std::to_string(index)) != std::string::npos;
+    }
+    EXPECT_TRUE(logged) << index;
+    card_->SetPlayerCellEntered(index, 5);
+    card_->ShowPinOnOpponentScore(index, true);
+  }
+  EXPECT_EQ(card_->GetButtonOfScoreSlot(3), card_->playerScoreCells[3].scoreButton.Get());
+}
+
+TEST_F(ScorecardTest, ALayoutSwitchKeepsTheSelectionItsPreviewAndTheScoreButtonState) {
+  Deal(1);
+  Model_Roll_Mere_Game* human = driver->humanGameModel();
+  SetScored(human, T::Sixes, 30);
+  const KVX::KVXLayout portrait{KVX::KVXLayout::LayoutDevices::Phone, KVX::KVXLayout::LayoutOrientations::Portrait,
+                                KVX::KVXLayout::LayoutAspectRatios::Any};
+  const KVX::KVXLayout landscape{KVX::KVXLayout::LayoutDevices::Phone, KVX::KVXLayout::LayoutOrientations::Landscape,
+                                 KVX::KVXLayout::LayoutAspectRatios::Any};
+  card_->GetSceneObject()->SetActive(false);
+  card_->_layoutType = portrait;
+  auto* second = eng::InstantiateComponent(card_.Get(), nullptr, false);
+  second->_layoutType = landscape;
+  auto* controller = eng::SceneObject::Create("Card")->AddComponent<Rollmere::Controller_Roll_Mere_Scorecard>();
+  controller->layoutPrefabs.emplace_back(card_.Get());
+  controller->layoutPrefabs.emplace_back(second);
+  controller->Init(portrait, KVX::KVXLayout());
+  ASSERT_EQ(controller->GetInstancedLayouts().size(), 2u);
+  controller->SetPlayerCellSelected(1, 8, false, false, false);
+  controller->HandleLayoutChanged(landscape);
+  for (const auto& view : controller->GetInstancedLayouts()) {
+    EXPECT_EQ(view->playerScoreCells[1].scoreText->Text(), "8");
+    EXPECT_EQ(view->playerUpperBonusText->Text(), "38");
+    EXPECT_TRUE(view->playerPreviewUpperBonusFillImage->GetSceneObject()->ActiveSelf());
+  }
+  EXPECT_EQ(ui->gameContainer().currentSelectedSlotIndex, 1);
+  EXPECT_EQ(controller->GetButtonOfScoreSlot(1), controller->currentlyDisplayedElement()->playerScoreCells[1].scoreButton.Get());
+}
+
+TEST_F(ScorecardTest, ACountUpRoundsHalvesToEvenAndItsCompletionEntersTheScore) {
+  Deal(1);
+  auto* controller = eng::SceneObject::Create("Card")->AddComponent<Rollmere::Controller_Roll_Mere_Scorecard>();
+  card_->GetSceneObject()->SetActive(false);
+  controller->layoutPrefabs.emplace_back(card_.Get());
+  controller->Init(KVX::KVXLayout(), KVX::KVXLayout());
+  Elements_Roll_Mere_Scorecard* shown = controller->currentlyDisplayedElement();
+  ASSERT_NE(shown, nullptr);
+  MakeTweenManager();
+  auto tween = controller->GetCell_Player_ScoreTween(T::Chance, 25);
+  std::vector<std::string> seen;
+  tween->Start();
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        const std::string& text = shown->playerScoreCells[16].scoreText->Text();
+        if (seen.empty() || seen.back() != text) seen.push_back(text);
+        return tween->tweenCompleted();
+      },
+      100));
+  // 25 x 0.5 = 12.5 shows 12; no 13 in between.
+  EXPECT_NE(std::find(seen.begin(), seen.end(), "12"), seen.end());
+  EXPECT_EQ(std::find(seen.begin(), seen.end(), "13"), seen.end());
+  EXPECT_EQ(shown->playerScoreCells[16].scoreText->Text(), "25");
+}
+
+TEST_F(ScorecardTest, TheEndFadeTakesEveryGroupFromItsAlphaToZero) {
+  Deal(1);
+  std::vector<eng::CanvasGroup*> groups;
+  for (auto* field : {&card_->leftSideForegroundCanvasGroup, &card_->rightSideForegroundCanvasGroup,
+                      &card_->centerForegroundCanvasGroup, &card_->stripesCanvasGroup}) {
+    *field = Part<eng::CanvasGroup>(card_->GetSceneObject(), "Fade");
+    (*field)->SetAlpha(0.6f);
+    groups.push_back(field->Get());
+  }
+  MakeTweenManager();
+  auto tween = card_->GetGameEndTween();
+  tween->Start();
+  float highest = 0.0f;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        highest = std::max(highest, groups[3]->Alpha());
+        return tween->tweenCompleted();
+      },
+      100));
+  EXPECT_LE(highest, 0.6f);
+  for (eng::CanvasGroup* group : groups) EXPECT_FLOAT_EQ(group->Alpha(), 0.0f);
+}
+
+}  // namespace scorecard_test
