@@ -1,5 +1,5 @@
 // State-machine animation: an animator plays the states of its controller, each state one
-// clip, on the base layer (layer 0, the only one). One state is current; a cross-fade makes
+// clip, on the base layer (layer 0) and, when asked, on an overlay layer (layer 1, below). One state is current; a cross-fade makes
 // the animator be in a transition towards another state for a while, during which the
 // current state goes on playing and posing, and then the target becomes current.
 //
@@ -144,6 +144,18 @@ class Animator : public Cloneable<Animator> {
   // The length in seconds of the controller's clip of that name (the first, in state order);
   // 0 without a controller or such a clip.
   float ClipLength(std::string_view clipName) const;
+
+  // The overlay layer (layer 1): Play(name, 1, time) makes a state of the same controller
+  // current there beside the base layer's, with its own time. It plays nothing until then,
+  // advances with the base layer, poses after it (so its curves win where both animate a
+  // property) and sends its clips' events too. It has no transitions: CrossFade stays on
+  // layer 0. GetCurrentAnimatorStateInfo(1) and GetCurrentAnimatorClipInfo(1) tell its state;
+  // a new controller or Rebind empties it again.
+  static constexpr int kOverlayLayer = 1;
+
+ private:
+  void PlayOverlay(std::string_view stateName, float normalizedTime);
+  Playing overlay_{};
 };
 
 }  // namespace eng
