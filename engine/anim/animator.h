@@ -150,8 +150,10 @@ class Animator : public Cloneable<Animator> {
   // advances with the base layer, poses after it (so its curves win where both animate a
   // property) and sends its clips' events too. It has no transitions: CrossFade stays on
   // layer 0. GetCurrentAnimatorStateInfo(1) and GetCurrentAnimatorClipInfo(1) tell its state;
-  // a new controller or Rebind empties it again.
+  // a new controller, Rebind or StopOverlay empties it again (StopOverlay leaves the base
+  // layer and the last pose as they are).
   static constexpr int kOverlayLayer = 1;
+  void StopOverlay() { overlay_ = Playing{}; }
 
  private:
   void PlayOverlay(std::string_view stateName, float normalizedTime);

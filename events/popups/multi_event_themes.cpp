@@ -171,6 +171,8 @@ void House_UI_Multi_Event_Popup_Magic::SetRoundLayout() {
   // Every book, without the goal check; a book whose round the event lacks has nothing to show.
   for (const List_UI_Round_Prize& entry : RoundPrizeList) entry.Init(*master);
   eng::Animator* animator = WindowAnimator();
+  // A reused popup does not go on with an earlier showing's round.
+  if (animator) animator->StopOverlay();
   for (std::size_t i = 0; i < RoundPrizeList.size() && i < RoundAnimations.size(); ++i) {
     if (RoundPrizeList[i].Round != master->multiRoundCurrent) continue;
     if (animator && !RoundAnimations[i].empty()) animator->Play(RoundAnimations[i], 1);

@@ -105,6 +105,9 @@ TEST_F(AnimatorLayerTest, UnknownStatesRebindAndNewControllersLeaveOrEmptyTheOve
   animator_->SetRuntimeAnimatorController(controller_);
   EXPECT_TRUE(animator_->GetCurrentAnimatorStateInfo(1).name.empty());
   animator_->Play("Round_2", 1);
+  animator_->StopOverlay();
+  EXPECT_TRUE(animator_->GetCurrentAnimatorStateInfo(1).name.empty());
+  EXPECT_TRUE(animator_->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
   animator_->SetRuntimeAnimatorController(nullptr);
   animator_->Play("Round_2", 1);
   EXPECT_TRUE(animator_->GetCurrentAnimatorStateInfo(1).name.empty());
