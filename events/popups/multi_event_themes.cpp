@@ -264,8 +264,10 @@ std::string Cashout_UI_Multi_Event_Popup_Divedada::GetOpenAnimationStateName() c
 }
 
 void Cashout_UI_Multi_Event_Popup_Divedada::OnExit() {
+  // Taken first: the exit may destroy the popup.
+  const std::string fullSound = ProgressFullSound;
   Popup_UI_Base_Multi_Event::OnExit();
-  if (!ProgressFullSound.empty()) UIKit::Manager_Sound::Instance().StopEfx(ProgressFullSound);
+  if (!fullSound.empty()) UIKit::Manager_Sound::Instance().StopEfx(fullSound);
 }
 
 void Cashout_UI_Multi_Event_Popup_Divedada::SetProgressGauge() {
@@ -319,8 +321,10 @@ std::string Cashout_UI_Multi_Event_Popup_Welcome::GetOpenAnimationStateName() co
 }
 
 void Cashout_UI_Multi_Event_Popup_Welcome::OnExit() {
+  // Taken first: the exit may destroy the popup.
+  const std::string fullSound = ProgressFullSound;
   Popup_UI_Base_Multi_Event::OnExit();
-  if (!ProgressFullSound.empty()) UIKit::Manager_Sound::Instance().StopEfx(ProgressFullSound);
+  if (!fullSound.empty()) UIKit::Manager_Sound::Instance().StopEfx(fullSound);
 }
 
 void Cashout_UI_Multi_Event_Popup_Welcome::SetProgressGauge() {

@@ -345,6 +345,33 @@ TEST_F(ThemesTest, TheMagicHousePlaysTheCurrentRoundsStateOnItsOverlayLayer) {
   }
 }
 
+// The close callback destroys a full cash-out popup from inside its exit, which then still
+// stops the full sound without the popup.
+TEST_F(ThemesTest, AFullCashoutPopupDestroyedByItsCloseCallbackEndsQuietly) {
+  struct Case {
+    const char* name;
+    const char* guid;
+    bool welcome;
+  };
+  const Case cases[] = {{"LetsPlay", "g-play", false}, {"Welcome", "g-welcome", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Master(10, 10);
+    P::Popup_UI_Base_Multi_Event* popup = nullptr;
+    if (c.welcome) {
+      popup = Open<P::Cashout_UI_Multi_Event_Popup_Welcome>(c.guid);
+    } else {
+      popup = Open<P::Cashout_UI_Multi_Event_Popup_Divedada>(c.guid);
+    }
+    ASSERT_NE(popup, nullptr);
+    driver_.Tick(2);
+    const eng::ObjPtr<eng::SceneObject> object(popup->GetSceneObject());
+    popup->Remove([object] { eng::DestroyImmediate(object.Get()); });
+    driver_.Tick(3);
+    EXPECT_FALSE(object);
+  }
+}
+
 TEST_F(ThemesTest, ASpecialProductPrizeShowsItsCurrencyAndLeavesItemsAndBoxesAlone) {
   eng::SceneObject* object = eng::SceneObject::Create("Prize");
   auto* row = object->AddComponent<P::Component_UI_Special_Product_Prize>();
