@@ -1,5 +1,8 @@
 #include "account/profile/ui_avatar.h"
 
+#include "data/client/info_user_profile.h"
+#include "data/client/manager_client_info.h"
+
 namespace Corvel::Account {
 
 void UIAvatar::Set(const Item::ProfileData& profile) {
@@ -12,5 +15,7 @@ void UIAvatar::Set(const Item::ProfileData& profile) {
     _customPhoto = profile.ImageUrl();
   }
 }
+
+void UIAvatar::SetUser() { Set(Data::Manager_Client_Info::Instance().Info_User_Profile().ProfileData()); }
 
 }  // namespace Corvel::Account

@@ -27,6 +27,8 @@ class UIAvatar : public eng::Behaviour {
   void Set(const Item::ProfileData& profile);
   // The profile shown last through Set(ProfileData).
   const Item::ProfileData& ShownProfile() const { return _profileData; }
+  // Shows the signed-in player: a copy of the player's stored profile data, as Set does.
+  void SetUser();
   // The avatar item shown; 0 when a custom picture or nothing is shown.
   int32_t AvatarId() const { return _customPhoto.empty() && !_customTexture ? _profileData.GetAvatar() : 0; }
   void SetCustomPhoto(std::string photo) { _customPhoto = std::move(photo); }
