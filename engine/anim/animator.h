@@ -1,7 +1,8 @@
 // State-machine animation: an animator plays the states of its controller, each state one
-// clip, on the base layer (layer 0) and, when asked, on an overlay layer (layer 1, below). One state is current; a cross-fade makes
-// the animator be in a transition towards another state for a while, during which the
-// current state goes on playing and posing, and then the target becomes current.
+// clip, on the base layer (layer 0) and, when asked, on an overlay layer (layer 1, below).
+// One state is current; a cross-fade makes the animator be in a transition towards another
+// state for a while, during which the current state goes on playing and posing, and then the
+// target becomes current.
 //
 // The current state advances by the scaled frame time × speed in the engine's Animation
 // phase (or by Update(delta) when driven by hand) and poses the object from its clip. A state
