@@ -105,6 +105,7 @@ int Animator::IndexOf(const AnimatorController::State* state) const {
 
 void Animator::SetRuntimeAnimatorController(std::shared_ptr<AnimatorController> controller) {
   controller_ = std::move(controller);
+  overlay_ = Playing{};
   current_ = Playing{};
   next_ = Playing{};
   in_transition_ = false;
@@ -115,6 +116,7 @@ void Animator::SetRuntimeAnimatorController(std::shared_ptr<AnimatorController> 
 
 void Animator::Rebind() {
   initialized_ = controller_ && !controller_->States().empty() && IsActiveAndEnabled();
+  overlay_ = Playing{};
   current_ = Playing{};
   next_ = Playing{};
   in_transition_ = false;
@@ -135,6 +137,7 @@ bool ValidLayer(int layer, std::string_view what) {
 }  // namespace
 
 void Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
+  if (layer == kOverlayLayer) return PlayOverlay(stateName, normalizedTime);
   if (!ValidLayer(layer, "Animator.Play")) return;
   const AnimatorController::State* state = controller_ ? controller_->FindState(stateName) : nullptr;
   if (state == nullptr) {
@@ -196,6 +199,7 @@ AnimatorStateInfo Animator::Info(const Playing& playing) const {
 }
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
+  if (layer == kOverlayLayer) return Info(overlay_);
   return layer == 0 ? Info(current_) : AnimatorStateInfo{};
 }
 
@@ -204,8 +208,8 @@ AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layer) const {
 }
 
 std::vector<AnimatorClipInfo> Animator::GetCurrentAnimatorClipInfo(int layer) const {
-  const AnimatorController::State* state = StateOf(current_);
-  if (layer != 0 || state == nullptr) return {};
+  const AnimatorController::State* state = StateOf(layer == kOverlayLayer ? overlay_ : current_);
+  if ((layer != 0 && layer != kOverlayLayer) || state == nullptr) return {};
   return {AnimatorClipInfo{state->clip, 1.0f}};
 }
 
@@ -243,7 +247,9 @@ void Animator::Update(float delta) {
       in_transition_ = false;
     }
   }
+  if (StateOf(overlay_) != nullptr) advance(overlay_);
   Pose(current_);
+  Pose(overlay_);
   // Last: a receiver may destroy this component.
   AnimationClip::SendEvents(GetSceneObject(), events);
 }
@@ -338,6 +344,28 @@ float Animator::ClipLength(std::string_view clipName) const {
     if (clip && clip->Name() == clipName) return clip->Length();
   }
   return 0.0f;
+}
+
+}  // namespace eng
+
+namespace eng {
+
+void Animator::PlayOverlay(std::string_view stateName, float normalizedTime) {
+  const AnimatorController::State* state = controller_ ? controller_->FindState(stateName) : nullptr;
+  if (state == nullptr) {
+    Log::Warning("Animator.Play: state could not be found: " + std::string(stateName));
+    return;
+  }
+  const float length = state->clip ? state->clip->Length() : 0.0f;
+  const bool same = StateOf(overlay_) == state;
+  overlay_.index = IndexOf(state);
+  if (normalizedTime != kKeepTime) {
+    overlay_.time = normalizedTime * length;
+    overlay_.jumped = true;
+  } else if (!same) {
+    overlay_.time = 0.0f;
+    overlay_.jumped = true;
+  }
 }
 
 }  // namespace eng

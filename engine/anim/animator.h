@@ -1,7 +1,8 @@
 // State-machine animation: an animator plays the states of its controller, each state one
-// clip, on the base layer (layer 0, the only one). One state is current; a cross-fade makes
-// the animator be in a transition towards another state for a while, during which the
-// current state goes on playing and posing, and then the target becomes current.
+// clip, on the base layer (layer 0) and, when asked, on an overlay layer (layer 1, below).
+// One state is current; a cross-fade makes the animator be in a transition towards another
+// state for a while, during which the current state goes on playing and posing, and then the
+// target becomes current.
 //
 // The current state advances by the scaled frame time × speed in the engine's Animation
 // phase (or by Update(delta) when driven by hand) and poses the object from its clip. A state
@@ -134,6 +135,15 @@ class Animator : public Cloneable<Animator> {
   // The length in seconds of the controller's clip of that name (the first, in state order);
   // 0 without a controller or such a clip.
   float ClipLength(std::string_view clipName) const;
+  // The overlay layer (layer 1): Play(name, 1, time) makes a state of the same controller
+  // current there beside the base layer's, with its own time. It plays nothing until then,
+  // advances with the base layer, poses after it (so its curves win where both animate a
+  // property) and sends its clips' events too. It has no transitions: CrossFade stays on
+  // layer 0. GetCurrentAnimatorStateInfo(1) and GetCurrentAnimatorClipInfo(1) tell its state;
+  // a new controller, Rebind or StopOverlay empties it again (StopOverlay leaves the base
+  // layer and the last pose as they are).
+  static constexpr int kOverlayLayer = 1;
+  void StopOverlay() { overlay_ = Playing{}; }
   bool IsInTransition(int layer) const;
 
   // Advances and poses by delta seconds (× speed) now.
@@ -161,6 +171,7 @@ class Animator : public Cloneable<Animator> {
   void OnDisable() override;
 
  private:
+  void PlayOverlay(std::string_view stateName, float normalizedTime);
   friend struct AnimatorPlayback;
   // A state by its index in the controller (states are never removed, so more states added
   // meanwhile leave it valid).
@@ -185,6 +196,7 @@ class Animator : public Cloneable<Animator> {
   std::vector<std::pair<int, bool>> bool_values_;
   bool keep_state_on_disable_ = false;
   bool initialized_ = false;
+  Playing overlay_{};
 };
 
 }  // namespace eng

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "account/profile/ui_avatar.h"
+
 #include "engine/anim/animator.h"
 #include "engine/core/scene_object.h"
 #include "engine/tasks/forget.h"
@@ -262,6 +264,7 @@ void Gauge_UI_Round_Progress::Fill(const Shared::Mission_Event& master) const {
     }
     if (ProgressGaugeSlider) ProgressGaugeSlider->SetValue(fraction);
     Show(ProgressAvatar, true);
+    if (UserAvatar) UserAvatar->SetUser();
     return;
   }
   if (ProgressGaugeSlider) ProgressGaugeSlider->SetValue(Round < current ? 1.0f : 0.0f);
@@ -273,6 +276,7 @@ void Gauge_UI_Round_Progress::Remap(const eng::ObjectRemap& remap) {
   remap.Remap(ProgressAvatar);
   remap.Remap(ProgressText);
   remap.Remap(ProgressGaugeFx);
+  remap.Remap(UserAvatar);
 }
 
 void Rush_UI_Multi_Event_Popup_Goldmine::SetRoundLayout() {

@@ -18,6 +18,10 @@ class Animator;
 class LayoutRect;
 }  // namespace eng
 
+namespace Corvel::Account {
+class UIAvatar;
+}
+
 namespace Corvel::UI::Popup {
 
 // A round display whose layout under RewardRect is rebuilt one frame after it was bound.
@@ -158,6 +162,8 @@ struct Gauge_UI_Round_Progress {
   eng::ObjPtr<eng::SceneObject> ProgressAvatar;
   eng::ObjPtr<eng::Label> ProgressText;
   eng::ObjPtr<eng::SceneObject> ProgressGaugeFx;
+  // The player's own avatar, shown beside the current round's gauge.
+  eng::ObjPtr<Account::UIAvatar> UserAvatar;
 
   // Full below the current round, empty above it, the round's share at it.
   void Fill(const Shared::Mission_Event& master) const;

@@ -171,6 +171,8 @@ void House_UI_Multi_Event_Popup_Magic::SetRoundLayout() {
   // Every book, without the goal check; a book whose round the event lacks has nothing to show.
   for (const List_UI_Round_Prize& entry : RoundPrizeList) entry.Init(*master);
   eng::Animator* animator = WindowAnimator();
+  // A reused popup does not go on with an earlier showing's round.
+  if (animator) animator->StopOverlay();
   for (std::size_t i = 0; i < RoundPrizeList.size() && i < RoundAnimations.size(); ++i) {
     if (RoundPrizeList[i].Round != master->multiRoundCurrent) continue;
     if (animator && !RoundAnimations[i].empty()) animator->Play(RoundAnimations[i], 1);
@@ -262,8 +264,10 @@ std::string Cashout_UI_Multi_Event_Popup_Divedada::GetOpenAnimationStateName() c
 }
 
 void Cashout_UI_Multi_Event_Popup_Divedada::OnExit() {
+  // Taken first: the exit may destroy the popup.
+  const std::string fullSound = ProgressFullSound;
   Popup_UI_Base_Multi_Event::OnExit();
-  if (!ProgressFullSound.empty()) UIKit::Manager_Sound::Instance().StopEfx(ProgressFullSound);
+  if (!fullSound.empty()) UIKit::Manager_Sound::Instance().StopEfx(fullSound);
 }
 
 void Cashout_UI_Multi_Event_Popup_Divedada::SetProgressGauge() {
@@ -317,8 +321,10 @@ std::string Cashout_UI_Multi_Event_Popup_Welcome::GetOpenAnimationStateName() co
 }
 
 void Cashout_UI_Multi_Event_Popup_Welcome::OnExit() {
+  // Taken first: the exit may destroy the popup.
+  const std::string fullSound = ProgressFullSound;
   Popup_UI_Base_Multi_Event::OnExit();
-  if (!ProgressFullSound.empty()) UIKit::Manager_Sound::Instance().StopEfx(ProgressFullSound);
+  if (!fullSound.empty()) UIKit::Manager_Sound::Instance().StopEfx(fullSound);
 }
 
 void Cashout_UI_Multi_Event_Popup_Welcome::SetProgressGauge() {

@@ -200,8 +200,12 @@ eng::task::Task<void> Popup_UI_Base_Multi_Event::CollectAsync(eng::ObjPtr<Popup_
 }
 
 void Popup_UI_Base_Multi_Event::OnExit() {
+  // The exit runs the close callback, which may destroy the popup: the music to give back is
+  // taken first and restored without the popup.
+  const std::string popupBgm = PopupBgmCode;
+  const std::string prevBgm = _prevBgmCode;
   Popup_UI_Base_Event::OnExit();
-  StopPopupBgm();
+  if (!popupBgm.empty() && !prevBgm.empty()) UIKit::Manager_Sound::Instance().PlaySound(prevBgm, 1.0f);
 }
 
 void Popup_UI_Base_Multi_Event::PlayPopupBgm() {

@@ -14,6 +14,7 @@
 #include "engine/text/label.h"
 #include "engine/tween/ease.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/scroll_view.h"
@@ -94,9 +95,11 @@ void Key_UI_Multi_Event_Popup_Golden::OnUpdate(float deltaTime) {
 }
 
 void Key_UI_Multi_Event_Popup_Golden::OnExit() {
+  // Taken first: the exit may destroy the popup.
+  const std::string fullSound = ProgressFullSound;
   Popup_UI_Base_Multi_Event::OnExit();
   auto& sound = UIKit::Manager_Sound::Instance();
-  if (!ProgressFullSound.empty() && sound.IsPlayingSound(false, ProgressFullSound)) sound.StopEfx(ProgressFullSound);
+  if (!fullSound.empty() && sound.IsPlayingSound(false, fullSound)) sound.StopEfx(fullSound);
 }
 
 void Key_UI_Multi_Event_Popup_Golden::SetProgressGauge() {
@@ -265,6 +268,33 @@ void Key_UI_Multi_Event_Popup_Golden::RemapReferences(const eng::ObjectRemap& re
   remap.Remap(CurrentRewardAmount);
   remap.Remap(PlayNow);
   remap.Remap(Collect);
+}
+
+// --- Golden-key box ---
+
+const Prize_UI_Multi_Event_Popup_Golden_Keyr_Round::Resource_Icon* Prize_UI_Multi_Event_Popup_Golden_Keyr_Round::IconOf(
+    int32_t round) const {
+  for (const Resource_Icon& icon : Icons) {
+    if (icon.Round == round) return &icon;
+  }
+  return Icons.empty() ? nullptr : &Icons.front();
+}
+
+void Prize_UI_Multi_Event_Popup_Golden_Keyr_Round::Init(int32_t round, eRoundState state, int32_t missionCurrentValue,
+                                                        int32_t targetValue,
+                                                        const std::vector<Shared::ItemTypeValue>& rewardItemList) {
+  Prize_UI_Base_Multi_Event_Popup_Round::Init(round, state, missionCurrentValue, targetValue, rewardItemList);
+  const bool opened = state == eRoundState::Received;
+  if (OpenFx) OpenFx->SetActive(opened);
+  const Resource_Icon* icon = IconOf(round);
+  if (!ImageBox || !icon) return;
+  ImageBox->SetSprite(ResourcesLoader::Instance()->Load<eng::Sprite>(opened ? icon->Open : icon->Default));
+}
+
+void Prize_UI_Multi_Event_Popup_Golden_Keyr_Round::RemapReferences(const eng::ObjectRemap& remap) {
+  Cloneable::RemapReferences(remap);
+  remap.Remap(ImageBox);
+  remap.Remap(OpenFx);
 }
 
 // --- Cash-out elevator ---

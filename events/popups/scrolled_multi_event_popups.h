@@ -19,6 +19,7 @@
 
 namespace eng {
 class Animator;
+class Image;
 class LayoutRect;
 class ScrollView;
 class Slider;
@@ -86,6 +87,29 @@ class Key_UI_Multi_Event_Popup_Golden
   eng::ObjPtr<eng::LayoutRect> _bottom;
   std::vector<eng::ObjPtr<Event::RoundUnit>> _roundList;
   std::vector<eng::ObjPtr<eng::LayoutRect>> _markers;
+};
+
+// A golden-key row's prize: a key box, opened for a received round, closed otherwise.
+class Prize_UI_Multi_Event_Popup_Golden_Keyr_Round
+    : public eng::Cloneable<Prize_UI_Multi_Event_Popup_Golden_Keyr_Round, Prize_UI_Base_Multi_Event_Popup_Round> {
+ public:
+  // The box sprites of a round, as asset identifiers.
+  struct Resource_Icon {
+    int32_t Round = 0;
+    std::string Default;
+    std::string Open;
+  };
+  std::vector<Resource_Icon> Icons;
+  eng::ObjPtr<eng::Image> ImageBox;
+  eng::ObjPtr<eng::SceneObject> OpenFx;
+
+  void Init(int32_t round, eRoundState state, int32_t missionCurrentValue, int32_t targetValue,
+            const std::vector<Shared::ItemTypeValue>& rewardItemList) override;
+  // The entry of the round, else the first; none without entries.
+  const Resource_Icon* IconOf(int32_t round) const;
+
+ protected:
+  void RemapReferences(const eng::ObjectRemap& remap) override;
 };
 
 }  // namespace Corvel::UI::Popup

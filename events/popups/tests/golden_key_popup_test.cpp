@@ -9,6 +9,16 @@
 
 #include "data/client/manager_client_info.h"
 #include "data/info/container_lobby_event_mission_info.h"
+#include "data/tables/lookup_tables.h"
+#include "data/tables/manager_table_data.h"
+#include "engine/anim/animation_clip.h"
+#include "engine/anim/animator.h"
+#include "engine/assets/asset_registry.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/graphics/sprite.h"
+#include "engine/graphics/texture2d.h"
+#include "engine/ui/image.h"
+#include "ui/kit/manager_sound.h"
 #include "engine/core/scene_object.h"
 #include "engine/text/label.h"
 #include "engine/ui/layout_rect.h"
@@ -21,6 +31,8 @@ namespace golden_key_popup_test {
 
 namespace S = Corvel::Shared;
 using Corvel::UI::Popup::Key_UI_Multi_Event_Popup_Golden;
+using Corvel::UI::Popup::Prize_UI_Multi_Event_Popup_Golden_Keyr_Round;
+using KeyRoundState = Corvel::UI::Popup::Prize_UI_Base_Multi_Event_Popup_Round::eRoundState;
 
 eng::SceneObject* Sized(const std::string& name, eng::SceneObject* parent, float height) {
   eng::SceneObject* object = eng::SceneObject::Create(name, parent);
@@ -35,11 +47,41 @@ class GoldenKeyTest : public minigame_popup_fixture::MiniGamePopupTest {
     Template("g-top", "Top", [] { return Sized("Top", nullptr, 100); });
     Template("g-mid", "Mid", [] {
       eng::SceneObject* row = Sized("Mid", nullptr, 200);
-      row->AddComponent<Corvel::UI::Popup::Event::RoundUnit>();
+      auto* unit = row->AddComponent<Corvel::UI::Popup::Event::RoundUnit>();
+      auto* box = Sized("KeyBox", row, 50)->AddComponent<Prize_UI_Multi_Event_Popup_Golden_Keyr_Round>();
+      box->ImageBox = eng::ObjPtr<eng::Image>(Sized("Image", box->GetSceneObject(), 50)->AddComponent<eng::Image>());
+      box->OpenFx = eng::ObjPtr<eng::SceneObject>(Sized("OpenFx", box->GetSceneObject(), 50));
+      box->Icons = {{2, "s-closed-2", "s-open-2"}, {1, "s-closed-1", "s-open-1"}};
+      unit->uIRoundPrizeList.RoundPrize = eng::ObjPtr<Corvel::UI::Popup::Prize_UI_Base_Multi_Event_Popup_Round>(box);
       return row;
     });
     Template("g-bottom", "Bottom", [] { return Sized("Bottom", nullptr, 50); });
-    Template("g-key", "Key", [] {
+    Template("g-key", "Key", [] { return KeyPopupObject(); });
+    // With its full-progress clip beside the window's own open clip.
+    Template("g-key-full", "KeyFull", [] {
+      eng::SceneObject* root = KeyPopupObject();
+      auto controller = std::make_shared<eng::AnimatorController>("Key");
+      controller->AddState("Key_Idle", nullptr);
+      auto full = std::make_shared<eng::AnimationClip>("Key_Full");
+      full->SetCurve("", eng::AnimatedProperty::LocalPositionX, eng::AnimationCurve::Linear(0, 0, 0.3f, 0));
+      controller->AddState("Key_Full_State", full);
+      root->AddComponent<eng::Animator>()->SetRuntimeAnimatorController(controller);
+      auto* popup = root->GetComponent<Key_UI_Multi_Event_Popup_Golden>();
+      popup->ProgressFullAnimationClipName = "Key_Full";
+      popup->ProgressFullAnimationStateName = "Key_Full_State";
+      return root;
+    });
+    for (const char* guid : {"s-closed-1", "s-open-1", "s-closed-2", "s-open-2"}) {
+      map_.AddModify(guid, AssetDataMP{std::string("assets/resources/Sprites/") + guid, "", "", false});
+      auto sprite = eng::Sprite::Create(std::make_shared<eng::Texture2D>(4, 4), {0, 0, 4, 4});
+      sprite->SetName(guid);
+      eng::AssetRegistry::RegisterBuiltIn<eng::Sprite>(std::string("Sprites/") + guid, sprite);
+    }
+    Ready();
+    UIManager::Instance();
+  }
+
+  static eng::SceneObject* KeyPopupObject() {
       eng::SceneObject* root = Stretched("Key");
       auto* popup = root->AddComponent<Key_UI_Multi_Event_Popup_Golden>();
       eng::SceneObject* scroll = Stretched("Scroll");
@@ -62,9 +104,6 @@ class GoldenKeyTest : public minigame_popup_fixture::MiniGamePopupTest {
       popup->Mid = "g-mid";
       popup->Bottom = "g-bottom";
       return root;
-    });
-    Ready();
-    UIManager::Instance();
   }
 
   static void Master(int32_t rounds, int32_t currentRound, int32_t current, int32_t target) {
@@ -89,10 +128,10 @@ class GoldenKeyTest : public minigame_popup_fixture::MiniGamePopupTest {
     master.multiRoundRewardsTotal = goals;
     Corvel::Data::Manager_Client_Info::Instance().Container_Lobby_Event_Mission_Info()->Apply(master);
   }
-  static Key_UI_Multi_Event_Popup_Golden* Open() {
+  static Key_UI_Multi_Event_Popup_Golden* Open(const std::string& guid = "g-key") {
     UIParams params;
     params.Set("EventIndex", rt::Box(int32_t{60}));
-    return UIManager::Instance()->Add<Key_UI_Multi_Event_Popup_Golden>("g-key", eUILayer::BASE, &params);
+    return UIManager::Instance()->Add<Key_UI_Multi_Event_Popup_Golden>(guid, eUILayer::BASE, &params);
   }
   static float CarpetY(Key_UI_Multi_Event_Popup_Golden* popup) { return popup->CarpetRoot->AnchoredPosition().y; }
 };
@@ -218,6 +257,103 @@ TEST_F(GoldenKeyTest, APopupDestroyedWhileItsCarpetSlidesEndsQuietly) {
   eng::DestroyImmediate(popup->GetSceneObject());
   driver_.Tick(20);
   SUCCEED();
+}
+
+TEST_F(GoldenKeyTest, EachRowsKeyBoxIsOpenForAReceivedRoundAndClosedOtherwise) {
+  Master(3, 2, 3, 10);
+  auto* popup = Open();
+  ASSERT_NE(popup, nullptr);
+  struct Case {
+    int32_t round;
+    KeyRoundState state;
+    const char* sprite;
+    bool fx;
+  };
+  const Case cases[] = {
+      {1, KeyRoundState::Received, "s-open-1", true},
+      {2, KeyRoundState::Current, "s-closed-2", false},
+      {3, KeyRoundState::Lock, "s-closed-2", false},  // no entry of its own: the first entry's
+  };
+  ASSERT_EQ(popup->Rounds().size(), 3u);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.round);
+    const auto& row = popup->Rounds()[static_cast<std::size_t>(3 - c.round)];
+    auto* box = dynamic_cast<Prize_UI_Multi_Event_Popup_Golden_Keyr_Round*>(row->uIRoundPrizeList.RoundPrize.Get());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->BoundState(), c.state);
+    ASSERT_TRUE(box->ImageBox->GetSprite());
+    EXPECT_EQ(box->ImageBox->GetSprite()->Name(), c.sprite);
+    EXPECT_EQ(box->OpenFx->ActiveSelf(), c.fx);
+  }
+}
+
+TEST_F(GoldenKeyTest, AKeyBoxWithoutIconsOrImageKeepsItsPicture) {
+  eng::SceneObject* object = Sized("Box", nullptr, 10);
+  auto* box = object->AddComponent<Prize_UI_Multi_Event_Popup_Golden_Keyr_Round>();
+  box->OpenFx = eng::ObjPtr<eng::SceneObject>(Sized("Fx", object, 10));
+  box->Init(1, KeyRoundState::Received, 0, 10, {});
+  EXPECT_TRUE(box->OpenFx->ActiveSelf());
+  box->ImageBox = eng::ObjPtr<eng::Image>(Sized("Image", object, 10)->AddComponent<eng::Image>());
+  box->Init(1, KeyRoundState::Lock, 0, 10, {});
+  EXPECT_FALSE(box->ImageBox->GetSprite());
+  EXPECT_FALSE(box->OpenFx->ActiveSelf());
+  eng::DestroyImmediate(object);
+}
+
+// An effect of the sound table, with a long built-in clip of its own.
+void Effect(const std::string& code) {
+  eng::AssetRegistry::RegisterBuiltIn<eng::AudioClip>("Sound/" + code,
+                                                      std::make_shared<eng::AudioClip>(code, 100000, 1, 1000));
+  auto data = std::make_shared<Corvel::Data::SoundData>();
+  data->Code = code;
+  data->Path = "Sound/" + code;
+  data->Type = Corvel::Data::Sound::Sfx;
+  data->Volume = 1.0f;
+  data->IsLoop = true;
+  Corvel::Data::Manager_Table_Data::Instance().Container_Sound_Data()->AddData(data);
+}
+
+TEST_F(GoldenKeyTest, AFullRoundOpensWithTheFullClipAndPlaysTheFullSoundUntilClosed) {
+  Effect("S_MEVENT_DIVEDADACASHOUT_FINIDLE");
+  auto& sound = Corvel::UIKit::Manager_Sound::Instance();
+  struct Case {
+    const char* name;
+    int32_t current;
+    bool full;
+  };
+  const Case cases[] = {{"Below", 9, false}, {"AtTheGoal", 10, true}, {"AboveTheGoal", 12, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Master(3, 1, c.current, 10);
+    auto* popup = Open("g-key-full");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->GetOpenAnimationClipName() == "Key_Full", c.full);
+    eng::Animator* animator = popup->GetSceneObject()->GetComponent<eng::Animator>();
+    EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).IsName("Key_Full_State"), c.full);
+    EXPECT_EQ(sound.IsPlayingSound(false, "S_MEVENT_DIVEDADACASHOUT_FINIDLE"), c.full);
+    driver_.Tick(5);
+    EXPECT_TRUE(popup->IsOpened());
+    popup->Remove();
+    driver_.Tick(2);
+    EXPECT_FALSE(sound.IsPlayingSound(false, "S_MEVENT_DIVEDADACASHOUT_FINIDLE"));
+  }
+}
+
+// The full sound is stopped by the popup's exit even when the popup is destroyed from the
+// close callback it runs.
+TEST_F(GoldenKeyTest, AFullPopupDestroyedByItsCloseCallbackStopsItsSound) {
+  Effect("S_MEVENT_DIVEDADACASHOUT_FINIDLE");
+  auto& sound = Corvel::UIKit::Manager_Sound::Instance();
+  Master(3, 1, 10, 10);
+  auto* popup = Open("g-key-full");
+  ASSERT_NE(popup, nullptr);
+  driver_.Tick(5);
+  ASSERT_TRUE(sound.IsPlayingSound(false, "S_MEVENT_DIVEDADACASHOUT_FINIDLE"));
+  const eng::ObjPtr<eng::SceneObject> object(popup->GetSceneObject());
+  popup->Remove([object] { eng::DestroyImmediate(object.Get()); });
+  driver_.Tick(5);
+  EXPECT_FALSE(object);
+  EXPECT_FALSE(sound.IsPlayingSound(false, "S_MEVENT_DIVEDADACASHOUT_FINIDLE"));
 }
 
 }  // namespace golden_key_popup_test

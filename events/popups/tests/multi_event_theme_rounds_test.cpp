@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "account/profile/ui_avatar.h"
+#include "data/client/info_user_profile.h"
+#include "data/client/manager_client_info.h"
 #include "engine/core/scene_object.h"
 #include "engine/text/label.h"
 #include "engine/ui/layout_rect.h"
@@ -85,11 +88,13 @@ TEST(ThemeRoundsTest, EachRoundsGaugeIsFullBelowEmptyAboveAndItsShareAtTheCurren
   master.multiRoundCurrent = 2;
   master.currentValue = 15;
   master.targetValue = 10;
+  Corvel::Data::Manager_Client_Info::Instance().Info_User_Profile().Apply(
+      "me", Corvel::Item::ProfileData::Create(7, 1, 2, 0, 0, nullptr, ""));
   struct Case {
     const char* name;
     int32_t round;
     float value;
-    bool avatar;
+    bool avatar;  // shown, with the player's own avatar item
   };
   const Case cases[] = {{"Below", 1, 1.0f, false}, {"Current", 2, 1.0f, true}, {"Above", 3, 0.0f, false}};
   for (const Case& c : cases) {
@@ -99,10 +104,13 @@ TEST(ThemeRoundsTest, EachRoundsGaugeIsFullBelowEmptyAboveAndItsShareAtTheCurren
     gauge.Round = c.round;
     gauge.ProgressGaugeSlider = eng::ObjPtr<eng::Slider>(Part(root, "Slider")->AddComponent<eng::Slider>());
     gauge.ProgressAvatar = Part(root, "Avatar");
+    gauge.UserAvatar = eng::ObjPtr<Corvel::Account::UIAvatar>(
+        Part(gauge.ProgressAvatar.Get(), "User")->AddComponent<Corvel::Account::UIAvatar>());
     gauge.ProgressGaugeFx = Part(root, "Fx");
     gauge.Fill(master);
     EXPECT_FLOAT_EQ(gauge.ProgressGaugeSlider->Value(), c.value);
     EXPECT_EQ(gauge.ProgressAvatar->ActiveSelf(), c.avatar);
+    EXPECT_EQ(gauge.UserAvatar->AvatarId(), c.avatar ? 7 : 0);
     eng::DestroyImmediate(root);
   }
 }

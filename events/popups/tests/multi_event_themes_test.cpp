@@ -13,6 +13,8 @@
 #include "data/info/container_lobby_event_mission_info.h"
 #include "data/tables/lookup_tables.h"
 #include "data/tables/manager_table_data.h"
+#include "engine/anim/animation_clip.h"
+#include "engine/anim/animator.h"
 #include "engine/core/scene_object.h"
 #include "engine/text/label.h"
 #include "engine/ui/layout_rect.h"
@@ -81,6 +83,29 @@ class ThemesTest : public minigame_popup_fixture::MiniGamePopupTest {
       popup->ProgressGaugeFxRange = Corvel::Util::Range<float>(0.8f, 0.2f);  // given swapped
       eng::SceneObject* button = Child(root, "Collect");
       popup->Reward_CollectButton = eng::ObjPtr<eng::Button>(button->AddComponent<eng::Button>());
+      return root;
+    });
+    Template("g-house", "House", [] {
+      eng::SceneObject* root = Stretched("House");
+      eng::SceneObject* books = Child(root, "Books");
+      // The window's open clip on the base layer, one book's state per round on the overlay.
+      auto controller = std::make_shared<eng::AnimatorController>("House");
+      auto open = std::make_shared<eng::AnimationClip>("House_Open");
+      open->SetCurve("", eng::AnimatedProperty::LocalPositionX, eng::AnimationCurve::Linear(0, 0, 0.2f, 1));
+      controller->AddState("House_Open", open);
+      auto* popup = root->AddComponent<P::House_UI_Multi_Event_Popup_Magic>();
+      for (int32_t round = 1; round <= 3; ++round) {
+        auto clip = std::make_shared<eng::AnimationClip>("Book_" + std::to_string(round));
+        clip->SetCurve("Books", eng::AnimatedProperty::LocalPositionY,
+                       eng::AnimationCurve::Linear(0, 0, 1, 100.0f * round));
+        controller->AddState("Book_" + std::to_string(round), clip);
+        auto* book = Child(books, "Book" + std::to_string(round))
+                         ->AddComponent<P::Prize_UI_Multi_Event_Popup_Magic_House>();
+        book->Round = round;
+        popup->RoundPrizeList.push_back({round, eng::ObjPtr<P::Prize_UI_Base_Multi_Event_Popup_Round>(book)});
+      }
+      popup->RoundAnimations = {"Book_1", "Book_2", ""};  // the last round has no state of its own
+      root->AddComponent<eng::Animator>()->SetRuntimeAnimatorController(controller);
       return root;
     });
     Ready();
@@ -284,6 +309,66 @@ TEST_F(ThemesTest, AMagicHouseBookShowsItsRoundsProgressInItsColour) {
     EXPECT_FLOAT_EQ(book->bookGauge->Value(), c.gauge);
     EXPECT_EQ(book->_completeImage->ActiveSelf(), c.complete);
     eng::DestroyImmediate(object);
+  }
+}
+
+TEST_F(ThemesTest, TheMagicHousePlaysTheCurrentRoundsStateOnItsOverlayLayer) {
+  struct Case {
+    const char* name;
+    int32_t currentRound;
+    const char* overlayState;  // empty: nothing plays on the overlay
+    float booksY;              // the books' height one second after opening (0: not checked)
+  };
+  const Case cases[] = {
+      {"FirstRound", 1, "Book_1", 100.0f},
+      {"SecondRound", 2, "Book_2", 200.0f},
+      {"ARoundWithoutAState", 3, "", 0.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Master(3, 10, 3, c.currentRound);
+    auto* house = Open<P::House_UI_Multi_Event_Popup_Magic>("g-house");
+    ASSERT_NE(house, nullptr);
+    eng::Animator* animator = house->GetSceneObject()->GetComponent<eng::Animator>();
+    ASSERT_NE(animator, nullptr);
+    EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(1).name, c.overlayState);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("House_Open")) << "the open clip stays on the base";
+    driver_.Tick(10);
+    const eng::Transform* books = house->GetSceneObject()->GetTransform()->Find("Books");
+    ASSERT_NE(books, nullptr);
+    if (c.booksY > 0.0f) {
+      EXPECT_NEAR(books->LocalPosition().y, c.booksY, 0.01f);
+    }
+    EXPECT_TRUE(house->IsOpened()) << "the open clip has ended beside the overlay";
+    house->Remove();
+    driver_.Tick(2);
+  }
+}
+
+// The close callback destroys a full cash-out popup from inside its exit, which then still
+// stops the full sound without the popup.
+TEST_F(ThemesTest, AFullCashoutPopupDestroyedByItsCloseCallbackEndsQuietly) {
+  struct Case {
+    const char* name;
+    const char* guid;
+    bool welcome;
+  };
+  const Case cases[] = {{"LetsPlay", "g-play", false}, {"Welcome", "g-welcome", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Master(10, 10);
+    P::Popup_UI_Base_Multi_Event* popup = nullptr;
+    if (c.welcome) {
+      popup = Open<P::Cashout_UI_Multi_Event_Popup_Welcome>(c.guid);
+    } else {
+      popup = Open<P::Cashout_UI_Multi_Event_Popup_Divedada>(c.guid);
+    }
+    ASSERT_NE(popup, nullptr);
+    driver_.Tick(2);
+    const eng::ObjPtr<eng::SceneObject> object(popup->GetSceneObject());
+    popup->Remove([object] { eng::DestroyImmediate(object.Get()); });
+    driver_.Tick(3);
+    EXPECT_FALSE(object);
   }
 }
 
