@@ -13,6 +13,7 @@
 #include "account/login/process/process_login.h"
 #include "app/location/client_data_ports.h"
 #include "app/root/account_activity_ports.h"
+#include "app/root/outgame_flow_ports.h"
 #include "app/scenes/shells/game_scenes.h"
 #include "app/scenes/shells/lobby_scene.h"
 #include "app/scenes/shells/logo_scene.h"
@@ -76,6 +77,7 @@
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/player_ui_sound.h"
 #include "ui/kit/popups/popup_ui_notice.h"
+#include "ui/kit/popups/view_ui_common_web.h"
 #include "ui/kit/popups/window_ui_title.h"
 #include "ui/kit/theme/settings_theme.h"
 
@@ -264,6 +266,7 @@ void RegisterAssets() {
   Data::Settings_Localize::Register();
   KVX::RegisterFrameworkServicesAssets();
   Corvel::UI::Theme::Settings_Theme::Register();
+  ::UI::Popup::Setting_Web_View::Register();
 }
 
 void FillPorts() {
@@ -295,6 +298,8 @@ void FillPorts() {
   Data::RegisterDataActivityPorts();
   Lobby::RegisterLobbyActivityPorts();
   RegisterAccountActivityPorts();
+  // The kit's and the sign-in's calls into the out-game flow driver.
+  RegisterOutgameFlowPorts();
   // The currency effects' templates and counters above the kit: the lobby event's, the seasonal
   // quests' and the VIP exchange's.
   Outgame::LobbyEvent::RegisterLobbyCurrencyPorts();

@@ -1,0 +1,57 @@
+#include "app/root/outgame_flow_ports.h"
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "account/login/process/login_ports.h"
+#include "engine/tasks/forget.h"
+#include "events/queue/event_catalogue.h"
+#include "events/queue/manager_event.h"
+#include "lobby/manager_lobby_event_popup.h"
+#include "outgame/process_outgame.h"
+#include "ui/kit/manager_ui_popup.h"
+#include "ui/kit/outgame_flow_port.h"
+
+namespace Corvel::App {
+
+namespace outgame_flow_ports {
+
+class KitOutgameFlow final : public UIKit::IOutgameFlowPort {
+ public:
+  eng::task::Task<bool> CanGetRewardProcess(std::vector<Shared::ItemTypeValue> rewards) override {
+    return Outgame::Process_Outgame::Instance().CanGetRewardProcess(std::move(rewards));
+  }
+  // The driver queues the collect display of the rewards; it reads the changed records from
+  // the client data when the display runs.
+  void ReserveCollectCurrencyProcess(UIKit::RewardData reward) override {
+    Outgame::Process_Outgame::ReserveCollectCurrencyProcess(std::move(reward.Rewards), reward.StartTransform);
+  }
+  eng::task::Task<void> Reward_Collect(UIKit::RewardData reward) override {
+    return Outgame::Process_Outgame::Instance().Reward_Collect(std::move(reward));
+  }
+  void OpenVIP() override {
+    if (auto* events = Outgame::Event::Manager_Event::Instance()) {
+      events->RaiseEvent(std::make_shared<Outgame::Event::Main_Open_Vip>());
+    }
+  }
+};
+
+class LoginOutgame final : public Account::ILoginOutgamePort {
+ public:
+  void OpenHelpCS() override { UIKit::Manager_UI_Popup::GetHelpPopup(); }
+  void UpdateWallet() override { eng::task::Forget(Outgame::Process_Outgame::Instance().UpdateWallet()); }
+  void ReserveLobbyEventPopups(int32_t lobbyType) override {
+    Outgame::LobbyEvent::Manager_Lobby_Event_Popup::Instance().Popup_Reserve_Lobby_Event(
+        static_cast<Shared::LOBBY_CLASSIFICATION_TYPE>(lobbyType));
+  }
+};
+
+}  // namespace outgame_flow_ports
+
+void RegisterOutgameFlowPorts() {
+  UIKit::OutgameFlowPort::Set(std::make_shared<outgame_flow_ports::KitOutgameFlow>());
+  Account::LoginPorts::SetOutgame(std::make_shared<outgame_flow_ports::LoginOutgame>());
+}
+
+}  // namespace Corvel::App

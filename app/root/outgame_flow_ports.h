@@ -1,0 +1,10 @@
+// Fills the ports through which the UI kit's popups and bars and the sign-in process reach the
+// out-game flow driver, which sits above both: reward checks and collects, the VIP lounge, the
+// customer-service help, the wallet refresh and the lobby's event popups.
+#pragma once
+
+namespace Corvel::App {
+
+void RegisterOutgameFlowPorts();
+
+}  // namespace Corvel::App

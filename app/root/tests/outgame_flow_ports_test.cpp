@@ -1,0 +1,91 @@
+// The ports the composition root fills for the kit and the sign-in reach the out-game flow
+// driver: the VIP lounge and the reward collects queue their events, the start point comes
+// with the rewards, and the reward check answers as the driver does.
+#include "app/root/outgame_flow_ports.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "account/login/process/login_ports.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/transform.h"
+#include "events/queue/event_catalogue.h"
+#include "events/queue/manager_event.h"
+#include "events/queue/quest_events.h"
+#include "testing/frame_driver.h"
+#include "ui/kit/outgame_flow_port.h"
+
+namespace outgame_flow_ports_test {
+
+namespace Ev = Corvel::Outgame::Event;
+namespace S = Corvel::Shared;
+using Corvel::UIKit::OutgameFlowPort;
+
+class OutgameFlowPortsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Corvel::App::RegisterOutgameFlowPorts();
+    Events().Init();
+    // The lobby's queue, which the VIP lounge's event goes to.
+    Events().RegisterEventQueue(Ev::Main_Open_Vip().Type());
+    Events().SetCanRaiseEvent(true);
+  }
+  void TearDown() override {
+    OutgameFlowPort::Set(nullptr);
+    Corvel::Account::LoginPorts::SetOutgame(nullptr);
+    eng::DestroyImmediate(Ev::Manager_Event::Instance()->GetSceneObject());
+  }
+  static Ev::Manager_Event& Events() { return *Ev::Manager_Event::Instance(); }
+  static std::vector<std::string> Queued() {
+    std::vector<std::string> names;
+    Events().ForEach([&](const std::shared_ptr<Ev::IEvent>& event) { names.push_back(typeid(*event).name()); });
+    return names;
+  }
+  static S::ItemTypeValue Gems(int32_t amount) {
+    S::ItemTypeValue gems;
+    gems.type = S::REWARD_TYPE::GEM;
+    gems.amount = amount;
+    return gems;
+  }
+  testing_support::FrameDriver driver;
+};
+
+TEST_F(OutgameFlowPortsTest, BothPortsAreFilled) {
+  EXPECT_NE(OutgameFlowPort::Get(), nullptr);
+  EXPECT_NE(Corvel::Account::LoginPorts::Outgame(), nullptr);
+}
+
+TEST_F(OutgameFlowPortsTest, TheVipLoungeAndACollectQueueTheirEventsTheCollectAtTheFront) {
+  OutgameFlowPort::OpenVIP();
+  ASSERT_TRUE(Events().IsEventReservedOrProcess<Ev::Main_Open_Vip>());
+
+  eng::SceneObject* from = eng::SceneObject::Create("CollectFrom");
+  Corvel::UIKit::RewardData reward;
+  reward.Rewards = {Gems(5)};
+  reward.StartTransform = from->GetTransform();
+  OutgameFlowPort::ReserveCollectCurrencyProcess(reward);
+  const std::vector<std::string> queued = Queued();
+  ASSERT_FALSE(queued.empty());
+  EXPECT_EQ(queued.front(), typeid(Ev::Reward_Collect).name());
+  std::shared_ptr<Ev::Reward_Collect> collect;
+  Events().ForEach([&](const std::shared_ptr<Ev::IEvent>& event) {
+    if (!collect) collect = std::dynamic_pointer_cast<Ev::Reward_Collect>(event);
+  });
+  ASSERT_NE(collect, nullptr);
+  ASSERT_EQ(collect->Data.Rewards.size(), 1u);
+  EXPECT_EQ(collect->Data.Rewards[0].amount, 5);
+  EXPECT_EQ(collect->Data.StartTransform.Get(), from->GetTransform());
+  eng::DestroyImmediate(from);
+}
+
+TEST_F(OutgameFlowPortsTest, RewardsWithoutCashMayBeTakenAtOnce) {
+  auto check = OutgameFlowPort::CanGetRewardProcess({Gems(3)});
+  ASSERT_TRUE(driver.TickUntilWithin([&] { return check.IsCompleted(); }, 2.0));
+  EXPECT_TRUE(check.GetResult());
+}
+
+}  // namespace outgame_flow_ports_test
