@@ -349,4 +349,60 @@ TEST_F(ScorecardTest, TheEndFadeTakesEveryGroupFromItsAlphaToZero) {
   for (eng::CanvasGroup* group : groups) EXPECT_FLOAT_EQ(group->Alpha(), 0.0f);
 }
 
+TEST_F(ScorecardTest, TheUpperBonusCountsAfterItsDelayWhileTheRowsBelowPulseAlongTheLine) {
+  Deal(1);
+  MakeTweenManager();
+  for (int i = 0; i < 8; ++i) card_->upperBonusFillBars.emplace_back(Part<eng::Image>(card_->GetSceneObject(), "Line"));
+  struct Case {
+    int32_t from, to;
+    float delay, duration;
+  };
+  // Fours worth 12 from 40; then 55 to 67, which reaches the minimum of 63.
+  const Case cases[] = {{40, 52, 0.35f, 0.25f}, {55, 67, 0.2f, 0.75f}};
+  Model_Roll_Mere_Game* human = driver->humanGameModel();
+  for (const Case& c : cases) {
+    // The model holds the new total while its bonus animates.
+    SetScored(human, T::Sixes, 30);
+    SetScored(human, T::Fives, c.to - 42);
+    SetScored(human, T::Fours, 12);
+    ASSERT_EQ(Rollmere::Scoring_Roll_Mere::GetUpperSectionScore(human), c.to);
+    card_->SetUpperBonusProgress(true, c.from, false);
+    auto tween = card_->GetUpperBonusProgressTween(true, c.from, c.to, T::Fours);
+    tween->Start();
+    float changedAt = -1.0f;
+    float doneAt = -1.0f;
+    float fivesPulseAt = -1.0f;
+    float sixesPulseAt = -1.0f;
+    int highest = 0;
+    float elapsed = 0.0f;
+    const eng::Vector3 rest = card_->playerScoreCells[4].scoreButton->GetTransform()->LocalScale();
+    ASSERT_TRUE(StepUntil(
+        [&] {
+          const int shown = std::stoi(card_->playerUpperBonusText->Text());
+          highest = std::max(highest, shown);
+          if (changedAt < 0.0f && shown != c.from) changedAt = elapsed;
+          if (doneAt < 0.0f && shown == std::min(c.to, 63)) doneAt = elapsed;
+          if (fivesPulseAt < 0.0f && card_->playerScoreCells[4].scoreButton->GetTransform()->LocalScale().x > rest.x + 1e-3f) {
+            fivesPulseAt = elapsed;
+          }
+          if (sixesPulseAt < 0.0f && card_->playerScoreCells[5].scoreButton->GetTransform()->LocalScale().x > rest.x + 1e-3f) {
+            sixesPulseAt = elapsed;
+          }
+          elapsed += 0.05f;
+          return tween->tweenCompleted();
+        },
+        200));
+    EXPECT_NEAR(changedAt, c.delay + 0.05f, 0.051f) << c.from;
+    // Reaching the minimum switches the display to complete as the earned effect begins.
+    if (c.to < 63) {
+      EXPECT_NEAR(doneAt, c.delay + c.duration, 0.051f) << c.from;
+    }
+    EXPECT_LE(highest, 63) << c.from;
+    // N = 17 player cells: the row after Fours pulses first.
+    EXPECT_NEAR(fivesPulseAt, 0.8f / 17.0f + 0.05f, 0.051f) << c.from;
+    EXPECT_NEAR(sixesPulseAt, 1.6f / 17.0f + 0.05f, 0.051f) << c.from;
+    EXPECT_FALSE(card_->upperBonusFillBars[3]->GetSceneObject()->ActiveSelf()) << "the line fades and goes";
+  }
+}
+
 }  // namespace scorecard_test
