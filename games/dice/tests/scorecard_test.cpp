@@ -12,6 +12,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/template_registry.h"
+#include "games/dice/app/components_roll_mere_ui.h"
 #include "framework/ui/animation/kvx_tween_manager.h"
 #include "games/dice/app/settings_roll_mere_user.h"
 #include "games/dice/model/scoring_roll_mere.h"
@@ -403,6 +405,53 @@ TEST_F(ScorecardTest, TheUpperBonusCountsAfterItsDelayWhileTheRowsBelowPulseAlon
     EXPECT_NEAR(sixesPulseAt, 1.6f / 17.0f + 0.05f, 0.051f) << c.from;
     EXPECT_FALSE(card_->upperBonusFillBars[3]->GetSceneObject()->ActiveSelf()) << "the line fades and goes";
   }
+}
+
+TEST_F(ScorecardTest, ABonusQuintzoCountsTheCellUpFloatsItsPointsAndBadgesTheCount) {
+  Deal(1);
+  MakeTweenManager();
+  Model_Roll_Mere_Game* human = driver->humanGameModel();
+  SetScored(human, T::Quintzo, 50);
+  ui->animationsParameters = std::make_shared<Rollmere::Parameters_Roll_Mere_Animations>();
+  ui->animationsParameters->floatingScoreTextTemplate = "Dice/CardFloatingScore";
+  eng::TemplateRegistry::Register("Dice/CardFloatingScore", [] {
+    auto* text = eng::SceneObject::Create("FloatingText");
+    auto* effect = text->AddComponent<Rollmere::FX_Roll_Mere_Text_Animation>();
+    effect->scoreTMP = eng::SceneObject::Create("Label", text)->AddComponent<eng::Label>();
+    return text;
+  });
+  auto* parent = eng::SceneObject::Create("Board");
+  card_->GetTransform()->SetParent(parent->GetTransform(), false);
+  struct Case {
+    int32_t bonuses;
+    std::string first, last, badge;
+  };
+  const Case cases[] = {{1, "50", "150", "1"}, {2, "150", "250", "2"}};
+  for (const Case& c : cases) {
+    auto tween = card_->GetBonusQuintzoCelebrationTween(c.bonuses);
+    ASSERT_TRUE(card_->floatingScoreFX);
+    EXPECT_EQ(card_->floatingScoreFX->GetComponent<Rollmere::FX_Roll_Mere_Text_Animation>()->scoreTMP->Text(), "100");
+    tween->Start();
+    std::vector<std::string> seen;
+    float badgeAlphaEarly = -1.0f;
+    int frame = 0;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+          const std::string& text = Text(15).Text();
+          if (!text.empty() && (seen.empty() || seen.back() != text)) seen.push_back(text);
+          if (frame++ == 2) badgeAlphaEarly = card_->playerBonusQuintzoImage->GetColor().a;
+          return tween->tweenCompleted();
+        },
+        100));
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.back(), c.last) << c.bonuses;
+    EXPECT_EQ(card_->bonusQuintzoText->Text(), c.badge) << c.bonuses;
+    EXPECT_FLOAT_EQ(card_->playerBonusQuintzoImage->GetColor().a, 1.0f);
+    if (c.bonuses == 1) {
+      EXPECT_LT(badgeAlphaEarly, 0.5f) << "the first badge fades in";
+    }
+  }
+  eng::TemplateRegistry::Unregister("Dice/CardFloatingScore");
 }
 
 }  // namespace scorecard_test

@@ -11,7 +11,9 @@
 #include "framework/ui/animation/kvx_tween_sequencer.h"
 #include "framework/core/base/kvx_logger.h"
 #include "framework/ui/views/kvx_ui_manager.h"
+#include "engine/core/template_registry.h"
 #include "framework/core/kvx_vibration_manager.h"
+#include "games/dice/app/components_roll_mere_ui.h"
 #include "games/dice/app/manager_roll_mere_audio.h"
 #include "games/dice/app/parameters_roll_mere_animations.h"
 #include "games/dice/app/settings_roll_mere_user.h"
@@ -259,6 +261,7 @@ void Elements_Roll_Mere_Scorecard::RemapReferences(const eng::ObjectRemap& remap
   remap.Remap(playerBonusQuintzoImage);
   remap.Remap(opponentBonusQuintzoImage);
   remap.Remap(bonusQuintzoText);
+  remap.Remap(floatingScoreFX);
   remap.Remap(playerUpperBonusInProgressRoot);
   remap.Remap(playerUpperBonusCompleteRoot);
   remap.Remap(upperBonusIncompleteText);
@@ -736,6 +739,69 @@ std::shared_ptr<KVX::KVXTweenerBase> Elements_Roll_Mere_Scorecard::GetPulsesForU
   return std::make_shared<KVX::KVXSequenceTweener>(sequence, 0.0f);
 }
 
+std::shared_ptr<KVX::KVXTweenerBase> Elements_Roll_Mere_Scorecard::GetBonusQuintzoCelebrationTween(
+    int32_t numBonusQuintzos) {
+  auto sequence = KVX::KVXTweenSequencer::Create();
+  const Model_Roll_Mere_Game* model = CardHumanModel();
+  if (model == nullptr) return std::make_shared<KVX::KVXSequenceTweener>(sequence, 0.0f);
+  const auto parameters = CardParameters();
+  const int32_t q = model->GetIndexFromSlotType(T::Quintzo);
+  eng::Vector3 target;
+  if (q >= 0 && q < static_cast<int32_t>(playerScoreCells.size()) && playerScoreCells[static_cast<size_t>(q)].scoreButton) {
+    target = playerScoreCells[static_cast<size_t>(q)].scoreButton->GetTransform()->Position();
+  }
+  sequence->AddTweener(GetScoreTextTween(T::Quintzo, GetScoreToDisplayInQuintzoCell(*model, numBonusQuintzos), true,
+                                         GetScoreToDisplayInQuintzoCell(*model, numBonusQuintzos - 1)));
+  const std::string& templateName = parameters->floatingScoreTextTemplate;
+  if (!templateName.empty() && eng::TemplateRegistry::Contains(templateName)) {
+    eng::SceneObject* copy = eng::Instantiate(templateName, GetSceneObject()->Parent(), false);
+    if (copy != nullptr) {
+      floatingScoreFX = copy;
+      copy->GetTransform()->SetPosition(target);
+      const std::unique_ptr<Rules_Roll_Mere_Game> rules = model->gameRules();
+      auto* effect = copy->GetComponent<FX_Roll_Mere_Text_Animation>();
+      if (effect != nullptr) effect->SetText(std::to_string(rules ? rules->bonusQuintzoPoints() : 100));
+      copy->SetActive(false);
+      const eng::ObjPtr<eng::SceneObject> handle(copy);
+      auto piece = CardTween([](float, bool) {}, effect != nullptr ? effect->GetDuration() : 0.0f);
+      piece->AddOnTweenBegan([handle] {
+        eng::SceneObject* shown = handle.Get();
+        if (shown == nullptr) return;
+        shown->SetActive(true);
+        if (auto* fx = shown->GetComponent<FX_Roll_Mere_Text_Animation>()) fx->PlayEffect();
+      });
+      piece->AddOnTweenCompleted([handle] {
+        if (eng::SceneObject* gone = handle.Get()) eng::Destroy(gone);
+      });
+      sequence->AddTweener(piece);
+    }
+  }
+  const eng::ObjPtr<Elements_Roll_Mere_Scorecard> self(this);
+  auto badge = CardTween(
+      [self, numBonusQuintzos](float t, bool) {
+        Elements_Roll_Mere_Scorecard* card = self.Get();
+        if (card == nullptr) return;
+        const float a = eng::Mathf::Clamp01(t);
+        if (numBonusQuintzos == 1 && card->playerBonusQuintzoImage) {
+          card->playerBonusQuintzoImage->SetColor(eng::Color(a, a, a, a));
+        }
+        if (eng::Label* text = card->bonusQuintzoText.Get()) {
+          const eng::Color& c = card->bonusQuintzoTextColor;
+          text->SetColor(eng::Color(c.r * a, c.g * a, c.b * a, c.a * a));
+          text->SetText(std::to_string(numBonusQuintzos));
+        }
+      },
+      1.0f);
+  badge->AddOnTweenCompleted([self] {
+    Elements_Roll_Mere_Scorecard* card = self.Get();
+    if (card == nullptr) return;
+    if (card->playerBonusQuintzoImage) card->playerBonusQuintzoImage->SetColor(eng::Color(1.0f, 1.0f, 1.0f, 1.0f));
+    if (card->bonusQuintzoText) card->bonusQuintzoText->SetColor(card->bonusQuintzoTextColor);
+  });
+  sequence->AddTweener(badge);
+  return std::make_shared<KVX::KVXSequenceTweener>(sequence, 0.0f);
+}
+
 std::shared_ptr<KVX::KVXTweenerBase> Elements_Roll_Mere_Scorecard::GetUpperBonusProgressTween(bool argIsHuman,
                                                                                            int32_t argOldBonus,
                                                                                            int32_t argNewBonus, T type) {
@@ -1009,6 +1075,12 @@ Controller_Roll_Mere_Scorecard::Tween Controller_Roll_Mere_Scorecard::HidePinOnO
     if (Controller_Roll_Mere_Scorecard* card = self.Get()) card->ShowPinOnOpponentScore(slotIndex, false);
   });
   return tween;
+}
+
+Controller_Roll_Mere_Scorecard::Tween Controller_Roll_Mere_Scorecard::GetBonusQuintzoCelebrationTween(
+    int32_t numBonusQuintzos) {
+  Elements_Roll_Mere_Scorecard* view = currentlyDisplayedElement();
+  return view != nullptr ? view->GetBonusQuintzoCelebrationTween(numBonusQuintzos) : CardEmptyTween();
 }
 
 Controller_Roll_Mere_Scorecard::Tween Controller_Roll_Mere_Scorecard::GetUpperBonusProgressTween(bool isHuman,

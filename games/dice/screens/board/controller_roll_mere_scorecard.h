@@ -151,6 +151,9 @@ class Elements_Roll_Mere_Scorecard
   // The scored row's line fills and fades with the row pulses (the human's upper rows), and the
   // bonus counts from old to new; reaching the minimum switches the display to complete with
   // its spin, texts, sounds and haptic pulses.
+  // The five-of-a-kind cell counts from the display for n - 1 bonuses to the one for n, the
+  // bonus points float up from it and the badge fades in (the first) and shows n.
+  std::shared_ptr<KVX::KVXTweenerBase> GetBonusQuintzoCelebrationTween(int32_t numBonusQuintzos);
   std::shared_ptr<KVX::KVXTweenerBase> GetUpperBonusProgressTween(bool argIsHuman, int32_t argOldBonus,
                                                                   int32_t argNewBonus, Slot_Roll_Mere_ScoreType type);
 
@@ -168,6 +171,9 @@ class Elements_Roll_Mere_Scorecard
   eng::ObjPtr<eng::Image> playerBonusQuintzoImage;
   eng::ObjPtr<eng::Image> opponentBonusQuintzoImage;
   eng::ObjPtr<eng::Label> bonusQuintzoText;
+  eng::Color bonusQuintzoTextColor{1.0f, 1.0f, 1.0f, 1.0f};
+  // The floating score of the latest bonus five-of-a-kind celebration.
+  eng::ObjPtr<eng::SceneObject> floatingScoreFX;
   eng::ObjPtr<eng::SceneObject> playerUpperBonusInProgressRoot;
   eng::ObjPtr<eng::SceneObject> playerUpperBonusCompleteRoot;
   eng::ObjPtr<eng::Label> upperBonusIncompleteText;
@@ -248,6 +254,7 @@ class Controller_Roll_Mere_Scorecard
   Tween GetGameStartTween();
   Tween GetGameEndScoreFadeTween();
   Tween HidePinOnOpponentScore(int32_t slotIndex);
+  Tween GetBonusQuintzoCelebrationTween(int32_t numBonusQuintzos);
   Tween GetUpperBonusProgressTween(bool isHuman, int32_t oldBonus, int32_t newBonus, Slot_Roll_Mere_ScoreType type);
 
   std::optional<Data_Selected_Score_Cell> currentlyData_Selected_Score_Cell;
