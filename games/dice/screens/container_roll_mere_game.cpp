@@ -223,6 +223,7 @@ void Container_Roll_Mere_Game::ResumeGame(GameType gameType, bool isSinglePlayer
 void Container_Roll_Mere_Game::ShowEmptyBoard() {
   currentSelectedSlotIndex = -1;
   Record("ShowEmptyBoard");
+  if (auto* card = Scorecard()) card->HideScoreCells();
   RefreshRollCounter();
   RefreshPlayerDice();
   if (auto* panel = InfoPanel()) panel->SetPlayerTurnDisplayContainerActive(false);

@@ -12,6 +12,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/template_registry.h"
+#include "games/dice/app/components_roll_mere_ui.h"
 #include "framework/ui/animation/kvx_tween_manager.h"
 #include "games/dice/app/settings_roll_mere_user.h"
 #include "games/dice/model/scoring_roll_mere.h"
@@ -347,6 +349,109 @@ TEST_F(ScorecardTest, TheEndFadeTakesEveryGroupFromItsAlphaToZero) {
       100));
   EXPECT_LE(highest, 0.6f);
   for (eng::CanvasGroup* group : groups) EXPECT_FLOAT_EQ(group->Alpha(), 0.0f);
+}
+
+TEST_F(ScorecardTest, TheUpperBonusCountsAfterItsDelayWhileTheRowsBelowPulseAlongTheLine) {
+  Deal(1);
+  MakeTweenManager();
+  for (int i = 0; i < 8; ++i) card_->upperBonusFillBars.emplace_back(Part<eng::Image>(card_->GetSceneObject(), "Line"));
+  struct Case {
+    int32_t from, to;
+    float delay, duration;
+  };
+  // Fours worth 12 from 40; then 55 to 67, which reaches the minimum of 63.
+  const Case cases[] = {{40, 52, 0.35f, 0.25f}, {55, 67, 0.2f, 0.75f}};
+  Model_Roll_Mere_Game* human = driver->humanGameModel();
+  for (const Case& c : cases) {
+    // The model holds the new total while its bonus animates.
+    SetScored(human, T::Sixes, 30);
+    SetScored(human, T::Fives, c.to - 42);
+    SetScored(human, T::Fours, 12);
+    ASSERT_EQ(Rollmere::Scoring_Roll_Mere::GetUpperSectionScore(human), c.to);
+    card_->SetUpperBonusProgress(true, c.from, false);
+    auto tween = card_->GetUpperBonusProgressTween(true, c.from, c.to, T::Fours);
+    tween->Start();
+    float changedAt = -1.0f;
+    float doneAt = -1.0f;
+    float fivesPulseAt = -1.0f;
+    float sixesPulseAt = -1.0f;
+    int highest = 0;
+    float elapsed = 0.0f;
+    const eng::Vector3 rest = card_->playerScoreCells[4].scoreButton->GetTransform()->LocalScale();
+    ASSERT_TRUE(StepUntil(
+        [&] {
+          const int shown = std::stoi(card_->playerUpperBonusText->Text());
+          highest = std::max(highest, shown);
+          if (changedAt < 0.0f && shown != c.from) changedAt = elapsed;
+          if (doneAt < 0.0f && shown == std::min(c.to, 63)) doneAt = elapsed;
+          if (fivesPulseAt < 0.0f && card_->playerScoreCells[4].scoreButton->GetTransform()->LocalScale().x > rest.x + 1e-3f) {
+            fivesPulseAt = elapsed;
+          }
+          if (sixesPulseAt < 0.0f && card_->playerScoreCells[5].scoreButton->GetTransform()->LocalScale().x > rest.x + 1e-3f) {
+            sixesPulseAt = elapsed;
+          }
+          elapsed += 0.05f;
+          return tween->tweenCompleted();
+        },
+        200));
+    EXPECT_NEAR(changedAt, c.delay + 0.05f, 0.051f) << c.from;
+    // Reaching the minimum switches the display to complete as the earned effect begins.
+    if (c.to < 63) {
+      EXPECT_NEAR(doneAt, c.delay + c.duration, 0.051f) << c.from;
+    }
+    EXPECT_LE(highest, 63) << c.from;
+    // N = 17 player cells: the row after Fours pulses first.
+    EXPECT_NEAR(fivesPulseAt, 0.8f / 17.0f + 0.05f, 0.051f) << c.from;
+    EXPECT_NEAR(sixesPulseAt, 1.6f / 17.0f + 0.05f, 0.051f) << c.from;
+    EXPECT_FALSE(card_->upperBonusFillBars[3]->GetSceneObject()->ActiveSelf()) << "the line fades and goes";
+  }
+}
+
+TEST_F(ScorecardTest, ABonusQuintzoCountsTheCellUpFloatsItsPointsAndBadgesTheCount) {
+  Deal(1);
+  MakeTweenManager();
+  Model_Roll_Mere_Game* human = driver->humanGameModel();
+  SetScored(human, T::Quintzo, 50);
+  ui->animationsParameters = std::make_shared<Rollmere::Parameters_Roll_Mere_Animations>();
+  ui->animationsParameters->floatingScoreTextTemplate = "Dice/CardFloatingScore";
+  eng::TemplateRegistry::Register("Dice/CardFloatingScore", [] {
+    auto* text = eng::SceneObject::Create("FloatingText");
+    auto* effect = text->AddComponent<Rollmere::FX_Roll_Mere_Text_Animation>();
+    effect->scoreTMP = eng::SceneObject::Create("Label", text)->AddComponent<eng::Label>();
+    return text;
+  });
+  auto* parent = eng::SceneObject::Create("Board");
+  card_->GetTransform()->SetParent(parent->GetTransform(), false);
+  struct Case {
+    int32_t bonuses;
+    std::string first, last, badge;
+  };
+  const Case cases[] = {{1, "50", "150", "1"}, {2, "150", "250", "2"}};
+  for (const Case& c : cases) {
+    auto tween = card_->GetBonusQuintzoCelebrationTween(c.bonuses);
+    ASSERT_TRUE(card_->floatingScoreFX);
+    EXPECT_EQ(card_->floatingScoreFX->GetComponent<Rollmere::FX_Roll_Mere_Text_Animation>()->scoreTMP->Text(), "100");
+    tween->Start();
+    std::vector<std::string> seen;
+    float badgeAlphaEarly = -1.0f;
+    int frame = 0;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+          const std::string& text = Text(15).Text();
+          if (!text.empty() && (seen.empty() || seen.back() != text)) seen.push_back(text);
+          if (frame++ == 2) badgeAlphaEarly = card_->playerBonusQuintzoImage->GetColor().a;
+          return tween->tweenCompleted();
+        },
+        100));
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.back(), c.last) << c.bonuses;
+    EXPECT_EQ(card_->bonusQuintzoText->Text(), c.badge) << c.bonuses;
+    EXPECT_FLOAT_EQ(card_->playerBonusQuintzoImage->GetColor().a, 1.0f);
+    if (c.bonuses == 1) {
+      EXPECT_LT(badgeAlphaEarly, 0.5f) << "the first badge fades in";
+    }
+  }
+  eng::TemplateRegistry::Unregister("Dice/CardFloatingScore");
 }
 
 }  // namespace scorecard_test

@@ -11,6 +11,10 @@
 #include "framework/ui/animation/kvx_tween_sequencer.h"
 #include "framework/core/base/kvx_logger.h"
 #include "framework/ui/views/kvx_ui_manager.h"
+#include "engine/core/template_registry.h"
+#include "framework/core/kvx_vibration_manager.h"
+#include "games/dice/app/components_roll_mere_ui.h"
+#include "games/dice/app/manager_roll_mere_audio.h"
 #include "games/dice/app/parameters_roll_mere_animations.h"
 #include "games/dice/app/settings_roll_mere_user.h"
 #include "games/dice/match/logic_roll_mere_game.h"
@@ -167,6 +171,25 @@ void Cell_Player_Score::ShowHintHighlight() {
                                                     hintHighlightColor, parameters->hintHighlightCurve);
 }
 
+std::shared_ptr<KVX::KVXTweenerBase> Cell_Player_Score::GetPulseTweenForScoreCell() {
+  const auto parameters = CardParameters();
+  const eng::ObjPtr<eng::Button> cell(scoreButton);
+  const eng::Vector3 scale = cell ? cell->GetTransform()->LocalScale() : eng::Vector3::One();
+  const float amount = parameters->upperBonusScoreCellPulseAmount;
+  const eng::AnimationCurve curve = parameters->upperBonusScoreCellPulseCurve;
+  auto tween = CardTween(
+      [cell, scale, amount, curve](float t, bool) {
+        if (eng::Button* pulsed = cell.Get()) {
+          pulsed->GetTransform()->SetLocalScale(scale + (scale * amount - scale) * curve.Evaluate(t));
+        }
+      },
+      parameters->upperBonusScoreCellPulseDuration);
+  tween->AddOnTweenCompleted([cell, scale] {
+    if (eng::Button* pulsed = cell.Get()) pulsed->GetTransform()->SetLocalScale(scale);
+  });
+  return tween;
+}
+
 void Cell_Opponent_Score::SetScoreText(const std::string& text) { WriteCardText(scoreText.Get(), text); }
 
 void Cell_Opponent_Score::ShowPinOnScore(bool show) { ShowCardPart(lastScorePinImage.Get(), show); }
@@ -238,6 +261,7 @@ void Elements_Roll_Mere_Scorecard::RemapReferences(const eng::ObjectRemap& remap
   remap.Remap(playerBonusQuintzoImage);
   remap.Remap(opponentBonusQuintzoImage);
   remap.Remap(bonusQuintzoText);
+  remap.Remap(floatingScoreFX);
   remap.Remap(playerUpperBonusInProgressRoot);
   remap.Remap(playerUpperBonusCompleteRoot);
   remap.Remap(upperBonusIncompleteText);
@@ -695,6 +719,203 @@ std::shared_ptr<KVX::KVXTweenerBase> Elements_Roll_Mere_Scorecard::GetHideOppone
   return opponentScoreCells[static_cast<size_t>(slotIndex)].HidePinTween();
 }
 
+std::shared_ptr<KVX::KVXTweenerBase> Elements_Roll_Mere_Scorecard::GetPulsesForUpperBonusLineTween(int32_t input,
+                                                                                                 float lineDuration) {
+  auto sequence = KVX::KVXTweenSequencer::Create();
+  const Model_Roll_Mere_Game* model = CardHumanModel();
+  const std::unique_ptr<Rules_Roll_Mere_Game> rules = model != nullptr ? model->gameRules() : nullptr;
+  const int32_t n = rules ? rules->numberOfUpperBonusSlots() : 6;
+  const auto cells = static_cast<int32_t>(playerScoreCells.size());
+  if (input >= 0 && input < n && cells > 0) {
+    int32_t k = 0;
+    for (int32_t i = input; i < n; ++i) {
+      if (i >= cells) continue;
+      ++k;
+      auto pulse = playerScoreCells[static_cast<size_t>(i)].GetPulseTweenForScoreCell();
+      pulse->SetDelay(lineDuration / static_cast<float>(cells) * static_cast<float>(k));
+      sequence->AddTweener(pulse);
+    }
+  }
+  return std::make_shared<KVX::KVXSequenceTweener>(sequence, 0.0f);
+}
+
+std::shared_ptr<KVX::KVXTweenerBase> Elements_Roll_Mere_Scorecard::GetBonusQuintzoCelebrationTween(
+    int32_t numBonusQuintzos) {
+  auto sequence = KVX::KVXTweenSequencer::Create();
+  const Model_Roll_Mere_Game* model = CardHumanModel();
+  if (model == nullptr) return std::make_shared<KVX::KVXSequenceTweener>(sequence, 0.0f);
+  const auto parameters = CardParameters();
+  const int32_t q = model->GetIndexFromSlotType(T::Quintzo);
+  eng::Vector3 target;
+  if (q >= 0 && q < static_cast<int32_t>(playerScoreCells.size()) && playerScoreCells[static_cast<size_t>(q)].scoreButton) {
+    target = playerScoreCells[static_cast<size_t>(q)].scoreButton->GetTransform()->Position();
+  }
+  sequence->AddTweener(GetScoreTextTween(T::Quintzo, GetScoreToDisplayInQuintzoCell(*model, numBonusQuintzos), true,
+                                         GetScoreToDisplayInQuintzoCell(*model, numBonusQuintzos - 1)));
+  const std::string& templateName = parameters->floatingScoreTextTemplate;
+  if (!templateName.empty() && eng::TemplateRegistry::Contains(templateName)) {
+    eng::SceneObject* copy = eng::Instantiate(templateName, GetSceneObject()->Parent(), false);
+    if (copy != nullptr) {
+      floatingScoreFX = copy;
+      copy->GetTransform()->SetPosition(target);
+      const std::unique_ptr<Rules_Roll_Mere_Game> rules = model->gameRules();
+      auto* effect = copy->GetComponent<FX_Roll_Mere_Text_Animation>();
+      if (effect != nullptr) effect->SetText(std::to_string(rules ? rules->bonusQuintzoPoints() : 100));
+      copy->SetActive(false);
+      const eng::ObjPtr<eng::SceneObject> handle(copy);
+      auto piece = CardTween([](float, bool) {}, effect != nullptr ? effect->GetDuration() : 0.0f);
+      piece->AddOnTweenBegan([handle] {
+        eng::SceneObject* shown = handle.Get();
+        if (shown == nullptr) return;
+        shown->SetActive(true);
+        if (auto* fx = shown->GetComponent<FX_Roll_Mere_Text_Animation>()) fx->PlayEffect();
+      });
+      piece->AddOnTweenCompleted([handle] {
+        if (eng::SceneObject* gone = handle.Get()) eng::Destroy(gone);
+      });
+      sequence->AddTweener(piece);
+    }
+  }
+  const eng::ObjPtr<Elements_Roll_Mere_Scorecard> self(this);
+  auto badge = CardTween(
+      [self, numBonusQuintzos](float t, bool) {
+        Elements_Roll_Mere_Scorecard* card = self.Get();
+        if (card == nullptr) return;
+        const float a = eng::Mathf::Clamp01(t);
+        if (numBonusQuintzos == 1 && card->playerBonusQuintzoImage) {
+          card->playerBonusQuintzoImage->SetColor(eng::Color(a, a, a, a));
+        }
+        if (eng::Label* text = card->bonusQuintzoText.Get()) {
+          const eng::Color& c = card->bonusQuintzoTextColor;
+          text->SetColor(eng::Color(c.r * a, c.g * a, c.b * a, c.a * a));
+          text->SetText(std::to_string(numBonusQuintzos));
+        }
+      },
+      1.0f);
+  badge->AddOnTweenCompleted([self] {
+    Elements_Roll_Mere_Scorecard* card = self.Get();
+    if (card == nullptr) return;
+    if (card->playerBonusQuintzoImage) card->playerBonusQuintzoImage->SetColor(eng::Color(1.0f, 1.0f, 1.0f, 1.0f));
+    if (card->bonusQuintzoText) card->bonusQuintzoText->SetColor(card->bonusQuintzoTextColor);
+  });
+  sequence->AddTweener(badge);
+  return std::make_shared<KVX::KVXSequenceTweener>(sequence, 0.0f);
+}
+
+std::shared_ptr<KVX::KVXTweenerBase> Elements_Roll_Mere_Scorecard::GetUpperBonusProgressTween(bool argIsHuman,
+                                                                                           int32_t argOldBonus,
+                                                                                           int32_t argNewBonus, T type) {
+  const auto parameters = CardParameters();
+  const Model_Roll_Mere_Game* model = argIsHuman ? CardHumanModel() : CardOpponentModel();
+  const int32_t minimum = CardUpperMinimum(model);
+  const bool hit = Scoring_Roll_Mere::HitUpperBonusThreshold(minimum, argOldBonus, argNewBonus);
+  const eng::ObjPtr<Elements_Roll_Mere_Scorecard> self(this);
+  auto sequence = KVX::KVXTweenSequencer::Create();
+
+  if (argIsHuman && Slot_Roll_Mere_Score::IsUpperSectionSlot(type)) {
+    const bool plus = model != nullptr && model->gameType == GameType::Plus;
+    const eng::ObjPtr<eng::Image> line(GetUpperBonusLineImageForScoreSlot(type, plus ? upperBonusFillBarsPlus : upperBonusFillBars));
+    if (line) {
+      const eng::Color colour = line->GetColor();
+      auto fill = CardTween(
+          [line](float t, bool) {
+            if (eng::Image* image = line.Get()) {
+              image->GetSceneObject()->SetActive(true);
+              image->SetFillAmount(t);
+            }
+          },
+          parameters->upperBonusLineFillDuration, parameters->upperBonusLineTweenDelay);
+      const eng::AnimationCurve alphaCurve = parameters->upperBonusLineAlphaCurve;
+      auto fade = CardTween(
+          [line, colour, alphaCurve](float t, bool) {
+            if (eng::Image* image = line.Get()) {
+              image->SetColor(eng::Color(colour.r, colour.g, colour.b, alphaCurve.Evaluate(eng::Mathf::Clamp01(t))));
+            }
+          },
+          parameters->upperBonusLineFadeDuration, parameters->upperBonusLineTweenDelay);
+      fade->AddOnTweenCompleted([line] {
+        if (eng::Image* image = line.Get()) image->GetSceneObject()->SetActive(false);
+      });
+      auto pulses = GetPulsesForUpperBonusLineTween(static_cast<int32_t>(type), parameters->upperBonusLineFillDuration);
+      pulses->SetDelay(parameters->upperBonusLineTweenDelay);
+      sequence->AddTweener(fill);
+      sequence->AddTweener(fade);
+      sequence->AddTweener(pulses);
+    }
+  }
+
+  const bool humanHit = hit && argIsHuman;
+  const eng::AnimationCurve countCurve = eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+  auto count = CardTween(
+      [self, argIsHuman, argOldBonus, argNewBonus, countCurve](float t, bool) {
+        if (Elements_Roll_Mere_Scorecard* card = self.Get()) {
+          card->SetUpperBonusProgress(argIsHuman, CountUpValue(argOldBonus, argNewBonus, countCurve, t), true);
+        }
+      },
+      humanHit ? parameters->upperBonusFillDurationPlayerComplete : parameters->upperBonusFillDuration,
+      humanHit ? parameters->upperBonusFillDelayPlayerComplete : parameters->upperBonusFillDelay);
+  count->AddOnTweenCompleted([self, hit, argIsHuman, argNewBonus] {
+    Elements_Roll_Mere_Scorecard* card = self.Get();
+    if (card == nullptr) return;
+    if (!hit) card->SetUpperBonusProgress(argIsHuman, argNewBonus, false);
+    if (argIsHuman && self) self->EndUpperBonusPreview();
+  });
+  sequence->AddTweener(count);
+
+  if (hit) {
+    // The display turns complete when the earned effect begins, with the opponent's sound.
+    auto earned = CardTween([](float, bool) {}, 0.0f, parameters->upperBonusEarnedParticleDelay);
+    earned->AddOnTweenBegan([self, argIsHuman, minimum] {
+      if (!argIsHuman) {
+        Manager_Roll_Mere_Audio* audio = Manager_Roll_Mere_Audio::gameInstance();
+        if (audio != nullptr && audio->audioHooks() && audio->audioHooks()->opponentUpperBonusAwardedSound) {
+          audio->PlayAudioHook(audio->audioHooks()->opponentUpperBonusAwardedSound, nullptr, 0.0f, 1);
+        }
+      }
+      if (Elements_Roll_Mere_Scorecard* card = self.Get()) card->SetUpperBonusProgress(argIsHuman, minimum, false);
+    });
+    sequence->AddTweener(earned);
+    if (argIsHuman) {
+      const eng::ObjPtr<eng::SceneObject> root(playerUpperBonusInProgressRoot);
+      const float degrees = static_cast<float>(parameters->upperBonusPlayerEarnedRotationAmount);
+      sequence->AddTweener(CardTween(
+          [root, degrees](float t, bool) {
+            if (eng::SceneObject* spun = root.Get()) spun->GetTransform()->SetLocalEulerAngles(eng::Vector3(0.0f, 0.0f, degrees * t));
+          },
+          parameters->upperBonusPlayerEarnedRotationDuration, parameters->upperBonusPlayerEarnedRotationDelay));
+      const eng::ObjPtr<eng::Label> complete(upperBonusCompleteText);
+      const eng::ObjPtr<eng::Label> incomplete(upperBonusIncompleteText);
+      auto texts = CardTween(
+          [complete, incomplete](float t, bool) {
+            if (eng::Label* in = complete.Get()) in->SetColor(eng::Color(t, t, t, t));
+            if (eng::Label* out = incomplete.Get()) out->SetColor(eng::Color(1.0f - t, 1.0f - t, 1.0f - t, 1.0f - t));
+          },
+          parameters->upperBonusTextFadeDuration);
+      texts->AddOnTweenBegan([] {
+        Manager_Roll_Mere_Audio* audio = Manager_Roll_Mere_Audio::gameInstance();
+        if (audio != nullptr && audio->audioHooks() && audio->audioHooks()->playerUpperBonusAwardedSound) {
+          audio->PlayAudioHook(audio->audioHooks()->playerUpperBonusAwardedSound, nullptr, 0.0f, 1);
+        }
+      });
+      sequence->AddTweener(texts);
+      if (KVX::KVXVibrationManager::instance()) {
+        for (int32_t i = 0; i < parameters->celebrationHapticQuantity; ++i) {
+          auto pulse = CardTween([](float, bool) {}, parameters->celebrationIndividualHapticTweenDuration,
+                                 parameters->celebrationHapticBurstDelay +
+                                     static_cast<float>(i) * parameters->celebrationIndividualHapticTweenDuration);
+          pulse->AddOnTweenBegan([] {
+            if (KVX::KVXVibrationManager* vibration = KVX::KVXVibrationManager::instance().Get()) {
+              vibration->Vibrate(KVX::VibrationStyle::Mild);
+            }
+          });
+          sequence->AddTweener(pulse);
+        }
+      }
+    }
+  }
+  return std::make_shared<KVX::KVXSequenceTweener>(sequence, 0.0f);
+}
+
 // ---- controller ----
 
 void Controller_Roll_Mere_Scorecard::Init(const KVX::KVXLayout& currentLayout, const KVX::KVXLayout& supportedLayouts) {
@@ -852,6 +1073,27 @@ Controller_Roll_Mere_Scorecard::Tween Controller_Roll_Mere_Scorecard::HidePinOnO
   const eng::ObjPtr<Controller_Roll_Mere_Scorecard> self(this);
   tween->AddOnTweenCompleted([self, slotIndex] {
     if (Controller_Roll_Mere_Scorecard* card = self.Get()) card->ShowPinOnOpponentScore(slotIndex, false);
+  });
+  return tween;
+}
+
+Controller_Roll_Mere_Scorecard::Tween Controller_Roll_Mere_Scorecard::GetBonusQuintzoCelebrationTween(
+    int32_t numBonusQuintzos) {
+  Elements_Roll_Mere_Scorecard* view = currentlyDisplayedElement();
+  return view != nullptr ? view->GetBonusQuintzoCelebrationTween(numBonusQuintzos) : CardEmptyTween();
+}
+
+Controller_Roll_Mere_Scorecard::Tween Controller_Roll_Mere_Scorecard::GetUpperBonusProgressTween(bool isHuman,
+                                                                                                int32_t oldBonus,
+                                                                                                int32_t newBonus, T type) {
+  Elements_Roll_Mere_Scorecard* view = currentlyDisplayedElement();
+  if (view == nullptr) return CardEmptyTween();
+  auto tween = view->GetUpperBonusProgressTween(isHuman, oldBonus, newBonus, type);
+  const eng::ObjPtr<Controller_Roll_Mere_Scorecard> self(this);
+  tween->AddOnTweenCompleted([self, isHuman, newBonus] {
+    Controller_Roll_Mere_Scorecard* card = self.Get();
+    if (card == nullptr) return;
+    isHuman ? card->SetPlayerUpperBonusProgress(newBonus) : card->SetOpponentUpperBonusProgress(newBonus);
   });
   return tween;
 }

@@ -73,6 +73,8 @@ struct Cell_Player_Score {
   void SetTextColor(const eng::Color& colour);
   void SetTextAlpha(float alpha);
   void ShowHintHighlight();
+  // The cell grows by the pulse amount along the pulse curve and is put back at its scale.
+  std::shared_ptr<KVX::KVXTweenerBase> GetPulseTweenForScoreCell();
 
  private:
   void SetLook(const eng::SpritePtr& sprite, const eng::Color& colour);
@@ -143,6 +145,17 @@ class Elements_Roll_Mere_Scorecard
   std::shared_ptr<KVX::KVXTweenerBase> GetGameEndTween();
   std::shared_ptr<KVX::KVXTweenerBase> GetPinPulseTween(int32_t slotIndex);
   std::shared_ptr<KVX::KVXTweenerBase> GetHideOpponentPinTween(int32_t slotIndex);
+  // The rows from the input index to the last upper-bonus row pulse one after another, the
+  // k-th after lineDuration / (player cells) x k.
+  std::shared_ptr<KVX::KVXTweenerBase> GetPulsesForUpperBonusLineTween(int32_t input, float lineDuration);
+  // The scored row's line fills and fades with the row pulses (the human's upper rows), and the
+  // bonus counts from old to new; reaching the minimum switches the display to complete with
+  // its spin, texts, sounds and haptic pulses.
+  // The five-of-a-kind cell counts from the display for n - 1 bonuses to the one for n, the
+  // bonus points float up from it and the badge fades in (the first) and shows n.
+  std::shared_ptr<KVX::KVXTweenerBase> GetBonusQuintzoCelebrationTween(int32_t numBonusQuintzos);
+  std::shared_ptr<KVX::KVXTweenerBase> GetUpperBonusProgressTween(bool argIsHuman, int32_t argOldBonus,
+                                                                  int32_t argNewBonus, Slot_Roll_Mere_ScoreType type);
 
   // Queries; an invalid index is logged and answers none.
   eng::Transform* GetTransformOfScoreSlot(int32_t slotIndex, bool isHuman);
@@ -158,6 +171,9 @@ class Elements_Roll_Mere_Scorecard
   eng::ObjPtr<eng::Image> playerBonusQuintzoImage;
   eng::ObjPtr<eng::Image> opponentBonusQuintzoImage;
   eng::ObjPtr<eng::Label> bonusQuintzoText;
+  eng::Color bonusQuintzoTextColor{1.0f, 1.0f, 1.0f, 1.0f};
+  // The floating score of the latest bonus five-of-a-kind celebration.
+  eng::ObjPtr<eng::SceneObject> floatingScoreFX;
   eng::ObjPtr<eng::SceneObject> playerUpperBonusInProgressRoot;
   eng::ObjPtr<eng::SceneObject> playerUpperBonusCompleteRoot;
   eng::ObjPtr<eng::Label> upperBonusIncompleteText;
@@ -238,6 +254,8 @@ class Controller_Roll_Mere_Scorecard
   Tween GetGameStartTween();
   Tween GetGameEndScoreFadeTween();
   Tween HidePinOnOpponentScore(int32_t slotIndex);
+  Tween GetBonusQuintzoCelebrationTween(int32_t numBonusQuintzos);
+  Tween GetUpperBonusProgressTween(bool isHuman, int32_t oldBonus, int32_t newBonus, Slot_Roll_Mere_ScoreType type);
 
   std::optional<Data_Selected_Score_Cell> currentlyData_Selected_Score_Cell;
 };
