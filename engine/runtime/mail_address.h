@@ -1,4 +1,4 @@
-// One e-mail address in the addr-spec form: local part, "@", domain. The local part is a
+// One bare e-mail address (RFC 5322): local part, "@", domain. The local part is a
 // dot-atom ("first.last+tag") or a quoted string ("\"john doe\""); the domain is a dot-atom
 // ("mail.example.com") or a bracketed literal ("[192.0.2.1]"). Characters from U+0080 on count
 // as atom characters (internationalised addresses). No display name, no angle brackets, no
@@ -17,7 +17,7 @@ struct MailAddress {
   // localPart + "@" + domain, as written.
   std::string Address() const { return localPart + "@" + domain; }
 
-  // False (result untouched) when the whole text is not exactly one addr-spec.
+  // False (result untouched) when the whole text is not exactly one bare address.
   static bool TryParse(std::string_view text, MailAddress& result);
 };
 

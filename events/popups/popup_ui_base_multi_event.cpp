@@ -215,11 +215,6 @@ void Popup_UI_Base_Multi_Event::PlayPopupBgm() {
   sound.PlaySound(PopupBgmCode, 1.0f);
 }
 
-void Popup_UI_Base_Multi_Event::StopPopupBgm() {
-  if (PopupBgmCode.empty()) return;
-  PlaySoundCode(_prevBgmCode);
-}
-
 void Popup_UI_Base_Multi_Event::PlaySoundCode(const std::string& key) {
   if (!key.empty()) UIKit::Manager_Sound::Instance().PlaySound(key, 1.0f);
 }

@@ -95,7 +95,6 @@ class Popup_UI_Base_Multi_Event : public eng::Cloneable<Popup_UI_Base_Multi_Even
   // The sub-event of multiOrder 0 when there is one, else the last of the current round.
   std::shared_ptr<Shared::Mission_Event> GetSubMission() const;
   void PlayPopupBgm();
-  void StopPopupBgm();
   void PlaySoundCode(const std::string& key);
 
   const Shared::Mission_Event* MasterMission_Event() const { return _masterMission_Event.get(); }

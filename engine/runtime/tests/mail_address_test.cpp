@@ -1,11 +1,11 @@
-// The addr-spec reader: a table of addresses it takes and texts it refuses.
+// The mail-address reader: a table of addresses it takes and texts it refuses.
 #include "engine/runtime/mail_address.h"
 
 #include <gtest/gtest.h>
 
 namespace mail_address_test {
 
-TEST(MailAddressTest, TakesExactlyOneAddrSpec) {
+TEST(MailAddressTest, TakesExactlyOneBareAddress) {
   struct Case {
     const char* text;
     bool ok;
