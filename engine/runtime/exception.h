@@ -21,7 +21,7 @@ class Exception : public std::exception {
   const Exception* InnerException() const noexcept { return inner_.get(); }
   // Full name of the managed kind, e.g. "System.InvalidOperationException".
   virtual std::string_view TypeName() const noexcept { return "System.Exception"; }
-  virtual std::shared_ptr<Exception> Clone() const { return std::make_shared<Exception>(*this); }
+  virtual std::shared_ptr<Exception> Clone() const;
   // "TypeName: Message", the managed runtime's one-line text of a failure.
   std::string ToString() const {
     std::string text(TypeName());
@@ -34,46 +34,43 @@ class Exception : public std::exception {
   std::shared_ptr<Exception> inner_;
 };
 
-#define RT_DECLARE_EXCEPTION(Name, Base, FullName)                                  \
-  class Name : public Base {                                                        \
-   public:                                                                          \
-    using Base::Base;                                                               \
-    std::string_view TypeName() const noexcept override { return FullName; }        \
-    std::shared_ptr<Exception> Clone() const override {                             \
-      return std::make_shared<Name>(*this);                                         \
-    }                                                                               \
+// Every kind of the runtime, with its base and its managed name. Clone is defined once in
+// exception.cpp: inline it would instantiate a shared pointer of each kind in every unit.
+#define RT_EXCEPTION_KINDS(X)  \
+  X(SystemException, Exception, "System.SystemException") \
+  X(InvalidOperationException, SystemException, "System.InvalidOperationException") \
+  X(ArgumentException, SystemException, "System.ArgumentException") \
+  X(ArgumentNullException, ArgumentException, "System.ArgumentNullException") \
+  X(ArgumentOutOfRangeException, ArgumentException, "System.ArgumentOutOfRangeException") \
+  X(IndexOutOfRangeException, SystemException, "System.IndexOutOfRangeException") \
+  X(KeyNotFoundException, SystemException, "System.Collections.Generic.KeyNotFoundException") \
+  X(FormatException, SystemException, "System.FormatException") \
+  X(ArithmeticException, SystemException, "System.ArithmeticException") \
+  X(OverflowException, ArithmeticException, "System.OverflowException") \
+  X(DivideByZeroException, ArithmeticException, "System.DivideByZeroException") \
+  X(NotSupportedException, SystemException, "System.NotSupportedException") \
+  X(NotImplementedException, SystemException, "System.NotImplementedException") \
+  X(NullReferenceException, SystemException, "System.NullReferenceException") \
+  X(OperationCanceledException, SystemException, "System.OperationCanceledException") \
+  X(CryptographicException, SystemException, "System.Security.Cryptography.CryptographicException") \
+  X(IOException, SystemException, "System.IO.IOException") \
+  X(FileNotFoundException, IOException, "System.IO.FileNotFoundException") \
+  X(DirectoryNotFoundException, IOException, "System.IO.DirectoryNotFoundException") \
+  X(UnauthorizedAccessException, SystemException, "System.UnauthorizedAccessException") \
+  X(SecurityException, SystemException, "System.Security.SecurityException") \
+  X(InvalidCastException, SystemException, "System.InvalidCastException") \
+  X(TimeoutException, SystemException, "System.TimeoutException") \
+  X(TimeZoneNotFoundException, Exception, "System.TimeZoneNotFoundException")
+
+#define RT_DECLARE_EXCEPTION(Name, Base, FullName)                           \
+  class Name : public Base {                                                 \
+   public:                                                                   \
+    using Base::Base;                                                        \
+    std::string_view TypeName() const noexcept override { return FullName; } \
+    std::shared_ptr<Exception> Clone() const override;                       \
   };
 
-RT_DECLARE_EXCEPTION(SystemException, Exception, "System.SystemException")
-RT_DECLARE_EXCEPTION(InvalidOperationException, SystemException, "System.InvalidOperationException")
-RT_DECLARE_EXCEPTION(ArgumentException, SystemException, "System.ArgumentException")
-RT_DECLARE_EXCEPTION(ArgumentNullException, ArgumentException, "System.ArgumentNullException")
-RT_DECLARE_EXCEPTION(ArgumentOutOfRangeException, ArgumentException,
-                     "System.ArgumentOutOfRangeException")
-RT_DECLARE_EXCEPTION(IndexOutOfRangeException, SystemException, "System.IndexOutOfRangeException")
-RT_DECLARE_EXCEPTION(KeyNotFoundException, SystemException,
-                     "System.Collections.Generic.KeyNotFoundException")
-RT_DECLARE_EXCEPTION(FormatException, SystemException, "System.FormatException")
-RT_DECLARE_EXCEPTION(ArithmeticException, SystemException, "System.ArithmeticException")
-RT_DECLARE_EXCEPTION(OverflowException, ArithmeticException, "System.OverflowException")
-RT_DECLARE_EXCEPTION(DivideByZeroException, ArithmeticException, "System.DivideByZeroException")
-RT_DECLARE_EXCEPTION(NotSupportedException, SystemException, "System.NotSupportedException")
-RT_DECLARE_EXCEPTION(NotImplementedException, SystemException, "System.NotImplementedException")
-RT_DECLARE_EXCEPTION(NullReferenceException, SystemException, "System.NullReferenceException")
-RT_DECLARE_EXCEPTION(OperationCanceledException, SystemException,
-                     "System.OperationCanceledException")
-RT_DECLARE_EXCEPTION(CryptographicException, SystemException,
-                     "System.Security.Cryptography.CryptographicException")
-RT_DECLARE_EXCEPTION(IOException, SystemException, "System.IO.IOException")
-RT_DECLARE_EXCEPTION(FileNotFoundException, IOException, "System.IO.FileNotFoundException")
-RT_DECLARE_EXCEPTION(DirectoryNotFoundException, IOException,
-                     "System.IO.DirectoryNotFoundException")
-RT_DECLARE_EXCEPTION(UnauthorizedAccessException, SystemException,
-                     "System.UnauthorizedAccessException")
-RT_DECLARE_EXCEPTION(SecurityException, SystemException, "System.Security.SecurityException")
-RT_DECLARE_EXCEPTION(InvalidCastException, SystemException, "System.InvalidCastException")
-RT_DECLARE_EXCEPTION(TimeoutException, SystemException, "System.TimeoutException")
-RT_DECLARE_EXCEPTION(TimeZoneNotFoundException, Exception, "System.TimeZoneNotFoundException")
+RT_EXCEPTION_KINDS(RT_DECLARE_EXCEPTION)
 
 #undef RT_DECLARE_EXCEPTION
 

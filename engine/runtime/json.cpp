@@ -283,6 +283,16 @@ class DomBuilder {
 
 // ---- JsonParseError ----
 
+std::shared_ptr<Exception> JsonException::Clone() const {
+  return std::make_shared<JsonException>(*this);
+}
+std::shared_ptr<Exception> JsonReaderException::Clone() const {
+  return std::make_shared<JsonReaderException>(*this);
+}
+std::shared_ptr<Exception> JsonSerializationException::Clone() const {
+  return std::make_shared<JsonSerializationException>(*this);
+}
+
 std::string JsonParseError::Message() const {
   std::string message = reason;
   if (!message.empty() && message.back() != '.') message += '.';

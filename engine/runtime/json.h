@@ -50,9 +50,7 @@ class JsonException : public Exception {
  public:
   using Exception::Exception;
   std::string_view TypeName() const noexcept override { return "Newtonsoft.Json.JsonException"; }
-  std::shared_ptr<Exception> Clone() const override {
-    return std::make_shared<JsonException>(*this);
-  }
+  std::shared_ptr<Exception> Clone() const override;
 };
 
 // Where a text stopped being JSON. Line and position are 1-based; position counts code
@@ -78,9 +76,7 @@ class JsonReaderException : public JsonException {
   std::string_view TypeName() const noexcept override {
     return "Newtonsoft.Json.JsonReaderException";
   }
-  std::shared_ptr<Exception> Clone() const override {
-    return std::make_shared<JsonReaderException>(*this);
-  }
+  std::shared_ptr<Exception> Clone() const override;
 
  private:
   JsonParseError error_;
@@ -93,9 +89,7 @@ class JsonSerializationException : public JsonException {
   std::string_view TypeName() const noexcept override {
     return "Newtonsoft.Json.JsonSerializationException";
   }
-  std::shared_ptr<Exception> Clone() const override {
-    return std::make_shared<JsonSerializationException>(*this);
-  }
+  std::shared_ptr<Exception> Clone() const override;
 };
 
 // Members in insertion order. Lookups scan small objects and use a name index once an object
