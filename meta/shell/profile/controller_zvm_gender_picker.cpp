@@ -102,4 +102,9 @@ eng::Transform* Controller_ZVM_Gender_Picker::GetPresentationTarget() {
   return layout != nullptr ? layout->GetPresentationTarget() : nullptr;
 }
 
+void Controller_ZVM_Gender_Picker::RemapReferences(const eng::ObjectRemap& remap) {
+  KVXMultiLayoutUI::RemapReferences(remap);
+  remap.Remap(bgDim);
+}
+
 }  // namespace ZVM::Shell

@@ -61,6 +61,9 @@ Controller_ZVM_Gender_Picker* BuildTemplate(const std::string& missing) {
     if (missing != name) *field = Button(layout, name);
   }
   controller->layoutPrefabs.emplace_back(e);
+  eng::SceneObject* dim = Child(root, "Dimmer");
+  dim->AddComponent<eng::Image>();
+  controller->bgDim = dim->AddComponent<KVX::KVXBackgroundDimmer>();
   return controller;
 }
 
@@ -130,6 +133,13 @@ TEST_F(GenderPickerTest, TheBackKeyLeavesItOpen) {
   s.scene.Settle();
   EXPECT_TRUE(s.Displayed());
   EXPECT_TRUE(s.picks.empty());
+}
+
+TEST_F(GenderPickerTest, TheShownPickersDimmerIsItsOwnCopy) {
+  PickerScene s;
+  KVX::KVXBackgroundDimmer* dimmer = s.picker->dimmer();
+  ASSERT_NE(dimmer, nullptr);
+  EXPECT_EQ(dimmer->GetSceneObject()->Parent(), s.picker->GetSceneObject());
 }
 
 TEST_F(GenderPickerTest, AMissingButtonIsLoggedAndSkipped) {
