@@ -57,8 +57,9 @@ struct History {
   std::deque<KVXLogger::LogHistoryItem> items;
 };
 
+// Never destroyed: a line logged while the program ends still finds it.
 History& TheHistory() {
-  static History history;
+  static History& history = *new History;
   static const bool registered = rt::StaticReset::Register([] {
     std::lock_guard lock(history.mutex);
     history.items.clear();
