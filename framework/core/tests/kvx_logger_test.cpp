@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -93,6 +95,27 @@ TEST_F(KVXLoggerTest, TheHistoryKeepsWhatTheLevelsWroteOldestFirstByType) {
   std::vector<std::string> cleared;
   KVX::KVXLogger::FillListWithHistory(LogType::All, cleared, 10);
   EXPECT_TRUE(cleared.empty());
+}
+
+TEST_F(KVXLoggerTest, TheHistoryTakesLinesFromSeveralThreadsAtOnce) {
+  using LogType = KVX::KVXLogger::LogType;
+  std::vector<std::thread> writers;
+  for (int t = 0; t < 4; ++t) {
+    writers.emplace_back([t] {
+      for (int i = 0; i < 500; ++i) KVX::KVXLogger::AddToLogHistory(LogType::Log, "t" + std::to_string(t));
+    });
+  }
+  size_t seen = 0;
+  for (int i = 0; i < 200; ++i) {
+    std::vector<std::string> history;
+    KVX::KVXLogger::FillListWithHistory(LogType::All, history, KVX::KVXLogger::HISTORY_COUNT);
+    seen = std::max(seen, history.size());
+  }
+  for (std::thread& writer : writers) writer.join();
+  std::vector<std::string> history;
+  KVX::KVXLogger::FillListWithHistory(LogType::All, history, 1000);
+  EXPECT_EQ(history.size(), static_cast<size_t>(KVX::KVXLogger::HISTORY_COUNT));
+  EXPECT_LE(seen, static_cast<size_t>(KVX::KVXLogger::HISTORY_COUNT));
 }
 
 TEST_F(KVXLoggerTest, TheHistoryHoldsOnlyTheLastHundredLines) {
