@@ -52,6 +52,7 @@ class TestBar : public Port_ZVM_Progression_Bar {
   }
   void SetInteractable(Bar&, bool argIsInteractable) override {
     lines_.push_back(std::string("bar.SetInteractable(") + (argIsInteractable ? "true" : "false") + ")");
+    if (onSetInteractable) onSetInteractable();
   }
   void BringToFront(Bar&) override { lines_.push_back("bar.BringToFront"); }
   void ShowTitlesUnlocked(Bar&) override { lines_.push_back("bar.ShowTitlesUnlocked"); }
@@ -71,6 +72,8 @@ class TestBar : public Port_ZVM_Progression_Bar {
   std::function<void()> shown;
   std::function<void()> hidden;
   std::function<void()> filled;
+  // Run inside SetInteractable (a bar whose touch change tears the screens down).
+  std::function<void()> onSetInteractable;
 
  private:
   std::vector<std::string>& lines_;
@@ -355,7 +358,7 @@ TEST_F(StandardUIProgressionTest, OwnersMayBeDestroyedFromInsideTheStepsCallback
 // Each completion the bar hands back may destroy the UI manager, and one that comes back after
 // the manager has gone does nothing.
 TEST_F(StandardUIProgressionTest, TheBarsCompletionsMayDestroyTheManagerAndComeBackToNothingAfter) {
-  enum class Call { Show, ShowWithoutBar, Hide, Fill };
+  enum class Call { Show, ShowWithoutBar, Hide, Fill, Interactable };
   struct Case {
     std::string name;
     Call call;
@@ -369,6 +372,7 @@ TEST_F(StandardUIProgressionTest, TheBarsCompletionsMayDestroyTheManagerAndComeB
       {"the bar arrives after the manager has gone", Call::Show, true},
       {"the bar leaves after the manager has gone", Call::Hide, true},
       {"the fill ends after the manager has gone", Call::Fill, true},
+      {"the bar's touch change destroys the manager", Call::Interactable, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -394,6 +398,15 @@ TEST_F(StandardUIProgressionTest, TheBarsCompletionsMayDestroyTheManagerAndComeB
       case Call::Fill:
         ui->StartProgressionAnimation(eng::Vector3(), 10, callback);
         pending = &barPort.filled;
+        break;
+      case Call::Interactable:
+        lines.clear();
+        barPort.onSetInteractable = callback;
+        ui->SetProgressUIInteractable(true);
+        barPort.onSetInteractable = nullptr;
+        // Nothing is asked of the bar once the manager has gone.
+        EXPECT_EQ(BarLines(lines), std::vector<std::string>{"bar.SetInteractable(true)"});
+        pending = &barPort.shown;
         break;
     }
     if (c.destroyFirst) {
