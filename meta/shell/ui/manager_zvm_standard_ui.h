@@ -148,7 +148,8 @@ class Manager_ZVM_Standard_UI : public KVX::KVXUIManager,
   virtual void InitializeExperienceAnimation();
   virtual void CreateHintTextBanner();
   virtual void InitializeHintTextBanner();
-  // With the progression manager, the bar made from progressionBarPath (kept while it loads).
+  // With the progression manager, the bar is made from progressionBarPath; without the manager,
+  // or with a template that does not load, the bar stays as it was.
   virtual void PrecacheProgressionUI();
   void CreatePurchaseLoadingScreen() {}
 
