@@ -1,5 +1,10 @@
 #include "framework/core/base/kvx_logger.h"
 
+#include <algorithm>
+#include <deque>
+#include <iterator>
+#include <mutex>
+
 #include "engine/core/log.h"
 #include "engine/runtime/static_reset.h"
 #include "engine/runtime/type_name.h"
@@ -46,7 +51,53 @@ KVXLogger::StaticEvent<Arg>& EventWithReset() {
   return event;
 }
 
+// The bounded history, cleared by the static reset like the events.
+struct History {
+  std::mutex mutex;
+  std::deque<KVXLogger::LogHistoryItem> items;
+};
+
+// Never destroyed: a line logged while the program ends still finds it.
+History& TheHistory() {
+  static History& history = *new History;
+  static const bool registered = rt::StaticReset::Register([] {
+    std::lock_guard lock(history.mutex);
+    history.items.clear();
+  });
+  (void)registered;
+  return history;
+}
+
 }  // namespace kvx_logger_detail
+
+void KVXLogger::AddToLogHistory(LogType logType, std::string_view logMsg) {
+  kvx_logger_detail::History& history = kvx_logger_detail::TheHistory();
+  std::lock_guard lock(history.mutex);
+  history.items.emplace_back(logType, std::string(logMsg));
+  while (history.items.size() > static_cast<size_t>(HISTORY_COUNT)) history.items.pop_front();
+}
+
+void KVXLogger::FillListWithHistory(LogType logFlags, std::vector<std::string>& listToFill, int count) {
+  if (count <= 0) return;
+  const auto flags = static_cast<int32_t>(logFlags);
+  std::vector<std::string> newestFirst;
+  {
+    kvx_logger_detail::History& history = kvx_logger_detail::TheHistory();
+    std::lock_guard lock(history.mutex);
+    for (auto it = history.items.rbegin(); it != history.items.rend(); ++it) {
+      if (newestFirst.size() >= static_cast<size_t>(count)) break;
+      if ((static_cast<int32_t>(it->type) & flags) != 0) newestFirst.push_back(it->message);
+    }
+  }
+  listToFill.insert(listToFill.end(), std::make_move_iterator(newestFirst.rbegin()),
+                    std::make_move_iterator(newestFirst.rend()));
+}
+
+void KVXLogger::ClearLog() {
+  kvx_logger_detail::History& history = kvx_logger_detail::TheHistory();
+  std::lock_guard lock(history.mutex);
+  history.items.clear();
+}
 
 KVXLogger::VQException::VQException(std::string_view argName, std::string_view argReason,
                                     const std::exception& ex)
@@ -83,12 +134,16 @@ std::string KVXLogger::MessageOf(const std::exception& ex) {
   return ex.what();
 }
 
-void KVXLogger::Log(std::string_view argMessage) { eng::Log::Info(argMessage); }
+void KVXLogger::Log(std::string_view argMessage) {
+  eng::Log::Info(argMessage);
+  AddToLogHistory(LogType::Log, argMessage);
+}
 
-void KVXLogger::Log(std::string_view argMessage, const eng::Color&) { eng::Log::Info(argMessage); }
+void KVXLogger::Log(std::string_view argMessage, const eng::Color&) { Log(argMessage); }
 
 void KVXLogger::LogWarning(std::string_view argMessage) {
   eng::Log::Warning(argMessage);
+  AddToLogHistory(LogType::Warning, argMessage);
   if (onWarningLogged().HasSubscribers()) onWarningLogged().Raise(std::string(argMessage));
 }
 
@@ -96,6 +151,7 @@ void KVXLogger::LogError(std::string_view argMessage) { WriteError(std::string(a
 
 void KVXLogger::WriteError(const std::string& text) {
   eng::Log::Error(text);
+  AddToLogHistory(LogType::Error, text);
   onErrorLogged().Raise("[VQError] " + text);
 }
 

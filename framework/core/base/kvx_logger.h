@@ -1,7 +1,9 @@
 // The framework's logging front end: three levels to the engine's log, three static events
 // for listeners (crash reporting, a debug log view), and the report of caught failures with
-// their inner-failure breadcrumbs. The verbose, formatted-information and history calls of
-// the framework exist with their signatures and do nothing in this configuration.
+// their inner-failure breadcrumbs. The verbose and formatted-information calls exist with their
+// signatures and do nothing in this configuration. What the three levels write is also kept in
+// a bounded in-memory history (the last HISTORY_COUNT lines, for a debug log view); it holds
+// only what the engine's log already received and is never written anywhere else.
 #pragma once
 
 #include <cstdint>
@@ -130,9 +132,14 @@ class KVXLogger {
   static void LogWarningFormat(std::string_view, const Args&...) {}
   template <class... Args>
   static void AssertFormat(bool, std::string_view, const Args&...) {}
-  static void FillListWithHistory(LogType, std::vector<std::string>&, int) {}
-  static void ClearLog() {}
-  static void AddToLogHistory(LogType, std::string_view) {}
+
+  // The history: AddToLogHistory keeps a line (the oldest goes once HISTORY_COUNT are kept);
+  // FillListWithHistory appends to listToFill, oldest first, the newest `count` kept lines
+  // whose type is among logFlags (none for a count of 0 or less); ClearLog forgets them all.
+  // Safe from any thread.
+  static void FillListWithHistory(LogType logFlags, std::vector<std::string>& listToFill, int count);
+  static void ClearLog();
+  static void AddToLogHistory(LogType logType, std::string_view logMsg);
 
   // The managed full type name and message of any failure.
   static std::string FullTypeName(const std::exception& ex);

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -54,13 +56,75 @@ TEST_F(KVXLoggerTest, WarningsReachListenersWithoutPrefix) {
 }
 
 TEST_F(KVXLoggerTest, SwitchedOffCallsDoNothing) {
-  std::vector<std::string> history = {"kept"};
-  KVX::KVXLogger::FillListWithHistory(KVX::KVXLogger::LogType::All, history, 10);
-  KVX::KVXLogger::ClearLog();
   KVX::KVXLogger::LogFormat("{0}", 1);
   KVX::KVXLogger::LogWarningFormat("{0}", 1);
+  KVX::KVXLogger::LogToDeviceOnly("device");
+  std::vector<std::string> history = {"kept"};
+  KVX::KVXLogger::FillListWithHistory(KVX::KVXLogger::LogType::All, history, 10);
   EXPECT_EQ(history, (std::vector<std::string>{"kept"}));
   EXPECT_TRUE(log.Entries().empty());
+}
+
+TEST_F(KVXLoggerTest, TheHistoryKeepsWhatTheLevelsWroteOldestFirstByType) {
+  using LogType = KVX::KVXLogger::LogType;
+  KVX::KVXLogger::Log("info");
+  KVX::KVXLogger::LogWarning("careful");
+  KVX::KVXLogger::LogErrorFormat("{0} failed", std::string("save"));
+  struct Case {
+    const char* name;
+    LogType flags;
+    int count;
+    std::vector<std::string> expected;
+  };
+  const std::vector<Case> cases{
+      {"every type", LogType::All, 10, {"kept", "info", "careful", "save failed"}},
+      {"only the newest two", LogType::All, 2, {"kept", "careful", "save failed"}},
+      {"errors only", LogType::Error, 10, {"kept", "save failed"}},
+      {"information and warnings", static_cast<LogType>(static_cast<int32_t>(LogType::Log) |
+                                                        static_cast<int32_t>(LogType::Warning)),
+       10, {"kept", "info", "careful"}},
+      {"a count of zero", LogType::All, 0, {"kept"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> history = {"kept"};
+    KVX::KVXLogger::FillListWithHistory(c.flags, history, c.count);
+    EXPECT_EQ(history, c.expected);
+  }
+  KVX::KVXLogger::ClearLog();
+  std::vector<std::string> cleared;
+  KVX::KVXLogger::FillListWithHistory(LogType::All, cleared, 10);
+  EXPECT_TRUE(cleared.empty());
+}
+
+TEST_F(KVXLoggerTest, TheHistoryTakesLinesFromSeveralThreadsAtOnce) {
+  using LogType = KVX::KVXLogger::LogType;
+  std::vector<std::thread> writers;
+  for (int t = 0; t < 4; ++t) {
+    writers.emplace_back([t] {
+      for (int i = 0; i < 500; ++i) KVX::KVXLogger::AddToLogHistory(LogType::Log, "t" + std::to_string(t));
+    });
+  }
+  size_t seen = 0;
+  for (int i = 0; i < 200; ++i) {
+    std::vector<std::string> history;
+    KVX::KVXLogger::FillListWithHistory(LogType::All, history, KVX::KVXLogger::HISTORY_COUNT);
+    seen = std::max(seen, history.size());
+  }
+  for (std::thread& writer : writers) writer.join();
+  std::vector<std::string> history;
+  KVX::KVXLogger::FillListWithHistory(LogType::All, history, 1000);
+  EXPECT_EQ(history.size(), static_cast<size_t>(KVX::KVXLogger::HISTORY_COUNT));
+  EXPECT_LE(seen, static_cast<size_t>(KVX::KVXLogger::HISTORY_COUNT));
+}
+
+TEST_F(KVXLoggerTest, TheHistoryHoldsOnlyTheLastHundredLines) {
+  for (int i = 0; i < KVX::KVXLogger::HISTORY_COUNT + 5; ++i) KVX::KVXLogger::Log("line " + std::to_string(i));
+  std::vector<std::string> history;
+  KVX::KVXLogger::FillListWithHistory(KVX::KVXLogger::LogType::All, history, 1000);
+  ASSERT_EQ(history.size(), static_cast<size_t>(KVX::KVXLogger::HISTORY_COUNT));
+  EXPECT_EQ(history.front(), "line 5");
+  EXPECT_EQ(history.back(), "line 104");
 }
 
 TEST_F(KVXLoggerTest, ExceptionWithoutInnerWritesNoBreadcrumbAndWrapsOnce) {

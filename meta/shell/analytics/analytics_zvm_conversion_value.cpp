@@ -16,7 +16,7 @@ bool ZVMOrderedIntSet::Contains(int32_t value) const {
   return std::find(items_.begin(), items_.end(), value) != items_.end();
 }
 
-namespace {
+namespace analytics_zvm_conversion_value {
 
 std::shared_ptr<ZVMOrderedIntSet> Range(int32_t from, int32_t to) {
   auto set = std::make_shared<ZVMOrderedIntSet>();
@@ -37,7 +37,11 @@ std::string ReplaceFirstPlaceholder(const std::string& format, const std::string
   return out;
 }
 
-}  // namespace
+}  // namespace analytics_zvm_conversion_value
+
+using analytics_zvm_conversion_value::Range;
+using analytics_zvm_conversion_value::Of;
+using analytics_zvm_conversion_value::ReplaceFirstPlaceholder;
 
 Analytics_ZVM_Conversion_Value::Event_Conversion::Event_Conversion(
     ZVMEvent_ConversionType argType, std::string argStoragePrefix, std::string argEventNameFormat,

@@ -11,7 +11,7 @@
 
 namespace ZVM::Shell {
 
-namespace {
+namespace controller_zvm_play_menu {
 using Type = Button_ZVM_Simple_Play_Menu::SimpleButtonType;
 
 // The bottom button is the top one mirrored vertically: a part upside down for any other place
@@ -26,7 +26,11 @@ void FlipVertically(eng::Transform* transform) {
   scale.y = -scale.y;
   transform->SetLocalScale(scale);
 }
-}  // namespace
+}  // namespace controller_zvm_play_menu
+
+using controller_zvm_play_menu::Type;
+using controller_zvm_play_menu::NeedsFlip;
+using controller_zvm_play_menu::FlipVertically;
 
 // Button_ZVM_Play_Menu_Elements
 

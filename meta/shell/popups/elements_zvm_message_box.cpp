@@ -20,13 +20,16 @@
 
 namespace ZVM::Shell {
 
-namespace {
+namespace elements_zvm_message_box {
 constexpr float TEXT_LAYOUT_DELAY = 0.02f;
 
 void ShowObject(eng::Component* component, bool active) {
   if (component != nullptr) component->GetSceneObject()->SetActive(active);
 }
-}  // namespace
+}  // namespace elements_zvm_message_box
+
+using elements_zvm_message_box::TEXT_LAYOUT_DELAY;
+using elements_zvm_message_box::ShowObject;
 
 void Elements_ZVM_Message_Box::Init() {
   ShowObject(mainImage.Get(), false);

@@ -1,6 +1,6 @@
 #include "meta/shell/profile/controller_zvm_gender_picker.h"
 
-#include "engine/core/log.h"
+#include "framework/core/base/kvx_logger.h"
 #include "engine/runtime/delegate.h"
 #include "engine/text/label.h"
 #include "framework/ui/views/kvx_ui_manager.h"
@@ -25,7 +25,7 @@ void Elements_ZVM_Gender_Picker::Init() {
   for (const Wire& wire : wires) {
     KVX::KVXTMPButton* button = wire.button->Get();
     if (button == nullptr) {
-      eng::Log::Error(std::string("[Elements_ZVM_Gender_Picker]: Reference to ") + wire.name + " Is Missing!");
+      KVX::KVXLogger::LogError(std::string("[Elements_ZVM_Gender_Picker]: Reference to ") + wire.name + " Is Missing!");
       continue;
     }
     if (!wired_) button->OnClick().AddListener(rt::Bind(this, wire.picked));
@@ -100,6 +100,11 @@ const KVX::KVXPresentationParams* Controller_ZVM_Gender_Picker::GetPresentationP
 eng::Transform* Controller_ZVM_Gender_Picker::GetPresentationTarget() {
   Elements_ZVM_Gender_Picker* layout = currentlyDisplayedElement();
   return layout != nullptr ? layout->GetPresentationTarget() : nullptr;
+}
+
+void Controller_ZVM_Gender_Picker::RemapReferences(const eng::ObjectRemap& remap) {
+  KVXMultiLayoutUI::RemapReferences(remap);
+  remap.Remap(bgDim);
 }
 
 }  // namespace ZVM::Shell

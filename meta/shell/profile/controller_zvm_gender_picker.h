@@ -12,6 +12,7 @@
 #include "framework/core/base/kvx_gender.h"
 #include "framework/services/localization/loc_key.h"
 #include "framework/services/localization/loc_string.h"
+#include "framework/ui/views/kvx_background_dimmer.h"
 #include "framework/ui/views/kvx_multi_layout_ui.h"
 #include "framework/ui/views/kvx_ui_view_contracts.h"
 
@@ -79,6 +80,12 @@ class Controller_ZVM_Gender_Picker
   void DoFirstUpdate() override {}
 
   std::function<void(KVX::KVXGender)> genderPickedCallback;
+  // The picker's own background dimmer, set with the template (may be absent).
+  eng::ObjPtr<KVX::KVXBackgroundDimmer> bgDim;
+  KVX::KVXBackgroundDimmer* dimmer() const { return bgDim.Get(); }
+
+ protected:
+  void RemapReferences(const eng::ObjectRemap& remap) override;
 };
 
 }  // namespace ZVM::Shell

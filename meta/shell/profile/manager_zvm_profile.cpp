@@ -10,7 +10,7 @@
 
 namespace ZVM::Shell {
 
-namespace {
+namespace manager_zvm_profile {
 
 constexpr const char* kPlayerNameKey = "Profile_playerName";
 constexpr const char* kCurrentAvatarIdKey = "Profile_currentAvatarId";
@@ -52,7 +52,20 @@ bool ParseUnlockTime(std::string_view text, rt::DateTime& value) {
   return rt::DateTime::TryParse(text, rt::Culture::Current(), rt::DateTimeStyles::None, value);
 }
 
-}  // namespace
+}  // namespace manager_zvm_profile
+
+using manager_zvm_profile::kPlayerNameKey;
+using manager_zvm_profile::kCurrentAvatarIdKey;
+using manager_zvm_profile::kCurrentFrameIdKey;
+using manager_zvm_profile::kUnlockedFrameIdsKey;
+using manager_zvm_profile::kTimedFrameIdsKey;
+using manager_zvm_profile::kLastFreeFrameIdUsedKey;
+using manager_zvm_profile::kIsPlayerNameSetKey;
+using manager_zvm_profile::kHasSeenPlayerNamePopupKey;
+using manager_zvm_profile::SplitAtCommas;
+using manager_zvm_profile::Trim;
+using manager_zvm_profile::ParseId;
+using manager_zvm_profile::ParseUnlockTime;
 
 std::shared_ptr<const Definition_ZVM_Avatar_Frame> Manager_ZVM_Profile::GetInfo(int32_t argId) const {
   const auto* inventory = ZVM::Progression::Inventory::Manager_ZVM_Inventory::instance().Get();

@@ -11,7 +11,7 @@
 
 namespace ZVM::Shell {
 
-namespace {
+namespace view_zvm_avatar_frame {
 
 void ShowSprite(const eng::ObjPtr<eng::Image>& image, const std::shared_ptr<eng::Sprite>& sprite) {
   if (!image) return;
@@ -29,7 +29,10 @@ void ShowMark(const eng::ObjPtr<eng::SceneObject>& mark, bool shown) {
   if (mark) mark->SetActive(shown);
 }
 
-}  // namespace
+}  // namespace view_zvm_avatar_frame
+
+using view_zvm_avatar_frame::ShowSprite;
+using view_zvm_avatar_frame::ShowMark;
 
 void View_ZVM_Avatar_Frame::Start() {
   Refresh();

@@ -192,6 +192,21 @@ TEST_F(ShellAvatarSelectorTest, ShowingWithoutDataLogsAndStartsAtTheFirst) {
   EXPECT_EQ(selector->selectedIndex(), 0);
 }
 
+TEST_F(ShellAvatarSelectorTest, TheBackgroundIsDimmedBehindItAndATapThereLeavesItOpen) {
+  Open(0);
+  Run(0.5f);
+  EXPECT_TRUE(scene.dimmer->isVisible());
+  ASSERT_FALSE(scene.dimmer->users.empty());
+  EXPECT_EQ(scene.dimmer->users.back().user, static_cast<KVX::KVXIDimmableView*>(selector.Get()));
+  scene.dimmer->OnEventTriggerClicked();
+  Run(0.5f);
+  ASSERT_TRUE(selector);
+  EXPECT_TRUE(scene.ui->IsViewDisplayed(selector.Get()));
+  EXPECT_TRUE(done.empty());
+  // Without a dimmer of its own the popup shows all the same.
+  EXPECT_EQ(selector->dimmer(), nullptr);
+}
+
 TEST_F(ShellAvatarSelectorTest, HidingAndShowingKeepsTheCentredAvatar) {
   Open(1);
   ClickAt(0.9f);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
+#include "framework/core/base/kvx_logger.h"
 #include "framework/services/localization/kvx_localization.h"
 #include "framework/services/localization/tests/localization_fixture.h"
 #include "framework/ui/views/tests/view_test_scene.h"
@@ -61,6 +63,9 @@ Controller_ZVM_Gender_Picker* BuildTemplate(const std::string& missing) {
     if (missing != name) *field = Button(layout, name);
   }
   controller->layoutPrefabs.emplace_back(e);
+  eng::SceneObject* dim = Child(root, "Dimmer");
+  dim->AddComponent<eng::Image>();
+  controller->bgDim = dim->AddComponent<KVX::KVXBackgroundDimmer>();
   return controller;
 }
 
@@ -132,6 +137,13 @@ TEST_F(GenderPickerTest, TheBackKeyLeavesItOpen) {
   EXPECT_TRUE(s.picks.empty());
 }
 
+TEST_F(GenderPickerTest, TheShownPickersDimmerIsItsOwnCopy) {
+  PickerScene s;
+  KVX::KVXBackgroundDimmer* dimmer = s.picker->dimmer();
+  ASSERT_NE(dimmer, nullptr);
+  EXPECT_EQ(dimmer->GetSceneObject()->Parent(), s.picker->GetSceneObject());
+}
+
 TEST_F(GenderPickerTest, AMissingButtonIsLoggedAndSkipped) {
   for (const char* missing : {"buttonFemale", "buttonMale", "buttonImageFemale", "buttonImageMale"}) {
     SCOPED_TRACE(missing);
@@ -143,6 +155,13 @@ TEST_F(GenderPickerTest, AMissingButtonIsLoggedAndSkipped) {
     for (const eng::LogEntry& entry : logs.Entries())
       pickerErrors += entry.message.find("[Elements_ZVM_Gender_Picker]") != std::string::npos ? 1 : 0;
     EXPECT_EQ(pickerErrors, 1u);
+    // The framework logger keeps it for the log view.
+    std::vector<std::string> history;
+    KVX::KVXLogger::FillListWithHistory(KVX::KVXLogger::LogType::Error, history, KVX::KVXLogger::HISTORY_COUNT);
+    EXPECT_NE(std::find(history.begin(), history.end(),
+                        std::string("[Elements_ZVM_Gender_Picker]: Reference to ") + missing + " Is Missing!"),
+              history.end());
+    KVX::KVXLogger::ClearLog();
     if (s.E()->buttonImageMale) {
       s.E()->buttonImageMale->Press();
       EXPECT_EQ(s.picks, std::vector<KVXGender>{KVXGender::Male});

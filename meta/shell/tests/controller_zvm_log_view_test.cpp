@@ -20,6 +20,7 @@
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
+#include "framework/core/base/kvx_logger.h"
 #include "framework/ui/views/tests/view_test_scene.h"
 #include "services/open_url.h"
 
@@ -171,6 +172,26 @@ TEST_F(LogViewTest, TheSearchShowsTheRowsContainingItInAnyCase) {
   EXPECT_EQ(ShownRows(), (std::vector<std::string>{"an error again", "ERROR: no connection"}));
   E()->InputSearch("");
   EXPECT_EQ(ShownRows().size(), 3u);
+}
+
+TEST_F(LogViewTest, ShowingListsTheLoggersLinesNewestFirstAndClearingForgetsThem) {
+  KVX::KVXLogger::Log("dealt a game");
+  KVX::KVXLogger::LogWarning("slow frame");
+  KVX::KVXLogger::LogError("save failed");
+  Controller_ZVM_Log_View* templ = BuildTemplate();
+  eng::ObjPtr<Controller_ZVM_Log_View> shown = scene.ui->InstantiateMultiLayoutUI(templ, scene.root->GetTransform());
+  eng::DestroyImmediate(templ->GetSceneObject());
+  scene.ui->ShowView(shown.Get());
+  scene.Settle();
+  ASSERT_TRUE(shown);
+  view = shown;
+  EXPECT_EQ(view->logStatements, (std::vector<std::string>{"dealt a game", "slow frame", "save failed"}));
+  EXPECT_EQ(ShownRows(), (std::vector<std::string>{"save failed", "slow frame", "dealt a game"}));
+  E()->clearButton->OnClick().Invoke();
+  EXPECT_TRUE(ShownRows().empty());
+  std::vector<std::string> history;
+  KVX::KVXLogger::FillListWithHistory(KVX::KVXLogger::LogType::All, history, KVX::KVXLogger::HISTORY_COUNT);
+  EXPECT_TRUE(history.empty());
 }
 
 TEST_F(LogViewTest, ClearingEmptiesTheList) {

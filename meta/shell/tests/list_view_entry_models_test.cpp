@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace list_view_entry_models_test {
 
 using namespace ZVM::Shell;
 
@@ -171,4 +171,4 @@ TEST(ListViewEntryModelsTest, AnActionMayDestroyTheListThatHoldsItsRow) {
   }
 }
 
-}  // namespace
+}  // namespace list_view_entry_models_test

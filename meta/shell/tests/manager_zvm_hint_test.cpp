@@ -11,7 +11,7 @@
 #include "framework/core/kvx_timer_manager.h"
 #include "testing/frame_driver.h"
 
-namespace {
+namespace manager_zvm_hint_test {
 
 using ZVM::Shell::Manager_ZVM_Hint;
 using ZVM::Shell::ZVMHintMoveList;
@@ -144,4 +144,4 @@ TEST_F(ManagerZVMHintTest, TheManagerMayBeDestroyedByItsListenersAndHints) {
   }
 }
 
-}  // namespace
+}  // namespace manager_zvm_hint_test

@@ -21,6 +21,7 @@
 
 #include "engine/tween/ease.h"
 #include "engine/ui/recycling_scroller.h"
+#include "framework/ui/views/kvx_background_dimmer.h"
 #include "framework/ui/views/kvx_multi_layout_ui.h"
 #include "framework/ui/views/kvx_ui_view_contracts.h"
 #include "meta/shell/profile/scroller_zvm_carousel.h"
@@ -183,8 +184,10 @@ class Controller_ZVM_Avatar_Selector
   void DoFirstUpdate() override {}
   bool ShouldBlockFrameRateLimiter();
 
-  eng::ObjPtr<eng::SceneObject> _dimmer;
-  eng::SceneObject* dimmer() const { return _dimmer.Get(); }
+  // The popup's own background dimmer, set with the template (may be absent). The view stack
+  // dims behind the popup on every device, and a tap there leaves it open.
+  eng::ObjPtr<KVX::KVXBackgroundDimmer> _dimmer;
+  KVX::KVXBackgroundDimmer* dimmer() const { return _dimmer.Get(); }
   std::function<void()> onBackButtonPressed;
   int32_t startingDataIndex = 0;
   bool hasDataBeenSet = false;

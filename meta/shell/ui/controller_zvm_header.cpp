@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/runtime/format.h"
 #include "engine/ui/rect_utility.h"
@@ -191,7 +190,7 @@ eng::Button* Elements_ZVM_Header::GetButton(HeaderButton button) const {
     case HeaderButton::MidRight:
       return midRightButton.Get();
   }
-  eng::Log::Warning(rt::Format(INVALID_BUTTON_WARNING, static_cast<int32_t>(button)));
+  KVX::KVXLogger::LogWarning(rt::Format(INVALID_BUTTON_WARNING, static_cast<int32_t>(button)));
   return nullptr;
 }
 

@@ -19,7 +19,7 @@
 
 namespace ZVM::Shell {
 
-namespace {
+namespace controller_zvm_message_box {
 using Easing = KVX::KVXTweenerBase::TweenEasing;
 using Devices = KVX::KVXLayout::LayoutDevices;
 using Orientations = KVX::KVXLayout::LayoutOrientations;
@@ -116,7 +116,13 @@ std::shared_ptr<const Data_ZVM_Message_Box_Button_Style> DefaultStyles() {
   styles->Initialize();
   return styles;
 }
-}  // namespace
+}  // namespace controller_zvm_message_box
+
+using controller_zvm_message_box::Easing;
+using controller_zvm_message_box::Devices;
+using controller_zvm_message_box::Orientations;
+using controller_zvm_message_box::BuildLayout;
+using controller_zvm_message_box::DefaultStyles;
 
 Controller_ZVM_Message_Box* Controller_ZVM_Message_Box::CreateDefaultTemplate() {
   eng::SceneObject* root = eng::SceneObject::Create("MessageBox");

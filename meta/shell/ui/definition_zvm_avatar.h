@@ -17,6 +17,9 @@ struct Definition_ZVM_Avatar {
   Definition_ZVM_Avatar(int32_t argUniqueId, std::string argAvatar, std::shared_ptr<eng::Sprite> argSprite = nullptr)
       : uniqueId(argUniqueId), avatar(std::move(argAvatar)), sprite(std::move(argSprite)) {}
 
+  const std::shared_ptr<eng::Sprite>& GetAvatarSprite() const { return sprite; }
+  int32_t GetUniqueID() const { return uniqueId; }
+
   int32_t uniqueId = 0;
   // The picture's asset path; empty: no picture.
   std::string avatar;

@@ -41,7 +41,7 @@ void Manager_ZVM_Standard_App::Start() {
   if (socialManager == nullptr) socialManager = std::make_shared<ZVMFrameworkSocialSignIn>();
 }
 
-namespace {
+namespace manager_zvm_standard_app {
 
 // Both the code and its hash, or nothing.
 bool ReadRestore(const std::string& url, const char* codeName, const char* hashName, std::string& code,
@@ -54,7 +54,9 @@ bool ReadRestore(const std::string& url, const char* codeName, const char* hashN
   return true;
 }
 
-}  // namespace
+}  // namespace manager_zvm_standard_app
+
+using manager_zvm_standard_app::ReadRestore;
 
 void Manager_ZVM_Standard_App::LaunchUrl(const std::string& launchUrl) {
   const eng::ObjPtr<Manager_ZVM_Standard_App> self(this);

@@ -12,8 +12,6 @@
 #include "engine/ui/layout_rect.h"
 #include "framework/core/app/kvx_app_screen_manager.h"
 #include "framework/core/base/kvx_logger.h"
-#include "framework/core/kvx_timer.h"
-#include "framework/core/kvx_timer_manager.h"
 #include "framework/ui/views/kvx_loading_indicator.h"
 #include "framework/ui/views/kvx_multi_layout_ui.h"
 #include "framework/ui/widgets/controller_zvm_loading_screen.h"
@@ -31,6 +29,7 @@
 #include "meta/shell/ui/controller_zvm_header.h"
 #include "meta/shell/ui/controller_zvm_message_box.h"
 #include "meta/shell/ui/controller_zvm_toolbar.h"
+#include "meta/shell/ui/port_zvm_progression_bar.h"
 
 namespace ZVM::Shell {
 
@@ -49,10 +48,7 @@ Manager_ZVM_Standard_UI* Manager_ZVM_Standard_UI::zvmInstance() {
   return dynamic_cast<Manager_ZVM_Standard_UI*>(KVX::KVXUIManager::instance().Get());
 }
 
-Manager_ZVM_Standard_UI::~Manager_ZVM_Standard_UI() {
-  Port_ZVM_Progression_Screens::Uninstall(this);
-  for (const auto& timer : running_) timer->Stop();
-}
+Manager_ZVM_Standard_UI::~Manager_ZVM_Standard_UI() { Port_ZVM_Progression_Screens::Uninstall(this); }
 
 void Manager_ZVM_Standard_UI::OnCreate() {
   KVX::KVXUIManager::OnCreate();
@@ -119,43 +115,97 @@ float Manager_ZVM_Standard_UI::GetExperienceClipLength(ClipType clip) {
   return clip == ClipType::BonusLong ? experienceBonusClipLength : experienceStandardClipLength;
 }
 
-void Manager_ZVM_Standard_UI::ShowProgressionUI(bool interactable, std::function<void()> onShown) {
-  progressionUIShowing = true;
-  progressUIInteractable = interactable;
-  RecordShell("ShowProgressionUI(" + B(interactable) + ")");
-  if (!KVX::KVXTimerManager::instance()) {
-    if (onShown) onShown();
-    return;
+Port_ZVM_Progression_Bar* Manager_ZVM_Standard_UI::DrivenBar(ZVM::Progression::UI::Controller_ZVM_Progression*& bar) const {
+  bar = progressionBarController();
+  Port_ZVM_Progression_Bar* port = Port_ZVM_Progression_Bar::installed();
+  if (bar == nullptr || port == nullptr) {
+    bar = nullptr;
+    return nullptr;
   }
-  const auto alive = life_.Watch();
-  // The timer's own closure holds it weakly: a timer that never fires is not kept alive by it.
-  auto holder = std::make_shared<std::weak_ptr<KVX::KVXTimerBase>>();
-  auto timer = std::make_shared<KVX::KVXCountdownTimer>(
-      std::max(progressionUIShowDuration, 0.0f), [this, alive, holder, onShown = std::move(onShown)](KVX::KVXTimerBase*) {
-        if (alive.expired()) return;
-        std::erase(running_, holder->lock());
-        RecordShell("ProgressionUIShown");
-        // The callback may destroy this manager; nothing of it is touched afterwards.
-        if (onShown) onShown();
-      });
-  *holder = timer;
-  running_.push_back(timer);
-  timer->Start();
+  return port;
 }
 
-void Manager_ZVM_Standard_UI::HideProgressionUI() {
+Manager_ZVM_Standard_UI::Action Manager_ZVM_Standard_UI::WhileAlive(Action callback) const {
+  if (!callback) return nullptr;
+  return [alive = life_.Watch(), callback = std::move(callback)] {
+    if (!alive.expired()) callback();
+  };
+}
+
+void Manager_ZVM_Standard_UI::ShowProgressionUI(bool withInteraction, std::function<void()> argShownCallback) {
+  progressionUIShowing = true;
+  progressUIInteractable = withInteraction;
+  const eng::ObjPtr<Manager_ZVM_Standard_UI> self(this);
+  RecordShell("ShowProgressionUI(" + B(withInteraction) + ")");
+  if (!self) return;
+  Action shown = [self, callback = std::move(argShownCallback)] {
+    Manager_ZVM_Standard_UI* manager = self.Get();
+    if (manager == nullptr) return;
+    manager->RecordShell("ProgressionUIShown");
+    // The recorder, or the callback, may destroy this manager; nothing of it is touched after.
+    if (self && callback) callback();
+  };
+  ZVM::Progression::UI::Controller_ZVM_Progression* bar = nullptr;
+  if (Port_ZVM_Progression_Bar* port = DrivenBar(bar)) {
+    port->ShowProgressionUI(*bar, currentLayout, withInteraction, std::move(shown));
+    return;
+  }
+  shown();
+}
+
+void Manager_ZVM_Standard_UI::HideProgressionUI(Action argHiddenCallback) {
   progressionUIShowing = false;
   progressUIInteractable = false;
+  const eng::ObjPtr<Manager_ZVM_Standard_UI> self(this);
   RecordShell("HideProgressionUI");
+  if (!self) return;
+  ZVM::Progression::UI::Controller_ZVM_Progression* bar = nullptr;
+  if (Port_ZVM_Progression_Bar* port = DrivenBar(bar)) port->HideProgressionUI(*bar, WhileAlive(std::move(argHiddenCallback)));
+}
+
+void Manager_ZVM_Standard_UI::SetProgressUIInteractable(bool isInteractable) {
+  progressUIInteractable = isInteractable;
+  const eng::ObjPtr<Manager_ZVM_Standard_UI> self(this);
+  RecordShell("SetProgressUIInteractable(" + B(isInteractable) + ")");
+  if (!self) return;
+  ZVM::Progression::UI::Controller_ZVM_Progression* bar = nullptr;
+  Port_ZVM_Progression_Bar* port = DrivenBar(bar);
+  if (port == nullptr) return;
+  const eng::ObjPtr<ZVM::Progression::UI::Controller_ZVM_Progression> barHandle(bar);
+  port->SetInteractable(*bar, isInteractable);
+  if (!self || !barHandle) return;
+  if (Port_ZVM_Progression_Bar* still = DrivenBar(bar)) still->BringToFront(*bar);
+}
+
+void Manager_ZVM_Standard_UI::ShowProgressionAutomaticTitle() {
+  ZVM::Progression::UI::Controller_ZVM_Progression* bar = nullptr;
+  if (Port_ZVM_Progression_Bar* port = DrivenBar(bar)) port->ShowTitlesUnlocked(*bar);
+}
+
+void Manager_ZVM_Standard_UI::StartProgressionAnimation(const eng::Vector3& startPos, uint32_t awardXp,
+                                                        Action argAnimCompleteCallback) {
+  const eng::ObjPtr<Manager_ZVM_Standard_UI> self(this);
+  RecordShell("StartProgressionAnimation(" + std::to_string(awardXp) + ")");
+  if (!self) return;
+  ZVM::Progression::UI::Controller_ZVM_Progression* bar = nullptr;
+  if (Port_ZVM_Progression_Bar* port = DrivenBar(bar)) {
+    port->StartProgressionAnimation(*bar, startPos, awardXp, WhileAlive(std::move(argAnimCompleteCallback)));
+  }
 }
 
 void Manager_ZVM_Standard_UI::StartProgressionAnimation(uint32_t xpEarned) {
-  RecordShell("StartProgressionAnimation(" + std::to_string(xpEarned) + ")");
+  // The particles leave from the experience header.
+  const Animation_ZVM_Experience* header = experienceAnimationUI();
+  const eng::Vector3 origin = header != nullptr ? header->GetTransform()->Position() : eng::Vector3();
+  StartProgressionAnimation(origin, xpEarned, nullptr);
 }
 
-void Manager_ZVM_Standard_UI::SetProgressUIInteractable(bool interactable) {
-  progressUIInteractable = interactable;
-  RecordShell("SetProgressUIInteractable(" + B(interactable) + ")");
+void Manager_ZVM_Standard_UI::CancelProgressionAnimations(bool useOnCompleteCallback) {
+  const eng::ObjPtr<Manager_ZVM_Standard_UI> self(this);
+  RecordShell("CancelProgressionAnimation");
+  if (!self) return;
+  ZVM::Progression::UI::Controller_ZVM_Progression* bar = nullptr;
+  if (Port_ZVM_Progression_Bar* port = DrivenBar(bar)) port->CancelAnimation(*bar, useOnCompleteCallback);
 }
 
 void Manager_ZVM_Standard_UI::ShowLevelUpDialog(uint32_t level, const std::optional<std::string>& rewardText,
@@ -468,8 +518,14 @@ void Manager_ZVM_Standard_UI::CreateHintTextBanner() {
 void Manager_ZVM_Standard_UI::InitializeHintTextBanner() { InitView(hintBannerView(), supportedLayouts()); }
 
 void Manager_ZVM_Standard_UI::PrecacheProgressionUI() {
-  // The bar is prepared with the progression manager; without it there is nothing to do.
-  if (!ZVM::Progression::Manager_ZVM_Progression::IsProgressionEnabled()) return;
+  // The bar is made with the progression manager; without it there is nothing to do.
+  if (!ZVM::Progression::Manager_ZVM_Progression::instance()) return;
+  const Definitions* defs = prefabDefs();
+  if (defs == nullptr || !defs->progressionBarPath.IsSet()) return;
+  const eng::ObjPtr<Manager_ZVM_Standard_UI> self(this);
+  auto* made = InstantiateMultiLayoutUI<ZVM::Progression::UI::Controller_ZVM_Progression>(&defs->progressionBarPath);
+  if (!self || made == nullptr) return;
+  progressionBarController_ = made;
 }
 
 void Manager_ZVM_Standard_UI::SetToolbar(Controller_ZVM_Toolbar* value) { toolbar_ = value; }

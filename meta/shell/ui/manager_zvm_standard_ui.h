@@ -12,7 +12,7 @@
 //
 // It also offers the progression steps their screens (the experience header, the progression
 // bar and the level-up dialog) while it lives. Every request is reported to the recorder as
-// one line, "Name(arg, arg)"; the bar slides in over progressionUIShowDuration. The level-up
+// one line, "Name(arg, arg)"; the bar itself is driven through its port. The level-up
 // dialog and the gender picker are made from their templates when the definitions name them;
 // either way PressLevelUpDone and PickGender also give the player's answer. A game derives its
 // own manager from this one.
@@ -30,6 +30,7 @@
 
 #include "engine/core/object.h"
 #include "engine/math/vector2.h"
+#include "engine/math/vector3.h"
 #include "engine/runtime/life_token.h"
 #include "framework/core/base/kvx_gender.h"
 #include "framework/core/base/kvx_string_backed_asset.h"
@@ -52,7 +53,6 @@ class Texture2D;
 namespace KVX {
 class KVXLoadingIndicator;
 class KVXMultiLayoutUIBase;
-class KVXTimerBase;
 }  // namespace KVX
 
 namespace ZVM::Events::UI {
@@ -65,6 +65,13 @@ namespace ZVM::Progression::UI {
 class Controller_ZVM_Level_Up;
 class Controller_ZVM_Progression;
 }  // namespace ZVM::Progression::UI
+namespace ZVM::Progression::SeasonPass {
+class Parameters_ZVM_Season_Pass_Animation;
+class Repository_ZVM_Season_Pass_Reward_Type_Display;
+}  // namespace ZVM::Progression::SeasonPass
+namespace ZVM::Progression::Inventory {
+class Parameters_ZVM_Inventory_Animation;
+}
 namespace ZVM::Goals {
 class Controller_ZVM_Daily_Streak_End_Game;
 class Controller_ZVM_Daily_Streak_Hub;
@@ -80,6 +87,7 @@ class Controller_ZVM_Message_Box;
 class Controller_ZVM_Play_Menu;
 class Controller_ZVM_Results;
 class Controller_ZVM_Toolbar;
+class Port_ZVM_Progression_Bar;
 enum class ZVMToolbarButtonSlot : int32_t;
 
 class Manager_ZVM_Standard_UI : public KVX::KVXUIManager,
@@ -140,7 +148,8 @@ class Manager_ZVM_Standard_UI : public KVX::KVXUIManager,
   virtual void InitializeExperienceAnimation();
   virtual void CreateHintTextBanner();
   virtual void InitializeHintTextBanner();
-  // The progression bar's preparation; nothing while progression is not enabled.
+  // With the progression manager, the bar is made from progressionBarPath; without the manager,
+  // or with a template that does not load, the bar stays as it was.
   virtual void PrecacheProgressionUI();
   void CreatePurchaseLoadingScreen() {}
 
@@ -439,12 +448,22 @@ class Manager_ZVM_Standard_UI : public KVX::KVXUIManager,
   void HideExperienceHeader() override;
   float GetExperienceClipLength(ClipType clip) override;
   void PlayBonusXPMessageSound() override { RecordShell("bonusXPMessageSound"); }
-  void ShowProgressionUI(bool interactable, std::function<void()> onShown) override;
-  void HideProgressionUI() override;
+  // The experience bar, driven through the bar's port (no bar while none is held or the port
+  // is empty). Show: the bar's show for the current layout; without a bar argShownCallback
+  // runs at once. Hide: the bar's hide; without a bar nothing, and argHiddenCallback does not
+  // run. Interactable: the bar's SetInteractable, then BringToFront. The fill starts at
+  // startPos (the experience header's place for the steps). Callbacks may destroy this manager.
+  void ShowProgressionUI(bool withInteraction, std::function<void()> argShownCallback) override;
+  void HideProgressionUI(Action argHiddenCallback);
+  void HideProgressionUI() override { HideProgressionUI(nullptr); }
+  void SetProgressUIInteractable(bool isInteractable) override;
+  void ShowProgressionAutomaticTitle();
+  void StartProgressionAnimation(const eng::Vector3& startPos, uint32_t awardXp, Action argAnimCompleteCallback);
   void StartProgressionAnimation(uint32_t xpEarned) override;
-  void CancelProgressionAnimation() override { RecordShell("CancelProgressionAnimation"); }
+  void CancelProgressionAnimations(bool useOnCompleteCallback);
+  // The steps' cancel never runs the fill's completion.
+  void CancelProgressionAnimation() override { CancelProgressionAnimations(false); }
   void ReloadProgressionView() override { RecordShell("ReloadProgressionView"); }
-  void SetProgressUIInteractable(bool interactable) override;
   void ShowLevelUpDialog(uint32_t level, const std::optional<std::string>& rewardText,
                          std::function<void()> onDone) override;
   void ShowGenderPicker(std::function<void()> onDone) override;
@@ -460,12 +479,30 @@ class Manager_ZVM_Standard_UI : public KVX::KVXUIManager,
   KVX::KVXEvent<> onLastViewPopped;
 
   bool hudButtonsInteractable = true;
+  // What was last asked of the bar (whether or not one is held).
   bool progressionUIShowing = false;
   bool progressUIInteractable = false;
-  // Seconds of the experience header's clips and of the bar's slide.
+  // Seconds of the experience header's clips.
   float experienceStandardClipLength = 2.0f;
   float experienceBonusClipLength = 3.5f;
-  float progressionUIShowDuration = 0.3f;
+
+  // Scene-set settings of the season pass and the inventory (may be absent).
+  const std::shared_ptr<ZVM::Progression::SeasonPass::Parameters_ZVM_Season_Pass_Animation>& seasonPassAnimationParams()
+      const {
+    return _seasonPassAnimationParams;
+  }
+  const std::shared_ptr<ZVM::Progression::SeasonPass::Repository_ZVM_Season_Pass_Reward_Type_Display>&
+  seasonPassRewardTypeDisplayRepository() const {
+    return _seasonPassRewardTypeDisplayRepository;
+  }
+  const std::shared_ptr<ZVM::Progression::Inventory::Parameters_ZVM_Inventory_Animation>& inventoryAnimationParams()
+      const {
+    return _inventoryAnimationParams;
+  }
+  std::shared_ptr<ZVM::Progression::SeasonPass::Parameters_ZVM_Season_Pass_Animation> _seasonPassAnimationParams;
+  std::shared_ptr<ZVM::Progression::SeasonPass::Repository_ZVM_Season_Pass_Reward_Type_Display>
+      _seasonPassRewardTypeDisplayRepository;
+  std::shared_ptr<ZVM::Progression::Inventory::Parameters_ZVM_Inventory_Animation> _inventoryAnimationParams;
 
  protected:
   void OnCreate() override;
@@ -491,6 +528,10 @@ class Manager_ZVM_Standard_UI : public KVX::KVXUIManager,
   void AddPersistentView(eng::Component* component);
   void RemovePersistentView(eng::Component* component);
   void PlayWindowSound(bool argIn);
+  // The bar's port when a bar is held and the port is filled (bar set with it), else none.
+  Port_ZVM_Progression_Bar* DrivenBar(ZVM::Progression::UI::Controller_ZVM_Progression*& bar) const;
+  // The callback, run only while this manager lives (none for none).
+  Action WhileAlive(Action callback) const;
   // The events hub's playfield button while the feature is available, else none.
   static ZVM::Events::UI::Controller_ZVM_Events_Playfield_Button* PlayfieldButton();
 
@@ -511,7 +552,6 @@ class Manager_ZVM_Standard_UI : public KVX::KVXUIManager,
   std::function<void()> genderPicked_;
   bool genderPickerOpen_ = false;
   eng::ObjPtr<eng::Component> genderPickerView_;
-  std::vector<std::shared_ptr<KVX::KVXTimerBase>> running_;
   rt::LifeToken life_;
 };
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/log.h"
+#include "framework/core/base/kvx_logger.h"
 #include "framework/services/localization/kvx_localization.h"
 #include "framework/services/localization/loc_key.h"
 #include "framework/core/base/kvx_date_time.h"
@@ -18,13 +18,18 @@
 
 namespace ZVM::Shell {
 
-namespace {
+namespace manager_zvm_standard_ui_streak {
 
 std::string StreakText(std::string_view key) {
   return KVX::Localization::KVXLocalization::GetTranslatedValue(KVX::Localization::LocKeyFromName(key));
 }
 
-}  // namespace
+enum class RewardPrompt { Freeze, NoAds };
+
+}  // namespace manager_zvm_standard_ui_streak
+
+using manager_zvm_standard_ui_streak::RewardPrompt;
+using manager_zvm_standard_ui_streak::StreakText;
 
 bool Manager_ZVM_Standard_UI::AttemptToShowDailyStreakNewFeaturePrompt() {
   ZVM::Goals::Manager_ZVM_Daily_Streak* streak = ZVM::Goals::Manager_ZVM_Daily_Streak::instance().Get();
@@ -55,19 +60,15 @@ bool Manager_ZVM_Standard_UI::AttemptToShowDailyStreakNewFeaturePrompt() {
 }
 
 void Manager_ZVM_Standard_UI::OnDailyStreakNewFeaturePromptPlayClicked() {
-  eng::Log::Error(
+  KVX::KVXLogger::LogError(
       "Missing appropriate override function for OnDailyStreakNewFeaturePromptPlayClicked()! Make sure to deal next "
       "game via game code's game logic");
 }
 
-namespace {
+namespace manager_zvm_standard_ui_streak {
 
-enum class RewardPrompt { Freeze, NoAds };
-
-}  // namespace
-
-static void ShowStreakRewardPrompt(Manager_ZVM_Standard_UI* ui, RewardPrompt kind,
-                                   Manager_ZVM_Standard_UI::Action onDismissed) {
+void ShowStreakRewardPrompt(Manager_ZVM_Standard_UI* ui, RewardPrompt kind,
+                            Manager_ZVM_Standard_UI::Action onDismissed) {
   ZVM::Goals::Manager_ZVM_Daily_Streak* streak = ZVM::Goals::Manager_ZVM_Daily_Streak::instance().Get();
   Controller_ZVM_Message_Box* box = ui->CreateMessageBox();
   ui->rewardPromptMessageBox = eng::ObjPtr<Controller_ZVM_Message_Box>(box);
@@ -101,6 +102,10 @@ static void ShowStreakRewardPrompt(Manager_ZVM_Standard_UI* ui, RewardPrompt kin
     if (kind == RewardPrompt::NoAds) current->seenNoAdsPrompt = true;
   }
 }
+
+}  // namespace manager_zvm_standard_ui_streak
+
+using manager_zvm_standard_ui_streak::ShowStreakRewardPrompt;
 
 void Manager_ZVM_Standard_UI::ShowDailyStreakFreezePopup(Action onDismissed) {
   ShowStreakRewardPrompt(this, RewardPrompt::Freeze, std::move(onDismissed));
