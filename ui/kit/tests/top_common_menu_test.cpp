@@ -219,12 +219,18 @@ TEST_F(TopCommonMenuTest, TheAmountsFollowTheWalletAndCollectsOnlyBetweenEntryAn
   EXPECT_EQ(Label(bar->_textCash), Ext::ToCashText(rt::Decimal(7), true));
   EXPECT_EQ(Label(bar->_textTicket), "3");
 
-  bar->Remove();
+  // The removal callback runs inside the exit, while the bar still observes the wallet.
+  bar->Remove([] {
+    auto last = rt::New<S::MyWallet>();
+    last->gem = 4321;
+    Manager_Client_Info::Instance().Apply(last);
+  });
   driver_.Tick(2);
+  EXPECT_EQ(Label(bar->_textGem), Ext::ToGemTextShort(4321));
   wallet = rt::New<S::MyWallet>();
   wallet->gem = 99;
   Manager_Client_Info::Instance().Apply(wallet);
-  EXPECT_EQ(Label(bar->_textGem), Ext::ToGemTextShort(2500)) << "not observed after the exit";
+  EXPECT_EQ(Label(bar->_textGem), Ext::ToGemTextShort(4321)) << "not observed after the exit";
 }
 
 TEST_F(TopCommonMenuTest, TheGemButtonMovesToTheShopOrShowsItsTipFromAThousand) {
@@ -386,6 +392,11 @@ TEST_F(TopCommonMenuTest, TheBarDestroyedFromInsideItsCallOutsIsLeftAlone) {
          auto level = rt::New<S::InfoLevel>();
          level->level = 4;
          Manager_Client_Info::Instance().Info_User_Level().Apply(level);
+       }},
+      {"by its removal callback",
+       [](TopCommonMenuTest&, Top_Common_Menu* bar) {
+         eng::ObjPtr<eng::SceneObject> object(bar->GetSceneObject());
+         bar->Remove([object] { eng::DestroyImmediate(object.Get()); });
        }},
       {"while the interstitial shows",
        [](TopCommonMenuTest& t, Top_Common_Menu* bar) {

@@ -121,14 +121,16 @@ std::shared_ptr<Data::IObserver> Top_Common_Menu::Observer() {
 }
 
 void Top_Common_Menu::OnExit() {
-  if (_observers) {
-    auto& client = top_common_menu_detail::Client();
-    client.Info_User_Profile().RemoveObserver(_observers);
-    client.Info_User_Wallet().RemoveObserver(_observers);
-    client.Info_User_Lobby().RemoveObserver(_observers);
-    client.Info_User_Vip().RemoveObserver(_observers);
-  }
+  // The base exit first (its removal callback still finds the bar observing); it may destroy
+  // the bar, so the observers are held here across it.
+  const std::shared_ptr<Observers> observers = _observers;
   UICorvel::OnExit();
+  if (!observers) return;
+  auto& client = top_common_menu_detail::Client();
+  client.Info_User_Profile().RemoveObserver(observers);
+  client.Info_User_Wallet().RemoveObserver(observers);
+  client.Info_User_Lobby().RemoveObserver(observers);
+  client.Info_User_Vip().RemoveObserver(observers);
 }
 
 void Top_Common_Menu::Init() {
