@@ -14,6 +14,7 @@
 #include "app/location/client_data_ports.h"
 #include "app/root/account_activity_ports.h"
 #include "app/root/outgame_flow_ports.h"
+#include "app/root/top_common_menu_ports.h"
 #include "app/scenes/shells/game_scenes.h"
 #include "app/scenes/shells/lobby_scene.h"
 #include "app/scenes/shells/logo_scene.h"
@@ -300,6 +301,8 @@ void FillPorts() {
   RegisterAccountActivityPorts();
   // The kit's and the sign-in's calls into the out-game flow driver.
   RegisterOutgameFlowPorts();
+  // The kit's top bar: the lobby's menus, the account widgets, the location check.
+  RegisterTopCommonMenuPort();
   // The currency effects' templates and counters above the kit: the lobby event's, the seasonal
   // quests' and the VIP exchange's.
   Outgame::LobbyEvent::RegisterLobbyCurrencyPorts();

@@ -362,6 +362,61 @@ TEST_F(WindowStackTest, WindowsDestroyedFromTheirOwnCallbacksLeaveTheStackSound)
   }
 }
 
+TEST_F(WindowStackTest, AWindowClosedDuringItsOwnEntryLeavesItsStackAsTheEntryReturns) {
+  struct Case {
+    const char* name;
+    std::function<void(TestWindow& w)> onEnter;
+    std::function<void(TestWindow& w)> onExit;
+    bool destroyed;
+  };
+  auto destroySelf = [](TestWindow& w) { eng::DestroyImmediate(w.GetSceneObject()); };
+  const Case cases[] = {
+      {"closes itself", [](TestWindow& w) { w.Remove(); }, nullptr, false},
+      {"closes itself twice",
+       [](TestWindow& w) {
+         w.Remove();
+         w.Remove();
+       },
+       nullptr, false},
+      {"closes itself for destruction", [this](TestWindow& w) { Manager().Remove(&w, true); }, nullptr, true},
+      {"its exit destroys it", [](TestWindow& w) { w.Remove(); }, destroySelf, true},
+      {"its exit destroys the manager", [](TestWindow& w) { w.Remove(); },
+       [this](TestWindow&) { eng::DestroyImmediate(Manager().GetSceneObject()); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestWindow* lower = Open("Lower", {.popup = true});
+    ASSERT_NE(lower, nullptr);
+    // Opened once, closed into the pool and opened again with the hooks.
+    TestWindow* first = Open("Self", {.popup = true});
+    ASSERT_NE(first, nullptr);
+    first->Remove();
+    first->onEnter = c.onEnter;
+    first->onExit = c.onExit;
+    const eng::ObjPtr<eng::SceneObject> element(first->GetSceneObject());
+    log_.clear();
+    TestWindow* again = Open("Self", {.popup = true});
+    EXPECT_EQ(log_.size() >= 2 ? Log(log_.begin(), log_.begin() + 2) : log_, (Log{"Self.OnEnter", "Self.OnExit"}));
+    if (!UIManager::IsValidInstance()) return;  // the manager's case is last
+    if (again) {
+      EXPECT_EQ(again->GetSceneObject(), element.Get());
+    }
+    EXPECT_EQ(Manager().GetUIStackCount(), 1);
+    EXPECT_EQ(Manager().GetLastUIBase(), lower);
+    EXPECT_EQ(BlockerParent(), lower->GetSceneObject());
+    EXPECT_EQ(log_.back(), "Lower.OnRemoveCallback");
+    driver_.Tick();
+    EXPECT_EQ(element.IsAlive(), !c.destroyed);
+    if (element) {
+      EXPECT_FALSE(element->ActiveSelf());  // back in its pool
+      element->GetComponent<TestWindow>()->onEnter = nullptr;
+      element->GetComponent<TestWindow>()->onExit = nullptr;
+    }
+    Manager().Remove(lower, true);
+    driver_.Tick();
+  }
+}
+
 }  // namespace
 
 namespace {

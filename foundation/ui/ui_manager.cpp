@@ -1,6 +1,7 @@
 #include "foundation/ui/ui_manager.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/assets/object_template.h"
 #include "engine/core/camera.h"
@@ -41,6 +42,23 @@ std::string PrefabPath(std::string_view name) {
   path.append(UIManager::UIPrefabRoot);
   path.append(name);
   return path;
+}
+
+// Windows inside their OnEnter, each with a removal asked for meanwhile. A window joins its
+// stack only once its OnEnter has returned; a removal asked for during that entry (a window
+// closing itself from OnEnter, say) is kept here and carried out as soon as the entry
+// returns: the window joins its stack and is removed at once, so its OnExit follows its
+// OnEnter and the open returns the closed window (none when its exit destroyed it).
+struct Entering {
+  const UIManager* manager = nullptr;
+  const UIBase* window = nullptr;
+  bool removeAsked = false;
+  bool destroy = false;
+};
+
+std::vector<Entering>& EnteringWindows() {
+  static std::vector<Entering> entering;
+  return entering;
 }
 
 template <class F>
@@ -173,15 +191,27 @@ UIBase* UIManager::OpenErased(const std::string& guid, eUILayer layer, const UIP
   }
   if (!opened) return nullptr;
   eng::LayoutRebuilder::ForceRebuildLayoutImmediate(eng::LayoutRect::Of(window->GetSceneObject()));
+  std::vector<ui_manager_detail::Entering>& entering = ui_manager_detail::EnteringWindows();
+  entering.push_back(ui_manager_detail::Entering{this, window});
   ui_manager_detail::Call(window, [](UIBase& w) { w.OnEnter(); });
-  if (!opened || !self) return opened.Get();
+  ui_manager_detail::Entering entered;
+  if (const auto it = std::find_if(entering.begin(), entering.end(),
+                                   [this, window](const auto& e) { return e.manager == this && e.window == window; });
+      it != entering.end()) {
+    entered = *it;
+    entering.erase(it);
+  }
+  if (!self) return opened.Get();
+  if (!opened) return nullptr;
   std::vector<eng::ObjPtr<UIBase>>& stack = *Stack(layer);
   if (insertAt < 0) {
     stack.push_back(opened);
   } else {
     stack.insert(stack.begin() + std::min<std::size_t>(insertAt, stack.size()), opened);
   }
-  return window;
+  // The removal asked for during the entry.
+  if (entered.removeAsked) Remove(window, entered.destroy);
+  return opened.Get();
 }
 
 UIBase* UIManager::CreateUI(const std::string& guid, eng::Canvas* canvas, eng::Component::Match match,
@@ -235,7 +265,16 @@ bool UIManager::IsOpen(const UIBase* window) {
 }
 
 void UIManager::Remove(UIBase* window, bool destroy) {
-  if (!window || !IsOpen(window)) return;
+  if (!window) return;
+  if (!IsOpen(window)) {
+    // Still in its entry: removed once the entry returns.
+    for (ui_manager_detail::Entering& entry : ui_manager_detail::EnteringWindows()) {
+      if (entry.manager != this || entry.window != window) continue;
+      entry.removeAsked = true;
+      entry.destroy = entry.destroy || destroy;
+    }
+    return;
+  }
   // OnExit may call Remove on the same window again; the first close finishes it.
   if (std::find(closing_.begin(), closing_.end(), window) != closing_.end()) return;
   closing_.push_back(window);

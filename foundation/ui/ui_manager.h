@@ -9,6 +9,9 @@
 //
 // A window destroyed while open (without Remove) drops off its stack at the next operation.
 //
+// A window joins its stack once its OnEnter has returned; a removal asked for during that
+// entry is carried out as soon as the entry returns (its OnExit follows its OnEnter).
+//
 // The blocker follows the top window: after every open and close it lies behind the
 // topmost open window that does not answer IgnoreTransparentBack (shaded when that window
 // is a popup), and is parked under the manager when there is none.

@@ -77,6 +77,13 @@ void UICorvel::OnEnter() {
     if (eng::SceneObject* object = GetSceneObject()) _animator = object->GetComponent<eng::Animator>();
     if (_animator) _animator->SetUpdateMode(eng::AnimatorUpdateMode::UnscaledTime);
   }
+  // What belongs to the previous showing goes before OnOpen runs, so that a removal callback
+  // or an entry scope that OnOpen sets up (OnOpen runs inside the entry without an open clip)
+  // belongs to this showing.
+  _removeCallback = nullptr;
+  const eng::ObjPtr<UICorvel> self(this);
+  CancelEntryScope();
+  if (!self) return;
   const float length = _animator ? ClipLength(GetOpenAnimationClipName()) : 0.0f;
   if (length > 0.0f) {
     _animator->Play(GetOpenAnimationStateName(), -1, 0.0f);
@@ -84,12 +91,8 @@ void UICorvel::OnEnter() {
       return UICorvelSteps::AfterOpenClip(window, entry, length);
     });
   } else {
-    const eng::ObjPtr<UICorvel> self(this);
     OnOpen();
-    if (!self) return;
   }
-  _removeCallback = nullptr;
-  CancelEntryScope();
 }
 
 void UICorvel::OnExit() {

@@ -67,8 +67,9 @@ class UICorvel : public UIBase {
   std::string _closeAnimationStateName;
   UIReuseOption _resuseOption = UIReuseOption::AlwaysReuse;
 
-  // Plays the open clip (OnOpen at its end, or at once without one), drops a removal
-  // callback stored before this entry and cancels the previous entry's scope.
+  // Drops a removal callback stored before this entry and cancels the previous entry's
+  // scope, then plays the open clip (OnOpen at its end, or at once without one). A removal
+  // asked for from OnOpen inside the entry takes effect once the window joins its stack.
   void OnEnter() override;
   // Runs the removal callback once.
   void OnExit() override;

@@ -1,7 +1,9 @@
 #include "ui/kit/popups/popup_ui_notice.h"
 
+#include <algorithm>
 #include <memory>
 #include <string_view>
+#include <utility>
 
 #include "app/services/debug_log.h"
 #include "data/info/info_ports.h"
@@ -45,8 +47,8 @@ std::string Popup_UI_Notice::GetNoticePrefs() {
   return ::Util::Runtime::PlayerPrefsString(GetNoticePlayerPrefs(), "").Value();
 }
 
-std::map<std::string, std::string> Popup_UI_Notice::GetNoticePrefsDic() {
-  std::map<std::string, std::string> marks;
+std::vector<std::pair<std::string, std::string>> Popup_UI_Notice::GetNoticePrefsList() {
+  std::vector<std::pair<std::string, std::string>> marks;
   const std::string stored = GetNoticePrefs();
   std::string_view rest = stored;
   for (;;) {
@@ -54,13 +56,25 @@ std::map<std::string, std::string> Popup_UI_Notice::GetNoticePrefsDic() {
     const std::string_view entry = TrimNoticeEntry(rest.substr(0, comma));
     const auto equals = entry.find('=');
     if (equals != std::string_view::npos) {
+      const std::string id(entry.substr(0, equals));
       const std::string_view date = entry.substr(equals + 1);
-      marks[std::string(entry.substr(0, equals))] = std::string(date.substr(0, date.find('=')));
+      std::string day(date.substr(0, date.find('=')));
+      const auto same = std::find_if(marks.begin(), marks.end(), [&id](const auto& mark) { return mark.first == id; });
+      if (same != marks.end()) {
+        same->second = std::move(day);
+      } else {
+        marks.emplace_back(id, std::move(day));
+      }
     }
     if (comma == std::string_view::npos) break;
     rest = rest.substr(comma + 1);
   }
   return marks;
+}
+
+std::map<std::string, std::string> Popup_UI_Notice::GetNoticePrefsDic() {
+  const auto list = GetNoticePrefsList();
+  return std::map<std::string, std::string>(list.begin(), list.end());
 }
 
 std::string Popup_UI_Notice::Today() {
@@ -121,24 +135,32 @@ eng::task::Task<void> Popup_UI_Notice::CloseAtFrameEnd(eng::ObjPtr<Popup_UI_Noti
 }
 
 void Popup_UI_Notice::OnExit() {
-  // The marks first: the popup base's exit comes last and nothing of the popup is touched
-  // after it.
-  if (_noticeData && _noticeData->notice_id != 0) {
-    auto marks = GetNoticePrefsDic();
-    const std::string id = std::to_string(_noticeData->notice_id);
-    if (_isNotToday) {
-      marks[id] = Today();
-    } else {
-      marks.erase(id);
-    }
-    std::string text;
-    for (const auto& [markId, day] : marks) {
-      if (!text.empty()) text += ',';
-      text += markId + "=" + day;
-    }
-    ::Util::Runtime::PlayerPrefsString(GetNoticePlayerPrefs(), "").SetValue(text);
-  }
+  // Taken before the popup base's exit, which may destroy the popup: the marks are written
+  // after it from these copies.
+  const int32_t noticeId = _noticeData ? _noticeData->notice_id : 0;
+  const bool notToday = _isNotToday;
   UICorvelPopup::OnExit();
+  if (noticeId == 0) return;
+  // The marks keep the order in which they were first stored; a new day replaces an
+  // earlier one in its place, a new notice goes last.
+  auto marks = GetNoticePrefsList();
+  const std::string id = std::to_string(noticeId);
+  const auto mark = std::find_if(marks.begin(), marks.end(), [&id](const auto& entry) { return entry.first == id; });
+  if (notToday) {
+    if (mark != marks.end()) {
+      mark->second = Today();
+    } else {
+      marks.emplace_back(id, Today());
+    }
+  } else if (mark != marks.end()) {
+    marks.erase(mark);
+  }
+  std::string text;
+  for (const auto& [markId, day] : marks) {
+    if (!text.empty()) text += ',';
+    text += markId + "=" + day;
+  }
+  ::Util::Runtime::PlayerPrefsString(GetNoticePlayerPrefs(), "").SetValue(text);
 }
 
 bool Popup_UI_Notice::OnBackButton() {

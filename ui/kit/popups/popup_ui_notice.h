@@ -8,6 +8,8 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/object.h"
 #include "engine/tasks/task.h"
@@ -50,6 +52,9 @@ class Popup_UI_Notice : public Corvel::UIKit::UICorvelPopup {
   // Notice id to day; entries without "=" are skipped, a later entry of an id wins. Never
   // fails: an empty or absent text gives an empty map.
   static std::map<std::string, std::string> GetNoticePrefsDic();
+  // The same marks in the order they were first stored (a later entry of an id replaces the
+  // day in its place).
+  static std::vector<std::pair<std::string, std::string>> GetNoticePrefsList();
   // Today in Pacific time from the server clock, "yyyyMMdd".
   static std::string Today();
 

@@ -131,6 +131,7 @@ TEST_F(PopupUICommonPrizeTest, AFailedClaimIsOnlyLoggedAndThePaymentStaysPending
       Fail(kClaim, 13);
     }
     ClearRequests();
+    log_.Clear();  // the earlier case's line must not end this case's wait
     Popup_UI_Common_Prize* popup = Open({S::ItemTypeValue(S::REWARD_TYPE::GEM, rt::Decimal(300))});
     popup->OnClaim();
     // The popup is gone before the answer: the claim does not need it.

@@ -157,13 +157,47 @@ TEST_F(PopupUINoticeWindowTest, TickingStoresTodayAndNoticeZeroStoresNothing) {
   EXPECT_FALSE(popup->_Toggle->IsOn());
   popup->_Toggle->SetIsOn(true);
   Close(popup);
-  EXPECT_EQ(Stored(), "12=20250101,7=20250102");
+  EXPECT_EQ(Stored(), "7=20250102,12=20250101") << "a new mark goes after the stored ones";
 
   Store("");
   popup = Open(Notice(0));
   popup->_Toggle->SetIsOn(true);
   Close(popup);
   EXPECT_EQ(Stored(), "");
+}
+
+TEST_F(PopupUINoticeWindowTest, MarksAreWrittenBackInTheOrderTheyWereFirstStored) {
+  struct Case {
+    const char* stored;
+    int32_t id;
+    bool tick;
+    const char* written;
+  };
+  const Case cases[] = {
+      {"12=20241231,7=20250102,3=20241230", 7, true, "12=20241231,7=20250101,3=20241230"},
+      {"12=20241231,7=20250102,3=20241230", 12, false, "7=20250102,3=20241230"},
+      {"12=20241231,7=20250102", 5, true, "12=20241231,7=20250102,5=20250101"},
+      {"9=20241229,2=20241231,9=20241230", 4, false, "9=20241230,2=20241231"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    Store(c.stored);
+    Popup_UI_Notice* popup = Open(Notice(c.id));
+    popup->_Toggle->SetIsOn(c.tick);
+    Close(popup);
+    EXPECT_EQ(Stored(), c.written);
+  }
+}
+
+TEST_F(PopupUINoticeWindowTest, ARemovalCallbackDestroyingThePopupStillStoresItsMark) {
+  Store("7=20250102");
+  Popup_UI_Notice* popup = Open(Notice(12));
+  popup->_Toggle->SetIsOn(true);
+  const eng::ObjPtr<eng::SceneObject> object(popup->GetSceneObject());
+  popup->Remove([object] { eng::DestroyImmediate(object.Get()); });
+  driver_.Tick(2);
+  EXPECT_FALSE(object.IsAlive());
+  EXPECT_EQ(Stored(), "7=20250102,12=20250101");
 }
 
 TEST_F(PopupUINoticeWindowTest, TheBackKeyClosesTheNotice) {

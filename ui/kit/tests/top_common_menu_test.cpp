@@ -33,6 +33,7 @@
 #include "foundation/ui/transparent_input_bg.h"
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/extension_format.h"
+#include "foundation/util/extension_status.h"
 #include "foundation/util/foundation_ports.h"
 #include "net/protocol/lobby_records.h"
 #include "net/protocol/reward_records.h"
@@ -72,8 +73,10 @@ struct FakeBar final : Corvel::UI::ITopCommonMenuPort {
   void MoveTo(eTopMenuTab to) override { calls.push_back("MoveTo(" + std::to_string(static_cast<int>(to)) + ")"); }
   void SetVipRolling(eng::Component*, int32_t tier) override { calls.push_back("SetVipRolling(" + std::to_string(tier) + ")"); }
   std::string GetVIPUnlockToolTipText() override { return "Reach VIP to unlock"; }
-  void SetLevel(eng::Component*, const rt::Ref<S::InfoLevel>&) override {
+  std::vector<int32_t> levels;  // the level of each record set, -1 for none
+  void SetLevel(eng::Component*, const rt::Ref<S::InfoLevel>& level) override {
     calls.push_back("SetLevel");
+    levels.push_back(level ? level->level : -1);
     if (onSetLevel) onSetLevel();
   }
   void ShowAvatar(eng::Component*, std::function<void()> onClicked) override {
@@ -216,12 +219,18 @@ TEST_F(TopCommonMenuTest, TheAmountsFollowTheWalletAndCollectsOnlyBetweenEntryAn
   EXPECT_EQ(Label(bar->_textCash), Ext::ToCashText(rt::Decimal(7), true));
   EXPECT_EQ(Label(bar->_textTicket), "3");
 
-  bar->Remove();
+  // The removal callback runs inside the exit, while the bar still observes the wallet.
+  bar->Remove([] {
+    auto last = rt::New<S::MyWallet>();
+    last->gem = 4321;
+    Manager_Client_Info::Instance().Apply(last);
+  });
   driver_.Tick(2);
+  EXPECT_EQ(Label(bar->_textGem), Ext::ToGemTextShort(4321));
   wallet = rt::New<S::MyWallet>();
   wallet->gem = 99;
   Manager_Client_Info::Instance().Apply(wallet);
-  EXPECT_EQ(Label(bar->_textGem), Ext::ToGemTextShort(2500)) << "not observed after the exit";
+  EXPECT_EQ(Label(bar->_textGem), Ext::ToGemTextShort(4321)) << "not observed after the exit";
 }
 
 TEST_F(TopCommonMenuTest, TheGemButtonMovesToTheShopOrShowsItsTipFromAThousand) {
@@ -376,6 +385,19 @@ TEST_F(TopCommonMenuTest, TheBarDestroyedFromInsideItsCallOutsIsLeftAlone) {
          t.port_->clickAvatar();
          t.port_->clickAvatar();
        }},
+      {"by the level observer",
+       [](TopCommonMenuTest& t, Top_Common_Menu* bar) {
+         Manager_Client_Info::Instance().Info_User_Level().AddObserver(bar->Observer());
+         t.port_->onSetLevel = [bar] { eng::DestroyImmediate(bar->GetSceneObject()); };
+         auto level = rt::New<S::InfoLevel>();
+         level->level = 4;
+         Manager_Client_Info::Instance().Info_User_Level().Apply(level);
+       }},
+      {"by its removal callback",
+       [](TopCommonMenuTest&, Top_Common_Menu* bar) {
+         eng::ObjPtr<eng::SceneObject> object(bar->GetSceneObject());
+         bar->Remove([object] { eng::DestroyImmediate(object.Get()); });
+       }},
       {"while the interstitial shows",
        [](TopCommonMenuTest& t, Top_Common_Menu* bar) {
          t.ads_->holdRequests = true;
@@ -397,6 +419,7 @@ TEST_F(TopCommonMenuTest, TheBarDestroyedFromInsideItsCallOutsIsLeftAlone) {
     // Later changes reach no bar.
     Manager_Client_Info::Instance().Apply(rt::New<S::MyWallet>());
     Manager_Client_Info::Instance().Info_User_Lobby().Apply(rt::New<S::LobbyInfo>());
+    Manager_Client_Info::Instance().Info_User_Level().Apply(rt::New<S::InfoLevel>());
   }
 }
 
@@ -417,7 +440,32 @@ TEST_F(TopCommonMenuTest, TheSideMenuButtonOpensItsPopupAndTheLoungeSwitchFollow
     lounge->Set(c.tier);
     EXPECT_EQ(lounge->onGameObject->ActiveSelf(), c.on) << c.tier;
     EXPECT_EQ(lounge->offGameObject->ActiveSelf(), !c.on) << c.tier;
+    // One radio group: either name finds the object shown.
+    eng::Object* shown = c.on ? static_cast<eng::Object*>(lounge->onGameObject.Get()) : lounge->offGameObject.Get();
+    EXPECT_EQ(Ext::GetRadio(*lounge, "onGameObject"), shown) << c.tier;
+    EXPECT_EQ(Ext::GetRadio(*lounge, "offGameObject"), shown) << c.tier;
   }
+}
+
+TEST_F(TopCommonMenuTest, ALevelChangeSetsTheLevelOnlyOnceTheBarIsRegisteredForIt) {
+  Top_Common_Menu* bar = Open();
+  auto& levels = Manager_Client_Info::Instance().Info_User_Level();
+  auto level = rt::New<S::InfoLevel>();
+  level->level = 5;
+  level->maxExp = 100;
+  port_->levels.clear();
+  levels.Apply(level);
+  EXPECT_TRUE(port_->levels.empty()) << "its entry does not register it for the level";
+
+  levels.AddObserver(bar->Observer());
+  level = rt::New<S::InfoLevel>();
+  level->level = 6;
+  level->maxExp = 100;
+  levels.Apply(level);
+  EXPECT_EQ(port_->levels, std::vector<int32_t>{6});
+  levels.RemoveObserver(bar->Observer());
+  bar->Remove();
+  driver_.Tick(2);
 }
 
 TEST_F(TopCommonMenuTest, DuringTheMissionTutorialTheCashButtonGoesStraightToTheLocationCheck) {

@@ -37,9 +37,15 @@ class JournalPopup : public UICorvelPopup {
  public:
   std::vector<std::string>* journal = nullptr;
   int stackCountAtOpen = -1;
+  // Run after the base OnOpen; the popup may be gone when it returns.
+  std::function<void(JournalPopup&)> onOpen;
   void OnOpen() override {
     UICorvelPopup::OnOpen();
     stackCountAtOpen = UIManager::Instance()->GetUIStackCount(Layer);
+    if (onOpen) {
+      auto hook = onOpen;
+      hook(*this);
+    }
   }
   void OnExit() override {
     if (journal) journal->push_back(GetSceneObject()->Name());
@@ -268,6 +274,81 @@ TEST_F(UICorvelTest, AnEntryCancelsThePreviousEntrysScope) {
   ASSERT_EQ(Open("g-plain"), popup);
   EXPECT_TRUE(token.IsCancellationRequested());
   EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "[Plain(Clone)] TryRaiseCancelCancellationTokenOnEnter : Cancel."));
+}
+
+TEST_F(UICorvelTest, APopupClosingItselfFromOnOpenInsideItsEntryExitsOnceTheEntryEnds) {
+  struct Case {
+    const char* name;
+    UIReuseOption option;
+    std::function<void(JournalPopup&, int& called)> onOpen;
+    bool alive;
+    int called;
+  };
+  const Case cases[] = {
+      {"Remove", UIReuseOption::AlwaysReuse, [](JournalPopup& p, int&) { p.Remove(); }, true, 0},
+      {"Remove with a callback", UIReuseOption::AlwaysReuse,
+       [](JournalPopup& p, int& called) { p.Remove([&called] { ++called; }); }, true, 1},
+      {"destroyed at once", UIReuseOption::DestroyImmediately, [](JournalPopup& p, int&) { p.Remove(); }, false, 0},
+      {"the callback destroys it", UIReuseOption::AlwaysReuse,
+       [](JournalPopup& p, int& called) {
+         eng::ObjPtr<eng::SceneObject> object(p.GetSceneObject());
+         p.Remove([object, &called] {
+           ++called;
+           eng::DestroyImmediate(object.Get());
+         });
+       },
+       false, 1},
+      {"timed reuse keeps its expiry", UIReuseOption::DestroyAfterTime, [](JournalPopup& p, int&) { p.Remove(); },
+       true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    eng::LogCapture log;
+    std::vector<std::string> journal;
+    int called = 0;
+    auto* popup = Open("g-plain");
+    ASSERT_NE(popup, nullptr);
+    Stack()->Remove(popup, false);
+    popup->_resuseOption = c.option;
+    popup->journal = &journal;
+    popup->onOpen = [&c, &called](JournalPopup& p) { c.onOpen(p, called); };
+    const eng::ObjPtr<eng::SceneObject> object(popup->GetSceneObject());
+    JournalPopup* again = Open("g-plain");
+    if (again) {
+      EXPECT_EQ(again, popup);
+      EXPECT_FALSE(again->IsOpened());
+    }
+    EXPECT_EQ(Stack()->GetUIStackCount(), 0);
+    EXPECT_EQ(journal, (std::vector<std::string>{"Plain(Clone)"}));
+    EXPECT_EQ(called, c.called);
+    driver_.Tick(2);
+    EXPECT_EQ(object.IsAlive(), c.alive);
+    EXPECT_FALSE(log.Contains(eng::LogLevel::Info, "OnDelayedRemove : Cancelled."));
+    if (c.option == UIReuseOption::DestroyAfterTime) {
+      driver_.TickFor(601.0);
+      EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "[Plain(Clone)] OnDelayedRemove : Destroy."));
+      EXPECT_FALSE(object.IsAlive());
+    }
+    if (object) {
+      popup->onOpen = nullptr;
+      popup->journal = nullptr;
+      Stack()->Destroy(popup);
+    }
+  }
+}
+
+TEST_F(UICorvelTest, AnEntryScopeTakenInOnOpenInsideTheEntryBelongsToThatEntry) {
+  auto* popup = Open("g-plain");
+  ASSERT_NE(popup, nullptr);
+  Stack()->Remove(popup, false);
+  eng::task::CancellationToken token;
+  popup->onOpen = [&token](JournalPopup& p) { token = p.GetCancellationTokenOnEnter(); };
+  ASSERT_EQ(Open("g-plain"), popup);
+  EXPECT_FALSE(token.IsCancellationRequested());
+  Stack()->Remove(popup, false);
+  popup->onOpen = nullptr;
+  ASSERT_EQ(Open("g-plain"), popup);
+  EXPECT_TRUE(token.IsCancellationRequested());
 }
 
 TEST_F(UICorvelTest, AWindowDestroyedDuringItsClipsOrItsTimedReuseDropsTheDelayedStep) {

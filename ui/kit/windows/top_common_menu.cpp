@@ -21,6 +21,8 @@
 #include "foundation/ui/transparent_input_bg.h"
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/extension_format.h"
+#include "foundation/util/extension_status.h"
+#include "foundation/util/ui_attributes.h"
 #include "net/protocol/lobby_records.h"
 #include "net/protocol/reward_records.h"
 #include "net/protocol/vip_records.h"
@@ -53,9 +55,14 @@ void TopCommonMenuPort::Set(std::shared_ptr<ITopCommonMenuPort> port) { top_comm
 std::shared_ptr<ITopCommonMenuPort> TopCommonMenuPort::Get() { return top_common_menu_detail::Slot(); }
 
 void Lounge_UI_Lobby_VIP::Set(int32_t tier) {
-  const bool vip = tier != -1;
-  if (onGameObject) onGameObject->SetActive(vip);
-  if (offGameObject) offGameObject->SetActive(!vip);
+  Util::Extension::SetRadio(*this, tier != -1 ? "onGameObject" : "offGameObject");
+}
+
+void Lounge_UI_Lobby_VIP::DescribeMembers(eng::MemberVisitor& v) {
+  static const Util::UIRadioAttribute kWithOff{"offGameObject"};
+  static const Util::UIRadioAttribute kWithOn{"onGameObject"};
+  v.Field("onGameObject", onGameObject, eng::MemberAccess::Public, {&kWithOff});
+  v.Field("offGameObject", offGameObject, eng::MemberAccess::Public, {&kWithOn});
 }
 
 void Lounge_UI_Lobby_VIP::RemapReferences(const eng::ObjectRemap& remap) {
@@ -68,7 +75,8 @@ void Lounge_UI_Lobby_VIP::RemapReferences(const eng::ObjectRemap& remap) {
 struct Top_Common_Menu::Observers final : Data::IObserverGeneric<rt::Ref<Shared::Profile_User>>,
                                           Data::IObserverGeneric<rt::Ref<Shared::MyWallet>>,
                                           Data::IObserverGeneric<rt::Ref<Shared::LobbyInfo>>,
-                                          Data::IObserverGeneric<rt::Ref<Shared::VipInfo>> {
+                                          Data::IObserverGeneric<rt::Ref<Shared::VipInfo>>,
+                                          Data::IObserverGeneric<rt::Ref<Shared::InfoLevel>> {
   explicit Observers(Top_Common_Menu* bar) : bar(bar) {}
   void OnChanged(const rt::Ref<Shared::Profile_User>&) override {
     if (bar) bar->UpdateAvatar();
@@ -84,6 +92,9 @@ struct Top_Common_Menu::Observers final : Data::IObserverGeneric<rt::Ref<Shared:
   void OnChanged(const rt::Ref<Shared::VipInfo>& vip) override {
     if (bar) bar->UpdateVIPRolling(vip);
   }
+  void OnChanged(const rt::Ref<Shared::InfoLevel>& level) override {
+    if (bar) bar->UpdateLevelInfo(level);
+  }
   eng::ObjPtr<Top_Common_Menu> bar;
 };
 
@@ -96,7 +107,7 @@ void Top_Common_Menu::OnEnter() {
   if (WithDrawPanelMask) WithDrawPanelMask->SetActive(false);
   Init();
   auto& client = top_common_menu_detail::Client();
-  if (!_observers) _observers = std::make_shared<Observers>(this);
+  Observer();
   client.Info_User_Profile().AddObserver(_observers);
   client.Info_User_Wallet().AddObserver(_observers);
   client.Info_User_Lobby().AddObserver(_observers);
@@ -104,15 +115,22 @@ void Top_Common_Menu::OnEnter() {
   SubscribeTargets();
 }
 
+std::shared_ptr<Data::IObserver> Top_Common_Menu::Observer() {
+  if (!_observers) _observers = std::make_shared<Observers>(this);
+  return _observers;
+}
+
 void Top_Common_Menu::OnExit() {
-  if (_observers) {
-    auto& client = top_common_menu_detail::Client();
-    client.Info_User_Profile().RemoveObserver(_observers);
-    client.Info_User_Wallet().RemoveObserver(_observers);
-    client.Info_User_Lobby().RemoveObserver(_observers);
-    client.Info_User_Vip().RemoveObserver(_observers);
-  }
+  // The base exit first (its removal callback still finds the bar observing); it may destroy
+  // the bar, so the observers are held here across it.
+  const std::shared_ptr<Observers> observers = _observers;
   UICorvel::OnExit();
+  if (!observers) return;
+  auto& client = top_common_menu_detail::Client();
+  client.Info_User_Profile().RemoveObserver(observers);
+  client.Info_User_Wallet().RemoveObserver(observers);
+  client.Info_User_Lobby().RemoveObserver(observers);
+  client.Info_User_Vip().RemoveObserver(observers);
 }
 
 void Top_Common_Menu::Init() {

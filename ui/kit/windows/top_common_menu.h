@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/member_table.h"
 #include "engine/core/object.h"
 #include "engine/runtime/decimal.h"
 #include "engine/runtime/ref.h"
@@ -38,6 +39,10 @@ struct VipInfo;
 namespace Corvel::UI {
 class Popup_UI_Tool_Tip;
 }  // namespace Corvel::UI
+
+namespace Corvel::Data {
+class IObserver;
+}  // namespace Corvel::Data
 
 namespace Corvel::UIKit {
 class Target_UI_Currency;
@@ -77,11 +82,13 @@ class TopCommonMenuPort {
 };
 
 // A switch inside the VIP banner: the "off" object for no VIP (tier -1), the "on" one else.
-class Lounge_UI_Lobby_VIP : public eng::Cloneable<Lounge_UI_Lobby_VIP, eng::Behaviour> {
+// The two objects form one radio group: the one shown hides the other first.
+class Lounge_UI_Lobby_VIP : public eng::Cloneable<Lounge_UI_Lobby_VIP, eng::Behaviour>, public eng::IDescribedMembers {
  public:
   eng::ObjPtr<eng::SceneObject> onGameObject;
   eng::ObjPtr<eng::SceneObject> offGameObject;
   void Set(int32_t tier);
+  void DescribeMembers(eng::MemberVisitor& v) override;
 
  protected:
   void RemapReferences(const eng::ObjectRemap& remap) override;
@@ -125,6 +132,11 @@ class Top_Common_Menu : public UIKit::UICorvel {
   void UpdateVIPRolling(const rt::Ref<Shared::VipInfo>& vip);
   void InitAvatar();
   void UpdateAvatar();
+  // The bar's observer of the user data. Its entry registers it for the profile, the wallet,
+  // the lobby record and the VIP record; registered with the level record as well (by whoever
+  // wants the bar to follow level changes), a level change sets the level widget. It reaches
+  // the bar by handle and lives as long as the bar.
+  std::shared_ptr<Data::IObserver> Observer();
 
   virtual void OnClicked_Gem();
   virtual void OnClicked_Cash();

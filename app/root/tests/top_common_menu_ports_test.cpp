@@ -1,0 +1,273 @@
+// The port the composition root fills for the kit's top bar answers from the lobby's bottom
+// menu, the VIP banner's lounge switches, the user's VIP record, the account's level and avatar
+// widgets, the profile change popup and the withdrawal window of the out-game catalogue.
+#include "app/root/top_common_menu_ports.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "account/profile/ui_avatar.h"
+#include "account/profile/ui_level.h"
+#include "app/root/account_activity_ports.h"
+#include "app/scenes/path_outgame_prefab.h"
+#include "app/services/localize_ports.h"
+#include "data/client/info_user_currency.h"
+#include "data/client/info_user_vip.h"
+#include "data/client/manager_client_info.h"
+#include "engine/core/log.h"
+#include "engine/core/scene_object.h"
+#include "engine/runtime/culture.h"
+#include "engine/runtime/date_time.h"
+#include "foundation/util/foundation_ports.h"
+#include "ui/kit/manager_currency.h"
+#include "ui/kit/player_ui_sound.h"
+#include "engine/text/label.h"
+#include "engine/ui/layout_rect.h"
+#include "foundation/ui/ui_manager.h"
+#include "lobby/lobby_menus.h"
+#include "net/protocol/shared_values.h"
+#include "net/protocol/vip_records.h"
+#include "ui/kit/tests/editable_localize_tables.h"
+#include "ui/kit/tests/window_stack_fixture.h"
+#include "ui/kit/ui_corvel.h"
+#include "ui/kit/windows/top_common_menu.h"
+
+namespace top_common_menu_ports_test {
+
+namespace S = Corvel::Shared;
+using Corvel::Data::Manager_Client_Info;
+using Corvel::Lobby::Bottom_Common_Menu;
+using Corvel::Lobby::eLobbyTabType;
+using Corvel::UI::Lounge_UI_Lobby_VIP;
+using Corvel::UI::Top_Common_Menu;
+
+class Clock : public Corvel::Util::IServerClock {
+ public:
+  rt::DateTime GetCurrentTime() override { return rt::DateTime(2025, 1, 1, 20, 0, 0); }
+  rt::DateTime GetCurrentTimePST() override { return rt::DateTime(2025, 1, 1, 12, 0, 0); }
+};
+
+// A popup that runs a test's hook at its entry.
+class HookPopup : public Corvel::UIKit::UICorvelPopup {
+ public:
+  static inline std::function<void()> onEnter;
+  void OnEnter() override {
+    Corvel::UIKit::UICorvelPopup::OnEnter();
+    if (onEnter) {
+      auto hook = onEnter;
+      hook();
+    }
+  }
+};
+
+eng::SceneObject* Child(eng::SceneObject* parent, const char* name) {
+  eng::SceneObject* object = eng::SceneObject::Create(name, parent);
+  object->AddComponent<eng::LayoutRect>();
+  return object;
+}
+
+eng::SceneObject* BuildBar() {
+  eng::SceneObject* root = eng::SceneObject::Create("Top_Common_Menu");
+  root->AddComponent<eng::LayoutRect>();
+  auto* bar = root->AddComponent<Top_Common_Menu>();
+  eng::SceneObject* banner = Child(root, "VipBanner");
+  auto* lounge = Child(banner, "Lounge")->AddComponent<Lounge_UI_Lobby_VIP>();
+  lounge->onGameObject = Child(lounge->GetSceneObject(), "On");
+  lounge->offGameObject = Child(lounge->GetSceneObject(), "Off");
+  bar->_vipRolling = banner->GetComponent<eng::LayoutRect>();
+  bar->_uiAvatar = Child(root, "Avatar")->AddComponent<Corvel::Account::UIAvatar>();
+  auto* level = Child(root, "Level")->AddComponent<Corvel::Account::UILevel>();
+  level->LevelText = Child(level->GetSceneObject(), "LevelText")->AddComponent<eng::Label>();
+  bar->_uiLevel = level;
+  bar->WithDrawPanelMask = Child(root, "Mask");
+  return root;
+}
+
+eng::SceneObject* BuildPopup(const char* name) {
+  eng::SceneObject* root = eng::SceneObject::Create(name);
+  root->AddComponent<eng::LayoutRect>();
+  root->AddComponent<HookPopup>();
+  return root;
+}
+
+class TopCommonMenuPortsTest : public window_stack_fixture::WindowStackTest {
+ protected:
+  void SetUp() override {
+    WindowStackTest::SetUp();
+    Template("g-top", "Top_Common_Menu", BuildBar);
+    Template("g-bottom", "Bottom_Common_Menu", [] {
+      eng::SceneObject* root = eng::SceneObject::Create("Bottom_Common_Menu");
+      root->AddComponent<eng::LayoutRect>();
+      root->AddComponent<Bottom_Common_Menu>();
+      return root;
+    });
+    Template("g-profile", "Up_UI_Common_Change_Profile_Pop", [] { return BuildPopup("Up_UI_Common_Change_Profile_Pop"); });
+    Template("g-withdraw", "Withdraw_UI_Common", [] { return BuildPopup("Withdraw_UI_Common"); });
+    Settings<Corvel::App::Path_Outgame_Prefab>(
+        R"({"Withdraw_UI_Common":"g-withdraw","m_Account":{"Up_UI_Common_Change_Profile_Pop":"g-profile"}})");
+    Start();
+    driver_.SetStep(0.1);
+    tables_ = std::make_shared<editable_localize_tables::Tables>();
+    tables_->texts = {{"lobby_top_vip_banner_unlock_LEVELUP_tooltip", "Reach level {0}"},
+                      {"lobby_top_vip_banner_unlock_PLAY_tooltip", "Play {0} games"}};
+    Corvel::LocalizePorts::SetTables(tables_);
+    rt::Culture::SetCurrent(rt::Culture::Get("en-US"));
+    Corvel::UIKit::Manager_Currency::Instance().SetCurrencySettings({{"en-us", 1.0f, "$", "USD"}});
+    Corvel::UIKit::RegisterFoundationPorts();
+    Corvel::Util::FoundationPorts::SetServerClock(std::make_shared<Clock>());
+    UIManager::Instance();
+    Corvel::App::RegisterAccountActivityPorts();
+    Corvel::App::RegisterTopCommonMenuPort();
+  }
+  void TearDown() override {
+    rt::Culture::SetCurrent(nullptr);
+    HookPopup::onEnter = nullptr;
+    Corvel::UI::TopCommonMenuPort::Set(nullptr);
+    WindowStackTest::TearDown();
+  }
+
+  static UIManager* Stack() { return UIManager::Instance(); }
+  static Top_Common_Menu* OpenBar() { return Stack()->Add<Top_Common_Menu>("g-top", eUILayer::BASE); }
+  static Bottom_Common_Menu* OpenBottom() { return Stack()->Add<Bottom_Common_Menu>("g-bottom", eUILayer::BASE); }
+  static UIBase* Shown(const std::string& name) {
+    for (UIBase* window : Stack()->GetOpenedPopup()) {
+      if (window->GetSceneObject()->Name().rfind(name, 0) == 0) return window;
+    }
+    return nullptr;
+  }
+  static void SetVip(S::VIP_TIER tier, const std::string& condition) {
+    auto vip = rt::New<S::VipInfo>();
+    vip->VipTier = tier;
+    vip->tierUnlockCondition = rt::NStr(condition);
+    Manager_Client_Info::Instance().Info_User_Vip().Apply(vip);
+  }
+  static Lounge_UI_Lobby_VIP* Lounge(Top_Common_Menu* bar) {
+    return bar->VipRolling()->GetSceneObject()->GetComponentInChildren<Lounge_UI_Lobby_VIP>(true);
+  }
+
+  std::shared_ptr<editable_localize_tables::Tables> tables_;
+  eng::LogCapture log_;
+};
+
+TEST_F(TopCommonMenuPortsTest, TheGemAndTicketButtonsMoveTheLobbysBottomMenu) {
+  Bottom_Common_Menu* bottom = OpenBottom();
+  ASSERT_NE(bottom, nullptr);
+  bottom->SelectTab(eLobbyTabType::League);
+  Top_Common_Menu* bar = OpenBar();
+  ASSERT_NE(bar, nullptr);
+  bar->OnClicked_Gem();
+  EXPECT_EQ(bottom->CurrentTab(), eLobbyTabType::Shop);
+  bar->OnClicked_Ticket();
+  EXPECT_EQ(bottom->CurrentTab(), eLobbyTabType::Quest);
+  bar->OnClicked_Gem();
+  EXPECT_EQ(bottom->CurrentTab(), eLobbyTabType::Shop);
+  // On the shop tab with few gems: no tip and no move.
+  bar->OnClicked_Gem();
+  EXPECT_EQ(bottom->CurrentTab(), eLobbyTabType::Shop);
+
+  Stack()->Remove(bottom, true);
+  bar->OnClicked_Ticket();  // no bottom menu: nothing moves, nothing breaks
+  EXPECT_EQ(Stack()->GetUIStackCount(eUILayer::BASE), 1);
+}
+
+TEST_F(TopCommonMenuPortsTest, TheBannersLoungeSwitchFollowsTheTierAndTheUnlockTipReadsTheCondition) {
+  Top_Common_Menu* bar = OpenBar();
+  ASSERT_NE(bar, nullptr);
+  Lounge_UI_Lobby_VIP* lounge = Lounge(bar);
+  ASSERT_NE(lounge, nullptr);
+  EXPECT_FALSE(lounge->onGameObject->ActiveSelf()) << "no VIP record: no VIP";
+  EXPECT_TRUE(lounge->offGameObject->ActiveSelf());
+  SetVip(S::VIP_TIER::GOLD, "LEVELUP:20");
+  EXPECT_TRUE(lounge->onGameObject->ActiveSelf());
+  EXPECT_FALSE(lounge->offGameObject->ActiveSelf());
+
+  const auto port = Corvel::UI::TopCommonMenuPort::Get();
+  ASSERT_NE(port, nullptr);
+  struct Case {
+    const char* condition;
+    const char* text;
+  };
+  for (const Case& c : {Case{"LEVELUP:20", "Reach level 20"}, Case{"PLAY:5", "Play 5 games"},
+                        Case{"SOMETHING:3", "Reach level 3"}}) {
+    SCOPED_TRACE(c.condition);
+    SetVip(S::VIP_TIER::LOCK, c.condition);
+    EXPECT_EQ(port->GetVIPUnlockToolTipText(), c.text);
+  }
+  EXPECT_FALSE(lounge->onGameObject->ActiveSelf()) << "tier -1";
+  Manager_Client_Info::Instance().Info_User_Vip().Set(nullptr);
+  EXPECT_EQ(port->GetVIPUnlockToolTipText(), "");
+}
+
+TEST_F(TopCommonMenuPortsTest, TheLevelWidgetShowsTheLevelAndTheAvatarOpensTheProfileChange) {
+  auto level = rt::New<S::InfoLevel>();
+  level->level = 7;
+  level->curExp = 10;
+  level->maxExp = 100;
+  Manager_Client_Info::Instance().Info_User_Level().Apply(level);
+  Top_Common_Menu* bar = OpenBar();
+  ASSERT_NE(bar, nullptr);
+  auto* widget = dynamic_cast<Corvel::Account::UILevel*>(bar->_uiLevel.Get());
+  ASSERT_NE(widget, nullptr);
+  EXPECT_EQ(widget->LevelText->Text(), "7");
+
+  auto* avatar = dynamic_cast<Corvel::Account::UIAvatar*>(bar->_uiAvatar.Get());
+  ASSERT_NE(avatar, nullptr);
+  bar->SetwithDrawPanel();
+  avatar->OnClick();
+  driver_.Tick();
+  EXPECT_EQ(Shown("Up_UI_Common_Change_Profile_Pop"), nullptr) << "ignored under the withdrawal mask";
+  bar->Remove();
+  driver_.Tick(2);
+  bar = OpenBar();
+  avatar->OnClick();
+  driver_.Tick();
+  EXPECT_NE(Shown("Up_UI_Common_Change_Profile_Pop"), nullptr);
+}
+
+TEST_F(TopCommonMenuPortsTest, TheWithdrawalOpensFromTheOutgameCatalogue) {
+  const auto port = Corvel::UI::TopCommonMenuPort::Get();
+  ASSERT_NE(port, nullptr);
+  port->OpenWithdraw();
+  EXPECT_NE(Shown("Withdraw_UI_Common"), nullptr);
+}
+
+TEST_F(TopCommonMenuPortsTest, TheBarDestroyedFromInsideTheLobbysAnswersIsLeftAlone) {
+  struct Case {
+    const char* name;
+    std::function<void(Top_Common_Menu* bar)> act;
+  };
+  const Case cases[] = {
+      {"the profile change's entry destroys the bar",
+       [](Top_Common_Menu* bar) {
+         eng::ObjPtr<eng::SceneObject> object(bar->GetSceneObject());
+         HookPopup::onEnter = [object] { eng::DestroyImmediate(object.Get()); };
+         auto* avatar = dynamic_cast<Corvel::Account::UIAvatar*>(bar->_uiAvatar.Get());
+         avatar->OnClick();
+       }},
+      {"the withdrawal's entry destroys the bar",
+       [](Top_Common_Menu* bar) {
+         eng::ObjPtr<eng::SceneObject> object(bar->GetSceneObject());
+         HookPopup::onEnter = [object] { eng::DestroyImmediate(object.Get()); };
+         Corvel::UI::TopCommonMenuPort::Get()->OpenWithdraw();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HookPopup::onEnter = nullptr;
+    Top_Common_Menu* bar = OpenBar();
+    ASSERT_NE(bar, nullptr);
+    const eng::ObjPtr<Top_Common_Menu> handle(bar);
+    c.act(bar);
+    driver_.Tick(2);
+    EXPECT_FALSE(handle.IsAlive());
+    HookPopup::onEnter = nullptr;
+    SetVip(S::VIP_TIER::SILVER, "LEVELUP:2");
+    Stack()->Clear(true);
+    driver_.Tick();
+  }
+}
+
+}  // namespace top_common_menu_ports_test
