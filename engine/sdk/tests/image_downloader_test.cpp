@@ -53,8 +53,9 @@ class ImageDownloaderTest : public ::testing::Test {
   eng::Image* NewImage() { return eng::SceneObject::Create("Image")->AddComponent<eng::Image>(); }
 
   testing_support::FrameDriver driver_;
-  testing_support::LoopbackHttpServer server_;
+  // The served bytes outlive the server, whose threads may still be answering as it stops.
   std::vector<uint8_t> png_;
+  testing_support::LoopbackHttpServer server_;
   eng::LogCapture log_;
 };
 
@@ -96,7 +97,13 @@ TEST_F(ImageDownloaderTest, RefusedAddressesFailedPicturesAndGoneImagesCallNothi
     int calls = 0;
     ImageDownloader::Load(c.url, image, [&](const std::shared_ptr<eng::Texture2D>&) { ++calls; });
     if (c.destroyFirst) eng::DestroyImmediate(image->GetSceneObject());
-    if (c.fetched) TickUntil([&] { return server_.RequestCount() > before; });
+    if (c.fetched) {
+      ASSERT_TRUE(TickUntil([&] { return server_.RequestCount() > before; }));
+    }
+    // A picture that arrives for a destroyed image still fills the cache: wait for it there.
+    if (c.destroyFirst) {
+      ASSERT_TRUE(TickUntil([&] { return ImageDownloader::Cached(c.url) != nullptr; }));
+    }
     driver_.Tick(20);
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(server_.RequestCount() > before, c.fetched);
