@@ -59,7 +59,8 @@ bool Manager_ZVM_Progression::LoadRestoreMd5SaltFromBuildSettings(const std::str
   Pending().salt.reset();
   std::ifstream file(argSettingsFile, std::ios::binary);
   if (!file) {
-    KVX::KVXLogger::LogErrorFormat("No build settings at {0}: progression restore links stay off.", argSettingsFile);
+    // Development builds ship without the file.
+    KVX::KVXLogger::LogWarning("No build settings at " + argSettingsFile + ": progression restore links stay off.");
     return false;
   }
   std::ostringstream text;

@@ -62,8 +62,9 @@ class Manager_ZVM_Progression : public KVX::KVXSingletonManagerBehaviour<Manager
   static void SetRestoreMd5Salt(std::optional<std::string> salt);
   // The build's settings file (RESTORE_SETTINGS_FILE in the package's content folder), which
   // the build writes from a value kept outside the source tree: its text field
-  // RESTORE_SALT_FIELD must be exactly 16 lowercase hexadecimal characters. A missing file,
-  // field or a malformed value leaves the salt unset (every restore then fails) and is logged.
+  // RESTORE_SALT_FIELD must be exactly 16 lowercase hexadecimal characters. A missing file
+  // (a warning), field or a malformed value (errors) leaves the salt unset, so that every
+  // restore then fails; the value itself is never logged.
   static constexpr std::string_view RESTORE_SETTINGS_FILE = "BuildSecrets.json";
   static constexpr std::string_view RESTORE_SALT_FIELD = "progressionRestoreMd5Salt";
   static bool LoadRestoreMd5SaltFromBuildSettings(const std::string& argSettingsFile);

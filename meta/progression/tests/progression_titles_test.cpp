@@ -284,7 +284,8 @@ TEST_F(RestoreSaltTest, TheSaltComesFromTheBuildSettingsOnlyWhenWellFormed) {
     if (c.set) {
       EXPECT_EQ(*Manager_ZVM_Progression::restoreMd5Salt(), "0123456789abcdef");
     } else {
-      EXPECT_EQ(log.Count(eng::LogLevel::Error), 1u);
+      EXPECT_EQ(log.Count(eng::LogLevel::Error) + log.Count(eng::LogLevel::Warning), 1u);
+      EXPECT_EQ(log.Count(eng::LogLevel::Warning), c.json ? 0u : 1u);
       EXPECT_FALSE(log.Contains(eng::LogLevel::Error, "0123456789"));
     }
   }
