@@ -14,6 +14,9 @@ struct ZVMProgressionBarSounds {
   // The closing sound of the arrivals and of the loop.
   KVX::Audio::KVXAudioHookPtr progressionBarXpAddDone;
   KVX::Audio::KVXAudioHookPtr progressionBarLevelUp;
+  // The level-up screen's title refresh, and its celebration on a significant level.
+  KVX::Audio::KVXAudioHookPtr progressionLevelUpPopup;
+  KVX::Audio::KVXAudioHookPtr progressionLevelUpPopupCelebration;
 };
 
 class Port_ZVM_Progression_Audio {
