@@ -14,6 +14,12 @@ struct ZVMProgressionBarSounds {
   // The closing sound of the arrivals and of the loop.
   KVX::Audio::KVXAudioHookPtr progressionBarXpAddDone;
   KVX::Audio::KVXAudioHookPtr progressionBarLevelUp;
+  // The title list and its gender tabs.
+  KVX::Audio::KVXAudioHookPtr progressionTitlePickerShow;
+  KVX::Audio::KVXAudioHookPtr progressionTitlePickerHide;
+  KVX::Audio::KVXAudioHookPtr progressionTitlePickerPick;
+  KVX::Audio::KVXAudioHookPtr progressionGenderMalePicked;
+  KVX::Audio::KVXAudioHookPtr progressionGenderFemalePicked;
   // The level-up screen's title refresh, and its celebration on a significant level.
   KVX::Audio::KVXAudioHookPtr progressionLevelUpPopup;
   KVX::Audio::KVXAudioHookPtr progressionLevelUpPopupCelebration;
