@@ -51,6 +51,7 @@ Manager_ZVM_Standard_UI* Manager_ZVM_Standard_UI::zvmInstance() {
 
 Manager_ZVM_Standard_UI::~Manager_ZVM_Standard_UI() {
   Port_ZVM_Progression_Screens::Uninstall(this);
+  ZVM::Progression::UI::Port_ZVM_Progression_Audio::Uninstall(this);
   for (const auto& timer : running_) timer->Stop();
 }
 
@@ -59,6 +60,7 @@ void Manager_ZVM_Standard_UI::OnCreate() {
   // Only the registered UI manager shows the progression screens.
   if (KVX::KVXUIManager::instance().Get() != this) return;
   Port_ZVM_Progression_Screens::Install(this);
+  ZVM::Progression::UI::Port_ZVM_Progression_Audio::Install(this);
   // Every toolbar slide shows the events playfield button again, while the feature runs.
   Controller_ZVM_Toolbar::eventsPlayfieldButtonReveal() = [] {
     if (ZVM::Events::UI::Controller_ZVM_Events_Playfield_Button* button = PlayfieldButton()) {
@@ -69,6 +71,7 @@ void Manager_ZVM_Standard_UI::OnCreate() {
 
 void Manager_ZVM_Standard_UI::OnDestroy() {
   Port_ZVM_Progression_Screens::Uninstall(this);
+  ZVM::Progression::UI::Port_ZVM_Progression_Audio::Uninstall(this);
   KVX::KVXUIManager::OnDestroy();
 }
 
@@ -141,6 +144,29 @@ void Manager_ZVM_Standard_UI::ShowProgressionUI(bool interactable, std::function
   *holder = timer;
   running_.push_back(timer);
   timer->Start();
+}
+
+void Manager_ZVM_Standard_UI::ShowProgressionAutomaticTitle() {
+  if (auto* bar = progressionBarController()) bar->ShowTitlesUnlocked();
+}
+
+ZVM::Progression::UI::ZVMProgressionBarSounds Manager_ZVM_Standard_UI::BarSounds() {
+  ZVM::Progression::UI::ZVMProgressionBarSounds sounds;
+  Manager_ZVM_Audio* audio = Manager_ZVM_Audio::zvmInstance();
+  const Hooks_ZVM_Audio* hooks = audio != nullptr ? audio->zvmAudioHooks() : nullptr;
+  if (hooks == nullptr) return sounds;
+  sounds.progressionBarXpAdded = hooks->progressionBarXpAdded;
+  sounds.shouldProgressionBarXpAddedLoop = hooks->shouldProgressionBarXpAddedLoop;
+  sounds.progressionBarXpAddDone = hooks->progressionBarXpAddDone;
+  sounds.progressionBarLevelUp = hooks->progressionBarLevelUp;
+  sounds.progressionTitlePickerShow = hooks->progressionTitlePickerShow;
+  sounds.progressionTitlePickerHide = hooks->progressionTitlePickerHide;
+  sounds.progressionTitlePickerPick = hooks->progressionTitlePickerPick;
+  sounds.progressionGenderMalePicked = hooks->progressionGenderMalePicked;
+  sounds.progressionGenderFemalePicked = hooks->progressionGenderFemalePicked;
+  sounds.progressionLevelUpPopup = hooks->progressionLevelUpPopup;
+  sounds.progressionLevelUpPopupCelebration = hooks->progressionLevelUpPopupCelebration;
+  return sounds;
 }
 
 void Manager_ZVM_Standard_UI::HideProgressionUI() {
