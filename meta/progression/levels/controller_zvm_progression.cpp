@@ -17,11 +17,13 @@
 #include "framework/services/localization/loc_string.h"
 #include "framework/services/localization/localize_text.h"
 #include "framework/ui/animation/kvx_generic_tweener.h"
+#include "framework/ui/widgets/kvx_badge.h"
 #include "framework/ui/widgets/kvx_horizontal_fill.h"
 #include "meta/progression/levels/list_zvm_title_scroll.h"
 #include "meta/progression/levels/manager_zvm_progression.h"
 #include "meta/progression/levels/particles_zvm_progression.h"
 #include "meta/progression/levels/port_zvm_progression_audio.h"
+#include "meta/progression/levels/port_zvm_progression_streak.h"
 
 namespace ZVM::Progression::UI {
 
@@ -76,7 +78,9 @@ Elements_ZVM_Progression::Elements_ZVM_Progression(const Elements_ZVM_Progressio
       titlesCanvasGroup(other.titlesCanvasGroup),
       titlesShowHideDuration(other.titlesShowHideDuration),
       titleList(other.titleList),
-      titlesDarkeningBG(other.titlesDarkeningBG) {}
+      titlesDarkeningBG(other.titlesDarkeningBG),
+      dailyStreakContainer(other.dailyStreakContainer),
+      dailyStreakBadgeContainer(other.dailyStreakBadgeContainer) {}
 
 Elements_ZVM_Progression::~Elements_ZVM_Progression() {
   RemoveBlocker();
@@ -100,6 +104,37 @@ void Elements_ZVM_Progression::RemapReferences(const eng::ObjectRemap& remap) {
   remap.Remap(titlesCanvasGroup);
   remap.Remap(titleList);
   remap.Remap(titlesDarkeningBG);
+  remap.Remap(dailyStreakContainer);
+  remap.Remap(dailyStreakBadgeContainer);
+}
+
+void Elements_ZVM_Progression::ShowDailyStreakUITracker() {
+  Port_ZVM_Progression_Streak* streak = Port_ZVM_Progression_Streak::installed();
+  if (dailyStreakContainer) {
+    dailyStreakContainer->SetActive(true);
+    const eng::ObjPtr<Elements_ZVM_Progression> self(this);
+    if (streak != nullptr) streak->ConfigureUITracker(dailyStreakContainer.Get());
+    if (!self) return;
+  }
+  if (streak != nullptr && streak->ShouldShowTrackerBadge()) {
+    AttachBadgeToUITracker();
+  } else {
+    RemoveUITrackerBadge();
+  }
+}
+
+void Elements_ZVM_Progression::HideDailyStreakUITracker() {
+  if (dailyStreakContainer) dailyStreakContainer->SetActive(false);
+}
+
+void Elements_ZVM_Progression::AttachBadgeToUITracker() {
+  Port_ZVM_Progression_Streak* streak = Port_ZVM_Progression_Streak::installed();
+  if (!dailyStreakContainer || !dailyStreakBadgeContainer || streak == nullptr) return;
+  KVX::KVXBadge::Attach(streak->BadgeTemplate(), dailyStreakBadgeContainer->GetTransform());
+}
+
+void Elements_ZVM_Progression::RemoveUITrackerBadge() {
+  if (dailyStreakContainer && dailyStreakBadgeContainer) KVX::KVXBadge::Remove(dailyStreakBadgeContainer->GetTransform());
 }
 
 void Elements_ZVM_Progression::Init(ZVMIProgressionElementsDataSource* argSource) {
@@ -560,6 +595,7 @@ void Controller_ZVM_Progression::ShowProgressionUI(const KVX::KVXLayout& current
     self->showCompleteCallback = nullptr;
     if (done) done();
   });
+  UpdateDailyStreakUITracker();
 }
 
 void Controller_ZVM_Progression::HideProgressionUI(std::function<void()> onHideDoneCallback) {
@@ -626,6 +662,30 @@ void Controller_ZVM_Progression::DoOnProgressionAnimationComplete() {
   auto done = std::move(animationCompleteCallback);
   animationCompleteCallback = nullptr;
   if (done) done();
+}
+
+void Controller_ZVM_Progression::UpdateDailyStreakUITracker() {
+  Port_ZVM_Progression_Streak* streak = Port_ZVM_Progression_Streak::installed();
+  const bool available = streak != nullptr && streak->IsFeatureAvailable();
+  ForEachLayout([available](Elements_ZVM_Progression* e) {
+    if (available) {
+      e->ShowDailyStreakUITracker();
+    } else {
+      e->HideDailyStreakUITracker();
+    }
+  });
+}
+
+void Controller_ZVM_Progression::AttachBadgeToUITracker() {
+  Port_ZVM_Progression_Streak* streak = Port_ZVM_Progression_Streak::installed();
+  if (streak == nullptr || !streak->IsFeatureAvailable()) return;
+  ForEachLayout([](Elements_ZVM_Progression* e) { e->AttachBadgeToUITracker(); });
+}
+
+void Controller_ZVM_Progression::RemoveUITrackerBadge() {
+  Port_ZVM_Progression_Streak* streak = Port_ZVM_Progression_Streak::installed();
+  if (streak == nullptr || !streak->IsFeatureAvailable()) return;
+  ForEachLayout([](Elements_ZVM_Progression* e) { e->RemoveUITrackerBadge(); });
 }
 
 void Controller_ZVM_Progression::SetGenderSelectionAvailable(bool argIsAvailable) {

@@ -94,6 +94,12 @@ class Elements_ZVM_Progression : public eng::Cloneable<Elements_ZVM_Progression,
   float GetHeight() const;
   void SetGenderSelectionAvailable(bool argIsAvailable);
 
+  // The daily-streak tracker the bar hosts (Port_ZVM_Progression_Streak).
+  void ShowDailyStreakUITracker();
+  void HideDailyStreakUITracker();
+  void AttachBadgeToUITracker();
+  void RemoveUITrackerBadge();
+
   // The title list panel.
   void ToggleShowHideTitlesList();
   void ShowTitlesView(bool withAnimation);
@@ -136,6 +142,8 @@ class Elements_ZVM_Progression : public eng::Cloneable<Elements_ZVM_Progression,
   float titlesShowHideDuration = 0.25f;
   eng::ObjPtr<List_ZVM_Title_Scroll> titleList;
   eng::ObjPtr<eng::CanvasGroup> titlesDarkeningBG;
+  eng::ObjPtr<eng::SceneObject> dailyStreakContainer;
+  eng::ObjPtr<eng::SceneObject> dailyStreakBadgeContainer;
 
  protected:
   void RemapReferences(const eng::ObjectRemap& remap) override;
@@ -196,6 +204,11 @@ class Controller_ZVM_Progression
   void DoOnProgressionAnimationComplete();
   void SetGenderSelectionAvailable(bool argIsAvailable);
   void SetOnTitleListShown(std::function<void()> onOpen) { titlePopupOpened = std::move(onOpen); }
+  // The tracker shows while the daily streak is available, else it hides; the badge calls
+  // act only while it is available.
+  void UpdateDailyStreakUITracker();
+  void AttachBadgeToUITracker();
+  void RemoveUITrackerBadge();
   bool visible() const { return visible_; }
 
   // The data source.

@@ -27,7 +27,10 @@
 #include "meta/progression/levels/controller_zvm_progression.h"
 #include "meta/progression/levels/manager_zvm_progression.h"
 #include "meta/progression/levels/particles_zvm_progression.h"
+#include "meta/progression/levels/port_zvm_progression_streak.h"
+#include "framework/ui/widgets/kvx_badge.h"
 #include "meta/progression/tests/progression_test_support.h"
+#include "testing/frame_driver.h"
 
 namespace progression_bar_test {
 
@@ -92,6 +95,8 @@ Controller_ZVM_Progression* BuildTemplate(eng::SceneObject* header) {
   e->titleBadge = Child(layout, "Badge");
   e->titlesCanvasGroup = Child(layout, "Titles")->AddComponent<eng::CanvasGroup>();
   e->titlesShowHideDuration = 0.2f;
+  e->dailyStreakContainer = Child(layout, "Streak");
+  e->dailyStreakBadgeContainer = Child(e->dailyStreakContainer.Get(), "BadgeSlot");
   (void)header;
   controller->layoutPrefabs.emplace_back(e);
   return controller;
@@ -126,6 +131,7 @@ class BarTest : public localization_test_support::LocalizationRun {
   std::string XpText() const { return E()->barXPLabel->targetText->Text(); }
   float Stripe() const { return E()->editableProgressMaterial()->GetFloat(Elements_ZVM_Progression::STRIPE_ALPHA); }
   void Frame() {
+    world.Tick();  // the engine's own frame: deferred destroys happen there
     scene->Frame(kStep);
     if (handle) bar->DoUpdate(KVX::KVXTimeVals(kStep, kStep));
   }
@@ -134,6 +140,7 @@ class BarTest : public localization_test_support::LocalizationRun {
     for (int i = 0; i < 40; ++i) Frame();
   }
 
+  testing_support::FrameDriver world{kStep};
   std::unique_ptr<view_test::Scene> scene;
   progression_test_support::TestAppManager* app = nullptr;
   eng::SceneObject* header = nullptr;
@@ -259,6 +266,53 @@ TEST_F(BarTest, ACallbackThatDestroysTheBarFromInsideIsSafe) {
     EXPECT_FALSE(handle);
     for (int i = 0; i < 10; ++i) Frame();
   }
+}
+
+class Streak : public ZVM::Progression::UI::Port_ZVM_Progression_Streak {
+ public:
+  bool IsFeatureAvailable() override { return available; }
+  void ConfigureUITracker(eng::SceneObject*) override { ++configured; }
+  bool ShouldShowTrackerBadge() override { return badge; }
+  const KVX::KVXBadge* BadgeTemplate() override { return badgeTemplate; }
+  bool available = false;
+  bool badge = false;
+  int configured = 0;
+  KVX::KVXBadge* badgeTemplate = nullptr;
+};
+
+TEST_F(BarTest, TheStreakTrackerFollowsTheFeatureAndItsBadgeTheStreaksAsk) {
+  Streak streak;
+  eng::SceneObject* badgeObject = Child(scene->canvas, "BadgeTemplate");
+  streak.badgeTemplate = badgeObject->AddComponent<KVX::KVXBadge>();
+  ZVM::Progression::UI::Port_ZVM_Progression_Streak::Install(&streak);
+  MakeProgression();
+  MakeBar();
+  struct Case {
+    std::string name;
+    bool available, badge;
+  };
+  for (const Case& c : {Case{"off", false, true}, Case{"on with a badge", true, true}, Case{"off again", false, true}}) {
+    SCOPED_TRACE(c.name);
+    streak.available = c.available;
+    streak.badge = c.badge;
+    const int configuredBefore = streak.configured;
+    const int badgesBefore = E() != nullptr ? E()->dailyStreakBadgeContainer->GetTransform()->ChildCount() : 0;
+    Show();
+    EXPECT_EQ(E()->dailyStreakContainer->ActiveSelf(), c.available);
+    EXPECT_EQ(streak.configured, configuredBefore + (c.available ? 1 : 0));
+    const int badges = E()->dailyStreakBadgeContainer->GetTransform()->ChildCount();
+    if (c.available) {
+      EXPECT_GE(badges, 1);
+    } else {
+      // Outside the feature the badge calls change nothing.
+      bar->AttachBadgeToUITracker();
+      EXPECT_EQ(E()->dailyStreakBadgeContainer->GetTransform()->ChildCount(), badges);
+      EXPECT_EQ(badges, badgesBefore);
+    }
+    bar->HideProgressionUI(nullptr);
+    for (int i = 0; i < 40; ++i) Frame();
+  }
+  ZVM::Progression::UI::Port_ZVM_Progression_Streak::Uninstall(&streak);
 }
 
 }  // namespace progression_bar_test
