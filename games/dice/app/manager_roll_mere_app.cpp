@@ -1,5 +1,6 @@
 #include "games/dice/app/manager_roll_mere_app.h"
 
+#include <filesystem>
 #include <utility>
 #include <vector>
 
@@ -67,6 +68,11 @@ bool Manager_Roll_Mere_App::StepAlive(Step&& step) {
 
 void Manager_Roll_Mere_App::Start() {
   Manager_ZVM_Standard_App::Start();
+  // The restore links' salt is a build setting, never part of the sources.
+  ZVM::Progression::Manager_ZVM_Progression::LoadRestoreMd5SaltFromBuildSettings(
+      (std::filesystem::path(eng::Application::streamingAssetsPath()) /
+       ZVM::Progression::Manager_ZVM_Progression::RESTORE_SETTINGS_FILE)
+          .string());
   const Managers_Roll_Mere_App& managers = Managers();
   if (managers.makeUpdateAppPrompt) updateAppPrompt_ = managers.makeUpdateAppPrompt();
   if (managers.makeAppRater) appRater_ = managers.makeAppRater(GetAppStoreID());

@@ -11,7 +11,29 @@ namespace ZVM::Progression {
 std::shared_ptr<Data_ZVM_Progression_Level> Data_ZVM_Progression_Level::Load() {
   const std::string key(SETTINGS_PATH);
   eng::RegisterSettingsAsset<Data_ZVM_Progression_Level>(key);
-  return eng::AssetRegistry::LoadBuiltIn<Data_ZVM_Progression_Level>(key);
+  auto table = eng::AssetRegistry::LoadBuiltIn<Data_ZVM_Progression_Level>(key);
+  std::string why;
+  if (table != nullptr && !table->MeetsLimits(&why)) {
+    KVX::KVXLogger::LogErrorFormat("The level table {0} is refused: {1}", key, why);
+    return nullptr;
+  }
+  return table;
+}
+
+bool Data_ZVM_Progression_Level::MeetsLimits(std::string* argWhy) const {
+  auto refuse = [argWhy](std::string why) {
+    if (argWhy != nullptr) *argWhy = std::move(why);
+    return false;
+  };
+  if (levelData.empty()) return refuse("it has no levels.");
+  if (levelData[0].experiencePointThreshold != 0) return refuse("level 0 needs experience.");
+  for (std::size_t level = 1; level < levelData.size(); ++level) {
+    if (levelData[level].experiencePointThreshold < 1) {
+      return refuse("level " + std::to_string(level) + " needs no experience.");
+    }
+  }
+  if (significantLevelUpInterval < 1) return refuse("the significant-level interval is 0.");
+  return true;
 }
 
 uint32_t Data_ZVM_Progression_Level::GetExperiencePointsNeededForLevel(uint32_t argLevel) const {

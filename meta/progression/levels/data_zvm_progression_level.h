@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -29,8 +30,13 @@ RT_JSON_DECLARE(ZVMLevelData)
 class Data_ZVM_Progression_Level {
  public:
   static constexpr std::string_view SETTINGS_PATH = "Settings/Progression/Levels";
-  // The shipped table (content/Settings/Progression/Levels.json).
+  // The shipped table (content/Settings/Progression/Levels.json); none, with a logged error,
+  // when the authored table breaks MeetsLimits.
   static std::shared_ptr<Data_ZVM_Progression_Level> Load();
+  // The limits the level loop and the games-to-level counts rest on: at least one entry,
+  // entry 0 holding 0, every later threshold at least 1 and a significant-level interval of at
+  // least 1. The first broken limit is described in *argWhy when given.
+  bool MeetsLimits(std::string* argWhy = nullptr) const;
 
   virtual ~Data_ZVM_Progression_Level() = default;
 

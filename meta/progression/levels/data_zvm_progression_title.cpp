@@ -6,6 +6,7 @@
 #include "engine/runtime/describe.h"
 #include "engine/runtime/json.h"
 #include "engine/runtime/json_record.h"
+#include "framework/core/base/kvx_logger.h"
 
 namespace ZVM::Progression {
 
@@ -67,7 +68,27 @@ std::shared_ptr<Data_ZVM_Progression_Title> Data_ZVM_Progression_Title::Load() {
       table->AddNewTitle(entry.titleId, entry.levelEarned, entry.femaleTitle, entry.maleTitle);
     }
   }
+  std::string why;
+  if (!table->MeetsLimits(&why)) {
+    KVX::KVXLogger::LogErrorFormat("The title table {0} is refused: {1}", key, why);
+    return nullptr;
+  }
   return table;
+}
+
+bool Data_ZVM_Progression_Title::MeetsLimits(std::string* argWhy) const {
+  auto refuse = [argWhy](std::string why) {
+    if (argWhy != nullptr) *argWhy = std::move(why);
+    return false;
+  };
+  if (titles.size() < 2) return refuse("it needs at least two titles, it has " + std::to_string(titles.size()) + ".");
+  if (titles.front().levelEarned < 1) return refuse("its first title is earned at level 0.");
+  for (std::size_t i = 1; i < titles.size(); ++i) {
+    if (titles[i].levelEarned <= titles[i - 1].levelEarned) {
+      return refuse("title " + std::to_string(titles[i].titleId) + " is not above the level of the title before it.");
+    }
+  }
+  return true;
 }
 
 const std::map<uint32_t, std::size_t>& Data_ZVM_Progression_Title::levelToTitlesDictionary() {

@@ -30,8 +30,13 @@ struct Data_ZVM_Title {
 class Data_ZVM_Progression_Title {
  public:
   static constexpr std::string_view SETTINGS_PATH = "Settings/Progression/Titles";
-  // The shipped table (content/Settings/Progression/Titles.json).
+  // The shipped table (content/Settings/Progression/Titles.json); none, with a logged error,
+  // when the authored list breaks MeetsLimits.
   static std::shared_ptr<Data_ZVM_Progression_Title> Load();
+  // At least two titles, in strictly ascending levels from level 1 on: the next-title search
+  // ends only when a later level has a different newest title. The first broken limit is
+  // described in *argWhy when given.
+  bool MeetsLimits(std::string* argWhy = nullptr) const;
 
   // The title earned exactly at argLevel, or none.
   const Data_ZVM_Title* GetTitleForLevel(uint32_t argLevel);

@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <sstream>
 #include <string_view>
 
+#include "engine/runtime/json.h"
 #include "engine/runtime/number_parse.h"
 #include "engine/runtime/static_reset.h"
 #include "framework/core/base/kvx_date_time.h"
 #include "framework/core/base/kvx_logger.h"
+#include "framework/core/extensions/int_extensions.h"
 #include "framework/core/storage/kvx_storage_interfaces.h"
 #include "framework/core/util/kvx_util_device.h"
 #include "framework/core/util/kvx_util_encoding.h"
@@ -51,6 +55,34 @@ bool Manager_ZVM_Progression::IsProgressionEnabled() {
 
 const std::optional<std::string>& Manager_ZVM_Progression::restoreMd5Salt() { return Pending().salt; }
 void Manager_ZVM_Progression::SetRestoreMd5Salt(std::optional<std::string> salt) { Pending().salt = std::move(salt); }
+bool Manager_ZVM_Progression::LoadRestoreMd5SaltFromBuildSettings(const std::string& argSettingsFile) {
+  Pending().salt.reset();
+  std::ifstream file(argSettingsFile, std::ios::binary);
+  if (!file) {
+    // Development builds ship without the file.
+    KVX::KVXLogger::LogWarning("No build settings at " + argSettingsFile + ": progression restore links stay off.");
+    return false;
+  }
+  std::ostringstream text;
+  text << file.rdbuf();
+  const std::optional<rt::Json> settings = rt::Json::TryParse(text.str());
+  const rt::Json* field = settings && settings->IsObject() ? settings->Find(RESTORE_SALT_FIELD) : nullptr;
+  const std::string* salt = field != nullptr ? field->TryGetString() : nullptr;
+  const bool wellFormed = salt != nullptr && salt->size() == 16 &&
+                          std::all_of(salt->begin(), salt->end(), [](char c) {
+                            return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+                          });
+  if (!wellFormed) {
+    // The value itself is never written to the log.
+    KVX::KVXLogger::LogErrorFormat(
+        "The build settings {0} hold no {1} of 16 lowercase hexadecimal characters: progression restore links stay off.",
+        argSettingsFile, std::string(RESTORE_SALT_FIELD));
+    return false;
+  }
+  Pending().salt = *salt;
+  return true;
+}
+
 const std::string& Manager_ZVM_Progression::progressionRestoreCode() { return Pending().code; }
 const std::string& Manager_ZVM_Progression::progressionRestoreHash() { return Pending().hash; }
 
@@ -236,6 +268,56 @@ std::optional<bool> Manager_ZVM_Progression::TitlesForLevelAreGenderNeutral(uint
   if (!title->maleTitleId.IsValid() || !title->femaleTitleId.IsValid()) return true;
   using KVX::Localization::LocStringExtentions::Get;
   return Get(title->maleTitleId) == Get(title->femaleTitleId);
+}
+
+const Data_ZVM_Title* Manager_ZVM_Progression::GetNextTitleUnlocked(uint32_t argPlayerLevel,
+                                                                   uint32_t& outLevelUnlocked) const {
+  const Data_ZVM_Title* current = GetNewestTitleForLevel(argPlayerLevel);
+  // Past the last title's level the titles come round again, so one cycle beyond the player's
+  // level always holds the next one; a table of one title never changes its newest title.
+  const uint32_t cycle = (titles && !titles->titles.empty()) ? titles->titles.back().levelEarned : 0;
+  const uint32_t last = argPlayerLevel + std::max<uint32_t>(cycle, 1) + 1;
+  for (uint32_t level = argPlayerLevel + 1; level <= last && level != 0; ++level) {
+    const Data_ZVM_Title* newest = GetNewestTitleForLevel(level);
+    if (newest != nullptr && newest != current) {
+      outLevelUnlocked = level;
+      return newest;
+    }
+  }
+  outLevelUnlocked = argPlayerLevel;
+  return nullptr;
+}
+
+const KVX::Localization::LocString& Manager_ZVM_Progression::WordingFor(const Data_ZVM_Title& title) const {
+  const bool male = titleGender == KVX::KVXGender::Male ||
+                    (titleGender == KVX::KVXGender::Unknown && fallbackGender_ == KVX::KVXGender::Male);
+  return male ? title.maleTitleId : title.femaleTitleId;
+}
+
+std::string Manager_ZVM_Progression::WithNumeral(const std::string& argTitle, uint32_t argTitleLevel) const {
+  if (argTitleLevel < 2) return argTitle;
+  return KVX::Localization::LocStringExtentions::Format(
+      KVX::Localization::LocKeyFromName("ZVM_PROGRESSION_TITLE_LEVEL_FORMAT"), argTitle,
+      KVX::IntExtensions::ToRomanNumeral(argTitleLevel));
+}
+
+KVX::Localization::LocString Manager_ZVM_Progression::GetPlayerTitle() const {
+  const Data_ZVM_Title* title = titles ? titles->GetTitleForIDOrDefault(titleId) : nullptr;
+  return title != nullptr ? WordingFor(*title) : KVX::Localization::LocString();
+}
+
+std::string Manager_ZVM_Progression::GetPlayerTitleWithLevel(bool getEnglish) const {
+  const KVX::Localization::LocString title = GetPlayerTitle();
+  using namespace KVX::Localization::LocStringExtentions;
+  return GetTitleWithLevelNumeral(getEnglish ? GetEnglish(title) : Get(title));
+}
+
+std::string Manager_ZVM_Progression::GetTitleWithLevelNumeral(const std::string& argTitle) const {
+  return WithNumeral(argTitle, GetTitleLevel());
+}
+
+std::string Manager_ZVM_Progression::GetPlayerTitleForData(const Data_ZVM_Title& data) const {
+  return WithNumeral(KVX::Localization::LocStringExtentions::Get(WordingFor(data)), GetTitleLevel(data.titleId));
 }
 
 std::optional<std::string> Manager_ZVM_Progression::GetRewardTextForPlayerLevel(uint32_t argLevel) const {

@@ -27,9 +27,14 @@
 #include "framework/core/base/kvx_time_vals.h"
 #include "framework/core/kvx_event.h"
 #include "framework/core/kvx_singleton_behaviour.h"
+#include "framework/services/localization/loc_string.h"
 #include "meta/progression/levels/data_zvm_progression_level.h"
 #include "meta/progression/levels/data_zvm_progression_title.h"
 #include "meta/progression/levels/result_zvm_game_won_exp.h"
+
+namespace eng {
+class Texture2D;
+}
 
 namespace ZVM::Progression {
 
@@ -55,6 +60,14 @@ class Manager_ZVM_Progression : public KVX::KVXSingletonManagerBehaviour<Manager
   // The salt of restore hashes; none until the app sets it.
   static const std::optional<std::string>& restoreMd5Salt();
   static void SetRestoreMd5Salt(std::optional<std::string> salt);
+  // The build's settings file (RESTORE_SETTINGS_FILE in the package's content folder), which
+  // the build writes from a value kept outside the source tree: its text field
+  // RESTORE_SALT_FIELD must be exactly 16 lowercase hexadecimal characters. A missing file
+  // (a warning), field or a malformed value (errors) leaves the salt unset, so that every
+  // restore then fails; the value itself is never logged.
+  static constexpr std::string_view RESTORE_SETTINGS_FILE = "BuildSecrets.json";
+  static constexpr std::string_view RESTORE_SALT_FIELD = "progressionRestoreMd5Salt";
+  static bool LoadRestoreMd5SaltFromBuildSettings(const std::string& argSettingsFile);
   // A link held for the first update (empty texts when none).
   static const std::string& progressionRestoreCode();
   static const std::string& progressionRestoreHash();
@@ -98,10 +111,27 @@ class Manager_ZVM_Progression : public KVX::KVXSingletonManagerBehaviour<Manager
   int32_t CountUnlockedTitles(bool argCountLeveledUpTitles) const;
   // No value when no title lies exactly at argLevel.
   std::optional<bool> TitlesForLevelAreGenderNeutral(uint32_t argLevel) const;
+  // The picture of the level-up screen for a level; none (the screen's default) here.
+  virtual std::shared_ptr<eng::Texture2D> GetRewardImageForPlayerLevel(uint32_t argLevel) const {
+    (void)argLevel;
+    return nullptr;
+  }
   virtual std::optional<std::string> GetRewardTextForPlayerLevel(uint32_t argLevel) const;
+  // The newest title after argPlayerLevel's own and the first level at which it is the newest
+  // (none when the table has no later title).
+  const Data_ZVM_Title* GetNextTitleUnlocked(uint32_t argPlayerLevel, uint32_t& outLevelUnlocked) const;
+
+  // Title texts. The male wording shows for Male and for Unknown (the fallback gender is
+  // Male), the female one for Female; a title earned twice or more carries its title level as
+  // a Roman numeral through "ZVM_PROGRESSION_TITLE_LEVEL_FORMAT".
+  KVX::Localization::LocString GetPlayerTitle() const;
+  std::string GetPlayerTitleWithLevel(bool getEnglish) const;
+  std::string GetTitleWithLevelNumeral(const std::string& argTitle) const;
+  std::string GetPlayerTitleForData(const Data_ZVM_Title& data) const;
 
   // Titles not seen yet.
   bool IsTitleNew(int32_t argTitleId) const { return newTitleIds.contains(argTitleId); }
+  bool IsTitleNew(const Data_ZVM_Title& data) const { return IsTitleNew(data.titleId); }
   void MarkTitleAsSeen(int32_t argTitleId) { newTitleIds.erase(argTitleId); }
   void MarkAllTitlesAsSeen() { newTitleIds.clear(); }
   int32_t GetNumNewTitles() const { return static_cast<int32_t>(newTitleIds.size()); }
@@ -122,6 +152,11 @@ class Manager_ZVM_Progression : public KVX::KVXSingletonManagerBehaviour<Manager
   void DoFirstUpdate() override;
   void SaveMyData(KVX::KVXIStorageWriter* argWriter) override;
   void LoadMyData(KVX::KVXIStorageReader* argReader) override;
+  // A cloud copy changes nothing here: the device's own progression stands.
+  void MergeNewDataFromCloud(KVX::KVXIStorageReader* newDataFromCloud, KVX::KVXIStorageReader* prevDataFromCloud) {
+    (void)newDataFromCloud;
+    (void)prevDataFromCloud;
+  }
   void ResetAllProgression();
   virtual void AttemptProgressionRestore(const std::string& argRestoreLevel, const std::string& argRestoreHash);
 
@@ -143,6 +178,8 @@ class Manager_ZVM_Progression : public KVX::KVXSingletonManagerBehaviour<Manager
 
  private:
   void AutoLevelTitleIfNeeded(uint32_t oldLevel, uint32_t newLevel);
+  const KVX::Localization::LocString& WordingFor(const Data_ZVM_Title& title) const;
+  std::string WithNumeral(const std::string& argTitle, uint32_t argTitleLevel) const;
 
   KVX::KVXGender fallbackGender_ = KVX::KVXGender::Male;
   bool newLevelGained_ = false;

@@ -41,6 +41,8 @@ class Port_ZVM_Progression_Screens {
                                  std::function<void()> onDone) = 0;
   // The gender picker; onDone runs once a gender is picked.
   virtual void ShowGenderPicker(std::function<void()> onDone) = 0;
+  // The bar re-reads the player's title (after a level-up moved it up); nothing by default.
+  virtual void ShowProgressionAutomaticTitle() {}
 };
 
 }  // namespace ZVM::Progression::Animations

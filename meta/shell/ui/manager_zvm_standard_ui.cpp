@@ -48,13 +48,17 @@ Manager_ZVM_Standard_UI* Manager_ZVM_Standard_UI::zvmInstance() {
   return dynamic_cast<Manager_ZVM_Standard_UI*>(KVX::KVXUIManager::instance().Get());
 }
 
-Manager_ZVM_Standard_UI::~Manager_ZVM_Standard_UI() { Port_ZVM_Progression_Screens::Uninstall(this); }
+Manager_ZVM_Standard_UI::~Manager_ZVM_Standard_UI() {
+  Port_ZVM_Progression_Screens::Uninstall(this);
+  ZVM::Progression::UI::Port_ZVM_Progression_Audio::Uninstall(this);
+}
 
 void Manager_ZVM_Standard_UI::OnCreate() {
   KVX::KVXUIManager::OnCreate();
   // Only the registered UI manager shows the progression screens.
   if (KVX::KVXUIManager::instance().Get() != this) return;
   Port_ZVM_Progression_Screens::Install(this);
+  ZVM::Progression::UI::Port_ZVM_Progression_Audio::Install(this);
   // Every toolbar slide shows the events playfield button again, while the feature runs.
   Controller_ZVM_Toolbar::eventsPlayfieldButtonReveal() = [] {
     if (ZVM::Events::UI::Controller_ZVM_Events_Playfield_Button* button = PlayfieldButton()) {
@@ -65,6 +69,7 @@ void Manager_ZVM_Standard_UI::OnCreate() {
 
 void Manager_ZVM_Standard_UI::OnDestroy() {
   Port_ZVM_Progression_Screens::Uninstall(this);
+  ZVM::Progression::UI::Port_ZVM_Progression_Audio::Uninstall(this);
   KVX::KVXUIManager::OnDestroy();
 }
 
@@ -151,6 +156,25 @@ void Manager_ZVM_Standard_UI::ShowProgressionUI(bool withInteraction, std::funct
     return;
   }
   shown();
+}
+
+ZVM::Progression::UI::ZVMProgressionBarSounds Manager_ZVM_Standard_UI::BarSounds() {
+  ZVM::Progression::UI::ZVMProgressionBarSounds sounds;
+  Manager_ZVM_Audio* audio = Manager_ZVM_Audio::zvmInstance();
+  const Hooks_ZVM_Audio* hooks = audio != nullptr ? audio->zvmAudioHooks() : nullptr;
+  if (hooks == nullptr) return sounds;
+  sounds.progressionBarXpAdded = hooks->progressionBarXpAdded;
+  sounds.shouldProgressionBarXpAddedLoop = hooks->shouldProgressionBarXpAddedLoop;
+  sounds.progressionBarXpAddDone = hooks->progressionBarXpAddDone;
+  sounds.progressionBarLevelUp = hooks->progressionBarLevelUp;
+  sounds.progressionTitlePickerShow = hooks->progressionTitlePickerShow;
+  sounds.progressionTitlePickerHide = hooks->progressionTitlePickerHide;
+  sounds.progressionTitlePickerPick = hooks->progressionTitlePickerPick;
+  sounds.progressionGenderMalePicked = hooks->progressionGenderMalePicked;
+  sounds.progressionGenderFemalePicked = hooks->progressionGenderFemalePicked;
+  sounds.progressionLevelUpPopup = hooks->progressionLevelUpPopup;
+  sounds.progressionLevelUpPopupCelebration = hooks->progressionLevelUpPopupCelebration;
+  return sounds;
 }
 
 void Manager_ZVM_Standard_UI::HideProgressionUI(Action argHiddenCallback) {

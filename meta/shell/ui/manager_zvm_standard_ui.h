@@ -36,6 +36,7 @@
 #include "framework/core/base/kvx_string_backed_asset.h"
 #include "framework/core/base/kvx_typed_values.h"
 #include "framework/ui/views/kvx_ui_manager.h"
+#include "meta/progression/levels/port_zvm_progression_audio.h"
 #include "meta/progression/levels/port_zvm_progression_screens.h"
 #include "meta/progression/levels/result_zvm_game_won_exp.h"
 #include "meta/progression/levels/sequence_zvm_experience_animation.h"
@@ -92,6 +93,7 @@ enum class ZVMToolbarButtonSlot : int32_t;
 
 class Manager_ZVM_Standard_UI : public KVX::KVXUIManager,
                                 public ZVM::Progression::Animations::Port_ZVM_Progression_Screens,
+                                public ZVM::Progression::UI::Port_ZVM_Progression_Audio,
                                 public ZVMIGameToastBehavior {
  public:
   using Recorder = std::function<void(const std::string&)>;
@@ -457,7 +459,6 @@ class Manager_ZVM_Standard_UI : public KVX::KVXUIManager,
   void HideProgressionUI(Action argHiddenCallback);
   void HideProgressionUI() override { HideProgressionUI(nullptr); }
   void SetProgressUIInteractable(bool isInteractable) override;
-  void ShowProgressionAutomaticTitle();
   void StartProgressionAnimation(const eng::Vector3& startPos, uint32_t awardXp, Action argAnimCompleteCallback);
   void StartProgressionAnimation(uint32_t xpEarned) override;
   void CancelProgressionAnimations(bool useOnCompleteCallback);
@@ -467,6 +468,10 @@ class Manager_ZVM_Standard_UI : public KVX::KVXUIManager,
   void ShowLevelUpDialog(uint32_t level, const std::optional<std::string>& rewardText,
                          std::function<void()> onDone) override;
   void ShowGenderPicker(std::function<void()> onDone) override;
+  // The bar re-reads the player's title.
+  void ShowProgressionAutomaticTitle() override;
+  // The progression sounds of the audio manager's hook bank (none without one).
+  ZVM::Progression::UI::ZVMProgressionBarSounds BarSounds() override;
 
   // The player's answers; nothing when the dialog or picker is not open.
   void PressLevelUpDone();

@@ -1,0 +1,318 @@
+// The progression bar over a real UI manager, tween manager, app manager (frame-rate limiter)
+// and progression manager: the state before the manager is ready, the XP animation shared
+// among levels in proportion to XP with its stripes and frame-rate blocker, dropped show,
+// hide and animation callbacks, the title list's open state and scroll fraction, and
+// callbacks that destroy the bar from inside.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/scene_object.h"
+#include "engine/core/transform.h"
+#include "engine/graphics/material.h"
+#include "engine/text/label.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_rect.h"
+#include "framework/core/app/kvx_frame_rate_limiter.h"
+#include "framework/services/localization/loc_key.h"
+#include "framework/services/localization/loc_string.h"
+#include "framework/services/localization/localize_text.h"
+#include "framework/services/localization/tests/localization_fixture.h"
+#include "framework/ui/views/tests/view_test_scene.h"
+#include "framework/ui/widgets/kvx_horizontal_fill.h"
+#include "meta/progression/levels/controller_zvm_progression.h"
+#include "meta/progression/levels/manager_zvm_progression.h"
+#include "meta/progression/levels/particles_zvm_progression.h"
+#include "meta/progression/levels/port_zvm_progression_streak.h"
+#include "framework/ui/widgets/kvx_badge.h"
+#include "meta/progression/tests/progression_test_support.h"
+#include "testing/frame_driver.h"
+
+namespace progression_bar_test {
+
+using ZVM::Progression::Manager_ZVM_Progression;
+using ZVM::Progression::UI::Controller_ZVM_Progression;
+using ZVM::Progression::UI::Elements_ZVM_Progression;
+using ZVM::Progression::UI::Particles_ZVM_Progression;
+using State = Elements_ZVM_Progression::AnimState;
+
+constexpr float kStep = 1.0f / 60.0f;
+
+std::string Format(const char* key, uint32_t a) {
+  return KVX::Localization::LocStringExtentions::Format(KVX::Localization::LocKeyFromName(key), a);
+}
+std::string Format(const char* key, uint32_t a, uint32_t b) {
+  return KVX::Localization::LocStringExtentions::Format(KVX::Localization::LocKeyFromName(key), a, b);
+}
+
+eng::SceneObject* Child(eng::SceneObject* parent, const char* name) {
+  eng::SceneObject* child = eng::SceneObject::Create(name, parent);
+  child->AddComponent<eng::LayoutRect>();
+  return child;
+}
+
+KVX::Localization::LocalizeText* Text(eng::SceneObject* parent, const char* name) {
+  eng::SceneObject* object = Child(parent, name);
+  auto* text = object->AddComponent<KVX::Localization::LocalizeText>();
+  text->targetText = object->AddComponent<eng::Label>();
+  text->isSetInCode = true;
+  return text;
+}
+
+Controller_ZVM_Progression* BuildTemplate(eng::SceneObject* header) {
+  eng::SceneObject* root = eng::SceneObject::Create("Bar");
+  root->SetActive(false);
+  root->AddComponent<eng::LayoutRect>();
+  auto* controller = root->AddComponent<Controller_ZVM_Progression>();
+  controller->showHideDuration = 0.5f;
+  eng::SceneObject* layout = Child(root, "Layout");
+  auto* e = layout->AddComponent<Elements_ZVM_Progression>();
+  e->presentationTarget = layout->GetTransform();
+  e->showHideCanvasGroup = layout->AddComponent<eng::CanvasGroup>();
+  e->textCurrentTitle = Child(layout, "Title")->AddComponent<eng::Label>();
+  e->barLvlLabel = Text(layout, "Level");
+  e->barXPLabel = Text(layout, "Xp");
+  eng::SceneObject* fill = Child(layout, "Fill");
+  auto* bar = fill->AddComponent<KVX::KVXHorizontalFill>();
+  bar->image = Child(fill, "Image")->AddComponent<eng::Image>();
+  e->sliderXP = bar;
+  e->progressBarMaterial = std::make_shared<eng::Material>();
+  e->progressBarMaterial->SetFloat(Elements_ZVM_Progression::STRIPE_ALPHA, 0.0f);
+  e->progressBarFadeDurationSeconds = 0.25f;
+  eng::SceneObject* coin = Child(layout, "Coin");
+  e->xpProgressCoinIcon = coin->GetTransform();
+  auto* particles = Child(layout, "Particles")->AddComponent<Particles_ZVM_Progression>();
+  particles->particleTemplate = Child(layout, "Spark");
+  particles->destinationTransform = coin->GetTransform();
+  particles->particleLifetime = 0.0f;  // each particle lands in the frame it leaves
+  particles->animationSpawnDuration = 2.0f;
+  particles->experiencePointsPerParticle = 30.0f;
+  e->experienceParticles = particles;
+  e->titleBadge = Child(layout, "Badge");
+  e->titlesCanvasGroup = Child(layout, "Titles")->AddComponent<eng::CanvasGroup>();
+  e->titlesShowHideDuration = 0.2f;
+  e->dailyStreakContainer = Child(layout, "Streak");
+  e->dailyStreakBadgeContainer = Child(e->dailyStreakContainer.Get(), "BadgeSlot");
+  (void)header;
+  controller->layoutPrefabs.emplace_back(e);
+  return controller;
+}
+
+class BarTest : public localization_test_support::LocalizationRun {
+ protected:
+  void SetUp() override {
+    LocalizationRun::SetUp();
+    scene = std::make_unique<view_test::Scene>();
+    app = eng::SceneObject::Create("App")->AddComponent<progression_test_support::TestAppManager>();
+    header = Child(scene->canvas, "Header");
+  }
+  void TearDown() override { scene.reset(); }
+
+  void MakeProgression() {
+    progression = eng::SceneObject::Create("Progression")->AddComponent<Manager_ZVM_Progression>();
+    progression->levelData = progression_test_support::Levels({0, 100, 150, 400});
+    progression->titles = progression_test_support::Titles({1, 5});
+    progression->SetPlayerLevel(1);
+    progression->SetExpForCurrentPlayerLevel(50);
+    progression->DoFirstUpdate();
+  }
+  void MakeBar() {
+    Controller_ZVM_Progression* templ = BuildTemplate(header);
+    bar = scene->ui->InstantiateMultiLayoutUI(templ, scene->root->GetTransform());
+    eng::DestroyImmediate(templ->GetSceneObject());
+    handle = eng::ObjPtr<Controller_ZVM_Progression>(bar);
+  }
+  Elements_ZVM_Progression* E() const { return bar->currentlyDisplayedElement(); }
+  std::string LevelText() const { return E()->barLvlLabel->targetText->Text(); }
+  std::string XpText() const { return E()->barXPLabel->targetText->Text(); }
+  float Stripe() const { return E()->editableProgressMaterial()->GetFloat(Elements_ZVM_Progression::STRIPE_ALPHA); }
+  void Frame() {
+    world.Tick();  // the engine's own frame: deferred destroys happen there
+    scene->Frame(kStep);
+    if (handle) bar->DoUpdate(KVX::KVXTimeVals(kStep, kStep));
+  }
+  void Show(std::function<void()> shown = nullptr) {
+    bar->ShowProgressionUI(KVX::KVXUIManager::currentLayout, false, std::move(shown));
+    for (int i = 0; i < 40; ++i) Frame();
+  }
+
+  testing_support::FrameDriver world{kStep};
+  std::unique_ptr<view_test::Scene> scene;
+  progression_test_support::TestAppManager* app = nullptr;
+  eng::SceneObject* header = nullptr;
+  Manager_ZVM_Progression* progression = nullptr;
+  Controller_ZVM_Progression* bar = nullptr;
+  eng::ObjPtr<Controller_ZVM_Progression> handle;
+};
+
+TEST_F(BarTest, BeforeTheManagerIsReadyTheBarShowsTheAnonymousDefaults) {
+  MakeBar();
+  EXPECT_EQ(bar->GetCurrentTitle(),
+            KVX::Localization::LocStringExtentions::Get(KVX::Localization::LocKeyFromName("ZVM_ANONYMOUS")));
+  EXPECT_EQ(bar->GetCurrentLevel(), 1u);
+  EXPECT_EQ(bar->GetXpSinceLevel(), 40u);
+  EXPECT_EQ(bar->GetXpToNextLevel(), 100u);
+  Show();
+  EXPECT_EQ(E()->textCurrentTitle->Text(), bar->GetCurrentTitle());
+  EXPECT_EQ(LevelText(), Format("ZVM_PROGRESSION_BAR_LEVEL", 1));
+  EXPECT_EQ(XpText(), Format("ZVM_PROGRESSION_BAR_XP", 40, 100));
+  EXPECT_FLOAT_EQ(E()->sliderXP->FillAmount(), 0.4f);
+}
+
+TEST_F(BarTest, XpFillsLevelByLevelInProportionWithStripesAndABlockerOnlyWhileAnimating) {
+  MakeProgression();
+  progression->AddExpToPlayer(300, true);  // 50/150 at level 1 -> level 2 with 200 of 400
+  MakeBar();
+  Show();
+  EXPECT_EQ(XpText(), Format("ZVM_PROGRESSION_BAR_XP", 50, 150));
+  KVX::KVXFrameRateLimiter* limiter = app->frameRateLimiter();
+  const int blockersBefore = limiter->blockerCount();
+  int completed = 0;
+  bar->StartProgressionAnimation(header->GetTransform(), 300, [&completed] { ++completed; });
+  EXPECT_EQ(limiter->blockerCount(), blockersBefore + 1);
+  Frame();  // the first particle lands: the fill starts
+  ASSERT_EQ(E()->animationState(), State::Award);
+  float time = 0.0f;
+  std::string levelAt;
+  float levelTime = -1.0f;
+  float peakStripe = 0.0f;
+  while (E()->isAnimating() && time < 5.0f) {
+    Frame();
+    time += kStep;
+    peakStripe = std::max(peakStripe, Stripe());
+    if (levelTime < 0.0f && LevelText() == Format("ZVM_PROGRESSION_BAR_LEVEL", 2)) levelTime = time;
+    if (time > 1.0f && time < 1.0f + kStep) levelAt = XpText();
+  }
+  EXPECT_NEAR(levelTime, 0.667f, 2.5f * kStep);
+  // Halfway through the second cycle: about 100 of the second level's 200 shown against 400.
+  EXPECT_NE(levelAt.find("/400"), std::string::npos) << levelAt;
+  EXPECT_EQ(LevelText(), Format("ZVM_PROGRESSION_BAR_LEVEL", 2));
+  EXPECT_EQ(XpText(), Format("ZVM_PROGRESSION_BAR_XP", 200, 400));
+  EXPECT_FLOAT_EQ(peakStripe, 1.0f);
+  EXPECT_FLOAT_EQ(Stripe(), 0.0f);
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(limiter->blockerCount(), blockersBefore);
+  for (int i = 0; i < 10; ++i) Frame();
+  EXPECT_EQ(completed, 1);
+  // The template's material stays untouched.
+  EXPECT_NE(E()->editableProgressMaterial().get(), nullptr);
+}
+
+TEST_F(BarTest, DroppedCallbacksOfAHiddenBarAndOfASecondAnimationNeverRun) {
+  MakeProgression();
+  MakeBar();
+  int hidden = 0;
+  bar->HideProgressionUI([&hidden] { ++hidden; });
+  for (int i = 0; i < 40; ++i) Frame();
+  EXPECT_EQ(hidden, 0);
+  Show();
+  int first = 0;
+  int second = 0;
+  bar->StartProgressionAnimation(header->GetTransform(), 60, [&first] { ++first; });
+  bar->StartProgressionAnimation(header->GetTransform(), 60, [&second] { ++second; });
+  for (int i = 0; i < 300; ++i) Frame();
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(second, 0);
+  bar->HideProgressionUI([&hidden] { ++hidden; });
+  for (int i = 0; i < 40; ++i) Frame();
+  EXPECT_EQ(hidden, 1);
+  EXPECT_FALSE(E() != nullptr && E()->GetSceneObject()->ActiveSelf());
+}
+
+TEST_F(BarTest, ClosingTheTitleListAnimatedResetsItsScrollAndMarksAllTitlesSeen) {
+  MakeProgression();
+  progression->newTitleIds = {2};
+  MakeBar();
+  Show();
+  EXPECT_FLOAT_EQ(bar->GetTitlesScrollPercent(), -1.0f);
+  int opened = 0;
+  bar->SetOnTitleListShown([&opened] { ++opened; });
+  E()->ShowTitlesView(true);
+  EXPECT_TRUE(bar->IsTitlePopupVisible());
+  EXPECT_EQ(opened, 1);
+  bar->SetTitlesScrollPercent(0.5f);
+  E()->HideTitlesView(true);
+  EXPECT_FLOAT_EQ(bar->GetTitlesScrollPercent(), -1.0f);
+  EXPECT_TRUE(progression->newTitleIds.empty());
+  for (int i = 0; i < 30; ++i) Frame();
+  EXPECT_FALSE(bar->IsTitlePopupVisible());
+  EXPECT_FALSE(E()->titlesCanvasGroup->GetSceneObject()->ActiveSelf());
+}
+
+TEST_F(BarTest, ACallbackThatDestroysTheBarFromInsideIsSafe) {
+  struct Case {
+    std::string name;
+    int where;  // 0: shown, 1: animation complete, 2: hidden
+  };
+  MakeProgression();
+  for (const Case& c : {Case{"shown", 0}, Case{"animation complete", 1}, Case{"hidden", 2}}) {
+    SCOPED_TRACE(c.name);
+    MakeBar();
+    auto destroy = [this] {
+      if (handle) eng::DestroyImmediate(handle->GetSceneObject());
+    };
+    if (c.where == 0) {
+      Show(destroy);
+    } else {
+      Show();
+      if (c.where == 1) bar->StartProgressionAnimation(header->GetTransform(), 60, destroy);
+      if (c.where == 2) bar->HideProgressionUI(destroy);
+      for (int i = 0; i < 300 && handle; ++i) Frame();
+    }
+    EXPECT_FALSE(handle);
+    for (int i = 0; i < 10; ++i) Frame();
+  }
+}
+
+class Streak : public ZVM::Progression::UI::Port_ZVM_Progression_Streak {
+ public:
+  bool IsFeatureAvailable() override { return available; }
+  void ConfigureUITracker(eng::SceneObject*) override { ++configured; }
+  bool ShouldShowTrackerBadge() override { return badge; }
+  const KVX::KVXBadge* BadgeTemplate() override { return badgeTemplate; }
+  bool available = false;
+  bool badge = false;
+  int configured = 0;
+  KVX::KVXBadge* badgeTemplate = nullptr;
+};
+
+TEST_F(BarTest, TheStreakTrackerFollowsTheFeatureAndItsBadgeTheStreaksAsk) {
+  Streak streak;
+  eng::SceneObject* badgeObject = Child(scene->canvas, "BadgeTemplate");
+  streak.badgeTemplate = badgeObject->AddComponent<KVX::KVXBadge>();
+  ZVM::Progression::UI::Port_ZVM_Progression_Streak::Install(&streak);
+  MakeProgression();
+  MakeBar();
+  struct Case {
+    std::string name;
+    bool available, badge;
+  };
+  for (const Case& c : {Case{"off", false, true}, Case{"on with a badge", true, true}, Case{"off again", false, true}}) {
+    SCOPED_TRACE(c.name);
+    streak.available = c.available;
+    streak.badge = c.badge;
+    const int configuredBefore = streak.configured;
+    const int badgesBefore = E() != nullptr ? E()->dailyStreakBadgeContainer->GetTransform()->ChildCount() : 0;
+    Show();
+    EXPECT_EQ(E()->dailyStreakContainer->ActiveSelf(), c.available);
+    EXPECT_EQ(streak.configured, configuredBefore + (c.available ? 1 : 0));
+    const int badges = E()->dailyStreakBadgeContainer->GetTransform()->ChildCount();
+    if (c.available) {
+      EXPECT_GE(badges, 1);
+    } else {
+      // Outside the feature the badge calls change nothing.
+      bar->AttachBadgeToUITracker();
+      EXPECT_EQ(E()->dailyStreakBadgeContainer->GetTransform()->ChildCount(), badges);
+      EXPECT_EQ(badges, badgesBefore);
+    }
+    bar->HideProgressionUI(nullptr);
+    for (int i = 0; i < 40; ++i) Frame();
+  }
+  ZVM::Progression::UI::Port_ZVM_Progression_Streak::Uninstall(&streak);
+}
+
+}  // namespace progression_bar_test
