@@ -24,7 +24,7 @@ namespace email_common_verify {
 using Field = Component::E_Advanced_Input_Field_P_2;
 using R = Component::InputValidationResult;
 
-void SetActive(const eng::ObjPtr<eng::SceneObject>& object, bool active) {
+void ShowIf(const eng::ObjPtr<eng::SceneObject>& object, bool active) {
   if (eng::SceneObject* o = object.Get()) o->SetActive(active);
 }
 
@@ -32,7 +32,7 @@ bool IsSuccess(const auto& response) { return response && response->errorCode ==
 
 }  // namespace email_common_verify
 
-using namespace email_common_verify;
+namespace ecv = email_common_verify;
 
 Email_Common_Verify::Email_Common_Verify() = default;
 
@@ -58,8 +58,8 @@ Email_Common_Verify::Email_Common_Verify(const Email_Common_Verify& other)
 
 Email_Common_Verify::~Email_Common_Verify() {
   // The fields hold the validators by address: a field that outlives the form drops them.
-  if (Field* field = EmailInput.Get(); field && _emailCheck) field->SetValidationCheck(nullptr);
-  if (Field* field = AuthCodeInput.Get(); field && _codeCheck) field->SetValidationCheck(nullptr);
+  if (ecv::Field* field = EmailInput.Get(); field && _emailCheck) field->SetValidationCheck(nullptr);
+  if (ecv::Field* field = AuthCodeInput.Get(); field && _codeCheck) field->SetValidationCheck(nullptr);
 }
 
 void Email_Common_Verify::RemapReferences(const eng::ObjectRemap& remap) {
@@ -93,8 +93,8 @@ std::string Email_Common_Verify::GetConfirmButtonLocalizeKey(CompleteType type) 
 
 void Email_Common_Verify::Init(CompleteType completeType, ::Corvel::Account::Request_Auth_CodeType authCodeType,
                                ::Corvel::Account::Verify_EmailType verifyType) {
-  SetActive(VerifyRoot, true);
-  SetActive(CompleteRoot, false);
+  ecv::ShowIf(VerifyRoot, true);
+  ecv::ShowIf(CompleteRoot, false);
   // Calls still out answer an earlier set-up: their answers are dropped.
   ++_generation;
   _requesting = _verifying = false;
@@ -108,7 +108,7 @@ void Email_Common_Verify::Init(CompleteType completeType, ::Corvel::Account::Req
   _authCodeType = authCodeType;
   _verifyType = verifyType;
 
-  if (Field* field = EmailInput.Get()) {
+  if (ecv::Field* field = EmailInput.Get()) {
     auto check = std::make_unique<::Corvel::UI::Component::InputField::Check_Verify_Email_Validation>(_oldEmail);
     field->SetValidationCheck(check.get());
     _emailCheck = std::move(check);
@@ -117,15 +117,15 @@ void Email_Common_Verify::Init(CompleteType completeType, ::Corvel::Account::Req
     field->SetInteractable(!verified);
     field->Reset(initial, !initial.empty());
   }
-  SetActive(EmailDescriptionRoot, !verified && !initial.empty());
+  ecv::ShowIf(EmailDescriptionRoot, !verified && !initial.empty());
   if (UIButton* button = AuthCodeSendButton.Get()) {
     SetSendClickable(IsEmailValid());
     SetSendLabel(SendButtonLocalizeKey);
     button->OnClick().RemoveListener(rt::Bind(this, &Email_Common_Verify::OnClickSend));
     button->OnClick().AddListener(rt::Bind(this, &Email_Common_Verify::OnClickSend));
   }
-  SetActive(AuthCodeRoot, false);
-  if (Field* code = AuthCodeInput.Get()) {
+  ecv::ShowIf(AuthCodeRoot, false);
+  if (ecv::Field* code = AuthCodeInput.Get()) {
     code->Reset("", false);
     code->SetContentType(eng::InputField::ContentType::IntegerNumber);
     if (!_codeCheck) _codeCheck = std::make_unique<::Corvel::UI::Component::InputField::Check_Auth_Code_Validation>();
@@ -143,7 +143,7 @@ void Email_Common_Verify::Init(CompleteType completeType, ::Corvel::Account::Req
 }
 
 bool Email_Common_Verify::IsEmailValid() const {
-  const Field* field = EmailInput.Get();
+  const ecv::Field* field = EmailInput.Get();
   return field != nullptr && field->IsValid();
 }
 
@@ -163,7 +163,7 @@ void Email_Common_Verify::SetSendLabel(const std::string& key) {
 
 void Email_Common_Verify::OnClickSend() {
   if (_requesting || !GetSceneObject()->ActiveInHierarchy()) return;
-  Field* field = EmailInput.Get();
+  ecv::Field* field = EmailInput.Get();
   if (!field) return;
   const eng::ObjPtr<Email_Common_Verify> self(this);
   field->ForceValidationCheck();
@@ -182,7 +182,7 @@ eng::task::Task<void> Email_Common_Verify::SendRoutine(eng::ObjPtr<Email_Common_
     if (!self.IsAlive() || self->_generation != generation) co_return;
     if (!free) {
       self->_requesting = false;
-      if (Field* field = self->EmailInput.Get()) {
+      if (ecv::Field* field = self->EmailInput.Get()) {
         field->Reset("", true);
         if (!self.IsAlive()) co_return;
       }
@@ -196,12 +196,12 @@ eng::task::Task<void> Email_Common_Verify::SendRoutine(eng::ObjPtr<Email_Common_
 eng::task::Task<void> Email_Common_Verify::RequestCode(eng::ObjPtr<Email_Common_Verify> self, uint64_t generation) {
   self->_requesting = true;
   self->SetSendClickable(false);
-  if (Field* field = self->EmailInput.Get()) self->_sendEmail = field->text();
+  if (ecv::Field* field = self->EmailInput.Get()) self->_sendEmail = field->text();
   auto param = std::make_shared<EmailAuthCode>(self->_authCodeType, self->_sendEmail);
   auto response = co_await Account::Process_Login::Instance().RequestAuthCode(param);
   if (!self.IsAlive() || self->_generation != generation) co_return;
   self->_requesting = false;
-  if (IsSuccess(response)) {
+  if (ecv::IsSuccess(response)) {
     self->StartListeningForCode(Game::Manager_Time::Instance().GetCurrentTime() +
                                 rt::TimeSpan::FromSeconds(response->remainSecond));
     co_return;
@@ -211,8 +211,8 @@ eng::task::Task<void> Email_Common_Verify::RequestCode(eng::ObjPtr<Email_Common_
   if (!response) co_return;
   const Shared::ErrorCode code = response->errorCode;
   if (code == Shared::ErrorCode::MAIL_ADDR_DUPLICATE) {
-    if (Field* field = self->EmailInput.Get()) {
-      field->ForceValidationCheck(R::Duplicated);
+    if (ecv::Field* field = self->EmailInput.Get()) {
+      field->ForceValidationCheck(ecv::R::Duplicated);
       if (!self.IsAlive()) co_return;
     }
   }
@@ -220,10 +220,10 @@ eng::task::Task<void> Email_Common_Verify::RequestCode(eng::ObjPtr<Email_Common_
 }
 
 void Email_Common_Verify::StartListeningForCode(rt::DateTime endTime) {
-  SetActive(AuthCodeRoot, true);
+  ecv::ShowIf(AuthCodeRoot, true);
   const eng::ObjPtr<Email_Common_Verify> self(this);
-  if (Field* code = AuthCodeInput.Get()) {
-    const eng::ObjPtr<Field> field(code);
+  if (ecv::Field* code = AuthCodeInput.Get()) {
+    const eng::ObjPtr<ecv::Field> field(code);
     code->Reset("", true);
     if (!self.IsAlive() || !field.IsAlive()) return;
     code->ManualSelect();
@@ -254,10 +254,10 @@ eng::task::Task<void> Email_Common_Verify::Countdown(eng::ObjPtr<Email_Common_Ve
 
 void Email_Common_Verify::StopListeningForCode(bool keepLabel) {
   _countdown.Stop();
-  SetActive(AuthCodeRoot, false);
+  ecv::ShowIf(AuthCodeRoot, false);
   if (!keepLabel) SetSendLabel(SendButtonLocalizeKey);
   SetSendClickable(IsEmailValid());
-  if (Field* code = AuthCodeInput.Get()) code->Reset("", true);
+  if (ecv::Field* code = AuthCodeInput.Get()) code->Reset("", true);
 }
 
 void Email_Common_Verify::OnEmailResult(const std::string& text, bool valid, ::Corvel::UI::Component::InputValidationResult) {
@@ -275,7 +275,7 @@ void Email_Common_Verify::OnCodeResult(const std::string& text, bool valid, ::Co
 }
 
 void Email_Common_Verify::OnCodeCaretMoved(int) {
-  Field* code = AuthCodeInput.Get();
+  ecv::Field* code = AuthCodeInput.Get();
   if (!code) return;
   const int end = static_cast<int>(rt::u16::ToUtf16(code->text()).size());
   code->SetSelection(end, end);
@@ -284,7 +284,7 @@ void Email_Common_Verify::OnCodeCaretMoved(int) {
 void Email_Common_Verify::OnCodeSelectionChanged(bool) { OnCodeCaretMoved(0); }
 
 void Email_Common_Verify::OnCodeBeginEdit() {
-  Field* code = AuthCodeInput.Get();
+  ecv::Field* code = AuthCodeInput.Get();
   if (!code) return;
   const int limit = code->characterLimit();
   if (limit > 0 && static_cast<int>(rt::u16::ToUtf16(code->text()).size()) >= limit) code->ClearText();
@@ -303,9 +303,9 @@ eng::task::Task<void> Email_Common_Verify::VerifyRoutine(eng::ObjPtr<Email_Commo
   auto param = std::make_shared<VerifyEmail>(self->_sendEmail, code, self->_verifyType);
   auto response = co_await Account::Process_Login::Instance().VerifyEmail(param);
   if (!self.IsAlive() || self->_generation != generation) co_return;
-  if (IsSuccess(response)) {
+  if (ecv::IsSuccess(response)) {
     self->_verifying = false;
-    if (Field* field = self->EmailInput.Get(); field && field->GetValidationCheckResult() == R::NotEquals) {
+    if (ecv::Field* field = self->EmailInput.Get(); field && field->GetValidationCheckResult() == ecv::R::NotEquals) {
       self->_completeType = CompleteType::EmailChanged;
     }
     const std::string verifyId = response->verifyId.Value();
@@ -322,14 +322,14 @@ eng::task::Task<void> Email_Common_Verify::VerifyRoutine(eng::ObjPtr<Email_Commo
 }
 
 void Email_Common_Verify::OnVerificationError() {
-  Field* code = AuthCodeInput.Get();
+  ecv::Field* code = AuthCodeInput.Get();
   if (!code) return;
   const UIButton* button = AuthCodeSendButton.Get();
   if (button && button->IsInteractable()) {
     StopListeningForCode(true);
     return;
   }
-  const eng::ObjPtr<Field> field(code);
+  const eng::ObjPtr<ecv::Field> field(code);
   code->Reset("", true);
   if (field.IsAlive()) code->ManualSelect();
 }
@@ -339,12 +339,12 @@ void Email_Common_Verify::SetComplete() {
     OnComplete.Invoke();
     return;
   }
-  SetActive(VerifyRoot, false);
-  SetActive(CompleteRoot, true);
+  ecv::ShowIf(VerifyRoot, false);
+  ecv::ShowIf(CompleteRoot, true);
   if (_completeType != CompleteType::None) {
-    SetActive(CompleteFromUIText, _completeType == CompleteType::FromSideMenu);
-    SetActive(CompleteFromWithdrawText, _completeType == CompleteType::FromWithdraw);
-    SetActive(CompleteEmailChangedText, _completeType == CompleteType::EmailChanged);
+    ecv::ShowIf(CompleteFromUIText, _completeType == CompleteType::FromSideMenu);
+    ecv::ShowIf(CompleteFromWithdrawText, _completeType == CompleteType::FromWithdraw);
+    ecv::ShowIf(CompleteEmailChangedText, _completeType == CompleteType::EmailChanged);
   }
   if (CompleteOldEmailText.GetComponent()) CompleteOldEmailText.SetText(_oldEmail);
   if (CompleteNewEmailText.GetComponent()) CompleteNewEmailText.SetText(_sendEmail);
