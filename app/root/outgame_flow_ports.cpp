@@ -10,6 +10,7 @@
 #include "events/queue/manager_event.h"
 #include "lobby/manager_lobby_event_popup.h"
 #include "outgame/process_outgame.h"
+#include "quests/reddot/helper_red_dot.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/outgame_flow_port.h"
 
@@ -44,6 +45,9 @@ class LoginOutgame final : public Account::ILoginOutgamePort {
   void ReserveLobbyEventPopups(int32_t lobbyType) override {
     Outgame::LobbyEvent::Manager_Lobby_Event_Popup::Instance().Popup_Reserve_Lobby_Event(
         static_cast<Shared::LOBBY_CLASSIFICATION_TYPE>(lobbyType));
+  }
+  void RestartRedDots() override {
+    if (auto* dots = RedDot::Helper_Red_Dot::Instance()) dots->Init();
   }
 };
 

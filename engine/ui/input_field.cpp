@@ -49,7 +49,12 @@ InputField::InputField(const InputField& other)
       on_keyboard_height_changed_(other.on_keyboard_height_changed_),
       character_validator_(other.character_validator_),
       processing_filter_(other.processing_filter_),
-      decoration_filter_(other.decoration_filter_) {}
+      decoration_filter_(other.decoration_filter_),
+      on_begin_edit_(other.on_begin_edit_),
+      on_caret_moved_(other.on_caret_moved_),
+      caret_color_(other.caret_color_),
+      selection_color_(other.selection_color_),
+      autofill_hint_(other.autofill_hint_) {}
 
 bool InputField::IsAcceptedByContentType(ContentType type, char16_t c, int charIndex) {
   const bool digit = c >= u'0' && c <= u'9';
@@ -202,8 +207,10 @@ void InputField::Show() {
 
 void InputField::SetSelection(int selectPosition, int caretPosition) {
   const int size = static_cast<int>(rt::u16::ToUtf16(text_).size());
+  const int oldCaret = caret_, oldSelect = select_;
   select_ = std::clamp(selectPosition, 0, size);
   caret_ = std::clamp(caretPosition, 0, size);
+  RaiseCaretMoved(oldCaret, oldSelect);
 }
 
 std::string InputField::SelectedText() const {
@@ -250,9 +257,11 @@ InputField* InputField::LastSelected() { return LastSelectedField().Get(); }
 
 void InputField::ActivateInputField() {
   if (focused_) return;
+  const bool wasEditing = selected_;
   focused_ = true;
   LastSelectedField() = this;
   keyboard_seen_ = SoftKeyboard::ChangeCount();
+  RaiseBeginEdit(wasEditing);
 }
 
 void InputField::DeactivateInputField() {
@@ -265,12 +274,18 @@ void InputField::DeactivateInputField() {
 }
 
 void InputField::Select(bool raise) {
+  const bool wasEditing = focused_ || selected_;
   focused_ = true;
   selected_ = true;
   LastSelectedField() = this;
   keyboard_seen_ = SoftKeyboard::ChangeCount();
   caret_ = select_ = static_cast<int>(rt::u16::ToUtf16(text_).size());
-  if (raise) on_selection_changed_.Invoke(true);
+  if (raise) {
+    const ObjPtr<InputField> self(this);
+    on_selection_changed_.Invoke(true);
+    if (!self.IsAlive()) return;
+  }
+  RaiseBeginEdit(wasEditing);
 }
 
 void InputField::ManualSelect() { Select(true); }
@@ -290,15 +305,19 @@ void InputField::ManualDeselect() {
 void InputField::OnPointerDown(PointerEventData& data) {
   Selectable::OnPointerDown(data);
   if (!IsActiveAndEnabled() || !IsInteractable()) return;
+  const ObjPtr<InputField> self(this);
   if (kind_ == Kind::Advanced) {
     if (!selected_) Select(true);
   } else {
     ActivateInputField();
   }
+  if (!self.IsAlive()) return;
   if (Label* label = text_component_.Get()) {
     if (LayoutRect* rect = LayoutRect::Of(label->GetSceneObject())) {
       const Vector3 local = rect->InverseTransformPoint(Vector3(data.position.x, data.position.y, 0));
+      const int oldCaret = caret_, oldSelect = select_;
       caret_ = select_ = CaretPositionFromLocalPoint(Vector2(local.x, local.y));
+      RaiseCaretMoved(oldCaret, oldSelect);
     }
   }
 }
@@ -393,6 +412,16 @@ void InputField::SetDisplayedCaret(int displayedCaret) {
   const std::u16string shown = decoration_filter_->ProcessText(units, caret_);
   const int caret = decoration_filter_->DetermineCaret(units, shown, displayedCaret);
   SetSelection(caret, caret);
+}
+
+void InputField::RaiseBeginEdit(bool wasEditing) {
+  if (!wasEditing) on_begin_edit_.Invoke();
+}
+
+void InputField::RaiseCaretMoved(int oldCaret, int oldSelect) {
+  if (caret_ == oldCaret && select_ == oldSelect) return;
+  const int caret = caret_;
+  on_caret_moved_.Invoke(caret);
 }
 
 }  // namespace eng

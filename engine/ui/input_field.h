@@ -26,6 +26,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/math/color.h"
 #include "engine/math/vector2.h"
 #include "engine/ui/pointer_event_data.h"
 #include "engine/ui/selectable.h"
@@ -221,6 +222,32 @@ class InputField : public Cloneable<InputField, Selectable>,
   CharacterValidator character_validator_;
   std::shared_ptr<IInputProcessingFilter> processing_filter_;
   std::shared_ptr<IInputDecorationFilter> decoration_filter_;
+
+  // Edit start, caret moves, the caret's and the selection's colours and the autofill hint.
+ public:
+  // Raised when editing starts on a field that was not being edited (a tap, ActivateInputField,
+  // ManualSelect).
+  UIEvent<>& OnBeginEdit() { return on_begin_edit_; }
+  // Raised with the caret position whenever the caret or the selection's other end moves
+  // (SetSelection, a tap that places the caret); setting the same positions raises nothing.
+  UIEvent<int>& OnCaretMoved() { return on_caret_moved_; }
+  Color caretColor() const { return caret_color_; }
+  void SetCaretColor(const Color& color) { caret_color_ = color; }
+  Color selectionColor() const { return selection_color_; }
+  void SetSelectionColor(const Color& color) { selection_color_ = color; }
+  // What the system keyboard may offer to fill in ("telephoneNumber", "oneTimeCode"); "" for none.
+  const std::string& autofillHint() const { return autofill_hint_; }
+  void SetAutofillHint(std::string hint) { autofill_hint_ = std::move(hint); }
+
+ private:
+  void RaiseBeginEdit(bool wasEditing);
+  void RaiseCaretMoved(int oldCaret, int oldSelect);
+
+  UIEvent<> on_begin_edit_;
+  UIEvent<int> on_caret_moved_;
+  Color caret_color_ = Color(0.2f, 0.2f, 0.2f, 1.0f);
+  Color selection_color_ = Color(0.66f, 0.81f, 1.0f, 0.75f);
+  std::string autofill_hint_;
 };
 
 // The text of a field being edited with its selection (start and end, UTF-16 positions).

@@ -53,4 +53,8 @@ void LoginPorts::OpenTermsPPPopup() {
   if (auto port = Outgame()) port->OpenTermsPPPopup();
 }
 
+void LoginPorts::RestartRedDots() {
+  if (auto port = Outgame()) port->RestartRedDots();
+}
+
 }  // namespace Corvel::Account

@@ -29,6 +29,8 @@ class ILoginOutgamePort {
   // The terms-of-use and privacy-policy pages, outside the application.
   virtual void OpenTermsTOUPopup() {}
   virtual void OpenTermsPPPopup() {}
+  // Restarts the red-dot observers for the account just signed in.
+  virtual void RestartRedDots() {}
 };
 
 class LoginPorts {
@@ -49,6 +51,7 @@ class LoginPorts {
   static void ReserveLobbyEventPopups(int32_t lobbyType);
   static void OpenTermsTOUPopup();
   static void OpenTermsPPPopup();
+  static void RestartRedDots();
 };
 
 }  // namespace Corvel::Account

@@ -452,6 +452,7 @@ bool ManageAccount::OnSignInSuccess(const rt::Ref<Shared::Response_Login>& respo
   if (!response || CheckBanUser(*response)) return false;
   auto& info = Info();
   info.ResetLobbyInfo();
+  LoginPorts::RestartRedDots();
   info.Apply(response, type);
   return true;
 }

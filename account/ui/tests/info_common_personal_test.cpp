@@ -1,0 +1,212 @@
+// The personal-information form against the recording loopback server: the stored record
+// filled in, the locked e-mail line and its unlocking link, what counts for validity, what
+// counts as a change, the state from its list, the saved record, and a form destroyed from
+// inside its event, its save's callback or while its load is out.
+#include "account/ui/info_common_personal.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "account/ui/tests/account_form_fixture.h"
+#include "engine/ui/selectable.h"
+#include "ui/kit/widgets/link_ui_text_mesh_pro.h"
+
+namespace info_common_personal_test {
+
+using namespace account_form_fixture;
+using Corvel::UI::Code_UI_Country;
+using Corvel::UI::Code_UI_State;
+using Corvel::UI::Info_Common_Personal;
+using Corvel::UI::Component::eTextLinkType;
+using Corvel::UI::Component::Link_UI_Text_Mesh_Pro;
+
+class InfoCommonPersonalTest : public AccountFormTest {
+ public:
+  void SetUp() override {
+    AccountFormTest::SetUp();
+    for (auto [code, hasState] : {std::pair{"US", true}, std::pair{"GB", false}}) {
+      auto country = std::make_shared<Corvel::Data::Data_Country>();
+      country->Code = code;
+      country->HasState = hasState;
+      Corvel::Data::Manager_Table_Data::Instance().Container_Country_Data()->AddData(country);
+    }
+    Constant("Outgame_Default_Country", "GB");
+    tables_->texts["location_state_ca"] = "California";
+    SignInAsGuest();
+    BuildForm();
+  }
+  void BuildForm() {
+    root_ = eng::SceneObject::Create("Personal");
+    root_->AddComponent<eng::LayoutRect>();
+    form_ = root_->AddComponent<Info_Common_Personal>();
+    form_->UseEmail = true;
+    form_->EmailRoot = eng::SceneObject::Create("EmailRoot", root_);
+    form_->EmailInput = AddField("Email", form_->EmailRoot.Get());
+    form_->EmailInputBgRoot = eng::SceneObject::Create("EmailBg", form_->EmailRoot.Get());
+    eng::Label* link = AddLabel("Link", form_->EmailRoot.Get());
+    form_->EmailInputTextLink = link->GetSceneObject()->AddComponent<Link_UI_Text_Mesh_Pro>();
+    int i = 0;
+    for (Info_Common_Personal::InputFieldSet* set :
+         {&form_->FirstNameInput, &form_->LastNameInput, &form_->AddressInput, &form_->OptionalAddressInput,
+          &form_->CityInput, &form_->StateInput, &form_->ZipCodeInput}) {
+      const std::string name = "Field" + std::to_string(i++);
+      set->InputField = AddField(name.c_str(), root_);
+      set->TitleRoot = eng::SceneObject::Create("Title", set->InputField->GetSceneObject());
+      set->UpdateTag = eng::SceneObject::Create("Updated", set->InputField->GetSceneObject());
+    }
+    form_->CountryCode = eng::SceneObject::Create("Country", root_)->AddComponent<Code_UI_Country>();
+    form_->StateCode = eng::SceneObject::Create("State", root_)->AddComponent<Code_UI_State>();
+    form_->StateCodeButton = eng::SceneObject::Create("StateButton", root_)->AddComponent<eng::Button>();
+    driver.Tick();
+    form_->OnValidationCheck.AddListener([this](bool valid) { validity_.push_back(valid); });
+  }
+  static RpcReply Stored(const char* address2, const char* country = "GB") {
+    S::MemberInfo member;
+    member.FirstName = rt::NStr("Ada");
+    member.LastName = rt::NStr("King");
+    member.Address1 = rt::NStr("1 Road");
+    member.Address2 = rt::NStr(address2);
+    member.City = rt::NStr("London");
+    member.State = rt::NStr("Greater London");
+    member.ZipCode = rt::NStr("N1");
+    member.CountryCode = rt::NStr(country);
+    return Reply(member);
+  }
+  void InitAndLoad(const std::string& email = "") {
+    const std::size_t before = server.RequestCount();
+    form_->Init(email);
+    ASSERT_TRUE(driver.TickUntilWithin([&] { return server.RequestCount() > before; }, 5));
+    WaitReal(0.3);
+  }
+
+  eng::SceneObject* root_ = nullptr;
+  Info_Common_Personal* form_ = nullptr;
+  std::vector<bool> validity_;
+};
+
+TEST_F(InfoCommonPersonalTest, TheStoredRecordFillsTheFormAndTheEmailLineUnlocksOnlyByItsLink) {
+  Answer("IAccountService/GetMemberInfo", Stored(""));
+  InitAndLoad("pay@x.io");
+  EXPECT_EQ(form_->FirstNameInput.Text(), "Ada");
+  EXPECT_EQ(form_->StateInput.Text(), "Greater London");
+  EXPECT_TRUE(form_->FirstNameInput.TitleRoot->ActiveSelf());
+  EXPECT_FALSE(form_->FirstNameInput.UpdateTag->ActiveSelf());
+  EXPECT_EQ(form_->CountryCode->GetData_Country()->Code, "GB");
+  EXPECT_FALSE(form_->StateCodeButton->GetSceneObject()->ActiveSelf());
+  EXPECT_TRUE(form_->StateInput.InputField->IsInteractable());
+  ASSERT_FALSE(validity_.empty());
+  EXPECT_TRUE(validity_.back());
+
+  EXPECT_EQ(form_->EmailInput->text(), "pay@x.io");
+  EXPECT_FALSE(form_->EmailInput->IsInteractable());
+  EXPECT_FALSE(form_->EmailInputBgRoot->ActiveSelf());
+  form_->EmailInputTextLink->OnClickLink().Invoke(eTextLinkType::OpenSupport);
+  EXPECT_FALSE(form_->EmailInput->IsInteractable());
+  form_->EmailInputTextLink->OnClickLink().Invoke(eTextLinkType::Custom);
+  EXPECT_TRUE(form_->EmailInput->IsInteractable());
+  EXPECT_TRUE(form_->EmailInput->isFocused());
+  form_->EmailInput->SetTextWithChangedEvent("not an address");
+  form_->EmailInput->ManualDeselect();
+  EXPECT_TRUE(form_->EmailInput->IsInteractable());  // an invalid address stays open
+  EXPECT_FALSE(validity_.back());
+  form_->EmailInput->ManualSelect();
+  form_->EmailInput->SetTextWithChangedEvent("new@x.io");
+  form_->EmailInput->ManualDeselect();
+  EXPECT_FALSE(form_->EmailInput->IsInteractable());
+  EXPECT_EQ(form_->GetReceiveByAnotherEmail(), "new@x.io");
+}
+
+TEST_F(InfoCommonPersonalTest, AnEmptySecondAddressLineNeverInvalidatesAndAnEmptyCityDoes) {
+  Answer("IAccountService/GetMemberInfo", Stored(""));
+  InitAndLoad("pay@x.io");
+  form_->OptionalAddressInput.SetText("");
+  EXPECT_TRUE(form_->IsValid());
+  EXPECT_TRUE(validity_.back());
+  form_->CityInput.SetText("");
+  EXPECT_FALSE(form_->IsValid());
+  EXPECT_FALSE(validity_.back());
+}
+
+TEST_F(InfoCommonPersonalTest, FillingAnEmptyStoredFieldIsAChangeButNotAChangeFromNotEmpty) {
+  Answer("IAccountService/GetMemberInfo", Stored(""));
+  InitAndLoad();
+  EXPECT_FALSE(form_->IsChanged());
+  form_->OptionalAddressInput.SetText("Flat 2");
+  EXPECT_TRUE(form_->IsChanged());
+  EXPECT_FALSE(form_->IsChangedFromNotEmpty());
+  EXPECT_FALSE(form_->OptionalAddressInput.UpdateTag->ActiveSelf());  // nothing stored to differ from
+  form_->CityInput.SetText("Leeds");
+  EXPECT_TRUE(form_->IsChangedFromNotEmpty());
+  EXPECT_TRUE(form_->CityInput.UpdateTag->ActiveSelf());
+}
+
+TEST_F(InfoCommonPersonalTest, ACountryWithStatesTakesItsStateFromTheListByItsLocalizedName) {
+  Answer("IAccountService/GetMemberInfo", Stored("", "US"));
+  InitAndLoad();
+  EXPECT_TRUE(form_->StateCodeButton->GetSceneObject()->ActiveSelf());
+  EXPECT_FALSE(form_->StateInput.InputField->IsInteractable());
+  auto state = std::make_shared<Corvel::Data::StateData>();
+  state->Code = "CA";
+  state->CountryCode = "US";
+  form_->SetState(state);
+  EXPECT_EQ(form_->StateInput.Text(), "California");
+  EXPECT_EQ(form_->StateCode->GetStateData(), state);
+  form_->SetState(nullptr);
+  EXPECT_EQ(form_->StateInput.Text(), "");
+}
+
+TEST_F(InfoCommonPersonalTest, SaveSendsTheSevenTextsAndTheCountryAndTheClientDataHoldsTheSentRecord) {
+  Answer("IAccountService/GetMemberInfo", Stored(""));
+  Answer("IAccountService/SetMemberInfo", Code(ErrorCode::SUCCESS));
+  InitAndLoad();
+  form_->OptionalAddressInput.SetText("Flat 2");
+  std::vector<bool> answers;
+  Mark();
+  form_->Save([&answers](bool saved) { answers.push_back(saved); });
+  form_->Save([&answers](bool saved) { answers.push_back(saved); });  // one tap, one call
+  ASSERT_TRUE(driver.TickUntilWithin([&] { return !answers.empty(); }, 5));
+  EXPECT_EQ(answers, std::vector<bool>{true});
+  EXPECT_EQ(Sent(), std::vector<std::string>{"/IAccountService/SetMemberInfo"});
+  const std::string args = ArgsOf("IAccountService/SetMemberInfo");
+  for (const char* text : {"Ada", "King", "1 Road", "Flat 2", "London", "Greater London", "N1", "GB"}) {
+    EXPECT_NE(args.find(text), std::string::npos) << text;
+  }
+  auto held = Corvel::Data::Manager_Client_Info::Instance().Info_User_Member().Get();
+  ASSERT_NE(held, nullptr);
+  EXPECT_EQ(held->Address2.Value(), "Flat 2");
+  EXPECT_FALSE(form_->IsChanged());
+  EXPECT_FALSE(Logged("Flat 2"));
+  EXPECT_FALSE(Logged("1 Road"));
+}
+
+TEST_F(InfoCommonPersonalTest, AFormDestroyedFromInsideItsCallbacksOrWhileItsLoadIsOutIsLeftAlone) {
+  struct Case {
+    const char* name;
+    int kind;
+  };
+  for (const Case c : {Case{"validity listener during the fill", 0}, Case{"save callback", 1},
+                       Case{"while the load is out", 2}}) {
+    SCOPED_TRACE(c.name);
+    eng::ObjPtr<eng::SceneObject> root(root_);
+    Corvel::Data::Manager_Client_Info::Instance().Info_User_Member().Apply(nullptr);
+    Answer("IAccountService/SetMemberInfo", Code(ErrorCode::SUCCESS));
+    RpcReply stored = Stored("");
+    if (c.kind == 2) stored.delay_ms = 500;
+    Answer("IAccountService/GetMemberInfo", stored);
+    if (c.kind == 0) form_->OnValidationCheck.AddListener([root](bool) { eng::DestroyImmediate(root.Get()); });
+    form_->Init("");
+    if (c.kind == 2) eng::DestroyImmediate(root.Get());
+    WaitReal(0.8);
+    if (c.kind == 1) {
+      ASSERT_TRUE(root.IsAlive());
+      form_->Save([root](bool) { eng::DestroyImmediate(root.Get()); });
+      WaitReal(0.5);
+    }
+    EXPECT_FALSE(root.IsAlive());
+    BuildForm();
+  }
+}
+
+}  // namespace info_common_personal_test
