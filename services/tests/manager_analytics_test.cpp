@@ -176,6 +176,23 @@ TEST_F(ManagerAnalyticsTest, AFailedStartLogsTheStatusAndSendsNothingThenOrLater
   EXPECT_TRUE(Sdk::UserProperties().empty());
 }
 
+TEST_F(ManagerAnalyticsTest, TheStartUpQueueHoldsAThousandEventsAndWarnsOnceAboutTheRest) {
+  Sdk::SetHoldDependencyCheck(true);
+  P::Manager_Analytics::Initialize();
+  eng::LogCapture log;
+  for (int i = 0; i < 1005; ++i) P::Manager_Analytics::LogEvent("e" + std::to_string(i));
+  int warnings = 0;
+  for (const eng::LogEntry& entry : log.Entries()) {
+    if (entry.level == eng::LogLevel::Warning &&
+        entry.message.find("[Firebase] queue full") != std::string::npos)
+      ++warnings;
+  }
+  EXPECT_EQ(warnings, 1);
+  ASSERT_TRUE(Sdk::ReleaseDependencyCheck());
+  ASSERT_EQ(Sdk::Events().size(), 1000u);
+  EXPECT_EQ(Sdk::Events().back().name, "e999");
+}
+
 TEST_F(ManagerAnalyticsTest, AnEventOnceIsTrueOncePerInstallEvenWhileOnlyQueued) {
   EXPECT_TRUE(P::Manager_Analytics::LogEventOnce("once_event"));
   EXPECT_FALSE(P::Manager_Analytics::LogEventOnce("once_event"));
