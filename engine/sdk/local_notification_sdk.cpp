@@ -21,6 +21,8 @@ struct NotificationState {
   std::optional<std::pair<std::string, LocalNotificationSdk::PermissionCallbacks>>
       pendingPermission;
   int permissionRequests = 0;
+  std::optional<LocalNotificationSdk::PermissionAnswer> automaticAnswer =
+      LocalNotificationSdk::PermissionAnswer::Granted;
   bool enabled = true;
 };
 
@@ -139,6 +141,11 @@ void LocalNotificationSdk::RequestUserPermission(const std::string& permission,
                                                  PermissionCallbacks callbacks) {
   ++detail_n::Notifications().permissionRequests;
   detail_n::Notifications().pendingPermission.emplace(permission, std::move(callbacks));
+  if (const auto answer = detail_n::Notifications().automaticAnswer) AnswerPermission(*answer);
+}
+
+void LocalNotificationSdk::SetAutomaticPermissionAnswer(std::optional<PermissionAnswer> answer) {
+  detail_n::Notifications().automaticAnswer = answer;
 }
 
 int LocalNotificationSdk::PermissionRequests() {

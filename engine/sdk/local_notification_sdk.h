@@ -84,8 +84,10 @@ class LocalNotificationSdk {
 
   static bool HasUserAuthorizedPermission(const std::string& permission);
   static void SetPermissionGranted(const std::string& permission, bool granted);
-  // Held until AnswerPermission.
+  // Answered at once with the automatic answer (Granted unless set, as on a device that asks
+  // nobody); with none set, held until AnswerPermission.
   static void RequestUserPermission(const std::string& permission, PermissionCallbacks callbacks);
+  static void SetAutomaticPermissionAnswer(std::optional<PermissionAnswer> answer);
   static int PermissionRequests();
   // Answers the held request; false when none is held.
   static bool AnswerPermission(PermissionAnswer answer);

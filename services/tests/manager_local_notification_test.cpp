@@ -163,6 +163,7 @@ TEST_F(LocalNotificationManagerTest,
       {"never ask", Service::PermissionAnswer::DeniedAndDontAskAgain, Status::DontAskAgain}};
   for (const Case& c : cases) {
     Restart();
+    Service::SetAutomaticPermissionAnswer(std::nullopt);
     auto routine = Manager().NotificationAuthorizationRequest();
     driver_->Tick(2);
     EXPECT_FALSE(routine.IsCompleted()) << c.name;
@@ -179,11 +180,17 @@ TEST_F(LocalNotificationManagerTest,
   EXPECT_TRUE(routine.IsCompleted());
   EXPECT_EQ(Service::PermissionRequests(), 0);
   EXPECT_EQ(Manager().PermissionStatus(), Status::Granted);
+  // A device that asks nobody answers at once.
+  Restart();
+  auto unasked = Manager().NotificationAuthorizationRequest();
+  EXPECT_TRUE(unasked.IsCompleted());
+  EXPECT_EQ(Manager().PermissionStatus(), Status::Granted);
 }
 
 // The owners whose callbacks may outlive them: the manager dropped while its permission routine
 // waits, and a received notification handled by a manager that goes right after.
 TEST_F(LocalNotificationManagerTest, OwnersDroppedAroundTheirCallbacksAreNotTouchedAgain) {
+  Service::SetAutomaticPermissionAnswer(std::nullopt);
   auto routine = Manager().NotificationAuthorizationRequest();
   driver_->Tick(1);
   // The manager goes; the routine holds only the answer's state.
