@@ -622,7 +622,16 @@ void Manager_Analytics::LogEvent_GameStart(const std::shared_ptr<Data::LeagueInf
 }
 
 void Manager_Analytics::LogEvent_GameStart(Shared::LEAGUE_CATEGORY, int32_t leagueId) {
-  LogEvent_GameStart(Data::Helper_League_Info::GetLeagueInfo(leagueId));
+  if (auto league = Data::Helper_League_Info::GetLeagueInfo(leagueId)) {
+    LogEvent_GameStart(league);
+    return;
+  }
+  // A league no longer listed: its id is still known.
+  const std::string key = AnalyticsDefines::keyGamePlayTimes();
+  const int32_t times = Store().GetInt(key, 0) + 1;
+  Store().SetInt(key, times);
+  Store().Save();
+  LogEvent("level_start", {{"level_type", GetGameType(nullptr)}, {"level_id", leagueId}, {"game_times", times}});
 }
 
 void Manager_Analytics::LogEvent_GameEnd(const Shared::GameEnd& response) {
