@@ -1,27 +1,62 @@
 #include "services/manager_advertisement.h"
 
+#include <exception>
+#include <string>
+
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/runtime/static_reset.h"
+#include "engine/tasks/frame_waits.h"
 #include "engine/tasks/task_completion_source.h"
+#include "services/manager_analytics.h"
 
 namespace Corvel::Plugins {
 
-namespace {
-std::unique_ptr<Manager_Advertisement> g_advertisement_instance;
-const bool g_advertisement_registered = rt::StaticReset::Register([] { g_advertisement_instance.reset(); });
-}  // namespace
+namespace manager_advertisement {
 
-void ScriptedAdvertisementPlugin::ShowInterstitial(int32_t placement, std::function<void(bool)> onClosed) {
+std::unique_ptr<Manager_Advertisement>& Instance() {
+  static std::unique_ptr<Manager_Advertisement> instance;
+  static const bool registered = rt::StaticReset::Register([] { instance.reset(); });
+  (void)registered;
+  return instance;
+}
+
+std::shared_ptr<IAdvertisementHost>& Host() {
+  static std::shared_ptr<IAdvertisementHost> host;
+  static const bool registered = rt::StaticReset::Register([] { host.reset(); });
+  (void)registered;
+  return host;
+}
+
+float Elapsed(double start) {
+  return static_cast<float>(eng::Time::UnscaledTime() - start);
+}
+
+}  // namespace manager_advertisement
+
+void ScriptedAdvertisementPlugin::ShowInterstitial(int32_t placement,
+                                                   std::function<void(bool)> onClosed) {
   placementsRequested.push_back(placement);
   Answer(results, std::move(onClosed));
 }
 
-void ScriptedAdvertisementPlugin::ShowRewardedVideo(int32_t placement, std::function<void(bool)> onClosed) {
+void ScriptedAdvertisementPlugin::ShowRewardedVideo(int32_t placement,
+                                                    std::function<void(bool)> onClosed) {
   rewardedPlacementsRequested.push_back(placement);
   Answer(rewardedResults, std::move(onClosed));
 }
 
-void ScriptedAdvertisementPlugin::Answer(std::deque<bool>& scripted, std::function<void(bool)> onClosed) {
+void ScriptedAdvertisementPlugin::LoadRewardedAd(std::function<void(bool)> onLoaded) {
+  ++loadRequests;
+  if (holdRequests) {
+    held_.push_back(std::move(onLoaded));
+    return;
+  }
+  onLoaded(rewardedReady);
+}
+
+void ScriptedAdvertisementPlugin::Answer(std::deque<bool>& scripted,
+                                         std::function<void(bool)> onClosed) {
   if (holdRequests) {
     held_.push_back(std::move(onClosed));
     return;
@@ -42,10 +77,36 @@ bool ScriptedAdvertisementPlugin::Release(bool result) {
   return true;
 }
 
+std::pair<InterstitialAdGroup, int32_t> AdsDefines::GetInterstitialAdGroup(
+    InterstitialAdPlacement placement) {
+  if (placement == InterstitialAdPlacement::level_up ||
+      placement == InterstitialAdPlacement::mini_game) {
+    return {InterstitialAdGroup::MiniGame, 60};
+  }
+  return {InterstitialAdGroup::None, 0};
+}
+
 Manager_Advertisement& Manager_Advertisement::instance() {
-  (void)g_advertisement_registered;
-  if (!g_advertisement_instance) g_advertisement_instance = std::make_unique<Manager_Advertisement>();
-  return *g_advertisement_instance;
+  auto& instance = manager_advertisement::Instance();
+  if (!instance) instance = std::make_unique<Manager_Advertisement>();
+  return *instance;
+}
+
+void Manager_Advertisement::DestroyInstance() {
+  manager_advertisement::Instance().reset();
+}
+
+Manager_Advertisement::~Manager_Advertisement() {
+  *alive_ = false;
+}
+
+void Manager_Advertisement::SetHost(std::shared_ptr<IAdvertisementHost> host) {
+  manager_advertisement::Host() = std::move(host);
+}
+
+std::shared_ptr<IAdvertisementPlugin> Manager_Advertisement::UsablePlugin() const {
+  if (!plugin_ || !plugin_->IsInitialized()) return nullptr;
+  return plugin_;
 }
 
 eng::task::Task<bool> Manager_Advertisement::InitializeAsync() {
@@ -67,29 +128,129 @@ eng::task::Task<bool> Manager_Advertisement::InitializeAsync() {
 }
 
 eng::task::Task<bool> Manager_Advertisement::ShowInterstitialAsync(int32_t placement) {
-  return Show(&IAdvertisementPlugin::ShowInterstitial, placement);
+  const auto named = static_cast<InterstitialAdPlacement>(placement);
+  const auto [group, cooldown] = AdsDefines::GetInterstitialAdGroup(named);
+  if (cooldown > 0) {
+    const auto last = _interstitialAdCDDict.find(group);
+    if (last != _interstitialAdCDDict.end() &&
+        last->second.AddSeconds(cooldown) > rt::DateTime::Now()) {
+      return eng::task::FromResult(true);
+    }
+  }
+  if (showPending_) return eng::task::FromResult(false);
+  const std::string name = rt::ToString(named);
+  Manager_Analytics::LogEvent_ShowAd(name, ShowAdsType::interstitial);
+  const std::shared_ptr<IAdvertisementPlugin> plugin = UsablePlugin();
+  if (!plugin) return eng::task::FromResult(false);
+  showPending_ = true;
+  eng::task::TaskCompletionSource<bool> source;
+  eng::task::Task<bool> task = source.Task();
+  const double start = eng::Time::UnscaledTime();
+  auto answered = std::make_shared<bool>(false);
+  auto finish = [source, answered, alive = std::weak_ptr<bool>(alive_), self = this, group, name,
+                 start](bool shown) mutable {
+    if (*answered) return;
+    *answered = true;
+    if (alive.lock()) {
+      self->showPending_ = false;
+      if (shown) self->_interstitialAdCDDict[group] = rt::DateTime::Now();
+    }
+    if (shown)
+      Manager_Analytics::LogEvent_ShowAdCompleted(name, manager_advertisement::Elapsed(start),
+                                                  ShowAdsType::interstitial);
+    source.TrySetResult(shown);
+  };
+  try {
+    plugin->ShowInterstitial(placement, finish);
+  } catch (const std::exception& failure) {
+    eng::Log::Exception(failure);
+    finish(false);
+  }
+  return task;
 }
 
 eng::task::Task<bool> Manager_Advertisement::ShowRewardedVideoAsync(RewardedPlacement placement) {
-  return Show(&IAdvertisementPlugin::ShowRewardedVideo, static_cast<int32_t>(placement));
-}
-
-eng::task::Task<bool> Manager_Advertisement::Show(Request request, int32_t placement) {
+  if (showPending_) return eng::task::FromResult(false);
+  const std::shared_ptr<IAdvertisementHost> host = manager_advertisement::Host();
+  if (host) host->SetGameBgmMute(true);
+  const std::string name = rt::ToString(placement);
+  Manager_Analytics::LogEvent_ShowAd(name, ShowAdsType::reward);
+  const std::shared_ptr<IAdvertisementPlugin> plugin = UsablePlugin();
+  if (!plugin) {
+    if (host) host->SetGameBgmMute(false);
+    return eng::task::FromResult(false);
+  }
+  showPending_ = true;
   eng::task::TaskCompletionSource<bool> source;
   eng::task::Task<bool> task = source.Task();
-  // The plug-in may be dropped while the advertisement shows: hold it for the call.
-  std::shared_ptr<IAdvertisementPlugin> plugin = plugin_;
-  if (!plugin) {
-    source.TrySetResult(false);
-    return task;
-  }
+  const double start = eng::Time::UnscaledTime();
+  auto answered = std::make_shared<bool>(false);
+  auto finish = [source, answered, host, alive = std::weak_ptr<bool>(alive_), self = this, name,
+                 start](bool earned) mutable {
+    if (*answered) return;
+    *answered = true;
+    if (alive.lock()) self->showPending_ = false;
+    if (earned) {
+      if (host) host->CreditWatchedAdvertisement();
+      Manager_Analytics::LogEvent_ShowAdCompleted(name, manager_advertisement::Elapsed(start),
+                                                  ShowAdsType::reward);
+    }
+    if (host) host->SetGameBgmMute(false);
+    source.TrySetResult(earned);
+  };
   try {
-    ((*plugin).*request)(placement, [source](bool shown) mutable { source.TrySetResult(shown); });
+    plugin->ShowRewardedVideo(static_cast<int32_t>(placement), finish);
+  } catch (const std::exception& failure) {
+    eng::Log::Exception(failure);
+    finish(false);
+  }
+  return task;
+}
+
+namespace manager_advertisement {
+
+// Holds no manager: the retry's pending mark is cleared through the liveness flag.
+eng::task::Task<bool> RetryWait(eng::task::Task<bool> loaded, std::function<void()> clearPending) {
+  co_await eng::task::Delay(1.0);
+  const bool ready = co_await loaded;
+  clearPending();
+  co_return ready;
+}
+
+}  // namespace manager_advertisement
+
+eng::task::Task<bool> Manager_Advertisement::RetryLoadRewardedVideoAsync() {
+  const std::shared_ptr<IAdvertisementPlugin> plugin = UsablePlugin();
+  if (!plugin || retryPending_) return eng::task::FromResult(false);
+  retryPending_ = true;
+  eng::task::TaskCompletionSource<bool> source;
+  eng::task::Task<bool> loaded = source.Task();
+  try {
+    if (plugin->IsAvailableRewardedAd()) {
+      source.TrySetResult(true);
+    } else {
+      plugin->LoadRewardedAd([source](bool ok) mutable { source.TrySetResult(ok); });
+    }
   } catch (const std::exception& failure) {
     eng::Log::Exception(failure);
     source.TrySetResult(false);
   }
-  return task;
+  return manager_advertisement::RetryWait(std::move(loaded),
+                                          [alive = std::weak_ptr<bool>(alive_), self = this] {
+                                            if (alive.lock()) self->retryPending_ = false;
+                                          });
+}
+
+void Manager_Advertisement::ShowBannerAd() {
+  if (const auto plugin = UsablePlugin()) plugin->ShowBannerAd();
+}
+
+void Manager_Advertisement::HideBannerAd() {
+  if (const auto plugin = UsablePlugin()) plugin->HideBannerAd();
+}
+
+void Manager_Advertisement::OpenAdInspector() {
+  if (const auto plugin = plugin_) plugin->OpenAdInspector();
 }
 
 }  // namespace Corvel::Plugins

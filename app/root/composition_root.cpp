@@ -14,6 +14,7 @@
 #include "app/location/client_data_ports.h"
 #include "app/root/account_activity_ports.h"
 #include "app/root/outgame_flow_ports.h"
+#include "app/root/platform_service_hosts.h"
 #include "app/root/top_common_menu_ports.h"
 #include "app/scenes/shells/game_scenes.h"
 #include "app/scenes/shells/lobby_scene.h"
@@ -288,6 +289,7 @@ void FillPorts() {
   // The data model's.
   Account::RegisterClientDataPorts();
   Plugins::RegisterClientDataPorts();
+  RegisterPlatformServiceHosts();
   RegisterClientDataPorts();
   UI::Popup::RegisterClientDataPorts();
   ::UI::Popup::RegisterNoticeMarksPort();

@@ -12,13 +12,16 @@
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "engine/platform/application.h"
 #include "engine/platform/device_info.h"
+#include "engine/platform/run_config.h"
 #include "engine/tasks/forget.h"
 #include "services/manager_advertisement.h"
 #include "services/manager_analytics.h"
 #include "services/plugins/invite_game_link.h"
 #include "services/plugins_provider.h"
 #include "testing/frame_driver.h"
+#include "testing/temp_data_folder.h"
 
 namespace {
 
@@ -191,7 +194,11 @@ class RecordingSink final : public P::IAnalyticsSink {
   std::vector<P::AnalyticsEvent> events;
 };
 
-TEST(AnalyticsStartTest, TheServiceStartsOnceAndEachActivationCallSendsTheEvent) {
+TEST(AnalyticsStartTest, TheServiceStartsOnceAndTheActivationIsSentOncePerInstall) {
+  testing_support::TempDataFolder folder;
+  eng::RunConfig config;
+  config.data_folder = folder.Path().string();
+  eng::Application::Configure(config);
   eng::DeviceInfo::SetDeviceUniqueIdentifier("device-1234");
   auto sink = std::make_shared<RecordingSink>();
   P::Manager_Analytics::SetSink(sink);
@@ -205,7 +212,7 @@ TEST(AnalyticsStartTest, TheServiceStartsOnceAndEachActivationCallSendsTheEvent)
 
   P::Manager_Analytics::LogEvent_DeviceActiviate();
   P::Manager_Analytics::LogEvent_DeviceActiviate();
-  ASSERT_EQ(sink->events.size(), 2u);
+  ASSERT_EQ(sink->events.size(), 1u);
   for (const P::AnalyticsEvent& event : sink->events) {
     EXPECT_EQ(event.name, "device_activiate");
     EXPECT_FALSE(event.attribution);
@@ -230,7 +237,7 @@ TEST(AnalyticsStartTest, WithoutASinkTheActivationIsLoggedWithTheIdentifierBySiz
   P::Manager_Analytics::Initialize();
   P::Manager_Analytics::LogEvent_DeviceActiviate();
   EXPECT_TRUE(P::Manager_Analytics::IsInitialized());
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "(no send)Analytics device_activiate device_activate_time=(11 chars)"));
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "[Analytics] device_activiate device_activate_time=(11 chars)"));
   for (const eng::LogEntry& entry : log.Entries()) EXPECT_EQ(entry.message.find("device-1234"), std::string::npos);
 }
 

@@ -57,7 +57,7 @@ TEST_F(LaterFailureTest, TheResourcePreloadRunsItsFourStepsInOrderAtEachEntryAls
   EXPECT_EQ(marks.order, twoEntries);
 }
 
-TEST_F(LaterFailureTest, TheDeviceActivationIsSentAtTheFirstSignInAndAgainAfterALogout) {
+TEST_F(LaterFailureTest, TheDeviceActivationIsSentAtTheFirstSignInAndOncePerInstall) {
   auto analytics = std::make_shared<RecordingAnalytics>();
   Corvel::Plugins::Manager_Analytics::SetSink(analytics);
   std::vector<std::size_t> sentBeforeLogin;
@@ -72,7 +72,8 @@ TEST_F(LaterFailureTest, TheDeviceActivationIsSentAtTheFirstSignInAndAgainAfterA
   App::AppUpdater_State::Logout();
   ASSERT_TRUE(TickUntilState("AppState_Logout", 5));
   ASSERT_TRUE(TickUntilState("AppState_Lobby")) << CurrentName() << "\n" << Problems() << Calls();
-  EXPECT_EQ(analytics->Count("device_activiate"), 2u);
+  // Once per install: the sign-in after the logout sends it no more.
+  EXPECT_EQ(analytics->Count("device_activiate"), 1u);
   // Sent at the sign-in's entry, not before it was asked for.
   EXPECT_EQ(sentBeforeLogin, (std::vector<std::size_t>{0, 1}));
 }

@@ -345,7 +345,7 @@ eng::task::Task<ErrorCode> EnterGameCore::HandOver(LeagueRef leagueInfo, rt::Ref
   const LEAGUE_CATEGORY category = leagueInfo->Category();
   Game::Context_Game::Instance().StartMatch(category, spinAndGoResult, gameStart);
   if (Wrapper* server = Server()) eng::task::Forget(server->GameStartCheck(gameStart->roomId));
-  Plugins::Manager_Analytics::LogEvent_GameStart(category, leagueInfo->Id());
+  Plugins::Manager_Analytics::LogEvent_GameStart(leagueInfo);
   if (category == LEAGUE_CATEGORY::FREE_ROLL && Corvel::Manager_CashMission::IsValidInstance()) {
     Corvel::Manager_CashMission::Instance()->UpdateCashMission(Corvel::CashMissionType::UnlimitedNumberOfPeopleWin, 1, false);
   }

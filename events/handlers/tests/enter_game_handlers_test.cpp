@@ -299,7 +299,9 @@ TEST_F(QuickStartTest, AStartedGameIsHandedOverAndItsRoomChecked) {
   EXPECT_EQ(Corvel::Game::Context_Game::Instance().RoomId(), "room-started");
   EXPECT_EQ(Manager_Client_Info::Instance().Info_User_Tutorial().Get(), S::TutorialStep::T2_END);
   ASSERT_TRUE(driver_.TickUntilWithin([&] { return Sent("GameStartCheck") == 1; }, 20.0));
-  EXPECT_TRUE(logs.Contains(eng::LogLevel::Info, "Analytics game_start level_type=BASIC level_id=3"));
+  // The analytics manager's game start: the league's kind, its id and the count of games.
+  EXPECT_TRUE(logs.Contains(eng::LogLevel::Info, "[Analytics] level_start level_type="));
+  EXPECT_TRUE(logs.Contains(eng::LogLevel::Info, " level_id=3 game_times="));
 }
 
 TEST_F(QuickStartTest, AnOutOfRangeRoomShowsTheMatchingGuideWithoutARefresh) {

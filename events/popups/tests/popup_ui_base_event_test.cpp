@@ -274,7 +274,8 @@ TEST_F(PopupBaseTest, AtTheTargetTheCollectWatchesAnAdvertThenClaimsOnceAndLogsT
   ads_->Release(true);
   ASSERT_TRUE(driver_.TickUntil([&] { return !popup->IsOpened(); }, 30));
   EXPECT_EQ(Flows(), std::vector<std::string>{"OnCollectEventReward(true, 0)"});
-  EXPECT_EQ(sink_->names, std::vector<std::string>{"claim_DivedadaCashoutreward"});
+  // The advertising manager logs the advert's request and completed view before the claim.
+  EXPECT_EQ(sink_->names, (std::vector<std::string>{"advertisement", "complete_ad", "claim_DivedadaCashoutreward"}));
   EXPECT_EQ(ads_->rewardedPlacementsRequested.size(), 1u);
 }
 
@@ -327,7 +328,8 @@ TEST_P(AdvertTeardownTest, APopupGoneWhileItsAdvertPlaysClaimsNothing) {
   driver_.Tick(5);
   if (GetParam().destroy) {
     EXPECT_TRUE(Flows().empty());
-    EXPECT_TRUE(sink_->names.empty());
+    // Only the advertising manager's own request and view; no claim.
+    EXPECT_EQ(sink_->names, (std::vector<std::string>{"advertisement", "complete_ad"}));
   }
   EXPECT_EQ(ads_->rewardedPlacementsRequested.size(), 1u);
 }

@@ -1,0 +1,212 @@
+// The local-notification manager over the notification-service stand-in: channels, ids, the
+// minimum time, the pause's badges and save, the restart's reschedule, and the permission.
+#include "services/manager_local_notification.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/platform/application.h"
+#include "engine/platform/run_config.h"
+#include "engine/runtime/date_time.h"
+#include "engine/runtime/exception.h"
+#include "engine/runtime/static_reset.h"
+#include "engine/sdk/local_notification_sdk.h"
+#include "testing/frame_driver.h"
+#include "testing/temp_data_folder.h"
+
+namespace manager_local_notification_test {
+
+using Corvel::Plugins::Manager_Local_Notification;
+using Service = eng::sdk::LocalNotificationSdk;
+using Status = Manager_Local_Notification::ePermissionStatus;
+
+const rt::DateTime kNow(2026, 5, 1, 12, 0, 0, rt::DateTimeKind::Utc);
+
+class LocalNotificationManagerTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Restart(); }
+  void TearDown() override {
+    driver_.reset();
+    rt::StaticReset::ResetAll();
+  }
+  // A new run on the same device folder.
+  void Restart() {
+    driver_.reset();
+    rt::StaticReset::ResetAll();
+    eng::RunConfig config;
+    config.data_folder = folder_.Path().string();
+    eng::Application::Configure(config);
+    rt::DateTime::SetFixedNow(kNow);
+    driver_ = std::make_unique<testing_support::FrameDriver>();
+  }
+  static Manager_Local_Notification& Manager() { return Manager_Local_Notification::Instance(); }
+  // Badge by title of what the service was handed.
+  static std::map<std::string, int32_t> SentBadges() {
+    std::map<std::string, int32_t> badges;
+    for (const auto& sent : Service::SentNotifications())
+      badges[sent.notification.title] = sent.notification.number;
+    return badges;
+  }
+
+  testing_support::TempDataFolder folder_;
+  std::unique_ptr<testing_support::FrameDriver> driver_;
+};
+
+TEST_F(LocalNotificationManagerTest,
+       TheThreeChannelsAreRegisteredInOrderAsPopupsShownOnTheLockScreen) {
+  Manager().Initialize();
+  const auto& channels = Service::Channels();
+  ASSERT_EQ(channels.size(), 3u);
+  const char* ids[] = {"game_channel0", "news_channel2", "reminder_channel1"};
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(channels[i].id, ids[i]);
+    EXPECT_EQ(channels[i].importance, 4);
+    EXPECT_EQ(channels[i].lockScreenVisibility, 1);
+    EXPECT_TRUE(channels[i].canShowBadge);
+    EXPECT_FALSE(channels[i].enableLights);
+  }
+  EXPECT_THROW(Manager().Initialize(), rt::InvalidOperationException);
+}
+
+TEST_F(LocalNotificationManagerTest, BeforeInitializeServiceCallsRaiseAndTheChecksAreSafe) {
+  try {
+    Manager().CancelNotification(3);
+    FAIL();
+  } catch (const rt::InvalidOperationException& e) {
+    EXPECT_EQ(std::string(e.Message()), "Must call Initialize() first.");
+  }
+  EXPECT_THROW(Manager().SendNotification(1, "t", "b", 5.0, false), rt::InvalidOperationException);
+  EXPECT_FALSE(Manager().IsNotificationEnabled());
+  EXPECT_FALSE(Manager().ContainNotification(3));
+}
+
+TEST_F(LocalNotificationManagerTest,
+       ASecondSendWithAPendingIdGetsAGeneratedOneAndCancelDropsOnlyTheFirst) {
+  Manager().Initialize();
+  EXPECT_EQ(Manager().SendNotification(7, "first", "b", 60.0, false), 7);
+  const int32_t second = Manager().SendNotification(7, "second", "b", 60.0, false);
+  EXPECT_NE(second, 7);
+  EXPECT_GE(second, 0);
+  ASSERT_EQ(Manager().Pending().size(), 2u);
+  Manager().CancelNotification(7);
+  ASSERT_EQ(Manager().Pending().size(), 1u);
+  EXPECT_EQ(Manager().Pending()[0].Title, "second");
+  EXPECT_EQ(Manager().Pending()[0].Id, second);
+}
+
+TEST_F(LocalNotificationManagerTest, ATimeBelowTheMinimumOrNoneFiresAfterOnePointTwoSeconds) {
+  Manager().Initialize();
+  Manager().SendNotification(1, "short", "b", 0.1, false);
+  Manager().SendNotification(2, "none", "b", std::nullopt, false);
+  Manager().SendNotification(3, "long", "b", 90.0, false);
+  const auto& pending = Manager().Pending();
+  EXPECT_DOUBLE_EQ(pending[0].DelaySeconds, 1.2);
+  EXPECT_DOUBLE_EQ(pending[1].DelaySeconds, 1.2);
+  EXPECT_DOUBLE_EQ(pending[2].DelaySeconds, 90.0);
+}
+
+TEST_F(LocalNotificationManagerTest,
+       APauseNumbersBadgeFreeNotificationsByDeliveryDropsTheImminentAndSavesWithoutBadges) {
+  Manager().Initialize();
+  Manager().SendNotification(1, "half hour", "b", 1800.0, false);
+  Manager().SendNotification(2, "five minutes", "b", 300.0, false);
+  Manager().SendNotification(3, "two hours", "b", 7200.0, false);
+  Manager().SendNotification(4, "imminent", "b", 1.2, false);
+  rt::DateTime::SetFixedNow(kNow.AddSeconds(1.1));  // the last is due in 100 ms
+  Manager().ApplicationPause(true);
+  EXPECT_EQ(SentBadges(), (std::map<std::string, int32_t>{
+                              {"five minutes", 1}, {"half hour", 2}, {"two hours", 3}}));
+  CorvelNotification::Platform_Android_Notifications platform;
+  const auto saved =
+      CorvelNotification::Serializer_Default((folder_.Path() / "notifications.bin").string())
+          .Deserialize(platform);
+  ASSERT_TRUE(saved.has_value());
+  ASSERT_EQ(saved->size(), 3u);
+  for (const auto& n : *saved) EXPECT_FALSE(n->BadgeNumber().has_value()) << n->Title();
+}
+
+TEST_F(LocalNotificationManagerTest, AfterARestartOnlyRescheduledNotificationsStillAheadComeBack) {
+  Manager().Initialize();
+  Manager().SendNotification(1, "kept", "b", 3600.0, false, std::nullopt, true, true);
+  Manager().SendNotification(2, "not kept", "b", 3600.0, false, std::nullopt, true, false);
+  Manager().SendNotification(3, "past by then", "b", 60.0, false, std::nullopt, true, true);
+  Manager().ApplicationPause(true);
+
+  Restart();
+  rt::DateTime::SetFixedNow(kNow.AddSeconds(120));
+  Manager().Initialize();
+  EXPECT_EQ(std::count(Service::Calls().begin(), Service::Calls().end(),
+                       "CancelAllScheduledNotifications"),
+            1);
+  ASSERT_EQ(Manager().Pending().size(), 1u);
+  EXPECT_EQ(Manager().Pending()[0].Title, "kept");
+  Manager().ApplicationPause(true);
+  ASSERT_EQ(Service::Scheduled().size(), 1u);
+  EXPECT_EQ(Service::Scheduled()[0].notification.title, "kept");
+}
+
+TEST_F(LocalNotificationManagerTest,
+       ThePermissionRoutineEndsWithEachAnswerAndAskNothingWhenGranted) {
+  struct Case {
+    const char* name;
+    Service::PermissionAnswer answer;
+    Status status;
+  };
+  const Case cases[] = {
+      {"granted", Service::PermissionAnswer::Granted, Status::Granted},
+      {"denied", Service::PermissionAnswer::Denied, Status::Denied},
+      {"never ask", Service::PermissionAnswer::DeniedAndDontAskAgain, Status::DontAskAgain}};
+  for (const Case& c : cases) {
+    Restart();
+    Service::SetAutomaticPermissionAnswer(std::nullopt);
+    auto routine = Manager().NotificationAuthorizationRequest();
+    driver_->Tick(2);
+    EXPECT_FALSE(routine.IsCompleted()) << c.name;
+    EXPECT_EQ(Manager().PermissionStatus(), Status::Asking);
+    ASSERT_TRUE(Service::AnswerPermission(c.answer));
+    driver_->Tick(2);
+    EXPECT_TRUE(routine.IsCompleted()) << c.name;
+    EXPECT_EQ(Manager().PermissionStatus(), c.status) << c.name;
+    EXPECT_FALSE(Manager().IsInitialized()) << "a refusal changes nothing else";
+  }
+  Restart();
+  Service::SetPermissionGranted(Manager_Local_Notification::PERMISSION_NOTIFICATION, true);
+  auto routine = Manager().NotificationAuthorizationRequest();
+  EXPECT_TRUE(routine.IsCompleted());
+  EXPECT_EQ(Service::PermissionRequests(), 0);
+  EXPECT_EQ(Manager().PermissionStatus(), Status::Granted);
+  // A device that asks nobody answers at once.
+  Restart();
+  auto unasked = Manager().NotificationAuthorizationRequest();
+  EXPECT_TRUE(unasked.IsCompleted());
+  EXPECT_EQ(Manager().PermissionStatus(), Status::Granted);
+}
+
+// The owners whose callbacks may outlive them: the manager dropped while its permission routine
+// waits, and a received notification handled by a manager that goes right after.
+TEST_F(LocalNotificationManagerTest, OwnersDroppedAroundTheirCallbacksAreNotTouchedAgain) {
+  Service::SetAutomaticPermissionAnswer(std::nullopt);
+  auto routine = Manager().NotificationAuthorizationRequest();
+  driver_->Tick(1);
+  // The manager goes; the routine holds only the answer's state.
+  rt::StaticReset::ResetAll();
+  driver_ = std::make_unique<testing_support::FrameDriver>();
+  driver_->Tick(2);
+
+  Restart();
+  Manager().Initialize();
+  Manager().SendNotification(9, "t", "b", 60.0, false);
+  Service::Sent delivered;
+  delivered.id = 9;
+  Service::DeliverReceived(delivered);
+  EXPECT_FALSE(Manager().ContainNotification(9));
+  rt::StaticReset::ResetAll();
+  Service::DeliverReceived(delivered);
+}
+
+}  // namespace manager_local_notification_test
