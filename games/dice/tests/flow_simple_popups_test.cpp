@@ -85,7 +85,9 @@ TEST(SimplePopupTest, EachButtonRunsItsSidesActionThenClosesThePopup) {
     EXPECT_EQ(calls, expected);
     EXPECT_FALSE(popup && scene.ui->IsViewDisplayed(popup.Get()));
     // The back button is left to whatever lies below.
-    if (popup) EXPECT_FALSE(popup->HandleBackButtonPressed());
+    if (popup) {
+      EXPECT_FALSE(popup->HandleBackButtonPressed());
+    }
   }
 }
 
