@@ -213,6 +213,7 @@ class Logic_Roll_Mere_Game : public KVX::KVXSingletonManagerBehaviour<Logic_Roll
 
   // Turn flow.
   void SetTurnState(TurnState state) { ActiveTurnState = state; }
+  TurnState GetTurnState() const { return ActiveTurnState; }
   void BeginPlayerTurnCooldownTimer(float seconds);
   void CancelPlayerTurnCooldownTimer();
   void BeginPlayerTurn(bool argPlaySound);
