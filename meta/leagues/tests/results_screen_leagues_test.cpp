@@ -127,4 +127,11 @@ TEST_F(ResultsScreenLeaguesTest, ABurstPromotionShowsOnlyWhenOneIsConfigured) {
   EXPECT_EQ(shown, 1);
 }
 
+TEST_F(ResultsScreenLeaguesTest, TheResultsTrayAsksItsSelectorHowToOpen) {
+  auto* tray = eng::SceneObject::Create("Tray")->AddComponent<ZVM::CrossPromo::Tray_ZVM_Cross_Promo_Result_Screen>();
+  EXPECT_EQ(tray->NextOpenAnimType(), ZVM::CrossPromo::ResultsTrayOpenAnimType::None);
+  tray->SetTrayOpenAnimTypeSelector([] { return ZVM::CrossPromo::ResultsTrayOpenAnimType::Bounce; });
+  EXPECT_EQ(tray->NextOpenAnimType(), ZVM::CrossPromo::ResultsTrayOpenAnimType::Bounce);
+}
+
 }  // namespace results_screen_leagues_test
