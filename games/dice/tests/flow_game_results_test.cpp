@@ -192,6 +192,32 @@ TEST_F(GameResultsTest, TheCopiesLandAfterThePresentationAndTheTrophyWithTheirTo
   }
 }
 
+TEST_F(GameResultsTest, WithoutAnOpponentOnlyThePlayersCopyFliesStillAfterBothDelays) {
+  SetTotals(200, 0);
+  statistics.numStandardGamesEverDealt = 0;
+  ASSERT_TRUE(driver->IsNoOpponentDeal());
+  eng::ObjPtr<Controller_Game_Results> results(Make(true));
+  ui->ShowView(results.Get(), nullptr, nullptr, true, false);
+  Elements_Game_Results* shown = Shown(results.Get());
+  float elapsed = 0.0f;
+  std::optional<float> playerAt;
+  bool opponentCopySeen = false;
+  while (elapsed < 6.0f) {
+    frames->Tick();
+    elapsed += static_cast<float>(frames->Step());
+    opponentCopySeen = opponentCopySeen || shown->opponentScoreDummy->ActiveSelf();
+    if (!playerAt && shown->playerScoreBox->totalScoreText->Text() == "200") playerAt = elapsed;
+  }
+  ASSERT_TRUE(playerAt);
+  EXPECT_GE(*playerAt, 0.2f + 4.5f - 0.05f);
+  EXPECT_LE(*playerAt, 0.2f + 4.5f + 0.15f);
+  EXPECT_FALSE(opponentCopySeen);
+  EXPECT_FALSE(shown->opponentScoreBox->GetSceneObject()->ActiveSelf());
+  EXPECT_EQ(shown->opponentScoreBox->totalScoreText->Text(), "0");
+  ui->DismissViewImmediately(results.Get());
+  frames->Tick(2);
+}
+
 TEST_F(GameResultsTest, TheFirstNextMayGoToThePromptThenTheBadgeCarriesThePointsToTheHub) {
   SetTotals(200, 150);
   auto* badgeObject = eng::SceneObject::Create("Tally");
