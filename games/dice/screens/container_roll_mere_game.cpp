@@ -424,7 +424,7 @@ void Container_Roll_Mere_Game::BeginTracked(const std::string& name, Tween tween
 }
 
 void Container_Roll_Mere_Game::EnterUserScore(int32_t score) {
-  Record("EnterUserScore(" + I(score) + ")");
+  Record("EnterUserScore(" + I(currentSelectedSlotIndex) + ", " + I(score) + ")");
   if (auto* card = Scorecard()) {
     card->SetPlayerCellEntered(currentSelectedSlotIndex, score);
     card->RefreshCell_Player_Scores();
@@ -621,7 +621,14 @@ Container_Roll_Mere_Game::Tween Container_Roll_Mere_Game::GetPlayerEndTurnTween(
   // 3. The cell counts up; the score is entered as it begins.
   const int32_t score = move.scoreToSave;
   AddStep(*sequence, card != nullptr ? card->GetCell_Player_ScoreTween(move.slotTypeToScore, score) : nullptr,
-          d + p.diceScoreInCellDelay, "", [this, score] { EnterUserScore(score); }, nullptr);
+          d + p.diceScoreInCellDelay, "",
+          [this, score, slot = move.slotIndexToScore] {
+            // The match clears the selection as the turn's animation begins: the move's slot
+            // is the one entered.
+            if (currentSelectedSlotIndex == -1) currentSelectedSlotIndex = slot;
+            EnterUserScore(score);
+          },
+          nullptr);
   auto* panel = InfoPanel();
   // 4. The upper bonus, while it still moves towards its minimum.
   const int32_t minimum = args.rules ? args.rules->UPPER_SECTION_BONUS_MINIMUM() : 63;

@@ -100,7 +100,7 @@ class Container_Roll_Mere_Game {
   bool IsAScoreButtonSlotSelected() const { return currentSelectedSlotIndex != -1; }
   void ResetSelectedScoreSlot();
   // The selected slot's player cell entered with the score, the player's cells refreshed,
-  // then no selection.
+  // then no selection. Reported as "EnterUserScore(slot, score)".
   void EnterUserScore(int32_t score);
   void SetPlayerCellSelected(int32_t slotIndex, int32_t score, bool waitingToScoreJokerBonus,
                              bool waitingToScoreFirstQuintzo, bool showScratchWarning);

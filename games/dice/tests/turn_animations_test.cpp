@@ -123,7 +123,8 @@ TEST_F(TurnAnimationsTest, ThePlayersEndOfTurnPlacesEachStepAfterTheTumble) {
     seen_.clear();
     now_ = 0.0f;
     Board().DealGame(true, c.noOpponent, c.type);
-    Board().currentSelectedSlotIndex = 3;
+    // The match clears the selection as the animation begins; the move's slot is entered.
+    Board().currentSelectedSlotIndex = -1;
     Args_Roll_Mere_Turn_Animation args = Turn(c.type);
     args.isLastTurn = c.lastTurn;
     args.oldUpperBonusProgress = c.oldUpper;
@@ -146,7 +147,7 @@ TEST_F(TurnAnimationsTest, ThePlayersEndOfTurnPlacesEachStepAfterTheTumble) {
     EXPECT_EQ(At("OpponentReaction").has_value(), c.expectOpponentReaction);
     if (c.expectOpponentReaction) ExpectAt(At("OpponentReaction"), 1.0f, "the opponent's reaction");
     // The cell enters the score as its count begins, and the header counts to old + score.
-    ExpectAt(At("EnterUserScore(12)"), d + 1.0f, "the cell");
+    ExpectAt(At("EnterUserScore(3, 12)"), d + 1.0f, "the cell");
     ExpectAt(At("PlayerScoreUpdate(40, 52)"), d + 1.0f, "the header");
     const std::string upper = "PlayerUpperBonus(" + std::to_string(c.oldUpper) + ", " + std::to_string(c.newUpper) + ")";
     EXPECT_EQ(At(upper).has_value(), c.expectUpper);
