@@ -213,6 +213,7 @@ class Logic_Roll_Mere_Game : public KVX::KVXSingletonManagerBehaviour<Logic_Roll
 
   // Turn flow.
   void SetTurnState(TurnState state) { ActiveTurnState = state; }
+  TurnState GetTurnState() const { return ActiveTurnState; }
   void BeginPlayerTurnCooldownTimer(float seconds);
   void CancelPlayerTurnCooldownTimer();
   void BeginPlayerTurn(bool argPlaySound);
@@ -299,6 +300,9 @@ class Logic_Roll_Mere_Game : public KVX::KVXSingletonManagerBehaviour<Logic_Roll
     playerLastCheckpointScore = player;
     opponentLastCheckpointScore = opponent;
   }
+  // The totals the checkpoint popup showed last.
+  int32_t GetPlayerLastCheckpointScore() const { return playerLastCheckpointScore; }
+  int32_t GetOpponentLastCheckpointScore() const { return opponentLastCheckpointScore; }
   void SetUpWheelValues();
 
   // The wheel.

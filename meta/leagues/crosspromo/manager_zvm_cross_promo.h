@@ -3,7 +3,12 @@
 // opens below the results when it is ready and attached.
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <utility>
+
 #include "engine/core/component.h"
+#include "engine/runtime/date_time.h"
 #include "framework/core/base/kvx_time_vals.h"
 #include "framework/core/kvx_singleton_behaviour.h"
 
@@ -19,15 +24,37 @@ class Manager_ZVM_Cross_Promo : public KVX::KVXSingletonManagerBehaviour<Manager
   void ClearCrossPromoTrayBadge() { hasUnseenPromotion = false; }
   bool hasUnseenPromotion = false;
 
+  // A burst promotion (a full-screen offer valid on set dates) is set up.
+  bool cpxBurstConfigured = false;
+  // Shows the burst promotion valid on the date, when online; whether one was shown. The
+  // promotion's screen is installed by the app as burstDisplay.
+  virtual bool DisplayBurstPromotionForDate(const rt::DateTime& date) {
+    return cpxBurstConfigured && burstDisplay && burstDisplay(date);
+  }
+  std::function<bool(const rt::DateTime&)> burstDisplay;
+
   void DoUpdate(KVX::KVXTimeVals) override {}
   void DoFirstUpdate() override {}
   void SaveMyData(KVX::KVXIStorageWriter*) override {}
   void LoadMyData(KVX::KVXIStorageReader*) override {}
 };
 
+// How the results screen's tray opens.
+enum class ResultsTrayOpenAnimType : int32_t { None = 0, Scroll = 1, Bounce = 2 };
+
 class Tray_ZVM_Cross_Promo_Result_Screen
     : public eng::Cloneable<Tray_ZVM_Cross_Promo_Result_Screen> {
  public:
+  using OpenAnimTypeSelector = std::function<ResultsTrayOpenAnimType()>;
+  // The tray's promotions laid out for the results screen.
+  virtual void SetupCrossPromoResultsTray() {}
+  // Asked each time the tray opens for the way it opens.
+  void SetTrayOpenAnimTypeSelector(OpenAnimTypeSelector selector) { openAnimTypeSelector = std::move(selector); }
+  ResultsTrayOpenAnimType NextOpenAnimType() const {
+    return openAnimTypeSelector ? openAnimTypeSelector() : ResultsTrayOpenAnimType::None;
+  }
+  OpenAnimTypeSelector openAnimTypeSelector;
+
   virtual bool IsResultScreenTrayReady() { return isReady; }
   // Marks the tray attached.
   virtual void AttachCrossPromoTray() { trayIsAttached = true; }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/graphics/sprite.h"
 #include "framework/services/localization/loc_string.h"
 
 #include "meta/leagues/leagues/bot_parameters_zvm_leagues.h"
@@ -34,6 +35,8 @@ class Definition_ZVM_Leagues_Tier {
   int32_t pointsToCompleteTier = 0;
   // Bots that belong to this tier only.
   std::vector<std::shared_ptr<const Definition_ZVM_Leagues_Participant>> specialBotDefinitions;
+  // The badge the results screen shows the tier's points on.
+  std::shared_ptr<eng::Sprite> pointsBadgeSprite;
 };
 
 class Configuration_ZVM_Leagues {

@@ -1029,4 +1029,28 @@ void Manager_ZVM_Leagues::PlayAudioIndex(LeaguesAudioType type, int32_t index, b
   if (auto* audio = KVX::Audio::KVXAudioManager::instance().Get()) audio->PlayAudioHook(hook, nullptr, 0.0f, 1);
 }
 
+// ---- Results screen ------------------------------------------------------------------------------
+
+int32_t Manager_ZVM_Leagues::GetPointsForPlayer(const ZVMILeaguesPlayer* player,
+                                                const std::vector<const ZVMILeaguesPlayer*>& players) const {
+  if (player == nullptr || std::find(players.begin(), players.end(), player) == players.end()) return 0;
+  const bool lowestWins = leaguesConfiguration && leaguesConfiguration->doesLowestScoreWin;
+  int32_t placement = 0;
+  for (const ZVMILeaguesPlayer* other : players) {
+    if (other == nullptr || other == player) continue;
+    const int32_t a = other->GetTotalScore();
+    const int32_t b = player->GetTotalScore();
+    const bool ahead = lowestWins ? a < b : a > b;
+    const bool tieAhead = a == b && other->IsHumanPlayer() && !player->IsHumanPlayer();
+    if (ahead || tieAhead) ++placement;
+  }
+  return GetPointsForGameResultPlacement(placement);
+}
+
+const Definition_ZVM_Leagues_Tier* Manager_ZVM_Leagues::GetPreviousLeagueTier() const {
+  if (TierCount() == 0) return nullptr;
+  const int32_t previous = std::max(0, GetHumanPlayerCurrentLeagueTier(false) - 1);
+  return &leaguesConfiguration->tiers[static_cast<std::size_t>(std::min(previous, TierCount() - 1))];
+}
+
 }  // namespace ZVM::Leagues

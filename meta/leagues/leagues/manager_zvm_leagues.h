@@ -188,6 +188,11 @@ class Manager_ZVM_Leagues : public KVX::KVXSingletonManagerBehaviour<Manager_ZVM
       const std::vector<const ZVMILeaguesPlayer*>& players) const;
   // Placement points; a placement outside the list logs and gives 0.
   int32_t GetPointsForGameResultPlacement(int32_t placement) const;
+  // The points of the player's placement among the players ranked by total score (the human
+  // wins ties; the lowest total first when the league says so); 0 for a player not listed.
+  int32_t GetPointsForPlayer(const ZVMILeaguesPlayer* player, const std::vector<const ZVMILeaguesPlayer*>& players) const;
+  // The tier below the current one, the first tier at the bottom; none without tiers.
+  const Definition_ZVM_Leagues_Tier* GetPreviousLeagueTier() const;
   // Closes a league game (see the file comment); counts one more game since the daily bot
   // progression.
   void OnLeaguesGameCompleted();

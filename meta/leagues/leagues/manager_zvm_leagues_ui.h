@@ -6,7 +6,11 @@
 
 #include <string>
 
+#include "engine/core/object.h"
+
 namespace ZVM::Leagues {
+
+class Badge_ZVM_Leagues_Points_Tally;
 
 class Manager_ZVM_Leagues_UI {
  public:
@@ -23,6 +27,13 @@ class Manager_ZVM_Leagues_UI {
   virtual void ShowPromotionPopup() {}
   // The hub in its end-of-game form, its points animation started.
   virtual void ShowHubForEndOfGame() {}
+  // The hub, from which the next game is started; with its end-of-game animations (the
+  // end-of-game form above) or without them.
+  virtual void ShowLeaguesHubUI(bool withEndOfGameAnimations) {
+    if (withEndOfGameAnimations) ShowHubForEndOfGame();
+  }
+  // The badge that carries a game's points from the results screen to the hub.
+  eng::ObjPtr<Badge_ZVM_Leagues_Points_Tally> leaguesPointsTallyBadge;
 };
 
 }  // namespace ZVM::Leagues
