@@ -1,0 +1,71 @@
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "engine/core/log.h"
+#include "outgame/process_outgame.h"
+#include "services/manager_advertisement.h"
+
+namespace Corvel::Outgame {
+
+namespace result_flows {
+std::string Quote(const std::string& text) { return "\"" + text + "\""; }
+std::string Flag(bool value) { return value ? "true" : "false"; }
+}  // namespace result_flows
+
+eng::task::Task<void> Process_Outgame::AppendList_Game_Room_Result_Info(
+    int32_t lastFinType, rt::DateTime lastFinTime, std::function<void(Result_Game_RoomListAppendState)> onComplete) {
+  (void)lastFinTime;
+  const bool fetched = co_await RunFlow(_flows, "AppendList_Game_Room_Result_Info", std::to_string(lastFinType));
+  if (onComplete) {
+    onComplete(fetched ? Result_Game_RoomListAppendState::CanRequestNextPage : Result_Game_RoomListAppendState::EndOfPage);
+  }
+}
+
+eng::task::Task<void> Process_Outgame::Reward_Collect(std::string roomId, bool checkLocation,
+                                                      Shared::TUTORIAL_TYPE tutorialType,
+                                                      std::function<void(bool)> onCollectComplete, bool reserveCollect,
+                                                      bool watchedAds, int32_t leagueId) {
+  const bool done = co_await RunFlow(
+      _flows, "Reward_Collect",
+      result_flows::Quote(roomId) + ", " + result_flows::Flag(checkLocation) + ", " +
+          std::to_string(static_cast<int32_t>(tutorialType)) + ", " + result_flows::Flag(reserveCollect) + ", " +
+          result_flows::Flag(watchedAds) + ", " + std::to_string(leagueId));
+  if (onCollectComplete) onCollectComplete(done);
+}
+
+eng::task::Task<void> Process_Outgame::GetRefund(std::string roomId, bool checkLocation,
+                                                 std::function<void(bool)> onCollectComplete, bool reserveCollect,
+                                                 bool adRefund) {
+  const bool done = co_await RunFlow(_flows, "GetRefund",
+                                     result_flows::Quote(roomId) + ", " + result_flows::Flag(checkLocation) + ", " +
+                                         result_flows::Flag(reserveCollect) + ", " + result_flows::Flag(adRefund));
+  if (onCollectComplete) onCollectComplete(done);
+}
+
+eng::task::Task<Process_Outgame::PreCollectAllState> Process_Outgame::GetPreCollectAllReward() {
+  const bool cash = co_await RunFlow(_flows, "GetPreCollectAllReward", "");
+  co_return cash ? PreCollectAllState::ContainCashReward : PreCollectAllState::EmptyReward;
+}
+
+eng::task::Task<void> Process_Outgame::CollectAllReward(bool checkLocation, std::function<void(bool)> onComplete) {
+  const bool done = co_await RunFlow(_flows, "CollectAllReward", result_flows::Flag(checkLocation));
+  if (onComplete) onComplete(done);
+}
+
+eng::task::Task<void> Process_Outgame::OpenInvitePopup() { co_await RunFlow(_flows, "OpenInvitePopup", ""); }
+
+eng::task::Task<bool> Process_Outgame::ShowRewardedAdOrWaitingPopup(int32_t placement) {
+  const bool watched =
+      co_await Plugins::Manager_Advertisement::instance().ShowRewardedVideoAsync(static_cast<Plugins::RewardedPlacement>(placement));
+  if (watched) co_return true;
+  auto result = std::make_shared<bool>(false);
+  std::function<void()> onSuccess = [result] { *result = true; };
+  std::function<void()> onFailed = [result] { *result = false; };
+  co_await Instance().ShowWaitingAdPopup(placement, std::move(onSuccess), std::move(onFailed));
+  if (!*result) eng::Log::Error("播放广告失败");
+  co_return *result;
+}
+
+}  // namespace Corvel::Outgame
