@@ -477,7 +477,10 @@ std::function<void(bool)> List_UI_Tournaments_Result::RefreshOnComplete() {
 void List_UI_Tournaments_Result::Refresh(std::function<eng::task::Task<void>()> onBeginRefresh) {
   eng::ObjPtr<List_UI_Tournaments_Result> self(this);
   if (IsActiveAndEnabled()) {
-    _coRefresh = eng::task::StartRoutine(this, [self, onBeginRefresh] { return CoRefresh(self, onBeginRefresh); });
+    eng::task::Routine routine =
+        eng::task::StartRoutine(this, [self, onBeginRefresh] { return CoRefresh(self, onBeginRefresh); });
+    // The routine runs at once and its completion may have destroyed the list.
+    if (self) _coRefresh = std::move(routine);
     return;
   }
   std::function<void()> onComplete = [self] {
@@ -504,7 +507,7 @@ void List_UI_Tournaments_Result::OnAppendScroll() { StartAfterGestureDelay(true)
 void List_UI_Tournaments_Result::StartAfterGestureDelay(bool append) {
   eng::ObjPtr<List_UI_Tournaments_Result> self(this);
   eng::task::Routine routine = eng::task::StartRoutine(this, [self, append] { return CoAfterGesture(self, append); });
-  (append ? _coAppend : _coBeginStartScroll) = std::move(routine);
+  if (self) (append ? _coAppend : _coBeginStartScroll) = std::move(routine);
 }
 
 eng::task::Task<void> List_UI_Tournaments_Result::CoAfterGesture(eng::ObjPtr<List_UI_Tournaments_Result> self,

@@ -75,6 +75,7 @@ class ResultsTest : public window_stack_fixture::WindowStackTest {
       lobby->listLeagueAds.Add(ads);
     }
     lobby->roomResults = rt::New<S::List_Game_Room_Result_Info>();
+    lobby->roomResults->maxCount = 200;
     lobby->roomResults->gameRoomResultInfoList = rt::NList<S::Info_Game_Room_Result>::Empty();
     for (const auto& room : rooms) lobby->roomResults->gameRoomResultInfoList.Add(room);
     if (remainInviteCodes >= 0) {
