@@ -202,6 +202,12 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   // it logs "播放广告失败" and answers false.
   eng::task::Task<bool> ShowRewardedAdOrWaitingPopup(int32_t placement);
 
+  // The kind group of a reward type: CASH and REAL_CASH count as REAL_CASH, the three event
+  // points as the first; every other type is its own group.
+  static Shared::REWARD_TYPE GetRewardItemType(Shared::REWARD_TYPE type);
+  // One entry per kind group, in the order the groups first occur, with the amounts added.
+  static std::vector<Shared::ItemTypeValue> GetRewardSum(const std::vector<Shared::ItemTypeValue>& rewards);
+
  private:
   friend class ::Util::Runtime::Singleton<Process_Outgame>;
   Process_Outgame() = default;

@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "outgame/process_outgame.h"
@@ -66,6 +68,41 @@ eng::task::Task<bool> Process_Outgame::ShowRewardedAdOrWaitingPopup(int32_t plac
   co_await Instance().ShowWaitingAdPopup(placement, std::move(onSuccess), std::move(onFailed));
   if (!*result) eng::Log::Error("播放广告失败");
   co_return *result;
+}
+
+}  // namespace Corvel::Outgame
+
+namespace Corvel::Outgame {
+
+Shared::REWARD_TYPE Process_Outgame::GetRewardItemType(Shared::REWARD_TYPE type) {
+  switch (type) {
+    case Shared::REWARD_TYPE::CASH:
+    case Shared::REWARD_TYPE::REAL_CASH:
+      return Shared::REWARD_TYPE::REAL_CASH;
+    case Shared::REWARD_TYPE::EVENTPOINT:
+    case Shared::REWARD_TYPE::EVENTPOINT_CASH:
+    case Shared::REWARD_TYPE::EVENTPOINT_GEM:
+      return Shared::REWARD_TYPE::EVENTPOINT;
+    default:
+      return type;
+  }
+}
+
+std::vector<Shared::ItemTypeValue> Process_Outgame::GetRewardSum(const std::vector<Shared::ItemTypeValue>& rewards) {
+  std::vector<Shared::ItemTypeValue> sums;
+  for (const Shared::ItemTypeValue& reward : rewards) {
+    const Shared::REWARD_TYPE group = GetRewardItemType(reward.type);
+    auto it = std::find_if(sums.begin(), sums.end(), [group](const Shared::ItemTypeValue& sum) { return sum.type == group; });
+    if (it == sums.end()) {
+      Shared::ItemTypeValue sum;
+      sum.type = group;
+      sums.push_back(sum);
+      it = sums.end() - 1;
+    }
+    it->value = it->value + reward.value;
+    it->amount += reward.amount;
+  }
+  return sums;
 }
 
 }  // namespace Corvel::Outgame
