@@ -42,6 +42,10 @@ namespace Corvel::UIKit {
 class UICorvelPopup;
 }
 
+namespace Corvel::Lobby {
+struct Info_Corvel_Tour_Rank;
+}
+
 namespace Corvel::Outgame {
 
 class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
@@ -207,6 +211,15 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   static Shared::REWARD_TYPE GetRewardItemType(Shared::REWARD_TYPE type);
   // One entry per kind group, in the order the groups first occur, with the amounts added.
   static std::vector<Shared::ItemTypeValue> GetRewardSum(const std::vector<Shared::ItemTypeValue>& rewards);
+
+  // The tour flows of the prizes ranking popups, recorded and answered as the flows above.
+  using TourRanking = std::shared_ptr<const std::vector<std::shared_ptr<Lobby::Info_Corvel_Tour_Rank>>>;
+  // The tour's ranking: the tour manager's entries when fetched, none when not.
+  eng::task::Task<void> GetDetail_Corvel_Tour(int32_t tourId, Shared::ENTRY_FEE_TYPE type,
+                                              std::function<void(TourRanking)> onComplete);
+  eng::task::Task<void> GetInfo_Corvel_Tour(std::function<void()> onComplete);
+  // Claims the tour's reward when completeEventIndex names a tour, then closes the popup.
+  eng::task::Task<void> OnReward_Collect_Corvel_Tour(eng::ObjPtr<UIKit::UICorvelPopup> popup, int32_t completeEventIndex);
 
  private:
   friend class ::Util::Runtime::Singleton<Process_Outgame>;

@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "lobby/manager_corvel_tour.h"
 #include "outgame/process_outgame.h"
 #include "services/manager_advertisement.h"
+#include "ui/kit/ui_corvel.h"
 
 namespace Corvel::Outgame {
 
@@ -103,6 +105,35 @@ std::vector<Shared::ItemTypeValue> Process_Outgame::GetRewardSum(const std::vect
     it->amount += reward.amount;
   }
   return sums;
+}
+
+}  // namespace Corvel::Outgame
+
+
+namespace Corvel::Outgame {
+
+eng::task::Task<void> Process_Outgame::GetDetail_Corvel_Tour(int32_t tourId, Shared::ENTRY_FEE_TYPE type,
+                                                             std::function<void(TourRanking)> onComplete) {
+  const bool fetched = co_await RunFlow(_flows, "GetDetail_Corvel_Tour",
+                                        std::to_string(tourId) + ", " + std::to_string(static_cast<int32_t>(type)));
+  if (!onComplete) co_return;
+  if (!fetched) {
+    onComplete(nullptr);
+    co_return;
+  }
+  onComplete(std::make_shared<const std::vector<std::shared_ptr<Lobby::Info_Corvel_Tour_Rank>>>(
+      Lobby::Manager_Corvel_Tour::Instance().rankInfos()));
+}
+
+eng::task::Task<void> Process_Outgame::GetInfo_Corvel_Tour(std::function<void()> onComplete) {
+  co_await RunFlow(_flows, "GetInfo_Corvel_Tour", "");
+  if (onComplete) onComplete();
+}
+
+eng::task::Task<void> Process_Outgame::OnReward_Collect_Corvel_Tour(eng::ObjPtr<UIKit::UICorvelPopup> popup,
+                                                                    int32_t completeEventIndex) {
+  if (completeEventIndex != 0) co_await RunFlow(_flows, "OnReward_Collect_Corvel_Tour", std::to_string(completeEventIndex));
+  if (popup) popup->Remove();
 }
 
 }  // namespace Corvel::Outgame
