@@ -22,6 +22,9 @@
 #include "outgame/process_outgame.h"
 #include "tournaments/help/guide_popups.h"
 #include "tournaments/results/popup_ui_prizes_ranking_leaderboard.h"
+#include "tournaments/results/popup_ui_prizes_ranking_popups.h"
+#include "events/queue/event_catalogue.h"
+#include "events/queue/manager_event.h"
 #include "tournaments/results/tests/results_fixture.h"
 #include "ui/kit/manager_sound.h"
 
@@ -76,6 +79,24 @@ class PrizesRankingLeaderboardTest : public results_fixture::ResultsTest {
       root->AddComponent<eng::LayoutRect>();
       auto* guide = root->AddComponent<Popup_UI_Common_Guide>();
       guide->TitleText = eng::SceneObject::Create("Title", root)->AddComponent<eng::Label>();
+      return root;
+    });
+    Template("g-entry", "UI_Event_PrizesRanking_Entry_Popup", [] {
+      eng::SceneObject* root = eng::SceneObject::Create("UI_Event_PrizesRanking_Entry_Popup");
+      root->AddComponent<eng::LayoutRect>();
+      auto* popup = root->AddComponent<Corvel::UI::Popup::Popup_UI_Prizes_Ranking_Entry>();
+      popup->TitleText = eng::SceneObject::Create("Title", root)->AddComponent<eng::Label>();
+      popup->GemIcon = eng::SceneObject::Create("GemIcon", root);
+      popup->CashIcon = eng::SceneObject::Create("CashIcon", root);
+      return root;
+    });
+    Template("g-last", "UI_Event_PrizesRanking_LastRanking", [] {
+      eng::SceneObject* root = eng::SceneObject::Create("UI_Event_PrizesRanking_LastRanking");
+      root->AddComponent<eng::LayoutRect>();
+      auto* popup = root->AddComponent<Corvel::UI::Popup::Popup_UI_Prizes_Ranking_Last_Ranking>();
+      popup->RankText = eng::SceneObject::Create("Rank", root)->AddComponent<eng::Label>();
+      popup->GemBg = eng::SceneObject::Create("GemBg", root);
+      popup->CashBg = eng::SceneObject::Create("CashBg", root);
       return root;
     });
     Settings<Corvel::App::Path_Outgame_Prefab>(R"({"Popup_UI_Common_Guide": "g-guide"})");
@@ -190,6 +211,33 @@ TEST_F(PrizesRankingLeaderboardTest, AnswersAfterThePopupClosedAreDropped) {
   second->SetResult(true);
   driver_.Tick(2);
   EXPECT_EQ(Plays("S_LEADERBOARD_LOSE"), 0);
+}
+
+TEST_F(PrizesRankingLeaderboardTest, TheAnnouncementAndTheFinalRankFollowTheTour) {
+  Tour(false, S::ENTRY_FEE_TYPE::GEM);
+  UIParams params;
+  params.Set("EventIndex", kTour);
+  auto* entry = UIManager::Instance()->Add<Corvel::UI::Popup::Popup_UI_Prizes_Ranking_Entry>("g-entry", eUILayer::BASE, &params);
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->TitleText->Text(), "prizes_ranking_entry_popup_gem_title");
+  EXPECT_TRUE(entry->GemIcon->ActiveSelf());
+  EXPECT_FALSE(entry->CashIcon->ActiveSelf());
+
+  Tour(true, S::ENTRY_FEE_TYPE::CASH);
+  auto& events = *Corvel::Outgame::Event::Manager_Event::Instance();
+  events.SetCanRaiseEvent(true);
+  auto* last = UIManager::Instance()->Add<Corvel::UI::Popup::Popup_UI_Prizes_Ranking_Last_Ranking>("g-last", eUILayer::BASE, &params);
+  ASSERT_NE(last, nullptr);
+  EXPECT_EQ(last->RankText->Text(), "7");
+  EXPECT_TRUE(last->CashBg->ActiveSelf());
+  EXPECT_FALSE(last->GemBg->ActiveSelf());
+  last->OnClickCollect();
+  driver_.Tick(3);
+  auto stored = events.Stored();
+  ASSERT_FALSE(stored.empty()) << "the leaderboard is queued once the popup has gone";
+  auto* reserve = dynamic_cast<Corvel::Outgame::Event::Popup_Reserve_Corvel_Tour_Leaderboard*>(stored.front().get());
+  ASSERT_NE(reserve, nullptr);
+  EXPECT_EQ(reserve->EventIndex, kTour);
 }
 
 }  // namespace prizes_ranking_leaderboard_test
