@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/scenes/path_outgame_prefab.h"
+#include "app/services/manager_time.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_corvel_tour_info.h"
 #include "engine/assets/object_template.h"
@@ -211,6 +212,21 @@ TEST_F(PrizesRankingLeaderboardTest, AnswersAfterThePopupClosedAreDropped) {
   second->SetResult(true);
   driver_.Tick(2);
   EXPECT_EQ(Plays("S_LEADERBOARD_LOSE"), 0);
+}
+
+TEST_F(PrizesRankingLeaderboardTest, TheEndPassingWhileOpenSwitchesTheLayout) {
+  Tour(false);
+  Popup_UI_Prizes_Ranking_Leaderboard* popup = Open();
+  driver_.Tick(2);
+  ASSERT_EQ(popup->State(), CorvelTourState::Progressing);
+  ::Game::Manager_Time::Instance().SetTimeStamp(results_fixture::kNowUtc + rt::TimeSpan::FromHours(6),
+                                                rt::DateTime(2026, 3, 10, 19, 0, 0));
+  driver_.Tick(3);
+  EXPECT_EQ(Count("GetInfo_Corvel_Tour()"), 1) << "the tour is asked for once";
+  EXPECT_EQ(popup->State(), CorvelTourState::NotExistsReward);
+  EXPECT_FALSE(popup->ProgressingRoot->ActiveSelf());
+  EXPECT_TRUE(popup->ResultRoot->ActiveSelf());
+  EXPECT_EQ(popup->RankText->Text(), "#7");
 }
 
 TEST_F(PrizesRankingLeaderboardTest, TheAnnouncementAndTheFinalRankFollowTheTour) {
