@@ -16,6 +16,7 @@
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
 #include "engine/math/vector3.h"
+#include "engine/runtime/date_time.h"
 
 #include "engine/runtime/nullable.h"
 #include "engine/tasks/task.h"
@@ -39,6 +40,10 @@ struct Info_Cash_Mine;
 
 namespace Corvel::UIKit {
 class UICorvelPopup;
+}
+
+namespace Corvel::Lobby {
+struct Info_Corvel_Tour_Rank;
 }
 
 namespace Corvel::Outgame {
@@ -178,6 +183,43 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   // ExistsReward while it holds rewards not yet received, else NotExistsReward.
   enum class CashMineState : int32_t { None = 0, Progressing = 1, NotExistsReward = 2, ExistsReward = 3 };
   static CashMineState GetCashMineState(const Shared::Info_Cash_Mine* mine);
+
+  // The flows behind the results tab's rows, recorded and answered as the flows above until
+  // their screens come. Each completion callback runs in every outcome.
+  enum class PreCollectAllState : int32_t { EmptyReward = 0, OnlyGemReward = 1, ContainCashReward = 2 };
+  enum class Result_Game_RoomListAppendState : int32_t { CanRequestNextPage = 0, EndOfPage = 1 };
+  // The page after the cursor of the last one; CanRequestNextPage when it was fetched, else
+  // EndOfPage.
+  eng::task::Task<void> AppendList_Game_Room_Result_Info(int32_t lastFinType, rt::DateTime lastFinTime,
+                                                         std::function<void(Result_Game_RoomListAppendState)> onComplete);
+  eng::task::Task<void> Reward_Collect(std::string roomId, bool checkLocation, Shared::TUTORIAL_TYPE tutorialType,
+                                       std::function<void(bool)> onCollectComplete, bool reserveCollect,
+                                       bool watchedAds, int32_t leagueId);
+  eng::task::Task<void> GetRefund(std::string roomId, bool checkLocation, std::function<void(bool)> onCollectComplete,
+                                  bool reserveCollect, bool adRefund);
+  // ContainCashReward when the flow answers true, else EmptyReward.
+  eng::task::Task<PreCollectAllState> GetPreCollectAllReward();
+  eng::task::Task<void> CollectAllReward(bool checkLocation, std::function<void(bool)> onComplete);
+  eng::task::Task<void> OpenInvitePopup();
+  // The advert gate of an advert-paid action: the rewarded advert of the placement, else the
+  // waiting-advert popup of the same placement; true once either was watched. When both fail
+  // it logs "播放广告失败" and answers false.
+  eng::task::Task<bool> ShowRewardedAdOrWaitingPopup(int32_t placement);
+
+  // The kind group of a reward type: CASH and REAL_CASH count as REAL_CASH, the three event
+  // points as the first; every other type is its own group.
+  static Shared::REWARD_TYPE GetRewardItemType(Shared::REWARD_TYPE type);
+  // One entry per kind group, in the order the groups first occur, with the amounts added.
+  static std::vector<Shared::ItemTypeValue> GetRewardSum(const std::vector<Shared::ItemTypeValue>& rewards);
+
+  // The tour flows of the prizes ranking popups, recorded and answered as the flows above.
+  using TourRanking = std::shared_ptr<const std::vector<std::shared_ptr<Lobby::Info_Corvel_Tour_Rank>>>;
+  // The tour's ranking: the tour manager's entries when fetched, none when not.
+  eng::task::Task<void> GetDetail_Corvel_Tour(int32_t tourId, Shared::ENTRY_FEE_TYPE type,
+                                              std::function<void(TourRanking)> onComplete);
+  eng::task::Task<void> GetInfo_Corvel_Tour(std::function<void()> onComplete);
+  // Claims the tour's reward when completeEventIndex names a tour, then closes the popup.
+  eng::task::Task<void> OnReward_Collect_Corvel_Tour(eng::ObjPtr<UIKit::UICorvelPopup> popup, int32_t completeEventIndex);
 
  private:
   friend class ::Util::Runtime::Singleton<Process_Outgame>;

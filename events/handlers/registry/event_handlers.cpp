@@ -6,6 +6,8 @@
 #include "events/handlers/invite/invite_handlers.h"
 #include "events/handlers/level/level_up_handlers.h"
 #include "events/handlers/lobby/lobby_popup_handlers.h"
+#include "events/handlers/rewards/attendance_handlers.h"
+#include "events/handlers/rewards/fan_page_handlers.h"
 #include "events/handlers/rewards/reward_handlers.h"
 #include "events/handlers/rate_us/handler_event_auto_rate_us.h"
 
@@ -20,6 +22,8 @@ void RegisterEventHandlers() {
   RegisterRewardHandlers();
   RegisterCashHandlers();
   RegisterInviteHandlers();
+  RegisterAttendanceHandlers();
+  RegisterFanPageHandlers();
 }
 
 }  // namespace Corvel::Outgame::Event

@@ -1,0 +1,259 @@
+// The prizes ranking's leaderboard popup on the window stack: a running tour that only
+// closes, an ended tour without a prize for the player's rank, the back key as the button,
+// the information guide by tour kind, and answers that arrive after the popup closed.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/scenes/path_outgame_prefab.h"
+#include "app/services/manager_time.h"
+#include "data/client/manager_client_info.h"
+#include "data/info/container_corvel_tour_info.h"
+#include "engine/assets/object_template.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/template_registry.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/tasks/task_completion_source.h"
+#include "engine/text/label.h"
+#include "engine/ui/layout_rect.h"
+#include "lobby/manager_corvel_tour.h"
+#include "net/protocol/tour_records.h"
+#include "outgame/process_outgame.h"
+#include "tournaments/help/guide_popups.h"
+#include "tournaments/results/popup_ui_prizes_ranking_leaderboard.h"
+#include "tournaments/results/popup_ui_prizes_ranking_popups.h"
+#include "events/queue/event_catalogue.h"
+#include "events/queue/manager_event.h"
+#include "tournaments/results/tests/results_fixture.h"
+#include "ui/kit/manager_sound.h"
+
+namespace prizes_ranking_leaderboard_test {
+
+namespace S = Corvel::Shared;
+using Corvel::Lobby::CorvelTourState;
+using Corvel::Lobby::Info_Corvel_Tour_Rank;
+using Corvel::Lobby::Manager_Corvel_Tour;
+using Corvel::Outgame::Process_Outgame;
+using Corvel::UI::Popup::Popup_UI_Common_Guide;
+using Corvel::UI::Popup::Popup_UI_Prizes_Ranking_Leaderboard;
+
+constexpr int32_t kTour = 31;
+
+class PrizesRankingLeaderboardTest : public results_fixture::ResultsTest {
+ protected:
+  void SetUp() override {
+    ResultsTest::SetUp();
+    Template("g-lb", "UI_Event_PrizesRanking_LB_PopUp", [] {
+      eng::SceneObject* root = eng::SceneObject::Create("UI_Event_PrizesRanking_LB_PopUp");
+      root->AddComponent<eng::LayoutRect>();
+      auto* popup = root->AddComponent<Popup_UI_Prizes_Ranking_Leaderboard>();
+      auto label = [root](const char* name) {
+        return eng::ObjPtr<eng::Label>(eng::SceneObject::Create(name, root)->AddComponent<eng::Label>());
+      };
+      popup->ProgressingRoot = eng::SceneObject::Create("Progressing", root);
+      popup->ResultRoot = eng::SceneObject::Create("Result", root);
+      popup->TitleText = label("Title");
+      popup->RankText = label("Rank");
+      popup->RewardText = label("Reward");
+      popup->ClaimButtonText = label("Claim");
+      popup->TournamentIdText = label("TourId");
+      popup->RewardFxRoot = eng::SceneObject::Create("RewardFx", root);
+      eng::SceneObject* scroll = eng::SceneObject::Create("Scroll", root);
+      scroll->AddComponent<eng::LayoutRect>()->SetSizeDelta({400, 800});
+      scroll->AddComponent<eng::ScrollView>();
+      auto* view = scroll->AddComponent<InfinityScrollView>();
+      view->m_ScrollDirection = InfinityScrollView::ScrollDirection::Vertical;
+      view->m_Prefabs = {std::make_shared<eng::ObjectTemplate>("Assets/UI/LeaderboardRankCell.prefab", "LeaderboardRankCell")};
+      popup->ScrollViewController = scroll->AddComponent<Corvel::UI::Results::Controller_UI_Prizes_Ranking_Infinity_Scroll_View>();
+      return root;
+    });
+    eng::TemplateRegistry::Register("LeaderboardRankCell", [] {
+      eng::SceneObject* cell = eng::SceneObject::Create("LeaderboardRankCell");
+      cell->AddComponent<eng::LayoutRect>()->SetSizeDelta({400, 100});
+      cell->AddComponent<Corvel::UI::Results::Component_UI_Prizes_Ranking_Rank>();
+      return cell;
+    });
+    Template("g-guide", "Popup_UI_Common_Guide", [] {
+      eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Common_Guide");
+      root->AddComponent<eng::LayoutRect>();
+      auto* guide = root->AddComponent<Popup_UI_Common_Guide>();
+      guide->TitleText = eng::SceneObject::Create("Title", root)->AddComponent<eng::Label>();
+      return root;
+    });
+    Template("g-entry", "UI_Event_PrizesRanking_Entry_Popup", [] {
+      eng::SceneObject* root = eng::SceneObject::Create("UI_Event_PrizesRanking_Entry_Popup");
+      root->AddComponent<eng::LayoutRect>();
+      auto* popup = root->AddComponent<Corvel::UI::Popup::Popup_UI_Prizes_Ranking_Entry>();
+      popup->TitleText = eng::SceneObject::Create("Title", root)->AddComponent<eng::Label>();
+      popup->GemIcon = eng::SceneObject::Create("GemIcon", root);
+      popup->CashIcon = eng::SceneObject::Create("CashIcon", root);
+      return root;
+    });
+    Template("g-last", "UI_Event_PrizesRanking_LastRanking", [] {
+      eng::SceneObject* root = eng::SceneObject::Create("UI_Event_PrizesRanking_LastRanking");
+      root->AddComponent<eng::LayoutRect>();
+      auto* popup = root->AddComponent<Corvel::UI::Popup::Popup_UI_Prizes_Ranking_Last_Ranking>();
+      popup->RankText = eng::SceneObject::Create("Rank", root)->AddComponent<eng::Label>();
+      popup->GemBg = eng::SceneObject::Create("GemBg", root);
+      popup->CashBg = eng::SceneObject::Create("CashBg", root);
+      return root;
+    });
+    Settings<Corvel::App::Path_Outgame_Prefab>(R"({"Popup_UI_Common_Guide": "g-guide"})");
+    Start();
+    for (const char* code : {"S_LEADERBOARD_LOSE", "S_LEADERBOARD_STARWIN"}) Corvel::UIKit::Manager_Sound::Instance().AddSound(code);
+  }
+  // A tour of that kind, ended or running, in which the player holds rank 7 of prizes up to 3.
+  static void Tour(bool ended, S::ENTRY_FEE_TYPE type = S::ENTRY_FEE_TYPE::CASH) {
+    S::dashboard_corvel_tour tour;
+    tour.corvel_tour_id = kTour;
+    tour.type = type;
+    tour.start_datetime = results_fixture::kNowUtc - rt::TimeSpan::FromHours(48);
+    tour.end_datetime = results_fixture::kNowUtc + rt::TimeSpan::FromHours(ended ? -1 : 5);
+    tour.rank = 7;
+    tour.last_reward_rank = 3;
+    tour.zq_point = rt::Decimal(70);
+    Corvel::Data::Manager_Client_Info::Instance().Container_Corvel_Tour_Info()->Apply(tour);
+    auto own = std::make_shared<Info_Corvel_Tour_Rank>();
+    own->rank = 7;
+    own->IsMe = true;
+    own->zq_point = rt::Decimal(70);
+    Manager_Corvel_Tour::Instance().SetRankInfos({own});
+    Manager_Corvel_Tour::RewardTable table;
+    table[1] = {};
+    Manager_Corvel_Tour::Instance().SetRewardTable(table);
+  }
+  static Popup_UI_Prizes_Ranking_Leaderboard* Open() {
+    UIParams params;
+    params.Set("EventIndex", kTour);
+    return UIManager::Instance()->Add<Popup_UI_Prizes_Ranking_Leaderboard>("g-lb", eUILayer::BASE, &params);
+  }
+  static Popup_UI_Prizes_Ranking_Leaderboard* Shown() {
+    return UIManager::Instance()->GetUIBase<Popup_UI_Prizes_Ranking_Leaderboard>(eUILayer::BASE);
+  }
+  static int Plays(const std::string& code) {
+    int count = 0;
+    for (const auto& request : Corvel::UIKit::Manager_Sound::Instance().Requests()) count += request == "play " + code ? 1 : 0;
+    return count;
+  }
+  static int Count(const std::string& call) {
+    int count = 0;
+    for (const auto& flow : Flows()) count += flow == call ? 1 : 0;
+    return count;
+  }
+};
+
+TEST_F(PrizesRankingLeaderboardTest, ARunningTourOnlyCloses) {
+  Tour(false);
+  Popup_UI_Prizes_Ranking_Leaderboard* popup = Open();
+  ASSERT_NE(popup, nullptr);
+  driver_.Tick();
+  EXPECT_EQ(popup->State(), CorvelTourState::Progressing);
+  EXPECT_TRUE(popup->ProgressingRoot->ActiveSelf());
+  EXPECT_FALSE(popup->ResultRoot->ActiveSelf());
+  EXPECT_EQ(popup->TournamentIdText->Text(), "leaderboard_popup_roomid 31");
+  popup->OnClickCollect();
+  driver_.Tick(3);
+  EXPECT_EQ(Count("OnReward_Collect_Corvel_Tour(31)"), 0);
+  EXPECT_EQ(Shown(), nullptr);
+}
+
+TEST_F(PrizesRankingLeaderboardTest, AnEndedTourAboveTheLastRewardRankShowsNoPrizeAndStillClaims) {
+  Tour(true);
+  Popup_UI_Prizes_Ranking_Leaderboard* popup = Open();
+  ASSERT_NE(popup, nullptr);
+  driver_.Tick();
+  EXPECT_EQ(popup->State(), CorvelTourState::NotExistsReward);
+  EXPECT_EQ(popup->RankText->Text(), "#7");
+  EXPECT_EQ(popup->RewardText->Text(), "-");
+  EXPECT_FALSE(popup->RewardFxRoot->ActiveSelf());
+  EXPECT_EQ(popup->ClaimButtonText->Text(), "leaderboard_popup_close_button");
+  EXPECT_EQ(popup->ClaimSoundCode(), "UI_BUTTON_NEGATIVE");
+  EXPECT_EQ(Plays("S_LEADERBOARD_LOSE"), 1);
+  popup->OnBackButton();  // the back key acts as the button
+  driver_.Tick(3);
+  EXPECT_EQ(Count("OnReward_Collect_Corvel_Tour(31)"), 1) << "the reward request goes out all the same";
+  EXPECT_EQ(Shown(), nullptr);
+}
+
+TEST_F(PrizesRankingLeaderboardTest, TheInformationGuideFollowsTheToursKind) {
+  Tour(false, S::ENTRY_FEE_TYPE::CASH);
+  Popup_UI_Prizes_Ranking_Leaderboard* popup = Open();
+  popup->OpenInfoPopup();
+  auto* guide = UIManager::Instance()->GetUIBase<Popup_UI_Common_Guide>(eUILayer::BASE);
+  ASSERT_NE(guide, nullptr);
+  EXPECT_EQ(guide->TitleText->Text(), "prizes_ranking_info_popup_cash_title");
+}
+
+TEST_F(PrizesRankingLeaderboardTest, AnswersAfterThePopupClosedAreDropped) {
+  Tour(true);
+  auto gate = std::make_shared<eng::task::TaskCompletionSource<bool>>();
+  Process_Outgame::Instance().SetFlowAnswer("GetDetail_Corvel_Tour", [gate] { return gate->Task(); });
+  eng::ObjPtr<Popup_UI_Prizes_Ranking_Leaderboard> popup(Open());
+  ASSERT_TRUE(popup);
+  popup->RankText->SetText("before");
+  popup->Remove();
+  driver_.Tick(3);
+  ASSERT_EQ(Shown(), nullptr);
+  gate->SetResult(true);
+  driver_.Tick(2);
+  if (popup) {
+    EXPECT_EQ(popup->RankText->Text(), "before") << "a closed popup's objects are not changed";
+  }
+  EXPECT_EQ(Plays("S_LEADERBOARD_LOSE"), 0);
+
+  // The same with the popup destroyed while the ranking is asked for.
+  auto second = std::make_shared<eng::task::TaskCompletionSource<bool>>();
+  Process_Outgame::Instance().SetFlowAnswer("GetDetail_Corvel_Tour", [second] { return second->Task(); });
+  Popup_UI_Prizes_Ranking_Leaderboard* doomed = Open();
+  ASSERT_NE(doomed, nullptr);
+  eng::DestroyImmediate(doomed->GetSceneObject());
+  second->SetResult(true);
+  driver_.Tick(2);
+  EXPECT_EQ(Plays("S_LEADERBOARD_LOSE"), 0);
+}
+
+TEST_F(PrizesRankingLeaderboardTest, TheEndPassingWhileOpenSwitchesTheLayout) {
+  Tour(false);
+  Popup_UI_Prizes_Ranking_Leaderboard* popup = Open();
+  driver_.Tick(2);
+  ASSERT_EQ(popup->State(), CorvelTourState::Progressing);
+  ::Game::Manager_Time::Instance().SetTimeStamp(results_fixture::kNowUtc + rt::TimeSpan::FromHours(6),
+                                                rt::DateTime(2026, 3, 10, 19, 0, 0));
+  driver_.Tick(3);
+  EXPECT_EQ(Count("GetInfo_Corvel_Tour()"), 1) << "the tour is asked for once";
+  EXPECT_EQ(popup->State(), CorvelTourState::NotExistsReward);
+  EXPECT_FALSE(popup->ProgressingRoot->ActiveSelf());
+  EXPECT_TRUE(popup->ResultRoot->ActiveSelf());
+  EXPECT_EQ(popup->RankText->Text(), "#7");
+}
+
+TEST_F(PrizesRankingLeaderboardTest, TheAnnouncementAndTheFinalRankFollowTheTour) {
+  Tour(false, S::ENTRY_FEE_TYPE::GEM);
+  UIParams params;
+  params.Set("EventIndex", kTour);
+  auto* entry = UIManager::Instance()->Add<Corvel::UI::Popup::Popup_UI_Prizes_Ranking_Entry>("g-entry", eUILayer::BASE, &params);
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->TitleText->Text(), "prizes_ranking_entry_popup_gem_title");
+  EXPECT_TRUE(entry->GemIcon->ActiveSelf());
+  EXPECT_FALSE(entry->CashIcon->ActiveSelf());
+
+  Tour(true, S::ENTRY_FEE_TYPE::CASH);
+  auto& events = *Corvel::Outgame::Event::Manager_Event::Instance();
+  events.SetCanRaiseEvent(true);
+  auto* last = UIManager::Instance()->Add<Corvel::UI::Popup::Popup_UI_Prizes_Ranking_Last_Ranking>("g-last", eUILayer::BASE, &params);
+  ASSERT_NE(last, nullptr);
+  EXPECT_EQ(last->RankText->Text(), "7");
+  EXPECT_TRUE(last->CashBg->ActiveSelf());
+  EXPECT_FALSE(last->GemBg->ActiveSelf());
+  last->OnClickCollect();
+  driver_.Tick(3);
+  auto stored = events.Stored();
+  ASSERT_FALSE(stored.empty()) << "the leaderboard is queued once the popup has gone";
+  auto* reserve = dynamic_cast<Corvel::Outgame::Event::Popup_Reserve_Corvel_Tour_Leaderboard*>(stored.front().get());
+  ASSERT_NE(reserve, nullptr);
+  EXPECT_EQ(reserve->EventIndex, kTour);
+}
+
+}  // namespace prizes_ranking_leaderboard_test

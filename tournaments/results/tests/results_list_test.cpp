@@ -1,0 +1,362 @@
+// The results list: its sections and row order, the pull-down reload and the pull-up paging
+// with their positions and delays, the tap guard after a drag, the refresh haptic, the ad
+// refund, the tab release, and lists destroyed from inside their own completions.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/services/haptic_ports.h"
+#include "app/services/manager_haptic.h"
+#include "engine/assets/object_template.h"
+#include "engine/core/template_registry.h"
+#include "engine/core/scene_object.h"
+#include "engine/tasks/task_completion_source.h"
+#include "engine/text/label.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/layout_rect.h"
+#include "engine/ui/pointer_event_data.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/selectable.h"
+#include "tournaments/results/list_ui_tournaments_result.h"
+#include "tournaments/results/tests/results_fixture.h"
+
+namespace results_list_test {
+
+namespace S = Corvel::Shared;
+using Corvel::Outgame::Process_Outgame;
+using Corvel::UI::Results::Component_UI_Tournaments_Result;
+using Corvel::UI::Results::Controller_UI_Results_Infinity_Scroll_View;
+using Corvel::UI::Results::List_UI_Tournaments_Result;
+using Corvel::UI::Results::Title_UI_Tournaments_Result;
+
+struct RecordingHaptics final : Game::IHapticDataTable {
+  std::vector<std::string> keys;
+  std::optional<Game::HapticDataRow> GetData(std::string_view key) override {
+    keys.emplace_back(key);
+    return std::nullopt;
+  }
+};
+
+constexpr float kViewHeight = 800.0f;
+constexpr float kRowHeight = 100.0f;
+constexpr float kTitleHeight = 50.0f;
+constexpr float kIndicatorHeight = 60.0f;
+
+class ResultsListTest : public results_fixture::ResultsTest {
+ protected:
+  void SetUp() override {
+    ResultsTest::SetUp();
+    Start();
+    driver_.SetStep(0.1);
+    eng::TemplateRegistry::Register("ResultRow", [] {
+      eng::SceneObject* cell = eng::SceneObject::Create("ResultRow");
+      cell->AddComponent<eng::LayoutRect>()->SetSizeDelta({400, kRowHeight});
+      auto* row = cell->AddComponent<Component_UI_Tournaments_Result>();
+      row->Reward_CollectButton = eng::SceneObject::Create("Collect", cell)->AddComponent<eng::Button>();
+      row->AdRefundButton = eng::SceneObject::Create("AdRefund", cell)->AddComponent<eng::Button>();
+      return cell;
+    });
+    for (const char* name : {"CurrentTitle", "CompletedTitle"}) {
+      eng::TemplateRegistry::Register(name, [name] {
+        eng::SceneObject* cell = eng::SceneObject::Create(name);
+        cell->AddComponent<eng::LayoutRect>()->SetSizeDelta({400, kTitleHeight});
+        auto* title = cell->AddComponent<Title_UI_Tournaments_Result>();
+        title->TitleText = eng::SceneObject::Create("Text", cell)->AddComponent<eng::Label>();
+        return cell;
+      });
+    }
+    haptics_ = std::make_shared<RecordingHaptics>();
+    Game::HapticPorts::SetHapticDataTable(haptics_);
+    Game::Manager_Haptic::Instance().Supported = true;
+    Game::Manager_Haptic::Instance().SetOn();
+  }
+
+  List_UI_Tournaments_Result* MakeList() {
+    eng::SceneObject* canvas = eng::SceneObject::Create("Canvas");
+    canvas->AddComponent<eng::LayoutRect>();
+    canvas->AddComponent<eng::Canvas>();
+    eng::SceneObject* root = eng::SceneObject::Create("List_UI_Tournaments_Result", canvas);
+    root->AddComponent<eng::LayoutRect>();
+    auto* list = root->AddComponent<List_UI_Tournaments_Result>();
+    eng::SceneObject* scroll = eng::SceneObject::Create("Scroll", root);
+    scroll->AddComponent<eng::LayoutRect>()->SetSizeDelta({400, kViewHeight});
+    scroll->AddComponent<eng::ScrollView>();
+    auto* view = scroll->AddComponent<InfinityScrollView>();
+    view->m_ScrollDirection = InfinityScrollView::ScrollDirection::Vertical;
+    view->m_Prefabs = {std::make_shared<eng::ObjectTemplate>("Assets/UI/ResultRow.prefab", "ResultRow"),
+                       std::make_shared<eng::ObjectTemplate>("Assets/UI/CurrentTitle.prefab", "CurrentTitle"),
+                       std::make_shared<eng::ObjectTemplate>("Assets/UI/CompletedTitle.prefab", "CompletedTitle")};
+    auto* controller = scroll->AddComponent<Controller_UI_Results_Infinity_Scroll_View>();
+    for (auto* indicator : {&controller->_refreshIndicator, &controller->_appendIndicator}) {
+      auto* rect = eng::SceneObject::Create("Indicator", root)->AddComponent<eng::LayoutRect>();
+      rect->SetSizeDelta({400, kIndicatorHeight});
+      *indicator = rect;
+    }
+    list->ResultsScroll = controller;
+    list->Init(nullptr);
+    canvas_ = canvas;
+    driver_.Tick();
+    return list;
+  }
+  static InfinityScrollView* View(List_UI_Tournaments_Result* list) { return list->ResultsScroll->ScrollView(); }
+  // Per cell: "current"/"completed" for a title, else the room id.
+  static std::vector<std::string> Cells(List_UI_Tournaments_Result* list) {
+    std::vector<std::string> cells;
+    for (const auto& cell : View(list)->CellArray()) {
+      if (cell.datas.empty()) continue;
+      if (const bool* complete = cell.datas[0].TryGet<bool>()) {
+        cells.push_back(*complete ? "completed" : "current");
+      } else if (auto room = cell.datas[0].TryGetShared<S::Info_Game_Room_Result>()) {
+        cells.push_back(room->room_id.Value());
+      }
+    }
+    return cells;
+  }
+  static void ScrollContentTo(List_UI_Tournaments_Result* list, float y) {
+    View(list)->ContentsRectTransform()->SetAnchoredPosition({0, y});
+  }
+  // A drag from the screen's middle, by dy screen pixels (negative: the finger moves down),
+  // leaving the content at contentY.
+  static void Drag(List_UI_Tournaments_Result* list, float dy, float contentY) {
+    Controller_UI_Results_Infinity_Scroll_View* controller = list->ResultsScroll.Get();
+    eng::PointerEventData data;
+    data.position = {540, 960};
+    controller->OnBeginDrag(data);
+    ScrollContentTo(list, contentY);
+    data.position = {540, 960 + dy};
+    controller->OnDrag(data);
+    controller->OnDrag(data);
+    controller->OnEndDrag(data);
+  }
+  static int Count(const std::string& call) {
+    int count = 0;
+    for (const auto& flow : Flows()) count += flow.rfind(call, 0) == 0 ? 1 : 0;
+    return count;
+  }
+  static std::vector<S::Info_Game_Room_Result> Completed(int count) {
+    std::vector<S::Info_Game_Room_Result> rooms;
+    for (int i = 0; i < count; ++i) {
+      rooms.push_back(Room(("done" + std::to_string(i)).c_str(), S::GameRoomStatus::NONE));
+    }
+    return rooms;
+  }
+
+  eng::SceneObject* canvas_ = nullptr;
+  std::shared_ptr<RecordingHaptics> haptics_;
+};
+
+TEST_F(ResultsListTest, SectionsShowOnlyWhenTheyHoldRooms) {
+  struct Case {
+    const char* name;
+    std::vector<S::Info_Game_Room_Result> rooms;
+    std::vector<std::string> cells;
+  };
+  const std::vector<Case> cases = {
+      {"no rooms", {}, {}},
+      {"only completed", {Room("a", S::GameRoomStatus::CLOSE, 2)}, {"completed", "a"}},
+      {"only current", {Room("b", S::GameRoomStatus::COLLECT)}, {"current", "b"}},
+      {"both", {Room("a", S::GameRoomStatus::INVALID_GAME), Room("b", S::GameRoomStatus::REFUND)},
+       {"current", "b", "completed", "a"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ApplyLobby(c.rooms);
+    List_UI_Tournaments_Result* list = MakeList();
+    EXPECT_EQ(Cells(list), c.cells);
+    eng::DestroyImmediate(canvas_);
+  }
+}
+
+TEST_F(ResultsListTest, TitlesAndTheCurrentSectionsOrder) {
+  S::Info_Game_Room_Result pendingSecond = Room("pending2", S::GameRoomStatus::PENDING, 2);
+  S::Info_Game_Room_Result pendingUnranked = Room("pending0", S::GameRoomStatus::PENDING, 0);
+  S::Info_Game_Room_Result pendingFirst = Room("pending1", S::GameRoomStatus::PENDING, 1);
+  S::Info_Game_Room_Result refundOld = Room("refundOld", S::GameRoomStatus::REFUND);
+  refundOld.ended_at = results_fixture::kNowUtc - rt::TimeSpan::FromHours(5);
+  S::Info_Game_Room_Result refundNew = Room("refundNew", S::GameRoomStatus::REFUND);
+  S::Info_Game_Room_Result collect = Room("collect", S::GameRoomStatus::COLLECT);
+  S::Info_Game_Room_Result adRefund = Room("adRefund", S::GameRoomStatus::CLOSE, 3);
+  auto refund = rt::New<S::AdRefundInfo>();
+  refund->refundMax = 2;
+  Corvel::Data::Manager_Client_Info::Instance().Info_User_Ad_Refund().Set(refund);
+  ApplyLobby({pendingSecond, refundNew, pendingUnranked, adRefund, refundOld, pendingFirst, collect}, true);
+  List_UI_Tournaments_Result* list = MakeList();
+  EXPECT_EQ(Cells(list), (std::vector<std::string>{"current", "collect", "refundOld", "refundNew", "adRefund",
+                                                   "pending1", "pending2", "pending0"}));
+  auto* title = View(list)->GetComponentInChildren<Title_UI_Tournaments_Result>();
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->TitleText->Text(), "results_main_current_title");
+}
+
+TEST_F(ResultsListTest, ACashBannedUserSeesNoCashRooms) {
+  S::Info_Game_Room_Result cash = Room("cash", S::GameRoomStatus::CLOSE);
+  cash.entry_fee_bonus_cash = rt::Decimal(1);
+  ApplyLobby({cash, Room("gem", S::GameRoomStatus::CLOSE)});
+  auto block = rt::New<S::BlockInfo>();
+  block->blockType = 3;
+  Corvel::Data::Manager_Client_Info::Instance().Info_User_Block().Set(block);
+  List_UI_Tournaments_Result* list = MakeList();
+  EXPECT_EQ(Cells(list), (std::vector<std::string>{"completed", "gem"}));
+}
+
+TEST_F(ResultsListTest, PagingPositionsFollowTheContent) {
+  ApplyLobby(Completed(12));
+  List_UI_Tournaments_Result* list = MakeList();
+  const float content = View(list)->ContentsRectTransform()->Size().y;
+  EXPECT_FLOAT_EQ(content, kTitleHeight + 12 * kRowHeight);
+  EXPECT_FLOAT_EQ(list->ResultsScroll->GetAppendStopPos().y, content + 1.1f * kIndicatorHeight - kViewHeight);
+  EXPECT_FLOAT_EQ(list->ResultsScroll->GetAppentRequestPos().y, content + 10.0f - kViewHeight);
+  EXPECT_FLOAT_EQ(list->ResultsScroll->GetRefreshStopPos().y, -kIndicatorHeight);
+}
+
+TEST_F(ResultsListTest, APullUpWithLessThanAPageSendsNothing) {
+  ApplyLobby(Completed(12));  // the page size is 200 until the server says otherwise
+  List_UI_Tournaments_Result* list = MakeList();
+  const float pastEnd = list->ResultsScroll->GetAppentRequestPos().y + 5.0f;
+  Drag(list, 200, pastEnd);
+  driver_.Tick(10);
+  EXPECT_EQ(Count("AppendList_Game_Room_Result_Info"), 0);
+  EXPECT_FALSE(list->ResultsScroll->IsAppending());
+  EXPECT_TRUE(list->IsScrolling()) << "the release only starts the tap guard's delay";
+}
+
+TEST_F(ResultsListTest, APullDownReloadsHalfASecondAfterTheReleaseHoldingTheContent) {
+  ApplyLobby(Completed(3));
+  List_UI_Tournaments_Result* list = MakeList();
+  const float stop = list->ResultsScroll->GetRefreshStopPos().y;
+  auto gate = std::make_shared<eng::task::TaskCompletionSource<bool>>();
+  Process_Outgame::Instance().SetFlowAnswer("GetList_Game_Room_Result_Info", [gate] { return gate->Task(); });
+  Drag(list, -300, stop - 40.0f);
+  EXPECT_EQ(haptics_->keys, std::vector<std::string>{"Refreshing_Common"}) << "once per drag";
+  EXPECT_TRUE(list->ResultsScroll->IsRefreshing());
+  EXPECT_FALSE(list->IsScrolling()) << "taps are accepted again at once";
+  driver_.Tick(4);
+  EXPECT_EQ(Count("GetList_Game_Room_Result_Info"), 0);
+  EXPECT_FLOAT_EQ(View(list)->ContentsRectTransform()->AnchoredPosition().y, stop);
+  driver_.Tick(2);
+  EXPECT_EQ(Count("GetList_Game_Room_Result_Info"), 1);
+  gate->SetResult(true);
+  driver_.Tick(2);
+  EXPECT_FALSE(list->ResultsScroll->IsRefreshing()) << "the rebuild releases the indicator";
+}
+
+TEST_F(ResultsListTest, AFailedAppendStopsPagingUntilARebuild) {
+  // A first page as long as the server's pages.
+  auto lobby = rt::New<S::LobbyInfo>();
+  lobby->roomResults = rt::New<S::List_Game_Room_Result_Info>();
+  lobby->roomResults->maxCount = 12;
+  lobby->roomResults->gameRoomResultInfoList = rt::NList<S::Info_Game_Room_Result>::Empty();
+  for (const auto& room : Completed(12)) lobby->roomResults->gameRoomResultInfoList.Add(room);
+  Corvel::Data::Manager_Client_Info::Instance().Apply(lobby, S::LOBBY_CLASSIFICATION_TYPE::GEM);
+  List_UI_Tournaments_Result* list = MakeList();
+  Process_Outgame::Instance().SetFlowAnswer("AppendList_Game_Room_Result_Info",
+                                            [] { return eng::task::Task<bool>::FromResult(false); });
+  const float pastEnd = list->ResultsScroll->GetAppentRequestPos().y + 5.0f;
+  Drag(list, 200, pastEnd);
+  EXPECT_TRUE(list->ResultsScroll->IsAppending());
+  driver_.Tick(7);
+  EXPECT_EQ(Count("AppendList_Game_Room_Result_Info"), 1);
+  EXPECT_FALSE(list->ResultsScroll->IsAppending());
+  EXPECT_FALSE(list->ResultsScroll->CanAppend());
+  Drag(list, 200, pastEnd);
+  driver_.Tick(7);
+  EXPECT_EQ(Count("AppendList_Game_Room_Result_Info"), 1) << "paging stopped";
+  list->SetResultListUI(true);
+  EXPECT_TRUE(list->ResultsScroll->CanAppend());
+  Drag(list, 200, list->ResultsScroll->GetAppentRequestPos().y + 5.0f);
+  driver_.Tick(7);
+  EXPECT_EQ(Count("AppendList_Game_Room_Result_Info"), 2);
+}
+
+TEST_F(ResultsListTest, TapsWithinTheDelayAfterADragAreIgnored) {
+  ApplyLobby({Room("c", S::GameRoomStatus::COLLECT)});
+  List_UI_Tournaments_Result* list = MakeList();
+  Drag(list, 50, 0.0f);  // neither point passed
+  auto* row = View(list)->GetComponentInChildren<Component_UI_Tournaments_Result>();
+  ASSERT_NE(row, nullptr);
+  driver_.Tick(5);  // 0.5 s
+  row->Reward_CollectButton->Press();
+  driver_.Tick();
+  EXPECT_EQ(Count("Reward_Collect"), 0);
+  driver_.Tick(7);  // past the second
+  const int reloads = Count("GetList_Game_Room_Result_Info");
+  row->Reward_CollectButton->Press();
+  driver_.Tick();
+  EXPECT_EQ(Count("Reward_Collect"), 1);
+  EXPECT_EQ(Count("GetList_Game_Room_Result_Info"), reloads + 1) << "the collect's completion reloads the list";
+}
+
+TEST_F(ResultsListTest, TheAdRefundWatchesAdvertThirteenFirst) {
+  auto refund = rt::New<S::AdRefundInfo>();
+  refund->refundMax = 2;
+  Corvel::Data::Manager_Client_Info::Instance().Info_User_Ad_Refund().Set(refund);
+  ApplyLobby({Room("closed", S::GameRoomStatus::CLOSE, 3)}, true);
+  List_UI_Tournaments_Result* list = MakeList();
+  auto* row = View(list)->GetComponentInChildren<Component_UI_Tournaments_Result>();
+  ASSERT_NE(row, nullptr);
+  ads_->rewardedResults = {true};
+  row->AdRefundButton->Press();
+  driver_.Tick();
+  EXPECT_EQ(ads_->rewardedPlacementsRequested, std::vector<int32_t>{13});
+  EXPECT_EQ(Count("GetRefund(\"closed\", false, false, true)"), 1);
+
+  ads_->rewardedResults = {false};
+  Process_Outgame::Instance().SetFlowAnswer("ShowWaitingAdPopup", [] { return eng::task::Task<bool>::FromResult(false); });
+  row->AdRefundButton->Press();
+  driver_.Tick();
+  EXPECT_EQ(Count("GetRefund"), 1) << "no refund without the advert";
+}
+
+TEST_F(ResultsListTest, AfterTheReleaseAChangeNoLongerRebuildsByItself) {
+  ApplyLobby({Room("a", S::GameRoomStatus::CLOSE)});
+  List_UI_Tournaments_Result* list = MakeList();
+  ApplyLobby({Room("a", S::GameRoomStatus::CLOSE), Room("b", S::GameRoomStatus::CLOSE)});
+  driver_.Tick();
+  EXPECT_EQ(Cells(list), (std::vector<std::string>{"completed", "a", "b"}));
+  list->OnReleased();
+  ApplyLobby({Room("c", S::GameRoomStatus::CLOSE)});
+  driver_.Tick(2);
+  EXPECT_EQ(Cells(list), (std::vector<std::string>{"completed", "a", "b"}));
+  list->OnSelected();
+  driver_.Tick(2);
+  EXPECT_EQ(Cells(list), (std::vector<std::string>{"completed", "c"})) << "the selection reloads";
+}
+
+TEST_F(ResultsListTest, ListsDestroyedFromInsideTheirCompletionsStopQuietly) {
+  struct Case {
+    const char* name;
+    const char* flow;  // the flow whose answer destroys the list
+    std::function<void(ResultsListTest&, List_UI_Tournaments_Result*)> start;
+  };
+  const std::vector<Case> cases = {
+      {"reload answer", "GetList_Game_Room_Result_Info",
+       [](ResultsListTest&, List_UI_Tournaments_Result* list) { list->OnSelected(); }},
+      {"collect answer", "Reward_Collect",
+       [](ResultsListTest&, List_UI_Tournaments_Result* list) {
+         View(list)->GetComponentInChildren<Component_UI_Tournaments_Result>()->Reward_CollectButton->Press();
+       }},
+      {"pull-down wait", "GetPreCollectAllReward",
+       [](ResultsListTest&, List_UI_Tournaments_Result* list) {
+         Drag(list, -300, list->ResultsScroll->GetRefreshStopPos().y - 40.0f);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ApplyLobby({Room("c", S::GameRoomStatus::COLLECT)});
+    List_UI_Tournaments_Result* list = MakeList();
+    eng::ObjPtr<eng::SceneObject> canvas(canvas_);
+    Process_Outgame::Instance().SetFlowAnswer(c.flow, [canvas] {
+      if (canvas) eng::DestroyImmediate(canvas.Get());
+      return eng::task::Task<bool>::FromResult(true);
+    });
+    c.start(*this, list);
+    driver_.Tick(10);
+    EXPECT_FALSE(canvas);
+    Process_Outgame::Instance().SetFlowAnswer(c.flow, nullptr);
+  }
+}
+
+}  // namespace results_list_test

@@ -1,0 +1,85 @@
+// A one-reward gift popup: it shows the reward it was opened with ("Reward", an
+// ItemTypeValue) in the presentation set up for that reward's type, plays its open, box-open
+// and close animations with a sound and closes itself. A reward without a presentation closes
+// it at the end of its first frame. The attendance special box popup derives from it: it shows
+// every entry of a reward bundle and the box picture of its level.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/tasks/routine.h"
+#include "engine/tasks/task.h"
+#include "net/protocol/shared_values.h"
+#include "ui/kit/ui_corvel.h"
+
+namespace eng {
+class Animator;
+class Image;
+class SceneObject;
+class Sprite;
+}  // namespace eng
+
+namespace Corvel::UIKit {
+class Amount_UI_Currency;
+}
+
+namespace Corvel::UI {
+
+class Popup_UI_Common_Daily_Reward : public UIKit::UICorvelPopup {
+ public:
+  static constexpr const char* RewardParam = "Reward";
+  static constexpr const char* kInvalidParam =
+      "[Popup_UI_Common_Daily_Reward] Inavlid Param. Check Param dictionary or Inspector Settings";
+
+  struct Setting {
+    Shared::REWARD_TYPE Type = Shared::REWARD_TYPE::_UNKNOWN;
+    std::string GiftSpriteGuid;
+    std::vector<eng::ObjPtr<eng::SceneObject>> ActiveObjects;
+    std::shared_ptr<eng::Sprite> icon1, icon2;
+
+    void SetActive(bool active) const;
+    std::shared_ptr<eng::Sprite> GetGiftImage() const;
+  };
+
+  std::vector<Setting> Settings;
+  eng::ObjPtr<eng::Image> GiftImage;
+  std::vector<eng::ObjPtr<UIKit::Amount_UI_Currency>> CurrencyAmounts;
+  eng::ObjPtr<eng::Animator> Animator;
+  std::string PopupOpenAnimation = "Open", BoxOpenAnimation = "BoxOpen", PopupCloseAnimation = "Close";
+  eng::ObjPtr<eng::Image> _iconImage, _iconImage2;
+
+  void OnEnter() override;
+  void Init();
+  virtual void SetData();
+  const Setting* FindSetting(const Shared::ItemTypeValue* reward) const;
+  void SetReward(const Shared::ItemTypeValue& reward, const Setting& setting, UIKit::Amount_UI_Currency* currencyAmount);
+
+ protected:
+  void StartPlayAnimationAndRemove(std::string soundCode);
+  void StartRemoveNextFrame();
+  static eng::task::Task<void> coPlayAnimationAndRemove(eng::ObjPtr<Popup_UI_Common_Daily_Reward> self,
+                                                        std::string soundCode);
+  static eng::task::Task<void> coPlayAnimation(eng::ObjPtr<Popup_UI_Common_Daily_Reward> self, std::string stateName);
+  static eng::task::Task<void> coRemoveNextFrame(eng::ObjPtr<Popup_UI_Common_Daily_Reward> self);
+
+  eng::task::Routine _sequence;
+};
+
+// The box of a special attendance reward: "Reward" (a RewardData) and "BoxLevel" (int, the
+// special reward's position). A level beyond the box pictures keeps the template's pictures.
+class Popup_UI_Attendance_Special_Box_Reward : public Popup_UI_Common_Daily_Reward {
+ public:
+  enum class AttendanceParam : int32_t { Reward = 0, BoxLevel = 1 };
+
+  eng::ObjPtr<eng::Image> _BoxImg, _BoxTopImg;
+  std::vector<std::string> _BoxImages, _BoxTopImages;
+
+  void SetData() override;
+  void SetBoxImage(int32_t boxLevel);
+};
+
+}  // namespace Corvel::UI

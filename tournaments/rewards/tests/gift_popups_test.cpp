@@ -1,0 +1,165 @@
+// The gift popups on the window stack: the presentation of the reward's type and its sound,
+// closing without an animator, a parameter that fits no presentation, and the attendance box
+// with its pictures by level (a level beyond them keeps the template's).
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/assets/asset_registry.h"
+#include "engine/core/log.h"
+#include "engine/core/scene_object.h"
+#include "engine/graphics/sprite.h"
+#include "engine/graphics/texture2d.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_rect.h"
+#include "foundation/ui/ui_manager.h"
+#include "tournaments/rewards/popup_ui_common_daily_reward.h"
+#include "ui/kit/amount_ui_currency.h"
+#include "ui/kit/manager_currency.h"
+#include "ui/kit/manager_sound.h"
+#include "ui/kit/reward_data.h"
+#include "ui/kit/tests/window_stack_fixture.h"
+
+namespace gift_popups_test {
+
+namespace S = Corvel::Shared;
+using Corvel::UI::Popup_UI_Attendance_Special_Box_Reward;
+using Corvel::UI::Popup_UI_Common_Daily_Reward;
+
+S::ItemTypeValue Item(S::REWARD_TYPE type, int value) {
+  S::ItemTypeValue item;
+  item.type = type;
+  item.value = rt::Decimal(value);
+  return item;
+}
+
+template <class T>
+eng::SceneObject* BuildGift(const char* name) {
+  eng::SceneObject* root = eng::SceneObject::Create(name);
+  root->AddComponent<eng::LayoutRect>();
+  auto* popup = root->AddComponent<T>();
+  for (S::REWARD_TYPE type : {S::REWARD_TYPE::GEM, S::REWARD_TYPE::CASH}) {
+    Popup_UI_Common_Daily_Reward::Setting setting;
+    setting.Type = type;
+    setting.ActiveObjects.emplace_back(eng::SceneObject::Create(rt::ToString(type), root));
+    popup->Settings.push_back(setting);
+  }
+  for (const char* slot : {"Amount1", "Amount2"}) {
+    popup->CurrencyAmounts.emplace_back(eng::SceneObject::Create(slot, root)->AddComponent<Corvel::UIKit::Amount_UI_Currency>());
+  }
+  popup->GiftImage = eng::SceneObject::Create("Gift", root)->AddComponent<eng::Image>();
+  return root;
+}
+
+class GiftPopupsTest : public window_stack_fixture::WindowStackTest {
+ protected:
+  void SetUp() override {
+    WindowStackTest::SetUp();
+    Corvel::Util::FoundationPorts::SetCurrencyExchange(std::make_shared<Corvel::UIKit::CurrencyExchangePort>());
+    for (const char* name : {"box0", "box1", "template"}) {
+      sprites_[name] = eng::Sprite::Create(std::make_shared<eng::Texture2D>(4, 4), eng::Rect(0, 0, 4, 4));
+      eng::AssetRegistry::RegisterBuiltIn<eng::Sprite>(std::string("boxes/") + name, sprites_[name]);
+      map_.AddModify(std::string("g-") + name, AssetDataMP{std::string("assets/resources/boxes/") + name + ".png", "", "", false});
+    }
+    Template("g-daily", "Popup_UI_Common_Daily_Reward", [] { return BuildGift<Popup_UI_Common_Daily_Reward>("Daily"); });
+    Template("g-box", "Popup_UI_Attendance_Special_Box_Reward", [] {
+      eng::SceneObject* root = BuildGift<Popup_UI_Attendance_Special_Box_Reward>("Box");
+      auto* box = root->GetComponent<Popup_UI_Attendance_Special_Box_Reward>();
+      box->_BoxImg = eng::SceneObject::Create("BoxImg", root)->AddComponent<eng::Image>();
+      box->_BoxTopImg = eng::SceneObject::Create("BoxTop", root)->AddComponent<eng::Image>();
+      box->_BoxImages = {"g-box0", "g-box1"};
+      box->_BoxTopImages = {"g-box0", "g-box1"};
+      return root;
+    });
+    Start();
+    for (const char* code : {"S_BONUSHIT_TIMEBONUS", "S_BONUSHIT_SPECIALBONUS"}) {
+      Corvel::UIKit::Manager_Sound::Instance().AddSound(code);
+    }
+  }
+  static int Plays(const std::string& code) {
+    int count = 0;
+    for (const auto& request : Corvel::UIKit::Manager_Sound::Instance().Requests()) count += request == "play " + code ? 1 : 0;
+    return count;
+  }
+  std::map<std::string, std::shared_ptr<eng::Sprite>> sprites_;
+};
+
+TEST_F(GiftPopupsTest, AGemRewardShowsOnlyTheGemPresentationAndClosesAtOnceWithoutAnimator) {
+  UIParams params;
+  params.Set(Popup_UI_Common_Daily_Reward::RewardParam, Item(S::REWARD_TYPE::GEM, 30));
+  auto* popup = UIManager::Instance()->Add<Popup_UI_Common_Daily_Reward>("g-daily", eUILayer::BASE, &params);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(popup->Settings[0].ActiveObjects[0]->ActiveSelf());
+  EXPECT_FALSE(popup->Settings[1].ActiveObjects[0]->ActiveSelf());
+  EXPECT_EQ(Plays("S_BONUSHIT_TIMEBONUS"), 1);
+  driver_.Tick();
+  EXPECT_EQ(UIManager::Instance()->GetUIBase<Popup_UI_Common_Daily_Reward>(eUILayer::BASE), nullptr)
+      << "without an animator the sequence ends, and the popup closes, in its first frame";
+}
+
+TEST_F(GiftPopupsTest, ARewardWithoutPresentationLogsAndClosesAtTheEndOfTheFrame) {
+  eng::LogCapture logs;
+  UIParams params;
+  params.Set(Popup_UI_Common_Daily_Reward::RewardParam, Item(S::REWARD_TYPE::TICKET, 3));
+  eng::ObjPtr<Popup_UI_Common_Daily_Reward> popup(
+      UIManager::Instance()->Add<Popup_UI_Common_Daily_Reward>("g-daily", eUILayer::BASE, &params));
+  EXPECT_TRUE(logs.Contains(eng::LogLevel::Error,
+                            "[Popup_UI_Common_Daily_Reward] Inavlid Param. Check Param dictionary or Inspector Settings"));
+  EXPECT_EQ(Plays("S_BONUSHIT_TIMEBONUS"), 0);
+  driver_.Tick(3);
+  EXPECT_EQ(UIManager::Instance()->GetUIBase<Popup_UI_Common_Daily_Reward>(eUILayer::BASE), nullptr);
+}
+
+TEST_F(GiftPopupsTest, TheBoxTakesThePictureOfItsLevelAndKeepsTheTemplatesBeyondThem) {
+  struct Case {
+    int32_t level;
+    const char* sprite;
+  };
+  const Case cases[] = {{0, "box0"}, {1, "box1"}, {2, "template"}, {3, "template"}, {-1, "template"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    eng::SceneObject* root = BuildGift<Popup_UI_Attendance_Special_Box_Reward>("Box");
+    auto* box = root->GetComponent<Popup_UI_Attendance_Special_Box_Reward>();
+    box->_BoxImg = eng::SceneObject::Create("BoxImg", root)->AddComponent<eng::Image>();
+    box->_BoxTopImg = eng::SceneObject::Create("BoxTop", root)->AddComponent<eng::Image>();
+    box->_BoxImages = {"g-box0", "g-box1"};
+    box->_BoxTopImages = {"g-box0", "g-box1"};
+    box->_BoxImg->SetSprite(sprites_["template"]);
+    box->_BoxTopImg->SetSprite(sprites_["template"]);
+    box->SetBoxImage(c.level);
+    EXPECT_EQ(box->_BoxImg->GetSprite(), sprites_[c.sprite]);
+    EXPECT_EQ(box->_BoxTopImg->GetSprite(), sprites_[c.sprite]);
+    eng::DestroyImmediate(root);
+  }
+}
+
+TEST_F(GiftPopupsTest, TheBoxShowsEveryEntryOfItsRewardAndClosesAfterItsSequence) {
+  UIParams params;
+  params.Set("Reward", Corvel::UIKit::RewardData::Create(
+                           rt::NList<S::ItemTypeValue>(
+                               std::vector<S::ItemTypeValue>{Item(S::REWARD_TYPE::GEM, 5), Item(S::REWARD_TYPE::CASH, 1)}),
+                           nullptr, nullptr, nullptr));
+  params.Set("BoxLevel", 7);
+  eng::ObjPtr<Popup_UI_Attendance_Special_Box_Reward> box(
+      UIManager::Instance()->Add<Popup_UI_Attendance_Special_Box_Reward>("g-box", eUILayer::BASE, &params));
+  EXPECT_EQ(Plays("S_BONUSHIT_SPECIALBONUS"), 1);
+  EXPECT_EQ(box->CurrencyAmounts[0]->GetSceneObject()->ActiveSelf(), true);
+  EXPECT_EQ(box->CurrencyAmounts[1]->GetSceneObject()->ActiveSelf(), true);
+  EXPECT_TRUE(box->Settings[0].ActiveObjects[0]->ActiveSelf());
+  EXPECT_TRUE(box->Settings[1].ActiveObjects[0]->ActiveSelf());
+  driver_.Tick();
+  EXPECT_EQ(UIManager::Instance()->GetUIBase<Popup_UI_Attendance_Special_Box_Reward>(eUILayer::BASE), nullptr);
+
+  eng::LogCapture logs;
+  UIParams empty;
+  empty.Set("BoxLevel", 1);
+  UIManager::Instance()->Add<Popup_UI_Attendance_Special_Box_Reward>("g-box", eUILayer::BASE, &empty);
+  EXPECT_TRUE(logs.Contains(eng::LogLevel::Error,
+                            "[Popup_UI_Common_Daily_Reward] Inavlid Param. Check Param dictionary or Inspector Settings"));
+  driver_.Tick(3);
+  EXPECT_EQ(UIManager::Instance()->GetUIBase<Popup_UI_Attendance_Special_Box_Reward>(eUILayer::BASE), nullptr);
+}
+
+}  // namespace gift_popups_test
