@@ -17,6 +17,12 @@
 #include "games/dice/screens/board/controller_roll_mere_scorecard.h"
 #include "games/dice/screens/board/controller_roll_mere_quintzo_celebration.h"
 #include "engine/text/label.h"
+#include "framework/ui/widgets/kvx_badge.h"
+#include "games/dice/app/rollmere_player_bubbles.h"
+#include "meta/shell/popups/controller_zvm_paginated_popup.h"
+#include "meta/shell/popups/system_zvm_toast.h"
+#include "meta/shell/ui/controller_zvm_list_view.h"
+#include "meta/shell/ui/controller_zvm_message_box.h"
 #include "games/dice/app/settings_roll_mere_user.h"
 #include "games/dice/app/statistics_roll_mere.h"
 #include "games/dice/match/logic_roll_mere_game.h"
@@ -324,7 +330,16 @@ void Manager_Roll_Mere_UI::DoFirstUpdate() {
   }
   SetToolbarHintButtonInteractable(false);
   if (!self) return;
+  onLastViewPopped += [self] {
+    if (Manager_Roll_Mere_UI* ui = self.Get()) ui->HandleLastViewPopped();
+  };
+  SetupPlayerBubbleController();
+  if (!self) return;
   CreateCrossPromoTray();
+  if (!self) return;
+  CreateResultsScreenCrossPromoTray();
+  if (!self) return;
+  SetupToastSystem();
   if (!self) return;
   UpdateGameContainerSize();
 }
@@ -445,7 +460,12 @@ void Manager_Roll_Mere_UI::SetToolbarButtonBadged(RollmereToolbarButtons button,
   Record("SetToolbarButtonBadged(" + std::to_string(static_cast<int32_t>(GetToolbarSlotForButton(button))) + ", " +
          (badged ? "true" : "false") + ")");
   ZVM::Shell::Controller_ZVM_Toolbar* bar = toolbar();
-  if (bar != nullptr && !badged) bar->RemoveButtonBadge(GetToolbarSlotForButton(button));
+  if (bar == nullptr) return;
+  if (badged) {
+    bar->AttachButtonBadge(GetToolbarSlotForButton(button), BadgeTemplate());
+  } else {
+    bar->RemoveButtonBadge(GetToolbarSlotForButton(button));
+  }
 }
 
 void Manager_Roll_Mere_UI::SetHUDVisible(bool argIsVisible) {
@@ -472,8 +492,11 @@ void Manager_Roll_Mere_UI::HandleToolbarPlayButtonPressed() {
 void Manager_Roll_Mere_UI::HandleToolbarLeaguesButtonPressed() { Record("HandleToolbarLeaguesButtonPressed"); }
 
 void Manager_Roll_Mere_UI::HandleLastViewPopped() {
+  const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
   Logic_Roll_Mere_Game* logic = Logic_Roll_Mere_Game::instance().Get();
   SetToolbarButtonFlashing(RollmereToolbarButtons::Play, logic == nullptr || !logic->IsGameInProgress());
+  if (!self) return;
+  if (Logic_Roll_Mere_Game* match = Logic_Roll_Mere_Game::instance().Get()) match->ScheduleAutoHints();
 }
 
 ZVM::Shell::Config_ZVM_Play_Buttons Manager_Roll_Mere_UI::GetPlayMenuButtons() {
@@ -581,6 +604,205 @@ void Manager_Roll_Mere_UI::SetInformationPanelHintButtonInteractable(bool argAll
   if (Controller_Roll_Mere_Game_Info_Panel* panel = gameInfoPanelController.Get()) {
     panel->HintButtonSetInteractable(argAllow);
   }
+}
+
+}  // namespace Rollmere
+
+namespace Rollmere {
+
+// ---- Toasts, settings menu, customer-service badges and text entry -----------------------------
+
+void Manager_Roll_Mere_UI::SetupToastSystem() {
+  Manager_ZVM_Standard_UI::SetupToastSystem();
+  if (ZVM::Shell::System_ZVM_Toast* toasts = toastSystem()) toasts->Init(this);
+}
+
+void Manager_Roll_Mere_UI::OnDestroy() {
+  // The toast system may outlive this manager: it must not ask a host that is gone.
+  if (ZVM::Shell::System_ZVM_Toast* toasts = toastSystem()) {
+    if (toasts->toastGameProvider == static_cast<ZVM::Shell::ZVMIGameToastBehavior*>(this)) toasts->Init(nullptr);
+  }
+  Manager_ZVM_Standard_UI::OnDestroy();
+}
+
+const KVX::KVXBadge* Manager_Roll_Mere_UI::BadgeTemplate() {
+  if (KVX::KVXBadge* made = badgeTemplate_.Get()) return made;
+  const std::shared_ptr<eng::ObjectTemplate>& templ = badgePrefab();
+  if (!templ) return nullptr;
+  // The copy waits under an inactive holder of this manager: badges are copies of it.
+  eng::SceneObject* holder = eng::SceneObject::Create("BadgeTemplate", GetSceneObject());
+  holder->SetActive(false);
+  eng::SceneObject* copy = eng::Instantiate(*templ, holder, false);
+  KVX::KVXBadge* badge = copy != nullptr ? copy->GetComponent<KVX::KVXBadge>() : nullptr;
+  if (badge == nullptr) {
+    KVX::KVXLogger::LogError("The badge template holds no badge");
+    eng::DestroyImmediate(holder);
+    return nullptr;
+  }
+  badgeTemplate_ = badge;
+  return badge;
+}
+
+void Manager_Roll_Mere_UI::UpdateCustomerServiceBadging(bool show) {
+  const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
+  customerServiceBadgeShown = show;
+  Record(std::string("UpdateCustomerServiceBadging(") + (show ? "true" : "false") + ")");
+  UpdateSettingsMenuBadging(show);
+  if (!self) return;
+  SetSettingsButtonBadged(show);
+}
+
+void Manager_Roll_Mere_UI::UpdateSettingsMenuBadging(bool show) {
+  ZVM::Shell::Controller_ZVM_List_View* menu = settingsMenu.Get();
+  if (menu == nullptr) return;
+  const KVX::KVXBadge* badge = show ? BadgeTemplate() : nullptr;
+  menu->ForEachLayout([show, badge](ZVM::Shell::Elements_ZVM_List_View* layout) {
+    for (const auto& entry : layout->entryViews()) {
+      ZVM::Shell::Base_ZVM_List_View_Entry* view = entry.Get();
+      if (view == nullptr || !view->dataModel() || view->dataModel()->ID != "CustomerSupport") continue;
+      if (show) {
+        view->AddBadgeToButton(badge, 1);
+      } else {
+        view->RemoveBadgeFromButton();
+      }
+      break;
+    }
+  });
+}
+
+void Manager_Roll_Mere_UI::SetSettingsButtonBadged(bool show) {
+  Controller_Roll_Mere_Game_Info_Panel* panel = gameInfoPanelController.Get();
+  if (panel == nullptr) return;
+  if (show) {
+    panel->AttachSettingsButtonBadge(BadgeTemplate());
+  } else {
+    panel->RemoveSettingsButtonBadge();
+  }
+}
+
+void Manager_Roll_Mere_UI::TryShowSettingsMenu() {
+  if (Logic_Roll_Mere_Game* logic = Logic_Roll_Mere_Game::instance().Get()) {
+    if (logic->IsEndOfGameSequencePlaying() || logic->IsCheckpointSequencePlaying()) return;
+  }
+  ShowSettingsMenu();
+}
+
+void Manager_Roll_Mere_UI::ShowSettingsMenu(Action argOnTweenInComplete) {
+  const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
+  Manager_ZVM_Standard_UI::ShowSettingsMenu(std::move(argOnTweenInComplete));
+  if (!self) return;
+  KVX::KVXCustomerServiceManager* service = KVX::KVXCustomerServiceManager::instance().Get();
+  if (service == nullptr) return;
+  service->IsCustomerServiceResponseWaiting([self](bool waiting) {
+    Manager_Roll_Mere_UI* ui = self.Get();
+    if (ui == nullptr) return;
+    ui->UpdateSettingsMenuBadging(waiting);
+    if (!self) return;
+    ui->SetSettingsButtonBadged(waiting);
+    if (!self || !waiting) return;
+    ZVM::Shell::Controller_ZVM_List_View* menu = ui->settingsMenu.Get();
+    if (menu == nullptr) return;
+    menu->ForEachLayout([](ZVM::Shell::Elements_ZVM_List_View* layout) {
+      for (const auto& entry : layout->entryViews()) {
+        ZVM::Shell::Base_ZVM_List_View_Entry* view = entry.Get();
+        if (view != nullptr && view->dataModel() && view->dataModel()->ID == "Header_Information") {
+          layout->FocusOnEntry(view, 0.0f, true);
+          return;
+        }
+      }
+    });
+  });
+}
+
+ZVM::Shell::Controller_ZVM_Message_Box* Manager_Roll_Mere_UI::ShowStringInputMessageBox(
+    const std::string& title, const std::string& mainText, const std::string& inputText,
+    std::function<void(const std::string&)> onSubmitted) {
+  using ZVM::Shell::ButtonColor;
+  using ZVM::Shell::Controller_ZVM_Message_Box;
+  const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
+  Controller_ZVM_Message_Box* box = CreateMessageBox();
+  if (box == nullptr || !self) return nullptr;
+  const eng::ObjPtr<Controller_ZVM_Message_Box> alive(box);
+  box->SetTitle(title).SetMainText(mainText);
+  box->SetInputField(eng::InputField::ContentType::Standard, nullptr);
+  box->SetInputFieldCharacterLimit(STRING_INPUT_CHARACTER_LIMIT);
+  box->SetInputFieldActive(true);
+  box->SetInputFieldText(inputText, false);
+  // The box closes itself after either button (its dismiss-on-click default).
+  box->SetButton1(manager_ui_cpp::Text("ZVM_CANCEL"), nullptr, ButtonColor::Red);
+  box->SetButton2(
+      manager_ui_cpp::Text("ZVM_OK"),
+      [alive, onSubmitted = std::move(onSubmitted)] {
+        Controller_ZVM_Message_Box* shown = alive.Get();
+        if (shown == nullptr || !onSubmitted) return;
+        const auto submit = onSubmitted;
+        submit(shown->GetInputFieldText());
+      },
+      ButtonColor::Blue);
+  ShowView(box, nullptr, nullptr, true, true);
+  return alive.Get();
+}
+
+// ---- Tutorial page, emote bubbles, results tray and leagues hub ----------------------------------
+
+void Manager_Roll_Mere_UI::TryHideTutorialDisplayedPage() {
+  ZVM::Shell::Controller_ZVM_Paginated_Popup* popup = tutorialPopupController.Get();
+  if (popup == nullptr || GetTopDisplayedView() == popup) return;
+  if (ZVM::Shell::Elements_ZVM_Paginated_Popup* layout = popup->currentlyDisplayedElement()) {
+    if (auto* page = layout->GetDisplayedPage()) page->GetSceneObject()->SetActive(false);
+  }
+}
+
+void Manager_Roll_Mere_UI::TryShowTutorialDisplayedPage() {
+  ZVM::Shell::Controller_ZVM_Paginated_Popup* popup = tutorialPopupController.Get();
+  if (popup == nullptr || GetTopDisplayedView() != popup) return;
+  if (ZVM::Shell::Elements_ZVM_Paginated_Popup* layout = popup->currentlyDisplayedElement()) {
+    if (auto* page = layout->GetDisplayedPage()) page->GetSceneObject()->SetActive(true);
+  }
+}
+
+void Manager_Roll_Mere_UI::HandlePushedView(KVX::KVXIPresentableUIView* view) {
+  const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
+  Manager_ZVM_Standard_UI::HandlePushedView(view);
+  // The pushed view is not on the stack yet: the tutorial popup is covered unless it is the one.
+  if (!self || view == static_cast<KVX::KVXIPresentableUIView*>(tutorialPopupController.Get())) return;
+  ZVM::Shell::Controller_ZVM_Paginated_Popup* popup = tutorialPopupController.Get();
+  if (popup == nullptr) return;
+  if (ZVM::Shell::Elements_ZVM_Paginated_Popup* layout = popup->currentlyDisplayedElement()) {
+    if (auto* page = layout->GetDisplayedPage()) page->GetSceneObject()->SetActive(false);
+  }
+}
+
+void Manager_Roll_Mere_UI::HandlePoppedView(KVX::KVXIPresentableUIView* view) {
+  const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
+  Manager_ZVM_Standard_UI::HandlePoppedView(view);
+  if (!self) return;
+  TryShowTutorialDisplayedPage();
+}
+
+void Manager_Roll_Mere_UI::SetupPlayerBubbleController() {
+  if (!_prefabDefs) return;
+  eng::SceneObject* root = gameplayUIRoot ? gameplayUIRoot->GetSceneObject()
+                                          : (uiRoot() != nullptr ? uiRoot()->GetSceneObject() : nullptr);
+  auto* bubbles = manager_ui_cpp::Instantiate<RollmerePlayerBubblesController>(_prefabDefs->playerBubblesPath, root);
+  playerBubblesController = bubbles;
+  if (bubbles == nullptr) return;
+  bubbles->GetSceneObject()->SetActive(true);
+  if (playerBubblesController) bubbles->Init(currentLayout, supportedLayouts());
+}
+
+void Manager_Roll_Mere_UI::CreateResultsScreenCrossPromoTray() {
+  ZVM::CrossPromo::Tray_ZVM_Cross_Promo_Result_Screen* templ = resultsScreenCrossPromoTray.Get();
+  if (templ == nullptr || uiRoot() == nullptr) return;
+  eng::SceneObject* copy = eng::Instantiate(templ->GetSceneObject(), uiRoot()->GetSceneObject(), false);
+  resultsScreenCrossPromoTray =
+      copy != nullptr ? copy->GetComponent<ZVM::CrossPromo::Tray_ZVM_Cross_Promo_Result_Screen>() : nullptr;
+}
+
+void Manager_Roll_Mere_UI::HandleLeaguesHubCloseButtonClicked(bool byCloseButton) {
+  Record(std::string("HandleLeaguesHubCloseButtonClicked(") + (byCloseButton ? "true" : "false") + ")");
+  Logic_Roll_Mere_Game* logic = Logic_Roll_Mere_Game::instance().Get();
+  if (byCloseButton && logic != nullptr && logic->IsGameComplete()) ShowPlayMenu();
 }
 
 }  // namespace Rollmere

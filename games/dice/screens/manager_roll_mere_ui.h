@@ -25,6 +25,13 @@
 #include "meta/shell/ui/manager_zvm_standard_ui.h"
 #include "games/dice/screens/definitions_roll_mere_lazy_loading.h"
 
+namespace KVX {
+class KVXBadge;
+}
+namespace ZVM::Shell {
+class Controller_ZVM_Paginated_Popup;
+}
+
 namespace Rollmere {
 
 class Controller_Roll_Mere_Action_Button;
@@ -32,6 +39,7 @@ class Controller_Roll_Mere_Game_Info_Panel;
 class Controller_Roll_Mere_Quintzo_Celebration;
 class Controller_Roll_Mere_Player_Tray;
 class Controller_Roll_Mere_Scorecard;
+class RollmerePlayerBubblesController;
 
 // The dice toolbar's buttons, each on the toolbar slot of its number.
 enum class RollmereToolbarButtons : int32_t { MoreGames = 0, Info = 1, Play = 2, Hint = 3, Leagues = 4 };
@@ -99,7 +107,8 @@ class Manager_Roll_Mere_UI : public ZVM::Shell::Manager_ZVM_Standard_UI {
   void HandleToolbarInfoButtonPressed() {}
   void HandleToolbarPlayButtonPressed();
   void HandleToolbarLeaguesButtonPressed();
-  // When no game is in progress the play button flashes.
+  // When no game is in progress the play button flashes; then the match schedules its
+  // automatic hints.
   void HandleLastViewPopped();
 
   // The board's offsets for the layout, the device, the toolbar and the handedness; exactly
@@ -175,12 +184,48 @@ class Manager_Roll_Mere_UI : public ZVM::Shell::Manager_ZVM_Standard_UI {
   void UpdatePlayMenu();
   void OnScreenSizeChanged();
   void ShowMain() override { Record("ShowMain"); }
-  // The customer-service badge on the dice screens.
-  void UpdateCustomerServiceBadging(bool show) {
-    customerServiceBadgeShown = show;
-    Record(std::string("UpdateCustomerServiceBadging(") + (show ? "true" : "false") + ")");
-  }
+  // The customer-service badge on the dice screens: the settings menu's "CustomerSupport" row
+  // and the settings buttons.
+  void UpdateCustomerServiceBadging(bool show);
   bool customerServiceBadgeShown = false;
+  // In every layout of the settings menu (when there is one), the first "CustomerSupport" row
+  // gets the shell's badge or loses it.
+  void UpdateSettingsMenuBadging(bool show);
+  // The info panel's settings button gets the shell's badge or loses it.
+  void SetSettingsButtonBadged(bool show);
+  // The settings menu, unless the end of a game or a checkpoint is playing.
+  void TryShowSettingsMenu();
+  using Manager_ZVM_Standard_UI::ShowSettingsMenu;
+  // The shell's menu, then customer service is asked whether a reply waits: the answer badges
+  // the menu and the settings button, and a waiting reply scrolls every layout of the menu to
+  // the "Header_Information" row.
+  void ShowSettingsMenu(Action argOnTweenInComplete) override;
+  // A box with the title, the text and an entry field of at most 10 characters filled with
+  // inputText: ZVM_CANCEL (red) closes it, ZVM_OK (blue) hands the field's text to onSubmitted
+  // and closes it. Returns the box shown (none without a message-box template).
+  ZVM::Shell::Controller_ZVM_Message_Box* ShowStringInputMessageBox(const std::string& title,
+                                                                    const std::string& mainText,
+                                                                    const std::string& inputText,
+                                                                    std::function<void(const std::string&)> onSubmitted);
+  static constexpr int STRING_INPUT_CHARACTER_LIMIT = 10;
+  // The shell's badge template as a badge (none without one in the definitions).
+  const KVX::KVXBadge* BadgeTemplate();
+
+  // The welcome / how-to-play popup while it exists. Its displayed page is switched off while
+  // another view is shown over it, and on again when it is the top view once more.
+  eng::ObjPtr<ZVM::Shell::Controller_ZVM_Paginated_Popup> tutorialPopupController;
+  void TryHideTutorialDisplayedPage();
+  void TryShowTutorialDisplayedPage();
+
+  // The emote bubbles beside the portraits, made under the gameplay root at the first update.
+  eng::ObjPtr<RollmerePlayerBubblesController> playerBubblesController;
+  void SetupPlayerBubbleController();
+  // The results screen's tray: the shell's template replaced by its copy under the UI root.
+  void CreateResultsScreenCrossPromoTray();
+  // The leagues hub closed: by its close button, with the game complete, the play menu shows.
+  void HandleLeaguesHubCloseButtonClicked(bool byCloseButton);
+  // The dice app is the toast system's host.
+  void SetupToastSystem() override;
   // The dice app's statistics and settings rows.
   ZVM::Shell::ListViewEntries GetStatisticsMenuEntries() override;
   ZVM::Shell::ListViewEntries GetSettingsMenuEntries() override;
@@ -222,8 +267,14 @@ class Manager_Roll_Mere_UI : public ZVM::Shell::Manager_ZVM_Standard_UI {
   bool playMenuDealNewGameClicked = false;
   bool leaguesDealNextGameClicked = false;
 
+ protected:
+  void OnDestroy() override;
+  void HandlePushedView(KVX::KVXIPresentableUIView* view) override;
+  void HandlePoppedView(KVX::KVXIPresentableUIView* view) override;
+
  private:
   void Record(const std::string& line) const;
+  eng::ObjPtr<KVX::KVXBadge> badgeTemplate_;
 
   Container_Roll_Mere_Game container_;
   Container_Roll_Mere_Game::Recorder recorder_;
