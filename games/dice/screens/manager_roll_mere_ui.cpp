@@ -799,6 +799,13 @@ void Manager_Roll_Mere_UI::CreateResultsScreenCrossPromoTray() {
       copy != nullptr ? copy->GetComponent<ZVM::CrossPromo::Tray_ZVM_Cross_Promo_Result_Screen>() : nullptr;
 }
 
+void Manager_Roll_Mere_UI::TryDisplayTooltip(const Settings_Tooltip& settings) {
+  Record("TryDisplayTooltip(" + std::to_string(static_cast<int32_t>(settings.style)) + ", " +
+         KVX::Localization::LocString::GetKeyName(settings.text.locKey()) + ")");
+  const auto display = tooltipDisplayer;
+  if (display) display(settings);
+}
+
 void Manager_Roll_Mere_UI::HandleLeaguesHubCloseButtonClicked(bool byCloseButton) {
   Record(std::string("HandleLeaguesHubCloseButtonClicked(") + (byCloseButton ? "true" : "false") + ")");
   Logic_Roll_Mere_Game* logic = Logic_Roll_Mere_Game::instance().Get();

@@ -24,6 +24,7 @@
 #include "meta/shell/ui/controller_zvm_toolbar.h"
 #include "meta/shell/ui/manager_zvm_standard_ui.h"
 #include "games/dice/screens/definitions_roll_mere_lazy_loading.h"
+#include "games/dice/screens/settings_roll_mere_tooltip.h"
 
 namespace KVX {
 class KVXBadge;
@@ -40,6 +41,7 @@ class Controller_Roll_Mere_Quintzo_Celebration;
 class Controller_Roll_Mere_Player_Tray;
 class Controller_Roll_Mere_Scorecard;
 class RollmerePlayerBubblesController;
+class Icons_Roll_Mere_Scoring;
 
 // The dice toolbar's buttons, each on the toolbar slot of its number.
 enum class RollmereToolbarButtons : int32_t { MoreGames = 0, Info = 1, Play = 2, Hint = 3, Leagues = 4 };
@@ -260,6 +262,16 @@ class Manager_Roll_Mere_UI : public ZVM::Shell::Manager_ZVM_Standard_UI {
   eng::ObjPtr<Controller_Roll_Mere_Scorecard> scoreCardController;
   eng::ObjPtr<Controller_Roll_Mere_Player_Tray> diceOpponentTray;
   eng::ObjPtr<Controller_Roll_Mere_Player_Tray> dicePlayerTray;
+
+  // The number faces of the score card's upper rows.
+  std::shared_ptr<Icons_Roll_Mere_Scoring> scoringIcons;
+  // A tooltip request from the board (a category icon's tap): handed to the tooltip layer's
+  // displayer when one is installed.
+  void TryDisplayTooltip(const Settings_Tooltip& settings);
+  std::function<void(const Settings_Tooltip&)> tooltipDisplayer;
+  // The score card's info buttons.
+  void TryShowUpperBonusInfoPopup() { Record("TryShowUpperBonusInfoPopup"); }
+  void ShowBonusQuintzoInfoPopup() { Record("ShowBonusQuintzoInfoPopup"); }
 
   // The dice animation parameters; the driver uses their defaults while there are none.
   std::shared_ptr<Parameters_Roll_Mere_Animations> animationsParameters;

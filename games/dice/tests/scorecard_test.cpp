@@ -13,6 +13,10 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/template_registry.h"
+#include "engine/graphics/sprite.h"
+#include "engine/graphics/texture2d.h"
+#include "framework/services/localization/loc_key.h"
+#include "framework/services/localization/loc_string.h"
 #include "games/dice/app/components_roll_mere_ui.h"
 #include "framework/ui/animation/kvx_tween_manager.h"
 #include "games/dice/app/settings_roll_mere_user.h"
@@ -52,7 +56,10 @@ class ScorecardTest : public match_test_support::MatchRun {
       opponent.scoreText = Part<eng::Label>(object, "OpponentText");
       opponent.lastScorePinImage = Part<eng::Image>(object, "Pin");
       card_->opponentScoreCells.push_back(opponent);
-      card_->scorecardCategoryIcons.emplace_back(Part<eng::Button>(object, "Icon"));
+      auto* icon = Part<Rollmere::Dice_Roll_Mere_Scorecard>(object, "Icon");
+      icon->_button = icon->GetSceneObject()->AddComponent<eng::Button>();
+      icon->_scoreType = static_cast<T>(i + 1);
+      card_->scorecardCategoryIcons.emplace_back(icon);
     }
     for (int i = 0; i < 8; ++i) card_->previewUpperBonusFillBars.emplace_back(Part<eng::Image>(object, "Line"));
     card_->playerPreviewUpperBonusFillImage = Part<eng::Image>(object, "PreviewCircle");
@@ -452,6 +459,129 @@ TEST_F(ScorecardTest, ABonusQuintzoCountsTheCellUpFloatsItsPointsAndBadgesTheCou
     }
   }
   eng::TemplateRegistry::Unregister("Dice/CardFloatingScore");
+}
+
+
+TEST_F(ScorecardTest, ACategoryIconTapAsksForItsTooltipAtItsPlaceMovedByItsOffset) {
+  std::vector<Rollmere::Settings_Tooltip> shown;
+  ui->tooltipDisplayer = [&shown](const Rollmere::Settings_Tooltip& settings) { shown.push_back(settings); };
+  Rollmere::Dice_Roll_Mere_Scorecard* icon = card_->scorecardCategoryIcons[4].Get();
+  icon->GetTransform()->SetPosition(eng::Vector3(10.0f, 20.0f, 30.0f));
+  icon->offset = eng::Vector3(1.0f, -2.0f, 3.0f);
+  icon->tooltipStyle = Rollmere::Settings_Tooltip::TooltipStyle::TailBottomLeft;
+  icon->tooltipText = KVX::Localization::LocString(KVX::Localization::LocKeyFromName("ROLLMERE_TOOLTIP_PENTROLL"));
+  card_->Init();
+  icon->button()->Press();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].style, Rollmere::Settings_Tooltip::TooltipStyle::TailBottomLeft);
+  EXPECT_EQ(shown[0].position, eng::Vector3(11.0f, 18.0f, 33.0f));
+  EXPECT_EQ(shown[0].text.locKey(), KVX::Localization::LocKeyFromName("ROLLMERE_TOOLTIP_PENTROLL"));
+  EXPECT_EQ(card_->GetButtonOfScoreCategory(4), icon->button());
+  // The info buttons ask for their popups.
+  card_->upperBonusTooltipButton = Part<eng::Button>(card_->GetSceneObject(), "UpperInfo");
+  card_->playerBonusQuintzoTooltipButton = Part<eng::Button>(card_->GetSceneObject(), "BonusInfo");
+  card_->Init();
+  board.clear();
+  card_->upperBonusTooltipButton->Press();
+  card_->playerBonusQuintzoTooltipButton->Press();
+  EXPECT_EQ(std::count(board.begin(), board.end(), "TryShowUpperBonusInfoPopup"), 1);
+  EXPECT_EQ(std::count(board.begin(), board.end(), "ShowBonusQuintzoInfoPopup"), 1);
+}
+
+TEST_F(ScorecardTest, PlusModeTakesTheNumberFacesTheFiveOfAKindIconAndTooltipAndShowsOnlyTheRowsInPlay) {
+  const auto texture = std::make_shared<eng::Texture2D>(8, 8);
+  auto sprite = [&texture] { return eng::Sprite::Create(texture, eng::Rect(0, 0, 8, 8)); };
+  auto icons = std::make_shared<Rollmere::Icons_Roll_Mere_Scoring>();
+  for (int k = 0; k < 10; ++k) {
+    icons->pipsIcons.push_back(sprite());
+    icons->digitIcons.push_back(sprite());
+  }
+  ui->scoringIcons = icons;
+  for (int k = 0; k < 3; ++k) card_->numberImages.emplace_back(Part<eng::Image>(card_->GetSceneObject(), "Number"));
+  card_->tumblixIcon = Part<eng::Image>(card_->GetSceneObject(), "FiveIcon");
+  card_->tumblixIconSprite = sprite();
+  card_->pentrollIconSprite = sprite();
+  auto* five = Part<Rollmere::Dice_Roll_Mere_Scorecard>(card_->GetSceneObject(), "FiveDice");
+  card_->tumblixIconDice = five;
+  // A row in play (threes) and one that is not (sevens), each with a row object beside it.
+  ASSERT_TRUE(Model_Roll_Mere_Game::ActiveSlotTypeForLeagueID(2001012, T::Threes));
+  ASSERT_FALSE(Model_Roll_Mere_Game::ActiveSlotTypeForLeagueID(2001012, T::Sevens));
+  for (auto* icon : {card_->scorecardCategoryIcons[2].Get(), card_->scorecardCategoryIcons[6].Get()}) {
+    icon->scorecards.emplace_back(eng::SceneObject::Create("RowPart", card_->GetSceneObject()));
+    card_->_dice_Roll_Mere_Scorecards.emplace_back(icon);
+  }
+  struct Case {
+    bool plus;
+    const std::vector<eng::SpritePtr>* faces;
+    const eng::SpritePtr* fiveSprite;
+    const char* tooltip;
+  };
+  for (const Case& c : {Case{true, &icons->digitIcons, &card_->tumblixIconSprite, "ROLLMERE_TOOLTIP_TUMBLIX"},
+                        Case{false, &icons->pipsIcons, &card_->pentrollIconSprite, "ROLLMERE_TOOLTIP_PENTROLL"}}) {
+    SCOPED_TRACE(c.plus);
+    card_->SetPlusMode(c.plus);
+    for (size_t k = 0; k < 3; ++k) EXPECT_EQ(card_->numberImages[k]->GetSprite(), (*c.faces)[k + 4]) << k;
+    EXPECT_EQ(card_->tumblixIcon->GetSprite(), *c.fiveSprite);
+    EXPECT_EQ(five->tooltipText.locKey(), KVX::Localization::LocKeyFromName(c.tooltip));
+    EXPECT_TRUE(card_->scorecardCategoryIcons[2]->GetSceneObject()->ActiveSelf());
+    EXPECT_TRUE(card_->scorecardCategoryIcons[2]->scorecards[0]->ActiveSelf());
+    EXPECT_FALSE(card_->scorecardCategoryIcons[6]->GetSceneObject()->ActiveSelf());
+    EXPECT_FALSE(card_->scorecardCategoryIcons[6]->scorecards[0]->ActiveSelf());
+  }
+}
+
+TEST_F(ScorecardTest, TheControllerListsTheShownCategoryButtonsThenTheUpperBonusInfoButton) {
+  card_->upperBonusTooltipButton = Part<eng::Button>(card_->GetSceneObject(), "UpperInfo");
+  card_->background = Part<eng::Image>(card_->GetSceneObject(), "Background");
+  card_->GetSceneObject()->SetActive(false);
+  auto* controller = eng::SceneObject::Create("Card")->AddComponent<Rollmere::Controller_Roll_Mere_Scorecard>();
+  controller->layoutPrefabs.emplace_back(card_.Get());
+  controller->Init(KVX::KVXUIManager::currentLayout, KVX::KVXUIManager::currentLayout);
+  Elements_Roll_Mere_Scorecard* shown = controller->currentlyDisplayedElement();
+  ASSERT_NE(shown, nullptr);
+  const std::vector<eng::Button*> buttons = controller->GetScoreCategoryButtons();
+  ASSERT_EQ(buttons.size(), static_cast<size_t>(kRows) + 1);
+  for (int i = 0; i < kRows; ++i) EXPECT_EQ(buttons[static_cast<size_t>(i)], shown->scorecardCategoryIcons[static_cast<size_t>(i)]->button());
+  EXPECT_EQ(buttons.back(), shown->upperBonusTooltipButton.Get());
+  EXPECT_NE(buttons.back(), card_->upperBonusTooltipButton.Get());  // the shown copy's own
+  EXPECT_EQ(controller->GetTransformOfBackground(), shown->background->GetTransform());
+}
+
+// A tooltip tap whose displayer takes the score card or the whole UI away.
+TEST_F(ScorecardTest, ATooltipDisplayerThatDestroysTheCardOrTheUIEndsTheTap) {
+  struct Case {
+    const char* name;
+    bool destroyUI;
+  };
+  for (const Case& c : {Case{"the card", false}, Case{"the UI manager", true}}) {
+    SCOPED_TRACE(c.name);
+    // A card of one row.
+    auto* object = eng::SceneObject::Create("SmallCard");
+    eng::ObjPtr<Elements_Roll_Mere_Scorecard> card(object->AddComponent<Elements_Roll_Mere_Scorecard>());
+    Cell_Player_Score cell;
+    cell.scoreButton = Part<eng::Button>(object, "Cell");
+    card->playerScoreCells.push_back(cell);
+    auto* icon = Part<Rollmere::Dice_Roll_Mere_Scorecard>(object, "Icon");
+    icon->_button = icon->GetSceneObject()->AddComponent<eng::Button>();
+    icon->_scoreType = T::Ones;
+    card->scorecardCategoryIcons.emplace_back(icon);
+    int displayed = 0;
+    ui->tooltipDisplayer = [this, &displayed, &card, c](const Rollmere::Settings_Tooltip&) {
+      ++displayed;
+      eng::DestroyImmediate(c.destroyUI ? ui->GetSceneObject() : card->GetSceneObject());
+    };
+    card->Init();
+    icon->button()->Press();
+    EXPECT_EQ(displayed, 1);
+    if (c.destroyUI) {
+      EXPECT_FALSE(ui);
+      ASSERT_TRUE(card);
+      card->scorecardCategoryIcons[0]->button()->Press();  // no UI: nothing is asked
+      EXPECT_EQ(displayed, 1);
+    } else {
+      EXPECT_FALSE(card);
+    }
+  }
 }
 
 }  // namespace scorecard_test

@@ -21,6 +21,8 @@
 #include "games/dice/model/rules_roll_mere_game.h"
 #include "games/dice/model/scoring_roll_mere.h"
 #include "games/dice/screens/manager_roll_mere_ui.h"
+#include "framework/services/localization/kvx_localization.h"
+#include "framework/services/localization/loc_key.h"
 
 namespace Rollmere {
 namespace scorecard_cpp {
@@ -256,6 +258,12 @@ void Elements_Roll_Mere_Scorecard::RemapReferences(const eng::ObjectRemap& remap
     for (auto& image : *list) remap.Remap(image);
   }
   for (auto& icon : scorecardCategoryIcons) remap.Remap(icon);
+  for (auto& icon : _dice_Roll_Mere_Scorecards) remap.Remap(icon);
+  for (auto& image : numberImages) remap.Remap(image);
+  remap.Remap(tumblixIcon);
+  remap.Remap(tumblixIconDice);
+  remap.Remap(upperBonusTooltipButton);
+  remap.Remap(playerBonusQuintzoTooltipButton);
   for (auto& object : plusModeUI) remap.Remap(object);
   remap.Remap(background);
   remap.Remap(playerBonusQuintzoImage);
@@ -287,9 +295,61 @@ void Elements_Roll_Mere_Scorecard::RemapReferences(const eng::ObjectRemap& remap
   remap.Remap(infoIcon);
 }
 
+void Dice_Roll_Mere_Scorecard::RemapReferences(const eng::ObjectRemap& remap) {
+  Behaviour::RemapReferences(remap);
+  remap.Remap(_button);
+  for (auto& object : scorecards) remap.Remap(object);
+}
+
+Settings_Tooltip Dice_Roll_Mere_Scorecard::GetSettings_Tooltip() const {
+  Settings_Tooltip settings;
+  settings.style = tooltipStyle;
+  settings.position = GetTransform()->Position() + offset;
+  settings.text = tooltipText;
+  return settings;
+}
+
+void Dice_Roll_Mere_Scorecard::SetScoreType() {
+  const bool inPlay = Model_Roll_Mere_Game::ActiveSlotTypeForLeagueID(Elements_Roll_Mere_Scorecard::LEAGUE_ID, _scoreType);
+  GetSceneObject()->SetActive(inPlay);
+  for (const auto& object : scorecards) ShowCardPart(object.Get(), inPlay);
+}
+
 void Elements_Roll_Mere_Scorecard::Init() {
+  // The listeners belong to this view's own buttons: they go with it.
+  if (eng::Button* button = upperBonusTooltipButton.Get()) {
+    const eng::ObjPtr<Elements_Roll_Mere_Scorecard> self(this);
+    button->OnClick().AddListener([self] {
+      if (Elements_Roll_Mere_Scorecard* card = self.Get()) card->OnUpperBonusInfoButtonClicked();
+    });
+  }
+  if (eng::Button* button = playerBonusQuintzoTooltipButton.Get()) {
+    const eng::ObjPtr<Elements_Roll_Mere_Scorecard> self(this);
+    button->OnClick().AddListener([self] {
+      if (Elements_Roll_Mere_Scorecard* card = self.Get()) card->OnBonusQuintzoInfoButtonClicked();
+    });
+  }
   InitializeScoreCells();
   ResetOpponentCells();
+}
+
+void Elements_Roll_Mere_Scorecard::OnUpperBonusInfoButtonClicked() {
+  if (auto ui = Manager_Roll_Mere_UI::gameInstance()) ui->TryShowUpperBonusInfoPopup();
+}
+
+void Elements_Roll_Mere_Scorecard::OnBonusQuintzoInfoButtonClicked() {
+  if (auto ui = Manager_Roll_Mere_UI::gameInstance()) ui->ShowBonusQuintzoInfoPopup();
+}
+
+const std::vector<eng::ObjPtr<Dice_Roll_Mere_Scorecard>>& Elements_Roll_Mere_Scorecard::GetScoreCategories() const {
+  if (scorecardCategoryIcons.empty()) KVX::KVXLogger::LogError("Scorecard category icons are null");
+  return scorecardCategoryIcons;
+}
+
+void Elements_Roll_Mere_Scorecard::SetScoreType() {
+  for (const auto& icon : _dice_Roll_Mere_Scorecards) {
+    if (Dice_Roll_Mere_Scorecard* shown = icon.Get()) shown->SetScoreType();
+  }
 }
 
 void Elements_Roll_Mere_Scorecard::InitializeScoreCells() {
@@ -300,6 +360,17 @@ void Elements_Roll_Mere_Scorecard::InitializeScoreCells() {
     const auto index = static_cast<int32_t>(i);
     button->OnClick().AddListener([index] {
       if (Logic_Roll_Mere_Game* logic = CardLogic()) logic->OnScorecardSlotClicked(index);
+    });
+  }
+  for (size_t i = 0; i < playerScoreCells.size() && i < scorecardCategoryIcons.size(); ++i) {
+    Dice_Roll_Mere_Scorecard* icon = scorecardCategoryIcons[i].Get();
+    eng::Button* button = icon != nullptr ? icon->button() : nullptr;
+    if (button == nullptr) continue;
+    const eng::ObjPtr<Dice_Roll_Mere_Scorecard> handle(icon);
+    button->OnClick().AddListener([handle] {
+      Dice_Roll_Mere_Scorecard* tapped = handle.Get();
+      auto ui = Manager_Roll_Mere_UI::gameInstance();
+      if (tapped != nullptr && ui) ui->TryDisplayTooltip(tapped->GetSettings_Tooltip());
     });
   }
 }
@@ -314,6 +385,22 @@ void Elements_Roll_Mere_Scorecard::SetPlusMode(bool isPlus) {
   WriteCardText(upperBonusCompleteText.Get(), text);
   WriteCardText(upperBonusIncompleteText.Get(), text);
   WriteCardText(upperBonusAnimatingTextAddition.Get(), text);
+  // The number faces: digits for plus games, pips for standard ones, from the fifth on.
+  auto ui = Manager_Roll_Mere_UI::gameInstance();
+  const Icons_Roll_Mere_Scoring* icons = ui ? ui->scoringIcons.get() : nullptr;
+  if (icons != nullptr) {
+    const std::vector<eng::SpritePtr>& faces = isPlus ? icons->digitIcons : icons->pipsIcons;
+    for (size_t k = 0; k < numberImages.size(); ++k) {
+      eng::Image* image = numberImages[k].Get();
+      if (image != nullptr && k + 4 < faces.size()) image->SetSprite(faces[k + 4]);
+    }
+  }
+  if (eng::Image* icon = tumblixIcon.Get()) icon->SetSprite(isPlus ? tumblixIconSprite : pentrollIconSprite);
+  if (Dice_Roll_Mere_Scorecard* dice = tumblixIconDice.Get()) {
+    dice->tooltipText = KVX::Localization::KVXLocalization::GetLocString(
+        KVX::Localization::LocKeyFromName(isPlus ? "ROLLMERE_TOOLTIP_TUMBLIX" : "ROLLMERE_TOOLTIP_PENTROLL"));
+  }
+  SetScoreType();
 }
 
 void Elements_Roll_Mere_Scorecard::RefreshCell_Player_Scores() {
@@ -645,7 +732,8 @@ eng::Button* Elements_Roll_Mere_Scorecard::GetButtonOfScoreCategory(int32_t slot
     return nullptr;
   }
   const auto i = static_cast<size_t>(slotIndex);
-  return i < scorecardCategoryIcons.size() ? scorecardCategoryIcons[i].Get() : nullptr;
+  Dice_Roll_Mere_Scorecard* icon = i < scorecardCategoryIcons.size() ? scorecardCategoryIcons[i].Get() : nullptr;
+  return icon != nullptr ? icon->button() : nullptr;
 }
 
 std::shared_ptr<KVX::KVXTweenerBase> Elements_Roll_Mere_Scorecard::GetScoreTextTween(T type, int32_t argScoreToSave,
@@ -1110,6 +1198,20 @@ eng::Button* Controller_Roll_Mere_Scorecard::GetButtonOfScoreSlot(int32_t slotIn
   Elements_Roll_Mere_Scorecard* view = currentlyDisplayedElement();
   return view != nullptr ? view->GetButtonOfScoreSlot(slotIndex) : nullptr;
 }
+std::vector<eng::Button*> Controller_Roll_Mere_Scorecard::GetScoreCategoryButtons() {
+  std::vector<eng::Button*> buttons;
+  Elements_Roll_Mere_Scorecard* view = currentlyDisplayedElement();
+  if (view == nullptr) return buttons;
+  for (const auto& icon : view->scorecardCategoryIcons) buttons.push_back(icon ? icon->button() : nullptr);
+  buttons.push_back(view->upperBonusTooltipButton.Get());
+  return buttons;
+}
+
+eng::Transform* Controller_Roll_Mere_Scorecard::GetTransformOfBackground() {
+  Elements_Roll_Mere_Scorecard* view = currentlyDisplayedElement();
+  return view != nullptr && view->background ? view->background->GetTransform() : nullptr;
+}
+
 eng::Button* Controller_Roll_Mere_Scorecard::GetButtonOfScoreCategory(int32_t slotIndex) {
   Elements_Roll_Mere_Scorecard* view = currentlyDisplayedElement();
   return view != nullptr ? view->GetButtonOfScoreCategory(slotIndex) : nullptr;
