@@ -13,7 +13,9 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/template_registry.h"
+#include "engine/fx/particle_system.h"
 #include "engine/graphics/sprite.h"
+#include "games/rules/dice/yacht_game.h"
 #include "engine/graphics/texture2d.h"
 #include "framework/services/localization/loc_key.h"
 #include "framework/services/localization/loc_string.h"
@@ -582,6 +584,189 @@ TEST_F(ScorecardTest, ATooltipDisplayerThatDestroysTheCardOrTheUIEndsTheTap) {
       EXPECT_FALSE(card);
     }
   }
+}
+
+// A particle template of half a second.
+void RegisterCardParticle(const std::string& name) {
+  eng::TemplateRegistry::Register(name, [] {
+    auto* object = eng::SceneObject::Create("Particle");
+    object->AddComponent<eng::ParticleSystem>()->Main().duration = 0.5f;
+    return object;
+  });
+}
+
+// The mission count of reached upper bonuses the running game keeps.
+int32_t BonusMissionCount(const Rollmere::Logic_Roll_Mere_Game& logic) {
+  return logic.YachtGame()->GetYachtMission().GetMissionAttrs().Get(Corvel::Shared::QUEST_GAME_ATTAIN::PENTROLL_BONUS);
+}
+
+TEST_F(ScorecardTest, ReachingTheUpperBonusTellsTheGameAtOnceAndPlaysItsParticleCopyTheRisingPlusAndTheWords) {
+  Deal(1);
+  MakeTweenManager();
+  auto init = std::make_shared<Corvel::GameLogic::Yacht::Data_Initialize>();
+  init->ReplayTimeMs = 360000;
+  init->Version = 1;
+  init->MissionList = rt::NList<Corvel::Shared::QUEST_GAME_ATTAIN>{Corvel::Shared::QUEST_GAME_ATTAIN::PENTROLL_BONUS};
+  driver->SetYachtGame(std::make_shared<Corvel::GameLogic::YachtGame>(nullptr, init, false, nullptr, false, false));
+  ui->animationsParameters = std::make_shared<Rollmere::Parameters_Roll_Mere_Animations>();
+  ui->animationsParameters->upperBonusPlayerEarnedParticle = "Dice/CardPlayerBonusParticle";
+  ui->animationsParameters->upperBonusOpponentEarnedParticle = "Dice/CardOpponentBonusParticle";
+  RegisterCardParticle("Dice/CardPlayerBonusParticle");
+  RegisterCardParticle("Dice/CardOpponentBonusParticle");
+  // The complete roots sit in holders of their own; the texts and the word particle.
+  eng::SceneObject* object = card_->GetSceneObject();
+  eng::SceneObject* playerHolder = eng::SceneObject::Create("PlayerHolder", object);
+  playerHolder->GetTransform()->SetPosition(eng::Vector3(5.0f, 6.0f, 0.0f));
+  card_->playerUpperBonusCompleteRoot = eng::SceneObject::Create("PlayerComplete", playerHolder);
+  eng::SceneObject* opponentHolder = eng::SceneObject::Create("OpponentHolder", object);
+  card_->opponentUpperBonusCompleteRoot = eng::SceneObject::Create("OpponentComplete", opponentHolder);
+  card_->playerUpperBonusInProgressRoot = eng::SceneObject::Create("InProgress", object);
+  auto* addition = eng::SceneObject::Create("Addition", object);
+  auto* additionRect = addition->AddComponent<eng::LayoutRect>();
+  additionRect->SetAnchorMin(eng::Vector2(0.2f, 0.4f));
+  additionRect->SetAnchorMax(eng::Vector2(0.3f, 0.5f));
+  card_->upperBonusAnimatingTextAddition = addition->AddComponent<eng::Label>();
+  card_->upperBonusAnimatingTextBonus = Part<eng::Label>(object, "BonusWord");
+  card_->upperBonusAnimatingTextAchieved = Part<eng::Label>(object, "AchievedWord");
+  card_->upperBonusAnimatingTextParticle = Part<eng::ParticleSystem>(object, "WordParticle");
+  for (auto* hidden : {addition, card_->upperBonusAnimatingTextBonus->GetSceneObject(),
+                       card_->upperBonusAnimatingTextAchieved->GetSceneObject(),
+                       card_->upperBonusAnimatingTextParticle->GetSceneObject()}) {
+    hidden->SetActive(false);
+  }
+  Model_Roll_Mere_Game* human = driver->humanGameModel();
+  SetScored(human, T::Sixes, 30);
+  SetScored(human, T::Fives, 25);
+  SetScored(human, T::Fours, 12);
+
+  ASSERT_EQ(BonusMissionCount(*driver), 0);
+  auto unstarted = card_->GetUpperBonusProgressTween(true, 55, 67, T::Fours);
+  EXPECT_EQ(BonusMissionCount(*driver), 1) << "told as the animation is built";
+  // Its particle copy waits hidden; dropping the unstarted tween leaves it for the holder.
+  ASSERT_EQ(playerHolder->Children().size(), 2u);
+  EXPECT_FALSE(playerHolder->Children()[1]->ActiveSelf());
+  eng::DestroyImmediate(playerHolder->Children()[1]);
+  unstarted.reset();
+
+  auto tween = card_->GetUpperBonusProgressTween(true, 55, 67, T::Fours);
+  EXPECT_EQ(BonusMissionCount(*driver), 2);
+  ASSERT_EQ(playerHolder->Children().size(), 2u);
+  eng::ObjPtr<eng::SceneObject> copy(playerHolder->Children()[1]);
+  EXPECT_EQ(copy->GetTransform()->Position(), eng::Vector3(5.0f, 6.0f, 0.0f));
+  tween->Start();
+  float copyShownAt = -1.0f, copyGoneAt = -1.0f, highestRise = 0.0f, elapsed = 0.0f;
+  bool bonusWordSeen = false, achievedWordSeen = false, wordParticlePlayed = false, additionSeen = false;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        if (copy && copy->ActiveSelf() && copyShownAt < 0.0f) {
+          copyShownAt = elapsed;
+          EXPECT_TRUE(copy->GetComponent<eng::ParticleSystem>()->IsPlaying());
+        }
+        if (copyShownAt >= 0.0f && (!copy || !copy->ActiveSelf()) && copyGoneAt < 0.0f) copyGoneAt = elapsed;
+        additionSeen = additionSeen || addition->ActiveSelf();
+        highestRise = std::max(highestRise, additionRect->AnchorMin().y - 0.4f);
+        bonusWordSeen = bonusWordSeen || card_->upperBonusAnimatingTextBonus->GetSceneObject()->ActiveSelf();
+        achievedWordSeen = achievedWordSeen || card_->upperBonusAnimatingTextAchieved->GetSceneObject()->ActiveSelf();
+        wordParticlePlayed = wordParticlePlayed || card_->upperBonusAnimatingTextParticle->IsPlaying();
+        elapsed += 0.05f;
+        return tween->tweenCompleted();
+      },
+      200));
+  EXPECT_NEAR(copyShownAt, 0.2f + 0.05f, 0.051f);
+  EXPECT_NEAR(copyGoneAt, 0.2f + 0.5f + 0.05f, 0.11f) << "the copy lasts its particle's duration";
+  EXPECT_TRUE(additionSeen);
+  EXPECT_NEAR(highestRise, 0.5f, 0.06f) << "the plus text rises by its anchor offset";
+  frames->Tick();
+  EXPECT_FALSE(copy) << "destroyed at the frame's end";
+  EXPECT_FALSE(addition->ActiveSelf());
+  EXPECT_FLOAT_EQ(additionRect->AnchorMin().y, 0.4f);
+  EXPECT_FLOAT_EQ(additionRect->AnchorMax().y, 0.5f);
+  EXPECT_TRUE(bonusWordSeen);
+  EXPECT_TRUE(achievedWordSeen);
+  EXPECT_TRUE(wordParticlePlayed);
+  EXPECT_FALSE(card_->upperBonusAnimatingTextBonus->GetSceneObject()->ActiveSelf());
+  EXPECT_FALSE(card_->upperBonusAnimatingTextAchieved->GetSceneObject()->ActiveSelf());
+  EXPECT_FALSE(card_->upperBonusAnimatingTextParticle->IsPlaying());
+
+  // The opponent: its own particle under its holder, nothing told, no words.
+  auto opponent = card_->GetUpperBonusProgressTween(false, 55, 67, T::Fours);
+  EXPECT_EQ(BonusMissionCount(*driver), 2);
+  ASSERT_EQ(opponentHolder->Children().size(), 2u);
+  eng::ObjPtr<eng::SceneObject> opponentCopy(opponentHolder->Children()[1]);
+  opponent->Start();
+  bool wordsSeen = false;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        wordsSeen = wordsSeen || card_->upperBonusAnimatingTextBonus->GetSceneObject()->ActiveSelf() ||
+                    addition->ActiveSelf();
+        return opponent->tweenCompleted();
+      },
+      200));
+  EXPECT_FALSE(wordsSeen);
+  frames->Tick();
+  EXPECT_FALSE(opponentCopy);
+  eng::TemplateRegistry::Unregister("Dice/CardPlayerBonusParticle");
+  eng::TemplateRegistry::Unregister("Dice/CardOpponentBonusParticle");
+}
+
+TEST_F(ScorecardTest, ABonusQuintzoPlaysThePlayersParticleCopyOverItsCell) {
+  Deal(1);
+  MakeTweenManager();
+  SetScored(driver->humanGameModel(), T::Quintzo, 50);
+  ui->animationsParameters = std::make_shared<Rollmere::Parameters_Roll_Mere_Animations>();
+  ui->animationsParameters->upperBonusPlayerEarnedParticle = "Dice/CardQuintzoParticle";
+  RegisterCardParticle("Dice/CardQuintzoParticle");
+  auto* parent = eng::SceneObject::Create("Board");
+  card_->GetTransform()->SetParent(parent->GetTransform(), false);
+  card_->playerScoreCells[15].scoreButton->GetTransform()->SetPosition(eng::Vector3(7.0f, 8.0f, 0.0f));
+  auto tween = card_->GetBonusQuintzoCelebrationTween(1);
+  ASSERT_EQ(parent->Children().size(), 2u);
+  eng::ObjPtr<eng::SceneObject> copy(parent->Children()[1]);
+  EXPECT_FALSE(copy->ActiveSelf());
+  EXPECT_EQ(copy->GetTransform()->Position(), eng::Vector3(7.0f, 8.0f, 0.0f));
+  tween->Start();
+  ASSERT_TRUE(StepUntil([&] { return copy && copy->ActiveSelf(); }, 3));
+  ASSERT_TRUE(StepUntil([&] { return tween->tweenCompleted(); }, 100));
+  EXPECT_FALSE(copy->ActiveSelf());
+  frames->Tick();
+  EXPECT_FALSE(copy);
+  eng::TemplateRegistry::Unregister("Dice/CardQuintzoParticle");
+}
+
+// The card (with the copies under it) destroyed while the bonus pieces run.
+TEST_F(ScorecardTest, ACardDestroyedWhileItsBonusPiecesRunEndsThemQuietly) {
+  Deal(1);
+  MakeTweenManager();
+  ui->animationsParameters = std::make_shared<Rollmere::Parameters_Roll_Mere_Animations>();
+  ui->animationsParameters->upperBonusPlayerEarnedParticle = "Dice/CardGoneParticle";
+  RegisterCardParticle("Dice/CardGoneParticle");
+  struct Case {
+    const char* name;
+    float at;
+  };
+  for (const Case& c : {Case{"before the particle", 0.1f}, Case{"while it plays", 0.4f}, Case{"at the words", 1.2f}}) {
+    SCOPED_TRACE(c.name);
+    auto* object = eng::SceneObject::Create("GoneCard");
+    eng::ObjPtr<Elements_Roll_Mere_Scorecard> card(object->AddComponent<Elements_Roll_Mere_Scorecard>());
+    eng::SceneObject* holder = eng::SceneObject::Create("Holder", object);
+    card->playerUpperBonusCompleteRoot = eng::SceneObject::Create("Complete", holder);
+    card->upperBonusAnimatingTextAddition = Part<eng::Label>(object, "Addition");
+    card->upperBonusAnimatingTextBonus = Part<eng::Label>(object, "BonusWord");
+    card->upperBonusAnimatingTextAchieved = Part<eng::Label>(object, "AchievedWord");
+    card->upperBonusAnimatingTextParticle = Part<eng::ParticleSystem>(object, "WordParticle");
+    auto tween = card->GetUpperBonusProgressTween(true, 55, 67, T::Fours);
+    tween->Start();
+    float elapsed = 0.0f;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+          elapsed += 0.05f;
+          if (elapsed >= c.at && card) eng::DestroyImmediate(card->GetSceneObject());
+          return tween->tweenCompleted();
+        },
+        200));
+    EXPECT_FALSE(card);
+  }
+  eng::TemplateRegistry::Unregister("Dice/CardGoneParticle");
 }
 
 }  // namespace scorecard_test

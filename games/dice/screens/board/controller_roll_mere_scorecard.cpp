@@ -6,6 +6,8 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
+#include "engine/fx/particle_system.h"
+#include "games/rules/dice/yacht_game.h"
 #include "engine/math/mathf.h"
 #include "framework/ui/animation/kvx_generic_tweener.h"
 #include "framework/ui/animation/kvx_tween_sequencer.h"
@@ -92,6 +94,37 @@ int32_t CountUpValue(int32_t start, int32_t end, const eng::AnimationCurve& curv
 
 std::shared_ptr<KVX::KVXTweenerBase> CardEmptyTween() {
   return std::make_shared<KVX::KVXSequenceTweener>(KVX::KVXTweenSequencer::Create(), 0.0f);
+}
+
+// A hidden copy of the particle template under the parent, at the position; none without the
+// template.
+eng::SceneObject* CardParticleCopy(const std::string& templateName, eng::SceneObject* parent,
+                                   const eng::Vector3& position) {
+  if (templateName.empty() || !eng::TemplateRegistry::Contains(templateName)) return nullptr;
+  eng::SceneObject* copy = eng::Instantiate(templateName, parent, false);
+  if (copy == nullptr) return nullptr;
+  copy->GetTransform()->SetPosition(position);
+  copy->SetActive(false);
+  return copy;
+}
+
+// The copy's own particle duration (0 without a copy or a particle system).
+float CardParticleDuration(eng::SceneObject* copy) {
+  const eng::ParticleSystem* fx = copy != nullptr ? copy->GetComponent<eng::ParticleSystem>() : nullptr;
+  return fx != nullptr ? fx->Main().duration : 0.0f;
+}
+
+// Hidden at once, destroyed at the frame's end.
+void CardDestroyParticle(eng::SceneObject* copy) {
+  if (copy == nullptr) return;
+  copy->SetActive(false);
+  eng::Destroy(copy);
+}
+
+void CardPlayParticle(eng::SceneObject* copy) {
+  if (copy == nullptr) return;
+  copy->SetActive(true);
+  if (eng::ParticleSystem* fx = copy->GetComponent<eng::ParticleSystem>()) fx->Play();
 }
 
 }  // namespace scorecard_cpp
@@ -285,6 +318,9 @@ void Elements_Roll_Mere_Scorecard::RemapReferences(const eng::ObjectRemap& remap
   remap.Remap(opponentUpperBonusFillImage);
   remap.Remap(opponentUpperBonusContainer);
   remap.Remap(upperBonusAnimatingTextAddition);
+  remap.Remap(upperBonusAnimatingTextBonus);
+  remap.Remap(upperBonusAnimatingTextAchieved);
+  remap.Remap(upperBonusAnimatingTextParticle);
   remap.Remap(leftSideForegroundCanvasGroup);
   remap.Remap(rightSideForegroundCanvasGroup);
   remap.Remap(centerForegroundCanvasGroup);
@@ -838,6 +874,15 @@ std::shared_ptr<KVX::KVXTweenerBase> Elements_Roll_Mere_Scorecard::GetBonusQuint
   if (q >= 0 && q < static_cast<int32_t>(playerScoreCells.size()) && playerScoreCells[static_cast<size_t>(q)].scoreButton) {
     target = playerScoreCells[static_cast<size_t>(q)].scoreButton->GetTransform()->Position();
   }
+  // The player's earned particle plays over the five-of-a-kind cell.
+  const eng::ObjPtr<eng::SceneObject> particle(
+      CardParticleCopy(parameters->upperBonusPlayerEarnedParticle, GetSceneObject()->Parent(), target));
+  if (particle) {
+    auto piece = CardTween([](float, bool) {}, CardParticleDuration(particle.Get()));
+    piece->AddOnTweenBegan([particle] { CardPlayParticle(particle.Get()); });
+    piece->AddOnTweenCompleted([particle] { CardDestroyParticle(particle.Get()); });
+    sequence->AddTweener(piece);
+  }
   sequence->AddTweener(GetScoreTextTween(T::Quintzo, GetScoreToDisplayInQuintzoCell(*model, numBonusQuintzos), true,
                                          GetScoreToDisplayInQuintzoCell(*model, numBonusQuintzos - 1)));
   const std::string& templateName = parameters->floatingScoreTextTemplate;
@@ -950,58 +995,179 @@ std::shared_ptr<KVX::KVXTweenerBase> Elements_Roll_Mere_Scorecard::GetUpperBonus
   });
   sequence->AddTweener(count);
 
-  if (hit) {
-    // The display turns complete when the earned effect begins, with the opponent's sound.
-    auto earned = CardTween([](float, bool) {}, 0.0f, parameters->upperBonusEarnedParticleDelay);
-    earned->AddOnTweenBegan([self, argIsHuman, minimum] {
-      if (!argIsHuman) {
-        Manager_Roll_Mere_Audio* audio = Manager_Roll_Mere_Audio::gameInstance();
-        if (audio != nullptr && audio->audioHooks() && audio->audioHooks()->opponentUpperBonusAwardedSound) {
-          audio->PlayAudioHook(audio->audioHooks()->opponentUpperBonusAwardedSound, nullptr, 0.0f, 1);
-        }
-      }
-      if (Elements_Roll_Mere_Scorecard* card = self.Get()) card->SetUpperBonusProgress(argIsHuman, minimum, false);
-    });
-    sequence->AddTweener(earned);
-    if (argIsHuman) {
-      const eng::ObjPtr<eng::SceneObject> root(playerUpperBonusInProgressRoot);
-      const float degrees = static_cast<float>(parameters->upperBonusPlayerEarnedRotationAmount);
-      sequence->AddTweener(CardTween(
-          [root, degrees](float t, bool) {
-            if (eng::SceneObject* spun = root.Get()) spun->GetTransform()->SetLocalEulerAngles(eng::Vector3(0.0f, 0.0f, degrees * t));
-          },
-          parameters->upperBonusPlayerEarnedRotationDuration, parameters->upperBonusPlayerEarnedRotationDelay));
-      const eng::ObjPtr<eng::Label> complete(upperBonusCompleteText);
-      const eng::ObjPtr<eng::Label> incomplete(upperBonusIncompleteText);
-      auto texts = CardTween(
-          [complete, incomplete](float t, bool) {
-            if (eng::Label* in = complete.Get()) in->SetColor(eng::Color(t, t, t, t));
-            if (eng::Label* out = incomplete.Get()) out->SetColor(eng::Color(1.0f - t, 1.0f - t, 1.0f - t, 1.0f - t));
-          },
-          parameters->upperBonusTextFadeDuration);
-      texts->AddOnTweenBegan([] {
-        Manager_Roll_Mere_Audio* audio = Manager_Roll_Mere_Audio::gameInstance();
-        if (audio != nullptr && audio->audioHooks() && audio->audioHooks()->playerUpperBonusAwardedSound) {
-          audio->PlayAudioHook(audio->audioHooks()->playerUpperBonusAwardedSound, nullptr, 0.0f, 1);
-        }
-      });
-      sequence->AddTweener(texts);
-      if (KVX::KVXVibrationManager::instance()) {
-        for (int32_t i = 0; i < parameters->celebrationHapticQuantity; ++i) {
-          auto pulse = CardTween([](float, bool) {}, parameters->celebrationIndividualHapticTweenDuration,
-                                 parameters->celebrationHapticBurstDelay +
-                                     static_cast<float>(i) * parameters->celebrationIndividualHapticTweenDuration);
-          pulse->AddOnTweenBegan([] {
-            if (KVX::KVXVibrationManager* vibration = KVX::KVXVibrationManager::instance().Get()) {
-              vibration->Vibrate(KVX::VibrationStyle::Mild);
-            }
-          });
-          sequence->AddTweener(pulse);
-        }
+  if (hit) AddUpperBonusCompletedPieces(sequence, argIsHuman, minimum);
+  return std::make_shared<KVX::KVXSequenceTweener>(sequence, 0.0f);
+}
+
+void Elements_Roll_Mere_Scorecard::AddUpperBonusCompletedPieces(const std::shared_ptr<KVX::KVXTweenSequencer>& sequence,
+                                                                bool argIsHuman, int32_t minimum) {
+  const auto parameters = CardParameters();
+  const eng::ObjPtr<Elements_Roll_Mere_Scorecard> self(this);
+  // The running game counts the reached bonus as the animation is built.
+  if (argIsHuman) {
+    Logic_Roll_Mere_Game* logic = CardLogic();
+    if (logic != nullptr && logic->YachtGame()) logic->YachtGame()->OnBonus();
+  }
+  // The particle copy waits hidden under the complete root's parent, at that parent's place.
+  eng::SceneObject* anchor = argIsHuman ? playerUpperBonusCompleteRoot.Get() : opponentUpperBonusCompleteRoot.Get();
+  eng::SceneObject* holder = anchor != nullptr ? anchor->Parent() : nullptr;
+  const eng::ObjPtr<eng::SceneObject> particle(CardParticleCopy(
+      argIsHuman ? parameters->upperBonusPlayerEarnedParticle : parameters->upperBonusOpponentEarnedParticle, holder,
+      holder != nullptr ? holder->GetTransform()->Position() : eng::Vector3()));
+  // The display turns complete when the earned effect begins, with the opponent's sound.
+  auto earned = CardTween([](float, bool) {}, CardParticleDuration(particle.Get()), parameters->upperBonusEarnedParticleDelay);
+  earned->AddOnTweenBegan([self, argIsHuman, minimum, particle] {
+    if (!argIsHuman) {
+      Manager_Roll_Mere_Audio* audio = Manager_Roll_Mere_Audio::gameInstance();
+      if (audio != nullptr && audio->audioHooks() && audio->audioHooks()->opponentUpperBonusAwardedSound) {
+        audio->PlayAudioHook(audio->audioHooks()->opponentUpperBonusAwardedSound, nullptr, 0.0f, 1);
       }
     }
+    CardPlayParticle(particle.Get());
+    if (Elements_Roll_Mere_Scorecard* card = self.Get()) card->SetUpperBonusProgress(argIsHuman, minimum, false);
+  });
+  earned->AddOnTweenCompleted([particle] { CardDestroyParticle(particle.Get()); });
+  sequence->AddTweener(earned);
+  if (!argIsHuman) return;
+
+  const eng::ObjPtr<eng::SceneObject> root(playerUpperBonusInProgressRoot);
+  const float degrees = static_cast<float>(parameters->upperBonusPlayerEarnedRotationAmount);
+  sequence->AddTweener(CardTween(
+      [root, degrees](float t, bool) {
+        if (eng::SceneObject* spun = root.Get()) spun->GetTransform()->SetLocalEulerAngles(eng::Vector3(0.0f, 0.0f, degrees * t));
+      },
+      parameters->upperBonusPlayerEarnedRotationDuration, parameters->upperBonusPlayerEarnedRotationDelay));
+  const eng::ObjPtr<eng::Label> complete(upperBonusCompleteText);
+  const eng::ObjPtr<eng::Label> incomplete(upperBonusIncompleteText);
+  auto texts = CardTween(
+      [complete, incomplete](float t, bool) {
+        if (eng::Label* in = complete.Get()) in->SetColor(eng::Color(t, t, t, t));
+        if (eng::Label* out = incomplete.Get()) out->SetColor(eng::Color(1.0f - t, 1.0f - t, 1.0f - t, 1.0f - t));
+      },
+      parameters->upperBonusTextFadeDuration);
+  texts->AddOnTweenBegan([] {
+    Manager_Roll_Mere_Audio* audio = Manager_Roll_Mere_Audio::gameInstance();
+    if (audio != nullptr && audio->audioHooks() && audio->audioHooks()->playerUpperBonusAwardedSound) {
+      audio->PlayAudioHook(audio->audioHooks()->playerUpperBonusAwardedSound, nullptr, 0.0f, 1);
+    }
+  });
+  sequence->AddTweener(texts);
+
+  // The "+N" rises by its anchor offset, fades in and grows; it goes and its anchors come back
+  // at the end. The bonus word shows, transparent, as the "+N" fade begins.
+  const eng::ObjPtr<eng::Label> addition(upperBonusAnimatingTextAddition);
+  const eng::ObjPtr<eng::Label> bonusWord(upperBonusAnimatingTextBonus);
+  const eng::ObjPtr<eng::Label> achievedWord(upperBonusAnimatingTextAchieved);
+  if (eng::Label* label = addition.Get()) {
+    eng::LayoutRect* rect = eng::LayoutRect::Of(label->GetSceneObject());
+    const eng::ObjPtr<eng::LayoutRect> moved(rect);
+    const eng::Vector2 anchorMin = rect != nullptr ? rect->AnchorMin() : eng::Vector2();
+    const eng::Vector2 anchorMax = rect != nullptr ? rect->AnchorMax() : eng::Vector2();
+    const float rise = parameters->animatingBonusTextYAnchorOffset;
+    const eng::AnimationCurve positionCurve = parameters->animatingBonusTextPositionCurve;
+    auto risePiece = CardTween(
+        [moved, anchorMin, anchorMax, rise, positionCurve](float t, bool) {
+          eng::LayoutRect* r = moved.Get();
+          if (r == nullptr) return;
+          const float p = eng::Mathf::Clamp01(positionCurve.Evaluate(t));
+          r->SetAnchorMin(eng::Vector2(anchorMin.x, anchorMin.y + rise * p));
+          r->SetAnchorMax(eng::Vector2(anchorMax.x, anchorMax.y + rise * p));
+        },
+        parameters->animatingBonusTextDuration, parameters->animatingBonusTextDelay);
+    risePiece->AddOnTweenBegan([addition] {
+      if (eng::Label* shown = addition.Get()) shown->GetSceneObject()->SetActive(true);
+    });
+    risePiece->AddOnTweenCompleted([addition, moved, anchorMin, anchorMax] {
+      if (eng::Label* gone = addition.Get()) gone->GetSceneObject()->SetActive(false);
+      if (eng::LayoutRect* r = moved.Get()) {
+        r->SetAnchorMin(anchorMin);
+        r->SetAnchorMax(anchorMax);
+      }
+    });
+    sequence->AddTweener(risePiece);
+    const eng::AnimationCurve fadeCurve = parameters->animatingBonusTextFadeCurve;
+    const eng::AnimationCurve scaleCurve = parameters->animatingBonusTextScaleCurve;
+    const float scale = parameters->animatingBonusTextScale;
+    auto fadePiece = CardTween(
+        [addition, fadeCurve, scaleCurve, scale](float t, bool) {
+          eng::Label* shown = addition.Get();
+          if (shown == nullptr) return;
+          const float a = fadeCurve.Evaluate(t);
+          shown->SetColor(eng::Color(a, a, a, a));
+          const float s = 1.0f + (scale - 1.0f) * scaleCurve.Evaluate(t);
+          shown->GetTransform()->SetLocalScale(eng::Vector3(s, s, s));
+        },
+        parameters->animatingBonusTextDuration, parameters->animatingBonusTextDelay);
+    fadePiece->AddOnTweenBegan([bonusWord] {
+      if (eng::Label* word = bonusWord.Get()) {
+        word->SetAlpha(0.0f);
+        word->GetSceneObject()->SetActive(true);
+      }
+    });
+    sequence->AddTweener(fadePiece);
   }
-  return std::make_shared<KVX::KVXSequenceTweener>(sequence, 0.0f);
+  // The two words fade in and grow, the achieved one with its particle.
+  const eng::AnimationCurve wordCurve = parameters->animatingBonusLargeTextCurve;
+  const float wordScale = parameters->animatingLargeBonusTextScale;
+  auto wordPiece = [&](const eng::ObjPtr<eng::Label>& word, float delay, bool showAtBegin) {
+    if (!word) return;
+    auto piece = CardTween(
+        [word, wordCurve, wordScale](float t, bool) {
+          eng::Label* shown = word.Get();
+          if (shown == nullptr) return;
+          const float c = wordCurve.Evaluate(t);
+          shown->SetColor(eng::Color(c, c, c, c));
+          const float s = 1.0f + (wordScale - 1.0f) * c;
+          shown->GetTransform()->SetLocalScale(eng::Vector3(s, s, s));
+        },
+        parameters->upperBonusLargeTextDuration, delay);
+    if (showAtBegin) {
+      piece->AddOnTweenBegan([word] {
+        if (eng::Label* shown = word.Get()) {
+          shown->SetAlpha(0.0f);
+          shown->GetSceneObject()->SetActive(true);
+        }
+      });
+    }
+    piece->AddOnTweenCompleted([word] {
+      if (eng::Label* gone = word.Get()) gone->GetSceneObject()->SetActive(false);
+    });
+    sequence->AddTweener(piece);
+  };
+  wordPiece(bonusWord, parameters->upperBonusLargeTextBonusDelay, false);
+  const eng::ObjPtr<eng::ParticleSystem> wordParticle(upperBonusAnimatingTextParticle);
+  if (wordParticle) {
+    auto piece = CardTween([](float, bool) {}, parameters->upperBonusLargeTextDuration,
+                           parameters->upperBonusLargeTextAchievedDelay);
+    piece->AddOnTweenBegan([wordParticle] {
+      if (eng::ParticleSystem* fx = wordParticle.Get()) {
+        fx->GetSceneObject()->SetActive(true);
+        fx->Play();
+      }
+    });
+    piece->AddOnTweenCompleted([wordParticle] {
+      if (eng::ParticleSystem* fx = wordParticle.Get()) {
+        fx->Stop();
+        fx->GetSceneObject()->SetActive(false);
+      }
+    });
+    sequence->AddTweener(piece);
+  }
+  wordPiece(achievedWord, parameters->upperBonusLargeTextAchievedDelay, true);
+
+  if (KVX::KVXVibrationManager::instance()) {
+    for (int32_t i = 0; i < parameters->celebrationHapticQuantity; ++i) {
+      auto pulse = CardTween([](float, bool) {}, parameters->celebrationIndividualHapticTweenDuration,
+                             parameters->celebrationHapticBurstDelay +
+                                 static_cast<float>(i) * parameters->celebrationIndividualHapticTweenDuration);
+      pulse->AddOnTweenBegan([] {
+        if (KVX::KVXVibrationManager* vibration = KVX::KVXVibrationManager::instance().Get()) {
+          vibration->Vibrate(KVX::VibrationStyle::Mild);
+        }
+      });
+      sequence->AddTweener(pulse);
+    }
+  }
 }
 
 // ---- controller ----

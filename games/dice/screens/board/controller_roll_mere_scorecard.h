@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/fx/particle_system.h"
 #include "framework/ui/animation/kvx_tweener_base.h"
 #include "engine/graphics/sprite.h"
 #include "engine/math/color.h"
@@ -27,6 +28,10 @@
 #include "games/dice/model/slot_roll_mere_score.h"
 #include "games/dice/screens/board/anchors_roll_mere_handed.h"
 #include "games/dice/screens/settings_roll_mere_tooltip.h"
+
+namespace KVX {
+class KVXTweenSequencer;
+}
 
 namespace Rollmere {
 
@@ -194,6 +199,11 @@ class Elements_Roll_Mere_Scorecard
   std::shared_ptr<KVX::KVXTweenerBase> GetBonusQuintzoCelebrationTween(int32_t numBonusQuintzos);
   std::shared_ptr<KVX::KVXTweenerBase> GetUpperBonusProgressTween(bool argIsHuman, int32_t argOldBonus,
                                                                   int32_t argNewBonus, Slot_Roll_Mere_ScoreType type);
+  // The pieces of a reached upper bonus (the human's tells the running game at once): the
+  // particle copy under the complete root's parent, and for the human the spin, the texts, the
+  // rising "+N", the two words with their particle and the haptic pulses.
+  void AddUpperBonusCompletedPieces(const std::shared_ptr<KVX::KVXTweenSequencer>& sequence, bool argIsHuman,
+                                    int32_t minimum);
 
   // Queries; an invalid index is logged and answers none.
   eng::Transform* GetTransformOfScoreSlot(int32_t slotIndex, bool isHuman);
@@ -241,6 +251,10 @@ class Elements_Roll_Mere_Scorecard
   std::vector<eng::ObjPtr<eng::Image>> previewUpperBonusFillBars;
   std::vector<eng::ObjPtr<eng::Image>> previewUpperBonusFillBarsPlus;
   eng::ObjPtr<eng::Label> upperBonusAnimatingTextAddition;
+  // The words of a reached upper bonus and the particle between them.
+  eng::ObjPtr<eng::Label> upperBonusAnimatingTextBonus;
+  eng::ObjPtr<eng::Label> upperBonusAnimatingTextAchieved;
+  eng::ObjPtr<eng::ParticleSystem> upperBonusAnimatingTextParticle;
   eng::ObjPtr<eng::CanvasGroup> leftSideForegroundCanvasGroup;
   eng::ObjPtr<eng::CanvasGroup> rightSideForegroundCanvasGroup;
   eng::ObjPtr<eng::CanvasGroup> centerForegroundCanvasGroup;
