@@ -301,6 +301,9 @@ class Logic_Roll_Mere_Game : public KVX::KVXSingletonManagerBehaviour<Logic_Roll
     playerLastCheckpointScore = player;
     opponentLastCheckpointScore = opponent;
   }
+  // The totals the checkpoint popup showed last.
+  int32_t GetPlayerLastCheckpointScore() const { return playerLastCheckpointScore; }
+  int32_t GetOpponentLastCheckpointScore() const { return opponentLastCheckpointScore; }
   void SetUpWheelValues();
 
   // The wheel.

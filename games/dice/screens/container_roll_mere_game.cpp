@@ -5,7 +5,10 @@
 #include "engine/core/scene_object.h"
 #include "engine/math/mathf.h"
 #include "engine/ui/image.h"
-#include "framework/core/kvx_timer.h"
+#include "framework/ui/animation/kvx_tween_sequencer.h"
+#include "games/dice/app/rollmere_player_bubbles.h"
+#include "games/dice/app/rollmere_score_quality_definitions.h"
+#include "games/dice/screens/board/controller_roll_mere_quintzo_celebration.h"
 #include "framework/ui/animation/kvx_generic_tweener.h"
 #include "framework/ui/animation/kvx_tween_tracker.h"
 #include "games/dice/app/parameters_roll_mere_animations.h"
@@ -61,14 +64,13 @@ Container_Roll_Mere_Game::Container_Roll_Mere_Game()
     : hintTweenTracker_(KVX::KVXTweenTracker::Create()), gameplayTweenTracker_(KVX::KVXTweenTracker::Create()) {}
 
 Container_Roll_Mere_Game::~Container_Roll_Mere_Game() {
-  for (const auto& timer : running_) timer->Stop();
   // The trackers' tweens hold nothing of the board; they are only stopped.
   hintTweenTracker_->StopAllTweens(false, false, false);
   gameplayTweenTracker_->StopAllTweens(false, false, false);
 }
 
 bool Container_Roll_Mere_Game::HasActiveTweeners() const {
-  return !running_.empty() || gameplayTweenTracker_->HasActiveTweeners();
+  return gameplayTweenTracker_->HasActiveTweeners();
 }
 
 void Container_Roll_Mere_Game::TrackGamePlayTweener(const std::shared_ptr<KVX::KVXTweenerBase>& tween) {
@@ -342,78 +344,444 @@ void Container_Roll_Mere_Game::HandleHandednessChanged(KVX::KVXHandedness handed
   SetIsPlayerTurnIndicator(true);
 }
 
-void Container_Roll_Mere_Game::RunSequence(const std::string& name, float length, std::function<void()> onBegan,
-                                           std::function<void()> onComplete) {
+// ---- Turn animations -------------------------------------------------------------------------
+
+const Parameters_Roll_Mere_Animations& Container_Roll_Mere_Game::Parameters() const {
+  if (auto ui = Manager_Roll_Mere_UI::gameInstance(); ui && ui->animationsParameters) return *ui->animationsParameters;
+  static const Parameters_Roll_Mere_Animations defaults;
+  return defaults;
+}
+
+Container_Roll_Mere_Game::Tween Container_Roll_Mere_Game::EmptyTween(float duration, float delay) {
+  return std::make_shared<KVX::Animations::KVXGenericTweener>(
+      KVX::Animations::KVXGenericTweener::PerformTweenFunction([](float, bool) {}), std::max(duration, 0.0f),
+      std::max(delay, 0.0f), KVX::KVXITweener::TweenEasing::Linear, nullptr, KVX::KVXITweener::PlayStyle::Once,
+      nullptr, KVX::KVXTweenerBase::NO_RUNTIME_LIMIT);
+}
+
+void Container_Roll_Mere_Game::AddStep(KVX::KVXTweenSequencer& sequence, Tween tween, float delay,
+                                       const std::string& line, std::function<void()> onBegan,
+                                       std::function<void()> onComplete) {
+  // A part that is not on screen gives no tween: its step still happens at its time.
+  if (!tween) tween = EmptyTween(0.0f, 0.0f);
+  if (delay >= 0.0f) tween->SetDelay(delay);
   const auto alive = life_.Watch();
-  Record(name + ".Began");
-  if (onBegan) onBegan();
-  if (alive.expired()) return;
-  // The timer's own closure holds it weakly: a timer that never fires is not kept alive by it.
-  auto holder = std::make_shared<std::weak_ptr<KVX::KVXTimerBase>>();
-  auto timer = std::make_shared<KVX::KVXCountdownTimer>(
-      std::max(length, 0.0f), [this, alive, holder, name, onComplete = std::move(onComplete)](KVX::KVXTimerBase*) {
-        if (alive.expired()) return;
-        std::erase(running_, holder->lock());
-        Record(name + ".Complete");
-        // The completion may destroy this board; nothing of it is touched afterwards.
-        if (onComplete) onComplete();
-      });
-  *holder = timer;
-  running_.push_back(timer);
-  timer->Start();
+  if (!line.empty() || onBegan) {
+    tween->AddOnTweenBegan([this, alive, line, onBegan = std::move(onBegan)] {
+      if (alive.expired()) return;
+      if (!line.empty()) Record(line);
+      if (onBegan) onBegan();
+    });
+  }
+  if (onComplete) {
+    tween->AddOnTweenCompleted([alive, onComplete = std::move(onComplete)] {
+      if (!alive.expired()) onComplete();
+    });
+  }
+  sequence.AddTweener(tween);
 }
 
-float Container_Roll_Mere_Game::PlayerRollSequenceLength(const Model_Roll_Mere_Game& humanModel) const {
-  return humanModel.rollIndex == 1 ? timings.diceRollShortDuration : timings.diceRollMaxDuration;
+Container_Roll_Mere_Game::Tween Container_Roll_Mere_Game::Wrap(const std::shared_ptr<KVX::KVXTweenSequencer>& sequence,
+                                                               float delay) {
+  return std::make_shared<KVX::KVXSequenceTweener>(sequence, std::max(delay, 0.0f));
 }
 
-float Container_Roll_Mere_Game::PlayerEndTurnLength() const {
-  return timings.diceTumbleAnticipationDuration + timings.diceTumbleDuration + timings.diceScoreInCellDelay;
+void Container_Roll_Mere_Game::BeginTracked(const std::string& name, Tween tween, std::function<void()> onBegan,
+                                            std::function<void()> onComplete) {
+  // Each callback runs once; a sequence stopped before it began still reports its start
+  // before its completion.
+  struct Once {
+    bool began = false;
+    bool completed = false;
+    std::function<void()> onBegan;
+    std::function<void()> onComplete;
+  };
+  auto once = std::make_shared<Once>();
+  once->onBegan = std::move(onBegan);
+  once->onComplete = std::move(onComplete);
+  const auto alive = life_.Watch();
+  auto began = [this, alive, name, once] {
+    if (once->began) return;
+    once->began = true;
+    if (!alive.expired()) Record(name + ".Began");
+    const auto call = std::move(once->onBegan);
+    if (call) call();
+  };
+  tween->AddOnTweenBegan(began);
+  tween->AddOnTweenCompleted([this, alive, name, once, began] {
+    if (once->completed) return;
+    once->completed = true;
+    began();
+    if (!alive.expired()) Record(name + ".Complete");
+    // The completion may destroy this board; nothing of it is touched afterwards.
+    const auto call = std::move(once->onComplete);
+    if (call) call();
+  });
+  TrackGamePlayTweener(tween);
+  tween->Start();
+  // A sequence without a delay begins as it starts.
+  if (tween->delay() <= 0.0f) began();
 }
 
-float Container_Roll_Mere_Game::OpponentTurnLength(const Args_Roll_Mere_Turn_Animation& args) const {
-  const float tumbleStart = args.shortened ? timings.opponentFastTumbleDelay : timings.opponentDiceRollMaxDuration;
-  return args.turnDelay + tumbleStart + timings.diceTumbleDuration + timings.scoringDelay;
+void Container_Roll_Mere_Game::EnterUserScore(int32_t score) {
+  Record("EnterUserScore(" + I(score) + ")");
+  if (auto* card = Scorecard()) {
+    card->SetPlayerCellEntered(currentSelectedSlotIndex, score);
+    card->RefreshCell_Player_Scores();
+  }
+  SetSelectedScoreSlot(-1);
+}
+
+void Container_Roll_Mere_Game::PlayTurnEmote(bool onPlayerBubble, const Move_Roll_Mere_Game& move, bool turnEnd) {
+  Emote emote{};
+  const bool found = turnEnd ? RollmerePlayerBubblesController::TryGetTurnEndEmote(move, emote)
+                             : RollmerePlayerBubblesController::TryGetTurnStartEmote(move, emote);
+  if (!found) return;
+  Record(std::string(onPlayerBubble ? "PlayerEmote(" : "OpponentEmote(") + EmoteName(emote) + ")");
+  if (RollmerePlayerBubblesController* bubbles = emoteBubbles.Get()) {
+    bubbles->PlayEmote(onPlayerBubble ? PlayersBubble::LeftPlayer : PlayersBubble::RightPlayer, emote, true,
+                       RollmerePlayerBubblesController::LOWEST_PRIORITY);
+  }
+}
+
+bool Container_Roll_Mere_Game::IsNoOpponentDeal() const {
+  Logic_Roll_Mere_Game* logic = Logic_Roll_Mere_Game::instance().Get();
+  return logic != nullptr ? logic->IsNoOpponentDeal() : isSinglePlayer_;
 }
 
 void Container_Roll_Mere_Game::BeginGameStartTween(float& totalDurationAndDelay, GameType gameType) {
-  totalDurationAndDelay = isSinglePlayer_ ? timings.noOpponentGameStartTweenDuration : timings.gameStartTweenDuration;
   Record("BeginGameStartTween(" + I(static_cast<int>(gameType)) + ")");
-  RunSequence("GameStart", totalDurationAndDelay, nullptr, nullptr);
+  if (RollmerePlayerBubblesController* bubbles = emoteBubbles.Get()) bubbles->RefreshEmotePositions();
+  auto sequence = KVX::KVXTweenSequencer::Create();
+  Logic_Roll_Mere_Game* logic = Logic_Roll_Mere_Game::instance().Get();
+  const auto alive = life_.Watch();
+  auto* panel = InfoPanel();
+  const eng::ObjPtr<Controller_Roll_Mere_Game_Info_Panel> panelHandle(panel);
+  if (gameType == GameType::Plus) {
+    if (auto* card = Scorecard()) card->ShowScorecard();
+    if (logic != nullptr && logic->IsFTUEPlusDeal()) {
+      SetIsPlayerTurnIndicator(true);
+      if (panel != nullptr) {
+        panel->ResetAvatarPositions();
+        panel->SetPlayerTurnDisplayContainerActive(true);
+      }
+      RefreshRollCounter();
+    } else {
+      SetIsPlayerTurnIndicator(false);
+      AddStep(*sequence, panel != nullptr ? panel->GetGameStartInfoPanelTween() : nullptr, -1.0f, "",
+              [this, panelHandle] {
+                if (auto* shown = panelHandle.Get()) shown->SetPlayerTurnDisplayContainerActive(true);
+                SetIsPlayerTurnIndicator(false);
+              },
+              [this, panelHandle] {
+                if (auto* shown = panelHandle.Get()) {
+                  shown->ResetAvatarPositions();
+                  shown->SetPlayerTurnDisplayContainerActive(true);
+                }
+                RefreshRollCounter();
+                if (auto ui = Manager_Roll_Mere_UI::gameInstance()) ui->ShowSpinButton(true);
+              });
+    }
+  } else if (IsNoOpponentDeal()) {
+    if (panel != nullptr) {
+      panel->ResetAvatarPositions();
+      panel->SetPlayerTurnDisplayContainerActive(true);
+    }
+    RefreshRollCounter();
+  } else {
+    const bool tutorial = logic != nullptr && logic->IsFTUEDeal() && !logic->IsFTUEPlusDeal();
+    AddStep(*sequence, panel != nullptr ? panel->GetGameStartInfoPanelTween() : nullptr, -1.0f, "",
+            [this, panelHandle, tutorial] {
+              if (auto* shown = panelHandle.Get()) shown->SetPlayerTurnDisplayContainerActive(true);
+              if (tutorial) SetIsPlayerTurnIndicator(true);
+            },
+            [this, panelHandle] {
+              if (auto* shown = panelHandle.Get()) {
+                shown->ResetAvatarPositions();
+                shown->SetPlayerTurnDisplayContainerActive(true);
+              }
+              RefreshRollCounter();
+            });
+  }
+  if (auto* card = Scorecard()) {
+    if (Tween cardStart = card->GetGameStartTween()) sequence->AddTweener(cardStart);
+  }
+  Tween tween = Wrap(sequence, 0.0f);
+  const eng::ObjPtr<RollmerePlayerBubblesController> bubbles = emoteBubbles;
+  tween->AddOnTweenCompleted([bubbles] {
+    if (auto* shown = bubbles.Get()) shown->RefreshEmotePositions();
+  });
+  totalDurationAndDelay = tween->duration() + tween->delay();
+  BeginTracked("GameStart", tween, nullptr, nullptr);
+}
+
+Container_Roll_Mere_Game::Tween Container_Roll_Mere_Game::GetPlayerRollSequenceTween(
+    const Model_Roll_Mere_Game& humanModel, int32_t previousTotal, bool shorten) {
+  const Parameters_Roll_Mere_Animations& p = Parameters();
+  auto sequence = KVX::KVXTweenSequencer::Create();
+  auto* tray = PlayerTray();
+  const eng::ObjPtr<Controller_Roll_Mere_Scorecard> cardHandle(Scorecard());
+  // 1. The roll; the player's cells refresh when the dice have landed.
+  AddStep(*sequence, tray != nullptr ? tray->GetRollTween(humanModel.hand, shorten, true, humanModel.rollIndex == 1)
+                                     : nullptr,
+          -1.0f, "RollPlayerDice", nullptr, [cardHandle] {
+            if (auto* card = cardHandle.Get()) card->RefreshCell_Player_Scores();
+          });
+  // 2. A five of a kind that can still score as one celebrates when the dice land.
+  if (humanModel.IsHandQuintzo() &&
+      (!humanModel.HasScore(Slot_Roll_Mere_ScoreType::Quintzo) ||
+       humanModel.IsWaitingForPlayerToScoreJokerBonus())) {
+    const float landed = sequence->CalculateTotalDuration();
+    HandValues values;
+    Scoring_Roll_Mere::GetScore(&humanModel, Slot_Roll_Mere_ScoreType::Quintzo, values);
+    const bool bonus = humanModel.HasScore(Slot_Roll_Mere_ScoreType::Quintzo);
+    Controller_Roll_Mere_Quintzo_Celebration* celebration = nullptr;
+    if (auto ui = Manager_Roll_Mere_UI::gameInstance()) celebration = ui->quintzoCelebrationController.Get();
+    Tween party;
+    if (celebration != nullptr) {
+      party = bonus ? celebration->GetBonusQuintzoCelebrationTweener() : celebration->GetQuintzoCelebrationTweener();
+    }
+    if (!party) party = EmptyTween(0.0f, 0.0f);
+    if (bonus) {
+      Tween cardParty = GetBonusQuintzoScorecardCelebration(humanModel.GetNumBonusQuintzos());
+      AddStep(*sequence, cardParty, party->delay() + landed + party->duration(), "BonusQuintzoScorecardCelebration",
+              nullptr, nullptr);
+    }
+    const eng::ObjPtr<Controller_Roll_Mere_Player_Tray> trayHandle(tray);
+    AddStep(*sequence, party, landed, bonus ? "BonusQuintzoCelebration" : "QuintzoCelebration",
+            [trayHandle, hand = humanModel.hand, wilds = values.collapsedWildValues] {
+              if (auto* shown = trayHandle.Get()) shown->PaintCollapsedWildFaces(hand, wilds, true);
+            },
+            nullptr);
+    const int32_t total = Scoring_Roll_Mere::GetTotalScore(&humanModel);
+    if (total > previousTotal) {
+      auto* panel = InfoPanel();
+      AddStep(*sequence, panel != nullptr ? panel->GetScoreUpdateTween(true, previousTotal, total) : nullptr,
+              landed + p.bonusQuintzoHeaderScoreUpdateDelay,
+              "PlayerScoreUpdate(" + I(previousTotal) + ", " + I(total) + ")", nullptr, nullptr);
+    }
+  }
+  // 3. After the last roll with no free roll left, the held dice are let go 1 s before the end
+  // (at once for a sequence shorter than that).
+  const std::unique_ptr<Rules_Roll_Mere_Game> rules = humanModel.gameRules();
+  if (rules && humanModel.rollIndex == rules->maxRolls() && humanModel.freeRollIndex >= rules->maxFreeRolls()) {
+    const float release = HeldDiceReleaseDelay(sequence->CalculateTotalDuration());
+    AddStep(*sequence, tray != nullptr ? tray->GetDiceUnholdAllTween() : nullptr, release, "ReleaseHeldDice", nullptr,
+            nullptr);
+  }
+  return Wrap(sequence, 0.0f);
+}
+
+float Container_Roll_Mere_Game::HeldDiceReleaseDelay(float sequenceLength) {
+  return std::max(0.0f, sequenceLength - 1.0f);
+}
+
+Container_Roll_Mere_Game::Tween Container_Roll_Mere_Game::GetBonusQuintzoScorecardCelebration(int32_t numBonusQuintzos) {
+  auto* card = Scorecard();
+  Tween tween = card != nullptr ? card->GetBonusQuintzoCelebrationTween(numBonusQuintzos) : nullptr;
+  if (!tween) tween = EmptyTween(0.0f, 0.0f);
+  TrackGamePlayTweener(tween);
+  return tween;
 }
 
 void Container_Roll_Mere_Game::BeginPlayerRollSequence(const Model_Roll_Mere_Game& humanModel, int32_t previousTotal,
                                                        std::function<void()> onBegan,
                                                        std::function<void()> onComplete) {
   Record("BeginPlayerRollSequence(" + I(humanModel.rollIndex) + ", " + I(previousTotal) + ")");
-  RunSequence("PlayerRoll", PlayerRollSequenceLength(humanModel), std::move(onBegan), std::move(onComplete));
+  BeginTracked("PlayerRoll", GetPlayerRollSequenceTween(humanModel, previousTotal, false), std::move(onBegan),
+               std::move(onComplete));
+}
+
+Container_Roll_Mere_Game::Tween Container_Roll_Mere_Game::GetPlayerEndTurnTween(const Args_Roll_Mere_Turn_Animation& args) {
+  const Parameters_Roll_Mere_Animations& p = Parameters();
+  auto sequence = KVX::KVXTweenSequencer::Create();
+  const Move_Roll_Mere_Game& move = args.move;
+  // 1. The reactions.
+  if (!args.isLastTurn) {
+    AddStep(*sequence, EmptyTween(p.reactionTweenDuration, 0.0f), p.playerTurnPlayerReactionDelay, "PlayerReaction",
+            [this, move] { PlayTurnEmote(true, move, true); }, nullptr);
+    if (!IsNoOpponentDeal()) {
+      AddStep(*sequence, EmptyTween(p.reactionTweenDuration, 0.0f), p.playerTurnOpponentReactionDelay,
+              "OpponentReaction",
+              [this, move] { PlayTurnEmote(false, move, false); }, nullptr);
+    }
+  }
+  // 2. The tumble into the chosen cell.
+  auto* card = Scorecard();
+  auto* tray = PlayerTray();
+  std::string hit;
+  if (scoreQualityDefinitions) hit = scoreQualityDefinitions->GetPrefabForScoreInSlot(move.scoreToSave, move.slotTypeToScore);
+  Tween tumble = tray != nullptr ? tray->GetTumbleTween(move,
+                                                        card != nullptr ? card->GetTransformOfScoreSlot(move.slotIndexToScore, true)
+                                                                        : nullptr,
+                                                        true, hit)
+                                 : nullptr;
+  const float d = tumble ? tumble->delay() : 0.0f;
+  AddStep(*sequence, tumble, -1.0f, "PlayerTumble", nullptr, nullptr);
+  // 3. The cell counts up; the score is entered as it begins.
+  const int32_t score = move.scoreToSave;
+  AddStep(*sequence, card != nullptr ? card->GetCell_Player_ScoreTween(move.slotTypeToScore, score) : nullptr,
+          d + p.diceScoreInCellDelay, "", [this, score] { EnterUserScore(score); }, nullptr);
+  auto* panel = InfoPanel();
+  // 4. The upper bonus, while it still moves towards its minimum.
+  const int32_t minimum = args.rules ? args.rules->UPPER_SECTION_BONUS_MINIMUM() : 63;
+  if (args.oldUpperBonusProgress < args.newUpperBonusProgress && args.oldUpperBonusProgress < minimum) {
+    AddStep(*sequence,
+            card != nullptr ? card->GetUpperBonusProgressTween(true, args.oldUpperBonusProgress,
+                                                               args.newUpperBonusProgress, move.slotTypeToScore)
+                            : nullptr,
+            d + p.playerUpperBonusScoringDelay,
+            "PlayerUpperBonus(" + I(args.oldUpperBonusProgress) + ", " + I(args.newUpperBonusProgress) + ")", nullptr,
+            nullptr);
+    if (args.newUpperBonusProgress >= minimum) {
+      AddStep(*sequence,
+              panel != nullptr ? panel->GetScoreUpdateTween(true, args.oldTotalScore, args.newTotalScore) : nullptr,
+              d + p.playerUpperBonusScoreBoardDelay,
+              "PlayerScoreUpdate(" + I(args.oldTotalScore) + ", " + I(args.newTotalScore) + ")", nullptr, nullptr);
+    }
+  }
+  // 5. The header.
+  const int32_t headerEnd = args.oldTotalScore + score;
+  AddStep(*sequence, panel != nullptr ? panel->GetScoreUpdateTween(true, args.oldTotalScore, headerEnd) : nullptr,
+          d + p.scoringDelay, "PlayerScoreUpdate(" + I(args.oldTotalScore) + ", " + I(headerEnd) + ")", nullptr,
+          nullptr);
+  // 6. The countdown to the next spin.
+  if (args.rules && args.rules->gameType() == GameType::Plus) {
+    AddStep(*sequence,
+            panel != nullptr ? panel->GetUpdateWheelSpinCountdownTween(args.turnsTillNextWheelspin, false) : nullptr,
+            d + p.scoringDelay, "WheelSpinCountdown(" + I(args.turnsTillNextWheelspin) + ")", nullptr, nullptr);
+  }
+  return Wrap(sequence, 0.0f);
 }
 
 void Container_Roll_Mere_Game::BeginPlayerEndTurnTween(Args_Roll_Mere_Turn_Animation args) {
   Record("BeginPlayerEndTurnTween(" + I(args.move.slotIndexToScore) + ", " + I(args.newTotalScore) + ", " +
          B(args.isLastTurn) + ")");
+  Tween tween = GetPlayerEndTurnTween(args);
   const bool isLastTurn = args.isLastTurn;
-  RunSequence("PlayerEndTurn", PlayerEndTurnLength(), std::move(args.OnBegan),
-              [complete = std::move(args.OnComplete), isLastTurn] {
-                if (complete) complete(isLastTurn);
-              });
+  BeginTracked("PlayerEndTurn", tween, std::move(args.OnBegan), [complete = std::move(args.OnComplete), isLastTurn] {
+    if (complete) complete(isLastTurn);
+  });
+}
+
+Container_Roll_Mere_Game::Tween Container_Roll_Mere_Game::HidePinOnOpponentSlot(int32_t index) {
+  auto* card = Scorecard();
+  return card != nullptr ? card->HidePinOnOpponentScore(index) : nullptr;
+}
+
+Container_Roll_Mere_Game::Tween Container_Roll_Mere_Game::GetOpponentBonusQuintzoScoringTween(
+    const Args_Roll_Mere_Turn_Animation& args, float delay) {
+  const int32_t points = args.rules ? args.rules->bonusQuintzoPoints() : 100;
+  const int32_t score = Scoring_Roll_Mere::QUINTZO_SCORE + args.newBonusQuintzos * points;
+  auto* card = Scorecard();
+  const eng::ObjPtr<Controller_Roll_Mere_Scorecard> cardHandle(card);
+  Tween tween = card != nullptr ? card->GetCell_Opponent_ScoreTween(Slot_Roll_Mere_ScoreType::Quintzo, score, false, 0)
+                                : nullptr;
+  if (!tween) tween = EmptyTween(0.0f, 0.0f);
+  tween->SetDelay(std::max(delay, 0.0f));
+  const auto alive = life_.Watch();
+  const int32_t count = args.newBonusQuintzos;
+  tween->AddOnTweenBegan([this, alive, cardHandle, count, score] {
+    if (alive.expired()) return;
+    Record("OpponentBonusQuintzo(" + I(score) + ")");
+    if (auto* shown = cardHandle.Get()) shown->SetOpponentBonusQuintzos(count);
+  });
+  return tween;
+}
+
+Container_Roll_Mere_Game::Tween Container_Roll_Mere_Game::GetOpponentTurnTween(const Args_Roll_Mere_Turn_Animation& args) {
+  const Parameters_Roll_Mere_Animations& p = Parameters();
+  auto sequence = KVX::KVXTweenSequencer::Create();
+  const Move_Roll_Mere_Game& move = args.move;
+  // 1. The opponent's dice.
+  RefreshOpponentDice();
+  // 2. The reactions.
+  if (!args.isLastTurn) {
+    AddStep(*sequence, EmptyTween(p.reactionTweenDuration, 0.0f), p.opponentTurnOpponentReactionDelay,
+            "OpponentReaction", [this, move] { PlayTurnEmote(false, move, true); }, nullptr);
+    AddStep(*sequence, EmptyTween(p.reactionTweenDuration, 0.0f), p.opponentTurnPlayerReactionDelay, "PlayerReaction",
+            [this, move] { PlayTurnEmote(true, move, false); }, nullptr);
+  }
+  // 3. The previous pin goes.
+  if (Logic_Roll_Mere_Game::IsValidSlotIndex(args.lastScoreSlotIndex)) {
+    AddStep(*sequence, HidePinOnOpponentSlot(args.lastScoreSlotIndex), -1.0f,
+            "HideOpponentPin(" + I(args.lastScoreSlotIndex) + ")", nullptr, nullptr);
+  }
+  // 4. The tray comes in.
+  auto* tray = OpponentTray();
+  const eng::ObjPtr<Controller_Roll_Mere_Player_Tray> trayHandle(tray);
+  AddStep(*sequence, tray != nullptr ? tray->GetOpponentRevealTween(args.shortened) : nullptr, -1.0f,
+          "RevealOpponentTray", [this] { SetIsPlayerTurnIndicator(false); }, nullptr);
+  // 5. The roll, its wild faces painted now and again when it begins.
+  if (tray != nullptr) tray->PaintCollapsedWildFaces(move.scoredHand, move.collapsedWildValues, false);
+  AddStep(*sequence, tray != nullptr ? tray->GetRollTween(move.scoredHand, args.shortened, false, false) : nullptr,
+          -1.0f, "RollOpponentDice",
+          [trayHandle, hand = move.scoredHand, wilds = move.collapsedWildValues] {
+            if (auto* shown = trayHandle.Get()) shown->PaintCollapsedWildFaces(hand, wilds, false);
+          },
+          nullptr);
+  // 6. The tumble.
+  auto* card = Scorecard();
+  const float d = args.shortened ? p.opponentFastTumbleDelay : p.opponentDiceRollMaxDuration;
+  AddStep(*sequence,
+          tray != nullptr
+              ? tray->GetTumbleTween(move,
+                                     card != nullptr ? card->GetTransformOfScoreSlot(move.slotIndexToScore, false) : nullptr,
+                                     false, p.diceTumbleOpponentLandingParticle)
+              : nullptr,
+          d, "OpponentTumble", nullptr, [this] { SetIsPlayerTurnIndicator(true); });
+  // 7. A bonus five of a kind.
+  if (args.newBonusQuintzos > args.oldBonusQuintzos) {
+    sequence->AddTweener(GetOpponentBonusQuintzoScoringTween(args, d + p.scoringDelay));
+  }
+  // 8. The cell, with its pin.
+  AddStep(*sequence,
+          card != nullptr ? card->GetCell_Opponent_ScoreTween(move.slotTypeToScore, move.scoreToSave, true, 0) : nullptr,
+          d + p.scoringDelay, "OpponentCellScore(" + I(move.slotIndexToScore) + ", " + I(move.scoreToSave) + ")",
+          nullptr, nullptr);
+  // 9. The upper bonus, on every turn.
+  AddStep(*sequence,
+          card != nullptr ? card->GetUpperBonusProgressTween(false, args.oldUpperBonusProgress,
+                                                             args.newUpperBonusProgress, move.slotTypeToScore)
+                          : nullptr,
+          d + p.opponentUpperBonusScoringDelay,
+          "OpponentUpperBonus(" + I(args.oldUpperBonusProgress) + ", " + I(args.newUpperBonusProgress) + ")", nullptr,
+          nullptr);
+  // 10. The header.
+  auto* panel = InfoPanel();
+  AddStep(*sequence, panel != nullptr ? panel->GetScoreUpdateTween(false, args.oldTotalScore, args.newTotalScore) : nullptr,
+          d + p.scoringDelay, "OpponentScoreUpdate(" + I(args.oldTotalScore) + ", " + I(args.newTotalScore) + ")",
+          nullptr, nullptr);
+  // 11. The whole turn waits its delay; the header shows the new total at the end.
+  Tween tween = Wrap(sequence, args.turnDelay);
+  const eng::ObjPtr<Controller_Roll_Mere_Game_Info_Panel> panelHandle(panel);
+  const int32_t total = args.newTotalScore;
+  tween->AddOnTweenCompleted([panelHandle, total] {
+    if (auto* shown = panelHandle.Get()) shown->SetOpponentScoreText(total);
+  });
+  return tween;
 }
 
 void Container_Roll_Mere_Game::BeginOpponentTurnTween(Args_Roll_Mere_Turn_Animation args) {
   Record("BeginOpponentTurnTween(" + I(args.move.slotIndexToScore) + ", " + I(args.newTotalScore) + ", " +
          B(args.shortened) + ", " + B(args.isLastTurn) + ")");
+  Tween tween = GetOpponentTurnTween(args);
   const bool isLastTurn = args.isLastTurn;
-  const float length = OpponentTurnLength(args);
-  RunSequence("OpponentTurn", length, std::move(args.OnBegan), [complete = std::move(args.OnComplete), isLastTurn] {
+  BeginTracked("OpponentTurn", tween, std::move(args.OnBegan), [complete = std::move(args.OnComplete), isLastTurn] {
     if (complete) complete(isLastTurn);
   });
 }
 
+void Container_Roll_Mere_Game::StartScoreCardFadeTween() {
+  auto* card = Scorecard();
+  Tween tween = card != nullptr ? card->GetGameEndScoreFadeTween() : nullptr;
+  if (!tween) return;
+  TrackGamePlayTweener(tween);
+  tween->Start();
+}
+
 void Container_Roll_Mere_Game::CancelGameplayAnimations() {
   Record("CancelGameplayAnimations");
-  auto timers = std::move(running_);
-  running_.clear();
-  for (const auto& timer : timers) timer->Stop();
   const auto alive = life_.Watch();
   // The tweens' completions may reach the match driver, which may destroy the board.
   const auto tracker = gameplayTweenTracker_;

@@ -1,10 +1,10 @@
 // The game board of a dice match as the match driver sees it: the layouts of a new, resumed
 // or empty game, the selected score slot, the display refreshes and the timed animations
 // (game start, the player's roll, the end of the player's turn, the opponent's turn). The
-// animations are timed sequences without visuals: each runs its start callback when it
-// begins and its completion after its length in game time; their lengths follow the
-// animation timings below. Every operation is reported to the board's recorder, if any, as
-// one line ("Name(arg, arg)"), which is how the board is watched without a screen.
+// animations are tween sequences of the scorecard, the trays, the info panel, the
+// celebration and the emote bubbles, paced by the dice animation parameters. Every operation
+// is reported to the board's recorder, if any, as one line ("Name(arg, arg)"), which is how
+// the board is watched without a screen.
 //
 // A completion may destroy the board's owner: the board touches nothing of itself after it
 // calls out.
@@ -27,7 +27,7 @@
 #include "games/dice/model/model_roll_mere_game.h"
 
 namespace KVX {
-class KVXTimerBase;
+class KVXTweenSequencer;
 class KVXTweenTracker;
 class KVXTweenerBase;
 }  // namespace KVX
@@ -40,27 +40,14 @@ class SceneObject;
 
 namespace Rollmere {
 
+class Parameters_Roll_Mere_Animations;
+class RollmerePlayerBubblesController;
+class RollmereScoreQualityDefinitions;
+
 class Container_Roll_Mere_Game {
  public:
   using Recorder = std::function<void(const std::string&)>;
-
-  // Lengths of the timed sequences, in seconds of game time.
-  struct Timings {
-    // The info panel's and the scorecard's game-start tweens.
-    float gameStartTweenDuration = 1.5f;
-    float noOpponentGameStartTweenDuration = 1.5f;
-    // The tray's roll: the longest die roll.
-    float diceRollMaxDuration = 0.2f;
-    float diceRollShortDuration = 0.3f;
-    // The dice tumbling into the chosen cell, then the cell's score.
-    float diceTumbleAnticipationDuration = 0.5f;
-    float diceTumbleDuration = 1.0f;
-    float diceScoreInCellDelay = 1.0f;
-    // The opponent's tumble start, shortened or not, and its header score.
-    float opponentFastTumbleDelay = 0.25f;
-    float opponentDiceRollMaxDuration = 0.2f;
-    float scoringDelay = 1.0f;
-  };
+  using Tween = std::shared_ptr<KVX::KVXTweenerBase>;
 
   Container_Roll_Mere_Game();
   ~Container_Roll_Mere_Game();
@@ -74,27 +61,47 @@ class Container_Roll_Mere_Game {
   void ResumeGame(GameType gameType, bool isSinglePlayer);
   void ShowEmptyBoard();
 
-  // Animations. The game start reports its length (duration plus delay) and runs on its own.
+  // Animations: tween sequences of the board's parts (a part not on screen leaves its step
+  // empty, at its time). The begin operations build, hook, start and track a sequence; its
+  // start and completion run once each, also when it is cancelled. The get operations only
+  // build. Every step is reported to the recorder as it begins.
+  // The game start reports its length (duration plus delay) and runs on its own.
   void BeginGameStartTween(float& totalDurationAndDelay, GameType gameType);
   void BeginPlayerRollSequence(const Model_Roll_Mere_Game& humanModel, int32_t previousTotal,
                                std::function<void()> onBegan, std::function<void()> onComplete);
+  Tween GetPlayerRollSequenceTween(const Model_Roll_Mere_Game& humanModel, int32_t previousTotal, bool shorten);
+  // After the last roll the held dice are let go 1 s before the roll sequence ends, never
+  // before it starts.
+  static float HeldDiceReleaseDelay(float sequenceLength);
+  // The scorecard's bonus celebration, tracked.
+  Tween GetBonusQuintzoScorecardCelebration(int32_t numBonusQuintzos);
   void BeginPlayerEndTurnTween(Args_Roll_Mere_Turn_Animation args);
+  Tween GetPlayerEndTurnTween(const Args_Roll_Mere_Turn_Animation& args);
   void BeginOpponentTurnTween(Args_Roll_Mere_Turn_Animation args);
-  // Stops the timed sequences without their completions; every tracked gameplay tween ends
-  // at its values' end with its callbacks; the action buttons' moves end; every temporary
-  // object goes; the turn indicator returns to the player and both score columns refresh.
+  Tween GetOpponentTurnTween(const Args_Roll_Mere_Turn_Animation& args);
+  // The opponent's five-of-a-kind cell to 50 plus the bonus points of every bonus.
+  Tween GetOpponentBonusQuintzoScoringTween(const Args_Roll_Mere_Turn_Animation& args, float delay);
+  Tween HidePinOnOpponentSlot(int32_t index);
+  // The scorecard's end-of-game fade, started and tracked.
+  void StartScoreCardFadeTween();
+  // Stops every tracked gameplay tween at its values' end with its callbacks (so the match
+  // driver still hears each sequence's completion); the action buttons' moves end; every
+  // temporary object goes; the turn indicator returns to the player and both score columns
+  // refresh.
   void CancelGameplayAnimations();
   bool HasActiveTweeners() const;
 
-  // The lengths the sequences above take.
-  float PlayerRollSequenceLength(const Model_Roll_Mere_Game& humanModel) const;
-  float PlayerEndTurnLength() const;
-  float OpponentTurnLength(const Args_Roll_Mere_Turn_Animation& args) const;
+  // The emote bubbles the turn reactions play on, and the hit effects of the scores.
+  eng::ObjPtr<RollmerePlayerBubblesController> emoteBubbles;
+  std::shared_ptr<const RollmereScoreQualityDefinitions> scoreQualityDefinitions;
 
   // Selection.
   int32_t currentSelectedSlotIndex = -1;
   bool IsAScoreButtonSlotSelected() const { return currentSelectedSlotIndex != -1; }
   void ResetSelectedScoreSlot();
+  // The selected slot's player cell entered with the score, the player's cells refreshed,
+  // then no selection.
+  void EnterUserScore(int32_t score);
   void SetPlayerCellSelected(int32_t slotIndex, int32_t score, bool waitingToScoreJokerBonus,
                              bool waitingToScoreFirstQuintzo, bool showScratchWarning);
   void CollapseWildVisuals(bool isPlayer, bool animate);
@@ -175,18 +182,23 @@ class Container_Roll_Mere_Game {
   // To the info panel and the action buttons, then the turn indicator on the player.
   void HandleHandednessChanged(KVX::KVXHandedness handedness);
 
-  Timings timings;
-
  private:
   void Record(const std::string& line) const;
-  // Runs onBegan now and onComplete after length seconds of game time.
-  void RunSequence(const std::string& name, float length, std::function<void()> onBegan,
-                   std::function<void()> onComplete);
+  const Parameters_Roll_Mere_Animations& Parameters() const;
+  static Tween EmptyTween(float duration, float delay);
+  static Tween Wrap(const std::shared_ptr<KVX::KVXTweenSequencer>& sequence, float delay);
+  // Adds the part's tween (an empty one without it) with the delay (kept when negative); the
+  // line is recorded and onBegan runs when it begins, onComplete when it completes.
+  void AddStep(KVX::KVXTweenSequencer& sequence, Tween tween, float delay, const std::string& line,
+               std::function<void()> onBegan, std::function<void()> onComplete);
+  void BeginTracked(const std::string& name, Tween tween, std::function<void()> onBegan,
+                    std::function<void()> onComplete);
+  void PlayTurnEmote(bool onPlayerBubble, const Move_Roll_Mere_Game& move, bool turnEnd);
+  bool IsNoOpponentDeal() const;
 
   Recorder recorder_;
   std::string countdownText_;
   bool isSinglePlayer_ = false;
-  std::vector<std::shared_ptr<KVX::KVXTimerBase>> running_;
   std::shared_ptr<KVX::KVXTweenTracker> hintTweenTracker_;
   std::shared_ptr<KVX::KVXTweenTracker> gameplayTweenTracker_;
   rt::LifeToken life_;

@@ -237,14 +237,11 @@ TEST_F(MatchTest, AScoreCrossingTheUpperBonusDelaysTheOpponentAndNotTheNextTurn)
     return line.rfind("BeginOpponentTurnTween", 0) == 0;
   });
   ASSERT_NE(opponentTurn, board.end());
-  // 4 s of delay before the opponent's tumble, its tumble and its score.
-  Rollmere::Args_Roll_Mere_Turn_Animation args;
-  args.turnDelay = 4.0f;
-  EXPECT_FLOAT_EQ(ui->gameContainer().OpponentTurnLength(args), 4.0f + 0.2f + 1.0f + 1.0f);
-  // The player's end-of-turn animation ends after 2.5 s; the next turn follows at once.
-  frames->TickFor(2.45);
+  // The player's end-of-turn animation ends with its reactions, after 1.5 s; the next turn
+  // follows at once.
+  frames->TickFor(1.45);
   EXPECT_FALSE(driver->IsPlayerTurn());
-  frames->Tick(2);
+  frames->TickFor(0.2);
   EXPECT_TRUE(driver->IsPlayerTurn());
   EXPECT_FALSE(driver->HasPendingPlayerTurnCooldown());
 }

@@ -1,4 +1,6 @@
 // The running dice match of the tests, compiled once for each test executable that uses it.
+#include "framework/ui/animation/kvx_tween_manager.h"
+#include "framework/ui/kvx_framework_ui_registration.h"
 #include "games/dice/tests/match_test_support.h"
 
 namespace match_test_support {
@@ -51,6 +53,9 @@ void MatchRun::StartManagers() {
   KVX::KVXFrameworkManagerSlots::Fill(KVX::KVXManagerSlot::Timer,
                                       [] { return static_cast<KVX::KVXIUpdatable*>(KVX::KVXTimerManager::instance().Get()); });
   root->AddComponent<KVX::KVXStorageManager>();
+  // The board's turn animations are tween sequences.
+  root->AddComponent<KVX::KVXTweenManager>();
+  KVX::InstallFrameworkUiManagers();
   leagues = eng::SceneObject::Create("Leagues")->AddComponent<Rollmere::Manager_Roll_Mere_Leagues>();
   auto definition = std::make_shared<ZVM::Leagues::Definition_ZVM_Leagues_ID_ScoreTypes>();
   definition->leaguesID = 2001012;

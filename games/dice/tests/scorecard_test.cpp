@@ -78,7 +78,11 @@ class ScorecardTest : public match_test_support::MatchRun {
     card_->infoIcon = eng::SceneObject::Create("Info", object);
   }
 
-  void MakeTweenManager() { tweens_ = eng::SceneObject::Create("Tweens")->AddComponent<KVX::KVXTweenManager>(); }
+  // The running match's tween manager when there is one.
+  void MakeTweenManager() {
+    tweens_ = KVX::KVXTweenManager::instance();
+    if (!tweens_) tweens_ = eng::SceneObject::Create("Tweens")->AddComponent<KVX::KVXTweenManager>();
+  }
   // Frames of 0.05 s on the tween manager until the predicate holds; false after max frames.
   bool StepUntil(const std::function<bool()>& done, int maxFrames) {
     tweens_->DoUpdate(KVX::KVXTimeVals(0.0f, 0.0f));
