@@ -23,6 +23,10 @@
 #include "meta/shell/popups/system_zvm_toast.h"
 #include "meta/shell/ui/controller_zvm_list_view.h"
 #include "meta/shell/ui/controller_zvm_message_box.h"
+#include "meta/leagues/leagues/manager_zvm_leagues.h"
+#include "games/dice/match/state_roll_mere_game.h"
+#include "games/dice/screens/flow/controller_checkpoint.h"
+#include "games/dice/screens/flow/controller_roll_mere_warning.h"
 #include "games/dice/app/settings_roll_mere_user.h"
 #include "games/dice/app/statistics_roll_mere.h"
 #include "games/dice/match/logic_roll_mere_game.h"
@@ -53,6 +57,15 @@ void Manager_Roll_Mere_UI::Record(const std::string& line) const {
 
 void Manager_Roll_Mere_UI::ShowWarningPopup(Slot_Roll_Mere_ScoreType kind) {
   Record("ShowWarningPopup(" + std::to_string(static_cast<int>(kind)) + ")");
+  if (!_prefabDefs || !_prefabDefs->warningPopupPath.IsSet()) return;
+  const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
+  Controller_Roll_Mere_Warning* box = InstantiateMultiLayoutUI<Controller_Roll_Mere_Warning>(&_prefabDefs->warningPopupPath);
+  if (box == nullptr || !self) return;
+  warningPopupController = box;
+  box->SetUpForSlot(kind, [] {
+    if (Logic_Roll_Mere_Game* logic = Logic_Roll_Mere_Game::instance().Get()) logic->SetNeverShowWarningPopup();
+  });
+  if (warningPopupController) ShowView(box, nullptr, nullptr, true, true);
 }
 
 void Manager_Roll_Mere_UI::ShowSkipTutorialPopup(std::function<void()> onDecline, std::function<void()> onAccept) {
@@ -273,6 +286,14 @@ void Manager_Roll_Mere_UI::DoFirstUpdate() {
     const Definitions_Roll_Mere_Lazy_Loading& defs = *_prefabDefs;
     eng::SceneObject* board = container_.rectTransform ? container_.rectTransform->GetSceneObject() : nullptr;
     if (board == nullptr && uiRoot() != nullptr) board = uiRoot()->GetSceneObject();
+    // The dice popups wait switched off under the UI root.
+    if (defs.checkpointPopupPath.IsSet()) {
+      if (Controller_Checkpoint* checkpoint = InstantiateMultiLayoutUI<Controller_Checkpoint>(&defs.checkpointPopupPath)) {
+        checkpointPopupController = checkpoint;
+        checkpoint->GetSceneObject()->SetActive(false);
+      }
+      if (!self) return;
+    }
     if (auto* card = manager_ui_cpp::Instantiate<Controller_Roll_Mere_Scorecard>(defs.scoreCardUIPath, board)) {
       scoreCardController = card;
       card->Init(current, supported);
@@ -515,11 +536,17 @@ ZVM::Shell::Config_ZVM_Play_Buttons Manager_Roll_Mere_UI::GetPlayMenuButtons() {
   }
   buttons.push_back(std::make_shared<Config_ZVM_Play_Button>(
       RollmerePlayMenuButtons::NewGame, LocKeyFromName("ROLLMERE_NEW_GAME"), nullptr, [self] {
-        if (Manager_Roll_Mere_UI* ui = self.Get()) ui->Record("HandlePlayMenuNewGameButtonPressed");
+        if (Manager_Roll_Mere_UI* ui = self.Get()) {
+          ui->Record("HandlePlayMenuNewGameButtonPressed");
+          ui->DealNewGameFromPlayMenu(GameType::Standard, false, false);
+        }
       }));
   buttons.push_back(std::make_shared<Config_ZVM_Play_Button>(
       RollmerePlayMenuButtons::Plus, LocKeyFromName("ROLLMERE_NEW_PLUS_GAME"), nullptr, [self] {
-        if (Manager_Roll_Mere_UI* ui = self.Get()) ui->Record("HandlePlayMenuNewPlusGameButtonPressed");
+        if (Manager_Roll_Mere_UI* ui = self.Get()) {
+          ui->Record("HandlePlayMenuNewPlusGameButtonPressed");
+          ui->DealNewGameFromPlayMenu(GameType::Plus, false, false);
+        }
       }));
   return buttons;
 }
@@ -549,6 +576,16 @@ void Manager_Roll_Mere_UI::ShowPlayMenu() {
   Logic_Roll_Mere_Game* logic = Logic_Roll_Mere_Game::instance().Get();
   if (logic != nullptr && logic->ActiveTurnState == Logic_Roll_Mere_Game::TurnState::Dealing) return;
   Record("ShowPlayMenu");
+  ZVM::Shell::Controller_ZVM_Play_Menu* menu = playMenu();
+  if (menu != nullptr && !IsViewDisplayed(menu)) ShowView(menu, nullptr, nullptr, true, true);
+}
+
+void Manager_Roll_Mere_UI::DismissPlayMenu() {
+  const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
+  ZVM::Shell::Controller_ZVM_Play_Menu* menu = playMenu();
+  if (menu != nullptr && IsViewDisplayed(menu)) DismissView(menu, nullptr, nullptr, true, true, true);
+  if (!self) return;
+  HideProgressionUI();
 }
 
 void Manager_Roll_Mere_UI::UpdateGameContainerSize() {
@@ -810,6 +847,117 @@ void Manager_Roll_Mere_UI::HandleLeaguesHubCloseButtonClicked(bool byCloseButton
   Record(std::string("HandleLeaguesHubCloseButtonClicked(") + (byCloseButton ? "true" : "false") + ")");
   Logic_Roll_Mere_Game* logic = Logic_Roll_Mere_Game::instance().Get();
   if (byCloseButton && logic != nullptr && logic->IsGameComplete()) ShowPlayMenu();
+}
+
+}  // namespace Rollmere
+
+namespace Rollmere {
+
+// ---- Deal flow, info gate and checkpoint ----------------------------------------------------------
+
+void Manager_Roll_Mere_UI::DealNewGameFromPlayMenu(GameType gameType, bool argIsFTUE, bool skipLeaguesHub) {
+  const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
+  playMenuDealNewGameClicked = true;
+  Logic_Roll_Mere_Game* logic = Logic_Roll_Mere_Game::instance().Get();
+  if (logic != nullptr && logic->IsGameInProgress() && logic->HasPlayerMadeMove() && !logic->IsFTUEDeal()) {
+    ShowForfeitConfirmationDialog([self, gameType, argIsFTUE, skipLeaguesHub](bool confirmed) {
+      if (Manager_Roll_Mere_UI* ui = self.Get(); ui != nullptr && confirmed) {
+        ui->DealNewGame(gameType, argIsFTUE, skipLeaguesHub);
+      }
+    });
+  } else {
+    DealNewGame(gameType, argIsFTUE, skipLeaguesHub);
+  }
+  if (!self) return;
+  DismissPlayMenu();
+}
+
+ZVM::Shell::Controller_ZVM_Message_Box* Manager_Roll_Mere_UI::ShowForfeitConfirmationDialog(
+    std::function<void(bool)> onDialogClosed) {
+  using ZVM::Shell::ButtonColor;
+  using ZVM::Shell::Controller_ZVM_Message_Box;
+  const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
+  Controller_ZVM_Message_Box* box = CreateMessageBox();
+  if (box == nullptr || !self) return nullptr;
+  const eng::ObjPtr<Controller_ZVM_Message_Box> alive(box);
+  auto report = [onDialogClosed](bool confirmed) {
+    return [onDialogClosed, confirmed] {
+      const auto closed = onDialogClosed;
+      if (closed) closed(confirmed);
+    };
+  };
+  box->SetTitle(manager_ui_cpp::Text("ROLLMERE_FORFEIT_GAME_HEADER"))
+      .SetMainText(manager_ui_cpp::Text("ROLLMERE_FORFEIT_GAME_BODY"))
+      .SetImage(std::string("Privacy_img_messagebox"));
+  box->SetButton1(manager_ui_cpp::Text("ZVM_CANCEL"), report(false), ButtonColor::Grey);
+  box->SetButton2(manager_ui_cpp::Text("ROLLMERE_FORFEIT_GAME_CONFIRM"), report(true), ButtonColor::Blue);
+  if (!alive) return nullptr;
+  ShowView(box, nullptr, nullptr, true, true);
+  return alive.Get();
+}
+
+void Manager_Roll_Mere_UI::DealNewGame(GameType gameType, bool argIsFTUE, bool skipLeaguesHub) {
+  const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
+  Record("DealNewGame(" + std::to_string(static_cast<int32_t>(gameType)) + ", " + (argIsFTUE ? "true" : "false") +
+         ", " + (skipLeaguesHub ? "true" : "false") + ")");
+  const eng::ObjPtr<Logic_Roll_Mere_Game> logic(Logic_Roll_Mere_Game::instance().Get());
+  if (logic) {
+    logic->SetPreviousGameType(logic->activeGameState()->gameType);
+    logic->ForfeitGame();
+    if (!self) return;
+  }
+  if (skipLeaguesHub) {
+    if (auto* leagues = ZVM::Leagues::Manager_ZVM_Leagues::instance().Get()) leagues->DealNextLeaguesGame();
+  } else {
+    Record("ShowLeaguesHub");
+  }
+  if (!self) return;
+  if (Logic_Roll_Mere_Game* match = logic.Get()) {
+    match->activeGameState()->SetGameType(gameType);
+    match->activeGameState()->SetIsTutorialDeal(argIsFTUE);
+  }
+}
+
+bool Manager_Roll_Mere_UI::ShouldShowInfoPopupOrTooltip() {
+  if (container_.HasActiveTweeners()) return false;
+  Logic_Roll_Mere_Game* logic = Logic_Roll_Mere_Game::instance().Get();
+  if (logic == nullptr || logic->ActiveTurnState == Logic_Roll_Mere_Game::TurnState::Dealing ||
+      !logic->IsGameInProgress()) {
+    return false;
+  }
+  return !logic->IsEndOfGameSequencePlaying();
+}
+
+void Manager_Roll_Mere_UI::TryShowUpperBonusInfoPopup() {
+  if (!ShouldShowInfoPopupOrTooltip()) return;
+  Record("TryShowUpperBonusInfoPopup");
+}
+
+void Manager_Roll_Mere_UI::ShowBonusQuintzoInfoPopup() {
+  if (!ShouldShowInfoPopupOrTooltip()) return;
+  Record("ShowBonusQuintzoInfoPopup");
+}
+
+void Manager_Roll_Mere_UI::HandleGameComplete() {
+  Record("HandleGameComplete");
+  ClearAllTooltips();
+}
+
+void Manager_Roll_Mere_UI::ShowCheckpointPopup() {
+  Controller_Checkpoint* popup = checkpointPopupController.Get();
+  if (popup == nullptr) return;
+  const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
+  if (!IsViewDisplayed(popup)) ShowView(popup, nullptr, nullptr, true, true);
+  if (!self) return;
+  // The settings menu stays above the checkpoint.
+  if (ZVM::Shell::Controller_ZVM_List_View* menu = settingsMenu.Get(); menu != nullptr && IsViewDisplayed(menu)) {
+    menu->GetTransform()->SetAsLastSibling();
+  }
+}
+
+void Manager_Roll_Mere_UI::DismissCheckpointPopup() {
+  Controller_Checkpoint* popup = checkpointPopupController.Get();
+  if (popup != nullptr && IsViewDisplayed(popup)) popup->Dismiss();
 }
 
 }  // namespace Rollmere

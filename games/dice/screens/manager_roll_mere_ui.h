@@ -42,6 +42,8 @@ class Controller_Roll_Mere_Player_Tray;
 class Controller_Roll_Mere_Scorecard;
 class RollmerePlayerBubblesController;
 class Icons_Roll_Mere_Scoring;
+class Controller_Checkpoint;
+class Controller_Roll_Mere_Warning;
 
 // The dice toolbar's buttons, each on the toolbar slot of its number.
 enum class RollmereToolbarButtons : int32_t { MoreGames = 0, Info = 1, Play = 2, Hint = 3, Leagues = 4 };
@@ -137,7 +139,38 @@ class Manager_Roll_Mere_UI : public ZVM::Shell::Manager_ZVM_Standard_UI {
   // Shows or hides the dice game UI's root object (the UI root rectangle's object).
   void SetActive(bool hasShow);
 
+  // ---- Deal flow ------------------------------------------------------------------------------
+
+  // Every new deal the player asks for: during a game already played (not a tutorial deal) the
+  // forfeit box asks first and only its confirmation deals; otherwise the deal is at once. The
+  // play menu goes away in both cases.
+  void DealNewGameFromPlayMenu(GameType gameType, bool argIsFTUE, bool skipLeaguesHub);
+  // ROLLMERE_FORFEIT_GAME_HEADER / _BODY with the privacy picture: ZVM_CANCEL (grey) reports
+  // false, ROLLMERE_FORFEIT_GAME_CONFIRM (blue) true. Returns the box shown.
+  ZVM::Shell::Controller_ZVM_Message_Box* ShowForfeitConfirmationDialog(std::function<void(bool)> onDialogClosed);
+  // The previous game type kept, the game forfeited, the results, preview, customisation and
+  // wheel screens closed, the hand-held tutorial ended; then the leagues game dealt (or the
+  // hub shown) and the new game's type and tutorial flag set.
+  void DealNewGame(GameType gameType, bool argIsFTUE, bool skipLeaguesHub);
+  void DismissPlayMenu() override;
+
+  // ---- Info popups, warnings and the checkpoint -------------------------------------------------
+
+  // False while the board animates, while the match deals, with no game in progress and while
+  // the end of the game plays.
+  bool ShouldShowInfoPopupOrTooltip();
+  // Closes the info popups and clears the tooltips.
+  void ClearAllTooltips() { Record("ClearAllTooltips"); }
+  // The checkpoint popup, made at the first update (switched off) from its template.
+  eng::ObjPtr<Controller_Checkpoint> checkpointPopupController;
+  // Unless it shows already; the leagues hub and the settings menu stay above it.
+  void ShowCheckpointPopup();
+  void DismissCheckpointPopup();
+  // The warning box shown last.
+  eng::ObjPtr<Controller_Roll_Mere_Warning> warningPopupController;
+
   // Popups.
+  // The warning box for the score type from its template (its ticked box stops further ones).
   void ShowWarningPopup(Slot_Roll_Mere_ScoreType kind);
   void ShowSkipTutorialPopup(std::function<void()> onDecline, std::function<void()> onAccept);
   // The player's answer to the open skip-tutorial popup; nothing when none is open.
@@ -181,7 +214,8 @@ class Manager_Roll_Mere_UI : public ZVM::Shell::Manager_ZVM_Standard_UI {
   bool toolbarHintSlotInteractable() const { return toolbarHintSlotInteractable_; }
   void SetUIForGameInProgress() { Record("SetUIForGameInProgress"); }
   void SetUIForNoGameInProgress() { Record("SetUIForNoGameInProgress"); }
-  void HandleGameComplete() { Record("HandleGameComplete"); }
+  // The info popups close and the tooltips clear.
+  void HandleGameComplete();
   void OpenGameResultsScreen() { Record("OpenGameResultsScreen"); }
   void UpdatePlayMenu();
   void OnScreenSizeChanged();
@@ -270,8 +304,9 @@ class Manager_Roll_Mere_UI : public ZVM::Shell::Manager_ZVM_Standard_UI {
   void TryDisplayTooltip(const Settings_Tooltip& settings);
   std::function<void(const Settings_Tooltip&)> tooltipDisplayer;
   // The score card's info buttons.
-  void TryShowUpperBonusInfoPopup() { Record("TryShowUpperBonusInfoPopup"); }
-  void ShowBonusQuintzoInfoPopup() { Record("ShowBonusQuintzoInfoPopup"); }
+  // Only while the info gate is open and no info popup shows.
+  void TryShowUpperBonusInfoPopup();
+  void ShowBonusQuintzoInfoPopup();
 
   // The dice animation parameters; the driver uses their defaults while there are none.
   std::shared_ptr<Parameters_Roll_Mere_Animations> animationsParameters;

@@ -7,6 +7,17 @@
 
 #include "framework/services/localization/loc_key.h"
 #include "games/dice/tests/match_test_support.h"
+#include "engine/text/label.h"
+#include "framework/services/localization/loc_string.h"
+#include "meta/shell/popups/elements_zvm_message_box.h"
+#include "meta/shell/ui/controller_zvm_message_box.h"
+#include "engine/assets/asset_registry.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/layout_rect.h"
+#include "engine/ui/toggle.h"
+#include "framework/ui/widgets/kvx_button.h"
+#include "games/dice/screens/flow/controller_roll_mere_warning.h"
+#include "games/dice/screens/manager_roll_mere_ui.h"
 
 namespace dice_ui_manager_match_test {
 
@@ -61,6 +72,168 @@ TEST_F(DiceUIManagerMatchTest, ThePlayMenuWaitsWhileTheMatchDeals) {
   driver->SetTurnState(Logic_Roll_Mere_Game::TurnState::None);
   ui->ShowPlayMenu();
   EXPECT_EQ(std::count(board.begin(), board.end(), "ShowPlayMenu"), 1);
+}
+
+// The forfeit box on screen now, or null.
+ZVM::Shell::Controller_ZVM_Message_Box* ShownBox() {
+  return dynamic_cast<ZVM::Shell::Controller_ZVM_Message_Box*>(KVX::KVXUIManager::instance()->GetTopDisplayedView());
+}
+
+TEST_F(DiceUIManagerMatchTest, ANewGameDealsAtOnceBeforeAnyMoveAndAsksFirstAfterOne) {
+  struct Case {
+    const char* name;
+    bool moved;
+    int confirmButton;  // 0: no box expected; 1 cancel; 2 confirm
+  };
+  for (const Case& c : {Case{"before any move", false, 0}, Case{"after a move, cancelled", true, 1},
+                        Case{"after a move, confirmed", true, 2}}) {
+    SCOPED_TRACE(c.name);
+    statistics.numStandardGamesEverDealt = 3;
+    statistics.numGamesEverDealt = 3;
+    driver->activeGameState()->SetGameType(GameType::Standard);
+    driver->DealNextGame();
+    ASSERT_TRUE(WaitForPlayerTurn());
+    ui->hintBanner.CancelHintUI();
+    if (c.moved) PlayHumanTurn();
+    ASSERT_TRUE(WaitForPlayerTurn());
+    ASSERT_EQ(driver->HasPlayerMadeMove(), c.moved);
+    board.clear();
+    ui->DealNewGameFromPlayMenu(GameType::Plus, false, true);
+    EXPECT_TRUE(ui->playMenuDealNewGameClicked);
+    const std::string dealt = "DealNewGame(1, false, true)";
+    if (c.confirmButton == 0) {
+      EXPECT_EQ(std::count(board.begin(), board.end(), dealt), 1);
+      EXPECT_EQ(ShownBox(), nullptr);
+      EXPECT_EQ(driver->activeGameState()->gameType, GameType::Plus);
+      continue;
+    }
+    EXPECT_EQ(std::count(board.begin(), board.end(), dealt), 0) << "the box asks first";
+    ZVM::Shell::Controller_ZVM_Message_Box* box = ShownBox();
+    ASSERT_NE(box, nullptr);
+    ZVM::Shell::Elements_ZVM_Message_Box* layout = box->currentlyDisplayedElement();
+    ASSERT_NE(layout, nullptr);
+    EXPECT_EQ(layout->button2->GetSceneObject()->GetComponentInChildren<eng::Label>()->Text(),
+              KVX::Localization::LocStringExtentions::Get(KVX::Localization::LocKeyFromName("ROLLMERE_FORFEIT_GAME_CONFIRM")));
+    (c.confirmButton == 1 ? layout->button1 : layout->button2)->OnClick().Invoke();
+    frames->Tick(30);
+    if (c.confirmButton == 1) {
+      EXPECT_EQ(std::count(board.begin(), board.end(), dealt), 0);
+      EXPECT_TRUE(driver->IsGameInProgress()) << "the game goes on";
+    } else {
+      EXPECT_EQ(std::count(board.begin(), board.end(), dealt), 1);
+      EXPECT_EQ(driver->activeGameState()->gameType, GameType::Plus);
+    }
+  }
+}
+
+TEST_F(DiceUIManagerMatchTest, TheInfoGateIsShutWhileDealingWithoutAGameAndWhileTheBoardAnimates) {
+  EXPECT_FALSE(ui->ShouldShowInfoPopupOrTooltip()) << "no game";
+  statistics.numStandardGamesEverDealt = 3;
+  statistics.numGamesEverDealt = 3;
+  driver->DealNextGame();
+  ASSERT_TRUE(WaitForPlayerTurn());
+  ui->hintBanner.CancelHintUI();
+  ASSERT_TRUE(frames->TickUntil([this] { return ui->ShouldShowInfoPopupOrTooltip(); }, 200));
+  board.clear();
+  ui->TryShowUpperBonusInfoPopup();
+  EXPECT_EQ(std::count(board.begin(), board.end(), "TryShowUpperBonusInfoPopup"), 1);
+  driver->SetTurnState(Logic_Roll_Mere_Game::TurnState::Dealing);
+  EXPECT_FALSE(ui->ShouldShowInfoPopupOrTooltip());
+  ui->ShowBonusQuintzoInfoPopup();
+  EXPECT_EQ(std::count(board.begin(), board.end(), "ShowBonusQuintzoInfoPopup"), 0);
+  driver->SetTurnState(Logic_Roll_Mere_Game::TurnState::PlayerActiveTurn);
+  // A roll animates the board.
+  driver->OnRollButtonPressed();
+  EXPECT_FALSE(ui->ShouldShowInfoPopupOrTooltip());
+}
+
+// A forfeit answer that takes the UI away.
+TEST_F(DiceUIManagerMatchTest, AForfeitAnswerThatDestroysTheUIEndsTheDealQuietly) {
+  statistics.numStandardGamesEverDealt = 3;
+  statistics.numGamesEverDealt = 3;
+  driver->DealNextGame();
+  ASSERT_TRUE(WaitForPlayerTurn());
+  ui->hintBanner.CancelHintUI();
+  for (bool confirmed : {false, true}) {
+    SCOPED_TRACE(confirmed);
+    bool answered = false;
+    ZVM::Shell::Controller_ZVM_Message_Box* box = ui->ShowForfeitConfirmationDialog([this, &answered](bool) {
+      answered = true;
+      eng::DestroyImmediate(ui->GetSceneObject());
+    });
+    ASSERT_NE(box, nullptr);
+    (confirmed ? box->currentlyDisplayedElement()->button2 : box->currentlyDisplayedElement()->button1)->OnClick().Invoke();
+    frames->Tick(30);
+    EXPECT_TRUE(answered);
+    EXPECT_FALSE(ui);
+    if (!confirmed) {
+      // A new UI for the next case.
+      ui = eng::SceneObject::Create("UI")->AddComponent<Rollmere::Manager_Roll_Mere_UI>();
+      ui->SetRecorder([this](const std::string& line) { board.push_back(line); });
+    }
+  }
+}
+
+template <class C>
+C* WarningPart(eng::SceneObject* parent, const char* name) {
+  auto* object = eng::SceneObject::Create(name, parent);
+  object->AddComponent<eng::LayoutRect>();
+  return object->AddComponent<C>();
+}
+
+// A warning template of one layout (any device) with its texts, box, close button and icons.
+eng::SceneObject* BuildWarningTemplate() {
+  auto* root = eng::SceneObject::Create("Warning");
+  root->AddComponent<eng::LayoutRect>();
+  root->AddComponent<eng::CanvasGroup>();
+  auto* templ = root->AddComponent<Rollmere::Controller_Roll_Mere_Warning>();
+  auto* layouts = eng::SceneObject::Create("Layouts", root);
+  layouts->SetActive(false);
+  auto* layoutObject = eng::SceneObject::Create("Any", layouts);
+  layoutObject->AddComponent<eng::LayoutRect>();
+  auto* layout = layoutObject->AddComponent<Rollmere::Elements_Roll_Mere_Warning>();
+  layout->titleText = WarningPart<eng::Label>(layoutObject, "Title");
+  layout->mainText = WarningPart<eng::Label>(layoutObject, "Main");
+  layout->checkBoxToggle = WarningPart<eng::Toggle>(layoutObject, "Check");
+  layout->checkBoxText = WarningPart<eng::Label>(layoutObject, "CheckText");
+  auto* close = WarningPart<KVX::KVXTMPButton>(layoutObject, "Close");
+  close->label = WarningPart<eng::Label>(close->GetSceneObject(), "Caption");
+  layout->button2 = close;
+  for (auto* icon : {&layout->FullHouseIcon, &layout->SmallStraightIcon, &layout->LargeStraightIcon,
+                     &layout->SmallFlushIcon, &layout->LargeFlushIcon, &layout->QuintzoIcon}) {
+    *icon = eng::SceneObject::Create("Icon", layoutObject);
+    (*icon)->SetActive(false);
+  }
+  templ->layoutPrefabs.emplace_back(layout);
+  return root;
+}
+
+TEST_F(DiceUIManagerMatchTest, TheWarningBoxComesFromItsTemplateAndItsTickedBoxStopsFurtherWarnings) {
+  eng::AssetRegistry::RegisterTemplate("UI/Dice/Warning", [] { return BuildWarningTemplate(); });
+  auto defs = std::make_shared<Rollmere::Definitions_Roll_Mere_Lazy_Loading>();
+  defs->warningPopupPath.SetAssetPath("Assets/Game/Resources/UI/Dice/Warning.prefab");
+  ui->_prefabDefs = defs;
+  statistics.numStandardGamesEverDealt = 3;
+  statistics.numGamesEverDealt = 3;
+  driver->DealNextGame();
+  ASSERT_TRUE(WaitForPlayerTurn());
+  ui->hintBanner.CancelHintUI();
+  ASSERT_FALSE(driver->NeverShowAreYouSureWarnings());
+  ui->ShowWarningPopup(Rollmere::Slot_Roll_Mere_ScoreType::FullHouse);
+  frames->Tick(20);
+  auto* box = dynamic_cast<Rollmere::Controller_Roll_Mere_Warning*>(KVX::KVXUIManager::instance()->GetTopDisplayedView());
+  ASSERT_NE(box, nullptr);
+  ASSERT_EQ(box, ui->warningPopupController.Get());
+  auto* layout = dynamic_cast<Rollmere::Elements_Roll_Mere_Warning*>(box->currentlyDisplayedElement());
+  ASSERT_NE(layout, nullptr);
+  EXPECT_TRUE(layout->FullHouseIcon->ActiveSelf());
+  EXPECT_FALSE(layout->QuintzoIcon->ActiveSelf());
+  layout->checkBoxToggle->SetIsOn(true);
+  layout->button2->OnClick().Invoke();
+  frames->Tick(30);
+  EXPECT_TRUE(driver->NeverShowAreYouSureWarnings());
+  EXPECT_FALSE(ui->warningPopupController) << "the box closes and goes";
+  eng::AssetRegistry::Unregister("UI/Dice/Warning");
 }
 
 }  // namespace dice_ui_manager_match_test

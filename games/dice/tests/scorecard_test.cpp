@@ -483,7 +483,9 @@ TEST_F(ScorecardTest, ACategoryIconTapAsksForItsTooltipAtItsPlaceMovedByItsOffse
   EXPECT_EQ(shown[0].position, eng::Vector3(11.0f, 18.0f, 33.0f));
   EXPECT_EQ(shown[0].text.locKey(), KVX::Localization::LocKeyFromName("ROLLMERE_TOOLTIP_PENTROLL"));
   EXPECT_EQ(card_->GetButtonOfScoreCategory(4), icon->button());
-  // The info buttons ask for their popups.
+  // The info buttons ask for their popups, once a game is on and the board is still.
+  Deal(1);
+  ASSERT_TRUE(frames->TickUntil([this] { return ui->ShouldShowInfoPopupOrTooltip(); }, 200));
   card_->upperBonusTooltipButton = Part<eng::Button>(card_->GetSceneObject(), "UpperInfo");
   card_->playerBonusQuintzoTooltipButton = Part<eng::Button>(card_->GetSceneObject(), "BonusInfo");
   card_->Init();
