@@ -938,6 +938,19 @@ void Manager_Roll_Mere_UI::ShowBonusQuintzoInfoPopup() {
   Record("ShowBonusQuintzoInfoPopup");
 }
 
+void Manager_Roll_Mere_UI::SetUIForGameInProgress() {
+  const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
+  Record("SetUIForGameInProgress");
+  HideProgressionUI();
+  if (!self) return;
+  SetToolbarButtonFlashing(RollmereToolbarButtons::Play, false);
+}
+
+void Manager_Roll_Mere_UI::SetUIForNoGameInProgress() {
+  Record("SetUIForNoGameInProgress");
+  SetToolbarHintButtonInteractable(false);
+}
+
 void Manager_Roll_Mere_UI::HandleGameComplete() {
   Record("HandleGameComplete");
   ClearAllTooltips();

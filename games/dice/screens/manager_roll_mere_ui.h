@@ -212,8 +212,10 @@ class Manager_Roll_Mere_UI : public ZVM::Shell::Manager_ZVM_Standard_UI {
   // in the hand-held first standard game only from the human's seventh turn (index 6) on.
   void SetToolbarHintButtonInteractable(bool value);
   bool toolbarHintSlotInteractable() const { return toolbarHintSlotInteractable_; }
-  void SetUIForGameInProgress() { Record("SetUIForGameInProgress"); }
-  void SetUIForNoGameInProgress() { Record("SetUIForNoGameInProgress"); }
+  // A game dealt: the progression bar goes and the play button stops flashing.
+  void SetUIForGameInProgress();
+  // No game: the hint button is off.
+  void SetUIForNoGameInProgress();
   // The info popups close and the tooltips clear.
   void HandleGameComplete();
   void OpenGameResultsScreen() { Record("OpenGameResultsScreen"); }

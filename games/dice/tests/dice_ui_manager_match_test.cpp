@@ -236,4 +236,21 @@ TEST_F(DiceUIManagerMatchTest, TheWarningBoxComesFromItsTemplateAndItsTickedBoxS
   eng::AssetRegistry::Unregister("UI/Dice/Warning");
 }
 
+TEST_F(DiceUIManagerMatchTest, ADealHidesTheProgressionBarAndAForfeitTurnsTheHintButtonOff) {
+  ui->ShowProgressionUI(false, nullptr);
+  ASSERT_TRUE(ui->progressionUIShowing);
+  statistics.numStandardGamesEverDealt = 3;
+  statistics.numGamesEverDealt = 3;
+  driver->DealNextGame();
+  ASSERT_TRUE(WaitForPlayerTurn());
+  ui->hintBanner.CancelHintUI();
+  ui->SetUIForGameInProgress();
+  EXPECT_FALSE(ui->progressionUIShowing);
+  ui->SetToolbarHintButtonInteractable(true);
+  ASSERT_TRUE(ui->toolbarHintButtonInteractable);
+  ASSERT_TRUE(driver->ForfeitGame());
+  EXPECT_FALSE(ui->toolbarHintButtonInteractable);
+  EXPECT_FALSE(ui->toolbarHintSlotInteractable());
+}
+
 }  // namespace dice_ui_manager_match_test
