@@ -27,6 +27,7 @@
 #include "games/dice/match/state_roll_mere_game.h"
 #include "games/dice/screens/flow/controller_checkpoint.h"
 #include "games/dice/screens/flow/controller_roll_mere_warning.h"
+#include "games/dice/app/manager_roll_mere_audio.h"
 #include "games/dice/app/settings_roll_mere_user.h"
 #include "games/dice/app/statistics_roll_mere.h"
 #include "games/dice/match/logic_roll_mere_game.h"
@@ -87,19 +88,54 @@ void Manager_Roll_Mere_UI::AnswerSkipTutorial(bool accept) {
   }
 }
 
+namespace manager_ui_cpp {
+
+// A hook of the dice sound bank, when there is one.
+void PlayDiceSound(std::shared_ptr<KVX::Audio::KVXAudioHook> Hooks_Roll_Mere_Audio::*hook) {
+  Manager_Roll_Mere_Audio* audio = Manager_Roll_Mere_Audio::gameInstance();
+  if (audio != nullptr && audio->audioHooks() && audio->audioHooks().get()->*hook) {
+    audio->PlayAudioHook(audio->audioHooks().get()->*hook);
+  }
+}
+
+}  // namespace manager_ui_cpp
+
 void Manager_Roll_Mere_UI::ShowWelcomePopup(GameType type, int32_t startPage, bool keepOpenUntilEnd,
                                             std::function<void()> onClose) {
   welcomeClose_ = std::move(onClose);
   Record("ShowWelcomePopup(" + std::to_string(static_cast<int32_t>(type)) + "," + std::to_string(startPage) + "," +
          (keepOpenUntilEnd ? "true" : "false") + ")");
+  if (!_prefabDefs) return;
+  const KVX::KVXStringBackedAsset& path =
+      type == GameType::Plus ? _prefabDefs->ftuePlusPopupPath : _prefabDefs->ftuePopupPath;
+  if (!path.IsSet()) return;
+  const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
+  auto* popup = InstantiateMultiLayoutUI<ZVM::Shell::Controller_ZVM_Paginated_Popup>(&path);
+  if (popup == nullptr || !self) return;
+  tutorialPopupController = popup;
+  if (auto* help = dynamic_cast<ZVM::Shell::Controller_ZVMFTUE_Help*>(popup)) help->SetKeepOpenUntilEnd(keepOpenUntilEnd);
+  popup->ShowPage(startPage);
+  popup->SetOnCloseButtonPressed([self] {
+    manager_ui_cpp::PlayDiceSound(&Hooks_Roll_Mere_Audio::popupCloseSound);
+    if (Manager_Roll_Mere_UI* ui = self.Get()) ui->CloseWelcomePopup();
+  });
+  popup->SetOnNextButtonPressed([] { manager_ui_cpp::PlayDiceSound(&Hooks_Roll_Mere_Audio::welcomePopupForwardButtonSound); });
+  popup->SetOnPreviousButtonPressed([] { manager_ui_cpp::PlayDiceSound(&Hooks_Roll_Mere_Audio::welcomePopupBackButtonSound); });
+  if (tutorialPopupController) ShowView(popup, nullptr, nullptr, true, true);
 }
 
 void Manager_Roll_Mere_UI::CloseWelcomePopup() {
   // The close may destroy this manager: the callback was moved out first.
+  const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
+  const eng::ObjPtr<ZVM::Shell::Controller_ZVM_Paginated_Popup> popup = tutorialPopupController;
   auto close = std::move(welcomeClose_);
   welcomeClose_ = nullptr;
   Record("CloseWelcomePopup");
   if (close) close();
+  if (!self) return;
+  if (ZVM::Shell::Controller_ZVM_Paginated_Popup* shown = popup.Get(); shown != nullptr && IsViewDisplayed(shown)) {
+    DismissView(shown, nullptr, nullptr, true, true, true);
+  }
 }
 
 void Manager_Roll_Mere_UI::ShowNewlyUnlockedFaceInfoPopup(const Face_Yacht_Die& face, std::function<void()> onDismissed) {

@@ -63,6 +63,47 @@ class WaitingReply final : public KVX::KVXCustomerServiceManager {
   std::function<void()> beforeAnswer;
 };
 
+eng::SceneObject* Child(eng::SceneObject* parent, const std::string& name) {
+  eng::SceneObject* child = eng::SceneObject::Create(name, parent);
+  child->AddComponent<eng::LayoutRect>();
+  return child;
+}
+
+KVX::KVXTMPButton* PagedButton(eng::SceneObject* parent, const char* name) {
+  eng::SceneObject* object = Child(parent, name);
+  auto* button = object->AddComponent<KVX::KVXTMPButton>();
+  button->SetTargetGraphic(object->AddComponent<eng::Image>());
+  return button;
+}
+
+// A two-page popup of one layout.
+ZVM::Shell::Controller_ZVM_Paginated_Popup* PagedTemplate() {
+  eng::SceneObject* root = eng::SceneObject::Create("Welcome");
+  root->SetActive(false);
+  root->AddComponent<eng::LayoutRect>();
+  auto* controller = root->AddComponent<ZVM::Shell::Controller_ZVM_Paginated_Popup>();
+  eng::SceneObject* layout = Child(root, "Layout");
+  auto* e = layout->AddComponent<ZVM::Shell::Elements_ZVM_Paginated_Popup>();
+  e->header = Child(layout, "Header")->AddComponent<eng::Label>();
+  e->closeButton = PagedButton(layout, "Close");
+  e->prevButton = PagedButton(layout, "Prev");
+  e->nextButton = PagedButton(layout, "Next");
+  e->pageCount = Child(layout, "Count")->AddComponent<eng::Label>();
+  eng::SceneObject* dot = Child(layout, "Dot");
+  dot->SetActive(false);
+  e->pageDotPrefab = dot->AddComponent<eng::Image>();
+  e->pageDotGroup = Child(layout, "Dots")->GetTransform();
+  for (int i = 0; i < 2; ++i) {
+    eng::SceneObject* pageObject = Child(layout, "Page" + std::to_string(i));
+    auto* page = pageObject->AddComponent<ZVM::Shell::Page_ZVM_Paginated_Popup>();
+    page->_group = pageObject->AddComponent<eng::CanvasGroup>();
+    page->_pageText = Child(pageObject, "Text")->AddComponent<eng::Label>();
+    e->pages.emplace_back(page);
+  }
+  controller->layoutPrefabs.emplace_back(e);
+  return controller;
+}
+
 struct Scene {
   Scene() {
     scene.canvas->AddComponent<eng::Canvas>()->UpdatePlacement();
@@ -78,8 +119,10 @@ struct Scene {
       object->AddComponent<ZVM::Shell::System_ZVM_Toast>();
       return object;
     });
+    eng::AssetRegistry::RegisterTemplate("UI/Dice/Welcome", [] { return PagedTemplate()->GetSceneObject(); });
     auto defs = std::make_shared<Rollmere::Definitions_Roll_Mere_Lazy_Loading>();
     defs->badgePath.SetAssetPath("Assets/Game/Resources/UI/Dice/Badge.prefab");
+    defs->ftuePopupPath.SetAssetPath("Assets/Game/Resources/UI/Dice/Welcome.prefab");
     defs->toastSystem.SetAssetPath("Assets/Game/Resources/UI/Dice/Toasts.prefab");
     ui = scene.ui;
     scene.ui->_prefabDefs = defs;
@@ -89,6 +132,7 @@ struct Scene {
   ~Scene() {
     eng::AssetRegistry::Unregister("UI/Dice/Badge");
     eng::AssetRegistry::Unregister("UI/Dice/Toasts");
+    eng::AssetRegistry::Unregister("UI/Dice/Welcome");
   }
 
   // A settings menu with a support row under the information header, low on the list.
@@ -132,47 +176,6 @@ struct Scene {
   testing_support::UiDriver driver{scene.driver};
   eng::ObjPtr<DeferredUI> ui;
 };
-
-eng::SceneObject* Child(eng::SceneObject* parent, const std::string& name) {
-  eng::SceneObject* child = eng::SceneObject::Create(name, parent);
-  child->AddComponent<eng::LayoutRect>();
-  return child;
-}
-
-KVX::KVXTMPButton* PagedButton(eng::SceneObject* parent, const char* name) {
-  eng::SceneObject* object = Child(parent, name);
-  auto* button = object->AddComponent<KVX::KVXTMPButton>();
-  button->SetTargetGraphic(object->AddComponent<eng::Image>());
-  return button;
-}
-
-// A two-page popup of one layout.
-ZVM::Shell::Controller_ZVM_Paginated_Popup* PagedTemplate() {
-  eng::SceneObject* root = eng::SceneObject::Create("Welcome");
-  root->SetActive(false);
-  root->AddComponent<eng::LayoutRect>();
-  auto* controller = root->AddComponent<ZVM::Shell::Controller_ZVM_Paginated_Popup>();
-  eng::SceneObject* layout = Child(root, "Layout");
-  auto* e = layout->AddComponent<ZVM::Shell::Elements_ZVM_Paginated_Popup>();
-  e->header = Child(layout, "Header")->AddComponent<eng::Label>();
-  e->closeButton = PagedButton(layout, "Close");
-  e->prevButton = PagedButton(layout, "Prev");
-  e->nextButton = PagedButton(layout, "Next");
-  e->pageCount = Child(layout, "Count")->AddComponent<eng::Label>();
-  eng::SceneObject* dot = Child(layout, "Dot");
-  dot->SetActive(false);
-  e->pageDotPrefab = dot->AddComponent<eng::Image>();
-  e->pageDotGroup = Child(layout, "Dots")->GetTransform();
-  for (int i = 0; i < 2; ++i) {
-    eng::SceneObject* pageObject = Child(layout, "Page" + std::to_string(i));
-    auto* page = pageObject->AddComponent<ZVM::Shell::Page_ZVM_Paginated_Popup>();
-    page->_group = pageObject->AddComponent<eng::CanvasGroup>();
-    page->_pageText = Child(pageObject, "Text")->AddComponent<eng::Label>();
-    e->pages.emplace_back(page);
-  }
-  controller->layoutPrefabs.emplace_back(e);
-  return controller;
-}
 
 Controller_ZVM_Message_Box* ShownBox() {
   return dynamic_cast<Controller_ZVM_Message_Box*>(KVX::KVXUIManager::instance()->GetTopDisplayedView());
@@ -298,6 +301,26 @@ TEST(DiceUIManagerMenusTest, TheTutorialPageHidesUnderAnotherViewAndComesBackWhe
   EXPECT_TRUE(page->ActiveSelf());
 }
 
+TEST(DiceUIManagerMenusTest, TheWelcomePopupOpensAtItsPageAndItsCloseRunsTheCallbackThenGoes) {
+  Scene s;
+  int closed = 0;
+  s.ui->ShowWelcomePopup(Rollmere::GameType::Standard, 1, false, [&closed] { ++closed; });
+  s.Settle();
+  ZVM::Shell::Controller_ZVM_Paginated_Popup* popup = s.ui->tutorialPopupController.Get();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(s.ui->GetTopDisplayedView(), popup);
+  EXPECT_EQ(popup->GetCurrentPageIndex(), 1);
+  popup->OnCloseButtonPressed();
+  EXPECT_EQ(closed, 1);
+  s.Settle();
+  EXPECT_FALSE(s.ui->IsViewDisplayed(popup));
+  // A plus game has no template here: nothing opens, the close is still kept for the match.
+  s.ui->ShowWelcomePopup(Rollmere::GameType::Plus, 0, false, [&closed] { ++closed; });
+  EXPECT_FALSE(s.ui->IsViewDisplayed());
+  s.ui->CloseWelcomePopup();
+  EXPECT_EQ(closed, 2);
+}
+
 // The manager destroyed from inside each callback it hands out or waits for.
 TEST(DiceUIManagerMenusTest, AManagerDestroyedInsideItsCallbacksStopsThere) {
   struct Case {
@@ -317,6 +340,13 @@ TEST(DiceUIManagerMenusTest, AManagerDestroyedInsideItsCallbacksStopsThere) {
          service->beforeAnswer = kill;
          s.MakeSettingsMenu();
          s.ui->TryShowSettingsMenu();
+       }},
+      {"the welcome popup's close",
+       [](Scene& s, std::function<void()> kill) {
+         s.ui->ShowWelcomePopup(Rollmere::GameType::Standard, 0, false, kill);
+         s.Settle();
+         ASSERT_TRUE(s.ui->tutorialPopupController);
+         s.ui->tutorialPopupController->OnCloseButtonPressed();
        }},
       {"a covering view's dismissal over the tutorial popup",
        [](Scene& s, std::function<void()> kill) {
