@@ -28,6 +28,8 @@
 #include "games/dice/screens/flow/controller_checkpoint.h"
 #include "games/dice/screens/flow/controller_roll_mere_warning.h"
 #include "games/dice/app/manager_roll_mere_audio.h"
+#include "meta/shell/audio/manager_zvm_audio.h"
+#include "meta/shell/fx/hooks_zvm_audio.h"
 #include "games/dice/app/settings_roll_mere_user.h"
 #include "games/dice/app/statistics_roll_mere.h"
 #include "games/dice/match/logic_roll_mere_game.h"
@@ -121,6 +123,42 @@ void Manager_Roll_Mere_UI::ShowWelcomePopup(GameType type, int32_t startPage, bo
   });
   popup->SetOnNextButtonPressed([] { manager_ui_cpp::PlayDiceSound(&Hooks_Roll_Mere_Audio::welcomePopupForwardButtonSound); });
   popup->SetOnPreviousButtonPressed([] { manager_ui_cpp::PlayDiceSound(&Hooks_Roll_Mere_Audio::welcomePopupBackButtonSound); });
+  if (tutorialPopupController) ShowView(popup, nullptr, nullptr, true, true);
+}
+
+void Manager_Roll_Mere_UI::ShowHowToPlayPopup(GameType type, int32_t startPage, bool keepOpenUntilEnd,
+                                              std::function<void()> argDoneCallback) {
+  Record("ShowHowToPlayPopup(" + std::to_string(static_cast<int32_t>(type)) + "," + std::to_string(startPage) + ")");
+  if (!_prefabDefs) return;
+  const KVX::KVXStringBackedAsset& path =
+      type == GameType::Plus ? _prefabDefs->howToPlayPlusPopupPath : _prefabDefs->howToPlayPopupPath;
+  if (!path.IsSet()) return;
+  const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
+  auto* popup = InstantiateMultiLayoutUI<ZVM::Shell::Controller_ZVM_Paginated_Popup>(&path);
+  if (popup == nullptr || !self) return;
+  tutorialPopupController = popup;
+  if (auto* help = dynamic_cast<ZVM::Shell::Controller_ZVMFTUE_Help*>(popup)) help->SetKeepOpenUntilEnd(keepOpenUntilEnd);
+  popup->ShowPage(startPage);
+  const eng::ObjPtr<ZVM::Shell::Controller_ZVM_Paginated_Popup> handle(popup);
+  popup->SetOnCloseButtonPressed([self, handle, done = std::move(argDoneCallback)] {
+    if (ZVM::Shell::Manager_ZVM_Audio* audio = ZVM::Shell::Manager_ZVM_Audio::zvmInstance()) {
+      if (const ZVM::Shell::Hooks_ZVM_Audio* hooks = audio->zvmAudioHooks(); hooks && hooks->defaultButtonTapSound) {
+        audio->PlayAudioHook(hooks->defaultButtonTapSound);
+      }
+    }
+    Manager_Roll_Mere_UI* ui = self.Get();
+    if (ui == nullptr) return;
+    if (ZVM::Shell::Controller_ZVM_Paginated_Popup* shown = handle.Get(); shown != nullptr && ui->IsViewDisplayed(shown)) {
+      ui->DismissView(shown, nullptr, nullptr, true, true, true);
+    }
+    const auto run = done;
+    if (self && run) run();
+  });
+  auto page = [] {
+    if (Manager_Roll_Mere_Audio* audio = Manager_Roll_Mere_Audio::gameInstance()) audio->PlayHowToPlayPageSound();
+  };
+  popup->SetOnNextButtonPressed(page);
+  popup->SetOnPreviousButtonPressed(page);
   if (tutorialPopupController) ShowView(popup, nullptr, nullptr, true, true);
 }
 

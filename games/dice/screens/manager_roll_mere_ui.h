@@ -179,6 +179,8 @@ class Manager_Roll_Mere_UI : public ZVM::Shell::Manager_ZVM_Standard_UI {
   // The paged welcome popup for a game type; the close is kept for CloseWelcomePopup.
   void ShowWelcomePopup(GameType type, int32_t startPage, bool keepOpenUntilEnd, std::function<void()> onClose);
   void CloseWelcomePopup();
+  // The paged how-to-play popup for a game type: its close dismisses it, then runs argDoneCallback.
+  void ShowHowToPlayPopup(GameType type, int32_t startPage, bool keepOpenUntilEnd, std::function<void()> argDoneCallback);
   void ShowHandHeldFTUE() { Record("ShowHandHeldFTUE"); }
   void ShowHowToFlushPopup() { Record("ShowHowToFlushPopup"); }
   void ShowWheelPopup() { Record("ShowWheelPopup"); }

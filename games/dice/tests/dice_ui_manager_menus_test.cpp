@@ -123,6 +123,7 @@ struct Scene {
     auto defs = std::make_shared<Rollmere::Definitions_Roll_Mere_Lazy_Loading>();
     defs->badgePath.SetAssetPath("Assets/Game/Resources/UI/Dice/Badge.prefab");
     defs->ftuePopupPath.SetAssetPath("Assets/Game/Resources/UI/Dice/Welcome.prefab");
+    defs->howToPlayPlusPopupPath.SetAssetPath("Assets/Game/Resources/UI/Dice/Welcome.prefab");
     defs->toastSystem.SetAssetPath("Assets/Game/Resources/UI/Dice/Toasts.prefab");
     ui = scene.ui;
     scene.ui->_prefabDefs = defs;
@@ -321,6 +322,28 @@ TEST(DiceUIManagerMenusTest, TheWelcomePopupOpensAtItsPageAndItsCloseRunsTheCall
   EXPECT_EQ(closed, 2);
 }
 
+TEST(DiceUIManagerMenusTest, TheHowToPlayPopupGoesBeforeItsDoneCallbackRuns) {
+  Scene s;
+  std::vector<bool> displayedWhenDone;
+  s.ui->ShowHowToPlayPopup(Rollmere::GameType::Plus, 1, false, [&s, &displayedWhenDone] {
+    // A view being dismissed is no longer the top displayed one.
+    displayedWhenDone.push_back(s.ui->GetTopDisplayedView() ==
+                                static_cast<KVX::KVXIPresentableUIView*>(s.ui->tutorialPopupController.Get()));
+  });
+  s.Settle();
+  ZVM::Shell::Controller_ZVM_Paginated_Popup* popup = s.ui->tutorialPopupController.Get();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(s.ui->GetTopDisplayedView(), popup);
+  EXPECT_EQ(popup->GetCurrentPageIndex(), 1);
+  popup->OnCloseButtonPressed();
+  EXPECT_EQ(displayedWhenDone, (std::vector<bool>{false})) << "dismissed first, then done";
+  s.Settle();
+  EXPECT_FALSE(s.ui->IsViewDisplayed(popup));
+  // The standard game's template is not set: nothing opens.
+  s.ui->ShowHowToPlayPopup(Rollmere::GameType::Standard, 0, false, nullptr);
+  EXPECT_FALSE(s.ui->IsViewDisplayed());
+}
+
 // The manager destroyed from inside each callback it hands out or waits for.
 TEST(DiceUIManagerMenusTest, AManagerDestroyedInsideItsCallbacksStopsThere) {
   struct Case {
@@ -344,6 +367,13 @@ TEST(DiceUIManagerMenusTest, AManagerDestroyedInsideItsCallbacksStopsThere) {
       {"the welcome popup's close",
        [](Scene& s, std::function<void()> kill) {
          s.ui->ShowWelcomePopup(Rollmere::GameType::Standard, 0, false, kill);
+         s.Settle();
+         ASSERT_TRUE(s.ui->tutorialPopupController);
+         s.ui->tutorialPopupController->OnCloseButtonPressed();
+       }},
+      {"the how-to-play popup's done",
+       [](Scene& s, std::function<void()> kill) {
+         s.ui->ShowHowToPlayPopup(Rollmere::GameType::Plus, 0, false, kill);
          s.Settle();
          ASSERT_TRUE(s.ui->tutorialPopupController);
          s.ui->tutorialPopupController->OnCloseButtonPressed();
