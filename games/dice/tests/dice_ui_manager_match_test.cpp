@@ -17,6 +17,9 @@
 #include "engine/ui/toggle.h"
 #include "framework/ui/widgets/kvx_button.h"
 #include "games/dice/screens/flow/controller_roll_mere_warning.h"
+#include "games/dice/screens/flow/box_results_score.h"
+#include "games/dice/screens/flow/controller_checkpoint.h"
+#include "engine/ui/selectable.h"
 #include "games/dice/screens/manager_roll_mere_ui.h"
 
 namespace dice_ui_manager_match_test {
@@ -251,6 +254,51 @@ TEST_F(DiceUIManagerMatchTest, ADealHidesTheProgressionBarAndAForfeitTurnsTheHin
   ASSERT_TRUE(driver->ForfeitGame());
   EXPECT_FALSE(ui->toolbarHintButtonInteractable);
   EXPECT_FALSE(ui->toolbarHintSlotInteractable());
+}
+
+// A checkpoint template of one layout (any device).
+eng::SceneObject* BuildCheckpointTemplate() {
+  auto* root = eng::SceneObject::Create("Checkpoint");
+  root->AddComponent<eng::LayoutRect>();
+  auto* templ = root->AddComponent<Rollmere::Controller_Checkpoint>();
+  auto* layouts = eng::SceneObject::Create("Layouts", root);
+  layouts->SetActive(false);
+  auto* layoutObject = eng::SceneObject::Create("Any", layouts);
+  layoutObject->AddComponent<eng::LayoutRect>();
+  auto* layout = layoutObject->AddComponent<Rollmere::Elements_Checkpoint>();
+  layout->playerScoreText = WarningPart<eng::Label>(layoutObject, "PlayerText");
+  layout->opponentScoreText = WarningPart<eng::Label>(layoutObject, "OpponentText");
+  layout->continueButton = WarningPart<eng::Button>(layoutObject, "Continue");
+  layout->playerScoreBox = WarningPart<Rollmere::Box_Results_Score>(layoutObject, "PlayerBox");
+  layout->opponentScoreBox = WarningPart<Rollmere::Box_Results_Score>(layoutObject, "OpponentBox");
+  templ->layoutPrefabs.emplace_back(layout);
+  return root;
+}
+
+TEST_F(DiceUIManagerMatchTest, TheCheckpointPopupWaitsOffFromTheFirstUpdateAndShowsOnceUntilDismissed) {
+  eng::AssetRegistry::RegisterTemplate("UI/Dice/Checkpoint", [] { return BuildCheckpointTemplate(); });
+  auto defs = std::make_shared<Rollmere::Definitions_Roll_Mere_Lazy_Loading>();
+  defs->checkpointPopupPath.SetAssetPath("Assets/Game/Resources/UI/Dice/Checkpoint.prefab");
+  ui->_prefabDefs = defs;
+  ui->DoFirstUpdate();
+  ASSERT_TRUE(ui->checkpointPopupController);
+  Rollmere::Controller_Checkpoint* popup = ui->checkpointPopupController.Get();
+  EXPECT_FALSE(popup->GetSceneObject()->ActiveSelf());
+  statistics.numStandardGamesEverDealt = 3;
+  statistics.numGamesEverDealt = 3;
+  driver->DealNextGame();
+  ASSERT_TRUE(WaitForPlayerTurn());
+  ui->hintBanner.CancelHintUI();
+  ui->ShowCheckpointPopup();
+  ui->ShowCheckpointPopup();  // already showing: nothing more
+  frames->Tick(20);
+  EXPECT_TRUE(ui->IsViewDisplayed(popup));
+  EXPECT_EQ(ui->GetTopDisplayedView(), popup);
+  ui->DismissCheckpointPopup();
+  frames->Tick(30);
+  EXPECT_FALSE(ui->IsViewDisplayed(popup));
+  EXPECT_FALSE(ui->IsViewDisplayed()) << "it was on the stack once";
+  eng::AssetRegistry::Unregister("UI/Dice/Checkpoint");
 }
 
 }  // namespace dice_ui_manager_match_test
