@@ -28,6 +28,11 @@
 #include "games/dice/screens/flow/controller_checkpoint.h"
 #include "games/dice/screens/flow/controller_roll_mere_warning.h"
 #include "games/dice/app/manager_roll_mere_audio.h"
+#include "games/dice/app/manager_roll_mere_app.h"
+#include "games/dice/app/managers_roll_mere_app.h"
+#include "framework/core/app/kvx_app_session_info.h"
+#include "framework/core/base/kvx_date_time.h"
+#include "framework/services/kvx_server_time_manager.h"
 #include "meta/shell/audio/manager_zvm_audio.h"
 #include "meta/shell/fx/hooks_zvm_audio.h"
 #include "games/dice/app/settings_roll_mere_user.h"
@@ -1028,6 +1033,31 @@ void Manager_Roll_Mere_UI::SetUIForNoGameInProgress() {
 void Manager_Roll_Mere_UI::HandleGameComplete() {
   Record("HandleGameComplete");
   ClearAllTooltips();
+}
+
+bool Manager_Roll_Mere_UI::AttemptToDisplayEndGamePrompt(bool argPlayerWon) {
+  Logic_Roll_Mere_Game* logic = Logic_Roll_Mere_Game::instance().Get();
+  if (hasShownEndGamePrompt || logic == nullptr || !logic->hasCompletedGameThisSession) return false;
+  const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
+  const double daysSinceInstall =
+      (KVX::KVXDateTime::Now() - KVX::KVXAppSessionInfo::freshInstallDateTime).TotalDays();
+  const Managers_Roll_Mere_App& managers = Managers_Roll_Mere_App::installed();
+  Port_Roll_Mere_Cross_Promo* promo = managers.crossPromo ? managers.crossPromo() : nullptr;
+  if (daysSinceInstall >= 1.0 && promo != nullptr && promo->cpxBurstConfigured()) {
+    KVX::KVXServerTimeManager* clock = KVX::KVXServerTimeManager::instance().Get();
+    const rt::DateTime now = clock != nullptr ? clock->currentTime() : KVX::KVXDateTime::Now();
+    if (promo->DisplayBurstPromotionForDate(now)) {
+      if (self) hasShownEndGamePrompt = true;
+      return true;
+    }
+    if (!self) return false;
+  }
+  Manager_Roll_Mere_App* app = Manager_Roll_Mere_App::gameInstance();
+  if (argPlayerWon && app != nullptr && app->AttemptToShowAppRater()) {
+    if (self) hasShownEndGamePrompt = true;
+    return true;
+  }
+  return false;
 }
 
 void Manager_Roll_Mere_UI::ShowCheckpointPopup() {

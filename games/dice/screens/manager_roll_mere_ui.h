@@ -220,6 +220,11 @@ class Manager_Roll_Mere_UI : public ZVM::Shell::Manager_ZVM_Standard_UI {
   void SetUIForNoGameInProgress();
   // The info popups close and the tooltips clear.
   void HandleGameComplete();
+  // At most once a session and only after a completed game: the burst promotion (a day after
+  // install, when one is configured and shows for the server's time), else the rating prompt
+  // after a win. True when one showed.
+  bool AttemptToDisplayEndGamePrompt(bool argPlayerWon);
+  bool hasShownEndGamePrompt = false;
   void OpenGameResultsScreen() { Record("OpenGameResultsScreen"); }
   void UpdatePlayMenu();
   void OnScreenSizeChanged();

@@ -20,6 +20,9 @@
 #include "games/dice/screens/flow/box_results_score.h"
 #include "games/dice/screens/flow/controller_checkpoint.h"
 #include "engine/ui/selectable.h"
+#include "framework/core/app/kvx_app_session_info.h"
+#include "framework/core/base/kvx_date_time.h"
+#include "games/dice/app/managers_roll_mere_app.h"
 #include "games/dice/screens/manager_roll_mere_ui.h"
 
 namespace dice_ui_manager_match_test {
@@ -299,6 +302,40 @@ TEST_F(DiceUIManagerMatchTest, TheCheckpointPopupWaitsOffFromTheFirstUpdateAndSh
   EXPECT_FALSE(ui->IsViewDisplayed(popup));
   EXPECT_FALSE(ui->IsViewDisplayed()) << "it was on the stack once";
   eng::AssetRegistry::Unregister("UI/Dice/Checkpoint");
+}
+
+// A burst promotion that is configured and counts its showings.
+class CountingBurst final : public Rollmere::Port_Roll_Mere_Cross_Promo {
+ public:
+  bool cpxBurstConfigured() override { return true; }
+  bool DisplayBurstPromotionForDate(rt::DateTime) override {
+    ++shown;
+    return true;
+  }
+  int shown = 0;
+};
+
+TEST_F(DiceUIManagerMatchTest, TheEndGamePromptComesOnceASessionAfterACompletedGameAndADayAfterInstall) {
+  CountingBurst burst;
+  Rollmere::Managers_Roll_Mere_App& managers = Rollmere::Managers_Roll_Mere_App::installed();
+  const auto keptPromo = managers.crossPromo;
+  const rt::DateTime keptInstall = KVX::KVXAppSessionInfo::freshInstallDateTime;
+  managers.crossPromo = [&burst]() -> Rollmere::Port_Roll_Mere_Cross_Promo* { return &burst; };
+  KVX::KVXAppSessionInfo::freshInstallDateTime = KVX::KVXDateTime::Now() - rt::TimeSpan::FromHours(30.0);
+  driver->hasCompletedGameThisSession = false;
+  EXPECT_FALSE(ui->AttemptToDisplayEndGamePrompt(true)) << "no game completed yet";
+  EXPECT_EQ(burst.shown, 0);
+  driver->hasCompletedGameThisSession = true;
+  KVX::KVXAppSessionInfo::freshInstallDateTime = KVX::KVXDateTime::Now() - rt::TimeSpan::FromHours(2.0);
+  EXPECT_FALSE(ui->AttemptToDisplayEndGamePrompt(false)) << "installed today, no win";
+  EXPECT_EQ(burst.shown, 0);
+  KVX::KVXAppSessionInfo::freshInstallDateTime = KVX::KVXDateTime::Now() - rt::TimeSpan::FromHours(30.0);
+  EXPECT_TRUE(ui->AttemptToDisplayEndGamePrompt(false));
+  EXPECT_EQ(burst.shown, 1);
+  EXPECT_FALSE(ui->AttemptToDisplayEndGamePrompt(true)) << "once a session";
+  EXPECT_EQ(burst.shown, 1);
+  managers.crossPromo = keptPromo;
+  KVX::KVXAppSessionInfo::freshInstallDateTime = keptInstall;
 }
 
 }  // namespace dice_ui_manager_match_test
