@@ -1060,6 +1060,24 @@ bool Manager_Roll_Mere_UI::AttemptToDisplayEndGamePrompt(bool argPlayerWon) {
   return false;
 }
 
+void Manager_Roll_Mere_UI::TryShowDiceFacePreviewPopup() {
+  Record("TryShowDiceFacePreviewPopup");
+  if (Logic_Roll_Mere_Game* logic = Logic_Roll_Mere_Game::instance().Get()) {
+    if (logic->IsEndOfGameSequencePlaying() || logic->IsCheckpointSequencePlaying() || logic->IsGameComplete()) return;
+  }
+  ShowDieFacePreviewPopup();
+}
+
+void Manager_Roll_Mere_UI::ShowDieFacePreviewPopup() {
+  Logic_Roll_Mere_Game* logic = Logic_Roll_Mere_Game::instance().Get();
+  if (logic != nullptr) logic->SetHasUsedDiceOrScorecardButton();
+  if (logic == nullptr || !logic->activeGameState()->IsValid(logic->IsNoOpponentDeal())) {
+    KVX::KVXLogger::LogError("Unable to preview die faces for missing or invalid game state.");
+    return;
+  }
+  Record("ShowDieFacePreviewPopup");
+}
+
 void Manager_Roll_Mere_UI::ShowCheckpointPopup() {
   Controller_Checkpoint* popup = checkpointPopupController.Get();
   if (popup == nullptr) return;

@@ -191,8 +191,10 @@ class Manager_Roll_Mere_UI : public ZVM::Shell::Manager_ZVM_Standard_UI {
   // Keeps the dismissal for DismissNewlyUnlockedFaceInfoPopup.
   void ShowNewlyUnlockedFaceInfoPopup(const Face_Yacht_Die& face, std::function<void()> onDismissed);
   void DismissNewlyUnlockedFaceInfoPopup();
-  void ShowDieFacePreviewPopup() { Record("ShowDieFacePreviewPopup"); }
-  void TryShowDiceFacePreviewPopup() { Record("TryShowDiceFacePreviewPopup"); }
+  // The preview button was used; without a valid game state the request is logged and ends.
+  void ShowDieFacePreviewPopup();
+  // Unless the end of the game or a checkpoint plays, or the game is complete.
+  void TryShowDiceFacePreviewPopup();
   // The popup that explains the face wheel; onDone is kept for the popup's close.
   void ShowHowToWheelPopup(std::function<void()> onDone);
   // The in-game settings popup; its end-game button runs onEndGame (EndGameFromSettingsPopup).

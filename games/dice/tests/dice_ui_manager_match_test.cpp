@@ -20,6 +20,7 @@
 #include "games/dice/screens/flow/box_results_score.h"
 #include "games/dice/screens/flow/controller_checkpoint.h"
 #include "engine/ui/selectable.h"
+#include "engine/core/log.h"
 #include "framework/core/app/kvx_app_session_info.h"
 #include "framework/core/base/kvx_date_time.h"
 #include "games/dice/app/managers_roll_mere_app.h"
@@ -336,6 +337,23 @@ TEST_F(DiceUIManagerMatchTest, TheEndGamePromptComesOnceASessionAfterACompletedG
   EXPECT_EQ(burst.shown, 1);
   managers.crossPromo = keptPromo;
   KVX::KVXAppSessionInfo::freshInstallDateTime = keptInstall;
+}
+
+TEST_F(DiceUIManagerMatchTest, APreviewWithoutAValidGameIsLoggedAndOpensNothing) {
+  board.clear();
+  {
+    eng::LogCapture capture;
+    ui->ShowDieFacePreviewPopup();
+    EXPECT_TRUE(capture.Contains(eng::LogLevel::Error, "Unable to preview die faces for missing or invalid game state."));
+  }
+  EXPECT_EQ(std::count(board.begin(), board.end(), "ShowDieFacePreviewPopup"), 0);
+  statistics.numStandardGamesEverDealt = 3;
+  statistics.numGamesEverDealt = 3;
+  driver->DealNextGame();
+  ASSERT_TRUE(WaitForPlayerTurn());
+  ui->hintBanner.CancelHintUI();
+  ui->TryShowDiceFacePreviewPopup();
+  EXPECT_EQ(std::count(board.begin(), board.end(), "ShowDieFacePreviewPopup"), 1);
 }
 
 }  // namespace dice_ui_manager_match_test
