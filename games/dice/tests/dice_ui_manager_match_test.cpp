@@ -356,4 +356,27 @@ TEST_F(DiceUIManagerMatchTest, APreviewWithoutAValidGameIsLoggedAndOpensNothing)
   EXPECT_EQ(std::count(board.begin(), board.end(), "ShowDieFacePreviewPopup"), 1);
 }
 
+TEST_F(DiceUIManagerMatchTest, ClosingTheLeaguesHubByItsButtonAfterACompletedGameShowsThePlayMenu) {
+  // A first game of one category and one turn, without an opponent: one turn completes it.
+  leagues->leaguesConfiguration->slotTypesForLeagueID.front()->scoreTypes = {Rollmere::Slot_Roll_Mere_ScoreType::Chance};
+  leagues->leaguesConfiguration->slotTypesForLeagueID.front()->maxTurns = 1;
+  statistics.numStandardGamesEverDealt = 0;
+  statistics.numGamesEverDealt = 0;
+  driver->DealNextGame();
+  ASSERT_TRUE(WaitForPlayerTurn());
+  ui->AnswerSkipTutorial(false);
+  ui->hintBanner.CancelHintUI();
+  board.clear();
+  ui->HandleLeaguesHubCloseButtonClicked(true);
+  EXPECT_EQ(std::count(board.begin(), board.end(), "ShowPlayMenu"), 0) << "the game goes on";
+  PlayHumanTurn();
+  ASSERT_TRUE(frames->TickUntil([this] { return driver->IsGameComplete(); }, 400));
+  driver->SetTurnState(Logic_Roll_Mere_Game::TurnState::None);
+  board.clear();
+  ui->HandleLeaguesHubCloseButtonClicked(false);
+  EXPECT_EQ(std::count(board.begin(), board.end(), "ShowPlayMenu"), 0) << "not by its close button";
+  ui->HandleLeaguesHubCloseButtonClicked(true);
+  EXPECT_EQ(std::count(board.begin(), board.end(), "ShowPlayMenu"), 1);
+}
+
 }  // namespace dice_ui_manager_match_test
