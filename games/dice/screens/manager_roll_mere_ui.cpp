@@ -119,7 +119,7 @@ void Manager_Roll_Mere_UI::ShowWelcomePopup(GameType type, int32_t startPage, bo
   const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
   auto* popup = InstantiateMultiLayoutUI<ZVM::Shell::Controller_ZVM_Paginated_Popup>(&path);
   if (popup == nullptr || !self) return;
-  tutorialPopupController = popup;
+  tutorialView = popup;
   if (auto* help = dynamic_cast<ZVM::Shell::Controller_ZVMFTUE_Help*>(popup)) help->SetKeepOpenUntilEnd(keepOpenUntilEnd);
   popup->ShowPage(startPage);
   popup->SetOnCloseButtonPressed([self] {
@@ -128,7 +128,7 @@ void Manager_Roll_Mere_UI::ShowWelcomePopup(GameType type, int32_t startPage, bo
   });
   popup->SetOnNextButtonPressed([] { manager_ui_cpp::PlayDiceSound(&Hooks_Roll_Mere_Audio::welcomePopupForwardButtonSound); });
   popup->SetOnPreviousButtonPressed([] { manager_ui_cpp::PlayDiceSound(&Hooks_Roll_Mere_Audio::welcomePopupBackButtonSound); });
-  if (tutorialPopupController) ShowView(popup, nullptr, nullptr, true, true);
+  if (tutorialView) ShowView(popup, nullptr, nullptr, true, true);
 }
 
 void Manager_Roll_Mere_UI::ShowHowToPlayPopup(GameType type, int32_t startPage, bool keepOpenUntilEnd,
@@ -141,7 +141,7 @@ void Manager_Roll_Mere_UI::ShowHowToPlayPopup(GameType type, int32_t startPage, 
   const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
   auto* popup = InstantiateMultiLayoutUI<ZVM::Shell::Controller_ZVM_Paginated_Popup>(&path);
   if (popup == nullptr || !self) return;
-  tutorialPopupController = popup;
+  tutorialView = popup;
   if (auto* help = dynamic_cast<ZVM::Shell::Controller_ZVMFTUE_Help*>(popup)) help->SetKeepOpenUntilEnd(keepOpenUntilEnd);
   popup->ShowPage(startPage);
   const eng::ObjPtr<ZVM::Shell::Controller_ZVM_Paginated_Popup> handle(popup);
@@ -164,13 +164,13 @@ void Manager_Roll_Mere_UI::ShowHowToPlayPopup(GameType type, int32_t startPage, 
   };
   popup->SetOnNextButtonPressed(page);
   popup->SetOnPreviousButtonPressed(page);
-  if (tutorialPopupController) ShowView(popup, nullptr, nullptr, true, true);
+  if (tutorialView) ShowView(popup, nullptr, nullptr, true, true);
 }
 
 void Manager_Roll_Mere_UI::CloseWelcomePopup() {
   // The close may destroy this manager: the callback was moved out first.
   const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
-  const eng::ObjPtr<ZVM::Shell::Controller_ZVM_Paginated_Popup> popup = tutorialPopupController;
+  const eng::ObjPtr<ZVM::Shell::Controller_ZVM_Paginated_Popup> popup = tutorialView;
   auto close = std::move(welcomeClose_);
   welcomeClose_ = nullptr;
   Record("CloseWelcomePopup");
@@ -862,7 +862,7 @@ ZVM::Shell::Controller_ZVM_Message_Box* Manager_Roll_Mere_UI::ShowStringInputMes
 // ---- Tutorial page, emote bubbles, results tray and leagues hub ----------------------------------
 
 void Manager_Roll_Mere_UI::TryHideTutorialDisplayedPage() {
-  ZVM::Shell::Controller_ZVM_Paginated_Popup* popup = tutorialPopupController.Get();
+  ZVM::Shell::Controller_ZVM_Paginated_Popup* popup = tutorialView.Get();
   if (popup == nullptr || GetTopDisplayedView() == popup) return;
   if (ZVM::Shell::Elements_ZVM_Paginated_Popup* layout = popup->currentlyDisplayedElement()) {
     if (auto* page = layout->GetDisplayedPage()) page->GetSceneObject()->SetActive(false);
@@ -870,7 +870,7 @@ void Manager_Roll_Mere_UI::TryHideTutorialDisplayedPage() {
 }
 
 void Manager_Roll_Mere_UI::TryShowTutorialDisplayedPage() {
-  ZVM::Shell::Controller_ZVM_Paginated_Popup* popup = tutorialPopupController.Get();
+  ZVM::Shell::Controller_ZVM_Paginated_Popup* popup = tutorialView.Get();
   if (popup == nullptr || GetTopDisplayedView() != popup) return;
   if (ZVM::Shell::Elements_ZVM_Paginated_Popup* layout = popup->currentlyDisplayedElement()) {
     if (auto* page = layout->GetDisplayedPage()) page->GetSceneObject()->SetActive(true);
@@ -881,8 +881,8 @@ void Manager_Roll_Mere_UI::HandlePushedView(KVX::KVXIPresentableUIView* view) {
   const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
   Manager_ZVM_Standard_UI::HandlePushedView(view);
   // The pushed view is not on the stack yet: the tutorial popup is covered unless it is the one.
-  if (!self || view == static_cast<KVX::KVXIPresentableUIView*>(tutorialPopupController.Get())) return;
-  ZVM::Shell::Controller_ZVM_Paginated_Popup* popup = tutorialPopupController.Get();
+  if (!self || view == static_cast<KVX::KVXIPresentableUIView*>(tutorialView.Get())) return;
+  ZVM::Shell::Controller_ZVM_Paginated_Popup* popup = tutorialView.Get();
   if (popup == nullptr) return;
   if (ZVM::Shell::Elements_ZVM_Paginated_Popup* layout = popup->currentlyDisplayedElement()) {
     if (auto* page = layout->GetDisplayedPage()) page->GetSceneObject()->SetActive(false);

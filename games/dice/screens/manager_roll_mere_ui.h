@@ -260,7 +260,7 @@ class Manager_Roll_Mere_UI : public ZVM::Shell::Manager_ZVM_Standard_UI {
 
   // The welcome / how-to-play popup while it exists. Its displayed page is switched off while
   // another view is shown over it, and on again when it is the top view once more.
-  eng::ObjPtr<ZVM::Shell::Controller_ZVM_Paginated_Popup> tutorialPopupController;
+  eng::ObjPtr<ZVM::Shell::Controller_ZVM_Paginated_Popup> tutorialView;
   void TryHideTutorialDisplayedPage();
   void TryShowTutorialDisplayedPage();
 

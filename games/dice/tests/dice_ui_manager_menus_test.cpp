@@ -285,7 +285,7 @@ TEST(DiceUIManagerMenusTest, TheTutorialPageHidesUnderAnotherViewAndComesBackWhe
   auto* popup = s.ui->InstantiateMultiLayoutUI(templ, s.scene.root->GetTransform());
   eng::DestroyImmediate(templ->GetSceneObject());
   ASSERT_NE(popup, nullptr);
-  s.ui->tutorialPopupController = popup;
+  s.ui->tutorialView = popup;
   s.ui->ShowView(popup);
   s.Settle();
   ZVM::Shell::Elements_ZVM_Paginated_Popup* layout = popup->currentlyDisplayedElement();
@@ -307,7 +307,7 @@ TEST(DiceUIManagerMenusTest, TheWelcomePopupOpensAtItsPageAndItsCloseRunsTheCall
   int closed = 0;
   s.ui->ShowWelcomePopup(Rollmere::GameType::Standard, 1, false, [&closed] { ++closed; });
   s.Settle();
-  ZVM::Shell::Controller_ZVM_Paginated_Popup* popup = s.ui->tutorialPopupController.Get();
+  ZVM::Shell::Controller_ZVM_Paginated_Popup* popup = s.ui->tutorialView.Get();
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(s.ui->GetTopDisplayedView(), popup);
   EXPECT_EQ(popup->GetCurrentPageIndex(), 1);
@@ -328,10 +328,10 @@ TEST(DiceUIManagerMenusTest, TheHowToPlayPopupGoesBeforeItsDoneCallbackRuns) {
   s.ui->ShowHowToPlayPopup(Rollmere::GameType::Plus, 1, false, [&s, &displayedWhenDone] {
     // A view being dismissed is no longer the top displayed one.
     displayedWhenDone.push_back(s.ui->GetTopDisplayedView() ==
-                                static_cast<KVX::KVXIPresentableUIView*>(s.ui->tutorialPopupController.Get()));
+                                static_cast<KVX::KVXIPresentableUIView*>(s.ui->tutorialView.Get()));
   });
   s.Settle();
-  ZVM::Shell::Controller_ZVM_Paginated_Popup* popup = s.ui->tutorialPopupController.Get();
+  ZVM::Shell::Controller_ZVM_Paginated_Popup* popup = s.ui->tutorialView.Get();
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(s.ui->GetTopDisplayedView(), popup);
   EXPECT_EQ(popup->GetCurrentPageIndex(), 1);
@@ -368,22 +368,22 @@ TEST(DiceUIManagerMenusTest, AManagerDestroyedInsideItsCallbacksStopsThere) {
        [](Scene& s, std::function<void()> kill) {
          s.ui->ShowWelcomePopup(Rollmere::GameType::Standard, 0, false, kill);
          s.Settle();
-         ASSERT_TRUE(s.ui->tutorialPopupController);
-         s.ui->tutorialPopupController->OnCloseButtonPressed();
+         ASSERT_TRUE(s.ui->tutorialView);
+         s.ui->tutorialView->OnCloseButtonPressed();
        }},
       {"the how-to-play popup's done",
        [](Scene& s, std::function<void()> kill) {
          s.ui->ShowHowToPlayPopup(Rollmere::GameType::Plus, 0, false, kill);
          s.Settle();
-         ASSERT_TRUE(s.ui->tutorialPopupController);
-         s.ui->tutorialPopupController->OnCloseButtonPressed();
+         ASSERT_TRUE(s.ui->tutorialView);
+         s.ui->tutorialView->OnCloseButtonPressed();
        }},
       {"a covering view's dismissal over the tutorial popup",
        [](Scene& s, std::function<void()> kill) {
          ZVM::Shell::Controller_ZVM_Paginated_Popup* templ = PagedTemplate();
          auto* popup = s.ui->InstantiateMultiLayoutUI(templ, s.scene.root->GetTransform());
          eng::DestroyImmediate(templ->GetSceneObject());
-         s.ui->tutorialPopupController = popup;
+         s.ui->tutorialView = popup;
          s.ui->ShowView(popup);
          s.Settle();
          Controller_ZVM_Message_Box* box = s.ui->ShowStringInputMessageBox("Name", "Text", "", nullptr);
