@@ -1078,6 +1078,15 @@ void Manager_Roll_Mere_UI::ShowDieFacePreviewPopup() {
   Record("ShowDieFacePreviewPopup");
 }
 
+void Manager_Roll_Mere_UI::OnCustomizationPopupDismissed() {
+  const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
+  container_.RefreshPlayerDice();
+  if (!self) return;
+  container_.RefreshOpponentDice();
+  if (!self) return;
+  if (Logic_Roll_Mere_Game* logic = Logic_Roll_Mere_Game::instance().Get()) logic->OnCheckpointDismissed();
+}
+
 void Manager_Roll_Mere_UI::ShowCheckpointPopup() {
   Controller_Checkpoint* popup = checkpointPopupController.Get();
   if (popup == nullptr) return;

@@ -188,6 +188,9 @@ class Manager_Roll_Mere_UI : public ZVM::Shell::Manager_ZVM_Standard_UI {
   void ShowSpinButton(bool animate) { Record(std::string("ShowSpinButton(") + (animate ? "true" : "false") + ")"); }
   void SetWheelAlreadySpun(int32_t wheelIndex) { Record("SetWheelAlreadySpun(" + std::to_string(wheelIndex) + ")"); }
   void ShowDiceCustomizationPopup() { Record("ShowDiceCustomizationPopup"); }
+  // The customisation screen went: both trays repaint their dice, then the match goes on from
+  // its checkpoint.
+  void OnCustomizationPopupDismissed();
   // Keeps the dismissal for DismissNewlyUnlockedFaceInfoPopup.
   void ShowNewlyUnlockedFaceInfoPopup(const Face_Yacht_Die& face, std::function<void()> onDismissed);
   void DismissNewlyUnlockedFaceInfoPopup();

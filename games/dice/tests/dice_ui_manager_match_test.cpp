@@ -379,4 +379,19 @@ TEST_F(DiceUIManagerMatchTest, ClosingTheLeaguesHubByItsButtonAfterACompletedGam
   EXPECT_EQ(std::count(board.begin(), board.end(), "ShowPlayMenu"), 1);
 }
 
+TEST_F(DiceUIManagerMatchTest, TheCustomisationScreensDismissalRepaintsBothTraysBeforeTheMatchGoesOn) {
+  statistics.numStandardGamesEverDealt = 3;
+  statistics.numGamesEverDealt = 3;
+  driver->DealNextGame();
+  ASSERT_TRUE(WaitForPlayerTurn());
+  ui->hintBanner.CancelHintUI();
+  board.clear();
+  ui->OnCustomizationPopupDismissed();
+  const auto player = std::find(board.begin(), board.end(), "RefreshPlayerDice");
+  const auto opponent = std::find(board.begin(), board.end(), "RefreshOpponentDice");
+  ASSERT_NE(player, board.end());
+  ASSERT_NE(opponent, board.end());
+  EXPECT_LT(player, opponent);
+}
+
 }  // namespace dice_ui_manager_match_test
