@@ -88,7 +88,8 @@ class KVXCustomerServiceManager : public KVXSingletonManagerBehaviour<KVXCustome
   void ShowFaqSection(const std::string&) {}
   void ShowFaqPage(const std::string&) {}
   void ContactUs() {}
-  void IsCustomerServiceResponseWaiting(const std::function<void(bool)>& callback) {
+  // Answers at once: no reply waits while the support service is not connected.
+  virtual void IsCustomerServiceResponseWaiting(const std::function<void(bool)>& callback) {
     if (callback) callback(false);
   }
 

@@ -317,6 +317,9 @@ class Parameters_Roll_Mere_Animations {
   std::string tumblingEightSidedDieTemplate;
   std::string diceTumbleOpponentLandingParticle;
   std::string floatingScoreTextTemplate;
+  // The particles of a reached upper bonus (the player's also plays on a bonus five of a kind).
+  std::string upperBonusPlayerEarnedParticle;
+  std::string upperBonusOpponentEarnedParticle;
   std::string floatingSpecialDieScoreTextTemplate;
   std::string wheelSegmentTemplate;
   eng::AnimationCurve shakeCurve;
@@ -489,6 +492,8 @@ class Parameters_Roll_Mere_Animations {
     v.Member(rt::Field("tumblingEightSidedDieTemplate", &P::tumblingEightSidedDieTemplate));
     v.Member(rt::Field("diceTumbleOpponentLandingParticle", &P::diceTumbleOpponentLandingParticle));
     v.Member(rt::Field("floatingScoreTextTemplate", &P::floatingScoreTextTemplate));
+    v.Member(rt::Field("upperBonusPlayerEarnedParticle", &P::upperBonusPlayerEarnedParticle));
+    v.Member(rt::Field("upperBonusOpponentEarnedParticle", &P::upperBonusOpponentEarnedParticle));
     v.Member(rt::Field("floatingSpecialDieScoreTextTemplate", &P::floatingSpecialDieScoreTextTemplate));
     v.Member(rt::Field("wheelSegmentTemplate", &P::wheelSegmentTemplate));
   }

@@ -814,7 +814,7 @@ void Logic_Roll_Mere_Game::SelectSlot(int32_t index, bool live) {
   board->SetPlayerCellSelected(index, score, human->IsWaitingForPlayerToScoreJokerBonus(),
                                human->IsWaitingForPlayerToScoreFirstQuintzo(), scratch);
   if (live) {
-    board->CollapseWildVisuals(true, true);
+    board->CollapseWildVisuals(human->hand, values.collapsedWildValues, true, true);
     if (Manager_Roll_Mere_Audio* audio = Manager_Roll_Mere_Audio::gameInstance()) {
       audio->PlayScorecardCellSelectedSound(score, human->IsHandQuintzo(), human->IsWaitingForPlayerToScoreJokerBonus());
     }
@@ -904,7 +904,7 @@ void Logic_Roll_Mere_Game::ScoreSelectedSlot(int32_t index, bool isReplay) {
   move.collapsedWildValues = values.collapsedWildValues;
   move.meetsHandRequirements = values.meetsHandRequirements;
   move.sumOfPlusDice = values.sumOfPlusDice;
-  if (board) board->CollapseWildVisuals(true, false);
+  if (board) board->CollapseWildVisuals(move.scoredHand, move.collapsedWildValues, true, false);
   if (!isReplay) {
     if (type == T::Quintzo && human->IsHandQuintzo()) Statistics_Roll_Mere::instance().UpdateQuintzoStatistics();
     PlaySound(move.scoreToSave < 1 ? &Hooks_Roll_Mere_Audio::scoreButtonNoScoreSound

@@ -132,6 +132,8 @@ class Logic_Roll_Mere_Game : public KVX::KVXSingletonManagerBehaviour<Logic_Roll
   std::unique_ptr<Manager_Roll_Mere_Hint> hintManager;
   void HintButtonPressedDown();
   void PerformHint();
+  // The hint engine's automatic hints are scheduled (the UI asks once the last view is gone).
+  void ScheduleAutoHints();
   void ShowRollHintForFirstTimePlayers();
 
   // What the hint engine asks.
@@ -420,7 +422,6 @@ class Logic_Roll_Mere_Game : public KVX::KVXSingletonManagerBehaviour<Logic_Roll
   Manager_Roll_Mere_UI* UI() const;
   Container_Roll_Mere_Game* Board() const;
   void EndAllHints();
-  void ScheduleAutoHints();
   void ShowSituationalHint(const std::string& key);
   void SaveNow();
   void PlaySound(std::shared_ptr<KVX::Audio::KVXAudioHook> Hooks_Roll_Mere_Audio::*hook);

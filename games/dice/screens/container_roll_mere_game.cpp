@@ -868,3 +868,15 @@ void Container_Roll_Mere_Game::HintScoreSlotIndex(int32_t slotIndex) {
 }
 
 }  // namespace Rollmere
+
+namespace Rollmere {
+
+void Container_Roll_Mere_Game::CollapseWildVisuals(const Hand_Roll_Mere& hand,
+                                                   const std::vector<DieSymbolEnum>& collapsedWilds, bool isPlayer,
+                                                   bool animate) {
+  CollapseWildVisuals(isPlayer, animate);
+  if (collapsedWilds.empty()) return;
+  if (auto* tray = isPlayer ? PlayerTray() : OpponentTray()) tray->PaintCollapsedWildFaces(hand, collapsedWilds, animate);
+}
+
+}  // namespace Rollmere

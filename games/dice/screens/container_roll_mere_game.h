@@ -105,6 +105,10 @@ class Container_Roll_Mere_Game {
   void SetPlayerCellSelected(int32_t slotIndex, int32_t score, bool waitingToScoreJokerBonus,
                              bool waitingToScoreFirstQuintzo, bool showScratchWarning);
   void CollapseWildVisuals(bool isPlayer, bool animate);
+  // Reported as above; with values for the wild dice, the player's or the opponent's tray
+  // repaints its collapsed wild faces (nothing without values).
+  void CollapseWildVisuals(const Hand_Roll_Mere& hand, const std::vector<DieSymbolEnum>& collapsedWilds, bool isPlayer,
+                           bool animate);
 
   // Refreshes and small states. Each is reported, then forwarded to the board's controllers
   // that exist (the dice UI manager makes them at its first update).

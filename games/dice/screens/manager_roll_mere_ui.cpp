@@ -17,6 +17,24 @@
 #include "games/dice/screens/board/controller_roll_mere_scorecard.h"
 #include "games/dice/screens/board/controller_roll_mere_quintzo_celebration.h"
 #include "engine/text/label.h"
+#include "framework/ui/widgets/kvx_badge.h"
+#include "games/dice/app/rollmere_player_bubbles.h"
+#include "meta/shell/popups/controller_zvm_paginated_popup.h"
+#include "meta/shell/popups/system_zvm_toast.h"
+#include "meta/shell/ui/controller_zvm_list_view.h"
+#include "meta/shell/ui/controller_zvm_message_box.h"
+#include "meta/leagues/leagues/manager_zvm_leagues.h"
+#include "games/dice/match/state_roll_mere_game.h"
+#include "games/dice/screens/flow/controller_checkpoint.h"
+#include "games/dice/screens/flow/controller_roll_mere_warning.h"
+#include "games/dice/app/manager_roll_mere_audio.h"
+#include "games/dice/app/manager_roll_mere_app.h"
+#include "games/dice/app/managers_roll_mere_app.h"
+#include "framework/core/app/kvx_app_session_info.h"
+#include "framework/core/base/kvx_date_time.h"
+#include "framework/services/kvx_server_time_manager.h"
+#include "meta/shell/audio/manager_zvm_audio.h"
+#include "meta/shell/fx/hooks_zvm_audio.h"
 #include "games/dice/app/settings_roll_mere_user.h"
 #include "games/dice/app/statistics_roll_mere.h"
 #include "games/dice/match/logic_roll_mere_game.h"
@@ -47,6 +65,15 @@ void Manager_Roll_Mere_UI::Record(const std::string& line) const {
 
 void Manager_Roll_Mere_UI::ShowWarningPopup(Slot_Roll_Mere_ScoreType kind) {
   Record("ShowWarningPopup(" + std::to_string(static_cast<int>(kind)) + ")");
+  if (!_prefabDefs || !_prefabDefs->warningPopupPath.IsSet()) return;
+  const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
+  Controller_Roll_Mere_Warning* box = InstantiateMultiLayoutUI<Controller_Roll_Mere_Warning>(&_prefabDefs->warningPopupPath);
+  if (box == nullptr || !self) return;
+  warningPopupController = box;
+  box->SetUpForSlot(kind, [] {
+    if (Logic_Roll_Mere_Game* logic = Logic_Roll_Mere_Game::instance().Get()) logic->SetNeverShowWarningPopup();
+  });
+  if (warningPopupController) ShowView(box, nullptr, nullptr, true, true);
 }
 
 void Manager_Roll_Mere_UI::ShowSkipTutorialPopup(std::function<void()> onDecline, std::function<void()> onAccept) {
@@ -68,19 +95,90 @@ void Manager_Roll_Mere_UI::AnswerSkipTutorial(bool accept) {
   }
 }
 
+namespace manager_ui_cpp {
+
+// A hook of the dice sound bank, when there is one.
+void PlayDiceSound(std::shared_ptr<KVX::Audio::KVXAudioHook> Hooks_Roll_Mere_Audio::*hook) {
+  Manager_Roll_Mere_Audio* audio = Manager_Roll_Mere_Audio::gameInstance();
+  if (audio != nullptr && audio->audioHooks() && audio->audioHooks().get()->*hook) {
+    audio->PlayAudioHook(audio->audioHooks().get()->*hook);
+  }
+}
+
+}  // namespace manager_ui_cpp
+
 void Manager_Roll_Mere_UI::ShowWelcomePopup(GameType type, int32_t startPage, bool keepOpenUntilEnd,
                                             std::function<void()> onClose) {
   welcomeClose_ = std::move(onClose);
   Record("ShowWelcomePopup(" + std::to_string(static_cast<int32_t>(type)) + "," + std::to_string(startPage) + "," +
          (keepOpenUntilEnd ? "true" : "false") + ")");
+  if (!_prefabDefs) return;
+  const KVX::KVXStringBackedAsset& path =
+      type == GameType::Plus ? _prefabDefs->ftuePlusPopupPath : _prefabDefs->ftuePopupPath;
+  if (!path.IsSet()) return;
+  const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
+  auto* popup = InstantiateMultiLayoutUI<ZVM::Shell::Controller_ZVM_Paginated_Popup>(&path);
+  if (popup == nullptr || !self) return;
+  tutorialView = popup;
+  if (auto* help = dynamic_cast<ZVM::Shell::Controller_ZVMFTUE_Help*>(popup)) help->SetKeepOpenUntilEnd(keepOpenUntilEnd);
+  popup->ShowPage(startPage);
+  popup->SetOnCloseButtonPressed([self] {
+    manager_ui_cpp::PlayDiceSound(&Hooks_Roll_Mere_Audio::popupCloseSound);
+    if (Manager_Roll_Mere_UI* ui = self.Get()) ui->CloseWelcomePopup();
+  });
+  popup->SetOnNextButtonPressed([] { manager_ui_cpp::PlayDiceSound(&Hooks_Roll_Mere_Audio::welcomePopupForwardButtonSound); });
+  popup->SetOnPreviousButtonPressed([] { manager_ui_cpp::PlayDiceSound(&Hooks_Roll_Mere_Audio::welcomePopupBackButtonSound); });
+  if (tutorialView) ShowView(popup, nullptr, nullptr, true, true);
+}
+
+void Manager_Roll_Mere_UI::ShowHowToPlayPopup(GameType type, int32_t startPage, bool keepOpenUntilEnd,
+                                              std::function<void()> argDoneCallback) {
+  Record("ShowHowToPlayPopup(" + std::to_string(static_cast<int32_t>(type)) + "," + std::to_string(startPage) + ")");
+  if (!_prefabDefs) return;
+  const KVX::KVXStringBackedAsset& path =
+      type == GameType::Plus ? _prefabDefs->howToPlayPlusPopupPath : _prefabDefs->howToPlayPopupPath;
+  if (!path.IsSet()) return;
+  const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
+  auto* popup = InstantiateMultiLayoutUI<ZVM::Shell::Controller_ZVM_Paginated_Popup>(&path);
+  if (popup == nullptr || !self) return;
+  tutorialView = popup;
+  if (auto* help = dynamic_cast<ZVM::Shell::Controller_ZVMFTUE_Help*>(popup)) help->SetKeepOpenUntilEnd(keepOpenUntilEnd);
+  popup->ShowPage(startPage);
+  const eng::ObjPtr<ZVM::Shell::Controller_ZVM_Paginated_Popup> handle(popup);
+  popup->SetOnCloseButtonPressed([self, handle, done = std::move(argDoneCallback)] {
+    if (ZVM::Shell::Manager_ZVM_Audio* audio = ZVM::Shell::Manager_ZVM_Audio::zvmInstance()) {
+      if (const ZVM::Shell::Hooks_ZVM_Audio* hooks = audio->zvmAudioHooks(); hooks && hooks->defaultButtonTapSound) {
+        audio->PlayAudioHook(hooks->defaultButtonTapSound);
+      }
+    }
+    Manager_Roll_Mere_UI* ui = self.Get();
+    if (ui == nullptr) return;
+    if (ZVM::Shell::Controller_ZVM_Paginated_Popup* shown = handle.Get(); shown != nullptr && ui->IsViewDisplayed(shown)) {
+      ui->DismissView(shown, nullptr, nullptr, true, true, true);
+    }
+    const auto run = done;
+    if (self && run) run();
+  });
+  auto page = [] {
+    if (Manager_Roll_Mere_Audio* audio = Manager_Roll_Mere_Audio::gameInstance()) audio->PlayHowToPlayPageSound();
+  };
+  popup->SetOnNextButtonPressed(page);
+  popup->SetOnPreviousButtonPressed(page);
+  if (tutorialView) ShowView(popup, nullptr, nullptr, true, true);
 }
 
 void Manager_Roll_Mere_UI::CloseWelcomePopup() {
   // The close may destroy this manager: the callback was moved out first.
+  const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
+  const eng::ObjPtr<ZVM::Shell::Controller_ZVM_Paginated_Popup> popup = tutorialView;
   auto close = std::move(welcomeClose_);
   welcomeClose_ = nullptr;
   Record("CloseWelcomePopup");
   if (close) close();
+  if (!self) return;
+  if (ZVM::Shell::Controller_ZVM_Paginated_Popup* shown = popup.Get(); shown != nullptr && IsViewDisplayed(shown)) {
+    DismissView(shown, nullptr, nullptr, true, true, true);
+  }
 }
 
 void Manager_Roll_Mere_UI::ShowNewlyUnlockedFaceInfoPopup(const Face_Yacht_Die& face, std::function<void()> onDismissed) {
@@ -267,6 +365,14 @@ void Manager_Roll_Mere_UI::DoFirstUpdate() {
     const Definitions_Roll_Mere_Lazy_Loading& defs = *_prefabDefs;
     eng::SceneObject* board = container_.rectTransform ? container_.rectTransform->GetSceneObject() : nullptr;
     if (board == nullptr && uiRoot() != nullptr) board = uiRoot()->GetSceneObject();
+    // The dice popups wait switched off under the UI root.
+    if (defs.checkpointPopupPath.IsSet()) {
+      if (Controller_Checkpoint* checkpoint = InstantiateMultiLayoutUI<Controller_Checkpoint>(&defs.checkpointPopupPath)) {
+        checkpointPopupController = checkpoint;
+        checkpoint->GetSceneObject()->SetActive(false);
+      }
+      if (!self) return;
+    }
     if (auto* card = manager_ui_cpp::Instantiate<Controller_Roll_Mere_Scorecard>(defs.scoreCardUIPath, board)) {
       scoreCardController = card;
       card->Init(current, supported);
@@ -324,7 +430,16 @@ void Manager_Roll_Mere_UI::DoFirstUpdate() {
   }
   SetToolbarHintButtonInteractable(false);
   if (!self) return;
+  onLastViewPopped += [self] {
+    if (Manager_Roll_Mere_UI* ui = self.Get()) ui->HandleLastViewPopped();
+  };
+  SetupPlayerBubbleController();
+  if (!self) return;
   CreateCrossPromoTray();
+  if (!self) return;
+  CreateResultsScreenCrossPromoTray();
+  if (!self) return;
+  SetupToastSystem();
   if (!self) return;
   UpdateGameContainerSize();
 }
@@ -445,7 +560,12 @@ void Manager_Roll_Mere_UI::SetToolbarButtonBadged(RollmereToolbarButtons button,
   Record("SetToolbarButtonBadged(" + std::to_string(static_cast<int32_t>(GetToolbarSlotForButton(button))) + ", " +
          (badged ? "true" : "false") + ")");
   ZVM::Shell::Controller_ZVM_Toolbar* bar = toolbar();
-  if (bar != nullptr && !badged) bar->RemoveButtonBadge(GetToolbarSlotForButton(button));
+  if (bar == nullptr) return;
+  if (badged) {
+    bar->AttachButtonBadge(GetToolbarSlotForButton(button), BadgeTemplate());
+  } else {
+    bar->RemoveButtonBadge(GetToolbarSlotForButton(button));
+  }
 }
 
 void Manager_Roll_Mere_UI::SetHUDVisible(bool argIsVisible) {
@@ -472,8 +592,11 @@ void Manager_Roll_Mere_UI::HandleToolbarPlayButtonPressed() {
 void Manager_Roll_Mere_UI::HandleToolbarLeaguesButtonPressed() { Record("HandleToolbarLeaguesButtonPressed"); }
 
 void Manager_Roll_Mere_UI::HandleLastViewPopped() {
+  const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
   Logic_Roll_Mere_Game* logic = Logic_Roll_Mere_Game::instance().Get();
   SetToolbarButtonFlashing(RollmereToolbarButtons::Play, logic == nullptr || !logic->IsGameInProgress());
+  if (!self) return;
+  if (Logic_Roll_Mere_Game* match = Logic_Roll_Mere_Game::instance().Get()) match->ScheduleAutoHints();
 }
 
 ZVM::Shell::Config_ZVM_Play_Buttons Manager_Roll_Mere_UI::GetPlayMenuButtons() {
@@ -492,11 +615,17 @@ ZVM::Shell::Config_ZVM_Play_Buttons Manager_Roll_Mere_UI::GetPlayMenuButtons() {
   }
   buttons.push_back(std::make_shared<Config_ZVM_Play_Button>(
       RollmerePlayMenuButtons::NewGame, LocKeyFromName("ROLLMERE_NEW_GAME"), nullptr, [self] {
-        if (Manager_Roll_Mere_UI* ui = self.Get()) ui->Record("HandlePlayMenuNewGameButtonPressed");
+        if (Manager_Roll_Mere_UI* ui = self.Get()) {
+          ui->Record("HandlePlayMenuNewGameButtonPressed");
+          ui->DealNewGameFromPlayMenu(GameType::Standard, false, false);
+        }
       }));
   buttons.push_back(std::make_shared<Config_ZVM_Play_Button>(
       RollmerePlayMenuButtons::Plus, LocKeyFromName("ROLLMERE_NEW_PLUS_GAME"), nullptr, [self] {
-        if (Manager_Roll_Mere_UI* ui = self.Get()) ui->Record("HandlePlayMenuNewPlusGameButtonPressed");
+        if (Manager_Roll_Mere_UI* ui = self.Get()) {
+          ui->Record("HandlePlayMenuNewPlusGameButtonPressed");
+          ui->DealNewGameFromPlayMenu(GameType::Plus, false, false);
+        }
       }));
   return buttons;
 }
@@ -526,6 +655,16 @@ void Manager_Roll_Mere_UI::ShowPlayMenu() {
   Logic_Roll_Mere_Game* logic = Logic_Roll_Mere_Game::instance().Get();
   if (logic != nullptr && logic->ActiveTurnState == Logic_Roll_Mere_Game::TurnState::Dealing) return;
   Record("ShowPlayMenu");
+  ZVM::Shell::Controller_ZVM_Play_Menu* menu = playMenu();
+  if (menu != nullptr && !IsViewDisplayed(menu)) ShowView(menu, nullptr, nullptr, true, true);
+}
+
+void Manager_Roll_Mere_UI::DismissPlayMenu() {
+  const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
+  ZVM::Shell::Controller_ZVM_Play_Menu* menu = playMenu();
+  if (menu != nullptr && IsViewDisplayed(menu)) DismissView(menu, nullptr, nullptr, true, true, true);
+  if (!self) return;
+  HideProgressionUI();
 }
 
 void Manager_Roll_Mere_UI::UpdateGameContainerSize() {
@@ -581,6 +720,388 @@ void Manager_Roll_Mere_UI::SetInformationPanelHintButtonInteractable(bool argAll
   if (Controller_Roll_Mere_Game_Info_Panel* panel = gameInfoPanelController.Get()) {
     panel->HintButtonSetInteractable(argAllow);
   }
+}
+
+}  // namespace Rollmere
+
+namespace Rollmere {
+
+// ---- Toasts, settings menu, customer-service badges and text entry -----------------------------
+
+void Manager_Roll_Mere_UI::SetupToastSystem() {
+  Manager_ZVM_Standard_UI::SetupToastSystem();
+  if (ZVM::Shell::System_ZVM_Toast* toasts = toastSystem()) toasts->Init(this);
+}
+
+void Manager_Roll_Mere_UI::OnDestroy() {
+  // The toast system may outlive this manager: it must not ask a host that is gone.
+  if (ZVM::Shell::System_ZVM_Toast* toasts = toastSystem()) {
+    if (toasts->toastGameProvider == static_cast<ZVM::Shell::ZVMIGameToastBehavior*>(this)) toasts->Init(nullptr);
+  }
+  Manager_ZVM_Standard_UI::OnDestroy();
+}
+
+const KVX::KVXBadge* Manager_Roll_Mere_UI::BadgeTemplate() {
+  if (KVX::KVXBadge* made = badgeTemplate_.Get()) return made;
+  const std::shared_ptr<eng::ObjectTemplate>& templ = badgePrefab();
+  if (!templ) return nullptr;
+  // The copy waits under an inactive holder of this manager: badges are copies of it.
+  eng::SceneObject* holder = eng::SceneObject::Create("BadgeTemplate", GetSceneObject());
+  holder->SetActive(false);
+  eng::SceneObject* copy = eng::Instantiate(*templ, holder, false);
+  KVX::KVXBadge* badge = copy != nullptr ? copy->GetComponent<KVX::KVXBadge>() : nullptr;
+  if (badge == nullptr) {
+    KVX::KVXLogger::LogError("The badge template holds no badge");
+    eng::DestroyImmediate(holder);
+    return nullptr;
+  }
+  badgeTemplate_ = badge;
+  return badge;
+}
+
+void Manager_Roll_Mere_UI::UpdateCustomerServiceBadging(bool show) {
+  const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
+  customerServiceBadgeShown = show;
+  Record(std::string("UpdateCustomerServiceBadging(") + (show ? "true" : "false") + ")");
+  UpdateSettingsMenuBadging(show);
+  if (!self) return;
+  SetSettingsButtonBadged(show);
+}
+
+void Manager_Roll_Mere_UI::UpdateSettingsMenuBadging(bool show) {
+  ZVM::Shell::Controller_ZVM_List_View* menu = settingsMenu.Get();
+  if (menu == nullptr) return;
+  const KVX::KVXBadge* badge = show ? BadgeTemplate() : nullptr;
+  menu->ForEachLayout([show, badge](ZVM::Shell::Elements_ZVM_List_View* layout) {
+    for (const auto& entry : layout->entryViews()) {
+      ZVM::Shell::Base_ZVM_List_View_Entry* view = entry.Get();
+      if (view == nullptr || !view->dataModel() || view->dataModel()->ID != "CustomerSupport") continue;
+      if (show) {
+        view->AddBadgeToButton(badge, 1);
+      } else {
+        view->RemoveBadgeFromButton();
+      }
+      break;
+    }
+  });
+}
+
+void Manager_Roll_Mere_UI::SetSettingsButtonBadged(bool show) {
+  Controller_Roll_Mere_Game_Info_Panel* panel = gameInfoPanelController.Get();
+  if (panel == nullptr) return;
+  if (show) {
+    panel->AttachSettingsButtonBadge(BadgeTemplate());
+  } else {
+    panel->RemoveSettingsButtonBadge();
+  }
+}
+
+void Manager_Roll_Mere_UI::TryShowSettingsMenu() {
+  if (Logic_Roll_Mere_Game* logic = Logic_Roll_Mere_Game::instance().Get()) {
+    if (logic->IsEndOfGameSequencePlaying() || logic->IsCheckpointSequencePlaying()) return;
+  }
+  ShowSettingsMenu();
+}
+
+void Manager_Roll_Mere_UI::ShowSettingsMenu(Action argOnTweenInComplete) {
+  const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
+  Manager_ZVM_Standard_UI::ShowSettingsMenu(std::move(argOnTweenInComplete));
+  if (!self) return;
+  KVX::KVXCustomerServiceManager* service = KVX::KVXCustomerServiceManager::instance().Get();
+  if (service == nullptr) return;
+  service->IsCustomerServiceResponseWaiting([self](bool waiting) {
+    Manager_Roll_Mere_UI* ui = self.Get();
+    if (ui == nullptr) return;
+    ui->UpdateSettingsMenuBadging(waiting);
+    if (!self) return;
+    ui->SetSettingsButtonBadged(waiting);
+    if (!self || !waiting) return;
+    ZVM::Shell::Controller_ZVM_List_View* menu = ui->settingsMenu.Get();
+    if (menu == nullptr) return;
+    menu->ForEachLayout([](ZVM::Shell::Elements_ZVM_List_View* layout) {
+      for (const auto& entry : layout->entryViews()) {
+        ZVM::Shell::Base_ZVM_List_View_Entry* view = entry.Get();
+        if (view != nullptr && view->dataModel() && view->dataModel()->ID == "Header_Information") {
+          layout->FocusOnEntry(view, 0.0f, true);
+          return;
+        }
+      }
+    });
+  });
+}
+
+ZVM::Shell::Controller_ZVM_Message_Box* Manager_Roll_Mere_UI::ShowStringInputMessageBox(
+    const std::string& title, const std::string& mainText, const std::string& inputText,
+    std::function<void(const std::string&)> onSubmitted) {
+  using ZVM::Shell::ButtonColor;
+  using ZVM::Shell::Controller_ZVM_Message_Box;
+  const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
+  Controller_ZVM_Message_Box* box = CreateMessageBox();
+  if (box == nullptr || !self) return nullptr;
+  const eng::ObjPtr<Controller_ZVM_Message_Box> alive(box);
+  box->SetTitle(title).SetMainText(mainText);
+  box->SetInputField(eng::InputField::ContentType::Standard, nullptr);
+  box->SetInputFieldCharacterLimit(STRING_INPUT_CHARACTER_LIMIT);
+  box->SetInputFieldActive(true);
+  box->SetInputFieldText(inputText, false);
+  // The box closes itself after either button (its dismiss-on-click default).
+  box->SetButton1(manager_ui_cpp::Text("ZVM_CANCEL"), nullptr, ButtonColor::Red);
+  box->SetButton2(
+      manager_ui_cpp::Text("ZVM_OK"),
+      [alive, onSubmitted = std::move(onSubmitted)] {
+        Controller_ZVM_Message_Box* shown = alive.Get();
+        if (shown == nullptr || !onSubmitted) return;
+        const auto submit = onSubmitted;
+        submit(shown->GetInputFieldText());
+      },
+      ButtonColor::Blue);
+  ShowView(box, nullptr, nullptr, true, true);
+  return alive.Get();
+}
+
+// ---- Tutorial page, emote bubbles, results tray and leagues hub ----------------------------------
+
+void Manager_Roll_Mere_UI::TryHideTutorialDisplayedPage() {
+  ZVM::Shell::Controller_ZVM_Paginated_Popup* popup = tutorialView.Get();
+  if (popup == nullptr || GetTopDisplayedView() == popup) return;
+  if (ZVM::Shell::Elements_ZVM_Paginated_Popup* layout = popup->currentlyDisplayedElement()) {
+    if (auto* page = layout->GetDisplayedPage()) page->GetSceneObject()->SetActive(false);
+  }
+}
+
+void Manager_Roll_Mere_UI::TryShowTutorialDisplayedPage() {
+  ZVM::Shell::Controller_ZVM_Paginated_Popup* popup = tutorialView.Get();
+  if (popup == nullptr || GetTopDisplayedView() != popup) return;
+  if (ZVM::Shell::Elements_ZVM_Paginated_Popup* layout = popup->currentlyDisplayedElement()) {
+    if (auto* page = layout->GetDisplayedPage()) page->GetSceneObject()->SetActive(true);
+  }
+}
+
+void Manager_Roll_Mere_UI::HandlePushedView(KVX::KVXIPresentableUIView* view) {
+  const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
+  Manager_ZVM_Standard_UI::HandlePushedView(view);
+  // The pushed view is not on the stack yet: the tutorial popup is covered unless it is the one.
+  if (!self || view == static_cast<KVX::KVXIPresentableUIView*>(tutorialView.Get())) return;
+  ZVM::Shell::Controller_ZVM_Paginated_Popup* popup = tutorialView.Get();
+  if (popup == nullptr) return;
+  if (ZVM::Shell::Elements_ZVM_Paginated_Popup* layout = popup->currentlyDisplayedElement()) {
+    if (auto* page = layout->GetDisplayedPage()) page->GetSceneObject()->SetActive(false);
+  }
+}
+
+void Manager_Roll_Mere_UI::HandlePoppedView(KVX::KVXIPresentableUIView* view) {
+  const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
+  Manager_ZVM_Standard_UI::HandlePoppedView(view);
+  if (!self) return;
+  TryShowTutorialDisplayedPage();
+}
+
+void Manager_Roll_Mere_UI::SetupPlayerBubbleController() {
+  if (!_prefabDefs) return;
+  eng::SceneObject* root = gameplayUIRoot ? gameplayUIRoot->GetSceneObject()
+                                          : (uiRoot() != nullptr ? uiRoot()->GetSceneObject() : nullptr);
+  auto* bubbles = manager_ui_cpp::Instantiate<RollmerePlayerBubblesController>(_prefabDefs->playerBubblesPath, root);
+  playerBubblesController = bubbles;
+  if (bubbles == nullptr) return;
+  bubbles->GetSceneObject()->SetActive(true);
+  if (playerBubblesController) bubbles->Init(currentLayout, supportedLayouts());
+}
+
+void Manager_Roll_Mere_UI::CreateResultsScreenCrossPromoTray() {
+  ZVM::CrossPromo::Tray_ZVM_Cross_Promo_Result_Screen* templ = resultsScreenCrossPromoTray.Get();
+  if (templ == nullptr || uiRoot() == nullptr) return;
+  eng::SceneObject* copy = eng::Instantiate(templ->GetSceneObject(), uiRoot()->GetSceneObject(), false);
+  resultsScreenCrossPromoTray =
+      copy != nullptr ? copy->GetComponent<ZVM::CrossPromo::Tray_ZVM_Cross_Promo_Result_Screen>() : nullptr;
+}
+
+void Manager_Roll_Mere_UI::TryDisplayTooltip(const Settings_Tooltip& settings) {
+  Record("TryDisplayTooltip(" + std::to_string(static_cast<int32_t>(settings.style)) + ", " +
+         KVX::Localization::LocString::GetKeyName(settings.text.locKey()) + ")");
+  const auto display = tooltipDisplayer;
+  if (display) display(settings);
+}
+
+void Manager_Roll_Mere_UI::HandleLeaguesHubCloseButtonClicked(bool byCloseButton) {
+  Record(std::string("HandleLeaguesHubCloseButtonClicked(") + (byCloseButton ? "true" : "false") + ")");
+  Logic_Roll_Mere_Game* logic = Logic_Roll_Mere_Game::instance().Get();
+  if (byCloseButton && logic != nullptr && logic->IsGameComplete()) ShowPlayMenu();
+}
+
+}  // namespace Rollmere
+
+namespace Rollmere {
+
+// ---- Deal flow, info gate and checkpoint ----------------------------------------------------------
+
+void Manager_Roll_Mere_UI::DealNewGameFromPlayMenu(GameType gameType, bool argIsFTUE, bool skipLeaguesHub) {
+  const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
+  playMenuDealNewGameClicked = true;
+  Logic_Roll_Mere_Game* logic = Logic_Roll_Mere_Game::instance().Get();
+  if (logic != nullptr && logic->IsGameInProgress() && logic->HasPlayerMadeMove() && !logic->IsFTUEDeal()) {
+    ShowForfeitConfirmationDialog([self, gameType, argIsFTUE, skipLeaguesHub](bool confirmed) {
+      if (Manager_Roll_Mere_UI* ui = self.Get(); ui != nullptr && confirmed) {
+        ui->DealNewGame(gameType, argIsFTUE, skipLeaguesHub);
+      }
+    });
+  } else {
+    DealNewGame(gameType, argIsFTUE, skipLeaguesHub);
+  }
+  if (!self) return;
+  DismissPlayMenu();
+}
+
+ZVM::Shell::Controller_ZVM_Message_Box* Manager_Roll_Mere_UI::ShowForfeitConfirmationDialog(
+    std::function<void(bool)> onDialogClosed) {
+  using ZVM::Shell::ButtonColor;
+  using ZVM::Shell::Controller_ZVM_Message_Box;
+  const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
+  Controller_ZVM_Message_Box* box = CreateMessageBox();
+  if (box == nullptr || !self) return nullptr;
+  const eng::ObjPtr<Controller_ZVM_Message_Box> alive(box);
+  auto report = [onDialogClosed](bool confirmed) {
+    return [onDialogClosed, confirmed] {
+      const auto closed = onDialogClosed;
+      if (closed) closed(confirmed);
+    };
+  };
+  box->SetTitle(manager_ui_cpp::Text("ROLLMERE_FORFEIT_GAME_HEADER"))
+      .SetMainText(manager_ui_cpp::Text("ROLLMERE_FORFEIT_GAME_BODY"))
+      .SetImage(std::string("Privacy_img_messagebox"));
+  box->SetButton1(manager_ui_cpp::Text("ZVM_CANCEL"), report(false), ButtonColor::Grey);
+  box->SetButton2(manager_ui_cpp::Text("ROLLMERE_FORFEIT_GAME_CONFIRM"), report(true), ButtonColor::Blue);
+  if (!alive) return nullptr;
+  ShowView(box, nullptr, nullptr, true, true);
+  return alive.Get();
+}
+
+void Manager_Roll_Mere_UI::DealNewGame(GameType gameType, bool argIsFTUE, bool skipLeaguesHub) {
+  const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
+  Record("DealNewGame(" + std::to_string(static_cast<int32_t>(gameType)) + ", " + (argIsFTUE ? "true" : "false") +
+         ", " + (skipLeaguesHub ? "true" : "false") + ")");
+  const eng::ObjPtr<Logic_Roll_Mere_Game> logic(Logic_Roll_Mere_Game::instance().Get());
+  if (logic) {
+    logic->SetPreviousGameType(logic->activeGameState()->gameType);
+    logic->ForfeitGame();
+    if (!self) return;
+  }
+  if (skipLeaguesHub) {
+    if (auto* leagues = ZVM::Leagues::Manager_ZVM_Leagues::instance().Get()) leagues->DealNextLeaguesGame();
+  } else {
+    Record("ShowLeaguesHub");
+  }
+  if (!self) return;
+  if (Logic_Roll_Mere_Game* match = logic.Get()) {
+    match->activeGameState()->SetGameType(gameType);
+    match->activeGameState()->SetIsTutorialDeal(argIsFTUE);
+  }
+}
+
+bool Manager_Roll_Mere_UI::ShouldShowInfoPopupOrTooltip() {
+  if (container_.HasActiveTweeners()) return false;
+  Logic_Roll_Mere_Game* logic = Logic_Roll_Mere_Game::instance().Get();
+  if (logic == nullptr || logic->ActiveTurnState == Logic_Roll_Mere_Game::TurnState::Dealing ||
+      !logic->IsGameInProgress()) {
+    return false;
+  }
+  return !logic->IsEndOfGameSequencePlaying();
+}
+
+void Manager_Roll_Mere_UI::TryShowUpperBonusInfoPopup() {
+  if (!ShouldShowInfoPopupOrTooltip()) return;
+  Record("TryShowUpperBonusInfoPopup");
+}
+
+void Manager_Roll_Mere_UI::ShowBonusQuintzoInfoPopup() {
+  if (!ShouldShowInfoPopupOrTooltip()) return;
+  Record("ShowBonusQuintzoInfoPopup");
+}
+
+void Manager_Roll_Mere_UI::SetUIForGameInProgress() {
+  const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
+  Record("SetUIForGameInProgress");
+  HideProgressionUI();
+  if (!self) return;
+  SetToolbarButtonFlashing(RollmereToolbarButtons::Play, false);
+}
+
+void Manager_Roll_Mere_UI::SetUIForNoGameInProgress() {
+  Record("SetUIForNoGameInProgress");
+  SetToolbarHintButtonInteractable(false);
+}
+
+void Manager_Roll_Mere_UI::HandleGameComplete() {
+  Record("HandleGameComplete");
+  ClearAllTooltips();
+}
+
+bool Manager_Roll_Mere_UI::AttemptToDisplayEndGamePrompt(bool argPlayerWon) {
+  Logic_Roll_Mere_Game* logic = Logic_Roll_Mere_Game::instance().Get();
+  if (hasShownEndGamePrompt || logic == nullptr || !logic->hasCompletedGameThisSession) return false;
+  const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
+  const double daysSinceInstall =
+      (KVX::KVXDateTime::Now() - KVX::KVXAppSessionInfo::freshInstallDateTime).TotalDays();
+  const Managers_Roll_Mere_App& managers = Managers_Roll_Mere_App::installed();
+  Port_Roll_Mere_Cross_Promo* promo = managers.crossPromo ? managers.crossPromo() : nullptr;
+  if (daysSinceInstall >= 1.0 && promo != nullptr && promo->cpxBurstConfigured()) {
+    KVX::KVXServerTimeManager* clock = KVX::KVXServerTimeManager::instance().Get();
+    const rt::DateTime now = clock != nullptr ? clock->currentTime() : KVX::KVXDateTime::Now();
+    if (promo->DisplayBurstPromotionForDate(now)) {
+      if (self) hasShownEndGamePrompt = true;
+      return true;
+    }
+    if (!self) return false;
+  }
+  Manager_Roll_Mere_App* app = Manager_Roll_Mere_App::gameInstance();
+  if (argPlayerWon && app != nullptr && app->AttemptToShowAppRater()) {
+    if (self) hasShownEndGamePrompt = true;
+    return true;
+  }
+  return false;
+}
+
+void Manager_Roll_Mere_UI::TryShowDiceFacePreviewPopup() {
+  Record("TryShowDiceFacePreviewPopup");
+  if (Logic_Roll_Mere_Game* logic = Logic_Roll_Mere_Game::instance().Get()) {
+    if (logic->IsEndOfGameSequencePlaying() || logic->IsCheckpointSequencePlaying() || logic->IsGameComplete()) return;
+  }
+  ShowDieFacePreviewPopup();
+}
+
+void Manager_Roll_Mere_UI::ShowDieFacePreviewPopup() {
+  Logic_Roll_Mere_Game* logic = Logic_Roll_Mere_Game::instance().Get();
+  if (logic != nullptr) logic->SetHasUsedDiceOrScorecardButton();
+  if (logic == nullptr || !logic->activeGameState()->IsValid(logic->IsNoOpponentDeal())) {
+    KVX::KVXLogger::LogError("Unable to preview die faces for missing or invalid game state.");
+    return;
+  }
+  Record("ShowDieFacePreviewPopup");
+}
+
+void Manager_Roll_Mere_UI::OnCustomizationPopupDismissed() {
+  const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
+  container_.RefreshPlayerDice();
+  if (!self) return;
+  container_.RefreshOpponentDice();
+  if (!self) return;
+  if (Logic_Roll_Mere_Game* logic = Logic_Roll_Mere_Game::instance().Get()) logic->OnCheckpointDismissed();
+}
+
+void Manager_Roll_Mere_UI::ShowCheckpointPopup() {
+  Controller_Checkpoint* popup = checkpointPopupController.Get();
+  if (popup == nullptr) return;
+  const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
+  if (!IsViewDisplayed(popup)) ShowView(popup, nullptr, nullptr, true, true);
+  if (!self) return;
+  // The settings menu stays above the checkpoint.
+  if (ZVM::Shell::Controller_ZVM_List_View* menu = settingsMenu.Get(); menu != nullptr && IsViewDisplayed(menu)) {
+    menu->GetTransform()->SetAsLastSibling();
+  }
+}
+
+void Manager_Roll_Mere_UI::DismissCheckpointPopup() {
+  Controller_Checkpoint* popup = checkpointPopupController.Get();
+  if (popup != nullptr && IsViewDisplayed(popup)) popup->Dismiss();
 }
 
 }  // namespace Rollmere

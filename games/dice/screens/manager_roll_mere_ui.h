@@ -24,6 +24,14 @@
 #include "meta/shell/ui/controller_zvm_toolbar.h"
 #include "meta/shell/ui/manager_zvm_standard_ui.h"
 #include "games/dice/screens/definitions_roll_mere_lazy_loading.h"
+#include "games/dice/screens/settings_roll_mere_tooltip.h"
+
+namespace KVX {
+class KVXBadge;
+}
+namespace ZVM::Shell {
+class Controller_ZVM_Paginated_Popup;
+}
 
 namespace Rollmere {
 
@@ -32,6 +40,10 @@ class Controller_Roll_Mere_Game_Info_Panel;
 class Controller_Roll_Mere_Quintzo_Celebration;
 class Controller_Roll_Mere_Player_Tray;
 class Controller_Roll_Mere_Scorecard;
+class RollmerePlayerBubblesController;
+class Icons_Roll_Mere_Scoring;
+class Controller_Checkpoint;
+class Controller_Roll_Mere_Warning;
 
 // The dice toolbar's buttons, each on the toolbar slot of its number.
 enum class RollmereToolbarButtons : int32_t { MoreGames = 0, Info = 1, Play = 2, Hint = 3, Leagues = 4 };
@@ -99,7 +111,8 @@ class Manager_Roll_Mere_UI : public ZVM::Shell::Manager_ZVM_Standard_UI {
   void HandleToolbarInfoButtonPressed() {}
   void HandleToolbarPlayButtonPressed();
   void HandleToolbarLeaguesButtonPressed();
-  // When no game is in progress the play button flashes.
+  // When no game is in progress the play button flashes; then the match schedules its
+  // automatic hints.
   void HandleLastViewPopped();
 
   // The board's offsets for the layout, the device, the toolbar and the handedness; exactly
@@ -126,7 +139,38 @@ class Manager_Roll_Mere_UI : public ZVM::Shell::Manager_ZVM_Standard_UI {
   // Shows or hides the dice game UI's root object (the UI root rectangle's object).
   void SetActive(bool hasShow);
 
+  // ---- Deal flow ------------------------------------------------------------------------------
+
+  // Every new deal the player asks for: during a game already played (not a tutorial deal) the
+  // forfeit box asks first and only its confirmation deals; otherwise the deal is at once. The
+  // play menu goes away in both cases.
+  void DealNewGameFromPlayMenu(GameType gameType, bool argIsFTUE, bool skipLeaguesHub);
+  // ROLLMERE_FORFEIT_GAME_HEADER / _BODY with the privacy picture: ZVM_CANCEL (grey) reports
+  // false, ROLLMERE_FORFEIT_GAME_CONFIRM (blue) true. Returns the box shown.
+  ZVM::Shell::Controller_ZVM_Message_Box* ShowForfeitConfirmationDialog(std::function<void(bool)> onDialogClosed);
+  // The previous game type kept, the game forfeited, the results, preview, customisation and
+  // wheel screens closed, the hand-held tutorial ended; then the leagues game dealt (or the
+  // hub shown) and the new game's type and tutorial flag set.
+  void DealNewGame(GameType gameType, bool argIsFTUE, bool skipLeaguesHub);
+  void DismissPlayMenu() override;
+
+  // ---- Info popups, warnings and the checkpoint -------------------------------------------------
+
+  // False while the board animates, while the match deals, with no game in progress and while
+  // the end of the game plays.
+  bool ShouldShowInfoPopupOrTooltip();
+  // Closes the info popups and clears the tooltips.
+  void ClearAllTooltips() { Record("ClearAllTooltips"); }
+  // The checkpoint popup, made at the first update (switched off) from its template.
+  eng::ObjPtr<Controller_Checkpoint> checkpointPopupController;
+  // Unless it shows already; the leagues hub and the settings menu stay above it.
+  void ShowCheckpointPopup();
+  void DismissCheckpointPopup();
+  // The warning box shown last.
+  eng::ObjPtr<Controller_Roll_Mere_Warning> warningPopupController;
+
   // Popups.
+  // The warning box for the score type from its template (its ticked box stops further ones).
   void ShowWarningPopup(Slot_Roll_Mere_ScoreType kind);
   void ShowSkipTutorialPopup(std::function<void()> onDecline, std::function<void()> onAccept);
   // The player's answer to the open skip-tutorial popup; nothing when none is open.
@@ -135,6 +179,8 @@ class Manager_Roll_Mere_UI : public ZVM::Shell::Manager_ZVM_Standard_UI {
   // The paged welcome popup for a game type; the close is kept for CloseWelcomePopup.
   void ShowWelcomePopup(GameType type, int32_t startPage, bool keepOpenUntilEnd, std::function<void()> onClose);
   void CloseWelcomePopup();
+  // The paged how-to-play popup for a game type: its close dismisses it, then runs argDoneCallback.
+  void ShowHowToPlayPopup(GameType type, int32_t startPage, bool keepOpenUntilEnd, std::function<void()> argDoneCallback);
   void ShowHandHeldFTUE() { Record("ShowHandHeldFTUE"); }
   void ShowHowToFlushPopup() { Record("ShowHowToFlushPopup"); }
   void ShowWheelPopup() { Record("ShowWheelPopup"); }
@@ -142,11 +188,16 @@ class Manager_Roll_Mere_UI : public ZVM::Shell::Manager_ZVM_Standard_UI {
   void ShowSpinButton(bool animate) { Record(std::string("ShowSpinButton(") + (animate ? "true" : "false") + ")"); }
   void SetWheelAlreadySpun(int32_t wheelIndex) { Record("SetWheelAlreadySpun(" + std::to_string(wheelIndex) + ")"); }
   void ShowDiceCustomizationPopup() { Record("ShowDiceCustomizationPopup"); }
+  // The customisation screen went: both trays repaint their dice, then the match goes on from
+  // its checkpoint.
+  void OnCustomizationPopupDismissed();
   // Keeps the dismissal for DismissNewlyUnlockedFaceInfoPopup.
   void ShowNewlyUnlockedFaceInfoPopup(const Face_Yacht_Die& face, std::function<void()> onDismissed);
   void DismissNewlyUnlockedFaceInfoPopup();
-  void ShowDieFacePreviewPopup() { Record("ShowDieFacePreviewPopup"); }
-  void TryShowDiceFacePreviewPopup() { Record("TryShowDiceFacePreviewPopup"); }
+  // The preview button was used; without a valid game state the request is logged and ends.
+  void ShowDieFacePreviewPopup();
+  // Unless the end of the game or a checkpoint plays, or the game is complete.
+  void TryShowDiceFacePreviewPopup();
   // The popup that explains the face wheel; onDone is kept for the popup's close.
   void ShowHowToWheelPopup(std::function<void()> onDone);
   // The in-game settings popup; its end-game button runs onEndGame (EndGameFromSettingsPopup).
@@ -168,19 +219,63 @@ class Manager_Roll_Mere_UI : public ZVM::Shell::Manager_ZVM_Standard_UI {
   // in the hand-held first standard game only from the human's seventh turn (index 6) on.
   void SetToolbarHintButtonInteractable(bool value);
   bool toolbarHintSlotInteractable() const { return toolbarHintSlotInteractable_; }
-  void SetUIForGameInProgress() { Record("SetUIForGameInProgress"); }
-  void SetUIForNoGameInProgress() { Record("SetUIForNoGameInProgress"); }
-  void HandleGameComplete() { Record("HandleGameComplete"); }
+  // A game dealt: the progression bar goes and the play button stops flashing.
+  void SetUIForGameInProgress();
+  // No game: the hint button is off.
+  void SetUIForNoGameInProgress();
+  // The info popups close and the tooltips clear.
+  void HandleGameComplete();
+  // At most once a session and only after a completed game: the burst promotion (a day after
+  // install, when one is configured and shows for the server's time), else the rating prompt
+  // after a win. True when one showed.
+  bool AttemptToDisplayEndGamePrompt(bool argPlayerWon);
+  bool hasShownEndGamePrompt = false;
   void OpenGameResultsScreen() { Record("OpenGameResultsScreen"); }
   void UpdatePlayMenu();
   void OnScreenSizeChanged();
   void ShowMain() override { Record("ShowMain"); }
-  // The customer-service badge on the dice screens.
-  void UpdateCustomerServiceBadging(bool show) {
-    customerServiceBadgeShown = show;
-    Record(std::string("UpdateCustomerServiceBadging(") + (show ? "true" : "false") + ")");
-  }
+  // The customer-service badge on the dice screens: the settings menu's "CustomerSupport" row
+  // and the settings buttons.
+  void UpdateCustomerServiceBadging(bool show);
   bool customerServiceBadgeShown = false;
+  // In every layout of the settings menu (when there is one), the first "CustomerSupport" row
+  // gets the shell's badge or loses it.
+  void UpdateSettingsMenuBadging(bool show);
+  // The info panel's settings button gets the shell's badge or loses it.
+  void SetSettingsButtonBadged(bool show);
+  // The settings menu, unless the end of a game or a checkpoint is playing.
+  void TryShowSettingsMenu();
+  using Manager_ZVM_Standard_UI::ShowSettingsMenu;
+  // The shell's menu, then customer service is asked whether a reply waits: the answer badges
+  // the menu and the settings button, and a waiting reply scrolls every layout of the menu to
+  // the "Header_Information" row.
+  void ShowSettingsMenu(Action argOnTweenInComplete) override;
+  // A box with the title, the text and an entry field of at most 10 characters filled with
+  // inputText: ZVM_CANCEL (red) closes it, ZVM_OK (blue) hands the field's text to onSubmitted
+  // and closes it. Returns the box shown (none without a message-box template).
+  ZVM::Shell::Controller_ZVM_Message_Box* ShowStringInputMessageBox(const std::string& title,
+                                                                    const std::string& mainText,
+                                                                    const std::string& inputText,
+                                                                    std::function<void(const std::string&)> onSubmitted);
+  static constexpr int STRING_INPUT_CHARACTER_LIMIT = 10;
+  // The shell's badge template as a badge (none without one in the definitions).
+  const KVX::KVXBadge* BadgeTemplate();
+
+  // The welcome / how-to-play popup while it exists. Its displayed page is switched off while
+  // another view is shown over it, and on again when it is the top view once more.
+  eng::ObjPtr<ZVM::Shell::Controller_ZVM_Paginated_Popup> tutorialView;
+  void TryHideTutorialDisplayedPage();
+  void TryShowTutorialDisplayedPage();
+
+  // The emote bubbles beside the portraits, made under the gameplay root at the first update.
+  eng::ObjPtr<RollmerePlayerBubblesController> playerBubblesController;
+  void SetupPlayerBubbleController();
+  // The results screen's tray: the shell's template replaced by its copy under the UI root.
+  void CreateResultsScreenCrossPromoTray();
+  // The leagues hub closed: by its close button, with the game complete, the play menu shows.
+  void HandleLeaguesHubCloseButtonClicked(bool byCloseButton);
+  // The dice app is the toast system's host.
+  void SetupToastSystem() override;
   // The dice app's statistics and settings rows.
   ZVM::Shell::ListViewEntries GetStatisticsMenuEntries() override;
   ZVM::Shell::ListViewEntries GetSettingsMenuEntries() override;
@@ -216,14 +311,31 @@ class Manager_Roll_Mere_UI : public ZVM::Shell::Manager_ZVM_Standard_UI {
   eng::ObjPtr<Controller_Roll_Mere_Player_Tray> diceOpponentTray;
   eng::ObjPtr<Controller_Roll_Mere_Player_Tray> dicePlayerTray;
 
+  // The number faces of the score card's upper rows.
+  std::shared_ptr<Icons_Roll_Mere_Scoring> scoringIcons;
+  // A tooltip request from the board (a category icon's tap): handed to the tooltip layer's
+  // displayer when one is installed.
+  void TryDisplayTooltip(const Settings_Tooltip& settings);
+  std::function<void(const Settings_Tooltip&)> tooltipDisplayer;
+  // The score card's info buttons.
+  // Only while the info gate is open and no info popup shows.
+  void TryShowUpperBonusInfoPopup();
+  void ShowBonusQuintzoInfoPopup();
+
   // The dice animation parameters; the driver uses their defaults while there are none.
   std::shared_ptr<Parameters_Roll_Mere_Animations> animationsParameters;
   bool toolbarHintButtonInteractable = false;
   bool playMenuDealNewGameClicked = false;
   bool leaguesDealNextGameClicked = false;
 
+ protected:
+  void OnDestroy() override;
+  void HandlePushedView(KVX::KVXIPresentableUIView* view) override;
+  void HandlePoppedView(KVX::KVXIPresentableUIView* view) override;
+
  private:
   void Record(const std::string& line) const;
+  eng::ObjPtr<KVX::KVXBadge> badgeTemplate_;
 
   Container_Roll_Mere_Game container_;
   Container_Roll_Mere_Game::Recorder recorder_;

@@ -24,6 +24,7 @@
 #include "meta/leagues/crosspromo/controller_zvm_cross_promo_tray.h"
 #include "meta/leagues/crosspromo/manager_zvm_cross_promo.h"
 #include "meta/shell/ui/controller_zvm_toolbar.h"
+#include "games/dice/app/rollmere_player_bubbles.h"
 #include "testing/frame_driver.h"
 
 namespace {
@@ -285,6 +286,39 @@ TEST(DiceUIManagerFirstUpdateTest, TheBoardHoldsItsPartsAndTheCelebrationWaitsOf
                            "UI/Dice/OpponentTray", "UI/Dice/Scorecard"}) {
     eng::AssetRegistry::Unregister(name);
   }
+}
+
+// The emote bubbles and the results screen's tray made at the first update.
+TEST(DiceUIManagerFirstUpdateTest, TheEmoteBubblesWakeUnderTheGameplayRootAndTheResultsTrayIsCopiedUnderTheUIRoot) {
+  testing_support::FrameDriver driver;
+  eng::AssetRegistry::RegisterTemplate("UI/Dice/Bubbles", [] {
+    auto* object = eng::SceneObject::Create("Bubbles");
+    object->AddComponent<Rollmere::RollmerePlayerBubblesController>();
+    object->SetActive(false);  // the template is stored switched off
+    return object;
+  });
+  auto defs = std::make_shared<Rollmere::Definitions_Roll_Mere_Lazy_Loading>();
+  defs->playerBubblesPath.SetAssetPath("Assets/Game/Resources/UI/Dice/Bubbles.prefab");
+  auto* ui = eng::SceneObject::Create("DiceUI")->AddComponent<Manager_Roll_Mere_UI>();
+  auto* root = eng::SceneObject::Create("Canvas")->AddComponent<eng::LayoutRect>();
+  auto* gameplay = eng::SceneObject::Create("Gameplay", root->GetSceneObject())->AddComponent<eng::LayoutRect>();
+  ui->uiRootRect = root;
+  ui->gameplayUIRoot = gameplay;
+  ui->_prefabDefs = defs;
+  auto* trayTemplate = eng::SceneObject::Create("ResultsTray")->AddComponent<ZVM::CrossPromo::Tray_ZVM_Cross_Promo_Result_Screen>();
+  trayTemplate->trayHeight = 140.0f;
+  ui->resultsScreenCrossPromoTray = trayTemplate;
+  ui->DoFirstUpdate();
+
+  ASSERT_TRUE(ui->playerBubblesController);
+  EXPECT_EQ(ui->playerBubblesController->GetSceneObject()->Parent(), gameplay->GetSceneObject());
+  EXPECT_TRUE(ui->playerBubblesController->GetSceneObject()->ActiveSelf());
+  EXPECT_TRUE(ui->playerBubblesController->initialized);
+  ASSERT_TRUE(ui->resultsScreenCrossPromoTray);
+  EXPECT_NE(ui->resultsScreenCrossPromoTray.Get(), trayTemplate);
+  EXPECT_EQ(ui->resultsScreenCrossPromoTray->GetSceneObject()->Parent(), root->GetSceneObject());
+  EXPECT_FLOAT_EQ(ui->resultsScreenCrossPromoTray->trayHeight, 140.0f);
+  eng::AssetRegistry::Unregister("UI/Dice/Bubbles");
 }
 
 }  // namespace manager_roll_mere_ui_test

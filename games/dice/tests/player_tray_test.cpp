@@ -495,6 +495,37 @@ TEST_F(PlayerTrayControllerTest, AnOffsetSourceThatDestroysTheTrayEndsTheCallSaf
   }
 }
 
+// The board hands the scored hand's collapsed wild values to the tray of the side that scored.
+TEST_F(PlayerTrayControllerTest, TheBoardRepaintsTheCollapsedWildsOnlyOnTheTrayOfTheSideThatScored) {
+  MakeController();
+  ui_->diceOpponentTray = controller_;
+  Elements_Roll_Mere_Player_Tray* view = controller_->currentlyDisplayedElement();
+  ASSERT_NE(view, nullptr);
+  auto shown = [view](int i) {
+    View_Roll_Mere_Die* die = view->allDiceViews[0].diceViews[static_cast<size_t>(i)].Get();
+    return die->die->sides[static_cast<size_t>(die->showingRotationIndex)].sideImage->GetSprite();
+  };
+  const Hand_Roll_Mere hand = HandOf({0, kWild, 1, kWild, 2});
+  struct Case {
+    const char* name;
+    std::vector<DieSymbolEnum> wilds;
+    bool isPlayer;
+    eng::SpritePtr first;
+  };
+  const std::vector<Case> cases{{"no values: nothing repaints", {}, false, sprites_[kWild]},
+                                {"the player's side: the opponent's tray stays", {DieSymbolEnum::Five}, true,
+                                 sprites_[kWild]},
+                                {"the opponent's side", {DieSymbolEnum::Five}, false, sprites_[4]}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    view->RefreshDiceValues(&hand);
+    ASSERT_EQ(shown(1), sprites_[kWild]);
+    ui_->gameContainer().CollapseWildVisuals(hand, c.wilds, c.isPlayer, false);
+    EXPECT_EQ(shown(1), c.first);
+    EXPECT_EQ(shown(3), sprites_[kWild]);
+  }
+}
+
 TEST_F(PlayerTrayControllerTest, TheRevealShowsTheOpponentsTrayAndItsDiceAndHidesItAgain) {
   MakeController();
   Elements_Roll_Mere_Player_Tray* view = controller_->currentlyDisplayedElement();

@@ -13,6 +13,12 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/template_registry.h"
+#include "engine/fx/particle_system.h"
+#include "engine/graphics/sprite.h"
+#include "games/rules/dice/yacht_game.h"
+#include "engine/graphics/texture2d.h"
+#include "framework/services/localization/loc_key.h"
+#include "framework/services/localization/loc_string.h"
 #include "games/dice/app/components_roll_mere_ui.h"
 #include "framework/ui/animation/kvx_tween_manager.h"
 #include "games/dice/app/settings_roll_mere_user.h"
@@ -52,7 +58,10 @@ class ScorecardTest : public match_test_support::MatchRun {
       opponent.scoreText = Part<eng::Label>(object, "OpponentText");
       opponent.lastScorePinImage = Part<eng::Image>(object, "Pin");
       card_->opponentScoreCells.push_back(opponent);
-      card_->scorecardCategoryIcons.emplace_back(Part<eng::Button>(object, "Icon"));
+      auto* icon = Part<Rollmere::Dice_Roll_Mere_Scorecard>(object, "Icon");
+      icon->_button = icon->GetSceneObject()->AddComponent<eng::Button>();
+      icon->_scoreType = static_cast<T>(i + 1);
+      card_->scorecardCategoryIcons.emplace_back(icon);
     }
     for (int i = 0; i < 8; ++i) card_->previewUpperBonusFillBars.emplace_back(Part<eng::Image>(object, "Line"));
     card_->playerPreviewUpperBonusFillImage = Part<eng::Image>(object, "PreviewCircle");
@@ -456,6 +465,314 @@ TEST_F(ScorecardTest, ABonusQuintzoCountsTheCellUpFloatsItsPointsAndBadgesTheCou
     }
   }
   eng::TemplateRegistry::Unregister("Dice/CardFloatingScore");
+}
+
+
+TEST_F(ScorecardTest, ACategoryIconTapAsksForItsTooltipAtItsPlaceMovedByItsOffset) {
+  std::vector<Rollmere::Settings_Tooltip> shown;
+  ui->tooltipDisplayer = [&shown](const Rollmere::Settings_Tooltip& settings) { shown.push_back(settings); };
+  Rollmere::Dice_Roll_Mere_Scorecard* icon = card_->scorecardCategoryIcons[4].Get();
+  icon->GetTransform()->SetPosition(eng::Vector3(10.0f, 20.0f, 30.0f));
+  icon->offset = eng::Vector3(1.0f, -2.0f, 3.0f);
+  icon->tooltipStyle = Rollmere::Settings_Tooltip::TooltipStyle::TailBottomLeft;
+  icon->tooltipText = KVX::Localization::LocString(KVX::Localization::LocKeyFromName("ROLLMERE_TOOLTIP_PENTROLL"));
+  card_->Init();
+  icon->button()->Press();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].style, Rollmere::Settings_Tooltip::TooltipStyle::TailBottomLeft);
+  EXPECT_EQ(shown[0].position, eng::Vector3(11.0f, 18.0f, 33.0f));
+  EXPECT_EQ(shown[0].text.locKey(), KVX::Localization::LocKeyFromName("ROLLMERE_TOOLTIP_PENTROLL"));
+  EXPECT_EQ(card_->GetButtonOfScoreCategory(4), icon->button());
+  // The info buttons ask for their popups, once a game is on and the board is still.
+  Deal(1);
+  ASSERT_TRUE(frames->TickUntil([this] { return ui->ShouldShowInfoPopupOrTooltip(); }, 200));
+  card_->upperBonusTooltipButton = Part<eng::Button>(card_->GetSceneObject(), "UpperInfo");
+  card_->playerBonusQuintzoTooltipButton = Part<eng::Button>(card_->GetSceneObject(), "BonusInfo");
+  card_->Init();
+  board.clear();
+  card_->upperBonusTooltipButton->Press();
+  card_->playerBonusQuintzoTooltipButton->Press();
+  EXPECT_EQ(std::count(board.begin(), board.end(), "TryShowUpperBonusInfoPopup"), 1);
+  EXPECT_EQ(std::count(board.begin(), board.end(), "ShowBonusQuintzoInfoPopup"), 1);
+}
+
+TEST_F(ScorecardTest, PlusModeTakesTheNumberFacesTheFiveOfAKindIconAndTooltipAndShowsOnlyTheRowsInPlay) {
+  const auto texture = std::make_shared<eng::Texture2D>(8, 8);
+  auto sprite = [&texture] { return eng::Sprite::Create(texture, eng::Rect(0, 0, 8, 8)); };
+  auto icons = std::make_shared<Rollmere::Icons_Roll_Mere_Scoring>();
+  for (int k = 0; k < 10; ++k) {
+    icons->pipsIcons.push_back(sprite());
+    icons->digitIcons.push_back(sprite());
+  }
+  ui->scoringIcons = icons;
+  for (int k = 0; k < 3; ++k) card_->numberImages.emplace_back(Part<eng::Image>(card_->GetSceneObject(), "Number"));
+  card_->tumblixIcon = Part<eng::Image>(card_->GetSceneObject(), "FiveIcon");
+  card_->tumblixIconSprite = sprite();
+  card_->pentrollIconSprite = sprite();
+  auto* five = Part<Rollmere::Dice_Roll_Mere_Scorecard>(card_->GetSceneObject(), "FiveDice");
+  card_->tumblixIconDice = five;
+  // A row in play (threes) and one that is not (sevens), each with a row object beside it.
+  ASSERT_TRUE(Model_Roll_Mere_Game::ActiveSlotTypeForLeagueID(2001012, T::Threes));
+  ASSERT_FALSE(Model_Roll_Mere_Game::ActiveSlotTypeForLeagueID(2001012, T::Sevens));
+  for (auto* icon : {card_->scorecardCategoryIcons[2].Get(), card_->scorecardCategoryIcons[6].Get()}) {
+    icon->scorecards.emplace_back(eng::SceneObject::Create("RowPart", card_->GetSceneObject()));
+    card_->_dice_Roll_Mere_Scorecards.emplace_back(icon);
+  }
+  struct Case {
+    bool plus;
+    const std::vector<eng::SpritePtr>* faces;
+    const eng::SpritePtr* fiveSprite;
+    const char* tooltip;
+  };
+  for (const Case& c : {Case{true, &icons->digitIcons, &card_->tumblixIconSprite, "ROLLMERE_TOOLTIP_TUMBLIX"},
+                        Case{false, &icons->pipsIcons, &card_->pentrollIconSprite, "ROLLMERE_TOOLTIP_PENTROLL"}}) {
+    SCOPED_TRACE(c.plus);
+    card_->SetPlusMode(c.plus);
+    for (size_t k = 0; k < 3; ++k) EXPECT_EQ(card_->numberImages[k]->GetSprite(), (*c.faces)[k + 4]) << k;
+    EXPECT_EQ(card_->tumblixIcon->GetSprite(), *c.fiveSprite);
+    EXPECT_EQ(five->tooltipText.locKey(), KVX::Localization::LocKeyFromName(c.tooltip));
+    EXPECT_TRUE(card_->scorecardCategoryIcons[2]->GetSceneObject()->ActiveSelf());
+    EXPECT_TRUE(card_->scorecardCategoryIcons[2]->scorecards[0]->ActiveSelf());
+    EXPECT_FALSE(card_->scorecardCategoryIcons[6]->GetSceneObject()->ActiveSelf());
+    EXPECT_FALSE(card_->scorecardCategoryIcons[6]->scorecards[0]->ActiveSelf());
+  }
+}
+
+TEST_F(ScorecardTest, TheControllerListsTheShownCategoryButtonsThenTheUpperBonusInfoButton) {
+  card_->upperBonusTooltipButton = Part<eng::Button>(card_->GetSceneObject(), "UpperInfo");
+  card_->background = Part<eng::Image>(card_->GetSceneObject(), "Background");
+  card_->GetSceneObject()->SetActive(false);
+  auto* controller = eng::SceneObject::Create("Card")->AddComponent<Rollmere::Controller_Roll_Mere_Scorecard>();
+  controller->layoutPrefabs.emplace_back(card_.Get());
+  controller->Init(KVX::KVXUIManager::currentLayout, KVX::KVXUIManager::currentLayout);
+  Elements_Roll_Mere_Scorecard* shown = controller->currentlyDisplayedElement();
+  ASSERT_NE(shown, nullptr);
+  const std::vector<eng::Button*> buttons = controller->GetScoreCategoryButtons();
+  ASSERT_EQ(buttons.size(), static_cast<size_t>(kRows) + 1);
+  for (int i = 0; i < kRows; ++i) EXPECT_EQ(buttons[static_cast<size_t>(i)], shown->scorecardCategoryIcons[static_cast<size_t>(i)]->button());
+  EXPECT_EQ(buttons.back(), shown->upperBonusTooltipButton.Get());
+  EXPECT_NE(buttons.back(), card_->upperBonusTooltipButton.Get());  // the shown copy's own
+  EXPECT_EQ(controller->GetTransformOfBackground(), shown->background->GetTransform());
+}
+
+// A tooltip tap whose displayer takes the score card or the whole UI away.
+TEST_F(ScorecardTest, ATooltipDisplayerThatDestroysTheCardOrTheUIEndsTheTap) {
+  struct Case {
+    const char* name;
+    bool destroyUI;
+  };
+  for (const Case& c : {Case{"the card", false}, Case{"the UI manager", true}}) {
+    SCOPED_TRACE(c.name);
+    // A card of one row.
+    auto* object = eng::SceneObject::Create("SmallCard");
+    eng::ObjPtr<Elements_Roll_Mere_Scorecard> card(object->AddComponent<Elements_Roll_Mere_Scorecard>());
+    Cell_Player_Score cell;
+    cell.scoreButton = Part<eng::Button>(object, "Cell");
+    card->playerScoreCells.push_back(cell);
+    auto* icon = Part<Rollmere::Dice_Roll_Mere_Scorecard>(object, "Icon");
+    icon->_button = icon->GetSceneObject()->AddComponent<eng::Button>();
+    icon->_scoreType = T::Ones;
+    card->scorecardCategoryIcons.emplace_back(icon);
+    int displayed = 0;
+    ui->tooltipDisplayer = [this, &displayed, &card, c](const Rollmere::Settings_Tooltip&) {
+      ++displayed;
+      eng::DestroyImmediate(c.destroyUI ? ui->GetSceneObject() : card->GetSceneObject());
+    };
+    card->Init();
+    icon->button()->Press();
+    EXPECT_EQ(displayed, 1);
+    if (c.destroyUI) {
+      EXPECT_FALSE(ui);
+      ASSERT_TRUE(card);
+      card->scorecardCategoryIcons[0]->button()->Press();  // no UI: nothing is asked
+      EXPECT_EQ(displayed, 1);
+    } else {
+      EXPECT_FALSE(card);
+    }
+  }
+}
+
+// A particle template of half a second.
+void RegisterCardParticle(const std::string& name) {
+  eng::TemplateRegistry::Register(name, [] {
+    auto* object = eng::SceneObject::Create("Particle");
+    object->AddComponent<eng::ParticleSystem>()->Main().duration = 0.5f;
+    return object;
+  });
+}
+
+// The mission count of reached upper bonuses the running game keeps.
+int32_t BonusMissionCount(const Rollmere::Logic_Roll_Mere_Game& logic) {
+  return logic.YachtGame()->GetYachtMission().GetMissionAttrs().Get(Corvel::Shared::QUEST_GAME_ATTAIN::PENTROLL_BONUS);
+}
+
+TEST_F(ScorecardTest, ReachingTheUpperBonusTellsTheGameAtOnceAndPlaysItsParticleCopyTheRisingPlusAndTheWords) {
+  Deal(1);
+  MakeTweenManager();
+  auto init = std::make_shared<Corvel::GameLogic::Yacht::Data_Initialize>();
+  init->ReplayTimeMs = 360000;
+  init->Version = 1;
+  init->MissionList = rt::NList<Corvel::Shared::QUEST_GAME_ATTAIN>{Corvel::Shared::QUEST_GAME_ATTAIN::PENTROLL_BONUS};
+  driver->SetYachtGame(std::make_shared<Corvel::GameLogic::YachtGame>(nullptr, init, false, nullptr, false, false));
+  ui->animationsParameters = std::make_shared<Rollmere::Parameters_Roll_Mere_Animations>();
+  ui->animationsParameters->upperBonusPlayerEarnedParticle = "Dice/CardPlayerBonusParticle";
+  ui->animationsParameters->upperBonusOpponentEarnedParticle = "Dice/CardOpponentBonusParticle";
+  RegisterCardParticle("Dice/CardPlayerBonusParticle");
+  RegisterCardParticle("Dice/CardOpponentBonusParticle");
+  // The complete roots sit in holders of their own; the texts and the word particle.
+  eng::SceneObject* object = card_->GetSceneObject();
+  eng::SceneObject* playerHolder = eng::SceneObject::Create("PlayerHolder", object);
+  playerHolder->GetTransform()->SetPosition(eng::Vector3(5.0f, 6.0f, 0.0f));
+  card_->playerUpperBonusCompleteRoot = eng::SceneObject::Create("PlayerComplete", playerHolder);
+  eng::SceneObject* opponentHolder = eng::SceneObject::Create("OpponentHolder", object);
+  card_->opponentUpperBonusCompleteRoot = eng::SceneObject::Create("OpponentComplete", opponentHolder);
+  card_->playerUpperBonusInProgressRoot = eng::SceneObject::Create("InProgress", object);
+  auto* addition = eng::SceneObject::Create("Addition", object);
+  auto* additionRect = addition->AddComponent<eng::LayoutRect>();
+  additionRect->SetAnchorMin(eng::Vector2(0.2f, 0.4f));
+  additionRect->SetAnchorMax(eng::Vector2(0.3f, 0.5f));
+  card_->upperBonusAnimatingTextAddition = addition->AddComponent<eng::Label>();
+  card_->upperBonusAnimatingTextBonus = Part<eng::Label>(object, "BonusWord");
+  card_->upperBonusAnimatingTextAchieved = Part<eng::Label>(object, "AchievedWord");
+  card_->upperBonusAnimatingTextParticle = Part<eng::ParticleSystem>(object, "WordParticle");
+  for (auto* hidden : {addition, card_->upperBonusAnimatingTextBonus->GetSceneObject(),
+                       card_->upperBonusAnimatingTextAchieved->GetSceneObject(),
+                       card_->upperBonusAnimatingTextParticle->GetSceneObject()}) {
+    hidden->SetActive(false);
+  }
+  Model_Roll_Mere_Game* human = driver->humanGameModel();
+  SetScored(human, T::Sixes, 30);
+  SetScored(human, T::Fives, 25);
+  SetScored(human, T::Fours, 12);
+
+  ASSERT_EQ(BonusMissionCount(*driver), 0);
+  auto unstarted = card_->GetUpperBonusProgressTween(true, 55, 67, T::Fours);
+  EXPECT_EQ(BonusMissionCount(*driver), 1) << "told as the animation is built";
+  // Its particle copy waits hidden; dropping the unstarted tween leaves it for the holder.
+  ASSERT_EQ(playerHolder->Children().size(), 2u);
+  EXPECT_FALSE(playerHolder->Children()[1]->ActiveSelf());
+  eng::DestroyImmediate(playerHolder->Children()[1]);
+  unstarted.reset();
+
+  auto tween = card_->GetUpperBonusProgressTween(true, 55, 67, T::Fours);
+  EXPECT_EQ(BonusMissionCount(*driver), 2);
+  ASSERT_EQ(playerHolder->Children().size(), 2u);
+  eng::ObjPtr<eng::SceneObject> copy(playerHolder->Children()[1]);
+  EXPECT_EQ(copy->GetTransform()->Position(), eng::Vector3(5.0f, 6.0f, 0.0f));
+  tween->Start();
+  float copyShownAt = -1.0f, copyGoneAt = -1.0f, highestRise = 0.0f, elapsed = 0.0f;
+  bool bonusWordSeen = false, achievedWordSeen = false, wordParticlePlayed = false, additionSeen = false;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        if (copy && copy->ActiveSelf() && copyShownAt < 0.0f) {
+          copyShownAt = elapsed;
+          EXPECT_TRUE(copy->GetComponent<eng::ParticleSystem>()->IsPlaying());
+        }
+        if (copyShownAt >= 0.0f && (!copy || !copy->ActiveSelf()) && copyGoneAt < 0.0f) copyGoneAt = elapsed;
+        additionSeen = additionSeen || addition->ActiveSelf();
+        highestRise = std::max(highestRise, additionRect->AnchorMin().y - 0.4f);
+        bonusWordSeen = bonusWordSeen || card_->upperBonusAnimatingTextBonus->GetSceneObject()->ActiveSelf();
+        achievedWordSeen = achievedWordSeen || card_->upperBonusAnimatingTextAchieved->GetSceneObject()->ActiveSelf();
+        wordParticlePlayed = wordParticlePlayed || card_->upperBonusAnimatingTextParticle->IsPlaying();
+        elapsed += 0.05f;
+        return tween->tweenCompleted();
+      },
+      200));
+  EXPECT_NEAR(copyShownAt, 0.2f + 0.05f, 0.051f);
+  EXPECT_NEAR(copyGoneAt, 0.2f + 0.5f + 0.05f, 0.11f) << "the copy lasts its particle's duration";
+  EXPECT_TRUE(additionSeen);
+  EXPECT_NEAR(highestRise, 0.5f, 0.06f) << "the plus text rises by its anchor offset";
+  frames->Tick();
+  EXPECT_FALSE(copy) << "destroyed at the frame's end";
+  EXPECT_FALSE(addition->ActiveSelf());
+  EXPECT_FLOAT_EQ(additionRect->AnchorMin().y, 0.4f);
+  EXPECT_FLOAT_EQ(additionRect->AnchorMax().y, 0.5f);
+  EXPECT_TRUE(bonusWordSeen);
+  EXPECT_TRUE(achievedWordSeen);
+  EXPECT_TRUE(wordParticlePlayed);
+  EXPECT_FALSE(card_->upperBonusAnimatingTextBonus->GetSceneObject()->ActiveSelf());
+  EXPECT_FALSE(card_->upperBonusAnimatingTextAchieved->GetSceneObject()->ActiveSelf());
+  EXPECT_FALSE(card_->upperBonusAnimatingTextParticle->IsPlaying());
+
+  // The opponent: its own particle under its holder, nothing told, no words.
+  auto opponent = card_->GetUpperBonusProgressTween(false, 55, 67, T::Fours);
+  EXPECT_EQ(BonusMissionCount(*driver), 2);
+  ASSERT_EQ(opponentHolder->Children().size(), 2u);
+  eng::ObjPtr<eng::SceneObject> opponentCopy(opponentHolder->Children()[1]);
+  opponent->Start();
+  bool wordsSeen = false;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        wordsSeen = wordsSeen || card_->upperBonusAnimatingTextBonus->GetSceneObject()->ActiveSelf() ||
+                    addition->ActiveSelf();
+        return opponent->tweenCompleted();
+      },
+      200));
+  EXPECT_FALSE(wordsSeen);
+  frames->Tick();
+  EXPECT_FALSE(opponentCopy);
+  eng::TemplateRegistry::Unregister("Dice/CardPlayerBonusParticle");
+  eng::TemplateRegistry::Unregister("Dice/CardOpponentBonusParticle");
+}
+
+TEST_F(ScorecardTest, ABonusQuintzoPlaysThePlayersParticleCopyOverItsCell) {
+  Deal(1);
+  MakeTweenManager();
+  SetScored(driver->humanGameModel(), T::Quintzo, 50);
+  ui->animationsParameters = std::make_shared<Rollmere::Parameters_Roll_Mere_Animations>();
+  ui->animationsParameters->upperBonusPlayerEarnedParticle = "Dice/CardQuintzoParticle";
+  RegisterCardParticle("Dice/CardQuintzoParticle");
+  auto* parent = eng::SceneObject::Create("Board");
+  card_->GetTransform()->SetParent(parent->GetTransform(), false);
+  card_->playerScoreCells[15].scoreButton->GetTransform()->SetPosition(eng::Vector3(7.0f, 8.0f, 0.0f));
+  auto tween = card_->GetBonusQuintzoCelebrationTween(1);
+  ASSERT_EQ(parent->Children().size(), 2u);
+  eng::ObjPtr<eng::SceneObject> copy(parent->Children()[1]);
+  EXPECT_FALSE(copy->ActiveSelf());
+  EXPECT_EQ(copy->GetTransform()->Position(), eng::Vector3(7.0f, 8.0f, 0.0f));
+  tween->Start();
+  ASSERT_TRUE(StepUntil([&] { return copy && copy->ActiveSelf(); }, 3));
+  ASSERT_TRUE(StepUntil([&] { return tween->tweenCompleted(); }, 100));
+  EXPECT_FALSE(copy->ActiveSelf());
+  frames->Tick();
+  EXPECT_FALSE(copy);
+  eng::TemplateRegistry::Unregister("Dice/CardQuintzoParticle");
+}
+
+// The card (with the copies under it) destroyed while the bonus pieces run.
+TEST_F(ScorecardTest, ACardDestroyedWhileItsBonusPiecesRunEndsThemQuietly) {
+  Deal(1);
+  MakeTweenManager();
+  ui->animationsParameters = std::make_shared<Rollmere::Parameters_Roll_Mere_Animations>();
+  ui->animationsParameters->upperBonusPlayerEarnedParticle = "Dice/CardGoneParticle";
+  RegisterCardParticle("Dice/CardGoneParticle");
+  struct Case {
+    const char* name;
+    float at;
+  };
+  for (const Case& c : {Case{"before the particle", 0.1f}, Case{"while it plays", 0.4f}, Case{"at the words", 1.2f}}) {
+    SCOPED_TRACE(c.name);
+    auto* object = eng::SceneObject::Create("GoneCard");
+    eng::ObjPtr<Elements_Roll_Mere_Scorecard> card(object->AddComponent<Elements_Roll_Mere_Scorecard>());
+    eng::SceneObject* holder = eng::SceneObject::Create("Holder", object);
+    card->playerUpperBonusCompleteRoot = eng::SceneObject::Create("Complete", holder);
+    card->upperBonusAnimatingTextAddition = Part<eng::Label>(object, "Addition");
+    card->upperBonusAnimatingTextBonus = Part<eng::Label>(object, "BonusWord");
+    card->upperBonusAnimatingTextAchieved = Part<eng::Label>(object, "AchievedWord");
+    card->upperBonusAnimatingTextParticle = Part<eng::ParticleSystem>(object, "WordParticle");
+    auto tween = card->GetUpperBonusProgressTween(true, 55, 67, T::Fours);
+    tween->Start();
+    float elapsed = 0.0f;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+          elapsed += 0.05f;
+          if (elapsed >= c.at && card) eng::DestroyImmediate(card->GetSceneObject());
+          return tween->tweenCompleted();
+        },
+        200));
+    EXPECT_FALSE(card);
+  }
+  eng::TemplateRegistry::Unregister("Dice/CardGoneParticle");
 }
 
 }  // namespace scorecard_test

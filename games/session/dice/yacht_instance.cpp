@@ -167,6 +167,13 @@ void YachtInstance::ConnectDiceEngine() {
   driver->SetGameCache(GameCache);
   driver->SetYachtGame(YachtGame);
   driver->SetYachtEventExecuter(YachtEventExecuter);
+  // The dice screens' exit (the in-game settings' end-game button) is the player's exit click.
+  if (auto ui = Manager_Roll_Mere_UI::gameInstance()) {
+    const std::weak_ptr<Yacht::YachtEventExecuter> executer = YachtEventExecuter;
+    ui->exitGameAction = [executer] {
+      if (const auto shown = executer.lock()) shown->OnClickExit();
+    };
+  }
 }
 
 void YachtInstance::OnDealNewGame(bool isTutorial) {
@@ -401,6 +408,8 @@ void YachtInstance::OnDestroy() {
   if (auto ui = Manager_Roll_Mere_UI::gameInstance(); ui && ui->conreplayGamePopupController()) {
     ui->CloseRePlayGamePopupController();
   }
+  // The screens outlive the session: their exit leads nowhere once it is gone.
+  if (auto ui = Manager_Roll_Mere_UI::gameInstance()) ui->exitGameAction = nullptr;
   if (Object_Continue_Game::IsValidInstance()) {
     Object_Continue_Game* continueObject = Object_Continue_Game::Instance();
     if (continueObject && continueObject->attachedGame() == _continue) continueObject->Dettach();

@@ -6,6 +6,8 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
+#include "engine/fx/particle_system.h"
+#include "games/rules/dice/yacht_game.h"
 #include "engine/math/mathf.h"
 #include "framework/ui/animation/kvx_generic_tweener.h"
 #include "framework/ui/animation/kvx_tween_sequencer.h"
@@ -21,6 +23,8 @@
 #include "games/dice/model/rules_roll_mere_game.h"
 #include "games/dice/model/scoring_roll_mere.h"
 #include "games/dice/screens/manager_roll_mere_ui.h"
+#include "framework/services/localization/kvx_localization.h"
+#include "framework/services/localization/loc_key.h"
 
 namespace Rollmere {
 namespace scorecard_cpp {
@@ -90,6 +94,37 @@ int32_t CountUpValue(int32_t start, int32_t end, const eng::AnimationCurve& curv
 
 std::shared_ptr<KVX::KVXTweenerBase> CardEmptyTween() {
   return std::make_shared<KVX::KVXSequenceTweener>(KVX::KVXTweenSequencer::Create(), 0.0f);
+}
+
+// A hidden copy of the particle template under the parent, at the position; none without the
+// template.
+eng::SceneObject* CardParticleCopy(const std::string& templateName, eng::SceneObject* parent,
+                                   const eng::Vector3& position) {
+  if (templateName.empty() || !eng::TemplateRegistry::Contains(templateName)) return nullptr;
+  eng::SceneObject* copy = eng::Instantiate(templateName, parent, false);
+  if (copy == nullptr) return nullptr;
+  copy->GetTransform()->SetPosition(position);
+  copy->SetActive(false);
+  return copy;
+}
+
+// The copy's own particle duration (0 without a copy or a particle system).
+float CardParticleDuration(eng::SceneObject* copy) {
+  const eng::ParticleSystem* fx = copy != nullptr ? copy->GetComponent<eng::ParticleSystem>() : nullptr;
+  return fx != nullptr ? fx->Main().duration : 0.0f;
+}
+
+// Hidden at once, destroyed at the frame's end.
+void CardDestroyParticle(eng::SceneObject* copy) {
+  if (copy == nullptr) return;
+  copy->SetActive(false);
+  eng::Destroy(copy);
+}
+
+void CardPlayParticle(eng::SceneObject* copy) {
+  if (copy == nullptr) return;
+  copy->SetActive(true);
+  if (eng::ParticleSystem* fx = copy->GetComponent<eng::ParticleSystem>()) fx->Play();
 }
 
 }  // namespace scorecard_cpp
@@ -256,6 +291,12 @@ void Elements_Roll_Mere_Scorecard::RemapReferences(const eng::ObjectRemap& remap
     for (auto& image : *list) remap.Remap(image);
   }
   for (auto& icon : scorecardCategoryIcons) remap.Remap(icon);
+  for (auto& icon : _dice_Roll_Mere_Scorecards) remap.Remap(icon);
+  for (auto& image : numberImages) remap.Remap(image);
+  remap.Remap(tumblixIcon);
+  remap.Remap(tumblixIconDice);
+  remap.Remap(upperBonusTooltipButton);
+  remap.Remap(playerBonusQuintzoTooltipButton);
   for (auto& object : plusModeUI) remap.Remap(object);
   remap.Remap(background);
   remap.Remap(playerBonusQuintzoImage);
@@ -277,6 +318,9 @@ void Elements_Roll_Mere_Scorecard::RemapReferences(const eng::ObjectRemap& remap
   remap.Remap(opponentUpperBonusFillImage);
   remap.Remap(opponentUpperBonusContainer);
   remap.Remap(upperBonusAnimatingTextAddition);
+  remap.Remap(upperBonusAnimatingTextBonus);
+  remap.Remap(upperBonusAnimatingTextAchieved);
+  remap.Remap(upperBonusAnimatingTextParticle);
   remap.Remap(leftSideForegroundCanvasGroup);
   remap.Remap(rightSideForegroundCanvasGroup);
   remap.Remap(centerForegroundCanvasGroup);
@@ -287,9 +331,61 @@ void Elements_Roll_Mere_Scorecard::RemapReferences(const eng::ObjectRemap& remap
   remap.Remap(infoIcon);
 }
 
+void Dice_Roll_Mere_Scorecard::RemapReferences(const eng::ObjectRemap& remap) {
+  Behaviour::RemapReferences(remap);
+  remap.Remap(_button);
+  for (auto& object : scorecards) remap.Remap(object);
+}
+
+Settings_Tooltip Dice_Roll_Mere_Scorecard::GetSettings_Tooltip() const {
+  Settings_Tooltip settings;
+  settings.style = tooltipStyle;
+  settings.position = GetTransform()->Position() + offset;
+  settings.text = tooltipText;
+  return settings;
+}
+
+void Dice_Roll_Mere_Scorecard::SetScoreType() {
+  const bool inPlay = Model_Roll_Mere_Game::ActiveSlotTypeForLeagueID(Elements_Roll_Mere_Scorecard::LEAGUE_ID, _scoreType);
+  GetSceneObject()->SetActive(inPlay);
+  for (const auto& object : scorecards) ShowCardPart(object.Get(), inPlay);
+}
+
 void Elements_Roll_Mere_Scorecard::Init() {
+  // The listeners belong to this view's own buttons: they go with it.
+  if (eng::Button* button = upperBonusTooltipButton.Get()) {
+    const eng::ObjPtr<Elements_Roll_Mere_Scorecard> self(this);
+    button->OnClick().AddListener([self] {
+      if (Elements_Roll_Mere_Scorecard* card = self.Get()) card->OnUpperBonusInfoButtonClicked();
+    });
+  }
+  if (eng::Button* button = playerBonusQuintzoTooltipButton.Get()) {
+    const eng::ObjPtr<Elements_Roll_Mere_Scorecard> self(this);
+    button->OnClick().AddListener([self] {
+      if (Elements_Roll_Mere_Scorecard* card = self.Get()) card->OnBonusQuintzoInfoButtonClicked();
+    });
+  }
   InitializeScoreCells();
   ResetOpponentCells();
+}
+
+void Elements_Roll_Mere_Scorecard::OnUpperBonusInfoButtonClicked() {
+  if (auto ui = Manager_Roll_Mere_UI::gameInstance()) ui->TryShowUpperBonusInfoPopup();
+}
+
+void Elements_Roll_Mere_Scorecard::OnBonusQuintzoInfoButtonClicked() {
+  if (auto ui = Manager_Roll_Mere_UI::gameInstance()) ui->ShowBonusQuintzoInfoPopup();
+}
+
+const std::vector<eng::ObjPtr<Dice_Roll_Mere_Scorecard>>& Elements_Roll_Mere_Scorecard::GetScoreCategories() const {
+  if (scorecardCategoryIcons.empty()) KVX::KVXLogger::LogError("Scorecard category icons are null");
+  return scorecardCategoryIcons;
+}
+
+void Elements_Roll_Mere_Scorecard::SetScoreType() {
+  for (const auto& icon : _dice_Roll_Mere_Scorecards) {
+    if (Dice_Roll_Mere_Scorecard* shown = icon.Get()) shown->SetScoreType();
+  }
 }
 
 void Elements_Roll_Mere_Scorecard::InitializeScoreCells() {
@@ -300,6 +396,17 @@ void Elements_Roll_Mere_Scorecard::InitializeScoreCells() {
     const auto index = static_cast<int32_t>(i);
     button->OnClick().AddListener([index] {
       if (Logic_Roll_Mere_Game* logic = CardLogic()) logic->OnScorecardSlotClicked(index);
+    });
+  }
+  for (size_t i = 0; i < playerScoreCells.size() && i < scorecardCategoryIcons.size(); ++i) {
+    Dice_Roll_Mere_Scorecard* icon = scorecardCategoryIcons[i].Get();
+    eng::Button* button = icon != nullptr ? icon->button() : nullptr;
+    if (button == nullptr) continue;
+    const eng::ObjPtr<Dice_Roll_Mere_Scorecard> handle(icon);
+    button->OnClick().AddListener([handle] {
+      Dice_Roll_Mere_Scorecard* tapped = handle.Get();
+      auto ui = Manager_Roll_Mere_UI::gameInstance();
+      if (tapped != nullptr && ui) ui->TryDisplayTooltip(tapped->GetSettings_Tooltip());
     });
   }
 }
@@ -314,6 +421,22 @@ void Elements_Roll_Mere_Scorecard::SetPlusMode(bool isPlus) {
   WriteCardText(upperBonusCompleteText.Get(), text);
   WriteCardText(upperBonusIncompleteText.Get(), text);
   WriteCardText(upperBonusAnimatingTextAddition.Get(), text);
+  // The number faces: digits for plus games, pips for standard ones, from the fifth on.
+  auto ui = Manager_Roll_Mere_UI::gameInstance();
+  const Icons_Roll_Mere_Scoring* icons = ui ? ui->scoringIcons.get() : nullptr;
+  if (icons != nullptr) {
+    const std::vector<eng::SpritePtr>& faces = isPlus ? icons->digitIcons : icons->pipsIcons;
+    for (size_t k = 0; k < numberImages.size(); ++k) {
+      eng::Image* image = numberImages[k].Get();
+      if (image != nullptr && k + 4 < faces.size()) image->SetSprite(faces[k + 4]);
+    }
+  }
+  if (eng::Image* icon = tumblixIcon.Get()) icon->SetSprite(isPlus ? tumblixIconSprite : pentrollIconSprite);
+  if (Dice_Roll_Mere_Scorecard* dice = tumblixIconDice.Get()) {
+    dice->tooltipText = KVX::Localization::KVXLocalization::GetLocString(
+        KVX::Localization::LocKeyFromName(isPlus ? "ROLLMERE_TOOLTIP_TUMBLIX" : "ROLLMERE_TOOLTIP_PENTROLL"));
+  }
+  SetScoreType();
 }
 
 void Elements_Roll_Mere_Scorecard::RefreshCell_Player_Scores() {
@@ -645,7 +768,8 @@ eng::Button* Elements_Roll_Mere_Scorecard::GetButtonOfScoreCategory(int32_t slot
     return nullptr;
   }
   const auto i = static_cast<size_t>(slotIndex);
-  return i < scorecardCategoryIcons.size() ? scorecardCategoryIcons[i].Get() : nullptr;
+  Dice_Roll_Mere_Scorecard* icon = i < scorecardCategoryIcons.size() ? scorecardCategoryIcons[i].Get() : nullptr;
+  return icon != nullptr ? icon->button() : nullptr;
 }
 
 std::shared_ptr<KVX::KVXTweenerBase> Elements_Roll_Mere_Scorecard::GetScoreTextTween(T type, int32_t argScoreToSave,
@@ -749,6 +873,15 @@ std::shared_ptr<KVX::KVXTweenerBase> Elements_Roll_Mere_Scorecard::GetBonusQuint
   eng::Vector3 target;
   if (q >= 0 && q < static_cast<int32_t>(playerScoreCells.size()) && playerScoreCells[static_cast<size_t>(q)].scoreButton) {
     target = playerScoreCells[static_cast<size_t>(q)].scoreButton->GetTransform()->Position();
+  }
+  // The player's earned particle plays over the five-of-a-kind cell.
+  const eng::ObjPtr<eng::SceneObject> particle(
+      CardParticleCopy(parameters->upperBonusPlayerEarnedParticle, GetSceneObject()->Parent(), target));
+  if (particle) {
+    auto piece = CardTween([](float, bool) {}, CardParticleDuration(particle.Get()));
+    piece->AddOnTweenBegan([particle] { CardPlayParticle(particle.Get()); });
+    piece->AddOnTweenCompleted([particle] { CardDestroyParticle(particle.Get()); });
+    sequence->AddTweener(piece);
   }
   sequence->AddTweener(GetScoreTextTween(T::Quintzo, GetScoreToDisplayInQuintzoCell(*model, numBonusQuintzos), true,
                                          GetScoreToDisplayInQuintzoCell(*model, numBonusQuintzos - 1)));
@@ -862,58 +995,179 @@ std::shared_ptr<KVX::KVXTweenerBase> Elements_Roll_Mere_Scorecard::GetUpperBonus
   });
   sequence->AddTweener(count);
 
-  if (hit) {
-    // The display turns complete when the earned effect begins, with the opponent's sound.
-    auto earned = CardTween([](float, bool) {}, 0.0f, parameters->upperBonusEarnedParticleDelay);
-    earned->AddOnTweenBegan([self, argIsHuman, minimum] {
-      if (!argIsHuman) {
-        Manager_Roll_Mere_Audio* audio = Manager_Roll_Mere_Audio::gameInstance();
-        if (audio != nullptr && audio->audioHooks() && audio->audioHooks()->opponentUpperBonusAwardedSound) {
-          audio->PlayAudioHook(audio->audioHooks()->opponentUpperBonusAwardedSound, nullptr, 0.0f, 1);
-        }
-      }
-      if (Elements_Roll_Mere_Scorecard* card = self.Get()) card->SetUpperBonusProgress(argIsHuman, minimum, false);
-    });
-    sequence->AddTweener(earned);
-    if (argIsHuman) {
-      const eng::ObjPtr<eng::SceneObject> root(playerUpperBonusInProgressRoot);
-      const float degrees = static_cast<float>(parameters->upperBonusPlayerEarnedRotationAmount);
-      sequence->AddTweener(CardTween(
-          [root, degrees](float t, bool) {
-            if (eng::SceneObject* spun = root.Get()) spun->GetTransform()->SetLocalEulerAngles(eng::Vector3(0.0f, 0.0f, degrees * t));
-          },
-          parameters->upperBonusPlayerEarnedRotationDuration, parameters->upperBonusPlayerEarnedRotationDelay));
-      const eng::ObjPtr<eng::Label> complete(upperBonusCompleteText);
-      const eng::ObjPtr<eng::Label> incomplete(upperBonusIncompleteText);
-      auto texts = CardTween(
-          [complete, incomplete](float t, bool) {
-            if (eng::Label* in = complete.Get()) in->SetColor(eng::Color(t, t, t, t));
-            if (eng::Label* out = incomplete.Get()) out->SetColor(eng::Color(1.0f - t, 1.0f - t, 1.0f - t, 1.0f - t));
-          },
-          parameters->upperBonusTextFadeDuration);
-      texts->AddOnTweenBegan([] {
-        Manager_Roll_Mere_Audio* audio = Manager_Roll_Mere_Audio::gameInstance();
-        if (audio != nullptr && audio->audioHooks() && audio->audioHooks()->playerUpperBonusAwardedSound) {
-          audio->PlayAudioHook(audio->audioHooks()->playerUpperBonusAwardedSound, nullptr, 0.0f, 1);
-        }
-      });
-      sequence->AddTweener(texts);
-      if (KVX::KVXVibrationManager::instance()) {
-        for (int32_t i = 0; i < parameters->celebrationHapticQuantity; ++i) {
-          auto pulse = CardTween([](float, bool) {}, parameters->celebrationIndividualHapticTweenDuration,
-                                 parameters->celebrationHapticBurstDelay +
-                                     static_cast<float>(i) * parameters->celebrationIndividualHapticTweenDuration);
-          pulse->AddOnTweenBegan([] {
-            if (KVX::KVXVibrationManager* vibration = KVX::KVXVibrationManager::instance().Get()) {
-              vibration->Vibrate(KVX::VibrationStyle::Mild);
-            }
-          });
-          sequence->AddTweener(pulse);
-        }
+  if (hit) AddUpperBonusCompletedPieces(sequence, argIsHuman, minimum);
+  return std::make_shared<KVX::KVXSequenceTweener>(sequence, 0.0f);
+}
+
+void Elements_Roll_Mere_Scorecard::AddUpperBonusCompletedPieces(const std::shared_ptr<KVX::KVXTweenSequencer>& sequence,
+                                                                bool argIsHuman, int32_t minimum) {
+  const auto parameters = CardParameters();
+  const eng::ObjPtr<Elements_Roll_Mere_Scorecard> self(this);
+  // The running game counts the reached bonus as the animation is built.
+  if (argIsHuman) {
+    Logic_Roll_Mere_Game* logic = CardLogic();
+    if (logic != nullptr && logic->YachtGame()) logic->YachtGame()->OnBonus();
+  }
+  // The particle copy waits hidden under the complete root's parent, at that parent's place.
+  eng::SceneObject* anchor = argIsHuman ? playerUpperBonusCompleteRoot.Get() : opponentUpperBonusCompleteRoot.Get();
+  eng::SceneObject* holder = anchor != nullptr ? anchor->Parent() : nullptr;
+  const eng::ObjPtr<eng::SceneObject> particle(CardParticleCopy(
+      argIsHuman ? parameters->upperBonusPlayerEarnedParticle : parameters->upperBonusOpponentEarnedParticle, holder,
+      holder != nullptr ? holder->GetTransform()->Position() : eng::Vector3()));
+  // The display turns complete when the earned effect begins, with the opponent's sound.
+  auto earned = CardTween([](float, bool) {}, CardParticleDuration(particle.Get()), parameters->upperBonusEarnedParticleDelay);
+  earned->AddOnTweenBegan([self, argIsHuman, minimum, particle] {
+    if (!argIsHuman) {
+      Manager_Roll_Mere_Audio* audio = Manager_Roll_Mere_Audio::gameInstance();
+      if (audio != nullptr && audio->audioHooks() && audio->audioHooks()->opponentUpperBonusAwardedSound) {
+        audio->PlayAudioHook(audio->audioHooks()->opponentUpperBonusAwardedSound, nullptr, 0.0f, 1);
       }
     }
+    CardPlayParticle(particle.Get());
+    if (Elements_Roll_Mere_Scorecard* card = self.Get()) card->SetUpperBonusProgress(argIsHuman, minimum, false);
+  });
+  earned->AddOnTweenCompleted([particle] { CardDestroyParticle(particle.Get()); });
+  sequence->AddTweener(earned);
+  if (!argIsHuman) return;
+
+  const eng::ObjPtr<eng::SceneObject> root(playerUpperBonusInProgressRoot);
+  const float degrees = static_cast<float>(parameters->upperBonusPlayerEarnedRotationAmount);
+  sequence->AddTweener(CardTween(
+      [root, degrees](float t, bool) {
+        if (eng::SceneObject* spun = root.Get()) spun->GetTransform()->SetLocalEulerAngles(eng::Vector3(0.0f, 0.0f, degrees * t));
+      },
+      parameters->upperBonusPlayerEarnedRotationDuration, parameters->upperBonusPlayerEarnedRotationDelay));
+  const eng::ObjPtr<eng::Label> complete(upperBonusCompleteText);
+  const eng::ObjPtr<eng::Label> incomplete(upperBonusIncompleteText);
+  auto texts = CardTween(
+      [complete, incomplete](float t, bool) {
+        if (eng::Label* in = complete.Get()) in->SetColor(eng::Color(t, t, t, t));
+        if (eng::Label* out = incomplete.Get()) out->SetColor(eng::Color(1.0f - t, 1.0f - t, 1.0f - t, 1.0f - t));
+      },
+      parameters->upperBonusTextFadeDuration);
+  texts->AddOnTweenBegan([] {
+    Manager_Roll_Mere_Audio* audio = Manager_Roll_Mere_Audio::gameInstance();
+    if (audio != nullptr && audio->audioHooks() && audio->audioHooks()->playerUpperBonusAwardedSound) {
+      audio->PlayAudioHook(audio->audioHooks()->playerUpperBonusAwardedSound, nullptr, 0.0f, 1);
+    }
+  });
+  sequence->AddTweener(texts);
+
+  // The "+N" rises by its anchor offset, fades in and grows; it goes and its anchors come back
+  // at the end. The bonus word shows, transparent, as the "+N" fade begins.
+  const eng::ObjPtr<eng::Label> addition(upperBonusAnimatingTextAddition);
+  const eng::ObjPtr<eng::Label> bonusWord(upperBonusAnimatingTextBonus);
+  const eng::ObjPtr<eng::Label> achievedWord(upperBonusAnimatingTextAchieved);
+  if (eng::Label* label = addition.Get()) {
+    eng::LayoutRect* rect = eng::LayoutRect::Of(label->GetSceneObject());
+    const eng::ObjPtr<eng::LayoutRect> moved(rect);
+    const eng::Vector2 anchorMin = rect != nullptr ? rect->AnchorMin() : eng::Vector2();
+    const eng::Vector2 anchorMax = rect != nullptr ? rect->AnchorMax() : eng::Vector2();
+    const float rise = parameters->animatingBonusTextYAnchorOffset;
+    const eng::AnimationCurve positionCurve = parameters->animatingBonusTextPositionCurve;
+    auto risePiece = CardTween(
+        [moved, anchorMin, anchorMax, rise, positionCurve](float t, bool) {
+          eng::LayoutRect* r = moved.Get();
+          if (r == nullptr) return;
+          const float p = eng::Mathf::Clamp01(positionCurve.Evaluate(t));
+          r->SetAnchorMin(eng::Vector2(anchorMin.x, anchorMin.y + rise * p));
+          r->SetAnchorMax(eng::Vector2(anchorMax.x, anchorMax.y + rise * p));
+        },
+        parameters->animatingBonusTextDuration, parameters->animatingBonusTextDelay);
+    risePiece->AddOnTweenBegan([addition] {
+      if (eng::Label* shown = addition.Get()) shown->GetSceneObject()->SetActive(true);
+    });
+    risePiece->AddOnTweenCompleted([addition, moved, anchorMin, anchorMax] {
+      if (eng::Label* gone = addition.Get()) gone->GetSceneObject()->SetActive(false);
+      if (eng::LayoutRect* r = moved.Get()) {
+        r->SetAnchorMin(anchorMin);
+        r->SetAnchorMax(anchorMax);
+      }
+    });
+    sequence->AddTweener(risePiece);
+    const eng::AnimationCurve fadeCurve = parameters->animatingBonusTextFadeCurve;
+    const eng::AnimationCurve scaleCurve = parameters->animatingBonusTextScaleCurve;
+    const float scale = parameters->animatingBonusTextScale;
+    auto fadePiece = CardTween(
+        [addition, fadeCurve, scaleCurve, scale](float t, bool) {
+          eng::Label* shown = addition.Get();
+          if (shown == nullptr) return;
+          const float a = fadeCurve.Evaluate(t);
+          shown->SetColor(eng::Color(a, a, a, a));
+          const float s = 1.0f + (scale - 1.0f) * scaleCurve.Evaluate(t);
+          shown->GetTransform()->SetLocalScale(eng::Vector3(s, s, s));
+        },
+        parameters->animatingBonusTextDuration, parameters->animatingBonusTextDelay);
+    fadePiece->AddOnTweenBegan([bonusWord] {
+      if (eng::Label* word = bonusWord.Get()) {
+        word->SetAlpha(0.0f);
+        word->GetSceneObject()->SetActive(true);
+      }
+    });
+    sequence->AddTweener(fadePiece);
   }
-  return std::make_shared<KVX::KVXSequenceTweener>(sequence, 0.0f);
+  // The two words fade in and grow, the achieved one with its particle.
+  const eng::AnimationCurve wordCurve = parameters->animatingBonusLargeTextCurve;
+  const float wordScale = parameters->animatingLargeBonusTextScale;
+  auto wordPiece = [&](const eng::ObjPtr<eng::Label>& word, float delay, bool showAtBegin) {
+    if (!word) return;
+    auto piece = CardTween(
+        [word, wordCurve, wordScale](float t, bool) {
+          eng::Label* shown = word.Get();
+          if (shown == nullptr) return;
+          const float c = wordCurve.Evaluate(t);
+          shown->SetColor(eng::Color(c, c, c, c));
+          const float s = 1.0f + (wordScale - 1.0f) * c;
+          shown->GetTransform()->SetLocalScale(eng::Vector3(s, s, s));
+        },
+        parameters->upperBonusLargeTextDuration, delay);
+    if (showAtBegin) {
+      piece->AddOnTweenBegan([word] {
+        if (eng::Label* shown = word.Get()) {
+          shown->SetAlpha(0.0f);
+          shown->GetSceneObject()->SetActive(true);
+        }
+      });
+    }
+    piece->AddOnTweenCompleted([word] {
+      if (eng::Label* gone = word.Get()) gone->GetSceneObject()->SetActive(false);
+    });
+    sequence->AddTweener(piece);
+  };
+  wordPiece(bonusWord, parameters->upperBonusLargeTextBonusDelay, false);
+  const eng::ObjPtr<eng::ParticleSystem> wordParticle(upperBonusAnimatingTextParticle);
+  if (wordParticle) {
+    auto piece = CardTween([](float, bool) {}, parameters->upperBonusLargeTextDuration,
+                           parameters->upperBonusLargeTextAchievedDelay);
+    piece->AddOnTweenBegan([wordParticle] {
+      if (eng::ParticleSystem* fx = wordParticle.Get()) {
+        fx->GetSceneObject()->SetActive(true);
+        fx->Play();
+      }
+    });
+    piece->AddOnTweenCompleted([wordParticle] {
+      if (eng::ParticleSystem* fx = wordParticle.Get()) {
+        fx->Stop();
+        fx->GetSceneObject()->SetActive(false);
+      }
+    });
+    sequence->AddTweener(piece);
+  }
+  wordPiece(achievedWord, parameters->upperBonusLargeTextAchievedDelay, true);
+
+  if (KVX::KVXVibrationManager::instance()) {
+    for (int32_t i = 0; i < parameters->celebrationHapticQuantity; ++i) {
+      auto pulse = CardTween([](float, bool) {}, parameters->celebrationIndividualHapticTweenDuration,
+                             parameters->celebrationHapticBurstDelay +
+                                 static_cast<float>(i) * parameters->celebrationIndividualHapticTweenDuration);
+      pulse->AddOnTweenBegan([] {
+        if (KVX::KVXVibrationManager* vibration = KVX::KVXVibrationManager::instance().Get()) {
+          vibration->Vibrate(KVX::VibrationStyle::Mild);
+        }
+      });
+      sequence->AddTweener(pulse);
+    }
+  }
 }
 
 // ---- controller ----
@@ -1110,6 +1364,20 @@ eng::Button* Controller_Roll_Mere_Scorecard::GetButtonOfScoreSlot(int32_t slotIn
   Elements_Roll_Mere_Scorecard* view = currentlyDisplayedElement();
   return view != nullptr ? view->GetButtonOfScoreSlot(slotIndex) : nullptr;
 }
+std::vector<eng::Button*> Controller_Roll_Mere_Scorecard::GetScoreCategoryButtons() {
+  std::vector<eng::Button*> buttons;
+  Elements_Roll_Mere_Scorecard* view = currentlyDisplayedElement();
+  if (view == nullptr) return buttons;
+  for (const auto& icon : view->scorecardCategoryIcons) buttons.push_back(icon ? icon->button() : nullptr);
+  buttons.push_back(view->upperBonusTooltipButton.Get());
+  return buttons;
+}
+
+eng::Transform* Controller_Roll_Mere_Scorecard::GetTransformOfBackground() {
+  Elements_Roll_Mere_Scorecard* view = currentlyDisplayedElement();
+  return view != nullptr && view->background ? view->background->GetTransform() : nullptr;
+}
+
 eng::Button* Controller_Roll_Mere_Scorecard::GetButtonOfScoreCategory(int32_t slotIndex) {
   Elements_Roll_Mere_Scorecard* view = currentlyDisplayedElement();
   return view != nullptr ? view->GetButtonOfScoreCategory(slotIndex) : nullptr;

@@ -12,9 +12,11 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/fx/particle_system.h"
 #include "framework/ui/animation/kvx_tweener_base.h"
 #include "engine/graphics/sprite.h"
 #include "engine/math/color.h"
+#include "engine/math/vector3.h"
 #include "engine/text/label.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -25,6 +27,11 @@
 #include "games/dice/model/model_roll_mere_game.h"
 #include "games/dice/model/slot_roll_mere_score.h"
 #include "games/dice/screens/board/anchors_roll_mere_handed.h"
+#include "games/dice/screens/settings_roll_mere_tooltip.h"
+
+namespace KVX {
+class KVXTweenSequencer;
+}
 
 namespace Rollmere {
 
@@ -94,16 +101,52 @@ struct Cell_Opponent_Score {
   std::shared_ptr<KVX::KVXTweenerBase> HidePinTween();
 };
 
+// The category icon at the start of a row (also the five-of-a-kind row's icon): a button whose
+// tap asks for the row's tooltip, shown with its row's objects only where the row is in play.
+class Dice_Roll_Mere_Scorecard : public eng::Cloneable<Dice_Roll_Mere_Scorecard> {
+ public:
+  eng::Button* button() const { return _button.Get(); }
+  // The icon's style and text at its world position moved by offset.
+  Settings_Tooltip GetSettings_Tooltip() const;
+  // The icon and its row's objects show exactly when the row's type is in play.
+  void SetScoreType();
+
+  eng::ObjPtr<eng::Button> _button;
+  Settings_Tooltip::TooltipStyle tooltipStyle = Settings_Tooltip::TooltipStyle::TailTopLeft;
+  KVX::Localization::LocString tooltipText;
+  eng::Vector3 offset;
+  Slot_Roll_Mere_ScoreType _scoreType = Slot_Roll_Mere_ScoreType::Invalid;
+  std::vector<eng::ObjPtr<eng::SceneObject>> scorecards;
+
+ protected:
+  void RemapReferences(const eng::ObjectRemap& remap) override;
+};
+
+// The number faces of the score card's upper rows: pips in standard games, digits in plus ones.
+class Icons_Roll_Mere_Scoring {
+ public:
+  std::vector<eng::SpritePtr> pipsIcons;
+  std::vector<eng::SpritePtr> digitIcons;
+};
+
 class Elements_Roll_Mere_Scorecard
     : public eng::Cloneable<Elements_Roll_Mere_Scorecard, KVX::KVXMultiLayoutElementBase> {
  public:
   static constexpr float CATEGORY_TEXT_ALPHA_DEFAULT = 1.0f;
   static constexpr int32_t LEAGUE_ID = 2001012;
 
-  // The cells' buttons call the match driver's slot click; the opponent column is emptied.
+  // The info buttons ask for their popups, the cells' buttons call the match driver's slot
+  // click and the category icons ask for their tooltips; the opponent column is emptied.
   void Init();
   void InitializeScoreCells();
+  // The rules, the plus pieces, the number faces, the bonus texts, the five-of-a-kind icon and
+  // its tooltip, and the rows in play.
   void SetPlusMode(bool isPlus);
+  void SetScoreType();
+  void OnUpperBonusInfoButtonClicked();
+  void OnBonusQuintzoInfoButtonClicked();
+  // The category icons (logged when the list is missing).
+  const std::vector<eng::ObjPtr<Dice_Roll_Mere_Scorecard>>& GetScoreCategories() const;
   void RefreshCell_Player_Scores();
   void UpdateScorePreviewForSlot(int32_t slotIndex);
   // 50 with a scored five-of-a-kind (0 without), plus the bonus points of each bonus one.
@@ -156,6 +199,11 @@ class Elements_Roll_Mere_Scorecard
   std::shared_ptr<KVX::KVXTweenerBase> GetBonusQuintzoCelebrationTween(int32_t numBonusQuintzos);
   std::shared_ptr<KVX::KVXTweenerBase> GetUpperBonusProgressTween(bool argIsHuman, int32_t argOldBonus,
                                                                   int32_t argNewBonus, Slot_Roll_Mere_ScoreType type);
+  // The pieces of a reached upper bonus (the human's tells the running game at once): the
+  // particle copy under the complete root's parent, and for the human the spin, the texts, the
+  // rising "+N", the two words with their particle and the haptic pulses.
+  void AddUpperBonusCompletedPieces(const std::shared_ptr<KVX::KVXTweenSequencer>& sequence, bool argIsHuman,
+                                    int32_t minimum);
 
   // Queries; an invalid index is logged and answers none.
   eng::Transform* GetTransformOfScoreSlot(int32_t slotIndex, bool isHuman);
@@ -165,7 +213,17 @@ class Elements_Roll_Mere_Scorecard
 
   std::vector<Cell_Player_Score> playerScoreCells;
   std::vector<Cell_Opponent_Score> opponentScoreCells;
-  std::vector<eng::ObjPtr<eng::Button>> scorecardCategoryIcons;
+  std::vector<eng::ObjPtr<Dice_Roll_Mere_Scorecard>> scorecardCategoryIcons;
+  // The icons whose rows show or hide with the game's rows.
+  std::vector<eng::ObjPtr<Dice_Roll_Mere_Scorecard>> _dice_Roll_Mere_Scorecards;
+  // Number image k takes sprite k + 4 of the UI manager's scoring icons.
+  std::vector<eng::ObjPtr<eng::Image>> numberImages;
+  eng::ObjPtr<eng::Image> tumblixIcon;
+  eng::SpritePtr tumblixIconSprite;
+  eng::SpritePtr pentrollIconSprite;
+  eng::ObjPtr<Dice_Roll_Mere_Scorecard> tumblixIconDice;
+  eng::ObjPtr<eng::Button> upperBonusTooltipButton;
+  eng::ObjPtr<eng::Button> playerBonusQuintzoTooltipButton;
   eng::ObjPtr<eng::Image> background;
   std::vector<eng::ObjPtr<eng::SceneObject>> plusModeUI;
   eng::ObjPtr<eng::Image> playerBonusQuintzoImage;
@@ -193,6 +251,10 @@ class Elements_Roll_Mere_Scorecard
   std::vector<eng::ObjPtr<eng::Image>> previewUpperBonusFillBars;
   std::vector<eng::ObjPtr<eng::Image>> previewUpperBonusFillBarsPlus;
   eng::ObjPtr<eng::Label> upperBonusAnimatingTextAddition;
+  // The words of a reached upper bonus and the particle between them.
+  eng::ObjPtr<eng::Label> upperBonusAnimatingTextBonus;
+  eng::ObjPtr<eng::Label> upperBonusAnimatingTextAchieved;
+  eng::ObjPtr<eng::ParticleSystem> upperBonusAnimatingTextParticle;
   eng::ObjPtr<eng::CanvasGroup> leftSideForegroundCanvasGroup;
   eng::ObjPtr<eng::CanvasGroup> rightSideForegroundCanvasGroup;
   eng::ObjPtr<eng::CanvasGroup> centerForegroundCanvasGroup;
@@ -246,6 +308,9 @@ class Controller_Roll_Mere_Scorecard
   eng::Transform* GetTransformOfScoreSlotCategoryButton(int32_t slotIndex, bool isHuman);
   eng::Button* GetButtonOfScoreSlot(int32_t slotIndex);
   eng::Button* GetButtonOfScoreCategory(int32_t slotIndex);
+  // The shown layout's category buttons in row order, then its upper-bonus info button.
+  std::vector<eng::Button*> GetScoreCategoryButtons();
+  eng::Transform* GetTransformOfBackground();
 
   // Animations of the view shown now; their completions bring every layout to the end state.
   using Tween = std::shared_ptr<KVX::KVXTweenerBase>;

@@ -12,6 +12,7 @@
 #include "data/tables/content_tables.h"
 #include "data/tables/manager_table_data.h"
 #include "engine/core/scene_object.h"
+#include "games/dice/screens/manager_roll_mere_ui.h"
 #include "foundation/util/foundation_ports.h"
 #include "games/rules/dice/yacht_game.h"
 #include "games/session/common/context_game.h"
@@ -117,6 +118,22 @@ TEST_F(YachtInstanceTest, TheExitButtonEndsTheMatchAtTheNextTickWithoutAPlayAgai
   EXPECT_EQ(Instance()->GetYachtGame()->GameEndReson, Corvel::GameLogic::YachtGameEndType::Exit);
   ASSERT_TRUE(ScorePopup() && ScorePopup()->IsOpen());
   EXPECT_FALSE(ScorePopup()->CanPlayAgain());
+}
+
+TEST_F(YachtInstanceTest, TheScreensExitIsThePlayersExitClickAndLeadsNowhereOnceTheSessionIsGone) {
+  StartDealtMatch();
+  auto ui = Rollmere::Manager_Roll_Mere_UI::gameInstance();
+  ASSERT_TRUE(ui);
+  ASSERT_TRUE(ui->exitGameAction);
+  ui->ExitGame();
+  const auto& logs = Instance()->GetYachtGame()->GetLogs();
+  ASSERT_FALSE(logs.empty());
+  ASSERT_TRUE(dynamic_cast<const Ya::ExitGame*>(logs.back().get()));
+  frames->Tick(3);
+  EXPECT_EQ(Instance()->GetYachtGame()->GameEndReson, Corvel::GameLogic::YachtGameEndType::Exit);
+  DropInstance();
+  EXPECT_FALSE(ui->exitGameAction);
+  ui->ExitGame();  // nothing left to reach
 }
 
 // The instance destroyed by what it calls out to: the game end's failure (no connection)
