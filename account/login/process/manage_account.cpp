@@ -296,7 +296,11 @@ eng::task::Task<bool> RunPlatform_Add(std::shared_ptr<const IPlatform_Account_Ad
 
 eng::task::Task<bool> RunPlatform_AddFirst(std::shared_ptr<const IFirst_Account_Add_Platform> param) {
   if (!param) co_return false;
-  if (!co_await RunPlatform_Add(param)) co_return false;
+  // Converted and awaited outside the condition: GCC 12 breaks the resumed frame when a
+  // converted temporary is awaited inside a condition.
+  std::shared_ptr<const IPlatform_Account_Add> add = param;
+  const bool added = co_await RunPlatform_Add(std::move(add));
+  if (!added) co_return false;
   co_await RunUpdateBirthday(param->Birthday());
   co_await RegistrationCompleteBox();
   co_return true;
