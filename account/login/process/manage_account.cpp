@@ -12,6 +12,7 @@
 #include "engine/tasks/forget.h"
 #include "foundation/util/foundation_ports.h"
 #include "net/wrapper/wrapper_magic_onion_service.h"
+#include "services/manager_analytics.h"
 #include "services/plugins_provider.h"
 #include "ui/kit/error_message_box.h"
 #include "ui/kit/manager_ui_popup.h"
@@ -70,6 +71,17 @@ eng::task::Task<void> ReloadLobbyAfterSignIn() {
   LoginPorts::ReloadLobby();
 }
 
+// The sign-in answer applied to the client data (the lobby's per-session data dropped, the red
+// dots restarted, then the account); false, with nothing applied, when a ban stops the sign-in.
+bool ApplySignIn(const rt::Ref<Shared::Response_Login>& response, LOGIN_PLATFORM_TYPE type) {
+  if (!response || ManageAccount::CheckBanUser(*response)) return false;
+  auto& info = Info();
+  info.ResetLobbyInfo();
+  LoginPorts::RestartRedDots();
+  info.Apply(response, type);
+  return true;
+}
+
 eng::task::Task<bool> RunUnregistCancel(std::shared_ptr<State> state, LOGIN_PLATFORM_TYPE type, std::string ulid);
 
 // The cancel popup of an account awaiting deletion; its OK runs the cancel.
@@ -114,7 +126,7 @@ eng::task::Task<bool> RunAutoSignIn(std::shared_ptr<State> state, LOGIN_PLATFORM
   switch (response->errorCode) {
     case ErrorCode::SUCCESS:
       // A ban leaves the sign-in incomplete: the login state keeps waiting under the ban box.
-      if (!ManageAccount::OnSignInSuccess(response, type)) co_return false;
+      if (!ManageAccount::OnSignInSuccess(response, type, state->isFirstLaunch)) co_return false;
       state->isSignInComplete = true;
       co_return true;
     case ErrorCode::NOT_FOUND_ACCOUNT:
@@ -138,7 +150,7 @@ eng::task::Task<bool> RunAutoSignIn(std::shared_ptr<State> state, LOGIN_PLATFORM
 eng::task::Task<bool> RunUnregistCancel(std::shared_ptr<State> state, LOGIN_PLATFORM_TYPE type, std::string ulid) {
   auto response = co_await Wrapper::Instance()->CancelAccount_Unreg(rt::NStr(ulid));
   if (IsSuccess(response)) {
-    if (!ManageAccount::OnSignInSuccess(response, type)) co_return false;
+    if (!ManageAccount::OnSignInSuccess(response, type, state->isFirstLaunch)) co_return false;
     state->isSignInComplete = true;
     co_return true;
   }
@@ -155,9 +167,12 @@ eng::task::Task<void> RunRegister(std::shared_ptr<State> state, std::shared_ptr<
       LOGIN_PLATFORM_TYPE::GUEST, rt::NStr(std::string()), rt::NStr(std::string()), Wire::SecretText(std::string()),
       rt::NStr(nickname), profile.GetAvatar(), PhotoOf(profile), profile.GetCeremony());
   if (IsSuccess(response)) {
-    if (!ManageAccount::OnSignInSuccess(response, LOGIN_PLATFORM_TYPE::GUEST)) co_return;
+    if (!ApplySignIn(response, LOGIN_PLATFORM_TYPE::GUEST)) co_return;
     state->isFirstLaunch = true;
     Info().Info_User_Profile().Apply(nickname, profile);
+    // The registration is reported before the login it ends with.
+    Plugins::Manager_Analytics::LogEvent_SignUp();
+    ManageAccount::SendLoginEvent(state->isFirstLaunch);
     state->isSignInComplete = true;
     co_return;
   }
@@ -171,7 +186,7 @@ eng::task::Task<bool> RunSignIn(std::shared_ptr<State> state, std::shared_ptr<co
   const LOGIN_PLATFORM_TYPE type = param->LoginPlatformType();
   auto response = co_await Wrapper::Instance()->SignIn(type, rt::NStr(param->Param1()), rt::NStr(param->Param2()));
   if (IsSuccess(response)) {
-    if (!ManageAccount::OnSignInSuccess(response, type)) co_return false;
+    if (!ManageAccount::OnSignInSuccess(response, type, state->isFirstLaunch)) co_return false;
     state->isSignInComplete = true;
     if (param->ReloadLobby()) co_await ReloadLobbyAfterSignIn();
     co_return true;
@@ -206,7 +221,7 @@ eng::task::Task<bool> RunSignUp(std::shared_ptr<State> state, std::shared_ptr<co
                                                        Wire::SecretText(param->AuthCode()), rt::NStr(nickname), avatar,
                                                        Shared::IAccountService::Bytes(), ceremony);
   if (IsSuccess(response)) {
-    if (!ManageAccount::OnSignInSuccess(response, type)) co_return false;
+    if (!ManageAccount::OnSignInSuccess(response, type, state->isFirstLaunch)) co_return false;
     eng::task::Forget(RunUpdateBirthday(param->Birthday()));
     co_await RegistrationCompleteBox();
     Info().Info_User_Profile().Apply(nickname, Item::ProfileData::Create(avatar, 0, 0, ceremony, 0, nullptr, ""));
@@ -281,7 +296,11 @@ eng::task::Task<bool> RunPlatform_Add(std::shared_ptr<const IPlatform_Account_Ad
 
 eng::task::Task<bool> RunPlatform_AddFirst(std::shared_ptr<const IFirst_Account_Add_Platform> param) {
   if (!param) co_return false;
-  if (!co_await RunPlatform_Add(param)) co_return false;
+  // Converted and awaited outside the condition: GCC 12 breaks the resumed frame when a
+  // converted temporary is awaited inside a condition.
+  std::shared_ptr<const IPlatform_Account_Add> add = param;
+  const bool added = co_await RunPlatform_Add(std::move(add));
+  if (!added) co_return false;
   co_await RunUpdateBirthday(param->Birthday());
   co_await RegistrationCompleteBox();
   co_return true;
@@ -448,14 +467,14 @@ eng::task::Task<bool> ManageAccount::CheckAuthCode(LOGIN_PLATFORM_TYPE loginPlat
   return RunCheckAuthCode(loginPlatformType, std::move(authCode));
 }
 
-bool ManageAccount::OnSignInSuccess(const rt::Ref<Shared::Response_Login>& response, LOGIN_PLATFORM_TYPE type) {
-  if (!response || CheckBanUser(*response)) return false;
-  auto& info = Info();
-  info.ResetLobbyInfo();
-  LoginPorts::RestartRedDots();
-  info.Apply(response, type);
+bool ManageAccount::OnSignInSuccess(const rt::Ref<Shared::Response_Login>& response, LOGIN_PLATFORM_TYPE type,
+                                    bool firstLaunch) {
+  if (!ApplySignIn(response, type)) return false;
+  SendLoginEvent(firstLaunch);
   return true;
 }
+
+void ManageAccount::SendLoginEvent(bool firstLaunch) { Plugins::Manager_Analytics::LogEvent_Login(firstLaunch); }
 
 bool ManageAccount::CheckBanUser(const Shared::Response_Login& response) {
   if (!response.blockInfo) return false;

@@ -4,7 +4,9 @@
 // a lost answer, else the error box of the code, then the operation's own reaction once the
 // box has closed) and writes the result into the client data only after a success. A sign-in
 // whose answer carries a login ban or a responsible-gaming block applies nothing, answers
-// false and leaves the sign-in incomplete: the ban box stays up until its OK quits.
+// false and leaves the sign-in incomplete: the ban box stays up until its OK quits. Each
+// completed sign-in reports the login to the analytics (a guest registration reports itself
+// first); a sign-in that reloads the lobby resets the attribution's conversion data.
 //
 // Operations run on by themselves once started; their state and parameter objects are
 // shared with them, so the object and the caller may go first.
@@ -58,9 +60,13 @@ class ManageAccount {
   eng::task::Task<bool> CheckPlatform(Shared::LOGIN_PLATFORM_TYPE loginPlatformType, std::string loginParam);
   eng::task::Task<bool> CheckAuthCode(Shared::LOGIN_PLATFORM_TYPE loginPlatformType, std::string authCode);
 
-  // The sign-in answer applied to the client data; false, with nothing applied, when a ban
-  // stops the sign-in.
-  static bool OnSignInSuccess(const rt::Ref<Shared::Response_Login>& response, Shared::LOGIN_PLATFORM_TYPE type);
+  // The sign-in answer applied to the client data, then the login reported to the analytics
+  // (with whether this run registered the guest); false, with nothing applied or reported,
+  // when a ban stops the sign-in.
+  static bool OnSignInSuccess(const rt::Ref<Shared::Response_Login>& response, Shared::LOGIN_PLATFORM_TYPE type,
+                              bool firstLaunch);
+  // The login and the signed-in account's id, to the analytics and conversion services.
+  static void SendLoginEvent(bool firstLaunch);
   // Applies the block record and opens the ban box for a login ban (1) or a
   // responsible-gaming block (4); true when such a ban stops the sign-in.
   static bool CheckBanUser(const Shared::Response_Login& response);

@@ -79,6 +79,26 @@ class Login_Platform {
     std::string _userId;
     std::shared_ptr<const IPlatform_Account_Add> _addPlatform;
   };
+
+  // A first platform add's parameters with a provider's user id as the login key: the
+  // platform-add adapter over the same object, with the wrapped object's birthday.
+  class First_Account_Add_Platform final : public IFirst_Account_Add_Platform {
+   public:
+    First_Account_Add_Platform(std::shared_ptr<const IFirst_Account_Add_Platform> addPlatform, std::string userId)
+        : _base(addPlatform, std::move(userId)), _addPlatform(std::move(addPlatform)) {}
+    Shared::LOGIN_PLATFORM_TYPE LoginPlatformType() const override { return _base.LoginPlatformType(); }
+    std::string Param1() const override { return _base.Param1(); }
+    std::string Param2() const override { return _base.Param2(); }
+    std::string AuthCode() const override { return _base.AuthCode(); }
+    std::function<void(Shared::LOGIN_PLATFORM_TYPE)> OnExistLoginKeyError() const override {
+      return _base.OnExistLoginKeyError();
+    }
+    rt::DateTime Birthday() const override { return _addPlatform->Birthday(); }
+
+   private:
+    Platform_Account_Add _base;
+    std::shared_ptr<const IFirst_Account_Add_Platform> _addPlatform;
+  };
 };
 
 class Process_Login {

@@ -26,6 +26,7 @@
 #include "meta/shell/popups/controller_zvm_play_menu.h"
 #include "meta/shell/popups/controller_zvm_results.h"
 #include "meta/shell/profile/controller_zvm_gender_picker.h"
+#include "meta/shell/ui/adapter_zvm_progression_bar.h"
 #include "meta/shell/ui/controller_zvm_header.h"
 #include "meta/shell/ui/controller_zvm_message_box.h"
 #include "meta/shell/ui/controller_zvm_toolbar.h"
@@ -51,6 +52,7 @@ Manager_ZVM_Standard_UI* Manager_ZVM_Standard_UI::zvmInstance() {
 Manager_ZVM_Standard_UI::~Manager_ZVM_Standard_UI() {
   Port_ZVM_Progression_Screens::Uninstall(this);
   ZVM::Progression::UI::Port_ZVM_Progression_Audio::Uninstall(this);
+  Adapter_ZVM_Progression_Bar::UninstallFor(this);
 }
 
 void Manager_ZVM_Standard_UI::OnCreate() {
@@ -59,6 +61,7 @@ void Manager_ZVM_Standard_UI::OnCreate() {
   if (KVX::KVXUIManager::instance().Get() != this) return;
   Port_ZVM_Progression_Screens::Install(this);
   ZVM::Progression::UI::Port_ZVM_Progression_Audio::Install(this);
+  Adapter_ZVM_Progression_Bar::InstallFor(this);
   // Every toolbar slide shows the events playfield button again, while the feature runs.
   Controller_ZVM_Toolbar::eventsPlayfieldButtonReveal() = [] {
     if (ZVM::Events::UI::Controller_ZVM_Events_Playfield_Button* button = PlayfieldButton()) {
@@ -70,6 +73,7 @@ void Manager_ZVM_Standard_UI::OnCreate() {
 void Manager_ZVM_Standard_UI::OnDestroy() {
   Port_ZVM_Progression_Screens::Uninstall(this);
   ZVM::Progression::UI::Port_ZVM_Progression_Audio::Uninstall(this);
+  Adapter_ZVM_Progression_Bar::UninstallFor(this);
   KVX::KVXUIManager::OnDestroy();
 }
 
