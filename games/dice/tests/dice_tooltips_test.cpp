@@ -15,6 +15,8 @@
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
+#include "framework/services/localization/loc_key.h"
+#include "framework/services/localization/loc_string.h"
 #include "games/dice/app/components_roll_mere_ui.h"
 #include "games/dice/tests/match_test_support.h"
 
@@ -79,7 +81,10 @@ class DiceTooltipsTest : public match_test_support::MatchRun {
   int Count(const Rollmere::HookPtr& hook, const std::vector<Rollmere::HookPtr>& played) const {
     return static_cast<int>(std::count(played.begin(), played.end(), hook));
   }
-  Settings_Tooltip Request() const { return {Settings_Tooltip::TooltipStyle::TailBottomLeft, {}, "ROLLMERE_UPPER_BONUS_TOOLTIP_TEXT"}; }
+  Settings_Tooltip Request() const {
+    return {Settings_Tooltip::TooltipStyle::TailBottomLeft, {},
+            KVX::Localization::LocString(KVX::Localization::LocKeyFromName("ROLLMERE_UPPER_BONUS_TOOLTIP_TEXT"))};
+  }
 
   eng::ObjPtr<Controller_Roll_Mere_Tooltips> layer;
 };

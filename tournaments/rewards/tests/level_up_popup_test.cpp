@@ -92,9 +92,14 @@ class LevelUpPopupTest : public window_stack_fixture::WindowStackTest {
     Start();
     driver_.SetStep(0.1);
     ads_ = std::make_shared<Corvel::Plugins::ScriptedAdvertisementPlugin>();
-    Corvel::Plugins::Manager_Advertisement::instance().SetPlugin(ads_);
+    FreshAdvertisements();
     Events().SetCanRaiseEvent(true);
     Corvel::UIKit::Effect_UI_Currency::AdsReward = false;
+  }
+  // A new advertising manager: no interstitial group is in its cooldown.
+  void FreshAdvertisements() {
+    Corvel::Plugins::Manager_Advertisement::DestroyInstance();
+    Corvel::Plugins::Manager_Advertisement::instance().SetPlugin(ads_);
   }
   static Corvel::Outgame::Event::Manager_Event& Events() { return *Corvel::Outgame::Event::Manager_Event::Instance(); }
 
@@ -290,6 +295,7 @@ TEST_F(LevelUpPopupTest, PopupsClosedFromInsideTheirClaimCallbacksStopQuietly) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     claims_.clear();
+    FreshAdvertisements();
     ads_->holdRequests = c.closeDuringAdvert;
     ads_->results = {true};
     ads_->rewardedResults = {true};

@@ -54,7 +54,7 @@ void Elements_Roll_Mere_Tooltips::DisplayTooltip(const Settings_Tooltip& setting
   if (bubble == nullptr) return;
   currentTooltip_ = bubble;
   bubble->GetTransform()->SetPosition(settings.position);
-  bubble->SetText(KVX::Localization::LocStringExtentions::Get(KVX::Localization::LocKeyFromName(settings.text)));
+  bubble->SetText(KVX::Localization::LocStringExtentions::Get(settings.text));
   bubble->TrySetVisible(true);
   FadeDimmer(true);
 }

@@ -14,6 +14,7 @@
 #include "engine/math/vector3.h"
 #include "engine/runtime/life_token.h"
 #include "framework/ui/views/kvx_multi_layout_ui.h"
+#include "games/dice/screens/settings_roll_mere_tooltip.h"
 
 namespace eng {
 class Image;
@@ -26,15 +27,6 @@ class KVXTweenerBase;
 namespace Rollmere {
 
 class Tooltip_Roll_Mere;
-
-struct Settings_Tooltip {
-  // Where the bubble's tail points.
-  enum class TooltipStyle : int32_t { TailTopLeft = 0, TailBottomLeft = 1 };
-  TooltipStyle style = TooltipStyle::TailTopLeft;
-  eng::Vector3 position;
-  // A localization key.
-  std::string text;
-};
 
 struct Mapping_Tooltip_Type {
   Settings_Tooltip::TooltipStyle tooltipStyle = Settings_Tooltip::TooltipStyle::TailTopLeft;
