@@ -1,0 +1,332 @@
+// The withdrawal wizard through the window stack with recording test steps, against a
+// recording loopback game server: the amount step entered at opening wherever it stands, the
+// list links (the last step has no way back), skipped steps, the e-mail payout confirmation
+// before the method step is left, home, cancelling a pending withdrawal (success, refusal and
+// a lost answer), and the popup destroyed from inside step and box callbacks.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cash/withdraw/withdraw_ui_common.h"
+#include "data/client/manager_client_info.h"
+#include "engine/core/scene_object.h"
+#include "engine/text/label.h"
+#include "engine/ui/layout_rect.h"
+#include "engine/ui/selectable.h"
+#include "ui/kit/manager_currency.h"
+#include "ui/kit/manager_ui_popup.h"
+#include "ui/kit/tests/popup_server_fixture.h"
+
+namespace withdraw_wizard_test {
+
+namespace S = Corvel::Shared;
+using ::UI::Popup::Withdraw::ChangeStepReason;
+using ::UI::Popup::Withdraw::Step_UI_Common_Withdraw;
+using ::UI::Popup::Withdraw::Withdraw_UI_Common;
+
+constexpr const char* kAmount = "Step_UI_Withdraw_Withdraw";
+constexpr const char* kMethod = "Step_UI_Withdraw_Method";
+constexpr const char* kComplete = "Step_UI_Withdraw_Complete";
+constexpr const char* kCancel = "ICashService/WithdrawalCancel";
+constexpr const char* kRead = "ICashService/GetInfo_Withdrawal";
+
+std::vector<std::string>* journal = nullptr;
+
+struct StepSpec {
+  std::string name;
+  bool skip = false;
+};
+
+// A step that leaves at once and writes what it is asked into the journal.
+class TestStep : public eng::Cloneable<TestStep, Step_UI_Common_Withdraw> {
+ public:
+  std::string name;
+  bool skip = false;
+  std::function<void(TestStep&)> onEnter, onExit;
+
+  std::string StepName() const override { return name; }
+  bool Skip() override { return skip; }
+  void Enter() override {
+    GetSceneObject()->SetActive(true);
+    if (journal) journal->push_back(name + ".Enter");
+    if (onEnter) {
+      auto hook = onEnter;
+      hook(*this);
+    }
+  }
+  void Do() override {}
+  void Exit(ChangeStepReason reason) override {
+    if (journal) journal->push_back(name + ".Exit(" + rt::ToString(reason) + ")");
+    if (onExit) {
+      auto hook = onExit;
+      const eng::ObjPtr<TestStep> self(this);
+      hook(*this);
+      if (!self) return;
+    }
+    OnExit(reason);
+  }
+};
+
+class WithdrawWizardTest : public popup_server_fixture::PopupServerTest {
+ public:
+  void SetUp() override {
+    PopupServerTest::SetUp();
+    journal = &journal_;
+    Template("g-wizard", "Withdraw_UI_Common", [this] {
+      eng::SceneObject* root = eng::SceneObject::Create("Withdraw_UI_Common");
+      root->AddComponent<eng::LayoutRect>();
+      auto* wizard = root->AddComponent<Withdraw_UI_Common>();
+      wizard->textTitle = eng::SceneObject::Create("Title", root)->AddComponent<eng::Label>();
+      wizard->buttonConfirm = eng::SceneObject::Create("Confirm", root)->AddComponent<eng::Button>();
+      for (const StepSpec& spec : specs_) {
+        eng::SceneObject* object = eng::SceneObject::Create(spec.name, root);
+        auto* step = object->AddComponent<TestStep>();
+        step->name = spec.name;
+        step->skip = spec.skip;
+        object->SetActive(false);
+        wizard->steps.emplace_back(step);
+      }
+      return root;
+    });
+    Start();
+    driver_.SetStep(0.1);
+    Corvel::Util::FoundationPorts::SetCurrencyExchange(std::make_shared<Corvel::UIKit::CurrencyExchangePort>());
+    Answer("ILobbyService/GetMyWallet", S::MyWallet{});
+    Connect();
+  }
+  void TearDown() override { journal = nullptr; }
+
+  Withdraw_UI_Common* Open(std::vector<StepSpec> specs) {
+    specs_ = std::move(specs);
+    auto* wizard = UIManager::Instance()->Add<Withdraw_UI_Common>("g-wizard", eUILayer::BASE);
+    EXPECT_NE(wizard, nullptr);
+    driver_.Tick();
+    return wizard;
+  }
+  static std::string Current(Withdraw_UI_Common* wizard) {
+    return wizard->CurrentStep() ? wizard->CurrentStep()->StepName() : std::string("none");
+  }
+  static TestStep* Step(Withdraw_UI_Common* wizard, const std::string& name) {
+    return dynamic_cast<TestStep*>(wizard->FindStep(name));
+  }
+  static bool Open() { return UIManager::Instance()->GetUIBase<Withdraw_UI_Common>(eUILayer::BASE) != nullptr; }
+  static Corvel::Data::Able_User_Withdraw& Withdrawal() {
+    return Corvel::Data::Manager_Client_Info::Instance().Able_User_Withdraw();
+  }
+  // The open boxes, without answering them.
+  static std::vector<Corvel::UIKit::Box_UI_Message2Core*> Boxes() {
+    return Corvel::UIKit::Manager_UI_Popup::OpenBoxes();
+  }
+  void Tick(int frames = 1) { driver_.Tick(frames); }
+
+  std::vector<StepSpec> specs_;
+  std::vector<std::string> journal_;
+};
+
+TEST_F(WithdrawWizardTest, OpeningEntersTheAmountStepWhereverItStandsWithItsListNeighbours) {
+  Withdraw_UI_Common* wizard = Open({{"A"}, {kAmount}, {"C"}, {"D"}});
+  EXPECT_EQ(Current(wizard), kAmount);
+  EXPECT_EQ(journal_, (std::vector<std::string>{std::string(kAmount) + ".Enter"}));
+  wizard->OnClickedConfirm();
+  EXPECT_EQ(Current(wizard), "C");
+  wizard->OnClickedClose();
+  EXPECT_EQ(Current(wizard), kAmount);
+  wizard->OnClickedClose();
+  EXPECT_EQ(Current(wizard), "A");
+  wizard->OnClickedClose();  // A has no way back: the wizard closes through its step
+  EXPECT_EQ(journal_.back(), "A.Exit(Exit)");
+  TickUntil([] { return !Open(); }, 3.0);
+  EXPECT_FALSE(Open());
+}
+
+TEST_F(WithdrawWizardTest, TheLastStepHasNoWayBackAndSkippedStepsArePassedOverBothWays) {
+  Withdraw_UI_Common* wizard = Open({{kAmount}, {"S1", true}, {"S2", true}, {"D"}, {"E"}});
+  wizard->OnClickedConfirm();
+  EXPECT_EQ(Current(wizard), "D");
+  wizard->OnClickedClose();
+  EXPECT_EQ(Current(wizard), kAmount);
+  for (const std::string& entry : journal_) {
+    EXPECT_NE(entry.rfind("S1", 0), 0u) << entry;
+    EXPECT_NE(entry.rfind("S2", 0), 0u) << entry;
+  }
+  wizard->OnClickedConfirm();
+  wizard->OnClickedConfirm();
+  EXPECT_EQ(Current(wizard), "E");
+  wizard->OnBackButton();  // no way back from the last step: the wizard closes
+  EXPECT_EQ(journal_.back(), "E.Exit(Exit)");
+}
+
+TEST_F(WithdrawWizardTest, SettingTheCurrentStepAgainDoesNothing) {
+  Withdraw_UI_Common* wizard = Open({{kAmount}, {"B"}});
+  journal_.clear();
+  wizard->SetStep(wizard->FindStep(kAmount), ChangeStepReason::MoveNext);
+  EXPECT_FALSE(wizard->IsChanging());
+  EXPECT_TRUE(journal_.empty());
+}
+
+TEST_F(WithdrawWizardTest, TheMethodStepMovesOnAtOnceForACheckAndAfterOkForAnEmailPayout) {
+  Withdraw_UI_Common* wizard = Open({{kAmount}, {kMethod}, {kComplete}});
+  wizard->OnClickedConfirm();
+  ASSERT_EQ(Current(wizard), kMethod);
+  Withdrawal().Type = S::WITHDRAWAL_TYPE::CHECK;
+  wizard->OnClickedConfirm();
+  EXPECT_EQ(Current(wizard), kComplete);
+  EXPECT_TRUE(Boxes().empty());
+
+  wizard->Remove();
+  TickUntil([] { return !Open(); }, 3.0);
+  wizard = Open({{kAmount}, {kMethod}, {kComplete}});
+  wizard->OnClickedConfirm();
+  ASSERT_EQ(Current(wizard), kMethod);
+  Withdrawal().Type = S::WITHDRAWAL_TYPE::PAYPAL;
+  Withdrawal().InformEmail = "notice@b.co";
+  wizard->OnClickedConfirm();
+  Tick();
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(Boxes()[0]->TitleText(), "<account_withdraw_apply_popup_title>");
+  EXPECT_EQ(Boxes()[0]->MessageText(), "notice@b.co\n\n<account_withdraw_apply_popup_text>");
+  EXPECT_EQ(Current(wizard), kMethod);
+  Boxes()[0]->PressNo();
+  driver_.TickFor(1.0);
+  EXPECT_EQ(Current(wizard), kMethod);
+  wizard->OnClickedConfirm();
+  Tick();
+  ASSERT_EQ(Boxes().size(), 1u);
+  Boxes()[0]->PressOk();
+  driver_.TickFor(1.0);
+  EXPECT_EQ(Current(wizard), kComplete);
+}
+
+TEST_F(WithdrawWizardTest, HomeAsksFirstExceptOnTheCompletionStep) {
+  Withdraw_UI_Common* wizard = Open({{kAmount}, {kComplete}});
+  wizard->OnClickHome();
+  Tick();
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(Boxes()[0]->TitleText(), "<withdraw_home_popup_title>");
+  Boxes()[0]->PressNo();
+  driver_.TickFor(1.0);
+  EXPECT_TRUE(Open());
+  wizard->OnClickedConfirm();
+  ASSERT_EQ(Current(wizard), kComplete);
+  wizard->OnClickHome();
+  Tick();
+  EXPECT_TRUE(Boxes().empty());
+  EXPECT_EQ(journal_.back(), std::string(kComplete) + ".Exit(Exit)");
+}
+
+TEST_F(WithdrawWizardTest, CancellingAPendingWithdrawalFollowsTheServersAnswer) {
+  struct Case {
+    const char* name;
+    std::function<void(WithdrawWizardTest&)> answer;
+    S::WITHDRAWAL_STATUS status;
+    std::vector<std::string> boxes;
+    bool closed, reread;
+  };
+  const auto result = [](S::ErrorCode code, bool withData) {
+    S::Result_Withdrawal result;
+    result.errorCode = code;
+    result.infoCurrency = rt::New<S::Currency_Info>();
+    result.infoCurrency->cash = rt::Decimal(42);
+    if (withData) {
+      result.currentWithdrawalData = rt::New<S::Data_Current_Withdrawal>();
+      result.currentWithdrawalData->status = S::WITHDRAWAL_STATUS::DECLINED;
+    }
+    return result;
+  };
+  const Case cases[] = {
+      {"success", [&](WithdrawWizardTest& t) { t.Answer(kCancel, result(S::ErrorCode::SUCCESS, false)); },
+       S::WITHDRAWAL_STATUS::NONE, {"<withdraw_cancel_complete_popup_text>"}, true, false},
+      {"refused with the withdrawal's data",
+       [&](WithdrawWizardTest& t) { t.Answer(kCancel, result(S::ErrorCode::UNKNOWN, true)); },
+       S::WITHDRAWAL_STATUS::DECLINED, {"<INVALID_WITHDRAWAL_CANCLE>"}, false, false},
+      {"refused without it", [&](WithdrawWizardTest& t) { t.Answer(kCancel, result(S::ErrorCode::UNKNOWN, false)); },
+       S::WITHDRAWAL_STATUS::PROCESSING, {"<INVALID_WITHDRAWAL_CANCLE>"}, false, false},
+      // No answer: nothing more is shown and the server's record (no withdrawal) is read again.
+      {"lost", [](WithdrawWizardTest& t) { t.Fail(kCancel, 14); }, S::WITHDRAWAL_STATUS::NONE, {}, false, true},
+  };
+  Answer(kRead, S::Info_Withdrawal{});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearRequests();
+    c.answer(*this);
+    Withdraw_UI_Common* wizard = Open({{kAmount}, {"B"}});
+    Withdrawal().WithdrawID = 55;
+    Withdrawal().SetStatus(S::WITHDRAWAL_STATUS::PROCESSING);
+    wizard->OpenCancelWithdrawPopup();
+    Tick();
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0]->MessageText(),
+              "<withdraw_cancel_popup_reference_number_text>\n<withdraw_cancel_popup_text>");
+    Boxes()[0]->PressOk();
+    wizard->CancelWithdraw();  // a second request while the first is out sends nothing
+    ASSERT_TRUE(TickUntil([this] { return !Requests(kCancel).empty(); }));
+    driver_.TickFor(1.0);
+    boxes_.clear();
+    TickUntil([] { return false; }, 1.0);
+    EXPECT_EQ(Requests(kCancel), (std::vector<std::string>{"55"}));
+    EXPECT_EQ(Withdrawal().Status(), c.status);
+    std::vector<std::string> cashBoxes;
+    for (const std::string& box : boxes_) {
+      if (box.find("withdraw") != std::string::npos || box.find("WITHDRAWAL") != std::string::npos)
+        cashBoxes.push_back(box);
+    }
+    EXPECT_EQ(cashBoxes, c.boxes);
+    EXPECT_EQ(!Open(), c.closed);
+    EXPECT_EQ(Requests(kRead).size(), c.reread ? 1u : 0u);
+    if (Open()) {
+      wizard->Remove();
+      TickUntil([] { return !Open(); }, 3.0);
+    }
+  }
+}
+
+TEST_F(WithdrawWizardTest, AWizardDestroyedFromInsideItsStepsAndBoxesIsNotTouchedAgain) {
+  struct Case {
+    const char* name;
+    std::function<void(WithdrawWizardTest&, Withdraw_UI_Common*, std::function<void()> kill)> run;
+  };
+  const Case cases[] = {
+      {"the next step's entry", [](WithdrawWizardTest&, Withdraw_UI_Common* w, std::function<void()> kill) {
+         Step(w, "B")->onEnter = [kill](TestStep&) { kill(); };
+         w->OnClickedConfirm();
+       }},
+      {"the step's leaving", [](WithdrawWizardTest&, Withdraw_UI_Common* w, std::function<void()> kill) {
+         Step(w, kAmount)->onExit = [kill](TestStep&) { kill(); };
+         w->OnClickedClose();
+       }},
+      {"the back key's step change", [](WithdrawWizardTest&, Withdraw_UI_Common* w, std::function<void()> kill) {
+         w->OnClickedConfirm();
+         Step(w, kAmount)->onEnter = [kill](TestStep&) { kill(); };
+         w->OnBackButton();
+       }},
+      {"the home box's answer", [](WithdrawWizardTest& t, Withdraw_UI_Common* w, std::function<void()> kill) {
+         w->OnClickHome();
+         t.Tick();
+         kill();
+         Boxes()[0]->PressOk();
+       }},
+      {"the cancel's answer", [](WithdrawWizardTest& t, Withdraw_UI_Common* w, std::function<void()> kill) {
+         S::Result_Withdrawal ok;
+         t.Answer(kCancel, ok);
+         w->CancelWithdraw();
+         t.TickUntil([&t] { return !t.Requests(kCancel).empty(); });
+         kill();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearRequests();
+    Withdraw_UI_Common* wizard = Open({{kAmount}, {"B"}, {"C"}});
+    eng::ObjPtr<Withdraw_UI_Common> alive(wizard);
+    c.run(*this, wizard, [alive] {
+      if (Withdraw_UI_Common* live = alive.Get()) eng::DestroyImmediate(live->GetSceneObject());
+    });
+    TickUntil([] { return false; }, 1.0);
+    EXPECT_FALSE(alive.IsAlive());
+  }
+}
+
+}  // namespace withdraw_wizard_test
