@@ -18,10 +18,8 @@
 #include "foundation/util/foundation_ports.h"
 #include "net/wrapper/wrapper_magic_onion_service.h"
 #include "outgame/process_outgame.h"
-#include "ui/kit/manager_sound.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/windows/top_common_menu.h"
-#include "ui/kit/widgets/link_ui_text_mesh_pro.h"
 
 namespace UI::Popup::Withdraw {
 
@@ -33,8 +31,8 @@ using Corvel::UIKit::Manager_UI_Popup;
 using Ports = Corvel::Util::FoundationPorts;
 using Wrapper = Corvel::Client::Network::Wrapper_Magic_Onion_Service;
 
-std::shared_ptr<IWithdrawAccountPort>& AccountPort() {
-  static std::shared_ptr<IWithdrawAccountPort> port;
+std::shared_ptr<IWithdrawWizardPort>& AccountPort() {
+  static std::shared_ptr<IWithdrawWizardPort> port;
   static const bool registered = rt::StaticReset::Register([] { port.reset(); });
   (void)registered;
   return port;
@@ -87,9 +85,11 @@ void Step_UI_Common_Withdraw::RemapReferences(const eng::ObjectRemap& remap) {
 
 // ---- the frame ----------------------------------------------------------------------------
 
-void Withdraw_UI_Common::SetAccountPort(std::shared_ptr<IWithdrawAccountPort> port) {
+void Withdraw_UI_Common::SetWizardPort(std::shared_ptr<IWithdrawWizardPort> port) {
   AccountPort() = std::move(port);
 }
+
+std::shared_ptr<IWithdrawWizardPort> Withdraw_UI_Common::WizardPort() { return AccountPort(); }
 
 void Withdraw_UI_Common::SetTitle(const std::string& titleKey, const std::string& descKey) {
   if (eng::Label* title = textTitle.Get()) title->SetText(Ports::GetString(titleKey));
@@ -125,8 +125,6 @@ void Withdraw_UI_Common::OnEnter() {
   Corvel::UIKit::UICorvelPopup::OnEnter();
   if (!self) return;
   Init();
-  RemoveTextLinkCallback(rt::Bind(this, &Withdraw_UI_Common::OnClicked_TextLink));
-  AddTextLinkCallback(rt::Bind(this, &Withdraw_UI_Common::OnClicked_TextLink));
   LinkSteps();
   _currentStep = nullptr;
   _isChanging = false;
@@ -168,10 +166,9 @@ void Withdraw_UI_Common::InitStartPanel() {
 }
 
 void Withdraw_UI_Common::OnExit() {
-  RemoveTextLinkCallback(rt::Bind(this, &Withdraw_UI_Common::OnClicked_TextLink));
   Corvel::UIKit::UICorvelPopup::OnExit();
   if (_isSaveAccount) {
-    if (const std::shared_ptr<IWithdrawAccountPort> port = AccountPort()) port->AfterSaveAccountProcess();
+    if (const std::shared_ptr<IWithdrawWizardPort> port = AccountPort()) port->AfterSaveAccountProcess();
   }
 }
 
@@ -341,7 +338,7 @@ eng::task::Task<void> Withdraw_UI_Common::HomeAsync(eng::ObjPtr<Withdraw_UI_Comm
 void Withdraw_UI_Common::SaveAccount() { eng::task::Forget(SaveAccountAsync(eng::ObjPtr<Withdraw_UI_Common>(this))); }
 
 eng::task::Task<void> Withdraw_UI_Common::SaveAccountAsync(eng::ObjPtr<Withdraw_UI_Common> self) {
-  const std::shared_ptr<IWithdrawAccountPort> port = AccountPort();
+  const std::shared_ptr<IWithdrawWizardPort> port = AccountPort();
   if (!port) co_return;
   co_await port->OpenSaveAccount();
   if (self) self->OnSaveAccountComplete();
@@ -352,16 +349,10 @@ void Withdraw_UI_Common::OnSaveAccountComplete() {
   _isSaveAccount = true;
   const eng::ObjPtr<Withdraw_UI_Common> self(this);
   if (!NextStep() && self) Remove();
-  if (const std::shared_ptr<IWithdrawAccountPort> port = AccountPort()) port->CompleteAchieve();
+  if (const std::shared_ptr<IWithdrawWizardPort> port = AccountPort()) port->CompleteAchieve();
 }
 
 // ---- cancelling a pending withdrawal ------------------------------------------------------
-
-void Withdraw_UI_Common::OnClicked_TextLink(::Corvel::UI::Component::eTextLinkType type) {
-  if (type != ::Corvel::UI::Component::eTextLinkType::OpenWithdrawalCancel) return;
-  Corvel::UIKit::Manager_Sound::Instance().PlaySound("UI_BUTTON_POSITIVE", 1.0f);
-  OpenCancelWithdrawPopup();
-}
 
 void Withdraw_UI_Common::OpenCancelWithdrawPopup() {
   eng::task::Forget(CancelWithdrawPopupAsync(eng::ObjPtr<Withdraw_UI_Common>(this)));

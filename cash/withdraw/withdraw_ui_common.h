@@ -72,10 +72,12 @@ class Step_UI_Common_Withdraw : public eng::Behaviour {
   eng::ObjPtr<Withdraw_UI_Common> _main;
 };
 
-// The sign-in side the wizard needs (it lives above cash), filled at start-up.
-class IWithdrawAccountPort {
+// What the wizard needs from above cash (sign-in, location), filled at start-up.
+class IWithdrawWizardPort {
  public:
-  virtual ~IWithdrawAccountPort() = default;
+  virtual ~IWithdrawWizardPort() = default;
+  // The location allowance for cash content (the wallet entry); false when refused.
+  virtual eng::task::Task<bool> AllowCashContents() = 0;
   // The save-account popup (e-mail only), awaited until it ends.
   virtual eng::task::Task<void> OpenSaveAccount() = 0;
   // After the wizard closes when the player linked an account from inside it.
@@ -90,7 +92,8 @@ class Withdraw_UI_Common : public eng::Cloneable<Withdraw_UI_Common, Corvel::UIK
   static constexpr const char* MethodStepName = "Step_UI_Withdraw_Method";
   static constexpr const char* CompleteStepName = "Step_UI_Withdraw_Complete";
 
-  static void SetAccountPort(std::shared_ptr<IWithdrawAccountPort> port);
+  static void SetWizardPort(std::shared_ptr<IWithdrawWizardPort> port);
+  static std::shared_ptr<IWithdrawWizardPort> WizardPort();
 
   eng::ObjPtr<eng::Label> textTitle;
   eng::ObjPtr<eng::Label> textPageDesc;
@@ -134,8 +137,6 @@ class Withdraw_UI_Common : public eng::Cloneable<Withdraw_UI_Common, Corvel::UIK
   void OnClickedConfirm();
   void OnClickedClose();
   void OnClickHome();
-  // The cancel link of the amount and completion steps' texts.
-  void OnClicked_TextLink(::Corvel::UI::Component::eTextLinkType type);
 
   void OnEnter() override;
   void OnExit() override;
