@@ -10,12 +10,17 @@
 #include <string>
 #include <vector>
 
+#include "cash/withdraw/step_ui_withdraw_withdraw.h"
 #include "cash/withdraw/withdraw_ui_common.h"
+#include "engine/ui/input_field.h"
+#include "ui/kit/widgets/link_ui_text_mesh_pro.h"
+#include "data/client/client_ports.h"
 #include "data/client/manager_client_info.h"
 #include "engine/core/scene_object.h"
 #include "engine/text/label.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/selectable.h"
+#include "foundation/util/extension_format.h"
 #include "ui/kit/manager_currency.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/tests/popup_server_fixture.h"
@@ -25,9 +30,11 @@ namespace withdraw_wizard_test {
 namespace S = Corvel::Shared;
 using ::UI::Popup::Withdraw::ChangeStepReason;
 using ::UI::Popup::Withdraw::Step_UI_Common_Withdraw;
+using ::UI::Popup::Withdraw::Step_UI_Withdraw_Withdraw;
 using ::UI::Popup::Withdraw::Withdraw_UI_Common;
 
 constexpr const char* kAmount = "Step_UI_Withdraw_Withdraw";
+constexpr const char* kReadInfo = "ICashService/GetInfo_Withdrawal";
 constexpr const char* kMethod = "Step_UI_Withdraw_Method";
 constexpr const char* kComplete = "Step_UI_Withdraw_Complete";
 constexpr const char* kCancel = "ICashService/WithdrawalCancel";
@@ -38,6 +45,54 @@ std::vector<std::string>* journal = nullptr;
 struct StepSpec {
   std::string name;
   bool skip = false;
+  // The real amount step instead of a recording one.
+  bool real = false;
+};
+
+eng::Label* Text(eng::SceneObject* parent, const char* name) {
+  eng::SceneObject* object = eng::SceneObject::Create(name, parent);
+  object->AddComponent<eng::LayoutRect>();
+  return object->AddComponent<eng::Label>();
+}
+
+Step_UI_Withdraw_Withdraw* AmountStep(eng::SceneObject* root) {
+  eng::SceneObject* object = eng::SceneObject::Create(kAmount, root);
+  object->AddComponent<eng::LayoutRect>();
+  auto* step = object->AddComponent<Step_UI_Withdraw_Withdraw>();
+  step->textBalance = Text(object, "Balance");
+  step->textWithdrawable = Text(object, "Withdrawable");
+  step->textBonusCash = Text(object, "Bonus");
+  step->textReceiveCash = Text(object, "Receive");
+  step->textProcessingFee = Text(object, "Fee");
+  step->textInputError = Text(object, "Error");
+  step->textCancelWithdraw = Text(object, "Cancel");
+  step->textCancelWithdraw->GetSceneObject()->AddComponent<Corvel::UI::Component::Link_UI_Text_Mesh_Pro>();
+  step->inputWithdrawalAmount.SetComponent(eng::SceneObject::Create("Amount", object)->AddComponent<eng::InputField>());
+  step->buttonAllAmount = eng::SceneObject::Create("All", object)->AddComponent<eng::Button>();
+  step->withdrawInfomationUIs = {eng::SceneObject::Create("Row", object)};
+  object->SetActive(false);
+  return step;
+}
+
+// E-mail sign-in is offered on this device.
+struct EmailLogin final : Corvel::Data::ILoginPlatformSupport {
+  bool IsSupportedLogin_PlatformType(S::LOGIN_PLATFORM_TYPE platform) override {
+    return platform == S::LOGIN_PLATFORM_TYPE::EMAIL;
+  }
+};
+
+struct Port final : ::UI::Popup::Withdraw::IWithdrawWizardPort {
+  std::vector<std::string> calls;
+  eng::task::Task<bool> AllowCashContents() override {
+    calls.push_back("AllowCashContents");
+    co_return true;
+  }
+  eng::task::Task<void> OpenSaveAccount() override {
+    calls.push_back("OpenSaveAccount");
+    co_return;
+  }
+  void AfterSaveAccountProcess() override { calls.push_back("AfterSaveAccountProcess"); }
+  void CompleteAchieve() override { calls.push_back("CompleteAchieve"); }
 };
 
 // A step that leaves at once and writes what it is asked into the journal.
@@ -81,7 +136,12 @@ class WithdrawWizardTest : public popup_server_fixture::PopupServerTest {
       auto* wizard = root->AddComponent<Withdraw_UI_Common>();
       wizard->textTitle = eng::SceneObject::Create("Title", root)->AddComponent<eng::Label>();
       wizard->buttonConfirm = eng::SceneObject::Create("Confirm", root)->AddComponent<eng::Button>();
+      wizard->textConfirmButton = eng::SceneObject::Create("ConfirmText", root)->AddComponent<eng::Label>();
       for (const StepSpec& spec : specs_) {
+        if (spec.real) {
+          wizard->steps.emplace_back(AmountStep(root));
+          continue;
+        }
         eng::SceneObject* object = eng::SceneObject::Create(spec.name, root);
         auto* step = object->AddComponent<TestStep>();
         step->name = spec.name;
@@ -95,9 +155,35 @@ class WithdrawWizardTest : public popup_server_fixture::PopupServerTest {
     driver_.SetStep(0.1);
     Corvel::Util::FoundationPorts::SetCurrencyExchange(std::make_shared<Corvel::UIKit::CurrencyExchangePort>());
     Answer("ILobbyService/GetMyWallet", S::MyWallet{});
+    Withdraw_UI_Common::SetWizardPort(port_);
     Connect();
   }
-  void TearDown() override { journal = nullptr; }
+  void TearDown() override {
+    journal = nullptr;
+    Withdraw_UI_Common::SetWizardPort(nullptr);
+  }
+  // The withdrawal information the server answers: balances, payments and the status.
+  void Information(const char* real, S::WITHDRAWAL_STATUS status = S::WITHDRAWAL_STATUS::NONE) {
+    S::Info_Withdrawal info;
+    info.cash = rt::Decimal::Parse(real) + rt::Decimal(3);
+    info.realCash = rt::Decimal::Parse(real);
+    info.payed_remain = rt::Decimal(50);
+    info.payed_denominator = rt::Decimal(100);
+    info.currentWithdrawalData = rt::New<S::Data_Current_Withdrawal>();
+    info.currentWithdrawalData->status = status;
+    info.currentWithdrawalData->id = 77;
+    Answer(kReadInfo, info);
+  }
+  Step_UI_Withdraw_Withdraw* OpenAmount(Withdraw_UI_Common*& wizard) {
+    wizard = Open({{kAmount, false, true}, {"B"}});
+    EXPECT_TRUE(TickUntil([this] { return !Requests(kReadInfo).empty(); }));
+    driver_.Tick(3);
+    return dynamic_cast<Step_UI_Withdraw_Withdraw*>(wizard->FindStep(kAmount));
+  }
+  static std::string CashText(const char* amount) {
+    return Corvel::Util::Extension::ToCashText(rt::Decimal::Parse(amount), true);
+  }
+  std::shared_ptr<Port> port_ = std::make_shared<Port>();
 
   Withdraw_UI_Common* Open(std::vector<StepSpec> specs) {
     specs_ = std::move(specs);
@@ -327,6 +413,77 @@ TEST_F(WithdrawWizardTest, AWizardDestroyedFromInsideItsStepsAndBoxesIsNotTouche
     TickUntil([] { return false; }, 1.0);
     EXPECT_FALSE(alive.IsAlive());
   }
+}
+
+TEST_F(WithdrawWizardTest, TheAmountIsCheckedAgainstTheMinimumAndTheWithdrawableCash) {
+  Information("100");
+  Withdraw_UI_Common* wizard = nullptr;
+  Step_UI_Withdraw_Withdraw* step = OpenAmount(wizard);
+  ASSERT_NE(step, nullptr);
+  EXPECT_EQ(step->textWithdrawable->Text(), CashText("100"));
+  EXPECT_EQ(step->textBonusCash->Text(), CashText("3"));
+  EXPECT_FALSE(step->withdrawInfomationUIs[0]->ActiveSelf());
+  struct Case {
+    const char* typed;
+    const char* error;  // "" for an amount that passes
+    const char* cash;
+  };
+  for (const Case& c : {Case{"4", "<error_withdraw_input_minimum_text>", "0"},
+                        Case{"abc", "<error_withdraw_input_minimum_text>", "0"},
+                        Case{"101", "<error_withdraw_input_over_balance_text>", "0"}, Case{"$12", "", "12"},
+                        Case{"100", "", "100"}}) {
+    SCOPED_TRACE(c.typed);
+    step->OnEndEditWithdrawalAmount(c.typed, 0);
+    EXPECT_EQ(step->textInputError->Text(), c.error);
+    EXPECT_EQ(step->textInputError->GetSceneObject()->ActiveSelf(), *c.error != 0);
+    EXPECT_EQ(wizard->buttonConfirm->IsInteractable(), *c.error == 0);
+    EXPECT_EQ(Withdrawal().Cash, rt::Decimal::Parse(c.cash));
+    EXPECT_TRUE(step->withdrawInfomationUIs[0]->ActiveSelf());
+  }
+  EXPECT_EQ(Withdrawal().Fee, rt::Decimal::Parse("2.9"));
+  EXPECT_EQ(step->textProcessingFee->Text(), "-" + CashText("2.9"));
+  EXPECT_EQ(step->textReceiveCash->Text(), CashText("97.1"));
+  step->OnEndEditWithdrawalAmount("4", 0);
+  EXPECT_EQ(Withdrawal().Fee, rt::Decimal::Zero);
+}
+
+TEST_F(WithdrawWizardTest, WithdrawAllWritesTheWholeUnitsOfTheWithdrawableCash) {
+  Information("12.75");
+  Withdraw_UI_Common* wizard = nullptr;
+  Step_UI_Withdraw_Withdraw* step = OpenAmount(wizard);
+  step->OnClickedWithdrawAll();
+  EXPECT_EQ(step->inputWithdrawalAmount.GetText(), "12");
+  EXPECT_EQ(Withdrawal().Cash, rt::Decimal(12));
+  EXPECT_EQ(wizard->textConfirmButton->Text(), "<withdraw_main_next_button>");
+}
+
+TEST_F(WithdrawWizardTest, WhileAWithdrawalIsProcessingNothingCanBeTypedAndItsCancelIsOffered) {
+  Information("100", S::WITHDRAWAL_STATUS::PROCESSING);
+  Withdraw_UI_Common* wizard = nullptr;
+  Step_UI_Withdraw_Withdraw* step = OpenAmount(wizard);
+  EXPECT_FALSE(step->inputWithdrawalAmount.GetInteractable());
+  EXPECT_FALSE(step->buttonAllAmount->IsInteractable());
+  EXPECT_FALSE(wizard->buttonConfirm->IsInteractable());
+  EXPECT_EQ(wizard->textConfirmButton->Text(), "<withdraw_main_in_progress_button>");
+  EXPECT_TRUE(step->textCancelWithdraw->GetSceneObject()->ActiveSelf());
+  auto* link = step->textCancelWithdraw->GetSceneObject()->GetComponent<Corvel::UI::Component::Link_UI_Text_Mesh_Pro>();
+  link->OnClickLink().Invoke(Corvel::UI::Component::eTextLinkType::OpenWithdrawalCancel);
+  Tick();
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(Boxes()[0]->TitleText(), "<withdraw_cancel_popup_title>");
+  EXPECT_EQ(link->OnClickLink().Count(), 1u);
+}
+
+TEST_F(WithdrawWizardTest, LeavingForwardWithoutALinkedPlatformOpensTheSaveAccountPopupAndStays) {
+  Information("100");
+  Corvel::Data::ClientPorts::SetLoginPlatformSupport(std::make_shared<EmailLogin>());
+  Withdraw_UI_Common* wizard = nullptr;
+  OpenAmount(wizard);
+  wizard->OnClickedConfirm();
+  Tick(2);
+  EXPECT_EQ(port_->calls, (std::vector<std::string>{"OpenSaveAccount"}));
+  EXPECT_EQ(Current(wizard), kAmount);
+  EXPECT_FALSE(wizard->IsSaveAccount());
 }
 
 }  // namespace withdraw_wizard_test
