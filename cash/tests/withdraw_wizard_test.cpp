@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "cash/withdraw/step_ui_withdraw_complete.h"
 #include "cash/withdraw/step_ui_withdraw_withdraw.h"
 #include "cash/withdraw/withdraw_ui_common.h"
 #include "engine/ui/input_field.h"
@@ -30,6 +31,8 @@ namespace withdraw_wizard_test {
 namespace S = Corvel::Shared;
 using ::UI::Popup::Withdraw::ChangeStepReason;
 using ::UI::Popup::Withdraw::Step_UI_Common_Withdraw;
+using ::UI::Popup::Withdraw::List_UI_Common_Withdraw_Refund;
+using ::UI::Popup::Withdraw::Step_UI_Withdraw_Complete;
 using ::UI::Popup::Withdraw::Step_UI_Withdraw_Withdraw;
 using ::UI::Popup::Withdraw::Withdraw_UI_Common;
 
@@ -45,9 +48,11 @@ std::vector<std::string>* journal = nullptr;
 struct StepSpec {
   std::string name;
   bool skip = false;
-  // The real amount step instead of a recording one.
+  // The real amount or completion step instead of a recording one.
   bool real = false;
 };
+
+Step_UI_Withdraw_Complete* CompleteStep(eng::SceneObject* root);
 
 eng::Label* Text(eng::SceneObject* parent, const char* name) {
   eng::SceneObject* object = eng::SceneObject::Create(name, parent);
@@ -80,6 +85,17 @@ struct EmailLogin final : Corvel::Data::ILoginPlatformSupport {
     return platform == S::LOGIN_PLATFORM_TYPE::EMAIL;
   }
 };
+
+Step_UI_Withdraw_Complete* CompleteStep(eng::SceneObject* root) {
+  eng::SceneObject* object = eng::SceneObject::Create(kComplete, root);
+  object->AddComponent<eng::LayoutRect>();
+  auto* step = object->AddComponent<Step_UI_Withdraw_Complete>();
+  step->textReferenceNumber = Text(object, "Reference");
+  step->textCompleteValue = Text(object, "Value");
+  step->textCancelWithdraw = Text(object, "Cancel");
+  object->SetActive(false);
+  return step;
+}
 
 struct Port final : ::UI::Popup::Withdraw::IWithdrawWizardPort {
   std::vector<std::string> calls;
@@ -139,7 +155,11 @@ class WithdrawWizardTest : public popup_server_fixture::PopupServerTest {
       wizard->textConfirmButton = eng::SceneObject::Create("ConfirmText", root)->AddComponent<eng::Label>();
       for (const StepSpec& spec : specs_) {
         if (spec.real) {
-          wizard->steps.emplace_back(AmountStep(root));
+          if (spec.name == kAmount) {
+            wizard->steps.emplace_back(AmountStep(root));
+          } else {
+            wizard->steps.emplace_back(CompleteStep(root));
+          }
           continue;
         }
         eng::SceneObject* object = eng::SceneObject::Create(spec.name, root);
@@ -484,6 +504,88 @@ TEST_F(WithdrawWizardTest, LeavingForwardWithoutALinkedPlatformOpensTheSaveAccou
   EXPECT_EQ(port_->calls, (std::vector<std::string>{"OpenSaveAccount"}));
   EXPECT_EQ(Current(wizard), kAmount);
   EXPECT_FALSE(wizard->IsSaveAccount());
+}
+
+TEST_F(WithdrawWizardTest, TheCompletionStepSendsTheWithdrawalOnceAndFollowsItsAnswer) {
+  constexpr const char* kProcess = "ICashService/WithdrawalProcess";
+  struct Case {
+    const char* name;
+    std::function<void(WithdrawWizardTest&)> answer;
+    S::WITHDRAWAL_STATUS status;
+    const char* current;  // the step shown afterwards, "closed" when the wizard is gone
+    std::size_t reads;
+  };
+  const auto result = [](S::ErrorCode code) {
+    S::Result_Withdrawal result;
+    result.errorCode = code;
+    result.infoCurrency = rt::New<S::Currency_Info>();
+    return result;
+  };
+  const Case cases[] = {
+      {"success", [&](WithdrawWizardTest& t) { t.Answer(kProcess, result(S::ErrorCode::SUCCESS)); },
+       S::WITHDRAWAL_STATUS::PROCESSING, kComplete, 0},
+      {"refused without the withdrawal's data",
+       [&](WithdrawWizardTest& t) { t.Answer(kProcess, result(S::ErrorCode::UNKNOWN)); }, S::WITHDRAWAL_STATUS::FAILED,
+       kAmount, 0},
+      // The payout may be under way: the status stays, the wizard closes, the record is read again.
+      {"lost", [](WithdrawWizardTest& t) { t.Fail(kProcess, 14); }, S::WITHDRAWAL_STATUS::READY, "closed", 1},
+  };
+  S::Info_Withdrawal unchanged;
+  unchanged.currentWithdrawalData = rt::New<S::Data_Current_Withdrawal>();
+  unchanged.currentWithdrawalData->id = 77;
+  unchanged.currentWithdrawalData->status = S::WITHDRAWAL_STATUS::READY;
+  Answer(kRead, unchanged);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearRequests();
+    c.answer(*this);
+    Withdraw_UI_Common* wizard = Open({{kAmount}, {kComplete, false, true}});
+    Withdrawal().WithdrawID = 77;
+    Withdrawal().Type = S::WITHDRAWAL_TYPE::PAYPAL;
+    Withdrawal().Param = "payee@b.co";
+    Withdrawal().InformEmail = "notice@b.co";
+    Withdrawal().Cash = rt::Decimal(20);
+    Withdrawal().Fee = rt::Decimal::Parse("1.5");
+    Withdrawal().SetStatus(S::WITHDRAWAL_STATUS::READY);
+    wizard->OnClickedConfirm();
+    ASSERT_EQ(Current(wizard), kComplete);
+    auto* step = dynamic_cast<Step_UI_Withdraw_Complete*>(wizard->FindStep(kComplete));
+    ASSERT_TRUE(TickUntil([step] { return !step->IsRequesting(); }));
+    driver_.TickFor(1.0);
+    TickUntil([] { return false; }, 0.5);
+    EXPECT_EQ(Requests(kProcess).size(), 1u);
+    EXPECT_NE(Requests(kProcess)[0].find("77"), std::string::npos) << Requests(kProcess)[0];
+    EXPECT_NE(Requests(kProcess)[0].find("payee@b.co"), std::string::npos);
+    EXPECT_NE(Requests(kProcess)[0].find("notice@b.co"), std::string::npos);
+    EXPECT_EQ(Withdrawal().Status(), c.status);
+    EXPECT_EQ(Open() ? Current(wizard) : std::string("closed"), c.current);
+    EXPECT_EQ(Requests(kRead).size(), c.reads);
+    if (c.status == S::WITHDRAWAL_STATUS::PROCESSING) {
+      EXPECT_EQ(step->textCompleteValue->Text(), Corvel::Util::Extension::ToCashText(rt::Decimal::Parse("18.5"), false));
+    }
+    if (Open()) {
+      wizard->Remove();
+      TickUntil([] { return !Open(); }, 3.0);
+    }
+  }
+}
+
+TEST_F(WithdrawWizardTest, ARefundRowShowsTheCardItGoesBackTo) {
+  eng::SceneObject* object = eng::SceneObject::Create("Refund");
+  auto* row = object->AddComponent<List_UI_Common_Withdraw_Refund>();
+  row->textAmount = Text(object, "Amount");
+  row->textCardInfo = Text(object, "Info");
+  S::Info_Purchase visa;
+  visa.payType = S::PURCHASE_TYPE::CARD;
+  visa.cardType = S::CREDITCARD_TYPE::Visa;
+  visa.endNumber = std::string("4242");
+  visa.amount = rt::Decimal::Parse("7.5");
+  row->SetData(CellDatas{rt::Box(visa)});
+  EXPECT_EQ(row->IconKey(), "Common_Card_Icon_2");
+  EXPECT_EQ(row->textAmount->Text(), "$7.5");
+  EXPECT_EQ(row->textCardInfo->Text(), "<account_withdraw_method_popup_cardnumber>");
+  row->SetData(CellDatas{rt::Box(std::string("other"))});
+  EXPECT_EQ(row->textAmount->Text(), "$7.5");
 }
 
 }  // namespace withdraw_wizard_test
