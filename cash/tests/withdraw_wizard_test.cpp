@@ -11,6 +11,10 @@
 #include <vector>
 
 #include "cash/withdraw/step_ui_withdraw_complete.h"
+#include "cash/withdraw/step_ui_withdraw_method.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/snap_carousel.h"
+#include "ui/kit/widgets/e_advanced_input_field_p_2.h"
 #include "cash/withdraw/step_ui_withdraw_withdraw.h"
 #include "cash/withdraw/withdraw_ui_common.h"
 #include "engine/ui/input_field.h"
@@ -33,6 +37,7 @@ using ::UI::Popup::Withdraw::ChangeStepReason;
 using ::UI::Popup::Withdraw::Step_UI_Common_Withdraw;
 using ::UI::Popup::Withdraw::List_UI_Common_Withdraw_Refund;
 using ::UI::Popup::Withdraw::Step_UI_Withdraw_Complete;
+using ::UI::Popup::Withdraw::Step_UI_Withdraw_Method;
 using ::UI::Popup::Withdraw::Step_UI_Withdraw_Withdraw;
 using ::UI::Popup::Withdraw::Withdraw_UI_Common;
 
@@ -97,6 +102,36 @@ Step_UI_Withdraw_Complete* CompleteStep(eng::SceneObject* root) {
   return step;
 }
 
+// The method step with its carousel of four 400-wide panels in a 400-wide view.
+Step_UI_Withdraw_Method* MethodStep(eng::SceneObject* root) {
+  eng::SceneObject* object = eng::SceneObject::Create(kMethod, root);
+  object->AddComponent<eng::LayoutRect>();
+  auto* step = object->AddComponent<Step_UI_Withdraw_Method>();
+  step->textReceiveValue = Text(object, "Receive");
+  step->textPersonalName = Text(object, "Name");
+  step->textPersonalAddress = Text(object, "Address");
+  step->remainCashSendPaypal = eng::SceneObject::Create("PaypalNote", object);
+  step->remainCashSendCheck = eng::SceneObject::Create("CheckNote", object);
+  step->cardSelectFrame = eng::SceneObject::Create("Frame", object);
+  step->WithdrawParamInput = eng::SceneObject::Create("Account", object)
+                                 ->AddComponent<Corvel::UI::Component::E_Advanced_Input_Field_P_2>();
+  eng::SceneObject* viewObject = eng::SceneObject::Create("Carousel", object);
+  viewObject->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 300});
+  auto* scroll = viewObject->AddComponent<eng::ScrollView>();
+  eng::SceneObject* content = eng::SceneObject::Create("Content", viewObject);
+  auto* contentRect = content->AddComponent<eng::LayoutRect>();
+  contentRect->SetLayout({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {1600, 300});
+  scroll->SetContent(contentRect);
+  for (int i = 0; i < 4; ++i) {
+    eng::SceneObject* panel = eng::SceneObject::Create("Panel" + std::to_string(i), content);
+    panel->AddComponent<eng::LayoutRect>()->SetLayout({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {400.0f * i, 0}, {400, 300});
+    panel->AddComponent<::UI::Popup::Withdraw::Method_UI_Withdraw>()->type = static_cast<S::WITHDRAWAL_TYPE>(i + 1);
+  }
+  step->scrollSnapRefundList = viewObject->AddComponent<eng::SnapCarousel>();
+  object->SetActive(false);
+  return step;
+}
+
 struct Port final : ::UI::Popup::Withdraw::IWithdrawWizardPort {
   std::vector<std::string> calls;
   eng::task::Task<bool> AllowCashContents() override {
@@ -157,6 +192,8 @@ class WithdrawWizardTest : public popup_server_fixture::PopupServerTest {
         if (spec.real) {
           if (spec.name == kAmount) {
             wizard->steps.emplace_back(AmountStep(root));
+          } else if (spec.name == kMethod) {
+            wizard->steps.emplace_back(MethodStep(root));
           } else {
             wizard->steps.emplace_back(CompleteStep(root));
           }
@@ -586,6 +623,66 @@ TEST_F(WithdrawWizardTest, ARefundRowShowsTheCardItGoesBackTo) {
   EXPECT_EQ(row->textCardInfo->Text(), "<account_withdraw_method_popup_cardnumber>");
   row->SetData(CellDatas{rt::Box(std::string("other"))});
   EXPECT_EQ(row->textAmount->Text(), "$7.5");
+}
+
+TEST_F(WithdrawWizardTest, TheMethodStepPreparesTheWithdrawalAndPicksTheMethodOnItsPanels) {
+  constexpr const char* kReady = "ICashService/Ready_Withdrawal";
+  S::MemberInfo member;
+  member.FirstName = std::string("Ada");
+  member.LastName = std::string("Byron");
+  member.Address1 = std::string("1 Main St");
+  member.Address2 = std::string("Apt 2");
+  Answer("IAccountService/GetMemberInfo", member);
+  S::Ready_Withdrawal ready;
+  ready.withdrawalReferenceID = 9001;
+  Answer(kReady, ready);
+  Withdraw_UI_Common* wizard = Open({{kAmount}, {kMethod, false, true}, {kComplete}});
+  Withdrawal().Cash = rt::Decimal(20);
+  Withdrawal().Param = "kept@b.co";
+  Withdrawal().Type = S::WITHDRAWAL_TYPE::CHECK;
+  wizard->OnClickedConfirm();
+  auto* step = dynamic_cast<Step_UI_Withdraw_Method*>(wizard->FindStep(kMethod));
+  ASSERT_EQ(Current(wizard), kMethod);
+  EXPECT_FALSE(wizard->buttonConfirm->IsInteractable());  // nothing typed yet
+  ASSERT_TRUE(TickUntil([step] { return !step->IsPreparing(); }));
+  Tick(2);
+  ASSERT_EQ(Requests(kReady).size(), 1u);
+  EXPECT_NE(Requests(kReady)[0].find("20"), std::string::npos) << Requests(kReady)[0];
+  EXPECT_EQ(Withdrawal().WithdrawID, 9001);
+  EXPECT_EQ(Withdrawal().Type, S::WITHDRAWAL_TYPE::PAYPAL);
+  EXPECT_TRUE(step->remainCashSendPaypal->ActiveSelf());
+  EXPECT_FALSE(step->remainCashSendCheck->ActiveSelf());
+  EXPECT_EQ(step->scrollSnapRefundList->SelectedIndex(), 0);
+  EXPECT_EQ(step->textPersonalName->Text(), "Ada Byron");
+  EXPECT_EQ(step->textPersonalAddress->Text(), "1 Main St Apt 2");
+
+  step->scrollSnapRefundList->GoToPanel(3, false);
+  EXPECT_EQ(Withdrawal().Type, S::WITHDRAWAL_TYPE::CHECK);
+  EXPECT_TRUE(step->remainCashSendCheck->ActiveSelf());
+  EXPECT_FALSE(step->remainCashSendPaypal->ActiveSelf());
+
+  step->OnValidationCheckEmail("not an address", false);
+  EXPECT_FALSE(wizard->buttonConfirm->IsInteractable());
+  EXPECT_EQ(Withdrawal().Param, "kept@b.co");
+  step->OnValidationCheckEmail("payee@b.co", true);
+  EXPECT_TRUE(wizard->buttonConfirm->IsInteractable());
+  EXPECT_EQ(Withdrawal().Param, "payee@b.co");
+  wizard->OnClickedConfirm();  // a check moves on without the e-mail box
+  EXPECT_EQ(Current(wizard), kComplete);
+  EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(WithdrawWizardTest, ARefusedPreparationShowsItsBoxThenTheAmountStep) {
+  S::MemberInfo member;
+  Answer("IAccountService/GetMemberInfo", member);
+  S::Ready_Withdrawal refused;
+  refused.errorCode = S::ErrorCode::UNKNOWN;
+  Answer("ICashService/Ready_Withdrawal", refused);
+  Withdraw_UI_Common* wizard = Open({{kAmount}, {kMethod, false, true}, {kComplete}});
+  wizard->OnClickedConfirm();
+  ASSERT_TRUE(TickUntil([this] { return !boxes_.empty(); }));
+  driver_.TickFor(1.0);
+  EXPECT_EQ(Current(wizard), kAmount);
 }
 
 }  // namespace withdraw_wizard_test
