@@ -12,6 +12,7 @@
 
 #include "cash/withdraw/step_ui_withdraw_complete.h"
 #include "cash/withdraw/step_ui_withdraw_method.h"
+#include "cash/withdraw/step_ui_withdraw_personal_info.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/snap_carousel.h"
 #include "ui/kit/widgets/e_advanced_input_field_p_2.h"
@@ -38,10 +39,12 @@ using ::UI::Popup::Withdraw::Step_UI_Common_Withdraw;
 using ::UI::Popup::Withdraw::List_UI_Common_Withdraw_Refund;
 using ::UI::Popup::Withdraw::Step_UI_Withdraw_Complete;
 using ::UI::Popup::Withdraw::Step_UI_Withdraw_Method;
+using ::UI::Popup::Withdraw::Step_UI_Withdraw_Personal_Info;
 using ::UI::Popup::Withdraw::Step_UI_Withdraw_Withdraw;
 using ::UI::Popup::Withdraw::Withdraw_UI_Common;
 
 constexpr const char* kAmount = "Step_UI_Withdraw_Withdraw";
+constexpr const char* kPersonal = "Step_UI_Withdraw_Personal_Info";
 constexpr const char* kReadInfo = "ICashService/GetInfo_Withdrawal";
 constexpr const char* kMethod = "Step_UI_Withdraw_Method";
 constexpr const char* kComplete = "Step_UI_Withdraw_Complete";
@@ -132,6 +135,29 @@ Step_UI_Withdraw_Method* MethodStep(eng::SceneObject* root) {
   return step;
 }
 
+// The personal-information form: its answers are set by the test; a save completes when asked.
+struct Form final : ::UI::Popup::Withdraw::IPersonalInfoForm {
+  std::vector<std::string> calls;
+  bool valid = true, changed = false;
+  std::string notice;
+  std::function<void()> pendingSave;
+  std::function<void(bool)> listener;
+  void Init(const std::string& informEmail) override { calls.push_back("Init(" + informEmail + ")"); }
+  bool IsValid() override { return valid; }
+  bool IsChangedFromNotEmpty() override { return changed; }
+  void Save(std::function<void()> onComplete) override {
+    calls.push_back("Save");
+    pendingSave = std::move(onComplete);
+  }
+  std::string GetReceiveByAnotherEmail() override { return notice; }
+  void SetValidationListener(std::function<void(bool)> l) override { listener = std::move(l); }
+  void FinishSave() {
+    auto done = std::move(pendingSave);
+    pendingSave = nullptr;
+    if (done) done();
+  }
+};
+
 struct Port final : ::UI::Popup::Withdraw::IWithdrawWizardPort {
   std::vector<std::string> calls;
   eng::task::Task<bool> AllowCashContents() override {
@@ -192,6 +218,12 @@ class WithdrawWizardTest : public popup_server_fixture::PopupServerTest {
         if (spec.real) {
           if (spec.name == kAmount) {
             wizard->steps.emplace_back(AmountStep(root));
+          } else if (spec.name == kPersonal) {
+            eng::SceneObject* object = eng::SceneObject::Create(kPersonal, root);
+            auto* step = object->AddComponent<Step_UI_Withdraw_Personal_Info>();
+            step->PersonalInfo = form_;
+            object->SetActive(false);
+            wizard->steps.emplace_back(step);
           } else if (spec.name == kMethod) {
             wizard->steps.emplace_back(MethodStep(root));
           } else {
@@ -241,6 +273,7 @@ class WithdrawWizardTest : public popup_server_fixture::PopupServerTest {
     return Corvel::Util::Extension::ToCashText(rt::Decimal::Parse(amount), true);
   }
   std::shared_ptr<Port> port_ = std::make_shared<Port>();
+  std::shared_ptr<Form> form_ = std::make_shared<Form>();
 
   Withdraw_UI_Common* Open(std::vector<StepSpec> specs) {
     specs_ = std::move(specs);
@@ -683,6 +716,54 @@ TEST_F(WithdrawWizardTest, ARefusedPreparationShowsItsBoxThenTheAmountStep) {
   ASSERT_TRUE(TickUntil([this] { return !boxes_.empty(); }));
   driver_.TickFor(1.0);
   EXPECT_EQ(Current(wizard), kAmount);
+}
+
+TEST_F(WithdrawWizardTest, UnchangedPersonalInformationGoesOnAtOnceAndChangedWaitsForTheAccuracyOk) {
+  struct Case {
+    const char* name;
+    bool changed;
+    const char* notice;
+    const char* informEmail;
+  };
+  for (const Case& c : {Case{"unchanged, a notice address", false, "notice@b.co", "notice@b.co"},
+                        Case{"changed, no notice address", true, "", "verified@b.co"}}) {
+    SCOPED_TRACE(c.name);
+    form_->calls.clear();
+    form_->changed = c.changed;
+    form_->notice = c.notice;
+    Withdraw_UI_Common* wizard = Open({{kAmount}, {kPersonal, false, true}, {"Next"}, {"Last"}});
+    Withdrawal().InformEmail = "verified@b.co";
+    wizard->OnClickedConfirm();
+    ASSERT_EQ(Current(wizard), kPersonal);
+    EXPECT_EQ(form_->calls, (std::vector<std::string>{"Init(verified@b.co)"}));
+    EXPECT_TRUE(wizard->buttonConfirm->IsInteractable());
+    form_->listener(false);
+    EXPECT_FALSE(wizard->buttonConfirm->IsInteractable());
+    wizard->OnClickedConfirm();
+    Tick();
+    if (c.changed) {
+      EXPECT_EQ(Current(wizard), kPersonal);
+      ASSERT_EQ(Boxes().size(), 1u);
+      auto* box = dynamic_cast<Corvel::UIKit::Popup_UI_Common_Checkbox*>(Boxes()[0]);
+      ASSERT_NE(box, nullptr);
+      EXPECT_EQ(box->TitleText(), "<withdraw_personal_accuracy_title>");
+      EXPECT_FALSE(box->IsChecked());
+      EXPECT_EQ(form_->calls.size(), 1u);  // nothing saved before OK
+      box->SetCheckBox(true);
+      box->PressOk();
+      driver_.TickFor(1.0);
+      EXPECT_EQ(form_->calls.back(), "Save");
+      EXPECT_EQ(Current(wizard), kPersonal);  // the save has not finished
+    } else {
+      EXPECT_EQ(form_->calls.back(), "Save");
+      EXPECT_EQ(Current(wizard), "Next");  // left at once
+    }
+    form_->FinishSave();
+    EXPECT_EQ(Current(wizard), "Next");
+    EXPECT_EQ(Withdrawal().InformEmail, c.informEmail);
+    wizard->Remove();
+    TickUntil([] { return !Open(); }, 3.0);
+  }
 }
 
 }  // namespace withdraw_wizard_test
