@@ -13,6 +13,7 @@
 #include "cash/withdraw/step_ui_withdraw_complete.h"
 #include "cash/withdraw/step_ui_withdraw_method.h"
 #include "cash/withdraw/step_ui_withdraw_personal_info.h"
+#include "cash/withdraw/step_ui_withdraw_verify_email.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/snap_carousel.h"
 #include "ui/kit/widgets/e_advanced_input_field_p_2.h"
@@ -22,6 +23,7 @@
 #include "ui/kit/widgets/link_ui_text_mesh_pro.h"
 #include "data/client/client_ports.h"
 #include "data/client/manager_client_info.h"
+#include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/text/label.h"
 #include "engine/ui/layout_rect.h"
@@ -40,11 +42,13 @@ using ::UI::Popup::Withdraw::List_UI_Common_Withdraw_Refund;
 using ::UI::Popup::Withdraw::Step_UI_Withdraw_Complete;
 using ::UI::Popup::Withdraw::Step_UI_Withdraw_Method;
 using ::UI::Popup::Withdraw::Step_UI_Withdraw_Personal_Info;
+using ::UI::Popup::Withdraw::Step_UI_Withdraw_Verify_Email;
 using ::UI::Popup::Withdraw::Step_UI_Withdraw_Withdraw;
 using ::UI::Popup::Withdraw::Withdraw_UI_Common;
 
 constexpr const char* kAmount = "Step_UI_Withdraw_Withdraw";
 constexpr const char* kPersonal = "Step_UI_Withdraw_Personal_Info";
+constexpr const char* kVerify = "Step_UI_Withdraw_Verify_Email";
 constexpr const char* kReadInfo = "ICashService/GetInfo_Withdrawal";
 constexpr const char* kMethod = "Step_UI_Withdraw_Method";
 constexpr const char* kComplete = "Step_UI_Withdraw_Complete";
@@ -170,6 +174,31 @@ struct Port final : ::UI::Popup::Withdraw::IWithdrawWizardPort {
   }
   void AfterSaveAccountProcess() override { calls.push_back("AfterSaveAccountProcess"); }
   void CompleteAchieve() override { calls.push_back("CompleteAchieve"); }
+  bool passwordResult = true;
+  eng::task::Task<bool> ChangePassword(std::string email, std::string verifyId, std::string password) override {
+    calls.push_back("ChangePassword(" + email + ", " + verifyId + ", " + password + ")");
+    co_return passwordResult;
+  }
+  eng::task::Task<bool> PlatformAddEmail(std::string email, std::string password, std::string code) override {
+    calls.push_back("PlatformAddEmail(" + email + ", " + password + ", " + code + ")");
+    co_return passwordResult;
+  }
+};
+
+// The verification form: records its calls; the test reports its events.
+struct VerifyForm final : ::UI::Popup::Withdraw::IVerifyEmailForm {
+  std::vector<std::string> calls;
+  std::function<void(const Success&)> onSuccess;
+  std::function<void(bool)> onChanged;
+  void Init(bool verifyOnly) override { calls.push_back(verifyOnly ? "Init(VerifyOnly)" : "Init(SignUp)"); }
+  void Verify() override { calls.push_back("Verify"); }
+  void SetComplete() override { calls.push_back("SetComplete"); }
+  void SetCompleteImmediately() override { calls.push_back("SetCompleteImmediately"); }
+  void SetListeners(std::function<void(const Success&)> success, std::function<void(bool)> changed,
+                    std::function<void()>) override {
+    onSuccess = std::move(success);
+    onChanged = std::move(changed);
+  }
 };
 
 // A step that leaves at once and writes what it is asked into the journal.
@@ -218,6 +247,18 @@ class WithdrawWizardTest : public popup_server_fixture::PopupServerTest {
         if (spec.real) {
           if (spec.name == kAmount) {
             wizard->steps.emplace_back(AmountStep(root));
+          } else if (spec.name == kVerify) {
+            eng::SceneObject* object = eng::SceneObject::Create(kVerify, root);
+            auto* step = object->AddComponent<Step_UI_Withdraw_Verify_Email>();
+            step->VerifyEmail = verifyForm_;
+            step->VerifyEmailRoot = eng::SceneObject::Create("VerifyRoot", object);
+            step->PasswordRoot = eng::SceneObject::Create("PasswordRoot", object);
+            step->NewPasswordInput = eng::SceneObject::Create("New", object)
+                                         ->AddComponent<Corvel::UI::Component::E_Advanced_Input_Field_P_2>();
+            step->ConfirmPasswordInput = eng::SceneObject::Create("Again", object)
+                                             ->AddComponent<Corvel::UI::Component::E_Advanced_Input_Field_P_2>();
+            object->SetActive(false);
+            wizard->steps.emplace_back(step);
           } else if (spec.name == kPersonal) {
             eng::SceneObject* object = eng::SceneObject::Create(kPersonal, root);
             auto* step = object->AddComponent<Step_UI_Withdraw_Personal_Info>();
@@ -274,6 +315,16 @@ class WithdrawWizardTest : public popup_server_fixture::PopupServerTest {
   }
   std::shared_ptr<Port> port_ = std::make_shared<Port>();
   std::shared_ptr<Form> form_ = std::make_shared<Form>();
+  std::shared_ptr<VerifyForm> verifyForm_ = std::make_shared<VerifyForm>();
+  // The signed-in account's e-mail login: its key ("" none) and verified address.
+  static void HoldEmailLogin(const char* key, const char* verified) {
+    auto account = rt::New<S::Info_Account>();
+    std::vector<rt::NStr> status(6);
+    status[static_cast<std::size_t>(S::LOGIN_PLATFORM_TYPE::EMAIL)] = std::string(key);
+    account->loginStatus = rt::NList<rt::NStr>(status);
+    account->VerifyEmail = std::string(verified);
+    Corvel::Data::Manager_Client_Info::Instance().Info_User_Login_Account().Set(account);
+  }
 
   Withdraw_UI_Common* Open(std::vector<StepSpec> specs) {
     specs_ = std::move(specs);
@@ -761,6 +812,68 @@ TEST_F(WithdrawWizardTest, UnchangedPersonalInformationGoesOnAtOnceAndChangedWai
     form_->FinishSave();
     EXPECT_EQ(Current(wizard), "Next");
     EXPECT_EQ(Withdrawal().InformEmail, c.informEmail);
+    wizard->Remove();
+    TickUntil([] { return !Open(); }, 3.0);
+  }
+}
+
+TEST_F(WithdrawWizardTest, AConnectedVerifiedEmailLoginNeverSeesTheVerifyStep) {
+  HoldEmailLogin("a@b.co", "a@b.co");
+  Withdraw_UI_Common* wizard = Open({{kAmount}, {kVerify, false, true}, {"Next"}, {"Last"}});
+  wizard->OnClickedConfirm();
+  EXPECT_EQ(Current(wizard), "Next");
+  wizard->OnClickedClose();
+  EXPECT_EQ(Current(wizard), kAmount);
+  EXPECT_TRUE(verifyForm_->calls.empty());
+}
+
+TEST_F(WithdrawWizardTest, TheVerifyStepVerifiesThenSetsThePasswordByTheLoginItHas) {
+  struct Case {
+    const char* name;
+    const char* key;
+    const char* init;
+    const char* call;
+  };
+  for (const Case& c : {Case{"connected, unverified", "a@b.co", "Init(VerifyOnly)", "ChangePassword(a@b.co, v-1, Secret#123)"},
+                        Case{"no e-mail login", "", "Init(SignUp)", "PlatformAddEmail(a@b.co, Secret#123, 4321)"}}) {
+    SCOPED_TRACE(c.name);
+    HoldEmailLogin(c.key, "");
+    verifyForm_->calls.clear();
+    port_->calls.clear();
+    eng::LogCapture logs;
+    Withdraw_UI_Common* wizard = Open({{kAmount}, {kVerify, false, true}, {"Next"}, {"Last"}});
+    auto* step = dynamic_cast<Step_UI_Withdraw_Verify_Email*>(wizard->FindStep(kVerify));
+    wizard->OnClickedConfirm();
+    ASSERT_EQ(Current(wizard), kVerify);
+    EXPECT_EQ(step->CurrentSubStep(), Step_UI_Withdraw_Verify_Email::SubStep::VerifyEmail);
+    EXPECT_EQ(verifyForm_->calls, (std::vector<std::string>{c.init}));
+    EXPECT_FALSE(wizard->buttonConfirm->IsInteractable());
+    verifyForm_->onChanged(true);
+    EXPECT_TRUE(wizard->buttonConfirm->IsInteractable());
+    wizard->OnClickedConfirm();
+    EXPECT_EQ(verifyForm_->calls.back(), "Verify");
+    verifyForm_->onSuccess({"v-1", "a@b.co", "4321", 1});
+    EXPECT_EQ(step->CurrentSubStep(), Step_UI_Withdraw_Verify_Email::SubStep::Password);
+    EXPECT_FALSE(step->CanMoveToPrev());
+    step->NewPasswordInput->SetText("Secret#123");
+    step->ConfirmPasswordInput->SetText("Secret#123");
+    port_->passwordResult = false;
+    wizard->OnClickedConfirm();
+    Tick();
+    EXPECT_EQ(step->CurrentSubStep(), Step_UI_Withdraw_Verify_Email::SubStep::Password);  // a failure stays
+    EXPECT_EQ(step->ConfirmPasswordInput->text(), "Secret#123");
+    port_->passwordResult = true;
+    wizard->OnClickedConfirm();
+    Tick();
+    EXPECT_EQ(port_->calls.back(), c.call);
+    EXPECT_EQ(step->CurrentSubStep(), Step_UI_Withdraw_Verify_Email::SubStep::Complete);
+    wizard->OnClickedConfirm();
+    EXPECT_EQ(verifyForm_->calls.back(), "SetCompleteImmediately");
+    EXPECT_EQ(Current(wizard), "Next");
+    for (const auto& entry : logs.Entries()) {
+      EXPECT_EQ(entry.message.find("Secret#123"), std::string::npos) << entry.message;
+      EXPECT_EQ(entry.message.find("4321"), std::string::npos) << entry.message;
+    }
     wizard->Remove();
     TickUntil([] { return !Open(); }, 3.0);
   }
