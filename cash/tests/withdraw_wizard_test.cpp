@@ -175,12 +175,15 @@ struct Port final : ::UI::Popup::Withdraw::IWithdrawWizardPort {
   void AfterSaveAccountProcess() override { calls.push_back("AfterSaveAccountProcess"); }
   void CompleteAchieve() override { calls.push_back("CompleteAchieve"); }
   bool passwordResult = true;
+  std::function<void()> onPassword;
   eng::task::Task<bool> ChangePassword(std::string email, std::string verifyId, std::string password) override {
     calls.push_back("ChangePassword(" + email + ", " + verifyId + ", " + password + ")");
+    if (onPassword) onPassword();
     co_return passwordResult;
   }
   eng::task::Task<bool> PlatformAddEmail(std::string email, std::string password, std::string code) override {
     calls.push_back("PlatformAddEmail(" + email + ", " + password + ", " + code + ")");
+    if (onPassword) onPassword();
     co_return passwordResult;
   }
 };
@@ -876,6 +879,66 @@ TEST_F(WithdrawWizardTest, TheVerifyStepVerifiesThenSetsThePasswordByTheLoginItH
     }
     wizard->Remove();
     TickUntil([] { return !Open(); }, 3.0);
+  }
+}
+
+TEST_F(WithdrawWizardTest, StepsDestroyedFromInsideTheirCallsAndBoxesAreNotTouchedAgain) {
+  S::MemberInfo member;
+  Answer("IAccountService/GetMemberInfo", member);
+  Answer("ICashService/Ready_Withdrawal", S::Ready_Withdrawal{});
+  Answer("ICashService/WithdrawalProcess", S::Result_Withdrawal{});
+  struct Case {
+    const char* name;
+    std::vector<StepSpec> steps;
+    std::function<void(WithdrawWizardTest&, Withdraw_UI_Common*, std::function<void()> kill)> run;
+  };
+  const Case cases[] = {
+      {"while the method step's preparation is out", {{kAmount}, {kMethod, false, true}, {kComplete}},
+       [](WithdrawWizardTest&, Withdraw_UI_Common* w, std::function<void()> kill) {
+         w->OnClickedConfirm();
+         kill();
+       }},
+      {"while the completion's request is out", {{kAmount}, {kComplete, false, true}},
+       [](WithdrawWizardTest&, Withdraw_UI_Common* w, std::function<void()> kill) {
+         w->OnClickedConfirm();
+         kill();
+       }},
+      {"while the accuracy popup is open", {{kAmount}, {kPersonal, false, true}, {"Next"}},
+       [](WithdrawWizardTest& t, Withdraw_UI_Common* w, std::function<void()> kill) {
+         t.form_->changed = true;
+         w->OnClickedConfirm();
+         w->OnClickedConfirm();
+         t.Tick();
+         kill();
+         for (auto* box : Boxes()) box->PressOk();
+       }},
+      {"inside the save's completion", {{kAmount}, {kPersonal, false, true}, {"Next"}},
+       [](WithdrawWizardTest& t, Withdraw_UI_Common* w, std::function<void()> kill) {
+         t.form_->changed = false;
+         w->OnClickedConfirm();
+         w->OnClickedConfirm();
+         kill();
+         t.form_->FinishSave();
+       }},
+      {"inside the password call", {{kAmount}, {kVerify, false, true}, {"Next"}},
+       [](WithdrawWizardTest& t, Withdraw_UI_Common* w, std::function<void()> kill) {
+         HoldEmailLogin("a@b.co", "");
+         t.port_->onPassword = kill;
+         w->OnClickedConfirm();
+         t.verifyForm_->onSuccess({"v-1", "a@b.co", "4321", 1});
+         w->OnClickedConfirm();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Withdraw_UI_Common* wizard = Open(c.steps);
+    eng::ObjPtr<Withdraw_UI_Common> alive(wizard);
+    c.run(*this, wizard, [alive] {
+      if (Withdraw_UI_Common* live = alive.Get()) eng::DestroyImmediate(live->GetSceneObject());
+    });
+    TickUntil([] { return false; }, 1.0);
+    EXPECT_FALSE(alive.IsAlive());
+    port_->onPassword = nullptr;
   }
 }
 
