@@ -309,7 +309,8 @@ class WithdrawWizardTest : public popup_server_fixture::PopupServerTest {
   }
   Step_UI_Withdraw_Withdraw* OpenAmount(Withdraw_UI_Common*& wizard) {
     wizard = Open({{kAmount, false, true}, {"B"}});
-    EXPECT_TRUE(TickUntil([this] { return !Requests(kReadInfo).empty(); }));
+    // The step shows the answer once the record is held (the server answers on its own threads).
+    EXPECT_TRUE(TickUntil([] { return Corvel::Data::Manager_Client_Info::Instance().Info_User_Withdrawal().Get() != nullptr; }));
     driver_.Tick(3);
     return dynamic_cast<Step_UI_Withdraw_Withdraw*>(wizard->FindStep(kAmount));
   }
