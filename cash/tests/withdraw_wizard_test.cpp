@@ -306,8 +306,15 @@ class WithdrawWizardTest : public popup_server_fixture::PopupServerTest {
     info.currentWithdrawalData->status = status;
     info.currentWithdrawalData->id = 77;
     Answer(kReadInfo, info);
+    // The wallet refresh at opening answers the same balances, whichever answer comes last.
+    S::MyWallet wallet;
+    wallet.realCash = info.realCash;
+    wallet.bonusCash = rt::Decimal(3);
+    Answer("ILobbyService/GetMyWallet", wallet);
   }
   Step_UI_Withdraw_Withdraw* OpenAmount(Withdraw_UI_Common*& wizard) {
+    // A signed-in player always holds a currency record; the answers update it.
+    Corvel::Data::Manager_Client_Info::Instance().Info_User_Currency().Set(rt::New<S::Currency_Info>());
     wizard = Open({{kAmount, false, true}, {"B"}});
     // The step shows the answer once the record is held (the server answers on its own threads).
     EXPECT_TRUE(TickUntil([] { return Corvel::Data::Manager_Client_Info::Instance().Info_User_Withdrawal().Get() != nullptr; }));
