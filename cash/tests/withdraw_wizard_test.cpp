@@ -662,11 +662,10 @@ TEST_F(WithdrawWizardTest, TheCompletionStepSendsTheWithdrawalOnceAndFollowsItsA
       // The payout may be under way: the status stays, the wizard closes, the record is read again.
       {"lost", [](WithdrawWizardTest& t) { t.Fail(kProcess, 14); }, S::WITHDRAWAL_STATUS::READY, "closed", 1},
   };
-  S::Info_Withdrawal unchanged;
-  unchanged.currentWithdrawalData = rt::New<S::Data_Current_Withdrawal>();
-  unchanged.currentWithdrawalData->id = 77;
-  unchanged.currentWithdrawalData->status = S::WITHDRAWAL_STATUS::READY;
-  Answer(kRead, unchanged);
+  // The read again is refused here, so that what the lost answer itself left shows.
+  S::Info_Withdrawal refusedRead;
+  refusedRead.errorCode = S::ErrorCode::UNKNOWN;
+  Answer(kRead, refusedRead);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ClearRequests();
