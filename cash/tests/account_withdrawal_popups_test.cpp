@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "cash/withdraw/account_withdrawal_popups.h"
+
+#include "cash/tests/cash_list_templates.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/net/message_pack_serializer.h"
@@ -52,6 +54,15 @@ eng::Label* Text(eng::SceneObject* parent, const std::string& name) {
   return object->AddComponent<eng::Label>();
 }
 
+// The purchase row template; rows measure `height` when laid out by their own layout.
+std::shared_ptr<eng::ObjectTemplate> PurchaseRow(float height) {
+  return cash_list_templates::CellTemplate("AccountPurchaseRow", height, [](eng::SceneObject* cell) {
+    auto* row = cell->AddComponent<Cell_UI_Account_Transaction>();
+    row->textAmount = cash_list_templates::AddText(cell, "Amount");
+    row->textCardInfo = cash_list_templates::AddText(cell, "Info");
+  });
+}
+
 class AccountWithdrawalPopupsTest : public WrapperFixture {
  protected:
   void SetUp() override {
@@ -73,16 +84,8 @@ class AccountWithdrawalPopupsTest : public WrapperFixture {
     popup->textSummaryNumbers = Text(root, "SummaryNumbers");
     popup->textPaypalNumbers = Text(root, "PaypalNumbers");
     popup->textLeftToWithdraw = Text(root, "Left");
-    eng::SceneObject* listObject = eng::SceneObject::Create("List", root);
-    auto* list = listObject->AddComponent<Controller_UI_Account_Card_Scroll_View>();
-    list->content = eng::SceneObject::Create("Content", listObject);
-    eng::SceneObject* cellObject = eng::SceneObject::Create("Cell", listObject);
-    cellObject->SetActive(false);
-    auto* cell = cellObject->AddComponent<Cell_UI_Account_Transaction>();
-    cell->textAmount = Text(cellObject, "Amount");
-    cell->textCardInfo = Text(cellObject, "Info");
-    list->cellTemplate = cell;
-    popup->_Info_PurchaseScrollView = list;
+    popup->_Info_PurchaseScrollView =
+        cash_list_templates::List<Controller_UI_Account_Card_Scroll_View>(root, 600, {PurchaseRow(80)});
     UIParams params;
     params[Popup_UI_Account_Transaction::PARAM_WITHDRAWAL_ID] = rt::Box(int64_t{77});
     params[Popup_UI_Account_Transaction::PARAM_PAYPAL_AMOUNT] = rt::Box(rt::Decimal::Parse(paypal));
@@ -126,7 +129,8 @@ TEST_F(AccountWithdrawalPopupsTest, PurchasesMergeByCardAndAccount) {
                              Purchase(Shared::PURCHASE_TYPE::PAYPAL, "p@x.co", "2"),
                              Purchase(Shared::PURCHASE_TYPE::_NONE, "1111", "3")});
   ASSERT_EQ(popup->PurchaseInfos().size(), 2u);
-  const auto& cells = popup->_Info_PurchaseScrollView->Cells();
+  const auto cells =
+      cash_list_templates::LiveCells<Cell_UI_Account_Transaction>(*popup->_Info_PurchaseScrollView);
   ASSERT_EQ(cells.size(), 2u);
   EXPECT_EQ(cells[0]->textAmount->Text(), "$8");
   EXPECT_EQ(cells[1]->textAmount->Text(), "$2");

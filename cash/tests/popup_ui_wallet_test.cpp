@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "cash/withdraw/popup_ui_wallet.h"
+
+#include "cash/tests/cash_list_templates.h"
 #include "data/client/manager_client_info.h"
 #include "engine/core/scene_object.h"
 #include "engine/net/message_pack_serializer.h"
@@ -50,9 +52,11 @@ class PopupUiWalletTest : public WrapperFixture {
     wallet->amountToWithdraw =
         eng::SceneObject::Create("Amount", root)->AddComponent<eng::InputField>();
     wallet->_EmptyListContentRoot = eng::SceneObject::Create("Empty", root);
-    eng::SceneObject* listObject = eng::SceneObject::Create("List", root);
-    auto* list = listObject->AddComponent<Controller_UI_Account_Transaction_Scroll_View>();
-    list->_refreshIndicator = eng::SceneObject::Create("Indicator", listObject);
+    auto* list = cash_list_templates::List<Controller_UI_Account_Transaction_Scroll_View>(
+        root, 800, {cash_list_templates::CellTemplate("HistoryRow", 100, [](eng::SceneObject* cell) {
+          cell->AddComponent<Cell_UI_Account_History>();
+        })});
+    list->_refreshIndicator = eng::SceneObject::Create("Indicator", list->GetSceneObject());
     wallet->_HistoryScrollView = list;
     return wallet;
   }
@@ -79,6 +83,15 @@ class PopupUiWalletTest : public WrapperFixture {
       }
     }
     return pages;
+  }
+
+  // A drag released past the list's end.
+  static void Pull(Controller_UI_Account_Transaction_Scroll_View* list) {
+    InfinityScrollView* view = list->ScrollView();
+    view->ContentsRectTransform()->SetAnchoredPosition({0, view->ContentsRectTransform()->SizeDelta().y});
+    eng::PointerEventData data;
+    list->OnBeginDrag(data);
+    list->OnEndDrag(data);
   }
 
   testing_support::TempDataFolder folder;
@@ -138,21 +151,21 @@ TEST_F(PopupUiWalletTest, PagesLoadOneAtATimeAndAnEmptyPageStopsPaging) {
   wallet->SetView();
   ASSERT_TRUE(driver.TickUntilWithin([&] { return !wallet->IsHistoryLoading(); }, 20.0));
   auto* list = wallet->_HistoryScrollView.Get();
-  list->PullToRefresh();
-  list->PullToRefresh();  // during the load: only stops the indicator
+  Pull(list);
+  Pull(list);  // during the load: only stops the indicator
   EXPECT_FALSE(list->IsRefreshing());
   ASSERT_TRUE(driver.TickUntilWithin([&] { return !wallet->IsTransactionLoading(); }, 20.0));
   EXPECT_EQ(list->Data().size(), 400u);
   EXPECT_TRUE(wallet->IsTransactionNext());
   EXPECT_EQ(wallet->TransactionPage(), 2);
-  list->PullToRefresh();
+  Pull(list);
   EXPECT_TRUE(list->IsRefreshing());
   EXPECT_TRUE(list->_refreshIndicator->ActiveSelf());
   ASSERT_TRUE(driver.TickUntilWithin([&] { return !wallet->IsTransactionLoading(); }, 20.0));
   EXPECT_FALSE(wallet->IsTransactionNext());
   EXPECT_FALSE(list->IsRefreshing());
   EXPECT_FALSE(list->_refreshIndicator->ActiveSelf());
-  list->PullToRefresh();
+  Pull(list);
   driver.Tick(3);
   EXPECT_EQ(PagesAsked(), (std::vector<int32_t>{1, 2, 3}));
 }
@@ -207,7 +220,7 @@ TEST_F(PopupUiWalletTest, AWalletDestroyedWhileAPageLoadsIsNotTouched) {
     wallet->SetView();
     if (nextPage) {
       ASSERT_TRUE(driver.TickUntilWithin([&] { return !wallet->IsHistoryLoading(); }, 20.0));
-      wallet->_HistoryScrollView->PullToRefresh();
+      Pull(wallet->_HistoryScrollView.Get());
     }
     eng::DestroyImmediate(wallet->GetSceneObject());
     driver.TickUntilWithin([] { return false; }, 0.3);

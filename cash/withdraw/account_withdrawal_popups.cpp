@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "app/scenes/object_setting_scriptable.h"
 #include "app/scenes/path_outgame_prefab.h"
 #include "data/client/manager_client_info.h"
 #include "engine/core/log.h"
@@ -56,6 +57,12 @@ std::string Cell_UI_Account_Transaction::CardIconKey(Shared::CREDITCARD_TYPE typ
   }
 }
 
+void Cell_UI_Account_Transaction::SetData(const CellDatas& datas) {
+  if (datas.empty()) return;
+  if (const Shared::Info_Purchase* purchase = datas.front().TryGet<Shared::Info_Purchase>())
+    SetData(*purchase);
+}
+
 void Cell_UI_Account_Transaction::SetData(const Shared::Info_Purchase& data) {
   _iconKey = CardIconKey(data.cardType);
   Write(textAmount, rt::Format("${0}", data.amount.ToString()));
@@ -78,27 +85,35 @@ void Controller_UI_Account_Card_Scroll_View::Add(const std::vector<Shared::Info_
 }
 
 void Controller_UI_Account_Card_Scroll_View::Clear(bool destroy) {
-  for (auto cell = _cells.rbegin(); cell != _cells.rend(); ++cell) {
-    if (Cell_UI_Account_Transaction* item = cell->Get(); item && destroy)
-      eng::Destroy(item->GetSceneObject());
-  }
-  _cells.clear();
+  if (InfinityScrollView* view = ScrollView()) view->ChildClear(destroy);
 }
 
 void Controller_UI_Account_Card_Scroll_View::AddChild() {
-  for (const Shared::Info_Purchase& purchase : _dataList) {
-    Cell_UI_Account_Transaction* cell =
-        eng::InstantiateComponent(cellTemplate.Get(), content.Get());
-    if (!cell) continue;
-    cell->SetData(purchase);
-    cell->GetSceneObject()->SetActive(true);
-    _cells.emplace_back(cell);
+  InfinityScrollView* view = ScrollView();
+  if (!view || view->m_Prefabs.empty()) return;
+  const eng::ObjPtr<InfinityScrollView> alive(view);
+  const CellAsset row = view->m_Prefabs.front();
+  // The template's own rectangle, for the last row.
+  eng::Rect last;
+  if (eng::SceneObject* measure = view->Spawn(row)) {
+    if (eng::LayoutRect* layout = eng::LayoutRect::Of(measure)) {
+      const eng::Vector2 size = layout->Size();
+      last.width = size.x;
+      last.height = size.y;
+    }
+    view->Recycle(measure);
+  }
+  // A copy: a row's measuring call may destroy the list, or reload it.
+  const std::vector<Shared::Info_Purchase> rows = _dataList;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    view->AddChild(row, i + 1 == rows.size() ? last : eng::Rect(), {rt::Box(rows[i])});
+    if (!alive) return;
   }
 }
 
 void Controller_UI_Account_Card_Scroll_View::RemapReferences(const eng::ObjectRemap& remap) {
-  remap.Remap(cellTemplate);
-  remap.Remap(content);
+  InfinityScrollViewController::RemapReferences(remap);
+  remap.Remap(m_InfinityScrollView);
 }
 
 // ---- the summary --------------------------------------------------------------------------
@@ -187,9 +202,11 @@ void Popup_UI_Account_Transaction::Setup() {
 
 void Popup_UI_Account_Transaction::Init() {
   if (Controller_UI_Account_Card_Scroll_View* list = _Info_PurchaseScrollView.Get()) {
+    const eng::ObjPtr<Popup_UI_Account_Transaction> self(this);
     list->Set(_purchaseInfos);
-    list->Clear(true);
-    list->AddChild();
+    list->Clear(false);
+    list->ReLoadData(true);
+    if (!self) return;
   }
   _Status =
       _paypalRemainAmount > rt::Decimal::Zero ? Info_PurchaseType::Paypal : Info_PurchaseType::Card;
@@ -304,11 +321,22 @@ void Popup_UI_Account_Transaction::Remove() {
   UIKit::UICorvelPopup::Remove();
 }
 
+std::vector<std::pair<std::string, std::string>>
+Popup_UI_Account_Transaction::TransactionEventParameters() const {
+  const auto settings = App::Object_Setting_Scriptable::Instance();
+  const std::string id = std::to_string(_withdrawal_Id);
+  return {{"af_revenue", (-GetTotalRefunds()).ToString()},
+          {"af_currency", settings ? settings->currencyCody : std::string()},
+          {"af_content_id", id},
+          {"af_order_id", id},
+          {"af_receipt_id", id}};
+}
+
 void Popup_UI_Account_Transaction::SendTransactionEvent() {
-  // The attribution sink takes the event's name; its revenue (minus the refunds), currency
-  // and order ids are logged with it.
-  eng::Log::Info(rt::Format("af_purchase af_revenue={0} af_order_id={1}",
-                            (-GetTotalRefunds()).ToString(), _withdrawal_Id));
+  // The attribution call takes the event's name; its parameters go to the log beside it.
+  std::string logged = "af_purchase";
+  for (const auto& [key, value] : TransactionEventParameters()) logged += " " + key + "=" + value;
+  eng::Log::Info(logged);
   Plugins::Manager_Analytics::LogAttributionEvent("af_purchase");
 }
 

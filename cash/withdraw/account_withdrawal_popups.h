@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -19,6 +20,7 @@
 #include "engine/runtime/decimal.h"
 #include "engine/runtime/nullable.h"
 #include "engine/tasks/task.h"
+#include "foundation/ui/infinity_scroll_view.h"
 #include "net/protocol/cash_records.h"
 #include "ui/kit/ui_corvel.h"
 
@@ -44,12 +46,14 @@ namespace Corvel::UI::LobbyTab::Account {
 enum class Info_PurchaseType : int32_t { Card = 1, Paypal = 2 };
 
 // One purchase row: the card icon, the amount and the card's last digits or the account.
-class Cell_UI_Account_Transaction : public eng::Cloneable<Cell_UI_Account_Transaction> {
+class Cell_UI_Account_Transaction : public eng::Cloneable<Cell_UI_Account_Transaction, InfinityCell> {
  public:
   eng::ObjPtr<eng::Label> textCardInfo;
   eng::ObjPtr<eng::Label> textAmount;
   eng::ObjPtr<eng::Image> imgCardCompany;
 
+  // The list's data: one Info_Purchase; anything else leaves the row as it is.
+  void SetData(const CellDatas& datas) override;
   void SetData(const Shared::Info_Purchase& data);
   // The icon key of a card company.
   static std::string CardIconKey(Shared::CREDITCARD_TYPE type);
@@ -62,25 +66,23 @@ class Cell_UI_Account_Transaction : public eng::Cloneable<Cell_UI_Account_Transa
   std::string _iconKey;
 };
 
-// The purchase list: one cell per purchase, in order, from the cell template.
+// The purchase list: one row per purchase, in order, from the list's first cell template;
+// every row but the last is sized by its own layout, the last takes the template's rectangle.
 class Controller_UI_Account_Card_Scroll_View
-    : public eng::Cloneable<Controller_UI_Account_Card_Scroll_View> {
+    : public eng::Cloneable<Controller_UI_Account_Card_Scroll_View, InfinityScrollViewController> {
  public:
-  eng::ObjPtr<Cell_UI_Account_Transaction> cellTemplate;
-  eng::ObjPtr<eng::SceneObject> content;
-
   void Set(std::vector<Shared::Info_Purchase> list) { _dataList = std::move(list); }
   void Add(const std::vector<Shared::Info_Purchase>& list);
+  // Removes the list's cells (destroying them, or back to the pool).
   void Clear(bool destroy);
-  void AddChild();
-  const std::vector<eng::ObjPtr<Cell_UI_Account_Transaction>>& Cells() const { return _cells; }
+  void AddChild() override;
+  const std::vector<Shared::Info_Purchase>& Data() const { return _dataList; }
 
  protected:
   void RemapReferences(const eng::ObjectRemap& remap) override;
 
  private:
   std::vector<Shared::Info_Purchase> _dataList;
-  std::vector<eng::ObjPtr<Cell_UI_Account_Transaction>> _cells;
 };
 
 class Popup_UI_Account_Withdrawal
@@ -146,7 +148,11 @@ class Popup_UI_Account_Transaction
   void OnValueChangedEmail(const std::string& text);
   void OnEndEditEmail(const std::string& text, int reason);
   void OnClickConfirm();
+  // The attribution event "af_purchase" of the refunds, with TransactionEventParameters.
   void SendTransactionEvent();
+  // "af_revenue" (minus the refunds), "af_currency", and the withdrawal id as
+  // "af_content_id", "af_order_id" and "af_receipt_id".
+  std::vector<std::pair<std::string, std::string>> TransactionEventParameters() const;
 
   Info_PurchaseType Status() const { return _Status; }
   const std::vector<Shared::Info_Purchase>& PurchaseInfos() const { return _purchaseInfos; }

@@ -17,7 +17,11 @@
 #include "foundation/util/extension_format.h"
 #include "foundation/util/foundation_ports.h"
 #include "net/wrapper/wrapper_magic_onion_service.h"
+#include "engine/ui/layout_rect.h"
+#include "ui/kit/manager_sound.h"
 #include "ui/kit/manager_ui_popup.h"
+#include "ui/kit/popups/popup_ui_tool_tip.h"
+#include "ui/kit/widgets/link_ui_text_mesh_pro.h"
 
 namespace Corvel::UI {
 
@@ -74,6 +78,12 @@ std::string Cell_UI_Account_History::TitleKey(Shared::TRANSACTION_TYPE type) {
   return rt::u16::ToLowerInvariant(rt::Format("account_main_history_{0}", rt::ToString(type)));
 }
 
+void Cell_UI_Account_History::SetData(const CellDatas& datas) {
+  if (datas.empty()) return;
+  if (const Shared::Transaction* transaction = datas.front().TryGet<Shared::Transaction>())
+    SetData(*transaction);
+}
+
 void Cell_UI_Account_History::SetData(const Shared::Transaction& data) {
   if (eng::Label* title = textTitle.Get())
     title->SetText(Corvel::Util::FoundationPorts::GetString(TitleKey(data.type)));
@@ -97,23 +107,87 @@ void Cell_UI_Account_History::RemapReferences(const eng::ObjectRemap& remap) {
 
 // ---- the history list ---------------------------------------------------------------------
 
+void Controller_UI_Account_Transaction_Scroll_View::Start() { Show(_refreshIndicator, false); }
+
+void Controller_UI_Account_Transaction_Scroll_View::Clear(bool destroy) {
+  if (InfinityScrollView* view = ScrollView()) view->ChildClear(destroy);
+}
+
+void Controller_UI_Account_Transaction_Scroll_View::AddChild() {
+  InfinityScrollView* view = ScrollView();
+  if (!view || view->m_Prefabs.empty()) return;
+  const eng::ObjPtr<InfinityScrollView> alive(view);
+  // A copy: a row's measuring call may destroy the list, or reload it.
+  const std::vector<Shared::Transaction> rows = _dataList;
+  const CellAsset row = view->m_Prefabs.front();
+  for (const Shared::Transaction& transaction : rows) {
+    view->AddChild(row, eng::Rect(), {rt::Box(transaction)});
+    if (!alive) return;
+  }
+  if (view->m_Prefabs.size() < 2) return;
+  // The footer takes the row template's own rectangle.
+  eng::Rect rect;
+  if (eng::SceneObject* measure = view->Spawn(row)) {
+    if (eng::LayoutRect* layout = eng::LayoutRect::Of(measure)) {
+      const eng::Vector2 size = layout->Size();
+      rect.width = size.x;
+      rect.height = size.y;
+    }
+    view->Recycle(measure);
+  }
+  view->AddChild(view->m_Prefabs[1], rect, {});
+}
+
 void Controller_UI_Account_Transaction_Scroll_View::BeginRefreshing() {
+  if (InfinityScrollView* view = ScrollView()) {
+    view->SetScrollingEnabled(false);
+    const eng::LayoutRect* content = view->ContentsRectTransform();
+    const eng::LayoutRect* viewport = view->ScrollRectTransform();
+    const float height = content ? content->SizeDelta().y : 0.0f;
+    const float shown = viewport ? viewport->Size().y : 0.0f;
+    _stopPos = eng::Vector2(content ? content->AnchoredPosition().x : 0.0f, height - shown + _refreshGap);
+    if (!_isDragging) view->HoldPosition(_stopPos);
+  }
   Show(_refreshIndicator, true);
   _isRefreshing = true;
 }
 
 void Controller_UI_Account_Transaction_Scroll_View::StopRefreshing() {
+  if (InfinityScrollView* view = ScrollView()) {
+    view->ReleasePosition();
+    view->SetScrollingEnabled(true);
+  }
   Show(_refreshIndicator, false);
   _isRefreshing = false;
 }
 
-void Controller_UI_Account_Transaction_Scroll_View::PullToRefresh() {
-  BeginRefreshing();
-  const std::function<void()> callback = _refreshScrollCallback;
+void Controller_UI_Account_Transaction_Scroll_View::OnBeginDrag(eng::PointerEventData& /*data*/) {
+  _isDragging = true;
+  if (InfinityScrollView* view = ScrollView()) view->ReleasePosition();
+  const std::function<void()> callback = _beginDragScrollCallback;
+  if (callback) callback();
+}
+
+void Controller_UI_Account_Transaction_Scroll_View::OnDrag(eng::PointerEventData& /*data*/) {}
+
+void Controller_UI_Account_Transaction_Scroll_View::OnEndDrag(eng::PointerEventData& /*data*/) {
+  _isDragging = false;
+  InfinityScrollView* view = ScrollView();
+  if (!view) return;
+  if (view->Overscroll() >= _refreshOffset) {
+    BeginRefreshing();
+    const std::function<void()> callback = _refreshScrollCallback;
+    if (callback) callback();
+    return;
+  }
+  if (_isRefreshing) view->HoldPosition(_stopPos);
+  const std::function<void()> callback = _endDragScrollCallback;
   if (callback) callback();
 }
 
 void Controller_UI_Account_Transaction_Scroll_View::RemapReferences(const eng::ObjectRemap& remap) {
+  InfinityScrollViewController::RemapReferences(remap);
+  remap.Remap(m_InfinityScrollView);
   remap.Remap(_refreshIndicator);
 }
 
@@ -122,16 +196,22 @@ void Controller_UI_Account_Transaction_Scroll_View::RemapReferences(const eng::O
 void Popup_UI_Wallet::OnEnter() {
   UIKit::UICorvelPopup::OnEnter();
   SetView();
+  RemoveTextLinkCallback(rt::Bind(this, &Popup_UI_Wallet::OnClicked_TextLink));
+  AddTextLinkCallback(rt::Bind(this, &Popup_UI_Wallet::OnClicked_TextLink));
+  if (_walletObserver && Data::Manager_Client_Info::IsValidInstance())
+    Data::Manager_Client_Info::Instance().Info_User_Wallet().RemoveObserver(_walletObserver);
   _walletObserver = std::make_shared<WalletObserver>(eng::ObjPtr<Popup_UI_Wallet>(this));
   Data::Manager_Client_Info::Instance().Info_User_Wallet().AddObserver(_walletObserver);
 }
 
 void Popup_UI_Wallet::OnExit() {
   UIKit::UICorvelPopup::OnExit();
+  RemoveTextLinkCallback(rt::Bind(this, &Popup_UI_Wallet::OnClicked_TextLink));
   if (_walletObserver && Data::Manager_Client_Info::IsValidInstance()) {
     Data::Manager_Client_Info::Instance().Info_User_Wallet().RemoveObserver(_walletObserver);
   }
   _walletObserver.reset();
+  RemoveToolTip();
 }
 
 bool Popup_UI_Wallet::OnBackButton() {
@@ -150,13 +230,35 @@ void Popup_UI_Wallet::SetAmountInputField(eng::InputField* field) {
   field->SetCharacterValidator(_USD_Validator.Bind());
 }
 
+void Popup_UI_Wallet::RemoveToolTip() {
+  if (UIBase* tooltip = _toolTipPopup.Get()) tooltip->Remove();
+  _toolTipPopup = nullptr;
+}
+
 void Popup_UI_Wallet::OnClickBonusCashHelp() {
+  RemoveToolTip();
   HelpBox("wallet_bonuscash_popup_title", "wallet_bonuscash_popup_text",
           "wallet_bonuscash_popup_button");
 }
 
 void Popup_UI_Wallet::OnClickWithdrawalHelp() {
+  RemoveToolTip();
   HelpBox("account_main_withdraw_lock_button", "account_main_withdraw_lock_tooltip", nullptr);
+}
+
+void Popup_UI_Wallet::OnClickWalletHelp() {
+  RemoveToolTip();
+  _toolTipPopup = Popup_UI_Tool_Tip::GetUITooltip(
+      walletHelpTooltipRoot.Get(),
+      Corvel::Util::FoundationPorts::GetString("account_main_withdraw_guide_text"), eUILayer::SYSTEM,
+      eng::HorizontalTextAlignment::Center, false, 0.0f, false);
+}
+
+void Popup_UI_Wallet::OnClicked_TextLink(::Corvel::UI::Component::eTextLinkType type) {
+  UIKit::Manager_Sound::Instance().PlaySound("UI_BUTTON_POSITIVE", 1.0f);
+  RemoveToolTip();
+  if (type == ::Corvel::UI::Component::eTextLinkType::OpenHelp)
+    UIKit::Manager_UI_Popup::GetHelpPopup(helpCategoryKey, helpQuestionKey);
 }
 
 void Popup_UI_Wallet::SetView() {
@@ -197,6 +299,7 @@ UIParams Popup_UI_Wallet::WithdrawalParams(const rt::Decimal& amount) const {
 }
 
 void Popup_UI_Wallet::OnClickWithdrawal() {
+  RemoveToolTip();
   const std::string typed = amountToWithdraw ? amountToWithdraw->text() : std::string();
   rt::Decimal amount;
   const std::string error = CheckAmount(typed, amount);
@@ -232,7 +335,7 @@ eng::task::Task<void> Popup_UI_Wallet::SetHistoryView(eng::ObjPtr<Popup_UI_Walle
   self->_historyLoading = false;
   Controller_UI_Account_Transaction_Scroll_View* list = self->_HistoryScrollView.Get();
   if (!response || !response->IsSuccess()) {
-    if (list) list->Set({});
+    if (list) list->Clear(true);
     co_return;
   }
   const std::vector<Shared::Transaction> page(response->transations.begin(),
@@ -241,14 +344,24 @@ eng::task::Task<void> Popup_UI_Wallet::SetHistoryView(eng::ObjPtr<Popup_UI_Walle
   if (!list) co_return;
   if (page.empty()) {
     list->GetSceneObject()->SetActive(false);
-    list->Set({});
+    list->Clear(false);
     co_return;
   }
   Show(self->_EmptyListContentRoot, false);
   list->GetSceneObject()->SetActive(true);
   list->Set(page);
+  list->Clear(false);
+  const eng::ObjPtr<Controller_UI_Account_Transaction_Scroll_View> alive(list);
+  list->ReLoadData(true);
+  if (!self || !alive) co_return;
   list->RefreshScrollCallback([self] {
     if (self) self->OnRefreshScroll();
+  });
+  list->BeginDragScrollCallback([self] {
+    if (self) self->OnBeginDragScroll();
+  });
+  list->EndDragScrollCallback([self] {
+    if (self) self->OnEndDragScroll();
   });
 }
 
@@ -277,8 +390,15 @@ eng::task::Task<void> Popup_UI_Wallet::NextPage(eng::ObjPtr<Popup_UI_Wallet> sel
     self->_transactionPage += 1;
     co_await eng::task::Delay(2.0);
     if (!self) co_return;
-    if (Controller_UI_Account_Transaction_Scroll_View* list = self->_HistoryScrollView.Get())
+    Controller_UI_Account_Transaction_Scroll_View* list = self->_HistoryScrollView.Get();
+    if (list) {
+      list->StopRefreshing();
       list->Add(page);
+      list->ReLoadData(false);
+      if (!self) co_return;
+    }
+    self->_isTransactionLoading = false;
+    co_return;
   }
   if (Controller_UI_Account_Transaction_Scroll_View* list = self->_HistoryScrollView.Get())
     list->StopRefreshing();
@@ -295,6 +415,7 @@ void Popup_UI_Wallet::RemapReferences(const eng::ObjectRemap& remap) {
   remap.Remap(buttonSubmit);
   remap.Remap(buttonProgress);
   remap.Remap(buttonWithdrawalHelp);
+  remap.Remap(walletHelpTooltipRoot);
 }
 
 }  // namespace Corvel::UI

@@ -388,4 +388,33 @@ TEST_F(InfinityScrollViewTest, ReloadAndMoveCenterCentresANarrowerRowFromEitherS
   Corvel::Util::Extension::ReloadAndMoveCenter(nullptr, true);
 }
 
+TEST_F(InfinityScrollViewTest, APullPastTheEndIsMeasuredAndTheHeldContentStaysPut) {
+  InfinityScrollView* view = MakeList({});
+  Fill(20);  // 2000 tall in an 800 viewport: 1200 of scrolling
+  ScrollTo(*view, {0, 1200});
+  EXPECT_EQ(view->Overscroll(), 0);
+  ScrollTo(*view, {0, 1235});
+  EXPECT_EQ(view->Overscroll(), 35);
+  ScrollTo(*view, {0, 400});
+  EXPECT_EQ(view->Overscroll(), -800);
+
+  view->Scroll()->SetVelocity({0, 500});
+  view->SetScrollingEnabled(false);
+  EXPECT_FALSE(view->Scroll()->Enabled());
+  EXPECT_EQ(view->Scroll()->Velocity(), eng::Vector2(0, 0));
+  view->HoldPosition({0, 1330});
+  driver_.Tick();
+  EXPECT_EQ(view->ContentsRectTransform()->AnchoredPosition(), eng::Vector2(0, 1330));
+  EXPECT_TRUE(Live(*view).count(19));  // the cells follow the held content
+  view->ContentsRectTransform()->SetAnchoredPosition({0, 900});
+  driver_.Tick();
+  EXPECT_EQ(view->ContentsRectTransform()->AnchoredPosition(), eng::Vector2(0, 1330));
+  view->ReleasePosition();
+  view->SetScrollingEnabled(true);
+  EXPECT_TRUE(view->Scroll()->Enabled());
+  view->ContentsRectTransform()->SetAnchoredPosition({0, 900});
+  driver_.Tick();
+  EXPECT_NE(view->ContentsRectTransform()->AnchoredPosition(), eng::Vector2(0, 1330));
+}
+
 }  // namespace

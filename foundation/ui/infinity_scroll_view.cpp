@@ -440,6 +440,12 @@ void InfinityScrollView::OnDrag(eng::PointerEventData& /*data*/) {
 void InfinityScrollView::OnEndDrag(eng::PointerEventData& /*data*/) { _ScrollEnd = true; }
 
 void InfinityScrollView::LateUpdate() {
+  if (_held && m_ContentRectTransform && m_ContentRectTransform->AnchoredPosition() != _heldPosition) {
+    const eng::ObjPtr<InfinityScrollView> self(this);
+    SetContentPosition(_heldPosition);
+    OnValueChanged(_heldPosition);
+    if (!self) return;
+  }
   if (!_ScrollEnd || _ScrollEndEvent) return;
   if (m_ScrollRect && m_ScrollRect->Velocity().Magnitude() > ScrollEndVelocity) return;
   const eng::ObjPtr<InfinityScrollView> self(this);
@@ -487,6 +493,27 @@ void InfinityScrollViewController::AddChild() {
   // Read once: a cell's measuring call may destroy the list and this controller with it.
   const int32_t count = m_DataCount;
   for (int32_t i = 0; i < count && alive; ++i) view->AddChild(view->m_Prefabs.front(), eng::Rect(), {});
+}
+
+float InfinityScrollView::Overscroll() const {
+  if (!m_ContentRectTransform) return 0.0f;
+  const eng::Vector2 p = m_ContentRectTransform->AnchoredPosition();
+  const eng::Vector2 c = ContentSize();
+  const eng::Vector2 v = ViewportSize();
+  if (IsVertical()) return (IsUpper() ? p.y : -p.y) - (c.y - v.y);
+  return (IsLeft() ? -p.x : p.x) - (c.x - v.x);
+}
+
+void InfinityScrollView::SetScrollingEnabled(bool enabled) {
+  eng::ScrollView* scroll = m_ScrollRect.Get();
+  if (!scroll) return;
+  scroll->StopMovement();
+  scroll->SetEnabled(enabled);
+}
+
+void InfinityScrollView::HoldPosition(eng::Vector2 position) {
+  _held = true;
+  _heldPosition = position;
 }
 
 void InfinityScrollView::SetMessageObj(eng::SceneObject* object) { m_messageObj = object; }

@@ -160,6 +160,17 @@ class InfinityScrollView : public eng::Behaviour,
   void Recycle(eng::SceneObject* object, bool destory = false);
   void SortSibling();
 
+  // Pull-to-load: how far the content is pulled past its far end along the scroll axis (the
+  // content's position minus its scrollable length; above 0 past the end).
+  float Overscroll() const;
+  // Stops the movement and turns the scroll view's dragging and inertia off, or on again.
+  void SetScrollingEnabled(bool enabled);
+  // Keeps the content at position after each frame's updates (the cells follow it) until
+  // released.
+  void HoldPosition(eng::Vector2 position);
+  void ReleasePosition() { _held = false; }
+  bool IsHoldingPosition() const { return _held; }
+
  protected:
   void Update() override;
   void LateUpdate() override;
@@ -201,6 +212,8 @@ class InfinityScrollView : public eng::Behaviour,
   float _deceleration = 0.0f;
   // Whether the end padding of the current fill is in the content size already.
   bool _endPaddingApplied = false;
+  bool _held = false;
+  eng::Vector2 _heldPosition;
   // Both pool maps of the list: idle cells per asset, first in first out, and the cells
   // handed out.
   eng::InstancePool m_ObjectPool{eng::InstancePool::Order::FirstInFirstOut};
