@@ -20,7 +20,10 @@ void League_UI_Lobby_Tab::SetLeagueType(Data::LeagueType type) {
   _onLeagueTypeChanged.Invoke(type);
 }
 
-void League_UI_Lobby_Tab::RemapReferences(const eng::ObjectRemap& remap) { remap.Remap(MoveScrollView); }
+void League_UI_Lobby_Tab::RemapReferences(const eng::ObjectRemap& remap) {
+  Base_UI_Lobby_Tab::RemapReferences(remap);
+  remap.Remap(MoveScrollView);
+}
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "engine/core/object.h"
 #include "engine/tasks/task.h"
 #include "engine/ui/ui_event.h"
+#include "lobby/lobby_menus.h"
 #include "ui/kit/currency_gauge_targets.h"
 
 namespace eng {
@@ -27,7 +28,8 @@ class Category_UI_League_Group : public eng::Cloneable<Category_UI_League_Group>
   Data::LeagueGroup Group = Data::LeagueGroup::Tutorial;
 };
 
-class League_UI_Lobby_Tab : public eng::Cloneable<League_UI_Lobby_Tab>, public Outgame::IUp_Post_LevelProcess {
+class League_UI_Lobby_Tab : public eng::Cloneable<League_UI_Lobby_Tab, Base_UI_Lobby_Tab>,
+                            public Outgame::IUp_Post_LevelProcess {
  public:
   eng::ObjPtr<UI::Component::Scroll_UI_Move> MoveScrollView;
 

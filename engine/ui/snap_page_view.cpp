@@ -58,18 +58,26 @@ void SnapPageView::RemoveFromBack() {
   if (target_panel_ >= count - 1) target_panel_ = -1;
 }
 
-void SnapPageView::Setup() {
+void SnapPageView::LayOut() {
   LayoutRect* content = Content();
   if (!content) return;
   const float width = PanelWidth();
   const int count = PanelCount();
+  laid_width_ = width;
   // The content spans all panels from the viewport's left edge; each panel fills one width.
-  content->SetLayout({0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {width * static_cast<float>(count), 0});
+  content->SetLayout({0, 0}, {0, 1}, {0, 0.5f}, content->AnchoredPosition(), {width * static_cast<float>(count), 0});
   for (int i = 0; i < count; ++i) {
     if (auto* rect = Panel(i)->GetComponent<LayoutRect>()) {
       rect->SetLayout({0, 0}, {0, 1}, {0, 0.5f}, {width * static_cast<float>(i), 0}, {width, 0});
     }
   }
+}
+
+void SnapPageView::Setup() {
+  LayoutRect* content = Content();
+  if (!content) return;
+  LayOut();
+  const int count = PanelCount();
   target_panel_ = -1;
   centered_panel_ = -1;
   if (count == 0) return;
@@ -109,7 +117,10 @@ void SnapPageView::SetPagination(ToggleGroup* group) {
     UIEvent<bool>::Listener hook = [self, which](bool on) {
       if (SnapPageView* view = self.Get(); view && on && !view->syncing_) {
         for (size_t i = 0; i < view->hooked_.size(); ++i) {
-          if (view->hooked_[i] == which) view->GoToPanel(static_cast<int>(i));
+          const int index = static_cast<int>(i);
+          // The toggle of the panel the view stands on asks for nothing.
+          if (view->hooked_[i] != which || (index == view->centered_panel_ && view->target_panel_ < 0)) continue;
+          view->GoToPanel(index);
         }
       }
     };
@@ -167,6 +178,13 @@ void SnapPageView::Start() {
 void SnapPageView::LateUpdate() {
   ObjPtr<SnapPageView> self(this);
   LayoutRect* content = Content();
+  ScrollView* scroll = Scroll();
+  if (content && std::fabs(PanelWidth() - laid_width_) > 0.5f && !(scroll && scroll->IsDragging())) {
+    LayOut();
+    if (target_panel_ < 0 && centered_panel_ >= 0) {
+      content->SetAnchoredPosition({PositionOf(centered_panel_), content->AnchoredPosition().y});
+    }
+  }
   if (content && target_panel_ >= 0 && target_panel_ < PanelCount()) {
     if (ScrollView* scroll = Scroll()) scroll->StopMovement();
     const float goal = PositionOf(target_panel_);

@@ -9,7 +9,8 @@
 // Events: begin drag and end drag; panel selected (the chosen index, before the snap); panel
 // pre-centred and centred (new index, old index), just before and when the panel is centred;
 // and each frame, for each panel, the transition effect (panel, its displacement from the
-// viewport's centre, content units).
+// viewport's centre, content units). When the viewport's width changes, the panels are laid
+// out again and the view stays on its panel.
 #pragma once
 
 #include <vector>
@@ -82,6 +83,7 @@ class SnapPageView : public Cloneable<SnapPageView>, public IBeginDragHandler, p
   void OnToggleChanged(bool on);
   void UnhookToggles();
   void RunTransitions();
+  void LayOut();
 
   int starting_panel_ = 0;
   int centered_panel_ = -1;
@@ -90,6 +92,7 @@ class SnapPageView : public Cloneable<SnapPageView>, public IBeginDragHandler, p
   float swipe_threshold_ = 0.1f;
   float snap_time_ = 0.1f;
   float snap_velocity_ = 0.0f;
+  float laid_width_ = -1.0f;
   bool syncing_ = false;
   ObjPtr<ToggleGroup> pagination_;
   std::vector<ObjPtr<Toggle>> hooked_;

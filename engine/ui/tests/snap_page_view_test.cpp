@@ -98,11 +98,11 @@ TEST_F(SnapPageViewTest, ASwipePastTheThresholdSnapsToTheNextPanel) {
 }
 
 TEST_F(SnapPageViewTest, AShortDragSnapsBack) {
-  ASSERT_TRUE(ui.Swipe("Panel1", {25, 0}, 6));
+  ASSERT_TRUE(ui.Swipe("Panel1", {35, 0}, 6));
   frames.TickFor(1.0);
   EXPECT_EQ(snap->CenteredPanel(), 1);
   EXPECT_FLOAT_EQ(X(), -400);
-  EXPECT_EQ(log.back(), "centred 1<1");
+  EXPECT_EQ(log, (std::vector<std::string>{"begin", "end", "selected 1", "pre 1<1", "centred 1<1"}));
 }
 
 TEST_F(SnapPageViewTest, SwitchingAToggleOnGoesToItsPanel) {
