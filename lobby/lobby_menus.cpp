@@ -313,10 +313,14 @@ LobbyTab::ILobbyTab* Container_UI_Lobby_Tab::FindTab(eLobbyTabType type) const {
 void Container_UI_Lobby_Tab::OnClickedTabButton(eLobbyTabType) { _lastSelectType = LobbyTab::SelectType::ButtonClick; }
 
 void Container_UI_Lobby_Tab::SetTabPage(eLobbyTabType tab, eng::Component* page) {
-  const auto it = std::find(_tabOrder.begin(), _tabOrder.end(), tab);
-  if (it == _tabOrder.end()) return;
+  auto it = std::find(_tabOrder.begin(), _tabOrder.end(), tab);
+  if (it == _tabOrder.end()) {
+    // A page for a type outside the order joins it at the back.
+    _tabOrder.push_back(tab);
+    it = _tabOrder.end() - 1;
+  }
   const size_t index = static_cast<size_t>(it - _tabOrder.begin());
-  if (_orderedTabs.size() <= index) _orderedTabs.resize(_tabOrder.size());
+  if (_orderedTabs.size() < _tabOrder.size()) _orderedTabs.resize(_tabOrder.size());
   _orderedTabs[index] = page;
 }
 

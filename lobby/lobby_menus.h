@@ -176,7 +176,8 @@ class Container_UI_Lobby_Tab : public eng::Cloneable<Container_UI_Lobby_Tab, UIK
   void OnClickedTabButton(eLobbyTabType type) override;
   LobbyTab::SelectType LastSelectType() const { return _lastSelectType; }
 
-  // The page component of a tab, for pages the lobby builds itself.
+  // The page component of a tab, for pages the lobby builds itself; a type outside the order
+  // joins it at the back.
   void SetTabPage(eLobbyTabType tab, eng::Component* page);
   // The page of that tab, shown or not; none without one.
   eng::Component* TabPage(eLobbyTabType tab) const;
