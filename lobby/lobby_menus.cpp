@@ -597,6 +597,11 @@ void Bottom_Common_Menu::MoveToTab(eLobbyTabType tabType) {
   if (tabType == _currentTabType) return;
   _currentTabType = tabType;
   eng::ObjPtr<Bottom_Common_Menu> self(this);
+  // A container without a page view has nothing to page: it follows the bar itself.
+  if (Container_UI_Lobby_Tab* container = TabContainer(); container && !container->_scrollSnap) {
+    container->ShowTab(tabType);
+    if (!self) return;
+  }
   const auto listeners = _changeTabListener;
   for (ILobbyTabChangedListener* listener : listeners) {
     if (!self) return;
