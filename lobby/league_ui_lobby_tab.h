@@ -40,12 +40,26 @@ class League_UI_Lobby_Tab : public eng::Cloneable<League_UI_Lobby_Tab, Base_UI_L
   Data::LeagueType LeagueType() const { return _leagueType; }
   eng::UIEvent<Data::LeagueType>& OnLeagueTypeChanged() { return _onLeagueTypeChanged; }
 
+  // Set in the template: the gem and cash switch looks, a radio pair.
+  eng::ObjPtr<eng::SceneObject> GemButtonRoot;
+  eng::ObjPtr<eng::SceneObject> CashButtonRoot;
+  // Shows the switch of the type and ends the touch block of a switch tap. In the mission
+  // tutorial the switch keeps its look, but the block still ends.
+  void SetButtons(Data::LeagueType leagueType);
+  // The touch block of a switch tap ("Disabler_Add_Touch"; it ends by itself at the indicator's
+  // expiry), and its removal.
+  void Disabler_Add_Touch();
+  void RemoveDisabler_Touch();
+  bool HasTouchBlock() const { return _touchDisabler != 0; }
+
  protected:
   void RemapReferences(const eng::ObjectRemap& remap) override;
+  void OnDestroy() override;
 
  private:
   Data::LeagueType _leagueType = Data::LeagueType::Cash;
   eng::UIEvent<Data::LeagueType> _onLeagueTypeChanged;
+  int _touchDisabler = 0;
 
  public:
   // How the league lists are refreshed: set at start-up by the out-game flows.
