@@ -105,7 +105,10 @@ void Container_UI_Lobby_Tab::SetPanelTemplates(PanelTemplates templates) {
 void Container_UI_Lobby_Tab::OnEnter() { UICorvel::OnEnter(); }
 
 void Container_UI_Lobby_Tab::OnExit() {
+  eng::ObjPtr<Container_UI_Lobby_Tab> self(this);
   UICorvel::OnExit();
+  if (!self) return;
+  Outgame::LobbyEvent::Manager_Lobby_Event::Instance().RemoveBannerListPopupListener(this);
   ReleaseAllTabs();
 }
 
@@ -199,6 +202,7 @@ void Container_UI_Lobby_Tab::InitTabs(std::vector<eLobbyTabType> tabOrder, eng::
     HookPageView();
     snap->Setup();
   }
+  Outgame::LobbyEvent::Manager_Lobby_Event::Instance().AddBannerListPopupListener(this);
 }
 
 void Container_UI_Lobby_Tab::HookPageView() {
@@ -422,6 +426,9 @@ void Container_UI_Lobby_Tab::OnPageTransitionEffect(eng::SceneObject* panel, flo
 }
 
 void Container_UI_Lobby_Tab::OnDestroy() {
+  if (Outgame::LobbyEvent::Manager_Lobby_Event::IsValidInstance()) {
+    Outgame::LobbyEvent::Manager_Lobby_Event::Instance().RemoveBannerListPopupListener(this);
+  }
   UnhookPageView();
   UICorvel::OnDestroy();
 }

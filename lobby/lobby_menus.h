@@ -16,6 +16,7 @@
 #include "engine/ui/pointer_event_data.h"
 #include "engine/ui/ui_event.h"
 #include "lobby/lobby_tab_type.h"
+#include "lobby/manager_lobby_event.h"
 #include "ui/kit/ui_corvel.h"
 
 namespace eng {
@@ -141,7 +142,8 @@ bool IsValidTabType(eLobbyTabType type);
 bool IsTabLocked(eLobbyTabType type);
 
 class Container_UI_Lobby_Tab : public eng::Cloneable<Container_UI_Lobby_Tab, UIKit::UICorvel>,
-                               public ILobbyTabContainer {
+                               public ILobbyTabContainer,
+                               public Outgame::LobbyEvent::ILobbyEventBannerListPopupListener {
  public:
   // Set in the template: the scroll area whose content holds the panels, and its page view.
   eng::ObjPtr<eng::ScrollView> _scrollRect;
@@ -187,8 +189,8 @@ class Container_UI_Lobby_Tab : public eng::Cloneable<Container_UI_Lobby_Tab, UIK
   bool IsScrollEnabled() const;
   void OnPauseScroll() { SetScrollEnable(false); }
   void OnResumeScroll() { SetScrollEnable(true); }
-  void OnOpenBannerListPopup() { SetScrollEnable(false); }
-  void OnCloseBannerListPopup() { SetScrollEnable(true); }
+  void OnOpenBannerListPopup() override { SetScrollEnable(false); }
+  void OnCloseBannerListPopup() override { SetScrollEnable(true); }
   void OnBeginDrag() { _lastSelectType = LobbyTab::SelectType::Drag; }
   void OnEndDrag() { _lastSelectType = LobbyTab::SelectType::Drag; }
   void OnChangedInfo_Account();

@@ -404,10 +404,14 @@ TEST_F(LobbyTabsTest, BackAsksBeforeQuitting) {
 
 TEST_F(LobbyTabsTest, AnOpenBannerListStopsPaging) {
   Build();
-  container_->OnOpenBannerListPopup();
+  auto& events = Corvel::Outgame::LobbyEvent::Manager_Lobby_Event::Instance();
+  events.NotifyBannerListPopup(true);
   EXPECT_FALSE(container_->_scrollRect->Enabled());
-  container_->OnCloseBannerListPopup();
+  events.NotifyBannerListPopup(false);
   EXPECT_TRUE(container_->_scrollRect->Enabled());
+  UIManager::Instance()->Remove(container_, true);
+  driver_.Tick(2);
+  events.NotifyBannerListPopup(true);  // the container has gone from the listeners
 }
 
 // A tab that tears the lobby's frame down from inside each of its calls.
