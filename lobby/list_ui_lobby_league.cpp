@@ -7,7 +7,10 @@
 #include "engine/core/scene_object.h"
 #include "engine/runtime/format.h"
 #include "engine/tasks/frame_waits.h"
+#include "engine/text/label.h"
+#include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
+#include "ui/kit/windows/gradient_controller.h"
 #include "foundation/util/foundation_ports.h"
 #include "ui/kit/manager_sound.h"
 
@@ -35,6 +38,7 @@ void List_UI_Lobby_League::SetData(std::shared_ptr<Data::LeagueInfo> league,
   }
   if (!_league) return;
   if (changed) GetSceneObject()->SetName(rt::Format("{0}_{1}", NamePrefix, _league->Id()));
+  ShowPrize();
   // The end timer.
   _waitForRemoveTimeSec = 0.0f;
   _coRemoveTimer.Stop();
@@ -51,6 +55,26 @@ void List_UI_Lobby_League::SetData(std::shared_ptr<Data::LeagueInfo> league,
   if (left > 0) {
     _waitForRemoveTimeSec = static_cast<float>(left);
     StartEndTimer(left);
+  }
+}
+
+void List_UI_Lobby_League::ShowPrize() {
+  const Shared::REWARD_TYPE type = _league->PrizePool.type;
+  if (eng::Image* icon = _iconRozedImage.Get()) {
+    const bool cash = type == Shared::REWARD_TYPE::CASH || type == Shared::REWARD_TYPE::REAL_CASH;
+    icon->SetSprite(cash ? _iconRozedCash : _iconRozedGem);
+  }
+  GradientController* prize = PrizeText.Get();
+  eng::Label* desc = GameDescText.Get();
+  if (!prize || !desc) return;
+  // Only a cash prize gets the green look; a real-cash prize keeps the gold one.
+  const bool cash = type == Shared::REWARD_TYPE::CASH;
+  prize->ChangeVerticalGradientColors(cash ? eng::Color32(215, 246, 219, 255) : eng::Color32(254, 242, 200, 255),
+                                      cash ? eng::Color32(143, 225, 191, 255) : eng::Color32(252, 207, 155, 255));
+  desc->SetColor(cash ? eng::Color32(8, 66, 42, 255) : eng::Color32(137, 100, 48, 255));
+  if (eng::Label* players = GamePlayerText.Get()) {
+    players->SetColor(cash ? eng::Color32(208, 255, 227, 255) : eng::Color32(255, 251, 233, 255));
+    players->SetOutlineColor(cash ? eng::Color32(8, 66, 42, 255) : eng::Color32(108, 79, 38, 255));
   }
 }
 
@@ -145,6 +169,10 @@ void List_UI_Lobby_League::RemapReferences(const eng::ObjectRemap& remap) {
   remap.Remap(EnterGameButton);
   remap.Remap(LeagueInfoButton);
   remap.Remap(LockImage);
+  remap.Remap(_iconRozedImage);
+  remap.Remap(PrizeText);
+  remap.Remap(GameDescText);
+  remap.Remap(GamePlayerText);
   _coRemoveTimer = {};
   _coRemove = {};
 }

@@ -17,7 +17,12 @@
 
 namespace eng {
 class Button;
+class Image;
+class Label;
+class Sprite;
 }  // namespace eng
+
+class GradientController;
 
 namespace Corvel::Data {
 class LeagueInfo;
@@ -51,6 +56,13 @@ class List_UI_Lobby_League : public eng::Cloneable<List_UI_Lobby_League>, public
   // The least time from the start of the removal to the removal, and the remove clip's length.
   float _removeDelayTime = 1.0f;
   float RemoveClipSeconds = 0.0f;
+  // The prize's currency icon and texts, coloured by the prize's type (cash or other).
+  eng::ObjPtr<eng::Image> _iconRozedImage;
+  std::shared_ptr<eng::Sprite> _iconRozedCash;
+  std::shared_ptr<eng::Sprite> _iconRozedGem;
+  eng::ObjPtr<GradientController> PrizeText;
+  eng::ObjPtr<eng::Label> GameDescText;
+  eng::ObjPtr<eng::Label> GamePlayerText;
 
   // Binds the league; a card marked for removal keeps showing it without an end timer.
   void SetData(std::shared_ptr<Data::LeagueInfo> league, std::weak_ptr<LeagueList::IEventListener> listener,
@@ -79,6 +91,7 @@ class List_UI_Lobby_League : public eng::Cloneable<List_UI_Lobby_League>, public
 
  private:
   std::shared_ptr<LeagueList::IEventListener> Listener() const { return _listener.lock(); }
+  void ShowPrize();
   void StartEndTimer(double seconds);
   eng::task::Task<void> EndTimer(double seconds);
   eng::task::Task<void> Removing();

@@ -12,7 +12,12 @@
 #include "data/info/league_info.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
+#include "engine/graphics/sprite.h"
+#include "engine/graphics/texture2d.h"
+#include "engine/text/label.h"
+#include "engine/ui/image.h"
 #include "engine/ui/pointer_event_data.h"
+#include "ui/kit/windows/gradient_controller.h"
 #include "foundation/util/foundation_ports.h"
 #include "lobby/list_ui_lobby_league.h"
 #include "testing/frame_driver.h"
@@ -176,6 +181,48 @@ TEST_F(LeagueBannerTest, ATapOpensTheLeaguePopupUnlessTheCardIsLocked) {
   card_->OnPointerClick(tap);
   EXPECT_EQ(recorder_->calls, (std::vector<std::string>{"OpenLeaguePopup 5"}));
   EXPECT_EQ(haptics_->asked, (std::vector<std::string>{"Lobby_League_Category_Btn_ListControl"}));
+}
+
+TEST_F(LeagueBannerTest, ThePrizesTypeColoursTheCard) {
+  eng::SceneObject* root = card_->GetSceneObject();
+  card_->_iconRozedImage = eng::SceneObject::Create("Icon", root)->AddComponent<eng::Image>();
+  auto texture = std::make_shared<eng::Texture2D>(4, 4);
+  card_->_iconRozedCash = eng::Sprite::Create(texture, eng::Rect(0, 0, 4, 4));
+  card_->_iconRozedGem = eng::Sprite::Create(texture, eng::Rect(0, 0, 2, 2));
+  auto* prize = eng::SceneObject::Create("Prize", root)->AddComponent<GradientController>();
+  prize->targetText = prize->GetSceneObject()->AddComponent<eng::Label>();
+  card_->PrizeText = prize;
+  card_->GameDescText = eng::SceneObject::Create("Desc", root)->AddComponent<eng::Label>();
+  card_->GamePlayerText = eng::SceneObject::Create("Players", root)->AddComponent<eng::Label>();
+  card_->GamePlayerText->SetOutlineWidth(0.3f);
+  struct Case {
+    S::REWARD_TYPE type;
+    bool cashIcon;
+    eng::Color32 top, bottom, desc, players, outline;
+  };
+  const Case cases[] = {
+      {S::REWARD_TYPE::CASH, true, {215, 246, 219, 255}, {143, 225, 191, 255}, {8, 66, 42, 255}, {208, 255, 227, 255},
+       {8, 66, 42, 255}},
+      {S::REWARD_TYPE::REAL_CASH, true, {254, 242, 200, 255}, {252, 207, 155, 255}, {137, 100, 48, 255},
+       {255, 251, 233, 255}, {108, 79, 38, 255}},
+      {S::REWARD_TYPE::GEM, false, {254, 242, 200, 255}, {252, 207, 155, 255}, {137, 100, 48, 255},
+       {255, 251, 233, 255}, {108, 79, 38, 255}},
+  };
+  int id = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(rt::ToString(c.type));
+    auto league = League(id++, 100, clock_->now);
+    league->PrizePool = S::ItemTypeValue(c.type, rt::Decimal(5));
+    card_->SetData(league, recorder_, 1);
+    EXPECT_EQ(card_->_iconRozedImage->GetSprite(), c.cashIcon ? card_->_iconRozedCash : card_->_iconRozedGem);
+    const auto& gradient = prize->targetText->ColorGradient();
+    EXPECT_EQ(eng::Color32(gradient.topLeft), c.top);
+    EXPECT_EQ(eng::Color32(gradient.bottomRight), c.bottom);
+    EXPECT_EQ(eng::Color32(card_->GameDescText->GetColor()), c.desc);
+    EXPECT_EQ(eng::Color32(card_->GamePlayerText->GetColor()), c.players);
+    EXPECT_EQ(eng::Color32(card_->GamePlayerText->OutlineColor()), c.outline);
+    EXPECT_FLOAT_EQ(card_->GamePlayerText->OutlineWidth(), 0.3f) << "the outline keeps its thickness";
+  }
 }
 
 // A listener that destroys the card when its removal starts stops the removal there.
