@@ -5,6 +5,8 @@
 
 #include "data/client/info_user_local.h"
 #include "data/info/league_info.h"
+#include "engine/runtime/named_enum.h"
+#include "engine/runtime/utf16.h"
 
 namespace Corvel::Lobby {
 
@@ -36,6 +38,22 @@ void Erase(Leagues& leagues, const LeagueRef& league) {
 }
 
 }  // namespace league_ui_lobby
+
+std::string Category_UI_Lobby_League::TitleKey(const LeagueGroupEntry& group) {
+  Data::LeagueGroup shown = group.Key;
+  if (shown == Data::LeagueGroup::Free && !group.Leagues.empty() && group.Leagues.front()) {
+    shown = group.Leagues.front()->Group;
+  }
+  return "lobby_league_group_" + rt::u16::ToLowerInvariant(rt::ToString(shown));
+}
+
+std::string Category_UI_Lobby_League::BannerTitleKey(Data::LeagueGroup group) {
+  return group == Data::LeagueGroup::Free ? "GAME_Type_Title_01" : "GAME_Type_Title_02";
+}
+
+std::string Category_UI_Lobby_League::IconSpriteName(Data::LeagueGroup group) {
+  return "League_Icon_Title" + rt::ToString(group);
+}
 
 std::vector<LeagueGroupEntry> League_UI_Lobby::ToGroups(
     const std::vector<std::vector<std::shared_ptr<Data::LeagueInfo>>>& sorted) {

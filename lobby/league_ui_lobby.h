@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "data/info/league_group.h"
@@ -23,6 +24,20 @@ namespace Corvel::Lobby {
 struct LeagueGroupEntry {
   Data::LeagueGroup Key = Data::LeagueGroup::Max;
   std::vector<std::shared_ptr<Data::LeagueInfo>> Leagues;
+};
+
+// The names one category shows: its title and banner title keys and its icon's sprite name.
+class Category_UI_Lobby_League {
+ public:
+  // "lobby_league_group_" and the group's name in lower case; the free group takes the group
+  // of its first league (a rumble league leading it gives the rumble title).
+  static std::string TitleKey(const LeagueGroupEntry& group);
+  // "GAME_Type_Title_01" for the free group, "GAME_Type_Title_02" for any other.
+  static std::string BannerTitleKey(Data::LeagueGroup group);
+  // Whether the banner title shows: all groups but spin-and-go.
+  static bool ShowsBannerTitle(Data::LeagueGroup group) { return group != Data::LeagueGroup::SpinGo; }
+  // "League_Icon_Title" and the group's name as written.
+  static std::string IconSpriteName(Data::LeagueGroup group);
 };
 
 class League_UI_Lobby {

@@ -108,4 +108,20 @@ TEST(LeagueGroupsTest, FewGroupsOrBadIndexes) {
       << "no versus leagues: the empty group is not shown";
 }
 
+TEST(LeagueGroupsTest, ACategoryIsTitledAfterItsGroupOrTheFreeGroupsFirstLeague) {
+  Leagues l;
+  using C = L::Category_UI_Lobby_League;
+  const L::LeagueGroupEntry rumbleLeads{
+      LeagueGroup::Free, {l.Make("R1", Info_User_Local::RozedRumbleOneDollars, LeagueGroup::Rumble),
+                          l.Make("A", 1, LeagueGroup::Free)}};
+  EXPECT_EQ(C::TitleKey(rumbleLeads), "lobby_league_group_rumble");
+  EXPECT_EQ(C::TitleKey({LeagueGroup::Free, {l.Make("A", 1, LeagueGroup::Free)}}), "lobby_league_group_free");
+  EXPECT_EQ(C::TitleKey({LeagueGroup::SpinGo, {l.Make("S", 4, LeagueGroup::Free)}}), "lobby_league_group_spingo")
+      << "only the free group follows its first league";
+  EXPECT_EQ(C::BannerTitleKey(LeagueGroup::Free), "GAME_Type_Title_01");
+  EXPECT_EQ(C::BannerTitleKey(LeagueGroup::Versus), "GAME_Type_Title_02");
+  EXPECT_FALSE(C::ShowsBannerTitle(LeagueGroup::SpinGo));
+  EXPECT_EQ(C::IconSpriteName(LeagueGroup::SpinGo), "League_Icon_TitleSpinGo");
+}
+
 }  // namespace league_groups_test
