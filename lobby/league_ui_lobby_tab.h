@@ -9,6 +9,7 @@
 #include "engine/core/object.h"
 #include "engine/tasks/task.h"
 #include "engine/ui/ui_event.h"
+#include "lobby/lobby_menus.h"
 #include "ui/kit/currency_gauge_targets.h"
 
 namespace eng {
@@ -27,7 +28,8 @@ class Category_UI_League_Group : public eng::Cloneable<Category_UI_League_Group>
   Data::LeagueGroup Group = Data::LeagueGroup::Tutorial;
 };
 
-class League_UI_Lobby_Tab : public eng::Cloneable<League_UI_Lobby_Tab>, public Outgame::IUp_Post_LevelProcess {
+class League_UI_Lobby_Tab : public eng::Cloneable<League_UI_Lobby_Tab, Base_UI_Lobby_Tab>,
+                            public Outgame::IUp_Post_LevelProcess {
  public:
   eng::ObjPtr<UI::Component::Scroll_UI_Move> MoveScrollView;
 
@@ -38,12 +40,26 @@ class League_UI_Lobby_Tab : public eng::Cloneable<League_UI_Lobby_Tab>, public O
   Data::LeagueType LeagueType() const { return _leagueType; }
   eng::UIEvent<Data::LeagueType>& OnLeagueTypeChanged() { return _onLeagueTypeChanged; }
 
+  // Set in the template: the gem and cash switch looks, a radio pair.
+  eng::ObjPtr<eng::SceneObject> GemButtonRoot;
+  eng::ObjPtr<eng::SceneObject> CashButtonRoot;
+  // Shows the switch of the type and ends the touch block of a switch tap. In the mission
+  // tutorial the switch keeps its look, but the block still ends.
+  void SetButtons(Data::LeagueType leagueType);
+  // The touch block of a switch tap ("Disabler_Add_Touch"; it ends by itself at the indicator's
+  // expiry), and its removal.
+  void Disabler_Add_Touch();
+  void RemoveDisabler_Touch();
+  bool HasTouchBlock() const { return _touchDisabler != 0; }
+
  protected:
   void RemapReferences(const eng::ObjectRemap& remap) override;
+  void OnDestroy() override;
 
  private:
   Data::LeagueType _leagueType = Data::LeagueType::Cash;
   eng::UIEvent<Data::LeagueType> _onLeagueTypeChanged;
+  int _touchDisabler = 0;
 
  public:
   // How the league lists are refreshed: set at start-up by the out-game flows.

@@ -1,6 +1,9 @@
 // One league banner of the lobby's league list. Its buttons report to the list's listener,
 // which is held weakly: a listener that has gone hears nothing. Filled with a league, the
-// banner names its object "List_UI_Lobby_League_<league id>".
+// banner names its object "List_UI_Lobby_League_<league id>". It keeps the league's end
+// timer on real time and starts its own removal when the league ends: the listener hears
+// OnStartRemove, then, after the remove clip and what is left of the remove delay, OnRemove.
+// Enabled again, the timer restarts with the time left to the league's end.
 #pragma once
 
 #include <cstdint>
@@ -8,10 +11,18 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/runtime/date_time.h"
+#include "engine/tasks/routine.h"
+#include "engine/ui/pointer_event_data.h"
 
 namespace eng {
 class Button;
+class Image;
+class Label;
+class Sprite;
 }  // namespace eng
+
+class GradientController;
 
 namespace Corvel::Data {
 class LeagueInfo;
@@ -33,35 +44,69 @@ class IEventListener {
 };
 }  // namespace LeagueList
 
-class List_UI_Lobby_League : public eng::Cloneable<List_UI_Lobby_League> {
+class List_UI_Lobby_League : public eng::Cloneable<List_UI_Lobby_League>, public eng::IPointerClickHandler {
  public:
   static constexpr const char* NamePrefix = "List_UI_Lobby_League";
 
   // Set in the asset.
   eng::ObjPtr<eng::Button> EnterGameButton;
   eng::ObjPtr<eng::Button> LeagueInfoButton;
+  // The lock over a league the player has not reached; a locked card ignores taps.
+  eng::ObjPtr<eng::SceneObject> LockImage;
+  // The least time from the start of the removal to the removal, and the remove clip's length.
+  float _removeDelayTime = 1.0f;
+  float RemoveClipSeconds = 0.0f;
+  // The prize's currency icon and texts, coloured by the prize's type (cash or other).
+  eng::ObjPtr<eng::Image> _iconRozedImage;
+  std::shared_ptr<eng::Sprite> _iconRozedCash;
+  std::shared_ptr<eng::Sprite> _iconRozedGem;
+  eng::ObjPtr<GradientController> PrizeText;
+  eng::ObjPtr<eng::Label> GameDescText;
+  eng::ObjPtr<eng::Label> GamePlayerText;
 
+  // Binds the league; a card marked for removal keeps showing it without an end timer.
   void SetData(std::shared_ptr<Data::LeagueInfo> league, std::weak_ptr<LeagueList::IEventListener> listener,
-               int32_t userLevel);
+               int32_t userLevel, bool isUnderRemove = false);
+  bool IsLocked() const;
+  bool IsUnderRemove() const { return _isUnderRemove; }
+  // The end timer's duration computed at the last binding, seconds (0 without one).
+  float WaitForRemoveTimeSec() const { return _waitForRemoveTimeSec; }
+  bool IsEndTimerRunning() const { return _coRemoveTimer.IsRunning(); }
+  // A tap: the positive sound, the list's haptic and the league popup; nothing while locked or
+  // marked for removal.
+  void OnPointerClick(eng::PointerEventData& data) override;
   const std::shared_ptr<Data::LeagueInfo>& League() const { return _league; }
   int32_t UserLevel() const { return _userLevel; }
 
   void OnClicked_EnterGame();
   void OnClicked_OpenLeaguePopup();
-  // The list starts removing the banner (it is destroyed afterwards).
+  // Starts the removal: OnStartRemove now, OnRemove after the clip and the rest of the delay.
   void StartRemove();
 
  protected:
+  void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override;
   void RemapReferences(const eng::ObjectRemap& remap) override;
 
  private:
   std::shared_ptr<LeagueList::IEventListener> Listener() const { return _listener.lock(); }
+  void ShowPrize();
+  void StartEndTimer(double seconds);
+  eng::task::Task<void> EndTimer(double seconds);
+  eng::task::Task<void> Removing();
 
   std::shared_ptr<Data::LeagueInfo> _league;
+  std::shared_ptr<Data::LeagueInfo> _oldLeague;
   std::weak_ptr<LeagueList::IEventListener> _listener;
   int32_t _userLevel = 0;
   bool _bound = false;
+  bool _isUnderRemove = false;
+  bool _removed = false;
+  float _waitForRemoveTimeSec = 0.0f;
+  rt::DateTime _endTimeUtc;
+  eng::task::Routine _coRemoveTimer;
+  eng::task::Routine _coRemove;
 };
 
 }  // namespace Corvel::Lobby

@@ -20,24 +20,6 @@ eng::task::Task<void> CompleteAfter(double seconds, eng::ObjPtr<Gauge_UI_Lobby_E
 
 }  // namespace lobby_currency_effects
 
-std::string Helper_Lobby_Event_Resource::GetResourceGuid(const std::string& fullPath) {
-  if (fullPath.empty() || !ResourcesLoader::IsValidInstance()) return {};
-  return ResourcesLoader::Instance()->GetPathToGUID(fullPath);
-}
-
-std::string Helper_Lobby_Event_Resource::GetEventPrefabGuid(const std::string& templateName) {
-  if (templateName.empty()) return {};
-  return GetResourceGuid(std::string(EventPrefabPath) + "/" + templateName);
-}
-
-std::string Helper_Lobby_Event_Resource::GetCurrencyEffectGuid(const std::string& resourceName) {
-  return GetEventPrefabGuid(rt::Format(BaseCurrencyEffectName, resourceName));
-}
-
-std::string Helper_Lobby_Event_Resource::GetGaugeGuid(const std::string& resourceName) {
-  return GetEventPrefabGuid(rt::Format(BaseGaugeName, resourceName));
-}
-
 void Gauge_UI_Lobby_Event::Refresh(const Shared::Mission_Event& mission, int32_t lastValue) {
   _mission = mission;
   _point = lastValue;

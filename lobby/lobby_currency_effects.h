@@ -10,25 +10,12 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "lobby/helper_lobby_event_resource.h"
 #include "net/protocol/event_records.h"
 #include "ui/kit/currency_effect_ports.h"
 #include "ui/kit/currency_gauge_ports.h"
 
 namespace Corvel::Outgame::LobbyEvent {
-
-class Helper_Lobby_Event_Resource {
- public:
-  static constexpr const char* EventPrefabPath = "Assets/Bundles/Common/Prefab_Bundle/Event_Bundle";
-  static constexpr const char* BaseCurrencyEffectName = "UI_Event_Point_Effect_{0}";
-  static constexpr const char* BaseGaugeName = "UI_LobbyEvent_MultiEvent_Gauge_{0}";
-
-  // The asset key of the full path; "" when the loader does not know it (or there is none).
-  static std::string GetResourceGuid(const std::string& fullPath);
-  // The asset key of the event template of that name under EventPrefabPath; "" for none.
-  static std::string GetEventPrefabGuid(const std::string& templateName);
-  static std::string GetCurrencyEffectGuid(const std::string& resourceName);
-  static std::string GetGaugeGuid(const std::string& resourceName);
-};
 
 // The lobby's event gauge as far as the currency counters drive it: points shown at once or
 // filled over one second, after which the completion runs (at once without a mission).

@@ -60,6 +60,32 @@ void Manager_Lobby_Event::ReserveEarnCorvelPointNotice(int32_t earnValue) {
                                  Util::FoundationPorts::GetString(row->SHORT_MSG), delay, row->Repeat);
 }
 
+void Manager_Lobby_Event::AddBannerListPopupListener(ILobbyEventBannerListPopupListener* listener) {
+  if (!listener) return;
+  if (std::find(_bannerListListeners.begin(), _bannerListListeners.end(), listener) == _bannerListListeners.end()) {
+    _bannerListListeners.push_back(listener);
+  }
+}
+
+void Manager_Lobby_Event::RemoveBannerListPopupListener(ILobbyEventBannerListPopupListener* listener) {
+  std::erase(_bannerListListeners, listener);
+}
+
+void Manager_Lobby_Event::NotifyBannerListPopup(bool opened) {
+  const auto listeners = _bannerListListeners;
+  for (ILobbyEventBannerListPopupListener* listener : listeners) {
+    // One removed by an earlier listener hears nothing.
+    if (std::find(_bannerListListeners.begin(), _bannerListListeners.end(), listener) == _bannerListListeners.end()) {
+      continue;
+    }
+    if (opened) {
+      listener->OnOpenBannerListPopup();
+    } else {
+      listener->OnCloseBannerListPopup();
+    }
+  }
+}
+
 void Manager_Lobby_Event::Refresh(bool useCached, std::function<void()> onComplete) {
   (void)useCached;
   ++_refreshCount;

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "data/lobby_event_banner_type.h"
 #include "foundation/core/singleton.h"
@@ -15,10 +16,27 @@
 
 namespace Corvel::Outgame::LobbyEvent {
 
+// Told when the event banner list opens and closes (the tab container stops paging meanwhile).
+class ILobbyEventBannerListPopupListener {
+ public:
+  virtual ~ILobbyEventBannerListPopupListener() = default;
+  virtual void OnOpenBannerListPopup() = 0;
+  virtual void OnCloseBannerListPopup() = 0;
+};
+
 class Manager_Lobby_Event : public ::Util::Runtime::Singleton<Manager_Lobby_Event> {
  public:
   // Forgets the remembered multi-round events.
   void ClearCachedInfo();
+  // Lets go of the event area's views (none are made yet).
+  void ReleaseEventUi() { _bannerListListeners.clear(); }
+
+  // The banner list's listeners: added once each, not owned; a listener must remove itself
+  // before it goes.
+  void AddBannerListPopupListener(ILobbyEventBannerListPopupListener* listener);
+  void RemoveBannerListPopupListener(ILobbyEventBannerListPopupListener* listener);
+  // Tells the listeners, in the order they were added, that the banner list opened or closed.
+  void NotifyBannerListPopup(bool opened);
 
   // Refreshes the lobby's event area, from the cached client data when useCached, then calls
   // onComplete (when given). The area's views come later; until then it counts the refreshes.
@@ -48,6 +66,7 @@ class Manager_Lobby_Event : public ::Util::Runtime::Singleton<Manager_Lobby_Even
   Manager_Lobby_Event() = default;
 
   std::map<int32_t, std::shared_ptr<const Shared::Mission_Event>> _lastMission_EventInfos;
+  std::vector<ILobbyEventBannerListPopupListener*> _bannerListListeners;
   int32_t _refreshCount = 0;
 };
 

@@ -20,6 +20,9 @@ class Quest_UI_Lobby_Tab : public eng::Cloneable<Quest_UI_Lobby_Tab> {
   void Init();
   // The quest list, when present, shows that mission category.
   void SelectMissionCategoryTab(Shared::QUEST_TYPE questType);
+  // Told by the lobby's tab bar whether the quest tab is the one shown.
+  void RefreshCanPlayGames(bool isShown) { _canPlayGames = isShown; }
+  bool CanPlayGames() const { return _canPlayGames; }
 
   // The open quest tab of the lobby, or none.
   static Quest_UI_Lobby_Tab* GetLobbyQuestTab();
@@ -28,6 +31,9 @@ class Quest_UI_Lobby_Tab : public eng::Cloneable<Quest_UI_Lobby_Tab> {
 
  protected:
   void RemapReferences(const eng::ObjectRemap& remap) override;
+
+ private:
+  bool _canPlayGames = false;
 };
 
 }  // namespace Corvel::Quest

@@ -50,12 +50,23 @@ void LobbyScene::CreateUI() {
   Lobby::Container_UI_Lobby_Tab* container = _container.Get();
   Lobby::Bottom_Common_Menu* bottom = _bottom.Get();
   if (!container || !bottom) return;
-  container->InitTabs(bottom->TabOrder, bottom->PaginationGroup);
+  Lobby::Container_UI_Lobby_Tab::SetPanelTemplates([](Lobby::eLobbyTabType type) -> std::string {
+    auto templates = Path_Outgame_Prefab::Instance();
+    if (!templates) return {};
+    switch (type) {
+      case Lobby::eLobbyTabType::Shop: return templates->Shop_UI_Lobby_Tab;
+      case Lobby::eLobbyTabType::Result: return templates->Ranking_UI_Lobby_Tab;
+      case Lobby::eLobbyTabType::League: return templates->League_UI_Lobby_Tab;
+      case Lobby::eLobbyTabType::Quest: return templates->Quest_UI_Lobby_Tab;
+      default: return {};
+    }
+  });
+  container->InitTabs(bottom->TabOrder, bottom->Pagination());
   const eLobbyTabType requested = Context_Lobby::Instance().LobbyTabType;
   const eLobbyTabType tab = requested == eLobbyTabType::Max ? bottom->DefaultTab : requested;
   container->SetDefaultTab(tab);
   bottom->SelectTab(tab);
-  bottom->SetTabContainer(container);
+  bottom->SetLobbyTabContainer(container);
   eng::ObjPtr<Lobby::Bottom_Common_Menu> bar = bottom;
   Lobby::Manager_In_Game_Notice::Instance().AddVictoryNoticeAction([bar](int target) {
     if (Lobby::Bottom_Common_Menu* live = bar.Get()) live->SelectTab(static_cast<eLobbyTabType>(target));

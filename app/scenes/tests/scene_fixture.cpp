@@ -34,7 +34,8 @@ void SceneTest::SetUp() {
     window->AddComponent<Corvel::Lobby::Bottom_Common_Menu>()->DefaultTab = Corvel::Lobby::eLobbyTabType::Result;
     return window;
   });
-  for (const char* name : {"LobbyTab", "LobbyMatch", "TopMenu", "Title", "SignIn", "Terms", "Board"}) {
+  for (const char* name : {"LobbyTab", "LobbyMatch", "TopMenu", "Title", "SignIn", "Terms", "Board", "ShopTab",
+                           "ResultTab", "LeagueTab", "QuestTab"}) {
     Template(std::string("g-") + name, name, [name] {
       eng::SceneObject* window = eng::SceneObject::Create(name);
       Stretch(window);
@@ -48,7 +49,9 @@ void SceneTest::SetUp() {
   Settings<Corvel::App::Object_Scene_Scriptable>(
       R"({"LogoScene":"s-logo","LobbyScene":"s-lobby","Scene_Loading":"s-loading","GameScene":"s-game"})");
   Settings<Corvel::App::Path_Outgame_Prefab>(
-      R"({"League_UI_LobbyMatch":"g-LobbyMatch","Bottom_Common_Menu":"g-BottomMenu","Top_Common_Menu":"g-TopMenu"})");
+      R"({"League_UI_LobbyMatch":"g-LobbyMatch","Bottom_Common_Menu":"g-BottomMenu","Top_Common_Menu":"g-TopMenu",)"
+      R"("Shop_UI_Lobby_Tab":"g-ShopTab","Ranking_UI_Lobby_Tab":"g-ResultTab","League_UI_Lobby_Tab":"g-LeagueTab",)"
+      R"("Quest_UI_Lobby_Tab":"g-QuestTab"})");
   Settings<Corvel::App::Path_System_Resource>(R"({"Window_UI_Title":"g-Title"})");
 }
 

@@ -1,0 +1,442 @@
+// The lobby's tab container and bottom bar: panels and buttons per dashboard switch, the life
+// cycle of the tabs through swipes, taps and script, the attribution event of a tab change,
+// the back button's exit box and owners destroyed from inside their calls.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "account/login/process/login_ports.h"
+#include "data/client/manager_client_info.h"
+#include "data/tables/manager_table_data.h"
+#include "engine/assets/asset_registry.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/text/label.h"
+#include "engine/ui/layout_element.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/snap_page_view.h"
+#include "engine/ui/toggle.h"
+#include "app/scenes/path_system_resource.h"
+#include "engine/ui/selectable.h"
+#include "foundation/util/foundation_ports.h"
+#include "lobby/lobby_menus.h"
+#include "testing/ui_driver.h"
+#include "ui/kit/manager_sound.h"
+#include "ui/kit/popups/box_ui_message2.h"
+#include "ui/kit/tests/popup_server_fixture.h"
+
+namespace lobby_tabs_test {
+
+namespace L = Corvel::Lobby;
+namespace S = Corvel::Shared;
+using L::eLobbyTabType;
+
+std::vector<std::string>& Log() {
+  static std::vector<std::string> log;
+  return log;
+}
+
+// A tab that writes its calls into the log; `onCall` may act from inside any of them.
+class RecordingTab : public eng::Cloneable<RecordingTab, L::Base_UI_Lobby_Tab> {
+ public:
+  static inline std::function<void(const std::string&)> onCall;
+  static inline bool logTransitions = false;
+  std::string tabName;
+
+  void OnSelecting() override { Note("OnSelecting"); }
+  void OnSelected(L::LobbyTab::SelectType type) override {
+    Note(std::string("OnSelected(") + L::LobbyTab::ToString(type) + ")");
+  }
+  void OnReleased() override { Note("OnReleased"); }
+  void OnReselected() override { Note("OnReselected"); }
+  void OnPreRelease() override { Note("OnPreRelease"); }
+  void OnPreSelected(L::LobbyTab::SelectType type) override {
+    Note(std::string("OnPreSelected(") + L::LobbyTab::ToString(type) + ")");
+  }
+  void OnPreReleased() override { Note("OnPreReleased"); }
+  void OnTransitionReleasing() override {
+    if (logTransitions) Note("OnTransitionReleasing");
+  }
+
+ private:
+  void Note(const std::string& call) {
+    const std::string line = tabName + " " + call;
+    Log().push_back(line);
+    if (onCall) onCall(line);
+  }
+};
+
+class Listener final : public L::ILobbyTabChangedListener {
+ public:
+  std::vector<eLobbyTabType> heard;
+  void OnTabChanged(eLobbyTabType type) override { heard.push_back(type); }
+};
+
+class Quits final : public Corvel::Account::ILoginAppStateInputs {
+ public:
+  int quits = 0;
+  void Logout() override {}
+  void Restart() override {}
+  void ApplicationQuit() override { ++quits; }
+};
+
+class Rozed final : public Corvel::Util::IGameSettings {
+ public:
+  std::string Code() override { return "Rozed"; }
+};
+
+eng::LayoutRect* Place(eng::SceneObject* object, eng::Vector2 min, eng::Vector2 max, eng::Vector2 pos,
+                       eng::Vector2 size) {
+  auto* rect = object->GetOrAddComponent<eng::LayoutRect>();
+  rect->SetLayout(min, max, {0.5f, 0.5f}, pos, size);
+  return rect;
+}
+
+void SoundClip(const std::string& code) {
+  eng::AssetRegistry::RegisterBuiltIn<eng::AudioClip>("Sound/" + code,
+                                                     std::make_shared<eng::AudioClip>(code, 2000, 1, 1000));
+  auto data = std::make_shared<Corvel::Data::SoundData>();
+  data->Code = code;
+  data->Path = "Sound/" + code;
+  data->Type = Corvel::Data::Sound::Sfx;
+  data->Volume = 1.0f;
+  Corvel::Data::Manager_Table_Data::Instance().Container_Sound_Data()->AddData(data);
+}
+
+const char* Names[] = {"Shop", "Result", "League", "Quest"};
+
+class LobbyTabsTest : public popup_server_fixture::PopupServerTest {
+ public:
+  void SetUp() override {
+    PopupServerTest::SetUp();
+    Log().clear();
+    RecordingTab::onCall = nullptr;
+    RecordingTab::logTransitions = false;
+    Corvel::Util::FoundationPorts::SetGameSettings(std::make_shared<Rozed>());
+    quits_ = std::make_shared<Quits>();
+    Corvel::Account::LoginPorts::SetAppState(quits_);
+    SoundClip("UI_BUTTON_NEGATIVE");
+    SoundClip("UI_BUTTON_POSITIVE");
+    Template("g-tabs", "Container_UI_Lobby_Tab", [] {
+      eng::SceneObject* root = eng::SceneObject::Create("Container_UI_Lobby_Tab");
+      Place(root, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+      auto* tabs = root->AddComponent<L::Container_UI_Lobby_Tab>();
+      eng::SceneObject* area = eng::SceneObject::Create("Scroll", root);
+      Place(area, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+      area->AddComponent<eng::Image>();
+      auto* scroll = area->AddComponent<eng::ScrollView>();
+      scroll->SetVertical(false);
+      eng::SceneObject* content = eng::SceneObject::Create("Content", area);
+      scroll->SetContent(Place(content, {0, 0}, {1, 1}, {0, 0}, {0, 0}));
+      tabs->_scrollRect = scroll;
+      tabs->_scrollSnap = area->AddComponent<eng::SnapPageView>();
+      return root;
+    });
+    for (const char* name : Names) {
+      Template(std::string("g-") + name, name, [name] {
+        eng::SceneObject* root = eng::SceneObject::Create(name);
+        Place(root, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+        root->AddComponent<eng::Image>();
+        root->AddComponent<RecordingTab>()->tabName = name;
+        return root;
+      });
+    }
+    Template("g-bar", "Bottom_Common_Menu", [] {
+      eng::SceneObject* root = eng::SceneObject::Create("Bottom_Common_Menu");
+      Place(root, {0, 0}, {1, 0}, {0, 100}, {0, 200});
+      auto* bar = root->AddComponent<L::Bottom_Common_Menu>();
+      bar->_pagination = root->AddComponent<eng::ToggleGroup>();
+      for (int i = 0; i < 4; ++i) {
+        eng::SceneObject* button = eng::SceneObject::Create(std::string("Btn_") + Names[i], root);
+        Place(button, {0, 0.5f}, {0, 0.5f}, {135.0f + 270.0f * static_cast<float>(i), 0}, {250, 150});
+        button->AddComponent<eng::Image>();
+        button->AddComponent<eng::Toggle>();
+        auto* tab = button->AddComponent<L::Bottom_Common_Btn_Tab>();
+        tab->_tabType = static_cast<eLobbyTabType>(i);
+        tab->_widthMax = 270;
+        tab->_layoutWidthModify = button->AddComponent<eng::LayoutElement>();
+        eng::SceneObject* text = eng::SceneObject::Create("Text", button);
+        Place(text, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+        tab->_buttonText = text->AddComponent<eng::Label>();
+        bar->_tabButtons.emplace_back(tab);
+      }
+      for (auto [field, name] : {std::pair{&L::Bottom_Common_Menu::_LobbyTabLock, "_LobbyTabLock"},
+                                 std::pair{&L::Bottom_Common_Menu::_ShopTabLock, "_ShopTabLock"}}) {
+        eng::SceneObject* lock = eng::SceneObject::Create(name, root);
+        Place(lock, {0, 0}, {0, 0}, {0, 0}, {10, 10});
+        lock->SetActive(false);
+        bar->*field = lock;
+      }
+      return root;
+    });
+    Template("g-okno2", "Box_UI_MessageOkNo2", [] {
+      eng::SceneObject* root = eng::SceneObject::Create("Box_UI_MessageOkNo2");
+      root->AddComponent<eng::LayoutRect>();
+      auto* box = root->AddComponent<Corvel::UIKit::No_UI_Message_Box_2_Ok>();
+      box->_textTitle.SetComponent(eng::SceneObject::Create("Title", root)->AddComponent<eng::Label>());
+      box->_textMessage.SetComponent(eng::SceneObject::Create("Message", root)->AddComponent<eng::Label>());
+      box->_buttonClose = eng::SceneObject::Create("Close", root)->AddComponent<eng::Button>();
+      box->_buttonOk = eng::SceneObject::Create("Ok", root)->AddComponent<eng::Button>();
+      box->_buttonNo = eng::SceneObject::Create("No", root)->AddComponent<eng::Button>();
+      box->_textOkButton.SetComponent(eng::SceneObject::Create("OkLabel", root)->AddComponent<eng::Label>());
+      box->_textNoButton.SetComponent(eng::SceneObject::Create("NoLabel", root)->AddComponent<eng::Label>());
+      return root;
+    });
+    Settings<Corvel::App::Path_System_Resource>(R"({"Box_UI_MessageOkNo2": "g-okno2"})");
+    L::Container_UI_Lobby_Tab::SetPanelTemplates(
+        [](eLobbyTabType type) { return std::string("g-") + Names[static_cast<int>(type)]; });
+    Answer("IAccountService/AppsflyerEventSet", S::Base_Response{});
+    Start();
+    Connect();
+  }
+
+  void Dashboard(std::vector<std::pair<std::string, int>> switches) {
+    auto lobby = rt::New<S::LobbyInfo>();
+    std::vector<S::Contents> entries;
+    for (auto& [key, on] : switches) {
+      S::Contents entry;
+      entry.key = key;
+      entry.is_on = on;
+      entries.push_back(entry);
+    }
+    lobby->contents = rt::NList<S::Contents>(entries);
+    Corvel::Data::Manager_Client_Info::Instance().Info_User_Lobby().Set(lobby);
+  }
+
+  // The lobby's frame as the lobby scene builds it.
+  void Build(eLobbyTabType start = eLobbyTabType::Max) {
+    container_ = UIManager::Instance()->Add<L::Container_UI_Lobby_Tab>("g-tabs");
+    bar_ = UIManager::Instance()->Add<L::Bottom_Common_Menu>("g-bar");
+    ASSERT_TRUE(container_ && bar_);
+    container_->InitTabs(bar_->TabOrder, bar_->Pagination());
+    const eLobbyTabType tab = start == eLobbyTabType::Max ? bar_->DefaultTab : start;
+    container_->SetDefaultTab(tab);
+    bar_->SelectTab(tab);
+    bar_->SetLobbyTabContainer(container_);
+    driver_.Tick(2);
+  }
+
+  L::Bottom_Common_Btn_Tab* Button(eLobbyTabType type) const { return bar_->FindTabBtn(type); }
+  std::string Panels() const {
+    std::string names;
+    for (eng::SceneObject* panel : container_->_scrollRect->Content()->GetSceneObject()->Children()) {
+      names += (names.empty() ? "" : ",") + panel->Name();
+    }
+    return names;
+  }
+  std::vector<std::string> AttributionValues() {
+    std::vector<std::string> values;
+    for (const std::string& body : Requests("IAccountService/AppsflyerEventSet")) values.push_back(body);
+    return values;
+  }
+  bool Playing(const char* code) { return Corvel::UIKit::Manager_Sound::Instance().IsPlayingSound(false, code); }
+
+  testing_support::UiDriver ui_{driver_};
+  std::shared_ptr<Quits> quits_;
+  L::Container_UI_Lobby_Tab* container_ = nullptr;
+  L::Bottom_Common_Menu* bar_ = nullptr;
+};
+
+TEST_F(LobbyTabsTest, ASwitchedOffTabHasNoPanelAndAnInertNarrowButton) {
+  Dashboard({{"SHOP_TAB", 0}});
+  Build();
+  EXPECT_EQ(Panels(), "Result(Clone),League(Clone),Quest(Clone)");
+  EXPECT_EQ(container_->FindTab(eLobbyTabType::Shop), nullptr);
+  EXPECT_NE(container_->FindTab(eLobbyTabType::Quest), nullptr);
+  eng::Toggle* shop = Button(eLobbyTabType::Shop)->Toggle();
+  EXPECT_FALSE(shop->Enabled());
+  EXPECT_FALSE(shop->IsInteractable());
+  EXPECT_FLOAT_EQ(Button(eLobbyTabType::Shop)->_layoutWidthModify->PreferredWidth(), 229.0f);
+  EXPECT_FLOAT_EQ(Button(eLobbyTabType::Quest)->_layoutWidthModify->PreferredWidth(), 270.0f);
+  EXPECT_TRUE(bar_->_ShopTabLock->ActiveSelf());
+  // The panels stay paired with the enabled toggles: the Quest button pages to the Quest panel.
+  ASSERT_TRUE(ui_.Tap("Btn_Quest"));
+  driver_.TickFor(1.0);
+  EXPECT_EQ(container_->CurSelectedTab(), container_->FindTab(eLobbyTabType::Quest));
+  EXPECT_EQ(L::Bottom_Common_Menu::GetCurrentTabType(), eLobbyTabType::Quest);
+}
+
+TEST_F(LobbyTabsTest, ALockedLeagueKeepsItsPanelBehindTheLockImage) {
+  Dashboard({{"ROZED_TAB", 0}});
+  Build();
+  EXPECT_EQ(Panels(), "Shop(Clone),Result(Clone),League(Clone),Quest(Clone)");
+  EXPECT_TRUE(bar_->_LobbyTabLock->ActiveSelf());
+  EXPECT_FALSE(bar_->_ShopTabLock->ActiveSelf());
+  EXPECT_FALSE(Button(eLobbyTabType::League)->Toggle()->IsInteractable());
+  EXPECT_TRUE(Button(eLobbyTabType::Shop)->Toggle()->IsInteractable());
+}
+
+TEST_F(LobbyTabsTest, ButtonsShowTheirLabelsAndTheGameCodeOnTheLeague) {
+  Build();
+  const char* keys[] = {"lobby_main_tab_shop", "lobby_main_tab_result", "lobby_main_tab_league_rozed",
+                        "lobby_main_tab_quest"};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(Button(static_cast<eLobbyTabType>(i))->_buttonText->Text(), std::string("@") + keys[i]);
+  }
+}
+
+TEST_F(LobbyTabsTest, TheStartTabIsSelectedByScriptAndReportsNothing) {
+  Build();
+  EXPECT_EQ(Log(), (std::vector<std::string>{"League OnSelected(Script)"}));
+  EXPECT_EQ(container_->CurSelectedTab(), container_->FindTab(eLobbyTabType::League));
+  EXPECT_EQ(container_->_scrollSnap->CenteredPanel(), 2);
+  EXPECT_EQ(L::Bottom_Common_Menu::GetCurrentTabType(), eLobbyTabType::League);
+  driver_.TickFor(0.5);
+  EXPECT_TRUE(AttributionValues().empty());
+}
+
+TEST_F(LobbyTabsTest, AnInvalidStartTabStartsOnTheFirstPanelWithNoTab) {
+  Dashboard({{"MISSIONS_TAB", 0}});
+  container_ = UIManager::Instance()->Add<L::Container_UI_Lobby_Tab>("g-tabs");
+  bar_ = UIManager::Instance()->Add<L::Bottom_Common_Menu>("g-bar");
+  container_->InitTabs(bar_->TabOrder, bar_->Pagination());
+  container_->SetDefaultTab(eLobbyTabType::Quest);
+  EXPECT_EQ(container_->_scrollSnap->StartingPanel(), 0);
+  EXPECT_EQ(container_->CurSelectedTab(), nullptr);
+  EXPECT_TRUE(Log().empty());
+}
+
+TEST_F(LobbyTabsTest, WithoutAnOpenBarTheCurrentTabIsTheLeague) {
+  EXPECT_EQ(L::Bottom_Common_Menu::GetCurrentTabType(), eLobbyTabType::League);
+  L::Bottom_Common_Menu::MoveTo(eLobbyTabType::Quest);  // nothing to move
+  Build(eLobbyTabType::Result);
+  EXPECT_EQ(L::Bottom_Common_Menu::GetCurrentTabType(), eLobbyTabType::Result);
+}
+
+TEST_F(LobbyTabsTest, AListenerAddedTwiceHearsOnceAndOnlyRealChanges) {
+  Build();
+  Listener listener;
+  bar_->AddTabChangedListener(&listener);
+  bar_->AddTabChangedListener(&listener);
+  bar_->MoveToTab(eLobbyTabType::League);
+  bar_->MoveToTab(eLobbyTabType::Quest);
+  EXPECT_EQ(listener.heard, (std::vector<eLobbyTabType>{eLobbyTabType::Quest}));
+  bar_->RemoveTabChangedListener(&listener);
+}
+
+TEST_F(LobbyTabsTest, ASwipeSelectsTheNewTabBeforeReleasingTheOldAndReportsDrag) {
+  Build();
+  Log().clear();
+  ASSERT_TRUE(ui_.Swipe("League(Clone)", {-300, 0}, 6));
+  driver_.TickFor(1.0);
+  EXPECT_EQ(Log(), (std::vector<std::string>{"League OnPreRelease", "Quest OnSelecting",
+                                             "Quest OnPreSelected(Drag)", "League OnPreReleased",
+                                             "Quest OnSelected(Drag)", "League OnReleased"}));
+  EXPECT_EQ(container_->CurSelectedTab(), container_->FindTab(eLobbyTabType::Quest));
+  EXPECT_EQ(L::Bottom_Common_Menu::GetCurrentTabType(), eLobbyTabType::Quest);
+  EXPECT_TRUE(Button(eLobbyTabType::Quest)->IsSelected());
+  EXPECT_TRUE(Playing("UI_BUTTON_NEGATIVE"));
+  ASSERT_TRUE(TickUntil([&] { return !AttributionValues().empty(); }));
+  EXPECT_NE(AttributionValues()[0].find("OnLobbyTabSelected"), std::string::npos);
+  EXPECT_NE(AttributionValues()[0].find("Drag"), std::string::npos);
+}
+
+TEST_F(LobbyTabsTest, AButtonTapReportsButtonClickWithoutASound) {
+  Build();
+  Log().clear();
+  ASSERT_TRUE(ui_.Tap("Btn_Shop"));
+  driver_.TickFor(1.0);
+  EXPECT_EQ(Log().back(), "League OnReleased");
+  EXPECT_NE(std::find(Log().begin(), Log().end(), "Shop OnSelected(ButtonClick)"), Log().end());
+  EXPECT_FALSE(Playing("UI_BUTTON_NEGATIVE"));
+  ASSERT_TRUE(TickUntil([&] { return !AttributionValues().empty(); }));
+  EXPECT_NE(AttributionValues()[0].find("ButtonClick"), std::string::npos);
+}
+
+TEST_F(LobbyTabsTest, ATapOnTheCurrentButtonReselectsWithoutATabChange) {
+  Build();
+  Listener listener;
+  bar_->AddTabChangedListener(&listener);
+  Log().clear();
+  ASSERT_TRUE(ui_.Tap("Btn_League"));
+  driver_.TickFor(0.5);
+  EXPECT_EQ(Log(), (std::vector<std::string>{"League OnReselected"}));
+  EXPECT_TRUE(listener.heard.empty());
+  bar_->RemoveTabChangedListener(&listener);
+}
+
+TEST_F(LobbyTabsTest, ATabIsReleasingAtAFifthOfTheWidthOff) {
+  Build();
+  RecordingTab::logTransitions = true;
+  Log().clear();
+  eng::SceneObject* league = container_->FindTab(eLobbyTabType::League)->Transform();
+  const float w = container_->_scrollRect->Content()->Size().x;
+  container_->OnPageTransitionEffect(league, 0.2f * w);
+  EXPECT_EQ(Log(), (std::vector<std::string>{"League OnTransitionReleasing"}));
+  Log().clear();
+  container_->OnPageTransitionEffect(league, 0.19f * w);
+  EXPECT_TRUE(Log().empty()) << "selecting";
+}
+
+TEST_F(LobbyTabsTest, BackAsksBeforeQuitting) {
+  Build();
+  struct Case {
+    const char* name;
+    std::function<void(Corvel::UIKit::No_UI_Message_Box_2_Ok&)> press;
+    int quits;
+  };
+  const Case cases[] = {
+      {"ok", [](auto& box) { box.PressOk(); }, 1},
+      {"no", [](auto& box) { box.PressNo(); }, 0},
+      {"close", [](auto& box) { box.PressClose(); }, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    quits_->quits = 0;
+    EXPECT_FALSE(container_->OnBackButton());
+    EXPECT_TRUE(Playing("UI_BUTTON_POSITIVE"));
+    auto boxes = Corvel::UIKit::Manager_UI_Popup::OpenBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    auto* box = dynamic_cast<Corvel::UIKit::No_UI_Message_Box_2_Ok*>(boxes[0]);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->TitleKey(), "lobby_exit_popup_title");
+    EXPECT_EQ(box->MessageText(), "<lobby_exit_popup_text>");
+    EXPECT_EQ(box->OkKey(), "lobby_exit_popup_button_yes");
+    EXPECT_EQ(box->NoKey(), "lobby_exit_popup_button_no");
+    c.press(*box);
+    driver_.Tick(3);
+    EXPECT_EQ(quits_->quits, c.quits);
+    EXPECT_EQ(UIManager::Instance()->GetUIBase<L::Container_UI_Lobby_Tab>(eUILayer::BASE), container_);
+  }
+}
+
+TEST_F(LobbyTabsTest, AnOpenBannerListStopsPaging) {
+  Build();
+  auto& events = Corvel::Outgame::LobbyEvent::Manager_Lobby_Event::Instance();
+  events.NotifyBannerListPopup(true);
+  EXPECT_FALSE(container_->_scrollRect->Enabled());
+  events.NotifyBannerListPopup(false);
+  EXPECT_TRUE(container_->_scrollRect->Enabled());
+  UIManager::Instance()->Remove(container_, true);
+  driver_.Tick(2);
+  events.NotifyBannerListPopup(true);  // the container has gone from the listeners
+}
+
+// A tab that tears the lobby's frame down from inside each of its calls.
+TEST_F(LobbyTabsTest, ATabDestroyingTheContainerFromInsideItsCallsStopsIt) {
+  const char* calls[] = {"Quest OnSelecting", "Quest OnPreSelected(Drag)", "League OnPreReleased",
+                         "Quest OnSelected(Drag)", "League OnReleased", "League OnPreRelease"};
+  for (const char* call : calls) {
+    SCOPED_TRACE(call);
+    RecordingTab::onCall = nullptr;
+    UIManager::Instance()->Clear(true);
+    Build();
+    eng::ObjPtr<L::Container_UI_Lobby_Tab> alive(container_);
+    const std::string target = call;
+    RecordingTab::onCall = [target](const std::string& line) {
+      if (line != target) return;
+      RecordingTab::onCall = nullptr;
+      if (auto* tabs = UIManager::Instance()->GetUIBase<L::Container_UI_Lobby_Tab>(eUILayer::BASE)) {
+        UIManager::Instance()->Remove(tabs, true);
+      }
+    };
+    ui_.Swipe("League(Clone)", {-300, 0}, 6);
+    driver_.TickFor(1.0);
+    EXPECT_FALSE(alive);
+  }
+  RecordingTab::onCall = nullptr;
+}
+
+}  // namespace lobby_tabs_test

@@ -1,0 +1,170 @@
+// The matching screen: the searching dots, the player counter and the 3-2-1 countdown over
+// game time after StartLoading, the slot set per room size, the player's own and the other
+// profiles, and a screen removed while its sequence runs.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/services/manager_localize.h"
+#include "data/client/manager_client_info.h"
+#include "data/tables/manager_table_data.h"
+#include "engine/assets/asset_registry.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/text/label.h"
+#include "lobby/matching_windows.h"
+#include "ui/kit/manager_sound.h"
+#include "ui/kit/tests/window_stack_fixture.h"
+
+namespace matching_screen_test {
+
+namespace L = Corvel::Lobby;
+namespace S = Corvel::Shared;
+
+S::Profile_User Profile(const std::string& ulid, const std::string& nickname) {
+  S::Profile_User profile;
+  profile.accountUlid = ulid;
+  profile.nickname = nickname;
+  return profile;
+}
+
+class MatchingScreenTest : public window_stack_fixture::WindowStackTest {
+ protected:
+  void SetUp() override {
+    WindowStackTest::SetUp();
+    eng::AssetRegistry::RegisterBuiltIn<eng::AudioClip>(
+        "Sound/S_LOADING_FIN", std::make_shared<eng::AudioClip>("S_LOADING_FIN", 2000, 1, 1000));
+    auto sound = std::make_shared<Corvel::Data::SoundData>();
+    sound->Code = "S_LOADING_FIN";
+    sound->Path = "Sound/S_LOADING_FIN";
+    sound->Type = Corvel::Data::Sound::Sfx;
+    sound->Volume = 1.0f;
+    Corvel::Data::Manager_Table_Data::Instance().Container_Sound_Data()->AddData(sound);
+    Template("g-matching", "Matching_UI_Common", [] {
+      eng::SceneObject* root = eng::SceneObject::Create("Matching_UI_Common");
+      root->AddComponent<eng::LayoutRect>();
+      auto* screen = root->AddComponent<L::Matching_UI_Common>();
+      for (const char* name : {"Timer", "Desc", "Player"}) {
+        auto* label = eng::SceneObject::Create(name, root)->AddComponent<eng::Label>();
+        if (std::string(name) == "Timer") screen->Timer = label;
+        if (std::string(name) == "Desc") screen->Desc = label;
+        if (std::string(name) == "Player") screen->Player = label;
+      }
+      screen->Mine = eng::SceneObject::Create("Mine", root);
+      for (int count : {3, 5}) {
+        eng::SceneObject* slots = eng::SceneObject::Create("Slots" + std::to_string(count), root);
+        for (int i = 0; i < count - 1; ++i) eng::SceneObject::Create("Slot" + std::to_string(i), slots);
+        screen->TargetTranforms.push_back({count, slots});
+      }
+      return root;
+    });
+    Start();
+    Corvel::Data::Manager_Client_Info::Instance().Info_User_Account()->accountUlid = "01ME";
+  }
+
+  L::Matching_UI_Common* Open(int32_t curr, int32_t max, std::vector<S::Profile_User> profiles) {
+    auto data = std::make_shared<L::Matching_UI_Common::EnterData>();
+    data->Curr = curr;
+    data->Max = max;
+    data->Profile_UserLists = rt::NList<S::Profile_User>(profiles);
+    return UIManager::Instance()->AddWithParam<L::Matching_UI_Common>(
+        "g-matching", [data](UIParams& params) { params.Set("EnterData", data); }, eUILayer::SYSTEM);
+  }
+
+  static std::string Players(int curr, int max) {
+    return Corvel::Manager_Localize::Instance().GetStringFormat("matching_players_text", curr, max);
+  }
+  static std::string Searching(const char* dots) {
+    return Corvel::Manager_Localize::Instance().GetString("matching_find_text_Pentroll") + dots;
+  }
+  static bool FinPlaying() {
+    return Corvel::UIKit::Manager_Sound::Instance().IsPlayingSound(false, "S_LOADING_FIN");
+  }
+};
+
+TEST_F(MatchingScreenTest, TheCounterTimerAndDotsRunOnGameTimeAfterStartLoading) {
+  auto* screen = Open(2, 4, {Profile("01ME", "me"), Profile("01RIVAL", "Rival")});
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->Player->Text(), Players(1, 4)) << "at once";
+  driver_.SetStep(0.05);
+  screen->StartLoading();
+  EXPECT_EQ(screen->Desc->Text(), Searching("."));
+  driver_.TickFor(0.52);
+  EXPECT_EQ(screen->Desc->Text(), Searching(".."));
+  driver_.TickFor(0.5);  // 1.02 s
+  EXPECT_EQ(screen->Timer->Text(), "3");
+  EXPECT_EQ(screen->Player->Text(), Players(1, 4));
+  EXPECT_EQ(screen->Desc->Text(), Searching("..."));
+  driver_.TickFor(1.0);  // 2.02 s
+  EXPECT_EQ(screen->Timer->Text(), "2");
+  EXPECT_EQ(screen->Player->Text(), Players(2, 4));
+  driver_.TickFor(1.0);  // 3.02 s
+  EXPECT_EQ(screen->Timer->Text(), "1");
+  EXPECT_FALSE(FinPlaying());
+  driver_.TickFor(1.0);  // 4.02 s
+  EXPECT_TRUE(FinPlaying());
+  driver_.TickFor(2.0);
+  EXPECT_EQ(screen->Desc->Text(), Searching(".")) << "ten steps end on one dot";
+}
+
+TEST_F(MatchingScreenTest, ARemovedScreenChangesNoTextAndPlaysNoSound) {
+  struct Case {
+    const char* name;
+    bool destroy;
+    double at;
+  };
+  for (const Case c : {Case{"pooled while counting", false, 1.5}, Case{"destroyed while counting", true, 1.5},
+                       Case{"destroyed before the first wait ends", true, 0.5},
+                       Case{"pooled before the sound", false, 3.5}}) {
+    SCOPED_TRACE(c.name);
+    Corvel::UIKit::Manager_Sound::Instance().Stop(false);
+    auto* screen = Open(2, 4, {});
+    ASSERT_NE(screen, nullptr);
+    driver_.SetStep(0.05);
+    screen->StartLoading();
+    driver_.TickFor(c.at);
+    eng::ObjPtr<L::Matching_UI_Common> alive(screen);
+    const std::string timer = screen->Timer->Text();
+    const std::string desc = screen->Desc->Text();
+    const std::string players = screen->Player->Text();
+    UIManager::Instance()->Remove(screen, c.destroy);
+    driver_.TickFor(4.0);
+    EXPECT_FALSE(FinPlaying());
+    if (alive) {
+      EXPECT_EQ(screen->Timer->Text(), timer);
+      EXPECT_EQ(screen->Desc->Text(), desc);
+      EXPECT_EQ(screen->Player->Text(), players);
+    }
+  }
+}
+
+TEST_F(MatchingScreenTest, ARoomSizeTakesItsSlotSetOrTheNearestEnd) {
+  auto* screen = Open(1, 3, {});
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->TargetRoot()->Name(), "Slots3");
+  struct Case {
+    int32_t size;
+    const char* slots;
+  };
+  for (const Case c : {Case{3, "Slots3"}, Case{5, "Slots5"}, Case{2, "Slots3"}, Case{4, "Slots5"}, Case{9, "Slots5"}}) {
+    SCOPED_TRACE(c.size);
+    screen->SetTarget(c.size);
+    EXPECT_EQ(screen->TargetRoot()->Name(), c.slots);
+  }
+}
+
+TEST_F(MatchingScreenTest, TheOwnProfileIsSetApartFromTheOthers) {
+  auto* screen = Open(2, 3, {Profile("01A", "A"), Profile("01ME", "me"), Profile("01B", "B")});
+  ASSERT_NE(screen, nullptr);
+  ASSERT_NE(screen->GetPlayer(), nullptr);
+  EXPECT_EQ(screen->GetPlayer()->nickname.Value(), "me");
+  std::vector<std::string> others;
+  for (const auto& profile : screen->GetUserList()) others.push_back(profile.nickname.Value());
+  EXPECT_EQ(others, (std::vector<std::string>{"A", "B"}));
+  UIManager::Instance()->Remove(screen);
+  auto* without = Open(1, 3, {Profile("01A", "A")});
+  EXPECT_EQ(without->GetPlayer(), nullptr) << "the own card is a searching card";
+}
+
+}  // namespace matching_screen_test
