@@ -379,6 +379,11 @@ void RegisterTemplates() {
     window->AddComponent<Lobby::Container_UI_Lobby_Tab>();
     return window;
   });
+  // The tab container's four pages; each takes its tab behaviour from the container.
+  for (const char* page : {"shop_ui_lobby_tab", "ranking_ui_lobby_tab", "league_ui_lobby_tab", "quest_ui_lobby_tab"}) {
+    const std::string name = page;
+    eng::AssetRegistry::RegisterTemplate("ui/prefabs/" + name, [name] { return Stretched(name); });
+  }
   eng::AssetRegistry::RegisterTemplate("ui/prefabs/league_ui_lobbymatch", [] {
     eng::SceneObject* window = Stretched("League_UI_LobbyMatch");
     window->AddComponent<Lobby::League_UI_LobbyMatch>();
