@@ -63,7 +63,14 @@ struct LoopbackRpcServer::Impl {
   // Owned here so calls that never finish are freed after the queue is drained.
   std::list<std::unique_ptr<CallState>> calls;
 
+  // Set, under request_mutex, before the server shuts down: from then on no call is requested,
+  // so none is ever requested on a queue that has been shut down.
+  std::mutex request_mutex;
+  bool stopping = false;
+
   void RequestNext() {
+    std::lock_guard lock(request_mutex);
+    if (stopping) return;
     calls.push_back(std::make_unique<CallState>());
     auto* call = calls.back().get();
     service.RequestCall(&call->context, &call->stream, queue.get(), queue.get(), call);
@@ -163,6 +170,10 @@ LoopbackRpcServer::LoopbackRpcServer() : impl_(std::make_unique<Impl>()) {
 }
 
 LoopbackRpcServer::~LoopbackRpcServer() {
+  {
+    std::lock_guard lock(impl_->request_mutex);
+    impl_->stopping = true;
+  }
   impl_->server->Shutdown(std::chrono::system_clock::now());
   impl_->queue->Shutdown();
   impl_->thread.join();
