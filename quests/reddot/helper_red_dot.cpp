@@ -1,8 +1,13 @@
 #include "quests/reddot/helper_red_dot.h"
 
+#include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "data/client/manager_client_info.h"
+#include "data/info/item_info.h"
+#include "data/items/item_helper.h"
+#include "foundation/util/foundation_ports.h"
 #include "data/info/notice_red_dot_containers.h"
 #include "data/tables/manager_version_data.h"
 #include "engine/runtime/format.h"
@@ -39,6 +44,37 @@ void Helper_Red_Dot::SetCount(std::string_view path, int32_t count, bool ignore)
   } else {
     Manager_Red_Dot::Instance()->SetNode(path, eRedDotType::NONE, 0, false);
   }
+}
+
+void Helper_Red_Dot::Reload() {
+  Manager_Red_Dot::Instance()->Clear();
+  _saveData.Load(Corvel::Util::FoundationPorts::AccountUlid());
+  // A copy: the writes notify views, which may ask the helper again.
+  std::vector<Corvel::RedDot::SaveData> entries;
+  for (const auto& entry : _saveData.Entries()) entries.push_back(entry.second);
+  for (const Corvel::RedDot::SaveData& entry : entries) {
+    const bool spent = entry.Type == eRedDotType::COUNT && entry.Value <= 0;
+    if (spent) {
+      Manager_Red_Dot::Instance()->SetNode(entry.Path, eRedDotType::NONE, 0, entry.Ignore);
+    } else {
+      Manager_Red_Dot::Instance()->SetNode(entry.Path, entry.Type, entry.Value, entry.Ignore);
+    }
+  }
+}
+
+void Helper_Red_Dot::SetChangeItem(int32_t itemId, int32_t value) {
+  const std::string path = GetItemNewPath(itemId);
+  if (path.empty()) return;
+  const std::shared_ptr<Data::ItemInfo> held = Item::ItemHelper::GetUserItemInfo(itemId);
+  if (held == nullptr || held->IsEmpty()) {
+    SetOff(path, false);
+    _saveData.RemoveData(path);
+    return;
+  }
+  const int32_t count = std::max(0, GetCount(path) + value);
+  SetCount(path, count, false);
+  const rt::DateTime now = Corvel::Util::FoundationPorts::CurrentServerTime();
+  _saveData.UpdateData(path, eRedDotType::COUNT, count, now.AddMilliseconds(now.Millisecond()));
 }
 
 int32_t Helper_Red_Dot::GetCount(std::string_view path) const {

@@ -49,6 +49,16 @@ class Helper_Red_Dot : public ::Util::Runtime::SingletonMono<Helper_Red_Dot> {
   // When the item's badge was saved; DefaultTime without item, path or saved entry.
   rt::DateTime GetItemRedDotTime(const Data::ItemData* itemData) const;
 
+  // The signed-in account's badges back from its save: every badge of the tree off, the save
+  // of the account's id loaded, and each saved entry written into the tree. An entry whose
+  // count went to 0 is written off (its entry and time stay), so a badge the player has seen
+  // does not return after a restart.
+  void Reload();
+  // A change of an item's holding by a signed value: no longer held switches its badge off
+  // and forgets its entry; otherwise the badge's count moves by the value (not below 0) and
+  // is stored with the server time.
+  void SetChangeItem(int32_t itemId, int32_t value);
+
   Data_Red_Dot_Save& SaveData() { return _saveData; }
 
  private:
