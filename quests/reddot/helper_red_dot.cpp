@@ -10,15 +10,197 @@
 #include "foundation/util/foundation_ports.h"
 #include "data/info/notice_red_dot_containers.h"
 #include "data/tables/manager_version_data.h"
+#include "data/client/info_user_withdraw.h"
+#include "data/info/quest_containers.h"
+#include "engine/core/object.h"
 #include "engine/runtime/format.h"
 #include "engine/runtime/named_enum.h"
+#include "quests/quest/manager_lobby_quest_mission.h"
 #include "quests/reddot/manager_red_dot.h"
 
 namespace Corvel::RedDot {
 
+// The registrations on the client data's records: held by the helper, forwarding each change
+// while the helper lives (the records hold their observers weakly).
+class RedDotSourceObserver final : public Data::IObserverGeneric<Data::RedDotInfoRef>,
+                                   public Data::IObserverGeneric<std::shared_ptr<Data::Info_Quest_Mission>>,
+                                   public Data::IObserverGeneric<std::shared_ptr<Data::Info_Quest_Seasonal_Mission>>,
+                                   public Data::IObserverGeneric<Shared::WITHDRAWAL_STATUS> {
+ public:
+  explicit RedDotSourceObserver(Helper_Red_Dot* helper) : _helper(helper) {}
+  void OnChanged(const Data::RedDotInfoRef& info) override {
+    if (Helper_Red_Dot* helper = _helper.Get()) helper->SetRedDotInfo(info.get());
+  }
+  void OnChanged(const std::shared_ptr<Data::Info_Quest_Mission>& quest) override {
+    if (Helper_Red_Dot* helper = _helper.Get(); helper != nullptr && quest) helper->SetQuestCompleteCountRedDot(*quest);
+  }
+  void OnChanged(const std::shared_ptr<Data::Info_Quest_Seasonal_Mission>& quest) override {
+    if (Helper_Red_Dot* helper = _helper.Get(); helper != nullptr && quest) helper->SetQuestCompleteCountRedDot(*quest);
+  }
+  void OnChanged(const Shared::WITHDRAWAL_STATUS& status) override {
+    if (Helper_Red_Dot* helper = _helper.Get()) helper->SetWithdrawStatus(status);
+  }
+  // The quest manager's unlock-notice change.
+  void OnUnlockNoticeChanged() {
+    if (Helper_Red_Dot* helper = _helper.Get()) helper->SetQuestUnlockNoticeRedDot();
+  }
+
+ private:
+  eng::ObjPtr<Helper_Red_Dot> _helper;
+};
+
+namespace helper_red_dot_detail {
+
+std::shared_ptr<IVipLoungeState>& VipLounge() {
+  static std::shared_ptr<IVipLoungeState> port;
+  return port;
+}
+
+bool IsVipLoungeOpen() { return VipLounge() && VipLounge()->IsVipLoungeOpen(); }
+
+bool IsLocked(const std::string& key) {
+  return Data::Manager_Client_Info::IsValidInstance() && Data::Manager_Client_Info::Instance().IsDashBoardLock(key);
+}
+
+}  // namespace helper_red_dot_detail
+
+void Helper_Red_Dot::SetVipLoungeState(std::shared_ptr<IVipLoungeState> port) {
+  helper_red_dot_detail::VipLounge() = std::move(port);
+}
+
+void Helper_Red_Dot::RegisterObservers() {
+  UnregisterObservers();
+  if (!Data::Manager_Client_Info::IsValidInstance()) return;
+  _observer = std::make_shared<RedDotSourceObserver>(this);
+  auto& data = Data::Manager_Client_Info::Instance();
+  if (const auto& dots = data.Container_Red_Dot_Info()) dots->AddObserver(_observer);
+  if (const auto& quests = data.Container_Quest_Mission_Info()) quests->AddObserver(_observer);
+  if (const auto& seasonal = data.Container_Quest_Seasonal_Mission_Info()) seasonal->AddObserver(_observer);
+  data.Able_User_Withdraw().WithdrawStatus().AddObserver(_observer);
+  std::weak_ptr<RedDotSourceObserver> observer = _observer;
+  Outgame::Manager_Lobby_Quest_Mission::Instance().OnUnlockNoticeChanged +=
+      rt::Event<>::Handler([observer] {
+        if (auto alive = observer.lock()) alive->OnUnlockNoticeChanged();
+      });
+}
+
+void Helper_Red_Dot::UnregisterObservers() {
+  if (!_observer) return;
+  if (Data::Manager_Client_Info::IsValidInstance()) {
+    auto& data = Data::Manager_Client_Info::Instance();
+    if (const auto& dots = data.Container_Red_Dot_Info()) dots->RemoveObserver(_observer);
+    if (const auto& quests = data.Container_Quest_Mission_Info()) quests->RemoveObserver(_observer);
+    if (const auto& seasonal = data.Container_Quest_Seasonal_Mission_Info()) seasonal->RemoveObserver(_observer);
+    data.Able_User_Withdraw().WithdrawStatus().RemoveObserver(_observer);
+  }
+  // The unlock-notice handler holds the observer weakly: dropping it ends that listening.
+  _observer.reset();
+}
+
+void Helper_Red_Dot::OnDestroy() {
+  UnregisterObservers();
+  SingletonMono::OnDestroy();
+}
+
+std::string Helper_Red_Dot::ToPath(Shared::RedDotType type) {
+  using T = Shared::RedDotType;
+  switch (type) {
+    case T::GAME_RESULT: return std::string(Path::RESULT);
+    case T::QUEST_COMPLETE: return std::string(Path::QUEST_COMPLETE);
+    case T::VIP_OFFER_COUNT: return std::string(Path::VIP_OFFER);
+    case T::VIP_ATTENDANCE_CHANGE: return std::string(Path::VIP_BENEFIT_ATTENDANCE);
+    case T::VIP_EXCHANGE: return std::string(Path::VIP_EXCHANGE);
+    case T::VIP_WARNING_TIER_DOWN: return std::string(Path::VIP_WARNING_TIER_DOWN);
+    case T::VIP_CASH_BOUNCE_BACK: return std::string(Path::VIP_CASH_BOUNDCE_BACK);
+    case T::VIP_EXCLUSIVE_AVATAR: return std::string(Path::VIP_BENEFIT_AVATAR);
+    case T::VIP_EXCLUSIVE_FRAME: return std::string(Path::VIP_BENEFIT_BADGE);
+    case T::VIP_AMBASSADOR: return std::string(Path::VIP_BENEFIT_VIP_AMBASSADOR);
+    case T::VIP_CASH_BOUNCE_BACK_RATE: return std::string(Path::VIP_CASH_BOUNDCE_BACK_RATE);
+    default: return {};
+  }
+}
+
+bool Helper_Red_Dot::IsVIPReddot(Shared::RedDotType type) {
+  using T = Shared::RedDotType;
+  switch (type) {
+    case T::VIP_OFFER_COUNT:
+    case T::VIP_ATTENDANCE_CHANGE:
+    case T::VIP_EXCHANGE:
+    case T::VIP_WARNING_TIER_DOWN:
+    case T::VIP_EXCLUSIVE_AVATAR:
+    case T::VIP_EXCLUSIVE_FRAME:
+    case T::VIP_AMBASSADOR:
+    case T::VIP_CASH_BOUNCE_BACK_RATE:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool Helper_Red_Dot::IsVipRedDot(Shared::RedDotType type) {
+  const auto value = static_cast<int32_t>(type);
+  return value >= 50 && value <= 53;
+}
+
+std::string Helper_Red_Dot::GetQuestRedDotPath(Shared::QUEST_TYPE questType, int32_t questIndex) {
+  switch (questType) {
+    case Shared::QUEST_TYPE::FIRST_TERM: return std::string(Path::QUEST_FIRST_TERM);
+    case Shared::QUEST_TYPE::DAILY: return std::string(Path::QUEST_DAILY);
+    case Shared::QUEST_TYPE::WEEKLY: return std::string(Path::QUEST_WEEKLY);
+    case Shared::QUEST_TYPE::SEASONAL: return rt::Format(Path::QUEST_SEASONAL, questIndex);
+    default: return {};
+  }
+}
+
+void Helper_Red_Dot::SetRedDotInfo(const Shared::RedDotInfo* info) {
+  if (info == nullptr) return;
+  const Shared::RedDotType type = info->reddotType;
+  const int32_t count = info->reddot;
+  if (IsVIPReddot(type)) {
+    if (count != 0 && helper_red_dot_detail::IsVipLoungeOpen()) return;
+    SetCount(ToPath(type), count, false);
+    return;
+  }
+  if (type == Shared::RedDotType::QUEST_COMPLETE) {
+    if (count >= 1) SetCount(ToPath(type), count, false);
+    return;
+  }
+  // The tier-down notice is cleared on the server by the lounge; it has no badge of its own.
+  if (type == Shared::RedDotType::VIP_DEC_NOTICE) return;
+  SetCount(ToPath(type), count, false);
+}
+
+void Helper_Red_Dot::SetQuestCompleteCountRedDot(const Data::ILobbyInfo_Quest_Mission& quest) {
+  // Each write redraws views, and a view may end this helper: nothing of it is read after
+  // it has gone.
+  eng::ObjPtr<Helper_Red_Dot> self(this);
+  auto& quests = Outgame::Manager_Lobby_Quest_Mission::Instance();
+  const int32_t index = quest.Index();
+  const Shared::QUEST_TYPE type = quest.QuestType();
+  const int32_t count = quest.IsComplete() ? 0 : quests.GetQuestComplete_MissionCount(quest.QuestTabType(), index);
+  SetCount(Path::QUEST_COMPLETE, quests.GetTotalQuestComplete_MissionCount(), false);
+  if (!self) return;
+  SetCount(GetQuestRedDotPath(type, index), count, false);
+  if (!self) return;
+  SetQuestUnlockNoticeRedDot();
+}
+
+void Helper_Red_Dot::SetQuestUnlockNoticeRedDot() {
+  const bool on = Outgame::Manager_Lobby_Quest_Mission::Instance().ExistsUnlockNoticeQuest() &&
+                  !helper_red_dot_detail::IsLocked("MISSIONS_TAB");
+  SetDot(Path::QUEST_UNLOCK, on, false);
+}
+
+void Helper_Red_Dot::SetWithdrawStatus(Shared::WITHDRAWAL_STATUS status) {
+  const auto value = static_cast<int32_t>(status);
+  if (value < 0 || value > 9) return;
+  SetDot(Path::WITHDRAW, value >= 2 && value <= 6, false);
+}
+
 const rt::DateTime Helper_Red_Dot::DefaultTime = rt::DateTime();
 
 void Helper_Red_Dot::Init() {
+  RegisterObservers();
   _saveData.Reset();
   Manager_Red_Dot::Instance()->Clear();
 }

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/client/info_user_withdraw.h"
+#include "data/client/manager_client_info.h"
+#include "data/info/notice_red_dot_containers.h"
+#include "data/info/quest_containers.h"
+#include "engine/core/object.h"
+#include "engine/core/scene_object.h"
+#include "quests/quest/manager_lobby_quest_mission.h"
+#include "quests/reddot/helper_red_dot.h"
+#include "quests/reddot/manager_red_dot.h"
+#include "quests_fixture.h"
+
+namespace red_dot_sources_test {
+
+using Corvel::RedDot::Helper_Red_Dot;
+using Corvel::RedDot::Manager_Red_Dot;
+using Corvel::Shared::QUEST_TYPE;
+using Corvel::Shared::RedDotType;
+using Corvel::Shared::WITHDRAWAL_STATUS;
+
+class Lounge final : public Corvel::RedDot::IVipLoungeState {
+ public:
+  bool open = false;
+  bool IsVipLoungeOpen() override { return open; }
+};
+
+class RedDotSourcesTest : public quests_fixture::QuestsTest {
+ protected:
+  RedDotSourcesTest() {
+    Helper_Red_Dot::SetVipLoungeState(lounge_);
+    Data().Reset();  // the client data exists before the helper observes it
+    Corvel::Outgame::Manager_Lobby_Quest_Mission::Instance().Init();
+    Helper_Red_Dot::Instance()->Init();
+  }
+  ~RedDotSourcesTest() override {
+    if (Helper_Red_Dot::IsValidInstance()) Helper_Red_Dot::Instance()->UnregisterObservers();
+    Helper_Red_Dot::SetVipLoungeState(nullptr);
+  }
+  static Corvel::Data::Manager_Client_Info& Data() { return Corvel::Data::Manager_Client_Info::Instance(); }
+  static void ServerCount(RedDotType type, int32_t count) {
+    Corvel::Shared::RedDotInfo info;
+    info.reddotType = type;
+    info.reddot = count;
+    Data().Container_Red_Dot_Info()->Apply(std::vector<Corvel::Shared::RedDotInfo>{info});
+  }
+  static int32_t Count(std::string_view path) { return Helper_Red_Dot::Instance()->GetCount(path); }
+  static bool Lit(std::string_view path) {
+    const auto* node = Manager_Red_Dot::Instance()->GetTreeNode(path);
+    return node != nullptr && node->Record().IsSet();
+  }
+  static Corvel::Shared::Mission_Quest Weekly(int32_t index, bool received) {
+    Corvel::Shared::Mission_Quest quest;
+    quest.questIndex = index;
+    quest.questType = QUEST_TYPE::WEEKLY;
+    quest.unlockLevel = 1;
+    quest.currentValue = 5;
+    quest.targetValue = 5;
+    quest.isReceived = received;
+    Corvel::Shared::QuestSubs sub;
+    sub.questIndex = index;
+    sub.subIndex = 1;
+    sub.currentValue = 3;
+    sub.targetValue = 3;
+    quest.lstSubs = rt::NList<Corvel::Shared::QuestSubs>(std::vector<Corvel::Shared::QuestSubs>{sub});
+    return quest;
+  }
+
+  std::shared_ptr<Lounge> lounge_ = std::make_shared<Lounge>();
+};
+
+TEST_F(RedDotSourcesTest, TheWithdrawDotShowsWhileAWithdrawalIsUnderWay) {
+  struct Case {
+    int32_t status;
+    bool lit;
+  };
+  const Case cases[] = {{4, true}, {7, false}, {2, true}, {12, true}, {-1, true}, {0, false}, {6, true}, {9, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.status);
+    Data().Able_User_Withdraw().SetStatus(static_cast<WITHDRAWAL_STATUS>(c.status));
+    EXPECT_EQ(Lit(Corvel::RedDot::Path::WITHDRAW), c.lit);
+  }
+}
+
+TEST_F(RedDotSourcesTest, ServerCountsWriteTheirPathsAndTheLoungeKeepsItsOwn) {
+  ServerCount(RedDotType::GAME_RESULT, 4);
+  EXPECT_EQ(Count(Corvel::RedDot::Path::RESULT), 4);
+  ServerCount(RedDotType::QUEST_COMPLETE, 3);
+  EXPECT_EQ(Count(Corvel::RedDot::Path::QUEST_COMPLETE), 3);
+  ServerCount(RedDotType::QUEST_COMPLETE, 0);  // below 1: left as it is
+  EXPECT_EQ(Count(Corvel::RedDot::Path::QUEST_COMPLETE), 3);
+
+  ServerCount(RedDotType::VIP_EXCHANGE, 2);
+  EXPECT_EQ(Count(Corvel::RedDot::Path::VIP_EXCHANGE), 2);
+  lounge_->open = true;
+  ServerCount(RedDotType::VIP_EXCHANGE, 3);  // the open lounge refreshes it itself
+  EXPECT_EQ(Count(Corvel::RedDot::Path::VIP_EXCHANGE), 2);
+  ServerCount(RedDotType::VIP_EXCHANGE, 0);
+  EXPECT_FALSE(Lit(Corvel::RedDot::Path::VIP_EXCHANGE));
+  ServerCount(RedDotType::VIP_CASH_BOUNCE_BACK, 1);  // not the lounge's own
+  EXPECT_EQ(Count(Corvel::RedDot::Path::VIP_CASH_BOUNDCE_BACK), 1);
+  ServerCount(RedDotType::VIP_DEC_NOTICE, 2);  // no badge of its own
+  EXPECT_EQ(Helper_Red_Dot::ToPath(RedDotType::VIP_DEC_NOTICE), "");
+}
+
+TEST_F(RedDotSourcesTest, AQuestWritesTheTotalAndItsOwnBadgeUntilComplete) {
+  rt::NList<Corvel::Shared::Mission_Quest> open(std::vector<Corvel::Shared::Mission_Quest>{Weekly(21, false)});
+  Data().Container_Quest_Mission_Info()->Apply(&open);
+  EXPECT_EQ(Count(Corvel::RedDot::Path::QUEST_WEEKLY), 2);
+  EXPECT_EQ(Count(Corvel::RedDot::Path::QUEST_COMPLETE), 2);
+
+  Data().Container_Quest_Mission_Info()->Apply(Weekly(21, true));
+  EXPECT_FALSE(Lit(Corvel::RedDot::Path::QUEST_WEEKLY));
+  EXPECT_FALSE(Lit(Corvel::RedDot::Path::QUEST_COMPLETE));
+
+  Corvel::Shared::Seasonal_Quest seasonal;
+  seasonal.questIndex = 7;
+  seasonal.maxCollrectPoint = 10;
+  Data().Container_Quest_Seasonal_Mission_Info()->Apply(seasonal);
+  EXPECT_TRUE(Manager_Red_Dot::Instance()->ContainsPath("RedDotRoot/QuestTab/Seasonal/7"));
+  EXPECT_EQ(Helper_Red_Dot::GetQuestRedDotPath(QUEST_TYPE::ACHIEVE, 1), "");
+}
+
+// A badge view's redraw ends the helper in the middle of a rule: the rule stops there and
+// the records that announce later reach nobody. One case a run: an ended helper stays ended.
+struct EndCase {
+  const char* name;
+  std::string_view watched;
+  bool quest;
+};
+
+class RedDotSourcesEndTest : public RedDotSourcesTest, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(RedDotSourcesEndTest, AHelperEndedByARedrawInsideItsRule) {
+  const EndCase& c = GetParam();
+  auto* node = Manager_Red_Dot::Instance()->AddChild(c.watched);
+  bool greeted = false;
+  int redraws = 0;
+  eng::rx::Subscription view = node->Data().Subscribe([&](const std::shared_ptr<Corvel::RedDot::RedDotData>&) {
+    if (!greeted) {
+      greeted = true;
+      return;
+    }
+    ++redraws;
+    if (Helper_Red_Dot::IsValidInstance()) eng::DestroyImmediate(Helper_Red_Dot::Instance()->GetSceneObject());
+  });
+  if (c.quest) {
+    Data().Container_Quest_Mission_Info()->Apply(Weekly(30, false));
+    EXPECT_FALSE(Manager_Red_Dot::Instance()->ContainsPath(Corvel::RedDot::Path::QUEST_WEEKLY));  // stopped
+  } else {
+    Data().Able_User_Withdraw().SetStatus(WITHDRAWAL_STATUS::DECLINED);
+  }
+  EXPECT_EQ(redraws, 1);
+  EXPECT_FALSE(Helper_Red_Dot::IsValidInstance());
+  Data().Able_User_Withdraw().SetStatus(WITHDRAWAL_STATUS::PROCESSING);  // nobody listens now
+  Data().Container_Quest_Mission_Info()->Apply(Weekly(31, false));
+  EXPECT_EQ(redraws, 1);
+  view.Dispose();
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, RedDotSourcesEndTest,
+                         ::testing::Values(EndCase{"QuestTotal", Corvel::RedDot::Path::QUEST_COMPLETE, true},
+                                           EndCase{"WithdrawDot", Corvel::RedDot::Path::WITHDRAW, false}),
+                         [](const ::testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
+
+}  // namespace red_dot_sources_test
