@@ -11,7 +11,10 @@
 #include "data/info/notice_red_dot_containers.h"
 #include "data/tables/manager_version_data.h"
 #include "data/client/info_user_withdraw.h"
+#include "data/client/info_user_lobby.h"
+#include "data/info/container_game_room_result_info.h"
 #include "data/info/quest_containers.h"
+#include "engine/tasks/frame_waits.h"
 #include "engine/core/object.h"
 #include "engine/runtime/format.h"
 #include "engine/runtime/named_enum.h"
@@ -25,7 +28,9 @@ namespace Corvel::RedDot {
 class RedDotSourceObserver final : public Data::IObserverGeneric<Data::RedDotInfoRef>,
                                    public Data::IObserverGeneric<std::shared_ptr<Data::Info_Quest_Mission>>,
                                    public Data::IObserverGeneric<std::shared_ptr<Data::Info_Quest_Seasonal_Mission>>,
-                                   public Data::IObserverGeneric<Shared::WITHDRAWAL_STATUS> {
+                                   public Data::IObserverGeneric<Shared::WITHDRAWAL_STATUS>,
+                                   public Data::IObserverGeneric<rt::Ref<Shared::Reward_Daily>>,
+                                   public Data::IObserverGeneric<rt::Ref<Shared::List_Game_Room_Result_Info>> {
  public:
   explicit RedDotSourceObserver(Helper_Red_Dot* helper) : _helper(helper) {}
   void OnChanged(const Data::RedDotInfoRef& info) override {
@@ -39,6 +44,12 @@ class RedDotSourceObserver final : public Data::IObserverGeneric<Data::RedDotInf
   }
   void OnChanged(const Shared::WITHDRAWAL_STATUS& status) override {
     if (Helper_Red_Dot* helper = _helper.Get()) helper->SetWithdrawStatus(status);
+  }
+  void OnChanged(const rt::Ref<Shared::Reward_Daily>&) override {
+    if (Helper_Red_Dot* helper = _helper.Get()) helper->SetTimeBonus();
+  }
+  void OnChanged(const rt::Ref<Shared::List_Game_Room_Result_Info>&) override {
+    if (Helper_Red_Dot* helper = _helper.Get()) helper->SetResultCount();
   }
   // The quest manager's unlock-notice change.
   void OnUnlockNoticeChanged() {
@@ -77,6 +88,8 @@ void Helper_Red_Dot::RegisterObservers() {
   if (const auto& quests = data.Container_Quest_Mission_Info()) quests->AddObserver(_observer);
   if (const auto& seasonal = data.Container_Quest_Seasonal_Mission_Info()) seasonal->AddObserver(_observer);
   data.Able_User_Withdraw().WithdrawStatus().AddObserver(_observer);
+  data.Info_User_Daily_Reward().AddObserver(_observer);
+  if (const auto& results = data.Container_Game_Room_Result_Info()) results->AddObserver(_observer);
   std::weak_ptr<RedDotSourceObserver> observer = _observer;
   Outgame::Manager_Lobby_Quest_Mission::Instance().OnUnlockNoticeChanged +=
       rt::Event<>::Handler([observer] {
@@ -92,12 +105,52 @@ void Helper_Red_Dot::UnregisterObservers() {
     if (const auto& quests = data.Container_Quest_Mission_Info()) quests->RemoveObserver(_observer);
     if (const auto& seasonal = data.Container_Quest_Seasonal_Mission_Info()) seasonal->RemoveObserver(_observer);
     data.Able_User_Withdraw().WithdrawStatus().RemoveObserver(_observer);
+    data.Info_User_Daily_Reward().RemoveObserver(_observer);
+    if (const auto& results = data.Container_Game_Room_Result_Info()) results->RemoveObserver(_observer);
   }
   // The unlock-notice handler holds the observer weakly: dropping it ends that listening.
   _observer.reset();
 }
 
+void Helper_Red_Dot::CancelAll() { _timeBonusWait.Stop(); }
+
+namespace helper_red_dot_detail {
+
+// The wait belongs to the helper's routine: it never resumes once the helper has gone.
+eng::task::Task<void> WaitForTimeBonusAvailable(eng::ObjPtr<Helper_Red_Dot> helper, double seconds) {
+  co_await eng::task::Delay(seconds);
+  if (Helper_Red_Dot* alive = helper.Get()) alive->SetTimeBonus();
+}
+
+}  // namespace helper_red_dot_detail
+
+void Helper_Red_Dot::SetTimeBonus() {
+  if (!Data::Manager_Client_Info::IsValidInstance()) return;
+  const rt::DateTime reset = Data::Manager_Client_Info::Instance().Info_User_Daily_Reward().ResetTimeUtc;
+  const double remaining = (reset - Corvel::Util::FoundationPorts::CurrentServerTime()).TotalSeconds();
+  _timeBonusWait.Stop();
+  if (remaining <= 0) {
+    SetDot(Path::TIME_BONUS, !helper_red_dot_detail::IsLocked("SHOP_TAB"), false);
+    return;
+  }
+  eng::ObjPtr<Helper_Red_Dot> self(this);
+  SetDot(Path::TIME_BONUS, false, false);
+  if (!self) return;
+  _timeBonusWait = eng::task::StartRoutine(this, [self, remaining] {
+    return helper_red_dot_detail::WaitForTimeBonusAvailable(self, remaining);
+  });
+}
+
+void Helper_Red_Dot::SetResultCount() {
+  if (!Data::Manager_Client_Info::IsValidInstance()) return;
+  const auto& results = Data::Manager_Client_Info::Instance().Container_Game_Room_Result_Info();
+  const int32_t count =
+      results && !helper_red_dot_detail::IsLocked("RESULTS_TAB") ? results->GetCollectableCount() : 0;
+  SetCount(Path::RESULT, count, false);
+}
+
 void Helper_Red_Dot::OnDestroy() {
+  CancelAll();
   UnregisterObservers();
   SingletonMono::OnDestroy();
 }
@@ -200,6 +253,7 @@ void Helper_Red_Dot::SetWithdrawStatus(Shared::WITHDRAWAL_STATUS status) {
 const rt::DateTime Helper_Red_Dot::DefaultTime = rt::DateTime();
 
 void Helper_Red_Dot::Init() {
+  CancelAll();
   RegisterObservers();
   _saveData.Reset();
   Manager_Red_Dot::Instance()->Clear();

@@ -10,6 +10,7 @@
 
 #include "data/tables/item_version_data.h"
 #include "engine/runtime/date_time.h"
+#include "engine/tasks/routine.h"
 #include "foundation/core/singleton_mono.h"
 #include "net/protocol/account_records.h"
 #include "net/protocol/base_response.h"
@@ -93,6 +94,14 @@ class Helper_Red_Dot : public ::Util::Runtime::SingletonMono<Helper_Red_Dot> {
   void SetQuestCompleteCountRedDot(const Data::ILobbyInfo_Quest_Mission& quest);
   // A dot while some quest's unlock has not been seen, unless "MISSIONS_TAB" is locked.
   void SetQuestUnlockNoticeRedDot();
+  // A dot once the time bonus is ready (unless "SHOP_TAB" is locked); before that off, and
+  // lit again when its time comes. A new call replaces the wait; Init, CancelAll and the
+  // helper's end drop it.
+  void SetTimeBonus();
+  // The collectable game results (0 while "RESULTS_TAB" is locked).
+  void SetResultCount();
+  // Drops the time-bonus wait.
+  void CancelAll();
   // A dot while a withdrawal is under way (2 to 6); off for 0, 1, 7, 8, 9; others nothing.
   void SetWithdrawStatus(Shared::WITHDRAWAL_STATUS status);
 
@@ -113,6 +122,7 @@ class Helper_Red_Dot : public ::Util::Runtime::SingletonMono<Helper_Red_Dot> {
  private:
   Data_Red_Dot_Save _saveData;
   std::shared_ptr<RedDotSourceObserver> _observer;
+  eng::task::Routine _timeBonusWait;
 
  public:
   // The server's red dots, as the client data holds them: the value of a type (0 when none

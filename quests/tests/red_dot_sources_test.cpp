@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "data/client/info_user_lobby.h"
 #include "data/client/info_user_withdraw.h"
+#include "foundation/util/foundation_ports.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/notice_red_dot_containers.h"
 #include "data/info/quest_containers.h"
@@ -29,9 +31,17 @@ class Lounge final : public Corvel::RedDot::IVipLoungeState {
   bool IsVipLoungeOpen() override { return open; }
 };
 
+class Clock final : public Corvel::Util::IServerClock {
+ public:
+  rt::DateTime now = rt::DateTime(2026, 12, 31, 9, 0, 0, rt::DateTimeKind::Utc);
+  rt::DateTime GetCurrentTime() override { return now; }
+  rt::DateTime GetCurrentTimePST() override { return now; }
+};
+
 class RedDotSourcesTest : public quests_fixture::QuestsTest {
  protected:
   RedDotSourcesTest() {
+    Corvel::Util::FoundationPorts::SetServerClock(clock_);
     Helper_Red_Dot::SetVipLoungeState(lounge_);
     Data().Reset();  // the client data exists before the helper observes it
     Corvel::Outgame::Manager_Lobby_Quest_Mission::Instance().Init();
@@ -40,6 +50,22 @@ class RedDotSourcesTest : public quests_fixture::QuestsTest {
   ~RedDotSourcesTest() override {
     if (Helper_Red_Dot::IsValidInstance()) Helper_Red_Dot::Instance()->UnregisterObservers();
     Helper_Red_Dot::SetVipLoungeState(nullptr);
+    Corvel::Util::FoundationPorts::SetServerClock(nullptr);
+  }
+  // The daily reward answer: the time bonus is ready again in that many seconds.
+  static void DailyReward(int32_t remainSeconds) {
+    auto reward = std::make_shared<Corvel::Shared::Reward_Daily>();
+    reward->dailyRewardRemainSec = remainSeconds;
+    Data().Info_User_Daily_Reward().Apply(reward);
+  }
+  // The lobby record with the content switched off.
+  static void Lock(const char* key) {
+    auto lobby = std::make_shared<Corvel::Shared::LobbyInfo>();
+    Corvel::Shared::Contents content;
+    content.key = rt::NStr(key);
+    content.is_on = 0;
+    lobby->contents = rt::NList<Corvel::Shared::Contents>(std::vector<Corvel::Shared::Contents>{content});
+    Data().Info_User_Lobby().Apply(lobby);
   }
   static Corvel::Data::Manager_Client_Info& Data() { return Corvel::Data::Manager_Client_Info::Instance(); }
   static void ServerCount(RedDotType type, int32_t count) {
@@ -71,7 +97,51 @@ class RedDotSourcesTest : public quests_fixture::QuestsTest {
   }
 
   std::shared_ptr<Lounge> lounge_ = std::make_shared<Lounge>();
+  std::shared_ptr<Clock> clock_ = std::make_shared<Clock>();
 };
+
+TEST_F(RedDotSourcesTest, TheTimeBonusDotLightsWhenItsResetTimeComes) {
+  DailyReward(-5);  // already past
+  EXPECT_TRUE(Lit(Corvel::RedDot::Path::TIME_BONUS));
+
+  DailyReward(90);
+  EXPECT_FALSE(Lit(Corvel::RedDot::Path::TIME_BONUS));
+  clock_->now = clock_->now.AddSeconds(90);  // the server clock runs with the frames
+  frames_.TickFor(80);
+  EXPECT_FALSE(Lit(Corvel::RedDot::Path::TIME_BONUS));
+  frames_.TickFor(15);
+  EXPECT_TRUE(Lit(Corvel::RedDot::Path::TIME_BONUS));
+}
+
+TEST_F(RedDotSourcesTest, ASecondChangeReplacesTheTimeBonusWait) {
+  DailyReward(90);
+  DailyReward(30);
+  clock_->now = clock_->now.AddSeconds(30);
+  frames_.TickFor(35);
+  ASSERT_TRUE(Lit(Corvel::RedDot::Path::TIME_BONUS));
+  Helper_Red_Dot::Instance()->SetDot(Corvel::RedDot::Path::TIME_BONUS, false, false);  // claimed
+  clock_->now = clock_->now.AddSeconds(60);
+  frames_.TickFor(70);  // the first wait was dropped: nothing lights it again
+  EXPECT_FALSE(Lit(Corvel::RedDot::Path::TIME_BONUS));
+}
+
+TEST_F(RedDotSourcesTest, ALockedContentKeepsItsBadgeOff) {
+  Lock("SHOP_TAB");
+  DailyReward(-5);
+  EXPECT_FALSE(Lit(Corvel::RedDot::Path::TIME_BONUS));
+  Lock("RESULTS_TAB");
+  Helper_Red_Dot::Instance()->SetResultCount();
+  EXPECT_EQ(Count(Corvel::RedDot::Path::RESULT), 0);
+}
+
+// The helper ends while its time-bonus wait runs: the wait never comes back to it.
+TEST_F(RedDotSourcesTest, AnEndedHelpersTimeBonusWaitNeverResumes) {
+  DailyReward(20);
+  eng::DestroyImmediate(Helper_Red_Dot::Instance()->GetSceneObject());
+  clock_->now = clock_->now.AddSeconds(20);
+  frames_.TickFor(30);
+  EXPECT_FALSE(Lit(Corvel::RedDot::Path::TIME_BONUS));
+}
 
 TEST_F(RedDotSourcesTest, TheWithdrawDotShowsWhileAWithdrawalIsUnderWay) {
   struct Case {
