@@ -12,6 +12,7 @@
 #include "data/tables/manager_version_data.h"
 #include "data/client/info_user_withdraw.h"
 #include "data/client/info_user_lobby.h"
+#include "data/info_user_account.h"
 #include "data/info/container_game_room_result_info.h"
 #include "data/info/quest_containers.h"
 #include "engine/tasks/frame_waits.h"
@@ -30,6 +31,7 @@ class RedDotSourceObserver final : public Data::IObserverGeneric<Data::RedDotInf
                                    public Data::IObserverGeneric<std::shared_ptr<Data::Info_Quest_Seasonal_Mission>>,
                                    public Data::IObserverGeneric<Shared::WITHDRAWAL_STATUS>,
                                    public Data::IObserverGeneric<rt::Ref<Shared::Reward_Daily>>,
+                                   public Data::IObserverGeneric<rt::Ref<Shared::Response_Login>>,
                                    public Data::IObserverGeneric<rt::Ref<Shared::List_Game_Room_Result_Info>> {
  public:
   explicit RedDotSourceObserver(Helper_Red_Dot* helper) : _helper(helper) {}
@@ -44,6 +46,9 @@ class RedDotSourceObserver final : public Data::IObserverGeneric<Data::RedDotInf
   }
   void OnChanged(const Shared::WITHDRAWAL_STATUS& status) override {
     if (Helper_Red_Dot* helper = _helper.Get()) helper->SetWithdrawStatus(status);
+  }
+  void OnChanged(const rt::Ref<Shared::Response_Login>& response) override {
+    if (Helper_Red_Dot* helper = _helper.Get()) helper->SetLoginRedDot(response.get());
   }
   void OnChanged(const rt::Ref<Shared::Reward_Daily>&) override {
     if (Helper_Red_Dot* helper = _helper.Get()) helper->SetTimeBonus();
@@ -89,6 +94,7 @@ void Helper_Red_Dot::RegisterObservers() {
   if (const auto& seasonal = data.Container_Quest_Seasonal_Mission_Info()) seasonal->AddObserver(_observer);
   data.Able_User_Withdraw().WithdrawStatus().AddObserver(_observer);
   data.Info_User_Daily_Reward().AddObserver(_observer);
+  if (const auto& account = data.Info_User_Account()) account->AddObserver(_observer);
   if (const auto& results = data.Container_Game_Room_Result_Info()) results->AddObserver(_observer);
   std::weak_ptr<RedDotSourceObserver> observer = _observer;
   Outgame::Manager_Lobby_Quest_Mission::Instance().OnUnlockNoticeChanged +=
@@ -106,6 +112,7 @@ void Helper_Red_Dot::UnregisterObservers() {
     if (const auto& seasonal = data.Container_Quest_Seasonal_Mission_Info()) seasonal->RemoveObserver(_observer);
     data.Able_User_Withdraw().WithdrawStatus().RemoveObserver(_observer);
     data.Info_User_Daily_Reward().RemoveObserver(_observer);
+    if (const auto& account = data.Info_User_Account()) account->RemoveObserver(_observer);
     if (const auto& results = data.Container_Game_Room_Result_Info()) results->RemoveObserver(_observer);
   }
   // The unlock-notice handler holds the observer weakly: dropping it ends that listening.
@@ -141,12 +148,32 @@ void Helper_Red_Dot::SetTimeBonus() {
   });
 }
 
+void Helper_Red_Dot::SetLoginRedDot(const Shared::Response_Login* response) {
+  eng::ObjPtr<Helper_Red_Dot> self(this);
+  Reload();
+  if (!self || response == nullptr) return;
+  const bool unverified = !response->accountInfo || response->accountInfo->VerifyEmail.Value().empty();
+  SetDot(Path::VERIFY_EMAIL, unverified, true);
+  if (!self || !Data::Manager_Client_Info::IsValidInstance()) return;
+  const auto& account = Data::Manager_Client_Info::Instance().Info_User_Account();
+  SetDot(Path::SAVE_ACCOUNT, !(account && account->IsMember()), true);
+}
+
 void Helper_Red_Dot::SetResultCount() {
   if (!Data::Manager_Client_Info::IsValidInstance()) return;
   const auto& results = Data::Manager_Client_Info::Instance().Container_Game_Room_Result_Info();
   const int32_t count =
       results && !helper_red_dot_detail::IsLocked("RESULTS_TAB") ? results->GetCollectableCount() : 0;
   SetCount(Path::RESULT, count, false);
+}
+
+void Helper_Red_Dot::OnApplicationPause(bool paused) {
+  if (paused) _saveData.Save();
+}
+
+void Helper_Red_Dot::OnApplicationQuit() {
+  _saveData.Save();
+  SingletonMono::OnApplicationQuit();
 }
 
 void Helper_Red_Dot::OnDestroy() {

@@ -102,6 +102,9 @@ class Helper_Red_Dot : public ::Util::Runtime::SingletonMono<Helper_Red_Dot> {
   void SetResultCount();
   // Drops the time-bonus wait.
   void CancelAll();
+  // A sign-in answer applied: the account's saved badges are reloaded, then the unverified
+  // e-mail and the unregistered account are marked (both ignored by their parent).
+  void SetLoginRedDot(const Shared::Response_Login* response);
   // A dot while a withdrawal is under way (2 to 6); off for 0, 1, 7, 8, 9; others nothing.
   void SetWithdrawStatus(Shared::WITHDRAWAL_STATUS status);
 
@@ -118,6 +121,10 @@ class Helper_Red_Dot : public ::Util::Runtime::SingletonMono<Helper_Red_Dot> {
 
  protected:
   void OnDestroy() override;
+  // The saved badges are written when the application goes to the background (not when it
+  // comes back) and when it quits.
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
 
  private:
   Data_Red_Dot_Save _saveData;

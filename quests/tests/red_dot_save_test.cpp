@@ -9,6 +9,7 @@
 #include "data/client/info_user_local.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/item_info.h"
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/net/message_pack_reader.h"
 #include "foundation/save/message_pack_save.h"
@@ -195,6 +196,48 @@ TEST_F(RedDotSaveTest, ASpentItemBadgeStaysOffAfterAReload) {
   Helper().SetChangeItem(5, -1);
   EXPECT_EQ(Helper().SaveData().GetData("RedDotRoot/Item/New/Deco/AVATAR/5"), nullptr);
   EXPECT_EQ(Helper().GetInventoryRedDotCount(INVENTORY::AVATAR), 1);
+}
+
+TEST_F(RedDotSaveTest, TheBadgesAreWrittenWhenTheApplicationGoesToTheBackground) {
+  account_->ulid = "bg";
+  Helper().Reload();
+  const std::filesystem::path file = FileOf("bg");
+  const std::string empty = testing_support::ReadFileText(file);
+  Helper().SaveData().UpdateData("RedDotRoot/Item/New/Deco/AVATAR/4", eRedDotType::COUNT, 1, clock_->now);
+  eng::Engine::SendApplicationPause(false);  // coming back writes nothing
+  EXPECT_EQ(testing_support::ReadFileText(file), empty);
+  eng::Engine::SendApplicationPause(true);
+  Data_Red_Dot_Save read;
+  read.Load("bg");
+  EXPECT_NE(read.GetData("RedDotRoot/Item/New/Deco/AVATAR/4"), nullptr);
+}
+
+// The sign-in answer reloads the account's saved badges and marks the unverified e-mail and
+// the unregistered account without raising the side menu's badge.
+TEST_F(RedDotSaveTest, TheSignInAnswerReloadsTheSavedBadgesAndMarksTheAccount) {
+  Data_Red_Dot_Save earlier;
+  earlier.Load("acc9");
+  earlier.UpdateData("RedDotRoot/Item/New/Deco/AVATAR/8", eRedDotType::COUNT, 2, clock_->now);
+  earlier.Reset();  // written
+  Corvel::Data::Manager_Client_Info::Instance().Reset();
+  Helper().Init();
+
+  account_->ulid = "acc9";
+  auto login = std::make_shared<Corvel::Shared::Response_Login>();
+  login->sessionKey = rt::NStr("session");
+  login->accountInfo = std::make_shared<Corvel::Shared::Info_Account>();
+  login->accountInfo->accountUlid = rt::NStr("acc9");
+  Corvel::Data::Manager_Client_Info::Instance().Info_User_Account()->Apply(login);
+
+  EXPECT_EQ(Helper().GetCount("RedDotRoot/Item/New/Deco/AVATAR/8"), 2);
+  EXPECT_TRUE(Tree().GetTreeNode(Corvel::RedDot::Path::VERIFY_EMAIL)->Record().IsSet());
+  EXPECT_TRUE(Tree().GetTreeNode(Corvel::RedDot::Path::SAVE_ACCOUNT)->Record().IsSet());
+  EXPECT_FALSE(Manager_Red_Dot::DotReading(*Tree().GetTreeNode(Corvel::RedDot::Path::SIDE)));
+
+  login->accountInfo->VerifyEmail = rt::NStr("player@example.com");
+  Corvel::Data::Manager_Client_Info::Instance().Info_User_Account()->Apply(login);
+  EXPECT_FALSE(Tree().GetTreeNode(Corvel::RedDot::Path::VERIFY_EMAIL)->Record().IsSet());
+  Helper().UnregisterObservers();
 }
 
 }  // namespace red_dot_save_test
