@@ -32,6 +32,7 @@ class RedDotSourceObserver final : public Data::IObserverGeneric<Data::RedDotInf
                                    public Data::IObserverGeneric<Shared::WITHDRAWAL_STATUS>,
                                    public Data::IObserverGeneric<rt::Ref<Shared::Reward_Daily>>,
                                    public Data::IObserverGeneric<rt::Ref<Shared::Response_Login>>,
+                                   public Data::IObserverGeneric<Shared::ChangeItem>,
                                    public Data::IObserverGeneric<rt::Ref<Shared::List_Game_Room_Result_Info>> {
  public:
   explicit RedDotSourceObserver(Helper_Red_Dot* helper) : _helper(helper) {}
@@ -49,6 +50,9 @@ class RedDotSourceObserver final : public Data::IObserverGeneric<Data::RedDotInf
   }
   void OnChanged(const rt::Ref<Shared::Response_Login>& response) override {
     if (Helper_Red_Dot* helper = _helper.Get()) helper->SetLoginRedDot(response.get());
+  }
+  void OnChanged(const Shared::ChangeItem& change) override {
+    if (Helper_Red_Dot* helper = _helper.Get()) helper->SetChangeItem(change.itemId, change.changeValue);
   }
   void OnChanged(const rt::Ref<Shared::Reward_Daily>&) override {
     if (Helper_Red_Dot* helper = _helper.Get()) helper->SetTimeBonus();
@@ -95,6 +99,7 @@ void Helper_Red_Dot::RegisterObservers() {
   data.Able_User_Withdraw().WithdrawStatus().AddObserver(_observer);
   data.Info_User_Daily_Reward().AddObserver(_observer);
   if (const auto& account = data.Info_User_Account()) account->AddObserver(_observer);
+  if (const auto& items = data.Container_Item_Info()) items->AddObserver(_observer);
   if (const auto& results = data.Container_Game_Room_Result_Info()) results->AddObserver(_observer);
   std::weak_ptr<RedDotSourceObserver> observer = _observer;
   Outgame::Manager_Lobby_Quest_Mission::Instance().OnUnlockNoticeChanged +=
@@ -113,6 +118,7 @@ void Helper_Red_Dot::UnregisterObservers() {
     data.Able_User_Withdraw().WithdrawStatus().RemoveObserver(_observer);
     data.Info_User_Daily_Reward().RemoveObserver(_observer);
     if (const auto& account = data.Info_User_Account()) account->RemoveObserver(_observer);
+    if (const auto& items = data.Container_Item_Info()) items->RemoveObserver(_observer);
     if (const auto& results = data.Container_Game_Room_Result_Info()) results->RemoveObserver(_observer);
   }
   // The unlock-notice handler holds the observer weakly: dropping it ends that listening.

@@ -240,4 +240,29 @@ TEST_F(RedDotSaveTest, TheSignInAnswerReloadsTheSavedBadgesAndMarksTheAccount) {
   Helper().UnregisterObservers();
 }
 
+// The item container's changes drive the item badges: a new copy lights the item, losing the
+// last copy switches it off and forgets it.
+TEST_F(RedDotSaveTest, ItemChangesOfTheClientDataDriveTheItemBadges) {
+  SetCatalogue({quests_fixture::Item(11, INVENTORY::AVATAR)});
+  Corvel::Data::Manager_Client_Info::Instance().Reset();
+  account_->ulid = "items";
+  Helper().Init();
+  Helper().Reload();
+  auto& items = *Corvel::Data::Manager_Client_Info::Instance().Container_Item_Info();
+  Corvel::Shared::ChangeItem gain;
+  gain.itemId = 11;
+  gain.changeValue = 1;
+  items.OnChangeItem(&gain);
+  EXPECT_EQ(Helper().GetCount("RedDotRoot/Item/New/Deco/AVATAR/11"), 1);
+  ASSERT_NE(Helper().SaveData().GetData("RedDotRoot/Item/New/Deco/AVATAR/11"), nullptr);
+
+  Corvel::Shared::ChangeItem loss;
+  loss.itemId = 11;
+  loss.changeValue = -1;
+  items.OnChangeItem(&loss);
+  EXPECT_EQ(Helper().GetCount("RedDotRoot/Item/New/Deco/AVATAR/11"), 0);
+  EXPECT_EQ(Helper().SaveData().GetData("RedDotRoot/Item/New/Deco/AVATAR/11"), nullptr);
+  Helper().UnregisterObservers();
+}
+
 }  // namespace red_dot_save_test
