@@ -15,7 +15,9 @@
 #include "data/info_user_account.h"
 #include "data/info/container_game_room_result_info.h"
 #include "data/info/quest_containers.h"
+#include "engine/tasks/forget.h"
 #include "engine/tasks/frame_waits.h"
+#include "net/wrapper/wrapper_magic_onion_service.h"
 #include "engine/core/object.h"
 #include "engine/runtime/format.h"
 #include "engine/runtime/named_enum.h"
@@ -251,8 +253,12 @@ void Helper_Red_Dot::SetRedDotInfo(const Shared::RedDotInfo* info) {
     if (count >= 1) SetCount(ToPath(type), count, false);
     return;
   }
-  // The tier-down notice is cleared on the server by the lounge; it has no badge of its own.
-  if (type == Shared::RedDotType::VIP_DEC_NOTICE) return;
+  // The tier-down notice has no badge of its own: while the player is in the lounge the
+  // server's count is cleared (the client data's copy goes with the server's next list).
+  if (type == Shared::RedDotType::VIP_DEC_NOTICE) {
+    if (count >= 1 && helper_red_dot_detail::IsVipLoungeOpen()) SendClearRedDot(type);
+    return;
+  }
   SetCount(ToPath(type), count, false);
 }
 
@@ -425,7 +431,16 @@ int32_t Helper_Red_Dot::GetRedDot(Shared::RedDotType type) {
 
 bool Helper_Red_Dot::IsEnabledRedDot(Shared::RedDotType type) { return GetRedDot(type) > 0; }
 
+void Helper_Red_Dot::SendClearRedDot(Shared::RedDotType type) {
+  using Client::Network::Wrapper_Magic_Onion_Service;
+  if (!Wrapper_Magic_Onion_Service::IsValidInstance() || !Wrapper_Magic_Onion_Service::Instance()->IsValid()) return;
+  // Not awaited: the answer is not read.
+  eng::task::Forget(Wrapper_Magic_Onion_Service::Instance()->ClearRedDot(type));
+}
+
 void Helper_Red_Dot::ClearRedDot(Shared::RedDotType type) {
+  SendClearRedDot(type);
+  if (IsValidInstance()) Instance()->SetOff(ToPath(type), false);
   const auto dots = Data::Manager_Client_Info::Instance().Container_Red_Dot_Info();
   if (!dots || !dots->GetData(type)) return;
   // The container takes a list as every red dot there is: the others are given back as they

@@ -136,7 +136,11 @@ class Helper_Red_Dot : public ::Util::Runtime::SingletonMono<Helper_Red_Dot> {
   // is stored), whether it is on (a value above 0), and switching one type off locally.
   static int32_t GetRedDot(Shared::RedDotType type);
   static bool IsEnabledRedDot(Shared::RedDotType type);
+  // Asks the game server to clear the type (not awaited; nothing without a connection), writes
+  // its badge off and drops the client data's count.
   static void ClearRedDot(Shared::RedDotType type);
+  // Only the server's part of ClearRedDot.
+  static void SendClearRedDot(Shared::RedDotType type);
 };
 
 }  // namespace Corvel::RedDot
