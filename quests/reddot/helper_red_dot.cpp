@@ -13,6 +13,7 @@
 #include "data/client/info_user_withdraw.h"
 #include "data/client/info_user_lobby.h"
 #include "data/info_user_account.h"
+#include "data/info/container_alarm_info.h"
 #include "data/info/container_game_room_result_info.h"
 #include "data/info/quest_containers.h"
 #include "engine/tasks/forget.h"
@@ -35,6 +36,7 @@ class RedDotSourceObserver final : public Data::IObserverGeneric<Data::RedDotInf
                                    public Data::IObserverGeneric<rt::Ref<Shared::Reward_Daily>>,
                                    public Data::IObserverGeneric<rt::Ref<Shared::Response_Login>>,
                                    public Data::IObserverGeneric<Shared::ChangeItem>,
+                                   public Data::IObserverGeneric<Data::AlarmRef>,
                                    public Data::IObserverGeneric<rt::Ref<Shared::List_Game_Room_Result_Info>> {
  public:
   explicit RedDotSourceObserver(Helper_Red_Dot* helper) : _helper(helper) {}
@@ -52,6 +54,9 @@ class RedDotSourceObserver final : public Data::IObserverGeneric<Data::RedDotInf
   }
   void OnChanged(const rt::Ref<Shared::Response_Login>& response) override {
     if (Helper_Red_Dot* helper = _helper.Get()) helper->SetLoginRedDot(response.get());
+  }
+  void OnChanged(const Data::AlarmRef& alarm) override {
+    if (Helper_Red_Dot* helper = _helper.Get()) helper->SetAlarmRedDot(alarm.get());
   }
   void OnChanged(const Shared::ChangeItem& change) override {
     if (Helper_Red_Dot* helper = _helper.Get()) helper->SetChangeItem(change.itemId, change.changeValue);
@@ -102,6 +107,7 @@ void Helper_Red_Dot::RegisterObservers() {
   data.Info_User_Daily_Reward().AddObserver(_observer);
   if (const auto& account = data.Info_User_Account()) account->AddObserver(_observer);
   if (const auto& items = data.Container_Item_Info()) items->AddObserver(_observer);
+  if (const auto& alarms = data.Container_Alarm_Info()) alarms->AddObserver(_observer);
   if (const auto& results = data.Container_Game_Room_Result_Info()) results->AddObserver(_observer);
   std::weak_ptr<RedDotSourceObserver> observer = _observer;
   Outgame::Manager_Lobby_Quest_Mission::Instance().OnUnlockNoticeChanged +=
@@ -121,6 +127,7 @@ void Helper_Red_Dot::UnregisterObservers() {
     data.Info_User_Daily_Reward().RemoveObserver(_observer);
     if (const auto& account = data.Info_User_Account()) account->RemoveObserver(_observer);
     if (const auto& items = data.Container_Item_Info()) items->RemoveObserver(_observer);
+    if (const auto& alarms = data.Container_Alarm_Info()) alarms->RemoveObserver(_observer);
     if (const auto& results = data.Container_Game_Room_Result_Info()) results->RemoveObserver(_observer);
   }
   // The unlock-notice handler holds the observer weakly: dropping it ends that listening.
@@ -165,6 +172,13 @@ void Helper_Red_Dot::SetLoginRedDot(const Shared::Response_Login* response) {
   if (!self || !Data::Manager_Client_Info::IsValidInstance()) return;
   const auto& account = Data::Manager_Client_Info::Instance().Info_User_Account();
   SetDot(Path::SAVE_ACCOUNT, !(account && account->IsMember()), true);
+}
+
+void Helper_Red_Dot::SetAlarmRedDot(const Shared::Alarm_Ingame* alarm) {
+  if (alarm == nullptr || alarm->alarmType != Shared::NoticeType::GAME_END || !alarm->data) return;
+  // The count travels in the low 32 bits.
+  const auto low = static_cast<uint32_t>(static_cast<uint64_t>(alarm->data->redDotResults) & 0xFFFFFFFFu);
+  SetCount(Path::RESULT, static_cast<int32_t>(low), false);
 }
 
 void Helper_Red_Dot::SetResultCount() {

@@ -98,6 +98,8 @@ class Helper_Red_Dot : public ::Util::Runtime::SingletonMono<Helper_Red_Dot> {
   // lit again when its time comes. A new call replaces the wait; Init, CancelAll and the
   // helper's end drop it.
   void SetTimeBonus();
+  // A game-end alarm that carries data: its results count.
+  void SetAlarmRedDot(const Shared::Alarm_Ingame* alarm);
   // The collectable game results (0 while "RESULTS_TAB" is locked).
   void SetResultCount();
   // Drops the time-bonus wait.

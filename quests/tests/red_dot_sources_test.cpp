@@ -8,6 +8,7 @@
 #include "data/client/info_user_withdraw.h"
 #include "foundation/util/foundation_ports.h"
 #include "data/client/manager_client_info.h"
+#include "data/info/container_alarm_info.h"
 #include "data/info/notice_red_dot_containers.h"
 #include "data/info/quest_containers.h"
 #include "engine/core/object.h"
@@ -132,6 +133,36 @@ TEST_F(RedDotSourcesTest, ALockedContentKeepsItsBadgeOff) {
   Lock("RESULTS_TAB");
   Helper_Red_Dot::Instance()->SetResultCount();
   EXPECT_EQ(Count(Corvel::RedDot::Path::RESULT), 0);
+}
+
+TEST_F(RedDotSourcesTest, AGameEndAlarmWithDataSetsTheResultsCount) {
+  struct Case {
+    const char* name;
+    Corvel::Shared::NoticeType type;
+    bool withData;
+    int64_t results;
+    int32_t shown;
+  };
+  const Case cases[] = {
+      {"game end", Corvel::Shared::NoticeType::GAME_END, true, 3, 3},
+      {"only the low 32 bits", Corvel::Shared::NoticeType::GAME_END, true, (int64_t{1} << 32) + 5, 5},
+      {"another alarm", Corvel::Shared::NoticeType::GAME_WIN, true, 9, 5},
+      {"no data", Corvel::Shared::NoticeType::GAME_END, false, 9, 5},
+  };
+  int64_t id = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Corvel::Shared::Alarm_Ingame alarm;
+    alarm.id = id++;
+    alarm.alarmType = c.type;
+    if (c.withData) {
+      alarm.data = std::make_shared<Corvel::Shared::AlarmData>();
+      alarm.data->redDotResults = c.results;
+    }
+    const std::vector<Corvel::Shared::Alarm_Ingame> alarms{alarm};
+    Data().Container_Alarm_Info()->Apply(&alarms);
+    EXPECT_EQ(Count(Corvel::RedDot::Path::RESULT), c.shown);
+  }
 }
 
 // The helper ends while its time-bonus wait runs: the wait never comes back to it.
