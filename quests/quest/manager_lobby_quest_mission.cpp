@@ -1,18 +1,114 @@
 #include "quests/quest/manager_lobby_quest_mission.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "data/client/info_user_currency.h"
+#include "data/client/manager_client_info.h"
 #include "foundation/util/foundation_ports.h"
 #include "foundation/util/util.h"
 
 namespace Corvel::Outgame {
 
+namespace manager_lobby_quest_mission_detail {
+
+// The player's level record, or none.
+const Shared::InfoLevel* LevelRecord() {
+  if (!Data::Manager_Client_Info::IsValidInstance()) return nullptr;
+  return Data::Manager_Client_Info::Instance().Info_User_Level().Get().get();
+}
+
+}  // namespace manager_lobby_quest_mission_detail
+
 void Manager_Lobby_Quest_Mission::Init() {
   _initUnlockNoticedQuest = false;
   _unlockNoticedQuestList.clear();
+  _questMissionContainerList.clear();
+  if (!Data::Manager_Client_Info::IsValidInstance()) return;
+  auto& data = Data::Manager_Client_Info::Instance();
+  _questMissionContainerList.push_back(data.Container_Quest_Mission_Info());
+  _questMissionContainerList.push_back(data.Container_Quest_Seasonal_Mission_Info());
+}
+
+const Data::ILobbyContainer_Quest_Mission_Info* Manager_Lobby_Quest_Mission::ContainerOf(
+    Data::Mission_QuestTabType tabType) const {
+  for (const auto& container : _questMissionContainerList) {
+    if (container && container->QuestTabType() == tabType) return container.get();
+  }
+  return nullptr;
+}
+
+Data::LobbyQuestRef Manager_Lobby_Quest_Mission::GetInfo_Quest_Mission(Data::Mission_QuestTabType questType,
+                                                                      int32_t questIndex) const {
+  const auto* container = ContainerOf(questType == Data::Mission_QuestTabType::Seasonal
+                                          ? Data::Mission_QuestTabType::Seasonal
+                                          : Data::Mission_QuestTabType::Normal);
+  return container != nullptr ? container->GetInfo_Quest_Mission(questIndex) : nullptr;
+}
+
+Data::LobbyQuestList Manager_Lobby_Quest_Mission::GetAllInfo_Quest_MissionList() const {
+  Data::LobbyQuestList all;
+  for (const auto& container : _questMissionContainerList) {
+    if (!container) continue;
+    if (const auto list = container->GetInfo_Quest_MissionList()) all.insert(all.end(), list->begin(), list->end());
+  }
+  const Shared::InfoLevel* level = manager_lobby_quest_mission_detail::LevelRecord();
+  const int32_t playerLevel = level != nullptr ? level->level : 1;
+  const auto key = [playerLevel](const Data::LobbyQuestRef& quest) {
+    return std::make_tuple(static_cast<int32_t>(quest->QuestTabType()), playerLevel < quest->UnlockLevel(),
+                           quest->Order());
+  };
+  std::stable_sort(all.begin(), all.end(),
+                   [&](const Data::LobbyQuestRef& a, const Data::LobbyQuestRef& b) { return key(a) < key(b); });
+  return all;
+}
+
+int Manager_Lobby_Quest_Mission::GetTotalQuestComplete_MissionCount() const {
+  int total = 0;
+  for (const auto& container : _questMissionContainerList) {
+    if (container) total += container->GetTotalCompleteCount();
+  }
+  return total;
+}
+
+int Manager_Lobby_Quest_Mission::GetQuestComplete_MissionCount(Data::Mission_QuestTabType tabType,
+                                                               int32_t questIndex) const {
+  const auto* container = ContainerOf(tabType);
+  return container != nullptr ? container->GetCompleteCount(questIndex) : 0;
+}
+
+QuestCategoryState Manager_Lobby_Quest_Mission::GetQuestCategoryState(Data::Mission_QuestTabType tabType,
+                                                                      int32_t index) {
+  const auto* container = ContainerOf(tabType);
+  const Data::LobbyQuestRef info = container != nullptr ? container->GetInfo_Quest_Mission(index) : nullptr;
+  return info ? GetQuestCategoryState(*info) : QuestCategoryState::None;
+}
+
+QuestCategoryState Manager_Lobby_Quest_Mission::GetQuestCategoryState(const Data::ILobbyInfo_Quest_Mission& info) {
+  const Shared::InfoLevel* level = manager_lobby_quest_mission_detail::LevelRecord();
+  if (level == nullptr || level->level < info.UnlockLevel()) return QuestCategoryState::Lock;
+  if (IsUnlockNoticeQuest(info.Index())) return QuestCategoryState::Progress;
+  return QuestCategoryState::UnlockNotice;
+}
+
+bool Manager_Lobby_Quest_Mission::ExistsUnlockNoticeQuest() {
+  // A copy of the list: the state questions read the store, not the containers, but a
+  // container may be swapped by a caller meanwhile.
+  const ContainerList containers = _questMissionContainerList;
+  bool exists = false;
+  for (const auto& container : containers) {
+    if (!container) continue;
+    container->ForEach([&](const Data::LobbyQuestRef& quest) {
+      if (exists || !quest || quest->QuestType() == Shared::QUEST_TYPE::ACHIEVE) return;
+      exists = GetQuestCategoryState(*quest) == QuestCategoryState::UnlockNotice;
+    });
+    if (exists) return true;
+  }
+  return false;
 }
 
 void Manager_Lobby_Quest_Mission::LoadUnlockNoticedQuest() {
@@ -41,6 +137,13 @@ void Manager_Lobby_Quest_Mission::SetUnlockNoticeCheck(int32_t questIndex) {
   std::string text;
   for (int32_t index : _unlockNoticedQuestList) text += std::to_string(index) + ";";
   ::Corvel::Util::Util::SetLocalSaveValue(LocalSaveUnlockNoticeKey, text);
+  // Raised last: a listener may Init the manager or ask it again.
+  OnUnlockNoticeChanged.Invoke();
+}
+
+void Manager_Lobby_Quest_Mission::SetUnlockNoticeCheck(Data::Mission_QuestTabType tabType, int32_t index) {
+  const Data::LobbyQuestRef info = GetInfo_Quest_Mission(tabType, index);
+  if (info && GetQuestCategoryState(*info) == QuestCategoryState::UnlockNotice) SetUnlockNoticeCheck(info->Index());
 }
 
 }  // namespace Corvel::Outgame

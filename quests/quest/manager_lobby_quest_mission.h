@@ -1,38 +1,79 @@
-// The quest screens' and the badges' reading of the player's quests. So far it keeps which
-// newly unlocked quest categories the player has already seen: a set of quest indices stored
-// on the device per account (under "UnlockMission_QuestNotice", each index followed by ";"),
-// read for the signed-in account on first use after Init.
+// The quest screens' and the badges' reading of the player's quests: the client data's normal
+// and seasonal quest containers, the categories in display order, the goals that can be
+// claimed, each category's state (locked, newly unlocked and not yet seen, in progress), and
+// which newly unlocked categories the player has seen: a set of quest indices stored on the
+// device per account (under "UnlockMission_QuestNotice", each index followed by ";"), read for
+// the signed-in account on first use after Init.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <set>
 #include <string_view>
+#include <vector>
 
+#include "data/info/quest_containers.h"
+#include "engine/runtime/event.h"
+#include "engine/runtime/named_enum.h"
 #include "foundation/core/singleton.h"
 
 namespace Corvel::Outgame {
 
+RT_ENUM(QuestCategoryState, int32_t, (None, 0)(Lock, 1)(Progress, 2)(UnlockNotice, 3))
+
 class Manager_Lobby_Quest_Mission : public ::Util::Runtime::Singleton<Manager_Lobby_Quest_Mission> {
  public:
+  using QuestCategoryState = ::Corvel::Outgame::QuestCategoryState;
+
   static constexpr std::string_view LocalSaveUnlockNoticeKey = "UnlockMission_QuestNotice";
 
+  // Raised each time a category is newly marked as seen.
+  rt::Event<> OnUnlockNoticeChanged;
+
   // A new session: the seen set is read again, for the then signed-in account, at the next
-  // question. Creation runs it; so does the logout.
+  // question, and the client data's current quest containers are taken. Creation runs it; so
+  // does the logout.
   void Init();
+
+  // Seasonal looks in the seasonal container; every other tab type in the normal one.
+  Data::LobbyQuestRef GetInfo_Quest_Mission(Data::Mission_QuestTabType questType, int32_t questIndex) const;
+  // Every category of both containers: Normal before Seasonal, then unlocked before locked
+  // (at the player's level, 1 without a level record), then by order.
+  Data::LobbyQuestList GetAllInfo_Quest_MissionList() const;
+  int GetTotalQuestComplete_MissionCount() const;
+  // 0 when no container has the tab type.
+  int GetQuestComplete_MissionCount(Data::Mission_QuestTabType tabType, int32_t questIndex) const;
+  // None when no container has the tab type or it has no such category.
+  QuestCategoryState GetQuestCategoryState(Data::Mission_QuestTabType tabType, int32_t index);
+  // Lock without a level record or below the unlock level; Progress once seen; else
+  // UnlockNotice.
+  QuestCategoryState GetQuestCategoryState(const Data::ILobbyInfo_Quest_Mission& info);
+  // Whether any category but an achievement is unlocked and not yet seen.
+  bool ExistsUnlockNoticeQuest();
+
   // Whether the player has seen that quest's unlock. Without a signed-in account, or with
   // nothing stored for it, nothing has been seen (and the store is read again next time).
   bool IsUnlockNoticeQuest(int32_t questIndex);
-  // Marks the quest's unlock as seen and stores the whole set at once; an index already seen
-  // changes nothing.
+  // Marks the quest's unlock as seen, stores the whole set at once and raises
+  // OnUnlockNoticeChanged; an index already seen changes nothing.
   void SetUnlockNoticeCheck(int32_t questIndex);
+  // The same for the category, only when it exists and reads UnlockNotice.
+  void SetUnlockNoticeCheck(Data::Mission_QuestTabType tabType, int32_t index);
+
+  using ContainerList = std::vector<std::shared_ptr<Data::ILobbyContainer_Quest_Mission_Info>>;
+  const ContainerList& QuestContainers() const { return _questMissionContainerList; }
+  // The containers read until the next Init (which takes the client data's again).
+  void SetQuestContainers(ContainerList containers) { _questMissionContainerList = std::move(containers); }
 
  private:
   friend class ::Util::Runtime::Singleton<Manager_Lobby_Quest_Mission>;
   Manager_Lobby_Quest_Mission() { Init(); }
   void LoadUnlockNoticedQuest();
+  const Data::ILobbyContainer_Quest_Mission_Info* ContainerOf(Data::Mission_QuestTabType tabType) const;
 
   bool _initUnlockNoticedQuest = false;
   std::set<int32_t> _unlockNoticedQuestList;
+  ContainerList _questMissionContainerList;
 };
 
 }  // namespace Corvel::Outgame

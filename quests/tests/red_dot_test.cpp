@@ -280,4 +280,42 @@ TEST_F(RedDotTest, InitSwitchesEveryBadgeOffAndForgetsTheSavedBadges) {
   EXPECT_TRUE(side.badge->ActiveSelf());
 }
 
+TEST_F(RedDotTest, AWriteMakesMissingNodesAndNotifiesTheNodeThenEachAncestorEvenUnchanged) {
+  Tree().SetNode("RedDotRoot/A/B/C", eRedDotType::DOT, 0, false);
+  for (const char* key : {"REDDOTROOT/A", "REDDOTROOT/A/B"}) {
+    ASSERT_NE(Tree().GetTreeNode(key), nullptr) << key;
+    EXPECT_EQ(Tree().GetTreeNode(key)->Record()._dotType, eRedDotType::NONE) << key;
+  }
+  EXPECT_EQ(Tree().GetTreeNode("REDDOTROOT/A/B/C")->Level(), 3);
+
+  std::vector<std::string> heard;
+  std::vector<eng::rx::Subscription> listening;
+  for (const char* key : {"REDDOTROOT", "REDDOTROOT/A", "REDDOTROOT/A/B", "REDDOTROOT/A/B/C"}) {
+    bool greeted = false;
+    listening.push_back(Tree().GetTreeNode(key)->Data().Subscribe(
+        [&heard, key, greeted](const std::shared_ptr<Corvel::RedDot::RedDotData>&) mutable {
+          if (greeted) heard.push_back(key);
+          greeted = true;
+        }));
+  }
+  Tree().SetNode("RedDotRoot/A/B/C", eRedDotType::DOT, 0, false);  // the same state again
+  EXPECT_EQ(heard, (std::vector<std::string>{"REDDOTROOT/A/B/C", "REDDOTROOT/A/B", "REDDOTROOT/A", "REDDOTROOT"}));
+  for (auto& subscription : listening) subscription.Dispose();
+}
+
+TEST_F(RedDotTest, ClearingASubtreeOrTheTreeKeepsNodesAndIgnoreFlags) {
+  Tree().SetNode("RedDotRoot/K/Seen", eRedDotType::DOT, 0, true);
+  Tree().SetNode("RedDotRoot/K/Count", eRedDotType::COUNT, 4, false);
+  Tree().SetNode("RedDotRoot/L", eRedDotType::COUNT, 2, true);
+  Tree().SetChildClear("RedDotRoot/K");
+  EXPECT_EQ(Tree().GetTreeNode("RedDotRoot/K/Count")->Record()._dotType, eRedDotType::NONE);
+  EXPECT_EQ(Tree().GetTreeNode("RedDotRoot/K/Count")->Record().count, 0);
+  EXPECT_TRUE(Tree().GetTreeNode("RedDotRoot/K/Seen")->Record().Ignore);
+  EXPECT_EQ(Tree().GetTreeNode("RedDotRoot/L")->Record().count, 2);  // outside the subtree
+  Tree().Clear();
+  EXPECT_EQ(Tree().GetTreeNode("RedDotRoot/L")->Record()._dotType, eRedDotType::NONE);
+  EXPECT_TRUE(Tree().GetTreeNode("RedDotRoot/L")->Record().Ignore);
+  EXPECT_TRUE(Tree().ContainsPath("RedDotRoot/K/Seen"));
+}
+
 }  // namespace

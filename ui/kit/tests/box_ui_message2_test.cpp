@@ -141,4 +141,57 @@ TEST_F(BoxOnStackTest, ACallbackThatDestroysTheBoxOrTheStackFinishesSafely) {
   }
 }
 
+// A showing closed by the back key, then a showing the stack takes off without any button:
+// that second showing answers None. Awaiting a box that has already closed completes at the
+// next frame check with the stored answer.
+TEST_F(BoxOnStackTest, AShowingTakenOffByTheStackAnswersNoneAndAClosedBoxAnswersAtTheNextCheck) {
+  auto* box = K::Manager_UI_Popup::GetMessageBox2_OkNo(false);
+  auto first = box->GetResultAsync();
+  EXPECT_TRUE(box->PressBack());
+  driver_.Tick(2);
+  ASSERT_TRUE(first.IsCompleted());
+  EXPECT_EQ(first.GetResult(), Result::Close);
+
+  auto* again = K::Manager_UI_Popup::GetMessageBox2_OkNo(false);
+  ASSERT_EQ(again, box);
+  auto second = again->GetResultAsync();
+  UIManager::Instance()->Remove(again);
+  driver_.Tick(2);
+  ASSERT_TRUE(second.IsCompleted());
+  EXPECT_EQ(second.GetResult(), Result::None);
+
+  auto late = again->GetResultAsync();  // already closed
+  EXPECT_FALSE(late.IsCompleted());
+  driver_.Tick();
+  ASSERT_TRUE(late.IsCompleted());
+  EXPECT_EQ(late.GetResult(), Result::None);
+}
+
+// A No that does not close runs its callback on every press and leaves the box open with no
+// answer; the next showing closes on No again unless the caller says otherwise once more.
+TEST_F(BoxOnStackTest, ANonClosingNoRunsItsCallbackEachPressAndIsResetOnTheNextShowing) {
+  auto* box = K::Manager_UI_Popup::GetMessageBox2_OkNo(false);
+  int presses = 0;
+  box->SetEnableCloseButton(true, false).SetOnNo([&] { ++presses; });
+  box->PressNo();
+  box->PressNo();
+  EXPECT_EQ(presses, 2);
+  EXPECT_TRUE(box->IsOpen());
+  EXPECT_EQ(box->CurrentResult(), Result::None);
+  box->PressDim();  // nothing, silently
+  EXPECT_TRUE(box->IsOpen());
+  box->PressOk();
+  driver_.Tick(2);
+
+  auto* again = K::Manager_UI_Popup::GetMessageBox2_OkNo(false);
+  ASSERT_EQ(again, box);
+  EXPECT_TRUE(again->NoButtonCloses());
+  auto answer = again->GetResultAsync();
+  again->PressNo();
+  driver_.Tick(2);
+  ASSERT_TRUE(answer.IsCompleted());
+  EXPECT_EQ(answer.GetResult(), Result::No);
+  EXPECT_EQ(presses, 2);  // the earlier showing's callback was cleared at its exit
+}
+
 }  // namespace box_ui_message2_test
