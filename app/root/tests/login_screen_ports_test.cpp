@@ -1,0 +1,278 @@
+// The login screens open the account popups the out-game asset paths name, and the popups'
+// answers come back to the sign-in requests: the deletion warning's confirmation, the address
+// typed for the deletion, the cancel box's buttons; clearing the sign-in screens closes them,
+// and a popup destroyed from inside its own events ends its request.
+#include "app/root/login_screen_ports.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "account/login/screens/login_screens_port.h"
+#include "account/login/screens/process_login_screens.h"
+#include "account/ui/unregister_popups.h"
+#include "engine/core/scene_object.h"
+#include "engine/tasks/task.h"
+#include "engine/text/label.h"
+#include "engine/ui/layout_rect.h"
+#include "engine/ui/toggle.h"
+#include "ui/kit/manager_currency.h"
+#include "ui/kit/player_ui_sound.h"
+#include "ui/kit/ui_button.h"
+#include "ui/kit/widgets/e_advanced_input_field_p_2.h"
+#include "ui/kit/tests/window_stack_fixture.h"
+
+namespace login_screen_ports_test {
+
+namespace A = Corvel::Account;
+using Corvel::UI::Up_UI_Common_Unregist_Complete_Pop;
+using Corvel::UI::Up_UI_Common_Unregist_Pop;
+using Corvel::UI::Up_UI_Common_Unregist_Warning_Pop;
+using Corvel::UI::Up_UI_Common_Welcome_Back_Pop;
+using Field = Corvel::UI::Component::E_Advanced_Input_Field_P_2;
+
+eng::Label* AddLabel(const char* name, eng::SceneObject* parent) {
+  eng::SceneObject* object = eng::SceneObject::Create(name, parent);
+  object->AddComponent<eng::LayoutRect>();
+  return object->AddComponent<eng::Label>();
+}
+
+Corvel::UI::UIButton* AddButton(const char* name, eng::SceneObject* parent) {
+  eng::SceneObject* object = eng::SceneObject::Create(name, parent);
+  object->AddComponent<eng::LayoutRect>();
+  auto* button = object->AddComponent<Corvel::UI::UIButton>();
+  button->m_Text.SetComponent(AddLabel("Label", object));
+  return button;
+}
+
+Field* AddField(const char* name, eng::SceneObject* parent) {
+  eng::SceneObject* object = eng::SceneObject::Create(name, parent);
+  object->AddComponent<eng::LayoutRect>();
+  auto* field = object->AddComponent<Field>();
+  field->SetTextComponent(AddLabel("Text", object));
+  field->m_UseValidationCheck = true;
+  field->m_ValidationCheckInvalidTransform = eng::SceneObject::Create("Invalid", object);
+  field->m_ValidationCheckText.SetComponent(AddLabel("Message", object));
+  return field;
+}
+
+template <class T>
+T* Top() {
+  return UIManager::Instance()->GetUIBase<T>(eUILayer::BASE);
+}
+
+class LoginScreenPortsTest : public window_stack_fixture::WindowStackTest {
+ public:
+  void SetUp() override {
+    WindowStackTest::SetUp();
+    Template("g-welcome", "Up_UI_Common_Welcome_Back_Pop", [] {
+      eng::SceneObject* root = eng::SceneObject::Create("Up_UI_Common_Welcome_Back_Pop");
+      root->AddComponent<eng::LayoutRect>();
+      root->AddComponent<Up_UI_Common_Welcome_Back_Pop>();
+      return root;
+    });
+    Template("g-warning", "Up_UI_Common_Unregist_Warning_Pop", [] {
+      eng::SceneObject* root = eng::SceneObject::Create("Up_UI_Common_Unregist_Warning_Pop");
+      root->AddComponent<eng::LayoutRect>();
+      auto* popup = root->AddComponent<Up_UI_Common_Unregist_Warning_Pop>();
+      popup->_textTotalBalance.SetComponent(AddLabel("Total", root));
+      popup->_checkBox = eng::SceneObject::Create("Check", root)->AddComponent<eng::Toggle>();
+      popup->_buttonConfirm = AddButton("Confirm", root);
+      return root;
+    });
+    Template("g-email", "Up_UI_Common_Unregist_Pop", [] {
+      eng::SceneObject* root = eng::SceneObject::Create("Up_UI_Common_Unregist_Pop");
+      root->AddComponent<eng::LayoutRect>();
+      auto* popup = root->AddComponent<Up_UI_Common_Unregist_Pop>();
+      popup->_inputEmail.SetComponent(AddField("Email", root));
+      popup->_confirmButton = AddButton("Confirm", root);
+      return root;
+    });
+    Template("g-cancel", "Up_UI_Common_Unregist_Complete_Pop", [] {
+      eng::SceneObject* root = eng::SceneObject::Create("Up_UI_Common_Unregist_Complete_Pop");
+      root->AddComponent<eng::LayoutRect>();
+      auto* popup = root->AddComponent<Up_UI_Common_Unregist_Complete_Pop>();
+      popup->_textRemainTime.SetComponent(AddLabel("Time", root));
+      return root;
+    });
+    Start();
+    Corvel::UIKit::Manager_Currency::Instance().SetCurrencySettings({{"en-us", 1.0f, "$", "USD"}});
+    Corvel::UIKit::RegisterFoundationPorts();
+    A::Process_Login_Screens::Paths paths;
+    paths.WelcomeBack = "g-welcome";
+    paths.UnregistWarning = "g-warning";
+    paths.Unregist = "g-email";
+    paths.UnregistCancel = "g-cancel";
+    paths.UnregistComplete = "g-cancel";
+    A::Process_Login_Screens::SetPaths(paths);
+    Corvel::App::RegisterLoginScreenPorts();
+  }
+
+  template <class T>
+  T Finish(eng::task::Task<T>& task) {
+    EXPECT_TRUE(driver_.TickUntil([&] { return task.IsCompleted(); }, 200));
+    return task.IsCompleted() ? task.GetResult() : T{};
+  }
+
+  static void Type(Up_UI_Common_Unregist_Pop* popup, const std::string& text) {
+    auto* field = dynamic_cast<Field*>(popup->_inputEmail.GetComponent());
+    field->SetTextWithoutNotify(text);
+    field->ForceValidationCheck();
+  }
+
+  testing_support::FrameDriver driver_;
+};
+
+TEST_F(LoginScreenPortsTest, TheDeletionRequestsOpenTheAccountPopupsAndTheirAnswersComeBack) {
+  struct WarningCase {
+    const char* name;
+    std::function<void(Up_UI_Common_Unregist_Warning_Pop*)> act;
+    bool answer;
+  };
+  const WarningCase warnings[] = {
+      {"ticked and confirmed", [](auto* p) { p->_checkBox->SetIsOn(true), p->OnClicked_Confirm(); }, true},
+      {"confirmed unticked", [](auto* p) { p->OnClicked_Confirm(); }, false},
+      {"backed out", [](auto* p) { p->OnBackButton(); }, false},
+  };
+  for (const WarningCase& c : warnings) {
+    SCOPED_TRACE(c.name);
+    auto warned = A::Process_Login_Screens::OpenUnregistWarning();
+    driver_.Tick();
+    auto* popup = Top<Up_UI_Common_Unregist_Warning_Pop>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(warned.IsCompleted());
+    c.act(popup);
+    EXPECT_EQ(Finish(warned), c.answer);
+  }
+
+  struct AddressCase {
+    const char* name;
+    std::function<void(Up_UI_Common_Unregist_Pop*)> act;
+    const char* answer;
+  };
+  const AddressCase addresses[] = {
+      {"typed and confirmed", [](auto* p) { Type(p, "me@x.io"), p->OnClicked_Confirm(); }, "me@x.io"},
+      {"an invalid address confirmed", [](auto* p) { Type(p, "me@x"), p->OnClicked_Confirm(); }, ""},
+      {"backed out after typing", [](auto* p) { Type(p, "me@x.io"), p->OnBackButton(); }, ""},
+  };
+  for (const AddressCase& c : addresses) {
+    SCOPED_TRACE(c.name);
+    auto typed = A::Process_Login_Screens::OpenUnregist();
+    driver_.Tick();
+    auto* popup = Top<Up_UI_Common_Unregist_Pop>();
+    ASSERT_NE(popup, nullptr);
+    c.act(popup);
+    EXPECT_EQ(Finish(typed), c.answer);
+  }
+
+  struct CancelCase {
+    const char* name;
+    std::function<void(Up_UI_Common_Unregist_Complete_Pop*)> act;
+    bool cancelled;
+    int asked;
+  };
+  const CancelCase cancels[] = {
+      {"OK", [](auto* p) { p->OnClicked_Ok(); }, true, 1},
+      {"No", [](auto* p) { p->OnClicked_No(); }, false, 0},
+      {"back key", [](auto* p) { p->OnBackButton(); }, false, 0},
+  };
+  for (const CancelCase& c : cancels) {
+    SCOPED_TRACE(c.name);
+    auto asked = std::make_shared<int>(0);
+    auto cancelled = A::Process_Login_Screens::OpenUnregistCancel(
+        rt::DateTime(2025, 3, 1, 15, 4, 5, rt::DateTimeKind::Utc), [asked] {
+          ++*asked;
+          return eng::task::FromResult(true);
+        });
+    driver_.Tick();
+    auto* popup = Top<Up_UI_Common_Unregist_Complete_Pop>();
+    ASSERT_NE(popup, nullptr);
+    c.act(popup);
+    EXPECT_EQ(Finish(cancelled), c.cancelled);
+    EXPECT_EQ(*asked, c.asked);
+  }
+}
+
+TEST_F(LoginScreenPortsTest, ClearingTheSignInScreensClosesTheAccountPopupsInTheirOrder) {
+  // Opened in another order than they close.
+  for (const char* guid : {"g-email", "g-warning", "g-cancel", "g-welcome"}) {
+    ASSERT_NE(UIManager::Instance()->Add<Corvel::UIKit::UICorvelPopup>(guid), nullptr) << guid;
+  }
+  driver_.Tick();
+  EXPECT_EQ(A::Process_Login_Screens::ClearUI(),
+            (std::vector<A::eLoginScreen>{A::eLoginScreen::WelcomeBack, A::eLoginScreen::UnregisterComplete,
+                                          A::eLoginScreen::UnregisterWarning, A::eLoginScreen::Unregister}));
+  EXPECT_TRUE(UIManager::Instance()->GetOpenedPopup().empty());
+  EXPECT_EQ(A::Process_Login_Screens::ClearUI(), std::vector<A::eLoginScreen>{});
+}
+
+TEST_F(LoginScreenPortsTest, APopupDestroyedFromInsideItsOwnEventsEndsItsRequest) {
+  struct Case {
+    const char* name;
+    // Opens the popup through its request and destroys it from inside one of its events; the
+    // request's answer as text.
+    std::function<std::function<std::string()>(LoginScreenPortsTest&)> run;
+    const char* answer;
+  };
+  const Case cases[] = {
+      {"the warning's check box",
+       [](LoginScreenPortsTest& t) -> std::function<std::string()> {
+         auto warned = std::make_shared<eng::task::Task<bool>>(A::Process_Login_Screens::OpenUnregistWarning());
+         t.driver_.Tick();
+         auto* popup = Top<Up_UI_Common_Unregist_Warning_Pop>();
+         eng::ObjPtr<eng::SceneObject> owner(popup->GetSceneObject());
+         popup->_checkBox->OnValueChanged().AddListener([owner](bool) { eng::DestroyImmediate(owner.Get()); });
+         popup->_checkBox->SetIsOn(true);
+         EXPECT_FALSE(owner.IsAlive());
+         return [&t, warned] { return t.Finish(*warned) ? "true" : "false"; };
+       },
+       "false"},
+      {"the address field's validation",
+       [](LoginScreenPortsTest& t) -> std::function<std::string()> {
+         auto typed = std::make_shared<eng::task::Task<std::string>>(A::Process_Login_Screens::OpenUnregist());
+         t.driver_.Tick();
+         auto* popup = Top<Up_UI_Common_Unregist_Pop>();
+         eng::ObjPtr<eng::SceneObject> owner(popup->GetSceneObject());
+         auto* field = dynamic_cast<Field*>(popup->_inputEmail.GetComponent());
+         field->OnValidationCheck().AddListener([owner](const std::string&, bool,
+                                                       Corvel::UI::Component::InputValidationResult) {
+           eng::DestroyImmediate(owner.Get());
+         });
+         Type(popup, "me@x.io");
+         EXPECT_FALSE(owner.IsAlive());
+         return [&t, typed] { return t.Finish(*typed); };
+       },
+       ""},
+      {"the cancel box's OK action",
+       [](LoginScreenPortsTest& t) -> std::function<std::string()> {
+         auto asked = std::make_shared<int>(0);
+         auto cancelled = std::make_shared<eng::task::Task<bool>>(A::Process_Login_Screens::OpenUnregistCancel(
+             rt::DateTime(2025, 3, 1, 15, 4, 5, rt::DateTimeKind::Utc), [asked] {
+               ++*asked;
+               return eng::task::FromResult(true);
+             }));
+         t.driver_.Tick();
+         auto* popup = Top<Up_UI_Common_Unregist_Complete_Pop>();
+         eng::ObjPtr<eng::SceneObject> owner(popup->GetSceneObject());
+         popup->SetOnOk([owner] { eng::DestroyImmediate(owner.Get()); });
+         popup->OnClicked_Ok();
+         EXPECT_FALSE(owner.IsAlive());
+         return [&t, cancelled, asked] {
+           const std::string answer = t.Finish(*cancelled) ? "true" : "false";
+           return answer + " asked " + std::to_string(*asked);
+         };
+       },
+       "true asked 1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto answer = c.run(*this);
+    EXPECT_EQ(answer(), c.answer);
+    driver_.TickFor(1.0);
+  }
+}
+
+}  // namespace login_screen_ports_test
