@@ -13,6 +13,8 @@
 
 #include "account/login/screens/login_screens_port.h"
 #include "account/login/screens/process_login_screens.h"
+#include "account/ui/password_popups.h"
+#include "account/ui/popup_ui_common_sign_up.h"
 #include "account/ui/unregister_popups.h"
 #include "engine/core/scene_object.h"
 #include "engine/tasks/task.h"
@@ -28,6 +30,8 @@
 namespace login_screen_ports_test {
 
 namespace A = Corvel::Account;
+using Corvel::UI::Password_UI_Common_Find;
+using Corvel::UI::Popup_UI_Common_Sign_Up;
 using Corvel::UI::Up_UI_Common_Unregist_Complete_Pop;
 using Corvel::UI::Up_UI_Common_Unregist_Pop;
 using Corvel::UI::Up_UI_Common_Unregist_Warning_Pop;
@@ -98,11 +102,25 @@ class LoginScreenPortsTest : public window_stack_fixture::WindowStackTest {
       popup->_textRemainTime.SetComponent(AddLabel("Time", root));
       return root;
     });
+    Template("g-signup", "Popup_UI_Common_Sign_Up", [] {
+      eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Common_Sign_Up");
+      root->AddComponent<eng::LayoutRect>();
+      root->AddComponent<Popup_UI_Common_Sign_Up>()->TitleText.SetComponent(AddLabel("Title", root));
+      return root;
+    });
+    Template("g-find", "Password_UI_Common_Find", [] {
+      eng::SceneObject* root = eng::SceneObject::Create("Password_UI_Common_Find");
+      root->AddComponent<eng::LayoutRect>();
+      root->AddComponent<Password_UI_Common_Find>();
+      return root;
+    });
     Start();
     Corvel::UIKit::Manager_Currency::Instance().SetCurrencySettings({{"en-us", 1.0f, "$", "USD"}});
     Corvel::UIKit::RegisterFoundationPorts();
     A::Process_Login_Screens::Paths paths;
     paths.WelcomeBack = "g-welcome";
+    paths.SignUp = "g-signup";
+    paths.FindPassword = "g-find";
     paths.UnregistWarning = "g-warning";
     paths.Unregist = "g-email";
     paths.UnregistCancel = "g-cancel";
@@ -198,15 +216,40 @@ TEST_F(LoginScreenPortsTest, TheDeletionRequestsOpenTheAccountPopupsAndTheirAnsw
 
 TEST_F(LoginScreenPortsTest, ClearingTheSignInScreensClosesTheAccountPopupsInTheirOrder) {
   // Opened in another order than they close.
-  for (const char* guid : {"g-email", "g-warning", "g-cancel", "g-welcome"}) {
+  for (const char* guid : {"g-find", "g-email", "g-signup", "g-warning", "g-cancel", "g-welcome"}) {
     ASSERT_NE(UIManager::Instance()->Add<Corvel::UIKit::UICorvelPopup>(guid), nullptr) << guid;
   }
   driver_.Tick();
   EXPECT_EQ(A::Process_Login_Screens::ClearUI(),
             (std::vector<A::eLoginScreen>{A::eLoginScreen::WelcomeBack, A::eLoginScreen::UnregisterComplete,
-                                          A::eLoginScreen::UnregisterWarning, A::eLoginScreen::Unregister}));
+                                          A::eLoginScreen::UnregisterWarning, A::eLoginScreen::Unregister,
+                                          A::eLoginScreen::SignUp, A::eLoginScreen::FindPassword}));
   EXPECT_TRUE(UIManager::Instance()->GetOpenedPopup().empty());
   EXPECT_EQ(A::Process_Login_Screens::ClearUI(), std::vector<A::eLoginScreen>{});
+}
+
+TEST_F(LoginScreenPortsTest, TheSaveAccountAndPasswordFindRequestsOpenTheirPopupsAndEndWhenTheyClose) {
+  for (const bool emailOnly : {true, false}) {
+    SCOPED_TRACE(emailOnly);
+    auto saved = A::Process_Login_Screens::OpenSaveAccount(emailOnly, false);
+    driver_.Tick();
+    auto* popup = Top<Popup_UI_Common_Sign_Up>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->GetParam<int32_t>("PopupType"), static_cast<int32_t>(Popup_UI_Common_Sign_Up::PopupType::Platform_Add));
+    EXPECT_EQ(popup->GetParam<bool>("EmailOnly"), emailOnly);
+    EXPECT_FALSE(saved.IsCompleted());
+    popup->OnClicked_Close();
+    EXPECT_TRUE(driver_.TickUntil([&] { return saved.IsCompleted(); }, 200));
+    EXPECT_EQ(Top<Popup_UI_Common_Sign_Up>(), nullptr);
+  }
+
+  auto found = A::Process_Login_Screens::OpenFindPassword();
+  driver_.Tick();
+  auto* find = Top<Password_UI_Common_Find>();
+  ASSERT_NE(find, nullptr);
+  EXPECT_FALSE(found.IsCompleted());
+  find->OnClicked_Close();
+  EXPECT_EQ(Finish(found), "");
 }
 
 TEST_F(LoginScreenPortsTest, APopupDestroyedFromInsideItsOwnEventsEndsItsRequest) {
