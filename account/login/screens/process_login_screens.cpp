@@ -179,9 +179,14 @@ eng::task::Task<bool> Process_Login_Screens::OpenUnregistCancel(rt::DateTime unr
 
 namespace process_login_screens {
 
+// The owners go in the kit's own form (held weakly), which is how an opened window reads them.
 eng::task::Task<void> OpenOver(const std::string& guid, std::vector<UIBase*> owners) {
-  return OpenAndAwait(guid, [owners](UIParams& params) {
-    if (!owners.empty()) params.Set(std::string(UIKit::UICorvel::PARAM_OWNERS), rt::Box(owners));
+  UIKit::UIOwners held;
+  for (UIBase* owner : owners) {
+    if (auto* window = dynamic_cast<UIKit::UICorvel*>(owner)) held.emplace_back(window);
+  }
+  return OpenAndAwait(guid, [held](UIParams& params) {
+    if (!held.empty()) params.Set(std::string(UIKit::UICorvel::PARAM_OWNERS), rt::Box(held));
   });
 }
 

@@ -114,6 +114,12 @@ class LoginScreenPortsTest : public window_stack_fixture::WindowStackTest {
       root->AddComponent<Password_UI_Common_Find>();
       return root;
     });
+    Template("g-verify", "Email_UI_Common_Verify", [] {
+      eng::SceneObject* root = eng::SceneObject::Create("Email_UI_Common_Verify");
+      root->AddComponent<eng::LayoutRect>();
+      root->AddComponent<Corvel::UIKit::UICorvelPopup>();
+      return root;
+    });
     Start();
     Corvel::UIKit::Manager_Currency::Instance().SetCurrencySettings({{"en-us", 1.0f, "$", "USD"}});
     Corvel::UIKit::RegisterFoundationPorts();
@@ -121,6 +127,7 @@ class LoginScreenPortsTest : public window_stack_fixture::WindowStackTest {
     paths.WelcomeBack = "g-welcome";
     paths.SignUp = "g-signup";
     paths.FindPassword = "g-find";
+    paths.VerifyEmail = "g-verify";
     paths.UnregistWarning = "g-warning";
     paths.Unregist = "g-email";
     paths.UnregistCancel = "g-cancel";
@@ -250,6 +257,29 @@ TEST_F(LoginScreenPortsTest, TheSaveAccountAndPasswordFindRequestsOpenTheirPopup
   EXPECT_FALSE(found.IsCompleted());
   find->OnClicked_Close();
   EXPECT_EQ(Finish(found), "");
+}
+
+TEST_F(LoginScreenPortsTest, TheEmailVerificationOpensOverItsOwnersOnlyWhenThereAreAny) {
+  UIBase* owner = UIManager::Instance()->Add<Corvel::UIKit::UICorvelPopup>("g-welcome");
+  ASSERT_NE(owner, nullptr);
+  driver_.Tick();
+  for (const bool owned : {true, false}) {
+    SCOPED_TRACE(owned);
+    auto verified = A::Process_Login_Screens::OpenVerifyEmail(owned ? std::vector<UIBase*>{owner} : std::vector<UIBase*>{});
+    driver_.Tick();
+    auto* popup = dynamic_cast<Corvel::UIKit::UICorvel*>(UIManager::Instance()->GetLast(eUILayer::BASE));
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->GetSceneObject()->Name().rfind("Email_UI_Common_Verify", 0), 0u);
+    const auto owners = popup->GetOwners();
+    EXPECT_EQ(owners.has_value(), owned);
+    if (owners) {
+      ASSERT_EQ(owners->size(), 1u);
+      EXPECT_EQ(static_cast<UIBase*>((*owners)[0].Get()), owner);
+    }
+    EXPECT_FALSE(verified.IsCompleted());
+    popup->Remove();
+    EXPECT_TRUE(driver_.TickUntil([&] { return verified.IsCompleted(); }, 200));
+  }
 }
 
 TEST_F(LoginScreenPortsTest, APopupDestroyedFromInsideItsOwnEventsEndsItsRequest) {
