@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "account/login/process/process_login.h"
 #include "account/login/screens/login_screens_port.h"
 #include "account/login/screens/process_login_screens.h"
 #include "account/ui/password_popups.h"
@@ -218,6 +219,34 @@ TEST_F(LoginScreenPortsTest, TheDeletionRequestsOpenTheAccountPopupsAndTheirAnsw
     c.act(popup);
     EXPECT_EQ(Finish(cancelled), c.cancelled);
     EXPECT_EQ(*asked, c.asked);
+  }
+}
+
+TEST_F(LoginScreenPortsTest, TheDeletionFlowGoesOnFromTheWarningToTheAddressOnlyWhenConfirmed) {
+  A::Process_Login process;
+  struct Case {
+    const char* name;
+    bool confirm;
+  };
+  for (const Case& c : {Case{"confirmed", true}, Case{"backed out", false}}) {
+    SCOPED_TRACE(c.name);
+    auto flow = process.OpenUnregist();
+    driver_.Tick();
+    auto* warning = Top<Up_UI_Common_Unregist_Warning_Pop>();
+    ASSERT_NE(warning, nullptr);
+    if (c.confirm) {
+      warning->_checkBox->SetIsOn(true);
+      warning->OnClicked_Confirm();
+    } else {
+      warning->OnBackButton();
+    }
+    driver_.TickFor(1.0);
+    auto* address = Top<Up_UI_Common_Unregist_Pop>();
+    EXPECT_EQ(address != nullptr, c.confirm);
+    // Backing out of the address popup sends nothing and ends the flow.
+    if (address) address->OnBackButton();
+    EXPECT_TRUE(driver_.TickUntil([&] { return flow.IsCompleted(); }, 200));
+    EXPECT_TRUE(UIManager::Instance()->GetOpenedPopup().empty());
   }
 }
 
