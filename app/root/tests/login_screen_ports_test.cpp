@@ -26,7 +26,9 @@
 #include "ui/kit/player_ui_sound.h"
 #include "ui/kit/ui_button.h"
 #include "ui/kit/widgets/e_advanced_input_field_p_2.h"
+#include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/tests/window_stack_fixture.h"
+#include "net/wrapper/tests/wrapper_fixture.h"
 
 namespace login_screen_ports_test {
 
@@ -248,6 +250,59 @@ TEST_F(LoginScreenPortsTest, TheDeletionFlowGoesOnFromTheWarningToTheAddressOnly
     EXPECT_TRUE(driver_.TickUntil([&] { return flow.IsCompleted(); }, 200));
     EXPECT_TRUE(UIManager::Instance()->GetOpenedPopup().empty());
   }
+}
+
+// The same over the loopback game server.
+class LoginScreenPortsServerTest : public LoginScreenPortsTest {
+ public:
+  void SetUp() override {
+    LoginScreenPortsTest::SetUp();
+    namespace N = Corvel::Client::Network;
+    namespace W = wrapper_testing;
+    environment_->port = server_.Port();
+    N::NetworkPorts::SetClientData(std::make_shared<W::FakeClientData>());
+    N::NetworkPorts::SetAppState(std::make_shared<W::FakeAppState>());
+    N::NetworkPorts::SetUiKit(std::make_shared<W::FakeUiKit>());
+    N::NetworkPorts::SetPlugins(std::make_shared<W::FakePlugins>());
+    N::Settings_Network::SetEnvironment(environment_);
+    eng::Application::SetInternetReachability(eng::NetworkReachability::ReachableViaLocalAreaNetwork);
+    GeneratedClientInitializer::Register();
+    N::Wrapper_Magic_Onion_Service::Instance()->Connect();
+  }
+  void TearDown() override { Corvel::UIKit::Manager_UI_Popup::CloseAll(); }
+
+  testing_support::LoopbackRpcServer server_;
+  std::shared_ptr<wrapper_testing::LoopbackEnvironment> environment_ =
+      std::make_shared<wrapper_testing::LoopbackEnvironment>();
+};
+
+TEST_F(LoginScreenPortsServerTest, TheConfirmedAddressIsSentForDeletionAndTheCompletionPopupShowsItsTime) {
+  Corvel::Shared::Account_Unreg unreg;
+  unreg.unregDate = rt::DateTime(2027, 2, 3, 4, 5, 6, rt::DateTimeKind::Utc);
+  server_.Handle("/ILobbyService/Account_Unreg", [unreg](const testing_support::RpcRequest&) {
+    return testing_support::RpcReply{0, "", eng::MessagePackSerializer::Serialize(unreg)};
+  });
+  A::Process_Login process;
+  auto flow = process.OpenUnregist();
+  driver_.Tick();
+  auto* warning = Top<Up_UI_Common_Unregist_Warning_Pop>();
+  ASSERT_NE(warning, nullptr);
+  warning->_checkBox->SetIsOn(true);
+  warning->OnClicked_Confirm();
+  driver_.TickFor(1.0);
+  auto* address = Top<Up_UI_Common_Unregist_Pop>();
+  ASSERT_NE(address, nullptr);
+  Type(address, "me@x.io");
+  address->OnClicked_Confirm();
+  Up_UI_Common_Unregist_Complete_Pop* complete = nullptr;
+  ASSERT_TRUE(driver_.TickUntilWithin([&] { return (complete = Top<Up_UI_Common_Unregist_Complete_Pop>()) != nullptr; }, 10));
+  const std::vector<testing_support::RpcRequest> requests = server_.Requests();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].method, "/ILobbyService/Account_Unreg");
+  const std::string body(requests[0].body.begin(), requests[0].body.end());
+  EXPECT_NE(body.find("me@x.io"), std::string::npos);
+  EXPECT_EQ(complete->_textRemainTime.GetText().rfind("02-03-2027 04:05:06 (", 0), 0u) << complete->_textRemainTime.GetText();
+  EXPECT_TRUE(flow.IsCompleted());
 }
 
 TEST_F(LoginScreenPortsTest, ClearingTheSignInScreensClosesTheAccountPopupsInTheirOrder) {
