@@ -117,6 +117,12 @@ class LoginScreenPortsTest : public window_stack_fixture::WindowStackTest {
       root->AddComponent<Password_UI_Common_Find>();
       return root;
     });
+    Template("g-signin", "Popup_UI_Common_Sign_In", [] {
+      eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Common_Sign_In");
+      root->AddComponent<eng::LayoutRect>();
+      root->AddComponent<A::Login_Screen_Window>()->Screen = A::eLoginScreen::SignIn;
+      return root;
+    });
     Template("g-verify", "Email_UI_Common_Verify", [] {
       eng::SceneObject* root = eng::SceneObject::Create("Email_UI_Common_Verify");
       root->AddComponent<eng::LayoutRect>();
@@ -131,6 +137,7 @@ class LoginScreenPortsTest : public window_stack_fixture::WindowStackTest {
     paths.SignUp = "g-signup";
     paths.FindPassword = "g-find";
     paths.VerifyEmail = "g-verify";
+    paths.SignIn = "g-signin";
     paths.UnregistWarning = "g-warning";
     paths.Unregist = "g-email";
     paths.UnregistCancel = "g-cancel";
@@ -303,6 +310,27 @@ TEST_F(LoginScreenPortsServerTest, TheConfirmedAddressIsSentForDeletionAndTheCom
   EXPECT_NE(body.find("me@x.io"), std::string::npos);
   EXPECT_EQ(complete->_textRemainTime.GetText().rfind("02-03-2027 04:05:06 (", 0), 0u) << complete->_textRemainTime.GetText();
   EXPECT_TRUE(flow.IsCompleted());
+}
+
+TEST_F(LoginScreenPortsTest, TheWelcomeBackPopupLeadsToTheSignInWithItsRecordAndCloses) {
+  auto welcome = rt::New<Corvel::Shared::Back_Welcome>();
+  welcome->nickname = rt::NStr("Ada");
+  auto greeted = A::Process_Login_Screens::OpenWelcomeback(welcome);
+  driver_.Tick();
+  auto* popup = Top<Up_UI_Common_Welcome_Back_Pop>();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->Data(), welcome);
+  popup->OnBackButton();
+  EXPECT_TRUE(driver_.TickUntil([&] { return greeted.IsCompleted(); }, 200));
+  EXPECT_EQ(Top<Up_UI_Common_Welcome_Back_Pop>(), nullptr);
+  auto* signIn = Top<A::Login_Screen_Window>();
+  ASSERT_NE(signIn, nullptr);
+  EXPECT_EQ(signIn->Screen, A::eLoginScreen::SignIn);
+  EXPECT_TRUE(signIn->GetParam<bool>("UseSignUp"));
+  EXPECT_FALSE(signIn->GetParam<bool>("UseClose"));
+  EXPECT_EQ(signIn->GetParam<rt::Ref<Corvel::Shared::Back_Welcome>>("Back_WelcomeData"), welcome);
+  signIn->Remove();
+  driver_.TickFor(1.0);
 }
 
 TEST_F(LoginScreenPortsTest, ClearingTheSignInScreensClosesTheAccountPopupsInTheirOrder) {
