@@ -415,6 +415,17 @@ TEST_F(LoginScreenPortsTest, APopupDestroyedFromInsideItsOwnEventsEndsItsRequest
          return [&t, warned] { return t.Finish(*warned) ? "true" : "false"; };
        },
        "false"},
+      {"the warning's check box clearing every sign-in screen",
+       [](LoginScreenPortsTest& t) -> std::function<std::string()> {
+         auto warned = std::make_shared<eng::task::Task<bool>>(A::Process_Login_Screens::OpenUnregistWarning());
+         t.driver_.Tick();
+         auto* popup = Top<Up_UI_Common_Unregist_Warning_Pop>();
+         popup->_checkBox->OnValueChanged().AddListener([](bool) { A::Process_Login_Screens::ClearUI(); });
+         popup->_checkBox->SetIsOn(true);
+         EXPECT_EQ(Top<Up_UI_Common_Unregist_Warning_Pop>(), nullptr);
+         return [&t, warned] { return t.Finish(*warned) ? "true" : "false"; };
+       },
+       "false"},
       {"the address field's validation",
        [](LoginScreenPortsTest& t) -> std::function<std::string()> {
          auto typed = std::make_shared<eng::task::Task<std::string>>(A::Process_Login_Screens::OpenUnregist());
