@@ -13,6 +13,7 @@
 #include "account/login/process/process_login.h"
 #include "app/location/client_data_ports.h"
 #include "app/root/account_activity_ports.h"
+#include "app/root/login_screen_ports.h"
 #include "app/root/outgame_flow_ports.h"
 #include "app/root/platform_service_hosts.h"
 #include "app/root/top_common_menu_ports.h"
@@ -286,6 +287,8 @@ void FillPorts() {
   UI::RegisterHelpPopupPort();
   // The sign-in process's.
   RegisterLoginPorts();
+  // The login screens' account popups.
+  RegisterLoginScreenPorts();
   // The data model's.
   Account::RegisterClientDataPorts();
   Plugins::RegisterClientDataPorts();

@@ -1,6 +1,9 @@
 #include "account/login/screens/process_login_screens.h"
 
 #include <memory>
+#include <optional>
+
+#include "account/login/screens/login_screens_port.h"
 
 #include "engine/runtime/exception.h"
 #include "engine/runtime/static_reset.h"
@@ -17,12 +20,26 @@ Process_Login_Screens::Paths& StoredPaths() {
   return paths;
 }
 
+std::shared_ptr<ILoginScreensPort>& StoredPort() {
+  static std::shared_ptr<ILoginScreensPort> port;
+  static const bool registered = rt::StaticReset::Register([] { port.reset(); });
+  (void)registered;
+  return port;
+}
+
+// Which sign-in screen a window is: a plain screen says so itself, the account popups through
+// the port.
+std::optional<eLoginScreen> ScreenOf(UIBase* window) {
+  if (auto* login = dynamic_cast<Login_Screen_Window*>(window)) return login->Screen;
+  if (const auto& port = StoredPort()) return port->ScreenOf(window);
+  return std::nullopt;
+}
+
 // The open screen of that kind, or none (the screens are popups).
-Login_Screen_Window* FindScreen(eLoginScreen screen) {
+UIBase* FindScreen(eLoginScreen screen) {
   if (!UIManager::IsValidInstance()) return nullptr;
   for (UIBase* window : UIManager::Instance()->GetOpenedPopup()) {
-    auto* login = dynamic_cast<Login_Screen_Window*>(window);
-    if (login && login->Screen == screen) return login;
+    if (ScreenOf(window) == screen) return window;
   }
   return nullptr;
 }
@@ -40,42 +57,44 @@ eng::task::Task<void> OpenAndAwait(const std::string& guid, std::function<void(U
 
 // The answer is kept apart from the popup: the popup may be destroyed by the time the wait
 // ends.
-eng::task::Task<bool> AwaitCancel(eng::task::Task<void> closed, std::shared_ptr<eLoginScreenAnswer> answer,
+eng::task::Task<bool> AwaitCancel(eng::task::Task<LoginScreenAnswer> answer,
                                   std::function<eng::task::Task<bool>()> onOk) {
-  co_await std::move(closed);
-  if (*answer != eLoginScreenAnswer::Ok || !onOk) co_return false;
+  const LoginScreenAnswer given = co_await std::move(answer);
+  if (given.answer != eLoginScreenAnswer::Ok || !onOk) co_return false;
   co_return co_await onOk();
 }
 
-struct Answered {
-  eLoginScreenAnswer answer = eLoginScreenAnswer::None;
-  std::string text;
-};
+eng::task::Task<LoginScreenAnswer> AnswerAfterClose(eng::task::Task<void> closed,
+                                                    std::shared_ptr<LoginScreenAnswer> answered) {
+  co_await std::move(closed);
+  co_return *answered;
+}
 
-// Opens a screen and keeps its answer apart from it; none when nothing opened.
-std::shared_ptr<Answered> OpenForAnswer(const std::string& guid, eng::task::Task<void>& closed) {
-  auto* popup = Open(guid, [](UIParams&) {});
-  if (!popup) return nullptr;
-  auto answered = std::make_shared<Answered>();
+// Starts waiting for an opened screen's answer. A plain screen tells it before it closes (it
+// is kept apart from the screen, which may be destroyed by the time the wait ends); an account
+// popup is read through the port.
+eng::task::Task<LoginScreenAnswer> AnswerOf(eLoginScreen kind, UIKit::UICorvelPopup* popup) {
   if (auto* screen = dynamic_cast<Login_Screen_Window*>(popup)) {
+    auto answered = std::make_shared<LoginScreenAnswer>();
     eng::ObjPtr<Login_Screen_Window> watched(screen);
     screen->OnAnswer = [answered, watched](eLoginScreenAnswer given) {
       answered->answer = given;
       if (Login_Screen_Window* alive = watched.Get()) answered->text = alive->TextResult;
     };
+    return AnswerAfterClose(popup->Await(), std::move(answered));
   }
-  closed = popup->Await();
-  return answered;
+  if (const auto port = StoredPort()) return port->AwaitAnswer(kind, popup);
+  return AnswerAfterClose(popup->Await(), std::make_shared<LoginScreenAnswer>());
 }
 
-eng::task::Task<bool> AwaitOk(eng::task::Task<void> closed, std::shared_ptr<Answered> answered) {
-  co_await std::move(closed);
-  co_return answered->answer == eLoginScreenAnswer::Ok;
+eng::task::Task<bool> AwaitOk(eng::task::Task<LoginScreenAnswer> answer) {
+  const LoginScreenAnswer given = co_await std::move(answer);
+  co_return given.answer == eLoginScreenAnswer::Ok;
 }
 
-eng::task::Task<std::string> AwaitText(eng::task::Task<void> closed, std::shared_ptr<Answered> answered) {
-  co_await std::move(closed);
-  co_return answered->answer == eLoginScreenAnswer::Ok ? answered->text : std::string();
+eng::task::Task<std::string> AwaitText(eng::task::Task<LoginScreenAnswer> answer) {
+  const LoginScreenAnswer given = co_await std::move(answer);
+  co_return given.answer == eLoginScreenAnswer::Ok ? given.text : std::string();
 }
 
 }  // namespace process_login_screens
@@ -94,6 +113,9 @@ void Login_Screen_Window::AnswerText(std::string text) {
   Answer(eLoginScreenAnswer::Ok);
 }
 
+void SetLoginScreensPort(std::shared_ptr<ILoginScreensPort> port) { StoredPort() = std::move(port); }
+std::shared_ptr<ILoginScreensPort> GetLoginScreensPort() { return StoredPort(); }
+
 void Process_Login_Screens::SetPaths(Paths paths) { StoredPaths() = std::move(paths); }
 
 std::vector<eLoginScreen> Process_Login_Screens::ClearUI() {
@@ -101,7 +123,7 @@ std::vector<eLoginScreen> Process_Login_Screens::ClearUI() {
   for (int kind = 0; kind <= static_cast<int>(eLoginScreen::FindPassword); ++kind) {
     const auto screen = static_cast<eLoginScreen>(kind);
     // A kind may be open more than once; each is closed. Closing may close others.
-    while (Login_Screen_Window* window = FindScreen(screen)) {
+    while (UIBase* window = FindScreen(screen)) {
       window->Remove();
       closed.push_back(screen);
     }
@@ -122,10 +144,6 @@ eng::task::Task<void> Process_Login_Screens::OpenSignUp(bool isMember) {
   return OpenAndAwait(StoredPaths().SignUp, [](UIParams& params) {
     params.Set("PopupType", static_cast<int32_t>(eSignUpPopupType::SignUp));
   });
-}
-
-eng::task::Task<void> Process_Login_Screens::OpenVerifyEmail(std::vector<UIBase*> owners) {
-  return OpenAndAwait(StoredPaths().VerifyEmail, [owners](UIParams& params) { params.Set("OWNERS", owners); });
 }
 
 eng::task::Task<void> Process_Login_Screens::OpenChangeProfile() {
@@ -156,22 +174,27 @@ eng::task::Task<bool> Process_Login_Screens::OpenUnregistCancel(rt::DateTime unr
                                                                std::function<eng::task::Task<bool>()> onOk) {
   auto* popup = Open(StoredPaths().UnregistCancel, [unregTime](UIParams& params) { params.Set("EndTime", unregTime); });
   if (!popup) return eng::task::FromResult(false);
-  auto answer = std::make_shared<eLoginScreenAnswer>(eLoginScreenAnswer::None);
-  if (auto* screen = dynamic_cast<Login_Screen_Window*>(popup)) {
-    screen->OnAnswer = [answer](eLoginScreenAnswer given) { *answer = given; };
-  }
-  return AwaitCancel(popup->Await(), answer, std::move(onOk));
+  return AwaitCancel(AnswerOf(eLoginScreen::UnregisterComplete, popup), std::move(onOk));
 }
 
 namespace process_login_screens {
 
+// The owners go in the kit's own form (held weakly), which is how an opened window reads them.
 eng::task::Task<void> OpenOver(const std::string& guid, std::vector<UIBase*> owners) {
-  return OpenAndAwait(guid, [owners](UIParams& params) {
-    if (!owners.empty()) params.Set(std::string(UIKit::UICorvel::PARAM_OWNERS), rt::Box(owners));
+  UIKit::UIOwners held;
+  for (UIBase* owner : owners) {
+    if (auto* window = dynamic_cast<UIKit::UICorvel*>(owner)) held.emplace_back(window);
+  }
+  return OpenAndAwait(guid, [held](UIParams& params) {
+    if (!held.empty()) params.Set(std::string(UIKit::UICorvel::PARAM_OWNERS), rt::Box(held));
   });
 }
 
 }  // namespace process_login_screens
+
+eng::task::Task<void> Process_Login_Screens::OpenVerifyEmail(std::vector<UIBase*> owners) {
+  return OpenOver(StoredPaths().VerifyEmail, std::move(owners));
+}
 
 eng::task::Task<void> Process_Login_Screens::OpenChangePassword(std::vector<UIBase*> owners) {
   return OpenOver(StoredPaths().ChangePassword, std::move(owners));
@@ -190,24 +213,21 @@ eng::task::Task<void> Process_Login_Screens::OpenAccountSetting(std::vector<UIBa
 }
 
 eng::task::Task<std::string> Process_Login_Screens::OpenFindPassword() {
-  eng::task::Task<void> closed;
-  auto answered = OpenForAnswer(StoredPaths().FindPassword, closed);
-  if (!answered) return eng::task::FromResult(std::string());
-  return AwaitText(std::move(closed), std::move(answered));
+  auto* popup = Open(StoredPaths().FindPassword, [](UIParams&) {});
+  if (!popup) return eng::task::FromResult(std::string());
+  return AwaitText(AnswerOf(eLoginScreen::FindPassword, popup));
 }
 
 eng::task::Task<bool> Process_Login_Screens::OpenUnregistWarning() {
-  eng::task::Task<void> closed;
-  auto answered = OpenForAnswer(StoredPaths().UnregistWarning, closed);
-  if (!answered) return eng::task::FromResult(false);
-  return AwaitOk(std::move(closed), std::move(answered));
+  auto* popup = Open(StoredPaths().UnregistWarning, [](UIParams&) {});
+  if (!popup) return eng::task::FromResult(false);
+  return AwaitOk(AnswerOf(eLoginScreen::UnregisterWarning, popup));
 }
 
 eng::task::Task<std::string> Process_Login_Screens::OpenUnregist() {
-  eng::task::Task<void> closed;
-  auto answered = OpenForAnswer(StoredPaths().Unregist, closed);
-  if (!answered) return eng::task::FromResult(std::string());
-  return AwaitText(std::move(closed), std::move(answered));
+  auto* popup = Open(StoredPaths().Unregist, [](UIParams&) {});
+  if (!popup) return eng::task::FromResult(std::string());
+  return AwaitText(AnswerOf(eLoginScreen::Unregister, popup));
 }
 
 eng::task::Task<void> Process_Login_Screens::OpenUnregistComplete(rt::DateTime unregTime) {

@@ -81,7 +81,8 @@ class Process_Login_Screens {
   static eng::task::Task<void> OpenSaveAccount(bool emailOnly, bool isMember);
   // Opens the sign-up popup for a new member ("PopupType" SignUp); the same refusal.
   static eng::task::Task<void> OpenSignUp(bool isMember);
-  // Opens the e-mail verification popup with "OWNERS" = the owner windows; ends when it closes.
+  // Opens the e-mail verification popup over the owner windows (given to it only when there are
+  // any); ends when it closes.
   static eng::task::Task<void> OpenVerifyEmail(std::vector<UIBase*> owners);
   // Opens the profile change popup; ends when it closes.
   static eng::task::Task<void> OpenChangeProfile();
