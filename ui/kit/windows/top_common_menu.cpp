@@ -294,7 +294,7 @@ eng::task::Task<void> Top_Common_Menu::CashButton(eng::ObjPtr<Top_Common_Menu> s
   self->hasClicked = true;
   if (self->WithDrawPanelMask) self->WithDrawPanelMask->SetActive(false);
   if (!top_common_menu_detail::Client().Info_User_Tutorial().CanMissionTutorial()) {
-    const bool shown = co_await Plugins::Manager_Advertisement::instance().ShowInterstitialAsync(WithdrawInterstitialPlacement);
+    const bool shown = co_await Plugins::Manager_Advertisement::instance().ShowInterstitialAsync(static_cast<int32_t>(WithdrawInterstitialPlacement));
     if (!shown) DebugLog::LogError("播放插屏广告失败");
   }
   // The check runs on its own; the click does not wait for it. The port is held across it.

@@ -20,6 +20,7 @@
 #include "engine/runtime/decimal.h"
 #include "engine/runtime/ref.h"
 #include "engine/tasks/task.h"
+#include "services/ad_placements.h"
 #include "ui/kit/ui_corvel.h"
 #include "ui/kit/ui_text.h"
 
@@ -97,7 +98,8 @@ class Lounge_UI_Lobby_VIP : public eng::Cloneable<Lounge_UI_Lobby_VIP, eng::Beha
 class Top_Common_Menu : public UIKit::UICorvel {
  public:
   // The placement of the withdrawal's interstitial.
-  static constexpr int32_t WithdrawInterstitialPlacement = 2;
+  static constexpr Plugins::InterstitialAdPlacement WithdrawInterstitialPlacement =
+      Plugins::InterstitialAdPlacement::withdraw;
   static constexpr int64_t GemTooltipFrom = 1000;
   static constexpr int32_t TicketTooltipFrom = 1000;
 
