@@ -15,6 +15,7 @@
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/pointer_event_data.h"
 #include "engine/ui/ui_event.h"
+#include "lobby/lobby_tab_listeners.h"
 #include "lobby/lobby_tab_type.h"
 #include "lobby/manager_lobby_event.h"
 #include "ui/kit/ui_corvel.h"
@@ -57,32 +58,6 @@ class ILobbyTab {
   virtual void OnTransitionReleasing() = 0;
 };
 
-// The tabs forward their life cycle to the views they host through these.
-class ILobbyTabOnSelectingListener {
- public:
-  virtual ~ILobbyTabOnSelectingListener() = default;
-  virtual void OnSelecting() = 0;
-};
-class ILobbyTabOnSelectedListener {
- public:
-  virtual ~ILobbyTabOnSelectedListener() = default;
-  virtual void OnSelected() = 0;
-};
-class ILobbyTabOnReleasedListener {
- public:
-  virtual ~ILobbyTabOnReleasedListener() = default;
-  virtual void OnReleased() = 0;
-};
-class ILobbyTabOnReselectedListener {
- public:
-  virtual ~ILobbyTabOnReselectedListener() = default;
-  virtual void OnReselected() = 0;
-};
-class ILobbyTabOnPreReleaseListener {
- public:
-  virtual ~ILobbyTabOnPreReleaseListener() = default;
-  virtual void OnPreRelease() = 0;
-};
 
 }  // namespace LobbyTab
 

@@ -1,5 +1,6 @@
 // What a lobby tab tells the pages it holds: it starts being selected, it was selected, it
-// was released (another tab took over) and its button was pressed again while it shows.
+// was released (another tab took over), its button was pressed again while it shows, and it
+// is about to be released.
 #pragma once
 
 namespace Corvel::Lobby {
@@ -26,6 +27,12 @@ class ILobbyTabOnReselectedListener {
  public:
   virtual ~ILobbyTabOnReselectedListener() = default;
   virtual void OnReselected() = 0;
+};
+
+class ILobbyTabOnPreReleaseListener {
+ public:
+  virtual ~ILobbyTabOnPreReleaseListener() = default;
+  virtual void OnPreRelease() = 0;
 };
 
 }  // namespace Corvel::Lobby
