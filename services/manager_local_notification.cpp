@@ -13,6 +13,7 @@
 #include "engine/sdk/local_notification_sdk.h"
 #include "engine/tasks/frame_waits.h"
 #include "foundation/util/foundation_ports.h"
+#include "services/notifications/application_local_notification.h"
 
 namespace Corvel::Plugins {
 
@@ -115,6 +116,8 @@ void Manager_Local_Notification::Initialize(
     }
   }
   OnForegrounding();
+  // The start reports the notification that opened the application.
+  LocalNotification::Application_Local_Notification::Instance().PushCheck(false);
 }
 
 void Manager_Local_Notification::RequireInitialized() const {

@@ -8,7 +8,8 @@
 // go to the service, numbered 1, 2, 3... by delivery time as their badges when none has a badge
 // of its own, and those marked reschedule are saved ("notifications.bin" in the persistent
 // data folder, replaced whole). Coming back clears what the service holds and reschedules what
-// was saved for it.
+// was saved for it. Initialize ends by reporting the notification that opened the application
+// (the reminder rules' PushCheck).
 //
 // Before Initialize the operations that need the service raise rt::InvalidOperationException
 // "Must call Initialize() first."; ContainNotification and IsNotificationEnabled (false) are

@@ -83,16 +83,17 @@ class PushClickLogTest : public ::testing::Test {
   std::unique_ptr<testing_support::FrameDriver> driver_;
 };
 
-TEST_F(PushClickLogTest, OpeningFromANotificationWithDataReportsThePushClick) {
-  OpenFrom("payload");
+TEST_F(PushClickLogTest, OpeningFromANotificationWithDataReportsThePushClickAtStartAndResume) {
   eng::LogCapture log;
-  Corvel::LocalNotification::Application_Local_Notification::Instance().PushCheck(false);
+  OpenFrom("payload");
   ASSERT_TRUE(driver_->TickUntilWithin([&] { return Events().size() == 1; }));
   const std::string body = Events()[0].body;
   EXPECT_NE(body.find(R"("event_key":"push_click_log","event_value":null)"), std::string::npos)
       << body;
   EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "Title : Come back"));
   EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "Category : "));
+  Corvel::LocalNotification::Application_Local_Notification::Instance().ApplicationPause(false);
+  ASSERT_TRUE(driver_->TickUntilWithin([&] { return Events().size() == 2; }));
 }
 
 TEST_F(PushClickLogTest, APauseOrANotificationWithoutDataReportsNothing) {
