@@ -528,6 +528,11 @@ void Manager_Analytics::LogAttributionEvent(std::string name) {
   eng::Log::Info("# AF EVENT " + name);
 }
 
+void Manager_Analytics::LogAttributionEvent(std::string name, AnalyticsParameters parameters) {
+  Observe(name, parameters, true);
+  eng::Log::Info("# AF event: " + name + " (" + Json(parameters) + ")");
+}
+
 void Manager_Analytics::OnQuit() {
   UserProperties properties;
   if (Data::Manager_Client_Info::IsValidInstance()) {

@@ -164,6 +164,9 @@ class Manager_Analytics {
       std::optional<std::vector<std::pair<std::string, AnalyticsValue>>> attributes = {});
   // An attribution event ("# AF EVENT " + name in the log).
   static void LogAttributionEvent(std::string name);
+  // An attribution event with its parameters, in the order given ("# AF event: " + name and the
+  // parameters as JSON in the log).
+  static void LogAttributionEvent(std::string name, AnalyticsParameters parameters);
 
   // The leave report: balances, level, name and lifetime, and the play time since the last one.
   static void OnQuit();

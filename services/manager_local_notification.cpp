@@ -4,6 +4,7 @@
 #include <cctype>
 #include <filesystem>
 
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/platform/android_bridge.h"
 #include "engine/platform/application.h"
@@ -12,6 +13,7 @@
 #include "engine/sdk/local_notification_sdk.h"
 #include "engine/tasks/frame_waits.h"
 #include "foundation/util/foundation_ports.h"
+#include "services/notifications/application_local_notification.h"
 
 namespace Corvel::Plugins {
 
@@ -52,7 +54,9 @@ eng::task::Task<void> WaitForAnswer(std::shared_ptr<State> state) {
 namespace mln = manager_local_notification;
 
 Manager_Local_Notification::Manager_Local_Notification() = default;
-Manager_Local_Notification::~Manager_Local_Notification() = default;
+Manager_Local_Notification::~Manager_Local_Notification() {
+  if (_frameHook != 0) eng::Engine::RemovePhaseCallback(_frameHook);
+}
 
 void Manager_Local_Notification::Initialize() {
   using Channel = CorvelNotification::GameNotificationChannel;
@@ -88,12 +92,16 @@ void Manager_Local_Notification::Initialize(
     mln::Service::RegisterChannel(registered);
   }
   platform_->NotificationReceived =
-      [this](const std::shared_ptr<CorvelNotification::IGameNotification>& delivered) {
-        const auto found = std::find_if(
-            pendings_.begin(), pendings_.end(),
-            [&](const auto& pending) { return pending.Notification->Id() == delivered->Id(); });
-        if (found != pendings_.end()) pendings_.erase(found);
+      [this, alive = life_.Watch()](
+          const std::shared_ptr<CorvelNotification::IGameNotification>& delivered) {
+        if (!alive.expired()) OnNotificationReceived(delivered);
       };
+  if (_frameHook == 0) {
+    _frameHook = eng::Engine::AddPhaseCallback(eng::FramePhase::Update,
+                                               [this, alive = life_.Watch()] {
+                                                 if (!alive.expired()) Update();
+                                               });
+  }
   if (!serializer_) {
     // Without a data folder (a run not configured for saving) nothing survives a restart.
     std::string folder;
@@ -108,6 +116,8 @@ void Manager_Local_Notification::Initialize(
     }
   }
   OnForegrounding();
+  // The start reports the notification that opened the application.
+  LocalNotification::Application_Local_Notification::Instance().PushCheck(false);
 }
 
 void Manager_Local_Notification::RequireInitialized() const {
@@ -274,8 +284,47 @@ const std::vector<Local_Notification>& Manager_Local_Notification::Pending() con
   return view_;
 }
 
+void Manager_Local_Notification::OnNotificationReceived(
+    const std::shared_ptr<CorvelNotification::IGameNotification>& delivered) {
+  if (!_inForeground || !delivered) return;
+  const auto found = std::find_if(pendings_.begin(), pendings_.end(), [&](const auto& pending) {
+    return pending.Notification->Id() == delivered->Id();
+  });
+  if (found == pendings_.end()) return;
+  // Off the list before the call-out: a handler may change the list or drop the manager.
+  const CorvelNotification::Notification_Pending entry = *found;
+  pendings_.erase(found);
+  LocalNotificationDelivered.Invoke(entry);
+}
+
+void Manager_Local_Notification::Update() {
+  if ((mode & Queue) == 0 || pendings_.empty()) return;
+  const auto alive = life_.Watch();
+  const rt::DateTime now = rt::DateTime::Now();
+  for (auto i = pendings_.size(); i-- > 0;) {
+    if (i >= pendings_.size()) {
+      // A handler shortened the list meanwhile.
+      if (pendings_.empty()) return;
+      i = pendings_.size();
+      continue;
+    }
+    const auto delivery = pendings_[i].Notification->DeliveryTime();
+    if (!delivery || !(*delivery < now)) continue;
+    const CorvelNotification::Notification_Pending entry = pendings_[i];
+    pendings_.erase(pendings_.begin() + static_cast<long>(i));
+    eng::Log::Info("Manager_Local_Notification Remove!!!!!!!");
+    LocalNotificationExpired.Invoke(entry);
+    if (alive.expired()) return;
+  }
+}
+
+void Manager_Local_Notification::RefreshClaimStateEvent() {
+  if (!RefreshClaimState.IsEmpty()) RefreshClaimState.Invoke();
+}
+
 void Manager_Local_Notification::ApplicationPause(bool isPause) {
   if (!_initialized || !platform_) return;
+  _inForeground = !isPause;
   if (isPause) {
     OnBackgrounding();
   } else {

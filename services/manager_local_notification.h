@@ -8,7 +8,8 @@
 // go to the service, numbered 1, 2, 3... by delivery time as their badges when none has a badge
 // of its own, and those marked reschedule are saved ("notifications.bin" in the persistent
 // data folder, replaced whole). Coming back clears what the service holds and reschedules what
-// was saved for it.
+// was saved for it. Initialize ends by reporting the notification that opened the application
+// (the reminder rules' PushCheck).
 //
 // Before Initialize the operations that need the service raise rt::InvalidOperationException
 // "Must call Initialize() first."; ContainNotification and IsNotificationEnabled (false) are
@@ -21,6 +22,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/runtime/event.h"
+#include "engine/runtime/life_token.h"
 #include "engine/tasks/task.h"
 #include "foundation/core/singleton.h"
 #include "services/notifications/notification_platform.h"
@@ -100,6 +103,20 @@ class Manager_Local_Notification : public ::Util::Runtime::Singleton<Manager_Loc
   // The pending list, oldest first; valid until the next call.
   const std::vector<Local_Notification>& Pending() const;
 
+  // A pending notification delivered while the application runs in the foreground (it leaves
+  // the pending list), and one whose time passed before a pause (dropped by the per-frame sweep).
+  // Each is raised with the entry already off the list; a handler may send, cancel or drop the
+  // manager itself.
+  rt::Event<const CorvelNotification::Notification_Pending&> LocalNotificationDelivered;
+  rt::Event<const CorvelNotification::Notification_Pending&> LocalNotificationExpired;
+  // Asks the notification-reward views to read their claim state again.
+  rt::Event<> RefreshClaimState;
+  void RefreshClaimStateEvent();
+
+  // The per-frame sweep (hooked on the frame loop by Initialize): with the queue on, a pending
+  // entry whose delivery time has passed is dropped, logged and raised as expired.
+  void Update();
+
   // The application-event hub's pause (after every other listener) and resume.
   void ApplicationPause(bool isPause);
   void ApplicationFocus(bool) {}
@@ -119,18 +136,22 @@ class Manager_Local_Notification : public ::Util::Runtime::Singleton<Manager_Loc
       const std::shared_ptr<CorvelNotification::IGameNotification>& notification);
   void OnForegrounding();
   void OnBackgrounding();
+  void OnNotificationReceived(const std::shared_ptr<CorvelNotification::IGameNotification>& delivered);
 
   struct Permission {
     ePermissionStatus status = ePermissionStatus::ShouldAsk;
   };
 
   bool _initialized = false;
+  bool _inForeground = true;
+  int _frameHook = 0;
   int _authorizationRequests = 0;
   std::unique_ptr<CorvelNotification::Platform_Android_Notifications> platform_;
   std::unique_ptr<CorvelNotification::Serializer_Default> serializer_;
   std::vector<CorvelNotification::Notification_Pending> pendings_;
   std::shared_ptr<Permission> permission_ = std::make_shared<Permission>();
   mutable std::vector<Local_Notification> view_;
+  rt::LifeToken life_;
 };
 
 }  // namespace Corvel::Plugins

@@ -5,6 +5,8 @@
 #include "account/login/process/process_login.h"
 #include "cash/missions/idle_rewards_manager.h"
 #include "cash/missions/manager_cash_mission.h"
+#include "app/scenes/object_application_event.h"
+#include "services/manager_local_notification.h"
 #include "services/manager_advertisement.h"
 #include "services/manager_analytics.h"
 #include "services/notifications/application_local_notification.h"
@@ -32,7 +34,63 @@ class ReminderConditions final : public LocalNotification::IReminderConditions {
   bool IsPaymentPopupOnTop() override { return false; }
 };
 
+// The application-event hub's listeners of the platform services: the reminder rules (first),
+// the notification manager's pause handling (after every other listener, so what the earlier
+// ones queued in a pause is scheduled and saved in it) and the analytics leave report.
+class ReminderRulesListener final : public IApplicationEvent {
+ public:
+  int32_t Order() const override { return order_; }
+  void SetOrder(int32_t order) override { order_ = order; }
+  void ApplicationFocus(bool) override {}
+  void ApplicationPause(bool isPause) override {
+    LocalNotification::Application_Local_Notification::Instance().ApplicationPause(isPause);
+  }
+  void ApplicationQuit() override {}
+
+ private:
+  int32_t order_ = LocalNotification::Application_Local_Notification::Instance().Order;
+};
+
+class NotificationManagerListener final : public IApplicationEvent {
+ public:
+  int32_t Order() const override { return order_; }
+  void SetOrder(int32_t order) override { order_ = order; }
+  void ApplicationFocus(bool) override {}
+  void ApplicationPause(bool isPause) override {
+    if (Plugins::Manager_Local_Notification::IsValidInstance())
+      Plugins::Manager_Local_Notification::Instance().ApplicationPause(isPause);
+  }
+  void ApplicationQuit() override {}
+
+ private:
+  int32_t order_ = Plugins::Manager_Local_Notification::Instance().Order;
+};
+
+class AnalyticsQuitListener final : public IApplicationEvent {
+ public:
+  int32_t Order() const override { return order_; }
+  void SetOrder(int32_t order) override { order_ = order; }
+  void ApplicationFocus(bool) override {}
+  void ApplicationPause(bool) override {}
+  void ApplicationQuit() override { Plugins::Manager_Analytics::OnQuit(); }
+
+ private:
+  int32_t order_ = 0;
+};
+
 }  // namespace platform_service_hosts
+
+void RegisterPlatformServiceListeners() {
+  // Kept for the whole run: the hub holds them by address.
+  static platform_service_hosts::ReminderRulesListener rules;
+  static platform_service_hosts::NotificationManagerListener notifications;
+  static platform_service_hosts::AnalyticsQuitListener analytics;
+  Object_Application_Event* hub = Object_Application_Event::Instance();
+  if (!hub) return;
+  hub->AddListener(&rules);
+  hub->AddListener(&notifications);
+  hub->AddListener(&analytics);
+}
 
 void RegisterPlatformServiceHosts() {
   Plugins::Manager_Advertisement::SetHost(
@@ -41,6 +99,7 @@ void RegisterPlatformServiceHosts() {
       [] { return Account::Process_Login::Instance().IsLoginComplete(); });
   LocalNotification::Application_Local_Notification::SetConditions(
       std::make_shared<platform_service_hosts::ReminderConditions>());
+  RegisterPlatformServiceListeners();
 }
 
 }  // namespace Corvel::App

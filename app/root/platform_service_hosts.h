@@ -6,5 +6,8 @@
 namespace Corvel::App {
 
 void RegisterPlatformServiceHosts();
+// Registers the reminder rules' and the notification manager's pause handling and the analytics
+// leave report with the application-event hub (nothing while the application shuts down).
+void RegisterPlatformServiceListeners();
 
 }  // namespace Corvel::App

@@ -425,6 +425,7 @@ TEST_F(WalletWindowStackTest, TheTransactionEventCarriesTheRefundsAsNegativeReve
   ASSERT_EQ(sink->sent.size(), 1u);
   EXPECT_EQ(sink->sent[0].name, "af_purchase");
   EXPECT_TRUE(sink->sent[0].attribution);
+  EXPECT_EQ(sink->sent[0].parameters, popup->TransactionEventParameters());
 }
 
 TEST_F(WalletWindowStackTest, OwnersDestroyedFromInsideTheirCallbacksAreNotTouchedAgain) {

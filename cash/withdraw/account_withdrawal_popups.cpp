@@ -333,11 +333,9 @@ Popup_UI_Account_Transaction::TransactionEventParameters() const {
 }
 
 void Popup_UI_Account_Transaction::SendTransactionEvent() {
-  // The attribution call takes the event's name; its parameters go to the log beside it.
-  std::string logged = "af_purchase";
-  for (const auto& [key, value] : TransactionEventParameters()) logged += " " + key + "=" + value;
-  eng::Log::Info(logged);
-  Plugins::Manager_Analytics::LogAttributionEvent("af_purchase");
+  Plugins::AnalyticsParameters parameters;
+  for (auto& [key, value] : TransactionEventParameters()) parameters.emplace_back(key, std::move(value));
+  Plugins::Manager_Analytics::LogAttributionEvent("af_purchase", std::move(parameters));
 }
 
 void Popup_UI_Account_Transaction::RemapReferences(const eng::ObjectRemap& remap) {

@@ -44,7 +44,7 @@ ApplovinFullscreenAd::ApplovinFullscreenAd(Format format, std::string adUnitId)
       eng::Log::Info("[插页广告]-Applovin 加载成功 : " + unit);
     }
     retryAttempt = 0;
-    if (auto hook = OnAdLoaded) hook();
+    OnAdLoaded.Invoke();
   };
   callbacks.loadFailed = [this](const std::string& unit, const eng::sdk::MediationError& error) {
     if (!Mine(unit)) return;
@@ -54,7 +54,7 @@ ApplovinFullscreenAd::ApplovinFullscreenAd(Format format, std::string adUnitId)
       eng::Log::Info("[插页广告]-Applovin 加载失败: " + unit + ", 失败信息: " + error.Message);
     }
     const std::weak_ptr<bool> life = life_;
-    if (auto hook = OnAdFailedToLoad) hook(error.ToString());
+    OnAdFailedToLoad.Invoke(error.ToString());
     if (!life.expired()) ScheduleReload();
   };
   callbacks.displayed = [this](const std::string& unit, const eng::sdk::MediationAdInfo&) {
@@ -65,7 +65,7 @@ ApplovinFullscreenAd::ApplovinFullscreenAd(Format format, std::string adUnitId)
     if (!Mine(unit)) return;
     eng::Log::Info(Tag() + "展示失败: " + error.Message);
     const std::weak_ptr<bool> life = life_;
-    if (auto hook = OnAdFailedToShow) hook(error.ToString());
+    OnAdFailedToShow.Invoke(error.ToString());
     if (!life.expired()) Load();
   };
   callbacks.hidden = [this](const std::string& unit, const eng::sdk::MediationAdInfo&) {
@@ -73,7 +73,7 @@ ApplovinFullscreenAd::ApplovinFullscreenAd(Format format, std::string adUnitId)
     eng::Log::Info(format_ == Format::Rewarded ? "[广告] 关闭广告"
                                                : "[插页广告]-Applovin 关闭广告");
     const std::weak_ptr<bool> life = life_;
-    if (auto hook = OnAdClosed) hook();
+    OnAdClosed.Invoke();
     if (!life.expired()) Load();
   };
   callbacks.revenuePaid = [this](const std::string& unit, const eng::sdk::MediationAdInfo& info) {
@@ -81,12 +81,12 @@ ApplovinFullscreenAd::ApplovinFullscreenAd(Format format, std::string adUnitId)
     eng::Log::Info(
         (format_ == Format::Rewarded ? "[广告] 变现价值: " : "[插页广告]-Applovin 变现价值: ") +
         info.ToString());
-    if (auto hook = OnAdRevenuePaid) hook(info);
+    OnAdRevenuePaid.Invoke(info);
   };
   if (format_ == Format::Rewarded) {
     callbacks.rewardReceived = [this](const std::string&, const eng::sdk::MediationAdInfo&) {
       eng::Log::Info("[广告] 获得广告奖励");
-      if (auto hook = OnUserEarnedReward) hook();
+      OnUserEarnedReward.Invoke();
     };
   }
   subscription_ = ApplovinSdk::Subscribe(format_, std::move(callbacks));
@@ -145,15 +145,15 @@ ApplovinBannerAd::ApplovinBannerAd(std::string adUnitId) : _adUnitId(std::move(a
   ApplovinSdk::Callbacks callbacks;
   callbacks.loaded = [this](const std::string&, const eng::sdk::MediationAdInfo&) {
     eng::Log::Info("[横幅广告]-Applovin 加载成功");
-    if (auto hook = OnAdLoaded) hook();
+    OnAdLoaded.Invoke();
   };
   callbacks.loadFailed = [this](const std::string&, const eng::sdk::MediationError& error) {
     eng::Log::Info("[横幅广告]-Applovin 加载失败: " + error.Message);
-    if (auto hook = OnAdFailedToLoad) hook(error.ToString());
+    OnAdFailedToLoad.Invoke(error.ToString());
   };
   callbacks.revenuePaid = [this](const std::string&, const eng::sdk::MediationAdInfo& info) {
     eng::Log::Info("[横幅广告]-Applovin 变现价值: " + info.ToString());
-    if (auto hook = OnAdRevenuePaid) hook(info);
+    OnAdRevenuePaid.Invoke(info);
   };
   subscription_ = ApplovinSdk::Subscribe(ApplovinSdk::Format::Banner, std::move(callbacks));
   Load();
@@ -182,7 +182,92 @@ void ApplovinBannerAd::Dispose() {
   ApplovinSdk::DestroyBanner(_adUnitId);
 }
 
-Manager_Applovin::Manager_Applovin(AppLovinDefine units) : units_(std::move(units)) {}
+Manager_Applovin::Manager_Applovin(AppLovinDefine units) : units_(std::move(units)) {
+  auto guarded = [alive = life_.Watch()](auto body) {
+    return [alive, body](auto&&... args) {
+      if (!alive.expired()) body(args...);
+    };
+  };
+  handlers_.earned = rt::Event<>::Handler(guarded([this] { _showAdComplete = true; }));
+  handlers_.rewardedClosed = rt::Event<>::Handler(guarded([this] { AnswerShow(_showAdComplete); }));
+  handlers_.interstitialClosed = rt::Event<>::Handler(guarded([this] { AnswerShow(true); }));
+  handlers_.loaded = rt::Event<>::Handler(guarded([this] { AnswerRetry(true); }));
+  handlers_.rewardedShowFailed = rt::Event<const std::string&>::Handler(
+      guarded([this](const std::string&) { AnswerShow(false); }));
+  handlers_.interstitialShowFailed = handlers_.rewardedShowFailed;
+  handlers_.loadFailed = rt::Event<const std::string&>::Handler(
+      guarded([this](const std::string&) { AnswerRetry(false); }));
+  handlers_.revenue = rt::Event<const eng::sdk::MediationAdInfo&>::Handler(
+      [](const eng::sdk::MediationAdInfo& info) { Manager_Applovin::OnAdRevenuePaid(info); });
+}
+
+void Manager_Applovin::DebugLog(ApplovinLogType type, const std::string& text) {
+  if (type == ApplovinLogType::Error) {
+    eng::Log::Error("[Manager_Applovin] " + text);
+  } else {
+    eng::Log::Info("[Manager_Applovin] " + text);
+  }
+}
+
+void Manager_Applovin::RegisterRewardedAdEvents() {
+  if (!rewardedAd_) {
+    DebugLog(ApplovinLogType::Info, "Rewarded: 不应该在初始化激励广告之前监听事件！");
+    return;
+  }
+  rewardedAd_->OnUserEarnedReward += handlers_.earned;
+  rewardedAd_->OnAdClosed += handlers_.rewardedClosed;
+  rewardedAd_->OnAdFailedToShow += handlers_.rewardedShowFailed;
+  rewardedAd_->OnAdLoaded += handlers_.loaded;
+  rewardedAd_->OnAdFailedToLoad += handlers_.loadFailed;
+  rewardedAd_->OnAdRevenuePaid += handlers_.revenue;
+}
+
+void Manager_Applovin::UnRegisterRewardedAdEvents() {
+  if (!rewardedAd_) {
+    DebugLog(ApplovinLogType::Error, "Rewarded: 不应该在初始化激励广告之前卸载监听事件！");
+    return;
+  }
+  rewardedAd_->OnUserEarnedReward -= handlers_.earned;
+  rewardedAd_->OnAdClosed -= handlers_.rewardedClosed;
+  rewardedAd_->OnAdFailedToShow -= handlers_.rewardedShowFailed;
+  rewardedAd_->OnAdLoaded -= handlers_.loaded;
+  rewardedAd_->OnAdFailedToLoad -= handlers_.loadFailed;
+}
+
+void Manager_Applovin::RegisterInterstitialAdEvents(ApplovinFullscreenAd* wrapper) {
+  if (!wrapper) {
+    DebugLog(ApplovinLogType::Error, "InterstitialAd: 不应该在初始化插屏广告之前监听事件！");
+    return;
+  }
+  wrapper->OnAdClosed += handlers_.interstitialClosed;
+  wrapper->OnAdFailedToShow += handlers_.interstitialShowFailed;
+  wrapper->OnAdRevenuePaid += handlers_.revenue;
+}
+
+void Manager_Applovin::UnRegisterInterstitialAd(ApplovinFullscreenAd* wrapper) {
+  if (!wrapper) {
+    DebugLog(ApplovinLogType::Error, "InterstitialAd: 不应该在初始化插屏广告之前卸载监听事件！");
+    return;
+  }
+  wrapper->OnAdClosed -= handlers_.interstitialClosed;
+  wrapper->OnAdFailedToShow -= handlers_.interstitialShowFailed;
+}
+
+void Manager_Applovin::RegisterBannerAdEvents() {
+  if (!bannerAd_) {
+    DebugLog(ApplovinLogType::Error, "BannerAd: 不应该在初始化横幅广告之前监听事件！");
+    return;
+  }
+  bannerAd_->OnAdRevenuePaid += handlers_.revenue;
+}
+
+void Manager_Applovin::UnRegisterBannerAdEvents() {
+  if (!bannerAd_) {
+    DebugLog(ApplovinLogType::Error, "BannerAd: 不应该在初始化横幅广告之前监听事件！");
+    return;
+  }
+  bannerAd_->OnAdRevenuePaid -= handlers_.revenue;
+}
 
 Manager_Applovin::~Manager_Applovin() {
   if (initSubscription_ != 0) ApplovinSdk::UnsubscribeSdkInitialized(initSubscription_);
@@ -214,33 +299,38 @@ void Manager_Applovin::SdkInitializationdEvent(bool success) {
 }
 
 void Manager_Applovin::InitRewardedAd() {
-  rewardedAd_.reset();
+  if (rewardedAd_) {
+    UnRegisterRewardedAdEvents();
+    rewardedAd_->Dispose();
+    rewardedAd_.reset();
+  }
   rewardedAd_ = std::make_unique<ApplovinFullscreenAd>(ApplovinFullscreenAd::Format::Rewarded,
                                                        units_.RewardedAdUnitId);
-  rewardedAd_->OnUserEarnedReward = [this] { _showAdComplete = true; };
-  rewardedAd_->OnAdClosed = [this] { AnswerShow(_showAdComplete); };
-  rewardedAd_->OnAdFailedToShow = [this](const std::string&) { AnswerShow(false); };
-  rewardedAd_->OnAdLoaded = [this] { AnswerRetry(true); };
-  rewardedAd_->OnAdFailedToLoad = [this](const std::string&) { AnswerRetry(false); };
-  rewardedAd_->OnAdRevenuePaid = &Manager_Applovin::OnAdRevenuePaid;
+  RegisterRewardedAdEvents();
 }
 
 void Manager_Applovin::InitInterstitialAd() {
+  for (const auto& wrapper : interstitialAds_) {
+    UnRegisterInterstitialAd(wrapper.get());
+    wrapper->Dispose();
+  }
   interstitialAds_.clear();
   for (const std::string& unit : units_.InterstitialAdUnitIds) {
     auto wrapper =
         std::make_unique<ApplovinFullscreenAd>(ApplovinFullscreenAd::Format::Interstitial, unit);
-    wrapper->OnAdClosed = [this] { AnswerShow(true); };
-    wrapper->OnAdFailedToShow = [this](const std::string&) { AnswerShow(false); };
-    wrapper->OnAdRevenuePaid = &Manager_Applovin::OnAdRevenuePaid;
+    RegisterInterstitialAdEvents(wrapper.get());
     interstitialAds_.push_back(std::move(wrapper));
   }
 }
 
 void Manager_Applovin::InitBannerAd() {
-  bannerAd_.reset();
+  if (bannerAd_) {
+    UnRegisterBannerAdEvents();
+    bannerAd_->Dispose();
+    bannerAd_.reset();
+  }
   bannerAd_ = std::make_unique<ApplovinBannerAd>(units_.BannerAdUnitId);
-  bannerAd_->OnAdRevenuePaid = &Manager_Applovin::OnAdRevenuePaid;
+  RegisterBannerAdEvents();
   bannerAd_->Show();
 }
 

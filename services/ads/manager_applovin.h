@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/runtime/event.h"
+#include "engine/runtime/life_token.h"
 #include "engine/sdk/ad_mediation_sdk.h"
 #include "engine/tasks/cancellation_token_source.h"
 #include "services/manager_advertisement.h"
@@ -49,13 +51,14 @@ class ApplovinFullscreenAd {
   const std::string& AdUnitId() const { return _adUnitId; }
   int32_t RetryAttempt() const { return retryAttempt; }
 
-  // The hooks the plug-in listens on; a hook may destroy the wrapper's owner.
-  std::function<void()> OnUserEarnedReward;
-  std::function<void()> OnAdLoaded;
-  std::function<void()> OnAdClosed;
-  std::function<void(const std::string&)> OnAdFailedToLoad;
-  std::function<void(const std::string&)> OnAdFailedToShow;
-  std::function<void(const eng::sdk::MediationAdInfo&)> OnAdRevenuePaid;
+  // The hooks, lists of handlers (none: raising does nothing); a handler may destroy the
+  // wrapper or its owner.
+  rt::Event<> OnUserEarnedReward;
+  rt::Event<> OnAdLoaded;
+  rt::Event<> OnAdClosed;
+  rt::Event<const std::string&> OnAdFailedToLoad;
+  rt::Event<const std::string&> OnAdFailedToShow;
+  rt::Event<const eng::sdk::MediationAdInfo&> OnAdRevenuePaid;
 
  private:
   bool Mine(const std::string& unit) const {
@@ -85,9 +88,9 @@ class ApplovinBannerAd {
   // Stops listening and destroys the banner.
   void Dispose();
 
-  std::function<void()> OnAdLoaded;
-  std::function<void(const std::string&)> OnAdFailedToLoad;
-  std::function<void(const eng::sdk::MediationAdInfo&)> OnAdRevenuePaid;
+  rt::Event<> OnAdLoaded;
+  rt::Event<const std::string&> OnAdFailedToLoad;
+  rt::Event<const eng::sdk::MediationAdInfo&> OnAdRevenuePaid;
 
  private:
   std::string _adUnitId;
@@ -116,6 +119,16 @@ class Manager_Applovin final : public IAdvertisementPlugin {
     return interstitialAds_;
   }
   ApplovinFullscreenAd* RewardedAd() const { return rewardedAd_.get(); }
+  ApplovinBannerAd* BannerAd() const { return bannerAd_.get(); }
+
+  // The plug-in's handlers on the wrappers' hooks. Before the wrapper exists each only logs
+  // ("[Manager_Applovin] ..."); the unregister operations take back the show and load handlers.
+  void RegisterRewardedAdEvents();
+  void UnRegisterRewardedAdEvents();
+  void RegisterInterstitialAdEvents(ApplovinFullscreenAd* wrapper);
+  void UnRegisterInterstitialAd(ApplovinFullscreenAd* wrapper);
+  void RegisterBannerAdEvents();
+  void UnRegisterBannerAdEvents();
 
  private:
   void SdkInitializationdEvent(bool success);
@@ -126,6 +139,17 @@ class Manager_Applovin final : public IAdvertisementPlugin {
   void AnswerShow(bool result);
   void AnswerRetry(bool result);
   static void OnAdRevenuePaid(const eng::sdk::MediationAdInfo& info);
+  enum class ApplovinLogType { Info = 0, Error = 1 };
+  static void DebugLog(ApplovinLogType type, const std::string& text);
+
+  // Made once; each answers only while the plug-in lives.
+  struct Handlers {
+    rt::Event<>::Handler earned, rewardedClosed, interstitialClosed, loaded;
+    rt::Event<const std::string&>::Handler rewardedShowFailed, interstitialShowFailed, loadFailed;
+    rt::Event<const eng::sdk::MediationAdInfo&>::Handler revenue;
+  };
+  Handlers handlers_;
+  rt::LifeToken life_;
 
   AppLovinDefine units_;
   bool _isInitialized = false;

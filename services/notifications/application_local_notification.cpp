@@ -13,7 +13,9 @@
 #include "engine/core/log.h"
 #include "engine/runtime/format.h"
 #include "engine/runtime/static_reset.h"
+#include "foundation/util/extension_format.h"
 #include "foundation/util/foundation_ports.h"
+#include "net/weblog/wrapper_web_request.h"
 #include "net/protocol/event_records.h"
 #include "services/manager_local_notification.h"
 
@@ -170,9 +172,15 @@ void Application_Local_Notification::SetDailyBonus(bool isPause) {
 }
 
 std::pair<std::string, std::string> Application_Local_Notification::GetMultiMission_EventRewardText(
-    const Shared::Mission_Event&) {
-  // The currency tables' name and emoji keys are not held by this layer.
-  return {"", ""};
+    const Shared::Mission_Event& eventMission) {
+  const auto& rewards = eventMission.multiRoundRewards;
+  if (rewards.IsNull() || rewards.empty()) return {"", ""};
+  const Shared::REWARD_TYPE type = rewards[0].type;
+  auto localised = [](const std::string& key) {
+    return key.empty() ? std::string() : Util::FoundationPorts::GetString(key);
+  };
+  return {localised(Util::Extension::GetCurrencyLocalKey(type)),
+          localised(Util::Extension::GetCurrencyEmojiLocalizeKey(type))};
 }
 
 void Application_Local_Notification::SetMultiMission_Event(bool isPause) {
@@ -212,8 +220,12 @@ void Application_Local_Notification::PushCheck(bool isPause) {
   const auto last = notifications->GetLastNotification();
   // This platform's notifications carry no data.
   if (!last || last->Data().empty()) return;
+  // This platform's notification data reads nothing back from the text, so it has no category.
+  const rt::NStr category;
+  Client::Network::Wrapper_Web_Request::Instance()->RequestEventLog("push_click_log", category);
   eng::Log::Warning("Title : " + last->Title());
   eng::Log::Warning("Body : " + last->Body());
+  eng::Log::Warning("Category : " + category.Value());
 }
 
 void Application_Local_Notification::SetInfiniteFieldRefresh(bool isPause) {

@@ -68,7 +68,8 @@ class Application_Local_Notification
   // Pause only: one reminder per running multi-round event whose target is reached and whose
   // prize waits, id row ID + the event's index, at the event's end − the interval.
   void SetMultiMission_Event(bool isPause);
-  // Resume only: reports the notification that opened the application, when it carries data.
+  // Resume only: reports the notification that opened the application, when it carries data,
+  // as a "push_click_log" event to the log server.
   void PushCheck(bool isPause);
   void SetInfiniteFieldRefresh(bool isPause);
   void SetFieldRefresh(bool isPause);

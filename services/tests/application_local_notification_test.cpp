@@ -194,5 +194,48 @@ TEST_F(MoreRulesTest, EachRunningMultiRoundEventGetsTheRowsIdPlusItsIndex) {
   EXPECT_EQ(ids, (std::vector<int32_t>{500, 501}));
 }
 
+TEST_F(MoreRulesTest, TheMultiRoundReminderNamesTheFirstRoundRewardsCurrencyAndEmoji) {
+  struct Case {
+    std::vector<Shared::REWARD_TYPE> rewards;
+    std::string name;
+    std::string emoji;
+  };
+  const std::vector<Case> cases = {
+      {{Shared::REWARD_TYPE::GEM, Shared::REWARD_TYPE::CASH}, "<offer_global_gem>",
+       "<LocalNotification_Currency_Emoji_Gem>"},
+      {{Shared::REWARD_TYPE::REAL_CASH}, "<offer_global_cash>",
+       "<LocalNotification_Currency_Emoji_Cash>"},
+      {{Shared::REWARD_TYPE::_UNKNOWN}, "", ""},
+      {{}, "", ""},
+  };
+  for (const Case& c : cases) {
+    Shared::Mission_Event event;
+    std::vector<Shared::ItemTypeValue> rewards;
+    for (Shared::REWARD_TYPE type : c.rewards) rewards.emplace_back(type, rt::Decimal(10));
+    event.multiRoundRewards = rewards;
+    const auto text = Application_Local_Notification::GetMultiMission_EventRewardText(event);
+    EXPECT_EQ(text.first, c.name);
+    EXPECT_EQ(text.second, c.emoji);
+  }
+  // The reminder's body carries them.
+  auto& container = *Data::Manager_Client_Info::Instance().Container_Lobby_Event_Mission_Info();
+  Shared::Mission_Event event;
+  event.eventIndex = 0;
+  event.eventType = Shared::EVENT_GOAL_TYPE::MULTI_EVENT;
+  event.currentValue = 5;
+  event.targetValue = 5;
+  event.manualCollect = 1;
+  event.multiRoundMax = 3;
+  event.eventStartTime = now_.AddDays(-1);
+  event.eventEndTime = now_.AddHours(3);
+  event.multiRoundRewards = {Shared::ItemTypeValue(Shared::REWARD_TYPE::TICKET, rt::Decimal(1))};
+  container.Apply(event);
+  Application_Local_Notification::Instance().SetMultiMission_Event(true);
+  const auto& pending = Plugins::Manager_Local_Notification::Instance().Pending();
+  ASSERT_EQ(pending.size(), 1u);
+  EXPECT_EQ(pending[0].Body,
+            "<multi_body <offer_global_ticket><LocalNotification_Currency_Emoji_Ticket>>");
+}
+
 }  // namespace
 }  // namespace Corvel::LocalNotification

@@ -461,4 +461,30 @@ TEST_F(ManagerAnalyticsTest, OwnersDestroyedFromInsideTheirCallbacksAreNotTouche
   EXPECT_EQ(Sdk::EventNames(), std::vector<std::string>{"new run"});
 }
 
+struct RecordingSink final : P::IAnalyticsSink {
+  void Send(const P::AnalyticsEvent& event) override { sent.push_back(event); }
+  std::vector<P::AnalyticsEvent> sent;
+};
+
+TEST_F(ManagerAnalyticsTest, AnAttributionEventCarriesItsParametersInTheirOrder) {
+  auto sink = std::make_shared<RecordingSink>();
+  P::Manager_Analytics::SetSink(sink);
+  P::Manager_Analytics::LogAttributionEvent(
+      "af_purchase", {{"af_revenue", rt::Decimal::Parse("-10.25")}, {"af_currency", "USD"},
+                      {"af_content_id", int64_t{4242}}, {"af_order_id", ""}});
+  P::Manager_Analytics::LogAttributionEvent("af_level_up");
+  ASSERT_EQ(sink->sent.size(), 2u);
+  EXPECT_EQ(sink->sent[0].name, "af_purchase");
+  EXPECT_TRUE(sink->sent[0].attribution);
+  using Parameters = std::vector<std::pair<std::string, std::string>>;
+  EXPECT_EQ(sink->sent[0].parameters, (Parameters{{"af_revenue", "-10.25"},
+                                                  {"af_currency", "USD"},
+                                                  {"af_content_id", "4242"},
+                                                  {"af_order_id", ""}}));
+  EXPECT_EQ(sink->sent[1].name, "af_level_up");
+  EXPECT_TRUE(sink->sent[1].parameters.empty());
+  // Attribution goes to no analytics service.
+  EXPECT_EQ(Find("af_purchase"), nullptr);
+}
+
 }  // namespace manager_analytics_test

@@ -259,4 +259,62 @@ TEST_F(ManagerApplovinTest, AShowAnswerThatDestroysThePluginLeavesNothingTouchin
   }
 }
 
+TEST_F(ManagerApplovinTest, ListeningBeforeTheWrappersExistOnlyLogs) {
+  struct Case {
+    void (*call)(P::Manager_Applovin&);
+    eng::LogLevel level;
+    const char* line;
+  };
+  const Case cases[] = {
+      {[](P::Manager_Applovin& p) { p.RegisterRewardedAdEvents(); }, eng::LogLevel::Info,
+       "[Manager_Applovin] Rewarded: 不应该在初始化激励广告之前监听事件！"},
+      {[](P::Manager_Applovin& p) { p.UnRegisterRewardedAdEvents(); }, eng::LogLevel::Error,
+       "[Manager_Applovin] Rewarded: 不应该在初始化激励广告之前卸载监听事件！"},
+      {[](P::Manager_Applovin& p) { p.RegisterInterstitialAdEvents(nullptr); }, eng::LogLevel::Error,
+       "[Manager_Applovin] InterstitialAd: 不应该在初始化插屏广告之前监听事件！"},
+      {[](P::Manager_Applovin& p) { p.UnRegisterInterstitialAd(nullptr); }, eng::LogLevel::Error,
+       "[Manager_Applovin] InterstitialAd: 不应该在初始化插屏广告之前卸载监听事件！"},
+      {[](P::Manager_Applovin& p) { p.RegisterBannerAdEvents(); }, eng::LogLevel::Error,
+       "[Manager_Applovin] BannerAd: 不应该在初始化横幅广告之前监听事件！"},
+      {[](P::Manager_Applovin& p) { p.UnRegisterBannerAdEvents(); }, eng::LogLevel::Error,
+       "[Manager_Applovin] BannerAd: 不应该在初始化横幅广告之前监听事件！"},
+  };
+  for (const Case& c : cases) {
+    eng::LogCapture log;
+    c.call(*plugin_);
+    EXPECT_TRUE(log.Contains(c.level, c.line)) << c.line;
+    EXPECT_TRUE(Sdk::Calls().empty()) << c.line;
+  }
+}
+
+TEST_F(ManagerApplovinTest, AHookCallsEveryHandlerAndUnregisteringTakesBackThePluginsOwn) {
+  Start();
+  P::ApplovinFullscreenAd& rewarded = *plugin_->RewardedAd();
+  int closes = 0;
+  rewarded.OnAdClosed += rt::Event<>::Handler([&] { ++closes; });
+  Sdk::DeliverLoaded(Format::Rewarded, "rewarded");
+  ShowRewarded();
+  Sdk::DeliverReward("rewarded");
+  Sdk::DeliverHidden(Format::Rewarded, "rewarded");
+  EXPECT_EQ(answer_, true);
+  EXPECT_EQ(closes, 1);
+
+  plugin_->UnRegisterRewardedAdEvents();
+  Sdk::DeliverLoaded(Format::Rewarded, "rewarded");
+  ShowRewarded();
+  Sdk::DeliverReward("rewarded");
+  Sdk::DeliverHidden(Format::Rewarded, "rewarded");
+  EXPECT_EQ(answer_, std::nullopt) << "the plug-in no longer hears the close";
+  EXPECT_EQ(closes, 2);
+  // A handler that destroys the plug-in ahead of the plug-in's own handler.
+  rewarded.OnAdClosed += rt::Event<>::Handler([this] { plugin_.reset(); });
+  plugin_->RegisterRewardedAdEvents();
+  Sdk::ClearCalls();
+  Sdk::DeliverHidden(Format::Rewarded, "rewarded");
+  EXPECT_EQ(plugin_, nullptr);
+  EXPECT_EQ(answer_, std::nullopt) << "the destroyed plug-in answers nothing";
+  EXPECT_EQ(closes, 3);
+  EXPECT_EQ(Sdk::CountCalls("LoadRewardedAd:rewarded"), 0);
+}
+
 }  // namespace manager_applovin_test

@@ -209,4 +209,128 @@ TEST_F(LocalNotificationManagerTest, OwnersDroppedAroundTheirCallbacksAreNotTouc
   Service::DeliverReceived(delivered);
 }
 
+std::vector<std::string> Titles(const std::vector<CorvelNotification::Notification_Pending>& list) {
+  std::vector<std::string> titles;
+  for (const auto& pending : list) titles.push_back(pending.Notification->Title());
+  return titles;
+}
+
+TEST_F(LocalNotificationManagerTest, EachFrameDropsPendingNotificationsWhoseTimeHasPassed) {
+  Manager().Initialize();
+  std::vector<CorvelNotification::Notification_Pending> expired;
+  Manager().LocalNotificationExpired += [&](const CorvelNotification::Notification_Pending& p) {
+    expired.push_back(p);
+  };
+  Manager().SendNotification(1, "one minute", "b", 60.0, false);
+  Manager().SendNotification(2, "two minutes", "b", 120.0, false);
+  Manager().SendNotification(3, "one hour", "b", 3600.0, false);
+  driver_->Tick(1);
+  EXPECT_TRUE(expired.empty());
+  rt::DateTime::SetFixedNow(kNow.AddSeconds(130));
+  driver_->Tick(1);
+  EXPECT_EQ(Titles(expired), (std::vector<std::string>{"two minutes", "one minute"}));
+  EXPECT_FALSE(Manager().ContainNotification(1));
+  EXPECT_TRUE(Manager().ContainNotification(3));
+  Manager().ApplicationPause(true);
+  ASSERT_EQ(Service::SentNotifications().size(), 1u);
+  EXPECT_EQ(Service::SentNotifications()[0].notification.title, "one hour");
+}
+
+TEST_F(LocalNotificationManagerTest, WithoutTheQueueNothingIsSweptAndTheClaimStateReachesItsViews) {
+  Manager().mode = Manager_Local_Notification::NoQueue;
+  Manager().Initialize();
+  int expired = 0;
+  Manager().LocalNotificationExpired +=
+      [&](const CorvelNotification::Notification_Pending&) { ++expired; };
+  Manager().SendNotification(1, "sent at once", "b", 60.0, false);
+  EXPECT_EQ(Service::SentNotifications().size(), 1u);
+  rt::DateTime::SetFixedNow(kNow.AddSeconds(130));
+  driver_->Tick(1);
+  EXPECT_EQ(expired, 0);
+  Manager().RefreshClaimStateEvent();  // no view: nothing to tell
+  int refreshed = 0;
+  Manager().RefreshClaimState += [&] { ++refreshed; };
+  Manager().RefreshClaimStateEvent();
+  EXPECT_EQ(refreshed, 1);
+}
+
+TEST_F(LocalNotificationManagerTest, ADeliveryInTheForegroundLeavesThePendingListAndIsRaised) {
+  Manager().Initialize();
+  std::vector<CorvelNotification::Notification_Pending> delivered;
+  Manager().LocalNotificationDelivered += [&](const CorvelNotification::Notification_Pending& p) {
+    delivered.push_back(p);
+  };
+  Manager().SendNotification(5, "first", "b", 60.0, false);
+  Manager().SendNotification(6, "second", "b", 60.0, false);
+  Service::Sent shown;
+  shown.id = 6;
+  Service::DeliverReceived(shown);
+  EXPECT_EQ(Titles(delivered), (std::vector<std::string>{"second"}));
+  EXPECT_TRUE(Manager().ContainNotification(5));
+  EXPECT_FALSE(Manager().ContainNotification(6));
+  // In the background the platform shows it; the list is left for the next return.
+  Manager().ApplicationPause(true);
+  shown.id = 5;
+  Service::DeliverReceived(shown);
+  EXPECT_EQ(delivered.size(), 1u);
+  EXPECT_TRUE(Manager().ContainNotification(5));
+}
+
+// What a handler of the manager's events does: drop the manager, or empty its list.
+enum class FromInside { DropManager, CancelAll, SendAnother };
+
+class NotificationEventOwnerTest : public LocalNotificationManagerTest,
+                                   public ::testing::WithParamInterface<FromInside> {
+ protected:
+  void Act() {
+    switch (GetParam()) {
+      case FromInside::DropManager:
+        rt::StaticReset::ResetAll();
+        break;
+      case FromInside::CancelAll:
+        Manager().CancelAllNotifications();
+        break;
+      case FromInside::SendAnother:
+        Manager().SendNotification(std::nullopt, "again", "b", 60.0, false);
+        break;
+    }
+  }
+};
+
+TEST_P(NotificationEventOwnerTest, AnExpiryHandlerMayChangeOrDropTheManager) {
+  Manager().Initialize();
+  int calls = 0;
+  Manager().LocalNotificationExpired += [&](const CorvelNotification::Notification_Pending& p) {
+    ++calls;
+    EXPECT_FALSE(p.Notification->Title().empty());
+    Act();
+  };
+  Manager().SendNotification(1, "a", "b", 60.0, false);
+  Manager().SendNotification(2, "c", "b", 61.0, false);
+  Manager().SendNotification(3, "d", "b", 62.0, false);
+  rt::DateTime::SetFixedNow(kNow.AddSeconds(100));
+  Manager().Update();
+  EXPECT_EQ(calls, GetParam() == FromInside::SendAnother ? 3 : 1);
+}
+
+TEST_P(NotificationEventOwnerTest, ADeliveryHandlerMayChangeOrDropTheManager) {
+  Manager().Initialize();
+  int calls = 0;
+  Manager().LocalNotificationDelivered += [&](const CorvelNotification::Notification_Pending& p) {
+    ++calls;
+    EXPECT_EQ(p.Notification->Title(), "a");
+    Act();
+  };
+  Manager().SendNotification(1, "a", "b", 60.0, false);
+  Service::Sent shown;
+  shown.id = 1;
+  Service::DeliverReceived(shown);
+  Service::DeliverReceived(shown);
+  EXPECT_EQ(calls, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Handlers, NotificationEventOwnerTest,
+                         ::testing::Values(FromInside::DropManager, FromInside::CancelAll,
+                                           FromInside::SendAnother));
+
 }  // namespace manager_local_notification_test
