@@ -24,7 +24,7 @@
 #include "services/notifications/application_local_notification.h"
 
 namespace Corvel::LocalNotification {
-namespace {
+namespace application_local_notification_test {
 
 class KeyTexts final : public Util::ILocalizedStrings {
  public:
@@ -237,5 +237,5 @@ TEST_F(MoreRulesTest, TheMultiRoundReminderNamesTheFirstRoundRewardsCurrencyAndE
             "<multi_body <offer_global_ticket><LocalNotification_Currency_Emoji_Ticket>>");
 }
 
-}  // namespace
+}  // namespace application_local_notification_test
 }  // namespace Corvel::LocalNotification
