@@ -27,6 +27,13 @@
 #include "games/dice/match/state_roll_mere_game.h"
 #include "games/dice/screens/flow/controller_checkpoint.h"
 #include "games/dice/screens/flow/controller_roll_mere_warning.h"
+#include "games/dice/screens/flow/controller_game_results.h"
+#include "games/dice/screens/flow/controller_roll_mere_scorecard_popup.h"
+#include "games/dice/screens/board/controller_roll_mere_tooltips.h"
+#include "engine/core/time.h"
+#include "engine/runtime/random.h"
+#include "framework/ui/views/kvx_background_dimmer.h"
+#include "meta/progression/levels/controller_zvm_progression.h"
 #include "games/dice/app/manager_roll_mere_audio.h"
 #include "games/dice/app/manager_roll_mere_app.h"
 #include "games/dice/app/managers_roll_mere_app.h"
@@ -370,6 +377,27 @@ void Manager_Roll_Mere_UI::DoFirstUpdate() {
       if (Controller_Checkpoint* checkpoint = InstantiateMultiLayoutUI<Controller_Checkpoint>(&defs.checkpointPopupPath)) {
         checkpointPopupController = checkpoint;
         checkpoint->GetSceneObject()->SetActive(false);
+      }
+      if (!self) return;
+    }
+    if (defs.scorecardPopupPath.IsSet()) {
+      if (auto* popup = InstantiateMultiLayoutUI<Controller_Roll_Mere_Scorecard_Popup>(&defs.scorecardPopupPath)) {
+        scorecardPopupController = popup;
+        popup->GetSceneObject()->SetActive(false);
+      }
+      if (!self) return;
+    }
+    if (defs.tooltipsPath.IsSet()) {
+      if (auto* tooltips = InstantiateMultiLayoutUI<Controller_Roll_Mere_Tooltips>(&defs.tooltipsPath)) {
+        tooltipsController = tooltips;
+        tooltips->gate = [self] {
+          Manager_Roll_Mere_UI* ui = self.Get();
+          return ui != nullptr && ui->ShouldShowInfoPopupOrTooltip();
+        };
+        const eng::ObjPtr<Controller_Roll_Mere_Tooltips> layer(tooltips);
+        tooltipDisplayer = [layer](const Settings_Tooltip& settings) {
+          if (Controller_Roll_Mere_Tooltips* shown = layer.Get()) shown->TryDisplayTooltip(settings);
+        };
       }
       if (!self) return;
     }
@@ -985,6 +1013,10 @@ void Manager_Roll_Mere_UI::DealNewGame(GameType gameType, bool argIsFTUE, bool s
     logic->ForfeitGame();
     if (!self) return;
   }
+  if (Controller_Game_Results* results = gameResultsController.Get(); results != nullptr && IsViewDisplayed(results)) {
+    results->Dismiss();
+    if (!self) return;
+  }
   if (skipLeaguesHub) {
     if (auto* leagues = ZVM::Leagues::Manager_ZVM_Leagues::instance().Get()) leagues->DealNextLeaguesGame();
   } else {
@@ -1010,11 +1042,124 @@ bool Manager_Roll_Mere_UI::ShouldShowInfoPopupOrTooltip() {
 void Manager_Roll_Mere_UI::TryShowUpperBonusInfoPopup() {
   if (!ShouldShowInfoPopupOrTooltip()) return;
   Record("TryShowUpperBonusInfoPopup");
+  Logic_Roll_Mere_Game* logic = Logic_Roll_Mere_Game::instance().Get();
+  if (logic == nullptr) return;
+  const std::unique_ptr<Rules_Roll_Mere_Game> rules = logic->activeGameState()->yachtGameRules();
+  const int32_t bonus = rules->UPPER_SECTION_BONUS_SCORE();
+  const int32_t minimum = rules->UPPER_SECTION_BONUS_MINIMUM();
+  ShowInfoPopup(
+      _prefabDefs ? &_prefabDefs->upperBonusInfoPath : nullptr,
+      KVX::Localization::LocStringExtentions::Get(
+          KVX::Localization::LocKeyFromName("ROLLMERE_UPPER_BONUS_POPUP_HEADER"), bonus),
+      KVX::Localization::LocStringExtentions::Get(
+          KVX::Localization::LocKeyFromName("ROLLMERE_UPPER_BONUS_TOOLTIP_TEXT"), minimum, bonus),
+      rules->gameType() == GameType::Plus);
 }
 
 void Manager_Roll_Mere_UI::ShowBonusQuintzoInfoPopup() {
   if (!ShouldShowInfoPopupOrTooltip()) return;
   Record("ShowBonusQuintzoInfoPopup");
+  Logic_Roll_Mere_Game* logic = Logic_Roll_Mere_Game::instance().Get();
+  if (logic == nullptr) return;
+  const std::unique_ptr<Rules_Roll_Mere_Game> rules = logic->activeGameState()->yachtGameRules();
+  const bool plus = rules->gameType() == GameType::Plus;
+  ShowInfoPopup(_prefabDefs ? &_prefabDefs->bonusQuintzoInfoPopupPath : nullptr,
+                manager_ui_cpp::Text("ROLLMERE_BONUS_QUINTZO_NAME_CLASSIC"),
+                KVX::Localization::LocStringExtentions::Get(
+                    KVX::Localization::LocKeyFromName(plus ? "ROLLMERE_BONUS_QUINTZO_TOOLTIP_TEXT"
+                                                           : "ROLLMERE_BONUS_QUINTZO_TOOLTIP_TEXT_CLASSIC"),
+                    rules->bonusQuintzoPoints()),
+                plus);
+}
+
+void Manager_Roll_Mere_UI::ShowInfoPopup(const KVX::KVXStringBackedAsset* path, const std::string& header,
+                                         const std::string& body, bool isPlusMode) {
+  // The two info popups are one kind: neither opens over the other.
+  if (Controller_Roll_Mere_Upper_Bonus_Info_Popup* open = upperBonusInfoPopupController.Get();
+      open != nullptr && IsViewDisplayed(open)) {
+    return;
+  }
+  if (path == nullptr || !path->IsSet()) return;
+  const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
+  auto* popup = InstantiateMultiLayoutUI<Controller_Roll_Mere_Upper_Bonus_Info_Popup>(path);
+  if (popup == nullptr || !self) return;
+  upperBonusInfoPopupController = popup;
+  popup->SetupElementsForMode(isPlusMode);
+  popup->SetHeaderText(header);
+  popup->SetBodyText(body);
+  const eng::ObjPtr<Controller_Roll_Mere_Upper_Bonus_Info_Popup> handle(popup);
+  popup->SetOnCloseButtonPressed([handle] {
+    manager_ui_cpp::PlayDiceSound(&Hooks_Roll_Mere_Audio::popupCloseSound);
+    if (Controller_Roll_Mere_Upper_Bonus_Info_Popup* shown = handle.Get()) shown->Dismiss();
+  });
+  ShowView(popup, nullptr, nullptr, true, true);
+}
+
+void Manager_Roll_Mere_UI::DismissInfoPopups() {
+  Controller_Roll_Mere_Upper_Bonus_Info_Popup* open = upperBonusInfoPopupController.Get();
+  if (open != nullptr && IsViewDisplayed(open)) open->Dismiss();
+}
+
+void Manager_Roll_Mere_UI::ClearAllTooltips() {
+  Record("ClearAllTooltips");
+  if (Controller_Roll_Mere_Tooltips* tooltips = tooltipsController.Get()) tooltips->ClearAllTooltips();
+}
+
+void Manager_Roll_Mere_UI::ShowScorecardPopup() {
+  Record("ShowScorecardPopup");
+  Logic_Roll_Mere_Game* logic = Logic_Roll_Mere_Game::instance().Get();
+  if (logic == nullptr) return;
+  const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
+  logic->SetHasUsedDiceOrScorecardButton();
+  if (!self) return;
+  Controller_Roll_Mere_Scorecard_Popup* popup = scorecardPopupController.Get();
+  if (popup == nullptr || IsViewDisplayed(popup)) return;
+  if (!logic->activeGameState()->IsValid(logic->IsNoOpponentDeal())) return;
+  popup->SetScores(*logic->activeGameState());
+  if (!self || !scorecardPopupController) return;
+  ShowView(popup, nullptr, nullptr, true, true);
+}
+
+void Manager_Roll_Mere_UI::ShowGameResultsPopup(bool isEndGameFlow, std::function<void()> onComplete) {
+  if (Controller_Game_Results* open = gameResultsController.Get(); open != nullptr && IsViewDisplayed(open)) return;
+  Record(std::string("ShowGameResultsPopup(") + (isEndGameFlow ? "true" : "false") + ")");
+  const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
+  container_.StartScoreCardFadeTween();
+  if (!self || !_prefabDefs || !_prefabDefs->gameResultsPopupPath.IsSet()) return;
+  auto* results = InstantiateMultiLayoutUI<Controller_Game_Results>(&_prefabDefs->gameResultsPopupPath);
+  if (results == nullptr || !self) return;
+  gameResultsController = results;
+  results->endGamePrompt = [self](bool playerWon) {
+    Manager_Roll_Mere_UI* ui = self.Get();
+    return ui != nullptr && ui->AttemptToDisplayEndGamePrompt(playerWon);
+  };
+  if (KVX::KVXBackgroundDimmerShared* dimmer = sharedBackgroundDimmer.Get()) {
+    results->bgDim = static_cast<KVX::KVXBackgroundDimmer*>(dimmer);
+    dimmer->Dim(false, nullptr);
+    if (!self || !gameResultsController) return;
+  }
+  results->SetDisplayContext(isEndGameFlow);
+  auto shown = [self, done = std::move(onComplete)] {
+    const auto run = done;
+    if (self && run) run();
+  };
+  ShowView(results, nullptr, std::move(shown), true, false);
+  if (!self) return;
+  if (auto* bar = progressionBarController()) bar->GetTransform()->SetAsLastSibling();
+  if (auto* tray = resultsScreenCrossPromoTray.Get()) {
+    tray->SetTrayOpenAnimTypeSelector([] { return SelectResultsCrossPromoTrayOpenAnimType(); });
+  }
+}
+
+ZVM::CrossPromo::ResultsTrayOpenAnimType Manager_Roll_Mere_UI::SelectResultsCrossPromoTrayOpenAnimType(
+    int32_t frameCount) {
+  rt::Random random(frameCount);
+  return random.Next(0, 2) == 0 ? ZVM::CrossPromo::ResultsTrayOpenAnimType::Bounce
+                                : ZVM::CrossPromo::ResultsTrayOpenAnimType::Scroll;
+}
+
+ZVM::CrossPromo::ResultsTrayOpenAnimType Manager_Roll_Mere_UI::SelectResultsCrossPromoTrayOpenAnimType() {
+  return SelectResultsCrossPromoTrayOpenAnimType(eng::Time::FrameCount());
 }
 
 void Manager_Roll_Mere_UI::SetUIForGameInProgress() {
@@ -1031,7 +1176,10 @@ void Manager_Roll_Mere_UI::SetUIForNoGameInProgress() {
 }
 
 void Manager_Roll_Mere_UI::HandleGameComplete() {
+  const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
   Record("HandleGameComplete");
+  DismissInfoPopups();
+  if (!self) return;
   ClearAllTooltips();
 }
 
