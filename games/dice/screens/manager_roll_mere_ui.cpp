@@ -30,6 +30,7 @@
 #include "games/dice/screens/flow/controller_game_results.h"
 #include "games/dice/screens/flow/controller_roll_mere_scorecard_popup.h"
 #include "games/dice/screens/board/controller_roll_mere_tooltips.h"
+#include "games/dice/screens/board/controller_roll_mere_toolbar.h"
 #include "engine/core/time.h"
 #include "engine/runtime/random.h"
 #include "framework/ui/views/kvx_background_dimmer.h"
@@ -463,6 +464,9 @@ void Manager_Roll_Mere_UI::DoFirstUpdate() {
   };
   SetupPlayerBubbleController();
   if (!self) return;
+  // The board plays its emotes on the bubbles and picks its score particles from the definitions.
+  container_.emoteBubbles = playerBubblesController;
+  container_.scoreQualityDefinitions = scoreQualityDefinitions;
   CreateCrossPromoTray();
   if (!self) return;
   CreateResultsScreenCrossPromoTray();
@@ -540,6 +544,14 @@ void Manager_Roll_Mere_UI::SetUpToolbar() {
 
 void Manager_Roll_Mere_UI::SetToolbarButtonInteractable(RollmereToolbarButtons button, bool value) {
   if (ZVM::Shell::Controller_ZVM_Toolbar* bar = toolbar()) bar->SetButtonInteractable(GetToolbarSlotForButton(button), value);
+}
+
+Controller_Roll_Mere_Toolbar* Manager_Roll_Mere_UI::toolbarController() const {
+  return dynamic_cast<Controller_Roll_Mere_Toolbar*>(toolbar());
+}
+
+void Manager_Roll_Mere_UI::SetAuxiliaryToolbarButtonsInteractable(bool value) {
+  if (Controller_Roll_Mere_Toolbar* bar = toolbarController()) bar->SetAuxiliaryButtonsInteractable(value);
 }
 
 void Manager_Roll_Mere_UI::SetToolbarButtonFlashing(RollmereToolbarButtons button, bool value) {

@@ -47,6 +47,8 @@ class Controller_Checkpoint;
 class Controller_Roll_Mere_Warning;
 class Controller_Game_Results;
 class Controller_Roll_Mere_Tooltips;
+class Controller_Roll_Mere_Toolbar;
+class RollmereScoreQualityDefinitions;
 class Controller_Roll_Mere_Scorecard_Popup;
 class Controller_Roll_Mere_Upper_Bonus_Info_Popup;
 
@@ -93,6 +95,10 @@ class Manager_Roll_Mere_UI : public ZVM::Shell::Manager_ZVM_Standard_UI {
   using Manager_ZVM_Standard_UI::SetToolbarButtonInteractable;
   void SetToolbarButtonInteractable(RollmereToolbarButtons button, bool value);
   void SetToolbarButtonFlashing(RollmereToolbarButtons button, bool value);
+  // The shell's toolbar when it is the dice toolbar (from the toolbar template), else null.
+  Controller_Roll_Mere_Toolbar* toolbarController() const;
+  // The dice toolbar's settings and preview buttons.
+  void SetAuxiliaryToolbarButtonsInteractable(bool value);
   // The cross-promotion tray when it is ready, else the store page of the maker's games.
   void HandleToolbarGamesButtonPressed();
   // The tray beside the toolbar, from its template (nothing without one).
@@ -350,6 +356,9 @@ class Manager_Roll_Mere_UI : public ZVM::Shell::Manager_ZVM_Standard_UI {
   // the popup takes the game's scores and shows.
   void ShowScorecardPopup();
 
+  // The particle effect for a score in a slot; the board takes it at the first update (with
+  // the emote bubbles).
+  std::shared_ptr<const RollmereScoreQualityDefinitions> scoreQualityDefinitions;
   // The dice animation parameters; the driver uses their defaults while there are none.
   std::shared_ptr<Parameters_Roll_Mere_Animations> animationsParameters;
   bool toolbarHintButtonInteractable = false;

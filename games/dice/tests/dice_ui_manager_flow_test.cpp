@@ -23,6 +23,9 @@
 #include "games/dice/app/components_roll_mere_ui.h"
 #include "games/dice/app/managers_roll_mere_app.h"
 #include "games/dice/screens/board/controller_roll_mere_tooltips.h"
+#include "games/dice/screens/board/controller_roll_mere_toolbar.h"
+#include "games/dice/app/rollmere_player_bubbles.h"
+#include "games/dice/app/rollmere_score_quality_definitions.h"
 #include "games/dice/screens/flow/box_results_score.h"
 #include "games/dice/screens/flow/controller_game_results.h"
 #include "games/dice/screens/flow/controller_roll_mere_scorecard_popup.h"
@@ -144,6 +147,18 @@ eng::SceneObject* BuildTooltipsTemplate() {
   return layer->GetSceneObject();
 }
 
+eng::SceneObject* BuildToolbarTemplate() {
+  auto [toolbar, object] = ScreenRoot<Rollmere::Controller_Roll_Mere_Toolbar>("Toolbar");
+  auto* layout = object->AddComponent<Rollmere::Elements_Roll_Mere_Toolbar>();
+  layout->buttonParent = eng::SceneObject::Create("Buttons", object)->AddComponent<eng::LayoutRect>();
+  auto* settingsHolder = eng::SceneObject::Create("SettingsHolder", object);
+  layout->settingsButton = eng::SceneObject::Create("Settings", settingsHolder)->AddComponent<eng::Button>();
+  auto* previewHolder = eng::SceneObject::Create("PreviewHolder", object);
+  layout->previewDiceFacesButton = eng::SceneObject::Create("Preview", previewHolder)->AddComponent<eng::Button>();
+  toolbar->layoutPrefabs.emplace_back(layout);
+  return toolbar->GetSceneObject();
+}
+
 // A burst promotion that is configured and counts its showings.
 class CountingBurst final : public Rollmere::Port_Roll_Mere_Cross_Promo {
  public:
@@ -163,17 +178,28 @@ class DiceUIManagerFlowTest : public match_test_support::MatchRun {
     eng::AssetRegistry::RegisterTemplate("UI/Dice/Info", [] { return BuildInfoTemplate(); });
     eng::AssetRegistry::RegisterTemplate("UI/Dice/Scorecard", [] { return BuildScorecardTemplate(); });
     eng::AssetRegistry::RegisterTemplate("UI/Dice/Tooltips", [] { return BuildTooltipsTemplate(); });
+    eng::AssetRegistry::RegisterTemplate("UI/Dice/Toolbar", [] { return BuildToolbarTemplate(); });
+    eng::AssetRegistry::RegisterTemplate("UI/Dice/Bubbles", [] {
+      auto* object = eng::SceneObject::Create("Bubbles");
+      object->AddComponent<Rollmere::RollmerePlayerBubblesController>();
+      return object;
+    });
     auto defs = std::make_shared<Rollmere::Definitions_Roll_Mere_Lazy_Loading>();
     defs->gameResultsPopupPath.SetAssetPath("Assets/Game/Resources/UI/Dice/Results.prefab");
     defs->upperBonusInfoPath.SetAssetPath("Assets/Game/Resources/UI/Dice/Info.prefab");
     defs->bonusQuintzoInfoPopupPath.SetAssetPath("Assets/Game/Resources/UI/Dice/Info.prefab");
     defs->scorecardPopupPath.SetAssetPath("Assets/Game/Resources/UI/Dice/Scorecard.prefab");
     defs->tooltipsPath.SetAssetPath("Assets/Game/Resources/UI/Dice/Tooltips.prefab");
+    defs->defaultToolbarPath.SetAssetPath("Assets/Game/Resources/UI/Dice/Toolbar.prefab");
+    defs->playerBubblesPath.SetAssetPath("Assets/Game/Resources/UI/Dice/Bubbles.prefab");
     ui->_prefabDefs = defs;
+    qualities = std::make_shared<Rollmere::RollmereScoreQualityDefinitions>();
+    ui->scoreQualityDefinitions = qualities;
     ui->DoFirstUpdate();
   }
   void TearDown() override {
-    for (const char* name : {"UI/Dice/Results", "UI/Dice/Info", "UI/Dice/Scorecard", "UI/Dice/Tooltips"}) {
+    for (const char* name : {"UI/Dice/Results", "UI/Dice/Info", "UI/Dice/Scorecard", "UI/Dice/Tooltips",
+                             "UI/Dice/Toolbar", "UI/Dice/Bubbles"}) {
       eng::AssetRegistry::Unregister(name);
     }
     MatchRun::TearDown();
@@ -192,7 +218,28 @@ class DiceUIManagerFlowTest : public match_test_support::MatchRun {
   V* Top() const {
     return dynamic_cast<V*>(ui->GetTopDisplayedView());
   }
+  std::shared_ptr<Rollmere::RollmereScoreQualityDefinitions> qualities;
 };
+
+TEST_F(DiceUIManagerFlowTest, TheDiceToolbarFromItsTemplateWiresItsButtonsAndTheBoardTakesTheBubbles) {
+  Rollmere::Controller_Roll_Mere_Toolbar* bar = ui->toolbarController();
+  ASSERT_NE(bar, nullptr);
+  auto* layout = dynamic_cast<Rollmere::Elements_Roll_Mere_Toolbar*>(bar->currentlyDisplayedElement());
+  ASSERT_NE(layout, nullptr);
+  Deal();
+  board.clear();
+  layout->previewDiceFacesButton->Press();
+  EXPECT_EQ(std::count(board.begin(), board.end(), "TryShowDiceFacePreviewPopup"), 1);
+  ui->SetAuxiliaryToolbarButtonsInteractable(false);
+  EXPECT_FALSE(layout->settingsButton->IsInteractable());
+  EXPECT_FALSE(layout->previewDiceFacesButton->IsInteractable());
+  ui->SetAuxiliaryToolbarButtonsInteractable(true);
+  EXPECT_TRUE(layout->settingsButton->IsInteractable());
+  // The board plays its emotes on the manager's bubbles and scores with its definitions.
+  ASSERT_TRUE(ui->playerBubblesController);
+  EXPECT_EQ(ui->gameContainer().emoteBubbles.Get(), ui->playerBubblesController.Get());
+  EXPECT_EQ(ui->gameContainer().scoreQualityDefinitions, qualities);
+}
 
 TEST_F(DiceUIManagerFlowTest, TheResultsScreenOpensOnceWithTheSessionsPromptAndADealClosesIt) {
   CountingBurst burst;
