@@ -32,6 +32,7 @@
 #include "games/dice/screens/board/controller_roll_mere_tooltips.h"
 #include "games/dice/screens/board/controller_roll_mere_toolbar.h"
 #include "engine/core/time.h"
+#include "meta/shell/fx/sequence_zvm_victory_animation.h"
 #include "engine/runtime/random.h"
 #include "framework/ui/views/kvx_background_dimmer.h"
 #include "meta/progression/levels/controller_zvm_progression.h"
@@ -1161,6 +1162,14 @@ void Manager_Roll_Mere_UI::ShowGameResultsPopup(bool isEndGameFlow, std::functio
   if (auto* tray = resultsScreenCrossPromoTray.Get()) {
     tray->SetTrayOpenAnimTypeSelector([] { return SelectResultsCrossPromoTrayOpenAnimType(); });
   }
+}
+
+std::shared_ptr<ZVM::Shell::Sequence_ZVM_Victory_Animation> Manager_Roll_Mere_UI::CreateVictorySequence(
+    const std::string& headerText, const std::string& subheaderText, bool gotNewRecord) {
+  const ZVM::Shell::ZVM_Int_Tuple standard{youWinStandardFontSize.item1, youWinStandardFontSize.item2};
+  const ZVM::Shell::ZVM_Int_Tuple smaller{youWinSmallerFontSize.item1, youWinSmallerFontSize.item2};
+  return std::make_shared<ZVM::Shell::Sequence_ZVM_Victory_Animation>(youWinAnimUI(), headerText, subheaderText,
+                                                                       gotNewRecord, false, standard, smaller);
 }
 
 ZVM::CrossPromo::ResultsTrayOpenAnimType Manager_Roll_Mere_UI::SelectResultsCrossPromoTrayOpenAnimType(

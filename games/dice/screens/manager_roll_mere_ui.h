@@ -32,6 +32,7 @@ class KVXBadge;
 }
 namespace ZVM::Shell {
 class Controller_ZVM_Paginated_Popup;
+class Sequence_ZVM_Victory_Animation;
 }
 
 namespace Rollmere {
@@ -241,6 +242,11 @@ class Manager_Roll_Mere_UI : public ZVM::Shell::Manager_ZVM_Standard_UI {
   // after a win. True when one showed.
   bool AttemptToDisplayEndGamePrompt(bool argPlayerWon);
   bool hasShownEndGamePrompt = false;
+  // A new victory sequence over the shell's victory view with the texts, the record flag, the
+  // full animations and the shell's standard and smaller font sizes.
+  std::shared_ptr<ZVM::Shell::Sequence_ZVM_Victory_Animation> CreateVictorySequence(const std::string& headerText,
+                                                                                    const std::string& subheaderText,
+                                                                                    bool gotNewRecord);
   void OpenGameResultsScreen() { Record("OpenGameResultsScreen"); }
   // Unless it shows already: the score card fades, the results screen is made from its
   // template (its prompt is AttemptToDisplayEndGamePrompt, its dimmer the shared one, dimming),

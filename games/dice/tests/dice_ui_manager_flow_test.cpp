@@ -32,6 +32,8 @@
 #include "games/dice/screens/manager_roll_mere_ui.h"
 #include "games/dice/tests/match_test_support.h"
 #include "meta/leagues/crosspromo/manager_zvm_cross_promo.h"
+#include "meta/shell/fx/animation_zvm_victory.h"
+#include "meta/shell/fx/sequence_zvm_victory_animation.h"
 #include "meta/leagues/leagues/view_zvm_leagues_results_header.h"
 
 namespace dice_ui_manager_flow_test {
@@ -179,6 +181,14 @@ class DiceUIManagerFlowTest : public match_test_support::MatchRun {
     eng::AssetRegistry::RegisterTemplate("UI/Dice/Scorecard", [] { return BuildScorecardTemplate(); });
     eng::AssetRegistry::RegisterTemplate("UI/Dice/Tooltips", [] { return BuildTooltipsTemplate(); });
     eng::AssetRegistry::RegisterTemplate("UI/Dice/Toolbar", [] { return BuildToolbarTemplate(); });
+    eng::AssetRegistry::RegisterTemplate("UI/Dice/Victory", [] {
+      auto* object = eng::SceneObject::Create("Victory");
+      object->AddComponent<eng::LayoutRect>();
+      auto* victory = object->AddComponent<ZVM::Shell::Animation_ZVM_Victory>();
+      victory->headerLabel = Text(object, "Header");
+      victory->subheaderLabel = Text(object, "Subheader");
+      return object;
+    });
     eng::AssetRegistry::RegisterTemplate("UI/Dice/Bubbles", [] {
       auto* object = eng::SceneObject::Create("Bubbles");
       object->AddComponent<Rollmere::RollmerePlayerBubblesController>();
@@ -192,6 +202,7 @@ class DiceUIManagerFlowTest : public match_test_support::MatchRun {
     defs->tooltipsPath.SetAssetPath("Assets/Game/Resources/UI/Dice/Tooltips.prefab");
     defs->defaultToolbarPath.SetAssetPath("Assets/Game/Resources/UI/Dice/Toolbar.prefab");
     defs->playerBubblesPath.SetAssetPath("Assets/Game/Resources/UI/Dice/Bubbles.prefab");
+    defs->youWinVictoryAnim.SetAssetPath("Assets/Game/Resources/UI/Dice/Victory.prefab");
     ui->_prefabDefs = defs;
     qualities = std::make_shared<Rollmere::RollmereScoreQualityDefinitions>();
     ui->scoreQualityDefinitions = qualities;
@@ -199,7 +210,7 @@ class DiceUIManagerFlowTest : public match_test_support::MatchRun {
   }
   void TearDown() override {
     for (const char* name : {"UI/Dice/Results", "UI/Dice/Info", "UI/Dice/Scorecard", "UI/Dice/Tooltips",
-                             "UI/Dice/Toolbar", "UI/Dice/Bubbles"}) {
+                             "UI/Dice/Toolbar", "UI/Dice/Bubbles", "UI/Dice/Victory"}) {
       eng::AssetRegistry::Unregister(name);
     }
     MatchRun::TearDown();
@@ -375,6 +386,26 @@ TEST_F(DiceUIManagerFlowTest, TheTooltipLayerShowsTheScorecardsRequestsOnlyThrou
   ui->HandleGameComplete();
   frames->TickFor(1.0);
   EXPECT_EQ(layer->currentlyDisplayedElement()->currentTooltip(), nullptr) << "the end of the game clears it";
+}
+
+TEST_F(DiceUIManagerFlowTest, TheVictorySequencePlaysOnTheShellsVictoryViewWithItsTexts) {
+  ZVM::Shell::Animation_ZVM_Victory* view = ui->youWinAnimUI();
+  ASSERT_NE(view, nullptr);
+  EXPECT_FALSE(view->GetSceneObject()->ActiveSelf());
+  for (bool record : {false, true}) {
+    SCOPED_TRACE(record);
+    const std::shared_ptr<ZVM::Shell::Sequence_ZVM_Victory_Animation> sequence =
+        ui->CreateVictorySequence("You win!", record ? "New record" : "Well played", record);
+    ASSERT_TRUE(sequence);
+    EXPECT_FALSE(sequence->useReducedAnimMode);
+    EXPECT_EQ(sequence->standardFontSize.item1, ui->youWinStandardFontSize.item1);
+    EXPECT_EQ(sequence->smallFontSize.item1, ui->youWinSmallerFontSize.item1);
+    int completions = 0;
+    sequence->StartSequence([&completions] { ++completions; });
+    EXPECT_EQ(view->headerLabel->Text(), "You win!");
+    EXPECT_EQ(view->subheaderLabel->Text(), record ? "New record" : "Well played");
+    sequence->CancelSequence(false, true);
+  }
 }
 
 // Each new callback of the manager's screens destroys the manager from inside.
