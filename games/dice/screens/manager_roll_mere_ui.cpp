@@ -24,6 +24,7 @@
 #include "meta/shell/ui/controller_zvm_list_view.h"
 #include "meta/shell/ui/controller_zvm_message_box.h"
 #include "meta/leagues/leagues/manager_zvm_leagues.h"
+#include "meta/leagues/leagues/manager_zvm_leagues_ui.h"
 #include "games/dice/match/state_roll_mere_game.h"
 #include "games/dice/screens/flow/controller_checkpoint.h"
 #include "games/dice/screens/flow/controller_roll_mere_warning.h"
@@ -345,6 +346,15 @@ T* Instantiate(const KVX::KVXStringBackedAsset& asset, eng::SceneObject* parent)
   return view;
 }
 
+// The leagues hub without the end-of-game animations, when the leagues have a UI.
+void ShowLeaguesHub() {
+  ZVM::Leagues::Manager_ZVM_Leagues* leagues = ZVM::Leagues::Manager_ZVM_Leagues::instance().Get();
+  if (leagues == nullptr) return;
+  // Held across the call: the hub may replace the leagues' UI manager.
+  const std::shared_ptr<ZVM::Leagues::Manager_ZVM_Leagues_UI> hub = leagues->uiManager;
+  if (hub) hub->ShowLeaguesHubUI(false);
+}
+
 std::string Text(const char* key) {
   return KVX::Localization::LocStringExtentions::Get(KVX::Localization::LocKeyFromName(key));
 }
@@ -630,7 +640,10 @@ void Manager_Roll_Mere_UI::HandleToolbarPlayButtonPressed() {
   ShowPlayMenu();
 }
 
-void Manager_Roll_Mere_UI::HandleToolbarLeaguesButtonPressed() { Record("HandleToolbarLeaguesButtonPressed"); }
+void Manager_Roll_Mere_UI::HandleToolbarLeaguesButtonPressed() {
+  Record("HandleToolbarLeaguesButtonPressed");
+  manager_ui_cpp::ShowLeaguesHub();
+}
 
 void Manager_Roll_Mere_UI::HandleLastViewPopped() {
   const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
@@ -1034,6 +1047,7 @@ void Manager_Roll_Mere_UI::DealNewGame(GameType gameType, bool argIsFTUE, bool s
     if (auto* leagues = ZVM::Leagues::Manager_ZVM_Leagues::instance().Get()) leagues->DealNextLeaguesGame();
   } else {
     Record("ShowLeaguesHub");
+    manager_ui_cpp::ShowLeaguesHub();
   }
   if (!self) return;
   if (Logic_Roll_Mere_Game* match = logic.Get()) {

@@ -34,6 +34,7 @@
 #include "meta/leagues/crosspromo/manager_zvm_cross_promo.h"
 #include "meta/shell/fx/animation_zvm_victory.h"
 #include "meta/shell/fx/sequence_zvm_victory_animation.h"
+#include "meta/leagues/leagues/manager_zvm_leagues_ui.h"
 #include "meta/leagues/leagues/view_zvm_leagues_results_header.h"
 
 namespace dice_ui_manager_flow_test {
@@ -406,6 +407,35 @@ TEST_F(DiceUIManagerFlowTest, TheVictorySequencePlaysOnTheShellsVictoryViewWithI
     EXPECT_EQ(view->subheaderLabel->Text(), record ? "New record" : "Well played");
     sequence->CancelSequence(false, true);
   }
+}
+
+// A leagues UI that counts its hub showings; it may take the dice UI away from inside.
+class CountingHub final : public ZVM::Leagues::Manager_ZVM_Leagues_UI {
+ public:
+  void ShowLeaguesHubUI(bool withEndOfGameAnimations) override {
+    calls.push_back(withEndOfGameAnimations ? "Hub(anim)" : "Hub");
+    if (onShow) onShow();
+  }
+  std::vector<std::string> calls;
+  std::function<void()> onShow;
+};
+
+TEST_F(DiceUIManagerFlowTest, TheLeaguesButtonAndADealThroughTheHubOpenTheHubWithoutItsEndOfGameAnimations) {
+  auto hub = std::make_shared<CountingHub>();
+  leagues->uiManager = hub;
+  ui->HandleToolbarLeaguesButtonPressed();
+  EXPECT_EQ(hub->calls, std::vector<std::string>{"Hub"});
+  Deal();
+  ui->DealNewGame(GameType::Plus, false, false);
+  EXPECT_EQ(hub->calls, (std::vector<std::string>{"Hub", "Hub"}));
+  EXPECT_EQ(driver->activeGameState()->gameType, GameType::Plus) << "the next game's type is set";
+  // A hub that takes the dice UI away ends the deal there.
+  hub->onShow = [this] {
+    if (ui) eng::DestroyImmediate(ui->GetSceneObject());
+  };
+  ui->DealNewGame(GameType::Standard, false, false);
+  EXPECT_FALSE(ui);
+  EXPECT_EQ(driver->activeGameState()->gameType, GameType::Plus) << "nothing after the UI went";
 }
 
 // Each new callback of the manager's screens destroys the manager from inside.
