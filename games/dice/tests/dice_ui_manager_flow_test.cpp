@@ -59,11 +59,6 @@ std::string Translated(const char* key) {
   return KVX::Localization::LocStringExtentions::Get(KVX::Localization::LocKeyFromName(key));
 }
 
-template <class... Args>
-std::string Translated(const char* key, const Args&... args) {
-  return KVX::Localization::LocStringExtentions::Get(KVX::Localization::LocKeyFromName(key), args...);
-}
-
 // The root and the hidden layouts holder of a one-layout screen template.
 template <class Controller>
 std::pair<Controller*, eng::SceneObject*> ScreenRoot(const char* name) {
@@ -308,10 +303,9 @@ TEST_F(DiceUIManagerFlowTest, TheInfoPopupsReadTheGameTypesRulesAndNeverOpenOver
     bool plusPage;
   };
   const Case cases[] = {
-      {GameType::Standard, true, Translated("ROLLMERE_UPPER_BONUS_POPUP_HEADER", 35),
-       Translated("ROLLMERE_UPPER_BONUS_TOOLTIP_TEXT", 63, 35), false},
-      {GameType::Standard, false, Translated("ROLLMERE_BONUS_QUINTZO_NAME_CLASSIC"),
-       Translated("ROLLMERE_BONUS_QUINTZO_TOOLTIP_TEXT_CLASSIC", 100), false},
+      {GameType::Standard, true, "Upper Bonus +35", "Score 63 or more in the upper section to earn 35 bonus points!",
+       false},
+      {GameType::Standard, false, "Bonus Quintzo", "Every Quintzo after the first scores 100 bonus points!", false},
   };
   Deal();
   for (const Case& c : cases) {
