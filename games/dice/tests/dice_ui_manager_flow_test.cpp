@@ -19,6 +19,7 @@
 #include "framework/core/base/kvx_date_time.h"
 #include "framework/services/localization/loc_key.h"
 #include "framework/services/localization/loc_string.h"
+#include "framework/ui/views/kvx_background_dimmer.h"
 #include "framework/ui/views/kvx_presentation_params.h"
 #include "games/dice/app/components_roll_mere_ui.h"
 #include "games/dice/app/managers_roll_mere_app.h"
@@ -255,6 +256,13 @@ TEST_F(DiceUIManagerFlowTest, TheResultsScreenOpensOnceWithTheSessionsPromptAndA
   const rt::DateTime keptInstall = KVX::KVXAppSessionInfo::freshInstallDateTime;
   managers.crossPromo = [&burst]() -> Rollmere::Port_Roll_Mere_Cross_Promo* { return &burst; };
   KVX::KVXAppSessionInfo::freshInstallDateTime = KVX::KVXDateTime::Now() - rt::TimeSpan::FromHours(30.0);
+  // The framework's shared dimmer, off.
+  auto* dimObject = eng::SceneObject::Create("SharedDimmer", ui->GetSceneObject());
+  dimObject->AddComponent<eng::LayoutRect>();
+  auto* dimmer = dimObject->AddComponent<KVX::KVXBackgroundDimmerShared>();
+  dimmer->target = dimObject->AddComponent<eng::Image>();
+  dimmer->Clear(true, nullptr);
+  ui->sharedBackgroundDimmer = dimmer;
   Deal();
   driver->hasCompletedGameThisSession = true;
   int completions = 0;
@@ -267,6 +275,8 @@ TEST_F(DiceUIManagerFlowTest, TheResultsScreenOpensOnceWithTheSessionsPromptAndA
   ASSERT_NE(results, nullptr);
   EXPECT_EQ(results, ui->gameResultsController.Get());
   EXPECT_TRUE(results->displayedInEndGameFlow);
+  EXPECT_EQ(results->bgDim.Get(), static_cast<KVX::KVXBackgroundDimmer*>(dimmer)) << "the shared dimmer";
+  EXPECT_TRUE(dimmer->isVisible());
   ASSERT_TRUE(results->endGamePrompt);
   EXPECT_TRUE(results->endGamePrompt(false)) << "the manager's prompt: the burst a day after install";
   EXPECT_EQ(burst.shown, 1);
