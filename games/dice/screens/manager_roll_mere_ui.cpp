@@ -24,9 +24,19 @@
 #include "meta/shell/ui/controller_zvm_list_view.h"
 #include "meta/shell/ui/controller_zvm_message_box.h"
 #include "meta/leagues/leagues/manager_zvm_leagues.h"
+#include "meta/leagues/leagues/manager_zvm_leagues_ui.h"
 #include "games/dice/match/state_roll_mere_game.h"
 #include "games/dice/screens/flow/controller_checkpoint.h"
 #include "games/dice/screens/flow/controller_roll_mere_warning.h"
+#include "games/dice/screens/flow/controller_game_results.h"
+#include "games/dice/screens/flow/controller_roll_mere_scorecard_popup.h"
+#include "games/dice/screens/board/controller_roll_mere_tooltips.h"
+#include "games/dice/screens/board/controller_roll_mere_toolbar.h"
+#include "engine/core/time.h"
+#include "meta/shell/fx/sequence_zvm_victory_animation.h"
+#include "engine/runtime/random.h"
+#include "framework/ui/views/kvx_background_dimmer.h"
+#include "meta/progression/levels/controller_zvm_progression.h"
 #include "games/dice/app/manager_roll_mere_audio.h"
 #include "games/dice/app/manager_roll_mere_app.h"
 #include "games/dice/app/managers_roll_mere_app.h"
@@ -336,6 +346,15 @@ T* Instantiate(const KVX::KVXStringBackedAsset& asset, eng::SceneObject* parent)
   return view;
 }
 
+// The leagues hub without the end-of-game animations, when the leagues have a UI.
+void ShowLeaguesHub() {
+  ZVM::Leagues::Manager_ZVM_Leagues* leagues = ZVM::Leagues::Manager_ZVM_Leagues::instance().Get();
+  if (leagues == nullptr) return;
+  // Held across the call: the hub may replace the leagues' UI manager.
+  const std::shared_ptr<ZVM::Leagues::Manager_ZVM_Leagues_UI> hub = leagues->uiManager;
+  if (hub) hub->ShowLeaguesHubUI(false);
+}
+
 std::string Text(const char* key) {
   return KVX::Localization::LocStringExtentions::Get(KVX::Localization::LocKeyFromName(key));
 }
@@ -370,6 +389,27 @@ void Manager_Roll_Mere_UI::DoFirstUpdate() {
       if (Controller_Checkpoint* checkpoint = InstantiateMultiLayoutUI<Controller_Checkpoint>(&defs.checkpointPopupPath)) {
         checkpointPopupController = checkpoint;
         checkpoint->GetSceneObject()->SetActive(false);
+      }
+      if (!self) return;
+    }
+    if (defs.scorecardPopupPath.IsSet()) {
+      if (auto* popup = InstantiateMultiLayoutUI<Controller_Roll_Mere_Scorecard_Popup>(&defs.scorecardPopupPath)) {
+        scorecardPopupController = popup;
+        popup->GetSceneObject()->SetActive(false);
+      }
+      if (!self) return;
+    }
+    if (defs.tooltipsPath.IsSet()) {
+      if (auto* tooltips = InstantiateMultiLayoutUI<Controller_Roll_Mere_Tooltips>(&defs.tooltipsPath)) {
+        tooltipsController = tooltips;
+        tooltips->gate = [self] {
+          Manager_Roll_Mere_UI* ui = self.Get();
+          return ui != nullptr && ui->ShouldShowInfoPopupOrTooltip();
+        };
+        const eng::ObjPtr<Controller_Roll_Mere_Tooltips> layer(tooltips);
+        tooltipDisplayer = [layer](const Settings_Tooltip& settings) {
+          if (Controller_Roll_Mere_Tooltips* shown = layer.Get()) shown->TryDisplayTooltip(settings);
+        };
       }
       if (!self) return;
     }
@@ -435,6 +475,9 @@ void Manager_Roll_Mere_UI::DoFirstUpdate() {
   };
   SetupPlayerBubbleController();
   if (!self) return;
+  // The board plays its emotes on the bubbles and picks its score particles from the definitions.
+  container_.emoteBubbles = playerBubblesController;
+  container_.scoreQualityDefinitions = scoreQualityDefinitions;
   CreateCrossPromoTray();
   if (!self) return;
   CreateResultsScreenCrossPromoTray();
@@ -514,6 +557,14 @@ void Manager_Roll_Mere_UI::SetToolbarButtonInteractable(RollmereToolbarButtons b
   if (ZVM::Shell::Controller_ZVM_Toolbar* bar = toolbar()) bar->SetButtonInteractable(GetToolbarSlotForButton(button), value);
 }
 
+Controller_Roll_Mere_Toolbar* Manager_Roll_Mere_UI::toolbarController() const {
+  return dynamic_cast<Controller_Roll_Mere_Toolbar*>(toolbar());
+}
+
+void Manager_Roll_Mere_UI::SetAuxiliaryToolbarButtonsInteractable(bool value) {
+  if (Controller_Roll_Mere_Toolbar* bar = toolbarController()) bar->SetAuxiliaryButtonsInteractable(value);
+}
+
 void Manager_Roll_Mere_UI::SetToolbarButtonFlashing(RollmereToolbarButtons button, bool value) {
   if (ZVM::Shell::Controller_ZVM_Toolbar* bar = toolbar()) bar->SetButtonFlashing(GetToolbarSlotForButton(button), value);
 }
@@ -589,7 +640,10 @@ void Manager_Roll_Mere_UI::HandleToolbarPlayButtonPressed() {
   ShowPlayMenu();
 }
 
-void Manager_Roll_Mere_UI::HandleToolbarLeaguesButtonPressed() { Record("HandleToolbarLeaguesButtonPressed"); }
+void Manager_Roll_Mere_UI::HandleToolbarLeaguesButtonPressed() {
+  Record("HandleToolbarLeaguesButtonPressed");
+  manager_ui_cpp::ShowLeaguesHub();
+}
 
 void Manager_Roll_Mere_UI::HandleLastViewPopped() {
   const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
@@ -985,10 +1039,15 @@ void Manager_Roll_Mere_UI::DealNewGame(GameType gameType, bool argIsFTUE, bool s
     logic->ForfeitGame();
     if (!self) return;
   }
+  if (Controller_Game_Results* results = gameResultsController.Get(); results != nullptr && IsViewDisplayed(results)) {
+    results->Dismiss();
+    if (!self) return;
+  }
   if (skipLeaguesHub) {
     if (auto* leagues = ZVM::Leagues::Manager_ZVM_Leagues::instance().Get()) leagues->DealNextLeaguesGame();
   } else {
     Record("ShowLeaguesHub");
+    manager_ui_cpp::ShowLeaguesHub();
   }
   if (!self) return;
   if (Logic_Roll_Mere_Game* match = logic.Get()) {
@@ -1010,11 +1069,132 @@ bool Manager_Roll_Mere_UI::ShouldShowInfoPopupOrTooltip() {
 void Manager_Roll_Mere_UI::TryShowUpperBonusInfoPopup() {
   if (!ShouldShowInfoPopupOrTooltip()) return;
   Record("TryShowUpperBonusInfoPopup");
+  Logic_Roll_Mere_Game* logic = Logic_Roll_Mere_Game::instance().Get();
+  if (logic == nullptr) return;
+  const std::unique_ptr<Rules_Roll_Mere_Game> rules = logic->activeGameState()->yachtGameRules();
+  const int32_t bonus = rules->UPPER_SECTION_BONUS_SCORE();
+  const int32_t minimum = rules->UPPER_SECTION_BONUS_MINIMUM();
+  ShowInfoPopup(
+      _prefabDefs ? &_prefabDefs->upperBonusInfoPath : nullptr,
+      KVX::Localization::LocStringExtentions::Get(
+          KVX::Localization::LocKeyFromName("ROLLMERE_UPPER_BONUS_POPUP_HEADER"), bonus),
+      KVX::Localization::LocStringExtentions::Get(
+          KVX::Localization::LocKeyFromName("ROLLMERE_UPPER_BONUS_TOOLTIP_TEXT"), minimum, bonus),
+      rules->gameType() == GameType::Plus);
 }
 
 void Manager_Roll_Mere_UI::ShowBonusQuintzoInfoPopup() {
   if (!ShouldShowInfoPopupOrTooltip()) return;
   Record("ShowBonusQuintzoInfoPopup");
+  Logic_Roll_Mere_Game* logic = Logic_Roll_Mere_Game::instance().Get();
+  if (logic == nullptr) return;
+  const std::unique_ptr<Rules_Roll_Mere_Game> rules = logic->activeGameState()->yachtGameRules();
+  const bool plus = rules->gameType() == GameType::Plus;
+  ShowInfoPopup(_prefabDefs ? &_prefabDefs->bonusQuintzoInfoPopupPath : nullptr,
+                manager_ui_cpp::Text("ROLLMERE_BONUS_QUINTZO_NAME_CLASSIC"),
+                KVX::Localization::LocStringExtentions::Get(
+                    KVX::Localization::LocKeyFromName(plus ? "ROLLMERE_BONUS_QUINTZO_TOOLTIP_TEXT"
+                                                           : "ROLLMERE_BONUS_QUINTZO_TOOLTIP_TEXT_CLASSIC"),
+                    rules->bonusQuintzoPoints()),
+                plus);
+}
+
+void Manager_Roll_Mere_UI::ShowInfoPopup(const KVX::KVXStringBackedAsset* path, const std::string& header,
+                                         const std::string& body, bool isPlusMode) {
+  // The two info popups are one kind: neither opens over the other.
+  if (Controller_Roll_Mere_Upper_Bonus_Info_Popup* open = upperBonusInfoPopupController.Get();
+      open != nullptr && IsViewDisplayed(open)) {
+    return;
+  }
+  if (path == nullptr || !path->IsSet()) return;
+  const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
+  auto* popup = InstantiateMultiLayoutUI<Controller_Roll_Mere_Upper_Bonus_Info_Popup>(path);
+  if (popup == nullptr || !self) return;
+  upperBonusInfoPopupController = popup;
+  popup->SetupElementsForMode(isPlusMode);
+  popup->SetHeaderText(header);
+  popup->SetBodyText(body);
+  const eng::ObjPtr<Controller_Roll_Mere_Upper_Bonus_Info_Popup> handle(popup);
+  popup->SetOnCloseButtonPressed([handle] {
+    manager_ui_cpp::PlayDiceSound(&Hooks_Roll_Mere_Audio::popupCloseSound);
+    if (Controller_Roll_Mere_Upper_Bonus_Info_Popup* shown = handle.Get()) shown->Dismiss();
+  });
+  ShowView(popup, nullptr, nullptr, true, true);
+}
+
+void Manager_Roll_Mere_UI::DismissInfoPopups() {
+  Controller_Roll_Mere_Upper_Bonus_Info_Popup* open = upperBonusInfoPopupController.Get();
+  if (open != nullptr && IsViewDisplayed(open)) open->Dismiss();
+}
+
+void Manager_Roll_Mere_UI::ClearAllTooltips() {
+  Record("ClearAllTooltips");
+  if (Controller_Roll_Mere_Tooltips* tooltips = tooltipsController.Get()) tooltips->ClearAllTooltips();
+}
+
+void Manager_Roll_Mere_UI::ShowScorecardPopup() {
+  Record("ShowScorecardPopup");
+  Logic_Roll_Mere_Game* logic = Logic_Roll_Mere_Game::instance().Get();
+  if (logic == nullptr) return;
+  const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
+  logic->SetHasUsedDiceOrScorecardButton();
+  if (!self) return;
+  Controller_Roll_Mere_Scorecard_Popup* popup = scorecardPopupController.Get();
+  if (popup == nullptr || IsViewDisplayed(popup)) return;
+  if (!logic->activeGameState()->IsValid(logic->IsNoOpponentDeal())) return;
+  popup->SetScores(*logic->activeGameState());
+  if (!self || !scorecardPopupController) return;
+  ShowView(popup, nullptr, nullptr, true, true);
+}
+
+void Manager_Roll_Mere_UI::ShowGameResultsPopup(bool isEndGameFlow, std::function<void()> onComplete) {
+  if (Controller_Game_Results* open = gameResultsController.Get(); open != nullptr && IsViewDisplayed(open)) return;
+  Record(std::string("ShowGameResultsPopup(") + (isEndGameFlow ? "true" : "false") + ")");
+  const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
+  container_.StartScoreCardFadeTween();
+  if (!self || !_prefabDefs || !_prefabDefs->gameResultsPopupPath.IsSet()) return;
+  auto* results = InstantiateMultiLayoutUI<Controller_Game_Results>(&_prefabDefs->gameResultsPopupPath);
+  if (results == nullptr || !self) return;
+  gameResultsController = results;
+  results->endGamePrompt = [self](bool playerWon) {
+    Manager_Roll_Mere_UI* ui = self.Get();
+    return ui != nullptr && ui->AttemptToDisplayEndGamePrompt(playerWon);
+  };
+  if (KVX::KVXBackgroundDimmerShared* dimmer = sharedBackgroundDimmer.Get()) {
+    results->bgDim = static_cast<KVX::KVXBackgroundDimmer*>(dimmer);
+    dimmer->Dim(false, nullptr);
+    if (!self || !gameResultsController) return;
+  }
+  results->SetDisplayContext(isEndGameFlow);
+  auto shown = [self, done = std::move(onComplete)] {
+    const auto run = done;
+    if (self && run) run();
+  };
+  ShowView(results, nullptr, std::move(shown), true, false);
+  if (!self) return;
+  if (auto* bar = progressionBarController()) bar->GetTransform()->SetAsLastSibling();
+  if (auto* tray = resultsScreenCrossPromoTray.Get()) {
+    tray->SetTrayOpenAnimTypeSelector([] { return SelectResultsCrossPromoTrayOpenAnimType(); });
+  }
+}
+
+std::shared_ptr<ZVM::Shell::Sequence_ZVM_Victory_Animation> Manager_Roll_Mere_UI::CreateVictorySequence(
+    const std::string& headerText, const std::string& subheaderText, bool gotNewRecord) {
+  const ZVM::Shell::ZVM_Int_Tuple standard{youWinStandardFontSize.item1, youWinStandardFontSize.item2};
+  const ZVM::Shell::ZVM_Int_Tuple smaller{youWinSmallerFontSize.item1, youWinSmallerFontSize.item2};
+  return std::make_shared<ZVM::Shell::Sequence_ZVM_Victory_Animation>(youWinAnimUI(), headerText, subheaderText,
+                                                                       gotNewRecord, false, standard, smaller);
+}
+
+ZVM::CrossPromo::ResultsTrayOpenAnimType Manager_Roll_Mere_UI::SelectResultsCrossPromoTrayOpenAnimType(
+    int32_t frameCount) {
+  rt::Random random(frameCount);
+  return random.Next(0, 2) == 0 ? ZVM::CrossPromo::ResultsTrayOpenAnimType::Bounce
+                                : ZVM::CrossPromo::ResultsTrayOpenAnimType::Scroll;
+}
+
+ZVM::CrossPromo::ResultsTrayOpenAnimType Manager_Roll_Mere_UI::SelectResultsCrossPromoTrayOpenAnimType() {
+  return SelectResultsCrossPromoTrayOpenAnimType(eng::Time::FrameCount());
 }
 
 void Manager_Roll_Mere_UI::SetUIForGameInProgress() {
@@ -1031,7 +1211,10 @@ void Manager_Roll_Mere_UI::SetUIForNoGameInProgress() {
 }
 
 void Manager_Roll_Mere_UI::HandleGameComplete() {
+  const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
   Record("HandleGameComplete");
+  DismissInfoPopups();
+  if (!self) return;
   ClearAllTooltips();
 }
 

@@ -20,6 +20,7 @@
 #include "games/dice/screens/container_roll_mere_game.h"
 #include "meta/shell/ui/controller_zvm_hints_banner.h"
 #include "meta/leagues/crosspromo/controller_zvm_cross_promo_tray.h"
+#include "meta/leagues/crosspromo/manager_zvm_cross_promo.h"
 #include "meta/shell/popups/controller_zvm_play_menu.h"
 #include "meta/shell/ui/controller_zvm_toolbar.h"
 #include "meta/shell/ui/manager_zvm_standard_ui.h"
@@ -31,6 +32,7 @@ class KVXBadge;
 }
 namespace ZVM::Shell {
 class Controller_ZVM_Paginated_Popup;
+class Sequence_ZVM_Victory_Animation;
 }
 
 namespace Rollmere {
@@ -44,6 +46,12 @@ class RollmerePlayerBubblesController;
 class Icons_Roll_Mere_Scoring;
 class Controller_Checkpoint;
 class Controller_Roll_Mere_Warning;
+class Controller_Game_Results;
+class Controller_Roll_Mere_Tooltips;
+class Controller_Roll_Mere_Toolbar;
+class RollmereScoreQualityDefinitions;
+class Controller_Roll_Mere_Scorecard_Popup;
+class Controller_Roll_Mere_Upper_Bonus_Info_Popup;
 
 // The dice toolbar's buttons, each on the toolbar slot of its number.
 enum class RollmereToolbarButtons : int32_t { MoreGames = 0, Info = 1, Play = 2, Hint = 3, Leagues = 4 };
@@ -88,6 +96,10 @@ class Manager_Roll_Mere_UI : public ZVM::Shell::Manager_ZVM_Standard_UI {
   using Manager_ZVM_Standard_UI::SetToolbarButtonInteractable;
   void SetToolbarButtonInteractable(RollmereToolbarButtons button, bool value);
   void SetToolbarButtonFlashing(RollmereToolbarButtons button, bool value);
+  // The shell's toolbar when it is the dice toolbar (from the toolbar template), else null.
+  Controller_Roll_Mere_Toolbar* toolbarController() const;
+  // The dice toolbar's settings and preview buttons.
+  void SetAuxiliaryToolbarButtonsInteractable(bool value);
   // The cross-promotion tray when it is ready, else the store page of the maker's games.
   void HandleToolbarGamesButtonPressed();
   // The tray beside the toolbar, from its template (nothing without one).
@@ -160,7 +172,7 @@ class Manager_Roll_Mere_UI : public ZVM::Shell::Manager_ZVM_Standard_UI {
   // the end of the game plays.
   bool ShouldShowInfoPopupOrTooltip();
   // Closes the info popups and clears the tooltips.
-  void ClearAllTooltips() { Record("ClearAllTooltips"); }
+  void ClearAllTooltips();
   // The checkpoint popup, made at the first update (switched off) from its template.
   eng::ObjPtr<Controller_Checkpoint> checkpointPopupController;
   // Unless it shows already; the leagues hub and the settings menu stay above it.
@@ -230,7 +242,22 @@ class Manager_Roll_Mere_UI : public ZVM::Shell::Manager_ZVM_Standard_UI {
   // after a win. True when one showed.
   bool AttemptToDisplayEndGamePrompt(bool argPlayerWon);
   bool hasShownEndGamePrompt = false;
+  // A new victory sequence over the shell's victory view with the texts, the record flag, the
+  // full animations and the shell's standard and smaller font sizes.
+  std::shared_ptr<ZVM::Shell::Sequence_ZVM_Victory_Animation> CreateVictorySequence(const std::string& headerText,
+                                                                                    const std::string& subheaderText,
+                                                                                    bool gotNewRecord);
   void OpenGameResultsScreen() { Record("OpenGameResultsScreen"); }
+  // Unless it shows already: the score card fades, the results screen is made from its
+  // template (its prompt is AttemptToDisplayEndGamePrompt, its dimmer the shared one, dimming),
+  // set for the end-of-game flow or not and shown; onComplete runs when it has come in. The
+  // progression bar comes to the front and the results tray asks
+  // SelectResultsCrossPromoTrayOpenAnimType how to open.
+  void ShowGameResultsPopup(bool isEndGameFlow, std::function<void()> onComplete);
+  eng::ObjPtr<Controller_Game_Results> gameResultsController;
+  // Bounce or Scroll, drawn by a generator seeded with the frame count (never None).
+  static ZVM::CrossPromo::ResultsTrayOpenAnimType SelectResultsCrossPromoTrayOpenAnimType(int32_t frameCount);
+  static ZVM::CrossPromo::ResultsTrayOpenAnimType SelectResultsCrossPromoTrayOpenAnimType();
   void UpdatePlayMenu();
   void OnScreenSizeChanged();
   void ShowMain() override { Record("ShowMain"); }
@@ -317,11 +344,27 @@ class Manager_Roll_Mere_UI : public ZVM::Shell::Manager_ZVM_Standard_UI {
   // displayer when one is installed.
   void TryDisplayTooltip(const Settings_Tooltip& settings);
   std::function<void(const Settings_Tooltip&)> tooltipDisplayer;
+  // The tooltip layer, made at the first update under the UI root from its template; it fills
+  // tooltipDisplayer and asks ShouldShowInfoPopupOrTooltip before each bubble.
+  eng::ObjPtr<Controller_Roll_Mere_Tooltips> tooltipsController;
   // The score card's info buttons.
   // Only while the info gate is open and no info popup shows.
+  // Each made anew from its template with the active game's rules: the upper-bonus popup reads
+  // the bonus score in its header and the minimum and the score in its body; the bonus
+  // five-of-a-kind popup its points. Both pages follow the game type; close dismisses it.
   void TryShowUpperBonusInfoPopup();
   void ShowBonusQuintzoInfoPopup();
+  // The info popup shown last (upper bonus or bonus five of a kind: they are one kind).
+  eng::ObjPtr<Controller_Roll_Mere_Upper_Bonus_Info_Popup> upperBonusInfoPopupController;
+  // The scorecard popup, made at the first update (switched off) from its template.
+  eng::ObjPtr<Controller_Roll_Mere_Scorecard_Popup> scorecardPopupController;
+  // The match hears that the button was used; unless it shows already and with a valid game,
+  // the popup takes the game's scores and shows.
+  void ShowScorecardPopup();
 
+  // The particle effect for a score in a slot; the board takes it at the first update (with
+  // the emote bubbles).
+  std::shared_ptr<const RollmereScoreQualityDefinitions> scoreQualityDefinitions;
   // The dice animation parameters; the driver uses their defaults while there are none.
   std::shared_ptr<Parameters_Roll_Mere_Animations> animationsParameters;
   bool toolbarHintButtonInteractable = false;
@@ -335,6 +378,9 @@ class Manager_Roll_Mere_UI : public ZVM::Shell::Manager_ZVM_Standard_UI {
 
  private:
   void Record(const std::string& line) const;
+  void ShowInfoPopup(const KVX::KVXStringBackedAsset* path, const std::string& header, const std::string& body,
+                     bool isPlusMode);
+  void DismissInfoPopups();
   eng::ObjPtr<KVX::KVXBadge> badgeTemplate_;
 
   Container_Roll_Mere_Game container_;

@@ -1,0 +1,505 @@
+// The dice UI manager's end-of-game and info screens over a running standard match: the results
+// screen, the scorecard popup, the upper-bonus and bonus five-of-a-kind info popups and the
+// tooltip layer, each made from a registered template of one layout.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/assets/asset_registry.h"
+#include "engine/core/scene_object.h"
+#include "engine/text/label.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_rect.h"
+#include "engine/ui/selectable.h"
+#include "framework/core/app/kvx_app_session_info.h"
+#include "framework/core/base/kvx_date_time.h"
+#include "framework/services/localization/loc_key.h"
+#include "framework/services/localization/loc_string.h"
+#include "framework/ui/views/kvx_background_dimmer.h"
+#include "framework/ui/views/kvx_presentation_params.h"
+#include "games/dice/app/components_roll_mere_ui.h"
+#include "games/dice/app/managers_roll_mere_app.h"
+#include "games/dice/screens/board/controller_roll_mere_tooltips.h"
+#include "games/dice/screens/board/controller_roll_mere_toolbar.h"
+#include "games/dice/app/rollmere_player_bubbles.h"
+#include "games/dice/app/rollmere_score_quality_definitions.h"
+#include "games/dice/screens/flow/box_results_score.h"
+#include "games/dice/screens/flow/controller_game_results.h"
+#include "games/dice/screens/flow/controller_roll_mere_scorecard_popup.h"
+#include "games/dice/screens/manager_roll_mere_ui.h"
+#include "games/dice/tests/match_test_support.h"
+#include "meta/leagues/crosspromo/manager_zvm_cross_promo.h"
+#include "meta/shell/fx/animation_zvm_victory.h"
+#include "meta/shell/fx/sequence_zvm_victory_animation.h"
+#include "meta/leagues/leagues/manager_zvm_leagues_ui.h"
+#include "meta/leagues/leagues/view_zvm_leagues_results_header.h"
+
+namespace dice_ui_manager_flow_test {
+
+using KVX::KVXLayout;
+using match_test_support::GameType;
+using Rollmere::Controller_Game_Results;
+using Rollmere::Controller_Roll_Mere_Scorecard_Popup;
+using Rollmere::Controller_Roll_Mere_Tooltips;
+using Rollmere::Controller_Roll_Mere_Upper_Bonus_Info_Popup;
+using Rollmere::Logic_Roll_Mere_Game;
+using Rollmere::Manager_Roll_Mere_UI;
+using Rollmere::Settings_Tooltip;
+using ZVM::CrossPromo::ResultsTrayOpenAnimType;
+using T = Rollmere::Slot_Roll_Mere_ScoreType;
+
+eng::Label* Text(eng::SceneObject* parent, const char* name) {
+  return eng::SceneObject::Create(name, parent)->AddComponent<eng::Label>();
+}
+
+std::string Translated(const char* key) {
+  return KVX::Localization::LocStringExtentions::Get(KVX::Localization::LocKeyFromName(key));
+}
+
+// The root and the hidden layouts holder of a one-layout screen template.
+template <class Controller>
+std::pair<Controller*, eng::SceneObject*> ScreenRoot(const char* name) {
+  auto* root = eng::SceneObject::Create(name);
+  root->AddComponent<eng::LayoutRect>();
+  auto* controller = root->AddComponent<Controller>();
+  auto* layouts = eng::SceneObject::Create("Layouts", root);
+  layouts->SetActive(false);
+  auto* object = eng::SceneObject::Create("Any", layouts);
+  object->AddComponent<eng::LayoutRect>();
+  return {controller, object};
+}
+
+Rollmere::Box_Results_Score* Box(eng::SceneObject* parent, const char* name) {
+  auto* object = eng::SceneObject::Create(name, parent);
+  object->AddComponent<eng::LayoutRect>();
+  auto* box = object->AddComponent<Rollmere::Box_Results_Score>();
+  box->totalScoreText = Text(object, "Total");
+  box->gleamEffectImage = eng::SceneObject::Create("Gleam", object)->AddComponent<eng::Image>();
+  box->leaguesPointsContainer = eng::SceneObject::Create("Points", object);
+  box->leaguesPointsBadge = eng::SceneObject::Create("Badge", box->leaguesPointsContainer.Get())->AddComponent<eng::Image>();
+  box->leaguesPointsLabel = Text(box->leaguesPointsContainer.Get(), "PointsText");
+  return box;
+}
+
+eng::SceneObject* BuildResultsTemplate() {
+  auto [results, object] = ScreenRoot<Controller_Game_Results>("Results");
+  auto* layout = object->AddComponent<Rollmere::Elements_Game_Results>();
+  layout->presentationParams = std::make_shared<KVX::KVXPresentationParams>();
+  auto* header = eng::SceneObject::Create("Header", object)->AddComponent<ZVM::Leagues::View_ZVM_Leagues_Results_Header>();
+  header->leaguesContent = eng::SceneObject::Create("League", header->GetSceneObject());
+  header->leaguesSubHeaderLabel = Text(header->leaguesContent.Get(), "Sub");
+  layout->headerView = header;
+  layout->playerScoreDummy = eng::SceneObject::Create("PlayerCopy", object);
+  layout->playerScoreDummyText = Text(layout->playerScoreDummy.Get(), "Text");
+  layout->opponentScoreDummy = eng::SceneObject::Create("OpponentCopy", object);
+  layout->opponentScoreDummyText = Text(layout->opponentScoreDummy.Get(), "Text");
+  layout->nextButton = eng::SceneObject::Create("Next", object)->AddComponent<eng::Button>();
+  layout->trophyImage = eng::SceneObject::Create("Trophy", object)->AddComponent<eng::Image>();
+  layout->godRayGroup = eng::SceneObject::Create("Rays", object);
+  layout->playerScoreBox = Box(object, "PlayerBox");
+  layout->opponentScoreBox = Box(object, "OpponentBox");
+  results->layoutPrefabs.emplace_back(layout);
+  return results->GetSceneObject();
+}
+
+eng::SceneObject* BuildInfoTemplate() {
+  auto [info, object] = ScreenRoot<Controller_Roll_Mere_Upper_Bonus_Info_Popup>("Info");
+  auto* layout = object->AddComponent<Rollmere::Popupelements_Roll_Mere_Upper_Bonus_Info>();
+  layout->closeButton = eng::SceneObject::Create("Close", object)->AddComponent<eng::Button>();
+  layout->header = Text(object, "Header");
+  layout->plusModePage = eng::SceneObject::Create("PlusPage", object);
+  layout->defaultModePage = eng::SceneObject::Create("DefaultPage", object);
+  layout->plusModeBodyText = Text(layout->plusModePage.Get(), "PlusBody");
+  layout->defaultModeBodyText = Text(layout->defaultModePage.Get(), "DefaultBody");
+  info->layoutPrefabs.emplace_back(layout);
+  return info->GetSceneObject();
+}
+
+eng::SceneObject* BuildScorecardTemplate() {
+  auto [popup, object] = ScreenRoot<Controller_Roll_Mere_Scorecard_Popup>("Scorecard");
+  auto* layout = object->AddComponent<Rollmere::Elements_Roll_Mere_Scorecard_Popup>();
+  layout->closeButton = eng::SceneObject::Create("Close", object)->AddComponent<eng::Button>();
+  layout->scorecardRows.push_back({T::Ones, Text(object, "Player"), Text(object, "Opponent")});
+  layout->playerUpperBonusScoreText = Text(object, "PlayerBonus");
+  layout->opponentUpperBonusScoreText = Text(object, "OpponentBonus");
+  layout->playerScoreText = Text(object, "PlayerTotal");
+  layout->opponentScoreText = Text(object, "OpponentTotal");
+  layout->opponentAvatarParent = eng::SceneObject::Create("OpponentAvatar", object);
+  popup->layoutPrefabs.emplace_back(layout);
+  return popup->GetSceneObject();
+}
+
+eng::SceneObject* BuildTooltipsTemplate() {
+  auto [layer, object] = ScreenRoot<Controller_Roll_Mere_Tooltips>("Tooltips");
+  auto* layout = object->AddComponent<Rollmere::Elements_Roll_Mere_Tooltips>();
+  layout->dimmer = eng::SceneObject::Create("Dimmer", object)->AddComponent<eng::Image>();
+  auto* bubbleObject = eng::SceneObject::Create("Bubble", object);
+  auto* bubble = bubbleObject->AddComponent<Rollmere::Tooltip_Roll_Mere>();
+  bubble->text = Text(bubbleObject, "Text");
+  bubbleObject->SetActive(false);
+  layout->tooltipTypeMappings.push_back({Settings_Tooltip::TooltipStyle::TailTopLeft, bubble});
+  layer->layoutPrefabs.emplace_back(layout);
+  return layer->GetSceneObject();
+}
+
+eng::SceneObject* BuildToolbarTemplate() {
+  auto [toolbar, object] = ScreenRoot<Rollmere::Controller_Roll_Mere_Toolbar>("Toolbar");
+  auto* layout = object->AddComponent<Rollmere::Elements_Roll_Mere_Toolbar>();
+  layout->buttonParent = eng::SceneObject::Create("Buttons", object)->AddComponent<eng::LayoutRect>();
+  auto* settingsHolder = eng::SceneObject::Create("SettingsHolder", object);
+  layout->settingsButton = eng::SceneObject::Create("Settings", settingsHolder)->AddComponent<eng::Button>();
+  auto* previewHolder = eng::SceneObject::Create("PreviewHolder", object);
+  layout->previewDiceFacesButton = eng::SceneObject::Create("Preview", previewHolder)->AddComponent<eng::Button>();
+  toolbar->layoutPrefabs.emplace_back(layout);
+  return toolbar->GetSceneObject();
+}
+
+// A burst promotion that is configured and counts its showings.
+class CountingBurst final : public Rollmere::Port_Roll_Mere_Cross_Promo {
+ public:
+  bool cpxBurstConfigured() override { return true; }
+  bool DisplayBurstPromotionForDate(rt::DateTime) override {
+    ++shown;
+    return true;
+  }
+  int shown = 0;
+};
+
+class DiceUIManagerFlowTest : public match_test_support::MatchRun {
+ protected:
+  void SetUp() override {
+    MatchRun::SetUp();
+    eng::AssetRegistry::RegisterTemplate("UI/Dice/Results", [] { return BuildResultsTemplate(); });
+    eng::AssetRegistry::RegisterTemplate("UI/Dice/Info", [] { return BuildInfoTemplate(); });
+    eng::AssetRegistry::RegisterTemplate("UI/Dice/Scorecard", [] { return BuildScorecardTemplate(); });
+    eng::AssetRegistry::RegisterTemplate("UI/Dice/Tooltips", [] { return BuildTooltipsTemplate(); });
+    eng::AssetRegistry::RegisterTemplate("UI/Dice/Toolbar", [] { return BuildToolbarTemplate(); });
+    eng::AssetRegistry::RegisterTemplate("UI/Dice/Victory", [] {
+      auto* object = eng::SceneObject::Create("Victory");
+      object->AddComponent<eng::LayoutRect>();
+      auto* victory = object->AddComponent<ZVM::Shell::Animation_ZVM_Victory>();
+      victory->headerLabel = Text(object, "Header");
+      victory->subheaderLabel = Text(object, "Subheader");
+      return object;
+    });
+    eng::AssetRegistry::RegisterTemplate("UI/Dice/Bubbles", [] {
+      auto* object = eng::SceneObject::Create("Bubbles");
+      object->AddComponent<Rollmere::RollmerePlayerBubblesController>();
+      return object;
+    });
+    auto defs = std::make_shared<Rollmere::Definitions_Roll_Mere_Lazy_Loading>();
+    defs->gameResultsPopupPath.SetAssetPath("Assets/Game/Resources/UI/Dice/Results.prefab");
+    defs->upperBonusInfoPath.SetAssetPath("Assets/Game/Resources/UI/Dice/Info.prefab");
+    defs->bonusQuintzoInfoPopupPath.SetAssetPath("Assets/Game/Resources/UI/Dice/Info.prefab");
+    defs->scorecardPopupPath.SetAssetPath("Assets/Game/Resources/UI/Dice/Scorecard.prefab");
+    defs->tooltipsPath.SetAssetPath("Assets/Game/Resources/UI/Dice/Tooltips.prefab");
+    defs->defaultToolbarPath.SetAssetPath("Assets/Game/Resources/UI/Dice/Toolbar.prefab");
+    defs->playerBubblesPath.SetAssetPath("Assets/Game/Resources/UI/Dice/Bubbles.prefab");
+    defs->youWinVictoryAnim.SetAssetPath("Assets/Game/Resources/UI/Dice/Victory.prefab");
+    ui->_prefabDefs = defs;
+    qualities = std::make_shared<Rollmere::RollmereScoreQualityDefinitions>();
+    ui->scoreQualityDefinitions = qualities;
+    ui->DoFirstUpdate();
+  }
+  void TearDown() override {
+    for (const char* name : {"UI/Dice/Results", "UI/Dice/Info", "UI/Dice/Scorecard", "UI/Dice/Tooltips",
+                             "UI/Dice/Toolbar", "UI/Dice/Bubbles", "UI/Dice/Victory"}) {
+      eng::AssetRegistry::Unregister(name);
+    }
+    MatchRun::TearDown();
+  }
+  void Deal(GameType type = GameType::Standard) {
+    statistics.numStandardGamesEverDealt = 3;
+    statistics.numPlusGamesEverDealt = 3;
+    statistics.numGamesEverDealt = 6;
+    driver->activeGameState()->SetGameType(type);
+    driver->DealNextGame();
+    ASSERT_TRUE(WaitForPlayerTurn());
+    ui->hintBanner.CancelHintUI();
+    ASSERT_TRUE(frames->TickUntil([this] { return ui->ShouldShowInfoPopupOrTooltip(); }, 600));
+  }
+  template <class V>
+  V* Top() const {
+    return dynamic_cast<V*>(ui->GetTopDisplayedView());
+  }
+  std::shared_ptr<Rollmere::RollmereScoreQualityDefinitions> qualities;
+};
+
+TEST_F(DiceUIManagerFlowTest, TheDiceToolbarFromItsTemplateWiresItsButtonsAndTheBoardTakesTheBubbles) {
+  Rollmere::Controller_Roll_Mere_Toolbar* bar = ui->toolbarController();
+  ASSERT_NE(bar, nullptr);
+  auto* layout = dynamic_cast<Rollmere::Elements_Roll_Mere_Toolbar*>(bar->currentlyDisplayedElement());
+  ASSERT_NE(layout, nullptr);
+  Deal();
+  board.clear();
+  layout->previewDiceFacesButton->Press();
+  EXPECT_EQ(std::count(board.begin(), board.end(), "TryShowDiceFacePreviewPopup"), 1);
+  ui->SetAuxiliaryToolbarButtonsInteractable(false);
+  EXPECT_FALSE(layout->settingsButton->IsInteractable());
+  EXPECT_FALSE(layout->previewDiceFacesButton->IsInteractable());
+  ui->SetAuxiliaryToolbarButtonsInteractable(true);
+  EXPECT_TRUE(layout->settingsButton->IsInteractable());
+  // The board plays its emotes on the manager's bubbles and scores with its definitions.
+  ASSERT_TRUE(ui->playerBubblesController);
+  EXPECT_EQ(ui->gameContainer().emoteBubbles.Get(), ui->playerBubblesController.Get());
+  EXPECT_EQ(ui->gameContainer().scoreQualityDefinitions, qualities);
+}
+
+TEST_F(DiceUIManagerFlowTest, TheResultsScreenOpensOnceWithTheSessionsPromptAndADealClosesIt) {
+  CountingBurst burst;
+  Rollmere::Managers_Roll_Mere_App& managers = Rollmere::Managers_Roll_Mere_App::installed();
+  const auto keptPromo = managers.crossPromo;
+  const rt::DateTime keptInstall = KVX::KVXAppSessionInfo::freshInstallDateTime;
+  managers.crossPromo = [&burst]() -> Rollmere::Port_Roll_Mere_Cross_Promo* { return &burst; };
+  KVX::KVXAppSessionInfo::freshInstallDateTime = KVX::KVXDateTime::Now() - rt::TimeSpan::FromHours(30.0);
+  // The framework's shared dimmer, off.
+  auto* dimObject = eng::SceneObject::Create("SharedDimmer", ui->GetSceneObject());
+  dimObject->AddComponent<eng::LayoutRect>();
+  auto* dimmer = dimObject->AddComponent<KVX::KVXBackgroundDimmerShared>();
+  dimmer->target = dimObject->AddComponent<eng::Image>();
+  dimmer->Clear(true, nullptr);
+  ui->sharedBackgroundDimmer = dimmer;
+  Deal();
+  driver->hasCompletedGameThisSession = true;
+  int completions = 0;
+  ui->ShowGameResultsPopup(true, [&completions] { ++completions; });
+  ui->ShowGameResultsPopup(true, [&completions] { completions += 10; });  // showing already: nothing
+  EXPECT_EQ(completions, 0) << "not before it has come in";
+  frames->TickFor(1.0);
+  EXPECT_EQ(completions, 1);
+  auto* results = Top<Controller_Game_Results>();
+  ASSERT_NE(results, nullptr);
+  EXPECT_EQ(results, ui->gameResultsController.Get());
+  EXPECT_TRUE(results->displayedInEndGameFlow);
+  EXPECT_EQ(results->bgDim.Get(), static_cast<KVX::KVXBackgroundDimmer*>(dimmer)) << "the shared dimmer";
+  EXPECT_TRUE(dimmer->isVisible());
+  ASSERT_TRUE(results->endGamePrompt);
+  EXPECT_TRUE(results->endGamePrompt(false)) << "the manager's prompt: the burst a day after install";
+  EXPECT_EQ(burst.shown, 1);
+  EXPECT_FALSE(results->endGamePrompt(true)) << "once a session";
+  // A new game from the play menu closes it.
+  const eng::ObjPtr<Controller_Game_Results> handle(results);
+  ui->DealNewGame(GameType::Standard, false, true);
+  frames->TickFor(1.0);
+  EXPECT_FALSE(handle && ui->IsViewDisplayed(handle.Get()));
+  managers.crossPromo = keptPromo;
+  KVX::KVXAppSessionInfo::freshInstallDateTime = keptInstall;
+}
+
+TEST_F(DiceUIManagerFlowTest, TheResultsTrayOpensByBounceOrScrollNeverWithout) {
+  std::set<ResultsTrayOpenAnimType> seen;
+  for (int32_t frame = 0; frame < 100; ++frame) {
+    seen.insert(Manager_Roll_Mere_UI::SelectResultsCrossPromoTrayOpenAnimType(frame));
+  }
+  EXPECT_EQ(seen, (std::set<ResultsTrayOpenAnimType>{ResultsTrayOpenAnimType::Bounce, ResultsTrayOpenAnimType::Scroll}));
+  // The shown results screen hands the selector to the results tray.
+  auto* trayObject = eng::SceneObject::Create("ResultsTray", ui->GetSceneObject());
+  ui->resultsScreenCrossPromoTray = trayObject->AddComponent<ZVM::CrossPromo::Tray_ZVM_Cross_Promo_Result_Screen>();
+  EXPECT_EQ(ui->resultsScreenCrossPromoTray->NextOpenAnimType(), ResultsTrayOpenAnimType::None);
+  Deal();
+  ui->ShowGameResultsPopup(false, nullptr);
+  EXPECT_NE(ui->resultsScreenCrossPromoTray->NextOpenAnimType(), ResultsTrayOpenAnimType::None);
+}
+
+TEST_F(DiceUIManagerFlowTest, TheInfoPopupsReadTheGameTypesRulesAndNeverOpenOverEachOther) {
+  struct Case {
+    GameType type;
+    bool upper;
+    std::string header, body;
+    bool plusPage;
+  };
+  const Case cases[] = {
+      {GameType::Standard, true, "Upper Bonus +35", "Score 63 or more in the upper section to earn 35 bonus points!",
+       false},
+      {GameType::Standard, false, "Bonus Quintzo", "Every Quintzo after the first scores 100 bonus points!", false},
+  };
+  Deal();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.upper);
+    if (c.upper) {
+      ui->TryShowUpperBonusInfoPopup();
+    } else {
+      ui->ShowBonusQuintzoInfoPopup();
+    }
+    frames->TickFor(0.5);
+    auto* popup = Top<Controller_Roll_Mere_Upper_Bonus_Info_Popup>();
+    ASSERT_NE(popup, nullptr);
+    auto* layout = popup->currentlyDisplayedElement();
+    EXPECT_EQ(layout->header->Text(), c.header);
+    EXPECT_EQ(layout->defaultModeBodyText->Text(), c.body);
+    EXPECT_EQ(layout->plusModePage->ActiveSelf(), c.plusPage);
+    // The other kind does not open over it.
+    if (c.upper) {
+      ui->ShowBonusQuintzoInfoPopup();
+    } else {
+      ui->TryShowUpperBonusInfoPopup();
+    }
+    frames->TickFor(0.5);
+    EXPECT_EQ(Top<Controller_Roll_Mere_Upper_Bonus_Info_Popup>(), popup);
+    EXPECT_EQ(layout->header->Text(), c.header);
+    // Its close button dismisses it.
+    layout->closeButton->OnClick().Invoke();
+    frames->TickFor(0.5);
+    EXPECT_FALSE(ui->IsViewDisplayed(popup));
+  }
+  // The end of the game closes one still open.
+  ui->TryShowUpperBonusInfoPopup();
+  frames->TickFor(0.5);
+  auto* open = Top<Controller_Roll_Mere_Upper_Bonus_Info_Popup>();
+  ASSERT_NE(open, nullptr);
+  ui->HandleGameComplete();
+  frames->TickFor(0.5);
+  EXPECT_FALSE(ui->IsViewDisplayed(open));
+}
+
+TEST_F(DiceUIManagerFlowTest, TheScorecardPopupTakesTheGamesScoresOnceAndCountsTheButton) {
+  ASSERT_TRUE(ui->scorecardPopupController);
+  EXPECT_FALSE(ui->scorecardPopupController->GetSceneObject()->ActiveSelf()) << "it waits switched off";
+  Deal();
+  Rollmere::Model_Roll_Mere_Game* human = driver->humanGameModel();
+  human->allScoreSlots[static_cast<size_t>(human->GetIndexFromSlotType(T::Ones))].slot.scoredValue = 3;
+  ui->ShowScorecardPopup();
+  ui->ShowScorecardPopup();  // showing already
+  frames->TickFor(0.5);
+  auto* popup = Top<Controller_Roll_Mere_Scorecard_Popup>();
+  ASSERT_EQ(popup, ui->scorecardPopupController.Get());
+  EXPECT_EQ(popup->currentlyDisplayedElement()->scorecardRows.front().playerScore->Text(), "3");
+  EXPECT_TRUE(driver->hasUsedDiceOrScorecardButton);
+  popup->currentlyDisplayedElement()->closeButton->OnClick().Invoke();
+  frames->TickFor(0.5);
+  EXPECT_FALSE(ui->IsViewDisplayed(popup));
+  EXPECT_FALSE(ui->IsViewDisplayed()) << "it was on the stack once";
+}
+
+TEST_F(DiceUIManagerFlowTest, TheTooltipLayerShowsTheScorecardsRequestsOnlyThroughTheInfoGate) {
+  ASSERT_TRUE(ui->tooltipsController);
+  ASSERT_TRUE(ui->tooltipDisplayer);
+  Controller_Roll_Mere_Tooltips* layer = ui->tooltipsController.Get();
+  const Settings_Tooltip request{Settings_Tooltip::TooltipStyle::TailTopLeft, eng::Vector2(10, 20),
+                                 KVX::Localization::LocString(KVX::Localization::LocKeyFromName("ROLLMERE_UPPER_BONUS_TOOLTIP_TEXT"))};
+  ui->TryDisplayTooltip(request);
+  EXPECT_EQ(layer->currentlyDisplayedElement()->currentTooltip(), nullptr) << "no game: the gate is shut";
+  Deal();
+  ui->TryDisplayTooltip(request);
+  ASSERT_NE(layer->currentlyDisplayedElement()->currentTooltip(), nullptr);
+  EXPECT_EQ(layer->currentlyDisplayedElement()->currentTooltip()->GetText(), Translated("ROLLMERE_UPPER_BONUS_TOOLTIP_TEXT"));
+  frames->TickFor(1.0);  // the dimmer has faded in: a clear is no longer ignored
+  ui->HandleGameComplete();
+  frames->TickFor(1.0);
+  EXPECT_EQ(layer->currentlyDisplayedElement()->currentTooltip(), nullptr) << "the end of the game clears it";
+}
+
+TEST_F(DiceUIManagerFlowTest, TheVictorySequencePlaysOnTheShellsVictoryViewWithItsTexts) {
+  ZVM::Shell::Animation_ZVM_Victory* view = ui->youWinAnimUI();
+  ASSERT_NE(view, nullptr);
+  EXPECT_FALSE(view->GetSceneObject()->ActiveSelf());
+  for (bool record : {false, true}) {
+    SCOPED_TRACE(record);
+    const std::shared_ptr<ZVM::Shell::Sequence_ZVM_Victory_Animation> sequence =
+        ui->CreateVictorySequence("You win!", record ? "New record" : "Well played", record);
+    ASSERT_TRUE(sequence);
+    EXPECT_FALSE(sequence->useReducedAnimMode);
+    EXPECT_EQ(sequence->standardFontSize.item1, ui->youWinStandardFontSize.item1);
+    EXPECT_EQ(sequence->smallFontSize.item1, ui->youWinSmallerFontSize.item1);
+    int completions = 0;
+    sequence->StartSequence([&completions] { ++completions; });
+    EXPECT_EQ(view->headerLabel->Text(), "You win!");
+    EXPECT_EQ(view->subheaderLabel->Text(), record ? "New record" : "Well played");
+    sequence->CancelSequence(false, true);
+  }
+}
+
+// A leagues UI that counts its hub showings; it may take the dice UI away from inside.
+class CountingHub final : public ZVM::Leagues::Manager_ZVM_Leagues_UI {
+ public:
+  void ShowLeaguesHubUI(bool withEndOfGameAnimations) override {
+    calls.push_back(withEndOfGameAnimations ? "Hub(anim)" : "Hub");
+    if (onShow) onShow();
+  }
+  std::vector<std::string> calls;
+  std::function<void()> onShow;
+};
+
+TEST_F(DiceUIManagerFlowTest, TheLeaguesButtonAndADealThroughTheHubOpenTheHubWithoutItsEndOfGameAnimations) {
+  auto hub = std::make_shared<CountingHub>();
+  leagues->uiManager = hub;
+  ui->HandleToolbarLeaguesButtonPressed();
+  EXPECT_EQ(hub->calls, std::vector<std::string>{"Hub"});
+  Deal();
+  ui->DealNewGame(GameType::Plus, false, false);
+  EXPECT_EQ(hub->calls, (std::vector<std::string>{"Hub", "Hub"}));
+  EXPECT_EQ(driver->activeGameState()->gameType, GameType::Plus) << "the next game's type is set";
+  // A hub that takes the dice UI away ends the deal there.
+  hub->onShow = [this] {
+    if (ui) eng::DestroyImmediate(ui->GetSceneObject());
+  };
+  ui->DealNewGame(GameType::Standard, false, false);
+  EXPECT_FALSE(ui);
+  EXPECT_EQ(driver->activeGameState()->gameType, GameType::Plus) << "nothing after the UI went";
+}
+
+// Each new callback of the manager's screens destroys the manager from inside.
+TEST_F(DiceUIManagerFlowTest, AManagerDestroyedInsideTheScreensCallbacksStopsThere) {
+  enum class Inside { ResultsShown, ResultsPrompt, InfoClose, ScorecardClose };
+  for (Inside inside : {Inside::ResultsShown, Inside::ResultsPrompt, Inside::InfoClose, Inside::ScorecardClose}) {
+    SCOPED_TRACE(static_cast<int>(inside));
+    if (!ui) {
+      ui = eng::SceneObject::Create("UI")->AddComponent<Manager_Roll_Mere_UI>();
+      ui->SetRecorder([this](const std::string& line) { board.push_back(line); });
+      auto defs = std::make_shared<Rollmere::Definitions_Roll_Mere_Lazy_Loading>();
+      defs->gameResultsPopupPath.SetAssetPath("Assets/Game/Resources/UI/Dice/Results.prefab");
+      defs->upperBonusInfoPath.SetAssetPath("Assets/Game/Resources/UI/Dice/Info.prefab");
+      defs->scorecardPopupPath.SetAssetPath("Assets/Game/Resources/UI/Dice/Scorecard.prefab");
+      ui->_prefabDefs = defs;
+      ui->DoFirstUpdate();
+    }
+    if (!driver->IsGameInProgress()) Deal();
+    const auto destroy = [this] {
+      if (ui) eng::DestroyImmediate(ui->GetSceneObject());
+    };
+    switch (inside) {
+      case Inside::ResultsShown:
+        ui->ShowGameResultsPopup(true, destroy);
+        frames->TickFor(1.0);
+        break;
+      case Inside::ResultsPrompt: {
+        driver->hasCompletedGameThisSession = true;
+        ui->ShowGameResultsPopup(false, nullptr);
+        frames->TickFor(0.5);
+        auto* results = Top<Controller_Game_Results>();
+        ASSERT_NE(results, nullptr);
+        const auto prompt = results->endGamePrompt;
+        destroy();
+        EXPECT_FALSE(prompt(true)) << "a manager gone shows no prompt";
+        break;
+      }
+      case Inside::InfoClose: {
+        ui->TryShowUpperBonusInfoPopup();
+        frames->TickFor(0.5);
+        auto* info = Top<Controller_Roll_Mere_Upper_Bonus_Info_Popup>();
+        ASSERT_NE(info, nullptr);
+        info->currentlyDisplayedElement()->closeButton->OnClick().AddListener(destroy);
+        info->currentlyDisplayedElement()->closeButton->OnClick().Invoke();
+        frames->TickFor(0.5);
+        break;
+      }
+      case Inside::ScorecardClose: {
+        ui->ShowScorecardPopup();
+        frames->TickFor(0.5);
+        auto* popup = Top<Controller_Roll_Mere_Scorecard_Popup>();
+        ASSERT_NE(popup, nullptr);
+        popup->currentlyDisplayedElement()->closeButton->OnClick().AddListener(destroy);
+        popup->currentlyDisplayedElement()->closeButton->OnClick().Invoke();
+        frames->TickFor(0.5);
+        break;
+      }
+    }
+    EXPECT_FALSE(ui);
+  }
+}
+
+}  // namespace dice_ui_manager_flow_test
