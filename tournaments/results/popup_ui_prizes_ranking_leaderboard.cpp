@@ -1,5 +1,6 @@
 #include "tournaments/results/popup_ui_prizes_ranking_leaderboard.h"
 
+#include <string>
 #include <utility>
 
 #include "app/scenes/path_outgame_prefab.h"
@@ -13,6 +14,7 @@
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/extension_format.h"
 #include "foundation/util/foundation_ports.h"
+#include "services/device_utilities.h"
 #include "tournaments/help/guide_popups.h"
 #include "ui/kit/manager_sound.h"
 
@@ -99,6 +101,10 @@ void Popup_UI_Prizes_Ranking_Leaderboard::SetLayout(Lobby::CorvelTourState state
 
 void Popup_UI_Prizes_Ranking_Leaderboard::SetTourIdText(int32_t tourId) {
   if (TournamentIdText) TournamentIdText->SetText(Util::FoundationPorts::GetStringFormat("leaderboard_popup_roomid", tourId));
+}
+
+void Popup_UI_Prizes_Ranking_Leaderboard::OnClickCopyTournamentId() {
+  if (TournamentIdText) ::Corvel::Plugins::Clipboard::SetText(std::to_string(_tourId));
 }
 
 void Popup_UI_Prizes_Ranking_Leaderboard::SetLeaderboardUI(const Outgame::Process_Outgame::TourRanking& rankInfoList) {

@@ -48,6 +48,8 @@ class Popup_UI_Prizes_Ranking_Leaderboard : public Popup_UI_Base_Event {
 
   void SetLayout(Lobby::CorvelTourState state, Shared::ENTRY_FEE_TYPE entryFeeType);
   void SetTourIdText(int32_t tourId);
+  // Puts the tour id, as a decimal number, on the device clipboard; nothing without the id text.
+  void OnClickCopyTournamentId();
   void SetLeaderboardUI(const Outgame::Process_Outgame::TourRanking& rankInfoList);
   void SetResultInfo(const Results::TourRankRef& myRankInfo);
   void UpdateState();

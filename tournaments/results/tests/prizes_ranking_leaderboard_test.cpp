@@ -14,6 +14,7 @@
 #include "engine/assets/object_template.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/template_registry.h"
+#include "engine/input/clipboard.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/tasks/task_completion_source.h"
 #include "engine/text/label.h"
@@ -175,6 +176,26 @@ TEST_F(PrizesRankingLeaderboardTest, AnEndedTourAboveTheLastRewardRankShowsNoPri
   driver_.Tick(3);
   EXPECT_EQ(Count("OnReward_Collect_Corvel_Tour(31)"), 1) << "the reward request goes out all the same";
   EXPECT_EQ(Shown(), nullptr);
+}
+
+TEST_F(PrizesRankingLeaderboardTest, CopyPutsTheTourIdOnTheClipboardOnlyWithItsText) {
+  struct Case {
+    bool idText;
+    std::string clipboard;
+  };
+  for (const Case& c : {Case{true, "31"}, Case{false, "kept"}}) {
+    SCOPED_TRACE(c.idText);
+    Tour(false);
+    Popup_UI_Prizes_Ranking_Leaderboard* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    driver_.Tick();
+    if (!c.idText) popup->TournamentIdText = nullptr;
+    eng::Clipboard::SetText("kept");
+    popup->OnClickCopyTournamentId();
+    EXPECT_EQ(eng::Clipboard::Text(), c.clipboard);
+    popup->Remove();
+    driver_.Tick(3);
+  }
 }
 
 TEST_F(PrizesRankingLeaderboardTest, TheInformationGuideFollowsTheToursKind) {
