@@ -18,15 +18,6 @@ std::string Quote(const std::string& text) { return "\"" + text + "\""; }
 std::string Flag(bool value) { return value ? "true" : "false"; }
 }  // namespace result_flows
 
-eng::task::Task<void> Process_Outgame::AppendList_Game_Room_Result_Info(
-    int32_t lastFinType, rt::DateTime lastFinTime, std::function<void(Result_Game_RoomListAppendState)> onComplete) {
-  (void)lastFinTime;
-  const bool fetched = co_await RunFlow(_flows, "AppendList_Game_Room_Result_Info", std::to_string(lastFinType));
-  if (onComplete) {
-    onComplete(fetched ? Result_Game_RoomListAppendState::CanRequestNextPage : Result_Game_RoomListAppendState::EndOfPage);
-  }
-}
-
 eng::task::Task<void> Process_Outgame::Reward_Collect(std::string roomId, bool checkLocation,
                                                       Shared::TUTORIAL_TYPE tutorialType,
                                                       std::function<void(bool)> onCollectComplete, bool reserveCollect,
