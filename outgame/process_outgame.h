@@ -218,7 +218,10 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
 
   // The tour flows of the prizes ranking popups, recorded and answered as the flows above.
   using TourRanking = std::shared_ptr<const std::vector<std::shared_ptr<Lobby::Info_Corvel_Tour_Rank>>>;
-  // The tour's ranking: the tour manager's entries when fetched, none when not.
+  // The tour's ranking: from a connected server the answer's entries (the player's own
+  // marked) and reward table are stored in the tour manager and passed on, none without an
+  // answer, and an error box (onComplete not called) for an error code; without a connected
+  // server the call is recorded and onComplete gets the tour manager's entries when fetched.
   eng::task::Task<void> GetDetail_Corvel_Tour(int32_t tourId, Shared::ENTRY_FEE_TYPE type,
                                               std::function<void(TourRanking)> onComplete);
   eng::task::Task<void> GetInfo_Corvel_Tour(std::function<void()> onComplete);
