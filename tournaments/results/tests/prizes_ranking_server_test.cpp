@@ -16,6 +16,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/template_registry.h"
 #include "engine/text/label.h"
+#include "engine/ui/pointer_event_data.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/scroll_view.h"
 #include "lobby/manager_corvel_tour.h"
@@ -136,6 +137,41 @@ TEST_F(PrizesRankingServerTest, ARefusedRankingShowsTheErrorBoxAndLeavesThePopup
   driver_.Tick(3);
   EXPECT_EQ(popup->RankText->Text(), "before");
   EXPECT_TRUE(popup->ScrollViewController->DataList().empty());
+}
+
+TEST_F(PrizesRankingServerTest, APullDownRefusedByTheServerLetsTheListGo) {
+  S::Detail_Corvel_Tour detail;
+  detail.detailList = rt::NList<S::tb_corvel_tour>::Empty();
+  detail.detailList.Add(Entry("01ME", 2, 50));
+  S::ItemTypeValue gems;
+  gems.type = S::REWARD_TYPE::GEM;
+  gems.value = rt::Decimal(30);
+  auto prize = rt::NList<S::ItemTypeValue>::Empty();
+  prize.Add(gems);
+  detail.rewardDictionary.emplace();
+  detail.rewardDictionary->Add(2, prize);
+  Answer("ILobbyService/Detail_Corvel_Tour", detail);
+  driver_.SetStep(0.1);
+  Popup_UI_Prizes_Ranking_Leaderboard* popup = Open();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(TickUntil([&] { return popup->ScrollViewController->DataList().size() == 1u; }));
+  S::Detail_Corvel_Tour refused;
+  refused.errorCode = S::ErrorCode::NOT_FOUND_ROOM;
+  Answer("ILobbyService/Detail_Corvel_Tour", refused);
+  auto* list = popup->ScrollViewController.Get();
+  eng::PointerEventData data;
+  data.position = {540, 960};
+  list->OnBeginDrag(data);
+  list->GetContentsRectTransform()->SetAnchoredPosition({0, list->GetStopPos().y - 40.0f});
+  data.position = {540, 660};
+  list->OnDrag(data);
+  list->OnEndDrag(data);
+  ASSERT_TRUE(list->IsRefreshing());
+  ASSERT_TRUE(TickUntil([&] { return !boxes_.empty(); }));
+  driver_.Tick(2);
+  EXPECT_EQ(Requests("ILobbyService/Detail_Corvel_Tour").size(), 2u);
+  EXPECT_FALSE(list->IsRefreshing()) << "the list is let go without an answer to show";
+  EXPECT_FALSE(popup->IsRequestRefresh()) << "another pull may go out";
 }
 
 }  // namespace prizes_ranking_server_test
