@@ -2,6 +2,7 @@
 
 #include "app/scenes/path_outgame_prefab.h"
 #include "data/client/manager_client_info.h"
+#include "data/info/container_game_room_result_info.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "events/queue/event_records.h"
@@ -21,7 +22,47 @@ template <class T>
 bool IsSuccess(const rt::Ref<T>& response) {
   return response && response->errorCode == Shared::ErrorCode::SUCCESS;
 }
+
+bool Connected() { return Wrapper::IsValidInstance() && Wrapper::Instance()->IsValid(); }
 }  // namespace
+
+eng::task::Task<void> Process_Outgame::GetList_Game_Room_Result_Info(std::function<void()> onComplete) {
+  if (!Connected()) {
+    co_await RunFlow(_flows, "GetList_Game_Room_Result_Info", onComplete ? "callback" : "");
+    if (onComplete) onComplete();
+    co_return;
+  }
+  auto response = co_await Wrapper::Instance()->Result_Game_Room(0, rt::DateTime::MinValue());
+  const Shared::ErrorCode code = response ? response->errorCode : Shared::ErrorCode::SUCCESS;
+  if (response && (code == Shared::ErrorCode::SUCCESS || code == Shared::ErrorCode::NOT_FOUND_ROOM)) {
+    Data::Manager_Client_Info::Instance().Apply(response);
+  }
+  if (onComplete) onComplete();
+  if (response && code != Shared::ErrorCode::SUCCESS && code != Shared::ErrorCode::NOT_FOUND_ROOM) {
+    UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(code);
+  }
+}
+
+eng::task::Task<void> Process_Outgame::AppendList_Game_Room_Result_Info(
+    int32_t lastFinType, rt::DateTime lastFinTime, std::function<void(Result_Game_RoomListAppendState)> onComplete) {
+  if (!Connected()) {
+    const bool fetched = co_await RunFlow(_flows, "AppendList_Game_Room_Result_Info", std::to_string(lastFinType));
+    if (onComplete) {
+      onComplete(fetched ? Result_Game_RoomListAppendState::CanRequestNextPage : Result_Game_RoomListAppendState::EndOfPage);
+    }
+    co_return;
+  }
+  auto response = co_await Wrapper::Instance()->Result_Game_Room(lastFinType, lastFinTime);
+  if (IsSuccess(response)) {
+    if (const auto& results = Data::Manager_Client_Info::Instance().Container_Game_Room_Result_Info()) results->Append(response);
+    if (onComplete) onComplete(Result_Game_RoomListAppendState::CanRequestNextPage);
+    co_return;
+  }
+  if (onComplete) onComplete(Result_Game_RoomListAppendState::EndOfPage);
+  if (response && response->errorCode != Shared::ErrorCode::NOT_FOUND_ROOM) {
+    UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(response->errorCode);
+  }
+}
 
 eng::task::Task<bool> Process_Outgame::GetVIPInfo() {
   auto response = co_await Wrapper::Instance()->VipInfo();

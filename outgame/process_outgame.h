@@ -113,7 +113,10 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   // Records the lobby event popup as opened; ends once it has closed.
   eng::task::Task<void> OpenReservedLobbyEventPopup(int32_t eventIndex, bool autoClose);
   eng::task::Task<void> OpenCorvelTourLeaderboardPopup(int32_t eventIndex, std::string guid);
-  // Reloads the list of the player's game room results.
+  // Reloads the list of the player's game room results: the first page from the server
+  // (applied on success and on NOT_FOUND_ROOM, the error box for other codes after onComplete,
+  // which runs in every outcome). Without a connected server the call is recorded and answered
+  // as the flows above.
   eng::task::Task<void> GetList_Game_Room_Result_Info(std::function<void()> onComplete);
   eng::task::Task<bool> Complete_Lobby_Multi_EventProcess(int32_t eventIndex, bool reserveCollect);
   eng::task::Task<void> CollectMultiEventPoint(int32_t eventIndex);
@@ -188,8 +191,9 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   // their screens come. Each completion callback runs in every outcome.
   enum class PreCollectAllState : int32_t { EmptyReward = 0, OnlyGemReward = 1, ContainCashReward = 2 };
   enum class Result_Game_RoomListAppendState : int32_t { CanRequestNextPage = 0, EndOfPage = 1 };
-  // The page after the cursor of the last one; CanRequestNextPage when it was fetched, else
-  // EndOfPage.
+  // The page after the cursor of the last one, appended to the held results; CanRequestNextPage
+  // when it was fetched, else EndOfPage (then the error box for codes other than
+  // NOT_FOUND_ROOM). Without a connected server the call is recorded and answered as above.
   eng::task::Task<void> AppendList_Game_Room_Result_Info(int32_t lastFinType, rt::DateTime lastFinTime,
                                                          std::function<void(Result_Game_RoomListAppendState)> onComplete);
   eng::task::Task<void> Reward_Collect(std::string roomId, bool checkLocation, Shared::TUTORIAL_TYPE tutorialType,
@@ -214,7 +218,10 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
 
   // The tour flows of the prizes ranking popups, recorded and answered as the flows above.
   using TourRanking = std::shared_ptr<const std::vector<std::shared_ptr<Lobby::Info_Corvel_Tour_Rank>>>;
-  // The tour's ranking: the tour manager's entries when fetched, none when not.
+  // The tour's ranking: from a connected server the answer's entries (the player's own
+  // marked) and reward table are stored in the tour manager and passed on, none without an
+  // answer, and an error box (onComplete not called) for an error code; without a connected
+  // server the call is recorded and onComplete gets the tour manager's entries when fetched.
   eng::task::Task<void> GetDetail_Corvel_Tour(int32_t tourId, Shared::ENTRY_FEE_TYPE type,
                                               std::function<void(TourRanking)> onComplete);
   eng::task::Task<void> GetInfo_Corvel_Tour(std::function<void()> onComplete);

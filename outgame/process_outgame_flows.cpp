@@ -58,11 +58,6 @@ eng::task::Task<void> Process_Outgame::OpenCorvelTourLeaderboardPopup(int32_t ev
   co_await RunFlow(_flows, "OpenCorvelTourLeaderboardPopup", std::to_string(eventIndex) + ", " + Quote(guid));
 }
 
-eng::task::Task<void> Process_Outgame::GetList_Game_Room_Result_Info(std::function<void()> onComplete) {
-  co_await RunFlow(_flows, "GetList_Game_Room_Result_Info", onComplete ? "callback" : "");
-  if (onComplete) onComplete();
-}
-
 eng::task::Task<bool> Process_Outgame::Complete_Lobby_Multi_EventProcess(int32_t eventIndex, bool reserveCollect) {
   co_return co_await RunFlow(_flows, "Complete_Lobby_Multi_EventProcess",
                              std::to_string(eventIndex) + ", " + Flag(reserveCollect));

@@ -1,14 +1,18 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "data/client/manager_client_info.h"
 #include "engine/core/log.h"
 #include "lobby/manager_corvel_tour.h"
+#include "net/wrapper/wrapper_magic_onion_service.h"
 #include "outgame/process_outgame.h"
 #include "services/manager_advertisement.h"
+#include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/ui_corvel.h"
 
 namespace Corvel::Outgame {
@@ -17,15 +21,6 @@ namespace result_flows {
 std::string Quote(const std::string& text) { return "\"" + text + "\""; }
 std::string Flag(bool value) { return value ? "true" : "false"; }
 }  // namespace result_flows
-
-eng::task::Task<void> Process_Outgame::AppendList_Game_Room_Result_Info(
-    int32_t lastFinType, rt::DateTime lastFinTime, std::function<void(Result_Game_RoomListAppendState)> onComplete) {
-  (void)lastFinTime;
-  const bool fetched = co_await RunFlow(_flows, "AppendList_Game_Room_Result_Info", std::to_string(lastFinType));
-  if (onComplete) {
-    onComplete(fetched ? Result_Game_RoomListAppendState::CanRequestNextPage : Result_Game_RoomListAppendState::EndOfPage);
-  }
-}
 
 eng::task::Task<void> Process_Outgame::Reward_Collect(std::string roomId, bool checkLocation,
                                                       Shared::TUTORIAL_TYPE tutorialType,
@@ -114,6 +109,41 @@ namespace Corvel::Outgame {
 
 eng::task::Task<void> Process_Outgame::GetDetail_Corvel_Tour(int32_t tourId, Shared::ENTRY_FEE_TYPE type,
                                                              std::function<void(TourRanking)> onComplete) {
+  using Wrapper = Client::Network::Wrapper_Magic_Onion_Service;
+  if (Wrapper::IsValidInstance() && Wrapper::Instance()->IsValid()) {
+    auto response = co_await Wrapper::Instance()->GetDetail_Corvel_Tour(tourId);
+    if (!response) {
+      if (onComplete) onComplete(nullptr);
+      co_return;
+    }
+    if (response->errorCode != Shared::ErrorCode::SUCCESS) {
+      UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(response->errorCode);
+      co_return;
+    }
+    const std::string me = Data::ClientInfoSignedInAccount().AccountUlid();
+    std::vector<std::shared_ptr<Lobby::Info_Corvel_Tour_Rank>> entries;
+    for (const Shared::tb_corvel_tour& record : response->detailList) {
+      auto entry = std::make_shared<Lobby::Info_Corvel_Tour_Rank>();
+      static_cast<Shared::tb_corvel_tour&>(*entry) = record;
+      entry->IsMe = !me.empty() && record.account_ulid.Value() == me;
+      entry->EntryFeeType = type;
+      entries.push_back(std::move(entry));
+    }
+    Lobby::Manager_Corvel_Tour& tours = Lobby::Manager_Corvel_Tour::Instance();
+    tours.SetRankInfos(entries);
+    std::optional<Lobby::Manager_Corvel_Tour::RewardTable> table;
+    if (response->rewardDictionary) {
+      table.emplace();
+      for (const auto& [rank, rewards] : *response->rewardDictionary) {
+        (*table)[rank] = std::vector<Shared::ItemTypeValue>(rewards.begin(), rewards.end());
+      }
+    }
+    tours.SetRewardTable(std::move(table));
+    if (onComplete) {
+      onComplete(std::make_shared<const std::vector<std::shared_ptr<Lobby::Info_Corvel_Tour_Rank>>>(std::move(entries)));
+    }
+    co_return;
+  }
   const bool fetched = co_await RunFlow(_flows, "GetDetail_Corvel_Tour",
                                         std::to_string(tourId) + ", " + std::to_string(static_cast<int32_t>(type)));
   if (!onComplete) co_return;

@@ -1,18 +1,22 @@
 #include "tournaments/results/popup_ui_prizes_ranking_leaderboard.h"
 
+#include <string>
 #include <utility>
 
 #include "app/scenes/path_outgame_prefab.h"
+#include "app/services/manager_haptic.h"
 #include "app/services/manager_time.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_corvel_tour_info.h"
 #include "engine/core/scene_object.h"
 #include "engine/runtime/format.h"
 #include "engine/tasks/forget.h"
+#include "engine/tasks/frame_waits.h"
 #include "engine/text/label.h"
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/extension_format.h"
 #include "foundation/util/foundation_ports.h"
+#include "services/device_utilities.h"
 #include "tournaments/help/guide_popups.h"
 #include "ui/kit/manager_sound.h"
 
@@ -51,15 +55,31 @@ void Popup_UI_Prizes_Ranking_Leaderboard::OnEnter() {
   ++_showing;
   _shown = true;
   Popup_UI_Base_Event::OnEnter();
-  if (ScrollViewController) ScrollViewController->Clear(true);
+  if (ScrollViewController) {
+    ScrollViewController->StopRefreshing();
+    ScrollViewController->Clear(true);
+  }
   _requestRefresh = false;
+  if (ScrollViewController) {
+    eng::ObjPtr<Popup_UI_Prizes_Ranking_Leaderboard> self(this);
+    ScrollViewController->RefreshScrollCallback([self] {
+      if (self) self->OnRefreshScroll();
+    });
+    ScrollViewController->RefreshReadyCallback([self] {
+      if (self) self->OnRefreshReady();
+    });
+  }
 }
 
 void Popup_UI_Prizes_Ranking_Leaderboard::OnExit() {
   _shown = false;
   ++_showing;
+  _coRefreshScroll.Stop();
   Popup_UI_Base_Event::OnExit();
-  if (ScrollViewController) ScrollViewController->Clear(true);
+  if (ScrollViewController) {
+    ScrollViewController->StopRefreshing();
+    ScrollViewController->Clear(true);
+  }
 }
 
 void Popup_UI_Prizes_Ranking_Leaderboard::Init(int32_t tourId) {
@@ -101,16 +121,23 @@ void Popup_UI_Prizes_Ranking_Leaderboard::SetTourIdText(int32_t tourId) {
   if (TournamentIdText) TournamentIdText->SetText(Util::FoundationPorts::GetStringFormat("leaderboard_popup_roomid", tourId));
 }
 
+void Popup_UI_Prizes_Ranking_Leaderboard::OnClickCopyTournamentId() {
+  if (TournamentIdText) ::Corvel::Plugins::Clipboard::SetText(std::to_string(_tourId));
+}
+
 void Popup_UI_Prizes_Ranking_Leaderboard::SetLeaderboardUI(const Outgame::Process_Outgame::TourRanking& rankInfoList) {
   if (ScrollViewController) ScrollViewController->Clear(true);
   if (!rankInfoList || rankInfoList->empty() || !ScrollViewController) {
-    _requestRefresh = false;
+    EndRequestRefresh();
     return;
   }
   ScrollViewController->Set(*rankInfoList);
   eng::ObjPtr<Popup_UI_Prizes_Ranking_Leaderboard> self(this);
   ScrollViewController->ReLoadData(false);
-  if (!self) return;
+  if (!self || !ScrollViewController) return;
+  ScrollViewController->MoveCenter(true);
+  if (!self || !ScrollViewController) return;
+  ScrollViewController->StopRefreshing();
   Results::TourRankRef own;
   for (const auto& entry : *rankInfoList) {
     if (entry && entry->IsMe) {
@@ -170,6 +197,48 @@ void Popup_UI_Prizes_Ranking_Leaderboard::RequestRefreshTourInfo() {
   _requestRefresh = true;
   std::function<void()> onComplete = WhileShown([](Popup_UI_Prizes_Ranking_Leaderboard* popup) { popup->Init(popup->_tourId); });
   eng::task::Forget(Outgame::Process_Outgame::Instance().GetInfo_Corvel_Tour(std::move(onComplete)));
+}
+
+void Popup_UI_Prizes_Ranking_Leaderboard::EndRequestRefresh() {
+  eng::ObjPtr<Popup_UI_Prizes_Ranking_Leaderboard> self(this);
+  if (ScrollViewController) {
+    ScrollViewController->StopRefreshing();
+    ScrollViewController->MoveCenter(true);
+  }
+  if (self) _requestRefresh = false;
+}
+
+void Popup_UI_Prizes_Ranking_Leaderboard::OnRefreshScroll() {
+  if (_requestRefresh) return;
+  _requestRefresh = true;
+  eng::ObjPtr<Popup_UI_Prizes_Ranking_Leaderboard> self(this);
+  eng::task::Routine routine = eng::task::StartRoutine(this, [self] { return CoRefreshScroll(self); });
+  if (self) _coRefreshScroll = std::move(routine);
+}
+
+eng::task::Task<void> Popup_UI_Prizes_Ranking_Leaderboard::CoRefreshScroll(
+    eng::ObjPtr<Popup_UI_Prizes_Ranking_Leaderboard> self) {
+  co_await eng::task::Delay(0.5);
+  if (!self || !self->_shown) co_return;
+  if (self->_tourId == 0) {
+    self->EndRequestRefresh();
+    co_return;
+  }
+  const uint64_t showing = self->_showing;
+  auto answered = std::make_shared<bool>(false);
+  std::function<void(Outgame::Process_Outgame::TourRanking)> onComplete =
+      self->WhileShown([answered](Popup_UI_Prizes_Ranking_Leaderboard* popup, Outgame::Process_Outgame::TourRanking ranking) {
+        *answered = true;
+        popup->SetLeaderboardUI(ranking);
+      });
+  co_await Outgame::Process_Outgame::Instance().GetDetail_Corvel_Tour(self->_tourId, self->_entryFeeType,
+                                                                      std::move(onComplete));
+  // A request that failed without an answer lets the list go.
+  if (!*answered && self && self->_shown && self->_showing == showing) self->EndRequestRefresh();
+}
+
+void Popup_UI_Prizes_Ranking_Leaderboard::OnRefreshReady() {
+  ::Game::Manager_Haptic::Instance().PlayHapticData("Refreshing_Common");
 }
 
 void Popup_UI_Prizes_Ranking_Leaderboard::OnClickCollect() {

@@ -48,10 +48,16 @@ class Popup_UI_Prizes_Ranking_Leaderboard : public Popup_UI_Base_Event {
 
   void SetLayout(Lobby::CorvelTourState state, Shared::ENTRY_FEE_TYPE entryFeeType);
   void SetTourIdText(int32_t tourId);
+  // Puts the tour id, as a decimal number, on the device clipboard; nothing without the id text.
+  void OnClickCopyTournamentId();
   void SetLeaderboardUI(const Outgame::Process_Outgame::TourRanking& rankInfoList);
   void SetResultInfo(const Results::TourRankRef& myRankInfo);
   void UpdateState();
   void RequestRefreshTourInfo();
+  // The list's pull-to-refresh: after 0.5 s the ranking is asked for again; a failed or empty
+  // answer stops refreshing and moves the content back.
+  void OnRefreshScroll();
+  void OnRefreshReady();
   bool IsRequestRefresh() const { return _requestRefresh; }
   Lobby::CorvelTourState State() const { return _state; }
   // The claim sound of the collect button: positive for a prize, else negative.
@@ -62,6 +68,8 @@ class Popup_UI_Prizes_Ranking_Leaderboard : public Popup_UI_Base_Event {
   template <class F>
   auto WhileShown(F action);
   void RequestLeaderboard();
+  void EndRequestRefresh();
+  static eng::task::Task<void> CoRefreshScroll(eng::ObjPtr<Popup_UI_Prizes_Ranking_Leaderboard> self);
 
   Lobby::CorvelTourState _state = Lobby::CorvelTourState::None;
   int32_t _tourId = 0;
@@ -71,6 +79,7 @@ class Popup_UI_Prizes_Ranking_Leaderboard : public Popup_UI_Base_Event {
   uint64_t _showing = 0;
   bool _shown = false;
   std::string _claimSoundCode;
+  eng::task::Routine _coRefreshScroll;
 };
 
 }  // namespace Corvel::UI::Popup

@@ -1,5 +1,6 @@
 #include "tournaments/results/prizes_ranking_list.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -7,6 +8,7 @@
 #include "account/profile/ui_avatar.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
+#include "engine/platform/screen.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
@@ -80,6 +82,116 @@ void Controller_UI_Prizes_Ranking_Infinity_Scroll_View::RemoveValueChangeAction(
 void Controller_UI_Prizes_Ranking_Infinity_Scroll_View::ForceRefreshScrollRect() {
   InfinityScrollView* view = ScrollView();
   if (view && view->Scroll()) view->Scroll()->OnValueChanged().Invoke(eng::Vector2());
+}
+
+void Controller_UI_Prizes_Ranking_Infinity_Scroll_View::EndScrollAction(std::function<void()> action) {
+  if (InfinityScrollView* view = ScrollView()) view->m_EndScrollCallback = std::move(action);
+}
+
+eng::Vector2 Controller_UI_Prizes_Ranking_Infinity_Scroll_View::ContentPosition() const {
+  eng::LayoutRect* content = GetContentsRectTransform();
+  return content ? content->AnchoredPosition() : eng::Vector2();
+}
+
+void Controller_UI_Prizes_Ranking_Infinity_Scroll_View::SetContentPosition(eng::Vector2 position) {
+  if (eng::LayoutRect* content = GetContentsRectTransform()) content->SetAnchoredPosition(position);
+}
+
+float Controller_UI_Prizes_Ranking_Infinity_Scroll_View::IndicatorHeight() const {
+  return _refreshIndicator ? _refreshIndicator->Size().y : 0.0f;
+}
+
+void Controller_UI_Prizes_Ranking_Infinity_Scroll_View::ComputeStopPos() {
+  eng::LayoutRect* view = GetScrollRectTransform();
+  eng::LayoutRect* content = GetContentsRectTransform();
+  const float x = view && content ? (view->Size().x - content->Size().x) * 0.5f : 0.0f;
+  _stopPos = eng::Vector2(x, ContentPosition().y - IndicatorHeight());
+}
+
+void Controller_UI_Prizes_Ranking_Infinity_Scroll_View::Start() {
+  ComputeStopPos();
+  eng::LayoutRect* view = GetScrollRectTransform();
+  eng::LayoutRect* content = GetContentsRectTransform();
+  if (_refreshIndicator && content) {
+    _refreshIndicator->GetSceneObject()->SetParent(content->GetSceneObject(), false);
+    _refreshIndicator->SetAnchoredPosition(eng::Vector2());
+    _refreshIndicator->SetSizeDelta(eng::Vector2(view ? view->Size().x : 0.0f, IndicatorHeight()));
+  }
+}
+
+void Controller_UI_Prizes_Ranking_Infinity_Scroll_View::Run(const Action& action) {
+  if (action) action();
+}
+
+bool Controller_UI_Prizes_Ranking_Infinity_Scroll_View::CanRefreshScrollPosition() const {
+  return GetContentsRectTransform() && ContentPosition().y < _stopPos.y;
+}
+
+void Controller_UI_Prizes_Ranking_Infinity_Scroll_View::OnBeginDrag(eng::PointerEventData& data) {
+  _isDragging = true;
+  _invokeRefreshReady = false;
+  const float width = static_cast<float>(std::max(eng::Screen::width(), 1));
+  const float height = static_cast<float>(std::max(eng::Screen::height(), 1));
+  _dragStartPosRatio = eng::Vector2(std::clamp(data.position.x / width, 0.0f, 1.0f),
+                                    std::clamp(data.position.y / height, 0.0f, 1.0f));
+  Run(_beginDragScrollCallback);
+}
+
+void Controller_UI_Prizes_Ranking_Infinity_Scroll_View::OnDrag(eng::PointerEventData& data) {
+  const float height = static_cast<float>(std::max(eng::Screen::height(), 1));
+  const float current = std::clamp(data.position.y / height, 0.0f, 1.0f);
+  const bool same = std::fabs(current - _dragStartPosRatio.y) <
+                    std::max(1e-6f * std::max(std::fabs(current), std::fabs(_dragStartPosRatio.y)),
+                             std::numeric_limits<float>::min() * 8.0f);
+  if (same || _invokeRefreshReady) return;
+  if (current < _dragStartPosRatio.y && CanRefreshScrollPosition()) {
+    _invokeRefreshReady = true;
+    Run(_refreshReadyCallback);
+  }
+}
+
+void Controller_UI_Prizes_Ranking_Infinity_Scroll_View::OnEndDrag(eng::PointerEventData& /*data*/) {
+  _isDragging = false;
+  if (CanRefreshScrollPosition()) {
+    _isRefreshing = true;
+    ForceStopScrollMovement(true);
+    Run(_refreshScrollCallback);
+    return;
+  }
+  Run(_endDragScrollCallback);
+}
+
+void Controller_UI_Prizes_Ranking_Infinity_Scroll_View::LateUpdate() {
+  if (_isRefreshing && !_isDragging) SetContentPosition(_stopPos);
+}
+
+void Controller_UI_Prizes_Ranking_Infinity_Scroll_View::ForceStopScrollMovement(bool stop) {
+  InfinityScrollView* view = ScrollView();
+  eng::ScrollView* scroll = view ? view->Scroll() : nullptr;
+  if (!scroll) return;
+  if (stop) scroll->StopMovement();
+  scroll->SetEnabled(!stop);
+}
+
+void Controller_UI_Prizes_Ranking_Infinity_Scroll_View::BeginRefreshing() {
+  _isRefreshing = true;
+  ForceStopScrollMovement(true);
+}
+
+void Controller_UI_Prizes_Ranking_Infinity_Scroll_View::StopRefreshing() {
+  _isRefreshing = false;
+  ForceStopScrollMovement(false);
+}
+
+void Controller_UI_Prizes_Ranking_Infinity_Scroll_View::MoveCenter(bool resetPosition) {
+  InfinityScrollView* view = ScrollView();
+  if (!view || !view->Scroll()) return;
+  if (resetPosition) {
+    SetContentPosition(eng::Vector2());
+    view->Scroll()->OnValueChanged().Invoke(eng::Vector2());
+    ComputeStopPos();
+  }
+  SetContentPosition(eng::Vector2(_stopPos.x, _stopPos.y + IndicatorHeight()));
 }
 
 // --- Row ---

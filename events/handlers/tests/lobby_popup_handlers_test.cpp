@@ -132,9 +132,11 @@ TEST_F(LobbyPopupHandlersTest, ASecondRouletteOfOneEventCompletesAtOnce) {
 TEST_F(LobbyPopupHandlersTest, ALeaderboardCollectionReloadsTheRoomResultsOnlyWhenItSucceeded) {
   StartQueue();
   Ev::Handler_Popup_Reserve_Leaderboard::OnCollect(false);
-  EXPECT_TRUE(Flows().empty());
+  driver_.Tick(3);
+  EXPECT_TRUE(Received("ILobbyService/Result_Game_Room").empty());
   Ev::Handler_Popup_Reserve_Leaderboard::OnCollect(true);
-  EXPECT_EQ(Flows(), std::vector<std::string>{"GetList_Game_Room_Result_Info()"});
+  EXPECT_TRUE(driver_.TickUntilWithin([&] { return Received("ILobbyService/Result_Game_Room").size() == 1u; }))
+      << "the room results are asked for again";
   // Neither a room nor a result: nothing opens and nothing is asked.
   auto empty = std::make_shared<Ev::Popup_Reserve_Leaderboard>();
   Events().RaiseEvent(empty);

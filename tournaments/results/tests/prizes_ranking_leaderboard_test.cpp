@@ -4,18 +4,24 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/scenes/path_outgame_prefab.h"
+#include "app/services/haptic_ports.h"
+#include "app/services/manager_haptic.h"
 #include "app/services/manager_time.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_corvel_tour_info.h"
 #include "engine/assets/object_template.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/template_registry.h"
+#include "engine/input/clipboard.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/tasks/task_completion_source.h"
+#include "engine/ui/pointer_event_data.h"
 #include "engine/text/label.h"
 #include "engine/ui/layout_rect.h"
 #include "lobby/manager_corvel_tour.h"
@@ -40,6 +46,15 @@ using Corvel::UI::Popup::Popup_UI_Common_Guide;
 using Corvel::UI::Popup::Popup_UI_Prizes_Ranking_Leaderboard;
 
 constexpr int32_t kTour = 31;
+constexpr float kIndicatorHeight = 60.0f;
+
+struct RecordingHaptics final : Game::IHapticDataTable {
+  std::vector<std::string> keys;
+  std::optional<Game::HapticDataRow> GetData(std::string_view key) override {
+    keys.emplace_back(key);
+    return std::nullopt;
+  }
+};
 
 class PrizesRankingLeaderboardTest : public results_fixture::ResultsTest {
  protected:
@@ -67,6 +82,9 @@ class PrizesRankingLeaderboardTest : public results_fixture::ResultsTest {
       view->m_ScrollDirection = InfinityScrollView::ScrollDirection::Vertical;
       view->m_Prefabs = {std::make_shared<eng::ObjectTemplate>("Assets/UI/LeaderboardRankCell.prefab", "LeaderboardRankCell")};
       popup->ScrollViewController = scroll->AddComponent<Corvel::UI::Results::Controller_UI_Prizes_Ranking_Infinity_Scroll_View>();
+      auto* indicator = eng::SceneObject::Create("RefreshIndicator", root)->AddComponent<eng::LayoutRect>();
+      indicator->SetSizeDelta({400, kIndicatorHeight});
+      popup->ScrollViewController->_refreshIndicator = indicator;
       return root;
     });
     eng::TemplateRegistry::Register("LeaderboardRankCell", [] {
@@ -142,6 +160,31 @@ class PrizesRankingLeaderboardTest : public results_fixture::ResultsTest {
     for (const auto& flow : Flows()) count += flow == call ? 1 : 0;
     return count;
   }
+  static int Rankings() { return Count("GetDetail_Corvel_Tour(31, 2)"); }
+  void RecordHaptics() {
+    haptics_ = std::make_shared<RecordingHaptics>();
+    Game::HapticPorts::SetHapticDataTable(haptics_);
+    Game::Manager_Haptic::Instance().Supported = true;
+    Game::Manager_Haptic::Instance().SetOn();
+  }
+  static eng::LayoutRect* Content(Popup_UI_Prizes_Ranking_Leaderboard* popup) {
+    return popup->ScrollViewController->GetContentsRectTransform();
+  }
+  // A drag from the screen's middle by dy screen pixels (negative: the finger moves down),
+  // leaving the content at contentY.
+  static void Drag(Popup_UI_Prizes_Ranking_Leaderboard* popup, float dy, float contentY) {
+    eng::ObjPtr<Corvel::UI::Results::Controller_UI_Prizes_Ranking_Infinity_Scroll_View> list = popup->ScrollViewController;
+    eng::PointerEventData data;
+    data.position = {540, 960};
+    list->OnBeginDrag(data);
+    Content(popup)->SetAnchoredPosition({0, contentY});
+    data.position = {540, 960 + dy};
+    list->OnDrag(data);
+    list->OnDrag(data);
+    if (list) list->OnEndDrag(data);
+  }
+
+  std::shared_ptr<RecordingHaptics> haptics_;
 };
 
 TEST_F(PrizesRankingLeaderboardTest, ARunningTourOnlyCloses) {
@@ -175,6 +218,117 @@ TEST_F(PrizesRankingLeaderboardTest, AnEndedTourAboveTheLastRewardRankShowsNoPri
   driver_.Tick(3);
   EXPECT_EQ(Count("OnReward_Collect_Corvel_Tour(31)"), 1) << "the reward request goes out all the same";
   EXPECT_EQ(Shown(), nullptr);
+}
+
+TEST_F(PrizesRankingLeaderboardTest, CopyPutsTheTourIdOnTheClipboardOnlyWithItsText) {
+  struct Case {
+    bool idText;
+    std::string clipboard;
+  };
+  for (const Case& c : {Case{true, "31"}, Case{false, "kept"}}) {
+    SCOPED_TRACE(c.idText);
+    Tour(false);
+    Popup_UI_Prizes_Ranking_Leaderboard* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    driver_.Tick();
+    if (!c.idText) popup->TournamentIdText = nullptr;
+    eng::Clipboard::SetText("kept");
+    popup->OnClickCopyTournamentId();
+    EXPECT_EQ(eng::Clipboard::Text(), c.clipboard);
+    popup->Remove();
+    driver_.Tick(3);
+  }
+}
+
+TEST_F(PrizesRankingLeaderboardTest, APullDownAsksForTheRankingAgainHalfASecondAfterTheRelease) {
+  RecordHaptics();
+  driver_.SetStep(0.1);
+  Tour(true);
+  Popup_UI_Prizes_Ranking_Leaderboard* popup = Open();
+  ASSERT_NE(popup, nullptr);
+  driver_.Tick(2);
+  ASSERT_EQ(Rankings(), 1);
+  auto* list = popup->ScrollViewController.Get();
+  const float stop = list->GetStopPos().y;
+  EXPECT_FLOAT_EQ(stop, -kIndicatorHeight);
+
+  // Released above the refresh point: no refresh, no haptic.
+  Drag(popup, -100, stop + 10.0f);
+  driver_.Tick(8);
+  EXPECT_EQ(Rankings(), 1);
+  EXPECT_FALSE(list->IsRefreshing());
+  EXPECT_TRUE(haptics_->keys.empty());
+
+  auto gate = std::make_shared<eng::task::TaskCompletionSource<bool>>();
+  Process_Outgame::Instance().SetFlowAnswer("GetDetail_Corvel_Tour", [gate] { return gate->Task(); });
+  Drag(popup, -300, stop - 40.0f);
+  EXPECT_EQ(haptics_->keys, std::vector<std::string>{"Refreshing_Common"}) << "once per drag";
+  EXPECT_TRUE(list->IsRefreshing());
+  EXPECT_TRUE(popup->IsRequestRefresh());
+  driver_.Tick(4);
+  EXPECT_EQ(Rankings(), 1) << "the request waits half a second";
+  EXPECT_FLOAT_EQ(Content(popup)->AnchoredPosition().y, stop) << "the content is held at the refresh point";
+  driver_.Tick(2);
+  EXPECT_EQ(Rankings(), 2);
+
+  // Another pull while the answer is awaited sends nothing more.
+  Drag(popup, -300, stop - 40.0f);
+  driver_.Tick(8);
+  EXPECT_EQ(Rankings(), 2);
+
+  gate->SetResult(true);
+  driver_.Tick(2);
+  EXPECT_FALSE(list->IsRefreshing());
+  EXPECT_FALSE(popup->IsRequestRefresh());
+  EXPECT_FLOAT_EQ(Content(popup)->AnchoredPosition().y, stop + kIndicatorHeight) << "the content moves back";
+  EXPECT_EQ(popup->RankText->Text(), "#7");
+}
+
+TEST_F(PrizesRankingLeaderboardTest, AFailedPullDownLetsTheListGoAndAllowsAnother) {
+  driver_.SetStep(0.1);
+  Tour(true);
+  Popup_UI_Prizes_Ranking_Leaderboard* popup = Open();
+  ASSERT_NE(popup, nullptr);
+  driver_.Tick(2);
+  auto* list = popup->ScrollViewController.Get();
+  const float stop = list->GetStopPos().y;
+  Process_Outgame::Instance().SetFlowAnswer("GetDetail_Corvel_Tour", [] { return eng::task::Task<bool>::FromResult(false); });
+  Drag(popup, -300, stop - 40.0f);
+  driver_.Tick(8);
+  EXPECT_EQ(Rankings(), 2);
+  EXPECT_FALSE(list->IsRefreshing());
+  EXPECT_FALSE(popup->IsRequestRefresh());
+  EXPECT_FLOAT_EQ(Content(popup)->AnchoredPosition().y, stop + kIndicatorHeight);
+  Drag(popup, -300, stop - 40.0f);
+  driver_.Tick(8);
+  EXPECT_EQ(Rankings(), 3) << "a new pull goes out again";
+}
+
+TEST_F(PrizesRankingLeaderboardTest, APopupDestroyedWhileItsPullDownRunsStopsQuietly) {
+  struct Case {
+    const char* name;
+    int ticksBeforeDestroy;  // 2: within the half second; 8: while the answer is awaited
+  };
+  for (const Case& c : {Case{"waiting", 2}, Case{"asking", 8}}) {
+    SCOPED_TRACE(c.name);
+    driver_.SetStep(0.1);
+    Tour(true);
+    Popup_UI_Prizes_Ranking_Leaderboard* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    driver_.Tick(2);
+    auto gate = std::make_shared<eng::task::TaskCompletionSource<bool>>();
+    Process_Outgame::Instance().SetFlowAnswer("GetDetail_Corvel_Tour", [gate] { return gate->Task(); });
+    const int before = Rankings();
+    Drag(popup, -300, popup->ScrollViewController->GetStopPos().y - 40.0f);
+    driver_.Tick(c.ticksBeforeDestroy);
+    const int plays = Plays("S_LEADERBOARD_LOSE");
+    eng::DestroyImmediate(popup->GetSceneObject());
+    gate->SetResult(true);
+    driver_.Tick(8);
+    EXPECT_LE(Rankings(), before + 1);
+    EXPECT_EQ(Shown(), nullptr);
+    EXPECT_EQ(Plays("S_LEADERBOARD_LOSE"), plays) << "nothing acts on the destroyed popup";
+  }
 }
 
 TEST_F(PrizesRankingLeaderboardTest, TheInformationGuideFollowsTheToursKind) {

@@ -8,9 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "cash/missions/cash_exchange_manager.h"
+#include "cash/missions/data_cash_exchange.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/fx/shine_effect.h"
+#include "engine/platform/stored_settings.h"
+#include "engine/runtime/json.h"
 #include "engine/text/label.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/selectable.h"
@@ -343,6 +347,44 @@ TEST_F(ResultRowsTest, ARoomOfALeagueWithoutAdSettingsCollectsAtOnceWithItsOwnLe
   EXPECT_TRUE(ads_->rewardedPlacementsRequested.empty());
   EXPECT_EQ(listener_->calls, std::vector<std::string>{"collect 7 c"});
   EXPECT_EQ(Keys().LeagueCollectCount(), 10);
+}
+
+TEST_F(ResultRowsTest, ACollectAtRankOneOrBelowAdvancesTheWinMissions) {
+  using Corvel::CashMissionType;
+  using Corvel::Data_CashExchange;
+  auto mission = [](int id, CashMissionType type) {
+    Data_CashExchange record;
+    record.correlationMissionId = id;
+    record.missionType = static_cast<int32_t>(type);
+    record.phase = 1;
+    record.targetValue = 5;
+    record.cash = 10;
+    return record;
+  };
+  struct Case {
+    int32_t rank;
+    int32_t progress;
+  };
+  for (const Case& c : {Case{1, 1}, Case{0, 1}, Case{2, 0}}) {
+    SCOPED_TRACE(c.rank);
+    Corvel::CashExchangeManager::GetExchangeList() = {mission(1, CashMissionType::ClaimWinReward),
+                                                      mission(2, CashMissionType::ClaimWinRewardDaily),
+                                                      mission(3, CashMissionType::FinishBattle)};
+    Corvel::CashExchangeManager::SaveData();
+    ApplyLobby({});
+    Component_UI_Tournaments_Result* row = Show(Room("c", S::GameRoomStatus::COLLECT, c.rank));
+    row->Reward_CollectButton->Press();
+    driver_.Tick();
+    // The missions as the stored settings hold them now.
+    Corvel::CashExchangeListWrapper stored;
+    FromJson(rt::Json::Parse(eng::StoredSettings::Shared().GetString("CashExchangeData", "{}")), stored);
+    ASSERT_EQ(stored.cashExchanges.size(), 3u);
+    EXPECT_EQ(stored.cashExchanges[0].progress, c.progress) << "win reward";
+    EXPECT_EQ(stored.cashExchanges[1].progress, c.progress) << "daily win reward";
+    EXPECT_EQ(stored.cashExchanges[1].progressForDaily, c.progress);
+    EXPECT_EQ(stored.cashExchanges[2].progress, 0) << "other missions stay";
+    eng::DestroyImmediate(row->GetSceneObject());
+  }
 }
 
 TEST_F(ResultRowsTest, TheInviteButtonFollowsTheCodesLeft) {

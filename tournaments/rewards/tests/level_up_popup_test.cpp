@@ -9,11 +9,15 @@
 #include <vector>
 
 #include "app/services/manager_time.h"
+#include "cash/missions/cash_exchange_manager.h"
+#include "cash/missions/data_cash_exchange.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/texture2d.h"
+#include "engine/platform/stored_settings.h"
+#include "engine/runtime/json.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
@@ -154,6 +158,28 @@ TEST_F(LevelUpPopupTest, TheFirstLevelUpOffersOnlyThePlainClaimWithoutAdvert) {
   EXPECT_EQ(claims_, std::vector<std::string>{"normal"}) << "a made claim is not made again";
   EXPECT_TRUE(popup->Selected);
   EXPECT_EQ(FrontEvent(), "Corvel.Outgame.Event.Event_Auto_Rate_Us");
+}
+
+TEST_F(LevelUpPopupTest, ALevelUpAdvancesTheReachLevelMissionByOne) {
+  using Corvel::CashMissionType;
+  std::vector<Corvel::Data_CashExchange> records(2);
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    records[i].correlationMissionId = static_cast<int32_t>(i + 1);
+    records[i].phase = 1;
+    records[i].targetValue = 3;
+    records[i].cash = 10;
+  }
+  records[0].missionType = static_cast<int32_t>(CashMissionType::ReachLevel);
+  records[1].missionType = static_cast<int32_t>(CashMissionType::PlaySmallGames);
+  Corvel::CashExchangeManager::GetExchangeList() = records;
+  Corvel::CashExchangeManager::SaveData();
+  ASSERT_NE(Open(5, 6), nullptr);
+  driver_.Tick();
+  Corvel::CashExchangeListWrapper stored;
+  FromJson(rt::Json::Parse(eng::StoredSettings::Shared().GetString("CashExchangeData", "{}")), stored);
+  ASSERT_EQ(stored.cashExchanges.size(), 2u);
+  EXPECT_EQ(stored.cashExchanges[0].progress, 1);
+  EXPECT_EQ(stored.cashExchanges[1].progress, 0) << "other missions stay";
 }
 
 TEST_F(LevelUpPopupTest, WithoutALevelRecordThePopupActsAsTheFirstLevelUp) {
