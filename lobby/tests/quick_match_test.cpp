@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "data/client/manager_client_info.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "events/queue/event_base.h"
 #include "foundation/util/foundation_ports.h"
 #include "events/queue/event_catalogue.h"
@@ -226,6 +228,49 @@ TEST_F(QuickMatchTest, ThePanelDestroyedFromInsideItsFlowStopsIt) {
     EXPECT_FALSE(alive);
     handler_->beforeAnswer = nullptr;
   }
+}
+
+}  // namespace quick_match_test
+
+namespace quick_match_test {
+
+void ServerSettings(int firstSec, int periodSec, int afk) {
+  auto values = std::make_shared<S::Values_Server_Setting>();
+  values->QuickResultRequestSec = firstSec;
+  values->QuickResultRequestPeriodSec = periodSec;
+  values->QuickResultToastAFK = afk;
+  Corvel::Data::Manager_Client_Info::Instance().Info_Server_Setting().Set(values);
+}
+
+TEST_F(QuickMatchTest, IgnoredOffersStopTheAskingUntilATouch) {
+  struct Case {
+    const char* name;
+    int limit;
+    std::size_t askedBeforeTouch;
+    std::size_t askedAfterTouch;
+  };
+  const Case cases[] = {{"two ignored offers", 2, 2, 3}, {"a limit of 0 never asks", 0, 0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    UIManager::Instance()->Clear(true);
+    ClearRequests();
+    ServerSettings(1, 1, c.limit);
+    Offer({"a"}, 1);
+    ASSERT_NE(Open(), nullptr);
+    for (int i = 0; i < 8; ++i) {
+      driver_.TickFor(1.0);
+      TickUntil([&] { return false; }, 0.05);
+    }
+    EXPECT_EQ(Asked(), c.askedBeforeTouch);
+    eng::Input::InjectTouch(0, eng::TouchPhase::Began, {10, 10});
+    driver_.Tick();
+    eng::Input::InjectTouch(0, eng::TouchPhase::Ended, {10, 10});
+    driver_.Tick();
+    driver_.TickFor(1.6);
+    TickUntil([&] { return Asked() > c.askedBeforeTouch; }, c.askedAfterTouch > c.askedBeforeTouch ? 5.0 : 0.3);
+    EXPECT_EQ(Asked(), c.askedAfterTouch);
+  }
+  Corvel::Data::Manager_Client_Info::Instance().Info_Server_Setting().Set(nullptr);
 }
 
 }  // namespace quick_match_test
