@@ -41,7 +41,7 @@ using Quick = Shared::League_Quick_Result;
 // ---- the card ----
 
 void LeagueGo::OnOpen(std::shared_ptr<Quick> league, const std::shared_ptr<Data::LeagueInfo>& info,
-                      std::weak_ptr<IListener> listener, float waitTime, float showTime) {
+                      std::shared_ptr<IListener> listener, float waitTime, float showTime) {
   League = std::move(league);
   _listener = std::move(listener);
   _showTime = showTime;
@@ -59,12 +59,12 @@ void LeagueGo::Release() {
 }
 
 void LeagueGo::OnClickClose() {
-  if (auto listener = _listener.lock()) listener->OnCancel();
+  if (auto listener = _listener) listener->OnCancel();
 }
 
 void LeagueGo::OnClicked_EnterGame() {
   DebugLog::Log("OnClicked_EnterGame");
-  if (auto listener = _listener.lock()) listener->OnEnter(this);
+  if (auto listener = _listener) listener->OnEnter(this);
 }
 
 void LeagueGo::UpdateTimer(float deltaTime) {
@@ -205,7 +205,7 @@ void Matching_Show::OnEnter() {
       co_return;
     }
     quick->Apply(info);
-    self->_ui->Open(league, info, std::weak_ptr<LeagueGo::IListener>(self));
+    self->_ui->Open(league, info, std::shared_ptr<LeagueGo::IListener>(self));
     const double wait = self->_ui->GetUiShowTime() + static_cast<double>(league->QuickResultToastTime);
     if (co_await eng::task::SuppressCancellationThrow(eng::task::Delay(wait, token))) co_return;
     if (token.IsCancellationRequested()) co_return;
@@ -364,7 +364,7 @@ void League_UI_LobbyMatch::OnTabChanged(eLobbyTabType tab) {
 }
 
 void League_UI_LobbyMatch::Open(std::shared_ptr<Quick> league, const std::shared_ptr<Data::LeagueInfo>& info,
-                                std::weak_ptr<LeagueGo::IListener> listener) {
+                                std::shared_ptr<LeagueGo::IListener> listener) {
   const float wait = league ? static_cast<float>(league->QuickResultToastTime) : 0.0f;
   if (Card) Card->OnOpen(std::move(league), info, std::move(listener), wait, GetUiShowTime());
   _showing = true;

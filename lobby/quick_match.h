@@ -51,8 +51,8 @@ class LeagueGo : public eng::Cloneable<LeagueGo, eng::Component> {
   std::shared_ptr<Shared::League_Quick_Result> League;
 
   void OnOpen(std::shared_ptr<Shared::League_Quick_Result> league, const std::shared_ptr<Data::LeagueInfo>& info,
-              std::weak_ptr<IListener> listener, float waitTime, float showTime);
-  bool IsValid() const { return League != nullptr && !_listener.expired(); }
+              std::shared_ptr<IListener> listener, float waitTime, float showTime);
+  bool IsValid() const { return League != nullptr && _listener != nullptr; }
   void Release();
   void OnClickClose();
   void OnClicked_EnterGame();
@@ -70,7 +70,8 @@ class LeagueGo : public eng::Cloneable<LeagueGo, eng::Component> {
 
  private:
   void ShowGauge();
-  std::weak_ptr<IListener> _listener;
+  // Held until released: the card still plays while it slides out after its state has gone.
+  std::shared_ptr<IListener> _listener;
   float _showTime = 0.0f;
   float _totalTime = 0.0f;
   float _leftTime = 0.0f;
@@ -211,7 +212,7 @@ class League_UI_LobbyMatch : public eng::Cloneable<League_UI_LobbyMatch, UIKit::
   float GetUiShowTime() const { return In.Duration; }
   // Shows the card with the league until the offer's time has run out.
   void Open(std::shared_ptr<Shared::League_Quick_Result> league, const std::shared_ptr<Data::LeagueInfo>& info,
-            std::weak_ptr<LeagueGo::IListener> listener);
+            std::shared_ptr<LeagueGo::IListener> listener);
   // Puts the card out at once.
   void Close();
   bool IsShowing() const { return _showing; }

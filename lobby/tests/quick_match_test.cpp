@@ -273,4 +273,46 @@ TEST_F(QuickMatchTest, IgnoredOffersStopTheAskingUntilATouch) {
   Corvel::Data::Manager_Client_Info::Instance().Info_Server_Setting().Set(nullptr);
 }
 
+TEST_F(QuickMatchTest, SelectingTheLeagueTabDuringAnOfferCountsNoIgnoredOfferAndKeepsTheCardsPlay) {
+  struct Case {
+    const char* name;
+    bool selectTab;
+    std::size_t asked;
+  };
+  const Case cases[] = {{"offer left to run out", false, 1}, {"league tab selected meanwhile", true, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    UIManager::Instance()->Clear(true);
+    ClearRequests();
+    handler_->starts.clear();
+    handler_->script = {{R::Success, S::ErrorCode::SUCCESS, 0}};
+    ServerSettings(1, 1, 1);
+    Offer({"a"}, 2);
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_TRUE(TickUntil([&] { return CardShows(); }));
+    if (c.selectTab) {
+      panel_->OnTabChanged(L::eLobbyTabType::League);
+      driver_.TickFor(0.5);
+      EXPECT_TRUE(CardShows());
+    }
+    for (int i = 0; i < 6; ++i) {
+      driver_.TickFor(1.0);
+      TickUntil([&] { return false; }, 0.05);
+    }
+    EXPECT_EQ(Asked(), c.asked);
+  }
+  // The card still plays after the tab was selected under it.
+  UIManager::Instance()->Clear(true);
+  handler_->starts.clear();
+  ServerSettings(1, 1, 5);
+  ASSERT_NE(Open(), nullptr);
+  ASSERT_TRUE(TickUntil([&] { return CardShows(); }));
+  panel_->OnTabChanged(L::eLobbyTabType::League);
+  driver_.TickFor(0.5);
+  panel_->Card->OnClicked_EnterGame();
+  driver_.TickFor(0.5);
+  EXPECT_EQ(handler_->starts, (std::vector<std::string>{"a ads 0"}));
+  Corvel::Data::Manager_Client_Info::Instance().Info_Server_Setting().Set(nullptr);
+}
+
 }  // namespace quick_match_test
