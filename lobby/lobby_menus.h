@@ -319,6 +319,8 @@ class Top_Common_Menu : public UIKit::UICorvel {
 
 // The lobby's menu screen.
 class PopupMenu : public UIKit::UICorvel {};
-class League_UI_LobbyMatch : public UIKit::UICorvel {};
 
 }  // namespace Corvel::Lobby
+
+// The quick-match panel the lobby scene opens with the bar.
+#include "lobby/quick_match.h"  // IWYU pragma: export
