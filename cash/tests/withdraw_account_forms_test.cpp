@@ -14,6 +14,8 @@
 #include "account/ui/email_common_verify.h"
 #include "account/ui/info_common_personal.h"
 #include "account/ui/tests/account_form_fixture.h"
+#include "cash/withdraw/step_ui_withdraw_personal_info.h"
+#include "cash/withdraw/step_ui_withdraw_verify_email.h"
 #include "engine/ui/selectable.h"
 
 namespace withdraw_account_forms_test {
@@ -49,8 +51,8 @@ class WithdrawAccountFormsTest : public AccountFormTest {
     SignInAsGuest();
   }
 
-  void BuildVerify() {
-    verifyRoot_ = eng::SceneObject::Create("Form");
+  void BuildVerify(eng::SceneObject* parent = nullptr) {
+    verifyRoot_ = eng::SceneObject::Create("Form", parent);
     verifyRoot_->AddComponent<eng::LayoutRect>();
     verify_ = verifyRoot_->AddComponent<Email_Common_Verify>();
     verify_->VerifyRoot = eng::SceneObject::Create("Verify", verifyRoot_);
@@ -74,8 +76,8 @@ class WithdrawAccountFormsTest : public AccountFormTest {
     ASSERT_TRUE(driver.TickUntilWithin([&] { return !verify_ || !verify_->IsVerifyPending(); }, 10));
   }
 
-  void BuildPersonal() {
-    personalRoot_ = eng::SceneObject::Create("Personal");
+  void BuildPersonal(eng::SceneObject* parent = nullptr) {
+    personalRoot_ = eng::SceneObject::Create("Personal", parent);
     personalRoot_->AddComponent<eng::LayoutRect>();
     personal_ = personalRoot_->AddComponent<Info_Common_Personal>();
     personal_->UseEmail = true;
@@ -289,6 +291,29 @@ TEST_F(WithdrawAccountFormsTest, APersonalFormOrItsAdapterEndedFromInsideItsCall
     EXPECT_EQ(calls, 1);
     adapter.reset();
   }
+}
+
+TEST_F(WithdrawAccountFormsTest, AStepEnteredWithoutAFormRunsOnTheAccountFormInItsOwnLayout) {
+  Answer("IAccountService/GetMemberInfo", Stored());
+  eng::SceneObject* personalStep = eng::SceneObject::Create("PersonalStep");
+  personalStep->AddComponent<eng::LayoutRect>();
+  auto* personal = personalStep->AddComponent<::UI::Popup::Withdraw::Step_UI_Withdraw_Personal_Info>();
+  BuildPersonal(personalStep);
+  personalRoot_->SetActive(false);
+  personal->Enter();
+  WaitReal(0.3);
+  ASSERT_NE(personal->PersonalInfo, nullptr);
+  EXPECT_EQ(personal_->FirstNameInput.Text(), "Ada");
+
+  eng::SceneObject* verifyStep = eng::SceneObject::Create("VerifyStep");
+  verifyStep->AddComponent<eng::LayoutRect>();
+  auto* verify = verifyStep->AddComponent<::UI::Popup::Withdraw::Step_UI_Withdraw_Verify_Email>();
+  BuildVerify(verifyStep);
+  verify->Enter();
+  ASSERT_NE(verify->VerifyEmail, nullptr);
+  EXPECT_EQ(verify_->GetCompleteType(), Email_Common_Verify::CompleteType::FromWithdraw);
+  eng::DestroyImmediate(verifyStep);
+  eng::DestroyImmediate(personalStep);
 }
 
 }  // namespace withdraw_account_forms_test

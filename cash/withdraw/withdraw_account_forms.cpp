@@ -5,6 +5,7 @@
 #include "account/login/process/account_params.h"
 #include "account/ui/email_common_verify.h"
 #include "account/ui/info_common_personal.h"
+#include "engine/core/scene_object.h"
 #include "engine/runtime/delegate.h"
 
 namespace UI::Popup::Withdraw {
@@ -155,6 +156,20 @@ void Personal_Info_Form_Adapter::SetValidationListener(std::function<void(bool)>
   if (_hooks->added || !_form) return;
   _hooks->added = true;
   _form->OnValidationCheck.AddListener(_hooks->validation);
+}
+
+void BindLayoutForm(Step_UI_Withdraw_Verify_Email& step) {
+  if (step.VerifyEmail || !step.GetSceneObject()) return;
+  if (auto* form = step.GetSceneObject()->GetComponentInChildren<Email_Common_Verify>(true)) {
+    step.VerifyEmail = std::make_shared<Verify_Email_Form_Adapter>(eng::ObjPtr<Email_Common_Verify>(form));
+  }
+}
+
+void BindLayoutForm(Step_UI_Withdraw_Personal_Info& step) {
+  if (step.PersonalInfo || !step.GetSceneObject()) return;
+  if (auto* form = step.GetSceneObject()->GetComponentInChildren<Info_Common_Personal>(true)) {
+    step.PersonalInfo = std::make_shared<Personal_Info_Form_Adapter>(eng::ObjPtr<Info_Common_Personal>(form));
+  }
 }
 
 }  // namespace UI::Popup::Withdraw

@@ -63,4 +63,9 @@ class Personal_Info_Form_Adapter final : public IPersonalInfoForm {
   std::shared_ptr<Hooks> _hooks;
 };
 
+// A step not given a form takes the account side's form in its own layout (inactive ones
+// too), so that a step built from the wizard's template works on its own form.
+void BindLayoutForm(Step_UI_Withdraw_Verify_Email& step);
+void BindLayoutForm(Step_UI_Withdraw_Personal_Info& step);
+
 }  // namespace UI::Popup::Withdraw
