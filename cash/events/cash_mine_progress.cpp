@@ -8,6 +8,7 @@
 
 #include "data/tables/lookup_tables.h"
 #include "data/tables/manager_table_data.h"
+#include "engine/platform/stored_settings.h"
 #include "engine/text/label.h"
 #include "engine/ui/slider.h"
 
@@ -102,6 +103,48 @@ int32_t CashMineGrade(int32_t usedPickaxes, int32_t score) {
     if (i == grades - 1) return grades - 1;
   }
   return static_cast<int32_t>(Cash_Mine_Grade::Miss);
+}
+
+Cash_Mine_Pickaxe_Fill CashMinePickaxeFill(const std::vector<Cash_Mine_Pickaxe_Marker>& markers, int32_t pickaxes,
+                                           float gaugeWidth, float lineOffset) {
+  Cash_Mine_Pickaxe_Fill result;
+  result.complete.assign(markers.size(), false);
+  if (gaugeWidth <= 0) return result;
+  float start = 0;
+  int32_t reached = 0;
+  bool partDone = false;
+  double fill = 0;
+  for (std::size_t i = 0; i < markers.size(); ++i) {
+    const Cash_Mine_Pickaxe_Marker& marker = markers[i];
+    const double segment = (marker.markerX - start - lineOffset) / gaugeWidth;
+    if (pickaxes >= marker.requiredCount) {
+      result.complete[i] = true;
+      result.iconMarker = static_cast<int32_t>(i);
+      reached = marker.requiredCount;
+      start = std::ceil(marker.markerX - lineOffset);
+      fill += segment;
+    } else if (!partDone) {
+      partDone = true;
+      const int32_t gathered = pickaxes - reached;
+      const int32_t needed = marker.requiredCount - reached;
+      if (gathered > 0 && needed > 0) fill += segment * gathered / needed;
+    }
+  }
+  result.fill = static_cast<float>(fill);
+  return result;
+}
+
+std::string CashMineStartNoticeKey(const std::string& accountUlid) {
+  return "CashMine_EventStartNotice_" + accountUlid;
+}
+
+bool TakeCashMineStartNotice(const std::string& accountUlid, int32_t mineIndex) {
+  auto& stored = eng::StoredSettings::Shared();
+  const std::string key = CashMineStartNoticeKey(accountUlid);
+  if (stored.GetInt(key, 0) == mineIndex) return false;
+  stored.SetInt(key, mineIndex);
+  stored.Save();
+  return true;
 }
 
 }  // namespace Corvel::Cash

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/object.h"
 
@@ -43,5 +44,32 @@ int32_t CashMinePickaxeStep(int32_t usedPickaxes);
 // bound (inclusive) and an upper bound (exclusive); above the last grade's range the top
 // grade; none used or no points: Miss.
 int32_t CashMineGrade(int32_t usedPickaxes, int32_t score);
+
+// One marker of the stepped pickaxe gauge: its place on the gauge and the pickaxes it needs.
+struct Cash_Mine_Pickaxe_Marker {
+  float markerX = 0;
+  int32_t requiredCount = 0;
+};
+
+struct Cash_Mine_Pickaxe_Fill {
+  // The slider's value, 0 to 1.
+  float fill = 0;
+  // Per marker, in gauge order: whether the pickaxes reach it.
+  std::vector<bool> complete;
+  // The last marker reached, or -1 (the default icon).
+  int32_t iconMarker = -1;
+};
+
+// Reached markers fill the gauge up to their place less the line offset; the first marker not
+// reached fills its segment in proportion to the pickaxes gathered towards it; later ones add
+// nothing.
+Cash_Mine_Pickaxe_Fill CashMinePickaxeFill(const std::vector<Cash_Mine_Pickaxe_Marker>& markers, int32_t pickaxes,
+                                           float gaugeWidth, float lineOffset);
+
+// The key of the mine whose start sound was played last, for the account's ULID.
+std::string CashMineStartNoticeKey(const std::string& accountUlid);
+// True, and the mine stored under the account's key (saved at once), the first time the
+// account sees this mine on this device; false again until another mine is seen.
+bool TakeCashMineStartNotice(const std::string& accountUlid, int32_t mineIndex);
 
 }  // namespace Corvel::Cash

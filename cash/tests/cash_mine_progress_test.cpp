@@ -11,9 +11,14 @@
 #include "data/tables/lookup_tables.h"
 #include "data/tables/manager_table_data.h"
 #include "engine/core/scene_object.h"
+#include "engine/platform/application.h"
+#include "engine/platform/run_config.h"
+#include "engine/platform/stored_settings.h"
+#include "engine/runtime/static_reset.h"
 #include "engine/text/label.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/slider.h"
+#include "testing/temp_data_folder.h"
 
 namespace cash_mine_progress_test {
 
@@ -99,6 +104,45 @@ TEST_F(CashMineProgressTest, TheGradeComesFromThePointsPerPickaxeWithExclusiveUp
   Constant("cashmine_mining_result_grade_0", "0");
   Constant("cashmine_mining_result_grade_1", "0,20");
   EXPECT_EQ(CashMineGrade(1, 5), Grade(Cash_Mine_Grade::Good));
+}
+
+TEST_F(CashMineProgressTest, ThePickaxeGaugeFillsReachedStepsAndThePartOfTheFirstStepNotReached) {
+  using Corvel::Cash::Cash_Mine_Pickaxe_Marker;
+  using Corvel::Cash::CashMinePickaxeFill;
+  // Markers at 104, 204 and 304 on a gauge 400 wide, line offset 4: 0.25 of the gauge each.
+  const std::vector<Cash_Mine_Pickaxe_Marker> markers{{104, 1}, {204, 5}, {304, 10}};
+  struct Case {
+    int pickaxes;
+    float fill;
+    std::vector<bool> complete;
+    int icon;
+  };
+  for (const Case& c : {Case{3, 0.375f, {true, false, false}, 0}, Case{0, 0.f, {false, false, false}, -1},
+                        Case{1, 0.25f, {true, false, false}, 0}, Case{7, 0.6f, {true, true, false}, 1},
+                        Case{10, 0.75f, {true, true, true}, 2}}) {
+    SCOPED_TRACE(c.pickaxes);
+    const auto result = CashMinePickaxeFill(markers, c.pickaxes, 400, 4);
+    EXPECT_NEAR(result.fill, c.fill, 1e-5);
+    EXPECT_EQ(result.complete, c.complete);
+    EXPECT_EQ(result.iconMarker, c.icon);
+  }
+}
+
+TEST_F(CashMineProgressTest, TheStartSoundIsTakenOncePerMineAndAccountAndKeptOnDisk) {
+  testing_support::TempDataFolder folder;
+  eng::RunConfig config;
+  config.data_folder = folder.Path().string();
+  eng::Application::Configure(config);
+  using Corvel::Cash::TakeCashMineStartNotice;
+  EXPECT_TRUE(TakeCashMineStartNotice("ULID1", 7));
+  EXPECT_FALSE(TakeCashMineStartNotice("ULID1", 7));
+  EXPECT_TRUE(TakeCashMineStartNotice("ULID2", 7));  // another account on the device
+  EXPECT_TRUE(TakeCashMineStartNotice("ULID1", 8));  // another mine
+  EXPECT_TRUE(TakeCashMineStartNotice("ULID1", 7));  // the last mine seen changed
+  eng::StoredSettings file((folder.Path() / std::string(eng::StoredSettings::kFileName)).string());
+  EXPECT_EQ(file.GetInt("CashMine_EventStartNotice_ULID1", 0), 7);
+  EXPECT_EQ(file.GetInt("CashMine_EventStartNotice_ULID2", 0), 7);
+  rt::StaticReset::ResetAll();
 }
 
 }  // namespace cash_mine_progress_test
