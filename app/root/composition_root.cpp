@@ -17,6 +17,7 @@
 #include "app/root/outgame_flow_ports.h"
 #include "app/root/platform_service_hosts.h"
 #include "app/root/top_common_menu_ports.h"
+#include "app/root/withdraw_wizard_ports.h"
 #include "app/scenes/shells/game_scenes.h"
 #include "app/scenes/shells/lobby_scene.h"
 #include "app/scenes/shells/logo_scene.h"
@@ -308,6 +309,8 @@ void FillPorts() {
   RegisterOutgameFlowPorts();
   // The kit's top bar: the lobby's menus, the account widgets, the location check.
   RegisterTopCommonMenuPort();
+  // The withdrawal wizard's sign-in, location and achievement calls.
+  RegisterWithdrawWizardPort();
   // The currency effects' templates and counters above the kit: the lobby event's, the seasonal
   // quests' and the VIP exchange's.
   Outgame::LobbyEvent::RegisterLobbyCurrencyPorts();

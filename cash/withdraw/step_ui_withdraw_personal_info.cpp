@@ -1,5 +1,6 @@
 #include "cash/withdraw/step_ui_withdraw_personal_info.h"
 
+#include "cash/withdraw/withdraw_account_forms.h"
 #include "data/client/manager_client_info.h"
 #include "engine/core/scene_object.h"
 #include "engine/tasks/forget.h"
@@ -8,6 +9,7 @@
 namespace UI::Popup::Withdraw {
 
 void Step_UI_Withdraw_Personal_Info::Enter() {
+  BindLayoutForm(*this);
   GetSceneObject()->SetActive(true);
   _isExit = false;
   Withdraw_UI_Common* main = Main();

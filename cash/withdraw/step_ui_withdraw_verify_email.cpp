@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "account/ui/input_validation_rules.h"
+#include "cash/withdraw/withdraw_account_forms.h"
 #include "data/client/manager_client_info.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
@@ -68,6 +69,7 @@ bool Step_UI_Withdraw_Verify_Email::IsEmailVerified() {
 }
 
 void Step_UI_Withdraw_Verify_Email::Enter() {
+  BindLayoutForm(*this);
   GetSceneObject()->SetActive(true);
   if (Withdraw_UI_Common* main = Main()) main->SetHomeButton(true);
   _currentSubStep = SubStep::None;
