@@ -7,8 +7,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "engine/anim/animation.h"
+#include "engine/anim/animation_clip.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/camera.h"
@@ -21,6 +24,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/run_config.h"
 #include "engine/scene/scene_loader.h"
+#include "engine/text/label.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/layout_rect.h"
 #include "framework/core/kvx_sequence_queue.h"
@@ -203,7 +207,19 @@ struct Templates {
     });
     Register("Experience", [] {
       eng::SceneObject* object = eng::SceneObject::Create("Experience");
-      object->AddComponent<ZVM::Progression::Animations::Animation_ZVM_Experience>();
+      auto* header = object->AddComponent<ZVM::Progression::Animations::Animation_ZVM_Experience>();
+      header->_victoryAnimation = object->AddComponent<eng::Animation>();
+      header->headerLabel = eng::SceneObject::Create("Text", object)->AddComponent<eng::Label>();
+      header->headerShadowLabel = eng::SceneObject::Create("Shadow", object)->AddComponent<eng::Label>();
+      header->headerBackLabel = eng::SceneObject::Create("Back", object)->AddComponent<eng::Label>();
+      header->xpBonusLabelParent = eng::SceneObject::Create("Bonuses", object);
+      header->xpBonusLabels.emplace_back(
+          eng::SceneObject::Create("Bonus", header->xpBonusLabelParent.Get())->AddComponent<eng::Label>());
+      for (auto [clip, name, seconds] : {std::tuple{&header->standardAnimationClip, "Standard", 1.5f},
+                                         std::tuple{&header->bonusAnimationClip, "Bonus", 3.0f}}) {
+        *clip = std::make_shared<eng::AnimationClip>(name);
+        (*clip)->SetCurve("", eng::AnimatedProperty::LocalScaleX, eng::AnimationCurve::Linear(0.0f, 1.0f, seconds, 1.0f));
+      }
       return object;
     });
     Register("HintBanner", [] {
@@ -298,6 +314,35 @@ struct ManagerScene {
   KVX::KVXTimerManager* timers = nullptr;
   GameUI* ui = nullptr;
 };
+
+TEST(StandardUIManagerTest, TheExperienceHeaderShowsTheGrantItsLinesAndItsClipAndHidesAgain) {
+  using ZVM::Progression::Animations::ClipType;
+  ManagerScene s;
+  auto* header = s.ui->experienceAnimationUI();
+  ASSERT_NE(header, nullptr);
+  s.ui->youWinStandardFontSize = KVX::KVXIntTuple(180, 90);
+  EXPECT_FLOAT_EQ(s.ui->GetExperienceClipLength(ClipType::Standard), 1.5f);
+  EXPECT_FLOAT_EQ(s.ui->GetExperienceClipLength(ClipType::BonusLong), 3.0f);
+
+  s.ui->ShowExperienceHeader("+60", "First win\nPerfect\n", ClipType::BonusLong);
+  EXPECT_TRUE(s.Active(header));
+  for (eng::Label* label : {header->headerLabel.Get(), header->headerShadowLabel.Get(), header->headerBackLabel.Get()}) {
+    EXPECT_EQ(label->Text(), "+60");
+    EXPECT_FLOAT_EQ(label->FontSize(), 180.0f);
+    EXPECT_FLOAT_EQ(label->FontSizeMin(), 90.0f);
+  }
+  EXPECT_TRUE(header->xpBonusLabelParent->ActiveSelf());
+  EXPECT_EQ(header->xpBonusLabels.front()->Text(), "First win\nPerfect\n");
+  EXPECT_EQ(header->victoryAnimation()->Clip(), header->bonusAnimationClip);
+  EXPECT_TRUE(header->victoryAnimation()->IsPlaying());
+
+  s.ui->HideExperienceHeader();
+  EXPECT_FALSE(s.Active(header));
+  s.ui->ShowExperienceHeader("+20", "", ClipType::Standard);
+  EXPECT_FALSE(header->xpBonusLabelParent->ActiveSelf());
+  EXPECT_EQ(header->victoryAnimation()->Clip(), header->standardAnimationClip);
+  s.ui->HideExperienceHeader();
+}
 
 TEST(StandardUIManagerTest, TheFirstUpdateMakesTheShellsViewsInTheirOrder) {
   ManagerScene s;

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "engine/anim/animation.h"
+#include "engine/anim/animation_clip.h"
 #include "engine/assets/object_template.h"
 #include "engine/core/camera.h"
 #include "engine/core/scene_object.h"
@@ -115,12 +117,32 @@ void Manager_ZVM_Standard_UI::ShowExperienceHeader(const std::string& headerText
                                                    ClipType clip) {
   std::string bonus = bonusText;
   std::replace(bonus.begin(), bonus.end(), '\n', '|');
+  const eng::ObjPtr<Manager_ZVM_Standard_UI> self(this);
   RecordShell("ShowExperienceHeader(" + headerText + ", " + bonus + ", " + std::to_string(static_cast<int>(clip)) + ")");
+  if (!self) return;
+  Animation_ZVM_Experience* header = experienceAnimationUI();
+  if (header == nullptr) return;
+  header->GetSceneObject()->SetActive(true);
+  header->SetExperienceText(headerText, youWinStandardFontSize.item1, youWinStandardFontSize.item2);
+  header->ShowBonusLines(bonusText);
+  header->SetClipType(clip);
+  if (eng::Animation* player = header->victoryAnimation(); player != nullptr && player->Clip()) {
+    player->PlayOnce(player->Clip()->Name(), nullptr);
+  }
 }
 
-void Manager_ZVM_Standard_UI::HideExperienceHeader() { RecordShell("HideExperienceHeader"); }
+void Manager_ZVM_Standard_UI::HideExperienceHeader() {
+  const eng::ObjPtr<Manager_ZVM_Standard_UI> self(this);
+  RecordShell("HideExperienceHeader");
+  if (!self) return;
+  if (Animation_ZVM_Experience* header = experienceAnimationUI()) header->GetSceneObject()->SetActive(false);
+}
 
 float Manager_ZVM_Standard_UI::GetExperienceClipLength(ClipType clip) {
+  // The header's own clip when it has one.
+  if (const Animation_ZVM_Experience* header = experienceAnimationUI()) {
+    if (const auto& authored = header->GetClipForType(clip)) return authored->Length();
+  }
   return clip == ClipType::BonusLong ? experienceBonusClipLength : experienceStandardClipLength;
 }
 
@@ -224,7 +246,7 @@ void Manager_ZVM_Standard_UI::StartProgressionAnimation(const eng::Vector3& star
 void Manager_ZVM_Standard_UI::StartProgressionAnimation(uint32_t xpEarned) {
   // The particles leave from the experience header.
   const Animation_ZVM_Experience* header = experienceAnimationUI();
-  const eng::Vector3 origin = header != nullptr ? header->GetTransform()->Position() : eng::Vector3();
+  const eng::Vector3 origin = header != nullptr ? header->particleSpawnPos()->Position() : eng::Vector3();
   StartProgressionAnimation(origin, xpEarned, nullptr);
 }
 
