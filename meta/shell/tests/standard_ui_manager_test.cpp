@@ -33,11 +33,15 @@
 #include "framework/services/audio/kvx_audio_manager.h"
 #include "framework/ui/views/kvx_loading_indicator.h"
 #include "framework/ui/views/tests/view_test_scene.h"
+#include "framework/ui/widgets/kvx_badge.h"
 #include "framework/ui/widgets/kvx_toggleable_container.h"
 #include "framework/ui/widgets/tests/loading_screen_test_scene.h"
 #include "meta/leagues/events/controller_zvm_events_playfield_button.h"
 #include "meta/leagues/events/manager_zvm_events_hub.h"
+#include "meta/goals/streaks/manager_zvm_daily_streak.h"
 #include "meta/progression/levels/animation_zvm_experience.h"
+#include "meta/progression/levels/port_zvm_progression_streak.h"
+#include "meta/shell/ui/adapter_zvm_progression_streak.h"
 #include "meta/progression/levels/controller_zvm_progression.h"
 #include "meta/progression/levels/manager_zvm_progression.h"
 #include "meta/shell/audio/manager_zvm_audio.h"
@@ -228,7 +232,11 @@ struct Templates {
       object->AddComponent<HintBannerScreen>();
       return object;
     });
-    Register("Badge", [] { return eng::SceneObject::Create("Badge"); });
+    Register("Badge", [] {
+      eng::SceneObject* object = eng::SceneObject::Create("Badge");
+      object->AddComponent<KVX::KVXBadge>();
+      return object;
+    });
     Definitions_ZVM_Standard_Lazy_Loading* defs = definitions.get();
     defs->defaultToolbarPath.SetAssetPath(Path("Toolbar"));
     defs->headerPath.SetAssetPath(Path("Header"));
@@ -342,6 +350,46 @@ TEST(StandardUIManagerTest, TheExperienceHeaderShowsTheGrantItsLinesAndItsClipAn
   EXPECT_FALSE(header->xpBonusLabelParent->ActiveSelf());
   EXPECT_EQ(header->victoryAnimation()->Clip(), header->standardAnimationClip);
   s.ui->HideExperienceHeader();
+}
+
+TEST(StandardUIManagerTest, TheRegisteredManagerGivesTheBarTheDailyStreakAndTheShellsBadge) {
+  using ZVM::Progression::UI::Port_ZVM_Progression_Streak;
+  using ZVM::Shell::Adapter_ZVM_Progression_Streak;
+  auto s = std::make_unique<ManagerScene>();
+  Port_ZVM_Progression_Streak* port = Port_ZVM_Progression_Streak::installed();
+  ASSERT_EQ(port, &Adapter_ZVM_Progression_Streak::Shared());
+
+  EXPECT_FALSE(port->IsFeatureAvailable());
+  auto* streak = eng::SceneObject::Create("Streak")->AddComponent<ZVM::Goals::Manager_ZVM_Daily_Streak>();
+  EXPECT_TRUE(port->IsFeatureAvailable());
+  struct Case {
+    bool asked, freezePending, shows;
+  };
+  for (const Case& c : {Case{false, false, false}, Case{true, false, true}, Case{true, true, false}}) {
+    streak->showUiTrackerBadge = c.asked;
+    streak->pendingFreezeAward = c.freezePending;
+    EXPECT_EQ(port->ShouldShowTrackerBadge(), c.shows) << c.asked << c.freezePending;
+  }
+
+  eng::SceneObject* trackerObject = eng::SceneObject::Create("Tracker");
+  auto* tracker = trackerObject->AddComponent<ZVM::Goals::Tracker_ZVM_Daily_Streak_UI>();
+  port->ConfigureUITracker(trackerObject);
+  EXPECT_TRUE(tracker->configured);
+  EXPECT_TRUE(tracker->handlesEarnedStates);
+
+  // One copy of the shell's badge, waiting out of sight.
+  const KVX::KVXBadge* badge = port->BadgeTemplate();
+  ASSERT_NE(badge, nullptr);
+  EXPECT_EQ(port->BadgeTemplate(), badge);
+  EXPECT_FALSE(badge->GetSceneObject()->ActiveInHierarchy());
+
+  // The manager that installed it takes it, and the badge copy, away with itself.
+  const eng::ObjPtr<const KVX::KVXBadge> copy(badge);
+  eng::DestroyImmediate(s->ui->GetSceneObject());
+  EXPECT_EQ(Port_ZVM_Progression_Streak::installed(), nullptr);
+  EXPECT_FALSE(copy);
+  eng::DestroyImmediate(trackerObject);
+  eng::DestroyImmediate(streak->GetSceneObject());
 }
 
 TEST(StandardUIManagerTest, TheFirstUpdateMakesTheShellsViewsInTheirOrder) {

@@ -29,6 +29,7 @@
 #include "meta/shell/popups/controller_zvm_results.h"
 #include "meta/shell/profile/controller_zvm_gender_picker.h"
 #include "meta/shell/ui/adapter_zvm_progression_bar.h"
+#include "meta/shell/ui/adapter_zvm_progression_streak.h"
 #include "meta/shell/ui/controller_zvm_header.h"
 #include "meta/shell/ui/controller_zvm_message_box.h"
 #include "meta/shell/ui/controller_zvm_toolbar.h"
@@ -55,6 +56,7 @@ Manager_ZVM_Standard_UI::~Manager_ZVM_Standard_UI() {
   Port_ZVM_Progression_Screens::Uninstall(this);
   ZVM::Progression::UI::Port_ZVM_Progression_Audio::Uninstall(this);
   Adapter_ZVM_Progression_Bar::UninstallFor(this);
+  Adapter_ZVM_Progression_Streak::UninstallFor(this);
 }
 
 void Manager_ZVM_Standard_UI::OnCreate() {
@@ -64,6 +66,7 @@ void Manager_ZVM_Standard_UI::OnCreate() {
   Port_ZVM_Progression_Screens::Install(this);
   ZVM::Progression::UI::Port_ZVM_Progression_Audio::Install(this);
   Adapter_ZVM_Progression_Bar::InstallFor(this);
+  Adapter_ZVM_Progression_Streak::InstallFor(this);
   // Every toolbar slide shows the events playfield button again, while the feature runs.
   Controller_ZVM_Toolbar::eventsPlayfieldButtonReveal() = [] {
     if (ZVM::Events::UI::Controller_ZVM_Events_Playfield_Button* button = PlayfieldButton()) {
@@ -76,6 +79,7 @@ void Manager_ZVM_Standard_UI::OnDestroy() {
   Port_ZVM_Progression_Screens::Uninstall(this);
   ZVM::Progression::UI::Port_ZVM_Progression_Audio::Uninstall(this);
   Adapter_ZVM_Progression_Bar::UninstallFor(this);
+  Adapter_ZVM_Progression_Streak::UninstallFor(this);
   KVX::KVXUIManager::OnDestroy();
 }
 
