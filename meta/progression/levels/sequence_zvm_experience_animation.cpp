@@ -4,6 +4,7 @@
 
 #include "framework/core/base/kvx_logger.h"
 #include "framework/core/kvx_timer.h"
+#include "engine/graphics/texture2d.h"
 #include "framework/core/kvx_timer_manager.h"
 #include "meta/progression/levels/animation_zvm_experience.h"
 #include "meta/progression/levels/manager_zvm_progression.h"
@@ -126,8 +127,10 @@ void Sequence_ZVM_Experience_Animation::CancelSequence(bool, bool) {
 
 void Sequence_ZVM_Level_Up_Animation::StartSequence(std::function<void()> argOnComplete) {
   onSequenceComplete = std::move(argOnComplete);
+  std::shared_ptr<eng::Texture2D> rewardPicture;
   std::optional<std::string> rewardText;
   if (const Manager_ZVM_Progression* progression = Progression()) {
+    rewardPicture = progression->GetRewardImageForPlayerLevel(newLevel);
     rewardText = progression->GetRewardTextForPlayerLevel(newLevel);
   }
   const std::weak_ptr<Sequence_ZVM_Level_Up_Animation> weak = weak_from_this();
@@ -137,7 +140,7 @@ void Sequence_ZVM_Level_Up_Animation::StartSequence(std::function<void()> argOnC
     RunOnce(onSequenceComplete);
     return;
   }
-  screens->ShowLevelUpDialog(newLevel, rewardText, [weak] {
+  screens->ShowLevelUpDialog(newLevel, rewardPicture, rewardText, [weak] {
     if (auto self = weak.lock()) self->HandleLevelUpDonePressed();
   });
   if (weak.expired()) return;

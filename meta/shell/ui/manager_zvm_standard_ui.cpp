@@ -262,7 +262,8 @@ void Manager_ZVM_Standard_UI::CancelProgressionAnimations(bool useOnCompleteCall
   if (Port_ZVM_Progression_Bar* port = DrivenBar(bar)) port->CancelAnimation(*bar, useOnCompleteCallback);
 }
 
-void Manager_ZVM_Standard_UI::ShowLevelUpDialog(uint32_t level, const std::optional<std::string>& rewardText,
+void Manager_ZVM_Standard_UI::ShowLevelUpDialog(uint32_t level, const std::shared_ptr<eng::Texture2D>& rewardPicture,
+                                                const std::optional<std::string>& rewardText,
                                                 std::function<void()> onDone) {
   const eng::ObjPtr<Manager_ZVM_Standard_UI> self(this);
   levelUpDone_ = std::move(onDone);
@@ -270,7 +271,7 @@ void Manager_ZVM_Standard_UI::ShowLevelUpDialog(uint32_t level, const std::optio
   if (!self) return;
   // With the dialog's template the player's Done comes from the dialog; without it, through
   // PressLevelUpDone.
-  ShowLevelUpDialog(level, nullptr, rewardText.value_or(std::string()), [self] {
+  ShowLevelUpDialog(level, rewardPicture, rewardText.value_or(std::string()), [self] {
     if (Manager_ZVM_Standard_UI* manager = self.Get()) manager->PressLevelUpDone();
   });
 }
