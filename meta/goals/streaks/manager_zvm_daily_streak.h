@@ -48,6 +48,10 @@ class Manager_ZVM_Daily_Streak
   bool shouldShowDailyStreakNewFeaturePopup = false;
   bool seenFreezePrompt = false;
   bool seenNoAdsPrompt = false;
+  // The progression bar's tracker badge: asked for by the streak, held back while a freeze
+  // award waits to be shown.
+  bool showUiTrackerBadge = false;
+  bool pendingFreezeAward = false;
   // Where the player last entered the streak from.
   std::string lastKnownEntryPoint;
 

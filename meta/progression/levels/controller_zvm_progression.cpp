@@ -1,6 +1,7 @@
 #include "meta/progression/levels/controller_zvm_progression.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/anim/animation.h"
@@ -10,13 +11,16 @@
 #include "engine/text/label.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/layout_rect.h"
+#include "engine/platform/screen.h"
 #include "framework/core/app/kvx_app_manager.h"
 #include "framework/core/app/kvx_frame_rate_limiter.h"
 #include "framework/services/localization/loc_key.h"
 #include "framework/services/localization/loc_string.h"
 #include "framework/services/localization/localize_text.h"
 #include "framework/ui/animation/kvx_generic_tweener.h"
+#include "framework/ui/views/kvx_ui_manager.h"
 #include "framework/ui/widgets/kvx_badge.h"
 #include "framework/ui/widgets/kvx_horizontal_fill.h"
 #include "meta/progression/levels/list_zvm_title_scroll.h"
@@ -34,6 +38,12 @@ Manager_ZVM_Progression* Progression() { return Manager_ZVM_Progression::instanc
 KVX::KVXFrameRateLimiter* Limiter() {
   KVX::KVXAppManager* app = KVX::KVXAppManager::instance().Get();
   return app != nullptr ? app->frameRateLimiter() : nullptr;
+}
+
+// The safe area in canvas units: the UI manager's when there is one, else the screen's.
+eng::Rect SafeAreaInUISpace() {
+  if (KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get()) return ui->GetSafeAreaInUISpace();
+  return eng::Screen::safeArea();
 }
 
 KVX::Localization::LocKey Key(const char* name) { return KVX::Localization::LocKeyFromName(name); }
@@ -80,7 +90,9 @@ Elements_ZVM_Progression::Elements_ZVM_Progression(const Elements_ZVM_Progressio
       titleList(other.titleList),
       titlesDarkeningBG(other.titlesDarkeningBG),
       dailyStreakContainer(other.dailyStreakContainer),
-      dailyStreakBadgeContainer(other.dailyStreakBadgeContainer) {}
+      dailyStreakBadgeContainer(other.dailyStreakBadgeContainer),
+      layoutGroupTransform(other.layoutGroupTransform),
+      landscapeContentSafeArea(other.landscapeContentSafeArea) {}
 
 Elements_ZVM_Progression::~Elements_ZVM_Progression() {
   RemoveBlocker();
@@ -106,6 +118,8 @@ void Elements_ZVM_Progression::RemapReferences(const eng::ObjectRemap& remap) {
   remap.Remap(titlesDarkeningBG);
   remap.Remap(dailyStreakContainer);
   remap.Remap(dailyStreakBadgeContainer);
+  remap.Remap(layoutGroupTransform);
+  remap.Remap(landscapeContentSafeArea);
 }
 
 void Elements_ZVM_Progression::ShowDailyStreakUITracker() {
@@ -226,9 +240,59 @@ void Elements_ZVM_Progression::ToggleVisibility(bool visible) {
   GetSceneObject()->SetActive(visible);
   if (!self) return;
   if (showHideCanvasGroup) showHideCanvasGroup->SetAlpha(visible ? 1.0f : 0.0f);
+  const eng::Vector2 shownAt = GetFinalAnchorPosition();
   if (auto* rect = presentationTarget ? presentationTarget->GetSceneObject()->GetComponent<eng::LayoutRect>() : nullptr) {
-    rect->SetAnchoredPosition(eng::Vector2(0.0f, 0.0f));
+    rect->SetAnchoredPosition(shownAt);
   }
+}
+
+void Elements_ZVM_Progression::HandleScreenSizeChanged() {
+  updatedHeightForSafeArea = false;
+  UpdateSizesForSafeArea();
+  if (layoutGroupTransform) eng::LayoutRebuilder::ForceRebuildLayoutImmediate(layoutGroupTransform.Get());
+}
+
+void Elements_ZVM_Progression::UpdateSizesForSafeArea() {
+  if (updatedHeightForSafeArea) return;
+  eng::LayoutRect* target = presentationTarget ? eng::LayoutRect::Of(presentationTarget->GetSceneObject()) : nullptr;
+  if (!storedOriginalSizes && target != nullptr) originalElementsHeight = target->GetRect().height;
+  const eng::Rect safe = controller_zvm_progression::SafeAreaInUISpace();
+  const eng::Vector2 canvas = KVX::KVXUIManager::CanvasSizeOrScreen();
+  if (target != nullptr) {
+    // The bar reaches up under the inset above the safe area.
+    target->SetSizeWithCurrentAnchors(eng::LayoutRect::Axis::Vertical,
+                                      canvas.y - safe.height - safe.y + originalElementsHeight);
+  }
+  if (landscapeContentSafeArea) {
+    if (!storedOriginalSizes) {
+      originalElementsOffsetXMin = landscapeContentSafeArea->OffsetMin().x;
+      originalElementsOffsetYMax = landscapeContentSafeArea->OffsetMax().x;
+    }
+    const float inset = std::fabs(canvas.x - safe.width) / 2.0f;
+    const eng::Vector2 min = landscapeContentSafeArea->OffsetMin();
+    const eng::Vector2 max = landscapeContentSafeArea->OffsetMax();
+    landscapeContentSafeArea->SetOffsetMin({originalElementsOffsetXMin + inset, min.y});
+    landscapeContentSafeArea->SetOffsetMax({originalElementsOffsetYMax - inset, max.y});
+    if (eng::LayoutRect* list = titleList ? eng::LayoutRect::Of(titleList->GetSceneObject()) : nullptr) {
+      list->SetOffsetMin({landscapeContentSafeArea->OffsetMin().x, list->OffsetMin().y});
+    }
+  }
+  if (titlesDarkeningBG) ResizeDarkeningBackground();
+  storedOriginalSizes = true;
+  updatedHeightForSafeArea = true;
+}
+
+void Elements_ZVM_Progression::ResizeDarkeningBackground() {
+  eng::LayoutRect* dark = titlesDarkeningBG ? eng::LayoutRect::Of(titlesDarkeningBG->GetSceneObject()) : nullptr;
+  if (dark == nullptr) return;
+  const float barHeight = GetHeight();
+  dark->SetAnchoredPosition({0.0f, -barHeight});
+  dark->SetSizeWithCurrentAnchors(eng::LayoutRect::Axis::Vertical, KVX::KVXUIManager::CanvasSizeOrScreen().y - barHeight);
+}
+
+eng::Vector2 Elements_ZVM_Progression::GetFinalAnchorPosition() {
+  UpdateSizesForSafeArea();
+  return {0.0f, 0.0f};
 }
 
 float Elements_ZVM_Progression::GetHeight() const { return barContainer ? barContainer->GetRect().height : 0.0f; }
@@ -589,6 +653,7 @@ void Controller_ZVM_Progression::ShowProgressionUI(const KVX::KVXLayout& current
   showCompleteCallback = std::move(onShowDoneCallback);
   hideCompleteCallback = nullptr;
   visible_ = true;
+  e->GetFinalAnchorPosition();
   Slide(e, true, e->showHideOffsetY, 0.0f, [self] {
     if (!self) return;
     auto done = std::move(self->showCompleteCallback);
@@ -609,6 +674,7 @@ void Controller_ZVM_Progression::HideProgressionUI(std::function<void()> onHideD
   eng::LayoutRect* rect =
       e->presentationTarget ? e->presentationTarget->GetSceneObject()->GetComponent<eng::LayoutRect>() : nullptr;
   const float y = rect != nullptr ? rect->AnchoredPosition().y : 0.0f;
+  e->GetFinalAnchorPosition();
   Slide(e, false, 0.0f, y + e->showHideOffsetY, [self, layout] {
     if (!self) return;
     if (!self->visible_) {
@@ -736,7 +802,11 @@ void Controller_ZVM_Progression::HandleLayoutChanged(KVX::KVXLayout currentLayou
   const eng::ObjPtr<Controller_ZVM_Progression> self(this);
   KVXMultiLayoutUI::HandleLayoutChanged(currentLayout);
   if (!self) return;
-  if (Elements_ZVM_Progression* e = currentlyDisplayedElement()) e->ToggleVisibility(visible_);
+  Elements_ZVM_Progression* e = currentlyDisplayedElement();
+  if (e == nullptr) return;
+  const eng::ObjPtr<Elements_ZVM_Progression> layout(e);
+  e->ToggleVisibility(visible_);
+  if (self && layout) e->HandleScreenSizeChanged();
 }
 
 void Controller_ZVM_Progression::DoUpdate(KVX::KVXTimeVals argTimeVals) {

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/math/vector2.h"
 #include "engine/tween/ease.h"
 #include "framework/core/base/kvx_gender.h"
 #include "framework/core/base/kvx_time_vals.h"
@@ -91,6 +92,15 @@ class Elements_ZVM_Progression : public eng::Cloneable<Elements_ZVM_Progression,
   void HideNewTitlesBadge();
   void TriggerNewTitlesAwarded();
   void ToggleVisibility(bool visible);
+  // Safe-area sizing: the bar grows by the inset above the safe area, the landscape content
+  // moves in by half the horizontal inset (the title list follows its left edge), and the
+  // darkening behind the open list covers the screen below the bar. Done once until the
+  // screen size changes.
+  void HandleScreenSizeChanged();
+  void UpdateSizesForSafeArea();
+  void ResizeDarkeningBackground();
+  // Applies the safe-area sizes; the bar's shown position, (0, 0).
+  eng::Vector2 GetFinalAnchorPosition();
   float GetHeight() const;
   void SetGenderSelectionAvailable(bool argIsAvailable);
 
@@ -144,6 +154,8 @@ class Elements_ZVM_Progression : public eng::Cloneable<Elements_ZVM_Progression,
   eng::ObjPtr<eng::CanvasGroup> titlesDarkeningBG;
   eng::ObjPtr<eng::SceneObject> dailyStreakContainer;
   eng::ObjPtr<eng::SceneObject> dailyStreakBadgeContainer;
+  eng::ObjPtr<eng::LayoutRect> layoutGroupTransform;
+  eng::ObjPtr<eng::LayoutRect> landscapeContentSafeArea;
 
  protected:
   void RemapReferences(const eng::ObjectRemap& remap) override;
@@ -177,6 +189,12 @@ class Elements_ZVM_Progression : public eng::Cloneable<Elements_ZVM_Progression,
   bool blockerAdded_ = false;
   bool titlesBlockerAdded_ = false;
   std::shared_ptr<KVX::KVXTweenerBase> titlesFade_;
+  bool storedOriginalSizes = false;
+  float originalElementsHeight = 0.0f;
+  float originalElementsOffsetXMin = 0.0f;
+  // The content rectangle's initial right offset.
+  float originalElementsOffsetYMax = 0.0f;
+  bool updatedHeightForSafeArea = false;
 };
 
 class Controller_ZVM_Progression

@@ -126,6 +126,12 @@ void List_ZVM_Title_Scroll::Init() {
   GenerateListData();
   if (scroller) {
     scroller->SetDataSource(this);
+    // The panel is first opened hidden, before the scroller has woken: its view exists
+    // only once it has loaded, and a listener must go on that view.
+    if (scroller->scrollView() == nullptr) {
+      scroller->ReloadData(0.0f);
+      if (!self || !scroller) return;
+    }
     if (eng::ScrollView* view = scroller->scrollView()) {
       view->OnValueChanged().AddListener([self](eng::Vector2) {
         if (self) self->HandleScrollListScrolled();

@@ -6,8 +6,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+
+namespace eng {
+class Texture2D;
+}
 
 namespace ZVM::Progression::Animations {
 
@@ -36,9 +41,10 @@ class Port_ZVM_Progression_Screens {
   virtual void CancelProgressionAnimation() = 0;
   virtual void ReloadProgressionView() = 0;
   virtual void SetProgressUIInteractable(bool interactable) = 0;
-  // The level-up dialog; onDone runs when the player presses Done.
-  virtual void ShowLevelUpDialog(uint32_t level, const std::optional<std::string>& rewardText,
-                                 std::function<void()> onDone) = 0;
+  // The level-up dialog with the level's reward picture (none: the default one) and text;
+  // onDone runs when the player presses Done.
+  virtual void ShowLevelUpDialog(uint32_t level, const std::shared_ptr<eng::Texture2D>& rewardPicture,
+                                 const std::optional<std::string>& rewardText, std::function<void()> onDone) = 0;
   // The gender picker; onDone runs once a gender is picked.
   virtual void ShowGenderPicker(std::function<void()> onDone) = 0;
   // The bar re-reads the player's title (after a level-up moved it up); nothing by default.

@@ -1,13 +1,12 @@
 #include "meta/progression/levels/sequence_zvm_experience_animation.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "framework/core/base/kvx_logger.h"
 #include "framework/core/kvx_timer.h"
+#include "engine/graphics/texture2d.h"
 #include "framework/core/kvx_timer_manager.h"
-#include "framework/services/localization/loc_key.h"
-#include "framework/services/localization/loc_string.h"
+#include "meta/progression/levels/animation_zvm_experience.h"
 #include "meta/progression/levels/manager_zvm_progression.h"
 
 namespace ZVM::Progression::Animations {
@@ -32,43 +31,11 @@ using sequence_zvm_experience_animation::Screens;
 using BonusType = Result_ZVM_Game_Won_Exp::BonusType;
 
 std::string Sequence_ZVM_Experience_Animation::GetHeaderBonusText(BonusType bonusType) {
-  const char* name = nullptr;
-  switch (bonusType) {
-    case BonusType::XpEvent:
-      name = "ZVM_BONUS_EXP_EARNED_XP_EVENT";
-      break;
-    case BonusType::PerfectGame:
-      name = "ZVM_BONUS_EXP_EARNED_PERFECT_GAME";
-      break;
-    case BonusType::FirstWinOfTheDay:
-      name = "ZVM_BONUS_EXP_EARNED_FIRST_WIN_OF_THE_DAY";
-      break;
-    case BonusType::FifthWinOfTheDay:
-      name = "ZVM_BONUS_EXP_EARNED_FIFTH_WIN_OF_THE_DAY";
-      break;
-    case BonusType::TenthWinOfTheDay:
-      name = "ZVM_BONUS_EXP_EARNED_TENTH_WIN_OF_THE_DAY";
-      break;
-    default:
-      break;
-  }
-  const auto key = name ? KVX::Localization::LocKeyFromName(name) : KVX::Localization::LocKey::INVALID_KEY;
-  return KVX::Localization::LocStringExtentions::Get(key);
+  return Animation_ZVM_Experience::GetHeaderBonusText(bonusType);
 }
 
 std::string Sequence_ZVM_Experience_Animation::GetBonusXPString(const Result_ZVM_Game_Won_Exp& argResults) {
-  std::vector<Result_ZVM_Game_Won_Exp::Bonus> sorted = argResults.bonusesApplied.value_or(
-      std::vector<Result_ZVM_Game_Won_Exp::Bonus>{});
-  std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) {
-    return static_cast<int32_t>(a.type) > static_cast<int32_t>(b.type);
-  });
-  std::string text;
-  for (const auto& bonus : sorted) {
-    if (!Result_ZVM_Game_Won_Exp::IsPriorityBonus(bonus.type)) continue;
-    text += GetHeaderBonusText(bonus.type);
-    text += '\n';
-  }
-  return text;
+  return Animation_ZVM_Experience::GetBonusXPString(argResults);
 }
 
 Sequence_ZVM_Experience_Animation::Sequence_ZVM_Experience_Animation(uint32_t argXpEarned, ClipType argClipType,
@@ -160,8 +127,10 @@ void Sequence_ZVM_Experience_Animation::CancelSequence(bool, bool) {
 
 void Sequence_ZVM_Level_Up_Animation::StartSequence(std::function<void()> argOnComplete) {
   onSequenceComplete = std::move(argOnComplete);
+  std::shared_ptr<eng::Texture2D> rewardPicture;
   std::optional<std::string> rewardText;
   if (const Manager_ZVM_Progression* progression = Progression()) {
+    rewardPicture = progression->GetRewardImageForPlayerLevel(newLevel);
     rewardText = progression->GetRewardTextForPlayerLevel(newLevel);
   }
   const std::weak_ptr<Sequence_ZVM_Level_Up_Animation> weak = weak_from_this();
@@ -171,7 +140,7 @@ void Sequence_ZVM_Level_Up_Animation::StartSequence(std::function<void()> argOnC
     RunOnce(onSequenceComplete);
     return;
   }
-  screens->ShowLevelUpDialog(newLevel, rewardText, [weak] {
+  screens->ShowLevelUpDialog(newLevel, rewardPicture, rewardText, [weak] {
     if (auto self = weak.lock()) self->HandleLevelUpDonePressed();
   });
   if (weak.expired()) return;

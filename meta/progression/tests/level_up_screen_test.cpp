@@ -44,7 +44,8 @@ class Screens : public ZVM::Progression::Animations::Port_ZVM_Progression_Screen
   void CancelProgressionAnimation() override {}
   void ReloadProgressionView() override {}
   void SetProgressUIInteractable(bool) override {}
-  void ShowLevelUpDialog(uint32_t, const std::optional<std::string>&, std::function<void()>) override {}
+  void ShowLevelUpDialog(uint32_t, const std::shared_ptr<eng::Texture2D>&, const std::optional<std::string>&,
+                         std::function<void()>) override {}
   void ShowGenderPicker(std::function<void()>) override {}
   void ShowProgressionAutomaticTitle() override { ++titleRefreshes; }
   int titleRefreshes = 0;

@@ -24,7 +24,15 @@
 #include "framework/services/localization/tests/localization_fixture.h"
 #include "framework/ui/views/tests/view_test_scene.h"
 #include "framework/ui/widgets/kvx_horizontal_fill.h"
+#include "engine/platform/screen.h"
+#include "engine/ui/pointer_event_data.h"
+#include "engine/ui/recycling_scroller.h"
+#include "engine/ui/scroll_view.h"
+#include "framework/ui/widgets/kvx_button.h"
+#include "framework/ui/widgets/kvx_toggle.h"
+#include "framework/ui/widgets/kvx_toggle_group.h"
 #include "meta/progression/levels/controller_zvm_progression.h"
+#include "meta/progression/levels/list_zvm_title_scroll.h"
 #include "meta/progression/levels/manager_zvm_progression.h"
 #include "meta/progression/levels/particles_zvm_progression.h"
 #include "meta/progression/levels/port_zvm_progression_streak.h"
@@ -102,6 +110,48 @@ Controller_ZVM_Progression* BuildTemplate(eng::SceneObject* header) {
   return controller;
 }
 
+eng::LayoutRect* Sized(eng::SceneObject* parent, const char* name, float width, float height) {
+  eng::SceneObject* object = Child(parent, name);
+  auto* rect = object->GetComponent<eng::LayoutRect>();
+  rect->SetSizeDelta({width, height});
+  return rect;
+}
+
+// The title list panel of the bar: gender tabs and a real recycling scroller of 100-unit
+// cells in a 300-unit area.
+ZVM::Progression::UI::List_ZVM_Title_Scroll* AddTitleList(Elements_ZVM_Progression* e) {
+  using ZVM::Progression::UI::Cell_ZVM_Title_Scroll_List;
+  eng::SceneObject* panel = e->titlesCanvasGroup->GetSceneObject();
+  eng::SceneObject* root = Sized(panel, "List", 400, 600)->GetSceneObject();
+  auto* list = root->AddComponent<ZVM::Progression::UI::List_ZVM_Title_Scroll>();
+  eng::SceneObject* tabs = Sized(root, "Tabs", 400, 50)->GetSceneObject();
+  list->tabAreaParent = tabs->GetComponent<eng::LayoutRect>();
+  list->toggleGender = tabs->AddComponent<KVX::KVXToggleGroup>();
+  for (const char* side : {"Left", "Right"}) {
+    eng::SceneObject* object = Sized(tabs, side, 100, 50)->GetSceneObject();
+    object->AddComponent<eng::Image>();
+    auto* toggle = object->AddComponent<KVX::KVXToggle>();
+    toggle->label = Sized(object, "Label", 100, 50)->GetSceneObject()->AddComponent<eng::Label>();
+    (std::string(side) == "Left" ? list->toggleGender->leftEndToggle : list->toggleGender->rightEndToggle) = toggle;
+  }
+  eng::SceneObject* area = Sized(root, "Scroll", 400, 300)->GetSceneObject();
+  list->scrollAreaParent = area->GetComponent<eng::LayoutRect>();
+  auto* scroller = area->AddComponent<eng::RecyclingScroller>();
+  scroller->scrollDirection = eng::RecyclingScroller::Direction::Vertical;
+  list->scroller = scroller;
+  eng::SceneObject* cellObject = Sized(root, "Cell", 400, 100)->GetSceneObject();
+  auto* cell = cellObject->AddComponent<Cell_ZVM_Title_Scroll_List>();
+  cell->titleName = Sized(cellObject, "Name", 400, 50)->GetSceneObject()->AddComponent<eng::Label>();
+  cell->titleLvl = Sized(cellObject, "Level", 400, 50)->GetSceneObject()->AddComponent<eng::Label>();
+  cell->buttonCell = cellObject->AddComponent<KVX::KVXButton>();
+  cell->buttonCell->SetTargetGraphic(cellObject->AddComponent<eng::Image>());
+  cellObject->SetActive(false);
+  list->cellTemplate = cell;
+  list->maxItemsBeforeScrolling = 2;
+  e->titleList = list;
+  return list;
+}
+
 class BarTest : public localization_test_support::LocalizationRun {
  protected:
   void SetUp() override {
@@ -120,8 +170,9 @@ class BarTest : public localization_test_support::LocalizationRun {
     progression->SetExpForCurrentPlayerLevel(50);
     progression->DoFirstUpdate();
   }
-  void MakeBar() {
+  void MakeBar(const std::function<void(Elements_ZVM_Progression*)>& author = nullptr) {
     Controller_ZVM_Progression* templ = BuildTemplate(header);
+    if (author) author(templ->layoutPrefabs.front().Get());
     bar = scene->ui->InstantiateMultiLayoutUI(templ, scene->root->GetTransform());
     eng::DestroyImmediate(templ->GetSceneObject());
     handle = eng::ObjPtr<Controller_ZVM_Progression>(bar);
@@ -266,6 +317,97 @@ TEST_F(BarTest, ACallbackThatDestroysTheBarFromInsideIsSafe) {
     EXPECT_FALSE(handle);
     for (int i = 0; i < 10; ++i) Frame();
   }
+}
+
+TEST_F(BarTest, OpeningTheTitleListScrollsToTheSelectedTitleAndAReloadKeepsWhereThePlayerScrolled) {
+  MakeProgression();
+  progression->levelData = progression_test_support::Levels({0, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100});
+  progression->titles = progression_test_support::Titles({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
+  progression->SetPlayerLevel(9);
+  progression->titleId = 7;
+  MakeBar([](Elements_ZVM_Progression* e) { AddTitleList(e); });
+  // Live in the scene, as a bar loaded from its active template is: the list takes input.
+  bar->GetSceneObject()->SetActive(true);
+  Show();
+  eng::RecyclingScroller* scroller = E()->titleList->scroller.Get();
+  ASSERT_NE(scroller, nullptr);
+  ASSERT_FLOAT_EQ(bar->GetTitlesScrollPercent(), -1.0f);
+
+  // Nine titles reached and one teaser; the seventh selected sits one cell below the top
+  // (two cells show without scrolling).
+  E()->ShowTitlesView(false);
+  ASSERT_EQ(E()->titleList->listData().size(), 10u);
+  EXPECT_FLOAT_EQ(scroller->ScrollPosition(), scroller->GetScrollPositionForCellViewIndex(5));
+  EXPECT_FLOAT_EQ(scroller->ScrollPosition(), 500.0f);
+
+  // The player scrolls (a wheel turn back by three cells); a reload of the bar while the list
+  // is open shows it again where it was left, not at the selection.
+  eng::PointerEventData wheel;
+  wheel.scrollDelta = eng::Vector2(0.0f, 300.0f / scroller->scrollView()->ScrollSensitivity());
+  scroller->scrollView()->OnScroll(wheel);
+  Frame();
+  ASSERT_FLOAT_EQ(scroller->ScrollPosition(), 200.0f);
+  EXPECT_FLOAT_EQ(bar->GetTitlesScrollPercent(), 0.2f);
+  bar->ReloadView();
+  EXPECT_TRUE(bar->IsTitlePopupVisible());
+  EXPECT_FLOAT_EQ(scroller->ScrollPosition(), 200.0f);
+
+  // Closed with its animation, it forgets the position and scrolls to the selection again.
+  E()->HideTitlesView(true);
+  for (int i = 0; i < 30; ++i) Frame();
+  EXPECT_FLOAT_EQ(bar->GetTitlesScrollPercent(), -1.0f);
+  E()->ShowTitlesView(false);
+  EXPECT_FLOAT_EQ(scroller->ScrollPosition(), 500.0f);
+}
+
+TEST_F(BarTest, TheBarGrowsIntoTheInsetAboveTheSafeAreaAndItsContentAndDarkeningFollowTheScreen) {
+  MakeProgression();
+  // Portrait 1080 x 1920 (canvas units equal pixels here): 80 above the safe area, 60 below.
+  eng::Screen::SetSafeArea(eng::Rect(0, 60, 1080, 1780));
+  MakeBar([](Elements_ZVM_Progression* e) {
+    eng::SceneObject* layout = e->GetSceneObject();
+    layout->GetComponent<eng::LayoutRect>()->SetSizeDelta({1080, 150});
+    e->barContainer = Sized(layout, "Container", 1080, 120);
+    eng::LayoutRect* content = Sized(layout, "Content", 0, 0);
+    content->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    content->SetOffsetMin({20, 5});
+    content->SetOffsetMax({-30, -5});
+    e->landscapeContentSafeArea = content;
+    AddTitleList(e);
+    Sized(layout, "Darkening", 1080, 400)->GetSceneObject()->AddComponent<eng::CanvasGroup>();
+    e->titlesDarkeningBG = layout->GetTransform()->Find("Darkening")->GetSceneObject()->GetComponent<eng::CanvasGroup>();
+  });
+  Show();
+  auto rect = [](auto* component) { return eng::LayoutRect::Of(component->GetSceneObject()); };
+  eng::LayoutRect* target = rect(E()->presentationTarget.Get());
+  eng::LayoutRect* content = E()->landscapeContentSafeArea.Get();
+  eng::LayoutRect* list = rect(E()->titleList.Get());
+  eng::LayoutRect* dark = rect(E()->titlesDarkeningBG.Get());
+  EXPECT_FLOAT_EQ(target->GetRect().height, 230.0f);
+  EXPECT_FLOAT_EQ(target->AnchoredPosition().y, 0.0f);
+  EXPECT_FLOAT_EQ(content->OffsetMin().x, 20.0f);
+  EXPECT_FLOAT_EQ(content->OffsetMax().x, -30.0f);
+  EXPECT_FLOAT_EQ(list->OffsetMin().x, 20.0f);
+  EXPECT_FLOAT_EQ(dark->AnchoredPosition().y, -120.0f);
+  EXPECT_FLOAT_EQ(dark->GetRect().height, 1800.0f);
+
+  // The sizes are applied once: a new safe area counts only after a screen-size change.
+  eng::Screen::SetSafeArea(eng::Rect(100, 0, 880, 1920));
+  bar->HideProgressionUI(nullptr);
+  for (int i = 0; i < 40; ++i) Frame();
+  Show();
+  EXPECT_FLOAT_EQ(target->GetRect().height, 230.0f);
+  E()->HandleScreenSizeChanged();
+  // No inset above or below now; 100 at either side moves the content in from the
+  // remembered offsets, not from the ones already moved.
+  EXPECT_FLOAT_EQ(target->GetRect().height, 150.0f);
+  EXPECT_FLOAT_EQ(content->OffsetMin().x, 120.0f);
+  EXPECT_FLOAT_EQ(content->OffsetMax().x, -130.0f);
+  EXPECT_FLOAT_EQ(content->OffsetMin().y, 5.0f);
+  EXPECT_FLOAT_EQ(list->OffsetMin().x, 120.0f);
+  E()->HandleScreenSizeChanged();
+  EXPECT_FLOAT_EQ(content->OffsetMin().x, 120.0f);
+  eng::Screen::SetSafeArea(std::nullopt);
 }
 
 class Streak : public ZVM::Progression::UI::Port_ZVM_Progression_Streak {

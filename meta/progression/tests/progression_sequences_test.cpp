@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/scene_object.h"
+#include "engine/graphics/texture2d.h"
 #include "framework/core/kvx_timer_manager.h"
 #include "framework/services/localization/loc_key.h"
 #include "framework/services/localization/loc_string.h"
@@ -45,8 +46,11 @@ class Screens : public Port_ZVM_Progression_Screens {
   void CancelProgressionAnimation() override { calls.push_back("cancel fill"); }
   void ReloadProgressionView() override {}
   void SetProgressUIInteractable(bool) override {}
-  void ShowLevelUpDialog(uint32_t level, const std::optional<std::string>&, std::function<void()> onDone) override {
+  void ShowLevelUpDialog(uint32_t level, const std::shared_ptr<eng::Texture2D>& picture,
+                         const std::optional<std::string>& text, std::function<void()> onDone) override {
     calls.push_back("level up " + std::to_string(level));
+    rewardPicture = picture;
+    rewardText = text;
     done = std::move(onDone);
   }
   void ShowGenderPicker(std::function<void()> onDone) override {
@@ -56,6 +60,8 @@ class Screens : public Port_ZVM_Progression_Screens {
 
   std::vector<std::string> calls;
   std::string bonusText;
+  std::shared_ptr<eng::Texture2D> rewardPicture;
+  std::optional<std::string> rewardText;
   std::function<void()> shown;
   std::function<void()> done;
   std::function<void()> picked;
@@ -157,6 +163,39 @@ TEST_F(StepsTest, ThePickerFollowsDoneOnlyForAPlayerWithoutAGenderOnALevelWithGe
       picked();
       EXPECT_EQ(completed, 1);
     }
+  }
+}
+
+// A game's progression whose levels from 2 up carry a reward picture.
+class PicturedProgression : public Manager_ZVM_Progression {
+ public:
+  std::shared_ptr<eng::Texture2D> GetRewardImageForPlayerLevel(uint32_t argLevel) const override {
+    return argLevel >= 2 ? picture : nullptr;
+  }
+  std::shared_ptr<eng::Texture2D> picture = std::make_shared<eng::Texture2D>(4, 4);
+};
+
+TEST_F(StepsTest, TheLevelUpDialogIsHandedTheLevelsRewardPictureAndText) {
+  eng::DestroyImmediate(progression->GetSceneObject());
+  auto* pictured = eng::SceneObject::Create("Progression")->AddComponent<PicturedProgression>();
+  pictured->levelData = progression_test_support::Levels({0, 100, 100, 100});
+  pictured->titles = std::make_shared<Data_ZVM_Progression_Title>();
+  pictured->titles->AddNewTitle(1, 1, "ZVM_TITLE_ROOKIE_FEMALE", "ZVM_TITLE_ROOKIE_MALE");
+  pictured->titles->AddNewTitle(2, 2, "ZVM_TITLE_ROLLER_FEMALE", "ZVM_TITLE_ROLLER_MALE");
+  pictured->SetTitleGender(KVXGender::Female);
+  struct Case {
+    uint32_t level;
+    bool picture, text;
+  };
+  for (const Case& c : {Case{2, true, true}, Case{3, true, false}, Case{1, false, true}}) {
+    SCOPED_TRACE(c.level);
+    auto step = std::make_shared<Sequence_ZVM_Level_Up_Animation>(c.level);
+    step->StartSequence(nullptr);
+    EXPECT_EQ(screens.rewardPicture, c.picture ? pictured->picture : nullptr);
+    EXPECT_EQ(screens.rewardText, pictured->GetRewardTextForPlayerLevel(c.level));
+    EXPECT_EQ(screens.rewardText.has_value(), c.text);
+    auto done = std::move(screens.done);
+    if (done) done();
   }
 }
 

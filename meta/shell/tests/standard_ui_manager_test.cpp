@@ -7,8 +7,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "engine/anim/animation.h"
+#include "engine/anim/animation_clip.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/camera.h"
@@ -21,6 +24,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/run_config.h"
 #include "engine/scene/scene_loader.h"
+#include "engine/text/label.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/layout_rect.h"
 #include "framework/core/kvx_sequence_queue.h"
@@ -29,11 +33,15 @@
 #include "framework/services/audio/kvx_audio_manager.h"
 #include "framework/ui/views/kvx_loading_indicator.h"
 #include "framework/ui/views/tests/view_test_scene.h"
+#include "framework/ui/widgets/kvx_badge.h"
 #include "framework/ui/widgets/kvx_toggleable_container.h"
 #include "framework/ui/widgets/tests/loading_screen_test_scene.h"
 #include "meta/leagues/events/controller_zvm_events_playfield_button.h"
 #include "meta/leagues/events/manager_zvm_events_hub.h"
+#include "meta/goals/streaks/manager_zvm_daily_streak.h"
 #include "meta/progression/levels/animation_zvm_experience.h"
+#include "meta/progression/levels/port_zvm_progression_streak.h"
+#include "meta/shell/ui/adapter_zvm_progression_streak.h"
 #include "meta/progression/levels/controller_zvm_progression.h"
 #include "meta/progression/levels/manager_zvm_progression.h"
 #include "meta/shell/audio/manager_zvm_audio.h"
@@ -203,7 +211,19 @@ struct Templates {
     });
     Register("Experience", [] {
       eng::SceneObject* object = eng::SceneObject::Create("Experience");
-      object->AddComponent<ZVM::Progression::Animations::Animation_ZVM_Experience>();
+      auto* header = object->AddComponent<ZVM::Progression::Animations::Animation_ZVM_Experience>();
+      header->_victoryAnimation = object->AddComponent<eng::Animation>();
+      header->headerLabel = eng::SceneObject::Create("Text", object)->AddComponent<eng::Label>();
+      header->headerShadowLabel = eng::SceneObject::Create("Shadow", object)->AddComponent<eng::Label>();
+      header->headerBackLabel = eng::SceneObject::Create("Back", object)->AddComponent<eng::Label>();
+      header->xpBonusLabelParent = eng::SceneObject::Create("Bonuses", object);
+      header->xpBonusLabels.emplace_back(
+          eng::SceneObject::Create("Bonus", header->xpBonusLabelParent.Get())->AddComponent<eng::Label>());
+      for (auto [clip, name, seconds] : {std::tuple{&header->standardAnimationClip, "Standard", 1.5f},
+                                         std::tuple{&header->bonusAnimationClip, "Bonus", 3.0f}}) {
+        *clip = std::make_shared<eng::AnimationClip>(name);
+        (*clip)->SetCurve("", eng::AnimatedProperty::LocalScaleX, eng::AnimationCurve::Linear(0.0f, 1.0f, seconds, 1.0f));
+      }
       return object;
     });
     Register("HintBanner", [] {
@@ -212,7 +232,11 @@ struct Templates {
       object->AddComponent<HintBannerScreen>();
       return object;
     });
-    Register("Badge", [] { return eng::SceneObject::Create("Badge"); });
+    Register("Badge", [] {
+      eng::SceneObject* object = eng::SceneObject::Create("Badge");
+      object->AddComponent<KVX::KVXBadge>();
+      return object;
+    });
     Definitions_ZVM_Standard_Lazy_Loading* defs = definitions.get();
     defs->defaultToolbarPath.SetAssetPath(Path("Toolbar"));
     defs->headerPath.SetAssetPath(Path("Header"));
@@ -298,6 +322,75 @@ struct ManagerScene {
   KVX::KVXTimerManager* timers = nullptr;
   GameUI* ui = nullptr;
 };
+
+TEST(StandardUIManagerTest, TheExperienceHeaderShowsTheGrantItsLinesAndItsClipAndHidesAgain) {
+  using ZVM::Progression::Animations::ClipType;
+  ManagerScene s;
+  auto* header = s.ui->experienceAnimationUI();
+  ASSERT_NE(header, nullptr);
+  s.ui->youWinStandardFontSize = KVX::KVXIntTuple(180, 90);
+  EXPECT_FLOAT_EQ(s.ui->GetExperienceClipLength(ClipType::Standard), 1.5f);
+  EXPECT_FLOAT_EQ(s.ui->GetExperienceClipLength(ClipType::BonusLong), 3.0f);
+
+  s.ui->ShowExperienceHeader("+60", "First win\nPerfect\n", ClipType::BonusLong);
+  EXPECT_TRUE(s.Active(header));
+  for (eng::Label* label : {header->headerLabel.Get(), header->headerShadowLabel.Get(), header->headerBackLabel.Get()}) {
+    EXPECT_EQ(label->Text(), "+60");
+    EXPECT_FLOAT_EQ(label->FontSize(), 180.0f);
+    EXPECT_FLOAT_EQ(label->FontSizeMin(), 90.0f);
+  }
+  EXPECT_TRUE(header->xpBonusLabelParent->ActiveSelf());
+  EXPECT_EQ(header->xpBonusLabels.front()->Text(), "First win\nPerfect\n");
+  EXPECT_EQ(header->victoryAnimation()->Clip(), header->bonusAnimationClip);
+  EXPECT_TRUE(header->victoryAnimation()->IsPlaying());
+
+  s.ui->HideExperienceHeader();
+  EXPECT_FALSE(s.Active(header));
+  s.ui->ShowExperienceHeader("+20", "", ClipType::Standard);
+  EXPECT_FALSE(header->xpBonusLabelParent->ActiveSelf());
+  EXPECT_EQ(header->victoryAnimation()->Clip(), header->standardAnimationClip);
+  s.ui->HideExperienceHeader();
+}
+
+TEST(StandardUIManagerTest, TheRegisteredManagerGivesTheBarTheDailyStreakAndTheShellsBadge) {
+  using ZVM::Progression::UI::Port_ZVM_Progression_Streak;
+  using ZVM::Shell::Adapter_ZVM_Progression_Streak;
+  auto s = std::make_unique<ManagerScene>();
+  Port_ZVM_Progression_Streak* port = Port_ZVM_Progression_Streak::installed();
+  ASSERT_EQ(port, &Adapter_ZVM_Progression_Streak::Shared());
+
+  EXPECT_FALSE(port->IsFeatureAvailable());
+  auto* streak = eng::SceneObject::Create("Streak")->AddComponent<ZVM::Goals::Manager_ZVM_Daily_Streak>();
+  EXPECT_TRUE(port->IsFeatureAvailable());
+  struct Case {
+    bool asked, freezePending, shows;
+  };
+  for (const Case& c : {Case{false, false, false}, Case{true, false, true}, Case{true, true, false}}) {
+    streak->showUiTrackerBadge = c.asked;
+    streak->pendingFreezeAward = c.freezePending;
+    EXPECT_EQ(port->ShouldShowTrackerBadge(), c.shows) << c.asked << c.freezePending;
+  }
+
+  eng::SceneObject* trackerObject = eng::SceneObject::Create("Tracker");
+  auto* tracker = trackerObject->AddComponent<ZVM::Goals::Tracker_ZVM_Daily_Streak_UI>();
+  port->ConfigureUITracker(trackerObject);
+  EXPECT_TRUE(tracker->configured);
+  EXPECT_TRUE(tracker->handlesEarnedStates);
+
+  // One copy of the shell's badge, waiting out of sight.
+  const KVX::KVXBadge* badge = port->BadgeTemplate();
+  ASSERT_NE(badge, nullptr);
+  EXPECT_EQ(port->BadgeTemplate(), badge);
+  EXPECT_FALSE(badge->GetSceneObject()->ActiveInHierarchy());
+
+  // The manager that installed it takes it, and the badge copy, away with itself.
+  const eng::ObjPtr<const KVX::KVXBadge> copy(badge);
+  eng::DestroyImmediate(s->ui->GetSceneObject());
+  EXPECT_EQ(Port_ZVM_Progression_Streak::installed(), nullptr);
+  EXPECT_FALSE(copy);
+  eng::DestroyImmediate(trackerObject);
+  eng::DestroyImmediate(streak->GetSceneObject());
+}
 
 TEST(StandardUIManagerTest, TheFirstUpdateMakesTheShellsViewsInTheirOrder) {
   ManagerScene s;

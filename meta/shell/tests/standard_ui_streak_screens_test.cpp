@@ -261,7 +261,7 @@ TEST_F(StreakScreensTest, TheNoAdsToastIsQueuedOnlyWhenTheGameAllowsIt) {
 TEST_F(StreakScreensTest, TheLevelUpDialogIsHandedItsDataAndItsDoneDismissesItBeforeTheCallback) {
   auto texture = std::make_shared<eng::Texture2D>(2, 2);
   Strings calls;
-  Controller_ZVM_Level_Up* dialog = ui()->ShowLevelUpDialog(7, texture, "Rookie", [&calls, this] {
+  Controller_ZVM_Level_Up* dialog = ui()->ShowLevelUpDialog(7, texture, std::string("Rookie"), [&calls, this] {
     calls.push_back(Top<Controller_ZVM_Level_Up>() == nullptr ? "done, dialog gone" : "done, dialog shown");
   });
   scene->Settle();
@@ -274,6 +274,23 @@ TEST_F(StreakScreensTest, TheLevelUpDialogIsHandedItsDataAndItsDoneDismissesItBe
   dialog->OnDoneButtonPressed();
   scene->Settle();
   EXPECT_EQ(calls, Strings{"done, dialog gone"});
+}
+
+TEST_F(StreakScreensTest, TheLevelUpStepsRequestHandsTheDialogTheRewardPictureAndText) {
+  auto texture = std::make_shared<eng::Texture2D>(2, 2);
+  int done = 0;
+  ZVM::Progression::Animations::Port_ZVM_Progression_Screens& screens = *ui();
+  screens.ShowLevelUpDialog(4, texture, std::optional<std::string>("Roller"), [&done] { ++done; });
+  scene->Settle();
+  Controller_ZVM_Level_Up* dialog = Top<Controller_ZVM_Level_Up>();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->level, 4u);
+  EXPECT_EQ(dialog->rewardTexture, texture);
+  EXPECT_EQ(dialog->rewardText, "Roller");
+  dialog->OnDoneButtonPressed();
+  scene->Settle();
+  EXPECT_EQ(done, 1);
+  EXPECT_EQ(Top<Controller_ZVM_Level_Up>(), nullptr);
 }
 
 TEST_F(StreakScreensTest, ThePickedGenderPlaysItsSoundSetsTheTitleGenderAndClosesThePicker) {
@@ -336,7 +353,7 @@ TEST_P(StreakScreensDestroyTest, ACallbackThatDestroysTheManager) {
     streak->hubDue = true;
     ASSERT_TRUE(ui()->AttemptShowDailyStreakHubStartup(destroy));
   } else if (where == Where::LevelUpDone) {
-    ASSERT_NE(ui()->ShowLevelUpDialog(2, nullptr, "", destroy), nullptr);
+    ASSERT_NE(ui()->ShowLevelUpDialog(2, nullptr, std::string(), destroy), nullptr);
   } else {
     ui()->ShowGenderPickerDialog(destroy);
   }

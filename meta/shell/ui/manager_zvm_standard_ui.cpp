@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "engine/anim/animation.h"
+#include "engine/anim/animation_clip.h"
 #include "engine/assets/object_template.h"
 #include "engine/core/camera.h"
 #include "engine/core/scene_object.h"
@@ -27,6 +29,7 @@
 #include "meta/shell/popups/controller_zvm_results.h"
 #include "meta/shell/profile/controller_zvm_gender_picker.h"
 #include "meta/shell/ui/adapter_zvm_progression_bar.h"
+#include "meta/shell/ui/adapter_zvm_progression_streak.h"
 #include "meta/shell/ui/controller_zvm_header.h"
 #include "meta/shell/ui/controller_zvm_message_box.h"
 #include "meta/shell/ui/controller_zvm_toolbar.h"
@@ -53,6 +56,7 @@ Manager_ZVM_Standard_UI::~Manager_ZVM_Standard_UI() {
   Port_ZVM_Progression_Screens::Uninstall(this);
   ZVM::Progression::UI::Port_ZVM_Progression_Audio::Uninstall(this);
   Adapter_ZVM_Progression_Bar::UninstallFor(this);
+  Adapter_ZVM_Progression_Streak::UninstallFor(this);
 }
 
 void Manager_ZVM_Standard_UI::OnCreate() {
@@ -62,6 +66,7 @@ void Manager_ZVM_Standard_UI::OnCreate() {
   Port_ZVM_Progression_Screens::Install(this);
   ZVM::Progression::UI::Port_ZVM_Progression_Audio::Install(this);
   Adapter_ZVM_Progression_Bar::InstallFor(this);
+  Adapter_ZVM_Progression_Streak::InstallFor(this);
   // Every toolbar slide shows the events playfield button again, while the feature runs.
   Controller_ZVM_Toolbar::eventsPlayfieldButtonReveal() = [] {
     if (ZVM::Events::UI::Controller_ZVM_Events_Playfield_Button* button = PlayfieldButton()) {
@@ -74,6 +79,7 @@ void Manager_ZVM_Standard_UI::OnDestroy() {
   Port_ZVM_Progression_Screens::Uninstall(this);
   ZVM::Progression::UI::Port_ZVM_Progression_Audio::Uninstall(this);
   Adapter_ZVM_Progression_Bar::UninstallFor(this);
+  Adapter_ZVM_Progression_Streak::UninstallFor(this);
   KVX::KVXUIManager::OnDestroy();
 }
 
@@ -115,12 +121,32 @@ void Manager_ZVM_Standard_UI::ShowExperienceHeader(const std::string& headerText
                                                    ClipType clip) {
   std::string bonus = bonusText;
   std::replace(bonus.begin(), bonus.end(), '\n', '|');
+  const eng::ObjPtr<Manager_ZVM_Standard_UI> self(this);
   RecordShell("ShowExperienceHeader(" + headerText + ", " + bonus + ", " + std::to_string(static_cast<int>(clip)) + ")");
+  if (!self) return;
+  Animation_ZVM_Experience* header = experienceAnimationUI();
+  if (header == nullptr) return;
+  header->GetSceneObject()->SetActive(true);
+  header->SetExperienceText(headerText, youWinStandardFontSize.item1, youWinStandardFontSize.item2);
+  header->ShowBonusLines(bonusText);
+  header->SetClipType(clip);
+  if (eng::Animation* player = header->victoryAnimation(); player != nullptr && player->Clip()) {
+    player->PlayOnce(player->Clip()->Name(), nullptr);
+  }
 }
 
-void Manager_ZVM_Standard_UI::HideExperienceHeader() { RecordShell("HideExperienceHeader"); }
+void Manager_ZVM_Standard_UI::HideExperienceHeader() {
+  const eng::ObjPtr<Manager_ZVM_Standard_UI> self(this);
+  RecordShell("HideExperienceHeader");
+  if (!self) return;
+  if (Animation_ZVM_Experience* header = experienceAnimationUI()) header->GetSceneObject()->SetActive(false);
+}
 
 float Manager_ZVM_Standard_UI::GetExperienceClipLength(ClipType clip) {
+  // The header's own clip when it has one.
+  if (const Animation_ZVM_Experience* header = experienceAnimationUI()) {
+    if (const auto& authored = header->GetClipForType(clip)) return authored->Length();
+  }
   return clip == ClipType::BonusLong ? experienceBonusClipLength : experienceStandardClipLength;
 }
 
@@ -224,7 +250,7 @@ void Manager_ZVM_Standard_UI::StartProgressionAnimation(const eng::Vector3& star
 void Manager_ZVM_Standard_UI::StartProgressionAnimation(uint32_t xpEarned) {
   // The particles leave from the experience header.
   const Animation_ZVM_Experience* header = experienceAnimationUI();
-  const eng::Vector3 origin = header != nullptr ? header->GetTransform()->Position() : eng::Vector3();
+  const eng::Vector3 origin = header != nullptr ? header->particleSpawnPos()->Position() : eng::Vector3();
   StartProgressionAnimation(origin, xpEarned, nullptr);
 }
 
@@ -236,7 +262,8 @@ void Manager_ZVM_Standard_UI::CancelProgressionAnimations(bool useOnCompleteCall
   if (Port_ZVM_Progression_Bar* port = DrivenBar(bar)) port->CancelAnimation(*bar, useOnCompleteCallback);
 }
 
-void Manager_ZVM_Standard_UI::ShowLevelUpDialog(uint32_t level, const std::optional<std::string>& rewardText,
+void Manager_ZVM_Standard_UI::ShowLevelUpDialog(uint32_t level, const std::shared_ptr<eng::Texture2D>& rewardPicture,
+                                                const std::optional<std::string>& rewardText,
                                                 std::function<void()> onDone) {
   const eng::ObjPtr<Manager_ZVM_Standard_UI> self(this);
   levelUpDone_ = std::move(onDone);
@@ -244,7 +271,7 @@ void Manager_ZVM_Standard_UI::ShowLevelUpDialog(uint32_t level, const std::optio
   if (!self) return;
   // With the dialog's template the player's Done comes from the dialog; without it, through
   // PressLevelUpDone.
-  ShowLevelUpDialog(level, nullptr, rewardText.value_or(std::string()), [self] {
+  ShowLevelUpDialog(level, rewardPicture, rewardText.value_or(std::string()), [self] {
     if (Manager_ZVM_Standard_UI* manager = self.Get()) manager->PressLevelUpDone();
   });
 }

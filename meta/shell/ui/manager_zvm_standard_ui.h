@@ -465,8 +465,8 @@ class Manager_ZVM_Standard_UI : public KVX::KVXUIManager,
   // The steps' cancel never runs the fill's completion.
   void CancelProgressionAnimation() override { CancelProgressionAnimations(false); }
   void ReloadProgressionView() override { RecordShell("ReloadProgressionView"); }
-  void ShowLevelUpDialog(uint32_t level, const std::optional<std::string>& rewardText,
-                         std::function<void()> onDone) override;
+  void ShowLevelUpDialog(uint32_t level, const std::shared_ptr<eng::Texture2D>& rewardPicture,
+                         const std::optional<std::string>& rewardText, std::function<void()> onDone) override;
   void ShowGenderPicker(std::function<void()> onDone) override;
   // The bar re-reads the player's title.
   void ShowProgressionAutomaticTitle() override;
