@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "account/login/process/login_ports.h"
+#include "app/scenes/defines.h"
 #include "engine/tasks/forget.h"
 #include "events/queue/event_catalogue.h"
 #include "events/queue/manager_event.h"
 #include "lobby/manager_lobby_event_popup.h"
 #include "outgame/process_outgame.h"
 #include "quests/reddot/helper_red_dot.h"
+#include "services/open_url.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/outgame_flow_port.h"
 
@@ -46,6 +48,9 @@ class LoginOutgame final : public Account::ILoginOutgamePort {
     Outgame::LobbyEvent::Manager_Lobby_Event_Popup::Instance().Popup_Reserve_Lobby_Event(
         static_cast<Shared::LOBBY_CLASSIFICATION_TYPE>(lobbyType));
   }
+  // The legal pages open in the browser, at the deployment's addresses.
+  void OpenTermsTOUPopup() override { Plugins::OpenUrl::Open(Defines::termsOfServiceURL()); }
+  void OpenTermsPPPopup() override { Plugins::OpenUrl::Open(Defines::privacyPoliceURL()); }
   void RestartRedDots() override {
     if (auto* dots = RedDot::Helper_Red_Dot::Instance()) dots->Init();
   }

@@ -5,18 +5,27 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <typeinfo>
 #include <vector>
 
 #include "account/login/process/login_ports.h"
+#include "account/ui/terms_popups.h"
+#include "app/scenes/defines.h"
+#include "engine/platform/application.h"
+#include "engine/platform/run_config.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "events/queue/event_catalogue.h"
 #include "events/queue/manager_event.h"
 #include "events/queue/quest_events.h"
+#include "services/open_url.h"
 #include "testing/frame_driver.h"
+#include "testing/temp_data_folder.h"
+#include "ui/kit/widgets/link_ui_text_mesh_pro.h"
 #include "ui/kit/outgame_flow_port.h"
 
 namespace outgame_flow_ports_test {
@@ -86,6 +95,58 @@ TEST_F(OutgameFlowPortsTest, RewardsWithoutCashMayBeTakenAtOnce) {
   auto check = OutgameFlowPort::CanGetRewardProcess({Gems(3)});
   ASSERT_TRUE(driver.TickUntilWithin([&] { return check.IsCompleted(); }, 2.0));
   EXPECT_TRUE(check.GetResult());
+}
+
+}  // namespace outgame_flow_ports_test
+
+namespace outgame_flow_ports_test {
+
+// The consent notice's links reach the browser through the filled port, at the addresses the
+// deployment's settings give.
+class TermsLinksTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    eng::RunConfig config;
+    config.data_folder = (folder.Path() / "data").string();
+    config.content_folder = (folder.Path() / "content").string();
+    std::filesystem::create_directories(config.content_folder + "/Settings");
+    eng::Application::Configure(config);
+    std::ofstream(folder.Path() / "content/Settings/Defines.json") << R"({"LegalPagesHost": "legal.example"})";
+    Corvel::App::RegisterDefinesSettings();
+    Corvel::Plugins::OpenUrl::SetDelay(0);
+    eng::Application::ClearOpenedURLs();
+    Corvel::App::RegisterOutgameFlowPorts();
+  }
+  void TearDown() override {
+    OutgameFlowPort::Set(nullptr);
+    Corvel::Account::LoginPorts::SetOutgame(nullptr);
+    eng::Application::ClearOpenedURLs();
+  }
+  testing_support::TempDataFolder folder;
+  testing_support::FrameDriver driver;
+};
+
+TEST_F(TermsLinksTest, EachLegalLinkOfTheConsentNoticeOpensItsPageAndOtherLinksOpenNothing) {
+  using Corvel::UI::Component::eTextLinkType;
+  struct Case {
+    eTextLinkType link;
+    std::vector<std::string> opened;
+  };
+  const Case cases[] = {
+      {eTextLinkType::OpenTermsAndConditions, {"https://legal.example/Terms_and_Conditions.html"}},
+      {eTextLinkType::OpenPrivacyPolicy, {"https://legal.example/Privacy_Policy.html"}},
+      {eTextLinkType::OpenSupport, {}},
+      {eTextLinkType::OpenHelp, {}},
+  };
+  eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Common_Terms_Agree");
+  auto* notice = root->AddComponent<Corvel::UI::Popup_UI_Common_Terms_Agree>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.link));
+    eng::Application::ClearOpenedURLs();
+    notice->OnTextLink(c.link);
+    EXPECT_EQ(eng::Application::openedURLs(), c.opened);
+  }
+  eng::DestroyImmediate(root);
 }
 
 }  // namespace outgame_flow_ports_test
