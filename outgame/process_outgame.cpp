@@ -12,6 +12,7 @@
 #include "outgame/popup_ui_fan_page_bonus.h"
 #include "tournaments/leaderboard/popup_ui_leaderboard.h"
 #include "ui/kit/manager_ui_popup.h"
+#include "ui/kit/ui_corvel.h"
 
 namespace Corvel::Outgame {
 
@@ -113,6 +114,17 @@ void Process_Outgame::ReserveCollectCurrencyProcess(std::vector<Shared::ItemType
   auto recommend = std::make_shared<Event::Up_Recommend_Sign>();
   recommend->Cash = Data::Manager_Client_Info::Instance().Info_User_Currency().Cash();
   events->RaiseEvent(std::move(recommend));
+}
+
+UIKit::UICorvelPopup* Process_Outgame::OpenTermsPopup(std::string titleLocalizeKey, std::string text) {
+  const auto prefabs = App::Path_Outgame_Prefab::Instance();
+  const std::string guid = prefabs ? prefabs->Terms().Popup_UI_Common_Terms : std::string();
+  UIParams params;
+  params.Set("TitleLocalizeKey", rt::Box(std::move(titleLocalizeKey)));
+  params.Set("ContentText", rt::Box(std::move(text)));
+  auto* popup = UIManager::Instance()->Add<UIKit::UICorvelPopup>(guid, eUILayer::BASE, &params);
+  if (!popup) eng::Log::Write(eng::LogLevel::Error, "Process_Outgame.OpenTermsPopup: the popup cannot be opened");
+  return popup;
 }
 
 eng::task::Task<void> Process_Outgame::OpenLeaderboard(rt::Ref<Shared::Detail_Game_Room_Result> gameRoomResultDetail,

@@ -74,6 +74,10 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   // rewards.
   static void ReserveCollectCurrencyProcess(std::vector<Shared::ItemTypeValue> rewards,
                                             eng::ObjPtr<eng::Transform> startPoint = {});
+  // A legal text in the terms popup on the base layer: the title from the localization key,
+  // the body as given ("TitleLocalizeKey", "ContentText"). Answers the popup; none (logged)
+  // when its window cannot be opened.
+  static UIKit::UICorvelPopup* OpenTermsPopup(std::string titleLocalizeKey, std::string text);
   // The room's result leaderboard on the base layer, set up with the detail and the flags;
   // ends once it has closed. Nothing without a detail, while a leaderboard is open, or when
   // its window cannot be opened.
