@@ -37,6 +37,7 @@
 #include "meta/shell/fx/sequence_zvm_victory_animation.h"
 #include "meta/leagues/leagues/manager_zvm_leagues_ui.h"
 #include "meta/leagues/leagues/view_zvm_leagues_results_header.h"
+#include "meta/shell/ui/controller_zvm_toolbar.h"
 
 namespace dice_ui_manager_flow_test {
 
@@ -500,6 +501,31 @@ TEST_F(DiceUIManagerFlowTest, AManagerDestroyedInsideTheScreensCallbacksStopsThe
     }
     EXPECT_FALSE(ui);
   }
+}
+
+}  // namespace dice_ui_manager_flow_test
+
+namespace dice_ui_manager_flow_test {
+
+// The play button flashes when the last popup goes only while no game is in progress.
+TEST_F(DiceUIManagerFlowTest, ThePlayButtonFlashesAfterTheLastPopupGoesOnlyWithNoGameInProgress) {
+  ZVM::Shell::Controller_ZVM_Toolbar* bar = ui->toolbar();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_TRUE(ui->scorecardPopupController);
+  auto popAll = [this] {
+    ui->ShowView(ui->scorecardPopupController.Get());
+    frames->TickFor(0.5);
+    ui->DismissView(ui->scorecardPopupController.Get());
+    frames->TickFor(0.5);
+    ASSERT_FALSE(ui->IsViewDisplayed());
+  };
+  ui->SetToolbarButtonFlashing(Rollmere::RollmereToolbarButtons::Play, false);
+  popAll();
+  EXPECT_TRUE(bar->IsButtonFlashing(ZVM::Shell::ZVMToolbarButtonSlot::Center)) << "no game yet";
+  Deal();
+  ui->SetToolbarButtonFlashing(Rollmere::RollmereToolbarButtons::Play, true);
+  popAll();
+  EXPECT_FALSE(bar->IsButtonFlashing(ZVM::Shell::ZVMToolbarButtonSlot::Center)) << "a game is in progress";
 }
 
 }  // namespace dice_ui_manager_flow_test
