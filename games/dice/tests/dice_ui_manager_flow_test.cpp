@@ -21,6 +21,7 @@
 #include "framework/services/localization/loc_string.h"
 #include "framework/ui/views/kvx_background_dimmer.h"
 #include "framework/ui/views/kvx_presentation_params.h"
+#include "framework/ui/widgets/kvx_button.h"
 #include "games/dice/app/components_roll_mere_ui.h"
 #include "games/dice/app/managers_roll_mere_app.h"
 #include "games/dice/screens/board/controller_roll_mere_tooltips.h"
@@ -509,8 +510,10 @@ namespace dice_ui_manager_flow_test {
 
 // The play button flashes when the last popup goes only while no game is in progress.
 TEST_F(DiceUIManagerFlowTest, ThePlayButtonFlashesAfterTheLastPopupGoesOnlyWithNoGameInProgress) {
-  ZVM::Shell::Controller_ZVM_Toolbar* bar = ui->toolbar();
+  ASSERT_NE(ui->toolbar(), nullptr);
+  ZVM::Shell::Elements_ZVM_Toolbar* bar = ui->toolbar()->currentlyDisplayedElement();
   ASSERT_NE(bar, nullptr);
+  bar->centerButton = eng::SceneObject::Create("Play", bar->GetSceneObject())->AddComponent<KVX::KVXTMPButton>();
   ASSERT_TRUE(ui->scorecardPopupController);
   auto popAll = [this] {
     ui->ShowView(ui->scorecardPopupController.Get());
