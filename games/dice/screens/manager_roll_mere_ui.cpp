@@ -1,5 +1,7 @@
 #include "games/dice/screens/manager_roll_mere_ui.h"
 
+#include <algorithm>
+
 #include "engine/assets/object_template.h"
 #include "engine/core/scene_object.h"
 #include "engine/input/input.h"
@@ -377,6 +379,18 @@ bool Manager_Roll_Mere_UI::IsTabletScreen() const {
 void Manager_Roll_Mere_UI::DoFirstUpdate() {
   const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
   Manager_ZVM_Standard_UI::DoFirstUpdate();
+  if (!self) return;
+  // The board stays with the long-lived views.
+  if (eng::LayoutRect* boardRect = container_.rectTransform.Get()) {
+    eng::SceneObject* boardObject = boardRect->GetSceneObject();
+    View_Roll_Mere_Game_Board* view = boardObject->GetComponent<View_Roll_Mere_Game_Board>();
+    if (view == nullptr) view = boardObject->AddComponent<View_Roll_Mere_Game_Board>();
+    if (std::find(persistentViews.begin(), persistentViews.end(), view) == persistentViews.end()) {
+      persistentViews.emplace_back(view);
+    }
+  }
+  // The dice game offers no choice of title form on its experience bar.
+  if (auto* bar = progressionBarController()) bar->SetGenderSelectionAvailable(false);
   if (!self) return;
   const KVX::KVXLayout current = currentLayout;
   const KVX::KVXLayout supported = supportedLayouts();

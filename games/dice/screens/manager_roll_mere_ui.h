@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/runtime/date_time.h"
 #include "games/dice/app/parameters_roll_mere_animations.h"
@@ -26,6 +27,7 @@
 #include "meta/shell/ui/manager_zvm_standard_ui.h"
 #include "games/dice/screens/definitions_roll_mere_lazy_loading.h"
 #include "games/dice/screens/settings_roll_mere_tooltip.h"
+#include "framework/ui/views/kvx_ui_view_contracts.h"
 
 namespace KVX {
 class KVXBadge;
@@ -52,6 +54,11 @@ class Controller_Roll_Mere_Toolbar;
 class RollmereScoreQualityDefinitions;
 class Controller_Roll_Mere_Scorecard_Popup;
 class Controller_Roll_Mere_Upper_Bonus_Info_Popup;
+
+// The board on screen: one of the UI manager's long-lived views, switched off while a
+// full-screen view covers it and on again when that view goes. It does nothing itself.
+class View_Roll_Mere_Game_Board : public eng::Cloneable<View_Roll_Mere_Game_Board>,
+                                  public KVX::KVXIPersistentUI {};
 
 // The dice toolbar's buttons, each on the toolbar slot of its number.
 enum class RollmereToolbarButtons : int32_t { MoreGames = 0, Info = 1, Play = 2, Hint = 3, Leagues = 4 };

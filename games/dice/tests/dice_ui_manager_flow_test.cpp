@@ -21,6 +21,7 @@
 #include "framework/services/localization/loc_string.h"
 #include "framework/ui/views/kvx_background_dimmer.h"
 #include "framework/ui/views/kvx_presentation_params.h"
+#include "framework/ui/widgets/kvx_button.h"
 #include "games/dice/app/components_roll_mere_ui.h"
 #include "games/dice/app/managers_roll_mere_app.h"
 #include "games/dice/screens/board/controller_roll_mere_tooltips.h"
@@ -37,6 +38,7 @@
 #include "meta/shell/fx/sequence_zvm_victory_animation.h"
 #include "meta/leagues/leagues/manager_zvm_leagues_ui.h"
 #include "meta/leagues/leagues/view_zvm_leagues_results_header.h"
+#include "meta/shell/ui/controller_zvm_toolbar.h"
 
 namespace dice_ui_manager_flow_test {
 
@@ -500,6 +502,33 @@ TEST_F(DiceUIManagerFlowTest, AManagerDestroyedInsideTheScreensCallbacksStopsThe
     }
     EXPECT_FALSE(ui);
   }
+}
+
+}  // namespace dice_ui_manager_flow_test
+
+namespace dice_ui_manager_flow_test {
+
+// The play button flashes when the last popup goes only while no game is in progress.
+TEST_F(DiceUIManagerFlowTest, ThePlayButtonFlashesAfterTheLastPopupGoesOnlyWithNoGameInProgress) {
+  ASSERT_NE(ui->toolbar(), nullptr);
+  ZVM::Shell::Elements_ZVM_Toolbar* bar = ui->toolbar()->currentlyDisplayedElement();
+  ASSERT_NE(bar, nullptr);
+  bar->centerButton = eng::SceneObject::Create("Play", bar->GetSceneObject())->AddComponent<KVX::KVXTMPButton>();
+  ASSERT_TRUE(ui->scorecardPopupController);
+  auto popAll = [this] {
+    ui->ShowView(ui->scorecardPopupController.Get());
+    frames->TickFor(0.5);
+    ui->DismissView(ui->scorecardPopupController.Get());
+    frames->TickFor(0.5);
+    ASSERT_FALSE(ui->IsViewDisplayed());
+  };
+  ui->SetToolbarButtonFlashing(Rollmere::RollmereToolbarButtons::Play, false);
+  popAll();
+  EXPECT_TRUE(bar->IsButtonFlashing(ZVM::Shell::ZVMToolbarButtonSlot::Center)) << "no game yet";
+  Deal();
+  ui->SetToolbarButtonFlashing(Rollmere::RollmereToolbarButtons::Play, true);
+  popAll();
+  EXPECT_FALSE(bar->IsButtonFlashing(ZVM::Shell::ZVMToolbarButtonSlot::Center)) << "a game is in progress";
 }
 
 }  // namespace dice_ui_manager_flow_test

@@ -25,6 +25,8 @@
 #include "framework/core/base/kvx_date_time.h"
 #include "games/dice/app/managers_roll_mere_app.h"
 #include "games/dice/screens/manager_roll_mere_ui.h"
+#include "meta/progression/levels/controller_zvm_progression.h"
+#include "meta/progression/levels/list_zvm_title_scroll.h"
 
 namespace dice_ui_manager_match_test {
 
@@ -392,6 +394,38 @@ TEST_F(DiceUIManagerMatchTest, TheCustomisationScreensDismissalRepaintsBothTrays
   ASSERT_NE(player, board.end());
   ASSERT_NE(opponent, board.end());
   EXPECT_LT(player, opponent);
+}
+
+// The dice game's experience bar lists the titles without the tabs of their two forms.
+TEST_F(DiceUIManagerMatchTest, TheFirstUpdateTakesTheTitleFormTabsOffTheExperienceBar) {
+  using ZVM::Progression::UI::Controller_ZVM_Progression;
+  using ZVM::Progression::UI::Elements_ZVM_Progression;
+  auto* root = eng::SceneObject::Create("ProgressionBar");
+  root->AddComponent<eng::LayoutRect>();
+  auto* bar = root->AddComponent<Controller_ZVM_Progression>();
+  auto* layouts = eng::SceneObject::Create("Layouts", root);
+  layouts->SetActive(false);
+  auto* layoutObject = eng::SceneObject::Create("Any", layouts);
+  layoutObject->AddComponent<eng::LayoutRect>();
+  auto* layout = layoutObject->AddComponent<Elements_ZVM_Progression>();
+  auto* listObject = eng::SceneObject::Create("Titles", layoutObject);
+  listObject->AddComponent<eng::LayoutRect>();
+  auto* list = listObject->AddComponent<ZVM::Progression::UI::List_ZVM_Title_Scroll>();
+  list->tabAreaParent = eng::SceneObject::Create("Tabs", listObject)->AddComponent<eng::LayoutRect>();
+  layout->titleList = list;
+  bar->layoutPrefabs.emplace_back(layout);
+  bar->Init(ui->currentLayout, ui->supportedLayouts());
+  Elements_ZVM_Progression* shown = bar->currentlyDisplayedElement();
+  ASSERT_NE(shown, nullptr);
+  ASSERT_TRUE(shown->titleList);
+  ASSERT_TRUE(shown->titleList->tabAreaParent);
+  eng::SceneObject* tabs = shown->titleList->tabAreaParent->GetSceneObject();
+  ASSERT_TRUE(tabs->ActiveSelf());
+  ui->SetProgressionBarController(bar);
+  ui->DoFirstUpdate();
+  EXPECT_FALSE(tabs->ActiveSelf());
+  ui->SetProgressionBarController(nullptr);
+  eng::DestroyImmediate(root);
 }
 
 }  // namespace dice_ui_manager_match_test

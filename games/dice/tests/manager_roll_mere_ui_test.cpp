@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -282,6 +284,10 @@ TEST(DiceUIManagerFirstUpdateTest, TheBoardHoldsItsPartsAndTheCelebrationWaitsOf
   EXPECT_FALSE(ui->quintzoCelebrationController->GetSceneObject()->ActiveSelf());
   EXPECT_FALSE(eng::Input::MultiTouchEnabled());
   EXPECT_FALSE(ui->toolbarHintSlotInteractable());
+  // The board is one of the framework's long-lived views, shown and hidden with the stack.
+  auto* boardView = board->GetSceneObject()->GetComponent<Rollmere::View_Roll_Mere_Game_Board>();
+  ASSERT_NE(boardView, nullptr);
+  EXPECT_EQ(std::count(ui->persistentViews.begin(), ui->persistentViews.end(), boardView), 1);
   for (const char* name : {"UI/Dice/InfoPanel", "UI/Dice/ActionButtons", "UI/Dice/Celebration", "UI/Dice/PlayerTray",
                            "UI/Dice/OpponentTray", "UI/Dice/Scorecard"}) {
     eng::AssetRegistry::Unregister(name);

@@ -24,6 +24,10 @@
 #include "games/dice/app/settings_roll_mere_user.h"
 #include "games/dice/model/scoring_roll_mere.h"
 #include "games/dice/tests/match_test_support.h"
+#include "data/client/info_user_currency.h"
+#include "data/client/manager_client_info.h"
+#include "games/session/common/context_game.h"
+#include "games/session/common/object_continue_game.h"
 
 namespace scorecard_test {
 
@@ -773,6 +777,115 @@ TEST_F(ScorecardTest, ACardDestroyedWhileItsBonusPiecesRunEndsThemQuietly) {
     EXPECT_FALSE(card);
   }
   eng::TemplateRegistry::Unregister("Dice/CardGoneParticle");
+}
+
+// The continue-game object's game: counts pauses and resumes, and may run a step in either.
+class WithdrawGame final : public Corvel::Game::IContinueGame {
+ public:
+  void SaveGame() override {}
+  void Pause() override {
+    ++pauses;
+    if (onPause) onPause();
+  }
+  void Resume() override {
+    ++resumes;
+    if (onResume) onResume();
+  }
+  void TimeOut() override {}
+  void Focus() override {}
+  void OnHasFocus(bool) override {}
+  int pauses = 0;
+  int resumes = 0;
+  std::function<void()> onPause;
+  std::function<void()> onResume;
+};
+
+// A tutorial or ordinary game context and a player level, put back afterwards.
+class WithdrawContext {
+ public:
+  WithdrawContext(bool tutorial, int32_t level)
+      : keptMode_(Corvel::Game::Context_Game::Instance().Mode()),
+        keptLevel_(Corvel::Data::Manager_Client_Info::Instance().Info_User_Level().Get()) {
+    Corvel::Game::Context_Game::Instance().SetMode(
+        tutorial ? std::shared_ptr<Corvel::Game::IMode>(Corvel::Game::Tutorial::CreateTutorial(false)) : nullptr);
+    auto record = rt::New<Corvel::Shared::InfoLevel>();
+    record->level = level;
+    Corvel::Data::Manager_Client_Info::Instance().Info_User_Level().Apply(record);
+    continueGame_ = Corvel::Game::Object_Continue_Game::Instance();
+    continueGame_->Attach(game);
+  }
+  ~WithdrawContext() {
+    if (continueGame_) continueGame_->Dettach();
+    Corvel::Game::Context_Game::Instance().SetMode(keptMode_);
+    Corvel::Data::Manager_Client_Info::Instance().Info_User_Level().Apply(
+        keptLevel_ ? keptLevel_ : rt::New<Corvel::Shared::InfoLevel>());
+  }
+  std::shared_ptr<WithdrawGame> game = std::make_shared<WithdrawGame>();
+
+ private:
+  std::shared_ptr<Corvel::Game::IMode> keptMode_;
+  rt::Ref<Corvel::Shared::InfoLevel> keptLevel_;
+  eng::ObjPtr<Corvel::Game::Object_Continue_Game> continueGame_;
+};
+
+TEST_F(ScorecardTest, AFirstTutorialGameWaitsPausedUnderTheWithdrawTipUntilItsCloseButton) {
+  struct Case {
+    const char* name;
+    bool tutorial;
+    int32_t level;
+    bool tipShown;
+  };
+  for (const Case& c : {Case{"tutorial at level 1", true, 1, true}, Case{"tutorial at level 2", true, 2, false},
+                        Case{"ordinary game at level 1", false, 1, false}}) {
+    SCOPED_TRACE(c.name);
+    WithdrawContext context(c.tutorial, c.level);
+    auto* object = eng::SceneObject::Create("TipCard");
+    eng::ObjPtr<Elements_Roll_Mere_Scorecard> card(object->AddComponent<Elements_Roll_Mere_Scorecard>());
+    auto* panel = eng::SceneObject::Create("WithDrawPanel", object);
+    panel->SetActive(false);
+    card->WithDrawPanel = panel;
+    card->withDrawPanelCloseButton = Part<eng::Button>(panel, "Close");
+    card->Init();
+    EXPECT_EQ(panel->ActiveSelf(), c.tipShown);
+    EXPECT_EQ(context.game->pauses, c.tipShown ? 1 : 0);
+    if (c.tipShown) {
+      card->withDrawPanelCloseButton->Press();
+      EXPECT_FALSE(panel->ActiveSelf());
+      EXPECT_EQ(context.game->resumes, 1);
+    }
+    eng::DestroyImmediate(object);
+  }
+}
+
+TEST_F(ScorecardTest, AGameThatDestroysTheCardWhilePausingOrResumingEndsTheTipQuietly) {
+  struct Case {
+    const char* name;
+    bool inPause;
+  };
+  for (const Case& c : {Case{"while pausing", true}, Case{"while resuming", false}}) {
+    SCOPED_TRACE(c.name);
+    WithdrawContext context(true, 1);
+    auto* object = eng::SceneObject::Create("TipCard");
+    eng::ObjPtr<Elements_Roll_Mere_Scorecard> card(object->AddComponent<Elements_Roll_Mere_Scorecard>());
+    auto* panel = eng::SceneObject::Create("WithDrawPanel", object);
+    panel->SetActive(false);
+    card->WithDrawPanel = panel;
+    card->withDrawPanelCloseButton = Part<eng::Button>(panel, "Close");
+    eng::ObjPtr<eng::Button> close(card->withDrawPanelCloseButton.Get());
+    std::function<void()> destroy = [&card] {
+      if (card) eng::DestroyImmediate(card->GetSceneObject());
+    };
+    (c.inPause ? context.game->onPause : context.game->onResume) = destroy;
+    card->Init();
+    if (c.inPause) {
+      EXPECT_FALSE(card);
+      continue;
+    }
+    ASSERT_TRUE(close);
+    close->Press();
+    EXPECT_FALSE(card);
+    EXPECT_EQ(context.game->resumes, 1);
+  }
 }
 
 }  // namespace scorecard_test

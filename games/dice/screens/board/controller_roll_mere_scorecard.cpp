@@ -13,6 +13,9 @@
 #include "framework/ui/animation/kvx_tween_sequencer.h"
 #include "framework/core/base/kvx_logger.h"
 #include "framework/ui/views/kvx_ui_manager.h"
+#include "data/client/manager_client_info.h"
+#include "games/session/common/context_game.h"
+#include "games/session/common/object_continue_game.h"
 #include "engine/core/template_registry.h"
 #include "framework/core/kvx_vibration_manager.h"
 #include "games/dice/app/components_roll_mere_ui.h"
@@ -365,8 +368,33 @@ void Elements_Roll_Mere_Scorecard::Init() {
       if (Elements_Roll_Mere_Scorecard* card = self.Get()) card->OnBonusQuintzoInfoButtonClicked();
     });
   }
+  if (eng::Button* button = withDrawPanelCloseButton.Get()) {
+    const eng::ObjPtr<Elements_Roll_Mere_Scorecard> self(this);
+    button->OnClick().AddListener([self] {
+      if (Elements_Roll_Mere_Scorecard* card = self.Get()) card->CloseWithdrawTipPop();
+    });
+  }
   InitializeScoreCells();
   ResetOpponentCells();
+  WithdrawTipPopInit();
+}
+
+void Elements_Roll_Mere_Scorecard::WithdrawTipPopInit() {
+  using Corvel::Game::Context_Game;
+  if (!Context_Game::IsValidInstance() || !Context_Game::Instance().IsTutorial()) return;
+  using Corvel::Data::Manager_Client_Info;
+  if (!Manager_Client_Info::IsValidInstance() || Manager_Client_Info::Instance().GetUserLevel() >= 2) return;
+  const eng::ObjPtr<Elements_Roll_Mere_Scorecard> self(this);
+  if (auto* continueGame = Corvel::Game::Object_Continue_Game::Instance()) continueGame->Pause(true);
+  if (!self) return;
+  if (eng::SceneObject* panel = WithDrawPanel.Get()) panel->SetActive(true);
+}
+
+void Elements_Roll_Mere_Scorecard::CloseWithdrawTipPop() {
+  const eng::ObjPtr<Elements_Roll_Mere_Scorecard> self(this);
+  if (auto* continueGame = Corvel::Game::Object_Continue_Game::Instance()) continueGame->OnResume();
+  if (!self) return;
+  if (eng::SceneObject* panel = WithDrawPanel.Get()) panel->SetActive(false);
 }
 
 void Elements_Roll_Mere_Scorecard::OnUpperBonusInfoButtonClicked() {

@@ -145,6 +145,10 @@ class Elements_Roll_Mere_Scorecard
   void SetScoreType();
   void OnUpperBonusInfoButtonClicked();
   void OnBonusQuintzoInfoButtonClicked();
+  // In a tutorial game of a player below level 2 the game waits, paused, under the withdraw
+  // tip; its close control resumes the game and hides the tip.
+  void WithdrawTipPopInit();
+  void CloseWithdrawTipPop();
   // The category icons (logged when the list is missing).
   const std::vector<eng::ObjPtr<Dice_Roll_Mere_Scorecard>>& GetScoreCategories() const;
   void RefreshCell_Player_Scores();
@@ -224,6 +228,9 @@ class Elements_Roll_Mere_Scorecard
   eng::ObjPtr<Dice_Roll_Mere_Scorecard> tumblixIconDice;
   eng::ObjPtr<eng::Button> upperBonusTooltipButton;
   eng::ObjPtr<eng::Button> playerBonusQuintzoTooltipButton;
+  // The tip over the card in the first tutorial game, and its close control.
+  eng::ObjPtr<eng::SceneObject> WithDrawPanel;
+  eng::ObjPtr<eng::Button> withDrawPanelCloseButton;
   eng::ObjPtr<eng::Image> background;
   std::vector<eng::ObjPtr<eng::SceneObject>> plusModeUI;
   eng::ObjPtr<eng::Image> playerBonusQuintzoImage;
