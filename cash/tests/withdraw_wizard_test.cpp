@@ -57,7 +57,7 @@ constexpr const char* kRead = "ICashService/GetInfo_Withdrawal";
 
 std::vector<std::string>* journal = nullptr;
 
-struct StepSpec {
+struct StepPlan {
   std::string name;
   bool skip = false;
   // The real amount or completion step instead of a recording one.
@@ -246,11 +246,11 @@ class WithdrawWizardTest : public popup_server_fixture::PopupServerTest {
       wizard->textTitle = eng::SceneObject::Create("Title", root)->AddComponent<eng::Label>();
       wizard->buttonConfirm = eng::SceneObject::Create("Confirm", root)->AddComponent<eng::Button>();
       wizard->textConfirmButton = eng::SceneObject::Create("ConfirmText", root)->AddComponent<eng::Label>();
-      for (const StepSpec& spec : specs_) {
-        if (spec.real) {
-          if (spec.name == kAmount) {
+      for (const StepPlan& plan : plans_) {
+        if (plan.real) {
+          if (plan.name == kAmount) {
             wizard->steps.emplace_back(AmountStep(root));
-          } else if (spec.name == kVerify) {
+          } else if (plan.name == kVerify) {
             eng::SceneObject* object = eng::SceneObject::Create(kVerify, root);
             auto* step = object->AddComponent<Step_UI_Withdraw_Verify_Email>();
             step->VerifyEmail = verifyForm_;
@@ -262,23 +262,23 @@ class WithdrawWizardTest : public popup_server_fixture::PopupServerTest {
                                              ->AddComponent<Corvel::UI::Component::E_Advanced_Input_Field_P_2>();
             object->SetActive(false);
             wizard->steps.emplace_back(step);
-          } else if (spec.name == kPersonal) {
+          } else if (plan.name == kPersonal) {
             eng::SceneObject* object = eng::SceneObject::Create(kPersonal, root);
             auto* step = object->AddComponent<Step_UI_Withdraw_Personal_Info>();
             step->PersonalInfo = form_;
             object->SetActive(false);
             wizard->steps.emplace_back(step);
-          } else if (spec.name == kMethod) {
+          } else if (plan.name == kMethod) {
             wizard->steps.emplace_back(MethodStep(root));
           } else {
             wizard->steps.emplace_back(CompleteStep(root));
           }
           continue;
         }
-        eng::SceneObject* object = eng::SceneObject::Create(spec.name, root);
+        eng::SceneObject* object = eng::SceneObject::Create(plan.name, root);
         auto* step = object->AddComponent<TestStep>();
-        step->name = spec.name;
-        step->skip = spec.skip;
+        step->name = plan.name;
+        step->skip = plan.skip;
         object->SetActive(false);
         wizard->steps.emplace_back(step);
       }
@@ -337,8 +337,8 @@ class WithdrawWizardTest : public popup_server_fixture::PopupServerTest {
     Corvel::Data::Manager_Client_Info::Instance().Info_User_Login_Account().Set(account);
   }
 
-  Withdraw_UI_Common* Open(std::vector<StepSpec> specs) {
-    specs_ = std::move(specs);
+  Withdraw_UI_Common* Open(std::vector<StepPlan> plans) {
+    plans_ = std::move(plans);
     auto* wizard = UIManager::Instance()->Add<Withdraw_UI_Common>("g-wizard", eUILayer::BASE);
     EXPECT_NE(wizard, nullptr);
     driver_.Tick();
@@ -360,7 +360,7 @@ class WithdrawWizardTest : public popup_server_fixture::PopupServerTest {
   }
   void Tick(int frames = 1) { driver_.Tick(frames); }
 
-  std::vector<StepSpec> specs_;
+  std::vector<StepPlan> plans_;
   std::vector<std::string> journal_;
 };
 
@@ -896,7 +896,7 @@ TEST_F(WithdrawWizardTest, StepsDestroyedFromInsideTheirCallsAndBoxesAreNotTouch
   Answer("ICashService/WithdrawalProcess", S::Result_Withdrawal{});
   struct Case {
     const char* name;
-    std::vector<StepSpec> steps;
+    std::vector<StepPlan> steps;
     std::function<void(WithdrawWizardTest&, Withdraw_UI_Common*, std::function<void()> kill)> run;
   };
   const Case cases[] = {
