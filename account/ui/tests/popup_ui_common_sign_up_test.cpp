@@ -15,7 +15,12 @@
 #include "account/ui/phone_common_verify.h"
 #include "account/ui/tests/account_form_fixture.h"
 #include "engine/runtime/time_zone_provider.h"
+#include "engine/sdk/sign_in_sdk.h"
 #include "app/scenes/scriptable_settings.h"
+#include "net/wrapper/tests/wrapper_fixture.h"
+#include "services/plugins/sign_in_login_plugin.h"
+#include "services/plugins_provider.h"
+#include "testing/servers/loopback_rpc_server.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/tests/window_stack_fixture.h"
 
@@ -69,7 +74,8 @@ class PopupUiCommonSignUpTest : public window_stack_fixture::WindowStackTest {
     Template("g-signup", "Popup_UI_Common_Sign_Up", [] { return Build(); });
     Corvel::App::RegisterScriptableSettings<Corvel::Settings_Login>();
     Settings<Corvel::Settings_Login>(R"({"PlatformSettings": [{"Type": "EMAIL", "IsSupported": true},)"
-                                     R"( {"Type": "PHONE", "IsSupported": true}]})");
+                                     R"( {"Type": "PHONE", "IsSupported": true},)"
+                                     R"( {"Type": "GOOGLE", "IsSupported": true}]})");
     Start();
     rt::DateTime::SetFixedNow(rt::DateTime(2026, 6, 15, 12, 0, 0, rt::DateTimeKind::Utc));
     rt::TimeZoneProvider::SetLocal(rt::TimeZoneInfo::Utc());
@@ -237,6 +243,178 @@ TEST_F(PopupUiCommonSignUpTest, APopupDestroyedFromInsideItsFormsEventsIsLeftAlo
     EXPECT_FALSE(owner.IsAlive());
     driver_.TickFor(1.0);
   }
+}
+
+// The same popup over the loopback game server: what each road sends once its last page is
+// confirmed, and what the player is left with.
+class SignUpServerTest : public PopupUiCommonSignUpTest {
+ public:
+  void SetUp() override {
+    PopupUiCommonSignUpTest::SetUp();
+    namespace N = Corvel::Client::Network;
+    namespace W = wrapper_testing;
+    environment_->port = server_.Port();
+    N::NetworkPorts::SetClientData(std::make_shared<W::FakeClientData>());
+    N::NetworkPorts::SetAppState(std::make_shared<W::FakeAppState>());
+    N::NetworkPorts::SetUiKit(std::make_shared<W::FakeUiKit>());
+    N::NetworkPorts::SetPlugins(std::make_shared<W::FakePlugins>());
+    N::Settings_Network::SetEnvironment(environment_);
+    eng::Application::SetInternetReachability(eng::NetworkReachability::ReachableViaLocalAreaNetwork);
+    GeneratedClientInitializer::Register();
+    N::Wrapper_Magic_Onion_Service::Instance()->Connect();
+    google_->SetSupported(true);
+    Corvel::Plugins::PluginsProvider::Instance()->SetLoginPlugin(
+        P::GOOGLE, std::make_shared<Corvel::Plugins::SignInLoginPlugin>(google_));
+    Answer("IAccountService/GetRandomNickName", account_server_fixture::Reply(rt::NStr("Rnd")));
+    Answer("IAccountService/UpdateBirthDay", account_server_fixture::Code(Corvel::Shared::ErrorCode::SUCCESS));
+    Answer("IAccountService/CheckAuthCode", account_server_fixture::Code(Corvel::Shared::ErrorCode::SUCCESS));
+    Answer("IAccountService/CheckPlatform", account_server_fixture::Code(Corvel::Shared::ErrorCode::SUCCESS));
+  }
+  void TearDown() override {
+    Corvel::Plugins::PluginsProvider::Instance()->SetLoginPlugin(P::GOOGLE, nullptr);
+    PopupUiCommonSignUpTest::TearDown();
+  }
+  void Answer(const std::string& path, testing_support::RpcReply reply) {
+    server_.Handle("/" + path, [reply](const testing_support::RpcRequest&) { return reply; });
+  }
+  // The paths sent since the start of the case, without their leading slash.
+  std::vector<std::string> Sent() const {
+    std::vector<std::string> paths;
+    const auto requests = server_.Requests();
+    for (std::size_t i = from_; i < requests.size(); ++i) paths.push_back(requests[i].method.substr(1));
+    return paths;
+  }
+  std::vector<std::string> ArgsOf(const std::string& path) const {
+    const auto requests = server_.Requests();
+    for (std::size_t i = from_; i < requests.size(); ++i) {
+      if (requests[i].method == "/" + path) return account_server_fixture::Args(requests[i]);
+    }
+    return {};
+  }
+  // Runs frames until the condition holds, with real time for the server's answers.
+  bool Until(const std::function<bool()>& condition) { return driver_.TickUntilWithin(condition, 10); }
+  static Corvel::UIKit::Box_UI_Message2Core* TopBox() {
+    auto boxes = Corvel::UIKit::Manager_UI_Popup::OpenBoxes();
+    return boxes.empty() ? nullptr : boxes.front();
+  }
+
+  testing_support::LoopbackRpcServer server_;
+  std::size_t from_ = 0;
+  std::shared_ptr<wrapper_testing::LoopbackEnvironment> environment_ =
+      std::make_shared<wrapper_testing::LoopbackEnvironment>();
+  std::shared_ptr<eng::sdk::SignInSdk> google_ = std::make_shared<eng::sdk::SignInSdk>();
+};
+
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+std::string TypeArg(P type) { return std::to_string(static_cast<int>(type)); }
+
+// Drives the e-mail road to the birth-date page: a verified address and code, then a password.
+void EmailRoad(Popup_UI_Common_Sign_Up* popup) {
+  popup->OnClicked_EmailTab();
+  popup->VerifyEmail->OnVerificationChanged.Invoke(true, "me@x.io", "9876");
+  popup->VerifyEmail->SetCompleteImmediately();
+  for (auto* field : {popup->PasswordInput.Get(), popup->ConfirmPasswordInput.Get()}) {
+    field->SetTextWithoutNotify("secret-12");
+    field->ForceValidationCheck();
+  }
+}
+
+TEST_F(SignUpServerTest, EachRoadSendsItsChecksThenOneSignUpAndTheBirthDateAndCloses) {
+  struct Case {
+    const char* name;
+    int32_t popupType;
+    // Brings the popup from its first page to the birth-date page.
+    std::function<void(SignUpServerTest&, Popup_UI_Common_Sign_Up*)> road;
+    std::vector<std::string> sent;
+    std::string submitPath;
+    // The submit's login type and values, as sent.
+    std::vector<std::string> submitted;
+  };
+  const std::string birthday = "IAccountService/UpdateBirthDay";
+  const Case cases[] = {
+      {"e-mail", 0, [](SignUpServerTest&, Popup_UI_Common_Sign_Up* p) {
+         EmailRoad(p);
+         ASSERT_TRUE(Next(p));
+         p->OnClicked_NextButton();
+       },
+       {"IAccountService/GetRandomNickName", "IAccountService/Signup", birthday}, "IAccountService/Signup",
+       {TypeArg(P::EMAIL), Quoted("me@x.io"), Quoted("secret-12"), Quoted("9876"), Quoted("Rnd")}},
+      {"phone", 0, [](SignUpServerTest& t, Popup_UI_Common_Sign_Up* p) {
+         p->VerifyPhone->OnVerificationChanged.Invoke(true, "+447700", "1234");
+         ASSERT_TRUE(Next(p));
+         p->OnClicked_NextButton();
+         ASSERT_TRUE(t.Until([p] { return p->CurrentStatus() == Status::Birthday; }));
+       },
+       {"IAccountService/CheckAuthCode", "IAccountService/GetRandomNickName", "IAccountService/Signup", birthday},
+       "IAccountService/Signup",
+       {TypeArg(P::PHONE), Quoted("+447700"), Quoted(""), Quoted("1234"), Quoted("Rnd")}},
+      {"sign-in provider", 0, [](SignUpServerTest& t, Popup_UI_Common_Sign_Up* p) {
+         t.google_->ScriptLogin(eng::sdk::SignInSdk::Outcome::Succeed, "g-user");
+         p->OnClicked_Platform("GOOGLE");
+         ASSERT_TRUE(t.Until([p] { return p->CurrentStatus() == Status::Birthday; }));
+       },
+       {"IAccountService/CheckPlatform", "IAccountService/GetRandomNickName", "IAccountService/Signup", birthday},
+       "IAccountService/Signup",
+       {TypeArg(P::GOOGLE), Quoted("g-user"), Quoted(""), Quoted(""), Quoted("Rnd")}},
+      {"first login added to the guest", 1, [](SignUpServerTest&, Popup_UI_Common_Sign_Up* p) {
+         EmailRoad(p);
+         p->OnClicked_NextButton();
+       },
+       {"IAccountService/Platform_Add", birthday}, "IAccountService/Platform_Add",
+       {TypeArg(P::EMAIL), Quoted("me@x.io"), Quoted("secret-12"), Quoted("9876")}},
+  };
+  Corvel::Shared::Platform_Add added;
+  added.accountInfo = account_server_fixture::Account();
+  Answer("IAccountService/Platform_Add", account_server_fixture::Reply(added));
+  Answer("IAccountService/Signup", account_server_fixture::Reply(account_server_fixture::SignedIn()));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    from_ = server_.RequestCount();
+    auto* popup = Open(c.popupType);
+    ASSERT_NE(popup, nullptr);
+    eng::ObjPtr<Popup_UI_Common_Sign_Up> alive(popup);
+    c.road(*this, popup);
+    ASSERT_EQ(popup->CurrentStatus(), Status::Birthday);
+    ASSERT_TRUE(Next(popup));
+    popup->OnClicked_NextButton();
+    popup->OnClicked_NextButton();  // a second tap while the request is out sends nothing more
+    Corvel::UIKit::Box_UI_Message2Core* done = nullptr;
+    ASSERT_TRUE(Until([&] { return (done = TopBox()) != nullptr; }));
+    EXPECT_EQ(done->TitleKey(), "regist_complete_popup_title");
+    done->PressOk();
+    ASSERT_TRUE(Until([&] { return !(alive.IsAlive() && alive->IsOpened()); }));
+    EXPECT_EQ(Sent(), c.sent);
+    const std::vector<std::string> args = ArgsOf(c.submitPath);
+    ASSERT_GE(args.size(), c.submitted.size() + 1);
+    // The device id comes first; the nickname follows the code on a sign-up.
+    EXPECT_EQ(std::vector<std::string>(args.begin() + 1, args.begin() + 1 + c.submitted.size()), c.submitted);
+    for (const std::string& arg : args) EXPECT_EQ(arg.find("2008"), std::string::npos) << "birth date sent with the sign-up";
+    Corvel::UIKit::Manager_UI_Popup::CloseAll();
+    driver_.TickFor(1.0);
+  }
+}
+
+TEST_F(SignUpServerTest, ALoginKeyInUseShowsTheErrorAndStartsTheRoadAgainWithNothingMoreSent) {
+  Answer("IAccountService/Signup", account_server_fixture::Code<Corvel::Shared::Response_Login>(
+                                       Corvel::Shared::ErrorCode::EXIST_PLATFORM_USER));
+  auto* popup = Open();
+  ASSERT_NE(popup, nullptr);
+  eng::ObjPtr<Popup_UI_Common_Sign_Up> alive(popup);
+  EmailRoad(popup);
+  popup->OnClicked_NextButton();
+  ASSERT_EQ(popup->CurrentStatus(), Status::Birthday);
+  popup->OnClicked_NextButton();
+  Corvel::UIKit::Box_UI_Message2Core* error = nullptr;
+  ASSERT_TRUE(Until([&] { return (error = TopBox()) != nullptr; }));
+  EXPECT_EQ(error->TitleKey(), "error_popup_title");
+  error->PressOk();
+  ASSERT_TRUE(Until([&] { return alive.IsAlive() && popup->CurrentStatus() == popup->InitialStatusToUse(); }));
+  driver_.TickFor(1.0);
+  EXPECT_TRUE(alive.IsAlive() && alive->IsOpened());
+  EXPECT_EQ(popup->CurrentStatus(), Status::PhoneInput);
+  EXPECT_EQ(Sent(), (std::vector<std::string>{"IAccountService/GetRandomNickName", "IAccountService/Signup"}));
+  // The road starts again: the popup offers its first page's Next only once a code is in.
+  EXPECT_FALSE(Next(popup));
 }
 
 }  // namespace popup_ui_common_sign_up_test
