@@ -29,6 +29,9 @@
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/tests/window_stack_fixture.h"
 #include "net/wrapper/tests/wrapper_fixture.h"
+#include "engine/sdk/sign_in_sdk.h"
+#include "services/plugins/sign_in_login_plugin.h"
+#include "services/plugins_provider.h"
 
 namespace login_screen_ports_test {
 
@@ -310,6 +313,100 @@ TEST_F(LoginScreenPortsServerTest, TheConfirmedAddressIsSentForDeletionAndTheCom
   EXPECT_NE(body.find("me@x.io"), std::string::npos);
   EXPECT_EQ(complete->_textRemainTime.GetText().rfind("02-03-2027 04:05:06 (", 0), 0u) << complete->_textRemainTime.GetText();
   EXPECT_TRUE(flow.IsCompleted());
+}
+
+// Welcome back signs in the way the account last did: with a provider it can reach at once,
+// else through the sign-in screen, which offers no sign-up there; a failed sign-in keeps it.
+TEST_F(LoginScreenPortsServerTest, WelcomeBackSignsInTheWayTheAccountLastDid) {
+  using P = Corvel::Shared::LOGIN_PLATFORM_TYPE;
+  using Outcome = eng::sdk::SignInSdk::Outcome;
+  auto google = std::make_shared<eng::sdk::SignInSdk>();
+  google->SetSupported(true);
+  Corvel::Plugins::PluginsProvider::Instance()->SetLoginPlugin(P::GOOGLE,
+                                                                std::make_shared<Corvel::Plugins::SignInLoginPlugin>(google));
+  struct Case {
+    const char* name;
+    P last;
+    Corvel::Shared::ErrorCode answer;
+    bool signInSent;
+    bool screenOpens;
+    bool closes;
+  };
+  const Case cases[] = {
+      {"a reachable provider", P::GOOGLE, Corvel::Shared::ErrorCode::SUCCESS, true, false, true},
+      {"a refused provider sign-in", P::GOOGLE, Corvel::Shared::ErrorCode::NOT_FOUND_ACCOUNT, true, false, false},
+      {"an e-mail login", P::EMAIL, Corvel::Shared::ErrorCode::SUCCESS, false, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Corvel::Shared::Response_Login login;
+    login.errorCode = c.answer;
+    login.sessionKey = rt::NStr("session-1");
+    login.accountInfo = rt::New<Corvel::Shared::Info_Account>();
+    login.accountInfo->loginStatus = rt::NList<rt::NStr>{rt::NStr("guest-key"), rt::NStr(""), rt::NStr(""),
+                                                         rt::NStr("g-user"), rt::NStr(""), rt::NStr("")};
+    server_.Handle("/IAccountService/Signin", [login](const testing_support::RpcRequest&) {
+      return testing_support::RpcReply{0, "", eng::MessagePackSerializer::Serialize(login)};
+    });
+    const std::size_t before = server_.RequestCount();
+    google->ScriptLogin(Outcome::Succeed, "g-user");
+    auto welcome = rt::New<Corvel::Shared::Back_Welcome>();
+    welcome->nickname = rt::NStr("Ada");
+    welcome->lastLoginType = c.last;
+    auto greeted = A::Process_Login_Screens::OpenWelcomeback(welcome);
+    driver_.Tick();
+    auto* popup = Top<Up_UI_Common_Welcome_Back_Pop>();
+    ASSERT_NE(popup, nullptr);
+    eng::ObjPtr<Up_UI_Common_Welcome_Back_Pop> alive(popup);
+    popup->OnClicked_SignIn();
+    popup->OnClicked_SignIn();  // one sign-in at a time
+    if (c.answer != Corvel::Shared::ErrorCode::SUCCESS) {
+      ASSERT_TRUE(driver_.TickUntilWithin([] { return !Corvel::UIKit::Manager_UI_Popup::OpenBoxes().empty(); }, 10));
+      Corvel::UIKit::Manager_UI_Popup::OpenBoxes().front()->PressOk();
+    }
+    driver_.TickUntilWithin([&] { return !(alive.IsAlive() && alive->IsOpened()); }, c.closes ? 10 : 1);
+    const std::vector<testing_support::RpcRequest> requests = server_.Requests();
+    std::vector<std::string> sent;
+    for (std::size_t i = before; i < requests.size(); ++i) sent.push_back(requests[i].method);
+    EXPECT_EQ(sent, c.signInSent ? std::vector<std::string>{"/IAccountService/Signin"} : std::vector<std::string>{});
+    if (c.signInSent && !sent.empty()) {
+      const std::string body(requests[before].body.begin(), requests[before].body.end());
+      EXPECT_NE(body.find("g-user"), std::string::npos) << "the provider's user is the login key";
+    }
+    auto* screen = Top<A::Login_Screen_Window>();
+    EXPECT_EQ(screen != nullptr, c.screenOpens);
+    if (screen) {
+      EXPECT_EQ(screen->Screen, A::eLoginScreen::SignIn);
+      EXPECT_FALSE(screen->GetParam<bool>("UseSignUp"));
+      EXPECT_TRUE(screen->GetParam<bool>("UseClose"));
+    }
+    EXPECT_EQ(!(alive.IsAlive() && alive->IsOpened()), c.closes);
+    EXPECT_EQ(greeted.IsCompleted(), c.closes);
+    Corvel::UIKit::Manager_UI_Popup::CloseAll();
+    UIManager::Instance()->Clear(true);
+    driver_.TickFor(1.0);
+  }
+  Corvel::Plugins::PluginsProvider::Instance()->SetLoginPlugin(P::GOOGLE, nullptr);
+}
+
+// Sign-up and close leave welcome back for the sign-in screen, which then offers sign-up.
+TEST_F(LoginScreenPortsTest, WelcomeBacksSignUpAndCloseOpenTheSignInWithSignUp) {
+  for (auto press : {&Up_UI_Common_Welcome_Back_Pop::OnClicked_SignUp, &Up_UI_Common_Welcome_Back_Pop::OnClicked_Close}) {
+    auto welcome = rt::New<Corvel::Shared::Back_Welcome>();
+    auto greeted = A::Process_Login_Screens::OpenWelcomeback(welcome);
+    driver_.Tick();
+    auto* popup = Top<Up_UI_Common_Welcome_Back_Pop>();
+    ASSERT_NE(popup, nullptr);
+    (popup->*press)();
+    EXPECT_TRUE(driver_.TickUntil([&] { return greeted.IsCompleted(); }, 200));
+    EXPECT_EQ(Top<Up_UI_Common_Welcome_Back_Pop>(), nullptr);
+    auto* signIn = Top<A::Login_Screen_Window>();
+    ASSERT_NE(signIn, nullptr);
+    EXPECT_TRUE(signIn->GetParam<bool>("UseSignUp"));
+    EXPECT_FALSE(signIn->GetParam<bool>("UseClose"));
+    UIManager::Instance()->Clear(true);
+    driver_.TickFor(1.0);
+  }
 }
 
 TEST_F(LoginScreenPortsTest, TheWelcomeBackPopupLeadsToTheSignInWithItsRecordAndCloses) {
