@@ -101,7 +101,8 @@ void Code_UI_Country::SetFlagSprite() {
   if (!flag) return;
   auto* meta = flag->GetSceneObject()->GetComponent<UIKit::Meta_Corvel_Image>();
   if (!meta) meta = flag->GetSceneObject()->AddComponent<UIKit::Meta_Corvel_Image>();
-  (void)meta;  // the flag sprite table comes with the layout's resources
+  // Without a table of its own the flag would look the code up among the shared icons.
+  if (!meta->scriptableObject) meta->scriptableObject = Util::FoundationPorts::LoadCountryFlagTable();
 }
 
 void Code_UI_Country::UpdateUI() {

@@ -1,5 +1,6 @@
 #include "app/settings/sprite_settings.h"
 
+#include "app/scenes/path_system_resource.h"
 #include "app/scenes/scriptable_settings.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/assets/settings_asset.h"
@@ -25,6 +26,13 @@ void RegisterSpriteSettings() {
 std::shared_ptr<Corvel::Util::ISpritePathTable> SpriteTablesPort::LoadCommonIconTable() {
   const auto paths = Path_Outgame_Prefab::Instance();
   const std::string guid = paths ? paths->CommonIconSpriteScriptableObject : std::string();
+  if (guid.empty()) return nullptr;
+  return ::ResourcesLoader::Instance()->Load<Object_Sprite_Path_Scriptable>(guid);
+}
+
+std::shared_ptr<Corvel::Util::ISpritePathTable> SpriteTablesPort::LoadCountryFlagTable() {
+  const auto paths = Path_System_Resource::Instance();
+  const std::string guid = paths ? paths->CountryFlagSpriteScriptableObject : std::string();
   if (guid.empty()) return nullptr;
   return ::ResourcesLoader::Instance()->Load<Object_Sprite_Path_Scriptable>(guid);
 }

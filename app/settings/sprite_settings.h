@@ -48,6 +48,8 @@ void RegisterSpriteSettings();
 class SpriteTablesPort final : public Corvel::Util::ISpriteTables {
  public:
   std::shared_ptr<Corvel::Util::ISpritePathTable> LoadCommonIconTable() override;
+  // The flag table named by the system resource paths.
+  std::shared_ptr<Corvel::Util::ISpritePathTable> LoadCountryFlagTable() override;
 };
 
 }  // namespace Corvel::App

@@ -72,6 +72,10 @@ std::shared_ptr<ISpritePathTable> FoundationPorts::LoadCommonIconTable() {
   const std::shared_ptr<ISpriteTables> port = foundation_ports_detail::Get().sprites;
   return port ? port->LoadCommonIconTable() : nullptr;
 }
+std::shared_ptr<ISpritePathTable> FoundationPorts::LoadCountryFlagTable() {
+  const std::shared_ptr<ISpriteTables> port = foundation_ports_detail::Get().sprites;
+  return port ? port->LoadCountryFlagTable() : nullptr;
+}
 void FoundationPorts::SetCurrencyExchange(std::shared_ptr<ICurrencyExchange> port) {
   foundation_ports_detail::Get().currency = std::move(port);
 }

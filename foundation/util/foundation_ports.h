@@ -90,6 +90,9 @@ class ISpriteTables {
   virtual ~ISpriteTables() = default;
   // The shared currency-icon table, loaded now; null when it cannot be loaded.
   virtual std::shared_ptr<ISpritePathTable> LoadCommonIconTable() = 0;
+  // The country-flag table (sprites named by lower-case country code), loaded now; null when
+  // it cannot be loaded.
+  virtual std::shared_ptr<ISpritePathTable> LoadCountryFlagTable() { return nullptr; }
 };
 
 class IGameSettings {
@@ -146,6 +149,7 @@ class FoundationPorts {
   static std::shared_ptr<IPlayingSound> PlaySound(std::string_view code, float delayScale);
   // Null without a port: no table is loaded.
   static std::shared_ptr<ISpritePathTable> LoadCommonIconTable();
+  static std::shared_ptr<ISpritePathTable> LoadCountryFlagTable();
   // "" without a port, as the empty settings asset gives.
   static std::string GameCode();
   // Throws rt::InvalidOperationException without a port: an unchecked address must not

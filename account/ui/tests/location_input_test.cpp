@@ -19,6 +19,7 @@
 #include "engine/text/label.h"
 #include "engine/ui/scroll_view.h"
 #include "foundation/util/foundation_ports.h"
+#include "ui/kit/meta_corvel_image.h"
 #include "testing/frame_driver.h"
 #include "ui/kit/tests/editable_localize_tables.h"
 #include "ui/kit/tests/window_stack_fixture.h"
@@ -303,6 +304,46 @@ TEST_F(LocationInputTest, AListDestroyedFromInsideItsCallbacksIsLeftAlone) {
     EXPECT_FALSE(owner.IsAlive());
     driver_.TickFor(1.0);
   }
+}
+
+// Sprite tables that note the names looked up in them.
+struct NotingTable final : Corvel::Util::ISpritePathTable {
+  mutable std::vector<std::string> asked;
+  std::string GetGUID(std::string_view name) const override {
+    asked.emplace_back(name);
+    return "";
+  }
+};
+struct FlagTables final : Corvel::Util::ISpriteTables {
+  std::shared_ptr<NotingTable> icons = std::make_shared<NotingTable>();
+  std::shared_ptr<NotingTable> flags = std::make_shared<NotingTable>();
+  std::shared_ptr<Corvel::Util::ISpritePathTable> LoadCommonIconTable() override { return icons; }
+  std::shared_ptr<Corvel::Util::ISpritePathTable> LoadCountryFlagTable() override { return flags; }
+};
+
+TEST_F(LocationInputTest, ACountryRowsFlagIsLookedUpByItsLowerCaseCodeInTheFlagTable) {
+  auto tables = std::make_shared<FlagTables>();
+  Corvel::Util::FoundationPorts::SetSpriteTables(tables);
+  auto own = std::make_shared<NotingTable>();
+  for (bool hasOwnTable : {false, true}) {
+    SCOPED_TRACE(hasOwnTable ? "a row with its own table" : "a row without a table");
+    tables->icons->asked.clear();
+    tables->flags->asked.clear();
+    own->asked.clear();
+    eng::SceneObject* row = eng::SceneObject::Create("CountryRow");
+    auto* cell = row->AddComponent<Code_UI_Country>();
+    eng::SceneObject* flag = eng::SceneObject::Create("Flag", row);
+    cell->_countryFlag = flag->AddComponent<eng::Image>();
+    if (hasOwnTable) flag->AddComponent<Corvel::UIKit::Meta_Corvel_Image>()->scriptableObject = own;
+    cell->Init(CountryOf("GB"), nullptr);
+    EXPECT_EQ((hasOwnTable ? own : tables->flags)->asked, std::vector<std::string>{"gb"});
+    EXPECT_TRUE(tables->icons->asked.empty()) << "a flag is never looked up among the shared icons";
+    if (!hasOwnTable) {
+      EXPECT_TRUE(own->asked.empty());
+    }
+    eng::DestroyImmediate(row);
+  }
+  Corvel::Util::FoundationPorts::SetSpriteTables(nullptr);
 }
 
 }  // namespace location_input_test
