@@ -12,6 +12,7 @@
 #include "data/info/container_alarm_info.h"
 #include "data/info/container_game_room_result_info.h"
 #include "data/tables/manager_table_data.h"
+#include "engine/assets/object_template.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
@@ -22,6 +23,7 @@
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
+#include "foundation/ui/resolution_manager.h"
 #include "foundation/util/extension_components.h"
 #include "foundation/util/foundation_ports.h"
 #include "net/wrapper/wrapper_magic_onion_service.h"
@@ -108,7 +110,14 @@ void Controller_UI_Results_Infinity_Scroll_View::AddChildList(int32_t startIndex
   if (!view) return;
   rt::Box listener = std::static_pointer_cast<Component_UI_Tournaments_Result::IListener>(_listener);
   for (std::size_t i = static_cast<std::size_t>(std::max(startIndex, 0)); i < infoList.size(); ++i) {
-    view->AddChild(view->m_Prefabs[0], eng::Rect(), {rt::Box(infoList[i]), listener});
+    // A row measures itself once its data is in; the section's last row keeps the template's
+    // own size.
+    eng::Rect rect;
+    if (i + 1 == infoList.size()) {
+      const eng::Vector2 size = TemplateSize(view->m_Prefabs[0]);
+      rect = eng::Rect(0.0f, 0.0f, size.x, size.y);
+    }
+    view->AddChild(view->m_Prefabs[0], rect, {rt::Box(infoList[i]), listener});
   }
 }
 
@@ -182,9 +191,38 @@ void Controller_UI_Results_Infinity_Scroll_View::Layout() {
 
 void Controller_UI_Results_Infinity_Scroll_View::Start() { Layout(); }
 
-void Controller_UI_Results_Infinity_Scroll_View::OnEnable() { _screenSubscribed = true; }
+void Controller_UI_Results_Infinity_Scroll_View::OnEnable() {
+  if (_screenSubscribed) return;
+  _screenSubscribed = true;
+  RenderManager::Runtime::Render::Common::ResolutionManager::ScreenSizeChangedCallback() += rt::Bind(this, &Controller_UI_Results_Infinity_Scroll_View::OnScreenSizeChanged);
+}
 
-void Controller_UI_Results_Infinity_Scroll_View::OnDisable() { _screenSubscribed = false; }
+void Controller_UI_Results_Infinity_Scroll_View::OnDisable() {
+  if (!_screenSubscribed) return;
+  _screenSubscribed = false;
+  RenderManager::Runtime::Render::Common::ResolutionManager::ScreenSizeChangedCallback() -= rt::Bind(this, &Controller_UI_Results_Infinity_Scroll_View::OnScreenSizeChanged);
+}
+
+void Controller_UI_Results_Infinity_Scroll_View::OnScreenSizeChanged() {
+  Layout();
+  SetContentPosition(eng::Vector2(_refreshStopPos.x, ContentPosition().y));
+}
+
+eng::Vector2 Controller_UI_Results_Infinity_Scroll_View::TemplateSize(const CellAsset& asset) {
+  if (!asset) return {};
+  const auto known = _templateSizes.find(asset.get());
+  if (known != _templateSizes.end()) return known->second;
+  // A copy under an inactive holder: its components neither wake nor enable.
+  eng::SceneObject* holder = eng::SceneObject::Create("TemplateSize");
+  holder->SetActive(false);
+  eng::Vector2 size;
+  if (eng::SceneObject* copy = eng::Instantiate(*asset, holder)) {
+    if (eng::LayoutRect* rect = eng::LayoutRect::Of(copy)) size = rect->Size();
+  }
+  eng::DestroyImmediate(holder);
+  _templateSizes[asset.get()] = size;
+  return size;
+}
 
 void Controller_UI_Results_Infinity_Scroll_View::Run(const Action& action) {
   if (action) action();

@@ -92,6 +92,8 @@ class Controller_UI_Results_Infinity_Scroll_View : public InfinityScrollViewCont
   // Lays the indicators out and computes the stop and request positions (the controller's
   // start, and every screen-size change).
   void Layout();
+  // A screen-size change while enabled: Layout, then the content's x at the refresh stop's.
+  void OnScreenSizeChanged();
 
   bool IsRefreshing() const { return _isRefreshing; }
   bool IsAppending() const { return _isAppending; }
@@ -124,6 +126,9 @@ class Controller_UI_Results_Infinity_Scroll_View : public InfinityScrollViewCont
   bool _canAppend = true;
   int32_t _maxCountPerPage = 200;
   bool _screenSubscribed = false;
+  // The authored size of each row template, read once from a fresh copy.
+  std::map<const eng::ObjectTemplate*, eng::Vector2> _templateSizes;
+  eng::Vector2 TemplateSize(const CellAsset& asset);
 };
 
 class List_UI_Tournaments_Result : public eng::Behaviour,

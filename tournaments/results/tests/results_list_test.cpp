@@ -16,7 +16,11 @@
 #include "engine/tasks/task_completion_source.h"
 #include "engine/text/label.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/layout_element.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/layout_rect.h"
+#include "engine/platform/screen.h"
+#include "foundation/ui/resolution_manager.h"
 #include "engine/ui/pointer_event_data.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
@@ -357,6 +361,72 @@ TEST_F(ResultsListTest, ListsDestroyedFromInsideTheirCompletionsStopQuietly) {
     EXPECT_FALSE(canvas);
     Process_Outgame::Instance().SetFlowAnswer(c.flow, nullptr);
   }
+}
+
+// A row that grows with its content: its template says kRowHeight, its layout a taller row.
+constexpr float kGrownRowHeight = 130.0f;
+
+TEST_F(ResultsListTest, RowsTakeTheirLaidOutSizeAndEachSectionsLastRowTheTemplatesOwn) {
+  eng::TemplateRegistry::Register("ResultRow", [] {
+    eng::SceneObject* cell = eng::SceneObject::Create("ResultRow");
+    cell->AddComponent<eng::LayoutRect>()->SetSizeDelta({400, kRowHeight});
+    cell->AddComponent<eng::VerticalLayoutGroup>();
+    cell->AddComponent<eng::ContentSizeFitter>()->SetVerticalFit(eng::ContentSizeFitter::FitMode::PreferredSize);
+    eng::SceneObject* body = eng::SceneObject::Create("Body", cell);
+    body->AddComponent<eng::LayoutRect>();
+    body->AddComponent<eng::LayoutElement>()->SetPreferredHeight(kGrownRowHeight);
+    auto* row = cell->AddComponent<Component_UI_Tournaments_Result>();
+    row->Reward_CollectButton = eng::SceneObject::Create("Collect", cell)->AddComponent<eng::Button>();
+    row->AdRefundButton = eng::SceneObject::Create("AdRefund", cell)->AddComponent<eng::Button>();
+    return cell;
+  });
+  ApplyLobby({Room("c1", S::GameRoomStatus::COLLECT), Room("c2", S::GameRoomStatus::COLLECT),
+              Room("c3", S::GameRoomStatus::COLLECT), Room("d1", S::GameRoomStatus::CLOSE, 2),
+              Room("d2", S::GameRoomStatus::CLOSE, 2)});
+  List_UI_Tournaments_Result* list = MakeList();
+  ASSERT_EQ(Cells(list), (std::vector<std::string>{"current", "c1", "c2", "c3", "completed", "d1", "d2"}));
+  std::vector<float> heights;
+  for (const auto& cell : View(list)->CellArray()) heights.push_back(cell.rect.height);
+  EXPECT_EQ(heights, (std::vector<float>{kTitleHeight, kGrownRowHeight, kGrownRowHeight, kRowHeight, kTitleHeight,
+                                         kGrownRowHeight, kRowHeight}));
+}
+
+TEST_F(ResultsListTest, AScreenSizeChangeLaysTheIndicatorsOutAgainWhileTheListIsEnabled) {
+  namespace R = RenderManager::Runtime::Render::Common;
+  R::ResolutionManager::InitializeOnLoad();
+  driver_.Tick();
+  List_UI_Tournaments_Result* list = MakeList();
+  Controller_UI_Results_Infinity_Scroll_View* controller = list->ResultsScroll.Get();
+  eng::LayoutRect* scroll = View(list)->ScrollRectTransform();
+  auto resize = [&](float width, int32_t screenHeight) {
+    scroll->SetSizeDelta({width, kViewHeight});
+    eng::Screen::SetSize(1080, screenHeight);
+    driver_.Tick();
+  };
+  resize(600, 2000);
+  EXPECT_EQ(controller->_refreshIndicator->Size().x, 600.0f);
+  EXPECT_EQ(controller->_appendIndicator->Size().x, 600.0f);
+  EXPECT_FALSE(controller->_appendIndicator->GetSceneObject()->ActiveSelf());
+  EXPECT_EQ(View(list)->ContentsRectTransform()->AnchoredPosition().x, controller->GetRefreshStopPos().x);
+
+  scroll->GetSceneObject()->SetActive(false);  // a disabled list no longer follows the screen
+  resize(700, 2100);
+  EXPECT_EQ(controller->_refreshIndicator->Size().x, 600.0f);
+  scroll->GetSceneObject()->SetActive(true);
+  resize(800, 2200);
+  EXPECT_EQ(controller->_refreshIndicator->Size().x, 800.0f);
+
+  // A list destroyed by an earlier listener of the same change is passed over.
+  auto victim = std::make_shared<eng::ObjPtr<eng::SceneObject>>();
+  R::ResolutionManager::ScreenSizeChangedCallback() += [victim] {
+    if (*victim) eng::DestroyImmediate(victim->Get());
+  };
+  ASSERT_NE(MakeList(), nullptr);  // subscribes after the destroying listener
+  *victim = eng::ObjPtr<eng::SceneObject>(canvas_);
+  resize(500, 2300);
+  EXPECT_FALSE(victim->IsAlive());
+  EXPECT_EQ(controller->_refreshIndicator->Size().x, 500.0f);
+  eng::Screen::SetSize(1080, 1920);
 }
 
 }  // namespace results_list_test
