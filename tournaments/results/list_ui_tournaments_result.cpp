@@ -24,6 +24,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
 #include "foundation/ui/resolution_manager.h"
+#include "ui/kit/manager_ui_scroll_conflict.h"
 #include "foundation/util/extension_components.h"
 #include "foundation/util/foundation_ports.h"
 #include "net/wrapper/wrapper_magic_onion_service.h"
@@ -413,6 +414,7 @@ void List_UI_Tournaments_Result::Init(eng::ScrollView* parentScrollRect) {
   if (info.Container_Alarm_Info()) info.Container_Alarm_Info()->AddObserver(_forwarder);
   _observing = true;
   _parentScrollRect = parentScrollRect;
+  if (::Corvel::UIKit::Manager_UI_Scroll_Conflict* conflict = ScManager.Get()) conflict->SetParentScrollRect(parentScrollRect);
   eng::ObjPtr<List_UI_Tournaments_Result> self(this);
   if (CollectAllButton) {
     Util::Extension::SetOnClickListener(CollectAllButton.Get(), [self] {

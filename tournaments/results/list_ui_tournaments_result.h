@@ -20,6 +20,7 @@
 #include "lobby/lobby_tab_listeners.h"
 #include "outgame/process_outgame.h"
 #include "tournaments/results/component_ui_tournaments_result.h"
+#include "ui/kit/manager_ui_scroll_conflict.h"
 
 namespace eng {
 class Button;
@@ -140,6 +141,8 @@ class List_UI_Tournaments_Result : public eng::Behaviour,
   using AppendState = Outgame::Process_Outgame::Result_Game_RoomListAppendState;
 
   eng::ObjPtr<Controller_UI_Results_Infinity_Scroll_View> ResultsScroll;
+  // Hands sideways drags on the list to the lobby's page scroll.
+  eng::ObjPtr<::Corvel::UIKit::Manager_UI_Scroll_Conflict> ScManager;
   eng::ObjPtr<eng::SceneObject> CollectAllRoot;
   eng::ObjPtr<eng::Button> CollectAllButton;
 

@@ -429,4 +429,13 @@ TEST_F(ResultsListTest, AScreenSizeChangeLaysTheIndicatorsOutAgainWhileTheListIs
   eng::Screen::SetSize(1080, 1920);
 }
 
+TEST_F(ResultsListTest, TheListHandsSidewaysDragsToTheLobbysPageScroll) {
+  List_UI_Tournaments_Result* list = MakeList();
+  eng::SceneObject* scroll = View(list)->GetSceneObject();
+  list->ScManager = scroll->AddComponent<Corvel::UIKit::Manager_UI_Scroll_Conflict>();
+  auto* pages = eng::SceneObject::Create("Pages", canvas_)->AddComponent<eng::ScrollView>();
+  list->Init(pages);
+  EXPECT_EQ(list->ScManager->ParentScrollRect(), pages);
+}
+
 }  // namespace results_list_test
