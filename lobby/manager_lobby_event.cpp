@@ -102,3 +102,44 @@ std::string Manager_Lobby_Event::GetLobbyEventBannerGuid(Data::LobbyEventBannerT
 }
 
 }  // namespace Corvel::Outgame::LobbyEvent
+
+// --- the league tab's element ---
+
+#include "data/client/manager_client_info.h"
+#include "net/wrapper/wrapper_magic_onion_service.h"
+
+namespace Corvel::Outgame::LobbyEvent {
+
+void Manager_Lobby_Event::Init(eng::LayoutRect*, eng::ScrollView*) {
+  _showsBannerRefreshIcon = false;
+}
+
+void Manager_Lobby_Event::SetLeagueType(Data::LeagueType leagueType) {
+  _currentLobbyClassificationType = leagueType == Data::LeagueType::Gem ? Shared::LOBBY_CLASSIFICATION_TYPE::GEM
+                                                                        : Shared::LOBBY_CLASSIFICATION_TYPE::CASH;
+}
+
+namespace manager_lobby_event {
+
+// Nothing of the manager is read across the wait but its flag: it is a singleton for the run.
+eng::task::Task<void> RefreshLobby(Manager_Lobby_Event* manager, bool* requestRefresh, bool* showsIcon) {
+  *requestRefresh = true;
+  auto* wrapper = Client::Network::Wrapper_Magic_Onion_Service::Instance();
+  rt::Ref<Shared::LobbyEvent> response;
+  if (wrapper) response = co_await wrapper->GetLobbyEvent();
+  if (Manager_Lobby_Event::IsValidInstance() && &Manager_Lobby_Event::Instance() == manager) {
+    *requestRefresh = false;
+    *showsIcon = false;
+  }
+  if (response && response->errorCode == Shared::ErrorCode::SUCCESS) {
+    Data::Manager_Client_Info::Instance().Apply(response);
+  }
+}
+
+}  // namespace manager_lobby_event
+
+eng::task::Task<void> Manager_Lobby_Event::RefreshTask() {
+  return manager_lobby_event::RefreshLobby(this, &_requestRefresh, &_showsBannerRefreshIcon);
+}
+
+}  // namespace Corvel::Outgame::LobbyEvent

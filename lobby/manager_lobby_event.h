@@ -12,7 +12,15 @@
 
 #include "data/lobby_event_banner_type.h"
 #include "foundation/core/singleton.h"
+#include "lobby/league_tab_element.h"
+#include "lobby/lobby_tab_listeners.h"
 #include "net/protocol/event_records.h"
+#include "net/protocol/shared_values.h"
+
+namespace eng {
+class LayoutRect;
+class ScrollView;
+}  // namespace eng
 
 namespace Corvel::Outgame::LobbyEvent {
 
@@ -24,12 +32,18 @@ class ILobbyEventBannerListPopupListener {
   virtual void OnCloseBannerListPopup() = 0;
 };
 
-class Manager_Lobby_Event : public ::Util::Runtime::Singleton<Manager_Lobby_Event> {
+class Manager_Lobby_Event : public ::Util::Runtime::Singleton<Manager_Lobby_Event>,
+                            public Lobby::ILeagueTabElement,
+                            public Lobby::ILobbyTabOnSelectedListener,
+                            public Lobby::ILobbyTabOnReleasedListener {
  public:
   // Forgets the remembered multi-round events.
   void ClearCachedInfo();
   // Lets go of the event area's views (none are made yet).
-  void ReleaseEventUi() { _bannerListListeners.clear(); }
+  void ReleaseEventUi() {
+    _bannerListListeners.clear();
+    _refreshListener = nullptr;
+  }
 
   // The banner list's listeners: added once each, not owned; a listener must remove itself
   // before it goes.
@@ -66,6 +80,35 @@ class Manager_Lobby_Event : public ::Util::Runtime::Singleton<Manager_Lobby_Even
   Manager_Lobby_Event() = default;
 
   std::map<int32_t, std::shared_ptr<const Shared::Mission_Event>> _lastMission_EventInfos;
+
+ public:
+  // The league tab's event area: built under the tab's league node (no views are made yet).
+  void Init(eng::LayoutRect* parentTm, eng::ScrollView* parentScrollRect);
+  // As one of the league tab's elements.
+  void OnUpdate(float) override {}
+  void SetLeagueType(Data::LeagueType leagueType) override;
+  void SetRefreshListener(Lobby::ILeagueTabRefreshListener* listener) override { _refreshListener = listener; }
+  void RefreshUI() override { ++_uiRefreshCount; }
+  // The lobby events from the server ("GetLobbyEvent"), applied to the client data on success.
+  eng::task::Task<void> RefreshTask() override;
+  // Shows the banner strip's refresh mark until the next rebuild.
+  void ReadyToResume() override { _showsBannerRefreshIcon = true; }
+  bool IsRefreshing() const override { return _isRefreshing; }
+  void SetIsRefreshing(bool isRefreshing) override { _isRefreshing = isRefreshing; }
+  void OnSelected() override {}
+  void OnReleased() override {}
+  Shared::LOBBY_CLASSIFICATION_TYPE CurrentLobbyClassificationType() const { return _currentLobbyClassificationType; }
+  bool ShowsBannerRefreshIcon() const { return _showsBannerRefreshIcon; }
+  int32_t UiRefreshCount() const { return _uiRefreshCount; }
+  bool IsRequestRefresh() const { return _requestRefresh; }
+
+ private:
+  Lobby::ILeagueTabRefreshListener* _refreshListener = nullptr;
+  Shared::LOBBY_CLASSIFICATION_TYPE _currentLobbyClassificationType = Shared::LOBBY_CLASSIFICATION_TYPE::ALL;
+  bool _isRefreshing = false;
+  bool _requestRefresh = false;
+  bool _showsBannerRefreshIcon = false;
+  int32_t _uiRefreshCount = 0;
   std::vector<ILobbyEventBannerListPopupListener*> _bannerListListeners;
   int32_t _refreshCount = 0;
 };
