@@ -390,6 +390,8 @@ void Container_UI_Lobby_Tab::OnChangedInfo_Account() {
   const auto tabs = _orderedTabs;
   for (const auto& page : tabs) {
     if (!self) return;
+    // The lobby closed from inside an earlier tab: its released tabs hear nothing more.
+    if (!_accountObserver) return;
     if (auto* tab = dynamic_cast<LobbyTab::ILobbyTab*>(page.Get())) tab->OnChangedInfo_Account();
   }
 }

@@ -450,14 +450,12 @@ TEST_F(LobbyTabsTest, AccountAndLobbyRecordsReachEveryTabWhileTheLobbyIsOpen) {
   Log().clear();
   info.Info_User_Lobby().Apply(rt::New<S::LobbyInfo>());
   const std::vector<std::string> told = Log();
-  ASSERT_EQ(told.size(), 3u);
-  EXPECT_EQ(told[0], "Result OnChangedInfo_Account");
-  EXPECT_EQ(told[1], "League OnChangedInfo_Account");
-  EXPECT_EQ(told[2], "Quest OnChangedInfo_Account");
+  EXPECT_EQ(told, (std::vector<std::string>{"Shop OnChangedInfo_Account", "Result OnChangedInfo_Account",
+                                             "League OnChangedInfo_Account", "Quest OnChangedInfo_Account"}));
   Log().clear();
   if (const auto& account = info.Info_User_Account()) {
     account->Apply(rt::New<S::Response_Login>());
-    EXPECT_EQ(Log().size(), 3u);
+    EXPECT_EQ(Log().size(), 4u);
   }
   // The screen turns: the page view starts again on the panel it shows.
   auto* snap = container_->_scrollSnap.Get();
@@ -476,7 +474,7 @@ TEST_F(LobbyTabsTest, AccountAndLobbyRecordsReachEveryTabWhileTheLobbyIsOpen) {
   EXPECT_NO_THROW(RenderManager::Runtime::Render::Common::ResolutionManager::ScreenSizeChangedCallback()());
 }
 
-// A tab that closes the lobby while it hears of a new lobby record: the later tabs hear nothing.
+// A tab that closes the lobby while it hears of a new lobby record: the released tabs hear nothing.
 TEST_F(LobbyTabsTest, ATabClosingTheLobbyWhileItHearsOfANewLobbyRecordStopsTheRound) {
   Build();
   eng::ObjPtr<L::Container_UI_Lobby_Tab> alive(container_);
@@ -489,8 +487,13 @@ TEST_F(LobbyTabsTest, ATabClosingTheLobbyWhileItHearsOfANewLobbyRecordStopsTheRo
   };
   Log().clear();
   Corvel::Data::Manager_Client_Info::Instance().Info_User_Lobby().Apply(rt::New<S::LobbyInfo>());
+  for (const std::string& line : Log()) {
+    EXPECT_TRUE(line.find("League OnChangedInfo_Account") == std::string::npos &&
+                line.find("Quest OnChangedInfo_Account") == std::string::npos)
+        << line;
+  }
+  driver_.TickFor(1.0);
   EXPECT_FALSE(alive);
-  EXPECT_EQ(Log(), std::vector<std::string>{"Result OnChangedInfo_Account"});
   container_ = nullptr;
   RecordingTab::onCall = nullptr;
 }

@@ -70,8 +70,8 @@ class QuickMatchTest : public popup_server_fixture::PopupServerTest {
       panel->Card = card->AddComponent<L::LeagueGo>();
       eng::SceneObject* time = eng::SceneObject::Create("TimeText", card);
       panel->Card->TimeText = time->AddComponent<eng::Label>();
-      panel->In = {{0, 0}, 0.5f};
-      panel->Out = {{0, -400}, 0.5f};
+      panel->In = {{0, 0}, 0.5f, {}};
+      panel->Out = {{0, -400}, 0.5f, {}};
       return root;
     });
     Start();
