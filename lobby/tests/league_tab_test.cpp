@@ -374,6 +374,85 @@ TEST_F(LeagueTabTest, AReturnToTheApplicationMarksTheBannersAsksForTheStoredLobb
   EXPECT_EQ(Banners(LeagueGroup::Versus).size(), 1u);
 }
 
+// Before the tab was ever selected the first switch tap draws the data in hand: the switch shows
+// at once and no touch block is left behind for its full expiry.
+TEST_F(LeagueTabTest, ASwitchTapDrawingTheDataInHandLeavesNoTouchBlock) {
+  Build();
+  tab_->GemButton->OnClick().Invoke();
+  EXPECT_TRUE(tab_->GemButtonRoot->ActiveSelf());
+  EXPECT_FALSE(tab_->CashButtonRoot->ActiveSelf());
+  EXPECT_FALSE(Corvel::UIKit::Manager_Indicator::IsShown());
+  EXPECT_FALSE(tab_->HasTouchBlock());
+  Frames(0.2);
+  EXPECT_TRUE(Requests(kLite).empty());
+}
+
+// Another account: the event area's memory goes, and a frame later the current tab draws the
+// cash leagues from the data in hand; a tab gone within that frame is left alone.
+TEST_F(LeagueTabTest, AnAccountChangeForgetsTheEventMemoryAndRedrawsTheCurrentTabAFrameLater) {
+  auto& events = Corvel::Outgame::LobbyEvent::Manager_Lobby_Event::Instance();
+  Build();
+  tab_->OnSelected(L::LobbyTab::SelectType::Script);
+  ASSERT_TRUE(Settles([&] { return !tab_->IsRefreshing(); }));
+  tab_->GemButton->OnClick().Invoke();
+  ASSERT_TRUE(Settles([&] { return !tab_->IsRefreshing(); }));
+  ASSERT_TRUE(tab_->GemButtonRoot->ActiveSelf());
+  S::Mission_Event remembered;
+  remembered.eventIndex = 3;
+  events.SetLastMission_EventInfo(&remembered);
+  ClearRequests();
+  const int rebuilt = events.UiRefreshCount();
+  tab_->OnChangedInfo_Account();
+  EXPECT_EQ(events.GetLastMission_EventInfo(3), nullptr);
+  EXPECT_TRUE(tab_->GemButtonRoot->ActiveSelf());
+  driver_.Tick(2);
+  EXPECT_TRUE(tab_->CashButtonRoot->ActiveSelf());
+  EXPECT_GT(events.UiRefreshCount(), rebuilt);
+  Frames(0.2);
+  EXPECT_TRUE(Requests(kLite).empty());
+
+  tab_->OnChangedInfo_Account();
+  eng::DestroyImmediate(tab_->GetSceneObject());
+  tab_ = nullptr;
+  driver_.Tick(3);
+  EXPECT_TRUE(Requests(kLite).empty());
+}
+
+// A league that ends inside a folded stack stays in place, marked and locked, until its removal;
+// the category's other banners do not move.
+TEST_F(LeagueTabTest, AnEndingLeagueInAFoldedStackIsMarkedInPlaceUntilItGoes) {
+  LoadLeagues({LeagueRecord(1, S::LEAGUE_CATEGORY::FREE_ENTRY), LeagueRecord(2, S::LEAGUE_CATEGORY::FREE_ENTRY),
+               LeagueRecord(3, S::LEAGUE_CATEGORY::FREE_ENTRY), LeagueRecord(5, S::LEAGUE_CATEGORY::BASIC, 2)});
+  Build();
+  auto* free = list_->FindCategory(LeagueGroup::Free);
+  ASSERT_NE(free, nullptr);
+  free->FoldLayout->FoldImmediately();
+  ASSERT_TRUE(free->HasShadow());
+  auto* first = dynamic_cast<L::List_UI_Lobby_League*>(free->FoldLayout->GetAt(0));
+  ASSERT_NE(first, nullptr);
+  const auto league = first->League();
+  const eng::Vector2 at = first->RectTransform()->AnchoredPosition();
+  auto listener = list_->Listener().lock();
+  listener->OnStartRemove(league);
+  ASSERT_EQ(free->UnderRemoveItems().size(), 1u);
+  L::List_UI_Lobby_League* marked = free->UnderRemoveItems()[0].Get();
+  EXPECT_EQ(marked, first);
+  EXPECT_TRUE(marked->IsUnderRemove());
+  EXPECT_FALSE(marked->IsEndTimerRunning());
+  EXPECT_EQ(marked->RectTransform()->AnchoredPosition(), at);
+  listener->OnRemove(league);
+  EXPECT_EQ(free->LeagueContainer().count(league->Id()), 0u);
+  EXPECT_EQ(free->FoldLayout->ItemCount(), 2);
+  // Unfolded, a category takes no marks: nothing happens at the start of a removal.
+  free->FoldLayout->UnfoldImmediately();
+  auto* second = dynamic_cast<L::List_UI_Lobby_League*>(free->FoldLayout->GetAt(0));
+  ASSERT_NE(second, nullptr);
+  const std::size_t marks = free->UnderRemoveItems().size();
+  listener->OnStartRemove(second->League());
+  EXPECT_EQ(free->UnderRemoveItems().size(), marks);
+  EXPECT_FALSE(second->IsUnderRemove());
+}
+
 // --- the categories ---
 
 TEST_F(LeagueTabTest, EachShownGroupGetsACategoryWithItsTitlesAndOtherGroupsNone) {
