@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "data/lobby_event_banner_type.h"
+#include "engine/runtime/event.h"
+#include "engine/tasks/task.h"
 #include "foundation/core/singleton.h"
 #include "lobby/league_tab_element.h"
 #include "lobby/lobby_tab_listeners.h"
@@ -43,6 +45,7 @@ class Manager_Lobby_Event : public ::Util::Runtime::Singleton<Manager_Lobby_Even
   void ReleaseEventUi() {
     _bannerListListeners.clear();
     _refreshListener = nullptr;
+    _onRefreshEventInfo.Clear();
   }
 
   // The banner list's listeners: added once each, not owned; a listener must remove itself
@@ -52,10 +55,22 @@ class Manager_Lobby_Event : public ::Util::Runtime::Singleton<Manager_Lobby_Even
   // Tells the listeners, in the order they were added, that the banner list opened or closed.
   void NotifyBannerListPopup(bool opened);
 
-  // Refreshes the lobby's event area, from the cached client data when useCached, then calls
-  // onComplete (when given). The area's views come later; until then it counts the refreshes.
+  // Refreshes the lobby's event area: from the client data in hand when useCached (onComplete is
+  // not called then), otherwise through the league tab, which runs the server refresh once at a
+  // time and then calls onComplete. Counts the requests.
   void Refresh(bool useCached, std::function<void()> onComplete);
   int32_t RefreshCount() const { return _refreshCount; }
+  // A refresh the area's views ask for; dropped while a server refresh is under way.
+  void OnRequestRefresh(bool useCached);
+  // Rebuilds the area from the client data, without a server call.
+  void RefreshEventUi() { ++_uiRefreshCount; }
+  // The server refresh: the lobby events ("GetLobbyEvent") applied and drawn, then, once the
+  // queue may raise events and no popup is open, the lobby popups reserved and OnRefreshEventInfo
+  // raised. During a purchase only the product being bought is marked opened. Ends (clearing
+  // the request mark) on every road, also on a failed answer.
+  eng::task::Task<void> Event_Refresh_Lobby();
+  // Raised after a server refresh has applied its data and reserved the lobby popups.
+  rt::Event<>& OnRefreshEventInfo() { return _onRefreshEventInfo; }
 
   // Remembers the record under its event index, replacing an earlier one; nothing for none.
   void SetLastMission_EventInfo(const Shared::Mission_Event* eventMission);
@@ -88,7 +103,7 @@ class Manager_Lobby_Event : public ::Util::Runtime::Singleton<Manager_Lobby_Even
   void OnUpdate(float) override {}
   void SetLeagueType(Data::LeagueType leagueType) override;
   void SetRefreshListener(Lobby::ILeagueTabRefreshListener* listener) override { _refreshListener = listener; }
-  void RefreshUI() override { ++_uiRefreshCount; }
+  void RefreshUI() override { RefreshEventUi(); }
   // The lobby events from the server ("GetLobbyEvent"), applied to the client data on success.
   eng::task::Task<void> RefreshTask() override;
   // Shows the banner strip's refresh mark until the next rebuild.
@@ -101,6 +116,8 @@ class Manager_Lobby_Event : public ::Util::Runtime::Singleton<Manager_Lobby_Even
   bool ShowsBannerRefreshIcon() const { return _showsBannerRefreshIcon; }
   int32_t UiRefreshCount() const { return _uiRefreshCount; }
   bool IsRequestRefresh() const { return _requestRefresh; }
+  void StartRequestRefresh() { _requestRefresh = true; }
+  void EndRequestRefresh() { _requestRefresh = false; }
 
  private:
   Lobby::ILeagueTabRefreshListener* _refreshListener = nullptr;
@@ -109,6 +126,11 @@ class Manager_Lobby_Event : public ::Util::Runtime::Singleton<Manager_Lobby_Even
   bool _requestRefresh = false;
   bool _showsBannerRefreshIcon = false;
   int32_t _uiRefreshCount = 0;
+  rt::Event<> _onRefreshEventInfo;
+  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+
+ public:
+  ~Manager_Lobby_Event() { *_alive = false; }
   std::vector<ILobbyEventBannerListPopupListener*> _bannerListListeners;
   int32_t _refreshCount = 0;
 };

@@ -33,6 +33,7 @@
 #include "lobby/league_ui_lobby.h"
 #include "lobby/league_ui_lobby_tab.h"
 #include "lobby/manager_lobby_event.h"
+#include "lobby/manager_lobby_event_popup.h"
 #include "net/protocol/lobby_records.h"
 #include "ui/kit/manager_indicator.h"
 #include "ui/kit/tests/popup_server_fixture.h"
@@ -451,6 +452,83 @@ TEST_F(LeagueTabTest, AnEndingLeagueInAFoldedStackIsMarkedInPlaceUntilItGoes) {
   listener->OnStartRemove(second->League());
   EXPECT_EQ(free->UnderRemoveItems().size(), marks);
   EXPECT_FALSE(second->IsUnderRemove());
+}
+
+// --- the event area's server refresh ---
+
+TEST_F(LeagueTabTest, TheEventRefreshAppliesThenWaitsForTheQueueAndClosedPopupsBeforeItsNotice) {
+  auto& area = Corvel::Outgame::LobbyEvent::Manager_Lobby_Event::Instance();
+  auto* events = Ev::Manager_Event::Instance();
+  events->SetCanRaiseEvent(false);
+  Build();
+  int notices = 0;
+  area.OnRefreshEventInfo() += rt::Delegate<void()>([&notices] { ++notices; });
+  Kept* popup = UIManager::Instance()->Add<Kept>("g-reward");
+  ASSERT_NE(popup, nullptr);
+  int done = 0;
+  area.Refresh(false, [&done] { ++done; });
+  ASSERT_TRUE(Settles([&] { return Requests(kEvents).size() == 1; }));
+  Frames(0.3);
+  EXPECT_TRUE(area.IsRequestRefresh());
+  area.OnRequestRefresh(false);  // dropped while the refresh is under way
+  events->SetCanRaiseEvent(true);
+  events->StartHandleEvent();
+  Frames(0.3);
+  EXPECT_EQ(notices, 0);
+  EXPECT_EQ(done, 0);
+  UIManager::Instance()->Remove(popup, true);
+  ASSERT_TRUE(Settles([&] { return done == 1; }));
+  EXPECT_EQ(notices, 1);
+  EXPECT_FALSE(area.IsRequestRefresh());
+  EXPECT_EQ(Requests(kEvents).size(), 1u);
+
+  // From the data in hand: drawn at once, nothing sent, the completion never called.
+  const int drawn = area.UiRefreshCount();
+  area.Refresh(true, [&done] { ++done; });
+  EXPECT_EQ(area.UiRefreshCount(), drawn + 1);
+  Frames(0.3);
+  EXPECT_EQ(done, 1);
+  EXPECT_EQ(Requests(kEvents).size(), 1u);
+}
+
+TEST_F(LeagueTabTest, DuringAPurchaseTheEventRefreshOnlyMarksTheProductOpened) {
+  auto& area = Corvel::Outgame::LobbyEvent::Manager_Lobby_Event::Instance();
+  Ev::Manager_Event::Instance()->SetCanRaiseEvent(true);
+  Ev::Manager_Event::Instance()->StartHandleEvent();
+  Build();
+  int notices = 0;
+  area.OnRefreshEventInfo() += rt::Delegate<void()>([&notices] { ++notices; });
+  auto& payment = D::Manager_Client_Info::Instance().Status_Payment_Process();
+  payment.StartPayment(42);
+  int done = 0;
+  area.Refresh(false, [&done] { ++done; });
+  ASSERT_TRUE(Settles([&] { return done == 1; }));
+  payment.EndPayment();
+  EXPECT_TRUE(Corvel::Outgame::LobbyEvent::Manager_Lobby_Event_Popup::Instance().IsOpenedPopup(
+      D::LobbyEventPopupType::SpecialProduct, 42, 0));
+  EXPECT_EQ(notices, 0);
+  EXPECT_FALSE(area.IsRequestRefresh());
+}
+
+TEST_F(LeagueTabTest, ARefusedEventRefreshEndsWithoutItsNoticeAndAllowsTheNext) {
+  auto& area = Corvel::Outgame::LobbyEvent::Manager_Lobby_Event::Instance();
+  Ev::Manager_Event::Instance()->SetCanRaiseEvent(true);
+  Ev::Manager_Event::Instance()->StartHandleEvent();
+  Build();
+  int notices = 0;
+  area.OnRefreshEventInfo() += rt::Delegate<void()>([&notices] { ++notices; });
+  S::LobbyEvent refused;
+  refused.errorCode = S::ErrorCode::NOT_FOUND_ROOM;
+  Answer(kEvents, refused);
+  int done = 0;
+  area.Refresh(false, [&done] { ++done; });
+  ASSERT_TRUE(Settles([&] { return done == 1; }));
+  EXPECT_EQ(notices, 0);
+  EXPECT_FALSE(area.IsRequestRefresh());
+  Answer(kEvents, S::LobbyEvent{});
+  area.OnRequestRefresh(false);
+  ASSERT_TRUE(Settles([&] { return notices == 1; }));
+  EXPECT_EQ(Requests(kEvents).size(), 2u);
 }
 
 // --- the categories ---
