@@ -745,3 +745,41 @@ TEST_F(LeagueTabTest, ATabDestroyedFromInsideItsCallsOrWhileItRefreshesStopsTher
 }
 
 }  // namespace league_tab_test
+
+namespace league_tab_test {
+
+// The first opening of a special product's or a bundle's popup is reported to the server once;
+// other kinds and later openings report nothing.
+TEST_F(LeagueTabTest, TheFirstOpeningOfAProductPopupIsReportedOnce) {
+  Answer("ILobbyService/ProductExposure", S::Base_Response{});
+  Answer("ILobbyService/ProductBundleExposure", S::Base_Response{});
+  auto& info = D::Manager_Client_Info::Instance();
+  S::dashboard_product product;
+  product.product_id = 31;
+  info.Container_Special_Product_Info()->Apply(rt::New<S::dashboard_product>(product));
+  S::dashboard_product_bundle bundle;
+  bundle.bundle_id = 32;
+  bundle.bundle_type = S::PRODUCT_BUNDLE_TYPE::SEQUENTIAL;
+  S::bundle_element bought, next;
+  bought.product_id = 5;
+  bought.sequential_status = S::PURCHASE_STATUS::PURCHASED;
+  next.product_id = 6;
+  next.sequential_status = S::PURCHASE_STATUS::PURCHASABLE;
+  bundle.bundleElement = rt::NList<S::bundle_element>(std::vector<S::bundle_element>{bought, next});
+  info.Container_Special_Bundle_Offer_Info()->Apply(rt::New<S::dashboard_product_bundle>(bundle));
+  auto& popups = Corvel::Outgame::LobbyEvent::Manager_Lobby_Event_Popup::Instance();
+  popups.ClearCachedInfo();
+  for (int i = 0; i < 2; ++i) {
+    popups.SetOpenedPopup(D::LobbyEventPopupType::SpecialProduct, 31);
+    popups.SetOpenedPopup(D::LobbyEventPopupType::SpecialProduct, 32);
+    popups.SetOpenedPopup(D::LobbyEventPopupType::Mission_Event, 31);
+  }
+  ASSERT_TRUE(Settles([&] {
+    return !Requests("ILobbyService/ProductExposure").empty() && !Requests("ILobbyService/ProductBundleExposure").empty();
+  }));
+  Frames(0.3);
+  EXPECT_EQ(Requests("ILobbyService/ProductExposure"), std::vector<std::string>{"31"});
+  EXPECT_EQ(Requests("ILobbyService/ProductBundleExposure"), std::vector<std::string>{"[32,6]"});
+}
+
+}  // namespace league_tab_test
