@@ -27,6 +27,8 @@
 #include "events/queue/manager_event.h"
 #include "foundation/core/manager_game_object_pool.h"
 #include "foundation/ui/ui_manager.h"
+#include "foundation/util/extension_image.h"
+#include "ui/kit/meta_corvel_image.h"
 #include "net/wrapper/network_ports.h"
 #include "net/wrapper/wrapper_magic_onion_service.h"
 
@@ -219,6 +221,11 @@ void Category_UI_Lobby_League::SetData(LeagueList::GroupData data) {
   // Title: the free group shows its first league's group.
   if (auto* text = TitleText.Get()) {
     text->SetText(Manager_Localize::Instance().GetString(TitleKey(LeagueGroupEntry{group, _data.LeagueInfoList})));
+  }
+  // Icon: the group's sprite by name from the image's sprite table; nothing for a name not listed.
+  if (auto* icon = TitleIconImage.Get()) {
+    icon->GetSceneObject()->GetOrAddComponent<UIKit::Meta_Corvel_Image>();
+    Util::Extension::SetSprite(icon, IconSpriteName(group));
   }
   // Title background.
   if (!TitleSprite.empty()) {

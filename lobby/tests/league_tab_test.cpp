@@ -23,6 +23,8 @@
 #include "data/info/league_info.h"
 #include "engine/core/scene_object.h"
 #include "engine/text/label.h"
+#include "engine/ui/image.h"
+#include "ui/kit/meta_corvel_image.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/selectable.h"
 #include "events/queue/event_base.h"
@@ -91,6 +93,19 @@ class EnterGame final : public Ev::Base_Handler<Ev::Event_Enter_Game> {
   }
 };
 
+// The icons' sprite table: records the names asked for, lists none.
+struct Icons final : Corvel::Util::ISpritePathTable {
+  std::string GetGUID(std::string_view name) const override {
+    asked.emplace_back(name);
+    return "";
+  }
+  mutable std::vector<std::string> asked;
+};
+std::shared_ptr<Icons> IconTable() {
+  static auto table = std::make_shared<Icons>();
+  return table;
+}
+
 S::League LeagueRecord(int32_t id, S::LEAGUE_CATEGORY category, int32_t capacity = 0) {
   S::League league;
   league.Id = id;
@@ -113,6 +128,9 @@ class LeagueTabTest : public popup_server_fixture::PopupServerTest {
       layout->MinimumItemCount = 1;
       category->FoldLayout = layout;
       category->TitleText = eng::SceneObject::Create("Title", root)->AddComponent<eng::Label>();
+      eng::SceneObject* icon = eng::SceneObject::Create("Icon", root);
+      category->TitleIconImage = icon->AddComponent<eng::Image>();
+      icon->AddComponent<Corvel::UIKit::Meta_Corvel_Image>()->scriptableObject = IconTable();
       category->BannerTitle = eng::SceneObject::Create("BannerTitle", root);
       category->BannerTitleText = eng::SceneObject::Create("Text", category->BannerTitle.Get())->AddComponent<eng::Label>();
       category->FoldButton = eng::SceneObject::Create("FoldButton", root)->AddComponent<eng::Button>();
@@ -547,6 +565,9 @@ TEST_F(LeagueTabTest, EachShownGroupGetsACategoryWithItsTitlesAndOtherGroupsNone
   EXPECT_EQ(versus->BannerTitleText->Text(), "@GAME_Type_Title_02");
   EXPECT_LT(free->GetSceneObject()->SiblingIndex(), versus->GetSceneObject()->SiblingIndex());
   EXPECT_EQ(tab_->FindGroupCategory(LeagueGroup::Versus), versus->GetSceneObject()->GetComponent<eng::LayoutRect>());
+  const auto& asked = IconTable()->asked;
+  EXPECT_NE(std::find(asked.begin(), asked.end(), "League_Icon_TitleFree"), asked.end());
+  EXPECT_NE(std::find(asked.begin(), asked.end(), "League_Icon_TitleVersus"), asked.end());
 }
 
 TEST_F(LeagueTabTest, AFoldTapSendsTheFoldEventRemembersTheFoldAndShowsAShadowPerFoldedBanner) {
