@@ -16,7 +16,7 @@
 
 namespace Corvel::Lobby {
 
-void List_UI_Lobby_League::SetData(std::shared_ptr<Data::LeagueInfo> league,
+void List_UI_Lobby_League::SetData(std::shared_ptr<Corvel::Data::LeagueInfo> league,
                                    std::weak_ptr<LeagueList::IEventListener> listener, int32_t userLevel,
                                    bool isUnderRemove) {
   eng::ObjPtr<List_UI_Lobby_League> self(this);
@@ -175,6 +175,46 @@ void List_UI_Lobby_League::RemapReferences(const eng::ObjectRemap& remap) {
   remap.Remap(GamePlayerText);
   _coRemoveTimer = {};
   _coRemove = {};
+  _itemData.reset();
+}
+
+}  // namespace Corvel::Lobby
+
+namespace Corvel::Lobby {
+
+namespace LeagueList {
+
+GroupData GroupData::Create(std::string prefabGuid, Data::LeagueType leagueType, Data::LeagueGroup group,
+                            const std::vector<std::shared_ptr<Corvel::Data::LeagueInfo>>& leagues,
+                            std::weak_ptr<IEventListener> listener, int32_t userLevel) {
+  GroupData data;
+  data.PrefabGuid = std::move(prefabGuid);
+  data.Listener = std::move(listener);
+  data.UserLevel = userLevel;
+  data.LeagueInfoList = leagues;
+  data.LeagueType = leagueType;
+  data.Group = group;
+  return data;
+}
+
+BannerData BannerData::Create(const GroupData& group, std::shared_ptr<Corvel::Data::LeagueInfo> league) {
+  BannerData data;
+  data.Prefab = group.PrefabGuid;
+  data.LeagueInfo = std::move(league);
+  data.Listener = group.Listener;
+  data.UserLevel = group.UserLevel;
+  return data;
+}
+
+}  // namespace LeagueList
+
+eng::LayoutRect* List_UI_Lobby_League::RectTransform() const { return eng::LayoutRect::Of(GetSceneObject()); }
+
+void List_UI_Lobby_League::SetData(const UI::Component::FoldLayout::IItemData& data) {
+  const auto* banner = dynamic_cast<const LeagueList::BannerData*>(&data);
+  if (!banner) return;
+  _itemData = std::make_shared<const LeagueList::BannerData>(*banner);
+  SetData(banner->LeagueInfo, banner->Listener, banner->UserLevel, banner->IsUnderRemove);
 }
 
 }  // namespace Corvel::Lobby

@@ -8,12 +8,16 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/runtime/date_time.h"
 #include "engine/tasks/routine.h"
 #include "engine/ui/pointer_event_data.h"
+#include "data/info/league_group.h"
+#include "ui/kit/widgets/layout_ui_fold.h"
 
 namespace eng {
 class Button;
@@ -42,9 +46,42 @@ class IEventListener {
   virtual void OnClicked_CreateRoom(const std::shared_ptr<Data::LeagueInfo>& league) = 0;
   virtual void OnClicked_JoinRoom(const std::shared_ptr<Data::LeagueInfo>& league) = 0;
 };
+
+// What the league rules popup goes on to after the rules: nothing, or a friends room.
+enum class RulesCommand : int32_t { None = 0, CreateRoom = 1, JoinRoom = 2 };
+
+// One shown league group: the banner template, the listener, the player's level and the
+// group's leagues (copied).
+struct GroupData {
+  std::string PrefabGuid;
+  std::weak_ptr<IEventListener> Listener;
+  int32_t UserLevel = 0;
+  std::vector<std::shared_ptr<Data::LeagueInfo>> LeagueInfoList;
+  Data::LeagueType LeagueType = Data::LeagueType::Cash;
+  Data::LeagueGroup Group = Data::LeagueGroup::Max;
+
+  static GroupData Create(std::string prefabGuid, Data::LeagueType leagueType, Data::LeagueGroup group,
+                          const std::vector<std::shared_ptr<Data::LeagueInfo>>& leagues,
+                          std::weak_ptr<IEventListener> listener, int32_t userLevel);
+};
+
+// One banner's record in a category's fold layout.
+struct BannerData final : UI::Component::FoldLayout::IItemData {
+  std::string Prefab;
+  std::shared_ptr<Data::LeagueInfo> LeagueInfo;
+  std::weak_ptr<IEventListener> Listener;
+  int32_t UserLevel = 0;
+  bool IsUnderRemove = false;
+
+  std::string PrefabGuid() const override { return Prefab; }
+  static BannerData Create(const GroupData& group, std::shared_ptr<Data::LeagueInfo> league);
+};
+
 }  // namespace LeagueList
 
-class List_UI_Lobby_League : public eng::Cloneable<List_UI_Lobby_League>, public eng::IPointerClickHandler {
+class List_UI_Lobby_League : public eng::Cloneable<List_UI_Lobby_League>,
+                             public eng::IPointerClickHandler,
+                             public UI::Component::FoldLayout::IItem {
  public:
   static constexpr const char* NamePrefix = "List_UI_Lobby_League";
 
@@ -65,7 +102,7 @@ class List_UI_Lobby_League : public eng::Cloneable<List_UI_Lobby_League>, public
   eng::ObjPtr<eng::Label> GamePlayerText;
 
   // Binds the league; a card marked for removal keeps showing it without an end timer.
-  void SetData(std::shared_ptr<Data::LeagueInfo> league, std::weak_ptr<LeagueList::IEventListener> listener,
+  void SetData(std::shared_ptr<Corvel::Data::LeagueInfo> league, std::weak_ptr<LeagueList::IEventListener> listener,
                int32_t userLevel, bool isUnderRemove = false);
   bool IsLocked() const;
   bool IsUnderRemove() const { return _isUnderRemove; }
@@ -75,8 +112,18 @@ class List_UI_Lobby_League : public eng::Cloneable<List_UI_Lobby_League>, public
   // A tap: the positive sound, the list's haptic and the league popup; nothing while locked or
   // marked for removal.
   void OnPointerClick(eng::PointerEventData& data) override;
-  const std::shared_ptr<Data::LeagueInfo>& League() const { return _league; }
+  const std::shared_ptr<Corvel::Data::LeagueInfo>& League() const { return _league; }
   int32_t UserLevel() const { return _userLevel; }
+
+  // As an item of a category's fold layout: a banner record binds its league.
+  eng::LayoutRect* RectTransform() const override;
+  const UI::Component::FoldLayout::IItemData* Data() const override { return _itemData.get(); }
+  void SetData(const UI::Component::FoldLayout::IItemData& data) override;
+  void OnCreate() override {}
+  void OnStartMove(bool, float) override {}
+  void OnCompleteMove() override {}
+  void OnCancelMove() override {}
+  void OnRelease() override {}
 
   void OnClicked_EnterGame();
   void OnClicked_OpenLeaguePopup();
@@ -96,8 +143,9 @@ class List_UI_Lobby_League : public eng::Cloneable<List_UI_Lobby_League>, public
   eng::task::Task<void> EndTimer(double seconds);
   eng::task::Task<void> Removing();
 
-  std::shared_ptr<Data::LeagueInfo> _league;
-  std::shared_ptr<Data::LeagueInfo> _oldLeague;
+  std::shared_ptr<Corvel::Data::LeagueInfo> _league;
+  std::shared_ptr<const LeagueList::BannerData> _itemData;
+  std::shared_ptr<Corvel::Data::LeagueInfo> _oldLeague;
   std::weak_ptr<LeagueList::IEventListener> _listener;
   int32_t _userLevel = 0;
   bool _bound = false;

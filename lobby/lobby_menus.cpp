@@ -19,6 +19,7 @@
 #include "engine/ui/snap_page_view.h"
 #include "engine/ui/toggle.h"
 #include "foundation/resources/resources_loader.h"
+#include "foundation/ui/resolution_manager.h"
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/foundation_ports.h"
 #include "quests/quest/quest_ui_lobby_tab.h"
@@ -102,12 +103,51 @@ void Container_UI_Lobby_Tab::SetPanelTemplates(PanelTemplates templates) {
   lobby_menus::Templates() = std::move(templates);
 }
 
-void Container_UI_Lobby_Tab::OnEnter() { UICorvel::OnEnter(); }
+class Container_UI_Lobby_Tab::AccountObserver final
+    : public Data::IObserverGeneric<rt::Ref<Shared::Response_Login>>,
+      public Data::IObserverGeneric<rt::Ref<Shared::LobbyInfo>> {
+ public:
+  explicit AccountObserver(Container_UI_Lobby_Tab* owner) : owner_(owner) {}
+  void OnChanged(const rt::Ref<Shared::Response_Login>&) override { Tell(); }
+  void OnChanged(const rt::Ref<Shared::LobbyInfo>&) override { Tell(); }
+
+ private:
+  void Tell() {
+    if (auto* owner = owner_.Get()) owner->OnChangedInfo_Account();
+  }
+  eng::ObjPtr<Container_UI_Lobby_Tab> owner_;
+};
+
+void Container_UI_Lobby_Tab::OnEnter() {
+  eng::ObjPtr<Container_UI_Lobby_Tab> self(this);
+  UICorvel::OnEnter();
+  if (!self) return;
+  auto& info = Data::Manager_Client_Info::Instance();
+  if (!_accountObserver) _accountObserver = std::make_shared<AccountObserver>(this);
+  if (const auto& account = info.Info_User_Account()) account->AddObserver(_accountObserver);
+  info.Info_User_Lobby().AddObserver(_accountObserver);
+  if (!_screenSizeHooked) {
+    RenderManager::Runtime::Render::Common::ResolutionManager::ScreenSizeChangedCallback() +=
+        rt::Bind(this, &Container_UI_Lobby_Tab::ScreenSizeChangedCallback);
+    _screenSizeHooked = true;
+  }
+}
 
 void Container_UI_Lobby_Tab::OnExit() {
   eng::ObjPtr<Container_UI_Lobby_Tab> self(this);
   UICorvel::OnExit();
   if (!self) return;
+  if (_accountObserver) {
+    auto& info = Data::Manager_Client_Info::Instance();
+    if (const auto& account = info.Info_User_Account()) account->RemoveObserver(_accountObserver);
+    info.Info_User_Lobby().RemoveObserver(_accountObserver);
+    _accountObserver.reset();
+  }
+  if (_screenSizeHooked) {
+    RenderManager::Runtime::Render::Common::ResolutionManager::ScreenSizeChangedCallback() -=
+        rt::Bind(this, &Container_UI_Lobby_Tab::ScreenSizeChangedCallback);
+    _screenSizeHooked = false;
+  }
   Outgame::LobbyEvent::Manager_Lobby_Event::Instance().RemoveBannerListPopupListener(this);
   ReleaseAllTabs();
 }
@@ -350,6 +390,8 @@ void Container_UI_Lobby_Tab::OnChangedInfo_Account() {
   const auto tabs = _orderedTabs;
   for (const auto& page : tabs) {
     if (!self) return;
+    // The lobby closed from inside an earlier tab: its released tabs hear nothing more.
+    if (!_accountObserver) return;
     if (auto* tab = dynamic_cast<LobbyTab::ILobbyTab*>(page.Get())) tab->OnChangedInfo_Account();
   }
 }
@@ -429,6 +471,12 @@ void Container_UI_Lobby_Tab::OnDestroy() {
   if (Outgame::LobbyEvent::Manager_Lobby_Event::IsValidInstance()) {
     Outgame::LobbyEvent::Manager_Lobby_Event::Instance().RemoveBannerListPopupListener(this);
   }
+  if (_screenSizeHooked) {
+    RenderManager::Runtime::Render::Common::ResolutionManager::ScreenSizeChangedCallback() -=
+        rt::Bind(this, &Container_UI_Lobby_Tab::ScreenSizeChangedCallback);
+    _screenSizeHooked = false;
+  }
+  _accountObserver.reset();
   UnhookPageView();
   UICorvel::OnDestroy();
 }
@@ -442,6 +490,8 @@ void Container_UI_Lobby_Tab::RemapReferences(const eng::ObjectRemap& remap) {
   _TransitionLobbyTab.clear();
   _unhooks.clear();
   _hooked = nullptr;
+  _accountObserver.reset();
+  _screenSizeHooked = false;
 }
 
 // ---- Bottom_Common_Btn_Tab

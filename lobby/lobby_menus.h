@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -189,6 +190,10 @@ class Container_UI_Lobby_Tab : public eng::Cloneable<Container_UI_Lobby_Tab, UIK
 
   std::vector<eLobbyTabType> _tabOrder;
   std::vector<eng::ObjPtr<eng::Component>> _orderedTabs;
+  // Hears the account's sign-in record and the lobby record between enter and exit.
+  class AccountObserver;
+  std::shared_ptr<AccountObserver> _accountObserver;
+  bool _screenSizeHooked = false;
   eng::ObjPtr<eng::Component> _curSelectedTab;
   eLobbyTabType _currentTab = eLobbyTabType::Max;
   eLobbyTabType _defaultTab = eLobbyTabType::Max;

@@ -1,6 +1,7 @@
 // The tour manager's ranking of a tour: the entries of the last detail answer (the player's
 // own marked) and the reward table by rank, and the tour state derived from the tour record
-// and the server time. So far the detail answer is stored by whoever fetched it.
+// and the server time. The detail answer is stored by the flow that fetched it; a later
+// answer without rewards keeps the reward table in hand.
 #pragma once
 
 #include <cstdint>
@@ -39,6 +40,18 @@ class Manager_Corvel_Tour : public ::Util::Runtime::Singleton<Manager_Corvel_Tou
   static CorvelTourState GetCorvelTourState(const Data::Info_Corvel_Tour* tour);
   // ExistsReward when the tour exists, the rank is above 0 and the reward table has the rank.
   CorvelTourState GetRewardState(const Data::Info_Corvel_Tour* tour, int32_t rank) const;
+
+  // A detail answer: its ranking rows (the signed-in player's marked, each with the fee type)
+  // and its reward table, which replaces the one in hand only when it has an entry.
+  void SetDetailinfos(const Shared::Detail_Corvel_Tour& detailInfo, Shared::ENTRY_FEE_TYPE entryFeeType);
+  void SetRankInfos(const std::vector<Shared::tb_corvel_tour>& rows, Shared::ENTRY_FEE_TYPE entryFeeType);
+  void SetRewardInfos(const std::optional<rt::Dictionary<int32_t, rt::NList<Shared::ItemTypeValue>>>& rewardDictionary);
+  // The tour of that id as the client data holds it (no tour: None).
+  static CorvelTourState GetCorvelTourState(int32_t tourId);
+  CorvelTourState GetRewardState(int32_t tourId, int32_t rank) const;
+  void Clear();
+  // A sample tour reward for the debug options: cash 10, 1 to 99 gems, cash 10, cash 10.
+  static Shared::Reward_Corvel_Tour GetTestRewardInfo();
 
  private:
   friend class ::Util::Runtime::Singleton<Manager_Corvel_Tour>;

@@ -87,9 +87,17 @@ void Manager_Lobby_Event::NotifyBannerListPopup(bool opened) {
 }
 
 void Manager_Lobby_Event::Refresh(bool useCached, std::function<void()> onComplete) {
-  (void)useCached;
   ++_refreshCount;
-  if (onComplete) onComplete();
+  if (useCached) {
+    RefreshEventUi();
+    return;
+  }
+  if (_refreshListener) _refreshListener->Refresh(this, std::move(onComplete));
+}
+
+void Manager_Lobby_Event::OnRequestRefresh(bool useCached) {
+  if (_requestRefresh) return;
+  Refresh(useCached, nullptr);
 }
 
 std::string Manager_Lobby_Event::GetLobbyEventBannerGuid(Data::LobbyEventBannerType type,
@@ -99,6 +107,97 @@ std::string Manager_Lobby_Event::GetLobbyEventBannerGuid(Data::LobbyEventBannerT
   ResourcesLoader* loader = ResourcesLoader::Instance();
   return loader ? loader->GetPathToGUID("Assets/Resources/UI/Prefabs/UI_Lobby_Event_Banner_" + resourceName)
                 : std::string();
+}
+
+}  // namespace Corvel::Outgame::LobbyEvent
+
+// --- the league tab's element ---
+
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "data/client/manager_client_info.h"
+#include "engine/tasks/frame_waits.h"
+#include "events/queue/manager_event.h"
+#include "foundation/ui/ui_manager.h"
+#include "lobby/manager_lobby_event_popup.h"
+#include "net/wrapper/wrapper_magic_onion_service.h"
+#include "ui/kit/manager_indicator.h"
+
+namespace Corvel::Outgame::LobbyEvent {
+
+void Manager_Lobby_Event::Init(eng::LayoutRect*, eng::ScrollView*) {
+  _showsBannerRefreshIcon = false;
+}
+
+void Manager_Lobby_Event::SetLeagueType(Data::LeagueType leagueType) {
+  _currentLobbyClassificationType = leagueType == Data::LeagueType::Gem ? Shared::LOBBY_CLASSIFICATION_TYPE::GEM
+                                                                        : Shared::LOBBY_CLASSIFICATION_TYPE::CASH;
+}
+
+namespace manager_lobby_event {
+
+bool NoPopupOpen() {
+  UIManager* ui = UIManager::Instance();
+  if (!ui) return true;
+  const std::vector<UIBase*> popups = ui->GetOpenedPopup();
+  if (popups.empty()) return true;
+  return popups.size() == 1 && dynamic_cast<UIKit::Indicator_UI*>(popups.front()) != nullptr;
+}
+
+bool CanRaise() {
+  auto* events = Event::Manager_Event::Instance();
+  return events && events->CanRaiseEvent(Event::EventType::Default);
+}
+
+std::function<bool()> RaiseAllowed(std::shared_ptr<bool> alive) {
+  return [alive] { return !*alive || CanRaise(); };
+}
+
+std::function<bool()> PopupsClosed(std::shared_ptr<bool> alive) {
+  return [alive] { return !*alive || NoPopupOpen(); };
+}
+
+}  // namespace manager_lobby_event
+
+eng::task::Task<void> Manager_Lobby_Event::RefreshTask() { return Event_Refresh_Lobby(); }
+
+eng::task::Task<void> Manager_Lobby_Event::Event_Refresh_Lobby() {
+  // The singleton lives for the run; a reset one (tests) is told nothing after a wait.
+  const std::shared_ptr<bool> alive = _alive;
+  Manager_Lobby_Event* self = this;
+  _requestRefresh = true;
+  auto& payment = Data::Manager_Client_Info::Instance().Status_Payment_Process();
+  const bool paying = payment.IsPaymentProcess();
+  const int32_t productId = payment.ProductId;
+  auto* wrapper = Client::Network::Wrapper_Magic_Onion_Service::Instance();
+  rt::Ref<Shared::LobbyEvent> response;
+  if (wrapper) response = co_await wrapper->GetLobbyEvent();
+  if (!*alive) co_return;
+  if (!response || response->errorCode != Shared::ErrorCode::SUCCESS) {
+    self->_requestRefresh = false;
+    co_return;
+  }
+  Data::Manager_Client_Info::Instance().Apply(response);
+  self->_showsBannerRefreshIcon = false;
+  self->RefreshEventUi();
+  if (paying) {
+    Manager_Lobby_Event_Popup::Instance().SetOpenedPopup(Data::LobbyEventPopupType::SpecialProduct, productId);
+    self->_requestRefresh = false;
+    co_return;
+  }
+  co_await eng::task::WaitUntil(manager_lobby_event::RaiseAllowed(alive));
+  if (!*alive) co_return;
+  co_await eng::task::WaitUntil(manager_lobby_event::PopupsClosed(alive));
+  if (!*alive) co_return;
+  try {
+    Manager_Lobby_Event_Popup::Instance().Popup_Reserve_Lobby_Event(self->_currentLobbyClassificationType);
+    self->_onRefreshEventInfo.Invoke();
+  } catch (const std::exception& failure) {
+    eng::Log::Warning(std::string("Manager_Lobby_Event.Event_Refresh_Lobby: ") + failure.what());
+  }
+  if (*alive) self->_requestRefresh = false;
 }
 
 }  // namespace Corvel::Outgame::LobbyEvent

@@ -11,8 +11,18 @@
 #include <vector>
 
 #include "data/lobby_event_banner_type.h"
+#include "engine/runtime/event.h"
+#include "engine/tasks/task.h"
 #include "foundation/core/singleton.h"
+#include "lobby/league_tab_element.h"
+#include "lobby/lobby_tab_listeners.h"
 #include "net/protocol/event_records.h"
+#include "net/protocol/shared_values.h"
+
+namespace eng {
+class LayoutRect;
+class ScrollView;
+}  // namespace eng
 
 namespace Corvel::Outgame::LobbyEvent {
 
@@ -24,12 +34,19 @@ class ILobbyEventBannerListPopupListener {
   virtual void OnCloseBannerListPopup() = 0;
 };
 
-class Manager_Lobby_Event : public ::Util::Runtime::Singleton<Manager_Lobby_Event> {
+class Manager_Lobby_Event : public ::Util::Runtime::Singleton<Manager_Lobby_Event>,
+                            public Lobby::ILeagueTabElement,
+                            public Lobby::ILobbyTabOnSelectedListener,
+                            public Lobby::ILobbyTabOnReleasedListener {
  public:
   // Forgets the remembered multi-round events.
   void ClearCachedInfo();
   // Lets go of the event area's views (none are made yet).
-  void ReleaseEventUi() { _bannerListListeners.clear(); }
+  void ReleaseEventUi() {
+    _bannerListListeners.clear();
+    _refreshListener = nullptr;
+    _onRefreshEventInfo.Clear();
+  }
 
   // The banner list's listeners: added once each, not owned; a listener must remove itself
   // before it goes.
@@ -38,10 +55,22 @@ class Manager_Lobby_Event : public ::Util::Runtime::Singleton<Manager_Lobby_Even
   // Tells the listeners, in the order they were added, that the banner list opened or closed.
   void NotifyBannerListPopup(bool opened);
 
-  // Refreshes the lobby's event area, from the cached client data when useCached, then calls
-  // onComplete (when given). The area's views come later; until then it counts the refreshes.
+  // Refreshes the lobby's event area: from the client data in hand when useCached (onComplete is
+  // not called then), otherwise through the league tab, which runs the server refresh once at a
+  // time and then calls onComplete. Counts the requests.
   void Refresh(bool useCached, std::function<void()> onComplete);
   int32_t RefreshCount() const { return _refreshCount; }
+  // A refresh the area's views ask for; dropped while a server refresh is under way.
+  void OnRequestRefresh(bool useCached);
+  // Rebuilds the area from the client data, without a server call.
+  void RefreshEventUi() { ++_uiRefreshCount; }
+  // The server refresh: the lobby events ("GetLobbyEvent") applied and drawn, then, once the
+  // queue may raise events and no popup is open, the lobby popups reserved and OnRefreshEventInfo
+  // raised. During a purchase only the product being bought is marked opened. Ends (clearing
+  // the request mark) on every road, also on a failed answer.
+  eng::task::Task<void> Event_Refresh_Lobby();
+  // Raised after a server refresh has applied its data and reserved the lobby popups.
+  rt::Event<>& OnRefreshEventInfo() { return _onRefreshEventInfo; }
 
   // Remembers the record under its event index, replacing an earlier one; nothing for none.
   void SetLastMission_EventInfo(const Shared::Mission_Event* eventMission);
@@ -66,6 +95,42 @@ class Manager_Lobby_Event : public ::Util::Runtime::Singleton<Manager_Lobby_Even
   Manager_Lobby_Event() = default;
 
   std::map<int32_t, std::shared_ptr<const Shared::Mission_Event>> _lastMission_EventInfos;
+
+ public:
+  // The league tab's event area: built under the tab's league node (no views are made yet).
+  void Init(eng::LayoutRect* parentTm, eng::ScrollView* parentScrollRect);
+  // As one of the league tab's elements.
+  void OnUpdate(float) override {}
+  void SetLeagueType(Data::LeagueType leagueType) override;
+  void SetRefreshListener(Lobby::ILeagueTabRefreshListener* listener) override { _refreshListener = listener; }
+  void RefreshUI() override { RefreshEventUi(); }
+  // The lobby events from the server ("GetLobbyEvent"), applied to the client data on success.
+  eng::task::Task<void> RefreshTask() override;
+  // Shows the banner strip's refresh mark until the next rebuild.
+  void ReadyToResume() override { _showsBannerRefreshIcon = true; }
+  bool IsRefreshing() const override { return _isRefreshing; }
+  void SetIsRefreshing(bool isRefreshing) override { _isRefreshing = isRefreshing; }
+  void OnSelected() override {}
+  void OnReleased() override {}
+  Shared::LOBBY_CLASSIFICATION_TYPE CurrentLobbyClassificationType() const { return _currentLobbyClassificationType; }
+  bool ShowsBannerRefreshIcon() const { return _showsBannerRefreshIcon; }
+  int32_t UiRefreshCount() const { return _uiRefreshCount; }
+  bool IsRequestRefresh() const { return _requestRefresh; }
+  void StartRequestRefresh() { _requestRefresh = true; }
+  void EndRequestRefresh() { _requestRefresh = false; }
+
+ private:
+  Lobby::ILeagueTabRefreshListener* _refreshListener = nullptr;
+  Shared::LOBBY_CLASSIFICATION_TYPE _currentLobbyClassificationType = Shared::LOBBY_CLASSIFICATION_TYPE::ALL;
+  bool _isRefreshing = false;
+  bool _requestRefresh = false;
+  bool _showsBannerRefreshIcon = false;
+  int32_t _uiRefreshCount = 0;
+  rt::Event<> _onRefreshEventInfo;
+  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+
+ public:
+  ~Manager_Lobby_Event() { *_alive = false; }
   std::vector<ILobbyEventBannerListPopupListener*> _bannerListListeners;
   int32_t _refreshCount = 0;
 };

@@ -8,7 +8,10 @@
 #include "data/info/container_lobby_event_mission_info.h"
 #include "events/queue/event_records.h"
 #include "events/queue/manager_event.h"
+#include "data/info/product_offer_containers.h"
+#include "engine/tasks/forget.h"
 #include "foundation/util/foundation_ports.h"
+#include "net/wrapper/wrapper_magic_onion_service.h"
 
 namespace Corvel::Outgame::LobbyEvent {
 
@@ -58,8 +61,35 @@ void Manager_Lobby_Event_Popup::Popup_Reserve_Lobby_EventEvent(int32_t eventInde
 }
 
 void Manager_Lobby_Event_Popup::SetOpenedPopup(LobbyEventPopupType targetType, int32_t index) {
-  // A popup opened earlier keeps its first time.
-  _openedPopupList[targetType].try_emplace(index, Util::FoundationPorts::CurrentServerTime());
+  const rt::DateTime now = Util::FoundationPorts::CurrentServerTime();
+  auto& opened = _openedPopupList[targetType];
+  const bool first = opened.find(index) == opened.end();
+  // Each opening starts the cool time again; only the first one is reported.
+  opened[index] = now;
+  if (first && targetType == LobbyEventPopupType::SpecialProduct) SendReservedOpenedProductPopupLog(index);
+}
+
+void Manager_Lobby_Event_Popup::SendReservedOpenedProductPopupLog(int32_t index) {
+  auto& info = Data::Manager_Client_Info::Instance();
+  auto* wrapper = Client::Network::Wrapper_Magic_Onion_Service::Instance();
+  if (!wrapper) return;
+  const auto& products = info.Container_Special_Product_Info();
+  if (products && products->GetData(index)) {
+    eng::task::Forget(wrapper->ProductExposure(index));
+    return;
+  }
+  const auto& bundles = info.Container_Special_Bundle_Offer_Info();
+  const auto bundle = bundles ? bundles->GetData(index) : nullptr;
+  if (!bundle) return;
+  int32_t sequential = 0;
+  if (bundle->bundle_type == Shared::PRODUCT_BUNDLE_TYPE::SEQUENTIAL) {
+    for (const Shared::bundle_element& element : bundle->bundleElement) {
+      if (element.sequential_status != Shared::PURCHASE_STATUS::PURCHASABLE) continue;
+      sequential = element.product_id;
+      break;
+    }
+  }
+  eng::task::Forget(wrapper->ProductBundleExposure(index, sequential));
 }
 
 bool Manager_Lobby_Event_Popup::IsOpenedPopup(LobbyEventPopupType targetType, int32_t index, int32_t coolTimeMin) const {

@@ -48,8 +48,11 @@ class Manager_Lobby_Event_Popup : public ::Util::Runtime::Singleton<Manager_Lobb
   void Popup_Reserve_Lobby_EventEvent(int32_t eventIndex, bool autoClose, bool raiseEventFirst,
                                       bool ignoreOpenedCheck);
 
-  // Records the popup as opened now (server time); an index already recorded keeps its time.
+  // Records the popup as opened now (server time), also again for an index already recorded, so
+  // that a cool time counts from the last opening. The first opening of a special product or
+  // bundle is reported to the server (once).
   void SetOpenedPopup(Data::LobbyEventPopupType targetType, int32_t index);
+  void SendReservedOpenedProductPopupLog(int32_t index);
   // Whether the popup counts as opened: once recorded, for ever with cool time 0, never with
   // cool time 1, otherwise for that many minutes.
   bool IsOpenedPopup(Data::LobbyEventPopupType targetType, int32_t index, int32_t coolTimeMin) const;

@@ -20,6 +20,7 @@
 #include "app/services/debug_log.h"
 #include "engine/tasks/forget.h"
 #include "engine/tasks/frame_waits.h"
+#include "engine/tween/tweener.h"
 #include "events/queue/event_catalogue.h"
 #include "events/queue/manager_event.h"
 #include "foundation/ui/ui_manager.h"
@@ -308,6 +309,7 @@ void Matching_Expire_Wait::OnSelectedTab() {
 League_UI_LobbyMatch::~League_UI_LobbyMatch() {
   *_alive = false;
   ReleaseMachine();
+  KillSlide();
 }
 
 void League_UI_LobbyMatch::ReleaseMachine() {
@@ -346,7 +348,8 @@ void League_UI_LobbyMatch::OnUpdate(float deltaTime) {
   const std::shared_ptr<bool> alive = _alive;
   if (_showing && eng::Time::TimeSinceStart() >= _hideAt) {
     _showing = false;
-    SetRootPosition(Out.Position);
+    SetRootPosition(In.Position);
+    SlideTo(Out, true);
   }
   if (_updater) _updater->Update();
   if (!*alive) return;
@@ -357,6 +360,7 @@ void League_UI_LobbyMatch::OnExit() {
   UICorvel::OnExit();
   ReleaseMachine();
   Close();
+  KillSlide();
 }
 
 void League_UI_LobbyMatch::OnTabChanged(eLobbyTabType tab) {
@@ -369,17 +373,52 @@ void League_UI_LobbyMatch::Open(std::shared_ptr<Quick> league, const std::shared
   if (Card) Card->OnOpen(std::move(league), info, std::move(listener), wait, GetUiShowTime());
   _showing = true;
   _hideAt = eng::Time::TimeSinceStart() + GetUiShowTime() + wait;
-  SetRootPosition(In.Position);
+  SetRootPosition(Out.Position);
+  SlideTo(In, false);
 }
 
 void League_UI_LobbyMatch::Close() {
   if (Card) Card->Release();
   _showing = false;
+  // A slide-out under way finishes; a showing still sliding in or waiting goes out at once.
+  if (_slidingOut && _slide && _slide->IsActive()) return;
+  KillSlide();
   SetRootPosition(Out.Position);
 }
 
 void League_UI_LobbyMatch::SetRootPosition(eng::Vector2 position) {
   if (Root) Root->SetAnchoredPosition(position);
+}
+
+void League_UI_LobbyMatch::KillSlide() {
+  if (_slide && _slide->IsActive()) _slide->Kill();
+  _slide.reset();
+  _slidingOut = false;
+}
+
+void League_UI_LobbyMatch::SlideTo(const TweenInfo& to, bool slidingOut) {
+  KillSlide();
+  eng::LayoutRect* root = Root.Get();
+  if (!root) return;
+  if (to.Duration <= 0.0f) {
+    root->SetAnchoredPosition(to.Position);
+    return;
+  }
+  eng::ObjPtr<eng::LayoutRect> target(root);
+  auto tween = eng::Tweens::To<eng::Vector2>(
+      [target] { return target ? target->AnchoredPosition() : eng::Vector2(); },
+      [target](eng::Vector2 value) {
+        if (target) target->SetAnchoredPosition(value);
+      },
+      to.Position, to.Duration);
+  tween->SetLink(root);
+  if (to.Curve.Length() > 0) {
+    tween->SetEase(to.Curve);
+  } else {
+    tween->SetEase(eng::Ease::Linear);
+  }
+  _slide = tween;
+  _slidingOut = slidingOut;
 }
 
 }  // namespace Corvel::Lobby

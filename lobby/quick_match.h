@@ -19,6 +19,8 @@
 #include "engine/core/time.h"
 #include "engine/tasks/cancellation_token_source.h"
 #include "engine/text/label.h"
+#include "engine/tween/ease.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/slider.h"
 #include "lobby/lobby_menus.h"
@@ -188,9 +190,12 @@ class Matching_Expire_Wait final : public State_Matching {
 class League_UI_LobbyMatch : public eng::Cloneable<League_UI_LobbyMatch, UIKit::UICorvel>,
                              public ILobbyTabChangedListener {
  public:
+  // Where the moving part goes and how: a slide of Duration seconds eased by Curve (linear
+  // without keys).
   struct TweenInfo {
     eng::Vector2 Position;
     float Duration = 0.0f;
+    eng::AnimationCurve Curve;
   };
   eng::ObjPtr<eng::LayoutRect> Root;
   TweenInfo In;
@@ -227,7 +232,12 @@ class League_UI_LobbyMatch : public eng::Cloneable<League_UI_LobbyMatch, UIKit::
 
  private:
   void SetRootPosition(eng::Vector2 position);
+  // Slides Root from where it is to the position; a slide under way is killed first.
+  void SlideTo(const TweenInfo& to, bool slidingOut);
+  void KillSlide();
   void ReleaseMachine();
+  eng::TweenPtr _slide;
+  bool _slidingOut = false;
   std::unique_ptr<Updater_Matching> _updater;
   std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
   bool _showing = false;

@@ -4,10 +4,22 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/services/manager_time.h"
+#include "engine/text/label.h"
+#include "engine/ui/slider.h"
+
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "lobby/manager_lobby_event.h"
 #include "testing/frame_driver.h"
+#include "ui/kit/tests/window_stack_fixture.h"
 
 namespace lobby_currency_effects_test {
 
@@ -22,6 +34,7 @@ TEST(LobbyCurrencyEffectsTest, TheGaugeCallsBackOneSecondAfterAFillAndAtOnceWith
 
   Corvel::Shared::Mission_Event mission;
   mission.eventIndex = 3;
+  mission.targetValue = 100;
   gauge->Refresh(mission, 10);
   EXPECT_EQ(gauge->ShownPoint(), 10);
   done = false;
@@ -52,6 +65,140 @@ TEST(LobbyCurrencyEffectsTest, ThePortAnswersTheMissionsTheLobbyShowedLast) {
   EXPECT_EQ(last->currentValue, 25);
   EXPECT_EQ(port.GetLastMission_EventInfo(9), nullptr);
   EXPECT_EQ(port.GetCurrencyEffectGuid("winter"), "") << "no resources loader: no key";
+}
+
+}  // namespace lobby_currency_effects_test
+
+namespace lobby_currency_effects_test {
+
+using Corvel::Outgame::LobbyEvent::Gauge_UI_Lobby_Event;
+
+class GaugeTest : public window_stack_fixture::WindowStackTest {
+ protected:
+  void SetUp() override {
+    WindowStackTest::SetUp();
+    Start();
+  }
+};
+
+struct GaugeListener final : Gauge_UI_Lobby_Event::IListener {
+  std::vector<bool> refreshes;
+  int clicks = 0;
+  std::function<void()> inside;
+  void OnClickOpenEventPopup(const Corvel::Shared::Mission_Event&) override { ++clicks; }
+  void OnRefresh(bool useCachedInfo) override {
+    refreshes.push_back(useCachedInfo);
+    if (inside) inside();
+  }
+};
+
+// A gauge as its template holds it: glow, bar and progress text.
+Gauge_UI_Lobby_Event* MakeGauge() {
+  eng::SceneObject* root = eng::SceneObject::Create("Gauge");
+  auto* gauge = root->AddComponent<Gauge_UI_Lobby_Event>();
+  gauge->GaugeFx = eng::SceneObject::Create("GaugeFx", root);
+  gauge->GaugeSlider = eng::SceneObject::Create("Slider", root)->AddComponent<eng::Slider>();
+  gauge->ProgressText = eng::SceneObject::Create("Progress", root)->AddComponent<eng::Label>();
+  return gauge;
+}
+
+Corvel::Shared::Mission_Event Mission(int32_t target, double endInSeconds = 3600) {
+  Corvel::Shared::Mission_Event mission;
+  mission.eventIndex = 5;
+  mission.targetValue = target;
+  mission.eventEndTime = ::Game::Manager_Time::Instance().GetCurrentTime().AddSeconds(endInSeconds);
+  return mission;
+}
+
+TEST_F(GaugeTest, TheGaugeShowsThePointsUpToItsTargetAndAZeroTargetAsReached) {
+  auto* gauge = MakeGauge();
+  gauge->Init(nullptr, Corvel::UIKit::EventGaugeParentType::LobbyTab);
+  gauge->Refresh(Mission(10), 12);
+  EXPECT_EQ(gauge->ShownPoint(), 10);
+  const std::string full = gauge->ProgressText->Text();
+  EXPECT_NE(full.find("mission_repeat_progress_text"), std::string::npos) << full;
+  EXPECT_FLOAT_EQ(gauge->GaugeSlider->Value(), 1.0f);
+  EXPECT_TRUE(gauge->GaugeFx->ActiveSelf());
+  gauge->Refresh(Mission(10), 0);
+  EXPECT_FALSE(gauge->GaugeFx->ActiveSelf());
+  EXPECT_FLOAT_EQ(gauge->GaugeSlider->Value(), 0.0f);
+  // A target of 0: reached, never 0 / 0.
+  gauge->Refresh(Mission(0), 0);
+  EXPECT_FALSE(std::isnan(gauge->GaugeSlider->Value()));
+  EXPECT_FLOAT_EQ(gauge->GaugeSlider->Value(), 1.0f);
+  EXPECT_FLOAT_EQ(gauge->GetEventPointRatio(0), 1.0f);
+  eng::DestroyImmediate(gauge->GetSceneObject());
+}
+
+TEST_F(GaugeTest, AFillRunsTheTextAndTheBarOverASecondUpwardsOrDownwards) {
+  auto* gauge = MakeGauge();
+  gauge->Init(nullptr, Corvel::UIKit::EventGaugeParentType::LobbyTab);
+  gauge->Refresh(Mission(10), 2);
+  int done = 0;
+  gauge->IncreaseEventPoint(8, [&] { ++done; });
+  driver_.TickFor(0.5);
+  EXPECT_GT(gauge->ShownPoint(), 2);
+  EXPECT_LT(gauge->ShownPoint(), 8);
+  EXPECT_GT(gauge->GaugeSlider->Value(), 0.2f);
+  EXPECT_LT(gauge->GaugeSlider->Value(), 0.8f);
+  EXPECT_EQ(done, 0);
+  driver_.TickFor(0.6);
+  EXPECT_EQ(done, 1);
+  EXPECT_EQ(gauge->ShownPoint(), 8);
+  EXPECT_NEAR(gauge->GaugeSlider->Value(), 0.8f, 1e-4);
+  gauge->IncreaseEventPoint(3, [&] { ++done; });
+  driver_.TickFor(0.5);
+  EXPECT_LT(gauge->ShownPoint(), 8);
+  EXPECT_GT(gauge->ShownPoint(), 3);
+  driver_.TickFor(0.6);
+  EXPECT_EQ(done, 2);
+  EXPECT_EQ(gauge->ShownPoint(), 3);
+  EXPECT_NEAR(gauge->GaugeSlider->Value(), 0.3f, 1e-4);
+  eng::DestroyImmediate(gauge->GetSceneObject());
+}
+
+TEST_F(GaugeTest, AnEndedEventAsksItsListenerOnceForAServerRefresh) {
+  GaugeListener listener;
+  auto* gauge = MakeGauge();
+  gauge->Init(&listener, Corvel::UIKit::EventGaugeParentType::LobbyTab);
+  gauge->Refresh(Mission(10, 0.2), 1);
+  gauge->OnUpdate(0.6f);
+  EXPECT_TRUE(listener.refreshes.empty());
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  driver_.TickFor(0.4);
+  gauge->OnUpdate(0.2f);
+  EXPECT_TRUE(listener.refreshes.empty()) << "checked every half second only";
+  gauge->OnUpdate(0.4f);
+  EXPECT_EQ(listener.refreshes, std::vector<bool>{false});
+  gauge->OnUpdate(0.6f);
+  gauge->OnUpdate(0.6f);
+  EXPECT_EQ(listener.refreshes.size(), 1u);
+  gauge->OnClick();
+  EXPECT_EQ(listener.clicks, 1);
+  eng::DestroyImmediate(gauge->GetSceneObject());
+}
+
+// The gauge destroyed from inside its listener or its fill's completion: nothing runs on it after.
+TEST_F(GaugeTest, AGaugeDestroyedFromInsideItsCallsStopsThere) {
+  for (const char* where : {"expiry", "completion"}) {
+    SCOPED_TRACE(where);
+    GaugeListener listener;
+    auto* gauge = MakeGauge();
+    eng::ObjPtr<Gauge_UI_Lobby_Event> watched(gauge);
+    gauge->Init(&listener, Corvel::UIKit::EventGaugeParentType::LobbyTab);
+    const auto destroy = [&] { eng::DestroyImmediate(gauge->GetSceneObject()); };
+    if (std::string(where) == "expiry") {
+      gauge->Refresh(Mission(10, -1), 1);
+      listener.inside = destroy;
+      gauge->OnUpdate(0.6f);
+    } else {
+      gauge->Refresh(Mission(10), 1);
+      gauge->IncreaseEventPoint(9, destroy);
+      driver_.TickFor(1.2);
+    }
+    EXPECT_FALSE(watched);
+    driver_.TickFor(0.3);
+  }
 }
 
 }  // namespace lobby_currency_effects_test

@@ -14,7 +14,7 @@
 #include "lobby/manager_lobby_event_popup.h"
 #include "testing/frame_driver.h"
 
-namespace {
+namespace lobby_event_test {
 
 namespace Ev = Corvel::Outgame::Event;
 using Corvel::Data::LobbyEventPopupType;
@@ -69,15 +69,18 @@ TEST(LobbyEventTest, AGaugeStartsFromWhatThePlayerLastSawOfTheEvent) {
   EXPECT_EQ(manager.GetLastMission_EventInfo(7)->currentValue, 6);
 }
 
-TEST(LobbyEventTest, AnOpenedPopupCountsAsOpenedForItsCoolTimeUntilTheCacheIsCleared) {
+TEST(LobbyEventTest, AnOpenedPopupCountsAsOpenedForItsCoolTimeFromItsLastOpeningUntilTheCacheIsCleared) {
   auto clock = std::make_shared<Clock>();
   Corvel::Util::FoundationPorts::SetServerClock(clock);
   auto& popups = Manager_Lobby_Event_Popup::Instance();
   EXPECT_FALSE(popups.IsOpenedPopup(LobbyEventPopupType::Mission_Event, 3, 0));
+  // A 30-minute popup opened at 0 comes back at 30, and is opened again then.
   popups.SetOpenedPopup(LobbyEventPopupType::Mission_Event, 3);
-  clock->now = clock->now + rt::TimeSpan::FromMinutes(20);
-  // Opened again later: the first time stays.
+  clock->now = clock->now + rt::TimeSpan::FromMinutes(30);
+  EXPECT_FALSE(popups.IsOpenedPopup(LobbyEventPopupType::Mission_Event, 3, 30));
   popups.SetOpenedPopup(LobbyEventPopupType::Mission_Event, 3);
+  // At 45 only 15 minutes have passed since it was last opened.
+  clock->now = clock->now + rt::TimeSpan::FromMinutes(15);
   struct Case {
     const char* name;
     LobbyEventPopupType type;
@@ -88,8 +91,8 @@ TEST(LobbyEventTest, AnOpenedPopupCountsAsOpenedForItsCoolTimeUntilTheCacheIsCle
   const Case cases[] = {
       {"no cool time: opened for ever", LobbyEventPopupType::Mission_Event, 3, 0, true},
       {"a cool time of one minute never counts", LobbyEventPopupType::Mission_Event, 3, 1, false},
-      {"within the cool time", LobbyEventPopupType::Mission_Event, 3, 30, true},
-      {"the cool time has passed", LobbyEventPopupType::Mission_Event, 3, 15, false},
+      {"within the cool time since the last opening", LobbyEventPopupType::Mission_Event, 3, 30, true},
+      {"the cool time has passed", LobbyEventPopupType::Mission_Event, 3, 10, false},
       {"another index", LobbyEventPopupType::Mission_Event, 4, 0, false},
       {"another kind", LobbyEventPopupType::SpecialProduct, 3, 0, false},
   };
@@ -120,4 +123,4 @@ TEST(LobbyEventTest, OneEventsPopupIsReservedAtTheHeadOrAtTheBackOfTheQueue) {
   EXPECT_EQ(stored, (std::vector<std::string>{"2 auto-close unchecked", "1", "3 unchecked"}));
 }
 
-}  // namespace
+}  // namespace lobby_event_test

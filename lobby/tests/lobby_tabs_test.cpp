@@ -3,6 +3,8 @@
 // the back button's exit box and owners destroyed from inside their calls.
 #include <gtest/gtest.h>
 
+#include "foundation/ui/resolution_manager.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -56,6 +58,7 @@ class RecordingTab : public eng::Cloneable<RecordingTab, L::Base_UI_Lobby_Tab> {
     Note(std::string("OnPreSelected(") + L::LobbyTab::ToString(type) + ")");
   }
   void OnPreReleased() override { Note("OnPreReleased"); }
+  void OnChangedInfo_Account() override { Note("OnChangedInfo_Account"); }
   void OnTransitionReleasing() override {
     if (logTransitions) Note("OnTransitionReleasing");
   }
@@ -436,6 +439,62 @@ TEST_F(LobbyTabsTest, ATabDestroyingTheContainerFromInsideItsCallsStopsIt) {
     driver_.TickFor(1.0);
     EXPECT_FALSE(alive);
   }
+  RecordingTab::onCall = nullptr;
+}
+
+// A new sign-in record or lobby record reaches every tab, in panel order, while the lobby is
+// open; once it has closed nothing is told, and a screen-size change reaches only an open lobby.
+TEST_F(LobbyTabsTest, AccountAndLobbyRecordsReachEveryTabWhileTheLobbyIsOpen) {
+  auto& info = Corvel::Data::Manager_Client_Info::Instance();
+  Build();
+  Log().clear();
+  info.Info_User_Lobby().Apply(rt::New<S::LobbyInfo>());
+  const std::vector<std::string> told = Log();
+  EXPECT_EQ(told, (std::vector<std::string>{"Shop OnChangedInfo_Account", "Result OnChangedInfo_Account",
+                                             "League OnChangedInfo_Account", "Quest OnChangedInfo_Account"}));
+  Log().clear();
+  if (const auto& account = info.Info_User_Account()) {
+    account->Apply(rt::New<S::Response_Login>());
+    EXPECT_EQ(Log().size(), 4u);
+  }
+  // The screen turns: the page view starts again on the panel it shows.
+  auto* snap = container_->_scrollSnap.Get();
+  ASSERT_NE(snap, nullptr);
+  snap->SetStartingPanel(0);
+  RenderManager::Runtime::Render::Common::ResolutionManager::ScreenSizeChangedCallback()();
+  EXPECT_EQ(snap->StartingPanel(), snap->CenteredPanel());
+  EXPECT_EQ(container_->CurrentTab(), eLobbyTabType::League);
+
+  UIManager::Instance()->Remove(container_, true);
+  container_ = nullptr;
+  driver_.Tick(2);
+  Log().clear();
+  info.Info_User_Lobby().Apply(rt::New<S::LobbyInfo>());
+  EXPECT_TRUE(Log().empty());
+  EXPECT_NO_THROW(RenderManager::Runtime::Render::Common::ResolutionManager::ScreenSizeChangedCallback()());
+}
+
+// A tab that closes the lobby while it hears of a new lobby record: the released tabs hear nothing.
+TEST_F(LobbyTabsTest, ATabClosingTheLobbyWhileItHearsOfANewLobbyRecordStopsTheRound) {
+  Build();
+  eng::ObjPtr<L::Container_UI_Lobby_Tab> alive(container_);
+  RecordingTab::onCall = [](const std::string& line) {
+    if (line != "Result OnChangedInfo_Account") return;
+    RecordingTab::onCall = nullptr;
+    if (auto* tabs = UIManager::Instance()->GetUIBase<L::Container_UI_Lobby_Tab>(eUILayer::BASE)) {
+      UIManager::Instance()->Remove(tabs, true);
+    }
+  };
+  Log().clear();
+  Corvel::Data::Manager_Client_Info::Instance().Info_User_Lobby().Apply(rt::New<S::LobbyInfo>());
+  for (const std::string& line : Log()) {
+    EXPECT_TRUE(line.find("League OnChangedInfo_Account") == std::string::npos &&
+                line.find("Quest OnChangedInfo_Account") == std::string::npos)
+        << line;
+  }
+  driver_.TickFor(1.0);
+  EXPECT_FALSE(alive);
+  container_ = nullptr;
   RecordingTab::onCall = nullptr;
 }
 

@@ -70,8 +70,8 @@ class QuickMatchTest : public popup_server_fixture::PopupServerTest {
       panel->Card = card->AddComponent<L::LeagueGo>();
       eng::SceneObject* time = eng::SceneObject::Create("TimeText", card);
       panel->Card->TimeText = time->AddComponent<eng::Label>();
-      panel->In = {{0, 0}, 0.5f};
-      panel->Out = {{0, -400}, 0.5f};
+      panel->In = {{0, 0}, 0.5f, {}};
+      panel->Out = {{0, -400}, 0.5f, {}};
       return root;
     });
     Start();
@@ -313,6 +313,40 @@ TEST_F(QuickMatchTest, SelectingTheLeagueTabDuringAnOfferCountsNoIgnoredOfferAnd
   driver_.TickFor(0.5);
   EXPECT_EQ(handler_->starts, (std::vector<std::string>{"a ads 0"}));
   Corvel::Data::Manager_Client_Info::Instance().Info_Server_Setting().Set(nullptr);
+}
+
+}  // namespace quick_match_test
+
+namespace quick_match_test {
+
+// The card's panel slides in over its In time when an offer comes and out over its Out time once
+// the offer's time has run out; a close during the slide-in puts it out at once.
+TEST_F(QuickMatchTest, TheOfferSlidesInAndOutOverItsTimes) {
+  Offer({"a"}, 2);
+  ASSERT_NE(Open(), nullptr);
+  ASSERT_TRUE(TickUntil([&] { return CardShows(); }));
+  const auto y = [&] { return panel_->Root->AnchoredPosition().y; };
+  driver_.TickFor(0.2);
+  EXPECT_GT(y(), -400.0f);
+  EXPECT_LT(y(), 0.0f);
+  driver_.TickFor(0.4);
+  EXPECT_FLOAT_EQ(y(), 0.0f);
+  // 0.5 s in and 2 s of offer, then the slide-out.
+  driver_.TickFor(1.6);
+  EXPECT_FLOAT_EQ(y(), 0.0f);
+  ASSERT_TRUE(TickUntil([&] { return y() < 0.0f; }, 3.0));
+  EXPECT_GT(y(), -400.0f);
+  driver_.TickFor(0.6);
+  EXPECT_FLOAT_EQ(y(), -400.0f);
+
+  // Closed while sliding in: out at once, and it stays out.
+  panel_->Open(nullptr, nullptr, nullptr);
+  driver_.TickFor(0.2);
+  ASSERT_GT(y(), -400.0f);
+  panel_->Close();
+  EXPECT_FLOAT_EQ(y(), -400.0f);
+  driver_.TickFor(0.6);
+  EXPECT_FLOAT_EQ(y(), -400.0f);
 }
 
 }  // namespace quick_match_test

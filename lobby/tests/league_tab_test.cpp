@@ -1,0 +1,806 @@
+// The league tab against a loopback game server: the league type and its locked switches, the
+// serialised refreshes of its elements, the periodic and daily-reset refresh, the switch taps
+// with their touch block, pull to refresh and the return to the application; then the league
+// list's categories: banners per group, fold memory and shadows, the fold event, removals with
+// their one refresh, the league popups and entering a game; and owners destroyed from inside.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "account/login/process/login_ports.h"
+#include "app/scenes/object_application_event.h"
+#include "app/scenes/path_outgame_prefab.h"
+#include "app/scenes/settings_outgame.h"
+#include "app/services/haptic_ports.h"
+#include "app/services/manager_haptic.h"
+#include "app/services/manager_time.h"
+#include "data/client/manager_client_info.h"
+#include "data/info/league_containers.h"
+#include "data/info/league_info.h"
+#include "engine/core/scene_object.h"
+#include "engine/text/label.h"
+#include "engine/ui/image.h"
+#include "ui/kit/meta_corvel_image.h"
+#include "engine/ui/layout_rect.h"
+#include "engine/ui/selectable.h"
+#include "events/queue/event_base.h"
+#include "events/queue/event_catalogue.h"
+#include "events/queue/manager_event.h"
+#include "foundation/core/manager_game_object_pool.h"
+#include "foundation/util/foundation_ports.h"
+#include "lobby/league_ui_lobby.h"
+#include "lobby/league_ui_lobby_tab.h"
+#include "lobby/manager_lobby_event.h"
+#include "lobby/manager_lobby_event_popup.h"
+#include "net/protocol/lobby_records.h"
+#include "ui/kit/manager_indicator.h"
+#include "ui/kit/tests/popup_server_fixture.h"
+#include "ui/kit/ui_corvel.h"
+#include "ui/kit/widgets/layout_ui_mask_fold.h"
+#include "ui/kit/widgets/view_ui_refresh_scroll.h"
+
+namespace league_tab_test {
+
+namespace L = Corvel::Lobby;
+namespace S = Corvel::Shared;
+namespace D = Corvel::Data;
+namespace Ev = Corvel::Outgame::Event;
+using Corvel::UI::Component::Layout_UI_Mask_Fold;
+using Corvel::UI::Component::FoldLayout::State;
+using D::LeagueGroup;
+using D::LeagueType;
+
+const char* const kLite = "ILobbyService/LobbyEnter_Lite";
+const char* const kList = "ILobbyService/GetLeagueList";
+const char* const kEvents = "ILobbyService/GetLobbyEvent";
+const char* const kFoldEvent = "IAccountService/AppsflyerEventSet";
+
+struct Haptics final : Game::IHapticDataTable {
+  std::vector<std::string> asked;
+  std::optional<Game::HapticDataRow> GetData(std::string_view key) override {
+    asked.emplace_back(key);
+    return std::nullopt;
+  }
+};
+
+struct Clock final : Corvel::Util::IServerClock {
+  rt::DateTime GetCurrentTime() override { return rt::DateTime(2026, 12, 30, 12, 0, 0, rt::DateTimeKind::Utc); }
+  rt::DateTime GetCurrentTimePST() override { return GetCurrentTime(); }
+};
+
+struct Outgame final : Corvel::Account::ILoginOutgamePort {
+  int wallets = 0;
+  void OpenHelpCS() override {}
+  void UpdateWallet() override { ++wallets; }
+};
+
+// A popup that keeps its parameters.
+class Kept : public eng::Cloneable<Kept, Corvel::UIKit::UICorvelPopup> {};
+
+// Records entered games.
+class EnterGame final : public Ev::Base_Handler<Ev::Event_Enter_Game> {
+ public:
+  std::vector<std::string> entered;
+
+ protected:
+  void Handle(const std::shared_ptr<Ev::Event_Enter_Game>& target) override {
+    entered.push_back(std::to_string(target->LeagueId) + " " + Ev::Event_Enter_Game::EntryPointName(target->Entry));
+    SetComplete(target);
+  }
+};
+
+// The icons' sprite table: records the names asked for, lists none.
+struct Icons final : Corvel::Util::ISpritePathTable {
+  std::string GetGUID(std::string_view name) const override {
+    asked.emplace_back(name);
+    return "";
+  }
+  mutable std::vector<std::string> asked;
+};
+std::shared_ptr<Icons> IconTable() {
+  static auto table = std::make_shared<Icons>();
+  return table;
+}
+
+S::League LeagueRecord(int32_t id, S::LEAGUE_CATEGORY category, int32_t capacity = 0) {
+  S::League league;
+  league.Id = id;
+  league.Category = category;
+  league.Capacity = capacity;
+  return league;
+}
+
+class LeagueTabTest : public popup_server_fixture::PopupServerTest {
+ public:
+  void SetUp() override {
+    PopupServerTest::SetUp();
+    Template("g-category", "Category", [] {
+      eng::SceneObject* root = eng::SceneObject::Create("Category");
+      root->AddComponent<eng::LayoutRect>();
+      auto* category = root->AddComponent<L::Category_UI_Lobby_League>();
+      eng::SceneObject* fold = eng::SceneObject::Create("Fold", root);
+      fold->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {200, 0});
+      auto* layout = fold->AddComponent<Layout_UI_Mask_Fold>();
+      layout->MinimumItemCount = 1;
+      category->FoldLayout = layout;
+      category->TitleText = eng::SceneObject::Create("Title", root)->AddComponent<eng::Label>();
+      eng::SceneObject* icon = eng::SceneObject::Create("Icon", root);
+      category->TitleIconImage = icon->AddComponent<eng::Image>();
+      icon->AddComponent<Corvel::UIKit::Meta_Corvel_Image>()->scriptableObject = IconTable();
+      category->BannerTitle = eng::SceneObject::Create("BannerTitle", root);
+      category->BannerTitleText = eng::SceneObject::Create("Text", category->BannerTitle.Get())->AddComponent<eng::Label>();
+      category->FoldButton = eng::SceneObject::Create("FoldButton", root)->AddComponent<eng::Button>();
+      category->UnfoldButton = eng::SceneObject::Create("UnfoldButton", root)->AddComponent<eng::Button>();
+      for (const char* name : {"Shadow0", "Shadow1"}) category->Shadows.emplace_back(eng::SceneObject::Create(name, root));
+      return root;
+    });
+    Template("g-banner", "Banner", [] {
+      eng::SceneObject* root = eng::SceneObject::Create("Banner");
+      root->AddComponent<eng::LayoutRect>()->SetSizeDelta({200, 100});
+      root->AddComponent<L::List_UI_Lobby_League>();
+      return root;
+    });
+    for (const char* guid : {"g-rules", "g-spin", "g-freeroll", "g-reward", "g-create", "g-join"}) {
+      Template(guid, guid, [guid] {
+        eng::SceneObject* root = eng::SceneObject::Create(guid);
+        root->AddComponent<eng::LayoutRect>();
+        root->AddComponent<Kept>();
+        return root;
+      });
+    }
+    Settings<Corvel::App::Path_Outgame_Prefab>(
+        R"({"Popup_UI_League_Rules": "g-rules", "UILeagueSpinAndGoPopup": "g-spin", "UILeagueFreeRollPopup": "g-freeroll",)"
+        R"( "Popup_UI_League_Reward": "g-reward", "Popup_UI_League_Create_Room": "g-create", "Popup_UI_League_Join_Room": "g-join"})");
+    Corvel::Util::FoundationPorts::SetServerClock(std::make_shared<Clock>());
+    haptics_ = std::make_shared<Haptics>();
+    Game::HapticPorts::SetHapticDataTable(haptics_);
+    Game::Manager_Haptic::Instance().Enabled = true;
+    outgame_ = std::make_shared<Outgame>();
+    Corvel::Account::LoginPorts::SetOutgame(outgame_);
+    Answer(kEvents, S::LobbyEvent{});
+    Answer(kFoldEvent, S::Base_Response{});
+    AnswerLeagues({LeagueRecord(1, S::LEAGUE_CATEGORY::FREE_ENTRY), LeagueRecord(2, S::LEAGUE_CATEGORY::FREE_ENTRY),
+                   LeagueRecord(5, S::LEAGUE_CATEGORY::BASIC, 2), LeagueRecord(6, S::LEAGUE_CATEGORY::BASIC, 2)});
+    BeforeStart();
+    Start();
+    Connect();
+    S::Info_Account account;
+    account.accountUlid = "league-tab-player";
+    D::Manager_Client_Info::Instance().Info_User_Local().ApplyInfo_Account(account);
+  }
+  void TearDown() override {
+    if (tab_) eng::DestroyImmediate(tab_->GetSceneObject());
+    if (auto* events = Ev::Manager_Event::Instance()) eng::DestroyImmediate(events->GetSceneObject());
+    UIManager::Instance()->Clear(true);
+    Corvel::Account::LoginPorts::SetOutgame(nullptr);
+    PopupServerTest::TearDown();
+  }
+
+  virtual void BeforeStart() {}
+
+  void AnswerLeagues(std::vector<S::League> leagues) {
+    S::ListLeague list;
+    list.listLeagues = rt::NList<S::League>(leagues);
+    Answer(kList, list);
+    S::Lite_Lobby_Info lite;
+    lite.listLeagues = rt::NList<S::League>(leagues);
+    Answer(kLite, lite);
+  }
+
+  void Dashboard(std::vector<std::pair<std::string, int>> switches) {
+    auto lobby = rt::New<S::LobbyInfo>();
+    std::vector<S::Contents> entries;
+    for (auto& [key, on] : switches) {
+      S::Contents entry;
+      entry.key = key;
+      entry.is_on = on;
+      entries.push_back(entry);
+    }
+    lobby->contents = rt::NList<S::Contents>(entries);
+    D::Manager_Client_Info::Instance().Info_User_Lobby().Set(lobby);
+  }
+
+  void LoadLeagues(std::vector<S::League> leagues) {
+    std::vector<rt::Ref<S::League>> refs;
+    for (auto& league : leagues) refs.push_back(rt::New<S::League>(league));
+    D::Manager_Client_Info::Instance().LeagueContainer()->Apply(&refs, S::LOBBY_CLASSIFICATION_TYPE::CASH);
+  }
+
+  // The tab as its template holds it: switches, the pull-to-refresh view and a league list.
+  L::League_UI_Lobby_Tab* Build() {
+    eng::SceneObject* root = eng::SceneObject::Create("League_UI_Lobby_Tab");
+    root->AddComponent<eng::LayoutRect>();
+    tab_ = root->AddComponent<L::League_UI_Lobby_Tab>();
+    tab_->GemButton = eng::SceneObject::Create("GemButton", root)->AddComponent<eng::Button>();
+    tab_->CashButton = eng::SceneObject::Create("CashButton", root)->AddComponent<eng::Button>();
+    tab_->GemButtonRoot = eng::SceneObject::Create("GemButtonRoot", root);
+    tab_->CashButtonRoot = eng::SceneObject::Create("CashButtonRoot", root);
+    tab_->_CashLeagueLockObjs.emplace_back(eng::SceneObject::Create("CashLock", root));
+    eng::SceneObject* scroll = eng::SceneObject::Create("Scroll", root);
+    scroll->AddComponent<eng::LayoutRect>();
+    tab_->RefreshScrollView = scroll->AddComponent<Corvel::UI::Component::View_UI_Refresh_Scroll>();
+    eng::SceneObject* list = eng::SceneObject::Create("League_UI_Lobby", root);
+    list->AddComponent<eng::LayoutRect>();
+    list_ = list->AddComponent<L::League_UI_Lobby>();
+    list_->LeagueRoot = list->GetComponent<eng::LayoutRect>();
+    list_->CategoryPrefab = "g-category";
+    list_->ListPrefab = "g-banner";
+    tab_->Init();
+    return tab_;
+  }
+
+  // The container's per-frame call while the tab is current.
+  void Frames(double seconds) {
+    const double until = eng::Time::UnscaledTime() + seconds;
+    while (eng::Time::UnscaledTime() < until) {
+      driver_.Tick();
+      if (tab_) tab_->OnUpdate(static_cast<float>(eng::Time::DeltaTime()));
+    }
+  }
+  bool Settles(std::function<bool()> condition) {
+    return TickUntil([&] {
+      if (tab_) tab_->OnUpdate(0.0f);
+      return condition();
+    });
+  }
+
+  std::vector<std::string> Banners(LeagueGroup group) const {
+    std::vector<std::string> names;
+    L::Category_UI_Lobby_League* category = list_ ? list_->FindCategory(group) : nullptr;
+    if (!category) return names;
+    auto* layout = category->FoldLayout.Get();
+    for (int i = 0; i < layout->ItemCount(); ++i) {
+      if (auto* item = layout->GetAt(i)) names.push_back(item->RectTransform()->GetSceneObject()->Name());
+    }
+    return names;
+  }
+
+  std::shared_ptr<Haptics> haptics_;
+  std::shared_ptr<Outgame> outgame_;
+  L::League_UI_Lobby_Tab* tab_ = nullptr;
+  L::League_UI_Lobby* list_ = nullptr;
+};
+
+// --- the tab ---
+
+TEST_F(LeagueTabTest, WithoutTheRefreshConstantTheListRefreshesEvery3000SecondsWhileShown) {
+  Build();
+  tab_->OnSelected(L::LobbyTab::SelectType::Script);
+  ASSERT_TRUE(Settles([&] { return !tab_->IsRefreshing(); }));
+  ClearRequests();
+  tab_->OnUpdate(2999.0f);
+  tab_->OnUpdate(0.5f);
+  EXPECT_TRUE(Requests(kList).empty());
+  tab_->OnUpdate(0.6f);  // reaches 0
+  EXPECT_TRUE(Requests(kList).empty());
+  tab_->OnUpdate(0.01f);  // the first frame after it
+  ASSERT_TRUE(Settles([&] { return Requests(kList).size() == 1; }));
+  // Released, the countdown stops and starts over.
+  tab_->OnReleased();
+  tab_->OnUpdate(4000.0f);
+  tab_->OnUpdate(1.0f);
+  Frames(0.3);
+  EXPECT_EQ(Requests(kList).size(), 1u);
+}
+
+TEST_F(LeagueTabTest, APassedDailyResetRefreshesTheListOncePerResetTime) {
+  Build();
+  tab_->OnSelected(L::LobbyTab::SelectType::Script);
+  ASSERT_TRUE(Settles([&] { return !tab_->IsRefreshing(); }));
+  ClearRequests();
+  D::Manager_Client_Info::Instance().Info_Reset_Time().LeagueResetTime =
+      Game::Manager_Time::Instance().GetCurrentTime().AddSeconds(-1);
+  tab_->OnUpdate(0.01f);
+  ASSERT_TRUE(Settles([&] { return Requests(kList).size() == 1; }));
+  Frames(0.3);
+  EXPECT_EQ(Requests(kList).size(), 1u);
+}
+
+TEST_F(LeagueTabTest, ALockedCashSwitchStoresGemAsksForTheGemLobbyAndShowsTheGemSwitch) {
+  Dashboard({{"CASH_LEAGUE_TAB", 0}});
+  Build();
+  EXPECT_TRUE(tab_->_CashLeagueLockObjs[0]->ActiveSelf());
+  tab_->OnSelected(L::LobbyTab::SelectType::Script);
+  EXPECT_EQ(D::Manager_Client_Info::Instance().Info_User_Local().LobbyClassificationType(),
+            S::LOBBY_CLASSIFICATION_TYPE::GEM);
+  EXPECT_FALSE(tab_->GemButton->IsInteractable());
+  EXPECT_FALSE(tab_->CashButton->IsInteractable());
+  ASSERT_TRUE(Settles([&] { return !tab_->IsRefreshing(); }));
+  const auto asked = Requests(kLite);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0], "1");
+  EXPECT_TRUE(tab_->GemButtonRoot->ActiveSelf());
+  EXPECT_FALSE(tab_->CashButtonRoot->ActiveSelf());
+  EXPECT_TRUE(tab_->GemButton->IsInteractable());
+  EXPECT_EQ(Corvel::Outgame::LobbyEvent::Manager_Lobby_Event::Instance().CurrentLobbyClassificationType(),
+            S::LOBBY_CLASSIFICATION_TYPE::GEM);
+}
+
+TEST_F(LeagueTabTest, AGemTapBlocksTouchesAndTheSwitchesUntilItsRefreshEnds) {
+  Build();
+  tab_->OnSelected(L::LobbyTab::SelectType::Script);
+  ASSERT_TRUE(Settles([&] { return !tab_->IsRefreshing(); }));
+  ClearRequests();
+  const int wallets = outgame_->wallets;
+  tab_->GemButton->OnClick().Invoke();
+  EXPECT_TRUE(Corvel::UIKit::Manager_Indicator::IsShown());
+  EXPECT_FALSE(tab_->GemButton->IsInteractable());
+  EXPECT_FALSE(tab_->CashButton->IsInteractable());
+  EXPECT_EQ(outgame_->wallets, wallets + 1);
+  ASSERT_TRUE(Settles([&] { return !tab_->IsRefreshing(); }));
+  const auto asked = Requests(kLite);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0], "1");
+  EXPECT_FALSE(Corvel::UIKit::Manager_Indicator::IsShown());
+  EXPECT_TRUE(tab_->GemButtonRoot->ActiveSelf());
+  EXPECT_TRUE(tab_->CashButton->IsInteractable());
+  // Coming back to the tab after another one shows the cash leagues again.
+  tab_->OnReleased();
+  tab_->OnSelected(L::LobbyTab::SelectType::Drag);
+  ASSERT_TRUE(Settles([&] { return !tab_->IsRefreshing(); }));
+  EXPECT_EQ(Requests(kLite).back(), "2");
+  EXPECT_TRUE(tab_->CashButtonRoot->ActiveSelf());
+}
+
+TEST_F(LeagueTabTest, ARefreshAskedWhileItsElementRefreshesCompletesAtOnceAndSendsNothing) {
+  Build();
+  std::vector<std::string> done;
+  tab_->RefreshAll([&] { done.push_back("first"); });
+  tab_->RefreshAll([&] { done.push_back("second"); });
+  EXPECT_EQ(done, std::vector<std::string>{"second"});
+  ASSERT_TRUE(Settles([&] { return done.size() == 2; }));
+  EXPECT_EQ(done.back(), "first");
+  EXPECT_EQ(Requests(kLite).size(), 1u);
+}
+
+TEST_F(LeagueTabTest, APullPlaysItsHapticOncePerDragAndRunsOneRefresh) {
+  Build();
+  auto* view = tab_->RefreshScrollView.Get();
+  for (int drag = 0; drag < 2; ++drag) {
+    view->OnBeginDrag().Invoke();
+    view->OnDrag().Invoke(false);
+    view->OnDrag().Invoke(true);
+    view->OnDrag().Invoke(true);
+  }
+  EXPECT_EQ(std::count(haptics_->asked.begin(), haptics_->asked.end(), "Refreshing_Common"), 2);
+  view->OnHoldBeginIndicator().Invoke();
+  view->OnHoldBeginIndicator().Invoke();  // while it refreshes: let go at once
+  ASSERT_TRUE(Settles([&] { return !tab_->IsRefreshing(); }));
+  EXPECT_EQ(Requests(kLite).size(), 1u);
+}
+
+TEST_F(LeagueTabTest, AReturnToTheApplicationMarksTheBannersAsksForTheStoredLobbyAndRebuilds) {
+  LoadLeagues({LeagueRecord(1, S::LEAGUE_CATEGORY::FREE_ENTRY), LeagueRecord(5, S::LEAGUE_CATEGORY::BASIC, 2)});
+  Build();
+  tab_->OnSelected(L::LobbyTab::SelectType::Script);
+  ASSERT_TRUE(Settles([&] { return !tab_->IsRefreshing(); }));
+  EXPECT_EQ(Banners(LeagueGroup::Free), (std::vector<std::string>{"List_UI_Lobby_League_1"}));
+  ClearRequests();
+  AnswerLeagues({LeagueRecord(2, S::LEAGUE_CATEGORY::FREE_ENTRY), LeagueRecord(6, S::LEAGUE_CATEGORY::BASIC, 2)});
+  tab_->ApplicationPause(true);
+  EXPECT_TRUE(Requests(kLite).empty());
+  tab_->ApplicationPause(false);
+  EXPECT_TRUE(Corvel::Outgame::LobbyEvent::Manager_Lobby_Event::Instance().ShowsBannerRefreshIcon());
+  ASSERT_TRUE(Settles([&] { return !tab_->IsRefreshing(); }));
+  const auto asked = Requests(kLite);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0], "2");
+  EXPECT_EQ(Banners(LeagueGroup::Free), (std::vector<std::string>{"List_UI_Lobby_League_2"}));
+  EXPECT_EQ(Banners(LeagueGroup::Versus).size(), 1u);
+}
+
+// Before the tab was ever selected the first switch tap draws the data in hand: the switch shows
+// at once and no touch block is left behind for its full expiry.
+TEST_F(LeagueTabTest, ASwitchTapDrawingTheDataInHandLeavesNoTouchBlock) {
+  Build();
+  tab_->GemButton->OnClick().Invoke();
+  EXPECT_TRUE(tab_->GemButtonRoot->ActiveSelf());
+  EXPECT_FALSE(tab_->CashButtonRoot->ActiveSelf());
+  EXPECT_FALSE(Corvel::UIKit::Manager_Indicator::IsShown());
+  EXPECT_FALSE(tab_->HasTouchBlock());
+  Frames(0.2);
+  EXPECT_TRUE(Requests(kLite).empty());
+}
+
+// Another account: the event area's memory goes, and a frame later the current tab draws the
+// cash leagues from the data in hand; a tab gone within that frame is left alone.
+TEST_F(LeagueTabTest, AnAccountChangeForgetsTheEventMemoryAndRedrawsTheCurrentTabAFrameLater) {
+  auto& events = Corvel::Outgame::LobbyEvent::Manager_Lobby_Event::Instance();
+  Build();
+  tab_->OnSelected(L::LobbyTab::SelectType::Script);
+  ASSERT_TRUE(Settles([&] { return !tab_->IsRefreshing(); }));
+  tab_->GemButton->OnClick().Invoke();
+  ASSERT_TRUE(Settles([&] { return !tab_->IsRefreshing(); }));
+  ASSERT_TRUE(tab_->GemButtonRoot->ActiveSelf());
+  S::Mission_Event remembered;
+  remembered.eventIndex = 3;
+  events.SetLastMission_EventInfo(&remembered);
+  ClearRequests();
+  const int rebuilt = events.UiRefreshCount();
+  tab_->OnChangedInfo_Account();
+  EXPECT_EQ(events.GetLastMission_EventInfo(3), nullptr);
+  EXPECT_TRUE(tab_->GemButtonRoot->ActiveSelf());
+  driver_.Tick(2);
+  EXPECT_TRUE(tab_->CashButtonRoot->ActiveSelf());
+  EXPECT_GT(events.UiRefreshCount(), rebuilt);
+  Frames(0.2);
+  EXPECT_TRUE(Requests(kLite).empty());
+
+  tab_->OnChangedInfo_Account();
+  eng::DestroyImmediate(tab_->GetSceneObject());
+  tab_ = nullptr;
+  driver_.Tick(3);
+  EXPECT_TRUE(Requests(kLite).empty());
+}
+
+// A league that ends inside a folded stack stays in place, marked and locked, until its removal;
+// the category's other banners do not move.
+TEST_F(LeagueTabTest, AnEndingLeagueInAFoldedStackIsMarkedInPlaceUntilItGoes) {
+  LoadLeagues({LeagueRecord(1, S::LEAGUE_CATEGORY::FREE_ENTRY), LeagueRecord(2, S::LEAGUE_CATEGORY::FREE_ENTRY),
+               LeagueRecord(3, S::LEAGUE_CATEGORY::FREE_ENTRY), LeagueRecord(5, S::LEAGUE_CATEGORY::BASIC, 2)});
+  Build();
+  auto* free = list_->FindCategory(LeagueGroup::Free);
+  ASSERT_NE(free, nullptr);
+  free->FoldLayout->FoldImmediately();
+  ASSERT_TRUE(free->HasShadow());
+  auto* first = dynamic_cast<L::List_UI_Lobby_League*>(free->FoldLayout->GetAt(0));
+  ASSERT_NE(first, nullptr);
+  const auto league = first->League();
+  const eng::Vector2 at = first->RectTransform()->AnchoredPosition();
+  auto listener = list_->Listener().lock();
+  listener->OnStartRemove(league);
+  ASSERT_EQ(free->UnderRemoveItems().size(), 1u);
+  L::List_UI_Lobby_League* marked = free->UnderRemoveItems()[0].Get();
+  EXPECT_EQ(marked, first);
+  EXPECT_TRUE(marked->IsUnderRemove());
+  EXPECT_FALSE(marked->IsEndTimerRunning());
+  EXPECT_EQ(marked->RectTransform()->AnchoredPosition(), at);
+  listener->OnRemove(league);
+  EXPECT_EQ(free->LeagueContainer().count(league->Id()), 0u);
+  EXPECT_EQ(free->FoldLayout->ItemCount(), 2);
+  // Unfolded, a category takes no marks: nothing happens at the start of a removal.
+  free->FoldLayout->UnfoldImmediately();
+  auto* second = dynamic_cast<L::List_UI_Lobby_League*>(free->FoldLayout->GetAt(0));
+  ASSERT_NE(second, nullptr);
+  const std::size_t marks = free->UnderRemoveItems().size();
+  listener->OnStartRemove(second->League());
+  EXPECT_EQ(free->UnderRemoveItems().size(), marks);
+  EXPECT_FALSE(second->IsUnderRemove());
+}
+
+// --- the event area's server refresh ---
+
+TEST_F(LeagueTabTest, TheEventRefreshAppliesThenWaitsForTheQueueAndClosedPopupsBeforeItsNotice) {
+  auto& area = Corvel::Outgame::LobbyEvent::Manager_Lobby_Event::Instance();
+  auto* events = Ev::Manager_Event::Instance();
+  events->SetCanRaiseEvent(false);
+  Build();
+  int notices = 0;
+  area.OnRefreshEventInfo() += rt::Delegate<void()>([&notices] { ++notices; });
+  Kept* popup = UIManager::Instance()->Add<Kept>("g-reward");
+  ASSERT_NE(popup, nullptr);
+  int done = 0;
+  area.Refresh(false, [&done] { ++done; });
+  ASSERT_TRUE(Settles([&] { return Requests(kEvents).size() == 1; }));
+  Frames(0.3);
+  EXPECT_TRUE(area.IsRequestRefresh());
+  area.OnRequestRefresh(false);  // dropped while the refresh is under way
+  events->SetCanRaiseEvent(true);
+  events->StartHandleEvent();
+  Frames(0.3);
+  EXPECT_EQ(notices, 0);
+  EXPECT_EQ(done, 0);
+  UIManager::Instance()->Remove(popup, true);
+  ASSERT_TRUE(Settles([&] { return done == 1; }));
+  EXPECT_EQ(notices, 1);
+  EXPECT_FALSE(area.IsRequestRefresh());
+  EXPECT_EQ(Requests(kEvents).size(), 1u);
+
+  // From the data in hand: drawn at once, nothing sent, the completion never called.
+  const int drawn = area.UiRefreshCount();
+  area.Refresh(true, [&done] { ++done; });
+  EXPECT_EQ(area.UiRefreshCount(), drawn + 1);
+  Frames(0.3);
+  EXPECT_EQ(done, 1);
+  EXPECT_EQ(Requests(kEvents).size(), 1u);
+}
+
+TEST_F(LeagueTabTest, DuringAPurchaseTheEventRefreshOnlyMarksTheProductOpened) {
+  auto& area = Corvel::Outgame::LobbyEvent::Manager_Lobby_Event::Instance();
+  Ev::Manager_Event::Instance()->SetCanRaiseEvent(true);
+  Ev::Manager_Event::Instance()->StartHandleEvent();
+  Build();
+  int notices = 0;
+  area.OnRefreshEventInfo() += rt::Delegate<void()>([&notices] { ++notices; });
+  auto& payment = D::Manager_Client_Info::Instance().Status_Payment_Process();
+  payment.StartPayment(42);
+  int done = 0;
+  area.Refresh(false, [&done] { ++done; });
+  ASSERT_TRUE(Settles([&] { return done == 1; }));
+  payment.EndPayment();
+  EXPECT_TRUE(Corvel::Outgame::LobbyEvent::Manager_Lobby_Event_Popup::Instance().IsOpenedPopup(
+      D::LobbyEventPopupType::SpecialProduct, 42, 0));
+  EXPECT_EQ(notices, 0);
+  EXPECT_FALSE(area.IsRequestRefresh());
+}
+
+TEST_F(LeagueTabTest, ARefusedEventRefreshEndsWithoutItsNoticeAndAllowsTheNext) {
+  auto& area = Corvel::Outgame::LobbyEvent::Manager_Lobby_Event::Instance();
+  Ev::Manager_Event::Instance()->SetCanRaiseEvent(true);
+  Ev::Manager_Event::Instance()->StartHandleEvent();
+  Build();
+  int notices = 0;
+  area.OnRefreshEventInfo() += rt::Delegate<void()>([&notices] { ++notices; });
+  S::LobbyEvent refused;
+  refused.errorCode = S::ErrorCode::NOT_FOUND_ROOM;
+  Answer(kEvents, refused);
+  int done = 0;
+  area.Refresh(false, [&done] { ++done; });
+  ASSERT_TRUE(Settles([&] { return done == 1; }));
+  EXPECT_EQ(notices, 0);
+  EXPECT_FALSE(area.IsRequestRefresh());
+  Answer(kEvents, S::LobbyEvent{});
+  area.OnRequestRefresh(false);
+  ASSERT_TRUE(Settles([&] { return notices == 1; }));
+  EXPECT_EQ(Requests(kEvents).size(), 2u);
+}
+
+// --- the categories ---
+
+TEST_F(LeagueTabTest, EachShownGroupGetsACategoryWithItsTitlesAndOtherGroupsNone) {
+  LoadLeagues({LeagueRecord(1, S::LEAGUE_CATEGORY::FREE_ENTRY), LeagueRecord(2, S::LEAGUE_CATEGORY::FREE_ENTRY),
+               LeagueRecord(5, S::LEAGUE_CATEGORY::BASIC, 2), LeagueRecord(9, S::LEAGUE_CATEGORY::PRACTICE)});
+  Build();
+  auto* free = list_->FindCategory(LeagueGroup::Free);
+  auto* versus = list_->FindCategory(LeagueGroup::Versus);
+  ASSERT_TRUE(free && versus);
+  EXPECT_EQ(list_->FindCategory(LeagueGroup::Practice), nullptr);
+  EXPECT_EQ(free->TitleText->Text(), "@lobby_league_group_free");
+  EXPECT_EQ(free->BannerTitleText->Text(), "@GAME_Type_Title_01");
+  EXPECT_EQ(versus->TitleText->Text(), "@lobby_league_group_versus");
+  EXPECT_EQ(versus->BannerTitleText->Text(), "@GAME_Type_Title_02");
+  EXPECT_LT(free->GetSceneObject()->SiblingIndex(), versus->GetSceneObject()->SiblingIndex());
+  EXPECT_EQ(tab_->FindGroupCategory(LeagueGroup::Versus), versus->GetSceneObject()->GetComponent<eng::LayoutRect>());
+  const auto& asked = IconTable()->asked;
+  EXPECT_NE(std::find(asked.begin(), asked.end(), "League_Icon_TitleFree"), asked.end());
+  EXPECT_NE(std::find(asked.begin(), asked.end(), "League_Icon_TitleVersus"), asked.end());
+}
+
+TEST_F(LeagueTabTest, AFoldTapSendsTheFoldEventRemembersTheFoldAndShowsAShadowPerFoldedBanner) {
+  LoadLeagues({LeagueRecord(1, S::LEAGUE_CATEGORY::FREE_ENTRY), LeagueRecord(2, S::LEAGUE_CATEGORY::FREE_ENTRY),
+               LeagueRecord(3, S::LEAGUE_CATEGORY::FREE_ENTRY), LeagueRecord(5, S::LEAGUE_CATEGORY::BASIC, 2)});
+  Build();
+  auto* free = list_->FindCategory(LeagueGroup::Free);
+  ASSERT_NE(free, nullptr);
+  free->FoldLayout->UnfoldImmediately();
+  EXPECT_TRUE(free->FoldButton->GetSceneObject()->ActiveSelf());
+  EXPECT_FALSE(free->UnfoldButton->GetSceneObject()->ActiveSelf());
+  free->FoldButton->OnClick().Invoke();
+  ASSERT_TRUE(Settles([&] { return free->FoldLayout->GetState() == State::Fold && !Requests(kFoldEvent).empty(); }));
+  const auto sent = Requests(kFoldEvent);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_NE(sent[0].find("\"OnClicked_FoldButton\",\"Free\"]"), std::string::npos) << sent[0];
+  EXPECT_TRUE(D::Manager_Client_Info::Instance().Info_User_Local().IsLeagueGroupFold(LeagueType::Cash, LeagueGroup::Free));
+  // Three banners over a minimum of one: two folded, two shadows.
+  EXPECT_TRUE(free->Shadows[0]->ActiveSelf());
+  EXPECT_TRUE(free->Shadows[1]->ActiveSelf());
+  EXPECT_TRUE(free->UnfoldButton->GetSceneObject()->ActiveSelf());
+  // A category with one banner shows neither button nor shadow.
+  auto* versus = list_->FindCategory(LeagueGroup::Versus);
+  EXPECT_FALSE(versus->FoldButton->GetSceneObject()->ActiveSelf());
+  EXPECT_FALSE(versus->UnfoldButton->GetSceneObject()->ActiveSelf());
+  EXPECT_FALSE(versus->HasShadow());
+  // Rebuilt, the category starts folded as remembered.
+  tab_->RefreshUI();
+  EXPECT_EQ(free->FoldLayout->GetState(), State::Fold);
+}
+
+class LeagueTabFixedUnfoldTest : public LeagueTabTest {
+ protected:
+  void BeforeStart() override {
+    Settings<Corvel::App::Settings_Outgame>(R"({"League": {"FixUnfold": true, "DefaultFoldValue": true}})");
+  }
+};
+
+TEST_F(LeagueTabFixedUnfoldTest, EveryCategoryShowsUnfoldedWithoutButtonsOrShadows) {
+  LoadLeagues({LeagueRecord(1, S::LEAGUE_CATEGORY::FREE_ENTRY), LeagueRecord(2, S::LEAGUE_CATEGORY::FREE_ENTRY),
+               LeagueRecord(3, S::LEAGUE_CATEGORY::FREE_ENTRY), LeagueRecord(5, S::LEAGUE_CATEGORY::BASIC, 2)});
+  Build();
+  auto* free = list_->FindCategory(LeagueGroup::Free);
+  ASSERT_NE(free, nullptr);
+  EXPECT_EQ(free->FoldLayout->GetState(), State::Unfold);
+  EXPECT_EQ(Banners(LeagueGroup::Free).size(), 3u);
+  EXPECT_FALSE(free->FoldButton->GetSceneObject()->ActiveSelf());
+  EXPECT_FALSE(free->UnfoldButton->GetSceneObject()->ActiveSelf());
+  EXPECT_FALSE(free->HasShadow());
+}
+
+TEST_F(LeagueTabTest, TwoRemovalsHalfASecondApartGiveOneListRefreshASecondAfterTheSecond) {
+  LoadLeagues({LeagueRecord(1, S::LEAGUE_CATEGORY::FREE_ENTRY), LeagueRecord(2, S::LEAGUE_CATEGORY::FREE_ENTRY),
+               LeagueRecord(5, S::LEAGUE_CATEGORY::BASIC, 2)});
+  Build();
+  const auto& leagues = D::Manager_Client_Info::Instance().LeagueContainer();
+  auto listener = list_->Listener().lock();
+  ASSERT_NE(listener, nullptr);
+  listener->OnRemove(leagues->GetLeagueInfo(1));
+  Frames(0.5);
+  listener->OnRemove(leagues->GetLeagueInfo(5));
+  // The emptied versus category went back to the pool at once.
+  EXPECT_EQ(list_->FindCategory(LeagueGroup::Versus), nullptr);
+  EXPECT_EQ(leagues->GetLeagueInfo(5), nullptr);
+  Frames(0.9);
+  EXPECT_TRUE(Requests(kList).empty());
+  Frames(0.3);
+  ASSERT_TRUE(Settles([&] { return Requests(kList).size() == 1; }));
+  Frames(1.5);
+  EXPECT_EQ(Requests(kList).size(), 1u);
+}
+
+TEST_F(LeagueTabTest, EachLeagueKindOpensItsPopupAndTheFirstFriendsActionShowsTheRules) {
+  Build();
+  struct Case {
+    const char* name;
+    S::LEAGUE_CATEGORY category;
+    const char* popup;
+    bool withListener;
+  };
+  const Case cases[] = {
+      {"practice", S::LEAGUE_CATEGORY::PRACTICE, "g-rules", false},
+      {"friends", S::LEAGUE_CATEGORY::FRIENDS, "g-rules", false},
+      {"spin and go", S::LEAGUE_CATEGORY::SPIN_N_GO, "g-spin", true},
+      {"free roll", S::LEAGUE_CATEGORY::FREE_ROLL, "g-freeroll", true},
+      {"basic", S::LEAGUE_CATEGORY::BASIC, "g-reward", true},
+  };
+  auto listener = list_->Listener().lock();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    D::Manager_Client_Info::Instance().Info_User_Local().SetIsFriendsBattleUse(false);
+    auto league = D::LeagueInfo::Create(rt::New<S::League>(LeagueRecord(7, c.category)), rt::DateTime::UtcNow());
+    listener->OnClicked_OpenLeaguePopup(league);
+    auto popups = UIManager::Instance()->GetOpenedPopup();
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_EQ(popups[0]->GetSceneObject()->Name().find(c.popup), 0u);
+    const UIParams& params = *popups[0]->Params;
+    EXPECT_EQ(params.ContainsKey("OnClickListener"), c.withListener);
+    EXPECT_EQ(params.ContainsKey("Data"), c.withListener);
+    if (!c.withListener) {
+      EXPECT_EQ(params["Command"].Get<L::LeagueList::RulesCommand>(), L::LeagueList::RulesCommand::None);
+      EXPECT_EQ(params["RuleType"].Get<S::LEAGUE_CATEGORY>(), c.category);
+      EXPECT_TRUE(D::Manager_Client_Info::Instance().Info_User_Local().IsFriendsBattleUse());
+    }
+    UIManager::Instance()->Clear(true);
+  }
+  // Creating a room: the rules first, the room popup next time.
+  D::Manager_Client_Info::Instance().Info_User_Local().SetIsFriendsBattleUse(false);
+  auto friends = D::LeagueInfo::Create(rt::New<S::League>(LeagueRecord(8, S::LEAGUE_CATEGORY::FRIENDS)), rt::DateTime::UtcNow());
+  for (const char* popup : {"g-rules", "g-create"}) {
+    SCOPED_TRACE(popup);
+    listener->OnClicked_CreateRoom(friends);
+    auto popups = UIManager::Instance()->GetOpenedPopup();
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_EQ(popups[0]->GetSceneObject()->Name().find(popup), 0u);
+    EXPECT_TRUE(popups[0]->Params->ContainsKey("Data"));
+    UIManager::Instance()->Clear(true);
+  }
+}
+
+TEST_F(LeagueTabTest, PlayRaisesTheEnterGameEventFromTheLeagueTab) {
+  auto handler = std::make_shared<EnterGame>();
+  auto* events = Ev::Manager_Event::Instance();
+  events->SetCanRaiseEvent(true);
+  events->RegisterEventHandler(Ev::Event_Enter_Game::kClassName, handler);
+  events->StartHandleEvent();
+  LoadLeagues({LeagueRecord(1, S::LEAGUE_CATEGORY::FREE_ENTRY), LeagueRecord(5, S::LEAGUE_CATEGORY::BASIC, 2)});
+  Build();
+  auto* category = list_->FindCategory(LeagueGroup::Versus);
+  ASSERT_NE(category, nullptr);
+  auto* banner = dynamic_cast<L::List_UI_Lobby_League*>(category->FoldLayout->GetAt(0));
+  ASSERT_NE(banner, nullptr);
+  banner->OnClicked_EnterGame();
+  ASSERT_TRUE(Settles([&] { return !handler->entered.empty(); }));
+  EXPECT_EQ(handler->entered, std::vector<std::string>{"5 LeagueTab"});
+}
+
+// --- owners destroyed from inside ---
+
+TEST_F(LeagueTabTest, ATabDestroyedFromInsideItsCallsOrWhileItRefreshesStopsThere) {
+  struct Case {
+    const char* name;
+    std::function<void(LeagueTabTest&, std::function<void()> destroy)> run;
+  };
+  const Case cases[] = {
+      {"in a refresh's completion",
+       [](LeagueTabTest& t, std::function<void()> destroy) { t.tab_->RefreshAll(destroy); }},
+      {"while the light lobby record is out",
+       [](LeagueTabTest& t, std::function<void()> destroy) {
+         t.tab_->RefreshAll(nullptr);
+         destroy();
+       }},
+      {"in the league type's listener",
+       [](LeagueTabTest& t, std::function<void()> destroy) {
+         t.tab_->OnLeagueTypeChanged().AddListener([destroy](LeagueType) { destroy(); });
+         t.tab_->GemButton->OnClick().Invoke();
+       }},
+      {"while the league list's removal refresh is out",
+       [](LeagueTabTest& t, std::function<void()> destroy) {
+         auto listener = t.list_->Listener().lock();
+         listener->OnRemove(D::Manager_Client_Info::Instance().LeagueContainer()->GetLeagueInfo(1));
+         t.Frames(1.2);
+         destroy();
+       }},
+      {"in a fold state listener while the list rebuilds",
+       [](LeagueTabTest& t, std::function<void()> destroy) {
+         t.list_->FindCategory(LeagueGroup::Free)->FoldLayout->OnStateChanged().AddListener([destroy](State) { destroy(); });
+         t.tab_->RefreshUI();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LoadLeagues({LeagueRecord(1, S::LEAGUE_CATEGORY::FREE_ENTRY), LeagueRecord(2, S::LEAGUE_CATEGORY::FREE_ENTRY),
+                 LeagueRecord(5, S::LEAGUE_CATEGORY::BASIC, 2)});
+    Build();
+    tab_->OnSelected(L::LobbyTab::SelectType::Script);
+    ASSERT_TRUE(Settles([&] { return !tab_->IsRefreshing(); }));
+    eng::ObjPtr<L::League_UI_Lobby_Tab> watched(tab_);
+    bool destroyed = false;
+    c.run(*this, [this, &destroyed] {
+      if (destroyed || !tab_) return;
+      destroyed = true;
+      eng::DestroyImmediate(tab_->GetSceneObject());
+      tab_ = nullptr;
+      list_ = nullptr;
+    });
+    EXPECT_TRUE(TickUntil([&] { return destroyed; }));
+    EXPECT_FALSE(watched);
+    for (int i = 0; i < 30; ++i) {
+      driver_.Tick();
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_FALSE(Corvel::UIKit::Manager_Indicator::IsShown());
+    tab_ = nullptr;
+  }
+}
+
+}  // namespace league_tab_test
+
+namespace league_tab_test {
+
+// The first opening of a special product's or a bundle's popup is reported to the server once;
+// other kinds and later openings report nothing.
+TEST_F(LeagueTabTest, TheFirstOpeningOfAProductPopupIsReportedOnce) {
+  Answer("ILobbyService/ProductExposure", S::Base_Response{});
+  Answer("ILobbyService/ProductBundleExposure", S::Base_Response{});
+  auto& info = D::Manager_Client_Info::Instance();
+  S::dashboard_product product;
+  product.product_id = 31;
+  info.Container_Special_Product_Info()->Apply(rt::New<S::dashboard_product>(product));
+  S::dashboard_product_bundle bundle;
+  bundle.bundle_id = 32;
+  bundle.bundle_type = S::PRODUCT_BUNDLE_TYPE::SEQUENTIAL;
+  S::bundle_element bought, next;
+  bought.product_id = 5;
+  bought.sequential_status = S::PURCHASE_STATUS::PURCHASED;
+  next.product_id = 6;
+  next.sequential_status = S::PURCHASE_STATUS::PURCHASABLE;
+  bundle.bundleElement = rt::NList<S::bundle_element>(std::vector<S::bundle_element>{bought, next});
+  info.Container_Special_Bundle_Offer_Info()->Apply(rt::New<S::dashboard_product_bundle>(bundle));
+  auto& popups = Corvel::Outgame::LobbyEvent::Manager_Lobby_Event_Popup::Instance();
+  popups.ClearCachedInfo();
+  for (int i = 0; i < 2; ++i) {
+    popups.SetOpenedPopup(D::LobbyEventPopupType::SpecialProduct, 31);
+    popups.SetOpenedPopup(D::LobbyEventPopupType::SpecialProduct, 32);
+    popups.SetOpenedPopup(D::LobbyEventPopupType::Mission_Event, 31);
+  }
+  ASSERT_TRUE(Settles([&] {
+    return !Requests("ILobbyService/ProductExposure").empty() && !Requests("ILobbyService/ProductBundleExposure").empty();
+  }));
+  Frames(0.3);
+  EXPECT_EQ(Requests("ILobbyService/ProductExposure"), std::vector<std::string>{"31"});
+  EXPECT_EQ(Requests("ILobbyService/ProductBundleExposure"), std::vector<std::string>{"[32,6]"});
+}
+
+}  // namespace league_tab_test
