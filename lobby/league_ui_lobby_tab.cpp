@@ -21,6 +21,8 @@
 #include "ui/kit/manager_indicator.h"
 #include "ui/kit/scroll_ui_move.h"
 #include "ui/kit/widgets/view_ui_refresh_scroll.h"
+#include "engine/ui/scroll_view.h"
+#include "ui/kit/manager_ui_scroll_conflict.h"
 
 namespace Corvel::Lobby {
 
@@ -69,6 +71,7 @@ void League_UI_Lobby_Tab::Init() {
   _elementContainer.clear();
   InitEvent();
   InitLeague();
+  InitScManager();
   InitButtons();
   InitScrollView();
   SetRefreshListener(this);
@@ -83,6 +86,15 @@ void League_UI_Lobby_Tab::Init() {
 void League_UI_Lobby_Tab::InitEvent() {
   league_ui_lobby_tab::EventManager().Init(LeagueUiRoot.Get(), ScrollView.Get());
   _elementContainer.push_back(&league_ui_lobby_tab::EventManager());
+}
+
+void League_UI_Lobby_Tab::InitScManager() {
+  // Sideways drags on the tab's list page the tab container; vertical ones scroll the list.
+  eng::ScrollView* list = ScrollView.Get();
+  if (!list) return;
+  auto* conflict = list->GetSceneObject()->GetComponent<UIKit::Manager_UI_Scroll_Conflict>();
+  if (!conflict) conflict = list->GetSceneObject()->AddComponent<UIKit::Manager_UI_Scroll_Conflict>();
+  conflict->SetParentScrollRect(ParentScrollRect());
 }
 
 void League_UI_Lobby_Tab::InitLeague() {

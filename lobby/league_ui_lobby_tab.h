@@ -147,6 +147,7 @@ class League_UI_Lobby_Tab : public eng::Cloneable<League_UI_Lobby_Tab, Base_UI_L
   void InitLeague();
   void InitButtons();
   void InitScrollView();
+  void InitScManager();
   void OnSelectedElements();
   void OnReleasedElements();
   void Listen(bool on);

@@ -42,6 +42,8 @@
 #include "ui/kit/ui_corvel.h"
 #include "ui/kit/widgets/layout_ui_mask_fold.h"
 #include "ui/kit/widgets/view_ui_refresh_scroll.h"
+#include "engine/ui/scroll_view.h"
+#include "ui/kit/manager_ui_scroll_conflict.h"
 
 namespace league_tab_test {
 
@@ -211,7 +213,7 @@ class LeagueTabTest : public popup_server_fixture::PopupServerTest {
   }
 
   // The tab as its template holds it: switches, the pull-to-refresh view and a league list.
-  L::League_UI_Lobby_Tab* Build() {
+  L::League_UI_Lobby_Tab* Build(const std::function<void(L::League_UI_Lobby_Tab*)>& beforeInit = {}) {
     eng::SceneObject* root = eng::SceneObject::Create("League_UI_Lobby_Tab");
     root->AddComponent<eng::LayoutRect>();
     tab_ = root->AddComponent<L::League_UI_Lobby_Tab>();
@@ -229,6 +231,7 @@ class LeagueTabTest : public popup_server_fixture::PopupServerTest {
     list_->LeagueRoot = list->GetComponent<eng::LayoutRect>();
     list_->CategoryPrefab = "g-category";
     list_->ListPrefab = "g-banner";
+    if (beforeInit) beforeInit(tab_);
     tab_->Init();
     return tab_;
   }
@@ -266,6 +269,20 @@ class LeagueTabTest : public popup_server_fixture::PopupServerTest {
 };
 
 // --- the tab ---
+
+TEST_F(LeagueTabTest, SidewaysDragsOnTheTabsListGoToTheTabContainersPageScroll) {
+  auto* pages = eng::SceneObject::Create("Pages")->AddComponent<eng::ScrollView>();
+  eng::ScrollView* listScroll = nullptr;
+  Build([&](L::League_UI_Lobby_Tab* tab) {
+    listScroll = eng::SceneObject::Create("LeagueScroll", tab->GetSceneObject())->AddComponent<eng::ScrollView>();
+    tab->ScrollView = listScroll;
+    tab->SetParentScrollRect(pages);
+  });
+  auto* conflict = listScroll->GetSceneObject()->GetComponent<Corvel::UIKit::Manager_UI_Scroll_Conflict>();
+  ASSERT_NE(conflict, nullptr);
+  EXPECT_EQ(conflict->ParentScrollRect(), pages);
+  eng::DestroyImmediate(pages->GetSceneObject());
+}
 
 TEST_F(LeagueTabTest, WithoutTheRefreshConstantTheListRefreshesEvery3000SecondsWhileShown) {
   Build();
