@@ -10,6 +10,7 @@
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
+#include "framework/core/app/kvx_app_session_info.h"
 #include "meta/goals/daily_goals/config_zvm_goal_toasts.h"
 #include "meta/goals/daily_goals/element_zvm_goal_progress_toast.h"
 #include "meta/goals/daily_goals/tests/goals_manager_fixture.h"
@@ -140,3 +141,120 @@ TEST_F(GoalToastsTest, AchievingAGoalOnlyEvaluatedOnGameOverOrWithAnimationsOffR
 }
 
 }  // namespace goal_toasts_test
+
+namespace goal_toast_queue_test {
+
+using namespace goals_manager_fixture;
+using ZVM::Goals::Config_ZVM_Goals_Progress_Toast;
+using ZVM::Goals::Config_ZVM_New_Goals_Toast;
+using ZVM::Goals::Won_ZVM_Goal_Trigger_Game;
+
+class GoalToastQueueTest : public GoalsRun {
+ public:
+  void SetUp() override {
+    GoalsRun::SetUp();
+    ASSERT_NE(WithToasts(), nullptr);
+  }
+  void TearDown() override {
+    KVX::KVXAppSessionInfo::isFreshInstall = false;
+    GoalsRun::TearDown();
+  }
+};
+
+TEST_F(GoalToastQueueTest, TheNewGoalsToastWaitsLongerOnAFreshInstall) {
+  struct Case {
+    bool fresh;
+    double before;
+    double after;
+  };
+  for (const Case& c : {Case{true, 1.4, 0.2}, Case{false, 0.05, 0.1}}) {
+    SCOPED_TRACE(c.fresh ? "fresh install" : "later runs");
+    KVX::KVXAppSessionInfo::isFreshInstall = c.fresh;
+    scene->ui->toastSystem()->toastQueue.clear();
+    goals = MakeManager();
+    goals->DoFirstUpdate();
+    Play(c.before, 0.05);
+    EXPECT_TRUE(Queued<Config_ZVM_New_Goals_Toast>().empty());
+    Play(c.after, 0.05);
+    const auto toasts = Queued<Config_ZVM_New_Goals_Toast>();
+    ASSERT_EQ(toasts.size(), 1u);
+    EXPECT_EQ(toasts[0]->text, Text("ZVM_NEW_GOALS_TOAST"));
+    EXPECT_FLOAT_EQ(toasts[0]->showDuration, 4.0f);
+    EXPECT_FALSE(toasts[0]->canBeDismissedEarly);
+    EXPECT_TRUE(toasts[0]->shouldUnderlineTextIfTappable);
+    EXPECT_EQ(toasts[0]->icon, nullptr);
+  }
+}
+
+TEST_F(GoalToastQueueTest, NoNewGoalsToastWhileTheScreenRemovedItsListener) {
+  goals->PreventNewGoalsToast();
+  goals->DoFirstUpdate();
+  Play(3.0);
+  EXPECT_TRUE(Queued<Config_ZVM_New_Goals_Toast>().empty());
+  goals->EnableNewGoalsToast();
+  SetNow(rt::DateTime(2027, 3, 11, 9, 0, 0));
+  goals->RefreshGoalsIfNeeded(false);
+  Play(1.0);
+  EXPECT_EQ(Queued<Config_ZVM_New_Goals_Toast>().size(), 1u);
+}
+
+TEST_F(GoalToastQueueTest, AnAchievedGoalQueuesItsProgressToastWithItsNumber) {
+  goals->DoFirstUpdate();
+  Slot(0)->_onlyEvaluateOnGameOver = true;
+  Slot(1)->SetCurrentGoalState(State::Achieved);
+  const auto toasts = Queued<Config_ZVM_Goals_Progress_Toast>();
+  ASSERT_EQ(toasts.size(), 1u);
+  EXPECT_EQ(toasts[0]->goalNumber, 2);
+  EXPECT_EQ(toasts[0]->goal, Slot(1));
+  EXPECT_EQ(toasts[0]->text, Text("ZVM_GOALS_PROGRESS_TOAST"));
+  EXPECT_FLOAT_EQ(toasts[0]->showDuration, 4.0f);
+  EXPECT_FALSE(toasts[0]->canBeDismissedEarly);
+  Slot(0)->SetCurrentGoalState(State::Achieved);
+  EXPECT_EQ(Queued<Config_ZVM_Goals_Progress_Toast>().size(), 1u) << "a game-over-only goal raises none";
+  int taps = 0;
+  goals->onToastTapped += rt::Delegate<void()>([&] { ++taps; });
+  toasts[0]->tappedCB();
+  EXPECT_EQ(taps, 1);
+}
+
+TEST_F(GoalToastQueueTest, AnimationsOffDropBothToastTypesAndTheBadge) {
+  goals->DoFirstUpdate();
+  Play(1.0);
+  Slot(1)->SetCurrentGoalState(State::Achieved);
+  ASSERT_EQ(Queued<Config_ZVM_New_Goals_Toast>().size(), 1u);
+  ASSERT_EQ(Queued<Config_ZVM_Goals_Progress_Toast>().size(), 1u);
+  goals->badged = true;
+  goals->SetGoalAnimationsEnabled(false);
+  EXPECT_TRUE(Queued<Config_ZVM_New_Goals_Toast>().empty());
+  EXPECT_TRUE(Queued<Config_ZVM_Goals_Progress_Toast>().empty());
+  EXPECT_FALSE(goals->badged);
+  Slot(2)->SetCurrentGoalState(State::Achieved);
+  EXPECT_TRUE(Queued<Config_ZVM_Goals_Progress_Toast>().empty());
+}
+
+TEST_F(GoalToastQueueTest, AManagerGoneBeforeItsToastDelayEndsQueuesNothingAndTapsAfterItAreSafe) {
+  goals->DoFirstUpdate();
+  eng::DestroyImmediate(goals->GetSceneObject());
+  goals = nullptr;
+  Play(2.0);
+  EXPECT_TRUE(Queued<Config_ZVM_New_Goals_Toast>().empty());
+
+  goals = MakeManager();
+  goals->DoFirstUpdate();
+  Play(1.0);
+  const auto toasts = Queued<Config_ZVM_New_Goals_Toast>();
+  ASSERT_EQ(toasts.size(), 1u);
+  // A tap listener that destroys the manager, then taps and the showing call after it.
+  eng::ObjPtr<TestGoals> alive(goals);
+  goals->onToastTapped += rt::Delegate<void()>([&] {
+    if (alive) eng::DestroyImmediate(alive->GetSceneObject());
+  });
+  toasts[0]->tappedCB();
+  EXPECT_FALSE(alive);
+  goals = nullptr;
+  toasts[0]->tappedCB();
+  toasts[0]->showingCB();
+  toasts[0]->dismissedCB();
+}
+
+}  // namespace goal_toast_queue_test

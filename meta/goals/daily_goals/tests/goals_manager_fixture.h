@@ -19,7 +19,13 @@
 #include "framework/services/kvx_notification_manager.h"
 #include "framework/services/localization/tests/localization_fixture.h"
 #include "framework/ui/views/tests/view_test_scene.h"
+#include "engine/assets/asset_registry.h"
+#include "engine/ui/layout_rect.h"
+#include "meta/goals/daily_goals/config_zvm_goal_toasts.h"
 #include "meta/goals/daily_goals/manager_zvm_goals.h"
+#include "meta/shell/popups/controller_zvm_toast.h"
+#include "meta/shell/popups/system_zvm_toast.h"
+#include "meta/shell/ui/definitions_zvm_standard_lazy_loading.h"
 #include "meta/goals/daily_goals/tests/goals_test_support.h"
 #include "meta/progression/levels/manager_zvm_progression.h"
 #include "meta/progression/tests/progression_test_support.h"
@@ -36,6 +42,16 @@ using ZVM::Goals::ZVMGoalPtr;
 class GameUI : public ZVM::Shell::Manager_ZVM_Standard_UI {
  public:
   void RefreshSettingsMenu() override { ++settingsRefreshes; }
+  // The goal toasts are shown by a plain toast view.
+  void SetupToastSystem() override {
+    ZVM::Shell::System_ZVM_Toast* toasts = toastSystem();
+    if (toasts == nullptr) return;
+    eng::SceneObject* object = eng::SceneObject::Create("GoalToastView", toasts->GetSceneObject());
+    object->AddComponent<eng::LayoutRect>();
+    auto* view = object->AddComponent<ZVM::Shell::Controller_ZVM_Toast>();
+    toasts->AddToastSupport<ZVM::Goals::Config_ZVM_New_Goals_Toast>(view);
+    toasts->AddToastSupport<ZVM::Goals::Config_ZVM_Goals_Progress_Toast>(view);
+  }
   int settingsRefreshes = 0;
 };
 
@@ -79,6 +95,31 @@ class GoalsRun : public localization_test_support::LocalizationRun {
   void TearDown() override {
     scene.reset();
     rt::DateTime::SetClock(nullptr);
+  }
+
+  // The shell's toast system, made from its template at the UI manager's first update.
+  ZVM::Shell::System_ZVM_Toast* WithToasts() {
+    eng::AssetRegistry::RegisterTemplate("UI/Shell/GoalsToasts", [] {
+      eng::SceneObject* object = eng::SceneObject::Create("Toasts");
+      object->AddComponent<eng::LayoutRect>();
+      object->AddComponent<ZVM::Shell::System_ZVM_Toast>();
+      return object;
+    });
+    auto defs = std::make_shared<ZVM::Shell::Definitions_ZVM_Standard_Lazy_Loading>();
+    defs->toastSystem.SetAssetPath("Assets/Game/Resources/UI/Shell/GoalsToasts.prefab");
+    scene->ui->standardPrefabDefs = defs;
+    scene->ui->DoFirstUpdate();
+    return scene->ui->toastSystem();
+  }
+  template <class T>
+  std::vector<std::shared_ptr<T>> Queued() const {
+    std::vector<std::shared_ptr<T>> found;
+    if (auto* toasts = scene->ui->toastSystem()) {
+      for (const auto& record : toasts->toastQueue) {
+        if (auto typed = std::dynamic_pointer_cast<T>(record)) found.push_back(typed);
+      }
+    }
+    return found;
   }
 
   void SetNow(rt::DateTime local) { nowTicks = local.Ticks(); }
