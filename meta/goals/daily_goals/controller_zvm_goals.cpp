@@ -316,7 +316,8 @@ void Controller_ZVM_Goals::HandlePlayButtonClicked(int32_t index) {
 void Controller_ZVM_Goals::DealGoalGame(const std::shared_ptr<ZVMGoal>& goal) {
   const eng::ObjPtr<Controller_ZVM_Goals> self(this);
   const Callback dealt = onGoalGameDealt;
-  if (KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get()) ui->DismissView(this);
+  // Whatever shows above it (the deal-forfeit box), the screen goes.
+  if (KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get()) ui->DismissView(this, nullptr, nullptr, true, true);
   if (self) onCloseToDealGoalGame.Trigger();
   Manager_ZVM_Goals* goals = gcd::Goals();
   if (goals == nullptr) return;

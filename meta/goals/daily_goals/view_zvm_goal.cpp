@@ -47,6 +47,26 @@ View_ZVM_Goal::View_ZVM_Goal(const View_ZVM_Goal& other)
       disableOverlay(other.disableOverlay),
       isMuted_(other.isMuted_) {}
 
+void View_ZVM_Goal::RemapReferences(const eng::ObjectRemap& remap) {
+  remap.Remap(parentIncomplete);
+  remap.Remap(textDescription);
+  remap.Remap(image);
+  remap.Remap(parentProgress);
+  remap.Remap(textProgress);
+  remap.Remap(sliderProgress);
+  remap.Remap(_coinIconTransform);
+  remap.Remap(textRewardQty);
+  remap.Remap(buttonSkip);
+  remap.Remap(buttonPlay);
+  remap.Remap(parentComplete);
+  remap.Remap(textDescriptionComplete);
+  remap.Remap(imageComplete);
+  remap.Remap(textRewardComplete);
+  remap.Remap(parentCheckmarkScale);
+  remap.Remap(flipRootTransform);
+  remap.Remap(disableOverlay);
+}
+
 void View_ZVM_Goal::Start() {
   if (eng::Button* skip = buttonSkip.Get()) {
     skip->OnClick().RemoveAllListeners();

@@ -110,6 +110,9 @@ class View_ZVM_Goal : public eng::Cloneable<View_ZVM_Goal> {
   KVX::KVXEvent<View_ZVM_Goal*> onSkipClicked;
   KVX::KVXEvent<View_ZVM_Goal*> onPlayClicked;
 
+ protected:
+  void RemapReferences(const eng::ObjectRemap& remap) override;
+
  private:
   void PlayHook(const Shell::Hook_ZVM_Audio_Ptr& hook);
   static void Stop(TweenPtr& tween, bool toEnd, bool withCompletion);
