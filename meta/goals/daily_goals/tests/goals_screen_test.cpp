@@ -422,3 +422,135 @@ TEST_F(GoalsScreenTest, ScreensDestroyedFromInsideTheirCallbacksAreSafe) {
 }
 
 }  // namespace goals_screen_test
+
+namespace goals_award_test {
+
+using namespace goals_screen_test;
+using namespace goals_manager_fixture;
+
+class GoalAwardTest : public goals_screen_test::GoalsScreenTest {};
+
+TEST_F(GoalAwardTest, ALayoutChangeDuringTheTickJumpsToDoneAndTheAwardGoesOn) {
+  progression->levelData = progression_test_support::Levels({0, 100000, 200000});
+  goals->OnGoalsTutorialWasShown();
+  Slot(0)->SetCurrentGoalState(State::Achieved);
+  Slot(1)->SetCurrentGoalState(State::Achieved);
+  goals->ProcessCompletedGoals();
+  Controller_ZVM_Goals* screen = Open(true);
+  // Frames until the second goal's tick has begun.
+  View_ZVM_Goal* second = Shown(screen)->GetGoalViewAtIndex(1);
+  for (int i = 0; i < 200 && !(second->parentComplete->GetSceneObject()->ActiveSelf() &&
+                               second->parentComplete->Alpha() < 1.0f);
+       ++i) {
+    Run(screen, 0.01f);
+  }
+  ASSERT_TRUE(second->parentComplete->GetSceneObject()->ActiveSelf());
+  ASSERT_LT(second->parentComplete->Alpha(), 1.0f);
+  ASSERT_EQ(Slot(1)->currentGoalState(), State::Awarded);
+  screen->HandleLayoutChanged(scene->ui->currentLayout);
+  EXPECT_FLOAT_EQ(second->parentComplete->Alpha(), 1.0f) << "the row jumped to done";
+  EXPECT_TRUE(Shown(screen)->goalCompleteParents[1]->GetSceneObject()->ActiveSelf()) << "and its cell";
+  Run(screen, 4.0f);
+  EXPECT_EQ(Slot(1)->currentGoalState(), State::AwardedAndSeen) << "the experience step followed";
+  EXPECT_FALSE(screen->awardSequenceRunning());
+}
+
+TEST_F(GoalAwardTest, ClosingDuringTheFirstOfTwoAwardsLeavesTheSecondForTheNextOpening) {
+  progression->levelData = progression_test_support::Levels({0, 100000, 200000});
+  goals->OnGoalsTutorialWasShown();
+  Slot(0)->SetCurrentGoalState(State::Achieved);
+  Slot(2)->SetCurrentGoalState(State::Achieved);
+  goals->ProcessCompletedGoals();
+  Controller_ZVM_Goals* screen = Open(true);
+  Run(screen, 0.4f);
+  scene->ui->DismissViewImmediately(screen);
+  Settle();
+  EXPECT_EQ(Slot(2)->currentGoalState(), State::Awarded) << "kept for the next opening";
+  EXPECT_FALSE(goals->goalsProgressionDeltas.empty());
+  Controller_ZVM_Goals* again = Open(true);
+  Run(again, 5.0f);
+  EXPECT_EQ(Slot(2)->currentGoalState(), State::AwardedAndSeen);
+}
+
+TEST_F(GoalAwardTest, OnlyThePremiumGoalAwardedBringsNoBonus) {
+  goals = MakeManager(true);
+  goals->DoFirstUpdate();
+  goals->OnGoalsTutorialWasShown();
+  progression->levelData = progression_test_support::Levels({0, 100000, 200000});
+  for (int i = 0; i < 3; ++i) Slot(i)->SetCurrentGoalState(State::AwardedAndSeen);
+  goals->GetActiveGoalAtIndex(3)->SetCurrentGoalState(State::Achieved);
+  goals->ProcessCompletedGoals();
+  Controller_ZVM_Goals* screen = Open(true);
+  // Rows for three slots only here: the bonus cell stays as it was drawn.
+  const bool bonusShownBefore = Shown(screen)->bonusCompleteParent->GetSceneObject()->ActiveSelf();
+  Run(screen, 4.0f);
+  EXPECT_EQ(goals->GetActiveGoalAtIndex(3)->currentGoalState(), State::AwardedAndSeen);
+  EXPECT_EQ(Shown(screen)->bonusCompleteParent->GetSceneObject()->ActiveSelf(), bonusShownBefore);
+  EXPECT_TRUE(goals->goalsProgressionDeltas.empty());
+}
+
+}  // namespace goals_award_test
+
+namespace goals_tutorial_test {
+
+using namespace goals_screen_test;
+using namespace goals_manager_fixture;
+
+class GoalsTutorialTest : public goals_screen_test::GoalsScreenTest {
+ public:
+  Elements_ZVM_Goals_Tutorial* Tutorial() {
+    eng::SceneObject* object = eng::SceneObject::Create("Tutorial", scene->canvas);
+    object->AddComponent<eng::LayoutRect>();
+    auto* layout = object->AddComponent<Elements_ZVM_Goals_Tutorial>();
+    layout->goalView = Row(object, 0);
+    for (int i = 0; i < 3; ++i) Cell(layout, object);
+    layout->goalView->LoadModelImmediate(Slot(0));
+    return layout;
+  }
+};
+
+TEST_F(GoalsTutorialTest, TheLoopChecksTheCellAndTheRowThenResetsAndStartsAgain) {
+  Elements_ZVM_Goals_Tutorial* tutorial = Tutorial();
+  tutorial->StartAnimation();
+  Run(nullptr, 0.8f);
+  EXPECT_TRUE(tutorial->goalCompleteParents[0]->GetSceneObject()->ActiveSelf());
+  EXPECT_FALSE(tutorial->goalIncompleteParents[0]->ActiveSelf());
+  EXPECT_TRUE(tutorial->HasTimersRunning()) << "the pause before the reset";
+  Run(nullptr, 2.2f);
+  EXPECT_FALSE(tutorial->goalCompleteParents[0]->GetSceneObject()->ActiveSelf()) << "reset";
+  Run(nullptr, 1.2f);
+  EXPECT_TRUE(tutorial->goalCompleteParents[0]->GetSceneObject()->ActiveSelf()) << "again";
+}
+
+TEST_F(GoalsTutorialTest, AnAnimatedIndexPastTheCellsShowsTheTutorialStill) {
+  Elements_ZVM_Goals_Tutorial* tutorial = Tutorial();
+  tutorial->ANIMATED_GOAL_INDEX = 3;
+  tutorial->StartAnimation();
+  Run(nullptr, 1.0f);
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(tutorial->goalCompleteParents[i]->GetSceneObject()->ActiveSelf());
+  EXPECT_FALSE(tutorial->HasTimersRunning());
+}
+
+TEST_F(GoalsTutorialTest, StoppingMidLoopLeavesNoTimerAndTheSampleUnchecked) {
+  Elements_ZVM_Goals_Tutorial* tutorial = Tutorial();
+  tutorial->StartAnimation();
+  Run(nullptr, 1.0f);
+  ASSERT_TRUE(tutorial->HasTimersRunning());
+  tutorial->StopAnimation();
+  EXPECT_FALSE(tutorial->HasTimersRunning());
+  EXPECT_FALSE(tutorial->goalCompleteParents[0]->GetSceneObject()->ActiveSelf());
+  EXPECT_TRUE(tutorial->goalView->parentIncomplete->ActiveSelf());
+  Run(nullptr, 4.0f);
+  EXPECT_FALSE(tutorial->goalCompleteParents[0]->GetSceneObject()->ActiveSelf()) << "nothing restarts";
+}
+
+TEST_F(GoalsTutorialTest, ATutorialDestroyedMidLoopStopsItsTimers) {
+  Elements_ZVM_Goals_Tutorial* tutorial = Tutorial();
+  tutorial->StartAnimation();
+  Run(nullptr, 1.0f);
+  eng::DestroyImmediate(tutorial->GetSceneObject());
+  Run(nullptr, 4.0f);
+  SUCCEED() << "ran under ASan without touching the destroyed tutorial";
+}
+
+}  // namespace goals_tutorial_test
