@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/runtime/time_span.h"
+#include "engine/runtime/time_zone_provider.h"
 #include "meta/goals/daily_goals/tests/goals_manager_fixture.h"
 
 namespace goals_manager_test {
@@ -74,6 +76,31 @@ TEST_F(GoalsManagerTest, MidnightDuringPlayDealsAFreshSetWithinTenSeconds) {
   Play(10.5);
   EXPECT_NE(CurrentIds(), first);
   EXPECT_EQ(goals->nextGoalRefreshTime(), rt::DateTime(2027, 3, 12, 0, 0, 0));
+}
+
+TEST_F(GoalsManagerTest, ATimeZoneChangeAcrossTheGoalDayDealsAFreshSetAtTheNextCheck) {
+  struct Case {
+    const char* name;
+    int hoursOffset;
+    bool fresh;
+  };
+  for (const Case& c : {Case{"east, past local midnight", 3, true}, Case{"west, the day before", -5, true},
+                        Case{"no change", 0, false}}) {
+    SCOPED_TRACE(c.name);
+    rt::TimeZoneProvider::SetLocal(rt::TimeZoneInfo::Utc());
+    goals = MakeManager();
+    SetNow(rt::DateTime(2027, 3, 11, 1, 0, 0));  // UTC, one hour into the goal day
+    goals->DoFirstUpdate();
+    const auto first = CurrentIds();
+    if (c.hoursOffset != 0) {
+      rt::TimeZoneProvider::SetLocal(rt::TimeZoneInfo::CreateCustomTimeZone(
+          "Test", rt::TimeSpan::FromHours(c.hoursOffset), "Test", "Test"));
+    }
+    if (c.hoursOffset > 0) SetNow(rt::DateTime(2027, 3, 11, 22, 0, 0));  // 01:00 next day locally
+    goals->RefreshGoalsIfNeeded(false);
+    EXPECT_EQ(CurrentIds() != first, c.fresh);
+  }
+  rt::TimeZoneProvider::SetLocal(rt::TimeZoneInfo::Utc());
 }
 
 TEST_F(GoalsManagerTest, HardSkipsDealMediumThenEasyAndTheNextDayHardAgain) {
