@@ -554,3 +554,53 @@ TEST_F(GoalsTutorialTest, ATutorialDestroyedMidLoopStopsItsTimers) {
 }
 
 }  // namespace goals_tutorial_test
+
+namespace goals_tutorial_popup_test {
+
+using namespace goals_screen_test;
+using namespace goals_manager_fixture;
+
+class GoalsTutorialPopupTest : public goals_screen_test::GoalsScreenTest {
+ public:
+  Controller_ZVM_Goals_Tutorial* OpenTutorial() {
+    eng::SceneObject* layoutObject = eng::SceneObject::Create("TutorialLayout", holder);
+    layoutObject->AddComponent<eng::LayoutRect>()->SetSizeDelta({900, 1200});
+    auto* layout = layoutObject->AddComponent<Elements_ZVM_Goals_Tutorial>();
+    layout->presentationTarget = layoutObject->GetComponent<eng::LayoutRect>();
+    layout->goalView = Row(layoutObject, 0);
+    for (int i = 0; i < 3; ++i) Cell(layout, layoutObject);
+    eng::SceneObject* object = eng::SceneObject::Create("TutorialPopup", holder);
+    object->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    auto* popupTemplate = object->AddComponent<Controller_ZVM_Goals_Tutorial>();
+    popupTemplate->layoutPrefabs = {eng::ObjPtr<ZVM::Shell::Elements_ZVM_Paginated_Popup>(layout)};
+    Controller_ZVM_Goals_Tutorial* popup = scene->ui->InstantiateMultiLayoutUI(popupTemplate);
+    popup->currentGoalsTutorialElement()->goalView->LoadModelImmediate(Slot(0));
+    scene->ui->ShowView(popup);
+    Settle();
+    return popup;
+  }
+};
+
+TEST_F(GoalsTutorialPopupTest, ShowingRecordsTheTutorialMutesTheSampleAndDismissingStopsTheLoop) {
+  ASSERT_FALSE(goals->hasEverShownGoalsTutorial);
+  Controller_ZVM_Goals_Tutorial* popup = OpenTutorial();
+  Elements_ZVM_Goals_Tutorial* layout = popup->currentGoalsTutorialElement();
+  ASSERT_NE(layout, nullptr);
+  EXPECT_TRUE(goals->hasEverShownGoalsTutorial);
+  EXPECT_TRUE(layout->goalView->isMuted());
+  Run(nullptr, 1.0f);
+  EXPECT_TRUE(layout->HasTimersRunning()) << "the loop runs while shown";
+  eng::ObjPtr<Elements_ZVM_Goals_Tutorial> alive(layout);
+  ASSERT_FLOAT_EQ(layout->goalCompleteParents[0]->Alpha(), 1.0f) << "checked a second into the loop";
+  popup->HandleLayoutChanged(scene->ui->currentLayout);
+  EXPECT_LT(layout->goalCompleteParents[0]->Alpha(), 1.0f) << "restarted from the beginning";
+  scene->ui->DismissViewImmediately(popup);
+  Settle();
+  if (alive) {
+    EXPECT_FALSE(alive->HasTimersRunning());
+    EXPECT_FALSE(alive->goalCompleteParents[0]->GetSceneObject()->ActiveSelf());
+  }
+  Run(nullptr, 3.0f);
+}
+
+}  // namespace goals_tutorial_popup_test
