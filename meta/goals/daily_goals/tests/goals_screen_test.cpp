@@ -20,6 +20,7 @@
 #include "meta/goals/daily_goals/controller_zvm_goals_tutorial.h"
 #include "meta/goals/daily_goals/sequence_zvm_goal_completed.h"
 #include "meta/goals/daily_goals/tests/goals_manager_fixture.h"
+#include "meta/progression/levels/port_zvm_progression_screens.h"
 #include "meta/shell/popups/elements_zvm_message_box.h"
 
 namespace goals_screen_test {
@@ -429,6 +430,36 @@ using namespace goals_screen_test;
 using namespace goals_manager_fixture;
 
 class GoalAwardTest : public goals_screen_test::GoalsScreenTest {};
+
+TEST_F(GoalAwardTest, ALevelUpFollowsOnlyWhenThePendingDeltasCrossALevel) {
+  ZVM::Progression::Animations::Port_ZVM_Progression_Screens::Install(scene->ui);
+  goals->OnGoalsTutorialWasShown();
+  for (bool crosses : {false, true}) {
+    SCOPED_TRACE(crosses ? "crosses a level" : "stays in the level");
+    progression->levelData = progression_test_support::Levels({0, 0, crosses ? 15u : 100000u, 300000u});
+    progression->SetPlayerLevel(1);
+    progression->SetExpForCurrentPlayerLevel(0);
+    progression->ClearProgressionDeltaQueue();
+    goals->goalsProgressionDeltas.clear();
+    const int slot = crosses ? 1 : 0;
+    Slot(slot)->SetCurrentGoalState(State::Achieved);
+    goals->ProcessCompletedGoals();
+    ASSERT_EQ(goals->goalsProgressionDeltas.size(), 1u);
+    ASSERT_EQ(goals->goalsProgressionDeltas.front().endingLevel > 1u, crosses);
+    Controller_ZVM_Goals* screen = Open(true);
+    Run(screen, 3.0f);
+    EXPECT_EQ(Slot(slot)->currentGoalState(), State::AwardedAndSeen);
+    EXPECT_EQ(screen->awardSequenceRunning(), crosses) << "the level-up waits for the player";
+    if (crosses) {
+      scene->ui->PressLevelUpDone();
+      Run(screen, 1.0f);
+      EXPECT_FALSE(screen->awardSequenceRunning());
+    }
+    scene->ui->DismissViewImmediately(screen);
+    Settle();
+  }
+  ZVM::Progression::Animations::Port_ZVM_Progression_Screens::Uninstall(scene->ui);
+}
 
 TEST_F(GoalAwardTest, ALayoutChangeDuringTheTickJumpsToDoneAndTheAwardGoesOn) {
   progression->levelData = progression_test_support::Levels({0, 100000, 200000});
