@@ -327,6 +327,29 @@ TEST_F(GoalsScreenTest, YesterdaysAwardPlaysThenTheRowsFlipWithSkipHidden) {
   EXPECT_FALSE(Shown(screen)->GetGoalViewAtIndex(0)->buttonSkip->GetSceneObject()->ActiveSelf()) << "Skip stays hidden";
 }
 
+TEST_F(GoalsScreenTest, TheRowsFlipToTodaysGoalsHalfASecondApart) {
+  goals->OnGoalsTutorialWasShown();
+  SetNow(rt::DateTime(2027, 3, 11, 8, 0, 0));
+  goals->RefreshGoalsIfNeeded(false);
+  ASSERT_TRUE(goals->hasOldGoals());
+  Controller_ZVM_Goals* screen = Open();
+  auto flipped = [&] {
+    std::vector<bool> out;
+    for (int i = 0; i < 3; ++i) out.push_back(Shown(screen)->GetGoalViewAtIndex(i)->model() == Slot(i));
+    return out;
+  };
+  EXPECT_EQ(flipped(), (std::vector<bool>{false, false, false})) << "yesterday's goals first";
+  Run(screen, 0.5f);
+  EXPECT_EQ(flipped(), (std::vector<bool>{true, false, false}));
+  Run(screen, 0.5f);
+  EXPECT_EQ(flipped(), (std::vector<bool>{true, true, false}));
+  Run(screen, 0.5f);
+  EXPECT_EQ(flipped(), (std::vector<bool>{true, true, true}));
+  EXPECT_FALSE(goals->hasOldGoals());
+  Run(screen, 1.0f);
+  EXPECT_TRUE(Unlocked(screen));
+}
+
 TEST_F(GoalsScreenTest, AnAwardWithoutADeltaStillMarksTheGoalSeen) {
   eng::DestroyImmediate(progression->GetSceneObject());
   goals->OnGoalsTutorialWasShown();
