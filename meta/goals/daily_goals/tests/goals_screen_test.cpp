@@ -350,6 +350,22 @@ TEST_F(GoalsScreenTest, TheRowsFlipToTodaysGoalsHalfASecondApart) {
   EXPECT_TRUE(Unlocked(screen));
 }
 
+TEST_F(GoalsScreenTest, ATallPanelIsShrunkToTheScreenAndARotationRestoresItFirst) {
+  goals->OnGoalsTutorialWasShown();
+  Controller_ZVM_Goals* screen = Open();
+  auto* panel = dynamic_cast<eng::LayoutRect*>(Shown(screen)->GetPresentationTarget());
+  ASSERT_NE(panel, nullptr);
+  const float screenHeight = screen->GetSceneObject()->GetComponent<eng::LayoutRect>()->GetRect().height;
+  panel->SetSizeDelta({900, screenHeight + 1000});
+  screen->FitPopupOnScreenIfNeeded();
+  EXPECT_FLOAT_EQ(panel->SizeDelta().y, screenHeight) << "shrunk to the screen";
+  EXPECT_FLOAT_EQ(Shown(screen)->originalSizeDeltaY, screenHeight + 1000);
+  scene->root->SetSizeDelta({scene->root->SizeDelta().x, screenHeight + 2000});
+  screen->HandleLayoutChanged(scene->ui->currentLayout);
+  Run(screen, 0.1f);
+  EXPECT_FLOAT_EQ(panel->SizeDelta().y, screenHeight + 1000) << "the taller screen holds the whole panel again";
+}
+
 TEST_F(GoalsScreenTest, AnAwardWithoutADeltaStillMarksTheGoalSeen) {
   eng::DestroyImmediate(progression->GetSceneObject());
   goals->OnGoalsTutorialWasShown();
