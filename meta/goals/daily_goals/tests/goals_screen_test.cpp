@@ -410,6 +410,37 @@ TEST_F(GoalsScreenTest, TheGoalCompletedStepEndsOnceAtDoneAndStaysOpenWhenAGameI
   }
 }
 
+TEST_F(GoalsScreenTest, AStepDroppedByItsOwnCompletionOrDealtCallbackIsSafe) {
+  goals->OnGoalsTutorialWasShown();
+  for (bool deal : {false, true}) {
+    SCOPED_TRACE(deal ? "dealt callback" : "completion");
+    Controller_ZVM_Goals* screen = nullptr;
+    std::shared_ptr<Sequence_ZVM_Goal_Completed> step;
+    std::weak_ptr<Sequence_ZVM_Goal_Completed> weak;
+    int heard = 0;
+    step = std::make_shared<Sequence_ZVM_Goal_Completed>([&] { return screen = Open(); },
+                                                         [&] {
+                                                           ++heard;
+                                                           step.reset();
+                                                         });
+    weak = step;
+    step->StartSequence([&] {
+      ++heard;
+      step.reset();
+    });
+    Run(screen, 1.0f);
+    driver_tick();
+    if (deal) {
+      Shown(screen)->GetGoalViewAtIndex(0)->buttonPlay->Press();
+    } else {
+      Shown(screen)->buttonDone->Press();
+    }
+    Settle();
+    EXPECT_EQ(heard, 1);
+    EXPECT_TRUE(weak.expired());
+  }
+}
+
 TEST_F(GoalsScreenTest, ScreensDestroyedFromInsideTheirCallbacksAreSafe) {
   goals->OnGoalsTutorialWasShown();
   struct Case {
