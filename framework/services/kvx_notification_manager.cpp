@@ -1,5 +1,6 @@
 #include "framework/services/kvx_notification_manager.h"
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -293,6 +294,69 @@ void KVXNotificationManager::RegisterForLocalNotifications(std::function<void(bo
     return;
   }
   service->RegisterForLocalNotifications(std::move(onRequestProcessed));
+}
+
+void KVXNotificationManager::OpenNotificationSettingsPage() {
+  if (const auto service = Service()) service->OpenNotificationSettings();
+}
+
+bool KVXScriptedNotificationService::AreChannelNotificationsEnabled(const std::string& argChannelID) {
+  if (!systemEnabled) return false;
+  for (const auto& off : disabledChannels) {
+    if (off == argChannelID) return false;
+  }
+  return true;
+}
+
+void KVXScriptedNotificationService::ScheduleLocalNotification(const KVXNotification& argNotification) {
+  if (argNotification.requestCode >= 0) CancelLocalNotifications({argNotification.requestCode});
+  scheduled.push_back(argNotification);
+}
+
+void KVXScriptedNotificationService::CancelLocalNotifications(const std::vector<int32_t>& argRequestCodes) {
+  std::erase_if(scheduled, [&](const KVXNotification& n) {
+    return std::find(argRequestCodes.begin(), argRequestCodes.end(), n.requestCode) != argRequestCodes.end();
+  });
+}
+
+void KVXScriptedNotificationService::RegisterNotificationChannel(
+    const std::shared_ptr<KVXINotificationChannel>& argChannel) {
+  if (!argChannel) return;
+  std::erase_if(channels, [&](const auto& c) { return c->channelID() == argChannel->channelID(); });
+  channels.push_back(argChannel);
+}
+
+void KVXScriptedNotificationService::RegisterForLocalNotifications(std::function<void(bool)> onRequestProcessed) {
+  ++permissionRequests;
+  waiting_.push_back(std::move(onRequestProcessed));
+  if (!answerLater) Answer();
+}
+
+bool KVXScriptedNotificationService::Answer() {
+  if (waiting_.empty()) return false;
+  std::function<void(bool)> callback = std::move(waiting_.front());
+  waiting_.erase(waiting_.begin());
+  systemEnabled = permissionAnswer;
+  denied = !permissionAnswer;
+  // The callback may drop the last owner of this service: nothing is touched after it.
+  const bool answer = permissionAnswer;
+  if (callback) callback(answer);
+  return true;
+}
+
+std::shared_ptr<KVXINotificationChannel> KVXScriptedNotificationService::Channel(const std::string& argChannelID) const {
+  for (const auto& c : channels) {
+    if (c->channelID() == argChannelID) return c;
+  }
+  return nullptr;
+}
+
+std::vector<KVXNotification> KVXScriptedNotificationService::ScheduledWithCode(int32_t argRequestCode) const {
+  std::vector<KVXNotification> out;
+  for (const auto& n : scheduled) {
+    if (n.requestCode == argRequestCode) out.push_back(n);
+  }
+  return out;
 }
 
 void InstallNotificationManagerPort() {

@@ -115,6 +115,8 @@ class KVXILocalNotificationService {
   virtual void RegisterForLocalNotifications(std::function<void(bool notificationsEnabled)> onRequestProcessed) {
     if (onRequestProcessed) onRequestProcessed(localNotificationsEnabled());
   }
+  // Opens the phone's notification settings page of the app; nothing where there is none.
+  virtual void OpenNotificationSettings() {}
 };
 
 // The phone's notification settings as the mobile-notifications package reports them.
@@ -166,6 +168,51 @@ class KVXAndroidNotificationService : public KVXILocalNotificationService {
   std::shared_ptr<KVXIMobileNotifications> mobileNotifications_;
 };
 
+// A service kept in the process itself: the headless client's, and the one tests install. It
+// keeps the channels registered (one per ID, the latest registration standing), the pending
+// notifications (a new one with a request code in use replaces the old one), answers the
+// permission request with the scripted answer (which also becomes the system's state), and
+// counts the openings of the settings page.
+class KVXScriptedNotificationService : public KVXILocalNotificationService {
+ public:
+  void CancelAllScheduledNotifications() override { scheduled.clear(); }
+  void RemoveAllDisplayedNotifications() override { ++displayedRemovals; }
+  int32_t scheduledLocalNotificationCount() override { return static_cast<int32_t>(scheduled.size()); }
+  bool localNotificationsEnabled() override { return systemEnabled; }
+  bool AreChannelNotificationsEnabled(const std::string& argChannelID) override;
+  bool localNotificationsDenied() override { return denied; }
+  std::string notificationStatus() override { return systemEnabled ? "Allowed" : (denied ? "Denied" : "NotRequested"); }
+  void ScheduleLocalNotification(const KVXNotification& argNotification) override;
+  void CancelLocalNotifications(const std::vector<int32_t>& argRequestCodes) override;
+  void RegisterNotificationChannel(const std::shared_ptr<KVXINotificationChannel>& argChannel) override;
+  // Answers with permissionAnswer at once, or, with answerLater, when Answer() is called.
+  void RegisterForLocalNotifications(std::function<void(bool notificationsEnabled)> onRequestProcessed) override;
+  void OpenNotificationSettings() override { ++settingsPageOpenings; }
+
+  // Gives the held permission request its scripted answer; false when none waits.
+  bool Answer();
+  // The channel registered with that ID, else none.
+  std::shared_ptr<KVXINotificationChannel> Channel(const std::string& argChannelID) const;
+  // The pending notifications with that request code (at most one).
+  std::vector<KVXNotification> ScheduledWithCode(int32_t argRequestCode) const;
+
+  bool permissionAnswer = true;
+  bool answerLater = false;
+  bool systemEnabled = false;
+  bool denied = false;
+  // Channels the player switched off in the system.
+  std::vector<std::string> disabledChannels;
+  std::vector<std::shared_ptr<KVXINotificationChannel>> channels;
+  // Pending, in the order they were scheduled.
+  std::vector<KVXNotification> scheduled;
+  int32_t permissionRequests = 0;
+  int32_t settingsPageOpenings = 0;
+  int32_t displayedRemovals = 0;
+
+ private:
+  std::vector<std::function<void(bool)>> waiting_;
+};
+
 class KVXNotificationManager : public KVXSingletonManagerBehaviour<KVXNotificationManager>,
                                public KVXNotificationManagerPort {
  public:
@@ -192,6 +239,8 @@ class KVXNotificationManager : public KVXSingletonManagerBehaviour<KVXNotificati
   void ScheduleLocalNotification(const std::shared_ptr<KVXNotification>& argNotificationToQueue);
   void CancelLocalNotifications(const std::vector<int32_t>& argRequestCodes);
   void RegisterNotificationChannel(const std::shared_ptr<KVXINotificationChannel>& argChannel);
+  // The phone's notification settings page of the app (nothing without a service).
+  void OpenNotificationSettingsPage();
   // "Test" / "This is a test", now, no channel.
   void ScheduleDebugNotification();
 

@@ -311,3 +311,122 @@ TEST(KVXNotificationTest, ShortConstructorsUseTheDefaults) {
 }
 
 }  // namespace kvx_notification_manager_test
+
+namespace kvx_notification_scripted_test {
+
+using KVX::KVXNotification;
+using KVX::KVXNotificationManager;
+using KVX::KVXScriptedNotificationService;
+
+class ScriptedNotificationsTest : public ::testing::Test {
+ protected:
+  KVXNotificationManager* CreateManager() {
+    auto* manager = eng::SceneObject::Create("Notifications")->AddComponent<KVXNotificationManager>();
+    manager->localNotificationService = service;
+    return manager;
+  }
+  static std::shared_ptr<KVXNotification> WithCode(int32_t code, std::string title) {
+    auto n = std::make_shared<KVXNotification>(title, "body");
+    n->requestCode = code;
+    return n;
+  }
+
+  testing_support::FrameDriver driver;
+  std::shared_ptr<KVXScriptedNotificationService> service = std::make_shared<KVXScriptedNotificationService>();
+};
+
+TEST_F(ScriptedNotificationsTest, ChannelsKeepTheirImportanceAndTheLatestRegistrationStands) {
+  KVXNotificationManager* manager = CreateManager();
+  manager->RegisterNotificationChannel(
+      std::make_shared<KVX::KVXNotificationChannel>("A", "Alpha", "first", 2, std::vector<int32_t>{1, 2}));
+  manager->RegisterNotificationChannel(
+      std::make_shared<KVX::KVXNotificationChannel>("A", "Alpha", "again", 4, std::vector<int32_t>{3}));
+  ASSERT_EQ(service->channels.size(), 1u);
+  ASSERT_NE(service->Channel("A"), nullptr);
+  EXPECT_EQ(service->Channel("A")->channelImportance(), 4);
+  EXPECT_EQ(service->Channel("A")->channelRequestCodes(), std::vector<int32_t>{3});
+  EXPECT_EQ(service->Channel("B"), nullptr);
+}
+
+TEST_F(ScriptedNotificationsTest, SchedulingReplacesTheSameCodeAndCancelRemovesOnlyTheCodesGiven) {
+  KVXNotificationManager* manager = CreateManager();
+  manager->ScheduleLocalNotification(WithCode(10, "a"));
+  manager->ScheduleLocalNotification(WithCode(11, "b"));
+  manager->ScheduleLocalNotification(WithCode(10, "c"));
+  EXPECT_EQ(manager->scheduledLocalNotificationCount(), 2);
+  ASSERT_EQ(service->ScheduledWithCode(10).size(), 1u);
+  EXPECT_EQ(service->ScheduledWithCode(10)[0].title, "c");
+  manager->CancelLocalNotifications({10, 99});
+  EXPECT_TRUE(service->ScheduledWithCode(10).empty());
+  EXPECT_EQ(service->ScheduledWithCode(11).size(), 1u);
+}
+
+TEST_F(ScriptedNotificationsTest, ThePermissionAnswerIsScriptedAndBecomesTheSystemState) {
+  struct Case {
+    bool answer;
+    bool later;
+  };
+  for (const Case& c : std::vector<Case>{{true, false}, {false, false}, {true, true}, {false, true}}) {
+    SCOPED_TRACE(std::to_string(c.answer) + "/" + std::to_string(c.later));
+    service = std::make_shared<KVXScriptedNotificationService>();
+    service->permissionAnswer = c.answer;
+    service->answerLater = c.later;
+    KVXNotificationManager* manager = CreateManager();
+    std::vector<bool> heard;
+    manager->RegisterForLocalNotifications([&](bool enabled) { heard.push_back(enabled); });
+    if (c.later) {
+      EXPECT_TRUE(heard.empty()) << "nothing heard before the answer";
+      EXPECT_FALSE(manager->localNotificationsEnabled());
+      EXPECT_TRUE(service->Answer());
+    }
+    EXPECT_FALSE(service->Answer()) << "one answer per request";
+    EXPECT_EQ(heard, std::vector<bool>{c.answer});
+    EXPECT_EQ(manager->localNotificationsEnabled(), c.answer);
+    EXPECT_EQ(manager->localNotificationsDenied(), !c.answer);
+    EXPECT_EQ(manager->AreChannelNotificationsEnabled("any"), c.answer);
+    eng::DestroyImmediate(manager->GetSceneObject());
+  }
+}
+
+TEST_F(ScriptedNotificationsTest, AChannelSwitchedOffInTheSystemIsOffAlone) {
+  service->systemEnabled = true;
+  service->disabledChannels = {"Off"};
+  KVXNotificationManager* manager = CreateManager();
+  EXPECT_FALSE(manager->AreChannelNotificationsEnabled("Off"));
+  EXPECT_TRUE(manager->AreChannelNotificationsEnabled("On"));
+}
+
+TEST_F(ScriptedNotificationsTest, OpeningTheSettingsPageIsRecordedAndWithoutAServiceDoesNothing) {
+  KVXNotificationManager* manager = CreateManager();
+  manager->OpenNotificationSettingsPage();
+  manager->OpenNotificationSettingsPage();
+  EXPECT_EQ(service->settingsPageOpenings, 2);
+  manager->localNotificationService.reset();
+  EXPECT_NO_THROW(manager->OpenNotificationSettingsPage());
+  EXPECT_EQ(service->settingsPageOpenings, 2);
+}
+
+TEST_F(ScriptedNotificationsTest, AnAnswerThatDestroysTheManagerAndItsServiceIsSafe) {
+  for (bool later : {false, true}) {
+    SCOPED_TRACE(later ? "answered later" : "answered at once");
+    service = std::make_shared<KVXScriptedNotificationService>();
+    service->answerLater = later;
+    std::weak_ptr<KVXScriptedNotificationService> weak = service;
+    eng::ObjPtr<KVXNotificationManager> manager(CreateManager());
+    // Keeps the service alive only until the manager goes.
+    std::shared_ptr<KVXScriptedNotificationService> holder = later ? service : nullptr;
+    service.reset();
+    int heard = 0;
+    manager->RegisterForLocalNotifications([&](bool) {
+      ++heard;
+      eng::DestroyImmediate(manager->GetSceneObject());
+    });
+    if (later) holder->Answer();
+    holder.reset();
+    EXPECT_EQ(heard, 1);
+    EXPECT_FALSE(manager);
+    EXPECT_TRUE(weak.expired());
+  }
+}
+
+}  // namespace kvx_notification_scripted_test
