@@ -11,6 +11,7 @@
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
+#include "framework/core/app/kvx_framework_manager_slots.h"
 #include "framework/core/base/kvx_time_vals.h"
 #include "framework/ui/animation/kvx_tween_manager.h"
 #include "meta/leagues/crosspromo/manager_zvm_cross_promo.h"
@@ -76,7 +77,17 @@ TEST_F(ResultsScreenLeaguesTest, ThePreviousTierIsOneBelowAndNeverBelowTheFirst)
 TEST_F(ResultsScreenLeaguesTest, TheTallyBadgeTakesTheOriginsPlaceGrowsAndShowsSignedPoints) {
   auto* tweens = eng::SceneObject::Create("Tweens")->AddComponent<KVX::KVXTweenManager>();
   auto* canvas = eng::SceneObject::Create("Canvas");
-  canvas->AddComponent<eng::LayoutRect>();
+  // The badge measures rectangles in the UI root's space.
+  struct RootPort final : KVX::KVXUIManagerPort {
+    bool IsViewAnimating() override { return false; }
+    bool OnAndroidBackButtonPressed() override { return false; }
+    eng::LayoutRect* uiRoot() override { return root; }
+    void DoUpdate(KVX::KVXTimeVals) override {}
+    void DoFirstUpdate() override {}
+    eng::LayoutRect* root = nullptr;
+  } port;
+  port.root = canvas->AddComponent<eng::LayoutRect>();
+  KVX::KVXFrameworkManagerSlots::FillUI([&port] { return &port; });
   auto* originObject = eng::SceneObject::Create("Origin", canvas);
   originObject->AddComponent<eng::LayoutRect>()->SetSizeDelta({40.0f, 20.0f});
   auto* origin = originObject->AddComponent<eng::Image>();
@@ -99,6 +110,7 @@ TEST_F(ResultsScreenLeaguesTest, TheTallyBadgeTakesTheOriginsPlaceGrowsAndShowsS
   }
   badge->ForcePointsTallyBadgeToTop();
   EXPECT_EQ(canvas->GetChild(canvas->ChildCount() - 1), badgeObject);
+  KVX::KVXFrameworkManagerSlots::FillUI(nullptr);
 }
 
 TEST_F(ResultsScreenLeaguesTest, TheHeaderShowsTheLeagueContentOnlyForALeagueDeal) {
