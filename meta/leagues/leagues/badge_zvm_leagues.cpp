@@ -8,7 +8,7 @@ namespace ZVM::Leagues {
 
 namespace {
 
-void Show(eng::Image* image, const eng::SpritePtr* sprite) {
+void ShowBadgeLayer(eng::Image* image, const eng::SpritePtr* sprite) {
   if (image == nullptr) return;
   if (sprite != nullptr) image->SetSprite(*sprite);
   image->GetSceneObject()->SetActive(sprite != nullptr);
@@ -22,8 +22,8 @@ void Badge_ZVM_Leagues::SetUpLeagueBadgeIcon(const Manager_ZVM_Leagues* manager,
   if (suppliedTierIndex < 0 || static_cast<std::size_t>(suppliedTierIndex) >= tiers.size()) return;
   const auto sprites = tiers[static_cast<std::size_t>(suppliedTierIndex)].GetBadgeSprites();
   if (eng::Image* base = leagueTierBadgeBase.Get()) base->SetSprite(sprites[0]);
-  Show(leagueTierBadgePrize.Get(), sprites.size() >= 2 ? &sprites[1] : nullptr);
-  Show(leagueTierBadgeLaurel.Get(), sprites.size() >= 3 ? &sprites[2] : nullptr);
+  ShowBadgeLayer(leagueTierBadgePrize.Get(), sprites.size() >= 2 ? &sprites[1] : nullptr);
+  ShowBadgeLayer(leagueTierBadgeLaurel.Get(), sprites.size() >= 3 ? &sprites[2] : nullptr);
 }
 
 void Badge_ZVM_Leagues::RemapReferences(const eng::ObjectRemap& remap) {

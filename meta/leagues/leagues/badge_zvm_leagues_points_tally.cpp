@@ -18,9 +18,9 @@ namespace {
 
 using KVX::Animations::KVXGenericTweener;
 
-eng::Vector2 Centre(const eng::Rect& rect) { return {rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f}; }
+eng::Vector2 TallyCentre(const eng::Rect& rect) { return {rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f}; }
 
-std::shared_ptr<KVXGenericTweener> Tween(float duration, KVXGenericTweener::PerformTweenFunction step,
+std::shared_ptr<KVXGenericTweener> TallyTween(float duration, KVXGenericTweener::PerformTweenFunction step,
                                          KVX::KVXTweenerBase::OnTweenCompletedCallback done) {
   return std::make_shared<KVXGenericTweener>(std::move(step), duration, 0.0f, KVX::KVXITweener::TweenEasing::CubeOut,
                                              std::move(done), KVX::KVXITweener::PlayStyle::Once, nullptr,
@@ -61,11 +61,11 @@ void Badge_ZVM_Leagues_Points_Tally::InitiateBadgeTransitionWithOriginImage(eng:
   const eng::Rect r = KVX::RectTransformExtensions::GetCanvasSpaceRect(*originRect, false);
   const eng::Vector2 size(r.width, r.height);
   const eng::Vector2 endSize(r.width * BADGE_INITIAL_SCALE_MODIFIER, r.height * BADGE_INITIAL_SCALE_MODIFIER);
-  const eng::Vector2 centre = Centre(r);
+  const eng::Vector2 centre = TallyCentre(r);
   moved->SetSizeDelta(size);
   moved->SetAnchoredPosition(eng::Vector2(centre.x, -centre.y));
   const eng::ObjPtr<eng::LayoutRect> rect(moved);
-  badgeInitialAnimation_ = Tween(
+  badgeInitialAnimation_ = TallyTween(
       BADGE_INIT_ANIM_TIME,
       [rect, size, endSize](float t, bool) {
         eng::LayoutRect* shown = rect.Get();
@@ -86,12 +86,12 @@ void Badge_ZVM_Leagues_Points_Tally::SetBadgeToTravelToDestination(eng::Image* d
   if (moved == nullptr || target == nullptr) return;
   const eng::Rect c = KVX::RectTransformExtensions::GetCanvasSpaceRect(*moved, false);
   const eng::Rect t = KVX::RectTransformExtensions::GetCanvasSpaceRect(*target, false);
-  const eng::Vector2 from = Centre(c);
-  const eng::Vector2 to = Centre(t);
+  const eng::Vector2 from = TallyCentre(c);
+  const eng::Vector2 to = TallyCentre(t);
   const eng::ObjPtr<eng::LayoutRect> rect(moved);
   const eng::ObjPtr<Badge_ZVM_Leagues_Points_Tally> self(this);
   if (badgeTravelAnimation_) badgeTravelAnimation_->Remove(false, false);
-  badgeTravelAnimation_ = Tween(
+  badgeTravelAnimation_ = TallyTween(
       BADGE_TRANSITION_ANIM_TIME,
       [rect, c, t, from, to](float factor, bool) {
         eng::LayoutRect* shown = rect.Get();

@@ -12,6 +12,8 @@ namespace ZVM::Leagues {
 
 class View_ZVM_Leagues_Hub_Next_Game;
 class Badge_ZVM_Leagues_Points_Tally;
+class Controller_ZVM_Leagues_Hub;
+class Controller_ZVM_Leagues_Promotion;
 
 class Definitions_ZVM_Leagues_Prefab {
  public:
@@ -19,11 +21,12 @@ class Definitions_ZVM_Leagues_Prefab {
   // ratio, when it is a footer; none when no template matches.
   View_ZVM_Leagues_Hub_Next_Game* GetHubFooterForLayout(const KVX::KVXLayout& layout) const;
 
-  // The templates (the hub and the popups are multi-layout screens).
-  eng::ObjPtr<eng::Component> leaguesHubControllerPrefab;
+  // The templates (the hub and the popups are multi-layout screens; the help popup is the
+  // shell's, shown through its port).
+  eng::ObjPtr<Controller_ZVM_Leagues_Hub> leaguesHubControllerPrefab;
   std::vector<eng::ObjPtr<KVX::KVXMultiLayoutElementBase>> leaguesHubFooterPrefabs;
   eng::ObjPtr<eng::Component> leaguesInfoPopupPrefab;
-  eng::ObjPtr<eng::Component> leaguesPromotedPrefab;
+  eng::ObjPtr<Controller_ZVM_Leagues_Promotion> leaguesPromotedPrefab;
   eng::ObjPtr<Badge_ZVM_Leagues_Points_Tally> leaguesTallyBadgePrefab;
 
  private:

@@ -102,6 +102,11 @@ class Manager_ZVM_Leagues : public KVX::KVXSingletonManagerBehaviour<Manager_ZVM
   virtual std::string GetUsersCurrAvatar() { return std::string(); }
   virtual std::string GetAvatarForUniqueBotId(int32_t) { return std::string(); }
   virtual void LogPromoteLeaguesTier() {}
+  // Analytics hooks of the leagues screens (the league sends nothing by itself).
+  virtual void LogLeaguesHubUIShown() {}
+  virtual void LogLeaguesFTUEShown() {}
+  virtual void LogLeaguesPromoted() {}
+  virtual void LogDismissLeaguesPromotedPopup() {}
   // The game's cash display after a league deal started from the hub.
   virtual void RefreshCashBubble() {}
 

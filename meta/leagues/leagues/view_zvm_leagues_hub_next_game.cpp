@@ -2,9 +2,13 @@
 
 #include <string>
 
+#include "engine/anim/animation.h"
+#include "engine/anim/animation_clip.h"
 #include "engine/core/scene_object.h"
 #include "engine/text/label.h"
 #include "framework/services/localization/loc_string.h"
+#include "framework/ui/animation/kvx_generic_tweener.h"
+#include "framework/ui/animation/kvx_tessel_animation_tweener.h"
 #include "framework/ui/widgets/kvx_button.h"
 #include "framework/ui/widgets/kvx_image_flasher.h"
 #include "meta/leagues/leagues/manager_zvm_leagues.h"
@@ -14,13 +18,13 @@ namespace ZVM::Leagues {
 
 namespace {
 
-const Configuration_ZVM_Leagues* LeaguesConfiguration() {
+const Configuration_ZVM_Leagues* FooterConfiguration() {
   Manager_ZVM_Leagues* leagues = Manager_ZVM_Leagues::instance().Get();
   return leagues != nullptr ? leagues->leaguesConfiguration.get() : nullptr;
 }
 
-std::string Localized(const KVX::Localization::LocString Configuration_ZVM_Leagues::*text) {
-  const Configuration_ZVM_Leagues* configuration = LeaguesConfiguration();
+std::string FooterText(const KVX::Localization::LocString Configuration_ZVM_Leagues::*text) {
+  const Configuration_ZVM_Leagues* configuration = FooterConfiguration();
   return configuration != nullptr ? KVX::Localization::LocStringExtentions::Get(configuration->*text) : std::string();
 }
 
@@ -32,10 +36,10 @@ void View_ZVM_Leagues_Hub_Next_Game::Populate() {
   gameInProgressAtPopulate_ = leagues != nullptr && leagues->IsLeaguesGameActive();
   if (!self) return;
   if (eng::SceneObject* container = leagueGameStatusContainer.Get()) container->SetActive(true);
-  SetNextGameLabel(Localized(gameInProgressAtPopulate_ ? &Configuration_ZVM_Leagues::nextGameResumeStatusText
+  SetNextGameLabel(FooterText(gameInProgressAtPopulate_ ? &Configuration_ZVM_Leagues::nextGameResumeStatusText
                                                        : &Configuration_ZVM_Leagues::nextGameReadyStatusText));
   if (KVX::KVXTMPButton* play = buttonPlay.Get()) {
-    if (eng::Label* label = play->label.Get()) label->SetText(Localized(&Configuration_ZVM_Leagues::nextGameResumeButtonText));
+    if (eng::Label* label = play->label.Get()) label->SetText(FooterText(&Configuration_ZVM_Leagues::nextGameResumeButtonText));
     play->OnClick().RemoveAllListeners();
     const eng::ObjPtr<View_ZVM_Leagues_Hub_Next_Game> footer(this);
     const bool resume = gameInProgressAtPopulate_;
@@ -78,7 +82,7 @@ void View_ZVM_Leagues_Hub_Next_Game::OnAdSuccess() {
 }
 
 void View_ZVM_Leagues_Hub_Next_Game::SetIsWaiting(bool isWaiting) {
-  SetNextGameLabel(Localized(isWaiting ? &Configuration_ZVM_Leagues::nextGameWaitingStatusText
+  SetNextGameLabel(FooterText(isWaiting ? &Configuration_ZVM_Leagues::nextGameWaitingStatusText
                                        : &Configuration_ZVM_Leagues::nextGameReadyStatusText));
   if (KVX::KVXTMPButton* play = buttonPlay.Get()) play->SetEnabled(!isWaiting);
 }
@@ -112,8 +116,45 @@ void View_ZVM_Leagues_Hub_Next_Game::UpdateOpponentAvatars() {
   }
 }
 
+void View_ZVM_Leagues_Hub_Next_Game::PlayOutHoldAnimation() {
+  eng::Animation* animation = contentAnimationComponent.Get();
+  if (animation == nullptr || !contentOutHoldAnimation) return;
+  animation->SetClip(contentOutHoldAnimation);
+  animation->Play(contentOutHoldAnimation->Name());
+}
+
+void View_ZVM_Leagues_Hub_Next_Game::SetupContentInAnimation(float argDelay, std::function<void()> argOnCompletedCallback) {
+  KVX::KVXTweenerBase::OnTweenCompletedCallback done;
+  if (argOnCompletedCallback) done = [callback = std::move(argOnCompletedCallback)] { callback(); };
+  if (eng::Animation* animation = contentAnimationComponent.Get(); animation != nullptr && contentInAnimation) {
+    auto tween = std::make_shared<KVX::Animations::KVXTesselAnimationTweener>();
+    tween->Init(animation, contentInAnimation, -1.0f, argDelay, KVX::KVXITweener::TweenEasing::Linear, std::move(done),
+                KVX::KVXITweener::PlayStyle::Once);
+    contentInAnimationTweener_ = tween;
+  } else {
+    contentInAnimationTweener_ = std::make_shared<KVX::Animations::KVXGenericTweener>(argDelay, std::move(done));
+  }
+}
+
+void View_ZVM_Leagues_Hub_Next_Game::AddContentInAnimationOnBegan(std::function<void()> callback) {
+  if (contentInAnimationTweener_ && callback) contentInAnimationTweener_->AddOnTweenBegan([callback] { callback(); });
+}
+
+void View_ZVM_Leagues_Hub_Next_Game::StartContentInAnimation() {
+  if (const auto tween = contentInAnimationTweener_) tween->Start();
+}
+
+void View_ZVM_Leagues_Hub_Next_Game::CancelContentInAnimation() {
+  if (const auto tween = contentInAnimationTweener_) tween->EndTween(true, false);
+}
+
+void View_ZVM_Leagues_Hub_Next_Game::OnDestroy() {
+  if (auto tween = std::move(contentInAnimationTweener_)) tween->Remove(false, false);
+}
+
 void View_ZVM_Leagues_Hub_Next_Game::RemapReferences(const eng::ObjectRemap& remap) {
   KVX::KVXMultiLayoutElementBase::RemapReferences(remap);
+  remap.Remap(contentAnimationComponent);
   remap.Remap(leagueGameStatusContainer);
   remap.Remap(leagueGameStatusLabel);
   remap.Remap(buttonPlay);

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -15,9 +16,15 @@
 #include "framework/ui/views/kvx_multi_layout_ui.h"
 
 namespace eng {
+class Animation;
+class AnimationClip;
 class Label;
 class SceneObject;
 }  // namespace eng
+
+namespace KVX {
+class KVXTweenerBase;
+}
 
 namespace KVX {
 class KVXTMPButton;
@@ -46,18 +53,34 @@ class View_ZVM_Leagues_Hub_Next_Game : public eng::Cloneable<View_ZVM_Leagues_Hu
   void SetAllButtonsInteractable(bool value);
   // Opponent slot i shows the next game's player i + 1; a slot without one keeps its picture.
   virtual void UpdateAvatars();
+  // The out-and-hold pose of the footer's content.
+  void PlayOutHoldAnimation();
+  // The entrance: the content's in clip after argDelay (a plain delay without a clip), with
+  // the completion; made, not started.
+  void SetupContentInAnimation(float argDelay, std::function<void()> argOnCompletedCallback);
+  // Each only while the entrance exists.
+  void AddContentInAnimationOnBegan(std::function<void()> callback);
+  void StartContentInAnimation();
+  // Ends the entrance at its end without its completion.
+  void CancelContentInAnimation();
+  const std::shared_ptr<KVX::KVXTweenerBase>& contentInAnimationTweener() const { return contentInAnimationTweener_; }
 
   eng::ObjPtr<eng::SceneObject> leagueGameStatusContainer;
   eng::ObjPtr<eng::Label> leagueGameStatusLabel;
   eng::ObjPtr<KVX::KVXTMPButton> buttonPlay;
   eng::ObjPtr<KVX::KVXImageFlasher> nextDealFlasher;
   std::vector<eng::ObjPtr<View_ZVM_Leagues_Hub_Avatar>> leagueOpponents;
+  eng::ObjPtr<eng::Animation> contentAnimationComponent;
+  std::shared_ptr<eng::AnimationClip> contentInAnimation;
+  std::shared_ptr<eng::AnimationClip> contentOutHoldAnimation;
   // Closes the hub (set by the hub).
   std::function<void()> dismissRootViewAction;
 
  protected:
   void RemapReferences(const eng::ObjectRemap& remap) override;
+  void OnDestroy() override;
   void UpdateOpponentAvatars();
+  std::shared_ptr<KVX::KVXTweenerBase> contentInAnimationTweener_;
 
  private:
   bool gameInProgressAtPopulate_ = false;
