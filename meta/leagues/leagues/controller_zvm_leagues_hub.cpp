@@ -110,6 +110,8 @@ void Elements_ZVM_Leagues_Hub::Init() {
   nextGame = eng::InstantiateComponent(footerTemplate, nextGameFooterContainer.Get(), false);
   if (!self) return;
   if (View_ZVM_Leagues_Hub_Next_Game* footer = nextGame.Get()) {
+    footer->GetSceneObject()->SetActive(true);
+    if (!self) return;
     footer->dismissRootViewAction = [self] {
       if (self) self->HandleCloseButtonClicked(false);
     };
@@ -509,7 +511,8 @@ void Controller_ZVM_Leagues_Hub::HandleLayoutChanged(KVX::KVXLayout layout) {
   const eng::ObjPtr<Controller_ZVM_Leagues_Hub> self(this);
   KVXMultiLayoutUI::HandleLayoutChanged(layout);
   if (!self || !GetSceneObject()->ActiveInHierarchy()) return;
-  if (Elements_ZVM_Leagues_Hub* shown = currentlyDisplayedElement()) shown->CancelAllLeaderboardHubAnimations();
+  // The sequence runs on the layout that was shown before the change: every layout stops.
+  ForEachLayout([](Elements_ZVM_Leagues_Hub* element) { element->CancelAllLeaderboardHubAnimations(); });
   if (!self) return;
   Manager_ZVM_Leagues* leagues = HubLeagues();
   const int32_t points = leagues != nullptr ? leagues->GetPlayerCurrentPoints() : 0;
