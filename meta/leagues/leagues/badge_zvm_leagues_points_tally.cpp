@@ -47,7 +47,7 @@ void Badge_ZVM_Leagues_Points_Tally::SetPointsTallyBadgePoints(int32_t pointsDel
   if (eng::Label* label = pointsLabel.Get()) label->SetText(FormatPoints(pointsDelta));
 }
 
-void Badge_ZVM_Leagues_Points_Tally::SetPointsTallyBadgeSprite(eng::SpritePtr sprite) {
+void Badge_ZVM_Leagues_Points_Tally::SetPointsTallyBadgeSprite(std::shared_ptr<eng::Sprite> sprite) {
   if (eng::Image* image = badgeImage.Get()) image->SetSprite(std::move(sprite));
 }
 

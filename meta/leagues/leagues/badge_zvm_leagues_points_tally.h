@@ -43,7 +43,7 @@ class Badge_ZVM_Leagues_Points_Tally : public eng::Cloneable<Badge_ZVM_Leagues_P
   // The points text, "+#;-#;0".
   void SetPointsTallyBadgePoints(int32_t pointsDelta);
   static std::string FormatPoints(int32_t pointsDelta);
-  void SetPointsTallyBadgeSprite(eng::SpritePtr sprite);
+  void SetPointsTallyBadgeSprite(std::shared_ptr<eng::Sprite> sprite);
   // Flies onto the destination's rectangle over BADGE_TRANSITION_ANIM_TIME (cube-out) and
   // hides there. Nothing without a destination or a running transition.
   void SetBadgeToTravelToDestination(eng::Image* destination);

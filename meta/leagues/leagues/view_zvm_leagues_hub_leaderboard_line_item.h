@@ -84,8 +84,8 @@ class View_ZVM_Leagues_Hub_Leaderboard_Line_Item : public eng::Cloneable<View_ZV
   eng::ObjPtr<eng::Label> pointsReceivedLabel;
   eng::ObjPtr<eng::LayoutRect> pointsReceivedLabelRect;
   eng::ObjPtr<eng::Image> movementIcon;
-  eng::SpritePtr movementUpSprite;
-  eng::SpritePtr movementDownSprite;
+  std::shared_ptr<eng::Sprite> movementUpSprite;
+  std::shared_ptr<eng::Sprite> movementDownSprite;
   eng::ObjPtr<eng::Label> pointsNumberLabel;
   Data_ZVM_Leagues_Participant currentParticipant;
   int32_t tierRank = 0;
