@@ -3,7 +3,7 @@
 // start-up; without one the requests do nothing.
 #pragma once
 
-#include "engine/core/object.h"
+#include "engine/core/component.h"
 #include "framework/core/base/kvx_string_backed_asset.h"
 #include "framework/services/localization/loc_string.h"
 
