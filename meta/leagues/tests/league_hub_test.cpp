@@ -481,6 +481,22 @@ TEST_F(LeagueHubTest, TheEndOfGameSequenceRunsBadgeTicksLandingClimbFadeAndFoote
   EXPECT_TRUE(Shown()->nextGame->buttonPlay->Interactable());
 }
 
+TEST_F(LeagueHubTest, ClosingTheHubBeforeTheFlightHidesTheBadgeAndNothingLandsLater) {
+  Tier(4, 6, 63, 60);
+  InitUI();
+  EndGame();
+  RunTo(0.5f);
+  EXPECT_TRUE(badge->GetSceneObject()->ActiveSelf());
+  Shown()->HandleCloseButtonClicked(true);
+  scene->Settle();
+  EXPECT_FALSE(badge->GetSceneObject()->ActiveSelf());
+  EXPECT_FALSE(badge->isTransitioning());
+  RunTo(3.0f);  // the flight's delay ends: no transition runs, nothing shows
+  EXPECT_FALSE(badge->GetSceneObject()->ActiveSelf());
+  EXPECT_FALSE(hub->GetSceneObject()->ActiveSelf());
+  EXPECT_EQ(leagues->humanPlayerParticipantData()->previousPoints, 63) << "closing lets the points catch up";
+}
+
 TEST_F(LeagueHubTest, AGameThatChangedNothingLandsTheBadgeAndFadesWithoutTicksOrClimb) {
   Tier(4, 4, 60, 60);
   InitUI();
