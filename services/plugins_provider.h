@@ -18,20 +18,15 @@
 #include "net/protocol/account_records.h"
 #include "engine/runtime/life_token.h"
 #include "services/plugins/app_open_attribution.h"
+#include "services/plugins/plugin_interfaces.h"
 #include "engine/tasks/task.h"
 #include "foundation/core/singleton_mono.h"
 #include "net/wrapper/network_ports.h"
 
 namespace Corvel::Plugins {
 
-class ICrashReportPlugin {
- public:
-  virtual ~ICrashReportPlugin() = default;
-  virtual bool SetCustomKey(const std::string& key, const std::string& value) = 0;
-  virtual void Log(const std::string& message) = 0;
-  virtual void SetUserId(const std::string& identifier) = 0;
-  virtual void LogException(const std::exception& failure) = 0;
-};
+using ::Plugins::ICrashReportPlugin;
+using ::Plugins::ILoginPlugin;
 
 // The crash-report plug-in where the crash-report service is not supported: drops everything.
 class UnsupportedCrashReportPlugin final : public ICrashReportPlugin {
@@ -78,21 +73,6 @@ class ScriptedAttributionPlugin final : public IAttributionPlugin {
   int resets = 0;
   // The direct deep link's parameters.
   std::map<std::string, std::string> deepLink;
-};
-
-// A provider's sign-in plug-in (Apple, Google, Facebook) as the sign-in layer asks it.
-class ILoginPlugin {
- public:
-  virtual ~ILoginPlugin() = default;
-  // Whether sign-in with this provider works on this device.
-  virtual bool IsSupportLogin() = 0;
-  virtual bool IsLoggedIn() = 0;
-  virtual bool IsInitialized() { return true; }
-  // The provider's sign-in; true when it succeeded.
-  virtual eng::task::Task<bool> LoginAsync() { return eng::task::FromResult(false); }
-  virtual eng::task::Task<void> LogoutAsync() { return eng::task::CompletedTask(); }
-  // The signed-in provider user's id; "" without a user.
-  virtual std::string LoginUserId() { return {}; }
 };
 
 class PluginsProvider final : public ::Util::Runtime::SingletonMono<PluginsProvider> {
