@@ -1,7 +1,5 @@
 #include "engine/sdk/firebase_sdk.h"
 
-#include <chrono>
-
 #include "engine/runtime/exception.h"
 #include "engine/runtime/static_reset.h"
 #include "engine/tasks/main_thread_queue.h"
@@ -44,10 +42,9 @@ FirebaseSdk::~FirebaseSdk() { WaitIdle(); }
 void FirebaseSdk::ScriptCheck(CheckScript script) { scripts_.push_back(std::move(script)); }
 
 void FirebaseSdk::Answer(Continuation continuation, DependencyStatus status, int delayMs) {
-  threads_.emplace_back([continuation = std::move(continuation), status, delayMs] {
-    if (delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+  threads_.Run([continuation = std::move(continuation), status] {
     if (continuation) continuation(status);
-  });
+  }, delayMs);
 }
 
 void FirebaseSdk::CheckAndFixDependenciesAsync(Continuation continuation) {
@@ -83,11 +80,6 @@ void FirebaseSdk::FinishPendingCheck(DependencyStatus status) {
   Answer(std::move(continuation), status, 0);
 }
 
-void FirebaseSdk::WaitIdle() {
-  for (auto& thread : threads_) {
-    if (thread.joinable()) thread.join();
-  }
-  threads_.clear();
-}
+void FirebaseSdk::WaitIdle() { threads_.WaitIdle(); }
 
 }  // namespace eng::sdk

@@ -19,9 +19,9 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "engine/sdk/sdk_threads.h"
 #include "engine/tasks/task.h"
 
 namespace eng::sdk {
@@ -90,7 +90,7 @@ class FirebaseSdk {
 
   std::deque<CheckScript> scripts_;
   std::deque<Continuation> pending_;
-  std::vector<std::thread> threads_;
+  SdkThreads threads_;
   FirebaseLogLevel logLevel_ = FirebaseLogLevel::Info;
   std::shared_ptr<FirebaseApp> app_ = std::make_shared<FirebaseApp>();
   int checks_ = 0;
