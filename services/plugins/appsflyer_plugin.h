@@ -61,7 +61,9 @@ class AppsflyerImpl final : public PluginImpl, public IAppEventPlugin, public ID
 
 }  // namespace Impl
 
-class AppsflyerPlugin final : public BasePlugin, public IAppEventPlugin, public IDeepLinkPlugin, public IDeviceInfoPlugin {
+// Not final: a build with a supported attribution service (and tests) put their link
+// generation in a derived facade.
+class AppsflyerPlugin : public BasePlugin, public IAppEventPlugin, public IDeepLinkPlugin, public IDeviceInfoPlugin {
  public:
   AppsflyerPlugin() { SetImpl(std::make_shared<Impl::AppsflyerImpl>()); }
 
@@ -89,8 +91,8 @@ class AppsflyerPlugin final : public BasePlugin, public IAppEventPlugin, public 
 
   // Answered here, never by the implementation.
   void SetAppInviteOneLink() {}
-  void GenerateUserInviteLink(const std::string&, const std::map<std::string, std::string>&) {}
-  std::string GetInviteLink(const std::string&) { return {}; }
+  virtual void GenerateUserInviteLink(const std::string&, const std::map<std::string, std::string>&) {}
+  virtual std::string GetInviteLink(const std::string&) { return {}; }
   void AddListner(Corvel::Plugins::IAppsFlyerAppOpenAttribution*) {}
   void RemoveListner(Corvel::Plugins::IAppsFlyerAppOpenAttribution*) {}
   std::string GetLastData_Conversion() { return {}; }
