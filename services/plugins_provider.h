@@ -1,10 +1,12 @@
-// The one place through which application code reaches the platform plug-ins: the
-// crash-report keys and user, the crash-report plug-in for caught failures, the attribution
-// plug-in's answers (device identifier, media source, campaign, ad group, organic install,
-// last app-open attribution), and the notification plug-in's push token and the user's push
-// consent for the sign-in calls. On this
-// platform the crash-report path sends nothing and only writes what it would have sent;
-// identifiers (the user id, the "gaid" key) are written by size, never by value.
+// The one place through which application code reaches the platform plug-ins: one
+// instance of each plug-in class, made on first request (GetPlugin<T> and its typed views);
+// the crash-report keys and user, the crash-report plug-in for caught failures, the
+// attribution plug-in's answers (device identifier, media source, campaign, ad group,
+// organic install, last app-open attribution), deep links, invitation links and attribution
+// events, and the notification plug-in's push token and the user's push consent for the
+// sign-in calls. On this platform the crash-report path sends nothing and only writes what
+// it would have sent; identifiers (the user id, the "gaid" key) are written by size, never
+// by value.
 #pragma once
 
 #include <exception>
