@@ -68,26 +68,26 @@ class AppsflyerPlugin : public BasePlugin, public IAppEventPlugin, public IDeepL
   AppsflyerPlugin() { SetImpl(std::make_shared<Impl::AppsflyerImpl>()); }
 
   void AddEvent(const std::string& eventName, const EventParameters* parameters) override {
-    Attribution().AddEvent(eventName, parameters);
+    Attribution()->AddEvent(eventName, parameters);
   }
-  void GetDirectDeepLink(DeepLinkCallback callback) override { Attribution().GetDirectDeepLink(std::move(callback)); }
-  eng::task::Task<DeepLinkResultPtr> GetDirectDeepLinkAsync() override { return Attribution().GetDirectDeepLinkAsync(); }
+  void GetDirectDeepLink(DeepLinkCallback callback) override { Attribution()->GetDirectDeepLink(std::move(callback)); }
+  eng::task::Task<DeepLinkResultPtr> GetDirectDeepLinkAsync() override { return Attribution()->GetDirectDeepLinkAsync(); }
   eng::task::Task<void> GetDirectDeepLinkCoroutine(DeepLinkCallback callback) override {
-    return Attribution().GetDirectDeepLinkCoroutine(std::move(callback));
+    return Attribution()->GetDirectDeepLinkCoroutine(std::move(callback));
   }
-  void GetDeferredDeepLink(DeepLinkCallback callback) override { Attribution().GetDeferredDeepLink(std::move(callback)); }
+  void GetDeferredDeepLink(DeepLinkCallback callback) override { Attribution()->GetDeferredDeepLink(std::move(callback)); }
   eng::task::Task<DeepLinkResultPtr> GetDeferredDeepLinkAsync() override {
-    return Attribution().GetDeferredDeepLinkAsync();
+    return Attribution()->GetDeferredDeepLinkAsync();
   }
   eng::task::Task<void> GetDeferredDeepLinkCoroutine(DeepLinkCallback callback) override {
-    return Attribution().GetDeferredDeepLinkCoroutine(std::move(callback));
+    return Attribution()->GetDeferredDeepLinkCoroutine(std::move(callback));
   }
-  void ResetData() override { Attribution().ResetData(); }
-  bool IsOrganic() override { return Attribution().IsOrganic(); }
-  std::string GetDeviceID() override { return Attribution().GetDeviceID(); }
-  std::string GetAdgroupID() override { return Attribution().GetAdgroupID(); }
-  std::string GetCampaign() override { return Attribution().GetCampaign(); }
-  std::string GetMediaSource() override { return Attribution().GetMediaSource(); }
+  void ResetData() override { Attribution()->ResetData(); }
+  bool IsOrganic() override { return Attribution()->IsOrganic(); }
+  std::string GetDeviceID() override { return Attribution()->GetDeviceID(); }
+  std::string GetAdgroupID() override { return Attribution()->GetAdgroupID(); }
+  std::string GetCampaign() override { return Attribution()->GetCampaign(); }
+  std::string GetMediaSource() override { return Attribution()->GetMediaSource(); }
 
   // Answered here, never by the implementation.
   void SetAppInviteOneLink() {}
@@ -99,7 +99,8 @@ class AppsflyerPlugin : public BasePlugin, public IAppEventPlugin, public IDeepL
   std::string GetLastAppOpenAttribution() { return {}; }
 
  private:
-  Impl::AppsflyerImpl& Attribution() { return static_cast<Impl::AppsflyerImpl&>(*impl()); }
+  // Held for the call: a caller may drop the facade from inside an answer.
+  std::shared_ptr<Impl::AppsflyerImpl> Attribution() { return std::static_pointer_cast<Impl::AppsflyerImpl>(Keep()); }
 };
 
 }  // namespace Plugins

@@ -90,7 +90,7 @@ class FacebookPlugin final : public BaseLoginPlugin, public IAppEventPlugin, pub
     SetPermissionType(FacebookPermissionType::Read);
   }
 
-  void SetPermissionType(FacebookPermissionType type) { Facebook().SetPermissionType(type); }
+  void SetPermissionType(FacebookPermissionType type) { Facebook()->SetPermissionType(type); }
   void Login(FacebookPermissionType type, ResultCallback callback) {
     SetPermissionType(type);
     BaseLoginPlugin::Login(std::move(callback));
@@ -108,22 +108,23 @@ class FacebookPlugin final : public BaseLoginPlugin, public IAppEventPlugin, pub
   using BaseLoginPlugin::LoginCoroutine;
 
   void AddEvent(const std::string& eventName, const EventParameters* parameters) override {
-    Facebook().AddEvent(eventName, parameters);
+    Facebook()->AddEvent(eventName, parameters);
   }
-  void GetDirectDeepLink(DeepLinkCallback callback) override { Facebook().GetDirectDeepLink(std::move(callback)); }
-  eng::task::Task<DeepLinkResultPtr> GetDirectDeepLinkAsync() override { return Facebook().GetDirectDeepLinkAsync(); }
+  void GetDirectDeepLink(DeepLinkCallback callback) override { Facebook()->GetDirectDeepLink(std::move(callback)); }
+  eng::task::Task<DeepLinkResultPtr> GetDirectDeepLinkAsync() override { return Facebook()->GetDirectDeepLinkAsync(); }
   eng::task::Task<void> GetDirectDeepLinkCoroutine(DeepLinkCallback callback) override {
-    return Facebook().GetDirectDeepLinkCoroutine(std::move(callback));
+    return Facebook()->GetDirectDeepLinkCoroutine(std::move(callback));
   }
-  void GetDeferredDeepLink(DeepLinkCallback callback) override { Facebook().GetDeferredDeepLink(std::move(callback)); }
-  eng::task::Task<DeepLinkResultPtr> GetDeferredDeepLinkAsync() override { return Facebook().GetDeferredDeepLinkAsync(); }
+  void GetDeferredDeepLink(DeepLinkCallback callback) override { Facebook()->GetDeferredDeepLink(std::move(callback)); }
+  eng::task::Task<DeepLinkResultPtr> GetDeferredDeepLinkAsync() override { return Facebook()->GetDeferredDeepLinkAsync(); }
   eng::task::Task<void> GetDeferredDeepLinkCoroutine(DeepLinkCallback callback) override {
-    return Facebook().GetDeferredDeepLinkCoroutine(std::move(callback));
+    return Facebook()->GetDeferredDeepLinkCoroutine(std::move(callback));
   }
-  void ResetData() override { Facebook().ResetData(); }
+  void ResetData() override { Facebook()->ResetData(); }
 
  private:
-  Impl::FacebookImpl& Facebook() { return static_cast<Impl::FacebookImpl&>(*impl()); }
+  // Held for the call: a caller may drop the facade from inside an answer.
+  std::shared_ptr<Impl::FacebookImpl> Facebook() { return std::static_pointer_cast<Impl::FacebookImpl>(Keep()); }
 };
 
 }  // namespace Plugins

@@ -185,4 +185,27 @@ TEST_F(FacebookPluginTest, APluginDestroyedBeforeOrInsideItsAnswerIsSafe) {
   }
 }
 
+TEST_F(FacebookPluginTest, APluginDroppedFromInsideItsDeepLinkAnswerIsSafe) {
+  auto plugin = std::make_shared<FacebookPlugin>();
+  Initialize(*plugin);
+  for (const bool direct : {true, false}) {
+    if (!plugin) {
+      plugin = std::make_shared<FacebookPlugin>();
+    }
+    Sdk().ScriptAppLink({false, {}, {}, "corvel://x", {}, {}});
+    int answers = 0;
+    auto drop = [&](const DeepLinkResultPtr&) {
+      ++answers;
+      plugin.reset();
+    };
+    if (direct) {
+      plugin->GetDirectDeepLink(drop);
+    } else {
+      plugin->GetDeferredDeepLink(drop);
+    }
+    EXPECT_EQ(answers, 1) << direct;
+    EXPECT_EQ(plugin, nullptr) << direct;
+  }
+}
+
 }  // namespace facebook_plugin_test
