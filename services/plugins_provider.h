@@ -204,7 +204,8 @@ class PluginsProvider final : public ::Util::Runtime::SingletonMono<PluginsProvi
   static void AddForceDeepLink(std::map<std::string, std::string>& parameters);
   // The generated link for the key; "" without one.
   std::string GetInviteLink(const std::string& key);
-  // The build's game code the invitation links are read for ("" until set at start-up).
+  // The game code the invitation links' constants are read for; unset, the build's game code
+  // (the foundation's game-settings port).
   void SetGameCode(std::string code) { gameCode_ = std::move(code); }
 
   // ---- attribution events ----

@@ -7,6 +7,7 @@
 #include "engine/runtime/format.h"
 #include "engine/runtime/json.h"
 #include "engine/tasks/task_completion_source.h"
+#include "foundation/util/foundation_ports.h"
 #include "services/plugins/appsflyer_plugin.h"
 #include "services/plugins_provider.h"
 
@@ -107,8 +108,9 @@ void PluginsProvider::AddForceDeepLink(std::map<std::string, std::string>& param
 
 void PluginsProvider::AddAdditionalInviteLinkParams(std::map<std::string, std::string>* parameters) {
   if (!parameters) return;
-  AddInviteLinkScheme(*parameters, gameCode_);
-  AddInviteLinkWebLink(*parameters, gameCode_);
+  const std::string gameCode = gameCode_.empty() ? Corvel::Util::FoundationPorts::GameCode() : gameCode_;
+  AddInviteLinkScheme(*parameters, gameCode);
+  AddInviteLinkWebLink(*parameters, gameCode);
   AddForceDeepLink(*parameters);
 }
 

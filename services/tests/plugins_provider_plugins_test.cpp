@@ -4,6 +4,7 @@
 
 #include "data/tables/manager_table_data.h"
 #include "engine/core/log.h"
+#include "foundation/util/foundation_ports.h"
 #include "services/plugins/appsflyer_plugin.h"
 #include "services/plugins/firebase_plugins.h"
 #include "services/plugins_provider.h"
@@ -106,6 +107,25 @@ TEST(PluginsProviderPluginsTest, AnInviteRequestKeepsTheCallersSchemeAndAlwaysFo
   provider->RequestGenerateInviteLink("invite", withRow);
   EXPECT_EQ(withRow.at("af_dp"), "corveldice://");
   EXPECT_EQ(provider->GetInviteLink("invite"), "");
+}
+
+struct GameCodeDice final : Corvel::Util::IGameSettings {
+  std::string Code() override { return "DICE"; }
+};
+
+TEST(PluginsProviderPluginsTest, WithoutAGivenCodeTheBuildsGameCodeNamesTheWebLinkConstant) {
+  testing_support::FrameDriver frames;
+  Corvel::Util::FoundationPorts::SetGameSettings(std::make_shared<GameCodeDice>());
+  auto& constants = Corvel::Data::Manager_Table_Data::Instance().Container_Constant_Data();
+  ASSERT_NE(constants, nullptr);
+  auto row = std::make_shared<Corvel::Data::Data_Constant>();
+  row->Key = "DICE_OneLink_Invite_WebLink";
+  row->Value = std::string("https://corvel.test/dice");
+  constants->AddData(row);
+  std::map<std::string, std::string> parameters;
+  PluginsProvider::Instance()->RequestGenerateInviteLink("invite", parameters);
+  EXPECT_EQ(parameters.at("af_web_dp"), "https://corvel.test/dice");
+  EXPECT_FALSE(parameters.contains("af_dp"));
 }
 
 TEST(PluginsProviderPluginsTest, DeepLinksPreferTheDeferredLinkAndParsedDataIsNeverThePluginsEmptyMap) {
