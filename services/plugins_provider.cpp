@@ -4,6 +4,8 @@
 
 #include "engine/core/log.h"
 #include "engine/runtime/format.h"
+#include "engine/tasks/task_completion_source.h"
+#include "services/plugins/appsflyer_plugin.h"
 
 namespace Corvel::Plugins {
 
@@ -118,10 +120,31 @@ void PluginsProvider::OnAppOpenAttribution(const std::string& attributionData) {
 
 eng::task::Task<std::string> PluginsProvider::GetDeeplinkData(std::string deeplinkKey) {
   const auto plugin = attribution_;
-  if (!plugin) return eng::task::FromResult(std::string());
+  if (!plugin) return DeeplinkDataOfPlugin(std::move(deeplinkKey));
   const std::map<std::string, std::string> data = plugin->GetDirectDeepLinkData();
   const auto found = data.find(deeplinkKey);
   return eng::task::FromResult(found == data.end() ? std::string() : found->second);
+}
+
+eng::task::Task<std::string> PluginsProvider::DeeplinkDataOfPlugin(std::string deeplinkKey) {
+  auto view = GetDeepLinkPlugin<::Plugins::AppsflyerPlugin>();
+  if (!view) return eng::task::FromResult(std::string());
+  eng::task::TaskCompletionSource<std::string> answer;
+  view->GetDirectDeepLink([answer, deeplinkKey](const ::Plugins::DeepLinkResultPtr& link) mutable {
+    eng::Log::Write(eng::LogLevel::Info,
+                    "[PluginsProvider] GetDeeplinkData DirectDeeplink : " + (link ? link->TextData() : std::string()));
+    const auto data = link ? link->Data() : nullptr;
+    if (link && link->IsSuccess() && data && data->contains(deeplinkKey)) {
+      const auto* text = std::any_cast<std::string>(&data->at(deeplinkKey));
+      answer.TrySetResult(text ? *text : std::string());
+      return;
+    }
+    eng::Log::Write(eng::LogLevel::Info, rt::Format("[PluginsProvider] IsSuccess : {0}, Data : {1}",
+                                                    link && link->IsSuccess() ? "True" : "False",
+                                                    data ? "True" : "False"));
+    answer.TrySetResult(std::string());
+  });
+  return answer.Task();
 }
 
 std::shared_ptr<eng::sdk::NotificationSdk> PluginsProvider::GetNotificationPlugin() {

@@ -1,10 +1,12 @@
-// The one place through which application code reaches the platform plug-ins: the
-// crash-report keys and user, the crash-report plug-in for caught failures, the attribution
-// plug-in's answers (device identifier, media source, campaign, ad group, organic install,
-// last app-open attribution), and the notification plug-in's push token and the user's push
-// consent for the sign-in calls. On this
-// platform the crash-report path sends nothing and only writes what it would have sent;
-// identifiers (the user id, the "gaid" key) are written by size, never by value.
+// The one place through which application code reaches the platform plug-ins: one
+// instance of each plug-in class, made on first request (GetPlugin<T> and its typed views);
+// the crash-report keys and user, the crash-report plug-in for caught failures, the
+// attribution plug-in's answers (device identifier, media source, campaign, ad group,
+// organic install, last app-open attribution), deep links, invitation links and attribution
+// events, and the notification plug-in's push token and the user's push consent for the
+// sign-in calls. On this platform the crash-report path sends nothing and only writes what
+// it would have sent; identifiers (the user id, the "gaid" key) are written by size, never
+// by value.
 #pragma once
 
 #include <exception>
@@ -12,26 +14,22 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "engine/sdk/notification_sdk.h"
 #include "net/protocol/account_records.h"
 #include "engine/runtime/life_token.h"
 #include "services/plugins/app_open_attribution.h"
+#include "services/plugins/plugin_interfaces.h"
 #include "engine/tasks/task.h"
 #include "foundation/core/singleton_mono.h"
 #include "net/wrapper/network_ports.h"
 
 namespace Corvel::Plugins {
 
-class ICrashReportPlugin {
- public:
-  virtual ~ICrashReportPlugin() = default;
-  virtual bool SetCustomKey(const std::string& key, const std::string& value) = 0;
-  virtual void Log(const std::string& message) = 0;
-  virtual void SetUserId(const std::string& identifier) = 0;
-  virtual void LogException(const std::exception& failure) = 0;
-};
+using ::Plugins::ICrashReportPlugin;
+using ::Plugins::ILoginPlugin;
 
 // The crash-report plug-in where the crash-report service is not supported: drops everything.
 class UnsupportedCrashReportPlugin final : public ICrashReportPlugin {
@@ -80,21 +78,6 @@ class ScriptedAttributionPlugin final : public IAttributionPlugin {
   std::map<std::string, std::string> deepLink;
 };
 
-// A provider's sign-in plug-in (Apple, Google, Facebook) as the sign-in layer asks it.
-class ILoginPlugin {
- public:
-  virtual ~ILoginPlugin() = default;
-  // Whether sign-in with this provider works on this device.
-  virtual bool IsSupportLogin() = 0;
-  virtual bool IsLoggedIn() = 0;
-  virtual bool IsInitialized() { return true; }
-  // The provider's sign-in; true when it succeeded.
-  virtual eng::task::Task<bool> LoginAsync() { return eng::task::FromResult(false); }
-  virtual eng::task::Task<void> LogoutAsync() { return eng::task::CompletedTask(); }
-  // The signed-in provider user's id; "" without a user.
-  virtual std::string LoginUserId() { return {}; }
-};
-
 class PluginsProvider final : public ::Util::Runtime::SingletonMono<PluginsProvider> {
  public:
   // Writes "(no send)Crashlytics Key:{0} Value:{1}"; an identifier key's value by size only.
@@ -129,8 +112,10 @@ class PluginsProvider final : public ::Util::Runtime::SingletonMono<PluginsProvi
   // by an earlier one meanwhile; the provider may be destroyed by a listener.
   void OnAppOpenAttribution(const std::string& attributionData);
 
-  // The named parameter of the direct deep link: "" when there is none (the attribution
-  // plug-in missing, no link, or a link without it). Completes at once.
+  // The named parameter of the direct deep link: "" when there is none (no link, or a link
+  // without it). Without an installed attribution source the attribution plug-in's direct
+  // link is asked, writing "[PluginsProvider] GetDeeplinkData DirectDeeplink : {text}" and,
+  // without the value, "[PluginsProvider] IsSuccess : {0}, Data : {1}". Completes at once.
   eng::task::Task<std::string> GetDeeplinkData(std::string deeplinkKey);
 
   // The notification plug-in's current push token ("" while it holds none).
@@ -156,6 +141,83 @@ class PluginsProvider final : public ::Util::Runtime::SingletonMono<PluginsProvi
   // Null: no attribution plug-in.
   void SetAttributionPlugin(std::shared_ptr<IAttributionPlugin> plugin) { attribution_ = std::move(plugin); }
 
+  // ---- the plug-ins by class: one instance of each, made on first request ----
+
+  // The instance under T, made (with T's default constructor) when there is none or the
+  // entry is null. Every view of one class is the same object.
+  template <class T>
+  std::shared_ptr<::Plugins::IPlugin> GetPlugin() {
+    auto& entry = plugins_[std::type_index(typeid(T))];
+    if (!entry) entry = std::make_shared<T>();
+    return entry;
+  }
+  // The instance under T seen as the interface; null when it does not implement it.
+  template <class T>
+  std::shared_ptr<::Plugins::IAppEventPlugin> GetAppEventPlugin() {
+    return std::dynamic_pointer_cast<::Plugins::IAppEventPlugin>(GetPlugin<T>());
+  }
+  template <class T>
+  std::shared_ptr<::Plugins::ICrashReportPlugin> GetCrashReportPlugin() {
+    return std::dynamic_pointer_cast<::Plugins::ICrashReportPlugin>(GetPlugin<T>());
+  }
+  template <class T>
+  std::shared_ptr<::Plugins::IDeepLinkPlugin> GetDeepLinkPlugin() {
+    return std::dynamic_pointer_cast<::Plugins::IDeepLinkPlugin>(GetPlugin<T>());
+  }
+  template <class T>
+  std::shared_ptr<::Plugins::IDeviceInfoPlugin> GetDeviceInfoPlugin() {
+    return std::dynamic_pointer_cast<::Plugins::IDeviceInfoPlugin>(GetPlugin<T>());
+  }
+  template <class T>
+  std::shared_ptr<::Plugins::ILoginPlugin> GetLoginPlugin() {
+    return std::dynamic_pointer_cast<::Plugins::ILoginPlugin>(GetPlugin<T>());
+  }
+  template <class T>
+  std::shared_ptr<::Plugins::INotificatinPlugin> GetNotificationPlugin() {
+    return std::dynamic_pointer_cast<::Plugins::INotificatinPlugin>(GetPlugin<T>());
+  }
+  // Replaces the entry under T (tests; null leaves a null entry, replaced on the next request).
+  template <class T>
+  void SetPlugin(std::shared_ptr<::Plugins::IPlugin> plugin) {
+    plugins_[std::type_index(typeid(T))] = std::move(plugin);
+  }
+
+  // ---- deep links through the attribution plug-in (completing on the frame loop) ----
+
+  // The deferred (direct) link's text when the answer is a success, else "".
+  eng::task::Task<std::string> GetDeferredDeepLink();
+  eng::task::Task<std::string> GetDirectDeepLink();
+  // The deferred link when not empty, else the direct one; writes "# deferredDeeplink: {0}"
+  // and "# deeplink: {0}".
+  eng::task::Task<std::string> GetData_Conversion();
+  // The direct link's data when it holds at least one entry; else a new empty map.
+  eng::task::Task<std::shared_ptr<::Plugins::DeepLinkData>> GetDeepLinkParsedData();
+
+  // ---- invitation links ----
+
+  // Adds the scheme and web link of the game's constants (unless the caller gave them) and
+  // "af_force_deeplink" "true", then asks the attribution plug-in for the link.
+  void RequestGenerateInviteLink(const std::string& key, std::map<std::string, std::string>& parameters);
+  void AddAdditionalInviteLinkParams(std::map<std::string, std::string>* parameters);
+  static void AddInviteLinkScheme(std::map<std::string, std::string>& parameters, const std::string& gameCode);
+  static void AddInviteLinkWebLink(std::map<std::string, std::string>& parameters, const std::string& gameCode);
+  static void AddForceDeepLink(std::map<std::string, std::string>& parameters);
+  // The generated link for the key; "" without one.
+  std::string GetInviteLink(const std::string& key);
+  // The game code the invitation links' constants are read for; unset, the build's game code
+  // (the foundation's game-settings port).
+  void SetGameCode(std::string code) { gameCode_ = std::move(code); }
+
+  // ---- attribution events ----
+
+  // Writes "# AF event: {0} ({1}, {2})" and sends the event with {key: value}, or with no
+  // parameters when the key is empty; "# Failed add AF event. " + name without the plug-in.
+  void AddAFEvent(const std::string& eventName, const std::string& key, const std::string& value);
+  // Writes "# AF event: {0} ({1})" with the parameters' JSON text ("" for none) and sends them.
+  void AddAFEvent(const std::string& eventName, const ::Plugins::EventParameters* parameters);
+  // Does nothing.
+  void AddEvent(const std::string&, const ::Plugins::EventParameters*) {}
+
   // Keys whose values identify the device or the person and are never written out.
   static bool IsIdentifierKey(const std::string& key);
   // Writes "### AddEvent:{0}{1}" ({1}: ":" key ":" value, nothing when both are empty);
@@ -173,6 +235,10 @@ class PluginsProvider final : public ::Util::Runtime::SingletonMono<PluginsProvi
   std::shared_ptr<eng::sdk::NotificationSdk> notification_;
   bool pushAgreement_ = false;
   std::shared_ptr<ILoginPlugin> apple_, google_, facebook_;
+  // The direct link's value through the attribution plug-in's view (logged when absent).
+  eng::task::Task<std::string> DeeplinkDataOfPlugin(std::string deeplinkKey);
+  std::map<std::type_index, std::shared_ptr<::Plugins::IPlugin>> plugins_;
+  std::string gameCode_;
   rt::LifeToken life_;
 };
 

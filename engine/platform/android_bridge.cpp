@@ -12,13 +12,21 @@ namespace android_bridge_detail {
 struct Registry {
   std::mutex mutex;
   std::map<std::string, std::shared_ptr<const FakeJavaClass>, std::less<>> classes;
+  std::vector<std::string> calls;
+  std::map<std::string, int, std::less<>> handlesMade;
+  std::map<std::string, int, std::less<>> handlesReleased;
 };
+
+void RecordCall(std::string_view owner, std::string_view method);
 
 Registry& Classes() {
   static Registry registry;
   static const bool registered = rt::StaticReset::Register([] {
     std::lock_guard lock(registry.mutex);
     registry.classes.clear();
+    registry.calls.clear();
+    registry.handlesMade.clear();
+    registry.handlesReleased.clear();
   });
   (void)registered;
   return registry;
@@ -95,6 +103,7 @@ JavaValue AndroidJavaObject::CallValue(std::string_view method, const JavaArgs& 
   const JavaMethod* handler = android_bridge_detail::FindMember(impl_->methods, method);
   if (!handler) android_bridge_detail::NoSuchMethod(impl_->class_name, method);
   JavaMethod call = *handler;
+  android_bridge_detail::RecordCall(impl_->class_name, method);
   return call(args);
 }
 
@@ -152,6 +161,7 @@ FakeJavaClass& FakeJavaClass::OnConstruct(JavaMethod handler) {
 JavaValue FakeJavaClass::CallStatic(std::string_view method, const JavaArgs& args) const {
   const JavaMethod* handler = android_bridge_detail::FindMember(static_methods_, method);
   if (!handler) android_bridge_detail::NoSuchMethod(name_, method);
+  android_bridge_detail::RecordCall(name_, method);
   return (*handler)(args);
 }
 
@@ -205,6 +215,57 @@ std::shared_ptr<const FakeJavaClass> AndroidBridge::Find(std::string_view name) 
     message += " (no Java runtime on " + ToString(Application::platform()) + ")";
   }
   throw AndroidJavaException(message);
+}
+
+
+// ---- what tests read of the bridge's use ----
+
+namespace android_bridge_detail {
+
+void RecordCall(std::string_view owner, std::string_view method) {
+  auto& registry = Classes();
+  std::lock_guard lock(registry.mutex);
+  registry.calls.push_back(std::string(owner) + "." + std::string(method));
+}
+
+}  // namespace android_bridge_detail
+
+std::vector<std::string> AndroidBridge::Calls() {
+  auto& registry = android_bridge_detail::Classes();
+  std::lock_guard lock(registry.mutex);
+  return registry.calls;
+}
+
+int AndroidBridge::ClassHandlesMade(std::string_view name) {
+  auto& registry = android_bridge_detail::Classes();
+  std::lock_guard lock(registry.mutex);
+  auto found = registry.handlesMade.find(name);
+  return found == registry.handlesMade.end() ? 0 : found->second;
+}
+
+int AndroidBridge::ClassHandlesReleased(std::string_view name) {
+  auto& registry = android_bridge_detail::Classes();
+  std::lock_guard lock(registry.mutex);
+  auto found = registry.handlesReleased.find(name);
+  return found == registry.handlesReleased.end() ? 0 : found->second;
+}
+
+std::shared_ptr<const FakeJavaClass> AndroidBridge::OpenClass(std::string_view name) {
+  auto found = Find(name);
+  auto& registry = android_bridge_detail::Classes();
+  std::lock_guard lock(registry.mutex);
+  ++registry.handlesMade[std::string(name)];
+  return found;
+}
+
+void AndroidBridge::NoteClassReleased(std::string_view name) noexcept {
+  try {
+    auto& registry = android_bridge_detail::Classes();
+    std::lock_guard lock(registry.mutex);
+    ++registry.handlesReleased[std::string(name)];
+  } catch (...) {
+    // Counting is for tests; a failure to count changes nothing else.
+  }
 }
 
 }  // namespace eng

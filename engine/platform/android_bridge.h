@@ -206,6 +206,16 @@ class AndroidBridge {
   static bool IsRegistered(std::string_view name);
   // The registered class; AndroidJavaException (class not found) when there is none.
   static std::shared_ptr<const FakeJavaClass> Find(std::string_view name);
+
+  // What a test reads of the bridge's use: every call made through it ("Class.method", static
+  // calls and calls on objects, in order, recorded before the handler runs), and the class
+  // handles made (AndroidJavaClass) and released (its Dispose) per class name.
+  static std::vector<std::string> Calls();
+  static int ClassHandlesMade(std::string_view name);
+  static int ClassHandlesReleased(std::string_view name);
+  // Find, counting a handle made when the class is found.
+  static std::shared_ptr<const FakeJavaClass> OpenClass(std::string_view name);
+  static void NoteClassReleased(std::string_view name) noexcept;
 };
 
 // A handle to a Java class, for its static members.
@@ -213,7 +223,7 @@ class AndroidJavaClass {
  public:
   // Throws AndroidJavaException when the class is not registered.
   explicit AndroidJavaClass(std::string_view class_name)
-      : class_(AndroidBridge::Find(class_name)) {}
+      : class_(AndroidBridge::OpenClass(class_name)) {}
 
   template <class R = void, class... A>
   R CallStatic(std::string_view method, A&&... args) const {
@@ -226,13 +236,19 @@ class AndroidJavaClass {
   }
 
   const std::string& className() const noexcept { return class_->name(); }
-  void Dispose() noexcept {}
+  // Releases the handle (counted once per handle).
+  void Dispose() noexcept {
+    if (released_) return;
+    released_ = true;
+    AndroidBridge::NoteClassReleased(class_->name());
+  }
 
  private:
   template <class R>
   R Convert(JavaValue value, std::string_view member) const;
 
   std::shared_ptr<const FakeJavaClass> class_;
+  bool released_ = false;
 };
 
 // ---- templates ----

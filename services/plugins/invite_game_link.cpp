@@ -38,3 +38,22 @@ eng::task::Task<InviteGameLink> InviteGameLink::GetData() {
 }
 
 }  // namespace Corvel::Plugins::Deeplink
+
+namespace Corvel::Plugins::Deeplink {
+
+void InviteGameLink::RequestGenerateInviteGameLink(const Shared::InviteInfo* inviteInfo) {
+  RequestGenerateInviteGameLink(inviteInfo, CodeKey());
+}
+
+void InviteGameLink::RequestGenerateInviteGameLink(const Shared::InviteInfo* inviteInfo, const std::string& codeKey) {
+  if (inviteInfo == nullptr || !PluginsProvider::IsValidInstance()) return;
+  std::map<std::string, std::string> parameters{{codeKey, inviteInfo->myInviteCode.Value()}};
+  PluginsProvider::Instance()->RequestGenerateInviteLink(codeKey, parameters);
+}
+
+std::string InviteGameLink::GetInviteGameLink() {
+  PluginsProvider* provider = PluginsProvider::Instance();
+  return provider ? provider->GetInviteLink(CodeKey()) : std::string();
+}
+
+}  // namespace Corvel::Plugins::Deeplink

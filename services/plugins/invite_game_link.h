@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/tasks/task.h"
+#include "net/protocol/lobby_records.h"
 
 namespace Corvel::Plugins::Deeplink {
 
@@ -22,6 +23,13 @@ class InviteGameLink {
   // carry it (also when the application was not opened through a link); writes
   // "# InviteGameLink Code : " followed by the code.
   static eng::task::Task<InviteGameLink> GetData();
+
+  // Asks for the player's room invitation link: {code key: the invitation code}, the key from
+  // the application settings; nothing without an invitation record.
+  static void RequestGenerateInviteGameLink(const Shared::InviteInfo* inviteInfo);
+  static void RequestGenerateInviteGameLink(const Shared::InviteInfo* inviteInfo, const std::string& codeKey);
+  // The generated room link; "" while none was generated.
+  static std::string GetInviteGameLink();
 };
 
 }  // namespace Corvel::Plugins::Deeplink

@@ -60,3 +60,55 @@ std::vector<Shared::ItemTypeValue> InviteRewardLink::ParseRewards(const std::str
 }
 
 }  // namespace Corvel::Plugins::Deeplink
+
+namespace Corvel::Plugins::Deeplink {
+
+bool InviteRewardLink::TrySerialize(const rt::NList<Shared::ItemTypeValue>& rewards, std::string& json) {
+  try {
+    if (rewards.IsNull()) {
+      json = "null";
+      return true;
+    }
+    rt::Json list = rt::Json::NewArray();
+    for (const Shared::ItemTypeValue& reward : rewards) {
+      rt::Json entry = rt::Json::NewObject();
+      entry.Set("type", rt::Json(static_cast<int64_t>(reward.type)));
+      entry.Set("value", rt::Json(std::stod(reward.value.ToString())));
+      entry.Set("amount", rt::Json(reward.amount));
+      // The currency snapshots travel only as present or not.
+      entry.Set("before", rt::Json());
+      entry.Set("after", rt::Json());
+      list.AsArray().push_back(std::move(entry));
+    }
+    json = list.ToString();
+    return true;
+  } catch (const std::exception&) {
+    json.clear();
+    return false;
+  }
+}
+
+void InviteRewardLink::RequestGenerateInviteRewardLink(const Shared::InviteInfo* inviteInfo) {
+  RequestGenerateInviteRewardLink(
+      inviteInfo, invite_reward_link::Setting(&App::Object_Setting_Scriptable::OneLink_InviteCode_Key),
+      invite_reward_link::Setting(&App::Object_Setting_Scriptable::OneLink_InviteReward_Key));
+}
+
+void InviteRewardLink::RequestGenerateInviteRewardLink(const Shared::InviteInfo* inviteInfo, const std::string& codeKey,
+                                                       const std::string& rewardKey) {
+  if (inviteInfo == nullptr || !PluginsProvider::IsValidInstance()) return;
+  std::string json;
+  if (!TrySerialize(inviteInfo->rewardsInvite, json)) json.clear();
+  std::map<std::string, std::string> parameters{{codeKey, inviteInfo->myInviteCode.Value()}};
+  parameters.emplace(rewardKey, json);
+  PluginsProvider::Instance()->RequestGenerateInviteLink(codeKey, parameters);
+}
+
+std::string InviteRewardLink::GetInviteRewardLink() {
+  PluginsProvider* provider = PluginsProvider::Instance();
+  return provider ? provider->GetInviteLink(
+                        invite_reward_link::Setting(&App::Object_Setting_Scriptable::OneLink_InviteCode_Key))
+                  : std::string();
+}
+
+}  // namespace Corvel::Plugins::Deeplink

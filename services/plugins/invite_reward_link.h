@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/tasks/task.h"
+#include "net/protocol/lobby_records.h"
 #include "net/protocol/shared_values.h"
 
 namespace Corvel::Plugins::Deeplink {
@@ -25,6 +26,18 @@ class InviteRewardLink {
   static eng::task::Task<InviteRewardLink> GetData();
   // The rewards of the link's reward text.
   static std::vector<Shared::ItemTypeValue> ParseRewards(const std::string& text);
+
+  // Asks for the player's referral link: {code key: the invitation code, reward key: the
+  // invitee rewards' JSON text ("" when they cannot be written)}, the keys from the
+  // application settings; nothing without an invitation record.
+  static void RequestGenerateInviteRewardLink(const Shared::InviteInfo* inviteInfo);
+  static void RequestGenerateInviteRewardLink(const Shared::InviteInfo* inviteInfo, const std::string& codeKey,
+                                              const std::string& rewardKey);
+  // The generated referral link; "" while none was generated.
+  static std::string GetInviteRewardLink();
+  // The rewards' JSON text: an array of {"type", "value", "amount", "before", "after"}
+  // ("null" for a null list); false and "" when it cannot be written.
+  static bool TrySerialize(const rt::NList<Shared::ItemTypeValue>& rewards, std::string& json);
 };
 
 }  // namespace Corvel::Plugins::Deeplink

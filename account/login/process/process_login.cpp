@@ -86,8 +86,8 @@ eng::task::Task<std::string> Login_Platform::Login(LOGIN_PLATFORM_TYPE type) {
   auto plugin = process_login::PluginOf(type);
   if (!plugin) co_return std::string();
   if (!plugin->IsInitialized()) co_await Initialize();
-  const bool success = co_await plugin->LoginAsync();
-  co_return success ? plugin->LoginUserId() : std::string();
+  const auto result = co_await plugin->LoginAsync();
+  co_return result && result->IsSuccess() ? plugin->LoginUserId() : std::string();
 }
 
 eng::task::Task<void> Login_Platform::Logout(LOGIN_PLATFORM_TYPE type) {

@@ -1,0 +1,74 @@
+#include "services/plugins/plugin_settings.h"
+
+#include <cstdio>
+#include <exception>
+
+#include "engine/platform/application.h"
+#include "engine/runtime/static_reset.h"
+
+namespace Plugins {
+
+namespace plugin_settings {
+
+struct Cache {
+  std::shared_ptr<PluginSettings> instance;
+  std::shared_ptr<PluginSettings> resource;
+  std::string bundleIdentifier;
+};
+
+Cache& Shared() {
+  static Cache cache;
+  static const bool registered = rt::StaticReset::Register([] { cache = Cache{}; });
+  (void)registered;
+  return cache;
+}
+
+}  // namespace plugin_settings
+
+std::shared_ptr<PluginSettings> PluginSettings::Instance() {
+  auto& cache = plugin_settings::Shared();
+  if (!cache.instance) return Load();
+  return cache.instance;
+}
+
+std::shared_ptr<PluginSettings> PluginSettings::Load() {
+  auto& cache = plugin_settings::Shared();
+  cache.instance = cache.resource ? cache.resource : std::make_shared<PluginSettings>();
+  return cache.instance;
+}
+
+void PluginSettings::SetResource(std::shared_ptr<PluginSettings> resource) {
+  auto& cache = plugin_settings::Shared();
+  cache.resource = std::move(resource);
+  cache.instance.reset();
+}
+
+std::string PluginSettings::BundleIdentifier() {
+  auto& cache = plugin_settings::Shared();
+  if (cache.bundleIdentifier.empty()) {
+    try {
+      cache.bundleIdentifier = eng::Application::identifier();
+    } catch (const std::exception&) {
+      cache.bundleIdentifier.clear();
+    }
+  }
+  std::printf("PluginSettings.InitializeOnLoad : %s\n", cache.bundleIdentifier.c_str());
+  std::fflush(stdout);
+  return cache.bundleIdentifier;
+}
+
+PluginSetting& PluginSettings::Setting() {
+  if (chosen_) return Settings[*chosen_];
+  if (created_) return *created_;
+  for (std::size_t i = 0; i < Settings.size(); ++i) {
+    if (Settings[i].AppIdentifier == BundleIdentifier()) {
+      chosen_ = i;
+      return Settings[i];
+    }
+  }
+  created_ = std::make_shared<PluginSetting>();
+  created_->AppIdentifier = BundleIdentifier();
+  return *created_;
+}
+
+}  // namespace Plugins

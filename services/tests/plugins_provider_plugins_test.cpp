@@ -1,0 +1,162 @@
+// The provider's plug-ins by class, its deep-link and invitation-link operations and its
+// attribution events, over the real (unsupported) attribution plug-in and a recording one.
+#include <gtest/gtest.h>
+
+#include "data/tables/manager_table_data.h"
+#include "engine/core/log.h"
+#include "foundation/util/foundation_ports.h"
+#include "services/plugins/appsflyer_plugin.h"
+#include "services/plugins/firebase_plugins.h"
+#include "services/plugins_provider.h"
+#include "testing/frame_driver.h"
+
+namespace plugins_provider_plugins_test {
+
+using Corvel::Plugins::PluginsProvider;
+using namespace ::Plugins;
+
+// An attribution plug-in whose deep links the test sets and whose events it records.
+class RecordingAttribution final : public BasePlugin, public IAppEventPlugin, public IDeepLinkPlugin {
+ public:
+  RecordingAttribution() { SetImpl(std::make_shared<Impl::AppsflyerImpl>()); }
+  struct Event {
+    std::string name;
+    bool withParameters;
+    std::size_t count;
+  };
+  std::vector<Event> events;
+  DeepLinkResultPtr direct, deferred;
+
+  void AddEvent(const std::string& name, const EventParameters* parameters) override {
+    events.push_back({name, parameters != nullptr, parameters ? parameters->size() : 0});
+  }
+  void GetDirectDeepLink(DeepLinkCallback callback) override { callback(direct); }
+  eng::task::Task<DeepLinkResultPtr> GetDirectDeepLinkAsync() override { return eng::task::FromResult(direct); }
+  eng::task::Task<void> GetDirectDeepLinkCoroutine(DeepLinkCallback) override { return eng::task::CompletedTask(); }
+  void GetDeferredDeepLink(DeepLinkCallback callback) override { callback(deferred); }
+  eng::task::Task<DeepLinkResultPtr> GetDeferredDeepLinkAsync() override { return eng::task::FromResult(deferred); }
+  eng::task::Task<void> GetDeferredDeepLinkCoroutine(DeepLinkCallback) override { return eng::task::CompletedTask(); }
+  void ResetData() override {}
+};
+
+std::shared_ptr<DeepLinkResult> Link(ResultCode code, std::string text) {
+  auto link = std::make_shared<DeepLinkResult>(code);
+  link->textData = std::move(text);
+  return link;
+}
+
+TEST(PluginsProviderPluginsTest, EveryViewOfOneClassIsOneObjectAndANullEntryIsReplaced) {
+  testing_support::FrameDriver frames;
+  auto* provider = PluginsProvider::Instance();
+  auto deviceInfo = provider->GetDeviceInfoPlugin<AppsflyerPlugin>();
+  auto deepLink = provider->GetDeepLinkPlugin<AppsflyerPlugin>();
+  ASSERT_NE(deviceInfo, nullptr);
+  EXPECT_EQ(dynamic_cast<IPlugin*>(deviceInfo.get()), dynamic_cast<IPlugin*>(deepLink.get()));
+  EXPECT_EQ(provider->GetLoginPlugin<AppsflyerPlugin>(), nullptr);
+  EXPECT_NE(provider->GetCrashReportPlugin<FirebaseCrashlyticsPlugin>(), nullptr);
+  provider->SetPlugin<AppsflyerPlugin>(nullptr);
+  auto fresh = provider->GetPlugin<AppsflyerPlugin>();
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_NE(fresh.get(), dynamic_cast<IPlugin*>(deviceInfo.get()));
+}
+
+TEST(PluginsProviderPluginsTest, AttributionEventsSendTheirParametersOnlyWithAKey) {
+  testing_support::FrameDriver frames;
+  auto* provider = PluginsProvider::Instance();
+  auto recording = std::make_shared<RecordingAttribution>();
+  provider->SetPlugin<AppsflyerPlugin>(recording);
+  eng::LogCapture log;
+  provider->AddAFEvent("af_level_achieved", "", "5");
+  provider->AddAFEvent("af_purchase", "af_revenue", "1.99");
+  const EventParameters parameters{{"af_level", 5}};
+  provider->AddAFEvent("af_level", &parameters);
+  ASSERT_EQ(recording->events.size(), 3u);
+  EXPECT_FALSE(recording->events[0].withParameters);
+  EXPECT_TRUE(recording->events[1].withParameters);
+  EXPECT_EQ(recording->events[1].count, 1u);
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "# AF event: af_purchase (af_revenue, 1.99)"));
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Info, R"(# AF event: af_level ({"af_level":5}))"));
+
+  // The shipped attribution plug-in drops it with its own line.
+  provider->SetPlugin<AppsflyerPlugin>(nullptr);
+  log.Clear();
+  provider->AddAFEvent("af_first_purchase", "", "");
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "# Appsflyer AddEvent Failed: NotSupported"));
+}
+
+TEST(PluginsProviderPluginsTest, AnInviteRequestKeepsTheCallersSchemeAndAlwaysForcesTheDeepLink) {
+  testing_support::FrameDriver frames;
+  auto* provider = PluginsProvider::Instance();
+  provider->SetGameCode("DICE");
+  std::map<std::string, std::string> given{{"af_dp", "mine://"}, {"af_force_deeplink", "false"}};
+  provider->RequestGenerateInviteLink("invite", given);
+  EXPECT_EQ(given.at("af_dp"), "mine://");
+  EXPECT_EQ(given.at("af_force_deeplink"), "true");
+  std::map<std::string, std::string> bare;
+  provider->RequestGenerateInviteLink("invite", bare);
+  EXPECT_FALSE(bare.contains("af_dp"));
+  EXPECT_EQ(bare.at("af_force_deeplink"), "true");
+
+  auto& constants = Corvel::Data::Manager_Table_Data::Instance().Container_Constant_Data();
+  ASSERT_NE(constants, nullptr);
+  auto row = std::make_shared<Corvel::Data::Data_Constant>();
+  row->Key = "DICE_OneLink_Invite_URIScheme";
+  row->Value = std::string("corveldice://");
+  constants->AddData(row);
+  std::map<std::string, std::string> withRow;
+  provider->RequestGenerateInviteLink("invite", withRow);
+  EXPECT_EQ(withRow.at("af_dp"), "corveldice://");
+  EXPECT_EQ(provider->GetInviteLink("invite"), "");
+}
+
+struct GameCodeDice final : Corvel::Util::IGameSettings {
+  std::string Code() override { return "DICE"; }
+};
+
+TEST(PluginsProviderPluginsTest, WithoutAGivenCodeTheBuildsGameCodeNamesTheWebLinkConstant) {
+  testing_support::FrameDriver frames;
+  Corvel::Util::FoundationPorts::SetGameSettings(std::make_shared<GameCodeDice>());
+  auto& constants = Corvel::Data::Manager_Table_Data::Instance().Container_Constant_Data();
+  ASSERT_NE(constants, nullptr);
+  auto row = std::make_shared<Corvel::Data::Data_Constant>();
+  row->Key = "DICE_OneLink_Invite_WebLink";
+  row->Value = std::string("https://corvel.test/dice");
+  constants->AddData(row);
+  std::map<std::string, std::string> parameters;
+  PluginsProvider::Instance()->RequestGenerateInviteLink("invite", parameters);
+  EXPECT_EQ(parameters.at("af_web_dp"), "https://corvel.test/dice");
+  EXPECT_FALSE(parameters.contains("af_dp"));
+}
+
+TEST(PluginsProviderPluginsTest, DeepLinksPreferTheDeferredLinkAndParsedDataIsNeverThePluginsEmptyMap) {
+  testing_support::FrameDriver frames;
+  auto* provider = PluginsProvider::Instance();
+  auto recording = std::make_shared<RecordingAttribution>();
+  recording->deferred = Link(ResultCode::Success, "deferred://a");
+  auto direct = Link(ResultCode::Success, "direct://b");
+  direct->data = std::make_shared<DeepLinkData>();
+  recording->direct = direct;
+  provider->SetPlugin<AppsflyerPlugin>(recording);
+  auto conversion = provider->GetData_Conversion();
+  ASSERT_TRUE(conversion.IsCompleted());
+  EXPECT_EQ(conversion.GetResult(), "deferred://a");
+  auto parsed = provider->GetDeepLinkParsedData();
+  ASSERT_TRUE(parsed.IsCompleted());
+  ASSERT_NE(parsed.GetResult(), nullptr);
+  EXPECT_TRUE(parsed.GetResult()->empty());
+  EXPECT_NE(parsed.GetResult(), direct->data);
+  recording->deferred = Link(ResultCode::Success, "");
+  EXPECT_EQ(provider->GetData_Conversion().GetResult(), "direct://b");
+}
+
+TEST(PluginsProviderPluginsTest, TheShippedAttributionPluginGivesNoDeepLinkDataAndSaysWhy) {
+  testing_support::FrameDriver frames;
+  auto* provider = PluginsProvider::Instance();
+  eng::LogCapture log;
+  auto value = provider->GetDeeplinkData("invite_code");
+  ASSERT_TRUE(value.IsCompleted());
+  EXPECT_EQ(value.GetResult(), "");
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "[PluginsProvider] IsSuccess : False, Data : False"));
+}
+
+}  // namespace plugins_provider_plugins_test
