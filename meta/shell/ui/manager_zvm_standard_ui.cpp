@@ -34,6 +34,9 @@
 #include "meta/shell/ui/controller_zvm_message_box.h"
 #include "meta/shell/ui/controller_zvm_toolbar.h"
 #include "meta/shell/ui/port_zvm_progression_bar.h"
+#include "framework/services/localization/loc_string.h"
+#include "framework/ui/widgets/kvx_raw_image_loader.h"
+#include "meta/shell/popups/controller_zvm_paginated_popup.h"
 
 namespace ZVM::Shell {
 
@@ -55,6 +58,7 @@ Manager_ZVM_Standard_UI* Manager_ZVM_Standard_UI::zvmInstance() {
 Manager_ZVM_Standard_UI::~Manager_ZVM_Standard_UI() {
   Port_ZVM_Progression_Screens::Uninstall(this);
   ZVM::Progression::UI::Port_ZVM_Progression_Audio::Uninstall(this);
+  ZVM::Leagues::Port_ZVM_Leagues_Shell::Uninstall(this);
   Adapter_ZVM_Progression_Bar::UninstallFor(this);
   Adapter_ZVM_Progression_Streak::UninstallFor(this);
 }
@@ -65,6 +69,7 @@ void Manager_ZVM_Standard_UI::OnCreate() {
   if (KVX::KVXUIManager::instance().Get() != this) return;
   Port_ZVM_Progression_Screens::Install(this);
   ZVM::Progression::UI::Port_ZVM_Progression_Audio::Install(this);
+  ZVM::Leagues::Port_ZVM_Leagues_Shell::Install(this);
   Adapter_ZVM_Progression_Bar::InstallFor(this);
   Adapter_ZVM_Progression_Streak::InstallFor(this);
   // Every toolbar slide shows the events playfield button again, while the feature runs.
@@ -78,9 +83,45 @@ void Manager_ZVM_Standard_UI::OnCreate() {
 void Manager_ZVM_Standard_UI::OnDestroy() {
   Port_ZVM_Progression_Screens::Uninstall(this);
   ZVM::Progression::UI::Port_ZVM_Progression_Audio::Uninstall(this);
+  ZVM::Leagues::Port_ZVM_Leagues_Shell::Uninstall(this);
   Adapter_ZVM_Progression_Bar::UninstallFor(this);
   Adapter_ZVM_Progression_Streak::UninstallFor(this);
   KVX::KVXUIManager::OnDestroy();
+}
+
+void Manager_ZVM_Standard_UI::SetToolbarFarLeftButtonInteractable(bool interactable) {
+  if (Controller_ZVM_Toolbar* bar = toolbar()) bar->SetButtonInteractable(ZVMToolbarButtonSlot::FarLeft, interactable);
+}
+
+void Manager_ZVM_Standard_UI::ShowLeaguesHelpPopup(const eng::Component* popupTemplate,
+                                                   const KVX::KVXStringBackedTextureAsset& imageDefault,
+                                                   const KVX::KVXStringBackedTextureAsset& imageLandscape,
+                                                   const KVX::Localization::LocString& bodyText) {
+  const auto* source = dynamic_cast<const Controller_ZVM_Paginated_Popup*>(popupTemplate);
+  if (source == nullptr) return;
+  const eng::ObjPtr<Manager_ZVM_Standard_UI> self(this);
+  Controller_ZVM_Paginated_Popup* popup = InstantiateMultiLayoutUI(source);
+  if (popup == nullptr || !self) return;
+  const eng::ObjPtr<Controller_ZVM_Paginated_Popup> shown(popup);
+  const bool landscape = currentLayout.IsOrientationMatch(KVX::KVXLayout::LayoutOrientations::Landscape);
+  const KVX::KVXStringBackedTextureAsset& picture = landscape && imageLandscape.IsSet() ? imageLandscape : imageDefault;
+  if (auto* elements = popup->currentlyDisplayedElement()) {
+    const auto& pages = elements->GetPages();
+    if (!pages.empty() && pages.front()) {
+      Page_ZVM_Paginated_Popup* first = pages.front().Get();
+      if (bodyText.IsValid()) first->SetPageText(KVX::Localization::LocStringExtentions::Get(bodyText));
+      if (auto* loader = first->pageRawImageLoader.Get(); loader != nullptr && picture.IsSet()) {
+        loader->resourceTexture = picture;
+        loader->LoadResourceAsset(picture.assetPath());
+      }
+    }
+  }
+  popup->SetOnCloseButtonPressed([self, shown] {
+    if (Manager_ZVM_Standard_UI* manager = self.Get(); manager != nullptr && shown) {
+      manager->DismissView(shown.Get(), nullptr, nullptr, true, true, true);
+    }
+  });
+  ShowView(popup);
 }
 
 void Manager_ZVM_Standard_UI::HandlePoppedView(KVX::KVXIPresentableUIView* view) {

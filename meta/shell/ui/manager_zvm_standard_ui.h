@@ -42,6 +42,7 @@
 #include "meta/progression/levels/sequence_zvm_experience_animation.h"
 #include "meta/shell/listview/list_view_entry_models.h"
 #include "meta/leagues/crosspromo/manager_zvm_cross_promo.h"
+#include "meta/leagues/leagues/port_zvm_leagues_shell.h"
 #include "meta/shell/popups/system_zvm_toast.h"
 #include "meta/shell/ui/definitions_zvm_standard_lazy_loading.h"
 
@@ -94,8 +95,16 @@ enum class ZVMToolbarButtonSlot : int32_t;
 class Manager_ZVM_Standard_UI : public KVX::KVXUIManager,
                                 public ZVM::Progression::Animations::Port_ZVM_Progression_Screens,
                                 public ZVM::Progression::UI::Port_ZVM_Progression_Audio,
+                                public ZVM::Leagues::Port_ZVM_Leagues_Shell,
                                 public ZVMIGameToastBehavior {
  public:
+  // The league's calls on the shell: the toolbar's far-left button and the league help popup,
+  // a copy of its template with the layout's picture and the body text on its first page.
+  void SetToolbarFarLeftButtonInteractable(bool interactable) override;
+  void ShowLeaguesHelpPopup(const eng::Component* popupTemplate, const KVX::KVXStringBackedTextureAsset& imageDefault,
+                            const KVX::KVXStringBackedTextureAsset& imageLandscape,
+                            const KVX::Localization::LocString& bodyText) override;
+
   using Recorder = std::function<void(const std::string&)>;
   using ClipType = ZVM::Progression::Animations::ClipType;
   using Definitions = Definitions_ZVM_Standard_Lazy_Loading;
