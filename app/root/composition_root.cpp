@@ -73,6 +73,9 @@
 #include "quests/reddot/item_badge_ports.h"
 #include "services/client_data_ports.h"
 #include "services/manager_local_notification.h"
+#include "services/plugins/apple_sign_in_plugin.h"
+#include "services/plugins/facebook_plugin.h"
+#include "services/plugins/google_sign_in_plugin.h"
 #include "services/plugins_provider.h"
 #include "shop/popup/popup_ui_waiting_interstiital.h"
 #include "shop/popup/popup_uivip_exchange_effect.h"
@@ -273,6 +276,17 @@ void RegisterAssets() {
   ::UI::Popup::Setting_Web_View::Register();
 }
 
+void RegisterLoginPlugins() {
+  auto* provider = Plugins::PluginsProvider::Instance();
+  if (provider == nullptr) return;
+  auto install = [provider](Shared::LOGIN_PLATFORM_TYPE type, auto make) {
+    if (!provider->GetLoginPlugin(type)) provider->SetLoginPlugin(type, make());
+  };
+  install(Shared::LOGIN_PLATFORM_TYPE::GOOGLE, [] { return std::make_shared<::Plugins::GoogleSignInPlugin>(); });
+  install(Shared::LOGIN_PLATFORM_TYPE::FACEBOOK, [] { return std::make_shared<::Plugins::FacebookPlugin>(); });
+  install(Shared::LOGIN_PLATFORM_TYPE::APPLE, [] { return std::make_shared<::Plugins::AppleSignInPlugin>(); });
+}
+
 void FillPorts() {
   // The foundation's: texts, server clock and sprite tables; game settings; data and kit.
   RegisterFoundationPorts();
@@ -286,6 +300,9 @@ void FillPorts() {
   RegisterNetworkPorts();
   // The kit's help popup.
   UI::RegisterHelpPopupPort();
+  // The sign-in providers' plug-ins, where none was installed before (each reads its own
+  // settings to say whether it offers sign-in on this build).
+  RegisterLoginPlugins();
   // The sign-in process's.
   RegisterLoginPorts();
   // The login screens' account popups.
