@@ -403,4 +403,68 @@ void View_ZVM_Season_Pass_Bonus_Bank::SetTheme(std::shared_ptr<eng::Material> li
   SetMaterial(lineShadow, lineMaterial);
 }
 
+// ---- Copies from templates ----
+
+View_ZVM_Season_Pass_Scroller_Cell::View_ZVM_Season_Pass_Scroller_Cell(const View_ZVM_Season_Pass_Scroller_Cell& other)
+    : eng::Cloneable<View_ZVM_Season_Pass_Scroller_Cell, eng::RecyclingScrollerCell>(other),
+      aspectRatio(other.aspectRatio),
+      activeTweeners(KVX::KVXTweenTracker::Create()) {}
+
+void View_ZVM_Season_Pass_Reward_Type::RemapReferences(const eng::ObjectRemap& remap) {
+  remap.Remap(rewardLabel);
+  remap.Remap(rewardIcon);
+}
+
+void View_ZVM_Season_Pass_Reward::RemapReferences(const eng::ObjectRemap& remap) {
+  remap.Remap(rewardTypeRoot);
+  remap.Remap(padlockIcon);
+  remap.Remap(claimedIcon);
+  remap.Remap(claimButtonIcon);
+  remap.Remap(canvasGroup);
+  remap.Remap(panel);
+  remap.Remap(innerPanel);
+  remap.Remap(currentRewardTypeView);
+}
+
+void View_ZVM_Season_Pass_Tier::RemapReferences(const eng::ObjectRemap& remap) {
+  View_ZVM_Season_Pass_Scroller_Cell::RemapReferences(remap);
+  remap.Remap(tierProgressFillContainer);
+  remap.Remap(tierProgressFill);
+  remap.Remap(tierProgressBadgeFill);
+  remap.Remap(lockedImage);
+  remap.Remap(tierLabel);
+  remap.Remap(freeRewardView);
+  remap.Remap(premiumRewardView);
+  remap.Remap(freeRewardButton);
+  remap.Remap(premiumRewardButton);
+  for (auto* image : {&panel, &progressFace, &progressBack, &line, &lineShadow, &cellHighlight, &cellDivider,
+                      &lockImage, &premiumTrackBackgroundImage}) {
+    remap.Remap(*image);
+  }
+  remap.Remap(tierActiveAnimations);
+}
+
+void View_ZVM_Season_Pass_Tier_Header::RemapReferences(const eng::ObjectRemap& remap) {
+  View_ZVM_Season_Pass_Scroller_Cell::RemapReferences(remap);
+  remap.Remap(premiumButton);
+  for (auto* image : {&trackHeaderBackgroundImage, &freeTicketBase, &freeTicketHighlight, &freeTicketIndent}) {
+    remap.Remap(*image);
+  }
+  remap.Remap(freeTicketText);
+}
+
+void View_ZVM_Season_Pass_Bonus_Bank::RemapReferences(const eng::ObjectRemap& remap) {
+  View_ZVM_Season_Pass_Scroller_Cell::RemapReferences(remap);
+  remap.Remap(bonusBankButton);
+  for (auto* object : {&padlockImage, &lockedImage, &bankProgressContainer, &inactiveAndLockedLabel,
+                       &inactiveAndUnlockedLabel}) {
+    remap.Remap(*object);
+  }
+  remap.Remap(bankProgressText);
+  remap.Remap(bankProgressCompleteText);
+  remap.Remap(bankFill);
+  remap.Remap(descriptionLabel);
+  for (auto* image : {&line, &lineShadow, &innerContainer, &bankImage}) remap.Remap(*image);
+}
+
 }  // namespace ZVM::Progression::SeasonPass

@@ -48,6 +48,7 @@ using ClipPtr = std::shared_ptr<eng::AnimationClip>;
 // A reward-type display (the template the repository picks): count text and icon.
 class View_ZVM_Season_Pass_Reward_Type : public eng::Cloneable<View_ZVM_Season_Pass_Reward_Type> {
  public:
+  void RemapReferences(const eng::ObjectRemap& remap) override;
   eng::ObjPtr<eng::Label> rewardLabel;
   eng::ObjPtr<eng::Image> rewardIcon;
 };
@@ -67,6 +68,7 @@ class View_ZVM_Season_Pass_Reward : public eng::Cloneable<View_ZVM_Season_Pass_R
   TweenPtr GetDimForRewardClaimedTween(float delay);
   void SetTheme(const eng::Color& panelColor, std::shared_ptr<eng::Sprite> innerPanelSprite);
   void SetTheme(std::shared_ptr<eng::Material> panelMaterial);
+  void RemapReferences(const eng::ObjectRemap& remap) override;
 
   eng::ObjPtr<eng::SceneObject> rewardTypeRoot;
   eng::ObjPtr<eng::SceneObject> padlockIcon;
@@ -82,6 +84,8 @@ class View_ZVM_Season_Pass_Scroller_Cell
     : public eng::Cloneable<View_ZVM_Season_Pass_Scroller_Cell, eng::RecyclingScrollerCell> {
  public:
   View_ZVM_Season_Pass_Scroller_Cell();
+  // A copy tracks its own tweens.
+  View_ZVM_Season_Pass_Scroller_Cell(const View_ZVM_Season_Pass_Scroller_Cell& other);
   // Called when the cell goes off screen.
   virtual void OnWillHide() {}
   void CancelAllActiveTweeners();
@@ -146,6 +150,7 @@ class View_ZVM_Season_Pass_Tier
   void SetTheme(std::shared_ptr<eng::Material> material);
   void SetRewardViewTheme(const eng::Color& panelColor, std::shared_ptr<eng::Sprite> innerPanelSprite);
   void SetRewardViewTheme(std::shared_ptr<eng::Material> panelMaterial);
+  void RemapReferences(const eng::ObjectRemap& remap) override;
 
   int32_t tierIndex = 0;
   eng::ObjPtr<eng::SceneObject> tierProgressFillContainer;
@@ -184,6 +189,7 @@ class View_ZVM_Season_Pass_Tier_Header
   void SetFreeTicketTheme(const eng::Color& base, const eng::Color& highlight, const eng::Color& indent,
                           const eng::Color& text);
   void SetFreeTicketTheme(std::shared_ptr<eng::Material> baseMaterial, const eng::Color& text);
+  void RemapReferences(const eng::ObjectRemap& remap) override;
 
   eng::ObjPtr<KVX::KVXButton> premiumButton;
   eng::ObjPtr<eng::Image> trackHeaderBackgroundImage, freeTicketBase, freeTicketHighlight, freeTicketIndent;
@@ -208,6 +214,7 @@ class View_ZVM_Season_Pass_Bonus_Bank
   void SetTheme(std::shared_ptr<eng::Sprite> bankSprite, const eng::Color& innerContainer, const eng::Color& lineColor,
                 const eng::Color& lineShadowColor);
   void SetTheme(std::shared_ptr<eng::Material> lineMaterial);
+  void RemapReferences(const eng::ObjectRemap& remap) override;
 
   eng::ObjPtr<KVX::KVXButton> bonusBankButton;
   eng::ObjPtr<eng::SceneObject> padlockImage, lockedImage, bankProgressContainer;

@@ -42,4 +42,11 @@ void View_ZVM_Season_Pass_Timer::TryUpdateTimer() {
   completeLabel->GetSceneObject()->SetActive(true);
 }
 
+void View_ZVM_Season_Pass_Timer::RemapReferences(const eng::ObjectRemap& remap) {
+  remap.Remap(timerLabel);
+  remap.Remap(completeLabel);
+  remap.Remap(backgroundImage);
+  remap.Remap(gradientImage);
+}
+
 }  // namespace ZVM::Progression::SeasonPass

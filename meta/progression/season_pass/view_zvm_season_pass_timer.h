@@ -34,6 +34,7 @@ class View_ZVM_Season_Pass_Timer : public eng::Cloneable<View_ZVM_Season_Pass_Ti
   // When UpdateTimer fails and both texts exist: the completed text instead of the timer.
   void TryUpdateTimer();
   void SetLockCompleted(bool value) { lockCompleted = value; }
+  void RemapReferences(const eng::ObjectRemap& remap) override;
 
   eng::ObjPtr<eng::Label> timerLabel;
   eng::ObjPtr<eng::Label> completeLabel;

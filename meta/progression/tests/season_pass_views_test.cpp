@@ -111,6 +111,22 @@ TEST_F(SeasonPassViewsTest, ARewardShowsItsDisplayAndNoTemplateHidesTheView) {
   EXPECT_EQ(row->freeRewardView->rewardTypeRoot->ChildCount(), 1);
 }
 
+TEST_F(SeasonPassViewsTest, ACopiedRowShowsOnItsOwnObjects) {
+  View_ZVM_Season_Pass_Tier* templ = MakeRow();
+  eng::SceneObject* copy = eng::Instantiate(templ->GetSceneObject());
+  auto* row = copy->GetComponent<View_ZVM_Season_Pass_Tier>();
+  ASSERT_NE(row, nullptr);
+  row->SetTierIndex(7);
+  row->UpdateRewardClaimedState(true, false, true, false);
+  EXPECT_EQ(row->tierLabel->GetSceneObject()->Parent(), copy);
+  EXPECT_EQ(row->tierLabel->Text(), "7");
+  EXPECT_EQ(templ->tierLabel->Text(), "");
+  EXPECT_TRUE(row->freeRewardView->claimedIcon->ActiveSelf());
+  EXPECT_FLOAT_EQ(templ->freeRewardView->canvasGroup->Alpha(), 1.0f);
+  EXPECT_FLOAT_EQ(row->freeRewardView->canvasGroup->Alpha(), 0.75f);
+  EXPECT_NE(row->activeTweeners, templ->activeTweeners);
+}
+
 TEST_F(SeasonPassViewsTest, ClaimStatesShowClaimPadlockAndDimming) {
   struct Case {
     const char* name;
