@@ -1,11 +1,16 @@
 // What the season pass asks of the game shell above it: the UI facade's hook for a season
 // that has just started, and the profile's lending of timed frames while a season's paid
 // track is active. The shell fills the slot while it lives (Install/Uninstall); with no host
-// installed the calls do nothing. A host call may destroy the season pass manager.
+// installed the calls do nothing. A host call may destroy the season pass manager or the
+// screen that made it. The screens' hooks have empty defaults.
 #pragma once
 
 #include <cstdint>
 #include <vector>
+
+namespace KVX {
+class KVXIPresentableUIView;
+}
 
 namespace ZVM::Progression::SeasonPass {
 
@@ -21,6 +26,13 @@ class Port_ZVM_Season_Pass_Host {
   virtual void OnNewSeasonPassStarted() = 0;
   virtual void UnlockTimedFrames(const std::vector<int32_t>& frameIds) = 0;
   virtual void LockTimedFrames(const std::vector<int32_t>& frameIds) = 0;
+
+  // The facade's season pass screens and inventory header.
+  virtual void ShowSeasonPassIAPPopup() {}
+  virtual void SetInventoryHeaderShown(bool show, bool animate) {
+    (void)show;
+    (void)animate;
+  }
 };
 
 }  // namespace ZVM::Progression::SeasonPass

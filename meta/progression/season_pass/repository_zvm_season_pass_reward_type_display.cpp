@@ -1,5 +1,8 @@
 #include "meta/progression/season_pass/repository_zvm_season_pass_reward_type_display.h"
 
+#include <utility>
+
+#include "engine/runtime/static_reset.h"
 #include "framework/core/base/kvx_logger.h"
 #include "framework/services/localization/loc_key.h"
 #include "framework/services/localization/loc_string.h"
@@ -14,7 +17,24 @@ int32_t CoinItemID() {
   return 1;
 }
 
+std::shared_ptr<Repository_ZVM_Season_Pass_Reward_Type_Display>& Slot() {
+  static std::shared_ptr<Repository_ZVM_Season_Pass_Reward_Type_Display> slot;
+  static const bool registered = rt::StaticReset::Register([] { slot.reset(); });
+  (void)registered;
+  return slot;
+}
+
 }  // namespace repository_zvm_season_pass_reward_type_display
+
+const std::shared_ptr<Repository_ZVM_Season_Pass_Reward_Type_Display>&
+Repository_ZVM_Season_Pass_Reward_Type_Display::instance() {
+  return repository_zvm_season_pass_reward_type_display::Slot();
+}
+
+void Repository_ZVM_Season_Pass_Reward_Type_Display::SetInstance(
+    std::shared_ptr<Repository_ZVM_Season_Pass_Reward_Type_Display> repository) {
+  repository_zvm_season_pass_reward_type_display::Slot() = std::move(repository);
+}
 
 const std::string* Repository_ZVM_Season_Pass_Reward_Type_Display::GetRewardTypeView(
     const std::vector<Data_ZVM_Reward_Item>* rewardItems, int32_t chestID) const {

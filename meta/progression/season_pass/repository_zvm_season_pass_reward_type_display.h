@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,10 @@ using ZVM::Progression::Inventory::Data_ZVM_Reward_Item;
 
 class Repository_ZVM_Season_Pass_Reward_Type_Display {
  public:
+  // The asset the shell installed for the screens (none until then).
+  static const std::shared_ptr<Repository_ZVM_Season_Pass_Reward_Type_Display>& instance();
+  static void SetInstance(std::shared_ptr<Repository_ZVM_Season_Pass_Reward_Type_Display> repository);
+
   struct Mapping_Reward_Display {
     int32_t rewardId = -1;
     std::string displayTemplatePath;
