@@ -72,14 +72,13 @@ std::shared_ptr<Generic> Tween(std::function<void(float)> step, float duration, 
 
 }  // namespace effect_zvm_collect_coin
 
-using namespace effect_zvm_collect_coin;
 
 const std::shared_ptr<Parameters_ZVM_Inventory_Animation>& Parameters_ZVM_Inventory_Animation::instance() {
-  return ParametersSlot();
+  return effect_zvm_collect_coin::ParametersSlot();
 }
 
 void Parameters_ZVM_Inventory_Animation::SetInstance(std::shared_ptr<Parameters_ZVM_Inventory_Animation> parameters) {
-  ParametersSlot() = std::move(parameters);
+  effect_zvm_collect_coin::ParametersSlot() = std::move(parameters);
 }
 
 // ---- Shared parts ----
@@ -105,7 +104,7 @@ std::vector<int32_t> ItemShares(int32_t amount, int32_t maxSprites) {
 
 std::optional<eng::Vector3> PathControlPoint(const eng::Vector3& start, const eng::Vector3& end,
                                              float curvatureFactor) {
-  if (ApproximatelyEqual(start.x, end.x) || ApproximatelyEqual(start.y, end.y)) return std::nullopt;
+  if (effect_zvm_collect_coin::ApproximatelyEqual(start.x, end.x) || effect_zvm_collect_coin::ApproximatelyEqual(start.y, end.y)) return std::nullopt;
   const eng::Vector3 mid = (start + end) * 0.5f;
   const eng::Vector3 corner = start.y < end.y ? eng::Vector3(end.x, start.y, start.z) : eng::Vector3(start.x, end.y, end.z);
   eng::Vector3 control = mid + (corner - mid) * curvatureFactor;
@@ -127,26 +126,26 @@ float GetWorldSpaceSpriteUnitScaleFactor(const eng::Sprite* sprite) {
 
 }  // namespace CollectEffect
 
-// ---- Pools ----
+// ---- effect_zvm_collect_coin::Pools ----
 
-eng::SceneObject* Effect_ZVM_Collect_Coin::PoolRoot() { return CoinPools().root.Get(); }
+eng::SceneObject* Effect_ZVM_Collect_Coin::PoolRoot() { return effect_zvm_collect_coin::CoinPools().root.Get(); }
 
 void Effect_ZVM_Collect_Coin::InitializePool() {
-  Pools& pools = CoinPools();
+  effect_zvm_collect_coin::Pools& pools = effect_zvm_collect_coin::CoinPools();
   if (pools.effects) pools.effects->Clear();
   if (pools.coins) pools.coins->Clear();
   if (pools.root) eng::DestroyImmediate(pools.root.Get());
   pools.root = eng::ObjPtr<eng::SceneObject>(eng::SceneObject::Create("[CollectCoinEffect Pool]"));
   pools.coinRoot = eng::ObjPtr<eng::SceneObject>(eng::SceneObject::Create("[Coin Sub-Pool]", pools.root.Get()));
 
-  using EffectItem = std::shared_ptr<Pooled<Effect_ZVM_Collect_Coin>>;
-  pools.effects = std::make_unique<KVX::KVXPool<Pooled<Effect_ZVM_Collect_Coin>>>(
+  using EffectItem = std::shared_ptr<effect_zvm_collect_coin::Pooled<Effect_ZVM_Collect_Coin>>;
+  pools.effects = std::make_unique<KVX::KVXPool<effect_zvm_collect_coin::Pooled<Effect_ZVM_Collect_Coin>>>(
       []() -> EffectItem {
-        auto item = std::make_shared<Pooled<Effect_ZVM_Collect_Coin>>();
+        auto item = std::make_shared<effect_zvm_collect_coin::Pooled<Effect_ZVM_Collect_Coin>>();
         const auto& params = Parameters_ZVM_Inventory_Animation::instance();
         Effect_ZVM_Collect_Coin* templ = params ? params->collectCoinEffectTemplate() : nullptr;
         if (templ == nullptr) return item;
-        eng::SceneObject* copy = eng::Instantiate(templ->GetSceneObject(), CoinPools().root.Get());
+        eng::SceneObject* copy = eng::Instantiate(templ->GetSceneObject(), effect_zvm_collect_coin::CoinPools().root.Get());
         copy->SetName("[New CollectCoinEffect]");
         copy->SetActive(false);
         item->object = eng::ObjPtr<Effect_ZVM_Collect_Coin>(copy->GetComponent<Effect_ZVM_Collect_Coin>());
@@ -163,23 +162,23 @@ void Effect_ZVM_Collect_Coin::InitializePool() {
       [](const EffectItem& item) {
         if (!item->object) return;
         eng::SceneObject* object = item->object->GetSceneObject();
-        object->SetName("[Pooled CollectCoinEffect]");
+        object->SetName("[effect_zvm_collect_coin::Pooled CollectCoinEffect]");
         object->SetActive(false);
-        object->SetParent(CoinPools().root.Get(), false);
+        object->SetParent(effect_zvm_collect_coin::CoinPools().root.Get(), false);
         item->object->ReleaseCoinCloneInstances();
       });
   pools.effects->SetMaxPoolSize(EFFECT_POOL_MAX_COUNT);
   pools.effects->Prepopulate(EFFECT_POOL_INITIAL_COUNT);
 
-  using CoinItem = std::shared_ptr<Pooled<eng::SpriteRenderer>>;
-  pools.coins = std::make_unique<KVX::KVXPool<Pooled<eng::SpriteRenderer>>>(
+  using CoinItem = std::shared_ptr<effect_zvm_collect_coin::Pooled<eng::SpriteRenderer>>;
+  pools.coins = std::make_unique<KVX::KVXPool<effect_zvm_collect_coin::Pooled<eng::SpriteRenderer>>>(
       []() -> CoinItem {
-        auto item = std::make_shared<Pooled<eng::SpriteRenderer>>();
+        auto item = std::make_shared<effect_zvm_collect_coin::Pooled<eng::SpriteRenderer>>();
         const auto& params = Parameters_ZVM_Inventory_Animation::instance();
         Effect_ZVM_Collect_Coin* templ = params ? params->collectCoinEffectTemplate() : nullptr;
         if (templ == nullptr || !templ->coinSpriteRenderer) return item;
         eng::SceneObject* copy =
-            eng::Instantiate(templ->coinSpriteRenderer->GetSceneObject(), CoinPools().coinRoot.Get());
+            eng::Instantiate(templ->coinSpriteRenderer->GetSceneObject(), effect_zvm_collect_coin::CoinPools().coinRoot.Get());
         copy->SetName("[New Coin]");
         copy->SetActive(false);
         item->object = eng::ObjPtr<eng::SpriteRenderer>(copy->GetComponent<eng::SpriteRenderer>());
@@ -196,17 +195,17 @@ void Effect_ZVM_Collect_Coin::InitializePool() {
       [](const CoinItem& item) {
         if (!item->object) return;
         eng::SceneObject* object = item->object->GetSceneObject();
-        object->SetName("[Pooled Coin]");
+        object->SetName("[effect_zvm_collect_coin::Pooled Coin]");
         object->SetActive(false);
         item->object->SetColor(eng::Color::White());
-        object->SetParent(CoinPools().coinRoot.Get(), false);
+        object->SetParent(effect_zvm_collect_coin::CoinPools().coinRoot.Get(), false);
       });
   pools.coins->SetMaxPoolSize(COIN_POOL_MAX_COUNT);
   pools.coins->Prepopulate(COIN_POOL_INITIAL_COUNT);
 }
 
 Effect_ZVM_Collect_Coin* Effect_ZVM_Collect_Coin::GetEffectInstance() {
-  Pools& pools = CoinPools();
+  effect_zvm_collect_coin::Pools& pools = effect_zvm_collect_coin::CoinPools();
   if (!pools.effects || !pools.coins || !pools.root) InitializePool();
   // An effect destroyed while parked (by a caller's completion, say) is skipped.
   for (int32_t tries = pools.effects->Count() + 1; tries > 0; --tries) {
@@ -217,11 +216,11 @@ Effect_ZVM_Collect_Coin* Effect_ZVM_Collect_Coin::GetEffectInstance() {
 }
 
 void Effect_ZVM_Collect_Coin::ReleaseCoinCloneInstances() {
-  Pools& pools = CoinPools();
+  effect_zvm_collect_coin::Pools& pools = effect_zvm_collect_coin::CoinPools();
   for (const auto& sprite : cloneCoinInstances) {
     if (!sprite) continue;
     if (pools.coins) {
-      auto item = std::make_shared<Pooled<eng::SpriteRenderer>>();
+      auto item = std::make_shared<effect_zvm_collect_coin::Pooled<eng::SpriteRenderer>>();
       item->object = sprite;
       pools.coins->Return(item);
     } else {
@@ -311,13 +310,13 @@ CollectEffect::TweenPtr Effect_ZVM_Collect_Coin::GetEffectTweener(int32_t amount
   auto path = std::make_shared<KVX::KVXBezierCurve>(CollectEffect::CalculatePathCurve(from, endPosition, 1.0f));
 
   auto group = KVX::KVXTweenSequencer::Create();
-  Pools& pools = CoinPools();
+  effect_zvm_collect_coin::Pools& pools = effect_zvm_collect_coin::CoinPools();
   if (!pools.coins) InitializePool();
   for (std::size_t i = 0; i < shares.size(); ++i) {
     const float stagger = static_cast<float>(i) * delayPerCoin;
     eng::ObjPtr<eng::SpriteRenderer> sprite;
-    for (int32_t tries = CoinPools().coins->Count() + 1; tries > 0 && !sprite; --tries) {
-      auto item = CoinPools().coins->Fetch();
+    for (int32_t tries = effect_zvm_collect_coin::CoinPools().coins->Count() + 1; tries > 0 && !sprite; --tries) {
+      auto item = effect_zvm_collect_coin::CoinPools().coins->Fetch();
       if (item) sprite = item->object;
     }
     if (!sprite) continue;
@@ -328,14 +327,14 @@ CollectEffect::TweenPtr Effect_ZVM_Collect_Coin::GetEffectTweener(int32_t amount
     sprite->GetTransform()->SetPosition(from + eng::Vector3(0.0f, 0.0f, depth));
 
     auto inner = KVX::KVXTweenSequencer::Create();
-    inner->AddTweener(Tween(
+    inner->AddTweener(effect_zvm_collect_coin::Tween(
         [sprite, path, depth](float p) {
           if (sprite) {
             sprite->GetTransform()->SetPosition(path->GetPointAlongCurve(p) + eng::Vector3(0.0f, 0.0f, depth * (1.0f - p)));
           }
         },
         moveTweenDuration, moveTweenDelay, moveTweenEasing));
-    inner->AddTweener(Tween(
+    inner->AddTweener(effect_zvm_collect_coin::Tween(
         [sprite, fromScale, toScale](float p) {
           if (sprite) sprite->GetTransform()->SetLocalScale(fromScale + (toScale - fromScale) * p);
         },
@@ -354,21 +353,21 @@ CollectEffect::TweenPtr Effect_ZVM_Collect_Coin::GetEffectTweener(int32_t amount
     }));
     group->AddTweener(flight);
     const float fade = std::min(length, 0.1f);
-    group->AddTweener(Tween(
+    group->AddTweener(effect_zvm_collect_coin::Tween(
         [sprite](float p) {
           if (sprite) sprite->SetColor(eng::Color(1.0f, 1.0f, 1.0f, 1.0f - p));
         },
-        fade, stagger + length - fade, Easing::QuadOut));
+        fade, stagger + length - fade, effect_zvm_collect_coin::Easing::QuadOut));
   }
   group->onSequenceCompleted += [onComplete](bool, bool) {
     if (const CollectEffect::OnComplete call = onComplete) call();
   };
   eng::ObjPtr<Effect_ZVM_Collect_Coin> self(this);
   group->onSequenceCleanup += [self](bool, bool) {
-    if (!self || !CoinPools().effects) return;
-    auto item = std::make_shared<Pooled<Effect_ZVM_Collect_Coin>>();
+    if (!self || !effect_zvm_collect_coin::CoinPools().effects) return;
+    auto item = std::make_shared<effect_zvm_collect_coin::Pooled<Effect_ZVM_Collect_Coin>>();
     item->object = self;
-    CoinPools().effects->Return(item);
+    effect_zvm_collect_coin::CoinPools().effects->Return(item);
   };
   return std::make_shared<KVX::KVXSequenceTweener>(group, 0.0f);
 }

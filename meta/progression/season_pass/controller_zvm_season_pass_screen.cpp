@@ -47,7 +47,6 @@ void AddClick(const eng::ObjPtr<KVX::KVXButton>& button, const std::function<voi
 
 }  // namespace controller_zvm_season_pass_screen
 
-using namespace controller_zvm_season_pass_screen;
 
 // ---- Elements ----
 
@@ -66,15 +65,15 @@ void Elements_ZVM_Season_Pass_Screen::UpdateTimer() {
 }
 
 void Elements_ZVM_Season_Pass_Screen::ResetTierViewPresentationStateData() {
-  if (Data_ZVM_Season_Pass* season = Season()) {
+  if (Data_ZVM_Season_Pass* season = controller_zvm_season_pass_screen::Season()) {
     highestTierIndexToShowUnlocked = season->highestTierIndexUnlocked;
     bonusBankProgressToShow = season->bonusBankAmount;
   }
 }
 
 void Elements_ZVM_Season_Pass_Screen::SetActivateButtonMode(bool isActivated) {
-  SetComponentActive(activateButton, !isActivated);
-  SetActive(activatedButton, isActivated);
+  controller_zvm_season_pass_screen::SetComponentActive(activateButton, !isActivated);
+  controller_zvm_season_pass_screen::SetActive(activatedButton, isActivated);
 }
 
 void Elements_ZVM_Season_Pass_Screen::UpdateTitleText(const std::string& title) {
@@ -86,19 +85,19 @@ void Elements_ZVM_Season_Pass_Screen::UpdateKeyIcon(std::shared_ptr<eng::Sprite>
 }
 
 void Elements_ZVM_Season_Pass_Screen::SetCloseButtonPressed(std::function<void()> action) {
-  AddClick(closeButton, action);
+  controller_zvm_season_pass_screen::AddClick(closeButton, action);
 }
 
 void Elements_ZVM_Season_Pass_Screen::SetActivateButtonPressed(std::function<void()> action) {
-  AddClick(activateButton, action);
+  controller_zvm_season_pass_screen::AddClick(activateButton, action);
 }
 
 void Elements_ZVM_Season_Pass_Screen::AddOnInfoButtonPressed(std::function<void()> action) {
-  AddClick(infoButton, action);
-  AddClick(infoOverlayRoot, action);
+  controller_zvm_season_pass_screen::AddClick(infoButton, action);
+  controller_zvm_season_pass_screen::AddClick(infoOverlayRoot, action);
 }
 
-void Elements_ZVM_Season_Pass_Screen::ShowInfoOverlay(bool show) { SetComponentActive(infoOverlayRoot, show); }
+void Elements_ZVM_Season_Pass_Screen::ShowInfoOverlay(bool show) { controller_zvm_season_pass_screen::SetComponentActive(infoOverlayRoot, show); }
 
 void Elements_ZVM_Season_Pass_Screen::SetKeyMeterFillPercent(float argFillValue) {
   if (!keyMeterFill) return;
@@ -123,15 +122,15 @@ void Elements_ZVM_Season_Pass_Screen::SetKeyMeterState(int32_t keys, int32_t cos
 }
 
 void Elements_ZVM_Season_Pass_Screen::SetKeyMeterBonusBankMode(bool argShowCoins) {
-  SetActive(keyMeterCoins, argShowCoins);
-  SetActive(keyMeterBadge, !argShowCoins);
+  controller_zvm_season_pass_screen::SetActive(keyMeterCoins, argShowCoins);
+  controller_zvm_season_pass_screen::SetActive(keyMeterBadge, !argShowCoins);
 }
 
 void Elements_ZVM_Season_Pass_Screen::SetKeyMeterPassComplete(bool argIsComplete) {
-  SetActive(keyMeterCompleteRoot, argIsComplete);
-  SetActive(keyMeterProgressRoot, !argIsComplete);
-  SetActive(keyMeterFillContainer, !argIsComplete);
-  SetComponentActive(keyMeterLabel, !argIsComplete);
+  controller_zvm_season_pass_screen::SetActive(keyMeterCompleteRoot, argIsComplete);
+  controller_zvm_season_pass_screen::SetActive(keyMeterProgressRoot, !argIsComplete);
+  controller_zvm_season_pass_screen::SetActive(keyMeterFillContainer, !argIsComplete);
+  controller_zvm_season_pass_screen::SetComponentActive(keyMeterLabel, !argIsComplete);
 }
 
 void Elements_ZVM_Season_Pass_Screen::UpdateKeyMeterState(const Data_ZVM_Season_Pass& argFinalPassData,
@@ -146,7 +145,7 @@ void Elements_ZVM_Season_Pass_Screen::RefreshScroller() {
 
 void Elements_ZVM_Season_Pass_Screen::JumpToTierImmediate(int32_t tierIndex) {
   if (!scroller || !scroller->GetSceneObject()->ActiveInHierarchy()) return;
-  Manager_ZVM_Season_Pass* manager = Manager();
+  Manager_ZVM_Season_Pass* manager = controller_zvm_season_pass_screen::Manager();
   const int32_t tiers = manager != nullptr ? manager->GetNumTiersInDefinition() : 0;
   if (tierIndex >= 0 && tierIndex < tiers) {
     scroller->JumpToDataIndex(DataIndexFromTierIndex(tierIndex), 0.0f, tierIndex == 0 ? -1.0f : 0.0f, true);
@@ -178,7 +177,7 @@ void Elements_ZVM_Season_Pass_Screen::CancelCurrentTierTransitionSequence() {
 }
 
 void Elements_ZVM_Season_Pass_Screen::OnHeaderPremiumTicketButtonPressed() {
-  Data_ZVM_Season_Pass* season = Season();
+  Data_ZVM_Season_Pass* season = controller_zvm_season_pass_screen::Season();
   if (season != nullptr && season->paidRewardsUnlocked) return;
   if (auto* host = Port_ZVM_Season_Pass_Host::installed()) host->ShowSeasonPassIAPPopup();
 }
@@ -188,13 +187,13 @@ void Elements_ZVM_Season_Pass_Screen::RefreshHeaderView(View_ZVM_Season_Pass_Tie
   header->SetPremiumButtonAction([self] {
     if (self) self->OnHeaderPremiumTicketButtonPressed();
   });
-  Data_ZVM_Season_Pass* season = Season();
+  Data_ZVM_Season_Pass* season = controller_zvm_season_pass_screen::Season();
   header->SetPremiumButtonInteractable(season == nullptr || !season->paidRewardsUnlocked);
 }
 
 void Elements_ZVM_Season_Pass_Screen::RefreshBankView(View_ZVM_Season_Pass_Bonus_Bank* bank) {
-  Manager_ZVM_Season_Pass* manager = Manager();
-  Data_ZVM_Season_Pass* season = Season();
+  Manager_ZVM_Season_Pass* manager = controller_zvm_season_pass_screen::Manager();
+  Data_ZVM_Season_Pass* season = controller_zvm_season_pass_screen::Season();
   bank->SetBankData(bonusBankProgressToShow, manager != nullptr ? manager->GetBonusBankMaxAmount() : 0,
                     season != nullptr && season->paidRewardsUnlocked, season != nullptr && season->hasReachedBonusBank);
   bank->SetBankDescriptionText(GetBonusBankText());
@@ -208,8 +207,8 @@ void Elements_ZVM_Season_Pass_Screen::RefreshBankView(View_ZVM_Season_Pass_Bonus
 void Elements_ZVM_Season_Pass_Screen::RefreshTierView(View_ZVM_Season_Pass_Tier* row) {
   const int32_t t = GetTierIndex(row->dataIndex);
   row->CancelAllActiveTweeners();
-  Manager_ZVM_Season_Pass* manager = Manager();
-  Data_ZVM_Season_Pass* season = Season();
+  Manager_ZVM_Season_Pass* manager = controller_zvm_season_pass_screen::Manager();
+  Data_ZVM_Season_Pass* season = controller_zvm_season_pass_screen::Season();
   const auto& repository = Repository_ZVM_Season_Pass_Reward_Type_Display::instance();
   if (repository && manager != nullptr) {
     const auto freeItems = manager->GetRewardItemsForTier(t, ZVMSeasonPassRewardType::Free);
@@ -252,7 +251,7 @@ void Elements_ZVM_Season_Pass_Screen::RefreshTierView(View_ZVM_Season_Pass_Tier*
 
 int Elements_ZVM_Season_Pass_Screen::GetNumberOfCells(eng::RecyclingScroller& scroller) {
   (void)scroller;
-  Manager_ZVM_Season_Pass* manager = Manager();
+  Manager_ZVM_Season_Pass* manager = controller_zvm_season_pass_screen::Manager();
   return (manager != nullptr ? manager->GetNumTiersInDefinition() : 0) + 2;
 }
 
@@ -354,7 +353,7 @@ void Elements_ZVM_Season_Pass_Screen::RemapReferences(const eng::ObjectRemap& re
 void Controller_ZVM_Season_Pass_Screen::Init(const KVX::KVXLayout& currentLayout, const KVX::KVXLayout& supportedLayouts) {
   KVX::KVXMultiLayoutUI<Elements_ZVM_Season_Pass_Screen>::Init(currentLayout, supportedLayouts);
   eng::ObjPtr<Controller_ZVM_Season_Pass_Screen> self(this);
-  Data_ZVM_Season_Pass* season = Season();
+  Data_ZVM_Season_Pass* season = controller_zvm_season_pass_screen::Season();
   ForEachLayout([&](Elements_ZVM_Season_Pass_Screen* elements) {
     elements->Init();
     elements->SetHighlightedTier(season != nullptr ? season->highestTierIndexUnlocked : -1);
@@ -376,8 +375,8 @@ void Controller_ZVM_Season_Pass_Screen::Init(const KVX::KVXLayout& currentLayout
 }
 
 void Controller_ZVM_Season_Pass_Screen::SyncKeyMeter() {
-  Manager_ZVM_Season_Pass* manager = Manager();
-  Data_ZVM_Season_Pass* season = Season();
+  Manager_ZVM_Season_Pass* manager = controller_zvm_season_pass_screen::Manager();
+  Data_ZVM_Season_Pass* season = controller_zvm_season_pass_screen::Season();
   if (manager == nullptr || season == nullptr) return;
   const int32_t cost = manager->GetCostForNextTier();
   const int32_t keys = season->numKeysEarnedToNextTier;
@@ -396,7 +395,7 @@ void Controller_ZVM_Season_Pass_Screen::HandleLayoutChanged(KVX::KVXLayout curre
   ForEachLayout([](Elements_ZVM_Season_Pass_Screen* elements) { elements->CancelCurrentTierTransitionSequence(); });
   SyncKeyMeter();
   if (Elements_ZVM_Season_Pass_Screen* current = currentlyDisplayedElement()) current->RefreshScroller();
-  if (Data_ZVM_Season_Pass* season = Season()) JumpToTier(season->GetLowestUnclaimedTierIndex());
+  if (Data_ZVM_Season_Pass* season = controller_zvm_season_pass_screen::Season()) JumpToTier(season->GetLowestUnclaimedTierIndex());
 }
 
 void Controller_ZVM_Season_Pass_Screen::DoUpdate(KVX::KVXTimeVals argTimeVals) {
@@ -412,7 +411,7 @@ void Controller_ZVM_Season_Pass_Screen::ViewWasShown() {
   eng::ObjPtr<Controller_ZVM_Season_Pass_Screen> self(this);
   PerformTierTransitionSequence();
   if (!self) return;
-  if (Manager_ZVM_Season_Pass* manager = Manager(); manager != nullptr && manager->GetCurrentPassData() != nullptr) {
+  if (Manager_ZVM_Season_Pass* manager = controller_zvm_season_pass_screen::Manager(); manager != nullptr && manager->GetCurrentPassData() != nullptr) {
     manager->OnSeasonPassScreenOpened();
   }
 }
@@ -449,7 +448,7 @@ eng::Transform* Controller_ZVM_Season_Pass_Screen::GetPresentationTarget() {
 }
 
 void Controller_ZVM_Season_Pass_Screen::JumpToTier(int32_t argTier) {
-  Manager_ZVM_Season_Pass* manager = Manager();
+  Manager_ZVM_Season_Pass* manager = controller_zvm_season_pass_screen::Manager();
   const int32_t highlight = manager != nullptr ? manager->lastViewedTierIndex + 1 : 0;
   ForEachLayout([&](Elements_ZVM_Season_Pass_Screen* elements) {
     elements->JumpToTierImmediate(argTier);
@@ -459,9 +458,9 @@ void Controller_ZVM_Season_Pass_Screen::JumpToTier(int32_t argTier) {
 
 void Controller_ZVM_Season_Pass_Screen::OnRewardButtonPressed(int32_t index, ZVMSeasonPassRewardType rewardType,
                                                               View_ZVM_Season_Pass_Reward* rewardView) {
-  Data_ZVM_Season_Pass* season = Season();
+  Data_ZVM_Season_Pass* season = controller_zvm_season_pass_screen::Season();
   if (season == nullptr) {
-    KVX::KVXLogger::LogError("Season pass data is null, " + std::to_string(index) + ", " + ToString(rewardType));
+    KVX::KVXLogger::LogError("controller_zvm_season_pass_screen::Season pass data is null, " + std::to_string(index) + ", " + ToString(rewardType));
     return;
   }
   if (season->HasClaimedReward(index, rewardType)) return;
@@ -470,7 +469,7 @@ void Controller_ZVM_Season_Pass_Screen::OnRewardButtonPressed(int32_t index, ZVM
 
 void Controller_ZVM_Season_Pass_Screen::OnRewardButtonPressedClaim(int32_t index, ZVMSeasonPassRewardType rewardType,
                                                                    View_ZVM_Season_Pass_Reward* rewardView) {
-  Manager_ZVM_Season_Pass* manager = Manager();
+  Manager_ZVM_Season_Pass* manager = controller_zvm_season_pass_screen::Manager();
   if (manager == nullptr) return;
   eng::ObjPtr<Controller_ZVM_Season_Pass_Screen> self(this);
   eng::ObjPtr<View_ZVM_Season_Pass_Reward> view(rewardView);
@@ -481,7 +480,7 @@ void Controller_ZVM_Season_Pass_Screen::OnRewardButtonPressedClaim(int32_t index
     AnimateClaimedReward(index, rewardType, view.Get());
     if (!self) return;
   }
-  if (Manager_ZVM_Season_Pass* still = Manager()) OnRewardClaimed(still->GetRewardItemsForTier(index, rewardType));
+  if (Manager_ZVM_Season_Pass* still = controller_zvm_season_pass_screen::Manager()) OnRewardClaimed(still->GetRewardItemsForTier(index, rewardType));
 }
 
 void Controller_ZVM_Season_Pass_Screen::OnActivateButtonPressed() {
@@ -489,8 +488,8 @@ void Controller_ZVM_Season_Pass_Screen::OnActivateButtonPressed() {
 }
 
 void Controller_ZVM_Season_Pass_Screen::PerformTierTransitionSequence() {
-  Data_ZVM_Season_Pass* season = Season();
-  Manager_ZVM_Season_Pass* manager = Manager();
+  Data_ZVM_Season_Pass* season = controller_zvm_season_pass_screen::Season();
+  Manager_ZVM_Season_Pass* manager = controller_zvm_season_pass_screen::Manager();
   if (season == nullptr || manager == nullptr) return;
   const int32_t lowest = season->GetLowestUnclaimedTierIndex();
   const int32_t tiers = manager->GetNumTiersInDefinition();
@@ -513,7 +512,7 @@ void Controller_ZVM_Season_Pass_Screen::PlayPremiumUnlockAnimation() {
     elements->RefreshScroller();
     elements->SetActivateButtonMode(true);
   });
-  if (Manager_ZVM_Season_Pass* manager = Manager()) manager->OnPremiumUnlockAnimationPlayed();
+  if (Manager_ZVM_Season_Pass* manager = controller_zvm_season_pass_screen::Manager()) manager->OnPremiumUnlockAnimationPlayed();
 }
 
 }  // namespace ZVM::Progression::SeasonPass

@@ -36,7 +36,6 @@ bool HasItems(const TierPtr& tier, ZVMSeasonPassRewardType type) { return tier &
 
 }  // namespace manager_zvm_season_pass
 
-using namespace manager_zvm_season_pass;
 
 std::string Manager_ZVM_Season_Pass::ArchiveKeyPrefix(int32_t index) {
   return "seasonPassArchive" + std::to_string(index) + "_";
@@ -190,7 +189,7 @@ bool Manager_ZVM_Season_Pass::ClaimReward(int32_t tierIndex, ZVMSeasonPassReward
   const auto alive = life_.Watch();
   const std::vector<Data_ZVM_Reward_Item> items = GetRewardItemsForTier(tierIndex, rewardType);
   ReportRewardClaimedAnalytics(items, rewardType == ZVMSeasonPassRewardType::Paid, tierIndex);
-  GrantToInventory(items);
+  manager_zvm_season_pass::GrantToInventory(items);
   (void)alive;
   return true;
 }
@@ -230,7 +229,7 @@ std::vector<Data_ZVM_Reward_Item> Manager_ZVM_Season_Pass::ClaimAndGetRewardsFor
     }
   }
   if (previous.paidRewardsUnlocked && previous.bonusBankAmount > 0) {
-    result.emplace_back(CoinItemID(), previous.bonusBankAmount, false);
+    result.emplace_back(manager_zvm_season_pass::CoinItemID(), previous.bonusBankAmount, false);
     // Paid once: the bank is emptied with the claims.
     previous.bonusBankAmount = 0;
   }
@@ -242,7 +241,7 @@ std::vector<Data_ZVM_Reward_Item> Manager_ZVM_Season_Pass::ClaimAndGetRewardsFor
     ReportRewardClaimedAnalytics(report.items, report.premium, report.tier);
     if (alive.expired()) return result;
   }
-  GrantToInventory(result);
+  manager_zvm_season_pass::GrantToInventory(result);
   return result;
 }
 
@@ -358,8 +357,8 @@ int32_t Manager_ZVM_Season_Pass::GetNumberOfUnlockedRewardsUpToTierIndex(int32_t
   int32_t count = 0;
   for (int32_t index = 0; index <= argTierIndex; ++index) {
     const TierPtr tier = GetCurrentPassTierData(index);
-    if (HasItems(tier, ZVMSeasonPassRewardType::Free)) ++count;
-    if (currSeasonPassData->paidRewardsUnlocked && HasItems(tier, ZVMSeasonPassRewardType::Paid)) ++count;
+    if (manager_zvm_season_pass::HasItems(tier, ZVMSeasonPassRewardType::Free)) ++count;
+    if (currSeasonPassData->paidRewardsUnlocked && manager_zvm_season_pass::HasItems(tier, ZVMSeasonPassRewardType::Paid)) ++count;
   }
   return count;
 }
@@ -390,12 +389,12 @@ int32_t Manager_ZVM_Season_Pass::GetNumUnclaimedTiers() const {
 }
 
 bool Manager_ZVM_Season_Pass::AreFreeRewardsUnclaimedForTierIndex(int32_t argTierIndex) const {
-  return currSeasonPassData && HasItems(GetCurrentPassTierData(argTierIndex), ZVMSeasonPassRewardType::Free) &&
+  return currSeasonPassData && manager_zvm_season_pass::HasItems(GetCurrentPassTierData(argTierIndex), ZVMSeasonPassRewardType::Free) &&
          !currSeasonPassData->freeRewardTiersClaimed.contains(argTierIndex);
 }
 
 bool Manager_ZVM_Season_Pass::ArePaidRewardsUnclaimedForTierIndex(int32_t argTierIndex) const {
-  return currSeasonPassData && HasItems(GetCurrentPassTierData(argTierIndex), ZVMSeasonPassRewardType::Paid) &&
+  return currSeasonPassData && manager_zvm_season_pass::HasItems(GetCurrentPassTierData(argTierIndex), ZVMSeasonPassRewardType::Paid) &&
          !currSeasonPassData->paidRewardTiersClaimed.contains(argTierIndex);
 }
 
@@ -422,7 +421,7 @@ std::string Manager_ZVM_Season_Pass::GetTimeRemainingString() const {
   if (!currSeasonPassData) return {};
   const rt::TimeSpan left = currSeasonPassData->endDate.Subtract(KVX::KVXDateTime::Now());
   if (left.Days() >= 1) return std::to_string(left.Days()) + "d" + std::to_string(left.Hours()) + "h";
-  return TwoDigits(left.Hours()) + ":" + TwoDigits(left.Minutes()) + ":" + TwoDigits(left.Seconds());
+  return manager_zvm_season_pass::TwoDigits(left.Hours()) + ":" + manager_zvm_season_pass::TwoDigits(left.Minutes()) + ":" + manager_zvm_season_pass::TwoDigits(left.Seconds());
 }
 
 void Manager_ZVM_Season_Pass::CalculatePreviousTierStateBeforeKeysAwarded(int32_t argNumKeys, int32_t& prevTierIndex,
@@ -464,16 +463,16 @@ void Manager_ZVM_Season_Pass::CalculatePreviousTierStateBeforeKeysAwarded(int32_
 
 void Manager_ZVM_Season_Pass::SaveMyData(KVX::KVXIStorageWriter* argWriter) {
   if (currSeasonPassData) {
-    argWriter->SetBool(Key(KEY_CURRENT), true);
-    argWriter->SaveMyDataWithPrefix(currSeasonPassData.get(), Key(KEY_CURRENT));
+    argWriter->SetBool(manager_zvm_season_pass::Key(KEY_CURRENT), true);
+    argWriter->SaveMyDataWithPrefix(currSeasonPassData.get(), manager_zvm_season_pass::Key(KEY_CURRENT));
   }
-  argWriter->SetInt(Key(KEY_LAST_VIEWED_TIER), lastViewedTierIndex);
-  argWriter->SetInt(Key(KEY_LAST_VIEWED_BANK_TIER), lastViewedBonusBankTierIndex);
-  argWriter->SetInt(Key(KEY_LAST_VIEWED_KEYS), lastViewedKeyAmount);
-  argWriter->SetInt(Key(KEY_LAST_VIEWED_BANK_AMOUNT), lastViewedBonusBankAmount);
-  argWriter->SetBool(Key(KEY_PENDING_ROLLOVER), pendingRollover);
-  argWriter->SetBool(Key(KEY_SEEN_UNLOCK), hasSeenPassUnlockAnimation);
-  argWriter->SetBool(Key(KEY_AUTO_UNLOCK), autoUnlockPaidRewardsForNextPass);
+  argWriter->SetInt(manager_zvm_season_pass::Key(KEY_LAST_VIEWED_TIER), lastViewedTierIndex);
+  argWriter->SetInt(manager_zvm_season_pass::Key(KEY_LAST_VIEWED_BANK_TIER), lastViewedBonusBankTierIndex);
+  argWriter->SetInt(manager_zvm_season_pass::Key(KEY_LAST_VIEWED_KEYS), lastViewedKeyAmount);
+  argWriter->SetInt(manager_zvm_season_pass::Key(KEY_LAST_VIEWED_BANK_AMOUNT), lastViewedBonusBankAmount);
+  argWriter->SetBool(manager_zvm_season_pass::Key(KEY_PENDING_ROLLOVER), pendingRollover);
+  argWriter->SetBool(manager_zvm_season_pass::Key(KEY_SEEN_UNLOCK), hasSeenPassUnlockAnimation);
+  argWriter->SetBool(manager_zvm_season_pass::Key(KEY_AUTO_UNLOCK), autoUnlockPaidRewardsForNextPass);
   for (std::size_t index = 0; index < seasonPassArchive.size(); ++index) {
     argWriter->SaveMyDataWithPrefix(seasonPassArchive[index].get(),
                                     rt::NStr(ArchiveKeyPrefix(static_cast<int32_t>(index))));
@@ -482,9 +481,9 @@ void Manager_ZVM_Season_Pass::SaveMyData(KVX::KVXIStorageWriter* argWriter) {
 
 void Manager_ZVM_Season_Pass::LoadMyData(KVX::KVXIStorageReader* argReader) {
   currSeasonPassData.reset();
-  if (argReader->HasKey(Key(KEY_CURRENT)) && argReader->GetBool(Key(KEY_CURRENT), false)) {
+  if (argReader->HasKey(manager_zvm_season_pass::Key(KEY_CURRENT)) && argReader->GetBool(manager_zvm_season_pass::Key(KEY_CURRENT), false)) {
     auto loaded = std::make_unique<Data_ZVM_Season_Pass>();
-    argReader->LoadMyDataWithPrefix(loaded.get(), Key(KEY_CURRENT));
+    argReader->LoadMyDataWithPrefix(loaded.get(), manager_zvm_season_pass::Key(KEY_CURRENT));
     if (loaded->IsValid()) {
       currSeasonPassData = std::move(loaded);
     } else {
@@ -492,13 +491,13 @@ void Manager_ZVM_Season_Pass::LoadMyData(KVX::KVXIStorageReader* argReader) {
       KVX::KVXLogger::LogError("The stored current season pass is not valid and is dropped");
     }
   }
-  lastViewedTierIndex = argReader->GetInt(Key(KEY_LAST_VIEWED_TIER), 0);
-  lastViewedBonusBankTierIndex = argReader->GetInt(Key(KEY_LAST_VIEWED_BANK_TIER), 0);
-  lastViewedKeyAmount = argReader->GetInt(Key(KEY_LAST_VIEWED_KEYS), 0);
-  lastViewedBonusBankAmount = argReader->GetInt(Key(KEY_LAST_VIEWED_BANK_AMOUNT), 0);
-  pendingRollover = argReader->GetBool(Key(KEY_PENDING_ROLLOVER), false);
-  hasSeenPassUnlockAnimation = argReader->GetBool(Key(KEY_SEEN_UNLOCK), false);
-  autoUnlockPaidRewardsForNextPass = argReader->GetBool(Key(KEY_AUTO_UNLOCK), false);
+  lastViewedTierIndex = argReader->GetInt(manager_zvm_season_pass::Key(KEY_LAST_VIEWED_TIER), 0);
+  lastViewedBonusBankTierIndex = argReader->GetInt(manager_zvm_season_pass::Key(KEY_LAST_VIEWED_BANK_TIER), 0);
+  lastViewedKeyAmount = argReader->GetInt(manager_zvm_season_pass::Key(KEY_LAST_VIEWED_KEYS), 0);
+  lastViewedBonusBankAmount = argReader->GetInt(manager_zvm_season_pass::Key(KEY_LAST_VIEWED_BANK_AMOUNT), 0);
+  pendingRollover = argReader->GetBool(manager_zvm_season_pass::Key(KEY_PENDING_ROLLOVER), false);
+  hasSeenPassUnlockAnimation = argReader->GetBool(manager_zvm_season_pass::Key(KEY_SEEN_UNLOCK), false);
+  autoUnlockPaidRewardsForNextPass = argReader->GetBool(manager_zvm_season_pass::Key(KEY_AUTO_UNLOCK), false);
   seasonPassArchive.clear();
   for (int32_t index = 0; index < MAX_ARCHIVE_ENTRIES_READ; ++index) {
     auto entry = std::make_unique<Data_ZVM_Season_Pass>();

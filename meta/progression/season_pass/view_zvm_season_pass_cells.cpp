@@ -49,7 +49,6 @@ std::string CountText(int32_t count, int32_t max) { return std::to_string(count)
 
 }  // namespace view_zvm_season_pass_cells
 
-using namespace view_zvm_season_pass_cells;
 
 // ---- Reward view ----
 
@@ -65,9 +64,9 @@ void View_ZVM_Season_Pass_Reward::SetRewardSprite(std::shared_ptr<eng::Sprite> s
   }
 }
 
-void View_ZVM_Season_Pass_Reward::SetPadlockActive(bool active) { SetActive(padlockIcon, active); }
-void View_ZVM_Season_Pass_Reward::SetClaimButtonActive(bool active) { SetActive(claimButtonIcon, active); }
-void View_ZVM_Season_Pass_Reward::SetClaimedIconActive(bool active) { SetActive(claimedIcon, active); }
+void View_ZVM_Season_Pass_Reward::SetPadlockActive(bool active) { view_zvm_season_pass_cells::SetActive(padlockIcon, active); }
+void View_ZVM_Season_Pass_Reward::SetClaimButtonActive(bool active) { view_zvm_season_pass_cells::SetActive(claimButtonIcon, active); }
+void View_ZVM_Season_Pass_Reward::SetClaimedIconActive(bool active) { view_zvm_season_pass_cells::SetActive(claimedIcon, active); }
 
 void View_ZVM_Season_Pass_Reward::SetRewardTypeView(const std::string* templatePath) {
   if (rewardTypeRoot) {
@@ -87,17 +86,17 @@ void View_ZVM_Season_Pass_Reward::SetRewardTypeView(const std::string* templateP
 }
 
 void View_ZVM_Season_Pass_Reward::SetRewardViewDimmedForRewardClaimed(bool claimed) {
-  if (canvasGroup) canvasGroup->SetAlpha(claimed ? Params().rewardViewClaimedAlpha : 1.0f);
+  if (canvasGroup) canvasGroup->SetAlpha(claimed ? view_zvm_season_pass_cells::Params().rewardViewClaimedAlpha : 1.0f);
 }
 
 TweenPtr View_ZVM_Season_Pass_Reward::GetDimForRewardClaimedTween(float delay) {
-  if (!canvasGroup) return std::make_shared<Generic>();
-  const Parameters_ZVM_Season_Pass_Animation& params = Params();
+  if (!canvasGroup) return std::make_shared<view_zvm_season_pass_cells::Generic>();
+  const Parameters_ZVM_Season_Pass_Animation& params = view_zvm_season_pass_cells::Params();
   const float from = canvasGroup->Alpha();
   const float to = params.rewardViewClaimedAlpha;
   eng::ObjPtr<eng::CanvasGroup> group = canvasGroup;
-  auto tween = std::make_shared<Generic>(
-      Generic::PerformTweenFunction([group, from, to](float t, bool finished) {
+  auto tween = std::make_shared<view_zvm_season_pass_cells::Generic>(
+      view_zvm_season_pass_cells::Generic::PerformTweenFunction([group, from, to](float t, bool finished) {
         if (group) group->SetAlpha(finished ? to : from + (to - from) * t);
       }),
       params.rewardViewClaimDimDuration, delay, params.rewardViewClaimDimTweenEasing, nullptr,
@@ -106,12 +105,12 @@ TweenPtr View_ZVM_Season_Pass_Reward::GetDimForRewardClaimedTween(float delay) {
 }
 
 void View_ZVM_Season_Pass_Reward::SetTheme(const eng::Color& panelColor, std::shared_ptr<eng::Sprite> innerPanelSprite) {
-  SetColor(panel, panelColor);
+  view_zvm_season_pass_cells::SetColor(panel, panelColor);
   if (innerPanel && innerPanelSprite) innerPanel->SetSprite(std::move(innerPanelSprite));
 }
 
 void View_ZVM_Season_Pass_Reward::SetTheme(std::shared_ptr<eng::Material> panelMaterial) {
-  SetMaterial(panel, panelMaterial);
+  view_zvm_season_pass_cells::SetMaterial(panel, panelMaterial);
 }
 
 // ---- Cell base ----
@@ -170,7 +169,7 @@ void View_ZVM_Season_Pass_Tier::SetTierProgressBarFilled(bool filled) {
   if (tierProgressFill) tierProgressFill->SetFillAmount(filled ? 1.0f : 0.0f);
 }
 
-void View_ZVM_Season_Pass_Tier::SetTierProgressBarVisible(bool visible) { SetActive(tierProgressFillContainer, visible); }
+void View_ZVM_Season_Pass_Tier::SetTierProgressBarVisible(bool visible) { view_zvm_season_pass_cells::SetActive(tierProgressFillContainer, visible); }
 
 void View_ZVM_Season_Pass_Tier::SetPremiumRewardLocked(bool locked) {
   if (premiumRewardView) premiumRewardView->SetPadlockActive(locked);
@@ -244,12 +243,12 @@ TweenPtr View_ZVM_Season_Pass_Tier::ClipTween(const ClipPtr& clip) {
 
 float View_ZVM_Season_Pass_Tier::ClipLength(const ClipPtr& clip) { return clip ? clip->Length() : 0.0f; }
 
-float View_ZVM_Season_Pass_Tier::GetTierFillTweenDuration() const { return Params().tierViewMeterFillDuration; }
+float View_ZVM_Season_Pass_Tier::GetTierFillTweenDuration() const { return view_zvm_season_pass_cells::Params().tierViewMeterFillDuration; }
 
 TweenPtr View_ZVM_Season_Pass_Tier::GetTierFillTween() {
   eng::ObjPtr<eng::Image> fill = tierProgressFill;
-  return std::make_shared<Generic>(
-      Generic::PerformTweenFunction([fill](float t, bool) {
+  return std::make_shared<view_zvm_season_pass_cells::Generic>(
+      view_zvm_season_pass_cells::Generic::PerformTweenFunction([fill](float t, bool) {
         if (fill) fill->SetFillAmount(t);
       }),
       GetTierFillTweenDuration(), 0.0f, KVX::KVXITweener::TweenEasing::Linear, nullptr,
@@ -257,21 +256,21 @@ TweenPtr View_ZVM_Season_Pass_Tier::GetTierFillTween() {
 }
 
 void View_ZVM_Season_Pass_Tier::SetTheme(const Theme& colors) {
-  SetColor(panel, colors.panel);
-  SetColor(progressFace, colors.progress);
-  SetColor(progressBack, colors.progress);
-  SetColor(line, colors.line);
-  SetColor(lineShadow, colors.lineShadow);
-  SetColor(cellHighlight, colors.cellHighlight);
-  SetColor(cellDivider, colors.cellDivider);
-  SetColor(lockImage, colors.lockImage);
-  SetColor(premiumTrackBackgroundImage, colors.premiumTrackBackground);
+  view_zvm_season_pass_cells::SetColor(panel, colors.panel);
+  view_zvm_season_pass_cells::SetColor(progressFace, colors.progress);
+  view_zvm_season_pass_cells::SetColor(progressBack, colors.progress);
+  view_zvm_season_pass_cells::SetColor(line, colors.line);
+  view_zvm_season_pass_cells::SetColor(lineShadow, colors.lineShadow);
+  view_zvm_season_pass_cells::SetColor(cellHighlight, colors.cellHighlight);
+  view_zvm_season_pass_cells::SetColor(cellDivider, colors.cellDivider);
+  view_zvm_season_pass_cells::SetColor(lockImage, colors.lockImage);
+  view_zvm_season_pass_cells::SetColor(premiumTrackBackgroundImage, colors.premiumTrackBackground);
 }
 
 void View_ZVM_Season_Pass_Tier::SetTheme(std::shared_ptr<eng::Material> material) {
-  SetMaterial(panel, material);
-  SetMaterial(lineShadow, material);
-  SetMaterial(progressBack, material);
+  view_zvm_season_pass_cells::SetMaterial(panel, material);
+  view_zvm_season_pass_cells::SetMaterial(lineShadow, material);
+  view_zvm_season_pass_cells::SetMaterial(progressBack, material);
 }
 
 void View_ZVM_Season_Pass_Tier::SetRewardViewTheme(const eng::Color& panelColor,
@@ -302,20 +301,20 @@ void View_ZVM_Season_Pass_Tier_Header::SetPremiumButtonInteractable(bool interac
 }
 
 void View_ZVM_Season_Pass_Tier_Header::SetTrackHeaderBackgroundTheme(const eng::Color& color) {
-  SetColor(trackHeaderBackgroundImage, color);
+  view_zvm_season_pass_cells::SetColor(trackHeaderBackgroundImage, color);
 }
 
 void View_ZVM_Season_Pass_Tier_Header::SetFreeTicketTheme(const eng::Color& base, const eng::Color& highlight,
                                                           const eng::Color& indent, const eng::Color& text) {
-  SetColor(freeTicketBase, base);
-  SetColor(freeTicketHighlight, highlight);
-  SetColor(freeTicketIndent, indent);
+  view_zvm_season_pass_cells::SetColor(freeTicketBase, base);
+  view_zvm_season_pass_cells::SetColor(freeTicketHighlight, highlight);
+  view_zvm_season_pass_cells::SetColor(freeTicketIndent, indent);
   if (freeTicketText) freeTicketText->SetColor(text);
 }
 
 void View_ZVM_Season_Pass_Tier_Header::SetFreeTicketTheme(std::shared_ptr<eng::Material> baseMaterial,
                                                           const eng::Color& text) {
-  SetMaterial(freeTicketBase, baseMaterial);
+  view_zvm_season_pass_cells::SetMaterial(freeTicketBase, baseMaterial);
   if (freeTicketText) freeTicketText->SetColor(text);
 }
 
@@ -334,12 +333,12 @@ void View_ZVM_Season_Pass_Bonus_Bank::ShowMeter(float fill, const std::string& t
 void View_ZVM_Season_Pass_Bonus_Bank::SetBankData(int32_t bankProgress, int32_t bankMax, bool passActivated,
                                                   bool reachedBonusBank) {
   const float fill = bankMax != 0 ? static_cast<float>(bankProgress) / static_cast<float>(bankMax) : 0.0f;
-  ShowMeter(fill, CountText(bankProgress, bankMax));
-  SetActive(bankProgressContainer, reachedBonusBank);
-  SetActive(inactiveAndLockedLabel, !reachedBonusBank && !passActivated);
-  SetActive(inactiveAndUnlockedLabel, passActivated && !reachedBonusBank);
-  SetComponentActive(descriptionLabel, reachedBonusBank);
-  SetActive(padlockImage, !passActivated);
+  ShowMeter(fill, view_zvm_season_pass_cells::CountText(bankProgress, bankMax));
+  view_zvm_season_pass_cells::SetActive(bankProgressContainer, reachedBonusBank);
+  view_zvm_season_pass_cells::SetActive(inactiveAndLockedLabel, !reachedBonusBank && !passActivated);
+  view_zvm_season_pass_cells::SetActive(inactiveAndUnlockedLabel, passActivated && !reachedBonusBank);
+  view_zvm_season_pass_cells::SetComponentActive(descriptionLabel, reachedBonusBank);
+  view_zvm_season_pass_cells::SetActive(padlockImage, !passActivated);
 }
 
 void View_ZVM_Season_Pass_Bonus_Bank::SetBankDescriptionText(const std::string& text) {
@@ -362,21 +361,21 @@ TweenPtr View_ZVM_Season_Pass_Bonus_Bank::GetBonusBankMeterTween(int32_t argLast
   eng::ObjPtr<View_ZVM_Season_Pass_Bonus_Bank> self(this);
   const float max = static_cast<float>(argBankMax);
   auto fillOf = [max](float value) { return max != 0.0f ? value / max : 0.0f; };
-  auto tween = std::make_shared<Generic>(
-      Generic::PerformTweenFunction([self, argLastViewedAmount, argBankProgress, argBankMax, fillOf](float t,
+  auto tween = std::make_shared<view_zvm_season_pass_cells::Generic>(
+      view_zvm_season_pass_cells::Generic::PerformTweenFunction([self, argLastViewedAmount, argBankProgress, argBankMax, fillOf](float t,
                                                                                                      bool finished) {
         if (!self) return;
         if (finished) {
-          self->ShowMeter(fillOf(static_cast<float>(argBankProgress)), CountText(argBankProgress, argBankMax));
+          self->ShowMeter(fillOf(static_cast<float>(argBankProgress)), view_zvm_season_pass_cells::CountText(argBankProgress, argBankMax));
           return;
         }
         const float value = static_cast<float>(argLastViewedAmount) +
                             static_cast<float>(argBankProgress - argLastViewedAmount) * t;
-        self->ShowMeter(fillOf(value), CountText(static_cast<int32_t>(value), argBankMax));
+        self->ShowMeter(fillOf(value), view_zvm_season_pass_cells::CountText(static_cast<int32_t>(value), argBankMax));
       }),
       1.0f, 0.0f, KVX::KVXITweener::TweenEasing::Linear, nullptr, KVX::KVXITweener::PlayStyle::Once, nullptr,
       KVX::KVXTweenerBase::NO_RUNTIME_LIMIT);
-  ShowMeter(fillOf(static_cast<float>(argLastViewedAmount)), CountText(argLastViewedAmount, argBankMax));
+  ShowMeter(fillOf(static_cast<float>(argLastViewedAmount)), view_zvm_season_pass_cells::CountText(argLastViewedAmount, argBankMax));
   return tween;
 }
 
@@ -393,14 +392,14 @@ void View_ZVM_Season_Pass_Bonus_Bank::SetTheme(std::shared_ptr<eng::Sprite> bank
                                                const eng::Color& innerContainerColor, const eng::Color& lineColor,
                                                const eng::Color& lineShadowColor) {
   if (bankImage && bankSprite) bankImage->SetSprite(std::move(bankSprite));
-  SetColor(innerContainer, innerContainerColor);
-  SetColor(line, lineColor);
-  SetColor(lineShadow, lineShadowColor);
+  view_zvm_season_pass_cells::SetColor(innerContainer, innerContainerColor);
+  view_zvm_season_pass_cells::SetColor(line, lineColor);
+  view_zvm_season_pass_cells::SetColor(lineShadow, lineShadowColor);
 }
 
 void View_ZVM_Season_Pass_Bonus_Bank::SetTheme(std::shared_ptr<eng::Material> lineMaterial) {
-  SetMaterial(line, lineMaterial);
-  SetMaterial(lineShadow, lineMaterial);
+  view_zvm_season_pass_cells::SetMaterial(line, lineMaterial);
+  view_zvm_season_pass_cells::SetMaterial(lineShadow, lineMaterial);
 }
 
 // ---- Copies from templates ----
