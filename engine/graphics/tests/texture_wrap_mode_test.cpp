@@ -10,7 +10,8 @@ namespace texture_wrap_mode_test {
 
 TEST(TextureWrapMode, MirroredRepeatReflectsThePictureAtEachSeam) {
   eng::Texture2D texture(3, 1);
-  for (int x = 0; x < 3; ++x) texture.SetPixel(x, 0, eng::Color(0.4f * static_cast<float>(x), 0, 0, 1));
+  for (int x = 0; x < 3; ++x)
+    texture.SetPixel(x, 0, eng::Color(0.4f * static_cast<float>(x), 0, 0, 1));
   texture.SetWrapMode(eng::TextureWrapMode::Mirror);
   std::vector<int> reds;
   for (int x = -3; x < 9; ++x) reds.push_back(texture.GetPixel32(x, 0).r);

@@ -43,7 +43,8 @@ TEST(RawImageSampling, ATiledPictureRepeatsClampsOrMirrorsAtTheSeam) {
     float justPastTheSeam;  // u = 1.25: a quarter into the second tile
     float lastQuarter;      // u = 1.75
   };
-  for (const Case& c : {Case{eng::TextureWrapMode::Repeat, 0.0f, 1.0f}, Case{eng::TextureWrapMode::Clamp, 1.0f, 1.0f},
+  for (const Case& c : {Case{eng::TextureWrapMode::Repeat, 0.0f, 1.0f},
+                        Case{eng::TextureWrapMode::Clamp, 1.0f, 1.0f},
                         Case{eng::TextureWrapMode::Mirror, 1.0f, 0.0f}}) {
     image->GetTexture()->SetWrapMode(c.mode);
     SCOPED_TRACE(static_cast<int>(c.mode));

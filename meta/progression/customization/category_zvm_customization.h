@@ -39,8 +39,9 @@ class Category_ZVM_Customization {
 
   // layoutParams must hold at least one entry.
   Category_ZVM_Customization(KVX::Localization::LocKey nameKey, std::vector<OptionPtr> options,
-                             std::vector<Params_ZVM_Customize_Picker_Layout> layoutParams, CreateUiItem createUiItem,
-                             ApplyOption applyOption, GetActiveOption getActiveOption)
+                             std::vector<Params_ZVM_Customize_Picker_Layout> layoutParams,
+                             CreateUiItem createUiItem, ApplyOption applyOption,
+                             GetActiveOption getActiveOption)
       : nameKey(nameKey),
         options(std::move(options)),
         layoutParams(std::move(layoutParams)),
@@ -52,7 +53,9 @@ class Category_ZVM_Customization {
   void Apply(const OptionPtr& option) const {
     if (const ApplyOption call = delApplyOption) call(option);
   }
-  UI::Item_ZVM_Customize* CreateOptionUiItem() const { return delCreateUiItem ? delCreateUiItem() : nullptr; }
+  UI::Item_ZVM_Customize* CreateOptionUiItem() const {
+    return delCreateUiItem ? delCreateUiItem() : nullptr;
+  }
   // The first entry whose layout matches, else the first entry.
   const Params_ZVM_Customize_Picker_Layout& GetLayoutParams(const KVX::KVXLayout& layout) const {
     for (const Params_ZVM_Customize_Picker_Layout& entry : layoutParams) {

@@ -30,7 +30,8 @@ float Option_ZVM_Background::GetLandscapeCropOffset() const {
   }
 }
 
-eng::Rect Option_ZVM_Background::GetUVRectForBackground(BgScaleMode mode, float targetWidth, float targetHeight) const {
+eng::Rect Option_ZVM_Background::GetUVRectForBackground(BgScaleMode mode, float targetWidth,
+                                                        float targetHeight) const {
   if (mode == BgScaleMode::QuadFit) return eng::Rect(0.0f, 0.0f, 2.0f, 2.0f);
   if (mode != BgScaleMode::Crop) return eng::Rect(0.0f, 0.0f, 1.0f, 1.0f);
   const float aspect = targetWidth / targetHeight;
@@ -41,7 +42,8 @@ eng::Rect Option_ZVM_Background::GetUVRectForBackground(BgScaleMode mode, float 
   return eng::Rect((1.0f - aspect) * GetPortraitCropOffset(), 0.0f, aspect, 1.0f);
 }
 
-bool Option_ZVM_Background::RotateBackgroundIfNeeded(float width, float height, eng::Transform* transform) const {
+bool Option_ZVM_Background::RotateBackgroundIfNeeded(float width, float height,
+                                                     eng::Transform* transform) const {
   const bool rotated = rotationMode == BgRotationMode::RotateInLandscape && width > height;
   if (transform != nullptr) {
     transform->SetLocalRotation(rotated ? eng::Quaternion::Euler(eng::Vector3(0.0f, 0.0f, -90.0f))
@@ -51,8 +53,8 @@ bool Option_ZVM_Background::RotateBackgroundIfNeeded(float width, float height, 
 }
 
 TextureHandle Option_ZVM_Resources_Background::LoadBackground() {
-  auto handle =
-      KVX::AssetManagement::KVXResourcesAssetLoader::LoadAsset<eng::Texture2D>(background.assetPath(), true);
+  auto handle = KVX::AssetManagement::KVXResourcesAssetLoader::LoadAsset<eng::Texture2D>(
+      background.assetPath(), true);
   if (handle && handle->asset() && scaleMode == BgScaleMode::QuadFit) {
     handle->asset()->SetWrapMode(eng::TextureWrapMode::Mirror);
   }
@@ -60,7 +62,8 @@ TextureHandle Option_ZVM_Resources_Background::LoadBackground() {
 }
 
 TextureHandle Option_ZVM_Resources_Background::LoadThumbnail() {
-  return KVX::AssetManagement::KVXResourcesAssetLoader::LoadAsset<eng::Texture2D>(thumbnail.assetPath(), true);
+  return KVX::AssetManagement::KVXResourcesAssetLoader::LoadAsset<eng::Texture2D>(
+      thumbnail.assetPath(), true);
 }
 
 }  // namespace ZVM::Customization

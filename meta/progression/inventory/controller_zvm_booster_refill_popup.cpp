@@ -32,7 +32,9 @@ void SetText(const eng::ObjPtr<eng::Label>& label, const std::string& text) {
   if (label) label->SetText(text);
 }
 
-Port_ZVM_Inventory_Host* Host() { return Port_ZVM_Inventory_Host::installed(); }
+Port_ZVM_Inventory_Host* Host() {
+  return Port_ZVM_Inventory_Host::installed();
+}
 
 // The item's icon; none when the item does not resolve.
 std::shared_ptr<eng::Sprite> ItemSprite(int32_t itemID) {
@@ -44,7 +46,6 @@ std::shared_ptr<eng::Sprite> ItemSprite(int32_t itemID) {
 
 }  // namespace controller_zvm_booster_refill_popup
 
-
 // ---- Elements ----
 
 void Elements_ZVM_Booster_Refill_Popup::SetDismissButtonCallback(std::function<void()> action) {
@@ -55,10 +56,18 @@ void Elements_ZVM_Booster_Refill_Popup::SetPurchaseButtonCallback(std::function<
   controller_zvm_booster_refill_popup::AddClick(purchaseButton, std::move(action));
 }
 
-void Elements_ZVM_Booster_Refill_Popup::SetHeaderText(const std::string& text) { controller_zvm_booster_refill_popup::SetText(headerText, text); }
-void Elements_ZVM_Booster_Refill_Popup::SetBodyText(const std::string& text) { controller_zvm_booster_refill_popup::SetText(bodyText, text); }
-void Elements_ZVM_Booster_Refill_Popup::SetQuantityText(const std::string& text) { controller_zvm_booster_refill_popup::SetText(quantityText, text); }
-void Elements_ZVM_Booster_Refill_Popup::SetPriceText(const std::string& text) { controller_zvm_booster_refill_popup::SetText(priceText, text); }
+void Elements_ZVM_Booster_Refill_Popup::SetHeaderText(const std::string& text) {
+  controller_zvm_booster_refill_popup::SetText(headerText, text);
+}
+void Elements_ZVM_Booster_Refill_Popup::SetBodyText(const std::string& text) {
+  controller_zvm_booster_refill_popup::SetText(bodyText, text);
+}
+void Elements_ZVM_Booster_Refill_Popup::SetQuantityText(const std::string& text) {
+  controller_zvm_booster_refill_popup::SetText(quantityText, text);
+}
+void Elements_ZVM_Booster_Refill_Popup::SetPriceText(const std::string& text) {
+  controller_zvm_booster_refill_popup::SetText(priceText, text);
+}
 
 void Elements_ZVM_Booster_Refill_Popup::SetItemSprite(std::shared_ptr<eng::Sprite> sprite) {
   if (!previewPowerUpViewImage) return;
@@ -102,7 +111,8 @@ std::string Controller_ZVM_Booster_Refill_Popup::GetBodyTextForItemID(int32_t it
       KVX::Localization::LocKeyFromName("ZVM_PURCHASING_SHOP_POWERUP_BODY"));
 }
 
-void Controller_ZVM_Booster_Refill_Popup::SetupForItemPurchase(int32_t itemID, int32_t quantity, int32_t price) {
+void Controller_ZVM_Booster_Refill_Popup::SetupForItemPurchase(int32_t itemID, int32_t quantity,
+                                                               int32_t price) {
   purchaseItemID = itemID;
   purchaseQuantity = quantity;
   const std::string header = GetHeaderTextForItemID(itemID);
@@ -136,18 +146,21 @@ void Controller_ZVM_Booster_Refill_Popup::OnPurchaseButtonPressed() {
 
 void Controller_ZVM_Booster_Refill_Popup::OnPurchaseSuccessful() {
   Effect_ZVM_Collect_Item* effect = Effect_ZVM_Collect_Item::GetEffectInstance();
-  const std::shared_ptr<eng::Sprite> icon = controller_zvm_booster_refill_popup::ItemSprite(purchaseItemID);
+  const std::shared_ptr<eng::Sprite> icon =
+      controller_zvm_booster_refill_popup::ItemSprite(purchaseItemID);
   Elements_ZVM_Booster_Refill_Popup* current = currentlyDisplayedElement();
   if (effect != nullptr && icon) {
     effect->SetItemSpriteImage(icon);
     CollectEffect::TweenPtr play = effect->GetEffectTweener(
         purchaseQuantity, current != nullptr ? current->GetPreviewImageTarget() : nullptr,
-        GetCollectEndPosForItemID(purchaseItemID), eng::Vector3(0.0f, 0.0f, 0.0f), nullptr, nullptr);
+        GetCollectEndPosForItemID(purchaseItemID), eng::Vector3(0.0f, 0.0f, 0.0f), nullptr,
+        nullptr);
     play->SetDelay(play->delay() + 0.25f);
     // The icons keep flying after the popup has gone: the completion needs no popup.
     const int32_t itemID = purchaseItemID;
     play->AddOnTweenCompleted(KVX::KVXTweenerBase::OnTweenCompletedCallback([itemID] {
-      if (auto* host = controller_zvm_booster_refill_popup::Host()) host->SyncDisplayedChargeCountForItemID(itemID);
+      if (auto* host = controller_zvm_booster_refill_popup::Host())
+        host->SyncDisplayedChargeCountForItemID(itemID);
     }));
     play->Start();
   }
@@ -155,7 +168,8 @@ void Controller_ZVM_Booster_Refill_Popup::OnPurchaseSuccessful() {
 }
 
 void Controller_ZVM_Booster_Refill_Popup::OnPurchaseAnimationCompleted() {
-  if (auto* host = controller_zvm_booster_refill_popup::Host()) host->SyncDisplayedChargeCountForItemID(purchaseItemID);
+  if (auto* host = controller_zvm_booster_refill_popup::Host())
+    host->SyncDisplayedChargeCountForItemID(purchaseItemID);
 }
 
 void Controller_ZVM_Booster_Refill_Popup::OnExitButtonPressed() {
@@ -174,7 +188,8 @@ void Controller_ZVM_Booster_Refill_Popup::Dismiss() {
   if (auto* music = KVX::Audio::KVXMusicManager::instance().Get()) music->PlayMusic(true, false);
   if (auto* host = controller_zvm_booster_refill_popup::Host()) host->PlayWindowOutSound();
   if (!self) return;
-  if (auto* ui = KVX::KVXUIManager::instance().Get()) ui->DismissView(this, nullptr, nullptr, true, true, true);
+  if (auto* ui = KVX::KVXUIManager::instance().Get())
+    ui->DismissView(this, nullptr, nullptr, true, true, true);
 }
 
 void Controller_ZVM_Booster_Refill_Popup::SetCanvasGroupInteractable(bool interactable) {
@@ -186,15 +201,19 @@ void Controller_ZVM_Booster_Refill_Popup::ViewWillBeShown() {
   if (auto* host = controller_zvm_booster_refill_popup::Host()) host->PlayWindowInSound();
   if (auto* music = KVX::Audio::KVXMusicManager::instance().Get()) music->PauseMusic(true);
   if (!self) return;
-  if (auto* host = controller_zvm_booster_refill_popup::Host()) host->ShowInventoryHeaderForPopup(this);
+  if (auto* host = controller_zvm_booster_refill_popup::Host())
+    host->ShowInventoryHeaderForPopup(this);
 }
 
 void Controller_ZVM_Booster_Refill_Popup::ViewWillBeDismissed() {
   SetCanvasGroupInteractable(false);
-  if (auto* host = controller_zvm_booster_refill_popup::Host()) host->DismissInventoryHeaderForPopup(this);
+  if (auto* host = controller_zvm_booster_refill_popup::Host())
+    host->DismissInventoryHeaderForPopup(this);
 }
 
-void Controller_ZVM_Booster_Refill_Popup::ViewWasDismissed() { eng::Destroy(GetSceneObject()); }
+void Controller_ZVM_Booster_Refill_Popup::ViewWasDismissed() {
+  eng::Destroy(GetSceneObject());
+}
 
 const KVX::KVXPresentationParams* Controller_ZVM_Booster_Refill_Popup::GetPresentationParams() {
   Elements_ZVM_Booster_Refill_Popup* current = currentlyDisplayedElement();

@@ -58,26 +58,31 @@ std::shared_ptr<Parameters_ZVM_Inventory_Animation>& ParametersSlot() {
 }
 
 bool ApproximatelyEqual(float a, float b) {
-  return std::fabs(b - a) <
-         std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), std::numeric_limits<float>::denorm_min() * 8.0f);
+  return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)),
+                                     std::numeric_limits<float>::denorm_min() * 8.0f);
 }
 
-float Clamp01(float t) { return std::clamp(t, 0.0f, 1.0f); }
+float Clamp01(float t) {
+  return std::clamp(t, 0.0f, 1.0f);
+}
 
-std::shared_ptr<Generic> Tween(std::function<void(float)> step, float duration, float delay, Easing easing) {
+std::shared_ptr<Generic> Tween(std::function<void(float)> step, float duration, float delay,
+                               Easing easing) {
   return std::make_shared<Generic>(
-      Generic::PerformTweenFunction([step = std::move(step)](float t, bool) { step(Clamp01(t)); }), duration, delay,
-      easing, nullptr, KVX::KVXITweener::PlayStyle::Once, nullptr, KVX::KVXTweenerBase::NO_RUNTIME_LIMIT);
+      Generic::PerformTweenFunction([step = std::move(step)](float t, bool) { step(Clamp01(t)); }),
+      duration, delay, easing, nullptr, KVX::KVXITweener::PlayStyle::Once, nullptr,
+      KVX::KVXTweenerBase::NO_RUNTIME_LIMIT);
 }
 
 }  // namespace effect_zvm_collect_coin
 
-
-const std::shared_ptr<Parameters_ZVM_Inventory_Animation>& Parameters_ZVM_Inventory_Animation::instance() {
+const std::shared_ptr<Parameters_ZVM_Inventory_Animation>&
+Parameters_ZVM_Inventory_Animation::instance() {
   return effect_zvm_collect_coin::ParametersSlot();
 }
 
-void Parameters_ZVM_Inventory_Animation::SetInstance(std::shared_ptr<Parameters_ZVM_Inventory_Animation> parameters) {
+void Parameters_ZVM_Inventory_Animation::SetInstance(
+    std::shared_ptr<Parameters_ZVM_Inventory_Animation> parameters) {
   effect_zvm_collect_coin::ParametersSlot() = std::move(parameters);
 }
 
@@ -104,16 +109,21 @@ std::vector<int32_t> ItemShares(int32_t amount, int32_t maxSprites) {
 
 std::optional<eng::Vector3> PathControlPoint(const eng::Vector3& start, const eng::Vector3& end,
                                              float curvatureFactor) {
-  if (effect_zvm_collect_coin::ApproximatelyEqual(start.x, end.x) || effect_zvm_collect_coin::ApproximatelyEqual(start.y, end.y)) return std::nullopt;
+  if (effect_zvm_collect_coin::ApproximatelyEqual(start.x, end.x) ||
+      effect_zvm_collect_coin::ApproximatelyEqual(start.y, end.y))
+    return std::nullopt;
   const eng::Vector3 mid = (start + end) * 0.5f;
-  const eng::Vector3 corner = start.y < end.y ? eng::Vector3(end.x, start.y, start.z) : eng::Vector3(start.x, end.y, end.z);
+  const eng::Vector3 corner =
+      start.y < end.y ? eng::Vector3(end.x, start.y, start.z) : eng::Vector3(start.x, end.y, end.z);
   eng::Vector3 control = mid + (corner - mid) * curvatureFactor;
   control.y -= 0.1f * std::fabs(end.y - start.y);
   return control;
 }
 
-KVX::KVXBezierCurve CalculatePathCurve(const eng::Vector3& start, const eng::Vector3& end, float curvatureFactor) {
-  if (const auto control = PathControlPoint(start, end, curvatureFactor)) return KVX::KVXBezierCurve(start, *control, end);
+KVX::KVXBezierCurve CalculatePathCurve(const eng::Vector3& start, const eng::Vector3& end,
+                                       float curvatureFactor) {
+  if (const auto control = PathControlPoint(start, end, curvatureFactor))
+    return KVX::KVXBezierCurve(start, *control, end);
   return KVX::KVXBezierCurve(start, end);
 }
 
@@ -126,9 +136,11 @@ float GetWorldSpaceSpriteUnitScaleFactor(const eng::Sprite* sprite) {
 
 }  // namespace CollectEffect
 
-// ---- effect_zvm_collect_coin::Pools ----
+// ---- Pools ----
 
-eng::SceneObject* Effect_ZVM_Collect_Coin::PoolRoot() { return effect_zvm_collect_coin::CoinPools().root.Get(); }
+eng::SceneObject* Effect_ZVM_Collect_Coin::PoolRoot() {
+  return effect_zvm_collect_coin::CoinPools().root.Get();
+}
 
 void Effect_ZVM_Collect_Coin::InitializePool() {
   effect_zvm_collect_coin::Pools& pools = effect_zvm_collect_coin::CoinPools();
@@ -136,70 +148,78 @@ void Effect_ZVM_Collect_Coin::InitializePool() {
   if (pools.coins) pools.coins->Clear();
   if (pools.root) eng::DestroyImmediate(pools.root.Get());
   pools.root = eng::ObjPtr<eng::SceneObject>(eng::SceneObject::Create("[CollectCoinEffect Pool]"));
-  pools.coinRoot = eng::ObjPtr<eng::SceneObject>(eng::SceneObject::Create("[Coin Sub-Pool]", pools.root.Get()));
+  pools.coinRoot =
+      eng::ObjPtr<eng::SceneObject>(eng::SceneObject::Create("[Coin Sub-Pool]", pools.root.Get()));
 
   using EffectItem = std::shared_ptr<effect_zvm_collect_coin::Pooled<Effect_ZVM_Collect_Coin>>;
-  pools.effects = std::make_unique<KVX::KVXPool<effect_zvm_collect_coin::Pooled<Effect_ZVM_Collect_Coin>>>(
-      []() -> EffectItem {
-        auto item = std::make_shared<effect_zvm_collect_coin::Pooled<Effect_ZVM_Collect_Coin>>();
-        const auto& params = Parameters_ZVM_Inventory_Animation::instance();
-        Effect_ZVM_Collect_Coin* templ = params ? params->collectCoinEffectTemplate() : nullptr;
-        if (templ == nullptr) return item;
-        eng::SceneObject* copy = eng::Instantiate(templ->GetSceneObject(), effect_zvm_collect_coin::CoinPools().root.Get());
-        copy->SetName("[New CollectCoinEffect]");
-        copy->SetActive(false);
-        item->object = eng::ObjPtr<Effect_ZVM_Collect_Coin>(copy->GetComponent<Effect_ZVM_Collect_Coin>());
-        return item;
-      },
-      [](const EffectItem& item) {
-        if (item->object) eng::DestroyImmediate(item->object->GetSceneObject());
-      },
-      [](const EffectItem& item) {
-        if (!item->object) return;
-        item->object->GetSceneObject()->SetName("[Fetched CollectCoinEffect]");
-        item->object->GetSceneObject()->SetActive(true);
-      },
-      [](const EffectItem& item) {
-        if (!item->object) return;
-        eng::SceneObject* object = item->object->GetSceneObject();
-        object->SetName("[effect_zvm_collect_coin::Pooled CollectCoinEffect]");
-        object->SetActive(false);
-        object->SetParent(effect_zvm_collect_coin::CoinPools().root.Get(), false);
-        item->object->ReleaseCoinCloneInstances();
-      });
+  pools.effects =
+      std::make_unique<KVX::KVXPool<effect_zvm_collect_coin::Pooled<Effect_ZVM_Collect_Coin>>>(
+          []() -> EffectItem {
+            auto item =
+                std::make_shared<effect_zvm_collect_coin::Pooled<Effect_ZVM_Collect_Coin>>();
+            const auto& params = Parameters_ZVM_Inventory_Animation::instance();
+            Effect_ZVM_Collect_Coin* templ = params ? params->collectCoinEffectTemplate() : nullptr;
+            if (templ == nullptr) return item;
+            eng::SceneObject* copy = eng::Instantiate(
+                templ->GetSceneObject(), effect_zvm_collect_coin::CoinPools().root.Get());
+            copy->SetName("[New CollectCoinEffect]");
+            copy->SetActive(false);
+            item->object =
+                eng::ObjPtr<Effect_ZVM_Collect_Coin>(copy->GetComponent<Effect_ZVM_Collect_Coin>());
+            return item;
+          },
+          [](const EffectItem& item) {
+            if (item->object) eng::DestroyImmediate(item->object->GetSceneObject());
+          },
+          [](const EffectItem& item) {
+            if (!item->object) return;
+            item->object->GetSceneObject()->SetName("[Fetched CollectCoinEffect]");
+            item->object->GetSceneObject()->SetActive(true);
+          },
+          [](const EffectItem& item) {
+            if (!item->object) return;
+            eng::SceneObject* object = item->object->GetSceneObject();
+            object->SetName("[Pooled CollectCoinEffect]");
+            object->SetActive(false);
+            object->SetParent(effect_zvm_collect_coin::CoinPools().root.Get(), false);
+            item->object->ReleaseCoinCloneInstances();
+          });
   pools.effects->SetMaxPoolSize(EFFECT_POOL_MAX_COUNT);
   pools.effects->Prepopulate(EFFECT_POOL_INITIAL_COUNT);
 
   using CoinItem = std::shared_ptr<effect_zvm_collect_coin::Pooled<eng::SpriteRenderer>>;
-  pools.coins = std::make_unique<KVX::KVXPool<effect_zvm_collect_coin::Pooled<eng::SpriteRenderer>>>(
-      []() -> CoinItem {
-        auto item = std::make_shared<effect_zvm_collect_coin::Pooled<eng::SpriteRenderer>>();
-        const auto& params = Parameters_ZVM_Inventory_Animation::instance();
-        Effect_ZVM_Collect_Coin* templ = params ? params->collectCoinEffectTemplate() : nullptr;
-        if (templ == nullptr || !templ->coinSpriteRenderer) return item;
-        eng::SceneObject* copy =
-            eng::Instantiate(templ->coinSpriteRenderer->GetSceneObject(), effect_zvm_collect_coin::CoinPools().coinRoot.Get());
-        copy->SetName("[New Coin]");
-        copy->SetActive(false);
-        item->object = eng::ObjPtr<eng::SpriteRenderer>(copy->GetComponent<eng::SpriteRenderer>());
-        return item;
-      },
-      [](const CoinItem& item) {
-        if (item->object) eng::DestroyImmediate(item->object->GetSceneObject());
-      },
-      [](const CoinItem& item) {
-        if (!item->object) return;
-        item->object->GetSceneObject()->SetName("[Fetched Coin]");
-        item->object->GetSceneObject()->SetActive(true);
-      },
-      [](const CoinItem& item) {
-        if (!item->object) return;
-        eng::SceneObject* object = item->object->GetSceneObject();
-        object->SetName("[effect_zvm_collect_coin::Pooled Coin]");
-        object->SetActive(false);
-        item->object->SetColor(eng::Color::White());
-        object->SetParent(effect_zvm_collect_coin::CoinPools().coinRoot.Get(), false);
-      });
+  pools.coins =
+      std::make_unique<KVX::KVXPool<effect_zvm_collect_coin::Pooled<eng::SpriteRenderer>>>(
+          []() -> CoinItem {
+            auto item = std::make_shared<effect_zvm_collect_coin::Pooled<eng::SpriteRenderer>>();
+            const auto& params = Parameters_ZVM_Inventory_Animation::instance();
+            Effect_ZVM_Collect_Coin* templ = params ? params->collectCoinEffectTemplate() : nullptr;
+            if (templ == nullptr || !templ->coinSpriteRenderer) return item;
+            eng::SceneObject* copy =
+                eng::Instantiate(templ->coinSpriteRenderer->GetSceneObject(),
+                                 effect_zvm_collect_coin::CoinPools().coinRoot.Get());
+            copy->SetName("[New Coin]");
+            copy->SetActive(false);
+            item->object =
+                eng::ObjPtr<eng::SpriteRenderer>(copy->GetComponent<eng::SpriteRenderer>());
+            return item;
+          },
+          [](const CoinItem& item) {
+            if (item->object) eng::DestroyImmediate(item->object->GetSceneObject());
+          },
+          [](const CoinItem& item) {
+            if (!item->object) return;
+            item->object->GetSceneObject()->SetName("[Fetched Coin]");
+            item->object->GetSceneObject()->SetActive(true);
+          },
+          [](const CoinItem& item) {
+            if (!item->object) return;
+            eng::SceneObject* object = item->object->GetSceneObject();
+            object->SetName("[Pooled Coin]");
+            object->SetActive(false);
+            item->object->SetColor(eng::Color::White());
+            object->SetParent(effect_zvm_collect_coin::CoinPools().coinRoot.Get(), false);
+          });
   pools.coins->SetMaxPoolSize(COIN_POOL_MAX_COUNT);
   pools.coins->Prepopulate(COIN_POOL_INITIAL_COUNT);
 }
@@ -248,11 +268,13 @@ float Effect_ZVM_Collect_Coin::WorldScaleFactor() const {
   return canvasHeight > 0.0f ? 2.0f * currentCameraOrthographicSize() / canvasHeight : 0.0f;
 }
 
-eng::Vector3 Effect_ZVM_Collect_Coin::GetCameraRelativeWorldSpacePositionForUIImage(const eng::Image* image) const {
+eng::Vector3 Effect_ZVM_Collect_Coin::GetCameraRelativeWorldSpacePositionForUIImage(
+    const eng::Image* image) const {
   if (image == nullptr) return currentCameraPosition();
   eng::Vector3 local = image->GetTransform()->Position();
   KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get();
-  if (ui != nullptr && ui->GetUiRoot() != nullptr) local = ui->GetUiRoot()->InverseTransformPoint(local);
+  if (ui != nullptr && ui->GetUiRoot() != nullptr)
+    local = ui->GetUiRoot()->InverseTransformPoint(local);
   return local * WorldScaleFactor() + currentCameraPosition();
 }
 
@@ -270,33 +292,32 @@ float Effect_ZVM_Collect_Coin::MinWorldSide(const eng::Image* image) const {
 
 // ---- Plays ----
 
-CollectEffect::TweenPtr Effect_ZVM_Collect_Coin::GetEffectTweener(int32_t amount, eng::Image* start, eng::Image* target,
-                                                                  CollectEffect::OnLanded onLanded,
-                                                                  CollectEffect::OnComplete onComplete) {
-  return GetEffectTweener(amount, GetCameraRelativeWorldSpacePositionForUIImage(start), MinWorldSide(start), target,
+CollectEffect::TweenPtr Effect_ZVM_Collect_Coin::GetEffectTweener(
+    int32_t amount, eng::Image* start, eng::Image* target, CollectEffect::OnLanded onLanded,
+    CollectEffect::OnComplete onComplete) {
+  return GetEffectTweener(amount, GetCameraRelativeWorldSpacePositionForUIImage(start),
+                          MinWorldSide(start), target, std::move(onLanded), std::move(onComplete));
+}
+
+CollectEffect::TweenPtr Effect_ZVM_Collect_Coin::GetEffectTweener(
+    int32_t amount, const eng::Vector3& startPosition, float startScale, eng::Image* target,
+    CollectEffect::OnLanded onLanded, CollectEffect::OnComplete onComplete) {
+  return GetEffectTweener(amount, startPosition, startScale, target, MinWorldSide(target),
                           std::move(onLanded), std::move(onComplete));
 }
 
-CollectEffect::TweenPtr Effect_ZVM_Collect_Coin::GetEffectTweener(int32_t amount, const eng::Vector3& startPosition,
-                                                                  float startScale, eng::Image* target,
-                                                                  CollectEffect::OnLanded onLanded,
-                                                                  CollectEffect::OnComplete onComplete) {
-  return GetEffectTweener(amount, startPosition, startScale, target, MinWorldSide(target), std::move(onLanded),
-                          std::move(onComplete));
+CollectEffect::TweenPtr Effect_ZVM_Collect_Coin::GetEffectTweener(
+    int32_t amount, const eng::Vector3& startPosition, float startScale, eng::Image* target,
+    float endScale, CollectEffect::OnLanded onLanded, CollectEffect::OnComplete onComplete) {
+  return GetEffectTweener(amount, startPosition, startScale,
+                          GetCameraRelativeWorldSpacePositionForUIImage(target), endScale,
+                          std::move(onLanded), std::move(onComplete));
 }
 
-CollectEffect::TweenPtr Effect_ZVM_Collect_Coin::GetEffectTweener(int32_t amount, const eng::Vector3& startPosition,
-                                                                  float startScale, eng::Image* target, float endScale,
-                                                                  CollectEffect::OnLanded onLanded,
-                                                                  CollectEffect::OnComplete onComplete) {
-  return GetEffectTweener(amount, startPosition, startScale, GetCameraRelativeWorldSpacePositionForUIImage(target),
-                          endScale, std::move(onLanded), std::move(onComplete));
-}
-
-CollectEffect::TweenPtr Effect_ZVM_Collect_Coin::GetEffectTweener(int32_t amount, const eng::Vector3& startPosition,
-                                                                  float startScale, const eng::Vector3& endPosition,
-                                                                  float endScale, CollectEffect::OnLanded onLanded,
-                                                                  CollectEffect::OnComplete onComplete) {
+CollectEffect::TweenPtr Effect_ZVM_Collect_Coin::GetEffectTweener(
+    int32_t amount, const eng::Vector3& startPosition, float startScale,
+    const eng::Vector3& endPosition, float endScale, CollectEffect::OnLanded onLanded,
+    CollectEffect::OnComplete onComplete) {
   const float unit = CollectEffect::GetWorldSpaceSpriteUnitScaleFactor(
       coinSpriteRenderer ? coinSpriteRenderer->GetSprite().get() : nullptr);
   const eng::Vector3 fromScale = eng::Vector3(1.0f, 1.0f, 1.0f) * (startScale * unit);
@@ -307,7 +328,8 @@ CollectEffect::TweenPtr Effect_ZVM_Collect_Coin::GetEffectTweener(int32_t amount
   const std::vector<int32_t> shares = CollectEffect::CoinShares(amount, maxNumCoinsToAnimate);
   eng::Vector3 from = startPosition;
   from.z = endPosition.z + 0.5f;
-  auto path = std::make_shared<KVX::KVXBezierCurve>(CollectEffect::CalculatePathCurve(from, endPosition, 1.0f));
+  auto path = std::make_shared<KVX::KVXBezierCurve>(
+      CollectEffect::CalculatePathCurve(from, endPosition, 1.0f));
 
   auto group = KVX::KVXTweenSequencer::Create();
   effect_zvm_collect_coin::Pools& pools = effect_zvm_collect_coin::CoinPools();
@@ -315,7 +337,8 @@ CollectEffect::TweenPtr Effect_ZVM_Collect_Coin::GetEffectTweener(int32_t amount
   for (std::size_t i = 0; i < shares.size(); ++i) {
     const float stagger = static_cast<float>(i) * delayPerCoin;
     eng::ObjPtr<eng::SpriteRenderer> sprite;
-    for (int32_t tries = effect_zvm_collect_coin::CoinPools().coins->Count() + 1; tries > 0 && !sprite; --tries) {
+    for (int32_t tries = effect_zvm_collect_coin::CoinPools().coins->Count() + 1;
+         tries > 0 && !sprite; --tries) {
       auto item = effect_zvm_collect_coin::CoinPools().coins->Fetch();
       if (item) sprite = item->object;
     }
@@ -330,7 +353,8 @@ CollectEffect::TweenPtr Effect_ZVM_Collect_Coin::GetEffectTweener(int32_t amount
     inner->AddTweener(effect_zvm_collect_coin::Tween(
         [sprite, path, depth](float p) {
           if (sprite) {
-            sprite->GetTransform()->SetPosition(path->GetPointAlongCurve(p) + eng::Vector3(0.0f, 0.0f, depth * (1.0f - p)));
+            sprite->GetTransform()->SetPosition(path->GetPointAlongCurve(p) +
+                                                eng::Vector3(0.0f, 0.0f, depth * (1.0f - p)));
           }
         },
         moveTweenDuration, moveTweenDelay, moveTweenEasing));
@@ -339,7 +363,8 @@ CollectEffect::TweenPtr Effect_ZVM_Collect_Coin::GetEffectTweener(int32_t amount
           if (sprite) sprite->GetTransform()->SetLocalScale(fromScale + (toScale - fromScale) * p);
         },
         scaleTweenDuration, scaleTweenDelay, scaleTweenEasing));
-    const float length = std::max(moveTweenDelay + moveTweenDuration, scaleTweenDelay + scaleTweenDuration);
+    const float length =
+        std::max(moveTweenDelay + moveTweenDuration, scaleTweenDelay + scaleTweenDuration);
     auto flight = std::make_shared<KVX::KVXSequenceTweener>(inner, stagger);
     flight->AddOnTweenBegan(KVX::KVXTweenerBase::OnTweenBeganCallback([sprite, fromScale] {
       if (!sprite) return;
@@ -347,10 +372,11 @@ CollectEffect::TweenPtr Effect_ZVM_Collect_Coin::GetEffectTweener(int32_t amount
       sprite->GetSceneObject()->SetActive(true);
     }));
     const int32_t share = shares[i];
-    flight->AddOnTweenCompleted(KVX::KVXTweenerBase::OnTweenCompletedCallback([sprite, share, onLanded] {
-      if (sprite) sprite->GetSceneObject()->SetActive(false);
-      if (const CollectEffect::OnLanded call = onLanded) call(share);
-    }));
+    flight->AddOnTweenCompleted(
+        KVX::KVXTweenerBase::OnTweenCompletedCallback([sprite, share, onLanded] {
+          if (sprite) sprite->GetSceneObject()->SetActive(false);
+          if (const CollectEffect::OnLanded call = onLanded) call(share);
+        }));
     group->AddTweener(flight);
     const float fade = std::min(length, 0.1f);
     group->AddTweener(effect_zvm_collect_coin::Tween(
@@ -372,6 +398,8 @@ CollectEffect::TweenPtr Effect_ZVM_Collect_Coin::GetEffectTweener(int32_t amount
   return std::make_shared<KVX::KVXSequenceTweener>(group, 0.0f);
 }
 
-void Effect_ZVM_Collect_Coin::RemapReferences(const eng::ObjectRemap& remap) { remap.Remap(coinSpriteRenderer); }
+void Effect_ZVM_Collect_Coin::RemapReferences(const eng::ObjectRemap& remap) {
+  remap.Remap(coinSpriteRenderer);
+}
 
 }  // namespace ZVM::Progression::Inventory

@@ -44,8 +44,12 @@ class Parameters_ZVM_Inventory_Animation {
   static const std::shared_ptr<Parameters_ZVM_Inventory_Animation>& instance();
   static void SetInstance(std::shared_ptr<Parameters_ZVM_Inventory_Animation> parameters);
 
-  Effect_ZVM_Collect_Item* collectItemEffectTemplate() const { return _collectItemEffectTemplate.Get(); }
-  Effect_ZVM_Collect_Coin* collectCoinEffectTemplate() const { return _collectCoinEffectTemplate.Get(); }
+  Effect_ZVM_Collect_Item* collectItemEffectTemplate() const {
+    return _collectItemEffectTemplate.Get();
+  }
+  Effect_ZVM_Collect_Coin* collectCoinEffectTemplate() const {
+    return _collectCoinEffectTemplate.Get();
+  }
 
   eng::ObjPtr<Effect_ZVM_Collect_Item> _collectItemEffectTemplate;
   eng::ObjPtr<Effect_ZVM_Collect_Coin> _collectCoinEffectTemplate;
@@ -66,7 +70,8 @@ std::vector<int32_t> ItemShares(int32_t amount, int32_t maxSprites);
 // the midpoint by the factor, then a tenth of the height difference lower.
 std::optional<eng::Vector3> PathControlPoint(const eng::Vector3& start, const eng::Vector3& end,
                                              float curvatureFactor);
-KVX::KVXBezierCurve CalculatePathCurve(const eng::Vector3& start, const eng::Vector3& end, float curvatureFactor);
+KVX::KVXBezierCurve CalculatePathCurve(const eng::Vector3& start, const eng::Vector3& end,
+                                       float curvatureFactor);
 // A sprite's pixels per unit over its smaller pixel side: a scale of s makes that side s
 // world units long.
 float GetWorldSpaceSpriteUnitScaleFactor(const eng::Sprite* sprite);
@@ -88,16 +93,20 @@ class Effect_ZVM_Collect_Coin : public eng::Cloneable<Effect_ZVM_Collect_Coin> {
   static eng::SceneObject* PoolRoot();
 
   CollectEffect::TweenPtr GetEffectTweener(int32_t amount, eng::Image* start, eng::Image* target,
-                                           CollectEffect::OnLanded onLanded, CollectEffect::OnComplete onComplete);
-  CollectEffect::TweenPtr GetEffectTweener(int32_t amount, const eng::Vector3& startPosition, float startScale,
-                                           eng::Image* target, CollectEffect::OnLanded onLanded,
+                                           CollectEffect::OnLanded onLanded,
                                            CollectEffect::OnComplete onComplete);
-  CollectEffect::TweenPtr GetEffectTweener(int32_t amount, const eng::Vector3& startPosition, float startScale,
-                                           eng::Image* target, float endScale, CollectEffect::OnLanded onLanded,
+  CollectEffect::TweenPtr GetEffectTweener(int32_t amount, const eng::Vector3& startPosition,
+                                           float startScale, eng::Image* target,
+                                           CollectEffect::OnLanded onLanded,
                                            CollectEffect::OnComplete onComplete);
-  CollectEffect::TweenPtr GetEffectTweener(int32_t amount, const eng::Vector3& startPosition, float startScale,
-                                           const eng::Vector3& endPosition, float endScale,
-                                           CollectEffect::OnLanded onLanded, CollectEffect::OnComplete onComplete);
+  CollectEffect::TweenPtr GetEffectTweener(int32_t amount, const eng::Vector3& startPosition,
+                                           float startScale, eng::Image* target, float endScale,
+                                           CollectEffect::OnLanded onLanded,
+                                           CollectEffect::OnComplete onComplete);
+  CollectEffect::TweenPtr GetEffectTweener(int32_t amount, const eng::Vector3& startPosition,
+                                           float startScale, const eng::Vector3& endPosition,
+                                           float endScale, CollectEffect::OnLanded onLanded,
+                                           CollectEffect::OnComplete onComplete);
 
   virtual eng::Vector3 currentCameraPosition() const;
   virtual float currentCameraOrthographicSize() const;

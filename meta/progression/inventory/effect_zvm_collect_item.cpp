@@ -53,7 +53,9 @@ Effect_ZVM_Collect_Item* ItemTemplate() {
   return params ? params->collectItemEffectTemplate() : nullptr;
 }
 
-float ItemClamp01(float t) { return std::clamp(t, 0.0f, 1.0f); }
+float ItemClamp01(float t) {
+  return std::clamp(t, 0.0f, 1.0f);
+}
 
 template <class T>
 eng::ObjPtr<T> FetchLive(KVX::KVXPool<ItemPooled<T>>& pool) {
@@ -66,8 +68,9 @@ eng::ObjPtr<T> FetchLive(KVX::KVXPool<ItemPooled<T>>& pool) {
 
 }  // namespace effect_zvm_collect_item
 
-
-eng::SceneObject* Effect_ZVM_Collect_Item::PoolRoot() { return effect_zvm_collect_item::ItemPools().root.Get(); }
+eng::SceneObject* Effect_ZVM_Collect_Item::PoolRoot() {
+  return effect_zvm_collect_item::ItemPools().root.Get();
+}
 
 void Effect_ZVM_Collect_Item::InitializePool() {
   effect_zvm_collect_item::ItemPoolSet& pools = effect_zvm_collect_item::ItemPools();
@@ -75,68 +78,77 @@ void Effect_ZVM_Collect_Item::InitializePool() {
   if (pools.sprites) pools.sprites->Clear();
   if (pools.root) eng::DestroyImmediate(pools.root.Get());
   pools.root = eng::ObjPtr<eng::SceneObject>(eng::SceneObject::Create("[CollectItemEffect Pool]"));
-  pools.spriteRoot = eng::ObjPtr<eng::SceneObject>(eng::SceneObject::Create("[Item Sub-Pool]", pools.root.Get()));
+  pools.spriteRoot =
+      eng::ObjPtr<eng::SceneObject>(eng::SceneObject::Create("[Item Sub-Pool]", pools.root.Get()));
 
   using EffectItem = std::shared_ptr<effect_zvm_collect_item::ItemPooled<Effect_ZVM_Collect_Item>>;
-  pools.effects = std::make_unique<KVX::KVXPool<effect_zvm_collect_item::ItemPooled<Effect_ZVM_Collect_Item>>>(
-      []() -> EffectItem {
-        auto item = std::make_shared<effect_zvm_collect_item::ItemPooled<Effect_ZVM_Collect_Item>>();
-        Effect_ZVM_Collect_Item* templ = effect_zvm_collect_item::ItemTemplate();
-        if (templ == nullptr) return item;
-        eng::SceneObject* copy = eng::Instantiate(templ->GetSceneObject(), effect_zvm_collect_item::ItemPools().root.Get());
-        copy->SetName("[New CollectItemEffect]");
-        copy->SetActive(false);
-        item->object = eng::ObjPtr<Effect_ZVM_Collect_Item>(copy->GetComponent<Effect_ZVM_Collect_Item>());
-        return item;
-      },
-      [](const EffectItem& item) {
-        if (item->object) eng::DestroyImmediate(item->object->GetSceneObject());
-      },
-      [](const EffectItem& item) {
-        if (!item->object) return;
-        item->object->GetSceneObject()->SetName("[Fetched CollectItemEffect]");
-        item->object->GetSceneObject()->SetActive(true);
-      },
-      [](const EffectItem& item) {
-        if (!item->object) return;
-        eng::SceneObject* object = item->object->GetSceneObject();
-        object->SetName("[effect_zvm_collect_item::ItemPooled CollectItemEffect]");
-        object->SetActive(false);
-        object->SetParent(effect_zvm_collect_item::ItemPools().root.Get(), false);
-        item->object->ReleaseItemSpriteCloneInstances();
-        item->object->ResetAnimationParams();
-      });
+  pools.effects =
+      std::make_unique<KVX::KVXPool<effect_zvm_collect_item::ItemPooled<Effect_ZVM_Collect_Item>>>(
+          []() -> EffectItem {
+            auto item =
+                std::make_shared<effect_zvm_collect_item::ItemPooled<Effect_ZVM_Collect_Item>>();
+            Effect_ZVM_Collect_Item* templ = effect_zvm_collect_item::ItemTemplate();
+            if (templ == nullptr) return item;
+            eng::SceneObject* copy = eng::Instantiate(
+                templ->GetSceneObject(), effect_zvm_collect_item::ItemPools().root.Get());
+            copy->SetName("[New CollectItemEffect]");
+            copy->SetActive(false);
+            item->object =
+                eng::ObjPtr<Effect_ZVM_Collect_Item>(copy->GetComponent<Effect_ZVM_Collect_Item>());
+            return item;
+          },
+          [](const EffectItem& item) {
+            if (item->object) eng::DestroyImmediate(item->object->GetSceneObject());
+          },
+          [](const EffectItem& item) {
+            if (!item->object) return;
+            item->object->GetSceneObject()->SetName("[Fetched CollectItemEffect]");
+            item->object->GetSceneObject()->SetActive(true);
+          },
+          [](const EffectItem& item) {
+            if (!item->object) return;
+            eng::SceneObject* object = item->object->GetSceneObject();
+            object->SetName("[Pooled CollectItemEffect]");
+            object->SetActive(false);
+            object->SetParent(effect_zvm_collect_item::ItemPools().root.Get(), false);
+            item->object->ReleaseItemSpriteCloneInstances();
+            item->object->ResetAnimationParams();
+          });
   pools.effects->Prepopulate(EFFECT_POOL_INITIAL_COUNT);
 
   using SpriteItem = std::shared_ptr<effect_zvm_collect_item::ItemPooled<eng::SpriteRenderer>>;
-  pools.sprites = std::make_unique<KVX::KVXPool<effect_zvm_collect_item::ItemPooled<eng::SpriteRenderer>>>(
-      []() -> SpriteItem {
-        auto item = std::make_shared<effect_zvm_collect_item::ItemPooled<eng::SpriteRenderer>>();
-        Effect_ZVM_Collect_Item* templ = effect_zvm_collect_item::ItemTemplate();
-        if (templ == nullptr || !templ->itemSpriteRenderer) return item;
-        eng::SceneObject* copy =
-            eng::Instantiate(templ->itemSpriteRenderer->GetSceneObject(), effect_zvm_collect_item::ItemPools().spriteRoot.Get());
-        copy->SetName("[New Item Sprite]");
-        copy->SetActive(false);
-        item->object = eng::ObjPtr<eng::SpriteRenderer>(copy->GetComponent<eng::SpriteRenderer>());
-        return item;
-      },
-      [](const SpriteItem& item) {
-        if (item->object) eng::DestroyImmediate(item->object->GetSceneObject());
-      },
-      [](const SpriteItem& item) {
-        if (!item->object) return;
-        item->object->GetSceneObject()->SetName("[Fetched Item Sprite]");
-        item->object->GetSceneObject()->SetActive(true);
-      },
-      [](const SpriteItem& item) {
-        if (!item->object) return;
-        eng::SceneObject* object = item->object->GetSceneObject();
-        object->SetName("[effect_zvm_collect_item::ItemPooled Item Sprite]");
-        object->SetActive(false);
-        item->object->SetColor(eng::Color::White());
-        object->SetParent(effect_zvm_collect_item::ItemPools().spriteRoot.Get(), false);
-      });
+  pools.sprites =
+      std::make_unique<KVX::KVXPool<effect_zvm_collect_item::ItemPooled<eng::SpriteRenderer>>>(
+          []() -> SpriteItem {
+            auto item =
+                std::make_shared<effect_zvm_collect_item::ItemPooled<eng::SpriteRenderer>>();
+            Effect_ZVM_Collect_Item* templ = effect_zvm_collect_item::ItemTemplate();
+            if (templ == nullptr || !templ->itemSpriteRenderer) return item;
+            eng::SceneObject* copy =
+                eng::Instantiate(templ->itemSpriteRenderer->GetSceneObject(),
+                                 effect_zvm_collect_item::ItemPools().spriteRoot.Get());
+            copy->SetName("[New Item Sprite]");
+            copy->SetActive(false);
+            item->object =
+                eng::ObjPtr<eng::SpriteRenderer>(copy->GetComponent<eng::SpriteRenderer>());
+            return item;
+          },
+          [](const SpriteItem& item) {
+            if (item->object) eng::DestroyImmediate(item->object->GetSceneObject());
+          },
+          [](const SpriteItem& item) {
+            if (!item->object) return;
+            item->object->GetSceneObject()->SetName("[Fetched Item Sprite]");
+            item->object->GetSceneObject()->SetActive(true);
+          },
+          [](const SpriteItem& item) {
+            if (!item->object) return;
+            eng::SceneObject* object = item->object->GetSceneObject();
+            object->SetName("[Pooled Item Sprite]");
+            object->SetActive(false);
+            item->object->SetColor(eng::Color::White());
+            object->SetParent(effect_zvm_collect_item::ItemPools().spriteRoot.Get(), false);
+          });
   pools.sprites->Prepopulate(ITEM_POOL_INITIAL_COUNT);
 }
 
@@ -179,7 +191,9 @@ void Effect_ZVM_Collect_Item::ResetAnimationParams() {
   additionalItemTweeners.clear();
 }
 
-eng::Camera* Effect_ZVM_Collect_Item::GetCurrentGameCamera() const { return eng::Camera::Main(); }
+eng::Camera* Effect_ZVM_Collect_Item::GetCurrentGameCamera() const {
+  return eng::Camera::Main();
+}
 
 namespace effect_zvm_collect_item {
 
@@ -192,14 +206,15 @@ float ItemWorldScaleFactor(const eng::Camera* camera) {
 
 }  // namespace effect_zvm_collect_item
 
-eng::Vector3 Effect_ZVM_Collect_Item::GetCameraRelativeWorldSpacePositionForUIImage(const eng::Image* image,
-                                                                                  const eng::Camera* camera) const {
+eng::Vector3 Effect_ZVM_Collect_Item::GetCameraRelativeWorldSpacePositionForUIImage(
+    const eng::Image* image, const eng::Camera* camera) const {
   const eng::Vector3 cameraPosition =
       camera != nullptr ? camera->GetTransform()->Position() : eng::Vector3(0.0f, 0.0f, 0.0f);
   if (image == nullptr) return cameraPosition;
   eng::Vector3 local = image->GetTransform()->Position();
   KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get();
-  if (ui != nullptr && ui->GetUiRoot() != nullptr) local = ui->GetUiRoot()->InverseTransformPoint(local);
+  if (ui != nullptr && ui->GetUiRoot() != nullptr)
+    local = ui->GetUiRoot()->InverseTransformPoint(local);
   return local * effect_zvm_collect_item::ItemWorldScaleFactor(camera) + cameraPosition;
 }
 
@@ -211,26 +226,24 @@ eng::Vector2 Effect_ZVM_Collect_Item::GetWorldSpaceSizeForUIImage(const eng::Ima
   return eng::Vector2(rect.width * factor, rect.height * factor);
 }
 
-CollectEffect::TweenPtr Effect_ZVM_Collect_Item::GetEffectTweener(int32_t amount, eng::Image* start,
-                                                                  const eng::Vector3& endPosition,
-                                                                  const eng::Vector3& endScale,
-                                                                  CollectEffect::OnLanded onLanded,
-                                                                  CollectEffect::OnComplete onComplete) {
+CollectEffect::TweenPtr Effect_ZVM_Collect_Item::GetEffectTweener(
+    int32_t amount, eng::Image* start, const eng::Vector3& endPosition,
+    const eng::Vector3& endScale, CollectEffect::OnLanded onLanded,
+    CollectEffect::OnComplete onComplete) {
   const eng::Camera* camera = GetCurrentGameCamera();
   const eng::Vector2 size = GetWorldSpaceSizeForUIImage(start, camera);
   const float side = std::min(size.x, size.y);
   return GetEffectTweener(amount, GetCameraRelativeWorldSpacePositionForUIImage(start, camera),
-                          eng::Vector3(side, side, side), endPosition, endScale, std::move(onLanded),
-                          std::move(onComplete));
+                          eng::Vector3(side, side, side), endPosition, endScale,
+                          std::move(onLanded), std::move(onComplete));
 }
 
-CollectEffect::TweenPtr Effect_ZVM_Collect_Item::GetEffectTweener(int32_t amount, const eng::Vector3& startPosition,
-                                                                  const eng::Vector3& startScale,
-                                                                  const eng::Vector3& endPosition,
-                                                                  const eng::Vector3& endScale,
-                                                                  CollectEffect::OnLanded onLanded,
-                                                                  CollectEffect::OnComplete onComplete) {
-  if (!effect_zvm_collect_item::ItemPools().sprites || !effect_zvm_collect_item::ItemPools().root) InitializePool();
+CollectEffect::TweenPtr Effect_ZVM_Collect_Item::GetEffectTweener(
+    int32_t amount, const eng::Vector3& startPosition, const eng::Vector3& startScale,
+    const eng::Vector3& endPosition, const eng::Vector3& endScale, CollectEffect::OnLanded onLanded,
+    CollectEffect::OnComplete onComplete) {
+  if (!effect_zvm_collect_item::ItemPools().sprites || !effect_zvm_collect_item::ItemPools().root)
+    InitializePool();
   const float unit = CollectEffect::GetWorldSpaceSpriteUnitScaleFactor(
       itemSpriteRenderer ? itemSpriteRenderer->GetSprite().get() : nullptr);
   const eng::Vector3 fromScale = startScale * unit;
@@ -241,11 +254,13 @@ CollectEffect::TweenPtr Effect_ZVM_Collect_Item::GetEffectTweener(int32_t amount
   const std::vector<int32_t> shares = CollectEffect::ItemShares(amount, maxNumItemsToAnimate);
   eng::Vector3 from = startPosition;
   from.z = endPosition.z + 0.5f;
-  auto path = std::make_shared<KVX::KVXBezierCurve>(CollectEffect::CalculatePathCurve(from, endPosition, 1.0f));
+  auto path = std::make_shared<KVX::KVXBezierCurve>(
+      CollectEffect::CalculatePathCurve(from, endPosition, 1.0f));
   auto group = KVX::KVXTweenSequencer::Create();
   for (std::size_t i = 0; i < shares.size(); ++i) {
     const float stagger = static_cast<float>(i) * delayPerItem;
-    eng::ObjPtr<eng::SpriteRenderer> sprite = effect_zvm_collect_item::FetchLive(*effect_zvm_collect_item::ItemPools().sprites);
+    eng::ObjPtr<eng::SpriteRenderer> sprite =
+        effect_zvm_collect_item::FetchLive(*effect_zvm_collect_item::ItemPools().sprites);
     if (!sprite) continue;
     sprite->GetSceneObject()->SetParent(GetSceneObject(), false);
     sprite->GetSceneObject()->SetActive(i == 0);
@@ -256,30 +271,36 @@ CollectEffect::TweenPtr Effect_ZVM_Collect_Item::GetEffectTweener(int32_t amount
     sprite->GetTransform()->SetLocalScale(fromScale);
 
     auto flight = std::make_shared<effect_zvm_collect_item::ItemTween>(
-        effect_zvm_collect_item::ItemTween::PerformTweenFunction([sprite, path, depth, fromScale, toScale](float t, bool) {
-          if (!sprite) return;
-          const float p = effect_zvm_collect_item::ItemClamp01(t);
-          sprite->GetTransform()->SetPosition(path->GetPointAlongCurve(p) + eng::Vector3(0.0f, 0.0f, depth * (1.0f - p)));
-          sprite->GetTransform()->SetLocalScale(fromScale + (toScale - fromScale) * p);
-        }),
-        moveTweenDuration, stagger, moveTweenEasing, nullptr, KVX::KVXITweener::PlayStyle::Once, nullptr,
-        KVX::KVXTweenerBase::NO_RUNTIME_LIMIT);
+        effect_zvm_collect_item::ItemTween::PerformTweenFunction(
+            [sprite, path, depth, fromScale, toScale](float t, bool) {
+              if (!sprite) return;
+              const float p = effect_zvm_collect_item::ItemClamp01(t);
+              sprite->GetTransform()->SetPosition(path->GetPointAlongCurve(p) +
+                                                  eng::Vector3(0.0f, 0.0f, depth * (1.0f - p)));
+              sprite->GetTransform()->SetLocalScale(fromScale + (toScale - fromScale) * p);
+            }),
+        moveTweenDuration, stagger, moveTweenEasing, nullptr, KVX::KVXITweener::PlayStyle::Once,
+        nullptr, KVX::KVXTweenerBase::NO_RUNTIME_LIMIT);
     flight->AddOnTweenBegan(KVX::KVXTweenerBase::OnTweenBeganCallback([sprite] {
       if (sprite) sprite->GetSceneObject()->SetActive(true);
     }));
     const int32_t share = shares[i];
-    flight->AddOnTweenCompleted(KVX::KVXTweenerBase::OnTweenCompletedCallback([sprite, share, onLanded] {
-      if (sprite) sprite->GetSceneObject()->SetActive(false);
-      if (const CollectEffect::OnLanded call = onLanded) call(share);
-    }));
+    flight->AddOnTweenCompleted(
+        KVX::KVXTweenerBase::OnTweenCompletedCallback([sprite, share, onLanded] {
+          if (sprite) sprite->GetSceneObject()->SetActive(false);
+          if (const CollectEffect::OnLanded call = onLanded) call(share);
+        }));
     group->AddTweener(flight);
     const float fade = std::min(moveTweenDuration, 0.1f);
     group->AddTweener(std::make_shared<effect_zvm_collect_item::ItemTween>(
         effect_zvm_collect_item::ItemTween::PerformTweenFunction([sprite](float t, bool) {
-          if (sprite) sprite->SetColor(eng::Color(1.0f, 1.0f, 1.0f, 1.0f - effect_zvm_collect_item::ItemClamp01(t)));
+          if (sprite)
+            sprite->SetColor(
+                eng::Color(1.0f, 1.0f, 1.0f, 1.0f - effect_zvm_collect_item::ItemClamp01(t)));
         }),
-        fade, stagger + moveTweenDuration - fade, effect_zvm_collect_item::ItemEasing::QuadOut, nullptr, KVX::KVXITweener::PlayStyle::Once,
-        nullptr, KVX::KVXTweenerBase::NO_RUNTIME_LIMIT));
+        fade, stagger + moveTweenDuration - fade, effect_zvm_collect_item::ItemEasing::QuadOut,
+        nullptr, KVX::KVXITweener::PlayStyle::Once, nullptr,
+        KVX::KVXTweenerBase::NO_RUNTIME_LIMIT));
     for (const AdditionalTweener& extra : additionalItemTweeners) {
       if (!extra) continue;
       if (CollectEffect::TweenPtr tween = extra(sprite.Get())) {
@@ -305,6 +326,8 @@ CollectEffect::TweenPtr Effect_ZVM_Collect_Item::GetEffectTweener(int32_t amount
   return std::make_shared<KVX::KVXSequenceTweener>(group, 0.0f);
 }
 
-void Effect_ZVM_Collect_Item::RemapReferences(const eng::ObjectRemap& remap) { remap.Remap(itemSpriteRenderer); }
+void Effect_ZVM_Collect_Item::RemapReferences(const eng::ObjectRemap& remap) {
+  remap.Remap(itemSpriteRenderer);
+}
 
 }  // namespace ZVM::Progression::Inventory

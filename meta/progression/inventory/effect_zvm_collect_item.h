@@ -5,7 +5,8 @@
 //
 //   auto* effect = Effect_ZVM_Collect_Item::GetEffectInstance();
 //   effect->SetItemSpriteImage(boosterIcon);
-//   effect->GetEffectTweener(3, previewImage, endPosition, eng::Vector3(0, 0, 0), nullptr, nullptr)->Start();
+//   effect->GetEffectTweener(3, previewImage, endPosition, eng::Vector3(0, 0, 0), nullptr,
+//   nullptr)->Start();
 #pragma once
 
 #include <cstdint>
@@ -43,12 +44,16 @@ class Effect_ZVM_Collect_Item : public eng::Cloneable<Effect_ZVM_Collect_Item> {
   void SetDelayPerItem(float value) { delayPerItem = value; }
   void SetMoveTweenDuration(float value) { moveTweenDuration = value; }
 
-  CollectEffect::TweenPtr GetEffectTweener(int32_t amount, eng::Image* start, const eng::Vector3& endPosition,
-                                           const eng::Vector3& endScale, CollectEffect::OnLanded onLanded,
+  CollectEffect::TweenPtr GetEffectTweener(int32_t amount, eng::Image* start,
+                                           const eng::Vector3& endPosition,
+                                           const eng::Vector3& endScale,
+                                           CollectEffect::OnLanded onLanded,
                                            CollectEffect::OnComplete onComplete);
   CollectEffect::TweenPtr GetEffectTweener(int32_t amount, const eng::Vector3& startPosition,
-                                           const eng::Vector3& startScale, const eng::Vector3& endPosition,
-                                           const eng::Vector3& endScale, CollectEffect::OnLanded onLanded,
+                                           const eng::Vector3& startScale,
+                                           const eng::Vector3& endPosition,
+                                           const eng::Vector3& endScale,
+                                           CollectEffect::OnLanded onLanded,
                                            CollectEffect::OnComplete onComplete);
 
   virtual eng::Camera* GetCurrentGameCamera() const;
@@ -56,8 +61,10 @@ class Effect_ZVM_Collect_Item : public eng::Cloneable<Effect_ZVM_Collect_Item> {
   virtual void ReturnFromForeground() {}
   // The template's play settings back, extra tweens dropped.
   virtual void ResetAnimationParams();
-  eng::Vector3 GetCameraRelativeWorldSpacePositionForUIImage(const eng::Image* image, const eng::Camera* camera) const;
-  eng::Vector2 GetWorldSpaceSizeForUIImage(const eng::Image* image, const eng::Camera* camera) const;
+  eng::Vector3 GetCameraRelativeWorldSpacePositionForUIImage(const eng::Image* image,
+                                                             const eng::Camera* camera) const;
+  eng::Vector2 GetWorldSpaceSizeForUIImage(const eng::Image* image,
+                                           const eng::Camera* camera) const;
   void ReleaseItemSpriteCloneInstances();
   void RemapReferences(const eng::ObjectRemap& remap) override;
 

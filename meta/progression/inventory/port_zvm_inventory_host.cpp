@@ -15,9 +15,13 @@ Port_ZVM_Inventory_Host*& Slot() {
 
 }  // namespace port_zvm_inventory_host
 
-Port_ZVM_Inventory_Host* Port_ZVM_Inventory_Host::installed() { return port_zvm_inventory_host::Slot(); }
+Port_ZVM_Inventory_Host* Port_ZVM_Inventory_Host::installed() {
+  return port_zvm_inventory_host::Slot();
+}
 
-void Port_ZVM_Inventory_Host::Install(Port_ZVM_Inventory_Host* host) { port_zvm_inventory_host::Slot() = host; }
+void Port_ZVM_Inventory_Host::Install(Port_ZVM_Inventory_Host* host) {
+  port_zvm_inventory_host::Slot() = host;
+}
 
 void Port_ZVM_Inventory_Host::Uninstall(const Port_ZVM_Inventory_Host* host) {
   if (port_zvm_inventory_host::Slot() == host) port_zvm_inventory_host::Slot() = nullptr;

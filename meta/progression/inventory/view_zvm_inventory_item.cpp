@@ -28,7 +28,8 @@ void View_ZVM_Inventory_Item::SetItemImage(std::shared_ptr<eng::Sprite> sprite) 
 }
 
 void View_ZVM_Inventory_Item::SetItemCount(int32_t count) {
-  if (itemCountLabel) itemCountLabel->SetText(count < 0 ? std::string(INFINITE_COUNT_TEXT) : std::to_string(count));
+  if (itemCountLabel)
+    itemCountLabel->SetText(count < 0 ? std::string(INFINITE_COUNT_TEXT) : std::to_string(count));
 }
 
 void View_ZVM_Inventory_Item::SetTimerVisible(bool visible) {
@@ -37,9 +38,10 @@ void View_ZVM_Inventory_Item::SetTimerVisible(bool visible) {
 
 void View_ZVM_Inventory_Item::SetTimerDuration(int32_t minutes) {
   if (!timerText) return;
-  const std::shared_ptr<const rt::Culture> culture = KVX::Localization::KVXLocalization::currentCulture();
-  timerText->SetText(
-      KVX::KVXUtil::GetUserFriendlyTimeString(minutes * 60, culture ? *culture : rt::Culture::Invariant()));
+  const std::shared_ptr<const rt::Culture> culture =
+      KVX::Localization::KVXLocalization::currentCulture();
+  timerText->SetText(KVX::KVXUtil::GetUserFriendlyTimeString(
+      minutes * 60, culture ? *culture : rt::Culture::Invariant()));
 }
 
 eng::LayoutRect* View_ZVM_Inventory_Item::GetItemImageRectTransform() const {

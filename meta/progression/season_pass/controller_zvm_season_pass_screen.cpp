@@ -21,7 +21,9 @@ namespace ZVM::Progression::SeasonPass {
 
 namespace controller_zvm_season_pass_screen {
 
-Manager_ZVM_Season_Pass* Manager() { return Manager_ZVM_Season_Pass::instance().Get(); }
+Manager_ZVM_Season_Pass* Manager() {
+  return Manager_ZVM_Season_Pass::instance().Get();
+}
 
 Data_ZVM_Season_Pass* Season() {
   Manager_ZVM_Season_Pass* manager = Manager();
@@ -46,7 +48,6 @@ void AddClick(const eng::ObjPtr<KVX::KVXButton>& button, const std::function<voi
 }
 
 }  // namespace controller_zvm_season_pass_screen
-
 
 // ---- Elements ----
 
@@ -97,7 +98,9 @@ void Elements_ZVM_Season_Pass_Screen::AddOnInfoButtonPressed(std::function<void(
   controller_zvm_season_pass_screen::AddClick(infoOverlayRoot, action);
 }
 
-void Elements_ZVM_Season_Pass_Screen::ShowInfoOverlay(bool show) { controller_zvm_season_pass_screen::SetComponentActive(infoOverlayRoot, show); }
+void Elements_ZVM_Season_Pass_Screen::ShowInfoOverlay(bool show) {
+  controller_zvm_season_pass_screen::SetComponentActive(infoOverlayRoot, show);
+}
 
 void Elements_ZVM_Season_Pass_Screen::SetKeyMeterFillPercent(float argFillValue) {
   if (!keyMeterFill) return;
@@ -107,11 +110,13 @@ void Elements_ZVM_Season_Pass_Screen::SetKeyMeterFillPercent(float argFillValue)
   keyMeterFill->SetFillAmount(0.5f + 0.5f * sign * std::pow(std::fabs(v), 1.0f / c));
 }
 
-std::string Elements_ZVM_Season_Pass_Screen::GetKeyMeterText(int32_t keysTowardsTier, int32_t keyAmountForTierUnlock) {
+std::string Elements_ZVM_Season_Pass_Screen::GetKeyMeterText(int32_t keysTowardsTier,
+                                                             int32_t keyAmountForTierUnlock) {
   return std::to_string(keysTowardsTier) + "/" + std::to_string(keyAmountForTierUnlock);
 }
 
-void Elements_ZVM_Season_Pass_Screen::SetKeyMeterProgressLabels(int32_t keys, int32_t cost, int32_t tier) {
+void Elements_ZVM_Season_Pass_Screen::SetKeyMeterProgressLabels(int32_t keys, int32_t cost,
+                                                                int32_t tier) {
   if (keyMeterLabel) keyMeterLabel->SetText(GetKeyMeterText(keys, cost));
   if (keyMeterTierLabel) keyMeterTierLabel->SetText(std::to_string(tier));
 }
@@ -133,10 +138,11 @@ void Elements_ZVM_Season_Pass_Screen::SetKeyMeterPassComplete(bool argIsComplete
   controller_zvm_season_pass_screen::SetComponentActive(keyMeterLabel, !argIsComplete);
 }
 
-void Elements_ZVM_Season_Pass_Screen::UpdateKeyMeterState(const Data_ZVM_Season_Pass& argFinalPassData,
-                                                          int32_t argCurrentTierCost,
-                                                          int32_t argCurrentTierWithBonusRank) {
-  SetKeyMeterState(argFinalPassData.numKeysEarnedToNextTier, argCurrentTierCost, argCurrentTierWithBonusRank + 1);
+void Elements_ZVM_Season_Pass_Screen::UpdateKeyMeterState(
+    const Data_ZVM_Season_Pass& argFinalPassData, int32_t argCurrentTierCost,
+    int32_t argCurrentTierWithBonusRank) {
+  SetKeyMeterState(argFinalPassData.numKeysEarnedToNextTier, argCurrentTierCost,
+                   argCurrentTierWithBonusRank + 1);
 }
 
 void Elements_ZVM_Season_Pass_Screen::RefreshScroller() {
@@ -148,21 +154,25 @@ void Elements_ZVM_Season_Pass_Screen::JumpToTierImmediate(int32_t tierIndex) {
   Manager_ZVM_Season_Pass* manager = controller_zvm_season_pass_screen::Manager();
   const int32_t tiers = manager != nullptr ? manager->GetNumTiersInDefinition() : 0;
   if (tierIndex >= 0 && tierIndex < tiers) {
-    scroller->JumpToDataIndex(DataIndexFromTierIndex(tierIndex), 0.0f, tierIndex == 0 ? -1.0f : 0.0f, true);
+    scroller->JumpToDataIndex(DataIndexFromTierIndex(tierIndex), 0.0f,
+                              tierIndex == 0 ? -1.0f : 0.0f, true);
     return;
   }
   scroller->JumpToDataIndex(GetNumberOfCells(*scroller) - 1, 0.0f, 0.0f, true);
   scroller->ReloadData(1.0f);
 }
 
-View_ZVM_Season_Pass_Tier* Elements_ZVM_Season_Pass_Screen::GetShowingTierView(int32_t tierIndex) const {
+View_ZVM_Season_Pass_Tier* Elements_ZVM_Season_Pass_Screen::GetShowingTierView(
+    int32_t tierIndex) const {
   if (!scroller) return nullptr;
-  return dynamic_cast<View_ZVM_Season_Pass_Tier*>(scroller->GetCellViewAtDataIndex(DataIndexFromTierIndex(tierIndex)));
+  return dynamic_cast<View_ZVM_Season_Pass_Tier*>(
+      scroller->GetCellViewAtDataIndex(DataIndexFromTierIndex(tierIndex)));
 }
 
 View_ZVM_Season_Pass_Bonus_Bank* Elements_ZVM_Season_Pass_Screen::GetShowingBonusBankView() const {
   if (!scroller) return nullptr;
-  eng::RecyclingScrollerCell* cell = scroller->GetCellViewAtDataIndex(scroller->NumberOfCells() - 1);
+  eng::RecyclingScrollerCell* cell =
+      scroller->GetCellViewAtDataIndex(scroller->NumberOfCells() - 1);
   if (cell == nullptr) {
     scroller->RefreshActiveCells();
     return nullptr;
@@ -194,8 +204,10 @@ void Elements_ZVM_Season_Pass_Screen::RefreshHeaderView(View_ZVM_Season_Pass_Tie
 void Elements_ZVM_Season_Pass_Screen::RefreshBankView(View_ZVM_Season_Pass_Bonus_Bank* bank) {
   Manager_ZVM_Season_Pass* manager = controller_zvm_season_pass_screen::Manager();
   Data_ZVM_Season_Pass* season = controller_zvm_season_pass_screen::Season();
-  bank->SetBankData(bonusBankProgressToShow, manager != nullptr ? manager->GetBonusBankMaxAmount() : 0,
-                    season != nullptr && season->paidRewardsUnlocked, season != nullptr && season->hasReachedBonusBank);
+  bank->SetBankData(bonusBankProgressToShow,
+                    manager != nullptr ? manager->GetBonusBankMaxAmount() : 0,
+                    season != nullptr && season->paidRewardsUnlocked,
+                    season != nullptr && season->hasReachedBonusBank);
   bank->SetBankDescriptionText(GetBonusBankText());
   eng::ObjPtr<Elements_ZVM_Season_Pass_Screen> self(this);
   bank->SetActivateButtonPressed([self](View_ZVM_Season_Pass_Bonus_Bank* pressed) {
@@ -213,13 +225,16 @@ void Elements_ZVM_Season_Pass_Screen::RefreshTierView(View_ZVM_Season_Pass_Tier*
   if (repository && manager != nullptr) {
     const auto freeItems = manager->GetRewardItemsForTier(t, ZVMSeasonPassRewardType::Free);
     const auto paidItems = manager->GetRewardItemsForTier(t, ZVMSeasonPassRewardType::Paid);
-    row->SetRewardTypeViews(repository->GetRewardTypeView(&freeItems, 0),
-                            repository->GetRewardTypeView(&paidItems,
-                                                          manager->GetChestIDForTier(t, ZVMSeasonPassRewardType::Paid)));
-    row->SetRewardTexts(repository->GetRewardString(&freeItems), repository->GetRewardString(&paidItems));
+    row->SetRewardTypeViews(
+        repository->GetRewardTypeView(&freeItems, 0),
+        repository->GetRewardTypeView(
+            &paidItems, manager->GetChestIDForTier(t, ZVMSeasonPassRewardType::Paid)));
+    row->SetRewardTexts(repository->GetRewardString(&freeItems),
+                        repository->GetRewardString(&paidItems));
   } else {
     KVX::KVXLogger::LogError(
-        "Unable to get reward type displays from repository. Check the SeasonPassRewardTypeDisplayRepository in the "
+        "Unable to get reward type displays from repository. Check the "
+        "SeasonPassRewardTypeDisplayRepository in the "
         "Manager_ZVM_Standard_UI.");
   }
   row->SetTierIndex(t);
@@ -228,7 +243,8 @@ void Elements_ZVM_Season_Pass_Screen::RefreshTierView(View_ZVM_Season_Pass_Tier*
     row->SetTierHighlighted(true);
   } else {
     row->SetTierHighlighted(false);
-    if (highlightedTierIndex != -1 && highlightedTierIndex < t && t <= highestUnlocked) row->SetTierWillBeUnlocked();
+    if (highlightedTierIndex != -1 && highlightedTierIndex < t && t <= highestUnlocked)
+      row->SetTierWillBeUnlocked();
   }
   if (season != nullptr) {
     row->SetPremiumRewardLocked(!season->paidRewardsUnlocked);
@@ -241,7 +257,8 @@ void Elements_ZVM_Season_Pass_Screen::RefreshTierView(View_ZVM_Season_Pass_Tier*
   const int32_t tiers = manager != nullptr ? manager->GetNumTiersInDefinition() : 0;
   row->SetTierProgressBarVisible(t != tiers - 1);
   eng::ObjPtr<Elements_ZVM_Season_Pass_Screen> self(this);
-  auto pressed = [self](int32_t tier, ZVMSeasonPassRewardType type, View_ZVM_Season_Pass_Reward* view) {
+  auto pressed = [self](int32_t tier, ZVMSeasonPassRewardType type,
+                        View_ZVM_Season_Pass_Reward* view) {
     if (!self) return;
     if (const RewardPressed call = self->onRewardButtonPressed) call(tier, type, view);
   };
@@ -255,7 +272,8 @@ int Elements_ZVM_Season_Pass_Screen::GetNumberOfCells(eng::RecyclingScroller& sc
   return (manager != nullptr ? manager->GetNumTiersInDefinition() : 0) + 2;
 }
 
-float Elements_ZVM_Season_Pass_Screen::GetCellViewSize(eng::RecyclingScroller& scroller, int dataIndex) {
+float Elements_ZVM_Season_Pass_Screen::GetCellViewSize(eng::RecyclingScroller& scroller,
+                                                       int dataIndex) {
   const int last = GetNumberOfCells(scroller) - 1;
   const View_ZVM_Season_Pass_Scroller_Cell* templ = nullptr;
   if (dataIndex == 0) {
@@ -267,7 +285,8 @@ float Elements_ZVM_Season_Pass_Screen::GetCellViewSize(eng::RecyclingScroller& s
   }
   const float ratio = templ != nullptr ? templ->aspectRatio : 0.0f;
   if (ratio == 0.0f) {
-    KVX::KVXLogger::LogError("rowAspectRatio is not defined for dataIndex: " + std::to_string(dataIndex));
+    KVX::KVXLogger::LogError("rowAspectRatio is not defined for dataIndex: " +
+                             std::to_string(dataIndex));
     return 1.0f;
   }
   const eng::LayoutRect* rect = scroller.scrollRect();
@@ -275,14 +294,15 @@ float Elements_ZVM_Season_Pass_Screen::GetCellViewSize(eng::RecyclingScroller& s
   return width / ratio;
 }
 
-eng::RecyclingScrollerCell* Elements_ZVM_Season_Pass_Screen::GetCellView(eng::RecyclingScroller& scroller,
-                                                                         int dataIndex, int cellIndex) {
+eng::RecyclingScrollerCell* Elements_ZVM_Season_Pass_Screen::GetCellView(
+    eng::RecyclingScroller& scroller, int dataIndex, int cellIndex) {
   (void)cellIndex;
   const int last = GetNumberOfCells(scroller) - 1;
   eng::ObjPtr<Elements_ZVM_Season_Pass_Screen> self(this);
   eng::RecyclingScrollerCell* made = nullptr;
   if (dataIndex == 0 && zvmSeasonPassHeaderTemplate) {
-    auto* header = dynamic_cast<View_ZVM_Season_Pass_Tier_Header*>(scroller.GetCellView(*zvmSeasonPassHeaderTemplate));
+    auto* header = dynamic_cast<View_ZVM_Season_Pass_Tier_Header*>(
+        scroller.GetCellView(*zvmSeasonPassHeaderTemplate));
     if (header != nullptr) {
       header->SetRefreshAction([self](View_ZVM_Season_Pass_Tier_Header* cell) {
         if (self) self->RefreshHeaderView(cell);
@@ -291,7 +311,8 @@ eng::RecyclingScrollerCell* Elements_ZVM_Season_Pass_Screen::GetCellView(eng::Re
     }
     made = header;
   } else if (dataIndex == last && zvmSeasonPassBonusBankTemplate) {
-    auto* bank = dynamic_cast<View_ZVM_Season_Pass_Bonus_Bank*>(scroller.GetCellView(*zvmSeasonPassBonusBankTemplate));
+    auto* bank = dynamic_cast<View_ZVM_Season_Pass_Bonus_Bank*>(
+        scroller.GetCellView(*zvmSeasonPassBonusBankTemplate));
     if (bank != nullptr) {
       bank->SetRefreshAction([self](View_ZVM_Season_Pass_Bonus_Bank* cell) {
         if (self) self->RefreshBankView(cell);
@@ -300,7 +321,8 @@ eng::RecyclingScrollerCell* Elements_ZVM_Season_Pass_Screen::GetCellView(eng::Re
     }
     made = bank;
   } else if (dataIndex > 0 && dataIndex < last && zvmSeasonPassRowTemplate) {
-    auto* row = dynamic_cast<View_ZVM_Season_Pass_Tier*>(scroller.GetCellView(*zvmSeasonPassRowTemplate));
+    auto* row =
+        dynamic_cast<View_ZVM_Season_Pass_Tier*>(scroller.GetCellView(*zvmSeasonPassRowTemplate));
     if (row != nullptr) {
       row->dataIndex = dataIndex;
       row->SetRefreshAction([self](View_ZVM_Season_Pass_Tier* cell) {
@@ -321,7 +343,8 @@ void Elements_ZVM_Season_Pass_Screen::CellViewVisibilityChanged(eng::RecyclingSc
                                                                 eng::RecyclingScrollerCell& cell) {
   (void)scroller;
   if (cell.active) return;
-  if (auto* seasonCell = dynamic_cast<View_ZVM_Season_Pass_Scroller_Cell*>(&cell)) seasonCell->OnWillHide();
+  if (auto* seasonCell = dynamic_cast<View_ZVM_Season_Pass_Scroller_Cell*>(&cell))
+    seasonCell->OnWillHide();
 }
 
 void Elements_ZVM_Season_Pass_Screen::RemapReferences(const eng::ObjectRemap& remap) {
@@ -350,16 +373,18 @@ void Elements_ZVM_Season_Pass_Screen::RemapReferences(const eng::ObjectRemap& re
 
 // ---- Controller ----
 
-void Controller_ZVM_Season_Pass_Screen::Init(const KVX::KVXLayout& currentLayout, const KVX::KVXLayout& supportedLayouts) {
+void Controller_ZVM_Season_Pass_Screen::Init(const KVX::KVXLayout& currentLayout,
+                                             const KVX::KVXLayout& supportedLayouts) {
   KVX::KVXMultiLayoutUI<Elements_ZVM_Season_Pass_Screen>::Init(currentLayout, supportedLayouts);
   eng::ObjPtr<Controller_ZVM_Season_Pass_Screen> self(this);
   Data_ZVM_Season_Pass* season = controller_zvm_season_pass_screen::Season();
   ForEachLayout([&](Elements_ZVM_Season_Pass_Screen* elements) {
     elements->Init();
     elements->SetHighlightedTier(season != nullptr ? season->highestTierIndexUnlocked : -1);
-    elements->SetRewardButtonPressed([self](int32_t tier, ZVMSeasonPassRewardType type, View_ZVM_Season_Pass_Reward* view) {
-      if (self) self->OnRewardButtonPressed(tier, type, view);
-    });
+    elements->SetRewardButtonPressed(
+        [self](int32_t tier, ZVMSeasonPassRewardType type, View_ZVM_Season_Pass_Reward* view) {
+          if (self) self->OnRewardButtonPressed(tier, type, view);
+        });
     elements->SetCloseButtonPressed([self] {
       if (self) self->OnCloseButtonPressed();
     });
@@ -392,10 +417,14 @@ void Controller_ZVM_Season_Pass_Screen::SyncKeyMeter() {
 
 void Controller_ZVM_Season_Pass_Screen::HandleLayoutChanged(KVX::KVXLayout currentLayout) {
   KVX::KVXMultiLayoutUI<Elements_ZVM_Season_Pass_Screen>::HandleLayoutChanged(currentLayout);
-  ForEachLayout([](Elements_ZVM_Season_Pass_Screen* elements) { elements->CancelCurrentTierTransitionSequence(); });
+  ForEachLayout([](Elements_ZVM_Season_Pass_Screen* elements) {
+    elements->CancelCurrentTierTransitionSequence();
+  });
   SyncKeyMeter();
-  if (Elements_ZVM_Season_Pass_Screen* current = currentlyDisplayedElement()) current->RefreshScroller();
-  if (Data_ZVM_Season_Pass* season = controller_zvm_season_pass_screen::Season()) JumpToTier(season->GetLowestUnclaimedTierIndex());
+  if (Elements_ZVM_Season_Pass_Screen* current = currentlyDisplayedElement())
+    current->RefreshScroller();
+  if (Data_ZVM_Season_Pass* season = controller_zvm_season_pass_screen::Season())
+    JumpToTier(season->GetLowestUnclaimedTierIndex());
 }
 
 void Controller_ZVM_Season_Pass_Screen::DoUpdate(KVX::KVXTimeVals argTimeVals) {
@@ -404,21 +433,24 @@ void Controller_ZVM_Season_Pass_Screen::DoUpdate(KVX::KVXTimeVals argTimeVals) {
 }
 
 void Controller_ZVM_Season_Pass_Screen::ViewWillBeShown() {
-  if (auto* host = Port_ZVM_Season_Pass_Host::installed()) host->SetInventoryHeaderShown(false, false);
+  if (auto* host = Port_ZVM_Season_Pass_Host::installed())
+    host->SetInventoryHeaderShown(false, false);
 }
 
 void Controller_ZVM_Season_Pass_Screen::ViewWasShown() {
   eng::ObjPtr<Controller_ZVM_Season_Pass_Screen> self(this);
   PerformTierTransitionSequence();
   if (!self) return;
-  if (Manager_ZVM_Season_Pass* manager = controller_zvm_season_pass_screen::Manager(); manager != nullptr && manager->GetCurrentPassData() != nullptr) {
+  if (Manager_ZVM_Season_Pass* manager = controller_zvm_season_pass_screen::Manager();
+      manager != nullptr && manager->GetCurrentPassData() != nullptr) {
     manager->OnSeasonPassScreenOpened();
   }
 }
 
 void Controller_ZVM_Season_Pass_Screen::ViewWasDismissed() {
   eng::ObjPtr<Controller_ZVM_Season_Pass_Screen> self(this);
-  if (auto* host = Port_ZVM_Season_Pass_Host::installed()) host->SetInventoryHeaderShown(true, true);
+  if (auto* host = Port_ZVM_Season_Pass_Host::installed())
+    host->SetInventoryHeaderShown(true, true);
   if (!self) return;
   ForEachLayout([](Elements_ZVM_Season_Pass_Screen* elements) {
     elements->CancelTierHighlightSound();
@@ -456,19 +488,20 @@ void Controller_ZVM_Season_Pass_Screen::JumpToTier(int32_t argTier) {
   });
 }
 
-void Controller_ZVM_Season_Pass_Screen::OnRewardButtonPressed(int32_t index, ZVMSeasonPassRewardType rewardType,
-                                                              View_ZVM_Season_Pass_Reward* rewardView) {
+void Controller_ZVM_Season_Pass_Screen::OnRewardButtonPressed(
+    int32_t index, ZVMSeasonPassRewardType rewardType, View_ZVM_Season_Pass_Reward* rewardView) {
   Data_ZVM_Season_Pass* season = controller_zvm_season_pass_screen::Season();
   if (season == nullptr) {
-    KVX::KVXLogger::LogError("controller_zvm_season_pass_screen::Season pass data is null, " + std::to_string(index) + ", " + ToString(rewardType));
+    KVX::KVXLogger::LogError("Season pass data is null, " + std::to_string(index) + ", " +
+                             ToString(rewardType));
     return;
   }
   if (season->HasClaimedReward(index, rewardType)) return;
   OnRewardButtonPressedClaim(index, rewardType, rewardView);
 }
 
-void Controller_ZVM_Season_Pass_Screen::OnRewardButtonPressedClaim(int32_t index, ZVMSeasonPassRewardType rewardType,
-                                                                   View_ZVM_Season_Pass_Reward* rewardView) {
+void Controller_ZVM_Season_Pass_Screen::OnRewardButtonPressedClaim(
+    int32_t index, ZVMSeasonPassRewardType rewardType, View_ZVM_Season_Pass_Reward* rewardView) {
   Manager_ZVM_Season_Pass* manager = controller_zvm_season_pass_screen::Manager();
   if (manager == nullptr) return;
   eng::ObjPtr<Controller_ZVM_Season_Pass_Screen> self(this);
@@ -480,7 +513,8 @@ void Controller_ZVM_Season_Pass_Screen::OnRewardButtonPressedClaim(int32_t index
     AnimateClaimedReward(index, rewardType, view.Get());
     if (!self) return;
   }
-  if (Manager_ZVM_Season_Pass* still = controller_zvm_season_pass_screen::Manager()) OnRewardClaimed(still->GetRewardItemsForTier(index, rewardType));
+  if (Manager_ZVM_Season_Pass* still = controller_zvm_season_pass_screen::Manager())
+    OnRewardClaimed(still->GetRewardItemsForTier(index, rewardType));
 }
 
 void Controller_ZVM_Season_Pass_Screen::OnActivateButtonPressed() {
@@ -494,11 +528,13 @@ void Controller_ZVM_Season_Pass_Screen::PerformTierTransitionSequence() {
   const int32_t lowest = season->GetLowestUnclaimedTierIndex();
   const int32_t tiers = manager->GetNumTiersInDefinition();
   const int32_t target = lowest < tiers - 1 ? std::max(lowest - 1, 0) : tiers;
-  ForEachLayout([&](Elements_ZVM_Season_Pass_Screen* elements) { elements->JumpToTierImmediate(target); });
+  ForEachLayout(
+      [&](Elements_ZVM_Season_Pass_Screen* elements) { elements->JumpToTierImmediate(target); });
 }
 
 void Controller_ZVM_Season_Pass_Screen::ShowView() {
-  if (KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get()) ui->ShowView(this, nullptr, nullptr, true, true);
+  if (KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get())
+    ui->ShowView(this, nullptr, nullptr, true, true);
 }
 
 void Controller_ZVM_Season_Pass_Screen::DismissView() {
@@ -512,7 +548,8 @@ void Controller_ZVM_Season_Pass_Screen::PlayPremiumUnlockAnimation() {
     elements->RefreshScroller();
     elements->SetActivateButtonMode(true);
   });
-  if (Manager_ZVM_Season_Pass* manager = controller_zvm_season_pass_screen::Manager()) manager->OnPremiumUnlockAnimationPlayed();
+  if (Manager_ZVM_Season_Pass* manager = controller_zvm_season_pass_screen::Manager())
+    manager->OnPremiumUnlockAnimationPlayed();
 }
 
 }  // namespace ZVM::Progression::SeasonPass

@@ -40,10 +40,10 @@ namespace ZVM::Progression::SeasonPass {
 
 class View_ZVM_Season_Pass_Timer;
 
-class Elements_ZVM_Season_Pass_Screen : public eng::Cloneable<Elements_ZVM_Season_Pass_Screen,
-                                                              KVX::KVXMultiLayoutElementBase>,
-                                        public eng::IRecyclingScrollerDataSource,
-                                        public eng::IRecyclingScrollerDelegate {
+class Elements_ZVM_Season_Pass_Screen
+    : public eng::Cloneable<Elements_ZVM_Season_Pass_Screen, KVX::KVXMultiLayoutElementBase>,
+      public eng::IRecyclingScrollerDataSource,
+      public eng::IRecyclingScrollerDelegate {
  public:
   using RewardPressed = View_ZVM_Season_Pass_Tier::RewardPressed;
   using BankPressed = View_ZVM_Season_Pass_Bonus_Bank::BankAction;
@@ -101,8 +101,10 @@ class Elements_ZVM_Season_Pass_Screen : public eng::Cloneable<Elements_ZVM_Seaso
   // The scroller's data source and delegate.
   int GetNumberOfCells(eng::RecyclingScroller& scroller) override;
   float GetCellViewSize(eng::RecyclingScroller& scroller, int dataIndex) override;
-  eng::RecyclingScrollerCell* GetCellView(eng::RecyclingScroller& scroller, int dataIndex, int cellIndex) override;
-  void CellViewVisibilityChanged(eng::RecyclingScroller& scroller, eng::RecyclingScrollerCell& cell) override;
+  eng::RecyclingScrollerCell* GetCellView(eng::RecyclingScroller& scroller, int dataIndex,
+                                          int cellIndex) override;
+  void CellViewVisibilityChanged(eng::RecyclingScroller& scroller,
+                                 eng::RecyclingScrollerCell& cell) override;
 
   eng::ObjPtr<eng::Label> titleLabel;
   eng::ObjPtr<View_ZVM_Season_Pass_Timer> timerView;
@@ -139,7 +141,8 @@ class Elements_ZVM_Season_Pass_Screen : public eng::Cloneable<Elements_ZVM_Seaso
 };
 
 class Controller_ZVM_Season_Pass_Screen
-    : public eng::Cloneable<Controller_ZVM_Season_Pass_Screen, KVX::KVXMultiLayoutUI<Elements_ZVM_Season_Pass_Screen>>,
+    : public eng::Cloneable<Controller_ZVM_Season_Pass_Screen,
+                            KVX::KVXMultiLayoutUI<Elements_ZVM_Season_Pass_Screen>>,
       public KVX::KVXIPresentableUIView {
  public:
   void Init(const KVX::KVXLayout& currentLayout, const KVX::KVXLayout& supportedLayouts) override;
@@ -155,7 +158,9 @@ class Controller_ZVM_Season_Pass_Screen
   const KVX::KVXPresentationParams* GetPresentationParams() override;
   eng::Transform* GetPresentationTarget() override;
 
-  void SetOnDismissedCallback(std::function<void()> action) { onDismissCallback = std::move(action); }
+  void SetOnDismissedCallback(std::function<void()> action) {
+    onDismissCallback = std::move(action);
+  }
   void SyncKeyMeter();
   void JumpToTier(int32_t argTier);
   static std::string GetKeyMeterText(int32_t keys, int32_t cost) {

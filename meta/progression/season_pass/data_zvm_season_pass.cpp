@@ -57,7 +57,8 @@ std::vector<Data_ZVM_Reward_Item> RewardsFromJson(const rt::Json& value) {
 
 // Each member read with the field's value as the default: missing or of another kind keeps it.
 void ReadBool(const rt::JsonObject& object, std::string_view name, bool& field) {
-  if (const rt::Json* value = object.Find(name); value != nullptr && value->IsBool()) field = value->AsBool();
+  if (const rt::Json* value = object.Find(name); value != nullptr && value->IsBool())
+    field = value->AsBool();
 }
 void ReadInt(const rt::JsonObject& object, std::string_view name, int32_t& field) {
   if (const rt::Json* value = object.Find(name); value != nullptr && value->IsInteger()) {
@@ -130,7 +131,8 @@ void Data_ZVM_Season_Pass_Definition::FromJson(std::string_view text) {
     tiers.push_back(std::move(tier));
   }
   auto frames = std::make_shared<std::vector<int32_t>>();
-  for (const rt::Json& id : Member(object, "unlockRewardTimedProfileFrameIds").AsArray()) frames->push_back(Int(id));
+  for (const rt::Json& id : Member(object, "unlockRewardTimedProfileFrameIds").AsArray())
+    frames->push_back(Int(id));
   const int32_t keys = Int(Member(object, "bonusBankKeysPerTier"));
   const int32_t steps = Int(Member(object, "bonusBankNumTiers"));
   const int32_t amount = Int(Member(object, "bonusBankRewardAmountPerTier"));
@@ -143,14 +145,15 @@ void Data_ZVM_Season_Pass_Definition::FromJson(std::string_view text) {
 
 TierPtr Definition_ZVM_Season_Pass::GetTierData(int32_t tierIndex) const {
   if (tierIndex < 0 || tierIndex >= GetTierCount()) {
-    KVX::KVXLogger::LogError("Attempting to get tier data with invalid index: " + std::to_string(tierIndex));
+    KVX::KVXLogger::LogError("Attempting to get tier data with invalid index: " +
+                             std::to_string(tierIndex));
     return nullptr;
   }
   return _allTiersData.tierList[static_cast<std::size_t>(tierIndex)];
 }
 
-void Definition_ZVM_Season_Pass::PopulateDefinitionData(Data_ZVM_Season_Pass_Definition& definitionData,
-                                                        int32_t highestTierInCurrentPass) const {
+void Definition_ZVM_Season_Pass::PopulateDefinitionData(
+    Data_ZVM_Season_Pass_Definition& definitionData, int32_t highestTierInCurrentPass) const {
   definitionData.tierList.clear();
   for (int32_t index = 0; index <= highestTierInCurrentPass; ++index) {
     definitionData.tierList.push_back(GetTierData(index));
@@ -172,36 +175,43 @@ void Data_ZVM_Season_Pass::SetKeys(int32_t numKeys) {
   numKeysEarnedTotal = numKeys;
 }
 
-bool Data_ZVM_Season_Pass::HasClaimedReward(int32_t tierIndex, ZVMSeasonPassRewardType rewardType) const {
-  const auto& claimed = rewardType == ZVMSeasonPassRewardType::Paid ? paidRewardTiersClaimed : freeRewardTiersClaimed;
+bool Data_ZVM_Season_Pass::HasClaimedReward(int32_t tierIndex,
+                                            ZVMSeasonPassRewardType rewardType) const {
+  const auto& claimed =
+      rewardType == ZVMSeasonPassRewardType::Paid ? paidRewardTiersClaimed : freeRewardTiersClaimed;
   return claimed.contains(tierIndex);
 }
 
 bool Data_ZVM_Season_Pass::ClaimReward(int32_t tierIndex, ZVMSeasonPassRewardType rewardType) {
   if (tierIndex > highestTierIndexUnlocked) {
     KVX::KVXLogger::LogError(
-        "Manager_ZVM_Season_Pass.ClaimReward() attempting to claim reward for tier that is not unlocked,"
+        "Manager_ZVM_Season_Pass.ClaimReward() attempting to claim reward for tier that is not "
+        "unlocked,"
         "highest tier unlocked = " +
-        std::to_string(highestTierIndexUnlocked) + ", requested reward tier = " + std::to_string(tierIndex));
+        std::to_string(highestTierIndexUnlocked) +
+        ", requested reward tier = " + std::to_string(tierIndex));
     return false;
   }
   if (HasClaimedReward(tierIndex, rewardType)) {
     KVX::KVXLogger::LogError("Attempting to claim reward that is already claimed, tierIndex = " +
-                             std::to_string(tierIndex) + ", rewardType = " + SeasonPass::ToString(rewardType));
+                             std::to_string(tierIndex) +
+                             ", rewardType = " + SeasonPass::ToString(rewardType));
     return false;
   }
   if (rewardType == ZVMSeasonPassRewardType::Paid && !paidRewardsUnlocked) {
-    KVX::KVXLogger::LogError("Attempting to claim paid reward without being activated, tierIndex = " +
-                             std::to_string(tierIndex));
+    KVX::KVXLogger::LogError(
+        "Attempting to claim paid reward without being activated, tierIndex = " +
+        std::to_string(tierIndex));
     return false;
   }
-  (rewardType == ZVMSeasonPassRewardType::Paid ? paidRewardTiersClaimed : freeRewardTiersClaimed).insert(tierIndex);
+  (rewardType == ZVMSeasonPassRewardType::Paid ? paidRewardTiersClaimed : freeRewardTiersClaimed)
+      .insert(tierIndex);
   return true;
 }
 
 bool Data_ZVM_Season_Pass::PromoteToNextTier(int32_t nextTierCost, int32_t highestTierIndex) {
-  if (numKeysEarnedToNextTier <= 0 || numKeysEarnedToNextTier < nextTierCost || highestTierIndex <= 0 ||
-      nextTierCost <= 0) {
+  if (numKeysEarnedToNextTier <= 0 || numKeysEarnedToNextTier < nextTierCost ||
+      highestTierIndex <= 0 || nextTierCost <= 0) {
     return false;
   }
   if (hasReachedBonusBank) {
@@ -215,7 +225,8 @@ bool Data_ZVM_Season_Pass::PromoteToNextTier(int32_t nextTierCost, int32_t highe
 }
 
 void Data_ZVM_Season_Pass::CheckIfReachedBonusBank(int32_t highestTierIndex) {
-  if (!hasReachedBonusBank && highestTierIndexUnlocked >= highestTierIndex) hasReachedBonusBank = true;
+  if (!hasReachedBonusBank && highestTierIndexUnlocked >= highestTierIndex)
+    hasReachedBonusBank = true;
 }
 
 void Data_ZVM_Season_Pass::UnlockPaidRewards(std::optional<std::string> transactionID) {
@@ -233,7 +244,9 @@ int32_t Data_ZVM_Season_Pass::GetLowestUnclaimedTierIndex() const {
     const TierPtr& tier = definitionData.tierList[static_cast<std::size_t>(index)];
     if (!tier) continue;
     if (!tier->_freeRewardItems.empty() && !freeRewardTiersClaimed.contains(index)) return index;
-    if (paidRewardsUnlocked && !tier->_paidRewardItems.empty() && !paidRewardTiersClaimed.contains(index)) return index;
+    if (paidRewardsUnlocked && !tier->_paidRewardItems.empty() &&
+        !paidRewardTiersClaimed.contains(index))
+      return index;
   }
   return highestTierIndexUnlocked;
 }
@@ -273,8 +286,8 @@ std::string Data_ZVM_Season_Pass::DateToText(rt::DateTime value) {
 
 std::optional<rt::DateTime> Data_ZVM_Season_Pass::TextToDate(std::string_view text) {
   rt::DateTime parsed;
-  if (!rt::DateTime::TryParseExact(text, data_zvm_season_pass::kDateFormat, rt::Culture::Invariant(),
-                                   rt::DateTimeStyles::None, parsed)) {
+  if (!rt::DateTime::TryParseExact(text, data_zvm_season_pass::kDateFormat,
+                                   rt::Culture::Invariant(), rt::DateTimeStyles::None, parsed)) {
     return std::nullopt;
   }
   return rt::DateTime::SpecifyKind(parsed, rt::DateTimeKind::Local);
@@ -299,7 +312,9 @@ std::string Data_ZVM_Season_Pass::BuildJson(bool forLog) const {
   return rt::Json(std::move(object)).ToString();
 }
 
-std::string Data_ZVM_Season_Pass::ToJson() const { return BuildJson(false); }
+std::string Data_ZVM_Season_Pass::ToJson() const {
+  return BuildJson(false);
+}
 
 bool Data_ZVM_Season_Pass::FromJson(std::string_view text) {
   using namespace data_zvm_season_pass;
@@ -307,7 +322,8 @@ bool Data_ZVM_Season_Pass::FromJson(std::string_view text) {
   try {
     parsed = rt::Json::Parse(text);
   } catch (const std::exception& ex) {
-    KVX::KVXLogger::LogExceptionWithDetails(LOG_TAG, "Exception while attempting to deserialize json", ex, false);
+    KVX::KVXLogger::LogExceptionWithDetails(
+        LOG_TAG, "Exception while attempting to deserialize json", ex, false);
     return false;
   }
   if (!parsed->IsObject()) return false;
@@ -328,7 +344,8 @@ bool Data_ZVM_Season_Pass::FromJson(std::string_view text) {
   for (auto [name, set] : {std::pair{"freeRewardTiersClaimed", &freeRewardTiersClaimed},
                            std::pair{"paidRewardTiersClaimed", &paidRewardTiersClaimed}}) {
     const rt::Json* value = object.Find(name);
-    *set = value != nullptr && value->IsString() ? DeserializeTierSet(value->AsString()) : std::set<int32_t>{};
+    *set = value != nullptr && value->IsString() ? DeserializeTierSet(value->AsString())
+                                                 : std::set<int32_t>{};
   }
   ReadBool(object, "hasReachedBonusBank", hasReachedBonusBank);
   ReadInt(object, "highestBonusBankTierIndexUnlocked", highestBonusBankTierIndexUnlocked);
@@ -338,8 +355,8 @@ bool Data_ZVM_Season_Pass::FromJson(std::string_view text) {
     try {
       definitionData.FromJson(definition->AsString());
     } catch (const std::exception& ex) {
-      KVX::KVXLogger::LogError("Exception while trying to decode data string " + definition->AsString() +
-                               ", exception " + ex.what());
+      KVX::KVXLogger::LogError("Exception while trying to decode data string " +
+                               definition->AsString() + ", exception " + ex.what());
       definitionData.tierList.clear();
     }
   }
@@ -351,14 +368,16 @@ void Data_ZVM_Season_Pass::SaveMyData(KVX::KVXIStorageWriter* argWriter) {
   try {
     text = ToJson();
   } catch (const std::exception& ex) {
-    KVX::KVXLogger::LogExceptionWithDetails(LOG_TAG, "Exception while attempting to serialize json", ex, false);
+    KVX::KVXLogger::LogExceptionWithDetails(LOG_TAG, "Exception while attempting to serialize json",
+                                            ex, false);
     text.clear();
   }
   argWriter->SetString(rt::NStr(std::string(KEY_SERIALIZED_DATA)), rt::NStr(text));
 }
 
 void Data_ZVM_Season_Pass::LoadMyData(KVX::KVXIStorageReader* argReader) {
-  const rt::NStr stored = argReader->GetString(rt::NStr(std::string(KEY_SERIALIZED_DATA)), rt::NStr(std::string()));
+  const rt::NStr stored =
+      argReader->GetString(rt::NStr(std::string(KEY_SERIALIZED_DATA)), rt::NStr(std::string()));
   if (stored.IsNull() || stored.Value().empty()) return;
   FromJson(stored.Value());
 }

@@ -57,7 +57,8 @@ class Data_ZVM_Season_Pass_Definition {
   int32_t bonusBankNumTiers = 0;
   int32_t bonusBankRewardAmountPerTier = 0;
   // Shared with the asset once filled from it.
-  std::shared_ptr<std::vector<int32_t>> unlockRewardTimedProfileFrameIds = std::make_shared<std::vector<int32_t>>();
+  std::shared_ptr<std::vector<int32_t>> unlockRewardTimedProfileFrameIds =
+      std::make_shared<std::vector<int32_t>>();
 
   const std::vector<int32_t>& frameIds() const;
   // The JSON text of the table; throws rt::Exception when a member cannot be written.
@@ -76,13 +77,18 @@ class Definition_ZVM_Season_Pass {
   TierPtr GetTierData(int32_t tierIndex) const;
   int32_t GetTierCount() const { return static_cast<int32_t>(_allTiersData.tierList.size()); }
   int32_t GetBonusBankNumTiers() const { return _allTiersData.bonusBankNumTiers; }
-  int32_t GetBonusBankRewardAmountPerTier() const { return _allTiersData.bonusBankRewardAmountPerTier; }
+  int32_t GetBonusBankRewardAmountPerTier() const {
+    return _allTiersData.bonusBankRewardAmountPerTier;
+  }
   int32_t GetBonusBankKeysPerTier() const { return _allTiersData.bonusBankKeysPerTier; }
-  const std::vector<int32_t>& GetUnlockRewardTimedProfileFrameIds() const { return _allTiersData.frameIds(); }
+  const std::vector<int32_t>& GetUnlockRewardTimedProfileFrameIds() const {
+    return _allTiersData.frameIds();
+  }
   // Empties the target's tiers, appends the asset's tier records 0..highestTierInCurrentPass
   // (the same records; none after its error for an index out of range), copies the bonus-bank
   // numbers and shares the frame ids.
-  void PopulateDefinitionData(Data_ZVM_Season_Pass_Definition& definitionData, int32_t highestTierInCurrentPass) const;
+  void PopulateDefinitionData(Data_ZVM_Season_Pass_Definition& definitionData,
+                              int32_t highestTierInCurrentPass) const;
 
   Data_ZVM_Season_Pass_Definition _allTiersData;
 };

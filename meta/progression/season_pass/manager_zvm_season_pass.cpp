@@ -15,7 +15,9 @@ namespace ZVM::Progression::SeasonPass {
 
 namespace manager_zvm_season_pass {
 
-rt::NStr Key(std::string_view key) { return rt::NStr(std::string(key)); }
+rt::NStr Key(std::string_view key) {
+  return rt::NStr(std::string(key));
+}
 
 std::string TwoDigits(int value) {
   std::string text = std::to_string(value < 0 ? -value : value);
@@ -24,18 +26,21 @@ std::string TwoDigits(int value) {
 }
 
 void GrantToInventory(const std::vector<Data_ZVM_Reward_Item>& items) {
-  if (auto* inventory = Inventory::Manager_ZVM_Inventory::instance().Get()) inventory->AddRewards(items);
+  if (auto* inventory = Inventory::Manager_ZVM_Inventory::instance().Get())
+    inventory->AddRewards(items);
 }
 
 int32_t CoinItemID() {
-  if (auto* inventory = Inventory::Manager_ZVM_Inventory::instance().Get()) return inventory->coinItemID();
+  if (auto* inventory = Inventory::Manager_ZVM_Inventory::instance().Get())
+    return inventory->coinItemID();
   return 1;
 }
 
-bool HasItems(const TierPtr& tier, ZVMSeasonPassRewardType type) { return tier && !tier->RewardItems(type).empty(); }
+bool HasItems(const TierPtr& tier, ZVMSeasonPassRewardType type) {
+  return tier && !tier->RewardItems(type).empty();
+}
 
 }  // namespace manager_zvm_season_pass
-
 
 std::string Manager_ZVM_Season_Pass::ArchiveKeyPrefix(int32_t index) {
   return "seasonPassArchive" + std::to_string(index) + "_";
@@ -68,7 +73,8 @@ void Manager_ZVM_Season_Pass::AttemptToEndCurrPass() {
 
 void Manager_ZVM_Season_Pass::UpdateCurrentSeasonPassDefinitionData() {
   if (!currSeasonPassData) return;
-  _passDefinition.PopulateDefinitionData(currSeasonPassData->definitionData, _passDefinition.GetTierCount() - 1);
+  _passDefinition.PopulateDefinitionData(currSeasonPassData->definitionData,
+                                         _passDefinition.GetTierCount() - 1);
 }
 
 void Manager_ZVM_Season_Pass::AttemptToStartNewPass() {
@@ -107,7 +113,8 @@ void Manager_ZVM_Season_Pass::EndCurrentPassAndAttemptToStartNewOne() {
 }
 
 void Manager_ZVM_Season_Pass::OnPassEnded(std::unique_ptr<Data_ZVM_Season_Pass> season) {
-  const std::vector<int32_t> frames = season ? season->definitionData.frameIds() : std::vector<int32_t>{};
+  const std::vector<int32_t> frames =
+      season ? season->definitionData.frameIds() : std::vector<int32_t>{};
   AddPassDataToArchive(std::move(season));
   if (auto* host = Port_ZVM_Season_Pass_Host::installed()) host->LockTimedFrames(frames);
 }
@@ -150,7 +157,8 @@ void Manager_ZVM_Season_Pass::CheckForNewTier() {
 
 int32_t Manager_ZVM_Season_Pass::GetCostForTierIndex(int32_t tierIndex) const {
   if (!currSeasonPassData) {
-    KVX::KVXLogger::LogError("Current season pass is null, can't get cost for tier " + std::to_string(tierIndex));
+    KVX::KVXLogger::LogError("Current season pass is null, can't get cost for tier " +
+                             std::to_string(tierIndex));
     return 0;
   }
   const Data_ZVM_Season_Pass& season = *currSeasonPassData;
@@ -175,7 +183,8 @@ int32_t Manager_ZVM_Season_Pass::GetCostForCurrentTier() const {
 }
 
 int32_t Manager_ZVM_Season_Pass::GetCostForNextTier() const {
-  return currSeasonPassData ? GetCostForTierIndex(currSeasonPassData->highestTierIndexUnlocked + 1) : 0;
+  return currSeasonPassData ? GetCostForTierIndex(currSeasonPassData->highestTierIndexUnlocked + 1)
+                            : 0;
 }
 
 // ---- Claims ----
@@ -194,12 +203,13 @@ bool Manager_ZVM_Season_Pass::ClaimReward(int32_t tierIndex, ZVMSeasonPassReward
   return true;
 }
 
-std::vector<Data_ZVM_Reward_Item> Manager_ZVM_Season_Pass::RewardsFromTable(int32_t tierIndex,
-                                                                            ZVMSeasonPassRewardType rewardType) const {
+std::vector<Data_ZVM_Reward_Item> Manager_ZVM_Season_Pass::RewardsFromTable(
+    int32_t tierIndex, ZVMSeasonPassRewardType rewardType) const {
   if (currSeasonPassData) return GetRewardItemsForTier(tierIndex, rewardType);
   // Every season shares the asset's table.
   if (tierIndex < 0 || tierIndex >= _passDefinition.GetTierCount()) return {};
-  const TierPtr& tier = _passDefinition.allTiersData().tierList[static_cast<std::size_t>(tierIndex)];
+  const TierPtr& tier =
+      _passDefinition.allTiersData().tierList[static_cast<std::size_t>(tierIndex)];
   return tier ? tier->RewardItems(rewardType) : std::vector<Data_ZVM_Reward_Item>{};
 }
 
@@ -221,7 +231,8 @@ std::vector<Data_ZVM_Reward_Item> Manager_ZVM_Season_Pass::ClaimAndGetRewardsFor
       previous.freeRewardTiersClaimed.insert(tier);
       reports.push_back({std::move(items), false, tier});
     }
-    if (previous.paidRewardsUnlocked && !previous.HasClaimedReward(tier, ZVMSeasonPassRewardType::Paid)) {
+    if (previous.paidRewardsUnlocked &&
+        !previous.HasClaimedReward(tier, ZVMSeasonPassRewardType::Paid)) {
       auto items = RewardsFromTable(tier, ZVMSeasonPassRewardType::Paid);
       result.insert(result.end(), items.begin(), items.end());
       previous.paidRewardTiersClaimed.insert(tier);
@@ -235,7 +246,8 @@ std::vector<Data_ZVM_Reward_Item> Manager_ZVM_Season_Pass::ClaimAndGetRewardsFor
   }
   // The claims are kept before anything is granted, so a second call (also after a restart)
   // pays nothing.
-  if (auto* app = KVX::KVXAppManager::instance().Get()) app->SaveApplicationState(true, false, true);
+  if (auto* app = KVX::KVXAppManager::instance().Get())
+    app->SaveApplicationState(true, false, true);
   if (alive.expired()) return result;
   for (const Report& report : reports) {
     ReportRewardClaimedAnalytics(report.items, report.premium, report.tier);
@@ -245,9 +257,11 @@ std::vector<Data_ZVM_Reward_Item> Manager_ZVM_Season_Pass::ClaimAndGetRewardsFor
   return result;
 }
 
-void Manager_ZVM_Season_Pass::UnlockPaidRewardsInCurrentPass(std::optional<std::string> transactionID) {
+void Manager_ZVM_Season_Pass::UnlockPaidRewardsInCurrentPass(
+    std::optional<std::string> transactionID) {
   if (!currSeasonPassData) {
-    KVX::KVXLogger::LogError("Can't unlock paid rewards for current pass, current season pass data is null");
+    KVX::KVXLogger::LogError(
+        "Can't unlock paid rewards for current pass, current season pass data is null");
     return;
   }
   currSeasonPassData->UnlockPaidRewards(std::move(transactionID));
@@ -265,7 +279,8 @@ bool Manager_ZVM_Season_Pass::ShouldAutoUnlockPaidRewardsForNextPass() const {
     KVX::KVXLogger::LogError("Null season pass data");
     return false;
   }
-  const double hoursLeft = currSeasonPassData->endDate.Subtract(KVX::KVXDateTime::Now()).TotalHours();
+  const double hoursLeft =
+      currSeasonPassData->endDate.Subtract(KVX::KVXDateTime::Now()).TotalHours();
   if (hoursLeft > static_cast<double>(autoActivationTimeWindowHours)) return false;
   return currSeasonPassData->highestTierIndexUnlocked <= autoActivationMaxTiersCompleted + 1;
 }
@@ -302,7 +317,8 @@ std::vector<Data_ZVM_Reward_Item> Manager_ZVM_Season_Pass::GetRewardItemsForTier
 
 int32_t Manager_ZVM_Season_Pass::GetHighestTierIndexInCurrentPass() const {
   if (!currSeasonPassData) return 0;
-  if (currSeasonPassData->hasReachedBonusBank) return currSeasonPassData->definitionData.bonusBankNumTiers;
+  if (currSeasonPassData->hasReachedBonusBank)
+    return currSeasonPassData->definitionData.bonusBankNumTiers;
   return _passDefinition.GetTierCount() - 1;
 }
 
@@ -312,12 +328,14 @@ int32_t Manager_ZVM_Season_Pass::GetHighestUnlockedTierIndex() const {
 
 int32_t Manager_ZVM_Season_Pass::GetTierIndexInCurrentPass() const {
   if (!currSeasonPassData) return 0;
-  return currSeasonPassData->hasReachedBonusBank ? currSeasonPassData->highestBonusBankTierIndexUnlocked
-                                                 : currSeasonPassData->highestTierIndexUnlocked;
+  return currSeasonPassData->hasReachedBonusBank
+             ? currSeasonPassData->highestBonusBankTierIndexUnlocked
+             : currSeasonPassData->highestTierIndexUnlocked;
 }
 
 bool Manager_ZVM_Season_Pass::HasCurrentPassUnlockedHighestTier() const {
-  return currSeasonPassData && currSeasonPassData->highestTierIndexUnlocked >= _passDefinition.GetTierCount() - 1;
+  return currSeasonPassData &&
+         currSeasonPassData->highestTierIndexUnlocked >= _passDefinition.GetTierCount() - 1;
 }
 
 bool Manager_ZVM_Season_Pass::IsPassComplete() const {
@@ -349,16 +367,21 @@ float Manager_ZVM_Season_Pass::GetCurrentTierProgress() const {
   if (!currSeasonPassData) return 0.0f;
   if (IsPassComplete()) return 1.0f;
   const int32_t cost = GetCostForNextTier();
-  return cost == 0 ? 0.0f : static_cast<float>(currSeasonPassData->numKeysEarnedToNextTier) / static_cast<float>(cost);
+  return cost == 0 ? 0.0f
+                   : static_cast<float>(currSeasonPassData->numKeysEarnedToNextTier) /
+                         static_cast<float>(cost);
 }
 
-int32_t Manager_ZVM_Season_Pass::GetNumberOfUnlockedRewardsUpToTierIndex(int32_t argTierIndex) const {
+int32_t Manager_ZVM_Season_Pass::GetNumberOfUnlockedRewardsUpToTierIndex(
+    int32_t argTierIndex) const {
   if (!currSeasonPassData) return 0;
   int32_t count = 0;
   for (int32_t index = 0; index <= argTierIndex; ++index) {
     const TierPtr tier = GetCurrentPassTierData(index);
     if (manager_zvm_season_pass::HasItems(tier, ZVMSeasonPassRewardType::Free)) ++count;
-    if (currSeasonPassData->paidRewardsUnlocked && manager_zvm_season_pass::HasItems(tier, ZVMSeasonPassRewardType::Paid)) ++count;
+    if (currSeasonPassData->paidRewardsUnlocked &&
+        manager_zvm_season_pass::HasItems(tier, ZVMSeasonPassRewardType::Paid))
+      ++count;
   }
   return count;
 }
@@ -367,7 +390,8 @@ int32_t Manager_ZVM_Season_Pass::GetNumberOfUnlockedRewards() const {
   return GetNumberOfUnlockedRewardsUpToTierIndex(GetHighestUnlockedTierIndex());
 }
 
-int32_t Manager_ZVM_Season_Pass::GetNumberOfUnlockedAndUnclaimedRewardsUpToTierIndex(int32_t argTierIndex) const {
+int32_t Manager_ZVM_Season_Pass::GetNumberOfUnlockedAndUnclaimedRewardsUpToTierIndex(
+    int32_t argTierIndex) const {
   if (!currSeasonPassData) return 0;
   return GetNumberOfUnlockedRewardsUpToTierIndex(argTierIndex) -
          static_cast<int32_t>(currSeasonPassData->freeRewardTiersClaimed.size() +
@@ -382,23 +406,29 @@ int32_t Manager_ZVM_Season_Pass::GetNumUnclaimedTiers() const {
   if (!currSeasonPassData) return 0;
   int32_t count = 0;
   for (int32_t index = 0; index <= currSeasonPassData->highestTierIndexUnlocked; ++index) {
-    const bool paid = currSeasonPassData->paidRewardsUnlocked && ArePaidRewardsUnclaimedForTierIndex(index);
+    const bool paid =
+        currSeasonPassData->paidRewardsUnlocked && ArePaidRewardsUnclaimedForTierIndex(index);
     if (AreFreeRewardsUnclaimedForTierIndex(index) || paid) ++count;
   }
   return count;
 }
 
 bool Manager_ZVM_Season_Pass::AreFreeRewardsUnclaimedForTierIndex(int32_t argTierIndex) const {
-  return currSeasonPassData && manager_zvm_season_pass::HasItems(GetCurrentPassTierData(argTierIndex), ZVMSeasonPassRewardType::Free) &&
+  return currSeasonPassData &&
+         manager_zvm_season_pass::HasItems(GetCurrentPassTierData(argTierIndex),
+                                           ZVMSeasonPassRewardType::Free) &&
          !currSeasonPassData->freeRewardTiersClaimed.contains(argTierIndex);
 }
 
 bool Manager_ZVM_Season_Pass::ArePaidRewardsUnclaimedForTierIndex(int32_t argTierIndex) const {
-  return currSeasonPassData && manager_zvm_season_pass::HasItems(GetCurrentPassTierData(argTierIndex), ZVMSeasonPassRewardType::Paid) &&
+  return currSeasonPassData &&
+         manager_zvm_season_pass::HasItems(GetCurrentPassTierData(argTierIndex),
+                                           ZVMSeasonPassRewardType::Paid) &&
          !currSeasonPassData->paidRewardTiersClaimed.contains(argTierIndex);
 }
 
-int32_t Manager_ZVM_Season_Pass::GetChestIDForTier(int32_t tierIndex, ZVMSeasonPassRewardType rewardType) const {
+int32_t Manager_ZVM_Season_Pass::GetChestIDForTier(int32_t tierIndex,
+                                                   ZVMSeasonPassRewardType rewardType) const {
   if (rewardType == ZVMSeasonPassRewardType::Free) return 0;
   int32_t chest = 1;
   for (int32_t index = 0; index < tierIndex; ++index) {
@@ -411,7 +441,8 @@ int32_t Manager_ZVM_Season_Pass::GetChestIDForTier(int32_t tierIndex, ZVMSeasonP
 int32_t Manager_ZVM_Season_Pass::GetMaxTierWithClaimedRewards() const {
   if (!currSeasonPassData) return -1;
   int32_t highest = -1;
-  for (const auto* set : {&currSeasonPassData->freeRewardTiersClaimed, &currSeasonPassData->paidRewardTiersClaimed}) {
+  for (const auto* set :
+       {&currSeasonPassData->freeRewardTiersClaimed, &currSeasonPassData->paidRewardTiersClaimed}) {
     if (!set->empty() && *set->rbegin() > highest) highest = *set->rbegin();
   }
   return highest;
@@ -420,18 +451,22 @@ int32_t Manager_ZVM_Season_Pass::GetMaxTierWithClaimedRewards() const {
 std::string Manager_ZVM_Season_Pass::GetTimeRemainingString() const {
   if (!currSeasonPassData) return {};
   const rt::TimeSpan left = currSeasonPassData->endDate.Subtract(KVX::KVXDateTime::Now());
-  if (left.Days() >= 1) return std::to_string(left.Days()) + "d" + std::to_string(left.Hours()) + "h";
-  return manager_zvm_season_pass::TwoDigits(left.Hours()) + ":" + manager_zvm_season_pass::TwoDigits(left.Minutes()) + ":" + manager_zvm_season_pass::TwoDigits(left.Seconds());
+  if (left.Days() >= 1)
+    return std::to_string(left.Days()) + "d" + std::to_string(left.Hours()) + "h";
+  return manager_zvm_season_pass::TwoDigits(left.Hours()) + ":" +
+         manager_zvm_season_pass::TwoDigits(left.Minutes()) + ":" +
+         manager_zvm_season_pass::TwoDigits(left.Seconds());
 }
 
-void Manager_ZVM_Season_Pass::CalculatePreviousTierStateBeforeKeysAwarded(int32_t argNumKeys, int32_t& prevTierIndex,
-                                                                          int32_t& prevTierProgress,
-                                                                          int32_t& prevTierCost) const {
+void Manager_ZVM_Season_Pass::CalculatePreviousTierStateBeforeKeysAwarded(
+    int32_t argNumKeys, int32_t& prevTierIndex, int32_t& prevTierProgress,
+    int32_t& prevTierCost) const {
   prevTierIndex = 0;
   prevTierProgress = 0;
   prevTierCost = 0;
   if (!currSeasonPassData) {
-    KVX::KVXLogger::LogError("Current season pass is null, can't calculate the state before keys were awarded");
+    KVX::KVXLogger::LogError(
+        "Current season pass is null, can't calculate the state before keys were awarded");
     return;
   }
   int32_t index = currSeasonPassData->highestTierIndexUnlocked + 1;
@@ -464,15 +499,19 @@ void Manager_ZVM_Season_Pass::CalculatePreviousTierStateBeforeKeysAwarded(int32_
 void Manager_ZVM_Season_Pass::SaveMyData(KVX::KVXIStorageWriter* argWriter) {
   if (currSeasonPassData) {
     argWriter->SetBool(manager_zvm_season_pass::Key(KEY_CURRENT), true);
-    argWriter->SaveMyDataWithPrefix(currSeasonPassData.get(), manager_zvm_season_pass::Key(KEY_CURRENT));
+    argWriter->SaveMyDataWithPrefix(currSeasonPassData.get(),
+                                    manager_zvm_season_pass::Key(KEY_CURRENT));
   }
   argWriter->SetInt(manager_zvm_season_pass::Key(KEY_LAST_VIEWED_TIER), lastViewedTierIndex);
-  argWriter->SetInt(manager_zvm_season_pass::Key(KEY_LAST_VIEWED_BANK_TIER), lastViewedBonusBankTierIndex);
+  argWriter->SetInt(manager_zvm_season_pass::Key(KEY_LAST_VIEWED_BANK_TIER),
+                    lastViewedBonusBankTierIndex);
   argWriter->SetInt(manager_zvm_season_pass::Key(KEY_LAST_VIEWED_KEYS), lastViewedKeyAmount);
-  argWriter->SetInt(manager_zvm_season_pass::Key(KEY_LAST_VIEWED_BANK_AMOUNT), lastViewedBonusBankAmount);
+  argWriter->SetInt(manager_zvm_season_pass::Key(KEY_LAST_VIEWED_BANK_AMOUNT),
+                    lastViewedBonusBankAmount);
   argWriter->SetBool(manager_zvm_season_pass::Key(KEY_PENDING_ROLLOVER), pendingRollover);
   argWriter->SetBool(manager_zvm_season_pass::Key(KEY_SEEN_UNLOCK), hasSeenPassUnlockAnimation);
-  argWriter->SetBool(manager_zvm_season_pass::Key(KEY_AUTO_UNLOCK), autoUnlockPaidRewardsForNextPass);
+  argWriter->SetBool(manager_zvm_season_pass::Key(KEY_AUTO_UNLOCK),
+                     autoUnlockPaidRewardsForNextPass);
   for (std::size_t index = 0; index < seasonPassArchive.size(); ++index) {
     argWriter->SaveMyDataWithPrefix(seasonPassArchive[index].get(),
                                     rt::NStr(ArchiveKeyPrefix(static_cast<int32_t>(index))));
@@ -481,7 +520,8 @@ void Manager_ZVM_Season_Pass::SaveMyData(KVX::KVXIStorageWriter* argWriter) {
 
 void Manager_ZVM_Season_Pass::LoadMyData(KVX::KVXIStorageReader* argReader) {
   currSeasonPassData.reset();
-  if (argReader->HasKey(manager_zvm_season_pass::Key(KEY_CURRENT)) && argReader->GetBool(manager_zvm_season_pass::Key(KEY_CURRENT), false)) {
+  if (argReader->HasKey(manager_zvm_season_pass::Key(KEY_CURRENT)) &&
+      argReader->GetBool(manager_zvm_season_pass::Key(KEY_CURRENT), false)) {
     auto loaded = std::make_unique<Data_ZVM_Season_Pass>();
     argReader->LoadMyDataWithPrefix(loaded.get(), manager_zvm_season_pass::Key(KEY_CURRENT));
     if (loaded->IsValid()) {
@@ -492,12 +532,16 @@ void Manager_ZVM_Season_Pass::LoadMyData(KVX::KVXIStorageReader* argReader) {
     }
   }
   lastViewedTierIndex = argReader->GetInt(manager_zvm_season_pass::Key(KEY_LAST_VIEWED_TIER), 0);
-  lastViewedBonusBankTierIndex = argReader->GetInt(manager_zvm_season_pass::Key(KEY_LAST_VIEWED_BANK_TIER), 0);
+  lastViewedBonusBankTierIndex =
+      argReader->GetInt(manager_zvm_season_pass::Key(KEY_LAST_VIEWED_BANK_TIER), 0);
   lastViewedKeyAmount = argReader->GetInt(manager_zvm_season_pass::Key(KEY_LAST_VIEWED_KEYS), 0);
-  lastViewedBonusBankAmount = argReader->GetInt(manager_zvm_season_pass::Key(KEY_LAST_VIEWED_BANK_AMOUNT), 0);
+  lastViewedBonusBankAmount =
+      argReader->GetInt(manager_zvm_season_pass::Key(KEY_LAST_VIEWED_BANK_AMOUNT), 0);
   pendingRollover = argReader->GetBool(manager_zvm_season_pass::Key(KEY_PENDING_ROLLOVER), false);
-  hasSeenPassUnlockAnimation = argReader->GetBool(manager_zvm_season_pass::Key(KEY_SEEN_UNLOCK), false);
-  autoUnlockPaidRewardsForNextPass = argReader->GetBool(manager_zvm_season_pass::Key(KEY_AUTO_UNLOCK), false);
+  hasSeenPassUnlockAnimation =
+      argReader->GetBool(manager_zvm_season_pass::Key(KEY_SEEN_UNLOCK), false);
+  autoUnlockPaidRewardsForNextPass =
+      argReader->GetBool(manager_zvm_season_pass::Key(KEY_AUTO_UNLOCK), false);
   seasonPassArchive.clear();
   for (int32_t index = 0; index < MAX_ARCHIVE_ENTRIES_READ; ++index) {
     auto entry = std::make_unique<Data_ZVM_Season_Pass>();

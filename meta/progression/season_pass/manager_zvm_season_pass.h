@@ -50,8 +50,8 @@ class Manager_ZVM_Season_Pass : public KVX::KVXSingletonManagerBehaviour<Manager
   // Game hooks.
   virtual bool IsFeatureAvailable() { return true; }
   virtual std::unique_ptr<Data_ZVM_Season_Pass> CreateNewDataForActivePass() = 0;
-  virtual void ReportRewardClaimedAnalytics(const std::vector<Data_ZVM_Reward_Item>& claimedRewards, bool premiumSource,
-                                            int32_t tierIndex) {
+  virtual void ReportRewardClaimedAnalytics(const std::vector<Data_ZVM_Reward_Item>& claimedRewards,
+                                            bool premiumSource, int32_t tierIndex) {
     (void)claimedRewards;
     (void)premiumSource;
     (void)tierIndex;
@@ -62,8 +62,8 @@ class Manager_ZVM_Season_Pass : public KVX::KVXSingletonManagerBehaviour<Manager
   virtual void OnPassEnded(std::unique_ptr<Data_ZVM_Season_Pass> season);
   virtual void AddPassDataToArchive(std::unique_ptr<Data_ZVM_Season_Pass> passData);
   virtual bool ShouldShowRolloverSequence() const { return pendingRollover; }
-  virtual std::vector<Data_ZVM_Reward_Item> GetRewardItemsForTier(int32_t tierIndex,
-                                                                  ZVMSeasonPassRewardType rewardType) const;
+  virtual std::vector<Data_ZVM_Reward_Item> GetRewardItemsForTier(
+      int32_t tierIndex, ZVMSeasonPassRewardType rewardType) const;
   virtual void AddKeys(int32_t numKeys);
   virtual void SetKeys(int32_t numKeys);
   virtual void OnSeasonPassActivated(Data_ZVM_Season_Pass& season);
@@ -105,7 +105,9 @@ class Manager_ZVM_Season_Pass : public KVX::KVXSingletonManagerBehaviour<Manager
   int32_t GetBonusBankKeysPerTier() const;
   int32_t GetBonusBankNumTiers() const;
   int32_t GetBonusBankRewardAmountPerTier() const;
-  int32_t GetBonusBankMaxAmount() const { return GetBonusBankNumTiers() * GetBonusBankRewardAmountPerTier(); }
+  int32_t GetBonusBankMaxAmount() const {
+    return GetBonusBankNumTiers() * GetBonusBankRewardAmountPerTier();
+  }
   int32_t GetMaximumKeyCountForCurrentPass() const;
   float GetCurrentTierProgress() const;
   int32_t GetNumberOfUnlockedRewardsUpToTierIndex(int32_t argTierIndex) const;
@@ -119,7 +121,8 @@ class Manager_ZVM_Season_Pass : public KVX::KVXSingletonManagerBehaviour<Manager
   // "{0}d{1}h" with a day or more left, else "HH:mm:ss"; empty without a season.
   std::string GetTimeRemainingString() const;
   void CalculatePreviousTierStateBeforeKeysAwarded(int32_t argNumKeys, int32_t& prevTierIndex,
-                                                   int32_t& prevTierProgress, int32_t& prevTierCost) const;
+                                                   int32_t& prevTierProgress,
+                                                   int32_t& prevTierCost) const;
 
   // Life cycle.
   void DoUpdate(KVX::KVXTimeVals argTimeVals) override;
@@ -144,7 +147,8 @@ class Manager_ZVM_Season_Pass : public KVX::KVXSingletonManagerBehaviour<Manager
   void UpdateCurrentSeasonPassDefinitionData();
   void CheckForNewTier();
   // The tier's rewards from the season's table, or the asset's when the season has none.
-  std::vector<Data_ZVM_Reward_Item> RewardsFromTable(int32_t tierIndex, ZVMSeasonPassRewardType rewardType) const;
+  std::vector<Data_ZVM_Reward_Item> RewardsFromTable(int32_t tierIndex,
+                                                     ZVMSeasonPassRewardType rewardType) const;
 
   Definition_ZVM_Season_Pass _passDefinition;
   rt::LifeToken life_;

@@ -17,11 +17,13 @@ std::shared_ptr<Parameters_ZVM_Season_Pass_Animation>& Slot() {
 
 }  // namespace parameters_zvm_season_pass_animation
 
-const std::shared_ptr<Parameters_ZVM_Season_Pass_Animation>& Parameters_ZVM_Season_Pass_Animation::instance() {
+const std::shared_ptr<Parameters_ZVM_Season_Pass_Animation>&
+Parameters_ZVM_Season_Pass_Animation::instance() {
   return parameters_zvm_season_pass_animation::Slot();
 }
 
-void Parameters_ZVM_Season_Pass_Animation::SetInstance(std::shared_ptr<Parameters_ZVM_Season_Pass_Animation> parameters) {
+void Parameters_ZVM_Season_Pass_Animation::SetInstance(
+    std::shared_ptr<Parameters_ZVM_Season_Pass_Animation> parameters) {
   parameters_zvm_season_pass_animation::Slot() = std::move(parameters);
 }
 

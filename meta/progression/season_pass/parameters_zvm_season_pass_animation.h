@@ -30,7 +30,8 @@ class Parameters_ZVM_Season_Pass_Animation {
   float delayBetweenPremiumViewUnlockAnimations = 0.3f;
   float rewardViewClaimedAlpha = 0.75f;
   float rewardViewClaimDimDuration = 0.5f;
-  KVX::KVXITweener::TweenEasing rewardViewClaimDimTweenEasing = KVX::KVXITweener::TweenEasing::Linear;
+  KVX::KVXITweener::TweenEasing rewardViewClaimDimTweenEasing =
+      KVX::KVXITweener::TweenEasing::Linear;
 };
 
 }  // namespace ZVM::Progression::SeasonPass

@@ -15,9 +15,13 @@ Port_ZVM_Season_Pass_Host*& Slot() {
 
 }  // namespace port_zvm_season_pass_host
 
-Port_ZVM_Season_Pass_Host* Port_ZVM_Season_Pass_Host::installed() { return port_zvm_season_pass_host::Slot(); }
+Port_ZVM_Season_Pass_Host* Port_ZVM_Season_Pass_Host::installed() {
+  return port_zvm_season_pass_host::Slot();
+}
 
-void Port_ZVM_Season_Pass_Host::Install(Port_ZVM_Season_Pass_Host* host) { port_zvm_season_pass_host::Slot() = host; }
+void Port_ZVM_Season_Pass_Host::Install(Port_ZVM_Season_Pass_Host* host) {
+  port_zvm_season_pass_host::Slot() = host;
+}
 
 void Port_ZVM_Season_Pass_Host::Uninstall(const Port_ZVM_Season_Pass_Host* host) {
   if (port_zvm_season_pass_host::Slot() == host) port_zvm_season_pass_host::Slot() = nullptr;

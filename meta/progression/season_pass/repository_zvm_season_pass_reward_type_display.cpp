@@ -13,7 +13,8 @@ namespace ZVM::Progression::SeasonPass {
 namespace repository_zvm_season_pass_reward_type_display {
 
 int32_t CoinItemID() {
-  if (auto* inventory = Inventory::Manager_ZVM_Inventory::instance().Get()) return inventory->coinItemID();
+  if (auto* inventory = Inventory::Manager_ZVM_Inventory::instance().Get())
+    return inventory->coinItemID();
   return 1;
 }
 
@@ -48,10 +49,12 @@ const std::string* Repository_ZVM_Season_Pass_Reward_Type_Display::GetDisplayTem
   if (rewardItem == nullptr) return nullptr;
   const auto info = rewardItem->itemInfo();
   if (!info) return nullptr;
-  return GetDisplayTemplate(rewardItem->countIsTimeMinutes ? info->remoteConfigTimedItemID : info->itemID);
+  return GetDisplayTemplate(rewardItem->countIsTimeMinutes ? info->remoteConfigTimedItemID
+                                                           : info->itemID);
 }
 
-const std::string* Repository_ZVM_Season_Pass_Reward_Type_Display::GetDisplayTemplate(int32_t rewardId) const {
+const std::string* Repository_ZVM_Season_Pass_Reward_Type_Display::GetDisplayTemplate(
+    int32_t rewardId) const {
   for (const Mapping_Reward_Display& mapping : mappings) {
     if (mapping.rewardId == rewardId) return &mapping.displayTemplatePath;
   }
@@ -61,10 +64,12 @@ const std::string* Repository_ZVM_Season_Pass_Reward_Type_Display::GetDisplayTem
   return &chestDisplayTemplates.front();
 }
 
-const std::string* Repository_ZVM_Season_Pass_Reward_Type_Display::GetChestDisplayTemplate(int32_t chestId) const {
+const std::string* Repository_ZVM_Season_Pass_Reward_Type_Display::GetChestDisplayTemplate(
+    int32_t chestId) const {
   if (chestDisplayTemplates.empty()) {
     KVX::KVXLogger::LogError(
-        "Repository_ZVM_Season_Pass_Reward_Type_Display has no chest displays; it needs at least a default one");
+        "Repository_ZVM_Season_Pass_Reward_Type_Display has no chest displays; it needs at least a "
+        "default one");
     return nullptr;
   }
   if (chestId >= 0 && chestId < static_cast<int32_t>(chestDisplayTemplates.size())) {
@@ -78,8 +83,8 @@ std::optional<std::string> Repository_ZVM_Season_Pass_Reward_Type_Display::GetRe
   if (rewardItems == nullptr || rewardItems->size() != 1) return std::nullopt;
   const Data_ZVM_Reward_Item& item = rewardItems->front();
   if (item.countIsTimeMinutes) {
-    return KVX::Localization::LocStringExtentions::Format(KVX::Localization::LocKeyFromName("ZVM_PURCHASING_SHOP_TIMER_FORMAT_MINUTES"),
-                                                          item.count);
+    return KVX::Localization::LocStringExtentions::Format(
+        KVX::Localization::LocKeyFromName("ZVM_PURCHASING_SHOP_TIMER_FORMAT_MINUTES"), item.count);
   }
   const bool coin = item.itemID == repository_zvm_season_pass_reward_type_display::CoinItemID();
   return (coin ? std::string() : multiplesPrefix) + std::to_string(item.count);

@@ -41,14 +41,16 @@ void SetColor(const eng::ObjPtr<eng::Image>& image, const eng::Color& color) {
   if (image) image->SetColor(color);
 }
 
-void SetMaterial(const eng::ObjPtr<eng::Image>& image, const std::shared_ptr<eng::Material>& material) {
+void SetMaterial(const eng::ObjPtr<eng::Image>& image,
+                 const std::shared_ptr<eng::Material>& material) {
   if (image) image->SetMaterial(material);
 }
 
-std::string CountText(int32_t count, int32_t max) { return std::to_string(count) + "/" + std::to_string(max); }
+std::string CountText(int32_t count, int32_t max) {
+  return std::to_string(count) + "/" + std::to_string(max);
+}
 
 }  // namespace view_zvm_season_pass_cells
-
 
 // ---- Reward view ----
 
@@ -64,9 +66,15 @@ void View_ZVM_Season_Pass_Reward::SetRewardSprite(std::shared_ptr<eng::Sprite> s
   }
 }
 
-void View_ZVM_Season_Pass_Reward::SetPadlockActive(bool active) { view_zvm_season_pass_cells::SetActive(padlockIcon, active); }
-void View_ZVM_Season_Pass_Reward::SetClaimButtonActive(bool active) { view_zvm_season_pass_cells::SetActive(claimButtonIcon, active); }
-void View_ZVM_Season_Pass_Reward::SetClaimedIconActive(bool active) { view_zvm_season_pass_cells::SetActive(claimedIcon, active); }
+void View_ZVM_Season_Pass_Reward::SetPadlockActive(bool active) {
+  view_zvm_season_pass_cells::SetActive(padlockIcon, active);
+}
+void View_ZVM_Season_Pass_Reward::SetClaimButtonActive(bool active) {
+  view_zvm_season_pass_cells::SetActive(claimButtonIcon, active);
+}
+void View_ZVM_Season_Pass_Reward::SetClaimedIconActive(bool active) {
+  view_zvm_season_pass_cells::SetActive(claimedIcon, active);
+}
 
 void View_ZVM_Season_Pass_Reward::SetRewardTypeView(const std::string* templatePath) {
   if (rewardTypeRoot) {
@@ -78,7 +86,8 @@ void View_ZVM_Season_Pass_Reward::SetRewardTypeView(const std::string* templateP
     return;
   }
   GetSceneObject()->SetActive(true);
-  eng::SceneObject* made = eng::Instantiate(*templatePath, rewardTypeRoot ? rewardTypeRoot.Get() : GetSceneObject());
+  eng::SceneObject* made =
+      eng::Instantiate(*templatePath, rewardTypeRoot ? rewardTypeRoot.Get() : GetSceneObject());
   if (made != nullptr) {
     currentRewardTypeView = eng::ObjPtr<View_ZVM_Season_Pass_Reward_Type>(
         made->GetComponent<View_ZVM_Season_Pass_Reward_Type>());
@@ -86,7 +95,9 @@ void View_ZVM_Season_Pass_Reward::SetRewardTypeView(const std::string* templateP
 }
 
 void View_ZVM_Season_Pass_Reward::SetRewardViewDimmedForRewardClaimed(bool claimed) {
-  if (canvasGroup) canvasGroup->SetAlpha(claimed ? view_zvm_season_pass_cells::Params().rewardViewClaimedAlpha : 1.0f);
+  if (canvasGroup)
+    canvasGroup->SetAlpha(claimed ? view_zvm_season_pass_cells::Params().rewardViewClaimedAlpha
+                                  : 1.0f);
 }
 
 TweenPtr View_ZVM_Season_Pass_Reward::GetDimForRewardClaimedTween(float delay) {
@@ -96,15 +107,17 @@ TweenPtr View_ZVM_Season_Pass_Reward::GetDimForRewardClaimedTween(float delay) {
   const float to = params.rewardViewClaimedAlpha;
   eng::ObjPtr<eng::CanvasGroup> group = canvasGroup;
   auto tween = std::make_shared<view_zvm_season_pass_cells::Generic>(
-      view_zvm_season_pass_cells::Generic::PerformTweenFunction([group, from, to](float t, bool finished) {
-        if (group) group->SetAlpha(finished ? to : from + (to - from) * t);
-      }),
+      view_zvm_season_pass_cells::Generic::PerformTweenFunction(
+          [group, from, to](float t, bool finished) {
+            if (group) group->SetAlpha(finished ? to : from + (to - from) * t);
+          }),
       params.rewardViewClaimDimDuration, delay, params.rewardViewClaimDimTweenEasing, nullptr,
       KVX::KVXITweener::PlayStyle::Once, nullptr, KVX::KVXTweenerBase::NO_RUNTIME_LIMIT);
   return tween;
 }
 
-void View_ZVM_Season_Pass_Reward::SetTheme(const eng::Color& panelColor, std::shared_ptr<eng::Sprite> innerPanelSprite) {
+void View_ZVM_Season_Pass_Reward::SetTheme(const eng::Color& panelColor,
+                                           std::shared_ptr<eng::Sprite> innerPanelSprite) {
   view_zvm_season_pass_cells::SetColor(panel, panelColor);
   if (innerPanel && innerPanelSprite) innerPanel->SetSprite(std::move(innerPanelSprite));
 }
@@ -155,7 +168,8 @@ void View_ZVM_Season_Pass_Tier::RefreshCellView() {
 
 void View_ZVM_Season_Pass_Tier::SetTierIndex(int32_t index) {
   tierIndex = index;
-  if (tierLabel) tierLabel->SetText(index == 0 ? std::string(STAR_SPRITE_TAG) : std::to_string(index));
+  if (tierLabel)
+    tierLabel->SetText(index == 0 ? std::string(STAR_SPRITE_TAG) : std::to_string(index));
 }
 
 void View_ZVM_Season_Pass_Tier::SetTierLocked(bool locked) {
@@ -169,13 +183,16 @@ void View_ZVM_Season_Pass_Tier::SetTierProgressBarFilled(bool filled) {
   if (tierProgressFill) tierProgressFill->SetFillAmount(filled ? 1.0f : 0.0f);
 }
 
-void View_ZVM_Season_Pass_Tier::SetTierProgressBarVisible(bool visible) { view_zvm_season_pass_cells::SetActive(tierProgressFillContainer, visible); }
+void View_ZVM_Season_Pass_Tier::SetTierProgressBarVisible(bool visible) {
+  view_zvm_season_pass_cells::SetActive(tierProgressFillContainer, visible);
+}
 
 void View_ZVM_Season_Pass_Tier::SetPremiumRewardLocked(bool locked) {
   if (premiumRewardView) premiumRewardView->SetPadlockActive(locked);
 }
 
-void View_ZVM_Season_Pass_Tier::SetRewardTypeViews(const std::string* freeTemplate, const std::string* paidTemplate) {
+void View_ZVM_Season_Pass_Tier::SetRewardTypeViews(const std::string* freeTemplate,
+                                                   const std::string* paidTemplate) {
   if (freeRewardView) freeRewardView->SetRewardTypeView(freeTemplate);
   if (premiumRewardView) premiumRewardView->SetRewardTypeView(paidTemplate);
 }
@@ -193,7 +210,8 @@ void View_ZVM_Season_Pass_Tier::SetRewardSprites(std::shared_ptr<eng::Sprite> fr
 }
 
 void View_ZVM_Season_Pass_Tier::WireButton(KVX::KVXButton* button, RewardPressed callback,
-                                           ZVMSeasonPassRewardType type, View_ZVM_Season_Pass_Reward* view) {
+                                           ZVMSeasonPassRewardType type,
+                                           View_ZVM_Season_Pass_Reward* view) {
   if (button == nullptr) return;
   button->OnClick().RemoveAllListeners();
   eng::ObjPtr<View_ZVM_Season_Pass_Tier> self(this);
@@ -206,14 +224,17 @@ void View_ZVM_Season_Pass_Tier::WireButton(KVX::KVXButton* button, RewardPressed
 }
 
 void View_ZVM_Season_Pass_Tier::SetFreeRewardButtonPressed(RewardPressed callback) {
-  WireButton(freeRewardButton.Get(), std::move(callback), ZVMSeasonPassRewardType::Free, freeRewardView.Get());
+  WireButton(freeRewardButton.Get(), std::move(callback), ZVMSeasonPassRewardType::Free,
+             freeRewardView.Get());
 }
 
 void View_ZVM_Season_Pass_Tier::SetPaidRewardButtonPressed(RewardPressed callback) {
-  WireButton(premiumRewardButton.Get(), std::move(callback), ZVMSeasonPassRewardType::Paid, premiumRewardView.Get());
+  WireButton(premiumRewardButton.Get(), std::move(callback), ZVMSeasonPassRewardType::Paid,
+             premiumRewardView.Get());
 }
 
-void View_ZVM_Season_Pass_Tier::UpdateRewardClaimedState(bool tierUnlocked, bool passActivated, bool freeRewardClaimed,
+void View_ZVM_Season_Pass_Tier::UpdateRewardClaimedState(bool tierUnlocked, bool passActivated,
+                                                         bool freeRewardClaimed,
                                                          bool paidRewardClaimed) {
   if (freeRewardView) {
     freeRewardView->SetClaimedIconActive(freeRewardClaimed);
@@ -229,21 +250,31 @@ void View_ZVM_Season_Pass_Tier::UpdateRewardClaimedState(bool tierUnlocked, bool
 
 void View_ZVM_Season_Pass_Tier::SampleClip(const ClipPtr& clip, bool atEnd) {
   if (!tierActiveAnimations || !clip) return;
-  clip->SampleAnimation(tierActiveAnimations->GetSceneObject()->GetTransform(), atEnd ? clip->Length() : 0.0f);
+  clip->SampleAnimation(tierActiveAnimations->GetSceneObject()->GetTransform(),
+                        atEnd ? clip->Length() : 0.0f);
 }
 
-void View_ZVM_Season_Pass_Tier::SetTierHighlighted(bool highlighted) { SampleClip(highlighted ? onClip : offClip, true); }
+void View_ZVM_Season_Pass_Tier::SetTierHighlighted(bool highlighted) {
+  SampleClip(highlighted ? onClip : offClip, true);
+}
 
-void View_ZVM_Season_Pass_Tier::SetTierWillBeUnlocked() { SampleClip(deactivateExtraTierClip, false); }
+void View_ZVM_Season_Pass_Tier::SetTierWillBeUnlocked() {
+  SampleClip(deactivateExtraTierClip, false);
+}
 
 TweenPtr View_ZVM_Season_Pass_Tier::ClipTween(const ClipPtr& clip) {
   if (!tierActiveAnimations || !clip) return nullptr;
-  return KVX::Animations::KVXTesselAnimationTweener::GetPooledTween(tierActiveAnimations.Get(), clip);
+  return KVX::Animations::KVXTesselAnimationTweener::GetPooledTween(tierActiveAnimations.Get(),
+                                                                    clip);
 }
 
-float View_ZVM_Season_Pass_Tier::ClipLength(const ClipPtr& clip) { return clip ? clip->Length() : 0.0f; }
+float View_ZVM_Season_Pass_Tier::ClipLength(const ClipPtr& clip) {
+  return clip ? clip->Length() : 0.0f;
+}
 
-float View_ZVM_Season_Pass_Tier::GetTierFillTweenDuration() const { return view_zvm_season_pass_cells::Params().tierViewMeterFillDuration; }
+float View_ZVM_Season_Pass_Tier::GetTierFillTweenDuration() const {
+  return view_zvm_season_pass_cells::Params().tierViewMeterFillDuration;
+}
 
 TweenPtr View_ZVM_Season_Pass_Tier::GetTierFillTween() {
   eng::ObjPtr<eng::Image> fill = tierProgressFill;
@@ -304,16 +335,18 @@ void View_ZVM_Season_Pass_Tier_Header::SetTrackHeaderBackgroundTheme(const eng::
   view_zvm_season_pass_cells::SetColor(trackHeaderBackgroundImage, color);
 }
 
-void View_ZVM_Season_Pass_Tier_Header::SetFreeTicketTheme(const eng::Color& base, const eng::Color& highlight,
-                                                          const eng::Color& indent, const eng::Color& text) {
+void View_ZVM_Season_Pass_Tier_Header::SetFreeTicketTheme(const eng::Color& base,
+                                                          const eng::Color& highlight,
+                                                          const eng::Color& indent,
+                                                          const eng::Color& text) {
   view_zvm_season_pass_cells::SetColor(freeTicketBase, base);
   view_zvm_season_pass_cells::SetColor(freeTicketHighlight, highlight);
   view_zvm_season_pass_cells::SetColor(freeTicketIndent, indent);
   if (freeTicketText) freeTicketText->SetColor(text);
 }
 
-void View_ZVM_Season_Pass_Tier_Header::SetFreeTicketTheme(std::shared_ptr<eng::Material> baseMaterial,
-                                                          const eng::Color& text) {
+void View_ZVM_Season_Pass_Tier_Header::SetFreeTicketTheme(
+    std::shared_ptr<eng::Material> baseMaterial, const eng::Color& text) {
   view_zvm_season_pass_cells::SetMaterial(freeTicketBase, baseMaterial);
   if (freeTicketText) freeTicketText->SetColor(text);
 }
@@ -330,13 +363,16 @@ void View_ZVM_Season_Pass_Bonus_Bank::ShowMeter(float fill, const std::string& t
   if (bankProgressCompleteText) bankProgressCompleteText->SetText(text);
 }
 
-void View_ZVM_Season_Pass_Bonus_Bank::SetBankData(int32_t bankProgress, int32_t bankMax, bool passActivated,
-                                                  bool reachedBonusBank) {
-  const float fill = bankMax != 0 ? static_cast<float>(bankProgress) / static_cast<float>(bankMax) : 0.0f;
+void View_ZVM_Season_Pass_Bonus_Bank::SetBankData(int32_t bankProgress, int32_t bankMax,
+                                                  bool passActivated, bool reachedBonusBank) {
+  const float fill =
+      bankMax != 0 ? static_cast<float>(bankProgress) / static_cast<float>(bankMax) : 0.0f;
   ShowMeter(fill, view_zvm_season_pass_cells::CountText(bankProgress, bankMax));
   view_zvm_season_pass_cells::SetActive(bankProgressContainer, reachedBonusBank);
-  view_zvm_season_pass_cells::SetActive(inactiveAndLockedLabel, !reachedBonusBank && !passActivated);
-  view_zvm_season_pass_cells::SetActive(inactiveAndUnlockedLabel, passActivated && !reachedBonusBank);
+  view_zvm_season_pass_cells::SetActive(inactiveAndLockedLabel,
+                                        !reachedBonusBank && !passActivated);
+  view_zvm_season_pass_cells::SetActive(inactiveAndUnlockedLabel,
+                                        passActivated && !reachedBonusBank);
   view_zvm_season_pass_cells::SetComponentActive(descriptionLabel, reachedBonusBank);
   view_zvm_season_pass_cells::SetActive(padlockImage, !passActivated);
 }
@@ -356,40 +392,47 @@ void View_ZVM_Season_Pass_Bonus_Bank::SetActivateButtonPressed(BankAction action
   });
 }
 
-TweenPtr View_ZVM_Season_Pass_Bonus_Bank::GetBonusBankMeterTween(int32_t argLastViewedAmount, int32_t argBankProgress,
+TweenPtr View_ZVM_Season_Pass_Bonus_Bank::GetBonusBankMeterTween(int32_t argLastViewedAmount,
+                                                                 int32_t argBankProgress,
                                                                  int32_t argBankMax) {
   eng::ObjPtr<View_ZVM_Season_Pass_Bonus_Bank> self(this);
   const float max = static_cast<float>(argBankMax);
   auto fillOf = [max](float value) { return max != 0.0f ? value / max : 0.0f; };
   auto tween = std::make_shared<view_zvm_season_pass_cells::Generic>(
-      view_zvm_season_pass_cells::Generic::PerformTweenFunction([self, argLastViewedAmount, argBankProgress, argBankMax, fillOf](float t,
-                                                                                                     bool finished) {
-        if (!self) return;
-        if (finished) {
-          self->ShowMeter(fillOf(static_cast<float>(argBankProgress)), view_zvm_season_pass_cells::CountText(argBankProgress, argBankMax));
-          return;
-        }
-        const float value = static_cast<float>(argLastViewedAmount) +
-                            static_cast<float>(argBankProgress - argLastViewedAmount) * t;
-        self->ShowMeter(fillOf(value), view_zvm_season_pass_cells::CountText(static_cast<int32_t>(value), argBankMax));
-      }),
-      1.0f, 0.0f, KVX::KVXITweener::TweenEasing::Linear, nullptr, KVX::KVXITweener::PlayStyle::Once, nullptr,
-      KVX::KVXTweenerBase::NO_RUNTIME_LIMIT);
-  ShowMeter(fillOf(static_cast<float>(argLastViewedAmount)), view_zvm_season_pass_cells::CountText(argLastViewedAmount, argBankMax));
+      view_zvm_season_pass_cells::Generic::PerformTweenFunction(
+          [self, argLastViewedAmount, argBankProgress, argBankMax, fillOf](float t, bool finished) {
+            if (!self) return;
+            if (finished) {
+              self->ShowMeter(fillOf(static_cast<float>(argBankProgress)),
+                              view_zvm_season_pass_cells::CountText(argBankProgress, argBankMax));
+              return;
+            }
+            const float value = static_cast<float>(argLastViewedAmount) +
+                                static_cast<float>(argBankProgress - argLastViewedAmount) * t;
+            self->ShowMeter(fillOf(value), view_zvm_season_pass_cells::CountText(
+                                               static_cast<int32_t>(value), argBankMax));
+          }),
+      1.0f, 0.0f, KVX::KVXITweener::TweenEasing::Linear, nullptr, KVX::KVXITweener::PlayStyle::Once,
+      nullptr, KVX::KVXTweenerBase::NO_RUNTIME_LIMIT);
+  ShowMeter(fillOf(static_cast<float>(argLastViewedAmount)),
+            view_zvm_season_pass_cells::CountText(argLastViewedAmount, argBankMax));
   return tween;
 }
 
-TweenPtr View_ZVM_Season_Pass_Bonus_Bank::PlayBonusBankMeterTween(int32_t last, int32_t progress, int32_t max,
-                                                                  float argDelay, std::function<void()> argOnComplete) {
+TweenPtr View_ZVM_Season_Pass_Bonus_Bank::PlayBonusBankMeterTween(
+    int32_t last, int32_t progress, int32_t max, float argDelay,
+    std::function<void()> argOnComplete) {
   TweenPtr tween = GetBonusBankMeterTween(last, progress, max);
   if (argOnComplete) {
-    tween->AddOnTweenCompleted(KVX::KVXTweenerBase::OnTweenCompletedCallback([argOnComplete] { argOnComplete(); }));
+    tween->AddOnTweenCompleted(
+        KVX::KVXTweenerBase::OnTweenCompletedCallback([argOnComplete] { argOnComplete(); }));
   }
   return TrackAndStart(tween, argDelay);
 }
 
 void View_ZVM_Season_Pass_Bonus_Bank::SetTheme(std::shared_ptr<eng::Sprite> bankSprite,
-                                               const eng::Color& innerContainerColor, const eng::Color& lineColor,
+                                               const eng::Color& innerContainerColor,
+                                               const eng::Color& lineColor,
                                                const eng::Color& lineShadowColor) {
   if (bankImage && bankSprite) bankImage->SetSprite(std::move(bankSprite));
   view_zvm_season_pass_cells::SetColor(innerContainer, innerContainerColor);
@@ -404,7 +447,8 @@ void View_ZVM_Season_Pass_Bonus_Bank::SetTheme(std::shared_ptr<eng::Material> li
 
 // ---- Copies from templates ----
 
-View_ZVM_Season_Pass_Scroller_Cell::View_ZVM_Season_Pass_Scroller_Cell(const View_ZVM_Season_Pass_Scroller_Cell& other)
+View_ZVM_Season_Pass_Scroller_Cell::View_ZVM_Season_Pass_Scroller_Cell(
+    const View_ZVM_Season_Pass_Scroller_Cell& other)
     : eng::Cloneable<View_ZVM_Season_Pass_Scroller_Cell, eng::RecyclingScrollerCell>(other),
       aspectRatio(other.aspectRatio),
       activeTweeners(KVX::KVXTweenTracker::Create()) {}
@@ -436,8 +480,8 @@ void View_ZVM_Season_Pass_Tier::RemapReferences(const eng::ObjectRemap& remap) {
   remap.Remap(premiumRewardView);
   remap.Remap(freeRewardButton);
   remap.Remap(premiumRewardButton);
-  for (auto* image : {&panel, &progressFace, &progressBack, &line, &lineShadow, &cellHighlight, &cellDivider,
-                      &lockImage, &premiumTrackBackgroundImage}) {
+  for (auto* image : {&panel, &progressFace, &progressBack, &line, &lineShadow, &cellHighlight,
+                      &cellDivider, &lockImage, &premiumTrackBackgroundImage}) {
     remap.Remap(*image);
   }
   remap.Remap(tierActiveAnimations);
@@ -446,7 +490,8 @@ void View_ZVM_Season_Pass_Tier::RemapReferences(const eng::ObjectRemap& remap) {
 void View_ZVM_Season_Pass_Tier_Header::RemapReferences(const eng::ObjectRemap& remap) {
   View_ZVM_Season_Pass_Scroller_Cell::RemapReferences(remap);
   remap.Remap(premiumButton);
-  for (auto* image : {&trackHeaderBackgroundImage, &freeTicketBase, &freeTicketHighlight, &freeTicketIndent}) {
+  for (auto* image :
+       {&trackHeaderBackgroundImage, &freeTicketBase, &freeTicketHighlight, &freeTicketIndent}) {
     remap.Remap(*image);
   }
   remap.Remap(freeTicketText);

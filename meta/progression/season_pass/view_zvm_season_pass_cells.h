@@ -5,7 +5,8 @@
 //
 //   row->SetTierIndex(3);
 //   row->UpdateRewardClaimedState(/*tierUnlocked*/ true, /*passActivated*/ false, false, false);
-//   row->SetFreeRewardButtonPressed([](int tier, ZVMSeasonPassRewardType type, View_ZVM_Season_Pass_Reward*) {...});
+//   row->SetFreeRewardButtonPressed([](int tier, ZVMSeasonPassRewardType type,
+//   View_ZVM_Season_Pass_Reward*) {...});
 //
 // Button callbacks and refresh listeners may destroy the cell; tweens the cells start are
 // tracked and stop with CancelAllActiveTweeners.
@@ -100,7 +101,8 @@ class View_ZVM_Season_Pass_Tier
     : public eng::Cloneable<View_ZVM_Season_Pass_Tier, View_ZVM_Season_Pass_Scroller_Cell> {
  public:
   using RowAction = std::function<void(View_ZVM_Season_Pass_Tier*)>;
-  using RewardPressed = std::function<void(int32_t, ZVMSeasonPassRewardType, View_ZVM_Season_Pass_Reward*)>;
+  using RewardPressed =
+      std::function<void(int32_t, ZVMSeasonPassRewardType, View_ZVM_Season_Pass_Reward*)>;
   // The star glyph of tier 0.
   static constexpr const char* STAR_SPRITE_TAG = "<sprite=\"Font_Star\" name=\"Star\">";
 
@@ -115,24 +117,35 @@ class View_ZVM_Season_Pass_Tier
   void SetTierProgressBarVisible(bool visible);
   void SetPremiumRewardLocked(bool locked);
   void SetRewardTypeViews(const std::string* freeTemplate, const std::string* paidTemplate);
-  void SetRewardTexts(const std::optional<std::string>& freeText, const std::optional<std::string>& paidText);
-  void SetRewardSprites(std::shared_ptr<eng::Sprite> freeSprite, std::shared_ptr<eng::Sprite> paidSprite);
+  void SetRewardTexts(const std::optional<std::string>& freeText,
+                      const std::optional<std::string>& paidText);
+  void SetRewardSprites(std::shared_ptr<eng::Sprite> freeSprite,
+                        std::shared_ptr<eng::Sprite> paidSprite);
   void SetFreeRewardButtonPressed(RewardPressed callback);
   void SetPaidRewardButtonPressed(RewardPressed callback);
-  void UpdateRewardClaimedState(bool tierUnlocked, bool passActivated, bool freeRewardClaimed, bool paidRewardClaimed);
+  void UpdateRewardClaimedState(bool tierUnlocked, bool passActivated, bool freeRewardClaimed,
+                                bool paidRewardClaimed);
   void SetTierHighlighted(bool highlighted);
   void SetTierWillBeUnlocked();
 
   TweenPtr GetTierActivateTween() { return ClipTween(activateClip); }
-  TweenPtr PlayTierActivateTween(float delay) { return TrackAndStart(GetTierActivateTween(), delay); }
+  TweenPtr PlayTierActivateTween(float delay) {
+    return TrackAndStart(GetTierActivateTween(), delay);
+  }
   TweenPtr GetTierDeactivateTween() { return ClipTween(deactivateClip); }
-  TweenPtr PlayTierDeactivateTween(float delay) { return TrackAndStart(GetTierDeactivateTween(), delay); }
+  TweenPtr PlayTierDeactivateTween(float delay) {
+    return TrackAndStart(GetTierDeactivateTween(), delay);
+  }
   TweenPtr GetTierDeactivateExtraTierTween() { return ClipTween(deactivateExtraTierClip); }
-  TweenPtr PlayTierDeactivateExtraTierTween() { return TrackAndStart(GetTierDeactivateExtraTierTween(), 0.0f); }
+  TweenPtr PlayTierDeactivateExtraTierTween() {
+    return TrackAndStart(GetTierDeactivateExtraTierTween(), 0.0f);
+  }
   TweenPtr GetShowButtonsTween() { return ClipTween(showButtonsClip); }
   TweenPtr PlayShowButtonsTween(float delay) { return TrackAndStart(GetShowButtonsTween(), delay); }
   TweenPtr GetPulseTierBadgeTween() { return ClipTween(pulseTierBadgeClip); }
-  TweenPtr PlayPulseTierBadgeTween(float delay) { return TrackAndStart(GetPulseTierBadgeTween(), delay); }
+  TweenPtr PlayPulseTierBadgeTween(float delay) {
+    return TrackAndStart(GetPulseTierBadgeTween(), delay);
+  }
   // The bar's fill from 0 to 1 over the fill duration.
   TweenPtr GetTierFillTween();
   TweenPtr PlayTierFillTween(float delay) { return TrackAndStart(GetTierFillTween(), delay); }
@@ -144,11 +157,13 @@ class View_ZVM_Season_Pass_Tier
   float GetTierFillTweenDuration() const;
 
   struct Theme {
-    eng::Color panel, progress, line, lineShadow, cellHighlight, cellDivider, lockImage, premiumTrackBackground;
+    eng::Color panel, progress, line, lineShadow, cellHighlight, cellDivider, lockImage,
+        premiumTrackBackground;
   };
   void SetTheme(const Theme& colors);
   void SetTheme(std::shared_ptr<eng::Material> material);
-  void SetRewardViewTheme(const eng::Color& panelColor, std::shared_ptr<eng::Sprite> innerPanelSprite);
+  void SetRewardViewTheme(const eng::Color& panelColor,
+                          std::shared_ptr<eng::Sprite> innerPanelSprite);
   void SetRewardViewTheme(std::shared_ptr<eng::Material> panelMaterial);
   void RemapReferences(const eng::ObjectRemap& remap) override;
 
@@ -162,10 +177,11 @@ class View_ZVM_Season_Pass_Tier
   eng::ObjPtr<View_ZVM_Season_Pass_Reward> premiumRewardView;
   eng::ObjPtr<KVX::KVXButton> freeRewardButton;
   eng::ObjPtr<KVX::KVXButton> premiumRewardButton;
-  eng::ObjPtr<eng::Image> panel, progressFace, progressBack, line, lineShadow, cellHighlight, cellDivider, lockImage,
-      premiumTrackBackgroundImage;
+  eng::ObjPtr<eng::Image> panel, progressFace, progressBack, line, lineShadow, cellHighlight,
+      cellDivider, lockImage, premiumTrackBackgroundImage;
   eng::ObjPtr<eng::Animation> tierActiveAnimations;
-  ClipPtr onClip, offClip, activateClip, deactivateClip, deactivateExtraTierClip, showButtonsClip, pulseTierBadgeClip;
+  ClipPtr onClip, offClip, activateClip, deactivateClip, deactivateExtraTierClip, showButtonsClip,
+      pulseTierBadgeClip;
   std::vector<RowAction> onRefresh;
 
  private:
@@ -186,13 +202,14 @@ class View_ZVM_Season_Pass_Tier_Header
   void SetPremiumButtonAction(std::function<void()> action);
   void SetPremiumButtonInteractable(bool interactable);
   void SetTrackHeaderBackgroundTheme(const eng::Color& color);
-  void SetFreeTicketTheme(const eng::Color& base, const eng::Color& highlight, const eng::Color& indent,
-                          const eng::Color& text);
+  void SetFreeTicketTheme(const eng::Color& base, const eng::Color& highlight,
+                          const eng::Color& indent, const eng::Color& text);
   void SetFreeTicketTheme(std::shared_ptr<eng::Material> baseMaterial, const eng::Color& text);
   void RemapReferences(const eng::ObjectRemap& remap) override;
 
   eng::ObjPtr<KVX::KVXButton> premiumButton;
-  eng::ObjPtr<eng::Image> trackHeaderBackgroundImage, freeTicketBase, freeTicketHighlight, freeTicketIndent;
+  eng::ObjPtr<eng::Image> trackHeaderBackgroundImage, freeTicketBase, freeTicketHighlight,
+      freeTicketIndent;
   eng::ObjPtr<eng::Label> freeTicketText;
   HeaderAction onRefresh;
 };
@@ -204,15 +221,17 @@ class View_ZVM_Season_Pass_Bonus_Bank
 
   void SetRefreshAction(BankAction action) { onRefresh = std::move(action); }
   void RefreshCellView() override;
-  void SetBankData(int32_t bankProgress, int32_t bankMax, bool passActivated, bool reachedBonusBank);
+  void SetBankData(int32_t bankProgress, int32_t bankMax, bool passActivated,
+                   bool reachedBonusBank);
   void SetBankDescriptionText(const std::string& text);
   void SetActivateButtonPressed(BankAction action);
   // One second, linear: fill and "{count}/{max}" from the last viewed amount to the progress.
-  TweenPtr GetBonusBankMeterTween(int32_t argLastViewedAmount, int32_t argBankProgress, int32_t argBankMax);
+  TweenPtr GetBonusBankMeterTween(int32_t argLastViewedAmount, int32_t argBankProgress,
+                                  int32_t argBankMax);
   TweenPtr PlayBonusBankMeterTween(int32_t last, int32_t progress, int32_t max, float argDelay,
                                    std::function<void()> argOnComplete);
-  void SetTheme(std::shared_ptr<eng::Sprite> bankSprite, const eng::Color& innerContainer, const eng::Color& lineColor,
-                const eng::Color& lineShadowColor);
+  void SetTheme(std::shared_ptr<eng::Sprite> bankSprite, const eng::Color& innerContainer,
+                const eng::Color& lineColor, const eng::Color& lineShadowColor);
   void SetTheme(std::shared_ptr<eng::Material> lineMaterial);
   void RemapReferences(const eng::ObjectRemap& remap) override;
 

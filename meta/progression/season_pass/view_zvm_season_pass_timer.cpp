@@ -13,8 +13,11 @@ namespace ZVM::Progression::SeasonPass {
 
 bool View_ZVM_Season_Pass_Timer::UpdateTimer() {
   Manager_ZVM_Season_Pass* manager = Manager_ZVM_Season_Pass::instance().Get();
-  if (manager == nullptr || manager->GetCurrentPassData() == nullptr || !timerLabel || !completeLabel) return false;
-  const rt::TimeSpan span = manager->GetCurrentPassData()->endDate.Subtract(KVX::KVXDateTime::Now());
+  if (manager == nullptr || manager->GetCurrentPassData() == nullptr || !timerLabel ||
+      !completeLabel)
+    return false;
+  const rt::TimeSpan span =
+      manager->GetCurrentPassData()->endDate.Subtract(KVX::KVXDateTime::Now());
   const bool running = span > rt::TimeSpan::Zero() && !lockCompleted;
   timerLabel->GetSceneObject()->SetActive(running);
   completeLabel->GetSceneObject()->SetActive(!running);
@@ -22,10 +25,12 @@ bool View_ZVM_Season_Pass_Timer::UpdateTimer() {
   const bool shortForm = span.TotalHours() < static_cast<double>(shortTermHours) || lockCompleted;
   const bool warning = shortForm && changeBackgroundColor;
   if (shortForm) {
-    timerLabel->SetText(rt::Format(rt::Culture::Invariant(), shortTermFormat, rt::Format("{0:D2}", span.Hours()),
-                                   rt::Format("{0:D2}", span.Minutes()), rt::Format("{0:D2}", span.Seconds())));
+    timerLabel->SetText(
+        rt::Format(rt::Culture::Invariant(), shortTermFormat, rt::Format("{0:D2}", span.Hours()),
+                   rt::Format("{0:D2}", span.Minutes()), rt::Format("{0:D2}", span.Seconds())));
   } else {
-    timerLabel->SetText(rt::Format(rt::Culture::Invariant(), longTermFormat, span.Days(), span.Hours()));
+    timerLabel->SetText(
+        rt::Format(rt::Culture::Invariant(), longTermFormat, span.Days(), span.Hours()));
   }
   const Colors_Timer& colors = warning ? warningColors : defaultColors;
   if (backgroundImage) backgroundImage->SetColor(colors.baseColor);

@@ -23,14 +23,17 @@ namespace collect_effects_test {
 using namespace ZVM::Progression::Inventory;
 
 TEST(CollectShares, CoinsAndItemsSplitTheAmountOverAtMostTheSprites) {
-  EXPECT_EQ(CollectEffect::CoinShares(25, 10), (std::vector<int32_t>{2, 2, 2, 2, 2, 3, 3, 3, 3, 3}));
-  EXPECT_EQ(CollectEffect::ItemShares(25, 10), (std::vector<int32_t>{2, 2, 2, 2, 2, 2, 2, 2, 2, 7}));
+  EXPECT_EQ(CollectEffect::CoinShares(25, 10),
+            (std::vector<int32_t>{2, 2, 2, 2, 2, 3, 3, 3, 3, 3}));
+  EXPECT_EQ(CollectEffect::ItemShares(25, 10),
+            (std::vector<int32_t>{2, 2, 2, 2, 2, 2, 2, 2, 2, 7}));
   EXPECT_EQ(CollectEffect::CoinShares(3, 10), (std::vector<int32_t>{1, 1, 1}));
   EXPECT_EQ(CollectEffect::ItemShares(3, 10), (std::vector<int32_t>{1, 1, 1}));
   EXPECT_TRUE(CollectEffect::CoinShares(0, 10).empty());
   EXPECT_TRUE(CollectEffect::ItemShares(-4, 10).empty());
   for (int32_t amount : {1, 9, 10, 11, 99, 1234}) {
-    for (const auto& shares : {CollectEffect::CoinShares(amount, 10), CollectEffect::ItemShares(amount, 10)}) {
+    for (const auto& shares :
+         {CollectEffect::CoinShares(amount, 10), CollectEffect::ItemShares(amount, 10)}) {
       EXPECT_EQ(std::accumulate(shares.begin(), shares.end(), 0), amount) << amount;
       EXPECT_LE(shares.size(), 10u);
     }
@@ -41,7 +44,8 @@ TEST(CollectPath, StraightWhenLevelOrPlumbAndBentTowardTheCornerOtherwise) {
   const eng::Vector3 start(0, 0, 0);
   for (const eng::Vector3& end : {eng::Vector3(0, 5, 0), eng::Vector3(4, 0, 0)}) {
     EXPECT_FALSE(CollectEffect::PathControlPoint(start, end, 1.0f).has_value());
-    const eng::Vector3 middle = CollectEffect::CalculatePathCurve(start, end, 1.0f).GetPointAlongCurve(0.5f);
+    const eng::Vector3 middle =
+        CollectEffect::CalculatePathCurve(start, end, 1.0f).GetPointAlongCurve(0.5f);
     EXPECT_NEAR(middle.x, end.x / 2, 1e-5f);
     EXPECT_NEAR(middle.y, end.y / 2, 1e-5f);
   }
@@ -63,8 +67,8 @@ class CoinEffectTest : public ::testing::Test {
     auto* effect = templ->AddComponent<Effect_ZVM_Collect_Coin>();
     eng::SceneObject* coin = eng::SceneObject::Create("Coin", templ);
     auto* renderer = coin->AddComponent<eng::SpriteRenderer>();
-    renderer->SetSprite(
-        eng::Sprite::Create(std::make_shared<eng::Texture2D>(64, 32), eng::Rect(0, 0, 64, 32), {0.5f, 0.5f}, 32.0f));
+    renderer->SetSprite(eng::Sprite::Create(std::make_shared<eng::Texture2D>(64, 32),
+                                            eng::Rect(0, 0, 64, 32), {0.5f, 0.5f}, 32.0f));
     effect->coinSpriteRenderer = eng::ObjPtr<eng::SpriteRenderer>(renderer);
     templ->SetActive(false);
     auto params = std::make_shared<Parameters_ZVM_Inventory_Animation>();
@@ -107,9 +111,9 @@ TEST_F(CoinEffectTest, APlayStaggersLandsFadesAndReportsEveryShare) {
   Effect_ZVM_Collect_Coin* effect = Effect_ZVM_Collect_Coin::GetEffectInstance();
   std::vector<int32_t> landed;
   int completed = 0;
-  auto tween = effect->GetEffectTweener(25, eng::Vector3(0, 0, 0), 1.0f, eng::Vector3(4, 10, 0), 0.5f,
-                                        [&landed](int32_t share) { landed.push_back(share); },
-                                        [&completed] { ++completed; });
+  auto tween = effect->GetEffectTweener(
+      25, eng::Vector3(0, 0, 0), 1.0f, eng::Vector3(4, 10, 0), 0.5f,
+      [&landed](int32_t share) { landed.push_back(share); }, [&completed] { ++completed; });
   ASSERT_EQ(effect->cloneCoinInstances.size(), 10u);
   tween->Start();
   Step(0.0f);
@@ -117,7 +121,7 @@ TEST_F(CoinEffectTest, APlayStaggersLandsFadesAndReportsEveryShare) {
   Step(0.05f);
   EXPECT_TRUE(sprite(0)->GetSceneObject()->ActiveSelf());
   EXPECT_FALSE(sprite(1)->GetSceneObject()->ActiveSelf());  // starts at 0.1 s
-  Step(0.1f);  // 0.15 s
+  Step(0.1f);                                               // 0.15 s
   EXPECT_TRUE(sprite(1)->GetSceneObject()->ActiveSelf());
   Step(0.7f);  // 0.85 s: sprite 0 not fading yet
   EXPECT_FLOAT_EQ(sprite(0)->GetColor().a, 1.0f);
@@ -144,8 +148,9 @@ TEST_F(CoinEffectTest, NothingToFlyStillCompletes) {
   Effect_ZVM_Collect_Coin* effect = Effect_ZVM_Collect_Coin::GetEffectInstance();
   int completed = 0;
   int landings = 0;
-  auto tween = effect->GetEffectTweener(0, eng::Vector3(0, 0, 0), 1.0f, eng::Vector3(1, 1, 0), 1.0f,
-                                        [&landings](int32_t) { ++landings; }, [&completed] { ++completed; });
+  auto tween = effect->GetEffectTweener(
+      0, eng::Vector3(0, 0, 0), 1.0f, eng::Vector3(1, 1, 0), 1.0f,
+      [&landings](int32_t) { ++landings; }, [&completed] { ++completed; });
   tween->Start();
   for (int i = 0; i < 3; ++i) Step(0.1f);
   EXPECT_EQ(completed, 1);
@@ -155,8 +160,10 @@ TEST_F(CoinEffectTest, NothingToFlyStillCompletes) {
 TEST_F(CoinEffectTest, AnEleventhCoinReturnedToAFullPoolIsDestroyed) {
   Effect_ZVM_Collect_Coin* first = Effect_ZVM_Collect_Coin::GetEffectInstance();
   Effect_ZVM_Collect_Coin* second = Effect_ZVM_Collect_Coin::GetEffectInstance();
-  auto a = first->GetEffectTweener(10, eng::Vector3(0, 0, 0), 1.0f, eng::Vector3(1, 1, 0), 1.0f, nullptr, nullptr);
-  auto b = second->GetEffectTweener(1, eng::Vector3(0, 0, 0), 1.0f, eng::Vector3(1, 1, 0), 1.0f, nullptr, nullptr);
+  auto a = first->GetEffectTweener(10, eng::Vector3(0, 0, 0), 1.0f, eng::Vector3(1, 1, 0), 1.0f,
+                                   nullptr, nullptr);
+  auto b = second->GetEffectTweener(1, eng::Vector3(0, 0, 0), 1.0f, eng::Vector3(1, 1, 0), 1.0f,
+                                    nullptr, nullptr);
   std::vector<eng::ObjPtr<eng::SpriteRenderer>> all = first->cloneCoinInstances;
   all.push_back(second->cloneCoinInstances[0]);
   a->Start();
@@ -165,7 +172,9 @@ TEST_F(CoinEffectTest, AnEleventhCoinReturnedToAFullPoolIsDestroyed) {
   eng::SceneObject* coins = Effect_ZVM_Collect_Coin::PoolRoot()->GetChild(0);
   EXPECT_EQ(CountNamed(coins, "[Pooled Coin]"), 10);
   driver.Tick();
-  EXPECT_EQ(std::count_if(all.begin(), all.end(), [](const auto& coin) { return static_cast<bool>(coin); }), 10);
+  EXPECT_EQ(std::count_if(all.begin(), all.end(),
+                          [](const auto& coin) { return static_cast<bool>(coin); }),
+            10);
 }
 
 TEST_F(CoinEffectTest, ALandingOrCompletionThatDestroysTheEffectEndsThePlaySafely) {

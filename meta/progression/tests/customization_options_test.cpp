@@ -44,20 +44,61 @@ TEST(CustomizationOptions, CropKeepsTheTargetsAspectAtTheAuthoredOffset) {
     eng::Rect uv;
   };
   const std::vector<Case> cases{
-      {"portrait centre", BgScaleMode::Crop, BgPortraitCropMode::Center, BgLandscapeCropMode::Center, 1080, 1920,
+      {"portrait centre",
+       BgScaleMode::Crop,
+       BgPortraitCropMode::Center,
+       BgLandscapeCropMode::Center,
+       1080,
+       1920,
        {0.21875f, 0, 0.5625f, 1}},
-      {"portrait left", BgScaleMode::Crop, BgPortraitCropMode::Left, BgLandscapeCropMode::Center, 1080, 1920,
+      {"portrait left",
+       BgScaleMode::Crop,
+       BgPortraitCropMode::Left,
+       BgLandscapeCropMode::Center,
+       1080,
+       1920,
        {0, 0, 0.5625f, 1}},
-      {"portrait right", BgScaleMode::Crop, BgPortraitCropMode::Right, BgLandscapeCropMode::Center, 1080, 1920,
+      {"portrait right",
+       BgScaleMode::Crop,
+       BgPortraitCropMode::Right,
+       BgLandscapeCropMode::Center,
+       1080,
+       1920,
        {0.4375f, 0, 0.5625f, 1}},
-      {"landscape top", BgScaleMode::Crop, BgPortraitCropMode::Center, BgLandscapeCropMode::Top, 1920, 1080,
+      {"landscape top",
+       BgScaleMode::Crop,
+       BgPortraitCropMode::Center,
+       BgLandscapeCropMode::Top,
+       1920,
+       1080,
        {0, 0.4375f, 1, 0.5625f}},
-      {"landscape bottom", BgScaleMode::Crop, BgPortraitCropMode::Center, BgLandscapeCropMode::Bottom, 1920, 1080,
+      {"landscape bottom",
+       BgScaleMode::Crop,
+       BgPortraitCropMode::Center,
+       BgLandscapeCropMode::Bottom,
+       1920,
+       1080,
        {0, 0, 1, 0.5625f}},
-      {"square", BgScaleMode::Crop, BgPortraitCropMode::Right, BgLandscapeCropMode::Top, 500, 500, {0, 0, 1, 1}},
-      {"quad fit", BgScaleMode::QuadFit, BgPortraitCropMode::Center, BgLandscapeCropMode::Center, 1080, 1920,
+      {"square",
+       BgScaleMode::Crop,
+       BgPortraitCropMode::Right,
+       BgLandscapeCropMode::Top,
+       500,
+       500,
+       {0, 0, 1, 1}},
+      {"quad fit",
+       BgScaleMode::QuadFit,
+       BgPortraitCropMode::Center,
+       BgLandscapeCropMode::Center,
+       1080,
+       1920,
        {0, 0, 2, 2}},
-      {"scale to fit", BgScaleMode::ScaleToFit, BgPortraitCropMode::Left, BgLandscapeCropMode::Top, 1920, 1080,
+      {"scale to fit",
+       BgScaleMode::ScaleToFit,
+       BgPortraitCropMode::Left,
+       BgLandscapeCropMode::Top,
+       1920,
+       1080,
        {0, 0, 1, 1}},
   };
   for (const Case& c : cases) {
@@ -112,17 +153,23 @@ TEST(CustomizationOptions, AQuadFitResourcesBackgroundShowsMirroredTiles) {
 
 TEST(CustomizationOptions, TheLayoutParamsAreTheFirstMatchOrElseTheFirstEntry) {
   using L = KVX::KVXLayout;
-  const L phonePortrait(L::LayoutDevices::Phone, L::LayoutOrientations::Portrait, L::LayoutAspectRatios::Any);
-  const L anyLandscape(L::LayoutDevices::Any, L::LayoutOrientations::Landscape, L::LayoutAspectRatios::Any);
-  const L tabletLandscape(L::LayoutDevices::Tablet, L::LayoutOrientations::Landscape, L::LayoutAspectRatios::Any);
-  std::vector<Params_ZVM_Customize_Picker_Layout> params{{"phone", phonePortrait, {}, {}, 3},
-                                                         {"landscape", anyLandscape, {}, {}, 4},
-                                                         {"tablet landscape", tabletLandscape, {}, {}, 5}};
+  const L phonePortrait(L::LayoutDevices::Phone, L::LayoutOrientations::Portrait,
+                        L::LayoutAspectRatios::Any);
+  const L anyLandscape(L::LayoutDevices::Any, L::LayoutOrientations::Landscape,
+                       L::LayoutAspectRatios::Any);
+  const L tabletLandscape(L::LayoutDevices::Tablet, L::LayoutOrientations::Landscape,
+                          L::LayoutAspectRatios::Any);
+  std::vector<Params_ZVM_Customize_Picker_Layout> params{
+      {"phone", phonePortrait, {}, {}, 3},
+      {"landscape", anyLandscape, {}, {}, 4},
+      {"tablet landscape", tabletLandscape, {}, {}, 5}};
   int applied = 0;
-  Category_ZVM_Customization category(KVX::Localization::LocKey::INVALID_KEY, {}, params, nullptr,
-                                      [&applied](const OptionPtr&) { ++applied; }, nullptr);
+  Category_ZVM_Customization category(
+      KVX::Localization::LocKey::INVALID_KEY, {}, params, nullptr,
+      [&applied](const OptionPtr&) { ++applied; }, nullptr);
   EXPECT_EQ(category.GetLayoutParams(tabletLandscape).name, "landscape");
-  const L tabletPortrait(L::LayoutDevices::Tablet, L::LayoutOrientations::Portrait, L::LayoutAspectRatios::Any);
+  const L tabletPortrait(L::LayoutDevices::Tablet, L::LayoutOrientations::Portrait,
+                         L::LayoutAspectRatios::Any);
   EXPECT_EQ(category.GetLayoutParams(tabletPortrait).name, "phone");
   EXPECT_EQ(category.activeOption(), nullptr);
   category.Apply(nullptr);

@@ -68,7 +68,8 @@ class GamePass : public Manager_ZVM_Season_Pass {
   }
   void ReportRewardClaimedAnalytics(const std::vector<Data_ZVM_Reward_Item>& items, bool premium,
                                     int32_t tier) override {
-    reports.push_back((premium ? "paid " : "free ") + std::to_string(tier) + " x" + std::to_string(items.size()));
+    reports.push_back((premium ? "paid " : "free ") + std::to_string(tier) + " x" +
+                      std::to_string(items.size()));
     if (auto hook = onReport) hook();
   }
   std::vector<std::unique_ptr<Data_ZVM_Season_Pass>> next;
@@ -103,11 +104,13 @@ class Host : public Port_ZVM_Season_Pass_Host {
 };
 
 std::unique_ptr<Data_ZVM_Season_Pass> Season(int day, int endDay) {
-  return std::make_unique<Data_ZVM_Season_Pass>(rt::DateTime(2027, 3, day, 0, 0, 0, rt::DateTimeKind::Local),
-                                                rt::DateTime(2027, 3, endDay, 12, 0, 0, rt::DateTimeKind::Local));
+  return std::make_unique<Data_ZVM_Season_Pass>(
+      rt::DateTime(2027, 3, day, 0, 0, 0, rt::DateTimeKind::Local),
+      rt::DateTime(2027, 3, endDay, 12, 0, 0, rt::DateTimeKind::Local));
 }
 
-TierPtr Tier(int32_t cost, std::vector<Data_ZVM_Reward_Item> free, std::vector<Data_ZVM_Reward_Item> paid) {
+TierPtr Tier(int32_t cost, std::vector<Data_ZVM_Reward_Item> free,
+             std::vector<Data_ZVM_Reward_Item> paid) {
   auto tier = std::make_shared<Data_ZVM_Season_Pass_Tier>();
   tier->SetCost(cost);
   tier->_freeRewardItems = std::move(free);
@@ -160,12 +163,14 @@ class SeasonPassTest : public ::testing::Test {
   GamePass* MakePass() {
     auto* made = eng::SceneObject::Create("SeasonPass")->AddComponent<GamePass>();
     auto& table = made->passDefinition().allTiersData();
-    table.tierList = {Tier(0, {{kCoin, 10, false}}, {}), Tier(5, {{kBooster, 2, false}}, {{kCoin, 50, false}}),
+    table.tierList = {Tier(0, {{kCoin, 10, false}}, {}),
+                      Tier(5, {{kBooster, 2, false}}, {{kCoin, 50, false}}),
                       Tier(5, {}, {{kBooster, 1, false}})};
     table.bonusBankKeysPerTier = 10;
     table.bonusBankNumTiers = 2;
     table.bonusBankRewardAmountPerTier = 100;
-    table.unlockRewardTimedProfileFrameIds = std::make_shared<std::vector<int32_t>>(std::vector{kFrame});
+    table.unlockRewardTimedProfileFrameIds =
+        std::make_shared<std::vector<int32_t>>(std::vector{kFrame});
     return made;
   }
   // A running season: first update with the given season as the one active now.
@@ -186,7 +191,8 @@ class SeasonPassTest : public ::testing::Test {
     app->load = nullptr;
   }
   static void AtUtc(int day, int hour, int minute, int second) {
-    rt::DateTime::SetFixedNow(rt::DateTime(2027, 3, day, hour, minute, second, rt::DateTimeKind::Utc));
+    rt::DateTime::SetFixedNow(
+        rt::DateTime(2027, 3, day, hour, minute, second, rt::DateTimeKind::Utc));
   }
   int32_t Coins() { return inventory->GetCountForItemID(kCoin); }
   int32_t Boosters() { return inventory->GetCountForItemID(kBooster); }
@@ -273,7 +279,6 @@ TEST_F(SeasonPassTest, ClaimsPayTheTierIntoTheInventoryOnce) {
   EXPECT_EQ(pass->reports, (std::vector<std::string>{"free 1 x1", "free 2 x0", "paid 1 x1"}));
 }
 
-
 TEST_F(SeasonPassTest, AnEndKeepsUnclaimedRewardsForThePreviousSeasonClaim) {
   struct Case {
     const char* name;
@@ -284,7 +289,11 @@ TEST_F(SeasonPassTest, AnEndKeepsUnclaimedRewardsForThePreviousSeasonClaim) {
   // Tier 1's free reward is claimed in the season; 20 keys bank 100 coins.
   const std::vector<Case> cases{
       {"free track only", false, 10, 0, {"free 0 x1", "free 2 x0"}},
-      {"paid track active", true, 10 + 50 + 100, 1, {"free 0 x1", "paid 0 x0", "paid 1 x1", "free 2 x0", "paid 2 x1"}}};
+      {"paid track active",
+       true,
+       10 + 50 + 100,
+       1,
+       {"free 0 x1", "paid 0 x0", "paid 1 x1", "free 2 x0", "paid 2 x1"}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Reset();
@@ -354,15 +363,17 @@ TEST_F(SeasonPassTest, APurchaseInsideTheWindowStartsTheNextSeasonPaid) {
     int hoursBeforeEnd;
     bool carries;
   };
-  for (const Case& c : {Case{"defaults", -1, -1, 0, false}, Case{"inside", 24, 1, 10, true},
-                        Case{"outside the window", 24, 1, 30, false}, Case{"too many tiers", 24, 0, 10, false}}) {
+  for (const Case& c :
+       {Case{"defaults", -1, -1, 0, false}, Case{"inside", 24, 1, 10, true},
+        Case{"outside the window", 24, 1, 30, false}, Case{"too many tiers", 24, 0, 10, false}}) {
     SCOPED_TRACE(c.name);
     Reset();
     pass->autoActivationTimeWindowHours = c.windowHours;
     pass->autoActivationMaxTiersCompleted = c.maxTiers;
     Start(Season(1, 10));
     pass->AddKeys(10);  // tier 2
-    rt::DateTime::SetFixedNow(rt::DateTime(2027, 3, 10, 12, 0, 0, rt::DateTimeKind::Utc).AddHours(-c.hoursBeforeEnd));
+    rt::DateTime::SetFixedNow(
+        rt::DateTime(2027, 3, 10, 12, 0, 0, rt::DateTimeKind::Utc).AddHours(-c.hoursBeforeEnd));
     pass->UnlockPaidRewardsInCurrentPass(std::string("GPA.9"));
     EXPECT_EQ(pass->WillNextPassAutoActivate(), c.carries);
     pass->next.push_back(Season(10, 30));
@@ -391,9 +402,10 @@ TEST_F(SeasonPassTest, EverythingSavedReadsBackAfterARestart) {
   app->load = [&present](KVX::KVXIStorageReader* reader) {
     for (const std::string key :
          {"currSeasonPassData_", "currSeasonPassData_serializedData", "lastViewedTierIndex",
-          "lastViewedBonusBankTierIndex", "lastViewedKeyIndex", "lastViewedBonusBankAmount", "pendingRollover",
-          "hasSeenPassUnlockAnimation", "autoUnlockPaidRewardsForNextPass", "seasonPassArchive0_serializedData",
-          "seasonPassArchive2_serializedData", "seasonPassArchive3_serializedData"}) {
+          "lastViewedBonusBankTierIndex", "lastViewedKeyIndex", "lastViewedBonusBankAmount",
+          "pendingRollover", "hasSeenPassUnlockAnimation", "autoUnlockPaidRewardsForNextPass",
+          "seasonPassArchive0_serializedData", "seasonPassArchive2_serializedData",
+          "seasonPassArchive3_serializedData"}) {
       if (reader->HasKey(rt::NStr(key))) present.push_back(key);
     }
   };
@@ -467,9 +479,11 @@ TEST_F(SeasonPassTest, HooksThatDestroyTheManagerStopIt) {
     std::function<void(SeasonPassTest&)> run;
   };
   const std::vector<Case> cases{
-      {"game season factory", [](SeasonPassTest& t, std::function<void()> kill) { t.pass->onCreate = kill; },
+      {"game season factory",
+       [](SeasonPassTest& t, std::function<void()> kill) { t.pass->onCreate = kill; },
        [](SeasonPassTest& t) { t.pass->DoFirstUpdate(); }},
-      {"season started", [](SeasonPassTest& t, std::function<void()> kill) { t.host.onStarted = kill; },
+      {"season started",
+       [](SeasonPassTest& t, std::function<void()> kill) { t.host.onStarted = kill; },
        [](SeasonPassTest& t) {
          t.pass->autoUnlockPaidRewardsForNextPass = true;
          t.Start(Season(1, 20));

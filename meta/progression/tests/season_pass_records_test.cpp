@@ -34,7 +34,8 @@ Data_ZVM_Reward_Item Reward(int32_t id, int32_t count, bool minutes) {
   return item;
 }
 
-TierPtr Tier(int32_t cost, std::vector<Data_ZVM_Reward_Item> free = {}, std::vector<Data_ZVM_Reward_Item> paid = {}) {
+TierPtr Tier(int32_t cost, std::vector<Data_ZVM_Reward_Item> free = {},
+             std::vector<Data_ZVM_Reward_Item> paid = {}) {
   auto tier = std::make_shared<Data_ZVM_Season_Pass_Tier>();
   tier->SetCost(cost);
   tier->_freeRewardItems = std::move(free);
@@ -63,20 +64,23 @@ TEST(SeasonPassRecords, ClaimsFailInOrderWithTheirMessages) {
   season.highestTierIndexUnlocked = 2;
   eng::LogCapture log;
   EXPECT_FALSE(season.ClaimReward(3, ZVMSeasonPassRewardType::Free));
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Error,
-                           "attempting to claim reward for tier that is not unlocked,highest tier unlocked = 2, "
-                           "requested reward tier = 3"));
+  EXPECT_TRUE(log.Contains(
+      eng::LogLevel::Error,
+      "attempting to claim reward for tier that is not unlocked,highest tier unlocked = 2, "
+      "requested reward tier = 3"));
   EXPECT_FALSE(season.ClaimReward(1, ZVMSeasonPassRewardType::Paid));
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Error,
-                           "Attempting to claim paid reward without being activated, tierIndex = 1"));
+  EXPECT_TRUE(
+      log.Contains(eng::LogLevel::Error,
+                   "Attempting to claim paid reward without being activated, tierIndex = 1"));
   EXPECT_FALSE(season.HasClaimedReward(1, ZVMSeasonPassRewardType::Paid));
   season.UnlockPaidRewards(std::nullopt);
   EXPECT_TRUE(season.ClaimReward(1, ZVMSeasonPassRewardType::Paid));
   EXPECT_TRUE(season.HasClaimedReward(1, ZVMSeasonPassRewardType::Paid));
   EXPECT_FALSE(season.HasClaimedReward(1, ZVMSeasonPassRewardType::Free));
   EXPECT_FALSE(season.ClaimReward(1, ZVMSeasonPassRewardType::Paid));
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Error,
-                           "Attempting to claim reward that is already claimed, tierIndex = 1, rewardType = Paid"));
+  EXPECT_TRUE(log.Contains(
+      eng::LogLevel::Error,
+      "Attempting to claim reward that is already claimed, tierIndex = 1, rewardType = Paid"));
 }
 
 TEST(SeasonPassRecords, PromotionNeedsKeysACostAndATierAbove) {
@@ -86,8 +90,8 @@ TEST(SeasonPassRecords, PromotionNeedsKeysACostAndATierAbove) {
     bool promotes;
   };
   for (const Case& c : {Case{"enough keys", 5, 5, 3, true}, Case{"cost 0", 5, 0, 3, false},
-                        Case{"one-tier table", 5, 5, 0, false}, Case{"short of keys", 4, 5, 3, false},
-                        Case{"no keys", 0, 0, 3, false}}) {
+                        Case{"one-tier table", 5, 5, 0, false},
+                        Case{"short of keys", 4, 5, 3, false}, Case{"no keys", 0, 0, 3, false}}) {
     Data_ZVM_Season_Pass season(kStart, kEnd);
     season.numKeysEarnedToNextTier = c.keys;
     EXPECT_EQ(season.PromoteToNextTier(c.cost, c.highest), c.promotes) << c.name;
@@ -128,9 +132,11 @@ TEST(SeasonPassRecords, TheSavedTextHoldsTheMembersInOrderAndReadsBack) {
   season.numKeysEarnedToNextTier = 2;
   season.freeRewardTiersClaimed = {0, 2};
   season.bonusBankAmount = 40;
-  season.definitionData.tierList = {Tier(0, {{1, 250, false}}), Tier(5, {}, {Reward(7, 3, false), Reward(8, 30, true)})};
+  season.definitionData.tierList = {Tier(0, {{1, 250, false}}),
+                                    Tier(5, {}, {Reward(7, 3, false), Reward(8, 30, true)})};
   season.definitionData.bonusBankNumTiers = 2;
-  season.definitionData.unlockRewardTimedProfileFrameIds = std::make_shared<std::vector<int32_t>>(std::vector{20001});
+  season.definitionData.unlockRewardTimedProfileFrameIds =
+      std::make_shared<std::vector<int32_t>>(std::vector{20001});
 
   KVX::KVXDictionaryStorage storage;
   season.SaveMyData(&storage);
@@ -138,12 +144,11 @@ TEST(SeasonPassRecords, TheSavedTextHoldsTheMembersInOrderAndReadsBack) {
   const rt::Json parsed = rt::Json::Parse(text);
   std::vector<std::string> names;
   for (const auto& member : parsed.AsObject()) names.push_back(member.name);
-  EXPECT_EQ(names, (std::vector<std::string>{"paidRewardsUnlocked", "activationTransactionID", "startDate", "endDate",
-                                             "highestTierIndexUnlocked", "numKeysEarnedTotal",
-                                             "numKeysEarnedToNextTier", "freeRewardTiersClaimed",
-                                             "paidRewardTiersClaimed", "hasReachedBonusBank",
-                                             "highestBonusBankTierIndexUnlocked", "bonusBankAmount",
-                                             "definitionData"}));
+  EXPECT_EQ(names, (std::vector<std::string>{
+                       "paidRewardsUnlocked", "activationTransactionID", "startDate", "endDate",
+                       "highestTierIndexUnlocked", "numKeysEarnedTotal", "numKeysEarnedToNextTier",
+                       "freeRewardTiersClaimed", "paidRewardTiersClaimed", "hasReachedBonusBank",
+                       "highestBonusBankTierIndexUnlocked", "bonusBankAmount", "definitionData"}));
   EXPECT_TRUE(parsed.AsObject().Find("activationTransactionID")->IsNull());
   EXPECT_EQ(parsed.AsObject().Find("freeRewardTiersClaimed")->AsString(), "0 2 ");
 
@@ -179,15 +184,19 @@ TEST(SeasonPassRecords, MissingEmptyOrBrokenStoredTextReadsInvalid) {
     const char* stored;  // nullptr: the key is absent
     bool logged;
   };
-  for (const Case& c : {Case{"absent", nullptr, false}, Case{"empty", "", false}, Case{"not an object", "[1,2]", false},
-                        Case{"broken", "{\"startDate\":", true}}) {
+  for (const Case& c :
+       {Case{"absent", nullptr, false}, Case{"empty", "", false},
+        Case{"not an object", "[1,2]", false}, Case{"broken", "{\"startDate\":", true}}) {
     KVX::KVXDictionaryStorage storage;
-    if (c.stored != nullptr) storage.SetString(rt::NStr("serializedData"), rt::NStr(std::string(c.stored)));
+    if (c.stored != nullptr)
+      storage.SetString(rt::NStr("serializedData"), rt::NStr(std::string(c.stored)));
     eng::LogCapture log;
     Data_ZVM_Season_Pass loaded;
     loaded.LoadMyData(&storage);
     EXPECT_FALSE(loaded.IsValid()) << c.name;
-    EXPECT_EQ(log.Contains(eng::LogLevel::Error, "Exception while attempting to deserialize json"), c.logged) << c.name;
+    EXPECT_EQ(log.Contains(eng::LogLevel::Error, "Exception while attempting to deserialize json"),
+              c.logged)
+        << c.name;
   }
 }
 
@@ -204,7 +213,8 @@ TEST(SeasonPassRecords, ABrokenTableKeepsTheProgressAndEmptiesTheTiers) {
   EXPECT_TRUE(loaded.IsValid());
   EXPECT_EQ(loaded.highestTierIndexUnlocked, 4);
   EXPECT_TRUE(loaded.definitionData.tierList.empty());
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Exception while trying to decode data string {\"tierList\":5}"));
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Error,
+                           "Exception while trying to decode data string {\"tierList\":5}"));
 }
 
 TEST(SeasonPassRecords, TheLogTextNamesTheTableOnlyByPresence) {
@@ -217,7 +227,8 @@ TEST(SeasonPassRecords, TheLogTextNamesTheTableOnlyByPresence) {
 
 TEST(SeasonPassRecords, TheLowestUnclaimedTierLooksBelowTheHighestUnlocked) {
   Data_ZVM_Season_Pass season(kStart, kEnd);
-  season.definitionData.tierList = {Tier(0, {{1, 5, false}}), Tier(1), Tier(1, {}, {{2, 1, false}}), Tier(1, {{1, 1, false}})};
+  season.definitionData.tierList = {Tier(0, {{1, 5, false}}), Tier(1), Tier(1, {}, {{2, 1, false}}),
+                                    Tier(1, {{1, 1, false}})};
   season.highestTierIndexUnlocked = 3;
   season.freeRewardTiersClaimed = {0};
   EXPECT_EQ(season.GetLowestUnclaimedTierIndex(), 3);  // tier 2's paid reward waits for activation
@@ -238,9 +249,11 @@ TEST(SeasonPassRecords, TheTableIsFilledWithTheAssetsOwnTierRecords) {
   ASSERT_EQ(table.tierList.size(), 4u);
   EXPECT_EQ(table.tierList[1], asset._allTiersData.tierList[1]);
   EXPECT_EQ(table.tierList[3], nullptr);
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Attempting to get tier data with invalid index: 3"));
+  EXPECT_TRUE(
+      log.Contains(eng::LogLevel::Error, "Attempting to get tier data with invalid index: 3"));
   EXPECT_EQ(table.bonusBankRewardAmountPerTier, 100);
-  EXPECT_EQ(table.unlockRewardTimedProfileFrameIds, asset._allTiersData.unlockRewardTimedProfileFrameIds);
+  EXPECT_EQ(table.unlockRewardTimedProfileFrameIds,
+            asset._allTiersData.unlockRewardTimedProfileFrameIds);
   EXPECT_EQ(asset.GetTierData(-1), nullptr);
 }
 
@@ -260,7 +273,8 @@ class RewardDisplayTest : public ::testing::Test {
       definitions->AddItemInfo(item);
     }
     Definitions_ZVM_Inventory_Item::SetCachedInstance(definitions);
-    repository.mappings = {{1, "Rewards/Coins"}, {7, "Rewards/Booster"}, {107, "Rewards/BoosterTimed"}};
+    repository.mappings = {
+        {1, "Rewards/Coins"}, {7, "Rewards/Booster"}, {107, "Rewards/BoosterTimed"}};
   }
   void TearDown() override { Definitions_ZVM_Inventory_Item::SetCachedInstance(nullptr); }
 

@@ -39,7 +39,9 @@ class Host : public Port_ZVM_Season_Pass_Host {
   void UnlockTimedFrames(const std::vector<int32_t>&) override {}
   void LockTimedFrames(const std::vector<int32_t>&) override {}
   void ShowSeasonPassIAPPopup() override { calls.push_back("purchase popup"); }
-  void SetInventoryHeaderShown(bool show, bool) override { calls.push_back(show ? "header shown" : "header hidden"); }
+  void SetInventoryHeaderShown(bool show, bool) override {
+    calls.push_back(show ? "header shown" : "header hidden");
+  }
   std::vector<std::string> calls;
 };
 
@@ -129,7 +131,8 @@ Controller_ZVM_Season_Pass_Screen* BuildTemplate() {
   return controller;
 }
 
-TierPtr Tier(int32_t cost, std::vector<Data_ZVM_Reward_Item> free, std::vector<Data_ZVM_Reward_Item> paid) {
+TierPtr Tier(int32_t cost, std::vector<Data_ZVM_Reward_Item> free,
+             std::vector<Data_ZVM_Reward_Item> paid) {
   auto tier = std::make_shared<Data_ZVM_Season_Pass_Tier>();
   tier->SetCost(cost);
   tier->_freeRewardItems = std::move(free);
@@ -141,7 +144,8 @@ class SeasonPassScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
     scene = std::make_unique<view_test::Scene>();
-    inventory = eng::SceneObject::Create("Inventory")->AddComponent<ZVM::Progression::Inventory::Manager_ZVM_Inventory>();
+    inventory = eng::SceneObject::Create("Inventory")
+                    ->AddComponent<ZVM::Progression::Inventory::Manager_ZVM_Inventory>();
     pass = eng::SceneObject::Create("Pass")->AddComponent<Pass>();
     Port_ZVM_Season_Pass_Host::Install(&host);
     Repository_ZVM_Season_Pass_Reward_Type_Display::SetInstance(
@@ -157,13 +161,16 @@ class SeasonPassScreenTest : public ::testing::Test {
   void Tiers(int count) {
     auto& table = pass->passDefinition().allTiersData();
     table.tierList.clear();
-    for (int i = 0; i < count; ++i) table.tierList.push_back(Tier(i == 0 ? 0 : 5, {{1, 10, false}}, {{1, 20, false}}));
+    for (int i = 0; i < count; ++i)
+      table.tierList.push_back(Tier(i == 0 ? 0 : 5, {{1, 10, false}}, {{1, 20, false}}));
     table.bonusBankKeysPerTier = 10;
     table.bonusBankNumTiers = 2;
     table.bonusBankRewardAmountPerTier = 100;
-    pass->currSeasonPassData = std::make_unique<Data_ZVM_Season_Pass>(
-        rt::DateTime(2027, 3, 1, rt::DateTimeKind::Local), rt::DateTime(2099, 3, 1, rt::DateTimeKind::Local));
-    pass->passDefinition().PopulateDefinitionData(pass->currSeasonPassData->definitionData, count - 1);
+    pass->currSeasonPassData =
+        std::make_unique<Data_ZVM_Season_Pass>(rt::DateTime(2027, 3, 1, rt::DateTimeKind::Local),
+                                               rt::DateTime(2099, 3, 1, rt::DateTimeKind::Local));
+    pass->passDefinition().PopulateDefinitionData(pass->currSeasonPassData->definitionData,
+                                                  count - 1);
   }
   Controller_ZVM_Season_Pass_Screen* Open() {
     Controller_ZVM_Season_Pass_Screen* templ = BuildTemplate();
@@ -193,11 +200,13 @@ TEST_F(SeasonPassScreenTest, TenTiersMakeTwelveCellsWithTheHeaderFirstAndTheBank
   Open();
   eng::RecyclingScroller& scroller = *E()->scroller;
   EXPECT_EQ(E()->GetNumberOfCells(scroller), 12);
-  EXPECT_NE(dynamic_cast<View_ZVM_Season_Pass_Tier_Header*>(E()->GetCellView(scroller, 0, 0)), nullptr);
+  EXPECT_NE(dynamic_cast<View_ZVM_Season_Pass_Tier_Header*>(E()->GetCellView(scroller, 0, 0)),
+            nullptr);
   auto* row = dynamic_cast<View_ZVM_Season_Pass_Tier*>(E()->GetCellView(scroller, 10, 0));
   ASSERT_NE(row, nullptr);
   EXPECT_EQ(row->tierIndex, 9);
-  EXPECT_NE(dynamic_cast<View_ZVM_Season_Pass_Bonus_Bank*>(E()->GetCellView(scroller, 11, 0)), nullptr);
+  EXPECT_NE(dynamic_cast<View_ZVM_Season_Pass_Bonus_Bank*>(E()->GetCellView(scroller, 11, 0)),
+            nullptr);
   EXPECT_FLOAT_EQ(E()->GetCellViewSize(scroller, 0), 100.0f);
   EXPECT_FLOAT_EQ(E()->GetCellViewSize(scroller, 5), 200.0f);
   EXPECT_EQ(host.calls.front(), "header hidden");
@@ -241,14 +250,16 @@ TEST_F(SeasonPassScreenTest, TapsClaimOnceAndLockedTiersChangeNothing) {
 TEST_F(SeasonPassScreenTest, ThePremiumButtonIsNotInteractableOnceThePaidTrackIsActive) {
   Open();
   E()->JumpToTierImmediate(0);
-  auto* header = dynamic_cast<View_ZVM_Season_Pass_Tier_Header*>(E()->scroller->GetCellViewAtDataIndex(0));
+  auto* header =
+      dynamic_cast<View_ZVM_Season_Pass_Tier_Header*>(E()->scroller->GetCellViewAtDataIndex(0));
   ASSERT_NE(header, nullptr);
   EXPECT_TRUE(header->premiumButton->Interactable());
   header->premiumButton->OnClick().Invoke();
   EXPECT_EQ(host.calls.back(), "purchase popup");
   pass->UnlockPaidRewardsInCurrentPass(std::nullopt);
   E()->RefreshScroller();
-  header = dynamic_cast<View_ZVM_Season_Pass_Tier_Header*>(E()->scroller->GetCellViewAtDataIndex(0));
+  header =
+      dynamic_cast<View_ZVM_Season_Pass_Tier_Header*>(E()->scroller->GetCellViewAtDataIndex(0));
   ASSERT_NE(header, nullptr);
   EXPECT_FALSE(header->premiumButton->Interactable());
 }
@@ -290,7 +301,8 @@ TEST_F(SeasonPassScreenTest, DismissingRunsTheCallbackWhichMayDestroyTheScreen) 
     const char* name;
     bool destroyInside;
   };
-  for (const Case& c : {Case{"kept to the end of the frame", false}, Case{"destroyed inside", true}}) {
+  for (const Case& c :
+       {Case{"kept to the end of the frame", false}, Case{"destroyed inside", true}}) {
     Open();
     eng::ObjPtr<Controller_ZVM_Season_Pass_Screen> alive(screen);
     int calls = 0;

@@ -40,7 +40,8 @@ eng::ObjPtr<eng::SceneObject> Object(eng::SceneObject* parent, const char* name)
 }
 
 View_ZVM_Season_Pass_Reward* MakeReward(eng::SceneObject* parent, const char* name) {
-  auto* reward = eng::SceneObject::Create(name, parent)->AddComponent<View_ZVM_Season_Pass_Reward>();
+  auto* reward =
+      eng::SceneObject::Create(name, parent)->AddComponent<View_ZVM_Season_Pass_Reward>();
   eng::SceneObject* root = reward->GetSceneObject();
   reward->rewardTypeRoot = Object(root, "Type");
   reward->padlockIcon = Object(root, "Padlock");
@@ -162,8 +163,10 @@ TEST_F(SeasonPassViewsTest, RewardTapsNameTheTierTrackAndViewAndMayDestroyTheRow
     View_ZVM_Season_Pass_Tier* row = MakeRow();
     row->SetTierIndex(4);
     std::vector<std::string> taps;
-    auto record = [&taps, row, &c](int32_t tier, ZVMSeasonPassRewardType type, View_ZVM_Season_Pass_Reward* view) {
-      taps.push_back(std::to_string(tier) + " " + ToString(type) + (view != nullptr ? " view" : ""));
+    auto record = [&taps, row, &c](int32_t tier, ZVMSeasonPassRewardType type,
+                                   View_ZVM_Season_Pass_Reward* view) {
+      taps.push_back(std::to_string(tier) + " " + ToString(type) +
+                     (view != nullptr ? " view" : ""));
       if (c.destroyInside) eng::DestroyImmediate(row->GetSceneObject());
     };
     eng::ObjPtr<KVX::KVXButton> paid = row->premiumRewardButton;
@@ -249,7 +252,9 @@ class TimerTest : public SeasonPassViewsTest {
                                   .AddHours(-hours)
                                   .AddMinutes(-minutes));
   }
-  bool Showing(const eng::ObjPtr<eng::Label>& label) { return label->GetSceneObject()->ActiveSelf(); }
+  bool Showing(const eng::ObjPtr<eng::Label>& label) {
+    return label->GetSceneObject()->ActiveSelf();
+  }
 
   OneSeason* pass = nullptr;
   View_ZVM_Season_Pass_Timer* timer = nullptr;
@@ -270,7 +275,9 @@ TEST_F(TimerTest, TheShortFormStartsUnderADayWithWarningColours) {
     EXPECT_TRUE(timer->UpdateTimer());
     EXPECT_EQ(timer->timerLabel->Text(), c.text);
     EXPECT_TRUE(Showing(timer->timerLabel));
-    EXPECT_EQ(timer->backgroundImage->GetColor(), c.warning ? eng::Color(1, 0, 0, 1) : eng::Color(0, 0, 1, 1)) << c.text;
+    EXPECT_EQ(timer->backgroundImage->GetColor(),
+              c.warning ? eng::Color(1, 0, 0, 1) : eng::Color(0, 0, 1, 1))
+        << c.text;
   }
 }
 
