@@ -45,9 +45,15 @@ class Host : public Port_ZVM_Inventory_Host {
   void PlayButtonShortTapSound() override { calls.push_back("tap"); }
   void PlayWindowInSound() override { calls.push_back("window in"); }
   void PlayWindowOutSound() override { calls.push_back("window out"); }
-  void ShowInventoryHeaderForPopup(KVX::KVXIPresentableUIView*) override { calls.push_back("header shown"); }
-  void DismissInventoryHeaderForPopup(KVX::KVXIPresentableUIView*) override { calls.push_back("header dismissed"); }
-  void SyncDisplayedChargeCountForItemID(int32_t id) override { calls.push_back("sync " + std::to_string(id)); }
+  void ShowInventoryHeaderForPopup(KVX::KVXIPresentableUIView*) override {
+    calls.push_back("header shown");
+  }
+  void DismissInventoryHeaderForPopup(KVX::KVXIPresentableUIView*) override {
+    calls.push_back("header dismissed");
+  }
+  void SyncDisplayedChargeCountForItemID(int32_t id) override {
+    calls.push_back("sync " + std::to_string(id));
+  }
   std::vector<std::string> calls;
 };
 
@@ -98,8 +104,8 @@ class BoosterRefillPopupTest : public ::testing::Test {
     // The item effect flies sprites of this template.
     eng::SceneObject* effectObject = eng::SceneObject::Create("ItemEffect");
     auto* effect = effectObject->AddComponent<Effect_ZVM_Collect_Item>();
-    effect->itemSpriteRenderer =
-        eng::ObjPtr<eng::SpriteRenderer>(eng::SceneObject::Create("Sprite", effectObject)->AddComponent<eng::SpriteRenderer>());
+    effect->itemSpriteRenderer = eng::ObjPtr<eng::SpriteRenderer>(
+        eng::SceneObject::Create("Sprite", effectObject)->AddComponent<eng::SpriteRenderer>());
     effect->itemSpriteRenderer->SetSprite(Icon());
     effectObject->SetActive(false);
     auto params = std::make_shared<Parameters_ZVM_Inventory_Animation>();
@@ -154,7 +160,8 @@ TEST_F(BoosterRefillPopupTest, AnOfferShowsQuantityPriceAndTheItemsIconOrNone) {
   EXPECT_EQ(E()->quantityText->Text(), "<b>\xC3\x97</b>3");
   EXPECT_EQ(E()->priceText->Text(), "150");
   EXPECT_TRUE(E()->previewPowerUpViewImage->GetSceneObject()->ActiveSelf());
-  EXPECT_EQ(E()->previewPowerUpViewImage->GetSprite(), definitions->GetItemInfoForID(kBooster)->inventoryItemSprite);
+  EXPECT_EQ(E()->previewPowerUpViewImage->GetSprite(),
+            definitions->GetItemInfoForID(kBooster)->inventoryItemSprite);
   // An item that does not resolve shows no icon.
   popup->SetupForItemPurchase(4242, 1, 10);
   EXPECT_FALSE(E()->previewPowerUpViewImage->GetSceneObject()->ActiveSelf());
@@ -166,14 +173,16 @@ TEST_F(BoosterRefillPopupTest, TheMusicPausesWhileItShowsAndResumesOnClose) {
   ASSERT_TRUE(music->isPlaying());
   scene->ui->ShowView(popup);
   scene->Settle();
-  EXPECT_TRUE(music->currentState() == MusicState::FadingOut || music->currentState() == MusicState::Paused);
+  EXPECT_TRUE(music->currentState() == MusicState::FadingOut ||
+              music->currentState() == MusicState::Paused);
   Frames(60);
   EXPECT_EQ(music->currentState(), MusicState::Paused);
   EXPECT_EQ(host.calls, (std::vector<std::string>{"window in", "header shown"}));
   E()->closeButton->OnClick().Invoke();
   scene->Settle();
   EXPECT_TRUE(music->isPlaying());
-  EXPECT_EQ(host.calls, (std::vector<std::string>{"window in", "header shown", "tap", "window out", "header dismissed"}));
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"window in", "header shown", "tap", "window out",
+                                                  "header dismissed"}));
 }
 
 TEST_F(BoosterRefillPopupTest, EveryPurchaseTapCallsEveryListenerAndSuccessFliesTheIconsAndCloses) {
@@ -214,9 +223,12 @@ TEST_F(BoosterRefillPopupTest, APurchaseListenerMayDestroyThePopup) {
 TEST(InventoryItemView, CountsTimersAndIcons) {
   auto* view = eng::SceneObject::Create("Item")->AddComponent<View_ZVM_Inventory_Item>();
   eng::SceneObject* root = view->GetSceneObject();
-  view->itemCountLabel = eng::ObjPtr<eng::Label>(eng::SceneObject::Create("Count", root)->AddComponent<eng::Label>());
-  view->timerText = eng::ObjPtr<eng::Label>(eng::SceneObject::Create("Timer", root)->AddComponent<eng::Label>());
-  view->itemImage = eng::ObjPtr<eng::Image>(eng::SceneObject::Create("Icon", root)->AddComponent<eng::Image>());
+  view->itemCountLabel =
+      eng::ObjPtr<eng::Label>(eng::SceneObject::Create("Count", root)->AddComponent<eng::Label>());
+  view->timerText =
+      eng::ObjPtr<eng::Label>(eng::SceneObject::Create("Timer", root)->AddComponent<eng::Label>());
+  view->itemImage =
+      eng::ObjPtr<eng::Image>(eng::SceneObject::Create("Icon", root)->AddComponent<eng::Image>());
   view->SetItemCount(-1);
   EXPECT_EQ(view->itemCountLabel->Text(), "\xE2\x88\x9E");
   view->SetItemCount(0);
