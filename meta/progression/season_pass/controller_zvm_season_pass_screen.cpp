@@ -9,10 +9,12 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
 #include "framework/core/base/kvx_logger.h"
+#include "framework/ui/animation/kvx_tween_sequencer.h"
 #include "framework/ui/animation/kvx_tween_tracker.h"
 #include "framework/ui/views/kvx_ui_manager.h"
 #include "framework/ui/widgets/kvx_button.h"
 #include "meta/progression/season_pass/manager_zvm_season_pass.h"
+#include "meta/progression/season_pass/parameters_zvm_season_pass_animation.h"
 #include "meta/progression/season_pass/port_zvm_season_pass_host.h"
 #include "meta/progression/season_pass/repository_zvm_season_pass_reward_type_display.h"
 #include "meta/progression/season_pass/view_zvm_season_pass_timer.h"
@@ -181,6 +183,11 @@ View_ZVM_Season_Pass_Bonus_Bank* Elements_ZVM_Season_Pass_Screen::GetShowingBonu
 }
 
 void Elements_ZVM_Season_Pass_Screen::CancelCurrentTierTransitionSequence() {
+  eng::ObjPtr<Elements_ZVM_Season_Pass_Screen> self(this);
+  if (std::shared_ptr<KVX::KVXTweenSequencer> sequence = activeTierTransitionSequence) {
+    sequence->CancelSequence(false, false);
+    if (!self) return;
+  }
   if (std::shared_ptr<KVX::KVXTweenTracker> tracker = activeSequenceTierViewTweenTracker) {
     tracker->StopAllTweens(false, false, false);
   }
@@ -530,6 +537,24 @@ void Controller_ZVM_Season_Pass_Screen::PerformTierTransitionSequence() {
   const int32_t target = lowest < tiers - 1 ? std::max(lowest - 1, 0) : tiers;
   ForEachLayout(
       [&](Elements_ZVM_Season_Pass_Screen* elements) { elements->JumpToTierImmediate(target); });
+  const int32_t previous = manager->lastViewedTierIndex + manager->lastViewedBonusBankTierIndex;
+  if (previous == -1) return;
+  const bool complete = manager->IsPassComplete();
+  if (complete &&
+      previous >= season->highestTierIndexUnlocked + season->highestBonusBankTierIndexUnlocked)
+    return;
+  Elements_ZVM_Season_Pass_Screen::Args_ZVM_Season_Pass_Tier_Transition args;
+  args.isPassComplete = complete;
+  args.previousTier = previous;
+  args.previousKeyAmount = manager->lastViewedKeyAmount;
+  args.currentPassData = season;
+  static const Parameters_ZVM_Season_Pass_Animation defaults;
+  args.animationParameters = Parameters_ZVM_Season_Pass_Animation::instance()
+                                 ? Parameters_ZVM_Season_Pass_Animation::instance().get()
+                                 : &defaults;
+  args.lastViewedBonusBankAmount = manager->lastViewedBonusBankAmount;
+  if (Elements_ZVM_Season_Pass_Screen* current = currentlyDisplayedElement())
+    current->PerformTierTransitionSequence(args);
 }
 
 void Controller_ZVM_Season_Pass_Screen::ShowView() {

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,11 +35,13 @@ class Sprite;
 
 namespace KVX {
 class KVXButton;
-}
+class KVXTweenSequencer;
+}  // namespace KVX
 
 namespace ZVM::Progression::SeasonPass {
 
 class View_ZVM_Season_Pass_Timer;
+class Parameters_ZVM_Season_Pass_Animation;
 
 class Elements_ZVM_Season_Pass_Screen
     : public eng::Cloneable<Elements_ZVM_Season_Pass_Screen, KVX::KVXMultiLayoutElementBase>,
@@ -47,6 +50,19 @@ class Elements_ZVM_Season_Pass_Screen
  public:
   using RewardPressed = View_ZVM_Season_Pass_Tier::RewardPressed;
   using BankPressed = View_ZVM_Season_Pass_Bonus_Bank::BankAction;
+
+  // What the opening animation replays: the meter's position and keys when last viewed, and
+  // the season now.
+  struct Args_ZVM_Season_Pass_Tier_Transition {
+    bool isPassComplete = false;
+    int32_t previousTier = 0;
+    int32_t previousKeyAmount = 0;
+    const Data_ZVM_Season_Pass* currentPassData = nullptr;
+    const Parameters_ZVM_Season_Pass_Animation* animationParameters = nullptr;
+    int32_t lastViewedBonusBankAmount = 0;
+    // Logs one error per problem.
+    bool Validate() const;
+  };
 
   static int32_t DataIndexFromTierIndex(int32_t tierIndex) { return tierIndex + 1; }
   static int32_t GetTierIndex(int32_t dataIndex) { return dataIndex - 1; }
@@ -80,6 +96,16 @@ class Elements_ZVM_Season_Pass_Screen
   View_ZVM_Season_Pass_Tier* GetShowingTierView(int32_t tierIndex) const;
   View_ZVM_Season_Pass_Bonus_Bank* GetShowingBonusBankView() const;
   void CancelCurrentTierTransitionSequence();
+  // The opening animation: the meter fills tier by tier (badge pulses on full tiers), the list
+  // scrolls from the old tier to the new one while the passed rows fill and unlock; then the
+  // next tier activates, the new rows show their buttons and the bank counts up.
+  void PerformTierTransitionSequence(const Args_ZVM_Season_Pass_Tier_Transition& args);
+  std::shared_ptr<KVX::KVXTweenSequencer> GetTierTransitionScrollSequence(
+      const Args_ZVM_Season_Pass_Tier_Transition* args, std::function<void()> onScrollComplete);
+  std::shared_ptr<KVX::KVXTweenSequencer> GetTierTransitionPostScrollSequence(
+      const Args_ZVM_Season_Pass_Tier_Transition& args);
+  // Labels of meter position q (count/cost, number q + 1) and its coin or completed state.
+  void ShowKeyMeterPosition(int32_t position, int32_t count, int32_t cost);
   void OnHeaderPremiumTicketButtonPressed();
 
   virtual void RefreshHeaderView(View_ZVM_Season_Pass_Tier_Header* header);
@@ -135,6 +161,8 @@ class Elements_ZVM_Season_Pass_Screen
   int32_t highestTierIndexToShowUnlocked = 0;
   int32_t bonusBankProgressToShow = 0;
   std::shared_ptr<KVX::KVXTweenTracker> activeSequenceTierViewTweenTracker;
+  std::shared_ptr<KVX::KVXTweenSequencer> activeTierTransitionSequence;
+  std::optional<Args_ZVM_Season_Pass_Tier_Transition> currentTierTransitionArgs;
 
  protected:
   void RemapReferences(const eng::ObjectRemap& remap) override;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -78,12 +79,30 @@ eng::ObjPtr<View_ZVM_Season_Pass_Reward> Reward(eng::SceneObject* parent, const 
   return reward;
 }
 
-Controller_ZVM_Season_Pass_Screen* BuildTemplate() {
+// Elements that record the screen's sounds.
+class RecordingElements
+    : public eng::Cloneable<RecordingElements, Elements_ZVM_Season_Pass_Screen> {
+ public:
+  void PlayKeyLoopSound() override { Note("key loop"); }
+  void CancelKeyLoopSound() override { Note("key loop cancelled"); }
+  void PlayKeyCapSound() override { Note("key cap"); }
+  void PlayTierUnlockedSound() override { Note("tier unlocked"); }
+  void PlayTierUnhighlightSound() override { Note("tier unhighlight"); }
+  void PlayTierHighlightSound() override { Note("tier highlight"); }
+  void Note(const std::string& sound) {
+    if (sounds != nullptr) sounds->push_back(sound);
+  }
+  std::vector<std::string>* sounds = nullptr;
+};
+
+template <class Elements = Elements_ZVM_Season_Pass_Screen>
+Controller_ZVM_Season_Pass_Screen* BuildTemplate(std::vector<std::string>* sounds = nullptr) {
   eng::SceneObject* root = Rect("SeasonPass", nullptr, 600, 900);
   root->SetActive(false);
   auto* controller = root->AddComponent<Controller_ZVM_Season_Pass_Screen>();
   eng::SceneObject* layout = Rect("Layout", root, 600, 900);
-  auto* e = layout->AddComponent<Elements_ZVM_Season_Pass_Screen>();
+  auto* e = layout->AddComponent<Elements>();
+  if constexpr (std::is_same_v<Elements, RecordingElements>) e->sounds = sounds;
   e->keyMeterLabel = Part<eng::Label>(layout, "Keys");
   e->keyMeterTierLabel = Part<eng::Label>(layout, "Tier");
   e->keyMeterFill = Part<eng::Image>(layout, "Fill");
@@ -144,6 +163,7 @@ class SeasonPassScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
     scene = std::make_unique<view_test::Scene>();
+    scene->Frames(2);  // the UI manager settles on its layout first
     inventory = eng::SceneObject::Create("Inventory")
                     ->AddComponent<ZVM::Progression::Inventory::Manager_ZVM_Inventory>();
     pass = eng::SceneObject::Create("Pass")->AddComponent<Pass>();
@@ -172,15 +192,19 @@ class SeasonPassScreenTest : public ::testing::Test {
     pass->passDefinition().PopulateDefinitionData(pass->currSeasonPassData->definitionData,
                                                   count - 1);
   }
+  template <class Elements = Elements_ZVM_Season_Pass_Screen>
   Controller_ZVM_Season_Pass_Screen* Open() {
-    Controller_ZVM_Season_Pass_Screen* templ = BuildTemplate();
+    Controller_ZVM_Season_Pass_Screen* templ = BuildTemplate<Elements>(&sounds);
     screen = scene->ui->InstantiateMultiLayoutUI(templ, scene->root->GetTransform());
+    screenRef = eng::ObjPtr<Controller_ZVM_Season_Pass_Screen>(screen);
     eng::DestroyImmediate(templ->GetSceneObject());
     screen->ShowView();
     scene->Settle();
     return screen;
   }
-  Elements_ZVM_Season_Pass_Screen* E() { return screen->currentlyDisplayedElement(); }
+  Elements_ZVM_Season_Pass_Screen* E() {
+    return screenRef ? screenRef->currentlyDisplayedElement() : nullptr;
+  }
   std::vector<int> VisibleDataIndexes() {
     std::vector<int> indexes;
     for (auto* cell : E()->scroller->ActiveCells()) indexes.push_back(cell->dataIndex);
@@ -194,6 +218,8 @@ class SeasonPassScreenTest : public ::testing::Test {
   Pass* pass = nullptr;
   Host host;
   Controller_ZVM_Season_Pass_Screen* screen = nullptr;
+  eng::ObjPtr<Controller_ZVM_Season_Pass_Screen> screenRef;
+  std::vector<std::string> sounds;
 };
 
 TEST_F(SeasonPassScreenTest, TenTiersMakeTwelveCellsWithTheHeaderFirstAndTheBankLast) {
@@ -265,7 +291,8 @@ TEST_F(SeasonPassScreenTest, ThePremiumButtonIsNotInteractableOnceThePaidTrackIs
 }
 
 TEST_F(SeasonPassScreenTest, TheKeyMeterShowsKeysTierAndItsCenteredFill) {
-  pass->AddKeys(8);  // tier 1 and 3 of 5 toward tier 2
+  pass->AddKeys(8);                  // tier 1 and 3 of 5 toward tier 2
+  pass->OnSeasonPassScreenOpened();  // seen already: the meter stands still
   Open();
   EXPECT_EQ(E()->keyMeterLabel->Text(), "3/5");
   EXPECT_EQ(E()->keyMeterTierLabel->Text(), "2");
@@ -283,6 +310,7 @@ TEST_F(SeasonPassScreenTest, TheScreenOpensBeforeTheFirstTierToClaimOrAtTheEnd) 
   Tiers(20);
   pass->AddKeys(5 * 19);
   for (int t = 0; t < 5; ++t) pass->currSeasonPassData->freeRewardTiersClaimed.insert(t);
+  pass->OnSeasonPassScreenOpened();  // nothing new: no scroll from the last tier seen
   Open();
   std::vector<int> shown = VisibleDataIndexes();
   ASSERT_FALSE(shown.empty());
@@ -318,6 +346,113 @@ TEST_F(SeasonPassScreenTest, DismissingRunsTheCallbackWhichMayDestroyTheScreen) 
     EXPECT_FALSE(alive) << c.name;
     EXPECT_EQ(pass->lastViewedTierIndex, 0) << c.name;
   }
+}
+
+// The meter's labels as "keys/cost @tier", each change once, while the animation runs; and
+// how many times the badge grew.
+struct Replay {
+  std::vector<std::string> meter;
+  int badgePulses = 0;
+};
+
+class SeasonPassTransitionTest : public SeasonPassScreenTest {
+ protected:
+  Replay Run(float seconds) {
+    Replay replay;
+    bool grown = false;
+    for (float t = 0.0f; t < seconds; t += 0.02f) {
+      scene->driver.TickWith(0.02);  // the scroller's own tween
+      scene->Frame(0.02f);
+      Elements_ZVM_Season_Pass_Screen* e = E();
+      if (e == nullptr) break;
+      const std::string text = e->keyMeterLabel->Text() + " @" + e->keyMeterTierLabel->Text();
+      if (replay.meter.empty() || replay.meter.back() != text) replay.meter.push_back(text);
+      const bool big = e->keyMeterBadge->GetTransform()->LocalScale().x > 1.01f;
+      if (big && !grown) ++replay.badgePulses;
+      grown = big;
+    }
+    return replay;
+  }
+};
+
+TEST_F(SeasonPassTransitionTest, FromTierTwoAtThreeToTierFourAtOneTheMeterStepsAndTheRowsUnlock) {
+  pass->AddKeys(21);  // tier 4 and 1 of 5 toward tier 5
+  pass->lastViewedTierIndex = 2;
+  pass->lastViewedKeyAmount = 3;
+  Open<RecordingElements>();
+  Elements_ZVM_Season_Pass_Screen* e = E();
+  ASSERT_TRUE(e->activeTierTransitionSequence);
+  // The rows first show the old state: tier 3 and 4 locked.
+  ASSERT_NE(e->GetShowingTierView(3), nullptr);
+  EXPECT_EQ(e->GetShowingTierView(3)->tierProgressBadgeFill->GetColor().a, 0.0f);
+  const Replay replay = Run(6.0f);
+  auto seen = [&replay](const std::string& text) {
+    return std::find(replay.meter.begin(), replay.meter.end(), text) != replay.meter.end();
+  };
+  // Each full step ends on the final state at once, so its 5/5 is not left on screen.
+  for (const char* text : {"3/5 @3", "4/5 @3", "0/5 @4", "4/5 @4", "0/5 @5"})
+    EXPECT_TRUE(seen(text)) << text;
+  EXPECT_EQ(replay.meter.back(), "1/5 @5");
+  EXPECT_FALSE(seen("2/5 @3"));  // the first step starts from the 3 keys seen last time
+  EXPECT_EQ(replay.badgePulses, 2);
+  EXPECT_FALSE(e->activeTierTransitionSequence);
+  EXPECT_EQ(e->highlightedTierIndex, 5);
+  for (int tier : {3, 4}) {
+    ASSERT_NE(e->GetShowingTierView(tier), nullptr) << tier;
+    EXPECT_EQ(e->GetShowingTierView(tier)->tierProgressBadgeFill->GetColor().a, 1.0f) << tier;
+  }
+  // Row 3 (still on screen) filled its bar toward row 4.
+  EXPECT_FLOAT_EQ(e->GetShowingTierView(3)->tierProgressFill->FillAmount(), 1.0f);
+  EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "tier unlocked"), 2);
+  EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "key cap"), 1);
+  EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "tier unhighlight"), 1);
+}
+
+TEST_F(SeasonPassTransitionTest, WithoutProgressOneStillStepAndNoScroll) {
+  pass->AddKeys(12);  // tier 2 and 2 of 5
+  pass->OnSeasonPassScreenOpened();
+  Open<RecordingElements>();
+  const Replay replay = Run(2.0f);
+  EXPECT_EQ(replay.meter, (std::vector<std::string>{"2/5 @3"}));
+  EXPECT_EQ(replay.badgePulses, 0);
+  EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "tier unhighlight"), 0);
+  EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "key loop"), 0);
+}
+
+TEST_F(SeasonPassTransitionTest, ACompletePassAlreadySeenPlaysNothing) {
+  Tiers(3);
+  pass->AddKeys(10 + 20);  // both tiers and both bank steps
+  ASSERT_TRUE(pass->IsPassComplete());
+  pass->OnSeasonPassScreenOpened();
+  Open();
+  EXPECT_FALSE(E()->activeTierTransitionSequence);
+}
+
+TEST_F(SeasonPassTransitionTest, InTheBankTheNumbersContinueWithCoins) {
+  Tiers(3);
+  pass->AddKeys(10 + 13);  // the last tier, one bank step and 3 of 10
+  pass->lastViewedTierIndex = 2;
+  Open();
+  const Replay replay = Run(4.0f);
+  EXPECT_EQ(replay.meter.back(), "3/10 @4");
+  EXPECT_TRUE(E()->keyMeterCoins->ActiveSelf());
+  EXPECT_FALSE(E()->keyMeterBadge->ActiveSelf());
+}
+
+TEST_F(SeasonPassTransitionTest, DismissingStopsTheSoundsAndTheAnimation) {
+  pass->AddKeys(21);
+  pass->lastViewedTierIndex = 2;
+  pass->lastViewedKeyAmount = 3;
+  Open<RecordingElements>();
+  Run(0.2f);
+  ASSERT_NE(std::find(sounds.begin(), sounds.end(), "key loop"), sounds.end());
+  eng::ObjPtr<Controller_ZVM_Season_Pass_Screen> alive(screen);
+  screen->DismissView();
+  scene->Settle();
+  EXPECT_EQ(sounds.back(), "key loop cancelled");
+  scene->driver.Tick();
+  EXPECT_FALSE(alive);
+  Run(3.0f);  // nothing of the screen runs on
 }
 
 }  // namespace season_pass_screen_test
