@@ -22,6 +22,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 #include "framework/core/base/kvx_bezier_curve.h"
 #include "framework/ui/animation/kvx_tweener_base.h"

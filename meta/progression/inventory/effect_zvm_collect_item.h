@@ -16,6 +16,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 #include "meta/progression/inventory/effect_zvm_collect_coin.h"
 
