@@ -40,6 +40,8 @@ class Port_ZVM_Customize_Host {
 
   virtual uint32_t ShowLoadingIndicator() = 0;
   virtual void DismissLoadingIndicator(uint32_t operationId) = 0;
+  // The shell's default button tap (a picker tab change).
+  virtual void PlayButtonTapSound() {}
 };
 
 class Elements_ZVM_Customize_Preview
