@@ -16,6 +16,7 @@
 #include "engine/graphics/texture2d.h"
 #include "framework/ui/animation/kvx_tween_manager.h"
 #include "meta/progression/inventory/effect_zvm_collect_coin.h"
+#include "meta/progression/inventory/effect_zvm_collect_item.h"
 #include "testing/frame_driver.h"
 
 namespace collect_effects_test {
@@ -205,6 +206,65 @@ TEST_F(CoinEffectTest, ALandingOrCompletionThatDestroysTheEffectEndsThePlaySafel
     // The pool goes on serving plays.
     EXPECT_NE(Effect_ZVM_Collect_Coin::GetEffectInstance(), nullptr) << c.name;
   }
+}
+
+class ItemEffectTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    tweens = eng::SceneObject::Create("Tweens")->AddComponent<KVX::KVXTweenManager>();
+    eng::SceneObject* templ = eng::SceneObject::Create("ItemEffect");
+    auto* effect = templ->AddComponent<Effect_ZVM_Collect_Item>();
+    auto* renderer = eng::SceneObject::Create("Sprite", templ)->AddComponent<eng::SpriteRenderer>();
+    renderer->SetSprite(
+        eng::Sprite::Create(std::make_shared<eng::Texture2D>(32, 32), eng::Rect(0, 0, 32, 32)));
+    effect->itemSpriteRenderer = eng::ObjPtr<eng::SpriteRenderer>(renderer);
+    templ->SetActive(false);
+    auto params = std::make_shared<Parameters_ZVM_Inventory_Animation>();
+    params->_collectItemEffectTemplate = eng::ObjPtr<Effect_ZVM_Collect_Item>(effect);
+    Parameters_ZVM_Inventory_Animation::SetInstance(params);
+    Effect_ZVM_Collect_Item::InitializePool();
+  }
+  void TearDown() override { Parameters_ZVM_Inventory_Animation::SetInstance(nullptr); }
+  void Step(float seconds) { tweens->DoUpdate(KVX::KVXTimeVals(seconds, seconds)); }
+
+  testing_support::FrameDriver driver;
+  KVX::KVXTweenManager* tweens = nullptr;
+};
+
+TEST_F(ItemEffectTest, TheLastSpriteCarriesTheRemainderAndPlaySettingsLastOnePlay) {
+  EXPECT_EQ(Effect_ZVM_Collect_Item::PoolRoot()->Name(), "[CollectItemEffect Pool]");
+  Effect_ZVM_Collect_Item* effect = Effect_ZVM_Collect_Item::GetEffectInstance();
+  ASSERT_NE(effect, nullptr);
+  auto icon = eng::Sprite::Create(std::make_shared<eng::Texture2D>(8, 8), eng::Rect(0, 0, 8, 8));
+  effect->SetItemSpriteImage(icon);
+  effect->SetDelayPerItem(0.5f);
+  int extras = 0;
+  effect->additionalItemTweeners.push_back(
+      [&extras](eng::SpriteRenderer*) -> CollectEffect::TweenPtr {
+        ++extras;
+        return nullptr;  // skipped
+      });
+  std::vector<int32_t> landed;
+  int completed = 0;
+  auto tween = effect->GetEffectTweener(
+      25, eng::Vector3(0, 0, 0), eng::Vector3(1, 1, 1), eng::Vector3(3, 5, 0),
+      eng::Vector3(0, 0, 0), [&landed](int32_t share) { landed.push_back(share); },
+      [&completed] { ++completed; });
+  ASSERT_EQ(effect->cloneItemSpriteInstances.size(), 10u);
+  EXPECT_EQ(extras, 10);
+  EXPECT_TRUE(effect->cloneItemSpriteInstances[0]
+                  ->GetSceneObject()
+                  ->ActiveSelf());  // the first shows at once
+  EXPECT_FALSE(effect->cloneItemSpriteInstances[1]->GetSceneObject()->ActiveSelf());
+  EXPECT_EQ(effect->cloneItemSpriteInstances[1]->GetSprite(), icon);
+  tween->Start();
+  for (int i = 0; i < 80; ++i) Step(0.1f);
+  EXPECT_EQ(landed, (std::vector<int32_t>{2, 2, 2, 2, 2, 2, 2, 2, 2, 7}));
+  EXPECT_EQ(completed, 1);
+  // Back in the pool: the template's settings again, the extra tweens dropped.
+  EXPECT_EQ(effect->GetSceneObject()->Name(), "[Pooled CollectItemEffect]");
+  EXPECT_FLOAT_EQ(effect->delayPerItem, 0.1f);
+  EXPECT_TRUE(effect->additionalItemTweeners.empty());
 }
 
 }  // namespace collect_effects_test
