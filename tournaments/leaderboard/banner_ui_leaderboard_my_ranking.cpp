@@ -66,6 +66,7 @@ void Banner_UI_Leaderboard_My_Ranking::SetMyRankingBanner(Controller_UI_Leaderbo
   }
   SetMyRankingBannerVisible(true, false);
   if (!_scrollViewController) return;
+  if (my_ranking_banner::IsZero(_scrollRectHeight)) SetScrollRectHeight();
   InfinityScrollView* view = _scrollViewController->ScrollView();
   if (eng::ScrollView* scroll = view ? view->Scroll() : nullptr) {
     _listener = rt::Bind(this, &Banner_UI_Leaderboard_My_Ranking::UpdateMyRankingBannerVisible);
@@ -85,7 +86,8 @@ void Banner_UI_Leaderboard_My_Ranking::Clear() {
 
 void Banner_UI_Leaderboard_My_Ranking::SetScrollRectHeight() {
   if (!_scrollViewController) return;
-  if (eng::LayoutRect* content = _scrollViewController->GetContentsRectTransform()) _scrollRectHeight = content->Size().y;
+  // The visible height of the list: a row whose top lies below offset + this height is out of view.
+  if (eng::LayoutRect* viewport = _scrollViewController->GetScrollRectTransform()) _scrollRectHeight = viewport->Size().y;
 }
 
 void Banner_UI_Leaderboard_My_Ranking::UpdateMyRankingBannerVisible(eng::Vector2 /*position*/) {
@@ -127,9 +129,13 @@ void Banner_UI_Leaderboard_My_Ranking::SetMyRankingBannerVisible(bool visible, b
   eng::LayoutRect* list = _scrollViewController ? _scrollViewController->GetScrollRectTransform() : nullptr;
   if (!list) return;
   eng::LayoutRect* own = OwnRect();
+  // The list's own edges are kept at the first change; the banner only raises the bottom one.
+  if (_listRect.Get() != list) {
+    _listRect = list;
+    _listBottom = list->OffsetMin().y;
+  }
   const float bottom = visible && !top && own ? own->Size().y : 0.0f;
-  list->SetOffsetMin(eng::Vector2(list->OffsetMin().x, bottom));
-  list->SetOffsetMax(eng::Vector2(list->OffsetMax().x, 0.0f));
+  list->SetOffsetMin(eng::Vector2(list->OffsetMin().x, _listBottom + bottom));
 }
 
 void Banner_UI_Leaderboard_My_Ranking::OnDestroy() { StopFollowing(); }

@@ -36,7 +36,7 @@ class Banner_UI_Leaderboard_My_Ranking : public eng::Behaviour {
   void SetMyRankingBanner(Controller_UI_Leaderboard_Infinity_Scroll_View* controller, const rt::Box& entry);
   // Removes the banner row and hides the banner.
   void Clear();
-  // Records the list content's height.
+  // Records the list's visible height.
   void SetScrollRectHeight();
   // The list's scroll-position listener.
   void UpdateMyRankingBannerVisible(eng::Vector2 position);
@@ -60,6 +60,8 @@ class Banner_UI_Leaderboard_My_Ranking : public eng::Behaviour {
   float _cellAnchorPosY = 0.0f;
   float _cellHeight = 0.0f;
   rt::Delegate<void(eng::Vector2)> _listener;
+  eng::ObjPtr<eng::LayoutRect> _listRect;
+  float _listBottom = 0.0f;
 };
 
 }  // namespace Corvel::UI::Popup

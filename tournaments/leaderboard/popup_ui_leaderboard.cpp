@@ -8,7 +8,6 @@
 #include "app/scenes/path_outgame_prefab.h"
 #include "app/services/manager_haptic.h"
 #include "app/services/manager_time.h"
-#include "app/state/settings_game.h"
 #include "cash/missions/manager_cash_mission.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_game_room_result_info.h"
@@ -252,7 +251,7 @@ void Popup_UI_Leaderboard::Init(rt::Ref<Shared::Detail_Game_Room_Result> detail,
   _onCollectComplete = std::move(onCollectComplete);
   _onClose = std::move(onClose);
   _openedByGameEnd = openedByGameEnd;
-  const std::string code = BuildScript::Settings_Game::Instance()->Code;
+  const std::string code = Util::FoundationPorts::GameCode();
   _pauseTimeKey = "Outgame_Leaderboard_" + code + "_Player_Pause_Time";
   const auto& constants = Data::Manager_Table_Data::Instance().Container_Constant_Data();
   _pauseTimeValue = constants ? constants->GetInt(_pauseTimeKey, 0) : 0;
@@ -280,7 +279,7 @@ void Popup_UI_Leaderboard::Init(rt::Ref<Shared::Detail_Game_Room_Result> detail,
 void Popup_UI_Leaderboard::InitTutorial(Shared::GameRoomStatus gameRoomStatus,
                                         const std::vector<Shared::Result_Game_Room>& results) {
   auto detail = rt::New<Shared::Detail_Game_Room_Result>();
-  std::string code = BuildScript::Settings_Game::Instance()->Code;
+  std::string code = Util::FoundationPorts::GameCode();
   std::transform(code.begin(), code.end(), code.begin(), [](unsigned char c) { return std::toupper(c); });
   Shared::GameType type{};
   if (rt::TryParse(code, type)) detail->gameType = type;
@@ -298,8 +297,8 @@ eng::task::Task<void> Popup_UI_Leaderboard::LayoutNextFrame(eng::ObjPtr<Popup_UI
   co_await eng::task::WaitForEndOfFrame();
   if (!self) co_return;
   if (self->PopupRoot) eng::LayoutRebuilder::ForceRebuildLayoutImmediate(self->PopupRoot.Get());
+  if (self->MyRankingBanner) self->MyRankingBanner->SetScrollRectHeight();
   if (self->LeaderboardScrollViewController) self->LeaderboardScrollViewController->ForceRefreshScrollRect();
-  if (self && self->MyRankingBanner) self->MyRankingBanner->SetScrollRectHeight();
 }
 
 std::shared_ptr<Info_UI_Leaderboard_Result> Popup_UI_Leaderboard::CreateLeaderboardResultInfo(
