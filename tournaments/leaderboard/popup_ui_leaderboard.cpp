@@ -196,7 +196,12 @@ void Popup_UI_Leaderboard::OnEnter() {
     });
     list->RefreshReadyCallback([] { Game::Manager_Haptic::Instance().PlayHapticData("Refreshing_Common"); });
     if (_dragListener) list->RemoveBeginDragScrollCallback(_dragListener);
-    _dragListener = list->BeginDragScrollCallback([] {});
+    _dragListener = list->BeginDragScrollCallback([self] {
+      // A page that failed is asked for again once the player moves the list.
+      if (!self || !self->_appendFailed) return;
+      self->_appendFailed = false;
+      if (self->LeaderboardScrollViewController) self->LeaderboardScrollViewController->SetAppendState(true);
+    });
   }
   Show(RewardFxRoot, false);
 }
@@ -389,6 +394,7 @@ void Popup_UI_Leaderboard::SetLeaderboardResultListUI(bool resetPosition) {
   Controller_UI_Leaderboard_Infinity_Scroll_View* list = LeaderboardScrollViewController.Get();
   if (!list) return;
   const int32_t pagingRows = _detail ? _detail->pagingRows : 0;
+  _appendFailed = false;
   list->Set(_entries, _rowListener, pagingRows);
   list->SetAppendState(_detail && IsCompleteRoomStatus(_detail->gameRoomStatus) && pagingRows >= 1 &&
                        static_cast<int32_t>(_detail->gameRoomResult.size()) >= pagingRows);
@@ -489,8 +495,14 @@ Popup_UI_Leaderboard::PageCompletion Popup_UI_Leaderboard::AppendCompletion(eng:
     if (!self || self->_sequence != id) return;
     Controller_UI_Leaderboard_Infinity_Scroll_View* list = self->LeaderboardScrollViewController.Get();
     if (list) list->StopAppending();
-    // Only a page that arrived moves the page counter on: a failed one is asked for again.
-    if (!record || !list) return;
+    if (!list) return;
+    // Only a page that arrived moves the page counter on: a failed one is asked for again, at
+    // the player's next move of the list rather than at once.
+    if (!record) {
+      self->_appendFailed = true;
+      list->SetAppendState(false);
+      return;
+    }
     ++list->currentPage;
     self->AddLeaderboardResultInfo(*record, IsCompleteRoomStatus(record->gameRoomStatus) &&
                                                 record->tutorialType == Shared::TUTORIAL_TYPE::NONE);

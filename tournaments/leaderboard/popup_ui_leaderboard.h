@@ -216,6 +216,8 @@ class Popup_UI_Leaderboard : public UIKit::UICorvelPopup {
   uint64_t _sequence = 0;
   // A collect, refund or advert press whose task still runs: further presses are ignored.
   bool _actionRunning = false;
+  // The last page asked for did not arrive.
+  bool _appendFailed = false;
 };
 
 }  // namespace Corvel::UI::Popup

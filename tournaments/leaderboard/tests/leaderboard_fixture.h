@@ -13,6 +13,7 @@
 
 #include "app/scenes/path_outgame_prefab.h"
 #include "app/services/haptic_ports.h"
+#include "app/services/manager_haptic.h"
 #include "app/services/manager_time.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/league_info.h"
@@ -84,6 +85,7 @@ class LeaderboardTest : public popup_server_fixture::PopupServerTest {
     SetLevel(10);
     ads_ = std::make_shared<Corvel::Plugins::ScriptedAdvertisementPlugin>();
     Corvel::Plugins::Manager_Advertisement::instance().SetPlugin(ads_);
+    Game::Manager_Haptic::Instance().Enabled = true;
     haptics_ = std::make_shared<RecordingHaptics>();
     Game::HapticPorts::SetHapticDataTable(haptics_);
     eng::TemplateRegistry::Register("LeaderboardRankingRow", [] {
