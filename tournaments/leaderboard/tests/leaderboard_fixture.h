@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/scenes/path_outgame_prefab.h"
+#include "app/scenes/path_system_resource.h"
 #include "app/services/haptic_ports.h"
 #include "app/services/manager_haptic.h"
 #include "app/services/manager_time.h"
@@ -37,6 +38,7 @@
 #include "ui/kit/component_corvel_timer.h"
 #include "ui/kit/manager_sound.h"
 #include "ui/kit/player_ui_sound.h"
+#include "ui/kit/popups/popup_ui_tool_tip.h"
 #include "ui/kit/tests/popup_server_fixture.h"
 
 namespace leaderboard_fixture {
@@ -101,7 +103,15 @@ class LeaderboardTest : public popup_server_fixture::PopupServerTest {
       return cell;
     });
     Template("g-lb", "Popup_UI_Leaderboard", [] { return BuildPopup(); });
+    Template("g-tooltip", "TooltipPopup", [] {
+      eng::SceneObject* root = eng::SceneObject::Create("TooltipPopup");
+      root->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 80});
+      auto* tip = root->AddComponent<Corvel::UI::Popup_UI_Tool_Tip>();
+      tip->Desc = eng::SceneObject::Create("Desc", root)->AddComponent<eng::Label>();
+      return root;
+    });
     Settings<Corvel::App::Path_Outgame_Prefab>(R"({"Popup_UI_Leaderboard": "g-lb"})");
+    Settings<Corvel::App::Path_System_Resource>(R"({"TooltipPopup": "g-tooltip"})");
     Start();
     for (const char* code : {"S_LEADERBOARD_WIN", "S_LEADERBOARD_LOSE", "S_LEADERBOARD_WAITING"}) {
       Corvel::UIKit::Manager_Sound::Instance().AddSound(code);
