@@ -63,6 +63,10 @@ void Popup_UI_League_Create_Room::OnEnter() {
   if (!self) return;
   _data = GetParam<std::shared_ptr<Data::LeagueInfo>>(DataKey());
   _listener = GetParam<std::shared_ptr<Lobby::LeagueList::IEventListener>>(ListenerKey());
+  // A reused popup starts again from the template's stake, not from the last league's fee.
+  if (_templateDefaultGem < 0) _templateDefaultGem = useDefaultGem;
+  useDefaultGem = _templateDefaultGem;
+  _useGem = _templateDefaultGem * 2;
   if (_data && _data->EntryFeeGem() > 0) {
     useDefaultGem = _data->EntryFeeGem();
     _useGem = _data->EntryFeeGem() * 2;

@@ -93,6 +93,7 @@ class Popup_UI_League_Create_Room : public UIKit::UICorvelPopup {
   eng::Color _copiedTextColor, _copiedTextStartColor;
   bool _isCreatable = false;
   std::shared_ptr<eng::Tween> _copyTween;
+  int32_t _templateDefaultGem = -1;
 };
 
 class Popup_UI_League_Join_Room : public UIKit::UICorvelPopup {
