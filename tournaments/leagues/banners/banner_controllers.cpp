@@ -165,10 +165,12 @@ void BackgroundController::Set() {
 
 eng::task::Task<void> BackgroundController::coRemove(float delay) {
   // The banner view may reset this controller while the routine waits: keep what it tells.
+  // Nothing of the controller is read after the first call-out: the listener may reset or
+  // drop it.
   const LeagueRef league = LeagueInfo;
   const std::weak_ptr<IEventListener> listener = Listener;
-  if (auto live = listener.lock()) live->OnStartRemove(league);
   eng::ObjPtr<Holder_Animation_Clip> holder = AnimationHolder;
+  if (auto live = listener.lock()) live->OnStartRemove(league);
   if (holder) {
     holder->Play("Remove");
     const float length = holder ? holder->GetLength("Remove") : 0.0f;

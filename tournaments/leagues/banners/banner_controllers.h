@@ -120,6 +120,7 @@ struct TextColor {
 
 class BackgroundController : public Base_Banner_Controller {
  public:
+  using Base_Banner_Controller::Set;
   static constexpr const char* PrefabPath = "Assets/Bundles/Common/Texture_Bundle/League_Bundle/ui_embedded_";
   enum class eAnimationClip : int32_t { None = 0, Paused = 1, Idle = 2, Pumping = 3, Remove = 4 };
 
@@ -147,6 +148,7 @@ class BackgroundController : public Base_Banner_Controller {
 
 class EntryFeeController : public Base_Banner_Controller {
  public:
+  using Base_Banner_Controller::Set;
   eng::ObjPtr<eng::LayoutRect> Root;
   eng::ObjPtr<eng::SceneObject> EntryFeeRoot, EntryIconRoot, EntryFreeTextRoot, SaleRoot, SaleTag, EntryFee;
   eng::ObjPtr<eng::Label> EntryFreeText;
@@ -165,6 +167,7 @@ class EntryFeeController : public Base_Banner_Controller {
 
 class CapacityController : public Base_Banner_Controller {
  public:
+  using Base_Banner_Controller::Set;
   eng::ObjPtr<eng::SceneObject> CapacityRoot, Button_CreateRoot;
   eng::ObjPtr<eng::Button> Button_Create;
   eng::ObjPtr<eng::SceneObject> CreateText;
