@@ -336,7 +336,7 @@ void CapacityController::Set() {
       if (CreateTimer) {
         // The timer lives on the banner's template; the controller is reached only while its
         // own token lives.
-        std::weak_ptr<int> alive = _alive;
+        std::weak_ptr<int> alive = AliveToken();
         CreateTimer->StartTimer(wait, [this, alive] {
           if (alive.lock()) SetCreatable();
         });

@@ -107,10 +107,15 @@ class Base_Banner_Controller : public IBannerController {
   virtual void OnUpdateStatus() {}
 
   bool StatusChanged() const { return CurrentStatus != OldStatus; }
+  // Released with the controller: a timer's end reaches a live controller only.
+  std::weak_ptr<int> AliveToken() const { return _alive; }
   bool IsCategoryChanged() const;
   bool IsEntryFeeChanged() const;
   bool IsSaleChanged() const;
   bool IsPrizeChanged() const;
+
+ private:
+  std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };
 
 struct TextColor {
@@ -184,8 +189,6 @@ class CapacityController : public Base_Banner_Controller {
 
  private:
   void SetCreatable();
-  // Released with the controller: the create timer's end reaches a live controller only.
-  std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };
 
 }  // namespace Corvel::UI::LeagueList
