@@ -157,7 +157,10 @@ eng::task::Task<void> Popup_UI_League_Spin_And_Go_Reward::FillOdds(eng::ObjPtr<P
   auto response = co_await Client::Network::Wrapper_Magic_Onion_Service::Instance()->GetLeagueSpinAndGoComponents(leagueId);
   // A later choice of the tab, or the popup's end, makes this fill stale.
   if (!self || self->_oddsFill != fill || !self->IsOpened()) co_return;
-  if (!response || response->errorCode != Shared::ErrorCode::SUCCESS || response->components.empty()) co_return;
+  if (!response || response->errorCode != Shared::ErrorCode::SUCCESS || response->components.IsNull() ||
+      response->components.empty()) {
+    co_return;
+  }
   bool cash = false;
   for (const auto& component : response->components) {
     auto* row = Row<Unit_UI_League_Spin_And_Go_Reward>(self->_guidOddUnit, self->OddsScroll.Get());
@@ -180,7 +183,8 @@ eng::task::Task<void> Popup_UI_League_Spin_And_Go_Reward::FillWinners(
   auto response =
       co_await Client::Network::Wrapper_Magic_Onion_Service::Instance()->GetLeagueWinner_Spin_And_Go_Tops(leagueId);
   if (!self || self->_winnersFill != fill || !self->IsOpened()) co_return;
-  const bool listed = response && response->errorCode == Shared::ErrorCode::SUCCESS && !response->topWinners.empty();
+  const bool listed = response && response->errorCode == Shared::ErrorCode::SUCCESS && !response->topWinners.IsNull() &&
+                      !response->topWinners.empty();
   if (self->WinnersScroll) self->WinnersScroll->SetEnabled(listed);
   if (listed) {
     for (const auto& winner : response->topWinners) {
