@@ -181,6 +181,34 @@ eng::task::Task<void> BackgroundController::coRemove(float delay) {
   if (auto live = listener.lock()) live->OnRemove(league);
 }
 
+// --- Prize pool ---
+
+const Shared::ItemTypeValue* PrizePoolController::GetPrize(const Data::LeagueInfo* league) { return PrizeOf(league); }
+
+Status PrizePoolController::ToStatus(const Data::LeagueInfo* league) const {
+  if (!league) return Status::None;
+  if (league->IsEnd()) return Status::Removing;
+  if (league->Category() == LEAGUE_CATEGORY::PRACTICE) return Status::Practice;
+  if (league->Category() == LEAGUE_CATEGORY::FRIENDS) return Status::Friends;
+  return Status::ActivePrizePool;
+}
+
+void PrizePoolController::OnUpdateStatus() {
+  if (!StatusChanged()) return;
+  Toggle(PrizeRoot, CurrentStatus == Status::ActivePrizePool);
+  Toggle(FriendsIconRoot, CurrentStatus == Status::Friends);
+  Toggle(PracticeIconRoot, CurrentStatus == Status::Practice);
+  Toggle(RemovingRoot, CurrentStatus == Status::Removing);
+}
+
+void PrizePoolController::Set() {
+  if (!LeagueInfo || CurrentStatus != Status::ActivePrizePool) return;
+  if (IsPrizeChanged() && PrizePoolText) {
+    if (const Shared::ItemTypeValue* prize = GetPrize(LeagueInfo.get())) PrizePoolText->Set(prize);
+  }
+  if (!OldLeagueInfo || IsCategoryChanged()) Toggle(UpToRoot, LeagueInfo->Category() == LEAGUE_CATEGORY::SPIN_N_GO);
+}
+
 // --- Entry fee ---
 
 Status EntryFeeController::ToStatus(const Data::LeagueInfo* league) const {

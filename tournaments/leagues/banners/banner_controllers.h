@@ -15,6 +15,7 @@
 #include "engine/math/color.h"
 #include "engine/tasks/task.h"
 #include "lobby/list_ui_lobby_league.h"
+#include "net/protocol/shared_values.h"
 
 namespace eng {
 class Button;
@@ -149,6 +150,24 @@ class BackgroundController : public Base_Banner_Controller {
 
  private:
   Status _colorStatus = Status::None;
+};
+
+class PrizePoolController : public Base_Banner_Controller {
+ public:
+  using Base_Banner_Controller::Set;
+
+  eng::ObjPtr<eng::SceneObject> PrizeRoot, FriendsIconRoot, PracticeIconRoot, RemovingRoot;
+  eng::ObjPtr<UIKit::Text_UI_Currency> PrizePoolText;
+  eng::ObjPtr<eng::SceneObject> UpToRoot;
+
+  // The prize the banner shows: a spin-and-go league's up-to reward, else its prize pool;
+  // none without a league.
+  static const Shared::ItemTypeValue* GetPrize(const Data::LeagueInfo* league);
+
+ protected:
+  void Set() override;
+  Status ToStatus(const Data::LeagueInfo* league) const override;
+  void OnUpdateStatus() override;
 };
 
 class EntryFeeController : public Base_Banner_Controller {

@@ -234,3 +234,43 @@ TEST_F(BannerControllersTest, TheRemovalTellsTheStartWaitsItsDelayThenTellsTheRe
 }
 
 }  // namespace banner_controllers_test
+
+namespace banner_controllers_test {
+
+TEST_F(BannerControllersTest, ThePrizePoolShowsTheSpinAndGoUpToRewardAndTheRootsByStatus) {
+  struct Case {
+    S::LEAGUE_CATEGORY category;
+    Status status;
+    bool upTo;
+  };
+  for (const Case& c : {Case{S::LEAGUE_CATEGORY::BASIC, Status::ActivePrizePool, false},
+                        Case{S::LEAGUE_CATEGORY::SPIN_N_GO, Status::ActivePrizePool, true},
+                        Case{S::LEAGUE_CATEGORY::FRIENDS, Status::Friends, false},
+                        Case{S::LEAGUE_CATEGORY::PRACTICE, Status::Practice, false}}) {
+    SCOPED_TRACE(static_cast<int>(c.category));
+    PrizePoolController prize;
+    prize.PrizeRoot = Node("Prize");
+    prize.FriendsIconRoot = Node("Friends");
+    prize.PracticeIconRoot = Node("Practice");
+    prize.RemovingRoot = Node("Removing");
+    prize.UpToRoot = Node("UpTo");
+    auto league = League(c.category, rt::Decimal(2));
+    league->PrizePool = S::ItemTypeValue(S::REWARD_TYPE::GEM, rt::Decimal(500));
+    auto spin = rt::New<S::Info_Spin_And_Go>();
+    spin->upToReward = rt::New<S::ItemTypeValue>(S::REWARD_TYPE::CASH, rt::Decimal(100));
+    league->Value()->Info_Spin_And_Go = spin;
+    prize.Set(league, listener_);
+    EXPECT_EQ(prize.CurrentStatus, c.status);
+    EXPECT_EQ(prize.PrizeRoot->ActiveSelf(), c.status == Status::ActivePrizePool);
+    EXPECT_EQ(prize.FriendsIconRoot->ActiveSelf(), c.status == Status::Friends);
+    EXPECT_EQ(prize.PracticeIconRoot->ActiveSelf(), c.status == Status::Practice);
+    const S::ItemTypeValue* shown = PrizePoolController::GetPrize(league.get());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->type, c.category == S::LEAGUE_CATEGORY::SPIN_N_GO ? S::REWARD_TYPE::CASH : S::REWARD_TYPE::GEM);
+    if (c.status == Status::ActivePrizePool) {
+      EXPECT_EQ(prize.UpToRoot->ActiveSelf(), c.upTo);
+    }
+  }
+}
+
+}  // namespace banner_controllers_test
