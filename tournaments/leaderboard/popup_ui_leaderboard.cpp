@@ -5,6 +5,7 @@
 #include <limits>
 #include <utility>
 
+#include "account/profile/message_ui_ceremony.h"
 #include "app/scenes/path_outgame_prefab.h"
 #include "app/services/manager_haptic.h"
 #include "app/services/manager_time.h"
@@ -14,9 +15,11 @@
 #include "data/info/helper_league_info.h"
 #include "data/info/league_containers.h"
 #include "data/info/league_info.h"
+#include "data/tables/content_tables.h"
 #include "data/tables/manager_table_data.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/transform.h"
 #include "engine/tasks/forget.h"
 #include "engine/tasks/frame_waits.h"
 #include "engine/text/label.h"
@@ -149,8 +152,12 @@ class Popup_UI_Leaderboard::RowListener final : public Results::Component_UI_Lea
   void OnClickShowReplay(std::string replayIndex, std::string name, int32_t score) override {
     if (_popup) _popup->OnClickShowReplay(std::move(replayIndex), std::move(name), score);
   }
-  void OnCeremonyEnter(Results::Component_UI_Leaderboard_Ranking* /*row*/) override {}
-  void OnCeremonyUpdate(Results::Component_UI_Leaderboard_Ranking* /*row*/) override {}
+  void OnCeremonyEnter(Results::Component_UI_Leaderboard_Ranking* row) override {
+    if (_popup) _popup->OnCeremonyEnter(row);
+  }
+  void OnCeremonyUpdate(Results::Component_UI_Leaderboard_Ranking* row) override {
+    if (_popup) _popup->OnCeremonyUpdate(row);
+  }
 
  private:
   eng::ObjPtr<Popup_UI_Leaderboard> _popup;
@@ -165,6 +172,7 @@ void Popup_UI_Leaderboard::OnEnter() {
   UICorvelPopup::OnEnter();
   if (!self) return;
   _preLeaderboardSound.clear();
+  _rankWinCeremony = nullptr;
   if (!_rowListener) _rowListener = std::make_shared<RowListener>(this);
   Bind(OkButton, this, &Popup_UI_Leaderboard::OnClickOk);
   Bind(CollectButton, this, &Popup_UI_Leaderboard::OnClickOk);
@@ -197,6 +205,7 @@ void Popup_UI_Leaderboard::OnEnter() {
     list->RefreshReadyCallback([] { Game::Manager_Haptic::Instance().PlayHapticData("Refreshing_Common"); });
     if (_dragListener) list->RemoveBeginDragScrollCallback(_dragListener);
     _dragListener = list->BeginDragScrollCallback([self] {
+      if (self) self->OnBeginDrag();
       // A page that failed is asked for again once the player moves the list.
       if (!self || !self->_appendFailed) return;
       self->_appendFailed = false;
@@ -240,6 +249,7 @@ void Popup_UI_Leaderboard::RemoveTouchDisabler() {
 eng::task::Task<void> Popup_UI_Leaderboard::AfterPopupOpenProcess(eng::ObjPtr<Popup_UI_Leaderboard> self, int blocker) {
   // The opener fills the popup right after adding it: the steps read what Init kept.
   co_await eng::task::NextFrame();
+  if (self) self->ShowCeremony();
   // The blocker goes in every outcome; a later entry's blocker is its own.
   UIKit::Manager_Indicator::Remove(blocker);
   if (self && self->_touchDisabler == blocker) self->_touchDisabler = 0;
@@ -395,6 +405,7 @@ void Popup_UI_Leaderboard::SetLeaderboardResultListUI(bool resetPosition) {
   if (!list) return;
   const int32_t pagingRows = _detail ? _detail->pagingRows : 0;
   _appendFailed = false;
+  HideCeremony();
   list->Set(_entries, _rowListener, pagingRows);
   list->SetAppendState(_detail && IsCompleteRoomStatus(_detail->gameRoomStatus) && pagingRows >= 1 &&
                        static_cast<int32_t>(_detail->gameRoomResult.size()) >= pagingRows);
@@ -907,6 +918,58 @@ void Popup_UI_Leaderboard::OnClickShowReplay(std::string replayIndex, std::strin
                                                                     score, [self] {
                                                                       if (self) self->Refresh(nullptr);
                                                                     }));
+}
+
+// --- Winner ceremony ---
+
+void Popup_UI_Leaderboard::OnCeremonyEnter(Results::Component_UI_Leaderboard_Ranking* row) {
+  if (row) _rankWinCeremony = row->ResultInfo();
+}
+
+void Popup_UI_Leaderboard::OnCeremonyUpdate(Results::Component_UI_Leaderboard_Ranking* row) {
+  if (!row || !_ceremonyMessage || !_ceremonyMessage->GetSceneObject()->ActiveSelf()) return;
+  auto* rect = row->GetSceneObject()->GetComponent<eng::LayoutRect>();
+  eng::SceneObject* parent = _ceremonyMessage->GetSceneObject()->Parent();
+  if (!rect || !parent) return;
+  // The row's top-left corner in the message parent's space, then the offset.
+  const eng::Vector3 topLeft = rect->WorldCorners()[1];
+  const eng::Vector3 local = parent->GetTransform()->InverseTransformPoint(topLeft);
+  _ceremonyMessage->GetSceneObject()->GetTransform()->SetLocalPosition(
+      eng::Vector3(local.x + _ceremonyOffset.x, local.y + _ceremonyOffset.y, 0.0f));
+}
+
+void Popup_UI_Leaderboard::ShowCeremony() {
+  if (!_rankWinCeremony || !_ceremonyMessage) return;
+  const auto& ceremonies = Data::Manager_Table_Data::Instance().Container_Ceremony_Data();
+  auto basic = ceremonies ? ceremonies->GetMigration(_rankWinCeremony->ceremoneyIdx, Data::eCeremonyType::Ceremony) : nullptr;
+  auto special =
+      ceremonies ? ceremonies->GetMigration(_rankWinCeremony->ceremoneySpecial, Data::eCeremonyType::SpecialAll) : nullptr;
+  _ceremonyMessage->SetMessage(std::move(basic), std::move(special), false);
+  eng::ObjPtr<Popup_UI_Leaderboard> self(this);
+  _ceremonyMessage->StartFadeOut(_ceremonyFadeOutDeley, _ceremonyFadeOutDuration, [self] {
+    if (self) self->EndCeremony();
+  });
+  _ceremonyMessage->Show();
+  eng::Log::Info("[Popup_UI_Leaderboard] ceremony message on");
+}
+
+void Popup_UI_Leaderboard::OnBeginDrag() {
+  if (!_rankWinCeremony || !_ceremonyMessage || _ceremonyMessage->IsFadeOutStarted()) return;
+  eng::ObjPtr<Popup_UI_Leaderboard> self(this);
+  _ceremonyMessage->StartFadeOut(0.0f, _ceremonyFadeOutDuration, [self] {
+    if (self) self->EndCeremony();
+  });
+}
+
+void Popup_UI_Leaderboard::EndCeremony() {
+  if (_rankWinCeremony) _rankWinCeremony->IsCeremony = true;
+  _rankWinCeremony = nullptr;
+}
+
+void Popup_UI_Leaderboard::HideCeremony() {
+  if (!_ceremonyMessage) return;
+  _ceremonyMessage->Hide();
+  eng::Log::Info("[Popup_UI_Leaderboard] ceremony message off");
 }
 
 bool Popup_UI_Leaderboard::OnBackButton() {

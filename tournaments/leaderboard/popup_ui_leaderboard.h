@@ -50,6 +50,14 @@ namespace Corvel::UIKit {
 class Player_UI_Sound;
 }
 
+namespace Corvel::Account {
+class Message_UI_Ceremony;
+}
+
+namespace Corvel::UI::Results {
+class Component_UI_Leaderboard_Ranking;
+}
+
 namespace Corvel::UI {
 class Controller_UI_Leaderboard_Infinity_Scroll_View;
 class Popup_UI_Tool_Tip;
@@ -105,6 +113,11 @@ class Popup_UI_Leaderboard : public UIKit::UICorvelPopup {
   eng::ObjPtr<eng::Button> SpinGoCashButton;
   eng::ObjPtr<Component_Corvel_Timer> CashTimer, SpinGoCashTimer;
   eng::ObjPtr<Popup_UI_Tool_Tip> PendingToolTip;
+  // The winner's ceremony over the first-ranked row.
+  eng::ObjPtr<Account::Message_UI_Ceremony> _ceremonyMessage;
+  eng::Vector2 _ceremonyOffset;
+  float _ceremonyFadeOutDeley = 3.0f;
+  float _ceremonyFadeOutDuration = 1.0f;
 
   // resetPosition scrolls the list back to its top.
   void Init(rt::Ref<Shared::Detail_Game_Room_Result> detail, bool hideClosebutton,
@@ -132,6 +145,13 @@ class Popup_UI_Leaderboard : public UIKit::UICorvelPopup {
   void OpenInfoPopup();
   void OnClickCopyRoomId();
   void OnClickShowReplay(std::string replayIndex, std::string name, int32_t score);
+  // A winner's row still owed its ceremony reports itself when drawn and on every frame.
+  void OnCeremonyEnter(Results::Component_UI_Leaderboard_Ranking* row);
+  void OnCeremonyUpdate(Results::Component_UI_Leaderboard_Ranking* row);
+  // Shows the ceremony of the reported winner, if any, and fades it out after its delay.
+  void ShowCeremony();
+  // The list's drag: an unfaded ceremony fades at once.
+  void OnBeginDrag();
 
   const rt::Ref<Shared::Detail_Game_Room_Result>& Detail() const { return _detail; }
   const rt::Ref<Shared::Detail_Game_Room_Result>& Detail_Game_Room_Result() const { return _detail; }
@@ -214,6 +234,9 @@ class Popup_UI_Leaderboard : public UIKit::UICorvelPopup {
   int32_t _dragListener = 0;
   // The running refresh or append sequence; a new one, or the exit, ends the one before.
   uint64_t _sequence = 0;
+  std::shared_ptr<Info_UI_Leaderboard_Result> _rankWinCeremony;
+  void HideCeremony();
+  void EndCeremony();
   // A collect, refund or advert press whose task still runs: further presses are ignored.
   bool _actionRunning = false;
   // The last page asked for did not arrive.

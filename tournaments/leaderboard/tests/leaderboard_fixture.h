@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "account/profile/message_ui_ceremony.h"
 #include "app/scenes/path_outgame_prefab.h"
 #include "app/scenes/path_system_resource.h"
 #include "app/services/haptic_ports.h"
@@ -155,6 +156,9 @@ class LeaderboardTest : public popup_server_fixture::PopupServerTest {
     p->CashTimer = Child<Component_Corvel_Timer>(p->SpinGoBtn.Get(), "CashTimer");
     p->SpinGoCashTimer = Child<Component_Corvel_Timer>(p->SpinGoBtn.Get(), "SpinGoCashTimer");
     p->RoomIdText = Child<eng::Label>(root, "RoomId");
+    p->_ceremonyMessage = Child<Corvel::Account::Message_UI_Ceremony>(root, "Ceremony");
+    p->_ceremonyMessage->BasicText = Child<eng::Label>(p->_ceremonyMessage->GetSceneObject(), "CeremonyText");
+    p->_ceremonyMessage->GetSceneObject()->SetActive(false);
 
     eng::SceneObject* scroll = eng::SceneObject::Create("Scroll", root);
     scroll->AddComponent<eng::LayoutRect>()->SetSizeDelta({400, 800});

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/tables/manager_table_data.h"
+#include "engine/core/log.h"
 #include "engine/ui/pointer_event_data.h"
 #include "tournaments/leaderboard/tests/leaderboard_fixture.h"
 
@@ -281,6 +282,42 @@ TEST_F(LeaderboardPopupTest, APopupDestroyedInsideItsCallbacksStopsQuietly) {
     if (c.step == 1) {
       EXPECT_TRUE(Requests("ILobbyService/Detail_Game_Room_Result").empty()) << "nothing asked once gone";
     }
+  }
+}
+
+}  // namespace leaderboard_popup_test
+
+namespace leaderboard_popup_test {
+
+TEST_F(LeaderboardPopupTest, TheWinnersCeremonyShowsThenFadesAfterItsDelayOrAtOnceOnADrag) {
+  for (bool drag : {false, true}) {
+    SCOPED_TRACE(drag ? "drag" : "delay");
+    eng::LogCapture logs;
+    Popup_UI_Leaderboard* popup = Open(Room(S::GameRoomStatus::CLOSE, {Result("a", 1, 100), Result(kMe, 2, 50)}));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(logs.Contains(eng::LogLevel::Info, "[Popup_UI_Leaderboard] ceremony message on"));
+    auto* message = popup->_ceremonyMessage.Get();
+    ASSERT_TRUE(message->GetSceneObject()->ActiveSelf());
+    EXPECT_FLOAT_EQ(message->Alpha(), 1.0f);
+    const auto winner = Cells(popup)[0];
+    if (drag) {
+      eng::PointerEventData data;
+      data.position = {540, 900};
+      popup->LeaderboardScrollViewController->OnBeginDrag(data);
+      driver_.Tick(5);
+      EXPECT_LT(message->Alpha(), 1.0f) << "a drag fades it at once";
+      driver_.Tick(8);
+    } else {
+      driver_.Tick(27);  // 2.7 s of the 3 s delay
+      EXPECT_FLOAT_EQ(message->Alpha(), 1.0f);
+      EXPECT_FALSE(winner->IsCeremony);
+      driver_.Tick(8);
+      EXPECT_LT(message->Alpha(), 1.0f);
+      driver_.Tick(8);  // past the 1 s fade
+    }
+    EXPECT_FLOAT_EQ(message->Alpha(), 0.0f);
+    EXPECT_TRUE(winner->IsCeremony) << "shown once, never again";
+    Close(popup);
   }
 }
 
