@@ -37,6 +37,7 @@
 #include "services/device_utilities.h"
 #include "services/manager_advertisement.h"
 #include "services/manager_analytics.h"
+#include "services/plugins_provider.h"
 #include "tournaments/help/guide_popups.h"
 #include "tournaments/leaderboard/banner_ui_leaderboard_my_ranking.h"
 #include "tournaments/leaderboard/controller_ui_leaderboard_infinity_scroll_view.h"
@@ -289,6 +290,9 @@ void Popup_UI_Leaderboard::Init(rt::Ref<Shared::Detail_Game_Room_Result> detail,
     }
   }
   eng::task::Forget(LayoutNextFrame(eng::ObjPtr<Popup_UI_Leaderboard>(this)));
+  if (_detail && _detail->tutorialType == Shared::TUTORIAL_TYPE::T2 && Plugins::PluginsProvider::IsValidInstance()) {
+    Plugins::PluginsProvider::Instance()->AddEvent("second_tutorialgame_leaderboard", "", "");
+  }
 }
 
 void Popup_UI_Leaderboard::InitTutorial(Shared::GameRoomStatus gameRoomStatus,

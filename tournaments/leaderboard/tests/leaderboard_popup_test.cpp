@@ -9,6 +9,7 @@
 
 #include "data/tables/manager_table_data.h"
 #include "engine/core/log.h"
+#include "services/plugins_provider.h"
 #include "engine/ui/pointer_event_data.h"
 #include "tournaments/leaderboard/tests/leaderboard_fixture.h"
 
@@ -319,6 +320,24 @@ TEST_F(LeaderboardPopupTest, TheWinnersCeremonyShowsThenFadesAfterItsDelayOrAtOn
     EXPECT_TRUE(winner->IsCeremony) << "shown once, never again";
     Close(popup);
   }
+}
+
+}  // namespace leaderboard_popup_test
+
+namespace leaderboard_popup_test {
+
+TEST_F(LeaderboardPopupTest, TheTutorialsMadeUpRoomShowsItsResultsAndReportsTheSecondTutorialGame) {
+  Corvel::Plugins::PluginsProvider::Instance();
+  auto* popup = UIManager::Instance()->Add<Popup_UI_Leaderboard>("g-lb", eUILayer::BASE);
+  ASSERT_NE(popup, nullptr);
+  eng::LogCapture logs;
+  popup->InitTutorial(S::GameRoomStatus::CLOSE, {Result(kMe, 1, 300), Result("bot", 2, 100)});
+  driver_.Tick(3);
+  EXPECT_TRUE(logs.Contains(eng::LogLevel::Info, "AddEvent:second_tutorialgame_leaderboard"));
+  ASSERT_EQ(Cells(popup).size(), 2u);
+  EXPECT_FALSE(Active(popup->CloseWindowButton)) << "the tutorial's leaderboard has no close mark";
+  EXPECT_EQ(popup->GetTitleTrophyVisibleMinRank(), 3);
+  EXPECT_FALSE(Cells(popup)[0]->IsTie);
 }
 
 }  // namespace leaderboard_popup_test
