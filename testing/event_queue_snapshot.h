@@ -1,0 +1,28 @@
+// What waits in the lobby's event queue, head first, for flow tests: the class name of each
+// event (the one being handled, when any, included), or a text per event from a describer.
+//
+//   EXPECT_EQ(testing_support::QueuedEvents(), (std::vector<std::string>{"Reward_Collect", "Up_Recommend_Sign"}));
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "events/queue/manager_event.h"
+
+namespace testing_support {
+
+using EventDescriber = std::function<std::string(const Corvel::Outgame::Event::IEvent&)>;
+
+inline std::vector<std::string> QueuedEvents(const EventDescriber& describe = {}) {
+  std::vector<std::string> events;
+  if (!Corvel::Outgame::Event::Manager_Event::IsValidInstance()) return events;
+  Corvel::Outgame::Event::Manager_Event::Instance()->ForEach(
+      [&](const std::shared_ptr<Corvel::Outgame::Event::IEvent>& event) {
+        if (event) events.push_back(describe ? describe(*event) : event->ClassName());
+      });
+  return events;
+}
+
+}  // namespace testing_support
