@@ -18,8 +18,10 @@
 #include "engine/math/vector3.h"
 #include "engine/runtime/date_time.h"
 
+#include "engine/runtime/event.h"
 #include "engine/runtime/nullable.h"
 #include "engine/tasks/task.h"
+#include "engine/tasks/task_completion_source.h"
 #include "foundation/core/singleton.h"
 #include "net/protocol/game_room_records.h"
 #include "net/protocol/shared_values.h"
@@ -42,6 +44,11 @@ namespace Corvel::UIKit {
 class UICorvelPopup;
 }
 
+namespace Corvel::Data {
+struct Data_FAQ_Category;
+struct FAQData;
+}  // namespace Corvel::Data
+
 namespace Corvel::Lobby {
 struct Info_Corvel_Tour_Rank;
 }
@@ -50,6 +57,54 @@ namespace Corvel::Outgame {
 
 class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
  public:
+  static constexpr const char* MaxPickaxeAlarmKey = "MaxPickaxeAlarmKey";
+  static constexpr int32_t AllSeasonalQuestMain = 0;
+  static constexpr int32_t AllSeasonalQuestSub = 0;
+  static constexpr int32_t DefaultQuestSub = 0;
+  static constexpr int32_t CurrentQuestTabSub = -1;
+  static constexpr const char* Popup_Recommend_PushKey = "Popup_Recommend_Push";
+
+  // Raised after a level-up has been shown.
+  rt::Event<> OnLevelUpComplete;
+  // Raised when the player went to the store (or sent the form) from a rate-us popup.
+  rt::Event<> OnRateUsComplete;
+
+  using CompletionSource = std::shared_ptr<eng::task::TaskCompletionSource<void>>;
+  // The rate-us popup on the base layer; completes the source (unless already complete) once
+  // it has closed. Going to the store stamps the rate-us record (SetRateUsComplete).
+  eng::task::Task<void> ShowRateUsPopup(CompletionSource tcs);
+  eng::task::Task<void> ShowRateUsStorePopup(CompletionSource tcs) { return ShowRateUsPopup(std::move(tcs)); }
+  // The same with the customer-service form, whose submit stamps the record.
+  eng::task::Task<void> ShowRateUsCSPopup(CompletionSource tcs);
+  // Stamps the rate-us record of the local user data and raises OnRateUsComplete.
+  void SetRateUsComplete();
+  // Hands a non-empty random nickname from the server to onComplete; nothing otherwise.
+  void GetRandomName(std::function<void(std::string)> onComplete);
+  // Opens the server-supplied link of the key; a link that cannot be opened is logged.
+  void OpenExternalLink(const std::string& key);
+  // The terms-of-use and privacy-policy pages on the maker's web host.
+  static void OpenTermsTOUPopup();
+  static void OpenTermsPPPopup();
+  // The fan-page popup on the base layer, not awaited.
+  static void OpenFanPagePopup();
+  // A customer-service e-mail with the player's account, device and balances.
+  void OpenHelpCS(const std::string& categoryKey, const std::string& questionKey);
+  void OpenHelpCS(const Data::Data_FAQ_Category* categoryData, const Data::FAQData* questionData);
+  // The body of that e-mail.
+  static std::string HelpCSBody();
+  // Opens "mailto:" with the subject and body escaped; when the device cannot, a box says so.
+  static void SendEmail(const std::string& email, const std::string& subject, const std::string& body);
+  static bool IsMailToIssueVersion() { return false; }
+  // Form escaping with every blank written "%20".
+  static std::string EscapeURL(const std::string& url);
+  // Whether a popup other than the network indicator is open.
+  static bool IsOpenedPopup();
+
+  // The cash-ban notice (no close button); ends when it closes.
+  static eng::task::Task<void> ShowCashBanUserPopup();
+  // Warns once per installation, the first time the pickaxes reach the limit.
+  static eng::task::Task<void> ShowMaxPickaxeAlarmPopup(int32_t currentPickaxeCount);
+
   // The VIP record; true when it was fetched.
   eng::task::Task<bool> GetVIPInfo();
   // The exchange counters.

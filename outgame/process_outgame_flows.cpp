@@ -115,8 +115,6 @@ void Process_Outgame::ReserveCashMineLeaderboard(const rt::NList<std::tuple<int3
   _flows->calls.push_back("ReserveCashMineLeaderboard(" + listed + ")");
 }
 
-eng::task::Task<void> Process_Outgame::RateUsProcess() { co_await RunFlow(_flows, "RateUsProcess", ""); }
-
 eng::task::Task<void> Process_Outgame::UpdateLeague() { co_await RunFlow(_flows, "UpdateLeague", ""); }
 
 eng::task::Task<bool> Process_Outgame::TryCollectAllLeagueReward(bool showEffect) {
@@ -130,11 +128,5 @@ eng::task::Task<bool> Process_Outgame::CanEnterFreeEntryLeague(int32_t leagueId,
   co_return ok;
 }
 
-eng::task::Task<void> Process_Outgame::ShowWaitingAdPopup(int32_t placement, std::function<void()> onSuccess,
-                                                          std::function<void()> onFailed) {
-  const bool watched = co_await RunFlow(_flows, "ShowWaitingAdPopup", std::to_string(placement));
-  if (watched && onSuccess) onSuccess();
-  if (!watched && onFailed) onFailed();
-}
 
 }  // namespace Corvel::Outgame
