@@ -272,8 +272,9 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   // The kind group of a reward type: CASH and REAL_CASH count as REAL_CASH, the three event
   // points as the first; every other type is its own group.
   static Shared::REWARD_TYPE GetRewardItemType(Shared::REWARD_TYPE type);
-  // One entry per kind group, in the order the groups first occur, with the amounts added.
-  static std::vector<Shared::ItemTypeValue> GetRewardSum(const std::vector<Shared::ItemTypeValue>& rewards);
+  // One entry per kind group, in the order the groups first occur, with the amounts added;
+  // none for no rewards.
+  static std::optional<std::vector<Shared::ItemTypeValue>> GetRewardSum(const std::vector<Shared::ItemTypeValue>& rewards);
 
   // The tour flows of the prizes ranking popups, recorded and answered as the flows above.
   using TourRanking = std::shared_ptr<const std::vector<std::shared_ptr<Lobby::Info_Corvel_Tour_Rank>>>;

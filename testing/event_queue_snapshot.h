@@ -1,5 +1,6 @@
 // What waits in the lobby's event queue, head first, for flow tests: the class name of each
-// event (the one being handled, when any, included), or a text per event from a describer.
+// event without its namespace (the one being handled, when any, included), or a text per
+// event from a describer.
 //
 //   EXPECT_EQ(testing_support::QueuedEvents(), (std::vector<std::string>{"Reward_Collect", "Up_Recommend_Sign"}));
 #pragma once
@@ -20,7 +21,14 @@ inline std::vector<std::string> QueuedEvents(const EventDescriber& describe = {}
   if (!Corvel::Outgame::Event::Manager_Event::IsValidInstance()) return events;
   Corvel::Outgame::Event::Manager_Event::Instance()->ForEach(
       [&](const std::shared_ptr<Corvel::Outgame::Event::IEvent>& event) {
-        if (event) events.push_back(describe ? describe(*event) : event->ClassName());
+        if (!event) return;
+        if (describe) {
+          events.push_back(describe(*event));
+          return;
+        }
+        const std::string name = event->ClassName();
+        const auto dot = name.rfind('.');
+        events.push_back(dot == std::string::npos ? name : name.substr(dot + 1));
       });
   return events;
 }

@@ -1,5 +1,5 @@
-// Records the windows a flow opens on the window stack, for flow tests: each window seen
-// open is written down once with its class, the GUID of its template (a template built by
+// Records the popups a flow opens on the window stack, for flow tests: each showing of a
+// popup is written down once with its class, the GUID of its template (a template built by
 // PopupRecorder::Template), its layer and its parameters as text; a result scripted for its
 // class is then given to it and it is closed, as a player's choice would.
 //
@@ -63,27 +63,32 @@ class PopupRecorder {
 
   // Looks at the open popups of every layer; call it each frame.
   void Watch() {
-    if (!UIManager::IsValidInstance()) return;
+    std::set<int64_t> nowOpen;
+    if (!UIManager::IsValidInstance()) {
+      open_.clear();
+      return;
+    }
     std::vector<eng::ObjPtr<UIBase>> open;
     for (UIBase* window : UIManager::Instance()->GetOpenedPopup()) open.emplace_back(window);
-    {
-      for (const eng::ObjPtr<UIBase>& held : open) {
-        UIBase* window = held.Get();
-        if (!window || seen_.count(window->InstanceId())) continue;
-        seen_.insert(window->InstanceId());
-        OpenedWindow opened;
-        opened.className = ClassName(*window);
-        if (auto* tag = window->GetSceneObject()->GetComponent<TemplateGuid>()) opened.guid = tag->guid;
-        opened.layer = window->Layer;
-        if (window->Params) {
-          for (const auto& [key, value] : *window->Params) opened.params.push_back(key + "=" + RenderParam(value));
-        }
-        opened.window = eng::ObjPtr<UIBase>(window);
-        opened_.push_back(opened);
-        auto script = scripts_.find(opened.className);
-        if (script != scripts_.end() && script->second) script->second(*window);
+    for (const eng::ObjPtr<UIBase>& held : open) {
+      UIBase* window = held.Get();
+      if (!window) continue;
+      nowOpen.insert(window->InstanceId());
+      // A window reused for a new showing is written down again.
+      if (open_.count(window->InstanceId())) continue;
+      OpenedWindow opened;
+      opened.className = ClassName(*window);
+      if (auto* tag = window->GetSceneObject()->GetComponent<TemplateGuid>()) opened.guid = tag->guid;
+      opened.layer = window->Layer;
+      if (window->Params) {
+        for (const auto& [key, value] : *window->Params) opened.params.push_back(key + "=" + RenderParam(value));
       }
+      opened.window = held;
+      opened_.push_back(opened);
+      auto script = scripts_.find(opened.className);
+      if (script != scripts_.end() && script->second) script->second(*window);
     }
+    open_ = std::move(nowOpen);
   }
 
   const std::vector<OpenedWindow>& Opened() const { return opened_; }
@@ -115,7 +120,7 @@ class PopupRecorder {
 
  private:
   std::map<std::string, Script> scripts_;
-  std::set<int64_t> seen_;
+  std::set<int64_t> open_;
   std::vector<OpenedWindow> opened_;
 };
 

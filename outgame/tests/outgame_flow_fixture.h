@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <functional>
+#include <set>
 #include <memory>
 #include <string>
 #include <thread>
@@ -62,12 +63,18 @@ class OutgameFlowTest : public minigame_popup_fixture::MiniGamePopupTest {
   // written down (and answered with OK when answerBoxes_).
   void Frame() {
     popups_.Watch();
+    std::set<int64_t> open;
     for (auto* box : Corvel::UIKit::Manager_UI_Popup::OpenBoxes()) {
-      if (!box || seenBoxes_.count(box->InstanceId())) continue;
-      seenBoxes_.insert(box->InstanceId());
-      boxes_.push_back({box->TitleKey(), box->MessageText(), box->Layer, box->UseClose(), box->OkText()});
+      if (!box) continue;
+      open.insert(box->InstanceId());
+      // A box reused for a new showing is written down again.
+      if (!seenBoxes_.count(box->InstanceId())) {
+        boxes_.push_back({box->TitleKey(), box->MessageText(), box->Layer, box->UseClose(), box->OkText()});
+      }
       if (answerBoxes_) box->PressOk();
+      if (!box->IsOpen()) open.erase(box->InstanceId());
     }
+    seenBoxes_ = std::move(open);
     driver_.Tick();
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
