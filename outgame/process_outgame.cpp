@@ -109,10 +109,20 @@ bool Process_Outgame::ContainsCash(const std::vector<Shared::ItemTypeValue>& rew
 void Process_Outgame::ReserveCollectCurrencyProcess(std::vector<Shared::ItemTypeValue> rewards,
                                                     eng::ObjPtr<eng::Transform> startPoint) {
   if (rewards.empty()) return;
-  const bool cash = ContainsCash(rewards);
+  ReserveCollectCurrencyProcess(rewards, nullptr, nullptr, nullptr, startPoint);
+}
+
+void Process_Outgame::ReserveCollectCurrencyProcess(const std::vector<Shared::ItemTypeValue>& rewards,
+                                                    rt::Ref<Shared::Currency_Info> newCurrency_Info,
+                                                    rt::Ref<Shared::InfoLevel> newInfoLevel,
+                                                    rt::Ref<Shared::InfoItem> newInfoItem,
+                                                    eng::ObjPtr<eng::Transform> startPoint) {
+  const rt::NList<Shared::ItemTypeValue> list(rewards);
   auto collect = std::make_shared<Event::Reward_Collect>();
-  collect->Data.Rewards = std::move(rewards);
-  collect->Data.StartTransform = startPoint;
+  collect->Data = UIKit::RewardData::Create(list, newCurrency_Info, newInfoLevel, newInfoItem, startPoint.Get());
+  // The same rewards without the start point decide the recommendation.
+  const bool cash = UIKit::RewardData::Create(list, newCurrency_Info, newInfoLevel, newInfoItem)
+                        .HasReward(App::CurrencyEffectType::Cash);
   auto* events = Event::Manager_Event::Instance();
   events->RaiseEventFirst(std::move(collect));
   if (!cash) return;

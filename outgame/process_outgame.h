@@ -37,6 +37,8 @@ struct Info_Special_Product;
 struct Mission_Event;
 struct Reward_Product;
 struct Complete_Lobby_Quest;
+struct Currency_Info;
+struct InfoItem;
 struct Info_Cash_Mine;
 }  // namespace Corvel::Shared
 
@@ -104,6 +106,37 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   static eng::task::Task<void> ShowCashBanUserPopup();
   // Warns once per installation, the first time the pickaxes reach the limit.
   static eng::task::Task<void> ShowMaxPickaxeAlarmPopup(int32_t currentPickaxeCount);
+
+  // Shows the rewards later, in turn with the other queued work (see the short form below),
+  // with the changed currency, level and items handed on to the collect.
+  static void ReserveCollectCurrencyProcess(const std::vector<Shared::ItemTypeValue>& rewards,
+                                            rt::Ref<Shared::Currency_Info> newCurrency_Info,
+                                            rt::Ref<Shared::InfoLevel> newInfoLevel,
+                                            rt::Ref<Shared::InfoItem> newInfoItem,
+                                            eng::ObjPtr<eng::Transform> startPoint);
+
+  // The quest and achievement lists; silent on failure. onComplete runs in every outcome for
+  // the quests, only after a fetched list for the achievements.
+  eng::task::Task<void> GetLobbyQuest(std::function<void()> onComplete);
+  eng::task::Task<void> GetLobbyAchieve(std::function<void()> onComplete);
+  // Collects a quest's reward (sub 0: the main reward, -1: every finished quest of the main
+  // index): the answer is applied whatever its code; a refusal resyncs the wallet and calls
+  // onFailed before its error box; no answer calls onFailed alone. A success shows the reward
+  // and then the quest gauge's rise.
+  eng::task::Task<void> Complete_Lobby_Quest(int32_t questMainIdex, int32_t questSubIndex, bool rewardAds,
+                                             std::function<void()> onFailed,
+                                             eng::ObjPtr<eng::Transform> startPoint = {});
+  eng::task::Task<void> LobbyQuestTabComplete(int32_t questMainIndex, std::function<void()> onFailed);
+  eng::task::Task<void> LobbyQuestMainComplete(int32_t questMainIndex, std::function<void()> onFailed);
+  // Collects an achievement's reward; the answer (none without one). onComplete runs in
+  // every outcome, before a refusal's error box.
+  eng::task::Task<rt::Ref<Shared::Complete_Lobby_Quest>> LobbyComplete_Achieve(
+      int32_t questMainIdex, int32_t questSubIndex, std::function<void()> onComplete,
+      eng::ObjPtr<eng::Transform> startPoint = {});
+  eng::task::Task<rt::Ref<Shared::Complete_Lobby_Quest>> LobbyAchieveMainComplete(int32_t questMainIndex,
+                                                                                  std::function<void()> onComplete);
+  // Queues the achievement check once while the server counts finished achievements.
+  static void Complete_Achieve();
 
   // The VIP record; true when it was fetched.
   eng::task::Task<bool> GetVIPInfo();
@@ -221,8 +254,7 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   // The unlock popup of newly added items; ends at once when there are none.
   eng::task::Task<void> OpenAchievementUnlockPopup();
   eng::task::Task<void> OpenWinnersTip(std::string roomId);
-  // Completes the achievement's finished sub-quests; a success answer, or none when the
-  // flow answers false.
+  // Completes every finished sub quest of the achievement (see LobbyComplete_Achieve).
   eng::task::Task<rt::Ref<Shared::Complete_Lobby_Quest>> LobbyAchieveMainAllComplete(int32_t questMainIndex,
                                                                                      std::function<void()> onComplete);
   eng::task::Task<void> OpenCashBackEventPopup(int32_t payBackId, bool skipShortCut);

@@ -50,16 +50,6 @@ eng::task::Task<void> Process_Outgame::OpenWinnersTip(std::string roomId) {
   co_await RunFlow(_flows, "OpenWinnersTip", event_flows::QuoteText(roomId));
 }
 
-eng::task::Task<rt::Ref<Shared::Complete_Lobby_Quest>> Process_Outgame::LobbyAchieveMainAllComplete(
-    int32_t questMainIndex, std::function<void()> onComplete) {
-  const bool done = co_await RunFlow(_flows, "LobbyAchieveMainAllComplete", std::to_string(questMainIndex));
-  if (onComplete) onComplete();
-  if (!done) co_return nullptr;
-  auto response = rt::New<Shared::Complete_Lobby_Quest>();
-  response->questIdx = questMainIndex;
-  co_return response;
-}
-
 eng::task::Task<void> Process_Outgame::OpenCashBackEventPopup(int32_t payBackId, bool skipShortCut) {
   co_await RunFlow(_flows, "OpenCashBackEventPopup", std::to_string(payBackId) + ", " + event_flows::FlagText(skipShortCut));
 }
