@@ -17,6 +17,7 @@
 #include "events/popups/popup_ui_base_event.h"
 #include "events/handlers/rewards/reward_handlers.h"
 #include "events/handlers/tests/handler_fixture.h"
+#include "testing/servers/rpc_script.h"
 #include "events/queue/event_catalogue.h"
 #include "events/queue/lobby_start_events.h"
 #include "lobby/league_ui_lobby_tab.h"
@@ -221,13 +222,19 @@ TEST_F(ProgressHandlersTest, AnAchievementIsCompletedOnlyWithFinishedSubQuests) 
     achieve.lstSubs = {sub};
     answer.listMission_Quest = {daily, achieve};
     Reply("ILobbyService/GetLobbyAchieve", answer);
-    const std::size_t before = Flows().size();
+    S::Complete_Lobby_Quest collected;
+    collected.questIdx = 77;
+    collected.subIdx = -1;
+    Reply("ILobbyService/Complete_Lobby_Quest_V2", collected);
+    const std::size_t before = Received("ILobbyService/Complete_Lobby_Quest_V2").size();
     auto complete = std::make_shared<Ev::Complete_Achieve>();
     Events().RaiseEvent(complete);
     ASSERT_TRUE(driver_.TickUntilWithin([&] { return complete->IsComplete(); }));
-    EXPECT_EQ(Flows().size() > before, c.subFinished);
+    const auto sent = Received("ILobbyService/Complete_Lobby_Quest_V2");
+    EXPECT_EQ(sent.size() > before, c.subFinished);
     if (c.subFinished) {
-      EXPECT_EQ(Flows().back(), "LobbyAchieveMainAllComplete(77)");
+      // Every finished sub quest of achievement 77 at once, without an advert.
+      EXPECT_EQ(testing_support::RpcScript::Render(sent.back()), "[77,-1,false]");
     }
     EXPECT_EQ(Corvel::RedDot::Helper_Red_Dot::IsEnabledRedDot(S::RedDotType::ACHIEVE_COMPLETE), !c.subFinished);
     EXPECT_TRUE(Corvel::RedDot::Helper_Red_Dot::IsEnabledRedDot(S::RedDotType::VIP_UNLOCK));
