@@ -37,6 +37,7 @@ struct Info_Special_Product;
 struct Mission_Event;
 struct Reward_Product;
 struct Complete_Lobby_Quest;
+struct Complete_Lobby_Seasonal;
 struct Currency_Info;
 struct InfoItem;
 struct Info_Cash_Mine;
@@ -137,6 +138,31 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
                                                                                   std::function<void()> onComplete);
   // Queues the achievement check once while the server counts finished achievements.
   static void Complete_Achieve();
+
+  // Seasonal quests. The completion sends the red-dot clear and the completion of the
+  // indices (0, 0: every finished seasonal quest) behind a touch blocker, and hands any
+  // answer to collectAction (onComplete only when there was none); nothing is applied.
+  eng::task::Task<void> Complete_Lobby_Seasonal(int32_t questMainIdex, int32_t questSubIndex,
+                                                std::function<bool(rt::Ref<Shared::Complete_Lobby_Seasonal>)> collectAction,
+                                                std::function<void()> onComplete);
+  // The same, answering the response (none without one).
+  eng::task::Task<rt::Ref<Shared::Complete_Lobby_Seasonal>> RequestComplete_Lobby_Seasonal(int32_t questMainIdex,
+                                                                                           int32_t questSubIndex);
+  eng::task::Task<rt::Ref<Shared::Complete_Lobby_Seasonal>> LobbySeasonalTabComplete();
+  // Applies a completion's answer whatever its code: a refusal resyncs the wallet and calls
+  // onComplete before its error box; a success calls onComplete, then queues the level-up check.
+  eng::task::Task<void> ApplyComplete_Lobby_SeasonalReward(rt::Ref<Shared::Complete_Lobby_Seasonal> result,
+                                                           std::function<void()> onComplete);
+  // The rewards of the seasonal track, one at a time, in order; a missing entry ends the
+  // collection. Items show the unlock popup; currencies and experience are applied from
+  // records built on the current values and fly to their targets.
+  eng::task::Task<void> CollectSeasonalReward(std::vector<std::optional<Shared::ItemTypeValue>> rewards);
+  static rt::Ref<Shared::InfoItem> CreateSeasonalRewardChangedItemInfo(const Shared::ItemTypeValue* reward);
+  static rt::Ref<Shared::Currency_Info> CreateSeasonalRewardChangedCurrencyInfo(const Shared::ItemTypeValue* reward);
+  static rt::Ref<Shared::InfoLevel> CreateSeasonalRewardChangedLevelInfo(const Shared::ItemTypeValue* reward);
+  // The unlock popup of the items on the system layer, without its shortcut; ends when it
+  // closes (at once for no items).
+  static eng::task::Task<void> OpenSeasonalRewardItemPopup(std::vector<Shared::ChangeItem> rewardItem);
 
   // The VIP record; true when it was fetched.
   eng::task::Task<bool> GetVIPInfo();
