@@ -36,6 +36,7 @@ struct GameEnd;
 struct Info_Special_Product;
 struct Mission_Event;
 struct Reward_Product;
+struct Complete_Lobby_Event;
 struct Complete_Lobby_Quest;
 struct Complete_Lobby_Seasonal;
 struct Currency_Info;
@@ -163,6 +164,30 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   // The unlock popup of the items on the system layer, without its shortcut; ends when it
   // closes (at once for no items).
   static eng::task::Task<void> OpenSeasonalRewardItemPopup(std::vector<Shared::ChangeItem> rewardItem);
+
+  // Lobby event rewards. The cash among the rewards as one CASH entry; none without cash.
+  static std::optional<std::vector<Shared::ItemTypeValue>> GetCashRewardSum(const std::vector<Shared::ItemTypeValue>& rewards);
+  // Sends an event's completion (denying cash a banned player may not receive) and applies
+  // the answer whatever its code; a success shows the reward at once or reserves it, a
+  // refusal shows its error box and then calls onFailed. True only when the completion went
+  // through.
+  eng::task::Task<bool> GetLobbyEventReward(int32_t eventIndex, std::vector<Shared::ItemTypeValue> rewards,
+                                            bool reserveCollect, std::function<void()> onFailed,
+                                            int32_t subEventIndex);
+  eng::task::Task<void> ProcessLobbyEventRewardCollect(rt::Ref<Shared::Complete_Lobby_Event> result, int32_t eventIndex);
+  eng::task::Task<void> ReserveLobbyEventRewardCollect(rt::Ref<Shared::Complete_Lobby_Event> result, int32_t eventIndex);
+  eng::task::Task<void> PreLobbyEventRewardCollect(std::shared_ptr<const Shared::Mission_Event> eventMissionInfo);
+  eng::task::Task<void> PostLobbyEventRewardCollect(std::shared_ptr<const Shared::Mission_Event> eventMissionInfo);
+  // The round popup (head) and the gauge rise (head) of a multi-event; nothing for others.
+  static void ReservePreLobbyEventRewardCollect(const Shared::Mission_Event* eventMissionInfo);
+  static void ReservePostLobbyEventRewardCollect(const Shared::Mission_Event* eventMissionInfo);
+  // Adds the index once, keeping the order of first insertion; creates the list when none.
+  static void AddCompleteEvent_Level_UpIndex(std::shared_ptr<std::vector<int32_t>>& indices, int32_t masterEventIndex);
+  // The points of the game's multi-events fly in (or are reserved), then the level-up check
+  // is queued; nothing when the list holds no multi-event.
+  eng::task::Task<void> CollectMultiEventPoint(std::vector<Shared::Mission_Event> eventMissionList, bool reserveCollect);
+  // Completes the finished rounds one after the other while a completion goes through.
+  eng::task::Task<void> RepeatComplete_Lobby_Multi_EventProcess(int32_t eventIndex);
 
   // The VIP record; true when it was fetched.
   eng::task::Task<bool> GetVIPInfo();

@@ -30,9 +30,6 @@ eng::task::Task<void> Process_Outgame::LevelUp(rt::Ref<Shared::InfoLevel> infoLe
   }
 }
 
-eng::task::Task<void> Process_Outgame::Complete_Lobby_Level_Up_EventProcess() {
-  co_await RunFlow(_flows, "Complete_Lobby_Level_Up_EventProcess", "");
-}
 
 eng::task::Task<void> Process_Outgame::Reward_Collect(UIKit::RewardData data) {
   co_await RunFlow(_flows, "Reward_Collect", std::to_string(data.Rewards.size()));

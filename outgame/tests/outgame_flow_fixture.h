@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "app/scenes/path_outgame_prefab.h"
+#include "app/services/manager_time.h"
+#include "foundation/util/foundation_ports.h"
 #include "engine/tasks/task.h"
 #include "events/queue/manager_event.h"
 #include "foundation/ui/ui_manager.h"
@@ -43,6 +45,7 @@ class OutgameFlowTest : public minigame_popup_fixture::MiniGamePopupTest {
  protected:
   void SetUp() override {
     MiniGamePopupTest::SetUp();
+    Corvel::Util::FoundationPorts::SetServerClock(std::make_shared<Corvel::App::ServerClockPort>());
     script_ = std::make_unique<testing_support::RpcScript>(rpc_);
   }
 
