@@ -220,4 +220,21 @@ TEST_F(SeasonalFlowsTest, ACurrencyOnTheTrackIsAppliedBeforeItFlies) {
   EXPECT_TRUE(popups_.Opened().empty());
 }
 
+// The unlock popup torn down while the collection waits for it.
+TEST_F(SeasonalFlowsTest, AnUnlockPopupDestroyedWhileTheCollectionWaitsEndsIt) {
+  for (const bool clearStack : {false, true}) {
+    SCOPED_TRACE(clearStack ? "stack cleared" : "destroyed");
+    auto task = Outgame().CollectSeasonalReward({Reward(S::REWARD_TYPE::ITEM, "1203", 1)});
+    Frame();
+    auto* popup = UIManager::Instance()->GetUIBase<Corvel::Account::Popup_UI_Achievement_Unlock>(eUILayer::SYSTEM);
+    ASSERT_NE(popup, nullptr);
+    if (clearStack) {
+      UIManager::Instance()->Clear(true);
+    } else {
+      eng::Destroy(popup->GetSceneObject());
+    }
+    EXPECT_TRUE(Run(task, 5.0));
+  }
+}
+
 }  // namespace seasonal_flows_test

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "account/rate_us/rate_us_popups.h"
+#include "app/scenes/object_setting_scriptable.h"
 #include "app/services/manager_time.h"
 #include "data/client/manager_client_info.h"
 #include "engine/core/log.h"
@@ -292,6 +293,30 @@ TEST_F(SmallFlowsTest, RateUsPopupsDestroyedFromTheirOwnCallbacksEndTheFlow) {
     EXPECT_EQ(completed, 1);
     Outgame().OnRateUsComplete -= handler;
   }
+}
+
+TEST_F(SmallFlowsTest, ARandomNicknameReachesTheCallerOnlyWhenNotEmpty) {
+  Start();
+  script_->Answer("IAccountService/GetRandomNickName", std::string("Lucky Otter"));
+  std::vector<std::string> names;
+  Outgame().GetRandomName([&names](std::string name) { names.push_back(name); });
+  ASSERT_TRUE(RunUntil([&] { return !names.empty(); }));
+  EXPECT_EQ(names, std::vector<std::string>{"Lucky Otter"});
+  script_->Answer("IAccountService/GetRandomNickName", std::string());
+  Outgame().GetRandomName([&names](std::string name) { names.push_back(name); });
+  ASSERT_TRUE(RunUntil([&] { return script_->CallsOf("GetRandomNickName").size() == 2; }));
+  Settle();
+  EXPECT_EQ(names.size(), 1u);
+}
+
+TEST_F(SmallFlowsTest, TheTermsPagesOpenOnTheConfiguredHost) {
+  Settings<Corvel::App::Object_Setting_Scriptable>(
+      R"({"TermsOfUse_Url": "https://legal.example/tou/", "PrivacyPolicy_Url": "https://legal.example/pp/"})");
+  Start();
+  Process_Outgame::OpenTermsTOUPopup();
+  Process_Outgame::OpenTermsPPPopup();
+  EXPECT_EQ(Opened(), (std::vector<std::string>{"https://legal.example/tou/Terms_and_Conditions.html",
+                                                "https://legal.example/pp/Privacy_Policy.html"}));
 }
 
 }  // namespace small_flows_test
