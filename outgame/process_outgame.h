@@ -37,6 +37,7 @@ struct Info_Special_Product;
 struct Mission_Event;
 struct Reward_Product;
 struct Complete_Lobby_Event;
+struct Reward_Level_Up;
 struct Complete_Lobby_Quest;
 struct Complete_Lobby_Seasonal;
 struct Currency_Info;
@@ -188,6 +189,21 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   eng::task::Task<void> CollectMultiEventPoint(std::vector<Shared::Mission_Event> eventMissionList, bool reserveCollect);
   // Completes the finished rounds one after the other while a completion goes through.
   eng::task::Task<void> RepeatComplete_Lobby_Multi_EventProcess(int32_t eventIndex);
+
+  // One level: the level check and the level's popup, then the reward claim (given up for
+  // cash the player may not receive, doubled after an advert). The level reached, or none
+  // when a call got no answer (the chain ends there).
+  eng::task::Task<rt::Ref<Shared::InfoLevel>> LevelUpOnce(rt::Ref<Shared::InfoLevel> infoLevel, bool fromGameExp);
+  // The level-up popup with the level and its rewards; true when the doubled reward was
+  // chosen, false for the normal one and for a popup closed (or never opened) without a
+  // choice.
+  eng::task::Task<bool> OpenLevelUpPopupAsync(rt::Ref<Shared::InfoLevel> infoLevel, rt::Ref<Shared::Reward_Level_Up> reward);
+  // The analytics and attribution events of a level reached.
+  static void SendLevelUpLog(const Shared::InfoLevel* infoLevel);
+  // The experience display after a level.
+  eng::task::Task<void> Up_Post_Level(rt::Ref<Shared::InfoLevel> infoLevel);
+  // The next level's rewards, from the pending ones or the server; none when unknown.
+  eng::task::Task<std::optional<std::vector<Shared::ItemTypeValue>>> CheckReward_Level_Up();
 
   // The VIP record; true when it was fetched.
   eng::task::Task<bool> GetVIPInfo();

@@ -17,18 +17,6 @@ std::string FlagText(bool value) { return value ? "true" : "false"; }
 }  // namespace event_flows
 
 
-eng::task::Task<void> Process_Outgame::LevelUp(rt::Ref<Shared::InfoLevel> infoLevel, bool byGameExp) {
-  std::shared_ptr<Flows> flows = _flows;
-  const int32_t level = infoLevel ? infoLevel->level : 0;
-  flows->calls.push_back("LevelUp(" + std::to_string(level) + ", " + event_flows::FlagText(byGameExp) + ")");
-  if (!infoLevel) co_return;
-  // Each step shows the level reached and claims it; the claim takes the record one level up.
-  while (infoLevel->maxExp > 0 && infoLevel->curExp >= infoLevel->maxExp) {
-    co_await RunFlow(flows, "LevelUpStep", std::to_string(infoLevel->level + 1));
-    infoLevel->curExp -= infoLevel->maxExp;
-    infoLevel->level += 1;
-  }
-}
 
 
 eng::task::Task<void> Process_Outgame::Reward_Collect(UIKit::RewardData data) {
