@@ -25,6 +25,7 @@
 #include "lobby/manager_lobby_event_popup.h"
 #include "net/protocol/account_records.h"
 #include "net/protocol/quest_records.h"
+#include "net/protocol/reward_records.h"
 #include "net/protocol/tour_records.h"
 #include "quests/reddot/helper_red_dot.h"
 #include "ui/kit/manager_indicator.h"
@@ -104,23 +105,29 @@ TEST_F(ProgressHandlersTest, TwoPendingLevelsRunTwoStepsWithinOneLevelUpEvent) {
   level->curExp = 250;
   level->maxExp = 100;
   Manager_Client_Info::Instance().Info_User_Level().Apply(level);
-  auto first = HoldFlow("LevelUpStep");
+  // Each level is checked and claimed; the claims take the record to 4 and then 5.
+  auto answer = [](int32_t reached, int32_t curExp) {
+    S::Reward_Level_Up reward;
+    reward.changedLevel = rt::New<S::InfoLevel>();
+    reward.changedLevel->level = reached;
+    reward.changedLevel->curExp = curExp;
+    reward.changedLevel->maxExp = 100;
+    return testing_support::RpcScript::Bytes(reward);
+  };
+  testing_support::RpcScript script(rpc_);
+  script.AnswerSequence("ILobbyService/CheckReward_Level_Up", {answer(4, 150), answer(5, 50)});
+  script.AnswerSequence("ILobbyService/GetReward_Level_Up_V3", {answer(4, 150), answer(5, 50)});
   StartQueue();
   auto levelUp = std::make_shared<Ev::Event_Level_Up>();
   auto next = std::make_shared<Ev::AddItems>();
   Events().RaiseEvents({levelUp, next});
-  driver_.Tick(5);
-  EXPECT_EQ(Flows(), (std::vector<std::string>{"LevelUp(3, false)", "LevelUpStep(4)"}));
-  auto second = HoldFlow("LevelUpStep");
-  first->TrySetResult(true);
-  driver_.Tick(5);
-  EXPECT_EQ(Flows().back(), "LevelUpStep(5)");
-  EXPECT_FALSE(levelUp->IsComplete());
-  second->TrySetResult(true);
-  ASSERT_TRUE(Completes(next));
+  ASSERT_TRUE(driver_.TickUntilWithin([&] { return next->IsComplete(); }, 20.0));
+  EXPECT_TRUE(levelUp->IsComplete());
   // Two steps, then the next event: no third step for the 50 points left.
-  EXPECT_EQ(Flows(), (std::vector<std::string>{"LevelUp(3, false)", "LevelUpStep(4)", "LevelUpStep(5)",
-                                               "OpenAchievementUnlockPopup()"}));
+  EXPECT_EQ(script.CallsOf("CheckReward_Level_Up").size(), 2u);
+  EXPECT_EQ(script.CallsOf("GetReward_Level_Up_V3"), (std::vector<std::string>{"false,false", "false,false"}));
+  EXPECT_EQ(Manager_Client_Info::Instance().Info_User_Level().GetLevel(), 5);
+  EXPECT_EQ(Flows(), std::vector<std::string>{"OpenAchievementUnlockPopup()"});
 }
 
 TEST_F(ProgressHandlersTest, APostLevelEventWaitsOnlyForATabThatReactsToTheLevel) {
