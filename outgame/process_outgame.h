@@ -23,6 +23,7 @@
 #include "engine/tasks/task.h"
 #include "engine/tasks/task_completion_source.h"
 #include "foundation/core/singleton.h"
+#include "foundation/ui/ui_base.h"
 #include "net/protocol/game_room_records.h"
 #include "net/protocol/shared_values.h"
 #include "ui/kit/reward_data.h"
@@ -38,6 +39,7 @@ struct Mission_Event;
 struct Reward_Product;
 struct Complete_Lobby_Event;
 struct Reward_Level_Up;
+struct VipInfo;
 struct Complete_Lobby_Quest;
 struct Complete_Lobby_Seasonal;
 struct Currency_Info;
@@ -46,8 +48,9 @@ struct Info_Cash_Mine;
 }  // namespace Corvel::Shared
 
 namespace Corvel::UIKit {
+class UICorvel;
 class UICorvelPopup;
-}
+}  // namespace Corvel::UIKit
 
 namespace Corvel::Data {
 struct Data_FAQ_Category;
@@ -204,6 +207,25 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   eng::task::Task<void> Up_Post_Level(rt::Ref<Shared::InfoLevel> infoLevel);
   // The next level's rewards, from the pending ones or the server; none when unknown.
   eng::task::Task<std::optional<std::vector<Shared::ItemTypeValue>>> CheckReward_Level_Up();
+
+  // VIP. The tier-down warning; true when it was fetched.
+  eng::task::Task<bool> GetVIPTierDownInfo();
+  // The VIP record, fetched only while the unlock red dot is on.
+  eng::task::Task<void> GetLevelUpVIPInfo();
+  // Fetches the record and the tier-down warning; when either came and the programme is
+  // unlocked, queues the lounge at the head with the parameters and owners.
+  eng::task::Task<void> OpenVIP(UIParams param, std::vector<eng::ObjPtr<UIKit::UICorvel>> owners);
+  // Whether the programme has just been unlocked: only a locked player with the unlock red
+  // dot asks the server.
+  eng::task::Task<bool> CheckVipUnlocked();
+  static eng::task::Task<void> OpenVipUnlockPopup();
+  static eng::task::Task<void> OpenVipRankUp(rt::Ref<Shared::VipInfo> vipInfo);
+  // The VIP-point gauge: nothing for an unchanged value, or a tier change from a record
+  // already at its threshold.
+  static eng::task::Task<void> IncreaseVipPoint(rt::Ref<Shared::VipInfo> prev, rt::Ref<Shared::VipInfo> current);
+  static eng::task::Task<void> IncreaseVipPurchasePoint(rt::Ref<Shared::VipInfo> prev, rt::Ref<Shared::VipInfo> current);
+  // The VIP step after experience: true only when the unlock popup was shown.
+  eng::task::Task<bool> IncreaseVip();
 
   // The VIP record; true when it was fetched.
   eng::task::Task<bool> GetVIPInfo();
