@@ -226,6 +226,8 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   static eng::task::Task<void> IncreaseVipPurchasePoint(rt::Ref<Shared::VipInfo> prev, rt::Ref<Shared::VipInfo> current);
   // The VIP step after experience: true only when the unlock popup was shown.
   eng::task::Task<bool> IncreaseVip();
+  // The level-up road (see LevelUp); false when a call got no answer and the chain ends.
+  eng::task::Task<bool> RunLevelUp(rt::Ref<Shared::InfoLevel> infoLevel, bool fromGameExp);
 
   // The VIP record; true when it was fetched.
   eng::task::Task<bool> GetVIPInfo();
@@ -337,7 +339,8 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   // experience bar, each step taking the record one level up; nothing without a record.
   eng::task::Task<void> LevelUp(rt::Ref<Shared::InfoLevel> infoLevel, bool byGameExp);
   eng::task::Task<void> Complete_Lobby_Level_Up_EventProcess();
-  // The collect effects of a reward bundle, then its level-up and VIP follow-ups.
+  // The collect effects of a reward bundle, then its level-up, the VIP step and the new
+  // items' check (with a fresh VIP notice after an unlock); a lost level call ends it.
   eng::task::Task<void> Reward_Collect(UIKit::RewardData data);
   eng::task::Task<void> Exp_Collect_GameProcessAsync(std::shared_ptr<Shared::InfoLevel> infoLevel);
   // The unlock popup of newly added items; ends at once when there are none.

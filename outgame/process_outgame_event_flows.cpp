@@ -19,13 +19,7 @@ std::string FlagText(bool value) { return value ? "true" : "false"; }
 
 
 
-eng::task::Task<void> Process_Outgame::Reward_Collect(UIKit::RewardData data) {
-  co_await RunFlow(_flows, "Reward_Collect", std::to_string(data.Rewards.size()));
-}
 
-eng::task::Task<void> Process_Outgame::Exp_Collect_GameProcessAsync(std::shared_ptr<Shared::InfoLevel> infoLevel) {
-  co_await RunFlow(_flows, "Exp_Collect_GameProcessAsync", infoLevel ? std::to_string(infoLevel->level) : "");
-}
 
 eng::task::Task<void> Process_Outgame::OpenAchievementUnlockPopup() {
   co_await RunFlow(_flows, "OpenAchievementUnlockPopup", "");

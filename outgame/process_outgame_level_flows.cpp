@@ -9,6 +9,8 @@
 #include "data/client/manager_client_info.h"
 #include "engine/tasks/forget.h"
 #include "engine/tasks/frame_waits.h"
+#include "events/queue/event_catalogue.h"
+#include "events/queue/lobby_start_events.h"
 #include "events/queue/manager_event.h"
 #include "foundation/ui/ui_manager.h"
 #include "lobby/manager_lobby_event.h"
@@ -18,6 +20,7 @@
 #include "services/manager_analytics.h"
 #include "ui/kit/manager_indicator.h"
 #include "ui/kit/manager_ui_popup.h"
+#include "ui/kit/currency_info.h"
 #include "ui/kit/popups/box_ui_message2.h"
 #include "ui/kit/popups/collect_ui_currency.h"
 #include "ui/kit/reward_data.h"
@@ -166,20 +169,20 @@ eng::task::Task<rt::Ref<Shared::InfoLevel>> Process_Outgame::LevelUpOnce(rt::Ref
   co_return infoLevel;
 }
 
-eng::task::Task<void> Process_Outgame::LevelUp(rt::Ref<Shared::InfoLevel> infoLevel, bool byGameExp) {
+eng::task::Task<bool> Process_Outgame::RunLevelUp(rt::Ref<Shared::InfoLevel> infoLevel, bool byGameExp) {
   bool leveled = false;
   while (infoLevel && Data::Info_User_Level::IsLevelUpCondition(infoLevel)) {
     leveled = true;
     const int32_t before = infoLevel->level;
     auto reached = co_await Instance().LevelUpOnce(infoLevel, byGameExp);
     // No answer: the chain ends here.
-    if (!reached) co_return;
+    if (!reached) co_return false;
     infoLevel = reached;
     // A pass that gained no level (a refused check or claim) is not tried again.
     if (infoLevel->level <= before) break;
   }
   if (byGameExp) Data::Manager_Client_Info::Instance().Info_User_Level().ClearLastGameExp();
-  if (!leveled) co_return;
+  if (!leveled) co_return true;
   co_await Instance().Complete_Lobby_Level_Up_EventProcess();
   Complete_Achieve();
   auto refreshed = std::make_shared<bool>(false);
@@ -187,6 +190,11 @@ eng::task::Task<void> Process_Outgame::LevelUp(rt::Ref<Shared::InfoLevel> infoLe
   if (Event::Manager_Event::Instance()->CanRaiseEvent(Event::EventType::Default) && !IsOpenedPopup()) {
     while (!*refreshed) co_await eng::task::NextFrame();
   }
+  co_return true;
+}
+
+eng::task::Task<void> Process_Outgame::LevelUp(rt::Ref<Shared::InfoLevel> infoLevel, bool byGameExp) {
+  co_await Instance().RunLevelUp(std::move(infoLevel), byGameExp);
 }
 
 eng::task::Task<std::optional<std::vector<Shared::ItemTypeValue>>> Process_Outgame::CheckReward_Level_Up() {
@@ -198,6 +206,59 @@ eng::task::Task<std::optional<std::vector<Shared::ItemTypeValue>>> Process_Outga
   }
   level.ApplyReward_Level_Up(answer);
   co_return level.Reward_Level_Up;
+}
+
+eng::task::Task<void> Process_Outgame::Reward_Collect(UIKit::RewardData data) {
+  const rt::Ref<Shared::InfoLevel> level = data.InfoLevel;
+  const bool fromGameExp = data.HasReward(App::CurrencyEffectType::GameExp);
+  co_await UIKit::Collect_UI_Currency::Add(data);
+  const bool goesOn = co_await Instance().RunLevelUp(level, fromGameExp);
+  // A lost level call ends the chain.
+  if (!goesOn) co_return;
+  const bool unlocked = co_await Instance().IncreaseVip();
+  auto* events = Event::Manager_Event::Instance();
+  events->RaiseEvent(std::make_shared<Event::AddItems>());
+  if (unlocked) {
+    events->CancelAllTypeOf<Event::VIPNotice>();
+    events->RaiseEvent(std::make_shared<Event::VIPNotice>());
+  }
+}
+
+eng::task::Task<void> Process_Outgame::Exp_Collect_GameProcessAsync(std::shared_ptr<Shared::InfoLevel> gameEndInfoLevel) {
+  Data::Info_User_Level& levels = Data::Manager_Client_Info::Instance().Info_User_Level();
+  const int32_t lastGameExp = levels.LastGameExp;
+  rt::Ref<Shared::InfoLevel> current = levels.Get();
+  if (gameEndInfoLevel && current) {
+    const bool ahead = gameEndInfoLevel->level > current->level ||
+                       (gameEndInfoLevel->level == current->level && gameEndInfoLevel->curExp >= current->curExp + lastGameExp);
+    if (ahead) {
+      levels.Apply(gameEndInfoLevel);
+      current = levels.Get();
+    }
+  } else if (gameEndInfoLevel && !current) {
+    levels.Apply(gameEndInfoLevel);
+    current = levels.Get();
+  }
+  if (current) {
+    UIKit::Target_UI_Currency::NotifySetValue(App::CurrencyEffectType::GameExp, rt::Decimal(current->curExp), rt::Box(current));
+  }
+  if (!current || Data::Info_User_Level::IsMaxLevel(current) || lastGameExp <= 0) {
+    const bool unlocked = co_await Instance().IncreaseVip();
+    auto* events = Event::Manager_Event::Instance();
+    events->RaiseEvent(std::make_shared<Event::AddItems>());
+    if (unlocked) {
+      events->CancelAllTypeOf<Event::VIPNotice>();
+      events->RaiseEvent(std::make_shared<Event::VIPNotice>());
+    }
+    co_return;
+  }
+  auto next = rt::New<Shared::InfoLevel>();
+  next->level = current->level;
+  next->curExp = current->curExp + lastGameExp;
+  next->maxExp = current->maxExp;
+  UIKit::CurrencyInfo info = UIKit::CurrencyInfo::Create(App::CurrencyEffectType::GameExp, rt::Decimal(lastGameExp),
+                                                         rt::Decimal(next->curExp), rt::Box(next), Shared::REWARD_TYPE::EXP);
+  co_await Instance().Reward_Collect(UIKit::RewardData::Create(info, nullptr, next, nullptr));
 }
 
 }  // namespace Corvel::Outgame

@@ -7,10 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "data/client/info_user_vip.h"
 #include "data/client/manager_client_info.h"
+#include "data/info/notice_red_dot_containers.h"
+#include "events/queue/event_catalogue.h"
+#include "events/queue/lobby_start_events.h"
 #include "net/protocol/reward_records.h"
 #include "outgame/tests/outgame_flow_fixture.h"
 #include "testing/recording_analytics_sink.h"
+#include "ui/kit/reward_data.h"
 #include "ui/kit/ui_corvel.h"
 
 namespace level_flows_test {
@@ -236,6 +241,82 @@ TEST_F(LevelFlowsTest, ALevelUpPopupDestroyedFromItsCallbackStillEndsTheLevel) {
     ASSERT_TRUE(Run(task, 10.0));
     EXPECT_EQ(script_->CallsOf("GetReward_Level_Up_V3"), std::vector<std::string>{c.claim});
   }
+}
+
+TEST_F(LevelFlowsTest, ACollectedRewardRunsItsLevelUpThenQueuesTheNewItemsCheck) {
+  script_->Answer(kCheck, S::Reward_Level_Up{});
+  script_->AnswerBytes(kClaim, Answer(S::ErrorCode::SUCCESS, Level(4, 20, 100)));
+  S::ItemTypeValue exp;
+  exp.type = S::REWARD_TYPE::EXP;
+  exp.value = rt::Decimal(120);
+  auto task = Outgame().Reward_Collect(
+      Corvel::UIKit::RewardData::Create(rt::NList<S::ItemTypeValue>{exp}, nullptr, Level(3, 120, 100), nullptr));
+  ASSERT_TRUE(Run(task));
+  EXPECT_EQ(script_->CallsOf("GetReward_Level_Up_V3").size(), 1u);
+  EXPECT_EQ(Queued(), std::vector<std::string>{"AddItems"});
+
+  // A lost level call ends the chain before the items' check.
+  Ev::Manager_Event::Instance()->CancelAll();
+  script_->None(kCheck);
+  auto lost = Outgame().Reward_Collect(
+      Corvel::UIKit::RewardData::Create(rt::NList<S::ItemTypeValue>{exp}, nullptr, Level(4, 120, 100), nullptr));
+  ASSERT_TRUE(Run(lost, 10.0));
+  EXPECT_TRUE(Queued().empty());
+}
+
+TEST_F(LevelFlowsTest, AnUnlockShownByTheVipStepReplacesTheWaitingVipNotice) {
+  Manager_Client_Info::Instance().Info_User_Vip().Tier = S::VIP_TIER::LOCK;
+  S::RedDotInfo dot;
+  dot.reddotType = S::RedDotType::VIP_UNLOCK;
+  dot.reddot = 1;
+  Manager_Client_Info::Instance().Container_Red_Dot_Info()->Apply(std::vector<S::RedDotInfo>{dot});
+  S::VipInfo bronze;
+  bronze.VipTier = S::VIP_TIER::BRONZE;
+  script_->Answer("ILobbyService/VipInfo", bronze);
+  popups_.SetScript("UICorvelPopup", [](UIBase& window) { window.Remove(); });
+  auto waiting = std::make_shared<Ev::VIPNotice>();
+  Ev::Manager_Event::Instance()->RaiseEvent(waiting);
+  auto task = Outgame().Reward_Collect(Corvel::UIKit::RewardData::Create(rt::NList<S::ItemTypeValue>{}, nullptr, nullptr, nullptr));
+  ASSERT_TRUE(Run(task));
+  EXPECT_EQ(Queued(), (std::vector<std::string>{"AddItems", "VIPNotice"}));
+  bool stillWaiting = false;
+  Ev::Manager_Event::Instance()->ForEach([&](const std::shared_ptr<Ev::IEvent>& event) { stillWaiting |= event == waiting; });
+  EXPECT_FALSE(stillWaiting) << "the older notice was cancelled";
+}
+
+TEST_F(LevelFlowsTest, AtTheMaximumLevelOrWithoutGameExperienceOnlyTheVipStepAndTheItemsCheckRun) {
+  struct Case {
+    const char* name;
+    rt::Ref<S::InfoLevel> held;
+    int32_t lastGameExp;
+  };
+  const Case cases[] = {{"maximum level", Level(30, 0, 0), 50}, {"no game experience", Level(3, 10, 100), 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Ev::Manager_Event::Instance()->CancelAll();
+    script_->ClearCalls();
+    Manager_Client_Info::Instance().Info_User_Level().Set(c.held);
+    Manager_Client_Info::Instance().Info_User_Level().LastGameExp = c.lastGameExp;
+    auto task = Outgame().Exp_Collect_GameProcessAsync(nullptr);
+    ASSERT_TRUE(Run(task));
+    EXPECT_TRUE(script_->Calls().empty());
+    EXPECT_EQ(Queued(), std::vector<std::string>{"AddItems"});
+  }
+}
+
+TEST_F(LevelFlowsTest, AGameEndLevelBehindTheRecordAndTheLastGameIsNotApplied) {
+  Manager_Client_Info::Instance().Info_User_Level().Set(Level(3, 10, 100));
+  Manager_Client_Info::Instance().Info_User_Level().LastGameExp = 0;
+  // Same level with less experience than the record: behind, not applied.
+  auto behind = Outgame().Exp_Collect_GameProcessAsync(Level(3, 5, 100));
+  ASSERT_TRUE(Run(behind));
+  EXPECT_EQ(Manager_Client_Info::Instance().Info_User_Level().Get()->curExp, 10);
+  auto ahead = Outgame().Exp_Collect_GameProcessAsync(Level(3, 40, 100));
+  ASSERT_TRUE(Run(ahead));
+  EXPECT_EQ(Manager_Client_Info::Instance().Info_User_Level().Get()->curExp, 40);
+  auto nextLevel = Outgame().Exp_Collect_GameProcessAsync(Level(4, 0, 100));
+  ASSERT_TRUE(Run(nextLevel));
+  EXPECT_EQ(Manager_Client_Info::Instance().Info_User_Level().GetLevel(), 4);
 }
 
 }  // namespace level_flows_test
