@@ -282,18 +282,19 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   // Queues the round completion of a multi-round lobby event at the head of the queue.
   static void ReserveComplete_Lobby_Multi_EventProcess(int32_t eventIndex);
 
-  // The flows below open screens that come later. Until then each records its call in
-  // FlowCalls as "Name(arguments)" and answers through the answer set for its name: it waits
-  // for that answer, whose value is the flow's own result (or, for the waiting-advert popup,
-  // whether its success action runs); without one it ends at once with true. Flows that record
-  // a popup as opened or raise events do so as their screens will.
+  // Of the flows below, those without a description of their own open screens that come
+  // later. Until then each records its call in FlowCalls as "Name(arguments)" and answers
+  // through the answer set for its name: it waits for that answer, whose value is the flow's
+  // own result; without one it ends at once with true. Flows that record a popup as opened or
+  // raise events do so as their screens will.
   using FlowAnswer = std::function<eng::task::Task<bool>()>;
   void SetFlowAnswer(const std::string& name, FlowAnswer answer);
   const std::vector<std::string>& FlowCalls() const { return _flows->calls; }
 
   // Records the offer popup as opened; ends once it has closed.
   eng::task::Task<void> OpenReservedSpecialProductPopup(int32_t productId, std::string guid);
-  // Records the lobby event popup as opened; ends once it has closed.
+  // The held event's popup (by its kind and resource) on the base layer, recorded as
+  // opened; ends once it has closed, at once without a record or a template.
   eng::task::Task<void> OpenReservedLobbyEventPopup(int32_t eventIndex, bool autoClose);
   eng::task::Task<void> OpenCorvelTourLeaderboardPopup(int32_t eventIndex, std::string guid);
   // Reloads the list of the player's game room results: the first page from the server
@@ -301,10 +302,16 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   // which runs in every outcome). Without a connected server the call is recorded and answered
   // as the flows above.
   eng::task::Task<void> GetList_Game_Room_Result_Info(std::function<void()> onComplete);
+  // Completes a full round of the multi-event (the grand prize at the last round); true only
+  // when the completion went through.
   eng::task::Task<bool> Complete_Lobby_Multi_EventProcess(int32_t eventIndex, bool reserveCollect);
+  // The points of the held multi-event fly into its gauge; once they have arrived, its full
+  // rounds are completed, and the fly-in ends however that ends.
   eng::task::Task<void> CollectMultiEventPoint(int32_t eventIndex);
+  // The round popup of the resource on the base layer; ends once it has closed.
   eng::task::Task<void> OpenMultiEventCompleteRoundPopup(std::string resourceName, int32_t eventIndex);
-  // The lobby event list; true when it was fetched.
+  // The lobby event list behind a touch blocker; true when it was fetched (a refusal shows
+  // its error box).
   eng::task::Task<bool> GetLobbyEventListAsync();
   eng::task::Task<void> WebViewPurchase(rt::Ref<Shared::Info_Special_Product> productInfo, int32_t bundleId,
                                         bool reserveCollectCurrency,
@@ -319,7 +326,7 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   // Queues, at the back, one cash-mine leaderboard per mine whose index and pickaxe gain are
   // both above 0.
   void ReserveCashMineLeaderboard(const rt::NList<std::tuple<int32_t, int32_t>>& mineGainPickax);
-  // The rate-us prompt; ends when it closes.
+  // The rate-us prompt (ShowRateUsPopup); ends when it closes.
   eng::task::Task<void> RateUsProcess();
   // The league lists.
   eng::task::Task<void> UpdateLeague();
@@ -332,16 +339,22 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   eng::task::Task<void> ShowWaitingAdPopup(int32_t placement, std::function<void()> onSuccess,
                                            std::function<void()> onFailed);
 
-  // The flows the lobby event handlers wait for. Like the flows above, each records its call
-  // and answers through the answer set for its name until its screens come.
+  // The flows the lobby event handlers wait for. Those without a description here record
+  // their call and answer through the answer set for their name until their screens come.
   //
-  // The level-up: one step (its popup and claim) while the level record holds a full
-  // experience bar, each step taking the record one level up; nothing without a record.
+  // The level-up road: one level (LevelUpOnce) while the record holds a full bar and a pass
+  // gains a level; then the level-up events' check, the achievement check and the lobby's
+  // event refresh. Nothing without a record.
   eng::task::Task<void> LevelUp(rt::Ref<Shared::InfoLevel> infoLevel, bool byGameExp);
+  // Reloads the events and reserves the popups of the finished level-up and level-blast
+  // events, in that order of reservation, each at the head of the queue.
   eng::task::Task<void> Complete_Lobby_Level_Up_EventProcess();
   // The collect effects of a reward bundle, then its level-up, the VIP step and the new
   // items' check (with a fresh VIP notice after an unlock); a lost level call ends it.
   eng::task::Task<void> Reward_Collect(UIKit::RewardData data);
+  // The last game's experience: the game-end level when not behind the record, then the
+  // experience flown in through Reward_Collect (or only the VIP step and the items' check at
+  // the maximum level or without game experience).
   eng::task::Task<void> Exp_Collect_GameProcessAsync(std::shared_ptr<Shared::InfoLevel> infoLevel);
   // The unlock popup of newly added items; ends at once when there are none.
   eng::task::Task<void> OpenAchievementUnlockPopup();
