@@ -82,9 +82,15 @@ eng::task::Task<void> Process_Outgame::UpdateWallet() { return RefreshWallet(_st
 eng::task::Task<void> Process_Outgame::RefreshWallet(std::shared_ptr<State> state) {
   if (state->isRefreshingWallet) co_return;
   state->isRefreshingWallet = true;
-  // A call that throws leaves the flag set, as the refresh was never finished.
-  auto response = co_await Wrapper::Instance()->GetMyWallet();
-  if (IsSuccess(response)) Data::Manager_Client_Info::Instance().Apply(response);
+  // The flag comes down on every path, or no refresh would ever run again; a failure still
+  // reaches whoever awaits the refresh.
+  try {
+    auto response = co_await Wrapper::Instance()->GetMyWallet();
+    if (IsSuccess(response)) Data::Manager_Client_Info::Instance().Apply(response);
+  } catch (...) {
+    state->isRefreshingWallet = false;
+    throw;
+  }
   state->isRefreshingWallet = false;
 }
 
@@ -103,10 +109,20 @@ bool Process_Outgame::ContainsCash(const std::vector<Shared::ItemTypeValue>& rew
 void Process_Outgame::ReserveCollectCurrencyProcess(std::vector<Shared::ItemTypeValue> rewards,
                                                     eng::ObjPtr<eng::Transform> startPoint) {
   if (rewards.empty()) return;
-  const bool cash = ContainsCash(rewards);
+  ReserveCollectCurrencyProcess(rewards, nullptr, nullptr, nullptr, startPoint);
+}
+
+void Process_Outgame::ReserveCollectCurrencyProcess(const std::vector<Shared::ItemTypeValue>& rewards,
+                                                    rt::Ref<Shared::Currency_Info> newCurrency_Info,
+                                                    rt::Ref<Shared::InfoLevel> newInfoLevel,
+                                                    rt::Ref<Shared::InfoItem> newInfoItem,
+                                                    eng::ObjPtr<eng::Transform> startPoint) {
+  const rt::NList<Shared::ItemTypeValue> list(rewards);
   auto collect = std::make_shared<Event::Reward_Collect>();
-  collect->Data.Rewards = std::move(rewards);
-  collect->Data.StartTransform = startPoint;
+  collect->Data = UIKit::RewardData::Create(list, newCurrency_Info, newInfoLevel, newInfoItem, startPoint.Get());
+  // The same rewards without the start point decide the recommendation.
+  const bool cash = UIKit::RewardData::Create(list, newCurrency_Info, newInfoLevel, newInfoItem)
+                        .HasReward(App::CurrencyEffectType::Cash);
   auto* events = Event::Manager_Event::Instance();
   events->RaiseEventFirst(std::move(collect));
   if (!cash) return;
@@ -184,9 +200,7 @@ eng::task::Task<bool> Process_Outgame::CanGetRewardProcess(std::vector<Shared::I
 
 eng::task::Task<bool> Process_Outgame::CanUseCashProcess() {
   if (!Data::Manager_Client_Info::Instance().Info_User_Block().IsCashBan()) co_return true;
-  auto box = UIKit::Manager_UI_Popup::GetMessageBox2_Ok(false);
-  box->SetTitleLocalizeKey("cashban_popup_title").SetMessageLocalizeKey("cashban_popup_text");
-  co_await box->Result();
+  co_await ShowCashBanUserPopup();
   co_return false;
 }
 

@@ -18,9 +18,12 @@
 #include "engine/math/vector3.h"
 #include "engine/runtime/date_time.h"
 
+#include "engine/runtime/event.h"
 #include "engine/runtime/nullable.h"
 #include "engine/tasks/task.h"
+#include "engine/tasks/task_completion_source.h"
 #include "foundation/core/singleton.h"
+#include "foundation/ui/ui_base.h"
 #include "net/protocol/game_room_records.h"
 #include "net/protocol/shared_values.h"
 #include "ui/kit/reward_data.h"
@@ -34,13 +37,25 @@ struct GameEnd;
 struct Info_Special_Product;
 struct Mission_Event;
 struct Reward_Product;
+struct Complete_Lobby_Event;
+struct Reward_Level_Up;
+struct VipInfo;
 struct Complete_Lobby_Quest;
+struct Complete_Lobby_Seasonal;
+struct Currency_Info;
+struct InfoItem;
 struct Info_Cash_Mine;
 }  // namespace Corvel::Shared
 
 namespace Corvel::UIKit {
+class UICorvel;
 class UICorvelPopup;
-}
+}  // namespace Corvel::UIKit
+
+namespace Corvel::Data {
+struct Data_FAQ_Category;
+struct FAQData;
+}  // namespace Corvel::Data
 
 namespace Corvel::Lobby {
 struct Info_Corvel_Tour_Rank;
@@ -50,6 +65,170 @@ namespace Corvel::Outgame {
 
 class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
  public:
+  static constexpr const char* MaxPickaxeAlarmKey = "MaxPickaxeAlarmKey";
+  static constexpr int32_t AllSeasonalQuestMain = 0;
+  static constexpr int32_t AllSeasonalQuestSub = 0;
+  static constexpr int32_t DefaultQuestSub = 0;
+  static constexpr int32_t CurrentQuestTabSub = -1;
+  static constexpr const char* Popup_Recommend_PushKey = "Popup_Recommend_Push";
+
+  // Raised after a level-up has been shown.
+  rt::Event<> OnLevelUpComplete;
+  // Raised when the player went to the store (or sent the form) from a rate-us popup.
+  rt::Event<> OnRateUsComplete;
+
+  using CompletionSource = std::shared_ptr<eng::task::TaskCompletionSource<void>>;
+  // The rate-us popup on the base layer; completes the source (unless already complete) once
+  // it has closed. Going to the store stamps the rate-us record (SetRateUsComplete).
+  eng::task::Task<void> ShowRateUsPopup(CompletionSource tcs);
+  eng::task::Task<void> ShowRateUsStorePopup(CompletionSource tcs) { return ShowRateUsPopup(std::move(tcs)); }
+  // The same with the customer-service form, whose submit stamps the record.
+  eng::task::Task<void> ShowRateUsCSPopup(CompletionSource tcs);
+  // Stamps the rate-us record of the local user data and raises OnRateUsComplete.
+  void SetRateUsComplete();
+  // Hands a non-empty random nickname from the server to onComplete; nothing otherwise.
+  void GetRandomName(std::function<void(std::string)> onComplete);
+  // Opens the server-supplied link of the key; a link that cannot be opened is logged.
+  void OpenExternalLink(const std::string& key);
+  // The terms-of-use and privacy-policy pages on the maker's web host.
+  static void OpenTermsTOUPopup();
+  static void OpenTermsPPPopup();
+  // The fan-page popup on the base layer, not awaited.
+  static void OpenFanPagePopup();
+  // A customer-service e-mail with the player's account, device and balances.
+  void OpenHelpCS(const std::string& categoryKey, const std::string& questionKey);
+  void OpenHelpCS(const Data::Data_FAQ_Category* categoryData, const Data::FAQData* questionData);
+  // The body of that e-mail.
+  static std::string HelpCSBody();
+  // Opens "mailto:" with the subject and body escaped; when the device cannot, a box says so.
+  static void SendEmail(const std::string& email, const std::string& subject, const std::string& body);
+  static bool IsMailToIssueVersion() { return false; }
+  // Form escaping with every blank written "%20".
+  static std::string EscapeURL(const std::string& url);
+  // Whether a popup other than the network indicator is open.
+  static bool IsOpenedPopup();
+
+  // The cash-ban notice (no close button); ends when it closes.
+  static eng::task::Task<void> ShowCashBanUserPopup();
+  // Warns once per installation, the first time the pickaxes reach the limit.
+  static eng::task::Task<void> ShowMaxPickaxeAlarmPopup(int32_t currentPickaxeCount);
+
+  // Shows the rewards later, in turn with the other queued work (see the short form below),
+  // with the changed currency, level and items handed on to the collect.
+  static void ReserveCollectCurrencyProcess(const std::vector<Shared::ItemTypeValue>& rewards,
+                                            rt::Ref<Shared::Currency_Info> newCurrency_Info,
+                                            rt::Ref<Shared::InfoLevel> newInfoLevel,
+                                            rt::Ref<Shared::InfoItem> newInfoItem,
+                                            eng::ObjPtr<eng::Transform> startPoint);
+
+  // The quest and achievement lists; silent on failure. onComplete runs in every outcome for
+  // the quests, only after a fetched list for the achievements.
+  eng::task::Task<void> GetLobbyQuest(std::function<void()> onComplete);
+  eng::task::Task<void> GetLobbyAchieve(std::function<void()> onComplete);
+  // Collects a quest's reward (sub 0: the main reward, -1: every finished quest of the main
+  // index): the answer is applied whatever its code; a refusal resyncs the wallet and calls
+  // onFailed before its error box; no answer calls onFailed alone. A success shows the reward
+  // and then the quest gauge's rise.
+  eng::task::Task<void> Complete_Lobby_Quest(int32_t questMainIdex, int32_t questSubIndex, bool rewardAds,
+                                             std::function<void()> onFailed,
+                                             eng::ObjPtr<eng::Transform> startPoint = {});
+  eng::task::Task<void> LobbyQuestTabComplete(int32_t questMainIndex, std::function<void()> onFailed);
+  eng::task::Task<void> LobbyQuestMainComplete(int32_t questMainIndex, std::function<void()> onFailed);
+  // Collects an achievement's reward; the answer (none without one). onComplete runs in
+  // every outcome, before a refusal's error box.
+  eng::task::Task<rt::Ref<Shared::Complete_Lobby_Quest>> LobbyComplete_Achieve(
+      int32_t questMainIdex, int32_t questSubIndex, std::function<void()> onComplete,
+      eng::ObjPtr<eng::Transform> startPoint = {});
+  eng::task::Task<rt::Ref<Shared::Complete_Lobby_Quest>> LobbyAchieveMainComplete(int32_t questMainIndex,
+                                                                                  std::function<void()> onComplete);
+  // Queues the achievement check once while the server counts finished achievements.
+  static void Complete_Achieve();
+
+  // Seasonal quests. The completion sends the red-dot clear and the completion of the
+  // indices (0, 0: every finished seasonal quest) behind a touch blocker, and hands any
+  // answer to collectAction (onComplete only when there was none); nothing is applied.
+  eng::task::Task<void> Complete_Lobby_Seasonal(int32_t questMainIdex, int32_t questSubIndex,
+                                                std::function<bool(rt::Ref<Shared::Complete_Lobby_Seasonal>)> collectAction,
+                                                std::function<void()> onComplete);
+  // The same, answering the response (none without one).
+  eng::task::Task<rt::Ref<Shared::Complete_Lobby_Seasonal>> RequestComplete_Lobby_Seasonal(int32_t questMainIdex,
+                                                                                           int32_t questSubIndex);
+  eng::task::Task<rt::Ref<Shared::Complete_Lobby_Seasonal>> LobbySeasonalTabComplete();
+  // Applies a completion's answer whatever its code: a refusal resyncs the wallet and calls
+  // onComplete before its error box; a success calls onComplete, then queues the level-up check.
+  eng::task::Task<void> ApplyComplete_Lobby_SeasonalReward(rt::Ref<Shared::Complete_Lobby_Seasonal> result,
+                                                           std::function<void()> onComplete);
+  // The rewards of the seasonal track, one at a time, in order; a missing entry ends the
+  // collection. Items show the unlock popup; currencies and experience are applied from
+  // records built on the current values and fly to their targets.
+  eng::task::Task<void> CollectSeasonalReward(std::vector<std::optional<Shared::ItemTypeValue>> rewards);
+  static rt::Ref<Shared::InfoItem> CreateSeasonalRewardChangedItemInfo(const Shared::ItemTypeValue* reward);
+  static rt::Ref<Shared::Currency_Info> CreateSeasonalRewardChangedCurrencyInfo(const Shared::ItemTypeValue* reward);
+  static rt::Ref<Shared::InfoLevel> CreateSeasonalRewardChangedLevelInfo(const Shared::ItemTypeValue* reward);
+  // The unlock popup of the items on the system layer, without its shortcut; ends when it
+  // closes (at once for no items).
+  static eng::task::Task<void> OpenSeasonalRewardItemPopup(std::vector<Shared::ChangeItem> rewardItem);
+
+  // Lobby event rewards. The cash among the rewards as one CASH entry; none without cash.
+  static std::optional<std::vector<Shared::ItemTypeValue>> GetCashRewardSum(const std::vector<Shared::ItemTypeValue>& rewards);
+  // Sends an event's completion (denying cash a banned player may not receive) and applies
+  // the answer whatever its code; a success shows the reward at once or reserves it, a
+  // refusal shows its error box and then calls onFailed. True only when the completion went
+  // through.
+  eng::task::Task<bool> GetLobbyEventReward(int32_t eventIndex, std::vector<Shared::ItemTypeValue> rewards,
+                                            bool reserveCollect, std::function<void()> onFailed,
+                                            int32_t subEventIndex);
+  eng::task::Task<void> ProcessLobbyEventRewardCollect(rt::Ref<Shared::Complete_Lobby_Event> result, int32_t eventIndex);
+  eng::task::Task<void> ReserveLobbyEventRewardCollect(rt::Ref<Shared::Complete_Lobby_Event> result, int32_t eventIndex);
+  eng::task::Task<void> PreLobbyEventRewardCollect(std::shared_ptr<const Shared::Mission_Event> eventMissionInfo);
+  eng::task::Task<void> PostLobbyEventRewardCollect(std::shared_ptr<const Shared::Mission_Event> eventMissionInfo);
+  // The round popup (head) and the gauge rise (head) of a multi-event; nothing for others.
+  static void ReservePreLobbyEventRewardCollect(const Shared::Mission_Event* eventMissionInfo);
+  static void ReservePostLobbyEventRewardCollect(const Shared::Mission_Event* eventMissionInfo);
+  // Adds the index once, keeping the order of first insertion; creates the list when none.
+  static void AddCompleteEvent_Level_UpIndex(std::shared_ptr<std::vector<int32_t>>& indices, int32_t masterEventIndex);
+  // The points of the game's multi-events fly in (or are reserved), then the level-up check
+  // is queued; nothing when the list holds no multi-event.
+  eng::task::Task<void> CollectMultiEventPoint(std::vector<Shared::Mission_Event> eventMissionList, bool reserveCollect);
+  // Completes the finished rounds one after the other while a completion goes through.
+  eng::task::Task<void> RepeatComplete_Lobby_Multi_EventProcess(int32_t eventIndex);
+
+  // One level: the level check and the level's popup, then the reward claim (given up for
+  // cash the player may not receive, doubled after an advert). The level reached, or none
+  // when a call got no answer (the chain ends there).
+  eng::task::Task<rt::Ref<Shared::InfoLevel>> LevelUpOnce(rt::Ref<Shared::InfoLevel> infoLevel, bool fromGameExp);
+  // The level-up popup with the level and its rewards; true when the doubled reward was
+  // chosen, false for the normal one and for a popup closed (or never opened) without a
+  // choice.
+  eng::task::Task<bool> OpenLevelUpPopupAsync(rt::Ref<Shared::InfoLevel> infoLevel, rt::Ref<Shared::Reward_Level_Up> reward);
+  // The analytics and attribution events of a level reached.
+  static void SendLevelUpLog(const Shared::InfoLevel* infoLevel);
+  // The experience display after a level.
+  eng::task::Task<void> Up_Post_Level(rt::Ref<Shared::InfoLevel> infoLevel);
+  // The next level's rewards, from the pending ones or the server; none when unknown.
+  eng::task::Task<std::optional<std::vector<Shared::ItemTypeValue>>> CheckReward_Level_Up();
+
+  // VIP. The tier-down warning; true when it was fetched.
+  eng::task::Task<bool> GetVIPTierDownInfo();
+  // The VIP record, fetched only while the unlock red dot is on.
+  eng::task::Task<void> GetLevelUpVIPInfo();
+  // Fetches the record and the tier-down warning; when either came and the programme is
+  // unlocked, queues the lounge at the head with the parameters and owners.
+  eng::task::Task<void> OpenVIP(UIParams param, std::vector<eng::ObjPtr<UIKit::UICorvel>> owners);
+  // Whether the programme has just been unlocked: only a locked player with the unlock red
+  // dot asks the server.
+  eng::task::Task<bool> CheckVipUnlocked();
+  static eng::task::Task<void> OpenVipUnlockPopup();
+  static eng::task::Task<void> OpenVipRankUp(rt::Ref<Shared::VipInfo> vipInfo);
+  // The VIP-point gauge: nothing for an unchanged value, or a tier change from a record
+  // already at its threshold.
+  static eng::task::Task<void> IncreaseVipPoint(rt::Ref<Shared::VipInfo> prev, rt::Ref<Shared::VipInfo> current);
+  static eng::task::Task<void> IncreaseVipPurchasePoint(rt::Ref<Shared::VipInfo> prev, rt::Ref<Shared::VipInfo> current);
+  // The VIP step after experience: true only when the unlock popup was shown.
+  eng::task::Task<bool> IncreaseVip();
+  // The level-up road (see LevelUp); false when a call got no answer and the chain ends.
+  eng::task::Task<bool> RunLevelUp(rt::Ref<Shared::InfoLevel> infoLevel, bool fromGameExp);
+
   // The VIP record; true when it was fetched.
   eng::task::Task<bool> GetVIPInfo();
   // The exchange counters.
@@ -103,18 +282,19 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   // Queues the round completion of a multi-round lobby event at the head of the queue.
   static void ReserveComplete_Lobby_Multi_EventProcess(int32_t eventIndex);
 
-  // The flows below open screens that come later. Until then each records its call in
-  // FlowCalls as "Name(arguments)" and answers through the answer set for its name: it waits
-  // for that answer, whose value is the flow's own result (or, for the waiting-advert popup,
-  // whether its success action runs); without one it ends at once with true. Flows that record
-  // a popup as opened or raise events do so as their screens will.
+  // Of the flows below, those without a description of their own open screens that come
+  // later. Until then each records its call in FlowCalls as "Name(arguments)" and answers
+  // through the answer set for its name: it waits for that answer, whose value is the flow's
+  // own result; without one it ends at once with true. Flows that record a popup as opened or
+  // raise events do so as their screens will.
   using FlowAnswer = std::function<eng::task::Task<bool>()>;
   void SetFlowAnswer(const std::string& name, FlowAnswer answer);
   const std::vector<std::string>& FlowCalls() const { return _flows->calls; }
 
   // Records the offer popup as opened; ends once it has closed.
   eng::task::Task<void> OpenReservedSpecialProductPopup(int32_t productId, std::string guid);
-  // Records the lobby event popup as opened; ends once it has closed.
+  // The held event's popup (by its kind and resource) on the base layer, recorded as
+  // opened; ends once it has closed, at once without a record or a template.
   eng::task::Task<void> OpenReservedLobbyEventPopup(int32_t eventIndex, bool autoClose);
   eng::task::Task<void> OpenCorvelTourLeaderboardPopup(int32_t eventIndex, std::string guid);
   // Reloads the list of the player's game room results: the first page from the server
@@ -122,10 +302,16 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   // which runs in every outcome). Without a connected server the call is recorded and answered
   // as the flows above.
   eng::task::Task<void> GetList_Game_Room_Result_Info(std::function<void()> onComplete);
+  // Completes a full round of the multi-event (the grand prize at the last round); true only
+  // when the completion went through.
   eng::task::Task<bool> Complete_Lobby_Multi_EventProcess(int32_t eventIndex, bool reserveCollect);
+  // The points of the held multi-event fly into its gauge; once they have arrived, its full
+  // rounds are completed, and the fly-in ends however that ends.
   eng::task::Task<void> CollectMultiEventPoint(int32_t eventIndex);
+  // The round popup of the resource on the base layer; ends once it has closed.
   eng::task::Task<void> OpenMultiEventCompleteRoundPopup(std::string resourceName, int32_t eventIndex);
-  // The lobby event list; true when it was fetched.
+  // The lobby event list behind a touch blocker; true when it was fetched (a refusal shows
+  // its error box).
   eng::task::Task<bool> GetLobbyEventListAsync();
   eng::task::Task<void> WebViewPurchase(rt::Ref<Shared::Info_Special_Product> productInfo, int32_t bundleId,
                                         bool reserveCollectCurrency,
@@ -140,7 +326,7 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   // Queues, at the back, one cash-mine leaderboard per mine whose index and pickaxe gain are
   // both above 0.
   void ReserveCashMineLeaderboard(const rt::NList<std::tuple<int32_t, int32_t>>& mineGainPickax);
-  // The rate-us prompt; ends when it closes.
+  // The rate-us prompt (ShowRateUsPopup); ends when it closes.
   eng::task::Task<void> RateUsProcess();
   // The league lists.
   eng::task::Task<void> UpdateLeague();
@@ -153,21 +339,27 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   eng::task::Task<void> ShowWaitingAdPopup(int32_t placement, std::function<void()> onSuccess,
                                            std::function<void()> onFailed);
 
-  // The flows the lobby event handlers wait for. Like the flows above, each records its call
-  // and answers through the answer set for its name until its screens come.
+  // The flows the lobby event handlers wait for. Those without a description here record
+  // their call and answer through the answer set for their name until their screens come.
   //
-  // The level-up: one step (its popup and claim) while the level record holds a full
-  // experience bar, each step taking the record one level up; nothing without a record.
+  // The level-up road: one level (LevelUpOnce) while the record holds a full bar and a pass
+  // gains a level; then the level-up events' check, the achievement check and the lobby's
+  // event refresh. Nothing without a record.
   eng::task::Task<void> LevelUp(rt::Ref<Shared::InfoLevel> infoLevel, bool byGameExp);
+  // Reloads the events and reserves the popups of the finished level-up and level-blast
+  // events, in that order of reservation, each at the head of the queue.
   eng::task::Task<void> Complete_Lobby_Level_Up_EventProcess();
-  // The collect effects of a reward bundle, then its level-up and VIP follow-ups.
+  // The collect effects of a reward bundle, then its level-up, the VIP step and the new
+  // items' check (with a fresh VIP notice after an unlock); a lost level call ends it.
   eng::task::Task<void> Reward_Collect(UIKit::RewardData data);
+  // The last game's experience: the game-end level when not behind the record, then the
+  // experience flown in through Reward_Collect (or only the VIP step and the items' check at
+  // the maximum level or without game experience).
   eng::task::Task<void> Exp_Collect_GameProcessAsync(std::shared_ptr<Shared::InfoLevel> infoLevel);
   // The unlock popup of newly added items; ends at once when there are none.
   eng::task::Task<void> OpenAchievementUnlockPopup();
   eng::task::Task<void> OpenWinnersTip(std::string roomId);
-  // Completes the achievement's finished sub-quests; a success answer, or none when the
-  // flow answers false.
+  // Completes every finished sub quest of the achievement (see LobbyComplete_Achieve).
   eng::task::Task<rt::Ref<Shared::Complete_Lobby_Quest>> LobbyAchieveMainAllComplete(int32_t questMainIndex,
                                                                                      std::function<void()> onComplete);
   eng::task::Task<void> OpenCashBackEventPopup(int32_t payBackId, bool skipShortCut);
@@ -217,8 +409,9 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   // The kind group of a reward type: CASH and REAL_CASH count as REAL_CASH, the three event
   // points as the first; every other type is its own group.
   static Shared::REWARD_TYPE GetRewardItemType(Shared::REWARD_TYPE type);
-  // One entry per kind group, in the order the groups first occur, with the amounts added.
-  static std::vector<Shared::ItemTypeValue> GetRewardSum(const std::vector<Shared::ItemTypeValue>& rewards);
+  // One entry per kind group, in the order the groups first occur, with the amounts added;
+  // none for no rewards.
+  static std::optional<std::vector<Shared::ItemTypeValue>> GetRewardSum(const std::vector<Shared::ItemTypeValue>& rewards);
 
   // The tour flows of the prizes ranking popups, recorded and answered as the flows above.
   using TourRanking = std::shared_ptr<const std::vector<std::shared_ptr<Lobby::Info_Corvel_Tour_Rank>>>;

@@ -17,30 +17,9 @@ std::string FlagText(bool value) { return value ? "true" : "false"; }
 }  // namespace event_flows
 
 
-eng::task::Task<void> Process_Outgame::LevelUp(rt::Ref<Shared::InfoLevel> infoLevel, bool byGameExp) {
-  std::shared_ptr<Flows> flows = _flows;
-  const int32_t level = infoLevel ? infoLevel->level : 0;
-  flows->calls.push_back("LevelUp(" + std::to_string(level) + ", " + event_flows::FlagText(byGameExp) + ")");
-  if (!infoLevel) co_return;
-  // Each step shows the level reached and claims it; the claim takes the record one level up.
-  while (infoLevel->maxExp > 0 && infoLevel->curExp >= infoLevel->maxExp) {
-    co_await RunFlow(flows, "LevelUpStep", std::to_string(infoLevel->level + 1));
-    infoLevel->curExp -= infoLevel->maxExp;
-    infoLevel->level += 1;
-  }
-}
 
-eng::task::Task<void> Process_Outgame::Complete_Lobby_Level_Up_EventProcess() {
-  co_await RunFlow(_flows, "Complete_Lobby_Level_Up_EventProcess", "");
-}
 
-eng::task::Task<void> Process_Outgame::Reward_Collect(UIKit::RewardData data) {
-  co_await RunFlow(_flows, "Reward_Collect", std::to_string(data.Rewards.size()));
-}
 
-eng::task::Task<void> Process_Outgame::Exp_Collect_GameProcessAsync(std::shared_ptr<Shared::InfoLevel> infoLevel) {
-  co_await RunFlow(_flows, "Exp_Collect_GameProcessAsync", infoLevel ? std::to_string(infoLevel->level) : "");
-}
 
 eng::task::Task<void> Process_Outgame::OpenAchievementUnlockPopup() {
   co_await RunFlow(_flows, "OpenAchievementUnlockPopup", "");
@@ -48,16 +27,6 @@ eng::task::Task<void> Process_Outgame::OpenAchievementUnlockPopup() {
 
 eng::task::Task<void> Process_Outgame::OpenWinnersTip(std::string roomId) {
   co_await RunFlow(_flows, "OpenWinnersTip", event_flows::QuoteText(roomId));
-}
-
-eng::task::Task<rt::Ref<Shared::Complete_Lobby_Quest>> Process_Outgame::LobbyAchieveMainAllComplete(
-    int32_t questMainIndex, std::function<void()> onComplete) {
-  const bool done = co_await RunFlow(_flows, "LobbyAchieveMainAllComplete", std::to_string(questMainIndex));
-  if (onComplete) onComplete();
-  if (!done) co_return nullptr;
-  auto response = rt::New<Shared::Complete_Lobby_Quest>();
-  response->questIdx = questMainIndex;
-  co_return response;
 }
 
 eng::task::Task<void> Process_Outgame::OpenCashBackEventPopup(int32_t payBackId, bool skipShortCut) {

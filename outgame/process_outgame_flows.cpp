@@ -49,31 +49,14 @@ eng::task::Task<void> Process_Outgame::OpenReservedSpecialProductPopup(int32_t p
   co_await RunFlow(_flows, "OpenReservedSpecialProductPopup", std::to_string(productId) + ", " + Quote(guid));
 }
 
-eng::task::Task<void> Process_Outgame::OpenReservedLobbyEventPopup(int32_t eventIndex, bool autoClose) {
-  LobbyEvent::Manager_Lobby_Event_Popup::Instance().SetOpenedPopup(Data::LobbyEventPopupType::Mission_Event, eventIndex);
-  co_await RunFlow(_flows, "OpenReservedLobbyEventPopup", std::to_string(eventIndex) + ", " + Flag(autoClose));
-}
 
 eng::task::Task<void> Process_Outgame::OpenCorvelTourLeaderboardPopup(int32_t eventIndex, std::string guid) {
   co_await RunFlow(_flows, "OpenCorvelTourLeaderboardPopup", std::to_string(eventIndex) + ", " + Quote(guid));
 }
 
-eng::task::Task<bool> Process_Outgame::Complete_Lobby_Multi_EventProcess(int32_t eventIndex, bool reserveCollect) {
-  co_return co_await RunFlow(_flows, "Complete_Lobby_Multi_EventProcess",
-                             std::to_string(eventIndex) + ", " + Flag(reserveCollect));
-}
 
-eng::task::Task<void> Process_Outgame::CollectMultiEventPoint(int32_t eventIndex) {
-  co_await RunFlow(_flows, "CollectMultiEventPoint", std::to_string(eventIndex));
-}
 
-eng::task::Task<void> Process_Outgame::OpenMultiEventCompleteRoundPopup(std::string resourceName, int32_t eventIndex) {
-  co_await RunFlow(_flows, "OpenMultiEventCompleteRoundPopup", Quote(resourceName) + ", " + std::to_string(eventIndex));
-}
 
-eng::task::Task<bool> Process_Outgame::GetLobbyEventListAsync() {
-  co_return co_await RunFlow(_flows, "GetLobbyEventListAsync", "");
-}
 
 eng::task::Task<void> Process_Outgame::WebViewPurchase(rt::Ref<Shared::Info_Special_Product> productInfo,
                                                        int32_t bundleId, bool reserveCollectCurrency,
@@ -115,8 +98,6 @@ void Process_Outgame::ReserveCashMineLeaderboard(const rt::NList<std::tuple<int3
   _flows->calls.push_back("ReserveCashMineLeaderboard(" + listed + ")");
 }
 
-eng::task::Task<void> Process_Outgame::RateUsProcess() { co_await RunFlow(_flows, "RateUsProcess", ""); }
-
 eng::task::Task<void> Process_Outgame::UpdateLeague() { co_await RunFlow(_flows, "UpdateLeague", ""); }
 
 eng::task::Task<bool> Process_Outgame::TryCollectAllLeagueReward(bool showEffect) {
@@ -130,11 +111,5 @@ eng::task::Task<bool> Process_Outgame::CanEnterFreeEntryLeague(int32_t leagueId,
   co_return ok;
 }
 
-eng::task::Task<void> Process_Outgame::ShowWaitingAdPopup(int32_t placement, std::function<void()> onSuccess,
-                                                          std::function<void()> onFailed) {
-  const bool watched = co_await RunFlow(_flows, "ShowWaitingAdPopup", std::to_string(placement));
-  if (watched && onSuccess) onSuccess();
-  if (!watched && onFailed) onFailed();
-}
 
 }  // namespace Corvel::Outgame

@@ -85,7 +85,9 @@ Shared::REWARD_TYPE Process_Outgame::GetRewardItemType(Shared::REWARD_TYPE type)
   }
 }
 
-std::vector<Shared::ItemTypeValue> Process_Outgame::GetRewardSum(const std::vector<Shared::ItemTypeValue>& rewards) {
+std::optional<std::vector<Shared::ItemTypeValue>> Process_Outgame::GetRewardSum(
+    const std::vector<Shared::ItemTypeValue>& rewards) {
+  if (rewards.empty()) return std::nullopt;
   std::vector<Shared::ItemTypeValue> sums;
   for (const Shared::ItemTypeValue& reward : rewards) {
     const Shared::REWARD_TYPE group = GetRewardItemType(reward.type);

@@ -30,6 +30,9 @@ struct Object_Setting_Scriptable : Corvel::Object_Singleton_Scriptable<Object_Se
   float ReuseUI_ExpireTimeSec = 600.0f;
   // Seconds before an external link is opened.
   float OpenUrl_DelaySec = 1.5f;
+  // The folders of the legal pages on the maker's web host; the page names are appended.
+  std::string TermsOfUse_Url;
+  std::string PrivacyPolicy_Url;
 
   template <class V>
   static void Describe(V& v) {
@@ -49,6 +52,8 @@ struct Object_Setting_Scriptable : Corvel::Object_Singleton_Scriptable<Object_Se
     v.Member(rt::Field("Invite_Messenger_Share_Url_Format", &S::Invite_Messenger_Share_Url_Format));
     v.Member(rt::Field("ReuseUI_ExpireTimeSec", &S::ReuseUI_ExpireTimeSec));
     v.Member(rt::Field("OpenUrl_DelaySec", &S::OpenUrl_DelaySec));
+    v.Member(rt::Field("TermsOfUse_Url", &S::TermsOfUse_Url));
+    v.Member(rt::Field("PrivacyPolicy_Url", &S::PrivacyPolicy_Url));
   }
 };
 RT_JSON_DECLARE(Object_Setting_Scriptable)

@@ -45,10 +45,6 @@ class Ads final : public Plugins::IAdvertisementPlugin {
   std::vector<int32_t> placements;
 };
 
-eng::task::Task<bool> NotWatched() {
-  co_return false;
-}
-
 class IdleRewardsTest : public WrapperFixture {
  protected:
   void SetUp() override {
@@ -182,7 +178,6 @@ TEST_F(IdleRewardsTest, ARefusedClaimResetsTheTimeAndAdvancesNoMission) {
 TEST_F(IdleRewardsTest, AnAdNotWatchedLogsAndKeepsTheTime) {
   Connected();
   Plugins::Manager_Advertisement::instance().SetPlugin(std::make_shared<Ads>(false));
-  Outgame::Process_Outgame::Instance().SetFlowAnswer("ShowWaitingAdPopup", NotWatched);
   Stored(4320, Now().ToString("o"));
   IdleRewardsManager* panel = Panel();
   eng::LogCapture logs;
@@ -191,8 +186,8 @@ TEST_F(IdleRewardsTest, AnAdNotWatchedLogsAndKeepsTheTime) {
   EXPECT_TRUE(logs.Contains(eng::LogLevel::Error, "[挂机奖励] 播放广告失败"));
   EXPECT_TRUE(Claims().empty());
   EXPECT_GE(IdleRewardsManager::Instance().CurrentTimeAccumulated(), 4320.0f);
-  EXPECT_EQ(Outgame::Process_Outgame::Instance().FlowCalls(),
-            (std::vector<std::string>{"ShowWaitingAdPopup(14)"}));
+  // The waiting popup was asked for (it has no window here, so no video was shown).
+  EXPECT_TRUE(logs.Contains(eng::LogLevel::Error, "Process_Outgame.ShowWaitingAdPopup: the popup cannot be opened"));
 }
 
 TEST_F(IdleRewardsTest, PauseAndDisableWriteTheTimeTheAmountAndTheRoundTripStamp) {

@@ -53,7 +53,8 @@ void Popup_UI_Reward_Give_Up::Init() {
   std::shared_ptr<const std::vector<Shared::ItemTypeValue>> given;
   TryGetParam(ParamKey(Param::Reward), given);
   const std::vector<Shared::ItemTypeValue> rewards = given ? *given : std::vector<Shared::ItemTypeValue>{};
-  const std::vector<Shared::ItemTypeValue> sums = Outgame::Process_Outgame::GetRewardSum(rewards);
+  const std::vector<Shared::ItemTypeValue> sums =
+      Outgame::Process_Outgame::GetRewardSum(rewards).value_or(std::vector<Shared::ItemTypeValue>{});
   Shared::REWARD_TYPE type = Shared::REWARD_TYPE::_UNKNOWN;
   TryGetParam(ParamKey(Param::RewardType), type);
   const Shared::REWARD_TYPE group = Outgame::Process_Outgame::GetRewardItemType(type);

@@ -136,11 +136,8 @@ eng::task::Task<void> Handler_Complete_Achieve::HandleAsync(std::shared_ptr<Hand
     }
     if (achieve && !Data::Container_Quest_Mission_Info::GetCompleteSubsList(achieve).empty()) {
       auto completed = co_await reward_handlers::FlowDriver().LobbyAchieveMainAllComplete(achieve->questIndex, nullptr);
-      if (IsSuccess(completed)) {
-        Process_Outgame::ReserveCollectCurrencyProcess(
-            std::vector<Shared::ItemTypeValue>(completed->rewards.begin(), completed->rewards.end()));
-        RedDot::Helper_Red_Dot::ClearRedDot(Shared::RedDotType::ACHIEVE_COMPLETE);
-      }
+      // The collect flow has already reserved the reward's display.
+      if (IsSuccess(completed)) RedDot::Helper_Red_Dot::ClearRedDot(Shared::RedDotType::ACHIEVE_COMPLETE);
     }
   }
   self->SetComplete(target);

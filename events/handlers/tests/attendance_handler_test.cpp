@@ -205,7 +205,9 @@ TEST_F(AttendanceHandlerTest, AClaimUpdatesTheStateInPlaceAndStoresTheReceiveTim
   auto& keys = Manager_Client_Info::Instance().Info_User_Local();
   EXPECT_EQ(keys.AttendanceReceivePSTTime().Date(), rt::DateTime(2026, 3, 10));
   EXPECT_EQ(keys.AttendanceReceiveTime().Date(), rt::DateTime(2026, 3, 10));
-  EXPECT_EQ(Flows(), std::vector<std::string>{"Reward_Collect(1)"});
+  // The collected reward runs its chain, which ends in the new items' check.
+  ASSERT_TRUE(Until([&] { return Events().CurrentEvent() == nullptr && Events().Stored().empty(); }));
+  EXPECT_EQ(Flows(), std::vector<std::string>{"OpenAchievementUnlockPopup()"});
 }
 
 TEST_F(AttendanceHandlerTest, TheBoxLevelIsThePositionOfTheDaysReceived) {
@@ -224,8 +226,9 @@ TEST_F(AttendanceHandlerTest, TheBoxLevelIsThePositionOfTheDaysReceived) {
   ASSERT_TRUE(Collect());
   EXPECT_TRUE(Until([&] { return event->IsComplete(); }));
   EXPECT_EQ(state->specialRewardDays, 14);
-  EXPECT_EQ(Flows(), (std::vector<std::string>{"Reward_Collect(1)", "Reward_Collect(1)"}))
-      << "the day's reward, then the box's";
+  // The day's reward, then the box's: each collect's chain ends in the new items' check.
+  ASSERT_TRUE(Until([&] { return Events().CurrentEvent() == nullptr && Events().Stored().empty(); }));
+  EXPECT_EQ(Flows(), (std::vector<std::string>{"OpenAchievementUnlockPopup()", "OpenAchievementUnlockPopup()"}));
   int boxes = 0;
   for (const auto& request : Corvel::UIKit::Manager_Sound::Instance().Requests()) {
     boxes += request == "play S_BONUSHIT_SPECIALBONUS" ? 1 : 0;

@@ -129,7 +129,8 @@ TEST_F(CashHandlersTest, AFreePotIsShownThenClaimedOnceWithItsDate) {
   ASSERT_EQ(Claims().size(), 1u);
   EXPECT_TRUE(Holds(Claims().front(), "2026-12-30-pot"));
   EXPECT_EQ(Manager_Client_Info::Instance().Info_User_Currency().Cash(), rt::Decimal(12));
-  EXPECT_EQ(Flows(), std::vector<std::string>{"Reward_Collect(1)"});
+  // The collected reward runs its chain, which ends in the new items' check.
+  EXPECT_EQ(Flows(), std::vector<std::string>{"OpenAchievementUnlockPopup()"});
 }
 
 TEST_F(CashHandlersTest, ADepositPotLoopsBetweenOfferAndCheckUntilThePlayerPays) {

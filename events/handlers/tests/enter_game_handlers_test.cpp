@@ -27,6 +27,7 @@
 #include "net/protocol/shop_products.h"
 #include "services/manager_advertisement.h"
 #include "services/plugins_provider.h"
+#include "shop/ads/popup_ui_waiting_advertisement.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/ui_corvel.h"
 
@@ -139,19 +140,40 @@ TEST_F(EnterGameHandlersTest, EachLeagueCategorySendsItsOwnStartRequest) {
 TEST_F(EnterGameHandlersTest, AFreeRollWhoseAdvertAndWaitingAdvertBothFailStartsNothing) {
   Broken("FreeRollGameStart");
   Hold({League(7, S::LEAGUE_CATEGORY::FREE_ROLL)});
+  Template("g-wait", "Popup_UI_Waiting_Advertisement",
+           [] { return eng::SceneObject::Create("Popup_UI_Waiting_Advertisement"); });
+  Settings<Corvel::App::Path_Outgame_Prefab>(R"({"Popup_UI_Waiting_Advertisement": "g-wait"})");
   StartQueue();
+  // Enters the league, answering the waiting popup when it opens.
+  std::vector<int32_t> placements;
+  auto enterAnswering = [&](bool watched) {
+    auto enter = std::make_shared<Ev::Event_Enter_Game>();
+    enter->LeagueId = 7;
+    EXPECT_TRUE(Events().RaiseEvent(enter));
+    return driver_.TickUntilWithin([&] {
+      auto* popup = UIManager::Instance()->GetUIBase<Corvel::Shop::Popup_UI_Waiting_Advertisement>(eUILayer::BASE);
+      if (popup && popup->IsOpened()) {
+        placements.push_back(popup->Placement());
+        if (watched) {
+          popup->OnWatched();
+        } else {
+          popup->OnClickClose();
+        }
+      }
+      return enter->IsComplete();
+    }, 20.0);
+  };
   ads_->rewardedResults = {false};
-  AnswerFlow("ShowWaitingAdPopup", false);
   eng::LogCapture logs;
-  ASSERT_TRUE(Enter(7));
+  ASSERT_TRUE(enterAnswering(false));
   EXPECT_EQ(Sent("FreeRollGameStart"), 0u);
-  EXPECT_EQ(Flows(), std::vector<std::string>{"ShowWaitingAdPopup(1)"});
+  EXPECT_EQ(placements, std::vector<int32_t>{1});
   EXPECT_TRUE(logs.Contains(eng::LogLevel::Error, "播放广告失败"));
   // The waiting advert watched: the start goes out.
-  AnswerFlow("ShowWaitingAdPopup", true);
   ads_->rewardedResults = {false};
-  ASSERT_TRUE(Enter(7));
+  ASSERT_TRUE(enterAnswering(true));
   EXPECT_EQ(Sent("FreeRollGameStart"), 1u);
+  EXPECT_EQ(placements, (std::vector<int32_t>{1, 1}));
 }
 
 TEST_F(EnterGameHandlersTest, AnUnknownLeagueShowsTheLeagueNotFoundBoxAndStartsNothing) {

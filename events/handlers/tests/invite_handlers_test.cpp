@@ -207,8 +207,10 @@ TEST_F(InviteHandlersTest, TakingAppliesTheRewardAndAGuestNowAMemberGetsOneAfter
     ASSERT_TRUE(Until([&] { return Events().CurrentEvent() == nullptr && Events().Stored().empty(); }));
     EXPECT_EQ(Manager_Client_Info::Instance().Info_User_Currency().Cash(), rt::Decimal(7));
     std::vector<std::string> after(Flows().begin() + static_cast<std::ptrdiff_t>(before), Flows().end());
-    std::vector<std::string> expected{"Reward_Collect(1)"};
+    // The collected reward's chain ends in the new items' check, after the sign-up flow.
+    std::vector<std::string> expected;
     if (c.postSave) expected.push_back("AfterSaveAccountProcess()");
+    expected.push_back("OpenAchievementUnlockPopup()");
     EXPECT_EQ(after, expected);
     EXPECT_EQ(played, round);
   }

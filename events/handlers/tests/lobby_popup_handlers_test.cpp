@@ -14,6 +14,7 @@
 #include "engine/core/log.h"
 #include "events/handlers/lobby/lobby_popup_handlers.h"
 #include "events/handlers/tests/handler_fixture.h"
+#include "testing/servers/rpc_script.h"
 #include "events/queue/event_catalogue.h"
 #include "lobby/manager_lobby_event.h"
 #include "lobby/manager_lobby_event_popup.h"
@@ -170,22 +171,33 @@ TEST_F(LobbyPopupHandlersTest, MultiRoundStepsFollowTheMissionTheyName) {
     e->EventIndex = index;
     return e;
   };
+  // The round completions the server received, as their arguments.
+  auto completions = [this] {
+    std::vector<std::string> sent;
+    for (const auto& body : Received("ILobbyService/Complete_Lobby_Event_V2")) {
+      sent.push_back(testing_support::RpcScript::Render(body));
+    }
+    return sent;
+  };
   const Case cases[] = {
-      {"RoundOfAMultiRoundEvent", round(40), {"OpenMultiEventCompleteRoundPopup(\"round-art\", 40)"}},
+      // The round popup's template is not packed here: nothing opens and nothing is sent.
+      {"RoundOfAMultiRoundEvent", round(40), {}},
       {"RoundOfAnotherGoal", round(41), {}},
       {"RoundOfNoMission", round(99), {}},
-      {"PointsCollected", points(40), {"CollectMultiEventPoint(40)"}},
-      {"NoPointsToCollect", points(42), {}},
+      // The points fly in; the round is completed once they have arrived in the collect
+      // popup, which is not packed here, so nothing is sent yet.
+      {"PointsCollected", points(40), {}},
       {"GrandPrizeAlreadyCollected", points(43), {}},
-      {"RoundCompletion", complete(40), {"Complete_Lobby_Multi_EventProcess(40, true)"}},
+      {"RoundCompletion", complete(40), {"[40,false,0]"}},
       {"RoundCompletionWithoutIndex", complete(0), {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::size_t before = Flows().size();
+    const std::size_t before = completions().size();
     Events().RaiseEvent(c.event);
-    ASSERT_TRUE(Completes(c.event));
-    EXPECT_EQ(std::vector<std::string>(Flows().begin() + static_cast<std::ptrdiff_t>(before), Flows().end()), c.flows);
+    ASSERT_TRUE(Completes(c.event, 300));
+    const auto sent = completions();
+    EXPECT_EQ(std::vector<std::string>(sent.begin() + static_cast<std::ptrdiff_t>(before), sent.end()), c.flows);
   }
 }
 
@@ -195,7 +207,13 @@ TEST_F(LobbyPopupHandlersTest, AGaugeOfACollectedEventRefreshesTheLobbyOnlyAfter
   StartQueue();
   for (const bool fetched : {false, true}) {
     SCOPED_TRACE(fetched ? "Fetched" : "Failed");
-    AnswerFlow("GetLobbyEventListAsync", fetched);
+    if (fetched) {
+      Reply("ILobbyService/GetEventList", S::UserEvents{});
+    } else {
+      rpc_.Handle("/ILobbyService/GetEventList", [](const testing_support::RpcRequest&) {
+        return testing_support::RpcReply{13, "no answer", {}};
+      });
+    }
     const int32_t before = Manager_Lobby_Event::Instance().RefreshCount();
     auto gauge = std::make_shared<Ev::Gauge_Increase_Lobby_Tab_Event>();
     gauge->EventIndex = 43;

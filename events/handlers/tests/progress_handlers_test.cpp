@@ -17,6 +17,7 @@
 #include "events/popups/popup_ui_base_event.h"
 #include "events/handlers/rewards/reward_handlers.h"
 #include "events/handlers/tests/handler_fixture.h"
+#include "testing/servers/rpc_script.h"
 #include "events/queue/event_catalogue.h"
 #include "events/queue/lobby_start_events.h"
 #include "lobby/league_ui_lobby_tab.h"
@@ -24,6 +25,7 @@
 #include "lobby/manager_lobby_event_popup.h"
 #include "net/protocol/account_records.h"
 #include "net/protocol/quest_records.h"
+#include "net/protocol/reward_records.h"
 #include "net/protocol/tour_records.h"
 #include "quests/reddot/helper_red_dot.h"
 #include "ui/kit/manager_indicator.h"
@@ -103,23 +105,29 @@ TEST_F(ProgressHandlersTest, TwoPendingLevelsRunTwoStepsWithinOneLevelUpEvent) {
   level->curExp = 250;
   level->maxExp = 100;
   Manager_Client_Info::Instance().Info_User_Level().Apply(level);
-  auto first = HoldFlow("LevelUpStep");
+  // Each level is checked and claimed; the claims take the record to 4 and then 5.
+  auto answer = [](int32_t reached, int32_t curExp) {
+    S::Reward_Level_Up reward;
+    reward.changedLevel = rt::New<S::InfoLevel>();
+    reward.changedLevel->level = reached;
+    reward.changedLevel->curExp = curExp;
+    reward.changedLevel->maxExp = 100;
+    return testing_support::RpcScript::Bytes(reward);
+  };
+  testing_support::RpcScript script(rpc_);
+  script.AnswerSequence("ILobbyService/CheckReward_Level_Up", {answer(4, 150), answer(5, 50)});
+  script.AnswerSequence("ILobbyService/GetReward_Level_Up_V3", {answer(4, 150), answer(5, 50)});
   StartQueue();
   auto levelUp = std::make_shared<Ev::Event_Level_Up>();
   auto next = std::make_shared<Ev::AddItems>();
   Events().RaiseEvents({levelUp, next});
-  driver_.Tick(5);
-  EXPECT_EQ(Flows(), (std::vector<std::string>{"LevelUp(3, false)", "LevelUpStep(4)"}));
-  auto second = HoldFlow("LevelUpStep");
-  first->TrySetResult(true);
-  driver_.Tick(5);
-  EXPECT_EQ(Flows().back(), "LevelUpStep(5)");
-  EXPECT_FALSE(levelUp->IsComplete());
-  second->TrySetResult(true);
-  ASSERT_TRUE(Completes(next));
+  ASSERT_TRUE(driver_.TickUntilWithin([&] { return next->IsComplete(); }, 20.0));
+  EXPECT_TRUE(levelUp->IsComplete());
   // Two steps, then the next event: no third step for the 50 points left.
-  EXPECT_EQ(Flows(), (std::vector<std::string>{"LevelUp(3, false)", "LevelUpStep(4)", "LevelUpStep(5)",
-                                               "OpenAchievementUnlockPopup()"}));
+  EXPECT_EQ(script.CallsOf("CheckReward_Level_Up").size(), 2u);
+  EXPECT_EQ(script.CallsOf("GetReward_Level_Up_V3"), (std::vector<std::string>{"false,false", "false,false"}));
+  EXPECT_EQ(Manager_Client_Info::Instance().Info_User_Level().GetLevel(), 5);
+  EXPECT_EQ(Flows(), std::vector<std::string>{"OpenAchievementUnlockPopup()"});
 }
 
 TEST_F(ProgressHandlersTest, APostLevelEventWaitsOnlyForATabThatReactsToTheLevel) {
@@ -221,13 +229,19 @@ TEST_F(ProgressHandlersTest, AnAchievementIsCompletedOnlyWithFinishedSubQuests) 
     achieve.lstSubs = {sub};
     answer.listMission_Quest = {daily, achieve};
     Reply("ILobbyService/GetLobbyAchieve", answer);
-    const std::size_t before = Flows().size();
+    S::Complete_Lobby_Quest collected;
+    collected.questIdx = 77;
+    collected.subIdx = -1;
+    Reply("ILobbyService/Complete_Lobby_Quest_V2", collected);
+    const std::size_t before = Received("ILobbyService/Complete_Lobby_Quest_V2").size();
     auto complete = std::make_shared<Ev::Complete_Achieve>();
     Events().RaiseEvent(complete);
     ASSERT_TRUE(driver_.TickUntilWithin([&] { return complete->IsComplete(); }));
-    EXPECT_EQ(Flows().size() > before, c.subFinished);
+    const auto sent = Received("ILobbyService/Complete_Lobby_Quest_V2");
+    EXPECT_EQ(sent.size() > before, c.subFinished);
     if (c.subFinished) {
-      EXPECT_EQ(Flows().back(), "LobbyAchieveMainAllComplete(77)");
+      // Every finished sub quest of achievement 77 at once, without an advert.
+      EXPECT_EQ(testing_support::RpcScript::Render(sent.back()), "[77,-1,false]");
     }
     EXPECT_EQ(Corvel::RedDot::Helper_Red_Dot::IsEnabledRedDot(S::RedDotType::ACHIEVE_COMPLETE), !c.subFinished);
     EXPECT_TRUE(Corvel::RedDot::Helper_Red_Dot::IsEnabledRedDot(S::RedDotType::VIP_UNLOCK));

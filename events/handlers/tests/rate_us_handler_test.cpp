@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "account/rate_us/rate_us_popups.h"
+#include "app/scenes/path_outgame_prefab.h"
 #include "app/services/manager_time.h"
 #include "data/client/info_user_currency.h"
 #include "data/client/info_user_lobby.h"
@@ -35,6 +37,8 @@ class RateUsHandlerTest : public HandlerTest {
  protected:
   void SetUp() override {
     HandlerTest::SetUp();
+    Template("g-rate", "Popup_UI_Rate_Us_Open", [] { return eng::SceneObject::Create("Popup_UI_Rate_Us_Open"); });
+    Settings<Corvel::App::Path_Outgame_Prefab>(R"({"Popup_UI_Rate_Us_Open": "g-rate"})");
     StartQueue();
     auto& client = Manager_Client_Info::Instance();
     S::Info_Account account;
@@ -70,15 +74,28 @@ class RateUsHandlerTest : public HandlerTest {
   }
   static void DaysLater(int days) { Corvel::App::Manager_Time::Instance().offerTime += days * 24.0 * 60.0; }
 
-  // Raises one event; true when the prompt opened.
+  // The rate-us popup on the base layer, when open.
+  static Corvel::Account::Popup_UI_Rate_Us_Open* Prompt() {
+    auto* popup = UIManager::Instance()->GetUIBase<Corvel::Account::Popup_UI_Rate_Us_Open>(eUILayer::BASE);
+    return popup && popup->IsOpened() ? popup : nullptr;
+  }
+  // Raises one event, closing the prompt when it opens; true when it opened.
   bool Raise() {
-    const std::size_t before = Flows().size();
     auto event = std::make_shared<Ev::Event_Auto_Rate_Us>();
     event->RoomId = "room-ignored";
     EXPECT_TRUE(Events().RaiseEventFirst(event));
-    EXPECT_TRUE(Completes(event));
-    return Flows().size() > before;
+    bool opened = false;
+    EXPECT_TRUE(driver_.TickUntil([&] {
+      if (auto* prompt = Prompt()) {
+        opened = true;
+        ++prompts_;
+        prompt->OnClickClose();
+      }
+      return event->IsComplete();
+    }, 30));
+    return opened;
   }
+  int prompts_ = 0;
 };
 
 TEST_F(RateUsHandlerTest, TheAccountsRecordIsStoredUnderItsKeyAndAnEmptyOneReadsAsZeros) {
@@ -101,18 +118,18 @@ TEST_F(RateUsHandlerTest, TwoPromptsADayThenOnlyTheRolloverAndTheNextDayAgain) {
   EXPECT_TRUE(Raise());
   EXPECT_EQ(Record().DayAutoCount, 1);
   EXPECT_EQ(Record().LastCreateTime, rt::DateTime(2026, 3, 15));
-  EXPECT_EQ(Flows(), (std::vector<std::string>{"RateUsProcess()", "RateUsProcess()", "RateUsProcess()"}));
+  EXPECT_EQ(prompts_, 3);
 }
 
 TEST_F(RateUsHandlerTest, APromptCountsBeforeItOpensSoADismissedOneCounts) {
   DailyMaximum(1);
-  auto gate = HoldFlow("RateUsProcess");
   auto event = std::make_shared<Ev::Event_Auto_Rate_Us>();
   Events().RaiseEvent(event);
   driver_.Tick(3);
   EXPECT_FALSE(event->IsComplete());
   EXPECT_EQ(Record().DayAutoCount, 1);  // already counted while the prompt is open
-  gate->TrySetResult(false);            // closed without rating
+  ASSERT_NE(Prompt(), nullptr);
+  Prompt()->OnClickClose();             // closed without rating
   ASSERT_TRUE(Completes(event));
   EXPECT_FALSE(Raise());
 }

@@ -311,8 +311,7 @@ TEST_F(ResultRowsTest, TheSixthCollectOfALeagueWithAdSettingsNeedsTheCollectAdve
   row->SetData({rt::Box(std::make_shared<S::Info_Game_Room_Result>(room))});
   EXPECT_TRUE(Shown(row->AdIcon));
   ads_->rewardedResults = {false};
-  Corvel::Outgame::Process_Outgame::Instance().SetFlowAnswer(
-      "ShowWaitingAdPopup", [] { return eng::task::Task<bool>::FromResult(false); });
+  // The waiting popup has no window here: it fails at once.
   eng::LogCapture logs;
   row->Reward_CollectButton->Press();
   driver_.Tick(2);

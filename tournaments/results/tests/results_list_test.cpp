@@ -308,7 +308,7 @@ TEST_F(ResultsListTest, TheAdRefundWatchesAdvertThirteenFirst) {
   EXPECT_EQ(Count("GetRefund(\"closed\", false, false, true)"), 1);
 
   ads_->rewardedResults = {false};
-  Process_Outgame::Instance().SetFlowAnswer("ShowWaitingAdPopup", [] { return eng::task::Task<bool>::FromResult(false); });
+  // The waiting popup has no window here: it fails at once.
   row->AdRefundButton->Press();
   driver_.Tick();
   EXPECT_EQ(Count("GetRefund"), 1) << "no refund without the advert";

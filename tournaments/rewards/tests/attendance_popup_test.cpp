@@ -176,10 +176,6 @@ class AttendancePopupTest : public window_stack_fixture::WindowStackTest {
     for (const auto& request : Corvel::UIKit::Manager_Sound::Instance().Requests()) count += request == "play " + code ? 1 : 0;
     return count;
   }
-  static void FailWaitingPopup() {
-    Corvel::Outgame::Process_Outgame::Instance().SetFlowAnswer(
-        "ShowWaitingAdPopup", [] { return eng::task::Task<bool>::FromResult(false); });
-  }
 
   std::shared_ptr<Corvel::Plugins::ScriptedAdvertisementPlugin> ads_;
   std::shared_ptr<RecordingHaptics> haptics_;
@@ -215,7 +211,7 @@ TEST_F(AttendancePopupTest, OtherDaysWatchTheAttendanceAdvertFirst) {
   EXPECT_FALSE(Shown(popup->BtnCollect));
   EXPECT_TRUE(Shown(popup->BtnCollectAds));
   ads_->rewardedResults = {false};
-  FailWaitingPopup();
+  // The waiting popup has no window here: it fails at once.
   eng::LogCapture logs;
   popup->OnClicked_Collect();
   driver_.Tick();

@@ -214,8 +214,7 @@ TEST_F(LevelUpPopupTest, LaterLevelUpsOfferTheDoubledClaimAndTheNormalOneLater) 
 TEST_F(LevelUpPopupTest, TheDoubledClaimNeedsTheRewardedAdvert) {
   Up_UI_Common_Level* popup = Open(5, 6);
   ads_->rewardedResults = {false};
-  Corvel::Outgame::Process_Outgame::Instance().SetFlowAnswer(
-      "ShowWaitingAdPopup", [] { return eng::task::Task<bool>::FromResult(false); });
+  // The waiting popup has no window here: it fails at once.
   eng::LogCapture logs;
   popup->OnClicked_ClaimDouble();
   driver_.Tick();

@@ -1,0 +1,126 @@
+// The VIP flows against the loopback game server: the unlock check, opening the lounge, the
+// unlock and rank-up popups after experience, and the point gauges.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/client/info_user_vip.h"
+#include "data/client/manager_client_info.h"
+#include "data/info/notice_red_dot_containers.h"
+#include "events/queue/event_catalogue.h"
+#include "net/protocol/vip_records.h"
+#include "outgame/tests/outgame_flow_fixture.h"
+
+namespace vip_flows_test {
+
+using namespace outgame_flow_fixture;
+using Corvel::Data::Manager_Client_Info;
+
+constexpr const char* kVip = "ILobbyService/VipInfo";
+constexpr const char* kTierDown = "ILobbyService/VipTierDownWarning";
+
+S::VipInfo Vip(S::VIP_TIER tier, int32_t point = 0, int32_t next = 100) {
+  S::VipInfo info;
+  info.VipTier = tier;
+  info.VipPoint = point;
+  info.NextTierVipPoint = next;
+  return info;
+}
+
+void UnlockRedDot(int32_t count) {
+  S::RedDotInfo dot;
+  dot.reddotType = S::RedDotType::VIP_UNLOCK;
+  dot.reddot = count;
+  Manager_Client_Info::Instance().Container_Red_Dot_Info()->Apply(std::vector<S::RedDotInfo>{dot});
+}
+
+void Tier(S::VIP_TIER tier) { Manager_Client_Info::Instance().Info_User_Vip().Tier = tier; }
+
+class VipFlowsTest : public OutgameFlowTest {
+ protected:
+  void SetUp() override {
+    OutgameFlowTest::SetUp();
+    PopupTemplate("g-unlock", "Popup_UIVIP_Unlock");
+    PopupTemplate("g-rank", "Up_UIVIP_Rank");
+    Start(R"({"m_VIP": {"Popup_UIVIP_Unlock": "g-unlock", "Up_UIVIP_RankPopup": "g-rank"}})");
+    // Every popup the player sees is closed again.
+    popups_.SetScript("UICorvelPopup", [](UIBase& window) { window.Remove(); });
+  }
+};
+
+TEST_F(VipFlowsTest, ALockedPlayerWithTheUnlockRedDotAsksTheServer) {
+  Tier(S::VIP_TIER::LOCK);
+  UnlockRedDot(0);
+  auto off = Outgame().CheckVipUnlocked();
+  ASSERT_TRUE(Run(off));
+  EXPECT_FALSE(off.GetResult());
+  EXPECT_TRUE(script_->Calls().empty());
+
+  UnlockRedDot(1);
+  script_->Answer(kVip, Vip(S::VIP_TIER::LOCK));
+  auto stillLocked = Outgame().CheckVipUnlocked();
+  ASSERT_TRUE(Run(stillLocked));
+  EXPECT_FALSE(stillLocked.GetResult());
+  script_->Answer(kVip, Vip(S::VIP_TIER::BRONZE));
+  auto unlocked = Outgame().CheckVipUnlocked();
+  ASSERT_TRUE(Run(unlocked));
+  EXPECT_TRUE(unlocked.GetResult());
+  EXPECT_EQ(script_->Calls(), (std::vector<std::string>{"VipInfo()", "VipInfo()"}));
+  // Once unlocked nothing is asked any more.
+  auto again = Outgame().CheckVipUnlocked();
+  ASSERT_TRUE(Run(again));
+  EXPECT_FALSE(again.GetResult());
+  EXPECT_EQ(script_->Calls().size(), 2u);
+}
+
+TEST_F(VipFlowsTest, TheLoungeOpensWhenEitherFetchCameAndTheProgrammeIsUnlocked) {
+  Tier(S::VIP_TIER::SILVER);
+  script_->None(kVip);
+  script_->Answer(kTierDown, S::Info_Vip_Tier_Down{});
+  UIParams params;
+  params.Set("Tab", rt::Box(std::string("benefits")));
+  auto open = Outgame().OpenVIP(params, {});
+  ASSERT_TRUE(Run(open));
+  ASSERT_EQ(Queued(), std::vector<std::string>{"Main_Open_Vip"});
+
+  Ev::Manager_Event::Instance()->CancelAll();
+  script_->Answer(kVip, Vip(S::VIP_TIER::LOCK));
+  auto locked = Outgame().OpenVIP({}, {});
+  ASSERT_TRUE(Run(locked));
+  EXPECT_TRUE(Queued().empty());
+}
+
+TEST_F(VipFlowsTest, TheVipStepShowsTheUnlockPopupAndAnswersTrueButARankUpAnswersFalse) {
+  Tier(S::VIP_TIER::LOCK);
+  UnlockRedDot(1);
+  script_->Answer(kVip, Vip(S::VIP_TIER::BRONZE));
+  auto unlock = Outgame().IncreaseVip();
+  ASSERT_TRUE(Run(unlock));
+  EXPECT_TRUE(unlock.GetResult());
+  ASSERT_EQ(popups_.Opened().size(), 1u);
+  EXPECT_EQ(popups_.Opened()[0].guid, "g-unlock");
+
+  // A tier change from a later answer: the rank-up popup with the record, and false.
+  UnlockRedDot(0);
+  auto changed = rt::New<S::VipInfo>(Vip(S::VIP_TIER::SILVER, 120, 300));
+  changed->changedTier = true;
+  Manager_Client_Info::Instance().Info_User_Vip().LastChangedVipInfo = changed;
+  auto rank = Outgame().IncreaseVip();
+  ASSERT_TRUE(Run(rank));
+  EXPECT_FALSE(rank.GetResult());
+  ASSERT_EQ(popups_.Opened().size(), 2u);
+  EXPECT_EQ(popups_.Opened()[1].guid, "g-rank");
+  EXPECT_EQ(popups_.Opened()[1].params, std::vector<std::string>{"VipInfo=<value>"});
+  EXPECT_EQ(Manager_Client_Info::Instance().Info_User_Vip().LastChangedVipInfo, nullptr);
+  EXPECT_EQ(Manager_Client_Info::Instance().Info_User_Vip().Tier, S::VIP_TIER::SILVER);
+
+  // Nothing changed: nothing shown.
+  auto nothing = Outgame().IncreaseVip();
+  ASSERT_TRUE(Run(nothing));
+  EXPECT_FALSE(nothing.GetResult());
+  EXPECT_EQ(popups_.Opened().size(), 2u);
+}
+
+}  // namespace vip_flows_test
