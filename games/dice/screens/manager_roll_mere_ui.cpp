@@ -34,6 +34,7 @@
 #include "games/dice/screens/flow/controller_roll_mere_scorecard_popup.h"
 #include "games/dice/screens/board/controller_roll_mere_tooltips.h"
 #include "games/dice/screens/board/controller_roll_mere_toolbar.h"
+#include "games/dice/screens/faces/controller_roll_mere_wheel_page.h"
 #include "engine/core/time.h"
 #include "meta/shell/fx/sequence_zvm_victory_animation.h"
 #include "engine/runtime/random.h"
@@ -403,6 +404,13 @@ void Manager_Roll_Mere_UI::DoFirstUpdate() {
       if (Controller_Checkpoint* checkpoint = InstantiateMultiLayoutUI<Controller_Checkpoint>(&defs.checkpointPopupPath)) {
         checkpointPopupController = checkpoint;
         checkpoint->GetSceneObject()->SetActive(false);
+      }
+      if (!self) return;
+    }
+    if (defs.wheelPopupPath.IsSet()) {
+      if (auto* page = InstantiateMultiLayoutUI<Controller_Roll_Mere_Wheel_Page>(&defs.wheelPopupPath)) {
+        wheelPageController = page;
+        page->GetSceneObject()->SetActive(false);
       }
       if (!self) return;
     }
@@ -1263,6 +1271,23 @@ void Manager_Roll_Mere_UI::TryShowDiceFacePreviewPopup() {
     if (logic->IsEndOfGameSequencePlaying() || logic->IsCheckpointSequencePlaying() || logic->IsGameComplete()) return;
   }
   ShowDieFacePreviewPopup();
+}
+
+void Manager_Roll_Mere_UI::ShowWheelPopup() {
+  Record("ShowWheelPopup");
+  Controller_Roll_Mere_Wheel_Page* page = wheelPageController.Get();
+  if (page == nullptr || IsViewDisplayed(page)) return;
+  const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
+  page->RefreshWheelVisuals();
+  if (!self || !wheelPageController) return;
+  if (Controller_Roll_Mere_Action_Button* button = actionButtonController.Get()) button->SetSpinButtonInteractable(false);
+  if (!self || !wheelPageController) return;
+  ShowView(page, nullptr, nullptr, true, true);
+}
+
+void Manager_Roll_Mere_UI::SetWheelAlreadySpun(int32_t wheelIndex) {
+  Record("SetWheelAlreadySpun(" + std::to_string(wheelIndex) + ")");
+  if (Controller_Roll_Mere_Wheel_Page* page = wheelPageController.Get()) page->SkipToPostSpin(wheelIndex);
 }
 
 void Manager_Roll_Mere_UI::ShowDieFacePreviewPopup() {

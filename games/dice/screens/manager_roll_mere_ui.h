@@ -54,6 +54,7 @@ class Controller_Roll_Mere_Toolbar;
 class RollmereScoreQualityDefinitions;
 class Controller_Roll_Mere_Scorecard_Popup;
 class Controller_Roll_Mere_Upper_Bonus_Info_Popup;
+class Controller_Roll_Mere_Wheel_Page;
 
 // The board on screen: one of the UI manager's long-lived views, switched off while a
 // full-screen view covers it and on again when that view goes. It does nothing itself.
@@ -202,10 +203,14 @@ class Manager_Roll_Mere_UI : public ZVM::Shell::Manager_ZVM_Standard_UI {
   void ShowHowToPlayPopup(GameType type, int32_t startPage, bool keepOpenUntilEnd, std::function<void()> argDoneCallback);
   void ShowHandHeldFTUE() { Record("ShowHandHeldFTUE"); }
   void ShowHowToFlushPopup() { Record("ShowHowToFlushPopup"); }
-  void ShowWheelPopup() { Record("ShowWheelPopup"); }
+  // The face wheel page (made at the first update from its template), drawn with the match's
+  // wheel and shown unless it shows already; the spin button stops taking taps.
+  void ShowWheelPopup();
+  eng::ObjPtr<Controller_Roll_Mere_Wheel_Page> wheelPageController;
   // The action button's spin button.
   void ShowSpinButton(bool animate) { Record(std::string("ShowSpinButton(") + (animate ? "true" : "false") + ")"); }
-  void SetWheelAlreadySpun(int32_t wheelIndex) { Record("SetWheelAlreadySpun(" + std::to_string(wheelIndex) + ")"); }
+  // The wheel page as after a spin to wheelIndex (a resumed game with a result pending).
+  void SetWheelAlreadySpun(int32_t wheelIndex);
   void ShowDiceCustomizationPopup() { Record("ShowDiceCustomizationPopup"); }
   // The customisation screen went: both trays repaint their dice, then the match goes on from
   // its checkpoint.

@@ -1,5 +1,6 @@
 #include "games/dice/screens/faces/faces_support.h"
 
+#include "framework/core/kvx_vibration_manager.h"
 #include "framework/services/localization/loc_key.h"
 #include "framework/services/localization/loc_string.h"
 #include "games/dice/model/definitions_roll_mere_face.h"
@@ -21,6 +22,19 @@ std::string Text(std::string_view keyName) {
   const KVX::Localization::LocKey key = KVX::Localization::LocKeyFromName(keyName);
   if (key == KVX::Localization::LocKey::INVALID_KEY) return std::string();
   return KVX::Localization::LocStringExtentions::Get(key);
+}
+
+void PlaySound(HookPtr Hooks_Roll_Mere_Audio::*hook) {
+  Manager_Roll_Mere_Audio* audio = Manager_Roll_Mere_Audio::gameInstance();
+  if (audio != nullptr && audio->audioHooks() && audio->audioHooks().get()->*hook) {
+    audio->PlayAudioHook(audio->audioHooks().get()->*hook);
+  }
+}
+
+void VibrateMild() {
+  if (KVX::KVXVibrationManager* vibration = KVX::KVXVibrationManager::instance().Get()) {
+    vibration->Vibrate(KVX::VibrationStyle::Mild);
+  }
 }
 
 }  // namespace Rollmere::faces_support

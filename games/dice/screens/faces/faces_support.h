@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "games/dice/app/manager_roll_mere_audio.h"
 #include "games/dice/app/parameters_roll_mere_animations.h"
 
 namespace Rollmere {
@@ -19,6 +20,10 @@ const Parameters_Roll_Mere_Animations& Parameters();
 std::shared_ptr<const Definitions_Roll_Mere_Face> PlusDefinitions();
 // The localised text of a key given by name; empty for an unknown name.
 std::string Text(std::string_view keyName);
+// A hook of the dice sound bank, when there is a bank and the hook is set.
+void PlaySound(HookPtr Hooks_Roll_Mere_Audio::*hook);
+// A mild vibration when a vibration manager exists.
+void VibrateMild();
 
 }  // namespace faces_support
 }  // namespace Rollmere
