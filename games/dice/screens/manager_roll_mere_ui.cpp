@@ -34,6 +34,7 @@
 #include "games/dice/screens/flow/controller_roll_mere_scorecard_popup.h"
 #include "games/dice/screens/board/controller_roll_mere_tooltips.h"
 #include "games/dice/screens/board/controller_roll_mere_toolbar.h"
+#include "games/dice/screens/faces/controller_roll_mere_customization.h"
 #include "games/dice/screens/faces/controller_roll_mere_wheel_page.h"
 #include "engine/core/time.h"
 #include "meta/shell/fx/sequence_zvm_victory_animation.h"
@@ -230,6 +231,11 @@ void Manager_Roll_Mere_UI::ExitGame() {
 
 void Manager_Roll_Mere_UI::HandleToolbarHintButtonPressed() {
   Record("HandleToolbarHintButtonPressed");
+  // While the customisation screen shows, the hint is its own.
+  if (Controller_Roll_Mere_Customization* screen = customizationController.Get(); screen != nullptr && IsViewDisplayed(screen)) {
+    screen->HandleHintButtonPressed();
+    return;
+  }
   if (Logic_Roll_Mere_Game* logic = Logic_Roll_Mere_Game::instance().Get()) logic->PerformHint();
 }
 
@@ -404,6 +410,13 @@ void Manager_Roll_Mere_UI::DoFirstUpdate() {
       if (Controller_Checkpoint* checkpoint = InstantiateMultiLayoutUI<Controller_Checkpoint>(&defs.checkpointPopupPath)) {
         checkpointPopupController = checkpoint;
         checkpoint->GetSceneObject()->SetActive(false);
+      }
+      if (!self) return;
+    }
+    if (defs.diceCustomizationPopupPath.IsSet()) {
+      if (auto* screen = InstantiateMultiLayoutUI<Controller_Roll_Mere_Customization>(&defs.diceCustomizationPopupPath)) {
+        customizationController = screen;
+        screen->GetSceneObject()->SetActive(false);
       }
       if (!self) return;
     }
@@ -1283,6 +1296,21 @@ void Manager_Roll_Mere_UI::ShowWheelPopup() {
   if (Controller_Roll_Mere_Action_Button* button = actionButtonController.Get()) button->SetSpinButtonInteractable(false);
   if (!self || !wheelPageController) return;
   ShowView(page, nullptr, nullptr, true, true);
+}
+
+void Manager_Roll_Mere_UI::ShowDiceCustomizationPopup() {
+  Record("ShowDiceCustomizationPopup");
+  Controller_Roll_Mere_Customization* screen = customizationController.Get();
+  Logic_Roll_Mere_Game* logic = Logic_Roll_Mere_Game::instance().Get();
+  if (screen == nullptr || IsViewDisplayed(screen) || logic == nullptr || logic->humanGameModel() == nullptr) return;
+  const std::vector<Face_Yacht_Die> die = logic->humanGameModel()->currentDieFaces;
+  screen->SetIncomingFaces(die);
+  screen->SetOriginalDieFaces(die);
+  const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
+  screen->SetOnDismissed([self] {
+    if (Manager_Roll_Mere_UI* ui = self.Get()) ui->OnCustomizationPopupDismissed();
+  });
+  ShowView(screen, nullptr, nullptr, true, false);
 }
 
 void Manager_Roll_Mere_UI::SetWheelAlreadySpun(int32_t wheelIndex) {

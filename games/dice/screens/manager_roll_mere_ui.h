@@ -55,6 +55,7 @@ class RollmereScoreQualityDefinitions;
 class Controller_Roll_Mere_Scorecard_Popup;
 class Controller_Roll_Mere_Upper_Bonus_Info_Popup;
 class Controller_Roll_Mere_Wheel_Page;
+class Controller_Roll_Mere_Customization;
 
 // The board on screen: one of the UI manager's long-lived views, switched off while a
 // full-screen view covers it and on again when that view goes. It does nothing itself.
@@ -211,7 +212,10 @@ class Manager_Roll_Mere_UI : public ZVM::Shell::Manager_ZVM_Standard_UI {
   void ShowSpinButton(bool animate) { Record(std::string("ShowSpinButton(") + (animate ? "true" : "false") + ")"); }
   // The wheel page as after a spin to wheelIndex (a resumed game with a result pending).
   void SetWheelAlreadySpun(int32_t wheelIndex);
-  void ShowDiceCustomizationPopup() { Record("ShowDiceCustomizationPopup"); }
+  // The customisation screen (made at the first update from its template) for the player's
+  // die, unless it shows already; its dismissal is OnCustomizationPopupDismissed.
+  void ShowDiceCustomizationPopup();
+  eng::ObjPtr<Controller_Roll_Mere_Customization> customizationController;
   // The customisation screen went: both trays repaint their dice, then the match goes on from
   // its checkpoint.
   void OnCustomizationPopupDismissed();

@@ -13,7 +13,7 @@
 #include "games/dice/screens/faces/faces_support.h"
 
 namespace Rollmere {
-namespace {
+namespace unlock_popup_cpp {
 
 void SetShown(eng::Component* component, bool shown) {
   if (component != nullptr) component->GetSceneObject()->SetActive(shown);
@@ -35,7 +35,9 @@ std::pair<const char*, const char*> FaceKeys(const Face_Yacht_Die& face) {
   return {"", ""};
 }
 
-}  // namespace
+}  // namespace unlock_popup_cpp
+
+using namespace unlock_popup_cpp;
 
 // ---- Elements_Roll_Mere_Unlock_Popup ----------------------------------------------------------
 

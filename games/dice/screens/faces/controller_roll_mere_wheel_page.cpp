@@ -34,7 +34,7 @@
 #include "services/manager_advertisement.h"
 
 namespace Rollmere {
-namespace {
+namespace wheel_page_cpp {
 
 using KVX::Animations::KVXGenericTweener;
 using Easing = KVX::KVXITweener::TweenEasing;
@@ -108,7 +108,9 @@ eng::task::Task<void> WatchKeepBothVideo(eng::ObjPtr<Controller_Roll_Mere_Wheel_
   if (page) answer(static_cast<int32_t>(outcome));
 }
 
-}  // namespace
+}  // namespace wheel_page_cpp
+
+using namespace wheel_page_cpp;
 
 // ---- Elements_Roll_Mere_Wheel_Page ------------------------------------------------------------
 
