@@ -35,6 +35,7 @@
 #include "games/dice/screens/board/controller_roll_mere_tooltips.h"
 #include "games/dice/screens/board/controller_roll_mere_toolbar.h"
 #include "games/dice/screens/faces/controller_roll_mere_customization.h"
+#include "games/dice/screens/faces/controller_roll_mere_die_face_preview_popup.h"
 #include "games/dice/screens/faces/controller_roll_mere_wheel_page.h"
 #include "engine/core/time.h"
 #include "meta/shell/fx/sequence_zvm_victory_animation.h"
@@ -410,6 +411,14 @@ void Manager_Roll_Mere_UI::DoFirstUpdate() {
       if (Controller_Checkpoint* checkpoint = InstantiateMultiLayoutUI<Controller_Checkpoint>(&defs.checkpointPopupPath)) {
         checkpointPopupController = checkpoint;
         checkpoint->GetSceneObject()->SetActive(false);
+      }
+      if (!self) return;
+    }
+    if (defs.dieFacePreviewPopupPath.IsSet()) {
+      if (auto* popup =
+              InstantiateMultiLayoutUI<Controller_Roll_Mere_Die_Face_Preview_Popup>(&defs.dieFacePreviewPopupPath)) {
+        dieFacePreviewController = popup;
+        popup->GetSceneObject()->SetActive(false);
       }
       if (!self) return;
     }
@@ -1078,6 +1087,18 @@ void Manager_Roll_Mere_UI::DealNewGame(GameType gameType, bool argIsFTUE, bool s
     results->Dismiss();
     if (!self) return;
   }
+  if (auto* preview = dieFacePreviewController.Get(); preview != nullptr && IsViewDisplayed(preview)) {
+    DismissView(preview, nullptr, nullptr, true, true, true);
+    if (!self) return;
+  }
+  if (auto* customization = customizationController.Get(); customization != nullptr && IsViewDisplayed(customization)) {
+    customization->ForceDismiss();
+    if (!self) return;
+  }
+  if (auto* wheel = wheelPageController.Get(); wheel != nullptr && IsViewDisplayed(wheel)) {
+    DismissView(wheel, nullptr, nullptr, true, true, true);
+    if (!self) return;
+  }
   if (skipLeaguesHub) {
     if (auto* leagues = ZVM::Leagues::Manager_ZVM_Leagues::instance().Get()) leagues->DealNextLeaguesGame();
   } else {
@@ -1326,6 +1347,17 @@ void Manager_Roll_Mere_UI::ShowDieFacePreviewPopup() {
     return;
   }
   Record("ShowDieFacePreviewPopup");
+  Controller_Roll_Mere_Die_Face_Preview_Popup* popup = dieFacePreviewController.Get();
+  if (popup == nullptr || IsViewDisplayed(popup)) return;
+  const GameType type = logic->activeGameState()->gameType;
+  popup->SetFaceDefinitions(animationsParameters ? animationsParameters->GetFaceDefinitions(type) : nullptr);
+  const Model_Roll_Mere_Game* human = logic->humanGameModel();
+  const Model_Roll_Mere_Game* opponent = logic->opponentGameModel();
+  popup->SetDiceFaces(human != nullptr ? human->currentDieFaces : std::vector<Face_Yacht_Die>(),
+                      opponent != nullptr ? opponent->currentDieFaces : std::vector<Face_Yacht_Die>());
+  popup->SetOnCloseButtonPressed([] { manager_ui_cpp::PlayDiceSound(&Hooks_Roll_Mere_Audio::popupCloseSound); });
+  manager_ui_cpp::PlayDiceSound(&Hooks_Roll_Mere_Audio::dieFacePreviewPopupSound);
+  ShowView(popup, nullptr, nullptr, true, false);
 }
 
 void Manager_Roll_Mere_UI::OnCustomizationPopupDismissed() {

@@ -56,6 +56,7 @@ class Controller_Roll_Mere_Scorecard_Popup;
 class Controller_Roll_Mere_Upper_Bonus_Info_Popup;
 class Controller_Roll_Mere_Wheel_Page;
 class Controller_Roll_Mere_Customization;
+class Controller_Roll_Mere_Die_Face_Preview_Popup;
 
 // The board on screen: one of the UI manager's long-lived views, switched off while a
 // full-screen view covers it and on again when that view goes. It does nothing itself.
@@ -223,7 +224,10 @@ class Manager_Roll_Mere_UI : public ZVM::Shell::Manager_ZVM_Standard_UI {
   void ShowNewlyUnlockedFaceInfoPopup(const Face_Yacht_Die& face, std::function<void()> onDismissed);
   void DismissNewlyUnlockedFaceInfoPopup();
   // The preview button was used; without a valid game state the request is logged and ends.
+  // Otherwise, unless it shows already, the preview popup (made at the first update from its
+  // template) shows both players' dice in the game type's face art.
   void ShowDieFacePreviewPopup();
+  eng::ObjPtr<Controller_Roll_Mere_Die_Face_Preview_Popup> dieFacePreviewController;
   // Unless the end of the game or a checkpoint plays, or the game is complete.
   void TryShowDiceFacePreviewPopup();
   // The popup that explains the face wheel; onDone is kept for the popup's close.

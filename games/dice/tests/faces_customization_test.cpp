@@ -24,6 +24,8 @@
 #include "games/dice/model/model_roll_mere_game.h"
 #include "games/dice/screens/faces/button_roll_mere_die_face.h"
 #include "games/dice/screens/faces/controller_roll_mere_customization.h"
+#include "games/dice/screens/faces/controller_roll_mere_die_face_preview_popup.h"
+#include "games/dice/screens/faces/controller_roll_mere_wheel_page.h"
 #include "games/dice/tests/board_test_templates.h"
 #include "games/dice/tests/match_test_support.h"
 
@@ -321,6 +323,66 @@ TEST_F(CustomizationTest, ADismissalThatDestroysTheScreenEndsThere) {
     frames->TickFor(1.5);
     EXPECT_EQ(dismissed, 1);
     EXPECT_EQ(static_cast<bool>(screen), !c.destroyInCallback);
+  }
+}
+
+// A bare multi-layout screen of one phone layout.
+template <class Controller, class Elements>
+Controller* BareScreen(const char* name) {
+  auto* root = eng::SceneObject::Create(name);
+  root->AddComponent<eng::LayoutRect>();
+  auto* templ = root->AddComponent<Controller>();
+  auto* layouts = eng::SceneObject::Create("Layouts", root);
+  layouts->SetActive(false);
+  auto* layout = Part<Elements>(layouts, "Phone");
+  layout->_layoutType = kPhonePortrait;
+  templ->layoutPrefabs.emplace_back(layout);
+  templ->Init(kPhonePortrait, KVXLayout());
+  return templ;
+}
+
+TEST_F(CustomizationTest, ANewDealClosesThePreviewTheCustomisationAndTheWheel) {
+  auto* preview = BareScreen<Rollmere::Controller_Roll_Mere_Die_Face_Preview_Popup,
+                             Rollmere::Elements_Roll_Mere_Die_Face_Preview_Popup>("Preview");
+  auto* wheel = BareScreen<Rollmere::Controller_Roll_Mere_Wheel_Page, Rollmere::Elements_Roll_Mere_Wheel_Page>("Wheel");
+  ui->dieFacePreviewController = preview;
+  ui->wheelPageController = wheel;
+  struct Case {
+    const char* name;
+    std::function<KVX::KVXIPresentableUIView*()> open;
+  };
+  const Case cases[] = {
+      {"the face preview",
+       [&]() -> KVX::KVXIPresentableUIView* {
+         ui->ShowDieFacePreviewPopup();
+         return preview;
+       }},
+      {"the customisation screen",
+       [&]() -> KVX::KVXIPresentableUIView* {
+         driver->activeGameState()->currentFacesToApply = {Face_Yacht_Die({S::Wild})};
+         ui->ShowDiceCustomizationPopup();
+         return screen.Get();
+       }},
+      {"the wheel page",
+       [&]() -> KVX::KVXIPresentableUIView* {
+         ui->ShowWheelPopup();
+         return wheel;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    statistics.numPlusGamesEverDealt = 2;
+    driver->activeGameState()->SetGameType(GameType::Plus);
+    driver->DealNextGame();
+    frames->TickFor(0.5);
+    ui->DismissAllViewsImmediately();
+    KVX::KVXIPresentableUIView* view = c.open();
+    frames->TickFor(0.5);
+    ASSERT_TRUE(ui->IsViewDisplayed(view));
+    ui->DealNewGame(GameType::Plus, false, true);
+    frames->TickFor(1.0);
+    EXPECT_FALSE(ui->IsViewDisplayed(view));
+    EXPECT_EQ(driver->activeGameState()->gameType, GameType::Plus);
   }
 }
 
