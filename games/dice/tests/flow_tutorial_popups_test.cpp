@@ -11,6 +11,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/selectable.h"
+#include "engine/graphics/material.h"
+#include "framework/ui/widgets/kvx_button.h"
+#include "framework/ui/widgets/kvx_image_flasher.h"
+#include "games/dice/screens/flow/controller_roll_mere_ftue_help.h"
 #include "games/dice/screens/flow/controller_roll_mere_onboarding_popups.h"
 #include "games/dice/screens/flow/slideshow_roll_mere.h"
 #include "games/dice/tests/board_test_templates.h"
@@ -159,6 +163,130 @@ TEST_F(TutorialPopupsTest, TheFlushPopupsContinuePlaysItsSoundAndClosesIt) {
     frames->TickFor(1.0);
     EXPECT_FALSE(ui->IsViewDisplayed(popup.Get()));
   }
+}
+
+// ---- Help popup ---------------------------------------------------------------------------------
+
+class HelpPopupTest : public match_test_support::MatchRun {
+ protected:
+  static KVX::KVXTMPButton* Button(eng::SceneObject* parent, const char* name) {
+    auto* object = eng::SceneObject::Create(name, parent);
+    object->AddComponent<eng::LayoutRect>();
+    auto* button = object->AddComponent<KVX::KVXTMPButton>();
+    button->SetTargetGraphic(object->AddComponent<eng::Image>());
+    return button;
+  }
+  static KVX::KVXImageFlasher* Flasher(KVX::KVXTMPButton* button) {
+    auto* flasher = button->GetSceneObject()->AddComponent<KVX::KVXImageFlasher>();
+    flasher->graphic = button->GetSceneObject()->GetComponent<eng::Image>();
+    flasher->materialWithColorAdd = std::make_shared<eng::Material>();
+    flasher->materialWithColorAdd->SetColor(KVX::KVXImageFlasher::COLOR_ADD_PROPERTY_NAME, eng::Color{0, 0, 0, 0});
+    return flasher;
+  }
+  // Three pages, the middle one a slideshow of two pictures.
+  void MakePopup(bool keepOpen) {
+    auto templates = board_test_templates::Templates_Roll_Mere_Board_Test::Load();
+    templates->MakeFaceDefinitions(&sprites);
+    auto* root = eng::SceneObject::Create("Help");
+    root->AddComponent<eng::LayoutRect>();
+    auto* templ = root->AddComponent<Rollmere::Controller_Roll_Mere_FTUE_Help>();
+    auto* layouts = eng::SceneObject::Create("Layouts", root);
+    layouts->SetActive(false);
+    auto* layout = Part<Rollmere::Elements_Roll_Mere_FTUE_Help>(layouts, "Phone");
+    layout->_layoutType = kPhonePortrait;
+    eng::SceneObject* object = layout->GetSceneObject();
+    layout->closeButton = Button(object, "Close");
+    layout->nextButton = Button(object, "Next");
+    layout->prevButton = Button(object, "Previous");
+    layout->closeButtonFlasher = Flasher(layout->closeButton.Get());
+    layout->nextButtonFlasher = Flasher(layout->nextButton.Get());
+    for (int i = 0; i < 3; ++i) {
+      if (i == 1) {
+        auto* page = Part<Rollmere::Page_Roll_Mere_Slideshow>(object, "SlidesPage");
+        page->_group = page->GetSceneObject()->AddComponent<eng::CanvasGroup>();
+        auto* show = Part<Rollmere::Slideshow_Roll_Mere>(page->GetSceneObject(), "Slideshow");
+        show->slideshowImage = Part<eng::Image>(show->GetSceneObject(), "Image");
+        show->slides = {sprites[0], sprites[1]};
+        page->slideshow = show;
+        layout->pages.emplace_back(page);
+        continue;
+      }
+      auto* page = Part<ZVM::Shell::Page_ZVM_Paginated_Popup>(object, "Page" + std::to_string(i));
+      page->_group = page->GetSceneObject()->AddComponent<eng::CanvasGroup>();
+      layout->pages.emplace_back(page);
+    }
+    templ->layoutPrefabs.emplace_back(layout);
+    templ->Init(kPhonePortrait, KVXLayout());
+    popup = templ;
+    popup->SetKeepOpenUntilEnd(keepOpen);
+    popup->ShowPage(0);
+    ui->ShowView(popup.Get());
+    frames->TickFor(1.0);
+  }
+  Rollmere::Elements_Roll_Mere_FTUE_Help* Shown() const {
+    return dynamic_cast<Rollmere::Elements_Roll_Mere_FTUE_Help*>(popup->currentlyDisplayedElement());
+  }
+  bool CloseTakesTaps() const { return Shown()->closeButton->Interactable(); }
+  bool NextFlashing() const { return Shown()->nextButtonFlasher->isFlashing(); }
+  bool CloseFlashing() const { return Shown()->closeButtonFlasher->isFlashing(); }
+  eng::SpritePtr Slide() const {
+    auto* page = dynamic_cast<Rollmere::Page_Roll_Mere_Slideshow*>(Shown()->GetPages()[1].Get());
+    return page->slideshow->slideshowImage->GetSprite();
+  }
+  void Next() {
+    Shown()->nextButton->Press();
+    frames->TickFor(0.5);
+  }
+
+  std::vector<eng::SpritePtr> sprites;
+  eng::ObjPtr<Rollmere::Controller_Roll_Mere_FTUE_Help> popup;
+};
+
+TEST_F(HelpPopupTest, WithKeepOpenCloseWaitsForTheLastPageAndIdlePagesFlashTheirWayOn) {
+  MakePopup(true);
+  EXPECT_FALSE(CloseTakesTaps());
+  Next();
+  EXPECT_FALSE(CloseTakesTaps());
+  EXPECT_FALSE(NextFlashing());
+  frames->TickFor(3.3);
+  EXPECT_FALSE(NextFlashing()) << "the flash waits 4 s";
+  frames->TickFor(0.5);
+  EXPECT_TRUE(NextFlashing());
+  EXPECT_FALSE(CloseFlashing());
+  Next();
+  EXPECT_TRUE(CloseTakesTaps());
+  EXPECT_FALSE(NextFlashing()) << "a page turn stops the flash";
+  frames->TickFor(4.0);
+  EXPECT_TRUE(CloseFlashing());
+  EXPECT_FALSE(NextFlashing());
+  Shown()->prevButton->Press();
+  frames->TickFor(0.5);
+  EXPECT_TRUE(CloseTakesTaps()) << "once reached, the last page keeps Close open";
+}
+
+TEST_F(HelpPopupTest, WithoutKeepOpenCloseIsOpenAndNothingFlashes) {
+  MakePopup(false);
+  EXPECT_TRUE(CloseTakesTaps());
+  frames->TickFor(5.0);
+  Next();
+  frames->TickFor(5.0);
+  EXPECT_FALSE(NextFlashing());
+  EXPECT_FALSE(CloseFlashing());
+}
+
+TEST_F(HelpPopupTest, ASlideshowPageRunsOnlyWhileItIsTheCurrentPage) {
+  MakePopup(false);
+  const eng::SpritePtr before = Slide();
+  frames->TickFor(2.5);
+  EXPECT_EQ(Slide(), before) << "not the current page";
+  Next();
+  frames->TickFor(2.1);
+  EXPECT_EQ(Slide(), sprites[0]);
+  frames->TickFor(2.0);
+  EXPECT_EQ(Slide(), sprites[1]);
+  Next();
+  frames->TickFor(4.0);
+  EXPECT_EQ(Slide(), sprites[1]) << "left behind, it stops";
 }
 
 }  // namespace flow_tutorial_popups_test
