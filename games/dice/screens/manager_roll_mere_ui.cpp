@@ -36,6 +36,7 @@
 #include "games/dice/screens/board/controller_roll_mere_toolbar.h"
 #include "games/dice/screens/faces/controller_roll_mere_customization.h"
 #include "games/dice/screens/faces/controller_roll_mere_die_face_preview_popup.h"
+#include "games/dice/screens/faces/controller_roll_mere_unlock_popup.h"
 #include "games/dice/screens/faces/controller_roll_mere_wheel_page.h"
 #include "engine/core/time.h"
 #include "meta/shell/fx/sequence_zvm_victory_animation.h"
@@ -197,8 +198,24 @@ void Manager_Roll_Mere_UI::CloseWelcomePopup() {
 }
 
 void Manager_Roll_Mere_UI::ShowNewlyUnlockedFaceInfoPopup(const Face_Yacht_Die& face, std::function<void()> onDismissed) {
-  unlockedDismissed_ = std::move(onDismissed);
   Record("ShowNewlyUnlockedFaceInfoPopup(" + face.ToString() + ")");
+  Controller_Roll_Mere_Unlock_Popup* popup = unlockPopupController.Get();
+  if (popup == nullptr) {
+    unlockedDismissed_ = std::move(onDismissed);
+    return;
+  }
+  if (IsViewDisplayed(popup)) return;
+  popup->SetUpNewlyUnlockedInfoPopup(face);
+  popup->SetOnDismissed(std::move(onDismissed));
+  ShowView(popup, nullptr, nullptr, true, true);
+}
+
+void Manager_Roll_Mere_UI::ShowHowToCustomizationPopup() {
+  Record("ShowHowToCustomizationPopup");
+  Controller_Roll_Mere_Unlock_Popup* popup = unlockPopupController.Get();
+  if (popup == nullptr || IsViewDisplayed(popup)) return;
+  popup->SetUpCustomizationInfoPopup();
+  ShowView(popup, nullptr, nullptr, true, true);
 }
 
 void Manager_Roll_Mere_UI::DismissNewlyUnlockedFaceInfoPopup() {
@@ -208,8 +225,15 @@ void Manager_Roll_Mere_UI::DismissNewlyUnlockedFaceInfoPopup() {
 }
 
 void Manager_Roll_Mere_UI::ShowHowToWheelPopup(std::function<void()> onDone) {
-  howToWheelDone_ = std::move(onDone);
   Record("ShowHowToWheelPopup");
+  Controller_Roll_Mere_Unlock_Popup* popup = unlockPopupController.Get();
+  if (popup == nullptr) {
+    howToWheelDone_ = std::move(onDone);
+    return;
+  }
+  if (IsViewDisplayed(popup)) return;
+  popup->SetUpWheelInfoPopup(std::move(onDone));
+  ShowView(popup, nullptr, nullptr, true, true);
 }
 
 void Manager_Roll_Mere_UI::ShowSettingsPopupController(std::function<void()> onEndGame) {
@@ -411,6 +435,13 @@ void Manager_Roll_Mere_UI::DoFirstUpdate() {
       if (Controller_Checkpoint* checkpoint = InstantiateMultiLayoutUI<Controller_Checkpoint>(&defs.checkpointPopupPath)) {
         checkpointPopupController = checkpoint;
         checkpoint->GetSceneObject()->SetActive(false);
+      }
+      if (!self) return;
+    }
+    if (defs.newUnlockPopupPath.IsSet()) {
+      if (auto* popup = InstantiateMultiLayoutUI<Controller_Roll_Mere_Unlock_Popup>(&defs.newUnlockPopupPath)) {
+        unlockPopupController = popup;
+        popup->GetSceneObject()->SetActive(false);
       }
       if (!self) return;
     }

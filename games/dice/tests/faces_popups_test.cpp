@@ -335,4 +335,25 @@ TEST_F(UnlockPopupTest, ADismissalCallbackMayDestroyThePopup) {
   }
 }
 
+TEST_F(UnlockPopupTest, TheDiceUIManagerShowsTheNewlyUnlockedFaceAndTheWheelHowToOnIt) {
+  ui->unlockPopupController = popup;
+  int unlocked = 0;
+  ui->ShowNewlyUnlockedFaceInfoPopup(Face_Yacht_Die({S::MultiplyByTwo}), [&] { ++unlocked; });
+  frames->Tick(3);
+  ASSERT_TRUE(Displayed());
+  EXPECT_EQ(Shown()->titleTMP->Text(), Loc("ROLLMERE_HOW_TO_PLAY_MULTIPLIER_TITLE"));
+  // A second request while it shows changes nothing.
+  ui->ShowNewlyUnlockedFaceInfoPopup(Face_Yacht_Die({S::Wild}), [&] { unlocked += 10; });
+  EXPECT_EQ(Shown()->titleTMP->Text(), Loc("ROLLMERE_HOW_TO_PLAY_MULTIPLIER_TITLE"));
+  Close();
+  EXPECT_EQ(unlocked, 1);
+  int wheelDone = 0;
+  ui->ShowHowToWheelPopup([&] { ++wheelDone; });
+  frames->Tick(3);
+  EXPECT_EQ(Shown()->titleTMP->Text(), Loc("ROLLMERE_HOW_TO_WHEEL_TITLE"));
+  Close();
+  EXPECT_EQ(wheelDone, 1);
+  EXPECT_EQ(unlocked, 1);
+}
+
 }  // namespace faces_popups_test

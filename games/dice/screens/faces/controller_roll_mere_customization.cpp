@@ -795,6 +795,9 @@ void Controller_Roll_Mere_Customization::Init(const KVX::KVXLayout& currentLayou
     layout->onScorecardButtonClicked = [] {
       if (auto ui = Manager_Roll_Mere_UI::gameInstance()) ui->ShowScorecardPopup();
     };
+    layout->onHelpButtonClicked = [] {
+      if (auto ui = Manager_Roll_Mere_UI::gameInstance()) ui->ShowHowToCustomizationPopup();
+    };
     layout->onDiceFacePreviewButtonClicked = [] {
       if (auto ui = Manager_Roll_Mere_UI::gameInstance()) ui->ShowDieFacePreviewPopup();
     };
