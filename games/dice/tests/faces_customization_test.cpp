@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/animation.h"
+#include "engine/anim/animation_clip.h"
 #include "engine/core/log.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/text/label.h"
@@ -323,6 +326,118 @@ TEST_F(CustomizationTest, ADismissalThatDestroysTheScreenEndsThere) {
     frames->TickFor(1.5);
     EXPECT_EQ(dismissed, 1);
     EXPECT_EQ(static_cast<bool>(screen), !c.destroyInCallback);
+  }
+}
+
+// The dummy die of the completion: four unchanged sides, three new-face and old-face slots,
+// wild effects per slot, a completion clip per count of faces.
+struct Dummy {
+  std::vector<eng::SpriteRenderer*> unchanged, fresh, old;
+  std::vector<eng::SceneObject*> wild;
+  eng::SceneObject* object = nullptr;
+};
+
+Dummy AddDummy(Elements_Roll_Mere_Customization* layout) {
+  Dummy dummy;
+  eng::SceneObject* holder = eng::SceneObject::Create("Completion", layout->GetSceneObject());
+  layout->customizationCompleteAnimation = holder->AddComponent<eng::Animation>();
+  layout->singleFaceReplacementClip = std::make_shared<eng::AnimationClip>("OneFace");
+  layout->singleFaceReplacementClip->SetCurve("", eng::AnimatedProperty::LocalPositionX, eng::AnimationCurve::Linear(0, 0, 0.5f, 1));
+  layout->twoFaceReplacementClip = std::make_shared<eng::AnimationClip>("TwoFaces");
+  layout->twoFaceReplacementClip->SetCurve("", eng::AnimatedProperty::LocalPositionX, eng::AnimationCurve::Linear(0, 0, 0.8f, 1));
+  dummy.object = eng::SceneObject::Create("DummyDie", holder);
+  layout->customizationCompleteFinalDummyObject = dummy.object;
+  for (int i = 0; i < 4; ++i) {
+    dummy.unchanged.push_back(eng::SceneObject::Create("Unchanged", dummy.object)->AddComponent<eng::SpriteRenderer>());
+    layout->customizedFaceSpriteRenderers.emplace_back(dummy.unchanged.back());
+  }
+  for (int i = 0; i < 3; ++i) {
+    dummy.fresh.push_back(eng::SceneObject::Create("New", dummy.object)->AddComponent<eng::SpriteRenderer>());
+    layout->newFaceSpriteRenderers.emplace_back(dummy.fresh.back());
+    dummy.old.push_back(eng::SceneObject::Create("Old", dummy.object)->AddComponent<eng::SpriteRenderer>());
+    layout->oldFaceSpriteRenderers.emplace_back(dummy.old.back());
+  }
+  for (int i = 0; i < 4; ++i) {
+    dummy.wild.push_back(eng::SceneObject::Create("Wild", dummy.object));
+    layout->customizationCompleteOptionalWildEffects.emplace_back(dummy.wild.back());
+  }
+  return dummy;
+}
+
+TEST_F(CustomizationTest, TheDummyDieWearsTheNewFacesAndFliesToTheRollButtonAfterItsClip) {
+  struct Case {
+    const char* name;
+    std::vector<Face_Yacht_Die> won;
+    std::vector<int> sides;
+    const char* clip;
+    float clipLength;
+    std::vector<size_t> slots;
+    eng::Vector3 startRotation;
+  };
+  const Case cases[] = {
+      {"one face", {Face_Yacht_Die({S::Wild})}, {2}, "OneFace", 0.5f, {0}, eng::Vector3(0, 0, 0)},
+      {"two faces", {Face_Yacht_Die({S::PlusTwo}), Face_Yacht_Die({S::Seven})}, {1, 3}, "TwoFaces", 0.8f, {1, 2},
+       eng::Vector3(0, 45, 0)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (screen) eng::DestroyImmediate(screen->GetSceneObject());
+    MakeScreen();
+    Dummy dummy = AddDummy(Shown());
+    auto* temp = eng::SceneObject::Create("Temporary");
+    ui->gameContainer().parentTemporaryObjects = temp;
+    auto* target = eng::SceneObject::Create("RollButtonSpot");
+    target->GetTransform()->SetPosition(eng::Vector3(300, -200, 0));
+    ui->gameContainer().customizationCompleteDestination = target->GetTransform();
+    const std::vector<Face_Yacht_Die> before = Human()->currentDieFaces;
+    Open(c.won);
+    for (int side : c.sides) {
+      Shown()->originalFaceButtons[static_cast<size_t>(side)]->button->Press();
+      frames->TickFor(0.3);
+      if (c.won.size() > 1 && Displayed() && Shown()->replacementNumber == 2) {
+        Shown()->firstReplacementFaceButtons[static_cast<size_t>(side)]->button->Press();
+        frames->TickFor(0.3);
+      }
+      Shown()->submitButton->Press();
+      if (Displayed() && c.won.size() > 1 && side == c.sides.front()) frames->TickFor(2.0);
+    }
+    board.clear();
+    Played();
+    EXPECT_EQ(Shown()->customizationCompleteAnimation->Clip()->Name(), c.clip);
+    for (size_t k = 0; k < c.slots.size(); ++k) {
+      EXPECT_EQ(dummy.fresh[c.slots[k]]->GetSprite(), SpriteOf(c.won[k])) << k;
+      EXPECT_EQ(dummy.old[c.slots[k]]->GetSprite(), SpriteOf(before[static_cast<size_t>(c.sides[k])])) << k;
+      EXPECT_EQ(dummy.wild[c.slots[k]]->ActiveSelf(), c.won[k].IsWildFace()) << k;
+    }
+    // The unchanged sides repeat in order over the unchanged renderers.
+    std::vector<Face_Yacht_Die> unchanged;
+    for (size_t side = 0; side < before.size(); ++side) {
+      if (std::find(c.sides.begin(), c.sides.end(), static_cast<int>(side)) == c.sides.end()) unchanged.push_back(before[side]);
+    }
+    for (size_t i = 0; i < dummy.unchanged.size(); ++i) {
+      EXPECT_EQ(dummy.unchanged[i]->GetSprite(), SpriteOf(unchanged[i % unchanged.size()])) << i;
+    }
+    ASSERT_EQ(temp->GetTransform()->ChildCount(), 1) << "the copy waits among the board's temporary objects";
+    eng::SceneObject* copy = temp->GetTransform()->GetChild(0)->GetSceneObject();
+    EXPECT_FALSE(copy->ActiveSelf()) << "it waits for the clip";
+    frames->TickFor(c.clipLength - 0.05f);
+    EXPECT_FALSE(copy->ActiveSelf());
+    frames->TickFor(0.1);
+    ASSERT_TRUE(copy->ActiveSelf());
+    EXPECT_FALSE(dummy.object->ActiveSelf()) << "the source stays hidden";
+    EXPECT_NEAR(copy->GetTransform()->LocalEulerAngles().y, c.startRotation.y, 12.0f);
+    EXPECT_GT(copy->GetTransform()->LocalScale().x, 1.5f) << "it starts twice as big";
+    frames->TickFor(0.6);
+    EXPECT_EQ(std::count(board.begin(), board.end(), "PulseRollButton"), 0);
+    frames->TickFor(0.6);
+    EXPECT_EQ(temp->GetTransform()->ChildCount(), 0) << "the copy goes when it lands";
+    EXPECT_EQ(std::count(board.begin(), board.end(), "PulseRollButton"), 1);
+    const auto played = Played();
+    EXPECT_EQ(std::count(played.begin(), played.end(), audioHooks->diceCustomizationEndMoveSound), 1);
+    ui->gameContainer().parentTemporaryObjects = nullptr;
+    ui->gameContainer().customizationCompleteDestination = nullptr;
+    eng::DestroyImmediate(temp);
+    eng::DestroyImmediate(target);
   }
 }
 

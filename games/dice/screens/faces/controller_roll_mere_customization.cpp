@@ -29,6 +29,8 @@
 #include "games/dice/model/definitions_roll_mere_face.h"
 #include "games/dice/model/model_roll_mere_game.h"
 #include "games/dice/model/rules_roll_mere_game.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "games/dice/screens/faces/animation_customization_complete_dummy_dice.h"
 #include "games/dice/screens/faces/button_roll_mere_die_face.h"
 #include "games/dice/screens/faces/faces_support.h"
 #include "games/dice/screens/manager_roll_mere_ui.h"
@@ -680,6 +682,46 @@ void Elements_Roll_Mere_Customization::PopulateCustomizationCompleteDummy() {
     animation->SetClip(clip);
     animation->SampleClipAt(clip->Name(), 0.0f);
   }
+  const std::shared_ptr<const Definitions_Roll_Mere_Face> definitions = faceDefinitions;
+  auto paint = [&definitions](eng::SpriteRenderer* renderer, const Face_Yacht_Die& face) {
+    if (renderer == nullptr || !definitions) return;
+    renderer->SetSprite(definitions->GetSpriteForFace(&face));
+    renderer->SetColor(definitions->GetColorForFace(&face));
+  };
+  auto wild = [this](size_t slot, bool on) {
+    if (slot >= customizationCompleteOptionalWildEffects.size()) return;
+    if (eng::SceneObject* effect = customizationCompleteOptionalWildEffects[slot].Get()) effect->SetActive(on);
+  };
+  // The unchanged faces repeat in side order over the unchanged renderers.
+  std::vector<Face_Yacht_Die> unchanged;
+  for (size_t side = 0; side < originalDieFaces.size(); ++side) {
+    if (std::find(selectedFaceIndexes.begin(), selectedFaceIndexes.end(), static_cast<int32_t>(side)) ==
+        selectedFaceIndexes.end()) {
+      unchanged.push_back(originalDieFaces[side]);
+    }
+  }
+  for (size_t i = 0; i < customizedFaceSpriteRenderers.size() && !unchanged.empty(); ++i) {
+    const Face_Yacht_Die& face = unchanged[i % unchanged.size()];
+    paint(customizedFaceSpriteRenderers[i].Get(), face);
+    wild(i, face.IsWildFace());
+  }
+  // The new faces on slot 0 for one side, slots 1 and 2 for two.
+  const bool one = selectedFaceIndexes.size() == 1;
+  for (size_t k = 0; k < selectedFaceIndexes.size() && k < 2; ++k) {
+    const size_t slot = one ? 0 : k + 1;
+    const auto side = static_cast<size_t>(selectedFaceIndexes[k]);
+    if (k < allIncomingFaces.size()) {
+      if (slot < newFaceSpriteRenderers.size()) paint(newFaceSpriteRenderers[slot].Get(), allIncomingFaces[k]);
+      wild(slot, allIncomingFaces[k].IsWildFace());
+    }
+    if (side < originalDieFaces.size() && slot < oldFaceSpriteRenderers.size()) {
+      paint(oldFaceSpriteRenderers[slot].Get(), originalDieFaces[side]);
+    }
+  }
+  const FaceRow* left = GetLeftSideFaceButtons(replacementNumber);
+  const FaceRow* right = GetRightSideFaceButtons(replacementNumber);
+  if (left != nullptr) CopyFaceButtons(*left, dummyCurrentFaceButtons);
+  if (right != nullptr) CopyFaceButtons(*right, dummyNewFaceButtons);
 }
 
 void Elements_Roll_Mere_Customization::ScheduleCustomizationCompleteDiceTween() {
@@ -688,48 +730,15 @@ void Elements_Roll_Mere_Customization::ScheduleCustomizationCompleteDiceTween() 
   if (eng::Animation* animation = customizationCompleteAnimation.Get(); animation != nullptr && animation->Clip()) {
     delay = animation->Clip()->Length();
   }
-  eng::SceneObject* source = customizationCompleteFinalDummyObject.Get();
-  auto ui = Manager_Roll_Mere_UI::gameInstance();
-  if (source == nullptr || !ui) return;
-  Container_Roll_Mere_Game& board = ui->gameContainer();
-  eng::SceneObject* parent = board.parentTemporaryObjects.Get();
-  eng::SceneObject* copy = eng::Instantiate(source, parent, true);
-  if (copy == nullptr) return;
-  copy->SetActive(false);
   const bool one = selectedFaceIndexes.size() == 1;
-  const eng::Vector3 fromRotation = one ? customizationCompleteStartRotationEuler : customizationCompleteTwoFaceStartRotationEuler;
-  const eng::Vector3 toRotation = one ? customizationCompleteEndRotationEuler : customizationCompleteTwoFaceEndRotationEuler;
-  const float startScale = customizationCompleteDiceStartScaleMultiplier;
-  const float endScale = customizationCompleteDiceEndScaleMultiplier;
-  const eng::ObjPtr<eng::SceneObject> flying(copy);
-  const eng::ObjPtr<eng::SceneObject> original(source);
-  const eng::Vector3 start = source->GetTransform()->Position();
-  const eng::Vector3 target = start;
-  const eng::ObjPtr<Manager_Roll_Mere_UI> owner(ui.Get());
-  auto tween = Tween(
-      [flying, start, target, fromRotation, toRotation, startScale, endScale](float t, bool) {
-        if (!flying) return;
-        const float m = eng::Mathf::Clamp01(t);
-        eng::Transform* transform = flying->GetTransform();
-        transform->SetPosition(eng::Vector3(start.x + (target.x - start.x) * m, start.y + (target.y - start.y) * m,
-                                            start.z + (target.z - start.z) * m));
-        const float s = startScale + (endScale - startScale) * m;
-        transform->SetLocalScale(eng::Vector3(s, s, s));
-        transform->SetLocalEulerAngles(eng::Vector3(fromRotation.x + (toRotation.x - fromRotation.x) * m,
-                                                    fromRotation.y + (toRotation.y - fromRotation.y) * m,
-                                                    fromRotation.z + (toRotation.z - fromRotation.z) * m));
-      },
-      faces_support::Parameters().customizationCompleteMoveDuration, delay);
-  tween->AddOnTweenBegan([flying, original] {
-    if (flying) flying->SetActive(true);
-    if (original) original->SetActive(false);
-  });
-  tween->SetOnTweenCompleted([flying, owner] {
-    if (flying) eng::Destroy(flying.Get());
-    faces_support::PlaySound(&Hooks_Roll_Mere_Audio::diceCustomizationEndMoveSound);
-    if (Manager_Roll_Mere_UI* manager = owner.Get()) manager->gameContainer().PulseRollButton();
-  });
-  board.TrackGamePlayTweener(tween);
+  auto tween = Animation_Customization_Complete_Dummy_Dice::GetCustomizationCompleteDummyTween(
+      customizationCompleteFinalDummyObject.Get(), delay, customizationCompleteDiceStartScaleMultiplier,
+      customizationCompleteDiceEndScaleMultiplier,
+      one ? customizationCompleteStartRotationEuler : customizationCompleteTwoFaceStartRotationEuler,
+      one ? customizationCompleteEndRotationEuler : customizationCompleteTwoFaceEndRotationEuler);
+  auto ui = Manager_Roll_Mere_UI::gameInstance();
+  if (!tween || !ui) return;
+  ui->gameContainer().TrackGamePlayTweener(tween);
   tween->Start();
 }
 
@@ -767,6 +776,13 @@ void Elements_Roll_Mere_Customization::RemapReferences(const eng::ObjectRemap& r
   remap.Remap(secondFaceCheckboxTransform);
   remap.Remap(customizationCompleteAnimation);
   remap.Remap(customizationCompleteFinalDummyObject);
+  for (auto* list : {&customizedFaceSpriteRenderers, &newFaceSpriteRenderers, &oldFaceSpriteRenderers}) {
+    for (auto& renderer : *list) remap.Remap(renderer);
+  }
+  for (auto& effect : customizationCompleteOptionalWildEffects) remap.Remap(effect);
+  for (auto* row : {&dummyCurrentFaceButtons, &dummyNewFaceButtons}) {
+    for (auto& face : *row) remap.Remap(face);
+  }
 }
 
 // ---- Controller_Roll_Mere_Customization -------------------------------------------------------

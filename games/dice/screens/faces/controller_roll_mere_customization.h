@@ -39,6 +39,7 @@ class Label;
 class LayoutRect;
 class SceneObject;
 class Slider;
+class SpriteRenderer;
 class Sprite;
 }  // namespace eng
 
@@ -168,6 +169,12 @@ class Elements_Roll_Mere_Customization
   std::shared_ptr<eng::AnimationClip> singleFaceReplacementClip;
   std::shared_ptr<eng::AnimationClip> twoFaceReplacementClip;
   eng::ObjPtr<eng::SceneObject> customizationCompleteFinalDummyObject;
+  std::vector<eng::ObjPtr<eng::SpriteRenderer>> customizedFaceSpriteRenderers;
+  std::vector<eng::ObjPtr<eng::SpriteRenderer>> newFaceSpriteRenderers;
+  std::vector<eng::ObjPtr<eng::SpriteRenderer>> oldFaceSpriteRenderers;
+  std::vector<eng::ObjPtr<eng::SceneObject>> customizationCompleteOptionalWildEffects;
+  FaceRow dummyCurrentFaceButtons;
+  FaceRow dummyNewFaceButtons;
 
   std::function<void()> onHelpButtonClicked;
   std::function<void()> onDiceFacePreviewButtonClicked;
