@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/ui/selectable.h"
 #include "framework/ui/views/kvx_multi_layout_ui.h"
 #include "framework/ui/views/kvx_ui_view_contracts.h"
 #include "games/dice/model/rules_roll_mere_game.h"
