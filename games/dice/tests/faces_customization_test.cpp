@@ -441,6 +441,47 @@ TEST_F(CustomizationTest, TheDummyDieWearsTheNewFacesAndFliesToTheRollButtonAfte
   }
 }
 
+TEST_F(CustomizationTest, ThePointingHandComesAfterThreeIdleSecondsTheReverseWayPastHalfTheRow) {
+  Elements_Roll_Mere_Customization* layout = screen->GetInstancedLayouts()[0].Get();
+  layout->handEnabled = true;
+  layout->handAnimationImage = Part<eng::Image>(layout->GetSceneObject(), "Hand");
+  layout->handAnimation = layout->handAnimationImage->GetSceneObject()->AddComponent<eng::Animation>();
+  for (auto* clip : {&layout->handAnimationClipForward, &layout->handAnimationClipReverse}) {
+    *clip = std::make_shared<eng::AnimationClip>(clip == &layout->handAnimationClipForward ? "HandForward" : "HandReverse");
+    (*clip)->SetCurve("", eng::AnimatedProperty::LocalPositionX, eng::AnimationCurve::Linear(0, 0, 1.0f, 100));
+  }
+  layout->SetupHandAnimations();
+  EXPECT_NE(layout->handAnimation->GetState("HandForward"), nullptr);
+  EXPECT_NE(layout->handAnimation->GetState("HandReverse"), nullptr);
+  Open({Face_Yacht_Die({S::Wild})});
+  struct Case {
+    int side;
+    const char* clip;
+  };
+  // Eight buttons: past half is beyond 4.
+  for (const Case c : {Case{1, "HandForward"}, Case{4, "HandForward"}, Case{5, "HandReverse"}}) {
+    SCOPED_TRACE(c.side);
+    Shown()->originalFaceButtons[static_cast<size_t>(c.side)]->button->Press();
+    // The wait starts again when the slider has settled (0.15 s).
+    frames->TickFor(2.9);
+    EXPECT_FALSE(Shown()->handAnimationImage->GetSceneObject()->ActiveSelf());
+    frames->TickFor(0.4);
+    ASSERT_TRUE(Shown()->handAnimationImage->GetSceneObject()->ActiveSelf());
+    EXPECT_EQ(Shown()->handAnimation->Clip()->Name(), c.clip);
+    EXPECT_TRUE(driver->hasSeenDiceCustomizationScreen);
+    // A touch of the slider hides it and starts the wait again.
+    Shown()->sliderSnapHandler->PointerDown();
+    EXPECT_FALSE(Shown()->handAnimationImage->GetSceneObject()->ActiveSelf());
+  }
+  // Left alone, the hand plays, hides and comes back after another wait.
+  frames->TickFor(3.1);
+  EXPECT_TRUE(Shown()->handAnimationImage->GetSceneObject()->ActiveSelf());
+  frames->TickFor(1.1);
+  EXPECT_FALSE(Shown()->handAnimationImage->GetSceneObject()->ActiveSelf());
+  frames->TickFor(3.0);
+  EXPECT_TRUE(Shown()->handAnimationImage->GetSceneObject()->ActiveSelf());
+}
+
 // A bare multi-layout screen of one phone layout.
 template <class Controller, class Elements>
 Controller* BareScreen(const char* name) {

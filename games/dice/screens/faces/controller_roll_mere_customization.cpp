@@ -119,7 +119,7 @@ void Elements_Roll_Mere_Customization::Init() {
       return [self, callback, resetHand] {
         if (!self) return;
         self->Raise(callback);
-        (void)resetHand;
+        if (self && resetHand) self->ResetTimerUntilHandShows();
       };
     };
     if (eng::Button* help = helpButton.Get()) {
@@ -138,7 +138,7 @@ void Elements_Roll_Mere_Customization::Init() {
         if (self) self->SnapSliderToNearestValue();
       };
       snap->pointerDown = [self] {
-        if (self) self->CancelAnimations();
+        if (self) self->ResetTimersAndAnimations();
       };
     }
     if (eng::Slider* shown = slider.Get()) {
@@ -146,12 +146,15 @@ void Elements_Roll_Mere_Customization::Init() {
         Elements_Roll_Mere_Customization* view = self.Get();
         if (view == nullptr || view->settingSlider_) return;
         const int32_t side = RoundHalfEven(value);
+        if (!view->snapTween_) view->CancelAnimations();
+        view->ResetTimerUntilHandShows();
         view->OnSliderValueChanged(side);
         if (!self) return;
         auto action = view->onSliderChanged_;
         if (action) action(side);
       });
     }
+    SetupHandAnimations();
   }
   SetHintBannerVisible(false, std::string());
 }
@@ -159,6 +162,7 @@ void Elements_Roll_Mere_Customization::Init() {
 void Elements_Roll_Mere_Customization::PrepareToShow() {
   SetSubmitButtonHintActive(false);
   ShowInitialSetup();
+  HideHand();
   SetInitialSliderValue(0);
   replacementNumber = 1;
   selectedFaceIndexes.clear();
@@ -179,6 +183,7 @@ void Elements_Roll_Mere_Customization::ShowInitialSetup() {
   SetupFaceButtonList(originalFaceButtons, n);
   SetupFaceButtonList(firstReplacementFaceButtons, n);
   SetupFaceButtonList(secondReplacementFaceButtons, n);
+  ResetTimerUntilHandShows();
   InitSlider(n);
   if (eng::Animation* animation = customizationCompleteAnimation.Get(); animation != nullptr && animation->Clip()) {
     animation->SampleClipAt(animation->Clip()->Name(), 0.0f);
@@ -500,6 +505,71 @@ void Elements_Roll_Mere_Customization::CancelAnimations() {
     snapTween_ = nullptr;
     snap->Remove(true, true);
   }
+  if (handPlaying_) {
+    handPlaying_ = false;
+    HideHand();
+    if (eng::Animation* animation = handAnimation.Get()) animation->Stop();
+  }
+}
+
+void Elements_Roll_Mere_Customization::SetupHandAnimations() {
+  eng::Animation* animation = handAnimation.Get();
+  if (animation == nullptr) return;
+  for (const auto& clip : {handAnimationClipForward, handAnimationClipReverse}) {
+    if (clip) animation->AddClipIfMissing(clip, clip->Name());
+  }
+}
+
+void Elements_Roll_Mere_Customization::ResetTimerUntilHandShows() {
+  if (auto timer = std::move(timerUntilHandShows_)) {
+    timerUntilHandShows_ = nullptr;
+    timer->Stop();
+  }
+  const eng::ObjPtr<Elements_Roll_Mere_Customization> self(this);
+  timerUntilHandShows_ =
+      std::make_shared<KVX::KVXCountdownTimer>(timeUntilHandShowsWithoutInteraction, [self](KVX::KVXTimerBase*) {
+        Elements_Roll_Mere_Customization* view = self.Get();
+        if (view == nullptr) return;
+        view->timerUntilHandShows_ = nullptr;
+        view->ShowHandAnimation();
+      });
+  timerUntilHandShows_->Start();
+}
+
+void Elements_Roll_Mere_Customization::ResetTimersAndAnimations() {
+  CancelAnimations();
+  ResetTimerUntilHandShows();
+}
+
+void Elements_Roll_Mere_Customization::ShowHandAnimation() {
+  eng::Animation* animation = handAnimation.Get();
+  if (!handEnabled || animation == nullptr) return;
+  if (handPlaying_) animation->Stop();
+  handPlaying_ = false;
+  if (Logic_Roll_Mere_Game* logic = Logic()) logic->hasSeenDiceCustomizationScreen = true;
+  const bool reverse = selectedFaceIndex > static_cast<int32_t>(originalFaceButtons.size()) / 2;
+  const std::shared_ptr<eng::AnimationClip> clip = reverse ? handAnimationClipReverse : handAnimationClipForward;
+  if (!clip) return;
+  animation->AddClipIfMissing(clip, clip->Name());
+  animation->SetClip(clip);
+  if (eng::Image* hand = handAnimationImage.Get()) hand->GetSceneObject()->SetActive(true);
+  const eng::ObjPtr<Elements_Roll_Mere_Customization> self(this);
+  handPlaying_ = animation->PlayOnce(clip->Name(), [self] {
+    Elements_Roll_Mere_Customization* view = self.Get();
+    if (view == nullptr) return;
+    view->handPlaying_ = false;
+    view->HideHand();
+    view->ResetTimerUntilHandShows();
+  });
+}
+
+void Elements_Roll_Mere_Customization::OnDestroy() {
+  if (auto timer = std::move(timerUntilHandShows_)) timer->Stop();
+  if (auto ghost = std::move(ghostSliderTween_)) ghost->Remove(false, false);
+}
+
+void Elements_Roll_Mere_Customization::HideHand() {
+  if (eng::Image* hand = handAnimationImage.Get()) hand->GetSceneObject()->SetActive(false);
 }
 
 void Elements_Roll_Mere_Customization::CancelSequences() {
@@ -776,6 +846,8 @@ void Elements_Roll_Mere_Customization::RemapReferences(const eng::ObjectRemap& r
   remap.Remap(secondFaceCheckboxTransform);
   remap.Remap(customizationCompleteAnimation);
   remap.Remap(customizationCompleteFinalDummyObject);
+  remap.Remap(handAnimationImage);
+  remap.Remap(handAnimation);
   for (auto* list : {&customizedFaceSpriteRenderers, &newFaceSpriteRenderers, &oldFaceSpriteRenderers}) {
     for (auto& renderer : *list) remap.Remap(renderer);
   }
@@ -1014,7 +1086,10 @@ void Controller_Roll_Mere_Customization::HandleLayoutChanged(KVX::KVXLayout curr
   if (!self) return;
   const int32_t side = currentSliderIndex;
   Elements_Roll_Mere_Customization* shown = currentlyDisplayedElement();
-  ForEachLayout([](Elements_Roll_Mere_Customization* layout) { layout->ShowInitialSetup(); });
+  ForEachLayout([](Elements_Roll_Mere_Customization* layout) {
+    layout->ShowInitialSetup();
+    layout->HideHand();
+  });
   if (shown != nullptr && self) shown->SetInitialSliderValue(side);
 }
 

@@ -104,6 +104,14 @@ class Elements_Roll_Mere_Customization
   void SnapSliderToNearestValue();
   void CancelAnimations();
   void CancelSequences();
+  // The pointing hand: after timeUntilHandShowsWithoutInteraction without a touch it plays its
+  // clip once (the reverse clip when the selected side lies past half the row), then waits
+  // again; any interaction hides it and restarts the wait.
+  void SetupHandAnimations();
+  void ResetTimerUntilHandShows();
+  void ResetTimersAndAnimations();
+  void ShowHandAnimation();
+  void HideHand();
   void OnSubmitButtonClicked();
   // The rows of a step; none (logged) for a replacement number other than 1 or 2.
   const FaceRow* GetLeftSideFaceButtons(int32_t r) const;
@@ -176,6 +184,13 @@ class Elements_Roll_Mere_Customization
   FaceRow dummyCurrentFaceButtons;
   FaceRow dummyNewFaceButtons;
 
+  bool handEnabled = false;
+  eng::ObjPtr<eng::Image> handAnimationImage;
+  eng::ObjPtr<eng::Animation> handAnimation;
+  std::shared_ptr<eng::AnimationClip> handAnimationClipForward;
+  std::shared_ptr<eng::AnimationClip> handAnimationClipReverse;
+  float timeUntilHandShowsWithoutInteraction = 3.0f;
+
   std::function<void()> onHelpButtonClicked;
   std::function<void()> onDiceFacePreviewButtonClicked;
   std::function<void()> onScorecardButtonClicked;
@@ -190,6 +205,7 @@ class Elements_Roll_Mere_Customization
   bool viewHasShown = false;
 
  protected:
+  void OnDestroy() override;
   void RemapReferences(const eng::ObjectRemap& remap) override;
 
  private:
@@ -202,6 +218,8 @@ class Elements_Roll_Mere_Customization
   std::shared_ptr<KVX::KVXTweenerBase> ghostSliderTween_;
   std::shared_ptr<KVX::KVXTweenerBase> finalCheckboxTween_;
   std::shared_ptr<KVX::KVXTweenSequencer> secondCustomizationSequence_;
+  std::shared_ptr<KVX::KVXCountdownTimer> timerUntilHandShows_;
+  bool handPlaying_ = false;
   bool wired_ = false;
   bool settingSlider_ = false;
 };
