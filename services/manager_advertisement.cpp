@@ -253,4 +253,68 @@ void Manager_Advertisement::OpenAdInspector() {
   if (const auto plugin = plugin_) plugin->OpenAdInspector();
 }
 
+// ---- Rewarded videos with their three outcomes ------------------------------------------------
+
+void ScriptedAdvertisementPlugin::ShowRewardedVideoWithOutcome(int32_t placement,
+                                                               std::function<void(RewardedVideoOutcome)> onClosed) {
+  if (rewardedOutcomes.empty() && !holdRequests) {
+    IAdvertisementPlugin::ShowRewardedVideoWithOutcome(placement, std::move(onClosed));
+    return;
+  }
+  rewardedPlacementsRequested.push_back(placement);
+  if (holdRequests) {
+    heldOutcomes_.push_back(std::move(onClosed));
+    return;
+  }
+  const RewardedVideoOutcome outcome = rewardedOutcomes.front();
+  rewardedOutcomes.pop_front();
+  onClosed(outcome);
+}
+
+bool ScriptedAdvertisementPlugin::ReleaseOutcome(RewardedVideoOutcome outcome) {
+  if (heldOutcomes_.empty()) return false;
+  std::function<void(RewardedVideoOutcome)> onClosed = std::move(heldOutcomes_.front());
+  heldOutcomes_.pop_front();
+  onClosed(outcome);
+  return true;
+}
+
+eng::task::Task<RewardedVideoOutcome> Manager_Advertisement::ShowRewardedVideoOutcomeAsync(
+    RewardedPlacement placement) {
+  if (showPending_) return eng::task::FromResult(RewardedVideoOutcome::Failed);
+  const std::shared_ptr<IAdvertisementHost> host = manager_advertisement::Host();
+  if (host) host->SetGameBgmMute(true);
+  const std::string name = rt::ToString(placement);
+  Manager_Analytics::LogEvent_ShowAd(name, ShowAdsType::reward);
+  const std::shared_ptr<IAdvertisementPlugin> plugin = UsablePlugin();
+  if (!plugin) {
+    if (host) host->SetGameBgmMute(false);
+    return eng::task::FromResult(RewardedVideoOutcome::Failed);
+  }
+  showPending_ = true;
+  eng::task::TaskCompletionSource<RewardedVideoOutcome> source;
+  eng::task::Task<RewardedVideoOutcome> task = source.Task();
+  const double start = eng::Time::UnscaledTime();
+  auto answered = std::make_shared<bool>(false);
+  auto finish = [source, answered, host, alive = std::weak_ptr<bool>(alive_), self = this, name,
+                 start](RewardedVideoOutcome outcome) mutable {
+    if (*answered) return;
+    *answered = true;
+    if (alive.lock()) self->showPending_ = false;
+    if (outcome == RewardedVideoOutcome::Completed) {
+      if (host) host->CreditWatchedAdvertisement();
+      Manager_Analytics::LogEvent_ShowAdCompleted(name, manager_advertisement::Elapsed(start), ShowAdsType::reward);
+    }
+    if (host) host->SetGameBgmMute(false);
+    source.TrySetResult(outcome);
+  };
+  try {
+    plugin->ShowRewardedVideoWithOutcome(static_cast<int32_t>(placement), finish);
+  } catch (const std::exception& failure) {
+    eng::Log::Exception(failure);
+    finish(RewardedVideoOutcome::Failed);
+  }
+  return task;
+}
+
 }  // namespace Corvel::Plugins

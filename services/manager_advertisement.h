@@ -29,6 +29,10 @@ namespace Corvel::Plugins {
 // The interstitial placements; the dice game's free roll is 9.
 using AdPlacement = InterstitialAdPlacement;
 
+// How a rewarded video ended: watched to its reward, not shown (none ready, no plug-in, a
+// failure), or closed by the player before the reward.
+enum class RewardedVideoOutcome : int32_t { Completed = 0, Failed = 1, Skipped = 2 };
+
 class IAdvertisementPlugin {
  public:
   virtual ~IAdvertisementPlugin() = default;
@@ -54,6 +58,13 @@ class IAdvertisementPlugin {
   virtual void OpenAdInspector() {}
   // The network it serves.
   virtual AdvertisementType ProviderType() const { return AdvertisementType::None; }
+  // A rewarded video answered with its outcome, exactly once. A network that cannot tell a
+  // skip from a failure answers through ShowRewardedVideo: watched is Completed, else Failed.
+  virtual void ShowRewardedVideoWithOutcome(int32_t placement, std::function<void(RewardedVideoOutcome)> onClosed) {
+    ShowRewardedVideo(placement, [onClosed = std::move(onClosed)](bool watched) {
+      onClosed(watched ? RewardedVideoOutcome::Completed : RewardedVideoOutcome::Failed);
+    });
+  }
 };
 
 class ScriptedAdvertisementPlugin final : public IAdvertisementPlugin {
@@ -88,7 +99,15 @@ class ScriptedAdvertisementPlugin final : public IAdvertisementPlugin {
   std::vector<int32_t> placementsRequested;
   std::vector<int32_t> rewardedPlacementsRequested;
 
+  // A video asked for with its outcome takes the next scripted outcome; with none left it
+  // answers as ShowRewardedVideo would (Completed for a true result, else Failed). Held
+  // requests wait for ReleaseOutcome, which answers the oldest of them.
+  void ShowRewardedVideoWithOutcome(int32_t placement, std::function<void(RewardedVideoOutcome)> onClosed) override;
+  bool ReleaseOutcome(RewardedVideoOutcome outcome);
+  std::deque<RewardedVideoOutcome> rewardedOutcomes;
+
  private:
+  std::deque<std::function<void(RewardedVideoOutcome)>> heldOutcomes_;
   void Answer(std::deque<bool>& scripted, std::function<void(bool)> onClosed);
   std::deque<std::function<void(bool)>> held_;
 };
@@ -132,6 +151,9 @@ class Manager_Advertisement {
   // Completes with whether the video was watched to its reward; no plug-in, one not started,
   // or one that throws counts as not watched. Completes as the interstitial does.
   eng::task::Task<bool> ShowRewardedVideoAsync(RewardedPlacement placement);
+  // The same request answered with its outcome; ShowRewardedVideoAsync's true is Completed.
+  // Only a completed video credits the watched advertisement and logs "complete_ad".
+  eng::task::Task<RewardedVideoOutcome> ShowRewardedVideoOutcomeAsync(RewardedPlacement placement);
   // True when a rewarded video is ready after 1 s of game time, or becomes ready; false when the
   // load failed or no started plug-in exists.
   eng::task::Task<bool> RetryLoadRewardedVideoAsync();

@@ -279,4 +279,24 @@ void Animation::OnDisable() {
   });
 }
 
+// ---- Clips added by name at run time -------------------------------------------------------
+
+bool Animation::AddClipIfMissing(std::shared_ptr<AnimationClip> clip, std::string name) {
+  if (!clip || GetState(name) != nullptr) return false;
+  AddClip(std::move(clip), std::move(name));
+  return true;
+}
+
+bool Animation::SampleClipAt(std::string_view name, float seconds) {
+  AnimationState* state = GetState(name);
+  if (state == nullptr || !state->clip_) return false;
+  Transform* root = GetTransform();
+  if (root == nullptr) return false;
+  for (const AnimationCurveBinding& binding : state->clip_->Curves()) {
+    Transform* target = AnimationClip::Target(root, binding.path);
+    if (target != nullptr) AnimationClip::Write(*target, binding.property, binding.curve.Evaluate(seconds));
+  }
+  return true;
+}
+
 }  // namespace eng

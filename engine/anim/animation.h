@@ -68,6 +68,14 @@ class Animation : public Cloneable<Animation> {
   // Applies the pose of every enabled state at its current time now.
   void Sample();
 
+  // Clips added by name at run time (a screen that brings its own clips): AddClipIfMissing
+  // adds a state named name for clip unless a state of that name exists, and answers whether
+  // it added one (a null clip adds nothing). SampleClipAt poses the object as the named
+  // state's clip alone at the given time (0: its first frame), leaving every state's time,
+  // weight and enabled flag as they were; false when there is no such state or clip.
+  bool AddClipIfMissing(std::shared_ptr<AnimationClip> clip, std::string name);
+  bool SampleClipAt(std::string_view name, float seconds);
+
  protected:
   void OnEnable() override;
   void OnDisable() override;

@@ -331,3 +331,66 @@ TEST_F(AdvertisementFlowTest, ACompletionThatDestroysTheManagerLeavesNothingTouc
 }
 
 }  // namespace manager_advertisement_test
+
+// ---- Rewarded videos with their three outcomes ------------------------------------------------
+
+namespace manager_advertisement_outcome_test {
+
+using Corvel::Plugins::RewardedVideoOutcome;
+
+class CountingHost final : public Corvel::Plugins::IAdvertisementHost {
+ public:
+  void SetGameBgmMute(bool mute) override { muted = mute; }
+  void CreditWatchedAdvertisement() override { ++credited; }
+  bool muted = false;
+  int credited = 0;
+};
+
+TEST(ManagerAdvertisementOutcomeTest, AVideoAnswersCompletedFailedOrSkippedAndOnlyACompletedOneCredits) {
+  testing_support::FrameDriver driver;
+  auto host = std::make_shared<CountingHost>();
+  Manager_Advertisement::SetHost(host);
+  auto plugin = std::make_shared<ScriptedAdvertisementPlugin>();
+  plugin->rewardedOutcomes = {RewardedVideoOutcome::Completed, RewardedVideoOutcome::Skipped,
+                              RewardedVideoOutcome::Failed};
+  plugin->rewardedResults = {true};
+  Manager_Advertisement::instance().SetPlugin(plugin);
+  struct Case {
+    RewardedVideoOutcome expected;
+    int credited;
+  };
+  // The fourth has no outcome left and takes the scripted true; the fifth has nothing at all.
+  const Case cases[] = {{RewardedVideoOutcome::Completed, 1}, {RewardedVideoOutcome::Skipped, 1},
+                        {RewardedVideoOutcome::Failed, 1},    {RewardedVideoOutcome::Completed, 2},
+                        {RewardedVideoOutcome::Failed, 2}};
+  for (const Case& c : cases) {
+    auto task = Manager_Advertisement::instance().ShowRewardedVideoOutcomeAsync(RewardedPlacement::etc);
+    ASSERT_TRUE(task.IsCompleted());
+    EXPECT_EQ(task.GetResult(), c.expected);
+    EXPECT_EQ(host->credited, c.credited);
+    EXPECT_FALSE(host->muted) << "the music comes back whatever the outcome";
+  }
+  EXPECT_EQ(plugin->rewardedPlacementsRequested.size(), 5u);
+
+  // A held video answers later; a second request meanwhile fails at once.
+  plugin->holdRequests = true;
+  auto held = Manager_Advertisement::instance().ShowRewardedVideoOutcomeAsync(RewardedPlacement::etc);
+  EXPECT_FALSE(held.IsCompleted());
+  EXPECT_TRUE(host->muted);
+  auto second = Manager_Advertisement::instance().ShowRewardedVideoOutcomeAsync(RewardedPlacement::etc);
+  ASSERT_TRUE(second.IsCompleted());
+  EXPECT_EQ(second.GetResult(), RewardedVideoOutcome::Failed);
+  EXPECT_TRUE(plugin->ReleaseOutcome(RewardedVideoOutcome::Skipped));
+  ASSERT_TRUE(held.IsCompleted());
+  EXPECT_EQ(held.GetResult(), RewardedVideoOutcome::Skipped);
+  EXPECT_EQ(host->credited, 2);
+
+  Manager_Advertisement::instance().SetPlugin(nullptr);
+  auto none = Manager_Advertisement::instance().ShowRewardedVideoOutcomeAsync(RewardedPlacement::etc);
+  ASSERT_TRUE(none.IsCompleted());
+  EXPECT_EQ(none.GetResult(), RewardedVideoOutcome::Failed);
+  Manager_Advertisement::SetHost(nullptr);
+  Manager_Advertisement::DestroyInstance();
+}
+
+}  // namespace manager_advertisement_outcome_test

@@ -250,3 +250,36 @@ TEST_F(AnimationTest, PlayOnceDropsItsEndWhenStoppedReplacedOrMissingAndMayDestr
 }
 
 }  // namespace animation_play_once_test
+
+// ---- Clips added by name at run time ------------------------------------------------------------
+
+namespace animation_runtime_clip_test {
+
+TEST_F(AnimationTest, AClipAddedByNameIsKeptOnceAndSampledAtItsStartWithoutPlaying) {
+  auto forward = MoveClip();
+  auto other = std::make_shared<AnimationClip>("Other");
+  other->SetCurve("", AnimatedProperty::LocalPositionX, AnimationCurve::Linear(0, 7, 1, 9));
+  EXPECT_TRUE(animation_->AddClipIfMissing(forward, "HandForward"));
+  // A second clip under the same name leaves the first in place.
+  EXPECT_FALSE(animation_->AddClipIfMissing(other, "HandForward"));
+  EXPECT_FALSE(animation_->AddClipIfMissing(nullptr, "Nothing"));
+  ASSERT_NE(animation_->GetState("HandForward"), nullptr);
+  EXPECT_EQ(animation_->GetState("HandForward")->Clip(), forward);
+  EXPECT_EQ(animation_->GetState("Nothing"), nullptr);
+
+  object_->GetTransform()->SetLocalPosition(eng::Vector3(4, 0, 0));
+  arm_->GetTransform()->SetLocalScale(eng::Vector3(1, 5, 1));
+  EXPECT_TRUE(animation_->SampleClipAt("HandForward", 0.0f));
+  EXPECT_FLOAT_EQ(X(), 0.0f);
+  EXPECT_FLOAT_EQ(ArmScaleY(), 1.0f);
+  EXPECT_TRUE(animation_->SampleClipAt("HandForward", 1.0f));
+  EXPECT_FLOAT_EQ(X(), 5.0f);
+  // Sampling plays nothing: frames leave the pose, and the state keeps its time.
+  driver_.TickFor(1.0);
+  EXPECT_FLOAT_EQ(X(), 5.0f);
+  EXPECT_FALSE(animation_->IsPlaying());
+  EXPECT_FLOAT_EQ(animation_->GetState("HandForward")->Time(), 0.0f);
+  EXPECT_FALSE(animation_->SampleClipAt("Missing", 0.0f));
+}
+
+}  // namespace animation_runtime_clip_test

@@ -390,6 +390,12 @@ class Logic_Roll_Mere_Game : public KVX::KVXSingletonManagerBehaviour<Logic_Roll
   bool hasBeenOnboardedForPlusGame = false;
   bool hasSeenMultiplyScreen = false;
   bool hasSeenDiceCustomizationScreen = false;
+  // While the player's plus games dealt are at most this many, the customisation screen
+  // preselects its suggested side; afterwards it only hints it after a wait.
+  static constexpr int32_t DEFAULT_NUM_DICE_CUSTOMIZATION_HINT_GAMES = 20;
+  int32_t numDiceCustomizationHintGames = DEFAULT_NUM_DICE_CUSTOMIZATION_HINT_GAMES;
+  // A face was written into a side of the player's die (no record is kept of it).
+  void LogFaceReplacedEvent(int32_t /*side*/) {}
   bool hasSeenPlusScreen = false;
   bool hasSeenDualNumberScreen = false;
   bool hasUsedDiceOrScorecardButton = false;

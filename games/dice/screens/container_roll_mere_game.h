@@ -36,6 +36,7 @@ namespace eng {
 class Image;
 class LayoutRect;
 class SceneObject;
+class Transform;
 }  // namespace eng
 
 namespace Rollmere {
@@ -161,6 +162,10 @@ class Container_Roll_Mere_Game {
   eng::ObjPtr<eng::SceneObject> parentTemporaryObjects;
   std::vector<eng::ObjPtr<eng::SceneObject>> temporaryFadingDice;
   void DestroyAllTempObjects();
+  // Where the customisation screen's dummy die lands (the action button's spot), set with the
+  // board; none leaves the die where it starts.
+  eng::ObjPtr<eng::Transform> customizationCompleteDestination;
+  eng::Transform* GetDestinationTransformForCustomizationComplete() const { return customizationCompleteDestination.Get(); }
   // Gameplay tweens (deal, rolls, turns, fades) now running.
   void TrackGamePlayTweener(const std::shared_ptr<KVX::KVXTweenerBase>& tween);
   const std::shared_ptr<KVX::KVXTweenTracker>& gameplayTweenTracker() const { return gameplayTweenTracker_; }

@@ -34,6 +34,10 @@
 #include "games/dice/screens/flow/controller_roll_mere_scorecard_popup.h"
 #include "games/dice/screens/board/controller_roll_mere_tooltips.h"
 #include "games/dice/screens/board/controller_roll_mere_toolbar.h"
+#include "games/dice/screens/faces/controller_roll_mere_customization.h"
+#include "games/dice/screens/faces/controller_roll_mere_die_face_preview_popup.h"
+#include "games/dice/screens/faces/controller_roll_mere_unlock_popup.h"
+#include "games/dice/screens/faces/controller_roll_mere_wheel_page.h"
 #include "engine/core/time.h"
 #include "meta/shell/fx/sequence_zvm_victory_animation.h"
 #include "engine/runtime/random.h"
@@ -194,8 +198,24 @@ void Manager_Roll_Mere_UI::CloseWelcomePopup() {
 }
 
 void Manager_Roll_Mere_UI::ShowNewlyUnlockedFaceInfoPopup(const Face_Yacht_Die& face, std::function<void()> onDismissed) {
-  unlockedDismissed_ = std::move(onDismissed);
   Record("ShowNewlyUnlockedFaceInfoPopup(" + face.ToString() + ")");
+  Controller_Roll_Mere_Unlock_Popup* popup = unlockPopupController.Get();
+  if (popup == nullptr) {
+    unlockedDismissed_ = std::move(onDismissed);
+    return;
+  }
+  if (IsViewDisplayed(popup)) return;
+  popup->SetUpNewlyUnlockedInfoPopup(face);
+  popup->SetOnDismissed(std::move(onDismissed));
+  ShowView(popup, nullptr, nullptr, true, true);
+}
+
+void Manager_Roll_Mere_UI::ShowHowToCustomizationPopup() {
+  Record("ShowHowToCustomizationPopup");
+  Controller_Roll_Mere_Unlock_Popup* popup = unlockPopupController.Get();
+  if (popup == nullptr || IsViewDisplayed(popup)) return;
+  popup->SetUpCustomizationInfoPopup();
+  ShowView(popup, nullptr, nullptr, true, true);
 }
 
 void Manager_Roll_Mere_UI::DismissNewlyUnlockedFaceInfoPopup() {
@@ -205,8 +225,15 @@ void Manager_Roll_Mere_UI::DismissNewlyUnlockedFaceInfoPopup() {
 }
 
 void Manager_Roll_Mere_UI::ShowHowToWheelPopup(std::function<void()> onDone) {
-  howToWheelDone_ = std::move(onDone);
   Record("ShowHowToWheelPopup");
+  Controller_Roll_Mere_Unlock_Popup* popup = unlockPopupController.Get();
+  if (popup == nullptr) {
+    howToWheelDone_ = std::move(onDone);
+    return;
+  }
+  if (IsViewDisplayed(popup)) return;
+  popup->SetUpWheelInfoPopup(std::move(onDone));
+  ShowView(popup, nullptr, nullptr, true, true);
 }
 
 void Manager_Roll_Mere_UI::ShowSettingsPopupController(std::function<void()> onEndGame) {
@@ -229,6 +256,11 @@ void Manager_Roll_Mere_UI::ExitGame() {
 
 void Manager_Roll_Mere_UI::HandleToolbarHintButtonPressed() {
   Record("HandleToolbarHintButtonPressed");
+  // While the customisation screen shows, the hint is its own.
+  if (Controller_Roll_Mere_Customization* screen = customizationController.Get(); screen != nullptr && IsViewDisplayed(screen)) {
+    screen->HandleHintButtonPressed();
+    return;
+  }
   if (Logic_Roll_Mere_Game* logic = Logic_Roll_Mere_Game::instance().Get()) logic->PerformHint();
 }
 
@@ -403,6 +435,35 @@ void Manager_Roll_Mere_UI::DoFirstUpdate() {
       if (Controller_Checkpoint* checkpoint = InstantiateMultiLayoutUI<Controller_Checkpoint>(&defs.checkpointPopupPath)) {
         checkpointPopupController = checkpoint;
         checkpoint->GetSceneObject()->SetActive(false);
+      }
+      if (!self) return;
+    }
+    if (defs.newUnlockPopupPath.IsSet()) {
+      if (auto* popup = InstantiateMultiLayoutUI<Controller_Roll_Mere_Unlock_Popup>(&defs.newUnlockPopupPath)) {
+        unlockPopupController = popup;
+        popup->GetSceneObject()->SetActive(false);
+      }
+      if (!self) return;
+    }
+    if (defs.dieFacePreviewPopupPath.IsSet()) {
+      if (auto* popup =
+              InstantiateMultiLayoutUI<Controller_Roll_Mere_Die_Face_Preview_Popup>(&defs.dieFacePreviewPopupPath)) {
+        dieFacePreviewController = popup;
+        popup->GetSceneObject()->SetActive(false);
+      }
+      if (!self) return;
+    }
+    if (defs.diceCustomizationPopupPath.IsSet()) {
+      if (auto* screen = InstantiateMultiLayoutUI<Controller_Roll_Mere_Customization>(&defs.diceCustomizationPopupPath)) {
+        customizationController = screen;
+        screen->GetSceneObject()->SetActive(false);
+      }
+      if (!self) return;
+    }
+    if (defs.wheelPopupPath.IsSet()) {
+      if (auto* page = InstantiateMultiLayoutUI<Controller_Roll_Mere_Wheel_Page>(&defs.wheelPopupPath)) {
+        wheelPageController = page;
+        page->GetSceneObject()->SetActive(false);
       }
       if (!self) return;
     }
@@ -1057,6 +1118,18 @@ void Manager_Roll_Mere_UI::DealNewGame(GameType gameType, bool argIsFTUE, bool s
     results->Dismiss();
     if (!self) return;
   }
+  if (auto* preview = dieFacePreviewController.Get(); preview != nullptr && IsViewDisplayed(preview)) {
+    DismissView(preview, nullptr, nullptr, true, true, true);
+    if (!self) return;
+  }
+  if (auto* customization = customizationController.Get(); customization != nullptr && IsViewDisplayed(customization)) {
+    customization->ForceDismiss();
+    if (!self) return;
+  }
+  if (auto* wheel = wheelPageController.Get(); wheel != nullptr && IsViewDisplayed(wheel)) {
+    DismissView(wheel, nullptr, nullptr, true, true, true);
+    if (!self) return;
+  }
   if (skipLeaguesHub) {
     if (auto* leagues = ZVM::Leagues::Manager_ZVM_Leagues::instance().Get()) leagues->DealNextLeaguesGame();
   } else {
@@ -1265,6 +1338,38 @@ void Manager_Roll_Mere_UI::TryShowDiceFacePreviewPopup() {
   ShowDieFacePreviewPopup();
 }
 
+void Manager_Roll_Mere_UI::ShowWheelPopup() {
+  Record("ShowWheelPopup");
+  Controller_Roll_Mere_Wheel_Page* page = wheelPageController.Get();
+  if (page == nullptr || IsViewDisplayed(page)) return;
+  const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
+  page->RefreshWheelVisuals();
+  if (!self || !wheelPageController) return;
+  if (Controller_Roll_Mere_Action_Button* button = actionButtonController.Get()) button->SetSpinButtonInteractable(false);
+  if (!self || !wheelPageController) return;
+  ShowView(page, nullptr, nullptr, true, true);
+}
+
+void Manager_Roll_Mere_UI::ShowDiceCustomizationPopup() {
+  Record("ShowDiceCustomizationPopup");
+  Controller_Roll_Mere_Customization* screen = customizationController.Get();
+  Logic_Roll_Mere_Game* logic = Logic_Roll_Mere_Game::instance().Get();
+  if (screen == nullptr || IsViewDisplayed(screen) || logic == nullptr || logic->humanGameModel() == nullptr) return;
+  const std::vector<Face_Yacht_Die> die = logic->humanGameModel()->currentDieFaces;
+  screen->SetIncomingFaces(die);
+  screen->SetOriginalDieFaces(die);
+  const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
+  screen->SetOnDismissed([self] {
+    if (Manager_Roll_Mere_UI* ui = self.Get()) ui->OnCustomizationPopupDismissed();
+  });
+  ShowView(screen, nullptr, nullptr, true, false);
+}
+
+void Manager_Roll_Mere_UI::SetWheelAlreadySpun(int32_t wheelIndex) {
+  Record("SetWheelAlreadySpun(" + std::to_string(wheelIndex) + ")");
+  if (Controller_Roll_Mere_Wheel_Page* page = wheelPageController.Get()) page->SkipToPostSpin(wheelIndex);
+}
+
 void Manager_Roll_Mere_UI::ShowDieFacePreviewPopup() {
   Logic_Roll_Mere_Game* logic = Logic_Roll_Mere_Game::instance().Get();
   if (logic != nullptr) logic->SetHasUsedDiceOrScorecardButton();
@@ -1273,6 +1378,17 @@ void Manager_Roll_Mere_UI::ShowDieFacePreviewPopup() {
     return;
   }
   Record("ShowDieFacePreviewPopup");
+  Controller_Roll_Mere_Die_Face_Preview_Popup* popup = dieFacePreviewController.Get();
+  if (popup == nullptr || IsViewDisplayed(popup)) return;
+  const GameType type = logic->activeGameState()->gameType;
+  popup->SetFaceDefinitions(animationsParameters ? animationsParameters->GetFaceDefinitions(type) : nullptr);
+  const Model_Roll_Mere_Game* human = logic->humanGameModel();
+  const Model_Roll_Mere_Game* opponent = logic->opponentGameModel();
+  popup->SetDiceFaces(human != nullptr ? human->currentDieFaces : std::vector<Face_Yacht_Die>(),
+                      opponent != nullptr ? opponent->currentDieFaces : std::vector<Face_Yacht_Die>());
+  popup->SetOnCloseButtonPressed([] { manager_ui_cpp::PlayDiceSound(&Hooks_Roll_Mere_Audio::popupCloseSound); });
+  manager_ui_cpp::PlayDiceSound(&Hooks_Roll_Mere_Audio::dieFacePreviewPopupSound);
+  ShowView(popup, nullptr, nullptr, true, false);
 }
 
 void Manager_Roll_Mere_UI::OnCustomizationPopupDismissed() {

@@ -54,6 +54,10 @@ class Controller_Roll_Mere_Toolbar;
 class RollmereScoreQualityDefinitions;
 class Controller_Roll_Mere_Scorecard_Popup;
 class Controller_Roll_Mere_Upper_Bonus_Info_Popup;
+class Controller_Roll_Mere_Wheel_Page;
+class Controller_Roll_Mere_Customization;
+class Controller_Roll_Mere_Die_Face_Preview_Popup;
+class Controller_Roll_Mere_Unlock_Popup;
 
 // The board on screen: one of the UI manager's long-lived views, switched off while a
 // full-screen view covers it and on again when that view goes. It does nothing itself.
@@ -202,22 +206,38 @@ class Manager_Roll_Mere_UI : public ZVM::Shell::Manager_ZVM_Standard_UI {
   void ShowHowToPlayPopup(GameType type, int32_t startPage, bool keepOpenUntilEnd, std::function<void()> argDoneCallback);
   void ShowHandHeldFTUE() { Record("ShowHandHeldFTUE"); }
   void ShowHowToFlushPopup() { Record("ShowHowToFlushPopup"); }
-  void ShowWheelPopup() { Record("ShowWheelPopup"); }
+  // The face wheel page (made at the first update from its template), drawn with the match's
+  // wheel and shown unless it shows already; the spin button stops taking taps.
+  void ShowWheelPopup();
+  eng::ObjPtr<Controller_Roll_Mere_Wheel_Page> wheelPageController;
   // The action button's spin button.
   void ShowSpinButton(bool animate) { Record(std::string("ShowSpinButton(") + (animate ? "true" : "false") + ")"); }
-  void SetWheelAlreadySpun(int32_t wheelIndex) { Record("SetWheelAlreadySpun(" + std::to_string(wheelIndex) + ")"); }
-  void ShowDiceCustomizationPopup() { Record("ShowDiceCustomizationPopup"); }
+  // The wheel page as after a spin to wheelIndex (a resumed game with a result pending).
+  void SetWheelAlreadySpun(int32_t wheelIndex);
+  // The customisation screen (made at the first update from its template) for the player's
+  // die, unless it shows already; its dismissal is OnCustomizationPopupDismissed.
+  void ShowDiceCustomizationPopup();
+  eng::ObjPtr<Controller_Roll_Mere_Customization> customizationController;
   // The customisation screen went: both trays repaint their dice, then the match goes on from
   // its checkpoint.
   void OnCustomizationPopupDismissed();
-  // Keeps the dismissal for DismissNewlyUnlockedFaceInfoPopup.
+  // The unlock popup (made at the first update from its template), unless it shows already,
+  // set up for the face; onDismissed runs once, when that showing ends. Without the popup the
+  // dismissal is kept for DismissNewlyUnlockedFaceInfoPopup.
   void ShowNewlyUnlockedFaceInfoPopup(const Face_Yacht_Die& face, std::function<void()> onDismissed);
+  eng::ObjPtr<Controller_Roll_Mere_Unlock_Popup> unlockPopupController;
+  // The customisation how-to on the unlock popup, unless it shows already.
+  void ShowHowToCustomizationPopup();
   void DismissNewlyUnlockedFaceInfoPopup();
   // The preview button was used; without a valid game state the request is logged and ends.
+  // Otherwise, unless it shows already, the preview popup (made at the first update from its
+  // template) shows both players' dice in the game type's face art.
   void ShowDieFacePreviewPopup();
+  eng::ObjPtr<Controller_Roll_Mere_Die_Face_Preview_Popup> dieFacePreviewController;
   // Unless the end of the game or a checkpoint plays, or the game is complete.
   void TryShowDiceFacePreviewPopup();
-  // The popup that explains the face wheel; onDone is kept for the popup's close.
+  // The popup that explains the face wheel (the unlock popup's wheel how-to, whose dismissal
+  // runs onDone); without the popup onDone is kept.
   void ShowHowToWheelPopup(std::function<void()> onDone);
   // The in-game settings popup; its end-game button runs onEndGame (EndGameFromSettingsPopup).
   void ShowSettingsPopupController(std::function<void()> onEndGame);

@@ -1,5 +1,11 @@
 #include "games/dice/screens/steps_roll_mere_handheld_ftue.h"
 
+#include <string>
+
+#include "engine/assets/asset_registry.h"
+#include "engine/assets/settings_asset.h"
+#include "engine/runtime/json_record.h"
+
 namespace Rollmere {
 
 const Steps_Roll_Mere_Handheld_FTUE::FTUEStep* Steps_Roll_Mere_Handheld_FTUE::StepAt(int32_t step) const {
@@ -26,5 +32,14 @@ bool Steps_Roll_Mere_Handheld_FTUE::TryGetSelectedScoreSlotForBeginningOfStep(in
   slot = entry->slotTypeToClick;
   return true;
 }
+
+std::shared_ptr<Steps_Roll_Mere_Handheld_FTUE> Steps_Roll_Mere_Handheld_FTUE::Load(std::string_view path) {
+  const std::string key(path);
+  eng::RegisterSettingsAsset<Steps_Roll_Mere_Handheld_FTUE>(key);
+  return eng::AssetRegistry::LoadBuiltIn<Steps_Roll_Mere_Handheld_FTUE>(key);
+}
+
+RT_JSON_DEFINE(Steps_Roll_Mere_Handheld_FTUE::FTUEStep)
+RT_JSON_DEFINE(Steps_Roll_Mere_Handheld_FTUE)
 
 }  // namespace Rollmere

@@ -4,19 +4,33 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/runtime/describe.h"
+#include "engine/runtime/json.h"
 #include "games/dice/model/slot_roll_mere_score.h"
 
 namespace Rollmere {
 
+// The step enumerations as the asset names them (numbers from 0, in this order).
+RT_ENUM(Handheld_FTUE_HintType, int32_t, (None, 0)(ScoreSlot, 1)(DieFaces, 2)(FooterButton, 3)(DismissTooltip, 4))
+RT_ENUM(Handheld_FTUE_HintFooterButtons, int32_t, (None, 0)(Roll, 1)(Score, 2))
+RT_ENUM(Handheld_FTUE_DimmerTypes, int32_t, (None, 0)(FullScorecard, 1)(RightHalfScorecard, 2)(LeftHalfScorecard, 3))
+RT_ENUM(Handheld_FTUE_QueenExpressions, int32_t, (None, 0)(Happy, 1)(Thinking, 2)(Determined, 3))
+
 class Steps_Roll_Mere_Handheld_FTUE {
  public:
-  enum class HintType : int32_t { None = 0, ScoreSlot = 1, DieFaces = 2, FooterButton = 3, DismissTooltip = 4 };
-  enum class HintFooterButtons : int32_t { None = 0, Roll = 1, Score = 2 };
-  enum class FTUEDimmerTypes : int32_t { None = 0, FullScorecard = 1, RightHalfScorecard = 2, LeftHalfScorecard = 3 };
-  enum class QueenExpressions : int32_t { None = 0, Happy = 1, Thinking = 2, Determined = 3 };
+  // Read from a settings asset (content/<path>.json): {"steps": [ {step}, ... ]}, each step's
+  // members named as the fields below; a missing member keeps its default. None when missing.
+  static std::shared_ptr<Steps_Roll_Mere_Handheld_FTUE> Load(std::string_view path);
+
+  using HintType = Handheld_FTUE_HintType;
+  using HintFooterButtons = Handheld_FTUE_HintFooterButtons;
+  using FTUEDimmerTypes = Handheld_FTUE_DimmerTypes;
+  using QueenExpressions = Handheld_FTUE_QueenExpressions;
 
   struct FTUEStep {
     std::string ID;
@@ -32,6 +46,23 @@ class Steps_Roll_Mere_Handheld_FTUE {
     bool hintScoreSlotIcon = false;
     std::vector<int32_t> diceFacesToClick;
     HintFooterButtons footerClick_Button_To = HintFooterButtons::None;
+
+    template <class V>
+    static void Describe(V& v) {
+      v.Type(rt::RecordType("FTUEStep"));
+      v.Member(rt::Field("ID", &FTUEStep::ID));
+      v.Member(rt::Field("dimmerType", &FTUEStep::dimmerType));
+      v.Member(rt::Field("queenExpression", &FTUEStep::queenExpression));
+      v.Member(rt::Field("playSound", &FTUEStep::playSound));
+      v.Member(rt::Field("tooltipSoundIndex", &FTUEStep::tooltipSoundIndex));
+      v.Member(rt::Field("textString", &FTUEStep::textString));
+      v.Member(rt::Field("visualAndSoundDelay", &FTUEStep::visualAndSoundDelay));
+      v.Member(rt::Field("typeOfClick_Button_To", &FTUEStep::typeOfClick_Button_To));
+      v.Member(rt::Field("slotTypeToClick", &FTUEStep::slotTypeToClick));
+      v.Member(rt::Field("hintScoreSlotIcon", &FTUEStep::hintScoreSlotIcon));
+      v.Member(rt::Field("diceFacesToClick", &FTUEStep::diceFacesToClick));
+      v.Member(rt::Field("footerClick_Button_To", &FTUEStep::footerClick_Button_To));
+    }
   };
 
   std::vector<FTUEStep> steps;
@@ -42,8 +73,17 @@ class Steps_Roll_Mere_Handheld_FTUE {
   // is Score; else 0 and false.
   bool TryGetSelectedScoreSlotForBeginningOfStep(int32_t step, Slot_Roll_Mere_ScoreType& slot) const;
 
+ template <class V>
+  static void Describe(V& v) {
+    v.Type(rt::RecordType("Steps_Roll_Mere_Handheld_FTUE"));
+    v.Member(rt::Field("steps", &Steps_Roll_Mere_Handheld_FTUE::steps));
+  }
+
  private:
   const FTUEStep* StepAt(int32_t step) const;
 };
+
+RT_JSON_DECLARE(Steps_Roll_Mere_Handheld_FTUE::FTUEStep)
+RT_JSON_DECLARE(Steps_Roll_Mere_Handheld_FTUE)
 
 }  // namespace Rollmere

@@ -1,0 +1,40 @@
+#include "games/dice/screens/faces/faces_support.h"
+
+#include "framework/core/kvx_vibration_manager.h"
+#include "framework/services/localization/loc_key.h"
+#include "framework/services/localization/loc_string.h"
+#include "games/dice/model/definitions_roll_mere_face.h"
+#include "games/dice/screens/manager_roll_mere_ui.h"
+
+namespace Rollmere::faces_support {
+
+const Parameters_Roll_Mere_Animations& Parameters() {
+  if (auto ui = Manager_Roll_Mere_UI::gameInstance(); ui && ui->animationsParameters) return *ui->animationsParameters;
+  static const Parameters_Roll_Mere_Animations defaults;
+  return defaults;
+}
+
+std::shared_ptr<const Definitions_Roll_Mere_Face> PlusDefinitions() {
+  return Parameters().GetFaceDefinitions(GameType::Plus);
+}
+
+std::string Text(std::string_view keyName) {
+  const KVX::Localization::LocKey key = KVX::Localization::LocKeyFromName(keyName);
+  if (key == KVX::Localization::LocKey::INVALID_KEY) return std::string();
+  return KVX::Localization::LocStringExtentions::Get(key);
+}
+
+void PlaySound(HookPtr Hooks_Roll_Mere_Audio::*hook) {
+  Manager_Roll_Mere_Audio* audio = Manager_Roll_Mere_Audio::gameInstance();
+  if (audio != nullptr && audio->audioHooks() && audio->audioHooks().get()->*hook) {
+    audio->PlayAudioHook(audio->audioHooks().get()->*hook);
+  }
+}
+
+void VibrateMild() {
+  if (KVX::KVXVibrationManager* vibration = KVX::KVXVibrationManager::instance().Get()) {
+    vibration->Vibrate(KVX::VibrationStyle::Mild);
+  }
+}
+
+}  // namespace Rollmere::faces_support

@@ -1,0 +1,545 @@
+// The face customisation screen over a running plus match: a screen of one phone layout built
+// the way its template is (rows of eight face buttons, the largest die), opened by the dice UI
+// manager with the faces the wheel gave, and worked by its slider, face buttons and submit.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/animation.h"
+#include "engine/anim/animation_clip.h"
+#include "engine/core/log.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/transform.h"
+#include "engine/text/label.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_rect.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/slider.h"
+#include "games/dice/app/settings_roll_mere_user.h"
+#include "games/dice/bots/assets_roll_mere_bots.h"
+#include "games/dice/match/state_roll_mere_game.h"
+#include "games/dice/model/model_roll_mere_game.h"
+#include "games/dice/screens/faces/button_roll_mere_die_face.h"
+#include "games/dice/screens/faces/controller_roll_mere_customization.h"
+#include "games/dice/screens/faces/controller_roll_mere_die_face_preview_popup.h"
+#include "games/dice/screens/faces/controller_roll_mere_wheel_page.h"
+#include "games/dice/tests/board_test_templates.h"
+#include "games/dice/tests/match_test_support.h"
+
+namespace faces_customization_test {
+
+using KVX::KVXLayout;
+using Rollmere::Button_Roll_Mere_Die_Face;
+using Rollmere::Controller_Roll_Mere_Customization;
+using Rollmere::Elements_Roll_Mere_Customization;
+using Rollmere::Face_Yacht_Die;
+using Rollmere::GameType;
+using S = Rollmere::DieSymbolEnum;
+
+const KVXLayout kPhonePortrait(KVXLayout::LayoutDevices::Phone, KVXLayout::LayoutOrientations::Portrait,
+                               KVXLayout::LayoutAspectRatios::Any);
+
+template <class C>
+C* Part(eng::SceneObject* parent, const std::string& name) {
+  auto* object = eng::SceneObject::Create(name, parent);
+  object->AddComponent<eng::LayoutRect>();
+  return object->AddComponent<C>();
+}
+
+Button_Roll_Mere_Die_Face* FaceButton(eng::SceneObject* parent, const std::string& name) {
+  auto* face = Part<Button_Roll_Mere_Die_Face>(parent, name);
+  face->button = face->GetSceneObject()->AddComponent<eng::Button>();
+  face->valueImage = Part<eng::Image>(face->GetSceneObject(), "Value");
+  face->backgroundImage = Part<eng::Image>(face->GetSceneObject(), "Background");
+  face->wildOverlayImage = Part<eng::Image>(face->GetSceneObject(), "Wild");
+  face->dimmerImage = Part<eng::Image>(face->GetSceneObject(), "Dimmer");
+  return face;
+}
+
+class CustomizationTest : public match_test_support::MatchRun {
+ protected:
+  void SetUp() override {
+    MatchRun::SetUp();
+    templates = board_test_templates::Templates_Roll_Mere_Board_Test::Load();
+    ASSERT_NE(templates, nullptr);
+    definitions = templates->MakeFaceDefinitions(nullptr);
+    if (!ui->animationsParameters) ui->animationsParameters = std::make_shared<Rollmere::Parameters_Roll_Mere_Animations>();
+    ui->animationsParameters->plusFaceDefinitions = definitions;
+    driver->wheelProgression = Rollmere::Assets_Roll_Mere_Bots::LoadWheelProgression();
+    driver->defaultPlusCheckpointTurnNumbers = {0, 3, 6, 9};
+    driver->currentPlusCheckpointTurnNumbers = {0, 3, 6, 9};
+    driver->neverShowAreYouSureWarnings = true;
+    statistics.numPlusGamesEverDealt = 1;
+    statistics.numStandardGamesEverDealt = 2;
+    statistics.numGamesEverDealt = 3;
+    driver->activeGameState()->SetGameType(GameType::Plus);
+    driver->DealNextGame();
+    Rollmere::Settings_Roll_Mere_User::instance().areAutoHintsEnabled = false;
+    MakeScreen();
+  }
+  void TearDown() override {
+    Rollmere::Settings_Roll_Mere_User::instance().areAutoHintsEnabled = false;
+    MatchRun::TearDown();
+  }
+
+  void MakeScreen() {
+    auto* root = eng::SceneObject::Create("Customization");
+    root->AddComponent<eng::LayoutRect>();
+    auto* templ = root->AddComponent<Controller_Roll_Mere_Customization>();
+    auto* layouts = eng::SceneObject::Create("Layouts", root);
+    layouts->SetActive(false);
+    auto* layout = Part<Elements_Roll_Mere_Customization>(layouts, "Phone");
+    layout->_layoutType = kPhonePortrait;
+    eng::SceneObject* object = layout->GetSceneObject();
+    layout->headerText = Part<eng::Label>(object, "Header");
+    layout->submitButton = Part<eng::Button>(object, "Submit");
+    layout->submitButtonHighlight = Part<eng::Image>(layout->submitButton->GetSceneObject(), "Highlight");
+    auto row = [&](const char* name, Elements_Roll_Mere_Customization::FaceRow& list, eng::ObjPtr<eng::LayoutRect>& rect,
+                   eng::ObjPtr<eng::CanvasGroup>& group) {
+      rect = Part<eng::LayoutRect>(object, name);
+      group = rect->GetSceneObject()->AddComponent<eng::CanvasGroup>();
+      for (int i = 0; i < 8; ++i) list.emplace_back(FaceButton(rect->GetSceneObject(), name + std::to_string(i)));
+    };
+    row("Original", layout->originalFaceButtons, layout->originalFaceButtonsRectTransform,
+        layout->originalFaceButtonsCanvasGroup);
+    row("First", layout->firstReplacementFaceButtons, layout->firstReplacementFaceButtonsRectTransform,
+        layout->firstReplacementFaceButtonsCanvasGroup);
+    row("Second", layout->secondReplacementFaceButtons, layout->secondReplacementFaceButtonsRectTransform,
+        layout->secondReplacementFaceButtonsCanvasGroup);
+    layout->slider = Part<eng::Slider>(object, "Slider");
+    layout->sliderCanvasGroup = layout->slider->GetSceneObject()->AddComponent<eng::CanvasGroup>();
+    layout->sliderSnapHandler = layout->slider->GetSceneObject()->AddComponent<Rollmere::Handler_Roll_Mere_Slider_Snap>();
+    layout->sliderArrow = Part<eng::Image>(object, "Arrow");
+    layout->sliderDiceImage = Part<eng::Image>(layout->slider->GetSceneObject(), "Dice");
+    layout->ghostSlider = Part<eng::Slider>(object, "Ghost");
+    layout->ghostSliderCanvasGroup = layout->ghostSlider->GetSceneObject()->AddComponent<eng::CanvasGroup>();
+    layout->firstFaceButton = FaceButton(object, "HeaderFirst");
+    layout->secondFaceButton = FaceButton(object, "HeaderSecond");
+    layout->secondFaceButtonObject = layout->secondFaceButton->GetSceneObject();
+    layout->firstFaceCheckboxTransform = Part<eng::Image>(object, "FirstCheck")->GetTransform();
+    layout->secondFaceCheckboxTransform = Part<eng::Image>(object, "SecondCheck")->GetTransform();
+    templ->layoutPrefabs.emplace_back(layout);
+    screen = templ;
+    screen->Init(kPhonePortrait, KVXLayout());
+    ui->customizationController = screen;
+  }
+
+  Elements_Roll_Mere_Customization* Shown() const { return screen->currentlyDisplayedElement(); }
+  bool Displayed() const { return screen && ui->IsViewDisplayed(screen.Get()); }
+  Rollmere::Model_Roll_Mere_Game* Human() { return driver->humanGameModel(); }
+  // Opens the screen for these won faces and lets it come in.
+  void Open(std::vector<Face_Yacht_Die> faces) {
+    driver->activeGameState()->currentFacesToApply = std::move(faces);
+    ui->ShowDiceCustomizationPopup();
+    frames->TickFor(0.3);
+    ASSERT_TRUE(Displayed());
+  }
+  eng::SpritePtr SpriteOf(const Face_Yacht_Die& face) const { return definitions->GetSpriteForFace(&face); }
+  float SliderValue() const { return Shown()->slider->Value(); }
+  int SliderSounds() {
+    int count = 0;
+    for (const auto& hook : Played()) {
+      for (const auto& move : audioHooks->dieCustomizationSelectorMoveSounds) count += hook == move ? 1 : 0;
+    }
+    return count;
+  }
+
+  std::shared_ptr<board_test_templates::Templates_Roll_Mere_Board_Test> templates;
+  std::shared_ptr<Rollmere::Definitions_Roll_Mere_Face> definitions;
+  eng::ObjPtr<Controller_Roll_Mere_Customization> screen;
+};
+
+TEST_F(CustomizationTest, AReleasedSliderSettlesOnTheNearestSideHalvesGoingToTheEvenOne) {
+  Open({Face_Yacht_Die({S::Wild})});
+  struct Case {
+    float released;
+    float settles;
+  };
+  for (const Case c : {Case{2.5f, 2.0f}, Case{3.5f, 4.0f}, Case{1.3f, 1.0f}, Case{0.6f, 1.0f}}) {
+    SCOPED_TRACE(c.released);
+    Shown()->slider->SetValue(c.released);
+    Shown()->sliderSnapHandler->PointerUp();
+    frames->TickFor(0.1);
+    EXPECT_NE(SliderValue(), c.settles) << "still springing";
+    frames->TickFor(0.1);
+    EXPECT_FLOAT_EQ(SliderValue(), c.settles);
+    EXPECT_EQ(Shown()->selectedFaceIndex, static_cast<int>(c.settles));
+  }
+}
+
+TEST_F(CustomizationTest, TappingTheSelectedSidePlaysNoSliderSoundButSpringsTheSlider) {
+  Open({Face_Yacht_Die({S::PlusOne})});
+  Shown()->originalFaceButtons[3]->button->Press();
+  frames->TickFor(0.3);
+  EXPECT_EQ(Shown()->selectedFaceIndex, 3);
+  Played();
+  Shown()->slider->SetValueWithoutNotify(3.4f);
+  Shown()->originalFaceButtons[3]->button->Press();
+  EXPECT_EQ(SliderSounds(), 0);
+  frames->TickFor(0.3);
+  EXPECT_FLOAT_EQ(SliderValue(), 3.0f);
+  Shown()->originalFaceButtons[1]->button->Press();
+  EXPECT_EQ(SliderSounds(), 1) << "a new side plays the slider sound";
+  frames->TickFor(0.3);
+  EXPECT_FLOAT_EQ(SliderValue(), 1.0f);
+}
+
+TEST_F(CustomizationTest, OneFaceIsPlacedInTheChosenSideUnderTheSingularHeader) {
+  const std::vector<Face_Yacht_Die> before = Human()->currentDieFaces;
+  Open({Face_Yacht_Die({S::Wild})});
+  EXPECT_EQ(Shown()->headerText->Text(), Loc("ROLLMERE_CUSTOMIZATION_HEADER_SINGULAR"));
+  EXPECT_FALSE(Shown()->secondFaceButtonObject->ActiveSelf());
+  const size_t sides = before.size();
+  for (size_t i = 0; i < 8; ++i) EXPECT_EQ(Shown()->originalFaceButtons[i]->IsVisible(), i < sides) << i;
+  // The right row shows the incoming face on the selected side.
+  Shown()->originalFaceButtons[2]->button->Press();
+  frames->TickFor(0.3);
+  EXPECT_EQ(Shown()->firstReplacementFaceButtons[2]->valueImage->GetSprite(),
+            SpriteOf(Face_Yacht_Die({S::Wild})));
+  EXPECT_TRUE(Shown()->firstReplacementFaceButtons[2]->wildOverlayImage->GetSceneObject()->ActiveSelf());
+  board.clear();
+  Shown()->submitButton->Press();
+  frames->TickFor(1.0);
+  EXPECT_FALSE(Displayed());
+  std::vector<Face_Yacht_Die> expected = before;
+  expected[2] = Face_Yacht_Die({S::Wild});
+  EXPECT_EQ(Human()->currentDieFaces, expected);
+  EXPECT_TRUE(driver->activeGameState()->currentFacesToApply.empty());
+  EXPECT_EQ(std::count(board.begin(), board.end(), "RefreshPlayerDice"), 1) << "the dismissal refreshes the dice";
+}
+
+TEST_F(CustomizationTest, TwoFacesRunTwoStepsUnderThePluralHeaderTheRowsSlidingAcross) {
+  const std::vector<Face_Yacht_Die> before = Human()->currentDieFaces;
+  Open({Face_Yacht_Die({S::PlusTwo}), Face_Yacht_Die({S::Seven})});
+  EXPECT_EQ(Shown()->headerText->Text(), Loc("ROLLMERE_CUSTOMIZATION_HEADER_PLURAL"));
+  ASSERT_TRUE(Shown()->secondFaceButtonObject->ActiveSelf());
+  EXPECT_EQ(Shown()->secondFaceButton->valueImage->GetSprite(), SpriteOf(Face_Yacht_Die({S::Seven})));
+  Shown()->originalFaceButtons[0]->button->Press();
+  frames->TickFor(0.3);
+  Shown()->submitButton->Press();
+  EXPECT_TRUE(Displayed());
+  EXPECT_EQ(Shown()->headerText->Text(), Loc("ROLLMERE_CUSTOMIZATION_HEADER_PLURAL"));
+  eng::LayoutRect* second = Shown()->secondReplacementFaceButtonsRectTransform.Get();
+  const eng::Vector2 rightMin = Shown()->rightAnchors.anchorMin;
+  frames->TickFor(0.45);
+  EXPECT_NE(second->AnchorMin(), rightMin) << "the rows wait 0.5 s";
+  frames->TickFor(0.3);
+  EXPECT_NE(second->AnchorMin(), rightMin) << "and slide for 0.5 s";
+  frames->TickFor(0.3);
+  EXPECT_EQ(second->AnchorMin(), rightMin);
+  EXPECT_LT(Shown()->firstFaceCheckboxTransform->LocalScale().x, 1.0f) << "the check mark grows for 1 s";
+  frames->TickFor(0.5);
+  EXPECT_FLOAT_EQ(Shown()->firstFaceCheckboxTransform->LocalScale().x, 1.0f);
+  // The second step works on the die that already carries the first face.
+  EXPECT_EQ(Human()->currentDieFaces[0], Face_Yacht_Die({S::PlusTwo}));
+  EXPECT_EQ(Shown()->firstReplacementFaceButtons[0]->valueImage->GetSprite(),
+            SpriteOf(Face_Yacht_Die({S::PlusTwo})));
+  Shown()->firstReplacementFaceButtons[4]->button->Press();
+  frames->TickFor(0.3);
+  Shown()->submitButton->Press();
+  frames->TickFor(1.0);
+  EXPECT_FALSE(Displayed());
+  std::vector<Face_Yacht_Die> expected = before;
+  expected[0] = Face_Yacht_Die({S::PlusTwo});
+  expected[4] = Face_Yacht_Die({S::Seven});
+  EXPECT_EQ(Human()->currentDieFaces, expected);
+}
+
+TEST_F(CustomizationTest, ASideThePlayersDieDoesNotHaveIsLoggedAndIgnored) {
+  // A die with fewer faces than the game's logical count.
+  Human()->currentDieFaces.resize(6);
+  Open({Face_Yacht_Die({S::Wild})});
+  const std::vector<Face_Yacht_Die> before = Human()->currentDieFaces;
+  ASSERT_LT(before.size(), 8u) << "the row is longer than the die";
+  eng::LogCapture log;
+  Shown()->OnSliderValueChanged(7);  // the largest die's last side
+  Shown()->submitButton->Press();
+  frames->TickFor(0.5);
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "is not a side of the player's die"));
+  EXPECT_EQ(Human()->currentDieFaces, before);
+  EXPECT_TRUE(Displayed()) << "the face still waits";
+  EXPECT_EQ(driver->activeGameState()->currentFacesToApply.size(), 1u);
+}
+
+TEST_F(CustomizationTest, AutomaticHintsCome10SecondsAfterTheLastChangeAndTheHintButtonAlwaysGivesOne) {
+  driver->numDiceCustomizationHintGames = 0;  // past the games that preselect the suggestion
+  struct Case {
+    const char* name;
+    bool automatic;
+  };
+  for (const Case c : {Case{"automatic hints on", true}, Case{"automatic hints off", false}}) {
+    SCOPED_TRACE(c.name);
+    ui->DismissAllViewsImmediately();
+    Rollmere::Settings_Roll_Mere_User::instance().areAutoHintsEnabled = c.automatic;
+    Open({Face_Yacht_Die({S::Wild})});
+    const int32_t suggested = screen->suggestedIndex;
+    const int32_t other = suggested == 0 ? 1 : 0;
+    Shown()->originalFaceButtons[static_cast<size_t>(other)]->button->Press();
+    frames->TickFor(9.5);
+    EXPECT_FALSE(Shown()->ghostSlider->GetSceneObject()->ActiveSelf());
+    frames->TickFor(1.0);
+    EXPECT_EQ(Shown()->ghostSlider->GetSceneObject()->ActiveSelf(), c.automatic);
+    if (!c.automatic) ui->HandleToolbarHintButtonPressed();
+    ASSERT_TRUE(Shown()->ghostSlider->GetSceneObject()->ActiveSelf());
+    EXPECT_FALSE(Shown()->submitButtonHighlight->GetSceneObject()->ActiveSelf());
+    // The ghost loops between alpha 0.1 and 0.5.
+    float low = 1.0f;
+    float high = 0.0f;
+    for (int i = 0; i < 20; ++i) {
+      frames->Tick();
+      low = std::min(low, Shown()->ghostSliderCanvasGroup->Alpha());
+      high = std::max(high, Shown()->ghostSliderCanvasGroup->Alpha());
+    }
+    EXPECT_NEAR(low, 0.1f, 0.06f);
+    EXPECT_NEAR(high, 0.5f, 0.06f);
+    // Moving the slider stops it; on the suggested side a hint highlights submit instead.
+    Shown()->originalFaceButtons[static_cast<size_t>(suggested)]->button->Press();
+    frames->TickFor(0.3);
+    EXPECT_FALSE(Shown()->ghostSlider->GetSceneObject()->ActiveSelf());
+    ui->HandleToolbarHintButtonPressed();
+    EXPECT_TRUE(Shown()->submitButtonHighlight->GetSceneObject()->ActiveSelf());
+    EXPECT_FALSE(Shown()->ghostSlider->GetSceneObject()->ActiveSelf());
+  }
+}
+
+TEST_F(CustomizationTest, ADismissalThatDestroysTheScreenEndsThere) {
+  struct Case {
+    const char* name;
+    bool destroyInCallback;
+  };
+  for (const Case c : {Case{"destroyed by its dismissal", true}, Case{"left in place", false}}) {
+    SCOPED_TRACE(c.name);
+    if (!screen) MakeScreen();
+    Open({Face_Yacht_Die({S::Two})});
+    int dismissed = 0;
+    screen->SetOnDismissed([&] {
+      ++dismissed;
+      if (c.destroyInCallback) eng::DestroyImmediate(screen->GetSceneObject());
+    });
+    Shown()->submitButton->Press();
+    frames->TickFor(1.5);
+    EXPECT_EQ(dismissed, 1);
+    EXPECT_EQ(static_cast<bool>(screen), !c.destroyInCallback);
+  }
+}
+
+// The dummy die of the completion: four unchanged sides, three new-face and old-face slots,
+// wild effects per slot, a completion clip per count of faces.
+struct Dummy {
+  std::vector<eng::SpriteRenderer*> unchanged, fresh, old;
+  std::vector<eng::SceneObject*> wild;
+  eng::SceneObject* object = nullptr;
+};
+
+Dummy AddDummy(Elements_Roll_Mere_Customization* layout) {
+  Dummy dummy;
+  eng::SceneObject* holder = eng::SceneObject::Create("Completion", layout->GetSceneObject());
+  layout->customizationCompleteAnimation = holder->AddComponent<eng::Animation>();
+  layout->singleFaceReplacementClip = std::make_shared<eng::AnimationClip>("OneFace");
+  layout->singleFaceReplacementClip->SetCurve("", eng::AnimatedProperty::LocalPositionX, eng::AnimationCurve::Linear(0, 0, 0.5f, 1));
+  layout->twoFaceReplacementClip = std::make_shared<eng::AnimationClip>("TwoFaces");
+  layout->twoFaceReplacementClip->SetCurve("", eng::AnimatedProperty::LocalPositionX, eng::AnimationCurve::Linear(0, 0, 0.8f, 1));
+  dummy.object = eng::SceneObject::Create("DummyDie", holder);
+  layout->customizationCompleteFinalDummyObject = dummy.object;
+  for (int i = 0; i < 4; ++i) {
+    dummy.unchanged.push_back(eng::SceneObject::Create("Unchanged", dummy.object)->AddComponent<eng::SpriteRenderer>());
+    layout->customizedFaceSpriteRenderers.emplace_back(dummy.unchanged.back());
+  }
+  for (int i = 0; i < 3; ++i) {
+    dummy.fresh.push_back(eng::SceneObject::Create("New", dummy.object)->AddComponent<eng::SpriteRenderer>());
+    layout->newFaceSpriteRenderers.emplace_back(dummy.fresh.back());
+    dummy.old.push_back(eng::SceneObject::Create("Old", dummy.object)->AddComponent<eng::SpriteRenderer>());
+    layout->oldFaceSpriteRenderers.emplace_back(dummy.old.back());
+  }
+  for (int i = 0; i < 4; ++i) {
+    dummy.wild.push_back(eng::SceneObject::Create("Wild", dummy.object));
+    layout->customizationCompleteOptionalWildEffects.emplace_back(dummy.wild.back());
+  }
+  return dummy;
+}
+
+TEST_F(CustomizationTest, TheDummyDieWearsTheNewFacesAndFliesToTheRollButtonAfterItsClip) {
+  struct Case {
+    const char* name;
+    std::vector<Face_Yacht_Die> won;
+    std::vector<int> sides;
+    const char* clip;
+    float clipLength;
+    std::vector<size_t> slots;
+    eng::Vector3 startRotation;
+  };
+  const Case cases[] = {
+      {"one face", {Face_Yacht_Die({S::Wild})}, {2}, "OneFace", 0.5f, {0}, eng::Vector3(0, 0, 0)},
+      {"two faces", {Face_Yacht_Die({S::PlusTwo}), Face_Yacht_Die({S::Seven})}, {1, 3}, "TwoFaces", 0.8f, {1, 2},
+       eng::Vector3(0, 45, 0)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (screen) eng::DestroyImmediate(screen->GetSceneObject());
+    MakeScreen();
+    Dummy dummy = AddDummy(Shown());
+    auto* temp = eng::SceneObject::Create("Temporary");
+    ui->gameContainer().parentTemporaryObjects = temp;
+    auto* target = eng::SceneObject::Create("RollButtonSpot");
+    target->GetTransform()->SetPosition(eng::Vector3(300, -200, 0));
+    ui->gameContainer().customizationCompleteDestination = target->GetTransform();
+    const std::vector<Face_Yacht_Die> before = Human()->currentDieFaces;
+    Open(c.won);
+    for (int side : c.sides) {
+      Shown()->originalFaceButtons[static_cast<size_t>(side)]->button->Press();
+      frames->TickFor(0.3);
+      if (c.won.size() > 1 && Displayed() && Shown()->replacementNumber == 2) {
+        Shown()->firstReplacementFaceButtons[static_cast<size_t>(side)]->button->Press();
+        frames->TickFor(0.3);
+      }
+      Shown()->submitButton->Press();
+      if (Displayed() && c.won.size() > 1 && side == c.sides.front()) frames->TickFor(2.0);
+    }
+    board.clear();
+    Played();
+    EXPECT_EQ(Shown()->customizationCompleteAnimation->Clip()->Name(), c.clip);
+    for (size_t k = 0; k < c.slots.size(); ++k) {
+      EXPECT_EQ(dummy.fresh[c.slots[k]]->GetSprite(), SpriteOf(c.won[k])) << k;
+      EXPECT_EQ(dummy.old[c.slots[k]]->GetSprite(), SpriteOf(before[static_cast<size_t>(c.sides[k])])) << k;
+      EXPECT_EQ(dummy.wild[c.slots[k]]->ActiveSelf(), c.won[k].IsWildFace()) << k;
+    }
+    // The unchanged sides repeat in order over the unchanged renderers.
+    std::vector<Face_Yacht_Die> unchanged;
+    for (size_t side = 0; side < before.size(); ++side) {
+      if (std::find(c.sides.begin(), c.sides.end(), static_cast<int>(side)) == c.sides.end()) unchanged.push_back(before[side]);
+    }
+    for (size_t i = 0; i < dummy.unchanged.size(); ++i) {
+      EXPECT_EQ(dummy.unchanged[i]->GetSprite(), SpriteOf(unchanged[i % unchanged.size()])) << i;
+    }
+    ASSERT_EQ(temp->GetTransform()->ChildCount(), 1) << "the copy waits among the board's temporary objects";
+    eng::SceneObject* copy = temp->GetTransform()->GetChild(0)->GetSceneObject();
+    EXPECT_FALSE(copy->ActiveSelf()) << "it waits for the clip";
+    frames->TickFor(c.clipLength - 0.05f);
+    EXPECT_FALSE(copy->ActiveSelf());
+    frames->TickFor(0.1);
+    ASSERT_TRUE(copy->ActiveSelf());
+    EXPECT_FALSE(dummy.object->ActiveSelf()) << "the source stays hidden";
+    EXPECT_NEAR(copy->GetTransform()->LocalEulerAngles().y, c.startRotation.y, 12.0f);
+    EXPECT_GT(copy->GetTransform()->LocalScale().x, 1.5f) << "it starts twice as big";
+    frames->TickFor(0.6);
+    EXPECT_EQ(std::count(board.begin(), board.end(), "PulseRollButton"), 0);
+    frames->TickFor(0.6);
+    EXPECT_EQ(temp->GetTransform()->ChildCount(), 0) << "the copy goes when it lands";
+    EXPECT_EQ(std::count(board.begin(), board.end(), "PulseRollButton"), 1);
+    const auto played = Played();
+    EXPECT_EQ(std::count(played.begin(), played.end(), audioHooks->diceCustomizationEndMoveSound), 1);
+    ui->gameContainer().parentTemporaryObjects = nullptr;
+    ui->gameContainer().customizationCompleteDestination = nullptr;
+    eng::DestroyImmediate(temp);
+    eng::DestroyImmediate(target);
+  }
+}
+
+TEST_F(CustomizationTest, ThePointingHandComesAfterThreeIdleSecondsTheReverseWayPastHalfTheRow) {
+  Elements_Roll_Mere_Customization* layout = screen->GetInstancedLayouts()[0].Get();
+  layout->handEnabled = true;
+  layout->handAnimationImage = Part<eng::Image>(layout->GetSceneObject(), "Hand");
+  layout->handAnimation = layout->handAnimationImage->GetSceneObject()->AddComponent<eng::Animation>();
+  for (auto* clip : {&layout->handAnimationClipForward, &layout->handAnimationClipReverse}) {
+    *clip = std::make_shared<eng::AnimationClip>(clip == &layout->handAnimationClipForward ? "HandForward" : "HandReverse");
+    (*clip)->SetCurve("", eng::AnimatedProperty::LocalPositionX, eng::AnimationCurve::Linear(0, 0, 1.0f, 100));
+  }
+  layout->SetupHandAnimations();
+  EXPECT_NE(layout->handAnimation->GetState("HandForward"), nullptr);
+  EXPECT_NE(layout->handAnimation->GetState("HandReverse"), nullptr);
+  Open({Face_Yacht_Die({S::Wild})});
+  struct Case {
+    int side;
+    const char* clip;
+  };
+  // Eight buttons: past half is beyond 4.
+  for (const Case c : {Case{1, "HandForward"}, Case{4, "HandForward"}, Case{5, "HandReverse"}}) {
+    SCOPED_TRACE(c.side);
+    Shown()->originalFaceButtons[static_cast<size_t>(c.side)]->button->Press();
+    // The wait starts again when the slider has settled (0.15 s).
+    frames->TickFor(2.9);
+    EXPECT_FALSE(Shown()->handAnimationImage->GetSceneObject()->ActiveSelf());
+    frames->TickFor(0.4);
+    ASSERT_TRUE(Shown()->handAnimationImage->GetSceneObject()->ActiveSelf());
+    EXPECT_EQ(Shown()->handAnimation->Clip()->Name(), c.clip);
+    EXPECT_TRUE(driver->hasSeenDiceCustomizationScreen);
+    // A touch of the slider hides it and starts the wait again.
+    Shown()->sliderSnapHandler->PointerDown();
+    EXPECT_FALSE(Shown()->handAnimationImage->GetSceneObject()->ActiveSelf());
+  }
+  // Left alone, the hand plays, hides and comes back after another wait.
+  frames->TickFor(3.1);
+  EXPECT_TRUE(Shown()->handAnimationImage->GetSceneObject()->ActiveSelf());
+  frames->TickFor(1.1);
+  EXPECT_FALSE(Shown()->handAnimationImage->GetSceneObject()->ActiveSelf());
+  frames->TickFor(3.0);
+  EXPECT_TRUE(Shown()->handAnimationImage->GetSceneObject()->ActiveSelf());
+}
+
+// A bare multi-layout screen of one phone layout.
+template <class Controller, class Elements>
+Controller* BareScreen(const char* name) {
+  auto* root = eng::SceneObject::Create(name);
+  root->AddComponent<eng::LayoutRect>();
+  auto* templ = root->AddComponent<Controller>();
+  auto* layouts = eng::SceneObject::Create("Layouts", root);
+  layouts->SetActive(false);
+  auto* layout = Part<Elements>(layouts, "Phone");
+  layout->_layoutType = kPhonePortrait;
+  templ->layoutPrefabs.emplace_back(layout);
+  templ->Init(kPhonePortrait, KVXLayout());
+  return templ;
+}
+
+TEST_F(CustomizationTest, ANewDealClosesThePreviewTheCustomisationAndTheWheel) {
+  auto* preview = BareScreen<Rollmere::Controller_Roll_Mere_Die_Face_Preview_Popup,
+                             Rollmere::Elements_Roll_Mere_Die_Face_Preview_Popup>("Preview");
+  auto* wheel = BareScreen<Rollmere::Controller_Roll_Mere_Wheel_Page, Rollmere::Elements_Roll_Mere_Wheel_Page>("Wheel");
+  ui->dieFacePreviewController = preview;
+  ui->wheelPageController = wheel;
+  struct Case {
+    const char* name;
+    std::function<KVX::KVXIPresentableUIView*()> open;
+  };
+  const Case cases[] = {
+      {"the face preview",
+       [&]() -> KVX::KVXIPresentableUIView* {
+         ui->ShowDieFacePreviewPopup();
+         return preview;
+       }},
+      {"the customisation screen",
+       [&]() -> KVX::KVXIPresentableUIView* {
+         driver->activeGameState()->currentFacesToApply = {Face_Yacht_Die({S::Wild})};
+         ui->ShowDiceCustomizationPopup();
+         return screen.Get();
+       }},
+      {"the wheel page",
+       [&]() -> KVX::KVXIPresentableUIView* {
+         ui->ShowWheelPopup();
+         return wheel;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    statistics.numPlusGamesEverDealt = 2;
+    driver->activeGameState()->SetGameType(GameType::Plus);
+    driver->DealNextGame();
+    frames->TickFor(0.5);
+    ui->DismissAllViewsImmediately();
+    KVX::KVXIPresentableUIView* view = c.open();
+    frames->TickFor(0.5);
+    ASSERT_TRUE(ui->IsViewDisplayed(view));
+    ui->DealNewGame(GameType::Plus, false, true);
+    frames->TickFor(1.0);
+    EXPECT_FALSE(ui->IsViewDisplayed(view));
+    EXPECT_EQ(driver->activeGameState()->gameType, GameType::Plus);
+  }
+}
+
+}  // namespace faces_customization_test
