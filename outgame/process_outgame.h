@@ -458,9 +458,6 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
                                    std::string name, int32_t score, std::function<void()> onFailed);
   // The pickaxes a game gained in one cash mine; recorded and answered as the flows above.
   eng::task::Task<void> CollectCashMinePickaxe(int32_t index, int32_t pickaxeCount);
-  // The support e-mail from the help centre, for a category or a question (either may be
-  // empty); recorded and answered as the flows above.
-  eng::task::Task<void> OpenHelpCS(std::string categoryKey, std::string questionKey);
 };
 
 }  // namespace Corvel::Outgame

@@ -22,6 +22,8 @@
 #include "ui/kit/manager_sound.h"
 #include "ui/kit/tests/popup_server_fixture.h"
 #include "ui/kit/widgets/link_ui_text_mesh_pro.h"
+#include "services/open_url.h"
+#include "engine/platform/application.h"
 
 namespace help_centre_test {
 
@@ -202,13 +204,15 @@ TEST_F(HelpCentreTest, ASupportLinkInTheAnswerSoundsAndOpensTheSupportMail) {
   auto* popup = Open(params);
   ASSERT_NE(popup, nullptr);
   const int before = Plays("UI_BUTTON_POSITIVE");
+  Corvel::Plugins::OpenUrl::SetDelay(0);
   popup->_answerLink->HandleLink("OpenSignIn");
   popup->_answerLink->HandleLink("OpenSupport");
   driver_.Tick();
   EXPECT_EQ(Plays("UI_BUTTON_POSITIVE"), before + 1);
-  const auto& flows = Corvel::Outgame::Process_Outgame::Instance().FlowCalls();
-  ASSERT_FALSE(flows.empty());
-  EXPECT_EQ(flows.back(), "OpenHelpCS(\"\", \"f3\")");
+  // The support mail opens once, for the question shown.
+  const auto& opened = eng::Application::openedURLs();
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened.back().rfind("mailto:", 0), 0u) << opened.back();
 }
 
 }  // namespace help_centre_test
