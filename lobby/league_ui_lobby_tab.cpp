@@ -333,7 +333,11 @@ void League_UI_Lobby_Tab::SetIsRefreshing(bool isRefreshing) {
 void League_UI_Lobby_Tab::RefreshAll(std::function<void()> onComplete) { Refresh(this, std::move(onComplete)); }
 
 void League_UI_Lobby_Tab::Refresh(ILeagueTabElement* element, std::function<void()> onComplete) {
-  if (!element || !ElementAlive(element)) return;
+  // Nothing to refresh still ends the caller's wait.
+  if (!element || !ElementAlive(element)) {
+    if (onComplete) onComplete();
+    return;
+  }
   if (element->IsRefreshing()) {
     if (onComplete) onComplete();
     return;

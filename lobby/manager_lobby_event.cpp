@@ -92,7 +92,12 @@ void Manager_Lobby_Event::Refresh(bool useCached, std::function<void()> onComple
     RefreshEventUi();
     return;
   }
-  if (_refreshListener) _refreshListener->Refresh(this, std::move(onComplete));
+  // Without a tab to refresh through, the caller's wait still ends.
+  if (_refreshListener) {
+    _refreshListener->Refresh(this, std::move(onComplete));
+  } else if (onComplete) {
+    onComplete();
+  }
 }
 
 void Manager_Lobby_Event::OnRequestRefresh(bool useCached) {

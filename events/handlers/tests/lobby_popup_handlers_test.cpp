@@ -218,7 +218,8 @@ TEST_F(LobbyPopupHandlersTest, AGaugeOfACollectedEventRefreshesTheLobbyOnlyAfter
     auto gauge = std::make_shared<Ev::Gauge_Increase_Lobby_Tab_Event>();
     gauge->EventIndex = 43;
     Events().RaiseEvent(gauge);
-    ASSERT_TRUE(Completes(gauge));
+    // The list request goes to the server: its answer is waited for in real time.
+    ASSERT_TRUE(driver_.TickUntilWithin([&] { return gauge->IsComplete(); }, 10.0));
     EXPECT_EQ(Manager_Lobby_Event::Instance().RefreshCount() - before, fetched ? 1 : 0);
   }
   // A running event's gauge is followed at once by its round completion.

@@ -117,6 +117,9 @@ TEST_F(ProgressHandlersTest, TwoPendingLevelsRunTwoStepsWithinOneLevelUpEvent) {
   testing_support::RpcScript script(rpc_);
   script.AnswerSequence("ILobbyService/CheckReward_Level_Up", {answer(4, 150), answer(5, 50)});
   script.AnswerSequence("ILobbyService/GetReward_Level_Up_V3", {answer(4, 150), answer(5, 50)});
+  // The level-up event's check of the lobby events, and the level's attribution record.
+  script.Answer("ILobbyService/GetEventList", S::UserEvents{});
+  script.Answer("IAccountService/AppsflyerEventSet", S::Base_Response{});
   StartQueue();
   auto levelUp = std::make_shared<Ev::Event_Level_Up>();
   auto next = std::make_shared<Ev::AddItems>();
