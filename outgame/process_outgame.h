@@ -252,6 +252,16 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   // reached through the driver).
   static eng::task::Task<bool> RunFlow(std::shared_ptr<Flows> flows, std::string name, std::string arguments);
   std::shared_ptr<Flows> _flows = std::make_shared<Flows>();
+
+ public:
+  // The shop tab's web-view purchase of a deposit product; recorded and answered as the flows
+  // above until the web-view payment screen comes.
+  eng::task::Task<void> WebViewPurchase(int32_t productId, int32_t bundleId, bool reserveCollectCurrency,
+                                        std::function<void(rt::Ref<Shared::Reward_Product>)> onComplete);
+  // The shop's free bonuses, recorded and answered likewise until their flows come: the
+  // daily time bonus and the reward of a watched advert.
+  eng::task::Task<void> CollectTimeBonus();
+  eng::task::Task<void> CollectAdReward();
 };
 
 }  // namespace Corvel::Outgame
