@@ -184,6 +184,40 @@ void Shop_UI_Lobby_Tab::CreateProduct(const Shared::dashboard_product& product, 
 void Shop_UI_Lobby_Tab::InitUI() {
   InitPromoCodeUI();
   SetActivePromoCodeRoot();
+  Banner_UI_Shop_Special_Product* strip = ShopSpecialProductBanner.Get();
+  if (!strip) return;
+  const eng::ObjPtr<Shop_UI_Lobby_Tab> self(this);
+  strip->Init(this, ShopScrollRect.Get(), [self] {
+    if (self) self->RefreshShopArea();
+  });
+  if (self && ShopSpecialProductBanner) ShopSpecialProductBanner->AddBannerListPopupListener(this);
+}
+
+void Shop_UI_Lobby_Tab::RefreshShopArea() { eng::task::Forget(RebuildShopAreaNextFrame(eng::ObjPtr<Shop_UI_Lobby_Tab>(this))); }
+
+eng::task::Task<void> Shop_UI_Lobby_Tab::RebuildShopAreaNextFrame(eng::ObjPtr<Shop_UI_Lobby_Tab> self) {
+  co_await eng::task::NextFrame();
+  if (self) shop_ui_lobby_tab_detail::Rebuild(self->_shopArea);
+}
+
+void Shop_UI_Lobby_Tab::RefreshBanner(bool useCachedInfo) {
+  Banner_UI_Shop_Special_Product* strip = ShopSpecialProductBanner.Get();
+  if (!strip) return;
+  const eng::ObjPtr<Shop_UI_Lobby_Tab> self(this);
+  strip->Refresh(useCachedInfo, [self] {
+    if (self) self->RefreshShopArea();
+  });
+}
+
+void Shop_UI_Lobby_Tab::OnRefreshBanner() { RefreshShopArea(); }
+
+void Shop_UI_Lobby_Tab::AddBannerListPopupListener(Outgame::LobbyEvent::ILobbyEventBannerListPopupListener* listener) {
+  if (Banner_UI_Shop_Special_Product* strip = ShopSpecialProductBanner.Get()) strip->AddBannerListPopupListener(listener);
+}
+
+void Shop_UI_Lobby_Tab::OnUpdate(float deltaTime) {
+  Base_UI_Lobby_Tab::OnUpdate(deltaTime);
+  if (Banner_UI_Shop_Special_Product* strip = ShopSpecialProductBanner.Get()) strip->OnUpdate(deltaTime);
 }
 
 void Shop_UI_Lobby_Tab::InitPromoCodeUI() {
@@ -378,6 +412,7 @@ void Shop_UI_Lobby_Tab::RemapReferences(const eng::ObjectRemap& remap) {
   remap.Remap(_moveScroll);
   remap.Remap(ShopScrollRect);
   remap.Remap(_rootProduct);
+  remap.Remap(ShopSpecialProductBanner);
   remap.Remap(_RNGRoot);
   remap.Remap(_rootPromoCode);
   _inputPromoCode.Remap(remap);

@@ -24,6 +24,7 @@
 #include "engine/tasks/task.h"
 #include "lobby/lobby_menus.h"
 #include "net/protocol/cash_records.h"
+#include "shop/tab/banner_ui_shop_special_product.h"
 #include "shop/tab/lobby_tab_shop.h"
 #include "ui/kit/windows/field_ui_input.h"
 
@@ -42,7 +43,10 @@ namespace Corvel::UI::LobbyTab::Shop {
 
 class Product_UI_Shop;
 
-class Shop_UI_Lobby_Tab : public eng::Cloneable<Shop_UI_Lobby_Tab, Lobby::Base_UI_Lobby_Tab>, public ILobbyTab_Shop {
+class Shop_UI_Lobby_Tab : public eng::Cloneable<Shop_UI_Lobby_Tab, Lobby::Base_UI_Lobby_Tab>,
+                          public ILobbyTab_Shop,
+                          public Banner_UI_Shop_Special_Product::Listener,
+                          public Outgame::LobbyEvent::ILobbyEventBannerListPopupListener {
  public:
   // The sound of a list that holds a most-popular product, when the tab is selected.
   static constexpr const char* kSpecialOfferSound = "S_STORE_SPOFFER";
@@ -54,6 +58,7 @@ class Shop_UI_Lobby_Tab : public eng::Cloneable<Shop_UI_Lobby_Tab, Lobby::Base_U
   eng::ObjPtr<eng::ScrollView> ShopScrollRect;
   std::string _uiProduct_ShopList;
   eng::ObjPtr<eng::SceneObject> _rootProduct;
+  eng::ObjPtr<Banner_UI_Shop_Special_Product> ShopSpecialProductBanner;
   eng::ObjPtr<eng::SceneObject> _RNGRoot;
   eng::ObjPtr<eng::SceneObject> _rootPromoCode;
   Corvel::UI::Field_UI_Input _inputPromoCode;
@@ -63,12 +68,22 @@ class Shop_UI_Lobby_Tab : public eng::Cloneable<Shop_UI_Lobby_Tab, Lobby::Base_U
   void OnSelected(Lobby::LobbyTab::SelectType selectType) override;
   void OnReleased() override;
   void OnReselected() override;
+  void OnUpdate(float deltaTime) override;
 
   // Starts the list refresh and the block set-up, waiting for neither.
   void RefreshProduct(bool select);
   // ILobbyTab_Shop.
   void RefreshProduct() override { RefreshProduct(true); }
   void OnClickProduct(const Shared::dashboard_product& product) override;
+
+  // The strip refreshed from the client data (true) or the server, then the shop area's
+  // layout rebuilt a frame later.
+  void RefreshBanner(bool useCachedInfo);
+  void OnRefreshBanner() override;
+  void AddBannerListPopupListener(Outgame::LobbyEvent::ILobbyEventBannerListPopupListener* listener);
+  // The strip's list popup: the tab's scroller is off while it is open.
+  void OnOpenBannerListPopup() override { SetScrollEnable(false); }
+  void OnCloseBannerListPopup() override { SetScrollEnable(true); }
 
   void ScrollToTop(bool lerp);
   void SetScrollEnable(bool enable);
@@ -110,6 +125,8 @@ class Shop_UI_Lobby_Tab : public eng::Cloneable<Shop_UI_Lobby_Tab, Lobby::Base_U
   void OpenPaymentPopup(const Shared::dashboard_product& product);
   void CreateProduct(const Shared::dashboard_product& product, int32_t index, int32_t count);
   void InitUI();
+  void RefreshShopArea();
+  static eng::task::Task<void> RebuildShopAreaNextFrame(eng::ObjPtr<Shop_UI_Lobby_Tab> self);
   void InitPromoCodeUI();
   void SetActivePromoCodeRoot();
   eng::task::CancellationToken RefreshToken();
