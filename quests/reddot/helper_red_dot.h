@@ -102,6 +102,8 @@ class Helper_Red_Dot : public ::Util::Runtime::SingletonMono<Helper_Red_Dot> {
   void SetAlarmRedDot(const Shared::Alarm_Ingame* alarm);
   // The collectable game results (0 while "RESULTS_TAB" is locked).
   void SetResultCount();
+  // The VIP missions' stacked points: both 0 while "VIP_LOUNGE" is locked.
+  void SetVipPointRedDot();
   // Drops the time-bonus wait.
   void CancelAll();
   // A sign-in answer applied: the account's saved badges are reloaded, then the unverified
