@@ -25,6 +25,7 @@
 #include "engine/runtime/named_enum.h"
 #include "quests/quest/manager_lobby_quest_mission.h"
 #include "quests/reddot/manager_red_dot.h"
+#include "quests/reddot/vip_lounge_state.h"
 
 namespace Corvel::RedDot {
 
@@ -83,8 +84,9 @@ class RedDotSourceObserver final : public Data::IObserverGeneric<Data::RedDotInf
 
 namespace helper_red_dot_detail {
 
+// The window stack answers until another port is set.
 std::shared_ptr<IVipLoungeState>& VipLounge() {
-  static std::shared_ptr<IVipLoungeState> port;
+  static std::shared_ptr<IVipLoungeState> port = std::make_shared<VipLoungeOnWindowStack>();
   return port;
 }
 
@@ -97,7 +99,7 @@ bool IsLocked(const std::string& key) {
 }  // namespace helper_red_dot_detail
 
 void Helper_Red_Dot::SetVipLoungeState(std::shared_ptr<IVipLoungeState> port) {
-  helper_red_dot_detail::VipLounge() = std::move(port);
+  helper_red_dot_detail::VipLounge() = port ? std::move(port) : std::make_shared<VipLoungeOnWindowStack>();
 }
 
 void Helper_Red_Dot::RegisterObservers() {
