@@ -63,6 +63,7 @@ eng::task::Task<void> ShowErrorBox(Shared::ErrorCode code) {
 
 void Shop_UI_Lobby_Tab::Init() {
   Base_UI_Lobby_Tab::Init();
+  hasClickedWatchAds = true;
   if (auto* input = dynamic_cast<eng::InputField*>(_inputPromoCode.GetComponent())) {
     const rt::Delegate<void(const std::string&)> changed = rt::Bind(this, &Shop_UI_Lobby_Tab::OnValueChanged_PromoCode);
     input->OnValueChanged().RemoveListener(changed);
@@ -348,6 +349,46 @@ eng::task::Task<void> Shop_UI_Lobby_Tab::ShowDepositLimit(Shared::Limit_Purchase
   const UIKit::eBox_UI_Message2_Result result = co_await box->GetResultAsync();
   if (result == UIKit::eBox_UI_Message2_Result::No) UIKit::Manager_UI_Popup::GetHelpPopup();
 }
+
+// ---- bonuses ----
+
+void Shop_UI_Lobby_Tab::OnClickReward_Daily() {
+  const rt::DateTime reset = Data::Manager_Client_Info::Instance().Info_User_Daily_Reward().ResetTimeUtc;
+  if (reset <= Util::FoundationPorts::CurrentServerTime()) {
+    eng::task::Forget(Outgame::Process_Outgame::Instance().CollectTimeBonus());
+    return;
+  }
+  UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(Shared::ErrorCode::DAILY_REWARD_NOT_YET, eUILayer::SYSTEM, {}, {}, true);
+}
+
+void Shop_UI_Lobby_Tab::OnClickAdReward(int32_t placement) {
+  const auto& adView = Data::Manager_Client_Info::Instance().Info_User_Ad_View_Reward();
+  const rt::Ref<Shared::Reward_Ad_View>& reply = adView.Get();
+  // Without a stored reply nothing tells how many views remain: no advert starts.
+  if (!reply || (reply->adViewRemainCount < 1 && Util::FoundationPorts::CurrentServerTime() < adView.ResetTimeUtc)) {
+    UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(Shared::ErrorCode::AD_VIEW_NO_MORE, eUILayer::SYSTEM, {}, {}, true);
+    return;
+  }
+  ShowAdPopup(placement);
+}
+
+void Shop_UI_Lobby_Tab::ShowAdPopup(int32_t placement) {
+  if (!hasClickedWatchAds) return;
+  hasClickedWatchAds = false;
+  const eng::ObjPtr<Shop_UI_Lobby_Tab> self(this);
+  eng::task::Forget(Outgame::Process_Outgame::Instance().ShowWaitingAdPopup(
+      placement, [self] { eng::task::Forget(OnRetryAdViewSuccess(self)); },
+      [self] {
+        if (self) self->hasClickedWatchAds = true;
+      }));
+}
+
+eng::task::Task<void> Shop_UI_Lobby_Tab::OnRetryAdViewSuccess(eng::ObjPtr<Shop_UI_Lobby_Tab> self) {
+  co_await Outgame::Process_Outgame::Instance().CollectAdReward();
+  if (self) self->hasClickedWatchAds = true;
+}
+
+void Shop_UI_Lobby_Tab::OnClickInviteShare() { eng::task::Forget(Outgame::Process_Outgame::Instance().OpenInvitePopup()); }
 
 // ---- promo code ----
 

@@ -96,6 +96,15 @@ class Shop_UI_Lobby_Tab : public eng::Cloneable<Shop_UI_Lobby_Tab, Lobby::Base_U
 
   const std::vector<eng::ObjPtr<Product_UI_Shop>>& Cards() const { return _listProduct; }
 
+  // The bonus row's buttons: the daily time bonus once its reset time has come (else the box
+  // of 310), the rewarded advert while views remain or the reset time has passed (else the
+  // box of 311; without a stored ad-view reply, too), one advert flow at a time, and the
+  // invite share.
+  void OnClickReward_Daily();
+  void OnClickAdReward(int32_t placement);
+  void OnClickInviteShare();
+  bool HasClickedWatchAds() const { return hasClickedWatchAds; }
+
   // The parameter keys of the saved-card deposit popup, in the order they are added.
   static constexpr const char* PRODUCT_ID = "PRODUCT_ID";
   static constexpr const char* CARD_MASKED = "CARD_MASKED";
@@ -124,6 +133,8 @@ class Shop_UI_Lobby_Tab : public eng::Cloneable<Shop_UI_Lobby_Tab, Lobby::Base_U
   void OpenSavedCardPopup(const Shared::Ready_Purchase& ready);
   void OpenPaymentPopup(const Shared::dashboard_product& product);
   void CreateProduct(const Shared::dashboard_product& product, int32_t index, int32_t count);
+  void ShowAdPopup(int32_t placement);
+  static eng::task::Task<void> OnRetryAdViewSuccess(eng::ObjPtr<Shop_UI_Lobby_Tab> self);
   void InitUI();
   void RefreshShopArea();
   static eng::task::Task<void> RebuildShopAreaNextFrame(eng::ObjPtr<Shop_UI_Lobby_Tab> self);
@@ -134,6 +145,8 @@ class Shop_UI_Lobby_Tab : public eng::Cloneable<Shop_UI_Lobby_Tab, Lobby::Base_U
   // Created on first use; cancelled and dropped when the tab is released.
   std::shared_ptr<eng::task::CancellationTokenSource> _cancellationTokenSource;
   std::vector<eng::ObjPtr<Product_UI_Shop>> _listProduct;
+  // True while no advert flow of this tab runs.
+  bool hasClickedWatchAds = true;
 };
 
 }  // namespace Corvel::UI::LobbyTab::Shop

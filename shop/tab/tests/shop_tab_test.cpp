@@ -17,6 +17,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
+#include "engine/tasks/frame_waits.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/selectable.h"
@@ -569,6 +570,107 @@ TEST_F(ShopTabTest, TheTabDestroyedWhileItsCallsAreOutOrFromInsideItsPopupsEndsS
     if (UIBase* popup = OnBase()) popup->Remove();
     driver_.Tick(2);
   }
+}
+
+}  // namespace shop_tab_test
+
+namespace shop_tab_test {
+
+class ShopBonusTest : public ShopTabTest {
+ public:
+  static void DailyReward(int32_t remainSeconds) {
+    auto reward = std::make_shared<S::Reward_Daily>();
+    reward->dailyRewardRemainSec = remainSeconds;
+    Manager_Client_Info::Instance().Info_User_Daily_Reward().Apply(reward);
+  }
+  static void AdViews(int32_t remain, int32_t resetInSeconds) {
+    auto reply = std::make_shared<S::Reward_Ad_View>();
+    reply->adViewRemainCount = remain;
+    reply->adViewRemainSec = resetInSeconds;
+    Manager_Client_Info::Instance().Info_User_Ad_View_Reward().Apply(reply);
+  }
+  static std::vector<std::string> Flows(std::size_t from) {
+    const auto& calls = Corvel::Outgame::Process_Outgame::Instance().FlowCalls();
+    return std::vector<std::string>(calls.begin() + static_cast<std::ptrdiff_t>(std::min(from, calls.size())),
+                                    calls.end());
+  }
+  static std::size_t FlowCount() { return Corvel::Outgame::Process_Outgame::Instance().FlowCalls().size(); }
+  static std::string OpenBox() {
+    const auto boxes = Corvel::UIKit::Manager_UI_Popup::OpenBoxes();
+    return boxes.empty() ? "" : boxes.back()->MessageText();
+  }
+};
+
+TEST_F(ShopBonusTest, TheDailyBonusIsCollectedOnlyOnceItsResetTimeHasCome) {
+  Answer(kList, List({Product(7)}));
+  Shop_UI_Lobby_Tab* tab = MakeTab();
+  DailyReward(600);
+  std::size_t from = FlowCount();
+  tab->OnClickReward_Daily();
+  EXPECT_EQ(OpenBox(), Corvel::UIKit::Manager_UI_Popup::GetErrorMessage(S::ErrorCode::DAILY_REWARD_NOT_YET));
+  EXPECT_TRUE(Flows(from).empty());
+  TickUntil([] { return Corvel::UIKit::Manager_UI_Popup::OpenBoxes().empty(); });
+  DailyReward(-5);
+  from = FlowCount();
+  tab->OnClickReward_Daily();
+  EXPECT_EQ(Flows(from), std::vector<std::string>{"CollectTimeBonus()"});
+  EXPECT_EQ(OpenBox(), "");
+}
+
+TEST_F(ShopBonusTest, TheAdvertBonusNeedsViewsOrAPassedResetAndRunsOneAdvertAtATime) {
+  Answer(kList, List({Product(7)}));
+  Shop_UI_Lobby_Tab* tab = MakeTab();
+  const std::string noMore = Corvel::UIKit::Manager_UI_Popup::GetErrorMessage(S::ErrorCode::AD_VIEW_NO_MORE);
+
+  std::size_t from = FlowCount();
+  tab->OnClickAdReward(4);
+  EXPECT_EQ(OpenBox(), noMore) << "no stored ad-view reply";
+  TickUntil([] { return Corvel::UIKit::Manager_UI_Popup::OpenBoxes().empty(); });
+  AdViews(0, 600);
+  tab->OnClickAdReward(4);
+  EXPECT_EQ(OpenBox(), noMore) << "no view left before the reset";
+  TickUntil([] { return Corvel::UIKit::Manager_UI_Popup::OpenBoxes().empty(); });
+  EXPECT_TRUE(Flows(from).empty());
+
+  // The advert runs until the test lets it end as watched.
+  bool watched = false;
+  Corvel::Outgame::Process_Outgame::Instance().SetFlowAnswer("ShowWaitingAdPopup", [&watched]() -> eng::task::Task<bool> {
+    co_await eng::task::WaitUntil([&watched] { return watched; });
+    co_return true;
+  });
+  AdViews(0, -5);
+  from = FlowCount();
+  tab->OnClickAdReward(4);
+  tab->OnClickAdReward(4);
+  EXPECT_EQ(Flows(from), std::vector<std::string>{"ShowWaitingAdPopup(4)"}) << "a second press is ignored";
+  EXPECT_FALSE(tab->HasClickedWatchAds());
+  watched = true;
+  driver_.Tick(3);
+  EXPECT_EQ(Flows(from), (std::vector<std::string>{"ShowWaitingAdPopup(4)", "CollectAdReward()"}));
+  EXPECT_TRUE(tab->HasClickedWatchAds());
+  AdViews(2, 600);
+  tab->OnClickAdReward(5);
+  driver_.Tick(3);
+  EXPECT_EQ(Flows(from).back(), "CollectAdReward()");
+  EXPECT_EQ(Flows(from).size(), 4u) << "views left start the next advert";
+}
+
+TEST_F(ShopBonusTest, TheTabDestroyedWhileItsAdvertRunsIsLeftAlone) {
+  Answer(kList, List({Product(7)}));
+  Shop_UI_Lobby_Tab* tab = MakeTab();
+  bool watched = false;
+  Corvel::Outgame::Process_Outgame::Instance().SetFlowAnswer("ShowWaitingAdPopup", [&watched]() -> eng::task::Task<bool> {
+    co_await eng::task::WaitUntil([&watched] { return watched; });
+    co_return true;
+  });
+  AdViews(3, 600);
+  const std::size_t from = FlowCount();
+  tab->OnClickAdReward(4);
+  eng::DestroyImmediate(tab->GetSceneObject());
+  watched = true;
+  driver_.Tick(3);
+  EXPECT_EQ(Flows(from), (std::vector<std::string>{"ShowWaitingAdPopup(4)", "CollectAdReward()"}));
+  EXPECT_FALSE(tab_);
 }
 
 }  // namespace shop_tab_test
