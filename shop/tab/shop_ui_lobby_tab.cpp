@@ -5,7 +5,9 @@
 
 #include "app/scenes/path_outgame_prefab.h"
 #include "data/client/manager_client_info.h"
+#include "data/info/container_personal_cashback_info.h"
 #include "data/info/product_offer_containers.h"
+#include "data/client/info_user_login.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
 #include "engine/runtime/delegate.h"
@@ -61,6 +63,22 @@ eng::task::Task<void> ShowErrorBox(Shared::ErrorCode code) {
 
 }  // namespace shop_ui_lobby_tab_detail
 
+// Holds the tab by handle: the client data may announce after the tab has gone.
+class ShopTabDataObserver final : public Data::IObserverGeneric<rt::Ref<Shared::LobbyInfo>>,
+                                  public Data::IObserverGeneric<Data::PersonalCashbackRef> {
+ public:
+  explicit ShopTabDataObserver(Shop_UI_Lobby_Tab* tab) : _tab(tab) {}
+  void OnChanged(const rt::Ref<Shared::LobbyInfo>&) override {
+    if (Shop_UI_Lobby_Tab* tab = _tab.Get()) tab->OnChangedLobbyInfo();
+  }
+  void OnChanged(const Data::PersonalCashbackRef& cashback) override {
+    if (Shop_UI_Lobby_Tab* tab = _tab.Get()) tab->OnChangedPersonalCashback(cashback.get());
+  }
+
+ private:
+  eng::ObjPtr<Shop_UI_Lobby_Tab> _tab;
+};
+
 void Shop_UI_Lobby_Tab::Init() {
   Base_UI_Lobby_Tab::Init();
   hasClickedWatchAds = true;
@@ -77,8 +95,38 @@ void Shop_UI_Lobby_Tab::Init() {
 }
 
 void Shop_UI_Lobby_Tab::OnSelected(Lobby::LobbyTab::SelectType selectType) {
+  const eng::ObjPtr<Shop_UI_Lobby_Tab> self(this);
   Base_UI_Lobby_Tab::OnSelected(selectType);
+  if (!self) return;
+  RegisterObservers();
   RefreshProduct(true);
+}
+
+void Shop_UI_Lobby_Tab::RegisterObservers() {
+  if (_observer) return;
+  _observer = std::make_shared<ShopTabDataObserver>(this);
+  auto& data = Data::Manager_Client_Info::Instance();
+  data.Info_User_Lobby().AddObserver(_observer);
+  if (const auto& cashbacks = data.Container_Personal_Cashback_Info()) cashbacks->AddObserver(_observer);
+}
+
+void Shop_UI_Lobby_Tab::UnregisterObservers() {
+  if (!_observer) return;
+  if (Data::Manager_Client_Info::IsValidInstance()) {
+    auto& data = Data::Manager_Client_Info::Instance();
+    data.Info_User_Lobby().RemoveObserver(_observer);
+    if (const auto& cashbacks = data.Container_Personal_Cashback_Info()) cashbacks->RemoveObserver(_observer);
+  }
+  _observer.reset();
+}
+
+void Shop_UI_Lobby_Tab::OnChangedLobbyInfo() { SetActivePromoCodeRoot(); }
+
+void Shop_UI_Lobby_Tab::OnChangedPersonalCashback(const Data::Info_User_Personal_Cashback* cashback) {
+  if (!cashback || Data::Manager_Client_Info::Instance().Info_User_Block().IsCashBan()) return;
+  // A running cashback's banner is updated in place by the strip's carousel.
+  if (cashback->paybackStep != 0) return;
+  RefreshBanner(true);
 }
 
 void Shop_UI_Lobby_Tab::OnReleased() {
@@ -86,6 +134,7 @@ void Shop_UI_Lobby_Tab::OnReleased() {
   for (const eng::ObjPtr<Product_UI_Shop>& card : _listProduct) {
     if (card) card->Default();
   }
+  UnregisterObservers();
   ScrollToTop(false);
   if (_cancellationTokenSource) {
     _cancellationTokenSource->Cancel();
@@ -100,6 +149,7 @@ void Shop_UI_Lobby_Tab::OnReselected() {
 }
 
 void Shop_UI_Lobby_Tab::OnDestroy() {
+  UnregisterObservers();
   if (_cancellationTokenSource) {
     _cancellationTokenSource->Cancel();
     _cancellationTokenSource->Dispose();

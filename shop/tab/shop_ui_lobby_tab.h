@@ -35,6 +35,10 @@ class ScrollView;
 class SceneObject;
 }  // namespace eng
 
+namespace Corvel::Data {
+class Info_User_Personal_Cashback;
+}
+
 namespace Corvel::UI::Component {
 class Scroll_UI_Move;
 }
@@ -42,6 +46,7 @@ class Scroll_UI_Move;
 namespace Corvel::UI::LobbyTab::Shop {
 
 class Product_UI_Shop;
+class ShopTabDataObserver;
 
 class Shop_UI_Lobby_Tab : public eng::Cloneable<Shop_UI_Lobby_Tab, Lobby::Base_UI_Lobby_Tab>,
                           public ILobbyTab_Shop,
@@ -69,6 +74,12 @@ class Shop_UI_Lobby_Tab : public eng::Cloneable<Shop_UI_Lobby_Tab, Lobby::Base_U
   void OnReleased() override;
   void OnReselected() override;
   void OnUpdate(float deltaTime) override;
+
+  // Client-data changes while the tab is shown: the lobby record decides the promo block
+  // again; a personal cashback that ended (step 0) refreshes the strip from the client data,
+  // except for an account barred from cash.
+  void OnChangedLobbyInfo();
+  void OnChangedPersonalCashback(const Data::Info_User_Personal_Cashback* cashback);
 
   // Starts the list refresh and the block set-up, waiting for neither.
   void RefreshProduct(bool select);
@@ -145,6 +156,9 @@ class Shop_UI_Lobby_Tab : public eng::Cloneable<Shop_UI_Lobby_Tab, Lobby::Base_U
   // Created on first use; cancelled and dropped when the tab is released.
   std::shared_ptr<eng::task::CancellationTokenSource> _cancellationTokenSource;
   std::vector<eng::ObjPtr<Product_UI_Shop>> _listProduct;
+  void RegisterObservers();
+  void UnregisterObservers();
+  std::shared_ptr<ShopTabDataObserver> _observer;
   // True while no advert flow of this tab runs.
   bool hasClickedWatchAds = true;
 };

@@ -253,3 +253,54 @@ TEST_F(OfferStripTest, TheStripDestroyedFromInsideItsCompletionsOrListenersEndsS
 }
 
 }  // namespace offer_strip_test
+
+namespace offer_strip_test {
+
+TEST_F(OfferStripTest, AnEndedPersonalCashbackRefreshesTheStripFromTheClientDataExceptForACashBarredAccount) {
+  Answer(kOffers, Offers(false, false));
+  Answer(kList, S::dashboard_shop_product_list());
+  Shop_UI_Lobby_Tab* tab = MakeTab();
+  Banner_UI_Shop_Special_Product* strip = tab->ShopSpecialProductBanner.Get();
+  ASSERT_TRUE(TickUntil([&] { return !Requests(kOffers).empty() && !strip->IsRequestRefresh(); }));
+  tab->OnSelected(Corvel::Lobby::LobbyTab::SelectType::ButtonClick);
+  ASSERT_TRUE(TickUntil([&] { return Requests(kOffers).size() >= 2 && !strip->IsRequestRefresh(); }));
+  ASSERT_EQ(Height(*strip), 150.0f);
+  auto& data = Corvel::Data::Manager_Client_Info::Instance();
+  // Offers arrive in the client data by another road; the strip shows them once refreshed.
+  data.Apply(rt::New<S::special_product_list>(Offers(true, false)));
+  const std::size_t requests = Requests(kOffers).size();
+
+  struct Case {
+    const char* name;
+    int32_t step;
+    bool cashBarred;
+    float height;
+  };
+  const std::vector<Case> cases = {
+      {"a running cashback", 2, false, 150.0f},
+      {"an ended cashback, cash barred", 0, true, 150.0f},
+      {"an ended cashback", 0, false, 600.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto block = rt::New<S::BlockInfo>();
+    block->blockType = c.cashBarred ? 3 : 0;
+    data.Info_User_Block().Set(block);
+    S::Payback_User cashback;
+    cashback.paybackId = 5;
+    cashback.paybackStep = c.step;
+    data.Container_Personal_Cashback_Info()->Apply(rt::New<S::Payback_User>(cashback));
+    EXPECT_EQ(Height(*strip), c.height);
+  }
+  driver_.Tick(3);
+  EXPECT_EQ(Requests(kOffers).size(), requests) << "the client data is enough";
+
+  tab->OnReleased();
+  data.Apply(rt::New<S::special_product_list>(Offers(false, false)));
+  S::Payback_User cashback;
+  cashback.paybackId = 6;
+  data.Container_Personal_Cashback_Info()->Apply(rt::New<S::Payback_User>(cashback));
+  EXPECT_EQ(Height(*strip), 600.0f) << "a hidden tab does not listen";
+}
+
+}  // namespace offer_strip_test
