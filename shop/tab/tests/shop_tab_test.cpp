@@ -578,6 +578,10 @@ namespace shop_tab_test {
 
 class ShopBonusTest : public ShopTabTest {
  public:
+  void TearDown() override {
+    Corvel::Outgame::Process_Outgame::Instance().SetFlowAnswer("ShowWaitingAdPopup", {});
+    ShopTabTest::TearDown();
+  }
   static void DailyReward(int32_t remainSeconds) {
     auto reward = std::make_shared<S::Reward_Daily>();
     reward->dailyRewardRemainSec = remainSeconds;
@@ -645,12 +649,12 @@ TEST_F(ShopBonusTest, TheAdvertBonusNeedsViewsOrAPassedResetAndRunsOneAdvertAtAT
   EXPECT_EQ(Flows(from), std::vector<std::string>{"ShowWaitingAdPopup(4)"}) << "a second press is ignored";
   EXPECT_FALSE(tab->HasClickedWatchAds());
   watched = true;
-  driver_.Tick(3);
+  ASSERT_TRUE(TickUntil([&] { return Flows(from).size() >= 2; }));
   EXPECT_EQ(Flows(from), (std::vector<std::string>{"ShowWaitingAdPopup(4)", "CollectAdReward()"}));
   EXPECT_TRUE(tab->HasClickedWatchAds());
   AdViews(2, 600);
   tab->OnClickAdReward(5);
-  driver_.Tick(3);
+  ASSERT_TRUE(TickUntil([&] { return Flows(from).size() >= 4; }));
   EXPECT_EQ(Flows(from).back(), "CollectAdReward()");
   EXPECT_EQ(Flows(from).size(), 4u) << "views left start the next advert";
 }
@@ -668,7 +672,7 @@ TEST_F(ShopBonusTest, TheTabDestroyedWhileItsAdvertRunsIsLeftAlone) {
   tab->OnClickAdReward(4);
   eng::DestroyImmediate(tab->GetSceneObject());
   watched = true;
-  driver_.Tick(3);
+  ASSERT_TRUE(TickUntil([&] { return Flows(from).size() >= 2; }));
   EXPECT_EQ(Flows(from), (std::vector<std::string>{"ShowWaitingAdPopup(4)", "CollectAdReward()"}));
   EXPECT_FALSE(tab_);
 }
