@@ -458,6 +458,17 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
                                    std::string name, int32_t score, std::function<void()> onFailed);
   // The pickaxes a game gained in one cash mine; recorded and answered as the flows above.
   eng::task::Task<void> CollectCashMinePickaxe(int32_t index, int32_t pickaxeCount);
+
+  // --- The shop tab's flows ---
+ public:
+  // The shop tab's web-view purchase of a deposit product; recorded and answered as the flows
+  // above until the web-view payment screen comes.
+  eng::task::Task<void> WebViewPurchase(int32_t productId, int32_t bundleId, bool reserveCollectCurrency,
+                                        std::function<void(rt::Ref<Shared::Reward_Product>)> onComplete);
+  // The shop's free bonuses, recorded and answered likewise until their flows come: the
+  // daily time bonus and the reward of a watched advert.
+  eng::task::Task<void> CollectTimeBonus();
+  eng::task::Task<void> CollectAdReward();
 };
 
 }  // namespace Corvel::Outgame

@@ -265,6 +265,7 @@ void Animator::OnDisable() {
                 [this](const ObjPtr<Animator>& handle) { return handle.Get() == this || !handle.IsAlive(); });
   if (!keep_state_on_disable_) {
     bool_values_.clear();
+    int_values_.clear();
     initialized_ = false;
   }
 }
@@ -336,6 +337,23 @@ bool Animator::GetBool(int hash) const {
   }
   const AnimatorController::BoolParameter* parameter = controller_ ? controller_->FindBool(hash) : nullptr;
   return parameter != nullptr && parameter->defaultValue;
+}
+
+void Animator::SetInteger(int hash, int value) {
+  for (auto& entry : int_values_) {
+    if (entry.first == hash) {
+      entry.second = value;
+      return;
+    }
+  }
+  int_values_.emplace_back(hash, value);
+}
+
+int Animator::GetInteger(int hash) const {
+  for (const auto& entry : int_values_) {
+    if (entry.first == hash) return entry.second;
+  }
+  return 0;
 }
 
 float Animator::ClipLength(std::string_view clipName) const {

@@ -166,6 +166,13 @@ class Animator : public Cloneable<Animator> {
   // take effect.
   bool isInitialized() const { return initialized_; }
 
+  // Integer parameters: a parameter holds the last value written (0 before any), whether or
+  // not the controller declares it; the states an asset binds to its values read it.
+  void SetInteger(int hash, int value);
+  void SetInteger(std::string_view name, int value) { SetInteger(StringToHash(name), value); }
+  int GetInteger(int hash) const;
+  int GetInteger(std::string_view name) const { return GetInteger(StringToHash(name)); }
+
  protected:
   void OnEnable() override;
   void OnDisable() override;
@@ -197,6 +204,8 @@ class Animator : public Cloneable<Animator> {
   bool keep_state_on_disable_ = false;
   bool initialized_ = false;
   Playing overlay_{};
+  // Integer parameter values by hash.
+  std::vector<std::pair<int, int>> int_values_;
 };
 
 }  // namespace eng

@@ -12,6 +12,7 @@
 #include "data/tables/manager_version_data.h"
 #include "data/client/info_user_withdraw.h"
 #include "data/client/info_user_lobby.h"
+#include "data/client/info_user_vip.h"
 #include "data/info_user_account.h"
 #include "data/info/container_alarm_info.h"
 #include "data/info/container_game_room_result_info.h"
@@ -24,6 +25,7 @@
 #include "engine/runtime/named_enum.h"
 #include "quests/quest/manager_lobby_quest_mission.h"
 #include "quests/reddot/manager_red_dot.h"
+#include "quests/reddot/vip_lounge_state.h"
 
 namespace Corvel::RedDot {
 
@@ -37,7 +39,8 @@ class RedDotSourceObserver final : public Data::IObserverGeneric<Data::RedDotInf
                                    public Data::IObserverGeneric<rt::Ref<Shared::Response_Login>>,
                                    public Data::IObserverGeneric<Shared::ChangeItem>,
                                    public Data::IObserverGeneric<Data::AlarmRef>,
-                                   public Data::IObserverGeneric<rt::Ref<Shared::List_Game_Room_Result_Info>> {
+                                   public Data::IObserverGeneric<rt::Ref<Shared::List_Game_Room_Result_Info>>,
+                                   public Data::IObserverGeneric<rt::Ref<Shared::VipInfo>> {
  public:
   explicit RedDotSourceObserver(Helper_Red_Dot* helper) : _helper(helper) {}
   void OnChanged(const Data::RedDotInfoRef& info) override {
@@ -67,6 +70,9 @@ class RedDotSourceObserver final : public Data::IObserverGeneric<Data::RedDotInf
   void OnChanged(const rt::Ref<Shared::List_Game_Room_Result_Info>&) override {
     if (Helper_Red_Dot* helper = _helper.Get()) helper->SetResultCount();
   }
+  void OnChanged(const rt::Ref<Shared::VipInfo>&) override {
+    if (Helper_Red_Dot* helper = _helper.Get()) helper->SetVipPointRedDot();
+  }
   // The quest manager's unlock-notice change.
   void OnUnlockNoticeChanged() {
     if (Helper_Red_Dot* helper = _helper.Get()) helper->SetQuestUnlockNoticeRedDot();
@@ -78,8 +84,9 @@ class RedDotSourceObserver final : public Data::IObserverGeneric<Data::RedDotInf
 
 namespace helper_red_dot_detail {
 
+// The window stack answers until another port is set.
 std::shared_ptr<IVipLoungeState>& VipLounge() {
-  static std::shared_ptr<IVipLoungeState> port;
+  static std::shared_ptr<IVipLoungeState> port = std::make_shared<VipLoungeOnWindowStack>();
   return port;
 }
 
@@ -92,7 +99,7 @@ bool IsLocked(const std::string& key) {
 }  // namespace helper_red_dot_detail
 
 void Helper_Red_Dot::SetVipLoungeState(std::shared_ptr<IVipLoungeState> port) {
-  helper_red_dot_detail::VipLounge() = std::move(port);
+  helper_red_dot_detail::VipLounge() = port ? std::move(port) : std::make_shared<VipLoungeOnWindowStack>();
 }
 
 void Helper_Red_Dot::RegisterObservers() {
@@ -109,6 +116,7 @@ void Helper_Red_Dot::RegisterObservers() {
   if (const auto& items = data.Container_Item_Info()) items->AddObserver(_observer);
   if (const auto& alarms = data.Container_Alarm_Info()) alarms->AddObserver(_observer);
   if (const auto& results = data.Container_Game_Room_Result_Info()) results->AddObserver(_observer);
+  data.Info_User_Vip().AddObserver(_observer);
   std::weak_ptr<RedDotSourceObserver> observer = _observer;
   Outgame::Manager_Lobby_Quest_Mission::Instance().OnUnlockNoticeChanged +=
       rt::Event<>::Handler([observer] {
@@ -129,6 +137,7 @@ void Helper_Red_Dot::UnregisterObservers() {
     if (const auto& items = data.Container_Item_Info()) items->RemoveObserver(_observer);
     if (const auto& alarms = data.Container_Alarm_Info()) alarms->RemoveObserver(_observer);
     if (const auto& results = data.Container_Game_Room_Result_Info()) results->RemoveObserver(_observer);
+    data.Info_User_Vip().RemoveObserver(_observer);
   }
   // The unlock-notice handler holds the observer weakly: dropping it ends that listening.
   _observer.reset();
@@ -187,6 +196,20 @@ void Helper_Red_Dot::SetResultCount() {
   const int32_t count =
       results && !helper_red_dot_detail::IsLocked("RESULTS_TAB") ? results->GetCollectableCount() : 0;
   SetCount(Path::RESULT, count, false);
+}
+
+void Helper_Red_Dot::SetVipPointRedDot() {
+  if (!Data::Manager_Client_Info::IsValidInstance()) return;
+  int32_t attendance = 0;
+  int32_t entryFee = 0;
+  if (!helper_red_dot_detail::IsLocked("VIP_LOUNGE")) {
+    const Data::Info_User_Vip& vip = Data::Manager_Client_Info::Instance().Info_User_Vip();
+    attendance = vip.FindMission(Data::VIPMissionType::Attendance).Stack;
+    entryFee = vip.FindMission(Data::VIPMissionType::EntryFee).Stack;
+  }
+  eng::ObjPtr<Helper_Red_Dot> self(this);
+  SetCount(Path::VIP_POINT_ATTENDANCE, attendance, false);
+  if (self) SetCount(Path::VIP_POINT_ENTRYFEE, entryFee, false);
 }
 
 void Helper_Red_Dot::OnApplicationPause(bool paused) {

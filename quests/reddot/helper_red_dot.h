@@ -27,7 +27,8 @@ namespace Corvel::RedDot {
 class RedDotSourceObserver;
 
 // Whether the VIP lounge screen is open on the base layer: it refreshes the lounge's own
-// badges itself while it is. Filled by the lounge's composition; unfilled reads closed.
+// badges itself while it is. Unless another port is set, the window stack is asked
+// (VipLoungeOnWindowStack, vip_lounge_state.h).
 class IVipLoungeState {
  public:
   virtual ~IVipLoungeState() = default;
@@ -102,6 +103,8 @@ class Helper_Red_Dot : public ::Util::Runtime::SingletonMono<Helper_Red_Dot> {
   void SetAlarmRedDot(const Shared::Alarm_Ingame* alarm);
   // The collectable game results (0 while "RESULTS_TAB" is locked).
   void SetResultCount();
+  // The VIP missions' stacked points: both 0 while "VIP_LOUNGE" is locked.
+  void SetVipPointRedDot();
   // Drops the time-bonus wait.
   void CancelAll();
   // A sign-in answer applied: the account's saved badges are reloaded, then the unverified
@@ -119,6 +122,7 @@ class Helper_Red_Dot : public ::Util::Runtime::SingletonMono<Helper_Red_Dot> {
   // FIRST_TERM, DAILY, WEEKLY and SEASONAL (with its index) have a badge; others none.
   static std::string GetQuestRedDotPath(Shared::QUEST_TYPE questType, int32_t questIndex);
 
+  // None puts the window stack's answer back.
   static void SetVipLoungeState(std::shared_ptr<IVipLoungeState> port);
 
  protected:

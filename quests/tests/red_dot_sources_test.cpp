@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/client/info_user_lobby.h"
+#include "data/client/info_user_vip.h"
 #include "data/client/info_user_withdraw.h"
 #include "foundation/util/foundation_ports.h"
 #include "data/client/manager_client_info.h"
@@ -267,5 +268,34 @@ INSTANTIATE_TEST_SUITE_P(Rules, RedDotSourcesEndTest,
                          ::testing::Values(EndCase{"QuestTotal", Corvel::RedDot::Path::QUEST_COMPLETE, true},
                                            EndCase{"WithdrawDot", Corvel::RedDot::Path::WITHDRAW, false}),
                          [](const ::testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
+
+}  // namespace red_dot_sources_test
+
+namespace red_dot_sources_test {
+
+TEST_F(RedDotSourcesTest, TheVipPointBadgesCountTheMissionsStacksAndAreOffWhileTheLoungeIsLocked) {
+  Helper_Red_Dot::Instance()->SetCount(Corvel::RedDot::Path::VIP_POINT_ATTENDANCE, 3, false);
+  Helper_Red_Dot::Instance()->SetCount(Corvel::RedDot::Path::VIP_POINT_ENTRYFEE, 3, false);
+  // A VIP record starts the mission list afresh: no stacked points yet.
+  Data().Info_User_Vip().Apply(std::make_shared<Corvel::Shared::VipInfo>());
+  EXPECT_EQ(Count(Corvel::RedDot::Path::VIP_POINT_ATTENDANCE), 0);
+  EXPECT_EQ(Count(Corvel::RedDot::Path::VIP_POINT_ENTRYFEE), 0);
+
+  Corvel::Data::VIPMission attendance;
+  attendance.Type = Corvel::Data::VIPMissionType::Attendance;
+  attendance.Stack = 2;
+  Corvel::Data::VIPMission entryFee;
+  entryFee.Type = Corvel::Data::VIPMissionType::EntryFee;
+  entryFee.Stack = 4;
+  Data().Info_User_Vip().MissionList = {attendance, entryFee};
+  Helper_Red_Dot::Instance()->SetVipPointRedDot();
+  EXPECT_EQ(Count(Corvel::RedDot::Path::VIP_POINT_ATTENDANCE), 2);
+  EXPECT_EQ(Count(Corvel::RedDot::Path::VIP_POINT_ENTRYFEE), 4);
+
+  Lock("VIP_LOUNGE");
+  Helper_Red_Dot::Instance()->SetVipPointRedDot();
+  EXPECT_EQ(Count(Corvel::RedDot::Path::VIP_POINT_ATTENDANCE), 0);
+  EXPECT_EQ(Count(Corvel::RedDot::Path::VIP_POINT_ENTRYFEE), 0);
+}
 
 }  // namespace red_dot_sources_test

@@ -1,0 +1,101 @@
+// One card of the shop tab's deposit list: the price, the bonus cash and other bonuses, an
+// extra-rate badge for the band its rate falls in, a picture chosen by the card's position and
+// the most-popular animation driven through an animator integer. Pressing the deposit button
+// hands the product to the tab.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/runtime/decimal.h"
+#include "engine/tasks/routine.h"
+#include "net/protocol/shop_products.h"
+#include "shop/tab/lobby_tab_shop.h"
+
+namespace eng {
+class Animator;
+class Button;
+class Image;
+class Label;
+class SceneObject;
+}  // namespace eng
+
+namespace Corvel::UIKit {
+class Amount_UI_Currency;
+}
+
+namespace Corvel::UI::LobbyTab::Shop {
+
+class Product_UI_Shop : public eng::Cloneable<Product_UI_Shop> {
+ public:
+  static constexpr const char* ProductIconName = "Shop_icon_Money_{0:00}";
+  static constexpr int32_t ProductIconMin = 1;
+  static constexpr int32_t ProductIconMax = 6;
+
+  // A badge shown when MinRate < rate <= MaxRate.
+  struct Extra_UI_Shop_Product {
+    int32_t MinRate = 0;
+    int32_t MaxRate = 0;
+    eng::ObjPtr<eng::SceneObject> Root;
+    eng::ObjPtr<eng::Label> RateText;
+  };
+
+  // Set on the template; any may be absent.
+  eng::ObjPtr<UIKit::Amount_UI_Currency> DepositCurrencyAmount;
+  eng::ObjPtr<eng::Button> ButtonDeposit;
+  eng::ObjPtr<eng::Label> ButtonDepositText;
+  eng::ObjPtr<eng::SceneObject> BonusRoot_Currency;
+  std::vector<eng::ObjPtr<UIKit::Amount_UI_Currency>> BonusCurrencyAmounts;
+  std::vector<eng::ObjPtr<eng::SceneObject>> PlusObjects;
+  eng::ObjPtr<eng::Image> imgProduct;
+  std::vector<Extra_UI_Shop_Product> ContentExtras;
+  eng::ObjPtr<eng::SceneObject> goMostPopularLabel;
+  std::string animMostPopular = "MostPopular";
+  eng::ObjPtr<eng::Animator> animator;
+
+  // Fills the card: the product, the tab, the card's position and the list's length.
+  void SetData(const Shared::dashboard_product& product, ILobbyTab_Shop* listener, int32_t index, int32_t count);
+  void SetListner(ILobbyTab_Shop* listener) { _listener = listener; }
+  const Shared::dashboard_product& Product() const { return _product; }
+  bool HasProduct() const { return _hasProduct; }
+  int32_t Index() const { return _index; }
+  int32_t Count() const { return _count; }
+
+  // After delay seconds of game time the animator's integer takes the product's banner
+  // type; nothing on an inactive or disabled card.
+  void MostPopular(float delay);
+  // The animator's integer becomes 0 (a running most-popular wait is stopped).
+  void Default();
+  // The deposit button: the product goes to the tab, when there is one.
+  void OnClick();
+
+  // The picture name of the card at that position: 01 for the first, 06 from the sixth on.
+  static std::string ProductImageName(int32_t index);
+  // The extra rate: (total / price - 1) x 100 truncated when the price is above 1, else 0,
+  // plus the personal cashback rate of the product.
+  static rt::Decimal ExtraRate(const Shared::dashboard_product& product);
+  // The picture shown ("" before the first fill).
+  const std::string& ShownImage() const { return _shownImage; }
+
+ protected:
+  void RemapReferences(const eng::ObjectRemap& remap) override;
+
+ private:
+  void SetUI();
+  void SetBonusReward();
+  void SetExtraText();
+  void SetProductImage(int32_t number);
+
+  ILobbyTab_Shop* _listener = nullptr;
+  Shared::dashboard_product _product;
+  bool _hasProduct = false;
+  int32_t _index = 0;
+  int32_t _count = 0;
+  std::string _shownImage;
+  eng::task::Routine _mostPopular;
+};
+
+}  // namespace Corvel::UI::LobbyTab::Shop

@@ -1,0 +1,306 @@
+// The special-offer strip over a loopback game server: its height and parts follow the product
+// banners the answer leaves in the client data, one request at a time with the completions of
+// dropped refreshes run when the running request ends, a failed request still completing, and
+// the list popup turning the shop tab's scroller off until it closes or the lobby tab changes.
+#include "shop/tab/banner_ui_shop_special_product.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+#include <vector>
+
+#include "app/scenes/path_outgame_prefab.h"
+#include "data/client/manager_client_info.h"
+#include "engine/core/scene_object.h"
+#include "engine/ui/layout_rect.h"
+#include "engine/ui/scroll_view.h"
+#include "events/popups/popup_ui_lobby_event_banner_list.h"
+#include "foundation/ui/ui_manager.h"
+#include "net/protocol/shop_products.h"
+#include "shop/tab/shop_ui_lobby_tab.h"
+#include "ui/kit/tests/popup_server_fixture.h"
+
+namespace offer_strip_test {
+
+namespace S = Corvel::Shared;
+using Corvel::UI::LobbyTab::Shop::Banner_UI_Shop_Special_Product;
+using Corvel::UI::LobbyTab::Shop::Shop_UI_Lobby_Tab;
+
+constexpr const char* kOffers = "IShopService/GetSpecialProductList";
+constexpr const char* kList = "IShopService/GetProduct_ShopList";
+
+struct FixedClock final : Corvel::Util::IServerClock {
+  rt::DateTime GetCurrentTime() override { return rt::DateTime(2026, 12, 30, 10, 0, 0); }
+  rt::DateTime GetCurrentTimePST() override { return rt::DateTime(2026, 12, 30, 2, 0, 0); }
+};
+
+S::special_product_list Offers(bool special, bool bundle) {
+  S::special_product_list list;
+  if (special) {
+    S::dashboard_product offer;
+    offer.product_id = 41;
+    offer.product_type = 1;  // a special offer
+    offer.lobby_banner_show = true;
+    offer.event_end_time = rt::DateTime(2027, 1, 30, 0, 0, 0);
+    list.special_offer_list = rt::NList<S::dashboard_product>(std::vector<S::dashboard_product>{offer});
+  }
+  if (bundle) {
+    S::dashboard_product_bundle offer;
+    offer.bundle_id = 9;
+    offer.lobby_banner_show = true;
+    offer.event_end_time = rt::DateTime(2027, 1, 30, 0, 0, 0);
+    list.bundle_offer_list = rt::NList<S::dashboard_product_bundle>(std::vector<S::dashboard_product_bundle>{offer});
+  }
+  return list;
+}
+
+class OfferStripTest : public popup_server_fixture::PopupServerTest {
+ public:
+  void SetUp() override {
+    PopupServerTest::SetUp();
+    Template("g-list", "Popup_UI_Lobby_Event_Banner_List", [] {
+      eng::SceneObject* root = eng::SceneObject::Create("List");
+      root->AddComponent<eng::LayoutRect>();
+      root->AddComponent<Corvel::UI::Popup::Popup_UI_Lobby_Event_Banner_List>();
+      return root;
+    });
+    Settings<Corvel::App::Path_Outgame_Prefab>(R"({"UIShopBannerListPopup": "g-list"})");
+    Start();
+    driver_.SetStep(0.1);
+    ASSERT_NE(UIManager::Instance(), nullptr);
+    Corvel::Util::FoundationPorts::SetServerClock(std::make_shared<FixedClock>());
+    Connect();
+  }
+  void TearDown() override {
+    if (tab_) eng::DestroyImmediate(tab_->GetSceneObject());
+    PopupServerTest::TearDown();
+  }
+
+  // A shop tab with a scroller and the strip, set up as the container does.
+  Shop_UI_Lobby_Tab* MakeTab() {
+    eng::SceneObject* root = eng::SceneObject::Create("Shop_UI_Lobby_Tab");
+    root->AddComponent<eng::LayoutRect>();
+    auto* tab = root->AddComponent<Shop_UI_Lobby_Tab>();
+    eng::SceneObject* scroll = eng::SceneObject::Create("Scroll", root);
+    scroll->AddComponent<eng::LayoutRect>();
+    tab->ShopScrollRect = scroll->AddComponent<eng::ScrollView>();
+    eng::SceneObject* stripObject = eng::SceneObject::Create("Strip", root);
+    auto* strip = stripObject->AddComponent<Banner_UI_Shop_Special_Product>();
+    strip->Root = stripObject->AddComponent<eng::LayoutRect>();
+    strip->BgRoot = eng::SceneObject::Create("Bg", stripObject);
+    strip->BannerContainerRoot = eng::SceneObject::Create("Banners", stripObject);
+    tab->ShopSpecialProductBanner = strip;
+    tab_ = tab;
+    tab->Init();
+    return tab;
+  }
+  static float Height(const Banner_UI_Shop_Special_Product& strip) { return strip.Root->SizeDelta().y; }
+
+  eng::ObjPtr<Shop_UI_Lobby_Tab> tab_;
+};
+
+TEST_F(OfferStripTest, TheStripIsFullHeightWithProductBannersAndCollapsedWithout) {
+  struct Case {
+    const char* name;
+    bool special, bundle;
+    float height;
+    std::size_t banners;
+  };
+  const std::vector<Case> cases = {
+      {"special and bundle", true, true, 600.0f, 2},
+      {"bundle only", false, true, 600.0f, 1},
+      {"none", false, false, 150.0f, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearRequests();
+    Corvel::Data::Manager_Client_Info::Instance().Apply(rt::New<S::special_product_list>(Offers(false, false)));
+    Answer(kOffers, Offers(c.special, c.bundle));
+    Shop_UI_Lobby_Tab* tab = MakeTab();
+    Banner_UI_Shop_Special_Product* strip = tab->ShopSpecialProductBanner.Get();
+    ASSERT_TRUE(TickUntil([&] { return !Requests(kOffers).empty() && !strip->IsRequestRefresh(); }));
+    EXPECT_EQ(Height(*strip), c.height);
+    EXPECT_EQ(strip->ShownBannerCount(), c.banners);
+    EXPECT_EQ(strip->BgRoot->ActiveSelf(), c.banners > 0);
+    EXPECT_EQ(strip->BannerContainerRoot->ActiveSelf(), c.banners > 0);
+    eng::DestroyImmediate(tab->GetSceneObject());
+  }
+}
+
+TEST_F(OfferStripTest, ARefreshDuringARequestSendsNothingAndCompletesWhenThatRequestEnds) {
+  std::atomic<bool> release{false};
+  const std::vector<uint8_t> body = eng::MessagePackSerializer::Serialize(Offers(true, false));
+  server_.Handle(std::string("/") + kOffers, [&, body](const testing_support::RpcRequest& request) {
+    Record(kOffers, request);
+    for (int i = 0; i < 5000 && !release; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return testing_support::RpcReply{0, "", body};
+  });
+  Shop_UI_Lobby_Tab* tab = MakeTab();
+  Banner_UI_Shop_Special_Product* strip = tab->ShopSpecialProductBanner.Get();
+  ASSERT_TRUE(TickUntil([&] { return !Requests(kOffers).empty(); }));
+  std::vector<std::string> completed;
+  strip->Refresh(false, [&] { completed.push_back("first"); });
+  strip->Refresh(false, [&] { completed.push_back("second"); });
+  driver_.Tick(5);
+  EXPECT_TRUE(completed.empty()) << "the running request has not ended";
+  release = true;
+  ASSERT_TRUE(TickUntil([&] { return !strip->IsRequestRefresh(); }));
+  EXPECT_EQ(Requests(kOffers).size(), 1u) << "no second request";
+  EXPECT_EQ(completed, (std::vector<std::string>{"first", "second"}));
+  EXPECT_EQ(Height(*strip), 600.0f);
+}
+
+TEST_F(OfferStripTest, AFailedRequestStillCompletes) {
+  Fail(kOffers, 14);
+  Shop_UI_Lobby_Tab* tab = MakeTab();
+  Banner_UI_Shop_Special_Product* strip = tab->ShopSpecialProductBanner.Get();
+  ASSERT_TRUE(TickUntil([&] { return !Requests(kOffers).empty() && !strip->IsRequestRefresh(); }));
+  const float height = Height(*strip);
+  bool completed = false;
+  strip->Refresh(false, [&] { completed = true; });
+  ASSERT_TRUE(TickUntil([&] { return completed; }));
+  EXPECT_FALSE(strip->IsRequestRefresh()) << "the strip takes requests again";
+  EXPECT_EQ(Height(*strip), height) << "the strip keeps what it showed";
+  EXPECT_EQ(strip->ShownBannerCount(), 0u);
+}
+
+TEST_F(OfferStripTest, TheListPopupTurnsTheTabsScrollerOffUntilItClosesOrTheLobbyTabChanges) {
+  Answer(kOffers, Offers(true, true));
+  Shop_UI_Lobby_Tab* tab = MakeTab();
+  Banner_UI_Shop_Special_Product* strip = tab->ShopSpecialProductBanner.Get();
+  ASSERT_TRUE(TickUntil([&] { return !Requests(kOffers).empty() && !strip->IsRequestRefresh(); }));
+  const auto banners = Banner_UI_Shop_Special_Product::ProductBanners();
+  ASSERT_EQ(banners.size(), 2u);
+
+  strip->OnClickOpenBannerListPopup(nullptr);
+  EXPECT_EQ(strip->BannerListPopup(), nullptr) << "a press without banner info opens nothing";
+
+  strip->OnClickOpenBannerListPopup(banners[0]);
+  ASSERT_NE(strip->BannerListPopup(), nullptr);
+  EXPECT_FALSE(tab->ShopScrollRect->Enabled());
+  strip->BannerListPopup()->Remove();
+  driver_.Tick(2);
+  EXPECT_TRUE(tab->ShopScrollRect->Enabled());
+
+  strip->OnClickOpenBannerListPopup(banners[1]);
+  EXPECT_FALSE(tab->ShopScrollRect->Enabled());
+  strip->OnTabChanged(Corvel::Lobby::eLobbyTabType::League);
+  driver_.Tick(2);
+  EXPECT_TRUE(tab->ShopScrollRect->Enabled());
+  EXPECT_EQ(UIManager::Instance()->GetUIBase<Corvel::UI::Popup::Popup_UI_Lobby_Event_Banner_List>(eUILayer::BASE),
+            nullptr);
+}
+
+// The strip or its tab destroyed from inside the strip's own calls.
+TEST_F(OfferStripTest, TheStripDestroyedFromInsideItsCompletionsOrListenersEndsSafely) {
+  struct Killer : Banner_UI_Shop_Special_Product::ListPopupListener {
+    std::function<void()> kill;
+    int told = 0;
+    void OnOpenBannerListPopup() override {
+      ++told;
+      if (kill) kill();
+    }
+    void OnCloseBannerListPopup() override { ++told; }
+  };
+  struct Case {
+    const char* name;
+    std::function<void(OfferStripTest&, Banner_UI_Shop_Special_Product*)> run;
+  };
+  const std::vector<Case> cases = {
+      {"a completion destroys the strip while another waits",
+       [](OfferStripTest& t, Banner_UI_Shop_Special_Product* strip) {
+         int completed = 0;
+         strip->Refresh(false, [strip, &completed] {
+           ++completed;
+           eng::DestroyImmediate(strip->GetSceneObject());
+         });
+         strip->Refresh(false, [&completed] { ++completed; });
+         ASSERT_TRUE(t.TickUntil([&] { return completed == 2; }));
+       }},
+      {"the request out when the tab goes",
+       [](OfferStripTest& t, Banner_UI_Shop_Special_Product* strip) {
+         strip->Refresh(false, {});
+         eng::DestroyImmediate(t.tab_->GetSceneObject());
+         t.TickUntil([&] { return t.Requests(kOffers).size() >= 2; });
+       }},
+      {"an open listener destroys the strip",
+       [](OfferStripTest& t, Banner_UI_Shop_Special_Product* strip) {
+         Killer first, second;
+         first.kill = [strip] { eng::DestroyImmediate(strip->GetSceneObject()); };
+         strip->AddBannerListPopupListener(&first);
+         strip->AddBannerListPopupListener(&second);
+         strip->OnClickOpenBannerListPopup(Banner_UI_Shop_Special_Product::ProductBanners()[0]);
+         EXPECT_EQ(first.told, 1);
+         EXPECT_EQ(second.told, 0) << "nobody is told by a gone strip";
+         if (UIBase* popup = UIManager::Instance()->GetLast(eUILayer::BASE)) popup->Remove();
+         (void)t;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearRequests();
+    Answer(kOffers, Offers(true, true));
+    Shop_UI_Lobby_Tab* tab = MakeTab();
+    const eng::ObjPtr<Banner_UI_Shop_Special_Product> strip(tab->ShopSpecialProductBanner.Get());
+    ASSERT_TRUE(TickUntil([&] { return !Requests(kOffers).empty() && strip && !strip->IsRequestRefresh(); }));
+    c.run(*this, strip.Get());
+    driver_.Tick(10);
+    EXPECT_FALSE(strip) << "the strip is gone";
+    if (tab_) eng::DestroyImmediate(tab_->GetSceneObject());
+    driver_.Tick(2);
+  }
+}
+
+}  // namespace offer_strip_test
+
+namespace offer_strip_test {
+
+TEST_F(OfferStripTest, AnEndedPersonalCashbackRefreshesTheStripFromTheClientDataExceptForACashBarredAccount) {
+  Answer(kOffers, Offers(false, false));
+  Answer(kList, S::dashboard_shop_product_list());
+  Shop_UI_Lobby_Tab* tab = MakeTab();
+  Banner_UI_Shop_Special_Product* strip = tab->ShopSpecialProductBanner.Get();
+  ASSERT_TRUE(TickUntil([&] { return !Requests(kOffers).empty() && !strip->IsRequestRefresh(); }));
+  tab->OnSelected(Corvel::Lobby::LobbyTab::SelectType::ButtonClick);
+  ASSERT_TRUE(TickUntil([&] { return Requests(kOffers).size() >= 2 && !strip->IsRequestRefresh(); }));
+  ASSERT_EQ(Height(*strip), 150.0f);
+  auto& data = Corvel::Data::Manager_Client_Info::Instance();
+  // Offers arrive in the client data by another road; the strip shows them once refreshed.
+  data.Apply(rt::New<S::special_product_list>(Offers(true, false)));
+  const std::size_t requests = Requests(kOffers).size();
+
+  struct Case {
+    const char* name;
+    int32_t step;
+    bool cashBarred;
+    float height;
+  };
+  const std::vector<Case> cases = {
+      {"a running cashback", 2, false, 150.0f},
+      {"an ended cashback, cash barred", 0, true, 150.0f},
+      {"an ended cashback", 0, false, 600.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto block = rt::New<S::BlockInfo>();
+    block->blockType = c.cashBarred ? 3 : 0;
+    data.Info_User_Block().Set(block);
+    S::Payback_User cashback;
+    cashback.paybackId = 5;
+    cashback.paybackStep = c.step;
+    data.Container_Personal_Cashback_Info()->Apply(rt::New<S::Payback_User>(cashback));
+    EXPECT_EQ(Height(*strip), c.height);
+  }
+  driver_.Tick(3);
+  EXPECT_EQ(Requests(kOffers).size(), requests) << "the client data is enough";
+
+  tab->OnReleased();
+  data.Apply(rt::New<S::special_product_list>(Offers(false, false)));
+  S::Payback_User cashback;
+  cashback.paybackId = 6;
+  data.Container_Personal_Cashback_Info()->Apply(rt::New<S::Payback_User>(cashback));
+  EXPECT_EQ(Height(*strip), 600.0f) << "a hidden tab does not listen";
+}
+
+}  // namespace offer_strip_test

@@ -1,0 +1,680 @@
+// The shop tab over a loopback game server: the card list rebuilt or reused, the most-popular
+// sound, every road of a purchase start (saved card, payment method, deposit limit, refusal,
+// lost answer, web view) with the start sent once and nothing granted by the tab, the card's
+// token and masked number kept out of every log line, the promo-code field, and the tab
+// destroyed while its calls are out or from inside the popups and cards it drives.
+#include "shop/tab/shop_ui_lobby_tab.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/scenes/path_outgame_prefab.h"
+#include "data/client/manager_client_info.h"
+#include "engine/anim/animator.h"
+#include "engine/core/log.h"
+#include "engine/core/scene_object.h"
+#include "engine/tasks/frame_waits.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/layout_rect.h"
+#include "engine/ui/selectable.h"
+#include "foundation/ui/ui_manager.h"
+#include "net/protocol/cash_records.h"
+#include "net/protocol/lobby_records.h"
+#include "net/protocol/reward_records.h"
+#include "net/protocol/shop_products.h"
+#include "outgame/process_outgame.h"
+#include "shop/payments/setting_payments.h"
+#include "shop/tab/product_ui_shop.h"
+#include "ui/kit/manager_indicator.h"
+#include "ui/kit/manager_sound.h"
+#include "ui/kit/manager_ui_popup.h"
+#include "ui/kit/tests/popup_server_fixture.h"
+
+namespace shop_tab_test {
+
+namespace S = Corvel::Shared;
+using Corvel::Data::Manager_Client_Info;
+using Corvel::UI::LobbyTab::Shop::IShopDepositPopup;
+using Corvel::UI::LobbyTab::Shop::ILobbyTab_Shop;
+using Corvel::UI::LobbyTab::Shop::Product_UI_Shop;
+using Corvel::UI::LobbyTab::Shop::Shop_UI_Lobby_Tab;
+
+constexpr const char* kReady = "ICashService/Ready_Purchase";
+constexpr const char* kList = "IShopService/GetProduct_ShopList";
+constexpr const char* kCheck = "ILobbyService/CheckPromoCode";
+constexpr const char* kUse = "ILobbyService/UsePromoCode";
+constexpr const char* kToken = "tok_5ecret_77";
+constexpr const char* kMasked = "4111-MASKED-1111";
+
+// A deposit popup that records what it was opened with; it may destroy the tab from inside
+// its entry.
+struct DepositPopup : eng::Cloneable<DepositPopup, Corvel::UIKit::UICorvelPopup>, IShopDepositPopup {
+  static inline std::vector<std::string> opened;
+  static inline std::function<void()> onEnter;
+  std::string kind;
+  ILobbyTab_Shop* listener = nullptr;
+  int32_t productId = -1;
+  void OnEnter() override {
+    UICorvelPopup::OnEnter();
+    std::string keys;
+    if (Params) {
+      for (const auto& key : Params->Keys()) keys += key + " ";
+    }
+    opened.push_back(kind + ": " + keys);
+    if (onEnter) onEnter();
+  }
+  void SetShopListener(ILobbyTab_Shop* tab) override { listener = tab; }
+  void SetData(const S::IProductInfo& product) override {
+    if (auto* shop = dynamic_cast<const S::dashboard_product*>(&product)) productId = shop->product_id;
+  }
+};
+
+struct HelpPort final : Corvel::UIKit::IHelpPopupPort {
+  int opened = 0;
+  Corvel::UIKit::UICorvelPopup* OpenHelpPopup(eUILayer, const UIParams*) override {
+    ++opened;
+    return nullptr;
+  }
+};
+
+// Echoes keys, and fills the deposit-limit formats so that their values show.
+struct FormatStrings final : Corvel::Util::ILocalizedStrings {
+  std::string GetString(std::string_view key) override {
+    if (key == "responsible_gaming_deposit_popup_cash_text") return "{0} of {1}";
+    if (key == "responsible_gaming_deposit_popup_date_text") return "per {0}";
+    return "<" + std::string(key) + ">";
+  }
+  std::shared_ptr<const rt::Culture> CurrentCultureInfo() override { return rt::Culture::Get("en-US"); }
+};
+
+struct FixedClock final : Corvel::Util::IServerClock {
+  rt::DateTime GetCurrentTime() override { return rt::DateTime(2026, 12, 30, 10, 0, 0); }
+  rt::DateTime GetCurrentTimePST() override { return rt::DateTime(2026, 12, 30, 2, 0, 0); }
+};
+
+S::dashboard_product Product(int32_t id, int32_t bannerType = 0) {
+  S::dashboard_product product;
+  product.product_id = id;
+  product.deposit = rt::Decimal(10);
+  product.banner_type = bannerType;
+  return product;
+}
+
+S::dashboard_shop_product_list List(std::vector<S::dashboard_product> products) {
+  S::dashboard_shop_product_list list;
+  list.shop_product_list = rt::NList<S::dashboard_product>(std::move(products));
+  return list;
+}
+
+S::Ready_Purchase Ready(S::ErrorCode code, const std::string& token = "") {
+  S::Ready_Purchase ready;
+  ready.errorCode = code;
+  ready.product_id = rt::NStr(std::string("7"));
+  ready.newCash = rt::Decimal(25);
+  ready.maskedNumber = rt::NStr(std::string(kMasked));
+  ready.cardType = rt::NStr(std::string("VISA"));
+  ready.token = rt::NStr(token);
+  return ready;
+}
+
+class ShopTabTest : public popup_server_fixture::PopupServerTest {
+ public:
+  void SetUp() override {
+    PopupServerTest::SetUp();
+    DepositPopup::opened.clear();
+    DepositPopup::onEnter = {};
+    Template("g-card", "Product_UI_Shop", [] {
+      eng::SceneObject* root = eng::SceneObject::Create("Card");
+      root->AddComponent<eng::LayoutRect>();
+      root->AddComponent<eng::Animator>();
+      root->AddComponent<Product_UI_Shop>();
+      return root;
+    });
+    for (const char* name : {"Binding", "Payment"}) {
+      Template(std::string("g-") + name, std::string("Popup_UI_Shop_") + name, [name] {
+        eng::SceneObject* root = eng::SceneObject::Create(name);
+        root->AddComponent<eng::LayoutRect>();
+        root->AddComponent<DepositPopup>()->kind = name;
+        return root;
+      });
+    }
+    Settings<Corvel::App::Path_Outgame_Prefab>(
+        R"({"Popup_UI_Shop_Binding": "g-Binding", "Popup_UI_Shop_Payment": "g-Payment"})");
+    Start();
+    driver_.SetStep(0.1);
+    ASSERT_NE(UIManager::Instance(), nullptr);  // the window stack is up, as in the lobby
+    Corvel::UIKit::Manager_Sound::Instance().AddSound(Shop_UI_Lobby_Tab::kSpecialOfferSound);
+    Corvel::UIKit::Manager_Sound::Instance().AddSound("S_BONUSHIT");
+    Corvel::Util::FoundationPorts::SetServerClock(std::make_shared<FixedClock>());
+    help_ = std::make_shared<HelpPort>();
+    Corvel::UIKit::Manager_UI_Popup::SetHelpPopupPort(help_);
+    auto lobby = rt::New<S::LobbyInfo>();
+    lobby->isPromoCode = true;
+    lobby->inviteInfo = rt::New<S::InviteInfo>();
+    lobby->inviteInfo->myInviteCode = rt::NStr(std::string("MYCODE"));
+    Manager_Client_Info::Instance().Info_User_Lobby().Set(lobby);
+    Corvel::Shop::Setting_Payments::SetWebView(false);
+    Connect();
+  }
+  void TearDown() override {
+    Corvel::Shop::Setting_Payments::SetWebView(false);
+    DepositPopup::onEnter = {};
+    if (tab_) eng::DestroyImmediate(tab_->GetSceneObject());
+    PopupServerTest::TearDown();
+  }
+
+  // A tab with a card root, a promo field and its submit button, set up as the container does.
+  Shop_UI_Lobby_Tab* MakeTab() {
+    eng::SceneObject* root = eng::SceneObject::Create("Shop_UI_Lobby_Tab");
+    root->AddComponent<eng::LayoutRect>();
+    auto* tab = root->AddComponent<Shop_UI_Lobby_Tab>();
+    tab->_uiProduct_ShopList = "g-card";
+    eng::SceneObject* cards = eng::SceneObject::Create("Products", root);
+    cards->AddComponent<eng::LayoutRect>();
+    tab->_rootProduct = cards;
+    tab->_rootPromoCode = eng::SceneObject::Create("Promo", root);
+    tab->_inputPromoCode.SetComponent(
+        eng::SceneObject::Create("Input", tab->_rootPromoCode.Get())->AddComponent<eng::InputField>());
+    tab->_btnSubmitPromoCode = eng::SceneObject::Create("Submit", tab->_rootPromoCode.Get())->AddComponent<eng::Button>();
+    tab_ = tab;
+    tab->Init();
+    return tab;
+  }
+  // Ticks until the server had that many list requests and their cards are built.
+  void AwaitLists(std::size_t lists) {
+    ASSERT_TRUE(TickUntil([&] { return Requests(kList).size() >= lists; }));
+    driver_.Tick(3);
+  }
+  // Ticks until the tab's last card shows the product (the answer was applied); the frame
+  // that applied it has ended when this returns.
+  bool AwaitCards(Shop_UI_Lobby_Tab* tab, int32_t lastId) {
+    return TickUntil([tab, lastId] {
+      return !tab->Cards().empty() && tab->Cards().back() && tab->Cards().back()->Product().product_id == lastId;
+    });
+  }
+  static std::vector<Product_UI_Shop*> Cards(Shop_UI_Lobby_Tab* tab) {
+    std::vector<Product_UI_Shop*> cards;
+    for (const auto& card : tab->Cards()) cards.push_back(card.Get());
+    return cards;
+  }
+  static int SoundsPlayed(const std::string& code) {
+    int played = 0;
+    for (const auto& request : Corvel::UIKit::Manager_Sound::Instance().Requests()) played += request == "play " + code;
+    return played;
+  }
+  static UIBase* OnBase() { return UIManager::Instance()->GetLast(eUILayer::BASE); }
+  // Presses the card of the product and waits until the start was answered and handled.
+  // Presses the card of the product and waits until its start was answered and a popup or a
+  // box opened (at most two seconds: a lost answer opens nothing).
+  void Press(Shop_UI_Lobby_Tab* tab, int32_t productId) {
+    const std::size_t boxes = boxes_.size();
+    tab->OnClickProduct(Product(productId));
+    TickUntil([this] { return !Requests(kReady).empty(); });
+    TickUntil([this, boxes] { return !DepositPopup::opened.empty() || boxes_.size() > boxes; }, 2.0);
+    driver_.Tick(3);
+  }
+
+  eng::ObjPtr<Shop_UI_Lobby_Tab> tab_;
+  std::shared_ptr<HelpPort> help_;
+  void Frames(int frames) { driver_.Tick(frames); }
+};
+
+TEST_F(ShopTabTest, AShorterListRebuildsEveryCardAndALongerOneReusesThemAndAppends) {
+  Answer(kList, List({Product(1), Product(2), Product(3)}));
+  Shop_UI_Lobby_Tab* tab = MakeTab();
+  ASSERT_TRUE(AwaitCards(tab, 3));
+  const std::vector<Product_UI_Shop*> three = Cards(tab);
+  ASSERT_EQ(three.size(), 3u);
+  EXPECT_EQ(three[2]->Product().product_id, 3);
+  EXPECT_EQ(three[2]->Index(), 2);
+  EXPECT_EQ(three[2]->Count(), 3);
+
+  Answer(kList, List({Product(4), Product(5), Product(6), Product(7)}));
+  tab->RefreshProduct(false);
+  ASSERT_TRUE(AwaitCards(tab, 7));
+  const std::vector<Product_UI_Shop*> four = Cards(tab);
+  ASSERT_EQ(four.size(), 4u);
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(four[i], three[i]) << "reused at " << i;
+  EXPECT_EQ(four[0]->Product().product_id, 4) << "given the new data";
+  EXPECT_EQ(four[3]->Count(), 4);
+
+  Answer(kList, List({Product(8), Product(9)}));
+  tab->RefreshProduct(false);
+  ASSERT_TRUE(AwaitCards(tab, 9));
+  ASSERT_EQ(tab->Cards().size(), 2u);
+  EXPECT_EQ(tab->_rootProduct->ChildCount(), 2) << "the old cards are gone";
+  EXPECT_EQ(tab->Cards()[1]->Product().product_id, 9);
+  EXPECT_EQ(tab->Cards()[1]->Count(), 2);
+}
+
+TEST_F(ShopTabTest, TheSpecialOfferSoundPlaysOnceAtTheNextUpdateOnlyForASelectedListWithAMarkedProduct) {
+  struct Case {
+    const char* name;
+    bool select;
+    int32_t bannerType;
+    bool releaseAtOnce;
+    int played;
+  };
+  const std::vector<Case> cases = {
+      {"selected, marked", true, 2, false, 1},
+      {"not selected", false, 2, false, 0},
+      {"nothing marked", true, 0, false, 0},
+      {"released at once", true, 2, true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearRequests();
+    Answer(kList, List({Product(1), Product(2)}));
+    Shop_UI_Lobby_Tab* tab = MakeTab();
+    ASSERT_TRUE(AwaitCards(tab, 2));
+    const int before = SoundsPlayed(Shop_UI_Lobby_Tab::kSpecialOfferSound);
+    Answer(kList, List({Product(11), Product(12, c.bannerType)}));
+    tab->RefreshProduct(c.select);
+    // The cards start their marks in the frame that applies the answer; the sound waits for
+    // the next update.
+    ASSERT_TRUE(AwaitCards(tab, 12));
+    if (c.releaseAtOnce) tab->OnReleased();
+    driver_.Tick(5);
+    EXPECT_EQ(SoundsPlayed(Shop_UI_Lobby_Tab::kSpecialOfferSound) - before, c.played);
+    const auto cards = Cards(tab);
+    ASSERT_EQ(cards.size(), 2u);
+    EXPECT_EQ(cards[1]->animator->GetInteger("MostPopular"), c.select && !c.releaseAtOnce ? c.bannerType : 0);
+    eng::DestroyImmediate(tab->GetSceneObject());
+  }
+}
+
+TEST_F(ShopTabTest, EachPurchaseStartIsSentOnceAndItsAnswerOpensItsRoadWithoutGrantingAnything) {
+  struct Case {
+    const char* name;
+    S::Ready_Purchase ready;
+    bool braintreeLocked;
+    std::string opened;  // the deposit popup opened, with its parameter keys
+    bool box;
+    std::size_t lists;  // list requests after the start
+  };
+  const std::string savedCard = "Binding: PRODUCT_ID CARD_MASKED CARD_TYPE TOKEN NEW_CASH RESERVE_COLLECT_CURRENCY ";
+  const std::vector<Case> cases = {
+      {"saved card", Ready(S::ErrorCode::SUCCESS, kToken), false, savedCard, false, 1},
+      {"no saved card", Ready(S::ErrorCode::SUCCESS), false, "Payment: ", false, 1},
+      {"saved card switched off", Ready(S::ErrorCode::SUCCESS, kToken), true, "Payment: ", false, 1},
+      {"no braintree purchase", Ready(S::ErrorCode::NOT_FOUND_BRAINTREE_PURCHASE, kToken), false, "Payment: ", false,
+       1},
+      {"unknown product", Ready(S::ErrorCode::NOT_FOUND_PRODUCT_ID), false, "", true, 2},
+      {"limit without its record", Ready(S::ErrorCode::CUSTOMER_PURCHASE_LIMIT), false, "", true, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearRequests();
+    DepositPopup::opened.clear();
+    boxes_.clear();
+    auto lobby = rt::New<S::LobbyInfo>(*Manager_Client_Info::Instance().Info_User_Lobby().Get());
+    lobby->contents = rt::NList<S::Contents>();
+    if (c.braintreeLocked) {
+      S::Contents off;
+      off.key = rt::NStr(std::string("BRAINTREE_DIRECT"));
+      off.is_on = 0;
+      lobby->contents = rt::NList<S::Contents>(std::vector<S::Contents>{off});
+    }
+    Manager_Client_Info::Instance().Info_User_Lobby().Set(lobby);
+    Answer(kList, List({Product(7)}));
+    Answer(kReady, c.ready);
+    Shop_UI_Lobby_Tab* tab = MakeTab();
+    AwaitLists(1);
+    eng::LogCapture log;
+    Press(tab, 7);
+    TickUntil([&] { return Requests(kList).size() >= c.lists; }, 3.0);
+    driver_.Tick(5);
+    EXPECT_EQ(Requests(kReady), std::vector<std::string>{"\"7\""}) << "sent once, as decimal text";
+    if (c.opened.empty()) {
+      EXPECT_TRUE(DepositPopup::opened.empty());
+    } else {
+      ASSERT_EQ(DepositPopup::opened, std::vector<std::string>{c.opened});
+      auto* popup = dynamic_cast<DepositPopup*>(OnBase());
+      ASSERT_NE(popup, nullptr);
+      EXPECT_EQ(popup->listener, tab);
+      if (c.opened == savedCard) {
+        EXPECT_EQ(popup->GetParam<int32_t>("PRODUCT_ID"), 7);
+        EXPECT_EQ(popup->GetParam<std::string>("CARD_MASKED"), kMasked);
+        EXPECT_EQ(popup->GetParam<std::string>("CARD_TYPE"), "VISA");
+        EXPECT_EQ(popup->GetParam<std::string>("TOKEN"), kToken);
+        EXPECT_EQ(popup->GetParam<rt::Decimal>("NEW_CASH"), rt::Decimal(25));
+        EXPECT_TRUE(popup->GetParam<bool>("RESERVE_COLLECT_CURRENCY"));
+      } else {
+        EXPECT_EQ(popup->productId, 7) << "the payment popup is given the product";
+      }
+      popup->Remove();
+    }
+    EXPECT_EQ(boxes_.size(), c.box ? 1u : 0u);
+    EXPECT_EQ(Requests(kList).size(), c.lists) << "a refused start fetches the list again";
+    EXPECT_EQ(Manager_Client_Info::Instance().Info_User_Currency().Get(), nullptr) << "no balance changed";
+    for (const auto& entry : log.Entries()) {
+      EXPECT_EQ(entry.message.find(kToken), std::string::npos) << entry.message;
+      EXPECT_EQ(entry.message.find(kMasked), std::string::npos) << entry.message;
+    }
+    eng::DestroyImmediate(tab->GetSceneObject());
+    driver_.Tick(2);
+  }
+}
+
+TEST_F(ShopTabTest, ALostStartAnswerIsNotSentAgainAndOpensNothing) {
+  Answer(kList, List({Product(7)}));
+  Fail(kReady, 14);
+  Shop_UI_Lobby_Tab* tab = MakeTab();
+  AwaitLists(1);
+  Press(tab, 7);
+  driver_.Tick(30);
+  EXPECT_EQ(Requests(kReady).size(), 1u);
+  EXPECT_TRUE(DepositPopup::opened.empty());
+  EXPECT_EQ(OnBase(), nullptr);
+  EXPECT_EQ(Requests(kList).size(), 1u) << "nothing refreshed";
+}
+
+TEST_F(ShopTabTest, AStartStaysUnderTheBlockingIndicatorUntilItIsAnswered) {
+  Answer(kList, List({Product(7)}));
+  std::atomic<bool> release{false};
+  const std::vector<uint8_t> body = eng::MessagePackSerializer::Serialize(Ready(S::ErrorCode::SUCCESS));
+  server_.Handle(std::string("/") + kReady, [&, body](const testing_support::RpcRequest& request) {
+    Record(kReady, request);
+    for (int i = 0; i < 5000 && !release; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return testing_support::RpcReply{0, "", body};
+  });
+  Shop_UI_Lobby_Tab* tab = MakeTab();
+  AwaitLists(1);
+  tab->OnClickProduct(Product(7));
+  ASSERT_TRUE(TickUntil([this] { return !Requests(kReady).empty(); }));
+  driver_.Tick();
+  EXPECT_TRUE(Corvel::UIKit::Manager_Indicator::IsShown()) << "the touch blocker holds off a second press";
+  release = true;
+  ASSERT_TRUE(TickUntil([] { return !DepositPopup::opened.empty(); }));
+  EXPECT_FALSE(Corvel::UIKit::Manager_Indicator::IsShown());
+  EXPECT_EQ(DepositPopup::opened, std::vector<std::string>{"Payment: "});
+}
+
+TEST_F(ShopTabTest, ADepositLimitShowsItsPeriodAndItsHelpButtonOpensHelpWithoutARefresh) {
+  Corvel::Util::FoundationPorts::SetLocalizedStrings(std::make_shared<FormatStrings>());
+  S::Ready_Purchase ready = Ready(S::ErrorCode::CUSTOMER_PURCHASE_LIMIT);
+  ready.purchaseLimit = rt::New<S::Limit_Purchase>();
+  ready.purchaseLimit->limitAmount = rt::Decimal(500);
+  ready.purchaseLimit->availablePayment = rt::Decimal(120);
+  ready.purchaseLimit->initType = 2;
+  Answer(kList, List({Product(7)}));
+  Answer(kReady, ready);
+  Shop_UI_Lobby_Tab* tab = MakeTab();
+  AwaitLists(1);
+  tab->OnClickProduct(Product(7));
+  Corvel::UIKit::Box_UI_Message2Core* box = nullptr;
+  for (int i = 0; i < 20000 && !box; ++i) {
+    driver_.Tick();
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+    if (!Corvel::UIKit::Manager_UI_Popup::OpenBoxes().empty()) box = Corvel::UIKit::Manager_UI_Popup::OpenBoxes()[0];
+  }
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->TitleText(), "<responsible_gaming_deposit_popup_title>");
+  EXPECT_EQ(box->MessageText(),
+            "<responsible_gaming_deposit_popup_text>\n\n500 of 120\nper <responsible_gaming_deposit_popup_date_type2>");
+  box->PressNo();
+  driver_.Tick(5);
+  EXPECT_EQ(help_->opened, 1);
+  EXPECT_EQ(Requests(kList).size(), 1u) << "the list is not refreshed";
+  EXPECT_TRUE(DepositPopup::opened.empty());
+}
+
+TEST_F(ShopTabTest, WithTheWebViewSettingThePurchaseGoesToTheFlowDriverAndNothingIsSent) {
+  Corvel::Shop::Setting_Payments::SetWebView(true);
+  Answer(kList, List({Product(7)}));
+  Answer(kReady, Ready(S::ErrorCode::SUCCESS, kToken));
+  Shop_UI_Lobby_Tab* tab = MakeTab();
+  AwaitLists(1);
+  const std::size_t before = Corvel::Outgame::Process_Outgame::Instance().FlowCalls().size();
+  tab->OnClickProduct(Product(7));
+  driver_.Tick(20);
+  EXPECT_TRUE(Requests(kReady).empty());
+  const auto& calls = Corvel::Outgame::Process_Outgame::Instance().FlowCalls();
+  ASSERT_EQ(calls.size(), before + 1);
+  EXPECT_EQ(calls.back(), "WebViewPurchase(7, 0, true)");
+}
+
+TEST_F(ShopTabTest, ThePromoFieldRefusesTheOwnInviteCodeAndClearsOnlyForUsedUpCodes) {
+  Answer(kList, List({Product(7)}));
+  Shop_UI_Lobby_Tab* tab = MakeTab();
+  AwaitLists(1);
+  auto* input = dynamic_cast<eng::InputField*>(tab->_inputPromoCode.GetComponent());
+  EXPECT_FALSE(tab->_btnSubmitPromoCode->IsInteractable()) << "empty after the set-up";
+  input->SetText("A");
+  EXPECT_TRUE(tab->_btnSubmitPromoCode->IsInteractable());
+  input->SetText("");
+  EXPECT_FALSE(tab->_btnSubmitPromoCode->IsInteractable());
+
+  input->SetText("MYCODE");
+  tab->_btnSubmitPromoCode->OnClick().Invoke();
+  ASSERT_EQ(Corvel::UIKit::Manager_UI_Popup::OpenBoxes().size(), 1u);
+  EXPECT_EQ(Corvel::UIKit::Manager_UI_Popup::OpenBoxes()[0]->MessageText(), "<error_popup_ownpromocode_text>");
+  TickUntil([] { return Corvel::UIKit::Manager_UI_Popup::OpenBoxes().empty(); });
+  driver_.Tick(5);
+  EXPECT_TRUE(Requests(kCheck).empty());
+
+  struct Case {
+    S::ErrorCode code;
+    bool cleared;
+  };
+  const std::vector<Case> cases = {{S::ErrorCode::PROMO_NOT_EXISTS, false},       {S::ErrorCode::PROMO_ALREADY_USED, true},
+                                   {S::ErrorCode::PROMO_REWARD_GIVEUP, true},     {S::ErrorCode::PROMO_INVITE_USED, true},
+                                   {S::ErrorCode::REFERRAL_NOT_EXISTS, false},    {S::ErrorCode::PROMO_INVITE_USED_DEVICE, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.code));
+    ClearRequests();
+    boxes_.clear();
+    S::Reward_Promo refused;
+    refused.errorCode = c.code;
+    Answer(kCheck, refused);
+    input->SetText("mycode");
+    tab->_btnSubmitPromoCode->OnClick().Invoke();
+    ASSERT_TRUE(TickUntil([&] { return !Requests(kCheck).empty() && !boxes_.empty(); }));
+    driver_.Tick(5);
+    EXPECT_EQ(Requests(kCheck), std::vector<std::string>{"\"mycode\""}) << "another letter case is sent";
+    EXPECT_TRUE(Requests(kUse).empty());
+    EXPECT_EQ(tab->_inputPromoCode.GetText(), c.cleared ? "" : "mycode");
+  }
+}
+
+TEST_F(ShopTabTest, ACodeWhoseCashThePlayerMayNotTakeIsUsedWithTheGiveUpFlagAndGrantsNothing) {
+  Answer(kList, List({Product(7)}));
+  S::Reward_Promo promo;
+  promo.rewards = rt::NList<S::ItemTypeValue>({S::ItemTypeValue(S::REWARD_TYPE::CASH, rt::Decimal(5))});
+  Answer(kCheck, promo);
+  promo.changedCurrency = rt::New<S::Currency_Info>();
+  promo.changedCurrency->gem = 900;
+  Answer(kUse, promo);
+  outgame_->canGetReward = false;
+  Shop_UI_Lobby_Tab* tab = MakeTab();
+  AwaitLists(1);
+  const int before = SoundsPlayed("S_BONUSHIT");
+  dynamic_cast<eng::InputField*>(tab->_inputPromoCode.GetComponent())->SetText("CASH5");
+  tab->_btnSubmitPromoCode->OnClick().Invoke();
+  ASSERT_TRUE(TickUntil([this] { return !Requests(kUse).empty(); }));
+  driver_.Tick(5);
+  EXPECT_EQ(Requests(kUse), std::vector<std::string>{"[\"CASH5\",true]"});
+  EXPECT_EQ(SoundsPlayed("S_BONUSHIT") - before, 0);
+  EXPECT_EQ(outgame_->calls, std::vector<std::string>{"CanGetRewardProcess(1)"}) << "no collect queued";
+  EXPECT_EQ(Manager_Client_Info::Instance().Info_User_Currency().Get(), nullptr);
+  EXPECT_EQ(tab->_inputPromoCode.GetText(), "");
+}
+
+// The tab destroyed while each of its calls or waits is out, or from inside a popup it opens.
+TEST_F(ShopTabTest, TheTabDestroyedWhileItsCallsAreOutOrFromInsideItsPopupsEndsSafely) {
+  struct Case {
+    const char* name;
+    std::function<void(ShopTabTest&, Shop_UI_Lobby_Tab*)> run;
+  };
+  const auto kill = [](ShopTabTest& t) {
+    if (t.tab_) eng::DestroyImmediate(t.tab_->GetSceneObject());
+  };
+  const std::vector<Case> cases = {
+      {"during the list request",
+       [kill](ShopTabTest& t, Shop_UI_Lobby_Tab* tab) {
+         tab->RefreshProduct(true);
+         kill(t);
+         t.TickUntil([&t] { return t.Requests(kList).size() >= 2; });
+       }},
+      {"during the sound wait",
+       [kill](ShopTabTest& t, Shop_UI_Lobby_Tab* tab) {
+         t.Answer(kList, List({Product(8, 1)}));
+         tab->RefreshProduct(true);
+         ASSERT_TRUE(t.AwaitCards(tab, 8));
+         const int before = SoundsPlayed(Shop_UI_Lobby_Tab::kSpecialOfferSound);
+         kill(t);
+         t.Frames(5);
+         EXPECT_EQ(SoundsPlayed(Shop_UI_Lobby_Tab::kSpecialOfferSound), before) << "the wait ended with the tab";
+       }},
+      {"during the purchase start",
+       [kill](ShopTabTest& t, Shop_UI_Lobby_Tab* tab) {
+         tab->OnClickProduct(Product(7));
+         kill(t);
+         t.TickUntil([&t] { return !t.Requests(kReady).empty() && !Corvel::UIKit::Manager_Indicator::IsShown(); });
+       }},
+      {"from inside the saved-card popup's entry",
+       [kill](ShopTabTest& t, Shop_UI_Lobby_Tab* tab) {
+         DepositPopup::onEnter = [&t, kill] { kill(t); };
+         tab->OnClickProduct(Product(7));
+         t.TickUntil([&t] { return !t.Requests(kReady).empty() && !Corvel::UIKit::Manager_Indicator::IsShown(); });
+       }},
+      {"from inside a card's press",
+       [kill](ShopTabTest& t, Shop_UI_Lobby_Tab* tab) {
+         struct Killer : ILobbyTab_Shop {
+           std::function<void()> kill;
+           void OnClickProduct(const S::dashboard_product&) override { kill(); }
+           void RefreshProduct() override {}
+         } killer;
+         killer.kill = [&t, kill] { kill(t); };
+         Product_UI_Shop* card = Cards(tab)[0];
+         card->SetListner(&killer);
+         card->OnClick();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearRequests();
+    DepositPopup::opened.clear();
+    Answer(kList, List({Product(7, 1)}));
+    Answer(kReady, Ready(S::ErrorCode::SUCCESS, kToken));
+    Shop_UI_Lobby_Tab* tab = MakeTab();
+    ASSERT_TRUE(AwaitCards(tab, 7));
+    c.run(*this, tab);
+    driver_.Tick(10);
+    EXPECT_FALSE(tab_) << "the tab is gone";
+    DepositPopup::onEnter = {};
+    if (UIBase* popup = OnBase()) popup->Remove();
+    driver_.Tick(2);
+  }
+}
+
+}  // namespace shop_tab_test
+
+namespace shop_tab_test {
+
+class ShopBonusTest : public ShopTabTest {
+ public:
+  void TearDown() override {
+    Corvel::Outgame::Process_Outgame::Instance().SetFlowAnswer("ShowWaitingAdPopup", {});
+    ShopTabTest::TearDown();
+  }
+  static void DailyReward(int32_t remainSeconds) {
+    auto reward = std::make_shared<S::Reward_Daily>();
+    reward->dailyRewardRemainSec = remainSeconds;
+    Manager_Client_Info::Instance().Info_User_Daily_Reward().Apply(reward);
+  }
+  static void AdViews(int32_t remain, int32_t resetInSeconds) {
+    auto reply = std::make_shared<S::Reward_Ad_View>();
+    reply->adViewRemainCount = remain;
+    reply->adViewRemainSec = resetInSeconds;
+    Manager_Client_Info::Instance().Info_User_Ad_View_Reward().Apply(reply);
+  }
+  static std::vector<std::string> Flows(std::size_t from) {
+    const auto& calls = Corvel::Outgame::Process_Outgame::Instance().FlowCalls();
+    return std::vector<std::string>(calls.begin() + static_cast<std::ptrdiff_t>(std::min(from, calls.size())),
+                                    calls.end());
+  }
+  static std::size_t FlowCount() { return Corvel::Outgame::Process_Outgame::Instance().FlowCalls().size(); }
+  static std::string OpenBox() {
+    const auto boxes = Corvel::UIKit::Manager_UI_Popup::OpenBoxes();
+    return boxes.empty() ? "" : boxes.back()->MessageText();
+  }
+};
+
+TEST_F(ShopBonusTest, TheDailyBonusIsCollectedOnlyOnceItsResetTimeHasCome) {
+  Answer(kList, List({Product(7)}));
+  Shop_UI_Lobby_Tab* tab = MakeTab();
+  DailyReward(600);
+  std::size_t from = FlowCount();
+  tab->OnClickReward_Daily();
+  EXPECT_EQ(OpenBox(), Corvel::UIKit::Manager_UI_Popup::GetErrorMessage(S::ErrorCode::DAILY_REWARD_NOT_YET));
+  EXPECT_TRUE(Flows(from).empty());
+  TickUntil([] { return Corvel::UIKit::Manager_UI_Popup::OpenBoxes().empty(); });
+  DailyReward(-5);
+  from = FlowCount();
+  tab->OnClickReward_Daily();
+  EXPECT_EQ(Flows(from), std::vector<std::string>{"CollectTimeBonus()"});
+  EXPECT_EQ(OpenBox(), "");
+}
+
+TEST_F(ShopBonusTest, TheAdvertBonusNeedsViewsOrAPassedResetAndRunsOneAdvertAtATime) {
+  Answer(kList, List({Product(7)}));
+  Shop_UI_Lobby_Tab* tab = MakeTab();
+  const std::string noMore = Corvel::UIKit::Manager_UI_Popup::GetErrorMessage(S::ErrorCode::AD_VIEW_NO_MORE);
+
+  std::size_t from = FlowCount();
+  tab->OnClickAdReward(4);
+  EXPECT_EQ(OpenBox(), noMore) << "no stored ad-view reply";
+  TickUntil([] { return Corvel::UIKit::Manager_UI_Popup::OpenBoxes().empty(); });
+  AdViews(0, 600);
+  tab->OnClickAdReward(4);
+  EXPECT_EQ(OpenBox(), noMore) << "no view left before the reset";
+  TickUntil([] { return Corvel::UIKit::Manager_UI_Popup::OpenBoxes().empty(); });
+  EXPECT_TRUE(Flows(from).empty());
+
+  // The advert runs until the test lets it end as watched.
+  bool watched = false;
+  Corvel::Outgame::Process_Outgame::Instance().SetFlowAnswer("ShowWaitingAdPopup", [&watched]() -> eng::task::Task<bool> {
+    co_await eng::task::WaitUntil([&watched] { return watched; });
+    co_return true;
+  });
+  AdViews(0, -5);
+  from = FlowCount();
+  tab->OnClickAdReward(4);
+  tab->OnClickAdReward(4);
+  EXPECT_EQ(Flows(from), std::vector<std::string>{"ShowWaitingAdPopup(4)"}) << "a second press is ignored";
+  EXPECT_FALSE(tab->HasClickedWatchAds());
+  watched = true;
+  ASSERT_TRUE(TickUntil([&] { return Flows(from).size() >= 2; }));
+  EXPECT_EQ(Flows(from), (std::vector<std::string>{"ShowWaitingAdPopup(4)", "CollectAdReward()"}));
+  EXPECT_TRUE(tab->HasClickedWatchAds());
+  AdViews(2, 600);
+  tab->OnClickAdReward(5);
+  ASSERT_TRUE(TickUntil([&] { return Flows(from).size() >= 4; }));
+  EXPECT_EQ(Flows(from).back(), "CollectAdReward()");
+  EXPECT_EQ(Flows(from).size(), 4u) << "views left start the next advert";
+}
+
+TEST_F(ShopBonusTest, TheTabDestroyedWhileItsAdvertRunsIsLeftAlone) {
+  Answer(kList, List({Product(7)}));
+  Shop_UI_Lobby_Tab* tab = MakeTab();
+  bool watched = false;
+  Corvel::Outgame::Process_Outgame::Instance().SetFlowAnswer("ShowWaitingAdPopup", [&watched]() -> eng::task::Task<bool> {
+    co_await eng::task::WaitUntil([&watched] { return watched; });
+    co_return true;
+  });
+  AdViews(3, 600);
+  const std::size_t from = FlowCount();
+  tab->OnClickAdReward(4);
+  eng::DestroyImmediate(tab->GetSceneObject());
+  watched = true;
+  ASSERT_TRUE(TickUntil([&] { return Flows(from).size() >= 2; }));
+  EXPECT_EQ(Flows(from), (std::vector<std::string>{"ShowWaitingAdPopup(4)", "CollectAdReward()"}));
+  EXPECT_FALSE(tab_);
+}
+
+}  // namespace shop_tab_test
