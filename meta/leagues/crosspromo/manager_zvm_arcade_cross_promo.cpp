@@ -168,6 +168,7 @@ bool Button_ZVM_Arcade_Cross_Promo::IsCrossPromoButtonReady() const {
 }
 
 void Button_ZVM_Arcade_Cross_Promo::SetupCrossPromoButton() {
+  const eng::ObjPtr<Button_ZVM_Arcade_Cross_Promo> self(this);
   if (!IsCrossPromoButtonReady()) {
     GetSceneObject()->SetActive(false);
     return;
@@ -176,9 +177,8 @@ void Button_ZVM_Arcade_Cross_Promo::SetupCrossPromoButton() {
                        ->arcadeCrossPromoConfig()
                        ->crossPromoTrayAppDataList()[static_cast<size_t>(arcadeDataIndex)];
   GetSceneObject()->SetActive(true);
-  if (!app) return;
-  if (eng::RawImage* picture = image.Get()) picture->SetTexture(app->GetImageTexture());
-  if (eng::Label* label = title.Get()) label->SetText(app->appTitle);
+  if (!self || !app) return;
+  SetImageAndTitle(app->GetImageTexture(), app->appTitle);
   if (KVX::KVXTMPButton* press = button.Get()) {
     press->OnClick().RemoveAllListeners();
     const std::weak_ptr<ZVM::UI::Data_ZVM_Arcade_Cross_Promo_Spot> weakApp = app;
@@ -188,12 +188,6 @@ void Button_ZVM_Arcade_Cross_Promo::SetupCrossPromoButton() {
       }
     }));
   }
-}
-
-void Button_ZVM_Arcade_Cross_Promo::RemapReferences(const eng::ObjectRemap& remap) {
-  remap.Remap(button);
-  remap.Remap(image);
-  remap.Remap(title);
 }
 
 }  // namespace ZVM::CrossPromo::UI

@@ -20,6 +20,7 @@
 #include "framework/core/base/kvx_time_vals.h"
 #include "framework/core/kvx_singleton_behaviour.h"
 #include "framework/ui/widgets/kvx_button.h"
+#include "meta/leagues/crosspromo/button_zvm_cross_promo.h"
 
 namespace ZVM::UI {
 
@@ -109,21 +110,17 @@ class Manager_ZVM_Arcade_Cross_Promo : public KVX::KVXSingletonManagerBehaviour<
 
 namespace ZVM::CrossPromo::UI {
 
-// A tray button that shows one app of the arcade asset's tray list.
-class Button_ZVM_Arcade_Cross_Promo : public eng::Cloneable<Button_ZVM_Arcade_Cross_Promo> {
+// A tray button that shows one app of the arcade asset's tray list instead of a remote
+// promotion.
+class Button_ZVM_Arcade_Cross_Promo
+    : public eng::Cloneable<Button_ZVM_Arcade_Cross_Promo, Button_ZVM_Cross_Promo> {
  public:
   int32_t arcadeDataIndex = 0;
-  eng::ObjPtr<KVX::KVXTMPButton> button;
-  eng::ObjPtr<eng::RawImage> image;
-  eng::ObjPtr<eng::Label> title;
 
   // The arcade manager exists and the index lies inside its tray list.
-  bool IsCrossPromoButtonReady() const;
+  bool IsCrossPromoButtonReady() const override;
   // Hidden unless ready; else the app's icon and title, and a press opens its results-tray URL.
-  void SetupCrossPromoButton();
-
- protected:
-  void RemapReferences(const eng::ObjectRemap& remap) override;
+  void SetupCrossPromoButton() override;
 };
 
 }  // namespace ZVM::CrossPromo::UI

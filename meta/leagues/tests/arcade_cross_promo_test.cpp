@@ -79,12 +79,12 @@ TEST(ArcadeCrossPromoTest, ATrayButtonOutsideTheListStaysHiddenAndOneInsideOpens
     eng::SceneObject* object = eng::SceneObject::Create("Button");
     auto* button = object->AddComponent<ZVM::CrossPromo::UI::Button_ZVM_Arcade_Cross_Promo>();
     button->button = object->AddComponent<KVX::KVXTMPButton>();
-    button->title = eng::SceneObject::Create("Title", object)->AddComponent<eng::Label>();
+    button->button->label = eng::SceneObject::Create("Title", object)->AddComponent<eng::Label>();
     button->arcadeDataIndex = index;
     button->SetupCrossPromoButton();
     EXPECT_EQ(object->ActiveSelf(), index == 1);
     if (index == 1) {
-      EXPECT_EQ(button->title->Text(), "B");
+      EXPECT_EQ(button->button->label->Text(), "B");
       button->button->Press();
       EXPECT_EQ(eng::Application::openedURLs(), std::vector<std::string>{"https://store.example/tray/B"});
     }

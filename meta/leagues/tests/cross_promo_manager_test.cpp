@@ -21,6 +21,10 @@
 #include "engine/graphics/default_textures.h"
 #include "engine/graphics/texture2d.h"
 #include "engine/net/http_client.h"
+#include "engine/text/label.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_rect.h"
+#include "framework/ui/widgets/kvx_button.h"
 #include "engine/platform/android_bridge.h"
 #include "engine/platform/application.h"
 #include "engine/runtime/json.h"
@@ -42,6 +46,7 @@
 #include "framework/services/localization/tests/localization_fixture.h"
 #include "framework/services/privacy/kvx_user_data_rights_flag_handler.h"
 #include "framework/services/tests/recording_ui_manager.h"
+#include "meta/leagues/crosspromo/button_zvm_cross_promo.h"
 #include "meta/leagues/crosspromo/data_zvm_cross_promo.h"
 #include "meta/leagues/crosspromo/manager_zvm_cross_promo.h"
 #include "testing/servers/loopback_http_server.h"
@@ -656,6 +661,73 @@ TEST_F(CrossPromoTest, AManagerDestroyedFromInsideItsCallbacksStopsThere) {
     EXPECT_FALSE(Manager_ZVM_Cross_Promo::instance());
     eng::Application::ClearOpenedURLs();
   }
+}
+
+ZVM::CrossPromo::UI::Button_ZVM_Cross_Promo* MakeButton(const std::string& tag) {
+  eng::SceneObject* object = eng::SceneObject::Create(tag);
+  auto* button = object->AddComponent<ZVM::CrossPromo::UI::Button_ZVM_Cross_Promo>();
+  button->crossPromoTag = tag;
+  button->button = object->AddComponent<KVX::KVXTMPButton>();
+  button->button->label = eng::SceneObject::Create("Label", object)->AddComponent<eng::Label>();
+  eng::SceneObject* picture = eng::SceneObject::Create("Image", object);
+  picture->AddComponent<eng::LayoutRect>();
+  button->image = picture->AddComponent<eng::RawImage>();
+  return button;
+}
+
+TEST_F(CrossPromoTest, TrayButtonsAppearWithTheirPromotionAndPassPressesToTheManager) {
+  configBody = Config({}, {SpotEntry(server.BaseUrl(), "A", "a.png"), SpotEntry(server.BaseUrl(), "B", "b.png")}, {});
+  Manager_ZVM_Cross_Promo* manager = MakeManager();
+  manager->crossPromoAdTags = {"tray0", "tray1", "tray2"};
+  manager->_cachedUseCPXForTray = true;
+  std::vector<ZVM::CrossPromo::UI::Button_ZVM_Cross_Promo*> buttons;
+  int readies = 0;
+  for (const char* tag : {"tray0", "tray1", "tray2"}) {
+    buttons.push_back(MakeButton(tag));
+    buttons.back()->buttonReady += rt::Delegate<void(ZVM::CrossPromo::UI::Button_ZVM_Cross_Promo*)>(
+        [&readies](ZVM::CrossPromo::UI::Button_ZVM_Cross_Promo*) { ++readies; });
+    buttons.back()->Init();
+    EXPECT_FALSE(buttons.back()->GetSceneObject()->ActiveSelf()) << "nothing assigned yet";
+  }
+  StartFetching(manager);
+  ASSERT_TRUE(WaitForRequests("/cpx", 1));
+  ASSERT_TRUE(RunUntil([&] { return manager->IsCrossPromoAdReady("tray1"); }));
+  EXPECT_EQ(readies, 2) << "each announced tag set its button up";
+  EXPECT_TRUE(buttons[0]->GetSceneObject()->ActiveSelf());
+  EXPECT_EQ(buttons[0]->button->label->Text(), "A");
+  EXPECT_EQ(buttons[1]->button->label->Text(), "B");
+  EXPECT_EQ(buttons[1]->image->GetTexture(), manager->GetCrossPromoSpotImage("tray1"));
+  EXPECT_FALSE(buttons[2]->GetSceneObject()->ActiveSelf());
+  buttons[1]->button->Press();
+  ASSERT_TRUE(WaitForRequests("/track/click-B", 1));
+  EXPECT_EQ(eng::Application::openedURLs(), std::vector<std::string>{"https://store.example/app"});
+}
+
+// A button destroyed by a listener of its own set-up, or destroyed before the manager
+// announces its tag again, stops there.
+TEST_F(CrossPromoTest, ATrayButtonDestroyedFromInsideItsReadyEventOrBeforeAnAnnouncementStopsThere) {
+  configBody = Config({}, {SpotEntry(server.BaseUrl(), "A", "a.png")}, {});
+  Manager_ZVM_Cross_Promo* manager = MakeManager();
+  manager->crossPromoAdTags = {"tray0"};
+  manager->_cachedUseCPXForTray = true;
+  auto* destroyedInside = MakeButton("tray0");
+  auto* destroyedBefore = MakeButton("tray0");
+  eng::SceneObject* insideObject = destroyedInside->GetSceneObject();
+  int heard = 0;
+  destroyedInside->buttonReady += rt::Delegate<void(ZVM::CrossPromo::UI::Button_ZVM_Cross_Promo*)>(
+      [&](ZVM::CrossPromo::UI::Button_ZVM_Cross_Promo*) {
+        ++heard;
+        eng::DestroyImmediate(insideObject);
+      });
+  destroyedInside->Init();
+  destroyedBefore->Init();
+  eng::DestroyImmediate(destroyedBefore->GetSceneObject());
+  StartFetching(manager);
+  ASSERT_TRUE(WaitForRequests("/cpx", 1));
+  ASSERT_TRUE(RunUntil([&] { return manager->IsCrossPromoAdReady("tray0"); }));
+  EXPECT_EQ(heard, 1);
+  manager->ReloadCrossPromoAd("tray0");  // announces the tag again: nobody is left listening
+  EXPECT_EQ(heard, 1);
 }
 
 // Records built from entries, on the Android build.
