@@ -10,6 +10,7 @@
 // manager destroyed meanwhile is left alone.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -237,6 +238,27 @@ class Tray_ZVM_Cross_Promo_Result_Screen
   }
   OpenAnimTypeSelector openAnimTypeSelector;
 
+  // The name of the way the tray opens, as the results impression reports it under
+  // "cp_animation": "None", "Scroll" or "Bounce".
+  std::string GetTrayOpenImpressionAnimationType() const {
+    switch (NextOpenAnimType()) {
+      case ResultsTrayOpenAnimType::Scroll: return "Scroll";
+      case ResultsTrayOpenAnimType::Bounce: return "Bounce";
+      default: return "None";
+    }
+  }
+
+  static constexpr int32_t PROMO_IMPRESSION_ARRAY_SIZE = 10;
+  // Whether the button at index may report its impression: each of the first ten once per
+  // opening, no other.
+  bool AttemptTriggerPromoImpression(int32_t index) {
+    if (index < 0 || index >= PROMO_IMPRESSION_ARRAY_SIZE) return false;
+    if (promoImpressionArray[static_cast<size_t>(index)]) return false;
+    promoImpressionArray[static_cast<size_t>(index)] = true;
+    return true;
+  }
+  std::array<bool, PROMO_IMPRESSION_ARRAY_SIZE> promoImpressionArray{};
+
   virtual bool IsResultScreenTrayReady() { return isReady; }
   // Marks the tray attached.
   virtual void AttachCrossPromoTray() { trayIsAttached = true; }
@@ -245,8 +267,12 @@ class Tray_ZVM_Cross_Promo_Result_Screen
     trayIsAttached = false;
     isOpen = false;
   }
-  // Opens when ready and attached.
-  virtual void OpenCrossPromoTray() { isOpen = isReady && trayIsAttached; }
+  // Opens when ready and attached; a new opening starts with no impressions reported.
+  virtual void OpenCrossPromoTray() {
+    if (!isReady || !trayIsAttached) return;
+    if (!isOpen) promoImpressionArray.fill(false);
+    isOpen = true;
+  }
   virtual float GetResultsTrayHeight(bool includeOffset) {
     return includeOffset ? trayHeight + trayOffset : trayHeight;
   }
