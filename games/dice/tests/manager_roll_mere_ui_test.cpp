@@ -14,6 +14,8 @@
 #include "engine/platform/application.h"
 #include "framework/services/kvx_customer_service_manager.h"
 #include "framework/services/localization/loc_key.h"
+#include "framework/core/app/kvx_app_session_info.h"
+#include "framework/core/base/kvx_date_time.h"
 #include "framework/core/kvx_timer_manager.h"
 #include "framework/ui/animation/kvx_tween_manager.h"
 #include "framework/ui/views/kvx_ui_manager.h"
@@ -186,7 +188,8 @@ TEST_F(DiceUIManagerSizeTest, GamesOpensTheStorePageUntilTheCrossPromotionTrayIs
   eng::SceneObject::Create("Timers")->AddComponent<KVX::KVXTimerManager>();  // the tray moves on timers
   eng::SceneObject::Create("Tweens")->AddComponent<KVX::KVXTweenManager>();  // the toolbar slides on tweens
   auto* promo = eng::SceneObject::Create("Promo")->AddComponent<ZVM::CrossPromo::Manager_ZVM_Cross_Promo>();
-  promo->hasUnseenPromotion = true;
+  promo->currentTrayBadgeId = "badge-1";  // a new badge, installed long enough ago
+  KVX::KVXAppSessionInfo::freshInstallDateTime = KVX::KVXDateTime::Now() - rt::TimeSpan::FromDays(4);
   auto* tray = eng::SceneObject::Create("Tray")->AddComponent<ZVM::CrossPromo::Controller_ZVM_Cross_Promo_Tray>();
   tray->blockingArea = eng::Rect(0.0f, 0.0f, 100.0f, 100.0f);
   ui_->crossPromoTray = tray;

@@ -3,7 +3,9 @@
 // its layouts from it over its own toast element, which is the Base here; the record type only
 // needs a text.
 //
-// The element's scale tween is its own; CancelTweener hides the element and ends it.
+// The element's scale tween is its own; CancelTweener hides the element and ends it. The
+// standard UI's background camera is the shell's to bring forward and send back around these
+// calls.
 #pragma once
 
 #include <memory>
@@ -21,8 +23,10 @@ template <class Base>
 class Element_ZVM_Playfield_Button_Toast
     : public eng::Cloneable<Element_ZVM_Playfield_Button_Toast<Base>, Base> {
  public:
-  static constexpr float TOAST_SCALE_DELAY = 0.2f;
-  static constexpr float TOAST_SCALE_DURATION = 0.2f;
+  static constexpr float TOAST_DELAY = 0.2f;
+  static constexpr float TOAST_DURATION = 0.2f;
+  static constexpr float TOAST_SCALE_DELAY = TOAST_DELAY;
+  static constexpr float TOAST_SCALE_DURATION = TOAST_DURATION;
 
   // Both labels show the text in the normal style.
   template <class Record>
@@ -43,16 +47,24 @@ class Element_ZVM_Playfield_Button_Toast
     this->GetTransform()->SetAsFirstSibling();
     if (auto* rect = this->GetSceneObject()->template GetComponent<eng::LayoutRect>())
       rect->SetAnchoredPosition({0, 0});
-    SetToastTextOnLabels(record);
     EndScaleTween();
+    if (eng::LayoutRect* target = toastRect.Get()) target->SetLocalScale({0, 1, 0});
+    SetToastTextOnLabels(record);
+    StartSlideAnimation();
+  }
+
+  // toastRect scales from where it stands to (1, 1, 1) in TOAST_DURATION after TOAST_DELAY.
+  void StartSlideAnimation() {
     eng::LayoutRect* target = toastRect.Get();
     if (target == nullptr) return;
-    target->SetLocalScale({0, 1, 0});
+    EndScaleTween();
     scaleTween_ = KVX::Animations::KVXScaleTweener::GetPooledTween(
-        eng::Vector3{0, 1, 0}, eng::Vector3{1, 1, 1}, target, false, TOAST_SCALE_DURATION,
-        TOAST_SCALE_DELAY, KVX::KVXTweenerBase::TweenEasing::Linear);
+        target->LocalScale(), eng::Vector3{1, 1, 1}, target, false, TOAST_DURATION, TOAST_DELAY,
+        KVX::KVXTweenerBase::TweenEasing::Linear);
     scaleTween_->Start();
   }
+  // Whether the slide animation runs.
+  bool HasRunningTweener() const { return scaleTween_ != nullptr; }
 
   // The clickable area moves into toastRect and stretches over it.
   void AdjustClickableAreaToToastRect() {
@@ -60,6 +72,7 @@ class Element_ZVM_Playfield_Button_Toast
     if (target == nullptr || !this->clickableArea) return;
     auto* area = this->clickableArea->GetSceneObject()->template GetComponent<eng::LayoutRect>();
     if (area == nullptr) return;
+    area->GetSceneObject()->SetActive(true);
     area->SetParent(target, false);
     area->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
   }
@@ -75,6 +88,8 @@ class Element_ZVM_Playfield_Button_Toast
   eng::ObjPtr<eng::LayoutRect> leftPosition;
   eng::ObjPtr<eng::LayoutRect> rightPosition;
   eng::ObjPtr<eng::Label> toastLabelLeftPosition;
+  eng::ObjPtr<eng::LayoutRect> rectTransform;
+  eng::ObjPtr<eng::SceneObject> circle;
 
  protected:
   void RemapReferences(const eng::ObjectRemap& remap) override {
@@ -83,6 +98,8 @@ class Element_ZVM_Playfield_Button_Toast
     remap.Remap(leftPosition);
     remap.Remap(rightPosition);
     remap.Remap(toastLabelLeftPosition);
+    remap.Remap(rectTransform);
+    remap.Remap(circle);
   }
 
  private:

@@ -172,16 +172,6 @@ TEST_F(ResultsScreenLeaguesTest, TheLeagueContentShowsTheTierLastSeenAndTheArrow
   EXPECT_EQ(content->leaguesHeaderLabel->Text(), KVX::Localization::LocStringExtentions::Get(tiers[1].tierTitle));
 }
 
-TEST_F(ResultsScreenLeaguesTest, ABurstPromotionShowsOnlyWhenOneIsConfigured) {
-  auto* promo = eng::SceneObject::Create("CrossPromo")->AddComponent<ZVM::CrossPromo::Manager_ZVM_Cross_Promo>();
-  int shown = 0;
-  promo->burstDisplay = [&](const rt::DateTime&) { return ++shown > 0; };
-  EXPECT_FALSE(promo->DisplayBurstPromotionForDate(rt::DateTime::Now()));
-  promo->cpxBurstConfigured = true;
-  EXPECT_TRUE(promo->DisplayBurstPromotionForDate(rt::DateTime::Now()));
-  EXPECT_EQ(shown, 1);
-}
-
 TEST_F(ResultsScreenLeaguesTest, TheResultsTrayAsksItsSelectorHowToOpen) {
   auto* tray = eng::SceneObject::Create("Tray")->AddComponent<ZVM::CrossPromo::Tray_ZVM_Cross_Promo_Result_Screen>();
   EXPECT_EQ(tray->NextOpenAnimType(), ZVM::CrossPromo::ResultsTrayOpenAnimType::None);

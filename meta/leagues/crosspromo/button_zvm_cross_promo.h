@@ -1,0 +1,61 @@
+// One button of a promotion tray: it shows the promotion the cross-promotion manager assigned
+// to its placement tag (texture and title), sets itself up again whenever the manager
+// announces its tag, and passes impressions, presses and reloads to the manager. Hidden while
+// its tag has no promotion. buttonReady is raised after every set-up; a listener may destroy
+// the button.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/graphics/material.h"
+#include "engine/graphics/texture2d.h"
+#include "engine/runtime/delegate.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_rect.h"
+#include "framework/core/kvx_event.h"
+#include "framework/ui/widgets/kvx_button.h"
+
+namespace ZVM::CrossPromo::UI {
+
+class Button_ZVM_Cross_Promo : public eng::Cloneable<Button_ZVM_Cross_Promo> {
+ public:
+  std::string crossPromoTag;
+  eng::ObjPtr<KVX::KVXTMPButton> button;
+  eng::ObjPtr<eng::RawImage> image;
+  std::shared_ptr<eng::Material> originalMaterial;
+  eng::ObjPtr<eng::LayoutRect> buttonImageTransform;
+  KVX::KVXEvent<Button_ZVM_Cross_Promo*> buttonReady;
+
+  Button_ZVM_Cross_Promo() = default;
+  // A copy listens to nothing until it is initialised.
+  Button_ZVM_Cross_Promo(const Button_ZVM_Cross_Promo& other);
+
+  // Nothing without a manager; else hidden, set up when ready, and listening to the manager.
+  virtual void Init();
+  // The manager has a promotion with a texture for the tag.
+  virtual bool IsCrossPromoButtonReady() const;
+  virtual void SetupCrossPromoButton();
+  // Shows the image and the label with the texture and the title, in the original material.
+  void SetImageAndTitle(std::shared_ptr<eng::Texture2D> texture, const std::string& title);
+  void ImpressionAction();
+  void ClickAction();
+  void LoadNewPlacement();
+
+ protected:
+  void OnDestroy() override;
+  void RemapReferences(const eng::ObjectRemap& remap) override;
+  // Raises buttonReady; the button may be gone afterwards.
+  void RaiseButtonReady();
+
+ private:
+  void HandleCrossPromoAdReady(const std::string& tag);
+  void StopListening();
+
+  rt::Delegate<void(std::string)> adReadyListener_;
+  bool listening_ = false;
+};
+
+}  // namespace ZVM::CrossPromo::UI
