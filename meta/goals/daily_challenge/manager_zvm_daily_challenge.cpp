@@ -64,6 +64,7 @@ void Manager_ZVM_Daily_Challenge::Init(KVX::KVXITimeProvider* argTimeProvider) {
   timeProvider_ = argTimeProvider;
   providerObject_ = dynamic_cast<eng::Object*>(argTimeProvider);
   providerIsObject_ = static_cast<bool>(providerObject_);
+  SetUpNotificationChannel();
 }
 
 KVX::KVXITimeProvider* Manager_ZVM_Daily_Challenge::timeProvider() const {
@@ -76,11 +77,17 @@ bool Manager_ZVM_Daily_Challenge::IsInitialized() {
   return manager != nullptr && manager->hasBeenInitialized_;
 }
 
-void Manager_ZVM_Daily_Challenge::DoFirstUpdate() { hasBeenInitialized_ = true; }
+void Manager_ZVM_Daily_Challenge::DoFirstUpdate() {
+  const eng::ObjPtr<Manager_ZVM_Daily_Challenge> self(this);
+  RunPendingCrownRestore();
+  if (self) hasBeenInitialized_ = true;
+}
 
 void Manager_ZVM_Daily_Challenge::OnUIShown() {
   const eng::ObjPtr<Manager_ZVM_Daily_Challenge> self(this);
   onCalendarUiShown.Trigger();
+  if (!self) return;
+  RefreshNotifications();
   if (!self) return;
   uiLastShown = timeProvider() != nullptr ? timeProvider()->currentTime() : KVX::KVXDateTime::Now();
 }

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -53,6 +54,18 @@ class Manager_ZVM_Daily_Challenge : public KVX::KVXSingletonManagerBehaviour<Man
   static constexpr const char* NOTIFICATION_HOUR_KEY = "ZVM_DAILY_CHALLENGE_NOTIFICATION_HOUR";
   static constexpr const char* NOTIFICATION_MINUTE_KEY = "ZVM_DAILY_CHALLENGE_NOTIFICATION_MIN";
   static constexpr const char* NOTIFICATION_SCHEDULED_DATE_KEY = "DailyChallengeNotificationScheduledDate";
+  static constexpr int32_t DEFAULT_NOTIFICATION_HOUR = 20;
+  static constexpr int32_t DEFAULT_NOTIFICATION_MIN = 0;
+  static constexpr const char* NOTIFICATION_CHANNEL_ID = "DailyNotificationChannelID";
+  static constexpr const char* NOTIFICATION_FLAG = "isDailyChallengeReminder";
+  // Days after the scheduling day of the five reminders.
+  static constexpr int32_t NOTIFICATION_DAYS[] = {1, 2, 3, 7, 30};
+  static constexpr const char* RESTORE_CODE_PARAM = "dccr";
+  static constexpr const char* RESTORE_HASH_PARAM = "dccrh";
+  // The build's settings file (in the package's content folder) and its field holding the
+  // crown restore salt: 20 lowercase hexadecimal characters.
+  static constexpr const char* RESTORE_SETTINGS_FILE = "BuildSecrets.json";
+  static constexpr const char* RESTORE_SALT_FIELD = "dailyChallengeCrownRestoreMd5Salt";
 
   ~Manager_ZVM_Daily_Challenge() override;
 
@@ -124,6 +137,48 @@ class Manager_ZVM_Daily_Challenge : public KVX::KVXSingletonManagerBehaviour<Man
   int32_t GetNumTrophiesOfTypeEarned(ZVMDailyChallengeTrophyType type, bool orHigher);
   int32_t GetTotalNumberOfChallengesWithStatus(ZVMDailyChallengeDayStatus status, bool orHigher);
 
+  // --- reminders ---
+  // Asks the system when askSystemForPermission (else takes notifications as allowed); when
+  // allowed and reminders were off, switches them on, raises onEnabledLocalNotifications
+  // (for a non-empty source) and reschedules; then tells the callback whether allowed.
+  void EnableNotifications(std::function<void(bool)> callback, const std::string& analyticSource,
+                           bool askSystemForPermission);
+  void DisableNotifications();
+  // Cancels every reminder code, then schedules the five reminders counted from today.
+  void RefreshNotifications();
+  // Reminders on but the system no longer allowing notifications: switched off, cancelled,
+  // and onNotificationsDisabledExternally raised.
+  void VerifyNotificationsEligibility();
+  void OnAppResume() { VerifyNotificationsEligibility(); }
+  bool IsNotificationScheduledForDate(const rt::DateTime& date) const;
+  rt::DateTime GetNotificationTimeForDate(const rt::DateTime& date) const;
+  void ScheduleNotification(const rt::DateTime& time, int32_t requestCode);
+  // With reminders on and five request codes: one reminder per offset at the reminder time,
+  // each with the code of its position, and today recorded as the scheduling day.
+  void ScheduleLocalNotificationsIfNeeded();
+
+  // --- crown restore ---
+  // Reads "dccr" and "dccrh"; applied at once once the manager has run its first update,
+  // otherwise kept for it.
+  static void AttemptRestoreFromUrl(const std::string& appLaunchUrl);
+  // Crowns the signed range packed into the code (start year, month, day, end year, month,
+  // day in 16, 8, 8, 16, 8, 8 bits from the top); logs and changes nothing when the hash does
+  // not match, the code is no number, a packed field makes no date or the range is reversed.
+  void AttemptCrownRestore(const std::string& code, const std::string& hash);
+  // Raises every day of the range, from no earlier than crownRestoreMinDate, to CompletedOnTime.
+  static void RestoreCrownsBetweenDates(Archives_ZVM_Daily_Challenge& archives, rt::DateTime startDate,
+                                        const rt::DateTime& endDate);
+  static int64_t RightShiftAndMaskBits(int64_t value, int32_t rightShift, int32_t numBits);
+  static rt::DateTime crownRestoreMinDate() { return rt::DateTime(2014, 7, 1); }
+  static const std::string& crownRestoreCode();
+  static const std::string& crownRestoreHash();
+  // The salt, from the build's settings; none until set, and then every restore fails.
+  static const std::optional<std::string>& crownRestoreSalt();
+  static void SetCrownRestoreSalt(std::optional<std::string> salt);
+  // Reads RESTORE_SALT_FIELD; a missing file (warning), field or malformed value (errors)
+  // leaves the salt unset. The value is never logged.
+  static bool LoadCrownRestoreSaltFromBuildSettings(const std::string& settingsFile);
+
   // --- prompts ---
   // When the explanation is due and some day is a plain crown: shows it once and returns true.
   bool DisplayNonJeweledPromptIfNeeded();
@@ -170,6 +225,8 @@ class Manager_ZVM_Daily_Challenge : public KVX::KVXSingletonManagerBehaviour<Man
 
  private:
   bool RaiseStatus(const rt::DateTime& date, ZVMDailyChallengeDayStatus status);
+  void SetUpNotificationChannel();
+  void RunPendingCrownRestore();
 
   std::shared_ptr<Archives_ZVM_Daily_Challenge> archives_;
   KVX::KVXITimeProvider* timeProvider_ = nullptr;
