@@ -64,7 +64,54 @@ void Manager_ZVM_Daily_Challenge::Init(KVX::KVXITimeProvider* argTimeProvider) {
   timeProvider_ = argTimeProvider;
   providerObject_ = dynamic_cast<eng::Object*>(argTimeProvider);
   providerIsObject_ = static_cast<bool>(providerObject_);
+  if (!subscribedToPrompts_) {
+    subscribedToPrompts_ = true;
+    introPrompt.triggerAnalytic += rt::Delegate<void(Prompter_ZVM_Daily_Challenges_Intro::IntroAnalytic)>(
+        [this](Prompter_ZVM_Daily_Challenges_Intro::IntroAnalytic value) { HandleIntroPromptAnalytic(value); });
+    notificationPrompt.sendAnalytic += rt::Delegate<void(Prompt_ZVM_Daily_Challenge_Notification::AnalyticType)>(
+        [this](Prompt_ZVM_Daily_Challenge_Notification::AnalyticType value) { HandleNotificationPromptAnalytic(value); });
+  }
   SetUpNotificationChannel();
+}
+
+void Manager_ZVM_Daily_Challenge::HandleIntroPromptAnalytic(Prompter_ZVM_Daily_Challenges_Intro::IntroAnalytic value) {
+  using Intro = Prompter_ZVM_Daily_Challenges_Intro::IntroAnalytic;
+  switch (value) {
+    case Intro::Prompted:
+      onIntroPromptShown.Trigger();
+      break;
+    case Intro::Play:
+      onIntroPromptPlay.Trigger();
+      break;
+    case Intro::Dismissed:
+      onIntroPromptDismiss.Trigger();
+      break;
+  }
+}
+
+void Manager_ZVM_Daily_Challenge::HandleNotificationPromptAnalytic(
+    Prompt_ZVM_Daily_Challenge_Notification::AnalyticType value) {
+  using Type = Prompt_ZVM_Daily_Challenge_Notification::AnalyticType;
+  switch (value) {
+    case Type::NotificationPrompt1:
+      onNotificationPrompt1.Trigger();
+      break;
+    case Type::NotificationPrompt2:
+      onNotificationPrompt2.Trigger();
+      break;
+    case Type::NotificationPrompt3:
+      onNotificationPrompt3.Trigger();
+      break;
+    case Type::NotificationYes1:
+      onNotificationPromptYes1.Trigger();
+      break;
+    case Type::NotificationYes2:
+      onNotificationPromptYes2.Trigger();
+      break;
+    case Type::NotificationYes3:
+      onNotificationPromptYes3.Trigger();
+      break;
+  }
 }
 
 KVX::KVXITimeProvider* Manager_ZVM_Daily_Challenge::timeProvider() const {
@@ -266,7 +313,7 @@ bool Manager_ZVM_Daily_Challenge::DisplayNonJeweledPromptIfNeeded() {
     return false;
   }
   needsToSeeNonJeweledPrompt = false;
-  reminderPromptNotBefore = KVX::KVXDateTime::Today().AddDays(1);
+  notificationPrompt.ForbidPromptUntilDate(KVX::KVXDateTime::Today().AddDays(1));
   ShowNonJeweledPrompt();
   return true;
 }
@@ -300,6 +347,9 @@ void Manager_ZVM_Daily_Challenge::SaveMyData(KVX::KVXIStorageWriter* argWriter) 
   argWriter->SetInt(NOTIFICATION_HOUR_KEY, notificationHour);
   argWriter->SetInt(NOTIFICATION_MINUTE_KEY, notificationMinute);
   argWriter->SetDateTime(NOTIFICATION_SCHEDULED_DATE_KEY, notificationsScheduledDate);
+  argWriter->SaveMyDataWithPrefix(&inGameReminder, INGAME_POPUP_PREFIX);
+  argWriter->SaveMyDataWithPrefix(&notificationPrompt, NOTIFICATION_POPUP_PREFIX);
+  argWriter->SaveMyDataWithPrefix(&introPrompt, INTRO_POPUP_PREFIX);
 }
 
 void Manager_ZVM_Daily_Challenge::LoadMyData(KVX::KVXIStorageReader* argReader) {
@@ -313,6 +363,9 @@ void Manager_ZVM_Daily_Challenge::LoadMyData(KVX::KVXIStorageReader* argReader) 
   notificationHour = argReader->GetInt(NOTIFICATION_HOUR_KEY, 20);
   notificationMinute = argReader->GetInt(NOTIFICATION_MINUTE_KEY, 0);
   notificationsScheduledDate = argReader->GetDateTime(NOTIFICATION_SCHEDULED_DATE_KEY, rt::DateTime::MinValue());
+  argReader->LoadMyDataWithPrefix(&inGameReminder, INGAME_POPUP_PREFIX);
+  argReader->LoadMyDataWithPrefix(&notificationPrompt, NOTIFICATION_POPUP_PREFIX);
+  argReader->LoadMyDataWithPrefix(&introPrompt, INTRO_POPUP_PREFIX);
 }
 
 void Manager_ZVM_Daily_Challenge::MergeNewDataFromCloud(KVX::KVXIStorageReader* newData,

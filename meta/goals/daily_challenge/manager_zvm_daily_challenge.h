@@ -25,6 +25,7 @@
 #include "framework/services/kvx_i_time_provider.h"
 #include "meta/goals/daily_challenge/archives_zvm_daily_challenge.h"
 #include "meta/goals/daily_challenge/config_zvm_daily_challenge_assets.h"
+#include "meta/goals/daily_challenge/prompts_zvm_daily_challenge.h"
 #include "meta/shell/fx/hooks_zvm_audio.h"
 
 namespace ZVM::DailyChallenge {
@@ -66,6 +67,10 @@ class Manager_ZVM_Daily_Challenge : public KVX::KVXSingletonManagerBehaviour<Man
   // crown restore salt: 20 lowercase hexadecimal characters.
   static constexpr const char* RESTORE_SETTINGS_FILE = "BuildSecrets.json";
   static constexpr const char* RESTORE_SALT_FIELD = "dailyChallengeCrownRestoreMd5Salt";
+  static constexpr const char* EXPIRE_POPUP_PREFIX = "ZVM_DAILY_CHALLENGE_EXPIRE_POPUP";
+  static constexpr const char* INGAME_POPUP_PREFIX = "ZVM_DAILY_CHALLENGE_INGAME_POPUP";
+  static constexpr const char* NOTIFICATION_POPUP_PREFIX = "ZVM_DAILY_CHALLENGE_NOTIFICATION_POPUP";
+  static constexpr const char* INTRO_POPUP_PREFIX = "ZVM_DAILY_CHALLENGE_INTRO_POPUP";
 
   ~Manager_ZVM_Daily_Challenge() override;
 
@@ -180,8 +185,11 @@ class Manager_ZVM_Daily_Challenge : public KVX::KVXSingletonManagerBehaviour<Man
   static bool LoadCrownRestoreSaltFromBuildSettings(const std::string& settingsFile);
 
   // --- prompts ---
-  // When the explanation is due and some day is a plain crown: shows it once and returns true.
+  // When the explanation is due and some day is a plain crown: shows it once, keeps the
+  // reminder prompt away until the device's tomorrow, and returns true.
   bool DisplayNonJeweledPromptIfNeeded();
+  void HandleIntroPromptAnalytic(Prompter_ZVM_Daily_Challenges_Intro::IntroAnalytic value);
+  void HandleNotificationPromptAnalytic(Prompt_ZVM_Daily_Challenge_Notification::AnalyticType value);
 
   // "M/d/yy" in "en-us", else the culture's short date.
   static std::string FormatDailyChallengeDateRegionAware(const rt::DateTime& date);
@@ -211,14 +219,25 @@ class Manager_ZVM_Daily_Challenge : public KVX::KVXSingletonManagerBehaviour<Man
   rt::DateTime notificationsScheduledDate;
   // Not saved.
   rt::DateTime uiLastShown;
-  // The reminder prompt stays away before this device date (set by the crown explanation).
-  rt::DateTime reminderPromptNotBefore;
+
+  Reminder_ZVM_Daily_Challenge_In_Game inGameReminder{this};
+  Prompt_ZVM_Daily_Challenge_Notification notificationPrompt{this};
+  Prompter_ZVM_Daily_Challenges_Intro introPrompt{this};
 
   KVX::KVXEvent<> onNotificationsDisabledExternally;
   KVX::KVXEvent<> onFTUEDaily;
   KVX::KVXEvent<> onCalendarUiShown;
   KVX::KVXEvent<rt::DateTime> onDailyChallengeDealt;
   KVX::KVXEvent<std::string> onEnabledLocalNotifications;
+  KVX::KVXEvent<> onNotificationPrompt1;
+  KVX::KVXEvent<> onNotificationPrompt2;
+  KVX::KVXEvent<> onNotificationPrompt3;
+  KVX::KVXEvent<> onNotificationPromptYes1;
+  KVX::KVXEvent<> onNotificationPromptYes2;
+  KVX::KVXEvent<> onNotificationPromptYes3;
+  KVX::KVXEvent<> onIntroPromptShown;
+  KVX::KVXEvent<> onIntroPromptDismiss;
+  KVX::KVXEvent<> onIntroPromptPlay;
 
  protected:
   Manager_ZVM_Daily_Challenge();
@@ -232,6 +251,7 @@ class Manager_ZVM_Daily_Challenge : public KVX::KVXSingletonManagerBehaviour<Man
   KVX::KVXITimeProvider* timeProvider_ = nullptr;
   eng::ObjPtr<eng::Object> providerObject_;
   bool providerIsObject_ = false;
+  bool subscribedToPrompts_ = false;
   bool hasBeenInitialized_ = false;
 };
 
