@@ -347,6 +347,7 @@ void Manager_ZVM_Daily_Challenge::SaveMyData(KVX::KVXIStorageWriter* argWriter) 
   argWriter->SetInt(NOTIFICATION_HOUR_KEY, notificationHour);
   argWriter->SetInt(NOTIFICATION_MINUTE_KEY, notificationMinute);
   argWriter->SetDateTime(NOTIFICATION_SCHEDULED_DATE_KEY, notificationsScheduledDate);
+  argWriter->SaveMyDataWithPrefix(&monthExpirationNotification, EXPIRE_POPUP_PREFIX);
   argWriter->SaveMyDataWithPrefix(&inGameReminder, INGAME_POPUP_PREFIX);
   argWriter->SaveMyDataWithPrefix(&notificationPrompt, NOTIFICATION_POPUP_PREFIX);
   argWriter->SaveMyDataWithPrefix(&introPrompt, INTRO_POPUP_PREFIX);
@@ -363,6 +364,7 @@ void Manager_ZVM_Daily_Challenge::LoadMyData(KVX::KVXIStorageReader* argReader) 
   notificationHour = argReader->GetInt(NOTIFICATION_HOUR_KEY, 20);
   notificationMinute = argReader->GetInt(NOTIFICATION_MINUTE_KEY, 0);
   notificationsScheduledDate = argReader->GetDateTime(NOTIFICATION_SCHEDULED_DATE_KEY, rt::DateTime::MinValue());
+  argReader->LoadMyDataWithPrefix(&monthExpirationNotification, EXPIRE_POPUP_PREFIX);
   argReader->LoadMyDataWithPrefix(&inGameReminder, INGAME_POPUP_PREFIX);
   argReader->LoadMyDataWithPrefix(&notificationPrompt, NOTIFICATION_POPUP_PREFIX);
   argReader->LoadMyDataWithPrefix(&introPrompt, INTRO_POPUP_PREFIX);

@@ -25,6 +25,7 @@
 #include "framework/services/kvx_i_time_provider.h"
 #include "meta/goals/daily_challenge/archives_zvm_daily_challenge.h"
 #include "meta/goals/daily_challenge/config_zvm_daily_challenge_assets.h"
+#include "meta/goals/daily_challenge/notification_zvm_daily_challenge_month_expiration.h"
 #include "meta/goals/daily_challenge/prompts_zvm_daily_challenge.h"
 #include "meta/shell/fx/hooks_zvm_audio.h"
 
@@ -188,6 +189,8 @@ class Manager_ZVM_Daily_Challenge : public KVX::KVXSingletonManagerBehaviour<Man
   // When the explanation is due and some day is a plain crown: shows it once, keeps the
   // reminder prompt away until the device's tomorrow, and returns true.
   bool DisplayNonJeweledPromptIfNeeded();
+  // The month-end warning for the device's today.
+  bool AttemptDisplayDailyChallengeMonthExpirationPopup() { return monthExpirationNotification.AttemptToShow(); }
   void HandleIntroPromptAnalytic(Prompter_ZVM_Daily_Challenges_Intro::IntroAnalytic value);
   void HandleNotificationPromptAnalytic(Prompt_ZVM_Daily_Challenge_Notification::AnalyticType value);
 
@@ -220,6 +223,7 @@ class Manager_ZVM_Daily_Challenge : public KVX::KVXSingletonManagerBehaviour<Man
   // Not saved.
   rt::DateTime uiLastShown;
 
+  Notification_ZVM_Daily_Challenge_Month_Expiration monthExpirationNotification{this};
   Reminder_ZVM_Daily_Challenge_In_Game inGameReminder{this};
   Prompt_ZVM_Daily_Challenge_Notification notificationPrompt{this};
   Prompter_ZVM_Daily_Challenges_Intro introPrompt{this};
