@@ -9,6 +9,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/core/scene_object.h"
 
 namespace eng {
 class Label;
