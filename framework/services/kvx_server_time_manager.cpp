@@ -50,6 +50,12 @@ rt::DateTime KVXServerTimeManager::currentTime() const {
   return serverTime.AddSeconds(static_cast<double>(detail_time::RealTimeNow() - lastServerRequestTime));
 }
 
+void KVXServerTimeManager::SetServerTime(const rt::DateTime& argServerTime) {
+  serverTime = argServerTime;
+  lastServerRequestTime = detail_time::RealTimeNow();
+  lastRequestSucceeded_ = true;
+}
+
 void KVXServerTimeManager::FetchLatestTimeIfNeeded() {
   if (!lastRequestSucceeded_) FetchLatestTime();
 }

@@ -13,6 +13,7 @@
 #include "framework/core/base/kvx_platform_scheme_strings.h"
 #include "framework/core/base/kvx_time_vals.h"
 #include "framework/core/kvx_singleton_behaviour.h"
+#include "framework/services/kvx_i_time_provider.h"
 
 namespace KVX::Networking {
 class KVXRESTRequest;
@@ -21,7 +22,7 @@ struct KVXRESTResponse;
 
 namespace KVX {
 
-class KVXServerTimeManager : public KVXSingletonManagerBehaviour<KVXServerTimeManager> {
+class KVXServerTimeManager : public KVXSingletonManagerBehaviour<KVXServerTimeManager>, public KVXITimeProvider {
  public:
   using TimeRequestCompleted = std::function<void(rt::DateTime serverTime, bool requestSucceeded)>;
 
@@ -40,7 +41,10 @@ class KVXServerTimeManager : public KVXSingletonManagerBehaviour<KVXServerTimeMa
 
   // The device's local time before any successful fetch; after one, the fetched instant plus
   // the real time elapsed since.
-  rt::DateTime currentTime() const;
+  rt::DateTime currentTime() const override;
+  // Takes a server time known now (the app core's, from its last server response, or a
+  // test's): currentTime runs on from it with the real-time clock.
+  void SetServerTime(const rt::DateTime& argServerTime);
   bool hasEverReceivedServerTime() const { return serverTime != rt::DateTime(); }
   bool lastRequestSucceeded() const { return lastRequestSucceeded_; }
 
