@@ -115,31 +115,30 @@ void Desc_UI_Lobby_Cash_Mine_Event_Banner::SetDebugInfo(const InfoRef& bannerInf
   D::SetText(DebugIdText, D::DebugId(bannerInfo));
 }
 
-void Desc_UI_Lobby_Cash_Mine_Event_Banner::SendClickLog() {
-  if (!_cashMineEventInfo) return;
+void Desc_UI_Lobby_Cash_Mine_Event_Banner::SendClickLog(const std::shared_ptr<Data::Info_Cash_Mine_Event>& mine) {
+  if (!mine) return;
   auto* log = Client::Network::Wrapper_Web_Request::Instance();
   if (!log) return;
-  if (_cashMineEventInfo->myPickax < 1) {
+  if (mine->myPickax < 1) {
     log->RequestEventLog("cashmine_banner_click", rt::NStr("normal"));
   } else {
-    log->RequestEventLog("cashmine_banner_click", rt::NStr("mining"), rt::NStr(std::to_string(_cashMineEventInfo->myPickax)));
+    log->RequestEventLog("cashmine_banner_click", rt::NStr("mining"), rt::NStr(std::to_string(mine->myPickax)));
   }
 }
 
+// The tap may tear the banner down: what the log needs is taken first, and nothing of the body is
+// touched after the tap went on.
 void Desc_UI_Lobby_Cash_Mine_Event_Banner::OnClickImage() {
-  // The record is held here, so the log still goes out when the tap tore the banner down.
   const auto mine = _cashMineEventInfo;
-  const BannerParentType parent = _bannerParentType;
-  const eng::ObjPtr<Desc_UI_Lobby_Cash_Mine_Event_Banner> self(this);
+  const bool inListPopup = _bannerParentType == BannerParentType::ListPopup;
   Desc_UI_Lobby_Event_Banner::OnClickImage();
-  if (parent != BannerParentType::ListPopup || !self) return;
-  SendClickLog();
+  if (inListPopup) SendClickLog(mine);
 }
 
 void Desc_UI_Lobby_Cash_Mine_Event_Banner::OnClickButton() {
-  const eng::ObjPtr<Desc_UI_Lobby_Cash_Mine_Event_Banner> self(this);
+  const auto mine = _cashMineEventInfo;
   Desc_UI_Lobby_Event_Banner::OnClickButton();
-  if (self) SendClickLog();
+  SendClickLog(mine);
 }
 
 void Desc_UI_Lobby_Cash_Mine_Event_Banner::RemapReferences(const eng::ObjectRemap& remap) {

@@ -56,7 +56,7 @@ class Desc_UI_Lobby_Cash_Mine_Event_Banner
   void RemapReferences(const eng::ObjectRemap& remap) override;
 
  private:
-  void SendClickLog();
+  static void SendClickLog(const std::shared_ptr<Data::Info_Cash_Mine_Event>& mine);
   std::shared_ptr<Data::Info_Cash_Mine_Event> _cashMineEventInfo;
 };
 
