@@ -12,7 +12,11 @@
 
 namespace Corvel::Outgame::LobbyEvent {
 
-void Manager_Lobby_Event::ClearCachedInfo() { _lastMission_EventInfos.clear(); }
+void Manager_Lobby_Event::ClearCachedInfo() {
+  _lastMission_EventInfos.clear();
+  _eventLeagueRewardInfos.clear();
+  _eventLeagueCategoryInfos.clear();
+}
 
 void Manager_Lobby_Event::SetLastMission_EventInfo(const Shared::Mission_Event* eventMission) {
   if (!eventMission) return;
@@ -129,6 +133,7 @@ namespace Corvel::Outgame::LobbyEvent {
 
 void Manager_Lobby_Event::Init(eng::LayoutRect*, eng::ScrollView*) {
   _showsBannerRefreshIcon = false;
+  RefreshEventLeagueInfo(false);
 }
 
 void Manager_Lobby_Event::SetLeagueType(Data::LeagueType leagueType) {

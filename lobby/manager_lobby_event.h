@@ -15,9 +15,14 @@
 #include "engine/tasks/task.h"
 #include "foundation/core/singleton.h"
 #include "lobby/league_tab_element.h"
+#include "lobby/lobby_event_league_info.h"
 #include "lobby/lobby_tab_listeners.h"
 #include "net/protocol/event_records.h"
 #include "net/protocol/shared_values.h"
+
+namespace Corvel::Data {
+class LeagueInfo;
+}
 
 namespace eng {
 class LayoutRect;
@@ -62,8 +67,12 @@ class Manager_Lobby_Event : public ::Util::Runtime::Singleton<Manager_Lobby_Even
   int32_t RefreshCount() const { return _refreshCount; }
   // A refresh the area's views ask for; dropped while a server refresh is under way.
   void OnRequestRefresh(bool useCached);
-  // Rebuilds the area from the client data, without a server call.
-  void RefreshEventUi() { ++_uiRefreshCount; }
+  // Rebuilds the area from the client data, without a server call (the event leagues too,
+  // announced).
+  void RefreshEventUi() {
+    ++_uiRefreshCount;
+    RefreshEventLeagueInfo(true);
+  }
   // The server refresh: the lobby events ("GetLobbyEvent") applied and drawn, then, once the
   // queue may raise events and no popup is open, the lobby popups reserved and OnRefreshEventInfo
   // raised. During a purchase only the product being bought is marked opened. Ends (clearing
@@ -133,6 +142,31 @@ class Manager_Lobby_Event : public ::Util::Runtime::Singleton<Manager_Lobby_Even
   ~Manager_Lobby_Event() { *_alive = false; }
   std::vector<ILobbyEventBannerListPopupListener*> _bannerListListeners;
   int32_t _refreshCount = 0;
+
+  // --- the leagues of the running multi-round events ---
+ public:
+  // Rebuilds which leagues take part from the running multi-round events (the first event
+  // listed wins a league named by id, the last one a lobby's categories); raises
+  // OnRefreshEventLeagueInfo when announceToObservers.
+  void RefreshEventLeagueInfo(bool announceToObservers);
+  // What applies to the league: its own record, else its lobby's category record when the
+  // league's category takes part; none otherwise.
+  const ILobbyEventLeagueInfo* GetEventLeagueRewardInfo(const Data::LeagueInfo* leagueInfo) const;
+  bool IsEventLeague(const Data::LeagueInfo* leagueInfo) const { return GetEventLeagueRewardInfo(leagueInfo) != nullptr; }
+  // At least one piece, the first a whole number other than 0.
+  static bool IsValidLeagueIdList(const std::vector<std::string>& parsedLeagueIdList);
+  rt::Event<>& OnRefreshEventLeagueInfo() { return _onRefreshEventLeagueInfo; }
+
+ private:
+  void SetEventLeagueRewardInfo(const std::vector<std::string>& leagueIds, const rt::NList<Shared::ItemTypeValue>& rewards,
+                                int32_t masterEventIndex, const std::string& resourceName, bool showRewardAmount);
+  void SetEventLeagueCategoryInfo(Shared::LOBBY_CLASSIFICATION_TYPE classification,
+                                  std::vector<Shared::LEAGUE_CATEGORY> categories, int32_t masterEventIndex,
+                                  const std::string& resourceName);
+
+  std::map<int32_t, Info_Lobby_Event_League_Reward> _eventLeagueRewardInfos;
+  std::map<Shared::LOBBY_CLASSIFICATION_TYPE, Info_Lobby_Event_League_Category> _eventLeagueCategoryInfos;
+  rt::Event<> _onRefreshEventLeagueInfo;
 };
 
 }  // namespace Corvel::Outgame::LobbyEvent
