@@ -8,7 +8,11 @@
 
 #include "app/services/debug_log.h"
 #include "data/client/manager_client_info.h"
+#include "data/info/container_cash_mine_info.h"
+#include "data/info/container_corvel_tour_info.h"
 #include "data/info/container_lobby_event_mission_info.h"
+#include "events/queue/event_catalogue.h"
+#include "lobby/manager_corvel_tour.h"
 #include "events/queue/event_records.h"
 #include "events/queue/manager_event.h"
 #include "data/info/product_offer_containers.h"
@@ -25,8 +29,71 @@ void Manager_Lobby_Event_Popup::Popup_Reserve_Lobby_Event(Shared::LOBBY_CLASSIFI
   auto& info = Data::Manager_Client_Info::Instance();
   if (info.Info_User_Tutorial().CanLobbyTutorial()) return;
   if (info.Info_User_Block().IsCashBan()) return;
+  ReserveCorvelTourNoticePopup();
+  ReserveCashMinePopup();
   ReserveMission_EventPopup();
   DebugLog::Log("弹窗");
+}
+
+UIParams Manager_Lobby_Event_Popup::MakeBaseEventPopupParam(int32_t index) {
+  UIParams params;
+  params.Add("EventIndex", rt::Box(index));
+  return params;
+}
+
+CorvelTourPopupType Manager_Lobby_Event_Popup::GetCorvelTourNoticePopupByState(Lobby::CorvelTourState tourState) {
+  switch (tourState) {
+    case Lobby::CorvelTourState::NotParticipate:
+      return CorvelTourPopupType::Entry;
+    case Lobby::CorvelTourState::NotExistsReward:
+      return CorvelTourPopupType::Leaderboard;
+    case Lobby::CorvelTourState::ExistsReward:
+      return CorvelTourPopupType::LastRanking;
+    default:
+      return CorvelTourPopupType::None;
+  }
+}
+
+void Manager_Lobby_Event_Popup::ReserveCorvelTourNoticePopup() {
+  const auto& tours = Data::Manager_Client_Info::Instance().Container_Corvel_Tour_Info();
+  const auto list = tours ? tours->GetInfo_Corvel_TourList() : nullptr;
+  if (!list) return;
+  for (const auto& tour : *list) {
+    if (!tour) continue;
+    const Lobby::CorvelTourState state = Lobby::Manager_Corvel_Tour::GetCorvelTourState(tour.get());
+    const CorvelTourPopupType popupType = GetCorvelTourNoticePopupByState(state);
+    if (popupType == CorvelTourPopupType::None) continue;
+    if (popupType == CorvelTourPopupType::Entry &&
+        IsTodayOpenedCorvelTourPopup(tour->corvel_tour_id, tour->type, static_cast<int32_t>(popupType))) {
+      continue;
+    }
+    auto event = std::make_shared<Event::Popup_Reserve_Corvel_Tour>();
+    event->TourId = tour->corvel_tour_id;
+    event->EntryFeeType = tour->type;
+    event->PopupType = static_cast<int32_t>(popupType);
+    event->IgnoreOpenedCheck = false;
+    event->Guid = Helper_Lobby_Event_Resource::GetCorvelTourPopupGuid(popupType);
+    event->Param = MakeBaseEventPopupParam(tour->corvel_tour_id);
+    Event::Manager_Event::Instance()->RaiseEvent(std::move(event));
+  }
+}
+
+void Manager_Lobby_Event_Popup::ReserveCashMinePopup() {
+  const auto& mines = Data::Manager_Client_Info::Instance().Container_Cash_Mine_Info();
+  const auto list = mines ? mines->GetInfo_Cash_MineList() : nullptr;
+  if (!list || list->empty() || !list->front()) return;
+  const auto& mine = list->front();
+  if (mine->isReceived) return;
+  const bool ended = !(Util::FoundationPorts::CurrentServerTime() < mine->eventEndDate);
+  if (mine->isComplete) {
+    auto event = std::make_shared<Event::Popup_Reserve_Cash_Mine_Result>();
+    event->MineIndex = mine->mineIdx;
+    Event::Manager_Event::Instance()->RaiseEvent(std::move(event));
+  } else if (!ended && !IsTodayOpenedCashMinePopup(mine->mineIdx)) {
+    auto event = std::make_shared<Event::Popup_Reserve_Cash_Mine_Event>();
+    event->MineIndex = mine->mineIdx;
+    Event::Manager_Event::Instance()->RaiseEvent(std::move(event));
+  }
 }
 
 void Manager_Lobby_Event_Popup::ReserveMission_EventPopup() {

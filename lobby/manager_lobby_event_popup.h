@@ -16,6 +16,9 @@
 
 #include "engine/runtime/date_time.h"
 #include "foundation/core/singleton.h"
+#include "foundation/ui/ui_base.h"
+#include "lobby/helper_lobby_event_resource.h"
+#include "lobby/manager_corvel_tour.h"
 #include "net/protocol/event_records.h"
 #include "net/protocol/shared_values.h"
 
@@ -40,6 +43,15 @@ class Manager_Lobby_Event_Popup : public ::Util::Runtime::Singleton<Manager_Lobb
   // The lobby's popups for that lobby kind, at the back of the queue after whatever it holds;
   // nothing while the lobby tutorial is due. A cash-banned player gets no event popups.
   void Popup_Reserve_Lobby_Event(Shared::LOBBY_CLASSIFICATION_TYPE lobbyClassificationType);
+  // The running tours' popups: the entry popup of a tour not entered (once a day), the last
+  // ranking of a finished one with a reward, else its leaderboard.
+  void ReserveCorvelTourNoticePopup();
+  // The first unreceived mine: its result once complete, else its event popup while it runs
+  // (once a day).
+  void ReserveCashMinePopup();
+  static CorvelTourPopupType GetCorvelTourNoticePopupByState(Lobby::CorvelTourState tourState);
+  // {"EventIndex": index}
+  static UIParams MakeBaseEventPopupParam(int32_t index);
   // One popup for each running event mission of every lobby that may be shown (in the missions'
   // order: larger order first, then earlier start).
   void ReserveMission_EventPopup();
