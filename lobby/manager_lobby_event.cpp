@@ -131,8 +131,9 @@ std::string Manager_Lobby_Event::GetLobbyEventBannerGuid(Data::LobbyEventBannerT
 
 namespace Corvel::Outgame::LobbyEvent {
 
-void Manager_Lobby_Event::Init(eng::LayoutRect*, eng::ScrollView*) {
+void Manager_Lobby_Event::Init(eng::LayoutRect* parentTm, eng::ScrollView* parentScrollRect) {
   _showsBannerRefreshIcon = false;
+  InitBannerContainer(parentTm, parentScrollRect);
   RefreshEventLeagueInfo(false);
 }
 

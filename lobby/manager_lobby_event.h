@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "data/info/lobby_event_banner.h"
 #include "data/lobby_event_banner_type.h"
+#include "engine/core/object.h"
 #include "engine/runtime/event.h"
 #include "engine/tasks/task.h"
 #include "foundation/core/singleton.h"
@@ -22,6 +24,10 @@
 
 namespace Corvel::Data {
 class LeagueInfo;
+}
+
+namespace Corvel::UI {
+class Container_UI_Lobby_Event_Banner;
 }
 
 namespace eng {
@@ -48,6 +54,7 @@ class Manager_Lobby_Event : public ::Util::Runtime::Singleton<Manager_Lobby_Even
   void ClearCachedInfo();
   // Lets go of the event area's views (none are made yet).
   void ReleaseEventUi() {
+    _eventBannerContainer = nullptr;
     _bannerListListeners.clear();
     _refreshListener = nullptr;
     _onRefreshEventInfo.Clear();
@@ -69,10 +76,7 @@ class Manager_Lobby_Event : public ::Util::Runtime::Singleton<Manager_Lobby_Even
   void OnRequestRefresh(bool useCached);
   // Rebuilds the area from the client data, without a server call (the event leagues too,
   // announced).
-  void RefreshEventUi() {
-    ++_uiRefreshCount;
-    RefreshEventLeagueInfo(true);
-  }
+  void RefreshEventUi();
   // The server refresh: the lobby events ("GetLobbyEvent") applied and drawn, then, once the
   // queue may raise events and no popup is open, the lobby popups reserved and OnRefreshEventInfo
   // raised. During a purchase only the product being bought is marked opened. Ends (clearing
@@ -109,7 +113,8 @@ class Manager_Lobby_Event : public ::Util::Runtime::Singleton<Manager_Lobby_Even
   // The league tab's event area: built under the tab's league node (no views are made yet).
   void Init(eng::LayoutRect* parentTm, eng::ScrollView* parentScrollRect);
   // As one of the league tab's elements.
-  void OnUpdate(float) override {}
+  // Each frame: the banner strip, while it exists and is active.
+  void OnUpdate(float deltaTime) override;
   void SetLeagueType(Data::LeagueType leagueType) override;
   void SetRefreshListener(Lobby::ILeagueTabRefreshListener* listener) override { _refreshListener = listener; }
   void RefreshUI() override { RefreshEventUi(); }
@@ -167,6 +172,30 @@ class Manager_Lobby_Event : public ::Util::Runtime::Singleton<Manager_Lobby_Even
   std::map<int32_t, Info_Lobby_Event_League_Reward> _eventLeagueRewardInfos;
   std::map<Shared::LOBBY_CLASSIFICATION_TYPE, Info_Lobby_Event_League_Category> _eventLeagueCategoryInfos;
   rt::Event<> _onRefreshEventLeagueInfo;
+
+  // --- the banner strip ---
+ public:
+  using BannerTypeChecker = std::function<bool(Data::LobbyEventBannerType)>;
+  // Every banner of that lobby from the client data, asked in source order (missions, tours,
+  // special products, bundles, rakeback, personal cashback, roulettes, cash mines), sorted by
+  // order (descending), then start; checker, when given, limits the kinds asked. None when no
+  // source has one.
+  static std::unique_ptr<Data::BannerList> GetAllEventBannerInfoList(Shared::LOBBY_CLASSIFICATION_TYPE lobbyClassification,
+                                                                      const BannerTypeChecker& checker);
+  // The special products and bundle offers, sorted the same way; none when there is none.
+  static std::unique_ptr<Data::BannerList> GetAllInfo_Special_ProductList();
+  // Shows and rebuilds the banner strip; a cash-banned player's strip is hidden and emptied,
+  // and so is one with nothing to show.
+  void RefreshEventBannerContainer(bool isBan);
+  UI::Container_UI_Lobby_Event_Banner* EventBannerContainer() const;
+  // Makes the strip under parentTm (its first child) from the template setting; drags along
+  // the lobby's list go to parentScrollRect.
+  void InitBannerContainer(eng::LayoutRect* parentTm, eng::ScrollView* parentScrollRect);
+
+ private:
+  class BannerStripRelay;
+  std::shared_ptr<BannerStripRelay> _bannerStripRelay;
+  eng::ObjPtr<UI::Container_UI_Lobby_Event_Banner> _eventBannerContainer;
 };
 
 }  // namespace Corvel::Outgame::LobbyEvent
