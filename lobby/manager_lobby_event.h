@@ -188,6 +188,9 @@ class Manager_Lobby_Event : public ::Util::Runtime::Singleton<Manager_Lobby_Even
   // and so is one with nothing to show.
   void RefreshEventBannerContainer(bool isBan);
   UI::Container_UI_Lobby_Event_Banner* EventBannerContainer() const;
+  // Queues a personal cash-back reward event per offer, in store order (the queue keeps one);
+  // nothing for a cash-banned player.
+  void RefreshRiseEvent();
   // Makes the strip under parentTm (its first child) from the template setting; drags along
   // the lobby's list go to parentScrollRect.
   void InitBannerContainer(eng::LayoutRect* parentTm, eng::ScrollView* parentScrollRect);

@@ -14,6 +14,8 @@
 #include "data/info/product_offer_containers.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/layout_rect.h"
+#include "events/queue/event_records.h"
+#include "events/queue/manager_event.h"
 #include "foundation/resources/resources_loader.h"
 #include "lobby/container_ui_lobby_event_banner.h"
 #include "lobby/manager_lobby_event.h"
@@ -128,6 +130,22 @@ void Manager_Lobby_Event::RefreshEventUi() {
   const bool isBan = Data::Manager_Client_Info::Instance().Info_User_Block().IsCashBan();
   RefreshEventBannerContainer(isBan);
   RefreshEventLeagueInfo(true);
+}
+
+void Manager_Lobby_Event::RefreshRiseEvent() {
+  auto& client = Data::Manager_Client_Info::Instance();
+  const auto& cashbacks = client.Container_Personal_Cashback_Info();
+  if (client.Info_User_Block().IsCashBan() || !cashbacks) return;
+  std::vector<std::shared_ptr<Event::IEvent>> events;
+  for (const auto& cashback : cashbacks->GetValueList()) {
+    if (!cashback) continue;
+    auto event = std::make_shared<Event::Reward_Personal_Cash_Back>();
+    event->payBackId = cashback->paybackId;
+    events.push_back(std::move(event));
+  }
+  if (events.empty()) return;
+  // The event is unique in its queue: in effect the first record's event waits there.
+  Event::Manager_Event::Instance()->RaiseEvents(events);
 }
 
 void Manager_Lobby_Event::OnUpdate(float deltaTime) {

@@ -10,6 +10,8 @@
 #include "data/client/manager_client_info.h"
 #include "data/info/container_cash_mine_info.h"
 #include "data/info/container_corvel_tour_info.h"
+#include "data/info/container_event_roulette_info.h"
+#include "data/info/container_personal_cashback_info.h"
 #include "data/info/container_lobby_event_mission_info.h"
 #include "events/queue/event_catalogue.h"
 #include "lobby/manager_corvel_tour.h"
@@ -32,6 +34,8 @@ void Manager_Lobby_Event_Popup::Popup_Reserve_Lobby_Event(Shared::LOBBY_CLASSIFI
   ReserveCorvelTourNoticePopup();
   ReserveCashMinePopup();
   ReserveMission_EventPopup();
+  ReservePersonalCashbackPopup(true);
+  Popup_Reserve_Event_Roulette();
   DebugLog::Log("弹窗");
 }
 
@@ -92,6 +96,30 @@ void Manager_Lobby_Event_Popup::ReserveCashMinePopup() {
   } else if (!ended && !IsTodayOpenedCashMinePopup(mine->mineIdx)) {
     auto event = std::make_shared<Event::Popup_Reserve_Cash_Mine_Event>();
     event->MineIndex = mine->mineIdx;
+    Event::Manager_Event::Instance()->RaiseEvent(std::move(event));
+  }
+}
+
+void Manager_Lobby_Event_Popup::ReservePersonalCashbackPopup(bool skipShortCut) {
+  const auto& cashbacks = Data::Manager_Client_Info::Instance().Container_Personal_Cashback_Info();
+  if (!cashbacks) return;
+  for (const auto& cashback : cashbacks->GetValueList()) {
+    if (!cashback || IsOpenedPopup(LobbyEventPopupType::Back_Personal_Cash, cashback->paybackId, 0)) continue;
+    auto event = std::make_shared<Event::Back_Personal_Cash>();
+    event->payBackId = cashback->paybackId;
+    event->SkipShortCut = skipShortCut;
+    // One waits in the queue at a time: the queue refuses the others.
+    Event::Manager_Event::Instance()->RaiseEvent(std::move(event));
+  }
+}
+
+void Manager_Lobby_Event_Popup::Popup_Reserve_Event_Roulette() {
+  const auto& roulettes = Data::Manager_Client_Info::Instance().Container_Event_Roulette_Info();
+  if (!roulettes) return;
+  for (const auto& roulette : roulettes->GetValueList()) {
+    if (!roulette || IsOpenedPopup(LobbyEventPopupType::EventRoulette, roulette->Index(), 0)) continue;
+    auto event = std::make_shared<Event::Popup_Reserve_Event_Roulette>();
+    event->Eventindex = roulette->Index();
     Event::Manager_Event::Instance()->RaiseEvent(std::move(event));
   }
 }

@@ -49,6 +49,10 @@ class Manager_Lobby_Event_Popup : public ::Util::Runtime::Singleton<Manager_Lobb
   // The first unreceived mine: its result once complete, else its event popup while it runs
   // (once a day).
   void ReserveCashMinePopup();
+  // A cash-back popup per offer not yet opened in this run (the queue keeps one at a time).
+  void ReservePersonalCashbackPopup(bool skipShortCut);
+  // A roulette popup per roulette event not yet opened in this run.
+  void Popup_Reserve_Event_Roulette();
   static CorvelTourPopupType GetCorvelTourNoticePopupByState(Lobby::CorvelTourState tourState);
   // {"EventIndex": index}
   static UIParams MakeBaseEventPopupParam(int32_t index);

@@ -13,7 +13,10 @@
 #include "data/info/container_corvel_tour_info.h"
 #include "engine/platform/application.h"
 #include "engine/platform/stored_settings.h"
+#include "data/info/container_personal_cashback_info.h"
 #include "events/queue/event_catalogue.h"
+#include "events/queue/event_records.h"
+#include "lobby/manager_lobby_event.h"
 #include "events/queue/manager_event.h"
 #include "foundation/util/foundation_ports.h"
 #include "lobby/manager_lobby_event_popup.h"
@@ -67,9 +70,12 @@ class LobbyReservationsTest : public ::testing::Test {
 
   // What the pass queued, one line per tour or mine event.
   static std::vector<std::string> Pass() {
-    auto* events = Ev::Manager_Event::Instance();
-    events->CancelAll();
+    Ev::Manager_Event::Instance()->CancelAll();
     Manager_Lobby_Event_Popup::Instance().Popup_Reserve_Lobby_Event(S::LOBBY_CLASSIFICATION_TYPE::ALL);
+    return Queued();
+  }
+  static std::vector<std::string> Queued() {
+    auto* events = Ev::Manager_Event::Instance();
     std::vector<std::string> lines;
     for (const auto& event : events->Stored()) {
       if (auto* tour = dynamic_cast<Ev::Popup_Reserve_Corvel_Tour*>(event.get())) {
@@ -84,6 +90,10 @@ class LobbyReservationsTest : public ::testing::Test {
         lines.push_back("mine " + std::to_string(mine->MineIndex));
       } else if (auto* result = dynamic_cast<Ev::Popup_Reserve_Cash_Mine_Result*>(event.get())) {
         lines.push_back("mine result " + std::to_string(result->MineIndex));
+      } else if (auto* cashback = dynamic_cast<Ev::Back_Personal_Cash*>(event.get())) {
+        lines.push_back("cashback " + std::to_string(cashback->payBackId) + (cashback->SkipShortCut ? " skip" : ""));
+      } else if (auto* rise = dynamic_cast<Ev::Reward_Personal_Cash_Back*>(event.get())) {
+        lines.push_back("cashback reward " + std::to_string(rise->payBackId));
       }
     }
     return lines;
@@ -148,6 +158,32 @@ TEST_F(LobbyReservationsTest, ACashBannedPlayerGetsNoTourOrMinePopup) {
   EXPECT_TRUE(Pass().empty());
   D::Manager_Client_Info::Instance().Info_User_Block().Set(nullptr);
   EXPECT_EQ(Pass().size(), 2u);
+}
+
+TEST_F(LobbyReservationsTest, TwoCashbackOffersQueueOnePopupAndOneRewardEvent) {
+  auto offer = [](int32_t id) {
+    S::Payback_User record;
+    record.paybackId = id;
+    record.paybackStep = 2;
+    record.endDatetime = kNow.AddDays(1);
+    return record;
+  };
+  D::Manager_Client_Info::Instance().Container_Personal_Cashback_Info()->Apply(
+      rt::NList<S::Payback_User>(std::vector<S::Payback_User>{offer(4), offer(5)}));
+  EXPECT_EQ(Pass(), (std::vector<std::string>{"cashback 4 skip"})) << "the queue refuses the second";
+  Manager_Lobby_Event_Popup::Instance().SetOpenedPopup(D::LobbyEventPopupType::Back_Personal_Cash, 4);
+  EXPECT_EQ(Pass(), (std::vector<std::string>{"cashback 5 skip"})) << "the next pass brings the other";
+
+  Ev::Manager_Event::Instance()->CancelAll();
+  Corvel::Outgame::LobbyEvent::Manager_Lobby_Event::Instance().RefreshRiseEvent();
+  EXPECT_EQ(Queued(), (std::vector<std::string>{"cashback reward 4"}));
+  auto block = std::make_shared<S::BlockInfo>();
+  block->blockType = 3;
+  D::Manager_Client_Info::Instance().Info_User_Block().Set(block);
+  Ev::Manager_Event::Instance()->CancelAll();
+  Corvel::Outgame::LobbyEvent::Manager_Lobby_Event::Instance().RefreshRiseEvent();
+  EXPECT_TRUE(Queued().empty()) << "a cash-banned player";
+  D::Manager_Client_Info::Instance().Info_User_Block().Set(nullptr);
 }
 
 }  // namespace lobby_reservations_test
