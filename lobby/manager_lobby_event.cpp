@@ -12,7 +12,11 @@
 
 namespace Corvel::Outgame::LobbyEvent {
 
-void Manager_Lobby_Event::ClearCachedInfo() { _lastMission_EventInfos.clear(); }
+void Manager_Lobby_Event::ClearCachedInfo() {
+  _lastMission_EventInfos.clear();
+  _eventLeagueRewardInfos.clear();
+  _eventLeagueCategoryInfos.clear();
+}
 
 void Manager_Lobby_Event::SetLastMission_EventInfo(const Shared::Mission_Event* eventMission) {
   if (!eventMission) return;
@@ -132,8 +136,10 @@ std::string Manager_Lobby_Event::GetLobbyEventBannerGuid(Data::LobbyEventBannerT
 
 namespace Corvel::Outgame::LobbyEvent {
 
-void Manager_Lobby_Event::Init(eng::LayoutRect*, eng::ScrollView*) {
+void Manager_Lobby_Event::Init(eng::LayoutRect* parentTm, eng::ScrollView* parentScrollRect) {
   _showsBannerRefreshIcon = false;
+  InitBannerContainer(parentTm, parentScrollRect);
+  RefreshEventLeagueInfo(false);
 }
 
 void Manager_Lobby_Event::SetLeagueType(Data::LeagueType leagueType) {

@@ -10,14 +10,25 @@
 #include <string>
 #include <vector>
 
+#include "data/info/lobby_event_banner.h"
 #include "data/lobby_event_banner_type.h"
+#include "engine/core/object.h"
 #include "engine/runtime/event.h"
 #include "engine/tasks/task.h"
 #include "foundation/core/singleton.h"
 #include "lobby/league_tab_element.h"
+#include "lobby/lobby_event_league_info.h"
 #include "lobby/lobby_tab_listeners.h"
 #include "net/protocol/event_records.h"
 #include "net/protocol/shared_values.h"
+
+namespace Corvel::Data {
+class LeagueInfo;
+}
+
+namespace Corvel::UI {
+class Container_UI_Lobby_Event_Banner;
+}
 
 namespace eng {
 class LayoutRect;
@@ -43,6 +54,7 @@ class Manager_Lobby_Event : public ::Util::Runtime::Singleton<Manager_Lobby_Even
   void ClearCachedInfo();
   // Lets go of the event area's views (none are made yet).
   void ReleaseEventUi() {
+    _eventBannerContainer = nullptr;
     _bannerListListeners.clear();
     _refreshListener = nullptr;
     _onRefreshEventInfo.Clear();
@@ -62,8 +74,9 @@ class Manager_Lobby_Event : public ::Util::Runtime::Singleton<Manager_Lobby_Even
   int32_t RefreshCount() const { return _refreshCount; }
   // A refresh the area's views ask for; dropped while a server refresh is under way.
   void OnRequestRefresh(bool useCached);
-  // Rebuilds the area from the client data, without a server call.
-  void RefreshEventUi() { ++_uiRefreshCount; }
+  // Rebuilds the area from the client data, without a server call (the event leagues too,
+  // announced).
+  void RefreshEventUi();
   // The server refresh: the lobby events ("GetLobbyEvent") applied and drawn, then, once the
   // queue may raise events and no popup is open, the lobby popups reserved and OnRefreshEventInfo
   // raised. During a purchase only the product being bought is marked opened. Ends (clearing
@@ -100,7 +113,8 @@ class Manager_Lobby_Event : public ::Util::Runtime::Singleton<Manager_Lobby_Even
   // The league tab's event area: built under the tab's league node (no views are made yet).
   void Init(eng::LayoutRect* parentTm, eng::ScrollView* parentScrollRect);
   // As one of the league tab's elements.
-  void OnUpdate(float) override {}
+  // Each frame: the banner strip, while it exists and is active.
+  void OnUpdate(float deltaTime) override;
   void SetLeagueType(Data::LeagueType leagueType) override;
   void SetRefreshListener(Lobby::ILeagueTabRefreshListener* listener) override { _refreshListener = listener; }
   void RefreshUI() override { RefreshEventUi(); }
@@ -133,6 +147,58 @@ class Manager_Lobby_Event : public ::Util::Runtime::Singleton<Manager_Lobby_Even
   ~Manager_Lobby_Event() { *_alive = false; }
   std::vector<ILobbyEventBannerListPopupListener*> _bannerListListeners;
   int32_t _refreshCount = 0;
+
+  // --- the leagues of the running multi-round events ---
+ public:
+  // Rebuilds which leagues take part from the running multi-round events (the first event
+  // listed wins a league named by id, the last one a lobby's categories); raises
+  // OnRefreshEventLeagueInfo when announceToObservers.
+  void RefreshEventLeagueInfo(bool announceToObservers);
+  // What applies to the league: its own record, else its lobby's category record when the
+  // league's category takes part; none otherwise.
+  const ILobbyEventLeagueInfo* GetEventLeagueRewardInfo(const Data::LeagueInfo* leagueInfo) const;
+  bool IsEventLeague(const Data::LeagueInfo* leagueInfo) const { return GetEventLeagueRewardInfo(leagueInfo) != nullptr; }
+  // At least one piece, the first a whole number other than 0.
+  static bool IsValidLeagueIdList(const std::vector<std::string>& parsedLeagueIdList);
+  rt::Event<>& OnRefreshEventLeagueInfo() { return _onRefreshEventLeagueInfo; }
+
+ private:
+  void SetEventLeagueRewardInfo(const std::vector<std::string>& leagueIds, const rt::NList<Shared::ItemTypeValue>& rewards,
+                                int32_t masterEventIndex, const std::string& resourceName, bool showRewardAmount);
+  void SetEventLeagueCategoryInfo(Shared::LOBBY_CLASSIFICATION_TYPE classification,
+                                  std::vector<Shared::LEAGUE_CATEGORY> categories, int32_t masterEventIndex,
+                                  const std::string& resourceName);
+
+  std::map<int32_t, Info_Lobby_Event_League_Reward> _eventLeagueRewardInfos;
+  std::map<Shared::LOBBY_CLASSIFICATION_TYPE, Info_Lobby_Event_League_Category> _eventLeagueCategoryInfos;
+  rt::Event<> _onRefreshEventLeagueInfo;
+
+  // --- the banner strip ---
+ public:
+  using BannerTypeChecker = std::function<bool(Data::LobbyEventBannerType)>;
+  // Every banner of that lobby from the client data, asked in source order (missions, tours,
+  // special products, bundles, rakeback, personal cashback, roulettes, cash mines), sorted by
+  // order (descending), then start; checker, when given, limits the kinds asked. None when no
+  // source has one.
+  static std::unique_ptr<Data::BannerList> GetAllEventBannerInfoList(Shared::LOBBY_CLASSIFICATION_TYPE lobbyClassification,
+                                                                      const BannerTypeChecker& checker);
+  // The special products and bundle offers, sorted the same way; none when there is none.
+  static std::unique_ptr<Data::BannerList> GetAllInfo_Special_ProductList();
+  // Shows and rebuilds the banner strip; a cash-banned player's strip is hidden and emptied,
+  // and so is one with nothing to show.
+  void RefreshEventBannerContainer(bool isBan);
+  UI::Container_UI_Lobby_Event_Banner* EventBannerContainer() const;
+  // Queues a personal cash-back reward event per offer, in store order (the queue keeps one);
+  // nothing for a cash-banned player.
+  void RefreshRiseEvent();
+  // Makes the strip under parentTm (its first child) from the template setting; drags along
+  // the lobby's list go to parentScrollRect.
+  void InitBannerContainer(eng::LayoutRect* parentTm, eng::ScrollView* parentScrollRect);
+
+ private:
+  class BannerStripRelay;
+  std::shared_ptr<BannerStripRelay> _bannerStripRelay;
+  eng::ObjPtr<UI::Container_UI_Lobby_Event_Banner> _eventBannerContainer;
 };
 
 }  // namespace Corvel::Outgame::LobbyEvent

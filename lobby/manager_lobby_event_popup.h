@@ -10,10 +10,15 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/runtime/date_time.h"
 #include "foundation/core/singleton.h"
+#include "foundation/ui/ui_base.h"
+#include "lobby/helper_lobby_event_resource.h"
+#include "lobby/manager_corvel_tour.h"
 #include "net/protocol/event_records.h"
 #include "net/protocol/shared_values.h"
 
@@ -38,6 +43,19 @@ class Manager_Lobby_Event_Popup : public ::Util::Runtime::Singleton<Manager_Lobb
   // The lobby's popups for that lobby kind, at the back of the queue after whatever it holds;
   // nothing while the lobby tutorial is due. A cash-banned player gets no event popups.
   void Popup_Reserve_Lobby_Event(Shared::LOBBY_CLASSIFICATION_TYPE lobbyClassificationType);
+  // The running tours' popups: the entry popup of a tour not entered (once a day), the last
+  // ranking of a finished one with a reward, else its leaderboard.
+  void ReserveCorvelTourNoticePopup();
+  // The first unreceived mine: its result once complete, else its event popup while it runs
+  // (once a day).
+  void ReserveCashMinePopup();
+  // A cash-back popup per offer not yet opened in this run (the queue keeps one at a time).
+  void ReservePersonalCashbackPopup(bool skipShortCut);
+  // A roulette popup per roulette event not yet opened in this run.
+  void Popup_Reserve_Event_Roulette();
+  static CorvelTourPopupType GetCorvelTourNoticePopupByState(Lobby::CorvelTourState tourState);
+  // {"EventIndex": index}
+  static UIParams MakeBaseEventPopupParam(int32_t index);
   // One popup for each running event mission of every lobby that may be shown (in the missions'
   // order: larger order first, then earlier start).
   void ReserveMission_EventPopup();
@@ -56,7 +74,7 @@ class Manager_Lobby_Event_Popup : public ::Util::Runtime::Singleton<Manager_Lobb
   // Whether the popup counts as opened: once recorded, for ever with cool time 0, never with
   // cool time 1, otherwise for that many minutes.
   bool IsOpenedPopup(Data::LobbyEventPopupType targetType, int32_t index, int32_t coolTimeMin) const;
-  // Forgets every opened popup.
+  // Forgets every popup opened in this run (not the daily list).
   void ClearCachedInfo();
 
  private:
@@ -66,15 +84,23 @@ class Manager_Lobby_Event_Popup : public ::Util::Runtime::Singleton<Manager_Lobb
   std::map<Data::LobbyEventPopupType, std::map<int32_t, rt::DateTime>> _openedPopupList;
 
  public:
-  // The popups shown once a day: recorded with today's date ("yyyyMMdd" of the server clock),
-  // and counted as opened until the date turns. Forgotten with the rest by ClearCachedInfo.
+  // The popups shown once a day, kept per account in the stored settings under
+  // "TodayOpenedPopup" as the Pacific date ("MM-dd-yyyy"), ";" and the day's keys joined by
+  // "_"; keys of another day count as not opened, and the first addition on a new day drops
+  // them. Logout leaves the list alone.
+  static constexpr const char* LocalSaveTodayOpenedPopup = "TodayOpenedPopup";
+  static bool IsTodayOpenedPopup(const std::string& popupTypeKey);
+  static void SaveTodayOpenedPopup(const std::string& popupTypeKey);
+  // The saved value split at ";"; nothing with fewer than two parts.
+  static std::optional<std::vector<std::string>> GetLocalSaveOpenedPopupInfo();
+  // "{tour id}|{entry-fee type}|{tour popup type}", e.g. "7|GEM|Entry".
+  static std::string GetCorvelTourPopupSaveKey(int32_t id, Shared::ENTRY_FEE_TYPE entryFeeType, int32_t popupType);
+  // "CashMine|{mine index}".
+  static std::string GetCashMinePopupSaveKey(int32_t id);
   void SaveTodayOpenedCorvelTourPopup(int32_t tourId, Shared::ENTRY_FEE_TYPE entryFeeType, int32_t popupType);
   bool IsTodayOpenedCorvelTourPopup(int32_t tourId, Shared::ENTRY_FEE_TYPE entryFeeType, int32_t popupType) const;
   void SaveTodayOpenedCashMinePopup(int32_t mineIndex);
   bool IsTodayOpenedCashMinePopup(int32_t mineIndex) const;
-
- private:
-  std::map<std::string, std::string> _todayOpened;
 };
 
 }  // namespace Corvel::Outgame::LobbyEvent

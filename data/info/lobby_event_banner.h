@@ -93,12 +93,13 @@ struct Info_Corvel_Tour_Rank : Shared::tb_corvel_tour {
   bool IsMe = false;
   Shared::ENTRY_FEE_TYPE EntryFeeType = Shared::ENTRY_FEE_TYPE::NONE;
 
-  // A copy of the row; IsMe when its account is accountUlid.
+  // A copy of the row; IsMe when its account is accountUlid. A row without an account is nobody's,
+  // so a missing profile (empty accountUlid) marks no row.
   static Info_Corvel_Tour_Rank From(const Shared::tb_corvel_tour& row, const std::string& accountUlid,
                                     Shared::ENTRY_FEE_TYPE entryFeeType) {
     Info_Corvel_Tour_Rank rank;
     static_cast<Shared::tb_corvel_tour&>(rank) = row;
-    rank.IsMe = row.account_ulid == accountUlid;
+    rank.IsMe = !accountUlid.empty() && row.account_ulid == accountUlid;
     rank.EntryFeeType = entryFeeType;
     return rank;
   }

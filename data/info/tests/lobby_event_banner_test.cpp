@@ -128,5 +128,14 @@ TEST(LobbyEventBannerTest, TourRankRowIsMarkedForTheSignedInPlayer) {
   EXPECT_FALSE(Info_Corvel_Tour_Rank::From(row, "01J0OTHER", ENTRY_FEE_TYPE::GEM).IsMe);
 }
 
+TEST(LobbyEventBannerTest, WithoutAProfileNoTourRankRowIsMarked) {
+  Shared::tb_corvel_tour emptyAccountRow;
+  emptyAccountRow.rank = 5;
+  EXPECT_FALSE(Info_Corvel_Tour_Rank::From(emptyAccountRow, "", ENTRY_FEE_TYPE::CASH).IsMe);
+  Shared::tb_corvel_tour namedRow;
+  namedRow.account_ulid = "01J0ME";
+  EXPECT_FALSE(Info_Corvel_Tour_Rank::From(namedRow, "", ENTRY_FEE_TYPE::CASH).IsMe);
+}
+
 }  // namespace
 }  // namespace Corvel::Data

@@ -17,6 +17,7 @@
 #include "data/info/container_personal_cashback_info.h"
 #include "data/info_user_account.h"
 #include "engine/platform/stored_settings.h"
+#include "foundation/util/util.h"
 #include "engine/text/label.h"
 #include "engine/ui/layout_rect.h"
 #include "events/handlers/cash/cash_handlers.h"
@@ -262,6 +263,8 @@ TEST_F(CashHandlersTest, TheMinePopupOpensOnlyWhileTheMineRunsAndItsResultOnlyOn
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Manager_Lobby_Event_Popup::Instance().ClearCachedInfo();
+    // The popups opened today are kept in the stored settings, which logout leaves alone.
+    eng::StoredSettings::Shared().DeleteKey(Corvel::Util::Util::LocalSaveKey("TodayOpenedPopup"));
     S::Info_Cash_Mine mine;
     mine.mineIdx = 6;
     mine.eventEndDate = c.ended ? now.AddHours(-1) : now.AddHours(5);

@@ -1,0 +1,508 @@
+// The bodies of the lobby's event banners filled from the client data: the button by where the
+// banner sits and its caption, the cash mine's taps and their logs, level-up missions by their
+// sub-event, personal cashback by its step, the rakeback pig and gauge (also with no maximum),
+// multi-round missions, and the special products' sale tags and cashback ribbon.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "app/scenes/path_outgame_prefab.h"
+#include "data/client/info_user_withdraw.h"
+#include "data/client/manager_client_info.h"
+#include "data/info/container_cash_mine_info.h"
+#include "data/info/container_lobby_event_mission_info.h"
+#include "data/info/container_personal_cashback_info.h"
+#include "data/info/product_offer_containers.h"
+#include "engine/core/scene_object.h"
+#include "engine/text/label.h"
+#include "engine/ui/layout_rect.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/slider.h"
+#include "foundation/util/foundation_ports.h"
+#include "lobby/desc_ui_lobby_event_banners.h"
+#include "net/protocol/shop_products.h"
+#include "net/protocol/vip_records.h"
+#include "net/weblog/wrapper_web_request.h"
+#include "ui/kit/amount_ui_currency.h"
+#include "ui/kit/manager_currency.h"
+#include "ui/kit/tests/window_stack_fixture.h"
+
+namespace banner_desc_test {
+
+namespace UI = Corvel::UI;
+namespace D = Corvel::Data;
+namespace S = Corvel::Shared;
+using D::LobbyEventBannerType;
+using Parent = UI::BannerParentType;
+
+const rt::DateTime kNow(2026, 12, 30, 12, 0, 0, rt::DateTimeKind::Utc);
+
+struct Clock final : Corvel::Util::IServerClock {
+  rt::DateTime GetCurrentTime() override { return kNow; }
+  rt::DateTime GetCurrentTimePST() override { return kNow.AddHours(-8); }
+};
+
+class Key final : public D::ILobbyEventBannerInfo {
+ public:
+  Key(LobbyEventBannerType type, int32_t index) : type_(type), index_(index) {}
+  int32_t Index() const override { return index_; }
+  S::LOBBY_CLASSIFICATION_TYPE LobbyClassificationType() const override { return S::LOBBY_CLASSIFICATION_TYPE::ALL; }
+  int32_t Order() const override { return 0; }
+  rt::DateTime StartTime() const override { return kNow; }
+  rt::DateTime EndTime() const override { return kNow.AddDays(1); }
+  LobbyEventBannerType EventBannerType() const override { return type_; }
+  std::string ResourceName() const override { return "X"; }
+  bool IsComplete() const override { return false; }
+  bool ShowBannerAfterExpired() const override { return false; }
+  bool HideBannerAfterComplete() const override { return false; }
+
+ private:
+  LobbyEventBannerType type_;
+  int32_t index_;
+};
+
+std::shared_ptr<D::ILobbyEventBannerInfo> Banner(LobbyEventBannerType type, int32_t index) {
+  return std::make_shared<Key>(type, index);
+}
+
+struct Taps final : UI::Desc_UI_Lobby_Event_Banner::IListener {
+  std::vector<std::string> calls;
+  std::function<void()> onCall;
+  void OnClickImage() override { Log("image"); }
+  void OnClickBannerButton() override { Log("button"); }
+  void Log(std::string call) {
+    calls.push_back(std::move(call));
+    if (onCall) onCall();
+  }
+};
+
+eng::SceneObject* Part(eng::SceneObject* parent, const std::string& name) {
+  eng::SceneObject* object = eng::SceneObject::Create(name, parent);
+  object->AddComponent<eng::LayoutRect>();
+  return object;
+}
+eng::Label* Text(eng::SceneObject* parent, const std::string& name) { return Part(parent, name)->AddComponent<eng::Label>(); }
+
+template <class T>
+T* Body(const std::string& name) {
+  eng::SceneObject* root = Part(nullptr, name);
+  auto* body = root->AddComponent<T>();
+  body->Root = root->GetComponent<eng::LayoutRect>();
+  eng::SceneObject* button = Part(root, "Button");
+  button->AddComponent<eng::Button>();
+  body->BannerButton = button->GetComponent<eng::Button>();
+  body->BannerButtonText = Text(button, "Caption");
+  body->DebugRoot = Part(root, "Debug");
+  return body;
+}
+
+bool Shows(const eng::ObjPtr<eng::SceneObject>& object) { return object && object->ActiveSelf(); }
+template <class T>
+bool Shows(const eng::ObjPtr<T>& component) {
+  return component && component->GetSceneObject()->ActiveSelf();
+}
+
+class BannerDescTest : public window_stack_fixture::WindowStackTest {
+ protected:
+  void SetUp() override {
+    WindowStackTest::SetUp();
+    Corvel::Util::FoundationPorts::SetServerClock(std::make_shared<Clock>());
+    Corvel::Util::FoundationPorts::SetCurrencyExchange(std::make_shared<Corvel::UIKit::CurrencyExchangePort>());
+    Template("g-extra", "Info_UI_Deposit_Button_Extra", [] {
+      eng::SceneObject* root = Part(nullptr, "Extra");
+      auto* extra = root->AddComponent<UI::Info_UI_Deposit_Button_Extra>();
+      extra->Root = root->GetComponent<eng::LayoutRect>();
+      extra->CashbackValueText = Text(root, "Value");
+      return root;
+    });
+    Settings<Corvel::App::Path_Outgame_Prefab>(R"({"Info_UI_Deposit_Button_Extra": "g-extra"})");
+    Start();
+  }
+  void TearDown() override {
+    UI::Desc_UI_Lobby_Rakeback_Banner::SetProgressCurve(nullptr);
+    WindowStackTest::TearDown();
+  }
+
+  static D::Manager_Client_Info& Client() { return D::Manager_Client_Info::Instance(); }
+
+  static void Cashback(int32_t id, int32_t step, int rate, int32_t nextInstallment = 0,
+                       std::vector<std::tuple<int32_t, rt::Decimal>> installments = {}, int mileage = 0) {
+    S::Payback_User record;
+    record.paybackId = id;
+    record.paybackStep = step;
+    record.endDatetime = kNow.AddDays(1);
+    record.endDisplayTime = kNow.AddDays(1);
+    record.nextInstallmentDateTime = kNow.AddDays(1);
+    record.nextInstallmentCount = nextInstallment;
+    record.installmentInfo = installments;
+    record.mileage = rt::Decimal(mileage);
+    record.rateMethod = 0;
+    record.rateFix = rt::Decimal(rate);
+    Client().Container_Personal_Cashback_Info()->Apply(rt::NList<S::Payback_User>(std::vector<S::Payback_User>{record}));
+  }
+
+  Taps taps_;
+};
+
+// --- the common body ---
+
+TEST_F(BannerDescTest, TheButtonShowsOnlyInTheStripWithItsCaptionByKind) {
+  struct Case {
+    LobbyEventBannerType type;
+    Parent parent;
+    bool shown;
+    std::string caption;
+  };
+  const std::vector<Case> cases = {
+      {LobbyEventBannerType::Mission_Event, Parent::Container, true, "@mission_banner_button_text"},
+      {LobbyEventBannerType::Mission_Event, Parent::ListPopup, false, "@mission_banner_button_text"},
+      {LobbyEventBannerType::SpecialProduct, Parent::Container, true, "@shop_item_deposit_text"},
+      {LobbyEventBannerType::BundleOffer, Parent::ListPopup, false, "@shop_item_deposit_text"},
+  };
+  for (const Case& c : cases) {
+    auto* body = Body<UI::Desc_UI_Lobby_Event_Banner>("Body");
+    body->Init(&taps_, c.parent, Banner(c.type, 1));
+    EXPECT_EQ(Shows(body->BannerButton), c.shown);
+    EXPECT_EQ(body->BannerButtonText->Text(), c.caption);
+    EXPECT_FALSE(Shows(body->DebugRoot));
+  }
+  auto* body = Body<UI::Desc_UI_Lobby_Event_Banner>("Body");
+  body->Init(&taps_, Parent::Container, nullptr);
+  EXPECT_EQ(body->BannerButtonText->Text(), "") << "no record, no caption";
+  body->BannerButton->OnClick().Invoke();
+  body->OnClickImage();
+  EXPECT_EQ(taps_.calls, (std::vector<std::string>{"button", "image"}));
+}
+
+// --- cash mine ---
+
+TEST_F(BannerDescTest, ACashMineTapIsLoggedAndAPictureTapOnlyInTheListPopup) {
+  struct Case {
+    int32_t pickaxes;
+    Parent parent;
+    std::size_t logsAfterButton;
+    std::size_t logsAfterImage;
+  };
+  auto* log = Corvel::Client::Network::Wrapper_Web_Request::Instance();
+  ASSERT_NE(log, nullptr);
+  for (const Case& c : {Case{0, Parent::Container, 1, 1}, Case{3, Parent::Container, 1, 1}, Case{3, Parent::ListPopup, 1, 2}}) {
+    S::Info_Cash_Mine mine;
+    mine.mineIdx = 3;
+    mine.myPickax = c.pickaxes;
+    Client().Container_Cash_Mine_Info()->Apply(mine);
+    auto* body = Body<UI::Desc_UI_Lobby_Cash_Mine_Event_Banner>("Mine");
+    body->AvailableMineRoot = Part(body->GetSceneObject(), "Available");
+    body->UnAvailableMineRoot = Part(body->GetSceneObject(), "Unavailable");
+    body->Init(&taps_, c.parent, Banner(LobbyEventBannerType::CashMine, 3));
+    EXPECT_EQ(Shows(body->AvailableMineRoot), c.pickaxes > 0);
+    EXPECT_EQ(Shows(body->UnAvailableMineRoot), c.pickaxes == 0);
+    const std::size_t before = log->QueuedEventLogs();
+    body->OnClickButton();
+    EXPECT_EQ(log->QueuedEventLogs() - before, c.logsAfterButton);
+    body->OnClickImage();
+    EXPECT_EQ(log->QueuedEventLogs() - before, c.logsAfterImage);
+  }
+  EXPECT_EQ(taps_.calls.size(), 6u) << "every tap still reaches the banner";
+}
+
+// --- level-up missions ---
+
+TEST_F(BannerDescTest, ALevelUpMissionShowsItsSubEventAndHidesPastTheLast) {
+  struct Case {
+    int32_t currentValue;
+    bool withSubEvents;
+    bool shown;
+    std::string text;
+  };
+  const std::vector<Case> cases = {
+      {0, true, true, "@mission_levelup_banner_desc,10,"},
+      {1, true, true, "@mission_levelup_banner_desc,20,"},
+      {2, true, false, ""},
+      {5, false, true, "@mission_levelup_banner_desc,99,"},
+  };
+  for (const Case& c : cases) {
+    std::vector<S::Mission_Event> events;
+    S::Mission_Event master;
+    master.eventIndex = 40;
+    master.goalValue = rt::NStr("99");
+    master.currentValue = c.currentValue;
+    events.push_back(master);
+    if (c.withSubEvents) {
+      for (int i = 0; i < 2; ++i) {
+        S::Mission_Event sub;
+        sub.eventIndex = 41 + i;
+        sub.masterEvent = 40;
+        sub.goalValue = rt::NStr(std::to_string(10 * (i + 1)));
+        events.push_back(sub);
+      }
+    }
+    Client().Container_Lobby_Event_Mission_Info()->Clear();
+    const rt::NList<S::Mission_Event> list(events);
+    Client().Container_Lobby_Event_Mission_Info()->Apply(&list);
+    auto* body = Body<UI::Desc_UI_Lobby_Level_Up_Event_Banner>("LevelUp");
+    body->DescText = Text(body->GetSceneObject(), "Desc");
+    body->RewardAmount = Part(body->GetSceneObject(), "Reward")->AddComponent<Corvel::UIKit::Amount_UI_Currency>();
+    body->Init(&taps_, Parent::Container, Banner(LobbyEventBannerType::Mission_Event, 40));
+    EXPECT_EQ(Shows(body->DescText), c.shown) << c.currentValue;
+    EXPECT_EQ(Shows(body->RewardAmount), c.shown) << c.currentValue;
+    EXPECT_EQ(body->DescText->Text(), c.text) << c.currentValue;
+  }
+}
+
+// --- personal cashback ---
+
+TEST_F(BannerDescTest, PersonalCashbackShowsItsStep) {
+  struct Case {
+    std::string name;
+    int32_t step;
+    int32_t next;
+    std::string desc;
+    std::string amount;
+    bool installments;
+    bool mileage;
+    bool zero;
+  };
+  const std::vector<std::tuple<int32_t, rt::Decimal>> three = {{1, rt::Decimal(2)}, {2, rt::Decimal(3)}, {3, rt::Decimal(4)}};
+  const std::vector<Case> cases = {
+      {"first instalment", 3, 0, "@personal_Cashback_banner_desc_installments,1st.,", "$2", true, false, false},
+      {"second", 3, 2, "@personal_Cashback_banner_desc_installments,2nd.,", "$3", true, false, false},
+      {"last", 3, 3, "@personal_Cashback_banner_desc_installments,@personal_Cashback_banner_desc_final,", "$4", true,
+       false, false},
+      {"mileage", 2, 0, "", "", false, true, false},
+      {"not joined", 1, 0, "", "", false, false, true},
+  };
+  for (const Case& c : cases) {
+    Cashback(9, c.step, 5, c.next, three, 12);
+    auto* body = Body<UI::Desc_UI_Lobby_Personal_Cashback_Banner>("Cashback");
+    eng::SceneObject* root = body->GetSceneObject();
+    body->CurrentMileageZero = Part(root, "Zero");
+    body->CurrentMileageRoot = Part(root, "Mileage");
+    body->CurrentMileageText = Text(body->CurrentMileageRoot.Get(), "MileageText");
+    body->InstallmentsRoot = Part(root, "Installments");
+    body->InstallmentsDescText = Text(body->InstallmentsRoot.Get(), "Desc");
+    body->InstallmentsMileageText = Text(body->InstallmentsRoot.Get(), "Amount");
+    body->BeforePurchase = Part(root, "Before");
+    body->AfterPurchase = Part(root, "After");
+    body->Init(&taps_, Parent::Container, Banner(LobbyEventBannerType::Back_Personal_Cash, 9));
+    EXPECT_EQ(Shows(body->InstallmentsRoot), c.installments) << c.name;
+    EXPECT_EQ(Shows(body->CurrentMileageRoot), c.mileage) << c.name;
+    EXPECT_EQ(Shows(body->CurrentMileageZero), c.zero) << c.name;
+    EXPECT_EQ(Shows(body->AfterPurchase), !c.zero) << c.name;
+    EXPECT_EQ(Shows(body->BeforePurchase), c.zero) << c.name;
+    if (c.installments) {
+      EXPECT_EQ(body->InstallmentsDescText->Text(), c.desc) << c.name;
+      EXPECT_EQ(body->InstallmentsMileageText->Text(), c.amount) << c.name;
+    }
+    if (c.mileage) {
+      EXPECT_EQ(body->CurrentMileageText->Text(), "$12");
+    }
+    // Paying out, the button stands for the choice of bonus (nothing left to pay) or a due
+    // instalment; these instalments are not due yet.
+    EXPECT_EQ(Shows(body->BannerButton), c.step != 3 || c.next < 1) << c.name;
+  }
+  Cashback(9, 3, 5, 2, three, 12);
+  auto* listed = Body<UI::Desc_UI_Lobby_Personal_Cashback_Banner>("Listed");
+  listed->Init(&taps_, Parent::ListPopup, Banner(LobbyEventBannerType::Back_Personal_Cash, 9));
+  EXPECT_FALSE(Shows(listed->BannerButton)) << "never in the banner list popup";
+  Cashback(9, 3, 5, 2, three, 12);
+  auto* waiting = Body<UI::Desc_UI_Lobby_Personal_Cashback_Banner>("Waiting");
+  waiting->Init(&taps_, Parent::Container, Banner(LobbyEventBannerType::Back_Personal_Cash, 9));
+  EXPECT_FALSE(Shows(waiting->BannerButton)) << "paying out, next instalment not yet due";
+}
+
+// --- rakeback ---
+
+TEST_F(BannerDescTest, TheRakebackPigFillsByRatioAndAMissingMaximumCountsAsFull) {
+  struct Case {
+    int current;
+    int maximum;
+    const char* pig;
+    bool hammer;
+    std::string progress;
+    float gauge;
+  };
+  const std::vector<Case> cases = {
+      {4, 10, "Empty", false, "@offer_rakeback_progressive_01,$4,", 0.4f},
+      {8, 10, "Half", false, "@offer_rakeback_progressive_01,$8,", 0.8f},
+      {10, 10, "Full", true, "@offer_rakeback_progressive_03", 1.0f},
+      {0, 0, "Full", true, "@offer_rakeback_progressive_03", 1.0f},
+  };
+  UI::Desc_UI_Lobby_Rakeback_Banner::SetProgressCurve([](float ratio) { return ratio * 0.5f; });
+  for (const Case& c : cases) {
+    auto record = std::make_shared<S::rakeback_product>();
+    record->accum_cur = rt::Decimal(c.current);
+    record->accum_max = rt::Decimal(c.maximum);
+    record->deposit = rt::Decimal(20);
+    Client().Info_User_Rakeback()->Set(record);
+    auto* body = Body<UI::Desc_UI_Lobby_Rakeback_Banner>("Rakeback");
+    eng::SceneObject* root = body->GetSceneObject();
+    body->PigEmptyRoot = Part(root, "Empty");
+    body->PigHalfRoot = Part(root, "Half");
+    body->PigFullRoot = Part(root, "Full");
+    body->HammerRoot = Part(root, "Hammer");
+    body->ProgressText = Text(root, "Progress");
+    body->DepositDescText = Text(root, "Deposit");
+    body->MaxAccumDescText = Text(root, "Max");
+    eng::SceneObject* gauge = Part(root, "Gauge");
+    body->ProgressGauge = gauge->AddComponent<eng::Slider>();
+    body->Init(&taps_, Parent::Container, Banner(LobbyEventBannerType::Rakeback, 1));
+    const std::string at = std::to_string(c.current) + " of " + std::to_string(c.maximum);
+    EXPECT_TRUE(root->FindChild(c.pig)->ActiveSelf()) << at;
+    EXPECT_EQ(Shows(body->PigEmptyRoot) + Shows(body->PigHalfRoot) + Shows(body->PigFullRoot), 1) << at;
+    EXPECT_EQ(Shows(body->HammerRoot), c.hammer) << at;
+    EXPECT_EQ(body->ProgressText->Text(), c.progress) << at;
+    EXPECT_FALSE(std::isnan(body->ProgressGauge->Value())) << at;
+    EXPECT_FLOAT_EQ(body->ProgressGauge->Value(), c.gauge * 0.5f) << at;
+    EXPECT_EQ(body->DepositDescText->Text(), "@offer_rakeback_button_01,$20,") << at;
+    EXPECT_EQ(body->BannerButtonText->Text(), "@offer_rakeback_text_05");
+  }
+}
+
+// --- multi-round missions ---
+
+TEST_F(BannerDescTest, AMultiRoundMissionCountsRoundsDoneAndTheTotalTwiceOnceCollected) {
+  struct Case {
+    int32_t round;
+    bool received;
+    std::string text;
+  };
+  for (const Case& c : {Case{1, false, "@mission_repeat_popup_collected_01,0,3,"},
+                        Case{3, false, "@mission_repeat_popup_collected_01,2,3,"},
+                        Case{3, true, "@mission_repeat_popup_collected_01,3,3,"}}) {
+    S::Mission_Event mission;
+    mission.eventIndex = 70;
+    mission.multiRoundCurrent = c.round;
+    mission.multiRoundMax = 3;
+    mission.isReceived = c.received;
+    Client().Container_Lobby_Event_Mission_Info()->Apply(mission);
+    auto* body = Body<UI::Desc_UI_Lobby_Repeat_Event_Banner>("Repeat");
+    body->DescText = Text(body->GetSceneObject(), "Desc");
+    body->Init(&taps_, Parent::Container, Banner(LobbyEventBannerType::Mission_Event, 70));
+    EXPECT_EQ(body->DescText->Text(), c.text);
+  }
+}
+
+// --- special products ---
+
+TEST_F(BannerDescTest, TheSaleTagShowsBonusShareAndCashbackRateFlooredAndHidesAtZero) {
+  struct Case {
+    std::string name;
+    int bonus;
+    int deposit;
+    int rate;
+    bool tag;
+    std::string text;
+  };
+  const std::vector<Case> cases = {
+      {"a quarter bonus", 25, 100, 0, true, "25%"},
+      {"no deposit: the rate", 25, 0, 5, true, "5%"},
+      {"a third and the rate", 1, 3, 2, true, "35%"},
+      {"nothing", 0, 100, 0, false, ""},
+  };
+  for (const Case& c : cases) {
+    Cashback(1, 2, c.rate);
+    S::dashboard_product product;
+    product.product_id = 5;
+    product.bonus_cash = rt::Decimal(c.bonus);
+    product.deposit = rt::Decimal(c.deposit);
+    Client().Container_Special_Product_Info()->Apply(rt::NList<S::dashboard_product>(std::vector<S::dashboard_product>{product}));
+    auto* body = Body<UI::Desc_UI_Lobby_Special_Product_Banner>("Special");
+    body->ShowSaleTag = true;
+    body->SaleTagRoot = Part(body->GetSceneObject(), "Tag");
+    body->SaleValueText = Text(body->SaleTagRoot.Get(), "Value");
+    body->Init(&taps_, Parent::Container, Banner(LobbyEventBannerType::SpecialProduct, 5));
+    EXPECT_EQ(Shows(body->SaleTagRoot), c.tag) << c.name;
+    if (c.tag) {
+      EXPECT_EQ(body->SaleValueText->Text(), c.text) << c.name;
+    }
+  }
+
+  Cashback(1, 2, 0);
+  S::dashboard_product zero;
+  zero.product_id = 6;
+  zero.deposit = rt::Decimal(10);
+  Client().Container_Special_Bundle_Product_Info()->Apply(rt::NList<S::dashboard_product>(std::vector<S::dashboard_product>{zero}));
+  S::dashboard_product_bundle bundle;
+  bundle.bundle_id = 80;
+  bundle.bundle_type = S::PRODUCT_BUNDLE_TYPE::PICKONE;
+  S::bundle_element element;
+  element.product_id = 6;
+  element.sequential_status = S::PURCHASE_STATUS::PURCHASABLE;
+  bundle.bundleElement = std::vector<S::bundle_element>{element};
+  Client().Container_Special_Bundle_Offer_Info()->Apply(
+      rt::NList<S::dashboard_product_bundle>(std::vector<S::dashboard_product_bundle>{bundle}));
+  auto* pick = Body<UI::Desc_UI_Lobby_Special_Pickone_Product_Banner>("Pick");
+  pick->ShowSaleTag = true;
+  UI::Desc_UI_Lobby_Special_Pickone_Product_Banner::Product_UI_Banner_Desc_Pickone entry;
+  entry.SaleTagRoot = Part(pick->GetSceneObject(), "Tag");
+  entry.SaleValueText = Text(entry.SaleTagRoot.Get(), "Value");
+  pick->PrizeList = {entry};
+  pick->Init(&taps_, Parent::Container, Banner(LobbyEventBannerType::BundleOffer, 80));
+  EXPECT_TRUE(entry.SaleTagRoot->ActiveSelf()) << "a pick-one tag shows at zero";
+  EXPECT_EQ(entry.SaleValueText->Text(), "0%");
+}
+
+TEST_F(BannerDescTest, TheBuyButtonCarriesTheRibbonHigherWhileThereIsCashback) {
+  Cashback(1, 2, 5);
+  S::dashboard_product product;
+  product.product_id = 5;
+  product.deposit = rt::Decimal(10);
+  Client().Container_Special_Product_Info()->Apply(rt::NList<S::dashboard_product>(std::vector<S::dashboard_product>{product}));
+  auto* body = Body<UI::Desc_UI_Lobby_Special_Product_Banner>("Special");
+  eng::SceneObject* button = Part(body->GetSceneObject(), "BuyButton");
+  body->BannerButtonRect = button->GetComponent<eng::LayoutRect>();
+  body->BannerButtonRect->SetAnchoredPosition({40, 77});
+  body->Init(&taps_, Parent::Container, Banner(LobbyEventBannerType::SpecialProduct, 5));
+  ASSERT_NE(body->DepositExtra(), nullptr);
+  EXPECT_EQ(body->DepositExtra()->GetSceneObject()->GetTransform()->Parent(), button->GetTransform());
+  EXPECT_EQ(body->DepositExtra()->CashbackValueText->Text(), "$0.50");
+  EXPECT_FLOAT_EQ(body->BannerButtonRect->AnchoredPosition().y, 107.0f);
+  EXPECT_FLOAT_EQ(body->BannerButtonRect->AnchoredPosition().x, 40.0f);
+
+  Cashback(1, 2, 0);
+  body->Init(&taps_, Parent::Container, Banner(LobbyEventBannerType::SpecialProduct, 5));
+  driver_.Tick();
+  EXPECT_EQ(body->DepositExtra(), nullptr);
+  EXPECT_EQ(button->ChildCount(), 0) << "the ribbon is taken off";
+  EXPECT_FLOAT_EQ(body->BannerButtonRect->AnchoredPosition().y, 77.0f);
+}
+
+// --- bodies destroyed from inside their taps ---
+
+TEST_F(BannerDescTest, ABodyDestroyedByItsOwnTapStopsThereAndStillLogs) {
+  struct Case {
+    const char* name;
+    Parent parent;
+    std::function<void(UI::Desc_UI_Lobby_Cash_Mine_Event_Banner*)> tap;
+    std::size_t logs;
+  };
+  const std::vector<Case> cases = {
+      {"button", Parent::Container, [](UI::Desc_UI_Lobby_Cash_Mine_Event_Banner* b) { b->BannerButton->OnClick().Invoke(); }, 1},
+      {"picture in the list popup", Parent::ListPopup, [](UI::Desc_UI_Lobby_Cash_Mine_Event_Banner* b) { b->OnClickImage(); }, 1},
+      {"picture in the strip", Parent::Container, [](UI::Desc_UI_Lobby_Cash_Mine_Event_Banner* b) { b->OnClickImage(); }, 0},
+  };
+  auto* log = Corvel::Client::Network::Wrapper_Web_Request::Instance();
+  S::Info_Cash_Mine mine;
+  mine.mineIdx = 3;
+  mine.myPickax = 2;
+  Client().Container_Cash_Mine_Info()->Apply(mine);
+  for (const Case& c : cases) {
+    auto* body = Body<UI::Desc_UI_Lobby_Cash_Mine_Event_Banner>("Mine");
+    body->Init(&taps_, c.parent, Banner(LobbyEventBannerType::CashMine, 3));
+    const eng::ObjPtr<UI::Desc_UI_Lobby_Cash_Mine_Event_Banner> live(body);
+    eng::SceneObject* object = body->GetSceneObject();
+    taps_.onCall = [object] { eng::DestroyImmediate(object); };
+    const std::size_t before = log->QueuedEventLogs();
+    c.tap(body);
+    taps_.onCall = nullptr;
+    EXPECT_FALSE(live) << c.name;
+    EXPECT_EQ(log->QueuedEventLogs() - before, c.logs) << c.name;
+  }
+}
+
+}  // namespace banner_desc_test
