@@ -114,8 +114,30 @@ class GoalsScreenTest : public GoalsRun {
     }
     layout->buttonDone = Part<eng::Button>("Done", object);
     layout->infoButton = Part<eng::Button>("Info", object);
+    if (withGlows) {
+      auto glow = [object](const char* name) {
+        auto* image = Part<eng::Image>(name, object);
+        image->GetSceneObject()->SetActive(false);
+        return eng::ObjPtr<eng::Graphic>(image);
+      };
+      for (int32_t i = 0; i < 3; ++i) {
+        layout->goalCompleteRadialGlows.push_back(glow("CellRadialGlow"));
+        layout->goalCompleteStarGlows.push_back(glow("CellStarGlow"));
+      }
+      layout->bonusCompleteRadialGlow = glow("BonusRadialGlow");
+      layout->bonusCompleteStarGlow = glow("BonusStarGlow");
+      layout->bonusIncompleteTimerTextColor = eng::Color(0.2f, 0.2f, 0.2f, 1.0f);
+      layout->bonusCompleteTimerTextColor = eng::Color(1.0f, 1.0f, 1.0f, 1.0f);
+      layout->goalProgressBarBackgroundColor = eng::Color(0.0f, 0.0f, 1.0f, 1.0f);
+      layout->bonusCompleteProgressBarColor = eng::Color(1.0f, 0.8f, 0.0f, 1.0f);
+      // As authored: drawn in the incomplete colours.
+      layout->textCountdownTimer->SetColor(layout->bonusIncompleteTimerTextColor);
+      layout->goalProgressBarBackground->SetColor(layout->goalProgressBarBackgroundColor);
+    }
     return layout;
   }
+  // Layouts made from now on carry the bonus glows and distinct bonus colours.
+  bool withGlows = false;
 
   // Opens a new screen as the host does.
   Controller_ZVM_Goals* Open(bool award = false) {
@@ -500,6 +522,92 @@ using namespace goals_screen_test;
 using namespace goals_manager_fixture;
 
 class GoalAwardTest : public goals_screen_test::GoalsScreenTest {};
+
+// Whether a glow shows, and its scale along x.
+struct GlowState {
+  bool shown;
+  float scale;
+};
+GlowState Glow(const eng::ObjPtr<eng::Graphic>& glow) {
+  return {glow->GetSceneObject()->ActiveSelf(), glow->GetTransform()->LocalScale().x};
+}
+
+TEST_F(GoalAwardTest, TheBonusGlowsSweepTheCellsOneAfterAnotherThenTheBonusCell) {
+  withGlows = true;
+  Controller_ZVM_Goals* screen = Open();
+  Elements_ZVM_Goals* e = Shown(screen);
+  e->AnimateBonusAchieved(nullptr);
+  Run(screen, 0.2f);
+  // Cell 0's radial glow (0.33 s of growth) is on its way; cell 2 starts at 0.32 s.
+  const GlowState radial0 = Glow(e->goalCompleteRadialGlows[0]);
+  EXPECT_TRUE(radial0.shown);
+  EXPECT_GT(radial0.scale, 1.0f);
+  EXPECT_LT(radial0.scale, 6.0f);
+  EXPECT_TRUE(Glow(e->goalCompleteStarGlows[0]).shown);
+  EXPECT_FALSE(Glow(e->goalCompleteRadialGlows[2]).shown);
+  EXPECT_FALSE(Glow(e->bonusCompleteRadialGlow).shown) << "the bonus cell's glow waits 0.916 s";
+  Run(screen, 0.85f);
+  // Cell 0 has faded out (radial by 0.32 s, star by 0.49 s); the bonus cell glows.
+  EXPECT_FALSE(Glow(e->goalCompleteRadialGlows[0]).shown);
+  EXPECT_FALSE(Glow(e->goalCompleteStarGlows[0]).shown);
+  EXPECT_TRUE(Glow(e->bonusCompleteRadialGlow).shown);
+  EXPECT_TRUE(Glow(e->bonusCompleteStarGlow).shown);
+  EXPECT_EQ(e->bonusCompleteStarGlow->GetColor().a, 1.0f) << "opaque for the first third";
+  Run(screen, 0.2f);
+  EXPECT_TRUE(Glow(e->bonusCompleteStarGlow).shown);
+  EXPECT_LT(e->bonusCompleteStarGlow->GetColor().a, 1.0f) << "then fading";
+  Run(screen, 1.5f);
+  for (const auto* list : {&e->goalCompleteRadialGlows, &e->goalCompleteStarGlows}) {
+    for (const auto& glow : *list) EXPECT_FALSE(Glow(glow).shown);
+  }
+  EXPECT_FALSE(Glow(e->bonusCompleteRadialGlow).shown);
+  EXPECT_FLOAT_EQ(Glow(e->bonusCompleteRadialGlow).scale, 6.0f);
+  EXPECT_FLOAT_EQ(Glow(e->bonusCompleteStarGlow).scale, 4.0f);
+  EXPECT_TRUE(e->bonusCompleteParent->GetSceneObject()->ActiveSelf()) << "the bonus cell shows done";
+}
+
+TEST_F(GoalAwardTest, CancellingTheBonusHidesEveryGlowAndLeavesTheCellUndoneWithoutItsCompletion) {
+  withGlows = true;
+  for (bool withCompletion : {false, true}) {
+    SCOPED_TRACE(withCompletion ? "with completion" : "without completion");
+    Controller_ZVM_Goals* screen = Open();
+    Elements_ZVM_Goals* e = Shown(screen);
+    e->AnimateBonusAchieved(nullptr);
+    Run(screen, 0.2f);
+    ASSERT_TRUE(Glow(e->goalCompleteRadialGlows[0]).shown);
+    e->CancelAnimateBonusAchieved(withCompletion);
+    for (const auto* list : {&e->goalCompleteRadialGlows, &e->goalCompleteStarGlows}) {
+      for (const auto& glow : *list) EXPECT_FALSE(Glow(glow).shown);
+    }
+    EXPECT_FALSE(Glow(e->bonusCompleteRadialGlow).shown);
+    Run(screen, 2.0f);
+    EXPECT_FALSE(Glow(e->bonusCompleteRadialGlow).shown) << "no glow starts after a cancel";
+    EXPECT_EQ(e->bonusCompleteParent->GetSceneObject()->ActiveSelf(), withCompletion);
+    scene->ui->DismissViewImmediately(screen);
+    Settle();
+  }
+}
+
+TEST_F(GoalAwardTest, TheTimerTextAndTheBarBlendToTheBonusColoursDuringTheFade) {
+  withGlows = true;
+  Controller_ZVM_Goals* screen = Open();
+  Elements_ZVM_Goals* e = Shown(screen);
+  ASSERT_EQ(e->textCountdownTimer->GetColor().r, 0.2f) << "drawn with the incomplete colour";
+  bool done = false;
+  e->SetBonusAchieved(true, true, [&done] { done = true; });
+  Run(screen, 0.5f);
+  const eng::Color midText = e->textCountdownTimer->GetColor();
+  const eng::Color midBar = e->goalProgressBarBackground->GetColor();
+  EXPECT_GT(midText.r, 0.25f);
+  EXPECT_LT(midText.r, 0.95f);
+  EXPECT_GT(midBar.r, 0.05f);
+  EXPECT_LT(midBar.b, 0.95f);
+  EXPECT_FALSE(done);
+  Run(screen, 1.0f);
+  EXPECT_TRUE(done);
+  EXPECT_EQ(e->textCountdownTimer->GetColor(), eng::Color(1.0f, 1.0f, 1.0f, 1.0f));
+  EXPECT_EQ(e->goalProgressBarBackground->GetColor(), eng::Color(1.0f, 0.8f, 0.0f, 1.0f));
+}
 
 TEST_F(GoalAwardTest, ALevelUpFollowsOnlyWhenThePendingDeltasCrossALevel) {
   ZVM::Progression::Animations::Port_ZVM_Progression_Screens::Install(scene->ui);
