@@ -9,6 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/graphics/material.h"
+#include "framework/services/localization/localize_text.h"
+#include "framework/ui/widgets/kvx_horizontal_fill.h"
+#include "meta/progression/levels/controller_zvm_progression.h"
+#include "meta/progression/levels/particles_zvm_progression.h"
+#include "meta/shell/ui/adapter_zvm_progression_bar.h"
 #include "engine/core/scene_object.h"
 #include "engine/text/label.h"
 #include "engine/ui/canvas_group.h"
@@ -679,6 +685,140 @@ TEST_F(GoalAwardTest, ClosingDuringTheFirstOfTwoAwardsLeavesTheSecondForTheNextO
   Controller_ZVM_Goals* again = Open(true);
   Run(again, 5.0f);
   EXPECT_EQ(Slot(2)->currentGoalState(), State::AwardedAndSeen);
+}
+
+// The shell's real progression bar: one layout whose particles land in the frame they leave.
+class GoalAwardWithBarTest : public GoalAwardTest {
+ public:
+  using Bar = ZVM::Progression::UI::Controller_ZVM_Progression;
+  using BarLayout = ZVM::Progression::UI::Elements_ZVM_Progression;
+
+  static eng::SceneObject* Child(eng::SceneObject* parent, const char* name) {
+    eng::SceneObject* child = eng::SceneObject::Create(name, parent);
+    child->AddComponent<eng::LayoutRect>();
+    return child;
+  }
+  static KVX::Localization::LocalizeText* Text(eng::SceneObject* parent, const char* name) {
+    eng::SceneObject* object = Child(parent, name);
+    auto* text = object->AddComponent<KVX::Localization::LocalizeText>();
+    text->targetText = object->AddComponent<eng::Label>();
+    text->isSetInCode = true;
+    return text;
+  }
+  void SetUp() override {
+    GoalAwardTest::SetUp();
+    progression->levelData = progression_test_support::Levels({0, 100000, 200000});
+    progression->DoFirstUpdate();
+    goals->OnGoalsTutorialWasShown();
+    eng::SceneObject* root = eng::SceneObject::Create("Bar");
+    root->SetActive(false);
+    root->AddComponent<eng::LayoutRect>();
+    auto* templ = root->AddComponent<Bar>();
+    templ->showHideDuration = 0.25f;
+    eng::SceneObject* layout = Child(root, "Layout");
+    auto* e = layout->AddComponent<BarLayout>();
+    e->presentationTarget = layout->GetTransform();
+    e->showHideCanvasGroup = layout->AddComponent<eng::CanvasGroup>();
+    e->textCurrentTitle = Child(layout, "Title")->AddComponent<eng::Label>();
+    e->barLvlLabel = Text(layout, "Level");
+    e->barXPLabel = Text(layout, "Xp");
+    eng::SceneObject* fill = Child(layout, "Fill");
+    auto* slider = fill->AddComponent<KVX::KVXHorizontalFill>();
+    slider->image = Child(fill, "Image")->AddComponent<eng::Image>();
+    e->sliderXP = slider;
+    e->interactableGraphics.emplace_back(Child(layout, "Touch")->AddComponent<eng::Image>());
+    e->progressBarMaterial = std::make_shared<eng::Material>();
+    e->progressBarMaterial->SetFloat(BarLayout::STRIPE_ALPHA, 0.0f);
+    eng::SceneObject* coin = Child(layout, "Coin");
+    e->xpProgressCoinIcon = coin->GetTransform();
+    auto* particles = Child(layout, "Particles")->AddComponent<ZVM::Progression::UI::Particles_ZVM_Progression>();
+    particles->particleTemplate = Child(layout, "Spark");
+    particles->destinationTransform = coin->GetTransform();
+    particles->particleLifetime = 0.0f;
+    particles->animationSpawnDuration = 0.2f;
+    particles->experiencePointsPerParticle = 30.0f;
+    e->experienceParticles = particles;
+    e->titleBadge = Child(layout, "Badge");
+    e->titlesCanvasGroup = Child(layout, "Titles")->AddComponent<eng::CanvasGroup>();
+    templ->layoutPrefabs.emplace_back(e);
+    bar = scene->ui->InstantiateMultiLayoutUI(templ, scene->root->GetTransform());
+    eng::DestroyImmediate(root);
+    barHandle = eng::ObjPtr<Bar>(bar);
+    scene->ui->SetProgressionBarController(bar);
+  }
+  BarLayout* B() const { return barHandle ? bar->currentlyDisplayedElement() : nullptr; }
+  // Frames of the world, the screen, the timers and the bar; each flight the bar starts is
+  // noted with where it left from.
+  void RunWithBar(float seconds) {
+    for (float t = 0; t < seconds; t += 0.05f) {
+      scene->driver.Tick(1);
+      scene->Frame(0.05f);
+      if (auto* timers = KVX::KVXTimerManager::instance().Get()) timers->DoUpdate({0.05f, 0.05f});
+      if (barHandle && !ZVM::Progression::Manager_ZVM_Progression::IsProgressionEnabled())
+        bar->DoUpdate(KVX::KVXTimeVals(0.05f, 0.05f));
+      const bool animating = B() != nullptr && B()->isAnimating();
+      if (animating && !wasAnimating) {
+        eng::SceneObject* origin =
+            bar->GetSceneObject()->FindChild(ZVM::Shell::Adapter_ZVM_Progression_Bar::kParticleOriginName);
+        flights.push_back(origin != nullptr ? origin->GetTransform()->Position() : eng::Vector3(-1, -1, -1));
+      }
+      wasAnimating = animating;
+      if (barHandle && bar->visible()) barWasShown = true;
+    }
+  }
+  static void ExpectAt(const eng::Vector3& actual, const eng::Transform* expected) {
+    ASSERT_NE(expected, nullptr);
+    EXPECT_NEAR(actual.x, expected->Position().x, 0.01f);
+    EXPECT_NEAR(actual.y, expected->Position().y, 0.01f);
+  }
+
+  Bar* bar = nullptr;
+  eng::ObjPtr<Bar> barHandle;
+  std::vector<eng::Vector3> flights;
+  bool wasAnimating = false;
+  bool barWasShown = false;
+};
+
+TEST_F(GoalAwardWithBarTest, EachAwardFliesItsXpFromItsRowThenTheBonusFromTheBonusCellIntoTheShellsBar) {
+  Slot(0)->SetCurrentGoalState(State::AwardedAndSeen);
+  Slot(1)->SetCurrentGoalState(State::AwardedAndSeen);
+  Slot(2)->SetCurrentGoalState(State::Achieved);
+  goals->ProcessCompletedGoals();
+  ASSERT_EQ(goals->goalsProgressionDeltas.size(), 2u) << "the goal and the bonus";
+  Controller_ZVM_Goals* screen = Open(true);
+  Elements_ZVM_Goals* e = Shown(screen);
+  // Where the flights must leave from, while the layout is still the one shown.
+  eng::Transform* rowCoin = e->GetGoalViewAtIndex(2)->coinIconTransform();
+  eng::Transform* bonusCoin = e->bonusCoinIconTransform();
+  RunWithBar(0.1f);
+  EXPECT_TRUE(bar->visible()) << "the bar slides in for the award";
+  EXPECT_FALSE(B()->showHideCanvasGroup->Interactable()) << "without interaction";
+  RunWithBar(10.0f);
+  ASSERT_EQ(flights.size(), 2u);
+  ExpectAt(flights[0], rowCoin);
+  ExpectAt(flights[1], bonusCoin);
+  EXPECT_EQ(Slot(2)->currentGoalState(), State::AwardedAndSeen);
+  EXPECT_TRUE(goals->goalsProgressionDeltas.empty());
+  EXPECT_FALSE(bar->visible()) << "hidden once the award is over";
+  EXPECT_FALSE(screen->awardSequenceRunning());
+  EXPECT_TRUE(Unlocked(screen));
+}
+
+TEST_F(GoalAwardWithBarTest, ClosingDuringTheFirstFlightSeesThatGoalAndStopsTheBar) {
+  Slot(0)->SetCurrentGoalState(State::Achieved);
+  Slot(2)->SetCurrentGoalState(State::Achieved);
+  goals->ProcessCompletedGoals();
+  Controller_ZVM_Goals* screen = Open(true);
+  for (int i = 0; i < 200 && flights.empty(); ++i) RunWithBar(0.05f);
+  ASSERT_EQ(flights.size(), 1u) << "the first goal's XP is on its way";
+  ASSERT_TRUE(B()->isAnimating());
+  scene->ui->DismissViewImmediately(screen);
+  Settle();
+  EXPECT_EQ(Slot(0)->currentGoalState(), State::AwardedAndSeen) << "a cut flight still marks its goal seen";
+  EXPECT_EQ(Slot(2)->currentGoalState(), State::Awarded) << "kept for the next opening";
+  EXPECT_FALSE(B()->isAnimating()) << "the bar's flight is cancelled";
+  RunWithBar(2.0f);
+  EXPECT_EQ(flights.size(), 1u) << "no flight after the screen went";
 }
 
 TEST_F(GoalAwardTest, OnlyThePremiumGoalAwardedBringsNoBonus) {
