@@ -20,7 +20,9 @@
 #include "framework/core/extensions/scroll_rect_extensions.h"
 #include "framework/ui/animation/kvx_vector_tweeners.h"
 #include "framework/services/localization/kvx_localization.h"
+#include "framework/ui/widgets/kvx_badge.h"
 #include "framework/ui/widgets/kvx_button.h"
+#include "framework/ui/widgets/kvx_toggle.h"
 #include "framework/ui/widgets/kvx_toggle_group.h"
 #include "meta/progression/customization/controller_zvm_customize_preview.h"
 
@@ -364,6 +366,25 @@ void Elements_ZVM_Customize_Picker::WireScrollDrag() {
 
 void Elements_ZVM_Customize_Picker::SetTabIndex(int32_t index) {
   if (tabView && tabView->IsInitialized()) tabView->SetToggleActive(index);
+}
+
+void Elements_ZVM_Customize_Picker::SetTabBadgeEnabled(int32_t index, bool show) {
+  KVX::KVXToggle* tab = tabView ? tabView->GetToggleAtIndex(index) : nullptr;
+  if (tab == nullptr) return;
+  eng::SceneObject* object = tab->GetSceneObject();
+  eng::SceneObject* existing = nullptr;
+  for (eng::SceneObject* child : object->Children()) {
+    if (child->GetComponent<KVX::KVXBadge>() != nullptr) {
+      existing = child;
+      break;
+    }
+  }
+  if (!show) {
+    if (existing != nullptr) eng::DestroyImmediate(existing);
+    return;
+  }
+  if (existing != nullptr) return;
+  if (Port_ZVM_Customize_Host* host = Port_ZVM_Customize_Host::installed()) host->CreateStandardBadge(object);
 }
 
 void Elements_ZVM_Customize_Picker::SetCancelButtonCB(std::function<void()> callback) {

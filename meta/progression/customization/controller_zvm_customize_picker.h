@@ -98,6 +98,8 @@ class Elements_ZVM_Customize_Picker
   void LoadTabsForPage(const std::vector<CategoryPtr>& categories, const CategoryPtr& selected);
   void LoadContentForType(const CategoryPtr& category);
   void SetTabIndex(int32_t index);
+  // Shows the shell's standard badge on the tab (once) or takes it away.
+  void SetTabBadgeEnabled(int32_t index, bool show);
   void SetCancelButtonCB(std::function<void()> callback);
   void SetTabChangedCB(std::function<void(int32_t)> callback) { tabChanged = std::move(callback); }
   void SetItemSelectedCB(std::function<void(Item_ZVM_Customize*)> callback) {

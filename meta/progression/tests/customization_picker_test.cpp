@@ -21,6 +21,7 @@
 #include "engine/ui/layout_rect.h"
 #include "framework/services/localization/kvx_localization.h"
 #include "framework/ui/views/tests/view_test_scene.h"
+#include "framework/ui/widgets/kvx_badge.h"
 #include "framework/ui/widgets/kvx_button.h"
 #include "framework/ui/widgets/kvx_toggle.h"
 #include "framework/ui/widgets/kvx_toggle_group.h"
@@ -39,7 +40,14 @@ class Host : public Port_ZVM_Customize_Host {
   uint32_t ShowLoadingIndicator() override { return 0; }
   void DismissLoadingIndicator(uint32_t) override {}
   void PlayButtonTapSound() override { ++taps; }
+  eng::SceneObject* CreateStandardBadge(eng::SceneObject* parent) override {
+    ++badgesMade;
+    eng::SceneObject* object = eng::SceneObject::Create("Badge", parent);
+    object->AddComponent<KVX::KVXBadge>();
+    return object;
+  }
   int taps = 0;
+  int badgesMade = 0;
 };
 
 eng::SceneObject* Rect(const char* name, eng::SceneObject* parent) {
@@ -362,6 +370,27 @@ TEST_F(PickerTest, APickerDestroyedDuringItsLayoutPassOrItsScrollLeavesNothingRu
     Glide(2.0f);
     scene->Settle();
   }
+}
+
+TEST_F(PickerTest, ATabBadgeIsTheShellsBadgeShownOnceAndTakenAway) {
+  Category("ZVM_DONE", {1});
+  Category("ZVM_CANCEL", {1, 2});
+  Open();
+  auto badges = [this](int index) {
+    int count = 0;
+    for (eng::SceneObject* child : E()->tabView->GetToggleAtIndex(index)->GetSceneObject()->Children())
+      count += child->GetComponent<KVX::KVXBadge>() != nullptr ? 1 : 0;
+    return count;
+  };
+  E()->SetTabBadgeEnabled(1, true);
+  E()->SetTabBadgeEnabled(1, true);
+  EXPECT_EQ(badges(1), 1) << "one badge however often it is asked for";
+  EXPECT_EQ(host.badgesMade, 1);
+  EXPECT_EQ(badges(0), 0);
+  E()->SetTabBadgeEnabled(1, false);
+  EXPECT_EQ(badges(1), 0);
+  E()->SetTabBadgeEnabled(7, true);  // no such tab
+  EXPECT_EQ(host.badgesMade, 1);
 }
 
 TEST(SelectorTest, ARowFrameSpansFromTheFirstItemToTheLastBetweenThem) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/asset_registry.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/scene_object.h"
 #include "engine/graphics/sprite.h"
@@ -20,6 +21,8 @@
 #include "framework/core/kvx_timer_manager.h"
 #include "framework/ui/views/kvx_loading_indicator.h"
 #include "framework/ui/views/tests/view_test_scene.h"
+#include "framework/ui/widgets/kvx_badge.h"
+#include "meta/shell/ui/definitions_zvm_standard_lazy_loading.h"
 #include "meta/progression/customization/controller_zvm_customize_preview.h"
 #include "meta/progression/inventory/effect_zvm_collect_coin.h"
 #include "meta/progression/inventory/manager_zvm_inventory.h"
@@ -254,6 +257,29 @@ TEST(ProgressionHostsShellPortTest, TheCustomisationIndicatorIsTheManagersLoadin
   scene.Settle();
   EXPECT_FALSE(scene.ui->IsViewDisplayed(indicator));
   eng::DestroyImmediate(timers->GetSceneObject());
+}
+
+TEST(ProgressionHostsShellPortTest, APickerTabsBadgeIsACopyOfTheShellsBadgeTemplate) {
+  view_test::BasicScene<GameUI> scene;
+  Port_ZVM_Customize_Host* customize = Port_ZVM_Customize_Host::installed();
+  ASSERT_NE(customize, nullptr);
+  eng::SceneObject* tab = eng::SceneObject::Create("Tab", scene.canvas);
+  tab->AddComponent<eng::LayoutRect>();
+  EXPECT_EQ(customize->CreateStandardBadge(tab), nullptr) << "no badge template yet";
+  eng::AssetRegistry::RegisterTemplate("UI/Shell/HostsBadge", [] {
+    eng::SceneObject* object = eng::SceneObject::Create("Badge");
+    object->AddComponent<eng::LayoutRect>();
+    object->AddComponent<KVX::KVXBadge>();
+    return object;
+  });
+  auto defs = std::make_shared<ZVM::Shell::Definitions_ZVM_Standard_Lazy_Loading>();
+  defs->badgePath.SetAssetPath("Assets/Game/Resources/UI/Shell/HostsBadge.prefab");
+  scene.ui->standardPrefabDefs = defs;
+  scene.ui->DoFirstUpdate();
+  eng::SceneObject* badge = customize->CreateStandardBadge(tab);
+  ASSERT_NE(badge, nullptr);
+  EXPECT_EQ(badge->GetTransform()->Parent(), tab->GetTransform());
+  EXPECT_NE(badge->GetComponent<KVX::KVXBadge>(), nullptr);
 }
 
 TEST(ProgressionHostsShellPortTest, AHookThatDestroysTheManagerLeavesEverySlotEmpty) {

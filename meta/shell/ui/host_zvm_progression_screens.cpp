@@ -1,5 +1,8 @@
 #include "meta/shell/ui/host_zvm_progression_screens.h"
 
+#include "engine/assets/object_template.h"
+#include "engine/core/scene_object.h"
+#include "framework/ui/widgets/kvx_badge.h"
 #include "meta/shell/audio/manager_zvm_audio.h"
 #include "meta/shell/fx/hooks_zvm_audio.h"
 #include "meta/shell/profile/manager_zvm_profile.h"
@@ -90,5 +93,16 @@ void Host_ZVM_Progression_Screens::DismissLoadingIndicator(uint32_t operationId)
 }
 
 void Host_ZVM_Progression_Screens::PlayButtonTapSound() { PlayBankHook(&Hooks_ZVM_Audio::defaultButtonTapSound); }
+
+eng::SceneObject* Host_ZVM_Progression_Screens::CreateStandardBadge(eng::SceneObject* parent) {
+  Manager_ZVM_Standard_UI* owner = owner_.Get();
+  if (owner == nullptr || parent == nullptr || !owner->badgePrefab()) return nullptr;
+  eng::SceneObject* badge = eng::Instantiate(*owner->badgePrefab(), parent, false);
+  if (badge != nullptr && badge->GetComponent<KVX::KVXBadge>() == nullptr) {
+    eng::DestroyImmediate(badge);
+    return nullptr;
+  }
+  return badge;
+}
 
 }  // namespace ZVM::Shell

@@ -54,6 +54,8 @@ class Host_ZVM_Progression_Screens final : public ZVM::Progression::SeasonPass::
   uint32_t ShowLoadingIndicator() override;
   void DismissLoadingIndicator(uint32_t operationId) override;
   void PlayButtonTapSound() override;
+  // A copy of the manager's badge template (none without it or when it holds no badge).
+  eng::SceneObject* CreateStandardBadge(eng::SceneObject* parent) override;
 
  private:
   eng::ObjPtr<Manager_ZVM_Standard_UI> owner_;
