@@ -76,6 +76,11 @@ class Elements_ZVM_Goals : public eng::Cloneable<Elements_ZVM_Goals, KVX::KVXMul
   void CancelAnimateGoalCompletion(int32_t index, bool performCallback);
   virtual void AnimateBonusAchieved(Callback callback);
   virtual void CancelAnimateBonusAchieved(bool useOnCompleteCallback);
+  // Over animLength seconds after delay (eased in and out): the radial glow grows from 1 to
+  // 6 times and fades out over its last third, the star glow grows from nothing to 4 times and
+  // fades out after its first third; each is reset, opaque white and shown as it starts
+  // growing and hidden once faded. A missing glow is skipped.
+  void AnimateGlowFX(eng::Graphic* radialGlow, eng::Graphic* starGlow, float animLength, float delay);
 
   // Authored parts.
   eng::ObjPtr<eng::Label> textCountdownTimer;
@@ -95,6 +100,11 @@ class Elements_ZVM_Goals : public eng::Cloneable<Elements_ZVM_Goals, KVX::KVXMul
   eng::ObjPtr<eng::Label> bonusCompleteAmountText;
   eng::ObjPtr<eng::Transform> _bonusCoinIconTransform;
   std::vector<eng::ObjPtr<View_ZVM_Goal>> goalViews;
+  // The bonus animation's glows: one pair per slot and the bonus cell's pair.
+  std::vector<eng::ObjPtr<eng::Graphic>> goalCompleteRadialGlows;
+  std::vector<eng::ObjPtr<eng::Graphic>> goalCompleteStarGlows;
+  eng::ObjPtr<eng::Graphic> bonusCompleteRadialGlow;
+  eng::ObjPtr<eng::Graphic> bonusCompleteStarGlow;
   eng::ObjPtr<eng::Button> buttonDone;
   eng::ObjPtr<eng::Button> infoButton;
 
@@ -117,6 +127,8 @@ class Elements_ZVM_Goals : public eng::Cloneable<Elements_ZVM_Goals, KVX::KVXMul
   TweenPtr checkmarkScaleUpTweener;
   TweenPtr checkmarkScaleDownTweener;
   std::vector<TweenPtr> bonusTweeners_;
+  std::vector<TweenPtr> bonusGlowScaleTweeners;
+  std::vector<TweenPtr> bonusGlowGraphicColorTweeners;
   std::shared_ptr<KVX::KVXCountdownTimer> bonusFadeTimer;
   TweenPtr scrollTweener;
 };

@@ -22,6 +22,16 @@ namespace controller_zvm_goals_elements_detail {
 using Easing = KVX::KVXTweenerBase::TweenEasing;
 using Alpha = KVX::Animations::KVXCanvasGroupAlphaTweener;
 using Scale = KVX::Animations::KVXScaleTweener;
+using GraphicColor = KVX::Animations::KVXUIGraphicColorTweener;
+
+eng::Color Blend(const eng::Color& from, const eng::Color& to, float t) {
+  return eng::Color(from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t,
+                    from.a + (to.a - from.a) * t);
+}
+
+eng::Graphic* At(const std::vector<eng::ObjPtr<eng::Graphic>>& list, std::size_t index) {
+  return index < list.size() ? list[index].Get() : nullptr;
+}
 
 }  // namespace controller_zvm_goals_elements_detail
 
@@ -46,6 +56,10 @@ Elements_ZVM_Goals::Elements_ZVM_Goals(const Elements_ZVM_Goals& other)
       bonusCompleteAmountText(other.bonusCompleteAmountText),
       _bonusCoinIconTransform(other._bonusCoinIconTransform),
       goalViews(other.goalViews),
+      goalCompleteRadialGlows(other.goalCompleteRadialGlows),
+      goalCompleteStarGlows(other.goalCompleteStarGlows),
+      bonusCompleteRadialGlow(other.bonusCompleteRadialGlow),
+      bonusCompleteStarGlow(other.bonusCompleteStarGlow),
       buttonDone(other.buttonDone),
       infoButton(other.infoButton),
       originalSizeDeltaY(other.originalSizeDeltaY) {}
@@ -58,6 +72,10 @@ void Elements_ZVM_Goals::RemapReferences(const eng::ObjectRemap& remap) {
   remap.Remap(goalScrollRect);
   for (auto& p : goalIncompleteParents) remap.Remap(p);
   for (auto& p : goalCompleteParents) remap.Remap(p);
+  for (auto& p : goalCompleteRadialGlows) remap.Remap(p);
+  for (auto& p : goalCompleteStarGlows) remap.Remap(p);
+  remap.Remap(bonusCompleteRadialGlow);
+  remap.Remap(bonusCompleteStarGlow);
   for (auto& p : goalCompleteCheckmarks) remap.Remap(p);
   remap.Remap(bonusIncompleteParent);
   remap.Remap(bonusIncompleteAmountText);
@@ -78,6 +96,8 @@ void Elements_ZVM_Goals::End(TweenPtr& tween, bool toEnd, bool withCompletion) {
 void Elements_ZVM_Goals::OnDestroy() {
   for (auto& t : cellTweeners_) End(t, false, false);
   for (auto& t : bonusTweeners_) End(t, false, false);
+  for (auto& t : bonusGlowScaleTweeners) End(t, false, false);
+  for (auto& t : bonusGlowGraphicColorTweeners) End(t, false, false);
   End(completeFadeTweener, false, false);
   End(checkmarkScaleUpTweener, false, false);
   End(checkmarkScaleDownTweener, false, false);
@@ -200,11 +220,18 @@ void Elements_ZVM_Goals::SetBonusAchieved(bool achieved, bool animated, Callback
     bonusTweeners_.push_back(fade);
     fade->Start();
   }
-  // The colours land with the fades; the callback runs when they have.
+  // The timer text and the bar blend to their new colours with the fades; the callback runs
+  // when they have landed.
   const eng::ObjPtr<eng::Label> timerRef(textCountdownTimer.Get());
   const eng::ObjPtr<eng::Graphic> barRef(goalProgressBarBackground.Get());
+  const eng::Color timerFrom = timerRef ? timerRef->GetColor() : timerColor;
+  const eng::Color barFrom = barRef ? barRef->GetColor() : barColor;
   auto colours = KVX::Animations::KVXFloatValueTweener::GetPooledTween(
-      0.0f, 1.0f, rt::Delegate<void(float)>([](float) {}), CELL_FADE_DURATION, 0.0f, ged::Easing::IOSEaseInOut,
+      0.0f, 1.0f, rt::Delegate<void(float)>([timerRef, barRef, timerFrom, timerColor, barFrom, barColor](float t) {
+        if (timerRef) timerRef->SetColor(ged::Blend(timerFrom, timerColor, t));
+        if (barRef) barRef->SetColor(ged::Blend(barFrom, barColor, t));
+      }),
+      CELL_FADE_DURATION, 0.0f, ged::Easing::IOSEaseInOut,
       rt::Delegate<void()>([timerRef, barRef, timerColor, barColor, callback] {
         if (timerRef) timerRef->SetColor(timerColor);
         if (barRef) barRef->SetColor(barColor);
@@ -373,7 +400,50 @@ void Elements_ZVM_Goals::CancelAnimateGoalCompletion(int32_t index, bool perform
   if (View_ZVM_Goal* row = GetGoalViewAtIndex(index)) row->CancelAnimateGoalCompletion(performCallback);
 }
 
+void Elements_ZVM_Goals::AnimateGlowFX(eng::Graphic* radialGlow, eng::Graphic* starGlow, float animLength,
+                                       float delay) {
+  const eng::Color opaque(1, 1, 1, 1);
+  const eng::Color clear(1, 1, 1, 0);
+  struct Glow {
+    eng::Graphic* graphic;
+    eng::Vector3 fromScale;
+    eng::Vector3 toScale;
+    float growLength;
+    float fadeLength;
+  };
+  const Glow glows[] = {
+      {radialGlow, eng::Vector3(1, 1, 1), eng::Vector3(6, 6, 1), 0.66f * animLength, 0.32f * animLength},
+      {starGlow, eng::Vector3(0, 0, 0), eng::Vector3(4, 4, 1), animLength, 0.66f * animLength},
+  };
+  for (const Glow& glow : glows) {
+    if (glow.graphic == nullptr) continue;
+    const eng::ObjPtr<eng::Graphic> ref(glow.graphic);
+    auto grow = ged::Scale::GetPooledTween(glow.fromScale, glow.toScale, glow.graphic->GetTransform(), false,
+                                           glow.growLength, delay, ged::Easing::IOSEaseInOut);
+    grow->AddOnTweenBegan(KVX::KVXTweenerBase::OnTweenBeganCallback([ref, from = glow.fromScale, opaque] {
+      if (!ref) return;
+      ref->GetTransform()->SetLocalScale(from);
+      ref->SetColor(opaque);
+      ref->GetSceneObject()->SetActive(true);
+    }));
+    auto fade = ged::GraphicColor::GetPooledTween(opaque, clear, glow.graphic, glow.fadeLength,
+                                                  delay + 0.32f * animLength, ged::Easing::IOSEaseInOut,
+                                                  rt::Delegate<void()>([ref] {
+                                                    if (ref) ref->GetSceneObject()->SetActive(false);
+                                                  }));
+    bonusGlowScaleTweeners.push_back(grow);
+    bonusGlowGraphicColorTweeners.push_back(fade);
+    grow->Start();
+    fade->Start();
+  }
+}
+
 void Elements_ZVM_Goals::AnimateBonusAchieved(Callback callback) {
+  for (std::size_t i = 0; i < std::max(goalCompleteRadialGlows.size(), goalCompleteStarGlows.size()); ++i) {
+    AnimateGlowFX(ged::At(goalCompleteRadialGlows, i), ged::At(goalCompleteStarGlows, i), 0.5f,
+                  0.16f * static_cast<float>(i));
+  }
+  AnimateGlowFX(bonusCompleteRadialGlow.Get(), bonusCompleteStarGlow.Get(), 0.66f, 0.916f);
   for (std::size_t i = 0; i < goalCompleteCheckmarks.size(); ++i) {
     eng::Transform* mark = goalCompleteCheckmarks[i].Get();
     if (mark == nullptr) continue;
@@ -409,9 +479,18 @@ void Elements_ZVM_Goals::AnimateBonusAchieved(Callback callback) {
 }
 
 void Elements_ZVM_Goals::CancelAnimateBonusAchieved(bool useOnCompleteCallback) {
+  const eng::ObjPtr<Elements_ZVM_Goals> self(this);
   std::vector<TweenPtr> tweens = std::move(bonusTweeners_);
   bonusTweeners_.clear();
   for (auto& tween : tweens) End(tween, true, false);
+  std::vector<TweenPtr> grows = std::move(bonusGlowScaleTweeners);
+  bonusGlowScaleTweeners.clear();
+  for (auto& tween : grows) End(tween, true, false);
+  // The fades end with their completions: the glows are hidden.
+  std::vector<TweenPtr> fades = std::move(bonusGlowGraphicColorTweeners);
+  bonusGlowGraphicColorTweeners.clear();
+  for (auto& tween : fades) End(tween, true, true);
+  if (!self) return;
   for (const auto& mark : goalCompleteCheckmarks) {
     if (eng::Transform* t = mark.Get()) t->SetLocalScale(eng::Vector3(1, 1, 1));
   }

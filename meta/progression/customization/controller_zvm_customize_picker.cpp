@@ -1,16 +1,28 @@
 #include "meta/progression/customization/controller_zvm_customize_picker.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/graphics/texture2d.h"
+#include "engine/tasks/frame_waits.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/layout_rect.h"
+#include "engine/ui/scroll_view.h"
+#include "framework/core/app/kvx_app_manager.h"
+#include "framework/core/app/kvx_frame_rate_limiter.h"
 #include "framework/core/base/kvx_logger.h"
+#include "framework/core/extensions/scroll_rect_extensions.h"
+#include "framework/ui/animation/kvx_vector_tweeners.h"
 #include "framework/services/localization/kvx_localization.h"
+#include "framework/ui/widgets/kvx_badge.h"
 #include "framework/ui/widgets/kvx_button.h"
+#include "framework/ui/widgets/kvx_toggle.h"
 #include "framework/ui/widgets/kvx_toggle_group.h"
 #include "meta/progression/customization/controller_zvm_customize_preview.h"
 
@@ -132,6 +144,31 @@ void Selector_ZVM_Customize::TargetSelection(eng::LayoutRect* target) {
   GetTransform()->SetPosition(target->Position());
 }
 
+void Selector_ZVM_Customize::TargetSelectionRow(eng::LayoutRect* start, eng::LayoutRect* end) {
+  if (start == nullptr || end == nullptr) {
+    GetSceneObject()->SetActive(false);
+    return;
+  }
+  GetSceneObject()->SetActive(true);
+  const eng::Vector3 a = start->Position();
+  const eng::Vector3 b = end->Position();
+  const eng::Rect first = start->GetRect();
+  const eng::Rect last = end->GetRect();
+  // The item rectangles about their pivots, placed at their world positions.
+  const float left = a.x + first.x;
+  const float bottom = a.y + first.y;
+  const float right = b.x + last.x + last.width;
+  const float top = b.y + last.y + last.height;
+  if (border) {
+    if (standardSelector) border->SetSprite(standardSelector);
+    if (eng::LayoutRect* rect = border->GetLayoutRect()) {
+      rect->SetSizeDelta(eng::Vector2(std::abs(right - left) + selectorSizeIncrease.x,
+                                      std::abs(top - bottom) + selectorSizeIncrease.y));
+    }
+  }
+  GetTransform()->SetPosition(eng::Vector3((a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f, b.z));
+}
+
 void Selector_ZVM_Customize::RemapReferences(const eng::ObjectRemap& remap) {
   remap.Remap(border);
 }
@@ -173,6 +210,19 @@ void Elements_ZVM_Customize_Picker::LoadContentForType(const CategoryPtr& catego
   currentCategory = category;
   scrollToItem = {};
   const Params_ZVM_Customize_Picker_Layout& params = category->GetLayoutParams(layoutType());
+  if (eng::GridLayoutGroup* grid = optionsLayout ? optionsLayout->GetComponent<eng::GridLayoutGroup>() : nullptr) {
+    grid->SetCellSize(params.gridCellSize);
+    grid->SetSpacing(params.gridCellSpacing);
+    if (params.columnCount < 1) {
+      grid->SetConstraint(eng::GridLayoutGroup::Constraint::Flexible);
+      grid->SetConstraintCount(0);
+    } else {
+      grid->SetConstraint(eng::GridLayoutGroup::Constraint::FixedColumnCount);
+      grid->SetConstraintCount(params.columnCount);
+    }
+  }
+  WireScrollDrag();
+  if (scrollRect) scrollRect->SetMovementType(eng::ScrollView::MovementType::Clamped);
   if (selector) selector->GetSceneObject()->SetActive(false);
   CleanupResources();
   const OptionPtr active = category->activeOption();
@@ -191,11 +241,150 @@ void Elements_ZVM_Customize_Picker::LoadContentForType(const CategoryPtr& catego
       selectedItemView = eng::ObjPtr<Item_ZVM_Customize>(item);
     }
   }
-  MoveSelectorToItem(selectedItemView.Get());
+  PerformFrameDelayLayout();
+}
+
+void Elements_ZVM_Customize_Picker::OnDestroy() {
+  layoutRoutine_.Stop();
+  if (scrollTween_ && scrollTween_->tweenRunning()) scrollTween_->EndTween(false, false);
+  scrollTween_.reset();
+  CleanupResources();
+}
+
+void Elements_ZVM_Customize_Picker::OnEnable() {
+  layoutRoutine_.Stop();
+  if (selector) selector->GetSceneObject()->SetActive(false);
+  PerformFrameDelayLayout();
+}
+
+void Elements_ZVM_Customize_Picker::PerformFrameDelayLayout() {
+  if (!GetSceneObject()->ActiveInHierarchy()) return;
+  layoutRoutine_.Stop();
+  eng::ObjPtr<Elements_ZVM_Customize_Picker> self(this);
+  layoutRoutine_ = eng::task::StartRoutine(this, [self] { return RunFrameDelayLayout(self); });
+}
+
+eng::task::Task<void> Elements_ZVM_Customize_Picker::RunFrameDelayLayout(
+    eng::ObjPtr<Elements_ZVM_Customize_Picker> self) {
+  if (!self) co_return;
+  self->LayoutPassFirstFrame();
+  co_await eng::task::NextFrame();
+  if (!self) co_return;
+  self->LayoutPassSecondFrame();
+  co_await eng::task::NextFrame();
+  if (!self) co_return;
+  self->LayoutPassThirdFrame();
+}
+
+void Elements_ZVM_Customize_Picker::LayoutPassFirstFrame() {
+  if (scrollRect) scrollRect->StopMovement();
+  // The grid has new items: lay it out now.
+  eng::LayoutRebuilder::MarkDirty();
+  eng::Canvas::ForceUpdateCanvases();
+}
+
+void Elements_ZVM_Customize_Picker::LayoutPassSecondFrame() {
+  eng::ScrollView* scroll = scrollRect.Get();
+  Item_ZVM_Customize* target = scrollToItem ? scrollToItem.Get() : selectedItemView.Get();
+  eng::LayoutRect* content = scroll != nullptr ? scroll->Content() : nullptr;
+  eng::LayoutRect* viewport = scroll != nullptr ? scroll->Viewport() : nullptr;
+  if (content == nullptr || viewport == nullptr) {
+    needsToScrollToActiveItem = false;
+    return;
+  }
+  eng::LayoutRect* targetRect = target != nullptr ? target->GetSceneObject()->GetComponent<eng::LayoutRect>() : nullptr;
+  const bool tallEnough = content->GetRect().height >= viewport->GetRect().height;
+  const bool offScreen = targetRect != nullptr && !KVX::ScrollRectExtensions::isItemVisible(*scroll, *targetRect);
+  const bool needsScroll = tallEnough && (needsToScrollToActiveItem || offScreen);
+  if (needsToScrollToActiveItem) {
+    scroll->SetVerticalNormalizedPosition(1.0f);
+    needsToScrollToActiveItem = false;
+  }
+  if (needsScroll && target != nullptr && target->scrollToSizer) {
+    eng::LayoutRect& sizer = *target->scrollToSizer;
+    KVX::ScrollRectExtensions::AutoPositionToItem(*scroll, sizer, eng::Vector2(0.0f, sizer.GetRect().height * 0.5f),
+                                                  false);
+  }
+}
+
+void Elements_ZVM_Customize_Picker::LayoutPassThirdFrame() {
+  MoveSelectorToItem(GetItemForActiveOption());
+  eng::Canvas::ForceUpdateCanvases();
+  if (scrollRect) scrollRect->SetMovementType(eng::ScrollView::MovementType::Elastic);
+  if (postLayoutAnimateScrollId >= 0) {
+    const int32_t id = postLayoutAnimateScrollId;
+    postLayoutAnimateScrollId = -1;
+    for (const auto& item : activeItemViews) {
+      if (item && controller_zvm_customize_picker::IdOf(item->option) == id) {
+        AnimateScrollToItem(item.Get());
+        break;
+      }
+    }
+  }
+}
+
+Item_ZVM_Customize* Elements_ZVM_Customize_Picker::GetItemForActiveOption() const {
+  const OptionPtr active = currentCategory ? currentCategory->activeOption() : nullptr;
+  if (!active || !selectedItemView ||
+      controller_zvm_customize_picker::IdOf(selectedItemView->option) == active->uniqueId()) {
+    return selectedItemView.Get();
+  }
+  for (const auto& item : activeItemViews) {
+    if (item && controller_zvm_customize_picker::IdOf(item->option) == active->uniqueId()) return item.Get();
+  }
+  return selectedItemView.Get();
+}
+
+void Elements_ZVM_Customize_Picker::AnimateScrollToItem(Item_ZVM_Customize* item) {
+  eng::ScrollView* scroll = scrollRect.Get();
+  eng::LayoutRect* content = scroll != nullptr ? scroll->Content() : nullptr;
+  eng::LayoutRect* viewport = scroll != nullptr ? scroll->Viewport() : nullptr;
+  eng::LayoutRect* rect = item != nullptr ? item->GetSceneObject()->GetComponent<eng::LayoutRect>() : nullptr;
+  if (content == nullptr || viewport == nullptr || rect == nullptr) return;
+  const eng::Vector2 from = content->AnchoredPosition();
+  eng::Vector2 to = KVX::ScrollRectExtensions::AutoPositionToItem(*scroll, *rect, eng::Vector2(0.0f, 0.0f), false);
+  // AutoPositionToItem moved the content: the tween starts from where it was.
+  content->SetAnchoredPosition(from);
+  to.y = std::min(to.y, content->GetRect().height - viewport->GetRect().height);
+  if (scrollTween_ && scrollTween_->tweenRunning()) scrollTween_->EndTween(false, false);
+  scrollTween_ = KVX::Animations::KVXAnchoredPositionTweener::GetPooledTween(
+      from, to, content, SCROLL_ANIMATION_DURATION, SCROLL_ANIMATION_DELAY, KVX::KVXITweener::TweenEasing::CubeOut);
+  scrollTween_->Start();
+}
+
+void Elements_ZVM_Customize_Picker::WireScrollDrag() {
+  if (!scrollRect || wiredScroll_ == scrollRect) return;
+  wiredScroll_ = scrollRect;
+  eng::ObjPtr<eng::ScrollView> scroll = scrollRect;
+  scrollRect->OnValueChanged().AddListener([scroll](eng::Vector2) {
+    if (!scroll || !scroll->IsDragging()) return;
+    KVX::KVXAppManager* app = KVX::KVXAppManager::instance().Get();
+    if (KVX::KVXFrameRateLimiter* limiter = app != nullptr ? app->frameRateLimiter() : nullptr)
+      limiter->ResetTimer(DRAG_FRAME_RATE_RESET);
+  });
 }
 
 void Elements_ZVM_Customize_Picker::SetTabIndex(int32_t index) {
   if (tabView && tabView->IsInitialized()) tabView->SetToggleActive(index);
+}
+
+void Elements_ZVM_Customize_Picker::SetTabBadgeEnabled(int32_t index, bool show) {
+  KVX::KVXToggle* tab = tabView ? tabView->GetToggleAtIndex(index) : nullptr;
+  if (tab == nullptr) return;
+  eng::SceneObject* object = tab->GetSceneObject();
+  eng::SceneObject* existing = nullptr;
+  for (eng::SceneObject* child : object->Children()) {
+    if (child->GetComponent<KVX::KVXBadge>() != nullptr) {
+      existing = child;
+      break;
+    }
+  }
+  if (!show) {
+    if (existing != nullptr) eng::DestroyImmediate(existing);
+    return;
+  }
+  if (existing != nullptr) return;
+  if (Port_ZVM_Customize_Host* host = Port_ZVM_Customize_Host::installed()) host->CreateStandardBadge(object);
 }
 
 void Elements_ZVM_Customize_Picker::SetCancelButtonCB(std::function<void()> callback) {
@@ -220,8 +409,21 @@ void Elements_ZVM_Customize_Picker::SetScrollToId(int32_t id) {
   for (const auto& item : activeItemViews) {
     if (item && controller_zvm_customize_picker::IdOf(item->option) == id) {
       scrollToItem = item;
+      PerformFrameDelayLayout();
       return;
     }
+  }
+}
+
+void Elements_ZVM_Customize_Picker::SetAnimateScrollToId(int32_t id) {
+  for (const auto& item : activeItemViews) {
+    if (!item || controller_zvm_customize_picker::IdOf(item->option) != id) continue;
+    if (layoutRoutine_.IsRunning()) {
+      postLayoutAnimateScrollId = id;
+    } else {
+      AnimateScrollToItem(item.Get());
+    }
+    return;
   }
 }
 
@@ -248,6 +450,7 @@ void Elements_ZVM_Customize_Picker::CleanupResources() {
 
 void Elements_ZVM_Customize_Picker::RemapReferences(const eng::ObjectRemap& remap) {
   KVX::KVXMultiLayoutElementBase::RemapReferences(remap);
+  remap.Remap(scrollRect);
   remap.Remap(tabView);
   remap.Remap(noTabView);
   remap.Remap(selector);
@@ -281,6 +484,11 @@ void Controller_ZVM_Customize_Picker::Configure(std::vector<CategoryPtr> argCate
 void Controller_ZVM_Customize_Picker::ScrollToItemWithId(int32_t id) {
   if (Elements_ZVM_Customize_Picker* current = currentlyDisplayedElement())
     current->SetScrollToId(id);
+}
+
+void Controller_ZVM_Customize_Picker::AnimateScrollToItemWithId(int32_t id) {
+  if (Elements_ZVM_Customize_Picker* current = currentlyDisplayedElement())
+    current->SetAnimateScrollToId(id);
 }
 
 void Controller_ZVM_Customize_Picker::OnTabChanged(int32_t index) {

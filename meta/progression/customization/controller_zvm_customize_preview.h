@@ -21,6 +21,10 @@
 #include "framework/ui/views/kvx_ui_view_contracts.h"
 #include "meta/progression/customization/category_zvm_customization.h"
 
+namespace eng {
+class SceneObject;
+}
+
 namespace KVX {
 class KVXButton;
 class KVXTimerBase;
@@ -42,6 +46,11 @@ class Port_ZVM_Customize_Host {
   virtual void DismissLoadingIndicator(uint32_t operationId) = 0;
   // The shell's default button tap (a picker tab change).
   virtual void PlayButtonTapSound() {}
+  // A copy of the shell's standard badge under parent (a picker tab), or none.
+  virtual eng::SceneObject* CreateStandardBadge(eng::SceneObject* parent) {
+    (void)parent;
+    return nullptr;
+  }
 };
 
 class Elements_ZVM_Customize_Preview

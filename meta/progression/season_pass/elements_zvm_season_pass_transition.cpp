@@ -4,10 +4,15 @@
 #include <memory>
 #include <utility>
 
+#include "engine/core/random.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/template_registry.h"
 #include "engine/core/transform.h"
+#include "engine/fx/particle_system.h"
+#include "engine/ui/layout_rect.h"
 #include "engine/ui/recycling_scroller.h"
 #include "framework/core/base/kvx_logger.h"
+#include "framework/core/kvx_vibration_manager.h"
 #include "framework/ui/animation/kvx_generic_tweener.h"
 #include "framework/ui/animation/kvx_tween_sequencer.h"
 #include "framework/ui/animation/kvx_tween_tracker.h"
@@ -40,6 +45,26 @@ std::shared_ptr<Tweener> At(float delay, std::function<void()> action) {
     if (action) action();
   }));
   return tween;
+}
+
+// A mild haptic pulse, when the app has a vibration manager.
+void VibrateMildly() {
+  if (KVX::KVXVibrationManager* vibration = KVX::KVXVibrationManager::instance().Get())
+    vibration->Vibrate(KVX::VibrationStyle::Mild);
+}
+
+// A copy of the effect on the badge, at its centre, bursting 40 to 59 particles.
+void BurstOnBadge(const eng::ParticleSystem* effect, eng::SceneObject* badge) {
+  if (effect == nullptr || badge == nullptr) return;
+  eng::ParticleSystem* copy = eng::InstantiateComponent(effect, badge, false);
+  if (copy == nullptr) return;
+  eng::SceneObject* object = copy->GetSceneObject();
+  object->GetTransform()->SetLocalPosition(eng::Vector3(0.0f, 0.0f, 0.0f));
+  auto* rect = object->GetComponent<eng::LayoutRect>();
+  auto* badgeRect = badge->GetComponent<eng::LayoutRect>();
+  if (rect != nullptr && badgeRect != nullptr) rect->SetAnchoredPosition(badgeRect->AnchoredPosition());
+  object->SetActive(true);
+  copy->Emit(eng::Random::Range(40, 60));
 }
 
 void SetButtonsInteractable(Elements_ZVM_Season_Pass_Screen& elements, bool interactable) {
@@ -151,9 +176,11 @@ Elements_ZVM_Season_Pass_Screen::GetTierTransitionScrollSequence(
     const float startFill =
         cost != 0 ? static_cast<float>(startAmount) / static_cast<float>(cost) : 0.0f;
     auto shown = std::make_shared<int32_t>(-1);
+    // The tenth of the tween's progress that last vibrated.
+    auto vibratedTenth = std::make_shared<int32_t>(-1);
     auto fill = t::Timed(
         D * static_cast<float>(s), D,
-        [self, q, cost, startAmount, endAmount, startFill, endFill, shown](float p) {
+        [self, q, cost, startAmount, endAmount, startFill, endFill, shown, vibratedTenth](float p) {
           if (!self) return;
           self->SetKeyMeterFillPercent(startFill + (endFill - startFill) * p);
           const int32_t count = static_cast<int32_t>(
@@ -161,6 +188,11 @@ Elements_ZVM_Season_Pass_Screen::GetTierTransitionScrollSequence(
           if (count == *shown) return;
           *shown = count;
           self->ShowKeyMeterPosition(q, count, cost);
+          if (!self) return;
+          const int32_t tenth = std::min(static_cast<int32_t>(p * 10.0f), 9);
+          if (tenth == *vibratedTenth) return;
+          *vibratedTenth = tenth;
+          t::VibrateMildly();
         });
     if (startAmount < endAmount) {
       fill->AddOnTweenBegan(KVX::KVXTweenerBase::OnTweenBeganCallback([self] {
@@ -181,9 +213,12 @@ Elements_ZVM_Season_Pass_Screen::GetTierTransitionScrollSequence(
           }));
     }
     add(fill);
+    if (!last) t::VibrateMildly();
+    if (!self) return sequence;
     if (!last && keyMeterBadge) {
       eng::ObjPtr<eng::SceneObject> badge = keyMeterBadge;
       const float amount = params.keyMeterBadgePulseAmount;
+      const eng::ObjPtr<eng::ParticleSystem> particles(params.badgeCompleteParticles);
       auto pulse = t::Timed(
           D * static_cast<float>(s + 1), params.keyMeterBadgePulseDuration,
           [badge, amount](float p) {
@@ -192,6 +227,9 @@ Elements_ZVM_Season_Pass_Screen::GetTierTransitionScrollSequence(
             const float scale = 1.0f + (amount - 1.0f) * KVX::KVXTweenerBase::IOSEaseInOut(up);
             badge->GetTransform()->SetLocalScale(eng::Vector3(scale, scale, scale));
           });
+      pulse->AddOnTweenBegan(KVX::KVXTweenerBase::OnTweenBeganCallback([badge, particles] {
+        if (badge && particles) t::BurstOnBadge(particles.Get(), badge.Get());
+      }));
       pulse->AddOnTweenCompleted(KVX::KVXTweenerBase::OnTweenCompletedCallback([badge] {
         if (badge) badge->GetTransform()->SetLocalScale(eng::Vector3(1.0f, 1.0f, 1.0f));
       }));

@@ -12,6 +12,11 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/fx/particle_system.h"
+#include "engine/platform/android_bridge.h"
+#include "engine/platform/application.h"
+#include "framework/core/kvx_vibration_manager.h"
+#include "meta/progression/season_pass/parameters_zvm_season_pass_animation.h"
 #include "engine/core/scene_object.h"
 #include "engine/text/label.h"
 #include "engine/ui/canvas_group.h"
@@ -177,12 +182,12 @@ class SeasonPassScreenTest : public ::testing::Test {
     Repository_ZVM_Season_Pass_Reward_Type_Display::SetInstance(nullptr);
     scene.reset();
   }
-  // Tiers of 5 keys each with 10 coins free and 20 coins paid.
-  void Tiers(int count) {
+  // Tiers of `cost` keys each (5 unless said) with 10 coins free and 20 coins paid.
+  void Tiers(int count, int32_t cost = 5) {
     auto& table = pass->passDefinition().allTiersData();
     table.tierList.clear();
     for (int i = 0; i < count; ++i)
-      table.tierList.push_back(Tier(i == 0 ? 0 : 5, {{1, 10, false}}, {{1, 20, false}}));
+      table.tierList.push_back(Tier(i == 0 ? 0 : cost, {{1, 10, false}}, {{1, 20, false}}));
     table.bonusBankKeysPerTier = 10;
     table.bonusBankNumTiers = 2;
     table.bonusBankRewardAmountPerTier = 100;
@@ -453,6 +458,99 @@ TEST_F(SeasonPassTransitionTest, DismissingStopsTheSoundsAndTheAnimation) {
   scene->driver.Tick();
   EXPECT_FALSE(alive);
   Run(3.0f);  // nothing of the screen runs on
+}
+
+// A device whose vibrator counts the pulses asked of it, and the app's vibration manager over
+// it with a mild feel installed.
+struct CountingVibrator {
+  CountingVibrator() {
+    previousPlatform = eng::Application::platform();
+    eng::Application::SetPlatform(eng::RuntimePlatform::Android);
+    eng::AndroidJavaObject vibrator = eng::AndroidJavaObject::Fake("android.os.Vibrator");
+    vibrator.OnCall("hasVibrator", [](const eng::JavaArgs&) { return eng::JavaValue(true); });
+    vibrator.OnCall("vibrate", [this](const eng::JavaArgs&) {
+      ++pulses;
+      return eng::JavaValue();
+    });
+    eng::AndroidJavaObject activity = eng::AndroidJavaObject::Fake("android.app.Activity");
+    activity.OnCall("getSystemService", [vibrator](const eng::JavaArgs&) { return eng::JavaValue(vibrator); });
+    eng::AndroidBridge::Register(eng::FakeJavaClass(std::string(eng::kAndroidPlayerClass))
+                                     .SetStaticField("currentActivity", eng::JavaValue(activity)));
+    eng::AndroidBridge::Register(eng::FakeJavaClass("android.os.Build$VERSION").SetStaticField("SDK_INT", 25));
+    manager = eng::SceneObject::Create("Vibration")->AddComponent<KVX::KVXVibrationManager>();
+    manager->getVibrationEnabled = [] { return true; };
+    manager->getiOSVibrationStyle = [] { return KVX::iOSVibrationStyle::Soft; };
+    manager->getiOSVibrationIntensity = [] { return KVX::iOSVibrationIntensity::_20; };
+    manager->getAndroidVibrationDuration = [] { return KVX::AndroidVibrationDuration::_10; };
+    manager->getAndroidVibrationAmplitude = [] { return KVX::AndroidVibrationAmplitude::_32; };
+    manager->Init();
+  }
+  ~CountingVibrator() {
+    eng::DestroyImmediate(manager->GetSceneObject());
+    eng::Application::SetPlatform(previousPlatform);
+  }
+  eng::RuntimePlatform previousPlatform{};
+  KVX::KVXVibrationManager* manager = nullptr;
+  int pulses = 0;
+};
+
+TEST_F(SeasonPassTransitionTest, AFullTierVibratesOnceBuiltAndTheFillAtMostOncePerTenth) {
+  CountingVibrator vibrator;
+  Tiers(10, 50);
+  pass->AddKeys(50);  // tier 1 and 0 of 50 toward tier 2: one full step of 50 counts, then 0/50
+  pass->lastViewedTierIndex = 0;
+  pass->lastViewedKeyAmount = 0;
+  Open();
+  EXPECT_GE(vibrator.pulses, 1) << "the full step vibrates as soon as it is built";
+  const Replay replay = Run(3.0f);
+  EXPECT_GT(replay.meter.size(), 20u) << "the count runs through most of its 50 numbers";
+  // One as the full step is built, one per tenth of its fill's progress (not one per count),
+  // and one for the last step's single count; the last step is not built with a pulse.
+  EXPECT_EQ(vibrator.pulses, 1 + 10 + 1);
+}
+
+TEST_F(SeasonPassTransitionTest, EachFullTierBurstsTheBadgeParticlesOnTheBadge) {
+  eng::SceneObject* effectObject = eng::SceneObject::Create("BadgeBurst");
+  effectObject->AddComponent<eng::LayoutRect>();
+  auto* effect = effectObject->AddComponent<eng::ParticleSystem>();
+  effect->Main().startLifetime = 100.0f;
+  effect->Main().playOnAwake = false;
+  effectObject->SetActive(false);
+  auto params = std::make_shared<Parameters_ZVM_Season_Pass_Animation>();
+  params->badgeCompleteParticles = effect;
+  Parameters_ZVM_Season_Pass_Animation::SetInstance(params);
+  pass->AddKeys(21);  // tier 2 at 3/5 to tier 4 at 1/5: two full steps
+  pass->lastViewedTierIndex = 2;
+  pass->lastViewedKeyAmount = 3;
+  Open();
+  eng::SceneObject* badge = E()->keyMeterBadge.Get();
+  badge->GetComponent<eng::LayoutRect>()->SetAnchoredPosition({12.0f, -4.0f});
+  Run(0.6f);
+  std::vector<eng::ParticleSystem*> bursts;
+  auto collect = [&] {
+    bursts.clear();
+    eng::Transform* transform = badge->GetTransform();
+    for (int i = 0; i < transform->ChildCount(); ++i) {
+      if (auto* system = transform->GetChild(i)->GetSceneObject()->GetComponent<eng::ParticleSystem>())
+        bursts.push_back(system);
+    }
+  };
+  collect();
+  ASSERT_EQ(bursts.size(), 1u) << "the first full tier's pulse";
+  Run(3.0f);
+  collect();
+  ASSERT_EQ(bursts.size(), 2u);
+  for (eng::ParticleSystem* burst : bursts) {
+    EXPECT_NE(burst, effect);
+    EXPECT_TRUE(burst->GetSceneObject()->ActiveSelf());
+    EXPECT_GE(burst->ParticleCount(), 40);
+    EXPECT_LE(burst->ParticleCount(), 59);
+    EXPECT_EQ(burst->GetSceneObject()->GetComponent<eng::LayoutRect>()->AnchoredPosition(),
+              eng::Vector2(12.0f, -4.0f));
+  }
+  EXPECT_EQ(effect->ParticleCount(), 0) << "the template itself never emits";
+  Parameters_ZVM_Season_Pass_Animation::SetInstance(nullptr);
+  eng::DestroyImmediate(effectObject);
 }
 
 }  // namespace season_pass_screen_test

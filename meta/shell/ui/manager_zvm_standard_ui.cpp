@@ -33,6 +33,10 @@
 #include "meta/shell/ui/controller_zvm_header.h"
 #include "meta/shell/ui/controller_zvm_message_box.h"
 #include "meta/shell/ui/controller_zvm_toolbar.h"
+#include "meta/progression/inventory/effect_zvm_collect_coin.h"
+#include "meta/progression/season_pass/parameters_zvm_season_pass_animation.h"
+#include "meta/progression/season_pass/repository_zvm_season_pass_reward_type_display.h"
+#include "meta/shell/ui/host_zvm_progression_screens.h"
 #include "meta/shell/ui/port_zvm_progression_bar.h"
 #include "framework/services/localization/loc_string.h"
 #include "framework/ui/widgets/kvx_raw_image_loader.h"
@@ -55,12 +59,23 @@ Manager_ZVM_Standard_UI* Manager_ZVM_Standard_UI::zvmInstance() {
   return dynamic_cast<Manager_ZVM_Standard_UI*>(KVX::KVXUIManager::instance().Get());
 }
 
+Manager_ZVM_Standard_UI::ProgressionHostsSlot::ProgressionHostsSlot() = default;
+Manager_ZVM_Standard_UI::ProgressionHostsSlot::ProgressionHostsSlot(const ProgressionHostsSlot& other) { (void)other; }
+Manager_ZVM_Standard_UI::ProgressionHostsSlot& Manager_ZVM_Standard_UI::ProgressionHostsSlot::operator=(
+    const ProgressionHostsSlot& other) {
+  (void)other;
+  return *this;
+}
+Manager_ZVM_Standard_UI::ProgressionHostsSlot::~ProgressionHostsSlot() = default;
+
 Manager_ZVM_Standard_UI::~Manager_ZVM_Standard_UI() {
   Port_ZVM_Progression_Screens::Uninstall(this);
   ZVM::Progression::UI::Port_ZVM_Progression_Audio::Uninstall(this);
   ZVM::Leagues::Port_ZVM_Leagues_Shell::Uninstall(this);
   Adapter_ZVM_Progression_Bar::UninstallFor(this);
   Adapter_ZVM_Progression_Streak::UninstallFor(this);
+  if (progressionHosts_.host) progressionHosts_.host->UninstallAll();
+  UninstallProgressionAssets();
 }
 
 void Manager_ZVM_Standard_UI::OnCreate() {
@@ -72,6 +87,9 @@ void Manager_ZVM_Standard_UI::OnCreate() {
   ZVM::Leagues::Port_ZVM_Leagues_Shell::Install(this);
   Adapter_ZVM_Progression_Bar::InstallFor(this);
   Adapter_ZVM_Progression_Streak::InstallFor(this);
+  if (!progressionHosts_.host) progressionHosts_.host = std::make_unique<Host_ZVM_Progression_Screens>(this);
+  progressionHosts_.host->InstallAll();
+  InstallProgressionAssets();
   // Every toolbar slide shows the events playfield button again, while the feature runs.
   Controller_ZVM_Toolbar::eventsPlayfieldButtonReveal() = [] {
     if (ZVM::Events::UI::Controller_ZVM_Events_Playfield_Button* button = PlayfieldButton()) {
@@ -86,7 +104,37 @@ void Manager_ZVM_Standard_UI::OnDestroy() {
   ZVM::Leagues::Port_ZVM_Leagues_Shell::Uninstall(this);
   Adapter_ZVM_Progression_Bar::UninstallFor(this);
   Adapter_ZVM_Progression_Streak::UninstallFor(this);
+  if (progressionHosts_.host) progressionHosts_.host->UninstallAll();
+  UninstallProgressionAssets();
   KVX::KVXUIManager::OnDestroy();
+}
+
+void Manager_ZVM_Standard_UI::InstallProgressionAssets() const {
+  using ZVM::Progression::Inventory::Parameters_ZVM_Inventory_Animation;
+  using ZVM::Progression::SeasonPass::Parameters_ZVM_Season_Pass_Animation;
+  using ZVM::Progression::SeasonPass::Repository_ZVM_Season_Pass_Reward_Type_Display;
+  if (KVX::KVXUIManager::instance().Get() != this) return;
+  if (_seasonPassAnimationParams) Parameters_ZVM_Season_Pass_Animation::SetInstance(_seasonPassAnimationParams);
+  if (_seasonPassRewardTypeDisplayRepository) {
+    Repository_ZVM_Season_Pass_Reward_Type_Display::SetInstance(_seasonPassRewardTypeDisplayRepository);
+  }
+  if (_inventoryAnimationParams) Parameters_ZVM_Inventory_Animation::SetInstance(_inventoryAnimationParams);
+}
+
+void Manager_ZVM_Standard_UI::UninstallProgressionAssets() const {
+  using ZVM::Progression::Inventory::Parameters_ZVM_Inventory_Animation;
+  using ZVM::Progression::SeasonPass::Parameters_ZVM_Season_Pass_Animation;
+  using ZVM::Progression::SeasonPass::Repository_ZVM_Season_Pass_Reward_Type_Display;
+  if (_seasonPassAnimationParams && Parameters_ZVM_Season_Pass_Animation::instance() == _seasonPassAnimationParams) {
+    Parameters_ZVM_Season_Pass_Animation::SetInstance(nullptr);
+  }
+  if (_seasonPassRewardTypeDisplayRepository &&
+      Repository_ZVM_Season_Pass_Reward_Type_Display::instance() == _seasonPassRewardTypeDisplayRepository) {
+    Repository_ZVM_Season_Pass_Reward_Type_Display::SetInstance(nullptr);
+  }
+  if (_inventoryAnimationParams && Parameters_ZVM_Inventory_Animation::instance() == _inventoryAnimationParams) {
+    Parameters_ZVM_Inventory_Animation::SetInstance(nullptr);
+  }
 }
 
 void Manager_ZVM_Standard_UI::SetToolbarFarLeftButtonInteractable(bool interactable) {
@@ -437,6 +485,7 @@ void Manager_ZVM_Standard_UI::DoFirstUpdate() {
   const eng::ObjPtr<Manager_ZVM_Standard_UI> self(this);
   KVX::KVXUIManager::DoFirstUpdate();
   if (!self) return;
+  InstallProgressionAssets();
   if (eng::Camera* camera = backgroundCamera.Get()) initialBackgroundCameraDepth = camera->Depth();
   if (prefabDefs() != nullptr) {
     // Each step makes or initialises a view, whose hooks may take this manager away.

@@ -89,6 +89,7 @@ class Controller_ZVM_Message_Box;
 class Controller_ZVM_Play_Menu;
 class Controller_ZVM_Results;
 class Controller_ZVM_Toolbar;
+class Host_ZVM_Progression_Screens;
 class Port_ZVM_Progression_Bar;
 enum class ZVMToolbarButtonSlot : int32_t;
 
@@ -387,8 +388,8 @@ class Manager_ZVM_Standard_UI : public KVX::KVXUIManager,
   }
   void BlockInventoryHeaderFromShowingForPopup(KVX::KVXIPresentableUIView* popup) { (void)popup; }
   void UnblockInventoryHeaderFromShowingForPopup(KVX::KVXIPresentableUIView* popup) { (void)popup; }
-  void ShowInventoryHeaderForPopup(KVX::KVXIPresentableUIView* popup) { (void)popup; }
-  void DismissInventoryHeaderForPopup(KVX::KVXIPresentableUIView* popup) { (void)popup; }
+  virtual void ShowInventoryHeaderForPopup(KVX::KVXIPresentableUIView* popup) { (void)popup; }
+  virtual void DismissInventoryHeaderForPopup(KVX::KVXIPresentableUIView* popup) { (void)popup; }
   virtual bool ShouldShowPersistentInventoryHeader() { return false; }
   virtual void SetCoinPlusButtonActive(bool argActive) { (void)argActive; }
   virtual void DismissBoosterRefillPopup() {}
@@ -500,7 +501,8 @@ class Manager_ZVM_Standard_UI : public KVX::KVXUIManager,
   float experienceStandardClipLength = 2.0f;
   float experienceBonusClipLength = 3.5f;
 
-  // Scene-set settings of the season pass and the inventory (may be absent).
+  // Scene-set settings of the season pass and the inventory (may be absent). The registered
+  // manager hands each one set to its screens when it is created and at its first update.
   const std::shared_ptr<ZVM::Progression::SeasonPass::Parameters_ZVM_Season_Pass_Animation>& seasonPassAnimationParams()
       const {
     return _seasonPassAnimationParams;
@@ -542,6 +544,10 @@ class Manager_ZVM_Standard_UI : public KVX::KVXUIManager,
   void AddPersistentView(eng::Component* component);
   void RemovePersistentView(eng::Component* component);
   void PlayWindowSound(bool argIn);
+  // The season pass and inventory settings set on this manager become the screens' settings.
+  void InstallProgressionAssets() const;
+  // The settings this manager installed are taken back.
+  void UninstallProgressionAssets() const;
   // The bar's port when a bar is held and the port is filled (bar set with it), else none.
   Port_ZVM_Progression_Bar* DrivenBar(ZVM::Progression::UI::Controller_ZVM_Progression*& bar) const;
   // The callback, run only while this manager lives (none for none).
@@ -566,6 +572,16 @@ class Manager_ZVM_Standard_UI : public KVX::KVXUIManager,
   std::function<void()> genderPicked_;
   bool genderPickerOpen_ = false;
   eng::ObjPtr<eng::Component> genderPickerView_;
+  // The season pass, inventory and customisation screens' host, installed while this is the
+  // app's UI manager. A copy of the manager starts without one and makes its own.
+  struct ProgressionHostsSlot {
+    ProgressionHostsSlot();
+    ProgressionHostsSlot(const ProgressionHostsSlot& other);
+    ProgressionHostsSlot& operator=(const ProgressionHostsSlot& other);
+    ~ProgressionHostsSlot();
+    std::unique_ptr<Host_ZVM_Progression_Screens> host;
+  };
+  ProgressionHostsSlot progressionHosts_;
   rt::LifeToken life_;
 };
 

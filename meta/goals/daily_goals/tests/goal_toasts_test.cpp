@@ -13,6 +13,8 @@
 #include "framework/core/app/kvx_app_session_info.h"
 #include "meta/goals/daily_goals/config_zvm_goal_toasts.h"
 #include "meta/goals/daily_goals/element_zvm_goal_progress_toast.h"
+#include "meta/goals/daily_goals/element_zvm_new_goal_toast.h"
+#include "meta/shell/ui/controller_zvm_toolbar.h"
 #include "meta/goals/daily_goals/tests/goals_manager_fixture.h"
 
 namespace goal_toasts_test {
@@ -127,6 +129,83 @@ TEST_F(GoalToastsTest, WithoutAToolbarTheProgressToastSitsAtTheBottomAtItsOwnSiz
   EXPECT_FLOAT_EQ(rect->LocalPosition().x, 5.0f);
   EXPECT_FLOAT_EQ(rect->LocalScale().x, 1.0f);
   EXPECT_EQ(layout->goalNumberLabel->Text(), "2");
+}
+
+// The shell's toolbar, made by the UI manager from its template: a 150-unit bar along the
+// bottom, or a vertical one along the left edge.
+ZVM::Shell::Controller_ZVM_Toolbar* WithToolbar(GoalsRun& run, bool vertical) {
+  const std::string name = vertical ? "UI/Shell/GoalsVerticalToolbar" : "UI/Shell/GoalsToolbar";
+  eng::AssetRegistry::RegisterTemplate(name, [vertical] {
+    eng::SceneObject* object = eng::SceneObject::Create("Toolbar");
+    object->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    object->AddComponent<eng::CanvasGroup>();
+    auto* toolbar = object->AddComponent<ZVM::Shell::Controller_ZVM_Toolbar>();
+    toolbar->portraitOffset = 120.0f;
+    toolbar->landscapeOffset = 60.0f;
+    eng::SceneObject* bar = eng::SceneObject::Create("Bar", object);
+    bar->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    auto* container = eng::SceneObject::Create("Container", bar)->AddComponent<eng::LayoutRect>();
+    if (vertical) {
+      container->SetLayout({0, 0.1f}, {0, 1}, {0, 0.5f}, {40.0f, 0}, {150, 0});
+    } else {
+      container->SetLayout({0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 150});
+    }
+    ZVM::Shell::Elements_ZVM_Toolbar* layout =
+        vertical ? bar->AddComponent<ZVM::Shell::Elements_ZVM_Vertical_Toolbar>()
+                 : bar->AddComponent<ZVM::Shell::Elements_ZVM_Toolbar>();
+    layout->toolbarContainerRect = container;
+    layout->buttonParent = eng::SceneObject::Create("Buttons", container->GetSceneObject())->AddComponent<eng::LayoutRect>();
+    toolbar->layoutPrefabs.emplace_back(layout);
+    return object;
+  });
+  auto defs = std::make_shared<ZVM::Shell::Definitions_ZVM_Standard_Lazy_Loading>();
+  defs->defaultToolbarPath.SetAssetPath("Assets/Game/Resources/" + name + ".prefab");
+  run.scene->ui->standardPrefabDefs = defs;
+  run.scene->ui->DoFirstUpdate();
+  return run.scene->ui->toolbar();
+}
+
+// The progress toast: 40 above the bar's top at the bar's width, or 40 up at its own size
+// beside a vertical bar. The new-goals toast: on the bar's top, or on the bottom safe-area
+// inset beside a vertical bar; its layout adds its own 40.
+void ExpectToastsPlacedByTheToolbar(GoalToastsTest& t, bool vertical) {
+  auto* scene = t.scene.get();
+  {
+    ZVM::Shell::Controller_ZVM_Toolbar* toolbar = WithToolbar(t, vertical);
+    // The UI manager's bottom safe-area inset, as a notched phone gives it.
+    KVX::KVXUIManager::safeAreaBottomOffset = 30.0f;
+    ASSERT_NE(toolbar, nullptr);
+    ASSERT_NE(toolbar->currentlyDisplayedElement(), nullptr);
+    ASSERT_EQ(toolbar->currentlyDisplayedElement()->IsVerticalToolbar(), vertical);
+    const float top = scene->ui->GetToolbarTop();
+    Element_ZVM_Goal_Progress_Toast* layout = t.Layout();
+    auto* rect = layout->GetSceneObject()->GetComponent<eng::LayoutRect>();
+    layout->ConfigToast(*GoalToastsTest::Toast("Goal done", 1, nullptr), true);
+    if (vertical) {
+      EXPECT_FLOAT_EQ(rect->LocalPosition().y, 40.0f);
+      EXPECT_FLOAT_EQ(rect->LocalScale().x, 1.0f);
+    } else {
+      EXPECT_GT(top, 0.0f);
+      EXPECT_FLOAT_EQ(rect->LocalPosition().y, top + 40.0f);
+      EXPECT_FLOAT_EQ(rect->LocalScale().x, toolbar->GetWidth() / 500.0f);
+    }
+    auto* object = eng::SceneObject::Create("NewGoalsToast", scene->canvas);
+    object->AddComponent<eng::LayoutRect>();
+    auto* controller = object->AddComponent<ZVM::Goals::Controller_ZVM_New_Goal_Toast>();
+    const float y = controller->GetDefaultYPosForCurrentLayout();
+    EXPECT_FLOAT_EQ(y, vertical ? 30.0f : top);
+    auto* toastLayout =
+        eng::SceneObject::Create("NewGoalsLayout", scene->canvas)->AddComponent<ZVM::Goals::Element_ZVM_New_Goal_Toast>();
+    toastLayout->SetYPos(y);
+    EXPECT_FLOAT_EQ(toastLayout->GetDesiredYPos(), (vertical ? 30.0f : top) + 40.0f);
+    KVX::KVXUIManager::safeAreaBottomOffset = 0.0f;
+  }
+}
+
+TEST_F(GoalToastsTest, OnABottomToolbarTheToastsSitOnItsTopAtItsWidth) { ExpectToastsPlacedByTheToolbar(*this, false); }
+
+TEST_F(GoalToastsTest, BesideAVerticalToolbarTheToastsSitFortyAboveTheBottomInset) {
+  ExpectToastsPlacedByTheToolbar(*this, true);
 }
 
 TEST_F(GoalToastsTest, AchievingAGoalOnlyEvaluatedOnGameOverOrWithAnimationsOffRaisesNoProgressToast) {

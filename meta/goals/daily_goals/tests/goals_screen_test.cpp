@@ -9,6 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/graphics/material.h"
+#include "framework/services/localization/localize_text.h"
+#include "framework/ui/widgets/kvx_horizontal_fill.h"
+#include "meta/progression/levels/controller_zvm_progression.h"
+#include "meta/progression/levels/particles_zvm_progression.h"
+#include "meta/shell/ui/adapter_zvm_progression_bar.h"
 #include "engine/core/scene_object.h"
 #include "engine/text/label.h"
 #include "engine/ui/canvas_group.h"
@@ -114,8 +120,30 @@ class GoalsScreenTest : public GoalsRun {
     }
     layout->buttonDone = Part<eng::Button>("Done", object);
     layout->infoButton = Part<eng::Button>("Info", object);
+    if (withGlows) {
+      auto glow = [object](const char* name) {
+        auto* image = Part<eng::Image>(name, object);
+        image->GetSceneObject()->SetActive(false);
+        return eng::ObjPtr<eng::Graphic>(image);
+      };
+      for (int32_t i = 0; i < 3; ++i) {
+        layout->goalCompleteRadialGlows.push_back(glow("CellRadialGlow"));
+        layout->goalCompleteStarGlows.push_back(glow("CellStarGlow"));
+      }
+      layout->bonusCompleteRadialGlow = glow("BonusRadialGlow");
+      layout->bonusCompleteStarGlow = glow("BonusStarGlow");
+      layout->bonusIncompleteTimerTextColor = eng::Color(0.2f, 0.2f, 0.2f, 1.0f);
+      layout->bonusCompleteTimerTextColor = eng::Color(1.0f, 1.0f, 1.0f, 1.0f);
+      layout->goalProgressBarBackgroundColor = eng::Color(0.0f, 0.0f, 1.0f, 1.0f);
+      layout->bonusCompleteProgressBarColor = eng::Color(1.0f, 0.8f, 0.0f, 1.0f);
+      // As authored: drawn in the incomplete colours.
+      layout->textCountdownTimer->SetColor(layout->bonusIncompleteTimerTextColor);
+      layout->goalProgressBarBackground->SetColor(layout->goalProgressBarBackgroundColor);
+    }
     return layout;
   }
+  // Layouts made from now on carry the bonus glows and distinct bonus colours.
+  bool withGlows = false;
 
   // Opens a new screen as the host does.
   Controller_ZVM_Goals* Open(bool award = false) {
@@ -501,6 +529,92 @@ using namespace goals_manager_fixture;
 
 class GoalAwardTest : public goals_screen_test::GoalsScreenTest {};
 
+// Whether a glow shows, and its scale along x.
+struct GlowState {
+  bool shown;
+  float scale;
+};
+GlowState Glow(const eng::ObjPtr<eng::Graphic>& glow) {
+  return {glow->GetSceneObject()->ActiveSelf(), glow->GetTransform()->LocalScale().x};
+}
+
+TEST_F(GoalAwardTest, TheBonusGlowsSweepTheCellsOneAfterAnotherThenTheBonusCell) {
+  withGlows = true;
+  Controller_ZVM_Goals* screen = Open();
+  Elements_ZVM_Goals* e = Shown(screen);
+  e->AnimateBonusAchieved(nullptr);
+  Run(screen, 0.2f);
+  // Cell 0's radial glow (0.33 s of growth) is on its way; cell 2 starts at 0.32 s.
+  const GlowState radial0 = Glow(e->goalCompleteRadialGlows[0]);
+  EXPECT_TRUE(radial0.shown);
+  EXPECT_GT(radial0.scale, 1.0f);
+  EXPECT_LT(radial0.scale, 6.0f);
+  EXPECT_TRUE(Glow(e->goalCompleteStarGlows[0]).shown);
+  EXPECT_FALSE(Glow(e->goalCompleteRadialGlows[2]).shown);
+  EXPECT_FALSE(Glow(e->bonusCompleteRadialGlow).shown) << "the bonus cell's glow waits 0.916 s";
+  Run(screen, 0.85f);
+  // Cell 0 has faded out (radial by 0.32 s, star by 0.49 s); the bonus cell glows.
+  EXPECT_FALSE(Glow(e->goalCompleteRadialGlows[0]).shown);
+  EXPECT_FALSE(Glow(e->goalCompleteStarGlows[0]).shown);
+  EXPECT_TRUE(Glow(e->bonusCompleteRadialGlow).shown);
+  EXPECT_TRUE(Glow(e->bonusCompleteStarGlow).shown);
+  EXPECT_EQ(e->bonusCompleteStarGlow->GetColor().a, 1.0f) << "opaque for the first third";
+  Run(screen, 0.2f);
+  EXPECT_TRUE(Glow(e->bonusCompleteStarGlow).shown);
+  EXPECT_LT(e->bonusCompleteStarGlow->GetColor().a, 1.0f) << "then fading";
+  Run(screen, 1.5f);
+  for (const auto* list : {&e->goalCompleteRadialGlows, &e->goalCompleteStarGlows}) {
+    for (const auto& glow : *list) EXPECT_FALSE(Glow(glow).shown);
+  }
+  EXPECT_FALSE(Glow(e->bonusCompleteRadialGlow).shown);
+  EXPECT_FLOAT_EQ(Glow(e->bonusCompleteRadialGlow).scale, 6.0f);
+  EXPECT_FLOAT_EQ(Glow(e->bonusCompleteStarGlow).scale, 4.0f);
+  EXPECT_TRUE(e->bonusCompleteParent->GetSceneObject()->ActiveSelf()) << "the bonus cell shows done";
+}
+
+TEST_F(GoalAwardTest, CancellingTheBonusHidesEveryGlowAndLeavesTheCellUndoneWithoutItsCompletion) {
+  withGlows = true;
+  for (bool withCompletion : {false, true}) {
+    SCOPED_TRACE(withCompletion ? "with completion" : "without completion");
+    Controller_ZVM_Goals* screen = Open();
+    Elements_ZVM_Goals* e = Shown(screen);
+    e->AnimateBonusAchieved(nullptr);
+    Run(screen, 0.2f);
+    ASSERT_TRUE(Glow(e->goalCompleteRadialGlows[0]).shown);
+    e->CancelAnimateBonusAchieved(withCompletion);
+    for (const auto* list : {&e->goalCompleteRadialGlows, &e->goalCompleteStarGlows}) {
+      for (const auto& glow : *list) EXPECT_FALSE(Glow(glow).shown);
+    }
+    EXPECT_FALSE(Glow(e->bonusCompleteRadialGlow).shown);
+    Run(screen, 2.0f);
+    EXPECT_FALSE(Glow(e->bonusCompleteRadialGlow).shown) << "no glow starts after a cancel";
+    EXPECT_EQ(e->bonusCompleteParent->GetSceneObject()->ActiveSelf(), withCompletion);
+    scene->ui->DismissViewImmediately(screen);
+    Settle();
+  }
+}
+
+TEST_F(GoalAwardTest, TheTimerTextAndTheBarBlendToTheBonusColoursDuringTheFade) {
+  withGlows = true;
+  Controller_ZVM_Goals* screen = Open();
+  Elements_ZVM_Goals* e = Shown(screen);
+  ASSERT_EQ(e->textCountdownTimer->GetColor().r, 0.2f) << "drawn with the incomplete colour";
+  bool done = false;
+  e->SetBonusAchieved(true, true, [&done] { done = true; });
+  Run(screen, 0.5f);
+  const eng::Color midText = e->textCountdownTimer->GetColor();
+  const eng::Color midBar = e->goalProgressBarBackground->GetColor();
+  EXPECT_GT(midText.r, 0.25f);
+  EXPECT_LT(midText.r, 0.95f);
+  EXPECT_GT(midBar.r, 0.05f);
+  EXPECT_LT(midBar.b, 0.95f);
+  EXPECT_FALSE(done);
+  Run(screen, 1.0f);
+  EXPECT_TRUE(done);
+  EXPECT_EQ(e->textCountdownTimer->GetColor(), eng::Color(1.0f, 1.0f, 1.0f, 1.0f));
+  EXPECT_EQ(e->goalProgressBarBackground->GetColor(), eng::Color(1.0f, 0.8f, 0.0f, 1.0f));
+}
+
 TEST_F(GoalAwardTest, ALevelUpFollowsOnlyWhenThePendingDeltasCrossALevel) {
   ZVM::Progression::Animations::Port_ZVM_Progression_Screens::Install(scene->ui);
   goals->OnGoalsTutorialWasShown();
@@ -571,6 +685,140 @@ TEST_F(GoalAwardTest, ClosingDuringTheFirstOfTwoAwardsLeavesTheSecondForTheNextO
   Controller_ZVM_Goals* again = Open(true);
   Run(again, 5.0f);
   EXPECT_EQ(Slot(2)->currentGoalState(), State::AwardedAndSeen);
+}
+
+// The shell's real progression bar: one layout whose particles land in the frame they leave.
+class GoalAwardWithBarTest : public GoalAwardTest {
+ public:
+  using Bar = ZVM::Progression::UI::Controller_ZVM_Progression;
+  using BarLayout = ZVM::Progression::UI::Elements_ZVM_Progression;
+
+  static eng::SceneObject* Child(eng::SceneObject* parent, const char* name) {
+    eng::SceneObject* child = eng::SceneObject::Create(name, parent);
+    child->AddComponent<eng::LayoutRect>();
+    return child;
+  }
+  static KVX::Localization::LocalizeText* Text(eng::SceneObject* parent, const char* name) {
+    eng::SceneObject* object = Child(parent, name);
+    auto* text = object->AddComponent<KVX::Localization::LocalizeText>();
+    text->targetText = object->AddComponent<eng::Label>();
+    text->isSetInCode = true;
+    return text;
+  }
+  void SetUp() override {
+    GoalAwardTest::SetUp();
+    progression->levelData = progression_test_support::Levels({0, 100000, 200000});
+    progression->DoFirstUpdate();
+    goals->OnGoalsTutorialWasShown();
+    eng::SceneObject* root = eng::SceneObject::Create("Bar");
+    root->SetActive(false);
+    root->AddComponent<eng::LayoutRect>();
+    auto* templ = root->AddComponent<Bar>();
+    templ->showHideDuration = 0.25f;
+    eng::SceneObject* layout = Child(root, "Layout");
+    auto* e = layout->AddComponent<BarLayout>();
+    e->presentationTarget = layout->GetTransform();
+    e->showHideCanvasGroup = layout->AddComponent<eng::CanvasGroup>();
+    e->textCurrentTitle = Child(layout, "Title")->AddComponent<eng::Label>();
+    e->barLvlLabel = Text(layout, "Level");
+    e->barXPLabel = Text(layout, "Xp");
+    eng::SceneObject* fill = Child(layout, "Fill");
+    auto* slider = fill->AddComponent<KVX::KVXHorizontalFill>();
+    slider->image = Child(fill, "Image")->AddComponent<eng::Image>();
+    e->sliderXP = slider;
+    e->interactableGraphics.emplace_back(Child(layout, "Touch")->AddComponent<eng::Image>());
+    e->progressBarMaterial = std::make_shared<eng::Material>();
+    e->progressBarMaterial->SetFloat(BarLayout::STRIPE_ALPHA, 0.0f);
+    eng::SceneObject* coin = Child(layout, "Coin");
+    e->xpProgressCoinIcon = coin->GetTransform();
+    auto* particles = Child(layout, "Particles")->AddComponent<ZVM::Progression::UI::Particles_ZVM_Progression>();
+    particles->particleTemplate = Child(layout, "Spark");
+    particles->destinationTransform = coin->GetTransform();
+    particles->particleLifetime = 0.0f;
+    particles->animationSpawnDuration = 0.2f;
+    particles->experiencePointsPerParticle = 30.0f;
+    e->experienceParticles = particles;
+    e->titleBadge = Child(layout, "Badge");
+    e->titlesCanvasGroup = Child(layout, "Titles")->AddComponent<eng::CanvasGroup>();
+    templ->layoutPrefabs.emplace_back(e);
+    bar = scene->ui->InstantiateMultiLayoutUI(templ, scene->root->GetTransform());
+    eng::DestroyImmediate(root);
+    barHandle = eng::ObjPtr<Bar>(bar);
+    scene->ui->SetProgressionBarController(bar);
+  }
+  BarLayout* B() const { return barHandle ? bar->currentlyDisplayedElement() : nullptr; }
+  // Frames of the world, the screen, the timers and the bar; each flight the bar starts is
+  // noted with where it left from.
+  void RunWithBar(float seconds) {
+    for (float t = 0; t < seconds; t += 0.05f) {
+      scene->driver.Tick(1);
+      scene->Frame(0.05f);
+      if (auto* timers = KVX::KVXTimerManager::instance().Get()) timers->DoUpdate({0.05f, 0.05f});
+      if (barHandle && !ZVM::Progression::Manager_ZVM_Progression::IsProgressionEnabled())
+        bar->DoUpdate(KVX::KVXTimeVals(0.05f, 0.05f));
+      const bool animating = B() != nullptr && B()->isAnimating();
+      if (animating && !wasAnimating) {
+        eng::SceneObject* origin =
+            bar->GetSceneObject()->FindChild(ZVM::Shell::Adapter_ZVM_Progression_Bar::kParticleOriginName);
+        flights.push_back(origin != nullptr ? origin->GetTransform()->Position() : eng::Vector3(-1, -1, -1));
+      }
+      wasAnimating = animating;
+      if (barHandle && bar->visible()) barWasShown = true;
+    }
+  }
+  static void ExpectAt(const eng::Vector3& actual, const eng::Transform* expected) {
+    ASSERT_NE(expected, nullptr);
+    EXPECT_NEAR(actual.x, expected->Position().x, 0.01f);
+    EXPECT_NEAR(actual.y, expected->Position().y, 0.01f);
+  }
+
+  Bar* bar = nullptr;
+  eng::ObjPtr<Bar> barHandle;
+  std::vector<eng::Vector3> flights;
+  bool wasAnimating = false;
+  bool barWasShown = false;
+};
+
+TEST_F(GoalAwardWithBarTest, EachAwardFliesItsXpFromItsRowThenTheBonusFromTheBonusCellIntoTheShellsBar) {
+  Slot(0)->SetCurrentGoalState(State::AwardedAndSeen);
+  Slot(1)->SetCurrentGoalState(State::AwardedAndSeen);
+  Slot(2)->SetCurrentGoalState(State::Achieved);
+  goals->ProcessCompletedGoals();
+  ASSERT_EQ(goals->goalsProgressionDeltas.size(), 2u) << "the goal and the bonus";
+  Controller_ZVM_Goals* screen = Open(true);
+  Elements_ZVM_Goals* e = Shown(screen);
+  // Where the flights must leave from, while the layout is still the one shown.
+  eng::Transform* rowCoin = e->GetGoalViewAtIndex(2)->coinIconTransform();
+  eng::Transform* bonusCoin = e->bonusCoinIconTransform();
+  RunWithBar(0.1f);
+  EXPECT_TRUE(bar->visible()) << "the bar slides in for the award";
+  EXPECT_FALSE(B()->showHideCanvasGroup->Interactable()) << "without interaction";
+  RunWithBar(10.0f);
+  ASSERT_EQ(flights.size(), 2u);
+  ExpectAt(flights[0], rowCoin);
+  ExpectAt(flights[1], bonusCoin);
+  EXPECT_EQ(Slot(2)->currentGoalState(), State::AwardedAndSeen);
+  EXPECT_TRUE(goals->goalsProgressionDeltas.empty());
+  EXPECT_FALSE(bar->visible()) << "hidden once the award is over";
+  EXPECT_FALSE(screen->awardSequenceRunning());
+  EXPECT_TRUE(Unlocked(screen));
+}
+
+TEST_F(GoalAwardWithBarTest, ClosingDuringTheFirstFlightSeesThatGoalAndStopsTheBar) {
+  Slot(0)->SetCurrentGoalState(State::Achieved);
+  Slot(2)->SetCurrentGoalState(State::Achieved);
+  goals->ProcessCompletedGoals();
+  Controller_ZVM_Goals* screen = Open(true);
+  for (int i = 0; i < 200 && flights.empty(); ++i) RunWithBar(0.05f);
+  ASSERT_EQ(flights.size(), 1u) << "the first goal's XP is on its way";
+  ASSERT_TRUE(B()->isAnimating());
+  scene->ui->DismissViewImmediately(screen);
+  Settle();
+  EXPECT_EQ(Slot(0)->currentGoalState(), State::AwardedAndSeen) << "a cut flight still marks its goal seen";
+  EXPECT_EQ(Slot(2)->currentGoalState(), State::Awarded) << "kept for the next opening";
+  EXPECT_FALSE(B()->isAnimating()) << "the bar's flight is cancelled";
+  RunWithBar(2.0f);
+  EXPECT_EQ(flights.size(), 1u) << "no flight after the screen went";
 }
 
 TEST_F(GoalAwardTest, OnlyThePremiumGoalAwardedBringsNoBonus) {
