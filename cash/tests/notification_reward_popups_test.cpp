@@ -201,6 +201,17 @@ TEST_F(NotificationRewardPopupsTest, ALostAnswerIsNotClaimedAgainInThatPopupOnly
 
 enum class Inside { TheRewardCollection, TheClaimStateListeners, TheCallBeingOut };
 
+std::string InsideName(const ::testing::TestParamInfo<Inside>& info) {
+  switch (info.param) {
+    case Inside::TheRewardCollection:
+      return "TheRewardCollection";
+    case Inside::TheClaimStateListeners:
+      return "TheClaimStateListeners";
+    default:
+      return "TheCallBeingOut";
+  }
+}
+
 class NotificationPopupDestroyedInsideTest : public NotificationRewardPopupsTest,
                                              public ::testing::WithParamInterface<Inside> {};
 
@@ -226,10 +237,7 @@ TEST_P(NotificationPopupDestroyedInsideTest, ThePopupDestroyedFromInsideItsCallO
 INSTANTIATE_TEST_SUITE_P(Owners, NotificationPopupDestroyedInsideTest,
                          ::testing::Values(Inside::TheRewardCollection, Inside::TheClaimStateListeners,
                                            Inside::TheCallBeingOut),
-                         [](const ::testing::TestParamInfo<Inside>& info) {
-                           const char* names[] = {"TheRewardCollection", "TheClaimStateListeners", "TheCallBeingOut"};
-                           return std::string(names[static_cast<int>(info.param)]);
-                         });
+                         InsideName);
 
 TEST_F(NotificationRewardPopupsTest, ThePiggyBankPlaysItsSoundAndClosesOneAndAHalfSecondsAfterOpening) {
   driver_.SetStep(0.05);
