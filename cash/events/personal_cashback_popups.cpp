@@ -1,0 +1,212 @@
+#include "cash/events/personal_cashback_popups.h"
+
+#include <cmath>
+
+#include "app/scenes/path_outgame_prefab.h"
+#include "cash/events/personal_cashback_texts.h"
+#include "data/client/info_user_personal_cashback.h"
+#include "data/client/manager_client_info.h"
+#include "data/info/container_personal_cashback_info.h"
+#include "engine/anim/animator.h"
+#include "engine/core/scene_object.h"
+#include "engine/runtime/culture.h"
+#include "engine/runtime/format.h"
+#include "engine/tasks/frame_waits.h"
+#include "engine/text/label.h"
+#include "engine/ui/layout_rect.h"
+#include "foundation/ui/ui_manager.h"
+#include "foundation/util/extension_format.h"
+#include "foundation/util/foundation_ports.h"
+#include "lobby/lobby_menus.h"
+#include "ui/kit/popups/popup_ui_tool_tip.h"
+
+namespace Corvel::Cash {
+
+namespace personal_cashback_popups_detail {
+
+std::shared_ptr<Data::Info_User_Personal_Cashback> Offer(int32_t paybackId) {
+  if (!Data::Manager_Client_Info::IsValidInstance()) return nullptr;
+  const auto& container = Data::Manager_Client_Info::Instance().Container_Personal_Cashback_Info();
+  return container ? container->GetData(paybackId) : nullptr;
+}
+
+void Write(const eng::ObjPtr<eng::Label>& label, const std::string& text) {
+  if (eng::Label* shown = label.Get()) shown->SetText(text);
+}
+
+void Show(eng::SceneObject* object, bool on) {
+  if (object) object->SetActive(on);
+}
+
+void PlayState(const eng::ObjPtr<eng::Animator>& animator, const std::string& state) {
+  if (eng::Animator* played = animator.Get(); played && !state.empty()) played->Play(state, -1, 0.0f);
+}
+
+}  // namespace personal_cashback_popups_detail
+
+namespace pcp = personal_cashback_popups_detail;
+
+// The offer popup
+
+Popup_UI_Cash_Back_Event* Popup_UI_Cash_Back_Event::Open(int32_t paybackId, bool skipShortCut) {
+  const auto prefabs = App::Path_Outgame_Prefab::Instance();
+  UIManager* ui = UIManager::IsValidInstance() ? UIManager::Instance() : nullptr;
+  if (!prefabs || !ui) return nullptr;
+  UIParams params;
+  params.Add("EventIndex", rt::Box(paybackId));
+  params.Add(PARAM_SKIP_SHORT_CUT, rt::Box(skipShortCut));
+  return ui->Add<Popup_UI_Cash_Back_Event>(prefabs->m_Cashback.Popup_UI_Cash_Back, eUILayer::BASE, &params);
+}
+
+void Popup_UI_Cash_Back_Event::OnEnter() {
+  const eng::ObjPtr<Popup_UI_Cash_Back_Event> self(this);
+  _userCashbackInfo = nullptr;
+  UI::Popup::Popup_UI_Base_Event::OnEnter();
+  if (!self) return;
+  TryGetParam(PARAM_SKIP_SHORT_CUT, _skipShortCut);
+  pcp::Write(ButtonText, Util::FoundationPorts::GetString(_skipShortCut ? ButtonLocalKeyOk : ButtonLocalKeyShop));
+}
+
+void Popup_UI_Cash_Back_Event::Init(int32_t eventIndex) {
+  _userCashbackInfo = pcp::Offer(eventIndex);
+  if (!_userCashbackInfo) return;
+  const Data::Info_User_Personal_Cashback& offer = *_userCashbackInfo;
+  const bool paid = offer.mileage > rt::Decimal::Zero;
+  pcp::Show(BeforePay.Get(), !paid);
+  if (eng::Label* mileage = CurrentMileageText.Get()) {
+    pcp::Show(mileage->GetSceneObject(), paid);
+    if (paid) {
+      mileage->SetText(Util::FoundationPorts::GetStringFormat("personal_Cashback_popup_desc_mileage",
+                                                              Util::Extension::ToCashText(offer.mileage, true)));
+    }
+  }
+  pcp::Write(MileageRateText, CashbackRateText(offer.rateMax));
+  SetEndTime(offer.GetEndTime());
+  pcp::Write(InstallmentsCashbackRateText,
+             Util::FoundationPorts::GetStringFormat("personal_Cashback_popup_installments_info_02",
+                                                    rt::Format(rt::Culture::Current(), "{0:0.#}", offer.installmentBonusRate)));
+  pcp::Write(SubDescText, paid ? Util::FoundationPorts::GetString("personal_Cashback_popup_desc_text_02")
+                               : Util::FoundationPorts::GetStringFormat("personal_Cashback_popup_desc_text_01",
+                                                                        CashbackRunTimeText(offer.runTimeMin)));
+  pcp::PlayState(GlassGlobeAnim, paid ? GlassGlobeInitProgressAnimKey : GlassGlobeInitNotParticipateAnimKey);
+}
+
+void Popup_UI_Cash_Back_Event::OnExit() {
+  if (UIBase* tooltip = _tooltip.Get()) tooltip->Remove();
+  _tooltip = nullptr;
+  UI::Popup::Popup_UI_Base_Event::OnExit();
+}
+
+void Popup_UI_Cash_Back_Event::OnClickCollect() {
+  const eng::ObjPtr<Popup_UI_Cash_Back_Event> self(this);
+  if (!_skipShortCut) Lobby::Bottom_Common_Menu::MoveTo(Lobby::eLobbyTabType::Shop);
+  if (self) RemoveWithOwners();
+}
+
+void Popup_UI_Cash_Back_Event::OnClickTooltipInfo() {
+  if (UIBase* open = _tooltip.Get()) open->Remove();
+  _tooltip = nullptr;
+  if (!_userCashbackInfo) return;
+  std::string text = Util::FoundationPorts::GetString("personal_Cashback_popup_installments_tooltip_01");
+  if (_userCashbackInfo->mileageLimit > rt::Decimal::Zero) {
+    text += Util::FoundationPorts::GetStringFormat("personal_Cashback_popup_installments_tooltip_02",
+                                                   Util::Extension::ToCashText(_userCashbackInfo->mileageLimit, true));
+  }
+  _tooltip = UI::Popup_UI_Tool_Tip::GetUITooltip(TooltipButtonRoot.Get(), text, eUILayer::SYSTEM,
+                                                 eng::HorizontalTextAlignment::Center, false, 0.0f, true);
+}
+
+void Popup_UI_Cash_Back_Event::OnPlayGlassGlobeAnim() {
+  if (!_userCashbackInfo) return;
+  pcp::PlayState(GlassGlobeAnim, _userCashbackInfo->mileage > rt::Decimal::Zero ? GlassGlobeAfterPayAnimKey
+                                                                                : GlassGlobeBeforePayAnimKey);
+}
+
+void Popup_UI_Cash_Back_Event::RemapReferences(const eng::ObjectRemap& remap) {
+  UI::Popup::Popup_UI_Base_Event::RemapReferences(remap);
+  remap.Remap(BeforePay);
+  remap.Remap(CurrentMileageText);
+  remap.Remap(MileageRateText);
+  remap.Remap(InstallmentsCashbackRateText);
+  remap.Remap(SubDescText);
+  remap.Remap(ButtonText);
+  remap.Remap(TooltipButtonRoot);
+  remap.Remap(GlassGlobeAnim);
+}
+
+// The collect popup
+
+Popup_UI_Cash_Back_Collect* Popup_UI_Cash_Back_Collect::Open(int32_t paybackId, PopupType type) {
+  const auto prefabs = App::Path_Outgame_Prefab::Instance();
+  UIManager* ui = UIManager::IsValidInstance() ? UIManager::Instance() : nullptr;
+  if (!prefabs || !ui) return nullptr;
+  UIParams params;
+  params.Add(PARAM_PAYBACK_ID, rt::Box(paybackId));
+  params.Add(PARAM_POPUP_TYPE, rt::Box(type));
+  return ui->Add<Popup_UI_Cash_Back_Collect>(prefabs->m_Cashback.Popup_UI_Cash_Back_Collect, eUILayer::BASE, &params);
+}
+
+void Popup_UI_Cash_Back_Collect::OnEnter() {
+  // Read before the base entry: without an open clip the popup is opened inside it.
+  TryGetParam(PARAM_PAYBACK_ID, _paybackId);
+  TryGetParam(PARAM_POPUP_TYPE, _popupType);
+  UIKit::UICorvelPopup::OnEnter();
+}
+
+void Popup_UI_Cash_Back_Collect::OnOpen() {
+  const eng::ObjPtr<Popup_UI_Cash_Back_Collect> self(this);
+  UIKit::UICorvelPopup::OnOpen();
+  if (!self) return;
+  const int32_t entry = ++_entry;
+  const Info_Collect_Popup_Anim* info = nullptr;
+  for (const Info_Collect_Popup_Anim& each : AnimInfoList) {
+    if (each.PopupType == static_cast<int32_t>(_popupType)) {
+      info = &each;
+      break;
+    }
+  }
+  eng::Animator* animator = Anim.Get();
+  if (!info || !animator) {
+    eng::task::Forget(CloseAfter(self, 0, entry));
+    return;
+  }
+  const std::string animationKey = info->AnimationKey;
+  float length = 0.0f;
+  if (const auto& controller = animator->RuntimeAnimatorController()) {
+    if (const auto* state = controller->FindState(animationKey); state && state->clip) length = state->clip->Length();
+  }
+  PlaySound(info->SoundCode);
+  if (!self) return;
+  animator->Play(animationKey, -1, 0.0f);
+  eng::task::Forget(CloseAfter(self, static_cast<int32_t>(std::ceil(length * 1000.0f)), entry));
+}
+
+eng::task::Task<void> Popup_UI_Cash_Back_Collect::CloseAfter(eng::ObjPtr<Popup_UI_Cash_Back_Collect> self,
+                                                             int32_t milliseconds, int32_t entry) {
+  if (milliseconds > 0) {
+    co_await eng::task::DelayMs(milliseconds);
+  } else {
+    co_await eng::task::NextFrame();
+  }
+  if (!self || self->_entry != entry || !self->IsOpened()) co_return;
+  self->Remove();
+}
+
+void Popup_UI_Cash_Back_Collect::OnExit() {
+  const PopupType type = _popupType;
+  const int32_t paybackId = _paybackId;
+  UIKit::UICorvelPopup::OnExit();
+  // The same addition is not shown again.
+  if (type == PopupType::Collect && Data::Manager_Client_Info::IsValidInstance()) {
+    if (const auto& container = Data::Manager_Client_Info::Instance().Container_Personal_Cashback_Info()) {
+      container->SetMileageAdded(paybackId);
+    }
+  }
+}
+
+void Popup_UI_Cash_Back_Collect::RemapReferences(const eng::ObjectRemap& remap) {
+  UIKit::UICorvelPopup::RemapReferences(remap);
+  remap.Remap(Anim);
+}
+
+}  // namespace Corvel::Cash

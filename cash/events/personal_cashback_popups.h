@@ -1,0 +1,96 @@
+// The personal cashback offer's own popups: the offer popup (mileage so far or the state before
+// any purchase, the highest rate, the installment bonus rate, how long the offer runs, the time
+// left, and a button to the shop) and the short collect animation shown when a purchase added
+// mileage (Collect: the addition is marked as shown when it closes) or a payout was drawn (Draw).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/tasks/task.h"
+#include "events/popups/popup_ui_base_event.h"
+#include "ui/kit/ui_corvel.h"
+
+namespace eng {
+class Animator;
+class Label;
+class LayoutRect;
+class SceneObject;
+}  // namespace eng
+
+namespace Corvel::Data {
+class Info_User_Personal_Cashback;
+}  // namespace Corvel::Data
+
+namespace Corvel::Cash {
+
+class Popup_UI_Cash_Back_Event : public eng::Cloneable<Popup_UI_Cash_Back_Event, UI::Popup::Popup_UI_Base_Event> {
+ public:
+  static constexpr const char* PARAM_SKIP_SHORT_CUT = "SkipShortCut";
+  static constexpr const char* ButtonLocalKeyOk = "personal_Cashback_popup_button_text_ok";
+  static constexpr const char* ButtonLocalKeyShop = "personal_Cashback_popup_button_text_shop";
+
+  eng::ObjPtr<eng::SceneObject> BeforePay;
+  eng::ObjPtr<eng::Label> CurrentMileageText, MileageRateText, InstallmentsCashbackRateText, SubDescText, ButtonText;
+  eng::ObjPtr<eng::LayoutRect> TooltipButtonRoot;
+  eng::ObjPtr<eng::Animator> GlassGlobeAnim;
+  std::string GlassGlobeInitNotParticipateAnimKey, GlassGlobeInitProgressAnimKey, GlassGlobeBeforePayAnimKey,
+      GlassGlobeAfterPayAnimKey;
+
+  // On the base layer with the offer id and whether the button only closes.
+  static Popup_UI_Cash_Back_Event* Open(int32_t paybackId, bool skipShortCut);
+
+  void OnEnter() override;
+  void OnExit() override;
+  void Init(int32_t eventIndex) override;
+  void OnClickCollect() override;
+  void OnClickTooltipInfo();
+  void OnPlayGlassGlobeAnim();
+
+ protected:
+  void RemapReferences(const eng::ObjectRemap& remap) override;
+
+ private:
+  std::shared_ptr<Data::Info_User_Personal_Cashback> _userCashbackInfo;
+  eng::ObjPtr<UIBase> _tooltip;
+  bool _skipShortCut = false;
+};
+
+// Which animation and sound the collect popup plays for its type.
+struct Info_Collect_Popup_Anim {
+  int32_t PopupType = 0;
+  std::string AnimationKey;
+  std::string SoundCode;
+};
+
+class Popup_UI_Cash_Back_Collect : public eng::Cloneable<Popup_UI_Cash_Back_Collect, UIKit::UICorvelPopup> {
+ public:
+  enum class PopupType : int32_t { Collect = 0, Draw = 1 };
+  static constexpr const char* PARAM_PAYBACK_ID = "PaybackId";
+  static constexpr const char* PARAM_POPUP_TYPE = "PopupType";
+
+  eng::ObjPtr<eng::Animator> Anim;
+  std::vector<Info_Collect_Popup_Anim> AnimInfoList;
+
+  static Popup_UI_Cash_Back_Collect* Open(int32_t paybackId, PopupType type);
+
+  void OnEnter() override;
+  void OnOpen() override;
+  void OnExit() override;
+
+ protected:
+  void RemapReferences(const eng::ObjectRemap& remap) override;
+
+ private:
+  static eng::task::Task<void> CloseAfter(eng::ObjPtr<Popup_UI_Cash_Back_Collect> self, int32_t milliseconds,
+                                          int32_t entry);
+
+  int32_t _paybackId = 0;
+  PopupType _popupType = PopupType::Collect;
+  int32_t _entry = 0;
+};
+
+}  // namespace Corvel::Cash
