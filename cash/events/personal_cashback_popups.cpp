@@ -14,11 +14,19 @@
 #include "engine/tasks/frame_waits.h"
 #include "engine/text/label.h"
 #include "engine/ui/layout_rect.h"
+#include "engine/tween/shake_tween.h"
+#include "foundation/ui/input_manager.h"
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/extension_format.h"
 #include "foundation/util/foundation_ports.h"
 #include "lobby/lobby_menus.h"
+#include "net/protocol/vip_records.h"
+#include "net/wrapper/wrapper_magic_onion_service.h"
+#include "ui/kit/manager_ui_popup.h"
+#include "ui/kit/outgame_flow_port.h"
+#include "ui/kit/popups/box_ui_message2.h"
 #include "ui/kit/popups/popup_ui_tool_tip.h"
+#include "ui/kit/reward_data.h"
 
 namespace Corvel::Cash {
 
@@ -207,6 +215,133 @@ void Popup_UI_Cash_Back_Collect::OnExit() {
 void Popup_UI_Cash_Back_Collect::RemapReferences(const eng::ObjectRemap& remap) {
   UIKit::UICorvelPopup::RemapReferences(remap);
   remap.Remap(Anim);
+}
+
+// The payout popup
+
+Popup_UI_Cash_Back_Reward* Popup_UI_Cash_Back_Reward::Open(const std::string& guid, int32_t paybackId) {
+  UIManager* ui = UIManager::IsValidInstance() ? UIManager::Instance() : nullptr;
+  if (!ui) return nullptr;
+  UIParams params;
+  params.Add(PARAM_PAYBACK_ID, rt::Box(paybackId));
+  return ui->Add<Popup_UI_Cash_Back_Reward>(guid, eUILayer::BASE, &params);
+}
+
+void Popup_UI_Cash_Back_Reward::OnEnter() {
+  // Set before the base entry: without an open clip the popup is opened inside it.
+  _receiveClick = false;
+  int32_t paybackId = 0;
+  _userPayback = TryGetParam(PARAM_PAYBACK_ID, paybackId) ? pcp::Offer(paybackId) : nullptr;
+  if (_userPayback) pcp::Write(MileageAmountText, Util::Extension::ToCashText(_userPayback->mileage, true));
+  UIKit::UICorvelPopup::OnEnter();
+}
+
+void Popup_UI_Cash_Back_Reward::OnOpen() {
+  const eng::ObjPtr<Popup_UI_Cash_Back_Reward> self(this);
+  UIKit::UICorvelPopup::OnOpen();
+  if (!self) return;
+  Listen(true);
+  _receiveClick = true;
+}
+
+void Popup_UI_Cash_Back_Reward::OnExit() {
+  Listen(false);
+  _receiveClick = false;
+  UIKit::UICorvelPopup::OnExit();
+}
+
+void Popup_UI_Cash_Back_Reward::OnDestroy() {
+  // Destroyed without leaving the stack: the tap listener goes too.
+  Listen(false);
+  UIKit::UICorvelPopup::OnDestroy();
+}
+
+void Popup_UI_Cash_Back_Reward::Listen(bool on) {
+  if (on == _listening) return;
+  // Made on demand when listening; never made again while the application shuts down.
+  InputManager* input = on || InputManager::IsValidInstance() ? InputManager::Instance() : nullptr;
+  _listening = on && input;
+  if (!input) return;
+  auto handler = rt::Bind(this, &Popup_UI_Cash_Back_Reward::OnPointerClick);
+  if (on) {
+    input->PointerClick += handler;
+  } else {
+    input->PointerClick -= handler;
+  }
+}
+
+void Popup_UI_Cash_Back_Reward::OnPointerClick(eng::PointerEventData& /*data*/) {
+  if (!_receiveClick) return;
+  _receiveClick = false;
+  Listen(false);
+  // Without the offer nothing is drawn.
+  if (!_userPayback) return;
+  eng::task::Forget(Draw(eng::ObjPtr<Popup_UI_Cash_Back_Reward>(this), _userPayback->paybackId));
+}
+
+eng::task::Task<void> Popup_UI_Cash_Back_Reward::Draw(eng::ObjPtr<Popup_UI_Cash_Back_Reward> self, int32_t paybackId) {
+  const rt::Ref<Shared::Payback_Personal> response =
+      co_await Client::Network::Wrapper_Magic_Onion_Service::Instance()->GetPayback_Personal(paybackId, false);
+  // A lost answer has been reported by the wrapper; nothing more.
+  if (!response) co_return;
+  if (!response->IsSuccess()) {
+    if (!self) co_return;
+    if (auto* box = UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(response->errorCode, eUILayer::SYSTEM)) {
+      co_await box->Result();
+    }
+    if (self) self->Remove();
+    co_return;
+  }
+  // The payout went through: the client data follows whether or not the popup is still there.
+  rt::Decimal paid;
+  if (Data::Manager_Client_Info::IsValidInstance()) {
+    Data::Manager_Client_Info& info = Data::Manager_Client_Info::Instance();
+    if (const auto& container = info.Container_Personal_Cashback_Info()) {
+      if (const auto record = container->GetData(paybackId)) paid = record->mileage;
+      if (response->paybackedInfo) container->Remove(response->paybackedInfo);
+      else if (const auto record = container->GetData(paybackId)) container->Remove(record);
+    }
+    if (response->chagedItem) info.Apply(response->chagedItem);
+    if (response->infoCurrency) info.Apply(response->infoCurrency);
+  }
+  if (response->paybackedInfo) paid = response->paybackedInfo->mileage;
+  if (self) {
+    pcp::Write(self->MileageAmountText, Util::Extension::ToCashText(paid, true));
+    if (self->WindowAnimator()) {
+      self->PlaySound(kOpenSound);
+      if (self && self->WindowAnimator()) self->WindowAnimator()->Play(self->ReceiveAnimation, -1, 0.0f);
+    }
+    if (self) {
+      for (const ShakeInfo& shake : self->ShakeInfos) {
+        for (const auto& target : shake.ShakeTargets) {
+          eng::LayoutRect* rect = target.Get();
+          if (!rect) continue;
+          const eng::ObjPtr<eng::LayoutRect> handle(rect);
+          auto tween = eng::ShakeTween::Make(
+              [handle] { return handle ? handle->AnchoredPosition() : eng::Vector2(); },
+              [handle](eng::Vector2 value) {
+                if (handle) handle->SetAnchoredPosition(value);
+              },
+              shake.Duration, shake.Strength, 10, 90.0f, true);
+          tween->SetDelay(shake.DelaySec).SetTarget(rect).SetLink(rect->GetSceneObject());
+          tween->OnComplete([handle] {
+            if (handle) handle->SetAnchoredPosition(eng::Vector2());
+          });
+        }
+      }
+    }
+  }
+  std::vector<Shared::ItemTypeValue> rewards{Shared::ItemTypeValue(Shared::REWARD_TYPE::REAL_CASH, paid)};
+  UIKit::OutgameFlowPort::ReserveCollectCurrencyProcess(UIKit::RewardData::Create(
+      rt::NList<Shared::ItemTypeValue>(std::move(rewards)), response->infoCurrency, nullptr, response->chagedItem));
+}
+
+void Popup_UI_Cash_Back_Reward::RemapReferences(const eng::ObjectRemap& remap) {
+  UIKit::UICorvelPopup::RemapReferences(remap);
+  remap.Remap(MileageAmountText);
+  for (ShakeInfo& shake : ShakeInfos) {
+    for (auto& target : shake.ShakeTargets) remap.Remap(target);
+  }
 }
 
 }  // namespace Corvel::Cash

@@ -17,6 +17,7 @@
 namespace eng {
 class Animator;
 class Label;
+class PointerEventData;
 class LayoutRect;
 class SceneObject;
 }  // namespace eng
@@ -91,6 +92,51 @@ class Popup_UI_Cash_Back_Collect : public eng::Cloneable<Popup_UI_Cash_Back_Coll
   int32_t _paybackId = 0;
   PopupType _popupType = PopupType::Collect;
   int32_t _entry = 0;
+};
+
+// Shakes that start DelaySec after the box opens, each on its targets' anchored positions.
+struct ShakeInfo {
+  std::vector<eng::ObjPtr<eng::LayoutRect>> ShakeTargets;
+  float DelaySec = 0.0f;
+  float Duration = 0.0f;
+  float Strength = 0.0f;
+};
+
+// The payout popup: shows the mileage and draws all of it at the player's first tap anywhere
+// (one GetPayback_Personal, never repeated); a success removes the offer, applies the answer,
+// opens the glass globe and queues the collection of the paid cash; an error code shows its box
+// and then closes the popup; a lost answer changes nothing.
+class Popup_UI_Cash_Back_Reward : public eng::Cloneable<Popup_UI_Cash_Back_Reward, UIKit::UICorvelPopup> {
+ public:
+  static constexpr const char* PARAM_PAYBACK_ID = "PaybackId";
+  static constexpr const char* kOpenSound = "S_CASHBACK_GLASS_OPEN";
+
+  std::string ReceiveAnimation;
+  eng::ObjPtr<eng::Label> MileageAmountText;
+  std::vector<ShakeInfo> ShakeInfos;
+
+  // No asset path names it: opened from the given asset.
+  static Popup_UI_Cash_Back_Reward* Open(const std::string& guid, int32_t paybackId);
+
+  void OnEnter() override;
+  void OnOpen() override;
+  void OnExit() override;
+  void OnDestroy() override;
+  void OnPointerClick(eng::PointerEventData& data);
+
+  // Whether the popup waits for the tap.
+  bool WaitsForTap() const { return _receiveClick; }
+
+ protected:
+  void RemapReferences(const eng::ObjectRemap& remap) override;
+
+ private:
+  static eng::task::Task<void> Draw(eng::ObjPtr<Popup_UI_Cash_Back_Reward> self, int32_t paybackId);
+  void Listen(bool on);
+
+  std::shared_ptr<Data::Info_User_Personal_Cashback> _userPayback;
+  bool _receiveClick = false;
+  bool _listening = false;
 };
 
 }  // namespace Corvel::Cash
