@@ -5,15 +5,21 @@
 // a lost answer), and the popup destroyed from inside step and box callbacks.
 #include <gtest/gtest.h>
 
+
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "cash/missions/cash_exchange_manager.h"
+#include "cash/missions/cash_mission_configs_manager.h"
+#include "cash/missions/data_cash_exchange.h"
+#include "cash/missions/manager_cash_mission.h"
 #include "cash/withdraw/step_ui_withdraw_complete.h"
 #include "cash/withdraw/step_ui_withdraw_method.h"
 #include "cash/withdraw/step_ui_withdraw_personal_info.h"
 #include "cash/withdraw/step_ui_withdraw_verify_email.h"
+#include "foundation/core/expansion.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/snap_carousel.h"
 #include "ui/kit/widgets/e_advanced_input_field_p_2.h"
@@ -378,6 +384,31 @@ TEST_F(WithdrawWizardTest, OpeningEntersTheAmountStepWhereverItStandsWithItsList
   EXPECT_EQ(journal_.back(), "A.Exit(Exit)");
   TickUntil([] { return !Open(); }, 3.0);
   EXPECT_FALSE(Open());
+}
+
+TEST_F(WithdrawWizardTest, OpeningFinishesACashOutCycleBeforeItClearsTheExpiredOnes) {
+  // A cycle finished and past its period whose all-finished notice was never given: opening
+  // gives the notice first, then clears the cycle.
+  Corvel::Manager_CashMission* missions = Corvel::Manager_CashMission::Instance();
+  ASSERT_NE(missions, nullptr);
+  Corvel::CashMissionConfigsManager::SetConfiguration({{}, {10}, {}});
+  const std::string past = DX::Expansion::ToEpochSecondsStr(rt::DateTime::Now().AddDays(-1));
+  for (int32_t id : {1, 2}) {
+    Corvel::Data_CashExchange record;
+    record.correlationMissionId = id;
+    record.cash = 10;
+    record.targetValue = 1;
+    record.progress = 1;
+    record.finish = true;
+    record.finishAllMisiionEndTime = past;
+    Corvel::CashExchangeManager::GetExchangeList().push_back(record);
+  }
+  std::vector<int32_t> noticed;
+  const int listener = missions->AddGearMisisonAllFinishEvent([&](int32_t cash) { noticed.push_back(cash); });
+  Open({{kAmount}, {"B"}});
+  EXPECT_EQ(noticed, (std::vector<int32_t>{10}));
+  EXPECT_TRUE(Corvel::CashExchangeManager::GetExchangeList().empty());
+  missions->RemoveGearMisisonAllFinishEvent(listener);
 }
 
 TEST_F(WithdrawWizardTest, TheLastStepHasNoWayBackAndSkippedStepsArePassedOverBothWays) {
