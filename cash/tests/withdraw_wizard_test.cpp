@@ -20,6 +20,8 @@
 #include "cash/withdraw/step_ui_withdraw_personal_info.h"
 #include "cash/withdraw/step_ui_withdraw_verify_email.h"
 #include "foundation/core/expansion.h"
+#include "foundation/core/manager_game_object_pool.h"
+#include "app/scenes/path_outgame_prefab.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/snap_carousel.h"
 #include "ui/kit/widgets/e_advanced_input_field_p_2.h"
@@ -290,6 +292,13 @@ class WithdrawWizardTest : public popup_server_fixture::PopupServerTest {
       }
       return root;
     });
+    Template("g-refund", "List_UI_Common_Withdraw_Refund", [] {
+      eng::SceneObject* cell = eng::SceneObject::Create("List_UI_Common_Withdraw_Refund");
+      cell->AddComponent<eng::LayoutRect>();
+      cell->AddComponent<List_UI_Common_Withdraw_Refund>();
+      return cell;
+    });
+    Settings<Corvel::App::Path_Outgame_Prefab>(R"({"List_UI_Common_Withdraw_Refund": "g-refund"})");
     Start();
     driver_.SetStep(0.1);
     Corvel::Util::FoundationPorts::SetCurrencyExchange(std::make_shared<Corvel::UIKit::CurrencyExchangePort>());
@@ -795,6 +804,32 @@ TEST_F(WithdrawWizardTest, TheMethodStepPreparesTheWithdrawalAndPicksTheMethodOn
   wizard->OnClickedConfirm();  // a check moves on without the e-mail box
   EXPECT_EQ(Current(wizard), kComplete);
   EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(WithdrawWizardTest, LeavingTheMethodStepGivesBackEveryPooledRefundCell) {
+  S::Ready_Withdrawal ready;
+  ready.withdrawalReferenceID = 9002;
+  Answer("ICashService/Ready_Withdrawal", ready);
+  Withdraw_UI_Common* wizard = Open({{kAmount}, {kMethod, false, true}, {kComplete}});
+  Withdrawal().Cash = rt::Decimal(20);
+  wizard->OnClickedConfirm();
+  auto* step = dynamic_cast<Step_UI_Withdraw_Method*>(wizard->FindStep(kMethod));
+  ASSERT_EQ(Current(wizard), kMethod);
+  ASSERT_TRUE(TickUntil([step] { return !step->IsPreparing(); }));
+  using Pool = ::Util::ObjectPool::Manager_Game_Object_Pool;
+  using Cell = List_UI_Common_Withdraw_Refund;
+  std::vector<eng::ObjPtr<Cell>> cells;
+  for (int i = 0; i < 2; ++i) cells.emplace_back(Pool::Instance()->Get<Cell>("g-refund"));
+  for (const auto& cell : cells) {
+    ASSERT_TRUE(cell);
+    EXPECT_TRUE(cell->GetSceneObject()->ActiveSelf());
+  }
+  wizard->OnClickedClose();  // back to the amount step
+  EXPECT_EQ(Current(wizard), kAmount);
+  for (const auto& cell : cells) {
+    ASSERT_TRUE(cell);
+    EXPECT_FALSE(cell->GetSceneObject()->ActiveSelf()) << "waiting in the pool again";
+  }
 }
 
 TEST_F(WithdrawWizardTest, ARefusedPreparationShowsItsBoxThenTheAmountStep) {
