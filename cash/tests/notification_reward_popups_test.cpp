@@ -223,10 +223,15 @@ TEST_P(NotificationPopupDestroyedInsideTest, ThePopupDestroyedFromInsideItsCallO
   };
   if (GetParam() == Inside::TheRewardCollection) outgame_->onCollect = destroy;
   if (GetParam() == Inside::TheClaimStateListeners) Manager_Local_Notification::Instance().RefreshClaimState += destroy;
-  OpenPopup();
   if (GetParam() == Inside::TheCallBeingOut) {
+    // Destroyed in the frame its claim went out, before any answer can come back.
+    ASSERT_NE(Common_Notification_Permission_Popup::Open(), nullptr);
+    driver_.Tick();
     ASSERT_NE(Shown(), nullptr);
+    ASSERT_TRUE(Shown()->IsClaiming());
     destroy();
+  } else {
+    OpenPopup();
   }
   ASSERT_TRUE(TickUntil([&] { return Flag() == 1 && Shown() == nullptr; }));
   driver_.Tick(5);

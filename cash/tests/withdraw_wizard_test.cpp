@@ -539,7 +539,6 @@ TEST_F(WithdrawWizardTest, CancellingAPendingWithdrawalFollowsTheServersAnswer) 
     EXPECT_EQ(Boxes()[0]->MessageText(),
               "<withdraw_cancel_popup_reference_number_text>\n<withdraw_cancel_popup_text>");
     Boxes()[0]->PressOk();
-    wizard->CancelWithdraw();  // a second request while the first is out sends nothing
     ASSERT_TRUE(TickUntil([this] { return !Requests(kCancel).empty(); }));
     driver_.TickFor(1.0);
     boxes_.clear();
@@ -804,6 +803,20 @@ TEST_F(WithdrawWizardTest, TheMethodStepPreparesTheWithdrawalAndPicksTheMethodOn
   wizard->OnClickedConfirm();  // a check moves on without the e-mail box
   EXPECT_EQ(Current(wizard), kComplete);
   EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(WithdrawWizardTest, ASecondCancelWhileTheFirstIsOutSendsNothing) {
+  S::Result_Withdrawal result;
+  result.errorCode = S::ErrorCode::SUCCESS;
+  Answer(kCancel, result);
+  Withdraw_UI_Common* wizard = Open({{kAmount}, {"B"}});
+  Withdrawal().WithdrawID = 56;
+  Withdrawal().SetStatus(S::WITHDRAWAL_STATUS::PROCESSING);
+  wizard->CancelWithdraw();
+  wizard->CancelWithdraw();
+  ASSERT_TRUE(TickUntil([this] { return !Requests(kCancel).empty(); }));
+  TickUntil([] { return false; }, 1.0);
+  EXPECT_EQ(Requests(kCancel), (std::vector<std::string>{"56"}));
 }
 
 TEST_F(WithdrawWizardTest, LeavingTheMethodStepGivesBackEveryPooledRefundCell) {
