@@ -7,6 +7,7 @@
 #include "data/client/info_user_personal_cashback.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_personal_cashback_info.h"
+#include "app/services/manager_time.h"
 #include "engine/anim/animator.h"
 #include "engine/core/scene_object.h"
 #include "engine/runtime/culture.h"
@@ -140,6 +141,42 @@ void Popup_UI_Cash_Back_Event::RemapReferences(const eng::ObjectRemap& remap) {
   remap.Remap(ButtonText);
   remap.Remap(TooltipButtonRoot);
   remap.Remap(GlassGlobeAnim);
+}
+
+// The summary popup
+
+void Popup_UI_Cash_Back::Init(int32_t eventIndex) {
+  const auto offer = pcp::Offer(eventIndex);
+  if (!offer) return;
+  const bool paid = offer->mileage > rt::Decimal::Zero;
+  pcp::Show(CurrentMileageZero.Get(), !paid);
+  if (eng::Label* mileage = CurrentMileageText.Get()) {
+    pcp::Show(mileage->GetSceneObject(), paid);
+    if (paid) mileage->SetText(Util::Extension::ToCashText(offer->mileage, true));
+  }
+  pcp::Write(MileageRateText, rt::Format(rt::Culture::Current(), "{0:0%}", offer->rateMax * rt::Decimal::Parse("0.01")));
+  SetEndTime(offer->endDatetime);
+}
+
+void Popup_UI_Cash_Back::UpdateRemainTime() {
+  if (!RemainTimeText) return;
+  _remainTime = _eventEndTime - App::Manager_Time::Instance().GetCurrentTime();
+  SetRemainTimeText(Util::Extension::GetEventRemainTimeText(_remainTime, RemainTimeLocalKey,
+                                                            "lobby_banner_timer_days_text_cashback",
+                                                            "lobby_banner_timer_day_text_cashback"));
+}
+
+void Popup_UI_Cash_Back::OnClickCollect() {
+  const eng::ObjPtr<Popup_UI_Cash_Back> self(this);
+  Lobby::Bottom_Common_Menu::MoveTo(Lobby::eLobbyTabType::Shop);
+  if (self) RemoveWithOwners();
+}
+
+void Popup_UI_Cash_Back::RemapReferences(const eng::ObjectRemap& remap) {
+  UI::Popup::Popup_UI_Base_Event::RemapReferences(remap);
+  remap.Remap(CurrentMileageText);
+  remap.Remap(MileageRateText);
+  remap.Remap(CurrentMileageZero);
 }
 
 // The collect popup

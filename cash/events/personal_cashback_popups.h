@@ -60,6 +60,21 @@ class Popup_UI_Cash_Back_Event : public eng::Cloneable<Popup_UI_Cash_Back_Event,
   bool _skipShortCut = false;
 };
 
+// The plain summary of an offer: its mileage or the zero look, the highest rate as a whole
+// percent, and the time left to collect with the cashback day texts.
+class Popup_UI_Cash_Back : public eng::Cloneable<Popup_UI_Cash_Back, UI::Popup::Popup_UI_Base_Event> {
+ public:
+  eng::ObjPtr<eng::Label> CurrentMileageText, MileageRateText;
+  eng::ObjPtr<eng::SceneObject> CurrentMileageZero;
+
+  void Init(int32_t eventIndex) override;
+  void UpdateRemainTime() override;
+  void OnClickCollect() override;
+
+ protected:
+  void RemapReferences(const eng::ObjectRemap& remap) override;
+};
+
 // Which animation and sound the collect popup plays for its type.
 struct Info_Collect_Popup_Anim {
   int32_t PopupType = 0;

@@ -14,6 +14,7 @@
 
 #include "app/scenes/path_outgame_prefab.h"
 #include "app/scenes/path_system_resource.h"
+#include "app/services/manager_time.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_personal_cashback_info.h"
 #include "engine/anim/animation_clip.h"
@@ -61,6 +62,16 @@ class PersonalCashbackPopupsTest : public window_stack_fixture::WindowStackTest 
       popup->SubDescText = Text(root, "SubDesc");
       popup->ButtonText = Text(root, "Button");
       popup->TooltipButtonRoot = eng::SceneObject::Create("Tip", root)->AddComponent<eng::LayoutRect>();
+      return root;
+    });
+    Template("g-summary", "Popup_UI_Cash_Back_Summary", [] {
+      eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Cash_Back_Summary");
+      root->AddComponent<eng::LayoutRect>();
+      auto* popup = root->AddComponent<Corvel::Cash::Popup_UI_Cash_Back>();
+      popup->CurrentMileageText = Text(root, "Mileage");
+      popup->MileageRateText = Text(root, "Rate");
+      popup->CurrentMileageZero = eng::SceneObject::Create("Zero", root);
+      popup->RemainTimeText = Text(root, "Remain");
       return root;
     });
     Template("g-collect", "Popup_UI_Cash_Back_Collect", [] {
@@ -182,6 +193,33 @@ TEST_F(PersonalCashbackPopupsTest, TheTooltipAddsTheCapOnlyWhenThereIsOne) {
     popup->Remove();
     driver_.TickFor(1.0);
     EXPECT_EQ(Shown<Corvel::UI::Popup_UI_Tool_Tip>(eUILayer::SYSTEM), nullptr);
+  }
+}
+
+TEST_F(PersonalCashbackPopupsTest, TheSummaryShowsTheMileageOrItsZeroLookTheWholeRateAndTheCashbackDays) {
+  ::Game::Manager_Time::Instance().SetTimeStamp(rt::DateTime(2026, 3, 10, 9, 0, 0, rt::DateTimeKind::Utc),
+                                                rt::DateTime(2026, 3, 10, 1, 0, 0));
+  const rt::DateTime now = ::Game::Manager_Time::Instance().GetCurrentTime();
+  for (const char* mileage : {"0", "7"}) {
+    SCOPED_TRACE(mileage);
+    Offer(9, mileage, 4320, "15");
+    auto record = Corvel::Data::Manager_Client_Info::Instance().Container_Personal_Cashback_Info()->GetData(9);
+    record->endDatetime = now.AddDays(3).AddHours(2);
+    UIParams params;
+    params.Add("EventIndex", rt::Box(int32_t{9}));
+    auto* popup = UIManager::Instance()->Add<Corvel::Cash::Popup_UI_Cash_Back>("g-summary", eUILayer::BASE, &params);
+    ASSERT_NE(popup, nullptr);
+    driver_.Tick(2);
+    const bool paid = std::string(mileage) != "0";
+    EXPECT_EQ(popup->CurrentMileageZero->ActiveSelf(), !paid);
+    EXPECT_EQ(popup->CurrentMileageText->GetSceneObject()->ActiveSelf(), paid);
+    if (paid) {
+      EXPECT_EQ(popup->CurrentMileageText->Text(), "$7");
+    }
+    EXPECT_EQ(popup->MileageRateText->Text(), "15%");
+    EXPECT_EQ(popup->RemainTimeText->Text(), "<lobby_banner_timer_days_text_cashback> 3");
+    popup->Remove();
+    driver_.TickFor(1.0);
   }
 }
 
