@@ -1,5 +1,6 @@
 #include "cash/mine/popup_ui_cash_mine.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "engine/runtime/culture.h"
 #include "engine/runtime/format.h"
 #include "engine/tasks/frame_waits.h"
+#include "engine/tween/shake_tween.h"
 #include "engine/text/label.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/slider.h"
@@ -287,8 +289,31 @@ eng::task::Task<void> Popup_UI_Cash_Mine_Mining_Result::PlayAndClose(eng::ObjPtr
   self->Remove();
 }
 
+void Popup_UI_Cash_Mine_Mining_Result::OnCrack(int32_t hit) {
+  const auto found = std::find_if(ShakeInfoList.begin(), ShakeInfoList.end(),
+                                  [hit](const Info_Cash_Mine_Shake& shake) { return shake.Hit == hit; });
+  if (found == ShakeInfoList.end()) return;
+  const Info_Cash_Mine_Shake shake = *found;
+  for (const auto& target : ShakeTargets) {
+    eng::LayoutRect* rect = target.Get();
+    if (!rect) continue;
+    const eng::ObjPtr<eng::LayoutRect> handle(rect);
+    auto tween = eng::ShakeTween::Make([handle] { return handle ? handle->AnchoredPosition() : eng::Vector2(); },
+                                       [handle](eng::Vector2 value) {
+                                         if (handle) handle->SetAnchoredPosition(value);
+                                       },
+                                       shake.Duration, static_cast<float>(shake.Strength), 10, 90.0f, true);
+    tween->SetTarget(rect).SetLink(rect->GetSceneObject());
+    tween->OnComplete([handle] {
+      if (handle) handle->SetAnchoredPosition(eng::Vector2());
+    });
+  }
+  PlaySound(shake.SoundCode);
+}
+
 void Popup_UI_Cash_Mine_Mining_Result::RemapReferences(const eng::ObjectRemap& remap) {
   UIKit::UICorvelPopup::RemapReferences(remap);
+  for (auto& target : ShakeTargets) remap.Remap(target);
   remap.Remap(ScoreText);
   remap.Remap(PerfectText);
   remap.Remap(GoodText);

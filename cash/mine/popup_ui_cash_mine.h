@@ -79,6 +79,15 @@ class Popup_UI_Cash_Mine_Event : public eng::Cloneable<Popup_UI_Cash_Mine_Event,
   eng::ObjPtr<UIBase> _tooltip;
 };
 
+// One screen shake of the mining result, chosen by hit number.
+struct Info_Cash_Mine_Shake {
+  int32_t Hit = 0;
+  float Duration = 0.1f;
+  int32_t Strength = 50;
+  std::string HapticKey;
+  std::string SoundCode;
+};
+
 class Popup_UI_Cash_Mine_Mining_Result
     : public eng::Cloneable<Popup_UI_Cash_Mine_Mining_Result, UIKit::UICorvelPopup> {
  public:
@@ -91,11 +100,16 @@ class Popup_UI_Cash_Mine_Mining_Result
   eng::ObjPtr<eng::Animator> MiningAnim, ScoreAnim;
   std::string MiningResultAnimKey, ScoreAnimKey;
   std::string MiningResultSoundCode, MissSoundCode, GoodSoundCode, PerfectSoundCode;
+  std::vector<eng::ObjPtr<eng::LayoutRect>> ShakeTargets;
+  std::vector<Info_Cash_Mine_Shake> ShakeInfoList;
 
   static Popup_UI_Cash_Mine_Mining_Result* Open(int32_t usedPickaxeCount, int32_t score);
 
   void OnEnter() override;
   void OnOpen() override;
+  // Called by the mining animation at each hit: the hit's shake of every target (ending at the
+  // anchor) and its sound.
+  void OnCrack(int32_t hit);
 
   Cash_Mine_Grade CurrentGrade() const { return _grade; }
 

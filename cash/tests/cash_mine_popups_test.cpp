@@ -111,6 +111,11 @@ class CashMinePopupsTest : public window_stack_fixture::WindowStackTest {
       popup->ScoreAnim->SetRuntimeAnimatorController(Clip("Score", 0.3f));
       popup->ScoreAnimKey = "Score";
       popup->GoodSoundCode = "S_GOOD";
+      eng::SceneObject* rock = eng::SceneObject::Create("Rock", root);
+      auto* rect = rock->AddComponent<eng::LayoutRect>();
+      rect->SetAnchoredPosition({6, 8});
+      popup->ShakeTargets = {rect, nullptr};
+      popup->ShakeInfoList = {{1, 0.2f, 30, "", "S_CRACK"}, {2, 0.1f, 50, "", ""}};
       return root;
     });
     Settings<Corvel::App::Path_Outgame_Prefab>(
@@ -118,7 +123,7 @@ class CashMinePopupsTest : public window_stack_fixture::WindowStackTest {
     Start();
     Corvel::Util::FoundationPorts::SetLocalizedStrings(std::make_shared<Texts>());
     Corvel::Util::FoundationPorts::SetSignedInAccount(account_);
-    for (const char* sound : {"S_POPUP_CASHMINE_START", "S_MINE", "S_GOOD"})
+    for (const char* sound : {"S_POPUP_CASHMINE_START", "S_MINE", "S_GOOD", "S_CRACK"})
       Corvel::UIKit::Manager_Sound::Instance().AddSound(sound);
     driver_.SetStep(0.05);
     ASSERT_NE(UIManager::Instance(), nullptr);
@@ -275,6 +280,23 @@ TEST_F(CashMinePopupsTest, TheResultShowsItsPictureAndGradeAndClosesAfterBothAni
   EXPECT_NE(Shown<Popup_UI_Cash_Mine_Mining_Result>(), nullptr);
   driver_.TickFor(0.5);
   EXPECT_EQ(Shown<Popup_UI_Cash_Mine_Mining_Result>(), nullptr);
+}
+
+TEST_F(CashMinePopupsTest, AHitShakesTheTargetsBackToTheAnchorWithItsSoundAndAnUnknownHitDoesNothing) {
+  auto* popup = Popup_UI_Cash_Mine_Mining_Result::Open(5, 60);
+  ASSERT_NE(popup, nullptr);
+  eng::LayoutRect* rock = popup->ShakeTargets[0].Get();
+  popup->OnCrack(7);
+  driver_.Tick(2);
+  EXPECT_FLOAT_EQ(rock->AnchoredPosition().x, 6.0f);
+  EXPECT_EQ(Heard("S_CRACK"), 0);
+  popup->OnCrack(1);
+  EXPECT_EQ(Heard("S_CRACK"), 1);
+  driver_.Tick(2);
+  EXPECT_GT(eng::Vector2::Distance(rock->AnchoredPosition(), eng::Vector2(6, 8)), 0.0f) << "shaking";
+  driver_.TickFor(0.3);
+  EXPECT_FLOAT_EQ(rock->AnchoredPosition().x, 0.0f);
+  EXPECT_FLOAT_EQ(rock->AnchoredPosition().y, 0.0f);
 }
 
 TEST_F(CashMinePopupsTest, NoPickaxeOrNoPointsMissAndAResultDestroyedWhileItWaitsIsLeftAlone) {
