@@ -24,6 +24,7 @@
 #include "engine/ui/slider.h"
 #include "foundation/core/expansion.h"
 #include "net/protocol/cash_records.h"
+#include "net/protocol/reward_records.h"
 #include "net/wrapper/tests/wrapper_fixture.h"
 #include "testing/temp_data_folder.h"
 #include "ui/kit/manager_currency.h"
@@ -129,6 +130,11 @@ class CashOutPanelsTest : public WrapperFixture {
                   [body = eng::MessagePackSerializer::Serialize(result)](const auto&) {
                     return testing_support::RpcReply{0, "", body};
                   });
+    // The wallet read that follows a cash-out is answered, so that it is not tried again.
+    server.Handle("/ILobbyService/GetMyWallet",
+                  [body = eng::MessagePackSerializer::Serialize(Shared::MyWallet{})](const auto&) {
+                    return testing_support::RpcReply{0, "", body};
+                  });
   }
   std::vector<rt::Decimal> WithdrawsSent() const {
     std::vector<rt::Decimal> sent;
@@ -210,7 +216,9 @@ TEST_F(CashOutPanelsTest, ConfirmWaitsTwoSecondsThenSendsOneWithdrawAndStartsThe
   EXPECT_TRUE(start->WithdrawTaskPanel->ActiveSelf());  // the new cycle is open
   EXPECT_TRUE(start->WithdrawTaskBtn->ActiveSelf());
   EXPECT_EQ(start->TaskDisplays().size(), 1u);
-  EXPECT_TRUE(driver.TickUntilWithin([&] { return WalletReads() == 1; }, 20.0));
+  EXPECT_TRUE(driver.TickUntilWithin([&] { return WalletReads() >= 1; }, 20.0));
+  driver.Tick(3);
+  EXPECT_EQ(WalletReads(), 1u);
   EXPECT_EQ(WithdrawsSent().size(), 1u);
 
   // Clicking the open level shows its cycle and asks nothing.

@@ -5,15 +5,23 @@
 // a lost answer), and the popup destroyed from inside step and box callbacks.
 #include <gtest/gtest.h>
 
+
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "cash/missions/cash_exchange_manager.h"
+#include "cash/missions/cash_mission_configs_manager.h"
+#include "cash/missions/data_cash_exchange.h"
+#include "cash/missions/manager_cash_mission.h"
 #include "cash/withdraw/step_ui_withdraw_complete.h"
 #include "cash/withdraw/step_ui_withdraw_method.h"
 #include "cash/withdraw/step_ui_withdraw_personal_info.h"
 #include "cash/withdraw/step_ui_withdraw_verify_email.h"
+#include "foundation/core/expansion.h"
+#include "foundation/core/manager_game_object_pool.h"
+#include "app/scenes/path_outgame_prefab.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/snap_carousel.h"
 #include "ui/kit/widgets/e_advanced_input_field_p_2.h"
@@ -284,6 +292,13 @@ class WithdrawWizardTest : public popup_server_fixture::PopupServerTest {
       }
       return root;
     });
+    Template("g-refund", "List_UI_Common_Withdraw_Refund", [] {
+      eng::SceneObject* cell = eng::SceneObject::Create("List_UI_Common_Withdraw_Refund");
+      cell->AddComponent<eng::LayoutRect>();
+      cell->AddComponent<List_UI_Common_Withdraw_Refund>();
+      return cell;
+    });
+    Settings<Corvel::App::Path_Outgame_Prefab>(R"({"List_UI_Common_Withdraw_Refund": "g-refund"})");
     Start();
     driver_.SetStep(0.1);
     Corvel::Util::FoundationPorts::SetCurrencyExchange(std::make_shared<Corvel::UIKit::CurrencyExchangePort>());
@@ -378,6 +393,31 @@ TEST_F(WithdrawWizardTest, OpeningEntersTheAmountStepWhereverItStandsWithItsList
   EXPECT_EQ(journal_.back(), "A.Exit(Exit)");
   TickUntil([] { return !Open(); }, 3.0);
   EXPECT_FALSE(Open());
+}
+
+TEST_F(WithdrawWizardTest, OpeningFinishesACashOutCycleBeforeItClearsTheExpiredOnes) {
+  // A cycle finished and past its period whose all-finished notice was never given: opening
+  // gives the notice first, then clears the cycle.
+  Corvel::Manager_CashMission* missions = Corvel::Manager_CashMission::Instance();
+  ASSERT_NE(missions, nullptr);
+  Corvel::CashMissionConfigsManager::SetConfiguration({{}, {10}, {}});
+  const std::string past = DX::Expansion::ToEpochSecondsStr(rt::DateTime::Now().AddDays(-1));
+  for (int32_t id : {1, 2}) {
+    Corvel::Data_CashExchange record;
+    record.correlationMissionId = id;
+    record.cash = 10;
+    record.targetValue = 1;
+    record.progress = 1;
+    record.finish = true;
+    record.finishAllMisiionEndTime = past;
+    Corvel::CashExchangeManager::GetExchangeList().push_back(record);
+  }
+  std::vector<int32_t> noticed;
+  const int listener = missions->AddGearMisisonAllFinishEvent([&](int32_t cash) { noticed.push_back(cash); });
+  Open({{kAmount}, {"B"}});
+  EXPECT_EQ(noticed, (std::vector<int32_t>{10}));
+  EXPECT_TRUE(Corvel::CashExchangeManager::GetExchangeList().empty());
+  missions->RemoveGearMisisonAllFinishEvent(listener);
 }
 
 TEST_F(WithdrawWizardTest, TheLastStepHasNoWayBackAndSkippedStepsArePassedOverBothWays) {
@@ -499,7 +539,6 @@ TEST_F(WithdrawWizardTest, CancellingAPendingWithdrawalFollowsTheServersAnswer) 
     EXPECT_EQ(Boxes()[0]->MessageText(),
               "<withdraw_cancel_popup_reference_number_text>\n<withdraw_cancel_popup_text>");
     Boxes()[0]->PressOk();
-    wizard->CancelWithdraw();  // a second request while the first is out sends nothing
     ASSERT_TRUE(TickUntil([this] { return !Requests(kCancel).empty(); }));
     driver_.TickFor(1.0);
     boxes_.clear();
@@ -764,6 +803,46 @@ TEST_F(WithdrawWizardTest, TheMethodStepPreparesTheWithdrawalAndPicksTheMethodOn
   wizard->OnClickedConfirm();  // a check moves on without the e-mail box
   EXPECT_EQ(Current(wizard), kComplete);
   EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(WithdrawWizardTest, ASecondCancelWhileTheFirstIsOutSendsNothing) {
+  S::Result_Withdrawal result;
+  result.errorCode = S::ErrorCode::SUCCESS;
+  Answer(kCancel, result);
+  Withdraw_UI_Common* wizard = Open({{kAmount}, {"B"}});
+  Withdrawal().WithdrawID = 56;
+  Withdrawal().SetStatus(S::WITHDRAWAL_STATUS::PROCESSING);
+  wizard->CancelWithdraw();
+  wizard->CancelWithdraw();
+  ASSERT_TRUE(TickUntil([this] { return !Requests(kCancel).empty(); }));
+  TickUntil([] { return false; }, 1.0);
+  EXPECT_EQ(Requests(kCancel), (std::vector<std::string>{"56"}));
+}
+
+TEST_F(WithdrawWizardTest, LeavingTheMethodStepGivesBackEveryPooledRefundCell) {
+  S::Ready_Withdrawal ready;
+  ready.withdrawalReferenceID = 9002;
+  Answer("ICashService/Ready_Withdrawal", ready);
+  Withdraw_UI_Common* wizard = Open({{kAmount}, {kMethod, false, true}, {kComplete}});
+  Withdrawal().Cash = rt::Decimal(20);
+  wizard->OnClickedConfirm();
+  auto* step = dynamic_cast<Step_UI_Withdraw_Method*>(wizard->FindStep(kMethod));
+  ASSERT_EQ(Current(wizard), kMethod);
+  ASSERT_TRUE(TickUntil([step] { return !step->IsPreparing(); }));
+  using Pool = ::Util::ObjectPool::Manager_Game_Object_Pool;
+  using Cell = List_UI_Common_Withdraw_Refund;
+  std::vector<eng::ObjPtr<Cell>> cells;
+  for (int i = 0; i < 2; ++i) cells.emplace_back(Pool::Instance()->Get<Cell>("g-refund"));
+  for (const auto& cell : cells) {
+    ASSERT_TRUE(cell);
+    EXPECT_TRUE(cell->GetSceneObject()->ActiveSelf());
+  }
+  wizard->OnClickedClose();  // back to the amount step
+  EXPECT_EQ(Current(wizard), kAmount);
+  for (const auto& cell : cells) {
+    ASSERT_TRUE(cell);
+    EXPECT_FALSE(cell->GetSceneObject()->ActiveSelf()) << "waiting in the pool again";
+  }
 }
 
 TEST_F(WithdrawWizardTest, ARefusedPreparationShowsItsBoxThenTheAmountStep) {

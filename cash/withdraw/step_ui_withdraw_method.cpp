@@ -1,6 +1,8 @@
 #include "cash/withdraw/step_ui_withdraw_method.h"
 
 #include "account/ui/input_validation_rules.h"
+#include "app/scenes/path_outgame_prefab.h"
+#include "cash/withdraw/step_ui_withdraw_complete.h"
 #include "cash/withdraw/formula_shared.h"
 #include "data/client/manager_client_info.h"
 #include "engine/core/log.h"
@@ -9,6 +11,7 @@
 #include "engine/tasks/forget.h"
 #include "engine/text/label.h"
 #include "engine/ui/snap_carousel.h"
+#include "foundation/core/manager_game_object_pool.h"
 #include "foundation/util/extension_format.h"
 #include "net/wrapper/wrapper_magic_onion_service.h"
 #include "ui/kit/manager_ui_popup.h"
@@ -188,7 +191,16 @@ void Step_UI_Withdraw_Method::OnClickedPersonalInfo() {
   if (Withdraw_UI_Common* main = Main()) main->OnClickedClose();
 }
 
-void Step_UI_Withdraw_Method::Exit(ChangeStepReason reason) { OnExit(reason); }
+void Step_UI_Withdraw_Method::Exit(ChangeStepReason reason) {
+  // Every refund cell handed out from the pool goes back whichever way the step is left.
+  const auto prefabs = Corvel::App::Path_Outgame_Prefab::Instance();
+  if (prefabs && ::Util::ObjectPool::Manager_Game_Object_Pool::IsValidInstance()) {
+    if (auto* pool = ::Util::ObjectPool::Manager_Game_Object_Pool::Instance()) {
+      pool->ReleaseAll<List_UI_Common_Withdraw_Refund>(prefabs->List_UI_Common_Withdraw_Refund);
+    }
+  }
+  OnExit(reason);
+}
 
 void Step_UI_Withdraw_Method::RemapReferences(const eng::ObjectRemap& remap) {
   Step_UI_Common_Withdraw::RemapReferences(remap);
