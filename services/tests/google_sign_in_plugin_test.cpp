@@ -3,6 +3,8 @@
 // sign-out, and every SDK answer applied on the frame thread.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <thread>
 
 #include "engine/core/log.h"
@@ -61,7 +63,10 @@ class GoogleSignInPluginTest : public ::testing::Test {
   GoogleSignInSdk& Sdk() { return GoogleSignInSdk::DefaultInstance(); }
   template <class T>
   T Await(Task<T> task) {
-    for (int i = 0; i < 20 && !task.IsCompleted(); ++i) {
+    // The SDK answers on its own threads and the answer is applied on the frame thread: give
+    // it real time, not a count of frames, so a loaded machine does not fail the case.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!task.IsCompleted() && std::chrono::steady_clock::now() < end) {
       Sdk().WaitIdle();
       frames_.Tick();
     }

@@ -33,8 +33,11 @@
 #include "ui/kit/manager_sound.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/tests/popup_server_fixture.h"
+#include "shop/ads/popup_ui_waiting_advertisement.h"
 
 namespace shop_tab_test {
+
+using Corvel::Shop::Popup_UI_Waiting_Advertisement;
 
 namespace S = Corvel::Shared;
 using Corvel::Data::Manager_Client_Info;
@@ -142,8 +145,11 @@ class ShopTabTest : public popup_server_fixture::PopupServerTest {
         return root;
       });
     }
+    Template("g-wait", "Popup_UI_Waiting_Advertisement",
+             [] { return eng::SceneObject::Create("Popup_UI_Waiting_Advertisement"); });
     Settings<Corvel::App::Path_Outgame_Prefab>(
-        R"({"Popup_UI_Shop_Binding": "g-Binding", "Popup_UI_Shop_Payment": "g-Payment"})");
+        R"({"Popup_UI_Shop_Binding": "g-Binding", "Popup_UI_Shop_Payment": "g-Payment",)"
+        R"( "Popup_UI_Waiting_Advertisement": "g-wait"})");
     Start();
     driver_.SetStep(0.1);
     ASSERT_NE(UIManager::Instance(), nullptr);  // the window stack is up, as in the lobby
@@ -578,6 +584,20 @@ namespace shop_tab_test {
 
 class ShopBonusTest : public ShopTabTest {
  public:
+  // The open waiting-for-advert popup, if any, and how many are open.
+  static Popup_UI_Waiting_Advertisement* OpenWaiting() {
+    for (auto* popup : eng::FindObjectsByType<Popup_UI_Waiting_Advertisement>()) {
+      if (popup->IsOpened()) return popup;
+    }
+    return nullptr;
+  }
+  static int WaitingCount() {
+    int count = 0;
+    for (auto* popup : eng::FindObjectsByType<Popup_UI_Waiting_Advertisement>()) count += popup->IsOpened() ? 1 : 0;
+    return count;
+  }
+
+ public:
   void TearDown() override {
     Corvel::Outgame::Process_Outgame::Instance().SetFlowAnswer("ShowWaitingAdPopup", {});
     ShopTabTest::TearDown();
@@ -636,44 +656,42 @@ TEST_F(ShopBonusTest, TheAdvertBonusNeedsViewsOrAPassedResetAndRunsOneAdvertAtAT
   TickUntil([] { return Corvel::UIKit::Manager_UI_Popup::OpenBoxes().empty(); });
   EXPECT_TRUE(Flows(from).empty());
 
-  // The advert runs until the test lets it end as watched.
-  bool watched = false;
-  Corvel::Outgame::Process_Outgame::Instance().SetFlowAnswer("ShowWaitingAdPopup", [&watched]() -> eng::task::Task<bool> {
-    co_await eng::task::WaitUntil([&watched] { return watched; });
-    co_return true;
-  });
+  // The advert runs in the waiting popup until the test ends it as watched.
   AdViews(0, -5);
   from = FlowCount();
   tab->OnClickAdReward(4);
   tab->OnClickAdReward(4);
-  EXPECT_EQ(Flows(from), std::vector<std::string>{"ShowWaitingAdPopup(4)"}) << "a second press is ignored";
+  Popup_UI_Waiting_Advertisement* waiting = nullptr;
+  ASSERT_TRUE(TickUntil([&] { return (waiting = OpenWaiting()) != nullptr; }));
+  EXPECT_EQ(waiting->Placement(), 4);
+  EXPECT_EQ(WaitingCount(), 1) << "a second press is ignored";
   EXPECT_FALSE(tab->HasClickedWatchAds());
-  watched = true;
-  ASSERT_TRUE(TickUntil([&] { return Flows(from).size() >= 2; }));
-  EXPECT_EQ(Flows(from), (std::vector<std::string>{"ShowWaitingAdPopup(4)", "CollectAdReward()"}));
+  waiting->OnWatched();
+  ASSERT_TRUE(TickUntil([&] { return !Flows(from).empty(); }));
+  EXPECT_EQ(Flows(from), (std::vector<std::string>{"CollectAdReward()"}));
   EXPECT_TRUE(tab->HasClickedWatchAds());
   AdViews(2, 600);
   tab->OnClickAdReward(5);
-  ASSERT_TRUE(TickUntil([&] { return Flows(from).size() >= 4; }));
+  ASSERT_TRUE(TickUntil([&] { return (waiting = OpenWaiting()) != nullptr; }));
+  EXPECT_EQ(waiting->Placement(), 5);
+  waiting->OnWatched();
+  ASSERT_TRUE(TickUntil([&] { return Flows(from).size() >= 2; }));
   EXPECT_EQ(Flows(from).back(), "CollectAdReward()");
-  EXPECT_EQ(Flows(from).size(), 4u) << "views left start the next advert";
+  EXPECT_EQ(Flows(from).size(), 2u) << "views left start the next advert";
 }
 
 TEST_F(ShopBonusTest, TheTabDestroyedWhileItsAdvertRunsIsLeftAlone) {
   Answer(kList, List({Product(7)}));
   Shop_UI_Lobby_Tab* tab = MakeTab();
-  bool watched = false;
-  Corvel::Outgame::Process_Outgame::Instance().SetFlowAnswer("ShowWaitingAdPopup", [&watched]() -> eng::task::Task<bool> {
-    co_await eng::task::WaitUntil([&watched] { return watched; });
-    co_return true;
-  });
   AdViews(3, 600);
   const std::size_t from = FlowCount();
   tab->OnClickAdReward(4);
+  Popup_UI_Waiting_Advertisement* waiting = nullptr;
+  ASSERT_TRUE(TickUntil([&] { return (waiting = OpenWaiting()) != nullptr; }));
   eng::DestroyImmediate(tab->GetSceneObject());
-  watched = true;
-  ASSERT_TRUE(TickUntil([&] { return Flows(from).size() >= 2; }));
-  EXPECT_EQ(Flows(from), (std::vector<std::string>{"ShowWaitingAdPopup(4)", "CollectAdReward()"}));
+  waiting->OnWatched();
+  ASSERT_TRUE(TickUntil([&] { return !Flows(from).empty(); }));
+  EXPECT_EQ(Flows(from), (std::vector<std::string>{"CollectAdReward()"}));
   EXPECT_FALSE(tab_);
 }
 
