@@ -145,6 +145,9 @@ class ParticleSystem : public Cloneable<ParticleSystem, Component> {
 
   // One simulation step of seconds of the system's own time (what each frame runs).
   void Simulate(float seconds);
+  // Emits count particles at once (a burst), as far as maxParticles leaves room; playing or
+  // not.
+  void Emit(int count);
 
  protected:
   void OnEnable() override;
@@ -153,7 +156,6 @@ class ParticleSystem : public Cloneable<ParticleSystem, Component> {
  private:
   std::vector<ParticleSystem*> Targets(bool withChildren);
   float NextRandom();
-  void Emit(int count);
   // Runs the stop action of each system that was not stopped before and is now.
   static void RunStopActions(const std::vector<ObjPtr<ParticleSystem>>& becameStopped);
 

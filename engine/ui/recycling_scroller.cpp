@@ -454,6 +454,7 @@ void RecyclingScroller::ScrollerUpdate() {
     StopScrolling();
     SetScrollPosition(position);
     if (!self) return;
+    if (!NotifyScrolled(position)) return;
     const TweenStep step = jump_.step;
     if (step) {
       step(position);
@@ -467,12 +468,43 @@ void RecyclingScroller::ScrollerUpdate() {
     return;
   }
   const float position = ScrollPosition();
-  if (position != last_position_) {
+  const bool moved = position != last_position_;
+  if (moved) {
     moved_since_snap_ = true;
     last_position_ = position;
   }
   if (!LayoutCells()) return;
+  if (moved && !NotifyScrolled(position)) return;
   if (snapping && !dragging_ && moved_since_snap_ && std::fabs(LinearVelocity()) < snapVelocityThreshold) SnapNow({});
+}
+
+// ---- The range in sight and positions by data index ----
+
+int RecyclingScroller::ActiveCellStartDataIndex() const {
+  if (!HasValidLayout()) return -1;
+  return DataIndexOf(GetCellViewIndexAtPosition(ScrollPosition()));
+}
+
+int RecyclingScroller::ActiveCellEndDataIndex() const {
+  if (!HasValidLayout()) return -1;
+  return DataIndexOf(GetCellViewIndexAtPosition(ScrollPosition() + ScrollRectSize() - 0.001f));
+}
+
+float RecyclingScroller::GetScrollPositionForDataIndex(int dataIndex, bool beforeCell) const {
+  if (dataIndex < 0 || dataIndex >= count_) return 0.0f;
+  const float start = CellStart(dataIndex);
+  return beforeCell ? start : start + CellSize(dataIndex);
+}
+
+bool RecyclingScroller::NotifyScrolled(float position) {
+  if (scrolled_.empty()) return true;
+  const ObjPtr<RecyclingScroller> self(this);
+  const std::vector<ScrolledListener> listeners = scrolled_;
+  for (const ScrolledListener& listener : listeners) {
+    if (listener) listener(*this, position);
+    if (!self) return false;
+  }
+  return true;
 }
 
 }  // namespace eng

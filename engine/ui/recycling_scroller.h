@@ -163,6 +163,20 @@ class RecyclingScroller : public Cloneable<RecyclingScroller>,
   void AddSnappedListener(SnappedListener listener) { snapped_.push_back(std::move(listener)); }
   void ClearSnappedListeners() { snapped_.clear(); }
 
+  // ---- The range in sight and positions by data index ----
+  // The data indices of the first and last cells the view covers now (edge cells covered in
+  // part included); -1 for both without cells or a valid layout.
+  int ActiveCellStartDataIndex() const;
+  int ActiveCellEndDataIndex() const;
+  // The scroll position of the leading edge of the data index's cell (beforeCell), else of
+  // its trailing edge; 0 outside the list.
+  float GetScrollPositionForDataIndex(int dataIndex, bool beforeCell) const;
+  // Told with the new position whenever the position changes in an update (drags, inertia,
+  // jump steps).
+  using ScrolledListener = std::function<void(RecyclingScroller&, float position)>;
+  void AddScrolledListener(ScrolledListener listener) { scrolled_.push_back(std::move(listener)); }
+  void ClearScrolledListeners() { scrolled_.clear(); }
+
   void OnBeginDrag(PointerEventData& data) override;
   void OnEndDrag(PointerEventData& data) override;
   // Clicks that finish a drag come with data.dragging set.
@@ -214,6 +228,9 @@ class RecyclingScroller : public Cloneable<RecyclingScroller>,
   IRecyclingScrollerDataSource* data_source_ = nullptr;
   IRecyclingScrollerDelegate* delegate_ = nullptr;
   std::vector<SnappedListener> snapped_;
+  std::vector<ScrolledListener> scrolled_;
+  // Tells the scrolled listeners; false when one destroyed the scroller.
+  bool NotifyScrolled(float position);
   int count_ = 0;
   bool loaded_ = false;
   std::vector<float> sizes_;

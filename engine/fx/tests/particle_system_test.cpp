@@ -338,3 +338,19 @@ TEST_F(ParticleSystemTest, AliveWithChildrenWhileAnySystemBelowLives) {
 }
 
 }  // namespace particle_system_alive_test
+
+namespace particle_system_burst_test {
+
+TEST(ParticleSystemBurstTest, ABurstEmitsAtOnceUpToTheRoomLeft) {
+  testing_support::FrameDriver driver;
+  auto* system = eng::SceneObject::Create("Confetti")->AddComponent<eng::ParticleSystem>();
+  system->Main().maxParticles = 200;
+  system->Emit(125);
+  EXPECT_EQ(system->ParticleCount(), 125);
+  system->Emit(125);
+  EXPECT_EQ(system->ParticleCount(), 200);
+  system->Emit(-3);
+  EXPECT_EQ(system->ParticleCount(), 200);
+}
+
+}  // namespace particle_system_burst_test

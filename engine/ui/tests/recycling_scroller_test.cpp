@@ -254,3 +254,50 @@ TEST_F(RecyclingScrollerTest, ACallOutThatDestroysTheScrollerEndsItsWork) {
 }
 
 }  // namespace recycling_scroller_test
+
+namespace recycling_scroller_range_test {
+
+using eng::RecyclingScroller;
+using eng::ScrollerTween;
+using recycling_scroller_test::RecyclingScrollerTest;
+
+TEST_F(RecyclingScrollerTest, TheRangeInSightAndTheEdgesOfADataIndexFollowThePosition) {
+  EXPECT_EQ(scroller->ActiveCellStartDataIndex(), -1) << "before any data";
+  scroller->spacing = 10.0f;
+  scroller->ReloadData();
+  // Cells of 100 with 10 between them in a 250 view: 0 .. 2 at the start.
+  EXPECT_EQ(scroller->ActiveCellStartDataIndex(), 0);
+  EXPECT_EQ(scroller->ActiveCellEndDataIndex(), 2);
+  scroller->SetScrollPosition(340.0f);  // 340 .. 590 covers cells 3 (330) to 5 (550)
+  EXPECT_EQ(scroller->ActiveCellStartDataIndex(), 3);
+  EXPECT_EQ(scroller->ActiveCellEndDataIndex(), 5);
+  EXPECT_FLOAT_EQ(scroller->GetScrollPositionForDataIndex(4, true), 440.0f);
+  EXPECT_FLOAT_EQ(scroller->GetScrollPositionForDataIndex(4, false), 540.0f);
+  EXPECT_FLOAT_EQ(scroller->GetScrollPositionForDataIndex(10, true), 0.0f);
+}
+
+TEST_F(RecyclingScrollerTest, AnEasedJumpTellsTheScrolledListenersAndCompletes) {
+  scroller->ReloadData();
+  std::vector<float> scrolled;
+  scroller->AddScrolledListener([&](RecyclingScroller&, float at) { scrolled.push_back(at); });
+  int completed = 0;
+  scroller->JumpToDataIndex(6, 0.0f, 0.0f, true, ScrollerTween::Eased(eng::Ease::InOutQuad), 0.2f, [&] { ++completed; });
+  driver.Tick(5);
+  EXPECT_NEAR(scroller->ScrollPosition(), 300.0f, 1.0f) << "ease-in-out: half way at half the time";
+  driver.Tick(6);
+  EXPECT_EQ(completed, 1);
+  EXPECT_FLOAT_EQ(scroller->ScrollPosition(), 600.0f);
+  ASSERT_GE(scrolled.size(), 10u);
+  EXPECT_FLOAT_EQ(scrolled.back(), 600.0f);
+  EXPECT_LT(scrolled[1] - scrolled[0], scrolled[5] - scrolled[4]) << "slow at the start";
+  // A listener may destroy the scroller.
+  scroller->ClearScrolledListeners();
+  scroller->AddScrolledListener([](RecyclingScroller& s, float) { eng::DestroyImmediate(s.GetSceneObject()); });
+  const eng::ObjPtr<RecyclingScroller> alive(scroller);
+  scroller->JumpToDataIndex(1, 0.0f, 0.0f, true, ScrollerTween::Eased(eng::Ease::Linear), 0.2f, [&] { ++completed; });
+  driver.Tick(3);
+  EXPECT_FALSE(alive);
+  EXPECT_EQ(completed, 1);
+}
+
+}  // namespace recycling_scroller_range_test

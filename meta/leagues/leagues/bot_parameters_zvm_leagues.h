@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 namespace ZVM::Leagues {
 
@@ -16,6 +17,8 @@ class Object_ZVM_Leagues_Bot_Parameters_Scriptable {
   virtual ~Object_ZVM_Leagues_Bot_Parameters_Scriptable() = default;
   // The parameters record the asset holds; none for an asset that holds none.
   virtual std::shared_ptr<ZVMILeaguesBotParameters> GetBotParameters() const = 0;
+  // The asset's name, as the debug log shows it.
+  std::string name;
 };
 
 }  // namespace ZVM::Leagues

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/graphics/sprite.h"
+#include "framework/core/base/kvx_string_backed_asset.h"
 #include "framework/services/localization/loc_string.h"
 
 #include "meta/leagues/leagues/bot_parameters_zvm_leagues.h"
@@ -37,6 +38,21 @@ class Definition_ZVM_Leagues_Tier {
   std::vector<std::shared_ptr<const Definition_ZVM_Leagues_Participant>> specialBotDefinitions;
   // The badge the results screen shows the tier's points on.
   std::shared_ptr<eng::Sprite> pointsBadgeSprite;
+  // The layers of the tier badge; prize and laurel are optional.
+  std::shared_ptr<eng::Sprite> baseSprite;
+  std::shared_ptr<eng::Sprite> prizeSprite;
+  std::shared_ptr<eng::Sprite> laurelSprite;
+
+  // Parameters for num opponents: the tier's list is shuffled in place (seeded from the
+  // clock) and entry i takes list entry i modulo its length, so a short list repeats. An
+  // empty list logs and gives num empty entries.
+  std::vector<std::shared_ptr<ZVMILeaguesBotParameters>> GetRandomBotParameters(int32_t num);
+  // The badge layers to stack: the base, then the prize and the laurel when set.
+  std::vector<std::shared_ptr<eng::Sprite>> GetBadgeSprites() const;
+  const std::shared_ptr<eng::Sprite>& GetPointsBadgeSprite() const { return pointsBadgeSprite; }
+  const std::vector<std::shared_ptr<const Definition_ZVM_Leagues_Participant>>& GetSpecialBotDefinitions() const {
+    return specialBotDefinitions;
+  }
 };
 
 class Configuration_ZVM_Leagues {
@@ -66,6 +82,20 @@ class Configuration_ZVM_Leagues {
   std::vector<int32_t> pointsForGamePlacement;
   // Whether the lower game score finishes first.
   bool doesLowestScoreWin = false;
+  // Pictures of the first-time help popup.
+  KVX::KVXStringBackedTextureAsset ftueImageDefault;
+  KVX::KVXStringBackedTextureAsset ftueImageLandscape;
+  // The hub footer's texts.
+  KVX::Localization::LocString nextGameWaitingStatusText;
+  KVX::Localization::LocString nextGameReadyStatusText;
+  KVX::Localization::LocString nextGameResumeStatusText;
+  KVX::Localization::LocString nextGameResumeButtonText;
+  // Shown in the top tier instead of a points target.
+  KVX::Localization::LocString hubNextTierFinalTierText;
+  // "{0}" takes the points that complete the current tier.
+  KVX::Localization::LocString hubNextTierRequiredPointsText;
+  KVX::Localization::LocString reachedNewTierText;
+  KVX::Localization::LocString howToPlayPopupBodyText;
 };
 
 }  // namespace ZVM::Leagues

@@ -6,6 +6,8 @@
 #include <limits>
 
 #include "engine/core/random.h"
+#include "engine/runtime/culture.h"
+#include "engine/runtime/number_format.h"
 #include "engine/runtime/number_parse.h"
 #include "engine/runtime/static_reset.h"
 #include "framework/core/base/kvx_logger.h"
@@ -122,19 +124,33 @@ std::vector<Data_ZVM_Leagues_Participant> Manager_ZVM_Leagues::GetActiveOpponent
 }
 
 std::vector<std::shared_ptr<ZVMILeaguesBotParameters>> Manager_ZVM_Leagues::GetBotsForNewGame() {
-  std::vector<std::shared_ptr<ZVMILeaguesBotParameters>> bots;
-  if (!leaguesConfiguration || leaguesConfiguration->tiers.empty()) return bots;
+  if (!leaguesConfiguration || leaguesConfiguration->tiers.empty()) return {};
+  return GetRandomBotParameters(leaguesConfiguration->NUM_PLAYERS_PER_LEAGUE_GAME() - 1);
+}
+
+std::vector<std::shared_ptr<ZVMILeaguesBotParameters>> Manager_ZVM_Leagues::GetRandomBotParameters(int32_t num) {
+  if (!leaguesConfiguration || leaguesConfiguration->tiers.empty()) return {};
   const auto tierCount = static_cast<int32_t>(leaguesConfiguration->tiers.size());
   if (platformGameBotSeed_ < 0 || platformGameBotSeed_ >= tierCount) platformGameBotSeed_ = 0;
-  auto assets = leaguesConfiguration->tiers[static_cast<std::size_t>(platformGameBotSeed_)].botParameters;
-  if (assets.empty()) return bots;
-  KVX::ListExtensions::Shuffle(assets);
-  const int32_t needed = leaguesConfiguration->NUM_PLAYERS_PER_LEAGUE_GAME() - 1;
-  for (int32_t i = 0; i < needed; ++i) {
-    const auto& asset = assets[static_cast<std::size_t>(i) % assets.size()];
-    bots.push_back(asset ? asset->GetBotParameters() : nullptr);
-  }
-  return bots;
+  return leaguesConfiguration->tiers[static_cast<std::size_t>(platformGameBotSeed_)].GetRandomBotParameters(num);
+}
+
+const Data_ZVM_Leagues_Participant* Manager_ZVM_Leagues::GetActiveParticipant(int32_t rank) const {
+  if (rank < 1 || static_cast<std::size_t>(rank) > sortedParticipantsInTier.size()) return nullptr;
+  return &sortedParticipantsInTier[static_cast<std::size_t>(rank - 1)];
+}
+
+std::string Manager_ZVM_Leagues::GetProgressForNextTierFormattedText() const {
+  if (!leaguesConfiguration) return std::string();
+  if (IsAtMaxLeagueTier()) return KVX::Localization::LocStringExtentions::Get(leaguesConfiguration->hubNextTierFinalTierText);
+  const std::string points = rt::ToString(static_cast<int>(GetRequiredProgressForNextTier()), "N0", rt::Culture::Current());
+  return KVX::Localization::LocStringExtentions::Get(leaguesConfiguration->hubNextTierRequiredPointsText.locKey(), points);
+}
+
+const Definition_ZVM_Leagues_Tier* Manager_ZVM_Leagues::GetLastSeenLeagueTier() const {
+  const Data_ZVM_Leagues_Participant* human = humanPlayerParticipantData();
+  if (human != nullptr && human->isPromoting) return GetPreviousLeagueTier();
+  return GetCurrentLeagueTier(false);
 }
 
 int Data_ZVM_Leagues_Participant::ComparisonCurrentPoints(const Data_ZVM_Leagues_Participant& a,

@@ -27,6 +27,7 @@
 #include "meta/leagues/leagues/audio_zvm_leagues.h"
 #include "meta/leagues/leagues/configuration_zvm_leagues.h"
 #include "meta/leagues/leagues/controller_zvm_leagues_dynamic_difficulty.h"
+#include "meta/leagues/leagues/definitions_zvm_leagues_prefab.h"
 #include "meta/leagues/leagues/manager_zvm_leagues_ui.h"
 #include "meta/leagues/leagues/participant_zvm_leagues.h"
 
@@ -69,6 +70,9 @@ class Manager_ZVM_Leagues : public KVX::KVXSingletonManagerBehaviour<Manager_ZVM
   // needed. A seed past the last tier, or a negative one, is replaced by 0 in the game record
   // and tier 0 is used. Empty without a configuration or tiers.
   std::vector<std::shared_ptr<ZVMILeaguesBotParameters>> GetBotsForNewGame();
+  // Parameters for num opponents from the tier the platform game's bot seed selects (see
+  // above); empty without a configuration or tiers.
+  virtual std::vector<std::shared_ptr<ZVMILeaguesBotParameters>> GetRandomBotParameters(int32_t num);
 
   static bool IsLeaguesEnabled();
   bool IsTierMaxLeague(int32_t tier) const;
@@ -98,6 +102,22 @@ class Manager_ZVM_Leagues : public KVX::KVXSingletonManagerBehaviour<Manager_ZVM
   virtual std::string GetUsersCurrAvatar() { return std::string(); }
   virtual std::string GetAvatarForUniqueBotId(int32_t) { return std::string(); }
   virtual void LogPromoteLeaguesTier() {}
+  // Analytics hooks of the leagues screens (the league sends nothing by itself).
+  virtual void LogLeaguesHubUIShown() {}
+  virtual void LogLeaguesFTUEShown() {}
+  virtual void LogLeaguesPromoted() {}
+  virtual void LogDismissLeaguesPromotedPopup() {}
+  // The game's cash display after a league deal started from the hub.
+  virtual void RefreshCashBubble() {}
+
+  // The participant at that 1-based rank of the tier; none outside the tier.
+  const Data_ZVM_Leagues_Participant* GetActiveParticipant(int32_t rank) const;
+  // In the top tier the final-tier text, else the required-points text with the tier's
+  // threshold ("N0": grouped thousands, no decimals).
+  std::string GetProgressForNextTierFormattedText() const;
+  // The tier below while the human is flagged as promoting, else the current tier.
+  const Definition_ZVM_Leagues_Tier* GetLastSeenLeagueTier() const;
+  const Definitions_ZVM_Leagues_Prefab* GetLeaguesPrefabDefs() const { return leaguesPrefabDefs.get(); }
 
   // The participant definition with that id: the shared pool first, then each tier's special
   // bots in tier order; none when absent.
@@ -217,6 +237,7 @@ class Manager_ZVM_Leagues : public KVX::KVXSingletonManagerBehaviour<Manager_ZVM
   Controller_ZVM_Leagues_Dynamic_Difficulty dynamicDifficultyController;
   std::shared_ptr<Manager_ZVM_Leagues_UI> uiManager;
   std::shared_ptr<const Hooks_ZVM_Leagues_Audio> leaguesAudioHooks;
+  std::shared_ptr<const Definitions_ZVM_Leagues_Prefab> leaguesPrefabDefs;
   // The tier in ranking order, the human included.
   std::vector<Data_ZVM_Leagues_Participant> sortedParticipantsInTier;
   std::vector<std::shared_ptr<const Definition_ZVM_Leagues_Participant>> botsSeenByPlayer;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/core/scene_object.h"
 #include "framework/core/base/kvx_time_vals.h"
 #include "meta/leagues/leagues/manager_zvm_leagues.h"
@@ -192,6 +193,64 @@ TEST_F(LeaguePointsTest, ParticipantDefinitionsAreFoundInThePoolThenInTheTiersSp
   EXPECT_EQ(manager_->GetActiveLeaguesPlayer(-1), nullptr);
   EXPECT_EQ(manager_->GetActiveLeaguesPlayer(1)->uniqueId, 108);
   EXPECT_TRUE(ZVM::Leagues::Manager_ZVM_Leagues::IsLeaguesEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+using ZVM::Leagues::Data_ZVM_Leagues_Participant;
+
+std::vector<int32_t> OrderedIds(const std::vector<Data_ZVM_Leagues_Participant>& participants) {
+  std::vector<int32_t> ids;
+  for (const auto& p : participants) ids.push_back(p.uniqueId);
+  return ids;
+}
+
+TEST_F(LeaguePointsTest, WhenTheLowestScoreWinsTheLowerScoreTakesTheFirstPlace) {
+  manager_->leaguesConfiguration->doesLowestScoreWin = true;
+  Score human(100, true), bot(150, false);
+  EXPECT_EQ(OrderedIds(manager_->GetRankedLeaguesPlayersByTotalScores({&human, &bot})), (std::vector<int32_t>{1, 108}));
+  EXPECT_EQ(manager_->GetPointsForPlayer(&human, {&human, &bot}), 30);
+  EXPECT_EQ(manager_->GetPointsForPlayer(&bot, {&human, &bot}), -20);
+  Score worse(200, true);
+  EXPECT_EQ(OrderedIds(manager_->GetRankedLeaguesPlayersByTotalScores({&worse, &bot})), (std::vector<int32_t>{108, 1}));
+  // Ties still go to the human.
+  Score even(150, true);
+  EXPECT_EQ(OrderedIds(manager_->GetRankedLeaguesPlayersByTotalScores({&even, &bot})), (std::vector<int32_t>{1, 108}));
+}
+
+TEST_F(LeaguePointsTest, EqualScoresPutTheHumanFirstAndKeepTheBotsInNextGameOrder) {
+  manager_->leaguesConfiguration->_numPlayersPerLeagueGame = 3;
+  manager_->leaguesConfiguration->pointsForGamePlacement = {30, 10, -20};
+  manager_->activeLeaguesPlayers = {ById(1), ById(103), ById(108)};
+  Score human(150, true), first(150, false), second(150, false);
+  EXPECT_EQ(OrderedIds(manager_->GetRankedLeaguesPlayersByTotalScores({&human, &first, &second})),
+            (std::vector<int32_t>{1, 103, 108}));
+  Score low(100, true);
+  EXPECT_EQ(OrderedIds(manager_->GetRankedLeaguesPlayersByTotalScores({&low, &first, &second})),
+            (std::vector<int32_t>{103, 108, 1}));
+  // The human's place among the bots' equal scores, in the bots' order even with the human listed last.
+  manager_->activeLeaguesPlayers = {ById(103), ById(108), ById(1)};
+  EXPECT_EQ(OrderedIds(manager_->GetRankedLeaguesPlayersByTotalScores({&first, &second, &human})),
+            (std::vector<int32_t>{1, 103, 108}));
+}
+
+TEST_F(LeaguePointsTest, ANewTiersPointSpreadIsReproducibleUnderASeededRandomAndStaysInItsRange) {
+  manager_->humanPlayerCurrentLeagueTier = 1;  // 100 .. 250, a step of 15 and a jitter of up to 8
+  eng::Random::InitState(42);
+  const std::vector<int32_t> first = manager_->GetPointDistributionForCurrentTier();
+  eng::Random::InitState(42);
+  EXPECT_EQ(manager_->GetPointDistributionForCurrentTier(), first);
+  ASSERT_EQ(first.size(), 10u);
+  EXPECT_EQ(first[0], 100);
+  for (std::size_t i = 1; i < first.size(); ++i) {
+    const int32_t centre = 100 + 15 * static_cast<int32_t>(i);
+    EXPECT_GE(first[i], centre - 8) << i;
+    EXPECT_LE(first[i], centre + 8) << i;
+  }
+  eng::Random::InitState(43);
+  EXPECT_NE(manager_->GetPointDistributionForCurrentTier(), first);
 }
 
 }  // namespace

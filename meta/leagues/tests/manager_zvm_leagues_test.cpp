@@ -110,8 +110,9 @@ TEST_F(LeaguesBotsTest, MoreOpponentsThanAssetsCycleThroughTheShuffledAssets) {
   EXPECT_NE(bots[0], bots[1]);
   EXPECT_EQ(bots[0], bots[2]);
   EXPECT_EQ(bots[1], bots[3]);
+  // A tier without parameter sets gives an empty entry per opponent.
   manager->leaguesConfiguration->tiers[0].botParameters.clear();
-  EXPECT_TRUE(manager->GetBotsForNewGame().empty());
+  EXPECT_EQ(manager->GetBotsForNewGame(), (std::vector<std::shared_ptr<ZVMILeaguesBotParameters>>(4)));
   manager->leaguesConfiguration->tiers.clear();
   EXPECT_TRUE(manager->GetBotsForNewGame().empty());
 }

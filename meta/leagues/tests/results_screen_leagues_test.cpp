@@ -11,12 +11,16 @@
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
+#include "framework/core/app/kvx_framework_manager_slots.h"
 #include "framework/core/base/kvx_time_vals.h"
 #include "framework/ui/animation/kvx_tween_manager.h"
 #include "meta/leagues/crosspromo/manager_zvm_cross_promo.h"
 #include "meta/leagues/leagues/badge_zvm_leagues_points_tally.h"
 #include "meta/leagues/leagues/manager_zvm_leagues.h"
 #include "meta/leagues/leagues/view_zvm_leagues_results_header.h"
+#include "framework/services/localization/loc_key.h"
+#include "framework/services/localization/loc_string.h"
+#include "framework/ui/widgets/kvx_button.h"
 
 namespace results_screen_leagues_test {
 
@@ -76,7 +80,17 @@ TEST_F(ResultsScreenLeaguesTest, ThePreviousTierIsOneBelowAndNeverBelowTheFirst)
 TEST_F(ResultsScreenLeaguesTest, TheTallyBadgeTakesTheOriginsPlaceGrowsAndShowsSignedPoints) {
   auto* tweens = eng::SceneObject::Create("Tweens")->AddComponent<KVX::KVXTweenManager>();
   auto* canvas = eng::SceneObject::Create("Canvas");
-  canvas->AddComponent<eng::LayoutRect>();
+  // The badge measures rectangles in the UI root's space.
+  struct RootPort final : KVX::KVXUIManagerPort {
+    bool IsViewAnimating() override { return false; }
+    bool OnAndroidBackButtonPressed() override { return false; }
+    eng::LayoutRect* uiRoot() override { return root; }
+    void DoUpdate(KVX::KVXTimeVals) override {}
+    void DoFirstUpdate() override {}
+    eng::LayoutRect* root = nullptr;
+  } port;
+  port.root = canvas->AddComponent<eng::LayoutRect>();
+  KVX::KVXFrameworkManagerSlots::FillUI([&port] { return &port; });
   auto* originObject = eng::SceneObject::Create("Origin", canvas);
   originObject->AddComponent<eng::LayoutRect>()->SetSizeDelta({40.0f, 20.0f});
   auto* origin = originObject->AddComponent<eng::Image>();
@@ -99,6 +113,7 @@ TEST_F(ResultsScreenLeaguesTest, TheTallyBadgeTakesTheOriginsPlaceGrowsAndShowsS
   }
   badge->ForcePointsTallyBadgeToTop();
   EXPECT_EQ(canvas->GetChild(canvas->ChildCount() - 1), badgeObject);
+  KVX::KVXFrameworkManagerSlots::FillUI(nullptr);
 }
 
 TEST_F(ResultsScreenLeaguesTest, TheHeaderShowsTheLeagueContentOnlyForALeagueDeal) {
@@ -115,6 +130,46 @@ TEST_F(ResultsScreenLeaguesTest, TheHeaderShowsTheLeagueContentOnlyForALeagueDea
     EXPECT_EQ(header->leaguesSubHeaderLabel->Text(), league ? "ZVM_YOU_WON" : "");
     EXPECT_EQ(header->headerLabel->Text(), league ? "" : "ZVM_YOU_WON");
   }
+}
+
+TEST_F(ResultsScreenLeaguesTest, TheLeagueContentShowsTheTierLastSeenAndTheArrowsSwitchPages) {
+  auto* object = eng::SceneObject::Create("Header");
+  auto* header = object->AddComponent<ZVM::Leagues::View_ZVM_Leagues_Results_Header>();
+  header->defaultContent = eng::SceneObject::Create("Default", object);
+  header->headerLabel = eng::SceneObject::Create("Plain", header->defaultContent.Get())->AddComponent<eng::Label>();
+  auto* contentObject = eng::SceneObject::Create("League", object);
+  auto* content = contentObject->AddComponent<ZVM::Leagues::View_ZVM_Leagues_Results_Header_Content>();
+  content->leaguesHeaderLabel = eng::SceneObject::Create("Title", contentObject)->AddComponent<eng::Label>();
+  content->leaguesSubHeaderLabel = eng::SceneObject::Create("Outcome", contentObject)->AddComponent<eng::Label>();
+  header->leaguesHeaderContent = content;
+  header->leftArrowButton = eng::SceneObject::Create("Left", object)->AddComponent<KVX::KVXTMPButton>();
+  header->rightArrowButton = eng::SceneObject::Create("Right", object)->AddComponent<KVX::KVXTMPButton>();
+  auto& tiers = manager_->leaguesConfiguration->tiers;
+  tiers[0].tierTitle = KVX::Localization::LocString(KVX::Localization::LocKeyFromName("ZVM_NUMBER_STRING_ONE"));
+  tiers[1].tierTitle = KVX::Localization::LocString(KVX::Localization::LocKeyFromName("ZVM_NUMBER_STRING_TWO"));
+  manager_->humanPlayerCurrentLeagueTier = 1;
+  ZVM::Leagues::Data_ZVM_Leagues_Participant human(true, 120, "Me", 1, "");
+  human.isPromoting = true;
+  manager_->sortedParticipantsInTier = {human};
+  std::vector<bool> pages;
+  header->Populate([&](bool left) { pages.push_back(left); });
+  EXPECT_TRUE(contentObject->ActiveSelf());
+  EXPECT_FALSE(header->defaultContent->ActiveSelf());
+  EXPECT_EQ(content->leaguesHeaderLabel->Text(),
+            KVX::Localization::LocStringExtentions::Get(tiers[0].tierTitle)) << "the tier below while promoting";
+  header->SetHeaderLabel("won");
+  EXPECT_EQ(content->leaguesSubHeaderLabel->Text(), "won");
+  EXPECT_TRUE(header->HasArrowButtons());
+  EXPECT_FALSE(header->rightArrowButton->GetSceneObject()->ActiveSelf());
+  header->leftArrowButton->Press();
+  header->SetArrowButtonInteraction(true);
+  EXPECT_FALSE(header->leftArrowButton->GetSceneObject()->ActiveSelf());
+  header->rightArrowButton->Press();
+  header->ControllerSwitchPage(true);
+  EXPECT_EQ(pages, (std::vector<bool>{true, false, true}));
+  manager_->sortedParticipantsInTier[0].isPromoting = false;
+  header->Populate(nullptr);
+  EXPECT_EQ(content->leaguesHeaderLabel->Text(), KVX::Localization::LocStringExtentions::Get(tiers[1].tierTitle));
 }
 
 TEST_F(ResultsScreenLeaguesTest, ABurstPromotionShowsOnlyWhenOneIsConfigured) {
