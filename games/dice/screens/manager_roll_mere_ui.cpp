@@ -1442,6 +1442,8 @@ void Manager_Roll_Mere_UI::ShowHandHeldFTUE() {
   if (ftue == nullptr) return;
   const eng::ObjPtr<Controller_Roll_Mere_Handheld_FTUE> made(ftue);
   handHeldFTUEController = ftue;
+  ftue->GetSceneObject()->SetActive(true);
+  if (!self || !made) return;
   ftue->Init(currentLayout, supportedLayouts());
   if (!self || !made) return;
   made->SetupCurrentStep(true, true);

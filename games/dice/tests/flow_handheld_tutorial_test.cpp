@@ -1,0 +1,497 @@
+// The hand-held first game over a running standard tutorial game: a full-screen canvas with the
+// board's score card, player tray and action buttons built the way their templates are, the
+// tutorial made by the dice UI manager from its template, the shipped six-step test tutorial,
+// and taps given as touches on the screen.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/asset_registry.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/transform.h"
+#include "engine/graphics/sprite.h"
+#include "engine/graphics/texture2d.h"
+#include "engine/text/label.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_rect.h"
+#include "engine/ui/selectable.h"
+#include "framework/core/kvx_input_manager.h"
+#include "games/dice/app/settings_roll_mere_user.h"
+#include "games/dice/screens/board/controller_roll_mere_action_button.h"
+#include "games/dice/screens/board/controller_roll_mere_player_tray.h"
+#include "games/dice/screens/board/view_roll_mere_die.h"
+#include "games/dice/screens/board/controller_roll_mere_scorecard.h"
+#include "games/dice/screens/flow/controller_roll_mere_handheld_ftue.h"
+#include "games/dice/screens/steps_roll_mere_handheld_ftue.h"
+#include "games/dice/tests/board_test_templates.h"
+#include "games/dice/tests/match_test_support.h"
+#include "testing/ui_driver.h"
+
+namespace flow_handheld_tutorial_test {
+
+using KVX::KVXLayout;
+using Rollmere::Container_Roll_Mere_FTUE_Hand;
+using Rollmere::Controller_Roll_Mere_Handheld_FTUE;
+using Rollmere::Elements_Roll_Mere_Handheld_FTUE;
+using Rollmere::GameType;
+using T = Rollmere::Slot_Roll_Mere_ScoreType;
+
+const KVXLayout kPhonePortrait(KVXLayout::LayoutDevices::Phone, KVXLayout::LayoutOrientations::Portrait,
+                               KVXLayout::LayoutAspectRatios::Any);
+constexpr const char* kTemplate = "UI/Dice/HandheldTest";
+
+eng::SpritePtr Square() {
+  static const auto texture = std::make_shared<eng::Texture2D>(8, 8);
+  return eng::Sprite::Create(texture, eng::Rect(0, 0, 8, 8));
+}
+
+eng::SceneObject* Node(eng::SceneObject* parent, const std::string& name, eng::Vector2 size = eng::Vector2(0, 0)) {
+  eng::SceneObject* object = eng::SceneObject::Create(name, parent);
+  object->AddComponent<eng::LayoutRect>()->SetSizeDelta(size);
+  return object;
+}
+
+eng::LayoutRect* Stretch(eng::SceneObject* object) {
+  eng::LayoutRect* rect = eng::LayoutRect::Of(object);
+  rect->SetAnchorMin(eng::Vector2(0, 0));
+  rect->SetAnchorMax(eng::Vector2(1, 1));
+  rect->SetSizeDelta(eng::Vector2(0, 0));
+  rect->SetAnchoredPosition(eng::Vector2(0, 0));
+  return rect;
+}
+
+eng::Button* TappableButton(eng::SceneObject* parent, const std::string& name, eng::Vector2 at) {
+  eng::SceneObject* object = Node(parent, name, eng::Vector2(80, 80));
+  object->GetTransform()->SetPosition(eng::Vector3(at.x, at.y, 0));
+  auto* button = object->AddComponent<eng::Button>();
+  button->SetTargetGraphic(object->AddComponent<eng::Image>());
+  return button;
+}
+
+// The tutorial's template: the full-board button, the guide with its four anchors, the
+// tooltip and the hand.
+eng::SceneObject* TutorialTemplate() {
+  eng::SceneObject* root = Node(nullptr, "Handheld");
+  root->SetActive(false);
+  auto* ftue = root->AddComponent<Controller_Roll_Mere_Handheld_FTUE>();
+  ftue->happyQueenSprite = Square();
+  ftue->thinkingQueenSprite = Square();
+  ftue->determinedQueenSprite = Square();
+  eng::SceneObject* blocker = Node(root, "Blocker");
+  Stretch(blocker);
+  ftue->raycastBlockButton = blocker->AddComponent<eng::Button>();
+  ftue->raycastBlockButton->SetTargetGraphic(blocker->AddComponent<eng::Image>());
+  eng::SceneObject* layouts = Node(root, "Layouts");
+  eng::SceneObject* phone = Node(layouts, "Phone");
+  auto* view = phone->AddComponent<Elements_Roll_Mere_Handheld_FTUE>();
+  view->_layoutType = kPhonePortrait;
+  eng::SceneObject* queen = Node(phone, "Queen");
+  view->queenTransform = queen->GetTransform();
+  view->queenImage = queen->AddComponent<eng::Image>();
+  auto anchor = [&](const char* name, float x) {
+    eng::SceneObject* object = Node(phone, name);
+    object->GetTransform()->SetLocalPosition(eng::Vector3(x, 100, 0));
+    return object->GetTransform();
+  };
+  view->queenOutTransform = anchor("QueenOut", 900);
+  view->queenInTransform = anchor("QueenIn", 600);
+  view->queenOutTransformLeft = anchor("QueenOutLeft", -900);
+  view->queenInTransformLeft = anchor("QueenInLeft", -600);
+  view->hasAlternateLeftHandAnchors = true;
+  eng::SceneObject* container = Node(phone, "TooltipContainer");
+  view->tooltipContainer = container->GetTransform();
+  view->tooltipContainerTransformPositionDefault = eng::Vector3(300, 0, 0);
+  view->tooltipContainerTransformPositionLeft = eng::Vector3(-300, 0, 0);
+  eng::SceneObject* tooltip = Node(container, "Tooltip");
+  view->tooltip = tooltip;
+  view->tooltipText = Node(tooltip, "TooltipText")->AddComponent<eng::Label>();
+  tooltip->SetActive(false);
+  view->handsParent = Node(phone, "Hands")->GetTransform();
+  eng::SceneObject* hand = Node(phone, "Hand");
+  auto* pointer = hand->AddComponent<Container_Roll_Mere_FTUE_Hand>();
+  pointer->canvasGroup = hand->AddComponent<eng::CanvasGroup>();
+  pointer->handTransform = hand->GetTransform();
+  pointer->handImage = Node(hand, "HandImage")->AddComponent<eng::Image>();
+  pointer->localPosHandMax = eng::Vector3(0, 20, 0);
+  pointer->localPosHandMin = eng::Vector3(0, 0, 0);
+  hand->SetActive(false);
+  view->handTemplate = pointer;
+  view->downwardHandSprite = Square();
+  view->upwardHandSprite = Square();
+  ftue->layoutPrefabs.emplace_back(view);
+  return root;
+}
+
+class HandheldTutorialTest : public match_test_support::MatchRun {
+ public:
+  void SetUp() override {
+    MatchRun::SetUp();
+    KVX::KVXUIManager::currentLayout = kPhonePortrait;
+    taps = std::make_unique<testing_support::UiDriver>(*frames);
+    Rollmere::Settings_Roll_Mere_User::instance().handednessPreference = KVX::KVXHandedness::Right;
+    if (!KVX::KVXInputManager::instance()) eng::SceneObject::Create("Input")->AddComponent<KVX::KVXInputManager>();
+    eng::SceneObject* screen = Node(nullptr, "Screen", eng::Vector2(1080, 1920));
+    screen->AddComponent<eng::Canvas>()->UpdatePlacement();
+    if (eng::EventSystem::Current() == nullptr) eng::SceneObject::Create("EventSystem")->AddComponent<eng::EventSystem>();
+    boardObject = Node(screen, "Board");
+    ui->gameContainer().rectTransform = Stretch(boardObject);
+    holder = eng::SceneObject::Create("Templates");
+    holder->SetActive(false);
+    templates = board_test_templates::Templates_Roll_Mere_Board_Test::Load();
+    ASSERT_NE(templates, nullptr);
+    MakeBoard();
+    eng::AssetRegistry::RegisterTemplate(kTemplate, [] { return TutorialTemplate(); });
+    auto defs = ui->_prefabDefs ? std::make_shared<Rollmere::Definitions_Roll_Mere_Lazy_Loading>(*ui->_prefabDefs)
+                                : std::make_shared<Rollmere::Definitions_Roll_Mere_Lazy_Loading>();
+    defs->handheldClassicFtuePath.SetAssetPath(std::string("Assets/Game/Resources/") + kTemplate + ".prefab");
+    ui->_prefabDefs = defs;
+    ui->tooltipDisplayer = [this](const Rollmere::Settings_Tooltip& settings) {
+      tooltips.push_back(settings);
+      if (onTooltip) onTooltip();
+    };
+    driver->handheldFTUESteps = Rollmere::Steps_Roll_Mere_Handheld_FTUE::Load("Settings/Dice/HandheldTestSteps");
+    ASSERT_NE(driver->handheldFTUESteps, nullptr);
+    driver->neverShowAreYouSureWarnings = true;
+    driver->handheldFTUETypeForStandard = true;
+    statistics.numStandardGamesEverDealt = 0;
+    statistics.numPlusGamesEverDealt = 0;
+    statistics.numGamesEverDealt = 0;
+    driver->activeGameState()->SetGameType(GameType::Standard);
+    driver->DealNextGame();
+    ASSERT_TRUE(WaitForPlayerTurn());
+    ui->AnswerSkipTutorial(false);
+    ASSERT_TRUE(driver->IsInHandheldTutorial());
+    ASSERT_TRUE(Tutorial()) << "the match asks for the tutorial when the player's turn begins";
+  }
+  void TearDown() override {
+    eng::AssetRegistry::Unregister(kTemplate);
+    Rollmere::Settings_Roll_Mere_User::instance().handednessPreference = KVX::KVXHandedness::Right;
+    MatchRun::TearDown();
+    KVX::KVXUIManager::currentLayout = KVXLayout();
+  }
+
+  template <class C, class E>
+  C* Controller(const char* name, E* layout) {
+    layout->GetSceneObject()->SetParent(holder, false);
+    layout->_layoutType = kPhonePortrait;
+    eng::SceneObject* object = Node(boardObject, name);
+    Stretch(object);
+    auto* controller = object->AddComponent<C>();
+    controller->layoutPrefabs.emplace_back(layout);
+    return controller;
+  }
+
+  void MakeBoard() {
+    auto* card = Controller<Rollmere::Controller_Roll_Mere_Scorecard>("Scorecard", templates->MakeScorecard("CardLayout"));
+    card->Init(kPhonePortrait, KVXLayout());
+    ui->scoreCardController = card;
+    // The rows' cells and icons at their own spots, well apart.
+    Rollmere::Elements_Roll_Mere_Scorecard* shown = card->currentlyDisplayedElement();
+    for (std::size_t i = 0; i < shown->playerScoreCells.size(); ++i) {
+      const float y = 1800.0f - 90.0f * static_cast<float>(i);
+      Place(shown->playerScoreCells[i].scoreButton->GetSceneObject(), eng::Vector2(700, y));
+      Place(shown->scorecardCategoryIcons[i]->GetSceneObject(), eng::Vector2(200, y));
+    }
+    auto* tray = Controller<Rollmere::Controller_Roll_Mere_Player_Tray>("PlayerTray", templates->MakeTray("TrayLayout"));
+    tray->assignedPlayerIndex = 0;
+    tray->Init(kPhonePortrait, KVXLayout());
+    ui->dicePlayerTray = tray;
+    Rollmere::Collection_Die_View* set = tray->currentlyDisplayedElement()->GetCurrentCollection_Die_View();
+    ASSERT_NE(set, nullptr);
+    for (const auto& view : set->diceViews) {
+      view->_playerDieSuperContainer = eng::SceneObject::Create("Holder", view->GetSceneObject());
+    }
+    for (int32_t die = 0; die < 5; ++die) {
+      Place(tray->GetButtonForDieIndex(die)->GetSceneObject(), eng::Vector2(140.0f + 200.0f * static_cast<float>(die), 400));
+    }
+    eng::SceneObject* buttonsLayout = Node(nullptr, "ButtonsLayout");
+    auto* buttons = buttonsLayout->AddComponent<Rollmere::Elements_Roll_Mere_Action_Button>();
+    buttons->rollButtonLarge = TappableButton(buttonsLayout, "RollLarge", eng::Vector2(540, 150));
+    buttons->rollButtonSmall = TappableButton(buttonsLayout, "RollSmall", eng::Vector2(300, 150));
+    buttons->scoreButtonSmall = TappableButton(buttonsLayout, "ScoreSmall", eng::Vector2(800, 150));
+    buttons->scoreButtonLarge = TappableButton(buttonsLayout, "ScoreLarge", eng::Vector2(540, 250));
+    buttons->rollButtonHintHighlight = Node(buttonsLayout, "RollHint")->AddComponent<eng::Image>();
+    buttons->scoreButtonHintHighlight = Node(buttonsLayout, "ScoreHint")->AddComponent<eng::Image>();
+    auto* actions = Controller<Rollmere::Controller_Roll_Mere_Action_Button>("ActionButtons", buttons);
+    actions->Init(kPhonePortrait, KVXLayout());
+    ui->actionButtonController = actions;
+    Rollmere::Elements_Roll_Mere_Action_Button* made = actions->currentlyDisplayedElement();
+    Place(made->rollButtonLarge->GetSceneObject(), eng::Vector2(540, 150));
+    Place(made->rollButtonSmall->GetSceneObject(), eng::Vector2(300, 150));
+    Place(made->scoreButtonSmall->GetSceneObject(), eng::Vector2(800, 150));
+    Place(made->scoreButtonLarge->GetSceneObject(), eng::Vector2(540, 250));
+  }
+
+  static void Place(eng::SceneObject* object, eng::Vector2 at) {
+    eng::LayoutRect* rect = eng::LayoutRect::Of(object);
+    if (rect == nullptr) rect = object->AddComponent<eng::LayoutRect>();
+    rect->SetSizeDelta(eng::Vector2(80, 80));
+    // A tap needs something to hit.
+    if (object->GetComponent<eng::Image>() == nullptr) object->AddComponent<eng::Image>();
+    object->GetTransform()->SetPosition(eng::Vector3(at.x, at.y, 0));
+  }
+
+  Controller_Roll_Mere_Handheld_FTUE* Tutorial() const { return ui->handHeldFTUEController.Get(); }
+  Elements_Roll_Mere_Handheld_FTUE* View() const { return Tutorial() ? Tutorial()->currentlyDisplayedElement() : nullptr; }
+  eng::Button* Die(int32_t index) const { return ui->dicePlayerTray->GetButtonForDieIndex(index); }
+  eng::Transform* Holder(int32_t index) const {
+    eng::Transform* holder = ui->dicePlayerTray->GetTransformOfDice(index);
+    EXPECT_NE(holder, nullptr);
+    return holder != nullptr ? holder : boardObject->GetTransform();
+  }
+  int32_t SlotIndex(T type) const { return driver->humanGameModel()->GetIndexFromSlotType(type); }
+  eng::Button* Icon(T type) const { return ui->scoreCardController->GetButtonOfScoreCategory(SlotIndex(type)); }
+
+  void TapOn(eng::Component* target) {
+    ASSERT_NE(target, nullptr);
+    taps->TapAt(taps->ScreenCenter(*target->GetSceneObject()));
+    frames->Tick();
+  }
+  // The resumed game's way: the tutorial made anew at the driver's step.
+  void Resume(int32_t step) {
+    if (Controller_Roll_Mere_Handheld_FTUE* shown = Tutorial()) eng::DestroyImmediate(shown->GetSceneObject());
+    frames->Tick();
+    driver->handheldFTUEStepIndex = step;
+    ui->ShowHandHeldFTUE();
+    ASSERT_NE(Tutorial(), nullptr);
+  }
+  void RollOnce() {
+    driver->OnRollButtonPressed();
+    ASSERT_TRUE(WaitForPlayerTurn());
+    for (int i = 0; i < 600 && ui->gameContainer().HasActiveTweeners(); ++i) frames->Tick();
+  }
+  // The hands now listed, and the ones still on screen.
+  std::vector<Container_Roll_Mere_FTUE_Hand*> Hands() const {
+    std::vector<Container_Roll_Mere_FTUE_Hand*> hands;
+    if (Elements_Roll_Mere_Handheld_FTUE* view = View()) {
+      for (const auto& hand : view->activeHands) {
+        if (hand) hands.push_back(hand.Get());
+      }
+    }
+    return hands;
+  }
+  bool QueenSoundPlayed() {
+    const std::vector<Rollmere::HookPtr> played = Played();
+    EXPECT_NE(audioHooks, nullptr);
+    if (!audioHooks) return false;
+    const auto& queen = audioHooks->queenTooltipSounds;
+    return std::any_of(played.begin(), played.end(), [&queen](const Rollmere::HookPtr& hook) {
+      return hook && std::find(queen.begin(), queen.end(), hook) != queen.end();
+    });
+  }
+
+  std::unique_ptr<testing_support::UiDriver> taps;
+  eng::SceneObject* boardObject = nullptr;
+  eng::SceneObject* holder = nullptr;
+  std::shared_ptr<board_test_templates::Templates_Roll_Mere_Board_Test> templates;
+  std::vector<Rollmere::Settings_Tooltip> tooltips;
+  std::function<void()> onTooltip;
+};
+
+TEST_F(HandheldTutorialTest, ADieStepWaitsForItsUnheldTargetsAndOtherTapsOnTheBoardDoNothing) {
+  RollOnce();
+  driver->SetDiceHeld(0, 2, true);
+  Resume(0);
+  ASSERT_EQ(Hands().size(), 1u) << "die 2 is held already: only die 0 is waited for";
+  EXPECT_NEAR(Hands()[0]->GetTransform()->Position().x, Die(0)->GetTransform()->Position().x, 0.5f);
+  EXPECT_TRUE(View()->tooltip->ActiveSelf());
+  EXPECT_EQ(View()->tooltipText->Text(), Loc("ROLLMERE_HOW_TO_WHEEL_TITLE"));
+
+  TapOn(Die(1));
+  EXPECT_FALSE(driver->IsDiceHeld(0, 1)) << "a die the step does not name takes no tap";
+  EXPECT_EQ(driver->handheldFTUEStepIndex, 0);
+  TapOn(Icon(T::Chance));
+  ASSERT_EQ(tooltips.size(), 1u) << "the category icons keep their tooltips";
+  EXPECT_EQ(tooltips[0].text.locKey(), KVX::Localization::LocKeyFromName("ROLLMERE_TOOLTIP_CHANCE"));
+  EXPECT_EQ(driver->handheldFTUEStepIndex, 0);
+
+  TapOn(Die(0));
+  EXPECT_TRUE(driver->IsDiceHeld(0, 0)) << "the press reaches the die";
+  EXPECT_EQ(driver->handheldFTUEStepIndex, 1);
+}
+
+TEST_F(HandheldTutorialTest, AFooterStepPointsADownwardHandAfterThreeSecondsAndHighlightsTheButtonWithoutWords) {
+  RollOnce();
+  Played();
+  Resume(1);
+  EXPECT_FALSE(View()->tooltip->ActiveSelf()) << "an empty text shows no tooltip";
+  frames->TickFor(1.0);
+  EXPECT_FALSE(QueenSoundPlayed()) << "and plays no sound";
+  const std::vector<Container_Roll_Mere_FTUE_Hand*> hands = Hands();
+  ASSERT_EQ(hands.size(), 1u);
+  ASSERT_TRUE(hands[0]->handImage);
+  EXPECT_EQ(hands[0]->handImage->GetSprite(), View()->downwardHandSprite);
+  EXPECT_NEAR(std::fabs(hands[0]->GetTransform()->LocalEulerAngles().z), 180.0f, 0.5f);
+  eng::Button* roll = ui->actionButtonController->GetActiveRollButtonForGameState();
+  ASSERT_NE(roll, nullptr);
+  EXPECT_NEAR(hands[0]->GetTransform()->Position().x, roll->GetTransform()->Position().x, 0.5f);
+  EXPECT_TRUE(ui->actionButtonController->currentlyDisplayedElement()->rollButtonHintHighlight->GetSceneObject()->ActiveSelf())
+      << "highlighted";
+  std::vector<float> rest;
+  for (int32_t die = 0; die < 5; ++die) rest.push_back(Holder(die)->LocalEulerAngles().z);
+  EXPECT_FLOAT_EQ(hands[0]->GetAlpha(), 0.0f) << "1 s in";
+  frames->TickFor(1.8);
+  EXPECT_FLOAT_EQ(hands[0]->GetAlpha(), 0.0f) << "2.8 s in";
+  for (int32_t die = 0; die < 5; ++die) EXPECT_FLOAT_EQ(Holder(die)->LocalEulerAngles().z, rest[static_cast<std::size_t>(die)]) << "nothing shakes";
+  frames->TickFor(0.8);
+  EXPECT_FLOAT_EQ(hands[0]->GetAlpha(), 1.0f) << "3.6 s in";
+
+  const int32_t rollsBefore = driver->humanGameModel()->rollIndex;
+  TapOn(roll);
+  ASSERT_TRUE(WaitForPlayerTurn());
+  EXPECT_EQ(driver->humanGameModel()->rollIndex, rollsBefore + 1) << "the press rolls";
+  EXPECT_EQ(driver->handheldFTUEStepIndex, 2);
+}
+
+TEST_F(HandheldTutorialTest, TheTargetDiceShakeTenDegreesAfterTheirDelayThenRestAndShakeAgain) {
+  RollOnce();
+  Resume(0);
+  // 0.75 s + the step's 0.35 s, then 0.5 s of shaking.
+  auto angle = [this](int32_t die) {
+    float z = Holder(die)->LocalEulerAngles().z;
+    return z > 180.0f ? z - 360.0f : z;
+  };
+  const float rest0 = angle(0);
+  const float rest1 = angle(1);
+  frames->TickFor(1.0);
+  EXPECT_FLOAT_EQ(angle(0), rest0) << "still waiting";
+  frames->TickFor(0.35);
+  EXPECT_GT(std::fabs(angle(0)), 0.5f);
+  EXPECT_LE(std::fabs(angle(0)), 10.01f);
+  EXPECT_GT(std::fabs(angle(2)), 0.5f);
+  EXPECT_FLOAT_EQ(angle(1), rest1) << "not a target";
+  frames->TickFor(0.4);
+  EXPECT_NEAR(angle(0), 0.0f, 0.01f) << "a shake ends unturned";
+  // Rest 1.1 s, then the next round.
+  float widest = 0.0f;
+  frames->TickFor(0.9);
+  EXPECT_NEAR(angle(0), 0.0f, 0.01f) << "resting";
+  for (int i = 0; i < 12; ++i) {
+    frames->TickFor(0.05);
+    widest = std::max(widest, std::fabs(angle(0)));
+  }
+  EXPECT_GT(widest, 5.0f) << "and comes again";
+  EXPECT_LE(widest, 10.01f);
+}
+
+TEST_F(HandheldTutorialTest, ATooltipStepGoesOnAtAnyTouchButTheLastStepEndsOnlyOnItsTargetsPress) {
+  Resume(3);
+  taps->TapAt(eng::Vector2(1000, 1000));
+  frames->Tick();
+  EXPECT_EQ(driver->handheldFTUEStepIndex, 4) << "a touch anywhere";
+
+  RollOnce();
+  driver->OnScorecardSlotClicked(SlotIndex(T::Threes));
+  Resume(5);
+  taps->TapAt(eng::Vector2(1000, 1000));
+  frames->Tick();
+  ASSERT_NE(Tutorial(), nullptr) << "a touch does not end the last step";
+  EXPECT_FALSE(driver->hasCompletedHandheldFTUE);
+  eng::Button* score = ui->actionButtonController->GetActiveScoreButtonForGameState();
+  ASSERT_TRUE(score->IsInteractable());
+  ASSERT_EQ(Tutorial()->stepsOfButtonsInFTUE().size(), 1u);
+  EXPECT_EQ(Tutorial()->stepsOfButtonsInFTUE()[0].button.Get(), score);
+  TapOn(score);
+  EXPECT_EQ(Tutorial(), nullptr) << "its press ends the tutorial";
+  EXPECT_TRUE(driver->hasCompletedHandheldFTUE);
+  EXPECT_NE(driver->humanGameModel()->allScoreSlots[static_cast<std::size_t>(SlotIndex(T::Threes))].slot.scoredValue,
+            Rollmere::Slot_Roll_Mere_Score::NO_SCORE_YET)
+      << "and scores";
+  frames->Tick();
+  ASSERT_TRUE(WaitForPlayerTurn());
+  RollOnce();
+  TapOn(Die(1));
+  EXPECT_TRUE(driver->IsDiceHeld(0, 1)) << "the board takes taps again";
+}
+
+TEST_F(HandheldTutorialTest, GoingLeftHandedMovesTheGuideToItsLeftAnchorsAtOnce) {
+  Resume(0);
+  EXPECT_FLOAT_EQ(View()->queenTransform->LocalPosition().x, 600.0f);
+  EXPECT_FLOAT_EQ(View()->tooltipContainer->LocalPosition().x, 300.0f);
+  Rollmere::Settings_Roll_Mere_User::instance().handednessPreference = KVX::KVXHandedness::Left;
+  Tutorial()->HandleHandednessChanged(KVX::KVXHandedness::Left);
+  EXPECT_FLOAT_EQ(View()->queenTransform->LocalPosition().x, -600.0f);
+  EXPECT_FLOAT_EQ(View()->tooltipContainer->LocalPosition().x, -300.0f);
+  EXPECT_TRUE(View()->queenTransform->GetSceneObject()->ActiveSelf());
+}
+
+TEST_F(HandheldTutorialTest, ANewDealEndsTheTutorialAndFreesTheBoard) {
+  ui->DealNewGame(GameType::Standard, false, true);
+  EXPECT_EQ(Tutorial(), nullptr);
+  EXPECT_TRUE(driver->hasCompletedHandheldFTUE);
+  ASSERT_TRUE(WaitForPlayerTurn());
+  RollOnce();
+  TapOn(Die(3));
+  EXPECT_TRUE(driver->IsDiceHeld(0, 3)) << "nothing covers the board";
+}
+
+// Whatever a press or a tooltip leads to may take the tutorial away while it is still at work.
+TEST_F(HandheldTutorialTest, ACallOutThatDestroysTheTutorialEndsThere) {
+  struct Case {
+    const char* name;
+    int32_t step;
+    std::function<void(HandheldTutorialTest&)> arrange;
+    std::function<void(HandheldTutorialTest&)> act;
+  };
+  auto destroyTutorial = [](HandheldTutorialTest& t) {
+    if (Controller_Roll_Mere_Handheld_FTUE* shown = t.Tutorial()) eng::DestroyImmediate(shown->GetSceneObject());
+  };
+  // Listeners added once, each acting only while its case arms it.
+  std::function<void()> onDiePress;
+  std::function<void()> onScorePress;
+  std::function<void()> onTouch;
+  Die(0)->OnClick().AddListener([&onDiePress] {
+    if (onDiePress) onDiePress();
+  });
+  const rt::Delegate<void(eng::Vector2)> touchListener([&onTouch](eng::Vector2) {
+    if (onTouch) onTouch();
+  });
+  KVX::KVXInputManager::instance()->onTouchStarted += touchListener;
+  const std::vector<Case> cases = {
+      {"a die's press", 0, [&](HandheldTutorialTest& t) { onDiePress = [&t, destroyTutorial] { destroyTutorial(t); }; },
+       [](HandheldTutorialTest& t) { t.TapOn(t.Die(0)); }},
+      {"a category tooltip", 0,
+       [destroyTutorial](HandheldTutorialTest& t) { t.onTooltip = [&t, destroyTutorial] { destroyTutorial(t); }; },
+       [](HandheldTutorialTest& t) { t.TapOn(t.Icon(T::Chance)); }},
+      {"the last press dealing anew", 5,
+       [&](HandheldTutorialTest& t) {
+         t.driver->OnScorecardSlotClicked(t.SlotIndex(T::Threes));
+         eng::Button* score = t.ui->actionButtonController->GetActiveScoreButtonForGameState();
+         score->OnClick().AddListener([&onScorePress] {
+           if (onScorePress) onScorePress();
+         });
+         onScorePress = [&t] { t.ui->DealNewGame(GameType::Standard, false, true); };
+       },
+       [](HandheldTutorialTest& t) { t.TapOn(t.ui->actionButtonController->GetActiveScoreButtonForGameState()); }},
+      {"a touch on a tooltip step", 3, [&](HandheldTutorialTest& t) { onTouch = [&t, destroyTutorial] { destroyTutorial(t); }; },
+       [](HandheldTutorialTest& t) { t.taps->TapAt(eng::Vector2(1000, 1000)); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RollOnce();
+    Resume(c.step);
+    c.arrange(*this);
+    c.act(*this);
+    frames->Tick();
+    EXPECT_EQ(Tutorial(), nullptr);
+    onTooltip = nullptr;
+    onDiePress = nullptr;
+    onScorePress = nullptr;
+    onTouch = nullptr;
+    // Back to a fresh tutorial game for the next case.
+    ui->DealNewGame(GameType::Standard, false, true);
+    driver->hasCompletedHandheldFTUE = false;
+    ASSERT_TRUE(WaitForPlayerTurn());
+  }
+  KVX::KVXInputManager::instance()->onTouchStarted -= touchListener;
+}
+
+}  // namespace flow_handheld_tutorial_test
