@@ -456,7 +456,13 @@ TEST_F(HandheldTutorialTest, ACallOutThatDestroysTheTutorialEndsThere) {
   });
   KVX::KVXInputManager::instance()->onTouchStarted += touchListener;
   const std::vector<Case> cases = {
-      {"a die's press", 0, [&](HandheldTutorialTest& t) { onDiePress = [&t, destroyTutorial] { destroyTutorial(t); }; },
+      {"a die's press", 0,
+       [&](HandheldTutorialTest& t) {
+         // The press would complete the step: a tutorial gone meanwhile moves the game on no further.
+         t.driver->SetDiceHeld(0, 2, true);
+         t.Tutorial()->SetupCurrentStep(false, false);
+         onDiePress = [&t, destroyTutorial] { destroyTutorial(t); };
+       },
        [](HandheldTutorialTest& t) { t.TapOn(t.Die(0)); }},
       {"a category tooltip", 0,
        [destroyTutorial](HandheldTutorialTest& t) { t.onTooltip = [&t, destroyTutorial] { destroyTutorial(t); }; },
@@ -482,6 +488,9 @@ TEST_F(HandheldTutorialTest, ACallOutThatDestroysTheTutorialEndsThere) {
     c.act(*this);
     frames->Tick();
     EXPECT_EQ(Tutorial(), nullptr);
+    if (c.step == 0) {
+      EXPECT_EQ(driver->handheldFTUEStepIndex, 0);
+    }
     onTooltip = nullptr;
     onDiePress = nullptr;
     onScorePress = nullptr;
