@@ -836,6 +836,8 @@ void Manager_Roll_Mere_UI::OnScreenSizeChanged() {
   if (!self) return;
   if (ZVM::Shell::Controller_ZVM_Toolbar* bar = toolbar()) bar->HandleHandednessChanged(handedness);
   if (!self) return;
+  if (Controller_Roll_Mere_Handheld_FTUE* ftue = handHeldFTUEController.Get()) ftue->HandleHandednessChanged(handedness);
+  if (!self) return;
   PositionHintBannerOnScorecard();
 }
 

@@ -417,7 +417,7 @@ TEST_F(HandheldTutorialTest, GoingLeftHandedMovesTheGuideToItsLeftAnchorsAtOnce)
   EXPECT_FLOAT_EQ(View()->queenTransform->LocalPosition().x, 600.0f);
   EXPECT_FLOAT_EQ(View()->tooltipContainer->LocalPosition().x, 300.0f);
   Rollmere::Settings_Roll_Mere_User::instance().handednessPreference = KVX::KVXHandedness::Left;
-  Tutorial()->HandleHandednessChanged(KVX::KVXHandedness::Left);
+  ui->OnScreenSizeChanged();
   EXPECT_FLOAT_EQ(View()->queenTransform->LocalPosition().x, -600.0f);
   EXPECT_FLOAT_EQ(View()->tooltipContainer->LocalPosition().x, -300.0f);
   EXPECT_TRUE(View()->queenTransform->GetSceneObject()->ActiveSelf());
