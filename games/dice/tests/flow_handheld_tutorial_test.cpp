@@ -33,6 +33,8 @@
 #include "games/dice/screens/steps_roll_mere_handheld_ftue.h"
 #include "games/dice/tests/board_test_templates.h"
 #include "games/dice/tests/match_test_support.h"
+#include "games/dice/model/scoring_roll_mere.h"
+#include "games/rules/dice/yacht_game_log.h"
 #include "testing/ui_driver.h"
 
 namespace flow_handheld_tutorial_test {
@@ -160,6 +162,17 @@ class HandheldTutorialTest : public match_test_support::MatchRun {
     driver->handheldFTUESteps = Rollmere::Steps_Roll_Mere_Handheld_FTUE::Load("Settings/Dice/HandheldTestSteps");
     ASSERT_NE(driver->handheldFTUESteps, nullptr);
     driver->neverShowAreYouSureWarnings = true;
+    if (!tutorial) {
+      // The profile's second standard game.
+      statistics.numStandardGamesEverDealt = 1;
+      statistics.numPlusGamesEverDealt = 0;
+      statistics.numGamesEverDealt = 1;
+      driver->activeGameState()->SetGameType(GameType::Standard);
+      driver->DealNextGame();
+      ASSERT_TRUE(WaitForPlayerTurn());
+      ASSERT_EQ(Tutorial(), nullptr);
+      return;
+    }
     driver->handheldFTUETypeForStandard = true;
     statistics.numStandardGamesEverDealt = 0;
     statistics.numPlusGamesEverDealt = 0;
@@ -196,9 +209,9 @@ class HandheldTutorialTest : public match_test_support::MatchRun {
     // The rows' cells and icons at their own spots, well apart.
     Rollmere::Elements_Roll_Mere_Scorecard* shown = card->currentlyDisplayedElement();
     for (std::size_t i = 0; i < shown->playerScoreCells.size(); ++i) {
-      const float y = 1800.0f - 90.0f * static_cast<float>(i);
-      Place(shown->playerScoreCells[i].scoreButton->GetSceneObject(), eng::Vector2(700, y));
-      Place(shown->scorecardCategoryIcons[i]->GetSceneObject(), eng::Vector2(200, y));
+      const float y = 1880.0f - 55.0f * static_cast<float>(i);
+      Place(shown->playerScoreCells[i].scoreButton->GetSceneObject(), eng::Vector2(700, y), 50.0f);
+      Place(shown->scorecardCategoryIcons[i]->GetSceneObject(), eng::Vector2(200, y), 50.0f);
     }
     auto* tray = Controller<Rollmere::Controller_Roll_Mere_Player_Tray>("PlayerTray", templates->MakeTray("TrayLayout"));
     tray->assignedPlayerIndex = 0;
@@ -230,10 +243,10 @@ class HandheldTutorialTest : public match_test_support::MatchRun {
     Place(made->scoreButtonLarge->GetSceneObject(), eng::Vector2(540, 250));
   }
 
-  static void Place(eng::SceneObject* object, eng::Vector2 at) {
+  static void Place(eng::SceneObject* object, eng::Vector2 at, float size = 80.0f) {
     eng::LayoutRect* rect = eng::LayoutRect::Of(object);
     if (rect == nullptr) rect = object->AddComponent<eng::LayoutRect>();
-    rect->SetSizeDelta(eng::Vector2(80, 80));
+    rect->SetSizeDelta(eng::Vector2(size, size));
     // A tap needs something to hit.
     if (object->GetComponent<eng::Image>() == nullptr) object->AddComponent<eng::Image>();
     object->GetTransform()->SetPosition(eng::Vector3(at.x, at.y, 0));
@@ -294,6 +307,23 @@ class HandheldTutorialTest : public match_test_support::MatchRun {
   std::shared_ptr<board_test_templates::Templates_Roll_Mere_Board_Test> templates;
   std::vector<Rollmere::Settings_Tooltip> tooltips;
   std::function<void()> onTooltip;
+  bool tutorial = true;
+};
+
+// A whole standard game played by taps on the board alone.
+class StandardMatchOnScreenTest : public HandheldTutorialTest {
+ public:
+  StandardMatchOnScreenTest() { tutorial = false; }
+
+  // Frames until the player may act and nothing on the board moves.
+  void Settle() {
+    ASSERT_TRUE(frames->TickUntil(
+        [this] {
+          return (driver->IsPlayerTurn() || driver->IsGameComplete()) && !ui->gameContainer().HasActiveTweeners();
+        },
+        4000));
+  }
+  bool Shows(const eng::ObjPtr<eng::Button>& button) const { return button && button->GetSceneObject()->ActiveInHierarchy(); }
 };
 
 TEST_F(HandheldTutorialTest, ADieStepWaitsForItsUnheldTargetsAndOtherTapsOnTheBoardDoNothing) {
@@ -501,6 +531,71 @@ TEST_F(HandheldTutorialTest, ACallOutThatDestroysTheTutorialEndsThere) {
     ASSERT_TRUE(WaitForPlayerTurn());
   }
   KVX::KVXInputManager::instance()->onTouchStarted -= touchListener;
+}
+
+TEST_F(StandardMatchOnScreenTest, AWholeGameIsPlayedByTapsOnTheRollButtonsTheDiceACellAndTheScoreButton) {
+  Rollmere::Elements_Roll_Mere_Action_Button* buttons = ui->actionButtonController->currentlyDisplayedElement();
+  Rollmere::Elements_Roll_Mere_Scorecard* card = ui->scoreCardController->currentlyDisplayedElement();
+  int rolls = 0;
+  int holds = 0;
+  int cellTaps = 0;
+  for (int turn = 0; turn < 13; ++turn) {
+    SCOPED_TRACE(turn);
+    Settle();
+    ASSERT_TRUE(driver->IsPlayerTurn());
+    EXPECT_TRUE(Shows(buttons->rollButtonLarge)) << "before the first roll only the large roll button";
+    EXPECT_FALSE(Shows(buttons->rollButtonSmall));
+    EXPECT_FALSE(Shows(buttons->scoreButtonSmall));
+    TapOn(buttons->rollButtonLarge.Get());
+    ++rolls;
+    Settle();
+    EXPECT_TRUE(Shows(buttons->rollButtonSmall)) << "after a roll the small roll and score buttons";
+    EXPECT_TRUE(Shows(buttons->scoreButtonSmall));
+    TapOn(Die(turn % 5));
+    ++holds;
+    EXPECT_TRUE(driver->IsDiceHeld(0, turn % 5)) << "a tapped die is held";
+    for (int more = 0; more < 2; ++more) {
+      ASSERT_TRUE(Shows(buttons->rollButtonSmall));
+      TapOn(buttons->rollButtonSmall.Get());
+      ++rolls;
+      Settle();
+    }
+    EXPECT_EQ(driver->humanGameModel()->rollIndex, 3);
+    // The open cell that scores most.
+    int32_t best = -1;
+    int32_t bestScore = -1;
+    for (int32_t index : driver->GetEmptySlotIndices(0)) {
+      const int32_t score = Rollmere::Scoring_Roll_Mere::GetScore(driver->humanGameModel(),
+                                                                 Rollmere::Logic_Roll_Mere_Game::GetSlotTypeFromSlotIndex(index));
+      if (score > bestScore) {
+        best = index;
+        bestScore = score;
+      }
+    }
+    ASSERT_NE(best, -1);
+    Rollmere::Cell_Player_Score& cell = card->playerScoreCells[static_cast<std::size_t>(best)];
+    ASSERT_GT(card->playerScoreCells.size(), static_cast<std::size_t>(best));
+    TapOn(cell.scoreButton.Get());
+    ++cellTaps;
+    ASSERT_EQ(driver->currentSelectedSlotIndex(), best) << "the tap selects the cell";
+    EXPECT_EQ(cell.scoreText->Text(), std::to_string(bestScore)) << "a tapped cell shows what the dice score there";
+    eng::Button* score = ui->actionButtonController->GetActiveScoreButtonForGameState();
+    ASSERT_NE(score, nullptr);
+    ASSERT_TRUE(score->IsInteractable());
+    TapOn(score);
+    Settle();
+    EXPECT_EQ(driver->humanGameModel()->allScoreSlots[static_cast<std::size_t>(best)].slot.scoredValue, bestScore);
+    EXPECT_EQ(cell.scoreText->Text(), std::to_string(bestScore)) << "the cell holds the entered value";
+    if (driver->IsGameComplete()) break;
+    int pins = 0;
+    for (const auto& opponent : card->opponentScoreCells) pins += opponent.lastScorePinImage->GetSceneObject()->ActiveSelf() ? 1 : 0;
+    EXPECT_EQ(pins, 1) << "the bot's last cell carries the pin";
+  }
+  EXPECT_TRUE(driver->IsGameComplete());
+  EXPECT_EQ(logInput->Count<Corvel::GameLogic::Yacht::DiceRoll>(), rolls);
+  EXPECT_EQ(logInput->Count<Corvel::GameLogic::Yacht::DiceSelect>(), holds);
+  EXPECT_EQ(logInput->Count<Corvel::GameLogic::Yacht::ScoreSelected>(), cellTaps);
+  EXPECT_EQ(logInput->Count<Corvel::GameLogic::Yacht::SureScoreSelected>(), 13);
 }
 
 }  // namespace flow_handheld_tutorial_test
