@@ -31,6 +31,7 @@
 #include "games/dice/screens/board/controller_roll_mere_scorecard.h"
 #include "games/dice/screens/flow/controller_roll_mere_handheld_ftue.h"
 #include "games/dice/screens/steps_roll_mere_handheld_ftue.h"
+#include "games/dice/tests/board_on_screen.h"
 #include "games/dice/tests/board_test_templates.h"
 #include "games/dice/tests/match_test_support.h"
 #include "games/dice/model/scoring_roll_mere.h"
@@ -45,38 +46,13 @@ using Rollmere::Controller_Roll_Mere_Handheld_FTUE;
 using Rollmere::Elements_Roll_Mere_Handheld_FTUE;
 using Rollmere::GameType;
 using T = Rollmere::Slot_Roll_Mere_ScoreType;
+using board_on_screen::Node;
+using board_on_screen::Square;
+using board_on_screen::Stretch;
 
 const KVXLayout kPhonePortrait(KVXLayout::LayoutDevices::Phone, KVXLayout::LayoutOrientations::Portrait,
                                KVXLayout::LayoutAspectRatios::Any);
 constexpr const char* kTemplate = "UI/Dice/HandheldTest";
-
-eng::SpritePtr Square() {
-  static const auto texture = std::make_shared<eng::Texture2D>(8, 8);
-  return eng::Sprite::Create(texture, eng::Rect(0, 0, 8, 8));
-}
-
-eng::SceneObject* Node(eng::SceneObject* parent, const std::string& name, eng::Vector2 size = eng::Vector2(0, 0)) {
-  eng::SceneObject* object = eng::SceneObject::Create(name, parent);
-  object->AddComponent<eng::LayoutRect>()->SetSizeDelta(size);
-  return object;
-}
-
-eng::LayoutRect* Stretch(eng::SceneObject* object) {
-  eng::LayoutRect* rect = eng::LayoutRect::Of(object);
-  rect->SetAnchorMin(eng::Vector2(0, 0));
-  rect->SetAnchorMax(eng::Vector2(1, 1));
-  rect->SetSizeDelta(eng::Vector2(0, 0));
-  rect->SetAnchoredPosition(eng::Vector2(0, 0));
-  return rect;
-}
-
-eng::Button* TappableButton(eng::SceneObject* parent, const std::string& name, eng::Vector2 at) {
-  eng::SceneObject* object = Node(parent, name, eng::Vector2(80, 80));
-  object->GetTransform()->SetPosition(eng::Vector3(at.x, at.y, 0));
-  auto* button = object->AddComponent<eng::Button>();
-  button->SetTargetGraphic(object->AddComponent<eng::Image>());
-  return button;
-}
 
 // The tutorial's template: the full-board button, the guide with its four anchors, the
 // tooltip and the hand.
@@ -140,16 +116,8 @@ class HandheldTutorialTest : public match_test_support::MatchRun {
     taps = std::make_unique<testing_support::UiDriver>(*frames);
     Rollmere::Settings_Roll_Mere_User::instance().handednessPreference = KVX::KVXHandedness::Right;
     if (!KVX::KVXInputManager::instance()) eng::SceneObject::Create("Input")->AddComponent<KVX::KVXInputManager>();
-    eng::SceneObject* screen = Node(nullptr, "Screen", eng::Vector2(1080, 1920));
-    screen->AddComponent<eng::Canvas>()->UpdatePlacement();
-    if (eng::EventSystem::Current() == nullptr) eng::SceneObject::Create("EventSystem")->AddComponent<eng::EventSystem>();
-    boardObject = Node(screen, "Board");
-    ui->gameContainer().rectTransform = Stretch(boardObject);
-    holder = eng::SceneObject::Create("Templates");
-    holder->SetActive(false);
-    templates = board_test_templates::Templates_Roll_Mere_Board_Test::Load();
-    ASSERT_NE(templates, nullptr);
-    MakeBoard();
+    ASSERT_TRUE(board_on_screen::MakeBoardOnScreen(*ui, onScreen));
+    boardObject = onScreen.board;
     eng::AssetRegistry::RegisterTemplate(kTemplate, [] { return TutorialTemplate(); });
     auto defs = ui->_prefabDefs ? std::make_shared<Rollmere::Definitions_Roll_Mere_Lazy_Loading>(*ui->_prefabDefs)
                                 : std::make_shared<Rollmere::Definitions_Roll_Mere_Lazy_Loading>();
@@ -189,67 +157,6 @@ class HandheldTutorialTest : public match_test_support::MatchRun {
     Rollmere::Settings_Roll_Mere_User::instance().handednessPreference = KVX::KVXHandedness::Right;
     MatchRun::TearDown();
     KVX::KVXUIManager::currentLayout = KVXLayout();
-  }
-
-  template <class C, class E>
-  C* Controller(const char* name, E* layout) {
-    layout->GetSceneObject()->SetParent(holder, false);
-    layout->_layoutType = kPhonePortrait;
-    eng::SceneObject* object = Node(boardObject, name);
-    Stretch(object);
-    auto* controller = object->AddComponent<C>();
-    controller->layoutPrefabs.emplace_back(layout);
-    return controller;
-  }
-
-  void MakeBoard() {
-    auto* card = Controller<Rollmere::Controller_Roll_Mere_Scorecard>("Scorecard", templates->MakeScorecard("CardLayout"));
-    card->Init(kPhonePortrait, KVXLayout());
-    ui->scoreCardController = card;
-    // The rows' cells and icons at their own spots, well apart.
-    Rollmere::Elements_Roll_Mere_Scorecard* shown = card->currentlyDisplayedElement();
-    for (std::size_t i = 0; i < shown->playerScoreCells.size(); ++i) {
-      const float y = 1880.0f - 55.0f * static_cast<float>(i);
-      Place(shown->playerScoreCells[i].scoreButton->GetSceneObject(), eng::Vector2(700, y), 50.0f);
-      Place(shown->scorecardCategoryIcons[i]->GetSceneObject(), eng::Vector2(200, y), 50.0f);
-    }
-    auto* tray = Controller<Rollmere::Controller_Roll_Mere_Player_Tray>("PlayerTray", templates->MakeTray("TrayLayout"));
-    tray->assignedPlayerIndex = 0;
-    tray->Init(kPhonePortrait, KVXLayout());
-    ui->dicePlayerTray = tray;
-    Rollmere::Collection_Die_View* set = tray->currentlyDisplayedElement()->GetCurrentCollection_Die_View();
-    ASSERT_NE(set, nullptr);
-    for (const auto& view : set->diceViews) {
-      view->_playerDieSuperContainer = eng::SceneObject::Create("Holder", view->GetSceneObject());
-    }
-    for (int32_t die = 0; die < 5; ++die) {
-      Place(tray->GetButtonForDieIndex(die)->GetSceneObject(), eng::Vector2(140.0f + 200.0f * static_cast<float>(die), 400));
-    }
-    eng::SceneObject* buttonsLayout = Node(nullptr, "ButtonsLayout");
-    auto* buttons = buttonsLayout->AddComponent<Rollmere::Elements_Roll_Mere_Action_Button>();
-    buttons->rollButtonLarge = TappableButton(buttonsLayout, "RollLarge", eng::Vector2(540, 150));
-    buttons->rollButtonSmall = TappableButton(buttonsLayout, "RollSmall", eng::Vector2(300, 150));
-    buttons->scoreButtonSmall = TappableButton(buttonsLayout, "ScoreSmall", eng::Vector2(800, 150));
-    buttons->scoreButtonLarge = TappableButton(buttonsLayout, "ScoreLarge", eng::Vector2(540, 250));
-    buttons->rollButtonHintHighlight = Node(buttonsLayout, "RollHint")->AddComponent<eng::Image>();
-    buttons->scoreButtonHintHighlight = Node(buttonsLayout, "ScoreHint")->AddComponent<eng::Image>();
-    auto* actions = Controller<Rollmere::Controller_Roll_Mere_Action_Button>("ActionButtons", buttons);
-    actions->Init(kPhonePortrait, KVXLayout());
-    ui->actionButtonController = actions;
-    Rollmere::Elements_Roll_Mere_Action_Button* made = actions->currentlyDisplayedElement();
-    Place(made->rollButtonLarge->GetSceneObject(), eng::Vector2(540, 150));
-    Place(made->rollButtonSmall->GetSceneObject(), eng::Vector2(300, 150));
-    Place(made->scoreButtonSmall->GetSceneObject(), eng::Vector2(800, 150));
-    Place(made->scoreButtonLarge->GetSceneObject(), eng::Vector2(540, 250));
-  }
-
-  static void Place(eng::SceneObject* object, eng::Vector2 at, float size = 80.0f) {
-    eng::LayoutRect* rect = eng::LayoutRect::Of(object);
-    if (rect == nullptr) rect = object->AddComponent<eng::LayoutRect>();
-    rect->SetSizeDelta(eng::Vector2(size, size));
-    // A tap needs something to hit.
-    if (object->GetComponent<eng::Image>() == nullptr) object->AddComponent<eng::Image>();
-    object->GetTransform()->SetPosition(eng::Vector3(at.x, at.y, 0));
   }
 
   Controller_Roll_Mere_Handheld_FTUE* Tutorial() const { return ui->handHeldFTUEController.Get(); }
@@ -302,9 +209,8 @@ class HandheldTutorialTest : public match_test_support::MatchRun {
   }
 
   std::unique_ptr<testing_support::UiDriver> taps;
+  board_on_screen::Board_On_Screen onScreen;
   eng::SceneObject* boardObject = nullptr;
-  eng::SceneObject* holder = nullptr;
-  std::shared_ptr<board_test_templates::Templates_Roll_Mere_Board_Test> templates;
   std::vector<Rollmere::Settings_Tooltip> tooltips;
   std::function<void()> onTooltip;
   bool tutorial = true;
