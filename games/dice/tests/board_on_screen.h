@@ -14,6 +14,7 @@
 #include "engine/core/transform.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/texture2d.h"
+#include "engine/text/label.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
@@ -137,6 +138,14 @@ inline bool MakeBoardOnScreen(Rollmere::Manager_Roll_Mere_UI& ui, Board_On_Scree
   buttons->rollButtonSmall = TappableButton(buttonsLayout, "RollSmall");
   buttons->scoreButtonSmall = TappableButton(buttonsLayout, "ScoreSmall");
   buttons->scoreButtonLarge = TappableButton(buttonsLayout, "ScoreLarge");
+  buttons->rollCounterImage1 = Node(buttonsLayout, "Pip1")->AddComponent<eng::Image>();
+  buttons->rollCounterImage2 = Node(buttonsLayout, "Pip2")->AddComponent<eng::Image>();
+  buttons->rollCounterImage3 = Node(buttonsLayout, "Pip3")->AddComponent<eng::Image>();
+  buttons->rollEmpty1 = Node(buttonsLayout, "Empty1")->AddComponent<eng::Image>();
+  buttons->rollEmpty2 = Node(buttonsLayout, "Empty2")->AddComponent<eng::Image>();
+  buttons->rollEmpty3 = Node(buttonsLayout, "Empty3")->AddComponent<eng::Image>();
+  buttons->freeRollButton = TappableButton(buttonsLayout, "FreeRoll");
+  buttons->freeRollCounter = Node(buttons->freeRollButton->GetSceneObject(), "FreeRollText")->AddComponent<eng::Label>();
   buttons->rollButtonHintHighlight = Node(buttonsLayout, "RollHint")->AddComponent<eng::Image>();
   buttons->scoreButtonHintHighlight = Node(buttonsLayout, "ScoreHint")->AddComponent<eng::Image>();
   auto* actions = made.Controller<Rollmere::Controller_Roll_Mere_Action_Button>("ActionButtons", buttons);
@@ -147,6 +156,7 @@ inline bool MakeBoardOnScreen(Rollmere::Manager_Roll_Mere_UI& ui, Board_On_Scree
   Place(placed->rollButtonSmall->GetSceneObject(), eng::Vector2(300, 150));
   Place(placed->scoreButtonSmall->GetSceneObject(), eng::Vector2(800, 150));
   Place(placed->scoreButtonLarge->GetSceneObject(), eng::Vector2(540, 250));
+  Place(placed->freeRollButton->GetSceneObject(), eng::Vector2(1000, 250));
   return true;
 }
 

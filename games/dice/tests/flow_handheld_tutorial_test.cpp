@@ -229,7 +229,12 @@ class StandardMatchOnScreenTest : public HandheldTutorialTest {
         },
         4000));
   }
-  bool Shows(const eng::ObjPtr<eng::Button>& button) const { return button && button->GetSceneObject()->ActiveInHierarchy(); }
+  template <class C>
+  bool Shows(const eng::ObjPtr<C>& part) const { return part && part->GetSceneObject()->ActiveInHierarchy(); }
+  int Pips(Rollmere::Elements_Roll_Mere_Action_Button* buttons) const {
+    return (Shows(buttons->rollCounterImage1) ? 1 : 0) + (Shows(buttons->rollCounterImage2) ? 1 : 0) +
+           (Shows(buttons->rollCounterImage3) ? 1 : 0);
+  }
 };
 
 TEST_F(HandheldTutorialTest, ADieStepWaitsForItsUnheldTargetsAndOtherTapsOnTheBoardDoNothing) {
@@ -452,11 +457,13 @@ TEST_F(StandardMatchOnScreenTest, AWholeGameIsPlayedByTapsOnTheRollButtonsTheDic
     EXPECT_TRUE(Shows(buttons->rollButtonLarge)) << "before the first roll only the large roll button";
     EXPECT_FALSE(Shows(buttons->rollButtonSmall));
     EXPECT_FALSE(Shows(buttons->scoreButtonSmall));
+    EXPECT_EQ(Pips(buttons), 3);
     TapOn(buttons->rollButtonLarge.Get());
     ++rolls;
     Settle();
     EXPECT_TRUE(Shows(buttons->rollButtonSmall)) << "after a roll the small roll and score buttons";
     EXPECT_TRUE(Shows(buttons->scoreButtonSmall));
+    EXPECT_EQ(Pips(buttons), 2);
     TapOn(Die(turn % 5));
     ++holds;
     EXPECT_TRUE(driver->IsDiceHeld(0, turn % 5)) << "a tapped die is held";
@@ -467,6 +474,11 @@ TEST_F(StandardMatchOnScreenTest, AWholeGameIsPlayedByTapsOnTheRollButtonsTheDic
       Settle();
     }
     EXPECT_EQ(driver->humanGameModel()->rollIndex, 3);
+    EXPECT_FALSE(Shows(buttons->rollButtonSmall)) << "after the third roll";
+    EXPECT_TRUE(Shows(buttons->scoreButtonSmall) || Shows(buttons->scoreButtonLarge));
+    if (Shows(buttons->freeRollButton)) {
+      EXPECT_EQ(buttons->freeRollCounter->Text(), "Roll (0/3)");
+    }
     // The open cell that scores most.
     int32_t best = -1;
     int32_t bestScore = -1;
@@ -496,6 +508,19 @@ TEST_F(StandardMatchOnScreenTest, AWholeGameIsPlayedByTapsOnTheRollButtonsTheDic
     int pins = 0;
     for (const auto& opponent : card->opponentScoreCells) pins += opponent.lastScorePinImage->GetSceneObject()->ActiveSelf() ? 1 : 0;
     EXPECT_EQ(pins, 1) << "the bot's last cell carries the pin";
+    // Every scored opponent cell shows the bot's value (the five-of-a-kind row with its bonuses).
+    const Rollmere::Model_Roll_Mere_Game* bot = driver->opponentGameModel();
+    for (T type : match_test_support::StandardCategories()) {
+      const int32_t index = bot->GetIndexFromSlotType(type);
+      if (index < 0 || static_cast<std::size_t>(index) >= card->opponentScoreCells.size()) continue;
+      const std::size_t i = static_cast<std::size_t>(index);
+      const auto& slot = bot->allScoreSlots[i];
+      if (slot.slot.scoredValue == Rollmere::Slot_Roll_Mere_Score::NO_SCORE_YET) continue;
+      const int32_t shown = slot.slotType == T::Quintzo
+                                ? Rollmere::Elements_Roll_Mere_Scorecard::GetScoreToDisplayInQuintzoCell(*bot, bot->numBonusQuintzos)
+                                : slot.slot.scoredValue;
+      EXPECT_EQ(card->opponentScoreCells[i].scoreText->Text(), std::to_string(shown)) << i;
+    }
   }
   EXPECT_TRUE(driver->IsGameComplete());
   EXPECT_EQ(logInput->Count<Corvel::GameLogic::Yacht::DiceRoll>(), rolls);
