@@ -240,7 +240,10 @@ class StandardMatchOnScreenTest : public HandheldTutorialTest {
 TEST_F(HandheldTutorialTest, ADieStepWaitsForItsUnheldTargetsAndOtherTapsOnTheBoardDoNothing) {
   RollOnce();
   driver->SetDiceHeld(0, 2, true);
+  Played();
   Resume(0);
+  frames->TickFor(1.0);
+  EXPECT_TRUE(QueenSoundPlayed()) << "a step with words plays its guide's sound";
   ASSERT_EQ(Hands().size(), 1u) << "die 2 is held already: only die 0 is waited for";
   EXPECT_NEAR(Hands()[0]->GetTransform()->Position().x, Die(0)->GetTransform()->Position().x, 0.5f);
   EXPECT_TRUE(View()->tooltip->ActiveSelf());
