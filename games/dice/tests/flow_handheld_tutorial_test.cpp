@@ -526,6 +526,7 @@ TEST_F(StandardMatchOnScreenTest, AWholeGameIsPlayedByTapsOnTheRollButtonsTheDic
     }
   }
   EXPECT_TRUE(driver->IsGameComplete());
+  EXPECT_GT(Rollmere::Scoring_Roll_Mere::GetTotalScore(driver->opponentGameModel()), 0) << "the bot scored";
   EXPECT_EQ(logInput->Count<Corvel::GameLogic::Yacht::DiceRoll>(), rolls);
   EXPECT_EQ(logInput->Count<Corvel::GameLogic::Yacht::DiceSelect>(), holds);
   EXPECT_EQ(logInput->Count<Corvel::GameLogic::Yacht::ScoreSelected>(), cellTaps);
