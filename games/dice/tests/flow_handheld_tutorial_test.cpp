@@ -367,6 +367,20 @@ TEST_F(HandheldTutorialTest, GoingLeftHandedMovesTheGuideToItsLeftAnchorsAtOnce)
   EXPECT_TRUE(View()->queenTransform->GetSceneObject()->ActiveSelf());
 }
 
+TEST_F(HandheldTutorialTest, ALayoutChangeRebuildsTheStepQuietlyWithItsHandsOnce) {
+  RollOnce();
+  Resume(0);
+  frames->TickFor(1.0);
+  ASSERT_EQ(Hands().size(), 2u);
+  Played();
+  Tutorial()->HandleLayoutChanged(kPhonePortrait);
+  frames->TickFor(1.0);
+  EXPECT_EQ(Hands().size(), 2u) << "the old hands go with the old step";
+  EXPECT_FALSE(QueenSoundPlayed()) << "no sound again";
+  EXPECT_TRUE(View()->tooltip->ActiveSelf());
+  EXPECT_EQ(driver->handheldFTUEStepIndex, 0);
+}
+
 TEST_F(HandheldTutorialTest, ANewDealEndsTheTutorialAndFreesTheBoard) {
   ui->DealNewGame(GameType::Standard, false, true);
   EXPECT_EQ(Tutorial(), nullptr);
