@@ -28,6 +28,8 @@
 #include "games/dice/screens/board/controller_roll_mere_action_button.h"
 #include "games/dice/screens/board/controller_roll_mere_player_tray.h"
 #include "games/dice/screens/board/view_roll_mere_die.h"
+#include "games/dice/screens/flow/box_results_score.h"
+#include "games/dice/screens/flow/controller_checkpoint.h"
 #include "games/dice/screens/board/controller_roll_mere_scorecard.h"
 #include "games/dice/screens/flow/controller_roll_mere_handheld_ftue.h"
 #include "games/dice/screens/steps_roll_mere_handheld_ftue.h"
@@ -131,7 +133,10 @@ class HandheldTutorialTest : public match_test_support::MatchRun {
     ASSERT_NE(driver->handheldFTUESteps, nullptr);
     driver->neverShowAreYouSureWarnings = true;
     if (!tutorial) {
-      // The profile's second standard game.
+      // The profile's second standard game, with checkpoints after turns 3, 6 and 9.
+      MakeCheckpointPopup();
+      driver->defaultCheckpointTurnNumbers = {3, 6, 9};
+      driver->currentCheckpointTurnNumbers = {3, 6, 9};
       statistics.numStandardGamesEverDealt = 1;
       statistics.numPlusGamesEverDealt = 0;
       statistics.numGamesEverDealt = 1;
@@ -214,6 +219,25 @@ class HandheldTutorialTest : public match_test_support::MatchRun {
   std::vector<Rollmere::Settings_Tooltip> tooltips;
   std::function<void()> onTooltip;
   bool tutorial = true;
+
+  void MakeCheckpointPopup() {
+    auto* root = eng::SceneObject::Create("Checkpoint");
+    root->AddComponent<eng::LayoutRect>();
+    auto* templ = root->AddComponent<Rollmere::Controller_Checkpoint>();
+    auto* layouts = eng::SceneObject::Create("Layouts", root);
+    layouts->SetActive(false);
+    eng::SceneObject* layoutObject = Node(layouts, "Phone");
+    auto* layout = layoutObject->AddComponent<Rollmere::Elements_Checkpoint>();
+    layout->_layoutType = kPhonePortrait;
+    layout->playerScoreText = Node(layoutObject, "PlayerText")->AddComponent<eng::Label>();
+    layout->opponentScoreText = Node(layoutObject, "OpponentText")->AddComponent<eng::Label>();
+    layout->continueButton = Node(layoutObject, "Continue")->AddComponent<eng::Button>();
+    layout->playerScoreBox = Node(layoutObject, "PlayerBox")->AddComponent<Rollmere::Box_Results_Score>();
+    layout->opponentScoreBox = Node(layoutObject, "OpponentBox")->AddComponent<Rollmere::Box_Results_Score>();
+    templ->layoutPrefabs.emplace_back(layout);
+    templ->Init(kPhonePortrait, KVXLayout());
+    ui->checkpointPopupController = templ;
+  }
 };
 
 // A whole standard game played by taps on the board alone.
@@ -517,7 +541,27 @@ TEST_F(StandardMatchOnScreenTest, AWholeGameIsPlayedByTapsOnTheRollButtonsTheDic
     eng::Button* score = ui->actionButtonController->GetActiveScoreButtonForGameState();
     ASSERT_NE(score, nullptr);
     ASSERT_TRUE(score->IsInteractable());
+    const int32_t botTurnBefore = driver->opponentGameModel()->turnIndex;
     TapOn(score);
+    // The checkpoint popup after turns 3, 6 and 9 closes itself after 1 s; the bot plays after it.
+    float shownFor = 0.0f;
+    int32_t botTurnWhenClosed = -1;
+    bool wasShown = false;
+    for (int frame = 0; frame < 4000; ++frame) {
+      const bool shownNow = ui->IsViewDisplayed(ui->checkpointPopupController.Get());
+      if (shownNow) shownFor += static_cast<float>(frames->Step());
+      if (wasShown && !shownNow && botTurnWhenClosed < 0) botTurnWhenClosed = driver->opponentGameModel()->turnIndex;
+      wasShown = shownNow;
+      if ((driver->IsPlayerTurn() || driver->IsGameComplete()) && !ui->gameContainer().HasActiveTweeners()) break;
+      frames->Tick();
+    }
+    const bool checkpoint = turn + 1 == 3 || turn + 1 == 6 || turn + 1 == 9;
+    if (checkpoint) {
+      EXPECT_NEAR(shownFor, 1.0f, 0.3f) << "the checkpoint popup closes itself";
+      EXPECT_EQ(botTurnWhenClosed, botTurnBefore) << "the bot's turn comes after it";
+    } else {
+      EXPECT_FLOAT_EQ(shownFor, 0.0f);
+    }
     Settle();
     EXPECT_EQ(driver->humanGameModel()->allScoreSlots[static_cast<std::size_t>(best)].slot.scoredValue, bestScore);
     EXPECT_EQ(cell.scoreText->Text(), std::to_string(bestScore)) << "the cell holds the entered value";
