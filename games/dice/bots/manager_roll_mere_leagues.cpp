@@ -4,6 +4,7 @@
 #include "games/dice/app/port_roll_mere_game_logic.h"
 #include "games/dice/match/state_roll_mere_game.h"
 #include "games/dice/model/scoring_roll_mere.h"
+#include "games/dice/screens/manager_roll_mere_ui.h"
 
 namespace Rollmere {
 
@@ -78,6 +79,10 @@ void Manager_Roll_Mere_Leagues::HandleGameComplete() {
   for (const auto& player : leaguesPlayers) players.push_back(player.get());
   UpdateLeaguesPointsForGameResult(players);
   OnLeaguesGameCompleted();
+}
+
+void Manager_Roll_Mere_Leagues::RefreshCashBubble() {
+  if (auto ui = Manager_Roll_Mere_UI::gameInstance()) ui->RefreshCashBubble();
 }
 
 }  // namespace Rollmere

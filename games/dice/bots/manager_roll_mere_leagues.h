@@ -55,6 +55,8 @@ class Manager_Roll_Mere_Leagues : public ZVM::Leagues::Manager_ZVM_Leagues {
   void DealNextLeaguesGame() override;
   bool IsLeaguesGameActive() override;
   bool IsCurrentDealLeaguesGame() override { return true; }
+  // The dice UI manager's cash bubble (after a rewarded video of the hub); nothing without it.
+  void RefreshCashBubble() override;
   // The active opponents are left out of the choice, with any invalidated players given.
   void AssignLeaguesPlayers(const std::vector<ZVM::Leagues::Data_ZVM_Leagues_Participant>* newPlayers,
                             const std::vector<std::vector<ZVM::Leagues::Data_ZVM_Leagues_Participant>>* prioritized,

@@ -1299,6 +1299,13 @@ void Logic_Roll_Mere_Game::HandleCheckpointStarted() {
   SaveNow();
 }
 
+void Logic_Roll_Mere_Game::HandleCheckpointSequenceCompleted() {
+  if (activeGameState_.gameType != GameType::Standard || !checkpointPending) return;
+  Manager_Roll_Mere_UI* ui = UI();
+  if (ui == nullptr || !ui->checkpointPopupController) return;
+  ui->ShowCheckpointPopup();
+}
+
 void Logic_Roll_Mere_Game::OnCheckpointDismissed() {
   isPendingWheelSpin = false;
   if (!IsGameInProgress()) return;

@@ -124,7 +124,10 @@ class Logic_Roll_Mere_Game : public KVX::KVXSingletonManagerBehaviour<Logic_Roll
   bool IsEndOfGameSequencePlaying() const { return endOfGameSequenceQueue.IsSequencePlaying(); }
   void AttemptToSkipCheckpointSequence();
   void AttemptToSkipEndOfGameSequence();
-  void HandleCheckpointSequenceCompleted() {}
+  // The checkpoint's queued steps are over: in a standard game the checkpoint popup shows, and
+  // its dismissal lets the match go on (without it the match would wait at the checkpoint for
+  // good). Plus games go on through the wheel.
+  void HandleCheckpointSequenceCompleted();
   // The end of the match's steps are over: the HUD comes back and the results screen opens.
   void HandleEndOfGameSequenceCompleted();
 

@@ -55,6 +55,8 @@
 #include "games/dice/app/statistics_roll_mere.h"
 #include "games/dice/match/logic_roll_mere_game.h"
 #include "games/dice/screens/view_roll_mere_embedded_window.h"
+#include "games/dice/screens/flow/controller_roll_mere_handheld_ftue.h"
+#include "games/dice/screens/flow/controller_roll_mere_onboarding_popups.h"
 #include "games/session/common/popup_continue_game.h"
 #include "games/session/replay/bar_ui_replay_control.h"
 
@@ -431,6 +433,13 @@ void Manager_Roll_Mere_UI::DoFirstUpdate() {
     eng::SceneObject* board = container_.rectTransform ? container_.rectTransform->GetSceneObject() : nullptr;
     if (board == nullptr && uiRoot() != nullptr) board = uiRoot()->GetSceneObject();
     // The dice popups wait switched off under the UI root.
+    if (defs.ftueFlushPopupPath.IsSet()) {
+      if (auto* popup = InstantiateMultiLayoutUI<Controller_Roll_Mere_FTUE_Flush>(&defs.ftueFlushPopupPath)) {
+        flushPopupController = popup;
+        popup->GetSceneObject()->SetActive(false);
+      }
+      if (!self) return;
+    }
     if (defs.checkpointPopupPath.IsSet()) {
       if (Controller_Checkpoint* checkpoint = InstantiateMultiLayoutUI<Controller_Checkpoint>(&defs.checkpointPopupPath)) {
         checkpointPopupController = checkpoint;
@@ -827,6 +836,8 @@ void Manager_Roll_Mere_UI::OnScreenSizeChanged() {
   if (!self) return;
   if (ZVM::Shell::Controller_ZVM_Toolbar* bar = toolbar()) bar->HandleHandednessChanged(handedness);
   if (!self) return;
+  if (Controller_Roll_Mere_Handheld_FTUE* ftue = handHeldFTUEController.Get()) ftue->HandleHandednessChanged(handedness);
+  if (!self) return;
   PositionHintBannerOnScorecard();
 }
 
@@ -1130,6 +1141,8 @@ void Manager_Roll_Mere_UI::DealNewGame(GameType gameType, bool argIsFTUE, bool s
     DismissView(wheel, nullptr, nullptr, true, true, true);
     if (!self) return;
   }
+  EndHandHeldFTUE();
+  if (!self) return;
   if (skipLeaguesHub) {
     if (auto* leagues = ZVM::Leagues::Manager_ZVM_Leagues::instance().Get()) leagues->DealNextLeaguesGame();
   } else {
@@ -1415,6 +1428,65 @@ void Manager_Roll_Mere_UI::ShowCheckpointPopup() {
 void Manager_Roll_Mere_UI::DismissCheckpointPopup() {
   Controller_Checkpoint* popup = checkpointPopupController.Get();
   if (popup != nullptr && IsViewDisplayed(popup)) popup->Dismiss();
+}
+
+}  // namespace Rollmere
+
+namespace Rollmere {
+
+void Manager_Roll_Mere_UI::ShowHandHeldFTUE() {
+  Record("ShowHandHeldFTUE");
+  if (handHeldFTUEController || !_prefabDefs || !_prefabDefs->handheldClassicFtuePath.IsSet()) return;
+  eng::SceneObject* board = container_.rectTransform ? container_.rectTransform->GetSceneObject() : nullptr;
+  if (board == nullptr && uiRoot() != nullptr) board = uiRoot()->GetSceneObject();
+  const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
+  auto* ftue = manager_ui_cpp::Instantiate<Controller_Roll_Mere_Handheld_FTUE>(_prefabDefs->handheldClassicFtuePath, board);
+  if (ftue == nullptr) return;
+  const eng::ObjPtr<Controller_Roll_Mere_Handheld_FTUE> made(ftue);
+  handHeldFTUEController = ftue;
+  ftue->GetSceneObject()->SetActive(true);
+  if (!self || !made) return;
+  ftue->Init(currentLayout, supportedLayouts());
+  if (!self || !made) return;
+  made->SetupCurrentStep(true, true);
+}
+
+void Manager_Roll_Mere_UI::EndHandHeldFTUE() {
+  if (Controller_Roll_Mere_Handheld_FTUE* ftue = handHeldFTUEController.Get()) ftue->EndHandheldFTUE();
+  handHeldFTUEController = nullptr;
+}
+
+void Manager_Roll_Mere_UI::ShowOnboardingPopup(GameType targetGameType) {
+  Record("ShowOnboardingPopup(" + std::to_string(static_cast<int32_t>(targetGameType)) + ")");
+  if (Controller_Roll_Mere_Onboarding_Popup* shown = onboardingPopupController.Get(); shown != nullptr && IsViewDisplayed(shown)) {
+    return;
+  }
+  if (!_prefabDefs || !_prefabDefs->onboardingPopupPath.IsSet()) return;
+  const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
+  auto* popup = InstantiateMultiLayoutUI<Controller_Roll_Mere_Onboarding_Popup>(&_prefabDefs->onboardingPopupPath);
+  if (!self || popup == nullptr) return;
+  onboardingPopupController = popup;
+  popup->SetOnCloseButtonPressed([] { manager_ui_cpp::PlayDiceSound(&Hooks_Roll_Mere_Audio::popupCloseSound); });
+  const GameType dealt = targetGameType != GameType::Standard ? GameType::Plus : GameType::Standard;
+  popup->SetOnDealButtonPressed([self, dealt] {
+    manager_ui_cpp::PlayDiceSound(&Hooks_Roll_Mere_Audio::onboardingPopupDealSound);
+    if (Manager_Roll_Mere_UI* ui = self.Get()) ui->DealNewGameFromPlayMenu(dealt, true, true);
+  });
+  popup->SetGameType(targetGameType);
+  manager_ui_cpp::PlayDiceSound(&Hooks_Roll_Mere_Audio::onboardingPopupSound);
+  if (!self || !onboardingPopupController) return;
+  ShowView(onboardingPopupController.Get(), nullptr, nullptr, true, false);
+}
+
+void Manager_Roll_Mere_UI::ShowHowToFlushPopup() {
+  Record("ShowHowToFlushPopup");
+  Controller_Roll_Mere_FTUE_Flush* popup = flushPopupController.Get();
+  if (popup == nullptr || IsViewDisplayed(popup)) return;
+  ShowView(popup, nullptr, nullptr, true, true);
+}
+
+void Manager_Roll_Mere_UI::RefreshCashBubble() {
+  if (Controller_Roll_Mere_Game_Info_Panel* panel = gameInfoPanelController.Get()) panel->ShowCashBubble();
 }
 
 }  // namespace Rollmere

@@ -58,6 +58,9 @@ class Controller_Roll_Mere_Wheel_Page;
 class Controller_Roll_Mere_Customization;
 class Controller_Roll_Mere_Die_Face_Preview_Popup;
 class Controller_Roll_Mere_Unlock_Popup;
+class Controller_Roll_Mere_Handheld_FTUE;
+class Controller_Roll_Mere_Onboarding_Popup;
+class Controller_Roll_Mere_FTUE_Flush;
 
 // The board on screen: one of the UI manager's long-lived views, switched off while a
 // full-screen view covers it and on again when that view goes. It does nothing itself.
@@ -204,8 +207,22 @@ class Manager_Roll_Mere_UI : public ZVM::Shell::Manager_ZVM_Standard_UI {
   void CloseWelcomePopup();
   // The paged how-to-play popup for a game type: its close dismisses it, then runs argDoneCallback.
   void ShowHowToPlayPopup(GameType type, int32_t startPage, bool keepOpenUntilEnd, std::function<void()> argDoneCallback);
-  void ShowHandHeldFTUE() { Record("ShowHandHeldFTUE"); }
-  void ShowHowToFlushPopup() { Record("ShowHowToFlushPopup"); }
+  // The hand-held tutorial, made under the board from its template (a tutorial already
+  // running is kept), set up again with animation and sound.
+  void ShowHandHeldFTUE();
+  eng::ObjPtr<Controller_Roll_Mere_Handheld_FTUE> handHeldFTUEController;
+  // The hand-held tutorial goes (a new deal, a skipped tutorial); nothing without one.
+  void EndHandHeldFTUE();
+  // Unless one shows already: the onboarding popup of the game type from its template; its
+  // close plays the close sound, its deal the deal sound and then deals a tutorial game of the
+  // type (plus for any type but standard) without the leagues hub.
+  void ShowOnboardingPopup(GameType targetGameType);
+  eng::ObjPtr<Controller_Roll_Mere_Onboarding_Popup> onboardingPopupController;
+  // The flush how-to popup (made at the first update from its template), unless it shows.
+  void ShowHowToFlushPopup();
+  eng::ObjPtr<Controller_Roll_Mere_FTUE_Flush> flushPopupController;
+  // The info panel's cash bubble shows.
+  void RefreshCashBubble();
   // The face wheel page (made at the first update from its template), drawn with the match's
   // wheel and shown unless it shows already; the spin button stops taking taps.
   void ShowWheelPopup();

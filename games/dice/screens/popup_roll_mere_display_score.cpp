@@ -53,6 +53,9 @@ ZVM::Shell::Controller_ZVM_DisplayScore* BuildTemplate() {
   elements->tipsText = Child(layout, "tipsText");
   elements->comfirmBtn = ButtonNamed(layout, "comfirmBtn");
   elements->retryBtn = ButtonNamed(layout, "retryBtn");
+  // The layout is the template the shown copy is made from: it never shows itself, or an empty
+  // copy of the popup would lie over the filled one and take its taps.
+  layout->SetActive(false);
   controller->layoutPrefabs.emplace_back(elements);
   return controller;
 }

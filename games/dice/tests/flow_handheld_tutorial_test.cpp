@@ -1,0 +1,594 @@
+// The hand-held first game over a running standard tutorial game: a full-screen canvas with the
+// board's score card, player tray and action buttons built the way their templates are, the
+// tutorial made by the dice UI manager from its template, the shipped six-step test tutorial,
+// and taps given as touches on the screen.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/asset_registry.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/transform.h"
+#include "engine/graphics/sprite.h"
+#include "engine/graphics/texture2d.h"
+#include "engine/text/label.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_rect.h"
+#include "engine/ui/selectable.h"
+#include "framework/core/kvx_input_manager.h"
+#include "games/dice/app/settings_roll_mere_user.h"
+#include "games/dice/screens/board/controller_roll_mere_action_button.h"
+#include "games/dice/screens/board/controller_roll_mere_player_tray.h"
+#include "games/dice/screens/board/view_roll_mere_die.h"
+#include "games/dice/screens/flow/box_results_score.h"
+#include "games/dice/screens/flow/controller_checkpoint.h"
+#include "games/dice/screens/board/controller_roll_mere_scorecard.h"
+#include "games/dice/screens/flow/controller_roll_mere_handheld_ftue.h"
+#include "games/dice/screens/steps_roll_mere_handheld_ftue.h"
+#include "games/dice/tests/board_on_screen.h"
+#include "games/dice/tests/board_test_templates.h"
+#include "games/dice/tests/match_test_support.h"
+#include "games/dice/model/scoring_roll_mere.h"
+#include "games/rules/dice/yacht_game_log.h"
+#include "testing/ui_driver.h"
+
+namespace flow_handheld_tutorial_test {
+
+using KVX::KVXLayout;
+using Rollmere::Container_Roll_Mere_FTUE_Hand;
+using Rollmere::Controller_Roll_Mere_Handheld_FTUE;
+using Rollmere::Elements_Roll_Mere_Handheld_FTUE;
+using Rollmere::GameType;
+using T = Rollmere::Slot_Roll_Mere_ScoreType;
+using board_on_screen::Node;
+using board_on_screen::Square;
+using board_on_screen::Stretch;
+
+const KVXLayout kPhonePortrait(KVXLayout::LayoutDevices::Phone, KVXLayout::LayoutOrientations::Portrait,
+                               KVXLayout::LayoutAspectRatios::Any);
+constexpr const char* kTemplate = "UI/Dice/HandheldTest";
+
+// The tutorial's template: the full-board button, the guide with its four anchors, the
+// tooltip and the hand.
+eng::SceneObject* TutorialTemplate() {
+  eng::SceneObject* root = Node(nullptr, "Handheld");
+  root->SetActive(false);
+  auto* ftue = root->AddComponent<Controller_Roll_Mere_Handheld_FTUE>();
+  ftue->happyQueenSprite = Square();
+  ftue->thinkingQueenSprite = Square();
+  ftue->determinedQueenSprite = Square();
+  eng::SceneObject* blocker = Node(root, "Blocker");
+  Stretch(blocker);
+  ftue->raycastBlockButton = blocker->AddComponent<eng::Button>();
+  ftue->raycastBlockButton->SetTargetGraphic(blocker->AddComponent<eng::Image>());
+  eng::SceneObject* layouts = Node(root, "Layouts");
+  eng::SceneObject* phone = Node(layouts, "Phone");
+  auto* view = phone->AddComponent<Elements_Roll_Mere_Handheld_FTUE>();
+  view->_layoutType = kPhonePortrait;
+  eng::SceneObject* queen = Node(phone, "Queen");
+  view->queenTransform = queen->GetTransform();
+  view->queenImage = queen->AddComponent<eng::Image>();
+  auto anchor = [&](const char* name, float x) {
+    eng::SceneObject* object = Node(phone, name);
+    object->GetTransform()->SetLocalPosition(eng::Vector3(x, 100, 0));
+    return object->GetTransform();
+  };
+  view->queenOutTransform = anchor("QueenOut", 900);
+  view->queenInTransform = anchor("QueenIn", 600);
+  view->queenOutTransformLeft = anchor("QueenOutLeft", -900);
+  view->queenInTransformLeft = anchor("QueenInLeft", -600);
+  view->hasAlternateLeftHandAnchors = true;
+  eng::SceneObject* container = Node(phone, "TooltipContainer");
+  view->tooltipContainer = container->GetTransform();
+  view->tooltipContainerTransformPositionDefault = eng::Vector3(300, 0, 0);
+  view->tooltipContainerTransformPositionLeft = eng::Vector3(-300, 0, 0);
+  eng::SceneObject* tooltip = Node(container, "Tooltip");
+  view->tooltip = tooltip;
+  view->tooltipText = Node(tooltip, "TooltipText")->AddComponent<eng::Label>();
+  tooltip->SetActive(false);
+  view->handsParent = Node(phone, "Hands")->GetTransform();
+  eng::SceneObject* hand = Node(phone, "Hand");
+  auto* pointer = hand->AddComponent<Container_Roll_Mere_FTUE_Hand>();
+  pointer->canvasGroup = hand->AddComponent<eng::CanvasGroup>();
+  pointer->handTransform = hand->GetTransform();
+  pointer->handImage = Node(hand, "HandImage")->AddComponent<eng::Image>();
+  pointer->localPosHandMax = eng::Vector3(0, 20, 0);
+  pointer->localPosHandMin = eng::Vector3(0, 0, 0);
+  hand->SetActive(false);
+  view->handTemplate = pointer;
+  view->downwardHandSprite = Square();
+  view->upwardHandSprite = Square();
+  ftue->layoutPrefabs.emplace_back(view);
+  return root;
+}
+
+class HandheldTutorialTest : public match_test_support::MatchRun {
+ public:
+  void SetUp() override {
+    MatchRun::SetUp();
+    KVX::KVXUIManager::currentLayout = kPhonePortrait;
+    taps = std::make_unique<testing_support::UiDriver>(*frames);
+    Rollmere::Settings_Roll_Mere_User::instance().handednessPreference = KVX::KVXHandedness::Right;
+    if (!KVX::KVXInputManager::instance()) eng::SceneObject::Create("Input")->AddComponent<KVX::KVXInputManager>();
+    ASSERT_TRUE(board_on_screen::MakeBoardOnScreen(*ui, onScreen));
+    boardObject = onScreen.board;
+    eng::AssetRegistry::RegisterTemplate(kTemplate, [] { return TutorialTemplate(); });
+    auto defs = ui->_prefabDefs ? std::make_shared<Rollmere::Definitions_Roll_Mere_Lazy_Loading>(*ui->_prefabDefs)
+                                : std::make_shared<Rollmere::Definitions_Roll_Mere_Lazy_Loading>();
+    defs->handheldClassicFtuePath.SetAssetPath(std::string("Assets/Game/Resources/") + kTemplate + ".prefab");
+    ui->_prefabDefs = defs;
+    ui->tooltipDisplayer = [this](const Rollmere::Settings_Tooltip& settings) {
+      tooltips.push_back(settings);
+      if (onTooltip) onTooltip();
+    };
+    driver->handheldFTUESteps = Rollmere::Steps_Roll_Mere_Handheld_FTUE::Load("Settings/Dice/HandheldTestSteps");
+    ASSERT_NE(driver->handheldFTUESteps, nullptr);
+    driver->neverShowAreYouSureWarnings = true;
+    if (!tutorial) {
+      // The profile's second standard game, with checkpoints after turns 3, 6 and 9.
+      MakeCheckpointPopup();
+      driver->defaultCheckpointTurnNumbers = {3, 6, 9};
+      driver->currentCheckpointTurnNumbers = {3, 6, 9};
+      statistics.numStandardGamesEverDealt = 1;
+      statistics.numPlusGamesEverDealt = 0;
+      statistics.numGamesEverDealt = 1;
+      driver->activeGameState()->SetGameType(GameType::Standard);
+      driver->DealNextGame();
+      ASSERT_TRUE(WaitForPlayerTurn());
+      ASSERT_EQ(Tutorial(), nullptr);
+      return;
+    }
+    driver->handheldFTUETypeForStandard = true;
+    statistics.numStandardGamesEverDealt = 0;
+    statistics.numPlusGamesEverDealt = 0;
+    statistics.numGamesEverDealt = 0;
+    driver->activeGameState()->SetGameType(GameType::Standard);
+    driver->DealNextGame();
+    ASSERT_TRUE(WaitForPlayerTurn());
+    ui->AnswerSkipTutorial(false);
+    ASSERT_TRUE(driver->IsInHandheldTutorial());
+    ASSERT_TRUE(Tutorial()) << "the match asks for the tutorial when the player's turn begins";
+  }
+  void TearDown() override {
+    eng::AssetRegistry::Unregister(kTemplate);
+    Rollmere::Settings_Roll_Mere_User::instance().handednessPreference = KVX::KVXHandedness::Right;
+    MatchRun::TearDown();
+    KVX::KVXUIManager::currentLayout = KVXLayout();
+  }
+
+  Controller_Roll_Mere_Handheld_FTUE* Tutorial() const { return ui->handHeldFTUEController.Get(); }
+  Elements_Roll_Mere_Handheld_FTUE* View() const { return Tutorial() ? Tutorial()->currentlyDisplayedElement() : nullptr; }
+  eng::Button* Die(int32_t index) const { return ui->dicePlayerTray->GetButtonForDieIndex(index); }
+  eng::Transform* Holder(int32_t index) const {
+    eng::Transform* holder = ui->dicePlayerTray->GetTransformOfDice(index);
+    EXPECT_NE(holder, nullptr);
+    return holder != nullptr ? holder : boardObject->GetTransform();
+  }
+  int32_t SlotIndex(T type) const { return driver->humanGameModel()->GetIndexFromSlotType(type); }
+  eng::Button* Icon(T type) const { return ui->scoreCardController->GetButtonOfScoreCategory(SlotIndex(type)); }
+
+  void TapOn(eng::Component* target) {
+    ASSERT_NE(target, nullptr);
+    taps->TapAt(taps->ScreenCenter(*target->GetSceneObject()));
+    frames->Tick();
+  }
+  // The resumed game's way: the tutorial made anew at the driver's step.
+  void Resume(int32_t step) {
+    if (Controller_Roll_Mere_Handheld_FTUE* shown = Tutorial()) eng::DestroyImmediate(shown->GetSceneObject());
+    frames->Tick();
+    driver->handheldFTUEStepIndex = step;
+    ui->ShowHandHeldFTUE();
+    ASSERT_NE(Tutorial(), nullptr);
+  }
+  void RollOnce() {
+    driver->OnRollButtonPressed();
+    ASSERT_TRUE(WaitForPlayerTurn());
+    for (int i = 0; i < 600 && ui->gameContainer().HasActiveTweeners(); ++i) frames->Tick();
+  }
+  // The hands now listed, and the ones still on screen.
+  std::vector<Container_Roll_Mere_FTUE_Hand*> Hands() const {
+    std::vector<Container_Roll_Mere_FTUE_Hand*> hands;
+    if (Elements_Roll_Mere_Handheld_FTUE* view = View()) {
+      for (const auto& hand : view->activeHands) {
+        if (hand) hands.push_back(hand.Get());
+      }
+    }
+    return hands;
+  }
+  bool QueenSoundPlayed() {
+    const std::vector<Rollmere::HookPtr> played = Played();
+    EXPECT_NE(audioHooks, nullptr);
+    if (!audioHooks) return false;
+    const auto& queen = audioHooks->queenTooltipSounds;
+    return std::any_of(played.begin(), played.end(), [&queen](const Rollmere::HookPtr& hook) {
+      return hook && std::find(queen.begin(), queen.end(), hook) != queen.end();
+    });
+  }
+
+  std::unique_ptr<testing_support::UiDriver> taps;
+  board_on_screen::Board_On_Screen onScreen;
+  eng::SceneObject* boardObject = nullptr;
+  std::vector<Rollmere::Settings_Tooltip> tooltips;
+  std::function<void()> onTooltip;
+  bool tutorial = true;
+
+  void MakeCheckpointPopup() {
+    auto* root = eng::SceneObject::Create("Checkpoint");
+    root->AddComponent<eng::LayoutRect>();
+    auto* templ = root->AddComponent<Rollmere::Controller_Checkpoint>();
+    auto* layouts = eng::SceneObject::Create("Layouts", root);
+    layouts->SetActive(false);
+    eng::SceneObject* layoutObject = Node(layouts, "Phone");
+    auto* layout = layoutObject->AddComponent<Rollmere::Elements_Checkpoint>();
+    layout->_layoutType = kPhonePortrait;
+    layout->playerScoreText = Node(layoutObject, "PlayerText")->AddComponent<eng::Label>();
+    layout->opponentScoreText = Node(layoutObject, "OpponentText")->AddComponent<eng::Label>();
+    layout->continueButton = Node(layoutObject, "Continue")->AddComponent<eng::Button>();
+    layout->playerScoreBox = Node(layoutObject, "PlayerBox")->AddComponent<Rollmere::Box_Results_Score>();
+    layout->opponentScoreBox = Node(layoutObject, "OpponentBox")->AddComponent<Rollmere::Box_Results_Score>();
+    templ->layoutPrefabs.emplace_back(layout);
+    templ->Init(kPhonePortrait, KVXLayout());
+    ui->checkpointPopupController = templ;
+  }
+};
+
+// A whole standard game played by taps on the board alone.
+class StandardMatchOnScreenTest : public HandheldTutorialTest {
+ public:
+  StandardMatchOnScreenTest() { tutorial = false; }
+
+  // Frames until the player may act and nothing on the board moves.
+  void Settle() {
+    ASSERT_TRUE(frames->TickUntil(
+        [this] {
+          return (driver->IsPlayerTurn() || driver->IsGameComplete()) && !ui->gameContainer().HasActiveTweeners();
+        },
+        4000));
+  }
+  template <class C>
+  bool Shows(const eng::ObjPtr<C>& part) const { return part && part->GetSceneObject()->ActiveInHierarchy(); }
+  int Pips(Rollmere::Elements_Roll_Mere_Action_Button* buttons) const {
+    return (Shows(buttons->rollCounterImage1) ? 1 : 0) + (Shows(buttons->rollCounterImage2) ? 1 : 0) +
+           (Shows(buttons->rollCounterImage3) ? 1 : 0);
+  }
+};
+
+TEST_F(HandheldTutorialTest, ADieStepWaitsForItsUnheldTargetsAndOtherTapsOnTheBoardDoNothing) {
+  RollOnce();
+  driver->SetDiceHeld(0, 2, true);
+  Played();
+  Resume(0);
+  frames->TickFor(1.0);
+  EXPECT_TRUE(QueenSoundPlayed()) << "a step with words plays its guide's sound";
+  ASSERT_EQ(Hands().size(), 1u) << "die 2 is held already: only die 0 is waited for";
+  EXPECT_NEAR(Hands()[0]->GetTransform()->Position().x, Die(0)->GetTransform()->Position().x, 0.5f);
+  EXPECT_TRUE(View()->tooltip->ActiveSelf());
+  EXPECT_EQ(View()->tooltipText->Text(), Loc("ROLLMERE_HOW_TO_WHEEL_TITLE"));
+
+  TapOn(Die(1));
+  EXPECT_FALSE(driver->IsDiceHeld(0, 1)) << "a die the step does not name takes no tap";
+  EXPECT_EQ(driver->handheldFTUEStepIndex, 0);
+  TapOn(Icon(T::Chance));
+  ASSERT_EQ(tooltips.size(), 1u) << "the category icons keep their tooltips";
+  EXPECT_EQ(tooltips[0].text.locKey(), KVX::Localization::LocKeyFromName("ROLLMERE_TOOLTIP_CHANCE"));
+  EXPECT_EQ(driver->handheldFTUEStepIndex, 0);
+
+  TapOn(Die(0));
+  EXPECT_TRUE(driver->IsDiceHeld(0, 0)) << "the press reaches the die";
+  EXPECT_EQ(driver->handheldFTUEStepIndex, 1);
+}
+
+TEST_F(HandheldTutorialTest, AFooterStepPointsADownwardHandAfterThreeSecondsAndHighlightsTheButtonWithoutWords) {
+  RollOnce();
+  Played();
+  Resume(1);
+  EXPECT_FALSE(View()->tooltip->ActiveSelf()) << "an empty text shows no tooltip";
+  frames->TickFor(1.0);
+  EXPECT_FALSE(QueenSoundPlayed()) << "and plays no sound";
+  const std::vector<Container_Roll_Mere_FTUE_Hand*> hands = Hands();
+  ASSERT_EQ(hands.size(), 1u);
+  ASSERT_TRUE(hands[0]->handImage);
+  EXPECT_EQ(hands[0]->handImage->GetSprite(), View()->downwardHandSprite);
+  EXPECT_NEAR(std::fabs(hands[0]->GetTransform()->LocalEulerAngles().z), 180.0f, 0.5f);
+  eng::Button* roll = ui->actionButtonController->GetActiveRollButtonForGameState();
+  ASSERT_NE(roll, nullptr);
+  EXPECT_NEAR(hands[0]->GetTransform()->Position().x, roll->GetTransform()->Position().x, 0.5f);
+  EXPECT_TRUE(ui->actionButtonController->currentlyDisplayedElement()->rollButtonHintHighlight->GetSceneObject()->ActiveSelf())
+      << "highlighted";
+  std::vector<float> rest;
+  for (int32_t die = 0; die < 5; ++die) rest.push_back(Holder(die)->LocalEulerAngles().z);
+  EXPECT_FLOAT_EQ(hands[0]->GetAlpha(), 0.0f) << "1 s in";
+  frames->TickFor(1.8);
+  EXPECT_FLOAT_EQ(hands[0]->GetAlpha(), 0.0f) << "2.8 s in";
+  for (int32_t die = 0; die < 5; ++die) EXPECT_FLOAT_EQ(Holder(die)->LocalEulerAngles().z, rest[static_cast<std::size_t>(die)]) << "nothing shakes";
+  frames->TickFor(0.8);
+  EXPECT_FLOAT_EQ(hands[0]->GetAlpha(), 1.0f) << "3.6 s in";
+
+  const int32_t rollsBefore = driver->humanGameModel()->rollIndex;
+  TapOn(roll);
+  ASSERT_TRUE(WaitForPlayerTurn());
+  EXPECT_EQ(driver->humanGameModel()->rollIndex, rollsBefore + 1) << "the press rolls";
+  EXPECT_EQ(driver->handheldFTUEStepIndex, 2);
+}
+
+TEST_F(HandheldTutorialTest, TheTargetDiceShakeTenDegreesAfterTheirDelayThenRestAndShakeAgain) {
+  RollOnce();
+  Resume(0);
+  // 0.75 s + the step's 0.35 s, then 0.5 s of shaking.
+  auto angle = [this](int32_t die) {
+    float z = Holder(die)->LocalEulerAngles().z;
+    return z > 180.0f ? z - 360.0f : z;
+  };
+  const float rest0 = angle(0);
+  const float rest1 = angle(1);
+  frames->TickFor(1.0);
+  EXPECT_FLOAT_EQ(angle(0), rest0) << "still waiting";
+  frames->TickFor(0.35);
+  EXPECT_GT(std::fabs(angle(0)), 0.5f);
+  EXPECT_LE(std::fabs(angle(0)), 10.01f);
+  EXPECT_GT(std::fabs(angle(2)), 0.5f);
+  EXPECT_FLOAT_EQ(angle(1), rest1) << "not a target";
+  frames->TickFor(0.4);
+  EXPECT_NEAR(angle(0), 0.0f, 0.01f) << "a shake ends unturned";
+  // Rest 1.1 s, then the next round.
+  float widest = 0.0f;
+  frames->TickFor(0.9);
+  EXPECT_NEAR(angle(0), 0.0f, 0.01f) << "resting";
+  for (int i = 0; i < 12; ++i) {
+    frames->TickFor(0.05);
+    widest = std::max(widest, std::fabs(angle(0)));
+  }
+  EXPECT_GT(widest, 5.0f) << "and comes again";
+  EXPECT_LE(widest, 10.01f);
+}
+
+TEST_F(HandheldTutorialTest, ATooltipStepGoesOnAtAnyTouchButTheLastStepEndsOnlyOnItsTargetsPress) {
+  Resume(3);
+  taps->TapAt(eng::Vector2(1000, 1000));
+  frames->Tick();
+  EXPECT_EQ(driver->handheldFTUEStepIndex, 4) << "a touch anywhere";
+
+  RollOnce();
+  driver->OnScorecardSlotClicked(SlotIndex(T::Threes));
+  Resume(5);
+  taps->TapAt(eng::Vector2(1000, 1000));
+  frames->Tick();
+  ASSERT_NE(Tutorial(), nullptr) << "a touch does not end the last step";
+  EXPECT_FALSE(driver->hasCompletedHandheldFTUE);
+  eng::Button* score = ui->actionButtonController->GetActiveScoreButtonForGameState();
+  ASSERT_TRUE(score->IsInteractable());
+  ASSERT_EQ(Tutorial()->stepsOfButtonsInFTUE().size(), 1u);
+  EXPECT_EQ(Tutorial()->stepsOfButtonsInFTUE()[0].button.Get(), score);
+  TapOn(score);
+  EXPECT_EQ(Tutorial(), nullptr) << "its press ends the tutorial";
+  EXPECT_TRUE(driver->hasCompletedHandheldFTUE);
+  EXPECT_NE(driver->humanGameModel()->allScoreSlots[static_cast<std::size_t>(SlotIndex(T::Threes))].slot.scoredValue,
+            Rollmere::Slot_Roll_Mere_Score::NO_SCORE_YET)
+      << "and scores";
+  frames->Tick();
+  ASSERT_TRUE(WaitForPlayerTurn());
+  RollOnce();
+  TapOn(Die(1));
+  EXPECT_TRUE(driver->IsDiceHeld(0, 1)) << "the board takes taps again";
+}
+
+TEST_F(HandheldTutorialTest, GoingLeftHandedMovesTheGuideToItsLeftAnchorsAtOnce) {
+  Resume(0);
+  EXPECT_FLOAT_EQ(View()->queenTransform->LocalPosition().x, 600.0f);
+  EXPECT_FLOAT_EQ(View()->tooltipContainer->LocalPosition().x, 300.0f);
+  Rollmere::Settings_Roll_Mere_User::instance().handednessPreference = KVX::KVXHandedness::Left;
+  ui->OnScreenSizeChanged();
+  EXPECT_FLOAT_EQ(View()->queenTransform->LocalPosition().x, -600.0f);
+  EXPECT_FLOAT_EQ(View()->tooltipContainer->LocalPosition().x, -300.0f);
+  EXPECT_TRUE(View()->queenTransform->GetSceneObject()->ActiveSelf());
+}
+
+TEST_F(HandheldTutorialTest, ALayoutChangeRebuildsTheStepQuietlyWithItsHandsOnce) {
+  RollOnce();
+  Resume(0);
+  frames->TickFor(1.0);
+  ASSERT_EQ(Hands().size(), 2u);
+  Played();
+  Tutorial()->HandleLayoutChanged(kPhonePortrait);
+  frames->TickFor(1.0);
+  EXPECT_EQ(Hands().size(), 2u) << "the old hands go with the old step";
+  EXPECT_FALSE(QueenSoundPlayed()) << "no sound again";
+  EXPECT_TRUE(View()->tooltip->ActiveSelf());
+  EXPECT_EQ(driver->handheldFTUEStepIndex, 0);
+}
+
+TEST_F(HandheldTutorialTest, ANewDealEndsTheTutorialAndFreesTheBoard) {
+  ui->DealNewGame(GameType::Standard, false, true);
+  EXPECT_EQ(Tutorial(), nullptr);
+  EXPECT_TRUE(driver->hasCompletedHandheldFTUE);
+  ASSERT_TRUE(WaitForPlayerTurn());
+  RollOnce();
+  TapOn(Die(3));
+  EXPECT_TRUE(driver->IsDiceHeld(0, 3)) << "nothing covers the board";
+}
+
+// Whatever a press or a tooltip leads to may take the tutorial away while it is still at work.
+TEST_F(HandheldTutorialTest, ACallOutThatDestroysTheTutorialEndsThere) {
+  struct Case {
+    const char* name;
+    int32_t step;
+    std::function<void(HandheldTutorialTest&)> arrange;
+    std::function<void(HandheldTutorialTest&)> act;
+  };
+  auto destroyTutorial = [](HandheldTutorialTest& t) {
+    if (Controller_Roll_Mere_Handheld_FTUE* shown = t.Tutorial()) eng::DestroyImmediate(shown->GetSceneObject());
+  };
+  // Listeners added once, each acting only while its case arms it.
+  std::function<void()> onDiePress;
+  std::function<void()> onScorePress;
+  std::function<void()> onTouch;
+  Die(0)->OnClick().AddListener([&onDiePress] {
+    if (onDiePress) onDiePress();
+  });
+  const rt::Delegate<void(eng::Vector2)> touchListener([&onTouch](eng::Vector2) {
+    if (onTouch) onTouch();
+  });
+  KVX::KVXInputManager::instance()->onTouchStarted += touchListener;
+  const std::vector<Case> cases = {
+      {"a die's press", 0,
+       [&](HandheldTutorialTest& t) {
+         // The press would complete the step: a tutorial gone meanwhile moves the game on no further.
+         t.driver->SetDiceHeld(0, 2, true);
+         t.Tutorial()->SetupCurrentStep(false, false);
+         onDiePress = [&t, destroyTutorial] { destroyTutorial(t); };
+       },
+       [](HandheldTutorialTest& t) { t.TapOn(t.Die(0)); }},
+      {"a category tooltip", 0,
+       [destroyTutorial](HandheldTutorialTest& t) { t.onTooltip = [&t, destroyTutorial] { destroyTutorial(t); }; },
+       [](HandheldTutorialTest& t) { t.TapOn(t.Icon(T::Chance)); }},
+      {"the last press dealing anew", 5,
+       [&](HandheldTutorialTest& t) {
+         t.driver->OnScorecardSlotClicked(t.SlotIndex(T::Threes));
+         eng::Button* score = t.ui->actionButtonController->GetActiveScoreButtonForGameState();
+         score->OnClick().AddListener([&onScorePress] {
+           if (onScorePress) onScorePress();
+         });
+         onScorePress = [&t] { t.ui->DealNewGame(GameType::Standard, false, true); };
+       },
+       [](HandheldTutorialTest& t) { t.TapOn(t.ui->actionButtonController->GetActiveScoreButtonForGameState()); }},
+      {"a touch on a tooltip step", 3, [&](HandheldTutorialTest& t) { onTouch = [&t, destroyTutorial] { destroyTutorial(t); }; },
+       [](HandheldTutorialTest& t) { t.taps->TapAt(eng::Vector2(1000, 1000)); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RollOnce();
+    Resume(c.step);
+    c.arrange(*this);
+    c.act(*this);
+    frames->Tick();
+    EXPECT_EQ(Tutorial(), nullptr);
+    if (c.step == 0) {
+      EXPECT_EQ(driver->handheldFTUEStepIndex, 0);
+    }
+    onTooltip = nullptr;
+    onDiePress = nullptr;
+    onScorePress = nullptr;
+    onTouch = nullptr;
+    // Back to a fresh tutorial game for the next case.
+    ui->DealNewGame(GameType::Standard, false, true);
+    driver->hasCompletedHandheldFTUE = false;
+    ASSERT_TRUE(WaitForPlayerTurn());
+  }
+  KVX::KVXInputManager::instance()->onTouchStarted -= touchListener;
+}
+
+TEST_F(StandardMatchOnScreenTest, AWholeGameIsPlayedByTapsOnTheRollButtonsTheDiceACellAndTheScoreButton) {
+  Rollmere::Elements_Roll_Mere_Action_Button* buttons = ui->actionButtonController->currentlyDisplayedElement();
+  Rollmere::Elements_Roll_Mere_Scorecard* card = ui->scoreCardController->currentlyDisplayedElement();
+  int rolls = 0;
+  int holds = 0;
+  int cellTaps = 0;
+  for (int turn = 0; turn < 13; ++turn) {
+    SCOPED_TRACE(turn);
+    Settle();
+    ASSERT_TRUE(driver->IsPlayerTurn());
+    EXPECT_TRUE(Shows(buttons->rollButtonLarge)) << "before the first roll only the large roll button";
+    EXPECT_FALSE(Shows(buttons->rollButtonSmall));
+    EXPECT_FALSE(Shows(buttons->scoreButtonSmall));
+    EXPECT_EQ(Pips(buttons), 3);
+    TapOn(buttons->rollButtonLarge.Get());
+    ++rolls;
+    Settle();
+    EXPECT_TRUE(Shows(buttons->rollButtonSmall)) << "after a roll the small roll and score buttons";
+    EXPECT_TRUE(Shows(buttons->scoreButtonSmall));
+    EXPECT_EQ(Pips(buttons), 2);
+    TapOn(Die(turn % 5));
+    ++holds;
+    EXPECT_TRUE(driver->IsDiceHeld(0, turn % 5)) << "a tapped die is held";
+    for (int more = 0; more < 2; ++more) {
+      ASSERT_TRUE(Shows(buttons->rollButtonSmall));
+      TapOn(buttons->rollButtonSmall.Get());
+      ++rolls;
+      Settle();
+    }
+    EXPECT_EQ(driver->humanGameModel()->rollIndex, 3);
+    EXPECT_FALSE(Shows(buttons->rollButtonSmall)) << "after the third roll";
+    EXPECT_TRUE(Shows(buttons->scoreButtonSmall) || Shows(buttons->scoreButtonLarge));
+    if (Shows(buttons->freeRollButton)) {
+      EXPECT_EQ(buttons->freeRollCounter->Text(), "Roll (0/3)");
+    }
+    // The open cell that scores most.
+    int32_t best = -1;
+    int32_t bestScore = -1;
+    for (int32_t index : driver->GetEmptySlotIndices(0)) {
+      const int32_t score = Rollmere::Scoring_Roll_Mere::GetScore(driver->humanGameModel(),
+                                                                 Rollmere::Logic_Roll_Mere_Game::GetSlotTypeFromSlotIndex(index));
+      if (score > bestScore) {
+        best = index;
+        bestScore = score;
+      }
+    }
+    ASSERT_NE(best, -1);
+    Rollmere::Cell_Player_Score& cell = card->playerScoreCells[static_cast<std::size_t>(best)];
+    ASSERT_GT(card->playerScoreCells.size(), static_cast<std::size_t>(best));
+    TapOn(cell.scoreButton.Get());
+    ++cellTaps;
+    ASSERT_EQ(driver->currentSelectedSlotIndex(), best) << "the tap selects the cell";
+    EXPECT_EQ(cell.scoreText->Text(), std::to_string(bestScore)) << "a tapped cell shows what the dice score there";
+    eng::Button* score = ui->actionButtonController->GetActiveScoreButtonForGameState();
+    ASSERT_NE(score, nullptr);
+    ASSERT_TRUE(score->IsInteractable());
+    const int32_t botTurnBefore = driver->opponentGameModel()->turnIndex;
+    TapOn(score);
+    // The checkpoint popup after turns 3, 6 and 9 closes itself after 1 s; the bot plays after it.
+    float shownFor = 0.0f;
+    int32_t botTurnWhenClosed = -1;
+    bool wasShown = false;
+    for (int frame = 0; frame < 4000; ++frame) {
+      const bool shownNow = ui->IsViewDisplayed(ui->checkpointPopupController.Get());
+      if (shownNow) shownFor += static_cast<float>(frames->Step());
+      if (wasShown && !shownNow && botTurnWhenClosed < 0) botTurnWhenClosed = driver->opponentGameModel()->turnIndex;
+      wasShown = shownNow;
+      if ((driver->IsPlayerTurn() || driver->IsGameComplete()) && !ui->gameContainer().HasActiveTweeners()) break;
+      frames->Tick();
+    }
+    const bool checkpoint = turn + 1 == 3 || turn + 1 == 6 || turn + 1 == 9;
+    if (checkpoint) {
+      EXPECT_NEAR(shownFor, 1.0f, 0.3f) << "the checkpoint popup closes itself";
+      EXPECT_EQ(botTurnWhenClosed, botTurnBefore) << "the bot's turn comes after it";
+    } else {
+      EXPECT_FLOAT_EQ(shownFor, 0.0f);
+    }
+    Settle();
+    EXPECT_EQ(driver->humanGameModel()->allScoreSlots[static_cast<std::size_t>(best)].slot.scoredValue, bestScore);
+    EXPECT_EQ(cell.scoreText->Text(), std::to_string(bestScore)) << "the cell holds the entered value";
+    if (driver->IsGameComplete()) break;
+    int pins = 0;
+    for (const auto& opponent : card->opponentScoreCells) pins += opponent.lastScorePinImage->GetSceneObject()->ActiveSelf() ? 1 : 0;
+    EXPECT_EQ(pins, 1) << "the bot's last cell carries the pin";
+    // Every scored opponent cell shows the bot's value (the five-of-a-kind row with its bonuses).
+    const Rollmere::Model_Roll_Mere_Game* bot = driver->opponentGameModel();
+    for (T type : match_test_support::StandardCategories()) {
+      const int32_t index = bot->GetIndexFromSlotType(type);
+      if (index < 0 || static_cast<std::size_t>(index) >= card->opponentScoreCells.size()) continue;
+      const std::size_t i = static_cast<std::size_t>(index);
+      const auto& slot = bot->allScoreSlots[i];
+      if (slot.slot.scoredValue == Rollmere::Slot_Roll_Mere_Score::NO_SCORE_YET) continue;
+      const int32_t shown = slot.slotType == T::Quintzo
+                                ? Rollmere::Elements_Roll_Mere_Scorecard::GetScoreToDisplayInQuintzoCell(*bot, bot->numBonusQuintzos)
+                                : slot.slot.scoredValue;
+      EXPECT_EQ(card->opponentScoreCells[i].scoreText->Text(), std::to_string(shown)) << i;
+    }
+  }
+  EXPECT_TRUE(driver->IsGameComplete());
+  EXPECT_GT(Rollmere::Scoring_Roll_Mere::GetTotalScore(driver->opponentGameModel()), 0) << "the bot scored";
+  EXPECT_EQ(logInput->Count<Corvel::GameLogic::Yacht::DiceRoll>(), rolls);
+  EXPECT_EQ(logInput->Count<Corvel::GameLogic::Yacht::DiceSelect>(), holds);
+  EXPECT_EQ(logInput->Count<Corvel::GameLogic::Yacht::ScoreSelected>(), cellTaps);
+  EXPECT_EQ(logInput->Count<Corvel::GameLogic::Yacht::SureScoreSelected>(), 13);
+}
+
+}  // namespace flow_handheld_tutorial_test
