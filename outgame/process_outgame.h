@@ -445,6 +445,22 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   // reached through the driver).
   static eng::task::Task<bool> RunFlow(std::shared_ptr<Flows> flows, std::string name, std::string arguments);
   std::shared_ptr<Flows> _flows = std::make_shared<Flows>();
+
+  // --- The room leaderboard's flows ---
+ public:
+  // That page of the room, behind the Default touch blocker: onComplete gets the record on
+  // success; with an error code (after its error box) or without an answer it gets none.
+  eng::task::Task<void> GetDetail_Game_Room_Result(std::string roomId, int32_t paging,
+                                                   std::function<void(rt::Ref<Shared::Detail_Game_Room_Result>)> onComplete);
+  // A player's replay of the room; recorded and answered as the flows above until its screen
+  // comes: onFailed runs when the flow answers false.
+  eng::task::Task<void> ShowReplay(std::string replayIndex, rt::Ref<Shared::Detail_Game_Room_Result> detail,
+                                   std::string name, int32_t score, std::function<void()> onFailed);
+  // The pickaxes a game gained in one cash mine; recorded and answered as the flows above.
+  eng::task::Task<void> CollectCashMinePickaxe(int32_t index, int32_t pickaxeCount);
+  // The support e-mail from the help centre, for a category or a question (either may be
+  // empty); recorded and answered as the flows above.
+  eng::task::Task<void> OpenHelpCS(std::string categoryKey, std::string questionKey);
 };
 
 }  // namespace Corvel::Outgame

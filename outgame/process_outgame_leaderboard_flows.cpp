@@ -1,0 +1,51 @@
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "net/protocol/game_room_records.h"
+#include "net/wrapper/wrapper_magic_onion_service.h"
+#include "outgame/process_outgame.h"
+#include "ui/kit/manager_ui_popup.h"
+
+namespace Corvel::Outgame {
+
+namespace leaderboard_flows {
+std::string Quote(const std::string& text) { return "\"" + text + "\""; }
+}  // namespace leaderboard_flows
+
+eng::task::Task<void> Process_Outgame::GetDetail_Game_Room_Result(
+    std::string roomId, int32_t paging, std::function<void(rt::Ref<Shared::Detail_Game_Room_Result>)> onComplete) {
+  using Client::Network::Block_IndicatorType;
+  using Client::Network::Wrapper_Magic_Onion_Service;
+  auto response = co_await Wrapper_Magic_Onion_Service::Instance()->Detail_Game_Room_Result(
+      rt::NStr(roomId), Block_IndicatorType::Default, paging);
+  if (response && response->errorCode != Shared::ErrorCode::SUCCESS) {
+    auto box = UIKit::Manager_UI_Popup::GetErrorMessageBox_OK("");
+    box->SetErrorCode(static_cast<int32_t>(response->errorCode));
+    if (onComplete) onComplete(nullptr);
+    co_await box->Result();
+    co_return;
+  }
+  if (onComplete) onComplete(std::move(response));
+}
+
+eng::task::Task<void> Process_Outgame::ShowReplay(std::string replayIndex,
+                                                  rt::Ref<Shared::Detail_Game_Room_Result> detail, std::string name,
+                                                  int32_t score, std::function<void()> onFailed) {
+  const std::string roomId = detail ? detail->roomId.Value() : std::string();
+  const bool shown = co_await RunFlow(_flows, "ShowReplay",
+                                      leaderboard_flows::Quote(replayIndex) + ", " + leaderboard_flows::Quote(roomId) +
+                                          ", " + leaderboard_flows::Quote(name) + ", " + std::to_string(score));
+  if (!shown && onFailed) onFailed();
+}
+
+eng::task::Task<void> Process_Outgame::CollectCashMinePickaxe(int32_t index, int32_t pickaxeCount) {
+  co_await RunFlow(_flows, "CollectCashMinePickaxe", std::to_string(index) + ", " + std::to_string(pickaxeCount));
+}
+
+eng::task::Task<void> Process_Outgame::OpenHelpCS(std::string categoryKey, std::string questionKey) {
+  co_await RunFlow(_flows, "OpenHelpCS", leaderboard_flows::Quote(categoryKey) + ", " + leaderboard_flows::Quote(questionKey));
+}
+
+}  // namespace Corvel::Outgame

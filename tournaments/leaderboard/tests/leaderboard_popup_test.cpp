@@ -1,0 +1,343 @@
+// The room leaderboard as the player sees it: the ranked rows (ties, unranked players last,
+// the own entry first among its rank, placeholders for open seats, paused players), the
+// layout by room status, the room id, the winner effect and sound, the own-row banner, the
+// pull-down reload against a loopback game server, and the back key under the touch blocker.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/tables/manager_table_data.h"
+#include "engine/core/log.h"
+#include "services/plugins_provider.h"
+#include "engine/ui/pointer_event_data.h"
+#include "tournaments/leaderboard/tests/leaderboard_fixture.h"
+
+namespace leaderboard_popup_test {
+
+using namespace leaderboard_fixture;
+
+class LeaderboardPopupTest : public LeaderboardTest {
+ protected:
+  void Close(Popup_UI_Leaderboard* popup) {
+    popup->OnClickClose();
+    driver_.Tick(3);
+  }
+  // Pulls the list down past its refresh point and lets go.
+  static void Pull(Popup_UI_Leaderboard* popup) {
+    Controller_UI_Leaderboard_Infinity_Scroll_View* list = popup->LeaderboardScrollViewController.Get();
+    eng::PointerEventData data;
+    data.position = {540, 1200};
+    list->OnBeginDrag(data);
+    list->ScrollView()->ContentsRectTransform()->SetAnchoredPosition({0, list->GetRefreshStopPos().y - 40.0f});
+    data.position = {540, 900};
+    list->OnDrag(data);
+    list->OnEndDrag(data);
+  }
+};
+
+TEST_F(LeaderboardPopupTest, RepeatedScoresTieTheirRankExceptInAFreeRollLeague) {
+  for (S::LEAGUE_CATEGORY category : {S::LEAGUE_CATEGORY::BASIC, S::LEAGUE_CATEGORY::FREE_ROLL}) {
+    SCOPED_TRACE(static_cast<int>(category));
+    League(category);
+    Popup_UI_Leaderboard* popup =
+        Open(Room(S::GameRoomStatus::CLOSE, {Result("a", 1, 100), Result("b", 1, 100), Result("c", 3, 90)}));
+    ASSERT_NE(popup, nullptr);
+    const auto cells = Cells(popup);
+    ASSERT_EQ(cells.size(), 3u);
+    const bool tied = category != S::LEAGUE_CATEGORY::FREE_ROLL;
+    EXPECT_EQ(cells[0]->IsTie, tied);
+    EXPECT_EQ(cells[1]->IsTie, tied);
+    EXPECT_FALSE(cells[2]->IsTie) << "rank 3 repeats no score";
+    Close(popup);
+  }
+}
+
+TEST_F(LeaderboardPopupTest, UnrankedPlayersSortLastAndTheOwnEntryLeadsItsRank) {
+  Popup_UI_Leaderboard* popup = Open(Room(S::GameRoomStatus::CLOSE, {Result("z", 0, 0), Result("a", 2, 50),
+                                                                     Result(kMe, 2, 50), Result("b", 1, 80)}));
+  ASSERT_NE(popup, nullptr);
+  std::vector<std::string> order;
+  for (const auto& cell : Cells(popup)) order.push_back(cell->accountUlid.Value());
+  EXPECT_EQ(order, (std::vector<std::string>{"b", kMe, "a", "z"}));
+  EXPECT_TRUE(Cells(popup)[1]->IsMe);
+}
+
+TEST_F(LeaderboardPopupTest, OpenSeatsOfAnUnfinishedRoomShowPlaceholders) {
+  struct Case {
+    S::GameRoomStatus status;
+    std::size_t placeholders;
+    S::PlayerStatus shown;
+  };
+  for (const Case& c : {Case{S::GameRoomStatus::PENDING, 3, S::PlayerStatus::SEARCHING_FOR_OPPONENT},
+                        Case{S::GameRoomStatus::INVALID_GAME, 3, S::PlayerStatus::FAILED_TO_FIND},
+                        Case{S::GameRoomStatus::CLOSE, 0, S::PlayerStatus::NONE}}) {
+    SCOPED_TRACE(static_cast<int>(c.status));
+    auto room = Room(c.status, {Result("a", 1, 100), Result("b", 2, 90)});
+    room->roomCapacity = 5;
+    Popup_UI_Leaderboard* popup = Open(room);
+    ASSERT_NE(popup, nullptr);
+    const auto cells = Cells(popup);
+    ASSERT_EQ(cells.size(), 2u + c.placeholders);
+    EXPECT_EQ(cells[0]->accountUlid.Value(), "a");
+    for (std::size_t i = 2; i < cells.size(); ++i) {
+      EXPECT_EQ(cells[i]->rank, -1);
+      EXPECT_EQ(cells[i]->PlayerStatus, c.shown);
+      EXPECT_FALSE(cells[i]->IsMe);
+    }
+    Close(popup);
+  }
+}
+
+TEST_F(LeaderboardPopupTest, APlayerStillPlayingPastThePauseTimeReadsPaused) {
+  struct Case {
+    const char* constant;
+    S::PlayerStatus shown;
+  };
+  auto constant = std::make_shared<Corvel::Data::Data_Constant>();
+  constant->Key = "Outgame_Leaderboard_" + Corvel::Util::FoundationPorts::GameCode() + "_Player_Pause_Time";
+  Corvel::Data::Manager_Table_Data::Instance().Container_Constant_Data()->AddData(constant);
+  for (const Case& c : {Case{"0", S::PlayerStatus::NOW_PLAYING}, Case{"1", S::PlayerStatus::PAUSED},
+                        Case{"600", S::PlayerStatus::PAUSED}, Case{"601", S::PlayerStatus::NOW_PLAYING}}) {
+    SCOPED_TRACE(c.constant);
+    constant->Value = rt::NStr(std::string(c.constant));
+    S::Result_Game_Room playing = Result("a", 0, 0);
+    playing.playerStatus = S::PlayerStatus::NOW_PLAYING;
+    // The server clock runs with the frames: 600 s before its time now.
+    playing.entered_at = Game::Manager_Time::Instance().GetCurrentTime() - rt::TimeSpan::FromSeconds(600);
+    Popup_UI_Leaderboard* popup = Open(Room(S::GameRoomStatus::PENDING, {playing}));
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(Cells(popup).size(), 1u);
+    EXPECT_EQ(Cells(popup)[0]->PlayerStatus, c.shown);
+    EXPECT_EQ(Cells(popup)[0]->playerStatus, S::PlayerStatus::NOW_PLAYING) << "the server's state is kept";
+    Close(popup);
+  }
+}
+
+TEST_F(LeaderboardPopupTest, TheRoomStatusSetsTitleOkButtonAndInvalidNote) {
+  struct Case {
+    S::GameRoomStatus status;
+    const char* title;
+    const char* ok;
+    const char* sound;
+    bool invalidNote;
+  };
+  const Case cases[] = {
+      {S::GameRoomStatus::CLOSE, "leaderboard_popup_title", "leaderboard_popup_close_button", "UI_BUTTON_NEGATIVE", false},
+      {S::GameRoomStatus::COLLECT, "leaderboard_popup_title", "leaderboard_popup_collect_button", "UI_BUTTON_POSITIVE", false},
+      {S::GameRoomStatus::PENDING, "leaderboard_info_popup_pending_title", "leaderboard_popup_close_button",
+       "UI_BUTTON_NEGATIVE", false},
+      {S::GameRoomStatus::FAILED_TO_FIND, "results_banner_invalid_text", "leaderboard_popup_close_button",
+       "UI_BUTTON_NEGATIVE", true},
+      {S::GameRoomStatus::REFUND, "results_banner_invalid_text", "results_banner_invalid_button", "UI_BUTTON_NEGATIVE", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title + std::string(" ") + c.ok);
+    Popup_UI_Leaderboard* popup = Open(Room(c.status, {Result("a", 1, 100)}));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->TitleText->Text(), c.title);
+    EXPECT_EQ(popup->OkButtonText->Text(), c.ok);
+    EXPECT_EQ(popup->OkButtonPlayer_Sound->SoundCode, c.sound);
+    EXPECT_EQ(Active(popup->InvalidGameBottomDesc), c.invalidNote);
+    EXPECT_EQ(popup->RoomIdText->Text(), "leaderboard_popup_roomid room-1");
+    Close(popup);
+  }
+}
+
+TEST_F(LeaderboardPopupTest, TheOwnRankAgainstTheRewardRankPicksSoundAndWinnerEffect) {
+  struct Case {
+    S::GameRoomStatus status;
+    int32_t lastRewardRank;
+    int32_t rank;
+    const char* sound;
+    bool effect;
+  };
+  const Case cases[] = {
+      {S::GameRoomStatus::COLLECT, 0, 3, "S_LEADERBOARD_WIN", true},
+      {S::GameRoomStatus::COLLECT, 0, 4, "S_LEADERBOARD_LOSE", false},
+      {S::GameRoomStatus::CLOSE, 4, 4, "S_LEADERBOARD_WIN", true},
+      {S::GameRoomStatus::NONE, 0, 1, "S_LEADERBOARD_WAITING", true},
+      {S::GameRoomStatus::PENDING, 0, 1, "S_LEADERBOARD_WAITING", false},
+      {S::GameRoomStatus::REFUND, 0, 1, "S_LEADERBOARD_LOSE", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.sound) + " rank " + std::to_string(c.rank));
+    auto room = Room(c.status, {Result(kMe, c.rank, 100)});
+    room->lastRewardRank = c.lastRewardRank;
+    const int before = Plays(c.sound);
+    Popup_UI_Leaderboard* popup = Open(room);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(Plays(c.sound), before + 1);
+    EXPECT_EQ(Active(popup->RewardFxRoot), c.effect);
+    Close(popup);
+  }
+}
+
+TEST_F(LeaderboardPopupTest, TheOwnRowIsPinnedUnderTheListFromRankFiveWhileItLiesBelowTheView) {
+  Popup_UI_Leaderboard* popup = Open(Room(S::GameRoomStatus::CLOSE, {Result("a", 1, 100), Result(kMe, 4, 10)}));
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->MyRankingBanner->BannerRow(), nullptr) << "rank 4 has no banner";
+  EXPECT_FALSE(Active(popup->MyRankingBanner));
+  Close(popup);
+
+  struct Case {
+    int32_t ownRank;
+    float scrolledTo;
+    bool shown;
+  };
+  // 20 rows of 100 in a view of 800: row 20 is never drawn at the top; row 5 is visible there
+  // and above the view at the bottom.
+  for (const Case& c : {Case{20, 0, true}, Case{5, 0, false}, Case{5, 1200, false}}) {
+    SCOPED_TRACE(std::to_string(c.ownRank) + " at " + std::to_string(c.scrolledTo));
+    std::vector<S::Result_Game_Room> results;
+    for (int32_t rank = 1; rank <= 20; ++rank) results.push_back(Result(rank == c.ownRank ? kMe : "p" + std::to_string(rank), rank, 1000 - rank));
+    popup = Open(Room(S::GameRoomStatus::CLOSE, results));
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup->MyRankingBanner->BannerRow(), nullptr);
+    auto* view = popup->LeaderboardScrollViewController->ScrollView();
+    if (c.scrolledTo > 0) {
+      view->ContentsRectTransform()->SetAnchoredPosition({0, c.scrolledTo});
+      view->Scroll()->OnValueChanged().Invoke({0, 0});
+      driver_.Tick();
+    }
+    EXPECT_EQ(Active(popup->MyRankingBanner), c.shown);
+    EXPECT_FLOAT_EQ(view->ScrollRectTransform()->Size().y, c.shown ? 680.0f : 800.0f)
+        << "the list is shortened by the banner while it shows";
+    Close(popup);
+  }
+}
+
+TEST_F(LeaderboardPopupTest, APullReloadsPageOneAfterHalfASecondAndASameSoundIsNotReplayed) {
+  auto room = Room(S::GameRoomStatus::CLOSE, {Result(kMe, 4, 100), Result("a", 1, 200)});
+  Popup_UI_Leaderboard* popup = Open(room);
+  ASSERT_NE(popup, nullptr);
+  ASSERT_EQ(Plays("S_LEADERBOARD_LOSE"), 1);
+  auto reloaded = Room(S::GameRoomStatus::CLOSE, {Result(kMe, 4, 100), Result("a", 1, 200), Result("b", 2, 150)});
+  Answer("ILobbyService/Detail_Game_Room_Result", *reloaded);
+  Pull(popup);
+  driver_.Tick(3);
+  EXPECT_TRUE(Requests("ILobbyService/Detail_Game_Room_Result").empty()) << "the reload waits half a second";
+  ASSERT_TRUE(TickUntil([&] { return Cells(popup).size() == 3u; }));
+  const auto requests = Requests("ILobbyService/Detail_Game_Room_Result");
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_NE(requests[0].find("room-1"), std::string::npos) << requests[0];
+  EXPECT_NE(requests[0].find(",1]"), std::string::npos) << "page 1: " << requests[0];
+  EXPECT_FALSE(popup->LeaderboardScrollViewController->IsRefreshing());
+  EXPECT_EQ(Plays("S_LEADERBOARD_LOSE"), 1) << "the same sound is not played again";
+  EXPECT_EQ(Cells(popup)[1]->accountUlid.Value(), "b");
+}
+
+TEST_F(LeaderboardPopupTest, TheBackKeyWaitsForTheOpeningStepsAndForTheCloseMark) {
+  auto* popup = UIManager::Instance()->Add<Popup_UI_Leaderboard>("g-lb", eUILayer::BASE);
+  ASSERT_NE(popup, nullptr);
+  popup->Init(Room(S::GameRoomStatus::CLOSE, {Result("a", 1, 100)}), false, nullptr, nullptr, true, false);
+  ASSERT_TRUE(popup->IsActivateDisabler_Touch());
+  EXPECT_TRUE(popup->OnBackButton());
+  driver_.Tick(3);
+  ASSERT_NE(Shown(), nullptr) << "the back key does nothing while the touch blocker holds";
+  EXPECT_FALSE(popup->IsActivateDisabler_Touch());
+  popup->OnBackButton();
+  driver_.Tick(3);
+  EXPECT_EQ(Shown(), nullptr);
+
+  Popup_UI_Leaderboard* hidden = Open(Room(S::GameRoomStatus::CLOSE, {Result("a", 1, 100)}), false, {}, true);
+  ASSERT_NE(hidden, nullptr);
+  EXPECT_FALSE(Active(hidden->CloseWindowButton));
+  hidden->OnBackButton();
+  driver_.Tick(3);
+  EXPECT_NE(Shown(), nullptr) << "without its close mark the popup stays";
+}
+
+TEST_F(LeaderboardPopupTest, APopupDestroyedInsideItsCallbacksStopsQuietly) {
+  struct Case {
+    const char* name;
+    int step;  // 0: replay fails after destroying; 1: destroyed during the reload's wait; 2: in the reload's answer
+  };
+  for (const Case& c : {Case{"replay", 0}, Case{"reload wait", 1}, Case{"reload answer", 2}}) {
+    SCOPED_TRACE(c.name);
+    Popup_UI_Leaderboard* popup = Open(Room(S::GameRoomStatus::CLOSE, {Result("a", 1, 100)}));
+    ASSERT_NE(popup, nullptr);
+    eng::ObjPtr<Popup_UI_Leaderboard> handle(popup);
+    ClearRequests();
+    if (c.step == 0) {
+      Corvel::Outgame::Process_Outgame::Instance().SetFlowAnswer("ShowReplay", [handle]() -> eng::task::Task<bool> {
+        if (handle) eng::DestroyImmediate(handle->GetSceneObject());
+        co_return false;
+      });
+      popup->OnClickShowReplay("rp-1", "a", 100);
+    } else {
+      Answer("ILobbyService/Detail_Game_Room_Result", *Room(S::GameRoomStatus::CLOSE, {Result("b", 1, 1)}));
+      popup->Refresh(c.step == 1 ? Popup_UI_Leaderboard::StartStep([handle]() -> eng::task::Task<void> {
+        if (handle) eng::DestroyImmediate(handle->GetSceneObject());
+        co_return;
+      })
+                                 : Popup_UI_Leaderboard::StartStep());
+      if (c.step == 2) {
+        ASSERT_TRUE(TickUntil([&] { return !Requests("ILobbyService/Detail_Game_Room_Result").empty(); }));
+        eng::DestroyImmediate(popup->GetSceneObject());
+      }
+    }
+    driver_.Tick(10);
+    EXPECT_FALSE(handle);
+    Corvel::Outgame::Process_Outgame::Instance().SetFlowAnswer("ShowReplay", nullptr);
+    if (c.step == 1) {
+      EXPECT_TRUE(Requests("ILobbyService/Detail_Game_Room_Result").empty()) << "nothing asked once gone";
+    }
+  }
+}
+
+}  // namespace leaderboard_popup_test
+
+namespace leaderboard_popup_test {
+
+TEST_F(LeaderboardPopupTest, TheWinnersCeremonyShowsThenFadesAfterItsDelayOrAtOnceOnADrag) {
+  for (bool drag : {false, true}) {
+    SCOPED_TRACE(drag ? "drag" : "delay");
+    eng::LogCapture logs;
+    Popup_UI_Leaderboard* popup = Open(Room(S::GameRoomStatus::CLOSE, {Result("a", 1, 100), Result(kMe, 2, 50)}));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(logs.Contains(eng::LogLevel::Info, "[Popup_UI_Leaderboard] ceremony message on"));
+    auto* message = popup->_ceremonyMessage.Get();
+    ASSERT_TRUE(message->GetSceneObject()->ActiveSelf());
+    EXPECT_FLOAT_EQ(message->Alpha(), 1.0f);
+    const auto winner = Cells(popup)[0];
+    if (drag) {
+      eng::PointerEventData data;
+      data.position = {540, 900};
+      popup->LeaderboardScrollViewController->OnBeginDrag(data);
+      driver_.Tick(5);
+      EXPECT_LT(message->Alpha(), 1.0f) << "a drag fades it at once";
+      driver_.Tick(8);
+    } else {
+      driver_.Tick(27);  // 2.7 s of the 3 s delay
+      EXPECT_FLOAT_EQ(message->Alpha(), 1.0f);
+      EXPECT_FALSE(winner->IsCeremony);
+      driver_.Tick(8);
+      EXPECT_LT(message->Alpha(), 1.0f);
+      driver_.Tick(8);  // past the 1 s fade
+    }
+    EXPECT_FLOAT_EQ(message->Alpha(), 0.0f);
+    EXPECT_TRUE(winner->IsCeremony) << "shown once, never again";
+    Close(popup);
+  }
+}
+
+}  // namespace leaderboard_popup_test
+
+namespace leaderboard_popup_test {
+
+TEST_F(LeaderboardPopupTest, TheTutorialsMadeUpRoomShowsItsResultsAndReportsTheSecondTutorialGame) {
+  Corvel::Plugins::PluginsProvider::Instance();
+  auto* popup = UIManager::Instance()->Add<Popup_UI_Leaderboard>("g-lb", eUILayer::BASE);
+  ASSERT_NE(popup, nullptr);
+  eng::LogCapture logs;
+  popup->InitTutorial(S::GameRoomStatus::CLOSE, {Result(kMe, 1, 300), Result("bot", 2, 100)});
+  driver_.Tick(3);
+  EXPECT_TRUE(logs.Contains(eng::LogLevel::Info, "AddEvent:second_tutorialgame_leaderboard"));
+  ASSERT_EQ(Cells(popup).size(), 2u);
+  EXPECT_FALSE(Active(popup->CloseWindowButton)) << "the tutorial's leaderboard has no close mark";
+  EXPECT_EQ(popup->GetTitleTrophyVisibleMinRank(), 3);
+  EXPECT_FALSE(Cells(popup)[0]->IsTie);
+}
+
+}  // namespace leaderboard_popup_test

@@ -1,0 +1,214 @@
+// The spin-and-go popup against a loopback game server: capacity and fee texts, the sale tag,
+// the odds rows with their probability as sent and the description by reward kind, five empty
+// winner rows without scrolling when the winners call fails, winner dates, tabs that refetch
+// without doubling rows, and a popup closed while its odds are on the way.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/services/manager_time.h"
+#include "data/info/league_info.h"
+#include "engine/core/scene_object.h"
+#include "engine/text/label.h"
+#include "engine/ui/layout_rect.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/selectable.h"
+#include "net/protocol/lobby_records.h"
+#include "tournaments/leagues/spin_and_go/popup_ui_league_spin_and_go_reward.h"
+#include "ui/kit/amount_ui_currency.h"
+#include "ui/kit/manager_currency.h"
+#include "ui/kit/tests/popup_server_fixture.h"
+
+namespace spin_and_go_popup_test {
+
+namespace S = Corvel::Shared;
+using namespace Corvel::UI;
+using Corvel::UIKit::Amount_UI_Currency;
+
+const rt::DateTime kNowUtc{2026, 3, 10, 20, 0, 0, rt::DateTimeKind::Utc};
+constexpr const char* kOdds = "ILobbyService/GetLeagueSpinAndGoComponents";
+constexpr const char* kWinners = "ILobbyService/GetLeagueWinner_Spin_And_Go_Tops";
+
+template <class T>
+T* Child(eng::SceneObject* parent, const char* name) {
+  eng::SceneObject* object = eng::SceneObject::Create(name, parent);
+  object->AddComponent<eng::LayoutRect>()->SetSizeDelta({200, 60});
+  return object->AddComponent<T>();
+}
+Amount_UI_Currency* Amount(eng::SceneObject* parent, const char* name) {
+  auto* amount = Child<Amount_UI_Currency>(parent, name);
+  amount->Text = Child<eng::Label>(amount->GetSceneObject(), "Text");
+  return amount;
+}
+eng::ScrollView* Scroll(eng::SceneObject* parent, const char* name) {
+  auto* scroll = Child<eng::ScrollView>(parent, name);
+  scroll->SetContent(Child<eng::LayoutRect>(scroll->GetSceneObject(), "Content"));
+  return scroll;
+}
+
+class SpinAndGoPopupTest : public popup_server_fixture::PopupServerTest {
+ protected:
+  void SetUp() override {
+    PopupServerTest::SetUp();
+    Corvel::Util::FoundationPorts::SetServerClock(std::make_shared<Corvel::App::ServerClockPort>());
+    Corvel::Util::FoundationPorts::SetCurrencyExchange(std::make_shared<Corvel::UIKit::CurrencyExchangePort>());
+    Game::Manager_Time::Instance().SetTimeStamp(kNowUtc, rt::DateTime(2026, 3, 10, 13, 0, 0));
+    Template("g-odd", "OddRow", [] {
+      eng::SceneObject* root = eng::SceneObject::Create("OddRow");
+      root->AddComponent<eng::LayoutRect>();
+      auto* row = root->AddComponent<Unit_UI_League_Spin_And_Go_Reward>();
+      row->Root_Currencys = {{S::REWARD_TYPE::GEM, Amount(root, "Gem")}, {S::REWARD_TYPE::CASH, Amount(root, "Cash")}};
+      row->Rate = Child<eng::Label>(root, "Rate");
+      return root;
+    });
+    Template("g-winner", "WinnerRow", [] {
+      eng::SceneObject* root = eng::SceneObject::Create("WinnerRow");
+      root->AddComponent<eng::LayoutRect>();
+      auto* row = root->AddComponent<Winner_UI_League_Spin_And_Go_Reward>();
+      row->RecordRoot = eng::SceneObject::Create("Record", root);
+      row->NoRecordRoot = eng::SceneObject::Create("NoRecord", root);
+      row->Name = Child<eng::Label>(root, "Name");
+      row->Data = Child<eng::Label>(root, "Data");
+      return root;
+    });
+    Template("g-spingo", "UILeagueSpinAndGoPopup", [] {
+      eng::SceneObject* root = eng::SceneObject::Create("UILeagueSpinAndGoPopup");
+      root->AddComponent<eng::LayoutRect>();
+      auto* p = root->AddComponent<Popup_UI_League_Spin_And_Go_Reward>();
+      p->_guidOddUnit = "g-odd";
+      p->_guidWinnerUnit = "g-winner";
+      p->OddsScroll = Scroll(root, "Odds");
+      p->WinnersScroll = Scroll(root, "Winners");
+      p->DescText = Child<eng::Label>(root, "Desc");
+      p->_textCapacity = Child<eng::Label>(root, "Capacity");
+      p->_entryFeePlusRoot = eng::SceneObject::Create("Plus", root);
+      p->_entryFeeSaleRoot = eng::SceneObject::Create("Sale", root);
+      p->_textEntryFeeSaleTag = Child<eng::Label>(root, "SaleTag");
+      p->_currencyEntryFeeCash = Amount(root, "FeeCash");
+      p->_currencyEntryFeeGem = Amount(root, "FeeGem");
+      return root;
+    });
+    Start();
+    Connect();
+    driver_.SetStep(0.1);
+  }
+  static std::shared_ptr<Corvel::Data::LeagueInfo> League(int32_t capacity, rt::Decimal cashFee, int32_t gemFee, int32_t sale) {
+    auto record = rt::New<S::League>();
+    record->Id = 2001017;
+    record->Category = S::LEAGUE_CATEGORY::SPIN_N_GO;
+    record->Capacity = capacity;
+    record->EntryFeeCash = cashFee;
+    record->EntryFeeGem = gemFee;
+    record->EntryFeeSale = sale;
+    return Corvel::Data::LeagueInfo::Create(record, kNowUtc);
+  }
+  Popup_UI_League_Spin_And_Go_Reward* Open(const std::shared_ptr<Corvel::Data::LeagueInfo>& league) {
+    UIParams params;
+    params.Set("Data", rt::Box(league));
+    auto* popup = UIManager::Instance()->Add<Popup_UI_League_Spin_And_Go_Reward>("g-spingo", eUILayer::BASE, &params);
+    driver_.Tick(2);
+    return popup;
+  }
+  static S::Components_Res_Spin_And_Go Odds(std::vector<std::pair<S::REWARD_TYPE, const char*>> segments) {
+    S::Components_Res_Spin_And_Go odds;
+    odds.components = rt::NList<S::Component_Spin_And_Go_Roulette>::Empty();
+    for (auto [type, probability] : segments) {
+      S::Component_Spin_And_Go_Roulette component;
+      component.reward = rt::New<S::ItemTypeValue>(type, rt::Decimal(10));
+      component.probability = rt::NStr(std::string(probability));
+      odds.components.Add(component);
+    }
+    return odds;
+  }
+  void Close(Popup_UI_League_Spin_And_Go_Reward* popup) {
+    popup->Remove();
+    driver_.Tick(3);
+  }
+};
+
+TEST_F(SpinAndGoPopupTest, CapacityFeesAndSaleReadAsTheLeagueSays) {
+  struct Case {
+    int32_t capacity;
+    const char* versus;
+    rt::Decimal cash;
+    int32_t gem;
+    bool plus;
+    int32_t sale;
+    const char* tag;
+  };
+  for (const Case& c : {Case{2, "1vs1", rt::Decimal(2), 50, true, 0, ""}, Case{5, "2vs2", rt::Decimal::Zero, 50, false, 100, "100%"},
+                        Case{6, "3vs3", rt::Decimal(1), 0, false, 250, "100%"}}) {
+    SCOPED_TRACE(c.capacity);
+    auto* popup = Open(League(c.capacity, c.cash, c.gem, c.sale));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->_textCapacity->Text(), c.versus);
+    EXPECT_EQ(popup->_entryFeePlusRoot->ActiveSelf(), c.plus);
+    EXPECT_EQ(popup->_currencyEntryFeeCash->GetSceneObject()->ActiveSelf(), c.cash > rt::Decimal::Zero);
+    EXPECT_EQ(popup->_entryFeeSaleRoot->ActiveSelf(), c.sale > 0);
+    if (c.sale > 0) {
+      EXPECT_EQ(popup->_textEntryFeeSaleTag->Text(), c.tag);
+    }
+    Close(popup);
+  }
+}
+
+TEST_F(SpinAndGoPopupTest, OddsRowsShowTheProbabilityAsSentAndOneCashSegmentPicksTheCashNote) {
+  auto* popup = Open(League(2, rt::Decimal(2), 0, 0));
+  ASSERT_NE(popup, nullptr);
+  Answer(kOdds, Odds({{S::REWARD_TYPE::GEM, "12.5%"}, {S::REWARD_TYPE::GEM, "0.05"}}));
+  popup->OnClickOdds();
+  ASSERT_TRUE(TickUntil([&] { return popup->OddsRows().size() == 2u; }));
+  EXPECT_EQ(popup->OddsRows()[0]->Rate->Text(), "12.5%");
+  EXPECT_EQ(popup->OddsRows()[1]->Rate->Text(), "0.05");
+  EXPECT_EQ(popup->DescText->Text(), "<lobby_league_popup_spingo_stat_info_gem>");
+
+  Answer(kOdds, Odds({{S::REWARD_TYPE::GEM, "50"}, {S::REWARD_TYPE::CASH, "50"}}));
+  popup->OnClickWinner();
+  popup->OnClickOdds();
+  ASSERT_TRUE(TickUntil([&] { return Requests(kOdds).size() == 2u && popup->DescText->GetSceneObject()->ActiveSelf(); }));
+  EXPECT_EQ(popup->OddsRows().size(), 2u) << "a refetch never doubles the rows";
+  EXPECT_EQ(popup->DescText->Text(), "<lobby_league_popup_spingo_stat_info_cash>");
+  EXPECT_TRUE(popup->OddsRows()[1]->Root_Currencys[1].Currency->GetSceneObject()->ActiveSelf());
+  EXPECT_FALSE(popup->OddsRows()[1]->Root_Currencys[0].Currency->GetSceneObject()->ActiveSelf());
+}
+
+TEST_F(SpinAndGoPopupTest, AFailedWinnersCallShowsFiveEmptyRowsWithoutScrollingAndWinnersShowTheirDate) {
+  auto* popup = Open(League(2, rt::Decimal(2), 0, 0));
+  ASSERT_NE(popup, nullptr);
+  Fail(kWinners, 14);
+  popup->OnClickWinner();
+  ASSERT_TRUE(TickUntil([&] { return popup->WinnerRows().size() == 5u; }, 30.0));
+  for (const auto& row : popup->WinnerRows()) EXPECT_TRUE(row->NoRecordRoot->ActiveSelf());
+  EXPECT_FALSE(popup->WinnersScroll->Enabled());
+
+  S::Winners_Res_Spin_And_Go_Top winners;
+  winners.topWinners = rt::NList<S::Winner_Spin_And_Go_Top>::Empty();
+  S::Winner_Spin_And_Go_Top winner;
+  winner.nickname = rt::NStr(std::string("Ana"));
+  winner.reward = rt::New<S::ItemTypeValue>(S::REWARD_TYPE::CASH, rt::Decimal(5));
+  winner.rewardTime = rt::DateTime(2026, 3, 9, 7, 5, 9, rt::DateTimeKind::Utc);
+  winners.topWinners.Add(winner);
+  Answer(kWinners, winners);
+  popup->OnClickWinner();
+  ASSERT_TRUE(TickUntil([&] { return popup->WinnerRows().size() == 1u; }));
+  EXPECT_TRUE(popup->WinnerRows()[0]->RecordRoot->ActiveSelf());
+  EXPECT_EQ(popup->WinnerRows()[0]->Name->Text(), "Ana");
+  EXPECT_EQ(popup->WinnerRows()[0]->Data->Text(), "03-09-2026 07:05:09");
+  EXPECT_TRUE(popup->WinnersScroll->Enabled());
+}
+
+TEST_F(SpinAndGoPopupTest, APopupDestroyedWhileItsOddsAreOnTheWayIsNotTouched) {
+  auto* popup = Open(League(2, rt::Decimal(2), 0, 0));
+  ASSERT_NE(popup, nullptr);
+  eng::ObjPtr<Popup_UI_League_Spin_And_Go_Reward> handle(popup);
+  Answer(kOdds, Odds({{S::REWARD_TYPE::GEM, "1"}}));
+  popup->OnClickOdds();
+  eng::DestroyImmediate(popup->GetSceneObject());
+  ASSERT_TRUE(TickUntil([&] { return !Requests(kOdds).empty(); }));
+  driver_.Tick(10);
+  EXPECT_FALSE(handle);
+}
+
+}  // namespace spin_and_go_popup_test
