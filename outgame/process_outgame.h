@@ -392,14 +392,34 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   // NOT_FOUND_ROOM). Without a connected server the call is recorded and answered as above.
   eng::task::Task<void> AppendList_Game_Room_Result_Info(int32_t lastFinType, rt::DateTime lastFinTime,
                                                          std::function<void(Result_Game_RoomListAppendState)> onComplete);
+  // A room's prize. From a connected server: a location check (the ban box for a banned
+  // player, false, nothing sent), the collect behind its blocker, then on success the counted
+  // league advert, the currency, the room marked collected, the items, the events and the
+  // claim logged; rewards reserve the push recommendation (not for tutorial rooms) and are
+  // shown at once (before the callback) or reserved (callback first), then the achievement
+  // check and the cash mission; changed events give their points; cash schedules the
+  // withdrawal reminder. Every failure calls back false before its box and applies nothing.
   eng::task::Task<void> Reward_Collect(std::string roomId, bool checkLocation, Shared::TUTORIAL_TYPE tutorialType,
                                        std::function<void(bool)> onCollectComplete, bool reserveCollect,
                                        bool watchedAds, int32_t leagueId);
+  // A room's entry fee back (an advert refund applies its counters inside the blocker); the
+  // currency, the room marked collected, the rewards shown or reserved, the achievement check.
   eng::task::Task<void> GetRefund(std::string roomId, bool checkLocation, std::function<void(bool)> onCollectComplete,
                                   bool reserveCollect, bool adRefund);
-  // ContainCashReward when the flow answers true, else EmptyReward.
+  // What collecting every room would give: ContainCashReward with any cash, else OnlyGemReward
+  // with gems, else (and for every failure) EmptyReward; never a box.
   eng::task::Task<PreCollectAllState> GetPreCollectAllReward();
+  // Every room's prize at once, as Reward_Collect does (always reserved), with the rate-us
+  // prompt at the head for the first collectable room ranked within "Outgame_RateUs_Rank_Max".
   eng::task::Task<void> CollectAllReward(bool checkLocation, std::function<void(bool)> onComplete);
+  // Once per installation: "Popup_Recommend_Push" is stored as 1, then, unless notifications
+  // are enabled already, the recommendation is queued at the back.
+  static void Popup_Reserve_Recommend_Push();
+  // The withdrawal reminder: a random row of its group replaces one of the same id; a disabled
+  // row only cancels.
+  static void SendNotificationWithdrawAvailable();
+  // What counts a prize won in a competition towards the cash missions, filled at start-up.
+  static void SetCashMissionHost(std::function<void()> countAwardWon);
   eng::task::Task<void> OpenInvitePopup();
   // The advert gate of an advert-paid action: the rewarded advert of the placement, else the
   // waiting-advert popup of the same placement; true once either was watched. When both fail
@@ -422,8 +442,16 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   eng::task::Task<void> GetDetail_Corvel_Tour(int32_t tourId, Shared::ENTRY_FEE_TYPE type,
                                               std::function<void(TourRanking)> onComplete);
   eng::task::Task<void> GetInfo_Corvel_Tour(std::function<void()> onComplete);
-  // Claims the tour's reward when completeEventIndex names a tour, then closes the popup.
-  eng::task::Task<void> OnReward_Collect_Corvel_Tour(eng::ObjPtr<UIKit::UICorvelPopup> popup, int32_t completeEventIndex);
+  // The tour list from a connected server, applied to the held tours before onComplete; no
+  // answer ends it, an error code shows its box (onComplete not called).
+  // Claims the tour's prize when completeEventIndex names a tour (cash among the collectable
+  // rewards shows a banned player the ban box first), then refreshes the lobby's events and
+  // closes the popup; index 0 only closes. A refused prize shows its box before the close.
+  eng::task::Task<void> OnReward_Collect_Corvel_Tour(eng::ObjPtr<UIKit::UICorvelPopup> popup, int32_t completeEventIndex,
+                                                     std::vector<Shared::ItemTypeValue> collectableRewards = {});
+  // The tour's prize alone, behind its blocker: on success applied, with rewards the push
+  // recommendation and the reserved display; an error code shows its box. True on success.
+  static eng::task::Task<bool> GetReward_Corvel_Tour(int32_t tourId);
 
  private:
   friend class ::Util::Runtime::Singleton<Process_Outgame>;
@@ -458,9 +486,6 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
                                    std::string name, int32_t score, std::function<void()> onFailed);
   // The pickaxes a game gained in one cash mine; recorded and answered as the flows above.
   eng::task::Task<void> CollectCashMinePickaxe(int32_t index, int32_t pickaxeCount);
-  // The support e-mail from the help centre, for a category or a question (either may be
-  // empty); recorded and answered as the flows above.
-  eng::task::Task<void> OpenHelpCS(std::string categoryKey, std::string questionKey);
 };
 
 }  // namespace Corvel::Outgame

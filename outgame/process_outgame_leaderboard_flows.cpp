@@ -44,8 +44,4 @@ eng::task::Task<void> Process_Outgame::CollectCashMinePickaxe(int32_t index, int
   co_await RunFlow(_flows, "CollectCashMinePickaxe", std::to_string(index) + ", " + std::to_string(pickaxeCount));
 }
 
-eng::task::Task<void> Process_Outgame::OpenHelpCS(std::string categoryKey, std::string questionKey) {
-  co_await RunFlow(_flows, "OpenHelpCS", leaderboard_flows::Quote(categoryKey) + ", " + leaderboard_flows::Quote(questionKey));
-}
-
 }  // namespace Corvel::Outgame
