@@ -230,7 +230,7 @@ void Popup_UI_Help::Vote(bool liked) {
 }
 
 void Popup_UI_Help::OpenSupport(const std::string& categoryKey, const std::string& questionKey) {
-  eng::task::Forget(Outgame::Process_Outgame::Instance().OpenHelpCS(categoryKey, questionKey));
+  Outgame::Process_Outgame::Instance().OpenHelpCS(categoryKey, questionKey);
 }
 
 namespace help_popup {

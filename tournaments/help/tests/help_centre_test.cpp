@@ -13,11 +13,13 @@
 #include "data/tables/help_question_tables.h"
 #include "data/tables/manager_table_data.h"
 #include "engine/core/scene_object.h"
+#include "engine/platform/application.h"
 #include "engine/text/label.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/selectable.h"
 #include "outgame/process_outgame.h"
+#include "services/open_url.h"
 #include "tournaments/help/popup_ui_help.h"
 #include "ui/kit/manager_sound.h"
 #include "ui/kit/tests/popup_server_fixture.h"
@@ -202,13 +204,14 @@ TEST_F(HelpCentreTest, ASupportLinkInTheAnswerSoundsAndOpensTheSupportMail) {
   auto* popup = Open(params);
   ASSERT_NE(popup, nullptr);
   const int before = Plays("UI_BUTTON_POSITIVE");
+  Corvel::Plugins::OpenUrl::SetDelay(0);
   popup->_answerLink->HandleLink("OpenSignIn");
   popup->_answerLink->HandleLink("OpenSupport");
   driver_.Tick();
   EXPECT_EQ(Plays("UI_BUTTON_POSITIVE"), before + 1);
-  const auto& flows = Corvel::Outgame::Process_Outgame::Instance().FlowCalls();
-  ASSERT_FALSE(flows.empty());
-  EXPECT_EQ(flows.back(), "OpenHelpCS(\"\", \"f3\")");
+  const auto& opened = eng::Application::openedURLs();
+  ASSERT_FALSE(opened.empty());
+  EXPECT_EQ(opened.back().rfind("mailto:", 0), 0u) << opened.back();
 }
 
 }  // namespace help_centre_test
