@@ -270,6 +270,13 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
                                                std::function<void()> onClose,
                                                Client::Network::Block_IndicatorType indicatorBlockType,
                                                bool openedByGameEnd);
+  // The leaderboard's collect button, not awaited: by the room's status the refund (REFUND, or
+  // CLOSE after a watched refund advert) or the prize (COLLECT, taking the win notice), reserved
+  // unless the popup can play again; then the popup closes, or refreshes in place when it can
+  // play again. Other popups, a skipped collect, no room and the other states only close.
+  static void OnCollectLeaderboard(UIKit::UICorvelPopup* uiPopup, std::function<void(bool)> onCollectComplete);
+  static eng::task::Task<void> CollectLeaderboard(eng::ObjPtr<UIKit::UICorvelPopup> uiPopup,
+                                                  std::function<void(bool)> onCollectComplete);
   // Any CASH or REAL_CASH entry.
   static bool ContainsCash(const std::vector<Shared::ItemTypeValue>& rewards);
 
