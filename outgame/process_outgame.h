@@ -328,8 +328,21 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
                                                 std::function<void(rt::Ref<Shared::Reward_Product>)> onComplete);
   // Tells the server, without waiting, that the room's result notice was seen.
   void SendResult_Game_RoomNoticeCompleted(std::string roomId);
-  // Queues the winners' tip of the finished room at the back of the queue.
+  // After a run of lost games: unless the dashboard locks "WINNERS_TIP", when the newest
+  // "WinnersTip_Consecutive_Losses_Count" decided rows are all lost and untipped (a count of 0
+  // passes at once), queues the tip of the newest decided room at the back.
   void ReserveWinnersTip(const Shared::GameEnd& gameEnd);
+  // The decided rows of the held results, newest first.
+  static std::vector<std::shared_ptr<Shared::Info_Game_Room_Result>> GetCompletedList_Game_Room_Result_Info();
+  // Whether the first consecutiveCount rows are all there, lost (neither NONE nor COLLECT) and
+  // untipped.
+  static bool IsConsecutiveLosses(int32_t consecutiveCount,
+                                  const std::vector<std::shared_ptr<Shared::Info_Game_Room_Result>>& rows);
+  // Whether a row's prize holds bonus or real cash; by room id (false for a room not held);
+  // without arguments whether any held row does.
+  static bool ContainsCashInGameRoomReward(const Shared::Info_Game_Room_Result* resultInfo);
+  static bool ContainsCashInGameRoomReward(const std::string& roomId);
+  static bool ContainsCashInGameRoomReward();
   // Queues, at the back, one cash-mine leaderboard per mine whose index and pickaxe gain are
   // both above 0.
   void ReserveCashMineLeaderboard(const rt::NList<std::tuple<int32_t, int32_t>>& mineGainPickax);
@@ -365,6 +378,9 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   eng::task::Task<void> Exp_Collect_GameProcessAsync(std::shared_ptr<Shared::InfoLevel> infoLevel);
   // The unlock popup of newly added items; ends at once when there are none.
   eng::task::Task<void> OpenAchievementUnlockPopup();
+  // The tip from a connected server: success marks the room tipped and opens the tip popup
+  // ("Profile", "TipText", "SubText") until it closes; "no more tips" marks it and opens
+  // nothing; other outcomes leave it unmarked.
   eng::task::Task<void> OpenWinnersTip(std::string roomId);
   // Completes every finished sub quest of the achievement (see LobbyComplete_Achieve).
   eng::task::Task<rt::Ref<Shared::Complete_Lobby_Quest>> LobbyAchieveMainAllComplete(int32_t questMainIndex,
@@ -377,6 +393,7 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   eng::task::Task<bool> GetPayback_Personal(int32_t payBackId, bool receiveInstallments);
   eng::task::Task<void> CashMineMining(int32_t mineIdx, int32_t groupId, int32_t usedPickaxeCount, int32_t prevScore);
   eng::task::Task<void> Collect_Cash_Mine(int32_t mineIdx, int32_t groupId, std::function<void()> onComplete);
+  // The push recommendation popup without parameters, until it closes.
   eng::task::Task<void> OpenPopup_Recommend_Push();
   // The after-sign-up flow of a guest who became a member: re-enters the lobby with the
   // server and reserves its event popups again.

@@ -1,9 +1,14 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/tasks/forget.h"
+#include "data/client/manager_client_info.h"
+#include "data/info/container_game_room_result_info.h"
+#include "data/tables/lookup_tables.h"
+#include "data/tables/manager_table_data.h"
 #include "events/queue/event_catalogue.h"
 #include "events/queue/manager_event.h"
 #include "lobby/manager_lobby_event_popup.h"
@@ -79,11 +84,59 @@ void Process_Outgame::SendResult_Game_RoomNoticeCompleted(std::string roomId) {
 }
 
 void Process_Outgame::ReserveWinnersTip(const Shared::GameEnd& gameEnd) {
-  const std::string roomId = gameEnd.roomId.Value();
-  _flows->calls.push_back("ReserveWinnersTip(" + Quote(roomId) + ")");
+  _flows->calls.push_back("ReserveWinnersTip(" + Quote(gameEnd.roomId.Value()) + ")");
+  Data::Manager_Client_Info& info = Data::Manager_Client_Info::Instance();
+  if (info.IsDashBoardLock("WINNERS_TIP")) return;
+  const auto& constants = Data::Manager_Table_Data::Instance().Container_Constant_Data();
+  const int32_t count = constants ? constants->GetInt("WinnersTip_Consecutive_Losses_Count", 0) : 0;
+  const auto rows = GetCompletedList_Game_Room_Result_Info();
+  if (!IsConsecutiveLosses(count, rows) || rows.empty() || !rows.front()) return;
   auto tip = std::make_shared<Event::WinnersTip>();
-  tip->RoomId = roomId;
+  tip->RoomId = rows.front()->room_id.Value();
   Event::Manager_Event::Instance()->RaiseEvent(std::move(tip));
+}
+
+std::vector<std::shared_ptr<Shared::Info_Game_Room_Result>> Process_Outgame::GetCompletedList_Game_Room_Result_Info() {
+  const auto& results = Data::Manager_Client_Info::Instance().Container_Game_Room_Result_Info();
+  if (!results) return {};
+  auto rows = results->GetList_Game_Room_Result_InfoWinOrLose();
+  std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+    if (!a || !b) return static_cast<bool>(a);
+    return a->ended_at > b->ended_at;
+  });
+  return rows;
+}
+
+bool Process_Outgame::IsConsecutiveLosses(int32_t consecutiveCount,
+                                          const std::vector<std::shared_ptr<Shared::Info_Game_Room_Result>>& rows) {
+  const Data::Info_User_Local& local = Data::Manager_Client_Info::Instance().Info_User_Local();
+  for (int32_t i = 0; i < consecutiveCount; ++i) {
+    if (static_cast<std::size_t>(i) >= rows.size() || !rows[i]) return false;
+    const auto& row = *rows[i];
+    if (row.gameRoomStatus == Shared::GameRoomStatus::NONE || row.gameRoomStatus == Shared::GameRoomStatus::COLLECT) {
+      return false;
+    }
+    if (local.DidShowWinnersTip(row.room_id.Value())) return false;
+  }
+  return true;
+}
+
+bool Process_Outgame::ContainsCashInGameRoomReward(const Shared::Info_Game_Room_Result* resultInfo) {
+  return resultInfo && resultInfo->prize_bonus_cash + resultInfo->prize_real_cash > rt::Decimal(0);
+}
+
+bool Process_Outgame::ContainsCashInGameRoomReward(const std::string& roomId) {
+  const auto& results = Data::Manager_Client_Info::Instance().Container_Game_Room_Result_Info();
+  return results && ContainsCashInGameRoomReward(results->GetData(rt::NStr(roomId)).get());
+}
+
+bool Process_Outgame::ContainsCashInGameRoomReward() {
+  const auto& results = Data::Manager_Client_Info::Instance().Container_Game_Room_Result_Info();
+  if (!results) return false;
+  for (const auto& row : results->Container()) {
+    if (ContainsCashInGameRoomReward(row.get())) return true;
+  }
+  return false;
 }
 
 void Process_Outgame::ReserveCashMineLeaderboard(const rt::NList<std::tuple<int32_t, int32_t>>& mineGainPickax) {
