@@ -119,6 +119,13 @@ TEST_F(GameEndHandlersTest, AFinishedGameLinesUpItsPopupsInTheirOrder) {
        {"Exp_Collect_Game(level 7)", "Popup_Reserve_Corvel_Tour_Leaderboard", mines[0], mines[1]}},
   };
   StartQueue();
+  // The finished room is the newest decided one of the held results: it gets the tip.
+  auto page = rt::New<S::List_Game_Room_Result_Info>();
+  S::Info_Game_Room_Result lost;
+  lost.room_id = rt::NStr("room-9");
+  lost.gameRoomStatus = S::GameRoomStatus::CLOSE;
+  page->gameRoomResultInfoList = rt::NList<S::Info_Game_Room_Result>({lost});
+  Manager_Client_Info::Instance().Apply(page);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Events().Init();
