@@ -343,8 +343,8 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   static bool ContainsCashInGameRoomReward(const Shared::Info_Game_Room_Result* resultInfo);
   static bool ContainsCashInGameRoomReward(const std::string& roomId);
   static bool ContainsCashInGameRoomReward();
-  // Queues, at the back, one cash-mine leaderboard per mine whose index and pickaxe gain are
-  // both above 0.
+  // Queues, at the back, one cash-mine leaderboard per held, unfinished mine whose index and
+  // pickaxe gain are both above 0.
   void ReserveCashMineLeaderboard(const rt::NList<std::tuple<int32_t, int32_t>>& mineGainPickax);
   // The rate-us prompt (ShowRateUsPopup); ends when it closes.
   eng::task::Task<void> RateUsProcess();
@@ -508,7 +508,8 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   // comes: onFailed runs when the flow answers false.
   eng::task::Task<void> ShowReplay(std::string replayIndex, rt::Ref<Shared::Detail_Game_Room_Result> detail,
                                    std::string name, int32_t score, std::function<void()> onFailed);
-  // The pickaxes a game gained in one cash mine; recorded and answered as the flows above.
+  // The pickaxes a game gained in a held mine fly in (CashMine, the held count as the result),
+  // then the once-only pickaxe limit warning; nothing for a mine not held.
   eng::task::Task<void> CollectCashMinePickaxe(int32_t index, int32_t pickaxeCount);
 };
 

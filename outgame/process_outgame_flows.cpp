@@ -6,6 +6,7 @@
 
 #include "engine/tasks/forget.h"
 #include "data/client/manager_client_info.h"
+#include "data/info/container_cash_mine_info.h"
 #include "data/info/container_game_room_result_info.h"
 #include "data/tables/lookup_tables.h"
 #include "data/tables/manager_table_data.h"
@@ -144,6 +145,10 @@ void Process_Outgame::ReserveCashMineLeaderboard(const rt::NList<std::tuple<int3
   for (const auto& [mineIndex, gain] : mineGainPickax) {
     listed += (listed.empty() ? "" : ", ") + std::to_string(mineIndex) + ":" + std::to_string(gain);
     if (mineIndex <= 0 || gain <= 0) continue;
+    // Only a mine still running has a leaderboard to show.
+    const auto& mines = Data::Manager_Client_Info::Instance().Container_Cash_Mine_Info();
+    const auto mine = mines ? mines->GetData(mineIndex) : nullptr;
+    if (!mine || mine->isComplete) continue;
     auto leaderboard = std::make_shared<Event::Popup_Open_Cash_Mine_Leaderboard>();
     leaderboard->MineIndex = mineIndex;
     Event::Manager_Event::Instance()->RaiseEvent(std::move(leaderboard));

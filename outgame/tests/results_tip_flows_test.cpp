@@ -8,7 +8,10 @@
 
 #include "data/client/info_user_local.h"
 #include "data/client/manager_client_info.h"
+#include "data/info/container_cash_mine_info.h"
 #include "data/info/container_game_room_result_info.h"
+#include "engine/platform/stored_settings.h"
+#include "net/protocol/vip_records.h"
 #include "data/tables/lookup_tables.h"
 #include "data/tables/manager_table_data.h"
 #include "events/queue/event_catalogue.h"
@@ -248,6 +251,58 @@ TEST_F(ResultsTipFlowsTest, ThePushRecommendationOpensWithoutParametersUntilItCl
   ASSERT_EQ(popups_.Opened().size(), 1u);
   EXPECT_EQ(popups_.Opened()[0].guid, "g-push");
   EXPECT_TRUE(popups_.Opened()[0].params.empty());
+}
+
+}  // namespace results_tip_flows_test
+
+namespace results_tip_flows_test {
+
+// The cash mine's flows that follow a game.
+class CashMineFlowsTest : public ResultsTipFlowsTest {
+ protected:
+  static void Mine(int32_t index, bool complete, int32_t held = 0) {
+    S::Info_Cash_Mine mine;
+    mine.mineIdx = index;
+    mine.isComplete = complete;
+    mine.myPickax = held;
+    Manager_Client_Info::Instance().Container_Cash_Mine_Info()->Apply(mine);
+  }
+  static std::vector<int32_t> MineLeaderboards() {
+    std::vector<int32_t> mines;
+    Ev::Manager_Event::Instance()->ForEach([&mines](const std::shared_ptr<Ev::IEvent>& event) {
+      if (auto* open = dynamic_cast<Ev::Popup_Open_Cash_Mine_Leaderboard*>(event.get())) mines.push_back(open->MineIndex);
+    });
+    return mines;
+  }
+};
+
+TEST_F(CashMineFlowsTest, OnlyARunningMineWithPickaxesGainedQueuesItsLeaderboardAtTheTail) {
+  Mine(2, false);
+  Mine(4, true);
+  Ev::Manager_Event::Instance()->RaiseEvent(std::make_shared<Ev::Up_Post_Level>());
+  Outgame().ReserveCashMineLeaderboard(rt::NList<std::tuple<int32_t, int32_t>>{
+      std::tuple{0, 3}, std::tuple{2, 0}, std::tuple{4, 1}, std::tuple{2, 3}, std::tuple{6, 2}});
+  EXPECT_EQ(MineLeaderboards(), std::vector<int32_t>{2});
+  EXPECT_EQ(Queued().back(), "Popup_Open_Cash_Mine_Leaderboard");
+}
+
+TEST_F(CashMineFlowsTest, PickaxesOfAnUnknownMineAreSkippedAndTheLimitWarnsOnce) {
+  eng::StoredSettings::Shared().DeleteKey(Process_Outgame::MaxPickaxeAlarmKey);
+  auto unknown = Outgame().CollectCashMinePickaxe(9, 3);
+  ASSERT_TRUE(Run(unknown));
+  EXPECT_TRUE(boxes_.empty());
+  // A mine at the limit (default 100): the warning after the pickaxes, once.
+  Mine(2, false, 100);
+  auto atLimit = Outgame().CollectCashMinePickaxe(2, 3);
+  ASSERT_TRUE(Run(atLimit, 30.0));
+  Settle(3);
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_EQ(boxes_[0].message, "<event_cashmine_pickaxe_limit_warning>");
+  auto again = Outgame().CollectCashMinePickaxe(2, 1);
+  ASSERT_TRUE(Run(again, 30.0));
+  Settle(3);
+  EXPECT_EQ(boxes_.size(), 1u);
+  eng::StoredSettings::Shared().DeleteKey(Process_Outgame::MaxPickaxeAlarmKey);
 }
 
 }  // namespace results_tip_flows_test
