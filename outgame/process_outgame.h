@@ -350,6 +350,9 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   eng::task::Task<void> RateUsProcess();
   // The league lists.
   eng::task::Task<void> UpdateLeague();
+  // Before a game, every room's prize at once: with cash among the held results the ban check
+  // first; an error code shows its box (false); a success applies the currency and items and,
+  // without the effect, sets the cash and gem displays at once (true).
   eng::task::Task<bool> TryCollectAllLeagueReward(bool showEffect);
   // Asks for an ad-entry ticket; hands its ad id (or 0) to onAdsId.
   eng::task::Task<bool> CanEnterFreeEntryLeague(int32_t leagueId, std::function<void(int64_t)> onAdsId);

@@ -10,7 +10,12 @@
 #include "data/info/container_game_room_result_info.h"
 #include "data/tables/lookup_tables.h"
 #include "data/tables/manager_table_data.h"
+#include "app/scenes/settings_outgame.h"
 #include "events/queue/event_catalogue.h"
+#include "net/wrapper/wrapper_magic_onion_service.h"
+#include "ui/kit/manager_indicator.h"
+#include "ui/kit/manager_ui_popup.h"
+#include "ui/kit/target_ui_currency.h"
 #include "events/queue/manager_event.h"
 #include "lobby/manager_lobby_event_popup.h"
 #include "net/protocol/game_room_records.h"
@@ -159,7 +164,33 @@ void Process_Outgame::ReserveCashMineLeaderboard(const rt::NList<std::tuple<int3
 eng::task::Task<void> Process_Outgame::UpdateLeague() { co_await RunFlow(_flows, "UpdateLeague", ""); }
 
 eng::task::Task<bool> Process_Outgame::TryCollectAllLeagueReward(bool showEffect) {
-  co_return co_await RunFlow(_flows, "TryCollectAllLeagueReward", Flag(showEffect));
+  using Wrapper = Client::Network::Wrapper_Magic_Onion_Service;
+  if (!Wrapper::IsValidInstance() || !Wrapper::Instance()->IsValid()) {
+    co_return co_await RunFlow(_flows, "TryCollectAllLeagueReward", Flag(showEffect));
+  }
+  // A banned player is told before cash prizes are swept.
+  if (ContainsCashInGameRoomReward() && !co_await Instance().CanUseCashProcess()) co_return false;
+  rt::Ref<Shared::Collect> response;
+  {
+    UIKit::Block_Indicator indicator("TryCollectAllLeagueReward");
+    response = co_await Wrapper::Instance()->CollectAll();
+  }
+  if (!response) co_return false;
+  if (response->errorCode != Shared::ErrorCode::SUCCESS) {
+    auto* box = UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(response->errorCode, eUILayer::SYSTEM, {}, {}, true);
+    if (box) co_await box->GetResultAsync();
+    co_return false;
+  }
+  Data::Manager_Client_Info& info = Data::Manager_Client_Info::Instance();
+  info.Apply(response->changedCurrency);
+  info.Apply(response->changedItem);
+  if (!showEffect) {
+    const auto& currency = info.Info_User_Currency();
+    UIKit::Target_UI_Currency::NotifySetValue(App::CurrencyEffectType::Cash, currency.Cash(), {});
+    UIKit::Target_UI_Currency::NotifySetValue(App::CurrencyEffectType::Gem,
+                                              rt::Decimal(currency.Get() ? currency.Get()->gem : 0), {});
+  }
+  co_return true;
 }
 
 eng::task::Task<bool> Process_Outgame::CanEnterFreeEntryLeague(int32_t leagueId, std::function<void(int64_t)> onAdsId) {

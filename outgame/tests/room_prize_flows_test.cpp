@@ -394,3 +394,37 @@ TEST_F(TourPrizeFlowsTest, TheTourListIsAppliedBeforeTheCallbackAndARefusalOnlyB
 }
 
 }  // namespace room_prize_flows_test
+
+namespace room_prize_flows_test {
+
+TEST_F(RoomPrizeFlowsTest, TheSweepBeforeAGameAsksNoBanCheckWithoutCashAndBoxesARefusal) {
+  Ban();
+  script_->Answer(kCollectAll, Collected({Reward(S::REWARD_TYPE::GEM, "5")}, Currency("1", 42)));
+  auto swept = Outgame().TryCollectAllLeagueReward(false);
+  ASSERT_TRUE(Run(swept));
+  EXPECT_TRUE(swept.GetResult());
+  EXPECT_EQ(script_->CallsOf("CollectAll").size(), 1u) << "no cash among the results: no ban check";
+  EXPECT_TRUE(boxes_.empty());
+  EXPECT_EQ(Manager_Client_Info::Instance().Info_User_Currency().Get()->gem, 42);
+
+  S::Collect refused;
+  refused.errorCode = S::ErrorCode::INVALID_PARAM;
+  script_->Answer(kCollectAll, refused);
+  auto failed = Outgame().TryCollectAllLeagueReward(false);
+  ASSERT_TRUE(Run(failed));
+  EXPECT_FALSE(failed.GetResult());
+  EXPECT_EQ(boxes_.size(), 1u);
+
+  // Cash waiting among the results: a banned player sees the ban box and nothing is sent.
+  S::Info_Game_Room_Result cash = Row("rc", S::GameRoomStatus::COLLECT, 1);
+  cash.prize_real_cash = rt::Decimal::Parse("2");
+  HoldResults({cash});
+  script_->ClearCalls();
+  auto banned = Outgame().TryCollectAllLeagueReward(false);
+  ASSERT_TRUE(Run(banned));
+  EXPECT_FALSE(banned.GetResult());
+  EXPECT_TRUE(script_->Calls().empty());
+  EXPECT_EQ(boxes_.back().titleKey, "cashban_popup_title");
+}
+
+}  // namespace room_prize_flows_test
