@@ -428,3 +428,33 @@ TEST_F(RoomPrizeFlowsTest, TheSweepBeforeAGameAsksNoBanCheckWithoutCashAndBoxesA
 }
 
 }  // namespace room_prize_flows_test
+
+namespace room_prize_flows_test {
+
+TEST_F(TourPrizeFlowsTest, APopupDestroyedWhileItsPrizeIsReportedEndsCleanly) {
+  struct Case {
+    const char* name;
+    bool refused;
+  };
+  for (const Case& c : {Case{"while the refusal box shows", true}, Case{"while the request runs", false}}) {
+    SCOPED_TRACE(c.name);
+    boxes_.clear();
+    S::Reward_Corvel_Tour answer;
+    if (c.refused) answer.errorCode = S::ErrorCode::INVALID_PARAM;
+    script_->Answer(kTourReward, answer);
+    auto* popup = OpenPopup();
+    ASSERT_NE(popup, nullptr);
+    eng::ObjPtr<Corvel::UIKit::UICorvelPopup> watched(popup);
+    answerBoxes_ = false;
+    auto task = Outgame().OnReward_Collect_Corvel_Tour(watched, 31);
+    if (c.refused) {
+      ASSERT_TRUE(RunUntil([&] { return !boxes_.empty(); }, 10.0));
+    }
+    eng::DestroyImmediate(popup->GetSceneObject());
+    answerBoxes_ = true;
+    ASSERT_TRUE(Run(task));
+    EXPECT_FALSE(watched);
+  }
+}
+
+}  // namespace room_prize_flows_test
