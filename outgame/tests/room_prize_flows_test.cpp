@@ -3,6 +3,8 @@
 // when each callback comes.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +16,8 @@
 #include "data/tables/lookup_tables.h"
 #include "data/tables/manager_table_data.h"
 #include "engine/platform/stored_settings.h"
+#include "foundation/util/foundation_ports.h"
+#include "services/manager_local_notification.h"
 #include "events/queue/event_catalogue.h"
 #include "events/queue/manager_event.h"
 #include "lobby/manager_lobby_event.h"
@@ -455,6 +459,58 @@ TEST_F(TourPrizeFlowsTest, APopupDestroyedWhileItsPrizeIsReportedEndsCleanly) {
     ASSERT_TRUE(Run(task));
     EXPECT_FALSE(watched);
   }
+}
+
+}  // namespace room_prize_flows_test
+
+namespace room_prize_flows_test {
+
+// The withdrawal reminder after a cash prize, from the local notification table.
+class WithdrawReminderTest : public RoomPrizeFlowsTest {
+ protected:
+  void Table(bool enabled) {
+    const auto table = PackageFolder() / "Assets/TableData/Resources/Data_Resources/Data_Local_Notification.json";
+    std::filesystem::create_directories(table.parent_path());
+    std::ofstream(table) << R"([{"ID":1,"NotificationType":100000009,"Code":")" << Corvel::Util::FoundationPorts::GameCode()
+                         << R"(","TITLE":"withdraw_title","SHORT_MSG":"withdraw_body","IntervalTime":"02:00:00","Enable":)"
+                         << (enabled ? "true" : "false") << "}]";
+    Corvel::Data::Manager_Table_Data::Instance().Container_Local_Notification()->Load();
+    auto& notifications = Corvel::Plugins::Manager_Local_Notification::Instance();
+    if (!notifications.IsInitialized()) notifications.Initialize();
+    notifications.CancelAllNotifications();
+    notifications.SendNotification(100000009, "old", "old", 60.0, false);
+  }
+  static std::vector<std::string> Pending() {
+    std::vector<std::string> titles;
+    for (const auto& n : Corvel::Plugins::Manager_Local_Notification::Instance().Pending()) {
+      titles.push_back(std::to_string(n.Id) + " " + n.Title);
+    }
+    return titles;
+  }
+};
+
+TEST_F(WithdrawReminderTest, ACashPrizeReplacesTheWithdrawalReminder) {
+  Table(true);
+  script_->Answer(kCollect, Collected({Reward(S::REWARD_TYPE::CASH, "2")}, Currency("3", 10)));
+  auto task = CollectR1(true);
+  ASSERT_TRUE(Run(task));
+  EXPECT_EQ(Pending(), std::vector<std::string>{"100000009 <withdraw_title>"});
+}
+
+TEST_F(WithdrawReminderTest, ADisabledRowOnlyCancelsTheOldReminder) {
+  Table(false);
+  script_->Answer(kCollect, Collected({Reward(S::REWARD_TYPE::CASH, "2")}, Currency("3", 10)));
+  auto task = CollectR1(true);
+  ASSERT_TRUE(Run(task));
+  EXPECT_TRUE(Pending().empty());
+}
+
+TEST_F(WithdrawReminderTest, APrizeWithoutCashLeavesTheReminderAlone) {
+  Table(true);
+  script_->Answer(kCollect, Collected({Reward(S::REWARD_TYPE::GEM, "2")}));
+  auto task = CollectR1(true);
+  ASSERT_TRUE(Run(task));
+  EXPECT_EQ(Pending(), std::vector<std::string>{"100000009 old"});
 }
 
 }  // namespace room_prize_flows_test
