@@ -303,6 +303,8 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   // The held event's popup (by its kind and resource) on the base layer, recorded as
   // opened; ends once it has closed, at once without a record or a template.
   eng::task::Task<void> OpenReservedLobbyEventPopup(int32_t eventIndex, bool autoClose);
+  // The held tour's ranking popup of the template on the base layer ("EventIndex"), until it
+  // closes; nothing for a tour not held or without a template.
   eng::task::Task<void> OpenCorvelTourLeaderboardPopup(int32_t eventIndex, std::string guid);
   // Reloads the list of the player's game room results: the first page from the server
   // (applied on success and on NOT_FOUND_ROOM, the error box for other codes after onComplete,

@@ -7,6 +7,9 @@
 #include "engine/tasks/forget.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_cash_mine_info.h"
+#include "data/info/container_corvel_tour_info.h"
+#include "foundation/ui/ui_manager.h"
+#include "ui/kit/ui_corvel.h"
 #include "data/info/container_game_room_result_info.h"
 #include "data/tables/lookup_tables.h"
 #include "data/tables/manager_table_data.h"
@@ -62,7 +65,13 @@ eng::task::Task<void> Process_Outgame::OpenReservedSpecialProductPopup(int32_t p
 
 
 eng::task::Task<void> Process_Outgame::OpenCorvelTourLeaderboardPopup(int32_t eventIndex, std::string guid) {
-  co_await RunFlow(_flows, "OpenCorvelTourLeaderboardPopup", std::to_string(eventIndex) + ", " + Quote(guid));
+  const auto& tours = Data::Manager_Client_Info::Instance().Container_Corvel_Tour_Info();
+  if (guid.empty() || !tours || !tours->GetData(eventIndex)) co_return;
+  UIParams params;
+  params.Set("EventIndex", rt::Box(eventIndex));
+  auto* popup = UIManager::Instance()->Add<UIKit::UICorvelPopup>(guid, eUILayer::BASE, &params);
+  if (!popup) co_return;
+  co_await popup->Await();
 }
 
 

@@ -514,3 +514,23 @@ TEST_F(WithdrawReminderTest, APrizeWithoutCashLeavesTheReminderAlone) {
 }
 
 }  // namespace room_prize_flows_test
+
+namespace room_prize_flows_test {
+
+TEST_F(TourPrizeFlowsTest, TheReservedRankingOpensOnlyForAHeldTourWithItsTemplate) {
+  S::dashboard_corvel_tour tour;
+  tour.corvel_tour_id = 31;
+  Manager_Client_Info::Instance().Container_Corvel_Tour_Info()->Apply(tour);
+  for (auto [index, guid] : {std::pair<int32_t, const char*>{32, "g-tour"}, std::pair<int32_t, const char*>{31, ""}}) {
+    auto none = Outgame().OpenCorvelTourLeaderboardPopup(index, guid);
+    ASSERT_TRUE(Run(none));
+  }
+  EXPECT_TRUE(popups_.Opened().empty());
+  popups_.SetScript("UICorvelPopup", [](UIBase& window) { window.Remove(); });
+  auto shown = Outgame().OpenCorvelTourLeaderboardPopup(31, "g-tour");
+  ASSERT_TRUE(Run(shown));
+  ASSERT_EQ(popups_.Opened().size(), 1u);
+  EXPECT_EQ(popups_.Opened()[0].params, std::vector<std::string>{"EventIndex=31"});
+}
+
+}  // namespace room_prize_flows_test
