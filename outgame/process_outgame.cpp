@@ -2,6 +2,7 @@
 
 #include "app/scenes/path_outgame_prefab.h"
 #include "data/client/manager_client_info.h"
+#include "data/info/container_alarm_info.h"
 #include "data/info/container_game_room_result_info.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
@@ -152,7 +153,13 @@ eng::task::Task<void> Process_Outgame::OpenLeaderboard(rt::Ref<Shared::Detail_Ga
   if (UIManager::Instance()->GetUIBase<Popup_UI_Leaderboard>(eUILayer::BASE)) co_return;
   const auto prefabs = App::Path_Outgame_Prefab::Instance();
   const std::string guid = prefabs ? prefabs->Popup_UI_Leaderboard : std::string();
-  auto* popup = UIManager::Instance()->Add<Popup_UI_Leaderboard>(guid, eUILayer::BASE);
+  // The collect button runs the room's collect or refund on the popup, not awaited.
+  UIParams params;
+  Popup_UI_Leaderboard::CollectCallback collect = [onCollectComplete](UIKit::UICorvelPopup* uiPopup) {
+    OnCollectLeaderboard(uiPopup, onCollectComplete);
+  };
+  params.Set(Popup_UI_Leaderboard::CollectCallbackParam, rt::Box(std::move(collect)));
+  auto* popup = UIManager::Instance()->Add<Popup_UI_Leaderboard>(guid, eUILayer::BASE, &params);
   if (!popup) {
     eng::Log::Write(eng::LogLevel::Error, "Process_Outgame.OpenLeaderboard: the popup cannot be opened");
     co_return;
@@ -177,6 +184,58 @@ eng::task::Task<void> Process_Outgame::OpenLeaderboard(std::string roomId, bool 
   }
   co_await OpenLeaderboard(std::move(response), hideClosebutton, std::move(onCollectComplete), std::move(onClose),
                            openedByGameEnd);
+}
+
+void Process_Outgame::OnCollectLeaderboard(UIKit::UICorvelPopup* uiPopup, std::function<void(bool)> onCollectComplete) {
+  eng::task::Forget(CollectLeaderboard(eng::ObjPtr<UIKit::UICorvelPopup>(uiPopup), std::move(onCollectComplete)));
+}
+
+eng::task::Task<void> Process_Outgame::CollectLeaderboard(eng::ObjPtr<UIKit::UICorvelPopup> uiPopup,
+                                                          std::function<void(bool)> onCollectComplete) {
+  using UI::Popup::Popup_UI_Leaderboard;
+  // Held by a liveness pointer: the popup may be closed while a collect waits.
+  eng::ObjPtr<Popup_UI_Leaderboard> popup(dynamic_cast<Popup_UI_Leaderboard*>(uiPopup.Get()));
+  if (!popup) {
+    if (uiPopup) uiPopup->Remove();
+    co_return;
+  }
+  const rt::Ref<Shared::Detail_Game_Room_Result> detail = popup->Detail();
+  const std::string roomId = detail ? detail->roomId.Value() : std::string();
+  if (!detail || roomId.empty() || popup->SkipCollect()) {
+    popup->Remove();
+    co_return;
+  }
+  const bool reserve = !popup->CanPlayAgain();
+  const bool checkLocation = popup->CheckLocation();
+  switch (detail->gameRoomStatus) {
+    case Shared::GameRoomStatus::CLOSE:
+      if (!popup->adsRefund) {
+        popup->Remove();
+        co_return;
+      }
+      co_await Instance().GetRefund(roomId, checkLocation, std::move(onCollectComplete), reserve, true);
+      break;
+    case Shared::GameRoomStatus::REFUND:
+      co_await Instance().GetRefund(roomId, checkLocation, std::move(onCollectComplete), reserve, false);
+      break;
+    case Shared::GameRoomStatus::COLLECT:
+      // The win notice of this game is taken so that it does not show again.
+      if (const auto& alarms = Data::Manager_Client_Info::Instance().Container_Alarm_Info()) {
+        alarms->GetAvailableAlarm(Shared::NoticeType::GAME_WIN);
+      }
+      co_await Instance().Reward_Collect(roomId, checkLocation, detail->tutorialType, std::move(onCollectComplete),
+                                         reserve, false, 0);
+      break;
+    default:
+      popup->Remove();
+      co_return;
+  }
+  if (!popup) co_return;
+  if (reserve) {
+    popup->Remove();
+  } else {
+    popup->Refresh(nullptr);
+  }
 }
 
 eng::task::Task<void> Process_Outgame::FanpageBonusReward(std::vector<Shared::ItemTypeValue> rewards) {

@@ -270,6 +270,13 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
                                                std::function<void()> onClose,
                                                Client::Network::Block_IndicatorType indicatorBlockType,
                                                bool openedByGameEnd);
+  // The leaderboard's collect button, not awaited: by the room's status the refund (REFUND, or
+  // CLOSE after a watched refund advert) or the prize (COLLECT, taking the win notice), reserved
+  // unless the popup can play again; then the popup closes, or refreshes in place when it can
+  // play again. Other popups, a skipped collect, no room and the other states only close.
+  static void OnCollectLeaderboard(UIKit::UICorvelPopup* uiPopup, std::function<void(bool)> onCollectComplete);
+  static eng::task::Task<void> CollectLeaderboard(eng::ObjPtr<UIKit::UICorvelPopup> uiPopup,
+                                                  std::function<void(bool)> onCollectComplete);
   // Any CASH or REAL_CASH entry.
   static bool ContainsCash(const std::vector<Shared::ItemTypeValue>& rewards);
 
@@ -296,6 +303,8 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   // The held event's popup (by its kind and resource) on the base layer, recorded as
   // opened; ends once it has closed, at once without a record or a template.
   eng::task::Task<void> OpenReservedLobbyEventPopup(int32_t eventIndex, bool autoClose);
+  // The held tour's ranking popup of the template on the base layer ("EventIndex"), until it
+  // closes; nothing for a tour not held or without a template.
   eng::task::Task<void> OpenCorvelTourLeaderboardPopup(int32_t eventIndex, std::string guid);
   // Reloads the list of the player's game room results: the first page from the server
   // (applied on success and on NOT_FOUND_ROOM, the error box for other codes after onComplete,
@@ -321,15 +330,31 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
                                                 std::function<void(rt::Ref<Shared::Reward_Product>)> onComplete);
   // Tells the server, without waiting, that the room's result notice was seen.
   void SendResult_Game_RoomNoticeCompleted(std::string roomId);
-  // Queues the winners' tip of the finished room at the back of the queue.
+  // After a run of lost games: unless the dashboard locks "WINNERS_TIP", when the newest
+  // "WinnersTip_Consecutive_Losses_Count" decided rows are all lost and untipped (a count of 0
+  // passes at once), queues the tip of the newest decided room at the back.
   void ReserveWinnersTip(const Shared::GameEnd& gameEnd);
-  // Queues, at the back, one cash-mine leaderboard per mine whose index and pickaxe gain are
-  // both above 0.
+  // The decided rows of the held results, newest first.
+  static std::vector<std::shared_ptr<Shared::Info_Game_Room_Result>> GetCompletedList_Game_Room_Result_Info();
+  // Whether the first consecutiveCount rows are all there, lost (neither NONE nor COLLECT) and
+  // untipped.
+  static bool IsConsecutiveLosses(int32_t consecutiveCount,
+                                  const std::vector<std::shared_ptr<Shared::Info_Game_Room_Result>>& rows);
+  // Whether a row's prize holds bonus or real cash; by room id (false for a room not held);
+  // without arguments whether any held row does.
+  static bool ContainsCashInGameRoomReward(const Shared::Info_Game_Room_Result* resultInfo);
+  static bool ContainsCashInGameRoomReward(const std::string& roomId);
+  static bool ContainsCashInGameRoomReward();
+  // Queues, at the back, one cash-mine leaderboard per held, unfinished mine whose index and
+  // pickaxe gain are both above 0.
   void ReserveCashMineLeaderboard(const rt::NList<std::tuple<int32_t, int32_t>>& mineGainPickax);
   // The rate-us prompt (ShowRateUsPopup); ends when it closes.
   eng::task::Task<void> RateUsProcess();
   // The league lists.
   eng::task::Task<void> UpdateLeague();
+  // Before a game, every room's prize at once: with cash among the held results the ban check
+  // first; an error code shows its box (false); a success applies the currency and items and,
+  // without the effect, sets the cash and gem displays at once (true).
   eng::task::Task<bool> TryCollectAllLeagueReward(bool showEffect);
   // Asks for an ad-entry ticket; hands its ad id (or 0) to onAdsId.
   eng::task::Task<bool> CanEnterFreeEntryLeague(int32_t leagueId, std::function<void(int64_t)> onAdsId);
@@ -358,6 +383,9 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   eng::task::Task<void> Exp_Collect_GameProcessAsync(std::shared_ptr<Shared::InfoLevel> infoLevel);
   // The unlock popup of newly added items; ends at once when there are none.
   eng::task::Task<void> OpenAchievementUnlockPopup();
+  // The tip from a connected server: success marks the room tipped and opens the tip popup
+  // ("Profile", "TipText", "SubText") until it closes; "no more tips" marks it and opens
+  // nothing; other outcomes leave it unmarked.
   eng::task::Task<void> OpenWinnersTip(std::string roomId);
   // Completes every finished sub quest of the achievement (see LobbyComplete_Achieve).
   eng::task::Task<rt::Ref<Shared::Complete_Lobby_Quest>> LobbyAchieveMainAllComplete(int32_t questMainIndex,
@@ -370,6 +398,7 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   eng::task::Task<bool> GetPayback_Personal(int32_t payBackId, bool receiveInstallments);
   eng::task::Task<void> CashMineMining(int32_t mineIdx, int32_t groupId, int32_t usedPickaxeCount, int32_t prevScore);
   eng::task::Task<void> Collect_Cash_Mine(int32_t mineIdx, int32_t groupId, std::function<void()> onComplete);
+  // The push recommendation popup without parameters, until it closes.
   eng::task::Task<void> OpenPopup_Recommend_Push();
   // The after-sign-up flow of a guest who became a member: re-enters the lobby with the
   // server and reserves its event popups again.
@@ -392,14 +421,34 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   // NOT_FOUND_ROOM). Without a connected server the call is recorded and answered as above.
   eng::task::Task<void> AppendList_Game_Room_Result_Info(int32_t lastFinType, rt::DateTime lastFinTime,
                                                          std::function<void(Result_Game_RoomListAppendState)> onComplete);
+  // A room's prize. From a connected server: a location check (the ban box for a banned
+  // player, false, nothing sent), the collect behind its blocker, then on success the counted
+  // league advert, the currency, the room marked collected, the items, the events and the
+  // claim logged; rewards reserve the push recommendation (not for tutorial rooms) and are
+  // shown at once (before the callback) or reserved (callback first), then the achievement
+  // check and the cash mission; changed events give their points; cash schedules the
+  // withdrawal reminder. Every failure calls back false before its box and applies nothing.
   eng::task::Task<void> Reward_Collect(std::string roomId, bool checkLocation, Shared::TUTORIAL_TYPE tutorialType,
                                        std::function<void(bool)> onCollectComplete, bool reserveCollect,
                                        bool watchedAds, int32_t leagueId);
+  // A room's entry fee back (an advert refund applies its counters inside the blocker); the
+  // currency, the room marked collected, the rewards shown or reserved, the achievement check.
   eng::task::Task<void> GetRefund(std::string roomId, bool checkLocation, std::function<void(bool)> onCollectComplete,
                                   bool reserveCollect, bool adRefund);
-  // ContainCashReward when the flow answers true, else EmptyReward.
+  // What collecting every room would give: ContainCashReward with any cash, else OnlyGemReward
+  // with gems, else (and for every failure) EmptyReward; never a box.
   eng::task::Task<PreCollectAllState> GetPreCollectAllReward();
+  // Every room's prize at once, as Reward_Collect does (always reserved), with the rate-us
+  // prompt at the head for the first collectable room ranked within "Outgame_RateUs_Rank_Max".
   eng::task::Task<void> CollectAllReward(bool checkLocation, std::function<void(bool)> onComplete);
+  // Once per installation: "Popup_Recommend_Push" is stored as 1, then, unless notifications
+  // are enabled already, the recommendation is queued at the back.
+  static void Popup_Reserve_Recommend_Push();
+  // The withdrawal reminder: a random row of its group replaces one of the same id; a disabled
+  // row only cancels.
+  static void SendNotificationWithdrawAvailable();
+  // What counts a prize won in a competition towards the cash missions, filled at start-up.
+  static void SetCashMissionHost(std::function<void()> countAwardWon);
   eng::task::Task<void> OpenInvitePopup();
   // The advert gate of an advert-paid action: the rewarded advert of the placement, else the
   // waiting-advert popup of the same placement; true once either was watched. When both fail
@@ -422,8 +471,16 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   eng::task::Task<void> GetDetail_Corvel_Tour(int32_t tourId, Shared::ENTRY_FEE_TYPE type,
                                               std::function<void(TourRanking)> onComplete);
   eng::task::Task<void> GetInfo_Corvel_Tour(std::function<void()> onComplete);
-  // Claims the tour's reward when completeEventIndex names a tour, then closes the popup.
-  eng::task::Task<void> OnReward_Collect_Corvel_Tour(eng::ObjPtr<UIKit::UICorvelPopup> popup, int32_t completeEventIndex);
+  // The tour list from a connected server, applied to the held tours before onComplete; no
+  // answer ends it, an error code shows its box (onComplete not called).
+  // Claims the tour's prize when completeEventIndex names a tour (cash among the collectable
+  // rewards shows a banned player the ban box first), then refreshes the lobby's events and
+  // closes the popup; index 0 only closes. A refused prize shows its box before the close.
+  eng::task::Task<void> OnReward_Collect_Corvel_Tour(eng::ObjPtr<UIKit::UICorvelPopup> popup, int32_t completeEventIndex,
+                                                     std::vector<Shared::ItemTypeValue> collectableRewards = {});
+  // The tour's prize alone, behind its blocker: on success applied, with rewards the push
+  // recommendation and the reserved display; an error code shows its box. True on success.
+  static eng::task::Task<bool> GetReward_Corvel_Tour(int32_t tourId);
 
  private:
   friend class ::Util::Runtime::Singleton<Process_Outgame>;
@@ -456,7 +513,8 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   // comes: onFailed runs when the flow answers false.
   eng::task::Task<void> ShowReplay(std::string replayIndex, rt::Ref<Shared::Detail_Game_Room_Result> detail,
                                    std::string name, int32_t score, std::function<void()> onFailed);
-  // The pickaxes a game gained in one cash mine; recorded and answered as the flows above.
+  // The pickaxes a game gained in a held mine fly in (CashMine, the held count as the result),
+  // then the once-only pickaxe limit warning; nothing for a mine not held.
   eng::task::Task<void> CollectCashMinePickaxe(int32_t index, int32_t pickaxeCount);
 
   // --- The shop tab's flows ---

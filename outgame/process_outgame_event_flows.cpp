@@ -2,7 +2,12 @@
 #include <string>
 #include <utility>
 
+#include "app/scenes/path_outgame_prefab.h"
+#include "data/client/manager_client_info.h"
 #include "engine/runtime/date_time.h"
+#include "foundation/ui/ui_manager.h"
+#include "net/protocol/reward_records.h"
+#include "net/wrapper/wrapper_magic_onion_service.h"
 #include "net/protocol/quest_records.h"
 #include "net/protocol/vip_records.h"
 #include "outgame/process_outgame.h"
@@ -14,6 +19,10 @@ namespace Corvel::Outgame {
 namespace event_flows {
 std::string QuoteText(const std::string& text) { return "\"" + text + "\""; }
 std::string FlagText(bool value) { return value ? "true" : "false"; }
+bool Connected() {
+  using Wrapper = Client::Network::Wrapper_Magic_Onion_Service;
+  return Wrapper::IsValidInstance() && Wrapper::Instance()->IsValid();
+}
 }  // namespace event_flows
 
 
@@ -26,7 +35,29 @@ eng::task::Task<void> Process_Outgame::OpenAchievementUnlockPopup() {
 }
 
 eng::task::Task<void> Process_Outgame::OpenWinnersTip(std::string roomId) {
-  co_await RunFlow(_flows, "OpenWinnersTip", event_flows::QuoteText(roomId));
+  if (!event_flows::Connected()) {
+    co_await RunFlow(_flows, "OpenWinnersTip", event_flows::QuoteText(roomId));
+    co_return;
+  }
+  auto response = co_await Client::Network::Wrapper_Magic_Onion_Service::Instance()->GetWinnersTip();
+  if (!response) co_return;
+  Data::Info_User_Local& local = Data::Manager_Client_Info::Instance().Info_User_Local();
+  if (response->errorCode == Shared::ErrorCode::NO_MORE_WINNNERSTIP) {
+    local.SaveShowWinnersTip(roomId);
+    co_return;
+  }
+  // Any other refusal leaves the room untipped, so a later game may ask again.
+  if (response->errorCode != Shared::ErrorCode::SUCCESS) co_return;
+  local.SaveShowWinnersTip(roomId);
+  const auto prefabs = App::Path_Outgame_Prefab::Instance();
+  const std::string guid = prefabs ? prefabs->Popup_UI_Common_Winners_Tip : std::string();
+  UIParams params;
+  params.Set("Profile", rt::Box(response->profile));
+  params.Set("TipText", rt::Box(response->text1.Value()));
+  params.Set("SubText", rt::Box(response->text2.Value()));
+  auto* popup = UIManager::Instance()->Add<UIKit::UICorvelPopup>(guid, eUILayer::BASE, &params);
+  if (!popup) co_return;
+  co_await popup->Await();
 }
 
 eng::task::Task<void> Process_Outgame::OpenCashBackEventPopup(int32_t payBackId, bool skipShortCut) {
@@ -64,7 +95,15 @@ eng::task::Task<void> Process_Outgame::Collect_Cash_Mine(int32_t mineIdx, int32_
 }
 
 eng::task::Task<void> Process_Outgame::OpenPopup_Recommend_Push() {
-  co_await RunFlow(_flows, "OpenPopup_Recommend_Push", "");
+  if (!event_flows::Connected()) {
+    co_await RunFlow(_flows, "OpenPopup_Recommend_Push", "");
+    co_return;
+  }
+  const auto prefabs = App::Path_Outgame_Prefab::Instance();
+  const std::string guid = prefabs ? prefabs->Popup_UI_Common_Push : std::string();
+  auto* popup = UIManager::Instance()->Add<UIKit::UICorvelPopup>(guid, eUILayer::BASE);
+  if (!popup) co_return;
+  co_await popup->Await();
 }
 
 eng::task::Task<void> Process_Outgame::AfterSaveAccountProcess() {

@@ -1,10 +1,24 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/tasks/forget.h"
+#include "data/client/manager_client_info.h"
+#include "data/info/container_cash_mine_info.h"
+#include "data/info/container_corvel_tour_info.h"
+#include "foundation/ui/ui_manager.h"
+#include "ui/kit/ui_corvel.h"
+#include "data/info/container_game_room_result_info.h"
+#include "data/tables/lookup_tables.h"
+#include "data/tables/manager_table_data.h"
+#include "app/scenes/settings_outgame.h"
 #include "events/queue/event_catalogue.h"
+#include "net/wrapper/wrapper_magic_onion_service.h"
+#include "ui/kit/manager_indicator.h"
+#include "ui/kit/manager_ui_popup.h"
+#include "ui/kit/target_ui_currency.h"
 #include "events/queue/manager_event.h"
 #include "lobby/manager_lobby_event_popup.h"
 #include "net/protocol/game_room_records.h"
@@ -51,7 +65,13 @@ eng::task::Task<void> Process_Outgame::OpenReservedSpecialProductPopup(int32_t p
 
 
 eng::task::Task<void> Process_Outgame::OpenCorvelTourLeaderboardPopup(int32_t eventIndex, std::string guid) {
-  co_await RunFlow(_flows, "OpenCorvelTourLeaderboardPopup", std::to_string(eventIndex) + ", " + Quote(guid));
+  const auto& tours = Data::Manager_Client_Info::Instance().Container_Corvel_Tour_Info();
+  if (guid.empty() || !tours || !tours->GetData(eventIndex)) co_return;
+  UIParams params;
+  params.Set("EventIndex", rt::Box(eventIndex));
+  auto* popup = UIManager::Instance()->Add<UIKit::UICorvelPopup>(guid, eUILayer::BASE, &params);
+  if (!popup) co_return;
+  co_await popup->Await();
 }
 
 
@@ -79,11 +99,59 @@ void Process_Outgame::SendResult_Game_RoomNoticeCompleted(std::string roomId) {
 }
 
 void Process_Outgame::ReserveWinnersTip(const Shared::GameEnd& gameEnd) {
-  const std::string roomId = gameEnd.roomId.Value();
-  _flows->calls.push_back("ReserveWinnersTip(" + Quote(roomId) + ")");
+  _flows->calls.push_back("ReserveWinnersTip(" + Quote(gameEnd.roomId.Value()) + ")");
+  Data::Manager_Client_Info& info = Data::Manager_Client_Info::Instance();
+  if (info.IsDashBoardLock("WINNERS_TIP")) return;
+  const auto& constants = Data::Manager_Table_Data::Instance().Container_Constant_Data();
+  const int32_t count = constants ? constants->GetInt("WinnersTip_Consecutive_Losses_Count", 0) : 0;
+  const auto rows = GetCompletedList_Game_Room_Result_Info();
+  if (!IsConsecutiveLosses(count, rows) || rows.empty() || !rows.front()) return;
   auto tip = std::make_shared<Event::WinnersTip>();
-  tip->RoomId = roomId;
+  tip->RoomId = rows.front()->room_id.Value();
   Event::Manager_Event::Instance()->RaiseEvent(std::move(tip));
+}
+
+std::vector<std::shared_ptr<Shared::Info_Game_Room_Result>> Process_Outgame::GetCompletedList_Game_Room_Result_Info() {
+  const auto& results = Data::Manager_Client_Info::Instance().Container_Game_Room_Result_Info();
+  if (!results) return {};
+  auto rows = results->GetList_Game_Room_Result_InfoWinOrLose();
+  std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+    if (!a || !b) return static_cast<bool>(a);
+    return a->ended_at > b->ended_at;
+  });
+  return rows;
+}
+
+bool Process_Outgame::IsConsecutiveLosses(int32_t consecutiveCount,
+                                          const std::vector<std::shared_ptr<Shared::Info_Game_Room_Result>>& rows) {
+  const Data::Info_User_Local& local = Data::Manager_Client_Info::Instance().Info_User_Local();
+  for (int32_t i = 0; i < consecutiveCount; ++i) {
+    if (static_cast<std::size_t>(i) >= rows.size() || !rows[i]) return false;
+    const auto& row = *rows[i];
+    if (row.gameRoomStatus == Shared::GameRoomStatus::NONE || row.gameRoomStatus == Shared::GameRoomStatus::COLLECT) {
+      return false;
+    }
+    if (local.DidShowWinnersTip(row.room_id.Value())) return false;
+  }
+  return true;
+}
+
+bool Process_Outgame::ContainsCashInGameRoomReward(const Shared::Info_Game_Room_Result* resultInfo) {
+  return resultInfo && resultInfo->prize_bonus_cash + resultInfo->prize_real_cash > rt::Decimal(0);
+}
+
+bool Process_Outgame::ContainsCashInGameRoomReward(const std::string& roomId) {
+  const auto& results = Data::Manager_Client_Info::Instance().Container_Game_Room_Result_Info();
+  return results && ContainsCashInGameRoomReward(results->GetData(rt::NStr(roomId)).get());
+}
+
+bool Process_Outgame::ContainsCashInGameRoomReward() {
+  const auto& results = Data::Manager_Client_Info::Instance().Container_Game_Room_Result_Info();
+  if (!results) return false;
+  for (const auto& row : results->Container()) {
+    if (ContainsCashInGameRoomReward(row.get())) return true;
+  }
+  return false;
 }
 
 void Process_Outgame::ReserveCashMineLeaderboard(const rt::NList<std::tuple<int32_t, int32_t>>& mineGainPickax) {
@@ -91,6 +159,10 @@ void Process_Outgame::ReserveCashMineLeaderboard(const rt::NList<std::tuple<int3
   for (const auto& [mineIndex, gain] : mineGainPickax) {
     listed += (listed.empty() ? "" : ", ") + std::to_string(mineIndex) + ":" + std::to_string(gain);
     if (mineIndex <= 0 || gain <= 0) continue;
+    // Only a mine still running has a leaderboard to show.
+    const auto& mines = Data::Manager_Client_Info::Instance().Container_Cash_Mine_Info();
+    const auto mine = mines ? mines->GetData(mineIndex) : nullptr;
+    if (!mine || mine->isComplete) continue;
     auto leaderboard = std::make_shared<Event::Popup_Open_Cash_Mine_Leaderboard>();
     leaderboard->MineIndex = mineIndex;
     Event::Manager_Event::Instance()->RaiseEvent(std::move(leaderboard));
@@ -101,7 +173,33 @@ void Process_Outgame::ReserveCashMineLeaderboard(const rt::NList<std::tuple<int3
 eng::task::Task<void> Process_Outgame::UpdateLeague() { co_await RunFlow(_flows, "UpdateLeague", ""); }
 
 eng::task::Task<bool> Process_Outgame::TryCollectAllLeagueReward(bool showEffect) {
-  co_return co_await RunFlow(_flows, "TryCollectAllLeagueReward", Flag(showEffect));
+  using Wrapper = Client::Network::Wrapper_Magic_Onion_Service;
+  if (!Wrapper::IsValidInstance() || !Wrapper::Instance()->IsValid()) {
+    co_return co_await RunFlow(_flows, "TryCollectAllLeagueReward", Flag(showEffect));
+  }
+  // A banned player is told before cash prizes are swept.
+  if (ContainsCashInGameRoomReward() && !co_await Instance().CanUseCashProcess()) co_return false;
+  rt::Ref<Shared::Collect> response;
+  {
+    UIKit::Block_Indicator indicator("TryCollectAllLeagueReward");
+    response = co_await Wrapper::Instance()->CollectAll();
+  }
+  if (!response) co_return false;
+  if (response->errorCode != Shared::ErrorCode::SUCCESS) {
+    auto* box = UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(response->errorCode, eUILayer::SYSTEM, {}, {}, true);
+    if (box) co_await box->GetResultAsync();
+    co_return false;
+  }
+  Data::Manager_Client_Info& info = Data::Manager_Client_Info::Instance();
+  info.Apply(response->changedCurrency);
+  info.Apply(response->changedItem);
+  if (!showEffect) {
+    const auto& currency = info.Info_User_Currency();
+    UIKit::Target_UI_Currency::NotifySetValue(App::CurrencyEffectType::Cash, currency.Cash(), {});
+    UIKit::Target_UI_Currency::NotifySetValue(App::CurrencyEffectType::Gem,
+                                              rt::Decimal(currency.Get() ? currency.Get()->gem : 0), {});
+  }
+  co_return true;
 }
 
 eng::task::Task<bool> Process_Outgame::CanEnterFreeEntryLeague(int32_t leagueId, std::function<void(int64_t)> onAdsId) {

@@ -3,7 +3,13 @@
 #include <string>
 #include <utility>
 
+#include "app/scenes/settings_outgame.h"
+#include "data/client/manager_client_info.h"
+#include "data/info/container_cash_mine_info.h"
 #include "net/protocol/game_room_records.h"
+#include "net/protocol/vip_records.h"
+#include "ui/kit/currency_info.h"
+#include "ui/kit/popups/collect_ui_currency.h"
 #include "net/wrapper/wrapper_magic_onion_service.h"
 #include "outgame/process_outgame.h"
 #include "ui/kit/manager_ui_popup.h"
@@ -41,7 +47,14 @@ eng::task::Task<void> Process_Outgame::ShowReplay(std::string replayIndex,
 }
 
 eng::task::Task<void> Process_Outgame::CollectCashMinePickaxe(int32_t index, int32_t pickaxeCount) {
-  co_await RunFlow(_flows, "CollectCashMinePickaxe", std::to_string(index) + ", " + std::to_string(pickaxeCount));
+  const auto& mines = Data::Manager_Client_Info::Instance().Container_Cash_Mine_Info();
+  const auto mine = mines ? mines->GetData(index) : nullptr;
+  // A mine the client does not know has nothing to fly into.
+  if (!mine) co_return;
+  const int32_t held = mine->myPickax;
+  co_await UIKit::Collect_UI_Currency::Add(UIKit::CurrencyInfo::Create(
+      App::CurrencyEffectType::CashMine, rt::Decimal(pickaxeCount), rt::Decimal(held)));
+  co_await ShowMaxPickaxeAlarmPopup(held);
 }
 
 }  // namespace Corvel::Outgame

@@ -7,8 +7,26 @@
 #include <vector>
 
 #include "data/client/manager_client_info.h"
+#include "data/info/container_game_room_result_info.h"
+#include "data/info/container_lobby_event_mission_info.h"
+#include "data/info/helper_league_info.h"
+#include "data/tables/content_tables.h"
+#include "data/tables/lookup_tables.h"
+#include "data/tables/manager_table_data.h"
+#include "engine/platform/stored_settings.h"
+#include "events/queue/event_catalogue.h"
+#include "events/queue/manager_event.h"
+#include "foundation/util/foundation_ports.h"
+#include "net/protocol/game_room_records.h"
+#include "services/manager_analytics.h"
+#include "services/manager_local_notification.h"
+#include "ui/kit/manager_indicator.h"
+#include "ui/kit/reward_data.h"
 #include "engine/core/log.h"
 #include "lobby/manager_corvel_tour.h"
+#include "lobby/manager_lobby_event.h"
+#include "data/info/container_corvel_tour_info.h"
+#include "net/protocol/tour_records.h"
 #include "net/wrapper/wrapper_magic_onion_service.h"
 #include "outgame/process_outgame.h"
 #include "services/manager_advertisement.h"
@@ -18,39 +36,222 @@
 namespace Corvel::Outgame {
 
 namespace result_flows {
+using Wrapper = Client::Network::Wrapper_Magic_Onion_Service;
+
 std::string Quote(const std::string& text) { return "\"" + text + "\""; }
 std::string Flag(bool value) { return value ? "true" : "false"; }
+bool Connected() { return Wrapper::IsValidInstance() && Wrapper::Instance()->IsValid(); }
+
+// True for a success; otherwise the callback gets false, then an error code shows its box.
+template <class T>
+eng::task::Task<bool> Succeeded(const rt::Ref<T>& response, const std::function<void(bool)>& onComplete) {
+  if (response && response->errorCode == Shared::ErrorCode::SUCCESS) co_return true;
+  if (onComplete) onComplete(false);
+  if (!response) co_return false;
+  auto* box = UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(response->errorCode, eUILayer::SYSTEM, {}, {}, true);
+  if (box) co_await box->GetResultAsync();
+  co_return false;
+}
+
+// The currency, the items and the events a collect changed.
+void ApplyCollect(const Shared::Collect& response) {
+  Data::Manager_Client_Info& info = Data::Manager_Client_Info::Instance();
+  info.Apply(response.changedCurrency);
+  info.Apply(response.changedItem);
+  if (const auto& missions = info.Container_Lobby_Event_Mission_Info()) missions->Apply(&response.changedEvents);
+}
+
+// The first collectable room ranked within the rate-us rank asks for a rating first.
+void ReserveAutoRateUs() {
+  const auto& constants = Data::Manager_Table_Data::Instance().Container_Constant_Data();
+  const int32_t maxRank = constants ? constants->GetInt("Outgame_RateUs_Rank_Max", 0) : 0;
+  const auto& results = Data::Manager_Client_Info::Instance().Container_Game_Room_Result_Info();
+  if (!results) return;
+  for (const auto& row : results->Container()) {
+    if (!row || row->gameRoomStatus != Shared::GameRoomStatus::COLLECT || row->rank > maxRank) continue;
+    auto rateUs = std::make_shared<Event::Event_Auto_Rate_Us>();
+    rateUs->RoomId = row->room_id.Value();
+    Event::Manager_Event::Instance()->RaiseEventFirst(std::move(rateUs));
+    return;
+  }
+}
+
+std::function<void()>& AwardWonHook() {
+  static std::function<void()> hook;
+  return hook;
+}
+// The cash mission of prizes won in competitions, counted by one.
+void CountAwardWon() {
+  if (AwardWonHook()) AwardWonHook()();
+}
 }  // namespace result_flows
 
 eng::task::Task<void> Process_Outgame::Reward_Collect(std::string roomId, bool checkLocation,
                                                       Shared::TUTORIAL_TYPE tutorialType,
                                                       std::function<void(bool)> onCollectComplete, bool reserveCollect,
                                                       bool watchedAds, int32_t leagueId) {
-  const bool done = co_await RunFlow(
-      _flows, "Reward_Collect",
-      result_flows::Quote(roomId) + ", " + result_flows::Flag(checkLocation) + ", " +
-          std::to_string(static_cast<int32_t>(tutorialType)) + ", " + result_flows::Flag(reserveCollect) + ", " +
-          result_flows::Flag(watchedAds) + ", " + std::to_string(leagueId));
-  if (onCollectComplete) onCollectComplete(done);
+  if (!result_flows::Connected()) {
+    const bool done = co_await RunFlow(
+        _flows, "Reward_Collect",
+        result_flows::Quote(roomId) + ", " + result_flows::Flag(checkLocation) + ", " +
+            std::to_string(static_cast<int32_t>(tutorialType)) + ", " + result_flows::Flag(reserveCollect) + ", " +
+            result_flows::Flag(watchedAds) + ", " + std::to_string(leagueId));
+    if (onCollectComplete) onCollectComplete(done);
+    co_return;
+  }
+  if (checkLocation && !co_await Instance().CanUseCashProcess()) {
+    if (onCollectComplete) onCollectComplete(false);
+    co_return;
+  }
+  rt::Ref<Shared::Collect> response;
+  {
+    UIKit::Block_Indicator indicator("Reward_Collect");
+    response = co_await result_flows::Wrapper::Instance()->Collect(rt::NStr(roomId), watchedAds);
+  }
+  if (!co_await result_flows::Succeeded(response, onCollectComplete)) co_return;
+  if (leagueId != 0) Data::Helper_League_Info::SaveRewardedAdsCount(leagueId);
+  result_flows::ApplyCollect(*response);
+  if (const auto& results = Data::Manager_Client_Info::Instance().Container_Game_Room_Result_Info()) {
+    results->SetCollect(rt::NStr(roomId));
+  }
+  Plugins::Manager_Analytics::LogEvent_ClaimReward();
+  const std::vector<Shared::ItemTypeValue> rewards(response->rewards.begin(), response->rewards.end());
+  if (!rewards.empty()) {
+    if (tutorialType == Shared::TUTORIAL_TYPE::NONE) Popup_Reserve_Recommend_Push();
+    if (reserveCollect) {
+      ReserveCollectCurrencyProcess(rewards, response->changedCurrency, nullptr, response->changedItem, {});
+    } else {
+      co_await Instance().Reward_Collect(
+          UIKit::RewardData::Create(response->rewards, response->changedCurrency, nullptr, response->changedItem));
+    }
+    Complete_Achieve();
+    result_flows::CountAwardWon();
+  }
+  if (!response->changedEvents.empty()) {
+    std::vector<Shared::Mission_Event> events(response->changedEvents.begin(), response->changedEvents.end());
+    co_await Instance().CollectMultiEventPoint(std::move(events), reserveCollect);
+  }
+  if (ContainsCash(rewards)) SendNotificationWithdrawAvailable();
+  if (onCollectComplete) onCollectComplete(true);
 }
 
 eng::task::Task<void> Process_Outgame::GetRefund(std::string roomId, bool checkLocation,
                                                  std::function<void(bool)> onCollectComplete, bool reserveCollect,
                                                  bool adRefund) {
-  const bool done = co_await RunFlow(_flows, "GetRefund",
-                                     result_flows::Quote(roomId) + ", " + result_flows::Flag(checkLocation) + ", " +
-                                         result_flows::Flag(reserveCollect) + ", " + result_flows::Flag(adRefund));
-  if (onCollectComplete) onCollectComplete(done);
+  if (!result_flows::Connected()) {
+    const bool done = co_await RunFlow(_flows, "GetRefund",
+                                       result_flows::Quote(roomId) + ", " + result_flows::Flag(checkLocation) + ", " +
+                                           result_flows::Flag(reserveCollect) + ", " + result_flows::Flag(adRefund));
+    if (onCollectComplete) onCollectComplete(done);
+    co_return;
+  }
+  if (checkLocation && !co_await Instance().CanUseCashProcess()) {
+    if (onCollectComplete) onCollectComplete(false);
+    co_return;
+  }
+  rt::Ref<Shared::Refund> response;
+  {
+    UIKit::Block_Indicator indicator("GetRefund");
+    if (adRefund) {
+      auto answer = co_await result_flows::Wrapper::Instance()->AdRefund(rt::NStr(roomId));
+      if (answer && answer->errorCode == Shared::ErrorCode::SUCCESS) {
+        Data::Manager_Client_Info::Instance().Info_User_Ad_Refund().Set(answer->adRefundInfo);
+      }
+      response = std::move(answer);
+    } else {
+      response = co_await result_flows::Wrapper::Instance()->Refund(rt::NStr(roomId));
+    }
+  }
+  if (!co_await result_flows::Succeeded(response, onCollectComplete)) co_return;
+  Data::Manager_Client_Info& info = Data::Manager_Client_Info::Instance();
+  info.Apply(response->changedCurrency);
+  if (const auto& results = info.Container_Game_Room_Result_Info()) results->SetCollect(rt::NStr(roomId));
+  const std::vector<Shared::ItemTypeValue> rewards(response->rewards.begin(), response->rewards.end());
+  if (!rewards.empty()) {
+    if (reserveCollect) {
+      ReserveCollectCurrencyProcess(rewards, response->changedCurrency, nullptr, nullptr, {});
+    } else {
+      co_await Instance().Reward_Collect(UIKit::RewardData::Create(response->rewards, response->changedCurrency, nullptr, nullptr));
+    }
+    Complete_Achieve();
+  }
+  if (onCollectComplete) onCollectComplete(true);
 }
 
 eng::task::Task<Process_Outgame::PreCollectAllState> Process_Outgame::GetPreCollectAllReward() {
-  const bool cash = co_await RunFlow(_flows, "GetPreCollectAllReward", "");
-  co_return cash ? PreCollectAllState::ContainCashReward : PreCollectAllState::EmptyReward;
+  if (!result_flows::Connected()) {
+    const bool cash = co_await RunFlow(_flows, "GetPreCollectAllReward", "");
+    co_return cash ? PreCollectAllState::ContainCashReward : PreCollectAllState::EmptyReward;
+  }
+  auto response = co_await result_flows::Wrapper::Instance()->PreCollectAll();
+  if (!response || response->errorCode != Shared::ErrorCode::SUCCESS) co_return PreCollectAllState::EmptyReward;
+  const Shared::Currency_Info* amounts = response->changedCurrency.get();
+  if (amounts && amounts->cash > rt::Decimal(0)) co_return PreCollectAllState::ContainCashReward;
+  if (amounts && amounts->gem > 0) co_return PreCollectAllState::OnlyGemReward;
+  co_return PreCollectAllState::EmptyReward;
 }
 
 eng::task::Task<void> Process_Outgame::CollectAllReward(bool checkLocation, std::function<void(bool)> onComplete) {
-  const bool done = co_await RunFlow(_flows, "CollectAllReward", result_flows::Flag(checkLocation));
-  if (onComplete) onComplete(done);
+  if (!result_flows::Connected()) {
+    const bool done = co_await RunFlow(_flows, "CollectAllReward", result_flows::Flag(checkLocation));
+    if (onComplete) onComplete(done);
+    co_return;
+  }
+  if (checkLocation && !co_await Instance().CanUseCashProcess()) {
+    if (onComplete) onComplete(false);
+    co_return;
+  }
+  rt::Ref<Shared::Collect> response;
+  {
+    UIKit::Block_Indicator indicator("CollectAllReward");
+    response = co_await result_flows::Wrapper::Instance()->CollectAll();
+  }
+  if (!co_await result_flows::Succeeded(response, onComplete)) co_return;
+  result_flows::ApplyCollect(*response);
+  result_flows::ReserveAutoRateUs();
+  const std::vector<Shared::ItemTypeValue> rewards(response->rewards.begin(), response->rewards.end());
+  if (!rewards.empty()) {
+    Popup_Reserve_Recommend_Push();
+    ReserveCollectCurrencyProcess(rewards, response->changedCurrency, nullptr, response->changedItem, {});
+    Complete_Achieve();
+    result_flows::CountAwardWon();
+  }
+  if (!response->changedEvents.empty()) {
+    std::vector<Shared::Mission_Event> events(response->changedEvents.begin(), response->changedEvents.end());
+    co_await Instance().CollectMultiEventPoint(std::move(events), true);
+  }
+  if (ContainsCash(rewards)) SendNotificationWithdrawAvailable();
+  if (onComplete) onComplete(true);
+}
+
+void Process_Outgame::Popup_Reserve_Recommend_Push() {
+  eng::StoredSettings& settings = eng::StoredSettings::Shared();
+  if (settings.GetInt(Popup_Recommend_PushKey, 0) == 1) return;
+  // Written before the permission is looked at: one recommendation per installation at most.
+  settings.SetInt(Popup_Recommend_PushKey, 1);
+  settings.Save();
+  if (Plugins::Manager_Local_Notification::Instance().IsNotificationEnabled()) return;
+  Event::Manager_Event::Instance()->RaiseEvent(std::make_shared<Event::Popup_Reserve_Recommend_Push>());
+}
+
+void Process_Outgame::SendNotificationWithdrawAvailable() {
+  using Type = Data::Data_Local_Notification::eNotificationType;
+  const auto& table = Data::Manager_Table_Data::Instance().Container_Local_Notification();
+  const auto row = table ? table->GetRandomNotificationData(Type::WithDraw, Util::FoundationPorts::GameCode()) : nullptr;
+  if (!row) return;
+  auto& notifications = Plugins::Manager_Local_Notification::Instance();
+  const auto id = static_cast<int32_t>(row->NotificationType);
+  if (notifications.ContainNotification(id)) notifications.CancelNotification(id);
+  if (!row->Enable) return;
+  std::optional<double> delay;
+  if (auto interval = row->GetIntervalTime()) delay = interval->TotalSeconds();
+  notifications.SendNotification(id, Util::FoundationPorts::GetString(row->TITLE),
+                                 Util::FoundationPorts::GetString(row->SHORT_MSG), delay, row->Repeat, std::nullopt,
+                                 true, false);
+}
+
+void Process_Outgame::SetCashMissionHost(std::function<void()> countAwardWon) {
+  result_flows::AwardWonHook() = std::move(countAwardWon);
 }
 
 eng::task::Task<void> Process_Outgame::OpenInvitePopup() { co_await RunFlow(_flows, "OpenInvitePopup", ""); }
@@ -158,14 +359,65 @@ eng::task::Task<void> Process_Outgame::GetDetail_Corvel_Tour(int32_t tourId, Sha
 }
 
 eng::task::Task<void> Process_Outgame::GetInfo_Corvel_Tour(std::function<void()> onComplete) {
-  co_await RunFlow(_flows, "GetInfo_Corvel_Tour", "");
+  if (!result_flows::Connected()) {
+    co_await RunFlow(_flows, "GetInfo_Corvel_Tour", "");
+    if (onComplete) onComplete();
+    co_return;
+  }
+  auto response = co_await result_flows::Wrapper::Instance()->GetInfo_Corvel_Tour();
+  if (!response) co_return;
+  if (response->errorCode != Shared::ErrorCode::SUCCESS) {
+    auto* box = UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(response->errorCode, eUILayer::SYSTEM, {}, {}, true);
+    if (box) co_await box->GetResultAsync();
+    co_return;
+  }
+  if (const auto& tours = Data::Manager_Client_Info::Instance().Container_Corvel_Tour_Info()) {
+    tours->Apply(&response->corvelTourList);
+  }
   if (onComplete) onComplete();
 }
 
 eng::task::Task<void> Process_Outgame::OnReward_Collect_Corvel_Tour(eng::ObjPtr<UIKit::UICorvelPopup> popup,
-                                                                    int32_t completeEventIndex) {
-  if (completeEventIndex != 0) co_await RunFlow(_flows, "OnReward_Collect_Corvel_Tour", std::to_string(completeEventIndex));
+                                                                    int32_t completeEventIndex,
+                                                                    std::vector<Shared::ItemTypeValue> collectableRewards) {
+  if (completeEventIndex == 0) {
+    if (popup) popup->Remove();
+    co_return;
+  }
+  if (!result_flows::Connected()) {
+    co_await RunFlow(_flows, "OnReward_Collect_Corvel_Tour", std::to_string(completeEventIndex));
+    if (popup) popup->Remove();
+    co_return;
+  }
+  bool rewardDeny = false;
+  if (const auto cash = GetCashRewardSum(collectableRewards)) rewardDeny = !co_await Instance().CanGetRewardProcess(*cash);
+  // The server holds the ban and decides; the request names the tour alone.
+  (void)rewardDeny;
+  co_await GetReward_Corvel_Tour(completeEventIndex);
+  LobbyEvent::Manager_Lobby_Event::Instance().Refresh(false, nullptr);
   if (popup) popup->Remove();
+}
+
+eng::task::Task<bool> Process_Outgame::GetReward_Corvel_Tour(int32_t tourId) {
+  rt::Ref<Shared::Reward_Corvel_Tour> response;
+  {
+    UIKit::Block_Indicator indicator("GetReward_Corvel_Tour");
+    response = co_await result_flows::Wrapper::Instance()->GetReward_Corvel_Tour(tourId);
+  }
+  if (!response) co_return false;
+  if (response->errorCode != Shared::ErrorCode::SUCCESS) {
+    // A refused prize says so before the popup closes, or it would look collected.
+    auto* box = UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(response->errorCode, eUILayer::SYSTEM, {}, {}, true);
+    if (box) co_await box->GetResultAsync();
+    co_return false;
+  }
+  Data::Manager_Client_Info::Instance().Apply(response);
+  if (!response->rewards.empty()) {
+    Popup_Reserve_Recommend_Push();
+    ReserveCollectCurrencyProcess(std::vector<Shared::ItemTypeValue>(response->rewards.begin(), response->rewards.end()),
+                                  response->changedCurrency, response->changedLevel, response->itemInfo, {});
+  }
+  co_return true;
 }
 
 }  // namespace Corvel::Outgame

@@ -5,6 +5,7 @@
 #include "account/login/process/process_login.h"
 #include "cash/missions/idle_rewards_manager.h"
 #include "cash/missions/manager_cash_mission.h"
+#include "outgame/process_outgame.h"
 #include "app/scenes/object_application_event.h"
 #include "services/manager_local_notification.h"
 #include "services/manager_advertisement.h"
@@ -100,6 +101,12 @@ void RegisterPlatformServiceHosts() {
   LocalNotification::Application_Local_Notification::SetConditions(
       std::make_shared<platform_service_hosts::ReminderConditions>());
   RegisterPlatformServiceListeners();
+  // A prize won in a competition counts towards the cash missions.
+  Outgame::Process_Outgame::SetCashMissionHost([] {
+    if (Manager_CashMission::IsValidInstance()) {
+      Manager_CashMission::Instance()->UpdateCashMission(CashMissionType::WinAnAwardInTheCompetition, 1, false);
+    }
+  });
 }
 
 }  // namespace Corvel::App

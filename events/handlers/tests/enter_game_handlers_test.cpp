@@ -458,15 +458,13 @@ TEST_F(EnterGameHandlersTest, AShortFeeIsCollectedFromPendingRewardsOnlyWhenThey
     pending.changedCurrency = std::make_shared<S::Currency_Info>();
     pending.changedCurrency->gem = c.pendingGems;
     Answer("PreCollectAll", pending);
-    const std::size_t before = Flows().size();
+    Answer("CollectAll", S::Collect{});
+    const std::size_t before = Sent("CollectAll");
     auto check = Ev::EnterGameCore::CheckCurrency(league);
     ASSERT_TRUE(driver_.TickUntilWithin([&] { return check.IsCompleted(); }, 20.0));
     // The start goes on either way: a fee still short comes back as the start's 607 or 608.
     EXPECT_TRUE(check.GetResult());
-    EXPECT_EQ(Flows().size() - before, c.collects ? 1u : 0u);
-    if (c.collects) {
-      EXPECT_EQ(Flows().back(), "TryCollectAllLeagueReward(false)");
-    }
+    EXPECT_EQ(Sent("CollectAll") - before, c.collects ? 1u : 0u) << "the pending rewards are swept";
   }
 }
 

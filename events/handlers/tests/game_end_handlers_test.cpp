@@ -10,6 +10,8 @@
 #include "data/client/info_user_local.h"
 #include "data/client/info_user_login.h"
 #include "data/client/manager_client_info.h"
+#include "data/info/container_cash_mine_info.h"
+#include "net/protocol/vip_records.h"
 #include "data/info/league_containers.h"
 #include "data/tables/lookup_tables.h"
 #include "data/tables/manager_table_data.h"
@@ -119,6 +121,19 @@ TEST_F(GameEndHandlersTest, AFinishedGameLinesUpItsPopupsInTheirOrder) {
        {"Exp_Collect_Game(level 7)", "Popup_Reserve_Corvel_Tour_Leaderboard", mines[0], mines[1]}},
   };
   StartQueue();
+  // The finished room is the newest decided one of the held results: it gets the tip.
+  auto page = rt::New<S::List_Game_Room_Result_Info>();
+  S::Info_Game_Room_Result lost;
+  lost.room_id = rt::NStr("room-9");
+  lost.gameRoomStatus = S::GameRoomStatus::CLOSE;
+  page->gameRoomResultInfoList = rt::NList<S::Info_Game_Room_Result>({lost});
+  Manager_Client_Info::Instance().Apply(page);
+  // The mines the game dug in are running.
+  for (int32_t mine : {3, 5}) {
+    S::Info_Cash_Mine running;
+    running.mineIdx = mine;
+    Manager_Client_Info::Instance().Container_Cash_Mine_Info()->Apply(running);
+  }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Events().Init();

@@ -263,7 +263,6 @@ TEST_F(InviteHandlersTest, TheNoticeBannersStartWithinTheirHandling) {
   Events().RaiseEvents({pooling, push});
   ASSERT_TRUE(Completes(push, 4));
   EXPECT_EQ(Corvel::Lobby::Manager_In_Game_Notice::Instance().Poolings(), before + 1);
-  EXPECT_EQ(Flows(), std::vector<std::string>{"OpenPopup_Recommend_Push()"});
 }
 
 }  // namespace invite_handlers_test

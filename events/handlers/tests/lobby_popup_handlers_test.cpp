@@ -110,8 +110,7 @@ TEST_F(LobbyPopupHandlersTest, AnOfferPopupHoldsTheQueueUntilItCloses) {
   EXPECT_FALSE(offer->IsComplete());
   EXPECT_EQ(Flows(), std::vector<std::string>{"OpenReservedSpecialProductPopup(9, \"offer-guid\")"});
   gate->TrySetResult(true);
-  ASSERT_TRUE(Completes(next));
-  EXPECT_EQ(Flows().back(), "OpenCorvelTourLeaderboardPopup(3, \"\")");
+  ASSERT_TRUE(Completes(next)) << "a tour without its popup's template ends at once";
 }
 
 TEST_F(LobbyPopupHandlersTest, ASecondRouletteOfOneEventCompletesAtOnce) {

@@ -17,6 +17,7 @@
 #include "engine/ui/pointer_event_data.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
+#include "net/protocol/game_room_records.h"
 #include "net/protocol/lobby_records.h"
 #include "tournaments/results/list_ui_tournaments_result.h"
 #include "ui/kit/tests/popup_server_fixture.h"
@@ -84,6 +85,8 @@ class ResultsListServerTest : public popup_server_fixture::PopupServerTest {
   }
 
   List_UI_Tournaments_Result* MakeList() {
+    // The collect-all button's label asks what collecting every room would give.
+    Answer("ILobbyService/PreCollectAll", S::Collect{});
     eng::SceneObject* canvas = eng::SceneObject::Create("Canvas");
     canvas->AddComponent<eng::LayoutRect>();
     canvas->AddComponent<eng::Canvas>();
