@@ -113,7 +113,6 @@ class PopupServerTest : public window_stack_fixture::WindowStackTest {
     requests_[method].push_back(calls_testing::Render(request.body));
   }
 
-  testing_support::LoopbackRpcServer server_;
   std::shared_ptr<wrapper_testing::FakeClientData> data_;
   std::shared_ptr<wrapper_testing::FakeAppState> app_;
   std::shared_ptr<wrapper_testing::FakePlugins> plugins_;
@@ -122,6 +121,9 @@ class PopupServerTest : public window_stack_fixture::WindowStackTest {
   std::mutex requestsMutex_;
   std::map<std::string, std::vector<std::string>> requests_;
   std::vector<std::string> boxes_;
+  // Last, so it is destroyed first: its handlers, which run on its own threads, record into
+  // the members above until it has stopped.
+  testing_support::LoopbackRpcServer server_;
 };
 
 }  // namespace popup_server_fixture
