@@ -117,7 +117,7 @@ void Process_Outgame::Complete_Achieve() {
   const auto& redDots = Data::Manager_Client_Info::Instance().Container_Red_Dot_Info();
   if (!redDots || redDots->GetRedDot(Shared::RedDotType::ACHIEVE_COMPLETE) <= 0) return;
   auto* events = Event::Manager_Event::Instance();
-  if (events->IsEventReservedOrProcess<Event::Complete_Achieve>()) return;
+  if (events == nullptr || events->IsEventReservedOrProcess<Event::Complete_Achieve>()) return;
   events->RaiseEvent(std::make_shared<Event::Complete_Achieve>());
 }
 

@@ -14,6 +14,7 @@
 #include "events/queue/lobby_start_events.h"
 #include "events/queue/manager_event.h"
 #include "net/protocol/reward_records.h"
+#include "outgame/process_outgame.h"
 
 namespace Corvel::App {
 
@@ -65,12 +66,7 @@ class Port final : public ::UI::Popup::Withdraw::IWithdrawWizardPort {
   void AfterSaveAccountProcess() override {
     eng::task::Forget(Account::Process_Login::Instance().AfterSaveAccountProcess());
   }
-  void CompleteAchieve() override {
-    using Outgame::Event::Complete_Achieve;
-    auto* events = Outgame::Event::Manager_Event::Instance();
-    if (!events || events->IsEventReservedOrProcess<Complete_Achieve>()) return;
-    events->RaiseEvent(std::make_shared<Complete_Achieve>());
-  }
+  void CompleteAchieve() override { Outgame::Process_Outgame::Complete_Achieve(); }
   eng::task::Task<bool> ChangePassword(std::string email, std::string verifyId, std::string password) override {
     return Account::Process_Login::Instance().ChangePassword(
         std::make_shared<PasswordForVerifiedEmail>(std::move(email), std::move(verifyId), std::move(password)));

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "data/client/manager_client_info.h"
+
 #include "account/login/process/tests/account_server_fixture.h"
 #include "cash/withdraw/withdraw_ui_common.h"
 #include "engine/core/log.h"
@@ -96,6 +98,19 @@ TEST_F(WithdrawWizardPortsTest, TheAchievementCheckIsQueuedOnceHoweverOftenTheWi
   events.Init();
   events.RegisterEventQueue(Ev::Complete_Achieve().Type());
   events.SetCanRaiseEvent(true);  // no frame runs: the event stays stored
+  auto queuedChecks = [&] {
+    int queued = 0;
+    events.ForEach([&](const std::shared_ptr<Ev::IEvent>& event) {
+      queued += dynamic_cast<const Ev::Complete_Achieve*>(event.get()) ? 1 : 0;
+    });
+    return queued;
+  };
+  port_->CompleteAchieve();
+  EXPECT_EQ(queuedChecks(), 0) << "no finished achievement on the server: nothing to check";
+  Corvel::Shared::RedDotInfo finished;
+  finished.reddotType = Corvel::Shared::RedDotType::ACHIEVE_COMPLETE;
+  finished.reddot = 2;
+  Corvel::Data::Manager_Client_Info::Instance().Container_Red_Dot_Info()->Apply(std::vector<Corvel::Shared::RedDotInfo>{finished});
   port_->CompleteAchieve();
   port_->CompleteAchieve();
   int queued = 0;
