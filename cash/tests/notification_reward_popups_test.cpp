@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/scenes/path_outgame_prefab.h"
-#include "cash/notification/collect_ui_special_product_popup_piggy_bank.h"
+#include "cash/notification/collect_ui_piggy_bank_popup.h"
 #include "cash/notification/common_notification_permission_popup.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"

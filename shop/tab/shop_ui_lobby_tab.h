@@ -24,7 +24,7 @@
 #include "engine/tasks/task.h"
 #include "lobby/lobby_menus.h"
 #include "net/protocol/cash_records.h"
-#include "shop/tab/banner_ui_shop_special_product.h"
+#include "shop/tab/banner_ui_shop_offer_strip.h"
 #include "shop/tab/lobby_tab_shop.h"
 #include "ui/kit/windows/field_ui_input.h"
 

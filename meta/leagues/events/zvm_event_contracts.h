@@ -13,7 +13,7 @@
 #include "engine/math/color.h"
 #include "engine/math/vector3.h"
 #include "engine/runtime/date_time.h"
-#include "engine/ui/aspect_mode.h"
+#include "engine/ui/image_fit_mode.h"
 #include "framework/core/kvx_interfaces.h"
 #include "framework/services/localization/loc_string.h"
 #include "framework/ui/views/kvx_ui_view_contracts.h"

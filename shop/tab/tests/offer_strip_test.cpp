@@ -2,7 +2,7 @@
 // banners the answer leaves in the client data, one request at a time with the completions of
 // dropped refreshes run when the running request ends, a failed request still completing, and
 // the list popup turning the shop tab's scroller off until it closes or the lobby tab changes.
-#include "shop/tab/banner_ui_shop_special_product.h"
+#include "shop/tab/banner_ui_shop_offer_strip.h"
 
 #include <gtest/gtest.h>
 

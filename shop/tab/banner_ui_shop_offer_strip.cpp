@@ -1,4 +1,4 @@
-#include "shop/tab/banner_ui_shop_special_product.h"
+#include "shop/tab/banner_ui_shop_offer_strip.h"
 
 #include <algorithm>
 #include <utility>
@@ -18,7 +18,7 @@
 
 namespace Corvel::UI::LobbyTab::Shop {
 
-namespace banner_ui_shop_special_product_detail {
+namespace banner_ui_shop_offer_strip_detail {
 
 void Append(Data::BannerList& banners, Data::ILobbyEventBannerInfoContainer* container) {
   if (!container) return;
@@ -29,10 +29,10 @@ void Append(Data::BannerList& banners, Data::ILobbyEventBannerInfoContainer* con
   }
 }
 
-}  // namespace banner_ui_shop_special_product_detail
+}  // namespace banner_ui_shop_offer_strip_detail
 
 Data::BannerList Banner_UI_Shop_Special_Product::ProductBanners() {
-  namespace detail = banner_ui_shop_special_product_detail;
+  namespace detail = banner_ui_shop_offer_strip_detail;
   auto& info = Data::Manager_Client_Info::Instance();
   Data::BannerList banners;
   detail::Append(banners, info.Container_Special_Product_Info().get());

@@ -1,4 +1,4 @@
-#include "cash/notification/collect_ui_special_product_popup_piggy_bank.h"
+#include "cash/notification/collect_ui_piggy_bank_popup.h"
 
 #include "app/scenes/path_outgame_prefab.h"
 #include "engine/tasks/frame_waits.h"
