@@ -6,6 +6,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/scene_object.h"
 #include "engine/math/random_source.h"
+#include "engine/tasks/forget.h"
 #include "engine/tasks/frame_waits.h"
 
 namespace Corvel::Cash {

@@ -2,6 +2,7 @@
 
 #include "engine/tasks/worker_pool.h"
 #include "services/plugins/worker_answer.h"
+#include "engine/tasks/forget.h"
 
 namespace Plugins::Impl {
 

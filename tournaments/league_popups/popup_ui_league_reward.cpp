@@ -27,6 +27,7 @@
 #include "ui/kit/component_corvel_timer.h"
 #include "ui/kit/popups/popup_ui_tool_tip.h"
 #include "ui/kit/text_ui_currency.h"
+#include "data/client/manager_client_info.h"
 
 namespace Corvel::UI {
 

@@ -23,6 +23,7 @@
 #include "meta/leagues/leagues/view_zvm_leagues_hub_leaderboard_list.h"
 #include "meta/leagues/leagues/view_zvm_leagues_hub_next_game.h"
 #include "meta/leagues/leagues/view_zvm_leagues_hub_player_tier.h"
+#include "framework/ui/views/kvx_background_dimmer.h"
 
 namespace ZVM::Leagues {
 

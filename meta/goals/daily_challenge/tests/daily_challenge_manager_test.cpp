@@ -17,6 +17,7 @@
 #include "framework/services/localization/tests/localization_fixture.h"
 #include "meta/goals/daily_challenge/manager_zvm_daily_challenge.h"
 #include "testing/frame_driver.h"
+#include "framework/services/localization/kvx_localization.h"
 
 namespace daily_challenge_manager_test {
 

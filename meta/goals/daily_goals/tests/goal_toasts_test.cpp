@@ -16,6 +16,7 @@
 #include "meta/goals/daily_goals/element_zvm_new_goal_toast.h"
 #include "meta/shell/ui/controller_zvm_toolbar.h"
 #include "meta/goals/daily_goals/tests/goals_manager_fixture.h"
+#include "engine/ui/canvas_group.h"
 
 namespace goal_toasts_test {
 
