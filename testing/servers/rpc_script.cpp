@@ -1,6 +1,6 @@
 #include "testing/servers/rpc_script.h"
 
-#include <msgpack.hpp>
+#include "testing/servers/message_pack_text.h"
 
 #include <atomic>
 #include <mutex>
@@ -10,54 +10,6 @@
 namespace testing_support {
 
 namespace {
-
-void RenderTo(std::ostringstream& out, const msgpack::object& o) {
-  switch (o.type) {
-    case msgpack::type::NIL:
-      out << "nil";
-      break;
-    case msgpack::type::BOOLEAN:
-      out << (o.via.boolean ? "true" : "false");
-      break;
-    case msgpack::type::POSITIVE_INTEGER:
-      out << o.via.u64;
-      break;
-    case msgpack::type::NEGATIVE_INTEGER:
-      out << o.via.i64;
-      break;
-    case msgpack::type::FLOAT32:
-    case msgpack::type::FLOAT64:
-      out << o.via.f64;
-      break;
-    case msgpack::type::STR:
-      out << '"' << std::string(o.via.str.ptr, o.via.str.size) << '"';
-      break;
-    case msgpack::type::BIN:
-      out << "bin(" << o.via.bin.size << ')';
-      break;
-    case msgpack::type::ARRAY:
-      out << '[';
-      for (uint32_t i = 0; i < o.via.array.size; ++i) {
-        if (i) out << ',';
-        RenderTo(out, o.via.array.ptr[i]);
-      }
-      out << ']';
-      break;
-    case msgpack::type::MAP:
-      out << '{';
-      for (uint32_t i = 0; i < o.via.map.size; ++i) {
-        if (i) out << ',';
-        RenderTo(out, o.via.map.ptr[i].key);
-        out << ':';
-        RenderTo(out, o.via.map.ptr[i].val);
-      }
-      out << '}';
-      break;
-    case msgpack::type::EXT:
-      out << "ext(" << static_cast<int>(o.via.ext.type()) << ',' << o.via.ext.size << ')';
-      break;
-  }
-}
 
 std::string MethodName(const std::string& path) {
   const auto slash = path.rfind('/');
@@ -134,10 +86,7 @@ void RpcScript::ClearCalls() { skipped_ = server_.RequestCount(); }
 
 std::string RpcScript::Render(const std::vector<uint8_t>& body) {
   if (body.empty()) return "";
-  auto handle = msgpack::unpack(reinterpret_cast<const char*>(body.data()), body.size());
-  std::ostringstream out;
-  RenderTo(out, handle.get());
-  return out.str();
+  return RenderMessagePack(body);
 }
 
 }  // namespace testing_support

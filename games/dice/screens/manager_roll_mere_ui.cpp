@@ -432,56 +432,24 @@ void Manager_Roll_Mere_UI::DoFirstUpdate() {
     const Definitions_Roll_Mere_Lazy_Loading& defs = *_prefabDefs;
     eng::SceneObject* board = container_.rectTransform ? container_.rectTransform->GetSceneObject() : nullptr;
     if (board == nullptr && uiRoot() != nullptr) board = uiRoot()->GetSceneObject();
-    // The dice popups wait switched off under the UI root.
-    if (defs.ftueFlushPopupPath.IsSet()) {
-      if (auto* popup = InstantiateMultiLayoutUI<Controller_Roll_Mere_FTUE_Flush>(&defs.ftueFlushPopupPath)) {
-        flushPopupController = popup;
+    // The dice popups wait switched off under the UI root. Making one may take this manager
+    // away: nothing is stored into a manager that is gone.
+    auto park = [this, &self]<class T>(const KVX::KVXStringBackedAsset& path, eng::ObjPtr<T>& into) {
+      if (!path.IsSet()) return true;
+      T* popup = InstantiateMultiLayoutUI<T>(&path);
+      if (!self) return false;
+      if (popup != nullptr) {
+        into = popup;
         popup->GetSceneObject()->SetActive(false);
       }
-      if (!self) return;
-    }
-    if (defs.checkpointPopupPath.IsSet()) {
-      if (Controller_Checkpoint* checkpoint = InstantiateMultiLayoutUI<Controller_Checkpoint>(&defs.checkpointPopupPath)) {
-        checkpointPopupController = checkpoint;
-        checkpoint->GetSceneObject()->SetActive(false);
-      }
-      if (!self) return;
-    }
-    if (defs.newUnlockPopupPath.IsSet()) {
-      if (auto* popup = InstantiateMultiLayoutUI<Controller_Roll_Mere_Unlock_Popup>(&defs.newUnlockPopupPath)) {
-        unlockPopupController = popup;
-        popup->GetSceneObject()->SetActive(false);
-      }
-      if (!self) return;
-    }
-    if (defs.dieFacePreviewPopupPath.IsSet()) {
-      if (auto* popup =
-              InstantiateMultiLayoutUI<Controller_Roll_Mere_Die_Face_Preview_Popup>(&defs.dieFacePreviewPopupPath)) {
-        dieFacePreviewController = popup;
-        popup->GetSceneObject()->SetActive(false);
-      }
-      if (!self) return;
-    }
-    if (defs.diceCustomizationPopupPath.IsSet()) {
-      if (auto* screen = InstantiateMultiLayoutUI<Controller_Roll_Mere_Customization>(&defs.diceCustomizationPopupPath)) {
-        customizationController = screen;
-        screen->GetSceneObject()->SetActive(false);
-      }
-      if (!self) return;
-    }
-    if (defs.wheelPopupPath.IsSet()) {
-      if (auto* page = InstantiateMultiLayoutUI<Controller_Roll_Mere_Wheel_Page>(&defs.wheelPopupPath)) {
-        wheelPageController = page;
-        page->GetSceneObject()->SetActive(false);
-      }
-      if (!self) return;
-    }
-    if (defs.scorecardPopupPath.IsSet()) {
-      if (auto* popup = InstantiateMultiLayoutUI<Controller_Roll_Mere_Scorecard_Popup>(&defs.scorecardPopupPath)) {
-        scorecardPopupController = popup;
-        popup->GetSceneObject()->SetActive(false);
-      }
-      if (!self) return;
+      return true;
+    };
+    if (!park(defs.ftueFlushPopupPath, flushPopupController) || !park(defs.checkpointPopupPath, checkpointPopupController) ||
+        !park(defs.newUnlockPopupPath, unlockPopupController) ||
+        !park(defs.dieFacePreviewPopupPath, dieFacePreviewController) ||
+        !park(defs.diceCustomizationPopupPath, customizationController) ||
+        !park(defs.wheelPopupPath, wheelPageController) || !park(defs.scorecardPopupPath, scorecardPopupController)) {
+      return;
     }
     if (defs.tooltipsPath.IsSet()) {
       if (auto* tooltips = InstantiateMultiLayoutUI<Controller_Roll_Mere_Tooltips>(&defs.tooltipsPath)) {

@@ -1,11 +1,10 @@
 // A connected wrapper over the loopback game server for the per-call methods: the neighbours'
 // ports are recording fakes (the indicator's option, the push-token step, the attribution
 // text, the device information), the frame loop runs on a fake clock in 0.1 s steps, and each
-// request's body is read back as text with msgpack-cxx, independently of the client's codec.
+// request's body is read back as text, independently of the client's codec.
 #pragma once
 
 #include <gtest/gtest.h>
-#include <msgpack.hpp>
 
 #include <functional>
 #include <memory>
@@ -16,6 +15,7 @@
 #include "engine/core/time.h"
 #include "engine/tasks/frame_waits.h"
 #include "net/wrapper/tests/wrapper_fixture.h"
+#include "testing/servers/message_pack_text.h"
 
 namespace calls_testing {
 
@@ -23,68 +23,9 @@ namespace N = Corvel::Client::Network;
 namespace S = Corvel::Shared;
 using W = N::Wrapper_Magic_Onion_Service;
 
-// A MessagePack value as compact text: nil, true, 7, -2, 1.5, "text", bin:0a0b, [..], {k:v},
-// ext(-1,12).
-inline void RenderTo(std::ostringstream& out, const msgpack::object& o) {
-  switch (o.type) {
-    case msgpack::type::NIL:
-      out << "nil";
-      break;
-    case msgpack::type::BOOLEAN:
-      out << (o.via.boolean ? "true" : "false");
-      break;
-    case msgpack::type::POSITIVE_INTEGER:
-      out << o.via.u64;
-      break;
-    case msgpack::type::NEGATIVE_INTEGER:
-      out << o.via.i64;
-      break;
-    case msgpack::type::FLOAT32:
-    case msgpack::type::FLOAT64:
-      out << o.via.f64;
-      break;
-    case msgpack::type::STR:
-      out << '"' << std::string(o.via.str.ptr, o.via.str.size) << '"';
-      break;
-    case msgpack::type::BIN: {
-      out << "bin:";
-      static const char* hex = "0123456789abcdef";
-      for (uint32_t i = 0; i < o.via.bin.size; ++i) {
-        const auto b = static_cast<unsigned char>(o.via.bin.ptr[i]);
-        out << hex[b >> 4] << hex[b & 15];
-      }
-      break;
-    }
-    case msgpack::type::ARRAY:
-      out << '[';
-      for (uint32_t i = 0; i < o.via.array.size; ++i) {
-        if (i) out << ',';
-        RenderTo(out, o.via.array.ptr[i]);
-      }
-      out << ']';
-      break;
-    case msgpack::type::MAP:
-      out << '{';
-      for (uint32_t i = 0; i < o.via.map.size; ++i) {
-        if (i) out << ',';
-        RenderTo(out, o.via.map.ptr[i].key);
-        out << ':';
-        RenderTo(out, o.via.map.ptr[i].val);
-      }
-      out << '}';
-      break;
-    case msgpack::type::EXT:
-      out << "ext(" << static_cast<int>(o.via.ext.type()) << ',' << o.via.ext.size << ')';
-      break;
-  }
-}
+// A request body as compact text (testing/servers/message_pack_text.h).
 
-inline std::string Render(const std::vector<uint8_t>& body) {
-  auto handle = msgpack::unpack(reinterpret_cast<const char*>(body.data()), body.size());
-  std::ostringstream out;
-  RenderTo(out, handle.get());
-  return out.str();
-}
+inline std::string Render(const std::vector<uint8_t>& body) { return testing_support::RenderMessagePack(body); }
 
 struct CallsClientData final : N::IClientDataPort {
   std::string deviceId = "dev-1";

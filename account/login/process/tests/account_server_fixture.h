@@ -4,7 +4,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <msgpack.hpp>
 
 #include <functional>
 #include <map>
@@ -27,6 +26,7 @@
 #include "net/wrapper/tests/wrapper_fixture.h"
 #include "services/plugins/sign_in_login_plugin.h"
 #include "services/plugins_provider.h"
+#include "testing/servers/message_pack_text.h"
 #include "testing/temp_data_folder.h"
 #include "ui/kit/manager_ui_popup.h"
 
@@ -63,16 +63,7 @@ struct Texts final : Corvel::Util::ILocalizedStrings {
 
 // The top-level values of a request body, each as text.
 inline std::vector<std::string> Args(const RpcRequest& request) {
-  auto handle = msgpack::unpack(reinterpret_cast<const char*>(request.body.data()), request.body.size());
-  const msgpack::object& o = handle.get();
-  std::vector<std::string> args;
-  if (o.type != msgpack::type::ARRAY) return {calls_testing::Render(request.body)};
-  for (uint32_t i = 0; i < o.via.array.size; ++i) {
-    std::ostringstream out;
-    calls_testing::RenderTo(out, o.via.array.ptr[i]);
-    args.push_back(out.str());
-  }
-  return args;
+  return testing_support::RenderMessagePackElements(request.body);
 }
 
 inline rt::Ref<S::Info_Account> Account(const std::string& emailKey = "") {
