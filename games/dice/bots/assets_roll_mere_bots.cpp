@@ -28,13 +28,33 @@ std::shared_ptr<Script_Roll_Mere_Roller> Assets_Roll_Mere_Bots::LoadRollerScript
   return bot_assets_detail::Load<Script_Roll_Mere_Roller>(path);
 }
 
+namespace bot_assets_detail {
+
+template <class T>
+const std::vector<T>& CurrentOrEarlier(const std::optional<std::vector<T>>& current,
+                                       const std::optional<std::vector<T>>& earlier) {
+  static const std::vector<T> kNone;
+  if (current) return *current;
+  return earlier ? *earlier : kNone;
+}
+
+}  // namespace bot_assets_detail
+
+const std::vector<std::string>& Tier_Roll_Mere_Bots::BotParameterPaths() const {
+  return bot_assets_detail::CurrentOrEarlier(botsParameters, botParameters);
+}
+
+const std::vector<Tier_Roll_Mere_Bots>& Tiers_Roll_Mere_Bots::Tiers() const {
+  return bot_assets_detail::CurrentOrEarlier(tierDefinitions, tiers);
+}
+
 std::vector<ZVM::Leagues::Definition_ZVM_Leagues_Tier> Assets_Roll_Mere_Bots::LoadLeagueBotTiers() {
   std::vector<ZVM::Leagues::Definition_ZVM_Leagues_Tier> tiers;
   const auto list = bot_assets_detail::Load<Tiers_Roll_Mere_Bots>(LEAGUE_BOT_TIERS_PATH);
   if (!list) return tiers;
-  for (const Tier_Roll_Mere_Bots& tier : list->tiers) {
+  for (const Tier_Roll_Mere_Bots& tier : list->Tiers()) {
     ZVM::Leagues::Definition_ZVM_Leagues_Tier definition;
-    for (const std::string& path : tier.botParameters) {
+    for (const std::string& path : tier.BotParameterPaths()) {
       if (auto asset = LoadBotParameters(path)) definition.botParameters.push_back(std::move(asset));
     }
     tiers.push_back(std::move(definition));

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,27 +19,39 @@
 
 namespace Rollmere {
 
-// One tier of the authored tier list: the settings paths of its bot parameter assets.
+// One tier of the authored tier list: the settings paths of its bot parameter assets, under
+// "botsParameters"; lists written before that name keep loading from "botParameters".
 class Tier_Roll_Mere_Bots {
  public:
-  std::vector<std::string> botParameters;
+  std::optional<std::vector<std::string>> botsParameters;
+  std::optional<std::vector<std::string>> botParameters;
+
+  // The paths under the current name when the tier has it, else under the earlier one.
+  const std::vector<std::string>& BotParameterPaths() const;
 
   template <class V>
   static void Describe(V& v) {
     v.Type(rt::RecordType("Tier_Roll_Mere_Bots"));
+    v.Member(rt::Field("botsParameters", &Tier_Roll_Mere_Bots::botsParameters));
     v.Member(rt::Field("botParameters", &Tier_Roll_Mere_Bots::botParameters));
   }
 };
 RT_JSON_DECLARE(Tier_Roll_Mere_Bots)
 
-// The authored tier list: as many tiers as the data holds.
+// The authored tier list: as many tiers as the data holds, under "tierDefinitions"; lists
+// written before that name keep loading from "tiers".
 class Tiers_Roll_Mere_Bots {
  public:
-  std::vector<Tier_Roll_Mere_Bots> tiers;
+  std::optional<std::vector<Tier_Roll_Mere_Bots>> tierDefinitions;
+  std::optional<std::vector<Tier_Roll_Mere_Bots>> tiers;
+
+  // The tiers under the current name when the list has it, else under the earlier one.
+  const std::vector<Tier_Roll_Mere_Bots>& Tiers() const;
 
   template <class V>
   static void Describe(V& v) {
     v.Type(rt::RecordType("Tiers_Roll_Mere_Bots"));
+    v.Member(rt::Field("tierDefinitions", &Tiers_Roll_Mere_Bots::tierDefinitions));
     v.Member(rt::Field("tiers", &Tiers_Roll_Mere_Bots::tiers));
   }
 };

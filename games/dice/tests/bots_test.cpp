@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -244,6 +245,34 @@ TEST_F(BotManagerTest, TheAuthoredRulesCoverEveryPatternClass) {
     EXPECT_GT(asset->botParams->rulesDefinition.onesScratchOrder, 0);
   }
   EXPECT_EQ(Rollmere::Assets_Roll_Mere_Bots::LoadLeagueBotTiers().size(), 3u);
+}
+
+// The tier list reads the current member names and, for lists written before them, the
+// earlier ones; a list holding both takes the current ones.
+TEST(LeagueBotTierListTest, ReadsTheCurrentNamesAndTheEarlierOnes) {
+  struct Case {
+    const char* name;
+    const char* json;
+    std::vector<std::vector<std::string>> paths;
+  };
+  const Case cases[] = {
+      {"current", R"({"tierDefinitions":[{"botsParameters":["A"]},{"botsParameters":["B","C"]}]})", {{"A"}, {"B", "C"}}},
+      {"earlier", R"({"tiers":[{"botParameters":["A"]},{"botParameters":[]}]})", {{"A"}, {}}},
+      {"mixed in one list", R"({"tiers":[{"botsParameters":["A"]},{"botParameters":["B"]}]})", {{"A"}, {"B"}}},
+      {"both: the current wins",
+       R"({"tierDefinitions":[{"botsParameters":["N"],"botParameters":["O"]}],"tiers":[{"botParameters":["O"]},{}]})",
+       {{"N"}}},
+      {"an empty current list wins", R"({"tierDefinitions":[],"tiers":[{"botParameters":["O"]}]})", {}},
+      {"neither", R"({})", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Rollmere::Tiers_Roll_Mere_Bots list;
+    Rollmere::FromJson(rt::Json::Parse(c.json), list);
+    std::vector<std::vector<std::string>> paths;
+    for (const auto& tier : list.Tiers()) paths.push_back(tier.BotParameterPaths());
+    EXPECT_EQ(paths, c.paths);
+  }
 }
 
 }  // namespace
