@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,31 @@ TEST_F(KVXLocalizationTest, TheShippedTablesLoad) {
     EXPECT_EQ(*january, c.january);
   }
   EXPECT_FALSE(eng::AssetRegistry::LoadBuiltIn<KVX::Localization::LocalizationLanguageAsset>("ES"));
+}
+
+// The league screens' texts: the promotion popup's header and button, and every league key of
+// the catalogue, have English texts.
+TEST_F(KVXLocalizationTest, TheEnglishTableHoldsTheLeagueTexts) {
+  auto table = eng::AssetRegistry::LoadBuiltIn<KVX::Localization::LocalizationLanguageAsset>("EN");
+  ASSERT_TRUE(table);
+  auto text = [&](const std::string& name) {
+    const std::string* found = table->GetTranslation(static_cast<int32_t>(LocKeyFromName(name)));
+    return found ? *found : std::string("<missing>");
+  };
+  EXPECT_EQ(text("ZVM_CONGRATULATIONS"), "Congratulations!");
+  EXPECT_EQ(text("ZVM_AWESOME"), "Awesome!");
+  EXPECT_EQ(text("ROLLMERE_LEAGUES_TIER_GOLD_2"), "Gold II");
+  EXPECT_EQ(text("ROLLMERE_LEAGUES_HUB_NEXT_TIER_POINTS"), "{0} points to the next tier");
+  std::ifstream in(std::string(CORVEL_CONTENT_DIR) + "/Localization/LocKeys.txt");
+  ASSERT_TRUE(in);
+  int leagueKeys = 0;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.rfind("ROLLMERE_LEAGUES_", 0) != 0) continue;
+    ++leagueKeys;
+    EXPECT_NE(text(line), "<missing>") << line;
+  }
+  EXPECT_EQ(leagueKeys, 32);
 }
 
 TEST_F(KVXLocalizationTest, StartUpChoosesTheLanguageCultureAndFallBack) {
