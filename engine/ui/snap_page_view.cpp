@@ -48,15 +48,36 @@ int SnapPageView::NearestPanel() const {
   return std::clamp(nearest, 0, count - 1);
 }
 
-void SnapPageView::RemoveFromBack() {
-  const int count = PanelCount();
-  if (count == 0) return;
-  SceneObject* last = Panel(count - 1);
-  last->SetParent(nullptr);
-  DestroyImmediate(last);
-  if (centered_panel_ >= count - 1) centered_panel_ = count - 2;
-  if (target_panel_ >= count - 1) target_panel_ = -1;
+bool SnapPageView::AddPanel(SceneObject* panel) {
+  LayoutRect* content = Content();
+  if (!content || !panel) return false;
+  panel->SetParent(content->GetSceneObject(), false);
+  panel->SetAsLastSibling();
+  LayOut();
+  return true;
 }
+
+void SnapPageView::RemovePanel(int index) {
+  const int count = PanelCount();
+  if (index < 0 || index >= count) return;
+  SceneObject* panel = Panel(index);
+  panel->SetParent(nullptr);
+  DestroyImmediate(panel);
+  if (centered_panel_ > index || centered_panel_ >= count - 1) --centered_panel_;
+  if (target_panel_ == index) {
+    target_panel_ = -1;
+  } else if (target_panel_ > index) {
+    --target_panel_;
+  }
+  LayOut();
+  if (centered_panel_ >= 0 && target_panel_ < 0) {
+    if (LayoutRect* content = Content()) {
+      content->SetAnchoredPosition({PositionOf(centered_panel_), content->AnchoredPosition().y});
+    }
+  }
+}
+
+void SnapPageView::RemoveFromBack() { RemovePanel(PanelCount() - 1); }
 
 void SnapPageView::LayOut() {
   LayoutRect* content = Content();
@@ -115,7 +136,7 @@ void SnapPageView::SetPagination(ToggleGroup* group) {
     ObjPtr<SnapPageView> self(this);
     ObjPtr<Toggle> which = toggle;
     UIEvent<bool>::Listener hook = [self, which](bool on) {
-      if (SnapPageView* view = self.Get(); view && on && !view->syncing_) {
+      if (SnapPageView* view = self.Get(); view && on && !view->syncing_ && view->toggle_navigation_) {
         for (size_t i = 0; i < view->hooked_.size(); ++i) {
           const int index = static_cast<int>(i);
           // The toggle of the panel the view stands on asks for nothing.

@@ -37,6 +37,12 @@ class SnapPageView : public Cloneable<SnapPageView>, public IBeginDragHandler, p
   int CenteredPanel() const { return centered_panel_; }
   int PanelCount() const;
   SceneObject* Panel(int index) const;
+  // Puts the object at the end of the panels (under the scroll view's content) and lays the
+  // panels out again; false without a content or for a null object.
+  bool AddPanel(SceneObject* panel);
+  // Destroys the panel at the index (nothing for an index outside the panels); the panels
+  // after it move one place down, and so does the panel the view stands on or goes to.
+  void RemovePanel(int index);
   // Destroys the last panel; nothing without panels.
   void RemoveFromBack();
   // Lays the panels out again and stands on the starting panel (no selected or centred event).
@@ -47,7 +53,13 @@ class SnapPageView : public Cloneable<SnapPageView>, public IBeginDragHandler, p
   void JumpToPanel(int index);
 
   ToggleGroup* Pagination() const { return pagination_.Get(); }
+  // Pairs the group's enabled toggles with the panels; call it again after toggles joined the
+  // group at run time.
   void SetPagination(ToggleGroup* group);
+  // With toggle navigation off the toggles only show the panel (switching one on moves
+  // nothing); on by default.
+  bool ToggleNavigation() const { return toggle_navigation_; }
+  void SetToggleNavigation(bool on) { toggle_navigation_ = on; }
 
   // A drag longer than this share of the panel width goes to the neighbouring panel.
   float SwipeThreshold() const { return swipe_threshold_; }
@@ -94,6 +106,7 @@ class SnapPageView : public Cloneable<SnapPageView>, public IBeginDragHandler, p
   float snap_velocity_ = 0.0f;
   float laid_width_ = -1.0f;
   bool syncing_ = false;
+  bool toggle_navigation_ = true;
   ObjPtr<ToggleGroup> pagination_;
   std::vector<ObjPtr<Toggle>> hooked_;
   std::vector<UIEvent<bool>::Listener> hooks_;

@@ -1,8 +1,10 @@
-// The paged how-to-play guide: one page per entry of the out-game guide list (its title key
-// and the GUID of its content), a page dot for each, the next button on every page but the
-// last and the last-page button there, and a tutorial button outside the in-game form.
-// Pages are built on every entry and removed on leaving, so a reopened guide never doubles
-// them.
+// The paged how-to-play guide: one page of the snapping page list per entry of the out-game
+// guide list (its title key and the GUID of its content), a page dot for each joined to the
+// page list's pagination group (the dots show the page; pressing one moves nothing), the next
+// button on every page but the last and the last-page button there, and a tutorial button
+// outside the in-game form. A page change from a swipe sounds; one from the next button or
+// from opening does not. Pages are built on every entry and removed on leaving, so a reopened
+// guide never doubles them.
 #pragma once
 
 #include <functional>
@@ -11,11 +13,14 @@
 
 #include "app/scenes/path_outgame_prefab.h"
 #include "engine/core/object.h"
+#include "engine/ui/ui_event.h"
 #include "ui/kit/ui_corvel.h"
 
 namespace eng {
 class Label;
 class SceneObject;
+class ScrollView;
+class SnapPageView;
 class Toggle;
 }  // namespace eng
 
@@ -27,14 +32,18 @@ class Popup_UI_Game_Guide : public UIKit::UICorvelPopup {
 
   // Set on the template.
   eng::ObjPtr<eng::Label> _textTitle;
-  eng::ObjPtr<eng::SceneObject> _pageRoot;        // the page list's content
-  eng::ObjPtr<eng::SceneObject> _paginationRoot;  // the page dots' group
+  eng::ObjPtr<eng::ScrollView> _scrollRect;
+  // The horizontal page list; its pagination group takes the page dots.
+  eng::ObjPtr<eng::SnapPageView> _scrollSnap;
+  // The template of one page dot.
+  eng::ObjPtr<eng::Toggle> _paginationPrefab;
   eng::ObjPtr<eng::SceneObject> _buttonNextPage, _buttonLastPage;
   eng::ObjPtr<eng::SceneObject> TutorialButton;
   // Makes a page's content from its GUID (by default through the resource loader); a page
   // whose content does not load stays an empty page.
   std::function<eng::SceneObject*(const std::string& guid, eng::SceneObject* parent)> contentLoader;
-  // Starts the playable tutorial (the game context, marked as entered from the guide).
+  // Starts the playable tutorial (the game context, marked as entered from the guide). It may
+  // close or destroy the guide.
   std::function<void()> startTutorial;
 
   void OnEnter() override;
@@ -43,22 +52,27 @@ class Popup_UI_Game_Guide : public UIKit::UICorvelPopup {
 
   void ShowTotorial(bool show);
   void OnClickTutorial();
-  // The next button: the page change it causes plays no sound.
+  // The next button: moves to the next page; the page change it causes plays no sound.
   void OnClickNext();
-  // Moves to a page (a swipe, or the next button after OnClickNext).
+  // Moves the page list to a page, as a swipe does (an index outside the pages is ignored).
   void MoveToPage(int index);
+  // Removes the page-change listener, then every page and its dot.
   void Clear();
 
+  // The page last shown (its title and buttons).
   int CurrentPage() const { return _page; }
-  int PageCount() const { return static_cast<int>(_gameGuides.size()); }
+  int PageCount() const;
   bool IsInGameGuide() const { return _isInGameGuide; }
 
  private:
   void OnPageChange(int newIndex, int oldIndex);
+  void BuildPage(const App::UIGameGuide& entry, eng::SceneObject* dotParent);
 
   std::vector<App::UIGameGuide> _gameGuides;
-  std::vector<eng::ObjPtr<eng::SceneObject>> _pages;
-  std::vector<eng::ObjPtr<eng::Toggle>> _dots;
+  std::vector<eng::ObjPtr<eng::SceneObject>> _dots;
+  eng::ObjPtr<eng::SnapPageView> _hooked;
+  eng::UIEvent<int, int>::Listener _pageListener;
+  eng::UIEvent<>::Listener _tutorialListener, _nextListener;
   bool _NextBtn = false;
   bool _isInGameGuide = false;
   int _page = 0;

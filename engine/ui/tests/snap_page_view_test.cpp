@@ -128,6 +128,67 @@ TEST_F(SnapPageViewTest, RemovingFromTheBackLeavesTheFirstPanels) {
   EXPECT_EQ(snap->CenteredPanel(), 0);
 }
 
+// Panels added at run time are laid out after the others; removing the first keeps the view
+// on the panel it stood on, one place lower.
+TEST_F(SnapPageViewTest, PanelsAddedAndRemovedAtRunTimeKeepTheViewOnItsPanel) {
+  eng::SceneObject* added = eng::SceneObject::Create("Added");
+  added->AddComponent<eng::LayoutRect>();
+  EXPECT_FALSE(snap->AddPanel(nullptr));
+  ASSERT_TRUE(snap->AddPanel(added));
+  ASSERT_EQ(snap->PanelCount(), 4);
+  EXPECT_EQ(snap->Panel(3), added);
+  EXPECT_FLOAT_EQ(added->GetComponent<eng::LayoutRect>()->AnchoredPosition().x, 1200);
+  EXPECT_FLOAT_EQ(content->SizeDelta().x, 1600);
+
+  snap->RemovePanel(0);  // the view stood on panel 1, now panel 0
+  ASSERT_EQ(snap->PanelCount(), 3);
+  EXPECT_EQ(snap->Panel(0)->Name(), "Panel1");
+  EXPECT_EQ(snap->CenteredPanel(), 0);
+  EXPECT_FLOAT_EQ(X(), 0);
+  EXPECT_FLOAT_EQ(snap->Panel(2)->GetComponent<eng::LayoutRect>()->AnchoredPosition().x, 800);
+  snap->RemovePanel(7);  // outside: nothing
+  EXPECT_EQ(snap->PanelCount(), 3);
+
+  snap->GoToPanel(2);
+  snap->RemovePanel(2);  // the panel it went to: the snap stops
+  EXPECT_FALSE(snap->IsSnapping());
+  while (snap->PanelCount() > 0) snap->RemovePanel(0);
+  EXPECT_EQ(snap->CenteredPanel(), -1);
+  EXPECT_TRUE(log == std::vector<std::string>{"selected 2"}) << log.size();
+}
+
+// With toggle navigation off the toggles follow the panel but switching one moves nothing;
+// toggles joined to the group later pair with the panels once the group is set again.
+TEST_F(SnapPageViewTest, WithoutToggleNavigationTheTogglesOnlyShowThePanel) {
+  snap->SetToggleNavigation(false);
+  toggles[0]->SetIsOn(true);
+  frames.TickFor(1.0);
+  EXPECT_EQ(snap->CenteredPanel(), 1);
+  EXPECT_FLOAT_EQ(X(), -400);
+  EXPECT_TRUE(log.empty());
+  snap->GoToPanel(2);
+  frames.TickFor(1.0);
+  EXPECT_TRUE(toggles[3]->IsOn());
+
+  // A new group whose toggles join one by one after it was set.
+  eng::SceneObject* dots = eng::SceneObject::Create("Dots", view->GetSceneObject());
+  auto* late = dots->AddComponent<eng::ToggleGroup>();
+  snap->SetPagination(late);
+  std::vector<eng::Toggle*> joined;
+  for (int i = 0; i < 3; ++i) {
+    auto* toggle = eng::SceneObject::Create("Dot" + std::to_string(i), dots)->AddComponent<eng::Toggle>();
+    toggle->SetGroup(late);
+    joined.push_back(toggle);
+  }
+  snap->SetPagination(late);
+  EXPECT_TRUE(joined[2]->IsOn());
+  EXPECT_FALSE(joined[0]->IsOn());
+  snap->GoToPanel(0);
+  frames.TickFor(1.0);
+  EXPECT_TRUE(joined[0]->IsOn());
+  EXPECT_FALSE(joined[2]->IsOn());
+}
+
 // A listener that destroys the view from inside each of its events.
 TEST_F(SnapPageViewTest, AListenerDestroyingTheViewStopsIt) {
   struct Case {

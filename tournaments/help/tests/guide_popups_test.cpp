@@ -12,6 +12,7 @@
 #include "engine/ui/layout_rect.h"
 #include "tournaments/help/guide_popups.h"
 #include "tournaments/help/popup_ui_game_guide.h"
+#include "tournaments/help/tests/game_guide_template.h"
 #include "ui/kit/manager_sound.h"
 #include "ui/kit/tests/window_stack_fixture.h"
 
@@ -30,18 +31,7 @@ class GuidePopupsTest : public window_stack_fixture::WindowStackTest {
   void SetUp() override {
     WindowStackTest::SetUp();
     Corvel::Util::FoundationPorts::SetLocalizedStrings(std::make_shared<KeyStrings>());
-    Template("g-guide", "Popup_UI_Game_Guide", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Game_Guide");
-      root->AddComponent<eng::LayoutRect>();
-      auto* guide = root->AddComponent<Popup_UI_Game_Guide>();
-      guide->_textTitle = eng::SceneObject::Create("Title", root)->AddComponent<eng::Label>();
-      guide->_pageRoot = eng::SceneObject::Create("Pages", root);
-      guide->_paginationRoot = eng::SceneObject::Create("Pagination", root);
-      guide->_buttonNextPage = eng::SceneObject::Create("Next", root);
-      guide->_buttonLastPage = eng::SceneObject::Create("Last", root);
-      guide->TutorialButton = eng::SceneObject::Create("Tutorial", root);
-      return root;
-    });
+    Template("g-guide", "Popup_UI_Game_Guide", [] { return game_guide_template::Build(); });
     Template("g-common", "Popup_UI_Common_Guide", [] {
       eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Common_Guide");
       root->AddComponent<eng::LayoutRect>();

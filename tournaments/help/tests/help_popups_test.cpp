@@ -16,10 +16,12 @@
 #include "foundation/save/message_pack_save.h"
 #include "ui/kit/tests/window_stack_fixture.h"
 #include "tournaments/help/popup_ui_game_guide.h"
+#include "tournaments/help/tests/game_guide_template.h"
 #include "tournaments/help/popup_ui_help.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "tournaments/help/popup_ui_settings.h"
 #include "ui/kit/manager_sound.h"
+#include "testing/ui_driver.h"
 
 namespace {
 
@@ -54,20 +56,14 @@ class HelpPopupsTest : public window_stack_fixture::WindowStackTest {
       popup->_bubblePattern = popup->goBubblePattern->AddComponent<eng::Toggle>();
       return root;
     });
-    Template("g-guide", "Popup_UI_Game_Guide", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Game_Guide");
-      root->AddComponent<eng::LayoutRect>();
-      auto* guide = root->AddComponent<Popup_UI_Game_Guide>();
-      guide->_textTitle = eng::SceneObject::Create("Title", root)->AddComponent<eng::Label>();
-      guide->_pageRoot = eng::SceneObject::Create("Pages", root);
-      guide->_paginationRoot = eng::SceneObject::Create("Pagination", root);
-      guide->_buttonNextPage = eng::SceneObject::Create("Next", root);
-      guide->_buttonLastPage = eng::SceneObject::Create("Last", root);
-      guide->TutorialButton = eng::SceneObject::Create("Tutorial", root);
-      return guide->GetSceneObject();
-    });
+    Template("g-guide", "Popup_UI_Game_Guide", [] { return game_guide_template::Build(); });
     for (const char* page : {"PageA", "PageB", "PageC"}) {
-      Template(std::string("g-") + page, page, [page] { return eng::SceneObject::Create(page); });
+      Template(std::string("g-") + page, page, [page] {
+        eng::SceneObject* content = eng::SceneObject::Create(page);
+        content->AddComponent<eng::LayoutRect>();
+        content->AddComponent<eng::Image>();
+        return content;
+      });
     }
     Template("g-help", "Popup_UI_Help", [] {
       eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Help");
@@ -101,11 +97,35 @@ class HelpPopupsTest : public window_stack_fixture::WindowStackTest {
     EXPECT_TRUE(stored.has_value());
     return stored.value_or(Data_Game_Option{});
   }
+  // The page dots under the page list's pagination group, in order.
+  static std::vector<eng::Toggle*> Dots(Popup_UI_Game_Guide* guide) {
+    std::vector<eng::Toggle*> dots;
+    eng::SceneObject* group = guide->_scrollSnap->Pagination()->GetSceneObject();
+    for (int i = 0; i < group->ChildCount(); ++i) {
+      if (auto* dot = group->GetChild(i)->GetComponent<eng::Toggle>()) dots.push_back(dot);
+    }
+    return dots;
+  }
+  static std::vector<bool> DotsOn(const std::vector<eng::Toggle*>& dots) {
+    std::vector<bool> on;
+    for (auto* dot : dots) on.push_back(dot->IsOn());
+    return on;
+  }
+  // The guide title key the title shows (the localised text carries the key).
+  static std::string Title(Popup_UI_Game_Guide* guide) {
+    const std::string& text = guide->_textTitle->Text();
+    for (const char* key : {"guide_title_1", "guide_title_2", "guide_title_3"}) {
+      if (text.find(key) != std::string::npos) return key;
+    }
+    return text;
+  }
   std::size_t Plays(const std::string& code) const {
     std::size_t count = 0;
     for (const auto& request : Manager_Sound::Instance().Requests()) count += request == "play " + code ? 1 : 0;
     return count;
   }
+
+  testing_support::UiDriver ui_{driver_};
 };
 
 TEST_F(HelpPopupsTest, TheOpenerChoosesTheRows) {
@@ -279,38 +299,137 @@ TEST_F(HelpPopupsTest, TheHowToPlayButtonOpensTheGuideWithoutItsTutorialButton) 
   EXPECT_EQ(guide->PageCount(), 3);
 }
 
-TEST_F(HelpPopupsTest, TheGuidesPagesTitlesAndButtonsFollowThePage) {
+// The guide pages through its page list: opening shows page 1 of 3 without a sound, the next
+// button moves without a sound, a swipe moves with one, the last page shows the last-page
+// button, and the dots follow the page without moving it themselves.
+TEST_F(HelpPopupsTest, TheGuidePagesThroughItsPageListWithTheDotsFollowing) {
   const std::size_t sounds = Plays("UI_BUTTON_NEGATIVE");
   auto* guide = UIManager::Instance()->Add<Popup_UI_Game_Guide>("g-guide", eUILayer::BASE);
   ASSERT_NE(guide, nullptr);
+  eng::SnapPageView* snap = guide->_scrollSnap.Get();
+  driver_.Tick();
   EXPECT_TRUE(guide->TutorialButton->ActiveSelf());
-  ASSERT_EQ(guide->_pageRoot->ChildCount(), 3);
-  EXPECT_EQ(guide->_pageRoot->GetChild(1)->Name().rfind("PageB", 0), 0u);
-  EXPECT_EQ(guide->_paginationRoot->ChildCount(), 3);
-  EXPECT_NE(guide->_textTitle->Text().find("guide_title_1"), std::string::npos);
+  ASSERT_EQ(snap->PanelCount(), 3);
+  EXPECT_EQ(snap->Panel(1)->Name().rfind("PageB", 0), 0u);
+  EXPECT_EQ(snap->CenteredPanel(), 0);
+  const std::vector<eng::Toggle*> dots = Dots(guide);
+  ASSERT_EQ(dots.size(), 3u);
+  EXPECT_EQ(DotsOn(dots), (std::vector<bool>{true, false, false}));
+  EXPECT_EQ(Title(guide), "guide_title_1");
   EXPECT_TRUE(guide->_buttonNextPage->ActiveSelf());
   EXPECT_FALSE(guide->_buttonLastPage->ActiveSelf());
-
-  guide->OnClickNext();  // no sound for the next button
   EXPECT_EQ(Plays("UI_BUTTON_NEGATIVE"), sounds);
-  EXPECT_NE(guide->_textTitle->Text().find("guide_title_2"), std::string::npos);
-  guide->MoveToPage(2);  // a swipe sounds
+
+  // The next button: no sound.
+  guide->_buttonNextPage->GetComponent<eng::Button>()->Press();
+  ASSERT_TRUE(driver_.TickUntilWithin([&] { return guide->CurrentPage() == 1; }));
+  EXPECT_EQ(snap->CenteredPanel(), 1);
+  EXPECT_EQ(Title(guide), "guide_title_2");
+  EXPECT_EQ(DotsOn(dots), (std::vector<bool>{false, true, false}));
+  EXPECT_EQ(Plays("UI_BUTTON_NEGATIVE"), sounds);
+
+  // A dot switched on shows, but does not move to, its page.
+  dots[0]->SetIsOn(true);
+  driver_.TickFor(1.0);
+  EXPECT_EQ(snap->CenteredPanel(), 1);
+  EXPECT_EQ(guide->CurrentPage(), 1);
+
+  // A swipe to the last page sounds and shows the last-page button.
+  ASSERT_TRUE(ui_.Swipe("GuideScroll", {-400, 0}, 6));
+  ASSERT_TRUE(driver_.TickUntilWithin([&] { return guide->CurrentPage() == 2 && !snap->IsSnapping(); }));
+  EXPECT_EQ(snap->CenteredPanel(), 2);
+  EXPECT_EQ(Title(guide), "guide_title_3");
   EXPECT_EQ(Plays("UI_BUTTON_NEGATIVE"), sounds + 1);
   EXPECT_FALSE(guide->_buttonNextPage->ActiveSelf());
   EXPECT_TRUE(guide->_buttonLastPage->ActiveSelf());
-  EXPECT_TRUE(guide->_paginationRoot->GetChild(2)->GetComponent<eng::Toggle>()->IsOn());
+  EXPECT_EQ(DotsOn(dots), (std::vector<bool>{false, false, true}));
 
-  // Reopened in its in-game form: the pages are built again, not doubled.
+  // Past the last page: the next button moves nothing, and a further swipe stays on it.
+  guide->OnClickNext();
+  ASSERT_TRUE(ui_.Swipe("GuideScroll", {-400, 0}, 6));
+  driver_.TickFor(1.0);
+  EXPECT_EQ(snap->CenteredPanel(), 2);
+  EXPECT_EQ(guide->CurrentPage(), 2);
+  EXPECT_TRUE(guide->_buttonLastPage->ActiveSelf());
+
+  // Back to the first page; a swipe past its left edge stays there.
+  const std::size_t before = Plays("UI_BUTTON_NEGATIVE");
+  guide->MoveToPage(0);
+  ASSERT_TRUE(driver_.TickUntilWithin([&] { return guide->CurrentPage() == 0 && !snap->IsSnapping(); }));
+  EXPECT_EQ(Plays("UI_BUTTON_NEGATIVE"), before + 1) << "a move that is not the next button sounds";
+  ASSERT_TRUE(ui_.Swipe("GuideScroll", {400, 0}, 6));
+  driver_.TickFor(1.0);
+  EXPECT_EQ(snap->CenteredPanel(), 0);
+  EXPECT_EQ(Title(guide), "guide_title_1");
+  EXPECT_TRUE(guide->_buttonNextPage->ActiveSelf());
+  EXPECT_FALSE(guide->_buttonLastPage->ActiveSelf());
+  EXPECT_EQ(DotsOn(dots), (std::vector<bool>{true, false, false}));
+}
+
+TEST_F(HelpPopupsTest, AReopenedGuideRebuildsItsPagesWithoutDoublingThem) {
+  auto* guide = UIManager::Instance()->Add<Popup_UI_Game_Guide>("g-guide", eUILayer::BASE);
+  ASSERT_NE(guide, nullptr);
+  guide->MoveToPage(2);
+  ASSERT_TRUE(driver_.TickUntilWithin([&] { return guide->CurrentPage() == 2; }));
   UIManager::Instance()->Remove(guide);
   driver_.Tick();
+  EXPECT_EQ(guide->_scrollSnap->PanelCount(), 0) << "leaving removes the pages";
+  EXPECT_TRUE(Dots(guide).empty()) << "and their dots";
+
   UIParams params;
   params.Set(Popup_UI_Game_Guide::PARAM_IsInGameGuide, true);
   guide = UIManager::Instance()->Add<Popup_UI_Game_Guide>("g-guide", eUILayer::BASE, &params);
   driver_.Tick();
   EXPECT_TRUE(guide->IsInGameGuide());
   EXPECT_FALSE(guide->TutorialButton->ActiveSelf());
-  EXPECT_EQ(guide->_pageRoot->ChildCount(), 3);
+  EXPECT_EQ(guide->_scrollSnap->PanelCount(), 3);
+  EXPECT_EQ(Dots(guide).size(), 3u);
   EXPECT_EQ(guide->CurrentPage(), 0);
+  EXPECT_EQ(guide->_scrollSnap->CenteredPanel(), 0);
+  EXPECT_EQ(Title(guide), "guide_title_1");
+}
+
+// The tutorial hook may tear the guide down, as may a close while a page is on its way.
+TEST_F(HelpPopupsTest, AGuideDestroyedFromItsTutorialOrMidPageStopsCleanly) {
+  struct Case {
+    const char* name;
+    std::function<void(Popup_UI_Game_Guide*)> act;
+  };
+  const std::vector<Case> cases = {
+      {"tutorial destroys",
+       [](Popup_UI_Game_Guide* guide) {
+         eng::ObjPtr<eng::SceneObject> object(guide->GetSceneObject());
+         guide->startTutorial = [object] { eng::DestroyImmediate(object.Get()); };
+         guide->TutorialButton->GetComponent<eng::Button>()->Press();
+       }},
+      {"tutorial closes",
+       [](Popup_UI_Game_Guide* guide) {
+         eng::ObjPtr<Popup_UI_Game_Guide> self(guide);
+         guide->startTutorial = [self] { UIManager::Instance()->Remove(self.Get(), true); };
+         guide->OnClickTutorial();
+       }},
+      {"destroyed mid-page",
+       [](Popup_UI_Game_Guide* guide) {
+         guide->OnClickNext();
+         eng::DestroyImmediate(guide->GetSceneObject());
+       }},
+      {"back key mid-page",
+       [](Popup_UI_Game_Guide* guide) {
+         guide->MoveToPage(2);
+         guide->OnBackButton();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    eng::ObjPtr<Popup_UI_Game_Guide> guide(UIManager::Instance()->Add<Popup_UI_Game_Guide>("g-guide", eUILayer::BASE));
+    ASSERT_TRUE(guide);
+    driver_.Tick();
+    c.act(guide.Get());
+    driver_.TickFor(1.0);
+    EXPECT_EQ(UIManager::Instance()->GetUIBase<Popup_UI_Game_Guide>(eUILayer::BASE), nullptr);
+    if (guide) eng::DestroyImmediate(guide->GetSceneObject());  // the next case takes a fresh copy
+    driver_.Tick();
+  }
 }
 
 TEST_F(HelpPopupsTest, TheBackKeyClosesTheGuideAndSounds) {
