@@ -79,8 +79,9 @@ void Popup_UI_Common_Daily_Reward::SetReward(const Shared::ItemTypeValue& reward
 
 void Popup_UI_Common_Daily_Reward::StartPlayAnimationAndRemove(std::string soundCode) {
   eng::ObjPtr<Popup_UI_Common_Daily_Reward> self(this);
+  // The start runs at once, while the popup is live.
   eng::task::Routine routine =
-      eng::task::StartRoutine(this, [self, soundCode] { return coPlayAnimationAndRemove(self, soundCode); });
+      eng::task::StartRoutine(this, [this, soundCode] { return coPlayAnimationAndRemove(soundCode); });
   // The sequence may end, and the popup close, at once.
   if (self) _sequence = std::move(routine);
 }
@@ -91,8 +92,12 @@ void Popup_UI_Common_Daily_Reward::StartRemoveNextFrame() {
   if (self) _sequence = std::move(routine);
 }
 
-eng::task::Task<void> Popup_UI_Common_Daily_Reward::coPlayAnimationAndRemove(eng::ObjPtr<Popup_UI_Common_Daily_Reward> self,
-                                                                            std::string soundCode) {
+eng::task::Task<void> Popup_UI_Common_Daily_Reward::coPlayAnimationAndRemove(std::string soundCode) {
+  return PlayAnimationAndRemove(eng::ObjPtr<Popup_UI_Common_Daily_Reward>(this), std::move(soundCode));
+}
+
+eng::task::Task<void> Popup_UI_Common_Daily_Reward::PlayAnimationAndRemove(eng::ObjPtr<Popup_UI_Common_Daily_Reward> self,
+                                                                          std::string soundCode) {
   UIKit::Manager_Sound::Instance().PlaySound(soundCode);
   // The popup is still being entered: the stack takes it before the sequence may close it.
   co_await eng::task::Yield();

@@ -2,7 +2,8 @@
 // ItemTypeValue) in the presentation set up for that reward's type, plays its open, box-open
 // and close animations with a sound and closes itself. A reward without a presentation closes
 // it at the end of its first frame. The attendance special box popup derives from it: it shows
-// every entry of a reward bundle and the box picture of its level.
+// every entry of a reward bundle and the box picture of its level; so does the fan-page bonus
+// popup (outgame/popup_ui_fan_page_bonus.h), which waits for the player to take the reward.
 #pragma once
 
 #include <cstdint>
@@ -59,10 +60,14 @@ class Popup_UI_Common_Daily_Reward : public UIKit::UICorvelPopup {
   void SetReward(const Shared::ItemTypeValue& reward, const Setting& setting, UIKit::Amount_UI_Currency* currencyAmount);
 
  protected:
+  // Runs coPlayAnimationAndRemove as a routine of the popup (it ends with the popup).
   void StartPlayAnimationAndRemove(std::string soundCode);
   void StartRemoveNextFrame();
-  static eng::task::Task<void> coPlayAnimationAndRemove(eng::ObjPtr<Popup_UI_Common_Daily_Reward> self,
-                                                        std::string soundCode);
+  // The sequence that ends the popup: the sound, the open, box-open and close animations,
+  // then the removal. Variants play their own.
+  virtual eng::task::Task<void> coPlayAnimationAndRemove(std::string soundCode);
+  static eng::task::Task<void> PlayAnimationAndRemove(eng::ObjPtr<Popup_UI_Common_Daily_Reward> self,
+                                                      std::string soundCode);
   static eng::task::Task<void> coPlayAnimation(eng::ObjPtr<Popup_UI_Common_Daily_Reward> self, std::string stateName);
   static eng::task::Task<void> coRemoveNextFrame(eng::ObjPtr<Popup_UI_Common_Daily_Reward> self);
 

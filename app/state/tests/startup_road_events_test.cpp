@@ -61,7 +61,7 @@ TEST_P(PushRewardTest, APushRewardIsClaimedAfterTheFanPagePopupAndItsRefusalsAre
   EXPECT_FALSE(Contains(*handled, "Pooling_Start_In_Game_Notice"));
   driver_.Tick(5);
   EXPECT_TRUE(CallsTo("/ILobbyService/ReceivePushReward").empty());
-  popup->OnClickClose();
+  popup->OnClickTakeReward();
   if (*c.banTitle) {
     Corvel::UIKit::Ok_UI_Message_Box_2Core* box = nullptr;
     ASSERT_TRUE(driver_.TickUntilWithin([&] { return (box = OpenBox(c.banTitle)) != nullptr; }, 5));

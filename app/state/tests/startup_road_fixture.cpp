@@ -116,7 +116,13 @@ void StartupRoadTest::InstallWindowAssets() {
   packed_assets::AddPrefabTemplate(map, "g-fanpage", "UIFanpageBonusPopup", [] {
     eng::SceneObject* root = eng::SceneObject::Create("UIFanpageBonusPopup");
     root->AddComponent<eng::LayoutRect>();
-    root->AddComponent<Corvel::Outgame::Popup_UI_Fan_Page_Bonus>();
+    auto* bonus = root->AddComponent<Corvel::Outgame::Popup_UI_Fan_Page_Bonus>();
+    for (auto type : {Corvel::Shared::REWARD_TYPE::GEM, Corvel::Shared::REWARD_TYPE::CASH,
+                      Corvel::Shared::REWARD_TYPE::REAL_CASH}) {
+      Corvel::Outgame::Popup_UI_Fan_Page_Bonus::Setting setting;
+      setting.Type = type;
+      bonus->Settings.push_back(setting);
+    }
     return root;
   });
   packed_assets::AddPrefabTemplate(map, "g-leaderboard", "Popup_UI_Leaderboard", [] {

@@ -34,7 +34,12 @@ class FanPageHandlerTest : public handler_fixture::HandlerTest {
     HandlerTest::SetUp();
     Template("g-fan", "Popup_UI_Fan_Page_Bonus", [] {
       eng::SceneObject* popup = Stretched("Popup_UI_Fan_Page_Bonus");
-      popup->AddComponent<Popup_UI_Fan_Page_Bonus>();
+      auto* bonus = popup->AddComponent<Popup_UI_Fan_Page_Bonus>();
+      for (S::REWARD_TYPE type : {S::REWARD_TYPE::GEM, S::REWARD_TYPE::CASH}) {
+        Popup_UI_Fan_Page_Bonus::Setting setting;
+        setting.Type = type;
+        bonus->Settings.push_back(setting);
+      }
       return popup;
     });
     Settings<Corvel::App::Path_Outgame_Prefab>(R"({"UIFanpageBonusPopup": "g-fan"})");
@@ -77,7 +82,7 @@ class FanPageHandlerTest : public handler_fixture::HandlerTest {
     Events().RaiseEvent(event);
     EXPECT_TRUE(Until([&] { return event->IsComplete() || Shown(); }));
     if (Popup_UI_Fan_Page_Bonus* popup = Shown()) {
-      destroyPopup ? eng::DestroyImmediate(popup->GetSceneObject()) : popup->OnClickClose();
+      destroyPopup ? eng::DestroyImmediate(popup->GetSceneObject()) : popup->OnClickTakeReward();
     }
     EXPECT_TRUE(Until([&] { return event->IsComplete(); }));
     return event;
