@@ -4,6 +4,8 @@
 // stored time, the opening's sounds, and calendars closed from inside their collects.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <map>
 #include <memory>
 #include <string>
@@ -27,6 +29,8 @@
 #include "services/manager_advertisement.h"
 #include "shop/popup/advertising_reward_collection.h"
 #include "tournaments/rewards/popup_ui_attendance.h"
+#include "quests/reddot/helper_red_dot.h"
+#include "testing/recording_analytics_sink.h"
 #include "ui/kit/amount_ui_currency.h"
 #include "ui/kit/component_corvel_timer.h"
 #include "ui/kit/manager_currency.h"
@@ -204,6 +208,21 @@ TEST_F(AttendancePopupTest, ANewPlayersFirstDayCollectsWithoutAdvert) {
   EXPECT_EQ(claims_, std::vector<std::string>{"normal"});
   EXPECT_EQ(Plays("S_GOODS_DAILYBONUS"), 1);
   EXPECT_EQ(haptics_->keys, std::vector<std::string>{"UI_Common_Attendance_select"});
+}
+
+// Opening the calendar clears the side menu's and the VIP book's badges and logs the visit.
+TEST_F(AttendancePopupTest, OpeningClearsBothBadgesAndLogsTheVisit) {
+  auto analytics = testing_support::RecordingAnalyticsSink::Install();
+  auto* dots = Corvel::RedDot::Helper_Red_Dot::Instance();
+  ASSERT_NE(dots, nullptr);
+  const char* paths[] = {"RedDotRoot/Side/Attendance", "RedDotRoot/VIP/AttendanceBook"};
+  for (const char* path : paths) dots->SetCount(path, 1, false);
+  for (const char* path : paths) ASSERT_EQ(dots->GetCount(path), 1) << path;
+  ASSERT_NE(Open(State(3, 2, true)), nullptr);
+  for (const char* path : paths) EXPECT_EQ(dots->GetCount(path), 0) << path;
+  const auto names = analytics->Names();
+  EXPECT_EQ(std::count(names.begin(), names.end(), "lobby_daily_bonus"), 1);
+  testing_support::RecordingAnalyticsSink::Uninstall();
 }
 
 TEST_F(AttendancePopupTest, OtherDaysWatchTheAttendanceAdvertFirst) {
