@@ -87,6 +87,17 @@ TEST_F(LeagueTallyBadgeTest, TheBadgeGrowsOverTheOriginThenFliesIntoTheRowAndIsG
   EXPECT_NEAR(landed.width, target.width, 0.01f);
 }
 
+// The growth eases out cubically: a little past half its time it is nine tenths grown, where
+// an even growth would be half way.
+TEST_F(LeagueTallyBadgeTest, TheGrowthEasesOut) {
+  badge->InitiateBadgeTransitionWithOriginImage(origin);
+  const float start = Of(origin).width;
+  Run(0.35f);
+  const float grown = Shown().width / start;
+  EXPECT_GT(grown, 1.38f) << "an even growth would stand near 1.27";
+  EXPECT_LT(grown, 1.49f);
+}
+
 TEST_F(LeagueTallyBadgeTest, ACancelledTransitionHidesTheBadgeAndNothingLandsLater) {
   struct Case {
     const char* name;
