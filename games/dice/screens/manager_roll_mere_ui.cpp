@@ -638,9 +638,18 @@ void Manager_Roll_Mere_UI::CreateCrossPromoTray() {
     tray->GetTransform()->SetSiblingIndex(bar->GetTransform()->SiblingIndex());
   }
   const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
+  tray->Init(currentLayout, supportedLayouts());
+  if (!self || !crossPromoTray) return;
   tray->RegisterCallbackForWhenTrayIsReady([self] {
     if (Manager_Roll_Mere_UI* ui = self.Get()) ui->HandleCrossPromoTrayReady();
   });
+}
+
+void Manager_Roll_Mere_UI::DoUpdate(KVX::KVXTimeVals argTimeVals) {
+  const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
+  Manager_ZVM_Standard_UI::DoUpdate(argTimeVals);
+  if (!self) return;
+  if (auto* tray = crossPromoTray.Get()) tray->DoUpdate(argTimeVals);
 }
 
 void Manager_Roll_Mere_UI::HandleCrossPromoTrayReady() {
