@@ -1030,6 +1030,13 @@ void Manager_Roll_Mere_UI::CreateResultsScreenCrossPromoTray() {
   eng::SceneObject* copy = eng::Instantiate(templ->GetSceneObject(), uiRoot()->GetSceneObject(), false);
   resultsScreenCrossPromoTray =
       copy != nullptr ? copy->GetComponent<ZVM::CrossPromo::Tray_ZVM_Cross_Promo_Result_Screen>() : nullptr;
+  // The results impression names the way this tray opens ("cp_animation").
+  ZVM::CrossPromo::Manager_ZVM_Cross_Promo* promo = ZVM::CrossPromo::Manager_ZVM_Cross_Promo::instance().Get();
+  if (promo == nullptr || !resultsScreenCrossPromoTray) return;
+  const eng::ObjPtr<ZVM::CrossPromo::Tray_ZVM_Cross_Promo_Result_Screen> tray = resultsScreenCrossPromoTray;
+  promo->resultsTrayOpenAnimationName = [tray] {
+    return tray ? tray->GetTrayOpenImpressionAnimationType() : std::string("None");
+  };
 }
 
 void Manager_Roll_Mere_UI::TryDisplayTooltip(const Settings_Tooltip& settings) {

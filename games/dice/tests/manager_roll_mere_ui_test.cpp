@@ -344,6 +344,7 @@ TEST(DiceUIManagerFirstUpdateTest, TheEmoteBubblesWakeUnderTheGameplayRootAndThe
   auto* trayTemplate = eng::SceneObject::Create("ResultsTray")->AddComponent<ZVM::CrossPromo::Tray_ZVM_Cross_Promo_Result_Screen>();
   trayTemplate->trayHeight = 140.0f;
   ui->resultsScreenCrossPromoTray = trayTemplate;
+  auto* promo = eng::SceneObject::Create("Promo")->AddComponent<ZVM::CrossPromo::Manager_ZVM_Cross_Promo>();
   ui->DoFirstUpdate();
 
   ASSERT_TRUE(ui->playerBubblesController);
@@ -354,6 +355,15 @@ TEST(DiceUIManagerFirstUpdateTest, TheEmoteBubblesWakeUnderTheGameplayRootAndThe
   EXPECT_NE(ui->resultsScreenCrossPromoTray.Get(), trayTemplate);
   EXPECT_EQ(ui->resultsScreenCrossPromoTray->GetSceneObject()->Parent(), root->GetSceneObject());
   EXPECT_FLOAT_EQ(ui->resultsScreenCrossPromoTray->trayHeight, 140.0f);
+  // The results impression's "cp_animation" names how the made tray opens.
+  ASSERT_TRUE(promo->resultsTrayOpenAnimationName);
+  EXPECT_EQ(promo->resultsTrayOpenAnimationName(), "None");
+  ui->resultsScreenCrossPromoTray->SetTrayOpenAnimTypeSelector([] { return ZVM::CrossPromo::ResultsTrayOpenAnimType::Bounce; });
+  EXPECT_EQ(promo->resultsTrayOpenAnimationName(), "Bounce");
+  trayTemplate->SetTrayOpenAnimTypeSelector([] { return ZVM::CrossPromo::ResultsTrayOpenAnimType::Scroll; });
+  EXPECT_EQ(promo->resultsTrayOpenAnimationName(), "Bounce") << "the template is not the tray shown";
+  eng::DestroyImmediate(ui->resultsScreenCrossPromoTray->GetSceneObject());
+  EXPECT_EQ(promo->resultsTrayOpenAnimationName(), "None");
   eng::AssetRegistry::Unregister("UI/Dice/Bubbles");
 }
 
