@@ -14,6 +14,7 @@
 #include "framework/services/localization/loc_string.h"
 #include "games/dice/screens/board/controller_roll_mere_action_button.h"
 #include "meta/leagues/crosspromo/manager_zvm_cross_promo.h"
+#include "meta/leagues/crosspromo/tray_zvm_cross_promo_result_screen.h"
 #include "games/dice/screens/board/controller_roll_mere_game_info_panel.h"
 #include "games/dice/screens/board/controller_roll_mere_player_tray.h"
 #include "games/dice/screens/board/controller_roll_mere_scorecard.h"
@@ -1030,6 +1031,9 @@ void Manager_Roll_Mere_UI::CreateResultsScreenCrossPromoTray() {
   eng::SceneObject* copy = eng::Instantiate(templ->GetSceneObject(), uiRoot()->GetSceneObject(), false);
   resultsScreenCrossPromoTray =
       copy != nullptr ? copy->GetComponent<ZVM::CrossPromo::Tray_ZVM_Cross_Promo_Result_Screen>() : nullptr;
+  const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
+  if (auto* made = resultsScreenCrossPromoTray.Get()) made->SetupCrossPromoResultsTray();
+  if (!self) return;
   // The results impression names the way this tray opens ("cp_animation").
   ZVM::CrossPromo::Manager_ZVM_Cross_Promo* promo = ZVM::CrossPromo::Manager_ZVM_Cross_Promo::instance().Get();
   if (promo == nullptr || !resultsScreenCrossPromoTray) return;
@@ -1258,7 +1262,8 @@ void Manager_Roll_Mere_UI::ShowGameResultsPopup(bool isEndGameFlow, std::functio
   if (!self) return;
   if (auto* bar = progressionBarController()) bar->GetTransform()->SetAsLastSibling();
   if (auto* tray = resultsScreenCrossPromoTray.Get()) {
-    tray->SetTrayOpenAnimTypeSelector([] { return SelectResultsCrossPromoTrayOpenAnimType(); });
+    tray->SetTrayOpenAnimTypeSelector(
+        [](ZVM::CrossPromo::Element_ZVM_Cross_Promo_Tray_Scrolling_Results*) { return SelectResultsCrossPromoTrayOpenAnimType(); });
   }
 }
 

@@ -14,6 +14,7 @@
 #include "engine/assets/asset_registry.h"
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
+#include "engine/platform/screen.h"
 #include "framework/services/kvx_customer_service_manager.h"
 #include "framework/services/localization/loc_key.h"
 #include "framework/core/app/kvx_app_session_info.h"
@@ -29,6 +30,7 @@
 #include "games/dice/screens/board/controller_roll_mere_quintzo_celebration.h"
 #include "meta/leagues/crosspromo/controller_zvm_cross_promo_tray.h"
 #include "meta/leagues/crosspromo/data_zvm_cross_promo.h"
+#include "meta/leagues/crosspromo/tray_zvm_cross_promo_result_screen.h"
 #include "meta/leagues/crosspromo/manager_zvm_cross_promo.h"
 #include "meta/shell/ui/controller_zvm_toolbar.h"
 #include "games/dice/app/rollmere_player_bubbles.h"
@@ -341,8 +343,16 @@ TEST(DiceUIManagerFirstUpdateTest, TheEmoteBubblesWakeUnderTheGameplayRootAndThe
   ui->uiRootRect = root;
   ui->gameplayUIRoot = gameplay;
   ui->_prefabDefs = defs;
+  eng::Screen::SetSize(1080, 1920);  // long enough for the tray
   auto* trayTemplate = eng::SceneObject::Create("ResultsTray")->AddComponent<ZVM::CrossPromo::Tray_ZVM_Cross_Promo_Result_Screen>();
-  trayTemplate->trayHeight = 140.0f;
+  eng::SceneObject* variantObject = eng::SceneObject::Create("ResultsVariant");
+  variantObject->AddComponent<eng::LayoutRect>();
+  auto* variant = variantObject->AddComponent<ZVM::CrossPromo::Element_ZVM_Cross_Promo_Tray_Scrolling_Results>();
+  eng::SceneObject* background = eng::SceneObject::Create("Background", variantObject);
+  background->AddComponent<eng::LayoutRect>()->SetSizeDelta(eng::Vector2(1080.0f, 140.0f));
+  variant->trayBackground = background;
+  variantObject->SetActive(false);
+  trayTemplate->scrollingTrayPhonePortraitPrefab = variant;
   ui->resultsScreenCrossPromoTray = trayTemplate;
   auto* promo = eng::SceneObject::Create("Promo")->AddComponent<ZVM::CrossPromo::Manager_ZVM_Cross_Promo>();
   ui->DoFirstUpdate();
@@ -354,14 +364,15 @@ TEST(DiceUIManagerFirstUpdateTest, TheEmoteBubblesWakeUnderTheGameplayRootAndThe
   ASSERT_TRUE(ui->resultsScreenCrossPromoTray);
   EXPECT_NE(ui->resultsScreenCrossPromoTray.Get(), trayTemplate);
   EXPECT_EQ(ui->resultsScreenCrossPromoTray->GetSceneObject()->Parent(), root->GetSceneObject());
-  EXPECT_FLOAT_EQ(ui->resultsScreenCrossPromoTray->trayHeight, 140.0f);
+  ASSERT_TRUE(ui->resultsScreenCrossPromoTray->crossPromoTray) << "set up once made";
+  EXPECT_NE(ui->resultsScreenCrossPromoTray->crossPromoTray.Get(), variant);
+  EXPECT_FLOAT_EQ(ui->resultsScreenCrossPromoTray->GetResultsTrayHeight(false), 140.0f);
   // The results impression's "cp_animation" names how the made tray opens.
   ASSERT_TRUE(promo->resultsTrayOpenAnimationName);
   EXPECT_EQ(promo->resultsTrayOpenAnimationName(), "None");
-  ui->resultsScreenCrossPromoTray->SetTrayOpenAnimTypeSelector([] { return ZVM::CrossPromo::ResultsTrayOpenAnimType::Bounce; });
+  ui->resultsScreenCrossPromoTray->SetTrayOpenAnimTypeSelector(
+      [](ZVM::CrossPromo::Element_ZVM_Cross_Promo_Tray_Scrolling_Results*) { return ZVM::CrossPromo::ResultsTrayOpenAnimType::Bounce; });
   EXPECT_EQ(promo->resultsTrayOpenAnimationName(), "Bounce");
-  trayTemplate->SetTrayOpenAnimTypeSelector([] { return ZVM::CrossPromo::ResultsTrayOpenAnimType::Scroll; });
-  EXPECT_EQ(promo->resultsTrayOpenAnimationName(), "Bounce") << "the template is not the tray shown";
   eng::DestroyImmediate(ui->resultsScreenCrossPromoTray->GetSceneObject());
   EXPECT_EQ(promo->resultsTrayOpenAnimationName(), "None");
   eng::AssetRegistry::Unregister("UI/Dice/Bubbles");

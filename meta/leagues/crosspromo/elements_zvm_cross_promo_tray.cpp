@@ -373,34 +373,44 @@ void Element_ZVM_Cross_Promo_Tray_Scrolling::EndAutoScroll() {
 
 void Element_ZVM_Cross_Promo_Tray_Scrolling::OnTrayClose() { EndAutoScroll(); }
 
-void Element_ZVM_Cross_Promo_Tray_Scrolling::OnScroll(const eng::Vector2& normalisedPosition) {
+void Element_ZVM_Cross_Promo_Tray_Scrolling::HoldFrameRateWhileScrolling() {
   if (KVX::KVXFrameRateLimiter* limiter = Limiter(); limiter != nullptr && !frameRateBlocked_) {
     limiter->AddFrameRateLimiterBlocker(rt::Bind(this, &Element_ZVM_Cross_Promo_Tray_Scrolling::FrameRateBlocker));
     frameRateBlocked_ = true;
   }
-  if (frameRateLimiterTimer_) {
-    if (frameRateLimiterTimer_->currentState() != KVX::KVXTimerBase::States::Running) {
-      frameRateLimiterTimer_->Stop();
-      frameRateLimiterTimer_->SetTime(COUNTDOWN_TIMER_DURATION);
-      frameRateLimiterTimer_->SetCurrentState(KVX::KVXTimerBase::States::NotStarted);
-      frameRateLimiterTimer_->Start();
-    } else {
-      frameRateLimiterTimer_->SetTime(COUNTDOWN_TIMER_DURATION);
+  if (!frameRateLimiterTimer_) return;
+  if (frameRateLimiterTimer_->currentState() != KVX::KVXTimerBase::States::Running) {
+    frameRateLimiterTimer_->Stop();
+    frameRateLimiterTimer_->SetTime(COUNTDOWN_TIMER_DURATION);
+    frameRateLimiterTimer_->SetCurrentState(KVX::KVXTimerBase::States::NotStarted);
+    frameRateLimiterTimer_->Start();
+  } else {
+    frameRateLimiterTimer_->SetTime(COUNTDOWN_TIMER_DURATION);
+  }
+}
+
+void Element_ZVM_Cross_Promo_Tray_Scrolling::LightPipForPosition(float x) {
+  if (pips.empty()) return;
+  const int m = static_cast<int>(pips.size());
+  int lit = m;
+  for (int i = 1; i <= m; ++i) {
+    if (x < static_cast<float>(i) / static_cast<float>(m)) {
+      lit = i;
+      break;
     }
   }
-  if (!pips.empty()) {
-    const int m = static_cast<int>(pips.size());
-    int lit = m;
-    for (int i = 1; i <= m; ++i) {
-      if (normalisedPosition.x < static_cast<float>(i) / static_cast<float>(m)) {
-        lit = i;
-        break;
-      }
-    }
-    SetActivePip(lit - 1);
-  }
+  SetActivePip(lit - 1);
+}
+
+bool Element_ZVM_Cross_Promo_Tray_Scrolling::IsPointerHeldOnTray() const {
   const eng::PrimaryPointer pointer = eng::Input::GetPrimaryPointer();
-  if (pointer.held && IsScreenPointOnTray(pointer.position)) {
+  return pointer.held && IsScreenPointOnTray(pointer.position);
+}
+
+void Element_ZVM_Cross_Promo_Tray_Scrolling::OnScroll(const eng::Vector2& normalisedPosition) {
+  HoldFrameRateWhileScrolling();
+  LightPipForPosition(normalisedPosition.x);
+  if (IsPointerHeldOnTray()) {
     const eng::ObjPtr<Element_ZVM_Cross_Promo_Tray_Scrolling> self(this);
     if (!hasAutoScrolled) {
       EndAutoScroll();

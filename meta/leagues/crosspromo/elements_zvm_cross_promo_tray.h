@@ -137,7 +137,7 @@ class Element_ZVM_Cross_Promo_Tray_Scrolling
   // Chooses how many page markers the active buttons need and shows those.
   void SetupPips();
   void SetActivePip(int index);
-  void OnScroll(const eng::Vector2& normalisedPosition);
+  virtual void OnScroll(const eng::Vector2& normalisedPosition);
   // How many buttons fit in the tray's width.
   int ButtonsInView() const;
   bool IsFrameRateBlocked() const { return frameRateBlocked_; }
@@ -148,6 +148,12 @@ class Element_ZVM_Cross_Promo_Tray_Scrolling
   const std::vector<eng::ObjPtr<Button_ZVM_Cross_Promo>>& ImpressionButtons() const override {
     return activeCrossPromoButtons;
   }
+  // Holds the app's frame rate up until 0.2 s after the last call.
+  void HoldFrameRateWhileScrolling();
+  // With markers in use, lights the one whose page the position falls in.
+  void LightPipForPosition(float x);
+  // The primary pointer is held on the tray.
+  bool IsPointerHeldOnTray() const;
 
  private:
   void HandleAutoScrollComplete() { hasAutoScrolled = true; }
