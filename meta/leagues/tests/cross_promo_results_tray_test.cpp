@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "framework/ui/animation/kvx_tween_manager.h"
 #include "framework/ui/widgets/kvx_button.h"
 #include "meta/leagues/crosspromo/data_zvm_cross_promo.h"
+#include "meta/leagues/leagues/port_zvm_leagues_shell.h"
 #include "testing/frame_driver.h"
 
 namespace cross_promo_results_tray_test {
@@ -278,6 +280,40 @@ TEST_F(CrossPromoResultsTrayTest, TheOpeningMatchesTheNameItReportsAndScrollsThe
   Step(1.0f);
   EXPECT_EQ(content->AnchoredPosition().x, 0.0f);
   EXPECT_FALSE(variant->IsOpenAnimationPlaying());
+}
+
+// The shell's toolbar: its top 200, its offset 35 for the current orientation.
+class ToolbarShell final : public ZVM::Leagues::Port_ZVM_Leagues_Shell {
+ public:
+  void SetToolbarFarLeftButtonInteractable(bool) override {}
+  void ShowLeaguesHelpPopup(const eng::Component*, const KVX::KVXStringBackedTextureAsset&,
+                            const KVX::KVXStringBackedTextureAsset&, const KVX::Localization::LocString&) override {}
+  float GetToolbarTop() override { return 200.0f; }
+  std::optional<float> GetToolbarOffsetY() override { return 35.0f; }
+};
+
+TEST_F(CrossPromoResultsTrayTest, TheTrayStandsAboveTheToolbarOrAtItsOffset) {
+  Assign(0);
+  Tray_ZVM_Cross_Promo_Result_Screen* tray = MakeTray(1);
+  Element_ZVM_Cross_Promo_Tray_Scrolling_Results* variant = tray->crossPromoTray.Get();
+  ToolbarShell shell;
+  ZVM::Leagues::Port_ZVM_Leagues_Shell::Install(&shell);
+  tray->UpdateTrayOpenedPosition(true);
+  EXPECT_EQ(variant->GetOpenedPosition(), eng::Vector2(0.0f, 0.0f)) << "not attached: nothing moves";
+  tray->AttachCrossPromoTray();
+  tray->UpdateTrayOpenedPosition(true);
+  EXPECT_EQ(variant->GetOpenedPosition(), eng::Vector2(0.0f, 220.0f)) << "the top plus the 20 buffer";
+  tray->UpdateTrayOpenedPosition(false);
+  EXPECT_EQ(variant->GetOpenedPosition(), eng::Vector2(0.0f, 35.0f));
+  tray->OpenCrossPromoTray();
+  EXPECT_EQ(variant->GetTransform()->LocalPosition().y, 35.0f);
+  tray->UpdateTrayOpenedPosition(eng::Vector2(4.0f, 50.0f));
+  EXPECT_EQ(variant->GetTransform()->LocalPosition(), eng::Vector3(4.0f, 50.0f, 0.0f)) << "an open tray jumps there";
+  EXPECT_EQ(tray->GetResultsTrayHeight(false), 140.0f);
+  EXPECT_EQ(tray->GetResultsTrayHeight(true), 175.0f);
+  tray->UpdateTrayBackgroundColor(eng::Color::Red());
+  EXPECT_EQ(variant->trayBackgroundImg->GetColor(), eng::Color::Red());
+  ZVM::Leagues::Port_ZVM_Leagues_Shell::Uninstall(&shell);
 }
 
 // A tray destroyed while its variant bounces, or from inside the opening report, stops there.
