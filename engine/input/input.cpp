@@ -1,6 +1,7 @@
 #include "engine/input/input.h"
 
 #include <algorithm>
+#include <optional>
 #include <array>
 #include <variant>
 
@@ -46,6 +47,8 @@ struct State {
   std::vector<Event> pending;
   std::vector<Touch> touches;
   std::vector<FingerState> fingers;  // fingers down, in order of going down
+  // The finger that went down first among those down; it stays for the frame it lifts in.
+  std::optional<int> primary_finger;
   bool multi_touch = true;
   Vector2 mouse_position;
   std::array<bool, kMouseButtons> mouse_held{};
@@ -96,6 +99,7 @@ void ApplyTouch(State& state, const TouchEvent& event) {
     if (finger != state.fingers.end()) return;  // a second Began for a finger already down
     if (!state.multi_touch && !state.fingers.empty()) return;
     state.fingers.push_back({event.finger_id, event.position});
+    if (!state.primary_finger) state.primary_finger = event.finger_id;
   } else {
     if (finger == state.fingers.end()) return;  // a finger never reported down
     delta = event.position - finger->position;
@@ -132,6 +136,12 @@ void Input::BeginFrame() {
   state.key_down.fill(false);
   state.key_up.fill(false);
   state.scroll = Vector2::Zero();
+  if (state.primary_finger && std::none_of(state.fingers.begin(), state.fingers.end(), [&](const FingerState& f) {
+        return f.id == *state.primary_finger;
+      })) {
+    state.primary_finger.reset();
+  }
+  if (!state.primary_finger && !state.fingers.empty()) state.primary_finger = state.fingers.front().id;
   std::vector<Event> events;
   events.swap(state.pending);
   for (const Event& event : events) {
@@ -185,6 +195,31 @@ bool Input::GetMouseButtonUp(int button) {
   return input_detail::ValidButton(button) && input_detail::Get().mouse_up[button];
 }
 Vector2 Input::MouseScrollDelta() { return input_detail::Get().scroll; }
+
+PrimaryPointer Input::GetPrimaryPointer() {
+  PrimaryPointer pointer;
+  const input_detail::State& state = input_detail::Get();
+  if (state.primary_finger) {
+    for (const Touch& touch : state.touches) {
+      if (touch.fingerId != *state.primary_finger) continue;
+      pointer.position = touch.position;
+      const bool up = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
+      if (touch.phase == TouchPhase::Began) {
+        pointer.pressed = true;
+        pointer.pressPosition = touch.position;
+      }
+      pointer.released = pointer.released || up;
+      pointer.held = !up;  // the finger's last report this frame decides
+    }
+    return pointer;
+  }
+  pointer.position = MousePosition();
+  pointer.pressed = GetMouseButtonDown(0);
+  pointer.released = GetMouseButtonUp(0);
+  pointer.held = GetMouseButton(0);
+  if (pointer.pressed) pointer.pressPosition = pointer.position;
+  return pointer;
+}
 
 bool Input::GetKey(KeyCode key) {
   return key != KeyCode::None && input_detail::Get().key_held[input_detail::KeyIndex(key)];

@@ -27,6 +27,17 @@ struct Touch {
 // Only the keys the client reacts to; Escape is the Android back key.
 enum class KeyCode { None, Escape, Return, Backspace, Tab, Space, UpArrow, DownArrow, LeftArrow, RightArrow };
 
+// The primary pointer in one frame: the finger that went down first among those down (it keeps
+// the part until it lifts), else the left mouse button. A tap begun and ended within one frame
+// is both pressed and released.
+struct PrimaryPointer {
+  bool pressed = false;
+  bool released = false;
+  bool held = false;
+  Vector2 pressPosition;
+  Vector2 position;  // where it is (or was released) this frame
+};
+
 class Input {
  public:
   // Injection (takes effect at the next frame start).
@@ -54,6 +65,7 @@ class Input {
   static bool GetMouseButtonDown(int button);
   static bool GetMouseButtonUp(int button);
   static Vector2 MouseScrollDelta();
+  static PrimaryPointer GetPrimaryPointer();
 
   static bool GetKey(KeyCode key);
   static bool GetKeyDown(KeyCode key);

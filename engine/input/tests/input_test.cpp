@@ -77,4 +77,42 @@ TEST_F(InputTest, KeysAndButtonsReportEdgesForOneFrame) {
   EXPECT_FALSE(Input::GetMouseButton(7));
 }
 
+TEST_F(InputTest, ThePrimaryPointerFollowsTheFirstFingerElseTheMouse) {
+  Input::InjectMouseButton(0, true, {5, 6});
+  driver.Tick();
+  eng::PrimaryPointer pointer = Input::GetPrimaryPointer();
+  EXPECT_TRUE(pointer.pressed && pointer.held && !pointer.released);
+  EXPECT_EQ(pointer.pressPosition, eng::Vector2(5, 6));
+  Input::InjectMouseButton(0, false, {7, 8});
+  driver.Tick();
+  pointer = Input::GetPrimaryPointer();
+  EXPECT_TRUE(!pointer.pressed && !pointer.held && pointer.released);
+  EXPECT_EQ(pointer.position, eng::Vector2(7, 8));
+
+  // A touch takes over from the mouse; a second finger is not the primary pointer.
+  Input::SetMultiTouchEnabled(true);
+  Input::InjectTouch(1, TouchPhase::Began, {10, 10});
+  Input::InjectTouch(2, TouchPhase::Began, {90, 90});
+  driver.Tick();
+  pointer = Input::GetPrimaryPointer();
+  EXPECT_TRUE(pointer.pressed && pointer.held);
+  EXPECT_EQ(pointer.position, eng::Vector2(10, 10));
+  Input::InjectTouch(2, TouchPhase::Ended, {90, 90});
+  driver.Tick();
+  EXPECT_FALSE(Input::GetPrimaryPointer().released) << "the second finger lifting";
+  Input::InjectTouch(1, TouchPhase::Ended, {30, 40});
+  driver.Tick();
+  pointer = Input::GetPrimaryPointer();
+  EXPECT_TRUE(pointer.released && !pointer.held);
+  EXPECT_EQ(pointer.position, eng::Vector2(30, 40));
+
+  // A tap within one frame is pressed and released where it was.
+  Input::InjectTouch(4, TouchPhase::Began, {3, 3});
+  Input::InjectTouch(4, TouchPhase::Ended, {3, 3});
+  driver.Tick();
+  pointer = Input::GetPrimaryPointer();
+  EXPECT_TRUE(pointer.pressed && pointer.released && !pointer.held);
+  EXPECT_EQ(pointer.pressPosition, eng::Vector2(3, 3));
+}
+
 }  // namespace

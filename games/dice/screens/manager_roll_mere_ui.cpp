@@ -14,6 +14,7 @@
 #include "framework/services/localization/loc_string.h"
 #include "games/dice/screens/board/controller_roll_mere_action_button.h"
 #include "meta/leagues/crosspromo/manager_zvm_cross_promo.h"
+#include "meta/leagues/crosspromo/tray_zvm_cross_promo_result_screen.h"
 #include "games/dice/screens/board/controller_roll_mere_game_info_panel.h"
 #include "games/dice/screens/board/controller_roll_mere_player_tray.h"
 #include "games/dice/screens/board/controller_roll_mere_scorecard.h"
@@ -638,9 +639,18 @@ void Manager_Roll_Mere_UI::CreateCrossPromoTray() {
     tray->GetTransform()->SetSiblingIndex(bar->GetTransform()->SiblingIndex());
   }
   const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
+  tray->Init(currentLayout, supportedLayouts());
+  if (!self || !crossPromoTray) return;
   tray->RegisterCallbackForWhenTrayIsReady([self] {
     if (Manager_Roll_Mere_UI* ui = self.Get()) ui->HandleCrossPromoTrayReady();
   });
+}
+
+void Manager_Roll_Mere_UI::DoUpdate(KVX::KVXTimeVals argTimeVals) {
+  const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
+  Manager_ZVM_Standard_UI::DoUpdate(argTimeVals);
+  if (!self) return;
+  if (auto* tray = crossPromoTray.Get()) tray->DoUpdate(argTimeVals);
 }
 
 void Manager_Roll_Mere_UI::HandleCrossPromoTrayReady() {
@@ -1021,6 +1031,16 @@ void Manager_Roll_Mere_UI::CreateResultsScreenCrossPromoTray() {
   eng::SceneObject* copy = eng::Instantiate(templ->GetSceneObject(), uiRoot()->GetSceneObject(), false);
   resultsScreenCrossPromoTray =
       copy != nullptr ? copy->GetComponent<ZVM::CrossPromo::Tray_ZVM_Cross_Promo_Result_Screen>() : nullptr;
+  const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
+  if (auto* made = resultsScreenCrossPromoTray.Get()) made->SetupCrossPromoResultsTray();
+  if (!self) return;
+  // The results impression names the way this tray opens ("cp_animation").
+  ZVM::CrossPromo::Manager_ZVM_Cross_Promo* promo = ZVM::CrossPromo::Manager_ZVM_Cross_Promo::instance().Get();
+  if (promo == nullptr || !resultsScreenCrossPromoTray) return;
+  const eng::ObjPtr<ZVM::CrossPromo::Tray_ZVM_Cross_Promo_Result_Screen> tray = resultsScreenCrossPromoTray;
+  promo->resultsTrayOpenAnimationName = [tray] {
+    return tray ? tray->GetTrayOpenImpressionAnimationType() : std::string("None");
+  };
 }
 
 void Manager_Roll_Mere_UI::TryDisplayTooltip(const Settings_Tooltip& settings) {
@@ -1242,7 +1262,8 @@ void Manager_Roll_Mere_UI::ShowGameResultsPopup(bool isEndGameFlow, std::functio
   if (!self) return;
   if (auto* bar = progressionBarController()) bar->GetTransform()->SetAsLastSibling();
   if (auto* tray = resultsScreenCrossPromoTray.Get()) {
-    tray->SetTrayOpenAnimTypeSelector([] { return SelectResultsCrossPromoTrayOpenAnimType(); });
+    tray->SetTrayOpenAnimTypeSelector(
+        [](ZVM::CrossPromo::Element_ZVM_Cross_Promo_Tray_Scrolling_Results*) { return SelectResultsCrossPromoTrayOpenAnimType(); });
   }
 }
 

@@ -92,6 +92,8 @@ class Manager_Roll_Mere_UI : public ZVM::Shell::Manager_ZVM_Standard_UI {
   // multi-touch off, the customer-service badge asked for, the hint button off, and the
   // board sized for the stored handedness.
   void DoFirstUpdate() override;
+  // The shell's update, then the more-games tray's (its touch-outside rule).
+  void DoUpdate(KVX::KVXTimeVals argTimeVals) override;
   void OnCreate() override;
   // The dice game has no header.
   void CreateHeader() override {}

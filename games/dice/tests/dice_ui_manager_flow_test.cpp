@@ -34,6 +34,7 @@
 #include "games/dice/screens/manager_roll_mere_ui.h"
 #include "games/dice/tests/match_test_support.h"
 #include "meta/leagues/crosspromo/manager_zvm_cross_promo.h"
+#include "meta/leagues/crosspromo/tray_zvm_cross_promo_result_screen.h"
 #include "meta/shell/fx/animation_zvm_victory.h"
 #include "meta/shell/fx/sequence_zvm_victory_animation.h"
 #include "meta/leagues/leagues/manager_zvm_leagues_ui.h"
@@ -300,11 +301,14 @@ TEST_F(DiceUIManagerFlowTest, TheResultsTrayOpensByBounceOrScrollNeverWithout) {
   EXPECT_EQ(seen, (std::set<ResultsTrayOpenAnimType>{ResultsTrayOpenAnimType::Bounce, ResultsTrayOpenAnimType::Scroll}));
   // The shown results screen hands the selector to the results tray.
   auto* trayObject = eng::SceneObject::Create("ResultsTray", ui->GetSceneObject());
-  ui->resultsScreenCrossPromoTray = trayObject->AddComponent<ZVM::CrossPromo::Tray_ZVM_Cross_Promo_Result_Screen>();
-  EXPECT_EQ(ui->resultsScreenCrossPromoTray->NextOpenAnimType(), ResultsTrayOpenAnimType::None);
+  auto* tray = trayObject->AddComponent<ZVM::CrossPromo::Tray_ZVM_Cross_Promo_Result_Screen>();
+  tray->crossPromoTray = eng::SceneObject::Create("Variant", trayObject)
+                             ->AddComponent<ZVM::CrossPromo::Element_ZVM_Cross_Promo_Tray_Scrolling_Results>();
+  ui->resultsScreenCrossPromoTray = tray;
+  EXPECT_EQ(tray->GetTrayOpenImpressionAnimationType(), "None");
   Deal();
   ui->ShowGameResultsPopup(false, nullptr);
-  EXPECT_NE(ui->resultsScreenCrossPromoTray->NextOpenAnimType(), ResultsTrayOpenAnimType::None);
+  EXPECT_NE(tray->GetTrayOpenImpressionAnimationType(), "None");
 }
 
 TEST_F(DiceUIManagerFlowTest, TheInfoPopupsReadTheGameTypesRulesAndNeverOpenOverEachOther) {

@@ -4,14 +4,17 @@
 
 #include <algorithm>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/scene_object.h"
+#include "engine/graphics/texture2d.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
+#include "engine/platform/screen.h"
 #include "framework/services/kvx_customer_service_manager.h"
 #include "framework/services/localization/loc_key.h"
 #include "framework/core/app/kvx_app_session_info.h"
@@ -26,6 +29,8 @@
 #include "games/dice/screens/board/controller_roll_mere_scorecard.h"
 #include "games/dice/screens/board/controller_roll_mere_quintzo_celebration.h"
 #include "meta/leagues/crosspromo/controller_zvm_cross_promo_tray.h"
+#include "meta/leagues/crosspromo/data_zvm_cross_promo.h"
+#include "meta/leagues/crosspromo/tray_zvm_cross_promo_result_screen.h"
 #include "meta/leagues/crosspromo/manager_zvm_cross_promo.h"
 #include "meta/shell/ui/controller_zvm_toolbar.h"
 #include "games/dice/app/rollmere_player_bubbles.h"
@@ -186,30 +191,54 @@ TEST_F(DiceUIManagerSizeTest, ThePlayMenuOffersBothNewGamesOutsideATutorial) {
 
 TEST_F(DiceUIManagerSizeTest, GamesOpensTheStorePageUntilTheCrossPromotionTrayIsReady) {
   eng::SceneObject::Create("Timers")->AddComponent<KVX::KVXTimerManager>();  // the tray moves on timers
-  eng::SceneObject::Create("Tweens")->AddComponent<KVX::KVXTweenManager>();  // the toolbar slides on tweens
+  auto* tweens = eng::SceneObject::Create("Tweens")->AddComponent<KVX::KVXTweenManager>();  // and on tweens
   auto* promo = eng::SceneObject::Create("Promo")->AddComponent<ZVM::CrossPromo::Manager_ZVM_Cross_Promo>();
   promo->currentTrayBadgeId = "badge-1";  // a new badge, installed long enough ago
   KVX::KVXAppSessionInfo::freshInstallDateTime = KVX::KVXDateTime::Now() - rt::TimeSpan::FromDays(4);
+  // One layout with one button for "tray0", its content 100 x 100 around (50, 50).
+  eng::SceneObject* layout = eng::SceneObject::Create("TrayPhone");
+  layout->AddComponent<eng::LayoutRect>();
+  auto* element = layout->AddComponent<ZVM::CrossPromo::UI::Elements_ZVM_Cross_Promo_Tray>();
+  eng::SceneObject* content = eng::SceneObject::Create("Content", layout);
+  auto* contentRect = content->AddComponent<eng::LayoutRect>();
+  contentRect->SetSizeDelta(eng::Vector2(100.0f, 100.0f));
+  contentRect->SetLocalPosition(eng::Vector3(50.0f, 50.0f, 0.0f));
+  element->trayContentContainer = content;
+  element->trayContentRect = contentRect;
+  auto* button = eng::SceneObject::Create("tray0", content)->AddComponent<ZVM::CrossPromo::UI::Button_ZVM_Cross_Promo>();
+  button->crossPromoTag = "tray0";
+  element->crossPromoButtons.emplace_back(button);
   auto* tray = eng::SceneObject::Create("Tray")->AddComponent<ZVM::CrossPromo::Controller_ZVM_Cross_Promo_Tray>();
-  tray->blockingArea = eng::Rect(0.0f, 0.0f, 100.0f, 100.0f);
+  tray->layoutPrefabs.emplace_back(element);
+  tray->Init(ui_->currentLayout, ui_->supportedLayouts());
+  layout->SetActive(false);
   ui_->crossPromoTray = tray;
   tray->RegisterCallbackForWhenTrayIsReady([this] { ui_->HandleCrossPromoTrayReady(); });
+  auto settle = [tweens] {
+    for (int i = 0; i < 10; ++i) tweens->DoUpdate(KVX::KVXTimeVals(0.05f, 0.05f));
+  };
   eng::Application::ClearOpenedURLs();
   ui_->HandleToolbarGamesButtonPressed();  // not ready: the store page
   EXPECT_EQ(eng::Application::openedURLs().size(), 1u);
   EXPECT_FALSE(tray->IsTrayOpen());
 
-  tray->SetTrayReady();
+  auto spot = std::make_shared<ZVM::CrossPromo::Data_ZVM_Cross_Promo_Spot>(nullptr, nullptr);
+  promo->vqxAssignedPromos["tray0"] = spot;
+  promo->crossPromoImages["tray0"] = std::make_shared<eng::Texture2D>(2, 2);
+  promo->CrossPromoAdReady.Trigger("tray0");
+  ASSERT_TRUE(tray->IsTrayReady());
   EXPECT_TRUE(ui_->IsToolbarButtonBadged(RollmereToolbarButtons::MoreGames));
   ui_->HandleToolbarGamesButtonPressed();
   EXPECT_EQ(eng::Application::openedURLs().size(), 1u);
   EXPECT_TRUE(tray->IsTrayOpen());
   EXPECT_FALSE(ui_->IsToolbarButtonBadged(RollmereToolbarButtons::MoreGames));
   EXPECT_FALSE(promo->ShouldBadgeCrossPromoTray());
-  tray->ForceCloseTray();
-  tray->ToggleTrayVisible();
+  settle();
+  EXPECT_TRUE(ui_->IsScreenPointBlockedByUI(eng::Vector2(50.0f, 50.0f))) << "the open tray takes the touches on it";
   ui_->SetHUDVisible(false);  // the HUD going closes the tray
+  settle();
   EXPECT_FALSE(tray->IsTrayOpen());
+  EXPECT_FALSE(ui_->IsScreenPointBlockedByUI(eng::Vector2(50.0f, 50.0f)));
 }
 
 // The first update with the board's templates registered.
@@ -314,9 +343,18 @@ TEST(DiceUIManagerFirstUpdateTest, TheEmoteBubblesWakeUnderTheGameplayRootAndThe
   ui->uiRootRect = root;
   ui->gameplayUIRoot = gameplay;
   ui->_prefabDefs = defs;
+  eng::Screen::SetSize(1080, 1920);  // long enough for the tray
   auto* trayTemplate = eng::SceneObject::Create("ResultsTray")->AddComponent<ZVM::CrossPromo::Tray_ZVM_Cross_Promo_Result_Screen>();
-  trayTemplate->trayHeight = 140.0f;
+  eng::SceneObject* variantObject = eng::SceneObject::Create("ResultsVariant");
+  variantObject->AddComponent<eng::LayoutRect>();
+  auto* variant = variantObject->AddComponent<ZVM::CrossPromo::Element_ZVM_Cross_Promo_Tray_Scrolling_Results>();
+  eng::SceneObject* background = eng::SceneObject::Create("Background", variantObject);
+  background->AddComponent<eng::LayoutRect>()->SetSizeDelta(eng::Vector2(1080.0f, 140.0f));
+  variant->trayBackground = background;
+  variantObject->SetActive(false);
+  trayTemplate->scrollingTrayPhonePortraitPrefab = variant;
   ui->resultsScreenCrossPromoTray = trayTemplate;
+  auto* promo = eng::SceneObject::Create("Promo")->AddComponent<ZVM::CrossPromo::Manager_ZVM_Cross_Promo>();
   ui->DoFirstUpdate();
 
   ASSERT_TRUE(ui->playerBubblesController);
@@ -326,7 +364,17 @@ TEST(DiceUIManagerFirstUpdateTest, TheEmoteBubblesWakeUnderTheGameplayRootAndThe
   ASSERT_TRUE(ui->resultsScreenCrossPromoTray);
   EXPECT_NE(ui->resultsScreenCrossPromoTray.Get(), trayTemplate);
   EXPECT_EQ(ui->resultsScreenCrossPromoTray->GetSceneObject()->Parent(), root->GetSceneObject());
-  EXPECT_FLOAT_EQ(ui->resultsScreenCrossPromoTray->trayHeight, 140.0f);
+  ASSERT_TRUE(ui->resultsScreenCrossPromoTray->crossPromoTray) << "set up once made";
+  EXPECT_NE(ui->resultsScreenCrossPromoTray->crossPromoTray.Get(), variant);
+  EXPECT_FLOAT_EQ(ui->resultsScreenCrossPromoTray->GetResultsTrayHeight(false), 140.0f);
+  // The results impression's "cp_animation" names how the made tray opens.
+  ASSERT_TRUE(promo->resultsTrayOpenAnimationName);
+  EXPECT_EQ(promo->resultsTrayOpenAnimationName(), "None");
+  ui->resultsScreenCrossPromoTray->SetTrayOpenAnimTypeSelector(
+      [](ZVM::CrossPromo::Element_ZVM_Cross_Promo_Tray_Scrolling_Results*) { return ZVM::CrossPromo::ResultsTrayOpenAnimType::Bounce; });
+  EXPECT_EQ(promo->resultsTrayOpenAnimationName(), "Bounce");
+  eng::DestroyImmediate(ui->resultsScreenCrossPromoTray->GetSceneObject());
+  EXPECT_EQ(promo->resultsTrayOpenAnimationName(), "None");
   eng::AssetRegistry::Unregister("UI/Dice/Bubbles");
 }
 

@@ -4,6 +4,9 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/text/label.h"
+#include "framework/ui/animation/kvx_tween_sequencer.h"
+#include "framework/ui/animation/kvx_tween_tracker.h"
+#include "framework/ui/animation/kvx_vector_tweeners.h"
 #include "meta/leagues/crosspromo/manager_zvm_cross_promo.h"
 
 namespace ZVM::CrossPromo::UI {
@@ -112,7 +115,41 @@ void Button_ZVM_Cross_Promo::StopListening() {
   }
 }
 
-void Button_ZVM_Cross_Promo::OnDestroy() { StopListening(); }
+void Button_ZVM_Cross_Promo::AnimateButtonPulse(KVX::KVXTweenSequencer& sequence, const ButtonPulse& pulse) {
+  eng::LayoutRect* target = buttonImageTransform.Get();
+  if (target == nullptr) return;
+  using KVX::Animations::KVXAnchoredPositionTweener;
+  const eng::Vector2 start = target->AnchoredPosition();
+  const eng::Vector2 up1 = start + eng::Vector2(0.0f, pulse.height1);
+  const eng::Vector2 down = start - eng::Vector2(0.0f, pulse.dropHeight);
+  const eng::Vector2 up2 = start + eng::Vector2(0.0f, pulse.height2);
+  const float second = pulse.delay + pulse.up1Duration;
+  const float third = second + pulse.dropDuration;
+  const float fourth = third + pulse.up2Duration;
+  if (!buttonTweenTracker_) buttonTweenTracker_ = KVX::KVXTweenTracker::Create();
+  for (const auto& move : {KVXAnchoredPositionTweener::GetPooledTween(start, up1, target, pulse.up1Duration, pulse.delay, pulse.easing),
+                           KVXAnchoredPositionTweener::GetPooledTween(up1, down, target, pulse.dropDuration, second, pulse.easing),
+                           KVXAnchoredPositionTweener::GetPooledTween(down, up2, target, pulse.up2Duration, third, pulse.easing),
+                           KVXAnchoredPositionTweener::GetPooledTween(up2, start, target, pulse.dropDuration, fourth, pulse.easing)}) {
+    sequence.AddTweener(move);
+    buttonTweenTracker_->TrackTweener(move);
+  }
+  const eng::ObjPtr<eng::LayoutRect> image(target);
+  sequence.onSequenceCleanup += KVX::KVXTweenSequencer::SequenceCompleteCallback([image, start](bool, bool) {
+    if (eng::LayoutRect* rect = image.Get()) rect->SetAnchoredPosition(start);
+  });
+}
+
+void Button_ZVM_Cross_Promo::StopAllTweens() {
+  if (!buttonTweenTracker_) return;
+  const std::shared_ptr<KVX::KVXTweenTracker> tracker = std::move(buttonTweenTracker_);
+  tracker->StopAllTweens(false, true, false);
+}
+
+void Button_ZVM_Cross_Promo::OnDestroy() {
+  StopAllTweens();
+  StopListening();
+}
 
 void Button_ZVM_Cross_Promo::RemapReferences(const eng::ObjectRemap& remap) {
   remap.Remap(button);

@@ -16,9 +16,27 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
 #include "framework/core/kvx_event.h"
+#include "framework/ui/animation/kvx_tweener_base.h"
 #include "framework/ui/widgets/kvx_button.h"
 
+namespace KVX {
+class KVXTweenSequencer;
+class KVXTweenTracker;
+}  // namespace KVX
+
 namespace ZVM::CrossPromo::UI {
+
+// The four moves of a button's pulse: up, down below its start, up again, back.
+struct ButtonPulse {
+  float delay = 0.0f;
+  float height1 = 0.0f;
+  float height2 = 0.0f;
+  float dropHeight = 0.0f;
+  float up1Duration = 0.0f;
+  float up2Duration = 0.0f;
+  float dropDuration = 0.0f;
+  KVX::KVXTweenerBase::TweenEasing easing = KVX::KVXTweenerBase::TweenEasing::QuadOut;
+};
 
 class Button_ZVM_Cross_Promo : public eng::Cloneable<Button_ZVM_Cross_Promo> {
  public:
@@ -43,6 +61,12 @@ class Button_ZVM_Cross_Promo : public eng::Cloneable<Button_ZVM_Cross_Promo> {
   void ImpressionAction();
   void ClickAction();
   void LoadNewPlacement();
+  // Adds the image's pulse to the sequence, each move starting as the previous one ends, the
+  // first after the pulse's delay; when the sequence is cleaned up (completed or cancelled) the
+  // image is back where it started. Nothing without an image.
+  void AnimateButtonPulse(KVX::KVXTweenSequencer& sequence, const ButtonPulse& pulse);
+  // Ends the button's tweens at their end values, without their completions.
+  void StopAllTweens();
 
  protected:
   void OnDestroy() override;
@@ -56,6 +80,7 @@ class Button_ZVM_Cross_Promo : public eng::Cloneable<Button_ZVM_Cross_Promo> {
 
   rt::Delegate<void(std::string)> adReadyListener_;
   bool listening_ = false;
+  std::shared_ptr<KVX::KVXTweenTracker> buttonTweenTracker_;
 };
 
 }  // namespace ZVM::CrossPromo::UI

@@ -1,57 +1,70 @@
-// The tray that promotes the maker's other apps beside the game's toolbar, least so far: it
-// becomes ready once its promotions are known, opens and closes in 0.25 s, and blocks the
-// touches that land on it while it stands open. Callbacks waiting for the tray to be ready run
-// once, in the order given, and may destroy the tray.
+// The more-games tray beside the game's toolbar: one elements view per layout (phone, tablet,
+// orientations), toggled together. It becomes ready once every elements view is ready, then
+// runs the callbacks waiting for it in the order given (and every later one at once). While
+// the tray stands open, a touch that starts and ends outside it closes it; one that starts on
+// it does not. The dice screens call DoUpdate every frame.
+//
+// Callbacks may destroy the tray: it stops where it is.
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <vector>
 
-#include "engine/core/component.h"
-#include "engine/math/rect.h"
 #include "engine/math/vector2.h"
-#include "framework/core/base/kvx_time_vals.h"
-
-namespace KVX {
-class KVXTimerBase;
-}
+#include "framework/core/kvx_event.h"
+#include "framework/ui/views/kvx_multi_layout_ui.h"
+#include "meta/leagues/crosspromo/elements_zvm_cross_promo_tray.h"
 
 namespace ZVM::CrossPromo {
 
-class Controller_ZVM_Cross_Promo_Tray : public eng::Cloneable<Controller_ZVM_Cross_Promo_Tray> {
+class Controller_ZVM_Cross_Promo_Tray
+    : public eng::Cloneable<Controller_ZVM_Cross_Promo_Tray, KVX::KVXMultiLayoutUI<UI::Elements_ZVM_Cross_Promo_Tray>> {
  public:
   static constexpr float TOGGLE_SECONDS = 0.25f;
+
+  bool closeIfTouchedOutsideTray = true;
+  bool isTrayReady_ = false;
+  KVX::KVXEvent<> trayReady;
+  // True when the tray was open or moving before the toggle, that is when it closes.
+  KVX::KVXEvent<bool> onCrossPromoTrayToggled;
+  std::vector<std::function<void()>> onTrayClosed;
+  bool startedTouchInTray = false;
 
   Controller_ZVM_Cross_Promo_Tray() = default;
   // A copy is not ready and has no callbacks waiting.
   Controller_ZVM_Cross_Promo_Tray(const Controller_ZVM_Cross_Promo_Tray& other);
 
-  bool isTrayReady() const { return isTrayReady_; }
-  // The promotions are known: the waiting callbacks run.
-  void SetTrayReady();
-  // At once when ready, else when the tray becomes ready.
-  void RegisterCallbackForWhenTrayIsReady(std::function<void()> callback);
-  // Opens a closed tray or closes an open one, moving for TOGGLE_SECONDS of game time.
-  void ToggleTrayVisible();
-  void ForceCloseTray();
-  bool IsTrayOpen() const { return isOpen_; }
-  bool IsTrayMoving() const { return static_cast<bool>(moving_); }
-  // Only while open and not moving, for a point in blockingArea (screen space).
-  bool IsTrayBlockingInput(const eng::Vector2& screenPoint) const;
-  void DoUpdate(KVX::KVXTimeVals) {}
+  void Init(const KVX::KVXLayout& currentLayout, const KVX::KVXLayout& supportedLayouts) override;
+  void DoUpdate(KVX::KVXTimeVals timeVals) override;
+  void HandleLayoutChanged(KVX::KVXLayout layout) override;
 
-  eng::Rect blockingArea;
+  // Only while the current elements view is open and still, for a point on it.
+  bool IsTrayBlockingInput(const eng::Vector2& screenPoint) const;
+  // At once when ready, else when the tray becomes ready (a missing callback is ignored).
+  void RegisterCallbackForWhenTrayIsReady(std::function<void()> callback);
+  void RegisterCallbackForWhenTrayIsClosed(std::function<void()> callback);
+  // Opens a closed tray or closes an open one, every elements view moving for TOGGLE_SECONDS.
+  void ToggleTrayVisible();
+  // Closes every elements view that is open or opening.
+  void ForceCloseTray();
+  bool isTrayReady() const { return isTrayReady_; }
+  bool IsTrayReady() const { return isTrayReady_; }
+  // Some elements view is open or moving.
+  bool IsTrayVisible() const;
+  bool IsTrayOpen() const { return IsTrayVisible(); }
+  bool IsTrayClosed() const;
+  float GetHeightOfCurrentTrayElement() const;
+  eng::Vector2 GetOpenedPositionOfCurrentTrayElement() const;
+  void SetTrayOpenPosition(const eng::Vector2& position);
 
  protected:
   void OnDestroy() override;
 
  private:
-  void OnMoved(KVX::KVXTimerBase*);
+  void HandleElementReady();
+  void HandleElementClosed();
+  void ApplyOutsideTouchRule();
 
-  bool isTrayReady_ = false;
-  bool isOpen_ = false;
-  std::shared_ptr<KVX::KVXTimerBase> moving_;
   std::vector<std::function<void()>> waiting_;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/platform/application.h"
 #include "engine/runtime/format.h"
 #include "framework/core/base/kvx_date_time.h"
+#include "framework/ui/views/kvx_ui_manager.h"
 #include "framework/core/base/kvx_logger.h"
 #include "framework/core/storage/kvx_storage_interfaces.h"
 #include "framework/core/util/kvx_util_device.h"
@@ -90,18 +91,30 @@ void Element_ZVM_Arcade_Cross_Promo_Popup::Configure(const Config_ZVM_Arcade_Cro
 }
 
 void Element_ZVM_Arcade_Cross_Promo_Popup::RemapReferences(const eng::ObjectRemap& remap) {
+  KVX::KVXMultiLayoutElementBase::RemapReferences(remap);
   remap.Remap(closeButton);
   remap.Remap(header);
   for (auto& button : arcadeCrossPromoButtons) remap.Remap(button);
 }
 
+Controller_ZVM_Arcade_Cross_Promo_Popup::Controller_ZVM_Arcade_Cross_Promo_Popup(
+    const Controller_ZVM_Arcade_Cross_Promo_Popup& other)
+    : eng::Cloneable<Controller_ZVM_Arcade_Cross_Promo_Popup, KVX::KVXMultiLayoutUI<Element_ZVM_Arcade_Cross_Promo_Popup>>(
+          other),
+      KVX::KVXIPresentableUIView(other),
+      KVX::KVXIDimmableView(other),
+      _dimmer(other._dimmer) {}
+
+void Controller_ZVM_Arcade_Cross_Promo_Popup::RemapReferences(const eng::ObjectRemap& remap) {
+  KVXMultiLayoutUI::RemapReferences(remap);
+  remap.Remap(_dimmer);
+}
+
 void Controller_ZVM_Arcade_Cross_Promo_Popup::Configure(const std::shared_ptr<Config_ZVM_Arcade_Cross_Promo>& config) {
   if (!config) return;
   const eng::ObjPtr<Controller_ZVM_Arcade_Cross_Promo_Popup> self(this);
-  const std::vector<eng::ObjPtr<Element_ZVM_Arcade_Cross_Promo_Popup>> elements = layouts;
-  for (const auto& element : elements) {
+  ForEachLayout([self, &config](Element_ZVM_Arcade_Cross_Promo_Popup* element) {
     if (!self) return;
-    if (!element) continue;
     element->Configure(
         config->crossPromoPopupAppDataList(),
         [self] {
@@ -110,7 +123,7 @@ void Controller_ZVM_Arcade_Cross_Promo_Popup::Configure(const std::shared_ptr<Co
         [self](int32_t index) {
           if (self) self->OnAppClicked(index);
         });
-  }
+  });
 }
 
 void Controller_ZVM_Arcade_Cross_Promo_Popup::OnAppClicked(int32_t index) {
@@ -122,8 +135,34 @@ void Controller_ZVM_Arcade_Cross_Promo_Popup::OnAppClicked(int32_t index) {
   if (app && app->IsValid()) app->OpenStorePageBrowser(Data_ZVM_Arcade_Cross_Promo_Spot::ArcadeCrossPromoEntryPoint::Popup);
 }
 
-void Controller_ZVM_Arcade_Cross_Promo_Popup::OnCloseClicked() {
-  if (const auto close = onClose) close();
+void Controller_ZVM_Arcade_Cross_Promo_Popup::OnCloseClicked() { Dismiss(); }
+
+void Controller_ZVM_Arcade_Cross_Promo_Popup::Dismiss() {
+  // No animation of its own (the UI manager adds its default), the view state ignored, the
+  // default sound played.
+  KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get();
+  if (ui != nullptr && ui->IsViewDisplayed(this)) {
+    ui->DismissView(this, nullptr, nullptr, true, true, true);
+    return;
+  }
+  eng::Destroy(GetSceneObject());
+}
+
+void Controller_ZVM_Arcade_Cross_Promo_Popup::ViewWasDismissed() { eng::Destroy(GetSceneObject()); }
+
+bool Controller_ZVM_Arcade_Cross_Promo_Popup::HandleBackButtonPressed() {
+  Dismiss();
+  return true;
+}
+
+const KVX::KVXPresentationParams* Controller_ZVM_Arcade_Cross_Promo_Popup::GetPresentationParams() {
+  Element_ZVM_Arcade_Cross_Promo_Popup* shown = currentlyDisplayedElement();
+  return shown != nullptr ? shown->GetPresentationParams() : nullptr;
+}
+
+eng::Transform* Controller_ZVM_Arcade_Cross_Promo_Popup::GetPresentationTarget() {
+  Element_ZVM_Arcade_Cross_Promo_Popup* shown = currentlyDisplayedElement();
+  return shown != nullptr ? shown->GetPresentationTarget() : nullptr;
 }
 
 }  // namespace ZVM::UI

@@ -19,6 +19,9 @@
 #include "framework/core/assets/kvx_asset_bundle_resource_definition.h"
 #include "framework/core/base/kvx_time_vals.h"
 #include "framework/core/kvx_singleton_behaviour.h"
+#include "framework/ui/views/kvx_background_dimmer.h"
+#include "framework/ui/views/kvx_multi_layout_ui.h"
+#include "framework/ui/views/kvx_ui_view_contracts.h"
 #include "framework/ui/widgets/kvx_button.h"
 #include "meta/leagues/crosspromo/button_zvm_cross_promo.h"
 
@@ -57,7 +60,8 @@ class Config_ZVM_Arcade_Cross_Promo {
 };
 
 // The popup's layout: a close button, a header and one button per app of the popup list.
-class Element_ZVM_Arcade_Cross_Promo_Popup : public eng::Cloneable<Element_ZVM_Arcade_Cross_Promo_Popup> {
+class Element_ZVM_Arcade_Cross_Promo_Popup
+    : public eng::Cloneable<Element_ZVM_Arcade_Cross_Promo_Popup, KVX::KVXMultiLayoutElementBase> {
  public:
   using Action = std::function<void()>;
   using AppAction = std::function<void(int32_t)>;
@@ -127,16 +131,50 @@ class Button_ZVM_Arcade_Cross_Promo
 
 namespace ZVM::UI {
 
-// The arcade popup: fills every layout's element from the asset; a press on an app opens its
-// popup URL.
-class Controller_ZVM_Arcade_Cross_Promo_Popup : public eng::Cloneable<Controller_ZVM_Arcade_Cross_Promo_Popup> {
+// The arcade popup, one layout per device: every layout is filled from the asset, a press on an
+// app opens its popup URL. It dims what lies behind it on phones and tablets alike; a press on
+// the dimmer, the back button or its close button dismisses it through the UI manager, and once
+// dismissed it destroys itself.
+class Controller_ZVM_Arcade_Cross_Promo_Popup
+    : public eng::Cloneable<Controller_ZVM_Arcade_Cross_Promo_Popup,
+                            KVX::KVXMultiLayoutUI<Element_ZVM_Arcade_Cross_Promo_Popup>>,
+      public KVX::KVXIPresentableUIView,
+      public KVX::KVXIDimmableView {
  public:
-  std::vector<eng::ObjPtr<Element_ZVM_Arcade_Cross_Promo_Popup>> layouts;
-  std::function<void()> onClose;
+  eng::ObjPtr<KVX::KVXBackgroundDimmer> _dimmer;
+  KVX::KVXBackgroundDimmer* dimmer() const { return _dimmer.Get(); }
+
+  Controller_ZVM_Arcade_Cross_Promo_Popup() = default;
+  Controller_ZVM_Arcade_Cross_Promo_Popup(const Controller_ZVM_Arcade_Cross_Promo_Popup& other);
+
+  // Nothing without an asset.
   void Configure(const std::shared_ptr<Config_ZVM_Arcade_Cross_Promo>& config);
   // An index inside the manager's popup list with a valid app opens its popup URL.
   void OnAppClicked(int32_t index);
+  // Dismisses the popup.
   void OnCloseClicked();
+
+  void ViewWillBeShown() override {}
+  void ViewWasShown() override {}
+  void ViewWillBeDismissed() override {}
+  void ViewWasDismissed() override;
+  // Dismisses the popup; always handled.
+  bool HandleBackButtonPressed() override;
+  const KVX::KVXPresentationParams* GetPresentationParams() override;
+  eng::Transform* GetPresentationTarget() override;
+  bool onlyDimTablet() const override { return false; }
+  bool clickingDimmerDismissesView() const override { return true; }
+  void ViewDismissedByClickingDimmer() override { Dismiss(); }
+  bool ShouldDoSafeAreaDim() override { return KVXMultiLayoutUI::ShouldDoSafeAreaDim(); }
+  void DoUpdate(KVX::KVXTimeVals) override {}
+  void DoFirstUpdate() override {}
+
+ protected:
+  void RemapReferences(const eng::ObjectRemap& remap) override;
+
+ private:
+  // Through the UI manager when shown; a popup never shown is destroyed at once.
+  void Dismiss();
 };
 
 }  // namespace ZVM::UI

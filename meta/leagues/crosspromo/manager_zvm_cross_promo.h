@@ -41,8 +41,6 @@ struct KVXRESTResponse;
 
 namespace ZVM::CrossPromo {
 
-class Tray_ZVM_Cross_Promo_Result_Screen;
-
 // The configuration as read from its JSON text; absent parts stay absent.
 struct Object_Cross_Promo_Json_Config {
   std::string validationId;
@@ -224,68 +222,5 @@ class Manager_ZVM_Cross_Promo : public KVX::KVXSingletonManagerBehaviour<Manager
 
 // How the results screen's tray opens.
 enum class ResultsTrayOpenAnimType : int32_t { None = 0, Scroll = 1, Bounce = 2 };
-
-class Tray_ZVM_Cross_Promo_Result_Screen
-    : public eng::Cloneable<Tray_ZVM_Cross_Promo_Result_Screen> {
- public:
-  using OpenAnimTypeSelector = std::function<ResultsTrayOpenAnimType()>;
-  // The tray's promotions laid out for the results screen.
-  virtual void SetupCrossPromoResultsTray() {}
-  // Asked each time the tray opens for the way it opens.
-  void SetTrayOpenAnimTypeSelector(OpenAnimTypeSelector selector) { openAnimTypeSelector = std::move(selector); }
-  ResultsTrayOpenAnimType NextOpenAnimType() const {
-    return openAnimTypeSelector ? openAnimTypeSelector() : ResultsTrayOpenAnimType::None;
-  }
-  OpenAnimTypeSelector openAnimTypeSelector;
-
-  // The name of the way the tray opens, as the results impression reports it under
-  // "cp_animation": "None", "Scroll" or "Bounce".
-  std::string GetTrayOpenImpressionAnimationType() const {
-    switch (NextOpenAnimType()) {
-      case ResultsTrayOpenAnimType::Scroll: return "Scroll";
-      case ResultsTrayOpenAnimType::Bounce: return "Bounce";
-      default: return "None";
-    }
-  }
-
-  static constexpr int32_t PROMO_IMPRESSION_ARRAY_SIZE = 10;
-  // Whether the button at index may report its impression: each of the first ten once per
-  // opening, no other.
-  bool AttemptTriggerPromoImpression(int32_t index) {
-    if (index < 0 || index >= PROMO_IMPRESSION_ARRAY_SIZE) return false;
-    if (promoImpressionArray[static_cast<size_t>(index)]) return false;
-    promoImpressionArray[static_cast<size_t>(index)] = true;
-    return true;
-  }
-  std::array<bool, PROMO_IMPRESSION_ARRAY_SIZE> promoImpressionArray{};
-
-  virtual bool IsResultScreenTrayReady() { return isReady; }
-  // Marks the tray attached.
-  virtual void AttachCrossPromoTray() { trayIsAttached = true; }
-  // Closes and hides it, marks it detached.
-  virtual void DetachCrossPromoTray() {
-    trayIsAttached = false;
-    isOpen = false;
-  }
-  // Opens when ready and attached; a new opening starts with no impressions reported.
-  virtual void OpenCrossPromoTray() {
-    if (!isReady || !trayIsAttached) return;
-    if (!isOpen) promoImpressionArray.fill(false);
-    isOpen = true;
-  }
-  virtual float GetResultsTrayHeight(bool includeOffset) {
-    return includeOffset ? trayHeight + trayOffset : trayHeight;
-  }
-  virtual void UpdateTrayOpenedPosition(bool aboveToolbar) { openedAboveToolbar = aboveToolbar; }
-  virtual void HandleTrayLayoutChanged() {}
-  virtual void UpdateCrossPromoTrayVisibility(bool visible) { isOpen = visible && trayIsAttached; }
-
-  bool isReady = false;
-  bool trayIsAttached = false;
-  bool isOpen = false;
-  bool openedAboveToolbar = true;
-  float trayHeight = 0.0f;
-  float trayOffset = 0.0f;
-};
 
 }  // namespace ZVM::CrossPromo

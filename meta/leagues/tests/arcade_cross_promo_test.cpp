@@ -15,6 +15,10 @@
 #include "framework/core/storage/kvx_dictionary_storage.h"
 #include "framework/ui/widgets/kvx_button.h"
 #include "meta/leagues/crosspromo/manager_zvm_arcade_cross_promo.h"
+#include "engine/ui/event_trigger.h"
+#include "engine/ui/layout_rect.h"
+#include "engine/ui/pointer_event_data.h"
+#include "framework/ui/views/tests/view_test_scene.h"
 #include "testing/frame_driver.h"
 
 namespace arcade_cross_promo_test {
@@ -91,34 +95,111 @@ TEST(ArcadeCrossPromoTest, ATrayButtonOutsideTheListStaysHiddenAndOneInsideOpens
   }
 }
 
+// The popup over the view stack: its template has one layout with a close button, a header and
+// the given number of app buttons.
+struct PopupScene {
+  PopupScene() {
+    eng::Application::ClearOpenedURLs();
+    manager = eng::SceneObject::Create("Arcade")->AddComponent<Manager_ZVM_Arcade_Cross_Promo>();
+    manager->_arcadeCrossPromoConfig = config;
+  }
+  ZVM::UI::Controller_ZVM_Arcade_Cross_Promo_Popup* MakePopup(int buttons) {
+    eng::SceneObject* layoutObject = eng::SceneObject::Create("PopupLayout");
+    layoutObject->AddComponent<eng::LayoutRect>();
+    auto* element = layoutObject->AddComponent<ZVM::UI::Element_ZVM_Arcade_Cross_Promo_Popup>();
+    eng::SceneObject* close = eng::SceneObject::Create("Close", layoutObject);
+    close->AddComponent<eng::LayoutRect>();
+    element->closeButton = close->AddComponent<KVX::KVXButton>();
+    element->header = eng::SceneObject::Create("Header", layoutObject)->AddComponent<eng::Label>();
+    for (int i = 0; i < buttons; ++i) {
+      eng::SceneObject* buttonObject = eng::SceneObject::Create("App" + std::to_string(i), layoutObject);
+      buttonObject->AddComponent<eng::LayoutRect>();
+      eng::SceneObject::Create("Label", buttonObject)->AddComponent<eng::Label>();
+      element->arcadeCrossPromoButtons.emplace_back(buttonObject->AddComponent<KVX::KVXTMPButton>());
+    }
+    eng::SceneObject* object = eng::SceneObject::Create("Popup", views.canvas);
+    object->AddComponent<eng::LayoutRect>();
+    auto* popup = object->AddComponent<ZVM::UI::Controller_ZVM_Arcade_Cross_Promo_Popup>();
+    popup->layoutPrefabs.emplace_back(element);
+    popup->Init(views.ui->currentLayout, views.ui->supportedLayouts());
+    layoutObject->SetActive(false);
+    return popup;
+  }
+  static ZVM::UI::Element_ZVM_Arcade_Cross_Promo_Popup* Shown(ZVM::UI::Controller_ZVM_Arcade_Cross_Promo_Popup* popup) {
+    return popup->currentlyDisplayedElement();
+  }
+
+  view_test::Scene views;
+  std::shared_ptr<Config_ZVM_Arcade_Cross_Promo> config = std::make_shared<Config_ZVM_Arcade_Cross_Promo>();
+  Manager_ZVM_Arcade_Cross_Promo* manager = nullptr;
+};
+
 TEST(ArcadeCrossPromoTest, APopupButtonOfAnInvalidAppIsHiddenAndItsIndexDoesNothing) {
-  Scene scene;
+  PopupScene scene;
   scene.config->_crossPromoTrayAppDataList = {App("A")};
   scene.config->_crossPromoPopupAppDataList = {App("A"), App("  "), App("C", 0), App("D", 42, false)};
   ASSERT_TRUE(scene.manager->IsArcadeCrossPromoAdReady());
-  eng::SceneObject* popupObject = eng::SceneObject::Create("Popup");
-  auto* popup = popupObject->AddComponent<ZVM::UI::Controller_ZVM_Arcade_Cross_Promo_Popup>();
-  auto* element = eng::SceneObject::Create("Layout", popupObject)->AddComponent<ZVM::UI::Element_ZVM_Arcade_Cross_Promo_Popup>();
-  for (int i = 0; i < 4; ++i) {
-    eng::SceneObject* buttonObject = eng::SceneObject::Create("App", element->GetSceneObject());
-    eng::SceneObject::Create("Label", buttonObject)->AddComponent<eng::Label>();
-    element->arcadeCrossPromoButtons.emplace_back(buttonObject->AddComponent<KVX::KVXTMPButton>());
-  }
-  popup->layouts = {element};
-  int closed = 0;
-  popup->onClose = [&closed] { ++closed; };
+  auto* popup = scene.MakePopup(4);
+  const eng::ObjPtr<ZVM::UI::Controller_ZVM_Arcade_Cross_Promo_Popup> alive(popup);
   popup->Configure(scene.config);
-  EXPECT_EQ(closed, 0);
+  scene.views.driver.Tick();
+  ASSERT_TRUE(alive);
+  ZVM::UI::Element_ZVM_Arcade_Cross_Promo_Popup* element = PopupScene::Shown(popup);
   std::vector<bool> shown;
   for (const auto& button : element->arcadeCrossPromoButtons) shown.push_back(button->GetSceneObject()->ActiveSelf());
   EXPECT_EQ(shown, (std::vector<bool>{true, false, false, false}));
+  EXPECT_EQ(element->arcadeCrossPromoButtons[0]->GetSceneObject()->GetComponentInChildren<eng::Label>()->Text(), "A");
   element->arcadeCrossPromoButtons[0]->Press();
   for (const int index : {1, 2, 3, 4, -1}) popup->OnAppClicked(index);
   EXPECT_EQ(eng::Application::openedURLs(), std::vector<std::string>{"https://store.example/popup/A"});
-  // One button fewer than apps: the popup closes itself.
-  element->arcadeCrossPromoButtons.pop_back();
-  popup->Configure(scene.config);
-  EXPECT_EQ(closed, 1);
+}
+
+TEST(ArcadeCrossPromoTest, APopupWithMoreOrFewerButtonsThanAppsClosesItselfAtOnce) {
+  PopupScene scene;
+  scene.config->_crossPromoPopupAppDataList = {App("A"), App("B")};
+  for (const int buttons : {1, 3}) {
+    SCOPED_TRACE(buttons);
+    auto* popup = scene.MakePopup(buttons);
+    const eng::ObjPtr<ZVM::UI::Controller_ZVM_Arcade_Cross_Promo_Popup> alive(popup);
+    popup->Configure(scene.config);
+    scene.views.driver.Tick();
+    EXPECT_FALSE(alive) << "never shown: gone at once";
+  }
+}
+
+// Shown, the popup dims what lies behind it; its close button, the back button and a press on
+// the dimmer each take it off the view stack, after which it destroys itself.
+TEST(ArcadeCrossPromoTest, ThePopupLeavesByCloseBackOrDimmerAndDestroysItself) {
+  enum class Way { Close, Back, Dimmer };
+  for (Way way : {Way::Close, Way::Back, Way::Dimmer}) {
+    SCOPED_TRACE(static_cast<int>(way));
+    PopupScene scene;
+    scene.config->_crossPromoPopupAppDataList = {App("A")};
+    auto* popup = scene.MakePopup(1);
+    const eng::ObjPtr<ZVM::UI::Controller_ZVM_Arcade_Cross_Promo_Popup> alive(popup);
+    popup->Configure(scene.config);
+    scene.views.ui->ShowView(popup);
+    scene.views.Settle();
+    ASSERT_TRUE(scene.views.ui->IsViewDisplayed(popup));
+    EXPECT_TRUE(scene.views.dimmerImage->Enabled()) << "dimmed on a phone too";
+    switch (way) {
+      case Way::Close:
+        PopupScene::Shown(popup)->closeButton->Press();
+        break;
+      case Way::Back:
+        EXPECT_TRUE(scene.views.ui->OnAndroidBackButtonPressed());
+        break;
+      case Way::Dimmer: {
+        eng::PointerEventData data;
+        scene.views.dimmerImage->GetSceneObject()->GetComponent<eng::EventTrigger>()->OnPointerClick(data);
+        break;
+      }
+    }
+    scene.views.Settle();
+    scene.views.driver.Tick();
+    EXPECT_FALSE(alive);
+    EXPECT_EQ(scene.views.ui->DisplayedViewCount(), 0);
+  }
 }
 
 TEST(ArcadeCrossPromoTest, AMissingTrayUrlIsLoggedWithItsEntryPointAndOpensNothing) {
@@ -135,26 +216,6 @@ TEST(ArcadeCrossPromoTest, AMissingTrayUrlIsLoggedWithItsEntryPointAndOpensNothi
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find("App Store URL not defined for Arcade Cross Promo entry point ResultsTray"), std::string::npos);
   EXPECT_EQ(eng::Application::openedURLs(), std::vector<std::string>{"https://store.example/popup/A"});
-}
-
-// The popup's close may destroy it from inside its own press.
-TEST(ArcadeCrossPromoTest, APopupDestroyedByItsCloseActionStopsThere) {
-  Scene scene;
-  scene.config->_crossPromoPopupAppDataList = {App("A")};
-  eng::SceneObject* popupObject = eng::SceneObject::Create("Popup");
-  auto* popup = popupObject->AddComponent<ZVM::UI::Controller_ZVM_Arcade_Cross_Promo_Popup>();
-  std::vector<eng::ObjPtr<ZVM::UI::Element_ZVM_Arcade_Cross_Promo_Popup>> layouts;
-  for (int i = 0; i < 2; ++i) {
-    layouts.emplace_back(eng::SceneObject::Create("Layout", popupObject)->AddComponent<ZVM::UI::Element_ZVM_Arcade_Cross_Promo_Popup>());
-  }
-  popup->layouts = layouts;  // no buttons: the first layout closes the popup at once
-  int closed = 0;
-  popup->onClose = [&] {
-    ++closed;
-    eng::DestroyImmediate(popupObject);
-  };
-  popup->Configure(scene.config);
-  EXPECT_EQ(closed, 1) << "the second layout is not configured by a dead popup";
 }
 
 }  // namespace arcade_cross_promo_test

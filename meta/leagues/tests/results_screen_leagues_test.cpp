@@ -172,11 +172,4 @@ TEST_F(ResultsScreenLeaguesTest, TheLeagueContentShowsTheTierLastSeenAndTheArrow
   EXPECT_EQ(content->leaguesHeaderLabel->Text(), KVX::Localization::LocStringExtentions::Get(tiers[1].tierTitle));
 }
 
-TEST_F(ResultsScreenLeaguesTest, TheResultsTrayAsksItsSelectorHowToOpen) {
-  auto* tray = eng::SceneObject::Create("Tray")->AddComponent<ZVM::CrossPromo::Tray_ZVM_Cross_Promo_Result_Screen>();
-  EXPECT_EQ(tray->NextOpenAnimType(), ZVM::CrossPromo::ResultsTrayOpenAnimType::None);
-  tray->SetTrayOpenAnimTypeSelector([] { return ZVM::CrossPromo::ResultsTrayOpenAnimType::Bounce; });
-  EXPECT_EQ(tray->NextOpenAnimType(), ZVM::CrossPromo::ResultsTrayOpenAnimType::Bounce);
-}
-
 }  // namespace results_screen_leagues_test

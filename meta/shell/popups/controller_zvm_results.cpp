@@ -21,6 +21,7 @@
 #include "framework/ui/widgets/kvx_image_flasher.h"
 #include "meta/goals/streaks/manager_zvm_daily_streak.h"
 #include "meta/leagues/crosspromo/manager_zvm_cross_promo.h"
+#include "meta/leagues/crosspromo/tray_zvm_cross_promo_result_screen.h"
 #include "meta/shell/audio/manager_zvm_audio.h"
 #include "meta/shell/fx/hooks_zvm_audio.h"
 #include "meta/shell/ui/button_zvm_roundel_feature.h"

@@ -141,6 +141,12 @@ void Manager_ZVM_Standard_UI::SetToolbarFarLeftButtonInteractable(bool interacta
   if (Controller_ZVM_Toolbar* bar = toolbar()) bar->SetButtonInteractable(ZVMToolbarButtonSlot::FarLeft, interactable);
 }
 
+std::optional<float> Manager_ZVM_Standard_UI::GetToolbarOffsetY() {
+  Controller_ZVM_Toolbar* bar = toolbar();
+  if (bar == nullptr) return std::nullopt;
+  return bar->GetOffsetForOrientation(KVX::KVXUIManager::currentLayout.orientation).y;
+}
+
 void Manager_ZVM_Standard_UI::ShowLeaguesHelpPopup(const eng::Component* popupTemplate,
                                                    const KVX::KVXStringBackedTextureAsset& imageDefault,
                                                    const KVX::KVXStringBackedTextureAsset& imageLandscape,

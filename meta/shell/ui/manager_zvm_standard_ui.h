@@ -42,6 +42,7 @@
 #include "meta/progression/levels/sequence_zvm_experience_animation.h"
 #include "meta/shell/listview/list_view_entry_models.h"
 #include "meta/leagues/crosspromo/manager_zvm_cross_promo.h"
+#include "meta/leagues/crosspromo/tray_zvm_cross_promo_result_screen.h"
 #include "meta/leagues/leagues/port_zvm_leagues_shell.h"
 #include "meta/shell/popups/system_zvm_toast.h"
 #include "meta/shell/ui/definitions_zvm_standard_lazy_loading.h"
@@ -102,6 +103,7 @@ class Manager_ZVM_Standard_UI : public KVX::KVXUIManager,
   // The league's calls on the shell: the toolbar's far-left button and the league help popup,
   // a copy of its template with the layout's picture and the body text on its first page.
   void SetToolbarFarLeftButtonInteractable(bool interactable) override;
+  std::optional<float> GetToolbarOffsetY() override;
   void ShowLeaguesHelpPopup(const eng::Component* popupTemplate, const KVX::KVXStringBackedTextureAsset& imageDefault,
                             const KVX::KVXStringBackedTextureAsset& imageLandscape,
                             const KVX::Localization::LocString& bodyText) override;
@@ -208,7 +210,7 @@ class Manager_ZVM_Standard_UI : public KVX::KVXUIManager,
   virtual void SetToolbarButtonsInteractable(bool argAllow);
   void SetToolbarButtonInteractable(ZVMToolbarButtonSlot argSlot, bool argAllow);
   // The toolbar's top, plus the playfield button's height above it while that button shows.
-  virtual float GetToolbarTop();
+  float GetToolbarTop() override;
   // Toggles only when the toolbar's state differs (argOnComplete is not called otherwise).
   virtual void SetToolbarShowing(bool argShow, Action argOnComplete);
   virtual void ToggleToolbar(Action argOnCompleted);

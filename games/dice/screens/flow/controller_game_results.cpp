@@ -30,6 +30,7 @@
 #include "games/dice/screens/flow/box_results_score.h"
 #include "games/dice/screens/manager_roll_mere_ui.h"
 #include "meta/leagues/crosspromo/manager_zvm_cross_promo.h"
+#include "meta/leagues/crosspromo/tray_zvm_cross_promo_result_screen.h"
 #include "meta/leagues/leagues/badge_zvm_leagues_points_tally.h"
 #include "meta/leagues/leagues/manager_zvm_leagues.h"
 #include "meta/leagues/leagues/manager_zvm_leagues_ui.h"
