@@ -821,6 +821,29 @@ TEST_F(GoalAwardWithBarTest, ClosingDuringTheFirstFlightSeesThatGoalAndStopsTheB
   EXPECT_EQ(flights.size(), 1u) << "no flight after the screen went";
 }
 
+TEST_F(GoalAwardWithBarTest, ALayoutChangeWhileTheBarSlidesInLetsItArriveThenPausesAndTheAwardGoesOn) {
+  Slot(0)->SetCurrentGoalState(State::Achieved);
+  goals->ProcessCompletedGoals();
+  ASSERT_EQ(goals->goalsProgressionDeltas.size(), 1u);
+  Controller_ZVM_Goals* screen = Open(true);
+  RunWithBar(0.05f);
+  // The bar is still sliding in (0.25 s): the opening step cannot be skipped.
+  ASSERT_TRUE(bar->visible());
+  ASSERT_TRUE(screen->awardSequenceRunning());
+  ASSERT_TRUE(flights.empty());
+  screen->HandleLayoutChanged(scene->ui->currentLayout);
+  EXPECT_TRUE(screen->awardSequenceRunning()) << "the award is not dropped";
+  EXPECT_TRUE(flights.empty()) << "nothing flies before the bar has arrived";
+  RunWithBar(10.0f);
+  ASSERT_EQ(flights.size(), 1u) << "the goal's XP flew once, after the pause";
+  EXPECT_EQ(Slot(0)->currentGoalState(), State::AwardedAndSeen);
+  EXPECT_TRUE(goals->goalsProgressionDeltas.empty());
+  EXPECT_TRUE(Shown(screen)->goalCompleteParents[0]->GetSceneObject()->ActiveSelf()) << "its cell is checked";
+  EXPECT_FALSE(bar->visible()) << "hidden once the award is over";
+  EXPECT_FALSE(screen->awardSequenceRunning());
+  EXPECT_TRUE(Unlocked(screen));
+}
+
 TEST_F(GoalAwardTest, OnlyThePremiumGoalAwardedBringsNoBonus) {
   goals = MakeManager(true);
   goals->DoFirstUpdate();
