@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/graphics/material.h"
+#include "framework/services/audio/kvx_audio_manager.h"
 #include "framework/services/localization/localize_text.h"
 #include "framework/ui/widgets/kvx_horizontal_fill.h"
 #include "meta/progression/levels/controller_zvm_progression.h"
@@ -81,6 +83,39 @@ void Cell(Layout* layout, eng::SceneObject* parent) {
   layout->goalCompleteParents.emplace_back(done);
   layout->goalCompleteCheckmarks.emplace_back(Part<eng::Image>("CellCheck", done->GetSceneObject())->GetSceneObject()->GetComponent<eng::LayoutRect>());
 }
+
+// The goals feature's sounds on a real audio manager; each clip lasts long enough that every
+// request made during a test is still held by the manager when the test counts it.
+struct GoalSounds {
+  GoalSounds() {
+    manager = eng::SceneObject::Create("Audio")->AddComponent<KVX::Audio::KVXAudioManager>();
+    alive = eng::ObjPtr<KVX::Audio::KVXAudioManager>(manager);
+    hooks = std::make_shared<ZVM::Goals::Hooks_ZVM_Goal_Audio>();
+    hooks->goalFlip = Hook("flip");
+    hooks->premiumGoalFlip = Hook("premiumFlip");
+    for (int i = 0; i < 4; ++i) hooks->goalAwarded.push_back(Hook("awarded" + std::to_string(i)));
+    hooks->goalBonus = Hook("bonus");
+  }
+  ~GoalSounds() {
+    if (alive) eng::DestroyImmediate(alive->GetSceneObject());
+  }
+  GoalSounds(const GoalSounds&) = delete;
+  GoalSounds& operator=(const GoalSounds&) = delete;
+  static ZVM::Shell::Hook_ZVM_Audio_Ptr Hook(const std::string& name) {
+    return std::make_shared<KVX::Audio::KVXAudioHook>(std::make_shared<eng::AudioClip>(name, 600000, 1, 1000), false);
+  }
+  // The requests of the hook, playing or waiting to.
+  int Played(const ZVM::Shell::Hook_ZVM_Audio_Ptr& hook) const {
+    int count = 0;
+    for (const auto* list : {&manager->activeRequests(), &manager->requestsToAdd()}) {
+      for (const auto& request : *list) count += request->requestedHook == hook ? 1 : 0;
+    }
+    return count;
+  }
+  KVX::Audio::KVXAudioManager* manager = nullptr;
+  eng::ObjPtr<KVX::Audio::KVXAudioManager> alive;
+  std::shared_ptr<ZVM::Goals::Hooks_ZVM_Goal_Audio> hooks;
+};
 
 class GoalsScreenTest : public GoalsRun {
  public:
@@ -844,6 +879,35 @@ TEST_F(GoalAwardWithBarTest, ALayoutChangeWhileTheBarSlidesInLetsItArriveThenPau
   EXPECT_TRUE(Unlocked(screen));
 }
 
+TEST_F(GoalAwardTest, YesterdaysAwardTicksWithItsSlotsSoundThenTheBonusSoundThenTheRowsFlipWithTheirs) {
+  withGlows = true;
+  GoalSounds sounds;
+  goals->_audioHooks = sounds.hooks;
+  progression->levelData = progression_test_support::Levels({0, 100000, 200000});
+  Slot(0)->SetCurrentGoalState(State::AwardedAndSeen);
+  Slot(1)->SetCurrentGoalState(State::AwardedAndSeen);
+  Slot(2)->SetCurrentGoalState(State::Achieved);
+  goals->ProcessCompletedGoals();
+  SetNow(rt::DateTime(2027, 3, 11, 8, 0, 0));
+  goals->RefreshGoalsIfNeeded(false);
+  ASSERT_TRUE(goals->IsAnyOldGoalAwarded());
+  Controller_ZVM_Goals* screen = Open(true);
+  const auto& h = *sounds.hooks;
+  // Frames until the third row's check mark has popped.
+  for (int i = 0; i < 100 && sounds.Played(h.goalAwarded[2]) == 0; ++i) Run(screen, 0.05f);
+  EXPECT_EQ(sounds.Played(h.goalAwarded[2]), 1) << "the awarded slot's own tick";
+  EXPECT_EQ(sounds.Played(h.goalBonus), 0) << "the bonus waits for the award";
+  EXPECT_EQ(sounds.Played(h.goalFlip), 0) << "yesterday's rows are still on show";
+  Run(screen, 8.0f);
+  ASSERT_FALSE(screen->awardSequenceRunning());
+  EXPECT_EQ(sounds.Played(h.goalAwarded[0]), 0) << "goals seen before are not ticked again";
+  EXPECT_EQ(sounds.Played(h.goalAwarded[1]), 0);
+  EXPECT_EQ(sounds.Played(h.goalAwarded[2]), 1);
+  EXPECT_EQ(sounds.Played(h.goalBonus), 1);
+  EXPECT_EQ(sounds.Played(h.goalFlip), 3) << "each row flips to today's goal with its sound";
+  EXPECT_EQ(sounds.Played(h.premiumGoalFlip), 0);
+}
+
 TEST_F(GoalAwardTest, OnlyThePremiumGoalAwardedBringsNoBonus) {
   goals = MakeManager(true);
   goals->DoFirstUpdate();
@@ -954,6 +1018,8 @@ class GoalsTutorialPopupTest : public goals_screen_test::GoalsScreenTest {
 };
 
 TEST_F(GoalsTutorialPopupTest, ShowingRecordsTheTutorialMutesTheSampleAndDismissingStopsTheLoop) {
+  GoalSounds sounds;
+  goals->_audioHooks = sounds.hooks;
   ASSERT_FALSE(goals->hasEverShownGoalsTutorial);
   Controller_ZVM_Goals_Tutorial* popup = OpenTutorial();
   Elements_ZVM_Goals_Tutorial* layout = popup->currentGoalsTutorialElement();
@@ -966,6 +1032,11 @@ TEST_F(GoalsTutorialPopupTest, ShowingRecordsTheTutorialMutesTheSampleAndDismiss
   ASSERT_FLOAT_EQ(layout->goalCompleteParents[0]->Alpha(), 1.0f) << "checked a second into the loop";
   popup->HandleLayoutChanged(scene->ui->currentLayout);
   EXPECT_LT(layout->goalCompleteParents[0]->Alpha(), 1.0f) << "restarted from the beginning";
+  // A whole loop: the tick, the pause, the flip back.
+  Run(nullptr, 3.5f);
+  ASSERT_TRUE(layout->HasTimersRunning());
+  for (const auto& hook : sounds.hooks->goalAwarded) EXPECT_EQ(sounds.Played(hook), 0) << "the sample ticks silently";
+  EXPECT_EQ(sounds.Played(sounds.hooks->goalFlip), 0) << "and flips back silently";
   scene->ui->DismissViewImmediately(popup);
   Settle();
   if (alive) {
