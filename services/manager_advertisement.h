@@ -135,6 +135,8 @@ class Manager_Advertisement {
   static void DestroyInstance();
 
   void SetPlugin(std::shared_ptr<IAdvertisementPlugin> plugin) { plugin_ = std::move(plugin); }
+  // Whether a plug-in is installed (started or not).
+  bool HasPlugin() const { return plugin_ != nullptr; }
   static void SetHost(std::shared_ptr<IAdvertisementHost> host);
   // Starts the plug-in once per run: true when it started and is kept; false when there is
   // none, or it refused or threw (it is then dropped: later requests answer false). Once the

@@ -2,11 +2,17 @@
 // attribution events, over the real (unsupported) attribution plug-in and a recording one.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "data/tables/manager_table_data.h"
 #include "engine/core/log.h"
 #include "foundation/util/foundation_ports.h"
 #include "services/plugins/appsflyer_plugin.h"
 #include "services/plugins/firebase_plugins.h"
+#include "services/plugins/plugins_log_settings.h"
 #include "services/plugins_provider.h"
 #include "testing/frame_driver.h"
 
@@ -82,6 +88,46 @@ TEST(PluginsProviderPluginsTest, AttributionEventsSendTheirParametersOnlyWithAKe
   log.Clear();
   provider->AddAFEvent("af_first_purchase", "", "");
   EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "# Appsflyer AddEvent Failed: NotSupported"));
+}
+
+// The application's debug settings as the start-up fills them, with a colour or without one.
+class EventColourSettings final : public Corvel::Plugins::IPluginsLogSettings {
+ public:
+  explicit EventColourSettings(std::optional<eng::Color> colour) : colour_(colour) {}
+  std::optional<eng::Color> EventColor() override { return colour_; }
+
+ private:
+  std::optional<eng::Color> colour_;
+};
+
+TEST(PluginsProviderPluginsTest, EventLinesCarryTheSettingsEventColourTagAndAreWrittenPlainWithoutIt) {
+  using Corvel::Plugins::PluginsLogSettings;
+  struct Case {
+    const char* name;
+    std::shared_ptr<Corvel::Plugins::IPluginsLogSettings> settings;
+    std::string appStart, withKey;
+  };
+  const std::vector<Case> cases{
+      {"no settings", nullptr, "### AddEvent:App_Start", "### AddEvent:App_Start:k:"},
+      {"settings without a colour", std::make_shared<EventColourSettings>(std::nullopt), "### AddEvent:App_Start",
+       "### AddEvent:App_Start:k:"},
+      {"the shipped event colour", std::make_shared<EventColourSettings>(eng::Color(1.0f, 0.921568632f, 0.0156862754f, 1.0f)),
+       "<color=#ffeb04>### AddEvent:App_Start</color>", "<color=#ffeb04>### AddEvent:App_Start:k:</color>"},
+      {"another colour, its alpha left out", std::make_shared<EventColourSettings>(eng::Color(0.0f, 0.2f, 1.0f, 0.25f)),
+       "<color=#0033ff>### AddEvent:App_Start</color>", "<color=#0033ff>### AddEvent:App_Start:k:</color>"},
+  };
+  auto* provider = PluginsProvider::Instance();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PluginsLogSettings::Set(c.settings);
+    eng::LogCapture log;
+    provider->AddEvent("App_Start", "", "");
+    provider->AddEvent("App_Start", "k", "");
+    ASSERT_EQ(log.Entries().size(), 2u);
+    EXPECT_EQ(log.Entries()[0].message, c.appStart);
+    EXPECT_EQ(log.Entries()[1].message, c.withKey);
+  }
+  PluginsLogSettings::Set(nullptr);
 }
 
 TEST(PluginsProviderPluginsTest, AnInviteRequestKeepsTheCallersSchemeAndAlwaysForcesTheDeepLink) {
