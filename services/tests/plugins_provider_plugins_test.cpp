@@ -4,17 +4,21 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "data/tables/manager_table_data.h"
 #include "engine/core/log.h"
+#include "engine/platform/application.h"
+#include "engine/platform/run_config.h"
 #include "foundation/util/foundation_ports.h"
 #include "services/plugins/appsflyer_plugin.h"
 #include "services/plugins/firebase_plugins.h"
 #include "services/plugins/plugins_log_settings.h"
 #include "services/plugins_provider.h"
 #include "testing/frame_driver.h"
+#include "testing/temp_data_folder.h"
 
 namespace plugins_provider_plugins_test {
 
@@ -88,6 +92,43 @@ TEST(PluginsProviderPluginsTest, AttributionEventsSendTheirParametersOnlyWithAKe
   log.Clear();
   provider->AddAFEvent("af_first_purchase", "", "");
   EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "# Appsflyer AddEvent Failed: NotSupported"));
+}
+
+TEST(PluginsProviderPluginsTest, ThePushAndCrashReportPathsUseTheFirebasePluginsByDefault) {
+  testing_support::TempDataFolder folder;
+  eng::RunConfig config;
+  config.data_folder = folder.Path().string();
+  eng::Application::Configure(config);
+  testing_support::FrameDriver frames;
+  auto* provider = PluginsProvider::Instance();
+  // One object for the typed getter and the class entry.
+  const auto notification = provider->GetNotificationPlugin();
+  ASSERT_NE(notification, nullptr);
+  EXPECT_NE(dynamic_cast<FirebaseMessagingPlugin*>(notification.get()), nullptr);
+  EXPECT_EQ(dynamic_cast<IPlugin*>(notification.get()), provider->GetPlugin<FirebaseMessagingPlugin>().get());
+  EXPECT_EQ(provider->GetPushToken(), "");
+  EXPECT_TRUE(provider->GetPushAgreement()) << "a fresh install agrees";
+  provider->SetPushAgreement(false);
+  EXPECT_TRUE(provider->GetPushAgreement()) << "the plug-in stores no answer";
+  // The token request reaches the plug-in, which has no token to give here.
+  auto request = provider->CreatePushToken();
+  ASSERT_TRUE(frames.TickUntilWithin([&] { return request.IsCompleted(); }, 5.0));
+  EXPECT_NO_THROW(request.GetResult());
+  EXPECT_EQ(provider->GetPushToken(), "");
+
+  const auto crash = provider->GetCrashReportPlugin();
+  ASSERT_NE(crash, nullptr);
+  EXPECT_EQ(crash, provider->GetCrashReportPlugin<FirebaseCrashlyticsPlugin>());
+  eng::LogCapture log;
+  EXPECT_TRUE(crash->SetCustomKey("request", "Login"));
+  crash->LogException(std::runtime_error("refused"));
+  EXPECT_TRUE(log.Entries().empty()) << "dropped on this platform";
+  // One installed in its place answers until it is taken away again.
+  auto other = std::make_shared<Corvel::Plugins::UnsupportedCrashReportPlugin>();
+  provider->SetCrashReportPlugin(other);
+  EXPECT_EQ(provider->GetCrashReportPlugin(), other);
+  provider->SetCrashReportPlugin(nullptr);
+  EXPECT_EQ(provider->GetCrashReportPlugin(), crash);
 }
 
 // The application's debug settings as the start-up fills them, with a colour or without one.
