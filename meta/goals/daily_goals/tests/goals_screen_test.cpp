@@ -11,6 +11,9 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/graphics/material.h"
+#include "engine/assets/asset_registry.h"
+#include "engine/graphics/texture2d.h"
+#include "engine/ui/image.h"
 #include "framework/services/audio/kvx_audio_manager.h"
 #include "framework/services/localization/localize_text.h"
 #include "framework/ui/widgets/kvx_horizontal_fill.h"
@@ -20,7 +23,6 @@
 #include "engine/core/scene_object.h"
 #include "engine/text/label.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
@@ -270,6 +272,10 @@ TEST_F(GoalsScreenTest, TheCountdownShowsTheTimeToMidnightAndChangesOnlyWithTheS
 }
 
 TEST_F(GoalsScreenTest, TheFirstSkipEverAsksAndALaterSkipOfAGoalWithProgressAsksAgain) {
+  auto skipImage = std::make_shared<eng::Texture2D>(2, 2);
+  auto warningImage = std::make_shared<eng::Texture2D>(3, 3);
+  eng::AssetRegistry::RegisterBuiltIn("MessageBox_Images/Skip_img_messagebox", skipImage);
+  eng::AssetRegistry::RegisterBuiltIn("MessageBox_Images/Warning_img_messagebox", warningImage);
   goals->OnGoalsTutorialWasShown();
   Controller_ZVM_Goals* screen = Open();
   Run(screen, 1.0f);
@@ -278,6 +284,7 @@ TEST_F(GoalsScreenTest, TheFirstSkipEverAsksAndALaterSkipOfAGoalWithProgressAsks
   auto* box = Box();
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->titleText->Text(), Text("ZVM_GOAL_SKIP_TITLE"));
+  EXPECT_EQ(box->mainImage->GetTexture(), skipImage);
   EXPECT_EQ(box->button2->label->Text(), Text("ZVM_YES"));
   box->OnButton2Clicked();
   Settle();
@@ -294,6 +301,7 @@ TEST_F(GoalsScreenTest, TheFirstSkipEverAsksAndALaterSkipOfAGoalWithProgressAsks
   box = Box();
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->titleText->Text(), Text("ZVM_GOAL_SKIP_IN_PROGRESS_TITLE"));
+  EXPECT_EQ(box->mainImage->GetTexture(), warningImage);
   EXPECT_EQ(box->button2->label->Text(), Text("ZVM_GOAL_SKIP_IN_PROGRESS_CONFIRM_BUTTON"));
   const int32_t kept = Slot(2)->goalID();
   box->OnButton1Clicked();
