@@ -152,7 +152,8 @@ TEST_F(StartupE2eTest, AFreshDataFolderReachesTheLobbyThroughEveryStartUpState) 
                                                     "AppState_CheckEnterGame", "AppState_LoadLobby", "AppState_Lobby"}));
   for (const char* step : {"Intro_Set_SDK", "Intro_ConnectionCheck", "Intro_Patch", "Intro_ResourcePreload", "Intro_Login",
                            "Intro_CheckEnterGame", "Intro_CheckEnterGame_Exit", "Intro_load_lobby", "Lobby"}) {
-    EXPECT_NE(run.log.find(std::string("### AddEvent:") + step + "\n"), std::string::npos) << step;
+    // Written in the event colour's tag.
+    EXPECT_NE(run.log.find(std::string("### AddEvent:") + step + "</color>\n"), std::string::npos) << step;
   }
 
   const std::vector<std::string> calls = Calls();

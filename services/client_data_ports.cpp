@@ -44,7 +44,7 @@ std::string PlatformServicesPort::GetPushToken() {
 }
 
 bool PlatformServicesPort::GetPushAgreement() {
-  const auto* provider = PluginsProvider::Instance();
+  auto* provider = PluginsProvider::Instance();
   return provider ? provider->GetPushAgreement() : false;
 }
 

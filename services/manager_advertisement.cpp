@@ -109,8 +109,7 @@ std::shared_ptr<IAdvertisementPlugin> Manager_Advertisement::UsablePlugin() cons
   return plugin_;
 }
 
-eng::task::Task<bool> Manager_Advertisement::InitializeAsync() {
-  if (_isInitialized) return eng::task::FromResult(true);
+bool Manager_Advertisement::StartPlugin() {
   _isInitialized = true;
   // Held across the call: the plug-in may replace itself while it starts.
   const std::shared_ptr<IAdvertisementPlugin> plugin = plugin_;
@@ -124,7 +123,82 @@ eng::task::Task<bool> Manager_Advertisement::InitializeAsync() {
   }
   // An unusable plug-in is not kept.
   if (!started && plugin_ == plugin) plugin_.reset();
-  return eng::task::FromResult(started);
+  return started;
+}
+
+eng::task::Task<bool> Manager_Advertisement::InitializeAsync() {
+  if (_isInitialized) return eng::task::FromResult(true);
+  return eng::task::FromResult(StartPlugin());
+}
+
+void Manager_Advertisement::Initialize(ResultCallback callback) {
+  const bool kept = _isInitialized ? plugin_ != nullptr : StartPlugin();
+  if (callback) callback(kept ? ::Plugins::ResultCode::Success : ::Plugins::ResultCode::NotSupported);
+}
+
+void Manager_Advertisement::ShowThroughPlugin(Request request, int32_t placement, ResultCallback callback) {
+  using ::Plugins::ResultCode;
+  auto answer = [callback = std::move(callback)](ResultCode code) {
+    if (callback) callback(code);
+  };
+  if (!plugin_) return answer(ResultCode::NotSupported);
+  const std::shared_ptr<IAdvertisementPlugin> plugin = UsablePlugin();
+  if (!plugin || showPending_) return answer(ResultCode::Failed);
+  showPending_ = true;
+  auto answered = std::make_shared<bool>(false);
+  auto finish = [answer, answered, alive = std::weak_ptr<bool>(alive_), self = this](bool shown) {
+    if (*answered) return;
+    *answered = true;
+    if (alive.lock()) self->showPending_ = false;
+    answer(shown ? ResultCode::Success : ResultCode::Failed);
+  };
+  try {
+    ((*plugin).*request)(placement, finish);
+  } catch (const std::exception& failure) {
+    eng::Log::Exception(failure);
+    finish(false);
+  }
+}
+
+void Manager_Advertisement::ShowRewardedAd(ResultCallback callback) {
+  ShowThroughPlugin(&IAdvertisementPlugin::ShowRewardedVideo, static_cast<int32_t>(RewardedPlacement::etc),
+                    std::move(callback));
+}
+
+void Manager_Advertisement::ShowInterstitialAd(ResultCallback callback) {
+  ShowThroughPlugin(&IAdvertisementPlugin::ShowInterstitial, static_cast<int32_t>(InterstitialAdPlacement::etc),
+                    std::move(callback));
+}
+
+void Manager_Advertisement::RetryLoadRewaredAd(ResultCallback callback) {
+  using ::Plugins::ResultCode;
+  auto answer = [callback = std::move(callback)](ResultCode code) {
+    if (callback) callback(code);
+  };
+  const std::shared_ptr<IAdvertisementPlugin> plugin = UsablePlugin();
+  if (!plugin || retryPending_) return answer(ResultCode::Failed);
+  bool ready = false;
+  try {
+    ready = plugin->IsAvailableRewardedAd();
+  } catch (const std::exception& failure) {
+    eng::Log::Exception(failure);
+    return answer(ResultCode::Failed);
+  }
+  if (ready) return answer(ResultCode::Success);
+  retryPending_ = true;
+  auto answered = std::make_shared<bool>(false);
+  auto finish = [answer, answered, alive = std::weak_ptr<bool>(alive_), self = this](bool loaded) {
+    if (*answered) return;
+    *answered = true;
+    if (alive.lock()) self->retryPending_ = false;
+    answer(loaded ? ResultCode::Success : ResultCode::Failed);
+  };
+  try {
+    plugin->LoadRewardedAd(finish);
+  } catch (const std::exception& failure) {
+    eng::Log::Exception(failure);
+    finish(false);
+  }
 }
 
 eng::task::Task<bool> Manager_Advertisement::ShowInterstitialAsync(int32_t placement) {

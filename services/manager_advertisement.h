@@ -23,6 +23,7 @@
 #include "engine/runtime/date_time.h"
 #include "engine/tasks/task.h"
 #include "services/ad_placements.h"
+#include "services/plugins/plugin_result.h"
 
 namespace Corvel::Plugins {
 
@@ -135,11 +136,29 @@ class Manager_Advertisement {
   static void DestroyInstance();
 
   void SetPlugin(std::shared_ptr<IAdvertisementPlugin> plugin) { plugin_ = std::move(plugin); }
+  // Whether a plug-in is installed (started or not).
+  bool HasPlugin() const { return plugin_ != nullptr; }
   static void SetHost(std::shared_ptr<IAdvertisementHost> host);
   // Starts the plug-in once per run: true when it started and is kept; false when there is
   // none, or it refused or threw (it is then dropped: later requests answer false). Once the
   // start has reported, every later call completes at once with true.
   eng::task::Task<bool> InitializeAsync();
+
+  // The callback forms, each answering exactly once with a result code (the callback may
+  // destroy the manager). No analytics, music or mission here: the awaitable forms add them.
+  using ResultCallback = std::function<void(::Plugins::ResultCode)>;
+  // Starts the plug-in as InitializeAsync does: Success when one is kept, NotSupported when
+  // none is. Called again after the start, it answers the same without starting anything.
+  void Initialize(ResultCallback callback);
+  // A rewarded video (Success when the reward was earned and the ad closed) or an
+  // interstitial (Success once shown and closed): NotSupported without a plug-in, Failed when
+  // its network has not started, while another show is pending, when it throws or the ad
+  // fails or closes early.
+  void ShowRewardedAd(ResultCallback callback);
+  void ShowInterstitialAd(ResultCallback callback);
+  // Failed without a started plug-in or while another retry is pending; Success at once when
+  // a rewarded video is ready; otherwise the next rewarded load's answer.
+  void RetryLoadRewaredAd(ResultCallback callback);
   bool IsInitialized() const { return _isInitialized; }
   // Completes with whether the interstitial was shown (or skipped in its group's cooldown); a
   // plug-in that throws counts as not shown. The task completes even when the manager or its
@@ -171,6 +190,10 @@ class Manager_Advertisement {
  private:
   using Request = void (IAdvertisementPlugin::*)(int32_t, std::function<void(bool)>);
   std::shared_ptr<IAdvertisementPlugin> UsablePlugin() const;
+  // Starts the plug-in once; whether one is kept.
+  bool StartPlugin();
+  // A show through the plug-in's request, answered once with Success or Failed.
+  void ShowThroughPlugin(Request request, int32_t placement, ResultCallback callback);
   std::shared_ptr<IAdvertisementPlugin> plugin_;
   bool _isInitialized = false;
   bool showPending_ = false;

@@ -6,6 +6,7 @@
 #include "engine/runtime/format.h"
 #include "engine/tasks/task_completion_source.h"
 #include "services/plugins/appsflyer_plugin.h"
+#include "services/plugins/firebase_plugins.h"
 
 namespace Corvel::Plugins {
 
@@ -13,9 +14,16 @@ namespace {
 
 std::string SizeOnly(const std::string& value) { return "(" + std::to_string(value.size()) + " chars)"; }
 
-// Holds the plug-in, never the provider.
-eng::task::Task<void> RequestPushToken(std::shared_ptr<eng::sdk::NotificationSdk> plugin) {
-  co_await plugin->SendCommand("GetTokenAsync");
+// Holds the plug-in, never the provider; the command's result is not read.
+eng::task::Task<void> RequestPushToken(std::shared_ptr<::Plugins::INotificatinPlugin> plugin) {
+  (void)co_await plugin->CommandAsync("GetTokenAsync");
+}
+
+// Holds the stand-in, never the plug-in.
+eng::task::Task<::Plugins::ResultPtr> SendToService(std::shared_ptr<eng::sdk::NotificationSdk> service,
+                                                    std::string command) {
+  co_await service->SendCommand(std::move(command));
+  co_return ::Plugins::MakeResult(::Plugins::ResultCode::Success);
 }
 
 }  // namespace
@@ -71,8 +79,10 @@ void PluginsProvider::ResetData_Conversion() {
 }
 
 std::shared_ptr<ICrashReportPlugin> PluginsProvider::GetCrashReportPlugin() {
-  if (!crashReport_) crashReport_ = std::make_shared<UnsupportedCrashReportPlugin>();
-  return crashReport_;
+  if (crashReport_) return crashReport_;
+  if (auto plugin = GetCrashReportPlugin<::Plugins::FirebaseCrashlyticsPlugin>()) return plugin;
+  // The class entry was replaced with one that reports nothing.
+  return std::make_shared<UnsupportedCrashReportPlugin>();
 }
 
 std::string PluginsProvider::GetLastAppOpenAttribution() const {
@@ -147,21 +157,45 @@ eng::task::Task<std::string> PluginsProvider::DeeplinkDataOfPlugin(std::string d
   return answer.Task();
 }
 
-std::shared_ptr<eng::sdk::NotificationSdk> PluginsProvider::GetNotificationPlugin() {
-  if (!notification_) notification_ = std::make_shared<eng::sdk::NotificationSdk>();
-  return notification_;
+std::shared_ptr<::Plugins::INotificatinPlugin> PluginsProvider::GetNotificationPlugin() {
+  return GetNotificationPlugin<::Plugins::FirebaseMessagingPlugin>();
 }
 
-std::string PluginsProvider::GetPushToken() { return GetNotificationPlugin()->Token(); }
+std::string PluginsProvider::GetPushToken() {
+  const auto plugin = GetNotificationPlugin();
+  return plugin ? plugin->Token() : std::string();
+}
 
 eng::task::Task<void> PluginsProvider::CreatePushToken() {
   auto plugin = GetNotificationPlugin();
-  if (!plugin->Token().empty()) return eng::task::CompletedTask();
+  if (!plugin || !plugin->Token().empty()) return eng::task::CompletedTask();
   return RequestPushToken(std::move(plugin));
 }
 
-void PluginsProvider::SetNotificationPlugin(std::shared_ptr<eng::sdk::NotificationSdk> plugin) {
-  notification_ = std::move(plugin);
+bool PluginsProvider::GetPushAgreement() {
+  const auto plugin = GetNotificationPlugin();
+  return plugin && plugin->IsEnabled();
+}
+
+void PluginsProvider::SetPushAgreement(bool enabled) {
+  if (const auto plugin = GetNotificationPlugin()) plugin->SetEnable(enabled);
+}
+
+void ScriptedNotificationPlugin::Initialize(::Plugins::ResultCallback callback) {
+  if (callback) callback(::Plugins::MakeResult(::Plugins::ResultCode::Success));
+}
+
+eng::task::Task<::Plugins::ResultPtr> ScriptedNotificationPlugin::InitializeAsync() {
+  return eng::task::FromResult(::Plugins::MakeResult(::Plugins::ResultCode::Success));
+}
+
+eng::task::Task<void> ScriptedNotificationPlugin::InitializeCoroutine(::Plugins::ResultCallback callback) {
+  Initialize(std::move(callback));
+  return eng::task::CompletedTask();
+}
+
+eng::task::Task<::Plugins::ResultPtr> ScriptedNotificationPlugin::CommandAsync(std::string command) {
+  return SendToService(service_, std::move(command));
 }
 
 void PluginsProvider::SetCrashReportPlugin(std::shared_ptr<ICrashReportPlugin> plugin) {

@@ -78,6 +78,34 @@ class ScriptedAttributionPlugin final : public IAttributionPlugin {
   std::map<std::string, std::string> deepLink;
 };
 
+// A push-message plug-in over the push service's stand-in (engine/sdk/notification_sdk.h), for
+// tests and a headless run that pretends to a device with push messages: the token is the
+// stand-in's, a command goes to the stand-in (failing as it fails) and then answers Success,
+// and the user's push preference is a plain value (off until set).
+class ScriptedNotificationPlugin final : public ::Plugins::INotificatinPlugin {
+ public:
+  explicit ScriptedNotificationPlugin(std::shared_ptr<eng::sdk::NotificationSdk> service)
+      : service_(std::move(service)) {}
+
+  bool IsSupported() override { return true; }
+  bool IsInitialized() override { return true; }
+  void Initialize(::Plugins::ResultCallback callback) override;
+  eng::task::Task<::Plugins::ResultPtr> InitializeAsync() override;
+  eng::task::Task<void> InitializeCoroutine(::Plugins::ResultCallback callback) override;
+  void Register(::Plugins::PluginArgs) override {}
+  // The command's answer holds the stand-in, so it outlives the plug-in.
+  eng::task::Task<::Plugins::ResultPtr> CommandAsync(std::string command) override;
+  std::string Token() override { return service_->Token(); }
+  bool IsEnabled() override { return enabled; }
+  void SetEnable(bool enable) override { enabled = enable; }
+
+  const std::shared_ptr<eng::sdk::NotificationSdk>& service() const { return service_; }
+  bool enabled = false;
+
+ private:
+  std::shared_ptr<eng::sdk::NotificationSdk> service_;
+};
+
 class PluginsProvider final : public ::Util::Runtime::SingletonMono<PluginsProvider> {
  public:
   // Writes "(no send)Crashlytics Key:{0} Value:{1}"; an identifier key's value by size only.
@@ -96,7 +124,8 @@ class PluginsProvider final : public ::Util::Runtime::SingletonMono<PluginsProvi
   // Resets the attribution plug-in's conversion data, writing "# Appsflyer reset conversion";
   // without that plug-in it writes "# Appsflyer Plugin is null(reset conversion)".
   void ResetData_Conversion();
-  // Never null: the unsupported plug-in unless another was installed.
+  // Never null: the one installed with SetCrashReportPlugin, else the crash-report plug-in
+  // (FirebaseCrashlyticsPlugin, unsupported here: it drops everything).
   std::shared_ptr<ICrashReportPlugin> GetCrashReportPlugin();
 
   // The attribution text of the last app open: "" from the attribution plug-in; without that
@@ -121,18 +150,20 @@ class PluginsProvider final : public ::Util::Runtime::SingletonMono<PluginsProvi
   // The notification plug-in's current push token ("" while it holds none).
   std::string GetPushToken();
   // Completes at once when a push token is held; otherwise sends "GetTokenAsync" to the
-  // notification plug-in and completes when that command has (failing as it fails). The
-  // provider may be destroyed while it waits.
+  // notification plug-in, ignores its result and completes when that command has (failing as
+  // it fails). The provider may be destroyed while it waits.
   eng::task::Task<void> CreatePushToken();
-  // Never null: a stand-in holding no token unless another was installed.
-  std::shared_ptr<eng::sdk::NotificationSdk> GetNotificationPlugin();
-  // Whether the user lets the application show push notifications; false until the
-  // notification plug-in reports it.
-  bool GetPushAgreement() const { return pushAgreement_; }
-  void SetPushAgreement(bool enabled) { pushAgreement_ = enabled; }
+  // The push-message plug-in (FirebaseMessagingPlugin, whose class entry a test may replace
+  // with SetPlugin<FirebaseMessagingPlugin>); null only when that entry does not implement the
+  // interface.
+  std::shared_ptr<::Plugins::INotificatinPlugin> GetNotificationPlugin();
+  // Whether the user lets the application show push notifications: the notification plug-in's
+  // IsEnabled (false without one); the setter hands the answer to its SetEnable.
+  bool GetPushAgreement();
+  void SetPushAgreement(bool enabled);
 
+  // Null returns to the crash-report plug-in.
   void SetCrashReportPlugin(std::shared_ptr<ICrashReportPlugin> plugin);
-  void SetNotificationPlugin(std::shared_ptr<eng::sdk::NotificationSdk> plugin);
   // The sign-in plug-in registered for a provider platform; null for any other platform and
   // while none is registered (this platform has none of its own).
   std::shared_ptr<ILoginPlugin> GetLoginPlugin(Shared::LOGIN_PLATFORM_TYPE platform) const;
@@ -232,8 +263,6 @@ class PluginsProvider final : public ::Util::Runtime::SingletonMono<PluginsProvi
   };
   std::shared_ptr<IAttributionPlugin> attribution_;
   std::vector<AttributionListener> attributionListeners_;
-  std::shared_ptr<eng::sdk::NotificationSdk> notification_;
-  bool pushAgreement_ = false;
   std::shared_ptr<ILoginPlugin> apple_, google_, facebook_;
   // The direct link's value through the attribution plug-in's view (logged when absent).
   eng::task::Task<std::string> DeeplinkDataOfPlugin(std::string deeplinkKey);

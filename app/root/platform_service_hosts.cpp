@@ -1,16 +1,20 @@
 #include "app/root/platform_service_hosts.h"
 
 #include <memory>
+#include <optional>
 
 #include "account/login/process/process_login.h"
 #include "cash/missions/idle_rewards_manager.h"
 #include "cash/missions/manager_cash_mission.h"
 #include "outgame/process_outgame.h"
 #include "app/scenes/object_application_event.h"
+#include "app/scenes/settings_misc.h"
 #include "services/manager_local_notification.h"
+#include "services/ads/manager_applovin.h"
 #include "services/manager_advertisement.h"
 #include "services/manager_analytics.h"
 #include "services/notifications/application_local_notification.h"
+#include "services/plugins/plugins_log_settings.h"
 #include "ui/kit/manager_sound.h"
 
 namespace Corvel::App {
@@ -25,6 +29,16 @@ class AdvertisementHost final : public Plugins::IAdvertisementHost {
       Manager_CashMission::Instance()->UpdateCashMission(CashMissionType::WatchAdvertisementsDaily,
                                                          1, false);
     }
+  }
+};
+
+// The miscellaneous settings' colour of event lines, or the default one while no settings
+// asset is loaded.
+class PluginsLogSettings final : public Plugins::IPluginsLogSettings {
+ public:
+  std::optional<eng::Color> EventColor() override {
+    const auto misc = Settings_Misc::Instance();
+    return misc ? misc->EventColor : Settings_Misc().EventColor;
   }
 };
 
@@ -93,9 +107,18 @@ void RegisterPlatformServiceListeners() {
   hub->AddListener(&analytics);
 }
 
+void InstallAdvertisementPlugin() {
+  Plugins::Manager_Advertisement& ads = Plugins::Manager_Advertisement::instance();
+  if (ads.HasPlugin()) return;
+  ads.SetPlugin(Plugins::Factory_Advertisement_Plugin::Create(Plugins::AdvertisementType::AppLovin));
+}
+
 void RegisterPlatformServiceHosts() {
   Plugins::Manager_Advertisement::SetHost(
       std::make_shared<platform_service_hosts::AdvertisementHost>());
+  // The start-up state starts it (Manager_Advertisement::InitializeAsync).
+  InstallAdvertisementPlugin();
+  Plugins::PluginsLogSettings::Set(std::make_shared<platform_service_hosts::PluginsLogSettings>());
   Plugins::Manager_Analytics::SetLoginCompleteSource(
       [] { return Account::Process_Login::Instance().IsLoginComplete(); });
   LocalNotification::Application_Local_Notification::SetConditions(

@@ -33,7 +33,7 @@ namespace idle_rewards_test {
 using namespace Corvel;
 using namespace wrapper_testing;
 
-class Ads final : public Plugins::IAdvertisementPlugin {
+class Ads final : public Corvel::Plugins::IAdvertisementPlugin {
  public:
   explicit Ads(bool watched) : watched(watched) {}
   void ShowInterstitial(int32_t, std::function<void(bool)> onClosed) override { onClosed(false); }
@@ -58,7 +58,7 @@ class IdleRewardsTest : public WrapperFixture {
         rt::DateTime(2026, 3, 10, 1, 0, 0));
   }
   void TearDown() override {
-    Plugins::Manager_Advertisement::instance().SetPlugin(nullptr);
+    Corvel::Plugins::Manager_Advertisement::instance().SetPlugin(nullptr);
     rt::StaticReset::ResetAll();
   }
   static rt::DateTime Now() { return ::Game::Manager_Time::Instance().GetCurrentTime(); }
@@ -143,7 +143,7 @@ TEST_F(IdleRewardsTest, AWatchedAdClaimsTheAmountOnceAndAdvancesTheIdleMissions)
   Connected();
   IdleMission();
   auto ads = std::make_shared<Ads>(true);
-  Plugins::Manager_Advertisement::instance().SetPlugin(ads);
+  Corvel::Plugins::Manager_Advertisement::instance().SetPlugin(ads);
   AnswerClaim(Shared::ErrorCode::SUCCESS);
   Stored(21599, Now().ToString("o"));
   IdleRewardsManager* panel = Panel();
@@ -164,7 +164,7 @@ TEST_F(IdleRewardsTest, AWatchedAdClaimsTheAmountOnceAndAdvancesTheIdleMissions)
 TEST_F(IdleRewardsTest, ARefusedClaimResetsTheTimeAndAdvancesNoMission) {
   Connected();
   IdleMission();
-  Plugins::Manager_Advertisement::instance().SetPlugin(std::make_shared<Ads>(true));
+  Corvel::Plugins::Manager_Advertisement::instance().SetPlugin(std::make_shared<Ads>(true));
   AnswerClaim(Shared::ErrorCode::UNKNOWN);
   Stored(4320, Now().ToString("o"));
   IdleRewardsManager* panel = Panel();
@@ -177,7 +177,7 @@ TEST_F(IdleRewardsTest, ARefusedClaimResetsTheTimeAndAdvancesNoMission) {
 
 TEST_F(IdleRewardsTest, AnAdNotWatchedLogsAndKeepsTheTime) {
   Connected();
-  Plugins::Manager_Advertisement::instance().SetPlugin(std::make_shared<Ads>(false));
+  Corvel::Plugins::Manager_Advertisement::instance().SetPlugin(std::make_shared<Ads>(false));
   Stored(4320, Now().ToString("o"));
   IdleRewardsManager* panel = Panel();
   eng::LogCapture logs;
@@ -210,7 +210,7 @@ TEST_F(IdleRewardsTest, PauseAndDisableWriteTheTimeTheAmountAndTheRoundTripStamp
 TEST_F(IdleRewardsTest, APanelDestroyedWhileItsClaimIsOutIsNotTouched) {
   Connected();
   IdleMission();
-  Plugins::Manager_Advertisement::instance().SetPlugin(std::make_shared<Ads>(true));
+  Corvel::Plugins::Manager_Advertisement::instance().SetPlugin(std::make_shared<Ads>(true));
   server.Handle("/ILobbyService/ClaimTimeGift_V2", [](const auto&) {
     testing_support::RpcReply reply;
     reply.delay_ms = 200;

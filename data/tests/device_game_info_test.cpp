@@ -31,6 +31,7 @@
 #include "services/analytics_defines.h"
 #include "services/client_data_ports.h"
 #include "services/manager_advertisement.h"
+#include "services/plugins/firebase_plugins.h"
 #include "services/plugins_provider.h"
 #include "testing/frame_driver.h"
 #include "testing/temp_data_folder.h"
@@ -197,7 +198,8 @@ TEST_F(DeviceGameInfoTest, TheDeviceRecordTakesThePlatformServicesAnswersWhenItI
   const auto organic = DeviceInfo::GetDeviceInfo();
   EXPECT_EQ(organic->Attribution, 0);
   EXPECT_EQ(std::string(organic->AppsFlyerDeviceId), "");
-  EXPECT_FALSE(organic->pushOption);
+  // The shipped push-message plug-in agrees until the player's answer is stored.
+  EXPECT_TRUE(organic->pushOption);
 
   auto attribution = std::make_shared<Plugins::ScriptedAttributionPlugin>();
   attribution->deviceId = "af-7";
@@ -206,7 +208,9 @@ TEST_F(DeviceGameInfoTest, TheDeviceRecordTakesThePlatformServicesAnswersWhenItI
   attribution->adgroupId = "group-2";
   attribution->organic = false;
   provider->SetAttributionPlugin(attribution);
-  provider->GetNotificationPlugin()->SetToken("push-7");
+  auto push = std::make_shared<eng::sdk::NotificationSdk>();
+  push->SetToken("push-7");
+  provider->SetPlugin<::Plugins::FirebaseMessagingPlugin>(std::make_shared<Plugins::ScriptedNotificationPlugin>(push));
   provider->SetPushAgreement(true);
   const auto info = DeviceInfo::GetDeviceInfo();
   EXPECT_NE(info, organic);

@@ -26,8 +26,10 @@ struct MediationState {
   std::vector<std::string> calls;
 };
 
+// Never destroyed: a plug-in held by a long-lived static unsubscribes from its destructor at
+// exit, after every function-local static would have gone.
 MediationState& Mediation() {
-  static MediationState state;
+  static MediationState& state = *new MediationState();
   static const bool registered = rt::StaticReset::Register([] { state = MediationState{}; });
   (void)registered;
   return state;

@@ -12,9 +12,11 @@
 #include <iterator>
 
 #include "engine/core/log.h"
+#include "engine/platform/application.h"
 #include "engine/platform/atomic_file.h"
 #include "engine/runtime/binary_io.h"
 #include "engine/runtime/exception.h"
+#include "services/notifications/extensions_android_notification_center.h"
 
 namespace CorvelNotification {
 
@@ -134,6 +136,10 @@ Platform_Android_Notifications::Platform_Android_Notifications() {
     if (!handler) return;
     handler(std::make_shared<Notification_Android_Game>(sent.notification, sent.id, sent.channel));
   });
+  // The application's Java extension exists only on the device.
+  if (eng::Application::platform() == eng::RuntimePlatform::Android) {
+    LocalNotification::Android::Extensions_Android_Notification_Center::Initialize();
+  }
 }
 
 Platform_Android_Notifications::~Platform_Android_Notifications() {
@@ -185,6 +191,10 @@ std::shared_ptr<IGameNotification> Platform_Android_Notifications::GetLastNotifi
 }
 
 bool Platform_Android_Notifications::IsNotificationEnabled() {
+  using LocalNotification::Android::Extensions_Android_Notification_Center;
+  if (Extensions_Android_Notification_Center::IsInitialized()) {
+    return Extensions_Android_Notification_Center::AreNotificationsEnabled();
+  }
   return NotificationService::AreNotificationsEnabled();
 }
 

@@ -37,6 +37,44 @@ struct GameNotificationChannel {
   std::optional<std::vector<int32_t>> VibrationPattern;
 };
 
+class IGameNotification;
+
+// What a platform keeps of a notification beyond its record: title, body, category and type,
+// and the text it carries the notification as.
+class INotificationData {
+ public:
+  virtual ~INotificationData() = default;
+  virtual std::string Title() const = 0;
+  virtual void SetTitle(std::string title) = 0;
+  virtual std::string Body() const = 0;
+  virtual void SetBody(std::string body) = 0;
+  virtual std::string Category() const = 0;
+  virtual void SetCategory(std::string category) = 0;
+  virtual std::string Type() const = 0;
+  virtual void SetType(std::string type) = 0;
+  virtual std::string Serialize(const IGameNotification& gameNotification) = 0;
+  virtual void Deserialize(const std::string& data) = 0;
+};
+
+// The Android notification's data: plain fields; it carries nothing (Serialize gives "",
+// Deserialize reads nothing), so an Android notification's Data stays as its record has it.
+class Data_Android_Notification final : public INotificationData {
+ public:
+  std::string Title() const override { return title_; }
+  void SetTitle(std::string title) override { title_ = std::move(title); }
+  std::string Body() const override { return body_; }
+  void SetBody(std::string body) override { body_ = std::move(body); }
+  std::string Category() const override { return category_; }
+  void SetCategory(std::string category) override { category_ = std::move(category); }
+  std::string Type() const override { return type_; }
+  void SetType(std::string type) override { type_ = std::move(type); }
+  std::string Serialize(const IGameNotification&) override { return {}; }
+  void Deserialize(const std::string&) override {}
+
+ private:
+  std::string title_, body_, category_, type_;
+};
+
 class IGameNotification {
  public:
   virtual ~IGameNotification() = default;
@@ -68,6 +106,7 @@ class IGameNotification {
   virtual void SetSmallIcon(std::string icon) = 0;
   virtual std::string LargeIcon() const = 0;
   virtual void SetLargeIcon(std::string icon) = 0;
+  virtual std::shared_ptr<INotificationData> NotificationData() const = 0;
 };
 
 // The Android notification: one platform record and its own id, start, notification time,
@@ -112,10 +151,14 @@ class Notification_Android_Game final : public IGameNotification {
   std::string LargeIcon() const override { return record_.largeIcon; }
   void SetLargeIcon(std::string icon) override { record_.largeIcon = std::move(icon); }
 
+  // Made with the notification.
+  std::shared_ptr<INotificationData> NotificationData() const override { return data_; }
+
   const Record& PlatformRecord() const { return record_; }
   std::string DeliveredChannel;
 
  private:
+  std::shared_ptr<INotificationData> data_ = std::make_shared<Data_Android_Notification>();
   Record record_;
   std::optional<int32_t> id_;
   rt::DateTime startTime_;
@@ -178,6 +221,8 @@ class Platform_Android_Notifications final : public IGameNotificationsPlatform {
   void CancelAllScheduledNotifications() override;
   void DismissAllDisplayedNotifications() override;
   std::shared_ptr<IGameNotification> GetLastNotification() override;
+  // The application's Java extension when it was made (on the device, at construction);
+  // otherwise the notification service's answer.
   bool IsNotificationEnabled() override;
 
   std::string DefaultChannelId;

@@ -237,5 +237,36 @@ TEST_F(MoreRulesTest, TheMultiRoundReminderNamesTheFirstRoundRewardsCurrencyAndE
             "<multi_body <offer_global_ticket><LocalNotification_Currency_Emoji_Ticket>>");
 }
 
+TEST_F(MoreRulesTest, APauseWritesItsLineFirstThenRunsTheRulesInTheirOrder) {
+  // Every rule of this table applies: the idle reward is ready, a payment popup is on top, the
+  // daily bonus's day is ahead and a multi-round event's prize waits.
+  conditions_->idle = true;
+  conditions_->payment = true;
+  auto& local = Data::Manager_Client_Info::Instance().Info_User_Local();
+  Shared::Info_Account account;
+  account.accountUlid = "acc-1";
+  local.ApplyInfo_Account(account);
+  local.SetAttendanceReceiveTime(now_.AddHours(-20));
+  Shared::Mission_Event event;
+  event.eventIndex = 0;
+  event.eventType = Shared::EVENT_GOAL_TYPE::MULTI_EVENT;
+  event.currentValue = 5;
+  event.targetValue = 5;
+  event.manualCollect = 1;
+  event.multiRoundMax = 3;
+  event.eventStartTime = now_.AddDays(-1);
+  event.eventEndTime = now_.AddHours(3);
+  Data::Manager_Client_Info::Instance().Container_Lobby_Event_Mission_Info()->Apply(event);
+  eng::LogCapture log;
+  Application_Local_Notification::Instance().ApplicationPause(true);
+  ASSERT_FALSE(log.Entries().empty());
+  EXPECT_EQ(log.Entries().front().message, "ApplicationPause");
+  // The time gift, the wallet reminder, the daily bonus, then the multi-round event.
+  EXPECT_EQ(PendingIds(), (std::vector<int32_t>{100000005, 100000003, 100000004, 500}));
+  // A resume sends none of them again.
+  Application_Local_Notification::Instance().ApplicationPause(false);
+  EXPECT_EQ(PendingIds(), (std::vector<int32_t>{100000005, 100000003, 100000004, 500}));
+}
+
 }  // namespace application_local_notification_test
 }  // namespace Corvel::LocalNotification

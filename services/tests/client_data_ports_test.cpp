@@ -14,6 +14,7 @@
 #include "engine/runtime/static_reset.h"
 #include "services/analytics_defines.h"
 #include "services/manager_advertisement.h"
+#include "services/plugins/firebase_plugins.h"
 #include "services/plugins_provider.h"
 #include "testing/frame_driver.h"
 #include "testing/temp_data_folder.h"
@@ -67,7 +68,9 @@ TEST_F(ClientDataPortsTest, GamesPlayedAreCountedPerAccountAndForAGuestApart) {
 TEST_F(ClientDataPortsTest, ThePortAnswersFromTheProviderAndTheAdvertisementManager) {
   auto port = Corvel::Data::ClientPorts::PlatformServices();
   EXPECT_TRUE(port->IsOrganic());
-  EXPECT_FALSE(port->GetPushAgreement());
+  // The shipped push-message plug-in: the stored preference, on until stored otherwise.
+  EXPECT_TRUE(port->GetPushAgreement());
+  EXPECT_EQ(port->GetPushToken(), "");
   auto attribution = std::make_shared<P::ScriptedAttributionPlugin>();
   attribution->deviceId = "af-1";
   attribution->mediaSource = "search";
@@ -76,8 +79,11 @@ TEST_F(ClientDataPortsTest, ThePortAnswersFromTheProviderAndTheAdvertisementMana
   attribution->organic = false;
   auto* provider = P::PluginsProvider::Instance();
   provider->SetAttributionPlugin(attribution);
+  auto push = std::make_shared<eng::sdk::NotificationSdk>();
+  push->SetToken("tok-1");
+  provider->SetPlugin<::Plugins::FirebaseMessagingPlugin>(std::make_shared<P::ScriptedNotificationPlugin>(push));
+  EXPECT_FALSE(port->GetPushAgreement()) << "the player has not answered yet";
   provider->SetPushAgreement(true);
-  provider->GetNotificationPlugin()->SetToken("tok-1");
   EXPECT_EQ(port->GetDeviceID(), "af-1");
   EXPECT_EQ(port->GetMediaSource(), "search");
   EXPECT_EQ(port->GetCampaign(), "spring");

@@ -4,6 +4,8 @@
 
 #include <memory>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "engine/platform/application.h"
 #include "engine/platform/run_config.h"
@@ -328,6 +330,92 @@ TEST_F(AdvertisementFlowTest, ACompletionThatDestroysTheManagerLeavesNothingTouc
     auto next = Manager_Advertisement::instance().ShowInterstitialAsync(P::AdPlacement::game_end);
     EXPECT_EQ(Result(next), true) << c.where;
   }
+}
+
+TEST_F(AdvertisementFlowTest, TheCallbackFormsAnswerOnceWithTheirResultCodes) {
+  using Code = ::Plugins::ResultCode;
+  using Form = std::function<void(Manager_Advertisement::ResultCallback)>;
+  const std::vector<std::pair<const char*, Form>> forms{
+      {"rewarded", [](auto cb) { Manager_Advertisement::instance().ShowRewardedAd(std::move(cb)); }},
+      {"interstitial", [](auto cb) { Manager_Advertisement::instance().ShowInterstitialAd(std::move(cb)); }},
+      {"retry-load", [](auto cb) { Manager_Advertisement::instance().RetryLoadRewaredAd(std::move(cb)); }},
+  };
+  struct Case {
+    const char* name;
+    bool withPlugin;
+    bool started;
+    bool scripted;  // the network's answer: shown, watched, loaded
+    std::vector<Code> expected;  // rewarded, interstitial, retry-load
+  };
+  const std::vector<Case> cases{
+      {"no plug-in", false, false, true, {Code::NotSupported, Code::NotSupported, Code::Failed}},
+      {"the network not started", true, false, true, {Code::Failed, Code::Failed, Code::Failed}},
+      {"the network says yes", true, true, true, {Code::Success, Code::Success, Code::Success}},
+      {"the network says no", true, true, false, {Code::Failed, Code::Failed, Code::Failed}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    plugin_ = std::make_shared<P::ScriptedAdvertisementPlugin>();
+    plugin_->sdkStarted = c.started;
+    plugin_->results = {c.scripted};
+    plugin_->rewardedResults = {c.scripted};
+    plugin_->holdRequests = true;  // the load answers when released
+    Manager_Advertisement::instance().SetPlugin(c.withPlugin ? plugin_ : nullptr);
+    for (std::size_t i = 0; i < forms.size(); ++i) {
+      SCOPED_TRACE(forms[i].first);
+      std::vector<Code> answers;
+      forms[i].second([&answers](Code code) { answers.push_back(code); });
+      while (plugin_->Release(c.scripted)) {
+      }
+      ASSERT_EQ(answers.size(), 1u);
+      EXPECT_EQ(answers[0], c.expected[i]);
+    }
+  }
+  EXPECT_TRUE(journal_->lines.empty()) << "the callback forms mute, credit and log nothing";
+}
+
+TEST_F(AdvertisementFlowTest, TheCallbackStartKeepsAStartedPluginAndDropsOneThatRefuses) {
+  using Code = ::Plugins::ResultCode;
+  std::vector<Code> answers;
+  auto record = [&answers](Code code) { answers.push_back(code); };
+  plugin_->initializeResult = false;
+  Manager_Advertisement::instance().Initialize(record);
+  EXPECT_EQ(plugin_->initializeCount, 1);
+  Manager_Advertisement::instance().Initialize(record);
+  EXPECT_EQ(plugin_->initializeCount, 1) << "started once";
+  EXPECT_FALSE(Manager_Advertisement::instance().HasPlugin()) << "a refusing plug-in is not kept";
+  Manager_Advertisement::DestroyInstance();
+  auto started = std::make_shared<P::ScriptedAdvertisementPlugin>();
+  Manager_Advertisement::instance().SetPlugin(started);
+  Manager_Advertisement::instance().Initialize(record);
+  EXPECT_EQ(answers, (std::vector<Code>{Code::NotSupported, Code::NotSupported, Code::Success}));
+  auto later = Manager_Advertisement::instance().InitializeAsync();
+  EXPECT_EQ(Result(later), true);
+  EXPECT_EQ(started->initializeCount, 1);
+}
+
+TEST_F(AdvertisementFlowTest, ACallbackThatDestroysTheManagerOrShowsAgainIsSafe) {
+  using Code = ::Plugins::ResultCode;
+  plugin_->holdRequests = true;
+  std::vector<Code> answers;
+  // A second show while the first waits fails at once; the first's answer ends the manager.
+  Manager_Advertisement::instance().ShowRewardedAd([&answers](Code code) {
+    answers.push_back(code);
+    Manager_Advertisement::DestroyInstance();
+  });
+  Manager_Advertisement::instance().ShowInterstitialAd([&answers](Code code) { answers.push_back(code); });
+  ASSERT_EQ(answers, std::vector<Code>{Code::Failed});
+  EXPECT_TRUE(plugin_->Release(true));
+  EXPECT_EQ(answers, (std::vector<Code>{Code::Failed, Code::Success}));
+  // The retry's answer likewise, from a fresh manager.
+  Manager_Advertisement::instance().SetPlugin(plugin_);
+  Manager_Advertisement::instance().RetryLoadRewaredAd([&answers](Code code) {
+    answers.push_back(code);
+    Manager_Advertisement::DestroyInstance();
+  });
+  EXPECT_TRUE(plugin_->Release(false));
+  EXPECT_EQ(answers.back(), Code::Failed);
+  EXPECT_EQ(answers.size(), 3u);
 }
 
 }  // namespace manager_advertisement_test

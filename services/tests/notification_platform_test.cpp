@@ -77,6 +77,7 @@ class BrokenNotification final : public N::IGameNotification {
   void SetSmallIcon(std::string) override {}
   std::string LargeIcon() const override { return {}; }
   void SetLargeIcon(std::string) override {}
+  std::shared_ptr<N::INotificationData> NotificationData() const override { return nullptr; }
 };
 
 class NotificationPlatformTest : public ::testing::Test {

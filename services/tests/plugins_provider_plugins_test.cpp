@@ -2,13 +2,23 @@
 // attribution events, over the real (unsupported) attribution plug-in and a recording one.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 #include "data/tables/manager_table_data.h"
 #include "engine/core/log.h"
+#include "engine/platform/application.h"
+#include "engine/platform/run_config.h"
 #include "foundation/util/foundation_ports.h"
 #include "services/plugins/appsflyer_plugin.h"
 #include "services/plugins/firebase_plugins.h"
+#include "services/plugins/plugins_log_settings.h"
 #include "services/plugins_provider.h"
 #include "testing/frame_driver.h"
+#include "testing/temp_data_folder.h"
 
 namespace plugins_provider_plugins_test {
 
@@ -82,6 +92,83 @@ TEST(PluginsProviderPluginsTest, AttributionEventsSendTheirParametersOnlyWithAKe
   log.Clear();
   provider->AddAFEvent("af_first_purchase", "", "");
   EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "# Appsflyer AddEvent Failed: NotSupported"));
+}
+
+TEST(PluginsProviderPluginsTest, ThePushAndCrashReportPathsUseTheFirebasePluginsByDefault) {
+  testing_support::TempDataFolder folder;
+  eng::RunConfig config;
+  config.data_folder = folder.Path().string();
+  eng::Application::Configure(config);
+  testing_support::FrameDriver frames;
+  auto* provider = PluginsProvider::Instance();
+  // One object for the typed getter and the class entry.
+  const auto notification = provider->GetNotificationPlugin();
+  ASSERT_NE(notification, nullptr);
+  EXPECT_NE(dynamic_cast<FirebaseMessagingPlugin*>(notification.get()), nullptr);
+  EXPECT_EQ(dynamic_cast<IPlugin*>(notification.get()), provider->GetPlugin<FirebaseMessagingPlugin>().get());
+  EXPECT_EQ(provider->GetPushToken(), "");
+  EXPECT_TRUE(provider->GetPushAgreement()) << "a fresh install agrees";
+  provider->SetPushAgreement(false);
+  EXPECT_TRUE(provider->GetPushAgreement()) << "the plug-in stores no answer";
+  // The token request reaches the plug-in, which has no token to give here.
+  auto request = provider->CreatePushToken();
+  ASSERT_TRUE(frames.TickUntilWithin([&] { return request.IsCompleted(); }, 5.0));
+  EXPECT_NO_THROW(request.GetResult());
+  EXPECT_EQ(provider->GetPushToken(), "");
+
+  const auto crash = provider->GetCrashReportPlugin();
+  ASSERT_NE(crash, nullptr);
+  EXPECT_EQ(crash, provider->GetCrashReportPlugin<FirebaseCrashlyticsPlugin>());
+  eng::LogCapture log;
+  EXPECT_TRUE(crash->SetCustomKey("request", "Login"));
+  crash->LogException(std::runtime_error("refused"));
+  EXPECT_TRUE(log.Entries().empty()) << "dropped on this platform";
+  // One installed in its place answers until it is taken away again.
+  auto other = std::make_shared<Corvel::Plugins::UnsupportedCrashReportPlugin>();
+  provider->SetCrashReportPlugin(other);
+  EXPECT_EQ(provider->GetCrashReportPlugin(), other);
+  provider->SetCrashReportPlugin(nullptr);
+  EXPECT_EQ(provider->GetCrashReportPlugin(), crash);
+}
+
+// The application's debug settings as the start-up fills them, with a colour or without one.
+class EventColourSettings final : public Corvel::Plugins::IPluginsLogSettings {
+ public:
+  explicit EventColourSettings(std::optional<eng::Color> colour) : colour_(colour) {}
+  std::optional<eng::Color> EventColor() override { return colour_; }
+
+ private:
+  std::optional<eng::Color> colour_;
+};
+
+TEST(PluginsProviderPluginsTest, EventLinesCarryTheSettingsEventColourTagAndAreWrittenPlainWithoutIt) {
+  using Corvel::Plugins::PluginsLogSettings;
+  struct Case {
+    const char* name;
+    std::shared_ptr<Corvel::Plugins::IPluginsLogSettings> settings;
+    std::string appStart, withKey;
+  };
+  const std::vector<Case> cases{
+      {"no settings", nullptr, "### AddEvent:App_Start", "### AddEvent:App_Start:k:"},
+      {"settings without a colour", std::make_shared<EventColourSettings>(std::nullopt), "### AddEvent:App_Start",
+       "### AddEvent:App_Start:k:"},
+      {"the shipped event colour", std::make_shared<EventColourSettings>(eng::Color(1.0f, 0.921568632f, 0.0156862754f, 1.0f)),
+       "<color=#ffeb04>### AddEvent:App_Start</color>", "<color=#ffeb04>### AddEvent:App_Start:k:</color>"},
+      {"another colour, its alpha left out", std::make_shared<EventColourSettings>(eng::Color(0.0f, 0.2f, 1.0f, 0.25f)),
+       "<color=#0033ff>### AddEvent:App_Start</color>", "<color=#0033ff>### AddEvent:App_Start:k:</color>"},
+  };
+  auto* provider = PluginsProvider::Instance();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PluginsLogSettings::Set(c.settings);
+    eng::LogCapture log;
+    provider->AddEvent("App_Start", "", "");
+    provider->AddEvent("App_Start", "k", "");
+    ASSERT_EQ(log.Entries().size(), 2u);
+    EXPECT_EQ(log.Entries()[0].message, c.appStart);
+    EXPECT_EQ(log.Entries()[1].message, c.withKey);
+  }
+  PluginsLogSettings::Set(nullptr);
 }
 
 TEST(PluginsProviderPluginsTest, AnInviteRequestKeepsTheCallersSchemeAndAlwaysForcesTheDeepLink) {

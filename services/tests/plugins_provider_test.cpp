@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "services/plugins/firebase_plugins.h"
 #include "net/wrapper/tests/wrapper_fixture.h"
 
 namespace {
@@ -32,6 +33,12 @@ bool AnyEntryContains(const eng::LogCapture& log, const std::string& text) {
     if (entry.message.find(text) != std::string::npos) return true;
   }
   return false;
+}
+
+// Installs a push-message plug-in over the stand-in in place of the shipped one.
+void InstallNotification(const std::shared_ptr<eng::sdk::NotificationSdk>& service) {
+  P::PluginsProvider::Instance()->SetPlugin<::Plugins::FirebaseMessagingPlugin>(
+      std::make_shared<P::ScriptedNotificationPlugin>(service));
 }
 
 class PluginsProviderTest : public WrapperFixture {
@@ -128,7 +135,7 @@ TEST_F(PluginsProviderTest, CreatePushTokenAsksThePluginOnlyWhenNoTokenIsHeld) {
     auto notification = std::make_shared<eng::sdk::NotificationSdk>();
     notification->SetToken(c.heldToken);
     if (c.scripted) notification->ScriptCommand("GetTokenAsync", c.script);
-    P::PluginsProvider::Instance()->SetNotificationPlugin(notification);
+    InstallNotification(notification);
     auto step = port->CreatePushToken();
     ASSERT_TRUE(driver.TickUntilWithin([&] { return step.IsCompleted(); }, 5.0));
     if (c.failure) {
@@ -151,7 +158,8 @@ TEST_F(PluginsProviderTest, APushTokenRequestOutlivesItsProvider) {
   auto notification = std::make_shared<eng::sdk::NotificationSdk>();
   notification->ScriptCommand("GetTokenAsync", {"tok-9", 1.0, ""});
   std::weak_ptr<eng::sdk::NotificationSdk> weak = notification;
-  provider->SetNotificationPlugin(std::move(notification));
+  InstallNotification(notification);
+  notification.reset();
   std::optional<eng::task::Task<void>> step = provider->CreatePushToken();
   driver.TickFor(0.3);
   // The provider goes while the command waits; the request holds the plug-in, not the provider.
@@ -214,7 +222,7 @@ TEST_F(PluginsProviderTest, AttributionAnswersComeFromThePluginAndAnOrganicInsta
 TEST_F(PluginsProviderTest, ASignInAsksForThePushTokenBeforeItIsSent) {
   auto notification = std::make_shared<eng::sdk::NotificationSdk>();
   notification->ScriptCommand("GetTokenAsync", {"tok-9", 0.5, ""});
-  P::PluginsProvider::Instance()->SetNotificationPlugin(notification);
+  InstallNotification(notification);
   server.Handle("/IAccountService/Signin", [&](const testing_support::RpcRequest&) {
     // The command has completed by the time the call arrives.
     EXPECT_EQ(notification->Commands(), std::vector<std::string>{"GetTokenAsync"});

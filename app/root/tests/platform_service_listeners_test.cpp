@@ -1,7 +1,8 @@
 // The platform services hear the application's pauses and its quit through the
 // application-event hub once the composition root has registered them: a notification queued
 // in the foreground reaches the notification service at the pause, and the quit sends the
-// analytics leave report.
+// analytics leave report. The hosts install the advertising network's plug-in behind the
+// advertisement manager and give the plug-in provider's event lines the settings' colour.
 #include "app/root/platform_service_hosts.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,12 @@
 #include "engine/platform/run_config.h"
 #include "engine/runtime/date_time.h"
 #include "engine/runtime/static_reset.h"
+#include "engine/core/log.h"
+#include "engine/sdk/ad_mediation_sdk.h"
 #include "engine/sdk/local_notification_sdk.h"
+#include "services/manager_advertisement.h"
+#include "services/plugins/plugins_log_settings.h"
+#include "services/plugins_provider.h"
 #include "services/manager_analytics.h"
 #include "services/manager_local_notification.h"
 #include "testing/frame_driver.h"
@@ -75,6 +81,52 @@ TEST_F(PlatformServiceListenersTest, WithoutTheRegistrationAPauseLeavesTheQueueW
   Manager_Local_Notification::Instance().SendNotification(3, "come back", "b", 600.0, false);
   eng::Engine::SendApplicationPause(true);
   EXPECT_TRUE(Service::SentNotifications().empty());
+}
+
+TEST_F(PlatformServiceListenersTest, TheHostsInstallTheAdNetworksPluginWhoseStartShowsTheBanner) {
+  using Corvel::Plugins::Manager_Advertisement;
+  using Sdk = eng::sdk::AdMediationSdk;
+  Corvel::App::RegisterPlatformServiceHosts();
+  Manager_Advertisement& ads = Manager_Advertisement::instance();
+  ASSERT_TRUE(ads.HasPlugin());
+  EXPECT_EQ(ads.CurrentProvider(), Corvel::Plugins::AdvertisementType::AppLovin);
+  // Before the network's SDK has reported, an advert answers no at once.
+  auto early = ads.ShowInterstitialAsync(Corvel::Plugins::InterstitialAdPlacement::game_end);
+  driver_->Tick(1);
+  ASSERT_TRUE(early.IsCompleted());
+  EXPECT_FALSE(early.GetResult());
+  auto start = ads.InitializeAsync();
+  driver_->Tick(1);
+  ASSERT_TRUE(start.IsCompleted());
+  EXPECT_TRUE(start.GetResult());
+  EXPECT_EQ(Sdk::CountCalls("InitializeSdk"), 1);
+  Sdk::ReportSdkInitialized(true);
+  EXPECT_TRUE(ads.IsInitialized());
+  EXPECT_EQ(Sdk::CountCalls("CreateBanner:9f3e7d1c5b2a0864:BottomCenter"), 1);
+  EXPECT_EQ(Sdk::CountCalls("ShowBanner:9f3e7d1c5b2a0864"), 1);
+  EXPECT_EQ(Sdk::CountCalls("LoadRewardedAd:5d2b1f0c7e3a9a41"), 1);
+}
+
+TEST_F(PlatformServiceListenersTest, APluginInstalledBeforeTheHostsIsKept) {
+  using Corvel::Plugins::Manager_Advertisement;
+  auto scripted = std::make_shared<Corvel::Plugins::ScriptedAdvertisementPlugin>();
+  Manager_Advertisement::instance().SetPlugin(scripted);
+  Corvel::App::RegisterPlatformServiceHosts();
+  auto start = Manager_Advertisement::instance().InitializeAsync();
+  driver_->Tick(1);
+  ASSERT_TRUE(start.IsCompleted());
+  EXPECT_TRUE(start.GetResult());
+  EXPECT_EQ(scripted->initializeCount, 1);
+  EXPECT_EQ(eng::sdk::AdMediationSdk::CountCalls("InitializeSdk"), 0);
+}
+
+TEST_F(PlatformServiceListenersTest, TheProvidersEventLinesCarryTheSettingsEventColour) {
+  Corvel::App::RegisterPlatformServiceHosts();
+  eng::LogCapture log;
+  Corvel::Plugins::PluginsProvider::Instance()->AddEvent("App_Start", "", "");
+  ASSERT_EQ(log.Entries().size(), 1u);
+  // No settings asset in this run: the shipped colour.
+  EXPECT_EQ(log.Entries()[0].message, "<color=#ffeb04>### AddEvent:App_Start</color>");
 }
 
 }  // namespace platform_service_listeners_test

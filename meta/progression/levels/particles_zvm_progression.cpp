@@ -147,10 +147,14 @@ void Particles_ZVM_Progression::ParticleUpdate(KVX::KVXTimeVals timeVals, KVX::A
 
   timeUntilNextSpawn -= dt;
   runningTime += dt;
-  while (timeUntilNextSpawn < 0.0f && numParticlesRemaining_ > 0 && particlePool) {
+  // Once the run's time is over every particle is due (the last one leaves at the end of the
+  // spawn time): it still leaves and lands in this frame before the run ends, so that a run whose
+  // last departure falls on its end time still reaches the bar.
+  const bool timeIsUp = runningTime >= totalDuration();
+  while ((timeUntilNextSpawn < 0.0f || timeIsUp) && numParticlesRemaining_ > 0 && particlePool) {
     std::shared_ptr<Particle> particle = particlePool->Fetch();
     // The time it should already have flown.
-    particle->ageSeconds = -timeUntilNextSpawn;
+    particle->ageSeconds = std::max(-timeUntilNextSpawn, 0.0f);
     activeParticles.push_back(std::move(particle));
     timeUntilNextSpawn += timeForEachParticleSpawn;
     --numParticlesRemaining_;
@@ -161,7 +165,7 @@ void Particles_ZVM_Progression::ParticleUpdate(KVX::KVXTimeVals timeVals, KVX::A
     particle->ageSeconds += dt;
     const float fraction = particleLifetime > 0.0f ? particle->ageSeconds / particleLifetime : 1.0f;
     const float u = particlePositionCurve.Evaluate(fraction);
-    if (u < 1.0f) {
+    if (u < 1.0f && !timeIsUp) {
       if (particle->transform && particle->positionCurve) {
         const eng::Vector3 point = particle->positionCurve->GetPointAlongCurve(u);
         eng::Transform* parent = particle->transform->Parent();
@@ -176,7 +180,7 @@ void Particles_ZVM_Progression::ParticleUpdate(KVX::KVXTimeVals timeVals, KVX::A
     activeParticles.erase(std::remove(activeParticles.begin(), activeParticles.end(), particle), activeParticles.end());
     if (!Land(particle, audioHookLoop, audioHookCap, sounds.shouldProgressionBarXpAddedLoop)) return;
   }
-  if ((activeParticles.empty() && numParticlesRemaining_ == 0) || runningTime >= totalDuration()) Shutdown(false);
+  if ((activeParticles.empty() && numParticlesRemaining_ == 0) || timeIsUp) Shutdown(false);
 }
 
 void Particles_ZVM_Progression::Shutdown(bool cancelledEarly) {

@@ -150,6 +150,41 @@ TEST_F(ParticlesTest, ALongFrameEmitsEveryDueParticleEachAgedByItsLateness) {
   for (const auto& particle : flying) EXPECT_TRUE(particle->transform->GetSceneObject()->ActiveSelf());
 }
 
+// Frames that fall exactly on the departures: the last particle leaves on the run's end time.
+TEST_F(ParticlesTest, ARunWhoseLastDepartureFallsOnItsEndTimeStillLandsEveryParticle) {
+  struct Case {
+    const char* name;
+    uint32_t xp;
+    float lifetime;
+    int particles;
+  };
+  const std::vector<Case> cases{
+      {"one particle landing as it leaves", 10, 0.0f, 1},
+      {"three particles landing as they leave", 30, 0.0f, 3},
+      {"three particles with a quarter-second flight", 30, 0.25f, 3},
+  };
+  const KVXAudioHookPtr cap = barAudio.sounds.progressionBarXpAddDone;
+  particles->animationSpawnDuration = 0.5f;
+  particles->travelPerpindicularOffset = 0.0f;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    particles->particleLifetime = c.lifetime;
+    const int soundsBefore = Requests(cap);
+    int firstHits = 0;
+    int done = 0;
+    Start(c.xp, [&firstHits] { ++firstHits; }, [&done, &firstHits] {
+      ++done;
+      EXPECT_EQ(firstHits, 1) << "the bar heard its first arrival before the run ended";
+    });
+    for (int frame = 0; frame < 8 && particles->isAlive(); ++frame) Update(0.25f);
+    EXPECT_FALSE(particles->isAlive());
+    EXPECT_EQ(firstHits, 1);
+    EXPECT_EQ(done, 1);
+    // Up to seven particles each play their arrival sound.
+    EXPECT_EQ(Requests(cap) - soundsBefore, c.particles);
+  }
+}
+
 TEST_F(ParticlesTest, FourteenArrivalsWithoutLoopingPlaySevenSoundsOnTheOddOnes) {
   int firstHits = 0;
   int done = 0;

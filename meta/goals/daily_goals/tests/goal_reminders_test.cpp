@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/asset_registry.h"
+#include "engine/graphics/texture2d.h"
+#include "engine/ui/image.h"
 #include "framework/core/storage/kvx_dictionary_storage.h"
 #include "framework/services/localization/loc_string.h"
 #include "meta/goals/daily_goals/prompt_zvm_daily_goals_notification.h"
@@ -91,6 +94,8 @@ TEST_F(GoalRemindersTest, GrantedPermissionTurnsRemindersOnAndSchedulesThem) {
 }
 
 TEST_F(GoalRemindersTest, RefusedPermissionLeavesRemindersOffAndItsPromptOpensTheSettingsPage) {
+  auto warningImage = std::make_shared<eng::Texture2D>(3, 3);
+  eng::AssetRegistry::RegisterBuiltIn("MessageBox_Images/Warning_img_messagebox", warningImage);
   goals->DoFirstUpdate();
   service->permissionAnswer = false;
   std::vector<bool> heard;
@@ -99,6 +104,7 @@ TEST_F(GoalRemindersTest, RefusedPermissionLeavesRemindersOffAndItsPromptOpensTh
   Elements_ZVM_Message_Box* box = Box();
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->titleText->Text(), Text("ZVM_ALLOW_NOTIFICATIONS_TITLE"));
+  EXPECT_EQ(box->mainImage->GetTexture(), warningImage);
   EXPECT_EQ(box->mainText->Text(), Text("ZVM_ALLOW_NOTIFICATIONS_MESSAGE"));
   EXPECT_EQ(box->button1->label->Text(), Text("ZVM_NO_THANKS"));
   EXPECT_EQ(box->button2->label->Text(), Text("ZVM_YES"));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <set>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/platform/stored_settings.h"
 #include "engine/runtime/time_span.h"
 #include "engine/runtime/time_zone_provider.h"
 #include "meta/goals/daily_goals/tests/goals_manager_fixture.h"
@@ -249,6 +251,39 @@ TEST_F(GoalsManagerTest, ARestartResumesTheDaysGoalsTheirStateAndTheCounters) {
   EXPECT_EQ(goals->skippedGoals[0], ids[1]);
   goals->DoFirstUpdate();
   EXPECT_EQ(CurrentIds(), afterSkip) << "the same day deals nothing new";
+}
+
+TEST_F(GoalsManagerTest, ASaveCutOffMidwayLeavesThePreviousSaveLoadable) {
+  goals->DoFirstUpdate();
+  Slot(0)->SetCurrentGoalState(State::AwardedAndSeen);
+  const auto first = CurrentIds();
+  SaveAndRestart();
+  ASSERT_EQ(CurrentIds(), first);
+  const std::string firstFile = eng::StoredSettings::Shared().GetString("KVX_LastSaveFile");
+  goals->hasEverSkippedGoal = true;
+  goals->SkipGoalAtIndex(1);
+  ASSERT_NE(CurrentIds(), first);
+  TestGoals* old = goals;
+  app->save = [old](KVX::KVXIStorageWriter* writer) { old->SaveMyData(writer); };
+  app->SaveApplicationState(true, true, true);
+  app->save = nullptr;
+  const std::string secondFile = eng::StoredSettings::Shared().GetString("KVX_LastSaveFile");
+  ASSERT_NE(secondFile, firstFile) << "the saves alternate between two files";
+  // The newer save ends halfway through, as when the device died while writing it.
+  const auto size = std::filesystem::file_size(secondFile);
+  ASSERT_GT(size, 2u);
+  std::filesystem::resize_file(secondFile, size / 2);
+  eng::DestroyImmediate(old->GetSceneObject());
+  goals = MakeManager();
+  TestGoals* fresh = goals;
+  app->load = [fresh](KVX::KVXIStorageReader* reader) { fresh->LoadMyData(reader); };
+  app->LoadApplicationState();
+  app->load = nullptr;
+  EXPECT_EQ(CurrentIds(), first) << "the previous save's goals";
+  EXPECT_EQ(Slot(0)->currentGoalState(), State::AwardedAndSeen);
+  EXPECT_FALSE(goals->hasEverSkippedGoal);
+  goals->DoFirstUpdate();
+  EXPECT_EQ(CurrentIds(), first) << "and the same day deals nothing new";
 }
 
 TEST_F(GoalsManagerTest, AGoalAwardedAtExitIsSeenAfterTheNextFirstUpdate) {

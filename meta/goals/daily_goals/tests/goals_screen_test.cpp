@@ -9,7 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/graphics/material.h"
+#include "engine/assets/asset_registry.h"
+#include "engine/graphics/texture2d.h"
+#include "engine/ui/image.h"
+#include "framework/services/audio/kvx_audio_manager.h"
 #include "framework/services/localization/localize_text.h"
 #include "framework/ui/widgets/kvx_horizontal_fill.h"
 #include "meta/progression/levels/controller_zvm_progression.h"
@@ -18,7 +23,6 @@
 #include "engine/core/scene_object.h"
 #include "engine/text/label.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
@@ -81,6 +85,39 @@ void Cell(Layout* layout, eng::SceneObject* parent) {
   layout->goalCompleteParents.emplace_back(done);
   layout->goalCompleteCheckmarks.emplace_back(Part<eng::Image>("CellCheck", done->GetSceneObject())->GetSceneObject()->GetComponent<eng::LayoutRect>());
 }
+
+// The goals feature's sounds on a real audio manager; each clip lasts long enough that every
+// request made during a test is still held by the manager when the test counts it.
+struct GoalSounds {
+  GoalSounds() {
+    manager = eng::SceneObject::Create("Audio")->AddComponent<KVX::Audio::KVXAudioManager>();
+    alive = eng::ObjPtr<KVX::Audio::KVXAudioManager>(manager);
+    hooks = std::make_shared<ZVM::Goals::Hooks_ZVM_Goal_Audio>();
+    hooks->goalFlip = Hook("flip");
+    hooks->premiumGoalFlip = Hook("premiumFlip");
+    for (int i = 0; i < 4; ++i) hooks->goalAwarded.push_back(Hook("awarded" + std::to_string(i)));
+    hooks->goalBonus = Hook("bonus");
+  }
+  ~GoalSounds() {
+    if (alive) eng::DestroyImmediate(alive->GetSceneObject());
+  }
+  GoalSounds(const GoalSounds&) = delete;
+  GoalSounds& operator=(const GoalSounds&) = delete;
+  static ZVM::Shell::Hook_ZVM_Audio_Ptr Hook(const std::string& name) {
+    return std::make_shared<KVX::Audio::KVXAudioHook>(std::make_shared<eng::AudioClip>(name, 600000, 1, 1000), false);
+  }
+  // The requests of the hook, playing or waiting to.
+  int Played(const ZVM::Shell::Hook_ZVM_Audio_Ptr& hook) const {
+    int count = 0;
+    for (const auto* list : {&manager->activeRequests(), &manager->requestsToAdd()}) {
+      for (const auto& request : *list) count += request->requestedHook == hook ? 1 : 0;
+    }
+    return count;
+  }
+  KVX::Audio::KVXAudioManager* manager = nullptr;
+  eng::ObjPtr<KVX::Audio::KVXAudioManager> alive;
+  std::shared_ptr<ZVM::Goals::Hooks_ZVM_Goal_Audio> hooks;
+};
 
 class GoalsScreenTest : public GoalsRun {
  public:
@@ -235,6 +272,10 @@ TEST_F(GoalsScreenTest, TheCountdownShowsTheTimeToMidnightAndChangesOnlyWithTheS
 }
 
 TEST_F(GoalsScreenTest, TheFirstSkipEverAsksAndALaterSkipOfAGoalWithProgressAsksAgain) {
+  auto skipImage = std::make_shared<eng::Texture2D>(2, 2);
+  auto warningImage = std::make_shared<eng::Texture2D>(3, 3);
+  eng::AssetRegistry::RegisterBuiltIn("MessageBox_Images/Skip_img_messagebox", skipImage);
+  eng::AssetRegistry::RegisterBuiltIn("MessageBox_Images/Warning_img_messagebox", warningImage);
   goals->OnGoalsTutorialWasShown();
   Controller_ZVM_Goals* screen = Open();
   Run(screen, 1.0f);
@@ -243,6 +284,7 @@ TEST_F(GoalsScreenTest, TheFirstSkipEverAsksAndALaterSkipOfAGoalWithProgressAsks
   auto* box = Box();
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->titleText->Text(), Text("ZVM_GOAL_SKIP_TITLE"));
+  EXPECT_EQ(box->mainImage->GetTexture(), skipImage);
   EXPECT_EQ(box->button2->label->Text(), Text("ZVM_YES"));
   box->OnButton2Clicked();
   Settle();
@@ -259,6 +301,7 @@ TEST_F(GoalsScreenTest, TheFirstSkipEverAsksAndALaterSkipOfAGoalWithProgressAsks
   box = Box();
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->titleText->Text(), Text("ZVM_GOAL_SKIP_IN_PROGRESS_TITLE"));
+  EXPECT_EQ(box->mainImage->GetTexture(), warningImage);
   EXPECT_EQ(box->button2->label->Text(), Text("ZVM_GOAL_SKIP_IN_PROGRESS_CONFIRM_BUTTON"));
   const int32_t kept = Slot(2)->goalID();
   box->OnButton1Clicked();
@@ -821,6 +864,58 @@ TEST_F(GoalAwardWithBarTest, ClosingDuringTheFirstFlightSeesThatGoalAndStopsTheB
   EXPECT_EQ(flights.size(), 1u) << "no flight after the screen went";
 }
 
+TEST_F(GoalAwardWithBarTest, ALayoutChangeWhileTheBarSlidesInLetsItArriveThenPausesAndTheAwardGoesOn) {
+  Slot(0)->SetCurrentGoalState(State::Achieved);
+  goals->ProcessCompletedGoals();
+  ASSERT_EQ(goals->goalsProgressionDeltas.size(), 1u);
+  Controller_ZVM_Goals* screen = Open(true);
+  RunWithBar(0.05f);
+  // The bar is still sliding in (0.25 s): the opening step cannot be skipped.
+  ASSERT_TRUE(bar->visible());
+  ASSERT_TRUE(screen->awardSequenceRunning());
+  ASSERT_TRUE(flights.empty());
+  screen->HandleLayoutChanged(scene->ui->currentLayout);
+  EXPECT_TRUE(screen->awardSequenceRunning()) << "the award is not dropped";
+  EXPECT_TRUE(flights.empty()) << "nothing flies before the bar has arrived";
+  RunWithBar(10.0f);
+  ASSERT_EQ(flights.size(), 1u) << "the goal's XP flew once, after the pause";
+  EXPECT_EQ(Slot(0)->currentGoalState(), State::AwardedAndSeen);
+  EXPECT_TRUE(goals->goalsProgressionDeltas.empty());
+  EXPECT_TRUE(Shown(screen)->goalCompleteParents[0]->GetSceneObject()->ActiveSelf()) << "its cell is checked";
+  EXPECT_FALSE(bar->visible()) << "hidden once the award is over";
+  EXPECT_FALSE(screen->awardSequenceRunning());
+  EXPECT_TRUE(Unlocked(screen));
+}
+
+TEST_F(GoalAwardTest, YesterdaysAwardTicksWithItsSlotsSoundThenTheBonusSoundThenTheRowsFlipWithTheirs) {
+  withGlows = true;
+  GoalSounds sounds;
+  goals->_audioHooks = sounds.hooks;
+  progression->levelData = progression_test_support::Levels({0, 100000, 200000});
+  Slot(0)->SetCurrentGoalState(State::AwardedAndSeen);
+  Slot(1)->SetCurrentGoalState(State::AwardedAndSeen);
+  Slot(2)->SetCurrentGoalState(State::Achieved);
+  goals->ProcessCompletedGoals();
+  SetNow(rt::DateTime(2027, 3, 11, 8, 0, 0));
+  goals->RefreshGoalsIfNeeded(false);
+  ASSERT_TRUE(goals->IsAnyOldGoalAwarded());
+  Controller_ZVM_Goals* screen = Open(true);
+  const auto& h = *sounds.hooks;
+  // Frames until the third row's check mark has popped.
+  for (int i = 0; i < 100 && sounds.Played(h.goalAwarded[2]) == 0; ++i) Run(screen, 0.05f);
+  EXPECT_EQ(sounds.Played(h.goalAwarded[2]), 1) << "the awarded slot's own tick";
+  EXPECT_EQ(sounds.Played(h.goalBonus), 0) << "the bonus waits for the award";
+  EXPECT_EQ(sounds.Played(h.goalFlip), 0) << "yesterday's rows are still on show";
+  Run(screen, 8.0f);
+  ASSERT_FALSE(screen->awardSequenceRunning());
+  EXPECT_EQ(sounds.Played(h.goalAwarded[0]), 0) << "goals seen before are not ticked again";
+  EXPECT_EQ(sounds.Played(h.goalAwarded[1]), 0);
+  EXPECT_EQ(sounds.Played(h.goalAwarded[2]), 1);
+  EXPECT_EQ(sounds.Played(h.goalBonus), 1);
+  EXPECT_EQ(sounds.Played(h.goalFlip), 3) << "each row flips to today's goal with its sound";
+  EXPECT_EQ(sounds.Played(h.premiumGoalFlip), 0);
+}
+
 TEST_F(GoalAwardTest, OnlyThePremiumGoalAwardedBringsNoBonus) {
   goals = MakeManager(true);
   goals->DoFirstUpdate();
@@ -931,6 +1026,8 @@ class GoalsTutorialPopupTest : public goals_screen_test::GoalsScreenTest {
 };
 
 TEST_F(GoalsTutorialPopupTest, ShowingRecordsTheTutorialMutesTheSampleAndDismissingStopsTheLoop) {
+  GoalSounds sounds;
+  goals->_audioHooks = sounds.hooks;
   ASSERT_FALSE(goals->hasEverShownGoalsTutorial);
   Controller_ZVM_Goals_Tutorial* popup = OpenTutorial();
   Elements_ZVM_Goals_Tutorial* layout = popup->currentGoalsTutorialElement();
@@ -943,6 +1040,11 @@ TEST_F(GoalsTutorialPopupTest, ShowingRecordsTheTutorialMutesTheSampleAndDismiss
   ASSERT_FLOAT_EQ(layout->goalCompleteParents[0]->Alpha(), 1.0f) << "checked a second into the loop";
   popup->HandleLayoutChanged(scene->ui->currentLayout);
   EXPECT_LT(layout->goalCompleteParents[0]->Alpha(), 1.0f) << "restarted from the beginning";
+  // A whole loop: the tick, the pause, the flip back.
+  Run(nullptr, 3.5f);
+  ASSERT_TRUE(layout->HasTimersRunning());
+  for (const auto& hook : sounds.hooks->goalAwarded) EXPECT_EQ(sounds.Played(hook), 0) << "the sample ticks silently";
+  EXPECT_EQ(sounds.Played(sounds.hooks->goalFlip), 0) << "and flips back silently";
   scene->ui->DismissViewImmediately(popup);
   Settle();
   if (alive) {
