@@ -1,35 +1,86 @@
 #include "meta/leagues/events/manager_zvm_events_hub.h"
 
+#include <algorithm>
+#include <charconv>
 #include <utility>
 #include <vector>
 
+#include "engine/runtime/form_url.h"
+#include "engine/runtime/regex.h"
+#include "engine/runtime/static_reset.h"
+#include "framework/core/app/kvx_app_session_info.h"
+#include "framework/core/base/kvx_date_time.h"
+#include "framework/core/base/kvx_logger.h"
+#include "framework/core/storage/kvx_storage_interfaces.h"
+#include "framework/core/util/kvx_util_encoding.h"
+
 namespace ZVM::Events {
 
+namespace {
+
+std::optional<std::string> g_restore_salt;
+const bool g_hub_registered = rt::StaticReset::Register([] { g_restore_salt.reset(); });
+
+bool IsSaltForm(const std::string& salt) {
+  return salt.size() == 15 &&
+         std::all_of(salt.begin(), salt.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+// -1 for a value that does not fit a 32-bit integer.
+int32_t ParseInt32(const std::string& text) {
+  int32_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return -1;
+  return value;
+}
+
+void SortByDuration(std::vector<ZVMIEventInstancePtr>& runs) {
+  std::stable_sort(runs.begin(), runs.end(),
+                   [](const auto& a, const auto& b) { return a->GetEventDuration() < b->GetEventDuration(); });
+}
+void SortByEndTime(std::vector<ZVMIEventInstancePtr>& runs) {
+  std::stable_sort(runs.begin(), runs.end(),
+                   [](const auto& a, const auto& b) { return a->GetEventEndTime() < b->GetEventEndTime(); });
+}
+
+}  // namespace
+
 bool Manager_ZVM_Events_Hub::IsFeatureAvailable() {
+  (void)g_hub_registered;
   Manager_ZVM_Events_Hub* hub = instance().Get();
   return hub != nullptr && hub->IsFeatureEnabled();
 }
 
-bool Manager_ZVM_Events_Hub::ShouldShowPlayfieldButton() {
-  UI::Controller_ZVM_Events_Playfield_Button* button = eventsPlayfieldButton.Get();
-  if (button == nullptr || button->GetDisplayedEvent() == nullptr) return false;
-  return IsFeatureAvailable();
+const std::optional<std::string>& Manager_ZVM_Events_Hub::restoreMd5Salt() { return g_restore_salt; }
+
+bool Manager_ZVM_Events_Hub::SetRestoreMd5Salt(std::optional<std::string> salt) {
+  if (salt.has_value() && !IsSaltForm(*salt)) {
+    KVX::KVXLogger::LogError("The events restore salt is not 15 lower-case hexadecimal characters; restores stay off.");
+    g_restore_salt.reset();
+    return false;
+  }
+  g_restore_salt = std::move(salt);
+  return true;
 }
 
-void Manager_ZVM_Events_Hub::UpdatePlayfieldButton() {
-  UI::Controller_ZVM_Events_Playfield_Button* button = eventsPlayfieldButton.Get();
-  if (button == nullptr) return;
-  const eng::ObjPtr<UI::Controller_ZVM_Events_Playfield_Button> alive(button);
-  ZVMIEventInstancePtr advertised = GetEventToShowOnPlayfieldButton();
-  if (advertised != nullptr && alive) alive->SetEvent(std::move(advertised));
+template <class Fn>
+bool Manager_ZVM_Events_Hub::ForEachManager(Fn&& fn) {
+  const eng::ObjPtr<eng::Component> self(this);
+  const std::vector<Registered> snapshot = eventManagers_;
+  for (const Registered& entry : snapshot) {
+    if (!entry.Alive()) continue;
+    if (fn(entry.manager)) return true;
+    if (!self) return true;
+  }
+  return false;
 }
 
 bool Manager_ZVM_Events_Hub::RegisterEventManager(ZVMIEventManager* manager) {
   if (manager == nullptr) return false;
   for (const Registered& entry : eventManagers_) {
-    if (entry.manager == manager && (!entry.isComponent || entry.component)) return false;
+    if (entry.manager == manager && entry.Alive()) return false;
   }
-  std::erase_if(eventManagers_, [](const Registered& entry) { return entry.isComponent && !entry.component; });
+  std::erase_if(eventManagers_, [](const Registered& entry) { return !entry.Alive(); });
   Registered entry;
   entry.manager = manager;
   if (auto* component = dynamic_cast<eng::Component*>(manager)) {
@@ -43,24 +94,230 @@ bool Manager_ZVM_Events_Hub::RegisterEventManager(ZVMIEventManager* manager) {
 std::vector<ZVMIEventManager*> Manager_ZVM_Events_Hub::GetEventManagers() {
   std::vector<ZVMIEventManager*> alive;
   for (const Registered& entry : eventManagers_) {
-    if (!entry.isComponent || entry.component) alive.push_back(entry.manager);
+    if (entry.Alive()) alive.push_back(entry.manager);
   }
   return alive;
 }
 
-bool Manager_ZVM_Events_Hub::IsPlayingEvent() {
+std::vector<ZVMIEventInstancePtr> Manager_ZVM_Events_Hub::GetActiveEvents() {
+  std::vector<ZVMIEventInstancePtr> runs;
   for (ZVMIEventManager* manager : GetEventManagers()) {
-    if (manager->IsPlayingEventDeal()) return true;
+    for (ZVMIEventInstancePtr& run : manager->GetActiveEvents()) runs.push_back(std::move(run));
+  }
+  return runs;
+}
+
+std::vector<ZVMIEventInstancePtr> Manager_ZVM_Events_Hub::GetUpcomingEvents() {
+  std::vector<ZVMIEventInstancePtr> runs;
+  for (ZVMIEventManager* manager : GetEventManagers()) {
+    for (ZVMIEventInstancePtr& run : manager->GetUpcomingEvents()) runs.push_back(std::move(run));
+  }
+  return runs;
+}
+
+std::vector<ZVMIEventInstancePtr> Manager_ZVM_Events_Hub::GetExpiredEvents() {
+  std::vector<ZVMIEventInstancePtr> runs;
+  for (ZVMIEventManager* manager : GetEventManagers()) {
+    for (ZVMIEventInstancePtr& run : manager->GetExpiredEvents()) runs.push_back(std::move(run));
+  }
+  return runs;
+}
+
+std::vector<ZVMIEventInstancePtr> Manager_ZVM_Events_Hub::GetSortedListOfEventsForEventsHub() {
+  std::vector<ZVMIEventInstancePtr> runs = GetActiveEvents();
+  std::erase(runs, nullptr);
+  SortByDuration(runs);
+  SortByEndTime(runs);
+  std::stable_sort(runs.begin(), runs.end(),
+                   [](const auto& a, const auto& b) { return !a->IsEventCompleted() && b->IsEventCompleted(); });
+  std::vector<ZVMIEventInstancePtr> upcoming = GetUpcomingEvents();
+  std::erase(upcoming, nullptr);
+  if (!upcoming.empty()) {
+    std::stable_sort(upcoming.begin(), upcoming.end(),
+                     [](const auto& a, const auto& b) { return a->GetEventStartTime() < b->GetEventStartTime(); });
+    runs.push_back(upcoming.front());
+  }
+  return runs;
+}
+
+std::vector<Data_ZVM_Events_Reward_Collection> Manager_ZVM_Events_Hub::GetEventsRewardCollectionData() {
+  std::vector<Data_ZVM_Events_Reward_Collection> data;
+  for (ZVMIEventManager* manager : GetEventManagers()) {
+    for (Data_ZVM_Events_Reward_Collection& record : manager->GetEventsRewardCollectionData()) {
+      data.push_back(std::move(record));
+    }
+  }
+  return data;
+}
+
+bool Manager_ZVM_Events_Hub::ShouldBadgeRewardCollection() {
+  for (const Data_ZVM_Events_Reward_Collection& record : GetEventsRewardCollectionData()) {
+    if (record.rewardsStatus && record.rewardsStatus->IsNewlyEarned()) return true;
   }
   return false;
 }
 
+void Manager_ZVM_Events_Hub::LogRewardEarnedAnalytics() {
+  for (const Data_ZVM_Events_Reward_Collection& record : GetEventsRewardCollectionData()) {
+    if (record.rewardsStatus && record.rewardsStatus->IsRewardEarned()) {
+      (void)record.rewardsStatus->GetCurrentRewardStatusValue();
+    }
+  }
+}
+
+void Manager_ZVM_Events_Hub::ResetBadgeNewlyEarnedIndicators() {
+  for (const Data_ZVM_Events_Reward_Collection& record : GetEventsRewardCollectionData()) {
+    if (record.rewardsStatus) record.rewardsStatus->SetNewlyEarned(false);
+  }
+}
+
+bool Manager_ZVM_Events_Hub::IsPlayingEvent() {
+  return ForEachManager([](ZVMIEventManager* manager) { return manager->IsPlayingEventDeal(); });
+}
+
 bool Manager_ZVM_Events_Hub::IsPlayingEvent(const ZVMIEventInstance* argEvent) {
   if (argEvent == nullptr) return false;
-  for (ZVMIEventManager* manager : GetEventManagers()) {
-    if (manager->IsPlayingEventDeal() && manager->GetEventForCurrentDeal().get() == argEvent) return true;
+  return ForEachManager([argEvent](ZVMIEventManager* manager) {
+    return manager->IsPlayingEventDeal() && manager->GetEventForCurrentDeal().get() == argEvent;
+  });
+}
+
+ZVMIEventInstancePtr Manager_ZVM_Events_Hub::GetEventToShowOnPlayfieldButton() {
+  ZVMIEventInstancePtr answer;
+  ForEachManager([&answer](ZVMIEventManager* manager) {
+    if (!manager->IsPlayingEventDeal()) return false;
+    answer = manager->GetEventForCurrentDeal();
+    return answer != nullptr;
+  });
+  if (answer) return answer;
+  std::vector<ZVMIEventInstancePtr> runs = GetActiveEvents();
+  std::erase(runs, nullptr);
+  SortByDuration(runs);
+  SortByEndTime(runs);
+  for (const ZVMIEventInstancePtr& run : runs) {
+    if (!run->IsEventCompleted()) return run;
+  }
+  return nullptr;
+}
+
+bool Manager_ZVM_Events_Hub::ShouldShowPlayfieldButtonWithCrossPromo(const KVX::KVXLayout& layout) {
+  return layout.orientation == KVX::KVXLayout::LayoutOrientations::Landscape;
+}
+
+bool Manager_ZVM_Events_Hub::ShouldShowPlayfieldButton() {
+  const eng::ObjPtr<eng::Component> self(this);
+  UI::Controller_ZVM_Events_Playfield_Button* button = eventsPlayfieldButton.Get();
+  if (button == nullptr || button->GetDisplayedEvent() == nullptr) return false;
+  const ZVMIEventInstancePtr shown = button->GetDisplayedEvent();
+  if (AreFeaturesSuppressedByDate() && !shown->ShouldShowPlayfieldButtonDuringSuppression()) return false;
+  if (!IsFeatureAvailable()) return false;
+  const std::vector<ZVMIEventInstancePtr> active = GetActiveEvents();
+  if (active.empty()) return false;
+  bool hidden = false;
+  ForEachManager([&hidden](ZVMIEventManager* manager) { return hidden = manager->ShouldHidePlayfieldButton(); });
+  if (!self || hidden) return false;
+  if (IsTutorialDeal() && !shown->ShouldShowPlayfieldButtonDuringFTUE()) return false;
+  if (!IsCrossPromoTrayClosed() && !ShouldShowPlayfieldButtonWithCrossPromo(GetCurrentLayout())) return false;
+  if (IsDoingWinningSequence() && !shown->ShouldShowPlayfieldButtonForWinSequence()) return false;
+  return std::any_of(active.begin(), active.end(),
+                     [](const ZVMIEventInstancePtr& run) { return run != nullptr && !run->IsEventCompleted(); });
+}
+
+void Manager_ZVM_Events_Hub::UpdatePlayfieldButton() {
+  if (eventsPlayfieldButton.Get() == nullptr) return;
+  ZVMIEventInstancePtr advertised = GetEventToShowOnPlayfieldButton();
+  if (advertised != nullptr && eventsPlayfieldButton) eventsPlayfieldButton->SetEvent(std::move(advertised));
+}
+
+bool Manager_ZVM_Events_Hub::AreFeaturesSuppressedByDate() {
+  return useSuppressFeaturesDate && KVX::KVXDateTime::Now() < suppressFeaturesDate;
+}
+
+bool Manager_ZVM_Events_Hub::ShouldSuppressEventPrompts() {
+  return AreFeaturesSuppressedByDate() && !hasEventEverBeenAttempted;
+}
+
+void Manager_ZVM_Events_Hub::RemoveEventSuppression() {
+  const rt::DateTime now = KVX::KVXDateTime::Now();
+  if (suppressFeaturesDate > now) suppressFeaturesDate = now;
+  hasEventEverBeenAttempted = true;
+}
+
+bool Manager_ZVM_Events_Hub::AttemptToShowStartupPrompt() {
+  if (ShouldSuppressEventPrompts()) return false;
+  return AttemptToShowHighestPriorityEventPrompt();
+}
+
+bool Manager_ZVM_Events_Hub::AttemptToShowHighestPriorityEventPrompt() {
+  struct Candidate {
+    Registered entry;
+    ZVMIEventInstancePtr soonest;
+  };
+  std::vector<Candidate> candidates;
+  const eng::ObjPtr<eng::Component> self(this);
+  for (const Registered& entry : std::vector<Registered>(eventManagers_)) {
+    if (!entry.Alive() || !entry.manager->IsEventActive()) continue;
+    std::vector<ZVMIEventInstancePtr> soonest = entry.manager->GetEventsEndingSoonest();
+    candidates.push_back({entry, soonest.empty() ? nullptr : soonest.front()});
+  }
+  std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+    if (!a.soonest || !b.soonest) return a.soonest != nullptr && b.soonest == nullptr;
+    if (a.soonest->GetEventEndTime() != b.soonest->GetEventEndTime()) {
+      return a.soonest->GetEventEndTime() < b.soonest->GetEventEndTime();
+    }
+    return a.soonest->GetEventDuration() < b.soonest->GetEventDuration();
+  });
+  for (const Candidate& candidate : candidates) {
+    if (!candidate.entry.Alive()) continue;
+    if (candidate.entry.manager->AttemptToShowStartupPrompt()) return true;
+    if (!self) return false;
   }
   return false;
+}
+
+void Manager_ZVM_Events_Hub::AttemptRewardCollectionRestoreFromUrl(const std::string& restoreParam,
+                                                                   const std::string& restoreHash) {
+  std::string data = restoreParam;
+  if (data.find('|') == std::string::npos && data.find("%7C") != std::string::npos) data = rt::FormUrl::Unescape(data);
+  // Without a configured salt no check value can be right.
+  if (!g_restore_salt.has_value() || KVX::KVXUtil::CalcMD5(data + *g_restore_salt) != restoreHash) {
+    KVX::KVXLogger::LogErrorFormat(RESTORE_HASH_MISMATCH_ERROR, restoreParam, restoreHash);
+    return;
+  }
+  const eng::ObjPtr<eng::Component> self(this);
+  const rt::Regex pattern(RESTORE_DATA_REGEX_FORMAT);
+  for (const rt::RegexMatch& match : pattern.Matches(data)) {
+    const int32_t value = ParseInt32(match.Group(2).value_or(""));
+    if (value <= 0) continue;
+    AttemptRewardCollectionRestore(match.Group(1).value_or(""), value);
+    if (!self) return;
+  }
+}
+
+void Manager_ZVM_Events_Hub::AttemptRewardCollectionRestore(const std::string& argEventName, int32_t argValue) {
+  ForEachManager([&](ZVMIEventManager* manager) {
+    manager->AttemptRewardCollectionRestore(argEventName, argValue);
+    return false;
+  });
+}
+
+void Manager_ZVM_Events_Hub::SaveMyData(KVX::KVXIStorageWriter* argWriter) {
+  argWriter->SetDateTime(KEY_SUPPRESS_FEATURES_DATE, suppressFeaturesDate);
+  argWriter->SetBool(KEY_USE_SUPPRESS_FEATURES_DATE, useSuppressFeaturesDate);
+  argWriter->SetBool(KEY_HAS_EVENT_EVER_BEEN_ATTEMPTED, hasEventEverBeenAttempted);
+}
+
+void Manager_ZVM_Events_Hub::LoadMyData(KVX::KVXIStorageReader* argReader) {
+  const rt::DateTime defaultDate = KVX::KVXDateTime::Now().AddDays(2);
+  suppressFeaturesDate = argReader->GetDateTime(KEY_SUPPRESS_FEATURES_DATE, defaultDate);
+  bool useByDefault = false;
+  if (KVX::KVXAppSessionInfo::isFreshInstall) {
+    useByDefault = true;
+  } else if (KVX::KVXAppSessionInfo::isExistingUser) {
+    useByDefault = suppressFeaturesDate.Ticks() != defaultDate.Ticks();
+  }
+  useSuppressFeaturesDate = argReader->GetBool(KEY_USE_SUPPRESS_FEATURES_DATE, useByDefault);
+  hasEventEverBeenAttempted = argReader->GetBool(KEY_HAS_EVENT_EVER_BEEN_ATTEMPTED, false);
 }
 
 }  // namespace ZVM::Events
