@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/scene_object.h"
+#include "engine/core/screen_size.h"
 #include "engine/runtime/form_url.h"
 #include "engine/runtime/regex.h"
 #include "engine/runtime/static_reset.h"
@@ -221,6 +223,44 @@ bool Manager_ZVM_Events_Hub::ShouldShowPlayfieldButton() {
   if (IsDoingWinningSequence() && !shown->ShouldShowPlayfieldButtonForWinSequence()) return false;
   return std::any_of(active.begin(), active.end(),
                      [](const ZVMIEventInstancePtr& run) { return run != nullptr && !run->IsEventCompleted(); });
+}
+
+bool Manager_ZVM_Events_Hub::ShouldPlayfieldButtonMatchToolbarHeight(const KVX::KVXLayout& layout) {
+  using Orientations = KVX::KVXLayout::LayoutOrientations;
+  using Devices = KVX::KVXLayout::LayoutDevices;
+  const bool tablet = layout.device == Devices::Tablet;
+  if (layout.orientation == Orientations::Landscape && !tablet) {
+    const float height = static_cast<float>(eng::ScreenSize::Height());
+    const float ratio = height > 0 ? static_cast<float>(eng::ScreenSize::Width()) / height : 0.0f;
+    return ratio < PLAYFIELD_BUTTON_LANDSCAPE_TOOLBAR_OVERLAP_RATIO || layout.IsOrientationMatch(Orientations::Portrait);
+  }
+  return layout.orientation == Orientations::Portrait;
+}
+
+eng::Vector2 Manager_ZVM_Events_Hub::CalculatePlayfieldButtonGroupContainerAnchoredPosition(
+    UI::Elements_ZVM_Events_Playfield_Button* element, bool isToolbarShowing) {
+  if (element == nullptr) return {0, 0};
+  const bool withToolbar = isToolbarShowing && ShouldPlayfieldButtonMatchToolbarHeight(element->layoutType());
+  return {0, element->GetTargetHeightWithToolbar(withToolbar)};
+}
+
+eng::LayoutRect* Manager_ZVM_Events_Hub::GetPlayfieldButtonRectTransform(bool& isVisible) {
+  isVisible = false;
+  UI::Controller_ZVM_Events_Playfield_Button* button = eventsPlayfieldButton.Get();
+  UI::Elements_ZVM_Events_Playfield_Button* element = button != nullptr ? button->currentlyDisplayedElement() : nullptr;
+  if (element == nullptr) return nullptr;
+  eng::LayoutRect* container = element->currentButtonContainer();
+  isVisible = container != nullptr && container->GetSceneObject()->ActiveInHierarchy();
+  return container;
+}
+
+void Manager_ZVM_Events_Hub::ResetPlayfieldButtonVisualState() {
+  UI::Controller_ZVM_Events_Playfield_Button* button = eventsPlayfieldButton.Get();
+  if (button == nullptr) return;
+  for (const auto& element : button->GetInstancedLayouts()) {
+    if (element && element->buttonRoot) element->buttonRoot->SetLocalScale({1, 1, 1});
+  }
+  button->UpdateLayout();
 }
 
 void Manager_ZVM_Events_Hub::UpdatePlayfieldButton() {

@@ -115,6 +115,27 @@ class Manager_ZVM_Events_Hub : public KVX::KVXSingletonManagerBehaviour<Manager_
   // By default only in landscape layouts.
   virtual bool ShouldShowPlayfieldButtonWithCrossPromo(const KVX::KVXLayout& layout);
   virtual bool ShouldAllowPlayfieldButtonOverlap() { return false; }
+  // Landscape on a phone: when the screen is narrower than the overlap ratio or the layout
+  // matches portrait too; otherwise exactly for portrait layouts.
+  virtual bool ShouldPlayfieldButtonMatchToolbarHeight(const KVX::KVXLayout& layout);
+  // (0, the element's target height), with the toolbar only when it shows and the layout
+  // matches the toolbar height.
+  virtual eng::Vector2 CalculatePlayfieldButtonGroupContainerAnchoredPosition(
+      UI::Elements_ZVM_Events_Playfield_Button* element, bool isToolbarShowing);
+  virtual void UpdatePlayfieldButtonLeftContainerAnchoredPosition(UI::Elements_ZVM_Events_Playfield_Button* element) {
+    (void)element;
+  }
+  virtual void UpdatePlayfieldButtonRightContainerAnchoredPosition(UI::Elements_ZVM_Events_Playfield_Button* element) {
+    (void)element;
+  }
+  void RefreshPlayfieldButtonBadge() {
+    if (eventsPlayfieldButton) eventsPlayfieldButton->RefreshBadge();
+  }
+  // The displayed layout's current button container and whether it is active; none without
+  // a button or element.
+  eng::LayoutRect* GetPlayfieldButtonRectTransform(bool& isVisible);
+  // Every layout's button root back to scale 1, then the button's placement.
+  void ResetPlayfieldButtonVisualState();
   // Hands the advertised event to the button; an answer of none keeps the button's event.
   virtual void UpdatePlayfieldButton();
   void OnGameDealt() { UpdatePlayfieldButton(); }
