@@ -203,7 +203,7 @@ ZVMIEventInstancePtr Manager_ZVM_Events_Hub::GetEventToShowOnPlayfieldButton() {
 }
 
 bool Manager_ZVM_Events_Hub::ShouldShowPlayfieldButtonWithCrossPromo(const KVX::KVXLayout& layout) {
-  return layout.orientation == KVX::KVXLayout::LayoutOrientations::Landscape;
+  return layout.IsOrientationMatch(KVX::KVXLayout::LayoutOrientations::Landscape);
 }
 
 bool Manager_ZVM_Events_Hub::ShouldShowPlayfieldButton() {
@@ -229,12 +229,13 @@ bool Manager_ZVM_Events_Hub::ShouldPlayfieldButtonMatchToolbarHeight(const KVX::
   using Orientations = KVX::KVXLayout::LayoutOrientations;
   using Devices = KVX::KVXLayout::LayoutDevices;
   const bool tablet = layout.device == Devices::Tablet;
-  if (layout.orientation == Orientations::Landscape && !tablet) {
+  // Layouts match as the multi-layout views match them: "any" orientation matches both.
+  if (layout.IsOrientationMatch(Orientations::Landscape) && !tablet) {
     const float height = static_cast<float>(eng::ScreenSize::Height());
     const float ratio = height > 0 ? static_cast<float>(eng::ScreenSize::Width()) / height : 0.0f;
     return ratio < PLAYFIELD_BUTTON_LANDSCAPE_TOOLBAR_OVERLAP_RATIO || layout.IsOrientationMatch(Orientations::Portrait);
   }
-  return layout.orientation == Orientations::Portrait;
+  return layout.IsOrientationMatch(Orientations::Portrait);
 }
 
 eng::Vector2 Manager_ZVM_Events_Hub::CalculatePlayfieldButtonGroupContainerAnchoredPosition(
