@@ -15,6 +15,9 @@
 #include "framework/core/base/kvx_logger.h"
 #include "framework/core/storage/kvx_storage_interfaces.h"
 #include "framework/core/util/kvx_util_encoding.h"
+#include "framework/ui/views/kvx_ui_manager.h"
+#include "framework/ui/widgets/kvx_badge.h"
+#include "meta/leagues/events/port_zvm_events_shell.h"
 
 namespace ZVM::Events {
 
@@ -268,6 +271,157 @@ void Manager_ZVM_Events_Hub::UpdatePlayfieldButton() {
   if (eventsPlayfieldButton.Get() == nullptr) return;
   ZVMIEventInstancePtr advertised = GetEventToShowOnPlayfieldButton();
   if (advertised != nullptr && eventsPlayfieldButton) eventsPlayfieldButton->SetEvent(std::move(advertised));
+}
+
+void Manager_ZVM_Events_Hub::HandleEventsHubEventsUpdated() {
+  const eng::ObjPtr<eng::Component> self(this);
+  if (eventsHubController_) ConfigureEventsHubEvents();
+  if (!self) return;
+  UpdatePlayfieldButton();
+}
+
+UI::Controller_ZVM_Events_Hub* Manager_ZVM_Events_Hub::eventsHubController() const {
+  return eventsHubController_.Get();
+}
+
+UI::Controller_ZVM_Events_Hub* Manager_ZVM_Events_Hub::ShowEventsHub(bool showInstantly,
+                                                                    std::function<void()> onClosePressed) {
+  // The latest caller's close callback is the one the close button runs.
+  hubClosePressed_ = std::move(onClosePressed);
+  KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get();
+  if (ui == nullptr) return nullptr;
+  const eng::ObjPtr<eng::Component> self(this);
+  if (!eventsHubController_) {
+    Port_ZVM_Events_Shell* shell = Port_ZVM_Events_Shell::Get();
+    const KVX::KVXStringBackedAsset* path =
+        shell != nullptr ? shell->GetLazyPath(Port_ZVM_Events_Shell::LazyPath::EventsHub) : nullptr;
+    UI::Controller_ZVM_Events_Hub* made = ui->InstantiateMultiLayoutUI<UI::Controller_ZVM_Events_Hub>(path);
+    if (!self || made == nullptr) return nullptr;
+    eventsHubController_ = made;
+    const eng::ObjPtr<Manager_ZVM_Events_Hub> hub(this);
+    made->SetUpEventsHubButtonCallback(
+        [hub] {
+          if (hub) hub->HandleEventsHubCloseButtonPressed();
+        },
+        [hub] {
+          if (hub) hub->HandleRewardsButtonPressed();
+        },
+        [hub](const ZVMIEventInstancePtr& event) {
+          if (hub) hub->HandleEventSelected(event);
+        });
+  }
+  UI::Controller_ZVM_Events_Hub* screen = eventsHubController_.Get();
+  if (ui->IsViewDisplayed(screen)) return screen;
+  ConfigureEventsHubEvents();
+  if (!self || !eventsHubController_) return nullptr;
+  KVX::KVXUIManager::TweenerPtr tweener;
+  if (const KVX::KVXPresentationParams* params = screen->GetPresentationParams()) {
+    tweener = ui->CreateTweener(screen, params->presentParameters(), false, nullptr);
+    if (tweener && showInstantly) tweener->SetDuration(0.0f);
+  }
+  if (Port_ZVM_Events_Shell* shell = Port_ZVM_Events_Shell::Get()) {
+    shell->PlayAudioHook(Port_ZVM_Events_Shell::AudioHook::EventHubOpen);
+  }
+  ui->ShowView(screen, tweener);
+  if (!self || !eventsHubController_) return nullptr;
+  UpdateRewardsCollectionIconBadge();
+  return eventsHubController_.Get();
+}
+
+void Manager_ZVM_Events_Hub::DismissEventsHub(bool playAnimation) {
+  UI::Controller_ZVM_Events_Hub* screen = eventsHubController_.Get();
+  KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get();
+  if (screen == nullptr || ui == nullptr) return;
+  KVX::KVXUIManager::TweenerPtr tweener;
+  if (const KVX::KVXPresentationParams* params = screen->GetPresentationParams()) {
+    tweener = ui->CreateTweener(screen, params->dismissParameters(), false, nullptr);
+    if (tweener && !playAnimation) tweener->SetDuration(0.0f);
+  }
+  ui->DismissView(screen, tweener);
+}
+
+void Manager_ZVM_Events_Hub::ConfigureEventsHubEvents() {
+  if (!eventsHubController_) return;
+  const std::vector<ZVMIEventInstancePtr> events = GetSortedListOfEventsForEventsHub();
+  if (eventsHubController_) eventsHubController_->ConfigureEventInstances(events);
+}
+
+void Manager_ZVM_Events_Hub::ClearAllEventsHubEventCards() {
+  if (eventsHubController_) eventsHubController_->ClearAllEventCards();
+}
+
+void Manager_ZVM_Events_Hub::UpdateRewardsCollectionIconBadge() {
+  UI::Controller_ZVM_Events_Hub* screen = eventsHubController_.Get();
+  if (screen == nullptr) return;
+  const bool badge = ShouldBadgeRewardCollection();
+  Port_ZVM_Events_Shell* shell = Port_ZVM_Events_Shell::Get();
+  const KVX::KVXBadge* badgeTemplate = shell != nullptr ? shell->GetBadgeTemplate() : nullptr;
+  for (const auto& element : screen->GetInstancedLayouts()) {
+    KVX::KVXTMPButton* button = element ? element->GetRewardsButton() : nullptr;
+    if (button == nullptr) continue;
+    if (badge && badgeTemplate != nullptr) {
+      KVX::KVXBadge::Attach(badgeTemplate, button);
+    } else if (!badge) {
+      KVX::KVXBadge::Remove(button);
+    }
+  }
+}
+
+void Manager_ZVM_Events_Hub::HandleEventsHubCloseButtonPressed() {
+  const eng::ObjPtr<eng::Component> self(this);
+  const std::function<void()> callback = hubClosePressed_;
+  DismissEventsHub(true);
+  if (!self) return;
+  Port_ZVM_Events_Shell* shell = Port_ZVM_Events_Shell::Get();
+  if (!IsGameInProgress() && shell != nullptr) {
+    shell->SetHUDVisible(true);
+    if (!shell->IsResultsScreenShown()) shell->ShowPlayMenu();
+  }
+  if (!self) return;
+  if (shell != nullptr) shell->PlayAudioHook(Port_ZVM_Events_Shell::AudioHook::EventHubClosed);
+  if (callback) callback();
+}
+
+void Manager_ZVM_Events_Hub::HandleEventSelected(const ZVMIEventInstancePtr& argEvent) {
+  const eng::ObjPtr<eng::Component> self(this);
+  DismissEventsHub(false);
+  if (!self) return;
+  ForEachManager([&argEvent](ZVMIEventManager* manager) {
+    manager->HandleEventSelected(argEvent);
+    return false;
+  });
+}
+
+void Manager_ZVM_Events_Hub::HandleRewardsButtonPressed() {
+  if (Port_ZVM_Events_Shell* shell = Port_ZVM_Events_Shell::Get()) {
+    shell->PlayAudioHook(Port_ZVM_Events_Shell::AudioHook::EventHubBadgeButton);
+  }
+}
+
+void Manager_ZVM_Events_Hub::HandlePlayfieldButtonPressed() {
+  if (!IsDoingWinningSequence()) ShowEventsHub(false, nullptr);
+}
+
+void Manager_ZVM_Events_Hub::CreateEventsPlayfieldButton() {
+  if (!IsFeatureAvailable() || eventsPlayfieldButton) return;
+  KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get();
+  Port_ZVM_Events_Shell* shell = Port_ZVM_Events_Shell::Get();
+  if (ui == nullptr || shell == nullptr) return;
+  const KVX::KVXStringBackedAsset* path = shell->GetLazyPath(Port_ZVM_Events_Shell::LazyPath::PlayfieldButton);
+  if (path == nullptr) return;
+  const eng::ObjPtr<eng::Component> self(this);
+  UI::Controller_ZVM_Events_Playfield_Button* button =
+      ui->InstantiateMultiLayoutUI<UI::Controller_ZVM_Events_Playfield_Button>(path);
+  if (!self || button == nullptr) return;
+  eventsPlayfieldButton = button;
+  button->GetSceneObject()->GetTransform()->SetSiblingIndex(1);
+  button->SetButtonVisible(ShouldShowPlayfieldButton());
+  if (!self || !eventsPlayfieldButton) return;
+  const eng::ObjPtr<Manager_ZVM_Events_Hub> hub(this);
+  button->SetEventButtonPressedCallback([hub] {
+    if (hub) hub->HandlePlayfieldButtonPressed();
+  });
+  UpdatePlayfieldButton();
 }
 
 bool Manager_ZVM_Events_Hub::AreFeaturesSuppressedByDate() {

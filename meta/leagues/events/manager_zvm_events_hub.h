@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "engine/runtime/date_time.h"
 #include "framework/core/kvx_singleton_behaviour.h"
 #include "framework/ui/views/kvx_layout.h"
+#include "meta/leagues/events/controller_zvm_events_hub.h"
 #include "meta/leagues/events/controller_zvm_events_playfield_button.h"
 #include "meta/leagues/events/zvm_event_contracts.h"
 #include "meta/leagues/events/zvm_i_event_instance.h"
@@ -139,8 +141,9 @@ class Manager_ZVM_Events_Hub : public KVX::KVXSingletonManagerBehaviour<Manager_
   // Hands the advertised event to the button; an answer of none keeps the button's event.
   virtual void UpdatePlayfieldButton();
   void OnGameDealt() { UpdatePlayfieldButton(); }
-  // Event managers call it when runs are queued, start or expire.
-  virtual void HandleEventsHubEventsUpdated() { UpdatePlayfieldButton(); }
+  // Event managers call it when runs are queued, start or expire: the open hub's list again,
+  // then the button.
+  virtual void HandleEventsHubEventsUpdated();
   // The countdown text of an event (empty here; the game's subclass answers).
   virtual std::string GetTimeLeftString(const ZVMIEventInstancePtr& argEvent, bool argAddLabel,
                                         bool argEventButtonTimer) {
@@ -149,6 +152,20 @@ class Manager_ZVM_Events_Hub : public KVX::KVXSingletonManagerBehaviour<Manager_
     (void)argEventButtonTimer;
     return {};
   }
+
+  // The hub screen. Made from the shell's template on first show and kept; its close button
+  // runs the close callback of the latest ShowEventsHub.
+  virtual UI::Controller_ZVM_Events_Hub* ShowEventsHub(bool showInstantly, std::function<void()> onClosePressed);
+  void DismissEventsHub(bool playAnimation);
+  void ConfigureEventsHubEvents();
+  void ClearAllEventsHubEventCards();
+  // The badge of each layout's rewards button, as ShouldBadgeRewardCollection answers.
+  void UpdateRewardsCollectionIconBadge();
+  // Unless the winning sequence runs, the hub opens.
+  virtual void HandlePlayfieldButtonPressed();
+  // The button from the shell's template, when the feature is available.
+  virtual void CreateEventsPlayfieldButton();
+  UI::Controller_ZVM_Events_Hub* eventsHubController() const;
 
   // Prompts and the hold-back for new players.
   bool AreFeaturesSuppressedByDate();
@@ -167,7 +184,7 @@ class Manager_ZVM_Events_Hub : public KVX::KVXSingletonManagerBehaviour<Manager_
   virtual void AttemptRewardCollectionRestore(const std::string& argEventName, int32_t argValue);
 
   void DoUpdate(KVX::KVXTimeVals) override {}
-  void DoFirstUpdate() override {}
+  void DoFirstUpdate() override { CreateEventsPlayfieldButton(); }
   void SaveMyData(KVX::KVXIStorageWriter* argWriter) override;
   void LoadMyData(KVX::KVXIStorageReader* argReader) override;
 
@@ -177,6 +194,14 @@ class Manager_ZVM_Events_Hub : public KVX::KVXSingletonManagerBehaviour<Manager_
 
   // The playfield button, or none.
   eng::ObjPtr<UI::Controller_ZVM_Events_Playfield_Button> eventsPlayfieldButton;
+
+ protected:
+  // Dismisses the hub; out of a game the HUD and (without results) the play menu return.
+  virtual void HandleEventsHubCloseButtonPressed();
+  // The hub goes at once, then every manager hears of the event.
+  virtual void HandleEventSelected(const ZVMIEventInstancePtr& argEvent);
+  // The rewards button of the hub (the reward collection screen is the shell's to show).
+  virtual void HandleRewardsButtonPressed();
 
  private:
   struct Registered {
@@ -192,6 +217,8 @@ class Manager_ZVM_Events_Hub : public KVX::KVXSingletonManagerBehaviour<Manager_
   bool ForEachManager(Fn&& fn);
 
   std::vector<Registered> eventManagers_;
+  eng::ObjPtr<UI::Controller_ZVM_Events_Hub> eventsHubController_;
+  std::function<void()> hubClosePressed_;
 };
 
 }  // namespace ZVM::Events

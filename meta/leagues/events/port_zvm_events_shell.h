@@ -6,6 +6,7 @@
 #pragma once
 
 #include "engine/core/transform.h"
+#include "framework/core/base/kvx_string_backed_asset.h"
 #include "engine/runtime/delegate.h"
 #include "framework/ui/views/kvx_layout.h"
 #include "framework/ui/widgets/kvx_badge.h"
@@ -27,6 +28,19 @@ class Port_ZVM_Events_Shell {
   virtual eng::Transform* GetUIBackgroundCanvas() = 0;
   virtual void AddCrossPromoTrayToggledListener(const TrayToggled& listener) = 0;
   virtual void RemoveCrossPromoTrayToggledListener(const TrayToggled& listener) = 0;
+
+  // The shell's lazy-loading templates of the events screens; none: the screen is not made.
+  enum class LazyPath { EventsHub, PlayfieldButton, EventPrompt, RewardCollection };
+  virtual const KVX::KVXStringBackedAsset* GetLazyPath(LazyPath which) {
+    (void)which;
+    return nullptr;
+  }
+  // The meta-game's audio hooks of the events hub.
+  enum class AudioHook { EventHubOpen, EventHubClosed, EventHubBadgeButton };
+  virtual void PlayAudioHook(AudioHook which) { (void)which; }
+  virtual void SetHUDVisible(bool visible) { (void)visible; }
+  virtual void ShowPlayMenu() {}
+  virtual bool IsResultsScreenShown() { return false; }
 
   static void Install(Port_ZVM_Events_Shell* port);
   // Only the installed port uninstalls itself.
