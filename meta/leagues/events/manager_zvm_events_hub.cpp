@@ -174,6 +174,7 @@ void Manager_ZVM_Events_Hub::ResetBadgeNewlyEarnedIndicators() {
   for (const Data_ZVM_Events_Reward_Collection& record : GetEventsRewardCollectionData()) {
     if (record.rewardsStatus) record.rewardsStatus->SetNewlyEarned(false);
   }
+  UpdateRewardsCollectionIconBadge();
 }
 
 bool Manager_ZVM_Events_Hub::IsPlayingEvent() {
@@ -392,7 +393,42 @@ void Manager_ZVM_Events_Hub::HandleEventSelected(const ZVMIEventInstancePtr& arg
   });
 }
 
+UI::Controller_ZVM_Events_Reward_Collection* Manager_ZVM_Events_Hub::ShowEventsRewardCollection(
+    rt::DateTime argYearToShow) {
+  KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get();
+  if (ui == nullptr) return nullptr;
+  const eng::ObjPtr<eng::Component> self(this);
+  const std::vector<Data_ZVM_Events_Reward_Collection> data = GetEventsRewardCollectionData();
+  if (!eventsRewardCollectionController_) {
+    Port_ZVM_Events_Shell* shell = Port_ZVM_Events_Shell::Get();
+    const KVX::KVXStringBackedAsset* path =
+        shell != nullptr ? shell->GetLazyPath(Port_ZVM_Events_Shell::LazyPath::RewardCollection) : nullptr;
+    UI::Controller_ZVM_Events_Reward_Collection* made =
+        ui->InstantiateMultiLayoutUI<UI::Controller_ZVM_Events_Reward_Collection>(path);
+    if (!self || made == nullptr) return nullptr;
+    eventsRewardCollectionController_ = made;
+    made->Init();
+  }
+  UI::Controller_ZVM_Events_Reward_Collection* screen = eventsRewardCollectionController_.Get();
+  screen->SetRewardCollectionData(eventsRewardCollectionPrefabs, data);
+  screen->SetRewardsPageYearToShow(argYearToShow.Ticks() == 0 ? KVX::KVXDateTime::Now() : argYearToShow);
+  ui->ShowView(screen, nullptr);
+  if (!self || !eventsRewardCollectionController_) return nullptr;
+  UpdateRewardsCollectionIconBadge();
+  return eventsRewardCollectionController_.Get();
+}
+
+void Manager_ZVM_Events_Hub::DismissEventsRewardCollection() {
+  UI::Controller_ZVM_Events_Reward_Collection* screen = eventsRewardCollectionController_.Get();
+  KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get();
+  if (screen == nullptr || ui == nullptr) return;
+  ui->DismissView(screen);
+}
+
 void Manager_ZVM_Events_Hub::HandleRewardsButtonPressed() {
+  const eng::ObjPtr<eng::Component> self(this);
+  ShowEventsRewardCollection(rt::DateTime());
+  if (!self) return;
   if (Port_ZVM_Events_Shell* shell = Port_ZVM_Events_Shell::Get()) {
     shell->PlayAudioHook(Port_ZVM_Events_Shell::AudioHook::EventHubBadgeButton);
   }

@@ -26,6 +26,7 @@
 #include "framework/ui/views/kvx_layout.h"
 #include "meta/leagues/events/controller_zvm_events_hub.h"
 #include "meta/leagues/events/controller_zvm_events_playfield_button.h"
+#include "meta/leagues/events/controller_zvm_events_reward_collection.h"
 #include "meta/leagues/events/zvm_event_contracts.h"
 #include "meta/leagues/events/zvm_i_event_instance.h"
 
@@ -166,6 +167,15 @@ class Manager_ZVM_Events_Hub : public KVX::KVXSingletonManagerBehaviour<Manager_
   // The button from the shell's template, when the feature is available.
   virtual void CreateEventsPlayfieldButton();
   UI::Controller_ZVM_Events_Hub* eventsHubController() const;
+  // The reward collection: made from the shell's template on first show and kept; given the
+  // records and the page of argYearToShow (the current year for the default date).
+  virtual UI::Controller_ZVM_Events_Reward_Collection* ShowEventsRewardCollection(rt::DateTime argYearToShow);
+  void DismissEventsRewardCollection();
+  UI::Controller_ZVM_Events_Reward_Collection* eventsRewardCollectionController() const {
+    return eventsRewardCollectionController_.Get();
+  }
+  // The reward view templates, set in the editor.
+  std::shared_ptr<UI::SO_ZVM_Events_Reward_Collection_Prefabs> eventsRewardCollectionPrefabs;
 
   // Prompts and the hold-back for new players.
   bool AreFeaturesSuppressedByDate();
@@ -200,7 +210,7 @@ class Manager_ZVM_Events_Hub : public KVX::KVXSingletonManagerBehaviour<Manager_
   virtual void HandleEventsHubCloseButtonPressed();
   // The hub goes at once, then every manager hears of the event.
   virtual void HandleEventSelected(const ZVMIEventInstancePtr& argEvent);
-  // The rewards button of the hub (the reward collection screen is the shell's to show).
+  // The rewards button of the hub: the reward collection, then its sound.
   virtual void HandleRewardsButtonPressed();
 
  private:
@@ -218,6 +228,7 @@ class Manager_ZVM_Events_Hub : public KVX::KVXSingletonManagerBehaviour<Manager_
 
   std::vector<Registered> eventManagers_;
   eng::ObjPtr<UI::Controller_ZVM_Events_Hub> eventsHubController_;
+  eng::ObjPtr<UI::Controller_ZVM_Events_Reward_Collection> eventsRewardCollectionController_;
   std::function<void()> hubClosePressed_;
 };
 

@@ -36,7 +36,14 @@ class Port_ZVM_Events_Shell {
     return nullptr;
   }
   // The meta-game's audio hooks of the events hub.
-  enum class AudioHook { EventHubOpen, EventHubClosed, EventHubBadgeButton };
+  enum class AudioHook {
+    EventHubOpen,
+    EventHubClosed,
+    EventHubBadgeButton,
+    EventHubBadgeScreenArrowLeft,
+    EventHubBadgeScreenArrowRight,
+    EventHubBadgeScreenBackButton,
+  };
   virtual void PlayAudioHook(AudioHook which) { (void)which; }
   virtual void SetHUDVisible(bool visible) { (void)visible; }
   virtual void ShowPlayMenu() {}
