@@ -418,6 +418,31 @@ UI::Controller_ZVM_Events_Reward_Collection* Manager_ZVM_Events_Hub::ShowEventsR
   return eventsRewardCollectionController_.Get();
 }
 
+UI::Controller_ZVM_Events_Prompt* Manager_ZVM_Events_Hub::ShowEventsPrompt(
+    const std::string& titleText, const std::string& mainText, const std::string& button1Text,
+    const std::string& button2Text, std::shared_ptr<eng::Sprite> image, bool showTimer, bool setYearText,
+    ZVMIEventInstancePtr eventInstance, const std::string& popupNameAnalytics,
+    const std::string& popupOptionOneAnalytics, const std::string& popupOptionTwoAnalytics,
+    std::function<void()> onPlayButtonPressed, std::function<void()> onCloseButtonPressed,
+    bool showPlayButtonDecoration, bool playDefaultSound) {
+  (void)popupNameAnalytics;
+  (void)popupOptionOneAnalytics;
+  (void)popupOptionTwoAnalytics;
+  KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get();
+  Port_ZVM_Events_Shell* shell = Port_ZVM_Events_Shell::Get();
+  if (ui == nullptr || shell == nullptr) return nullptr;
+  const KVX::KVXStringBackedAsset* path = shell->GetLazyPath(Port_ZVM_Events_Shell::LazyPath::EventPrompt);
+  UI::Controller_ZVM_Events_Prompt* prompt = ui->InstantiateMultiLayoutUI<UI::Controller_ZVM_Events_Prompt>(path);
+  if (prompt == nullptr) return nullptr;
+  const eng::ObjPtr<UI::Controller_ZVM_Events_Prompt> alive(prompt);
+  prompt->Configure(titleText, mainText, button1Text, button2Text, std::move(image), showTimer, setYearText,
+                    std::move(eventInstance), std::move(onPlayButtonPressed), std::move(onCloseButtonPressed), nullptr,
+                    showPlayButtonDecoration);
+  if (!alive) return nullptr;
+  ui->ShowView(prompt, nullptr, nullptr, true, playDefaultSound);
+  return alive.Get();
+}
+
 void Manager_ZVM_Events_Hub::DismissEventsRewardCollection() {
   UI::Controller_ZVM_Events_Reward_Collection* screen = eventsRewardCollectionController_.Get();
   KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get();

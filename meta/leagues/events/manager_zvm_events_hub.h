@@ -26,6 +26,7 @@
 #include "framework/ui/views/kvx_layout.h"
 #include "meta/leagues/events/controller_zvm_events_hub.h"
 #include "meta/leagues/events/controller_zvm_events_playfield_button.h"
+#include "meta/leagues/events/controller_zvm_events_prompt.h"
 #include "meta/leagues/events/controller_zvm_events_reward_collection.h"
 #include "meta/leagues/events/zvm_event_contracts.h"
 #include "meta/leagues/events/zvm_i_event_instance.h"
@@ -174,6 +175,16 @@ class Manager_ZVM_Events_Hub : public KVX::KVXSingletonManagerBehaviour<Manager_
   UI::Controller_ZVM_Events_Reward_Collection* eventsRewardCollectionController() const {
     return eventsRewardCollectionController_.Get();
   }
+  // A new prompt from the shell's template, shown through the UI manager (with the default
+  // show sound when asked) and filled with the texts, image, flags, event and callbacks.
+  // The analytics names go to the shell's hooks only.
+  virtual UI::Controller_ZVM_Events_Prompt* ShowEventsPrompt(
+      const std::string& titleText, const std::string& mainText, const std::string& button1Text,
+      const std::string& button2Text, std::shared_ptr<eng::Sprite> image, bool showTimer, bool setYearText,
+      ZVMIEventInstancePtr eventInstance, const std::string& popupNameAnalytics,
+      const std::string& popupOptionOneAnalytics, const std::string& popupOptionTwoAnalytics,
+      std::function<void()> onPlayButtonPressed, std::function<void()> onCloseButtonPressed,
+      bool showPlayButtonDecoration, bool playDefaultSound);
   // The reward view templates, set in the editor.
   std::shared_ptr<UI::SO_ZVM_Events_Reward_Collection_Prefabs> eventsRewardCollectionPrefabs;
 

@@ -9,14 +9,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/asset_registry.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
 #include "engine/runtime/date_time.h"
 #include "engine/text/label.h"
 #include "engine/ui/layout_rect.h"
+#include "framework/ui/views/tests/view_test_scene.h"
 #include "framework/ui/widgets/kvx_button.h"
 #include "meta/leagues/events/controller_zvm_events_prompt.h"
 #include "meta/leagues/events/manager_zvm_events_hub.h"
+#include "meta/leagues/events/port_zvm_events_shell.h"
 #include "meta/leagues/tests/event_test_kind.h"
 #include "testing/frame_driver.h"
 
@@ -196,3 +199,61 @@ TEST(EventPromptTest, AnActionThatDestroysThePromptEndsThePressThere) {
 }
 
 }  // namespace event_prompt_test
+
+namespace event_prompt_show_test {
+
+// The hub makes a new prompt from the shell's template for every call and fills it.
+class Shell : public ZVM::Events::Port_ZVM_Events_Shell {
+ public:
+  float GetToolbarTop() override { return 0; }
+  float GetToolbarTopPositionForLayout(const KVX::KVXLayout&) override { return 0; }
+  bool IsToolbarShowing() override { return false; }
+  bool IsRightHandedMode() override { return false; }
+  const KVX::KVXBadge* GetBadgeTemplate() override { return nullptr; }
+  eng::Transform* GetUIBackgroundCanvas() override { return nullptr; }
+  void AddCrossPromoTrayToggledListener(const TrayToggled&) override {}
+  void RemoveCrossPromoTrayToggledListener(const TrayToggled&) override {}
+  const KVX::KVXStringBackedAsset* GetLazyPath(LazyPath which) override {
+    return which == LazyPath::EventPrompt ? &path : nullptr;
+  }
+  KVX::KVXStringBackedAsset path{"Assets/Game/Resources/UI/Events/Prompt.prefab"};
+};
+
+TEST(EventPromptShowTest, EachPromptIsANewScreenFilledWithTheCallersTexts) {
+  view_test::Scene scene;
+  eng::AssetRegistry::RegisterTemplate("UI/Events/Prompt", [] {
+    eng::SceneObject* root = eng::SceneObject::Create("Prompt");
+    root->AddComponent<eng::LayoutRect>();
+    auto* prompt = root->AddComponent<ZVM::Events::UI::Controller_ZVM_Events_Prompt>();
+    eng::SceneObject* holder = eng::SceneObject::Create("Layouts", root);
+    holder->SetActive(false);
+    eng::SceneObject* object = eng::SceneObject::Create("Elements", holder);
+    object->AddComponent<eng::LayoutRect>();
+    auto* element = object->AddComponent<ZVM::Events::UI::Elements_ZVM_Events_Prompt>();
+    eng::SceneObject* title = eng::SceneObject::Create("Title", object);
+    title->AddComponent<eng::LayoutRect>();
+    element->titleText = title->AddComponent<eng::Label>();
+    element->playButton = event_prompt_test::Button(object, "Play");
+    prompt->layoutPrefabs.emplace_back(element);
+    return root;
+  });
+  Shell shell;
+  ZVM::Events::Port_ZVM_Events_Shell::Install(&shell);
+  auto* hub = eng::SceneObject::Create("Hub")->AddComponent<ZVM::Events::Manager_ZVM_Events_Hub>();
+  int played = 0;
+  auto* first = hub->ShowEventsPrompt("Begins", "Body", "Play", "", nullptr, false, false, nullptr, "p", "a", "b",
+                                      [&played] { ++played; }, nullptr, false, true);
+  auto* second = hub->ShowEventsPrompt("Ends", "Body", "", "", nullptr, false, false, nullptr, "p", "a", "b", nullptr,
+                                       nullptr, false, false);
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  EXPECT_NE(first, second) << "a new screen for every prompt";
+  EXPECT_TRUE(scene.ui->IsViewDisplayed(first));
+  EXPECT_EQ(first->currentlyDisplayedElement()->titleText->Text(), "Begins");
+  EXPECT_EQ(second->currentlyDisplayedElement()->titleText->Text(), "Ends");
+  first->currentlyDisplayedElement()->playButton->OnClick().Invoke();
+  EXPECT_EQ(played, 1);
+  ZVM::Events::Port_ZVM_Events_Shell::Uninstall(&shell);
+}
+
+}  // namespace event_prompt_show_test
