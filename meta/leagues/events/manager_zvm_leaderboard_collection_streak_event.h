@@ -19,6 +19,7 @@
 #include "engine/graphics/sprite.h"
 #include "engine/runtime/date_time.h"
 #include "engine/runtime/time_span.h"
+#include "framework/core/base/kvx_time_vals.h"
 #include "framework/core/kvx_singleton_behaviour.h"
 #include "meta/leagues/events/definition_zvm_collection_event.h"
 #include "meta/leagues/events/manager_zvm_leaderboard_ghost_opponent.h"
