@@ -259,6 +259,25 @@ eng::LayoutRect* Manager_ZVM_Events_Hub::GetPlayfieldButtonRectTransform(bool& i
   return container;
 }
 
+void Manager_ZVM_Events_Hub::BringEventsPlayfieldButtonToFront() {
+  UI::Controller_ZVM_Events_Playfield_Button* button = eventsPlayfieldButton.Get();
+  KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get();
+  if (button == nullptr || ui == nullptr || ui->uiRoot() == nullptr) return;
+  eng::Transform* transform = button->GetSceneObject()->GetTransform();
+  transform->SetParent(ui->uiRoot(), false);
+  transform->SetAsLastSibling();
+}
+
+void Manager_ZVM_Events_Hub::SendEventsPlayfieldButtonToBack() {
+  UI::Controller_ZVM_Events_Playfield_Button* button = eventsPlayfieldButton.Get();
+  Port_ZVM_Events_Shell* shell = Port_ZVM_Events_Shell::Get();
+  eng::Transform* canvas = shell != nullptr ? shell->GetUIBackgroundCanvas() : nullptr;
+  if (button == nullptr || canvas == nullptr) return;
+  eng::Transform* transform = button->GetSceneObject()->GetTransform();
+  transform->SetParent(canvas, false);
+  transform->SetSiblingIndex(1);
+}
+
 void Manager_ZVM_Events_Hub::ResetPlayfieldButtonVisualState() {
   UI::Controller_ZVM_Events_Playfield_Button* button = eventsPlayfieldButton.Get();
   if (button == nullptr) return;

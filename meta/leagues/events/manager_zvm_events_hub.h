@@ -132,6 +132,9 @@ class Manager_ZVM_Events_Hub : public KVX::KVXSingletonManagerBehaviour<Manager_
   virtual void UpdatePlayfieldButtonRightContainerAnchoredPosition(UI::Elements_ZVM_Events_Playfield_Button* element) {
     (void)element;
   }
+  // Under the UI root as its last child; back under the shell's background canvas at index 1.
+  void BringEventsPlayfieldButtonToFront();
+  void SendEventsPlayfieldButtonToBack();
   void RefreshPlayfieldButtonBadge() {
     if (eventsPlayfieldButton) eventsPlayfieldButton->RefreshBadge();
   }

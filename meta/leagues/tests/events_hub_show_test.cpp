@@ -20,6 +20,7 @@
 #include "framework/ui/widgets/kvx_badge.h"
 #include "framework/ui/widgets/kvx_button.h"
 #include "meta/leagues/events/controller_zvm_events_hub.h"
+#include "meta/leagues/events/controller_zvm_events_playfield_button.h"
 #include "meta/leagues/events/manager_zvm_events_hub.h"
 #include "meta/leagues/events/port_zvm_events_shell.h"
 #include "meta/leagues/tests/event_test_kind.h"
@@ -222,3 +223,70 @@ TEST(EventsHubShowTest, ACloseCallbackThatDestroysTheHubEndsThere) {
 }
 
 }  // namespace events_hub_show_test
+
+namespace events_hub_button_test {
+
+// The button made from the shell's template opens the hub when pressed, and moves between
+// the UI root and the background canvas.
+class Shell : public events_hub_show_test::Shell {
+ public:
+  const KVX::KVXStringBackedAsset* GetLazyPath(LazyPath which) override {
+    if (which == LazyPath::PlayfieldButton) return &buttonPath;
+    return events_hub_show_test::Shell::GetLazyPath(which);
+  }
+  eng::Transform* GetUIBackgroundCanvas() override { return canvas; }
+  KVX::KVXStringBackedAsset buttonPath{"Assets/Game/Resources/UI/Events/Button.prefab"};
+  eng::Transform* canvas = nullptr;
+};
+
+TEST(EventsHubButtonTest, TheButtonIsMadeOnceAndItsPressOpensTheHub) {
+  view_test::Scene scene;
+  rt::DateTime::SetFixedNow(rt::DateTime::SpecifyKind(events_hub_show_test::kNow, rt::DateTimeKind::Utc));
+  eng::AssetRegistry::RegisterTemplate("UI/Events/Hub", [] { return events_hub_show_test::BuildHubScreen(); });
+  eng::AssetRegistry::RegisterTemplate("UI/Events/Button", [] {
+    eng::SceneObject* root = eng::SceneObject::Create("Button");
+    root->AddComponent<eng::LayoutRect>();
+    auto* button = root->AddComponent<ZVM::Events::UI::Controller_ZVM_Events_Playfield_Button>();
+    eng::SceneObject* holder = events_hub_show_test::Rect("Layouts", root)->GetSceneObject();
+    holder->SetActive(false);
+    eng::SceneObject* object = events_hub_show_test::Rect("Elements", holder)->GetSceneObject();
+    auto* element = object->AddComponent<ZVM::Events::UI::Elements_ZVM_Events_Playfield_Button>();
+    element->buttonRoot = events_hub_show_test::Rect("Root", object);
+    element->playfieldButton = element->buttonRoot->GetSceneObject()->AddComponent<KVX::KVXLongPressButton>();
+    button->layoutPrefabs.emplace_back(element);
+    return root;
+  });
+  Shell shell;
+  shell.canvas = events_hub_show_test::Rect("Background canvas", nullptr);
+  events_hub_show_test::Rect("First child", shell.canvas->GetSceneObject());
+  ZVM::Events::Port_ZVM_Events_Shell::Install(&shell);
+  auto* hub = eng::SceneObject::Create("Hub")->AddComponent<events_hub_show_test::Hub>();
+  auto run = std::make_shared<event_test_kind::Instance>(std::make_shared<event_test_kind::Definition>(1));
+  run->SetEventStartTime(events_hub_show_test::kNow.AddHours(-1));
+  run->SetEventEndTime(events_hub_show_test::kNow.AddHours(5));
+  hub->active = {run};
+
+  hub->CreateEventsPlayfieldButton();
+  ZVM::Events::UI::Controller_ZVM_Events_Playfield_Button* button = hub->eventsPlayfieldButton.Get();
+  ASSERT_NE(button, nullptr);
+  hub->CreateEventsPlayfieldButton();
+  EXPECT_EQ(hub->eventsPlayfieldButton.Get(), button) << "made once";
+  EXPECT_EQ(button->GetDisplayedEvent(), run);
+  EXPECT_EQ(button->GetSceneObject()->GetTransform()->Parent(), shell.canvas) << "set up under the background";
+
+  button->currentlyDisplayedElement()->playfieldButton->OnClick().Invoke();
+  ASSERT_NE(hub->eventsHubController(), nullptr);
+  EXPECT_TRUE(scene.ui->IsViewDisplayed(hub->eventsHubController()));
+
+  hub->BringEventsPlayfieldButtonToFront();
+  eng::Transform* transform = button->GetSceneObject()->GetTransform();
+  EXPECT_EQ(transform->Parent(), scene.ui->uiRoot());
+  EXPECT_EQ(transform->Parent()->GetChild(transform->Parent()->ChildCount() - 1), transform) << "the last child";
+  hub->SendEventsPlayfieldButtonToBack();
+  EXPECT_EQ(transform->Parent(), shell.canvas);
+  EXPECT_EQ(shell.canvas->GetChild(1), transform);
+  ZVM::Events::Port_ZVM_Events_Shell::Uninstall(&shell);
+  rt::DateTime::SetClock(nullptr);
+}
+
+}  // namespace events_hub_button_test
