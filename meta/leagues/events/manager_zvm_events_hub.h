@@ -169,7 +169,7 @@ class Manager_ZVM_Events_Hub : public KVX::KVXSingletonManagerBehaviour<Manager_
   // Unless the winning sequence runs, the hub opens.
   virtual void HandlePlayfieldButtonPressed();
   // The button from the shell's template, when the feature is available and no button
-  // exists yet. The shell calls it once its HUD stands.
+  // exists yet; the first update makes it.
   virtual void CreateEventsPlayfieldButton();
   UI::Controller_ZVM_Events_Hub* eventsHubController() const;
   // The reward collection: made from the shell's template on first show and kept; given the
@@ -209,7 +209,7 @@ class Manager_ZVM_Events_Hub : public KVX::KVXSingletonManagerBehaviour<Manager_
   virtual void AttemptRewardCollectionRestore(const std::string& argEventName, int32_t argValue);
 
   void DoUpdate(KVX::KVXTimeVals) override {}
-  void DoFirstUpdate() override {}
+  void DoFirstUpdate() override { CreateEventsPlayfieldButton(); }
   void SaveMyData(KVX::KVXIStorageWriter* argWriter) override;
   void LoadMyData(KVX::KVXIStorageReader* argReader) override;
 
