@@ -1,6 +1,6 @@
 // A material as a renderer or a text refers to it. Nothing is shaded headless, so it carries
 // its name and the values a shader would read: colour properties (the main colour "_Color",
-// white by default, and any other colour by name), named float and texture parameters, and
+// white by default, and any other colour by name), named float, int and texture parameters, and
 // the shader keywords switched on. Renderers keep the reference so code that swaps or
 // compares materials has one; the material is shared by everything that renders with it. A
 // copy (new Material(other)) has the same values and a hash code of its own; assigning copies
@@ -9,6 +9,7 @@
 //   material->SetColor(Color::Red());             // the main colour
 //   material->SetColor("_ColorAdd", flashColour);  // a named colour property
 //   material->SetFloat("_OutlineWidth", 0.2f);
+//   material->SetInt("_EffectToggle", 1);          // a named int property (a shader switch)
 //   material->SetMainTexture(texture);             // the texture "_MainTex"
 //   material->EnableKeyword("OUTLINE_ON");
 #pragma once
@@ -39,6 +40,7 @@ class Material {
       : name_(other.name_),
         colors_(other.colors_),
         floats_(other.floats_),
+        ints_(other.ints_),
         textures_(other.textures_),
         keywords_(other.keywords_),
         hash_(NextHash()) {}
@@ -47,6 +49,7 @@ class Material {
     name_ = other.name_;
     colors_ = other.colors_;
     floats_ = other.floats_;
+    ints_ = other.ints_;
     textures_ = other.textures_;
     keywords_ = other.keywords_;
     return *this;
@@ -81,6 +84,14 @@ class Material {
     auto found = floats_.find(name);
     return found == floats_.end() ? 0.0f : found->second;
   }
+  // Int parameters are their own kind: an int and a float of one name are two properties.
+  // One never set reads 0.
+  void SetInt(std::string_view name, int32_t value) { ints_.insert_or_assign(std::string(name), value); }
+  int32_t GetInt(std::string_view name) const {
+    auto found = ints_.find(name);
+    return found == ints_.end() ? 0 : found->second;
+  }
+  bool HasInt(std::string_view name) const { return ints_.contains(name); }
   void SetTexture(std::string_view name, std::shared_ptr<Texture2D> texture) {
     textures_.insert_or_assign(std::string(name), std::move(texture));
   }
@@ -91,9 +102,9 @@ class Material {
   // The main texture ("_MainTex"); null until one is set.
   std::shared_ptr<Texture2D> MainTexture() const { return GetTexture(kMainTextureName); }
   void SetMainTexture(std::shared_ptr<Texture2D> texture) { SetTexture(kMainTextureName, std::move(texture)); }
-  // Whether the material has a colour, float or texture property of that name.
+  // Whether the material has a colour, float, int or texture property of that name.
   bool HasProperty(std::string_view name) const {
-    return HasColor(name) || floats_.contains(name) || textures_.contains(name);
+    return HasColor(name) || floats_.contains(name) || ints_.contains(name) || textures_.contains(name);
   }
 
   void EnableKeyword(std::string_view keyword) { keywords_.insert(std::string(keyword)); }
@@ -112,6 +123,7 @@ class Material {
   std::string name_;
   std::map<std::string, Color, std::less<>> colors_;
   std::map<std::string, float, std::less<>> floats_;
+  std::map<std::string, int32_t, std::less<>> ints_;
   std::map<std::string, std::shared_ptr<Texture2D>, std::less<>> textures_;
   std::set<std::string, std::less<>> keywords_;
   int64_t hash_;

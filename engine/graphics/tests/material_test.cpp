@@ -58,4 +58,28 @@ TEST(MaterialTest, MainTextureAndPropertyQueries) {
   EXPECT_EQ(copy.MainTexture(), texture);
 }
 
+TEST(MaterialTest, IntPropertiesAreTheirOwnKindAndTravelWithCopies) {
+  eng::Material material("Tint");
+  EXPECT_EQ(material.GetInt("_EffectToggle"), 0);  // never set
+  EXPECT_FALSE(material.HasInt("_EffectToggle"));
+  EXPECT_FALSE(material.HasProperty("_EffectToggle"));
+  material.SetInt("_EffectToggle", 1);
+  EXPECT_EQ(material.GetInt("_EffectToggle"), 1);
+  EXPECT_TRUE(material.HasProperty("_EffectToggle"));
+  EXPECT_EQ(material.GetFloat("_EffectToggle"), 0.0f);  // an int is not a float of the same name
+  material.SetFloat("_EffectToggle", 0.5f);
+  EXPECT_EQ(material.GetInt("_EffectToggle"), 1);
+
+  // A per-instance copy starts with the values and then goes its own way.
+  eng::Material copy(material);
+  copy.SetInt("_EffectToggle", 0);
+  EXPECT_EQ(copy.GetInt("_EffectToggle"), 0);
+  EXPECT_EQ(material.GetInt("_EffectToggle"), 1);
+  eng::Material assigned;
+  assigned = material;
+  EXPECT_EQ(assigned.GetInt("_EffectToggle"), 1);
+  material.SetInt("_EffectToggle", -3);
+  EXPECT_EQ(assigned.GetInt("_EffectToggle"), 1);
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
@@ -28,6 +29,12 @@ class Hub : public Manager_ZVM_Events_Hub {
  public:
   bool IsFeatureEnabled() override { return enabled; }
   ZVM::Events::ZVMIEventInstancePtr GetEventToShowOnPlayfieldButton() override { return advertised; }
+  // The advertised event is the one open run.
+  std::vector<ZVM::Events::ZVMIEventInstancePtr> GetActiveEvents() override {
+    if (advertised) return {advertised};
+    if (eventsPlayfieldButton && eventsPlayfieldButton->GetDisplayedEvent()) return {eventsPlayfieldButton->GetDisplayedEvent()};
+    return {};
+  }
   bool enabled = true;
   ZVM::Events::ZVMIEventInstancePtr advertised;
 };

@@ -154,6 +154,11 @@ class Hub : public ZVM::Events::Manager_ZVM_Events_Hub {
     ++visibilityQuestions;
     return Manager_ZVM_Events_Hub::ShouldShowPlayfieldButton();
   }
+  // The button's event is the one open run.
+  std::vector<ZVM::Events::ZVMIEventInstancePtr> GetActiveEvents() override {
+    if (eventsPlayfieldButton && eventsPlayfieldButton->GetDisplayedEvent()) return {eventsPlayfieldButton->GetDisplayedEvent()};
+    return {};
+  }
   int visibilityQuestions = 0;
 };
 

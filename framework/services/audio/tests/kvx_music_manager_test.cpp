@@ -9,6 +9,8 @@
 
 #include "engine/audio/audio_clock.h"
 #include "engine/core/scene_object.h"
+#include "engine/runtime/delegate.h"
+#include "framework/core/base/kvx_logger.h"
 #include "framework/core/kvx_timer_manager.h"
 #include "framework/ui/animation/kvx_tween_manager.h"
 #include "testing/frame_driver.h"
@@ -269,6 +271,78 @@ TEST(StandardMusicProviderTest, SequentialAndShuffledOrders) {
   EXPECT_TRUE(provider.NoSongsLeftBeforeLooping());
   KVXStandardMusicProviderSO empty;
   EXPECT_EQ(empty.GetNextSong(), nullptr);
+}
+
+// Both halves of a cross-fade start at the scheduled moment (2 s before the end) and run
+// over exactly those 2 s: full and silent until then, silent and full at the end.
+TEST_F(MusicManagerTest, BothHalvesOfACrossFadeSpanTheLastTwoSecondsExactly) {
+  Start();
+  music_->SetCrossFadeTime(2.0f);
+  music_->PlayMusic(false);
+  eng::AudioSource* first = music_->activeMusicSource();
+  RunUntil(2.98);
+  eng::AudioSource* second = music_->activeMusicSource();
+  ASSERT_NE(second, first);
+  EXPECT_FLOAT_EQ(first->Volume(), 1.0f) << "the outgoing song waits for the delay";
+  EXPECT_FLOAT_EQ(second->Volume(), 0.0f);
+  RunUntil(3.5);
+  EXPECT_NEAR(first->Volume(), 0.75f, 0.02f);
+  EXPECT_NEAR(second->Volume(), 0.25f, 0.02f);
+  RunUntil(5.02);
+  EXPECT_FLOAT_EQ(first->Volume(), 0.0f);
+  EXPECT_FLOAT_EQ(second->Volume(), 1.0f);
+  EXPECT_TRUE(second->IsPlaying());
+  EXPECT_EQ(second->Clip()->Name(), "three");
+}
+
+// A preview asked while playing is logged and changes nothing; one from stopped fades in and
+// out over 0.25 s each, the fade-out beginning 4.25 s after the call, and stops the source.
+TEST_F(MusicManagerTest, PreviewRefusalIsLoggedAndAPreviewFromStoppedFadesBothWays) {
+  Start();
+  std::vector<std::string> errors;
+  const auto listener = rt::Delegate<void(const std::string&)>([&errors](const std::string& e) { errors.push_back(e); });
+  KVX::KVXLogger::onErrorLogged() += listener;
+  music_->PlayMusic(false);
+  RunUntil(1.0);
+  eng::AudioSource* playing = music_->activeMusicSource();
+  const double position = playing->Time();
+  music_->PreviewMusic(4);
+  KVX::KVXLogger::onErrorLogged() -= listener;
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("Cannot preview music unless music has been stopped or paused"), std::string::npos);
+  EXPECT_EQ(music_->currentState(), State::Playing);
+  EXPECT_EQ(music_->activeMusicSource(), playing);
+  EXPECT_FLOAT_EQ(playing->Volume(), 1.0f);
+  EXPECT_DOUBLE_EQ(playing->Time(), position) << "the song goes on where it was";
+  EXPECT_TRUE(playing->IsPlaying());
+
+  music_->StopMusic(false);
+  const int unloads = provider_->unloads;
+  const double start = eng::AudioClock::Now();
+  music_->PreviewMusic(4);
+  RunUntil(start + 0.125);
+  EXPECT_NEAR(music_->activeMusicSource()->Volume(), 0.5f, 0.05f) << "half way through the fade-in";
+  RunUntil(start + 4.24);
+  EXPECT_FLOAT_EQ(music_->activeMusicSource()->Volume(), 1.0f);
+  EXPECT_EQ(music_->currentState(), State::Previewing);
+  RunUntil(start + 4.375);
+  // The timer and the fade it starts each advance on frames: up to two frames (1/30 s) late.
+  EXPECT_NEAR(music_->activeMusicSource()->Volume(), 0.5f, 0.15f) << "about half way through the fade-out";
+  RunUntil(start + 4.6);
+  EXPECT_EQ(music_->currentState(), State::Stopped);
+  EXPECT_FALSE(music_->activeMusicSource()->IsPlaying());
+  EXPECT_EQ(provider_->unloads, unloads + 1);
+}
+
+// The master volume applies to the playing source at once, times the song's own volume.
+TEST_F(MusicManagerTest, ANewMusicVolumeReachesThePlayingSourceAtOnce) {
+  Start();
+  music_->PlayMusic(false);
+  Frame();
+  ASSERT_EQ(music_->currentState(), State::Playing);
+  music_->SetMusicVolume(0.5f);
+  EXPECT_FLOAT_EQ(music_->activeMusicSource()->Volume(), 0.5f);
+  EXPECT_FLOAT_EQ(music_->musicVolume(), 0.5f);
 }
 
 // Fades and timers that end after their owner went, and completions that destroy it.
