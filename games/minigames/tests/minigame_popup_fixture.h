@@ -1,6 +1,8 @@
 // A window stack built from packed templates and settings assets, with a connected game
 // server wrapper over the loopback game server: the mini-games' popups open on the stack
-// with what the server answered.
+// with what the server answered. Also: the mini-game top bar and tool tip templates, texts of
+// a small localisation table, music rows of the sound table, the player's balances and a
+// scripted advertising network.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,21 +11,41 @@
 #include <string>
 #include <vector>
 
+#include "app/scenes/path_system_resource.h"
+#include "app/services/localize_ports.h"
+#include "data/client/manager_client_info.h"
+#include "data/tables/lookup_tables.h"
+#include "data/tables/manager_table_data.h"
+#include "engine/assets/asset_registry.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/core/scene_object.h"
+#include "engine/runtime/culture.h"
+#include "engine/text/label.h"
 #include "engine/net/message_pack_serializer.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
 #include "foundation/ui/transparent_input_bg.h"
+#include "foundation/ui/ui_manager.h"
+#include "games/minigames/ui_mini_game.h"
 #include "net/wrapper/tests/wrapper_fixture.h"
 #include "net/wrapper/wrapper_magic_onion_service.h"
+#include "net/protocol/reward_records.h"
+#include "services/manager_advertisement.h"
 #include "testing/servers/loopback_rpc_server.h"
+#include "ui/kit/manager_currency.h"
+#include "ui/kit/manager_sound.h"
+#include "ui/kit/player_ui_sound.h"
+#include "ui/kit/popups/popup_ui_tool_tip.h"
+#include "ui/kit/target_ui_currency.h"
+#include "ui/kit/tests/editable_localize_tables.h"
 #include "ui/kit/tests/window_stack_fixture.h"
 
 namespace minigame_popup_fixture {
 
 using namespace window_stack_fixture;
 namespace N = Corvel::Client::Network;
+namespace K = Corvel::UIKit;
 
 class MiniGamePopupTest : public window_stack_fixture::WindowStackTest {
  protected:
@@ -53,6 +75,84 @@ class MiniGamePopupTest : public window_stack_fixture::WindowStackTest {
     Corvel::Util::FoundationPorts::SetLocalizedStrings(std::make_shared<wrapper_testing::EchoStrings>());
     eng::Application::SetInternetReachability(eng::NetworkReachability::ReachableViaLocalAreaNetwork);
     GeneratedClientInitializer::Register();
+
+    Template("g-tooltip", "TooltipPopup", [] {
+      eng::SceneObject* root = eng::SceneObject::Create("TooltipPopup");
+      root->AddComponent<eng::LayoutRect>()->SetSizeDelta({200, 80});
+      auto* tip = root->AddComponent<Corvel::UI::Popup_UI_Tool_Tip>();
+      tip->Desc = eng::SceneObject::Create("Desc", root)->AddComponent<eng::Label>();
+      tip->_direction = eng::SceneObject::Create("Arrow", root)->AddComponent<eng::Image>();
+      return root;
+    });
+    Settings<Corvel::App::Path_System_Resource>(R"({"TooltipPopup": "g-tooltip"})");
+    tables_ = std::make_shared<editable_localize_tables::Tables>();
+    tables_->texts = {{"lobby_top_gem_tooltip", "Gems: {0}"},
+                      {"lobby_top_ticket_tooltip", "Tickets: {0}"},
+                      {"lobby_top_cash_tooltip", "Cash: {0}"}};
+    Corvel::LocalizePorts::SetTables(tables_);
+    rt::Culture::SetCurrent(rt::Culture::Get("en-US"));
+    K::Manager_Currency::Instance().SetCurrencySettings({{"en-us", 1.0f, "$", "USD"}});
+    K::RegisterFoundationPorts();
+    ads_ = std::make_shared<Corvel::Plugins::ScriptedAdvertisementPlugin>();
+    Corvel::Plugins::Manager_Advertisement::instance().SetPlugin(ads_);
+  }
+  void TearDown() override {
+    rt::Culture::SetCurrent(nullptr);
+    WindowStackTest::TearDown();
+  }
+
+  // The mini-game top bar: the common bar's amounts and targets, its own ticket text and
+  // display, a back control and a withdrawal mask.
+  void MissionTopBar(const std::string& guid) {
+    Template(guid, "Top_UI_Mission_Menu", [] {
+      eng::SceneObject* root = eng::SceneObject::Create("Top_UI_Mission_Menu");
+      root->AddComponent<eng::LayoutRect>();
+      auto* bar = root->AddComponent<Corvel::MiniGame::Top_UI_Mission_Menu>();
+      auto child = [root](const char* name) {
+        eng::SceneObject* object = eng::SceneObject::Create(name, root);
+        object->AddComponent<eng::LayoutRect>()->SetSizeDelta({100, 40});
+        return object;
+      };
+      bar->_textGem.SetComponent(child("Gem")->AddComponent<eng::Label>());
+      bar->_textCash.SetComponent(child("Cash")->AddComponent<eng::Label>());
+      bar->_textTicket.SetComponent(child("Ticket")->AddComponent<eng::Label>());
+      bar->_TicketText.SetComponent(child("MissionTicket")->AddComponent<eng::Label>());
+      bar->GemTarget = child("GemTarget")->AddComponent<K::Target_UI_Currency>();
+      bar->CashTarget = child("CashTarget")->AddComponent<K::Target_UI_Currency>();
+      bar->TicketTarget = child("TicketTarget")->AddComponent<K::Target_UI_Currency>();
+      bar->_TicketTarget = child("MissionTicketTarget")->AddComponent<K::Target_UI_Currency>();
+      bar->WithDrawPanelMask = child("Mask");
+      return root;
+    });
+  }
+
+  // A looping music row of the sound table with a built-in clip of its own.
+  static void Music(const std::string& code) {
+    eng::AssetRegistry::RegisterBuiltIn<eng::AudioClip>("Sound/" + code,
+                                                        std::make_shared<eng::AudioClip>(code, 10000, 1, 1000));
+    auto data = std::make_shared<Corvel::Data::SoundData>();
+    data->Code = code;
+    data->Path = "Sound/" + code;
+    data->Type = Corvel::Data::Sound::Bgm;
+    data->Volume = 0.8f;
+    data->IsLoop = true;
+    Corvel::Data::Manager_Table_Data::Instance().Container_Sound_Data()->AddData(data);
+  }
+  static std::string PlayingMusic() {
+    const auto music = K::Manager_Sound::Instance().MusicPlayer();
+    return music ? music->Code() : std::string();
+  }
+  static void SetCurrency(int64_t gem, rt::Decimal cash, int32_t ticket) {
+    auto currency = rt::New<Corvel::Shared::Currency_Info>();
+    currency->gem = gem;
+    currency->cash = cash;
+    currency->ticket = ticket;
+    Corvel::Data::Manager_Client_Info::Instance().Info_User_Currency().Set(currency);
+  }
+  // The text of the tool tip open on the layer, "(none)" without one.
+  static std::string TipText(eUILayer layer) {
+    auto* tip = UIManager::Instance()->GetUIBase<Corvel::UI::Popup_UI_Tool_Tip>(layer);
+    return tip ? tip->Desc->Text() : "(none)";
   }
 
   // Writes the packed map and the manifests, then starts the loaders and connects the wrapper.
@@ -98,6 +198,8 @@ class MiniGamePopupTest : public window_stack_fixture::WindowStackTest {
   std::shared_ptr<wrapper_testing::FakeUiKit> ui_;
   std::shared_ptr<wrapper_testing::FakePlugins> plugins_;
   std::shared_ptr<wrapper_testing::LoopbackEnvironment> environment_;
+  std::shared_ptr<editable_localize_tables::Tables> tables_;
+  std::shared_ptr<Corvel::Plugins::ScriptedAdvertisementPlugin> ads_;
 };
 
 }  // namespace minigame_popup_fixture
