@@ -110,7 +110,7 @@ eng::task::Task<void> Bumblebee_UI::OpenAsync(Shared::MINIGAME_ID id) {
   const auto paths = Path_Minigame_Resources::Instance();
   UIManager* ui = UIManager::IsValidInstance() ? UIManager::Instance() : nullptr;
   if (!paths || !ui) {
-    eng::Log::Warning("[Bumblebee_UI] no popup to open");
+    eng::Log::Warning(std::string("[Bumblebee_UI] no popup to open") + (paths ? "" : " (no paths)") + (ui ? "" : " (no window stack)"));
     co_return;
   }
   Bumblebee_UI* popup = ui->Add<Bumblebee_UI>(paths->Bumblebee, eUILayer::BASE);

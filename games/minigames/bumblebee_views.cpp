@@ -27,11 +27,16 @@ void ShowView(const eng::ObjPtr<eng::SceneObject>& object, bool active) {
   if (eng::SceneObject* target = object.Get()) target->SetActive(active);
 }
 
-// "$5" for cash, "300" for gems and the rest.
+// "$5" or "$0.5" for cash, "300" for gems and the rest: no trailing zeros.
 std::string PrizeText(const rt::Ref<Shared::ItemTypeValue>& prize) {
   if (!prize) return std::string();
   const bool cash = prize->type == Shared::REWARD_TYPE::CASH || prize->type == Shared::REWARD_TYPE::REAL_CASH;
-  return rt::Format(cash ? "${0}" : "{0}", prize->value);
+  std::string amount = prize->value.ToString();
+  if (amount.find('.') != std::string::npos) {
+    amount.erase(amount.find_last_not_of('0') + 1);
+    if (!amount.empty() && amount.back() == '.') amount.pop_back();
+  }
+  return (cash ? "$" : "") + amount;
 }
 
 }  // namespace
@@ -155,6 +160,8 @@ void Bee_UI_Bumblebee::OnEnter() {
   UICorvelPopup::OnEnter();
   if (!self) return;
   _claiming = false;
+  Selected = false;
+  adsType = AdsType::Normal;
   data = GetParam<rt::Ref<Shared::Bee_Res_Minigame_Play_Bumble>>(ParamReward);
   reward = nullptr;
   DoubleReward = nullptr;

@@ -1,8 +1,7 @@
 #include "games/minigames/game_ui_lucky_card.h"
 
-#include <mutex>
-
 #include "app/scenes/scriptable_settings.h"
+#include "engine/assets/asset_registry.h"
 #include "engine/core/log.h"
 #include "engine/tasks/forget.h"
 #include "foundation/ui/ui_manager.h"
@@ -15,9 +14,10 @@ namespace Corvel::MiniGame {
 
 RT_JSON_DEFINE(Path_Minigame_Resources)
 
+// Registered again whenever the asset registry was cleared since (its entries go with it).
 void Path_Minigame_Resources::Register() {
-  static std::once_flag once;
-  std::call_once(once, [] { App::RegisterScriptableSettings<Path_Minigame_Resources>(); });
+  using P = Path_Minigame_Resources;
+  if (!eng::AssetRegistry::Contains<P>(App::PackedResourcePath<P>())) App::RegisterScriptableSettings<P>();
 }
 
 namespace {

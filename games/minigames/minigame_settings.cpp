@@ -1,9 +1,8 @@
 #include "games/minigames/minigame_settings.h"
 
-#include <mutex>
-
 #include "app/scenes/scriptable_settings.h"
 #include "app/scenes/settings_json.h"
+#include "engine/assets/asset_registry.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 
@@ -12,14 +11,16 @@ namespace Corvel::MiniGame {
 RT_JSON_DEFINE(Setting_Bumblebee)
 RT_JSON_DEFINE(Setting_Roulette_Game)
 
+// Registered again whenever the asset registry was cleared since (its entries go with it).
 void Setting_Bumblebee::Register() {
-  static std::once_flag once;
-  std::call_once(once, [] { App::RegisterScriptableSettings<Setting_Bumblebee>(); });
+  using P = Setting_Bumblebee;
+  if (!eng::AssetRegistry::Contains<P>(App::PackedResourcePath<P>())) App::RegisterScriptableSettings<P>();
 }
 
+// Registered again whenever the asset registry was cleared since (its entries go with it).
 void Setting_Roulette_Game::Register() {
-  static std::once_flag once;
-  std::call_once(once, [] { App::RegisterScriptableSettings<Setting_Roulette_Game>(); });
+  using P = Setting_Roulette_Game;
+  if (!eng::AssetRegistry::Contains<P>(App::PackedResourcePath<P>())) App::RegisterScriptableSettings<P>();
 }
 
 int32_t Setting_Roulette_Game::GetRandomCurve(eng::AnimationCurve& curve) const {

@@ -13,11 +13,15 @@
 
 #include "app/scenes/path_system_resource.h"
 #include "app/services/localize_ports.h"
+#include "data/client/info_user_local.h"
 #include "data/client/manager_client_info.h"
 #include "data/tables/lookup_tables.h"
 #include "data/tables/manager_table_data.h"
+#include "engine/anim/animation_clip.h"
+#include "engine/anim/animator.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/runtime/culture.h"
 #include "engine/text/label.h"
@@ -26,6 +30,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
 #include "foundation/ui/transparent_input_bg.h"
+#include "events/queue/event_base.h"
+#include "events/queue/manager_event.h"
+#include "events/queue/quest_events.h"
 #include "foundation/ui/ui_manager.h"
 #include "games/minigames/ui_mini_game.h"
 #include "net/wrapper/tests/wrapper_fixture.h"
@@ -46,6 +53,44 @@ namespace minigame_popup_fixture {
 using namespace window_stack_fixture;
 namespace N = Corvel::Client::Network;
 namespace K = Corvel::UIKit;
+
+// Records the name of every clip event reaching its object: an animator whose states each
+// carry an event named after the state shows which states were played.
+struct StateRecorder : eng::Behaviour, eng::IAnimationEventReceiver {
+  std::vector<std::string> played;
+  void OnAnimationEvent(const eng::AnimationEvent& event) override { played.push_back(event.stringParameter); }
+};
+
+// An animator whose states each play a 0.1 s clip with an event named after the state, and the
+// recorder of those events, on the object.
+inline StateRecorder* RecordedAnimator(eng::SceneObject* object, const std::vector<std::string>& states,
+                                       eng::Animator** animator = nullptr) {
+  auto controller = std::make_shared<eng::AnimatorController>(object->Name());
+  // The default state, played at the start, records nothing.
+  controller->AddState("Idle", std::make_shared<eng::AnimationClip>("Idle"), true);
+  for (const std::string& state : states) {
+    auto clip = std::make_shared<eng::AnimationClip>(state);
+    clip->SetCurve("", eng::AnimatedProperty::LocalPositionZ, eng::AnimationCurve::Linear(0, 0, 0.1f, 0));
+    clip->AddEvent({0.05f, "Played", state});
+    controller->AddState(state, clip);
+  }
+  auto* recorder = object->AddComponent<StateRecorder>();
+  auto* made = object->AddComponent<eng::Animator>();
+  made->SetRuntimeAnimatorController(controller);
+  if (animator) *animator = made;
+  return recorder;
+}
+
+// The collect effects asked for through the event queue: each applies its balances, as the
+// real collect does, and is kept.
+struct CollectRecorder : Corvel::Outgame::Event::Base_Handler<Corvel::Outgame::Event::Reward_Collect> {
+  std::vector<Corvel::UIKit::RewardData> collected;
+  void Handle(const std::shared_ptr<Corvel::Outgame::Event::Reward_Collect>& target) override {
+    collected.push_back(target->Data);
+    if (target->Data.Currency_Info) Corvel::Data::Manager_Client_Info::Instance().Apply(target->Data.Currency_Info);
+    SetComplete(target);
+  }
+};
 
 class MiniGamePopupTest : public window_stack_fixture::WindowStackTest {
  protected:
@@ -93,6 +138,10 @@ class MiniGamePopupTest : public window_stack_fixture::WindowStackTest {
     rt::Culture::SetCurrent(rt::Culture::Get("en-US"));
     K::Manager_Currency::Instance().SetCurrencySettings({{"en-us", 1.0f, "$", "USD"}});
     K::RegisterFoundationPorts();
+    // A signed-in account, so that its per-account counters are kept.
+    Corvel::Shared::Info_Account account;
+    account.accountUlid = "01MINIGAMEPLAYER";
+    Corvel::Data::Manager_Client_Info::Instance().Info_User_Local().ApplyInfo_Account(account);
     ads_ = std::make_shared<Corvel::Plugins::ScriptedAdvertisementPlugin>();
     Corvel::Plugins::Manager_Advertisement::instance().SetPlugin(ads_);
   }
@@ -149,6 +198,26 @@ class MiniGamePopupTest : public window_stack_fixture::WindowStackTest {
     currency->ticket = ticket;
     Corvel::Data::Manager_Client_Info::Instance().Info_User_Currency().Set(currency);
   }
+  // The event queue handling its default queue, with collects recorded.
+  void StartEvents() {
+    namespace Ev = Corvel::Outgame::Event;
+    collects_ = std::make_shared<CollectRecorder>();
+    Ev::Manager_Event::RegisterHandlerClass("Corvel.Outgame.Event.Handler_Reward_Collect",
+                                            [collects = collects_] { return collects; });
+    Ev::Manager_Event::Instance()->Init();
+    Ev::Manager_Event::Instance()->SetCanRaiseEvent(true);
+    Ev::Manager_Event::Instance()->StartHandleEvent();
+  }
+  // The sound codes asked for while the capture lived, in order (the tests' sound table has no
+  // effect rows, so each request is logged as not found).
+  static std::vector<std::string> SoundsAsked(const eng::LogCapture& log) {
+    static const std::string prefix = "Not Found Sound Data Code (";
+    std::vector<std::string> codes;
+    for (const auto& entry : log.Entries()) {
+      if (entry.message.rfind(prefix, 0) == 0) codes.push_back(entry.message.substr(prefix.size(), entry.message.size() - prefix.size() - 1));
+    }
+    return codes;
+  }
   // The text of the tool tip open on the layer, "(none)" without one.
   static std::string TipText(eUILayer layer) {
     auto* tip = UIManager::Instance()->GetUIBase<Corvel::UI::Popup_UI_Tool_Tip>(layer);
@@ -200,6 +269,7 @@ class MiniGamePopupTest : public window_stack_fixture::WindowStackTest {
   std::shared_ptr<wrapper_testing::LoopbackEnvironment> environment_;
   std::shared_ptr<editable_localize_tables::Tables> tables_;
   std::shared_ptr<Corvel::Plugins::ScriptedAdvertisementPlugin> ads_;
+  std::shared_ptr<CollectRecorder> collects_;
 };
 
 }  // namespace minigame_popup_fixture
