@@ -42,6 +42,7 @@
 #include "testing/servers/loopback_rpc_server.h"
 #include "ui/kit/manager_currency.h"
 #include "ui/kit/manager_sound.h"
+#include "ui/kit/outgame_flow_port.h"
 #include "ui/kit/player_ui_sound.h"
 #include "ui/kit/popups/popup_ui_tool_tip.h"
 #include "ui/kit/target_ui_currency.h"
@@ -90,6 +91,20 @@ struct CollectRecorder : Corvel::Outgame::Event::Base_Handler<Corvel::Outgame::E
     if (target->Data.Currency_Info) Corvel::Data::Manager_Client_Info::Instance().Apply(target->Data.Currency_Info);
     SetComplete(target);
   }
+};
+
+// The out-game driver's collect steps as the kit reaches them: each collect applies its
+// balances, as the real one does, and is kept.
+struct CollectPort final : Corvel::UIKit::IOutgameFlowPort {
+  std::vector<Corvel::UIKit::RewardData> shown, reserved;
+  eng::task::Task<bool> CanGetRewardProcess(std::vector<Corvel::Shared::ItemTypeValue>) override { co_return true; }
+  void ReserveCollectCurrencyProcess(Corvel::UIKit::RewardData reward) override { reserved.push_back(std::move(reward)); }
+  eng::task::Task<void> Reward_Collect(Corvel::UIKit::RewardData reward) override {
+    if (reward.Currency_Info) Corvel::Data::Manager_Client_Info::Instance().Apply(reward.Currency_Info);
+    shown.push_back(std::move(reward));
+    co_return;
+  }
+  void OpenVIP() override {}
 };
 
 class MiniGamePopupTest : public window_stack_fixture::WindowStackTest {
@@ -142,6 +157,8 @@ class MiniGamePopupTest : public window_stack_fixture::WindowStackTest {
     Corvel::Shared::Info_Account account;
     account.accountUlid = "01MINIGAMEPLAYER";
     Corvel::Data::Manager_Client_Info::Instance().Info_User_Local().ApplyInfo_Account(account);
+    collectPort_ = std::make_shared<CollectPort>();
+    K::OutgameFlowPort::Set(collectPort_);
     ads_ = std::make_shared<Corvel::Plugins::ScriptedAdvertisementPlugin>();
     Corvel::Plugins::Manager_Advertisement::instance().SetPlugin(ads_);
   }
@@ -270,6 +287,7 @@ class MiniGamePopupTest : public window_stack_fixture::WindowStackTest {
   std::shared_ptr<editable_localize_tables::Tables> tables_;
   std::shared_ptr<Corvel::Plugins::ScriptedAdvertisementPlugin> ads_;
   std::shared_ptr<CollectRecorder> collects_;
+  std::shared_ptr<CollectPort> collectPort_;
 };
 
 }  // namespace minigame_popup_fixture
