@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "data/client/info_user_local.h"
+#include "games/minigames/game_ui_roulette.h"
+#include "shop/popup/advertising_reward_collection.h"
+
 #include <cmath>
 #include <memory>
 #include <string>
@@ -36,9 +40,15 @@ namespace {
 
 namespace S = Corvel::Shared;
 using minigame_popup_fixture::MiniGamePopupTest;
+using minigame_popup_fixture::StateRecorder;
 using Toast = ::UI::Popup::Text_UI_Common_Toast;
 
 constexpr const char* kSpin = "ILobbyService/EventRoulette";
+constexpr const char* kMachine = "ILobbyService/GetMinigameComponentRoulette";
+constexpr const char* kGacha = "ILobbyService/MinigamePlayGacha_V2";
+using Claim = UI::Popup::AdvertisingRewardCollection;
+using Local = Data::Info_User_Local;
+using Id = S::MINIGAME_ID;
 
 // The distance of an angle from 0 degrees, either way round.
 float OffZero(float degrees) {
@@ -122,7 +132,32 @@ class RouletteTest : public MiniGamePopupTest {
       popup->InfoButtonRect = Rect(root, "Info")->GetComponent<eng::LayoutRect>();
       return root;
     });
-    Settings<Path_Minigame_Resources>(R"({"EventRoulette": "g-gemtocash"})");
+    MissionTopBar("g-mission-top");
+    Template("g-roulette", "Game_UI_Roulette", [this] {
+      eng::SceneObject* root = Stretched("Game_UI_Roulette");
+      buttonStates_ = minigame_popup_fixture::RecordedAnimator(
+          root, {"UI_Mission_Roulette_Btn_Idle", "UI_Mission_Roulette_Btn_Disable", "UI_Mission_Roulette_Btn_Push"},
+          &buttonAnimator_);
+      auto* popup = root->AddComponent<Game_UI_Roulette>();
+      popup->_MissionTopMenu = "g-mission-top";
+      popup->AdvertisingRewardCollectionPopup = "g-claim";
+      popup->Animator = buttonAnimator_;
+      for (Id id : {Id::ROULETTE_BRONZE, Id::ROULETTE_SILVER, Id::ROULETTE_GOLD}) {
+        const std::string n = std::to_string(static_cast<int>(id));
+        popup->Transfom_Machines.push_back({id, BuildMachine(root, "Machine" + n)});
+        popup->Define_Buttons.push_back({id, Rect(root, "Tab" + n)->AddComponent<eng::Button>(), Rect(root, "Selected" + n)});
+      }
+      popup->TicketText.SetComponent(Rect(root, "Cost")->AddComponent<eng::Label>());
+      popup->ticketBtn = Rect(root, "TicketBtn");
+      popup->ticketAdBtn = Rect(root, "TicketAdBtn");
+      return root;
+    });
+    Template("g-claim", "AdvertisingRewardCollection", [] {
+      eng::SceneObject* root = Stretched("AdvertisingRewardCollection");
+      root->AddComponent<Claim>();
+      return root;
+    });
+    Settings<Path_Minigame_Resources>(R"({"EventRoulette": "g-gemtocash", "RouletteGame": "g-roulette"})");
     Settings<Setting_Roulette_Game>(R"({"Time": 3, "Reverse": true, "MinSpin": 3, "MaxSpin": 5, "Rad": 800,
         "StartAngle": 270, "Angle": 30, "SwipeTime": 0.5, "SpinDelay": 0.2, "WinDelay": 0.2,
         "AnimationCurves": [[{"time": 0, "value": 0, "inTangent": 1, "outTangent": 1},
@@ -168,6 +203,8 @@ class RouletteTest : public MiniGamePopupTest {
     info->SetValue(event);
     Data::Manager_Client_Info::Instance().Container_Event_Roulette_Info()->AddData(info);
   }
+  StateRecorder* buttonStates_ = nullptr;
+  eng::Animator* buttonAnimator_ = nullptr;
   Roulette_UI_Gemto_Cash* Shown() { return UIManager::Instance()->GetUIBase<Roulette_UI_Gemto_Cash>(eUILayer::BASE); }
   bool Spun(std::size_t count) {
     return driver_.TickUntilWithin([&] { return Received(kSpin).size() >= count && !UIKit::Manager_Indicator::IsShown(); },
@@ -344,6 +381,185 @@ TEST_F(RouletteTest, PlayedAgainstTheServerASpinCollectsAtOnceAndAnExpiredEventC
   EXPECT_EQ(calls, (std::vector<std::string>{std::string(kSpin) + " [3,2]", std::string(kSpin) + " [3,1]"}));
   EXPECT_EQ(currency.Gem(), 100);
   EXPECT_EQ(collectPort_->shown.size(), 1u);
+}
+
+// --- the ticket roulette ---
+
+
+class TicketRouletteTest : public RouletteTest {
+ protected:
+  void SetUp() override {
+    RouletteTest::SetUp();
+    Game_UI_Roulette::LastResults().clear();
+  }
+  // Machine id costs cost[id - 1] tickets, 8 wedges; failAt answers an error.
+  void Machines(std::vector<int> costs, int failAt = 0) {
+    rpc_.Handle(std::string("/") + kMachine, [costs, failAt](const testing_support::RpcRequest& request) {
+      const int id = std::stoi(testing_support::RenderMessagePack(request.body));
+      S::Roulette_Res_Minigame_Component machine;
+      machine.ticket = costs.at(static_cast<std::size_t>(id - 1));
+      machine.components = Wedges(8);
+      if (id == failAt) machine.errorCode = S::ErrorCode::INVALID_PARAM;
+      return testing_support::RpcReply{0, "", eng::MessagePackSerializer::Serialize(machine)};
+    });
+  }
+  Game_UI_Roulette* Popup() { return UIManager::Instance()->GetUIBase<Game_UI_Roulette>(eUILayer::BASE); }
+  Game_UI_Roulette* OpenRoulette() {
+    Game_UI_Roulette::Open();
+    EXPECT_TRUE(driver_.TickUntilWithin([this] { return Popup() && !UIKit::Manager_Indicator::IsShown(); }, 20.0));
+    return Popup();
+  }
+  std::vector<std::string> Calls() const {
+    std::vector<std::string> calls;
+    for (const auto& r : rpc_.Requests()) calls.push_back(r.method.substr(1) + " " + testing_support::RenderMessagePack(r.body));
+    return calls;
+  }
+  static void AdsUsed(Local::MiniGame game, int count) {
+    Data::Manager_Client_Info::Instance().Info_User_Local().SetMiniGameWatchAdCount(game, count);
+  }
+
+};
+
+TEST_F(TicketRouletteTest, TheMachinesAreAskedForInOrderAndAFailureStopsTheOpening) {
+  Machines({1, 2, 3}, 2);
+  Game_UI_Roulette::Open();
+  ASSERT_TRUE(driver_.TickUntilWithin([this] { return Received(kMachine).size() == 2 && !UIKit::Manager_Indicator::IsShown(); }, 20.0));
+  driver_.Tick(5);
+  EXPECT_EQ(Calls(), (std::vector<std::string>{std::string(kMachine) + " 1", std::string(kMachine) + " 2"}));
+  EXPECT_EQ(Popup(), nullptr);
+}
+
+TEST_F(TicketRouletteTest, TheDearestMachineUpToTwoTicketsIsPreselectedAndStandsAtTheArcOrigin) {
+  struct Case {
+    std::vector<int> costs;
+    int tickets;
+    Id selected;
+  };
+  for (const Case& c : {Case{{1, 2, 3}, 5, Id::ROULETTE_SILVER}, Case{{3, 5, 8}, 10, Id::ROULETTE_BRONZE}}) {
+    SCOPED_TRACE(c.tickets);
+    Machines(c.costs);
+    SetCurrency(0, 0, c.tickets);
+    Game_UI_Roulette* popup = OpenRoulette();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->SelectedID(), c.selected);
+    const eng::Vector3 at = popup->GetMachine(c.selected)->GetTransform()->LocalPosition();
+    EXPECT_NEAR(at.x, 0, 1e-3f);
+    EXPECT_NEAR(at.y, 0, 1e-3f);
+    popup->Remove();
+    driver_.Tick(2);
+  }
+}
+
+TEST_F(TicketRouletteTest, ATabSwitchMovesTheMachinesAlongTheArcAndTheSameTabNothing) {
+  Machines({1, 2, 3});
+  SetCurrency(0, 0, 5);
+  Game_UI_Roulette* popup = OpenRoulette();
+  Machine_UI_Roulette* gold = popup->GetMachine(Id::ROULETTE_GOLD);
+  eng::LogCapture log;
+  popup->GetButtonDef(Id::ROULETTE_SILVER)->Button->OnClick().Invoke();
+  EXPECT_TRUE(SoundsAsked(log).empty());
+  popup->GetButtonDef(Id::ROULETTE_GOLD)->Button->OnClick().Invoke();
+  EXPECT_EQ(SoundsAsked(log), std::vector<std::string>{"S_MINIGAME_ROULETTE_TIERCHANGE"});
+  EXPECT_TRUE(UIKit::Manager_Indicator::IsShown());
+  ASSERT_TRUE(driver_.TickUntilWithin([] { return !UIKit::Manager_Indicator::IsShown(); }, 5.0));
+  driver_.Tick(15);  // ten segments of at least a frame each
+  EXPECT_NEAR(gold->GetTransform()->LocalPosition().x, 0, 1e-2f);
+  EXPECT_NEAR(gold->GetTransform()->LocalPosition().y, 0, 1e-2f);
+  const eng::Vector3 silver = popup->GetMachine(Id::ROULETTE_SILVER)->GetTransform()->LocalPosition();
+  const eng::Vector3 slot = popup->GetMachinePosition(popup->GetMachineRad(-1));
+  EXPECT_NEAR(silver.x, slot.x, 1e-2f);
+  EXPECT_NEAR(silver.y, slot.y, 1e-2f);
+}
+
+TEST_F(TicketRouletteTest, TheSpinButtonFollowsTicketsAndAdvertsAndGoldNeverOffersAnAdvert) {
+  Machines({4, 5, 6});
+  SetCurrency(0, 0, 1);
+  Game_UI_Roulette* popup = OpenRoulette();
+  ASSERT_EQ(popup->SelectedID(), Id::ROULETTE_BRONZE);
+  for (int used : {0, 4}) {
+    AdsUsed(Local::MiniGame::SilverTurntable, used);
+    popup->UpdateSpinButton(Id::ROULETTE_BRONZE);
+    EXPECT_TRUE(popup->ticketAdBtn->ActiveSelf());
+  }
+  AdsUsed(Local::MiniGame::SilverTurntable, 5);
+  buttonStates_->played.clear();
+  popup->UpdateSpinButton(Id::ROULETTE_BRONZE);
+  EXPECT_FALSE(popup->ticketAdBtn->ActiveSelf());
+  EXPECT_TRUE(popup->ticketBtn->ActiveSelf());
+  driver_.Tick(2);
+  EXPECT_EQ(buttonStates_->played, std::vector<std::string>{"UI_Mission_Roulette_Btn_Disable"});
+  popup->ChangeMachine(Id::ROULETTE_GOLD);
+  AdsUsed(Local::MiniGame::GoldTurntable, 0);
+  popup->UpdateSpinButton(Id::ROULETTE_GOLD);
+  EXPECT_FALSE(popup->ticketAdBtn->ActiveSelf());
+  // A ticket spin short of tickets sends nothing.
+  ASSERT_TRUE(driver_.TickUntilWithin([] { return !UIKit::Manager_Indicator::IsShown(); }, 5.0));
+  eng::LogCapture log;
+  popup->OnClickSpin();
+  driver_.Tick(3);
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "小游戏门票不足，广告观看失败"));
+  EXPECT_TRUE(Received(kGacha).empty());
+  EXPECT_TRUE(popup->MissionMenuTop()->CG()->Interactable());
+}
+
+TEST_F(TicketRouletteTest, PlayedAgainstTheServerTheWonWedgeEndsAtThePointerAndIsRemembered) {
+  eng::Random::InitState(1234);
+  Machines({1, 2, 3});
+  SetCurrency(0, 0, 5);
+  rpc_.Handle(std::string("/") + kGacha, [](const testing_support::RpcRequest&) {
+    S::Gacha_Res_Minigame_Play play;
+    play.minigameId = Id::ROULETTE_SILVER;
+    play.idx = 3;
+    play.rewards = rt::NList<S::ItemTypeValue>({S::ItemTypeValue(S::REWARD_TYPE::GEM, rt::Decimal(30))});
+    play.changedCurrency = rt::New<S::Currency_Info>();
+    play.changedCurrency->ticket = 3;
+    play.changedCurrency->gem = 30;
+    return testing_support::RpcReply{0, "", eng::MessagePackSerializer::Serialize(play)};
+  });
+  Game_UI_Roulette* popup = OpenRoulette();
+  ASSERT_EQ(popup->SelectedID(), Id::ROULETTE_SILVER);
+  popup->OnClickSpin();
+  Claim* claim = nullptr;
+  ASSERT_TRUE(driver_.TickUntilWithin([&] {
+    claim = UIManager::Instance()->GetUIBase<Claim>(eUILayer::BASE);
+    return claim != nullptr;
+  }, 20.0));
+  Machine_UI_Roulette* silver = popup->GetMachine(Id::ROULETTE_SILVER);
+  EXPECT_LT(OffZero(WedgeOnScreen(silver, 2)), 0.01f) << "wedge 2 ends at 0 degrees";
+  EXPECT_EQ(claim->Param().miniGameType, MiniGameType::Turntable);
+  EXPECT_EQ(claim->Param().MINIGAME_ID, 2);
+  EXPECT_FALSE(popup->MissionMenuTop()->CG()->Interactable()) << "the top bar waits for the spin";
+  claim->Claim(false);
+  ASSERT_TRUE(driver_.TickUntilWithin([&] { return popup->MissionMenuTop()->CG()->Interactable() && !UIKit::Manager_Indicator::IsShown(); }, 20.0));
+  ASSERT_EQ(collects_->collected.size(), 1u);
+  EXPECT_EQ(Game_UI_Roulette::LastResults()[Id::ROULETTE_SILVER], 2);
+  EXPECT_EQ(Calls(), (std::vector<std::string>{std::string(kMachine) + " 1", std::string(kMachine) + " 2",
+                                               std::string(kMachine) + " 3", std::string(kGacha) + " [2,false]"}));
+  const auto& currency = Data::Manager_Client_Info::Instance().Info_User_Currency();
+  EXPECT_EQ(currency.Ticket(), 3);
+  EXPECT_EQ(currency.Gem(), 30);
+  // Reopened in the same run, the wheel rests at its last result.
+  popup->Remove();
+  driver_.Tick(2);
+  popup = OpenRoulette();
+  EXPECT_LT(OffZero(WedgeOnScreen(popup->GetMachine(Id::ROULETTE_SILVER), 2)), 0.01f);
+}
+
+TEST_F(TicketRouletteTest, AnAdvertSpinSendsWatchAdsAndSkipsTheTicketCheck) {
+  Machines({4, 5, 6});
+  SetCurrency(0, 0, 0);
+  rpc_.Handle(std::string("/") + kGacha, [](const testing_support::RpcRequest&) {
+    S::Gacha_Res_Minigame_Play play;
+    play.idx = 1;
+    return testing_support::RpcReply{0, "", eng::MessagePackSerializer::Serialize(play)};
+  });
+  Game_UI_Roulette* popup = OpenRoulette();
+  ads_->rewardedResults = {true};
+  popup->OnClickedWatchAD();
+  ASSERT_TRUE(driver_.TickUntilWithin([this] { return !Received(kGacha).empty(); }, 20.0));
+  EXPECT_EQ(ads_->rewardedPlacementsRequested, std::vector<int32_t>{21});
+  EXPECT_EQ(testing_support::RenderMessagePack(Received(kGacha)[0]), "[1,true]");
+  EXPECT_EQ(Data::Manager_Client_Info::Instance().Info_User_Local().MiniGameWatchAdCount(Local::MiniGame::SilverTurntable), 1);
 }
 
 }  // namespace
