@@ -50,6 +50,20 @@ eng::Vector2 Flat(const eng::Vector3& v) { return {v.x, v.y}; }
 
 void FruitSound(const char* code) { UIKit::Manager_Sound::Instance().PlaySound(code, 1.0f); }
 
+// A UI rectangle is placed by its anchored position (its layout would undo a plain local
+// position); other transforms by their local position.
+eng::Vector2 Local2D(eng::Transform* transform) {
+  if (auto* rect = dynamic_cast<eng::LayoutRect*>(transform)) return rect->AnchoredPosition();
+  return Flat(transform->LocalPosition());
+}
+void SetLocal2D(eng::Transform* transform, const eng::Vector2& value) {
+  if (auto* rect = dynamic_cast<eng::LayoutRect*>(transform)) {
+    rect->SetAnchoredPosition(value);
+    return;
+  }
+  transform->SetLocalPosition({value.x, value.y, 0});
+}
+
 }  // namespace
 
 // --- Item_UI_Fruit_Slice ---
@@ -146,9 +160,9 @@ eng::task::Task<void> Knife_UI_Fruit_Slice::Shoot(eng::ObjPtr<Knife_UI_Fruit_Sli
       if (self->_orange) self->_orange->AttachKnife(self.Get());
       co_return;
     }
-    eng::Vector3 at = self->GetTransform()->LocalPosition();
+    eng::Vector2 at = Local2D(self->GetTransform());
     at.y += step;
-    self->GetTransform()->SetLocalPosition(at);
+    SetLocal2D(self->GetTransform(), at);
     co_await eng::task::NextFrame(eng::FramePhase::PostLateUpdate);
   }
 }
@@ -330,7 +344,7 @@ void Orange_UI_Fruit_Slice::AttachKnife(Knife_UI_Fruit_Slice* knife) {
   eng::ObjPtr<Knife_UI_Fruit_Slice> stuck(knife);
   eng::Transform* holder = _KnifeAttachParent ? _KnifeAttachParent->GetTransform() : GetTransform();
   knife->GetTransform()->SetParent(holder, true);
-  knife->GetTransform()->SetLocalPosition({knife->StickPoint().x, knife->StickPoint().y, 0});
+  SetLocal2D(knife->GetTransform(), knife->StickPoint());
   eng::Vector2 towards = Flat(holder->Position()) - Flat(knife->GetTransform()->Position());
   towards = towards.Magnitude() < 0.00001f ? eng::Vector2(0, 0) : towards.Normalized();
   knife->GetTransform()->SetEulerAngles({0, 0, std::atan2(towards.y, towards.x) * kRadToDeg - 90.0f});

@@ -83,8 +83,8 @@ eng::task::Task<void> Wave_UI_Fruit::DoWave(eng::ObjPtr<Wave_UI_Fruit> self, std
     co_return;
   }
   if (cover->IsPlaying()) co_return;
-  if (!cover->Playing()) {
-    // Not started yet, or already over: the cover runs again from its start.
+  if (!cover->Playing() || cover->PastClose()) {
+    // Not started, or past the point where it runs its action: the cover runs again.
     cover->GetSceneObject()->SetActive(false);
     cover->GetSceneObject()->SetActive(true);
   }

@@ -15,6 +15,7 @@ float PingPongWithDelay::Length(const std::string& state) const {
 void PingPongWithDelay::OnEnable() {
   Finish = false;
   _playing = true;
+  _pastClose = false;
   eng::task::Forget(Run(eng::ObjPtr<PingPongWithDelay>(this), ++_runs));
 }
 
@@ -22,6 +23,7 @@ void PingPongWithDelay::OnDisable() {
   ++_runs;
   FirstCloseAction = nullptr;
   _playing = false;
+  _pastClose = false;
   Finish = false;
 }
 
@@ -30,6 +32,7 @@ eng::task::Task<void> PingPongWithDelay::Run(eng::ObjPtr<PingPongWithDelay> self
   co_await eng::task::Delay(self->Length(self->animationName));
   if (!(self && self->_runs == run)) co_return;
   // The action may take the cover away; it runs once.
+  self->_pastClose = true;
   std::function<void()> action = std::exchange(self->FirstCloseAction, nullptr);
   if (action) action();
   if (!(self && self->_runs == run)) co_return;

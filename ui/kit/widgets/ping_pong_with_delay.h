@@ -32,6 +32,8 @@ class PingPongWithDelay : public eng::Cloneable<PingPongWithDelay, eng::Behaviou
   // Playing with an action set.
   bool IsPlaying() const { return _playing && static_cast<bool>(FirstCloseAction); }
   bool Playing() const { return _playing; }
+  // The cover of this run has come and its action time has passed.
+  bool PastClose() const { return _pastClose; }
 
  protected:
   void OnEnable() override;
@@ -42,6 +44,7 @@ class PingPongWithDelay : public eng::Cloneable<PingPongWithDelay, eng::Behaviou
   static eng::task::Task<void> Run(eng::ObjPtr<PingPongWithDelay> self, uint64_t run);
   float Length(const std::string& state) const;
   bool _playing = false;
+  bool _pastClose = false;
   uint64_t _runs = 0;
 };
 
