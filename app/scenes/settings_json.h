@@ -1,10 +1,17 @@
 // JSON forms of the engine values that settings assets hold, for the .cpp files that define
 // their records' JSON entry points: a colour is {"r": 1, "g": 0.5, "b": 0, "a": 1} and a 3D
-// vector {"x": 1, "y": 0, "z": 0}; channels and components left out keep their value.
+// vector {"x": 1, "y": 0, "z": 0}; channels and components left out keep their value. A curve
+// is its list of keys [{"time": 0, "value": 0, "inTangent": 1, "outTangent": 1}, ...], and a
+// 2D vector {"x": 1, "y": 0}.
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "engine/math/color.h"
+#include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
+#include "engine/tween/ease.h"
 #include "engine/runtime/json.h"
 #include "engine/runtime/json_record.h"
 
@@ -49,6 +56,58 @@ struct JsonTraits<eng::Vector3> {
     component("x", value.x);
     component("y", value.y);
     component("z", value.z);
+  }
+};
+
+template <>
+struct JsonTraits<eng::Vector2> {
+  static Json Write(const eng::Vector2& value, const JsonWriteOptions&) {
+    Json out = Json::NewObject();
+    out.AsObject().Set("x", Json(value.x));
+    out.AsObject().Set("y", Json(value.y));
+    return out;
+  }
+  static void Read(const Json& json, eng::Vector2& value, JsonReadContext&) {
+    if (!json.IsObject()) return;
+    auto component = [&json](const char* name, float& target) {
+      if (const Json* found = json.Find(name); found && found->IsNumber()) target = static_cast<float>(found->AsDouble());
+    };
+    component("x", value.x);
+    component("y", value.y);
+  }
+};
+
+template <>
+struct JsonTraits<eng::AnimationCurve> {
+  static Json Write(const eng::AnimationCurve& value, const JsonWriteOptions&) {
+    Json out = Json::NewArray();
+    for (const eng::Keyframe& key : value.Keys()) {
+      Json item = Json::NewObject();
+      item.AsObject().Set("time", Json(key.time));
+      item.AsObject().Set("value", Json(key.value));
+      item.AsObject().Set("inTangent", Json(key.inTangent));
+      item.AsObject().Set("outTangent", Json(key.outTangent));
+      out.Add(std::move(item));
+    }
+    return out;
+  }
+  // A list replaces the keys; anything else leaves the curve as it was.
+  static void Read(const Json& json, eng::AnimationCurve& value, JsonReadContext&) {
+    if (!json.IsArray()) return;
+    std::vector<eng::Keyframe> keys;
+    for (const Json& item : json.AsArray()) {
+      if (!item.IsObject()) continue;
+      eng::Keyframe key;
+      auto field = [&item](const char* name, float& target) {
+        if (const Json* found = item.Find(name); found && found->IsNumber()) target = static_cast<float>(found->AsDouble());
+      };
+      field("time", key.time);
+      field("value", key.value);
+      field("inTangent", key.inTangent);
+      field("outTangent", key.outTangent);
+      keys.push_back(key);
+    }
+    value = eng::AnimationCurve(std::move(keys));
   }
 };
 

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
+#include <vector>
 
+#include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
 #include "engine/physics2d/collider2d.h"
 
@@ -114,6 +117,83 @@ RaycastHit2D Physics2D::CircleCast(const Vector2& origin, float radius, const Ve
     hit.centroid = origin + dir * contact->t;
   }
   return hit;
+}
+
+namespace {
+
+struct TriggerPair {
+  ObjPtr<Collider2D> a, b;
+};
+
+std::vector<TriggerPair>& Touching() {
+  static std::vector<TriggerPair> pairs;
+  return pairs;
+}
+
+// Tells the components of the collider's object that implement the handler.
+void Tell(ObjPtr<Collider2D> self, ObjPtr<Collider2D> other, bool enter) {
+  if (!self || !other) return;
+  SceneObject* object = self->GetSceneObject();
+  std::vector<ObjPtr<Component>> components;
+  for (Component* component : object->GetComponents<Component>()) components.emplace_back(component);
+  for (const ObjPtr<Component>& component : components) {
+    if (!component || !self || !other) continue;
+    auto* handler = dynamic_cast<ITriggerEnter2DHandler*>(component.Get());
+    if (!handler) continue;
+    if (enter) {
+      handler->OnTriggerEnter2D(other.Get());
+    } else {
+      handler->OnTriggerExit2D(other.Get());
+    }
+  }
+}
+
+}  // namespace
+
+void Physics2D::EnsureStepping() {
+  static int64_t hooked = -1;
+  if (hooked == Engine::ResetGeneration()) return;
+  hooked = Engine::ResetGeneration();
+  Touching().clear();
+  Engine::AddPhaseCallback(FramePhase::FixedUpdate, [] { SimulateTriggers(); });
+}
+
+void Physics2D::SimulateTriggers() {
+  std::vector<Collider2D*> live;
+  for (Component* component : FindAllComponents(&Component::IsA<Collider2D>, false)) {
+    auto* collider = static_cast<Collider2D*>(component);
+    if (collider->IsActiveAndEnabled()) live.push_back(collider);
+  }
+  std::vector<TriggerPair> now;
+  for (std::size_t i = 0; i < live.size(); ++i) {
+    for (std::size_t j = i + 1; j < live.size(); ++j) {
+      if (!live[i]->IsTrigger() && !live[j]->IsTrigger()) continue;
+      if (live[i]->GetSceneObject() == live[j]->GetSceneObject()) continue;
+      if (live[i]->Overlaps(*live[j])) now.push_back({live[i], live[j]});
+    }
+  }
+  auto same = [](const TriggerPair& x, const TriggerPair& y) { return x.a.Get() == y.a.Get() && x.b.Get() == y.b.Get(); };
+  std::vector<TriggerPair> entered, exited;
+  const std::vector<TriggerPair> before = std::exchange(Touching(), now);
+  for (const TriggerPair& pair : now) {
+    if (std::none_of(before.begin(), before.end(), [&](const TriggerPair& old) { return same(old, pair); })) {
+      entered.push_back(pair);
+    }
+  }
+  for (const TriggerPair& pair : before) {
+    if (!pair.a || !pair.b) continue;
+    if (std::none_of(now.begin(), now.end(), [&](const TriggerPair& cur) { return same(cur, pair); })) {
+      exited.push_back(pair);
+    }
+  }
+  for (const TriggerPair& pair : exited) {
+    Tell(pair.a, pair.b, false);
+    Tell(pair.b, pair.a, false);
+  }
+  for (const TriggerPair& pair : entered) {
+    Tell(pair.a, pair.b, true);
+    Tell(pair.b, pair.a, true);
+  }
 }
 
 RaycastHit2D Physics2D::Raycast(const Vector2& origin, const Vector2& direction, float distance,

@@ -9,6 +9,12 @@
 // touches at the start is hit at distance 0 when the circle moves into it; one it is leaving
 // is not reported, so a cast started right after a bounce does not find the surface it left.
 // `skip` leaves one collider out altogether. Main thread only.
+//
+// Triggers: once per fixed step (the engine's FixedUpdate phase, after the components'
+// FixedUpdate) every pair of live colliders of which at least one is a trigger is tested for
+// overlap, in collider creation order; a pair that starts overlapping is reported once to both
+// objects (ITriggerEnter2DHandler in collider2d.h), a pair that stops is reported as an exit.
+// The step is hooked the first time a collider is enabled (again after a world reset).
 #pragma once
 
 #include <limits>
@@ -40,6 +46,11 @@ struct Physics2D {
   // A circle cast of radius 0.
   static RaycastHit2D Raycast(const Vector2& origin, const Vector2& direction, float distance = Infinity,
                               const Collider2D* skip = nullptr);
+
+  // Hooks the trigger step into the fixed step, once per world.
+  static void EnsureStepping();
+  // One trigger step (what the fixed step runs).
+  static void SimulateTriggers();
 };
 
 }  // namespace eng

@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "app/services/common_utils.h"
 #include "cash/missions/mini_game_popup_manager.h"
+#include "engine/runtime/ref.h"
 #include "net/protocol/shared_values.h"
 #include "ui/kit/ui_corvel.h"
 
@@ -41,6 +43,31 @@ class AdvertisingRewardCollection : public UIKit::UICorvelPopup {
     Selected = true;
   }
   bool HasAdsType() const { return _doubled; }
+  // The rewards to collect: the normal ones merged by type, and after the doubled claim the
+  // advert extras merged in as well, each extra also added into the matching balance of the
+  // changed currency record (gems, cash, real cash or tickets; other types are left out).
+  std::vector<Shared::ItemTypeValue> FinalReward(const rt::Ref<Shared::Currency_Info>& currency,
+                                                 const std::vector<Shared::ItemTypeValue>& normal,
+                                                 const std::vector<Shared::ItemTypeValue>& extras) const {
+    std::vector<Shared::ItemTypeValue> all = normal;
+    if (_doubled) {
+      all.insert(all.end(), extras.begin(), extras.end());
+      for (const Shared::ItemTypeValue& extra : extras) {
+        if (!currency) break;
+        switch (extra.type) {
+          case Shared::REWARD_TYPE::GEM: currency->gem += rt::Decimal::ToInt64(rt::Decimal::Truncate(extra.value)); break;
+          case Shared::REWARD_TYPE::CASH: currency->cash = currency->cash + extra.value; break;
+          case Shared::REWARD_TYPE::REAL_CASH: currency->cash_real = currency->cash_real + extra.value; break;
+          case Shared::REWARD_TYPE::TICKET:
+            currency->ticket += static_cast<int32_t>(rt::Decimal::ToInt64(rt::Decimal::Truncate(extra.value)));
+            break;
+          default: break;
+        }
+      }
+    }
+    const rt::NList<Shared::ItemTypeValue> merged = Utils::CommonUtils::RewardMerge(rt::NList<Shared::ItemTypeValue>(all));
+    return merged.IsNull() ? std::vector<Shared::ItemTypeValue>() : merged.Items();
+  }
   const AdvertisingRewardCollectionParam& Param() const { return _param; }
 
  private:
