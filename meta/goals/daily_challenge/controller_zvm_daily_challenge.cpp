@@ -657,11 +657,14 @@ void Controller_ZVM_Daily_Challenge::RefreshCalendar() {
   });
 }
 
-bool Controller_ZVM_Daily_Challenge::ShouldShowBannerAd() {
+bool IsTabletInLandscape() {
   const KVX::KVXLayout& layout = KVX::KVXUIManager::currentLayout;
-  const bool tabletLandscape = layout.device == KVX::KVXLayout::LayoutDevices::Tablet &&
-                               layout.orientation == KVX::KVXLayout::LayoutOrientations::Landscape;
-  if (tabletLandscape) return false;
+  return layout.device == KVX::KVXLayout::LayoutDevices::Tablet &&
+         layout.orientation == KVX::KVXLayout::LayoutOrientations::Landscape;
+}
+
+bool Controller_ZVM_Daily_Challenge::ShouldShowBannerAd() {
+  if (IsTabletInLandscape()) return false;
   const Elements_ZVM_Daily_Challenge* shown = currentlyDisplayedElement();
   return shown != nullptr && shown->areBannerAdsSupported();
 }

@@ -51,6 +51,10 @@ namespace ZVM::DailyChallenge::UI {
 class View_ZVM_Daily_Challenges_Calendar;
 class View_ZVM_Trophy_Meter;
 
+// The UI manager's current layout is a tablet held in landscape (the daily challenge's screens
+// then ask for no banner advert).
+bool IsTabletInLandscape();
+
 // An area that reports the drags that run over it: each movement and the end of the drag. A
 // listener may destroy the area; the remaining listeners then do not run.
 class Area_ZVM_Drag_Events : public eng::Cloneable<Area_ZVM_Drag_Events>,
