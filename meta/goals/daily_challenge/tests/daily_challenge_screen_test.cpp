@@ -27,7 +27,7 @@
 #include "framework/services/localization/kvx_localization.h"
 #include "framework/services/localization/loc_key.h"
 #include "framework/services/localization/loc_string.h"
-#include "framework/services/localization/tests/localization_fixture.h"
+#include "meta/goals/daily_challenge/tests/daily_challenge_texts.h"
 #include "framework/services/tests/recording_ui_manager.h"
 #include "framework/ui/views/kvx_ui_manager.h"
 #include "framework/ui/widgets/kvx_button_visual_disable.h"
@@ -66,10 +66,10 @@ T* Part(const char* name, eng::SceneObject* parent) {
   return object->AddComponent<T>();
 }
 
-class DailyChallengeScreenTest : public localization_test_support::LocalizationRun {
+class DailyChallengeScreenTest : public daily_challenge_texts::TextsRun {
  protected:
   void SetUp() override {
-    LocalizationRun::SetUp();
+    TextsRun::SetUp();
     KVX::KVXAppSessionInfo::isFreshInstall = false;
     rt::TimeZoneProvider::SetLocal(rt::TimeZoneInfo::Utc());
     SetNow(DateTime(2024, 3, 15, 10, 0, 0));

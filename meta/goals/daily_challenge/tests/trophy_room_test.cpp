@@ -25,7 +25,7 @@
 #include "framework/services/localization/kvx_localization.h"
 #include "framework/services/localization/loc_key.h"
 #include "framework/services/localization/loc_string.h"
-#include "framework/services/localization/tests/localization_fixture.h"
+#include "meta/goals/daily_challenge/tests/daily_challenge_texts.h"
 #include "framework/ui/views/kvx_ui_manager.h"
 #include "meta/goals/daily_challenge/controller_zvm_trophy_room.h"
 #include "meta/goals/daily_challenge/manager_zvm_daily_challenge.h"
@@ -59,10 +59,10 @@ T* Part(const char* name, eng::SceneObject* parent, eng::Vector2 size = {100, 10
 
 std::string Month(int m) { return loc::KVXLocalization::GetMonthName(m, true); }
 
-class TrophyRoomTest : public localization_test_support::LocalizationRun {
+class TrophyRoomTest : public daily_challenge_texts::TextsRun {
  protected:
   void SetUp() override {
-    LocalizationRun::SetUp();
+    TextsRun::SetUp();
     rt::TimeZoneProvider::SetLocal(rt::TimeZoneInfo::Utc());
     rt::DateTime::SetFixedNow(DateTime(DateTime(2024, 3, 15, 10, 0, 0).Ticks(), rt::DateTimeKind::Utc));
     clock = eng::SceneObject::Create("ServerTime")->AddComponent<KVX::KVXServerTimeManager>();
@@ -229,13 +229,10 @@ TEST_F(TrophyRoomTest, TheOverviewTellsWhatTheNextTrophyNeeds) {
     bool trophy;
   };
   const std::vector<Case> cases{
-      {2024, 3, Format("ZVM_TROPHY_OVERVIEW_SOLVED_TEXT_FORMAT", "12", "31"), true,
-       loc::LocStringExtentions::Format(loc::LocKeyFromName("ZVM_TROPHY_OVERVIEW_UNTIL_NEXT_TROPHY_FORMAT"), 8,
-                                        Config_ZVM_Trophy_Month::GetNameForTrophyType(Trophy::Silver)),
-       true},
+      {2024, 3, "Solved 12 of 31", true, "8 more for Silver", true},
       {2024, 2, Format("ZVM_TROPHY_OVERVIEW_SOLVED_TEXT_FORMAT", "29", "29"), false, "", true},
       {2024, 1, Format("ZVM_TROPHY_OVERVIEW_SOLVED_TEXT_FORMAT", "5", "31"), true,
-       loc::LocStringExtentions::Get(loc::LocKeyFromName("ZVM_NO_TROPHY")), false},
+       "No trophy", false},
       {2023, 12, Format("ZVM_TROPHY_OVERVIEW_SOLVED_TEXT_FORMAT", "10", "31"), false, "", true},
   };
   for (const Case& c : cases) {
