@@ -1,69 +1,242 @@
-// The daily win streak as the shell meets it, least so far: whether the feature is on (an
-// instance exists and enables it) and the tracker view the results screen shows and fills.
+// The daily win streak: the local calendar days on which the player won a game, the current
+// streak counted back from today, the highest streak ever counted, the player's streak freezes
+// (spent by themselves on missed days so the streak survives, and handed out at scheduled
+// streak counts), the week questions of the streak calendar, whether the streak hub opens by
+// itself at start-up, and the restore of a streak from an app-launch link.
+//
+// Days are local calendar days read through KVXDateTime (no server time, no UTC); a day key is
+// year * 10000 + month * 100 + day, and a new day begins at local midnight.
+//
+// Abstract: a game that offers the streak derives its own manager and answers the game-state
+// questions. Nothing is touched of the manager after a call-out that may destroy it. Main
+// thread only.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <random>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/runtime/date_time.h"
 #include "engine/runtime/time_span.h"
 #include "framework/core/base/kvx_time_vals.h"
+#include "framework/core/kvx_interfaces.h"
 #include "framework/core/kvx_singleton_behaviour.h"
+#include "framework/ui/views/kvx_layout.h"
 
 namespace eng {
 class Texture2D;
 }
 
+namespace KVX {
+struct KVXNotification;
+}
+
 namespace ZVM::Goals {
 
-class Manager_ZVM_Daily_Streak
-    : public KVX::KVXSingletonManagerBehaviour<Manager_ZVM_Daily_Streak> {
+// The player's streak freezes: how many are held, the schedule that hands them out, the cap.
+class Inventory_ZVM_Streak_Freeze : public KVX::KVXISaveable {
  public:
+  static constexpr const char* FREEZES_AVAILABLE_KEY = "FreezesAvailable";
+
+  void Configure(int32_t argStreakFrequency, int32_t argStreakOffset, int32_t argUnlockStreak, int32_t argFreezeCapacity);
+  // The cap; forces freezesAvailable into 0 ... cap.
+  int32_t GetMaximumFreezes();
+  bool ShouldAwardStreakFreeze(int32_t argStreak);
+  // The next scheduled streak after the current one; -1 without a schedule.
+  int32_t GetNextAwardStreak(int32_t argCurrentStreak) const;
+  // "{0}/{1}": held and cap.
+  std::string GetFreezesAvailableDescription();
+  // The same with the freeze spent yesterday counted back.
+  std::string GetFreezesAvailableExcludeYesterdayDescription();
+  bool CanAwardFreeze();
+  bool AwardFreeze();
+  bool AwardFreezes(int32_t argAmount);
+  bool UseFreeze();
+  // Today lies at least one whole day after the date, and a freeze is held.
+  bool IsFreezeAvailable(const rt::DateTime& dateTime) const;
+  void SaveMyData(KVX::KVXIStorageWriter* argWriter) override;
+  void LoadMyData(KVX::KVXIStorageReader* argReader) override;
+
+  int32_t freezesAvailable = 0;
+  int32_t streakFrequency = 0;
+  int32_t streakOffset = 0;
+  int32_t streakRequiredToUnlock = 0;
+  int32_t maxFreezes = 0;
+};
+
+class Manager_ZVM_Daily_Streak : public KVX::KVXSingletonManagerBehaviour<Manager_ZVM_Daily_Streak> {
+ public:
+  enum class RewardType : int32_t { None = 0, Freeze = 1 };
+  enum class DailyStreakHubEntryPoint : int32_t { Opening = 0, PlayMenu = 1 };
+  struct Point_Deal_Entry {
+    static constexpr const char* DailyStreakFirstPrompt = "DailyStreakFirstPrompt";
+  };
+
+  static constexpr int32_t ACTIVITY_DATES_SIZE_LIMIT = 7305;
+  static constexpr int32_t ACTIVITY_DATES_DAYS_TO_REMOVE_ON_LIMIT = 730;
+  static constexpr const char* ACTIVITY_DATES_KEY = "dailyWinStreakWeekData";
+  static constexpr const char* FREEZE_DATES_KEY = "dailyWinStreakFreezeWeekData";
+  static constexpr const char* LAST_WIN_DATE_KEY = "lastWinDate";
+  static constexpr const char* LAST_SEEN_WIN_ANIMATIONS_KEY = "lastSeenWinAnimationsDate";
+  static constexpr const char* HIGHEST_WIN_STREAK_KEY = "highestWinStreak";
+  static constexpr const char* LAST_DAY_HUB_STARTUP_KEY = "lastDayAttemptedShowStreakHubStartup";
+  static constexpr const char* NEW_FEATURE_POPUP_KEY = "SeenDailyStreakNewFeaturePopup";
+  static constexpr const char* SEEN_FREEZE_PROMPT_KEY = "seenFreezePrompt";
+  static constexpr const char* SHOW_TRACKER_BADGE_KEY = "showUiTrackerBadge";
+  static constexpr const char* FREEZE_INVENTORY_PREFIX = "StreakFreeze";
+  // The build's settings file (in the package's content folder) and its field holding the
+  // streak restore salt: 11 lowercase hexadecimal characters.
+  static constexpr const char* RESTORE_SETTINGS_FILE = "BuildSecrets.json";
+  static constexpr const char* RESTORE_SALT_FIELD = "dailyStreakRestoreMd5Salt";
+
+  ~Manager_ZVM_Daily_Streak() override;
+
   // False without an instance, else the instance's IsFeatureEnabled.
   static bool IsFeatureAvailable() {
     Manager_ZVM_Daily_Streak* streak = instance().Get();
     return streak != nullptr && streak->IsFeatureEnabled();
   }
-  virtual bool IsFeatureEnabled() { return true; }
-  // Restores the streak a launch link carries once its code matches its hash; the streak's
-  // own store applies it, so this manager checks and applies nothing yet.
-  virtual void AttemptRestoreStreakFromUrl(const std::string& code, const std::string& hash) {
-    (void)code;
-    (void)hash;
+
+  // --- the game's ---
+  virtual bool CanReceiveStreakFreezeRewards() { return true; }
+  virtual bool IsFeatureEnabled() { return enabled_; }
+  virtual bool IsGameInProgress() = 0;
+  virtual bool HasGameBeenWon() = 0;
+  virtual bool IsDoingWinningSequence() = 0;
+  virtual bool IsGameBeingReplayed() = 0;
+  virtual void SetLastKnownEntryPoint(const std::string& argLastKnownEntryPoint) = 0;
+  virtual bool ShouldShowGiftBoxForStreak(int32_t argStreak);
+  virtual std::vector<int32_t> GetNotificationRequestCodes() = 0;
+  virtual std::shared_ptr<KVX::KVXNotification> ScheduleIconBadgingNotification(const rt::DateTime& time) = 0;
+  virtual bool ShouldAvoidLoggingStreakForCurrentDeal() { return false; }
+  // Reschedules the streak's local notifications; the notification side overrides it.
+  virtual void RefreshNotifications() {}
+
+  // --- life cycle ---
+  void DoFirstUpdate() override;
+  void DoUpdate(KVX::KVXTimeVals argTimeVals) override;
+  void SaveMyData(KVX::KVXIStorageWriter* argWriter) override;
+  void LoadMyData(KVX::KVXIStorageReader* argReader) override;
+  void HandleLayoutChanged(KVX::KVXLayout argCurrentLayout);
+
+  // --- days ---
+  static int32_t ConvertDateToInt(const rt::DateTime& date);
+  static rt::DateTime ConvertIntToDate(int32_t compactDate);
+  bool IsActivityLogged(const rt::DateTime& date) const;
+  bool IsDateFrozen(const rt::DateTime& date) const;
+  bool IsActivityLoggedOrFrozen(const rt::DateTime& date) const { return IsActivityLogged(date) || IsDateFrozen(date); }
+
+  // --- wins and streak ---
+  // Records a win on that day; a new day counts the streak and may award its freeze.
+  void LogDailyWinStreak(const rt::DateTime& date, bool awardRewards, bool refreshNotifications);
+  void SetLastStreakDay();
+  int32_t GetCurrentStreak();
+  RewardType GetRewardForStreak(int32_t argStreak, float& amount);
+  void AwardRewardsForStreak(int32_t argStreak, bool argMarkPending);
+  int32_t GetNextBonusFreezeStreak(int32_t argCurrentStreak) const;
+  bool IsBonusFreezeDay(int32_t argStreak) const;
+
+  // --- freezes ---
+  // Covers the missed days after the last win, oldest first and up to yesterday, one freeze a day.
+  bool TryUseAvailableStreakFreezes();
+  bool IsAvailableFreezeDate(const rt::DateTime& dateTime) const;
+  int32_t GetDaysSinceLastStreakOrFreeze() const;
+  // The held count; 0 without an inventory.
+  int32_t freezesAvailable() const { return streakFreezeInventory ? streakFreezeInventory->freezesAvailable : 0; }
+
+  bool HasSeenDailyStreakAnimationsToday() const;
+  void SetLastSeenWinAnimationsDay();
+
+  // --- week (Sunday 0 ... Saturday 6) ---
+  rt::DateTime GetDateOfCurrentWeekDay(int32_t dayIndex) const;
+  rt::DateTime GetDateOfPreviousWeekDay(int32_t dayIndex) const { return GetDateOfCurrentWeekDay(dayIndex).AddDays(-7); }
+  int32_t GetLastStreakDayIndex() const;
+  bool IsAlmostPerfectWeek() const;
+  bool IsPerfectWeek();
+
+  // --- start-up hub ---
+  virtual bool ShouldShowStreakHubStartup();
+  bool WasStreakFreezeUsedYesterday();
+  bool HasSeenStreakHubStartupToday() const;
+
+  void HideUITrackerBadge();
+  bool ActivityDatesReachedLimit() const {
+    return static_cast<int32_t>(activityDates.size()) >= ACTIVITY_DATES_SIZE_LIMIT;
   }
+  void ClearOldDataForActivityDates(int32_t argDatesToRemove);
 
-  // The badge textures of the streak's prompts; none until the streak's assets come.
-  virtual std::shared_ptr<eng::Texture2D> GetNewFeatureBadgeTexture() { return nullptr; }
-  virtual std::shared_ptr<eng::Texture2D> GetFrozenBadgeTexture() { return nullptr; }
-  // Whether a game is being played now; the game's streak answers.
-  virtual bool IsGameInProgress() { return false; }
+  // --- restore ---
+  void SetStreakManually(int32_t argNewStreak, int32_t argOldStreak);
+  void SetStreakDatesToYesterday();
+  // Checks the MD5 digest of the value followed by the salt; never lowers the streak.
+  virtual void AttemptRestoreStreakFromUrl(const std::string& argRestoreStreak, const std::string& argRestoreHash);
+  // The salt, from the build's settings; none until set, and then every restore fails.
+  static const std::optional<std::string>& restoreMd5Salt();
+  static void SetRestoreMd5Salt(std::optional<std::string> salt);
+  // Reads RESTORE_SALT_FIELD; a missing file (warning), field or malformed value (errors)
+  // leaves the salt unset. The value is never logged.
+  static bool LoadRestoreSaltFromBuildSettings(const std::string& settingsFile);
 
-  void DoUpdate(KVX::KVXTimeVals) override {}
-  void DoFirstUpdate() override {}
-  void SaveMyData(KVX::KVXIStorageWriter*) override {}
-  void LoadMyData(KVX::KVXIStorageReader*) override {}
+  // --- pictures ---
+  virtual std::shared_ptr<eng::Texture2D> GetNewFeatureBadgeTexture();
+  virtual std::shared_ptr<eng::Texture2D> GetFrozenBadgeTexture();
 
-  // The prompts' flags: the new-feature prompt is due, the freeze and no-ads prompts were seen.
-  bool shouldShowDailyStreakNewFeaturePopup = false;
+  // The generator of the manager's random picks; tests seed it.
+  std::mt19937& random() { return random_; }
+
+  // Saved state.
+  std::set<int32_t> activityDates;
+  std::set<int32_t> freezeDates;
+  rt::DateTime lastWinDate;
+  rt::DateTime lastSeenWinAnimationsDate;
+  int32_t highestWinStreak = 0;
+  rt::DateTime lastDayAttemptedShowStreakHubStartup;
+  bool shouldShowDailyStreakNewFeaturePopup = true;
   bool seenFreezePrompt = false;
-  bool seenNoAdsPrompt = false;
-  // The progression bar's tracker badge: asked for by the streak, held back while a freeze
-  // award waits to be shown.
   bool showUiTrackerBadge = false;
+  // Not saved.
   bool pendingFreezeAward = false;
-  // Where the player last entered the streak from.
+  rt::DateTime lastCheckForFreezeUse = rt::DateTime::MinValue();
+  float checkForUsingFreezeTimer = 0.0f;
+  float checkForUsingFreezeInterval = 2.0f;
+  // The no-ads prompt's flag, and where the player last entered a game from (kept for the shell).
+  bool seenNoAdsPrompt = false;
   std::string lastKnownEntryPoint;
 
-  // The start-up hub: whether it is due, and the day it was last asked for.
-  virtual bool ShouldShowStreakHubStartup() { return false; }
-  rt::DateTime lastDayAttemptedShowStreakHubStartup;
+  // Settings.
+  bool defaultDailyStreakEnabled = true;
+  int32_t defaultStreakRewardFrequency = 7;
+  int32_t defaultStreakFreezeOffset = 7;
+  int32_t defaultStreakFreezeUnlock = 3;
+  int32_t defaultStreakFreezeCapacity = 1;
+  int32_t defaultBonusFreezeOffset = 14;
+  std::shared_ptr<Inventory_ZVM_Streak_Freeze> streakFreezeInventory = std::make_shared<Inventory_ZVM_Streak_Freeze>();
+  std::shared_ptr<eng::Texture2D> newFeatureBadgeTexture;
+  std::shared_ptr<eng::Texture2D> frozenBadgeTexture;
+
   // The streak's earned no-ads time.
   struct SubscriptionInventory {
     rt::TimeSpan timeRemaining;
     rt::TimeSpan GetTimeRemaining() const { return timeRemaining; }
   };
   SubscriptionInventory streakSubscriptionInventory;
+
+ protected:
+  Manager_ZVM_Daily_Streak() = default;
+
+ private:
+  static std::set<int32_t> ParseDays(const std::string& text);
+  static std::string JoinDays(const std::set<int32_t>& days);
+
+  // Until the first update copies the setting, its default.
+  bool enabled_ = true;
+  bool subscribedToLayouts_ = false;
+  std::mt19937 random_{std::random_device{}()};
 };
 
 // The streak's tracker view on the results screen.
@@ -79,3 +252,8 @@ class Tracker_ZVM_Daily_Streak_UI : public eng::Cloneable<Tracker_ZVM_Daily_Stre
 };
 
 }  // namespace ZVM::Goals
+
+namespace ZVM::DailyStreak {
+using Goals::Inventory_ZVM_Streak_Freeze;
+using Goals::Manager_ZVM_Daily_Streak;
+}  // namespace ZVM::DailyStreak
