@@ -474,6 +474,11 @@ void Manager_ZVM_Daily_Streak::AttemptRestoreStreakFromUrl(const std::string& ar
   if (current < value) SetStreakManually(value, current);
 }
 
+std::string Manager_ZVM_Daily_Streak::GetGenericNotificationTexture() {
+  KVX::KVXLogger::LogWarning("Each project should have their own file path to this image.");
+  return DEFAULT_GENERIC_NOTIFICATION_TEXTURE;
+}
+
 std::shared_ptr<eng::Texture2D> Manager_ZVM_Daily_Streak::GetNewFeatureBadgeTexture() {
   if (!newFeatureBadgeTexture) {
     KVX::KVXLogger::LogError(

@@ -116,6 +116,10 @@ class Manager_ZVM_Daily_Streak : public KVX::KVXSingletonManagerBehaviour<Manage
   virtual bool ShouldAvoidLoggingStreakForCurrentDeal() { return false; }
   // Reschedules the streak's local notifications; the notification side overrides it.
   virtual void RefreshNotifications() {}
+  // The generic prompt's picture below the prompt's picture folder; each game names its own
+  // (the default is logged).
+  virtual std::string GetGenericNotificationTexture();
+  static constexpr const char* DEFAULT_GENERIC_NOTIFICATION_TEXTURE = "MessageBox_Images/Vevu_img_messagebox_happy";
 
   // --- life cycle ---
   void DoFirstUpdate() override;
