@@ -176,6 +176,13 @@ void Manager_ZVM_Daily_Streak::SaveMyData(KVX::KVXIStorageWriter* argWriter) {
   argWriter->SetBool(SEEN_FREEZE_PROMPT_KEY, seenFreezePrompt);
   argWriter->SetBool(SHOW_TRACKER_BADGE_KEY, showUiTrackerBadge);
   if (streakFreezeInventory) argWriter->SaveMyDataWithPrefix(streakFreezeInventory.get(), FREEZE_INVENTORY_PREFIX);
+  argWriter->SetInt(NEXT_GENERIC_INDEX_KEY, nextGenericDailyStreakNotificationIndex);
+  argWriter->SetDateTime(LAST_GENERIC_DATE_KEY, lastGenericNextDayScheduled);
+  argWriter->SetBool(SEEN_GENERIC_PROMPT_KEY, seenGenericDailyStreakNotification);
+  argWriter->SetInt(LAST_POPUP_STREAK_KEY, lastPopupStreakShown);
+  std::string seen;
+  for (int32_t streak : seenStreakPopUps) seen += (seen.empty() ? "" : ",") + std::to_string(streak);
+  argWriter->SetString(SEEN_STREAK_POPUPS_KEY, seen);
 }
 
 void Manager_ZVM_Daily_Streak::LoadMyData(KVX::KVXIStorageReader* argReader) {
@@ -189,6 +196,23 @@ void Manager_ZVM_Daily_Streak::LoadMyData(KVX::KVXIStorageReader* argReader) {
   seenFreezePrompt = argReader->GetBool(SEEN_FREEZE_PROMPT_KEY, false);
   showUiTrackerBadge = argReader->GetBool(SHOW_TRACKER_BADGE_KEY, false);
   if (streakFreezeInventory) argReader->LoadMyDataWithPrefix(streakFreezeInventory.get(), FREEZE_INVENTORY_PREFIX);
+  nextGenericDailyStreakNotificationIndex = argReader->GetInt(NEXT_GENERIC_INDEX_KEY, 0);
+  lastGenericNextDayScheduled = argReader->GetDateTime(LAST_GENERIC_DATE_KEY, rt::DateTime());
+  seenGenericDailyStreakNotification = argReader->GetBool(SEEN_GENERIC_PROMPT_KEY, false);
+  lastPopupStreakShown = argReader->GetInt(LAST_POPUP_STREAK_KEY, 0);
+  // In saved order, unlike the day sets.
+  seenStreakPopUps.clear();
+  const std::string seen = argReader->GetString(SEEN_STREAK_POPUPS_KEY, rt::NStr(std::string())).Value();
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t comma = seen.find(',', start);
+    const std::string piece = seen.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    int32_t value = 0;
+    const auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
+    if (!piece.empty() && error == std::errc() && end == piece.data() + piece.size()) seenStreakPopUps.push_back(value);
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
 }
 
 void Manager_ZVM_Daily_Streak::DoFirstUpdate() {

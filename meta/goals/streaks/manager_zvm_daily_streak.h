@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -27,6 +28,7 @@
 #include "framework/core/kvx_interfaces.h"
 #include "framework/core/kvx_singleton_behaviour.h"
 #include "framework/ui/views/kvx_layout.h"
+#include "meta/goals/streaks/data_zvm_daily_streak_notification.h"
 
 namespace eng {
 class Texture2D;
@@ -34,6 +36,10 @@ class Texture2D;
 
 namespace KVX {
 struct KVXNotification;
+}
+
+namespace ZVM::UI {
+class Controller_ZVM_Daily_Streak_Prompt;
 }
 
 namespace ZVM::Goals {
@@ -114,8 +120,8 @@ class Manager_ZVM_Daily_Streak : public KVX::KVXSingletonManagerBehaviour<Manage
   virtual std::vector<int32_t> GetNotificationRequestCodes() = 0;
   virtual std::shared_ptr<KVX::KVXNotification> ScheduleIconBadgingNotification(const rt::DateTime& time) = 0;
   virtual bool ShouldAvoidLoggingStreakForCurrentDeal() { return false; }
-  // Reschedules the streak's local notifications; the notification side overrides it.
-  virtual void RefreshNotifications() {}
+  // Cancels every streak request code, then schedules the week ahead.
+  virtual void RefreshNotifications();
   // The generic prompt's picture below the prompt's picture folder; each game names its own
   // (the default is logged).
   virtual std::string GetGenericNotificationTexture();
@@ -185,6 +191,55 @@ class Manager_ZVM_Daily_Streak : public KVX::KVXSingletonManagerBehaviour<Manage
   // Reads RESTORE_SALT_FIELD; a missing file (warning), field or malformed value (errors)
   // leaves the salt unset. The value is never logged.
   static bool LoadRestoreSaltFromBuildSettings(const std::string& settingsFile);
+
+  // --- notifications ---
+  using NotificationTextureType = DailyStreak::DailyStreakNotificationTextureType;
+  using MessageKey = DailyStreak::Object_ZVM_Daily_Streak_Notification::MessageReplacementKey;
+  static constexpr const char* NOTIFICATION_CHANNEL_ID_DAILY_STREAK = "ComeBackNotificationChannelID";
+  static constexpr int32_t DEFAULT_NOTIFICATION_HOUR = 19;
+  static constexpr int32_t DEFAULT_NOTIFICATION_MINUTE = 0;
+  static constexpr const char* NOTIFICATION_SMALL_ICON = "Default_ic_stat_onesignal";
+  static constexpr const char* NEXT_GENERIC_INDEX_KEY = "nextGenericDailyStreakNotificationIndex";
+  static constexpr const char* LAST_GENERIC_DATE_KEY = "lastGenericDailyStreakNotificationDate";
+  static constexpr const char* SEEN_GENERIC_PROMPT_KEY = "seenGenericDailyStreakNotification";
+  static constexpr const char* LAST_POPUP_STREAK_KEY = "lastPopupStreakShown";
+  static constexpr const char* SEEN_STREAK_POPUPS_KEY = "seenStreakNotificationPopUps";
+
+  bool ShouldShowDailyStreakNotifications();
+  std::vector<std::shared_ptr<KVX::KVXNotification>> GetLocalNotificationsToSchedule();
+  // Today at 19:00 local time plus that many days.
+  rt::DateTime GetNotificationTimeForDay(int32_t day) const;
+  std::vector<std::string> GetDataForMessageReplacementKeys(const std::vector<MessageKey>& argMessageReplacementKeys,
+                                                            int32_t freezesUsed);
+  std::shared_ptr<KVX::KVXNotification> CreateNotification(int32_t argRequestCode, const rt::DateTime& fireTime,
+                                                           const std::string& title, const std::string& body,
+                                                           const std::string& largeIconPath,
+                                                           const std::map<std::string, std::string>& userInfo);
+  void IncreaseGenericDailyStreakNotificationIndex(const DailyStreak::Data_ZVM_Daily_Streak_Notification& data);
+  // The badge picture file with the number for the notification's large icon; "" without one.
+  virtual std::string PrepareNotificationBadgeImageWithNumber(int32_t streak, NotificationTextureType type,
+                                                              int32_t notificationIndex);
+  std::shared_ptr<DailyStreak::Data_ZVM_Daily_Streak_Notification> notificationData() const { return _notificationData; }
+
+  // --- the prompt that asks to allow notifications ---
+  bool AttemptToShowDailyStreakNotification();
+  bool PassesStreakNotificationRules(int32_t currentStreak) const;
+  bool PassesGenericStreakNotificationRules();
+  std::shared_ptr<DailyStreak::Data_ZVM_Streak_Pop_Up_Config> GetStreakPopUpConfigDataBasedOnStreak(int32_t argStreak) const;
+  virtual void ShowDailyStreakNotificationPopup();
+  virtual void ShowGenericDailyStreakNotificationPopup();
+  void OnNotificationPopupEnabledPressed(int32_t currentStreak, bool isGeneric, UI::Controller_ZVM_Daily_Streak_Prompt* prompt);
+  void OnNotificationPopupClosedPressed(int32_t currentStreak, bool isGeneric, UI::Controller_ZVM_Daily_Streak_Prompt* prompt);
+  virtual void FireStreakPopUpShownEvent(int32_t, bool) {}
+  virtual void FireStreakPopUpClickedEvent(int32_t, bool, const std::string&) {}
+
+  std::shared_ptr<DailyStreak::Data_ZVM_Daily_Streak_Notification> _notificationData;
+  std::vector<std::shared_ptr<DailyStreak::Data_ZVM_Streak_Pop_Up_Config>> dailyStreakPopupConfig;
+  int32_t nextGenericDailyStreakNotificationIndex = 0;
+  rt::DateTime lastGenericNextDayScheduled;
+  bool seenGenericDailyStreakNotification = false;
+  int32_t lastPopupStreakShown = -1;
+  std::vector<int32_t> seenStreakPopUps;
 
   // --- pictures ---
   virtual std::shared_ptr<eng::Texture2D> GetNewFeatureBadgeTexture();
