@@ -183,6 +183,8 @@ void Manager_ZVM_Daily_Streak::SaveMyData(KVX::KVXIStorageWriter* argWriter) {
   std::string seen;
   for (int32_t streak : seenStreakPopUps) seen += (seen.empty() ? "" : ",") + std::to_string(streak);
   argWriter->SetString(SEEN_STREAK_POPUPS_KEY, seen);
+  argWriter->SetString(LAST_GOLD_TEXTURE_KEY, lastSavedGoldTextureInfo);
+  argWriter->SetString(LAST_SILVER_TEXTURE_KEY, lastSavedSilverTextureInfo);
 }
 
 void Manager_ZVM_Daily_Streak::LoadMyData(KVX::KVXIStorageReader* argReader) {
@@ -200,6 +202,8 @@ void Manager_ZVM_Daily_Streak::LoadMyData(KVX::KVXIStorageReader* argReader) {
   lastGenericNextDayScheduled = argReader->GetDateTime(LAST_GENERIC_DATE_KEY, rt::DateTime());
   seenGenericDailyStreakNotification = argReader->GetBool(SEEN_GENERIC_PROMPT_KEY, false);
   lastPopupStreakShown = argReader->GetInt(LAST_POPUP_STREAK_KEY, 0);
+  lastSavedGoldTextureInfo = argReader->GetString(LAST_GOLD_TEXTURE_KEY, rt::NStr(std::string())).Value();
+  lastSavedSilverTextureInfo = argReader->GetString(LAST_SILVER_TEXTURE_KEY, rt::NStr(std::string())).Value();
   // In saved order, unlike the day sets.
   seenStreakPopUps.clear();
   const std::string seen = argReader->GetString(SEEN_STREAK_POPUPS_KEY, rt::NStr(std::string())).Value();

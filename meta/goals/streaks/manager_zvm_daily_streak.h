@@ -216,9 +216,36 @@ class Manager_ZVM_Daily_Streak : public KVX::KVXSingletonManagerBehaviour<Manage
                                                            const std::string& largeIconPath,
                                                            const std::map<std::string, std::string>& userInfo);
   void IncreaseGenericDailyStreakNotificationIndex(const DailyStreak::Data_ZVM_Daily_Streak_Notification& data);
-  // The badge picture file with the number for the notification's large icon; "" without one.
+  // The badge picture file with the number for the notification's large icon (one file per
+  // badge type in the persistent data folder's "Attachments", reused while the number stays);
+  // "" without one.
   virtual std::string PrepareNotificationBadgeImageWithNumber(int32_t streak, NotificationTextureType type,
                                                               int32_t notificationIndex);
+
+  // --- badge pictures ---
+  static constexpr const char* NOTIFICATIONS_RESOURCE_PATH = "DailyStreak/Resources/Notifications";
+  static constexpr const char* COLLECTED_PATH = "Collected";
+  static constexpr const char* UNCOLLECTED_PATH = "Uncollected";
+  static constexpr const char* NUMBER_RESOURCE_PATH = "Numbers/img_notification_number_";
+  static constexpr int32_t MAX_BADGE_SIZE = 256;
+  static constexpr const char* LAST_GOLD_TEXTURE_KEY = "lastSavedGoldTextureInfo";
+  static constexpr const char* LAST_SILVER_TEXTURE_KEY = "lastSavedSilverTextureInfo";
+  static std::string TextureTypeName(NotificationTextureType type);
+  std::string GetNotificationPath(NotificationTextureType type) const;
+  virtual std::string GetBadgePath(NotificationTextureType type);
+  std::string GetNumberPath() const;
+  // A copy of the base with the number's digits pasted in; none (logged) for a number below 0
+  // or no base.
+  std::shared_ptr<eng::Texture2D> AddNumberToTexture(const std::shared_ptr<eng::Texture2D>& baseTexture, int32_t number,
+                                                     NotificationTextureType type);
+  static std::vector<int32_t> CalculateXOffsets(int32_t number, NotificationTextureType type);
+  static float CalculateScale(int32_t number, NotificationTextureType type);
+  static int32_t CalculateYOffset(int32_t number, NotificationTextureType type);
+  // Opaque digit pixels (alpha above one half) replace the target's at the scaled position.
+  static eng::Texture2D& ApplyNumberPixelsToBadgeTexture(eng::Texture2D& targetTexture, const eng::Texture2D& numberTexture,
+                                                         int32_t startX, int32_t startY, float scale);
+  std::string lastSavedGoldTextureInfo;
+  std::string lastSavedSilverTextureInfo;
   std::shared_ptr<DailyStreak::Data_ZVM_Daily_Streak_Notification> notificationData() const { return _notificationData; }
 
   // --- the prompt that asks to allow notifications ---

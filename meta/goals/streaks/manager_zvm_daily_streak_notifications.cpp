@@ -96,10 +96,6 @@ void Manager_ZVM_Daily_Streak::IncreaseGenericDailyStreakNotificationIndex(
   }
 }
 
-std::string Manager_ZVM_Daily_Streak::PrepareNotificationBadgeImageWithNumber(int32_t, NotificationTextureType, int32_t) {
-  return std::string();
-}
-
 std::vector<std::shared_ptr<KVX::KVXNotification>> Manager_ZVM_Daily_Streak::GetLocalNotificationsToSchedule() {
   std::vector<std::shared_ptr<KVX::KVXNotification>> list;
   if (!ShouldShowDailyStreakNotifications()) return list;
