@@ -10,11 +10,9 @@
 #include "engine/core/object.h"
 #include "framework/ui/views/kvx_multi_layout_ui.h"
 #include "framework/ui/views/kvx_ui_view_contracts.h"
+#include "meta/goals/streaks/manager_zvm_daily_streak.h"
 
 namespace ZVM::Goals {
-
-// Where the hub was opened from: by itself at start-up, or from the play menu's tracker.
-enum class DailyStreakHubEntryPoint : int32_t { Opening = 0, PlayMenu = 1 };
 
 class Elements_ZVM_Daily_Streak_Hub
     : public eng::Cloneable<Elements_ZVM_Daily_Streak_Hub, KVX::KVXMultiLayoutElementBase> {};

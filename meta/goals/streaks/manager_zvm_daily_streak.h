@@ -31,10 +31,15 @@
 #include "meta/goals/streaks/data_zvm_daily_streak_notification.h"
 
 namespace eng {
+class Label;
+class ParticleSystem;
+class SceneObject;
 class Texture2D;
+class Transform;
 }
 
 namespace KVX {
+class KVXButton;
 struct KVXNotification;
 }
 
@@ -43,6 +48,9 @@ class Controller_ZVM_Daily_Streak_Prompt;
 }
 
 namespace ZVM::Goals {
+
+// Where the streak hub was opened from: by itself at start-up, or from the play menu's tracker.
+enum class DailyStreakHubEntryPoint : int32_t { Opening = 0, PlayMenu = 1 };
 
 // The player's streak freezes: how many are held, the schedule that hands them out, the cap.
 class Inventory_ZVM_Streak_Freeze : public KVX::KVXISaveable {
@@ -78,7 +86,7 @@ class Inventory_ZVM_Streak_Freeze : public KVX::KVXISaveable {
 class Manager_ZVM_Daily_Streak : public KVX::KVXSingletonManagerBehaviour<Manager_ZVM_Daily_Streak> {
  public:
   enum class RewardType : int32_t { None = 0, Freeze = 1 };
-  enum class DailyStreakHubEntryPoint : int32_t { Opening = 0, PlayMenu = 1 };
+  using DailyStreakHubEntryPoint = Goals::DailyStreakHubEntryPoint;
   struct Point_Deal_Entry {
     static constexpr const char* DailyStreakFirstPrompt = "DailyStreakFirstPrompt";
   };
@@ -325,16 +333,40 @@ class Manager_ZVM_Daily_Streak : public KVX::KVXSingletonManagerBehaviour<Manage
   std::mt19937 random_{std::random_device{}()};
 };
 
-// The streak's tracker view on the results screen.
+// The streak counter in the progression bar and on the results screen: the earned or not-yet
+// earned look with the streak number, a button that opens the streak hub from the play menu, a
+// holder for the shell's badge and award particles.
 class Tracker_ZVM_Daily_Streak_UI : public eng::Cloneable<Tracker_ZVM_Daily_Streak_UI> {
  public:
-  // Fills the tracker; with shouldHandleEarnedStates the earned days animate in.
-  virtual void ConfigureUITracker(bool shouldHandleEarnedStates) {
-    configured = true;
-    handlesEarnedStates = shouldHandleEarnedStates;
-  }
+  Tracker_ZVM_Daily_Streak_UI() = default;
+  // A copy has its own click handler at its first configuration.
+  Tracker_ZVM_Daily_Streak_UI(const Tracker_ZVM_Daily_Streak_UI& other);
+
+  // Shows the streak; during the winning sequence, before the end-of-game streak screen ran,
+  // yesterday's streak with the not-earned look. Without shouldHandleEarnedStates the earned
+  // look always shows.
+  virtual void ConfigureUITracker(bool shouldHandleEarnedStates);
+  // Opens the streak hub while the shell's play menu is active.
+  void OnUITrackerButtonClicked();
+  void PlayAwardParticles();
+  void StopAwardParticles();
+
+  eng::ObjPtr<eng::SceneObject> dailyStreakEarned;
+  eng::ObjPtr<eng::SceneObject> dailyStreakNotEarned;
+  eng::ObjPtr<eng::Label> dailyStreakNumEarned;
+  eng::ObjPtr<eng::Label> dailyStreakNumNotEarned;
+  eng::ObjPtr<KVX::KVXButton> dailyStreakBtn;
+  eng::ObjPtr<eng::ParticleSystem> awardParticles;
+  eng::ObjPtr<eng::Transform> badgeContainer;
+  // The last configuration asked for.
   bool configured = false;
   bool handlesEarnedStates = false;
+
+ protected:
+  void RemapReferences(const eng::ObjectRemap& remap) override;
+
+ private:
+  bool clickWired_ = false;
 };
 
 }  // namespace ZVM::Goals
