@@ -12,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
 #include "framework/core/kvx_timer.h"
+#include "framework/core/kvx_timer_manager.h"
 #include "framework/core/util/kvx_util_screen.h"
 #include "framework/services/audio/kvx_audio_manager.h"
 #include "framework/services/kvx_server_time_manager.h"
@@ -499,7 +500,12 @@ void Sequence_ZVM_Crown_Victory_Animation::OnCrownMovedToTrophyMeter() {
                                                                           GHOST_CROWN_FADE_OUT_ANIMATION_DURATION));
         }
       }));
-  sparkleTimer_->Start();
+  // Countdowns run on the timer manager; without one the sparkles simply stay.
+  if (KVX::KVXTimerManager::instance().Get() != nullptr) {
+    sparkleTimer_->Start();
+  } else {
+    sparkleTimer_.reset();
+  }
   // The longest step of this stage carries the stage on.
   TweenPtr longest;
   for (const TweenPtr& tween : sequenceTweeners) {

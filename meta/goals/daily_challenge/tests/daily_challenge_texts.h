@@ -67,7 +67,9 @@ class TextsRun : public ::testing::Test {
     std::string table((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     // The three parallel lists get the added entries at their ends.
     std::string names, keys, texts;
-    for (const auto& [name, text] : Entries()) {
+    std::vector<std::pair<std::string, std::string>> all = Entries();
+    for (auto& entry : MoreEntries()) all.push_back(std::move(entry));
+    for (const auto& [name, text] : all) {
       names += ",\"" + name + "\"";
       keys += "," + std::to_string(static_cast<int32_t>(KVX::Localization::LocKeyFromName(name)));
       texts += ",\"" + text + "\"";
@@ -86,6 +88,10 @@ class TextsRun : public ::testing::Test {
         eng::FakeJavaClass(std::string(KVX::KVXUtil::KVX_ANDROID_NATIVE_UTILS_CLASS))
             .OnStaticCall("GetUserCountryCode", [](const eng::JavaArgs&) -> eng::JavaValue { return "US"; }));
   }
+
+ protected:
+  // Further entries a test adds.
+  virtual std::vector<std::pair<std::string, std::string>> MoreEntries() const { return {}; }
 
  private:
   // Inserts the extra items before the closing bracket of the list named by the field.
