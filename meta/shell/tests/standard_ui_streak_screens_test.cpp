@@ -215,7 +215,8 @@ TEST_F(StreakScreensTest, TheEndGameScreenHidesTheHUDAndIsForgottenOnceDismissed
   Controller_ZVM_Daily_Streak_End_Game* screen = Top<Controller_ZVM_Daily_Streak_End_Game>();
   ASSERT_NE(screen, nullptr);
   EXPECT_EQ(screen, ui()->dailyStreakEndGameScreenController.Get());
-  EXPECT_EQ(ui()->calls, Strings{"HUD hidden"});
+  // The shell hides the HUD to show the screen, which brings it back as it is shown.
+  EXPECT_EQ(ui()->calls, (Strings{"HUD hidden", "HUD shown"}));
   screen->HandleDone();
   EXPECT_EQ(done, 1) << "the screen was configured with the callback";
   ui()->DismissDailyStreakEndGameController();
