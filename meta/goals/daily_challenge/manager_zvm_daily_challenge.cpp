@@ -54,6 +54,11 @@ std::shared_ptr<Archives_ZVM_Daily_Challenge> Manager_ZVM_Daily_Challenge::Creat
   return std::make_shared<Archives_ZVM_Daily_Challenge>();
 }
 
+std::shared_ptr<Archives_ZVM_Daily_Challenge> Manager_ZVM_Daily_Challenge::sharedArchives() {
+  archives();
+  return archives_;
+}
+
 Archives_ZVM_Daily_Challenge& Manager_ZVM_Daily_Challenge::archives() {
   if (!archives_) archives_ = CreateArchives();
   if (!archives_) archives_ = std::make_shared<Archives_ZVM_Daily_Challenge>();

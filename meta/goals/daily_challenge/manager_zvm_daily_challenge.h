@@ -198,6 +198,8 @@ class Manager_ZVM_Daily_Challenge : public KVX::KVXSingletonManagerBehaviour<Man
   static std::string FormatDailyChallengeDateRegionAware(const rt::DateTime& date);
 
   Archives_ZVM_Daily_Challenge& archives();
+  // The same archives, for views that keep them.
+  std::shared_ptr<Archives_ZVM_Daily_Challenge> sharedArchives();
   KVX::KVXITimeProvider* timeProvider() const;
   bool hasBeenInitialized() const { return hasBeenInitialized_; }
 

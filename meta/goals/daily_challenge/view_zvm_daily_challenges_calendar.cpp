@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/layout_group.h"
+#include "engine/ui/layout_rect.h"
 #include "engine/ui/toggle.h"
 #include "framework/core/base/kvx_date_time.h"
 #include "meta/goals/daily_challenge/manager_zvm_daily_challenge.h"
@@ -86,6 +87,14 @@ void Icon_ZVM_Daily_Challenge_Day::RemapReferences(const eng::ObjectRemap& remap
   KVXToggle::RemapReferences(remap);
   remap.Remap(crownImage);
   remap.Remap(currentDayIndicator);
+}
+
+eng::Vector2 Icon_ZVM_Daily_Challenge_Day::GetImageDimensions() const {
+  const KVX::KVXHotSwapImage* crown = crownImage.Get();
+  const eng::LayoutRect* rect = crown != nullptr ? crown->GetSceneObject()->GetComponent<eng::LayoutRect>() : nullptr;
+  if (rect == nullptr) return eng::Vector2(0.0f, 0.0f);
+  const eng::Rect area = rect->GetRect();
+  return eng::Vector2(area.width, area.height);
 }
 
 // ---- calendar ----

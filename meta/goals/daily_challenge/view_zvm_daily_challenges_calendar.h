@@ -12,6 +12,7 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/math/color.h"
+#include "engine/math/vector2.h"
 #include "engine/runtime/date_time.h"
 #include "framework/core/kvx_event.h"
 #include "framework/core/kvx_pool.h"
@@ -54,6 +55,8 @@ class Icon_ZVM_Daily_Challenge_Day : public eng::Cloneable<Icon_ZVM_Daily_Challe
   bool IsCurrentDay() const;
   void SetIsCurrentDay(bool value);
   int32_t DayOfMonth() const { return date.Day(); }
+  // Width and height of the crown image's rectangle; zero without one.
+  eng::Vector2 GetImageDimensions() const;
 
   eng::ObjPtr<KVX::KVXHotSwapImage> crownImage;
   eng::ObjPtr<eng::Image> currentDayIndicator;

@@ -1,19 +1,92 @@
-// The daily streak's end-of-game screen as the shell meets it, least so far: a multi-layout,
-// dimmed view configured with what runs once it is done. Its counters, calendar, celebration
-// and freeze award come with the streak's own screens.
+// The daily streak's end-of-game screen, shown by the winning-sequence step after a won game:
+// the streak number goes up, a celebration plays (milestone, perfect week or ordinary day),
+// today's cell gets its check mark, and when today's win earned a freeze the gift opens (with
+// the shell's freeze explanation the first time) before the screen ends. A layout change ends
+// it unless that explanation is open.
+//
+// A multi-layout, dimmed view. The done callback may destroy the screen: nothing of it is
+// touched after it. Main thread only.
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <string>
 #include <utility>
 
 #include "engine/core/object.h"
+#include "framework/ui/animation/kvx_tweener_base.h"
 #include "framework/ui/views/kvx_multi_layout_ui.h"
 #include "framework/ui/views/kvx_ui_view_contracts.h"
 
+namespace eng {
+class Animation;
+class Label;
+class LayoutRect;
+}  // namespace eng
+
+namespace KVX {
+class KVXBackgroundDimmer;
+class KVXTimerBase;
+}  // namespace KVX
+
 namespace ZVM::Goals {
 
+class Calendar_ZVM_Daily_Streak;
+class Day_ZVM_Daily_Streak_Calendar;
+class Manager_ZVM_Daily_Streak;
+
 class Elements_ZVM_Daily_Streak_End_Game
-    : public eng::Cloneable<Elements_ZVM_Daily_Streak_End_Game, KVX::KVXMultiLayoutElementBase> {};
+    : public eng::Cloneable<Elements_ZVM_Daily_Streak_End_Game, KVX::KVXMultiLayoutElementBase> {
+ public:
+  using Callback = std::function<void()>;
+  static constexpr const char* TRANSITION_IN_CLIP = "dailyStreakTransitionIn";
+  static constexpr const char* REWARD_MONTH_CLIP = "ani_daily_streak_reward_month";
+  static constexpr const char* REWARD_WEEK_CLIP = "ani_daily_streak_reward_Week";
+  static constexpr const char* REWARD_DAY_CLIP = "ani_daily_streak_reward_day";
+  static constexpr const char* GIFT_OPEN_CLIP = "ani_daily_streak_giftBoxOpen";
+  static constexpr float CHECK_MARK_DELAY = 2.9f;
+  static constexpr float CONFETTI_DELAY = 0.85f;
+  static constexpr float DISMISS_DELAY = 0.2f;
+
+  Elements_ZVM_Daily_Streak_End_Game() = default;
+  Elements_ZVM_Daily_Streak_End_Game(const Elements_ZVM_Daily_Streak_End_Game& other);
+
+  // Texts, numbers and the week without today's check mark.
+  void Configure();
+  void StartAnimations(Callback viewDismissCallback);
+  void PlayDailyStreakAudio();
+  // Plays the screen's clip of that name on the player; without the clip onComplete at once.
+  void PlayDailyStreakRewardAnimations(eng::Animation* animation, const std::string& clipName, Callback onComplete);
+  std::string GetBadgeAnimationName() const;
+  // Today's cell holds the gift and the win's freeze is still to be shown.
+  bool ShouldPlayCalendarAwardAnimations() const;
+  void StartOpenGiftAnimation(Callback continuation);
+  void OnAwardAnimationsFinished(Callback callback);
+  void CancelTweeners(bool screenSizeChanged);
+
+  eng::ObjPtr<eng::Label> dayStreakCollectedText;
+  eng::ObjPtr<eng::Label> dayStreakUncollectedText;
+  eng::ObjPtr<eng::Label> previousStreakNumber;
+  eng::ObjPtr<eng::Label> newStreakNumber;
+  eng::ObjPtr<eng::Animation> dailyStreakEndGameRewardAnimation;
+  eng::ObjPtr<Calendar_ZVM_Daily_Streak> dailyStreakCalendar;
+  eng::ObjPtr<eng::LayoutRect> freezeAward;
+
+ protected:
+  void OnDestroy() override { CancelTweeners(true); }
+  void RemapReferences(const eng::ObjectRemap& remap) override;
+
+ private:
+  std::shared_ptr<KVX::KVXTimerBase> StartTimer(float seconds, Callback onEnd);
+  Day_ZVM_Daily_Streak_Calendar* TodayCell() const;
+
+  eng::ObjPtr<Manager_ZVM_Daily_Streak> dailyStreakManager;
+  std::shared_ptr<KVX::KVXTweenerBase> animationTweener;
+  std::shared_ptr<KVX::KVXTweenerBase> giftTweener_;
+  std::shared_ptr<KVX::KVXTimerBase> markCurrentCheckmarkTimer;
+  std::shared_ptr<KVX::KVXTimerBase> confettiTimer_;
+  std::shared_ptr<KVX::KVXTimerBase> dismissDelayTimer;
+};
 
 class Controller_ZVM_Daily_Streak_End_Game
     : public eng::Cloneable<Controller_ZVM_Daily_Streak_End_Game,
@@ -21,16 +94,23 @@ class Controller_ZVM_Daily_Streak_End_Game
       public KVX::KVXIPresentableUIView,
       public KVX::KVXIDimmableView {
  public:
-  void Configure(std::function<void()> argOnDone) { viewDismissCallback = std::move(argOnDone); }
+  Controller_ZVM_Daily_Streak_End_Game() = default;
+  Controller_ZVM_Daily_Streak_End_Game(const Controller_ZVM_Daily_Streak_End_Game& other)
+      : KVX::KVXIUpdatable(other), Cloneable(other), bgDim(other.bgDim) {}
+
+  // Without a manager the done callback runs at once.
+  void Configure(std::function<void()> argOnDone);
   // The screen has played out: the done callback, which may destroy this screen.
   void HandleDone() {
     const std::function<void()> callback = viewDismissCallback;
     if (callback) callback();
   }
+  void CancelAnimationTweeners(bool screenSizeChanged);
 
-  void ViewWillBeShown() override {}
+  void HandleLayoutChanged(KVX::KVXLayout currentLayout) override;
+  void ViewWillBeShown() override;
   void ViewWasShown() override {}
-  void ViewWillBeDismissed() override {}
+  void ViewWillBeDismissed() override { CancelAnimationTweeners(false); }
   void ViewWasDismissed() override {}
   bool HandleBackButtonPressed() override { return true; }
   const KVX::KVXPresentationParams* GetPresentationParams() override {
@@ -47,8 +127,13 @@ class Controller_ZVM_Daily_Streak_End_Game
   bool ShouldDoSafeAreaDim() override { return KVXMultiLayoutUI::ShouldDoSafeAreaDim(); }
   void DoUpdate(KVX::KVXTimeVals) override {}
   void DoFirstUpdate() override {}
+  KVX::KVXBackgroundDimmer* dimmer() const { return bgDim.Get(); }
 
   std::function<void()> viewDismissCallback;
+  eng::ObjPtr<KVX::KVXBackgroundDimmer> bgDim;
+
+ protected:
+  void RemapReferences(const eng::ObjectRemap& remap) override;
 };
 
 }  // namespace ZVM::Goals

@@ -15,6 +15,7 @@
 #include "framework/ui/views/kvx_ui_manager.h"
 #include "framework/ui/widgets/tests/loading_screen_test_scene.h"
 #include "meta/goals/streaks/manager_zvm_daily_streak.h"
+#include "meta/goals/streaks/tests/streak_test_support.h"
 #include "meta/leagues/events/manager_zvm_events_hub.h"
 #include "meta/shell/ui/prompt_zvm_update_app.h"
 
@@ -195,7 +196,7 @@ class RecordingHub : public ZVM::Events::Manager_ZVM_Events_Hub {
   Calls* calls = nullptr;
 };
 
-class RecordingStreak : public ZVM::Goals::Manager_ZVM_Daily_Streak {
+class RecordingStreak : public streak_test_support::Inert_ZVM_Daily_Streak {
  public:
   void AttemptRestoreStreakFromUrl(const std::string& code, const std::string& hash) override {
     calls->push_back("streak " + code + " " + hash);

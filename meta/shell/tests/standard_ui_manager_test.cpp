@@ -39,6 +39,7 @@
 #include "meta/leagues/events/controller_zvm_events_playfield_button.h"
 #include "meta/leagues/events/manager_zvm_events_hub.h"
 #include "meta/goals/streaks/manager_zvm_daily_streak.h"
+#include "meta/goals/streaks/tests/streak_test_support.h"
 #include "meta/progression/levels/animation_zvm_experience.h"
 #include "meta/progression/levels/port_zvm_progression_streak.h"
 #include "meta/shell/ui/adapter_zvm_progression_streak.h"
@@ -365,7 +366,7 @@ TEST(StandardUIManagerTest, TheRegisteredManagerGivesTheBarTheDailyStreakAndTheS
   ASSERT_EQ(port, &Adapter_ZVM_Progression_Streak::Shared());
 
   EXPECT_FALSE(port->IsFeatureAvailable());
-  auto* streak = eng::SceneObject::Create("Streak")->AddComponent<ZVM::Goals::Manager_ZVM_Daily_Streak>();
+  auto* streak = eng::SceneObject::Create("Streak")->AddComponent<streak_test_support::Inert_ZVM_Daily_Streak>();
   EXPECT_TRUE(port->IsFeatureAvailable());
   struct Case {
     bool asked, freezePending, shows;

@@ -18,6 +18,7 @@
 #include "framework/services/localization/tests/localization_fixture.h"
 #include "framework/ui/views/tests/view_test_scene.h"
 #include "meta/goals/streaks/manager_zvm_daily_streak.h"
+#include "meta/goals/streaks/tests/streak_test_support.h"
 #include "meta/shell/ui/controller_zvm_message_box.h"
 #include "meta/shell/ui/manager_zvm_standard_ui.h"
 
@@ -43,8 +44,10 @@ class GameUI : public Manager_ZVM_Standard_UI {
   Strings calls;
 };
 
-class Streak : public ZVM::Goals::Manager_ZVM_Daily_Streak {
+class Streak : public streak_test_support::Inert_ZVM_Daily_Streak {
  public:
+  // The prompt starts as already seen; each test raises it.
+  Streak() { shouldShowDailyStreakNewFeaturePopup = false; }
   std::shared_ptr<eng::Texture2D> GetNewFeatureBadgeTexture() override { return badge; }
   std::shared_ptr<eng::Texture2D> GetFrozenBadgeTexture() override { return frozen; }
   bool IsGameInProgress() override { return inGame; }

@@ -22,6 +22,7 @@
 #include "meta/goals/streaks/controller_zvm_daily_streak_end_game.h"
 #include "meta/goals/streaks/controller_zvm_daily_streak_hub.h"
 #include "meta/goals/streaks/manager_zvm_daily_streak.h"
+#include "meta/goals/streaks/tests/streak_test_support.h"
 #include "meta/progression/levels/controller_zvm_level_up.h"
 #include "meta/progression/levels/manager_zvm_progression.h"
 #include "meta/shell/audio/manager_zvm_audio.h"
@@ -60,7 +61,7 @@ class GameUI : public Manager_ZVM_Standard_UI {
   Strings calls;
 };
 
-class Streak : public ZVM::Goals::Manager_ZVM_Daily_Streak {
+class Streak : public streak_test_support::Inert_ZVM_Daily_Streak {
  public:
   bool ShouldShowStreakHubStartup() override { return hubDue; }
   bool hubDue = false;
@@ -214,7 +215,8 @@ TEST_F(StreakScreensTest, TheEndGameScreenHidesTheHUDAndIsForgottenOnceDismissed
   Controller_ZVM_Daily_Streak_End_Game* screen = Top<Controller_ZVM_Daily_Streak_End_Game>();
   ASSERT_NE(screen, nullptr);
   EXPECT_EQ(screen, ui()->dailyStreakEndGameScreenController.Get());
-  EXPECT_EQ(ui()->calls, Strings{"HUD hidden"});
+  // The shell hides the HUD to show the screen, which brings it back as it is shown.
+  EXPECT_EQ(ui()->calls, (Strings{"HUD hidden", "HUD shown"}));
   screen->HandleDone();
   EXPECT_EQ(done, 1) << "the screen was configured with the callback";
   ui()->DismissDailyStreakEndGameController();
