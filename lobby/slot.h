@@ -289,7 +289,14 @@ class Reel : public eng::Behaviour, public IReel_T<T> {
   void NotifySymbols(const std::string& stateName) {
     const std::vector<detail::Held<ISymbol<T>>> held = _symbols;
     for (const auto& entry : held) {
-      if (ISymbol<T>* symbol = entry.Get()) symbol->OnEnter(stateName);
+      ISymbol<T>* symbol = entry.Get();
+      if (!symbol) continue;
+      // A symbol's look failing leaves the reel's motion and the other symbols alone.
+      try {
+        symbol->OnEnter(stateName);
+      } catch (const std::exception& failure) {
+        DebugLog::LogError(std::string("[Reel] symbol ") + stateName + ": " + failure.what());
+      }
     }
   }
 
@@ -566,8 +573,16 @@ class Reel<T>::ReelState_SpinStart : public ReelState {
   }
   void OnProcessInput_Result(const InputInfo&) override { _stopImmediately = true; }
 
+  // A failure inside the routine is logged and still completes the state, so the reel never
+  // hangs in a motion state.
   static eng::task::Task<void> RunThenComplete(eng::task::Task<void> run, std::shared_ptr<ReelState> state) {
-    co_await run;
+    try {
+      co_await run;
+    } catch (const rt::OperationCanceledException&) {
+      throw;
+    } catch (const std::exception& failure) {
+      DebugLog::LogError(std::string("[Reel] ") + state->StateName + ": " + failure.what());
+    }
     state->SetComplete();
   }
 
