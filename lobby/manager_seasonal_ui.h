@@ -1,31 +1,73 @@
-// The seasonal skins of the platform screens: told of every scene change, set up once at
-// start-up, and the seasonal decoration of the lobby.
+// The seasonal skins of the platform screens: the current season, re-evaluated at every
+// scene entry, and the listeners that re-apply their look when it changes; the lobby's common
+// seasonal screen. The in-game notices of the lobby.
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "data/tables/content_tables.h"
 #include "foundation/core/singleton.h"
 
 namespace Corvel::Lobby {
 
+// Told when the current season changes: the previous and the new season rows (either may be
+// absent).
+class ISeasonalListener {
+ public:
+  virtual ~ISeasonalListener() = default;
+  virtual void OnChanged(const Data::Data_Seasonal_Define* oldValue, const Data::Data_Seasonal_Define* newValue) = 0;
+};
+
+// Which season is current (the first active row of the season table) and who to tell when it
+// changes. Seasonal looks are held back inside tutorial games.
 class Manager_Seasonal_UI : public ::Util::Runtime::Singleton<Manager_Seasonal_UI> {
  public:
-  void Init() { _initialized = true; }
+  using Row = std::shared_ptr<const Data::Data_Seasonal_Define>;
+
+  // At the logo scene: takes the active season.
+  void Init();
   bool IsInitialized() const { return _initialized; }
-  // The skins of the old scene's screens are gone with it.
-  void OnSceneChanged() { ++_sceneChanges; }
+  // At every scene entry: takes the active season again.
+  void OnSceneChanged();
   int SceneChanges() const { return _sceneChanges; }
 
-  // The GUID of the current season's lobby decoration ("" outside a season).
+  // The first active row in table order; none when no row is active.
+  Row GetActivatedData() const;
+  // Makes the row current and tells every listener, unless it is current already.
+  void SetCurrenctData(Row selectedData);
+  // The row of that code, or none for a code not in the table.
+  void SetSeasonalCode(const std::string& code);
+  const Row& GetSeasonalData() const { return SeasonalData; }
+  bool IsActivated() const { return _isActive; }
+
+  void AddListener(ISeasonalListener* listener);
+  void RemoveListener(ISeasonalListener* listener);
+  void OnChanged(const Row& oldValue, const Row& newValue);
+
+  // The application's state change: entering a game holds seasonal looks back in tutorials;
+  // leaving one lets them through again. Both flags may hold at once.
+  void OnChange(bool currentIsGame, bool nextIsGame);
+  // False in a tutorial or a tutorial league.
+  static bool CheckActive();
+  void SetActive(bool active);
+
+  // The asset path of the lobby's common seasonal screen when set here; otherwise the
+  // seasonal settings' one.
   std::string CommonLobby;
-  // Opens the decoration on the base layer; false outside a season or without the asset.
+  // Opens the common seasonal screen on the base layer; false without one.
   bool OpenCommonLobby();
+
+  Row SeasonalData;
 
  private:
   friend class ::Util::Runtime::Singleton<Manager_Seasonal_UI>;
   Manager_Seasonal_UI() = default;
 
+  std::vector<ISeasonalListener*> _container;
+  bool _isActive = true;
   bool _initialized = false;
   int _sceneChanges = 0;
 };
