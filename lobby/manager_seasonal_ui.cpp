@@ -2,7 +2,12 @@
 
 #include <algorithm>
 
+#include "app/scenes/path_outgame_prefab.h"
 #include "app/services/debug_log.h"
+#include "events/queue/general_events.h"
+#include "events/queue/manager_event.h"
+#include "services/plugins_provider.h"
+#include "ui/kit/manager_sound.h"
 #include "data/tables/manager_table_data.h"
 #include "foundation/resources/resources_loader.h"
 #include "foundation/ui/ui_manager.h"
@@ -92,12 +97,80 @@ bool Manager_Seasonal_UI::OpenCommonLobby() {
   return UIManager::Instance()->Add<UIKit::UICorvel>(guid, eUILayer::BASE) != nullptr;
 }
 
+void Manager_In_Game_Notice::Init() {
+  ++_inits;
+  if (auto previous = _pushSource.lock()) previous->RemoveMessageListener(_pushListener);
+  _pushSource.reset();
+  if (auto* plugins = Plugins::PluginsProvider::Instance()) {
+    if (std::shared_ptr<eng::sdk::NotificationSdk> push = plugins->GetNotificationPlugin()) {
+      _pushListener = push->AddMessageListener([](const void* sender, const eng::sdk::NotificationSdk::Message& message) {
+        Manager_In_Game_Notice::Instance().OnReceive(sender, message);
+      });
+      _pushSource = push;
+    }
+  }
+  UIManager* ui = UIManager::IsValidInstance() ? UIManager::Instance() : nullptr;
+  const auto paths = App::Path_Outgame_Prefab::Instance();
+  if (!ui || !paths || !ResourcesLoader::IsValidInstance()) return;
+  auto open = [&](const std::string& path) -> UIBase* {
+    if (path.empty()) return nullptr;
+    std::string guid = ResourcesLoader::Instance()->GetPathToGUID(path);
+    if (guid.empty()) guid = path;
+    return ui->Add<UIBase>(guid, eUILayer::BASE);
+  };
+  _uiVictoryNotice = dynamic_cast<Notice_UI_Victory*>(open(paths->Notice_UI_Victory));
+  _uiCommonNotice = dynamic_cast<Notice_UI_Victory*>(open(paths->UICommonNotice));
+  _uiVIPNotice = dynamic_cast<UIKit::Base_UI_Top_Notice*>(open(paths->m_VIP.UIVIPNotice));
+  HookVictoryAction();
+}
+
+void Manager_In_Game_Notice::HookVictoryAction() {
+  Notice_UI_Victory* banner = _uiVictoryNotice.Get();
+  if (!banner || !_victoryAction || _hooked.Get() == banner) return;
+  _hooked = banner;
+  banner->MoveToResultTab().AddListener([](eLobbyTabType tab) {
+    Manager_In_Game_Notice::Instance().MoveToTab(static_cast<int>(tab));
+  });
+}
+
 bool Manager_In_Game_Notice::MoveToTab(int tab) {
   // Copied: the action may replace itself or tear down the lobby.
   std::function<void(int)> action = _victoryAction;
   if (!action) return false;
   action(tab);
   return true;
+}
+
+void Manager_In_Game_Notice::StartPooling() {
+  ++_poolings;
+  if (Notice_UI_Victory* common = _uiCommonNotice.Get()) common->StartPooling();
+  if (Notice_UI_Victory* victory = _uiVictoryNotice.Get()) victory->StartPooling();
+}
+
+void Manager_In_Game_Notice::OnReceive(const void* sender, const eng::sdk::NotificationSdk::Message& message) {
+  (void)sender;
+  DebugLog::Log("### MessageReceivedEventArgs Message Type : " + message.MessageType);
+  DebugLog::Log("### MessageReceivedEventArgs Message From : " + message.From);
+  if (message.MessageType == "send_event") DebugLog::Log("### MessageReceivedEventArgs Message Success");
+  if (!message.Notification_) return;
+  DebugLog::Log("### MessageReceivedEventArgs Message Notification Title : " + message.Notification_->Title);
+  DebugLog::Log("### MessageReceivedEventArgs Message Notification Body : " + message.Notification_->Body);
+  auto event = std::make_shared<Outgame::Event::Callback_Event>();
+  const std::string body = message.Notification_->Body;
+  event->Callback = [body] { Manager_In_Game_Notice::Instance().ShowVIP(body); };
+  if (auto* events = Outgame::Event::Manager_Event::Instance()) events->RaiseEvent(event);
+}
+
+void Manager_In_Game_Notice::ShowVIP(const std::string& body) {
+  std::shared_ptr<const UIKit::Setting_Top_Notice> settings = _topNotice;
+  if (!settings) return;
+  for (const UIKit::TopNotice* entry : settings->Matches(body, UIKit::eNoticeType::VIP)) {
+    (void)entry;
+    UIKit::Base_UI_Top_Notice* banner = _uiVIPNotice.Get();
+    if (!banner) return;
+    UIKit::Manager_Sound::Instance().PlaySound("S_VIP_ALARMRANK", 1.0f);
+    banner->OnShow({std::any(body)});
+  }
 }
 
 }  // namespace Corvel::Lobby

@@ -9,6 +9,10 @@
 #include <vector>
 
 #include "data/tables/content_tables.h"
+#include "engine/core/object.h"
+#include "engine/sdk/notification_sdk.h"
+#include "lobby/notice_ui_victory.h"
+#include "ui/kit/windows/base_ui_top_notice.h"
 #include "foundation/core/singleton.h"
 
 namespace Corvel::Lobby {
@@ -72,33 +76,51 @@ class Manager_Seasonal_UI : public ::Util::Runtime::Singleton<Manager_Seasonal_U
   int _sceneChanges = 0;
 };
 
-// The in-game notices of the lobby: set up when the lobby is built, and the action a victory
-// notice calls to move the lobby to a tab.
+// The in-game notices of the lobby: the victory banner, the common banner and the VIP top
+// notice, opened on the base layer when the lobby is built. Push messages whose body matches
+// a VIP pattern of the top notice settings show the VIP notice, through the event queue.
 class Manager_In_Game_Notice : public ::Util::Runtime::Singleton<Manager_In_Game_Notice> {
  public:
-  void Init() { ++_inits; }
+  // Hears the push plug-in's messages (once, however often it runs), then opens the three
+  // banners (each when its template path is set) and keeps them.
+  void Init();
   int Inits() const { return _inits; }
+  // The action the victory banner's collect raises with the results tab.
   template <class F>
   void AddVictoryNoticeAction(F action) {
     _victoryAction = std::move(action);
+    HookVictoryAction();
   }
   // Moves the lobby to the notice's tab; false without an action.
   bool MoveToTab(int tab);
+  // Starts the polling of the common and then the victory banner.
+  void StartPooling();
+  int Poolings() const { return _poolings; }
+  // A received push message: logged, then matched against the VIP patterns on the event queue.
+  void OnReceive(const void* sender, const eng::sdk::NotificationSdk::Message& message);
+  // The top notice settings, given at start-up; without them no VIP notice shows.
+  void SetTopNoticeSettings(std::shared_ptr<const UIKit::Setting_Top_Notice> settings) { _topNotice = std::move(settings); }
+
+  Notice_UI_Victory* VictoryNotice() const { return _uiVictoryNotice.Get(); }
+  Notice_UI_Victory* CommonNotice() const { return _uiCommonNotice.Get(); }
+  UIKit::Base_UI_Top_Notice* VIPNotice() const { return _uiVIPNotice.Get(); }
 
  private:
   friend class ::Util::Runtime::Singleton<Manager_In_Game_Notice>;
   Manager_In_Game_Notice() = default;
+  void HookVictoryAction();
+  void ShowVIP(const std::string& body);
 
   int _inits = 0;
-  std::function<void(int)> _victoryAction;
-
- public:
-  // Starts the rolling of the common and the victory notice banners that exist.
-  void StartPooling() { ++_poolings; }
-  int Poolings() const { return _poolings; }
-
- private:
   int _poolings = 0;
+  std::function<void(int)> _victoryAction;
+  eng::ObjPtr<Notice_UI_Victory> _uiVictoryNotice;
+  eng::ObjPtr<Notice_UI_Victory> _uiCommonNotice;
+  eng::ObjPtr<UIKit::Base_UI_Top_Notice> _uiVIPNotice;
+  eng::ObjPtr<Notice_UI_Victory> _hooked;
+  std::shared_ptr<const UIKit::Setting_Top_Notice> _topNotice;
+  std::weak_ptr<eng::sdk::NotificationSdk> _pushSource;
+  int _pushListener = 0;
 };
 
 }  // namespace Corvel::Lobby
