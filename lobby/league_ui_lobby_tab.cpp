@@ -20,6 +20,7 @@
 #include "net/wrapper/wrapper_magic_onion_service.h"
 #include "ui/kit/manager_indicator.h"
 #include "ui/kit/scroll_ui_move.h"
+#include "ui/kit/widgets/rolling_uitmp.h"
 #include "ui/kit/widgets/view_ui_refresh_scroll.h"
 #include "engine/ui/scroll_view.h"
 #include "ui/kit/manager_ui_scroll_conflict.h"
@@ -69,6 +70,7 @@ void League_UI_Lobby_Tab::Init() {
   using namespace league_ui_lobby_tab;
   Base_UI_Lobby_Tab::Init();
   _elementContainer.clear();
+  _rollingAlarms.Clear();
   InitEvent();
   InitLeague();
   InitScManager();
@@ -156,6 +158,8 @@ void League_UI_Lobby_Tab::OnSelected(LobbyTab::SelectType selectType) {
   if (!self) return;
   _isSelected = true;
   Listen(true);
+  ListenAlarms(true);
+  if (auto* ticker = _RollingText.Get(); ticker && ticker->Pause()) ticker->StartRolling();
   OnSelectedElements();
 }
 
@@ -163,6 +167,8 @@ void League_UI_Lobby_Tab::OnReleased() {
   _isSelected = false;
   ResetLeagueRefreshTime();
   Listen(false);
+  ListenAlarms(false);
+  if (auto* ticker = _RollingText.Get()) ticker->StopRolling();
   eng::ObjPtr<League_UI_Lobby_Tab> self(this);
   OnReleasedElements();
   if (!self) return;
@@ -499,6 +505,7 @@ void League_UI_Lobby_Tab::RemapReferences(const eng::ObjectRemap& remap) {
   for (auto& mark : _GemLeagueLockObjs) remap.Remap(mark);
   for (auto& mark : _CashLeagueLockObjs) remap.Remap(mark);
   remap.Remap(GemButtonRoot);
+  remap.Remap(_RollingText);
   remap.Remap(CashButtonRoot);
   _elementContainer.clear();
   _leagueList = {};
@@ -512,6 +519,7 @@ void League_UI_Lobby_Tab::RemapReferences(const eng::ObjectRemap& remap) {
 void League_UI_Lobby_Tab::OnDestroy() {
   RemoveDisabler_Touch();
   Listen(false);
+  ListenAlarms(false);
   if (_initialised) league_ui_lobby_tab::EventManager().ReleaseEventUi();
   Base_UI_Lobby_Tab::OnDestroy();
 }

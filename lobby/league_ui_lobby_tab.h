@@ -9,8 +9,10 @@
 // elements alone (a caller's completion still runs).
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/scenes/object_application_event.h"
@@ -18,6 +20,8 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/runtime/date_time.h"
+#include "engine/runtime/dictionary.h"
+#include "net/protocol/base_response.h"
 #include "engine/tasks/task.h"
 #include "engine/ui/ui_event.h"
 #include "lobby/league_tab_element.h"
@@ -31,6 +35,7 @@ class ScrollView;
 }  // namespace eng
 
 namespace Corvel::UI::Component {
+class Rolling_UITMP;
 class Scroll_UI_Move;
 class View_UI_Refresh_Scroll;
 }  // namespace Corvel::UI::Component
@@ -63,6 +68,7 @@ class League_UI_Lobby_Tab : public eng::Cloneable<League_UI_Lobby_Tab, Base_UI_L
   // The gem and cash switch looks, a radio pair.
   eng::ObjPtr<eng::SceneObject> GemButtonRoot;
   eng::ObjPtr<eng::SceneObject> CashButtonRoot;
+  eng::ObjPtr<UI::Component::Rolling_UITMP> _RollingText;
 
   // As a tab.
   void Init() override;
@@ -134,9 +140,20 @@ class League_UI_Lobby_Tab : public eng::Cloneable<League_UI_Lobby_Tab, Base_UI_L
   static void SetRefreshLists(RefreshLists refresh);
   // Refreshes every league list, then calls onComplete (also when the tab goes meanwhile).
   void OnUp_Post_LevelProcess(std::function<void()> onComplete) override;
-  // Starts the rolling notice text of the tab.
-  void StartRollingQueueUpdate() { ++_rollingStarts; }
+  // The broadcast ticker: other players' first places, withdrawals and VIP rank-ups, each
+  // rolled once. The tab hears the alarm container only while it is the current tab.
+  // Starts working through the queued lines unless the ticker already does.
+  void StartRollingQueueUpdate();
   int RollingStarts() const { return _rollingStarts; }
+  // Turns an alarm into a queued line; alarms too old, queued already or shown before are
+  // ignored.
+  void SetBroadCasting(const Shared::Alarm_Ingame& alarm);
+  void OnBroadCastingContains(int64_t id);
+  void OnBroadCastingHalfComplete(int64_t id);
+  void OnBroadCastingComplete(int64_t /*id*/) {}
+  // The sentence an alarm rolls as; "" for none (a type not announced, an unreadable tier).
+  static std::string BroadCastingText(const Shared::Alarm_Ingame& alarm);
+  bool IsRollingAlarm(int64_t id) const { return _rollingAlarms.ContainsKey(id); }
 
  protected:
   void RemapReferences(const eng::ObjectRemap& remap) override;
@@ -151,6 +168,8 @@ class League_UI_Lobby_Tab : public eng::Cloneable<League_UI_Lobby_Tab, Base_UI_L
   void OnSelectedElements();
   void OnReleasedElements();
   void Listen(bool on);
+  void ListenAlarms(bool on);
+  class AlarmObserver;
   // The element's owner when it is a component (none for the event manager, which stays).
   bool ElementAlive(ILeagueTabElement* element) const;
   static eng::task::Task<void> RunRefresh(eng::ObjPtr<League_UI_Lobby_Tab> self, ILeagueTabElement* element,
@@ -173,6 +192,8 @@ class League_UI_Lobby_Tab : public eng::Cloneable<League_UI_Lobby_Tab, Base_UI_L
   Data::LeagueType _leagueType = Data::LeagueType::Cash;
   eng::UIEvent<Data::LeagueType> _onLeagueTypeChanged;
   int _rollingStarts = 0;
+  rt::Dictionary<int64_t, Shared::Alarm_Ingame> _rollingAlarms;
+  std::shared_ptr<AlarmObserver> _alarmObserver;
 };
 
 }  // namespace Corvel::Lobby

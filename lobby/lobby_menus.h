@@ -322,10 +322,8 @@ class Top_Common_Menu : public UIKit::UICorvel {
   eng::LayoutRect* GetVIPTransform_Target() const { return VIPTarget.Get(); }
 };
 
-// The lobby's menu screen.
-class PopupMenu : public UIKit::UICorvel {};
-
 }  // namespace Corvel::Lobby
 
-// The quick-match panel the lobby scene opens with the bar.
+// The quick-match panel the lobby scene opens with the bar, and the side menu.
+#include "lobby/popup_menu.h"  // IWYU pragma: export
 #include "lobby/quick_match.h"  // IWYU pragma: export

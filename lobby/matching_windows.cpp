@@ -1,11 +1,18 @@
 #include "lobby/matching_windows.h"
 
+#include <algorithm>
 #include <exception>
+#include <random>
 
 #include "app/services/debug_log.h"
+#include "app/services/manager_haptic.h"
 #include "app/services/manager_localize.h"
 #include "data/client/manager_client_info.h"
+#include "engine/anim/animator.h"
 #include "engine/core/log.h"
+#include "engine/runtime/random.h"
+#include "foundation/util/extension_collections.h"
+#include "ui/kit/amount_ui_currency.h"
 #include "engine/core/scene_object.h"
 #include "engine/runtime/format.h"
 #include "engine/tasks/frame_waits.h"
@@ -198,8 +205,175 @@ void Matching_UI_Common::RemapReferences(const eng::ObjectRemap& remap) {
   _targetRoot = nullptr;
 }
 
+void Go_UI_League_Spin::RewardRoot::Set(const Shared::ItemTypeValue& reward) const {
+  if (eng::SceneObject* root = Root.Get()) root->SetActive(true);
+  if (UIKit::Amount_UI_Currency* amount = Amount.Get()) amount->Set(reward.type, reward.value);
+}
+
+void Go_UI_League_Spin::Group_Active_Transform::SetActive(bool active) const {
+  for (const eng::ObjPtr<eng::SceneObject>& node : Trs) {
+    if (eng::SceneObject* object = node.Get()) object->SetActive(active);
+  }
+}
+
+void Go_UI_League_Spin::OnEnter() {
+  // Without an open animation the opened hook, and so the reeling chain, starts in here.
+  UICorvelPopup::OnEnter();
+  _isEndAnim = false;
+  UIKit::Manager_Sound& sound = UIKit::Manager_Sound::Instance();
+  sound.Stop(true);
+  for (const char* code : {"S_SPINNGO_READY", "S_SPINNGO_GO", "S_SPINNGO_SPIN"}) sound.PlaySound(code, 1.0f);
+}
+
+void Go_UI_League_Spin::OnOpen() {
+  UICorvelPopup::OnOpen();
+  eng::task::StartRoutine(this, [this] { return Play(); });
+}
+
+void Go_UI_League_Spin::Init(std::shared_ptr<Shared::Result_Res_Spin_And_Go> result) {
+  _result = std::move(result);
+  const Shared::Result_Spin_And_Go* spin = _result ? _result->spinAndGoResult.get() : nullptr;
+  _strip.clear();
+  if (spin) _strip.assign(spin->components.begin(), spin->components.end());
+  const int32_t seed = _shuffleSeed ? *_shuffleSeed : static_cast<int32_t>(std::random_device{}() & 0x7fffffff);
+  _shuffleSeed.reset();
+  rt::Random random(seed);
+  Util::Extension::Shuffle(_strip, random);
+  InitStopIndex(spin ? spin->pickIdx : 0);
+  if (!spin) _stopIndex = -1;
+  if (Corvel::Slot::Render::Slot_Spin_And_Go* slot = Slot.Get()) slot->Init(std::make_shared<Provider_Symbol>(_strip));
+  const Shared::ItemTypeValue* winner = spin ? spin->winnerReward.get() : nullptr;
+  InitReward(winner);
+  const Shared::Component_Spin_And_Go_Roulette* picked = spin ? RewardInfo(*spin) : nullptr;
+  if (winner) {
+    // A pick that names no component adds nothing: the winner reward alone is the prize.
+    rt::Decimal value = winner->value;
+    if (picked && picked->reward) value = value + picked->reward->value;
+    Shared::ItemTypeValue prize(winner->type, value);
+    InitResult(&prize);
+    SetTransform(winner->type);
+  } else {
+    InitResult(nullptr);
+    SetTransform(Shared::REWARD_TYPE::_UNKNOWN);
+  }
+  eng::task::StartRoutine(this, [this] { return SpinPlay(); });
+}
+
 eng::task::Task<void> Go_UI_League_Spin::AwaitAnim() {
-  return eng::task::Delay(static_cast<double>(AnimSeconds), eng::task::GetCancellationTokenOnDestroy(this));
+  eng::ObjPtr<Go_UI_League_Spin> self(this);
+  return eng::task::WaitUntil([self] { return self && self->_isEndAnim; },
+                              eng::task::GetCancellationTokenOnDestroy(this));
+}
+
+void Go_UI_League_Spin::PlayHaptic(const std::string& key) {
+  if (key.empty()) return;
+  ::Game::Manager_Haptic::Instance().PlayHapticData(key);
+}
+
+// Both chains run as routines of this screen: once it is destroyed or put away they are
+// dropped at their waits and never resume on it.
+eng::task::Task<void> Go_UI_League_Spin::SpinPlay() {
+  co_await eng::task::DelayMs(static_cast<int>(SpinDelay * 1000.0f));
+  StartSpin();
+}
+
+void Go_UI_League_Spin::StartSpin() {
+  UIKit::Manager_Sound::Instance().PlaySound("S_SPINNGO_REEL", 1.0f);
+  // The slot takes it only once it is ready.
+  if (Corvel::Slot::Render::Slot_Spin_And_Go* slot = Slot.Get()) slot->SpinStart();
+}
+
+eng::task::Task<void> Go_UI_League_Spin::Play() { co_await PlaySlot(); }
+
+eng::task::Task<void> Go_UI_League_Spin::PlaySlot() {
+  PlayState(Reeling);
+  co_await eng::task::DelayMs(static_cast<int>(ReelingDuration * 1000.0f));
+  if (Corvel::Slot::Render::Slot_Spin_And_Go* slot = Slot.Get()) {
+    try {
+      slot->SetResult({_stopIndex});
+    } catch (const std::exception& failure) {
+      // A result that meets the reel between the slot's spin and its own spin start is
+      // refused; the screen goes on to its hit and idle time all the same.
+      DebugLog::LogError(std::string("[Go_UI_League_Spin] SetResult: ") + failure.what());
+    }
+  }
+  UIKit::Manager_Sound::Instance().PlaySound(_isHighReward ? "S_SPINNGO_HIT" : "S_SPINNGO_HITSMALL", 1.0f);
+  PlayState(_isHighReward ? HitHigh : HitLow);
+  co_await eng::task::DelayMs(static_cast<int>(HitIdleDuration * 1000.0f));
+  _isEndAnim = true;
+}
+
+void Go_UI_League_Spin::PlayState(const std::string& stateName) {
+  if (stateName.empty()) return;
+  if (eng::Animator* animator = WindowAnimator()) animator->Play(stateName);
+}
+
+void Go_UI_League_Spin::InitStopIndex(int32_t pickIdx) {
+  _stopIndex = -1;
+  for (size_t i = 0; i < _strip.size(); ++i) {
+    if (_strip[i].idx == pickIdx) {
+      _stopIndex = static_cast<int>(i);
+      return;
+    }
+  }
+}
+
+void Go_UI_League_Spin::InitRoots(const std::vector<RewardRoot>& roots, const Shared::ItemTypeValue* reward) {
+  for (const RewardRoot& root : roots) {
+    if (eng::SceneObject* node = root.Root.Get()) node->SetActive(false);
+  }
+  if (!reward) return;
+  for (const RewardRoot& root : roots) {
+    if (root.Type != reward->type) continue;
+    root.Set(*reward);
+    return;
+  }
+}
+
+void Go_UI_League_Spin::InitReward(const Shared::ItemTypeValue* reward) { InitRoots(RewardRoots, reward); }
+
+void Go_UI_League_Spin::InitResult(const Shared::ItemTypeValue* reward) { InitRoots(ResultRoots, reward); }
+
+const Shared::Component_Spin_And_Go_Roulette* Go_UI_League_Spin::RewardInfo(const Shared::Result_Spin_And_Go& result) {
+  auto valueOf = [](const Shared::Component_Spin_And_Go_Roulette& component) {
+    return component.reward ? component.reward->value : rt::Decimal();
+  };
+  std::vector<Shared::Component_Spin_And_Go_Roulette> sorted(result.components.begin(), result.components.end());
+  std::stable_sort(sorted.begin(), sorted.end(),
+                   [&](const auto& a, const auto& b) { return valueOf(a) < valueOf(b); });
+  const Shared::Component_Spin_And_Go_Roulette* picked = nullptr;
+  for (const Shared::Component_Spin_And_Go_Roulette& component : result.components) {
+    if (component.idx == result.pickIdx) {
+      picked = &component;
+      break;
+    }
+  }
+  // Without a pick the hit is the low one.
+  _isHighReward = picked && !sorted.empty() && valueOf(sorted.front()) < valueOf(*picked);
+  return picked;
+}
+
+void Go_UI_League_Spin::SetTransform(Shared::REWARD_TYPE type) {
+  for (const Group_Active_Transform& group : Group_Active_Transforms) group.SetActive(false);
+  for (const Group_Active_Transform& group : Group_Active_Transforms) {
+    if (group.Type != type) continue;
+    group.SetActive(true);
+    return;
+  }
+}
+
+void Go_UI_League_Spin::RemapReferences(const eng::ObjectRemap& remap) {
+  UICorvelPopup::RemapReferences(remap);
+  for (std::vector<RewardRoot>* roots : {&RewardRoots, &ResultRoots}) {
+    for (RewardRoot& root : *roots) {
+      remap.Remap(root.Root);
+      remap.Remap(root.Amount);
+    }
+  }
+  for (Group_Active_Transform& group : Group_Active_Transforms) {
+    for (eng::ObjPtr<eng::SceneObject>& node : group.Trs) remap.Remap(node);
+  }
+  remap.Remap(Slot);
 }
 
 }  // namespace Corvel::Lobby

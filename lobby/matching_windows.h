@@ -5,10 +5,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/tasks/task.h"
+#include "lobby/slot_spin_and_go.h"
 #include "net/protocol/lobby_records.h"
 #include "net/protocol/shared_values.h"
 #include "ui/kit/ui_corvel.h"
@@ -17,6 +19,10 @@ namespace eng {
 class Label;
 class SceneObject;
 }  // namespace eng
+
+namespace Corvel::UIKit {
+class Amount_UI_Currency;
+}
 
 namespace Corvel::Lobby {
 
@@ -103,18 +109,96 @@ class Matching_UI_Common : public eng::Cloneable<Matching_UI_Common, UIKit::UICo
   bool _loading = false;
 };
 
-class Go_UI_League_Spin : public UIKit::UICorvelPopup {
+// The prize spin before a spin-and-go game: a one-reel slot lands on the component the
+// server picked and the winner reward and the resulting prize are shown. Two chains run
+// beside the slot's own state machines, both as routines of the screen (dropped with it):
+// from Init the spin countdown and the spin start, from the opened hook the reeling
+// animation, the result, the hit and the idle time, after which AwaitAnim ends.
+class Go_UI_League_Spin : public eng::Cloneable<Go_UI_League_Spin, UIKit::UICorvelPopup> {
  public:
-  // Set in the asset: the length of the roulette animation, in seconds.
-  float AnimSeconds = 2.0f;
+  struct RewardRoot {
+    Shared::REWARD_TYPE Type = Shared::REWARD_TYPE::_UNKNOWN;
+    eng::ObjPtr<eng::SceneObject> Root;
+    eng::ObjPtr<UIKit::Amount_UI_Currency> Amount;
 
-  void Init(std::shared_ptr<Shared::Result_Res_Spin_And_Go> result) { _result = std::move(result); }
+    void Set(const Shared::ItemTypeValue& reward) const;
+  };
+  // Scene nodes shown only for one reward type.
+  struct Group_Active_Transform {
+    Shared::REWARD_TYPE Type = Shared::REWARD_TYPE::_UNKNOWN;
+    std::vector<eng::ObjPtr<eng::SceneObject>> Trs;
+
+    void SetActive(bool active) const;
+  };
+  // The same strip for every reel.
+  class Provider_Symbol : public Corvel::Slot::Render::IProvider_Symbol<Shared::Component_Spin_And_Go_Roulette> {
+   public:
+    explicit Provider_Symbol(std::vector<Shared::Component_Spin_And_Go_Roulette> components)
+        : _components(std::move(components)) {}
+    std::vector<Shared::Component_Spin_And_Go_Roulette> GetSymbols(int /*reelIndex*/) override { return _components; }
+
+   private:
+    std::vector<Shared::Component_Spin_And_Go_Roulette> _components;
+  };
+
+  // Set in the asset.
+  std::vector<RewardRoot> RewardRoots;
+  std::vector<RewardRoot> ResultRoots;
+  std::vector<Group_Active_Transform> Group_Active_Transforms;
+  eng::ObjPtr<Corvel::Slot::Render::Slot_Spin_And_Go> Slot;
+  // Seconds from Init to the spin start.
+  float SpinDelay = 0.5f;
+  // Animation state played once the screen has opened.
+  std::string Reeling = "Reeling";
+  // Seconds from that animation to the result.
+  float ReelingDuration = 2.0f;
+  std::string HitHigh = "HitHigh";
+  std::string HitLow = "HitLow";
+  // Seconds from the hit animation to the end of the sequence.
+  float HitIdleDuration = 1.5f;
+
+  void OnEnter() override;
+  void OnOpen() override;
+  // Called once by the opener right after the screen is added.
+  void Init(std::shared_ptr<Shared::Result_Res_Spin_And_Go> result);
   const std::shared_ptr<Shared::Result_Res_Spin_And_Go>& Result() const { return _result; }
-  // Ends when the roulette animation has played (game time); canceled with the window.
+  // Ends on the first frame the sequence has ended (game time); canceled with the window.
   eng::task::Task<void> AwaitAnim();
 
+  bool IsHighReward() const { return _isHighReward; }
+  void SetRewardAnim(bool isSpecial) { _isHighReward = isSpecial; }
+  void PlayHaptic(const std::string& key);
+
+  // The shuffled strip the reel shows, and the picked component's place in it (-1: none).
+  const std::vector<Shared::Component_Spin_And_Go_Roulette>& Strip() const { return _strip; }
+  int StopIndex() const { return _stopIndex; }
+  bool IsEndAnim() const { return _isEndAnim; }
+  // The shuffle's seed for the next Init; without one each Init draws a fresh seed.
+  void SetShuffleSeed(int32_t seed) { _shuffleSeed = seed; }
+
+ protected:
+  void RemapReferences(const eng::ObjectRemap& remap) override;
+
  private:
+  eng::task::Task<void> SpinPlay();
+  void StartSpin();
+  eng::task::Task<void> Play();
+  eng::task::Task<void> PlaySlot();
+  void InitStopIndex(int32_t pickIdx);
+  static void InitRoots(const std::vector<RewardRoot>& roots, const Shared::ItemTypeValue* reward);
+  void InitReward(const Shared::ItemTypeValue* reward);
+  void InitResult(const Shared::ItemTypeValue* reward);
+  // The picked component of the result's own list, or none.
+  const Shared::Component_Spin_And_Go_Roulette* RewardInfo(const Shared::Result_Spin_And_Go& result);
+  void SetTransform(Shared::REWARD_TYPE type);
+  void PlayState(const std::string& stateName);
+
   std::shared_ptr<Shared::Result_Res_Spin_And_Go> _result;
+  std::vector<Shared::Component_Spin_And_Go_Roulette> _strip;
+  std::optional<int32_t> _shuffleSeed;
+  bool _isEndAnim = false;
+  int _stopIndex = -1;
+  bool _isHighReward = false;
 };
 
 }  // namespace Corvel::Lobby

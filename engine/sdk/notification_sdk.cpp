@@ -11,6 +11,8 @@ struct NotificationSdk::State {
   std::string token;
   std::map<std::string, CommandScript, std::less<>> scripts;
   std::vector<std::string> commands;
+  std::vector<std::pair<int, MessageListener>> listeners;
+  int nextListener = 1;
 };
 
 namespace {
@@ -41,5 +43,37 @@ task::Task<void> NotificationSdk::SendCommand(std::string command) {
 }
 
 std::vector<std::string> NotificationSdk::Commands() const { return state_->commands; }
+
+int NotificationSdk::AddMessageListener(MessageListener listener) {
+  const int id = state_->nextListener++;
+  state_->listeners.emplace_back(id, std::move(listener));
+  return id;
+}
+
+void NotificationSdk::RemoveMessageListener(int id) {
+  auto& listeners = state_->listeners;
+  for (auto it = listeners.begin(); it != listeners.end(); ++it) {
+    if (it->first == id) {
+      listeners.erase(it);
+      return;
+    }
+  }
+}
+
+void NotificationSdk::ReceiveMessage(const Message& message) {
+  // The state is held across the call-outs: a listener may drop the stand-in.
+  const std::shared_ptr<State> state = state_;
+  const void* sender = this;
+  std::vector<int> ids;
+  for (const auto& entry : state->listeners) ids.push_back(entry.first);
+  for (int id : ids) {
+    MessageListener listener;
+    for (const auto& entry : state->listeners) {
+      if (entry.first == id) listener = entry.second;
+    }
+    // Removed by an earlier listener: skipped.
+    if (listener) listener(sender, message);
+  }
+}
 
 }  // namespace eng::sdk

@@ -4,7 +4,9 @@
 // command completes at once and changes nothing, as a platform without push messages would.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,7 +25,29 @@ class NotificationSdk {
     std::string failure;
   };
 
+  // A received push message: its type, its sender and, when it carries one, the
+  // notification part with its title and body.
+  struct Notification {
+    std::string Title;
+    std::string Body;
+  };
+  struct Message {
+    std::string MessageType;
+    std::string From;
+    std::optional<Notification> Notification_;
+  };
+  // sender: the stand-in that received the message.
+  using MessageListener = std::function<void(const void* sender, const Message& message)>;
+
   NotificationSdk();
+
+  // Listeners of received messages, told in the order they were added; the id removes one.
+  // A listener may add or remove listeners (itself too) and drop the stand-in while it is
+  // told: a removed listener is not told again, one added meanwhile waits for the next message.
+  int AddMessageListener(MessageListener listener);
+  void RemoveMessageListener(int id);
+  // What the platform does when a message arrives: every listener is told.
+  void ReceiveMessage(const Message& message);
 
   // The current push token; "" while none has been obtained.
   const std::string& Token() const;

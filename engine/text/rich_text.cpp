@@ -180,12 +180,49 @@ bool ApplyTag(std::string_view body, const RichTextStyle& base, RichTextStyle& s
 
 }  // namespace rich_text_detail
 
+namespace {
+constexpr std::string_view kNoParseOpen = "<noparse>";
+constexpr std::string_view kNoParseClose = "</noparse>";
+}  // namespace
+
+std::string RichText::NoParse(std::string_view text) {
+  std::string out(kNoParseOpen);
+  // A closing tag inside would end the literal run early: it is left out.
+  size_t pos = 0;
+  while (pos < text.size()) {
+    const size_t found = text.find(kNoParseClose, pos);
+    if (found == std::string_view::npos) {
+      out.append(text.substr(pos));
+      break;
+    }
+    out.append(text.substr(pos, found - pos));
+    pos = found + kNoParseClose.size();
+  }
+  out.append(kNoParseClose);
+  return out;
+}
+
 RichText RichText::Parse(const std::string& text, const RichTextStyle& base, bool rich_text) {
   RichText result;
   RichTextStyle style = base;
   rich_text_detail::Stacks stacks;
   size_t pos = 0;
   while (pos < text.size()) {
+    if (rich_text && text.compare(pos, kNoParseOpen.size(), kNoParseOpen) == 0) {
+      // Everything up to the closing tag (or the end) is written text, tags included.
+      const size_t start = pos + kNoParseOpen.size();
+      size_t end = text.find(kNoParseClose, start);
+      const size_t stop = end == std::string::npos ? text.size() : end;
+      size_t at = start;
+      while (at < stop) {
+        RichCharacter character;
+        character.code_point = rt::u16::NextCodePoint(text, at);
+        character.style = style;
+        result.characters.push_back(std::move(character));
+      }
+      pos = end == std::string::npos ? text.size() : end + kNoParseClose.size();
+      continue;
+    }
     if (rich_text && text[pos] == '<') {
       size_t close = text.find('>', pos + 1);
       size_t reopen = text.find('<', pos + 1);

@@ -2,10 +2,12 @@
 // characters. Known tags: <color=#rrggbb[aa]|name>, <b>, <i>, <size=N|N%|+N|-N>,
 // <sprite=N> / <sprite name="x">, <link="id"> (or <link=id>), <voffset=N>, <font="name">,
 // each closed by </tag> (sprites stand alone). Anything else in angle brackets, and a tag
-// that does not parse, is kept as written text.
+// that does not parse, is kept as written text. Between <noparse> and </noparse> (or the end)
+// everything is written text, tags included.
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/math/color.h"
@@ -35,6 +37,9 @@ struct RichText {
   std::vector<RichCharacter> characters;
   std::vector<std::string> links;
 
+  // The text wrapped so that it shows as written inside rich text: in <noparse> tags, with any
+  // closing </noparse> of its own left out.
+  static std::string NoParse(std::string_view text);
   // Without rich text every character is taken as written.
   static RichText Parse(const std::string& text, const RichTextStyle& base, bool rich_text = true);
   // The visible text (tags removed; sprites left out).

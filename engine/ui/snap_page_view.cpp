@@ -126,6 +126,13 @@ void SnapPageView::GoToPanel(int index) {
   SyncToggle(index);
 }
 
+void SnapPageView::GoToPreviousPanel() {
+  const int count = PanelCount();
+  if (count == 0) return;
+  const int current = target_panel_ >= 0 ? target_panel_ : std::max(centered_panel_, 0);
+  GoToPanel((current - 1 + count) % count);
+}
+
 void SnapPageView::SetPagination(ToggleGroup* group) {
   UnhookToggles();
   pagination_ = group;

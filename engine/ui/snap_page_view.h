@@ -49,6 +49,9 @@ class SnapPageView : public Cloneable<SnapPageView>, public IBeginDragHandler, p
   void Setup();
   // Moves to the panel (selected event, then the snap); an index outside the panels is ignored.
   void GoToPanel(int index);
+  // GoToPanel of the panel before the one stood on or snapping to, the last after the first
+  // (so two panels alternate); nothing without panels.
+  void GoToPreviousPanel();
   // Moves to the panel at once, without events; an index outside the panels is ignored.
   void JumpToPanel(int index);
 

@@ -392,7 +392,7 @@ TEST_P(SpinHandOverTest, ASpinAndGoMatchShowsTheRouletteOnlyWithAResultAndTheGam
   }
   EXPECT_EQ(spin->Result(), Game::Context_Game::Instance().GetMode<Game::Match>()->Result_Spin_And_Go);
   // The roulette plays before the game scene loads.
-  driver_.TickFor(spin->AnimSeconds - 0.1);
+  driver_.TickFor(spin->ReelingDuration + spin->HitIdleDuration - 0.1);
   EXPECT_EQ(ActiveScene(), "Scene_Loading");
   ASSERT_TRUE(TickUntilScene("GameScene", 30));
   auto* game = Shell<App::RozedScene>("GameScene");

@@ -7,6 +7,7 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/core/template_registry.h"
+#include "engine/text/rich_text.h"
 #include "engine/text/text_metrics.h"
 #include "engine/ui/layout_rect.h"
 #include "testing/frame_driver.h"
@@ -121,6 +122,8 @@ TEST_F(LabelTest, RichTextTagsAreNotCountedAndUnknownOnesStay) {
       {"a <unknown>tag</unknown> b", "a <unknown>tag</unknown> b", 26},
       {"<color=nonsense>x</color>", "<color=nonsense>x</color>", 25},  // the close has nothing to close
       {"1 < 2 > 0", "1 < 2 > 0", 9},
+      {"<b>x</b><noparse><b>y</b></noparse>z", "x<b>y</b>z", 10},
+      {"<noparse><sprite=1>", "<sprite=1>", 10},  // unclosed: literal to the end
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -128,6 +131,15 @@ TEST_F(LabelTest, RichTextTagsAreNotCountedAndUnknownOnesStay) {
     EXPECT_EQ(label->GetParsedText(), c.parsed);
     EXPECT_EQ(label->CharacterCount(), c.characters);
     eng::DestroyImmediate(label->GetSceneObject());
+  }
+  // A value wrapped for rich text shows as written, even one carrying a closing tag.
+  for (const std::string& value : {std::string("<color=red>Ace</color>"), std::string("a</noparse><b>b</b>")}) {
+    SCOPED_TRACE(value);
+    Label* wrapped = Make(1000, 100, "Hi " + eng::RichText::NoParse(value) + "!");
+    std::string shown = value;
+    if (const size_t cut = shown.find("</noparse>"); cut != std::string::npos) shown.erase(cut, 10);
+    EXPECT_EQ(wrapped->GetParsedText(), "Hi " + shown + "!");
+    eng::DestroyImmediate(wrapped->GetSceneObject());
   }
   Label* plain = Make(1000, 100, "<b>x</b>");
   plain->SetRichText(false);

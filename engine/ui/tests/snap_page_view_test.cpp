@@ -225,4 +225,19 @@ TEST_F(SnapPageViewTest, AListenerDestroyingTheViewStopsIt) {
   }
 }
 
+TEST_F(SnapPageViewTest, GoingToThePreviousPanelWrapsFromTheFirstToTheLast) {
+  std::vector<int> centred;
+  for (int i = 0; i < 4; ++i) {
+    snap->GoToPreviousPanel();
+    frames.TickFor(1.0);
+    centred.push_back(snap->CenteredPanel());
+  }
+  EXPECT_EQ(centred, (std::vector<int>{0, 2, 1, 0}));
+  // Asked again while snapping: from the panel it snaps to.
+  snap->GoToPreviousPanel();
+  snap->GoToPreviousPanel();
+  frames.TickFor(1.0);
+  EXPECT_EQ(snap->CenteredPanel(), 1);
+}
+
 }  // namespace snap_page_view_test

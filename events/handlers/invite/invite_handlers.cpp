@@ -111,6 +111,8 @@ void RegisterInviteHandlers() {
   RegisterHandlerByEventName<Handler_Account_Post_Save>(Account_Post_Save::kClassName);
   RegisterHandlerByEventName<Handler_Popup_Reserve_Recommend_Push>(Popup_Reserve_Recommend_Push::kClassName);
   RegisterHandlerByEventName<Handler_Pooling_Start_In_Game_Notice>(Pooling_Start_In_Game_Notice::kClassName);
+  // A victory banner refreshes the tour info without waiting for it.
+  Lobby::Notice_UI_Victory::SetTourRefresh([] { eng::task::Forget(Process_Outgame::Instance().GetInfo_Corvel_Tour(nullptr)); });
 }
 
 bool Handler_Reward_Invitee::IsValidInviteCode(const std::string& code, const Shared::InviteInfo& inviteInfo) {

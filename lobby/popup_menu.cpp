@@ -1,0 +1,299 @@
+#include "lobby/popup_menu.h"
+
+#include <cctype>
+
+#include "account/login/process/login_ports.h"
+#include "account/login/process/process_login.h"
+#include "app/location/manager_location.h"
+#include "app/scenes/path_outgame_prefab.h"
+#include "app/services/debug_log.h"
+#include "app/services/manager_localize.h"
+#include "data/client/manager_client_info.h"
+#include "data/info_user_account.h"
+#include "engine/core/scene_object.h"
+#include "engine/platform/application.h"
+#include "engine/runtime/static_reset.h"
+#include "engine/tasks/forget.h"
+#include "engine/text/label.h"
+#include "events/queue/lobby_start_events.h"
+#include "events/queue/manager_event.h"
+#include "foundation/resources/resources_loader.h"
+#include "foundation/ui/ui_manager.h"
+#include "net/wrapper/wrapper_magic_onion_service.h"
+#include "services/ad_placements.h"
+#include "services/device_utilities.h"
+#include "services/manager_advertisement.h"
+#include "services/open_url.h"
+#include "shop/vip/vip_benefits.h"
+#include "shop/vip/vip_setting.h"
+#include "ui/kit/manager_indicator.h"
+#include "ui/kit/manager_sound.h"
+#include "ui/kit/manager_ui_popup.h"
+#include "ui/kit/outgame_flow_port.h"
+#include "ui/kit/widgets/link_ui_text_mesh_pro.h"
+
+namespace Corvel::Lobby {
+
+namespace {
+
+// The legal pages; https addresses opened through the link opener.
+constexpr const char* kTermsUrl = "https://www.corvel.games/terms";
+constexpr const char* kPrivacyUrl = "https://www.corvel.games/privacy";
+
+std::shared_ptr<PopupMenu::Flows>& FlowsSlot() {
+  static std::shared_ptr<PopupMenu::Flows> flows;
+  static const bool hooked = rt::StaticReset::Register([] { flows.reset(); });
+  (void)hooked;
+  return flows;
+}
+
+void Show(const eng::ObjPtr<eng::SceneObject>& node, bool shown) {
+  if (eng::SceneObject* object = node.Get()) object->SetActive(shown);
+}
+
+void SetKey(const eng::ObjPtr<eng::Label>& label, const std::string& key) {
+  if (eng::Label* text = label.Get()) text->SetText(Manager_Localize::Instance().GetString(key));
+}
+
+bool IsMember() {
+  const auto& account = Data::Manager_Client_Info::Instance().Info_User_Account();
+  return account && account->IsMember();
+}
+
+std::string AccountUlid() {
+  const auto& account = Data::Manager_Client_Info::Instance().Info_User_Account();
+  return account ? account->accountUlid : std::string();
+}
+
+// The window of an out-game template path on the base layer.
+void OpenBase(const std::string& path) {
+  if (path.empty() || !UIManager::IsValidInstance() || !ResourcesLoader::IsValidInstance()) return;
+  std::string guid = ResourcesLoader::Instance()->GetPathToGUID(path);
+  if (guid.empty()) guid = path;
+  UIManager::Instance()->Add<UIBase>(guid, eUILayer::BASE);
+}
+
+}  // namespace
+
+// ---- the platform's flows
+
+void PopupMenu::Flows::OpenSignIn(bool reloadLobby, bool useSignUp, bool useClose) {
+  eng::task::Forget(Account::Process_Login::Instance().OpenSignIn(reloadLobby, useSignUp, useClose, nullptr));
+}
+
+eng::task::Task<void> PopupMenu::Flows::OpenSaveAccount() {
+  co_await Account::Process_Login::Instance().OpenSaveAccount(false);
+  eng::task::Forget(Account::Process_Login::Instance().AfterSaveAccountProcess());
+}
+
+void PopupMenu::Flows::Logout() { Account::LoginPorts::Logout(); }
+
+void PopupMenu::Flows::OpenVIP() {
+  if (UIKit::IOutgameFlowPort* port = UIKit::OutgameFlowPort::Get()) port->OpenVIP();
+}
+
+eng::task::Task<bool> PopupMenu::Flows::ShowInterstitial(const std::string& placement) {
+  Plugins::InterstitialAdPlacement type{};
+  if (!rt::TryParse(placement, type)) co_return false;
+  co_return co_await Plugins::Manager_Advertisement::instance().ShowInterstitialAsync(type);
+}
+
+eng::task::Task<bool> PopupMenu::Flows::CashLocationAllowed() {
+  return Util::Location::Manager_Location::Instance().GetLocationAllowanceProcessAsync(
+      Shared::GPS_CERT_LOCATION::WALLET, Data::AllowLocationContentsType::Cash);
+}
+
+void PopupMenu::Flows::OpenTermsAndConditions() { Plugins::OpenUrl::Open(kTermsUrl); }
+
+void PopupMenu::Flows::OpenPrivacyPolicy() { Plugins::OpenUrl::Open(kPrivacyUrl); }
+
+void PopupMenu::SetFlows(std::shared_ptr<Flows> flows) { FlowsSlot() = std::move(flows); }
+
+PopupMenu::Flows& PopupMenu::GetFlows() {
+  if (!FlowsSlot()) FlowsSlot() = std::make_shared<Flows>();
+  return *FlowsSlot();
+}
+
+// ---- the window
+
+void PopupMenu::OnEnter() {
+  UICorvelPopup::OnEnter();
+  Init();
+  eng::ObjPtr<PopupMenu> self(this);
+  _linkHandler = UIKit::TextLinkHandler([self](UI::Component::eTextLinkType type) {
+    if (self) self->OnTextLink(type);
+  });
+  AddTextLinkCallback(_linkHandler);
+}
+
+void PopupMenu::OnExit() {
+  RemoveTextLinkCallback(_linkHandler);
+  UICorvelPopup::OnExit();
+}
+
+bool PopupMenu::OnBackButton() {
+  Remove();
+  return UICorvelPopup::OnBackButton();
+}
+
+void PopupMenu::Init() {
+  const auto& profile = Data::Manager_Client_Info::Instance().Info_User_Profile().Get();
+  const std::string nickname = profile ? profile->nickname.Value() : std::string();
+  for (const auto& label : UserNickName) {
+    if (label) label->SetText(nickname);
+  }
+  if (eng::Label* uid = UidText.Get()) uid->SetText(AccountUlid());
+  if (eng::Label* version = Version_Text.Get()) version->SetText("Version " + eng::Application::version());
+  UpdateAccountUI();
+}
+
+void PopupMenu::UpdateAccountUI() {
+  const bool member = IsMember();
+  // A radio pair: one of the two views.
+  Show(MemberAccountRoot, member);
+  Show(GuestAccountRoot, !member);
+  SetKey(LoginText, member ? "lobby_menu_logout_link" : "lobby_menu_login_button");
+  SetKey(StatusText, member ? "lobby_menu_status_member" : "lobby_menu_status_guest");
+  Show(RecommendAreaRoot, false);
+  if (member) {
+    Show(SignOutButtonRoot, true);
+    Show(SignInButtonRoot, false);
+  } else {
+    for (const auto* node : {&SaveAccountButtonRoot, &VerifyEmailButtonRoot, &SignInButtonRoot, &SignOutButtonRoot}) {
+      Show(*node, false);
+    }
+  }
+  SetVIP();
+}
+
+std::string PopupMenu::GetNameLocalizeKey(Shared::VIP_TIER tier) {
+  return Shop::VIPSetting::RankNameKey(Shop::Extension::ToVIPRankType(tier));
+}
+
+void PopupMenu::SetVIP() {
+  const Data::Info_User_Vip& vip = Data::Manager_Client_Info::Instance().Info_User_Vip();
+  const bool active = vip.CanUseVipLounge();
+  for (const auto& icon : VIPRankIcon) Show(icon, active);
+  const std::string key = GetNameLocalizeKey(vip.Tier);
+  for (const auto& label : VIPRankText) {
+    if (!label) continue;
+    label->GetSceneObject()->SetActive(active);
+    label->SetText(Manager_Localize::Instance().GetString(key));
+  }
+}
+
+void PopupMenu::OnTextLink(UI::Component::eTextLinkType type) {
+  UIKit::Manager_Sound::Instance().PlaySound("UI_BUTTON_POSITIVE", 1.0f);
+  using Link = UI::Component::eTextLinkType;
+  switch (type) {
+    case Link::OpenSignIn: SignIn(); break;
+    case Link::OpenTermsAndConditions: GetFlows().OpenTermsAndConditions(); break;
+    case Link::OpenPrivacyPolicy: GetFlows().OpenPrivacyPolicy(); break;
+    case Link::SignOut: OnClickedSignOut(); break;
+    default: break;
+  }
+}
+
+void PopupMenu::SignIn() {
+  if (IsMember()) {
+    GetFlows().OpenSignIn(true, false, true);
+    return;
+  }
+  if (Data::Manager_Client_Info::Instance().Info_User_Currency().Cash() > rt::Decimal::Zero) {
+    auto* box = UIKit::Manager_UI_Popup::GetMessageBox2_Ok(true, UIKit::TipType::None);
+    if (!box) return;
+    box->SetTitleLocalizeKey("guest_sign_in_refuse_popup_title")
+        .SetMessageLocalizeKey("guest_sign_in_refuse_popup_text")
+        .SetOkButtonLocalizeKey("guest_sign_in_refuse_popup_button")
+        .SetOnOk([] { eng::task::Forget(GetFlows().OpenSaveAccount()); });
+    return;
+  }
+  auto* box = UIKit::Manager_UI_Popup::GetMessageBox2_OkNo(true);
+  if (!box) return;
+  box->SetTitleLocalizeKey("guest_sign_in_warning_popup_title")
+      .SetMessageLocalizeKey("guest_sign_in_warning_popup_text")
+      .SetOkButtonLocalizeKey("guest_sign_in_warning_popup_yes_button")
+      .SetNoButtonLocalizeKey("guest_sign_in_warning_popup_no_button")
+      .SetOnOk([] { GetFlows().OpenSignIn(true, false, true); });
+}
+
+void PopupMenu::OnClickedSignOut() { eng::task::Forget(SignOutConfirm(eng::ObjPtr<PopupMenu>(this))); }
+
+// Holds the menu by its liveness handle across the box's wait.
+eng::task::Task<void> PopupMenu::SignOutConfirm(eng::ObjPtr<PopupMenu> self) {
+  auto* box = UIKit::Manager_UI_Popup::GetMessageBox2_OkNo(true);
+  if (!box) co_return;
+  box->SetTitleLocalizeKey("lobby_logout_popup_title")
+      .SetMessageLocalizeKey("lobby_logout_popup_text")
+      .SetOkButtonLocalizeKey("lobby_logout_popup_button_yes")
+      .SetNoButtonLocalizeKey("lobby_logout_popup_button_no");
+  const UIKit::eBox_UI_Message2_Result result = co_await box->GetResultAsync();
+  if (result != UIKit::eBox_UI_Message2_Result::Ok) co_return;
+  GetFlows().Logout();
+  if (self) self->Remove();
+}
+
+void PopupMenu::OnClicked_CopyUlid() {
+  Plugins::Clipboard::SetText(AccountUlid());
+  SetKey(CopyUlidText, "lobby_ulid_copy_after_text");
+}
+
+void PopupMenu::OnClicked_VIP() {
+  if (Data::Manager_Client_Info::Instance().IsDashBoardLock("VIP_LOUNGE")) return;
+  GetFlows().OpenVIP();
+}
+
+void PopupMenu::OnClicked_Withdraw() { eng::task::Forget(Withdraw(eng::ObjPtr<PopupMenu>(this))); }
+
+eng::task::Task<void> PopupMenu::Withdraw(eng::ObjPtr<PopupMenu> self) {
+  (void)self;
+  const bool shown = co_await GetFlows().ShowInterstitial("withdraw");
+  if (!shown) DebugLog::LogError("播放插屏广告失败");
+  if (!co_await GetFlows().CashLocationAllowed()) co_return;
+  if (const auto paths = App::Path_Outgame_Prefab::Instance()) OpenBase(paths->Withdraw_UI_Common);
+}
+
+void PopupMenu::OnClicked_Attendance() { eng::task::Forget(OpenAttendancePopup()); }
+
+static void RaiseAttendanceReward() {
+  if (auto* events = Outgame::Event::Manager_Event::Instance()) {
+    events->RaiseEvent(std::make_shared<Outgame::Event::Reward_Attendance>());
+  }
+}
+
+eng::task::Task<void> PopupMenu::OpenAttendancePopup() {
+  const auto raise = &RaiseAttendanceReward;
+  Data::Info_User_Attendance& attendance = Data::Manager_Client_Info::Instance().Info_User_Attendance();
+  if (!attendance.Reset) {
+    raise();
+    co_return;
+  }
+  using Wrapper = Client::Network::Wrapper_Magic_Onion_Service;
+  if (!Wrapper::IsValidInstance()) co_return;
+  rt::Ref<Shared::Attendance_Basic> answer;
+  {
+    UIKit::Block_Indicator block("OpenAttendancePopup");
+    answer = co_await Wrapper::Instance()->GetAttendanceInfo();
+  }
+  if (!answer) co_return;
+  if (answer->errorCode != Shared::ErrorCode::SUCCESS) {
+    if (auto* box = UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(answer->errorCode)) co_await box->Await();
+    co_return;
+  }
+  Data::Manager_Client_Info::Instance().Info_User_Attendance().Apply(answer);
+  raise();
+}
+
+void PopupMenu::RemapReferences(const eng::ObjectRemap& remap) {
+  UICorvelPopup::RemapReferences(remap);
+  for (auto* node : {&GuestAccountRoot, &MemberAccountRoot, &RecommendAreaRoot, &SaveAccountButtonRoot,
+                     &VerifyEmailButtonRoot, &SignInButtonRoot, &SignOutButtonRoot, &RNGRoot}) {
+    remap.Remap(*node);
+  }
+  for (auto* label : {&LoginText, &StatusText, &CopyUlidText, &UidText, &Version_Text}) remap.Remap(*label);
+  for (auto& icon : VIPRankIcon) remap.Remap(icon);
+  for (auto& label : VIPRankText) remap.Remap(label);
+  for (auto& label : UserNickName) remap.Remap(label);
+}
+
+}  // namespace Corvel::Lobby

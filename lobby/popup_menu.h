@@ -1,0 +1,98 @@
+// The lobby's side menu: who is playing (nickname, account id, guest or member, VIP rank,
+// version) and the entry to the account actions (sign in, save the guest account, sign out),
+// the VIP lounge, the withdrawal and the daily attendance. The flows it starts go through
+// PopupMenu::Flows, filled with the platform's own by default (tests record them).
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/tasks/task.h"
+#include "net/protocol/shared_values.h"
+#include "ui/kit/ui_corvel.h"
+
+namespace eng {
+class Label;
+class SceneObject;
+}  // namespace eng
+
+namespace Corvel::UI::Component {
+enum class eTextLinkType : int32_t;
+}
+
+namespace Corvel::Lobby {
+
+class PopupMenu : public eng::Cloneable<PopupMenu, UIKit::UICorvelPopup> {
+ public:
+  // The flows the menu starts.
+  class Flows {
+   public:
+    virtual ~Flows() = default;
+    virtual void OpenSignIn(bool reloadLobby, bool useSignUp, bool useClose);
+    // The save-account popup, then the after-save step once it has finished.
+    virtual eng::task::Task<void> OpenSaveAccount();
+    virtual void Logout();
+    virtual void OpenVIP();
+    virtual eng::task::Task<bool> ShowInterstitial(const std::string& placement);
+    virtual eng::task::Task<bool> CashLocationAllowed();
+    virtual void OpenTermsAndConditions();
+    virtual void OpenPrivacyPolicy();
+  };
+  // Null restores the platform's flows.
+  static void SetFlows(std::shared_ptr<Flows> flows);
+  static Flows& GetFlows();
+
+  // Set in the template.
+  eng::ObjPtr<eng::SceneObject> GuestAccountRoot;
+  eng::ObjPtr<eng::SceneObject> MemberAccountRoot;
+  eng::ObjPtr<eng::Label> LoginText;
+  eng::ObjPtr<eng::Label> StatusText;
+  eng::ObjPtr<eng::Label> CopyUlidText;
+  eng::ObjPtr<eng::Label> UidText;
+  eng::ObjPtr<eng::Label> Version_Text;
+  std::vector<eng::ObjPtr<eng::SceneObject>> VIPRankIcon;
+  std::vector<eng::ObjPtr<eng::Label>> VIPRankText;
+  std::vector<eng::ObjPtr<eng::Label>> UserNickName;
+  eng::ObjPtr<eng::SceneObject> RecommendAreaRoot;
+  eng::ObjPtr<eng::SceneObject> SaveAccountButtonRoot;
+  eng::ObjPtr<eng::SceneObject> VerifyEmailButtonRoot;
+  eng::ObjPtr<eng::SceneObject> SignInButtonRoot;
+  eng::ObjPtr<eng::SceneObject> SignOutButtonRoot;
+  eng::ObjPtr<eng::SceneObject> RNGRoot;
+  std::string RNG_URL;
+
+  void OnEnter() override;
+  void OnExit() override;
+  bool OnBackButton() override;
+
+  void Init();
+  void UpdateAccountUI();
+  void SetVIP();
+  void OnTextLink(UI::Component::eTextLinkType type);
+
+  void OnClickedSignIn() { SignIn(); }
+  void OnClickedSignOut();
+  void OnClicked_CopyUlid();
+  void OnClicked_VIP();
+  void OnClicked_Withdraw();
+  void OnClicked_Attendance();
+
+  void SignIn();
+  // The rank text's key: "vip_rank_" and the rank's name in lower case.
+  static std::string GetNameLocalizeKey(Shared::VIP_TIER tier);
+
+ protected:
+  void RemapReferences(const eng::ObjectRemap& remap) override;
+
+ private:
+  static eng::task::Task<void> Withdraw(eng::ObjPtr<PopupMenu> self);
+  static eng::task::Task<void> SignOutConfirm(eng::ObjPtr<PopupMenu> self);
+  static eng::task::Task<void> OpenAttendancePopup();
+
+  UIKit::TextLinkHandler _linkHandler;
+};
+
+}  // namespace Corvel::Lobby

@@ -1,0 +1,292 @@
+// The league tab's broadcast ticker and its store: the sentence of each alarm kind (markup in
+// the server's values shown as written), which alarms are let through (age, duplicates, shown
+// before), nothing rolling before the start, the half-way record with its end time in the
+// per-user file, the store dropping expired records, the tab hearing alarms only while
+// current, and a tab destroyed from inside a ticker callback.
+#include <gtest/gtest.h>
+
+#include <msgpack.hpp>
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "account/login/process/login_ports.h"
+#include "app/services/manager_time.h"
+#include "data/client/manager_client_info.h"
+#include "data/info/container_alarm_info.h"
+#include "engine/core/scene_object.h"
+#include "engine/text/rich_text.h"
+#include "engine/text/label.h"
+#include "engine/ui/layout_rect.h"
+#include "foundation/save/message_pack_save.h"
+#include "foundation/util/foundation_ports.h"
+#include "lobby/file_broad_casting.h"
+#include "lobby/league_ui_lobby_tab.h"
+#include "net/weblog/wrapper_web_request.h"
+#include "shop/vip/vip_setting.h"
+#include "ui/kit/tests/popup_server_fixture.h"
+#include "ui/kit/widgets/rolling_uitmp.h"
+
+namespace broadcast_ticker_test {
+
+namespace L = Corvel::Lobby;
+namespace S = Corvel::Shared;
+namespace D = Corvel::Data;
+using Corvel::UI::BroadCasting::File_Broad_Casting;
+using Corvel::UI::Component::Rolling_UITMP;
+using Corvel::UI::Component::Text_UI_Rolling;
+
+const rt::DateTime kNow(2026, 12, 30, 12, 0, 0, rt::DateTimeKind::Utc);
+
+struct Clock final : Corvel::Util::IServerClock {
+  rt::DateTime GetCurrentTime() override { return now; }
+  rt::DateTime GetCurrentTimePST() override { return now; }
+  rt::DateTime now = kNow;
+};
+
+struct Outgame final : Corvel::Account::ILoginOutgamePort {
+  void OpenHelpCS() override {}
+  void UpdateWallet() override {}
+};
+
+S::Alarm_Ingame Alarm(int64_t id, S::NoticeType type, std::vector<std::string> values,
+                      rt::DateTime start = kNow) {
+  S::Alarm_Ingame alarm;
+  alarm.id = id;
+  alarm.alarmType = type;
+  alarm.startTime = start;
+  alarm.data = std::make_shared<S::AlarmData>();
+  std::vector<rt::NStr> texts(values.begin(), values.end());
+  alarm.data->templateValues = rt::NList<rt::NStr>(texts);
+  return alarm;
+}
+
+std::string NP(const std::string& value) { return eng::RichText::NoParse(value); }
+
+class BroadcastTickerTest : public popup_server_fixture::PopupServerTest {
+ protected:
+  void SetUp() override {
+    PopupServerTest::SetUp();
+    Template("g-roll", "Rolling_g-roll", [] {
+      eng::SceneObject* object = eng::SceneObject::Create("Rolling");
+      object->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 40});
+      auto* item = object->AddComponent<Text_UI_Rolling>();
+      item->_RollingText = object->AddComponent<eng::Label>();
+      return object;
+    });
+    clock_ = std::make_shared<Clock>();
+    Corvel::Util::FoundationPorts::SetServerClock(clock_);
+    outgame_ = std::make_shared<Outgame>();
+    Corvel::Account::LoginPorts::SetOutgame(outgame_);
+    Answer("ILobbyService/GetLobbyEvent", S::LobbyEvent{});
+    Answer("ILobbyService/LobbyEnter_Lite", S::Lite_Lobby_Info{});
+    Answer("ILobbyService/GetLeagueList", S::ListLeague{});
+    Start();
+    Connect();
+    Save_Message_Pack_LocalManager::Instance().SetIdentityValue("u1");
+    SetNow(kNow);
+    Span(60);
+  }
+  // The server time from now on (it then runs on with the frames' real time).
+  static void SetNow(rt::DateTime now) { ::Game::Manager_Time::Instance().SetTimeStamp(now, now); }
+  static rt::DateTime Now() { return ::Game::Manager_Time::Instance().GetCurrentTime(); }
+  void TearDown() override {
+    if (tab_) eng::DestroyImmediate(tab_->GetSceneObject());
+    Corvel::Account::LoginPorts::SetOutgame(nullptr);
+    PopupServerTest::TearDown();
+  }
+
+  static void Span(int32_t seconds) {
+    auto settings = std::make_shared<S::Values_Server_Setting>();
+    settings->BroadcastingCorrectionSec = seconds;
+    D::Manager_Client_Info::Instance().Info_Server_Setting().Set(settings);
+  }
+
+  L::League_UI_Lobby_Tab* Build() {
+    eng::SceneObject* root = eng::SceneObject::Create("League_UI_Lobby_Tab");
+    root->AddComponent<eng::LayoutRect>();
+    tab_ = root->AddComponent<L::League_UI_Lobby_Tab>();
+    eng::SceneObject* line = eng::SceneObject::Create("Ticker", root);
+    line->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1000, 40});
+    ticker_ = line->AddComponent<Rolling_UITMP>();
+    ticker_->RollingText = "g-roll";
+    ticker_->_speed = 1000;
+    tab_->_RollingText = ticker_;
+    tab_->Init();
+    return tab_;
+  }
+  // The texts the ticker has shown so far.
+  std::vector<std::string> Shown() {
+    std::vector<std::string> texts;
+    for (const auto& item : ticker_->SpawnTexts()) {
+      if (item && item->_RollingText) texts.push_back(item->_RollingText->Text());
+    }
+    return texts;
+  }
+  static std::vector<uint8_t> FileBytes() {
+    const std::string path = Save_Message_Pack_LocalManager::Instance().PathOf("Data_Broad_Casting", false);
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+  }
+  static size_t EventLogs() { return Corvel::Client::Network::Wrapper_Web_Request::Instance()->QueuedEventLogs(); }
+
+  std::shared_ptr<Clock> clock_;
+  std::shared_ptr<Outgame> outgame_;
+  L::League_UI_Lobby_Tab* tab_ = nullptr;
+  Rolling_UITMP* ticker_ = nullptr;
+};
+
+TEST_F(BroadcastTickerTest, EachAlarmKindMakesItsSentenceWithTheServersValuesShownAsWritten) {
+  const auto& vip = Corvel::Shop::VIPSetting::Get();
+  const std::string gold = Corvel::Shop::VIPSetting::GetTMPSpriteRichText(S::VIP_TIER::GOLD, -12.0f, "100%") + " " +
+                           vip.GetTMPFontMaterialRichText(Corvel::Shop::VIPRankType::Gold, "NotGlow");
+  EXPECT_EQ(gold,
+            "<voffset=-12><size=100%><sprite=\"Noneatlas_Icon_Sprite_Asset\" name=\"Icon_VIP_Rank_3\"></size></voffset> "
+            "<font=\"VIP_gold_SDF\" material=\"VIP_gold_SDF_NotGlow\">@vip_rank_gold</font>");
+  struct Case {
+    const char* name;
+    S::NoticeType type;
+    std::vector<std::string> values;
+    std::string line;
+  };
+  const std::vector<Case> cases{
+      {"first winner", S::NoticeType::GAME_1ST_WINNER, {"Ace7", "$5.00"},
+       "@broadcasting_won_reward_text," + NP("Ace7") + "," + NP("$5.00") + ","},
+      {"withdrawal", S::NoticeType::WITHDRAW_COMPLETE, {"Ace7", "$20.00"},
+       "@broadcasting_withdraw_text," + NP("Ace7") + "," + NP("$20.00") + ","},
+      {"rank-up by name", S::NoticeType::VIP_TIER_UP, {"Ace7", "GOLD"}, "@broadcasting_vip_rankup_text," + NP("Ace7") + "," + gold + ","},
+      {"rank-up by number", S::NoticeType::VIP_TIER_UP, {"Ace7", "3"}, "@broadcasting_vip_rankup_text," + NP("Ace7") + "," + gold + ","},
+      {"a nickname with markup", S::NoticeType::GAME_1ST_WINNER, {"<color=red>Ace</color>", "<b>$9</b>"},
+       "@broadcasting_won_reward_text,<noparse><color=red>Ace</color></noparse>,<noparse><b>$9</b></noparse>,"},
+      {"no tier", S::NoticeType::VIP_TIER_UP, {"Ace7", "SHINY"}, ""},
+      {"one value", S::NoticeType::GAME_1ST_WINNER, {"Ace7"}, ""},
+      {"a kind not announced", S::NoticeType::GAME_WIN, {"Ace7", "$5.00"}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(L::League_UI_Lobby_Tab::BroadCastingText(Alarm(1, c.type, c.values)), c.line);
+  }
+  // Markup in a value stays written text on the label.
+  eng::Label* label = eng::SceneObject::Create("Label")->AddComponent<eng::Label>();
+  label->SetText(cases[4].line);
+  EXPECT_EQ(label->GetParsedText(), "@broadcasting_won_reward_text,<color=red>Ace</color>,<b>$9</b>,");
+}
+
+TEST_F(BroadcastTickerTest, OnlyFreshNewUnshownAlarmsQueueAndNothingRollsBeforeTheStart) {
+  Build();
+  tab_->SetBroadCasting(Alarm(1, S::NoticeType::GAME_1ST_WINNER, {"Old", "$1"}, kNow - rt::TimeSpan::FromSeconds(61)));
+  tab_->SetBroadCasting(Alarm(2, S::NoticeType::GAME_1ST_WINNER, {"Edge", "$1"}, kNow - rt::TimeSpan::FromSeconds(60)));
+  tab_->SetBroadCasting(Alarm(3, S::NoticeType::GAME_1ST_WINNER, {"Twice", "$1"}));
+  tab_->SetBroadCasting(Alarm(3, S::NoticeType::GAME_1ST_WINNER, {"Twice", "$1"}));
+  tab_->SetBroadCasting(Alarm(4, S::NoticeType::GAME_1ST_WINNER, {"Short"}));
+  EXPECT_FALSE(tab_->IsRollingAlarm(1)) << "started longer than the span ago";
+  EXPECT_TRUE(tab_->IsRollingAlarm(2));
+  EXPECT_TRUE(tab_->IsRollingAlarm(4)) << "held without a line until the next Init";
+  driver_.Tick(30);
+  EXPECT_TRUE(Shown().empty()) << "queued, not started";
+  std::vector<std::string> seen;
+  tab_->StartRollingQueueUpdate();
+  driver_.TickUntil([&] {
+    for (const std::string& text : Shown()) {
+      if (seen.empty() || seen.back() != text) seen.push_back(text);
+    }
+    return !tab_->IsRollingAlarm(3);
+  }, 600);
+  EXPECT_EQ(seen, (std::vector<std::string>{"@broadcasting_won_reward_text," + NP("Edge") + "," + NP("$1") + ",",
+                                            "@broadcasting_won_reward_text," + NP("Twice") + "," + NP("$1") + ","}));
+  tab_->Init();
+  EXPECT_FALSE(tab_->IsRollingAlarm(4)) << "Init empties the map";
+}
+
+TEST_F(BroadcastTickerTest, AHalfWayLineIsRecordedUntilThenPlusTheSpanAndNotShownAgain) {
+  Build();
+  const size_t logsBefore = EventLogs();
+  tab_->SetBroadCasting(Alarm(77, S::NoticeType::GAME_1ST_WINNER, {"Ace7", "$5.00"}));
+  tab_->StartRollingQueueUpdate();
+  ASSERT_TRUE(driver_.TickUntil([&] { return File_Broad_Casting::Instance().IsView(77); }, 600));
+  const rt::DateTime halfAt = Now();
+  EXPECT_FALSE(tab_->IsRollingAlarm(77));
+  EXPECT_EQ(EventLogs(), logsBefore + 2) << "Broadcasting_Contains, then Broadcasting_Complete";
+  // The user's file: [ {77: [77, end]} ] with end = now + 60 s.
+  const std::vector<uint8_t> bytes = FileBytes();
+  ASSERT_FALSE(bytes.empty());
+  msgpack::object_handle handle = msgpack::unpack(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  const msgpack::object& root = handle.get();
+  ASSERT_EQ(root.type, msgpack::type::ARRAY);
+  ASSERT_EQ(root.via.array.size, 1u);
+  const msgpack::object& map = root.via.array.ptr[0];
+  ASSERT_EQ(map.type, msgpack::type::MAP);
+  ASSERT_EQ(map.via.map.size, 1u);
+  EXPECT_EQ(map.via.map.ptr[0].key.as<int64_t>(), 77);
+  const msgpack::object& record = map.via.map.ptr[0].val;
+  ASSERT_EQ(record.type, msgpack::type::ARRAY);
+  ASSERT_EQ(record.via.array.size, 2u);
+  EXPECT_EQ(record.via.array.ptr[0].as<int64_t>(), 77);
+  auto loaded = Save_Message_Pack_LocalManager::Instance().Load<Corvel::UI::BroadCasting::Data_Broad_Casting>(
+      "Data_Broad_Casting", false, false);
+  ASSERT_TRUE(loaded && loaded->_ViewCasting);
+  const auto* held = loaded->_ViewCasting->Find(77);
+  ASSERT_TRUE(held && *held);
+  EXPECT_EQ((*held)->endTime, halfAt + rt::TimeSpan::FromSeconds(60));
+  // Announced again while held: nothing queued.
+  tab_->SetBroadCasting(Alarm(77, S::NoticeType::GAME_1ST_WINNER, {"Ace7", "$5.00"}));
+  EXPECT_FALSE(tab_->IsRollingAlarm(77));
+}
+
+TEST_F(BroadcastTickerTest, SavingDropsEveryRunOutRecordAndABadFileStartsEmpty) {
+  auto& store = File_Broad_Casting::Instance();
+  store.SetView(1, kNow + rt::TimeSpan::FromSeconds(10));
+  store.SetView(2, kNow + rt::TimeSpan::FromSeconds(100));
+  store.SetView(2, kNow + rt::TimeSpan::FromSeconds(5));  // held: its end stays
+  SetNow(kNow + rt::TimeSpan::FromSeconds(10));
+  store.SetView(3, kNow + rt::TimeSpan::FromSeconds(200));
+  EXPECT_FALSE(store.IsView(1)) << "ended at exactly now";
+  EXPECT_TRUE(store.IsView(2));
+  EXPECT_TRUE(store.IsView(3));
+}
+
+TEST_F(BroadcastTickerTest, AnUnreadableFileStartsAnEmptyStoreThatTheNextSaveReplaces) {
+  {
+    std::ofstream out(Save_Message_Pack_LocalManager::Instance().PathOf("Data_Broad_Casting", false),
+                      std::ios::binary | std::ios::trunc);
+    out << "not a record";
+  }
+  auto& store = File_Broad_Casting::Instance();
+  EXPECT_FALSE(store.IsView(1));
+  store.SetView(5, kNow + rt::TimeSpan::FromSeconds(30));
+  auto loaded = Save_Message_Pack_LocalManager::Instance().Load<Corvel::UI::BroadCasting::Data_Broad_Casting>(
+      "Data_Broad_Casting", false, false);
+  ASSERT_TRUE(loaded && loaded->_ViewCasting);
+  EXPECT_TRUE(loaded->_ViewCasting->ContainsKey(5));
+}
+
+TEST_F(BroadcastTickerTest, TheTabHearsAlarmsOnlyWhileCurrentAndSurvivesBeingDestroyedByItsTicker) {
+  Build();
+  const auto& alarms = D::Manager_Client_Info::Instance().Container_Alarm_Info();
+  std::vector<S::Alarm_Ingame> first{Alarm(10, S::NoticeType::WITHDRAW_COMPLETE, {"Bo", "$3"})};
+  alarms->Apply(&first);
+  EXPECT_FALSE(tab_->IsRollingAlarm(10)) << "not current";
+  tab_->OnSelected(L::LobbyTab::SelectType::Script);
+  std::vector<S::Alarm_Ingame> second{Alarm(11, S::NoticeType::WITHDRAW_COMPLETE, {"Bo", "$3"})};
+  alarms->Apply(&second);
+  EXPECT_TRUE(tab_->IsRollingAlarm(11));
+  tab_->OnReleased();
+  std::vector<S::Alarm_Ingame> third{Alarm(12, S::NoticeType::WITHDRAW_COMPLETE, {"Bo", "$3"})};
+  alarms->Apply(&third);
+  EXPECT_FALSE(tab_->IsRollingAlarm(12));
+  // Destroyed while its line rolls: the ticker goes with it and nothing reports to it.
+  tab_->OnSelected(L::LobbyTab::SelectType::Script);
+  tab_->StartRollingQueueUpdate();
+  driver_.Tick(3);
+  eng::DestroyImmediate(tab_->GetSceneObject());
+  tab_ = nullptr;
+  std::vector<S::Alarm_Ingame> fourth{Alarm(13, S::NoticeType::WITHDRAW_COMPLETE, {"Bo", "$3"})};
+  alarms->Apply(&fourth);
+  driver_.Tick(120);
+  EXPECT_FALSE(File_Broad_Casting::Instance().IsView(13));
+}
+
+}  // namespace broadcast_ticker_test

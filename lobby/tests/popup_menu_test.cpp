@@ -1,0 +1,293 @@
+// The lobby's side menu: the guest and member views with their texts and hidden buttons, the
+// version and account id, copying the id, the VIP rank text and the lounge switch, the three
+// sign-in paths, the sign-out confirmation, the withdrawal's advert and location steps, and
+// the attendance event.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/scenes/path_outgame_prefab.h"
+#include "app/scenes/path_system_resource.h"
+#include "data/client/manager_client_info.h"
+#include "data/info_user_account.h"
+#include "engine/core/log.h"
+#include "engine/core/scene_object.h"
+#include "engine/platform/application.h"
+#include "engine/text/label.h"
+#include "engine/ui/layout_rect.h"
+#include "engine/ui/selectable.h"
+#include "events/queue/manager_event.h"
+#include "lobby/popup_menu.h"
+#include "net/protocol/account_records.h"
+#include "net/protocol/lobby_records.h"
+#include "services/device_utilities.h"
+#include "ui/kit/manager_ui_popup.h"
+#include "ui/kit/tests/window_stack_fixture.h"
+
+namespace popup_menu_test {
+
+namespace L = Corvel::Lobby;
+namespace S = Corvel::Shared;
+namespace D = Corvel::Data;
+namespace K = Corvel::UIKit;
+
+struct Recorded final : L::PopupMenu::Flows {
+  std::vector<std::string> calls;
+  bool adShown = true;
+  bool allowed = true;
+  void OpenSignIn(bool reloadLobby, bool useSignUp, bool useClose) override {
+    calls.push_back(std::string("OpenSignIn ") + (reloadLobby ? "1" : "0") + (useSignUp ? "1" : "0") + (useClose ? "1" : "0"));
+  }
+  eng::task::Task<void> OpenSaveAccount() override {
+    calls.push_back("OpenSaveAccount");
+    calls.push_back("AfterSaveAccountProcess");
+    co_return;
+  }
+  void Logout() override { calls.push_back("Logout"); }
+  void OpenVIP() override { calls.push_back("OpenVIP"); }
+  eng::task::Task<bool> ShowInterstitial(const std::string& placement) override {
+    calls.push_back("ad " + placement);
+    co_return adShown;
+  }
+  eng::task::Task<bool> CashLocationAllowed() override {
+    calls.push_back("location");
+    co_return allowed;
+  }
+};
+
+eng::Label* Text(eng::SceneObject* parent, const std::string& name) {
+  return eng::SceneObject::Create(name, parent)->AddComponent<eng::Label>();
+}
+
+class PopupMenuTest : public window_stack_fixture::WindowStackTest {
+ protected:
+  void SetUp() override {
+    WindowStackTest::SetUp();
+    Template("g-ok2", "Box_UI_MessageOk2", [] {
+      eng::SceneObject* root = eng::SceneObject::Create("Box_UI_MessageOk2");
+      root->AddComponent<eng::LayoutRect>();
+      auto* box = root->AddComponent<K::Ok_UI_Message_Box_2>();
+      box->_textTitle.SetComponent(Text(root, "Title"));
+      box->_textMessage.SetComponent(Text(root, "Message"));
+      box->_buttonClose = eng::SceneObject::Create("Close", root)->AddComponent<eng::Button>();
+      box->_buttonOk = eng::SceneObject::Create("Ok", root)->AddComponent<eng::Button>();
+      box->_textOkButton.SetComponent(Text(root, "OkLabel"));
+      return root;
+    });
+    Template("g-okno2", "Box_UI_MessageOkNo2", [] {
+      eng::SceneObject* root = eng::SceneObject::Create("Box_UI_MessageOkNo2");
+      root->AddComponent<eng::LayoutRect>();
+      auto* box = root->AddComponent<K::No_UI_Message_Box_2_Ok>();
+      box->_textTitle.SetComponent(Text(root, "Title"));
+      box->_textMessage.SetComponent(Text(root, "Message"));
+      box->_buttonClose = eng::SceneObject::Create("Close", root)->AddComponent<eng::Button>();
+      box->_buttonOk = eng::SceneObject::Create("Ok", root)->AddComponent<eng::Button>();
+      box->_buttonNo = eng::SceneObject::Create("No", root)->AddComponent<eng::Button>();
+      box->_textOkButton.SetComponent(Text(root, "OkLabel"));
+      box->_textNoButton.SetComponent(Text(root, "NoLabel"));
+      return root;
+    });
+    Template("g-menu", "PopupMenu", [] {
+      eng::SceneObject* root = eng::SceneObject::Create("PopupMenu");
+      root->AddComponent<eng::LayoutRect>();
+      auto* menu = root->AddComponent<L::PopupMenu>();
+      menu->GuestAccountRoot = eng::SceneObject::Create("Guest", root);
+      menu->MemberAccountRoot = eng::SceneObject::Create("Member", root);
+      menu->LoginText = Text(root, "Login");
+      menu->StatusText = Text(root, "Status");
+      menu->CopyUlidText = Text(root, "CopyUlid");
+      menu->UidText = Text(root, "Uid");
+      menu->Version_Text = Text(root, "Version");
+      menu->VIPRankText.emplace_back(Text(root, "Rank"));
+      menu->VIPRankIcon.emplace_back(eng::SceneObject::Create("RankIcon", root));
+      menu->UserNickName.emplace_back(Text(root, "Nick"));
+      for (auto* field : {&menu->SaveAccountButtonRoot, &menu->VerifyEmailButtonRoot, &menu->SignInButtonRoot,
+                          &menu->SignOutButtonRoot, &menu->RecommendAreaRoot}) {
+        *field = eng::SceneObject::Create("Button", root);
+      }
+      return root;
+    });
+    Template("g-withdraw", "Withdraw_UI_Common", [] {
+      eng::SceneObject* root = eng::SceneObject::Create("Withdraw_UI_Common");
+      root->AddComponent<eng::LayoutRect>();
+      root->AddComponent<K::UICorvel>();
+      return root;
+    });
+    Settings<Corvel::App::Path_System_Resource>(R"({"Box_UI_MessageOk2": "g-ok2", "Box_UI_MessageOkNo2": "g-okno2"})");
+    Settings<Corvel::App::Path_Outgame_Prefab>(R"({"Withdraw_UI_Common": "g-withdraw"})");
+    Start();
+    flows_ = std::make_shared<Recorded>();
+    L::PopupMenu::SetFlows(flows_);
+    eng::Application::SetVersion("1.4.2");
+  }
+
+  static void Account(bool member, const std::string& cash = "0") {
+    auto& client = D::Manager_Client_Info::Instance();
+    auto login = std::make_shared<S::Response_Login>();
+    login->sessionKey = "session";
+    client.Info_User_Account()->Set(login);
+    client.Info_User_Account()->accountUlid = "01ACE7";
+    client.Info_User_Account()->isMember = member;
+    auto currency = std::make_shared<S::Currency_Info>();
+    currency->cash = rt::Decimal::Parse(cash);
+    client.Info_User_Currency().Set(currency);
+  }
+  L::PopupMenu* Open() { return UIManager::Instance()->Add<L::PopupMenu>("g-menu", eUILayer::BASE); }
+  static std::string TextOf(const eng::ObjPtr<eng::Label>& label) { return label ? label->Text() : ""; }
+  static K::Box_UI_Message2Core* TopBox() {
+    auto boxes = K::Manager_UI_Popup::OpenBoxes();
+    return boxes.empty() ? nullptr : boxes.back();
+  }
+
+  std::shared_ptr<Recorded> flows_;
+};
+
+TEST_F(PopupMenuTest, TheGuestAndMemberViewsShowTheirTextsVersionAndId) {
+  struct Case {
+    bool member;
+    const char* login;
+    const char* status;
+  };
+  for (const Case c : {Case{false, "@lobby_menu_login_button", "@lobby_menu_status_guest"},
+                       Case{true, "@lobby_menu_logout_link", "@lobby_menu_status_member"}}) {
+    SCOPED_TRACE(c.member);
+    Account(c.member);
+    L::PopupMenu* menu = Open();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->MemberAccountRoot->ActiveSelf(), c.member);
+    EXPECT_EQ(menu->GuestAccountRoot->ActiveSelf(), !c.member);
+    EXPECT_EQ(TextOf(menu->LoginText), c.login);
+    EXPECT_EQ(TextOf(menu->StatusText), c.status);
+    EXPECT_EQ(TextOf(menu->Version_Text), "Version 1.4.2");
+    EXPECT_EQ(TextOf(menu->UidText), "01ACE7");
+    EXPECT_FALSE(menu->RecommendAreaRoot->ActiveSelf());
+    EXPECT_FALSE(menu->SignInButtonRoot->ActiveSelf());
+    EXPECT_EQ(menu->SignOutButtonRoot->ActiveSelf(), c.member);
+    if (!c.member) {
+      EXPECT_FALSE(menu->SaveAccountButtonRoot->ActiveSelf());
+      EXPECT_FALSE(menu->VerifyEmailButtonRoot->ActiveSelf());
+    }
+    menu->OnClicked_CopyUlid();
+    EXPECT_EQ(Corvel::Plugins::Clipboard::Text(), "01ACE7");
+    EXPECT_EQ(TextOf(menu->CopyUlidText), "@lobby_ulid_copy_after_text");
+    EXPECT_EQ(TextOf(menu->UidText), "01ACE7");
+    UIManager::Instance()->Remove(menu, true);
+    driver_.Tick();
+  }
+}
+
+TEST_F(PopupMenuTest, TheRankTextFollowsTheTierAndALockedLoungeMakesVipDoNothing) {
+  Account(true);
+  struct Case {
+    S::VIP_TIER tier;
+    const char* key;
+    bool shown;
+  };
+  for (const Case c : {Case{S::VIP_TIER::GOLD, "@vip_rank_gold", true},
+                       Case{static_cast<S::VIP_TIER>(12), "@vip_rank_normal", true},
+                       Case{S::VIP_TIER::LOCK, "@vip_rank_lock", false}}) {
+    D::Manager_Client_Info::Instance().Info_User_Vip().Tier = c.tier;
+    L::PopupMenu* menu = Open();
+    EXPECT_EQ(TextOf(menu->VIPRankText[0]), c.key);
+    EXPECT_EQ(menu->VIPRankText[0]->GetSceneObject()->ActiveSelf(), c.shown);
+    EXPECT_EQ(menu->VIPRankIcon[0]->ActiveSelf(), c.shown);
+    UIManager::Instance()->Remove(menu, true);
+    driver_.Tick();
+  }
+  auto lobby = rt::New<S::LobbyInfo>();
+  S::Contents entry;
+  entry.key = "VIP_LOUNGE";
+  entry.is_on = 0;
+  lobby->contents = rt::NList<S::Contents>(std::vector<S::Contents>{entry});
+  D::Manager_Client_Info::Instance().Info_User_Lobby().Set(lobby);
+  L::PopupMenu* menu = Open();
+  menu->OnClicked_VIP();
+  EXPECT_TRUE(flows_->calls.empty());
+  entry.is_on = 1;
+  lobby->contents = rt::NList<S::Contents>(std::vector<S::Contents>{entry});
+  menu->OnClicked_VIP();
+  EXPECT_EQ(flows_->calls, (std::vector<std::string>{"OpenVIP"}));
+}
+
+TEST_F(PopupMenuTest, SignInRefusesAGuestWithCashWarnsOneWithoutAndSendsAMemberStraightOn) {
+  Account(false, "0.01");
+  L::PopupMenu* menu = Open();
+  menu->OnClickedSignIn();
+  K::Box_UI_Message2Core* box = TopBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->MessageText(), "@guest_sign_in_refuse_popup_text");
+  box->PressOk();
+  driver_.Tick(2);
+  EXPECT_EQ(flows_->calls, (std::vector<std::string>{"OpenSaveAccount", "AfterSaveAccountProcess"}));
+  flows_->calls.clear();
+  Account(false, "0");
+  menu->OnClickedSignIn();
+  box = TopBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->MessageText(), "@guest_sign_in_warning_popup_text");
+  box->PressOk();
+  driver_.Tick(2);
+  EXPECT_EQ(flows_->calls, (std::vector<std::string>{"OpenSignIn 101"}));
+  flows_->calls.clear();
+  Account(true);
+  menu->OnClickedSignIn();
+  EXPECT_EQ(flows_->calls, (std::vector<std::string>{"OpenSignIn 101"}));
+}
+
+TEST_F(PopupMenuTest, TheSignOutBoxLogsOutAndClosesOnOkAndKeepsTheMenuOnNo) {
+  Account(true);
+  L::PopupMenu* menu = Open();
+  eng::ObjPtr<L::PopupMenu> alive(menu);
+  menu->OnClickedSignOut();
+  K::Box_UI_Message2Core* box = TopBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->MessageText(), "@lobby_logout_popup_text");
+  box->PressNo();
+  driver_.Tick(3);
+  EXPECT_TRUE(flows_->calls.empty());
+  EXPECT_TRUE(menu->IsOpened());
+  menu->OnClickedSignOut();
+  box = TopBox();
+  ASSERT_NE(box, nullptr);
+  box->PressOk();
+  driver_.Tick(3);
+  EXPECT_EQ(flows_->calls, (std::vector<std::string>{"Logout"}));
+  EXPECT_TRUE(!alive || !menu->IsOpened());
+}
+
+TEST_F(PopupMenuTest, TheWithdrawalWaitsForTheAdvertThenTheLocationCheck) {
+  Account(true);
+  L::PopupMenu* menu = Open();
+  struct Case {
+    bool ad;
+    bool allowed;
+  };
+  for (const Case c : {Case{true, false}, Case{false, true}}) {
+    flows_->calls.clear();
+    flows_->adShown = c.ad;
+    flows_->allowed = c.allowed;
+    eng::LogCapture logs;
+    menu->OnClicked_Withdraw();
+    driver_.Tick(2);
+    EXPECT_EQ(flows_->calls, (std::vector<std::string>{"ad withdraw", "location"}));
+    EXPECT_EQ(logs.Contains(eng::LogLevel::Error, "播放插屏广告失败"), !c.ad);
+    EXPECT_EQ(UIManager::Instance()->GetUIBase<K::UICorvel>(eUILayer::BASE) != nullptr &&
+                  UIManager::Instance()->GetUIBase<K::UICorvel>(eUILayer::BASE)->GetSceneObject()->Name().rfind(
+                      "Withdraw", 0) == 0,
+              c.allowed);
+  }
+}
+
+TEST_F(PopupMenuTest, AttendanceWithoutAResetRaisesTheRewardEvent) {
+  Account(true);
+  auto* events = Corvel::Outgame::Event::Manager_Event::Instance();
+  events->SetCanRaiseEvent(true);
+  D::Manager_Client_Info::Instance().Info_User_Attendance().Reset = false;
+  L::PopupMenu* menu = Open();
+  menu->OnClicked_Attendance();
+  EXPECT_TRUE(events->IsEventReservedOrProcess("Corvel.Outgame.Event.Reward_Attendance"));
+}
+
+}  // namespace popup_menu_test

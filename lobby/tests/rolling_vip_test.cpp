@@ -1,0 +1,117 @@
+// The VIP strip of the top menu: without a tier it rolls back a panel every `delay` seconds of
+// game time and shows the locked rank and lounge; a tier stops the roll and rests on panel 1;
+// the lock mark follows the "VIP_LOUNGE" switch; a strip destroyed while rolling.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "data/client/manager_client_info.h"
+#include "engine/core/scene_object.h"
+#include "engine/text/label.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_rect.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/snap_page_view.h"
+#include "lobby/rolling_ui_lobby_vip.h"
+#include "net/protocol/lobby_records.h"
+#include "shop/vip/vip_lobby_views.h"
+#include "ui/kit/tests/window_stack_fixture.h"
+
+namespace rolling_vip_test {
+
+namespace S = Corvel::Shared;
+
+class RollingVipTest : public window_stack_fixture::WindowStackTest {
+ protected:
+  void SetUp() override {
+    WindowStackTest::SetUp();
+    Start();
+    eng::SceneObject* root = eng::SceneObject::Create("VipStrip");
+    root->AddComponent<eng::LayoutRect>()->SetSizeDelta({300, 100});
+    root->AddComponent<eng::Image>();
+    auto* scroll = root->AddComponent<eng::ScrollView>();
+    scroll->SetVertical(false);
+    eng::SceneObject* content = eng::SceneObject::Create("Content", root);
+    auto* contentRect = content->AddComponent<eng::LayoutRect>();
+    contentRect->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    scroll->SetContent(contentRect);
+    for (int i = 0; i < 2; ++i) {
+      eng::SceneObject* panel = eng::SceneObject::Create("Panel" + std::to_string(i), content);
+      panel->AddComponent<eng::LayoutRect>()->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    }
+    snap_ = root->AddComponent<eng::SnapPageView>();
+    snap_->Setup();
+    strip_ = root->AddComponent<Corvel::UI::Rolling_UI_Lobby_VIP>();
+    strip_->_scrollSnap = snap_;
+    auto* rank = eng::SceneObject::Create("Rank", root)->AddComponent<Corvel::Shop::Rank_UI_Lobby_VIP>();
+    rank->RankIcon = eng::SceneObject::Create("Icon", rank->GetSceneObject());
+    rank->RankName = eng::SceneObject::Create("Name", rank->GetSceneObject())->AddComponent<eng::Label>();
+    rank->UnlockCondition = eng::SceneObject::Create("Unlock", rank->GetSceneObject());
+    rank_ = rank;
+    strip_->_ranks.emplace_back(rank);
+    auto* lounge = eng::SceneObject::Create("Lounge", root)->AddComponent<Corvel::Shop::Lounge_UI_Lobby_VIP>();
+    lounge->Locked = eng::SceneObject::Create("Locked", lounge->GetSceneObject());
+    lounge->Unlocked = eng::SceneObject::Create("Unlocked", lounge->GetSceneObject());
+    lounge_ = lounge;
+    strip_->_lounges.emplace_back(lounge);
+    strip_->_VIPLock = eng::SceneObject::Create("VIPLock", root);
+    driver_.SetStep(0.05);
+    driver_.Tick();
+  }
+
+  static void Lounge(int isOn) {
+    auto lobby = rt::New<S::LobbyInfo>();
+    S::Contents entry;
+    entry.key = "VIP_LOUNGE";
+    entry.is_on = isOn;
+    lobby->contents = rt::NList<S::Contents>(std::vector<S::Contents>{entry});
+    Corvel::Data::Manager_Client_Info::Instance().Info_User_Lobby().Set(lobby);
+  }
+
+  eng::SnapPageView* snap_ = nullptr;
+  Corvel::UI::Rolling_UI_Lobby_VIP* strip_ = nullptr;
+  Corvel::Shop::Rank_UI_Lobby_VIP* rank_ = nullptr;
+  Corvel::Shop::Lounge_UI_Lobby_VIP* lounge_ = nullptr;
+};
+
+TEST_F(RollingVipTest, WithoutATierTheStripStepsBackEveryDelayAndATierRestsItOnPanelOne) {
+  Lounge(0);
+  strip_->delay = 3.0f;
+  strip_->Set(S::VIP_TIER::LOCK);
+  EXPECT_FALSE(rank_->RankIcon->ActiveSelf());
+  EXPECT_TRUE(rank_->UnlockCondition->ActiveSelf());
+  EXPECT_TRUE(lounge_->Locked->ActiveSelf());
+  EXPECT_FALSE(lounge_->Unlocked->ActiveSelf());
+  EXPECT_TRUE(strip_->_VIPLock->ActiveSelf()) << "VIP_LOUNGE is off";
+  std::vector<int> centred;
+  // Seen just before each step (2.9 s, 5.9 s, 8.9 s) and once its snap is done (3.5 s, ...).
+  driver_.TickFor(2.9);
+  for (int i = 0; i < 3; ++i) {
+    centred.push_back(snap_->CenteredPanel());
+    driver_.TickFor(0.6);
+    centred.push_back(snap_->CenteredPanel());
+    driver_.TickFor(2.4);
+  }
+  EXPECT_EQ(centred, (std::vector<int>{0, 1, 1, 0, 0, 1}));
+  Lounge(1);
+  strip_->Set(S::VIP_TIER::GOLD);
+  EXPECT_FALSE(strip_->IsRolling());
+  EXPECT_FALSE(strip_->_VIPLock->ActiveSelf());
+  EXPECT_TRUE(rank_->RankIcon->ActiveSelf());
+  EXPECT_FALSE(rank_->UnlockCondition->ActiveSelf());
+  EXPECT_EQ(rank_->RankName->Text(), "@vip_rank_gold");
+  EXPECT_TRUE(lounge_->Unlocked->ActiveSelf());
+  driver_.TickFor(10.0);
+  EXPECT_EQ(snap_->CenteredPanel(), 1);
+  EXPECT_EQ(snap_->StartingPanel(), 1);
+}
+
+TEST_F(RollingVipTest, AStripDestroyedWhileRollingStopsThere) {
+  strip_->Set(S::VIP_TIER::LOCK);
+  driver_.TickFor(1.0);
+  eng::DestroyImmediate(strip_->GetSceneObject());
+  driver_.TickFor(10.0);
+  SUCCEED() << "no routine resumed on the gone strip (checked by the address sanitizer)";
+}
+
+}  // namespace rolling_vip_test
