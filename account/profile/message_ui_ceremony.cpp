@@ -33,6 +33,12 @@ int32_t Message_UI_Ceremony::CeremonySpecialIndex() const {
   return _ceremonySpecialData ? _ceremonySpecialData->Index : 0;
 }
 
+float Message_UI_Ceremony::Alpha() const {
+  if (_canvasGroup) return _canvasGroup->Alpha();
+  auto* group = GetSceneObject()->GetComponent<eng::CanvasGroup>();
+  return group ? group->Alpha() : 1.0f;
+}
+
 eng::CanvasGroup* Message_UI_Ceremony::Group() {
   if (!_canvasGroup) {
     auto* group = GetSceneObject()->GetComponent<eng::CanvasGroup>();

@@ -50,6 +50,8 @@ class Message_UI_Ceremony : public eng::Cloneable<Message_UI_Ceremony>, public I
   // Stops a running fade without completing it.
   void OnTweenKill();
 
+  // The opacity of the whole widget.
+  float Alpha() const;
   const CeremonyRef& CeremonyData() const { return _ceremonyData; }
   const CeremonyRef& CeremonySpecialData() const { return _ceremonySpecialData; }
 
