@@ -100,7 +100,7 @@ void Cell_UI_Load_Gallery::RemapReferences(const eng::ObjectRemap& remap) {
 }
 
 void Avatar_UI_Decoration::OnUpdated() {
-  Account::UIAvatar::OnUpdated();
+  ::Corvel::Account::UIAvatar::OnUpdated();
   if (!LockRoot) return;
   bool locked = false;
   for (const auto& slot : Equipments) {
@@ -112,7 +112,7 @@ void Avatar_UI_Decoration::OnUpdated() {
 }
 
 void Avatar_UI_Decoration::RemapReferences(const eng::ObjectRemap& remap) {
-  Account::UIAvatar::RemapReferences(remap);
+  ::Corvel::Account::UIAvatar::RemapReferences(remap);
   remap.Remap(LockRoot);
 }
 

@@ -82,7 +82,7 @@ class Cell_UI_Load_Gallery : public eng::Cloneable<Cell_UI_Load_Gallery, Infinit
   InventoryRef _inventory;
 };
 
-class Avatar_UI_Decoration : public eng::Cloneable<Avatar_UI_Decoration, Account::UIAvatar> {
+class Avatar_UI_Decoration : public eng::Cloneable<Avatar_UI_Decoration, ::Corvel::Account::UIAvatar> {
  public:
   // Shown while the preview wears an item the player does not own.
   void OnUpdated() override;

@@ -43,7 +43,7 @@ class Popup_UI_Common_Avatar_Select : public UIKit::UICorvelPopup, public Item::
   bool IsGallerySelected() override;
 
   // Set on the template.
-  eng::ObjPtr<Account::UIAvatar> Preview;
+  eng::ObjPtr<::Corvel::Account::UIAvatar> Preview;
   eng::ObjPtr<eng::ScrollView> Scroll;
   eng::ObjPtr<Decoration::Decoration_UIScrollViewController> ScrollViewController;
 

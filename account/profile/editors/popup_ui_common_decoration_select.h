@@ -69,7 +69,7 @@ class Popup_UI_Common_Decoration_Select : public UIKit::UICorvelPopup, public It
   void OnSaveEnded();
 
   // Set on the template.
-  eng::ObjPtr<Account::UIAvatar> Preview;
+  eng::ObjPtr<::Corvel::Account::UIAvatar> Preview;
   eng::ObjPtr<eng::Label> ItemTitle, ItemDescription;
   std::vector<TabButton> TabButtons;
   eng::ObjPtr<eng::ToggleGroup> TabToggleGroup;

@@ -29,7 +29,7 @@ namespace change_profile {
 using Component::InputValidationResult;
 
 // The profile change as the save call reads it, fixed when apply was pressed.
-struct ChangeProfile final : Account::IAccountProfile {
+struct ChangeProfile final : ::Corvel::Account::IAccountProfile {
   ChangeProfile(std::string nickname, Item::ProfileData profile)
       : _nickname(std::move(nickname)), _profile(std::move(profile)) {}
   std::string Nickname() const override { return _nickname; }
@@ -51,7 +51,7 @@ struct ProfileObserver final : Data::IObserverGeneric<rt::Ref<Shared::Profile_Us
 Data::Info_User_Profile& Profiles() { return Data::Manager_Client_Info::Instance().Info_User_Profile(); }
 
 eng::task::Task<void> ShowLevelRewards(eng::ObjPtr<Up_UI_Common_Change_Profile_Pop> popup,
-                                       eng::ObjPtr<Account::UILevel> level, rt::Ref<Shared::InfoLevel> info) {
+                                       eng::ObjPtr<::Corvel::Account::UILevel> level, rt::Ref<Shared::InfoLevel> info) {
   std::optional<std::vector<Shared::ItemTypeValue>> rewards = co_await Outgame::Process_Outgame::Instance().CheckReward_Level_Up();
   // Dropped with the popup.
   if (!popup || !level || !rewards || rewards->empty()) co_return;
@@ -60,7 +60,7 @@ eng::task::Task<void> ShowLevelRewards(eng::ObjPtr<Up_UI_Common_Change_Profile_P
 
 eng::task::Task<void> Save(eng::ObjPtr<Up_UI_Common_Change_Profile_Pop> popup, std::shared_ptr<ChangeProfile> change,
                            std::function<void(bool)> done) {
-  const bool saved = co_await Account::Process_Login::Instance().ChangeProfile(std::move(change));
+  const bool saved = co_await ::Corvel::Account::Process_Login::Instance().ChangeProfile(std::move(change));
   if (popup) done(saved);
 }
 
@@ -71,7 +71,7 @@ void Up_UI_Common_Change_Profile_Pop::OnEnter() {
   _saving = false;
   const eng::ObjPtr<Up_UI_Common_Change_Profile_Pop> self(this);
   if (Avatar) {
-    Avatar->SetListener([self](Account::UIAvatar* avatar) {
+    Avatar->SetListener([self](::Corvel::Account::UIAvatar* avatar) {
       if (self) self->OnClick(avatar);
     });
     Avatar->SetUser();
@@ -111,7 +111,7 @@ void Up_UI_Common_Change_Profile_Pop::OnProfileChanged() {
   if (CeremonyMessage && profile) ShowCeremony(profile->ceremoneyIndex, profile->ceremoneySpecial);
 }
 
-void Up_UI_Common_Change_Profile_Pop::OnClick(Account::UIAvatar* /*avatar*/) {
+void Up_UI_Common_Change_Profile_Pop::OnClick(::Corvel::Account::UIAvatar* /*avatar*/) {
   const auto prefabs = App::Path_Outgame_Prefab::Instance();
   if (!prefabs || !UIManager::IsValidInstance()) return;
   UIManager::Instance()->Add<Decoration::Popup_UI_Common_Decoration_Select>(
@@ -122,9 +122,9 @@ void Up_UI_Common_Change_Profile_Pop::OnClicked_EditCeremony() {
   const auto prefabs = App::Path_Outgame_Prefab::Instance();
   if (!Avatar || !prefabs || !UIManager::IsValidInstance()) return;
   UIParams params;
-  params.Set(Account::Popup_UI_Ceremony_Edit::PROFILE_DATA, rt::Box(Avatar->ShownProfile().Copy()));
-  params.Set(Account::Popup_UI_Ceremony_Edit::TAB, rt::Box(Account::Popup_UI_Ceremony_Edit::GetStartTab()));
-  UIManager::Instance()->Add<Account::Popup_UI_Ceremony_Edit>(prefabs->Popup_UI_Ceremony_Edit, eUILayer::BASE, &params);
+  params.Set(::Corvel::Account::Popup_UI_Ceremony_Edit::PROFILE_DATA, rt::Box(Avatar->ShownProfile().Copy()));
+  params.Set(::Corvel::Account::Popup_UI_Ceremony_Edit::TAB, rt::Box(::Corvel::Account::Popup_UI_Ceremony_Edit::GetStartTab()));
+  UIManager::Instance()->Add<::Corvel::Account::Popup_UI_Ceremony_Edit>(prefabs->Popup_UI_Ceremony_Edit, eUILayer::BASE, &params);
 }
 
 void Up_UI_Common_Change_Profile_Pop::OnClicked_Apply() {

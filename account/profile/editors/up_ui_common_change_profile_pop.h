@@ -30,7 +30,7 @@ class Up_UI_Common_Change_Profile_Pop : public UIKit::UICorvelPopup {
   void OnExit() override;
 
   // The avatar was tapped: the decoration selection opens.
-  void OnClick(Account::UIAvatar* avatar);
+  void OnClick(::Corvel::Account::UIAvatar* avatar);
   void OnClicked_EditCeremony();
   void OnClicked_Apply();
   // The stored profile changed.
@@ -39,10 +39,10 @@ class Up_UI_Common_Change_Profile_Pop : public UIKit::UICorvelPopup {
   bool IsSaving() const { return _saving; }
 
   // Set on the template; Avatar must be present for apply and the ceremony editor.
-  eng::ObjPtr<Account::UIAvatar> Avatar;
+  eng::ObjPtr<::Corvel::Account::UIAvatar> Avatar;
   Field_UI_Input UserNameInput;
-  eng::ObjPtr<Account::Message_UI_Ceremony> CeremonyMessage;
-  eng::ObjPtr<Account::UILevel> Level;
+  eng::ObjPtr<::Corvel::Account::Message_UI_Ceremony> CeremonyMessage;
+  eng::ObjPtr<::Corvel::Account::UILevel> Level;
 
  protected:
   void RemapReferences(const eng::ObjectRemap& remap) override;
