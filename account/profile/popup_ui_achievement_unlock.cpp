@@ -54,7 +54,7 @@ void FollowShortcut(const std::string& link) {
 void Popup_UI_Achievement_Unlock::OnEnter() {
   using achievement_unlock::SetShown;
   using Shared::INVENTORY;
-  _items = GetParam<Items>(ADD_ITEMS);
+  _items = GetParam<ItemList>(ADD_ITEMS);
   _skipShortCutLink = GetParam<bool>(SKIP_SHORTCUT);
   _shortcutLink.clear();
 

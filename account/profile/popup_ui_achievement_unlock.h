@@ -35,14 +35,16 @@ class Popup_UI_Achievement_Unlock : public UIKit::UICorvelPopupT<bool> {
   static constexpr const char* SKIP_SHORTCUT = "SKIP_SHORTCUT";
   static constexpr const char* ShortcutFormat = "LINK_{0}";
   static constexpr const char* MoreItemsKey = "unlock_item_popup_unlock_cnt_text";
-  using Items = std::vector<std::shared_ptr<Shared::ChangeItem>>;
+  using ItemList = std::vector<std::shared_ptr<Shared::ChangeItem>>;
 
   void OnEnter() override;
   // Closes, then follows the shortcut unless it is skipped.
   void OnClicked_ClaimButton();
+  // The close button and the back key: closes without a shortcut.
+  void OnClickClose() { Remove(); }
   bool OnBackButton() override;
 
-  const Items& AddedItems() const { return _items; }
+  const ItemList& Items() const { return _items; }
   bool SkipShortcut() const { return _skipShortCutLink; }
   // The shortcut key the claim follows; empty when none.
   const std::string& ShortcutLink() const { return _shortcutLink; }
@@ -65,7 +67,7 @@ class Popup_UI_Achievement_Unlock : public UIKit::UICorvelPopupT<bool> {
   void FillTexts(const eng::ObjPtr<eng::Label>& unlockText, const eng::ObjPtr<eng::Label>& moreText,
                  const eng::ObjPtr<eng::LayoutRect>& layout) const;
 
-  Items _items;
+  ItemList _items;
   std::string _shortcutLink;
   bool _skipShortCutLink = false;
   int _claimSubscription = 0;

@@ -100,7 +100,7 @@ class UnlockPopupTest : public window_stack_fixture::WindowStackTest {
   }
 
   Popup_UI_Achievement_Unlock* Open(const std::vector<int32_t>& ids, bool skip) {
-    Popup_UI_Achievement_Unlock::Items items;
+    Popup_UI_Achievement_Unlock::ItemList items;
     for (int32_t id : ids) {
       auto change = std::make_shared<Corvel::Shared::ChangeItem>();
       change->itemId = id;
