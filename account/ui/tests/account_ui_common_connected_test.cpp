@@ -15,6 +15,7 @@
 #include "account/login/process/settings_login.h"
 #include "account/profile/ui_avatar.h"
 #include "account/ui/email_common_verify.h"
+#include "account/ui/email_ui_common_verify.h"
 #include "account/ui/phone_common_verify.h"
 #include "account/ui/tests/account_form_fixture.h"
 #include "app/scenes/scriptable_settings.h"
@@ -79,6 +80,20 @@ class AccountScreensTest : public popup_server_fixture::PopupServerTest {
       my->CopyUlidText.SetComponent(AddLabel("Copy", root));
       my->NicknameText.SetComponent(AddLabel("Nickname", root));
       my->ChangePasswordButtonRoot = eng::SceneObject::Create("ChangePassword", root);
+      return root;
+    });
+    Template("g-verify", "Email_UI_Common_Verify", [] {
+      eng::SceneObject* root = eng::SceneObject::Create("Email_UI_Common_Verify");
+      root->AddComponent<eng::LayoutRect>();
+      auto* popup = root->AddComponent<Corvel::UI::Email_UI_Common_Verify>();
+      eng::SceneObject* home = eng::SceneObject::Create("Home", root);
+      home->AddComponent<eng::LayoutRect>();
+      popup->HomeButton = home->AddComponent<eng::Button>();
+      popup->ConfirmButton = AddButton("Confirm", root);
+      auto* form = root->AddComponent<Corvel::UI::Email_Common_Verify>();
+      form->EmailInput = AddField("Email", root);
+      form->AuthCodeInput = AddField("Code", root, 4);
+      popup->VerifyEmail = form;
       return root;
     });
     Corvel::App::RegisterScriptableSettings<Corvel::Settings_Login>();
@@ -225,6 +240,15 @@ TEST_F(AccountScreensTest, AScreenDestroyedWhileItsLinkIsOutEndsCleanly) {
   auto renamed = rt::New<S::Profile_User>();
   renamed->nickname = rt::NStr("Nova");
   Corvel::Data::Manager_Client_Info::Instance().Info_User_Profile().Apply(renamed);
+}
+
+TEST_F(AccountScreensTest, TheVerificationPopupWithoutOwnersHidesHome) {
+  SignIn("me@x.io", "");
+  auto* popup = Open<Corvel::UI::Email_UI_Common_Verify>("g-verify");
+  ASSERT_NE(popup, nullptr);
+  EXPECT_FALSE(popup->HomeButton->GetSceneObject()->ActiveSelf());
+  EXPECT_FALSE(popup->ConfirmButton->IsInteractable());
+  EXPECT_FALSE(popup->IsVerified());
 }
 
 }  // namespace account_ui_common_connected_test
