@@ -15,6 +15,7 @@
 #include "engine/runtime/delegate.h"
 #include "engine/text/label.h"
 #include "engine/ui/layout_rebuilder.h"
+#include "engine/ui/layout_rect.h"
 #include "engine/ui/selectable.h"
 #include "events/queue/manager_event.h"
 #include "foundation/util/foundation_ports.h"
