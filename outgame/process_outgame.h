@@ -28,6 +28,10 @@
 #include "net/protocol/shared_values.h"
 #include "ui/kit/reward_data.h"
 
+namespace eng {
+class Texture2D;
+}
+
 namespace Corvel::Client::Network {
 enum class Block_IndicatorType : int32_t;
 }
@@ -449,7 +453,14 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   static void SendNotificationWithdrawAvailable();
   // What counts a prize won in a competition towards the cash missions, filled at start-up.
   static void SetCashMissionHost(std::function<void()> countAwardWon);
+  // The invitation popup on the base layer with the lobby record's invite code, rewards and
+  // maximum count, until it closes; at once (nothing opened) without the record's invitation.
   eng::task::Task<void> OpenInvitePopup();
+  // A photo from the phone's gallery, cropped to the constant table's photo size, for
+  // onLoadComplete. A denied permission shows a box (with the way to the settings page when
+  // the device has one) and loads nothing; a first request the player refuses ends quietly,
+  // as does a cancelled pick.
+  static void LoadGallery(std::function<void(std::shared_ptr<eng::Texture2D>)> onLoadComplete);
   // The advert gate of an advert-paid action: the rewarded advert of the placement, else the
   // waiting-advert popup of the same placement; true once either was watched. When both fail
   // it logs "播放广告失败" and answers false.

@@ -254,7 +254,6 @@ void Process_Outgame::SetCashMissionHost(std::function<void()> countAwardWon) {
   result_flows::AwardWonHook() = std::move(countAwardWon);
 }
 
-eng::task::Task<void> Process_Outgame::OpenInvitePopup() { co_await RunFlow(_flows, "OpenInvitePopup", ""); }
 
 eng::task::Task<bool> Process_Outgame::ShowRewardedAdOrWaitingPopup(int32_t placement) {
   const bool watched =

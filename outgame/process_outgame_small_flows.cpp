@@ -54,6 +54,8 @@ eng::task::Task<void> Process_Outgame::ShowRateUsPopup(CompletionSource tcs) {
       small_flows::PrefabGuid(&App::Path_Outgame_Prefab::Popup_UI_Rate_Us_Open), eUILayer::BASE);
   if (!popup) eng::Log::Error("Process_Outgame.ShowRateUsPopup: the popup cannot be opened");
   if (popup) popup->SetOnOpenStore([] { Instance().SetRateUsComplete(); });
+  // A review the store cannot show offers the rating again.
+  if (popup) popup->SetRateUsProcess([] { return Instance().RateUsProcess(); });
   return small_flows::AwaitThenComplete(eng::ObjPtr<UIKit::UICorvelPopup>(popup), std::move(tcs));
 }
 

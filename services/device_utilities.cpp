@@ -54,9 +54,13 @@ void Gallery::RequestPermission() {
 }
 
 bool Gallery::CanOpenPermissionSettings() {
+  eng::Log::Info(std::string("[Gallery] CanOpenPermissionSettings : ") +
+                 du::PermissionName(du::GalleryService::CheckPermission()));
   return du::GalleryService::CanOpenSettings();
 }
 void Gallery::OpenPermissionSettings() {
+  eng::Log::Info(std::string("[Gallery] OpenPermissionSettings : ") +
+                 du::PermissionName(du::GalleryService::CheckPermission()));
   du::GalleryService::OpenSettings();
 }
 

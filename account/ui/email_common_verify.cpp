@@ -179,7 +179,7 @@ void Email_Common_Verify::OnClickSend() {
 eng::task::Task<void> Email_Common_Verify::SendRoutine(eng::ObjPtr<Email_Common_Verify> self, uint64_t generation,
                                                       std::string email) {
   if (self->_authCodeType == ::Corvel::Account::Request_Auth_CodeType::SignUp) {
-    const bool free = co_await Account::Process_Login::Instance().CheckEmail(email);
+    const bool free = co_await ::Corvel::Account::Process_Login::Instance().CheckEmail(email);
     if (!self.IsAlive() || self->_generation != generation) co_return;
     if (!free) {
       self->_requesting = false;
@@ -199,7 +199,7 @@ eng::task::Task<void> Email_Common_Verify::RequestCode(eng::ObjPtr<Email_Common_
   self->SetSendClickable(false);
   if (ecv::Field* field = self->EmailInput.Get()) self->_sendEmail = field->text();
   auto param = std::make_shared<EmailAuthCode>(self->_authCodeType, self->_sendEmail);
-  auto response = co_await Account::Process_Login::Instance().RequestAuthCode(param);
+  auto response = co_await ::Corvel::Account::Process_Login::Instance().RequestAuthCode(param);
   if (!self.IsAlive() || self->_generation != generation) co_return;
   self->_requesting = false;
   if (ecv::IsSuccess(response)) {
@@ -302,7 +302,7 @@ void Email_Common_Verify::Verify() {
 eng::task::Task<void> Email_Common_Verify::VerifyRoutine(eng::ObjPtr<Email_Common_Verify> self, uint64_t generation,
                                                         std::string code) {
   auto param = std::make_shared<VerifyEmail>(self->_sendEmail, code, self->_verifyType);
-  auto response = co_await Account::Process_Login::Instance().VerifyEmail(param);
+  auto response = co_await ::Corvel::Account::Process_Login::Instance().VerifyEmail(param);
   if (!self.IsAlive() || self->_generation != generation) co_return;
   if (ecv::IsSuccess(response)) {
     self->_verifying = false;

@@ -184,7 +184,7 @@ void Info_Common_Personal::Init(const std::string& initialEmail) {
 }
 
 eng::task::Task<void> Info_Common_Personal::Load(eng::ObjPtr<Info_Common_Personal> self, uint64_t generation) {
-  const bool loaded = co_await Account::Process_Login::Instance().GetMemberInfo();
+  const bool loaded = co_await ::Corvel::Account::Process_Login::Instance().GetMemberInfo();
   if (!self || self->_generation != generation || !loaded) co_return;
   self->Fill();
 }
@@ -332,7 +332,7 @@ void Info_Common_Personal::Save(std::function<void(bool)> callback) {
 eng::task::Task<void> Info_Common_Personal::SaveRoutine(eng::ObjPtr<Info_Common_Personal> self,
                                                         rt::Ref<Shared::MemberInfo> record,
                                                         std::function<void(bool)> callback) {
-  const bool saved = co_await Account::Process_Login::Instance().SetMemberInfo(std::move(record));
+  const bool saved = co_await ::Corvel::Account::Process_Login::Instance().SetMemberInfo(std::move(record));
   if (!self) co_return;
   self->_saving = false;
   if (callback) callback(saved);

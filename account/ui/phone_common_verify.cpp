@@ -176,7 +176,7 @@ void Phone_Common_Verify::OnClickSend() {
 
 eng::task::Task<void> Phone_Common_Verify::RequestCode(eng::ObjPtr<Phone_Common_Verify> self, uint64_t generation) {
   auto param = std::make_shared<PhoneAuthCode>(self->_authCodeType, self->_sendPhoneNumber);
-  auto response = co_await Account::Process_Login::Instance().RequestAuthCode(param);
+  auto response = co_await ::Corvel::Account::Process_Login::Instance().RequestAuthCode(param);
   if (!self || self->_generation != generation) co_return;
   self->_requesting = false;
   if (response && response->errorCode == Shared::ErrorCode::SUCCESS) {

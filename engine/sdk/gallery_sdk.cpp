@@ -1,6 +1,7 @@
 #include "engine/sdk/gallery_sdk.h"
 
 #include <algorithm>
+#include <deque>
 #include <fstream>
 #include <iterator>
 #include <utility>
@@ -17,6 +18,7 @@ struct DeviceState {
   bool canOpenSettings = true;
   int settingsOpened = 0;
   std::function<void(const std::string&)> picker;
+  std::deque<std::string> scriptedPicks;
   std::vector<std::string> mimeTypes;
   bool customDialog = false;
   std::set<std::string> installed;
@@ -69,8 +71,19 @@ int GallerySdk::SettingsOpened() {
 
 void GallerySdk::GetImageFromGallery(std::function<void(const std::string&)> onPicked,
                                      const std::string&, const std::string& mime) {
-  detail_g::Device().picker = std::move(onPicked);
   detail_g::Device().mimeTypes.push_back(mime);
+  auto& scripted = detail_g::Device().scriptedPicks;
+  if (!scripted.empty()) {
+    const std::string path = std::move(scripted.front());
+    scripted.pop_front();
+    if (onPicked) onPicked(path);
+    return;
+  }
+  detail_g::Device().picker = std::move(onPicked);
+}
+
+void GallerySdk::ScriptPick(std::string path) {
+  detail_g::Device().scriptedPicks.push_back(std::move(path));
 }
 
 const std::vector<std::string>& GallerySdk::PickerMimeTypes() {

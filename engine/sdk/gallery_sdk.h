@@ -2,7 +2,8 @@
 // read-permission state the test sets (a request answers the state set for it), opens a picker
 // whose choice the test delivers (a file path, or "" for a cancel), and loads a picked image
 // file into a readable CPU RGBA picture no larger than a given side (scaled down
-// nearest-neighbour, aspect kept). The share sheet records each request (title, subject, text,
+// nearest-neighbour, aspect kept). A test may script the next picks (a file path, or
+// NoPicture for a player who backs out), answered as the picker opens. The share sheet records each request (title, subject, text,
 // target apps, whether the custom dialog was forced) and answers it when the test says.
 // rt::StaticReset forgets everything. Main thread only.
 #pragma once
@@ -40,6 +41,12 @@ class GallerySdk {
   static bool DeliverPick(const std::string& path);
   // The image file scaled down so that neither side exceeds maxSize; none when it does not load.
   static std::shared_ptr<Texture2D> LoadImageAtPath(const std::string& path, int maxSize);
+
+  // The pick of a player who closed the picker without choosing.
+  static constexpr const char* NoPicture = "";
+  // Queues the answer of the next picker to open (one per opening, in order): the picker
+  // answers as it opens, before GetImageFromGallery returns.
+  static void ScriptPick(std::string path);
 };
 
 class ShareSdk {

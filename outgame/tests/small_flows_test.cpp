@@ -15,6 +15,7 @@
 #include "engine/platform/application.h"
 #include "engine/runtime/form_url.h"
 #include "engine/tasks/forget.h"
+#include "engine/ui/input_field.h"
 #include "outgame/tests/outgame_flow_fixture.h"
 #include "services/open_url.h"
 #include "ui/kit/manager_indicator.h"
@@ -282,6 +283,10 @@ TEST_F(SmallFlowsTest, RateUsPopupsDestroyedFromTheirOwnCallbacksEndTheFlow) {
     if (c.cs) {
       auto* popup = UIManager::Instance()->GetUIBase<Corvel::Account::Popup_UI_Rate_Us_CS>(eUILayer::BASE);
       ASSERT_NE(popup, nullptr);
+      // The form sends only a text, and tells its opener once the server took it.
+      script_->Answer("ILobbyService/HelpUsImprove", Corvel::Shared::Base_Response());
+      popup->_inputText.SetComponent(eng::SceneObject::Create("Input", popup->GetSceneObject())->AddComponent<eng::InputField>());
+      popup->_inputText.SetText("More tables");
       popup->OnClickSubmit();
     } else {
       auto* popup = UIManager::Instance()->GetUIBase<Popup_UI_Rate_Us_Open>(eUILayer::BASE);

@@ -950,17 +950,16 @@ void Popup_UI_Leaderboard::ShowCeremony() {
       ceremonies ? ceremonies->GetMigration(_rankWinCeremony->ceremoneySpecial, Data::eCeremonyType::SpecialAll) : nullptr;
   _ceremonyMessage->SetMessage(std::move(basic), std::move(special), false);
   eng::ObjPtr<Popup_UI_Leaderboard> self(this);
-  _ceremonyMessage->StartFadeOut(_ceremonyFadeOutDeley, _ceremonyFadeOutDuration, [self] {
+  _ceremonyMessage->FadeOut(_ceremonyFadeOutDeley, _ceremonyFadeOutDuration, [self] {
     if (self) self->EndCeremony();
   });
-  _ceremonyMessage->Show();
   eng::Log::Info("[Popup_UI_Leaderboard] ceremony message on");
 }
 
 void Popup_UI_Leaderboard::OnBeginDrag() {
-  if (!_rankWinCeremony || !_ceremonyMessage || _ceremonyMessage->IsFadeOutStarted()) return;
+  if (!_rankWinCeremony || !_ceremonyMessage || _ceremonyMessage->IsFadeOutStart()) return;
   eng::ObjPtr<Popup_UI_Leaderboard> self(this);
-  _ceremonyMessage->StartFadeOut(0.0f, _ceremonyFadeOutDuration, [self] {
+  _ceremonyMessage->FadeOut(0.0f, _ceremonyFadeOutDuration, [self] {
     if (self) self->EndCeremony();
   });
 }
@@ -972,7 +971,8 @@ void Popup_UI_Leaderboard::EndCeremony() {
 
 void Popup_UI_Leaderboard::HideCeremony() {
   if (!_ceremonyMessage) return;
-  _ceremonyMessage->Hide();
+  _ceremonyMessage->OnTweenKill();
+  _ceremonyMessage->GetSceneObject()->SetActive(false);
   eng::Log::Info("[Popup_UI_Leaderboard] ceremony message off");
 }
 

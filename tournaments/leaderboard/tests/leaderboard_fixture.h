@@ -157,7 +157,7 @@ class LeaderboardTest : public popup_server_fixture::PopupServerTest {
     p->SpinGoCashTimer = Child<Component_Corvel_Timer>(p->SpinGoBtn.Get(), "SpinGoCashTimer");
     p->RoomIdText = Child<eng::Label>(root, "RoomId");
     p->_ceremonyMessage = Child<Corvel::Account::Message_UI_Ceremony>(root, "Ceremony");
-    p->_ceremonyMessage->BasicText = Child<eng::Label>(p->_ceremonyMessage->GetSceneObject(), "CeremonyText");
+    p->_ceremonyMessage->_ceremonyText = Child<eng::Label>(p->_ceremonyMessage->GetSceneObject(), "CeremonyText");
     p->_ceremonyMessage->GetSceneObject()->SetActive(false);
 
     eng::SceneObject* scroll = eng::SceneObject::Create("Scroll", root);

@@ -1,0 +1,154 @@
+// The profile change popup through the window stack and the loopback game server: the stored
+// nickname and ceremony at opening, bad nicknames refused with their boxes and no call, a
+// refusal that keeps the popup with the typed nickname, one save at a time, the stored
+// profile followed while open, and a popup destroyed while its save is out.
+#include "account/profile/editors/up_ui_common_change_profile_pop.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "account/profile/tests/profile_fixture.h"
+#include "account/profile/ui_avatar.h"
+#include "data/client/manager_client_info.h"
+#include "data/tables/lookup_tables.h"
+#include "engine/ui/input_field.h"
+#include "ui/kit/manager_ui_popup.h"
+#include "ui/kit/tests/popup_server_fixture.h"
+
+namespace up_ui_common_change_profile_pop_test {
+
+using Corvel::UI::Up_UI_Common_Change_Profile_Pop;
+using namespace profile_fixture;
+namespace S = Corvel::Shared;
+
+constexpr int32_t kBasic = 10400001, kBasicNew = 10400002;
+
+void Constant(const std::string& key, const std::string& value) {
+  auto record = std::make_shared<Corvel::Data::Data_Constant>();
+  record->Key = key;
+  record->Value = rt::NStr(value);
+  Corvel::Data::Manager_Table_Data::Instance().Container_Constant_Data()->AddData(record);
+}
+
+class ChangeProfileTest : public popup_server_fixture::PopupServerTest {
+ protected:
+  void SetUp() override {
+    PopupServerTest::SetUp();
+    Constant("Outgame_Nickname_Length_Min", "3");
+    Constant("Outgame_Nickname_Length_Max", "12");
+    auto& table = *Corvel::Data::Manager_Table_Data::Instance().Container_Ceremony_Data();
+    table.AddData(Ceremony(kBasic, eCeremonyType::Ceremony));
+    table.AddData(Ceremony(kBasicNew, eCeremonyType::Ceremony));
+    auto profile = rt::New<S::Profile_User>();
+    profile->nickname = rt::NStr("Nick");
+    profile->ceremoneyIndex = kBasic;
+    Corvel::Data::Manager_Client_Info::Instance().Info_User_Profile().Apply(profile);
+    Template("g-change", "Up_UI_Common_Change_Profile_Pop", [] {
+      eng::SceneObject* root = eng::SceneObject::Create("Up_UI_Common_Change_Profile_Pop");
+      root->AddComponent<eng::LayoutRect>();
+      auto* popup = root->AddComponent<Up_UI_Common_Change_Profile_Pop>();
+      popup->Avatar = eng::SceneObject::Create("Avatar", root)->AddComponent<Corvel::Account::UIAvatar>();
+      eng::SceneObject* input = eng::SceneObject::Create("Nickname", root);
+      input->AddComponent<eng::LayoutRect>();
+      popup->UserNameInput.SetComponent(input->AddComponent<eng::InputField>());
+      popup->CeremonyMessage = AddCeremonyMessage("Ceremony", root, true);
+      return root;
+    });
+    Start();
+    Connect();
+  }
+  void TearDown() override { Corvel::UIKit::Manager_UI_Popup::CloseAll(); }
+  Up_UI_Common_Change_Profile_Pop* Open() {
+    auto* popup = UIManager::Instance()->Add<Up_UI_Common_Change_Profile_Pop>("g-change", eUILayer::BASE, nullptr);
+    driver_.Tick();
+    return popup;
+  }
+  static std::string ShownNickname(Up_UI_Common_Change_Profile_Pop& popup) { return popup.UserNameInput.GetText(); }
+};
+
+TEST_F(ChangeProfileTest, OpensWithTheStoredNicknameAndCeremonyAndFollowsTheStoredProfile) {
+  auto* popup = Open();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(ShownNickname(*popup), "Nick");
+  EXPECT_EQ(popup->CeremonyMessage->CeremonyIndex(), kBasic);
+  EXPECT_TRUE(popup->CeremonyMessage->_EditBtn->Interactable());
+  Corvel::Data::Manager_Client_Info::Instance().Info_User_Profile().Apply(kBasicNew, 0);
+  EXPECT_EQ(popup->CeremonyMessage->CeremonyIndex(), kBasicNew);
+  // Closed, it no longer follows.
+  eng::ObjPtr<Up_UI_Common_Change_Profile_Pop> held(popup);
+  popup->Remove();
+  ASSERT_TRUE(TickUntil([&] { return !held->IsOpened(); }));
+  Corvel::Data::Manager_Client_Info::Instance().Info_User_Profile().Apply(kBasic, 0);
+  EXPECT_EQ(popup->CeremonyMessage->CeremonyIndex(), kBasicNew);
+}
+
+TEST_F(ChangeProfileTest, BadNicknamesShowTheirBoxAndSendNothing) {
+  struct Case {
+    std::string nickname;
+    std::string box;
+  };
+  const std::vector<Case> cases = {
+      {"a b", Corvel::UIKit::Manager_UI_Popup::GetErrorMessage(S::ErrorCode::INVALID_NICKNAME_CHAR)},
+      {"a_b", Corvel::UIKit::Manager_UI_Popup::GetErrorMessage(S::ErrorCode::INVALID_NICKNAME_CHAR)},
+      {"", Corvel::UIKit::Manager_UI_Popup::GetErrorMessage(S::ErrorCode::INVALID_NICKNAME_LENGTH)},
+      {"ab", Corvel::UIKit::Manager_UI_Popup::GetErrorMessage(S::ErrorCode::INVALID_NICKNAME_LENGTH)},
+      {"abcdefghijklm", Corvel::UIKit::Manager_UI_Popup::GetErrorMessage(S::ErrorCode::INVALID_NICKNAME_LENGTH)},
+  };
+  Answer("IAccountService/ChangeProfile", S::Base_Response());
+  auto* popup = Open();
+  ASSERT_NE(popup, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.nickname);
+    boxes_.clear();
+    popup->UserNameInput.SetText(c.nickname);
+    popup->OnClicked_Apply();
+    ASSERT_TRUE(TickUntil([&] { return !boxes_.empty(); }));
+    EXPECT_EQ(boxes_, std::vector<std::string>{c.box});
+    EXPECT_FALSE(popup->IsSaving());
+  }
+  EXPECT_TRUE(Requests("IAccountService/ChangeProfile").empty());
+  EXPECT_TRUE(popup->IsOpened());
+}
+
+TEST_F(ChangeProfileTest, ARefusalKeepsThePopupWithTheTypedNicknameAndSuccessCloses) {
+  S::Base_Response taken;
+  taken.errorCode = S::ErrorCode::EXIST_NICKNAME;
+  Answer("IAccountService/ChangeProfile", taken);
+  auto* popup = Open();
+  ASSERT_NE(popup, nullptr);
+  eng::ObjPtr<Up_UI_Common_Change_Profile_Pop> held(popup);
+  popup->UserNameInput.SetText("Taken1");
+  popup->OnClicked_Apply();
+  popup->OnClicked_Apply();  // a second tap while the save is out
+  ASSERT_TRUE(TickUntil([&] { return !held->IsSaving(); }));
+  ASSERT_EQ(Requests("IAccountService/ChangeProfile").size(), 1u);
+  EXPECT_EQ(boxes_.size(), 1u);
+  EXPECT_TRUE(held->IsOpened());
+  EXPECT_EQ(ShownNickname(*held), "Taken1");
+  EXPECT_EQ(Corvel::Data::Manager_Client_Info::Instance().Info_User_Profile().Get()->nickname.Value(), "Nick");
+
+  Answer("IAccountService/ChangeProfile", S::Base_Response());
+  held->UserNameInput.SetText("Free1");
+  held->OnClicked_Apply();
+  ASSERT_TRUE(TickUntil([&] { return !held || !held->IsOpened(); }));
+  EXPECT_EQ(Corvel::Data::Manager_Client_Info::Instance().Info_User_Profile().Get()->nickname.Value(), "Free1");
+}
+
+TEST_F(ChangeProfileTest, APopupDestroyedWhileItsSaveIsOutEndsCleanly) {
+  Answer("IAccountService/ChangeProfile", S::Base_Response());
+  auto* popup = Open();
+  ASSERT_NE(popup, nullptr);
+  popup->UserNameInput.SetText("Free1");
+  popup->OnClicked_Apply();
+  eng::DestroyImmediate(popup->GetSceneObject());
+  ASSERT_TRUE(TickUntil([&] { return !Requests("IAccountService/ChangeProfile").empty(); }));
+  driver_.TickFor(0.5);
+  // The observer went with the popup: a later change reaches nothing.
+  Corvel::Data::Manager_Client_Info::Instance().Info_User_Profile().Apply(kBasicNew, 0);
+  SUCCEED();
+}
+
+}  // namespace up_ui_common_change_profile_pop_test

@@ -1,0 +1,254 @@
+// The account screens through the window stack and the loopback game server: the menu's
+// headline for a fully linked account, Previous by the page table, the password page emptied
+// on each visit, the phone road's link request (once), an unoffered platform, and the
+// my-account header (status, contact rows, nickname followed while open, the copy of the
+// account id) with a screen destroyed while its link is out.
+#include "account/ui/account_ui_common_connected.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "account/login/process/process_login.h"
+#include "account/login/process/settings_login.h"
+#include "account/profile/ui_avatar.h"
+#include "account/ui/email_common_verify.h"
+#include "account/ui/email_ui_common_verify.h"
+#include "account/ui/phone_common_verify.h"
+#include "account/ui/tests/account_form_fixture.h"
+#include "app/scenes/scriptable_settings.h"
+#include "data/client/manager_client_info.h"
+#include "data/info_user_account.h"
+#include "engine/input/clipboard.h"
+#include "ui/kit/manager_ui_popup.h"
+#include "ui/kit/tests/popup_server_fixture.h"
+#include "ui/kit/widgets/e_advanced_input_field_p_2.h"
+
+namespace account_ui_common_connected_test {
+
+using Corvel::UI::Account_UI_Common_Connected;
+using Corvel::UI::Account_UI_Common_My;
+using account_form_fixture::AddButton;
+using account_form_fixture::AddField;
+using account_form_fixture::AddLabel;
+using account_form_fixture::Constant;
+using Status = Account_UI_Common_Connected::Status;
+namespace S = Corvel::Shared;
+using P = S::LOGIN_PLATFORM_TYPE;
+
+template <class T>
+eng::SceneObject* Build(const char* name) {
+  eng::SceneObject* root = eng::SceneObject::Create(name);
+  root->AddComponent<eng::LayoutRect>();
+  auto* screen = root->AddComponent<T>();
+  screen->MenuRoot = eng::SceneObject::Create("Menu", root);
+  screen->EmailRoot = eng::SceneObject::Create("Email", root);
+  screen->PhoneRoot = eng::SceneObject::Create("Phone", root);
+  screen->PasswordRoot = eng::SceneObject::Create("PasswordPage", root);
+  screen->PrevButtonRoot = eng::SceneObject::Create("Prev", root);
+  screen->ConfirmButton = AddButton("Confirm", root);
+  screen->InfoText.SetComponent(AddLabel("Info", root));
+  screen->PasswordInput = AddField("Password", screen->PasswordRoot.Get());
+  screen->ConfirmPasswordInput = AddField("Confirmation", screen->PasswordRoot.Get());
+  auto* phone = screen->PhoneRoot->template AddComponent<Corvel::UI::Phone_Common_Verify>();
+  phone->PhoneNumberInput = AddField("Number", screen->PhoneRoot.Get());
+  phone->AuthCodeInput = AddField("Code", screen->PhoneRoot.Get(), 4);
+  screen->VerifyPhone = phone;
+  screen->InitialStatus = Status::Menu;
+  screen->PageInfos = {{Status::None, Status::Menu, "ok", false, false, false},
+                       {Status::Menu, Status::Phone, "link", true, false, true},
+                       {Status::Menu, Status::VerifyEmail, "next", true, false, true},
+                       {Status::VerifyEmail, Status::Password, "link", true, false, false}};
+  return root;
+}
+
+class AccountScreensTest : public popup_server_fixture::PopupServerTest {
+ protected:
+  void SetUp() override {
+    PopupServerTest::SetUp();
+    Template("g-connected", "Account_UI_Common_Connected", [] { return Build<Account_UI_Common_Connected>("Connected"); });
+    Template("g-my", "Account_UI_Common_My", [] {
+      eng::SceneObject* root = Build<Account_UI_Common_My>("My");
+      auto* my = root->GetComponent<Account_UI_Common_My>();
+      my->Avatar = eng::SceneObject::Create("Avatar", root)->AddComponent<Corvel::Account::UIAvatar>();
+      my->StatusText.SetComponent(AddLabel("Status", root));
+      my->EmailText.SetComponent(AddLabel("EmailText", root));
+      my->EmailTextRoot = eng::SceneObject::Create("EmailRow", root);
+      my->PhoneNumberTextRoot = eng::SceneObject::Create("PhoneRow", root);
+      my->CopyUlidText.SetComponent(AddLabel("Copy", root));
+      my->NicknameText.SetComponent(AddLabel("Nickname", root));
+      my->ChangePasswordButtonRoot = eng::SceneObject::Create("ChangePassword", root);
+      return root;
+    });
+    Template("g-verify", "Email_UI_Common_Verify", [] {
+      eng::SceneObject* root = eng::SceneObject::Create("Email_UI_Common_Verify");
+      root->AddComponent<eng::LayoutRect>();
+      auto* popup = root->AddComponent<Corvel::UI::Email_UI_Common_Verify>();
+      eng::SceneObject* home = eng::SceneObject::Create("Home", root);
+      home->AddComponent<eng::LayoutRect>();
+      popup->HomeButton = home->AddComponent<eng::Button>();
+      popup->ConfirmButton = AddButton("Confirm", root);
+      auto* form = root->AddComponent<Corvel::UI::Email_Common_Verify>();
+      form->EmailInput = AddField("Email", root);
+      form->AuthCodeInput = AddField("Code", root, 4);
+      popup->VerifyEmail = form;
+      return root;
+    });
+    Corvel::App::RegisterScriptableSettings<Corvel::Settings_Login>();
+    Settings<Corvel::Settings_Login>(R"({"PlatformSettings": [{"Type": "EMAIL", "IsSupported": true},)"
+                                     R"( {"Type": "PHONE", "IsSupported": true}]})");
+    Start();
+    Connect();
+    // The client data asks the login process which platforms this device offers.
+    Corvel::Account::RegisterClientDataPorts();
+    Constant("Outgame_Password_Length_Min", "6");
+    Constant("Outgame_Password_Length_Max", "16");
+    Constant("Outgame_AuthCode_Length", "4");
+  }
+  void TearDown() override { Corvel::UIKit::Manager_UI_Popup::CloseAll(); }
+
+  static void SignIn(const std::string& email, const std::string& phone) {
+    auto login = rt::New<S::Response_Login>();
+    login->sessionKey = rt::NStr("session-9");
+    login->accountInfo = rt::New<S::Info_Account>();
+    login->accountInfo->accountUlid = rt::NStr("ULID-42");
+    login->accountInfo->loginStatus = rt::NList<rt::NStr>{rt::NStr("g"), rt::NStr(phone), rt::NStr(email), rt::NStr(""),
+                                                          rt::NStr(""), rt::NStr("")};
+    Corvel::Data::Manager_Client_Info::Instance().Apply(login, email.empty() ? P::GUEST : P::EMAIL);
+  }
+  template <class T>
+  T* Open(const char* guid) {
+    auto* screen = UIManager::Instance()->Add<T>(guid, eUILayer::BASE, nullptr);
+    driver_.Tick();
+    return screen;
+  }
+};
+
+TEST_F(AccountScreensTest, AFullyLinkedAccountGetsTheSecondHeadline) {
+  SignIn("me@x.io", "+4477");
+  auto* screen = Open<Account_UI_Common_Connected>("g-connected");
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->CurrentStatus(), Status::Menu);
+  EXPECT_EQ(screen->InfoText.GetText(), "@connected_accounts_main_02_top_text");
+}
+
+TEST_F(AccountScreensTest, AnAccountWithALinkMissingGetsTheFirstHeadline) {
+  SignIn("me@x.io", "");
+  auto* screen = Open<Account_UI_Common_Connected>("g-connected");
+  EXPECT_EQ(screen->InfoText.GetText(), "@connected_accounts_main_01_top_text");
+}
+
+TEST_F(AccountScreensTest, PreviousFollowsThePageTable) {
+  SignIn("", "");
+  auto* screen = Open<Account_UI_Common_Connected>("g-connected");
+  eng::ObjPtr<Account_UI_Common_Connected> held(screen);
+  screen->OnClicked_Platform("EMAIL");
+  screen->UpdateStatus(Status::Password);  // its row hides Previous: nothing happens
+  screen->OnClicked_Prev();
+  EXPECT_EQ(screen->CurrentStatus(), Status::Password);
+  screen->OnClicked_Platform("PHONE");
+  EXPECT_TRUE(screen->PhoneRoot->ActiveSelf());
+  EXPECT_FALSE(screen->MenuRoot->ActiveSelf());
+  screen->OnClicked_Prev();
+  EXPECT_EQ(screen->CurrentStatus(), Status::Menu);
+  screen->OnClicked_Prev();  // the menu's Prev is None: closes
+  ASSERT_TRUE(TickUntil([&] { return !held || !held->IsOpened(); }));
+}
+
+TEST_F(AccountScreensTest, ThePasswordPageComesBackEmpty) {
+  SignIn("", "");
+  auto* screen = Open<Account_UI_Common_Connected>("g-connected");
+  screen->UpdateStatus(Status::Password);
+  screen->PasswordInput->SetTextWithoutNotify("secret-1");
+  screen->ConfirmPasswordInput->SetTextWithoutNotify("secret-1");
+  screen->UpdateStatus(Status::Menu);
+  screen->UpdateStatus(Status::Password);
+  EXPECT_EQ(screen->PasswordInput->text(), "");
+  EXPECT_EQ(screen->ConfirmPasswordInput->text(), "");
+  EXPECT_FALSE(screen->ConfirmButton->IsInteractable());
+}
+
+TEST_F(AccountScreensTest, ThePhoneRoadSendsOneLinkAndAnUnofferedPlatformNone) {
+  SignIn("", "");
+  S::Platform_Add linked;
+  Answer("IAccountService/Platform_Add", linked);
+  auto* screen = Open<Account_UI_Common_Connected>("g-connected");
+  eng::ObjPtr<Account_UI_Common_Connected> held(screen);
+  screen->OnClicked_Platform("GOOGLE");
+  ASSERT_TRUE(TickUntil([&] { return !boxes_.empty(); }));
+  EXPECT_EQ(boxes_, std::vector<std::string>{"<Not Supported Login Type>"});
+  screen->OnClicked_Platform("PHONE");
+  screen->VerifyPhone->OnVerificationChanged.Invoke(true, "+447700", "1234");
+  ASSERT_TRUE(screen->ConfirmButton->IsInteractable());
+  screen->OnClicked_ConfirmButton();
+  screen->OnClicked_ConfirmButton();  // a second tap while the link is out
+  ASSERT_TRUE(TickUntil([&] { return !held->IsLinkPending(); }));
+  const auto sent = Requests("IAccountService/Platform_Add");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_NE(sent[0].find("\"+447700\""), std::string::npos) << sent[0];
+  EXPECT_EQ(held->CurrentStatus(), Status::Menu);
+}
+
+TEST_F(AccountScreensTest, TheMyAccountHeaderFollowsTheAccountAndCopiesItsId) {
+  SignIn("me@x.io", "");
+  auto profile = rt::New<S::Profile_User>();
+  profile->nickname = rt::NStr("Nick");
+  Corvel::Data::Manager_Client_Info::Instance().Info_User_Profile().Apply(profile);
+  Corvel::Data::Manager_Client_Info::Instance().Info_User_Account()->isMember = true;
+  Corvel::Data::Manager_Client_Info::Instance().Info_User_Account()->accountUlid = "ULID-42";
+  auto* my = Open<Account_UI_Common_My>("g-my");
+  ASSERT_NE(my, nullptr);
+  EXPECT_EQ(my->StatusText.GetText(), "@myaccount_main_info_status");
+  EXPECT_TRUE(my->EmailTextRoot->ActiveSelf());
+  EXPECT_EQ(my->EmailText.GetText(), "me@x.io");
+  EXPECT_FALSE(my->PhoneNumberTextRoot->ActiveSelf());
+  EXPECT_TRUE(my->ChangePasswordButtonRoot->ActiveSelf());
+  EXPECT_EQ(my->NicknameText.GetText(), "Nick");
+  EXPECT_EQ(my->CopyUlidText.GetText(), "@lobby_ulid_copy_before_text");
+  EXPECT_EQ(eng::Clipboard::Text(), "") << "nothing copied before the button";
+  my->OnClicked_CopyUlid();
+  my->OnClicked_CopyUlid();
+  EXPECT_EQ(eng::Clipboard::Text(), "ULID-42");
+  EXPECT_EQ(my->CopyUlidText.GetText(), "@lobby_ulid_copy_after_text");
+  // A nickname change while open shows at once.
+  auto renamed = rt::New<S::Profile_User>();
+  renamed->nickname = rt::NStr("Nova");
+  Corvel::Data::Manager_Client_Info::Instance().Info_User_Profile().Apply(renamed);
+  EXPECT_EQ(my->NicknameText.GetText(), "Nova");
+}
+
+TEST_F(AccountScreensTest, AGuestIsShownAsGuest) {
+  SignIn("", "");
+  auto* my = Open<Account_UI_Common_My>("g-my");
+  EXPECT_EQ(my->StatusText.GetText(), "@myaccount_status_guest_text");
+  EXPECT_FALSE(my->ChangePasswordButtonRoot->ActiveSelf());
+}
+
+TEST_F(AccountScreensTest, AScreenDestroyedWhileItsLinkIsOutEndsCleanly) {
+  SignIn("", "");
+  Answer("IAccountService/Platform_Add", S::Platform_Add());
+  auto* screen = Open<Account_UI_Common_My>("g-my");
+  screen->OnClicked_Platform("PHONE");
+  screen->VerifyPhone->OnVerificationChanged.Invoke(true, "+447700", "1234");
+  screen->OnClicked_ConfirmButton();
+  eng::DestroyImmediate(screen->GetSceneObject());
+  ASSERT_TRUE(TickUntil([&] { return !Requests("IAccountService/Platform_Add").empty(); }));
+  driver_.TickFor(0.5);
+  // The observers went with the screen.
+  auto renamed = rt::New<S::Profile_User>();
+  renamed->nickname = rt::NStr("Nova");
+  Corvel::Data::Manager_Client_Info::Instance().Info_User_Profile().Apply(renamed);
+}
+
+TEST_F(AccountScreensTest, TheVerificationPopupWithoutOwnersHidesHome) {
+  SignIn("me@x.io", "");
+  auto* popup = Open<Corvel::UI::Email_UI_Common_Verify>("g-verify");
+  ASSERT_NE(popup, nullptr);
+  EXPECT_FALSE(popup->HomeButton->GetSceneObject()->ActiveSelf());
+  EXPECT_FALSE(popup->ConfirmButton->IsInteractable());
+  EXPECT_FALSE(popup->IsVerified());
+}
+
+}  // namespace account_ui_common_connected_test

@@ -1,0 +1,259 @@
+// The sign-in and guest-login popups through the window stack and the loopback game server:
+// the welcome-back e-mail record, the sign-up link's refusal for a full device, the e-mail
+// sign-in as sent (the password never logged), the fields cleared per refusal, an unoffered
+// provider, bad nicknames refused before anything is sent, the guest registration as sent,
+// and popups destroyed while their call is out.
+#include "account/ui/popup_ui_common_sign_in.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "account/login/process/settings_login.h"
+#include "account/profile/message_ui_ceremony.h"
+#include "account/profile/ui_avatar.h"
+#include "account/ui/phone_common_verify.h"
+#include "account/ui/popup_ui_common_guest_login.h"
+#include "account/ui/tests/account_form_fixture.h"
+#include "app/scenes/scriptable_settings.h"
+#include "data/client/manager_client_info.h"
+#include "engine/core/log.h"
+#include "engine/ui/input_field.h"
+#include "ui/kit/manager_ui_popup.h"
+#include "ui/kit/tests/popup_server_fixture.h"
+#include "ui/kit/widgets/e_advanced_input_field_p_2.h"
+#include "ui/kit/widgets/link_ui_text_mesh_pro.h"
+
+namespace popup_ui_common_sign_in_test {
+
+using Corvel::UI::Phone_Common_Verify;
+using Corvel::UI::Popup_UI_Common_Guest_Login;
+using Corvel::UI::Popup_UI_Common_Sign_In;
+using Corvel::UI::Component::eTextLinkType;
+using account_form_fixture::AddField;
+using account_form_fixture::Constant;
+namespace S = Corvel::Shared;
+using P = S::LOGIN_PLATFORM_TYPE;
+using Status = Popup_UI_Common_Sign_In::Status;
+
+class SignInTest : public popup_server_fixture::PopupServerTest {
+ protected:
+  void SetUp() override {
+    PopupServerTest::SetUp();
+    Template("g-signin", "Popup_UI_Common_Sign_In", [] {
+      eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Common_Sign_In");
+      root->AddComponent<eng::LayoutRect>();
+      auto* popup = root->AddComponent<Popup_UI_Common_Sign_In>();
+      popup->TabRoot = eng::SceneObject::Create("Tabs", root);
+      popup->SignUpObject = eng::SceneObject::Create("SignUp", root);
+      popup->CloseButtonRoot = eng::SceneObject::Create("Close", root);
+      popup->EmailRootObject = eng::SceneObject::Create("EmailRoot", root);
+      popup->PhoneRootObject = eng::SceneObject::Create("PhoneRoot", root);
+      popup->EmailInput = AddField("Email", popup->EmailRootObject.Get());
+      popup->PasswordInput = AddField("Password", popup->EmailRootObject.Get());
+      auto* phone = popup->PhoneRootObject->AddComponent<Phone_Common_Verify>();
+      phone->PhoneNumberInput = AddField("Number", popup->PhoneRootObject.Get());
+      phone->AuthCodeInput = AddField("Code", popup->PhoneRootObject.Get(), 4);
+      popup->VerifyPhone = phone;
+      eng::SceneObject* confirm = eng::SceneObject::Create("Confirm", root);
+      confirm->AddComponent<eng::LayoutRect>();
+      popup->ConfirmButton = confirm->AddComponent<eng::Button>();
+      popup->InitialStatus = Status::PhoneTab;
+      return root;
+    });
+    Template("g-guest", "Popup_UI_Common_Guest_Login", [] {
+      eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Common_Guest_Login");
+      root->AddComponent<eng::LayoutRect>();
+      auto* popup = root->AddComponent<Popup_UI_Common_Guest_Login>();
+      popup->Avatar = eng::SceneObject::Create("Avatar", root)->AddComponent<Corvel::Account::UIAvatar>();
+      eng::SceneObject* input = eng::SceneObject::Create("Nickname", root);
+      input->AddComponent<eng::LayoutRect>();
+      popup->UserNameInput.SetComponent(input->AddComponent<eng::InputField>());
+      eng::SceneObject* confirm = eng::SceneObject::Create("Confirm", root);
+      confirm->AddComponent<eng::LayoutRect>();
+      popup->ConfirmButton = confirm->AddComponent<eng::Button>();
+      return root;
+    });
+    Corvel::App::RegisterScriptableSettings<Corvel::Settings_Login>();
+    Settings<Corvel::Settings_Login>(R"({"PlatformSettings": [{"Type": "EMAIL", "IsSupported": true},)"
+                                     R"( {"Type": "PHONE", "IsSupported": true}]})");
+    Start();
+    Connect();
+    Constant("Outgame_Password_Length_Min", "6");
+    Constant("Outgame_Password_Length_Max", "16");
+    Constant("Outgame_AuthCode_Length", "4");
+    Constant("Outgame_Nickname_Length_Min", "3");
+    Constant("Outgame_Nickname_Length_Max", "12");
+  }
+  void TearDown() override { Corvel::UIKit::Manager_UI_Popup::CloseAll(); }
+
+  Popup_UI_Common_Sign_In* OpenSignIn(rt::Ref<S::Back_Welcome> welcome = nullptr) {
+    UIParams params;
+    params.Set("UseSignUp", rt::Box(true));
+    if (welcome) params.Set("Back_WelcomeData", rt::Box(welcome));
+    auto* popup = UIManager::Instance()->Add<Popup_UI_Common_Sign_In>("g-signin", eUILayer::BASE, &params);
+    driver_.Tick();
+    return popup;
+  }
+  Popup_UI_Common_Guest_Login* OpenGuest() {
+    auto* popup = UIManager::Instance()->Add<Popup_UI_Common_Guest_Login>("g-guest", eUILayer::BASE, nullptr);
+    driver_.Tick();
+    return popup;
+  }
+  static void Type(Corvel::UI::Component::E_Advanced_Input_Field_P_2* field, const std::string& text) {
+    field->SetTextWithoutNotify(text);
+    field->ForceValidationCheck();
+  }
+  eng::LogCapture log_;
+};
+
+TEST_F(SignInTest, AWelcomeBackAddressIsFilledValidatedAndThePasswordFocused) {
+  auto welcome = rt::New<S::Back_Welcome>();
+  welcome->lastLoginType = P::EMAIL;
+  welcome->lastLoginKey = rt::NStr("me@x.io");
+  welcome->deviceConnectAccountCount = 0;
+  auto* popup = OpenSignIn(welcome);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->CurrentStatus(), Status::EmailTab);
+  EXPECT_TRUE(popup->EmailRootObject->ActiveSelf());
+  EXPECT_FALSE(popup->PhoneRootObject->ActiveSelf());
+  EXPECT_EQ(popup->EmailInput->text(), "me@x.io");
+  EXPECT_TRUE(popup->EmailInput->IsValid());
+  EXPECT_TRUE(popup->PasswordInput->isFocused());
+  EXPECT_FALSE(popup->ConfirmButton->Interactable());
+  // A device without room for another account refuses the sign-up link with a box.
+  EXPECT_FALSE(popup->CanSignUp());
+  popup->OnTextLink(eTextLinkType::OpenSignUp);
+  ASSERT_TRUE(TickUntil([&] { return !boxes_.empty(); }));
+  EXPECT_EQ(boxes_, std::vector<std::string>{"<error_popup_create_account_max_text>"});
+}
+
+TEST_F(SignInTest, WithoutARecordTheAuthoredTabOpensAndSignUpIsOffered) {
+  auto* popup = OpenSignIn();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->CurrentStatus(), Status::PhoneTab);
+  EXPECT_TRUE(popup->TabRoot->ActiveSelf());
+  EXPECT_TRUE(popup->SignUpObject->ActiveSelf());
+  EXPECT_FALSE(popup->CloseButtonRoot->ActiveSelf());
+  EXPECT_TRUE(popup->CanSignUp());
+}
+
+TEST_F(SignInTest, AnEmailSignInIsSentOnceAndItsPasswordNeverLogged) {
+  S::Response_Login refused;
+  refused.errorCode = S::ErrorCode::NOT_FOUND_ACCOUNT;
+  Answer("IAccountService/Signin", refused);
+  auto* popup = OpenSignIn();
+  ASSERT_NE(popup, nullptr);
+  popup->OnClicked_EmailTab();
+  Type(popup->EmailInput.Get(), "me@x.io");
+  Type(popup->PasswordInput.Get(), "pw-secret-9");
+  EXPECT_TRUE(popup->EmailInput->IsValid());
+  EXPECT_TRUE(popup->PasswordInput->IsValid());
+  ASSERT_TRUE(popup->ConfirmButton->Interactable());
+  popup->OnClicked_ConfirmButton();
+  popup->OnClicked_ConfirmButton();  // a second tap while the call is out
+  eng::ObjPtr<Popup_UI_Common_Sign_In> held(popup);
+  ASSERT_TRUE(TickUntil([&] { return !held->IsSignInPending(); }));
+  const auto sent = Requests("IAccountService/Signin");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_NE(sent[0].find("\"me@x.io\""), std::string::npos) << sent[0];
+  EXPECT_NE(sent[0].find("2,"), std::string::npos) << "the e-mail type: " << sent[0];
+  // 101: both fields cleared and the e-mail focused.
+  EXPECT_EQ(held->EmailInput->text(), "");
+  EXPECT_EQ(held->PasswordInput->text(), "");
+  EXPECT_TRUE(held->EmailInput->isFocused());
+  EXPECT_FALSE(held->ConfirmButton->Interactable());
+  for (const auto& entry : log_.Entries()) EXPECT_EQ(entry.message.find("pw-secret-9"), std::string::npos) << entry.message;
+}
+
+TEST_F(SignInTest, OtherRefusalsClearOnlyThePassword) {
+  auto* popup = OpenSignIn();
+  ASSERT_NE(popup, nullptr);
+  popup->OnClicked_EmailTab();
+  Type(popup->EmailInput.Get(), "me@x.io");
+  Type(popup->PasswordInput.Get(), "pw-secret-9");
+  popup->OnSignInError(P::EMAIL, S::ErrorCode::UNKNOWN);
+  EXPECT_EQ(popup->EmailInput->text(), "me@x.io");
+  EXPECT_EQ(popup->PasswordInput->text(), "");
+  EXPECT_TRUE(popup->PasswordInput->isFocused());
+  // A provider's refusal leaves the fields alone.
+  Type(popup->PasswordInput.Get(), "pw-secret-9");
+  popup->OnSignInError(P::GOOGLE, S::ErrorCode::NOT_FOUND_ACCOUNT);
+  EXPECT_EQ(popup->PasswordInput->text(), "pw-secret-9");
+  popup->OnSignInError(P::EMAIL, S::ErrorCode::EXIST_PLATFORM_USER);
+  EXPECT_EQ(popup->EmailInput->text(), "");
+}
+
+TEST_F(SignInTest, AnUnofferedProviderShowsItsBoxAndSendsNothing) {
+  auto* popup = OpenSignIn();
+  ASSERT_NE(popup, nullptr);
+  popup->OnClicked_Platform("GOOGLE");
+  ASSERT_TRUE(TickUntil([&] { return !boxes_.empty(); }));
+  EXPECT_EQ(boxes_, std::vector<std::string>{"<Not Supported Login Type>"});
+  popup->OnClicked_Platform("NOT_A_TYPE");
+  driver_.TickFor(0.3);
+  EXPECT_EQ(boxes_.size(), 1u);
+  EXPECT_TRUE(Requests("IAccountService/Signin").empty());
+}
+
+TEST_F(SignInTest, APopupDestroyedWhileItsSignInIsOutEndsCleanly) {
+  S::Response_Login refused;
+  refused.errorCode = S::ErrorCode::NOT_FOUND_ACCOUNT;
+  Answer("IAccountService/Signin", refused);
+  auto* popup = OpenSignIn();
+  ASSERT_NE(popup, nullptr);
+  popup->OnClicked_EmailTab();
+  Type(popup->EmailInput.Get(), "me@x.io");
+  Type(popup->PasswordInput.Get(), "pw-secret-9");
+  popup->OnClicked_ConfirmButton();
+  eng::DestroyImmediate(popup->GetSceneObject());
+  ASSERT_TRUE(TickUntil([&] { return !Requests("IAccountService/Signin").empty() && !boxes_.empty(); }));
+  driver_.TickFor(0.5);
+}
+
+TEST_F(SignInTest, BadNicknamesAreRefusedBeforeAnythingIsSent) {
+  struct Case {
+    std::string nickname;
+    S::ErrorCode code;
+  };
+  const std::vector<Case> cases = {{"a_b", S::ErrorCode::INVALID_NICKNAME_CHAR},
+                                   {"", S::ErrorCode::INVALID_NICKNAME_LENGTH},
+                                   {"ab", S::ErrorCode::INVALID_NICKNAME_LENGTH}};
+  auto* popup = OpenGuest();
+  ASSERT_NE(popup, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.nickname);
+    boxes_.clear();
+    popup->UserNameInput.SetText(c.nickname);
+    popup->ConfirmButton->OnClick().Invoke();
+    ASSERT_TRUE(TickUntil([&] { return !boxes_.empty(); }));
+    EXPECT_EQ(boxes_, std::vector<std::string>{Corvel::UIKit::Manager_UI_Popup::GetErrorMessage(c.code)});
+  }
+  EXPECT_TRUE(Requests("IAccountService/Signup").empty());
+}
+
+TEST_F(SignInTest, TheGuestRegistrationSendsTheNicknameAndAvatarOnce) {
+  S::Response_Login refused;
+  refused.errorCode = S::ErrorCode::UNKNOWN;
+  Answer("IAccountService/Signup", refused);
+  auto* popup = OpenGuest();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_FALSE(popup->IsChangeProfileMode());
+  popup->Avatar->Set(Corvel::Item::ProfileData::Create(10100002, 0, 0, 10400001, 0, nullptr, ""));
+  popup->UserNameInput.SetText("Rookie7");
+  popup->ConfirmButton->OnClick().Invoke();
+  popup->ConfirmButton->OnClick().Invoke();  // a second tap while the call is out
+  eng::ObjPtr<Popup_UI_Common_Guest_Login> held(popup);
+  ASSERT_TRUE(TickUntil([&] { return !held->IsCallPending(); }));
+  const auto sent = Requests("IAccountService/Signup");
+  ASSERT_EQ(sent.size(), 1u);
+  // The guest type, no address, password or code, the nickname, the avatar without a picture
+  // and the ceremony.
+  EXPECT_NE(sent[0].find(",0,\"\",\"\",\"\",\"Rookie7\",10100002,nil,"), std::string::npos) << sent[0];
+  EXPECT_NE(sent[0].find(",10400001]"), std::string::npos) << sent[0];
+  EXPECT_TRUE(held->IsOpened());
+}
+
+}  // namespace popup_ui_common_sign_in_test
