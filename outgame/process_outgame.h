@@ -394,12 +394,36 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   // Completes every finished sub quest of the achievement (see LobbyComplete_Achieve).
   eng::task::Task<rt::Ref<Shared::Complete_Lobby_Quest>> LobbyAchieveMainAllComplete(int32_t questMainIndex,
                                                                                      std::function<void()> onComplete);
+  // The personal cash-back popups, each on the base layer from the cash-back group of the
+  // asset paths, until it closes (at once when it cannot open). Each is written down in
+  // FlowCalls as it starts. The event popup takes the payback under "EventIndex" and
+  // "SkipShortCut" (bool); the others take "PaybackId", the collect popup also "PopupType".
   eng::task::Task<void> OpenCashBackEventPopup(int32_t payBackId, bool skipShortCut);
   eng::task::Task<void> OpenCashBackChooseBonusPopup(int32_t payBackId);
   eng::task::Task<void> OpenReceiveCashBackPopup(int32_t payBackId);
+  static constexpr int32_t CashBackCollectPopupType = 0;
+  static constexpr int32_t CashBackDrawPopupType = 1;
   eng::task::Task<void> OpenCollect_Cash_BackPopup(int32_t payBackId, int32_t popupType);
-  // The personal cash-back draw; true when it was drawn.
+  // The collect popup of every payback that can be collected now, one after the other in the
+  // container's order; a popup that cannot open is skipped.
+  eng::task::Task<void> OpenCollect_Cash_BackPopup();
+  // The confirmation of an immediate collect ("OnCollectImmediately"), not awaited.
+  void OpenCashBackReconfirmPopup(int32_t payBackId, std::function<void()> onCollectImmediately);
+  // The personal cash-back draw: a success is applied, the drawing popup shown, then the
+  // drawn mileage (or the installment now due, when one is received and it has an amount)
+  // collected as one CASH entry; true when it was drawn. An error code shows its box
+  // (awaited). Without a connected server the call is recorded and answered as the flows
+  // above.
   eng::task::Task<bool> GetPayback_Personal(int32_t payBackId, bool receiveInstallments);
+  // One CASH entry of the mileage.
+  static std::vector<Shared::ItemTypeValue> CreateCashbackRewardData(const rt::Decimal& mileage);
+  // The payback's installment now due (counted from 1); (0, 0) for an unknown payback or a
+  // number outside its list.
+  static std::tuple<int32_t, rt::Decimal> GetCashbackInstallmentsInfo(int32_t paybackId);
+  // After a purchase or a deposit: for each payback that can be collected now, a collect
+  // event and, unless its lobby popup was opened already, its event popup, all at the tail
+  // of the queue in that order.
+  static void RefreshCollect_Cash_Back();
   eng::task::Task<void> CashMineMining(int32_t mineIdx, int32_t groupId, int32_t usedPickaxeCount, int32_t prevScore);
   eng::task::Task<void> Collect_Cash_Mine(int32_t mineIdx, int32_t groupId, std::function<void()> onComplete);
   // The push recommendation popup without parameters, until it closes.
