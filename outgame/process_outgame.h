@@ -37,6 +37,7 @@ enum class Block_IndicatorType : int32_t;
 }
 
 namespace Corvel::Shared {
+class IProductInfo;
 struct GameEnd;
 struct Info_Special_Product;
 struct Mission_Event;
@@ -554,10 +555,46 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
 
   // --- The shop tab's flows ---
  public:
-  // The shop tab's web-view purchase of a deposit product; recorded and answered as the flows
-  // above until the web-view payment screen comes.
+  using PurchaseComplete = std::function<void(rt::Ref<Shared::Reward_Product>)>;
+  // The purchase of a product through the payment page (Setting_Payments::Url) in the web
+  // view: the server prepares it (an error code shows its box), the page is shown once the
+  // touch blocker has held while it loads, and only a message from the page's own origin
+  // counts. "success" (any case) completes the purchase with the server, applies the answer,
+  // reserves the rewards and the cash-backs when asked, reloads the offers and calls back
+  // with the answer; a refused completion shows its box (reloading the offers for a missing
+  // product or a used-up limit) and calls back with it; "cancel" and "error" show a box (not
+  // awaited) and call back with none; other words end quietly. A page closed before it
+  // answers calls back with none. Without a connected server the call is recorded and
+  // answered as the flows above.
   eng::task::Task<void> WebViewPurchase(int32_t productId, int32_t bundleId, bool reserveCollectCurrency,
-                                        std::function<void(rt::Ref<Shared::Reward_Product>)> onComplete);
+                                        PurchaseComplete onComplete);
+  // Starts the purchase of a product, not awaited: the web-view purchase when the payment
+  // settings ask for it, else OpenSpecialProductPopup.
+  void OpenSpecialProductPaymentPopup(std::shared_ptr<const Shared::IProductInfo> productInfo, int32_t bundleId,
+                                      bool reserveCollectCurrency, PurchaseComplete onComplete);
+  // A free product is claimed (RequestFreeProduct); a paid one is prepared with the server:
+  // the deposit limit explains itself in a box whose help button opens the support mail, a
+  // missing card payment or a saved method the player may not use opens the card entry, a
+  // saved method the saved-card popup; other refusals show their box. Ends once the popup
+  // it opened has closed.
+  eng::task::Task<void> OpenSpecialProductPopup(std::shared_ptr<const Shared::IProductInfo> productInfo,
+                                                int32_t bundleId, bool reserveCollectCurrency,
+                                                PurchaseComplete onComplete);
+  // Claims a free product: nothing for a player barred from cash; a success plays its sound,
+  // applies the answer, reserves the rewards (when asked), reloads the offers and queues the
+  // cash-backs (when asked); refusals show their box (reloading the offers first for a missing
+  // product, a used-up limit and the sequential offers' codes). onComplete gets every answer.
+  eng::task::Task<void> RequestFreeProduct(int32_t productId, int32_t bundleId, bool reserveCollectCurrency,
+                                           PurchaseComplete onComplete);
+  // The product lists from the server, applied on success with the lobby's events refreshed
+  // from the cache (and, for the first, the shop tab's banner); silent on failure.
+  static eng::task::Task<void> RefreshSpecialOffer();
+  static eng::task::Task<void> RefreshProduct_Shop();
+  // The open lobby's shop tab refreshes its banner; nothing when the lobby is not open.
+  static void RefreshShopTabBanner(bool useCachedInfo);
+  // The offer the player turned down for good: the server is told without waiting, and the
+  // offer is removed at once whatever it answers.
+  static void ProductDenyPopUp(int32_t productId);
   // The shop's free bonuses, recorded and answered likewise until their flows come: the
   // daily time bonus and the reward of a watched advert.
   eng::task::Task<void> CollectTimeBonus();
