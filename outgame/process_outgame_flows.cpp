@@ -202,12 +202,5 @@ eng::task::Task<bool> Process_Outgame::TryCollectAllLeagueReward(bool showEffect
   co_return true;
 }
 
-eng::task::Task<bool> Process_Outgame::CanEnterFreeEntryLeague(int32_t leagueId, std::function<void(int64_t)> onAdsId) {
-  std::shared_ptr<Flows> flows = _flows;
-  const bool ok = co_await RunFlow(flows, "CanEnterFreeEntryLeague", std::to_string(leagueId));
-  if (onAdsId) onAdsId(ok ? flows->freeEntryAdsId : 0);
-  co_return ok;
-}
-
 
 }  // namespace Corvel::Outgame
