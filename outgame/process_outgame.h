@@ -413,8 +413,8 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   // The personal cash-back draw: a success is applied, the drawing popup shown, then the
   // drawn mileage (or the installment now due, when one is received and it has an amount)
   // collected as one CASH entry; true when it was drawn. An error code shows its box
-  // (awaited). Without a connected server the call is recorded and answered as the flows
-  // above.
+  // (awaited). Without a connected server, or with an answer set for its name, the call is
+  // recorded and answered as the flows above.
   eng::task::Task<bool> GetPayback_Personal(int32_t payBackId, bool receiveInstallments);
   // One CASH entry of the mileage.
   static std::vector<Shared::ItemTypeValue> CreateCashbackRewardData(const rt::Decimal& mileage);

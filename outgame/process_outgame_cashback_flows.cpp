@@ -142,7 +142,8 @@ void Process_Outgame::RefreshCollect_Cash_Back() {
 }
 
 eng::task::Task<bool> Process_Outgame::GetPayback_Personal(int32_t payBackId, bool receiveInstallments) {
-  if (!cashback_flows::Connected()) {
+  // Without a server, or with an answer set for it, the draw is recorded and answered.
+  if (!cashback_flows::Connected() || _flows->answers.count("GetPayback_Personal")) {
     co_return co_await RunFlow(_flows, "GetPayback_Personal",
                                std::to_string(payBackId) + ", " + (receiveInstallments ? "true" : "false"));
   }

@@ -32,7 +32,6 @@
 #include "net/protocol/vip_records.h"
 #include "quests/reddot/helper_red_dot.h"
 #include "shop/popup/popup_ui_vip_cash_bounce_back.h"
-#include "testing/servers/rpc_script.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/popups/popup_ui_tool_tip.h"
 
@@ -183,16 +182,7 @@ TEST_F(CashHandlersTest, ADrawThatWentThroughRaisesOneRewardEventAtTheFront) {
   StartQueue();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    // The draw goes to the loopback server: a drawn payback, or no answer.
-    testing_support::RpcScript script(rpc_);
-    if (c.drawn) {
-      S::Payback_Personal drawn;
-      drawn.paybackedInfo = rt::New<S::Payback_User>();
-      drawn.paybackedInfo->paybackId = 41;
-      script.Answer("ILobbyService/Payback_PersonalReq", drawn);
-    } else {
-      script.None("ILobbyService/Payback_PersonalReq");
-    }
+    AnswerFlow("GetPayback_Personal", c.drawn);
     // Handling off while the draw is queued: only the draw runs, then its follow-up is seen.
     auto draw = std::make_shared<Ev::Draw_Personal_Cash_Back>();
     draw->PayBackId = 41;
@@ -211,8 +201,8 @@ TEST_F(CashHandlersTest, ADrawThatWentThroughRaisesOneRewardEventAtTheFront) {
     }
     EXPECT_EQ(stored.size(), c.drawn ? 2u : 1u);
     ASSERT_TRUE(Completes(stored.back()));
-    EXPECT_EQ(script.CallsOf("Payback_PersonalReq"), std::vector<std::string>{"41,true"});
   }
+  EXPECT_EQ(Flows().front(), "GetPayback_Personal(41, true)");
 }
 
 TEST_F(CashHandlersTest, ACashBackRewardOpensTheBonusChoiceWithNoInstalmentLeftTheReceiveWithOneDue) {
