@@ -74,7 +74,7 @@ class InputValidationTest : public ::testing::Test {
 };
 
 TEST_F(InputValidationTest, EachValidatorGivesItsResult) {
-  LoadWords(R"({"NicknameFilter":["Darn"]})");
+  LoadWords(R"({"NicknameFilter":["*Darn*"]})");
   auto nickname = std::make_shared<Check_Nickname_Validation>();
   auto email = std::make_shared<Check_Email_Validation>();
   auto verify = std::make_shared<Check_Verify_Email_Validation>("me@home.net");
