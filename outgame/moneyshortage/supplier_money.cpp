@@ -1,7 +1,9 @@
 #include "outgame/moneyshortage/supplier_money.h"
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
+#include <random>
 #include <utility>
 
 #include "app/scenes/activities.h"
@@ -14,7 +16,9 @@
 #include "data/info/product_offer_containers.h"
 #include "data/info/quest_containers.h"
 #include "data/tables/manager_table_data.h"
+#include "engine/core/log.h"
 #include "engine/runtime/exception.h"
+#include "engine/runtime/named_enum.h"
 #include "engine/tasks/forget.h"
 #include "engine/tasks/frame_waits.h"
 #include "events/queue/event_catalogue.h"
@@ -23,6 +27,8 @@
 #include "foundation/resources/resources_loader.h"
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/extension_format.h"
+#include "lobby/helper_lobby_event_resource.h"
+#include "app/services/manager_time.h"
 #include "net/protocol/cash_records.h"
 #include "net/protocol/vip_records.h"
 #include "net/weblog/wrapper_web_request.h"
@@ -86,6 +92,8 @@ void Supplier_Money::RegisterSuppliers() {
     sd::Attach<League_Gem_Free>("League_Gem_Free");
     sd::Attach<CashLeague>("CashLeague");
     sd::Attach<GemLeague>("GemLeague");
+    sd::Attach<CashOffer>("CashOffer");
+    sd::Attach<GemOffer>("GemOffer");
     sd::Attach<Product_Cash_Shop>("Product_Cash_Shop");
     sd::Attach<Product_Gem_Shop>("Product_Gem_Shop");
     sd::Attach<Mission>("Mission");
@@ -307,6 +315,147 @@ LeagueRef GemLeague::FindLeagueInfo() {
     }
   }
   return Highest(found, [](const Data::LeagueInfo& l) { return rt::Decimal(l.EntryFeeGem()); });
+}
+
+// --- Special offers ---
+
+namespace supplier_detail {
+
+Offer::RandomSource& RandomSourceSlot() {
+  static Offer::RandomSource source;
+  return source;
+}
+
+double Draw() {
+  if (const auto& source = RandomSourceSlot()) return source();
+  static std::mt19937_64 engine(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  return std::uniform_real_distribution<double>(0.0, 1.0)(engine);
+}
+
+int Compare(const rt::Decimal& a, const rt::Decimal& b) { return a < b ? -1 : (b < a ? 1 : 0); }
+
+}  // namespace supplier_detail
+
+void Offer::SetRandomSource(RandomSource source) { sd::RandomSourceSlot() = std::move(source); }
+
+rt::Decimal Offer::GetSaleValue(const Shared::dashboard_product* product) {
+  if (!product || !(product->deposit > rt::Decimal(0))) return rt::Decimal(0);
+  return rt::Decimal::Floor(product->bonus_cash / product->deposit * rt::Decimal(100));
+}
+
+bool Offer::IsAvailableBannerInfo(const Data::ILobbyEventBannerInfo* record) {
+  if (!record) return false;
+  if (record->EndTime() < App::Manager_Time::Instance().GetCurrentTime()) return false;
+  if (record->IsComplete()) return false;
+  using LobbyEvent::Helper_Lobby_Event_Resource;
+  return !Helper_Lobby_Event_Resource::GetEventPrefabGuid(
+              Helper_Lobby_Event_Resource::GetBannerPrefabName(record->EventBannerType(), record->ResourceName()))
+              .empty();
+}
+
+rt::Decimal Offer::TriedCashFee() const { return TriedLeagueInfo ? TriedLeagueInfo->EntryFeeCash() : rt::Decimal(0); }
+
+bool Offer::IsAvailableProduct(const Data::Info_Special_Product& product) const {
+  if (!IsAvailableBannerInfo(&product)) return false;
+  if (product.product_type == static_cast<int32_t>(Shared::PRODUCT_TYPE::SPECIAL_OFFER)) {
+    if (product.purchase_limit_count > 0 && product.purchase_count >= product.purchase_limit_count) return false;
+  }
+  return true;
+}
+
+bool Offer::IsAvailableBundleProduct(const Data::Info_Special_Product& product,
+                                     std::shared_ptr<Data::Info_Special_Bundle_Offer>& bundle) const {
+  bundle = nullptr;
+  const auto& offers = sd::Info().Container_Special_Bundle_Offer_Info();
+  if (!offers) return false;
+  for (const auto& offer : offers->GetValueList()) {
+    if (!offer || offer->bundleElement.IsNull() || offer->bundleElement.Items().empty()) continue;
+    for (const Shared::bundle_element& element : offer->bundleElement.Items()) {
+      if (element.product_id != product.product_id) continue;
+      if (element.sequential_status != Shared::PURCHASE_STATUS::PURCHASABLE) return false;
+      if (!IsAvailableBannerInfo(offer.get())) return false;
+      bundle = offer;
+      return true;
+    }
+  }
+  return false;
+}
+
+void Offer::PreloadKind() {
+  _bannerInfo = nullptr;
+  std::vector<std::shared_ptr<Data::Info_Special_Product>> products;
+  if (const auto& special = sd::Info().Container_Special_Product_Info()) products = special->GetValueList();
+  if (const auto& bundled = sd::Info().Container_Special_Bundle_Product_Info()) {
+    const auto more = bundled->GetValueList();
+    products.insert(products.end(), more.begin(), more.end());
+  }
+  products.erase(std::remove(products.begin(), products.end(), nullptr), products.end());
+  // One draw per product keeps the order of equals consistent within the sort.
+  std::vector<std::pair<std::shared_ptr<Data::Info_Special_Product>, double>> keyed;
+  for (auto& product : products) keyed.emplace_back(product, sd::Draw());
+  std::stable_sort(keyed.begin(), keyed.end(), [this](const auto& a, const auto& b) {
+    const int order = SortProduct(*a.first, *b.first);
+    return order != 0 ? order < 0 : a.second < b.second;
+  });
+  for (auto it = keyed.rbegin(); it != keyed.rend(); ++it) {
+    const Data::Info_Special_Product& product = *it->first;
+    if (product.product_type == static_cast<int32_t>(Shared::PRODUCT_TYPE::BUNDLE)) {
+      std::shared_ptr<Data::Info_Special_Bundle_Offer> bundle;
+      if (IsAvailableBundleProduct(product, bundle)) {
+        _bannerInfo = bundle;
+        return;
+      }
+    } else if (IsAvailableProduct(product)) {
+      _bannerInfo = it->first;
+      return;
+    }
+  }
+}
+
+std::string Offer::PrefabPath() const {
+  if (!_bannerInfo) return {};
+  using LobbyEvent::Helper_Lobby_Event_Resource;
+  return Helper_Lobby_Event_Resource::GetEventPrefabPath(
+      Helper_Lobby_Event_Resource::GetBannerPrefabName(_bannerInfo->EventBannerType(), _bannerInfo->ResourceName()));
+}
+
+Supplier_Money::LogValues Offer::GetDoActionLogValue() const {
+  LogValues values;
+  if (!_bannerInfo) return values;
+  values.value1 = std::to_string(_bannerInfo->Index());
+  values.value2 = rt::ToString(_bannerInfo->EventBannerType());
+  return values;
+}
+
+void Offer::DoKindButtonAction(ButtonActionComplete) {
+  // Nothing opens the banner's popup here yet; the row stays as it is.
+  eng::Log::Error("[Offer] the banner's popup cannot be opened from the charge popup");
+}
+
+bool CashOffer::IsAvailableProduct(const Data::Info_Special_Product& product) const {
+  return Offer::IsAvailableProduct(product) &&
+         product.product_type != static_cast<int32_t>(Shared::PRODUCT_TYPE::GEM_SHORTAGE) &&
+         product.deposit >= TriedCashFee();
+}
+bool CashOffer::IsAvailableBundleProduct(const Data::Info_Special_Product& product,
+                                         std::shared_ptr<Data::Info_Special_Bundle_Offer>& bundle) const {
+  return Offer::IsAvailableBundleProduct(product, bundle) && product.deposit >= TriedCashFee();
+}
+int CashOffer::SortProduct(const Shared::dashboard_product& x, const Shared::dashboard_product& y) const {
+  const int bySale = sd::Compare(GetSaleValue(&x), GetSaleValue(&y));
+  return bySale != 0 ? bySale : sd::Compare(x.deposit, y.deposit);
+}
+
+bool GemOffer::IsAvailableProduct(const Data::Info_Special_Product& product) const {
+  return Offer::IsAvailableProduct(product) && product.bonus_reward_gem > 0;
+}
+bool GemOffer::IsAvailableBundleProduct(const Data::Info_Special_Product& product,
+                                        std::shared_ptr<Data::Info_Special_Bundle_Offer>& bundle) const {
+  return Offer::IsAvailableBundleProduct(product, bundle) && product.bonus_reward_gem > 0;
+}
+int GemOffer::SortProduct(const Shared::dashboard_product& x, const Shared::dashboard_product& y) const {
+  if (x.bonus_reward_gem != y.bonus_reward_gem) return x.bonus_reward_gem < y.bonus_reward_gem ? -1 : 1;
+  return sd::Compare(GetSaleValue(&x), GetSaleValue(&y));
 }
 
 // --- Shop products ---

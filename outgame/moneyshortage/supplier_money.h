@@ -26,7 +26,14 @@
 namespace Corvel::Data {
 class LeagueInfo;
 class Info_Shop_Product;
+class Info_Special_Product;
+class Info_Special_Bundle_Offer;
+class ILobbyEventBannerInfo;
 }  // namespace Corvel::Data
+
+namespace Corvel::Shared {
+struct dashboard_product;
+}
 
 namespace Corvel::Outgame::MoneyShortage {
 
@@ -151,6 +158,59 @@ class CashLeague final : public League {
 class GemLeague final : public League {
  protected:
   LeagueRef FindLeagueInfo() override;
+};
+
+// --- Special offers ---
+
+class Offer : public Supplier_Money {
+ public:
+  using RandomSource = std::function<double()>;
+  // The last tie-break's source (one draw per product and sort); the default is seeded from
+  // the clock.
+  static void SetRandomSource(RandomSource source);
+
+  std::string PrefabPath() const override;
+  std::any ExtraData() const override { return _bannerInfo; }
+  bool IsLocked() const override { return false; }
+  LogValues GetDoActionLogValue() const override;
+  const std::shared_ptr<Data::ILobbyEventBannerInfo>& FoundBanner() const { return _bannerInfo; }
+
+  // bonus_cash / deposit x 100, rounded down; 0 without a deposit.
+  static rt::Decimal GetSaleValue(const Shared::dashboard_product* product);
+  // The banner is still running, not complete and has its template.
+  static bool IsAvailableBannerInfo(const Data::ILobbyEventBannerInfo* record);
+
+ protected:
+  void PreloadKind() override;
+  bool IsActiveConditionOfKind() override { return _bannerInfo != nullptr; }
+  // The banner's own popup (reserved through the lobby's popup registry) is not landed yet:
+  // the button ends without calling back, as for an offer without its popup.
+  void DoKindButtonAction(ButtonActionComplete onComplete) override;
+  virtual bool IsAvailableProduct(const Data::Info_Special_Product& product) const;
+  virtual bool IsAvailableBundleProduct(const Data::Info_Special_Product& product,
+                                        std::shared_ptr<Data::Info_Special_Bundle_Offer>& bundle) const;
+  // Ascending order of the kind; ties left to the random draw.
+  virtual int SortProduct(const Shared::dashboard_product& x, const Shared::dashboard_product& y) const = 0;
+  // The tried league's cash fee (0 without one).
+  rt::Decimal TriedCashFee() const;
+
+  std::shared_ptr<Data::ILobbyEventBannerInfo> _bannerInfo;
+};
+
+class CashOffer final : public Offer {
+ protected:
+  bool IsAvailableProduct(const Data::Info_Special_Product& product) const override;
+  bool IsAvailableBundleProduct(const Data::Info_Special_Product& product,
+                                std::shared_ptr<Data::Info_Special_Bundle_Offer>& bundle) const override;
+  int SortProduct(const Shared::dashboard_product& x, const Shared::dashboard_product& y) const override;
+};
+
+class GemOffer final : public Offer {
+ protected:
+  bool IsAvailableProduct(const Data::Info_Special_Product& product) const override;
+  bool IsAvailableBundleProduct(const Data::Info_Special_Product& product,
+                                std::shared_ptr<Data::Info_Special_Bundle_Offer>& bundle) const override;
+  int SortProduct(const Shared::dashboard_product& x, const Shared::dashboard_product& y) const override;
 };
 
 // --- Shop products ---

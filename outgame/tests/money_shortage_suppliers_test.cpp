@@ -17,6 +17,7 @@
 #include "net/protocol/lobby_records.h"
 #include "net/protocol/vip_records.h"
 #include "net/weblog/wrapper_web_request.h"
+#include "lobby/helper_lobby_event_resource.h"
 #include "outgame/moneyshortage/supplier_money.h"
 #include "outgame/tests/outgame_flow_fixture.h"
 
@@ -294,6 +295,96 @@ TEST_F(MoneyShortageSuppliersTest, EachPressLogsOnceAndAnAcceptedShortcutReplace
   supplier->DoButtonAction({});
   EXPECT_EQ(web->QueuedEventLogs(), before + 2) << "one event per press, also without a callback";
   table->Clear();
+}
+
+
+TEST(MoneyShortageSaleValueTest, TheSaleValueIsTheBonusShareRoundedDown) {
+  struct Case {
+    const char* deposit;
+    const char* bonus;
+    int sale;
+  };
+  const Case cases[] = {{"0", "5", 0}, {"10", "2.5", 25}, {"3", "1", 33}, {"-1", "1", 0}};
+  for (const Case& c : cases) {
+    S::dashboard_product product;
+    product.deposit = rt::Decimal::Parse(c.deposit);
+    product.bonus_cash = rt::Decimal::Parse(c.bonus);
+    EXPECT_EQ(Offer::GetSaleValue(&product), rt::Decimal(c.sale)) << c.deposit << " " << c.bonus;
+  }
+  EXPECT_EQ(Offer::GetSaleValue(nullptr), rt::Decimal(0));
+}
+
+class MoneyShortageOfferTest : public MoneyShortageSuppliersTest {
+ protected:
+  void SetUp() override {
+    // The special products' banner template, known to the loader.
+    map_.AddModify("g-sale-banner", ::AssetDataMP{Corvel::Outgame::LobbyEvent::Helper_Lobby_Event_Resource::GetBannerPrefabPath(
+                                                      Corvel::Data::LobbyEventBannerType::SpecialProduct, "Sale"),
+                                                  "", "", false});
+    MoneyShortageSuppliersTest::SetUp();
+  }
+  void TearDown() override {
+    Offer::SetRandomSource({});
+    MoneyShortageSuppliersTest::TearDown();
+  }
+  static S::dashboard_product Product(int32_t id, S::PRODUCT_TYPE type, const char* deposit, const char* bonus) {
+    S::dashboard_product product;
+    product.product_id = id;
+    product.product_type = static_cast<int32_t>(type);
+    product.deposit = rt::Decimal::Parse(deposit);
+    product.bonus_cash = rt::Decimal::Parse(bonus);
+    product.image_name = rt::NStr(std::string("Sale"));
+    product.event_end_time = rt::DateTime(2027, 6, 1, 0, 0, 0);
+    return product;
+  }
+  static void Offers(const std::vector<S::dashboard_product>& products) {
+    Manager_Client_Info::Instance().Container_Special_Product_Info()->Apply(rt::NList<S::dashboard_product>(products));
+  }
+  static int32_t ChosenOffer(const std::string& key) {
+    auto supplier = Supplier_Money::Create(key);
+    supplier->Preload(League(1));
+    const auto banner = std::any_cast<std::shared_ptr<Corvel::Data::ILobbyEventBannerInfo>>(supplier->ExtraData());
+    return banner ? banner->Index() : 0;
+  }
+};
+
+TEST_F(MoneyShortageOfferTest, TheCashOfferIsTheBestBonusShareThePlayerMayStillBuyForTheFee) {
+  Leagues({{.id = 1, .feeCash = "5"}}, {});
+  auto usedUp = Product(4, S::PRODUCT_TYPE::SPECIAL_OFFER, "20", "8");  // 40 %, bought out
+  usedUp.purchase_limit_count = 2;
+  usedUp.purchase_count = 2;
+  auto unlimited = Product(5, S::PRODUCT_TYPE::SPECIAL_OFFER, "8", "2.4");  // 30 %, no limit
+  unlimited.purchase_count = 9;
+  Offers({Product(1, S::PRODUCT_TYPE::NORMAL, "10", "2.5"),        // 25 %
+          Product(2, S::PRODUCT_TYPE::GEM_SHORTAGE, "30", "30"),   // 100 %, never for cash
+          Product(3, S::PRODUCT_TYPE::NORMAL, "4", "2"),           // 50 %, under the fee
+          usedUp, unlimited});
+  EXPECT_EQ(ChosenOffer("CashOffer"), 5);
+  unlimited.purchase_limit_count = 9;
+  Offers({Product(1, S::PRODUCT_TYPE::NORMAL, "10", "2.5"), unlimited});
+  EXPECT_EQ(ChosenOffer("CashOffer"), 1) << "a special offer bought up to its limit is skipped";
+  Offers({});
+  EXPECT_EQ(ChosenOffer("CashOffer"), 0);
+  EXPECT_FALSE(Supplier_Money::Create("CashOffer")->IsActiveCondition());
+}
+
+TEST_F(MoneyShortageOfferTest, EqualOffersAreOrderedByTheDrawOfTheRandomSource) {
+  Leagues({{.id = 1, .feeCash = "5"}}, {});
+  Offers({Product(1, S::PRODUCT_TYPE::NORMAL, "10", "2"), Product(2, S::PRODUCT_TYPE::NORMAL, "10", "2")});
+  for (const bool rising : {true, false}) {
+    SCOPED_TRACE(rising ? "rising draws" : "falling draws");
+    auto next = std::make_shared<double>(rising ? 0.0 : 1.0);
+    Offer::SetRandomSource([next, rising] { return *next += rising ? 0.1 : -0.1; });
+    // The container's order is its key order: the second product draws after the first.
+    EXPECT_EQ(ChosenOffer("CashOffer"), rising ? 2 : 1);
+  }
+  // Gems first by their bonus gems.
+  auto few = Product(3, S::PRODUCT_TYPE::NORMAL, "10", "9");
+  few.bonus_reward_gem = 5;
+  auto many = Product(4, S::PRODUCT_TYPE::NORMAL, "10", "1");
+  many.bonus_reward_gem = 50;
+  Offers({few, many, Product(5, S::PRODUCT_TYPE::NORMAL, "10", "9")});
+  EXPECT_EQ(ChosenOffer("GemOffer"), 4);
 }
 
 }  // namespace money_shortage_suppliers_test
