@@ -29,7 +29,7 @@ using Corvel::Data::Manager_Client_Info;
 using Action = Corvel::Data::MoneyShortageShortcutAction;
 using Lobby = S::LOBBY_CLASSIFICATION_TYPE;
 
-struct LeagueSpec {
+struct LeagueRow {
   int32_t id;
   S::LEAGUE_CATEGORY category = S::LEAGUE_CATEGORY::NONE;
   const char* prizeCash = "0";
@@ -40,16 +40,16 @@ struct LeagueSpec {
   int32_t friendTimer = 0;
 };
 
-rt::Ref<S::League> Make(const LeagueSpec& spec) {
+rt::Ref<S::League> Make(const LeagueRow& row) {
   auto league = rt::New<S::League>();
-  league->Id = spec.id;
-  league->Category = spec.category;
-  league->PrizeCash = rt::Decimal::Parse(spec.prizeCash);
-  league->PrizeGem = spec.prizeGem;
-  league->EntryFeeCash = rt::Decimal::Parse(spec.feeCash);
-  league->EntryFeeGem = spec.feeGem;
-  league->UnlockLevel = spec.unlockLevel;
-  league->FriendLeagueTimer = spec.friendTimer;
+  league->Id = row.id;
+  league->Category = row.category;
+  league->PrizeCash = rt::Decimal::Parse(row.prizeCash);
+  league->PrizeGem = row.prizeGem;
+  league->EntryFeeCash = rt::Decimal::Parse(row.feeCash);
+  league->EntryFeeGem = row.feeGem;
+  league->UnlockLevel = row.unlockLevel;
+  league->FriendLeagueTimer = row.friendTimer;
   league->IsAvailableEntry = true;
   return league;
 }
@@ -73,10 +73,10 @@ class MoneyShortageSuppliersTest : public OutgameFlowTest {
     wallet->gem = gem;
     Manager_Client_Info::Instance().Info_User_Currency().Set(wallet);
   }
-  static void Leagues(const std::vector<LeagueSpec>& cash, const std::vector<LeagueSpec>& gem) {
-    for (const auto& [specs, lobby] : {std::pair{cash, Lobby::CASH}, std::pair{gem, Lobby::GEM}}) {
+  static void Leagues(const std::vector<LeagueRow>& cash, const std::vector<LeagueRow>& gem) {
+    for (const auto& [rows, lobby] : {std::pair{cash, Lobby::CASH}, std::pair{gem, Lobby::GEM}}) {
       std::vector<rt::Ref<S::League>> records;
-      for (const LeagueSpec& spec : specs) records.push_back(Make(spec));
+      for (const LeagueRow& row : rows) records.push_back(Make(row));
       Manager_Client_Info::Instance().LeagueContainer()->Apply(&records, lobby);
     }
   }
@@ -176,7 +176,7 @@ TEST_F(MoneyShortageSuppliersTest, AFoundLeagueIsLockedByTheTabLocksOfTheListsIt
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.locks) + (c.inCash ? " cash" : "") + (c.inGem ? " gem" : ""));
-    std::vector<LeagueSpec> cash, gem;
+    std::vector<LeagueRow> cash, gem;
     if (c.inCash) cash.push_back({.id = 3, .feeCash = "1"});
     if (c.inGem) gem.push_back({.id = 3, .feeCash = "1"});
     Leagues(cash, gem);

@@ -17,6 +17,7 @@
 #include "services/open_url.h"
 #include "shop/payments/setting_payments.h"
 #include "shop/payments/shop_payment_popups.h"
+#include "lobby/manager_lobby_event_popup.h"
 #include "ui/kit/manager_sound.h"
 
 namespace product_flows_test {
@@ -56,6 +57,7 @@ class ProductFlowsTest : public OutgameFlowTest {
     OutgameFlowTest::SetUp();
     PopupTemplate("g-pay", "Popup_UI_Shop_Payment");
     PopupTemplate("g-bind", "Popup_UI_Shop_Binding");
+    PopupTemplate("g-offer", "Popup_UI_Base_Event");
     Start(R"({"Popup_UI_Shop_Payment": "g-pay", "Popup_UI_Shop_Binding": "g-bind"})");
     Manager_Client_Info::Instance().Info_User_Lobby().Set(rt::New<S::LobbyInfo>());
     Ban(false);
@@ -304,6 +306,22 @@ TEST_F(ProductFlowsTest, TheOfferReloadAppliesOnlyASuccessAndNeedsNoOpenLobby) {
   EXPECT_TRUE(boxes_.empty());
   // Without a lobby there is no shop banner to refresh.
   Process_Outgame::RefreshShopTabBanner(true);
+}
+
+
+TEST_F(ProductFlowsTest, AReservedOfferPopupIsRecordedAsOpenedAndAwaited) {
+  using Corvel::Outgame::LobbyEvent::Manager_Lobby_Event_Popup;
+  auto none = Outgame().OpenReservedSpecialProductPopup(7, "");
+  EXPECT_TRUE(none.IsCompleted());
+  EXPECT_FALSE(Manager_Lobby_Event_Popup::Instance().IsOpenedPopup(Corvel::Data::LobbyEventPopupType::SpecialProduct, 7, 0));
+  auto task = Outgame().OpenReservedSpecialProductPopup(7, "g-offer");
+  ASSERT_TRUE(RunUntil([this] { return !popups_.Opened().empty(); }));
+  EXPECT_TRUE(Manager_Lobby_Event_Popup::Instance().IsOpenedPopup(Corvel::Data::LobbyEventPopupType::SpecialProduct, 7, 0));
+  EXPECT_EQ(popups_.Opened()[0].guid, "g-offer");
+  EXPECT_EQ(popups_.Opened()[0].params, std::vector<std::string>{"EventIndex=7"});
+  EXPECT_FALSE(task.IsCompleted());
+  popups_.Opened()[0].window->Remove();
+  ASSERT_TRUE(Run(task));
 }
 
 }  // namespace product_flows_test
