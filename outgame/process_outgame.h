@@ -37,6 +37,7 @@ enum class Block_IndicatorType : int32_t;
 }
 
 namespace Corvel::Shared {
+class IProductInfo;
 struct GameEnd;
 struct Info_Special_Product;
 struct Mission_Event;
@@ -394,12 +395,36 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   // Completes every finished sub quest of the achievement (see LobbyComplete_Achieve).
   eng::task::Task<rt::Ref<Shared::Complete_Lobby_Quest>> LobbyAchieveMainAllComplete(int32_t questMainIndex,
                                                                                      std::function<void()> onComplete);
+  // The personal cash-back popups, each on the base layer from the cash-back group of the
+  // asset paths, until it closes (at once when it cannot open). Each is written down in
+  // FlowCalls as it starts. The event popup takes the payback under "EventIndex" and
+  // "SkipShortCut" (bool); the others take "PaybackId", the collect popup also "PopupType".
   eng::task::Task<void> OpenCashBackEventPopup(int32_t payBackId, bool skipShortCut);
   eng::task::Task<void> OpenCashBackChooseBonusPopup(int32_t payBackId);
   eng::task::Task<void> OpenReceiveCashBackPopup(int32_t payBackId);
+  static constexpr int32_t CashBackCollectPopupType = 0;
+  static constexpr int32_t CashBackDrawPopupType = 1;
   eng::task::Task<void> OpenCollect_Cash_BackPopup(int32_t payBackId, int32_t popupType);
-  // The personal cash-back draw; true when it was drawn.
+  // The collect popup of every payback that can be collected now, one after the other in the
+  // container's order; a popup that cannot open is skipped.
+  eng::task::Task<void> OpenCollect_Cash_BackPopup();
+  // The confirmation of an immediate collect ("OnCollectImmediately"), not awaited.
+  void OpenCashBackReconfirmPopup(int32_t payBackId, std::function<void()> onCollectImmediately);
+  // The personal cash-back draw: a success is applied, the drawing popup shown, then the
+  // drawn mileage (or the installment now due, when one is received and it has an amount)
+  // collected as one CASH entry; true when it was drawn. An error code shows its box
+  // (awaited). Without a connected server, or with an answer set for its name, the call is
+  // recorded and answered as the flows above.
   eng::task::Task<bool> GetPayback_Personal(int32_t payBackId, bool receiveInstallments);
+  // One CASH entry of the mileage.
+  static std::vector<Shared::ItemTypeValue> CreateCashbackRewardData(const rt::Decimal& mileage);
+  // The payback's installment now due (counted from 1); (0, 0) for an unknown payback or a
+  // number outside its list.
+  static std::tuple<int32_t, rt::Decimal> GetCashbackInstallmentsInfo(int32_t paybackId);
+  // After a purchase or a deposit: for each payback that can be collected now, a collect
+  // event and, unless its lobby popup was opened already, its event popup, all at the tail
+  // of the queue in that order.
+  static void RefreshCollect_Cash_Back();
   eng::task::Task<void> CashMineMining(int32_t mineIdx, int32_t groupId, int32_t usedPickaxeCount, int32_t prevScore);
   eng::task::Task<void> Collect_Cash_Mine(int32_t mineIdx, int32_t groupId, std::function<void()> onComplete);
   // The push recommendation popup without parameters, until it closes.
@@ -530,10 +555,46 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
 
   // --- The shop tab's flows ---
  public:
-  // The shop tab's web-view purchase of a deposit product; recorded and answered as the flows
-  // above until the web-view payment screen comes.
+  using PurchaseComplete = std::function<void(rt::Ref<Shared::Reward_Product>)>;
+  // The purchase of a product through the payment page (Setting_Payments::Url) in the web
+  // view: the server prepares it (an error code shows its box), the page is shown once the
+  // touch blocker has held while it loads, and only a message from the page's own origin
+  // counts. "success" (any case) completes the purchase with the server, applies the answer,
+  // reserves the rewards and the cash-backs when asked, reloads the offers and calls back
+  // with the answer; a refused completion shows its box (reloading the offers for a missing
+  // product or a used-up limit) and calls back with it; "cancel" and "error" show a box (not
+  // awaited) and call back with none; other words end quietly. A page closed before it
+  // answers calls back with none. Without a connected server the call is recorded and
+  // answered as the flows above.
   eng::task::Task<void> WebViewPurchase(int32_t productId, int32_t bundleId, bool reserveCollectCurrency,
-                                        std::function<void(rt::Ref<Shared::Reward_Product>)> onComplete);
+                                        PurchaseComplete onComplete);
+  // Starts the purchase of a product, not awaited: the web-view purchase when the payment
+  // settings ask for it, else OpenSpecialProductPopup.
+  void OpenSpecialProductPaymentPopup(std::shared_ptr<const Shared::IProductInfo> productInfo, int32_t bundleId,
+                                      bool reserveCollectCurrency, PurchaseComplete onComplete);
+  // A free product is claimed (RequestFreeProduct); a paid one is prepared with the server:
+  // the deposit limit explains itself in a box whose help button opens the support mail, a
+  // missing card payment or a saved method the player may not use opens the card entry, a
+  // saved method the saved-card popup; other refusals show their box. Ends once the popup
+  // it opened has closed.
+  eng::task::Task<void> OpenSpecialProductPopup(std::shared_ptr<const Shared::IProductInfo> productInfo,
+                                                int32_t bundleId, bool reserveCollectCurrency,
+                                                PurchaseComplete onComplete);
+  // Claims a free product: nothing for a player barred from cash; a success plays its sound,
+  // applies the answer, reserves the rewards (when asked), reloads the offers and queues the
+  // cash-backs (when asked); refusals show their box (reloading the offers first for a missing
+  // product, a used-up limit and the sequential offers' codes). onComplete gets every answer.
+  eng::task::Task<void> RequestFreeProduct(int32_t productId, int32_t bundleId, bool reserveCollectCurrency,
+                                           PurchaseComplete onComplete);
+  // The product lists from the server, applied on success with the lobby's events refreshed
+  // from the cache (and, for the first, the shop tab's banner); silent on failure.
+  static eng::task::Task<void> RefreshSpecialOffer();
+  static eng::task::Task<void> RefreshProduct_Shop();
+  // The open lobby's shop tab refreshes its banner; nothing when the lobby is not open.
+  static void RefreshShopTabBanner(bool useCachedInfo);
+  // The offer the player turned down for good: the server is told without waiting, and the
+  // offer is removed at once whatever it answers.
+  static void ProductDenyPopUp(int32_t productId);
   // The shop's free bonuses, recorded and answered likewise until their flows come: the
   // daily time bonus and the reward of a watched advert.
   eng::task::Task<void> CollectTimeBonus();

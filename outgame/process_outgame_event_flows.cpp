@@ -60,27 +60,6 @@ eng::task::Task<void> Process_Outgame::OpenWinnersTip(std::string roomId) {
   co_await popup->Await();
 }
 
-eng::task::Task<void> Process_Outgame::OpenCashBackEventPopup(int32_t payBackId, bool skipShortCut) {
-  co_await RunFlow(_flows, "OpenCashBackEventPopup", std::to_string(payBackId) + ", " + event_flows::FlagText(skipShortCut));
-}
-
-eng::task::Task<void> Process_Outgame::OpenCashBackChooseBonusPopup(int32_t payBackId) {
-  co_await RunFlow(_flows, "OpenCashBackChooseBonusPopup", std::to_string(payBackId));
-}
-
-eng::task::Task<void> Process_Outgame::OpenReceiveCashBackPopup(int32_t payBackId) {
-  co_await RunFlow(_flows, "OpenReceiveCashBackPopup", std::to_string(payBackId));
-}
-
-eng::task::Task<void> Process_Outgame::OpenCollect_Cash_BackPopup(int32_t payBackId, int32_t popupType) {
-  co_await RunFlow(_flows, "OpenCollect_Cash_BackPopup", std::to_string(payBackId) + ", " + std::to_string(popupType));
-}
-
-eng::task::Task<bool> Process_Outgame::GetPayback_Personal(int32_t payBackId, bool receiveInstallments) {
-  co_return co_await RunFlow(_flows, "GetPayback_Personal",
-                             std::to_string(payBackId) + ", " + event_flows::FlagText(receiveInstallments));
-}
-
 eng::task::Task<void> Process_Outgame::CashMineMining(int32_t mineIdx, int32_t groupId, int32_t usedPickaxeCount,
                                                       int32_t prevScore) {
   co_await RunFlow(_flows, "CashMineMining",

@@ -59,8 +59,20 @@ eng::task::Task<bool> Process_Outgame::RunFlow(std::shared_ptr<Flows> flows, std
 }
 
 eng::task::Task<void> Process_Outgame::OpenReservedSpecialProductPopup(int32_t productId, std::string guid) {
+  if (guid.empty()) co_return;
   LobbyEvent::Manager_Lobby_Event_Popup::Instance().SetOpenedPopup(Data::LobbyEventPopupType::SpecialProduct, productId);
-  co_await RunFlow(_flows, "OpenReservedSpecialProductPopup", std::to_string(productId) + ", " + Quote(guid));
+  const std::string arguments = std::to_string(productId) + ", " + Quote(guid);
+  // An answer set for the flow stands in for the popup.
+  if (_flows->answers.count("OpenReservedSpecialProductPopup")) {
+    co_await RunFlow(_flows, "OpenReservedSpecialProductPopup", arguments);
+    co_return;
+  }
+  _flows->calls.push_back("OpenReservedSpecialProductPopup(" + arguments + ")");
+  UIParams params;
+  params.Set("EventIndex", rt::Box(productId));
+  auto* popup = UIManager::Instance()->Add<UIKit::UICorvelPopup>(guid, eUILayer::BASE, &params);
+  if (!popup) co_return;
+  co_await popup->Await();
 }
 
 
@@ -200,13 +212,6 @@ eng::task::Task<bool> Process_Outgame::TryCollectAllLeagueReward(bool showEffect
                                               rt::Decimal(currency.Get() ? currency.Get()->gem : 0), {});
   }
   co_return true;
-}
-
-eng::task::Task<bool> Process_Outgame::CanEnterFreeEntryLeague(int32_t leagueId, std::function<void(int64_t)> onAdsId) {
-  std::shared_ptr<Flows> flows = _flows;
-  const bool ok = co_await RunFlow(flows, "CanEnterFreeEntryLeague", std::to_string(leagueId));
-  if (onAdsId) onAdsId(ok ? flows->freeEntryAdsId : 0);
-  co_return ok;
 }
 
 

@@ -11,6 +11,8 @@
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/foundation_ports.h"
 #include "foundation/util/util.h"
+#include "net/protocol/lobby_records.h"
+#include "net/wrapper/wrapper_magic_onion_service.h"
 #include "outgame/process_outgame.h"
 #include "services/device_utilities.h"
 #include "ui/kit/manager_ui_popup.h"
@@ -18,6 +20,35 @@
 #include "ui/kit/ui_corvel.h"
 
 namespace Corvel::Outgame {
+
+namespace lobby_flows {
+using Wrapper = Client::Network::Wrapper_Magic_Onion_Service;
+bool Connected() { return Wrapper::IsValidInstance() && Wrapper::Instance()->IsValid(); }
+}  // namespace lobby_flows
+
+eng::task::Task<bool> Process_Outgame::CanEnterFreeEntryLeague(int32_t leagueId, std::function<void(int64_t)> onAdsId) {
+  if (!lobby_flows::Connected()) {
+    std::shared_ptr<Flows> flows = _flows;
+    const bool ok = co_await RunFlow(flows, "CanEnterFreeEntryLeague", std::to_string(leagueId));
+    if (onAdsId) onAdsId(ok ? flows->freeEntryAdsId : 0);
+    co_return ok;
+  }
+  auto response = co_await lobby_flows::Wrapper::Instance()->AdsForFreeEntryLeague(leagueId);
+  if (!response) {
+    if (onAdsId) onAdsId(0);
+    co_return false;
+  }
+  if (response->errorCode != Shared::ErrorCode::SUCCESS) {
+    // The caller hears of the missing advert before the box is shown.
+    if (onAdsId) onAdsId(0);
+    auto* box = UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(response->errorCode, eUILayer::SYSTEM, {}, {}, true);
+    if (box) co_await box->GetResultAsync();
+    co_return false;
+  }
+  // Nothing of the answer is applied: the advert id is all the caller needs.
+  if (onAdsId) onAdsId(response->adsId);
+  co_return true;
+}
 
 void Process_Outgame::LoadGallery(std::function<void(std::shared_ptr<eng::Texture2D>)> onLoadComplete) {
   Plugins::Gallery gallery;

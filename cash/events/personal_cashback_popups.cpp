@@ -194,7 +194,10 @@ Popup_UI_Cash_Back_Collect* Popup_UI_Cash_Back_Collect::Open(int32_t paybackId, 
 void Popup_UI_Cash_Back_Collect::OnEnter() {
   // Read before the base entry: without an open clip the popup is opened inside it.
   TryGetParam(PARAM_PAYBACK_ID, _paybackId);
-  TryGetParam(PARAM_POPUP_TYPE, _popupType);
+  // The type comes as the enumeration or, from the out-game flows, as its number.
+  if (int32_t typeValue = 0; !TryGetParam(PARAM_POPUP_TYPE, _popupType) && TryGetParam(PARAM_POPUP_TYPE, typeValue)) {
+    _popupType = typeValue == static_cast<int32_t>(PopupType::Draw) ? PopupType::Draw : PopupType::Collect;
+  }
   UIKit::UICorvelPopup::OnEnter();
 }
 

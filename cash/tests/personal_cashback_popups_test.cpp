@@ -238,6 +238,22 @@ TEST_F(PersonalCashbackPopupsTest, CollectPlaysItsSoundClosesAfterItsClipAndClea
   }
 }
 
+// The out-game flows pass the type as its number: 1 draws (the sound and the kept addition).
+TEST_F(PersonalCashbackPopupsTest, ATypeGivenAsItsNumberActsAsTheEnumeration) {
+  for (int32_t type : {0, 1}) {
+    SCOPED_TRACE(type);
+    Offer(6, "7", 4320, "10", "0", "2");
+    UIParams params;
+    params.Set("PaybackId", rt::Box(int32_t{6}));
+    params.Set("PopupType", rt::Box(type));
+    ASSERT_NE(UIManager::Instance()->Add<Popup_UI_Cash_Back_Collect>("g-collect", eUILayer::BASE, &params), nullptr);
+    EXPECT_TRUE(Heard(type == 0 ? "S_CASHBACK_COLLECT" : "S_CASHBACK_DRAW"));
+    driver_.TickFor(0.8);
+    EXPECT_EQ(Shown<Popup_UI_Cash_Back_Collect>(), nullptr);
+    EXPECT_EQ(Added(6), type == 0 ? rt::Decimal(0) : rt::Decimal(2));
+  }
+}
+
 TEST_F(PersonalCashbackPopupsTest, WithoutItsAnimationTheCollectPopupClosesAtTheNextFrame) {
   noAnimations = true;
   Offer(6, "7", 4320, "10", "0", "2");

@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "engine/runtime/utf16.h"
 
@@ -32,6 +33,16 @@ const icu::Collator* CollatorFor(const std::string& name) {
   return collators.emplace(name, std::move(collator)).first->second.get();
 }
 
+// The byte offsets at which a UTF-8 code point starts, the end included.
+std::vector<std::size_t> CodePointBounds(std::string_view text) {
+  std::vector<std::size_t> bounds;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) bounds.push_back(i);
+  }
+  bounds.push_back(text.size());
+  return bounds;
+}
+
 }  // namespace rt::culture_compare_detail
 
 namespace rt {
@@ -54,6 +65,34 @@ int CompareOrdinalIgnoreCase(std::string_view a, std::string_view b) {
   const std::u16string x = u16::ToUtf16(u16::ToUpperInvariant(a));
   const std::u16string y = u16::ToUtf16(u16::ToUpperInvariant(b));
   return culture_compare_detail::Sign(x.compare(y));
+}
+
+}  // namespace rt
+
+namespace rt {
+
+bool StartsWithCulture(std::string_view text, std::string_view value, const Culture& culture) {
+  if (value.empty()) return true;
+  for (const std::size_t end : culture_compare_detail::CodePointBounds(text)) {
+    if (CompareCulture(text.substr(0, end), value, culture) == 0) return true;
+  }
+  return false;
+}
+
+bool EndsWithCulture(std::string_view text, std::string_view value, const Culture& culture) {
+  if (value.empty()) return true;
+  for (const std::size_t start : culture_compare_detail::CodePointBounds(text)) {
+    if (CompareCulture(text.substr(start), value, culture) == 0) return true;
+  }
+  return false;
+}
+
+bool StartsWithCulture(std::string_view text, std::string_view value) {
+  return StartsWithCulture(text, value, Culture::Current());
+}
+
+bool EndsWithCulture(std::string_view text, std::string_view value) {
+  return EndsWithCulture(text, value, Culture::Current());
 }
 
 }  // namespace rt

@@ -18,5 +18,13 @@ int CompareCulture(std::string_view a, std::string_view b, const Culture& cultur
 int CompareCulture(std::string_view a, std::string_view b);
 // UTF-16 code units compared after invariant upper-casing of each code point.
 int CompareOrdinalIgnoreCase(std::string_view a, std::string_view b);
+// Whether text begins (ends) with value under the culture's collator: some run of whole code
+// points at that end of text compares equal to value, so characters the collator ignores
+// (a soft hyphen, say) do not stand in the way. An empty value is at both ends of any text.
+bool StartsWithCulture(std::string_view text, std::string_view value, const Culture& culture);
+bool EndsWithCulture(std::string_view text, std::string_view value, const Culture& culture);
+// The same for the current culture.
+bool StartsWithCulture(std::string_view text, std::string_view value);
+bool EndsWithCulture(std::string_view text, std::string_view value);
 
 }  // namespace rt

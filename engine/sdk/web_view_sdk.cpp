@@ -15,7 +15,10 @@ void WebViewObject::SetMargins(int32_t left, int32_t top, int32_t right, int32_t
   ++_marginUpdates;
 }
 
-void WebViewObject::LoadURL(const std::string& url) { _loadedUrls.push_back(url); }
+void WebViewObject::LoadURL(const std::string& url) {
+  _loadedUrls.push_back(url);
+  _currentUrl = url;
+}
 
 void WebViewObject::Fire(Callback Callbacks::*which, const std::string& message) {
   if (!_initialized) return;

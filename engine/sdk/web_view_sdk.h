@@ -54,8 +54,11 @@ class WebViewObject : public Cloneable<WebViewObject, Component> {
   // How many times the margins were set.
   int32_t MarginUpdates() const { return _marginUpdates; }
 
-  // Starts loading the address (recorded); the history moves on.
+  // Starts loading the address (recorded); the history moves on, and the page shown is now
+  // that address.
   void LoadURL(const std::string& url);
+  // The address of the page shown: the last one loaded or navigated to; "" before any.
+  const std::string& CurrentUrl() const { return _currentUrl; }
   const std::vector<std::string>& LoadedUrls() const { return _loadedUrls; }
   void Reload() { ++_reloads; }
   int32_t Reloads() const { return _reloads; }
@@ -68,7 +71,8 @@ class WebViewObject : public Cloneable<WebViewObject, Component> {
   int32_t Backs() const { return _backs; }
   int32_t Forwards() const { return _forwards; }
 
-  // The page's side.
+  // The page's side. The page went elsewhere by itself (a link or a redirect).
+  void Navigate(const std::string& url) { _currentUrl = url; }
   void ScriptHistory(bool canGoBack, bool canGoForward) {
     _canGoBack = canGoBack;
     _canGoForward = canGoForward;
@@ -93,6 +97,7 @@ class WebViewObject : public Cloneable<WebViewObject, Component> {
   Margins _margins;
   int32_t _marginUpdates = 0;
   std::vector<std::string> _loadedUrls;
+  std::string _currentUrl;
   int32_t _reloads = 0, _backs = 0, _forwards = 0;
   bool _canGoBack = false, _canGoForward = false;
 };

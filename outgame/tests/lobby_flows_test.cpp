@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/core/log.h"
 #include "engine/graphics/texture2d.h"
 #include "engine/sdk/gallery_sdk.h"
+#include "net/protocol/lobby_records.h"
 #include "outgame/tests/outgame_flow_fixture.h"
 
 namespace lobby_flows_test {
@@ -196,6 +198,60 @@ TEST_F(LobbyFlowsTest, TheInvitePopupOpensOnlyWithTheLobbyRecordsInvitation) {
   EXPECT_EQ((*rewards)[0].type, S::REWARD_TYPE::GEM);
   opened.window->Remove();
   ASSERT_TRUE(Run(shown));
+}
+
+
+TEST_F(LobbyFlowsTest, TheFreeEntryTicketHandsOnItsAdvertOrZeroBeforeAnyBox) {
+  constexpr const char* kAds = "ILobbyService/AdsForFreeEntryLeague";
+  struct Case {
+    const char* name;
+    std::function<void()> answer;
+    bool result;
+    int64_t adsId;
+    std::size_t boxesAtCallback;
+    std::size_t boxes;
+  };
+  S::League_Res_Ads_For_Free_Entry ticket;
+  ticket.adsId = 9000000001;
+  const std::vector<Case> cases = {
+      {"ticket", [&] { script_->Answer(kAds, ticket); }, true, 9000000001, 0, 0},
+      {"no answer", [&] { script_->None(kAds); }, false, 0, 0, 0},
+      {"refused", [&] { script_->Code<S::League_Res_Ads_For_Free_Entry>(kAds, S::ErrorCode::INVALID_PARAM); }, false, 0, 0,
+       1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    script_->ClearCalls();
+    boxes_.clear();
+    c.answer();
+    std::vector<int64_t> ids;
+    std::size_t boxesAtCallback = 99;
+    auto task = Outgame().CanEnterFreeEntryLeague(12, [&](int64_t id) {
+      ids.push_back(id);
+      boxesAtCallback = Corvel::UIKit::Manager_UI_Popup::OpenBoxes().size();
+    });
+    ASSERT_TRUE(Run(task));
+    EXPECT_EQ(task.GetResult(), c.result);
+    EXPECT_EQ(script_->CallsOf("AdsForFreeEntryLeague"), std::vector<std::string>{"12"});
+    EXPECT_EQ(ids, std::vector<int64_t>{c.adsId});
+    EXPECT_EQ(boxesAtCallback, c.boxesAtCallback) << "the callback runs before the box";
+    EXPECT_EQ(boxes_.size(), c.boxes);
+  }
+}
+
+TEST_F(LobbyFlowsTest, TheLeagueRefreshAsksForTheLobbyKindAndIsSilentOnFailure) {
+  constexpr const char* kLite = "ILobbyService/LobbyEnter_Lite";
+  script_->Code<S::Lite_Lobby_Info>(kLite, S::ErrorCode::INVALID_PARAM);
+  auto refused = Outgame().GetLeagueInfo(S::LOBBY_CLASSIFICATION_TYPE::CASH);
+  ASSERT_TRUE(Run(refused));
+  script_->None(kLite);
+  auto lost = Outgame().GetLeagueInfo(S::LOBBY_CLASSIFICATION_TYPE::CASH);
+  ASSERT_TRUE(Run(lost));
+  ASSERT_FALSE(script_->CallsOf("LobbyEnter_Lite").empty());
+  for (const std::string& call : script_->CallsOf("LobbyEnter_Lite")) {
+    EXPECT_EQ(call, std::to_string(static_cast<int>(S::LOBBY_CLASSIFICATION_TYPE::CASH)));
+  }
+  EXPECT_TRUE(boxes_.empty());
 }
 
 }  // namespace lobby_flows_test

@@ -13,6 +13,8 @@ class ILobbyTab_Shop {
   virtual void OnClickProduct(const Shared::dashboard_product& product) = 0;
   // A deposit completed: the list is fetched again, with the most-popular marks.
   virtual void RefreshProduct() = 0;
+  // The offer strip refreshed from the client data (true) or the server.
+  virtual void RefreshBanner(bool /*useCachedInfo*/) {}
 };
 
 // Implemented by the deposit popups the tab opens (saved card, payment method): the tab

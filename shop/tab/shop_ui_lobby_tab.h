@@ -89,7 +89,7 @@ class Shop_UI_Lobby_Tab : public eng::Cloneable<Shop_UI_Lobby_Tab, Lobby::Base_U
 
   // The strip refreshed from the client data (true) or the server, then the shop area's
   // layout rebuilt a frame later.
-  void RefreshBanner(bool useCachedInfo);
+  void RefreshBanner(bool useCachedInfo) override;
   void OnRefreshBanner() override;
   void AddBannerListPopupListener(Outgame::LobbyEvent::ILobbyEventBannerListPopupListener* listener);
   // The strip's list popup: the tab's scroller is off while it is open.

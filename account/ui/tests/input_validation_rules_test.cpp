@@ -74,7 +74,7 @@ class InputValidationTest : public ::testing::Test {
 };
 
 TEST_F(InputValidationTest, EachValidatorGivesItsResult) {
-  LoadWords(R"({"NicknameFilter":["Darn"]})");
+  LoadWords(R"({"NicknameFilter":["*Darn*"]})");
   auto nickname = std::make_shared<Check_Nickname_Validation>();
   auto email = std::make_shared<Check_Email_Validation>();
   auto verify = std::make_shared<Check_Verify_Email_Validation>("me@home.net");
@@ -148,7 +148,7 @@ TEST_F(InputValidationTest, EachValidatorGivesItsResult) {
 TEST_F(InputValidationTest, TheWordFilterIsBuiltByTheFirstNicknameCheckThatFindsTheList) {
   Check_Nickname_Validation before;  // no word list yet: nothing is forbidden
   EXPECT_EQ(before.GetResult("darnit"), R::Valid);
-  LoadWords(R"({"NicknameFilter":["darn"]})");
+  LoadWords(R"({"NicknameFilter":["darn*"]})");
   Check_Nickname_Validation after;
   EXPECT_EQ(after.GetResult("darnit"), R::InvalidFormat);
   EXPECT_EQ(before.GetResult("darnit"), R::InvalidFormat);  // one filter for all

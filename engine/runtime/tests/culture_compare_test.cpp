@@ -45,4 +45,33 @@ TEST(CultureCompareTest, TheCaseIgnoringOrdinalComparisonLooksOnlyAtTheUpperCase
   EXPECT_LT(rt::CompareOrdinalIgnoreCase("", "a"), 0);
 }
 
+
+TEST(CultureCompareTest, StartsAndEndsWithFollowTheCollatorAndWholeCodePoints) {
+  const auto english = rt::Culture::Get("en-US");
+  ASSERT_NE(english, nullptr);
+  struct Case {
+    const char* text;
+    const char* value;
+    bool starts;
+    bool ends;
+  };
+  const Case cases[] = {
+      {"badge", "bad", true, false},
+      {"mybad", "bad", false, true},
+      {"bad", "bad", true, true},
+      {"ba", "bad", false, false},
+      {"badge", "", true, true},
+      {"", "bad", false, false},
+      {"bad\xC2\xAD" "ge", "badg", true, false},  // the soft hyphen is ignored by the collator
+      {"\xC3\xA9t\xC3\xA9", "et", false, false},   // accents count
+      {"caf\xC3\xA9", "caf\xC3\xA9", true, true},
+      {"BADGE", "bad", false, false},           // case counts too
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.text) + " / " + c.value);
+    EXPECT_EQ(rt::StartsWithCulture(c.text, c.value, *english), c.starts);
+    EXPECT_EQ(rt::EndsWithCulture(c.text, c.value, *english), c.ends);
+  }
+}
+
 }  // namespace culture_compare_test

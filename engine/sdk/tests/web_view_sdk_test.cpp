@@ -51,6 +51,10 @@ TEST(WebViewSdkTest, EachCallbackCarriesItsMessageAndTheViewKeepsWhatItWasAsked)
   view->SetMargins(1, 2, 3, 4);
   view->LoadURL("https://a.example/");
   view->LoadURL("file:///data/help/index.html");
+  EXPECT_EQ(view->CurrentUrl(), "file:///data/help/index.html");
+  view->Navigate("https://elsewhere.example/pay");  // the page moved by itself
+  EXPECT_EQ(view->CurrentUrl(), "https://elsewhere.example/pay");
+  EXPECT_EQ(view->LoadedUrls().size(), 2u) << "nothing asked of the view";
   EXPECT_TRUE(view->GetVisibility());
   EXPECT_EQ(view->TextZoom(), 100);
   EXPECT_EQ(view->GetMargins(), (WebViewObject::Margins{1, 2, 3, 4, false}));

@@ -435,13 +435,15 @@ TEST_F(ShopTabTest, WithTheWebViewSettingThePurchaseGoesToTheFlowDriverAndNothin
   Answer(kReady, Ready(S::ErrorCode::SUCCESS, kToken));
   Shop_UI_Lobby_Tab* tab = MakeTab();
   AwaitLists(1);
-  const std::size_t before = Corvel::Outgame::Process_Outgame::Instance().FlowCalls().size();
+  S::Ready_Paypal prepared;
+  prepared.purchaseId = rt::NStr(std::string("5"));
+  Answer("ICashService/Ready_Paypal_Purchase", prepared);
   tab->OnClickProduct(Product(7));
+  // The flow driver's web-view purchase prepares the payment page's purchase of product 7.
+  ASSERT_TRUE(TickUntil([this] { return !Requests("ICashService/Ready_Paypal_Purchase").empty(); }));
   driver_.Tick(20);
   EXPECT_TRUE(Requests(kReady).empty());
-  const auto& calls = Corvel::Outgame::Process_Outgame::Instance().FlowCalls();
-  ASSERT_EQ(calls.size(), before + 1);
-  EXPECT_EQ(calls.back(), "WebViewPurchase(7, 0, true)");
+  EXPECT_EQ(Requests("ICashService/Ready_Paypal_Purchase"), std::vector<std::string>{"[3,7,0]"});
 }
 
 TEST_F(ShopTabTest, ThePromoFieldRefusesTheOwnInviteCodeAndClearsOnlyForUsedUpCodes) {

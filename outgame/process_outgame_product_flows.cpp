@@ -1,0 +1,402 @@
+// The driver's special-product flows: the purchase of a product (a free claim, a card or
+// saved-card payment, or the payment page in the web view), the reloads of the product lists
+// and the shop banner, and the offer the player turned down.
+#include <charconv>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/scenes/path_outgame_prefab.h"
+#include "data/client/manager_client_info.h"
+#include "data/info/product_offer_containers.h"
+#include "engine/core/log.h"
+#include "engine/sdk/web_view_sdk.h"
+#include "engine/tasks/forget.h"
+#include "engine/tasks/frame_waits.h"
+#include "foundation/ui/ui_manager.h"
+#include "foundation/util/foundation_ports.h"
+#include "lobby/lobby_menus.h"
+#include "lobby/lobby_tab_type.h"
+#include "lobby/manager_lobby_event.h"
+#include "net/protocol/cash_records.h"
+#include "net/protocol/shop_products.h"
+#include "net/wrapper/wrapper_magic_onion_service.h"
+#include "outgame/process_outgame.h"
+#include "shop/payments/setting_payments.h"
+#include "shop/payments/shop_payment_popups.h"
+#include "shop/tab/lobby_tab_shop.h"
+#include "ui/kit/manager_indicator.h"
+#include "ui/kit/manager_sound.h"
+#include "ui/kit/manager_ui_popup.h"
+#include "ui/kit/popups/box_ui_message2.h"
+#include "ui/kit/popups/view_ui_common_web.h"
+#include "ui/kit/widgets/ui_web_view.h"
+
+namespace Corvel::Outgame {
+
+namespace product_flows {
+
+using Wrapper = Client::Network::Wrapper_Magic_Onion_Service;
+using Client::Network::Block_IndicatorType;
+using Shared::ErrorCode;
+
+bool Connected() { return Wrapper::IsValidInstance() && Wrapper::Instance()->IsValid(); }
+
+eng::task::Task<void> ErrorBox(ErrorCode code) {
+  auto* box = UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(code, eUILayer::SYSTEM, {}, {}, true);
+  if (box) co_await box->GetResultAsync();
+}
+
+eng::task::Task<void> ErrorKeyBox(std::string key) {
+  auto* box = UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(std::move(key), "", eUILayer::SYSTEM);
+  if (box) co_await box->GetResultAsync();
+}
+
+std::string PrefabGuid(std::string App::Path_Outgame_Prefab::*field) {
+  const auto prefabs = App::Path_Outgame_Prefab::Instance();
+  return prefabs ? (*prefabs).*field : std::string();
+}
+
+std::string Lower(std::string text) {
+  for (char& c : text) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return text;
+}
+
+// "scheme://host[:port]" of an absolute http or https address, lower-cased; "" otherwise.
+std::string Origin(const std::string& url) {
+  const std::string lower = Lower(url);
+  const auto scheme = lower.find("://");
+  if (scheme == std::string::npos) return {};
+  const std::string name = lower.substr(0, scheme);
+  if (name != "http" && name != "https") return {};
+  const auto start = scheme + 3;
+  auto end = lower.find_first_of("/?#", start);
+  if (end == std::string::npos) end = lower.size();
+  std::string authority = lower.substr(start, end - start);
+  // Credentials before the host are not part of the origin.
+  if (const auto at = authority.rfind('@'); at != std::string::npos) authority = authority.substr(at + 1);
+  if (authority.empty()) return {};
+  return name + "://" + authority;
+}
+
+bool IsLoopbackOrigin(const std::string& origin) {
+  for (const char* host : {"http://127.0.0.1", "http://localhost", "http://[::1]"}) {
+    const std::string prefix = host;
+    if (origin == prefix || origin.rfind(prefix + ":", 0) == 0) return true;
+  }
+  return false;
+}
+
+// Whether a message from the page shown at pageUrl may speak for the payment page paymentUrl:
+// the same origin, which must be https (or plain http on this device's loopback).
+bool IsPaymentOrigin(const std::string& pageUrl, const std::string& paymentUrl) {
+  const std::string expected = Origin(paymentUrl);
+  if (expected.empty()) return false;
+  if (expected.rfind("https://", 0) != 0 && !IsLoopbackOrigin(expected)) return false;
+  return Origin(pageUrl) == expected;
+}
+
+std::optional<int32_t> ParseInt32(const std::string& text) {
+  int32_t value = 0;
+  const char* first = text.data();
+  const char* last = text.data() + text.size();
+  const auto [end, error] = std::from_chars(first, last, value);
+  if (text.empty() || error != std::errc() || end != last) return std::nullopt;
+  return value;
+}
+
+// What the payment page has told the flow, shared by the page's callbacks and the flow.
+struct PageState {
+  bool isLoaded = false;
+  bool process = false;
+  std::string webViewCallbackMsg;
+};
+
+using PageRef = std::shared_ptr<eng::ObjPtr<::UI::Popup::View_UI_Common_Web>>;
+
+bool PageClosed(const eng::ObjPtr<::UI::Popup::View_UI_Common_Web>& page) { return !page || !page->IsOpened(); }
+
+// Polls once a frame until the page has loaded (untilLoaded) or answered, or is gone.
+eng::task::Task<void> WaitForPage(std::shared_ptr<PageState> state, PageRef page, bool untilLoaded) {
+  return eng::task::WaitUntil([state = std::move(state), page = std::move(page), untilLoaded] {
+    return (untilLoaded && state->isLoaded) || state->process || PageClosed(*page);
+  });
+}
+
+}  // namespace product_flows
+
+void Process_Outgame::OpenSpecialProductPaymentPopup(std::shared_ptr<const Shared::IProductInfo> productInfo,
+                                                     int32_t bundleId, bool reserveCollectCurrency,
+                                                     PurchaseComplete onComplete) {
+  if (!productInfo) return;
+  if (Shop::Setting_Payments::IsWebView()) {
+    eng::task::Forget(WebViewPurchase(productInfo->ProductID(), bundleId, reserveCollectCurrency, std::move(onComplete)));
+    return;
+  }
+  eng::task::Forget(OpenSpecialProductPopup(std::move(productInfo), bundleId, reserveCollectCurrency, std::move(onComplete)));
+}
+
+eng::task::Task<void> Process_Outgame::OpenSpecialProductPopup(std::shared_ptr<const Shared::IProductInfo> productInfo,
+                                                               int32_t bundleId, bool reserveCollectCurrency,
+                                                               PurchaseComplete onComplete) {
+  using namespace product_flows;
+  if (!productInfo) co_return;
+  if (productInfo->IsFree()) {
+    co_await Instance().RequestFreeProduct(productInfo->ProductID(), bundleId, reserveCollectCurrency, std::move(onComplete));
+    co_return;
+  }
+  auto ready = co_await Wrapper::Instance()->GetReady_Purchase(rt::NStr(std::to_string(productInfo->ProductID())),
+                                                               Block_IndicatorType::Clean);
+  if (!ready) co_return;
+  bool cardEntry = false;
+  switch (ready->errorCode) {
+    case ErrorCode::SUCCESS:
+      cardEntry = ready->token.IsNull() || ready->token.Value().empty() ||
+                  Data::Manager_Client_Info::Instance().IsDashBoardLock("BRAINTREE_DIRECT");
+      break;
+    case ErrorCode::CUSTOMER_PURCHASE_LIMIT: {
+      if (!ready->purchaseLimit) {
+        co_await ErrorBox(ready->errorCode);
+        co_return;
+      }
+      using Util::FoundationPorts;
+      const Shared::Limit_Purchase& limit = *ready->purchaseLimit;
+      const char* period = limit.initType == 1   ? "responsible_gaming_deposit_popup_date_type1"
+                           : limit.initType == 2 ? "responsible_gaming_deposit_popup_date_type2"
+                                                 : "responsible_gaming_deposit_popup_date_type3";
+      std::string message = FoundationPorts::GetString("responsible_gaming_deposit_popup_text") + "\n\n";
+      message += FoundationPorts::GetStringFormat("responsible_gaming_deposit_popup_cash_text", limit.limitAmount,
+                                                  limit.availablePayment) +
+                 "\n";
+      message += FoundationPorts::GetStringFormat("responsible_gaming_deposit_popup_date_text",
+                                                  FoundationPorts::GetString(period));
+      auto* box = UIKit::Manager_UI_Popup::GetMessageBox2_OkNo(false);
+      if (!box) co_return;
+      box->SetTitleLocalizeKey("responsible_gaming_deposit_popup_title");
+      box->SetMessage(message);
+      box->SetOkButtonLocalizeKey("responsible_gaming_deposit_popup_button");
+      box->SetNoButtonLocalizeKey("responsible_gaming_deposit_popup_help");
+      const UIKit::eBox_UI_Message2_Result answer = co_await box->GetResultAsync();
+      if (answer == UIKit::eBox_UI_Message2_Result::No) Instance().OpenHelpCS("", "");
+      co_return;
+    }
+    case ErrorCode::NOT_FOUND_BRAINTREE_PURCHASE:
+      cardEntry = true;
+      break;
+    default:
+      co_await ErrorBox(ready->errorCode);
+      co_return;
+  }
+  if (cardEntry) {
+    auto* popup = UIManager::Instance()->Add<Shop::Popup_UI_Shop_Payment>(
+        PrefabGuid(&App::Path_Outgame_Prefab::Popup_UI_Shop_Payment), eUILayer::BASE);
+    if (!popup) co_return;
+    popup->SetData(std::move(productInfo), bundleId, reserveCollectCurrency, std::move(onComplete));
+    co_await popup->Await();
+    co_return;
+  }
+  using Binding = Shop::Popup_UI_Shop_Binding;
+  int32_t productId = 0;
+  if (const auto parsed = ParseInt32(ready->product_id.Value())) productId = *parsed;
+  UIParams params;
+  params.Set(Binding::PARAM_PRODUCT_ID, rt::Box(productId));
+  params.Set(Binding::PARAM_BUNDLE_ID, rt::Box(bundleId));
+  params.Set(Binding::PARAM_CARD_MASKED, rt::Box(ready->maskedNumber.Value()));
+  params.Set(Binding::PARAM_CARD_TYPE, rt::Box(ready->cardType.Value()));
+  params.Set(Binding::PARAM_TOKEN, rt::Box(ready->token.Value()));
+  params.Set(Binding::PARAM_NEW_CASH, rt::Box(ready->newCash));
+  params.Set(Binding::PARAM_PURCHASE_COMPLETE_CALLBACK, rt::Box(Shop::PurchaseComplete(std::move(onComplete))));
+  params.Set(Binding::PARAM_RESERVE_COLLECT_CURRENCY, rt::Box(reserveCollectCurrency));
+  auto* popup = UIManager::Instance()->Add<Binding>(PrefabGuid(&App::Path_Outgame_Prefab::Popup_UI_Shop_Binding),
+                                                   eUILayer::BASE, &params);
+  if (!popup) co_return;
+  co_await popup->Await();
+}
+
+eng::task::Task<void> Process_Outgame::RequestFreeProduct(int32_t productId, int32_t bundleId,
+                                                          bool reserveCollectCurrency, PurchaseComplete onComplete) {
+  using namespace product_flows;
+  if (!co_await Instance().CanUseCashProcess()) co_return;
+  const Corvel::Wire::SecretText empty{rt::NStr(std::string())};
+  auto response = co_await Wrapper::Instance()->CardPurchase(Shared::PURCHASE_TYPE::CARD, empty, empty, empty, empty,
+                                                             productId, bundleId, false);
+  if (!response) co_return;
+  switch (response->errorCode) {
+    case ErrorCode::SUCCESS: {
+      UIKit::Manager_Sound::Instance().PlaySound("S_BONUSHIT", 1.0f);
+      Data::Manager_Client_Info::Instance().Apply(response);
+      if (reserveCollectCurrency) {
+        ReserveCollectCurrencyProcess(response->rewards.Items(), response->changedCurrency, response->changedLevel,
+                                      response->changeItem, {});
+      }
+      co_await RefreshSpecialOffer();
+      if (reserveCollectCurrency) RefreshCollect_Cash_Back();
+      break;
+    }
+    case ErrorCode::NOT_FOUND_PRODUCT_ID:
+    case ErrorCode::EXCEEDED_PURCHASE_LIMIT:
+    case ErrorCode::ALREADY_GET_SEQUENTIAL_REWARD:
+    case ErrorCode::NOT_FOUND_SEQUENTIAL_ID:
+    case ErrorCode::SEQUENTIAL_NOT_COMPLETED:
+      co_await RefreshSpecialOffer();
+      co_await ErrorBox(response->errorCode);
+      break;
+    case ErrorCode::NOT_FOUND_BRAINTREE_BADREQUEST:
+      co_await ErrorKeyBox("error_popup_frozencard_text");
+      break;
+    default:
+      co_await ErrorBox(response->errorCode);
+      break;
+  }
+  if (onComplete) onComplete(response);
+}
+
+eng::task::Task<void> Process_Outgame::WebViewPurchase(int32_t productId, int32_t bundleId,
+                                                       bool reserveCollectCurrency, PurchaseComplete onPurchaseComplete) {
+  using namespace product_flows;
+  if (!product_flows::Connected()) {
+    co_await RunFlow(_flows, "WebViewPurchase",
+                     std::to_string(productId) + ", " + std::to_string(bundleId) + ", " +
+                         (reserveCollectCurrency ? "true" : "false"));
+    co_return;
+  }
+  auto state = std::make_shared<PageState>();
+  auto indicator = std::make_unique<UIKit::Block_Indicator>("WebViewPurchase");
+  auto ready = co_await Wrapper::Instance()->Ready_Paypal_Purchase(Shared::PURCHASE_TYPE::PAYPAL, productId, bundleId);
+  if (!ready) co_return;
+  if (ready->errorCode != ErrorCode::SUCCESS) {
+    co_await ErrorBox(ready->errorCode);
+    co_return;
+  }
+  const std::optional<int32_t> purchaseId = ParseInt32(ready->purchaseId.Value());
+  if (!purchaseId) {
+    // Nothing could complete this purchase: the page is not shown.
+    indicator.reset();
+    eng::Log::Error("Process_Outgame.WebViewPurchase: the purchase id is no number");
+    co_await ErrorKeyBox("Unknown_Error");
+    co_return;
+  }
+  const std::string paymentUrl = Shop::Setting_Payments::Url();
+  // The page's messages count only while it shows the payment page's own origin. The
+  // callbacks hold the state weakly and reach the page through its liveness handle.
+  auto page = std::make_shared<eng::ObjPtr<::UI::Popup::View_UI_Common_Web>>();
+  std::weak_ptr<PageState> weakState = state;
+  auto* opened = ::UI::Popup::View_UI_Common_Web::Open(
+      paymentUrl, {},
+      [weakState](const std::string&) {
+        if (auto s = weakState.lock()) s->isLoaded = true;
+      },
+      [weakState, page, paymentUrl](const std::string& message) {
+        auto s = weakState.lock();
+        auto* popup = page->Get();
+        auto* view = popup ? popup->_webView.Get() : nullptr;
+        auto* web = view ? view->WebView() : nullptr;
+        if (!s || !web || !IsPaymentOrigin(web->CurrentUrl(), paymentUrl)) {
+          eng::Log::Error("Process_Outgame.WebViewPurchase: a message from another page is ignored");
+          return;
+        }
+        s->webViewCallbackMsg = message;
+        s->process = true;
+      });
+  if (!opened) {
+    eng::Log::Error("Process_Outgame.WebViewPurchase: the payment page cannot be opened");
+    co_return;
+  }
+  *page = eng::ObjPtr<::UI::Popup::View_UI_Common_Web>(opened);
+  // A page closed before it has loaded or answered ends the purchase as a cancel.
+  co_await WaitForPage(state, page, true);
+  indicator.reset();
+  co_await WaitForPage(state, page, false);
+  if (!PageClosed(*page)) (*page)->Remove();
+  if (!state->process) {
+    if (onPurchaseComplete) onPurchaseComplete(nullptr);
+    co_return;
+  }
+  const std::string word = Lower(state->webViewCallbackMsg);
+  if (word == "cancel") {
+    if (auto* box = UIKit::Manager_UI_Popup::GetErrorMessageBox_OK(std::string("error_popup_paypal_false_text"), "",
+                                                                  eUILayer::SYSTEM)) {
+      box->Forget();
+    }
+    if (onPurchaseComplete) onPurchaseComplete(nullptr);
+    co_return;
+  }
+  if (word == "error") {
+    if (auto* box = UIKit::Manager_UI_Popup::GetMessageBox2_Ok(true, UIKit::TipType::None)) {
+      box->SetTitleLocalizeKey("error_popup_title");
+      box->SetMessage(rt::Format("{0}({1})", Util::FoundationPorts::GetString("error_popup_paypal_false_text"),
+                                 state->webViewCallbackMsg));
+      box->Forget();
+    }
+    if (onPurchaseComplete) onPurchaseComplete(nullptr);
+    co_return;
+  }
+  if (word != "success") co_return;
+  rt::Ref<Shared::Reward_Product> response;
+  {
+    UIKit::Block_Indicator completing("WebViewPurchase");
+    response = co_await Wrapper::Instance()->PayPalPurchase(Shared::PURCHASE_TYPE::PAYPAL, *purchaseId);
+  }
+  if (!response) co_return;
+  if (response->errorCode != ErrorCode::SUCCESS) {
+    co_await ErrorBox(response->errorCode);
+    if (response->errorCode == ErrorCode::NOT_FOUND_PRODUCT_ID || response->errorCode == ErrorCode::EXCEEDED_PURCHASE_LIMIT) {
+      co_await RefreshSpecialOffer();
+    }
+    if (onPurchaseComplete) onPurchaseComplete(response);
+    co_return;
+  }
+  {
+    UIKit::Block_Indicator applying("WebViewPurchase");
+    Data::Manager_Client_Info::Instance().Apply(response);
+    eng::Log::Info("Apply Reward Complete");
+    if (reserveCollectCurrency) {
+      ReserveCollectCurrencyProcess(response->rewards.Items(), response->changedCurrency, response->changedLevel,
+                                    response->changeItem, {});
+    }
+    eng::Log::Info("Collect Currency Process Complete");
+    co_await RefreshSpecialOffer();
+    if (reserveCollectCurrency) RefreshCollect_Cash_Back();
+  }
+  if (onPurchaseComplete) onPurchaseComplete(response);
+}
+
+eng::task::Task<void> Process_Outgame::RefreshSpecialOffer() {
+  using namespace product_flows;
+  auto response = co_await Wrapper::Instance()->GetSpecialProductList(Block_IndicatorType::Default);
+  if (!response || response->errorCode != ErrorCode::SUCCESS) co_return;
+  Data::Manager_Client_Info::Instance().Apply(response);
+  LobbyEvent::Manager_Lobby_Event::Instance().Refresh(true, {});
+  RefreshShopTabBanner(true);
+}
+
+eng::task::Task<void> Process_Outgame::RefreshProduct_Shop() {
+  using namespace product_flows;
+  auto response = co_await Wrapper::Instance()->GetSpecialProductList(Block_IndicatorType::Default);
+  if (!response || response->errorCode != ErrorCode::SUCCESS) co_return;
+  Data::Manager_Client_Info::Instance().Apply(response);
+  LobbyEvent::Manager_Lobby_Event::Instance().Refresh(true, {});
+}
+
+void Process_Outgame::RefreshShopTabBanner(bool useCachedInfo) {
+  UIManager* ui = UIManager::IsValidInstance() ? UIManager::Instance() : nullptr;
+  auto* tabs = ui ? ui->GetUIBase<Lobby::Container_UI_Lobby_Tab>(eUILayer::BASE) : nullptr;
+  if (!tabs) return;
+  auto* shop = dynamic_cast<UI::LobbyTab::Shop::ILobbyTab_Shop*>(tabs->FindTab(Lobby::eLobbyTabType::Shop));
+  if (shop) shop->RefreshBanner(useCachedInfo);
+}
+
+void Process_Outgame::ProductDenyPopUp(int32_t productId) {
+  using namespace product_flows;
+  // The offer goes at once, whatever the server says.
+  eng::task::Forget(Wrapper::Instance()->ProductDenyPopUp(productId));
+  if (const auto& products = Data::Manager_Client_Info::Instance().Container_Special_Product_Info()) {
+    products->Remove(productId);
+  }
+}
+
+}  // namespace Corvel::Outgame
