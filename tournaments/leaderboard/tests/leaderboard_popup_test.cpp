@@ -435,4 +435,47 @@ TEST_F(LeaderboardPopupTest, APopupDestroyedByItsGaugeAfterThePointsStepEndsItsO
   Corvel::UIKit::CurrencyEffectPorts::SetLobbyEvent(nullptr);
 }
 
+// Filled from the game's end answer, the popup flies in each pair of mine and pickaxes with
+// both numbers set, in order, before the winner's ceremony; the same room filled from a
+// plain record collects none.
+TEST_F(LeaderboardPopupTest, TheGameEndsPickaxesFlyInBeforeTheCeremony) {
+  for (int32_t index : {3, 4}) {
+    S::Info_Cash_Mine mine;
+    mine.mineIdx = index;
+    mine.myPickax = 5;
+    mine.maxMiningGauge = 100;
+    Corvel::Data::Manager_Client_Info::Instance().Container_Cash_Mine_Info()->Apply(mine);
+  }
+  const auto room = Room(S::GameRoomStatus::CLOSE, {Result("a", 1, 100), Result(kMe, 2, 50)});
+  auto end = std::make_shared<S::GameEnd>();
+  static_cast<S::Detail_Game_Room_Result&>(*end) = *room;
+  end->mineGainPickax =
+      rt::NList<std::tuple<int32_t, int32_t>>{std::tuple{3, 2}, std::tuple{4, 0}, std::tuple{0, 5}, std::tuple{4, 1}};
+  Popup_UI_Leaderboard::NoteGameEnd(end);
+  const char* kFlyIn = "[Collect_UI_Currency] the collect popup cannot be opened";  // no fly-in window here
+  auto lines = [&](const eng::LogCapture& logs) {
+    std::vector<std::string> seen;
+    for (const auto& entry : logs.Entries()) {
+      if (entry.message.find(kFlyIn) != std::string::npos) seen.push_back("pickaxes");
+      if (entry.message.find("ceremony message on") != std::string::npos) seen.push_back("ceremony");
+    }
+    return seen;
+  };
+  {
+    eng::LogCapture logs;
+    Popup_UI_Leaderboard* popup = Open(end);
+    ASSERT_NE(popup, nullptr);
+    driver_.TickUntilWithin([&] { return !popup->IsActivateDisabler_Touch(); });
+    EXPECT_EQ(lines(logs), (std::vector<std::string>{"pickaxes", "pickaxes", "ceremony"}));
+    Close(popup);
+  }
+  eng::LogCapture logs;
+  Popup_UI_Leaderboard* popup = Open(room);
+  ASSERT_NE(popup, nullptr);
+  driver_.TickUntilWithin([&] { return !popup->IsActivateDisabler_Touch(); });
+  EXPECT_EQ(lines(logs), (std::vector<std::string>{"ceremony"})) << "a plain record gained no pickaxes";
+  Close(popup);
+}
+
 }  // namespace leaderboard_popup_test
+
