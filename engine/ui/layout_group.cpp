@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/core/scene_object.h"
+#include "engine/tasks/forget.h"
+#include "engine/tasks/frame_waits.h"
 #include "engine/math/mathf.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/layout_rect.h"
@@ -388,6 +390,22 @@ void ContentSizeFitter::Fit(int axis) {
   float size = fit_[axis] == FitMode::MinSize ? LayoutUtility::GetMinSize(*rect, axis)
                                               : LayoutUtility::GetPreferredSize(*rect, axis);
   rect->SetSizeWithCurrentAnchors(axis == 0 ? LayoutRect::Axis::Horizontal : LayoutRect::Axis::Vertical, size);
+}
+
+namespace {
+
+task::Task<void> DisableNextFrame(ObjPtr<LayoutGroup> group) {
+  co_await task::NextFrame();
+  if (group) group->SetEnabled(false);
+}
+
+}  // namespace
+
+void RebuildForOneFrame(LayoutGroup* group) {
+  if (group == nullptr) return;
+  group->SetEnabled(true);
+  LayoutRebuilder::ForceRebuildLayoutImmediate(group->GetLayoutRect());
+  if (group->IsActiveAndEnabled()) task::Forget(DisableNextFrame(ObjPtr<LayoutGroup>(group)));
 }
 
 }  // namespace eng

@@ -81,6 +81,11 @@ class LayoutGroup : public Behaviour, public ILayoutElement {
   float total_flexible_[2] = {0.0f, 0.0f};
 };
 
+// Enables the group and runs the layout pass at once; when the group is then live, it is
+// disabled again one frame later, so that a group which only places its children after a
+// change costs nothing while idle. A group destroyed before that frame is left alone.
+void RebuildForOneFrame(LayoutGroup* group);
+
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
  public:
   float Spacing() const { return spacing_; }

@@ -12,9 +12,11 @@
 #include "engine/core/scene_object.h"
 #include "engine/tasks/forget.h"
 #include "engine/text/label.h"
+#include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
 #include "foundation/resources/resources_loader.h"
 #include "foundation/ui/ui_manager.h"
+#include "foundation/util/extension_image.h"
 #include "foundation/util/foundation_ports.h"
 #include "net/wrapper/wrapper_magic_onion_service.h"
 #include "outgame/process_outgame.h"
@@ -63,6 +65,25 @@ void Cell_UI_Help_Question::Set(std::shared_ptr<Data::FAQData> data, std::shared
       self->_popup->OpenSupport(self->_categoryData ? self->_categoryData->Key : std::string(), std::string());
     });
   }
+}
+
+void Cell_UI_Help_Category::Set(std::shared_ptr<Data::Data_FAQ_Category> data, Popup_UI_Help* popup) {
+  _data = std::move(data);
+  _popup = popup;
+  if (!_data) return;
+  if (_textCategory) _textCategory->SetText(Util::FoundationPorts::GetString(_data->LocalizeKey));
+  if (_imageIcon && !_data->Icon.empty()) {
+    // A sprite the tables do not know leaves the template's icon.
+    try {
+      Util::Extension::SetSprite(_imageIcon.Get(), _data->Icon);
+    } catch (const std::exception& error) {
+      eng::Log::Warning(std::string("[Popup_UI_Help] no icon ") + _data->Icon + ": " + error.what());
+    }
+  }
+}
+
+void Cell_UI_Help_Category::OnClicked() {
+  if (_popup && _data) _popup->OnClickedCategory(_data->Key);
 }
 
 void Cell_UI_Help_Question::OnClicked() {
@@ -133,6 +154,31 @@ void Popup_UI_Help::OnEnter_Category() {
   _searchKey.clear();
   if (SearchInput.GetComponent()) SearchInput.SetText(std::string());
   if (TitleText) TitleText->SetText(Util::FoundationPorts::GetString("help_popup_title"));
+  ShowCategories();
+}
+
+void Popup_UI_Help::ShowCategories() {
+  for (auto& row : _categoryRows) {
+    if (row) eng::Destroy(row->GetSceneObject());
+  }
+  _categoryRows.clear();
+  const auto& table = Data::Manager_Table_Data::Instance().Container_FAQ_Category_Data();
+  if (!table || !CategoryListRoot || !ResourcesLoader::IsValidInstance()) return;
+  auto categories = table->GetValueList();
+  std::stable_sort(categories.begin(), categories.end(),
+                   [](const auto& a, const auto& b) { return a->Order < b->Order; });
+  for (auto& category : categories) {
+    if (!category) continue;
+    Cell_UI_Help_Category* row = nullptr;
+    try {
+      row = ResourcesLoader::Instance()->Instantiate<Cell_UI_Help_Category>(CategoryRowGuid, CategoryListRoot.Get());
+    } catch (const std::exception& error) {
+      eng::Log::Error(std::string("[Popup_UI_Help] no category row: ") + error.what());
+    }
+    if (!row) break;
+    row->Set(category, this);
+    _categoryRows.emplace_back(row);
+  }
 }
 
 void Popup_UI_Help::OnClickedCategory(const std::string& categoryKey) {

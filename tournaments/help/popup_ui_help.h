@@ -20,6 +20,7 @@
 
 namespace eng {
 class Button;
+class Image;
 class Label;
 class SceneObject;
 }  // namespace eng
@@ -36,6 +37,21 @@ class Link_UI_Text_Mesh_Pro;
 namespace Corvel::UI {
 
 class Popup_UI_Help;
+
+// One FAQ category of the first page: its icon and title; a press opens its questions.
+class Cell_UI_Help_Category : public eng::Cloneable<Cell_UI_Help_Category> {
+ public:
+  eng::ObjPtr<eng::Image> _imageIcon;
+  eng::ObjPtr<eng::Label> _textCategory;
+
+  void Set(std::shared_ptr<Data::Data_FAQ_Category> data, Popup_UI_Help* popup);
+  void OnClicked();
+  const std::shared_ptr<Data::Data_FAQ_Category>& Data() const { return _data; }
+
+ private:
+  std::shared_ptr<Data::Data_FAQ_Category> _data;
+  eng::ObjPtr<Popup_UI_Help> _popup;
+};
 
 // One question of a list; a press opens its answer, a support link in it opens the e-mail.
 class Cell_UI_Help_Question : public eng::Cloneable<Cell_UI_Help_Question> {
@@ -76,6 +92,9 @@ class Popup_UI_Help : public UIKit::UICorvelPopup {
   std::vector<PageInfo> PageInfos;
   // The pages' roots, shown for their own status.
   eng::ObjPtr<eng::SceneObject> CategoryPage, QuestionPage, AnswerPage;
+  // The category list: a row per category, made from the template under the root.
+  std::string CategoryRowGuid;
+  eng::ObjPtr<eng::SceneObject> CategoryListRoot;
   // The question list: rows made from the template under the root, or the empty note.
   std::string QuestionRowGuid;
   eng::ObjPtr<eng::SceneObject> QuestionListRoot, EmptyQuestionRoot;
@@ -101,6 +120,7 @@ class Popup_UI_Help : public UIKit::UICorvelPopup {
   const std::string& QuestionKey() const { return _question; }
   Status CurrentStatus() const { return _info.Current; }
   const std::vector<eng::ObjPtr<Cell_UI_Help_Question>>& QuestionRows() const { return _rows; }
+  const std::vector<eng::ObjPtr<Cell_UI_Help_Category>>& CategoryRows() const { return _categoryRows; }
 
  private:
   void ChangePage(Status status);
@@ -116,6 +136,8 @@ class Popup_UI_Help : public UIKit::UICorvelPopup {
   PageInfo _info;
   std::map<Status, PageInfo> _pageMap;
   std::vector<eng::ObjPtr<Cell_UI_Help_Question>> _rows;
+  std::vector<eng::ObjPtr<Cell_UI_Help_Category>> _categoryRows;
+  void ShowCategories();
   bool _answerLinkBound = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <limits>
 #include <utility>
 
@@ -12,11 +13,13 @@
 #include "cash/missions/manager_cash_mission.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_game_room_result_info.h"
+#include "data/info/container_lobby_event_mission_info.h"
 #include "data/info/helper_league_info.h"
 #include "data/info/league_containers.h"
 #include "data/info/league_info.h"
 #include "data/tables/content_tables.h"
 #include "data/tables/manager_table_data.h"
+#include "engine/assets/object_template.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
@@ -28,10 +31,12 @@
 #include "engine/ui/selectable.h"
 #include "events/queue/event_catalogue.h"
 #include "events/queue/manager_event.h"
+#include "foundation/resources/resources_loader.h"
 #include "foundation/ui/transparent_input_bg.h"
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/extension_components.h"
 #include "foundation/util/foundation_ports.h"
+#include "lobby/manager_lobby_event.h"
 #include "outgame/process_outgame.h"
 #include "services/ad_placements.h"
 #include "services/device_utilities.h"
@@ -43,6 +48,8 @@
 #include "tournaments/leaderboard/controller_ui_leaderboard_infinity_scroll_view.h"
 #include "tournaments/results/component_ui_leaderboard_ranking.h"
 #include "ui/kit/component_corvel_timer.h"
+#include "ui/kit/currency_effect_ports.h"
+#include "ui/kit/currency_gauge_ports.h"
 #include "ui/kit/manager_indicator.h"
 #include "ui/kit/manager_sound.h"
 #include "ui/kit/player_ui_sound.h"
@@ -250,10 +257,107 @@ void Popup_UI_Leaderboard::RemoveTouchDisabler() {
 eng::task::Task<void> Popup_UI_Leaderboard::AfterPopupOpenProcess(eng::ObjPtr<Popup_UI_Leaderboard> self, int blocker) {
   // The opener fills the popup right after adding it: the steps read what Init kept.
   co_await eng::task::NextFrame();
-  if (self) self->ShowCeremony();
+  // A step that fails skips the ones after it; the popup stays usable.
+  try {
+    // The event points the game earned fly into the gauge; the popup gone, nothing follows.
+    if (self && self->_isEventLeague) {
+      if (const auto mission = self->EventMission()) {
+        co_await Outgame::Process_Outgame::Instance().CollectMultiEventPoint(mission->eventIndex);
+        if (self) self->RefreshEventGaugeUI(self->EventMission().get());
+      }
+    }
+    if (self) {
+      const std::vector<std::tuple<int32_t, int32_t>> pickaxes = self->_mineGainPickax;
+      for (const auto& [mineIndex, count] : pickaxes) {
+        if (mineIndex == 0 || count == 0) continue;
+        co_await Outgame::Process_Outgame::Instance().CollectCashMinePickaxe(mineIndex, count);
+        if (!self) break;
+      }
+    }
+    if (self) self->ShowCeremony();
+  } catch (const std::exception& failure) {
+    eng::Log::Exception(failure);
+  }
   // The blocker goes in every outcome; a later entry's blocker is its own.
   UIKit::Manager_Indicator::Remove(blocker);
   if (self && self->_touchDisabler == blocker) self->_touchDisabler = 0;
+}
+
+namespace leaderboard_popup {
+
+std::weak_ptr<Shared::GameEnd>& NotedGameEnd() {
+  static std::weak_ptr<Shared::GameEnd> noted;
+  return noted;
+}
+
+}  // namespace leaderboard_popup
+
+void Popup_UI_Leaderboard::NoteGameEnd(const rt::Ref<Shared::GameEnd>& gameEnd) {
+  leaderboard_popup::NotedGameEnd() = gameEnd;
+}
+
+// --- Event gauge ---
+
+std::shared_ptr<const Shared::Mission_Event> Popup_UI_Leaderboard::EventMission() const {
+  if (!_isEventLeague) return nullptr;
+  const auto& missions = Data::Manager_Client_Info::Instance().Container_Lobby_Event_Mission_Info();
+  return missions ? missions->GetData(_masterEventIndex) : nullptr;
+}
+
+void Popup_UI_Leaderboard::SetEventGaugeUI() {
+  const Outgame::LobbyEvent::ILobbyEventLeagueInfo* info =
+      _leagueInfo ? Outgame::LobbyEvent::Manager_Lobby_Event::Instance().GetEventLeagueRewardInfo(_leagueInfo.get()) : nullptr;
+  _isEventLeague = info != nullptr;
+  std::shared_ptr<const Shared::Mission_Event> mission;
+  if (info) {
+    _masterEventIndex = info->MasterEventIndex();
+    mission = EventMission();
+  }
+  if (!mission || mission->eventType != Shared::EVENT_GOAL_TYPE::MULTI_EVENT) {
+    Show(EventGaugeRoot, false);
+    return;
+  }
+  Show(EventGaugeRoot, true);
+  auto* gauge = dynamic_cast<UIKit::IGauge_UI_Lobby_Event*>(_eventGauge.Get());
+  if (!gauge || !gauge->Mission() || gauge->Mission()->eventIndex != mission->eventIndex) {
+    AddEventGaugeComponent(*mission);
+  }
+  if (auto* made = dynamic_cast<UIKit::IGauge_UI_Lobby_Event*>(_eventGauge.Get())) {
+    made->Init(UIKit::EventGaugeParentType::Leaderboard);
+  }
+  RefreshEventGaugeUI(mission.get());
+}
+
+void Popup_UI_Leaderboard::AddEventGaugeComponent(const Shared::Mission_Event& mission) {
+  if (_eventGauge) Util::Extension::DettachAndDestory(_eventGauge->GetSceneObject());
+  _eventGauge = nullptr;
+  UIKit::ILobbyEventCurrency* lobby = UIKit::CurrencyEffectPorts::LobbyEvent();
+  const std::string guid = lobby ? lobby->GetLobbyEventGaugeGuid(mission.resourceName.Value()) : std::string();
+  // Without a template the gauge steps are skipped.
+  if (guid.empty() || !ResourcesLoader::IsValidInstance()) return;
+  try {
+    ResourcesLoader* loader = ResourcesLoader::Instance();
+    if (!loader->Load<eng::ObjectTemplate>(guid)) return;
+    eng::SceneObject* made = loader->Instantiate<eng::SceneObject>(guid, EventGaugeRoot.Get());
+    if (!made) return;
+    for (eng::Component* component : made->GetComponents<eng::Component>()) {
+      if (dynamic_cast<UIKit::IGauge_UI_Lobby_Event*>(component)) _eventGauge = component;
+    }
+  } catch (const std::exception& failure) {
+    eng::Log::Exception(failure);
+  }
+}
+
+void Popup_UI_Leaderboard::RefreshEventGaugeUI(const Shared::Mission_Event* mission) {
+  if (!mission || mission->IsGrandPrizeCollected()) {
+    Show(EventGaugeRoot, false);
+    return;
+  }
+  Show(EventGaugeRoot, true);
+  if (auto* gauge = dynamic_cast<UIKit::IGauge_UI_Lobby_Event*>(_eventGauge.Get())) {
+    UIKit::ILobbyEventCurrency* lobby = UIKit::CurrencyEffectPorts::LobbyEvent();
+    gauge->Refresh(*mission, lobby ? lobby->GetLastMission_EventValue(*mission) : mission->currentValue);
+  }
 }
 
 // --- Filling ---
@@ -274,6 +378,12 @@ void Popup_UI_Leaderboard::Init(rt::Ref<Shared::Detail_Game_Room_Result> detail,
   const auto& account = Data::Manager_Client_Info::Instance().Info_User_Account();
   _myUlid = account ? std::string(account->accountUlid) : std::string();
   _leagueInfo = _detail ? Data::Helper_League_Info::GetLeagueInfo(_detail->leagueId) : nullptr;
+  _mineGainPickax.clear();
+  if (const auto gameEnd = leaderboard_popup::NotedGameEnd().lock();
+      gameEnd && _detail && static_cast<const Shared::Detail_Game_Room_Result*>(gameEnd.get()) == _detail.get()) {
+    for (const auto& pair : gameEnd->mineGainPickax) _mineGainPickax.push_back(pair);
+  }
+  SetEventGaugeUI();
   const rt::DateTime now = Game::Manager_Time::Instance().GetCurrentTime();
   _myRankInfo = _detail ? CreateLeaderboardResultInfo(_detail->myRoomResult.get(), now) : nullptr;
   SetLeaderboardResultInfoList();

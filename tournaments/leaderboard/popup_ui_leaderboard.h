@@ -24,6 +24,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -35,6 +36,7 @@
 
 namespace eng {
 class Button;
+class Component;
 class Label;
 class LayoutRect;
 class SceneObject;
@@ -44,6 +46,10 @@ class Component_Corvel_Timer;
 
 namespace Corvel::Data {
 class LeagueInfo;
+}
+
+namespace Corvel::Shared {
+struct Mission_Event;
 }
 
 namespace Corvel::UIKit {
@@ -116,6 +122,8 @@ class Popup_UI_Leaderboard : public UIKit::UICorvelPopup {
   // The winner's ceremony over the first-ranked row.
   eng::ObjPtr<Account::Message_UI_Ceremony> _ceremonyMessage;
   eng::Vector2 _ceremonyOffset;
+  // The parent of the event gauge of a multi-round event's league.
+  eng::ObjPtr<eng::SceneObject> EventGaugeRoot;
   float _ceremonyFadeOutDeley = 3.0f;
   float _ceremonyFadeOutDuration = 1.0f;
 
@@ -123,6 +131,9 @@ class Popup_UI_Leaderboard : public UIKit::UICorvelPopup {
   void Init(rt::Ref<Shared::Detail_Game_Room_Result> detail, bool hideClosebutton,
             std::function<void(bool)> onCollectComplete, std::function<void()> onClose, bool resetPosition,
             bool openedByGameEnd);
+  // The game-end answer a leaderboard is about to be filled from: Init with the same record
+  // also collects the pickaxes the game gained (after the event points, before the ceremony).
+  static void NoteGameEnd(const rt::Ref<Shared::GameEnd>& gameEnd);
   // A made-up finished room of the given results (the tutorial's).
   void InitTutorial(Shared::GameRoomStatus gameRoomStatus, const std::vector<Shared::Result_Game_Room>& results);
   // Keeps the changed record and recomputes the bottom buttons only.
@@ -165,6 +176,11 @@ class Popup_UI_Leaderboard : public UIKit::UICorvelPopup {
   bool IsActivateDisabler_Touch() const { return _touchDisabler != 0; }
   // The entries the list shows, in order.
   const Entries& LeaderboardResultInfoList() const { return *_entries; }
+  // The league earns points of a running multi-round event.
+  bool IsEventLeague() const { return _isEventLeague; }
+  int32_t MasterEventIndex() const { return _masterEventIndex; }
+  // The event gauge made under EventGaugeRoot, or none.
+  eng::Component* EventGauge() const { return _eventGauge.Get(); }
   // The reward rank: the record's lastRewardRank, or 3 without one or below 1.
   int32_t GetTitleTrophyVisibleMinRank() const;
 
@@ -187,6 +203,10 @@ class Popup_UI_Leaderboard : public UIKit::UICorvelPopup {
   void SortEntries();
   void CreateDummyLeaderboardResultInfoList();
   void SetUILayout();
+  void SetEventGaugeUI();
+  void AddEventGaugeComponent(const Shared::Mission_Event& mission);
+  void RefreshEventGaugeUI(const Shared::Mission_Event* mission);
+  std::shared_ptr<const Shared::Mission_Event> EventMission() const;
   void SetMyRankingUI();
   void PlaySoundEffect();
   void SetLeaderboardResultListUI(bool resetPosition);
@@ -241,6 +261,11 @@ class Popup_UI_Leaderboard : public UIKit::UICorvelPopup {
   bool _actionRunning = false;
   // The last page asked for did not arrive.
   bool _appendFailed = false;
+  bool _isEventLeague = false;
+  int32_t _masterEventIndex = 0;
+  eng::ObjPtr<eng::Component> _eventGauge;
+  // (mine index, pickaxes) of the game-end answer the popup was filled from.
+  std::vector<std::tuple<int32_t, int32_t>> _mineGainPickax;
 };
 
 }  // namespace Corvel::UI::Popup

@@ -25,6 +25,7 @@
 #include "foundation/util/util.h"
 #include "lobby/list_ui_lobby_league.h"
 #include "services/device_utilities.h"
+#include "services/plugins/invite_game_link.h"
 #include "tournaments/league_popups/popup_ui_league_reward.h"
 #include "ui/kit/component_corvel_timer.h"
 
@@ -195,7 +196,9 @@ std::string Popup_UI_League_Create_Room::ShareText(const char* key, const std::s
 std::string Popup_UI_League_Create_Room::GetTitleText() const { return ShareText(ShareTitleKey, std::string()); }
 std::string Popup_UI_League_Create_Room::GetSubjectText() const { return ShareText(ShareSubjectKey, InviteCode()); }
 std::string Popup_UI_League_Create_Room::GetMessageText() const { return ShareText(ShareTextKey, InviteCode()); }
-std::string Popup_UI_League_Create_Room::GetUrl() const { return std::string(); }
+// The room link the attribution plug-in made for the player's code at sign-in; empty while
+// none has been made.
+std::string Popup_UI_League_Create_Room::GetUrl() const { return Plugins::Deeplink::InviteGameLink::GetInviteGameLink(); }
 
 void Popup_UI_League_Create_Room::OnClickedShare() {
   Plugins::ShareInfo info;

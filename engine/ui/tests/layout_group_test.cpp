@@ -164,4 +164,38 @@ TEST_F(LayoutGroupTest, IgnoredAndInactiveChildrenAreLeftOut) {
   EXPECT_NEAR(VerticalSpan(*panel, *b).from_top, 100, 1e-3f);
 }
 
+// A group switched on for one frame places its children at once, is off again after the
+// frame, and stays off when the group goes first; one on an inactive object stays enabled.
+TEST_F(LayoutGroupTest, AGroupOnForOneFramePlacesAtOnceAndIsOffAfterTheFrame) {
+  auto* group = panel->GetSceneObject()->AddComponent<eng::VerticalLayoutGroup>();
+  group->SetChildForceExpandHeight(false);
+  group->SetEnabled(false);
+  LayoutRect* a = ui_test_tree::Centered(panel->GetSceneObject(), "A", {0, 0}, {10, 10});
+  LayoutRect* b = ui_test_tree::Centered(panel->GetSceneObject(), "B", {0, 0}, {10, 10});
+  for (LayoutRect* r : {a, b}) Element(r)->SetPreferredHeight(50);
+  group->SetPadding({0, 0, 40, 0});
+  eng::RebuildForOneFrame(group);
+  EXPECT_NEAR(VerticalSpan(*panel, *b).from_top, 90, 1e-3f) << "placed before the frame ends";
+  EXPECT_TRUE(group->Enabled());
+  driver.Tick(2);
+  EXPECT_FALSE(group->Enabled());
+  // A later change with the group off moves nothing.
+  group->SetPadding({0, 0, 0, 0});
+  driver.Tick();
+  EXPECT_NEAR(VerticalSpan(*panel, *b).from_top, 90, 1e-3f);
+
+  eng::RebuildForOneFrame(group);
+  EXPECT_NEAR(VerticalSpan(*panel, *b).from_top, 50, 1e-3f);
+  eng::Destroy(group);
+  driver.Tick(2);  // the pending switch-off finds no group
+
+  LayoutRect* hiddenPanel = ui_test_tree::Centered(nullptr, "Hidden", {0, 0}, {100, 100});
+  auto* idle = hiddenPanel->GetSceneObject()->AddComponent<eng::VerticalLayoutGroup>();
+  hiddenPanel->GetSceneObject()->SetActive(false);
+  eng::RebuildForOneFrame(idle);
+  driver.Tick(2);
+  EXPECT_TRUE(idle->Enabled()) << "a group that never ran is left on";
+  eng::RebuildForOneFrame(nullptr);
+}
+
 }  // namespace

@@ -22,6 +22,7 @@
 #include "net/wrapper/wrapper_magic_onion_service.h"
 #include "outgame/process_outgame.h"
 #include "services/manager_local_notification.h"
+#include "tournaments/leaderboard/popup_ui_leaderboard.h"
 #include "ui/kit/ui_corvel.h"
 
 namespace Corvel::Outgame::Event {
@@ -90,6 +91,7 @@ eng::task::Task<void> Handler_Event_End_Game::HandleAsync(std::shared_ptr<Handle
   collect->Info_Game_EndLevel = gameEnd->changedLevel;
   events->RaiseEventFirst(collect);
   if (ShowLeaderBoard(*target)) {
+    Corvel::UI::Popup::Popup_UI_Leaderboard::NoteGameEnd(gameEnd);
     Process_Outgame::ReserveOpenLeaderboard("", gameEnd->tutorialType != Shared::TUTORIAL_TYPE::NONE, gameEnd);
     outgame.ReserveWinnersTip(*gameEnd);
   }

@@ -87,6 +87,13 @@ class HelpCentreTest : public popup_server_fixture::PopupServerTest {
       row->_textQuestion = Child<eng::Label>(root, "Question");
       return row->GetSceneObject();
     });
+    Template("g-category-row", "Cell_UI_Help_Category", [] {
+      eng::SceneObject* root = eng::SceneObject::Create("Cell_UI_Help_Category");
+      root->AddComponent<eng::LayoutRect>();
+      auto* row = root->AddComponent<Corvel::UI::Cell_UI_Help_Category>();
+      row->_textCategory = Child<eng::Label>(root, "Title");
+      return row->GetSceneObject();
+    });
     Template("g-help", "Popup_UI_Help", [] {
       eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Help");
       root->AddComponent<eng::LayoutRect>();
@@ -97,6 +104,8 @@ class HelpCentreTest : public popup_server_fixture::PopupServerTest {
       p->SearchInput.SetComponent(Child<eng::InputField>(root, "Search"));
       p->TitleText = Child<eng::Label>(root, "Title");
       p->QuestionRowGuid = "g-question-row";
+      p->CategoryRowGuid = "g-category-row";
+      p->CategoryListRoot = eng::SceneObject::Create("Categories", root);
       p->QuestionListRoot = eng::SceneObject::Create("List", root);
       p->EmptyQuestionRoot = eng::SceneObject::Create("Empty", root);
       p->_buttonVotePositive = Child<eng::Button>(root, "Yes");
@@ -150,6 +159,34 @@ TEST_F(HelpCentreTest, ATwoWordSearchFindsEitherWordInAnyCaseOrderedByCategoryTh
   popup->OnSubmit_Search();
   EXPECT_TRUE(popup->QuestionRows().empty());
   EXPECT_TRUE(popup->EmptyQuestionRoot->ActiveSelf());
+}
+
+// The first page lists every category by its order with its localised title; a row's press
+// opens that category's questions, and coming back lists the categories once again.
+TEST_F(HelpCentreTest, TheCategoryPageListsTheCategoriesByOrderAndARowOpensItsQuestions) {
+  auto first = std::make_shared<Corvel::Data::Data_FAQ_Category>();
+  first->Key = "c";
+  first->Order = 0;
+  first->LocalizeKey = "faq_title_c";
+  Corvel::Data::Manager_Table_Data::Instance().Container_FAQ_Category_Data()->AddData(first);
+  strings_->texts["faq_title_b"] = "Cash";
+  auto* popup = Open();
+  ASSERT_NE(popup, nullptr);
+  auto categories = [&] {
+    std::vector<std::string> keys;
+    for (const auto& row : popup->CategoryRows()) keys.push_back(row->Data()->Key + " " + row->_textCategory->Text());
+    return keys;
+  };
+  EXPECT_EQ(categories(), (std::vector<std::string>{"c faq_title_c", "a faq_title_a", "b Cash"}));
+  popup->CategoryRows()[2]->OnClicked();
+  EXPECT_EQ(popup->CurrentStatus(), Status::Question);
+  EXPECT_EQ(popup->CategoryKey(), "b");
+  EXPECT_EQ(Keys(popup), (std::vector<std::string>{"f4", "f1"}));
+  popup->OnClicked_Previous();
+  driver_.Tick();
+  EXPECT_EQ(popup->CurrentStatus(), Status::Category);
+  EXPECT_EQ(categories().size(), 3u) << "the list is made afresh, not doubled";
+  EXPECT_EQ(popup->CategoryListRoot->GetTransform()->ChildCount(), 3) << "the earlier rows are gone";
 }
 
 TEST_F(HelpCentreTest, AQuestionKeyAloneOpensItsAnswerAndBackGoesToItsCategory) {

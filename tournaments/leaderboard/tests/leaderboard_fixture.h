@@ -37,6 +37,8 @@
 #include "tournaments/results/component_ui_leaderboard_ranking.h"
 #include "tournaments/results/tests/results_fixture.h"
 #include "ui/kit/component_corvel_timer.h"
+#include "ui/kit/currency_effect_ports.h"
+#include "ui/kit/currency_gauge_ports.h"
 #include "ui/kit/manager_sound.h"
 #include "ui/kit/player_ui_sound.h"
 #include "ui/kit/popups/popup_ui_tool_tip.h"
@@ -60,6 +62,46 @@ struct RecordingHaptics final : Game::IHapticDataTable {
     keys.emplace_back(key);
     return std::nullopt;
   }
+};
+
+// An event gauge that writes each call to one log shared by every copy; a hook may run inside
+// a refresh.
+class RecordingGauge final : public eng::Cloneable<RecordingGauge>, public Corvel::UIKit::IGauge_UI_Lobby_Event {
+ public:
+  static std::vector<std::string>& Calls() {
+    static std::vector<std::string> calls;
+    return calls;
+  }
+  static std::function<void()>& OnRefresh() {
+    static std::function<void()> hook;
+    return hook;
+  }
+  void Init(Corvel::UIKit::EventGaugeParentType parentType) override {
+    Calls().push_back("init " + std::to_string(static_cast<int>(parentType)));
+  }
+  void Refresh(const S::Mission_Event& m, int32_t lastValue) override {
+    mission = m;
+    Calls().push_back("refresh " + std::to_string(m.eventIndex) + " from " + std::to_string(lastValue));
+    if (auto hook = OnRefresh()) hook();
+  }
+  void UpdateEventPoint(const rt::Decimal&) override {}
+  void IncreaseEventPoint(int32_t, std::function<void()> onComplete) override {
+    if (onComplete) onComplete();
+  }
+  const S::Mission_Event* Mission() const override { return mission.eventIndex ? &mission : nullptr; }
+  Corvel::UIKit::Target_UI_Currency* CurrencyTarget() override { return nullptr; }
+  S::Mission_Event mission;
+};
+
+// The lobby's event look-ups: the gauge template of every resource is "g-gauge", and a gauge
+// starts from 4 points.
+struct GaugePort final : Corvel::UIKit::ILobbyEventCurrency {
+  std::string GetCurrencyEffectGuid(const std::string&) override { return {}; }
+  std::string GetLobbyEventGaugeGuid(const std::string& resourceName) override {
+    return resourceName.empty() ? std::string() : "g-gauge";
+  }
+  std::shared_ptr<const S::Mission_Event> GetLastMission_EventInfo(int32_t) override { return nullptr; }
+  int32_t GetLastMission_EventValue(const S::Mission_Event&) override { return 4; }
 };
 
 template <class T>
@@ -104,6 +146,12 @@ class LeaderboardTest : public popup_server_fixture::PopupServerTest {
       return cell;
     });
     Template("g-lb", "Popup_UI_Leaderboard", [] { return BuildPopup(); });
+    Template("g-gauge", "EventGauge", [] {
+      eng::SceneObject* gauge = eng::SceneObject::Create("EventGauge");
+      gauge->AddComponent<eng::LayoutRect>();
+      gauge->AddComponent<RecordingGauge>();
+      return gauge;
+    });
     Template("g-tooltip", "TooltipPopup", [] {
       eng::SceneObject* root = eng::SceneObject::Create("TooltipPopup");
       root->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 80});
@@ -156,6 +204,7 @@ class LeaderboardTest : public popup_server_fixture::PopupServerTest {
     p->CashTimer = Child<Component_Corvel_Timer>(p->SpinGoBtn.Get(), "CashTimer");
     p->SpinGoCashTimer = Child<Component_Corvel_Timer>(p->SpinGoBtn.Get(), "SpinGoCashTimer");
     p->RoomIdText = Child<eng::Label>(root, "RoomId");
+    p->EventGaugeRoot = Node(root, "EventGaugeRoot");
     p->_ceremonyMessage = Child<Corvel::Account::Message_UI_Ceremony>(root, "Ceremony");
     p->_ceremonyMessage->_ceremonyText = Child<eng::Label>(p->_ceremonyMessage->GetSceneObject(), "CeremonyText");
     p->_ceremonyMessage->GetSceneObject()->SetActive(false);

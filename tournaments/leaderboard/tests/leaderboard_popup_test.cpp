@@ -7,7 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "data/client/manager_client_info.h"
+#include "data/info/container_lobby_event_mission_info.h"
 #include "data/tables/manager_table_data.h"
+#include "lobby/manager_lobby_event.h"
+#include "ui/kit/manager_indicator.h"
 #include "engine/core/log.h"
 #include "services/plugins_provider.h"
 #include "engine/ui/pointer_event_data.h"
@@ -340,4 +344,138 @@ TEST_F(LeaderboardPopupTest, TheTutorialsMadeUpRoomShowsItsResultsAndReportsTheS
   EXPECT_FALSE(Cells(popup)[0]->IsTie);
 }
 
+// A multi-round event whose league-play round counts league 7.
+void EventForLeagueSeven(int32_t roundCurrent = 1, bool received = false) {
+  S::Mission_Event master;
+  master.eventIndex = 5;
+  master.eventType = S::EVENT_GOAL_TYPE::MULTI_EVENT;
+  master.eventStartTime = kNowUtc.AddDays(-1);
+  master.eventEndTime = kNowUtc.AddDays(1);
+  master.multiRoundCurrent = roundCurrent;
+  master.multiRoundMax = 3;
+  master.isReceived = received;
+  master.currentValue = 4;
+  master.targetValue = 10;
+  master.resourceName = rt::NStr(std::string("Candy"));
+  S::Mission_Event round;
+  round.eventIndex = 51;
+  round.masterEvent = 5;
+  round.eventType = S::EVENT_GOAL_TYPE::LEAGUEPLAY;
+  round.goalValue = rt::NStr(std::string("7"));
+  round.eventEndTime = kNowUtc.AddDays(1);
+  S::ItemTypeValue points;
+  points.type = S::REWARD_TYPE::EVENTPOINT;
+  points.value = rt::Decimal(3);
+  round.rewards = std::vector<S::ItemTypeValue>{points};
+  const auto& missions = Corvel::Data::Manager_Client_Info::Instance().Container_Lobby_Event_Mission_Info();
+  missions->Clear();
+  const rt::NList<S::Mission_Event> list(std::vector<S::Mission_Event>{master, round});
+  missions->Apply(&list);
+  Corvel::Outgame::LobbyEvent::Manager_Lobby_Event::Instance().RefreshEventLeagueInfo(false);
+}
+
+// The league of a running multi-round event shows the event's gauge under its root, made for
+// the leaderboard and refreshed from the lobby's last value, and once more after the event
+// points were collected on opening; another league shows no gauge, and a collected grand
+// prize hides it on the next reload.
+TEST_F(LeaderboardPopupTest, AnEventLeagueShowsTheEventGaugeRefreshedAfterItsPointsAreCollected) {
+  Corvel::UIKit::CurrencyEffectPorts::SetLobbyEvent(std::make_shared<GaugePort>());
+  RecordingGauge::Calls().clear();
+  EventForLeagueSeven();
+  League(S::LEAGUE_CATEGORY::BASIC, 7);
+  Popup_UI_Leaderboard* popup = Open(Room(S::GameRoomStatus::CLOSE, {Result(kMe, 1, 100), Result("b", 2, 90)}));
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(popup->IsEventLeague());
+  EXPECT_EQ(popup->MasterEventIndex(), 5);
+  EXPECT_TRUE(popup->EventGaugeRoot->ActiveSelf());
+  ASSERT_NE(popup->EventGauge(), nullptr);
+  EXPECT_EQ(popup->EventGauge()->GetSceneObject()->Parent(), popup->EventGaugeRoot.Get());
+  driver_.TickUntilWithin([&] { return !popup->IsActivateDisabler_Touch(); });
+  const std::vector<std::string> expected{"init 1", "refresh 5 from 4", "refresh 5 from 4"};
+  EXPECT_EQ(RecordingGauge::Calls(), expected) << "made for the leaderboard, refreshed again after the points";
+
+  // The grand prize collected: the reload hides the gauge.
+  EventForLeagueSeven(3, true);
+  eng::SceneObject* gauge = popup->EventGauge()->GetSceneObject();
+  popup->Init(Room(S::GameRoomStatus::CLOSE, {Result(kMe, 1, 100)}), false, nullptr, nullptr, false, false);
+  EXPECT_FALSE(popup->EventGaugeRoot->ActiveSelf());
+  EXPECT_EQ(popup->EventGauge()->GetSceneObject(), gauge) << "the same event keeps its gauge";
+  Close(popup);
+
+  // A league outside the event.
+  League(S::LEAGUE_CATEGORY::BASIC, 8);
+  popup = Open(Room(S::GameRoomStatus::CLOSE, {Result(kMe, 1, 100)}, 8));
+  ASSERT_NE(popup, nullptr);
+  EXPECT_FALSE(popup->IsEventLeague());
+  EXPECT_FALSE(popup->EventGaugeRoot->ActiveSelf());
+  Close(popup);
+  Corvel::UIKit::CurrencyEffectPorts::SetLobbyEvent(nullptr);
+}
+
+// The popup destroyed by its gauge's refresh after the points step: the opening steps stop,
+// no ceremony follows and the touch blocker goes.
+TEST_F(LeaderboardPopupTest, APopupDestroyedByItsGaugeAfterThePointsStepEndsItsOpeningQuietly) {
+  Corvel::UIKit::CurrencyEffectPorts::SetLobbyEvent(std::make_shared<GaugePort>());
+  RecordingGauge::Calls().clear();
+  EventForLeagueSeven();
+  League(S::LEAGUE_CATEGORY::BASIC, 7);
+  eng::LogCapture logs;
+  RecordingGauge::OnRefresh() = [] {
+    // The second refresh is the one after the points step.
+    auto* shown = UIManager::Instance()->GetUIBase<Popup_UI_Leaderboard>(eUILayer::BASE);
+    if (RecordingGauge::Calls().size() == 3 && shown) eng::DestroyImmediate(shown->GetSceneObject());
+  };
+  Open(Room(S::GameRoomStatus::CLOSE, {Result(kMe, 1, 100), Result("b", 2, 90)}));
+  driver_.Tick(5);
+  RecordingGauge::OnRefresh() = nullptr;
+  EXPECT_EQ(RecordingGauge::Calls().size(), 3u);
+  EXPECT_EQ(Shown(), nullptr);
+  EXPECT_FALSE(logs.Contains(eng::LogLevel::Info, "ceremony message on"));
+  EXPECT_FALSE(Corvel::UIKit::Manager_Indicator::IsShown()) << "the touch blocker is gone";
+  Corvel::UIKit::CurrencyEffectPorts::SetLobbyEvent(nullptr);
+}
+
+// Filled from the game's end answer, the popup flies in each pair of mine and pickaxes with
+// both numbers set, in order, before the winner's ceremony; the same room filled from a
+// plain record collects none.
+TEST_F(LeaderboardPopupTest, TheGameEndsPickaxesFlyInBeforeTheCeremony) {
+  for (int32_t index : {3, 4}) {
+    S::Info_Cash_Mine mine;
+    mine.mineIdx = index;
+    mine.myPickax = 5;
+    mine.maxMiningGauge = 100;
+    Corvel::Data::Manager_Client_Info::Instance().Container_Cash_Mine_Info()->Apply(mine);
+  }
+  const auto room = Room(S::GameRoomStatus::CLOSE, {Result("a", 1, 100), Result(kMe, 2, 50)});
+  auto end = std::make_shared<S::GameEnd>();
+  static_cast<S::Detail_Game_Room_Result&>(*end) = *room;
+  end->mineGainPickax =
+      rt::NList<std::tuple<int32_t, int32_t>>{std::tuple{3, 2}, std::tuple{4, 0}, std::tuple{0, 5}, std::tuple{4, 1}};
+  Popup_UI_Leaderboard::NoteGameEnd(end);
+  const char* kFlyIn = "[Collect_UI_Currency] the collect popup cannot be opened";  // no fly-in window here
+  auto lines = [&](const eng::LogCapture& logs) {
+    std::vector<std::string> seen;
+    for (const auto& entry : logs.Entries()) {
+      if (entry.message.find(kFlyIn) != std::string::npos) seen.push_back("pickaxes");
+      if (entry.message.find("ceremony message on") != std::string::npos) seen.push_back("ceremony");
+    }
+    return seen;
+  };
+  {
+    eng::LogCapture logs;
+    Popup_UI_Leaderboard* popup = Open(end);
+    ASSERT_NE(popup, nullptr);
+    driver_.TickUntilWithin([&] { return !popup->IsActivateDisabler_Touch(); });
+    EXPECT_EQ(lines(logs), (std::vector<std::string>{"pickaxes", "pickaxes", "ceremony"}));
+    Close(popup);
+  }
+  eng::LogCapture logs;
+  Popup_UI_Leaderboard* popup = Open(room);
+  ASSERT_NE(popup, nullptr);
+  driver_.TickUntilWithin([&] { return !popup->IsActivateDisabler_Touch(); });
+  EXPECT_EQ(lines(logs), (std::vector<std::string>{"ceremony"})) << "a plain record gained no pickaxes";
+  Close(popup);
+}
+
 }  // namespace leaderboard_popup_test
+

@@ -23,6 +23,8 @@
 #include "engine/ui/selectable.h"
 #include "lobby/list_ui_lobby_league.h"
 #include "net/protocol/lobby_records.h"
+#include "services/plugins/appsflyer_plugin.h"
+#include "services/plugins_provider.h"
 #include "tournaments/league_popups/friend_room_popups.h"
 #include "tournaments/league_popups/popup_ui_league_reward.h"
 #include "engine/runtime/format.h"
@@ -443,17 +445,26 @@ TEST_F(LeaguePopupsTest, TheShareTextsFillTheGameNameAndTheCodeAndAStrayBraceIsS
     record->Value = rt::NStr(std::string(value));
     constants.AddData(record);
   }
+  // The attribution plug-in answers the room link it made for the player's code.
+  struct RoomLinks final : ::Plugins::AppsflyerPlugin {
+    std::string GetInviteLink(const std::string& key) override { return "https://room.link.test/" + key + "AB12"; }
+  };
+  Corvel::Plugins::PluginsProvider::Instance()->SetPlugin<::Plugins::AppsflyerPlugin>(std::make_shared<RoomLinks>());
   auto* popup = Open<Popup_UI_League_Create_Room>("g-create", League(S::LEAGUE_CATEGORY::FRIENDS, 4));
   ASSERT_NE(popup, nullptr);
   const std::string game = Corvel::Util::Util::GetGameName(Corvel::Util::FoundationPorts::GameCode());
   eng::LogCapture logs;
   popup->OnClickedShare();
+  Corvel::Plugins::PluginsProvider::Instance()->SetPlugin<::Plugins::AppsflyerPlugin>(nullptr);
   const auto& shares = eng::sdk::ShareSdk::Requests();
   ASSERT_FALSE(shares.empty());
   EXPECT_EQ(shares.back().title, "Play " + game);
   EXPECT_EQ(shares.back().subject, "Code AB12");
   EXPECT_EQ(shares.back().text.rfind("Join " + game + " with {0} {", 0), 0u) << shares.back().text;
   EXPECT_TRUE(logs.Contains(eng::LogLevel::Warning, "Outgame_Share_GameCode_Dialog_Text"));
+  // The room link follows the message on the share sheet.
+  EXPECT_NE(shares.back().text.find("\nhttps://room.link.test/"), std::string::npos) << shares.back().text;
+  EXPECT_TRUE(shares.back().text.ends_with("AB12")) << shares.back().text;
 }
 
 TEST_F(LeaguePopupsTest, TheJoinButtonFollowsTheTypedCodeAndEnteringRecordsTheGuest) {

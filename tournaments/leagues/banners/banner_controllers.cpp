@@ -2,17 +2,23 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <limits>
 #include <utility>
 
 #include "app/services/manager_time.h"
 #include "data/info/league_info.h"
+#include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/tasks/frame_waits.h"
 #include "engine/text/label.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/selectable.h"
+#include "foundation/core/text_mesh_pro_outline.h"
+#include "foundation/resources/resources_loader.h"
 #include "foundation/util/extension_components.h"
 #include "foundation/util/extension_format.h"
 #include "foundation/util/foundation_ports.h"
@@ -38,6 +44,12 @@ void Write(const eng::ObjPtr<eng::Label>& label, const std::string& text) {
   if (label) label->SetText(text);
 }
 int32_t Bits(Status status) { return static_cast<int32_t>(status); }
+void SetTopInset(const eng::ObjPtr<eng::VerticalLayoutGroup>& group, int top) {
+  if (!group) return;
+  eng::RectOffset padding = group->Padding();
+  padding.top = top;
+  group->SetPadding(padding);
+}
 int32_t SecondsUntil(const rt::DateTime& time) {
   const double seconds = (time - Game::Manager_Time::Instance().GetCurrentTime()).TotalSeconds();
   if (seconds <= 0) return 0;
@@ -124,6 +136,36 @@ Status BackgroundController::ToStatus(const Data::LeagueInfo* league) const {
   return league->IsCashLeague() ? Status::Cash : Status::Gem;
 }
 
+namespace {
+
+const char* BackgroundName(Status status) {
+  switch (status) {
+    case Status::Cash:
+      return "Cash";
+    case Status::Gem:
+      return "Gem";
+    case Status::Event:
+      return "Event";
+    default:
+      return "None";
+  }
+}
+
+}  // namespace
+
+std::shared_ptr<eng::Sprite> BackgroundController::EntryFeeBackground(Status status) {
+  if (!ResourcesLoader::IsValidInstance()) return nullptr;
+  ResourcesLoader* loader = ResourcesLoader::Instance();
+  const std::string guid = loader->GetPathToGUID(std::string(PrefabPath) + BackgroundName(status));
+  if (guid.empty()) return nullptr;
+  try {
+    return loader->Load<eng::Sprite>(guid);
+  } catch (const std::exception& failure) {
+    eng::Log::Exception(failure);
+    return nullptr;
+  }
+}
+
 void BackgroundController::OnUpdateStatus() {
   if (!StatusChanged()) return;
   Toggle(Event, CurrentStatus == Status::Event);
@@ -147,6 +189,7 @@ void BackgroundController::Set() {
     }
   }
   if (AnimationHolder) AnimationHolder->Play("None");
+  if (bg_Enterfee) bg_Enterfee->SetSprite(EntryFeeBackground(CurrentStatus));
   if (highCash && category != LEAGUE_CATEGORY::SPIN_N_GO) {
     _colorStatus = Status::Gem;
   } else if (spinOrRoll) {
@@ -157,10 +200,14 @@ void BackgroundController::Set() {
   const auto row = std::find_if(textColors.begin(), textColors.end(),
                                 [this](const TextColor& each) { return each.status == _colorStatus; });
   if (row == textColors.end()) return;
-  if (PrizeText) PrizeText->SetColor(row->prizeColorUp);
+  if (PrizeText) {
+    PrizeText->SetEnableVertexGradient(true);
+    PrizeText->SetColorGradient({row->prizeColorUp, row->prizeColorUp, row->prizeColorDown, row->prizeColorDown});
+  }
   for (const auto& text : Texts) {
     if (text) text->SetColor(row->textColor);
   }
+  if (textMesh) textMesh->SetOutline(row->textMeshProOutlineColor, DX::TextMeshProOutline::kKeep, false);
 }
 
 eng::task::Task<void> BackgroundController::coRemove(float delay) {
@@ -284,6 +331,7 @@ void EntryFeeController::Set() {
   }
   if (!StatusChanged()) return;
   Toggle(EntryFee, true);
+  SetTopInset(RightSideGroup, 0);
   const auto& entry = LeagueInfo->Info_Free_Entry();
   switch (CurrentStatus) {
     case Status::Friends:
@@ -291,6 +339,7 @@ void EntryFeeController::Set() {
       break;
     case Status::FreeEntry:
       Toggle(EntryFee, false);
+      SetTopInset(RightSideGroup, FreeEntryTopInset);
       break;
     case Status::AdsEntry:
       if (LeagueInfo->Category() == LEAGUE_CATEGORY::FREE_ENTRY) {
@@ -315,7 +364,15 @@ void EntryFeeController::Set() {
     default:
       break;
   }
-  if (Root) eng::LayoutRebuilder::ForceRebuildLayoutImmediate(Root.Get());
+  if (EntryFeeGroup) EntryFeeGroup->SetSpacing(CurrentStatus == Status::HasEntryFeeSale ? SaleSpacing : 0.0f);
+  if (Root) {
+    // The banner's groups place their children in the frame after a change only.
+    if (eng::LayoutGroup* group = Root->GetSceneObject()->GetComponent<eng::LayoutGroup>()) {
+      eng::RebuildForOneFrame(group);
+    } else {
+      eng::LayoutRebuilder::ForceRebuildLayoutImmediate(Root.Get());
+    }
+  }
 }
 
 // --- Capacity ---

@@ -17,12 +17,18 @@
 #include "lobby/list_ui_lobby_league.h"
 #include "net/protocol/shared_values.h"
 
+namespace DX {
+class TextMeshProOutline;
+}
+
 namespace eng {
 class Button;
 class Image;
 class Label;
 class LayoutRect;
 class SceneObject;
+class Sprite;
+class VerticalLayoutGroup;
 }  // namespace eng
 
 class Component_Corvel_Timer;
@@ -134,9 +140,14 @@ class BackgroundController : public Base_Banner_Controller {
   eng::ObjPtr<eng::Image> bg_Enterfee;
   std::vector<eng::ObjPtr<eng::Label>> TitleTexts, Texts;
   eng::ObjPtr<Holder_Animation_Clip> AnimationHolder;
+  // Drawn with a gradient from prizeColorUp on top to prizeColorDown below.
   eng::ObjPtr<eng::Label> PrizeText;
   std::vector<TextColor> textColors;
+  // The outline the colour row recolours (its thickness kept).
+  eng::ObjPtr<DX::TextMeshProOutline> textMesh;
 
+  // The entry-fee background of the status from the asset map; none without one.
+  static std::shared_ptr<eng::Sprite> EntryFeeBackground(Status status);
   // The status whose colour row the last Set used.
   Status ColorStatus() const { return _colorStatus; }
   // The removal of an ended league: OnStartRemove, the "Remove" clip, the rest of the delay,
@@ -178,6 +189,12 @@ class EntryFeeController : public Base_Banner_Controller {
   eng::ObjPtr<eng::Label> EntryFreeText;
   eng::ObjPtr<UIKit::Text_UI_Currency> EntryFeeText, EntryFeeSaleText;
   eng::ObjPtr<eng::Label> SaleValueText;
+  eng::ObjPtr<eng::VerticalLayoutGroup> EntryFeeGroup, RightSideGroup;
+
+  // The entry-fee group's spacing while a sale shows.
+  static constexpr float SaleSpacing = 4.0f;
+  // The right side's top inset while the fee row is hidden.
+  static constexpr int FreeEntryTopInset = 40;
 
  protected:
   void Set() override;

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <limits>
 #include <utility>
 
 #include "app/services/manager_time.h"
 #include "data/client/game_info.h"
 #include "data/client/manager_client_info.h"
+#include "data/info/container_lobby_event_mission_info.h"
 #include "data/info/league_info.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
@@ -16,11 +18,14 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/selectable.h"
+#include "foundation/resources/resources_loader.h"
 #include "foundation/ui/transparent_input_bg.h"
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/extension_components.h"
 #include "foundation/util/extension_format.h"
 #include "foundation/util/foundation_ports.h"
+#include "lobby/manager_lobby_event.h"
+#include "lobby/manager_lobby_event_popup.h"
 #include "ui/kit/component_corvel_timer.h"
 #include "ui/kit/holder_animation_clip.h"
 #include "ui/kit/manager_sound.h"
@@ -446,4 +451,87 @@ void BadgeController::DebugLogStatus() const {
   eng::Log::Warning(rt::Format("[BadgeController] {0} {1}", static_cast<int32_t>(CurrentStatus), BadgeText()));
 }
 
+// --- Multi-event mark ---
+
+namespace banner_play {
+
+std::shared_ptr<eng::Sprite> SpriteAt(const std::string& path) {
+  if (!ResourcesLoader::IsValidInstance()) return nullptr;
+  ResourcesLoader* loader = ResourcesLoader::Instance();
+  const std::string guid = loader->GetPathToGUID(path);
+  if (guid.empty()) return nullptr;
+  try {
+    return loader->Load<eng::Sprite>(guid);
+  } catch (const std::exception& failure) {
+    eng::Log::Exception(failure);
+    return nullptr;
+  }
+}
+
+}  // namespace banner_play
+
+MultiEventController::~MultiEventController() { Unsubscribe(); }
+
+void MultiEventController::Unsubscribe() {
+  if (_subscribed) Outgame::LobbyEvent::Manager_Lobby_Event::Instance().OnRefreshEventLeagueInfo() -= _refreshHandler;
+  _subscribed = false;
+}
+
+void MultiEventController::Set() {
+  BindOnly(OpenEventPopupButton, [alive = AliveToken(), this] {
+    if (alive.lock()) OnClickedOpenEventPopup();
+  });
+  Unsubscribe();
+  // The handler may still be called once after the controller went (an announcement already
+  // under way): it checks the controller's token first.
+  _refreshHandler = rt::Event<>::Handler([alive = AliveToken(), this] {
+    if (alive.lock()) Refresh();
+  });
+  Outgame::LobbyEvent::Manager_Lobby_Event::Instance().OnRefreshEventLeagueInfo() += _refreshHandler;
+  _subscribed = true;
+  _prevResourceName.clear();
+  _prevRewardAmount = 0;
+  _eventIndex = 0;
+  Refresh();
+}
+
+void MultiEventController::Reset() {
+  Base_Banner_Controller::Reset();
+  Unsubscribe();
+}
+
+void MultiEventController::Refresh() {
+  if (!LeagueInfo) return;
+  const Outgame::LobbyEvent::ILobbyEventLeagueInfo* info =
+      Outgame::LobbyEvent::Manager_Lobby_Event::Instance().GetEventLeagueRewardInfo(LeagueInfo.get());
+  Flip(Root, info != nullptr);
+  if (!info) return;
+  _eventIndex = info->MasterEventIndex();
+  const std::string resourceName = info->ResourceName();
+  if (resourceName != _prevResourceName) {
+    std::shared_ptr<eng::Sprite> icon = SpriteAt(rt::Format(IconPathFormat, resourceName));
+    if (!icon) {
+      Flip(Icon, false);
+    } else {
+      Flip(Icon, true);
+      if (Icon) Icon->SetSprite(std::move(icon));
+      if (IconBg) IconBg->SetSprite(SpriteAt(rt::Format(IconBgPathFormat, resourceName)));
+      _prevResourceName = resourceName;
+    }
+  }
+  Flip(Text, info->ShowRewardAmount());
+  if (info->ShowRewardAmount() && Text) Text->SetText(rt::Format("x{0}", info->RewardAmount()));
+  _prevRewardAmount = info->RewardAmount();
+}
+
+void MultiEventController::OnClickedOpenEventPopup() {
+  const auto& missions = Data::Manager_Client_Info::Instance().Container_Lobby_Event_Mission_Info();
+  const auto mission = missions ? missions->GetData(_eventIndex) : nullptr;
+  if (!mission || mission->IsGrandPrizeCollected()) return;
+  // The event's popup opens through the event queue, ahead of what waits there.
+  Outgame::LobbyEvent::Manager_Lobby_Event_Popup::Instance().Popup_Reserve_Lobby_EventEvent(mission->eventIndex, false,
+                                                                                            true, true);
+}
+
 }  // namespace Corvel::UI::LeagueList
+

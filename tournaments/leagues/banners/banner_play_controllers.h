@@ -131,4 +131,47 @@ class BadgeController : public Base_Banner_Controller {
   BadgeType _type = BadgeType::None;
 };
 
+// The lobby event currency a league earns: the event's icon and, when the event says so, the
+// points per game. It follows the lobby-event service's league refreshes from Set until Reset
+// (or its end), and a press queues the event's popup while its grand prize is still open.
+class MultiEventController : public Base_Banner_Controller {
+ public:
+  using Base_Banner_Controller::Set;
+  static constexpr const char* IconPathFormat =
+      "Assets/Bundles/Common/Texture_Bundle/EventRepeatMission_Bundle/MultiEvent_{0}_Bundle/Icon_Event_Icon_Lobby.png";
+  static constexpr const char* IconBgPathFormat =
+      "Assets/Bundles/Common/Texture_Bundle/EventRepeatMission_Bundle/MultiEvent_{0}_Bundle/Bg_Event_Icon_Lobby_Icon.png";
+
+  eng::ObjPtr<eng::SceneObject> Root;
+  eng::ObjPtr<eng::Image> Icon, IconBg;
+  eng::ObjPtr<eng::Label> Text;
+  eng::ObjPtr<eng::Button> OpenEventPopupButton;
+
+  MultiEventController() = default;
+  MultiEventController(const MultiEventController&) = delete;
+  MultiEventController& operator=(const MultiEventController&) = delete;
+  ~MultiEventController() override;
+
+  void Reset() override;
+  void Refresh();
+  void OnClickedOpenEventPopup();
+  int32_t EventIndex() const { return _eventIndex; }
+  // The resource name whose icon is shown ("" while none is).
+  const std::string& IconResourceName() const { return _prevResourceName; }
+
+ protected:
+  void Set() override;
+  Status ToStatus(const Data::LeagueInfo*) const override { return Status::None; }
+
+ private:
+  void Unsubscribe();
+
+  std::string _prevResourceName;
+  int32_t _prevRewardAmount = 0;
+  int32_t _eventIndex = 0;
+  rt::Event<>::Handler _refreshHandler;
+  bool _subscribed = false;
+};
+
 }  // namespace Corvel::UI::LeagueList
+

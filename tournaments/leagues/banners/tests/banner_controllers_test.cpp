@@ -14,8 +14,10 @@
 #include "engine/core/scene_object.h"
 #include "engine/runtime/format.h"
 #include "engine/text/label.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/selectable.h"
+#include "foundation/core/text_mesh_pro_outline.h"
 #include "foundation/util/foundation_ports.h"
 #include "net/protocol/lobby_records.h"
 #include "testing/frame_driver.h"
@@ -137,9 +139,25 @@ TEST_F(BannerControllersTest, ACashFeeOfFiveTakesTheGemRowAndAFreeRollTheSpinAnd
     const eng::Color gemText(0, 1, 0, 1);
     const eng::Color cashText(1, 1, 0, 1);
     const eng::Color spinText(0, 0, 1, 1);
-    background.textColors = {{Status::Gem, {}, {}, gemText, {}}, {Status::Cash, {}, {}, cashText, {}},
+    const eng::Color up(1, 0.5f, 0, 1), down(0.5f, 0, 0, 1), outline(0.2f, 0.1f, 0.3f, 1);
+    background.textColors = {{Status::Gem, up, down, gemText, outline}, {Status::Cash, {}, {}, cashText, {}},
                              {Status::SpinAndGo, {}, {}, spinText, {}}};
+    background.PrizeText = Text("Prize");
+    auto* outlined = Text("Outlined");
+    background.textMesh = outlined->GetSceneObject()->AddComponent<DX::TextMeshProOutline>();
+    background.textMesh->SetOutline(eng::Color(1, 1, 1, 1), 0.3f, true);
     background.Set(League(c.category, c.cash, c.gem), listener_);
+    if (c.colours == Status::Gem) {
+      // The gem row: the prize reads from its top colour down to its bottom one, and the
+      // outline takes the row's colour at its own thickness.
+      EXPECT_TRUE(background.PrizeText->EnableVertexGradient());
+      EXPECT_EQ(background.PrizeText->ColorGradient().topLeft, up);
+      EXPECT_EQ(background.PrizeText->ColorGradient().topRight, up);
+      EXPECT_EQ(background.PrizeText->ColorGradient().bottomLeft, down);
+      EXPECT_EQ(background.PrizeText->ColorGradient().bottomRight, down);
+      EXPECT_EQ(background.textMesh->Outline_Color, outline);
+      EXPECT_FLOAT_EQ(background.textMesh->Outline_Thickness, 0.3f);
+    }
     EXPECT_EQ(background.Gem->ActiveSelf(), c.gemObject);
     EXPECT_EQ(background.Cash->ActiveSelf(), c.cashObject);
     EXPECT_EQ(background.SpinGo->ActiveSelf(), c.spinGo);
@@ -175,6 +193,57 @@ TEST_F(BannerControllersTest, ASaleWithADisplayFeeShowsItsRateAndAmountWithoutOn
     EXPECT_EQ(fee.SaleRoot->ActiveSelf(), c.status == Status::HasEntryFeeSale);
     EXPECT_FALSE(fee.EntryFreeTextRoot->ActiveSelf());
     EXPECT_EQ(fee.SaleValueText->Text(), c.rate);
+  }
+}
+
+// The entry-fee row after a change: a free entry hides the fee and drops the right side by
+// its inset, a sale spaces the fee group, and the row's group places its children at once and
+// is off again after the frame.
+TEST_F(BannerControllersTest, AChangedEntryFeeLaysItsRowOutForOneFrame) {
+  struct Case {
+    const char* name;
+    S::LEAGUE_CATEGORY category;
+    int32_t sale;
+    Status status;
+    bool feeShown;
+    int inset;
+    float spacing;
+  };
+  for (const Case& c : {Case{"free entry", S::LEAGUE_CATEGORY::FREE_ENTRY, 0, Status::FreeEntry, false, 40, 0.0f},
+                        Case{"sale", S::LEAGUE_CATEGORY::BASIC, 30, Status::HasEntryFeeSale, true, 0, 4.0f},
+                        Case{"plain fee", S::LEAGUE_CATEGORY::BASIC, 0, Status::ActiveEntryFee, true, 0, 0.0f}}) {
+    SCOPED_TRACE(c.name);
+    EntryFeeController fee;
+    eng::SceneObject* row = Node("Row");
+    fee.Root = row->AddComponent<eng::LayoutRect>();
+    fee.Root->SetSizeDelta({200, 100});
+    auto* rowGroup = row->AddComponent<eng::VerticalLayoutGroup>();
+    rowGroup->SetEnabled(false);
+    rowGroup->SetChildForceExpandHeight(false);
+    eng::SceneObject* right = eng::SceneObject::Create("Right", row);
+    right->AddComponent<eng::LayoutRect>();
+    fee.RightSideGroup = right->AddComponent<eng::VerticalLayoutGroup>();
+    fee.RightSideGroup->SetPadding({0, 0, 12, 0});
+    eng::SceneObject* group = eng::SceneObject::Create("FeeGroup", row);
+    group->AddComponent<eng::LayoutRect>();
+    fee.EntryFeeGroup = group->AddComponent<eng::VerticalLayoutGroup>();
+    fee.EntryFeeGroup->SetSpacing(9);
+    fee.EntryFee = Node("EntryFee");
+    auto league = League(c.category, rt::Decimal(5));
+    league->Value()->EntryFeeSale = c.sale;
+    league->Value()->DisplayEntryFeeCash = rt::Decimal(10);
+    league->Value()->Info_Free_Entry = rt::New<S::Info_Free_Entry>();
+    league->Value()->Info_Free_Entry->freeEntryDaily = 1;
+    fee.Set(league, listener_);
+    EXPECT_EQ(fee.CurrentStatus, c.status);
+    EXPECT_EQ(fee.EntryFee->ActiveSelf(), c.feeShown);
+    EXPECT_EQ(fee.RightSideGroup->Padding().top, c.inset);
+    EXPECT_FLOAT_EQ(fee.EntryFeeGroup->Spacing(), c.spacing);
+    EXPECT_TRUE(rowGroup->Enabled()) << "on for the frame of the change";
+    const float placed = group->GetComponent<eng::LayoutRect>()->LocalPosition().y;
+    driver_.Tick(2);
+    EXPECT_FALSE(rowGroup->Enabled()) << "off again after the frame";
+    EXPECT_FLOAT_EQ(group->GetComponent<eng::LayoutRect>()->LocalPosition().y, placed);
   }
 }
 

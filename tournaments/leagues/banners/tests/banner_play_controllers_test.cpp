@@ -11,6 +11,10 @@
 
 #include "app/services/manager_time.h"
 #include "data/client/manager_client_info.h"
+#include "data/info/container_lobby_event_mission_info.h"
+#include "events/queue/manager_event.h"
+#include "lobby/manager_lobby_event.h"
+#include "testing/event_queue_snapshot.h"
 #include "data/info/league_info.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
@@ -290,4 +294,101 @@ TEST_F(BannerPlayControllersTest, AControllerGoneBeforeItsTimerEndsIsNotReached)
   SUCCEED() << "ran under the address sanitizer";
 }
 
+// A multi-round event running now whose league-play round earns 3 points in league 7.
+void EventForLeagueSeven(bool showAmount, bool grandPrizeCollected = false) {
+  S::Mission_Event master;
+  master.eventIndex = 5;
+  master.eventType = S::EVENT_GOAL_TYPE::MULTI_EVENT;
+  master.eventStartTime = kNowUtc.AddDays(-1);
+  master.eventEndTime = kNowUtc.AddDays(1);
+  master.multiRoundCurrent = grandPrizeCollected ? 3 : 1;
+  master.multiRoundMax = 3;
+  master.isReceived = grandPrizeCollected;
+  master.resourceName = rt::NStr(std::string("Candy"));
+  S::Mission_Event round;
+  round.eventIndex = 51;
+  round.masterEvent = 5;
+  round.eventType = showAmount ? S::EVENT_GOAL_TYPE::LEAGUEPLAY : S::EVENT_GOAL_TYPE::WIN_PRIZE_GEM;
+  round.goalValue = rt::NStr(std::string("7"));
+  round.eventEndTime = kNowUtc.AddDays(1);
+  S::ItemTypeValue points;
+  points.type = S::REWARD_TYPE::EVENTPOINT;
+  points.value = rt::Decimal(3);
+  round.rewards = std::vector<S::ItemTypeValue>{points};
+  const auto& missions = Corvel::Data::Manager_Client_Info::Instance().Container_Lobby_Event_Mission_Info();
+  missions->Clear();
+  const rt::NList<S::Mission_Event> list(std::vector<S::Mission_Event>{master, round});
+  missions->Apply(&list);
+  Corvel::Outgame::LobbyEvent::Manager_Lobby_Event::Instance().RefreshEventLeagueInfo(false);
+}
+
+// The mark shows for an event's league with its points when the event says so, follows the
+// lobby-event service's refreshes from Set until Reset, hides its icon without an icon asset,
+// and a press queues the event's popup at the head of the queue only while the grand prize
+// is open.
+TEST_F(BannerPlayControllersTest, TheMultiEventMarkShowsTheEventsPointsFollowsRefreshesAndQueuesItsPopup) {
+  auto* events = Corvel::Outgame::Event::Manager_Event::Instance();
+  events->Init();
+  events->SetCanRaiseEvent(true);
+  auto& lobbyEvents = Corvel::Outgame::LobbyEvent::Manager_Lobby_Event::Instance();
+  lobbyEvents.ClearCachedInfo();
+  MultiEventController mark;
+  mark.Root = Node("Root");
+  mark.Icon = Part<eng::Image>("Icon");
+  mark.Text = Part<eng::Label>("Text");
+  mark.OpenEventPopupButton = Part<eng::Button>("Open");
+  mark.Set(League(S::LEAGUE_CATEGORY::BASIC, 7), listener_);
+  EXPECT_FALSE(mark.Root->ActiveSelf()) << "no event yet";
+
+  EventForLeagueSeven(true);
+  lobbyEvents.OnRefreshEventLeagueInfo().Invoke();
+  EXPECT_TRUE(mark.Root->ActiveSelf());
+  EXPECT_EQ(mark.EventIndex(), 5);
+  EXPECT_TRUE(mark.Text->GetSceneObject()->ActiveSelf());
+  EXPECT_EQ(mark.Text->Text(), "x3");
+  EXPECT_FALSE(mark.Icon->GetSceneObject()->ActiveSelf()) << "no icon asset";
+  EXPECT_EQ(mark.IconResourceName(), "") << "a missing icon is looked for again";
+
+  // Set again subscribes once: one announcement refreshes once (the amount follows it).
+  mark.Set(League(S::LEAGUE_CATEGORY::BASIC, 7), listener_);
+  EventForLeagueSeven(false);
+  lobbyEvents.OnRefreshEventLeagueInfo().Invoke();
+  EXPECT_FALSE(mark.Text->GetSceneObject()->ActiveSelf()) << "the event shows no amount";
+
+  mark.OpenEventPopupButton->OnClick().Invoke();
+  EXPECT_EQ(testing_support::QueuedEvents(), (std::vector<std::string>{"Popup_Reserve_Lobby_Event"}));
+  events->CancelAll();
+
+  EventForLeagueSeven(true, true);
+  mark.OnClickedOpenEventPopup();
+  EXPECT_TRUE(testing_support::QueuedEvents().empty()) << "the grand prize is collected";
+
+  // After Reset the mark no longer follows the service.
+  EventForLeagueSeven(true);
+  mark.Reset();
+  mark.Root->SetActive(false);
+  lobbyEvents.OnRefreshEventLeagueInfo().Invoke();
+  EXPECT_FALSE(mark.Root->ActiveSelf());
+  events->SetCanRaiseEvent(false);
+}
+
+// A mark destroyed by an earlier listener of the same announcement is not refreshed.
+TEST_F(BannerPlayControllersTest, AMultiEventMarkDestroyedDuringAnAnnouncementIsLeftAlone) {
+  auto& lobbyEvents = Corvel::Outgame::LobbyEvent::Manager_Lobby_Event::Instance();
+  EventForLeagueSeven(true);
+  auto mark = std::make_unique<MultiEventController>();
+  eng::ObjPtr<eng::SceneObject> root(Node("Root"));
+  auto first = rt::Event<>::Handler([&] { mark.reset(); });
+  lobbyEvents.OnRefreshEventLeagueInfo() += first;
+  mark->Root = root;
+  mark->Set(League(S::LEAGUE_CATEGORY::BASIC, 7), listener_);
+  root->SetActive(false);
+  lobbyEvents.OnRefreshEventLeagueInfo().Invoke();
+  EXPECT_EQ(mark, nullptr);
+  EXPECT_FALSE(root->ActiveSelf()) << "the gone mark did nothing";
+  lobbyEvents.OnRefreshEventLeagueInfo() -= first;
+  lobbyEvents.OnRefreshEventLeagueInfo().Invoke();
+}
+
 }  // namespace banner_play_controllers_test
+
