@@ -102,7 +102,7 @@ void Manager_In_Game_Notice::Init() {
   if (auto previous = _pushSource.lock()) previous->RemoveMessageListener(_pushListener);
   _pushSource.reset();
   if (auto* plugins = Plugins::PluginsProvider::Instance()) {
-    if (std::shared_ptr<eng::sdk::NotificationSdk> push = plugins->GetNotificationPlugin()) {
+    if (std::shared_ptr<eng::sdk::NotificationSdk> push = plugins->GetPushMessageService()) {
       _pushListener = push->AddMessageListener([](const void* sender, const eng::sdk::NotificationSdk::Message& message) {
         Manager_In_Game_Notice::Instance().OnReceive(sender, message);
       });

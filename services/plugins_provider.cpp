@@ -161,6 +161,14 @@ std::shared_ptr<::Plugins::INotificatinPlugin> PluginsProvider::GetNotificationP
   return GetNotificationPlugin<::Plugins::FirebaseMessagingPlugin>();
 }
 
+std::shared_ptr<eng::sdk::NotificationSdk> PluginsProvider::GetPushMessageService() {
+  if (auto scripted = std::dynamic_pointer_cast<ScriptedNotificationPlugin>(GetNotificationPlugin())) {
+    return scripted->service();
+  }
+  if (!pushMessages_) pushMessages_ = std::make_shared<eng::sdk::NotificationSdk>();
+  return pushMessages_;
+}
+
 std::string PluginsProvider::GetPushToken() {
   const auto plugin = GetNotificationPlugin();
   return plugin ? plugin->Token() : std::string();

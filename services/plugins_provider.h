@@ -157,6 +157,10 @@ class PluginsProvider final : public ::Util::Runtime::SingletonMono<PluginsProvi
   // with SetPlugin<FirebaseMessagingPlugin>); null only when that entry does not implement the
   // interface.
   std::shared_ptr<::Plugins::INotificatinPlugin> GetNotificationPlugin();
+  // The push service's stand-in that received push messages come from: the scripted plug-in's
+  // service when that plug-in is the notification plug-in, otherwise one the provider holds
+  // (never null).
+  std::shared_ptr<eng::sdk::NotificationSdk> GetPushMessageService();
   // Whether the user lets the application show push notifications: the notification plug-in's
   // IsEnabled (false without one); the setter hands the answer to its SetEnable.
   bool GetPushAgreement();
@@ -257,6 +261,7 @@ class PluginsProvider final : public ::Util::Runtime::SingletonMono<PluginsProvi
 
  private:
   std::shared_ptr<ICrashReportPlugin> crashReport_;
+  std::shared_ptr<eng::sdk::NotificationSdk> pushMessages_;
   struct AttributionListener {
     IAppsFlyerAppOpenAttribution* listener = nullptr;
     std::weak_ptr<const void> life;

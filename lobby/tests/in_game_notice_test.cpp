@@ -226,7 +226,7 @@ TEST_F(InGameNoticeTest, APushBodyMatchingTwoVipPatternsShowsTheVipNoticeTwice) 
   auto* events = Corvel::Outgame::Event::Manager_Event::Instance();
   events->SetCanRaiseEvent(true);
   events->StartHandleEvent();
-  auto push = Corvel::Plugins::PluginsProvider::Instance()->GetNotificationPlugin();
+  auto push = Corvel::Plugins::PluginsProvider::Instance()->GetPushMessageService();
   eng::LogCapture logs;
   push->ReceiveMessage({"send_event", "server", eng::sdk::NotificationSdk::Notification{"VIP", "Ace7 reached Gold"}});
   EXPECT_TRUE(logs.Contains(eng::LogLevel::Info, "### MessageReceivedEventArgs Message Success"));

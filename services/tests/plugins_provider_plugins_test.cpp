@@ -12,6 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
 #include "engine/platform/run_config.h"
+#include "engine/sdk/notification_sdk.h"
 #include "foundation/util/foundation_ports.h"
 #include "services/plugins/appsflyer_plugin.h"
 #include "services/plugins/firebase_plugins.h"
@@ -129,6 +130,25 @@ TEST(PluginsProviderPluginsTest, ThePushAndCrashReportPathsUseTheFirebasePlugins
   EXPECT_EQ(provider->GetCrashReportPlugin(), other);
   provider->SetCrashReportPlugin(nullptr);
   EXPECT_EQ(provider->GetCrashReportPlugin(), crash);
+}
+
+// Received push messages come from the scripted plug-in's service when it is the notification
+// plug-in, else from one service the provider keeps.
+TEST(PluginsProviderPluginsTest, PushMessagesComeFromTheScriptedPluginsServiceOrTheProvidersOwn) {
+  testing_support::FrameDriver frames;
+  auto* provider = PluginsProvider::Instance();
+  const auto own = provider->GetPushMessageService();
+  ASSERT_NE(own, nullptr);
+  EXPECT_EQ(provider->GetPushMessageService(), own) << "the same service each time";
+  auto service = std::make_shared<eng::sdk::NotificationSdk>();
+  provider->SetPlugin<FirebaseMessagingPlugin>(std::make_shared<Corvel::Plugins::ScriptedNotificationPlugin>(service));
+  EXPECT_EQ(provider->GetPushMessageService(), service);
+  std::vector<std::string> heard;
+  service->AddMessageListener([&heard](const void*, const eng::sdk::NotificationSdk::Message& message) {
+    heard.push_back(message.MessageType);
+  });
+  provider->GetPushMessageService()->ReceiveMessage({"send_event", "server", std::nullopt});
+  EXPECT_EQ(heard, std::vector<std::string>{"send_event"});
 }
 
 // The application's debug settings as the start-up fills them, with a colour or without one.
