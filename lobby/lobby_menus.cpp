@@ -23,6 +23,7 @@
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/foundation_ports.h"
 #include "lobby/quest_lobby_tab.h"
+#include "lobby/ranking_ui_lobby_tab.h"
 #include "quests/quest/quest_ui_lobby_tab.h"
 #include "engine/runtime/utf16.h"
 #include "ui/kit/holder_animation_clip.h"
@@ -231,6 +232,7 @@ void Container_UI_Lobby_Tab::InitTabs(std::vector<eLobbyTabType> tabOrder, eng::
     // A panel without a tab of its own gets the plain one, so that panels and tabs stay paired.
     Base_UI_Lobby_Tab* tab = panel->GetComponent<Base_UI_Lobby_Tab>();
     if (!tab && panel->GetComponent<Quest::Quest_UI_Lobby_Tab>()) tab = panel->AddComponent<Quest_Lobby_Tab>();
+    if (!tab && type == eLobbyTabType::Result) tab = panel->AddComponent<Ranking_UI_Lobby_Tab>();
     if (!tab) tab = panel->AddComponent<Base_UI_Lobby_Tab>();
     tab->SetParentScrollRect(_scrollRect.Get());
     eng::ObjPtr<Container_UI_Lobby_Tab> self(this);
