@@ -34,6 +34,10 @@ namespace Corvel {
 class Holder_Animation_Clip;
 }
 
+namespace Corvel::UI {
+class Rolling_UI_Lobby_VIP;
+}
+
 namespace Corvel::Lobby {
 
 namespace LobbyTab {
@@ -319,7 +323,18 @@ class Top_Common_Menu : public UIKit::UICorvel {
   // lifted above a tooltip so that a tap on it closes the tooltip.
   eng::ObjPtr<eng::LayoutRect> VIPTarget;
   eng::ObjPtr<eng::LayoutRect> vipRolling;
+  // The VIP strip, told the player's tier at entry and whenever the VIP record changes.
+  eng::ObjPtr<UI::Rolling_UI_Lobby_VIP> vipRollingPanel;
   eng::LayoutRect* GetVIPTransform_Target() const { return VIPTarget.Get(); }
+
+  void OnEnter() override;
+  void OnExit() override;
+  // The strip gets the player's tier, or LOCK without a VIP record.
+  void RefreshVIP();
+
+ private:
+  class VipObserver;
+  std::shared_ptr<VipObserver> _vipObserver;
 };
 
 }  // namespace Corvel::Lobby

@@ -11,7 +11,9 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/layout_rect.h"
+#include "lobby/lobby_tab_listeners.h"
 #include "lobby/quest_lobby_tab.h"
+#include "lobby/ranking_ui_lobby_tab.h"
 #include "net/protocol/lobby_records.h"
 #include "quests/minigames/renewal_ui_mini_game_list.h"
 #include "quests/quest/quest_ui_lobby_tab.h"
@@ -91,6 +93,41 @@ TEST_F(QuestTabTest, ALockedMissionsSwitchLeavesNoQuestTabToReach) {
   Q::Quest_UI_Lobby_Tab::Tab_Change_Mission_Category(S::QUEST_TYPE::WEEKLY);
   EXPECT_EQ(quest_->QuestListRefreshes(), 1);
   EXPECT_NE(quest_->UiQuestListRenewal()->SelectedMissionCategory(), S::QUEST_TYPE::WEEKLY);
+}
+
+}  // namespace quest_tab_test
+
+namespace quest_tab_test {
+
+// A results list that records the tab steps it hears.
+class HeardList : public eng::Cloneable<HeardList>,
+                  public L::ILobbyTabOnSelectingListener,
+                  public L::ILobbyTabOnSelectedListener,
+                  public L::ILobbyTabOnReleasedListener,
+                  public L::ILobbyTabOnReselectedListener {
+ public:
+  std::vector<std::string> heard;
+  void OnSelecting() override { heard.push_back("selecting"); }
+  void OnSelected() override { heard.push_back("selected"); }
+  void OnReleased() override { heard.push_back("released"); }
+  void OnReselected() override { heard.push_back("reselected"); }
+};
+
+TEST_F(QuestTabTest, TheResultsTabHandsItsListTheTabStepsAfterItsOwn) {
+  eng::SceneObject* panel = eng::SceneObject::Create("Ranking_UI_Lobby_Tab");
+  panel->AddComponent<eng::LayoutRect>();
+  auto* list = eng::SceneObject::Create("List", panel)->AddComponent<HeardList>();
+  auto* tab = panel->AddComponent<L::Ranking_UI_Lobby_Tab>();
+  tab->Init();
+  EXPECT_EQ(tab->TournamentsResultList(), list);
+  const int wallets = outgame_->wallets;
+  tab->OnSelecting();
+  tab->OnSelected(L::LobbyTab::SelectType::Drag);
+  tab->OnReselected();
+  tab->OnReleased();
+  tab->OnChangedInfo_Account();
+  EXPECT_EQ(list->heard, (std::vector<std::string>{"selecting", "selected", "reselected", "released", "selected"}));
+  EXPECT_EQ(outgame_->wallets, wallets + 2) << "the base's wallet refresh on each selection";
 }
 
 }  // namespace quest_tab_test
