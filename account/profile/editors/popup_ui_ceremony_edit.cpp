@@ -258,6 +258,14 @@ void Popup_UI_Ceremony_Edit::OnOk() {
   const CeremonyRef special = choice->special != 0 ? (_nextSelectData_Ceremony_Speial ? _nextSelectData_Ceremony_Speial
                                                                                         : _selectedData_Ceremony_Speial)
                                                    : nullptr;
+  // A profile still being composed (no signed-in account yet) keeps its choice with the
+  // opener, which sends it with the registration.
+  if (!Process_Login::IsSignIn()) {
+    const SelectedListener told = _selectedListener;
+    Remove();
+    if (told.owner && told.listener) told.listener->OnSelect(basic, special);
+    return;
+  }
   _saving = true;
   const eng::ObjPtr<Popup_UI_Ceremony_Edit> self(this);
   eng::task::Forget(ceremony_edit::Save(self, choice, [self, basic, special](bool saved) {

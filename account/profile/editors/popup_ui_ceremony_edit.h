@@ -7,7 +7,8 @@
 // latest when the popup exits after the tab was shown.
 //
 // Parameters: "SELECTED_LISTENER" (a SelectedListener, told the saved pair after a successful
-// save), "PROFILE_DATA" (the ProfileData edited), "TAB" (an eCeremonyTab; Basic when absent).
+// save, or told the choice at once while no account is signed in, as for a profile still being
+// composed), "PROFILE_DATA" (the ProfileData edited), "TAB" (an eCeremonyTab; Basic when absent).
 #pragma once
 
 #include <cstdint>

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "account/login/process/settings_login.h"
+#include "account/login/screens/process_login_screens.h"
 #include "account/profile/message_ui_ceremony.h"
 #include "account/profile/ui_avatar.h"
 #include "account/ui/phone_common_verify.h"
@@ -254,6 +255,36 @@ TEST_F(SignInTest, TheGuestRegistrationSendsTheNicknameAndAvatarOnce) {
   EXPECT_NE(sent[0].find(",0,\"\",\"\",\"\",\"Rookie7\",10100002,nil,"), std::string::npos) << sent[0];
   EXPECT_NE(sent[0].find(",10400001]"), std::string::npos) << sent[0];
   EXPECT_TRUE(held->IsOpened());
+}
+
+TEST_F(SignInTest, AnExistingGuestOnTheDeviceEndsOnTheSignInPopupWithSignUpAndNoClose) {
+  Corvel::Account::Process_Login_Screens::Paths paths;
+  paths.SignIn = "g-signin";
+  Corvel::Account::Process_Login_Screens::SetPaths(paths);
+  S::Response_Login exists;
+  exists.errorCode = S::ErrorCode::EXIST_DEVICE_GUEST_ACCOUNT;
+  Answer("IAccountService/Signup", exists);
+  auto* guest = OpenGuest();
+  eng::ObjPtr<Popup_UI_Common_Guest_Login> held(guest);
+  guest->UserNameInput.SetText("Rookie7");
+  guest->ConfirmButton->OnClick().Invoke();
+  Popup_UI_Common_Sign_In* signIn = nullptr;
+  ASSERT_TRUE(TickUntil([&] {
+    signIn = UIManager::Instance()->GetUIBase<Popup_UI_Common_Sign_In>(eUILayer::BASE);
+    return signIn && signIn->IsOpened() && (!held || !held->IsOpened());
+  }));
+  EXPECT_TRUE(signIn->SignUpObject->ActiveSelf());
+  EXPECT_FALSE(signIn->CloseButtonRoot->ActiveSelf());
+}
+
+TEST_F(SignInTest, ARefreshedNameIsReportedAndShown) {
+  Answer("IAccountService/GetRandomNickName", std::string("Lucky Otter"));
+  auto* guest = OpenGuest();
+  guest->OnClicked_RefreshName();
+  ASSERT_TRUE(TickUntil([&] { return guest->UserNameInput.GetText() == "Lucky Otter"; }));
+  bool reported = false;
+  for (const auto& entry : log_.Entries()) reported = reported || entry.message.find("Edit_Random_nickname") != std::string::npos;
+  EXPECT_TRUE(reported);
 }
 
 }  // namespace popup_ui_common_sign_in_test

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "account/login/process/process_login.h"
 #include "account/profile/achievement_ui.h"
 #include "account/profile/tests/profile_fixture.h"
 #include "account/profile/ui_avatar.h"
@@ -193,6 +194,11 @@ class CeremonyEditTest : public popup_server_fixture::PopupServerTest {
     });
     Start();
     Connect();
+    // A signed-in account: its choice is saved on the server.
+    auto login = rt::New<S::Response_Login>();
+    login->sessionKey = rt::NStr("session-9");
+    login->accountInfo = rt::New<S::Info_Account>();
+    Corvel::Data::Manager_Client_Info::Instance().Apply(login, S::LOGIN_PLATFORM_TYPE::GUEST);
   }
   void TearDown() override { Corvel::UIKit::Manager_UI_Popup::CloseAll(); }
 
@@ -376,6 +382,35 @@ TEST_F(CeremonyEditTest, ApplySavesThePairOnceAndClosesOnlyOnSuccess) {
   ASSERT_NE(profile, nullptr);
   EXPECT_EQ(profile->ceremoneyIndex, kBasicOwned);
   EXPECT_EQ(profile->ceremoneySpecial, kEmojiOwned);
+}
+
+// An opener that listens for the chosen pair.
+class Opener final : public eng::Cloneable<Opener>, public Popup_UI_Ceremony_Edit::ISelectedListener {
+ public:
+  std::vector<std::string> told;
+  void OnSelect(const CeremonyRef& basic, const CeremonyRef& special) override {
+    told.push_back(std::to_string(basic ? basic->Index : 0) + "/" + std::to_string(special ? special->Index : 0));
+  }
+};
+
+TEST_F(CeremonyEditTest, WithoutASignedInAccountTheChoiceGoesToTheOpenerAndNothingIsSent) {
+  Answer("IAccountService/ChangeCeremony", S::Base_Response());
+  Corvel::Data::Manager_Client_Info::Instance().Info_User_Account()->Set(nullptr);
+  ASSERT_FALSE(Corvel::Account::Process_Login::IsSignIn());
+  eng::SceneObject* opener = eng::SceneObject::Create("Opener");
+  auto* holder = opener->AddComponent<Opener>();
+  UIParams params;
+  params.Set(Popup_UI_Ceremony_Edit::PROFILE_DATA,
+             rt::Box(Corvel::Item::ProfileData::Create(0, 0, 0, kBasicSaved, kSpecialSaved, nullptr, "")));
+  params.Set(Popup_UI_Ceremony_Edit::SELECTED_LISTENER, rt::Box(Popup_UI_Ceremony_Edit::SelectedListener::Of(holder)));
+  auto* popup = UIManager::Instance()->Add<Popup_UI_Ceremony_Edit>("g-edit", eUILayer::BASE, &params);
+  driver_.Tick();
+  eng::ObjPtr<Popup_UI_Ceremony_Edit> held(popup);
+  popup->OnSelect(Entry(kBasicOwned));
+  popup->OnOk();
+  ASSERT_TRUE(TickUntil([&] { return Closed(held); }));
+  EXPECT_EQ(holder->told, std::vector<std::string>{"10400002/10500010"});
+  EXPECT_TRUE(Requests("IAccountService/ChangeCeremony").empty());
 }
 
 TEST_F(CeremonyEditTest, APopupDestroyedWhileItsSaveIsOutEndsCleanly) {
