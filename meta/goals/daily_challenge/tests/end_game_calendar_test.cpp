@@ -17,6 +17,7 @@
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/toggle.h"
 #include "framework/services/kvx_server_time_manager.h"
+#include "framework/services/localization/kvx_localization.h"
 #include "meta/goals/daily_challenge/controller_zvm_daily_challenges_end_game_calendar.h"
 #include "meta/goals/daily_challenge/manager_zvm_daily_challenge.h"
 #include "meta/goals/daily_challenge/tests/daily_challenge_texts.h"
