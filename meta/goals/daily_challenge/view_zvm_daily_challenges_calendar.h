@@ -14,9 +14,11 @@
 #include "engine/math/color.h"
 #include "engine/math/vector2.h"
 #include "engine/runtime/date_time.h"
+#include "engine/runtime/named_enum.h"
 #include "framework/core/kvx_event.h"
 #include "framework/core/kvx_pool.h"
 #include "framework/services/kvx_i_time_provider.h"
+#include "framework/ui/widgets/kvx_hot_swap_bank.h"
 #include "framework/ui/widgets/kvx_hot_swapper.h"
 #include "framework/ui/widgets/kvx_toggle.h"
 #include "meta/goals/daily_challenge/archives_zvm_daily_challenge.h"
@@ -30,8 +32,12 @@ class ToggleGroup;
 
 namespace ZVM::DailyChallenge::UI {
 
-enum class CrownImages : int32_t { Crown = 0, JeweledCrown = 1 };
-enum class StandardFlagCrownImages : int32_t { Crown = 0, JeweledCrown = 1, PerfectWinCrown = 2, PerfectWinJeweledCrown = 3 };
+RT_ENUM(CrownImages, int32_t, (Crown, 0)(JeweledCrown, 1))
+RT_ENUM(StandardFlagCrownImages, int32_t, (Crown, 0)(JeweledCrown, 1)(PerfectWinCrown, 2)(PerfectWinJeweledCrown, 3))
+
+// The crown pictures of the day buttons, authored in the editor.
+class Bank_ZVM_Crown_Image : public KVX::KVXTypedHotSwapImageBank<CrownImages> {};
+class Bank_ZVM_Crown_Std_Flag_Image : public KVX::KVXTypedHotSwapImageBank<StandardFlagCrownImages> {};
 
 class Icon_ZVM_Daily_Challenge_Day : public eng::Cloneable<Icon_ZVM_Daily_Challenge_Day, KVX::KVXToggle> {
  public:
@@ -75,6 +81,11 @@ class Icon_ZVM_Daily_Challenge_Day : public eng::Cloneable<Icon_ZVM_Daily_Challe
   bool isExtendedFutureDay_ = false;
   bool subscribed_ = false;
 };
+
+// The same day button for calendars whose crown image is bound to the std-flag bank; it picks
+// entry 0 or 1 exactly like its base.
+class Icon_ZVM_Daily_Challenge_Std_Flags_Day
+    : public eng::Cloneable<Icon_ZVM_Daily_Challenge_Std_Flags_Day, Icon_ZVM_Daily_Challenge_Day> {};
 
 class View_ZVM_Daily_Challenges_Calendar : public eng::Cloneable<View_ZVM_Daily_Challenges_Calendar> {
  public:
