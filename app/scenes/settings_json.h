@@ -11,9 +11,9 @@
 #include "engine/math/color.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
-#include "engine/tween/ease.h"
 #include "engine/runtime/json.h"
 #include "engine/runtime/json_record.h"
+#include "engine/tween/ease.h"
 
 namespace rt {
 

@@ -250,6 +250,9 @@ float Orange_UI_Fruit_Slice::Angle() const {
 void Orange_UI_Fruit_Slice::Initialized(IFruitSliceFlow* flow, Shooter_UI_Fruit_Slice_Knife* row) {
   const Setting_Fruit_Slice_Game settings = Setting_Fruit_Slice_Game::Current();
   _flow = flow;
+  auto* owner = dynamic_cast<eng::Object*>(flow);
+  _flowOwner = owner;
+  _flowIsObject = owner != nullptr;
   _knifeShooter = row;
   _rotate = false;
   if (_OrangeParent) _OrangeParent->SetLocalEulerAngles({0, 0, 0});
@@ -350,9 +353,9 @@ void Orange_UI_Fruit_Slice::AttachKnife(Knife_UI_Fruit_Slice* knife) {
   knife->GetTransform()->SetEulerAngles({0, 0, std::atan2(towards.y, towards.x) * kRadToDeg - 90.0f});
   if (knife->Item()) FruitSound("S_MINIGAME_ORANGE_HIT");
   ::Game::Manager_Haptic::Instance().PlayHapticData("OutGame_Orange_Knife");
-  if (_flow) _flow->ShootEnd(knife);
-  if (!self || !_flow) return;
-  for (const eng::ObjPtr<eng::LayoutRect>& target : _flow->ShakeTargets()) {
+  if (IFruitSliceFlow* flow = Flow()) flow->ShootEnd(knife);
+  if (!self || !Flow()) return;
+  for (const eng::ObjPtr<eng::LayoutRect>& target : Flow()->ShakeTargets()) {
     eng::LayoutRect* rect = target.Get();
     if (!rect) continue;
     eng::ObjPtr<eng::LayoutRect> shaken(rect);

@@ -210,7 +210,8 @@ class Orange_UI_Fruit_Slice : public eng::Cloneable<Orange_UI_Fruit_Slice, eng::
   bool Rotating() const { return _rotate; }
   float Speed() const { return _currentSpeed; }
   float Angle() const;
-  IFruitSliceFlow* Flow() const { return _flow; }
+  // The flow, or none once the object that is the flow has gone.
+  IFruitSliceFlow* Flow() const { return _flowIsObject && !_flowOwner ? nullptr : _flow; }
   // One turning step of dt seconds (what the frame runs while turning).
   void Turn(float dt);
   void SetMotion(float dir, float acceleration, float maxSpeed) {
@@ -235,6 +236,8 @@ class Orange_UI_Fruit_Slice : public eng::Cloneable<Orange_UI_Fruit_Slice, eng::
   float _dir = 1;
   float _currentSpeed = 0;
   IFruitSliceFlow* _flow = nullptr;
+  eng::ObjPtr<eng::Object> _flowOwner;
+  bool _flowIsObject = false;
   eng::ObjPtr<Shooter_UI_Fruit_Slice_Knife> _knifeShooter;
   int32_t _idx = 0;
   float _randomSpeed = 0;

@@ -21,6 +21,7 @@
 #include "engine/tasks/forget.h"
 #include "engine/tasks/frame_waits.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/layout_rect.h"
 #include "engine/ui/pointer_event_data.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_tweens.h"

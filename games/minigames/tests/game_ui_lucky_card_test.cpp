@@ -329,5 +329,25 @@ TEST_F(LuckyCardGameTest, AnAdvertStartCountsAtOnceEvenWhenTheStartFailsAndFiveA
   EXPECT_EQ(Received(kPlay).size(), 1u);
 }
 
+TEST_F(LuckyCardGameTest, TheGameDestroyedWhileItsClaimWaitsLeavesNoBlockAndNoCollect) {
+  Draws(7);
+  OpenGame();
+  Game_UI_Lucky_Card* game = Game();
+  game->OnShuffle();
+  ASSERT_TRUE(driver_.TickUntilWithin([&] { return game->_luckyCards[0]->State() == LuckyCard::eState::CLOSE; }, 20.0));
+  ASSERT_TRUE(CardsTakePresses());
+  game->_luckyCards[0]->OnSelectCard();
+  Claim* claim = nullptr;
+  ASSERT_TRUE(driver_.TickUntilWithin([&] {
+    claim = UIManager::Instance()->GetUIBase<Claim>(eUILayer::BASE);
+    return claim != nullptr;
+  }, 20.0));
+  eng::DestroyImmediate(game->GetSceneObject());
+  claim->Claim(false);
+  driver_.Tick(10);
+  ASSERT_TRUE(driver_.TickUntilWithin([] { return !UIKit::Manager_Indicator::IsShown(); }, 20.0));
+  EXPECT_TRUE(collects_->collected.empty());
+}
+
 }  // namespace
 }  // namespace Corvel::MiniGame

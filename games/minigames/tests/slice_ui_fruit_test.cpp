@@ -287,5 +287,18 @@ TEST_F(SliceFruitTest, APlayWithoutAPrizeCollectsWithoutTheClaimPopupAndTheBackK
   ASSERT_FALSE(collects_->collected.empty());
 }
 
+TEST_F(SliceFruitTest, ThePopupDestroyedWhileAKnifeFliesLeavesTheKnifeAlone) {
+  Slice_UI_Fruit* game = OpenGame();
+  game->OnGameStart();
+  ASSERT_TRUE(driver_.TickUntilWithin([&] { return game->IsGamePlaying(); }, 20.0));
+  Tap();
+  driver_.Tick(2);
+  eng::DestroyImmediate(game->GetSceneObject());
+  driver_.Tick(40);
+  EXPECT_EQ(Game(), nullptr);
+  ASSERT_TRUE(driver_.TickUntilWithin([] { return !UIKit::Manager_Indicator::IsShown(); }, 20.0));
+  EXPECT_TRUE(Received(kClear).empty());
+}
+
 }  // namespace
 }  // namespace Corvel::MiniGame

@@ -12,6 +12,8 @@ float PingPongWithDelay::Length(const std::string& state) const {
   return animator ? animator->ClipLength(state) : 0.0f;
 }
 
+void PingPongWithDelay::RemapReferences(const eng::ObjectRemap& remap) { remap.Remap(animator); }
+
 void PingPongWithDelay::OnEnable() {
   Finish = false;
   _playing = true;

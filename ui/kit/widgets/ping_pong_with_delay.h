@@ -38,7 +38,7 @@ class PingPongWithDelay : public eng::Cloneable<PingPongWithDelay, eng::Behaviou
  protected:
   void OnEnable() override;
   void OnDisable() override;
-  void RemapReferences(const eng::ObjectRemap& remap) override { remap.Remap(animator); }
+  void RemapReferences(const eng::ObjectRemap& remap) override;
 
  private:
   static eng::task::Task<void> Run(eng::ObjPtr<PingPongWithDelay> self, uint64_t run);
