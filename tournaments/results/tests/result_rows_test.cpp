@@ -20,6 +20,8 @@
 #include "engine/ui/selectable.h"
 #include "tournaments/results/component_ui_tournaments_result.h"
 #include "tournaments/results/tests/results_fixture.h"
+#include "app/scenes/path_outgame_prefab.h"
+#include "testing/popup_recorder.h"
 #include "ui/kit/manager_ui_popup.h"
 
 namespace result_rows_test {
@@ -52,6 +54,8 @@ class ResultRowsTest : public results_fixture::ResultsTest {
  protected:
   void SetUp() override {
     ResultsTest::SetUp();
+    Template("g-invite", "Popup_UI_Invite", testing_support::PopupRecorder::Template("g-invite", "Popup_UI_Invite"));
+    Settings<Corvel::App::Path_Outgame_Prefab>(R"({"Popup_UI_Invite": "g-invite"})");
     Start();
     listener_ = std::make_shared<RecordingListener>();
   }
@@ -393,7 +397,14 @@ TEST_F(ResultRowsTest, TheInviteButtonFollowsTheCodesLeft) {
   Component_UI_Tournaments_Result* row = Show(room);
   EXPECT_TRUE(Shown(row->FriendsInviteButton)) << "whatever the room's state";
   row->FriendsInviteButton->Press();
-  EXPECT_EQ(Flows().back(), "OpenInvitePopup()");
+  testing_support::PopupRecorder popups;
+  ASSERT_TRUE(driver_.TickUntilWithin([&] {
+    popups.Watch();
+    return !popups.Opened().empty();
+  }));
+  EXPECT_EQ(popups.Opened()[0].guid, "g-invite") << "the invite popup opens";
+  for (UIBase* window : UIManager::Instance()->GetOpenedPopup()) window->Remove();
+  driver_.Tick(2);
 
   ApplyLobby({}, false, 0);
   row->SetData({rt::Box(std::make_shared<S::Info_Game_Room_Result>(room))});
