@@ -43,6 +43,7 @@
 #include "meta/leagues/events/port_zvm_events_shell.h"
 #include "meta/progression/inventory/manager_zvm_inventory.h"
 #include "meta/shell/profile/manager_zvm_profile.h"
+#include "meta/shell/ui/manager_zvm_standard_app.h"
 #include "meta/shell/ui/zvm_util.h"
 #include "engine/ui/canvas.h"
 #include "engine/runtime/date_time.h"
@@ -962,6 +963,36 @@ TEST(EventsShellPortTest, TheUIManagerAnswersTheEventsScreensFromItsOwnViewsAndS
   s.ui->DismissResultsScreen(nullptr);
   s.scene.Settle();
   EXPECT_FALSE(port->IsResultsScreenShown());
+}
+
+// The game's app manager with the player's handedness setting.
+class HandedApp : public ZVM::Shell::Manager_ZVM_Standard_App {
+ public:
+  void OnUnitySplashScreenDismissed() override {}
+  std::string GetAppTitle() override { return "Test"; }
+  std::string GetAppStoreID() override { return "0"; }
+  void Source_Launch(const std::string&) override {}
+  void HandleLaunchFromNotification() override {}
+  bool IsRightHandedMode() const override { return rightHanded; }
+  bool rightHanded = true;
+};
+
+TEST(EventsShellPortTest, TheHandednessIsTheAppManagersSetting) {
+  ManagerScene s;
+  Port_ZVM_Events_Shell* port = Port_ZVM_Events_Shell::Get();
+  ASSERT_NE(port, nullptr);
+  EXPECT_FALSE(port->IsRightHandedMode()) << "no app manager: left-handed";
+  eng::SceneObject* object = eng::SceneObject::Create("App");
+  object->AddComponent<KVX::KVXStorageManager>();
+  object->AddComponent<KVX::KVXTimerManager>();
+  auto* app = object->AddComponent<HandedApp>();
+  ASSERT_EQ(ZVM::Shell::Manager_ZVM_Standard_App::zvmInstance(), app);
+  for (bool rightHanded : {true, false, true}) {
+    app->rightHanded = rightHanded;
+    EXPECT_EQ(port->IsRightHandedMode(), rightHanded);
+  }
+  eng::DestroyImmediate(object);
+  EXPECT_FALSE(port->IsRightHandedMode()) << "the app manager is gone";
 }
 
 TEST(EventsShellPortTest, TheEventsScreensPathsAreTheShellsDefinitionsAndUnsetOnesAreNone) {
