@@ -13,6 +13,7 @@
 #include "framework/core/util/kvx_util_date_time.h"
 #include "framework/services/localization/loc_string.h"
 #include "framework/ui/views/kvx_background_dimmer.h"
+#include "framework/ui/views/kvx_ui_manager.h"
 #include "meta/leagues/events/manager_zvm_events_hub.h"
 #include "meta/leagues/events/port_zvm_events_shell.h"
 #include "meta/leagues/events/so_zvm_event_definition.h"
