@@ -5,12 +5,15 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/core/template_registry.h"
+#include "framework/core/app/kvx_app_manager.h"
+#include "framework/core/app/kvx_frame_rate_limiter.h"
 #include "framework/core/base/kvx_date_time.h"
 #include "framework/core/base/kvx_logger.h"
 #include "framework/core/extensions/scroll_rect_extensions.h"
 #include "framework/core/util/kvx_util_date_time.h"
 #include "framework/services/localization/loc_string.h"
 #include "framework/ui/views/kvx_background_dimmer.h"
+#include "framework/ui/views/kvx_ui_manager.h"
 #include "meta/leagues/events/manager_zvm_events_hub.h"
 #include "meta/leagues/events/port_zvm_events_shell.h"
 #include "meta/leagues/events/so_zvm_event_definition.h"
@@ -182,11 +185,26 @@ void Elements_ZVM_Events_Reward_Collection::SetRewardsPageYearToShow(rt::DateTim
 }
 
 void Elements_ZVM_Events_Reward_Collection::HandleLayoutChanged() {
+  if (KVX::KVXUIManager* ui = KVX::KVXUIManager::instance().Get()) {
+    const eng::Rect safe = ui->GetSafeAreaInUISpace();
+    const eng::Vector2 canvas = ui->GetCanvasSize();
+    if (eng::LayoutRect* top = topMaskRect.Get()) {
+      top->SetSizeWithCurrentAnchors(eng::LayoutRect::Axis::Vertical, std::max(0.0f, canvas.y - safe.y - safe.height));
+    }
+    if (eng::LayoutRect* bottom = bottomMaskRect.Get()) {
+      bottom->SetSizeWithCurrentAnchors(eng::LayoutRect::Axis::Vertical, std::max(0.0f, safe.y));
+    }
+  }
   if (eng::ScrollView* scroll = rewardScreenScrollRect.Get()) KVX::ScrollRectExtensions::ResetToTop(*scroll);
   if (eng::RecyclingScroller* scroller = rewardScreenScroller.Get()) {
     scroller->ReloadData(0.0f);
     scroller->RefreshActiveCells();
   }
+}
+
+bool Elements_ZVM_Events_Reward_Collection::IsScrolling() const {
+  const eng::RecyclingScroller* scroller = rewardScreenScroller.Get();
+  return scroller != nullptr && scroller->IsScrolling();
 }
 
 int Elements_ZVM_Events_Reward_Collection::GetNumberOfCells(eng::RecyclingScroller& scroller) {
@@ -322,7 +340,58 @@ void Controller_ZVM_Events_Reward_Collection::Close() {
 
 void Controller_ZVM_Events_Reward_Collection::ViewWillBeShown() {
   const eng::ObjPtr<Controller_ZVM_Events_Reward_Collection> self(this);
-  if (Elements_ZVM_Events_Reward_Collection* shown = currentlyDisplayedElement()) shown->HandleLayoutChanged();
+  Elements_ZVM_Events_Reward_Collection* shown = currentlyDisplayedElement();
+  if (shown != nullptr) shown->HandleLayoutChanged();
+  if (!self) return;
+  // The hidden layouts rest in their presented place, ready for a layout switch.
+  std::vector<eng::ObjPtr<Elements_ZVM_Events_Reward_Collection>> hidden;
+  for (const auto& element : GetInstancedLayouts()) {
+    if (element && element.Get() != shown) hidden.emplace_back(element.Get());
+  }
+  for (const auto& element : hidden) {
+    if (!self) return;
+    if (element) element->ForceElementsToPresented();
+  }
+}
+
+namespace {
+
+KVX::KVXFrameRateLimiter* AppFrameRateLimiter() {
+  KVX::KVXAppManager* app = KVX::KVXAppManager::instance().Get();
+  return app != nullptr ? app->frameRateLimiter() : nullptr;
+}
+
+}  // namespace
+
+void Controller_ZVM_Events_Reward_Collection::ViewWasShown() {
+  KVX::KVXFrameRateLimiter* limiter = AppFrameRateLimiter();
+  if (limiter == nullptr || blockingFrameRate_) return;
+  const eng::ObjPtr<Controller_ZVM_Events_Reward_Collection> alive(this);
+  limiter->AddFrameRateLimiterBlocker(KVX::KVXFrameRateLimiter::Blocker::Bind(
+      this, &Controller_ZVM_Events_Reward_Collection::ShouldBlockFrameRateLimiter,
+      [alive] { return static_cast<bool>(alive); }));
+  blockingFrameRate_ = true;
+}
+
+void Controller_ZVM_Events_Reward_Collection::ViewWasDismissed() { RemoveFrameRateBlocker(); }
+
+void Controller_ZVM_Events_Reward_Collection::RemoveFrameRateBlocker() {
+  if (!blockingFrameRate_) return;
+  blockingFrameRate_ = false;
+  if (KVX::KVXFrameRateLimiter* limiter = AppFrameRateLimiter()) {
+    limiter->RemoveFrameRateLimiterBlocker(
+        KVX::KVXFrameRateLimiter::Blocker::Bind(this, &Controller_ZVM_Events_Reward_Collection::ShouldBlockFrameRateLimiter));
+  }
+}
+
+bool Controller_ZVM_Events_Reward_Collection::ShouldBlockFrameRateLimiter() {
+  const Elements_ZVM_Events_Reward_Collection* shown = currentlyDisplayedElement();
+  return shown != nullptr && shown->IsScrolling();
+}
+
+void Controller_ZVM_Events_Reward_Collection::OnDestroy() {
+  RemoveFrameRateBlocker();
+  KVXMultiLayoutUI::OnDestroy();
 }
 
 void Controller_ZVM_Events_Reward_Collection::ViewWillBeDismissed() {

@@ -96,7 +96,11 @@ class Elements_ZVM_Events_Reward_Collection
   void SetRewardCollectionData(std::shared_ptr<SO_ZVM_Events_Reward_Collection_Prefabs> argPrefabs,
                                const RecordList& argData);
   void SetRewardsPageYearToShow(rt::DateTime argYear);
+  // The masks take the safe area's insets (the top one the height above the safe area, the
+  // bottom one the height below it), then the list goes back to its top and its rows refresh.
   void HandleLayoutChanged();
+  // While the rows scroll (dragged or moving on).
+  bool IsScrolling() const;
 
   int GetNumberOfCells(eng::RecyclingScroller& scroller) override;
   float GetCellViewSize(eng::RecyclingScroller& scroller, int dataIndex) override;
@@ -152,10 +156,15 @@ class Controller_ZVM_Events_Reward_Collection
 
   void DoUpdate(KVX::KVXTimeVals) override {}
   void DoFirstUpdate() override {}
+  // The displayed layout takes the current layout; the hidden ones rest where their
+  // presentation tween ends.
   void ViewWillBeShown() override;
-  void ViewWasShown() override {}
+  // While shown, the app's frame-rate limiter does not lower the rate as the rows scroll.
+  void ViewWasShown() override;
   void ViewWillBeDismissed() override;
-  void ViewWasDismissed() override {}
+  void ViewWasDismissed() override;
+  // True while the displayed layout's rows scroll.
+  bool ShouldBlockFrameRateLimiter();
   bool HandleBackButtonPressed() override {
     Close();
     return true;
@@ -173,7 +182,13 @@ class Controller_ZVM_Events_Reward_Collection
   eng::ObjPtr<KVX::KVXBackgroundDimmer> _dimmer;
 
  protected:
+  // A screen destroyed while shown leaves no blocker behind.
+  void OnDestroy() override;
   void RemapReferences(const eng::ObjectRemap& remap) override;
+
+ private:
+  void RemoveFrameRateBlocker();
+  bool blockingFrameRate_ = false;
 };
 
 }  // namespace ZVM::Events::UI

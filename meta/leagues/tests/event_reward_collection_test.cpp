@@ -1,10 +1,13 @@
 // The reward collection over a real view shown by the hub manager: the pages of years with
 // earned rewards and their arrows, rows cut by rewardsInGroup in the page's order, unearned
-// records left out, the badge view's date by culture, and closing (back) clearing the
-// newly-earned marks before the screen goes.
+// records left out, the badge view's date by culture, closing (back) clearing the
+// newly-earned marks before the screen goes, the masks over the safe-area insets of each
+// layout, hidden layouts resting where their presentation ends, and the frame-rate hold while
+// the rows scroll.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,10 @@
 #include "engine/text/label.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/layout_rect.h"
+#include "engine/platform/screen.h"
+#include "engine/ui/recycling_scroller.h"
+#include "framework/core/app/kvx_app_manager.h"
+#include "framework/core/app/kvx_frame_rate_limiter.h"
 #include "framework/services/localization/kvx_localization.h"
 #include "framework/ui/views/tests/view_test_scene.h"
 #include "framework/ui/widgets/kvx_button.h"
@@ -78,36 +85,73 @@ eng::LayoutRect* Rect(const char* name, eng::SceneObject* parent) {
   return eng::SceneObject::Create(name, parent)->AddComponent<eng::LayoutRect>();
 }
 
-eng::SceneObject* BuildScreen() {
-  eng::SceneObject* root = Rect("Rewards screen", nullptr)->GetSceneObject();
-  auto* screen = root->AddComponent<Controller_ZVM_Events_Reward_Collection>();
-  eng::SceneObject* holder = Rect("Layouts", root)->GetSceneObject();
-  holder->SetActive(false);
-  eng::SceneObject* object = Rect("Elements", holder)->GetSceneObject();
+// One layout's elements, with masks at the top and bottom edges, a vertical scroller and a
+// panel that the presentation tween moves.
+Elements_ZVM_Events_Reward_Collection* MakeElements(eng::SceneObject* holder, const char* name, KVX::KVXLayout layout) {
+  eng::LayoutRect* rect = Rect(name, holder);
+  rect->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  eng::SceneObject* object = rect->GetSceneObject();
   auto* element = object->AddComponent<Elements_ZVM_Events_Reward_Collection>();
+  element->_layoutType = layout;
   element->rewardScreenEmptyContainer = Rect("Empty", object)->GetSceneObject();
   element->rewardPageLeftArrowButton = Rect("Left", object)->GetSceneObject()->AddComponent<KVX::KVXButton>();
   element->rewardPageRightArrowButton = Rect("Right", object)->GetSceneObject()->AddComponent<KVX::KVXButton>();
   element->rewardScreenYearText = Rect("Year", object)->GetSceneObject()->AddComponent<eng::Label>();
   element->buttonClose = Rect("Close", object)->GetSceneObject()->AddComponent<KVX::KVXTMPButton>();
+  eng::LayoutRect* top = Rect("TopMask", object);
+  top->SetLayout({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 10});
+  element->topMaskRect = top;
+  eng::LayoutRect* bottom = Rect("BottomMask", object);
+  bottom->SetLayout({0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 10});
+  element->bottomMaskRect = bottom;
+  eng::LayoutRect* area = Rect("Scroll", object);
+  area->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {600, 600});
+  auto* scroller = area->GetSceneObject()->AddComponent<eng::RecyclingScroller>();
+  scroller->scrollDirection = eng::RecyclingScroller::Direction::Vertical;
+  element->rewardScreenScroller = scroller;
+  eng::LayoutRect* panel = Rect("Panel", object);
+  panel->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {600, 900});
+  element->presentationTarget = panel;
+  element->presentationParams = std::make_shared<KVX::KVXPresentationParams>();
+  return element;
+}
+
+// With two layouts, one for portrait and one for landscape; else one for any layout.
+bool g_twoLayouts = false;
+
+eng::SceneObject* BuildScreen() {
+  eng::SceneObject* root = Rect("Rewards screen", nullptr)->GetSceneObject();
+  auto* screen = root->AddComponent<Controller_ZVM_Events_Reward_Collection>();
+  eng::SceneObject* holder = Rect("Layouts", root)->GetSceneObject();
+  holder->SetActive(false);
+  using KVX::KVXLayout;
+  const KVXLayout any;
+  const KVXLayout portrait(KVXLayout::LayoutDevices::Any, KVXLayout::LayoutOrientations::Portrait,
+                           KVXLayout::LayoutAspectRatios::Any);
+  const KVXLayout landscape(KVXLayout::LayoutDevices::Any, KVXLayout::LayoutOrientations::Landscape,
+                            KVXLayout::LayoutAspectRatios::Any);
+  screen->layoutPrefabs.emplace_back(MakeElements(holder, "Elements", g_twoLayouts ? portrait : any));
+  if (g_twoLayouts) screen->layoutPrefabs.emplace_back(MakeElements(holder, "Landscape", landscape));
   eng::SceneObject* rowObject = Rect("Row", holder)->GetSceneObject();
   auto* row = rowObject->AddComponent<Group_ZVM_Events_Reward_Collection>();
   row->layoutElement = rowObject->AddComponent<eng::LayoutElement>();
   row->layoutElement->SetMinHeight(120);
   row->rewardContainer = Rect("Container", rowObject);
-  element->rewardsCollectionGroupPrefab = row;
-  screen->layoutPrefabs.emplace_back(element);
+  for (const auto& element : screen->layoutPrefabs) element->rewardsCollectionGroupPrefab = row;
   return root;
 }
 
 struct Fixture {
-  Fixture() {
+  explicit Fixture(bool twoLayouts = false, std::optional<eng::Rect> safeArea = std::nullopt)
+      : scene(1080, 1920, safeArea) {
+    g_twoLayouts = twoLayouts;
     rt::DateTime::SetFixedNow(rt::DateTime(2025, 6, 1, 12, 0, 0, rt::DateTimeKind::Utc));
     eng::AssetRegistry::RegisterTemplate("UI/Events/Rewards", [] { return BuildScreen(); });
     Port_ZVM_Events_Shell::Install(&shell);
     hub = eng::SceneObject::Create("Hub")->AddComponent<Hub>();
   }
   ~Fixture() {
+    g_twoLayouts = false;
     Port_ZVM_Events_Shell::Uninstall(&shell);
     rt::DateTime::SetClock(nullptr);
   }
@@ -223,6 +267,94 @@ TEST(EventRewardCollectionTest, BackClearsTheNewlyEarnedMarksBeforeTheScreenGoes
   EXPECT_FALSE(f.hub->records[0].rewardsStatus->IsNewlyEarned());
   f.scene.Settle();
   EXPECT_FALSE(f.scene.ui->IsViewDisplayed(screen));
+}
+
+// The masks take the safe area's insets in each layout, and a layout switch while shown sizes
+// the newly shown layout's masks.
+TEST(EventRewardCollectionTest, TheMasksCoverTheSafeAreaInsetsOfTheShownLayout) {
+  // A notch of 120 and a home bar of 60 pixels on 1080 x 1920 (one unit a pixel).
+  Fixture f(true, eng::Rect(0, 60, 1080, 1740));
+  f.hub->records = {f.Record(rt::DateTime(2025, 2, 1), true)};
+  Controller_ZVM_Events_Reward_Collection* screen = f.hub->ShowEventsRewardCollection(rt::DateTime());
+  ASSERT_NE(screen, nullptr);
+  Elements_ZVM_Events_Reward_Collection* portrait = f.Shown();
+  ASSERT_EQ(portrait->Name(), "Elements(Clone)");
+  EXPECT_NEAR(portrait->topMaskRect->GetRect().height, 120.0f, 1e-3f);
+  EXPECT_NEAR(portrait->bottomMaskRect->GetRect().height, 60.0f, 1e-3f);
+
+  // Landscape with a bar of 40 at the bottom only.
+  eng::Screen::SetSafeArea(eng::Rect(0, 40, 1920, 1040));
+  eng::Screen::SetSize(1920, 1080);
+  f.scene.screen->DoUpdate({});
+  Elements_ZVM_Events_Reward_Collection* landscape = f.Shown();
+  ASSERT_EQ(landscape->Name(), "Landscape(Clone)");
+  const eng::Vector2 canvas = f.scene.ui->GetCanvasSize();
+  const float unit = canvas.y / 1080.0f;  // UI units a pixel in landscape
+  EXPECT_NEAR(landscape->topMaskRect->GetRect().height, 0.0f, 1e-3f);
+  EXPECT_NEAR(landscape->bottomMaskRect->GetRect().height, 40.0f * unit, 1e-3f);
+  EXPECT_GT(landscape->bottomMaskRect->GetRect().height, 0.0f);
+}
+
+TEST(EventRewardCollectionTest, TheHiddenLayoutRestsWhereItsPresentationEnds) {
+  Fixture f(true);
+  f.hub->records = {f.Record(rt::DateTime(2025, 2, 1), true)};
+  // The screen is made once; a hidden layout pushed off before the screen shows again.
+  Controller_ZVM_Events_Reward_Collection* screen = f.hub->ShowEventsRewardCollection(rt::DateTime());
+  ASSERT_NE(screen, nullptr);
+  f.scene.Settle();
+  f.hub->DismissEventsRewardCollection();
+  f.scene.Settle();
+  Elements_ZVM_Events_Reward_Collection* hidden = nullptr;
+  for (const auto& element : screen->GetInstancedLayouts()) {
+    if (element && element.Get() != f.Shown()) hidden = element.Get();
+  }
+  ASSERT_NE(hidden, nullptr);
+  EXPECT_FALSE(hidden->GetSceneObject()->ActiveSelf());
+  hidden->GetPresentationTarget()->SetLocalPosition({0, -1500, 0});
+  f.hub->ShowEventsRewardCollection(rt::DateTime());
+  EXPECT_NEAR(hidden->GetPresentationTarget()->LocalPosition().y, 0.0f, 1e-3f)
+      << "sampled at the end of its presentation tween";
+  EXPECT_FALSE(hidden->GetSceneObject()->ActiveSelf()) << "still hidden";
+}
+
+class TestApp : public KVX::KVXAppManager {
+ public:
+  void OnUnitySplashScreenDismissed() override {}
+  std::string GetAppTitle() override { return "Test"; }
+  std::string GetAppStoreID() override { return "0"; }
+  void Source_Launch(const std::string&) override {}
+  void HandleLaunchFromNotification() override {}
+};
+
+TEST(EventRewardCollectionTest, TheFrameRateIsHeldWhileTheRowsScrollAndLetGoWhenTheScreenGoes) {
+  Fixture f;
+  auto* app = eng::SceneObject::Create("App")->AddComponent<TestApp>();
+  KVX::KVXFrameRateLimiter* limiter = app->frameRateLimiter();
+  ASSERT_NE(limiter, nullptr);
+  const int before = limiter->blockerCount();
+  f.hub->records = {f.Record(rt::DateTime(2025, 2, 1), true)};
+  Controller_ZVM_Events_Reward_Collection* screen = f.hub->ShowEventsRewardCollection(rt::DateTime());
+  ASSERT_NE(screen, nullptr);
+  f.scene.Settle();
+  EXPECT_EQ(limiter->blockerCount(), before + 1);
+  EXPECT_FALSE(limiter->AreFrameRateBlockersEnabled()) << "at rest";
+  eng::RecyclingScroller* scroller = f.Shown()->rewardScreenScroller.Get();
+  scroller->SetLinearVelocity(400.0f);
+  EXPECT_TRUE(limiter->AreFrameRateBlockersEnabled()) << "scrolling";
+  scroller->StopScrolling();
+  EXPECT_FALSE(limiter->AreFrameRateBlockersEnabled());
+  screen->HandleBackButtonPressed();
+  f.scene.Settle();
+  EXPECT_EQ(limiter->blockerCount(), before) << "dismissed";
+
+  // Shown twice over: one blocker. Destroyed while shown: none left behind.
+  f.hub->ShowEventsRewardCollection(rt::DateTime());
+  f.scene.Settle();
+  screen->ViewWasShown();
+  EXPECT_EQ(limiter->blockerCount(), before + 1);
+  eng::DestroyImmediate(screen->GetSceneObject());
+  EXPECT_EQ(limiter->blockerCount(), before);
+  EXPECT_FALSE(limiter->AreFrameRateBlockersEnabled());
 }
 
 }  // namespace event_reward_collection_test

@@ -38,6 +38,15 @@
 #include "framework/ui/widgets/tests/loading_screen_test_scene.h"
 #include "meta/leagues/events/controller_zvm_events_playfield_button.h"
 #include "meta/leagues/events/manager_zvm_events_hub.h"
+#include "meta/leagues/events/manager_zvm_leaderboard_collection_streak_event.h"
+#include "meta/leagues/events/manager_zvm_leaderboard_ghost_opponent.h"
+#include "meta/leagues/events/port_zvm_events_shell.h"
+#include "meta/progression/inventory/manager_zvm_inventory.h"
+#include "meta/shell/profile/manager_zvm_profile.h"
+#include "meta/shell/ui/manager_zvm_standard_app.h"
+#include "meta/shell/ui/zvm_util.h"
+#include "engine/ui/canvas.h"
+#include "engine/runtime/date_time.h"
 #include "meta/goals/streaks/manager_zvm_daily_streak.h"
 #include "meta/goals/streaks/tests/streak_test_support.h"
 #include "meta/progression/levels/animation_zvm_experience.h"
@@ -73,6 +82,8 @@ class GameUI : public Manager_ZVM_Standard_UI {
     if (onFirstPush) onFirstPush();
   }
   void SetupToastSystem() override { ++toastSetUps; }
+  void ShowPlayMenu() override { ++playMenus; }
+  int playMenus = 0;
   void SetInformationPanelHintButtonInteractable(bool argAllow) override {
     hintButtonStates.push_back(argAllow);
   }
@@ -883,6 +894,255 @@ TEST(StandardUIManagerTest, OwnersDestroyedInsideTheirCallOutsStopThere) {
     }
     s.scene.Frames(2);
   }
+}
+
+// ---- The events screens' shell ------------------------------------------------------------------
+
+using ZVM::Events::Port_ZVM_Events_Shell;
+using ZVM::LeaderboardCollectionStreakEvent::Port_ZVM_Ghost_Frame_Locks;
+
+// The clip names the audio manager was asked to play since the last call.
+std::vector<std::string> PlayedClips(GameAudio* audio) {
+  std::vector<std::string> names;
+  for (const auto* list : {&audio->activeRequests(), &audio->requestsToAdd()}) {
+    for (const auto& request : *list) {
+      if (!request->IsDisposed()) names.push_back(request->requestedHook->clip()->Name());
+    }
+  }
+  audio->StopAllAudio(false);
+  return names;
+}
+
+TEST(EventsShellPortTest, TheUIManagerAnswersTheEventsScreensFromItsOwnViewsAndSettings) {
+  ManagerScene s;
+  s.ShowBars();
+  Port_ZVM_Events_Shell* port = Port_ZVM_Events_Shell::Get();
+  ASSERT_EQ(port, static_cast<Port_ZVM_Events_Shell*>(s.ui));
+
+  // The toolbar: its top, its top per layout and whether it shows.
+  EXPECT_FLOAT_EQ(port->GetToolbarTop(), s.ui->GetToolbarTop());
+  const KVXLayout portrait(D::Phone, O::Portrait, KVXLayout::LayoutAspectRatios::Any);
+  const KVXLayout landscape(D::Phone, O::Landscape, KVXLayout::LayoutAspectRatios::Any);
+  EXPECT_FLOAT_EQ(port->GetToolbarTopPositionForLayout(portrait), s.Toolbar()->GetTopPositionForLayout(portrait));
+  EXPECT_FLOAT_EQ(port->GetToolbarTopPositionForLayout(landscape), s.Toolbar()->GetTopPositionForLayout(landscape));
+  EXPECT_NE(port->GetToolbarTopPositionForLayout(portrait), port->GetToolbarTopPositionForLayout(landscape))
+      << "each layout has its own offset";
+  EXPECT_TRUE(port->IsToolbarShowing());
+  port->SetHUDVisible(false);
+  s.Run(1.0f);
+  EXPECT_FALSE(port->IsToolbarShowing()) << "the port's HUD call hides the shell's bars";
+  EXPECT_FALSE(s.Active(s.Toolbar()));
+  port->SetHUDVisible(true);
+  s.Run(1.0f);
+  EXPECT_TRUE(port->IsToolbarShowing());
+
+  // No app manager: a left-handed player.
+  EXPECT_FALSE(port->IsRightHandedMode());
+
+  // The badge template is a badge of the shell's badge path, kept out of sight, made once.
+  const KVX::KVXBadge* badge = port->GetBadgeTemplate();
+  ASSERT_NE(badge, nullptr);
+  EXPECT_EQ(port->GetBadgeTemplate(), badge);
+  EXPECT_FALSE(badge->GetSceneObject()->ActiveInHierarchy());
+  KVX::KVXBadge* attached = KVX::KVXBadge::Attach(badge, s.ui->uiRoot());
+  ASSERT_NE(attached, nullptr);
+  EXPECT_NE(attached, badge) << "the screens attach copies";
+  KVX::KVXBadge::Remove(s.ui->uiRoot());
+
+  // The background canvas the scene set.
+  EXPECT_EQ(port->GetUIBackgroundCanvas(), nullptr);
+  auto* background = eng::SceneObject::Create("Background")->AddComponent<eng::Canvas>();
+  s.ui->UIBackgroundCanvas = background;
+  EXPECT_EQ(port->GetUIBackgroundCanvas(), background->GetSceneObject()->GetTransform());
+
+  // The play menu and the results screen.
+  port->ShowPlayMenu();
+  EXPECT_EQ(s.ui->playMenus, 1) << "the game's play menu";
+  EXPECT_FALSE(port->IsResultsScreenShown());
+  s.ui->ShowResultsScreen(nullptr);
+  EXPECT_TRUE(port->IsResultsScreenShown());
+  s.ui->DismissResultsScreen(nullptr);
+  s.scene.Settle();
+  EXPECT_FALSE(port->IsResultsScreenShown());
+}
+
+// The game's app manager with the player's handedness setting.
+class HandedApp : public ZVM::Shell::Manager_ZVM_Standard_App {
+ public:
+  void OnUnitySplashScreenDismissed() override {}
+  std::string GetAppTitle() override { return "Test"; }
+  std::string GetAppStoreID() override { return "0"; }
+  void Source_Launch(const std::string&) override {}
+  void HandleLaunchFromNotification() override {}
+  bool IsRightHandedMode() const override { return rightHanded; }
+  bool rightHanded = true;
+};
+
+TEST(EventsShellPortTest, TheHandednessIsTheAppManagersSetting) {
+  ManagerScene s;
+  Port_ZVM_Events_Shell* port = Port_ZVM_Events_Shell::Get();
+  ASSERT_NE(port, nullptr);
+  EXPECT_FALSE(port->IsRightHandedMode()) << "no app manager: left-handed";
+  eng::SceneObject* object = eng::SceneObject::Create("App");
+  object->AddComponent<KVX::KVXStorageManager>();
+  object->AddComponent<KVX::KVXTimerManager>();
+  auto* app = object->AddComponent<HandedApp>();
+  ASSERT_EQ(ZVM::Shell::Manager_ZVM_Standard_App::zvmInstance(), app);
+  for (bool rightHanded : {true, false, true}) {
+    app->rightHanded = rightHanded;
+    EXPECT_EQ(port->IsRightHandedMode(), rightHanded);
+  }
+  eng::DestroyImmediate(object);
+  EXPECT_FALSE(port->IsRightHandedMode()) << "the app manager is gone";
+}
+
+TEST(EventsShellPortTest, TheEventsScreensPathsAreTheShellsDefinitionsAndUnsetOnesAreNone) {
+  using Path = Port_ZVM_Events_Shell::LazyPath;
+  ManagerScene s;
+  Port_ZVM_Events_Shell* port = Port_ZVM_Events_Shell::Get();
+  ASSERT_NE(port, nullptr);
+  for (Path which : {Path::EventsHub, Path::PlayfieldButton, Path::EventPrompt, Path::RewardCollection}) {
+    EXPECT_EQ(port->GetLazyPath(which), nullptr) << "unset: the screen is not made";
+  }
+  Definitions_ZVM_Standard_Lazy_Loading& defs = *s.templates.definitions;
+  defs.eventHubControllerPath.SetAssetPath("Assets/Events/Hub.prefab");
+  defs.eventPlayfieldButtonPath.SetAssetPath("Assets/Events/Button.prefab");
+  defs.eventNewEventPromptPath.SetAssetPath("Assets/Events/Prompt.prefab");
+  defs.eventsRewardCollectionPath.SetAssetPath("Assets/Events/Rewards.prefab");
+  const std::pair<Path, const char*> cases[] = {{Path::EventsHub, "Assets/Events/Hub.prefab"},
+                                                {Path::PlayfieldButton, "Assets/Events/Button.prefab"},
+                                                {Path::EventPrompt, "Assets/Events/Prompt.prefab"},
+                                                {Path::RewardCollection, "Assets/Events/Rewards.prefab"}};
+  for (const auto& [which, expected] : cases) {
+    SCOPED_TRACE(expected);
+    const KVX::KVXStringBackedAsset* path = port->GetLazyPath(which);
+    ASSERT_NE(path, nullptr);
+    EXPECT_EQ(path->assetPath(), expected);
+  }
+  s.ui->standardPrefabDefs.reset();
+  EXPECT_EQ(port->GetLazyPath(Path::EventsHub), nullptr) << "no definitions";
+}
+
+TEST(EventsShellPortTest, TheEventsHubSoundsAreTheShellsAudioHooks) {
+  using Hook = Port_ZVM_Events_Shell::AudioHook;
+  ManagerScene s;
+  Port_ZVM_Events_Shell* port = Port_ZVM_Events_Shell::Get();
+  ASSERT_NE(port, nullptr);
+  port->PlayAudioHook(Hook::EventHubOpen);  // no audio manager: nothing, and no fault
+  auto* audio = eng::SceneObject::Create("Audio")->AddComponent<GameAudio>();
+  ZVM::Shell::Hooks_ZVM_Audio& hooks = audio->hooks;
+  const std::tuple<Hook, ZVM::Shell::Hook_ZVM_Audio_Ptr*, const char*> cases[] = {
+      {Hook::EventHubOpen, &hooks.eventHubOpen, "open"},
+      {Hook::EventHubClosed, &hooks.eventHubClosed, "closed"},
+      {Hook::EventHubBadgeButton, &hooks.eventHubBadgeButton, "badge"},
+      {Hook::EventHubBadgeScreenArrowLeft, &hooks.eventHubBadgeScreenArrowLeft, "left"},
+      {Hook::EventHubBadgeScreenArrowRight, &hooks.eventHubBadgeScreenArrowRight, "right"},
+      {Hook::EventHubBadgeScreenBackButton, &hooks.eventHubBadgeScreenBackButton, "back"}};
+  for (const auto& [which, hook, name] : cases) {
+    SCOPED_TRACE(name);
+    port->PlayAudioHook(which);
+    EXPECT_TRUE(PlayedClips(audio).empty()) << "an unset hook plays nothing";
+    *hook = std::make_shared<ZVM::Shell::Hook_ZVM_Audio>(std::make_shared<eng::AudioClip>(name, 100, 1, 1000), false);
+    port->PlayAudioHook(which);
+    EXPECT_EQ(PlayedClips(audio), (std::vector<std::string>{name}));
+  }
+}
+
+TEST(EventsShellPortTest, TrayToggleListenersHearTheShellsTrayAndOneMayDestroyTheManager) {
+  ManagerScene s;
+  Port_ZVM_Events_Shell* port = Port_ZVM_Events_Shell::Get();
+  ASSERT_NE(port, nullptr);
+  std::vector<bool> heard;
+  const Port_ZVM_Events_Shell::TrayToggled listener([&heard](bool open) { heard.push_back(open); });
+  port->AddCrossPromoTrayToggledListener(listener);
+  s.ui->HandleCrossPromoTrayToggled(true);
+  s.ui->HandleCrossPromoTrayToggled(false);
+  EXPECT_EQ(heard, (std::vector<bool>{true, false}));
+  port->RemoveCrossPromoTrayToggledListener(listener);
+  s.ui->HandleCrossPromoTrayToggled(true);
+  EXPECT_EQ(heard.size(), 2u) << "a removed listener hears nothing";
+
+  // A listener that destroys the manager: the raise stops there, and the port is gone.
+  int later = 0;
+  const eng::ObjPtr<GameUI> alive(s.ui);
+  port->AddCrossPromoTrayToggledListener(
+      Port_ZVM_Events_Shell::TrayToggled([&s](bool) { eng::DestroyImmediate(s.ui->GetSceneObject()); }));
+  port->AddCrossPromoTrayToggledListener(Port_ZVM_Events_Shell::TrayToggled([&later](bool) { ++later; }));
+  s.ui->HandleCrossPromoTrayToggled(true);
+  EXPECT_FALSE(alive);
+  EXPECT_EQ(Port_ZVM_Events_Shell::Get(), nullptr);
+  EXPECT_EQ(later, 0) << "no listener runs on a manager that is gone";
+}
+
+TEST(EventsShellPortTest, TheEventsScreensStopAskingAUIManagerThatIsGone) {
+  ManagerScene s;
+  s.ShowBars();
+  ASSERT_EQ(Port_ZVM_Events_Shell::Get(), static_cast<Port_ZVM_Events_Shell*>(s.ui));
+  ASSERT_EQ(Port_ZVM_Ghost_Frame_Locks::Get(), static_cast<Port_ZVM_Ghost_Frame_Locks*>(s.ui));
+  // A playfield button listens to the shell's tray through the port.
+  auto* hub = eng::SceneObject::Create("Hub")->AddComponent<Hub>();
+  auto* button = eng::SceneObject::Create("Button", s.scene.canvas)->AddComponent<CountingButton>();
+  hub->eventsPlayfieldButton = button;
+  eng::SceneObject* layoutObject = eng::SceneObject::Create("ButtonLayout", s.templates.holder);
+  auto* layout = layoutObject->AddComponent<ZVM::Events::UI::Elements_ZVM_Events_Playfield_Button>();
+  layout->buttonRoot = eng::SceneObject::Create("Root", layoutObject)->AddComponent<eng::LayoutRect>();
+  button->layoutPrefabs.emplace_back(layout);
+  button->Init(KVX::KVXUIManager::currentLayout, KVX::KVXLayout());
+  button->SetEvent(std::make_shared<Event>());
+  eng::SceneObject* root = button->GetInstancedLayouts().front()->buttonRoot->GetSceneObject();
+  root->SetActive(false);
+  s.ui->HandleCrossPromoTrayToggled(true);
+  EXPECT_TRUE(root->ActiveSelf()) << "the tray's toggle shows the button again";
+
+  eng::DestroyImmediate(s.ui->GetSceneObject());
+  EXPECT_EQ(Port_ZVM_Events_Shell::Get(), nullptr);
+  EXPECT_EQ(Port_ZVM_Ghost_Frame_Locks::Get(), nullptr);
+  // The hub and the button ask again, and take the answers of no shell.
+  hub->SendEventsPlayfieldButtonToBack();
+  button->UpdateLayout();
+  EXPECT_FLOAT_EQ(root->GetComponent<eng::LayoutRect>()->AnchoredPosition().y, 0.0f);
+  eng::DestroyImmediate(button->GetSceneObject());  // leaves no listener on a freed manager
+  eng::DestroyImmediate(hub->GetSceneObject());
+}
+
+TEST(EventsShellPortTest, GhostFramesAreLockableAsTheProfileKnowsThem) {
+  ManagerScene s;
+  Port_ZVM_Ghost_Frame_Locks* locks = Port_ZVM_Ghost_Frame_Locks::Get();
+  ASSERT_NE(locks, nullptr);
+  EXPECT_FALSE(locks->IsFrameLockable(12001)) << "no profile: no frame is lockable";
+  eng::SceneObject* managers = eng::SceneObject::Create("Managers");
+  auto* inventory = managers->AddComponent<ZVM::Progression::Inventory::Manager_ZVM_Inventory>();
+  for (const auto& [id, lockable] : {std::pair{11001, false}, std::pair{12001, true}}) {
+    auto info = std::make_shared<ZVM::Shell::Definition_ZVM_Avatar_Frame>();
+    info->itemID = id;
+    info->lockable = lockable;
+    inventory->AddItemInformation(info);
+  }
+  managers->AddComponent<ZVM::Shell::Manager_ZVM_Profile>();
+  EXPECT_TRUE(locks->IsFrameLockable(12001));
+  EXPECT_FALSE(locks->IsFrameLockable(11001)) << "a free frame";
+  EXPECT_FALSE(locks->IsFrameLockable(99999)) << "a frame the inventory does not know";
+  eng::DestroyImmediate(managers);
+}
+
+TEST(EventsShellPortTest, TheCollectionStreakCountdownReadsAsTheShellsEventTimer) {
+  using Streak = ZVM::LeaderboardCollectionStreakEvent::Manager_ZVM_Leaderboard_Collection_Streak_Event;
+  ManagerScene s;
+  // A Friday, 10:30 on the local clock: the day's event has 13 h 30 min left.
+  rt::DateTime::SetFixedNow(rt::DateTime::SpecifyKind(rt::DateTime(2026, 6, 19, 10, 30, 0), rt::DateTimeKind::Utc));
+  eng::SceneObject* object = eng::SceneObject::Create("Streak");
+  auto* streak = object->AddComponent<Streak>();
+  streak->DoUpdate(KVX::KVXTimeVals());
+  const std::string expected = ZVM::Shell::ZVMUtil::ToEventTimerString(rt::TimeSpan::FromHours(13.5));
+  EXPECT_FALSE(expected.empty());
+  EXPECT_EQ(streak->GetTimeLeftString(), expected);
+  rt::DateTime::SetFixedNow(rt::DateTime::SpecifyKind(rt::DateTime(2026, 6, 19, 23, 59, 30), rt::DateTimeKind::Utc));
+  streak->DoUpdate(KVX::KVXTimeVals());
+  EXPECT_EQ(streak->GetTimeLeftString(), ZVM::Shell::ZVMUtil::ToEventTimerString(rt::TimeSpan::FromSeconds(30)))
+      << "minutes and seconds in the last minute";
+  EXPECT_NE(streak->GetTimeLeftString(), expected);
+  eng::DestroyImmediate(object);
+  rt::DateTime::SetClock(nullptr);
 }
 
 }  // namespace standard_ui_manager_test

@@ -19,6 +19,11 @@
 #include "framework/ui/widgets/controller_zvm_loading_screen.h"
 #include "meta/leagues/events/controller_zvm_events_playfield_button.h"
 #include "meta/leagues/events/manager_zvm_events_hub.h"
+#include "meta/leagues/events/manager_zvm_leaderboard_collection_streak_event.h"
+#include "meta/shell/profile/manager_zvm_profile.h"
+#include "meta/shell/ui/manager_zvm_standard_app.h"
+#include "meta/shell/ui/zvm_util.h"
+#include "engine/ui/canvas.h"
 #include "meta/progression/levels/animation_zvm_experience.h"
 #include "meta/progression/levels/controller_zvm_level_up.h"
 #include "meta/progression/levels/controller_zvm_progression.h"
@@ -72,6 +77,8 @@ Manager_ZVM_Standard_UI::~Manager_ZVM_Standard_UI() {
   Port_ZVM_Progression_Screens::Uninstall(this);
   ZVM::Progression::UI::Port_ZVM_Progression_Audio::Uninstall(this);
   ZVM::Leagues::Port_ZVM_Leagues_Shell::Uninstall(this);
+  ZVM::Events::Port_ZVM_Events_Shell::Uninstall(this);
+  ZVM::LeaderboardCollectionStreakEvent::Port_ZVM_Ghost_Frame_Locks::Uninstall(this);
   Adapter_ZVM_Progression_Bar::UninstallFor(this);
   Adapter_ZVM_Progression_Streak::UninstallFor(this);
   if (progressionHosts_.host) progressionHosts_.host->UninstallAll();
@@ -85,6 +92,11 @@ void Manager_ZVM_Standard_UI::OnCreate() {
   Port_ZVM_Progression_Screens::Install(this);
   ZVM::Progression::UI::Port_ZVM_Progression_Audio::Install(this);
   ZVM::Leagues::Port_ZVM_Leagues_Shell::Install(this);
+  ZVM::Events::Port_ZVM_Events_Shell::Install(this);
+  ZVM::LeaderboardCollectionStreakEvent::Port_ZVM_Ghost_Frame_Locks::Install(this);
+  // The collection-streak event's countdown reads as every other event timer.
+  ZVM::LeaderboardCollectionStreakEvent::Manager_ZVM_Leaderboard_Collection_Streak_Event::SetTimerFormatter(
+      &ZVMUtil::ToEventTimerString);
   Adapter_ZVM_Progression_Bar::InstallFor(this);
   Adapter_ZVM_Progression_Streak::InstallFor(this);
   if (!progressionHosts_.host) progressionHosts_.host = std::make_unique<Host_ZVM_Progression_Screens>(this);
@@ -102,6 +114,8 @@ void Manager_ZVM_Standard_UI::OnDestroy() {
   Port_ZVM_Progression_Screens::Uninstall(this);
   ZVM::Progression::UI::Port_ZVM_Progression_Audio::Uninstall(this);
   ZVM::Leagues::Port_ZVM_Leagues_Shell::Uninstall(this);
+  ZVM::Events::Port_ZVM_Events_Shell::Uninstall(this);
+  ZVM::LeaderboardCollectionStreakEvent::Port_ZVM_Ghost_Frame_Locks::Uninstall(this);
   Adapter_ZVM_Progression_Bar::UninstallFor(this);
   Adapter_ZVM_Progression_Streak::UninstallFor(this);
   if (progressionHosts_.host) progressionHosts_.host->UninstallAll();
@@ -176,6 +190,116 @@ void Manager_ZVM_Standard_UI::ShowLeaguesHelpPopup(const eng::Component* popupTe
     }
   });
   ShowView(popup);
+}
+
+// ---- The events screens' shell ---------------------------------------------------------------
+
+float Manager_ZVM_Standard_UI::GetToolbarTopPositionForLayout(const KVX::KVXLayout& layout) {
+  Controller_ZVM_Toolbar* bar = toolbar();
+  return bar != nullptr ? bar->GetTopPositionForLayout(layout) : 0.0f;
+}
+
+bool Manager_ZVM_Standard_UI::IsToolbarShowing() {
+  const Controller_ZVM_Toolbar* bar = toolbar();
+  return bar != nullptr && bar->IsToolbarShowing();
+}
+
+bool Manager_ZVM_Standard_UI::IsRightHandedMode() {
+  const Manager_ZVM_Standard_App* app = Manager_ZVM_Standard_App::zvmInstance();
+  return app != nullptr && app->IsRightHandedMode();
+}
+
+const KVX::KVXBadge* Manager_ZVM_Standard_UI::GetBadgeTemplate() {
+  if (KVX::KVXBadge* made = eventsBadgeTemplate_.Get()) return made;
+  if (!badgePrefab_) return nullptr;
+  // The copy waits under an inactive holder of this manager: badges are copies of it.
+  if (eng::SceneObject* stale = eventsBadgeHolder_.Get()) eng::DestroyImmediate(stale);
+  eng::SceneObject* holder = eng::SceneObject::Create("EventsBadgeTemplate", GetSceneObject());
+  holder->SetActive(false);
+  eng::SceneObject* copy = eng::Instantiate(*badgePrefab_, holder, false);
+  KVX::KVXBadge* badge = copy != nullptr ? copy->GetComponent<KVX::KVXBadge>() : nullptr;
+  if (badge == nullptr) {
+    KVX::KVXLogger::LogError("The badge template holds no badge");
+    eng::DestroyImmediate(holder);
+    return nullptr;
+  }
+  eventsBadgeHolder_ = holder;
+  eventsBadgeTemplate_ = badge;
+  return badge;
+}
+
+eng::Transform* Manager_ZVM_Standard_UI::GetUIBackgroundCanvas() {
+  eng::Canvas* canvas = UIBackgroundCanvas.Get();
+  return canvas != nullptr ? canvas->GetSceneObject()->GetTransform() : nullptr;
+}
+
+void Manager_ZVM_Standard_UI::AddCrossPromoTrayToggledListener(const TrayToggled& listener) {
+  crossPromoTrayToggled_ += listener;
+}
+
+void Manager_ZVM_Standard_UI::RemoveCrossPromoTrayToggledListener(const TrayToggled& listener) {
+  crossPromoTrayToggled_ -= listener;
+}
+
+void Manager_ZVM_Standard_UI::HandleCrossPromoTrayToggled(bool argIsOpen) { crossPromoTrayToggled_.Trigger(argIsOpen); }
+
+const KVX::KVXStringBackedAsset* Manager_ZVM_Standard_UI::GetLazyPath(LazyPath which) {
+  const Definitions* defs = prefabDefs();
+  if (defs == nullptr) return nullptr;
+  const KVX::KVXStringBackedAsset* path = nullptr;
+  switch (which) {
+    case LazyPath::EventsHub:
+      path = &defs->eventHubControllerPath;
+      break;
+    case LazyPath::PlayfieldButton:
+      path = &defs->eventPlayfieldButtonPath;
+      break;
+    case LazyPath::EventPrompt:
+      path = &defs->eventNewEventPromptPath;
+      break;
+    case LazyPath::RewardCollection:
+      path = &defs->eventsRewardCollectionPath;
+      break;
+  }
+  return path != nullptr && path->IsSet() ? path : nullptr;
+}
+
+void Manager_ZVM_Standard_UI::PlayAudioHook(AudioHook which) {
+  Manager_ZVM_Audio* audio = Manager_ZVM_Audio::zvmInstance();
+  const Hooks_ZVM_Audio* hooks = audio != nullptr ? audio->zvmAudioHooks() : nullptr;
+  if (hooks == nullptr) return;
+  const Hook_ZVM_Audio_Ptr* hook = nullptr;
+  switch (which) {
+    case AudioHook::EventHubOpen:
+      hook = &hooks->eventHubOpen;
+      break;
+    case AudioHook::EventHubClosed:
+      hook = &hooks->eventHubClosed;
+      break;
+    case AudioHook::EventHubBadgeButton:
+      hook = &hooks->eventHubBadgeButton;
+      break;
+    case AudioHook::EventHubBadgeScreenArrowLeft:
+      hook = &hooks->eventHubBadgeScreenArrowLeft;
+      break;
+    case AudioHook::EventHubBadgeScreenArrowRight:
+      hook = &hooks->eventHubBadgeScreenArrowRight;
+      break;
+    case AudioHook::EventHubBadgeScreenBackButton:
+      hook = &hooks->eventHubBadgeScreenBackButton;
+      break;
+  }
+  if (hook != nullptr && *hook) audio->PlayAudioHook(*hook);
+}
+
+bool Manager_ZVM_Standard_UI::IsResultsScreenShown() {
+  Controller_ZVM_Results* screen = resultsScreen();
+  return screen != nullptr && IsViewDisplayed(screen);
+}
+
+bool Manager_ZVM_Standard_UI::IsFrameLockable(int32_t argFrameId) {
+  const Manager_ZVM_Profile* profile = Manager_ZVM_Profile::instance().Get();
+  return profile != nullptr && profile->IsFrameLockable(argFrameId);
 }
 
 void Manager_ZVM_Standard_UI::HandlePoppedView(KVX::KVXIPresentableUIView* view) {

@@ -43,12 +43,15 @@
 #include "meta/shell/listview/list_view_entry_models.h"
 #include "meta/leagues/crosspromo/manager_zvm_cross_promo.h"
 #include "meta/leagues/crosspromo/tray_zvm_cross_promo_result_screen.h"
+#include "meta/leagues/events/manager_zvm_leaderboard_ghost_opponent.h"
+#include "meta/leagues/events/port_zvm_events_shell.h"
 #include "meta/leagues/leagues/port_zvm_leagues_shell.h"
 #include "meta/shell/popups/system_zvm_toast.h"
 #include "meta/shell/ui/definitions_zvm_standard_lazy_loading.h"
 
 namespace eng {
 class Canvas;
+class SceneObject;
 class ObjectTemplate;
 class Texture2D;
 }  // namespace eng
@@ -98,8 +101,33 @@ class Manager_ZVM_Standard_UI : public KVX::KVXUIManager,
                                 public ZVM::Progression::Animations::Port_ZVM_Progression_Screens,
                                 public ZVM::Progression::UI::Port_ZVM_Progression_Audio,
                                 public ZVM::Leagues::Port_ZVM_Leagues_Shell,
+                                public ZVM::Events::Port_ZVM_Events_Shell,
+                                public ZVM::LeaderboardCollectionStreakEvent::Port_ZVM_Ghost_Frame_Locks,
                                 public ZVMIGameToastBehavior {
  public:
+  // The events screens' calls on the shell, answered from the shell's own views and settings
+  // while this is the app's UI manager: the toolbar's tops and showing state, the player's
+  // handedness (the app manager's; none: left-handed), the badge template (a copy of the
+  // badge path's template kept under an inactive holder), the background canvas, the
+  // cross-promotion tray's toggles, the events screens' template paths (none while unset),
+  // the events hub's audio hooks, the HUD, the play menu and whether the results screen shows.
+  float GetToolbarTopPositionForLayout(const KVX::KVXLayout& layout) override;
+  bool IsToolbarShowing() override;
+  bool IsRightHandedMode() override;
+  const KVX::KVXBadge* GetBadgeTemplate() override;
+  eng::Transform* GetUIBackgroundCanvas() override;
+  void AddCrossPromoTrayToggledListener(const TrayToggled& listener) override;
+  void RemoveCrossPromoTrayToggledListener(const TrayToggled& listener) override;
+  const KVX::KVXStringBackedAsset* GetLazyPath(LazyPath which) override;
+  void PlayAudioHook(AudioHook which) override;
+  bool IsResultsScreenShown() override;
+  // The ghost opponents' frames: lockable as the player's profile knows them (no profile: none).
+  bool IsFrameLockable(int32_t argFrameId) override;
+  // The game's cross-promotion tray opened (true) or closed: the events screens listening hear
+  // it. A game with a tray raises it from the tray's own toggle event; a listener may destroy
+  // this manager.
+  void HandleCrossPromoTrayToggled(bool argIsOpen);
+
   // The league's calls on the shell: the toolbar's far-left button and the league help popup,
   // a copy of its template with the layout's picture and the body text on its first page.
   void SetToolbarFarLeftButtonInteractable(bool interactable) override;
@@ -205,7 +233,7 @@ class Manager_ZVM_Standard_UI : public KVX::KVXUIManager,
 
   // Shows or hides toolbar and header together: hiding plays both hide animations and
   // deactivates each at its own animation's end; showing activates both first.
-  virtual void SetHUDVisible(bool argIsVisible);
+  void SetHUDVisible(bool argIsVisible) override;
   virtual void SetHeaderButtonsInteractable(bool argAllow);
   virtual void SetToolbarButtonsInteractable(bool argAllow);
   void SetToolbarButtonInteractable(ZVMToolbarButtonSlot argSlot, bool argAllow);
@@ -247,7 +275,7 @@ class Manager_ZVM_Standard_UI : public KVX::KVXUIManager,
 
   // ---- Hooks a game replaces ----------------------------------------------------------------
 
-  virtual void ShowPlayMenu() {}
+  void ShowPlayMenu() override {}
   virtual void DismissPlayMenu() {}
   virtual void ReloadGameBackground() {}
   virtual void HandleFirstViewPushed() {}
@@ -568,6 +596,10 @@ class Manager_ZVM_Standard_UI : public KVX::KVXUIManager,
   eng::ObjPtr<System_ZVM_Toast> toastSystem_;
   eng::ObjPtr<ZVM::Progression::UI::Controller_ZVM_Progression> progressionBarController_;
   std::shared_ptr<eng::ObjectTemplate> badgePrefab_;
+  // The events screens' badge template, made from badgePrefab_ when first asked for.
+  eng::ObjPtr<eng::SceneObject> eventsBadgeHolder_;
+  eng::ObjPtr<KVX::KVXBadge> eventsBadgeTemplate_;
+  KVX::KVXEvent<bool> crossPromoTrayToggled_;
   // Counts the header's show and hide requests: only the latest one's completion acts.
   uint64_t headerVisibilityRequest_ = 0;
   std::function<void()> levelUpDone_;
