@@ -102,10 +102,6 @@ std::function<bool()> ClaimMade(eng::ObjPtr<Claim> popup) {
   return [popup] { return !popup || popup->Selected || !popup->IsOpened(); };
 }
 
-std::function<bool()> CollectDone(std::shared_ptr<bool> flag) {
-  return [flag] { return *flag; };
-}
-
 }  // namespace
 
 // --- LuckyCard ---
@@ -441,13 +437,7 @@ eng::task::Task<void> Game_UI_Lucky_Card::WaitCurrency(eng::ObjPtr<Game_UI_Lucky
   if (!self) co_return;
   Outgame::Process_Outgame::ReserveCollectCurrencyProcess(rewards, game->changedCurrency, game->changedLevel,
                                                           game->changedItem, {});
-  auto done = std::make_shared<bool>(false);
-  auto callback = std::make_shared<Outgame::Event::Callback_Event>();
-  callback->Callback = [done] { *done = true; };
-  if (!Outgame::Event::Manager_Event::IsValidInstance() || !Outgame::Event::Manager_Event::Instance()->RaiseEvent(callback)) {
-    *done = true;
-  }
-  co_await eng::task::WaitUntil(CollectDone(done));
+  co_await CollectionPlayed();
   if (!self) co_return;
   for (const auto& card : self->_luckyCards) {
     if (card) card->SetDim(false);

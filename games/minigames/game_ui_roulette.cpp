@@ -89,11 +89,10 @@ std::vector<Shared::ItemTypeValue> RewardList(const rt::NList<Shared::ItemTypeVa
   return list.IsNull() ? std::vector<Shared::ItemTypeValue>() : list.Items();
 }
 
+void LogRewardPlayed() { DebugLog::Log("小游戏领奖动画结束"); }
+
 std::function<bool()> Chosen(eng::ObjPtr<Claim> popup) {
   return [popup] { return !popup || popup->Selected || !popup->IsOpened(); };
-}
-std::function<bool()> Flag(std::shared_ptr<bool> flag) {
-  return [flag] { return *flag; };
 }
 
 // True when the response failed; the error box is awaited first.
@@ -415,16 +414,7 @@ eng::task::Task<void> Game_UI_Roulette::SpinTask(eng::ObjPtr<Game_UI_Roulette> s
   if (!self) co_return;
   Outgame::Process_Outgame::ReserveCollectCurrencyProcess(rewards, result->changedCurrency, result->changedLevel,
                                                           result->changedItem, {});
-  auto done = std::make_shared<bool>(false);
-  auto callback = std::make_shared<Outgame::Event::Callback_Event>();
-  callback->Callback = [done] {
-    *done = true;
-    DebugLog::Log("小游戏领奖动画结束");
-  };
-  if (!Outgame::Event::Manager_Event::IsValidInstance() || !Outgame::Event::Manager_Event::Instance()->RaiseEvent(callback)) {
-    *done = true;
-  }
-  co_await eng::task::WaitUntil(Flag(done));
+  co_await CollectionPlayed(&LogRewardPlayed);
   if (!self) co_return;
   if (machine) machine->PlayIdleAnim();
   self->UpdateSpinButton(self->_seletedID);

@@ -60,10 +60,6 @@ const char* SpinSound(int32_t kind, int32_t curveIndex) {
   return alt ? "S_MINIGAME_ROULETTE_SPINGOLD_ALT_1" : "S_MINIGAME_ROULETTE_SPINGOLD";
 }
 
-std::function<bool()> IsSet(std::shared_ptr<bool> flag) {
-  return [flag] { return *flag; };
-}
-
 }  // namespace
 
 // --- wheels and tabs ---
@@ -323,14 +319,7 @@ eng::task::Task<void> Roulette_UI_Gemto_Cash::SpinTask(eng::ObjPtr<Roulette_UI_G
   co_await UIKit::OutgameFlowPort::Reward_Collect(
       UIKit::RewardData(rewards, result->changedCurrency, nullptr, nullptr, nullptr, false, true));
   if (!self) co_return;
-  auto done = std::make_shared<bool>(false);
-  auto callback = std::make_shared<Outgame::Event::Callback_Event>();
-  callback->Callback = [done] { *done = true; };
-  if (!Outgame::Event::Manager_Event::IsValidInstance() ||
-      !Outgame::Event::Manager_Event::Instance()->RaiseEvent(callback)) {
-    *done = true;
-  }
-  co_await eng::task::WaitUntil(IsSet(done));
+  co_await CollectionPlayed();
   if (!self) co_return;
   if (machine) machine->PlayIdleAnim();
   self->UpdateSpinButton();

@@ -67,9 +67,6 @@ std::function<bool()> CoverDone(eng::ObjPtr<UIKit::PingPongWithDelay> cover) {
 std::function<bool()> Picked(eng::ObjPtr<Claim> popup) {
   return [popup] { return !popup || popup->Selected || !popup->IsOpened(); };
 }
-std::function<bool()> Raised(std::shared_ptr<bool> flag) {
-  return [flag] { return *flag; };
-}
 
 }  // namespace
 
@@ -417,13 +414,7 @@ eng::task::Task<void> Slice_UI_Fruit::WaitCurrency(eng::ObjPtr<Slice_UI_Fruit> s
   }
   Outgame::Process_Outgame::ReserveCollectCurrencyProcess(rewards, clear->changedCurrency, clear->changedLevel,
                                                           clear->changedItem, {});
-  auto done = std::make_shared<bool>(false);
-  auto callback = std::make_shared<Outgame::Event::Callback_Event>();
-  callback->Callback = [done] { *done = true; };
-  if (!Outgame::Event::Manager_Event::IsValidInstance() || !Outgame::Event::Manager_Event::Instance()->RaiseEvent(callback)) {
-    *done = true;
-  }
-  co_await eng::task::WaitUntil(Raised(done));
+  co_await CollectionPlayed();
 }
 
 void Slice_UI_Fruit::RemapReferences(const eng::ObjectRemap& remap) {

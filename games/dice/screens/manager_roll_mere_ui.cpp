@@ -633,14 +633,24 @@ void Manager_Roll_Mere_UI::CreateCrossPromoTray() {
   eng::SceneObject* root = uiRoot() != nullptr ? uiRoot()->GetSceneObject() : nullptr;
   auto* tray = manager_ui_cpp::Instantiate<ZVM::CrossPromo::Controller_ZVM_Cross_Promo_Tray>(
       _prefabDefs->crossPromoTrayPath, root);
-  crossPromoTray = tray;
-  if (tray == nullptr) return;
+  if (tray == nullptr) {
+    crossPromoTray = nullptr;
+    return;
+  }
   if (ZVM::Shell::Controller_ZVM_Toolbar* bar = toolbar()) {
     tray->GetTransform()->SetSiblingIndex(bar->GetTransform()->SiblingIndex());
   }
+  AttachCrossPromoTray(tray);
+}
+
+void Manager_Roll_Mere_UI::AttachCrossPromoTray(ZVM::CrossPromo::Controller_ZVM_Cross_Promo_Tray* tray) {
+  crossPromoTray = tray;
+  if (tray == nullptr) return;
   const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
   tray->Init(currentLayout, supportedLayouts());
   if (!self || !crossPromoTray) return;
+  // The events screens hear the tray open and close through the shell.
+  tray->onCrossPromoTrayToggled += rt::Delegate<void(bool)>(rt::Bind(this, &Manager_Roll_Mere_UI::HandleCrossPromoTrayToggled));
   tray->RegisterCallbackForWhenTrayIsReady([self] {
     if (Manager_Roll_Mere_UI* ui = self.Get()) ui->HandleCrossPromoTrayReady();
   });

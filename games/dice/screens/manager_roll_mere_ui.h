@@ -120,6 +120,9 @@ class Manager_Roll_Mere_UI : public ZVM::Shell::Manager_ZVM_Standard_UI {
   void HandleToolbarGamesButtonPressed();
   // The tray beside the toolbar, from its template (nothing without one).
   void CreateCrossPromoTray();
+  // Takes the made tray: initialised with the UI's layouts, badging the toolbar once ready, its
+  // toggles passed on to the events screens.
+  void AttachCrossPromoTray(ZVM::CrossPromo::Controller_ZVM_Cross_Promo_Tray* tray);
   // The tray fits its dice to the screen again whenever the last view is popped.
   void SubscribeTrayToLastViewPopped(Controller_Roll_Mere_Player_Tray* tray);
   // Badges the more-games button when a promotion is still to be seen.

@@ -32,6 +32,7 @@
 #include "meta/leagues/crosspromo/data_zvm_cross_promo.h"
 #include "meta/leagues/crosspromo/tray_zvm_cross_promo_result_screen.h"
 #include "meta/leagues/crosspromo/manager_zvm_cross_promo.h"
+#include "meta/leagues/events/port_zvm_events_shell.h"
 #include "meta/shell/ui/controller_zvm_toolbar.h"
 #include "games/dice/app/rollmere_player_bubbles.h"
 #include "testing/frame_driver.h"
@@ -210,10 +211,8 @@ TEST_F(DiceUIManagerSizeTest, GamesOpensTheStorePageUntilTheCrossPromotionTrayIs
   element->crossPromoButtons.emplace_back(button);
   auto* tray = eng::SceneObject::Create("Tray")->AddComponent<ZVM::CrossPromo::Controller_ZVM_Cross_Promo_Tray>();
   tray->layoutPrefabs.emplace_back(element);
-  tray->Init(ui_->currentLayout, ui_->supportedLayouts());
+  ui_->AttachCrossPromoTray(tray);
   layout->SetActive(false);
-  ui_->crossPromoTray = tray;
-  tray->RegisterCallbackForWhenTrayIsReady([this] { ui_->HandleCrossPromoTrayReady(); });
   auto settle = [tweens] {
     for (int i = 0; i < 10; ++i) tweens->DoUpdate(KVX::KVXTimeVals(0.05f, 0.05f));
   };
@@ -235,6 +234,16 @@ TEST_F(DiceUIManagerSizeTest, GamesOpensTheStorePageUntilTheCrossPromotionTrayIs
   EXPECT_FALSE(promo->ShouldBadgeCrossPromoTray());
   settle();
   EXPECT_TRUE(ui_->IsScreenPointBlockedByUI(eng::Vector2(50.0f, 50.0f))) << "the open tray takes the touches on it";
+  // The shell passes the tray's toggles on to the events screens.
+  std::vector<bool> toggles;
+  const ZVM::Events::Port_ZVM_Events_Shell::TrayToggled heard([&toggles](bool wasOpen) { toggles.push_back(wasOpen); });
+  ui_->AddCrossPromoTrayToggledListener(heard);
+  tray->ToggleTrayVisible();
+  settle();
+  tray->ToggleTrayVisible();
+  settle();
+  EXPECT_EQ(toggles, (std::vector<bool>{true, false}));
+  ui_->RemoveCrossPromoTrayToggledListener(heard);
   ui_->SetHUDVisible(false);  // the HUD going closes the tray
   settle();
   EXPECT_FALSE(tray->IsTrayOpen());
