@@ -27,6 +27,7 @@
 #include "foundation/util/extension_checks.h"
 #include "games/minigames/minigame_settings.h"
 #include "games/minigames/path_minigame_resources.h"
+#include "games/minigames/minigame_rewards.h"
 #include "net/wrapper/wrapper_magic_onion_service.h"
 #include "outgame/process_outgame.h"
 #include "services/manager_advertisement.h"
@@ -432,15 +433,8 @@ void Bumblebee_UI::OnClickedWatchAD() {
 eng::task::Task<void> Bumblebee_UI::WatchAdTicket(eng::ObjPtr<Bumblebee_UI> self) {
   self->_watchingAd = true;
   constexpr auto placement = Plugins::RewardedPlacement::AddUnderseaMiniGameCount;
-  bool watched = co_await Plugins::Manager_Advertisement::instance().ShowRewardedVideoAsync(placement);
+  const bool watched = co_await WatchRewardedAdvert(placement, eng::ObjPtr<eng::Object>(self.Get()));
   if (!self) co_return;
-  if (!watched) {
-    std::function<void()> onSuccess = [&watched] { watched = true; };
-    std::function<void()> onFailed = [&watched] { watched = false; };
-    co_await Outgame::Process_Outgame::Instance().ShowWaitingAdPopup(static_cast<int32_t>(placement), onSuccess,
-                                                                     onFailed);
-    if (!self) co_return;
-  }
   self->_watchingAd = false;
   if (!watched) {
     DebugLog::LogError("播放广告失败");

@@ -13,6 +13,7 @@
 #include "engine/tasks/frame_waits.h"
 #include "foundation/util/extension_checks.h"
 #include "games/minigames/minigame_settings.h"
+#include "games/minigames/minigame_rewards.h"
 #include "net/wrapper/wrapper_magic_onion_service.h"
 #include "outgame/process_outgame.h"
 #include "services/manager_advertisement.h"
@@ -211,15 +212,8 @@ void Bee_UI_Bumblebee::WatchAds() {
 eng::task::Task<void> Bee_UI_Bumblebee::BumbleBeeAdsReward(eng::ObjPtr<Bee_UI_Bumblebee> self) {
   self->_claiming = true;
   constexpr auto placement = Plugins::RewardedPlacement::minigame_bumbleBee;
-  bool watched = co_await Plugins::Manager_Advertisement::instance().ShowRewardedVideoAsync(placement);
+  const bool watched = co_await WatchRewardedAdvert(placement, eng::ObjPtr<eng::Object>(self.Get()));
   if (!self) co_return;
-  if (!watched) {
-    std::function<void()> onSuccess = [&watched] { watched = true; };
-    std::function<void()> onFailed = [&watched] { watched = false; };
-    co_await Outgame::Process_Outgame::Instance().ShowWaitingAdPopup(static_cast<int32_t>(placement), onSuccess,
-                                                                     onFailed);
-    if (!self) co_return;
-  }
   if (!watched) {
     self->_claiming = false;
     DebugLog::LogError("[大黄蜂广告奖励] 播放广告失败");

@@ -35,6 +35,7 @@
 #include "foundation/util/extension_checks.h"
 #include "foundation/util/extension_collections.h"
 #include "games/minigames/path_minigame_resources.h"
+#include "games/minigames/minigame_rewards.h"
 #include "net/protocol/minigame_records.h"
 #include "net/wrapper/wrapper_magic_onion_service.h"
 #include "outgame/process_outgame.h"
@@ -60,7 +61,6 @@ namespace {
 
 using Wrapper = Client::Network::Wrapper_Magic_Onion_Service;
 using Local = Data::Info_User_Local;
-using Claim = UI::Popup::AdvertisingRewardCollection;
 
 void CardSound(const char* code) { UIKit::Manager_Sound::Instance().PlaySound(code, 1.0f); }
 void CardHaptic(const char* key) { ::Game::Manager_Haptic::Instance().PlayHapticData(key); }
@@ -96,10 +96,6 @@ eng::task::Task<void> GetMinigame_LuckyCard() {
   ui->AddWithParam<Game_UI_Lucky_Card>(
       paths->LuckyCardGame, [response](UIParams& params) { params.Set(Game_UI_Lucky_Card::kComponentParam, response); },
       eUILayer::BASE);
-}
-
-std::function<bool()> ClaimMade(eng::ObjPtr<Claim> popup) {
-  return [popup] { return !popup || popup->Selected || !popup->IsOpened(); };
 }
 
 }  // namespace
@@ -417,23 +413,8 @@ eng::task::Task<void> Game_UI_Lucky_Card::WaitCurrency(eng::ObjPtr<Game_UI_Lucky
   param.miniGameType = MiniGameType::FlipCard;
   param.MINIGAME_ID = static_cast<int32_t>(Shared::MINIGAME_ID::LUCKYCARD9);
   param.hasAds = !param.adsExtraRewards.empty();
-  UIManager* ui = UIManager::IsValidInstance() ? UIManager::Instance() : nullptr;
-  eng::ObjPtr<Claim> claim(ui ? ui->AddWithParam<Claim>(
-                                    self->AdvertisingRewardCollectionPopup,
-                                    [param](UIParams& params) { params.Set(Claim::ParamReward, param); }, eUILayer::BASE)
-                              : nullptr);
-  std::vector<Shared::ItemTypeValue> rewards = param.rewards;
-  if (claim) {
-    co_await eng::task::WaitUntil(ClaimMade(claim));
-    co_await eng::task::DelayMs(1);
-    if (claim) {
-      rewards = claim->FinalReward(game->changedCurrency, param.rewards, param.adsExtraRewards);
-      if (claim->IsOpened()) {
-        claim->Remove();
-        co_await claim->Await();
-      }
-    }
-  }
+  const std::vector<Shared::ItemTypeValue> rewards = co_await AwaitRewardClaim(
+      OpenRewardClaim(self->AdvertisingRewardCollectionPopup, param), game->changedCurrency, param);
   if (!self) co_return;
   Outgame::Process_Outgame::ReserveCollectCurrencyProcess(rewards, game->changedCurrency, game->changedLevel,
                                                           game->changedItem, {});
@@ -457,15 +438,8 @@ void Game_UI_Lucky_Card::OnClickedWatchAD() {
 eng::task::Task<void> Game_UI_Lucky_Card::WatchAd(eng::ObjPtr<Game_UI_Lucky_Card> self) {
   self->_watchingAd = true;
   constexpr auto placement = Plugins::RewardedPlacement::AddFlipCardMiniGameCount;
-  bool watched = co_await Plugins::Manager_Advertisement::instance().ShowRewardedVideoAsync(placement);
+  const bool watched = co_await WatchRewardedAdvert(placement, eng::ObjPtr<eng::Object>(self.Get()));
   if (!self) co_return;
-  if (!watched) {
-    std::function<void()> onSuccess = [&watched] { watched = true; };
-    std::function<void()> onFailed = [&watched] { watched = false; };
-    co_await Outgame::Process_Outgame::Instance().ShowWaitingAdPopup(static_cast<int32_t>(placement), onSuccess,
-                                                                     onFailed);
-    if (!self) co_return;
-  }
   self->_watchingAd = false;
   if (!watched) {
     DebugLog::LogError("播放广告失败");

@@ -33,6 +33,7 @@
 #include "foundation/util/extension_checks.h"
 #include "games/minigames/minigame_settings.h"
 #include "games/minigames/path_minigame_resources.h"
+#include "games/minigames/minigame_rewards.h"
 #include "net/wrapper/wrapper_magic_onion_service.h"
 #include "outgame/process_outgame.h"
 #include "services/manager_advertisement.h"
@@ -53,7 +54,6 @@ namespace {
 using Id = Shared::MINIGAME_ID;
 using Wrapper = Client::Network::Wrapper_Magic_Onion_Service;
 using Local = Data::Info_User_Local;
-using Claim = UI::Popup::AdvertisingRewardCollection;
 
 Setting_Roulette_Game WheelSettings() {
   Setting_Roulette_Game::Register();
@@ -90,10 +90,6 @@ std::vector<Shared::ItemTypeValue> RewardList(const rt::NList<Shared::ItemTypeVa
 }
 
 void LogRewardPlayed() { DebugLog::Log("小游戏领奖动画结束"); }
-
-std::function<bool()> Chosen(eng::ObjPtr<Claim> popup) {
-  return [popup] { return !popup || popup->Selected || !popup->IsOpened(); };
-}
 
 // True when the response failed; the error box is awaited first.
 eng::task::Task<bool> HandleError(rt::Ref<Shared::Roulette_Res_Minigame_Component> response) {
@@ -394,23 +390,8 @@ eng::task::Task<void> Game_UI_Roulette::SpinTask(eng::ObjPtr<Game_UI_Roulette> s
   param.miniGameType = MiniGameType::Turntable;
   param.MINIGAME_ID = static_cast<int32_t>(selectedID);
   param.hasAds = !param.adsExtraRewards.empty();
-  UIManager* ui = UIManager::IsValidInstance() ? UIManager::Instance() : nullptr;
-  eng::ObjPtr<Claim> claim(ui ? ui->AddWithParam<Claim>(
-                                    self->AdvertisingRewardCollectionPopup,
-                                    [param](UIParams& params) { params.Set(Claim::ParamReward, param); }, eUILayer::BASE)
-                              : nullptr);
-  std::vector<Shared::ItemTypeValue> rewards = param.rewards;
-  if (claim) {
-    co_await eng::task::WaitUntil(Chosen(claim));
-    co_await eng::task::DelayMs(1);
-    if (claim) {
-      rewards = claim->FinalReward(result->changedCurrency, param.rewards, param.adsExtraRewards);
-      if (claim->IsOpened()) {
-        claim->Remove();
-        co_await claim->Await();
-      }
-    }
-  }
+  const std::vector<Shared::ItemTypeValue> rewards = co_await AwaitRewardClaim(
+      OpenRewardClaim(self->AdvertisingRewardCollectionPopup, param), result->changedCurrency, param);
   if (!self) co_return;
   Outgame::Process_Outgame::ReserveCollectCurrencyProcess(rewards, result->changedCurrency, result->changedLevel,
                                                           result->changedItem, {});
@@ -434,15 +415,8 @@ eng::task::Task<void> Game_UI_Roulette::WatchAd(eng::ObjPtr<Game_UI_Roulette> se
   const Plugins::RewardedPlacement placement = id == Id::ROULETTE_BRONZE
                                                    ? Plugins::RewardedPlacement::AddSilverTurntableMiniGameCount
                                                    : Plugins::RewardedPlacement::AddGoldTurntableMiniGameCount;
-  bool watched = co_await Plugins::Manager_Advertisement::instance().ShowRewardedVideoAsync(placement);
+  const bool watched = co_await WatchRewardedAdvert(placement, eng::ObjPtr<eng::Object>(self.Get()));
   if (!self) co_return;
-  if (!watched) {
-    std::function<void()> onSuccess = [&watched] { watched = true; };
-    std::function<void()> onFailed = [&watched] { watched = false; };
-    co_await Outgame::Process_Outgame::Instance().ShowWaitingAdPopup(static_cast<int32_t>(placement), onSuccess,
-                                                                     onFailed);
-    if (!self) co_return;
-  }
   self->_watchingAd = false;
   if (!watched) {
     DebugLog::LogError("播放广告失败");

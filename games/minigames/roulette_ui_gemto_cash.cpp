@@ -25,7 +25,7 @@
 #include "foundation/util/extension_checks.h"
 #include "games/minigames/minigame_settings.h"
 #include "games/minigames/path_minigame_resources.h"
-#include "games/minigames/ui_mini_game.h"
+#include "games/minigames/minigame_rewards.h"
 #include "net/wrapper/wrapper_magic_onion_service.h"
 #include "outgame/process_outgame.h"
 #include "ui/kit/manager_indicator.h"

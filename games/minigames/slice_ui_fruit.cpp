@@ -32,6 +32,7 @@
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/extension_checks.h"
 #include "games/minigames/path_minigame_resources.h"
+#include "games/minigames/minigame_rewards.h"
 #include "net/wrapper/wrapper_magic_onion_service.h"
 #include "outgame/process_outgame.h"
 #include "services/manager_advertisement.h"
@@ -49,7 +50,6 @@ namespace {
 
 using Wrapper = Client::Network::Wrapper_Magic_Onion_Service;
 using Local = Data::Info_User_Local;
-using Claim = UI::Popup::AdvertisingRewardCollection;
 
 int32_t FruitTickets() { return Data::Manager_Client_Info::Instance().Info_User_Currency().Ticket(); }
 void Shown(const eng::ObjPtr<eng::SceneObject>& object, bool active) {
@@ -63,9 +63,6 @@ std::vector<Shared::ItemTypeValue> Listed(const rt::NList<Shared::ItemTypeValue>
 }
 std::function<bool()> CoverDone(eng::ObjPtr<UIKit::PingPongWithDelay> cover) {
   return [cover] { return !cover || cover->Finish || !cover->Playing(); };
-}
-std::function<bool()> Picked(eng::ObjPtr<Claim> popup) {
-  return [popup] { return !popup || popup->Selected || !popup->IsOpened(); };
 }
 
 }  // namespace
@@ -217,15 +214,8 @@ void Slice_UI_Fruit::OnClickedWatchAD() {
 eng::task::Task<void> Slice_UI_Fruit::WatchAd(eng::ObjPtr<Slice_UI_Fruit> self) {
   self->_watchingAd = true;
   constexpr auto placement = Plugins::RewardedPlacement::AddCutFruitMiniGameCount;
-  bool watched = co_await Plugins::Manager_Advertisement::instance().ShowRewardedVideoAsync(placement);
+  const bool watched = co_await WatchRewardedAdvert(placement, eng::ObjPtr<eng::Object>(self.Get()));
   if (!self) co_return;
-  if (!watched) {
-    std::function<void()> onSuccess = [&watched] { watched = true; };
-    std::function<void()> onFailed = [&watched] { watched = false; };
-    co_await Outgame::Process_Outgame::Instance().ShowWaitingAdPopup(static_cast<int32_t>(placement), onSuccess,
-                                                                     onFailed);
-    if (!self) co_return;
-  }
   self->_watchingAd = false;
   if (!watched) {
     DebugLog::LogError("播放广告失败");
@@ -392,24 +382,11 @@ eng::task::Task<void> Slice_UI_Fruit::WaitCurrency(eng::ObjPtr<Slice_UI_Fruit> s
     param.playerTicketNumber =
         self->_startFruitSlice ? static_cast<int32_t>(self->_startFruitSlice->minigamePlayTicketNumber) : 0;
     param.hasAds = !param.adsExtraRewards.empty();
-    UIManager* ui = UIManager::IsValidInstance() ? UIManager::Instance() : nullptr;
-    eng::ObjPtr<Claim> claim(ui ? ui->AddWithParam<Claim>(
-                                      self->AdvertisingRewardCollectionPopup,
-                                      [param](UIParams& params) { params.Set(Claim::ParamReward, param); }, eUILayer::BASE)
-                                : nullptr);
+    const eng::ObjPtr<UI::Popup::AdvertisingRewardCollection> claim =
+        OpenRewardClaim(self->AdvertisingRewardCollectionPopup, param);
     co_await eng::task::DelayMs(1);
     block.Dispose();
-    if (claim) {
-      co_await eng::task::WaitUntil(Picked(claim));
-      co_await eng::task::DelayMs(1);
-      if (claim) {
-        rewards = claim->FinalReward(clear->changedCurrency, param.rewards, param.adsExtraRewards);
-        if (claim->IsOpened()) {
-          claim->Remove();
-          co_await claim->Await();
-        }
-      }
-    }
+    rewards = co_await AwaitRewardClaim(claim, clear->changedCurrency, param);
     if (!self) co_return;
   }
   Outgame::Process_Outgame::ReserveCollectCurrencyProcess(rewards, clear->changedCurrency, clear->changedLevel,

@@ -9,7 +9,6 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/ui_tweens.h"
 #include "events/queue/event_records.h"
-#include "events/queue/general_events.h"
 #include "events/queue/manager_event.h"
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/extension_format.h"
@@ -18,13 +17,6 @@
 #include "ui/kit/target_ui_currency.h"
 
 namespace Corvel::MiniGame {
-
-eng::task::Task<void> CollectionPlayed(std::function<void()> onPlayed) {
-  if (!Outgame::Event::Manager_Event::IsValidInstance()) return eng::task::CompletedTask();
-  auto mark = std::make_shared<Outgame::Event::Callback_Event>();
-  mark->Callback = std::move(onPlayed);
-  return Outgame::Event::Manager_Event::Instance()->RaiseEventWithAwaiter(std::move(mark));
-}
 
 namespace {
 

@@ -15,7 +15,6 @@
 #include <string>
 
 #include "engine/core/object.h"
-#include "engine/tasks/task.h"
 #include "engine/math/color.h"
 #include "engine/runtime/decimal.h"
 #include "engine/runtime/ref.h"
@@ -32,11 +31,6 @@ class Target_UI_Currency;
 }  // namespace Corvel::UIKit
 
 namespace Corvel::MiniGame {
-
-// Completes once the event queue has played up to a mark raised now, that is once the reward
-// collection a game has just queued has been played; onPlayed runs as the mark is reached. At
-// once without a queue or when the queue refuses the mark.
-eng::task::Task<void> CollectionPlayed(std::function<void()> onPlayed = {});
 
 // Told by a mini-game top bar that it has closed. (The popups that listen are windows whose
 // own OnBackButton answers the device back key, hence the longer name.)
