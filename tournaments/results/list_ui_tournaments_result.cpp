@@ -1,8 +1,6 @@
 #include "tournaments/results/list_ui_tournaments_result.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 #include <string>
 #include <utility>
 
@@ -41,12 +39,6 @@ constexpr int32_t kRefundAdPlacement = 13;
 
 void SetActive(const eng::ObjPtr<eng::SceneObject>& object, bool active) {
   if (object) object->SetActive(active);
-}
-
-// The engine's approximate float equality: within a millionth of the larger magnitude.
-bool Approximately(float a, float b) {
-  return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)),
-                                     std::numeric_limits<float>::min() * 8.0f);
 }
 
 }  // namespace results_list
@@ -122,75 +114,9 @@ void Controller_UI_Results_Infinity_Scroll_View::AddChildList(int32_t startIndex
   }
 }
 
-eng::ScrollView* Controller_UI_Results_Infinity_Scroll_View::Scroll() const {
-  InfinityScrollView* view = ScrollView();
-  return view ? view->Scroll() : nullptr;
-}
-
-eng::LayoutRect* Controller_UI_Results_Infinity_Scroll_View::ContentRect() const {
-  InfinityScrollView* view = ScrollView();
-  return view ? view->ContentsRectTransform() : nullptr;
-}
-
-eng::Vector2 Controller_UI_Results_Infinity_Scroll_View::ContentPosition() const {
-  eng::LayoutRect* content = ContentRect();
-  return content ? content->AnchoredPosition() : eng::Vector2();
-}
-
-void Controller_UI_Results_Infinity_Scroll_View::SetContentPosition(eng::Vector2 position) {
-  if (eng::LayoutRect* content = ContentRect()) content->SetAnchoredPosition(position);
-}
-
-float Controller_UI_Results_Infinity_Scroll_View::ContentX() const {
-  InfinityScrollView* view = ScrollView();
-  eng::LayoutRect* content = ContentRect();
-  if (!view || !view->ScrollRectTransform() || !content) return 0.0f;
-  return (view->ScrollRectTransform()->Size().x - content->Size().x) * 0.5f;
-}
-
-void Controller_UI_Results_Infinity_Scroll_View::ComputeRefreshStop() {
-  const float indicator = _refreshIndicator ? _refreshIndicator->Size().y : 0.0f;
-  _refreshStopPos = eng::Vector2(ContentX(), ContentPosition().y - indicator);
-}
-
-void Controller_UI_Results_Infinity_Scroll_View::ComputeAppendPositions() {
-  InfinityScrollView* view = ScrollView();
-  eng::LayoutRect* content = ContentRect();
-  if (!view || !view->ScrollRectTransform() || !content) return;
-  const float contentHeight = content->Size().y;
-  const float viewHeight = view->ScrollRectTransform()->Size().y;
-  const float indicator = _appendIndicator ? _appendIndicator->Size().y : 0.0f;
-  _appendStopPos = eng::Vector2(ContentX(), contentHeight + 1.1f * indicator - viewHeight);
-  _appendRequestPos = eng::Vector2(ContentX(), contentHeight + AppendRequestOffset - viewHeight);
-}
-
-bool Controller_UI_Results_Infinity_Scroll_View::CanRefreshScrollPosition() const {
-  return ContentPosition().y < _refreshStopPos.y;
-}
-
 bool Controller_UI_Results_Infinity_Scroll_View::CanAppendScrollPosition() const {
   return ContentPosition().y > _appendRequestPos.y;
 }
-
-void Controller_UI_Results_Infinity_Scroll_View::Layout() {
-  ComputeRefreshStop();
-  InfinityScrollView* view = ScrollView();
-  eng::LayoutRect* content = ContentRect();
-  const float width = view && view->ScrollRectTransform() ? view->ScrollRectTransform()->Size().x : 0.0f;
-  if (_refreshIndicator && content) {
-    _refreshIndicator->GetSceneObject()->SetParent(content->GetSceneObject(), false);
-    _refreshIndicator->SetAnchoredPosition(eng::Vector2());
-    _refreshIndicator->SetSizeDelta(eng::Vector2(width, _refreshIndicator->Size().y));
-  }
-  ComputeAppendPositions();
-  if (_appendIndicator && content) {
-    _appendIndicator->SetSizeDelta(eng::Vector2(width, _appendIndicator->Size().y));
-    _appendIndicator->GetSceneObject()->SetParent(content->GetSceneObject(), false);
-    _appendIndicator->GetSceneObject()->SetActive(false);
-  }
-}
-
-void Controller_UI_Results_Infinity_Scroll_View::Start() { Layout(); }
 
 void Controller_UI_Results_Infinity_Scroll_View::OnEnable() {
   if (_screenSubscribed) return;
@@ -225,39 +151,7 @@ eng::Vector2 Controller_UI_Results_Infinity_Scroll_View::TemplateSize(const Cell
   return size;
 }
 
-void Controller_UI_Results_Infinity_Scroll_View::Run(const Action& action) {
-  if (action) action();
-}
-
-void Controller_UI_Results_Infinity_Scroll_View::OnBeginDrag(eng::PointerEventData& data) {
-  _isDragging = true;
-  _invokeRefreshReady = false;
-  const float width = static_cast<float>(std::max(eng::Screen::width(), 1));
-  const float height = static_cast<float>(std::max(eng::Screen::height(), 1));
-  _dragStartPosRatio = eng::Vector2(std::clamp(data.position.x / width, 0.0f, 1.0f),
-                                    std::clamp(data.position.y / height, 0.0f, 1.0f));
-  Run(_beginDragScrollCallback);
-}
-
-void Controller_UI_Results_Infinity_Scroll_View::OnDrag(eng::PointerEventData& data) {
-  const float height = static_cast<float>(std::max(eng::Screen::height(), 1));
-  const float current = std::clamp(data.position.y / height, 0.0f, 1.0f);
-  if (results_list::Approximately(current, _dragStartPosRatio.y) || _invokeRefreshReady) return;
-  const bool down = current < _dragStartPosRatio.y;
-  if ((down && CanRefreshScrollPosition()) || (!down && CanAppendScrollPosition())) {
-    _invokeRefreshReady = true;
-    Run(_refreshReadyCallback);
-  }
-}
-
-void Controller_UI_Results_Infinity_Scroll_View::OnEndDrag(eng::PointerEventData& /*data*/) {
-  _isDragging = false;
-  if (CanRefreshScrollPosition()) {
-    _isRefreshing = true;
-    ForceStopScrollMovement(true);
-    Run(_refreshScrollCallback);
-    return;
-  }
+void Controller_UI_Results_Infinity_Scroll_View::OnEndDragWithoutRefresh() {
   if (CanAppendScrollPosition() && _canAppend) {
     const std::size_t loaded = (_currentList ? _currentList->size() : 0) + (_completedList ? _completedList->size() : 0);
     if (loaded < static_cast<std::size_t>(std::max(_maxCountPerPage, 0))) {
@@ -271,35 +165,8 @@ void Controller_UI_Results_Infinity_Scroll_View::OnEndDrag(eng::PointerEventData
   Run(_endDragScrollCallback);
 }
 
-void Controller_UI_Results_Infinity_Scroll_View::LateUpdate() {
-  if (_isDragging) return;
-  if (_isRefreshing) {
-    SetContentPosition(_refreshStopPos);
-  } else if (_isAppending) {
-    SetContentPosition(_appendStopPos);
-  }
-}
-
-void Controller_UI_Results_Infinity_Scroll_View::ForceStopScrollMovement(bool stop) {
-  eng::ScrollView* scroll = Scroll();
-  if (!scroll) return;
-  if (stop) scroll->StopMovement();
-  scroll->SetEnabled(!stop);
-}
-
-void Controller_UI_Results_Infinity_Scroll_View::BeginRefreshing() {
-  _isRefreshing = true;
-  ForceStopScrollMovement(true);
-}
-
-void Controller_UI_Results_Infinity_Scroll_View::StopRefreshing() {
-  _isRefreshing = false;
-  ForceStopScrollMovement(false);
-}
-
 void Controller_UI_Results_Infinity_Scroll_View::BeginAppending() {
-  _isAppending = true;
-  eng::LayoutRect* content = ContentRect();
+  eng::LayoutRect* content = GetContentsRectTransform();
   if (_appendIndicator && content) {
     eng::SceneObject* indicator = _appendIndicator->GetSceneObject();
     indicator->SetParent(content->GetSceneObject(), false);
@@ -308,40 +175,13 @@ void Controller_UI_Results_Infinity_Scroll_View::BeginAppending() {
                                                        -(content->Size().y + _appendIndicator->Size().y)));
     indicator->SetActive(true);
   }
-  _lastAppendStopPos = _appendStopPos;
-  ForceStopScrollMovement(true);
+  HoldForAppend();
 }
-
-void Controller_UI_Results_Infinity_Scroll_View::StopAppending() {
-  _isAppending = false;
-  if (_appendIndicator) _appendIndicator->GetSceneObject()->SetActive(false);
-  ForceStopScrollMovement(false);
-}
-
-void Controller_UI_Results_Infinity_Scroll_View::MoveCenter(bool resetPosition) {
-  if (resetPosition) {
-    SetContentPosition(eng::Vector2());
-    if (eng::ScrollView* scroll = Scroll()) scroll->OnValueChanged().Invoke(eng::Vector2());
-    ComputeRefreshStop();
-  }
-  SetContentPosition(eng::Vector2(_refreshStopPos.x, ContentPosition().y));
-}
-
-void Controller_UI_Results_Infinity_Scroll_View::MoveAfterAppend() { SetContentPosition(_lastAppendStopPos); }
 
 void Controller_UI_Results_Infinity_Scroll_View::ResetPosition() {
   ForceStopScrollMovement(true);
   MoveCenter(true);
   ForceStopScrollMovement(false);
-}
-
-void Controller_UI_Results_Infinity_Scroll_View::Clear(bool destroy) {
-  if (InfinityScrollView* view = ScrollView()) view->ChildClear(destroy);
-}
-
-const std::map<int32_t, eng::ObjPtr<InfinityCell>>* Controller_UI_Results_Infinity_Scroll_View::GetDraws() const {
-  InfinityScrollView* view = ScrollView();
-  return view ? &view->DrawObject() : nullptr;
 }
 
 void Controller_UI_Results_Infinity_Scroll_View::OnReleased() {

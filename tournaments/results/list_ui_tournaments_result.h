@@ -16,7 +16,7 @@
 
 #include "engine/math/vector2.h"
 #include "engine/tasks/routine.h"
-#include "foundation/ui/infinity_scroll_view.h"
+#include "foundation/ui/pull_refresh_scroll_view_controller.h"
 #include "lobby/lobby_tab_listeners.h"
 #include "outgame/process_outgame.h"
 #include "tournaments/results/component_ui_tournaments_result.h"
@@ -43,87 +43,43 @@ class Title_UI_Tournaments_Result : public InfinityCell {
   void SetTitle(bool isComplete);
 };
 
-class Controller_UI_Results_Infinity_Scroll_View : public InfinityScrollViewController,
-                                                   public eng::IBeginDragHandler,
-                                                   public eng::IDragHandler,
-                                                   public eng::IEndDragHandler,
+class Controller_UI_Results_Infinity_Scroll_View : public PullRefreshScrollViewController,
                                                    public Lobby::ILobbyTabOnReleasedListener,
                                                    public Lobby::ILobbyTabOnReselectedListener {
  public:
-  using Action = std::function<void()>;
   static constexpr float AppendRequestOffset = 10.0f;
 
-  eng::ObjPtr<eng::LayoutRect> _refreshIndicator;
-  eng::ObjPtr<eng::LayoutRect> _appendIndicator;
+  Controller_UI_Results_Infinity_Scroll_View() { _appendRequestOffset = AppendRequestOffset; }
 
   void Set(const RoomList* currentList, const RoomList* completedList,
            const Component_UI_Tournaments_Result::ListenerRef& listener, int32_t maxCountPerPage);
-  void RefreshScrollCallback(Action action) { _refreshScrollCallback = std::move(action); }
-  void AppendScrollCallback(Action action) { _appendScrollCallback = std::move(action); }
-  void BeginDragScrollCallback(Action action) { _beginDragScrollCallback = std::move(action); }
-  void EndDragScrollCallback(Action action) { _endDragScrollCallback = std::move(action); }
-  void RefreshReadyCallback(Action action) { _refreshReadyCallback = std::move(action); }
   void EndScrollCallback(Action action);
 
   void AddChild() override;
   void AddChildList(int32_t startIndex, const RoomList& infoList);
 
-  void OnBeginDrag(eng::PointerEventData& data) override;
-  void OnDrag(eng::PointerEventData& data) override;
-  void OnEndDrag(eng::PointerEventData& data) override;
   void OnReleased() override;
   void OnReselected() override;
 
-  void BeginRefreshing();
-  void StopRefreshing();
   void BeginAppending();
-  void StopAppending();
   void SetAppendState(bool canAppend) { _canAppend = canAppend; }
-  void ForceStopScrollMovement(bool stop);
-  void MoveCenter(bool resetPosition);
-  void MoveAfterAppend();
   void ResetPosition();
-  void Clear(bool destroy);
-  const std::map<int32_t, eng::ObjPtr<InfinityCell>>* GetDraws() const;
-  eng::Vector2 GetRefreshStopPos() const { return _refreshStopPos; }
-  eng::Vector2 GetAppendStopPos() const { return _appendStopPos; }
-  eng::Vector2 GetAppentRequestPos() const { return _appendRequestPos; }
-  bool CanRefreshScrollPosition() const;
-  bool CanAppendScrollPosition() const;
-  // Lays the indicators out and computes the stop and request positions (the controller's
-  // start, and every screen-size change).
-  void Layout();
+  bool CanAppendScrollPosition() const override;
   // A screen-size change while enabled: Layout, then the content's x at the refresh stop's.
   void OnScreenSizeChanged();
 
-  bool IsRefreshing() const { return _isRefreshing; }
-  bool IsAppending() const { return _isAppending; }
   bool CanAppend() const { return _canAppend; }
 
  protected:
-  void Start() override;
   void OnEnable() override;
   void OnDisable() override;
-  void LateUpdate() override;
+  // Past the end, a list holding at least a page asks for the next one.
+  void OnEndDragWithoutRefresh() override;
 
  private:
-  eng::ScrollView* Scroll() const;
-  eng::LayoutRect* ContentRect() const;
-  eng::Vector2 ContentPosition() const;
-  void SetContentPosition(eng::Vector2 position);
-  float ContentX() const;
-  void ComputeRefreshStop();
-  void ComputeAppendPositions();
-  void Run(const Action& action);
-
   const RoomList* _currentList = nullptr;
   const RoomList* _completedList = nullptr;
   Component_UI_Tournaments_Result::ListenerRef _listener;
-  Action _refreshScrollCallback, _beginDragScrollCallback, _endDragScrollCallback, _appendScrollCallback,
-      _refreshReadyCallback;
-  bool _isRefreshing = false, _isAppending = false, _isDragging = false;
-  eng::Vector2 _refreshStopPos, _appendStopPos, _appendRequestPos, _lastAppendStopPos, _dragStartPosRatio;
-  bool _invokeRefreshReady = false;
   bool _canAppend = true;
   int32_t _maxCountPerPage = 200;
   bool _screenSubscribed = false;

@@ -38,34 +38,10 @@ rt::Decimal FirstOf(const std::vector<Shared::ItemTypeValue>& rewards, Shared::R
 
 // --- List controller ---
 
-void Controller_UI_Prizes_Ranking_Infinity_Scroll_View::Clear(bool destroy) {
-  if (InfinityScrollView* view = ScrollView()) view->ChildClear(destroy);
-}
-
 void Controller_UI_Prizes_Ranking_Infinity_Scroll_View::AddChild() {
   InfinityScrollView* view = ScrollView();
   if (!view || view->m_Prefabs.empty()) return;
   for (const TourRankRef& entry : _dataList) view->AddChild(view->m_Prefabs[0], eng::Rect(), {rt::Box(entry)});
-}
-
-const std::map<int32_t, eng::ObjPtr<InfinityCell>>* Controller_UI_Prizes_Ranking_Infinity_Scroll_View::GetDraws() const {
-  InfinityScrollView* view = ScrollView();
-  return view ? &view->DrawObject() : nullptr;
-}
-
-float Controller_UI_Prizes_Ranking_Infinity_Scroll_View::GetPaddingY() const {
-  InfinityScrollView* view = ScrollView();
-  return view ? view->m_padding.y : 0.0f;
-}
-
-eng::LayoutRect* Controller_UI_Prizes_Ranking_Infinity_Scroll_View::GetContentsRectTransform() const {
-  InfinityScrollView* view = ScrollView();
-  return view ? view->ContentsRectTransform() : nullptr;
-}
-
-eng::LayoutRect* Controller_UI_Prizes_Ranking_Infinity_Scroll_View::GetScrollRectTransform() const {
-  InfinityScrollView* view = ScrollView();
-  return view ? view->ScrollRectTransform() : nullptr;
 }
 
 void Controller_UI_Prizes_Ranking_Infinity_Scroll_View::OnValueChangeAction(const rt::Delegate<void(eng::Vector2)>& action) {
@@ -79,108 +55,8 @@ void Controller_UI_Prizes_Ranking_Infinity_Scroll_View::RemoveValueChangeAction(
   if (view && view->Scroll()) view->Scroll()->OnValueChanged().RemoveListener(action);
 }
 
-void Controller_UI_Prizes_Ranking_Infinity_Scroll_View::ForceRefreshScrollRect() {
-  InfinityScrollView* view = ScrollView();
-  if (view && view->Scroll()) view->Scroll()->OnValueChanged().Invoke(eng::Vector2());
-}
-
 void Controller_UI_Prizes_Ranking_Infinity_Scroll_View::EndScrollAction(std::function<void()> action) {
   if (InfinityScrollView* view = ScrollView()) view->m_EndScrollCallback = std::move(action);
-}
-
-eng::Vector2 Controller_UI_Prizes_Ranking_Infinity_Scroll_View::ContentPosition() const {
-  eng::LayoutRect* content = GetContentsRectTransform();
-  return content ? content->AnchoredPosition() : eng::Vector2();
-}
-
-void Controller_UI_Prizes_Ranking_Infinity_Scroll_View::SetContentPosition(eng::Vector2 position) {
-  if (eng::LayoutRect* content = GetContentsRectTransform()) content->SetAnchoredPosition(position);
-}
-
-float Controller_UI_Prizes_Ranking_Infinity_Scroll_View::IndicatorHeight() const {
-  return _refreshIndicator ? _refreshIndicator->Size().y : 0.0f;
-}
-
-void Controller_UI_Prizes_Ranking_Infinity_Scroll_View::ComputeStopPos() {
-  eng::LayoutRect* view = GetScrollRectTransform();
-  eng::LayoutRect* content = GetContentsRectTransform();
-  const float x = view && content ? (view->Size().x - content->Size().x) * 0.5f : 0.0f;
-  _stopPos = eng::Vector2(x, ContentPosition().y - IndicatorHeight());
-}
-
-void Controller_UI_Prizes_Ranking_Infinity_Scroll_View::Start() {
-  ComputeStopPos();
-  eng::LayoutRect* view = GetScrollRectTransform();
-  eng::LayoutRect* content = GetContentsRectTransform();
-  if (_refreshIndicator && content) {
-    _refreshIndicator->GetSceneObject()->SetParent(content->GetSceneObject(), false);
-    _refreshIndicator->SetAnchoredPosition(eng::Vector2());
-    _refreshIndicator->SetSizeDelta(eng::Vector2(view ? view->Size().x : 0.0f, IndicatorHeight()));
-  }
-}
-
-void Controller_UI_Prizes_Ranking_Infinity_Scroll_View::Run(const Action& action) {
-  if (action) action();
-}
-
-bool Controller_UI_Prizes_Ranking_Infinity_Scroll_View::CanRefreshScrollPosition() const {
-  return GetContentsRectTransform() && ContentPosition().y < _stopPos.y;
-}
-
-void Controller_UI_Prizes_Ranking_Infinity_Scroll_View::OnBeginDrag(eng::PointerEventData& data) {
-  _isDragging = true;
-  _invokeRefreshReady = false;
-  const float width = static_cast<float>(std::max(eng::Screen::width(), 1));
-  const float height = static_cast<float>(std::max(eng::Screen::height(), 1));
-  _dragStartPosRatio = eng::Vector2(std::clamp(data.position.x / width, 0.0f, 1.0f),
-                                    std::clamp(data.position.y / height, 0.0f, 1.0f));
-  Run(_beginDragScrollCallback);
-}
-
-void Controller_UI_Prizes_Ranking_Infinity_Scroll_View::OnDrag(eng::PointerEventData& data) {
-  const float height = static_cast<float>(std::max(eng::Screen::height(), 1));
-  const float current = std::clamp(data.position.y / height, 0.0f, 1.0f);
-  const bool same = std::fabs(current - _dragStartPosRatio.y) <
-                    std::max(1e-6f * std::max(std::fabs(current), std::fabs(_dragStartPosRatio.y)),
-                             std::numeric_limits<float>::min() * 8.0f);
-  if (same || _invokeRefreshReady) return;
-  if (current < _dragStartPosRatio.y && CanRefreshScrollPosition()) {
-    _invokeRefreshReady = true;
-    Run(_refreshReadyCallback);
-  }
-}
-
-void Controller_UI_Prizes_Ranking_Infinity_Scroll_View::OnEndDrag(eng::PointerEventData& /*data*/) {
-  _isDragging = false;
-  if (CanRefreshScrollPosition()) {
-    _isRefreshing = true;
-    ForceStopScrollMovement(true);
-    Run(_refreshScrollCallback);
-    return;
-  }
-  Run(_endDragScrollCallback);
-}
-
-void Controller_UI_Prizes_Ranking_Infinity_Scroll_View::LateUpdate() {
-  if (_isRefreshing && !_isDragging) SetContentPosition(_stopPos);
-}
-
-void Controller_UI_Prizes_Ranking_Infinity_Scroll_View::ForceStopScrollMovement(bool stop) {
-  InfinityScrollView* view = ScrollView();
-  eng::ScrollView* scroll = view ? view->Scroll() : nullptr;
-  if (!scroll) return;
-  if (stop) scroll->StopMovement();
-  scroll->SetEnabled(!stop);
-}
-
-void Controller_UI_Prizes_Ranking_Infinity_Scroll_View::BeginRefreshing() {
-  _isRefreshing = true;
-  ForceStopScrollMovement(true);
-}
-
-void Controller_UI_Prizes_Ranking_Infinity_Scroll_View::StopRefreshing() {
-  _isRefreshing = false;
-  ForceStopScrollMovement(false);
 }
 
 void Controller_UI_Prizes_Ranking_Infinity_Scroll_View::MoveCenter(bool resetPosition) {
@@ -188,10 +64,11 @@ void Controller_UI_Prizes_Ranking_Infinity_Scroll_View::MoveCenter(bool resetPos
   if (!view || !view->Scroll()) return;
   if (resetPosition) {
     SetContentPosition(eng::Vector2());
-    view->Scroll()->OnValueChanged().Invoke(eng::Vector2());
-    ComputeStopPos();
+    ForceRefreshScrollRect();
+    ComputeRefreshStop();
   }
-  SetContentPosition(eng::Vector2(_stopPos.x, _stopPos.y + IndicatorHeight()));
+  const float indicator = _refreshIndicator ? _refreshIndicator->Size().y : 0.0f;
+  SetContentPosition(eng::Vector2(_refreshStopPos.x, _refreshStopPos.y + indicator));
 }
 
 // --- Row ---

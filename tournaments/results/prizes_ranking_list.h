@@ -14,7 +14,7 @@
 #include "engine/math/color.h"
 #include "engine/math/vector2.h"
 #include "engine/ui/pointer_event_data.h"
-#include "foundation/ui/infinity_scroll_view.h"
+#include "foundation/ui/pull_refresh_scroll_view_controller.h"
 #include "lobby/manager_corvel_tour.h"
 #include "tournaments/results/component_ui_base_result.h"
 
@@ -26,68 +26,22 @@ namespace Corvel::UI::Results {
 
 using TourRankRef = std::shared_ptr<Lobby::Info_Corvel_Tour_Rank>;
 
-// Pull-to-refresh: a drag released with the content pulled below the refresh point holds the
-// content there (scrolling disabled) and calls the refresh callback until StopRefreshing; the
-// ready callback fires once per drag when a downward drag passes the point. Each callback may
-// destroy the list.
-class Controller_UI_Prizes_Ranking_Infinity_Scroll_View : public InfinityScrollViewController,
-                                                          public eng::IBeginDragHandler,
-                                                          public eng::IDragHandler,
-                                                          public eng::IEndDragHandler {
+// Pulled down past its top the list asks for the ranking again (the whole ranking comes in one
+// answer, so it never appends).
+class Controller_UI_Prizes_Ranking_Infinity_Scroll_View : public PullRefreshScrollViewController {
  public:
-  using Action = std::function<void()>;
-
-  eng::ObjPtr<eng::LayoutRect> _refreshIndicator;
-
   void Set(std::vector<TourRankRef> dataList) { _dataList = std::move(dataList); }
   void Add(const std::vector<TourRankRef>& dataList) { _dataList.insert(_dataList.end(), dataList.begin(), dataList.end()); }
   const std::vector<TourRankRef>& DataList() const { return _dataList; }
-  void Clear(bool destroy);
   void AddChild() override;
-  const std::map<int32_t, eng::ObjPtr<InfinityCell>>* GetDraws() const;
-  float GetPaddingY() const;
-  eng::LayoutRect* GetContentsRectTransform() const;
-  eng::LayoutRect* GetScrollRectTransform() const;
   void OnValueChangeAction(const rt::Delegate<void(eng::Vector2)>& action);
   void RemoveValueChangeAction(const rt::Delegate<void(eng::Vector2)>& action);
-  // Raises the scroll position's event with (0, 0); nothing without a scroll view.
-  void ForceRefreshScrollRect();
-
-  void RefreshScrollCallback(Action action) { _refreshScrollCallback = std::move(action); }
-  void BeginDragScrollCallback(Action action) { _beginDragScrollCallback = std::move(action); }
-  void EndDragScrollCallback(Action action) { _endDragScrollCallback = std::move(action); }
-  void RefreshReadyCallback(Action action) { _refreshReadyCallback = std::move(action); }
   void EndScrollAction(std::function<void()> action);
-
-  void OnBeginDrag(eng::PointerEventData& data) override;
-  void OnDrag(eng::PointerEventData& data) override;
-  void OnEndDrag(eng::PointerEventData& data) override;
-
-  void BeginRefreshing();
-  void StopRefreshing();
-  void ForceStopScrollMovement(bool stop);
-  // With resetPosition the content goes to the top (raising the scroll position's event) and
-  // the refresh point is computed again; then the content stands just above the refresh point.
-  void MoveCenter(bool resetPosition);
-  eng::Vector2 GetStopPos() const { return _stopPos; }
-  bool CanRefreshScrollPosition() const;
-  bool IsRefreshing() const { return _isRefreshing; }
-
- protected:
-  void Start() override;
-  void LateUpdate() override;
+  // As the base, but the content then stands just above the refresh stop point.
+  void MoveCenter(bool resetPosition) override;
 
  private:
-  eng::Vector2 ContentPosition() const;
-  void SetContentPosition(eng::Vector2 position);
-  void ComputeStopPos();
-  float IndicatorHeight() const;
-  static void Run(const Action& action);
-
   std::vector<TourRankRef> _dataList;
-  Action _refreshScrollCallback, _beginDragScrollCallback, _endDragScrollCallback, _refreshReadyCallback;
-  eng::Vector2 _dragStartPosRatio, _stopPos;
-  bool _invokeRefreshReady = false, _isRefreshing = false, _isDragging = false;
 };
 
 class Component_UI_Prizes_Ranking_Rank : public Component_UI_Base_Result {

@@ -670,7 +670,7 @@ void Manager_Roll_Mere_UI::HandleCrossPromoTrayReady() {
 
 bool Manager_Roll_Mere_UI::ShowCrossPromoTrayIfAble() {
   ZVM::CrossPromo::Controller_ZVM_Cross_Promo_Tray* tray = crossPromoTray.Get();
-  if (tray == nullptr || !tray->isTrayReady()) return false;
+  if (tray == nullptr || !tray->IsTrayReady()) return false;
   tray->ToggleTrayVisible();
   SetToolbarButtonBadged(RollmereToolbarButtons::MoreGames, false);
   if (auto* promo = ZVM::CrossPromo::Manager_ZVM_Cross_Promo::instance().Get()) promo->ClearCrossPromoTrayBadge();

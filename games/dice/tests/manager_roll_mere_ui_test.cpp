@@ -219,7 +219,7 @@ TEST_F(DiceUIManagerSizeTest, GamesOpensTheStorePageUntilTheCrossPromotionTrayIs
   eng::Application::ClearOpenedURLs();
   ui_->HandleToolbarGamesButtonPressed();  // not ready: the store page
   EXPECT_EQ(eng::Application::openedURLs().size(), 1u);
-  EXPECT_FALSE(tray->IsTrayOpen());
+  EXPECT_FALSE(tray->IsTrayVisible());
 
   auto spot = std::make_shared<ZVM::CrossPromo::Data_ZVM_Cross_Promo_Spot>(nullptr, nullptr);
   promo->vqxAssignedPromos["tray0"] = spot;
@@ -229,7 +229,7 @@ TEST_F(DiceUIManagerSizeTest, GamesOpensTheStorePageUntilTheCrossPromotionTrayIs
   EXPECT_TRUE(ui_->IsToolbarButtonBadged(RollmereToolbarButtons::MoreGames));
   ui_->HandleToolbarGamesButtonPressed();
   EXPECT_EQ(eng::Application::openedURLs().size(), 1u);
-  EXPECT_TRUE(tray->IsTrayOpen());
+  EXPECT_TRUE(tray->IsTrayVisible());
   EXPECT_FALSE(ui_->IsToolbarButtonBadged(RollmereToolbarButtons::MoreGames));
   EXPECT_FALSE(promo->ShouldBadgeCrossPromoTray());
   settle();
@@ -246,7 +246,7 @@ TEST_F(DiceUIManagerSizeTest, GamesOpensTheStorePageUntilTheCrossPromotionTrayIs
   ui_->RemoveCrossPromoTrayToggledListener(heard);
   ui_->SetHUDVisible(false);  // the HUD going closes the tray
   settle();
-  EXPECT_FALSE(tray->IsTrayOpen());
+  EXPECT_FALSE(tray->IsTrayVisible());
   EXPECT_FALSE(ui_->IsScreenPointBlockedByUI(eng::Vector2(50.0f, 50.0f)));
 }
 

@@ -47,11 +47,9 @@ class Controller_ZVM_Cross_Promo_Tray
   void ToggleTrayVisible();
   // Closes every elements view that is open or opening.
   void ForceCloseTray();
-  bool isTrayReady() const { return isTrayReady_; }
   bool IsTrayReady() const { return isTrayReady_; }
   // Some elements view is open or moving.
   bool IsTrayVisible() const;
-  bool IsTrayOpen() const { return IsTrayVisible(); }
   bool IsTrayClosed() const;
   float GetHeightOfCurrentTrayElement() const;
   eng::Vector2 GetOpenedPositionOfCurrentTrayElement() const;

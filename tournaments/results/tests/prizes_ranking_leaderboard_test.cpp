@@ -249,7 +249,7 @@ TEST_F(PrizesRankingLeaderboardTest, APullDownAsksForTheRankingAgainHalfASecondA
   driver_.Tick(2);
   ASSERT_EQ(Rankings(), 1);
   auto* list = popup->ScrollViewController.Get();
-  const float stop = list->GetStopPos().y;
+  const float stop = list->GetRefreshStopPos().y;
   EXPECT_FLOAT_EQ(stop, -kIndicatorHeight);
 
   // Released above the refresh point: no refresh, no haptic.
@@ -291,7 +291,7 @@ TEST_F(PrizesRankingLeaderboardTest, AFailedPullDownLetsTheListGoAndAllowsAnothe
   ASSERT_NE(popup, nullptr);
   driver_.Tick(2);
   auto* list = popup->ScrollViewController.Get();
-  const float stop = list->GetStopPos().y;
+  const float stop = list->GetRefreshStopPos().y;
   Process_Outgame::Instance().SetFlowAnswer("GetDetail_Corvel_Tour", [] { return eng::task::Task<bool>::FromResult(false); });
   Drag(popup, -300, stop - 40.0f);
   driver_.Tick(8);
@@ -319,7 +319,7 @@ TEST_F(PrizesRankingLeaderboardTest, APopupDestroyedWhileItsPullDownRunsStopsQui
     auto gate = std::make_shared<eng::task::TaskCompletionSource<bool>>();
     Process_Outgame::Instance().SetFlowAnswer("GetDetail_Corvel_Tour", [gate] { return gate->Task(); });
     const int before = Rankings();
-    Drag(popup, -300, popup->ScrollViewController->GetStopPos().y - 40.0f);
+    Drag(popup, -300, popup->ScrollViewController->GetRefreshStopPos().y - 40.0f);
     driver_.Tick(c.ticksBeforeDestroy);
     const int plays = Plays("S_LEADERBOARD_LOSE");
     eng::DestroyImmediate(popup->GetSceneObject());

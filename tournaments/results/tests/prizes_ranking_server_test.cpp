@@ -162,7 +162,7 @@ TEST_F(PrizesRankingServerTest, APullDownRefusedByTheServerLetsTheListGo) {
   eng::PointerEventData data;
   data.position = {540, 960};
   list->OnBeginDrag(data);
-  list->GetContentsRectTransform()->SetAnchoredPosition({0, list->GetStopPos().y - 40.0f});
+  list->GetContentsRectTransform()->SetAnchoredPosition({0, list->GetRefreshStopPos().y - 40.0f});
   data.position = {540, 660};
   list->OnDrag(data);
   list->OnEndDrag(data);

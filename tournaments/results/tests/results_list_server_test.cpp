@@ -151,7 +151,7 @@ TEST_F(ResultsListServerTest, APullUpAppendsThePageAfterTheHeldCursorAndARefusal
   List_UI_Tournaments_Result* list = MakeList();
   ASSERT_EQ(RoomIds(list).size(), 200u);
   Answer("ILobbyService/Result_Game_Room", *Page("b", 2, 4));
-  Drag(list, 300, list->ResultsScroll->GetAppentRequestPos().y + 5.0f);
+  Drag(list, 300, list->ResultsScroll->GetAppendRequestPos().y + 5.0f);
   ASSERT_TRUE(TickUntil([&] { return RoomIds(list).size() == 202u && !list->ResultsScroll->IsAppending(); }));
   EXPECT_EQ(RoomIds(list).back(), "b1");
   auto requests = Requests("ILobbyService/Result_Game_Room");
@@ -162,7 +162,7 @@ TEST_F(ResultsListServerTest, APullUpAppendsThePageAfterTheHeldCursorAndARefusal
   auto refused = Page("c", 0, 5);
   refused->errorCode = S::ErrorCode::NOT_FOUND_ROOM;
   Answer("ILobbyService/Result_Game_Room", *refused);
-  Drag(list, 300, list->ResultsScroll->GetAppentRequestPos().y + 5.0f);
+  Drag(list, 300, list->ResultsScroll->GetAppendRequestPos().y + 5.0f);
   ASSERT_TRUE(TickUntil([&] { return Requests("ILobbyService/Result_Game_Room").size() == 2u && !list->ResultsScroll->IsAppending(); }));
   requests = Requests("ILobbyService/Result_Game_Room");
   EXPECT_EQ(requests[1].rfind("[4,", 0), 0u) << "the appended page's cursor: " << requests[1];

@@ -212,14 +212,14 @@ TEST_F(ResultsListTest, PagingPositionsFollowTheContent) {
   const float content = View(list)->ContentsRectTransform()->Size().y;
   EXPECT_FLOAT_EQ(content, kTitleHeight + 12 * kRowHeight);
   EXPECT_FLOAT_EQ(list->ResultsScroll->GetAppendStopPos().y, content + 1.1f * kIndicatorHeight - kViewHeight);
-  EXPECT_FLOAT_EQ(list->ResultsScroll->GetAppentRequestPos().y, content + 10.0f - kViewHeight);
+  EXPECT_FLOAT_EQ(list->ResultsScroll->GetAppendRequestPos().y, content + 10.0f - kViewHeight);
   EXPECT_FLOAT_EQ(list->ResultsScroll->GetRefreshStopPos().y, -kIndicatorHeight);
 }
 
 TEST_F(ResultsListTest, APullUpWithLessThanAPageSendsNothing) {
   ApplyLobby(Completed(12));  // the page size is 200 until the server says otherwise
   List_UI_Tournaments_Result* list = MakeList();
-  const float pastEnd = list->ResultsScroll->GetAppentRequestPos().y + 5.0f;
+  const float pastEnd = list->ResultsScroll->GetAppendRequestPos().y + 5.0f;
   Drag(list, 200, pastEnd);
   driver_.Tick(10);
   EXPECT_EQ(Count("AppendList_Game_Room_Result_Info"), 0);
@@ -258,7 +258,7 @@ TEST_F(ResultsListTest, AFailedAppendStopsPagingUntilARebuild) {
   List_UI_Tournaments_Result* list = MakeList();
   Process_Outgame::Instance().SetFlowAnswer("AppendList_Game_Room_Result_Info",
                                             [] { return eng::task::Task<bool>::FromResult(false); });
-  const float pastEnd = list->ResultsScroll->GetAppentRequestPos().y + 5.0f;
+  const float pastEnd = list->ResultsScroll->GetAppendRequestPos().y + 5.0f;
   Drag(list, 200, pastEnd);
   EXPECT_TRUE(list->ResultsScroll->IsAppending());
   driver_.Tick(7);
@@ -270,7 +270,7 @@ TEST_F(ResultsListTest, AFailedAppendStopsPagingUntilARebuild) {
   EXPECT_EQ(Count("AppendList_Game_Room_Result_Info"), 1) << "paging stopped";
   list->SetResultListUI(true);
   EXPECT_TRUE(list->ResultsScroll->CanAppend());
-  Drag(list, 200, list->ResultsScroll->GetAppentRequestPos().y + 5.0f);
+  Drag(list, 200, list->ResultsScroll->GetAppendRequestPos().y + 5.0f);
   driver_.Tick(7);
   EXPECT_EQ(Count("AppendList_Game_Room_Result_Info"), 2);
 }
