@@ -375,6 +375,30 @@ TEST_F(LuckyCardGameTest, AnAdvertStartCountsAtOnceEvenWhenTheStartFailsAndFiveA
   EXPECT_EQ(Received(kPlay).size(), 1u);
 }
 
+// The shared advert step: a second press while the advert runs asks for nothing more, and a
+// game destroyed while its advert runs neither counts it nor starts (ASan).
+TEST_F(LuckyCardGameTest, AGameDestroyedWhileItsAdvertRunsNeitherCountsNorStarts) {
+  SetCurrency(0, 0, 0);
+  OpenGame();
+  Draws(7);
+  ads_->holdRequests = true;
+  ads_->rewardedReady = true;
+  Game()->OnClickedWatchAD();
+  driver_.Tick(2);
+  EXPECT_TRUE(Game()->WatchingAd());
+  Game()->OnClickedWatchAD();
+  driver_.Tick(2);
+  EXPECT_LE(ads_->rewardedPlacementsRequested.size(), 1u) << "one advert at a time";
+  eng::DestroyImmediate(Game()->GetSceneObject());
+  for (int i = 0; i < 3; ++i) {
+    ads_->Release(true);
+    driver_.Tick(2);
+  }
+  driver_.Tick(10);
+  EXPECT_TRUE(Received(kPlay).empty());
+  EXPECT_EQ(AdsUsed(), 0);
+}
+
 TEST_F(LuckyCardGameTest, TheGameDestroyedWhileItsClaimWaitsLeavesNoBlockAndNoCollect) {
   Draws(7);
   OpenGame();

@@ -230,11 +230,9 @@ TEST(EventRewardCollectionTest, RowsFollowThePageOrderAndTheRowSize) {
   EXPECT_EQ(earnedOrder, (std::vector<int>{2, 3, 1, 1})) << "then latest earned first";
 }
 
-// A badge view template as the screen's template asset holds it: the widget, the name and the
-// date.
-Reward_ZVM_Events_Reward_Collection_Badge* BadgeTemplate() {
-  eng::SceneObject* object = Rect("Badge", nullptr)->GetSceneObject();
-  object->SetActive(false);
+// A badge view as the screen's template asset holds it: the widget, the name and the date.
+Reward_ZVM_Events_Reward_Collection_Badge* BadgeView(const char* name) {
+  eng::SceneObject* object = Rect(name, nullptr)->GetSceneObject();
   auto* view = object->AddComponent<Reward_ZVM_Events_Reward_Collection_Badge>();
   eng::SceneObject* widgetObject = Rect("Widget", object)->GetSceneObject();
   auto* widget = widgetObject->AddComponent<Widget_ZVM_Event_Hub_Badge>();
@@ -253,7 +251,8 @@ TEST(EventRewardCollectionTest, TheScrolledRowsShowTheirBadgesAndReuseTheirViews
   rt::Culture::SetCurrent(rt::Culture::Get("en-US"));
   f.definition->eventRewards = std::make_shared<BadgeRewards>();
   auto prefabs = std::make_shared<ZVM::Events::UI::SO_ZVM_Events_Reward_Collection_Prefabs>();
-  prefabs->badgeRewardPrefab = BadgeTemplate();
+  prefabs->badgeRewardPrefab = BadgeView("Badge");
+  prefabs->badgeRewardPrefab->GetSceneObject()->SetActive(false);
   f.hub->eventsRewardCollectionPrefabs = prefabs;
   // Thirteen badges of 2025, earned on the day after their start, latest first on the page:
   // seven rows of 120 in a view of 600, the last with one badge.
@@ -325,14 +324,8 @@ TEST(EventRewardCollectionTest, TheBadgeViewShowsTheStartDateByCulture) {
   Fixture f;
   auto rewards = std::make_shared<BadgeRewards>();
   f.definition->eventRewards = rewards;
-  eng::SceneObject* object = Rect("Badge view", nullptr)->GetSceneObject();
-  auto* view = object->AddComponent<Reward_ZVM_Events_Reward_Collection_Badge>();
-  eng::SceneObject* widgetObject = Rect("Widget", object)->GetSceneObject();
-  auto* widget = widgetObject->AddComponent<Widget_ZVM_Event_Hub_Badge>();
-  widget->_icon = widgetObject->AddComponent<eng::Image>();
-  widget->newlyEarnedIndicator = Rect("New", object)->GetSceneObject();
-  view->badgeWidget = widget;
-  view->dateText = Rect("Date", object)->GetSceneObject()->AddComponent<eng::Label>();
+  Reward_ZVM_Events_Reward_Collection_Badge* view = BadgeView("Badge view");
+  Widget_ZVM_Event_Hub_Badge* widget = view->badgeWidget.Get();
   Data_ZVM_Events_Reward_Collection record = f.Record(rt::DateTime(2023, 12, 31), true);
   record.rewardsStatus->SetNewlyEarned(true);
 
