@@ -148,6 +148,8 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
                                                                                   std::function<void()> onComplete);
   // Queues the achievement check once while the server counts finished achievements.
   static void Complete_Achieve();
+  // Asks the lobby's quest tab to redraw its quest list; nothing without the tab.
+  static void RefreshLobbyQuestInfo();
 
   // Seasonal quests. The completion sends the red-dot clear and the completion of the
   // indices (0, 0: every finished seasonal quest) behind a touch blocker, and hands any

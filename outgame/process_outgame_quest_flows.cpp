@@ -11,6 +11,7 @@
 #include "net/protocol/quest_records.h"
 #include "net/wrapper/wrapper_magic_onion_service.h"
 #include "outgame/process_outgame.h"
+#include "quests/quest/quest_ui_lobby_tab.h"
 #include "ui/kit/manager_indicator.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/popups/box_ui_message2.h"
@@ -120,5 +121,7 @@ void Process_Outgame::Complete_Achieve() {
   if (events == nullptr || events->IsEventReservedOrProcess<Event::Complete_Achieve>()) return;
   events->RaiseEvent(std::make_shared<Event::Complete_Achieve>());
 }
+
+void Process_Outgame::RefreshLobbyQuestInfo() { Quest::Quest_UI_Lobby_Tab::RefreshMission_Quest(); }
 
 }  // namespace Corvel::Outgame

@@ -426,21 +426,14 @@ eng::task::Task<rt::Ref<Shared::Bee_Res_Minigame_Component_Bumble>> Bumblebee_UI
 }
 
 void Bumblebee_UI::OnClickedWatchAD() {
-  if (!isLack || !HasWatchAd() || currentAdTciket || _watchingAd) return;
+  if (!isLack || !HasWatchAd() || currentAdTciket || WatchingAd()) return;
   eng::task::Forget(WatchAdTicket(eng::ObjPtr<Bumblebee_UI>(this)));
 }
 
 eng::task::Task<void> Bumblebee_UI::WatchAdTicket(eng::ObjPtr<Bumblebee_UI> self) {
-  self->_watchingAd = true;
-  constexpr auto placement = Plugins::RewardedPlacement::AddUnderseaMiniGameCount;
-  const bool watched = co_await WatchRewardedAdvert(placement, eng::ObjPtr<eng::Object>(self.Get()));
-  if (!self) co_return;
-  self->_watchingAd = false;
-  if (!watched) {
-    DebugLog::LogError("播放广告失败");
-    co_return;
-  }
-  self->currentAdTciket = true;
+  const bool watched =
+      co_await WatchGameAdvert(Plugins::RewardedPlacement::AddUnderseaMiniGameCount, eng::ObjPtr<UIMiniGame>(self.Get()));
+  if (watched && self) self->currentAdTciket = true;
 }
 
 void Bumblebee_UI::RemapReferences(const eng::ObjectRemap& remap) {

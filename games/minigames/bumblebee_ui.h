@@ -112,7 +112,6 @@ class Bumblebee_UI : public UIMiniGame, public Cell_Bumblebee::IListener {
   rt::Ref<Shared::Bee_Res_Minigame_Component_Bumble> _resMinigameComponent;
   bool isLack = false;
   bool currentAdTciket = false;
-  bool _watchingAd = false;
   bool _isDown = false;
   eng::ObjPtr<Cell_Bumblebee> _selected;
 };

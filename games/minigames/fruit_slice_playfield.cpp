@@ -23,6 +23,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/ui_tweens.h"
+#include "engine/text/label.h"
+#include "foundation/core/manager_game_object_pool.h"
+#include "foundation/util/extension_format.h"
 #include "ui/kit/amount_ui_currency.h"
 #include "ui/kit/manager_sound.h"
 
@@ -49,6 +52,33 @@ constexpr float kRadToDeg = 180.0f / 3.14159265358979f;
 eng::Vector2 Flat(const eng::Vector3& v) { return {v.x, v.y}; }
 
 void FruitSound(const char* code) { UIKit::Manager_Sound::Instance().PlaySound(code, 1.0f); }
+
+using Pool = ::Util::ObjectPool::Manager_Game_Object_Pool;
+
+template <class T>
+void GiveBackToPool(const eng::ObjPtr<T>& view) {
+  if (!view) return;
+  if (Pool::IsValidInstance()) {
+    Pool::Instance()->Release(view.Get());
+  } else {
+    eng::Destroy(view->GetSceneObject());
+  }
+}
+
+// The prize text fades out after its delay, then goes back to the pool; a text destroyed
+// meanwhile (with the fruit) is left alone.
+eng::task::Task<void> FadePrizeText(eng::ObjPtr<eng::Label> text, float delay, float duration) {
+  const eng::TweenPtr fade = eng::UiTweens::Fade(text.Get(), 0.0f, duration);
+  fade->SetDelay(delay);
+  fade->SetLink(text->GetSceneObject());
+  co_await fade->AwaitCompletion();
+  GiveBackToPool(text);
+}
+
+eng::task::Task<void> HoldEffect(eng::ObjPtr<eng::Transform> effect, double seconds) {
+  co_await eng::task::Delay(seconds);
+  GiveBackToPool(effect);
+}
 
 // A UI rectangle is placed by its anchored position (its layout would undo a plain local
 // position); other transforms by their local position.
@@ -79,6 +109,8 @@ void Item_UI_Fruit_Slice::Initialized(Orange_UI_Fruit_Slice* fruit, float degree
   const eng::Vector2 towards = Flat(fruit->GetTransform()->Position()) - Flat(GetTransform()->Position());
   GetTransform()->SetLocalEulerAngles({0, 0, std::atan2(towards.y, towards.x) * kRadToDeg - 270.0f});
   _fruitSliceComponent = component;
+  if (_fade) _fade->Kill(false);
+  _fade = nullptr;
   if (UIKit::Amount_UI_Currency* amount = _currencyAmount.Get()) {
     if (!component.rewards.IsNull() && component.rewards.size() > 0) amount->Set(&component.rewards[0]);
     if (eng::Image* icon = amount->IconImage()) icon->SetColor(eng::Color(1, 1, 1, 1));
@@ -101,7 +133,8 @@ void Item_UI_Fruit_Slice::FadeOut() {
   eng::Image* icon = amount ? amount->IconImage() : nullptr;
   if (!icon) return;
   icon->SetColor(eng::Color(1, 1, 1, 1));
-  eng::UiTweens::Fade(icon, 0.0f, Setting_Fruit_Slice_Game::Current()._FadeInDuration)->SetLink(icon->GetSceneObject());
+  _fade = eng::UiTweens::Fade(icon, 0.0f, Setting_Fruit_Slice_Game::Current()._FadeInDuration);
+  _fade->SetLink(icon->GetSceneObject());
 }
 
 void Item_UI_Fruit_Slice::RemapReferences(const eng::ObjectRemap& remap) {
@@ -262,10 +295,48 @@ void Orange_UI_Fruit_Slice::Initialized(IFruitSliceFlow* flow, Shooter_UI_Fruit_
 }
 
 void Orange_UI_Fruit_Slice::ClearItems() {
-  for (const auto& item : _fruitSliceItems) {
-    if (item) eng::DestroyImmediate(item->GetSceneObject());
-  }
+  const std::vector<eng::ObjPtr<Item_UI_Fruit_Slice>> items = std::move(_fruitSliceItems);
   _fruitSliceItems.clear();
+  if (Pool::IsValidInstance() && !FruitSlice_Item.empty()) {
+    Pool::Instance()->ReleaseAll<Item_UI_Fruit_Slice>(FruitSlice_Item);
+    return;
+  }
+  for (const auto& item : items) GiveBackToPool(item);
+}
+
+template <class T>
+T* Orange_UI_Fruit_Slice::TakeAtKnife(const std::string& key, Knife_UI_Fruit_Slice* knife) {
+  if (key.empty() || knife == nullptr) return nullptr;
+  T* view = Pool::Instance()->Get<T>(key);
+  if (view == nullptr) return nullptr;
+  view->GetTransform()->SetParent(GetTransform(), false);
+  SetLocal2D(view->GetTransform(), Flat(GetTransform()->InverseTransformPoint(knife->GetTransform()->Position())));
+  return view;
+}
+
+eng::task::Task<void> Orange_UI_Fruit_Slice::CreatePoint(Knife_UI_Fruit_Slice* knife) {
+  const Setting_Fruit_Slice_Game settings = Setting_Fruit_Slice_Game::Current();
+  Item_UI_Fruit_Slice* item = knife != nullptr ? knife->Item() : nullptr;
+  if (item == nullptr || item->Component().rewards.IsNull() || item->Component().rewards.size() == 0) {
+    return eng::task::CompletedTask();
+  }
+  eng::Label* text = TakeAtKnife<eng::Label>(settings.CurrencyCount, knife);
+  if (text == nullptr) return eng::task::CompletedTask();
+  eng::Transform* transform = text->GetTransform();
+  SetLocal2D(transform, Local2D(transform) + settings.CurrencyOffset);
+  eng::Vector3 local = transform->LocalPosition();
+  local.z = 0;
+  transform->SetLocalPosition(local);
+  const Shared::ItemTypeValue& prize = item->Component().rewards[0];
+  text->SetText(Util::Extension::ToText_Currency(prize.value, prize.type, true, false));
+  text->SetAlpha(1);
+  return FadePrizeText(eng::ObjPtr<eng::Label>(text), settings.CurrencyDelay, settings.CurrencyDuration);
+}
+
+eng::task::Task<void> Orange_UI_Fruit_Slice::CreateParticle(Knife_UI_Fruit_Slice* knife) {
+  eng::Transform* effect = TakeAtKnife<eng::Transform>(Setting_Fruit_Slice_Game::Current()._knifeEffect, knife);
+  if (effect == nullptr) return eng::task::CompletedTask();
+  return HoldEffect(eng::ObjPtr<eng::Transform>(effect), 1.0);
 }
 
 void Orange_UI_Fruit_Slice::OnRandom(const rt::NList<Shared::Component_Fruit_Slice>& components) {
@@ -292,13 +363,13 @@ void Orange_UI_Fruit_Slice::OnRandom(const rt::NList<Shared::Component_Fruit_Sli
       found = !taken(degree);
     }
     if (!found) break;
-    eng::SceneObject* view = eng::Instantiate(FruitSlice_Item, _itemParent ? _itemParent->GetSceneObject() : GetSceneObject());
-    Item_UI_Fruit_Slice* item = view ? view->GetComponent<Item_UI_Fruit_Slice>() : nullptr;
+    Item_UI_Fruit_Slice* item = FruitSlice_Item.empty() ? nullptr : Pool::Instance()->Get<Item_UI_Fruit_Slice>(FruitSlice_Item);
     if (!item) {
       eng::Log::Error("[Orange_UI_Fruit_Slice] no item view " + FruitSlice_Item);
       break;
     }
-    view->SetName("FruitItem");
+    item->GetTransform()->SetParent(_itemParent ? _itemParent->GetTransform() : GetTransform(), false);
+    item->GetSceneObject()->SetName("FruitItem");
     item->Initialized(this, degree, components[_fruitSliceItems.size()]);
     _fruitSliceItems.emplace_back(item);
   }
@@ -351,8 +422,12 @@ void Orange_UI_Fruit_Slice::AttachKnife(Knife_UI_Fruit_Slice* knife) {
   eng::Vector2 towards = Flat(holder->Position()) - Flat(knife->GetTransform()->Position());
   towards = towards.Magnitude() < 0.00001f ? eng::Vector2(0, 0) : towards.Normalized();
   knife->GetTransform()->SetEulerAngles({0, 0, std::atan2(towards.y, towards.x) * kRadToDeg - 90.0f});
-  if (knife->Item()) FruitSound("S_MINIGAME_ORANGE_HIT");
+  if (knife->Item()) {
+    eng::task::Forget(CreatePoint(knife));
+    FruitSound("S_MINIGAME_ORANGE_HIT");
+  }
   ::Game::Manager_Haptic::Instance().PlayHapticData("OutGame_Orange_Knife");
+  eng::task::Forget(CreateParticle(knife));
   if (IFruitSliceFlow* flow = Flow()) flow->ShootEnd(knife);
   if (!self || !Flow()) return;
   for (const eng::ObjPtr<eng::LayoutRect>& target : Flow()->ShakeTargets()) {

@@ -58,6 +58,7 @@ struct Setting_Fruit_Slice_Game : Corvel::Object_Singleton_Scriptable<Setting_Fr
   int32_t _knifeShakeStrength = 50;
   std::string CurrencyCount;
   float CurrencyDuration = 0.5f, CurrencyDelay = 0.5f;
+  eng::Vector2 CurrencyOffset;
 
   static void Register();
   // The asset, or the built-in values without one.
@@ -90,6 +91,7 @@ struct Setting_Fruit_Slice_Game : Corvel::Object_Singleton_Scriptable<Setting_Fr
     v.Member(rt::Field("CurrencyCount", &P::CurrencyCount));
     v.Member(rt::Field("CurrencyDuration", &P::CurrencyDuration));
     v.Member(rt::Field("CurrencyDelay", &P::CurrencyDelay));
+    v.Member(rt::Field("CurrencyOffset", &P::CurrencyOffset));
   }
 };
 RT_JSON_DECLARE(Setting_Fruit_Slice_Game)
@@ -113,6 +115,7 @@ class Item_UI_Fruit_Slice : public eng::Cloneable<Item_UI_Fruit_Slice, eng::Beha
   eng::ObjPtr<UIKit::Amount_UI_Currency> _currencyAmount;
   eng::ObjPtr<eng::Collider2D> _collider2D;
 
+  // Also readies a view back from the pool: its fade stopped, its prize and trigger area back.
   void Initialized(Orange_UI_Fruit_Slice* fruit, float degree, const Shared::Component_Fruit_Slice& component);
   // Closer than the settings' spacing to degree.
   bool CollisionCheck(float degree) const;
@@ -126,6 +129,7 @@ class Item_UI_Fruit_Slice : public eng::Cloneable<Item_UI_Fruit_Slice, eng::Beha
  private:
   float _currentDegree = 0;
   Shared::Component_Fruit_Slice _fruitSliceComponent;
+  eng::TweenPtr _fade;
 };
 
 class Shooter_UI_Fruit_Slice_Knife;
@@ -185,10 +189,12 @@ class Shooter_UI_Fruit_Slice_Knife : public eng::Cloneable<Shooter_UI_Fruit_Slic
   eng::ObjPtr<Orange_UI_Fruit_Slice> _orange;
 };
 
+// Item views, floating prize texts and landing effects come from the shared object pool
+// (Manager_Game_Object_Pool) by their keys and go back to it.
 class Orange_UI_Fruit_Slice : public eng::Cloneable<Orange_UI_Fruit_Slice, eng::Behaviour> {
  public:
   // Set on the template.
-  std::string FruitSlice_Item;  // the item view's template
+  std::string FruitSlice_Item;  // the pool key of the item view
   eng::ObjPtr<eng::LayoutRect> _OrangeParent;
   eng::ObjPtr<eng::CanvasGroup> _itemParent;
   eng::ObjPtr<eng::CanvasGroup> _KnifeAttachParent;
@@ -205,6 +211,11 @@ class Orange_UI_Fruit_Slice : public eng::Cloneable<Orange_UI_Fruit_Slice, eng::
   void OnStopRotation();
   void OnGameEnd();
   void Remove();
+  // The won prize rising from the knife: a pooled text at the knife plus CurrencyOffset,
+  // fading out after CurrencyDelay over CurrencyDuration, then back in the pool.
+  eng::task::Task<void> CreatePoint(Knife_UI_Fruit_Slice* knife);
+  // The landing effect: a pooled effect at the knife for one second, then back in the pool.
+  eng::task::Task<void> CreateParticle(Knife_UI_Fruit_Slice* knife);
 
   const std::vector<eng::ObjPtr<Item_UI_Fruit_Slice>>& Items() const { return _fruitSliceItems; }
   bool Rotating() const { return _rotate; }
@@ -229,7 +240,14 @@ class Orange_UI_Fruit_Slice : public eng::Cloneable<Orange_UI_Fruit_Slice, eng::
   static eng::task::Task<void> WaitAndRun(eng::ObjPtr<Orange_UI_Fruit_Slice> self, uint64_t run, float seconds,
                                           std::function<void()> completion);
   void StopRoutines() { ++_routines; }
+  // Gives every item view back to the pool.
   void ClearItems();
+  // Takes a pooled view of the key under the fruit (local values kept), standing at the
+  // knife's place in the world; none without a key or a view.
+  template <class T>
+  T* TakeAtKnife(const std::string& key, Knife_UI_Fruit_Slice* knife);
+  template <class T>
+  static void GiveBack(const eng::ObjPtr<T>& view);
 
   std::vector<eng::ObjPtr<Item_UI_Fruit_Slice>> _fruitSliceItems;
   bool _rotate = false;

@@ -30,6 +30,7 @@
 #include "engine/ui/ui_tweens.h"
 #include "events/queue/general_events.h"
 #include "events/queue/manager_event.h"
+#include "foundation/core/text_mesh_pro_outline.h"
 #include "foundation/ui/transparent_input_bg.h"
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/extension_checks.h"
@@ -119,6 +120,10 @@ void LuckyCard::SetReward(const rt::NList<Shared::ItemTypeValue>& rewards) {
   }
   amount->Set(&rewards[0]);
   SetBG(rewards[0].type);
+  if (DX::TextMeshProOutline* outline = Common_Text_Currency.Get()) {
+    const bool cash = rewards[0].type == Shared::REWARD_TYPE::CASH || rewards[0].type == Shared::REWARD_TYPE::REAL_CASH;
+    outline->SetOutline(cash ? CashColor : GemColor, kAmountOutlineThickness, false);
+  }
   amount->GetSceneObject()->SetActive(true);
 }
 
@@ -199,6 +204,7 @@ void LuckyCard::RemapReferences(const eng::ObjectRemap& remap) {
   remap.Remap(_FrontCashBG);
   remap.Remap(_GemParticle);
   remap.Remap(_CashParticle);
+  remap.Remap(Common_Text_Currency);
 }
 
 // --- Game_UI_Lucky_Card ---
@@ -221,8 +227,8 @@ void Game_UI_Lucky_Card::OnEnter() {
   SetTicket();
   SetLuckyCard();
   SetMaxReward();
-  if (eng::PlayableDirector* timeline = _Controller_Timeline.Get()) {
-    timeline->stopped += rt::Event<eng::PlayableDirector*>::Handler::Bind(this, &Game_UI_Lucky_Card::OnDirectorStopped);
+  if (DefaultNamespace::Timeline::Controller_Timeline* timeline = _Controller_Timeline.Get()) {
+    timeline->AddListener(this);
     _listenedTimeline = timeline;
   }
   SetBtnActive(false);
@@ -232,9 +238,7 @@ void Game_UI_Lucky_Card::OnExit() {
   eng::ObjPtr<Game_UI_Lucky_Card> self(this);
   UIMiniGame::OnExit();
   if (!self) return;
-  if (eng::PlayableDirector* timeline = _listenedTimeline.Get()) {
-    timeline->stopped -= rt::Event<eng::PlayableDirector*>::Handler::Bind(this, &Game_UI_Lucky_Card::OnDirectorStopped);
-  }
+  if (DefaultNamespace::Timeline::Controller_Timeline* timeline = _listenedTimeline.Get()) timeline->RemoveListener(this);
   _listenedTimeline = nullptr;
 }
 
@@ -336,10 +340,11 @@ eng::task::Task<void> Game_UI_Lucky_Card::GetMinigame_LuckyCard_Shuffle(eng::Obj
   }
   self->OnSetEnable(false);
   self->SetBtnActive(true);
-  if (eng::PlayableDirector* timeline = self->_Controller_Timeline.Get()) {
-    timeline->SetTime(0);
-    timeline->Evaluate();
-    timeline->Play();
+  DefaultNamespace::Timeline::Controller_Timeline* timeline = self->_Controller_Timeline.Get();
+  if (timeline && timeline->Director() && timeline->Director()->PlayableAsset()) {
+    // From its beginning, with the timeline it holds and its own wrap setting.
+    timeline->Play(nullptr, timeline->Director()->ExtrapolationMode());
+    if (!self) co_return;
   } else {
     self->OnTimelineStopped();
   }
@@ -431,20 +436,14 @@ eng::task::Task<void> Game_UI_Lucky_Card::WaitCurrency(eng::ObjPtr<Game_UI_Lucky
 }
 
 void Game_UI_Lucky_Card::OnClickedWatchAD() {
-  if (!HasWatchAd() || _watchingAd || _GamePlaying) return;
+  if (!HasWatchAd() || WatchingAd() || _GamePlaying) return;
   eng::task::Forget(WatchAd(eng::ObjPtr<Game_UI_Lucky_Card>(this)));
 }
 
 eng::task::Task<void> Game_UI_Lucky_Card::WatchAd(eng::ObjPtr<Game_UI_Lucky_Card> self) {
-  self->_watchingAd = true;
-  constexpr auto placement = Plugins::RewardedPlacement::AddFlipCardMiniGameCount;
-  const bool watched = co_await WatchRewardedAdvert(placement, eng::ObjPtr<eng::Object>(self.Get()));
-  if (!self) co_return;
-  self->_watchingAd = false;
-  if (!watched) {
-    DebugLog::LogError("播放广告失败");
-    co_return;
-  }
+  const bool watched =
+      co_await WatchGameAdvert(Plugins::RewardedPlacement::AddFlipCardMiniGameCount, eng::ObjPtr<UIMiniGame>(self.Get()));
+  if (!watched || !self) co_return;
   self->_hasClaimedAD = true;
   Local& local = CardLocal();
   local.SetMiniGameWatchAdCount(Local::MiniGame::FlipCard, local.MiniGameWatchAdCount(Local::MiniGame::FlipCard) + 1);

@@ -18,15 +18,19 @@
 #include "engine/tasks/task.h"
 #include "games/minigames/ui_mini_game.h"
 #include "net/protocol/minigame_records.h"
+#include "ui/kit/popups/controller_timeline.h"
 #include "ui/kit/ui_text.h"
 
 namespace eng {
 class Animator;
 class Button;
 class CanvasGroup;
-class PlayableDirector;
 class SceneObject;
 }  // namespace eng
+
+namespace DX {
+class TextMeshProOutline;
+}  // namespace DX
 
 namespace Corvel::UIKit {
 class Amount_UI_Currency;
@@ -57,6 +61,10 @@ class LuckyCard : public eng::Cloneable<LuckyCard, eng::Behaviour> {
   eng::ObjPtr<eng::SceneObject> _GemParticle, _CashParticle;
   std::string _idleAnimation = "Idle";
   float _DelayMin = 3, _DelayMax = 5, _IdleTermMin = 3, _IdleTermMax = 5;
+  // The outline of the amount text: CashColor for cash prizes, GemColor for the others.
+  eng::ObjPtr<DX::TextMeshProOutline> Common_Text_Currency;
+  eng::Color GemColor = eng::Color(1, 1, 1, 1), CashColor = eng::Color(1, 1, 1, 1);
+  static constexpr float kAmountOutlineThickness = 0.25f;
 
   // The listener's owner object guards the calls to it.
   void Set(const Shared::Component_Lucky_Card& component, ILuckyCardListener* listener, eng::Object* listenerOwner);
@@ -94,7 +102,9 @@ class LuckyCard : public eng::Cloneable<LuckyCard, eng::Behaviour> {
   uint64_t _idleRun = 0;
 };
 
-class Game_UI_Lucky_Card : public UIMiniGame, public LuckyCard::ILuckyCardListener {
+class Game_UI_Lucky_Card : public UIMiniGame,
+                           public LuckyCard::ILuckyCardListener,
+                           public DefaultNamespace::Timeline::ITimelineListener {
  public:
   // The popup parameters; the opener passes each under its name.
   enum class ParamType : int32_t { MINIGAME_LUCKY_CARD_COMPONENT = 0 };
@@ -102,7 +112,8 @@ class Game_UI_Lucky_Card : public UIMiniGame, public LuckyCard::ILuckyCardListen
 
   // Set on the template.
   std::string _TicketConsume;
-  eng::ObjPtr<eng::PlayableDirector> _Controller_Timeline;
+  // Plays the shuffle with the platform's sound volumes and tells when it stops.
+  eng::ObjPtr<DefaultNamespace::Timeline::Controller_Timeline> _Controller_Timeline;
   std::vector<eng::ObjPtr<LuckyCard>> _luckyCards;
   eng::ObjPtr<eng::CanvasGroup> _GameStartCanvasGroup;
   eng::ObjPtr<eng::CanvasGroup> _GameStartADCanvasGroup;
@@ -134,8 +145,10 @@ class Game_UI_Lucky_Card : public UIMiniGame, public LuckyCard::ILuckyCardListen
   void SetIsSelected(bool selected) override { _isSelected = selected; }
   void OnSelectCard(LuckyCard* card) override;
   void OnSelectComplete(LuckyCard* card) override;
-  // The shuffle timeline stopped: the cards take presses.
-  void OnTimelineStopped();
+  // ITimelineListener: when the shuffle timeline stops, the cards take presses.
+  void OnTimelinePlayed() override {}
+  void OnTimelinePaused() override {}
+  void OnTimelineStopped() override;
 
   bool HasWatchAd() const;
   bool IsPlaying() const { return _GamePlaying; }
@@ -166,10 +179,8 @@ class Game_UI_Lucky_Card : public UIMiniGame, public LuckyCard::ILuckyCardListen
   bool _GamePlaying = false;
   bool hasTicket = false;
   bool _hasClaimedAD = false;
-  bool _watchingAd = false;
   bool _isSelected = false;
-  void OnDirectorStopped(eng::PlayableDirector*) { OnTimelineStopped(); }
-  eng::ObjPtr<eng::PlayableDirector> _listenedTimeline;
+  eng::ObjPtr<DefaultNamespace::Timeline::Controller_Timeline> _listenedTimeline;
 };
 
 }  // namespace Corvel::MiniGame

@@ -405,23 +405,17 @@ eng::task::Task<void> Game_UI_Roulette::SpinTask(eng::ObjPtr<Game_UI_Roulette> s
 }
 
 void Game_UI_Roulette::OnClickedWatchAD() {
-  if (!HasWatchAd() || !TopBarInteractable() || _watchingAd) return;
+  if (!HasWatchAd() || !TopBarInteractable() || WatchingAd()) return;
   eng::task::Forget(WatchAd(eng::ObjPtr<Game_UI_Roulette>(this)));
 }
 
 eng::task::Task<void> Game_UI_Roulette::WatchAd(eng::ObjPtr<Game_UI_Roulette> self) {
-  self->_watchingAd = true;
   const Id id = self->_seletedID;
   const Plugins::RewardedPlacement placement = id == Id::ROULETTE_BRONZE
                                                    ? Plugins::RewardedPlacement::AddSilverTurntableMiniGameCount
                                                    : Plugins::RewardedPlacement::AddGoldTurntableMiniGameCount;
-  const bool watched = co_await WatchRewardedAdvert(placement, eng::ObjPtr<eng::Object>(self.Get()));
-  if (!self) co_return;
-  self->_watchingAd = false;
-  if (!watched) {
-    DebugLog::LogError("播放广告失败");
-    co_return;
-  }
+  const bool watched = co_await WatchGameAdvert(placement, eng::ObjPtr<UIMiniGame>(self.Get()));
+  if (!watched || !self) co_return;
   Local::MiniGame game;
   if (AdCounter(id, game)) {
     Local& local = Data::Manager_Client_Info::Instance().Info_User_Local();

@@ -108,7 +108,6 @@ class Game_UI_Roulette : public UIMiniGame {
   Shared::MINIGAME_ID _seletedID = Shared::MINIGAME_ID::ROULETTE_BRONZE;
   MachineMap _rouletteInfoContainer;
   eng::ObjPtr<UI::Popup_UI_Tool_Tip> _tooltip;
-  bool _watchingAd = false;
 };
 
 }  // namespace Corvel::MiniGame

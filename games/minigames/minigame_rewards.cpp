@@ -3,10 +3,12 @@
 #include <memory>
 #include <utility>
 
+#include "app/services/debug_log.h"
 #include "engine/core/component.h"
 #include "events/queue/general_events.h"
 #include "events/queue/manager_event.h"
 #include "foundation/ui/ui_manager.h"
+#include "games/minigames/ui_mini_game.h"
 #include "outgame/process_outgame.h"
 #include "services/manager_advertisement.h"
 
@@ -52,6 +54,16 @@ eng::task::Task<bool> WatchRewardedAdvert(Plugins::RewardedPlacement placement, 
   std::function<void()> onFailed = [&watched] { watched = false; };
   co_await Outgame::Process_Outgame::Instance().ShowWaitingAdPopup(static_cast<int32_t>(placement), onSuccess, onFailed);
   co_return watched && owner;
+}
+
+eng::task::Task<bool> WatchGameAdvert(Plugins::RewardedPlacement placement, eng::ObjPtr<UIMiniGame> game) {
+  if (!game) co_return false;
+  game->SetWatchingAd(true);
+  const bool watched = co_await WatchRewardedAdvert(placement, eng::ObjPtr<eng::Object>(game.Get()));
+  if (!game) co_return false;
+  game->SetWatchingAd(false);
+  if (!watched) DebugLog::LogError("播放广告失败");
+  co_return watched;
 }
 
 eng::task::Task<void> CollectionPlayed(std::function<void()> onPlayed) {

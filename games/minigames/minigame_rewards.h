@@ -33,6 +33,13 @@ eng::task::Task<std::vector<Shared::ItemTypeValue>> AwaitRewardClaim(
 // owner is gone (false then).
 eng::task::Task<bool> WatchRewardedAdvert(Plugins::RewardedPlacement placement, eng::ObjPtr<eng::Object> owner);
 
+class UIMiniGame;
+
+// A game's advert for a ticket or a play: the game is marked as watching (WatchingAd) while
+// the rewarded advert and its waiting popup run, and a failure logs "播放广告失败". True only
+// when the advert was watched and the game still lives.
+eng::task::Task<bool> WatchGameAdvert(Plugins::RewardedPlacement placement, eng::ObjPtr<UIMiniGame> game);
+
 // Completes once the event queue has played up to a mark raised now, that is once the reward
 // collection a game has just queued has been played; onPlayed runs as the mark is reached. At
 // once without a queue or when the queue refuses the mark.

@@ -1,5 +1,6 @@
 #include "games/minigames/roulette_machine.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -13,6 +14,7 @@
 #include "engine/math/vector3.h"
 #include "engine/runtime/format.h"
 #include "engine/runtime/named_enum.h"
+#include "engine/tasks/forget.h"
 #include "engine/tasks/frame_waits.h"
 #include "engine/ui/layout_rect.h"
 #include "games/minigames/minigame_settings.h"
@@ -140,6 +142,19 @@ eng::task::Task<void> Machine_UI_Roulette::Spin(int32_t target, eng::AnimationCu
   const Shared::ItemTypeValue& reward = uIRouletteRewards[static_cast<std::size_t>(target)]->ItemTypeValue();
   eng::Log::Info(rt::Format("[{2}]{0}:{1}", rt::ToString(reward.type), reward.value, target));
   co_await CoSpin(eng::ObjPtr<Machine_UI_Roulette>(this), target, std::move(curve));
+}
+
+void Machine_UI_Roulette::TestSpin() {
+  const int32_t count = WedgeCount();
+  if (count == 0) return;
+  const Setting_Roulette_Game settings = Settings();
+  int32_t index = eng::Random::Range(0, std::min(count, 8));
+  if (settings.Reverse) index = count - 1 - index;
+  const Shared::ItemTypeValue& reward = uIRouletteRewards[static_cast<std::size_t>(index)]->ItemTypeValue();
+  eng::Log::Error(rt::Format("[{2}]{0}:{1}", rt::ToString(reward.type), reward.value, index));
+  eng::AnimationCurve curve;
+  settings.GetRandomCurve(curve);
+  eng::task::Forget(CoSpin(eng::ObjPtr<Machine_UI_Roulette>(this), index, std::move(curve)));
 }
 
 eng::task::Task<void> Machine_UI_Roulette::CoSpin(eng::ObjPtr<Machine_UI_Roulette> self, int32_t target,

@@ -76,6 +76,11 @@ class Machine_UI_Roulette : public eng::Cloneable<Machine_UI_Roulette, eng::Beha
   void PlayIdleAnim();
   // Turns to the wedge with whole extra turns; an index off the wheel turns nothing (logged).
   eng::task::Task<void> Spin(int32_t target, eng::AnimationCurve curve);
+  // A trial spin for tuning the wheel: a random wedge (mirrored with Reverse), logged at
+  // error level so it stands out, turned to with a random curve of the settings, not awaited.
+  // The wedge is drawn among the wheel's own (at most the first eight), so a smaller wheel
+  // never turns to a wedge it does not have; nothing without wedges.
+  void TestSpin();
 
  protected:
   void RemapReferences(const eng::ObjectRemap& remap) override;

@@ -207,20 +207,14 @@ void Slice_UI_Fruit::OnGameStart() {
 }
 
 void Slice_UI_Fruit::OnClickedWatchAD() {
-  if (!HasWatchAd() || _watchingAd || _isGamePlaying) return;
+  if (!HasWatchAd() || WatchingAd() || _isGamePlaying) return;
   eng::task::Forget(WatchAd(eng::ObjPtr<Slice_UI_Fruit>(this)));
 }
 
 eng::task::Task<void> Slice_UI_Fruit::WatchAd(eng::ObjPtr<Slice_UI_Fruit> self) {
-  self->_watchingAd = true;
-  constexpr auto placement = Plugins::RewardedPlacement::AddCutFruitMiniGameCount;
-  const bool watched = co_await WatchRewardedAdvert(placement, eng::ObjPtr<eng::Object>(self.Get()));
-  if (!self) co_return;
-  self->_watchingAd = false;
-  if (!watched) {
-    DebugLog::LogError("播放广告失败");
-    co_return;
-  }
+  const bool watched =
+      co_await WatchGameAdvert(Plugins::RewardedPlacement::AddCutFruitMiniGameCount, eng::ObjPtr<UIMiniGame>(self.Get()));
+  if (!watched || !self) co_return;
   Local& local = Data::Manager_Client_Info::Instance().Info_User_Local();
   local.SetMiniGameWatchAdCount(Local::MiniGame::CutFruit, local.MiniGameWatchAdCount(Local::MiniGame::CutFruit) + 1);
   self->SetTopBarInteractable(false);

@@ -116,7 +116,6 @@ class Slice_UI_Fruit : public UIMiniGame, public IFruitSliceFlow {
   rt::Ref<Shared::Slice_Res_Minigame_Clear_Fruit> _clearFruitSlice;
   bool hasTicket = false;
   bool _isGamePlaying = false;
-  bool _watchingAd = false;
   bool _clearing = false;
   bool _listening = false;
 };

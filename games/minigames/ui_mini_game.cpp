@@ -13,6 +13,7 @@
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/extension_format.h"
 #include "net/protocol/reward_records.h"
+#include "outgame/process_outgame.h"
 #include "ui/kit/manager_sound.h"
 #include "ui/kit/target_ui_currency.h"
 
@@ -20,20 +21,11 @@ namespace Corvel::MiniGame {
 
 namespace {
 
-std::function<void()>& QuestInfoRefresher() {
-  static std::function<void()> refresher;
-  return refresher;
-}
-
 rt::Decimal CurrentCash() { return Data::Manager_Client_Info::Instance().Info_User_Currency().Cash(); }
 
 }  // namespace
 
 // --- Top_UI_Mission_Menu ---
-
-void Top_UI_Mission_Menu::SetQuestInfoRefresher(std::function<void()> refresher) {
-  QuestInfoRefresher() = std::move(refresher);
-}
 
 void Top_UI_Mission_Menu::OnEnter() {
   Top_Common_Menu::OnEnter();
@@ -55,16 +47,11 @@ void Top_UI_Mission_Menu::OnExit() {
   if (!self.IsAlive()) return;
   const MissionBackListenerRef listener = std::exchange(_listener, MissionBackListenerRef{});
   if (IMissionTopMenuBackListener* target = listener.Get()) target->OnTopMenuBackButton();
-  if (!self.IsAlive()) {
-    if (QuestInfoRefresher()) QuestInfoRefresher()();
-    return;
-  }
+  // Also when the listener's close took the bar with it.
   RefreshInfo_Quest_Mission();
 }
 
-void Top_UI_Mission_Menu::RefreshInfo_Quest_Mission() {
-  if (const auto refresher = QuestInfoRefresher()) refresher();
-}
+void Top_UI_Mission_Menu::RefreshInfo_Quest_Mission() { Outgame::Process_Outgame::RefreshLobbyQuestInfo(); }
 
 void Top_UI_Mission_Menu::UpdateCurrencyInfo(const rt::Ref<Shared::Currency_Info>& currency) {
   Top_Common_Menu::UpdateCurrencyInfo(currency);

@@ -71,10 +71,8 @@ class Top_UI_Mission_Menu : public UI::Top_Common_Menu {
   void OnClicked_Ticket() override;
   // Writes the value into _TicketText in the short ticket form (nothing without the text).
   void UpdateTicketText(rt::Decimal value);
-  // Asks for the lobby's quest information again, through the refresher set at start-up
-  // (nothing without one).
-  void RefreshInfo_Quest_Mission();
-  static void SetQuestInfoRefresher(std::function<void()> refresher);
+  // Asks the out-game flows to refresh the lobby's quest information.
+  static void RefreshInfo_Quest_Mission();
   // The back control's action: the bar leaves the stack.
   void OnClicked_Back() { Remove(); }
 
@@ -113,6 +111,9 @@ class UIMiniGame : public UIKit::UICorvelPopup, public IMissionTopMenuBackListen
   const std::string& PreBgmCode() const { return _preBgmCode; }
   // "<color=#RRGGBBAA>text</color>" in the lack colour.
   std::string LackColored(const std::string& text) const;
+  // While the game's rewarded advert (or its waiting popup) runs (WatchGameAdvert).
+  bool WatchingAd() const { return _watchingAd; }
+  void SetWatchingAd(bool watching) { _watchingAd = watching; }
 
  protected:
   // Whether the device back key may close the popup now; a game being played says no.
@@ -122,6 +123,7 @@ class UIMiniGame : public UIKit::UICorvelPopup, public IMissionTopMenuBackListen
   eng::ObjPtr<Top_UI_Mission_Menu> _missionMenuTop;
   rt::Decimal _startCash;
   std::string _preBgmCode;
+  bool _watchingAd = false;
 };
 
 }  // namespace Corvel::MiniGame

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -18,6 +19,8 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
+#include "foundation/core/manager_game_object_pool.h"
+#include "foundation/util/extension_format.h"
 #include "games/minigames/tests/minigame_popup_fixture.h"
 #include "ui/kit/amount_ui_currency.h"
 
@@ -56,7 +59,7 @@ class FruitSlicePlayfieldTest : public MiniGamePopupTest {
  protected:
   void SetUp() override {
     MiniGamePopupTest::SetUp();
-    eng::TemplateRegistry::Register("fruit-item", [] {
+    Template("fruit-item", "Item", [] {
       eng::SceneObject* root = eng::SceneObject::Create("Item");
       root->AddComponent<eng::LayoutRect>()->SetSizeDelta({60, 60});
       auto* area = root->AddComponent<eng::BoxCollider2D>();
@@ -69,6 +72,20 @@ class FruitSlicePlayfieldTest : public MiniGamePopupTest {
       item->_currencyAmount->Icon = Box(amount, "Icon", {40, 40})->GetSceneObject()->AddComponent<eng::Image>();
       return root;
     });
+    Template("g-prize", "PrizeText", [] {
+      eng::SceneObject* root = eng::SceneObject::Create("PrizeText");
+      root->AddComponent<eng::LayoutRect>()->SetSizeDelta({120, 40});
+      root->AddComponent<eng::Label>();
+      return root;
+    });
+    Template("g-knife-fx", "KnifeEffect", [] {
+      eng::SceneObject* root = eng::SceneObject::Create("KnifeEffect");
+      root->AddComponent<eng::LayoutRect>()->SetSizeDelta({50, 50});
+      return root;
+    });
+    Settings<Setting_Fruit_Slice_Game>(
+        R"({"CurrencyCount": "g-prize", "_knifeEffect": "g-knife-fx", "CurrencyOffset": {"x": 10, "y": 40},)"
+        R"( "CurrencyDelay": 0.5, "CurrencyDuration": 0.5})");
     Ready();
     root_ = eng::SceneObject::Create("Playfield");
     root_->AddComponent<eng::LayoutRect>()->SetSizeDelta({1080, 1920});
@@ -107,7 +124,6 @@ class FruitSlicePlayfieldTest : public MiniGamePopupTest {
   }
   void TearDown() override {
     eng::DestroyImmediate(root_);
-    eng::TemplateRegistry::Unregister("fruit-item");
     MiniGamePopupTest::TearDown();
   }
   static float Apart(float a, float b) {
@@ -213,6 +229,98 @@ TEST_F(FruitSlicePlayfieldTest, AKnifeTakesTheFirstItemItPassesAndSticksOnTheRim
   ASSERT_TRUE(driver_.TickUntilWithin([this] { return flow_.landed.size() == 2; }, 10.0));
   EXPECT_EQ(flow_.landed[1]->Item(), nullptr) << "wins nothing";
   EXPECT_NEAR(flow_.landed[1]->StickPoint().Magnitude(), 280.0f, 0.5f);
+}
+
+// The views the playfield shows for a while: the items of the rim, the prize rising from a
+// knife that won one and the landing effect, each taken from the shared pool and given back.
+TEST_F(FruitSlicePlayfieldTest, ItemsPrizeTextsAndLandingEffectsComeFromThePoolAndGoBack) {
+  using PoolManager = ::Util::ObjectPool::Manager_Game_Object_Pool;
+  fruit_->OnRandom(Prizes(4));
+  std::vector<eng::SceneObject*> first;
+  for (const auto& item : fruit_->Items()) first.push_back(item->GetSceneObject());
+  fruit_->Items()[0]->FadeOut();
+  driver_.Tick(2);
+  // A new placement reuses the same views, readied again.
+  fruit_->OnRandom(Prizes(4));
+  for (std::size_t i = 0; i < fruit_->Items().size(); ++i) {
+    Item_UI_Fruit_Slice* item = fruit_->Items()[i].Get();
+    EXPECT_NE(std::find(first.begin(), first.end(), item->GetSceneObject()), first.end()) << "reused";
+    EXPECT_EQ(item->GetTransform()->Parent(), fruit_->_itemParent->GetTransform());
+    EXPECT_TRUE(item->_collider2D->IsActiveAndEnabled());
+    EXPECT_FLOAT_EQ(item->_currencyAmount->IconImage()->GetColor().a, 1.0f);
+  }
+  driver_.Tick(10);
+  EXPECT_FLOAT_EQ(fruit_->Items()[0]->_currencyAmount->IconImage()->GetColor().a, 1.0f) << "the old fade is stopped";
+
+  // One prize (3 gems) straight below the centre: the first knife wins it.
+  fruit_->OnRandom(Prizes(3));
+  auto* item = fruit_->Items()[2].Get();
+  item->Initialized(fruit_, 270.0f, item->Component());
+  for (int i = 0; i < 2; ++i) fruit_->Items()[static_cast<std::size_t>(i)]->Initialized(fruit_, 90.0f + 40.0f * i, fruit_->Items()[static_cast<std::size_t>(i)]->Component());
+  const auto shown = [this](const char* name) {
+    std::vector<eng::SceneObject*> found;
+    for (int i = 0; i < fruit_->GetTransform()->ChildCount(); ++i) {
+      eng::Transform* child = fruit_->GetTransform()->GetChild(i);
+      if (child->GetSceneObject()->ActiveSelf() && child->GetSceneObject()->Name().rfind(name, 0) == 0) {
+        found.push_back(child->GetSceneObject());
+      }
+    }
+    return found;
+  };
+  shooter_->Shoot();
+  ASSERT_TRUE(driver_.TickUntilWithin([this] { return flow_.landed.size() == 1; }, 10.0));
+  Knife_UI_Fruit_Slice* knife = flow_.landed[0].Get();
+  ASSERT_EQ(knife->Item(), item);
+  ASSERT_EQ(shown("PrizeText").size(), 1u);
+  ASSERT_EQ(shown("KnifeEffect").size(), 1u);
+  eng::SceneObject* text = shown("PrizeText")[0];
+  eng::Label* label = text->GetComponent<eng::Label>();
+  EXPECT_EQ(label->Text(), Util::Extension::ToText_Currency(rt::Decimal(3), S::REWARD_TYPE::GEM, true, false));
+  EXPECT_FLOAT_EQ(label->GetColor().a, 1.0f);
+  const eng::Vector2 knifeAt = eng::Vector2(fruit_->GetTransform()->InverseTransformPoint(knife->GetTransform()->Position()).x,
+                                            fruit_->GetTransform()->InverseTransformPoint(knife->GetTransform()->Position()).y);
+  const eng::Vector3 textAt = text->GetTransform()->LocalPosition();
+  EXPECT_NEAR(textAt.x, knifeAt.x + 10, 0.5f);
+  EXPECT_NEAR(textAt.y, knifeAt.y + 40, 0.5f);
+  EXPECT_EQ(textAt.z, 0.0f);
+  eng::SceneObject* effect = shown("KnifeEffect")[0];
+  const eng::Vector3 effectAt = effect->GetTransform()->LocalPosition();
+  EXPECT_NEAR(effectAt.x, knifeAt.x, 0.5f);
+  EXPECT_NEAR(effectAt.y, knifeAt.y, 0.5f);
+
+  // The text waits half a second, fades over the next half and goes back; the effect stays a second.
+  driver_.Tick(3);
+  EXPECT_FLOAT_EQ(label->GetColor().a, 1.0f) << "still waiting";
+  ASSERT_TRUE(driver_.TickUntilWithin([&] { return !text->ActiveSelf(); }, 3.0));
+  EXPECT_LT(label->GetColor().a, 0.05f);
+  EXPECT_EQ(text->GetTransform()->Parent(), PoolManager::Instance()->GetTransform()) << "back in the pool";
+  ASSERT_TRUE(driver_.TickUntilWithin([&] { return !effect->ActiveSelf(); }, 3.0));
+  EXPECT_EQ(effect->GetTransform()->Parent(), PoolManager::Instance()->GetTransform());
+
+  // A knife without a prize shows only the landing effect; the next effect reuses the view.
+  shooter_->Shoot();
+  ASSERT_TRUE(driver_.TickUntilWithin([this] { return flow_.landed.size() == 2; }, 10.0));
+  EXPECT_TRUE(shown("PrizeText").empty());
+  ASSERT_EQ(shown("KnifeEffect").size(), 1u);
+  EXPECT_EQ(shown("KnifeEffect")[0], effect);
+
+  // The end gives every item back.
+  fruit_->OnGameEnd();
+  EXPECT_TRUE(fruit_->Items().empty());
+  EXPECT_EQ(item->GetTransform()->Parent(), PoolManager::Instance()->GetTransform());
+  EXPECT_FALSE(item->GetSceneObject()->ActiveSelf());
+}
+
+// A fruit destroyed while its prize text fades and its effect waits leaves nothing behind.
+TEST_F(FruitSlicePlayfieldTest, AFruitDestroyedWhileItsPrizeTextFadesLeavesNothingBehind) {
+  fruit_->OnRandom(Prizes(1));
+  auto* item = fruit_->Items()[0].Get();
+  item->Initialized(fruit_, 270.0f, item->Component());
+  shooter_->Shoot();
+  ASSERT_TRUE(driver_.TickUntilWithin([this] { return flow_.landed.size() == 1; }, 10.0));
+  eng::DestroyImmediate(root_);
+  root_ = eng::SceneObject::Create("Gone");
+  driver_.Tick(40);
 }
 
 TEST_F(FruitSlicePlayfieldTest, TheHitStagesCompleteAtOnceAfterTheFirstClipAndAfterTheSecondWithAFade) {

@@ -15,6 +15,7 @@
 #include "engine/text/label.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/selectable.h"
+#include "foundation/core/text_mesh_pro_outline.h"
 #include "games/minigames/game_ui_lucky_card.h"
 #include "games/minigames/path_minigame_resources.h"
 #include "games/minigames/tests/minigame_popup_fixture.h"
@@ -23,6 +24,7 @@
 #include "testing/servers/message_pack_text.h"
 #include "ui/kit/amount_ui_currency.h"
 #include "ui/kit/manager_indicator.h"
+#include "ui/kit/windows/track_custom_audio_track.h"
 
 namespace Corvel::MiniGame {
 namespace {
@@ -31,6 +33,8 @@ namespace S = Corvel::Shared;
 using minigame_popup_fixture::MiniGamePopupTest;
 
 constexpr const char* kComponents = "ILobbyService/GetMinigameComponentLuckyCard";
+const eng::Color kGemOutline(0.2f, 0.4f, 1, 1);
+const eng::Color kCashOutline(0.1f, 0.8f, 0.2f, 1);
 
 class LuckyCardOpenTest : public MiniGamePopupTest {
  protected:
@@ -172,10 +176,13 @@ class LuckyCardGameTest : public MiniGamePopupTest {
       popup->_MissionTopMenu = "g-mission-top";
       popup->BgmCode = "";
       popup->AdvertisingRewardCollectionPopup = "g-claim";
-      auto* director = Part(root, "Timeline")->AddComponent<eng::PlayableDirector>();
-      director->SetPlayableAsset(std::make_shared<eng::TimelineAsset>("Shuffle", 1.0));
+      eng::SceneObject* timelineObject = Part(root, "Timeline");
+      auto* director = timelineObject->AddComponent<eng::PlayableDirector>();
+      auto shuffle = std::make_shared<eng::TimelineAsset>("Shuffle", 1.0);
+      shuffle->AddTrack<Track_Custom_Audio_Track>("Whoosh")->_SoundCode = "S_MINIGAME_LCARD_SHUFFLE";
+      director->SetPlayableAsset(shuffle);
       director->SetExtrapolationMode(eng::DirectorWrapMode::None);
-      popup->_Controller_Timeline = director;
+      popup->_Controller_Timeline = timelineObject->AddComponent<DefaultNamespace::Timeline::Controller_Timeline>();
       for (int i = 0; i < 9; ++i) {
         eng::SceneObject* object = Part(root, "Card" + std::to_string(i + 1));
         eng::Animator* animator = nullptr;
@@ -185,7 +192,12 @@ class LuckyCardGameTest : public MiniGamePopupTest {
         card->_CardBtn = object->AddComponent<eng::Button>();
         eng::SceneObject* amount = Part(object, "Amount");
         card->_currencyAmount = amount->AddComponent<UIKit::Amount_UI_Currency>();
-        card->_currencyAmount->Text = Part(amount, "Text")->AddComponent<eng::Label>();
+        eng::SceneObject* text = Part(amount, "Text");
+        card->_currencyAmount->Text = text->AddComponent<eng::Label>();
+        card->Common_Text_Currency = text->AddComponent<DX::TextMeshProOutline>();
+        card->Common_Text_Currency->text = card->_currencyAmount->Text;
+        card->GemColor = kGemOutline;
+        card->CashColor = kCashOutline;
         card->_Dim = Part(object, "Dim");
         card->_FxObject = Part(object, "Fx");
         popup->_luckyCards.push_back(card);
@@ -302,6 +314,40 @@ TEST_F(LuckyCardGameTest, PlayedAgainstTheServerThePickedCardShowsTheDrawnPrize)
   EXPECT_EQ(UIManager::Instance()->GetUIBase<Claim>(eUILayer::BASE), nullptr);
 }
 
+// The amount outlines by prize type, and the shuffle's sound at the platform's volume.
+TEST_F(LuckyCardGameTest, AmountsAreOutlinedByPrizeTypeAndTheShufflePlaysAtTheSoundVolume) {
+  auto whoosh = std::make_shared<Data::SoundData>();
+  whoosh->Code = "S_MINIGAME_LCARD_SHUFFLE";
+  whoosh->Type = Data::Sound::Sfx;
+  whoosh->Volume = 0.5f;
+  Data::Manager_Table_Data::Instance().Container_Sound_Data()->AddData(whoosh);
+  UIKit::Manager_Sound::Instance().SetBaseVolume(Data::Sound::Sfx, 0.6f);
+  Draws(7);
+  OpenGame();
+  Game_UI_Lucky_Card* game = Game();
+  int cash = 0, gems = 0;
+  for (const auto& card : game->_luckyCards) {
+    SCOPED_TRACE(card->Shown().idx);
+    const auto material = card->_currencyAmount->Text->SharedMaterial();
+    ASSERT_NE(material, nullptr);
+    const bool isCash = card->Shown().rewards[0].type == S::REWARD_TYPE::CASH;
+    (isCash ? cash : gems) += 1;
+    EXPECT_EQ(material->GetColor("_OutlineColor"), isCash ? kCashOutline : kGemOutline);
+    EXPECT_FLOAT_EQ(material->GetFloat("_OutlineWidth"), 0.25f);
+  }
+  EXPECT_EQ(cash, 1);
+  EXPECT_EQ(gems, 8);
+
+  game->OnShuffle();
+  eng::PlayableDirector* director = game->_Controller_Timeline->Director();
+  ASSERT_TRUE(driver_.TickUntilWithin([&] { return director->State() == eng::PlayState::Playing; }, 20.0));
+  auto track = std::dynamic_pointer_cast<Track_Custom_Audio_Track>(director->PlayableAsset()->GetOutputTracks()[0]);
+  ASSERT_NE(track, nullptr);
+  ASSERT_NE(track->Curves(), nullptr);
+  EXPECT_FLOAT_EQ(director->SampleTrack(*track, "volume", -1), 0.6f * 0.5f);
+  ASSERT_TRUE(CardsTakePresses()) << "the stop reaches the game through the controller";
+}
+
 TEST_F(LuckyCardGameTest, AnAdvertStartCountsAtOnceEvenWhenTheStartFailsAndFiveAdvertsLeaveTheTicketControl) {
   SetCurrency(0, 0, 0);
   OpenGame();
@@ -327,6 +373,30 @@ TEST_F(LuckyCardGameTest, AnAdvertStartCountsAtOnceEvenWhenTheStartFailsAndFiveA
   Game()->OnClickedWatchAD();
   driver_.Tick(5);
   EXPECT_EQ(Received(kPlay).size(), 1u);
+}
+
+// The shared advert step: a second press while the advert runs asks for nothing more, and a
+// game destroyed while its advert runs neither counts it nor starts (ASan).
+TEST_F(LuckyCardGameTest, AGameDestroyedWhileItsAdvertRunsNeitherCountsNorStarts) {
+  SetCurrency(0, 0, 0);
+  OpenGame();
+  Draws(7);
+  ads_->holdRequests = true;
+  ads_->rewardedReady = true;
+  Game()->OnClickedWatchAD();
+  driver_.Tick(2);
+  EXPECT_TRUE(Game()->WatchingAd());
+  Game()->OnClickedWatchAD();
+  driver_.Tick(2);
+  EXPECT_LE(ads_->rewardedPlacementsRequested.size(), 1u) << "one advert at a time";
+  eng::DestroyImmediate(Game()->GetSceneObject());
+  for (int i = 0; i < 3; ++i) {
+    ads_->Release(true);
+    driver_.Tick(2);
+  }
+  driver_.Tick(10);
+  EXPECT_TRUE(Received(kPlay).empty());
+  EXPECT_EQ(AdsUsed(), 0);
 }
 
 TEST_F(LuckyCardGameTest, TheGameDestroyedWhileItsClaimWaitsLeavesNoBlockAndNoCollect) {

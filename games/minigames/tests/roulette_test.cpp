@@ -10,9 +10,11 @@
 #include "games/minigames/game_ui_roulette.h"
 #include "shop/popup/advertising_reward_collection.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/client/manager_client_info.h"
@@ -260,6 +262,48 @@ TEST_F(RouletteTest, WedgesStandAStepApartAndTheWheelRestsWithItsWedgeAtThePoint
   machine->Init(rt::NList<S::Component_Roulette>(zeros), -1);
   for (const auto& wedge : machine->Rewards()) EXPECT_TRUE(wedge->GrandPrize->ActiveSelf());
   eng::DestroyImmediate(holder);
+}
+
+// A trial spin names its wedge at error level and the wheel stops with that wedge at the
+// pointer; a seven-wedge wheel is never sent to a wedge it does not have.
+TEST_F(RouletteTest, ATrialSpinLogsItsWedgeAndStopsWithItAtThePointer) {
+  eng::SceneObject* holder = Stretched("Holder");
+  Machine_UI_Roulette* machine = BuildMachine(holder, "Machine");
+  for (const auto& [wedges, reverse] : {std::pair{8, true}, std::pair{7, true}, std::pair{7, false}}) {
+    SCOPED_TRACE(std::to_string(wedges) + (reverse ? " turning back" : " turning on"));
+    SetReverse(reverse);
+    machine->Init(Wedges(wedges), -1);
+    eng::Random::InitState(77);
+    std::vector<int> seen;
+    for (int trial = 0; trial < 12; ++trial) {
+      eng::LogCapture log;
+      machine->TestSpin();
+      const eng::LogEntry* named = nullptr;
+      for (const auto& entry : log.Entries()) {
+        if (entry.level == eng::LogLevel::Error && entry.message.find("]CASH:") != std::string::npos) named = &entry;
+      }
+      ASSERT_NE(named, nullptr);
+      // "[index]CASH:value", the value being the wedge's own (wedge i pays i + 1).
+      const int index = std::stoi(named->message.substr(1));
+      ASSERT_GE(index, 0);
+      ASSERT_LT(index, wedges);
+      EXPECT_EQ(named->message, "[" + std::to_string(index) + "]CASH:" + std::to_string(index + 1));
+      seen.push_back(index);
+      const float before = machine->Angle();
+      driver_.Tick(2);
+      EXPECT_NE(machine->Angle(), before) << "it turns without being awaited";
+      float last = machine->Angle() + 1;
+      ASSERT_TRUE(driver_.TickUntilWithin([&] {
+        const bool still = machine->Angle() == last;
+        last = machine->Angle();
+        return still;
+      }, 10.0));
+      EXPECT_LT(OffZero(WedgeOnScreen(machine, index)), 0.01f);
+    }
+    std::sort(seen.begin(), seen.end());
+    EXPECT_GT(std::unique(seen.begin(), seen.end()) - seen.begin(), 3) << "the wedge is drawn, not fixed";
+  }
+  SetReverse(true);
 }
 
 TEST_F(RouletteTest, TheDearestPayableKindIsPreselectedAndAKindWithoutFeeIsFree) {

@@ -57,7 +57,7 @@ class SliceFruitTest : public MiniGamePopupTest {
   void SetUp() override {
     MiniGamePopupTest::SetUp();
     MissionTopBar("g-mission-top");
-    eng::TemplateRegistry::Register("fruit-item", [] {
+    Template("fruit-item", "Item", [] {
       eng::SceneObject* root = eng::SceneObject::Create("Item");
       root->AddComponent<eng::LayoutRect>()->SetSizeDelta({60, 60});
       auto* area = root->AddComponent<eng::BoxCollider2D>();
@@ -136,7 +136,6 @@ class SliceFruitTest : public MiniGamePopupTest {
     Clear(5);
   }
   void TearDown() override {
-    eng::TemplateRegistry::Unregister("fruit-item");
     MiniGamePopupTest::TearDown();
   }
   void Offer(S::REWARD_TYPE banner) {

@@ -20,6 +20,8 @@
 #include "games/minigames/minigame_settings.h"
 #include "games/minigames/tests/minigame_popup_fixture.h"
 #include "net/protocol/reward_records.h"
+#include "quests/quest/quest_ui_lobby_tab.h"
+#include "quests/quest/renewal_ui_quest_list.h"
 #include "ui/kit/target_ui_currency.h"
 
 namespace Corvel::MiniGame {
@@ -72,6 +74,16 @@ class MiniGameBaseTest : public MiniGamePopupTest {
     Ev::Manager_Event::Instance()->SetCanRaiseEvent(true);
   }
 
+  // The lobby's quest tab with its quest list, as the lobby holds it under the popups.
+  static Quest::Quest_UI_Lobby_Tab* LobbyQuestTab() {
+    eng::SceneObject* object = Stretched("QuestTab");
+    auto* tab = object->AddComponent<Quest::Quest_UI_Lobby_Tab>();
+    eng::SceneObject* list = eng::SceneObject::Create("QuestList", object);
+    list->AddComponent<eng::LayoutRect>();
+    list->AddComponent<Quest::Renewal_UI_Quest_List>();
+    tab->Init();
+    return tab;
+  }
   static Test_Mini_Game* OpenGame(const char* guid = "g-test") {
     return UIManager::Instance()->Add<Test_Mini_Game>(guid, eUILayer::BASE);
   }
@@ -138,11 +150,15 @@ TEST_F(MiniGameBaseTest, OnlyACashRiseRaisesOneRecommendationWithTheCashAtExit) 
 }
 
 TEST_F(MiniGameBaseTest, ClosingTheBarClosesThePopupAndTheBackKeyClosesBarThenPopupOnce) {
+  Quest::Quest_UI_Lobby_Tab* quests = LobbyQuestTab();
+  ASSERT_NE(quests->UiQuestListRenewal(), nullptr);
   Test_Mini_Game* game = OpenGame();
+  EXPECT_EQ(quests->QuestListRefreshes(), 0);
   game->MissionMenuTop()->OnClicked_Back();
   driver_.Tick(2);
   EXPECT_EQ(game->backCalls, 1);
   EXPECT_EQ(UIManager::Instance()->GetUIStackCount(eUILayer::BASE), 0);
+  EXPECT_EQ(quests->QuestListRefreshes(), 1) << "the lobby's quest list is redrawn once the bar goes";
 
   game = OpenGame();
   Top_UI_Mission_Menu* bar = game->MissionMenuTop();
@@ -170,9 +186,11 @@ TEST_F(MiniGameBaseTest, AListenerThatDestroysThePopupAndTheBarInsideTheCallOutI
     eng::DestroyImmediate(game->GetSceneObject());
     eng::DestroyImmediate(bar);
   };
+  Quest::Quest_UI_Lobby_Tab* quests = LobbyQuestTab();
   game->MissionMenuTop()->OnClicked_Back();
   driver_.Tick(2);
   EXPECT_FALSE(alive.IsAlive());
+  EXPECT_EQ(quests->QuestListRefreshes(), 1) << "also when the call-out took the bar";
 }
 
 TEST_F(MiniGameBaseTest, TheBarsTicketTextFollowsItsDisplayAndItsButtonsShowTheirTips) {

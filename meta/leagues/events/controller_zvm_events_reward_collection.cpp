@@ -98,6 +98,9 @@ void Group_ZVM_Events_Reward_Collection::SetRewardsInGroup(
     view->Init(argData[i]);
     eng::Transform* transform = view->GetSceneObject()->GetTransform();
     if (container != nullptr) transform->SetParent(container, false);
+    // A view back from the pool may still sit under this container: the row's children
+    // follow the records' order, which the row's layout shows.
+    transform->SetAsLastSibling();
     transform->SetLocalScale({1, 1, 1});
     view->GetSceneObject()->SetActive(true);
     rewardPrefabInstances.emplace_back(view);
@@ -250,27 +253,46 @@ eng::RecyclingScrollerCell* Elements_ZVM_Events_Reward_Collection::GetCellView(e
 Base_ZVM_Events_Reward_Collection_Reward* Elements_ZVM_Events_Reward_Collection::FetchFromPool(
     const Base_ZVM_Events_Reward_Collection_Reward* argTemplate) {
   if (argTemplate == nullptr) return nullptr;
-  auto& pool = rewardsPool[argTemplate];
-  while (!pool.empty()) {
-    eng::ObjPtr<Base_ZVM_Events_Reward_Collection_Reward> view = pool.back();
-    pool.pop_back();
-    if (view) return view.Get();
+  std::shared_ptr<RewardPool>& pool = rewardsPool[argTemplate];
+  if (!pool) {
+    const eng::ObjPtr<Elements_ZVM_Events_Reward_Collection> self(this);
+    const eng::ObjPtr<Base_ZVM_Events_Reward_Collection_Reward> templ(const_cast<Base_ZVM_Events_Reward_Collection_Reward*>(argTemplate));
+    pool = std::make_shared<RewardPool>(
+        [self, templ, argTemplate]() -> std::shared_ptr<PooledReward> {
+          auto made = std::make_shared<PooledReward>();
+          if (!self || !templ) return made;
+          made->view = eng::InstantiateComponent(templ.Get(), self->GetSceneObject(), false);
+          if (made->view) self->templateOf_[made->view.Get()] = argTemplate;
+          return made;
+        },
+        [](const std::shared_ptr<PooledReward>& item) {
+          if (item->view) eng::Destroy(item->view->GetSceneObject());
+        },
+        nullptr,
+        [](const std::shared_ptr<PooledReward>& item) {
+          if (item->view) item->view->GetSceneObject()->SetActive(false);
+        });
   }
-  Base_ZVM_Events_Reward_Collection_Reward* made = eng::InstantiateComponent(argTemplate, GetSceneObject(), false);
-  if (made != nullptr) templateOf_[made] = argTemplate;
-  return made;
+  // A view destroyed while it waited is skipped.
+  while (true) {
+    const bool fresh = pool->Count() == 0;
+    const std::shared_ptr<PooledReward> item = pool->Fetch();
+    if (item->view || fresh) return item->view.Get();
+  }
 }
 
 void Elements_ZVM_Events_Reward_Collection::ReturnRewardPrefabInstanceToPool(
     Base_ZVM_Events_Reward_Collection_Reward* argReward) {
   if (argReward == nullptr) return;
   const auto found = templateOf_.find(argReward);
-  if (found == templateOf_.end() || !rewardsPool.contains(found->second)) {
+  const auto pool = found != templateOf_.end() ? rewardsPool.find(found->second) : rewardsPool.end();
+  if (pool == rewardsPool.end() || !pool->second) {
     eng::Destroy(argReward->GetSceneObject());
     return;
   }
-  argReward->GetSceneObject()->SetActive(false);
-  rewardsPool[found->second].emplace_back(argReward);
+  auto item = std::make_shared<PooledReward>();
+  item->view = argReward;
+  pool->second->Return(std::move(item));
 }
 
 void Elements_ZVM_Events_Reward_Collection::RemapReferences(const eng::ObjectRemap& remap) {

@@ -18,6 +18,7 @@
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/recycling_scroller.h"
 #include "engine/ui/scroll_view.h"
+#include "framework/core/kvx_pool.h"
 #include "framework/ui/views/kvx_multi_layout_ui.h"
 #include "framework/ui/views/kvx_ui_view_contracts.h"
 #include "framework/ui/widgets/kvx_button.h"
@@ -121,8 +122,13 @@ class Elements_ZVM_Events_Reward_Collection
   std::map<int, RecordList> rewardsPerYear;
   std::vector<RecordList> currentYearGroupsOfRewardData;
   std::vector<std::vector<const Base_ZVM_Events_Reward_Collection_Reward*>> currentYearGroupsOfRewardPrefabs;
-  std::map<const Base_ZVM_Events_Reward_Collection_Reward*, std::vector<eng::ObjPtr<Base_ZVM_Events_Reward_Collection_Reward>>>
-      rewardsPool;
+  // A pooled reward view (the pool holds shared handles).
+  struct PooledReward {
+    eng::ObjPtr<Base_ZVM_Events_Reward_Collection_Reward> view;
+  };
+  using RewardPool = KVX::KVXPool<PooledReward>;
+  // One pool per template, made at the template's first request; its views wait deactivated.
+  std::map<const Base_ZVM_Events_Reward_Collection_Reward*, std::shared_ptr<RewardPool>> rewardsPool;
   rt::DateTime currentYearShown;
   rt::DateTime oldestViewableYear;
   rt::DateTime newestViewableYear;

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/camera.h"
 #include "engine/core/object.h"
 #include "engine/runtime/date_time.h"
 #include "framework/core/kvx_singleton_behaviour.h"
@@ -60,6 +61,9 @@ class Manager_ZVM_Events_Hub : public KVX::KVXSingletonManagerBehaviour<Manager_
   virtual bool IsFeatureEnabled() { return true; }
 
   // Game queries, answered by the game's subclass.
+  // The camera the game's playfield is seen through; here the scene's main camera (none
+  // without one).
+  virtual eng::Camera* GetMainCamera() { return eng::Camera::Main(); }
   virtual bool IsOutOfMoves() { return false; }
   virtual bool IsGameInProgress() { return false; }
   virtual bool IsDoingWinningSequence() { return false; }

@@ -6,6 +6,7 @@
 // the rows scroll.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -229,11 +230,9 @@ TEST(EventRewardCollectionTest, RowsFollowThePageOrderAndTheRowSize) {
   EXPECT_EQ(earnedOrder, (std::vector<int>{2, 3, 1, 1})) << "then latest earned first";
 }
 
-TEST(EventRewardCollectionTest, TheBadgeViewShowsTheStartDateByCulture) {
-  Fixture f;
-  auto rewards = std::make_shared<BadgeRewards>();
-  f.definition->eventRewards = rewards;
-  eng::SceneObject* object = Rect("Badge view", nullptr)->GetSceneObject();
+// A badge view as the screen's template asset holds it: the widget, the name and the date.
+Reward_ZVM_Events_Reward_Collection_Badge* BadgeView(const char* name) {
+  eng::SceneObject* object = Rect(name, nullptr)->GetSceneObject();
   auto* view = object->AddComponent<Reward_ZVM_Events_Reward_Collection_Badge>();
   eng::SceneObject* widgetObject = Rect("Widget", object)->GetSceneObject();
   auto* widget = widgetObject->AddComponent<Widget_ZVM_Event_Hub_Badge>();
@@ -241,6 +240,92 @@ TEST(EventRewardCollectionTest, TheBadgeViewShowsTheStartDateByCulture) {
   widget->newlyEarnedIndicator = Rect("New", object)->GetSceneObject();
   view->badgeWidget = widget;
   view->dateText = Rect("Date", object)->GetSceneObject()->AddComponent<eng::Label>();
+  return view;
+}
+
+// The rows as the player scrolls them: the recycling scroller shows the rows in sight, each
+// with its records' badges in page order, moves views between rows and their pool as rows
+// recycle, and paging through the years makes no new views once the pool is warm.
+TEST(EventRewardCollectionTest, TheScrolledRowsShowTheirBadgesAndReuseTheirViews) {
+  Fixture f;
+  rt::Culture::SetCurrent(rt::Culture::Get("en-US"));
+  f.definition->eventRewards = std::make_shared<BadgeRewards>();
+  auto prefabs = std::make_shared<ZVM::Events::UI::SO_ZVM_Events_Reward_Collection_Prefabs>();
+  prefabs->badgeRewardPrefab = BadgeView("Badge");
+  prefabs->badgeRewardPrefab->GetSceneObject()->SetActive(false);
+  f.hub->eventsRewardCollectionPrefabs = prefabs;
+  // Thirteen badges of 2025, earned on the day after their start, latest first on the page:
+  // seven rows of 120 in a view of 600, the last with one badge.
+  for (int day = 1; day <= 13; ++day) {
+    const rt::DateTime start(2025, 1, day);
+    f.hub->records.push_back(f.Record(start, true, start.AddDays(1)));
+  }
+  f.hub->records.push_back(f.Record(rt::DateTime(2024, 3, 5), true, rt::DateTime(2024, 3, 6)));
+  ASSERT_NE(f.hub->ShowEventsRewardCollection(rt::DateTime()), nullptr);
+  f.scene.Settle();
+  Elements_ZVM_Events_Reward_Collection* page = f.Shown();
+  eng::RecyclingScroller* scroller = page->rewardScreenScroller.Get();
+  ASSERT_EQ(scroller->NumberOfCells(), 7);
+
+  // The dates shown by a row, in its order.
+  const auto datesOf = [](eng::RecyclingScrollerCell* cell) {
+    std::vector<std::string> dates;
+    auto* row = dynamic_cast<Group_ZVM_Events_Reward_Collection*>(cell);
+    if (row == nullptr) return dates;
+    eng::Transform* container = row->rewardContainer.Get();
+    for (int i = 0; i < container->ChildCount(); ++i) {
+      eng::SceneObject* child = container->GetChild(i)->GetSceneObject();
+      if (!child->ActiveSelf()) continue;
+      dates.push_back(child->GetComponent<Reward_ZVM_Events_Reward_Collection_Badge>()->dateText->Text());
+    }
+    return dates;
+  };
+  const auto viewsMade = [] {
+    return eng::FindObjectsByType<Reward_ZVM_Events_Reward_Collection_Badge>(true).size() - 1;  // less the template
+  };
+  const auto& atTop = scroller->ActiveCells();
+  ASSERT_GE(atTop.size(), 5u);
+  ASSERT_LE(atTop.size(), 6u);
+  EXPECT_EQ(datesOf(atTop[0]), (std::vector<std::string>{"1/13/25", "1/12/25"}));
+  EXPECT_EQ(datesOf(atTop[1]), (std::vector<std::string>{"1/11/25", "1/10/25"}));
+  EXPECT_EQ(atTop[0]->dataIndex, 0);
+  const std::size_t warm = viewsMade();
+  EXPECT_EQ(warm, 2 * atTop.size()) << "views only for the rows in sight";
+
+  // At the end: the last row holds the oldest badge alone; recycled rows gave their views back.
+  scroller->SetScrollPosition(10000.0f);
+  const auto& atEnd = scroller->ActiveCells();
+  ASSERT_FALSE(atEnd.empty());
+  EXPECT_EQ(atEnd.back()->dataIndex, 6);
+  EXPECT_EQ(datesOf(atEnd.back()), (std::vector<std::string>{"1/1/25"}));
+  EXPECT_LE(viewsMade(), warm + 2) << "views move between the rows and their pool";
+  const std::size_t afterScroll = viewsMade();
+  scroller->SetScrollPosition(0.0f);
+  EXPECT_EQ(datesOf(scroller->ActiveCells()[0]), (std::vector<std::string>{"1/13/25", "1/12/25"}));
+
+  // A year with one badge, then back: no new views.
+  page->rewardPageLeftArrowButton->OnClick().Invoke();
+  ASSERT_EQ(page->rewardScreenYearText->Text(), "2024");
+  ASSERT_EQ(scroller->ActiveCells().size(), 1u);
+  EXPECT_EQ(datesOf(scroller->ActiveCells()[0]), (std::vector<std::string>{"3/5/24"}));
+  page->rewardPageRightArrowButton->OnClick().Invoke();
+  EXPECT_EQ(datesOf(scroller->ActiveCells()[0]), (std::vector<std::string>{"1/13/25", "1/12/25"}));
+  EXPECT_EQ(viewsMade(), afterScroll) << "the pool is warm";
+  std::size_t inRows = 0, shown = 0;
+  for (eng::RecyclingScrollerCell* cell : scroller->ActiveCells()) inRows += datesOf(cell).size();
+  for (auto* view : eng::FindObjectsByType<Reward_ZVM_Events_Reward_Collection_Badge>(true)) {
+    if (view->GetSceneObject()->ActiveInHierarchy()) ++shown;
+  }
+  EXPECT_EQ(shown, inRows) << "the others wait, switched off, in the pool";
+  rt::Culture::SetCurrent(nullptr);
+}
+
+TEST(EventRewardCollectionTest, TheBadgeViewShowsTheStartDateByCulture) {
+  Fixture f;
+  auto rewards = std::make_shared<BadgeRewards>();
+  f.definition->eventRewards = rewards;
+  Reward_ZVM_Events_Reward_Collection_Badge* view = BadgeView("Badge view");
+  Widget_ZVM_Event_Hub_Badge* widget = view->badgeWidget.Get();
   Data_ZVM_Events_Reward_Collection record = f.Record(rt::DateTime(2023, 12, 31), true);
   record.rewardsStatus->SetNewlyEarned(true);
 
@@ -293,6 +378,42 @@ TEST(EventRewardCollectionTest, TheMasksCoverTheSafeAreaInsetsOfTheShownLayout) 
   EXPECT_NEAR(landscape->topMaskRect->GetRect().height, 0.0f, 1e-3f);
   EXPECT_NEAR(landscape->bottomMaskRect->GetRect().height, 40.0f * unit, 1e-3f);
   EXPECT_GT(landscape->bottomMaskRect->GetRect().height, 0.0f);
+}
+
+// Shown without a tweener of its own, the screen takes the UI manager's tween from its
+// presentation parameters: it slides up from below to the centre, and back down when dismissed.
+TEST(EventRewardCollectionTest, TheScreenSlidesInAndOutWithItsPresentationTween) {
+  Fixture f;
+  f.hub->records = {f.Record(rt::DateTime(2025, 2, 1), true)};
+  Controller_ZVM_Events_Reward_Collection* screen = f.hub->ShowEventsRewardCollection(rt::DateTime());
+  ASSERT_NE(screen, nullptr);
+  eng::Transform* panel = f.Shown()->GetPresentationTarget();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(f.scene.ui->IsViewAnimating());
+  // The panel's heights frame by frame while the UI manager animates the screen.
+  const auto heights = [&] {
+    std::vector<float> seen;
+    for (int i = 0; i < 40 && f.scene.ui->IsViewAnimating(); ++i) {
+      f.scene.Frame(0.05f);
+      seen.push_back(panel->LocalPosition().y);
+    }
+    return seen;
+  };
+  const std::vector<float> in = heights();
+  ASSERT_FALSE(in.empty());
+  const auto lowest = std::min_element(in.begin(), in.end());
+  EXPECT_LT(*lowest, -500.0f) << "it comes from below the screen";
+  EXPECT_TRUE(std::is_sorted(lowest, in.end())) << "and rises steadily";
+  EXPECT_GE(in.end() - lowest, 3) << "over several frames of its 0.2 s";
+  EXPECT_NEAR(panel->LocalPosition().y, 0.0f, 1e-3f);
+  EXPECT_TRUE(f.scene.ui->IsViewDisplayed(screen));
+
+  f.hub->DismissEventsRewardCollection();
+  const std::vector<float> out = heights();
+  ASSERT_FALSE(out.empty());
+  EXPECT_LT(*std::min_element(out.begin(), out.end()), -500.0f) << "it slides back down";
+  f.scene.Settle();
+  EXPECT_FALSE(f.scene.ui->IsViewDisplayed(screen));
 }
 
 TEST(EventRewardCollectionTest, TheHiddenLayoutRestsWhereItsPresentationEnds) {

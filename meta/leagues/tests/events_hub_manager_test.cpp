@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/camera.h"
 #include "engine/core/scene_object.h"
 #include "engine/runtime/date_time.h"
 #include "engine/runtime/delegate.h"
@@ -122,6 +123,33 @@ TEST(EventsHubManagerTest, WithoutAHubTheFeatureIsAbsentAndKindsDoNotRegister) {
   EXPECT_FALSE(hub->AttemptToShowHighestPriorityEventPrompt());
   kind->DoFirstUpdate();
   EXPECT_EQ(hub->GetEventManagers().size(), 1u) << "with a hub it registers";
+}
+
+// The game query for the playfield's camera: the scene's main camera unless the game's hub
+// answers its own.
+TEST(EventsHubManagerTest, TheMainCameraIsTheScenesUnlessTheGameAnswersItsOwn) {
+  Fixture f;
+  Hub* hub = f.MakeHub();
+  EXPECT_EQ(hub->GetMainCamera(), nullptr) << "no camera in the scene";
+  auto* ui = eng::SceneObject::Create("UI camera")->AddComponent<eng::Camera>();
+  EXPECT_EQ(hub->GetMainCamera(), nullptr) << "an untagged camera is not the main one";
+  eng::SceneObject* mainObject = eng::SceneObject::Create("Main camera");
+  mainObject->SetTag("MainCamera");
+  auto* main = mainObject->AddComponent<eng::Camera>();
+  EXPECT_EQ(hub->GetMainCamera(), main);
+  eng::DestroyImmediate(mainObject);
+  EXPECT_EQ(hub->GetMainCamera(), nullptr);
+
+  class GameHub : public eng::Cloneable<GameHub, Hub> {
+   public:
+    eng::Camera* GetMainCamera() override { return board.Get(); }
+    eng::ObjPtr<eng::Camera> board;
+  };
+  eng::DestroyImmediate(hub->GetSceneObject());
+  auto* game = eng::SceneObject::Create("Game hub")->AddComponent<GameHub>();
+  game->board = ui;
+  Manager_ZVM_Events_Hub* asked = game;
+  EXPECT_EQ(asked->GetMainCamera(), ui);
 }
 
 TEST(EventsHubManagerTest, TheHubListPutsOpenRunsFirstThenByEndAndDurationThenTheFirstUpcoming) {
