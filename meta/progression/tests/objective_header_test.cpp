@@ -28,6 +28,7 @@
 #include "meta/progression/objectives/theme_zvm_objective_header.h"
 #include "meta/shell/audio/manager_zvm_audio.h"
 #include "meta/shell/fx/hooks_zvm_audio.h"
+#include "meta/shell/tests/recording_shell_audio.h"
 #include "testing/frame_driver.h"
 #include "testing/temp_data_folder.h"
 
@@ -36,15 +37,8 @@ namespace objective_header_test {
 using ZVM::Objectives::Animations_ZVM_Objective_Header;
 using ZVM::Objectives::Elements_ZVM_Objective_Header;
 
-class GameAudio : public ZVM::Shell::Manager_ZVM_Audio {
- public:
-  const ZVM::Shell::Hooks_ZVM_Audio* zvmAudioHooks() const override { return &hooks; }
-  ZVM::Shell::Hooks_ZVM_Audio hooks;
-};
-
-ZVM::Shell::Hook_ZVM_Audio_Ptr Sound(const char* name) {
-  return std::make_shared<ZVM::Shell::Hook_ZVM_Audio>(std::make_shared<eng::AudioClip>(name, 100, 1, 1000), false);
-}
+using GameAudio = recording_shell_audio::RecordingShellAudio;
+using recording_shell_audio::Sound;
 
 // A 1080-unit-wide screen whose strip sits 800 units above its parent's centre.
 struct Strip {
@@ -96,16 +90,7 @@ struct Strip {
   void Run(float seconds) {
     for (float t = 0.0f; t < seconds - 1e-4f; t += 0.05f) tweens->DoUpdate(KVX::KVXTimeVals(0.05f, 0.05f));
   }
-  std::vector<std::string> Played() {
-    std::vector<std::string> names;
-    for (const auto* list : {&audio->activeRequests(), &audio->requestsToAdd()}) {
-      for (const auto& request : *list) {
-        if (!request->IsDisposed()) names.push_back(request->requestedHook->clip()->Name());
-      }
-    }
-    audio->StopAllAudio(false);
-    return names;
-  }
+  std::vector<std::string> Played() { return audio->TakePlayed(); }
   eng::Vector2 Anchored() const { return header->objectiveContainer->AnchoredPosition(); }
   eng::Vector3 World() const { return header->objectiveContainer->GetTransform()->Position(); }
 

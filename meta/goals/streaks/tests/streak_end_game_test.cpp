@@ -28,6 +28,9 @@
 #include "meta/progression/levels/controller_zvm_progression.h"
 #include "meta/progression/levels/port_zvm_progression_streak.h"
 #include "meta/shell/fx/hooks_zvm_audio.h"
+#include "meta/shell/tests/recording_shell_audio.h"
+#include "meta/shell/popups/elements_zvm_message_box.h"
+#include "meta/shell/ui/controller_zvm_message_box.h"
 #include "meta/shell/ui/manager_zvm_standard_ui.h"
 #include "framework/ui/widgets/kvx_badge.h"
 #include "testing/frame_driver.h"
@@ -39,15 +42,8 @@ using State = Day_ZVM_Daily_Streak_Calendar::StreakDayState;
 using rt::DateTime;
 using Layout = KVX::KVXLayout;
 
-class GameAudio : public ZVM::Shell::Manager_ZVM_Audio {
- public:
-  const ZVM::Shell::Hooks_ZVM_Audio* zvmAudioHooks() const override { return &hooks; }
-  ZVM::Shell::Hooks_ZVM_Audio hooks;
-};
-
-ZVM::Shell::Hook_ZVM_Audio_Ptr Sound(const char* name) {
-  return std::make_shared<ZVM::Shell::Hook_ZVM_Audio>(std::make_shared<eng::AudioClip>(name, 100, 1, 1000), false);
-}
+using GameAudio = recording_shell_audio::RecordingShellAudio;
+using recording_shell_audio::Sound;
 
 std::shared_ptr<eng::AnimationClip> Clip(const char* name, float length) {
   auto clip = std::make_shared<eng::AnimationClip>(name);
@@ -221,16 +217,7 @@ class StreakEndGameTest : public ::testing::Test {
     for (float t = 0.0f; t < 5.0f && !condition(); t += 0.05f) Run(0.05f);
     return condition();
   }
-  std::vector<std::string> Played() {
-    std::vector<std::string> names;
-    for (const auto* list : {&audio->activeRequests(), &audio->requestsToAdd()}) {
-      for (const auto& request : *list) {
-        if (!request->IsDisposed()) names.push_back(request->requestedHook->clip()->Name());
-      }
-    }
-    audio->StopAllAudio(false);
-    return names;
-  }
+  std::vector<std::string> Played() { return audio->TakePlayed(); }
   Day_ZVM_Daily_Streak_Calendar* Today(Controller_ZVM_Daily_Streak_End_Game* screen) {
     return screen->currentlyDisplayedElement()->dailyStreakCalendar->streakDays[3].Get();
   }
@@ -323,6 +310,28 @@ TEST_F(StreakEndGameTest, TheEarnedFreezeFliesIntoTheBarsTrackerWhichThenShowsIt
   EXPECT_FALSE(streak->pendingFreezeAward);
   EXPECT_EQ(done, 0);
   Run(0.2f + 0.6f);  // the pause, then the check mark's fade
+  EXPECT_EQ(Today(screen)->currentState, State::RewardCompleted);
+  EXPECT_EQ(done, 1);
+}
+
+TEST_F(StreakEndGameTest, TheFirstFreezeWaitsForTheShellsPromptBeforeTheCheckMark) {
+  WithShellAndBar();
+  Streak(7);
+  ASSERT_FALSE(streak->seenFreezePrompt);
+  Controller_ZVM_Daily_Streak_End_Game* screen = Open();
+  Elements_ZVM_Daily_Streak_End_Game* shown = screen->currentlyDisplayedElement();
+  ASSERT_TRUE(RunUntil([&] { return shown->earnedReward() != nullptr; }));
+  EXPECT_EQ(ui->rewardPromptMessageBox.Get(), nullptr) << "not during the flight";
+  Run(1.3f);
+  ZVM::Shell::Controller_ZVM_Message_Box* prompt = ui->rewardPromptMessageBox.Get();
+  ASSERT_NE(prompt, nullptr) << "once the freeze has landed";
+  EXPECT_TRUE(streak->seenFreezePrompt);
+  EXPECT_EQ(BadgesOnTracker(), 1);
+  Run(3.0f);
+  EXPECT_EQ(done, 0) << "the prompt waits for the player";
+  EXPECT_EQ(Today(screen)->currentState, State::Reward);
+  prompt->currentlyDisplayedElement()->OnButton1Clicked();
+  Run(0.6f);
   EXPECT_EQ(Today(screen)->currentState, State::RewardCompleted);
   EXPECT_EQ(done, 1);
 }
