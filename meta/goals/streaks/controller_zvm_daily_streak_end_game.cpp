@@ -241,13 +241,6 @@ void Elements_ZVM_Daily_Streak_End_Game::StartOpenGiftAnimation(Callback continu
       if (continuation) continuation();
       return;
     }
-    eng::LayoutRect* icon = self->freezeAward.Get();
-    if (icon == nullptr || !cell) {
-      manager->pendingFreezeAward = false;
-      cdse::HideProgression();
-      if (continuation) continuation();
-      return;
-    }
     Callback awardPrompt;
     if (!manager->seenFreezePrompt && ui != nullptr) {
       // The explanation waits for the player before the check mark.
@@ -261,6 +254,12 @@ void Elements_ZVM_Daily_Streak_End_Game::StartOpenGiftAnimation(Callback continu
           if (self) self->OnAwardAnimationsFinished(continuation);
         });
       };
+    }
+    eng::LayoutRect* icon = self->freezeAward.Get();
+    if (icon == nullptr || !cell) {
+      // Nothing to fly: the award is given at once.
+      self->FinishAward(continuation, std::move(awardPrompt));
+      return;
     }
     icon->GetSceneObject()->SetActive(true);
     if (!self || !cell) return;
@@ -347,18 +346,22 @@ void Elements_ZVM_Daily_Streak_End_Game::StartAwardToProgressionBarAnimations(Da
           reward->GetTransform()->SetParent(self->GetTransform(), true);
         }
         if (Progression::UI::Controller_ZVM_Progression* bar = cdse::ProgressionBar()) bar->AttachBadgeToUITracker();
-        if (!self) return;
-        if (Manager_ZVM_Daily_Streak* manager = self->dailyStreakManager.Get()) manager->pendingFreezeAward = false;
-        if (awardPrompt) {
-          awardPrompt();
-          return;
-        }
-        self->dismissDelayTimer = self->StartTimer(DISMISS_DELAY, [self, viewDismissCallback] {
-          if (self) self->OnAwardAnimationsFinished(viewDismissCallback);
-        });
-        if (!self->dismissDelayTimer) self->OnAwardAnimationsFinished(viewDismissCallback);
+        if (self) self->FinishAward(viewDismissCallback, awardPrompt);
       })));
   sequence->StartSequence();
+}
+
+void Elements_ZVM_Daily_Streak_End_Game::FinishAward(Callback viewDismissCallback, Callback awardPrompt) {
+  if (Manager_ZVM_Daily_Streak* manager = dailyStreakManager.Get()) manager->pendingFreezeAward = false;
+  if (awardPrompt) {
+    awardPrompt();
+    return;
+  }
+  const eng::ObjPtr<Elements_ZVM_Daily_Streak_End_Game> self(this);
+  dismissDelayTimer = StartTimer(DISMISS_DELAY, [self, viewDismissCallback] {
+    if (self) self->OnAwardAnimationsFinished(viewDismissCallback);
+  });
+  if (!dismissDelayTimer) OnAwardAnimationsFinished(viewDismissCallback);
 }
 
 void Elements_ZVM_Daily_Streak_End_Game::OnAwardAnimationsFinished(Callback callback) {

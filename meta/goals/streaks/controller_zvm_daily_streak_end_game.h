@@ -111,6 +111,9 @@ class Elements_ZVM_Daily_Streak_End_Game
 
  private:
   std::shared_ptr<KVX::KVXTimerBase> StartTimer(float seconds, Callback onEnd);
+  // The award is no longer pending; the award prompt runs (its dismissal ends the screen), or,
+  // without one, the screen ends after the pause.
+  void FinishAward(Callback viewDismissCallback, Callback awardPrompt);
   Day_ZVM_Daily_Streak_Calendar* TodayCell() const;
 
   eng::ObjPtr<Manager_ZVM_Daily_Streak> dailyStreakManager;
