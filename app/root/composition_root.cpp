@@ -16,6 +16,7 @@
 #include "app/root/login_screen_ports.h"
 #include "app/root/outgame_flow_ports.h"
 #include "app/root/platform_service_hosts.h"
+#include "app/root/server_time_feed.h"
 #include "app/root/top_common_menu_ports.h"
 #include "app/root/withdraw_wizard_ports.h"
 #include "app/scenes/shells/game_scenes.h"
@@ -298,6 +299,8 @@ void FillPorts() {
   UIKit::RegisterNetworkPorts();
   Plugins::RegisterNetworkPorts();
   RegisterNetworkPorts();
+  // The framework's server clock takes the game server's time stamps.
+  InstallServerTimeFeed();
   // The kit's help popup.
   UI::RegisterHelpPopupPort();
   // The sign-in providers' plug-ins, where none was installed before (each reads its own

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 
 #include "engine/core/object.h"
+#include "engine/platform/application.h"
 #include "engine/runtime/culture.h"
 #include "framework/core/base/kvx_date_time.h"
 #include "framework/core/base/kvx_logger.h"
@@ -75,6 +77,11 @@ void Manager_ZVM_Daily_Challenge::Init(KVX::KVXITimeProvider* argTimeProvider) {
         [this](Prompter_ZVM_Daily_Challenges_Intro::IntroAnalytic value) { HandleIntroPromptAnalytic(value); });
     notificationPrompt.sendAnalytic += rt::Delegate<void(Prompt_ZVM_Daily_Challenge_Notification::AnalyticType)>(
         [this](Prompt_ZVM_Daily_Challenge_Notification::AnalyticType value) { HandleNotificationPromptAnalytic(value); });
+  }
+  // The crown restore salt ships in the package's build settings.
+  if (!crownRestoreSalt()) {
+    LoadCrownRestoreSaltFromBuildSettings(
+        (std::filesystem::path(eng::Application::streamingAssetsPath()) / RESTORE_SETTINGS_FILE).string());
   }
   SetUpNotificationChannel();
 }

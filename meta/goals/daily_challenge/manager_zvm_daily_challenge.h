@@ -10,6 +10,7 @@
 // it touches nothing of itself after such a call-out. Main thread only.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -68,6 +69,7 @@ class Manager_ZVM_Daily_Challenge : public KVX::KVXSingletonManagerBehaviour<Man
   // crown restore salt: 20 lowercase hexadecimal characters.
   static constexpr const char* RESTORE_SETTINGS_FILE = "BuildSecrets.json";
   static constexpr const char* RESTORE_SALT_FIELD = "dailyChallengeCrownRestoreMd5Salt";
+  static constexpr std::size_t RESTORE_SALT_LENGTH = 20;
   static constexpr const char* EXPIRE_POPUP_PREFIX = "ZVM_DAILY_CHALLENGE_EXPIRE_POPUP";
   static constexpr const char* INGAME_POPUP_PREFIX = "ZVM_DAILY_CHALLENGE_INGAME_POPUP";
   static constexpr const char* NOTIFICATION_POPUP_PREFIX = "ZVM_DAILY_CHALLENGE_NOTIFICATION_POPUP";

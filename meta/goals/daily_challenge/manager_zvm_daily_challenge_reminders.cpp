@@ -21,6 +21,7 @@
 #include "framework/services/localization/loc_key.h"
 #include "framework/services/localization/loc_string.h"
 #include "meta/goals/daily_challenge/manager_zvm_daily_challenge.h"
+#include "meta/goals/daily_goals/build_settings_zvm_restore_salt.h"
 
 namespace ZVM::DailyChallenge {
 
@@ -41,11 +42,6 @@ struct PendingRestore {
 PendingRestore& Pending() {
   static PendingRestore pending;
   return pending;
-}
-
-bool IsSalt(const std::string& salt) {
-  return salt.size() == 20 &&
-         std::all_of(salt.begin(), salt.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
 // A date of the packed fields, or none when they make no calendar date.
@@ -154,25 +150,9 @@ const std::optional<std::string>& Manager_ZVM_Daily_Challenge::crownRestoreSalt(
 void Manager_ZVM_Daily_Challenge::SetCrownRestoreSalt(std::optional<std::string> salt) { dcr::Pending().salt = std::move(salt); }
 
 bool Manager_ZVM_Daily_Challenge::LoadCrownRestoreSaltFromBuildSettings(const std::string& settingsFile) {
-  dcr::Pending().salt.reset();
-  std::ifstream file(settingsFile, std::ios::binary);
-  if (!file) {
-    KVX::KVXLogger::LogWarning("No build settings at " + settingsFile + ": crown restore links stay off.");
-    return false;
-  }
-  std::ostringstream text;
-  text << file.rdbuf();
-  const std::optional<rt::Json> settings = rt::Json::TryParse(text.str());
-  const rt::Json* field = settings && settings->IsObject() ? settings->Find(RESTORE_SALT_FIELD) : nullptr;
-  const std::string* salt = field != nullptr ? field->TryGetString() : nullptr;
-  if (salt == nullptr || !dcr::IsSalt(*salt)) {
-    KVX::KVXLogger::LogErrorFormat(
-        "The build settings {0} hold no {1} of 20 lowercase hexadecimal characters: crown restore links stay off.",
-        settingsFile, std::string(RESTORE_SALT_FIELD));
-    return false;
-  }
-  dcr::Pending().salt = *salt;
-  return true;
+  dcr::Pending().salt = Goals::ReadRestoreSaltFromBuildSettings(settingsFile, RESTORE_SALT_FIELD, RESTORE_SALT_LENGTH,
+                                                         "crown restore links");
+  return dcr::Pending().salt.has_value();
 }
 
 void Manager_ZVM_Daily_Challenge::AttemptRestoreFromUrl(const std::string& appLaunchUrl) {

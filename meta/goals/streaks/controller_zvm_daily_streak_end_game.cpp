@@ -6,15 +6,21 @@
 #include "engine/anim/animation_state.h"
 #include "engine/core/scene_object.h"
 #include "engine/text/label.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/layout_rect.h"
 #include "framework/core/base/kvx_date_time.h"
 #include "framework/core/kvx_timer.h"
 #include "framework/core/kvx_timer_manager.h"
 #include "framework/services/localization/loc_string.h"
+#include "framework/ui/animation/kvx_scalar_tweeners.h"
 #include "framework/ui/animation/kvx_tessel_animation_tweener.h"
+#include "framework/ui/animation/kvx_tween_sequencer.h"
+#include "framework/ui/animation/kvx_vector_tweeners.h"
 #include "framework/ui/views/kvx_background_dimmer.h"
 #include "meta/goals/streaks/calendar_zvm_daily_streak.h"
 #include "meta/goals/streaks/manager_zvm_daily_streak.h"
+#include "meta/progression/levels/controller_zvm_progression.h"
 #include "meta/shell/audio/manager_zvm_audio.h"
 #include "meta/shell/fx/hooks_zvm_audio.h"
 #include "meta/shell/ui/manager_zvm_standard_ui.h"
@@ -41,6 +47,28 @@ void HideProgression() {
   if (Shell::Manager_ZVM_Standard_UI* ui = Shell::Manager_ZVM_Standard_UI::zvmInstance()) ui->HideProgressionUI(nullptr);
 }
 
+Progression::UI::Controller_ZVM_Progression* ProgressionBar() {
+  Shell::Manager_ZVM_Standard_UI* ui = Shell::Manager_ZVM_Standard_UI::zvmInstance();
+  return ui != nullptr ? ui->progressionBarController() : nullptr;
+}
+
+// The streak tracker in the shown layout of the progression bar.
+Tracker_ZVM_Daily_Streak_UI* BarTracker() {
+  Progression::UI::Controller_ZVM_Progression* bar = ProgressionBar();
+  Progression::UI::Elements_ZVM_Progression* shown = bar != nullptr ? bar->currentlyDisplayedElement() : nullptr;
+  eng::SceneObject* container = shown != nullptr ? shown->dailyStreakContainer.Get() : nullptr;
+  return container != nullptr ? container->GetComponent<Tracker_ZVM_Daily_Streak_UI>() : nullptr;
+}
+
+// The shell's UI root, which the flying freeze crosses.
+eng::Transform* UiRoot() {
+  Shell::Manager_ZVM_Standard_UI* ui = Shell::Manager_ZVM_Standard_UI::zvmInstance();
+  if (ui == nullptr) return nullptr;
+  if (eng::Canvas* canvas = ui->GetUIRootCanvas().item1.Get()) return canvas->GetTransform();
+  eng::LayoutRect* root = ui->uiRoot();
+  return root != nullptr ? root->GetTransform() : nullptr;
+}
+
 }  // namespace controller_zvm_daily_streak_end_game
 
 namespace cdse = controller_zvm_daily_streak_end_game;
@@ -56,7 +84,23 @@ Elements_ZVM_Daily_Streak_End_Game::Elements_ZVM_Daily_Streak_End_Game(const Ele
       newStreakNumber(other.newStreakNumber),
       dailyStreakEndGameRewardAnimation(other.dailyStreakEndGameRewardAnimation),
       dailyStreakCalendar(other.dailyStreakCalendar),
-      freezeAward(other.freezeAward) {}
+      freezeAward(other.freezeAward),
+      scaleUpEnd(other.scaleUpEnd),
+      scaleUpDelay(other.scaleUpDelay),
+      scaleUpDuration(other.scaleUpDuration),
+      scaleUpCurve(other.scaleUpCurve),
+      positionDownTweenDuration(other.positionDownTweenDuration),
+      positionDownTweenDelay(other.positionDownTweenDelay),
+      downPosition(other.downPosition),
+      positionDownEasing(other.positionDownEasing),
+      positionUpTweenDuration(other.positionUpTweenDuration),
+      positionUpTweenDelay(other.positionUpTweenDelay),
+      positionUpEasing(other.positionUpEasing),
+      scaleDownDuration(other.scaleDownDuration),
+      scaleDownDelay(other.scaleDownDelay),
+      scaleDownScale(other.scaleDownScale),
+      fadeOutDuration(other.fadeOutDuration),
+      fadeOutDelay(other.fadeOutDelay) {}
 
 void Elements_ZVM_Daily_Streak_End_Game::RemapReferences(const eng::ObjectRemap& remap) {
   KVXMultiLayoutElementBase::RemapReferences(remap);
@@ -197,18 +241,29 @@ void Elements_ZVM_Daily_Streak_End_Game::StartOpenGiftAnimation(Callback continu
       if (continuation) continuation();
       return;
     }
-    manager->pendingFreezeAward = false;
+    Callback awardPrompt;
     if (!manager->seenFreezePrompt && ui != nullptr) {
       // The explanation waits for the player before the check mark.
-      ui->ShowDailyStreakFreezePopup([self, continuation] {
-        if (self) self->OnAwardAnimationsFinished(continuation);
-      });
+      awardPrompt = [self, continuation] {
+        Shell::Manager_ZVM_Standard_UI* shell = Shell::Manager_ZVM_Standard_UI::zvmInstance();
+        if (shell == nullptr) {
+          if (self) self->OnAwardAnimationsFinished(continuation);
+          return;
+        }
+        shell->ShowDailyStreakFreezePopup([self, continuation] {
+          if (self) self->OnAwardAnimationsFinished(continuation);
+        });
+      };
+    }
+    eng::LayoutRect* icon = self->freezeAward.Get();
+    if (icon == nullptr || !cell) {
+      // Nothing to fly: the award is given at once.
+      self->FinishAward(continuation, std::move(awardPrompt));
       return;
     }
-    self->dismissDelayTimer = self->StartTimer(DISMISS_DELAY, [self, continuation] {
-      if (self) self->OnAwardAnimationsFinished(continuation);
-    });
-    if (!self->dismissDelayTimer) self->OnAwardAnimationsFinished(continuation);
+    icon->GetSceneObject()->SetActive(true);
+    if (!self || !cell) return;
+    self->StartAwardToProgressionBarAnimations(cell.Get(), icon, continuation, std::move(awardPrompt));
   };
   auto play = [self, cell, continuation, opened] {
     if (!self || !cell) return;
@@ -240,6 +295,75 @@ void Elements_ZVM_Daily_Streak_End_Game::StartOpenGiftAnimation(Callback continu
   }
 }
 
+bool Elements_ZVM_Daily_Streak_End_Game::IsAwardFlightPlaying() const {
+  return awardSequenceController && awardSequenceController->isPlaying();
+}
+
+void Elements_ZVM_Daily_Streak_End_Game::StartAwardToProgressionBarAnimations(Day_ZVM_Daily_Streak_Calendar* day,
+                                                                              eng::LayoutRect* target,
+                                                                              Callback viewDismissCallback,
+                                                                              Callback awardPrompt) {
+  if (day == nullptr || target == nullptr) return;
+  if (const auto playing = std::exchange(awardSequenceController, nullptr)) playing->CancelSequence(false, false);
+  const eng::ObjPtr<Elements_ZVM_Daily_Streak_End_Game> self(this);
+  uiTracker_ = cdse::BarTracker();
+  earnedReward_ = target;
+  eng::Transform* t = target->GetTransform();
+  const eng::Vector3 from = day->GetTransform()->Position();
+  if (eng::Transform* root = cdse::UiRoot()) t->SetParent(root, true);
+  t->SetPosition(from);
+  t->SetLocalScale(eng::Vector3(1.0f, 1.0f, 1.0f));
+  eng::CanvasGroup* group = target->GetSceneObject()->GetComponent<eng::CanvasGroup>();
+  if (group == nullptr) group = target->GetSceneObject()->AddComponent<eng::CanvasGroup>();
+  group->SetAlpha(1.0f);
+  // Without a tracker the freeze ends where it went down.
+  Tracker_ZVM_Daily_Streak_UI* tracker = uiTracker_.Get();
+  const eng::Vector3 trackerPosition = tracker != nullptr ? tracker->GetTransform()->Position() : downPosition;
+  using namespace KVX::Animations;
+  using Easing = KVX::KVXTweenerBase::TweenEasing;
+  using Completion = KVX::KVXTweenerBase::OnTweenCompletedCallback;
+  const auto sequence = KVX::KVXTweenSequencer::Create();
+  awardSequenceController = sequence;
+  sequence->AddTweener(KVXScaleTweener::GetPooledTween(eng::Vector3(1.0f, 1.0f, 1.0f), scaleUpEnd, t, false,
+                                                       scaleUpDuration, scaleUpDelay, Easing::Linear, nullptr,
+                                                       KVX::KVXTweenerBase::PlayStyle::Once, scaleUpCurve));
+  sequence->AddTweener(KVXPositionTweener::GetPooledTween(from, downPosition, t, true, positionDownTweenDuration,
+                                                          positionDownTweenDelay, positionDownEasing));
+  sequence->AddTweener(KVXPositionTweener::GetPooledTween(
+      downPosition, trackerPosition, t, true, positionUpTweenDuration, positionUpTweenDelay, positionUpEasing,
+      Completion([self] {
+        if (!self) return;
+        cdse::Play(&Shell::Hooks_ZVM_Audio::dailyStreakRewardEarn);
+        if (Tracker_ZVM_Daily_Streak_UI* arrived = self ? self->uiTracker_.Get() : nullptr) arrived->PlayAwardParticles();
+      })));
+  sequence->AddTweener(KVXScaleTweener::GetPooledTween(scaleUpEnd, scaleDownScale, t, false, scaleDownDuration,
+                                                       scaleDownDelay, Easing::Linear));
+  sequence->AddTweener(KVXCanvasGroupAlphaTweener::GetPooledTween(
+      1.0f, 0.0f, group, fadeOutDuration, fadeOutDelay, Easing::Linear,
+      Completion([self, viewDismissCallback, awardPrompt] {
+        if (!self) return;
+        if (eng::LayoutRect* reward = std::exchange(self->earnedReward_, nullptr).Get()) {
+          reward->GetTransform()->SetParent(self->GetTransform(), true);
+        }
+        if (Progression::UI::Controller_ZVM_Progression* bar = cdse::ProgressionBar()) bar->AttachBadgeToUITracker();
+        if (self) self->FinishAward(viewDismissCallback, awardPrompt);
+      })));
+  sequence->StartSequence();
+}
+
+void Elements_ZVM_Daily_Streak_End_Game::FinishAward(Callback viewDismissCallback, Callback awardPrompt) {
+  if (Manager_ZVM_Daily_Streak* manager = dailyStreakManager.Get()) manager->pendingFreezeAward = false;
+  if (awardPrompt) {
+    awardPrompt();
+    return;
+  }
+  const eng::ObjPtr<Elements_ZVM_Daily_Streak_End_Game> self(this);
+  dismissDelayTimer = StartTimer(DISMISS_DELAY, [self, viewDismissCallback] {
+    if (self) self->OnAwardAnimationsFinished(viewDismissCallback);
+  });
+  if (!dismissDelayTimer) OnAwardAnimationsFinished(viewDismissCallback);
+}
+
 void Elements_ZVM_Daily_Streak_End_Game::OnAwardAnimationsFinished(Callback callback) {
   cdse::HideProgression();
   if (callback) callback();
@@ -251,6 +375,10 @@ void Elements_ZVM_Daily_Streak_End_Game::CancelTweeners(bool screenSizeChanged) 
   cdse::Stop(markCurrentCheckmarkTimer);
   cdse::Stop(confettiTimer_);
   cdse::Stop(dismissDelayTimer);
+  if (const auto sequence = std::exchange(awardSequenceController, nullptr)) sequence->CancelSequence(false, false);
+  if (Tracker_ZVM_Daily_Streak_UI* tracker = std::exchange(uiTracker_, nullptr).Get()) tracker->StopAwardParticles();
+  // A freeze still in flight sits over the UI root, outside this screen.
+  if (eng::LayoutRect* reward = std::exchange(earnedReward_, nullptr).Get()) eng::Destroy(reward->GetSceneObject());
   if (!screenSizeChanged) cdse::HideProgression();
 }
 

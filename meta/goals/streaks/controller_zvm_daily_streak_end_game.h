@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "engine/core/object.h"
+#include "engine/math/vector3.h"
 #include "framework/ui/animation/kvx_tweener_base.h"
 #include "framework/ui/views/kvx_multi_layout_ui.h"
 #include "framework/ui/views/kvx_ui_view_contracts.h"
@@ -27,6 +28,7 @@ class LayoutRect;
 namespace KVX {
 class KVXBackgroundDimmer;
 class KVXTimerBase;
+class KVXTweenSequencer;
 }  // namespace KVX
 
 namespace ZVM::Goals {
@@ -34,6 +36,7 @@ namespace ZVM::Goals {
 class Calendar_ZVM_Daily_Streak;
 class Day_ZVM_Daily_Streak_Calendar;
 class Manager_ZVM_Daily_Streak;
+class Tracker_ZVM_Daily_Streak_UI;
 
 class Elements_ZVM_Daily_Streak_End_Game
     : public eng::Cloneable<Elements_ZVM_Daily_Streak_End_Game, KVX::KVXMultiLayoutElementBase> {
@@ -61,6 +64,13 @@ class Elements_ZVM_Daily_Streak_End_Game
   // Today's cell holds the gift and the win's freeze is still to be shown.
   bool ShouldPlayCalendarAwardAnimations() const;
   void StartOpenGiftAnimation(Callback continuation);
+  // The earned freeze flies from today's cell (over the shell's UI root) down to downPosition,
+  // then up into the progression bar's tracker, whose award particles play on arrival. When it
+  // has faded out it is back under this layout, the bar shows the tracker's badge, the award
+  // is no longer pending, and the award prompt runs (its dismissal ends the screen), or,
+  // without one, the screen ends 0.2 s later.
+  void StartAwardToProgressionBarAnimations(Day_ZVM_Daily_Streak_Calendar* day, eng::LayoutRect* target,
+                                            Callback viewDismissCallback, Callback awardPrompt);
   void OnAwardAnimationsFinished(Callback callback);
   void CancelTweeners(bool screenSizeChanged);
 
@@ -71,6 +81,29 @@ class Elements_ZVM_Daily_Streak_End_Game
   eng::ObjPtr<eng::Animation> dailyStreakEndGameRewardAnimation;
   eng::ObjPtr<Calendar_ZVM_Daily_Streak> dailyStreakCalendar;
   eng::ObjPtr<eng::LayoutRect> freezeAward;
+  // The award flight.
+  eng::Vector3 scaleUpEnd{1.35f, 1.35f, 1.0f};
+  float scaleUpDelay = 0.0f;
+  float scaleUpDuration = 0.3f;
+  KVX::KVXITweener::AnimationCurve scaleUpCurve;
+  float positionDownTweenDuration = 0.3f;
+  float positionDownTweenDelay = 0.0f;
+  eng::Vector3 downPosition;
+  KVX::KVXTweenerBase::TweenEasing positionDownEasing = KVX::KVXTweenerBase::TweenEasing::SineOut;
+  float positionUpTweenDuration = 0.5f;
+  float positionUpTweenDelay = 0.3f;
+  KVX::KVXTweenerBase::TweenEasing positionUpEasing = KVX::KVXTweenerBase::TweenEasing::SineInOut;
+  float scaleDownDuration = 0.5f;
+  float scaleDownDelay = 0.3f;
+  eng::Vector3 scaleDownScale{0.6f, 0.6f, 1.0f};
+  float fadeOutDuration = 0.2f;
+  float fadeOutDelay = 0.8f;
+
+  // The progression bar's tracker the freeze flies to, while the flight plays.
+  Tracker_ZVM_Daily_Streak_UI* uiTracker() const { return uiTracker_.Get(); }
+  // The flying freeze, until it is back under this layout.
+  eng::LayoutRect* earnedReward() const { return earnedReward_.Get(); }
+  bool IsAwardFlightPlaying() const;
 
  protected:
   void OnDestroy() override { CancelTweeners(true); }
@@ -78,6 +111,9 @@ class Elements_ZVM_Daily_Streak_End_Game
 
  private:
   std::shared_ptr<KVX::KVXTimerBase> StartTimer(float seconds, Callback onEnd);
+  // The award is no longer pending; the award prompt runs (its dismissal ends the screen), or,
+  // without one, the screen ends after the pause.
+  void FinishAward(Callback viewDismissCallback, Callback awardPrompt);
   Day_ZVM_Daily_Streak_Calendar* TodayCell() const;
 
   eng::ObjPtr<Manager_ZVM_Daily_Streak> dailyStreakManager;
@@ -86,6 +122,9 @@ class Elements_ZVM_Daily_Streak_End_Game
   std::shared_ptr<KVX::KVXTimerBase> markCurrentCheckmarkTimer;
   std::shared_ptr<KVX::KVXTimerBase> confettiTimer_;
   std::shared_ptr<KVX::KVXTimerBase> dismissDelayTimer;
+  std::shared_ptr<KVX::KVXTweenSequencer> awardSequenceController;
+  eng::ObjPtr<Tracker_ZVM_Daily_Streak_UI> uiTracker_;
+  eng::ObjPtr<eng::LayoutRect> earnedReward_;
 };
 
 class Controller_ZVM_Daily_Streak_End_Game

@@ -19,6 +19,7 @@
 #include "framework/ui/views/kvx_ui_manager.h"
 #include "meta/progression/levels/controller_zvm_progression.h"
 #include "meta/shell/ui/manager_zvm_standard_ui.h"
+#include "meta/goals/daily_goals/build_settings_zvm_restore_salt.h"
 
 namespace ZVM::Goals {
 
@@ -27,12 +28,6 @@ namespace manager_zvm_daily_streak {
 std::optional<std::string>& Salt() {
   static std::optional<std::string> salt;
   return salt;
-}
-
-bool IsSalt(const std::string& text) {
-  return text.size() == 11 && std::all_of(text.begin(), text.end(), [](char c) {
-           return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
-         });
 }
 
 rt::DateTime Today() { return KVX::KVXDateTime::Today(); }
@@ -459,25 +454,9 @@ const std::optional<std::string>& Manager_ZVM_Daily_Streak::restoreMd5Salt() { r
 void Manager_ZVM_Daily_Streak::SetRestoreMd5Salt(std::optional<std::string> salt) { mds::Salt() = std::move(salt); }
 
 bool Manager_ZVM_Daily_Streak::LoadRestoreSaltFromBuildSettings(const std::string& settingsFile) {
-  mds::Salt().reset();
-  std::ifstream file(settingsFile, std::ios::binary);
-  if (!file) {
-    KVX::KVXLogger::LogWarning("No build settings at " + settingsFile + ": streak restore links stay off.");
-    return false;
-  }
-  std::ostringstream text;
-  text << file.rdbuf();
-  const std::optional<rt::Json> settings = rt::Json::TryParse(text.str());
-  const rt::Json* field = settings && settings->IsObject() ? settings->Find(RESTORE_SALT_FIELD) : nullptr;
-  const std::string* salt = field != nullptr ? field->TryGetString() : nullptr;
-  if (salt == nullptr || !mds::IsSalt(*salt)) {
-    KVX::KVXLogger::LogErrorFormat(
-        "The build settings {0} hold no {1} of 11 lowercase hexadecimal characters: streak restore links stay off.",
-        settingsFile, std::string(RESTORE_SALT_FIELD));
-    return false;
-  }
-  mds::Salt() = *salt;
-  return true;
+  mds::Salt() = ReadRestoreSaltFromBuildSettings(settingsFile, RESTORE_SALT_FIELD, RESTORE_SALT_LENGTH,
+                                                 "streak restore links");
+  return mds::Salt().has_value();
 }
 
 void Manager_ZVM_Daily_Streak::AttemptRestoreStreakFromUrl(const std::string& argRestoreStreak,

@@ -12,6 +12,7 @@
 // thread only.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -107,6 +108,7 @@ class Manager_ZVM_Daily_Streak : public KVX::KVXSingletonManagerBehaviour<Manage
   // streak restore salt: 11 lowercase hexadecimal characters.
   static constexpr const char* RESTORE_SETTINGS_FILE = "BuildSecrets.json";
   static constexpr const char* RESTORE_SALT_FIELD = "dailyStreakRestoreMd5Salt";
+  static constexpr std::size_t RESTORE_SALT_LENGTH = 11;
 
   ~Manager_ZVM_Daily_Streak() override;
 

@@ -1,7 +1,12 @@
 #include "meta/progression/objectives/elements_zvm_objective_header.h"
 
+#include <utility>
+
 #include "engine/core/scene_object.h"
+#include "engine/fx/particle_system.h"
 #include "framework/core/base/kvx_logger.h"
+#include "framework/ui/animation/kvx_tween_sequencer.h"
+#include "framework/ui/views/kvx_background_dimmer.h"
 #include "meta/progression/objectives/goal_zvm_objective.h"
 #include "meta/progression/objectives/zvm_objective_header_display.h"
 
@@ -101,10 +106,105 @@ void Elements_ZVM_Objective_Header::SetObjectiveContainerVisibility(bool argIsVi
   (container != nullptr ? container->GetSceneObject() : GetSceneObject())->SetActive(argIsVisible);
 }
 
+Animations_ZVM_Objective_Header& Elements_ZVM_Objective_Header::animations() {
+  if (!bound_) {
+    bound_ = true;
+    if (objectiveHeaderAnimations) _objectiveHeaderAnimations = *objectiveHeaderAnimations;
+    _objectiveHeaderAnimations.SetElements(objectiveContainer.Get(), objectiveHeaderBarContainer.Get(),
+                                           objectiveGleamContainer.Get(), objectiveCompleteContainer.Get(),
+                                           achievedObjectiveParticles.Get());
+  }
+  return _objectiveHeaderAnimations;
+}
+
+void Elements_ZVM_Objective_Header::ResetObjectiveContainerState() { animations().ResetObjectiveContainerState(); }
+
+bool Elements_ZVM_Objective_Header::IsTweenSequencePlaying() const { return tweenSequence && tweenSequence->isPlaying(); }
+
+void Elements_ZVM_Objective_Header::CancelPlaying() {
+  if (IsTweenSequencePlaying()) {
+    const auto playing = tweenSequence;
+    playing->CancelSequence(false, false);
+  }
+}
+
+void Elements_ZVM_Objective_Header::PrepareForObjectiveIntroAnimation() {
+  const eng::ObjPtr<Elements_ZVM_Objective_Header> self(this);
+  CancelPlaying();
+  if (!self) return;
+  ResetObjectiveContainerState();
+  animations().PrepareForObjectiveIntroAnimation();
+}
+
+void Elements_ZVM_Objective_Header::ArmFastForward(KVX::KVXBackgroundDimmer* dimmer) {
+  fastForwardTarget_ = tweenSequence;
+  if (dimmer == nullptr) return;
+  const eng::ObjPtr<Elements_ZVM_Objective_Header> self(this);
+  dimmer->onClicked = [self](KVX::KVXBackgroundDimmer*) {
+    if (!self) return;
+    const std::shared_ptr<KVX::KVXTweenSequencer> sequence = std::exchange(self->fastForwardTarget_, {}).lock();
+    if (sequence && sequence->isPlaying()) sequence->SetSpeedMultiplier(self->animations().fastForwardTimeScale);
+  };
+}
+
+void Elements_ZVM_Objective_Header::PlayObjectiveIntroAnimation(KVX::KVXBackgroundDimmer* dimmer,
+                                                                float reduceAnimByPercentage) {
+  const eng::ObjPtr<Elements_ZVM_Objective_Header> self(this);
+  PrepareForObjectiveIntroAnimation();
+  if (!self) return;
+  const eng::ObjPtr<KVX::KVXBackgroundDimmer> dim(dimmer);
+  tweenSequence = animations().BuildIntroSequence(dimmer, reduceAnimByPercentage);
+  tweenSequence->onSequenceStarted += rt::Delegate<void()>([dim] {
+    if (KVX::KVXBackgroundDimmer* d = dim.Get()) d->Dim(false, nullptr);
+  });
+  tweenSequence->onSequenceCleanup += KVX::KVXTweenSequencer::SequenceCompleteCallback([self, dim](bool, bool) {
+    if (KVX::KVXBackgroundDimmer* d = dim.Get()) d->Clear(true, nullptr);
+    if (self) self->ResetObjectiveContainerState();
+  });
+  ArmFastForward(dimmer);
+  const auto sequence = tweenSequence;
+  sequence->StartSequence();
+}
+
 void Elements_ZVM_Objective_Header::PlayObjectiveCompleteAnimation(KVX::KVXBackgroundDimmer* dimmer,
                                                                    Action argOnComplete) {
-  (void)dimmer;
-  if (argOnComplete) argOnComplete();
+  const eng::ObjPtr<Elements_ZVM_Objective_Header> self(this);
+  CancelPlaying();
+  if (!self) {
+    if (argOnComplete) argOnComplete();
+    return;
+  }
+  ResetObjectiveContainerState();
+  onObjectiveCompletedAnimationFinished = std::move(argOnComplete);
+  const eng::ObjPtr<KVX::KVXBackgroundDimmer> dim(dimmer);
+  tweenSequence = animations().BuildCompleteSequence(dimmer);
+  tweenSequence->onSequenceCompleted += KVX::KVXTweenSequencer::SequenceCompleteCallback([self, dim](bool, bool) {
+    if (KVX::KVXBackgroundDimmer* d = dim.Get()) d->Clear(true, nullptr);
+    if (!self) return;
+    self->ResetObjectiveContainerState();
+    self->OnOutroSequenceCompleted();
+  });
+  ArmFastForward(dimmer);
+  const auto sequence = tweenSequence;
+  sequence->StartSequence();
+}
+
+void Elements_ZVM_Objective_Header::OnOutroSequenceCompleted() {
+  // Taken out first: the action may destroy this strip or start another sequence.
+  const Action action = std::exchange(onObjectiveCompletedAnimationFinished, nullptr);
+  if (action) action();
+}
+
+void Elements_ZVM_Objective_Header::CleanUpObjectiveAnimationSequence(bool isUndoCancel, bool callOnComplete) {
+  if (!IsTweenSequencePlaying()) return;
+  const auto playing = tweenSequence;
+  playing->CancelSequence(isUndoCancel, callOnComplete);
+}
+
+void Elements_ZVM_Objective_Header::EndTweeners(bool toEnd, bool callOnComplete, bool isCancelled, bool isUndo) {
+  if (!IsTweenSequencePlaying()) return;
+  const auto playing = tweenSequence;
+  playing->EndTweeners(toEnd, callOnComplete, isCancelled, isUndo);
 }
 
 float Elements_ZVM_Objective_Header::GetHeight() const {
@@ -114,14 +214,34 @@ float Elements_ZVM_Objective_Header::GetHeight() const {
 
 void Elements_ZVM_Objective_Header::HandleScreenSizeChanged(const KVX::KVXLayout& layout, Action onChanged) {
   (void)layout;
+  if (IsTweenSequencePlaying()) {
+    EndTweeners(true, true, true, false);
+  } else {
+    ResetObjectiveContainerState();
+  }
+  // The caller's action runs even when the ended sequence's own action took the strip away.
   if (onChanged) onChanged();
 }
 
+void Elements_ZVM_Objective_Header::OnDestroy() {
+  const std::shared_ptr<KVX::KVXTweenSequencer> sequence = std::exchange(tweenSequence, nullptr);
+  onObjectiveCompletedAnimationFinished = nullptr;
+  if (sequence && sequence->isPlaying()) sequence->ForceCleanupSequence(true, false);
+}
+
 void Elements_ZVM_Objective_Header::RemapReferences(const eng::ObjectRemap& remap) {
+  // A copy binds its own settings to its own elements and plays nothing of the original's.
+  bound_ = false;
+  tweenSequence = nullptr;
+  onObjectiveCompletedAnimationFinished = nullptr;
+  fastForwardTarget_.reset();
   remap.Remap(objectiveContainer);
   remap.Remap(objectiveHeaderBarContainer);
   remap.Remap(objectiveLeftDecoration);
   remap.Remap(objectiveRightDecoration);
+  remap.Remap(achievedObjectiveParticles);
+  remap.Remap(objectiveGleamContainer);
+  remap.Remap(objectiveCompleteContainer);
   for (auto& display : objectiveHeaders) remap.Remap(display);
   remap.Remap(activeObjectiveHeader);
 }

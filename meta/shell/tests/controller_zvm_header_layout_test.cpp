@@ -636,7 +636,8 @@ TEST(ControllerZVMHeaderLayoutTest, ObjectiveCallsReachTheStripOfEveryLayoutOrOf
 }
 
 // The progression's strip itself is what the header drives: its container follows the
-// header's visibility calls on every layout, and a completion reaches the waiting caller.
+// header's visibility calls on every layout, and a completion reaches the waiting caller once
+// its sequence has played.
 TEST(ControllerZVMHeaderLayoutTest, TheProgressionsObjectiveStripIsDrivenOnEveryLayout) {
   HeaderOptions portrait;
   portrait.progressionStrip = true;
@@ -654,6 +655,9 @@ TEST(ControllerZVMHeaderLayoutTest, TheProgressionsObjectiveStripIsDrivenOnEvery
   }
   int completed = 0;
   s.header->PlayObjectiveCompleteAnimation([&] { ++completed; });
+  EXPECT_TRUE(s.header->IsObjectiveHeaderAnimationPlaying());
+  EXPECT_EQ(completed, 0);
+  s.Run(8.0f);  // the strip's completion sequence plays out
   EXPECT_EQ(completed, 1);
   EXPECT_FALSE(s.header->IsObjectiveHeaderAnimationPlaying());
 }

@@ -51,6 +51,9 @@ class Streak : public streak_test_support::Inert_ZVM_Daily_Streak {
   std::shared_ptr<eng::Texture2D> GetNewFeatureBadgeTexture() override { return badge; }
   std::shared_ptr<eng::Texture2D> GetFrozenBadgeTexture() override { return frozen; }
   bool IsGameInProgress() override { return inGame; }
+  // The game records where its next deal starts from; the shell tells it through this call.
+  void SetLastKnownEntryPoint(const std::string& argEntryPoint) override { gameEntryPoint = argEntryPoint; }
+  std::string gameEntryPoint;
   std::shared_ptr<eng::Texture2D> badge = std::make_shared<eng::Texture2D>(2, 2);
   std::shared_ptr<eng::Texture2D> frozen = std::make_shared<eng::Texture2D>(3, 3);
   bool inGame = false;
@@ -105,7 +108,7 @@ TEST_F(StreakPromptsTest, PlayOutsideAGameRecordsTheEntryPointAndDealsDuringOneO
     ui()->calls.clear();
     ui()->callShell = c.callShell;
     streak->inGame = c.inGame;
-    streak->lastKnownEntryPoint.clear();
+    streak->gameEntryPoint.clear();
     streak->shouldShowDailyStreakNewFeaturePopup = true;
     ASSERT_TRUE(ui()->AttemptToShowDailyStreakNewFeaturePrompt());
     Settle();
@@ -113,7 +116,7 @@ TEST_F(StreakPromptsTest, PlayOutsideAGameRecordsTheEntryPointAndDealsDuringOneO
     Layout(TopBox())->OnButton2Clicked();
     Settle();
     EXPECT_EQ(ui()->calls, c.calls);
-    EXPECT_EQ(streak->lastKnownEntryPoint, c.entryPoint);
+    EXPECT_EQ(streak->gameEntryPoint, c.entryPoint);
     EXPECT_EQ(logs.Contains(eng::LogLevel::Error, "Missing appropriate override function for "
                                                   "OnDailyStreakNewFeaturePromptPlayClicked()!"),
               c.logged);

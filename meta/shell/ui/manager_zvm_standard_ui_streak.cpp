@@ -48,7 +48,7 @@ bool Manager_ZVM_Standard_UI::AttemptToShowDailyStreakNewFeaturePrompt() {
           [self] {
             ZVM::Goals::Manager_ZVM_Daily_Streak* current = ZVM::Goals::Manager_ZVM_Daily_Streak::instance().Get();
             if (current == nullptr || current->IsGameInProgress()) return;
-            current->lastKnownEntryPoint = "DailyStreakFirstPrompt";
+            current->SetLastKnownEntryPoint(ZVM::Goals::Manager_ZVM_Daily_Streak::Point_Deal_Entry::DailyStreakFirstPrompt);
             if (Manager_ZVM_Standard_UI* ui = self.Get()) ui->OnDailyStreakNewFeaturePromptPlayClicked();
           },
           ButtonColor::Blue);

@@ -191,6 +191,25 @@ TEST_F(CalendarViewTest, CrownsReplaceTheNumberAndTheExtendedColourRestoresExact
   EXPECT_EQ(started->colorTargets[0].activeOffColor, before);
 }
 
+TEST_F(CalendarViewTest, ShowingTheCalendarAgainRedrawsTheSelectedMonthWithTodaysStatuses) {
+  calendar->SelectDay(DateTime(2024, 3, 8));
+  driver.Tick();  // the buttons start
+  calendar->GetSceneObject()->SetActive(false);
+  // While hidden: a crown is won and the selected day's button is switched off.
+  manager->archives().SetStatusForDay(DateTime(2024, 3, 8), Status::CompletedOnTime);
+  calendar->activeCalendarDays[7]->SetIsOn(false);
+  EXPECT_TRUE(calendar->activeCalendarDays[7]->label->GetSceneObject()->ActiveSelf());
+  calendar->GetSceneObject()->SetActive(true);
+  ASSERT_EQ(calendar->activeCalendarDays.size(), 31u);
+  Icon_ZVM_Daily_Challenge_Day* eighth = calendar->activeCalendarDays[7].Get();
+  EXPECT_EQ(eighth->DayOfMonth(), 8);
+  EXPECT_TRUE(eighth->IsOn());
+  EXPECT_TRUE(eighth->crownImage->GetSceneObject()->ActiveSelf());
+  EXPECT_FALSE(eighth->label->GetSceneObject()->ActiveSelf());
+  EXPECT_EQ(calendar->activeSpacers.size(), 5u);  // 1 March 2024 is a Friday
+  EXPECT_EQ(calendar->selectedDay(), DateTime(2024, 3, 8));
+}
+
 TEST_F(CalendarViewTest, ACallbackThatDestroysTheCalendarIsSafe) {
   const eng::ObjPtr<View_ZVM_Daily_Challenges_Calendar> alive(calendar);
   calendar->SelectDay(DateTime(2024, 3, 5));

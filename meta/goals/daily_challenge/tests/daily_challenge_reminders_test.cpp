@@ -5,12 +5,14 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
+#include "engine/platform/application.h"
 #include "engine/runtime/date_time.h"
 #include "engine/runtime/time_zone_provider.h"
 #include "framework/core/util/kvx_util_encoding.h"
@@ -256,6 +258,21 @@ TEST_F(DailyChallengeRemindersTest, TheSaltComesFromTheBuildSettings) {
   const std::string code = Packed(2024, 4, 2, 2024, 4, 3);
   manager->AttemptCrownRestore(code, Sign(code));  // no salt: every restore fails
   EXPECT_FALSE(manager->archives().HasAnyArchives());
+
+  // Without a salt, Init reads the one the package ships.
+  const std::filesystem::path package = folder.Path() / "package";
+  std::filesystem::create_directories(package);
+  std::ofstream(package / Manager::RESTORE_SETTINGS_FILE) << R"({"dailyChallengeCrownRestoreMd5Salt":")" << kSalt << R"("})";
+  eng::RunConfig config;
+  config.data_folder = (folder.Path() / "data").string();
+  config.content_folder = package.string();
+  eng::Application::Configure(config);
+  manager->Init(clock);
+  EXPECT_EQ(Manager::crownRestoreSalt(), std::optional<std::string>(kSalt));
+  manager->AttemptCrownRestore(code, Sign(code));
+  EXPECT_EQ(manager->archives().GetTotalNumOfCompletedOnTimeChallenges(), 2);
+  config.content_folder = CORVEL_CONTENT_DIR;
+  eng::Application::Configure(config);
 }
 
 TEST_F(DailyChallengeRemindersTest, CallbacksThatDestroyTheManagerAreSafe) {
