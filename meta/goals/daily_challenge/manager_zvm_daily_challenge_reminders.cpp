@@ -21,7 +21,7 @@
 #include "framework/services/localization/loc_key.h"
 #include "framework/services/localization/loc_string.h"
 #include "meta/goals/daily_challenge/manager_zvm_daily_challenge.h"
-#include "meta/goals/daily_goals/build_settings_zvm_restore_salt.h"
+#include "framework/core/base/kvx_build_settings_salt.h"
 
 namespace ZVM::DailyChallenge {
 
@@ -150,7 +150,7 @@ const std::optional<std::string>& Manager_ZVM_Daily_Challenge::crownRestoreSalt(
 void Manager_ZVM_Daily_Challenge::SetCrownRestoreSalt(std::optional<std::string> salt) { dcr::Pending().salt = std::move(salt); }
 
 bool Manager_ZVM_Daily_Challenge::LoadCrownRestoreSaltFromBuildSettings(const std::string& settingsFile) {
-  dcr::Pending().salt = Goals::ReadRestoreSaltFromBuildSettings(settingsFile, RESTORE_SALT_FIELD, RESTORE_SALT_LENGTH,
+  dcr::Pending().salt = KVX::ReadRestoreSaltFromBuildSettings(settingsFile, RESTORE_SALT_FIELD, RESTORE_SALT_LENGTH,
                                                          "crown restore links");
   return dcr::Pending().salt.has_value();
 }

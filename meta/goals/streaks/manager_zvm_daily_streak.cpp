@@ -19,7 +19,7 @@
 #include "framework/ui/views/kvx_ui_manager.h"
 #include "meta/progression/levels/controller_zvm_progression.h"
 #include "meta/shell/ui/manager_zvm_standard_ui.h"
-#include "meta/goals/daily_goals/build_settings_zvm_restore_salt.h"
+#include "framework/core/base/kvx_build_settings_salt.h"
 
 namespace ZVM::Goals {
 
@@ -454,7 +454,7 @@ const std::optional<std::string>& Manager_ZVM_Daily_Streak::restoreMd5Salt() { r
 void Manager_ZVM_Daily_Streak::SetRestoreMd5Salt(std::optional<std::string> salt) { mds::Salt() = std::move(salt); }
 
 bool Manager_ZVM_Daily_Streak::LoadRestoreSaltFromBuildSettings(const std::string& settingsFile) {
-  mds::Salt() = ReadRestoreSaltFromBuildSettings(settingsFile, RESTORE_SALT_FIELD, RESTORE_SALT_LENGTH,
+  mds::Salt() = KVX::ReadRestoreSaltFromBuildSettings(settingsFile, RESTORE_SALT_FIELD, RESTORE_SALT_LENGTH,
                                                  "streak restore links");
   return mds::Salt().has_value();
 }

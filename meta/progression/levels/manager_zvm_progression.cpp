@@ -2,13 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <string_view>
 
-#include "engine/runtime/json.h"
 #include "engine/runtime/number_parse.h"
 #include "engine/runtime/static_reset.h"
+#include "framework/core/base/kvx_build_settings_salt.h"
 #include "framework/core/base/kvx_date_time.h"
 #include "framework/core/base/kvx_logger.h"
 #include "framework/core/extensions/int_extensions.h"
@@ -56,31 +54,8 @@ bool Manager_ZVM_Progression::IsProgressionEnabled() {
 const std::optional<std::string>& Manager_ZVM_Progression::restoreMd5Salt() { return Pending().salt; }
 void Manager_ZVM_Progression::SetRestoreMd5Salt(std::optional<std::string> salt) { Pending().salt = std::move(salt); }
 bool Manager_ZVM_Progression::LoadRestoreMd5SaltFromBuildSettings(const std::string& argSettingsFile) {
-  Pending().salt.reset();
-  std::ifstream file(argSettingsFile, std::ios::binary);
-  if (!file) {
-    // Development builds ship without the file.
-    KVX::KVXLogger::LogWarning("No build settings at " + argSettingsFile + ": progression restore links stay off.");
-    return false;
-  }
-  std::ostringstream text;
-  text << file.rdbuf();
-  const std::optional<rt::Json> settings = rt::Json::TryParse(text.str());
-  const rt::Json* field = settings && settings->IsObject() ? settings->Find(RESTORE_SALT_FIELD) : nullptr;
-  const std::string* salt = field != nullptr ? field->TryGetString() : nullptr;
-  const bool wellFormed = salt != nullptr && salt->size() == 16 &&
-                          std::all_of(salt->begin(), salt->end(), [](char c) {
-                            return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
-                          });
-  if (!wellFormed) {
-    // The value itself is never written to the log.
-    KVX::KVXLogger::LogErrorFormat(
-        "The build settings {0} hold no {1} of 16 lowercase hexadecimal characters: progression restore links stay off.",
-        argSettingsFile, std::string(RESTORE_SALT_FIELD));
-    return false;
-  }
-  Pending().salt = *salt;
-  return true;
+  Pending().salt = KVX::ReadRestoreSaltFromBuildSettings(argSettingsFile, RESTORE_SALT_FIELD, 16, "progression restore links");
+  return Pending().salt.has_value();
 }
 
 const std::string& Manager_ZVM_Progression::progressionRestoreCode() { return Pending().code; }

@@ -1,4 +1,4 @@
-#include "meta/goals/daily_goals/build_settings_zvm_restore_salt.h"
+#include "framework/core/base/kvx_build_settings_salt.h"
 
 #include <algorithm>
 #include <fstream>
@@ -7,14 +7,14 @@
 #include "engine/runtime/json.h"
 #include "framework/core/base/kvx_logger.h"
 
-namespace ZVM::Goals {
+namespace KVX {
 
 std::optional<std::string> ReadRestoreSaltFromBuildSettings(const std::string& settingsFile, std::string_view field,
                                                             std::size_t length, std::string_view linksName) {
   std::ifstream file(settingsFile, std::ios::binary);
   if (!file) {
     // Development builds ship without the file.
-    KVX::KVXLogger::LogWarning("No build settings at " + settingsFile + ": " + std::string(linksName) + " stay off.");
+    KVXLogger::LogWarning("No build settings at " + settingsFile + ": " + std::string(linksName) + " stay off.");
     return std::nullopt;
   }
   std::ostringstream text;
@@ -27,11 +27,11 @@ std::optional<std::string> ReadRestoreSaltFromBuildSettings(const std::string& s
                             return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
                           });
   if (!wellFormed) {
-    KVX::KVXLogger::LogErrorFormat("The build settings {0} hold no {1} of {2} lowercase hexadecimal characters: {3} stay off.",
+    KVXLogger::LogErrorFormat("The build settings {0} hold no {1} of {2} lowercase hexadecimal characters: {3} stay off.",
                                    settingsFile, std::string(field), std::to_string(length), std::string(linksName));
     return std::nullopt;
   }
   return *salt;
 }
 
-}  // namespace ZVM::Goals
+}  // namespace KVX

@@ -1,6 +1,6 @@
-// The salt of a goal feature's restore links, read from the build's settings file (a JSON
-// object shipped with the package, never part of the sources). The daily streak and the
-// daily challenge each keep their salt in a field of their own.
+// The salt of a feature's restore links, read from the build's settings file (a JSON object
+// shipped with the package, never part of the sources). Each feature (level progression, the
+// daily streak, the daily challenge) keeps its salt in a field of its own.
 #pragma once
 
 #include <cstddef>
@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace ZVM::Goals {
+namespace KVX {
 
 // The field's text when it is exactly `length` lowercase hexadecimal characters. A missing
 // file is a warning, a missing field or a malformed value an error, each ending with
@@ -16,4 +16,4 @@ namespace ZVM::Goals {
 std::optional<std::string> ReadRestoreSaltFromBuildSettings(const std::string& settingsFile, std::string_view field,
                                                             std::size_t length, std::string_view linksName);
 
-}  // namespace ZVM::Goals
+}  // namespace KVX
