@@ -14,6 +14,8 @@
 #include "framework/core/kvx_sequence_queue.h"
 #include "games/dice/screens/flow/box_results_score.h"
 #include "games/dice/tests/match_test_support.h"
+#include "meta/leagues/leagues/controller_zvm_leagues_hub.h"
+#include "meta/leagues/leagues/manager_zvm_leagues_ui.h"
 
 namespace flow_checkpoint_popup_test {
 
@@ -210,6 +212,37 @@ TEST_F(CheckpointPopupTest, TheQueueStepEndsAtTheDismissalAndItsOwnersMayGoInsid
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(static_cast<bool>(popup), !c.destroyPopup);
   }
+}
+
+// The leagues hub and the settings menu are opened over a game; a checkpoint coming then goes
+// beneath them, and the hub left closed stays where it was.
+TEST_F(CheckpointPopupTest, ACheckpointShownWhileTheLeaguesHubIsUpGoesBeneathIt) {
+  eng::SceneObject* canvas = eng::SceneObject::Create("Canvas");
+  canvas->AddComponent<eng::LayoutRect>();
+  eng::SceneObject* hubObject = eng::SceneObject::Create("Hub", canvas);
+  hubObject->AddComponent<eng::LayoutRect>();
+  auto* hub = hubObject->AddComponent<ZVM::Leagues::Controller_ZVM_Leagues_Hub>();
+  popup->GetSceneObject()->SetParent(canvas, false);
+  ui->checkpointPopupController = popup;
+  auto hubUI = std::make_shared<ZVM::Leagues::Manager_ZVM_Leagues_UI>();
+  hubUI->leaguesHubController = hub;
+  leagues->uiManager = hubUI;
+  SetTotals(20, 10);
+  for (bool hubShown : {false, true}) {
+    SCOPED_TRACE(hubShown ? "hub shown" : "hub closed");
+    if (hubShown) ui->ShowView(hub, nullptr, nullptr, true, true);
+    ASSERT_EQ(ui->IsViewDisplayed(hub), hubShown);
+    // The popup starts above the hub.
+    popup->GetTransform()->SetAsLastSibling();
+    ui->ShowCheckpointPopup();
+    ASSERT_TRUE(Shown());
+    EXPECT_EQ(hubObject->SiblingIndex() > popup->GetSceneObject()->SiblingIndex(), hubShown);
+    ui->DismissCheckpointPopup();
+    frames->TickFor(0.5);
+    ASSERT_FALSE(Shown());
+  }
+  leagues->uiManager.reset();
+  eng::DestroyImmediate(canvas);
 }
 
 }  // namespace flow_checkpoint_popup_test
