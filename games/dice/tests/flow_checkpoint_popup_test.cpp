@@ -7,11 +7,15 @@
 #include <functional>
 #include <string>
 
+#include "engine/assets/asset_registry.h"
 #include "engine/core/scene_object.h"
+#include "engine/graphics/texture2d.h"
 #include "engine/text/label.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/selectable.h"
 #include "framework/core/kvx_sequence_queue.h"
+#include "games/dice/app/manager_roll_mere_avatar.h"
 #include "games/dice/screens/flow/box_results_score.h"
 #include "games/dice/tests/match_test_support.h"
 #include "meta/leagues/leagues/controller_zvm_leagues_hub.h"
@@ -81,6 +85,8 @@ class CheckpointPopupTest : public match_test_support::MatchRun {
     layout->_layoutType = kPhonePortrait;
     auto* text = eng::SceneObject::Create("PlayerText", layoutObject);
     layout->playerScoreText = text->AddComponent<eng::Label>();
+    layout->playerAvatar = eng::SceneObject::Create("PlayerAvatar", layoutObject)->AddComponent<eng::Image>();
+    layout->opponentAvatar = eng::SceneObject::Create("OpponentAvatar", layoutObject)->AddComponent<eng::Image>();
     layout->opponentScoreText = eng::SceneObject::Create("OpponentText", layoutObject)->AddComponent<eng::Label>();
     layout->continueButton = eng::SceneObject::Create("Continue", layoutObject)->AddComponent<eng::Button>();
     layout->playerScoreBox = Box(layoutObject, "PlayerBox");
@@ -243,6 +249,28 @@ TEST_F(CheckpointPopupTest, ACheckpointShownWhileTheLeaguesHubIsUpGoesBeneathIt)
   }
   leagues->uiManager.reset();
   eng::DestroyImmediate(canvas);
+}
+
+TEST_F(CheckpointPopupTest, ItShowsTheUsersAvatarAndTheLeagueOpponents) {
+  const auto texture = std::make_shared<eng::Texture2D>(8, 8);
+  const auto me = eng::Sprite::Create(texture, eng::Rect(0, 0, 4, 4));
+  const auto bot = eng::Sprite::Create(texture, eng::Rect(4, 4, 4, 4));
+  eng::AssetRegistry::RegisterBuiltIn<eng::Sprite>("Avatars/Me", me);
+  eng::AssetRegistry::RegisterBuiltIn<eng::Sprite>("Avatars/Bot", bot);
+  auto* avatars = eng::SceneObject::Create("Avatars")->AddComponent<Rollmere::Manager_Roll_Mere_Avatar>();
+  avatars->playerAvatars = {{10, "Avatars/Me"}};
+  avatars->SetUsersCurrAvatarId(10);
+  leagues->activeLeaguesPlayers[1].participantDefinition =
+      std::make_shared<ZVM::Leagues::Definition_ZVM_Leagues_Participant>("Opal", 4242, "Avatars/Bot");
+  SetTotals(20, 10);
+  ui->ShowView(popup.Get());
+  frames->Tick();
+  EXPECT_EQ(popup->currentlyDisplayedElement()->playerAvatar->GetSprite(), me);
+  EXPECT_EQ(popup->currentlyDisplayedElement()->opponentAvatar->GetSprite(), bot);
+  frames->TickFor(1.5);
+  eng::DestroyImmediate(avatars->GetSceneObject());
+  eng::AssetRegistry::Unregister("Avatars/Me");
+  eng::AssetRegistry::Unregister("Avatars/Bot");
 }
 
 }  // namespace flow_checkpoint_popup_test

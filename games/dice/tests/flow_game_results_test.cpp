@@ -23,6 +23,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/selectable.h"
+#include "framework/core/app/kvx_frame_rate_limiter.h"
 #include "framework/ui/views/kvx_presentation_params.h"
 #include "framework/ui/widgets/kvx_button.h"
 #include "games/dice/app/manager_roll_mere_avatar.h"
@@ -338,6 +339,24 @@ TEST_F(GameResultsTest, ARotationSkipsToTheEndWithThePointsShown) {
   EXPECT_TRUE(results->HandleBackButtonPressed());
   frames->TickFor(1.0);
   EXPECT_FALSE(results);
+}
+
+// The blocker is the screen's own: the app's limiter holds one more while it is up, and the
+// blocker asks for the full frame rate.
+TEST_F(GameResultsTest, TheFrameRateIsNotLimitedWhileTheResultsAreUp) {
+  KVX::KVXFrameRateLimiter* limiter = app->frameRateLimiter();
+  ASSERT_NE(limiter, nullptr);
+  const int before = limiter->blockerCount();
+  SetTotals(200, 150);
+  eng::ObjPtr<Controller_Game_Results> results(Make(true));
+  ui->ShowView(results.Get(), nullptr, nullptr, true, false);
+  frames->TickFor(0.5);
+  EXPECT_EQ(limiter->blockerCount(), before + 1);
+  EXPECT_TRUE(limiter->AreFrameRateBlockersEnabled());
+  EXPECT_TRUE(results->HandleBackButtonPressed());
+  frames->TickFor(1.0);
+  EXPECT_FALSE(results);
+  EXPECT_EQ(limiter->blockerCount(), before);
 }
 
 TEST_F(GameResultsTest, TheTrayFitsTabletsAndTallPortraitPhonesOnly) {
