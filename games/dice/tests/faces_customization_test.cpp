@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/anim/animation.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/core/log.h"
@@ -33,6 +34,8 @@
 #include "games/dice/tests/match_test_support.h"
 
 #include "framework/ui/animation/kvx_tween_tracker.h"
+#include "games/dice/screens/faces/animation_customization_complete_dummy_dice.h"
+#include "meta/shell/fx/hooks_zvm_audio.h"
 #include "games/dice/screens/flow/controller_roll_mere_simple_popup.h"
 
 namespace faces_customization_test {
@@ -377,6 +380,59 @@ TEST_F(CustomizationTest, TheSubmitHighlightPulsesOnTheBoardsHintTweenUntilTheSi
   EXPECT_FALSE(highlight->GetSceneObject()->ActiveSelf());
   EXPECT_FALSE(ui->gameContainer().hintTweenTracker()->HasActiveTweeners());
   EXPECT_FLOAT_EQ(highlight->GetColor().a, 0.0f);
+}
+
+TEST_F(CustomizationTest, ALayoutChangeFitsTheScreenOverTheBoard) {
+  Open({Face_Yacht_Die({S::Wild})});
+  auto* boardObject = eng::SceneObject::Create("Board");
+  auto* boardRect = boardObject->AddComponent<eng::LayoutRect>();
+  boardRect->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 50}, {800, 600});
+  ui->gameContainer().rectTransform = boardRect;
+  Shown()->popupSizeDeltaOffset = eng::Vector2(20, 40);
+  screen->HandleLayoutChanged(kPhonePortrait);
+  const eng::LayoutRect* own = Shown()->GetComponent<eng::LayoutRect>();
+  EXPECT_EQ(own->SizeDelta(), eng::Vector2(820, 640));
+  EXPECT_EQ(own->AnchoredPosition(), eng::Vector2(100, 50));
+  ui->gameContainer().rectTransform = nullptr;
+  eng::DestroyImmediate(boardObject);
+}
+
+// Each flight's start sound is drawn from the list without repeats until all have played.
+TEST_F(CustomizationTest, TheFlightsStartSoundsComeShuffledEachOnceAPass) {
+  const Rollmere::HookList kept = audioHooks->diceCustomizationStartMoveSounds;
+  Rollmere::HookList starts;
+  for (int i = 0; i < 3; ++i) {
+    starts.push_back(std::make_shared<ZVM::Shell::Hook_ZVM_Audio>(
+        std::make_shared<eng::AudioClip>("Start" + std::to_string(i), 4410, 1, 44100), false));
+  }
+  audioHooks->diceCustomizationStartMoveSounds = starts;
+  auto* temp = eng::SceneObject::Create("Temporary");
+  ui->gameContainer().parentTemporaryObjects = temp;
+  auto* source = eng::SceneObject::Create("Die");
+  std::vector<Rollmere::HookPtr> heard;
+  for (int flight = 0; flight < 9; ++flight) {
+    source->SetActive(true);
+    Played();
+    auto tween = Rollmere::Animation_Customization_Complete_Dummy_Dice::GetCustomizationCompleteDummyTween(
+        source, 0.0f, 1.0f, 1.0f, eng::Vector3(0, 0, 0), eng::Vector3(0, 0, 0));
+    ASSERT_TRUE(tween);
+    tween->Start();
+    frames->Tick(2);
+    for (const auto& hook : Played()) {
+      if (std::find(starts.begin(), starts.end(), hook) != starts.end()) heard.push_back(hook);
+    }
+    tween->Remove(false, false);
+    frames->Tick();
+  }
+  ASSERT_EQ(heard.size(), 9u);
+  for (size_t pass = 0; pass < 3; ++pass) {
+    std::vector<Rollmere::HookPtr> one(heard.begin() + static_cast<long>(pass * 3), heard.begin() + static_cast<long>(pass * 3 + 3));
+    for (const auto& hook : starts) EXPECT_EQ(std::count(one.begin(), one.end(), hook), 1) << "pass " << pass;
+  }
+  audioHooks->diceCustomizationStartMoveSounds = kept;
+  ui->gameContainer().parentTemporaryObjects = nullptr;
+  eng::DestroyImmediate(temp);
+  eng::DestroyImmediate(source);
 }
 
 TEST_F(CustomizationTest, ADismissalThatDestroysTheScreenEndsThere) {

@@ -406,6 +406,13 @@ void Elements_Roll_Mere_Customization::RefreshIncomingFaceOnSlider() {
   if (eng::Image* overlay = sliderWildDiceImageOverlay.Get()) overlay->GetSceneObject()->SetActive(incomingFace->IsWildFace());
 }
 
+void Elements_Roll_Mere_Customization::SetPopupRect(const eng::Rect& rect) {
+  eng::LayoutRect* own = GetComponent<eng::LayoutRect>();
+  if (own == nullptr) return;
+  own->SetSizeDelta(eng::Vector2(rect.width + popupSizeDeltaOffset.x, rect.height + popupSizeDeltaOffset.y));
+  own->SetAnchoredPosition(eng::Vector2(rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f));
+}
+
 void Elements_Roll_Mere_Customization::SetSubmitButtonHintActive(bool active) {
   eng::Image* highlight = submitButtonHighlight.Get();
   if (highlight == nullptr) return;
@@ -1105,6 +1112,9 @@ void Controller_Roll_Mere_Customization::HandleLayoutChanged(KVX::KVXLayout curr
   if (!self) return;
   const int32_t side = currentSliderIndex;
   Elements_Roll_Mere_Customization* shown = currentlyDisplayedElement();
+  if (auto ui = Manager_Roll_Mere_UI::gameInstance(); ui && shown != nullptr) {
+    shown->SetPopupRect(ui->gameContainer().GetGameContainerRect());
+  }
   ForEachLayout([](Elements_Roll_Mere_Customization* layout) {
     layout->ShowInitialSetup();
     layout->HideHand();
