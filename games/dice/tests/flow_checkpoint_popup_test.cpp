@@ -251,6 +251,29 @@ TEST_F(CheckpointPopupTest, ACheckpointShownWhileTheLeaguesHubIsUpGoesBeneathIt)
   eng::DestroyImmediate(canvas);
 }
 
+// A checkpoint reached in either game type shows the scores first; a plus game's spin button
+// comes when they close, a standard game's checkpoint flow goes on.
+TEST_F(CheckpointPopupTest, ACheckpointOfEitherGameTypeShowsTheScoresBeforeGoingOn) {
+  ui->checkpointPopupController = popup;
+  // The standard game first: its dismissal ends the checkpoint, a plus game's waits for the spin.
+  for (bool plus : {false, true}) {
+    SCOPED_TRACE(plus ? "plus" : "standard");
+    SetTotals(20, 10);
+    driver->activeGameState()->gameType = plus ? Rollmere::GameType::Plus : Rollmere::GameType::Standard;
+    driver->isPendingWheelSpin = true;
+    board.clear();
+    driver->HandleCheckpointStarted();
+    ASSERT_TRUE(frames->TickUntil([this] { return Shown(); }, 200)) << "the popup comes";
+    EXPECT_EQ(std::count(board.begin(), board.end(), "ShowSpinButton(true)"), 0) << "nothing before it closes";
+    const float gone = SecondsUntilGone();
+    EXPECT_NEAR(gone, 1.0f, 0.2f);
+    EXPECT_EQ(std::count(board.begin(), board.end(), "ShowSpinButton(true)"), plus ? 1 : 0);
+    EXPECT_EQ(driver->isPendingWheelSpin, plus) << "a standard game's checkpoint flow went on";
+    driver->activeGameState()->gameType = Rollmere::GameType::Standard;
+    frames->TickFor(0.5);
+  }
+}
+
 TEST_F(CheckpointPopupTest, ItShowsTheUsersAvatarAndTheLeagueOpponents) {
   const auto texture = std::make_shared<eng::Texture2D>(8, 8);
   const auto me = eng::Sprite::Create(texture, eng::Rect(0, 0, 4, 4));
