@@ -457,15 +457,9 @@ TEST_F(WheelPageTest, TheFirstPlusGameHasNoOpponentAndPutsItsFirstFaceOnSideZero
 // spin button is highlighted, the landing sound follows the spinning sound, the collect hint
 // stays on its banner and the auto-replaced die flies to the roll button.
 TEST_F(WheelPageTest, TheFirstPlusGamesWheelHighlightsTheSpinHintsTheCollectAndFliesItsDie) {
-  const auto texture = std::make_shared<eng::Texture2D>(8, 8);
-  const auto me = eng::Sprite::Create(texture, eng::Rect(0, 0, 4, 4));
-  const auto bot = eng::Sprite::Create(texture, eng::Rect(4, 4, 4, 4));
-  eng::AssetRegistry::RegisterBuiltIn<eng::Sprite>("Avatars/Me", me);
-  eng::AssetRegistry::RegisterBuiltIn<eng::Sprite>("Avatars/Bot", bot);
-  eng::ObjPtr<Rollmere::Manager_Roll_Mere_Avatar> avatars(
-      eng::SceneObject::Create("Avatars")->AddComponent<Rollmere::Manager_Roll_Mere_Avatar>());
-  avatars->playerAvatars = {{10, "Avatars/Me"}};
-  avatars->SetUsersCurrAvatarId(10);
+  const match_test_support::AvatarPictures pictures;
+  const eng::SpritePtr me = pictures.me;
+  const eng::SpritePtr bot = pictures.bot;
   leagues->activeLeaguesPlayers[1].participantDefinition =
       std::make_shared<ZVM::Leagues::Definition_ZVM_Leagues_Participant>("Opal", 4242, "Avatars/Bot");
   // A spinning sound of 0.8 s.
@@ -548,9 +542,6 @@ TEST_F(WheelPageTest, TheFirstPlusGamesWheelHighlightsTheSpinHintsTheCollectAndF
   ui->gameContainer().customizationCompleteDestination = nullptr;
   eng::DestroyImmediate(temp);
   eng::DestroyImmediate(rollSpot);
-  eng::DestroyImmediate(avatars->GetSceneObject());
-  eng::AssetRegistry::Unregister("Avatars/Me");
-  eng::AssetRegistry::Unregister("Avatars/Bot");
 }
 
 TEST_F(WheelPageTest, AfterAPlusGameCompletedTheSpinButtonIsNotHighlighted) {

@@ -275,25 +275,15 @@ TEST_F(CheckpointPopupTest, ACheckpointOfEitherGameTypeShowsTheScoresBeforeGoing
 }
 
 TEST_F(CheckpointPopupTest, ItShowsTheUsersAvatarAndTheLeagueOpponents) {
-  const auto texture = std::make_shared<eng::Texture2D>(8, 8);
-  const auto me = eng::Sprite::Create(texture, eng::Rect(0, 0, 4, 4));
-  const auto bot = eng::Sprite::Create(texture, eng::Rect(4, 4, 4, 4));
-  eng::AssetRegistry::RegisterBuiltIn<eng::Sprite>("Avatars/Me", me);
-  eng::AssetRegistry::RegisterBuiltIn<eng::Sprite>("Avatars/Bot", bot);
-  auto* avatars = eng::SceneObject::Create("Avatars")->AddComponent<Rollmere::Manager_Roll_Mere_Avatar>();
-  avatars->playerAvatars = {{10, "Avatars/Me"}};
-  avatars->SetUsersCurrAvatarId(10);
+  const match_test_support::AvatarPictures pictures;
   leagues->activeLeaguesPlayers[1].participantDefinition =
       std::make_shared<ZVM::Leagues::Definition_ZVM_Leagues_Participant>("Opal", 4242, "Avatars/Bot");
   SetTotals(20, 10);
   ui->ShowView(popup.Get());
   frames->Tick();
-  EXPECT_EQ(popup->currentlyDisplayedElement()->playerAvatar->GetSprite(), me);
-  EXPECT_EQ(popup->currentlyDisplayedElement()->opponentAvatar->GetSprite(), bot);
+  EXPECT_EQ(popup->currentlyDisplayedElement()->playerAvatar->GetSprite(), pictures.me);
+  EXPECT_EQ(popup->currentlyDisplayedElement()->opponentAvatar->GetSprite(), pictures.bot);
   frames->TickFor(1.5);
-  eng::DestroyImmediate(avatars->GetSceneObject());
-  eng::AssetRegistry::Unregister("Avatars/Me");
-  eng::AssetRegistry::Unregister("Avatars/Bot");
 }
 
 }  // namespace flow_checkpoint_popup_test

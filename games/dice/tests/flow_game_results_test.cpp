@@ -91,21 +91,15 @@ class GameResultsTest : public match_test_support::MatchRun {
     first = eng::Sprite::Create(texture, eng::Rect(0, 0, 4, 4));
     second = eng::Sprite::Create(texture, eng::Rect(4, 4, 4, 4));
     // The two sides' pictures: the user's chosen avatar and the opponent bot's.
-    me = eng::Sprite::Create(texture, eng::Rect(0, 4, 4, 4));
-    bot = eng::Sprite::Create(texture, eng::Rect(4, 0, 4, 4));
-    avatars = eng::SceneObject::Create("Avatars")->AddComponent<Rollmere::Manager_Roll_Mere_Avatar>();
-    avatars->playerAvatars = {{10, "Avatars/Me"}};
-    avatars->SetUsersCurrAvatarId(10);
-    eng::AssetRegistry::RegisterBuiltIn<eng::Sprite>("Avatars/Me", me);
+    pictures = std::make_unique<match_test_support::AvatarPictures>();
+    me = pictures->me;
+    bot = pictures->bot;
     leagues->leaguesConfiguration->participantDefinitions.push_back(
         std::make_shared<ZVM::Leagues::Definition_ZVM_Leagues_Participant>(
             "Opal", driver->mostRecentLeaguesOpponentPlayedIndex, "Avatars/Bot"));
-    eng::AssetRegistry::RegisterBuiltIn<eng::Sprite>("Avatars/Bot", bot);
   }
   void TearDown() override {
-    eng::AssetRegistry::Unregister("Avatars/Me");
-    eng::AssetRegistry::Unregister("Avatars/Bot");
-    if (avatars) eng::DestroyImmediate(avatars->GetSceneObject());
+    pictures.reset();
     MatchRun::TearDown();
   }
 
@@ -183,7 +177,7 @@ class GameResultsTest : public match_test_support::MatchRun {
   std::vector<std::string> calls;
   eng::SpritePtr first, second, me, bot;
   const std::shared_ptr<eng::Material> fastMaterial = std::make_shared<eng::Material>("Fast");
-  eng::ObjPtr<Rollmere::Manager_Roll_Mere_Avatar> avatars;
+  std::unique_ptr<match_test_support::AvatarPictures> pictures;
   int prompts = 0;
   bool promptShows = false;
 };
