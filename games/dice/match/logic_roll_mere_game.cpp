@@ -1300,7 +1300,9 @@ void Logic_Roll_Mere_Game::HandleCheckpointStarted() {
 }
 
 void Logic_Roll_Mere_Game::HandleCheckpointSequenceCompleted() {
-  if (activeGameState_.gameType != GameType::Standard || !checkpointPending) return;
+  // Both game types show the scores first: its dismissal goes on with the standard game's
+  // checkpoint flow or shows a plus game's spin button.
+  if (!checkpointPending) return;
   Manager_Roll_Mere_UI* ui = UI();
   if (ui == nullptr || !ui->checkpointPopupController) return;
   ui->ShowCheckpointPopup();

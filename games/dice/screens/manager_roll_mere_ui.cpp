@@ -26,6 +26,7 @@
 #include "meta/shell/popups/system_zvm_toast.h"
 #include "meta/shell/ui/controller_zvm_list_view.h"
 #include "meta/shell/ui/controller_zvm_message_box.h"
+#include "meta/leagues/leagues/controller_zvm_leagues_hub.h"
 #include "meta/leagues/leagues/manager_zvm_leagues.h"
 #include "meta/leagues/leagues/manager_zvm_leagues_ui.h"
 #include "games/dice/match/state_roll_mere_game.h"
@@ -1418,7 +1419,12 @@ void Manager_Roll_Mere_UI::ShowCheckpointPopup() {
   const eng::ObjPtr<Manager_Roll_Mere_UI> self(this);
   if (!IsViewDisplayed(popup)) ShowView(popup, nullptr, nullptr, true, true);
   if (!self) return;
-  // The settings menu stays above the checkpoint.
+  // The leagues hub and the settings menu stay above the checkpoint.
+  if (ZVM::Leagues::Manager_ZVM_Leagues* leagues = ZVM::Leagues::Manager_ZVM_Leagues::instance().Get();
+      leagues != nullptr && leagues->uiManager) {
+    ZVM::Leagues::Controller_ZVM_Leagues_Hub* hub = leagues->uiManager->leaguesHubController.Get();
+    if (hub != nullptr && IsViewDisplayed(hub)) hub->GetTransform()->SetAsLastSibling();
+  }
   if (ZVM::Shell::Controller_ZVM_List_View* menu = settingsMenu.Get(); menu != nullptr && IsViewDisplayed(menu)) {
     menu->GetTransform()->SetAsLastSibling();
   }

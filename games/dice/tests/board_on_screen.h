@@ -23,6 +23,7 @@
 #include "framework/core/kvx_input_manager.h"
 #include "framework/ui/views/kvx_layout.h"
 #include "games/dice/screens/board/controller_roll_mere_action_button.h"
+#include "games/dice/screens/board/controller_roll_mere_game_info_panel.h"
 #include "games/dice/screens/board/controller_roll_mere_player_tray.h"
 #include "games/dice/screens/board/controller_roll_mere_scorecard.h"
 #include "games/dice/screens/board/view_roll_mere_die.h"
@@ -157,6 +158,15 @@ inline bool MakeBoardOnScreen(Rollmere::Manager_Roll_Mere_UI& ui, Board_On_Scree
   Place(placed->scoreButtonSmall->GetSceneObject(), eng::Vector2(800, 150));
   Place(placed->scoreButtonLarge->GetSceneObject(), eng::Vector2(540, 250));
   Place(placed->freeRollButton->GetSceneObject(), eng::Vector2(1000, 250));
+
+  // The header with both totals.
+  eng::SceneObject* headerLayout = Node(nullptr, "HeaderLayout");
+  auto* header = headerLayout->AddComponent<Rollmere::Elements_Roll_Mere_Game_Info_Panel>();
+  header->playerScoreText = Node(headerLayout, "PlayerScore")->AddComponent<eng::Label>();
+  header->opponentScoreText = Node(headerLayout, "OpponentScore")->AddComponent<eng::Label>();
+  auto* panel = made.Controller<Rollmere::Controller_Roll_Mere_Game_Info_Panel>("InfoPanel", header);
+  panel->Init(layout, KVX::KVXLayout());
+  ui.gameInfoPanelController = panel;
   return true;
 }
 

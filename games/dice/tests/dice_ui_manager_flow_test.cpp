@@ -100,7 +100,7 @@ eng::SceneObject* BuildResultsTemplate() {
   layout->playerScoreDummyText = Text(layout->playerScoreDummy.Get(), "Text");
   layout->opponentScoreDummy = eng::SceneObject::Create("OpponentCopy", object);
   layout->opponentScoreDummyText = Text(layout->opponentScoreDummy.Get(), "Text");
-  layout->nextButton = eng::SceneObject::Create("Next", object)->AddComponent<eng::Button>();
+  layout->nextButton = eng::SceneObject::Create("Next", object)->AddComponent<KVX::KVXTMPButton>();
   layout->trophyImage = eng::SceneObject::Create("Trophy", object)->AddComponent<eng::Image>();
   layout->godRayGroup = eng::SceneObject::Create("Rays", object);
   layout->playerScoreBox = Box(object, "PlayerBox");

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/anim/animation.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/core/log.h"
@@ -31,6 +32,11 @@
 #include "games/dice/screens/faces/controller_roll_mere_wheel_page.h"
 #include "games/dice/tests/board_test_templates.h"
 #include "games/dice/tests/match_test_support.h"
+
+#include "framework/ui/animation/kvx_tween_tracker.h"
+#include "games/dice/screens/faces/animation_customization_complete_dummy_dice.h"
+#include "meta/shell/fx/hooks_zvm_audio.h"
+#include "games/dice/screens/flow/controller_roll_mere_simple_popup.h"
 
 namespace faces_customization_test {
 
@@ -124,6 +130,10 @@ class CustomizationTest : public match_test_support::MatchRun {
     layout->secondFaceButtonObject = layout->secondFaceButton->GetSceneObject();
     layout->firstFaceCheckboxTransform = Part<eng::Image>(object, "FirstCheck")->GetTransform();
     layout->secondFaceCheckboxTransform = Part<eng::Image>(object, "SecondCheck")->GetTransform();
+    auto* banner = Part<Rollmere::Banner_Roll_Mere_Modular_Hint>(object, "HintBanner");
+    banner->hintTextTMP = Part<eng::Label>(banner->GetSceneObject(), "Text");
+    banner->hintFadeTarget = banner->GetSceneObject()->AddComponent<eng::CanvasGroup>();
+    layout->hintBanner = banner;
     templ->layoutPrefabs.emplace_back(layout);
     screen = templ;
     screen->Init(kPhonePortrait, KVXLayout());
@@ -306,6 +316,123 @@ TEST_F(CustomizationTest, AutomaticHintsCome10SecondsAfterTheLastChangeAndTheHin
     EXPECT_TRUE(Shown()->submitButtonHighlight->GetSceneObject()->ActiveSelf());
     EXPECT_FALSE(Shown()->ghostSlider->GetSceneObject()->ActiveSelf());
   }
+}
+
+// In the first plus game the banner carries the second and third spins' texts: it fades in
+// over 1 s, stays, and the next change of side fades it out over 1 s after 0.5 s.
+TEST_F(CustomizationTest, TheFirstPlusGamesBannerTextsFadeInStayAndGoAtTheNextChangeOfSide) {
+  statistics.numPlusGamesEverDealt = 0;
+  statistics.numPlusGamesCompleted = 0;
+  driver->activeGameState()->SetGameType(GameType::Plus);
+  driver->DealNextGame();
+  ui->AnswerSkipTutorial(false);
+  ASSERT_TRUE(driver->IsFTUEPlusDeal());
+  struct Case {
+    int spin;
+    const char* text;  // none for no banner
+  };
+  const Case cases[] = {{2, "ROLLMERE_PLUS_FTUE_SLIDER"}, {3, "ROLLMERE_PLUS_FTUE_RED_DICE"}, {4, nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.spin);
+    ui->DismissAllViewsImmediately();
+    driver->activeGameState()->currentWheelSpinCount = c.spin;
+    Open({Face_Yacht_Die({S::Wild})});
+    Rollmere::Banner_Roll_Mere_Modular_Hint* banner = Shown()->hintBanner.Get();
+    if (c.text == nullptr) {
+      EXPECT_FALSE(banner->GetSceneObject()->ActiveSelf());
+      continue;
+    }
+    ASSERT_TRUE(banner->GetSceneObject()->ActiveSelf());
+    EXPECT_EQ(banner->hintTextTMP->Text(), Loc(c.text));
+    EXPECT_GT(banner->hintFadeTarget->Alpha(), 0.05f);
+    EXPECT_LT(banner->hintFadeTarget->Alpha(), 0.95f) << "fading in";
+    frames->TickFor(4.0);
+    EXPECT_TRUE(banner->GetSceneObject()->ActiveSelf()) << "it stays";
+    EXPECT_FLOAT_EQ(banner->hintFadeTarget->Alpha(), 1.0f);
+    const int32_t other = screen->currentSliderIndex == 0 ? 1 : 0;
+    Shown()->originalFaceButtons[static_cast<size_t>(other)]->button->Press();
+    frames->TickFor(0.4);
+    EXPECT_FLOAT_EQ(banner->hintFadeTarget->Alpha(), 1.0f) << "the fade waits 0.5 s";
+    frames->TickFor(1.3);
+    EXPECT_FLOAT_EQ(banner->hintFadeTarget->Alpha(), 0.0f) << "and takes 1 s";
+  }
+}
+
+// The submit highlight pulses in the hint colour on the board's hint tween, which a change of
+// side ends.
+TEST_F(CustomizationTest, TheSubmitHighlightPulsesOnTheBoardsHintTweenUntilTheSideChanges) {
+  driver->numDiceCustomizationHintGames = 0;
+  Open({Face_Yacht_Die({S::Wild})});
+  const int32_t suggested = screen->suggestedIndex;
+  Shown()->originalFaceButtons[static_cast<size_t>(suggested)]->button->Press();
+  frames->TickFor(0.3);
+  ui->HandleToolbarHintButtonPressed();
+  eng::Image* highlight = Shown()->submitButtonHighlight.Get();
+  ASSERT_TRUE(highlight->GetSceneObject()->ActiveSelf());
+  EXPECT_TRUE(ui->gameContainer().hintTweenTracker()->HasActiveTweeners());
+  frames->TickFor(0.5);
+  const eng::Color pulse = highlight->GetColor();
+  EXPECT_GT(pulse.a, 0.05f);
+  EXPECT_NEAR(pulse.b / pulse.a, 0.015686275f, 0.01f) << "yellow";
+  EXPECT_NEAR(pulse.g / pulse.a, 0.92156863f, 0.01f);
+  Shown()->originalFaceButtons[static_cast<size_t>(suggested == 0 ? 1 : 0)]->button->Press();
+  frames->TickFor(0.3);
+  EXPECT_FALSE(highlight->GetSceneObject()->ActiveSelf());
+  EXPECT_FALSE(ui->gameContainer().hintTweenTracker()->HasActiveTweeners());
+  EXPECT_FLOAT_EQ(highlight->GetColor().a, 0.0f);
+}
+
+TEST_F(CustomizationTest, ALayoutChangeFitsTheScreenOverTheBoard) {
+  Open({Face_Yacht_Die({S::Wild})});
+  auto* boardObject = eng::SceneObject::Create("Board");
+  auto* boardRect = boardObject->AddComponent<eng::LayoutRect>();
+  boardRect->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 50}, {800, 600});
+  ui->gameContainer().rectTransform = boardRect;
+  Shown()->popupSizeDeltaOffset = eng::Vector2(20, 40);
+  screen->HandleLayoutChanged(kPhonePortrait);
+  const eng::LayoutRect* own = Shown()->GetComponent<eng::LayoutRect>();
+  EXPECT_EQ(own->SizeDelta(), eng::Vector2(820, 640));
+  EXPECT_EQ(own->AnchoredPosition(), eng::Vector2(100, 50));
+  ui->gameContainer().rectTransform = nullptr;
+  eng::DestroyImmediate(boardObject);
+}
+
+// Each flight's start sound is drawn from the list without repeats until all have played.
+TEST_F(CustomizationTest, TheFlightsStartSoundsComeShuffledEachOnceAPass) {
+  const Rollmere::HookList kept = audioHooks->diceCustomizationStartMoveSounds;
+  Rollmere::HookList starts;
+  for (int i = 0; i < 3; ++i) {
+    starts.push_back(std::make_shared<ZVM::Shell::Hook_ZVM_Audio>(
+        std::make_shared<eng::AudioClip>("Start" + std::to_string(i), 4410, 1, 44100), false));
+  }
+  audioHooks->diceCustomizationStartMoveSounds = starts;
+  auto* temp = eng::SceneObject::Create("Temporary");
+  ui->gameContainer().parentTemporaryObjects = temp;
+  auto* source = eng::SceneObject::Create("Die");
+  std::vector<Rollmere::HookPtr> heard;
+  for (int flight = 0; flight < 9; ++flight) {
+    source->SetActive(true);
+    Played();
+    auto tween = Rollmere::Animation_Customization_Complete_Dummy_Dice::GetCustomizationCompleteDummyTween(
+        source, 0.0f, 1.0f, 1.0f, eng::Vector3(0, 0, 0), eng::Vector3(0, 0, 0));
+    ASSERT_TRUE(tween);
+    tween->Start();
+    frames->Tick(2);
+    for (const auto& hook : Played()) {
+      if (std::find(starts.begin(), starts.end(), hook) != starts.end()) heard.push_back(hook);
+    }
+    tween->Remove(false, false);
+    frames->Tick();
+  }
+  ASSERT_EQ(heard.size(), 9u);
+  for (size_t pass = 0; pass < 3; ++pass) {
+    std::vector<Rollmere::HookPtr> one(heard.begin() + static_cast<long>(pass * 3), heard.begin() + static_cast<long>(pass * 3 + 3));
+    for (const auto& hook : starts) EXPECT_EQ(std::count(one.begin(), one.end(), hook), 1) << "pass " << pass;
+  }
+  audioHooks->diceCustomizationStartMoveSounds = kept;
+  ui->gameContainer().parentTemporaryObjects = nullptr;
+  eng::DestroyImmediate(temp);
+  eng::DestroyImmediate(source);
 }
 
 TEST_F(CustomizationTest, ADismissalThatDestroysTheScreenEndsThere) {

@@ -34,6 +34,15 @@
 #include "meta/shell/popups/elements_zvm_message_box.h"
 #include "services/manager_advertisement.h"
 
+#include "engine/anim/animation.h"
+#include "engine/anim/animation_clip.h"
+#include "engine/assets/asset_registry.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/graphics/texture2d.h"
+#include "games/dice/app/manager_roll_mere_avatar.h"
+#include "games/dice/screens/flow/controller_roll_mere_simple_popup.h"
+#include "meta/shell/fx/hooks_zvm_audio.h"
+
 namespace faces_wheel_page_test {
 
 using KVX::KVXLayout;
@@ -163,6 +172,23 @@ class WheelPageTest : public match_test_support::MatchRun {
     layout->wheelContainerCanvasGroup = Part<eng::CanvasGroup>(object, "Backing");
     layout->playerAvatarCanvasGroup = Part<eng::CanvasGroup>(object, "PlayerAvatar");
     layout->opponentAvatarCanvasGroup = Part<eng::CanvasGroup>(object, "OpponentAvatar");
+    layout->playerAvatar = Part<eng::Image>(layout->playerAvatarCanvasGroup->GetSceneObject(), "Picture");
+    layout->opponentAvatar = Part<eng::Image>(layout->opponentAvatarCanvasGroup->GetSceneObject(), "Picture");
+    layout->playerPointer = Part<eng::Image>(object, "PlayerPointer");
+    layout->opponentPointer = Part<eng::Image>(object, "OpponentPointer");
+    layout->wheelCenter = Part<eng::Image>(object, "Hub");
+    layout->wheelCenter->GetTransform()->SetLocalPosition(eng::Vector3(0, -50, 0));
+    layout->spinButtonHighlight = Part<eng::Image>(object, "SpinHighlight");
+    layout->spinButtonHighlight->GetSceneObject()->SetActive(false);
+    auto* banner = Part<Rollmere::Banner_Roll_Mere_Modular_Hint>(object, "CollectHint");
+    banner->hintTextTMP = Part<eng::Label>(banner->GetSceneObject(), "Text");
+    banner->hintFadeTarget = banner->GetSceneObject()->AddComponent<eng::CanvasGroup>();
+    layout->hintBanner = banner;
+    layout->autoReplaceAnimationContainer = eng::SceneObject::Create("AutoReplace", object);
+    layout->autoReplaceAnimation = layout->autoReplaceAnimationContainer->AddComponent<eng::Animation>();
+    layout->autoReplaceAnimationClip = std::make_shared<eng::AnimationClip>("AutoReplace");
+    layout->autoReplaceAnimationClip->SetCurve("", eng::AnimatedProperty::LocalScaleX, eng::AnimationCurve::Linear(0, 1, 0.4f, 1));
+    layout->autoReplaceAnimationDiceObject = eng::SceneObject::Create("AutoReplaceDie", layout->autoReplaceAnimationContainer.Get());
     layout->nextUnlockTransform = eng::SceneObject::Create("NextUnlock", object);
     layout->nextUnlockText = Part<eng::Label>(layout->nextUnlockTransform.Get(), "Text");
     templ->layoutPrefabs.emplace_back(layout);
@@ -425,6 +451,108 @@ TEST_F(WheelPageTest, TheFirstPlusGameHasNoOpponentAndPutsItsFirstFaceOnSideZero
   EXPECT_TRUE(State()->currentFacesToApply.empty());
   EXPECT_EQ(std::count(board.begin(), board.end(), "ShowDiceCustomizationPopup"), 0)
       << "the first face is placed without the customisation screen";
+}
+
+// The first plus game's wheel on screen: avatars, pointers and faces enter from the hub, the
+// spin button is highlighted, the landing sound follows the spinning sound, the collect hint
+// stays on its banner and the auto-replaced die flies to the roll button.
+TEST_F(WheelPageTest, TheFirstPlusGamesWheelHighlightsTheSpinHintsTheCollectAndFliesItsDie) {
+  const match_test_support::AvatarPictures pictures;
+  const eng::SpritePtr me = pictures.me;
+  const eng::SpritePtr bot = pictures.bot;
+  leagues->activeLeaguesPlayers[1].participantDefinition =
+      std::make_shared<ZVM::Leagues::Definition_ZVM_Leagues_Participant>("Opal", 4242, "Avatars/Bot");
+  // A spinning sound of 0.8 s.
+  const Rollmere::HookPtr spinning = audioHooks->wheelScreenSpinningSound;
+  auto timed = std::make_shared<ZVM::Shell::Hook_ZVM_Audio>();
+  timed->_clip = std::make_shared<eng::AudioClip>("Spinning", 35280, 1, 44100);
+  audioHooks->wheelScreenSpinningSound = timed;
+  auto* temp = eng::SceneObject::Create("Temporary");
+  ui->gameContainer().parentTemporaryObjects = temp;
+  auto* rollSpot = eng::SceneObject::Create("RollButtonSpot");
+  ui->gameContainer().customizationCompleteDestination = rollSpot->GetTransform();
+
+  DealPlus(0);
+  ui->AnswerSkipTutorial(false);
+  ASSERT_TRUE(driver->IsFTUEPlusDeal());
+  statistics.numPlusGamesCompleted = 0;
+  board.clear();
+  Played();
+  ui->ShowWheelPopup();
+  ASSERT_TRUE(Displayed());
+  EXPECT_EQ(Shown()->playerAvatar->GetSprite(), me);
+  EXPECT_EQ(Shown()->opponentAvatar->GetSprite(), bot);
+  EXPECT_EQ(Shown()->playerPointer->GetTransform()->LocalScale().x, 0.0f) << "the pointers grow in";
+  frames->Tick(2);
+  auto* first = dynamic_cast<Button_Roll_Mere_Die_Face*>(Shown()->wheelSegments[0]->dieFaceButton.Get());
+  ASSERT_NE(first, nullptr);
+  EXPECT_LT(first->GetTransform()->LocalPosition().y, -30.0f) << "the faces leave from the hub";
+  EXPECT_GT(std::fabs(Normal(first->GetTransform()->LocalEulerAngles().z) - Normal(0.0f)), 100.0f) << "turning";
+  // Before the player's first spin ever the spin button lights up once the faces are in.
+  ASSERT_GE(SecondsUntil([&] { return Shown()->spinButtonHighlight->GetSceneObject()->ActiveSelf(); }, 2.0f), 0.0f);
+  EXPECT_FLOAT_EQ(first->GetTransform()->LocalPosition().y, 0.0f);
+  EXPECT_FLOAT_EQ(Shown()->playerPointer->GetTransform()->LocalScale().x, 1.0f);
+
+  // The spin: the landing sound waits for the spinning sound.
+  ASSERT_GE(SecondsUntil([&] {
+              ui->DismissNewlyUnlockedFaceInfoPopup();  // nothing when the intro asked for none
+              for (const auto& request : audio->requestsToAdd()) {
+                if (request->requestedHook == audioHooks->wheelScreenSpinLandSound) return true;
+              }
+              for (const auto& request : audio->activeRequests()) {
+                if (request->requestedHook == audioHooks->wheelScreenSpinLandSound) return true;
+              }
+              return false;
+            }, 3.0f),
+            0.0f);
+  float landDelay = -1.0f;
+  for (const auto* list : {&audio->requestsToAdd(), &audio->activeRequests()}) {
+    for (const auto& request : *list) {
+      if (request->requestedHook == audioHooks->wheelScreenSpinLandSound) landDelay = request->RemainingStartDelay();
+    }
+  }
+  EXPECT_NEAR(landDelay, 0.8f, 0.06f);
+
+  // After the spin the collect hint fades in on its banner and stays.
+  ASSERT_GE(SecondsUntil([&] { return Shown()->ftueButtonTransforms[0]->ActiveSelf(); }), 0.0f);
+  Rollmere::Banner_Roll_Mere_Modular_Hint* banner = Shown()->hintBanner.Get();
+  ASSERT_TRUE(banner->GetSceneObject()->ActiveSelf());
+  EXPECT_EQ(banner->hintTextTMP->Text(), Loc("ROLLMERE_PLUS_FTUE_WILDS"));
+  EXPECT_LT(banner->hintFadeTarget->Alpha(), 1.0f) << "fading in";
+  frames->TickFor(3.0);
+  EXPECT_TRUE(banner->GetSceneObject()->ActiveSelf()) << "it stays until hidden";
+  EXPECT_FLOAT_EQ(banner->hintFadeTarget->Alpha(), 1.0f);
+
+  // Keeping the face replaces side 0 by itself: the clip, then the die's flight.
+  board.clear();
+  Shown()->ftueKeepOneButton->Press();
+  frames->Tick();
+  EXPECT_TRUE(Shown()->autoReplaceAnimationContainer->ActiveSelf());
+  ASSERT_EQ(temp->GetTransform()->ChildCount(), 1) << "a copy of the die waits to fly";
+  eng::SceneObject* copy = temp->GetTransform()->GetChild(0)->GetSceneObject();
+  EXPECT_FALSE(copy->ActiveSelf()) << "while the clip plays";
+  frames->TickFor(0.5);
+  EXPECT_TRUE(copy->ActiveSelf());
+  ASSERT_GE(SecondsUntil([&] { return !Displayed(); }), 0.0f);
+  EXPECT_EQ(temp->GetTransform()->ChildCount(), 0) << "it landed";
+  EXPECT_EQ(std::count(board.begin(), board.end(), "PulseRollButton"), 1);
+
+  audioHooks->wheelScreenSpinningSound = spinning;
+  ui->gameContainer().parentTemporaryObjects = nullptr;
+  ui->gameContainer().customizationCompleteDestination = nullptr;
+  eng::DestroyImmediate(temp);
+  eng::DestroyImmediate(rollSpot);
+}
+
+TEST_F(WheelPageTest, AfterAPlusGameCompletedTheSpinButtonIsNotHighlighted) {
+  DealPlus();
+  statistics.numPlusGamesCompleted = 1;
+  Shown()->spinButtonHighlight->GetSceneObject()->SetActive(true);
+  ui->ShowWheelPopup();
+  ASSERT_TRUE(Displayed());
+  ASSERT_GE(SecondsUntil([&] { return !Shown()->spinButtonHighlight->GetSceneObject()->ActiveSelf(); }, 2.0f), 0.0f);
+  frames->TickFor(0.5);
+  EXPECT_FALSE(Shown()->spinButtonHighlight->GetSceneObject()->ActiveSelf());
 }
 
 TEST_F(WheelPageTest, APageDestroyedWhileItsVideoPlaysHearsNothingOfTheAnswer) {

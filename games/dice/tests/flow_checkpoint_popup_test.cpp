@@ -7,13 +7,19 @@
 #include <functional>
 #include <string>
 
+#include "engine/assets/asset_registry.h"
 #include "engine/core/scene_object.h"
+#include "engine/graphics/texture2d.h"
 #include "engine/text/label.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/selectable.h"
 #include "framework/core/kvx_sequence_queue.h"
+#include "games/dice/app/manager_roll_mere_avatar.h"
 #include "games/dice/screens/flow/box_results_score.h"
 #include "games/dice/tests/match_test_support.h"
+#include "meta/leagues/leagues/controller_zvm_leagues_hub.h"
+#include "meta/leagues/leagues/manager_zvm_leagues_ui.h"
 
 namespace flow_checkpoint_popup_test {
 
@@ -79,6 +85,8 @@ class CheckpointPopupTest : public match_test_support::MatchRun {
     layout->_layoutType = kPhonePortrait;
     auto* text = eng::SceneObject::Create("PlayerText", layoutObject);
     layout->playerScoreText = text->AddComponent<eng::Label>();
+    layout->playerAvatar = eng::SceneObject::Create("PlayerAvatar", layoutObject)->AddComponent<eng::Image>();
+    layout->opponentAvatar = eng::SceneObject::Create("OpponentAvatar", layoutObject)->AddComponent<eng::Image>();
     layout->opponentScoreText = eng::SceneObject::Create("OpponentText", layoutObject)->AddComponent<eng::Label>();
     layout->continueButton = eng::SceneObject::Create("Continue", layoutObject)->AddComponent<eng::Button>();
     layout->playerScoreBox = Box(layoutObject, "PlayerBox");
@@ -210,6 +218,72 @@ TEST_F(CheckpointPopupTest, TheQueueStepEndsAtTheDismissalAndItsOwnersMayGoInsid
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(static_cast<bool>(popup), !c.destroyPopup);
   }
+}
+
+// The leagues hub and the settings menu are opened over a game; a checkpoint coming then goes
+// beneath them, and the hub left closed stays where it was.
+TEST_F(CheckpointPopupTest, ACheckpointShownWhileTheLeaguesHubIsUpGoesBeneathIt) {
+  eng::SceneObject* canvas = eng::SceneObject::Create("Canvas");
+  canvas->AddComponent<eng::LayoutRect>();
+  eng::SceneObject* hubObject = eng::SceneObject::Create("Hub", canvas);
+  hubObject->AddComponent<eng::LayoutRect>();
+  auto* hub = hubObject->AddComponent<ZVM::Leagues::Controller_ZVM_Leagues_Hub>();
+  popup->GetSceneObject()->SetParent(canvas, false);
+  ui->checkpointPopupController = popup;
+  auto hubUI = std::make_shared<ZVM::Leagues::Manager_ZVM_Leagues_UI>();
+  hubUI->leaguesHubController = hub;
+  leagues->uiManager = hubUI;
+  SetTotals(20, 10);
+  for (bool hubShown : {false, true}) {
+    SCOPED_TRACE(hubShown ? "hub shown" : "hub closed");
+    if (hubShown) ui->ShowView(hub, nullptr, nullptr, true, true);
+    ASSERT_EQ(ui->IsViewDisplayed(hub), hubShown);
+    // The popup starts above the hub.
+    popup->GetTransform()->SetAsLastSibling();
+    ui->ShowCheckpointPopup();
+    ASSERT_TRUE(Shown());
+    EXPECT_EQ(hubObject->SiblingIndex() > popup->GetSceneObject()->SiblingIndex(), hubShown);
+    ui->DismissCheckpointPopup();
+    frames->TickFor(0.5);
+    ASSERT_FALSE(Shown());
+  }
+  leagues->uiManager.reset();
+  eng::DestroyImmediate(canvas);
+}
+
+// A checkpoint reached in either game type shows the scores first; a plus game's spin button
+// comes when they close, a standard game's checkpoint flow goes on.
+TEST_F(CheckpointPopupTest, ACheckpointOfEitherGameTypeShowsTheScoresBeforeGoingOn) {
+  ui->checkpointPopupController = popup;
+  // The standard game first: its dismissal ends the checkpoint, a plus game's waits for the spin.
+  for (bool plus : {false, true}) {
+    SCOPED_TRACE(plus ? "plus" : "standard");
+    SetTotals(20, 10);
+    driver->activeGameState()->gameType = plus ? Rollmere::GameType::Plus : Rollmere::GameType::Standard;
+    driver->isPendingWheelSpin = true;
+    board.clear();
+    driver->HandleCheckpointStarted();
+    ASSERT_TRUE(frames->TickUntil([this] { return Shown(); }, 200)) << "the popup comes";
+    EXPECT_EQ(std::count(board.begin(), board.end(), "ShowSpinButton(true)"), 0) << "nothing before it closes";
+    const float gone = SecondsUntilGone();
+    EXPECT_NEAR(gone, 1.0f, 0.2f);
+    EXPECT_EQ(std::count(board.begin(), board.end(), "ShowSpinButton(true)"), plus ? 1 : 0);
+    EXPECT_EQ(driver->isPendingWheelSpin, plus) << "a standard game's checkpoint flow went on";
+    driver->activeGameState()->gameType = Rollmere::GameType::Standard;
+    frames->TickFor(0.5);
+  }
+}
+
+TEST_F(CheckpointPopupTest, ItShowsTheUsersAvatarAndTheLeagueOpponents) {
+  const match_test_support::AvatarPictures pictures;
+  leagues->activeLeaguesPlayers[1].participantDefinition =
+      std::make_shared<ZVM::Leagues::Definition_ZVM_Leagues_Participant>("Opal", 4242, "Avatars/Bot");
+  SetTotals(20, 10);
+  ui->ShowView(popup.Get());
+  frames->Tick();
+  EXPECT_EQ(popup->currentlyDisplayedElement()->playerAvatar->GetSprite(), pictures.me);
+  EXPECT_EQ(popup->currentlyDisplayedElement()->opponentAvatar->GetSprite(), pictures.bot);
+  frames->TickFor(1.5);
 }
 
 }  // namespace flow_checkpoint_popup_test

@@ -13,17 +13,25 @@
 
 #include "engine/anim/animation.h"
 #include "engine/anim/animation_clip.h"
+#include "engine/anim/animator.h"
+#include "engine/assets/asset_registry.h"
+#include "engine/fx/particle_system.h"
+#include "engine/graphics/material.h"
 #include "engine/core/scene_object.h"
 #include "engine/graphics/texture2d.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/selectable.h"
+#include "framework/core/app/kvx_frame_rate_limiter.h"
 #include "framework/ui/views/kvx_presentation_params.h"
+#include "framework/ui/widgets/kvx_button.h"
+#include "games/dice/app/manager_roll_mere_avatar.h"
 #include "games/dice/screens/flow/box_results_score.h"
 #include "games/dice/tests/match_test_support.h"
 #include "meta/leagues/leagues/badge_zvm_leagues_points_tally.h"
 #include "meta/leagues/leagues/manager_zvm_leagues_ui.h"
+#include "meta/leagues/leagues/view_zvm_leagues_hub_avatar.h"
 #include "meta/leagues/leagues/view_zvm_leagues_results_header.h"
 
 namespace flow_game_results_test {
@@ -55,6 +63,7 @@ Box_Results_Score* Box(eng::SceneObject* parent, const char* name, float y) {
   rect->SetAnchorMax({1.0f, y + 0.5f});
   auto* box = object->AddComponent<Box_Results_Score>();
   box->totalScoreText = Text(object, "Total");
+  box->avatar = eng::SceneObject::Create("Avatar", object)->AddComponent<eng::Image>();
   box->gleamEffectImage = eng::SceneObject::Create("Gleam", object)->AddComponent<eng::Image>();
   box->leaguesPointsContainer = eng::SceneObject::Create("Points", object);
   box->leaguesPointsBadge = eng::SceneObject::Create("Badge", box->leaguesPointsContainer.Get())->AddComponent<eng::Image>();
@@ -81,6 +90,17 @@ class GameResultsTest : public match_test_support::MatchRun {
     const auto texture = std::make_shared<eng::Texture2D>(8, 8);
     first = eng::Sprite::Create(texture, eng::Rect(0, 0, 4, 4));
     second = eng::Sprite::Create(texture, eng::Rect(4, 4, 4, 4));
+    // The two sides' pictures: the user's chosen avatar and the opponent bot's.
+    pictures = std::make_unique<match_test_support::AvatarPictures>();
+    me = pictures->me;
+    bot = pictures->bot;
+    leagues->leaguesConfiguration->participantDefinitions.push_back(
+        std::make_shared<ZVM::Leagues::Definition_ZVM_Leagues_Participant>(
+            "Opal", driver->mostRecentLeaguesOpponentPlayedIndex, "Avatars/Bot"));
+  }
+  void TearDown() override {
+    pictures.reset();
+    MatchRun::TearDown();
   }
 
   void SetTotals(int player, int opponent) {
@@ -111,8 +131,27 @@ class GameResultsTest : public match_test_support::MatchRun {
     layout->playerScoreDummyText = Text(layout->playerScoreDummy.Get(), "Text");
     layout->opponentScoreDummy = eng::SceneObject::Create("OpponentCopy", object);
     layout->opponentScoreDummyText = Text(layout->opponentScoreDummy.Get(), "Text");
-    layout->nextButton = eng::SceneObject::Create("Next", object)->AddComponent<eng::Button>();
+    layout->headerDummyRoot = eng::SceneObject::Create("HeaderCopy", object);
+    for (auto [view, name] : {std::pair{&layout->headerDummyPlayerAvatar, "PlayerAvatar"},
+                              std::pair{&layout->headerDummyOpponentAvatar, "OpponentAvatar"}}) {
+      auto* avatarObject = eng::SceneObject::Create(name, layout->headerDummyRoot.Get());
+      *view = avatarObject->AddComponent<ZVM::Leagues::View_ZVM_Leagues_Hub_Avatar>();
+      (*view)->avatarImage = avatarObject->AddComponent<eng::Image>();
+    }
+    layout->headerDummyOpponentScore = Text(layout->headerDummyRoot.Get(), "OpponentScore");
+    auto turns = std::make_shared<eng::AnimatorController>("Turns");
+    turns->AddState("Idle", nullptr);
+    turns->AddBool("IsSinglePlayer", false);
+    turns->AddBool("IsPlayerTurn", true);
+    layout->headerDummyTurnAnimator = layout->headerDummyRoot->AddComponent<eng::Animator>();
+    layout->headerDummyTurnAnimator->SetRuntimeAnimatorController(turns);
+    auto* next = eng::SceneObject::Create("Next", object);
+    layout->nextButton = next->AddComponent<KVX::KVXTMPButton>();
+    layout->nextButton->label = Text(next, "Label");
     layout->trophyImage = eng::SceneObject::Create("Trophy", object)->AddComponent<eng::Image>();
+    layout->trophyDefaultFastMaterial = fastMaterial;
+    layout->victoryParticles = eng::SceneObject::Create("Victory", object)->AddComponent<eng::ParticleSystem>();
+    layout->victoryParticles->Main().playOnAwake = false;
     auto* clipHolder = layout->trophyImage->GetSceneObject()->AddComponent<eng::Animation>();
     auto clip = std::make_shared<eng::AnimationClip>("Trophy");
     clip->SetCurve("", eng::AnimatedProperty::LocalScaleX, eng::AnimationCurve::Linear(0, 0, 1.0f, 1));
@@ -136,7 +175,9 @@ class GameResultsTest : public match_test_support::MatchRun {
 
   std::shared_ptr<HubUI> hub;
   std::vector<std::string> calls;
-  eng::SpritePtr first, second;
+  eng::SpritePtr first, second, me, bot;
+  const std::shared_ptr<eng::Material> fastMaterial = std::make_shared<eng::Material>("Fast");
+  std::unique_ptr<match_test_support::AvatarPictures> pictures;
   int prompts = 0;
   bool promptShows = false;
 };
@@ -161,12 +202,21 @@ TEST_F(GameResultsTest, TheCopiesLandAfterThePresentationAndTheTrophyWithTheirTo
     eng::ObjPtr<Controller_Game_Results> results(Make(true));
     ui->ShowView(results.Get(), nullptr, nullptr, true, false);
     Elements_Game_Results* shown = Shown(results.Get());
+    EXPECT_EQ(shown->nextButton->label->Text(), Loc("ZVM_NEXT"));
+    EXPECT_EQ(shown->trophyImage->GetMaterial() == fastMaterial, !c.firstTrophy);
+    EXPECT_EQ(shown->playerScoreBox->avatar->GetSprite(), me);
+    EXPECT_EQ(shown->headerDummyPlayerAvatar->avatarSprite(), me);
+    EXPECT_EQ(shown->opponentScoreBox->avatar->GetSprite(), bot);
+    EXPECT_EQ(shown->headerDummyOpponentAvatar->avatarSprite(), bot);
+    EXPECT_TRUE(shown->headerDummyOpponentAvatar->GetSceneObject()->ActiveSelf());
+    EXPECT_FALSE(shown->victoryParticles->IsPlaying());
     float elapsed = 0.0f;
-    std::optional<float> trophyAt, opponentAt, playerAt;
+    std::optional<float> trophyAt, opponentAt, playerAt, particlesAt;
     while (elapsed < 6.0f) {
       frames->Tick();
       elapsed += static_cast<float>(frames->Step());
       if (!trophyAt && shown->trophyImage->GetSceneObject()->ActiveSelf()) trophyAt = elapsed;
+      if (!particlesAt && shown->victoryParticles->IsPlaying()) particlesAt = elapsed;
       if (!opponentAt && shown->opponentScoreBox->totalScoreText->Text() == std::to_string(c.opponent)) opponentAt = elapsed;
       if (!playerAt && shown->playerScoreBox->totalScoreText->Text() == std::to_string(c.player)) playerAt = elapsed;
     }
@@ -175,6 +225,12 @@ TEST_F(GameResultsTest, TheCopiesLandAfterThePresentationAndTheTrophyWithTheirTo
     // Each nested sequence starts its members a frame or two late, never early.
     auto near = [](float at, float expected) { return at >= expected - 0.05f && at <= expected + 0.15f; };
     EXPECT_TRUE(near(*trophyAt, d)) << *trophyAt;
+    // The burst comes with the trophy, for a loss too.
+    ASSERT_TRUE(particlesAt);
+    EXPECT_FLOAT_EQ(*particlesAt, *trophyAt);
+    // The header copy shows nobody's turn in a game of two.
+    EXPECT_FALSE(shown->headerDummyTurnAnimator->GetBool("IsSinglePlayer"));
+    EXPECT_FALSE(shown->headerDummyTurnAnimator->GetBool("IsPlayerTurn"));
     EXPECT_TRUE(near(*opponentAt, d + 3.5f)) << *opponentAt;
     EXPECT_TRUE(near(*playerAt, d + 4.5f)) << *playerAt;
     EXPECT_EQ(shown->headerView->leaguesSubHeaderLabel->Text(), Loc(c.header));
@@ -213,6 +269,9 @@ TEST_F(GameResultsTest, WithoutAnOpponentOnlyThePlayersCopyFliesStillAfterBothDe
   EXPECT_LE(*playerAt, 0.2f + 4.5f + 0.15f);
   EXPECT_FALSE(opponentCopySeen);
   EXPECT_FALSE(shown->opponentScoreBox->GetSceneObject()->ActiveSelf());
+  EXPECT_FALSE(shown->headerDummyOpponentAvatar->GetSceneObject()->ActiveSelf());
+  EXPECT_TRUE(shown->headerDummyTurnAnimator->GetBool("IsSinglePlayer"));
+  EXPECT_TRUE(shown->headerDummyTurnAnimator->GetBool("IsPlayerTurn")) << "a single player's turn is left as it was";
   EXPECT_EQ(shown->opponentScoreBox->totalScoreText->Text(), "0");
   ui->DismissViewImmediately(results.Get());
   frames->Tick(2);
@@ -274,6 +333,24 @@ TEST_F(GameResultsTest, ARotationSkipsToTheEndWithThePointsShown) {
   EXPECT_TRUE(results->HandleBackButtonPressed());
   frames->TickFor(1.0);
   EXPECT_FALSE(results);
+}
+
+// The blocker is the screen's own: the app's limiter holds one more while it is up, and the
+// blocker asks for the full frame rate.
+TEST_F(GameResultsTest, TheFrameRateIsNotLimitedWhileTheResultsAreUp) {
+  KVX::KVXFrameRateLimiter* limiter = app->frameRateLimiter();
+  ASSERT_NE(limiter, nullptr);
+  const int before = limiter->blockerCount();
+  SetTotals(200, 150);
+  eng::ObjPtr<Controller_Game_Results> results(Make(true));
+  ui->ShowView(results.Get(), nullptr, nullptr, true, false);
+  frames->TickFor(0.5);
+  EXPECT_EQ(limiter->blockerCount(), before + 1);
+  EXPECT_TRUE(limiter->AreFrameRateBlockersEnabled());
+  EXPECT_TRUE(results->HandleBackButtonPressed());
+  frames->TickFor(1.0);
+  EXPECT_FALSE(results);
+  EXPECT_EQ(limiter->blockerCount(), before);
 }
 
 TEST_F(GameResultsTest, TheTrayFitsTabletsAndTallPortraitPhonesOnly) {

@@ -491,6 +491,7 @@ TEST_F(StandardMatchOnScreenTest, AWholeGameIsPlayedByTapsOnTheRollButtonsTheDic
   int rolls = 0;
   int holds = 0;
   int cellTaps = 0;
+  int jokerTurns = 0;
   for (int turn = 0; turn < 13; ++turn) {
     SCOPED_TRACE(turn);
     Settle();
@@ -516,8 +517,15 @@ TEST_F(StandardMatchOnScreenTest, AWholeGameIsPlayedByTapsOnTheRollButtonsTheDic
     }
     EXPECT_EQ(driver->humanGameModel()->rollIndex, 3);
     EXPECT_FALSE(Shows(buttons->rollButtonSmall)) << "after the third roll";
-    EXPECT_TRUE(Shows(buttons->scoreButtonSmall) || Shows(buttons->scoreButtonLarge));
-    if (Shows(buttons->freeRollButton)) {
+    if (driver->humanGameModel()->IsWaitingForPlayerToScoreJokerBonus()) {
+      ++jokerTurns;
+      EXPECT_TRUE(Shows(buttons->scoreButtonLarge)) << "a waiting joker bonus leaves only the large score button";
+      EXPECT_FALSE(Shows(buttons->scoreButtonSmall));
+      EXPECT_FALSE(Shows(buttons->freeRollButton));
+    } else {
+      EXPECT_TRUE(Shows(buttons->scoreButtonSmall)) << "after the third roll the small score button";
+      EXPECT_FALSE(Shows(buttons->scoreButtonLarge));
+      ASSERT_TRUE(Shows(buttons->freeRollButton)) << "and the free roll";
       EXPECT_EQ(buttons->freeRollCounter->Text(), "Roll (0/3)");
     }
     // The open cell that scores most.
@@ -565,10 +573,16 @@ TEST_F(StandardMatchOnScreenTest, AWholeGameIsPlayedByTapsOnTheRollButtonsTheDic
     Settle();
     EXPECT_EQ(driver->humanGameModel()->allScoreSlots[static_cast<std::size_t>(best)].slot.scoredValue, bestScore);
     EXPECT_EQ(cell.scoreText->Text(), std::to_string(bestScore)) << "the cell holds the entered value";
+    EXPECT_EQ(ui->gameInfoPanelController->currentlyDisplayedElement()->playerScoreText->Text(),
+              std::to_string(Rollmere::Scoring_Roll_Mere::GetTotalScore(driver->humanGameModel())))
+        << "the header holds the total once the end of turn played";
     if (driver->IsGameComplete()) break;
     int pins = 0;
     for (const auto& opponent : card->opponentScoreCells) pins += opponent.lastScorePinImage->GetSceneObject()->ActiveSelf() ? 1 : 0;
     EXPECT_EQ(pins, 1) << "the bot's last cell carries the pin";
+    EXPECT_EQ(ui->gameInfoPanelController->currentlyDisplayedElement()->opponentScoreText->Text(),
+              std::to_string(Rollmere::Scoring_Roll_Mere::GetTotalScore(driver->opponentGameModel())))
+        << "and the header the bot's total";
     // Every scored opponent cell shows the bot's value (the five-of-a-kind row with its bonuses).
     const Rollmere::Model_Roll_Mere_Game* bot = driver->opponentGameModel();
     for (T type : match_test_support::StandardCategories()) {

@@ -216,6 +216,8 @@ class HelpPopupTest : public match_test_support::MatchRun {
       layout->pages.emplace_back(page);
     }
     templ->layoutPrefabs.emplace_back(layout);
+    templ->backgroundImage = Part<eng::Image>(root, "Background");
+    templ->backgroundImage->SetColor(kTint);
     templ->Init(kPhonePortrait, KVXLayout());
     popup = templ;
     popup->SetKeepOpenUntilEnd(keepOpen);
@@ -238,6 +240,7 @@ class HelpPopupTest : public match_test_support::MatchRun {
     frames->TickFor(0.5);
   }
 
+  static constexpr eng::Color kTint{0.1f, 0.2f, 0.3f, 0.6f};
   std::vector<eng::SpritePtr> sprites;
   eng::ObjPtr<Rollmere::Controller_Roll_Mere_FTUE_Help> popup;
 };
@@ -272,6 +275,18 @@ TEST_F(HelpPopupTest, WithoutKeepOpenCloseIsOpenAndNothingFlashes) {
   frames->TickFor(5.0);
   EXPECT_FALSE(NextFlashing());
   EXPECT_FALSE(CloseFlashing());
+}
+
+// The background starts clear and is tinted once the popup is shown, however short the
+// popup's own entrance.
+TEST_F(HelpPopupTest, TheBackgroundIsTintedOnceThePopupIsShown) {
+  MakePopup(false);
+  EXPECT_EQ(popup->backgroundImage->GetColor(), kTint);
+  ui->DismissViewImmediately(popup.Get());
+  frames->Tick(2);
+  ASSERT_FALSE(popup) << "the popup goes when dismissed";
+  MakePopup(false);
+  EXPECT_EQ(popup->backgroundImage->GetColor(), kTint) << "a second showing too";
 }
 
 TEST_F(HelpPopupTest, ASlideshowPageRunsOnlyWhileItIsTheCurrentPage) {

@@ -1,4 +1,6 @@
 // The running dice match of the tests, compiled once for each test executable that uses it.
+#include "engine/assets/asset_registry.h"
+#include "engine/graphics/texture2d.h"
 #include "framework/ui/animation/kvx_tween_manager.h"
 #include "framework/ui/kvx_framework_ui_registration.h"
 #include "games/dice/tests/match_test_support.h"
@@ -142,6 +144,23 @@ void MatchRun::ScoreBestOpenSlot() {
   if (driver->currentSelectedSlotIndex() != best) driver->OnScorecardSlotClicked(best);
   ASSERT_EQ(driver->currentSelectedSlotIndex(), best);
   driver->OnScoreButtonPressed();
+}
+
+AvatarPictures::AvatarPictures() {
+  const auto texture = std::make_shared<eng::Texture2D>(8, 8);
+  me = eng::Sprite::Create(texture, eng::Rect(0, 0, 4, 4));
+  bot = eng::Sprite::Create(texture, eng::Rect(4, 4, 4, 4));
+  eng::AssetRegistry::RegisterBuiltIn<eng::Sprite>("Avatars/Me", me);
+  eng::AssetRegistry::RegisterBuiltIn<eng::Sprite>("Avatars/Bot", bot);
+  avatars = eng::SceneObject::Create("Avatars")->AddComponent<Rollmere::Manager_Roll_Mere_Avatar>();
+  avatars->playerAvatars = {{10, "Avatars/Me"}};
+  avatars->SetUsersCurrAvatarId(10);
+}
+
+AvatarPictures::~AvatarPictures() {
+  if (avatars) eng::DestroyImmediate(avatars->GetSceneObject());
+  eng::AssetRegistry::Unregister("Avatars/Me");
+  eng::AssetRegistry::Unregister("Avatars/Bot");
 }
 
 }  // namespace match_test_support

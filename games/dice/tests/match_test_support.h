@@ -20,7 +20,9 @@
 #include "framework/services/localization/loc_key.h"
 #include "framework/services/localization/loc_string.h"
 #include "framework/services/localization/tests/localization_fixture.h"
+#include "engine/ui/image.h"
 #include "games/dice/app/manager_roll_mere_audio.h"
+#include "games/dice/app/manager_roll_mere_avatar.h"
 #include "games/dice/app/settings_roll_mere_user.h"
 #include "games/dice/app/statistics_roll_mere.h"
 #include "games/dice/bots/assets_roll_mere_bots.h"
@@ -61,6 +63,18 @@ class LogInput final : public Logic_Roll_Mere_Game::GameLogInput {
 };
 
 std::shared_ptr<Corvel::GameLogic::YachtGame> NewYachtGame(bool isReplay);
+
+// While it lives: the pictures "Avatars/Me" (the user's chosen avatar, through an avatar
+// manager) and "Avatars/Bot" are loaded.
+struct AvatarPictures {
+  AvatarPictures();
+  ~AvatarPictures();
+  AvatarPictures(const AvatarPictures&) = delete;
+  AvatarPictures& operator=(const AvatarPictures&) = delete;
+  eng::SpritePtr me;
+  eng::SpritePtr bot;
+  eng::ObjPtr<Rollmere::Manager_Roll_Mere_Avatar> avatars;
+};
 
 class MatchRun : public localization_test_support::LocalizationRun {
  public:

@@ -494,7 +494,7 @@ void Controller_ZVMFTUE_Help::TweenBackground(const eng::Color& from, const eng:
 void Controller_ZVMFTUE_Help::CleanupBackgroundTweener() {
   const std::shared_ptr<KVX::KVXTweenerBase> tween = std::move(backgroundTweener);
   backgroundTweener.reset();
-  if (tween) tween->Remove(false, false);
+  if (tween) tween->Remove(true, false);
 }
 
 void Controller_ZVMFTUE_Help::ViewWasDismissed() {

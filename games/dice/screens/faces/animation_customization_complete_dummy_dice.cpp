@@ -66,9 +66,9 @@ std::shared_ptr<KVX::KVXTweenerBase> Animation_Customization_Complete_Dummy_Dice
     if (flying) flying->SetActive(true);
     Manager_Roll_Mere_Audio* sounds = Manager_Roll_Mere_Audio::gameInstance();
     if (sounds != nullptr && sounds->audioHooks() && !sounds->audioHooks()->diceCustomizationStartMoveSounds.empty()) {
-      const HookList& starts = sounds->audioHooks()->diceCustomizationStartMoveSounds;
-      const HookPtr& pick = starts[static_cast<size_t>(eng::Random::Range(0, static_cast<int32_t>(starts.size())))];
-      if (pick) sounds->PlayAudioHook(pick);
+      // Shuffled: every start sound once before any comes again, reshuffled at each restart.
+      const std::shared_ptr<HookList> starts(sounds->audioHooks(), &sounds->audioHooks()->diceCustomizationStartMoveSounds);
+      sounds->PlayNextRandomAudioHook(starts, true);
     }
   });
   tween->SetOnTweenCompleted([flying, owner, sparkle] {

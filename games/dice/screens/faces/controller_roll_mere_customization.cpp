@@ -33,6 +33,7 @@
 #include "games/dice/screens/faces/animation_customization_complete_dummy_dice.h"
 #include "games/dice/screens/faces/button_roll_mere_die_face.h"
 #include "games/dice/screens/faces/faces_support.h"
+#include "games/dice/screens/flow/controller_roll_mere_simple_popup.h"
 #include "games/dice/screens/manager_roll_mere_ui.h"
 
 namespace Rollmere {
@@ -156,7 +157,7 @@ void Elements_Roll_Mere_Customization::Init() {
     }
     SetupHandAnimations();
   }
-  SetHintBannerVisible(false, std::string());
+  SetHintBannerVisible(false, false, std::string());
 }
 
 void Elements_Roll_Mere_Customization::PrepareToShow() {
@@ -405,8 +406,26 @@ void Elements_Roll_Mere_Customization::RefreshIncomingFaceOnSlider() {
   if (eng::Image* overlay = sliderWildDiceImageOverlay.Get()) overlay->GetSceneObject()->SetActive(incomingFace->IsWildFace());
 }
 
+void Elements_Roll_Mere_Customization::SetPopupRect(const eng::Rect& rect) {
+  eng::LayoutRect* own = GetComponent<eng::LayoutRect>();
+  if (own == nullptr) return;
+  own->SetSizeDelta(eng::Vector2(rect.width + popupSizeDeltaOffset.x, rect.height + popupSizeDeltaOffset.y));
+  own->SetAnchoredPosition(eng::Vector2(rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f));
+}
+
 void Elements_Roll_Mere_Customization::SetSubmitButtonHintActive(bool active) {
-  if (eng::Image* highlight = submitButtonHighlight.Get()) highlight->GetSceneObject()->SetActive(active);
+  eng::Image* highlight = submitButtonHighlight.Get();
+  if (highlight == nullptr) return;
+  highlight->GetSceneObject()->SetActive(active);
+  auto ui = Manager_Roll_Mere_UI::gameInstance();
+  if (!ui) return;
+  if (!active) {
+    ui->gameContainer().EndHintTween();
+    return;
+  }
+  const Parameters_Roll_Mere_Animations& p = faces_support::Parameters();
+  ui->gameContainer().StartTrackedHintTweenForImage(highlight, p.hintHighlightTweenDuration, p.hintHighlightColor,
+                                                    p.hintHighlightCurve);
 }
 
 void Elements_Roll_Mere_Customization::SetGhostSliderActive(bool active, int32_t targetIndex) {
@@ -454,13 +473,20 @@ void Elements_Roll_Mere_Customization::SetGhostSliderActive(bool active, int32_t
   ghostSliderTween_->Start();
 }
 
-void Elements_Roll_Mere_Customization::SetHintBannerVisible(bool visible, const std::string& text) {
-  eng::SceneObject* banner = hintBanner.Get();
+void Elements_Roll_Mere_Customization::SetHintBannerVisible(bool visible, bool animate, const std::string& text) {
+  Banner_Roll_Mere_Modular_Hint* banner = hintBanner.Get();
   if (banner == nullptr) return;
-  if (visible) {
-    if (eng::Label* label = hintBannerText.Get()) label->SetText(text);
+  const Parameters_Roll_Mere_Animations& p = faces_support::Parameters();
+  if (animate && visible) {
+    banner->GetSceneObject()->SetActive(true);
+    // It stays until the next change of side hides it.
+    banner->ShowBannerWithText(text, p.customizationHintDuration, 0.0f, -1.0f, nullptr);
+  } else if (animate) {
+    banner->HideBanner(p.customizationHintDuration, p.customizationHintDelay, nullptr);
+  } else {
+    if (!text.empty()) banner->SetHintText(text);
+    banner->GetSceneObject()->SetActive(visible);
   }
-  banner->SetActive(visible);
 }
 
 void Elements_Roll_Mere_Customization::HandleOnFaceButtonClicked(int32_t side) {
@@ -838,7 +864,6 @@ void Elements_Roll_Mere_Customization::RemapReferences(const eng::ObjectRemap& r
   remap.Remap(ghostSliderCanvasGroup);
   remap.Remap(ghostSlider);
   remap.Remap(hintBanner);
-  remap.Remap(hintBannerText);
   remap.Remap(firstFaceButton);
   remap.Remap(secondFaceButton);
   remap.Remap(secondFaceButtonObject);
@@ -967,7 +992,7 @@ void Controller_Roll_Mere_Customization::ViewWasShown() {
   if (logic != nullptr && logic->TryGetCustomizationHintText(key)) {
     isShowingHint = true;
     if (Elements_Roll_Mere_Customization* shown = currentlyDisplayedElement()) {
-      shown->SetHintBannerVisible(true, faces_support::Text(key));
+      shown->SetHintBannerVisible(true, true, faces_support::Text(key));
     }
   }
   if (Manager_Roll_Mere_Audio* audio = Audio()) {
@@ -1049,8 +1074,9 @@ void Controller_Roll_Mere_Customization::HandleHintButtonPressed() {
 
 void Controller_Roll_Mere_Customization::DismissAllHints() {
   const int32_t target = suggestedIndex;
+  const bool fade = isShowingHint;
   ForEachLayout([&](Elements_Roll_Mere_Customization* layout) {
-    layout->SetHintBannerVisible(false, std::string());
+    layout->SetHintBannerVisible(false, fade, std::string());
     layout->SetSubmitButtonHintActive(false);
     layout->SetGhostSliderActive(false, target);
   });
@@ -1086,6 +1112,9 @@ void Controller_Roll_Mere_Customization::HandleLayoutChanged(KVX::KVXLayout curr
   if (!self) return;
   const int32_t side = currentSliderIndex;
   Elements_Roll_Mere_Customization* shown = currentlyDisplayedElement();
+  if (auto ui = Manager_Roll_Mere_UI::gameInstance(); ui && shown != nullptr) {
+    shown->SetPopupRect(ui->gameContainer().GetGameContainerRect());
+  }
   ForEachLayout([](Elements_Roll_Mere_Customization* layout) {
     layout->ShowInitialSetup();
     layout->HideHand();

@@ -21,6 +21,7 @@
 
 #include "engine/core/object.h"
 #include "engine/math/color.h"
+#include "engine/math/rect.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 #include "framework/ui/views/kvx_multi_layout_ui.h"
@@ -50,6 +51,8 @@ class KVXTweenSequencer;
 }  // namespace KVX
 
 namespace Rollmere {
+
+class Banner_Roll_Mere_Modular_Hint;
 
 class Button_Roll_Mere_Die_Face;
 class Definitions_Roll_Mere_Face;
@@ -99,7 +102,11 @@ class Elements_Roll_Mere_Customization
   void SetHasShown(bool shown) { viewHasShown = shown; }
   void SetSubmitButtonHintActive(bool active);
   void SetGhostSliderActive(bool active, int32_t targetIndex);
-  void SetHintBannerVisible(bool visible, const std::string& text);
+  // Animated, on the modular banner: a show fades in and stays, a hide fades out after its
+  // delay; otherwise a text is set when given and the banner shown or hidden at once.
+  void SetHintBannerVisible(bool visible, bool animate, const std::string& text);
+  // The view covers the rectangle (the board's): its size plus popupSizeDeltaOffset, centred.
+  void SetPopupRect(const eng::Rect& rect);
   void HandleOnFaceButtonClicked(int32_t side);
   void SnapSliderToNearestValue();
   void CancelAnimations();
@@ -159,8 +166,8 @@ class Elements_Roll_Mere_Customization
   eng::ObjPtr<eng::Image> sliderWildDiceImageOverlay;
   eng::ObjPtr<eng::CanvasGroup> ghostSliderCanvasGroup;
   eng::ObjPtr<eng::Slider> ghostSlider;
-  eng::ObjPtr<eng::SceneObject> hintBanner;
-  eng::ObjPtr<eng::Label> hintBannerText;
+  eng::ObjPtr<Banner_Roll_Mere_Modular_Hint> hintBanner;
+  eng::Vector2 popupSizeDeltaOffset{0.0f, 0.0f};
   eng::ObjPtr<Button_Roll_Mere_Die_Face> firstFaceButton;
   eng::ObjPtr<Button_Roll_Mere_Die_Face> secondFaceButton;
   eng::ObjPtr<eng::SceneObject> secondFaceButtonObject;

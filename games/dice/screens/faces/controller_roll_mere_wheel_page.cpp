@@ -17,6 +17,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
+#include "framework/core/kvx_timer.h"
 #include "framework/core/util/kvx_util_android.h"
 #include "framework/core/util/kvx_util_device.h"
 #include "framework/ui/animation/kvx_generic_tweener.h"
@@ -28,8 +29,11 @@
 #include "games/dice/match/logic_roll_mere_game.h"
 #include "games/dice/model/definitions_roll_mere_face.h"
 #include "games/dice/screens/board/controller_roll_mere_action_button.h"
+#include "games/dice/screens/faces/animation_customization_complete_dummy_dice.h"
 #include "games/dice/screens/faces/button_roll_mere_die_face.h"
 #include "games/dice/screens/faces/faces_support.h"
+#include "games/dice/screens/flow/box_results_score.h"
+#include "games/dice/screens/flow/controller_roll_mere_simple_popup.h"
 #include "games/dice/screens/manager_roll_mere_ui.h"
 #include "services/manager_advertisement.h"
 
@@ -239,7 +243,9 @@ void Elements_Roll_Mere_Wheel_Page::SpinToIndex(int32_t index, std::function<voi
     faces_support::VibrateMild();
   });
   faces_support::PlaySound(&Hooks_Roll_Mere_Audio::wheelScreenSpinningSound);
-  faces_support::PlaySound(&Hooks_Roll_Mere_Audio::wheelScreenSpinLandSound);
+  // The landing follows the spinning sound.
+  faces_support::PlaySoundAfter(&Hooks_Roll_Mere_Audio::wheelScreenSpinLandSound,
+                                faces_support::SoundLength(&Hooks_Roll_Mere_Audio::wheelScreenSpinningSound));
   spinTween_->Start();
 }
 
@@ -356,13 +362,37 @@ void Elements_Roll_Mere_Wheel_Page::SetDieFacePreviewButtonAction(std::function<
   previewAction_ = std::move(action);
 }
 
-void Elements_Roll_Mere_Wheel_Page::SetFirstCollectHintActive(bool active, bool /*animate*/, const std::string& text) {
-  eng::SceneObject* banner = hintBanner.Get();
+void Elements_Roll_Mere_Wheel_Page::SetFirstCollectHintActive(bool active, bool animate, const std::string& text) {
+  Banner_Roll_Mere_Modular_Hint* banner = hintBanner.Get();
   if (banner == nullptr) return;
-  if (active) {
-    if (eng::Label* label = hintBannerText.Get()) label->SetText(text);
+  const Parameters_Roll_Mere_Animations& p = faces_support::Parameters();
+  if (animate && active) {
+    const eng::ObjPtr<Banner_Roll_Mere_Modular_Hint> alive(banner);
+    banner->GetSceneObject()->SetActive(true);
+    banner->CancelHintUI();
+    if (!alive) return;
+    banner->GetSceneObject()->SetActive(true);
+    banner->ShowBannerWithText(text, p.firstSpinCollectHintDuration, p.firstSpinCollectHintDelay, -1.0f, nullptr);
+  } else if (animate) {
+    banner->HideBanner(p.firstSpinCollectHintDuration, p.firstSpinCollectHintDelay, nullptr);
+  } else {
+    if (active) banner->SetHintText(text);
+    banner->GetSceneObject()->SetActive(active);
   }
-  banner->SetActive(active);
+}
+
+void Elements_Roll_Mere_Wheel_Page::ShowSpinButtonHintHighlight() {
+  auto ui = Manager_Roll_Mere_UI::gameInstance();
+  eng::Image* highlight = spinButtonHighlight.Get();
+  if (!ui || highlight == nullptr) return;
+  const Parameters_Roll_Mere_Animations& p = faces_support::Parameters();
+  ui->gameContainer().StartTrackedHintTweenForImage(highlight, p.hintHighlightTweenDuration, p.hintHighlightColor,
+                                                    p.hintHighlightCurve);
+}
+
+void Elements_Roll_Mere_Wheel_Page::SetAvatars(eng::SpritePtr playerSprite, eng::SpritePtr opponentSprite) {
+  if (eng::Image* image = playerAvatar.Get()) image->SetSprite(std::move(playerSprite));
+  if (eng::Image* image = opponentAvatar.Get()) image->SetSprite(std::move(opponentSprite));
 }
 
 void Elements_Roll_Mere_Wheel_Page::RefreshOpponentAvatarVisuals() {
@@ -429,6 +459,10 @@ std::shared_ptr<KVX::KVXTweenerBase> Elements_Roll_Mere_Wheel_Page::GetAnimateIn
   const Parameters_Roll_Mere_Animations& p = faces_support::Parameters();
   const float d = p.wheelGameStartAnimationDuration;
   const eng::AnimationCurve curve = p.wheelDiceFacesEnterCurve;
+  const eng::Vector3 spun(0.0f, 0.0f, static_cast<float>(p.wheelDiceFacesEnterRotationAmount));
+  const eng::Vector3 hub = wheelCenter ? wheelCenter->GetTransform()->LocalPosition() : eng::Vector3(0, 0, 0);
+  const Hooks_Roll_Mere_Audio* bank = faces_support::SoundBank();
+  const float soundDelay = bank != nullptr ? bank->gameStartWheelIntroDelayAfterAvatarsShow : 0.0f;
   auto group = KVX::KVXTweenSequencer::Create();
   int32_t k = 0;
   for (const auto& segment : wheelSegments) {
@@ -437,23 +471,47 @@ std::shared_ptr<KVX::KVXTweenerBase> Elements_Roll_Mere_Wheel_Page::GetAnimateIn
     if (face == nullptr) continue;
     const eng::ObjPtr<Button_Roll_Mere_Die_Face> target(face);
     const float delay = static_cast<float>(k++) * p.wheelDiceFacesEnterDelayBetweenFaces;
+    const eng::Vector3 endRotation = face->GetTransform()->LocalEulerAngles();
+    const eng::Vector3 endPosition = face->GetTransform()->LocalPosition();
     auto tween = Tween(
-        [target, curve](float t, bool) {
+        [target, curve, spun, hub, endRotation, endPosition](float t, bool) {
           if (!target) return;
           const float value = curve.Evaluate(t);
           if (eng::CanvasGroup* alpha = target->canvasGroup.Get()) alpha->SetAlpha(value);
           const float c = eng::Mathf::Clamp01(value);
-          target->GetTransform()->SetLocalScale(eng::Vector3(c, c, c));
+          eng::Transform* at = target->GetTransform();
+          at->SetLocalScale(eng::Vector3(c, c, c));
+          at->SetLocalEulerAngles(eng::Vector3::Lerp(spun, endRotation, c));
+          at->SetLocalPosition(eng::Vector3::Lerp(hub, endPosition, c));
         },
         d, delay);
-    tween->SetOnTweenCompleted([target] {
+    tween->SetOnTweenCompleted([target, endRotation, endPosition] {
       if (!target) return;
       if (eng::CanvasGroup* alpha = target->canvasGroup.Get()) alpha->SetAlpha(1.0f);
-      target->GetTransform()->SetLocalScale(eng::Vector3(1, 1, 1));
+      eng::Transform* at = target->GetTransform();
+      at->SetLocalScale(eng::Vector3(1, 1, 1));
+      at->SetLocalEulerAngles(endRotation);
+      at->SetLocalPosition(endPosition);
     });
     group->AddTweener(tween);
+    // Each face's landing sound once the avatars have shown.
+    auto landing = std::make_shared<KVX::KVXCountdownTimer>(soundDelay, [](KVX::KVXTimerBase*) {
+      faces_support::PlaySound(&Hooks_Roll_Mere_Audio::gameStartWheelIntroSound);
+    });
+    landing->Start();
   }
   if (k == 0) group->AddTweener(Tween([](float, bool) {}, d, 0.0f));
+  const eng::ObjPtr<Elements_Roll_Mere_Wheel_Page> self(this);
+  group->onSequenceCompleted += [self](bool, bool) {
+    if (!self) return;
+    Logic_Roll_Mere_Game* logic = Logic();
+    const bool spunBefore = Statistics_Roll_Mere::instance().numPlusGamesCompleted > 0 || SpinCount() > 0;
+    if (spunBefore || logic == nullptr) {
+      if (eng::Image* highlight = self->spinButtonHighlight.Get()) highlight->GetSceneObject()->SetActive(false);
+    } else {
+      self->ShowSpinButtonHintHighlight();
+    }
+  };
   return std::make_shared<KVX::KVXSequenceTweener>(group, 0.0f);
 }
 
@@ -461,20 +519,55 @@ std::shared_ptr<KVX::KVXTweenerBase> Elements_Roll_Mere_Wheel_Page::GetAvatarsEn
   const Parameters_Roll_Mere_Animations& p = faces_support::Parameters();
   const eng::ObjPtr<eng::CanvasGroup> player = playerAvatarCanvasGroup;
   const eng::ObjPtr<eng::CanvasGroup> opponent = opponentAvatarCanvasGroup;
+  const eng::ObjPtr<eng::Image> playerPicture = playerAvatar;
+  const eng::ObjPtr<eng::Image> opponentPicture = opponentAvatar;
+  const eng::ObjPtr<eng::Image> playerArrow = playerPointer;
+  const eng::ObjPtr<eng::Image> opponentArrow = opponentPointer;
   const eng::AnimationCurve curve = p.wheelAvatarsEnterCurve;
-  auto tween = Tween(
-      [player, opponent, curve, isSinglePlayerGame](float t, bool) {
+  const eng::AnimationCurve pointerCurve = p.wheelAvatarPointersEnterCurve;
+  const eng::Vector3 zero(0, 0, 0);
+  const eng::Vector3 avatarEnd = playerPicture ? playerPicture->GetTransform()->LocalScale() : eng::Vector3(1, 1, 1);
+  const eng::Vector3 pointerEnd = playerArrow ? playerArrow->GetTransform()->LocalScale() : eng::Vector3(1, 1, 1);
+  for (eng::Image* arrow : {playerArrow.Get(), opponentArrow.Get()}) {
+    if (arrow != nullptr) arrow->GetTransform()->SetLocalScale(zero);
+  }
+  auto scale = [](const eng::ObjPtr<eng::Image>& image, const eng::Vector3& to) {
+    if (image) image->GetTransform()->SetLocalScale(to);
+  };
+  auto group = KVX::KVXTweenSequencer::Create();
+  auto avatars = Tween(
+      [=](float t, bool) {
         const float value = curve.Evaluate(t);
+        const eng::Vector3 size = eng::Vector3::Lerp(zero, avatarEnd, eng::Mathf::Clamp01(value));
         if (player) player->SetAlpha(value);
-        if (opponent && !isSinglePlayerGame) opponent->SetAlpha(value);
+        scale(playerPicture, size);
+        if (!isSinglePlayerGame) {
+          if (opponent) opponent->SetAlpha(value);
+          scale(opponentPicture, size);
+        }
       },
       p.wheelGameStartAnimationDuration, 0.0f);
-  tween->SetOnTweenCompleted([player, opponent, isSinglePlayerGame] {
+  avatars->SetOnTweenCompleted([=] {
+    scale(playerPicture, avatarEnd);
+    scale(opponentPicture, avatarEnd);
     if (player) player->SetAlpha(1.0f);
     if (opponent && !isSinglePlayerGame) opponent->SetAlpha(1.0f);
+  });
+  group->AddTweener(avatars);
+  auto pointers = Tween(
+      [=](float t, bool) {
+        const eng::Vector3 size = eng::Vector3::Lerp(zero, pointerEnd, eng::Mathf::Clamp01(pointerCurve.Evaluate(t)));
+        scale(playerArrow, size);
+        scale(opponentArrow, size);
+      },
+      p.wheelGameStartAnimationDuration, 0.0f);
+  pointers->SetOnTweenCompleted([=] {
+    scale(playerArrow, pointerEnd);
+    scale(opponentArrow, pointerEnd);
     faces_support::VibrateMild();
   });
-  return tween;
+  group->AddTweener(pointers);
+  return std::make_shared<KVX::KVXSequenceTweener>(group, 0.0f);
 }
 
 std::shared_ptr<KVX::KVXTweenerBase> Elements_Roll_Mere_Wheel_Page::GetAutoReplaceTween(std::function<void()> onComplete) {
@@ -484,13 +577,23 @@ std::shared_ptr<KVX::KVXTweenerBase> Elements_Roll_Mere_Wheel_Page::GetAutoRepla
     length = autoReplaceAnimationClip->Length();
   }
   const eng::ObjPtr<Elements_Roll_Mere_Wheel_Page> self(this);
-  auto tween = Tween([](float, bool) {}, length, 0.0f);
-  tween->AddOnTweenBegan([self] {
+  auto group = KVX::KVXTweenSequencer::Create();
+  auto clip = Tween([](float, bool) {}, length, 0.0f);
+  clip->AddOnTweenBegan([self] {
     if (!self) return;
-    SetShown(self->autoReplaceAnimationContainer.Get(), true);
     if (eng::Animation* animation = self->autoReplaceAnimation.Get(); animation != nullptr && self->autoReplaceAnimationClip) {
       animation->PlayOnce(self->autoReplaceAnimationClip->Name(), nullptr);
     }
+  });
+  group->AddTweener(clip);
+  if (auto flight = Animation_Customization_Complete_Dummy_Dice::GetCustomizationCompleteDummyTween(
+          autoReplaceAnimationDiceObject.Get(), length, autoReplaceStartDiceScale, autoReplaceEndDiceScale,
+          autoReplaceStartRotationEuler, autoReplaceEndRotationEuler)) {
+    group->AddTweener(flight);
+  }
+  auto tween = std::make_shared<KVX::KVXSequenceTweener>(group, 0.0f);
+  tween->AddOnTweenBegan([self] {
+    if (self) SetShown(self->autoReplaceAnimationContainer.Get(), true);
   });
   tween->SetOnTweenCompleted([onComplete = std::move(onComplete)] {
     if (onComplete) onComplete();
@@ -553,7 +656,7 @@ void Elements_Roll_Mere_Wheel_Page::RemapReferences(const eng::ObjectRemap& rema
   remap.Remap(playerPointer);
   remap.Remap(opponentPointer);
   remap.Remap(hintBanner);
-  remap.Remap(hintBannerText);
+  remap.Remap(autoReplaceAnimationDiceObject);
   remap.Remap(autoReplaceAnimationContainer);
   remap.Remap(autoReplaceAnimation);
 }
@@ -579,7 +682,14 @@ void Controller_Roll_Mere_Wheel_Page::Init(const KVX::KVXLayout& currentLayout, 
     if (logic != nullptr) layout->SetUpWheel(logic->currentWheelFaces);
   });
   if (!self) return;
+  UpdateAvatars();
   UpdateNextUnlockText();
+}
+
+void Controller_Roll_Mere_Wheel_Page::UpdateAvatars() {
+  const eng::SpritePtr player = UsersAvatarSprite();
+  const eng::SpritePtr opponent = OpponentAvatarSprite();
+  ForEachLayout([&](Elements_Roll_Mere_Wheel_Page* layout) { layout->SetAvatars(player, opponent); });
 }
 
 void Controller_Roll_Mere_Wheel_Page::RefreshWheelVisuals() {
@@ -610,6 +720,7 @@ void Controller_Roll_Mere_Wheel_Page::ViewWillBeShown() {
   if (!self) return;
   TrySetupWheelIntroAnimation();
   if (!self) return;
+  UpdateAvatars();
   UpdateNextUnlockText();
 }
 

@@ -19,7 +19,9 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/math/vector3.h"
 #include "engine/runtime/life_token.h"
+#include "engine/ui/image.h"
 #include "framework/ui/views/kvx_multi_layout_ui.h"
 #include "framework/ui/views/kvx_ui_view_contracts.h"
 #include "games/dice/model/face_yacht_die.h"
@@ -29,7 +31,6 @@ class Animation;
 class AnimationClip;
 class Button;
 class CanvasGroup;
-class Image;
 class Label;
 class SceneObject;
 class Transform;
@@ -41,6 +42,8 @@ class KVXTweenSequencer;
 }  // namespace KVX
 
 namespace Rollmere {
+
+class Banner_Roll_Mere_Modular_Hint;
 
 class Button_Roll_Mere_Die_Face;
 class Segment_Roll_Mere_Wheel;
@@ -83,7 +86,12 @@ class Elements_Roll_Mere_Wheel_Page
   void SetKeepBothButtonAction(std::function<void()> action);
   void SetScorecardButtonAction(std::function<void()> action);
   void SetDieFacePreviewButtonAction(std::function<void()> action);
+  // On the modular banner: an animated show fades in and stays until hidden, an animated hide
+  // fades out after its delay; otherwise the text is set and the banner shown or hidden at once.
   void SetFirstCollectHintActive(bool active, bool animate, const std::string& text);
+  // The spin button's highlight pulses on the board's hint tracker.
+  void ShowSpinButtonHintHighlight();
+  void SetAvatars(eng::SpritePtr playerSprite, eng::SpritePtr opponentSprite);
   void RefreshOpponentAvatarVisuals();
   void SetNextUnlockTextVisible(bool visible);
   void SetNextUnlockText(const std::string& text);
@@ -94,7 +102,8 @@ class Elements_Roll_Mere_Wheel_Page
   std::shared_ptr<KVX::KVXTweenerBase> GetAnimateInWheelTween();
   std::shared_ptr<KVX::KVXTweenerBase> GetAnimateInDiceFacesTween();
   std::shared_ptr<KVX::KVXTweenerBase> GetAvatarsEnterInTween(bool isSinglePlayerGame);
-  // The auto-replace clip, then (after its length) onComplete; not started.
+  // The auto-replace clip and, after its length, a copy of the dummy die flying to the roll
+  // button; onComplete when both are done. Not started.
   std::shared_ptr<KVX::KVXTweenerBase> GetAutoReplaceTween(std::function<void()> onComplete);
   void AnimateInEarnedDiceValues(bool ftueButtonLayout);
 
@@ -131,13 +140,17 @@ class Elements_Roll_Mere_Wheel_Page
   eng::ObjPtr<eng::Image> opponentAvatar;
   eng::ObjPtr<eng::Image> playerPointer;
   eng::ObjPtr<eng::Image> opponentPointer;
-  // The collect hint: its object and text.
-  eng::ObjPtr<eng::SceneObject> hintBanner;
-  eng::ObjPtr<eng::Label> hintBannerText;
+  // The collect hint.
+  eng::ObjPtr<Banner_Roll_Mere_Modular_Hint> hintBanner;
   // Auto-replace.
   eng::ObjPtr<eng::SceneObject> autoReplaceAnimationContainer;
   eng::ObjPtr<eng::Animation> autoReplaceAnimation;
   std::shared_ptr<eng::AnimationClip> autoReplaceAnimationClip;
+  eng::ObjPtr<eng::SceneObject> autoReplaceAnimationDiceObject;
+  float autoReplaceStartDiceScale = 1.0f;
+  float autoReplaceEndDiceScale = 2.0f;
+  eng::Vector3 autoReplaceStartRotationEuler{0.0f, 0.0f, 0.0f};
+  eng::Vector3 autoReplaceEndRotationEuler{1000.0f, 0.0f, 0.0f};
 
  protected:
   void RemapReferences(const eng::ObjectRemap& remap) override;
@@ -204,6 +217,7 @@ class Controller_Roll_Mere_Wheel_Page
   void OnAutoReplaceAnimationComplete();
   bool TryCancelAutoReplaceAnimation();
   void TrySetupWheelIntroAnimation();
+  void UpdateAvatars();
   void DismissPage();
 
   std::shared_ptr<KVX::KVXTweenSequencer> animateInWheelPage_;

@@ -1,5 +1,6 @@
 #include "games/dice/screens/faces/faces_support.h"
 
+#include "engine/audio/audio_clip.h"
 #include "framework/core/kvx_vibration_manager.h"
 #include "framework/services/localization/loc_key.h"
 #include "framework/services/localization/loc_string.h"
@@ -24,11 +25,24 @@ std::string Text(std::string_view keyName) {
   return KVX::Localization::LocStringExtentions::Get(key);
 }
 
-void PlaySound(HookPtr Hooks_Roll_Mere_Audio::*hook) {
+void PlaySound(HookPtr Hooks_Roll_Mere_Audio::*hook) { PlaySoundAfter(hook, 0.0f); }
+
+void PlaySoundAfter(HookPtr Hooks_Roll_Mere_Audio::*hook, float delay) {
   Manager_Roll_Mere_Audio* audio = Manager_Roll_Mere_Audio::gameInstance();
   if (audio != nullptr && audio->audioHooks() && audio->audioHooks().get()->*hook) {
-    audio->PlayAudioHook(audio->audioHooks().get()->*hook);
+    audio->PlayAudioHook(audio->audioHooks().get()->*hook, nullptr, delay);
   }
+}
+
+const Hooks_Roll_Mere_Audio* SoundBank() {
+  Manager_Roll_Mere_Audio* audio = Manager_Roll_Mere_Audio::gameInstance();
+  return audio != nullptr ? audio->audioHooks().get() : nullptr;
+}
+
+float SoundLength(HookPtr Hooks_Roll_Mere_Audio::*hook) {
+  const Hooks_Roll_Mere_Audio* bank = SoundBank();
+  const HookPtr& chosen = bank != nullptr ? bank->*hook : HookPtr();
+  return chosen && chosen->clip() ? static_cast<float>(chosen->clip()->Length()) : 0.0f;
 }
 
 void VibrateMild() {

@@ -22,6 +22,12 @@ std::shared_ptr<const Definitions_Roll_Mere_Face> PlusDefinitions();
 std::string Text(std::string_view keyName);
 // A hook of the dice sound bank, when there is a bank and the hook is set.
 void PlaySound(HookPtr Hooks_Roll_Mere_Audio::*hook);
+// The same after a delay in seconds.
+void PlaySoundAfter(HookPtr Hooks_Roll_Mere_Audio::*hook, float delay);
+// Seconds of the hook's clip; 0 without a bank, a hook or a clip.
+float SoundLength(HookPtr Hooks_Roll_Mere_Audio::*hook);
+// The bank's settings, when there is a bank.
+const Hooks_Roll_Mere_Audio* SoundBank();
 // A mild vibration when a vibration manager exists.
 void VibrateMild();
 

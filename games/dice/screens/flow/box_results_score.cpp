@@ -7,6 +7,9 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
+#include "games/dice/app/manager_roll_mere_avatar.h"
+#include "meta/leagues/leagues/manager_zvm_leagues.h"
+#include "meta/leagues/leagues/view_zvm_leagues_hub_avatar.h"
 
 namespace Rollmere {
 namespace {
@@ -86,6 +89,23 @@ void Box_Results_Score::RemapReferences(const eng::ObjectRemap& remap) {
   remap.Remap(leaguesPointsBadge);
   remap.Remap(leaguesPointsLabel);
   remap.Remap(leaguesPointsAnimation);
+}
+
+eng::SpritePtr UsersAvatarSprite() {
+  const Manager_Roll_Mere_Avatar* avatars = Manager_Roll_Mere_Avatar::instance().Get();
+  return avatars != nullptr ? ZVM::Leagues::View_ZVM_Leagues_Hub_Avatar::LoadAvatarSprite(avatars->GetUsersCurrAvatar())
+                            : nullptr;
+}
+
+eng::SpritePtr OpponentAvatarSprite() {
+  return ZVM::Leagues::View_ZVM_Leagues_Hub_Avatar::LoadAvatarSprite(Manager_Roll_Mere_Avatar::GetOpponentAvatar());
+}
+
+eng::SpritePtr BotAvatarSprite(int32_t uniqueBotId) {
+  ZVM::Leagues::Manager_ZVM_Leagues* leagues = ZVM::Leagues::Manager_ZVM_Leagues::instance().Get();
+  return leagues != nullptr
+             ? ZVM::Leagues::View_ZVM_Leagues_Hub_Avatar::LoadAvatarSprite(leagues->GetAvatarForUniqueBotId(uniqueBotId))
+             : nullptr;
 }
 
 }  // namespace Rollmere

@@ -7,6 +7,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/ui/image.h"
 
 namespace eng {
 class Animation;
@@ -50,5 +51,12 @@ class Box_Results_Score : public eng::Cloneable<Box_Results_Score, eng::Behaviou
  protected:
   void RemapReferences(const eng::ObjectRemap& remap) override;
 };
+
+// The pictures of a game's two sides: the user's chosen avatar (none without an avatar
+// manager), the current leagues opponent's and the one of the bot with this unique id (none
+// when the id has no participant definition or its picture is not loaded).
+eng::SpritePtr UsersAvatarSprite();
+eng::SpritePtr OpponentAvatarSprite();
+eng::SpritePtr BotAvatarSprite(int32_t uniqueBotId);
 
 }  // namespace Rollmere

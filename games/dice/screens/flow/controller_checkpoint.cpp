@@ -53,8 +53,8 @@ bool CurrentTotals(int32_t& player, int32_t& opponent) {
 // ---- Elements_Checkpoint ------------------------------------------------------------------------
 
 void Elements_Checkpoint::UpdateAvatars() {
-  // The avatars are the template's pictures of the two sides; the dice app's avatar names
-  // carry no pictures of their own here.
+  if (eng::Image* image = playerAvatar.Get()) image->SetSprite(UsersAvatarSprite());
+  if (eng::Image* image = opponentAvatar.Get()) image->SetSprite(OpponentAvatarSprite());
 }
 
 void Elements_Checkpoint::SetPlayerScoreText(const std::string& text) {

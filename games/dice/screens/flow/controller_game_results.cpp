@@ -5,8 +5,11 @@
 
 #include "engine/anim/animation.h"
 #include "engine/anim/animation_clip.h"
+#include "engine/anim/animator.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
+#include "engine/fx/particle_system.h"
+#include "engine/graphics/material.h"
 #include "engine/math/mathf.h"
 #include "engine/platform/screen.h"
 #include "engine/text/label.h"
@@ -22,6 +25,7 @@
 #include "framework/ui/animation/kvx_tween_sequencer.h"
 #include "framework/ui/views/kvx_background_dimmer.h"
 #include "framework/ui/views/kvx_ui_manager.h"
+#include "framework/ui/widgets/kvx_button.h"
 #include "games/dice/app/manager_roll_mere_audio.h"
 #include "games/dice/app/parameters_roll_mere_animations.h"
 #include "games/dice/match/logic_roll_mere_game.h"
@@ -34,6 +38,7 @@
 #include "meta/leagues/leagues/badge_zvm_leagues_points_tally.h"
 #include "meta/leagues/leagues/manager_zvm_leagues.h"
 #include "meta/leagues/leagues/manager_zvm_leagues_ui.h"
+#include "meta/leagues/leagues/view_zvm_leagues_hub_avatar.h"
 #include "meta/leagues/leagues/view_zvm_leagues_results_header.h"
 #include "meta/shell/ui/manager_zvm_standard_ui.h"
 
@@ -107,6 +112,9 @@ Elements_Game_Results::Elements_Game_Results(const Elements_Game_Results& other)
       headerDummyRoot(other.headerDummyRoot),
       headerDummyPlayerScore(other.headerDummyPlayerScore),
       headerDummyOpponentScore(other.headerDummyOpponentScore),
+      headerDummyPlayerAvatar(other.headerDummyPlayerAvatar),
+      headerDummyOpponentAvatar(other.headerDummyOpponentAvatar),
+      headerDummyTurnAnimator(other.headerDummyTurnAnimator),
       headerDummyCanvasGroup(other.headerDummyCanvasGroup),
       playerScoreDummyText(other.playerScoreDummyText),
       playerScoreDummy(other.playerScoreDummy),
@@ -115,8 +123,10 @@ Elements_Game_Results::Elements_Game_Results(const Elements_Game_Results& other)
       opponentAvatarParent(other.opponentAvatarParent),
       nextButton(other.nextButton),
       trophyImage(other.trophyImage),
+      trophyDefaultFastMaterial(other.trophyDefaultFastMaterial),
       trophyAnimation(other.trophyAnimation),
       godRayGroup(other.godRayGroup),
+      victoryParticles(other.victoryParticles),
       playerScoreBox(other.playerScoreBox),
       opponentScoreBox(other.opponentScoreBox),
       firstPlaceTrophy(other.firstPlaceTrophy),
@@ -126,12 +136,15 @@ void Elements_Game_Results::Init() {
   Logic_Roll_Mere_Game* logic = ResultsLogic();
   if (!wired_) {
     wired_ = true;
-    if (eng::Button* button = nextButton.Get()) {
+    if (KVX::KVXTMPButton* button = nextButton.Get()) {
       const eng::ObjPtr<Elements_Game_Results> self(this);
       button->OnClick().AddListener([self] {
         if (self) self->OnNextButtonPressed();
       });
     }
+  }
+  if (KVX::KVXTMPButton* button = nextButton.Get(); button != nullptr && button->label) {
+    button->label->SetText(ResultsLoc("ZVM_NEXT"));
   }
   alreadyPressedNextButton = false;
   playerWon = logic != nullptr && logic->IsPlayerWinner();
@@ -140,6 +153,10 @@ void Elements_Game_Results::Init() {
     header->Populate(nullptr);
     header->SetHeaderLabel(ResultsLoc(tie ? "ROLLMERE_GAME_END_TIE" : playerWon ? "ZVM_YOU_WON" : "ROLLMERE_RESULTS_HEADER_LOSS"));
   }
+  playerAvatarSprite = UsersAvatarSprite();
+  opponentAvatarSprite = logic != nullptr ? BotAvatarSprite(logic->mostRecentLeaguesOpponentPlayedIndex) : nullptr;
+  if (auto* view = headerDummyPlayerAvatar.Get()) view->SetAvatarSprite(playerAvatarSprite);
+  if (auto* view = headerDummyOpponentAvatar.Get()) view->SetAvatarSprite(opponentAvatarSprite);
   playerScoreString = std::to_string(logic != nullptr ? FinalTotal(logic->humanGameModel()) : 0);
   opponentScoreString = std::to_string(logic != nullptr ? FinalTotal(logic->opponentGameModel()) : 0);
   SetupContent();
@@ -169,11 +186,15 @@ std::string Elements_Game_Results::GetLeaguesPointsText(bool isFirstPlace) {
 }
 
 void Elements_Game_Results::SetupContent() {
-  if (eng::Image* trophy = trophyImage.Get()) trophy->SetSprite(playerWon ? firstPlaceTrophy : secondPlaceTrophy);
+  if (eng::Image* trophy = trophyImage.Get()) {
+    trophy->SetSprite(playerWon ? firstPlaceTrophy : secondPlaceTrophy);
+    if (!playerWon) trophy->SetMaterial(trophyDefaultFastMaterial);
+  }
   ResultsShow(godRayGroup, playerWon);
-  for (const auto* box : {&playerScoreBox, &opponentScoreBox}) {
+  for (auto [box, sprite] : {std::pair{&playerScoreBox, &playerAvatarSprite}, std::pair{&opponentScoreBox, &opponentAvatarSprite}}) {
     if (Box_Results_Score* shown = box->Get()) {
       shown->SetScoreBoxState(Box_Results_ScoreState::GameResults);
+      if (eng::Image* avatar = shown->avatar.Get()) avatar->SetSprite(*sprite);
       shown->SetTotalScoreText("");
     }
   }
@@ -302,6 +323,7 @@ void Elements_Game_Results::PlayScoreAnimation() {
     if (alive.expired()) return;
     ResultsShowPart(trophyImage, true);
     ResultsShow(godRayGroup, playerWon);
+    if (eng::ParticleSystem* particles = victoryParticles.Get()) particles->Play();
     if (eng::Animation* shown = trophyAnimation.Get()) shown->Play();
   });
   trophy->AddOnTweenCompleted([this, alive] {
@@ -320,10 +342,18 @@ void Elements_Game_Results::PlayScoreAnimation() {
   const float opponentDelay = d + p.scoringDummyOpponentDelay;
   eng::Label* playerTotal = playerScoreBox ? playerScoreBox->totalScoreText.Get() : nullptr;
   eng::Label* opponentTotal = opponentScoreBox ? opponentScoreBox->totalScoreText.Get() : nullptr;
-  sequence->AddTweener(ScoreCopySequence(opponentDelay + p.scoringDummyPlayerDelay, 0, playerTotal, [this, alive] {
+  Tween playerCopy = ScoreCopySequence(opponentDelay + p.scoringDummyPlayerDelay, 0, playerTotal, [this, alive] {
     if (alive.expired()) return;
     if (Box_Results_Score* box = playerScoreBox.Get()) box->SetTotalScoreText(playerScoreString);
-  }));
+  });
+  const eng::ObjPtr<eng::Animator> turn = headerDummyTurnAnimator;
+  playerCopy->AddOnTweenBegan([turn, noOpponent] {
+    eng::Animator* animator = turn.Get();
+    if (animator == nullptr) return;
+    animator->SetBool("IsSinglePlayer", noOpponent);
+    if (!noOpponent) animator->SetBool("IsPlayerTurn", false);
+  });
+  sequence->AddTweener(playerCopy);
   if (!noOpponent) {
     sequence->AddTweener(ScoreCopySequence(opponentDelay, 1, opponentTotal, [this, alive] {
       if (alive.expired()) return;
@@ -469,10 +499,11 @@ void Elements_Game_Results::SetSinglePlayerVisuals(bool isSinglePlayerGame) {
   const bool flying = !isSinglePlayerGame && displayedInEndGameFlow;
   if (!flying) ResultsShow(opponentScoreDummy, false);
   ResultsShowPart(headerDummyOpponentScore, flying);
+  ResultsShowPart(headerDummyOpponentAvatar, flying);
 }
 
 void Elements_Game_Results::SetNextButtonInteractable(bool interactable) {
-  if (eng::Button* button = nextButton.Get()) button->SetInteractable(interactable);
+  if (KVX::KVXTMPButton* button = nextButton.Get()) button->SetInteractable(interactable);
 }
 
 void Elements_Game_Results::SkipAllAnimations() {
@@ -526,6 +557,9 @@ void Elements_Game_Results::RemapReferences(const eng::ObjectRemap& remap) {
   remap.Remap(headerDummyRoot);
   remap.Remap(headerDummyPlayerScore);
   remap.Remap(headerDummyOpponentScore);
+  remap.Remap(headerDummyPlayerAvatar);
+  remap.Remap(headerDummyOpponentAvatar);
+  remap.Remap(headerDummyTurnAnimator);
   remap.Remap(headerDummyCanvasGroup);
   remap.Remap(playerScoreDummyText);
   remap.Remap(playerScoreDummy);
@@ -536,6 +570,7 @@ void Elements_Game_Results::RemapReferences(const eng::ObjectRemap& remap) {
   remap.Remap(trophyImage);
   remap.Remap(trophyAnimation);
   remap.Remap(godRayGroup);
+  remap.Remap(victoryParticles);
   remap.Remap(playerScoreBox);
   remap.Remap(opponentScoreBox);
 }

@@ -24,19 +24,23 @@
 
 namespace eng {
 class Animation;
-class Button;
+class Animator;
 class CanvasGroup;
 class Label;
+class Material;
+class ParticleSystem;
 class SceneObject;
 }  // namespace eng
 
 namespace KVX {
 class KVXBackgroundDimmer;
+class KVXTMPButton;
 class KVXTimerBase;
 class KVXTweenerBase;
 }  // namespace KVX
 
 namespace ZVM::Leagues {
+class View_ZVM_Leagues_Hub_Avatar;
 class View_ZVM_Leagues_Results_Header;
 }
 
@@ -83,20 +87,31 @@ class Elements_Game_Results : public eng::Cloneable<Elements_Game_Results, KVX::
   eng::ObjPtr<eng::SceneObject> headerDummyRoot;
   eng::ObjPtr<eng::Label> headerDummyPlayerScore;
   eng::ObjPtr<eng::Label> headerDummyOpponentScore;
+  eng::ObjPtr<ZVM::Leagues::View_ZVM_Leagues_Hub_Avatar> headerDummyPlayerAvatar;
+  eng::ObjPtr<ZVM::Leagues::View_ZVM_Leagues_Hub_Avatar> headerDummyOpponentAvatar;
+  // The header copy's turn display: "IsSinglePlayer" and "IsPlayerTurn".
+  eng::ObjPtr<eng::Animator> headerDummyTurnAnimator;
   eng::ObjPtr<eng::CanvasGroup> headerDummyCanvasGroup;
   eng::ObjPtr<eng::Label> playerScoreDummyText;
   eng::ObjPtr<eng::SceneObject> playerScoreDummy;
   eng::ObjPtr<eng::Label> opponentScoreDummyText;
   eng::ObjPtr<eng::SceneObject> opponentScoreDummy;
   eng::ObjPtr<eng::SceneObject> opponentAvatarParent;
-  eng::ObjPtr<eng::Button> nextButton;
+  eng::ObjPtr<KVX::KVXTMPButton> nextButton;
   eng::ObjPtr<eng::Image> trophyImage;
+  // The trophy's material when the player lost.
+  std::shared_ptr<eng::Material> trophyDefaultFastMaterial;
   eng::ObjPtr<eng::Animation> trophyAnimation;
   eng::ObjPtr<eng::SceneObject> godRayGroup;
+  // Optional: bursts when the trophy shows.
+  eng::ObjPtr<eng::ParticleSystem> victoryParticles;
   eng::ObjPtr<Box_Results_Score> playerScoreBox;
   eng::ObjPtr<Box_Results_Score> opponentScoreBox;
   eng::SpritePtr firstPlaceTrophy;
   eng::SpritePtr secondPlaceTrophy;
+  // This game's avatars, read by Init.
+  eng::SpritePtr playerAvatarSprite;
+  eng::SpritePtr opponentAvatarSprite;
   Action onResultsAnimationCompleteAction;
   // The end-of-game prompt: true when one was shown (the dice UI manager's).
   std::function<bool(bool playerWon)> endGamePrompt;
