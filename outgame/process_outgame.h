@@ -595,6 +595,12 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   // The offer the player turned down for good: the server is told without waiting, and the
   // offer is removed at once whatever it answers.
   static void ProductDenyPopUp(int32_t productId);
+  // After a level-up won in a game: the secret-pack offer is reserved, unless a tutorial runs
+  // or the second tutorial has not ended yet.
+  static void Popup_Reserve_Special_ProductOpenAfterEvent_End_Game();
+  // Queues the popup of the first secret pack (its picture's popup, its cool time, opened-check
+  // kept) behind what waits; false when there is none.
+  static bool ReserveSecretPackProduct();
   // The shop's free bonuses, recorded and answered likewise until their flows come: the
   // daily time bonus and the reward of a watched advert.
   eng::task::Task<void> CollectTimeBonus();
