@@ -403,6 +403,38 @@ void Process_Outgame::ProductDenyPopUp(int32_t productId) {
   }
 }
 
+void Process_Outgame::Popup_Reserve_Special_Product_Payment(std::shared_ptr<Data::Info_Special_Product> productInfo,
+                                                            int32_t bundleId, PurchaseComplete onComplete,
+                                                            bool raiseEventFirst) {
+  if (!productInfo) return;
+  auto payment = std::make_shared<Event::Popup_Reserve_Special_Product_Payment>();
+  payment->ProductInfo = std::move(productInfo);
+  payment->OnComplete = std::move(onComplete);
+  payment->BundleId = bundleId;
+  auto* events = Event::Manager_Event::Instance();
+  if (!events) return;
+  if (raiseEventFirst) {
+    events->RaiseEventFirst(std::move(payment));
+  } else {
+    events->RaiseEvent(std::move(payment));
+  }
+}
+
+eng::task::Task<void> Process_Outgame::WebViewPurchase(std::shared_ptr<Data::Info_Special_Product> productInfo,
+                                                       int32_t bundleId, bool reserveCollectCurrency,
+                                                       PurchaseComplete onComplete) {
+  if (!productInfo) co_return;
+  co_await Instance().WebViewPurchase(productInfo->product_id, bundleId, reserveCollectCurrency, std::move(onComplete));
+}
+
+eng::task::Task<void> Process_Outgame::OpenSpecialProductPopup(std::shared_ptr<Data::Info_Special_Product> productInfo,
+                                                               int32_t bundleId, bool reserveCollectCurrency,
+                                                               PurchaseComplete onComplete) {
+  if (!productInfo) co_return;
+  std::shared_ptr<const Shared::IProductInfo> product = std::move(productInfo);
+  co_await Instance().OpenSpecialProductPopup(std::move(product), bundleId, reserveCollectCurrency, std::move(onComplete));
+}
+
 void Process_Outgame::Popup_Reserve_Special_ProductOpenAfterEvent_End_Game() {
   if (Data::Manager_Tutorial::IsValidInstance() && Data::Manager_Tutorial::Instance()->IsProgressing()) return;
   const auto step = Data::Manager_Client_Info::Instance().Info_User_Tutorial().Get();

@@ -11,6 +11,7 @@
 #include "net/protocol/quest_records.h"
 #include "net/wrapper/wrapper_magic_onion_service.h"
 #include "outgame/process_outgame.h"
+#include "quests/quest/quest_ui_lobby_tab.h"
 #include "ui/kit/manager_indicator.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/popups/box_ui_message2.h"
@@ -112,6 +113,8 @@ eng::task::Task<rt::Ref<Shared::Complete_Lobby_Quest>> Process_Outgame::LobbyAch
     int32_t questMainIndex, std::function<void()> onComplete) {
   return LobbyComplete_Achieve(questMainIndex, CurrentQuestTabSub, std::move(onComplete), {});
 }
+
+void Process_Outgame::RefreshLobbyQuestInfo() { Quest::Quest_UI_Lobby_Tab::RefreshMission_Quest(); }
 
 void Process_Outgame::Complete_Achieve() {
   const auto& redDots = Data::Manager_Client_Info::Instance().Container_Red_Dot_Info();

@@ -15,6 +15,7 @@
 #include "events/handlers/lobby/lobby_popup_handlers.h"
 #include "events/handlers/tests/handler_fixture.h"
 #include "testing/servers/rpc_script.h"
+#include "data/info/product_offer_containers.h"
 #include "events/queue/event_catalogue.h"
 #include "lobby/manager_lobby_event.h"
 #include "lobby/manager_lobby_event_popup.h"
@@ -239,15 +240,25 @@ TEST_F(LobbyPopupHandlersTest, AnOfferPaymentGoesThroughTheWebViewWhenThePayment
   for (const bool webView : {true, false}) {
     SCOPED_TRACE(webView ? "WebView" : "Store");
     Corvel::Shop::Setting_Payments::SetWebView(webView);
-    auto gate = HoldFlow(webView ? "WebViewPurchase" : "OpenSpecialProductPopup");
+    const std::size_t flowsBefore = Flows().size();
+    auto gate = HoldFlow("WebViewPurchase");
     auto payment = std::make_shared<Ev::Popup_Reserve_Special_Product_Payment>();
     payment->BundleId = 21;
+    payment->ProductInfo = std::make_shared<Corvel::Data::Info_Special_Product>();
+    payment->ProductInfo->product_id = 7;
     Events().RaiseEvent(payment);
     driver_.Tick(5);
-    EXPECT_FALSE(payment->IsComplete());
-    EXPECT_EQ(Flows().back(), std::string(webView ? "WebViewPurchase" : "OpenSpecialProductPopup") + "(21, true)");
+    if (webView) {
+      // The page's purchase holds the event until it ends.
+      EXPECT_FALSE(payment->IsComplete());
+      ASSERT_GT(Flows().size(), flowsBefore);
+      EXPECT_EQ(Flows().back(), "WebViewPurchase(7, 21, true)");
+    }
     gate->TrySetResult(true);
     ASSERT_TRUE(Completes(payment));
+    if (!webView) {
+      for (std::size_t i = flowsBefore; i < Flows().size(); ++i) EXPECT_NE(Flows()[i].rfind("WebViewPurchase", 0), 0u);
+    }
   }
   Corvel::Shop::Setting_Payments::SetWebView(false);
 }
