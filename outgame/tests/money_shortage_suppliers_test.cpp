@@ -486,6 +486,22 @@ TEST_F(MoneyShortageOfferTest, AnOfferOrAFullPiggyBankOpensItsBannersPopupAndAns
     const auto logged = purchases();
     EXPECT_EQ(std::vector<std::string>(logged.begin() + static_cast<std::ptrdiff_t>(logsBefore), logged.end()), c.logged);
   }
+  // The supplier let go while its popup is open (the charge popup closed): the purchase still
+  // answers, without a log of a supplier that is gone.
+  {
+    port.state = std::make_shared<OfferPortState>();
+    port.state->outcome = {true, bought};
+    const std::size_t logsBefore = purchases().size();
+    std::vector<Action> answers;
+    auto supplier = Supplier_Money::Create("CashOffer");
+    supplier->Preload(League(1));
+    supplier->DoButtonAction([&answers](Action action) { answers.push_back(action); });
+    supplier.reset();
+    port.state->closed = true;
+    ASSERT_TRUE(RunUntil([&] { return !answers.empty(); }, 5));
+    EXPECT_EQ(answers, std::vector<Action>{Action::Complete});
+    EXPECT_EQ(purchases().size(), logsBefore);
+  }
   // Without a port nothing opens and nothing answers.
   OfferPopupPort::Install(nullptr);
   std::vector<Action> answers;
