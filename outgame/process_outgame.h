@@ -39,7 +39,6 @@ enum class Block_IndicatorType : int32_t;
 namespace Corvel::Shared {
 class IProductInfo;
 struct GameEnd;
-struct Info_Special_Product;
 struct Mission_Event;
 struct Reward_Product;
 struct Complete_Lobby_Event;
@@ -58,6 +57,7 @@ class UICorvelPopup;
 }  // namespace Corvel::UIKit
 
 namespace Corvel::Data {
+class Info_Special_Product;
 struct Data_FAQ_Category;
 struct FAQData;
 }  // namespace Corvel::Data
@@ -148,7 +148,7 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
                                                                                   std::function<void()> onComplete);
   // Queues the achievement check once while the server counts finished achievements.
   static void Complete_Achieve();
-  // Asks the lobby's quest tab to redraw its quest list; nothing without the tab.
+  // The lobby's quest tab redraws its quest list; nothing while it is not there or locked.
   static void RefreshLobbyQuestInfo();
 
   // Seasonal quests. The completion sends the red-dot clear and the completion of the
@@ -329,12 +329,6 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   // The lobby event list behind a touch blocker; true when it was fetched (a refusal shows
   // its error box).
   eng::task::Task<bool> GetLobbyEventListAsync();
-  eng::task::Task<void> WebViewPurchase(rt::Ref<Shared::Info_Special_Product> productInfo, int32_t bundleId,
-                                        bool reserveCollectCurrency,
-                                        std::function<void(rt::Ref<Shared::Reward_Product>)> onComplete);
-  eng::task::Task<void> OpenSpecialProductPopup(rt::Ref<Shared::Info_Special_Product> productInfo, int32_t bundleId,
-                                                bool reserveCollectCurrency,
-                                                std::function<void(rt::Ref<Shared::Reward_Product>)> onComplete);
   // Tells the server, without waiting, that the room's result notice was seen.
   void SendResult_Game_RoomNoticeCompleted(std::string roomId);
   // After a run of lost games: unless the dashboard locks "WINNERS_TIP", when the newest
@@ -597,6 +591,23 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   // The offer the player turned down for good: the server is told without waiting, and the
   // offer is removed at once whatever it answers.
   static void ProductDenyPopUp(int32_t productId);
+  // The purchase of a held offer, queued (at the head when raiseEventFirst): its handler
+  // starts the purchase later. Nothing for a missing offer.
+  static void Popup_Reserve_Special_Product_Payment(std::shared_ptr<Data::Info_Special_Product> productInfo,
+                                                    int32_t bundleId, PurchaseComplete onComplete,
+                                                    bool raiseEventFirst);
+  // The purchases above for a held offer; a missing offer buys nothing and calls nobody.
+  eng::task::Task<void> WebViewPurchase(std::shared_ptr<Data::Info_Special_Product> productInfo, int32_t bundleId,
+                                        bool reserveCollectCurrency, PurchaseComplete onComplete);
+  eng::task::Task<void> OpenSpecialProductPopup(std::shared_ptr<Data::Info_Special_Product> productInfo,
+                                                int32_t bundleId, bool reserveCollectCurrency,
+                                                PurchaseComplete onComplete);
+  // After a level-up won in a game: the secret-pack offer is reserved, unless a tutorial runs
+  // or the second tutorial has not ended yet.
+  static void Popup_Reserve_Special_ProductOpenAfterEvent_End_Game();
+  // Queues the popup of the first secret pack (its picture's popup, its cool time, opened-check
+  // kept) behind what waits; false when there is none.
+  static bool ReserveSecretPackProduct();
   // The shop's free bonuses, recorded and answered likewise until their flows come: the
   // daily time bonus and the reward of a watched advert.
   eng::task::Task<void> CollectTimeBonus();

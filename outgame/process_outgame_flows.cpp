@@ -90,22 +90,6 @@ eng::task::Task<void> Process_Outgame::OpenCorvelTourLeaderboardPopup(int32_t ev
 
 
 
-eng::task::Task<void> Process_Outgame::WebViewPurchase(rt::Ref<Shared::Info_Special_Product> productInfo,
-                                                       int32_t bundleId, bool reserveCollectCurrency,
-                                                       std::function<void(rt::Ref<Shared::Reward_Product>)> onComplete) {
-  (void)productInfo;
-  (void)onComplete;
-  co_await RunFlow(_flows, "WebViewPurchase", std::to_string(bundleId) + ", " + Flag(reserveCollectCurrency));
-}
-
-eng::task::Task<void> Process_Outgame::OpenSpecialProductPopup(
-    rt::Ref<Shared::Info_Special_Product> productInfo, int32_t bundleId, bool reserveCollectCurrency,
-    std::function<void(rt::Ref<Shared::Reward_Product>)> onComplete) {
-  (void)productInfo;
-  (void)onComplete;
-  co_await RunFlow(_flows, "OpenSpecialProductPopup", std::to_string(bundleId) + ", " + Flag(reserveCollectCurrency));
-}
-
 void Process_Outgame::SendResult_Game_RoomNoticeCompleted(std::string roomId) {
   eng::task::Forget(RunFlow(_flows, "SendResult_Game_RoomNoticeCompleted", Quote(roomId)));
 }

@@ -186,7 +186,10 @@ eng::task::Task<bool> Process_Outgame::RunLevelUp(rt::Ref<Shared::InfoLevel> inf
   co_await Instance().Complete_Lobby_Level_Up_EventProcess();
   Complete_Achieve();
   auto refreshed = std::make_shared<bool>(false);
-  LobbyEvent::Manager_Lobby_Event::Instance().Refresh(false, [refreshed] { *refreshed = true; });
+  LobbyEvent::Manager_Lobby_Event::Instance().Refresh(false, [refreshed, byGameExp] {
+    if (byGameExp) Popup_Reserve_Special_ProductOpenAfterEvent_End_Game();
+    *refreshed = true;
+  });
   if (Event::Manager_Event::Instance()->CanRaiseEvent(Event::EventType::Default) && !IsOpenedPopup()) {
     while (!*refreshed) co_await eng::task::NextFrame();
   }

@@ -20,6 +20,8 @@
 #include "net/protocol/event_records.h"
 #include "net/wrapper/wrapper_magic_onion_service.h"
 #include "outgame/process_outgame.h"
+#include "ui/kit/currency_gauge_targets.h"
+#include "ui/kit/target_ui_currency.h"
 #include "ui/kit/currency_info.h"
 #include "ui/kit/manager_indicator.h"
 #include "ui/kit/manager_ui_popup.h"
@@ -221,8 +223,16 @@ eng::task::Task<void> Process_Outgame::PreLobbyEventRewardCollect(std::shared_pt
 
 eng::task::Task<void> Process_Outgame::PostLobbyEventRewardCollect(std::shared_ptr<const Shared::Mission_Event> eventMissionInfo) {
   if (!lobby_event_flows::IsMultiEvent(eventMissionInfo.get())) co_return;
+  co_await UIKit::Event_UI_Currency_Target::RefreshAllEventGauge(*eventMissionInfo);
   co_await eng::task::NextFrame();
-  if (eventMissionInfo->IsGrandPrizeCollected()) {
+  if (!eventMissionInfo->IsGrandPrizeCollected()) {
+    if (eventMissionInfo->currentValue >= 1) {
+      co_await UIKit::Event_UI_Currency_Target::IncreaseEventPoint(
+          std::const_pointer_cast<Shared::Mission_Event>(eventMissionInfo));
+      UIKit::Target_UI_Currency::NotifyUpdateResultValueBeforeComplete(
+          App::CurrencyEffectType::EventPoint, rt::Decimal(eventMissionInfo->currentValue), rt::Box());
+    }
+  } else {
     const bool fetched = co_await Instance().GetLobbyEventListAsync();
     if (fetched) {
       LobbyEvent::Manager_Lobby_Event::Instance().Refresh(true, nullptr);

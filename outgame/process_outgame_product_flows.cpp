@@ -15,8 +15,12 @@
 #include "engine/sdk/web_view_sdk.h"
 #include "engine/tasks/forget.h"
 #include "engine/tasks/frame_waits.h"
+#include "events/queue/event_catalogue.h"
+#include "events/queue/manager_event.h"
+#include "games/session/tutorial/manager_tutorial.h"
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/foundation_ports.h"
+#include "lobby/helper_lobby_event_resource.h"
 #include "lobby/lobby_menus.h"
 #include "lobby/lobby_tab_type.h"
 #include "lobby/manager_lobby_event.h"
@@ -397,6 +401,61 @@ void Process_Outgame::ProductDenyPopUp(int32_t productId) {
   if (const auto& products = Data::Manager_Client_Info::Instance().Container_Special_Product_Info()) {
     products->Remove(productId);
   }
+}
+
+void Process_Outgame::Popup_Reserve_Special_Product_Payment(std::shared_ptr<Data::Info_Special_Product> productInfo,
+                                                            int32_t bundleId, PurchaseComplete onComplete,
+                                                            bool raiseEventFirst) {
+  if (!productInfo) return;
+  auto payment = std::make_shared<Event::Popup_Reserve_Special_Product_Payment>();
+  payment->ProductInfo = std::move(productInfo);
+  payment->OnComplete = std::move(onComplete);
+  payment->BundleId = bundleId;
+  auto* events = Event::Manager_Event::Instance();
+  if (!events) return;
+  if (raiseEventFirst) {
+    events->RaiseEventFirst(std::move(payment));
+  } else {
+    events->RaiseEvent(std::move(payment));
+  }
+}
+
+eng::task::Task<void> Process_Outgame::WebViewPurchase(std::shared_ptr<Data::Info_Special_Product> productInfo,
+                                                       int32_t bundleId, bool reserveCollectCurrency,
+                                                       PurchaseComplete onComplete) {
+  if (!productInfo) co_return;
+  co_await Instance().WebViewPurchase(productInfo->product_id, bundleId, reserveCollectCurrency, std::move(onComplete));
+}
+
+eng::task::Task<void> Process_Outgame::OpenSpecialProductPopup(std::shared_ptr<Data::Info_Special_Product> productInfo,
+                                                               int32_t bundleId, bool reserveCollectCurrency,
+                                                               PurchaseComplete onComplete) {
+  if (!productInfo) co_return;
+  std::shared_ptr<const Shared::IProductInfo> product = std::move(productInfo);
+  co_await Instance().OpenSpecialProductPopup(std::move(product), bundleId, reserveCollectCurrency, std::move(onComplete));
+}
+
+void Process_Outgame::Popup_Reserve_Special_ProductOpenAfterEvent_End_Game() {
+  if (Data::Manager_Tutorial::IsValidInstance() && Data::Manager_Tutorial::Instance()->IsProgressing()) return;
+  const auto step = Data::Manager_Client_Info::Instance().Info_User_Tutorial().Get();
+  if (static_cast<int32_t>(step) <= static_cast<int32_t>(Shared::TutorialStep::T2_END)) return;
+  ReserveSecretPackProduct();
+}
+
+bool Process_Outgame::ReserveSecretPackProduct() {
+  const auto& products = Data::Manager_Client_Info::Instance().Container_Special_Product_Info();
+  const auto packs = products ? products->GetProductList(Shared::PRODUCT_TYPE::SECRET_PACK) : nullptr;
+  if (!packs || packs->empty() || !packs->front()) return false;
+  const auto& pack = packs->front();
+  // The lobby's special-product reservation: the popup of the pack's picture, behind what waits.
+  auto reserve = std::make_shared<Event::Popup_Reserve_Special_Product>();
+  reserve->ProductId = pack->product_id;
+  reserve->Guid = LobbyEvent::Helper_Lobby_Event_Resource::GetSpecialProductPopupGuid(
+      pack->image_name.IsNull() ? std::string() : pack->image_name.Value());
+  reserve->CoolTime = pack->popup_cooltime_min;
+  reserve->IgnoreOpenedCheck = false;
+  if (auto* events = Event::Manager_Event::Instance()) events->RaiseEvent(std::move(reserve));
+  return true;
 }
 
 }  // namespace Corvel::Outgame

@@ -114,6 +114,8 @@ eng::task::Task<rt::Ref<Shared::Complete_Lobby_Quest>> Process_Outgame::LobbyAch
   return LobbyComplete_Achieve(questMainIndex, CurrentQuestTabSub, std::move(onComplete), {});
 }
 
+void Process_Outgame::RefreshLobbyQuestInfo() { Quest::Quest_UI_Lobby_Tab::RefreshMission_Quest(); }
+
 void Process_Outgame::Complete_Achieve() {
   const auto& redDots = Data::Manager_Client_Info::Instance().Container_Red_Dot_Info();
   if (!redDots || redDots->GetRedDot(Shared::RedDotType::ACHIEVE_COMPLETE) <= 0) return;
@@ -121,7 +123,5 @@ void Process_Outgame::Complete_Achieve() {
   if (events == nullptr || events->IsEventReservedOrProcess<Event::Complete_Achieve>()) return;
   events->RaiseEvent(std::make_shared<Event::Complete_Achieve>());
 }
-
-void Process_Outgame::RefreshLobbyQuestInfo() { Quest::Quest_UI_Lobby_Tab::RefreshMission_Quest(); }
 
 }  // namespace Corvel::Outgame

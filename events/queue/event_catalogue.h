@@ -22,9 +22,12 @@ namespace Corvel::Shared {
 struct League;
 struct Detail_Game_Room_Result;
 struct Info_Res_Vip_Cash_Bounce_Back_Pot;
-struct Info_Special_Product;
 struct Reward_Product;
 }  // namespace Corvel::Shared
+
+namespace Corvel::Data {
+class Info_Special_Product;
+}
 
 namespace Corvel::UIKit {
 class UICorvel;
@@ -287,7 +290,7 @@ class Popup_Reserve_Special_Product_Payment : public EventBase<Popup_Reserve_Spe
  public:
   CORVEL_EVENT_CLASS(Popup_Reserve_Special_Product_Payment);
   int32_t BundleId = 0;
-  rt::Ref<Shared::Info_Special_Product> ProductInfo;
+  std::shared_ptr<Data::Info_Special_Product> ProductInfo;
   std::function<void(rt::Ref<Shared::Reward_Product>)> OnComplete;
 };
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "engine/runtime/decimal.h"
 #include "events/queue/event_base.h"
@@ -25,11 +26,13 @@ class Reward_Personal_Cash_Back : public EventBase<Reward_Personal_Cash_Back, tr
   int32_t payBackId = 0;
 };
 
-// Collects a personal cash-back (handled by Handler_Personal_Cash_Back_Collect).
+// Collects a personal cash-back (handled by Handler_Personal_Cash_Back_Collect). Unique per
+// payback: each collectable payback waits once, so a second one is not lost behind the first.
 class Collect_Personal_Cash_Back : public EventBase<Collect_Personal_Cash_Back, true> {
  public:
   static constexpr const char* kClassName = "Corvel.Outgame.Event.Collect_Personal_Cash_Back";
   int32_t PayBackId = 0;
+  std::string UniqueKey() const override { return std::to_string(PayBackId); }
 };
 
 }  // namespace Corvel::Outgame::Event

@@ -82,9 +82,12 @@ bool Manager_Event::Container_Event::CanRaise(const std::shared_ptr<IEvent>& iEv
   if (!_canRaiseEvent) return false;
   if (!iEvent->IsUnique()) return true;
   const std::string name = iEvent->ClassName();
-  if (_processEvent && _processEvent->ClassName() == name) return false;
-  return std::none_of(_eventList.begin(), _eventList.end(),
-                      [&](const std::shared_ptr<IEvent>& stored) { return stored->ClassName() == name; });
+  const std::string key = iEvent->UniqueKey();
+  const auto same = [&](const std::shared_ptr<IEvent>& other) {
+    return other->ClassName() == name && other->UniqueKey() == key;
+  };
+  if (_processEvent && same(_processEvent)) return false;
+  return std::none_of(_eventList.begin(), _eventList.end(), same);
 }
 
 bool Manager_Event::Container_Event::RaiseEvent(const std::shared_ptr<IEvent>& iEvent) {

@@ -40,8 +40,11 @@ class IEvent : public std::enable_shared_from_this<IEvent> {
  public:
   virtual ~IEvent() = default;
   virtual EventType Type() const { return EventType::Default; }
-  // A unique event is refused while one of exactly its class is stored or in process.
+  // A unique event is refused while one of exactly its class and unique key is stored or in
+  // process.
   virtual bool IsUnique() const { return false; }
+  // Tells unique events of one class apart (a record id); empty: one of the class at a time.
+  virtual std::string UniqueKey() const { return {}; }
   // "<namespace>.<class>" of the event, as handler class names are built from it.
   virtual std::string ClassName() const = 0;
 

@@ -140,6 +140,9 @@ const std::string& Wrapper_Web_Request::LogKey() const { return state_->logKey; 
 const std::string& Wrapper_Web_Request::AdvertisingId() const { return state_->advertisingId; }
 std::size_t Wrapper_Web_Request::QueuedInitLogs() const { return state_->initLogQueue.size(); }
 std::size_t Wrapper_Web_Request::QueuedEventLogs() const { return state_->webEventLogDatas.size(); }
+const std::deque<Body_Web_Event_Log_Request>& Wrapper_Web_Request::WaitingEventLogs() const {
+  return state_->webEventLogDatas;
+}
 
 void Wrapper_Web_Request::RequestInitLog_Insert() {
   eng::task::Forget(SendInitLog(state_, "App_Start", "", ""));

@@ -110,6 +110,8 @@ class Wrapper_Web_Request final : public ::Util::Runtime::SingletonMono<Wrapper_
   const std::string& AdvertisingId() const;
   std::size_t QueuedInitLogs() const;
   std::size_t QueuedEventLogs() const;
+  // The event reports waiting to be sent, oldest first (all of them while no log key is known).
+  const std::deque<Body_Web_Event_Log_Request>& WaitingEventLogs() const;
 
   void Update() override;
 

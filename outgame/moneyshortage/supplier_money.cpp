@@ -32,6 +32,7 @@
 #include "net/protocol/cash_records.h"
 #include "net/protocol/vip_records.h"
 #include "net/weblog/wrapper_web_request.h"
+#include "outgame/moneyshortage/offer_popup_port.h"
 #include "outgame/process_outgame.h"
 #include "services/manager_advertisement.h"
 #include "shop/vip/vip_benefits.h"
@@ -96,6 +97,7 @@ void Supplier_Money::RegisterSuppliers() {
     sd::Attach<GemOffer>("GemOffer");
     sd::Attach<Product_Cash_Shop>("Product_Cash_Shop");
     sd::Attach<Product_Gem_Shop>("Product_Gem_Shop");
+    sd::Attach<PiggyBank>("PiggyBank");
     sd::Attach<Mission>("Mission");
     sd::Attach<Exchange>("Exchange");
     sd::Attach<MiniGame>("MiniGame");
@@ -427,9 +429,45 @@ Supplier_Money::LogValues Offer::GetDoActionLogValue() const {
   return values;
 }
 
-void Offer::DoKindButtonAction(ButtonActionComplete) {
-  // Nothing opens the banner's popup here yet; the row stays as it is.
-  eng::Log::Error("[Offer] the banner's popup cannot be opened from the charge popup");
+namespace {
+IOfferPopupPort* installedOfferPort = nullptr;
+}
+
+void OfferPopupPort::Install(IOfferPopupPort* port) { installedOfferPort = port; }
+IOfferPopupPort* OfferPopupPort::Get() { return installedOfferPort; }
+
+// Polls once a frame until no reward collection is queued or running.
+eng::task::Task<void> WaitForRewardCollect() { return eng::task::WaitUntil(sd::NoRewardCollect); }
+
+void Supplier_Money::OpenBannerAndAwaitPurchase(std::shared_ptr<Data::ILobbyEventBannerInfo> banner,
+                                                bool logPurchase, ButtonActionComplete onComplete) {
+  IOfferPopupPort* port = OfferPopupPort::Get();
+  if (!banner || !port) {
+    if (!port) eng::Log::Error("[" + Key + "] no event popup can be opened from the charge popup");
+    return;
+  }
+  auto body = [](IOfferPopupPort* offers, std::weak_ptr<Supplier_Money> supplier,
+                 std::shared_ptr<Data::ILobbyEventBannerInfo> record, bool log,
+                 ButtonActionComplete done) -> eng::task::Task<void> {
+    std::optional<OfferPopupOutcome> outcome = co_await offers->OpenAndAwaitPurchase(std::move(record));
+    // No event popup opened: the row stays as it is.
+    if (!outcome) co_return;
+    if (!outcome->purchased) {
+      if (done) done(MoneyShortageShortcutAction::None);
+      co_return;
+    }
+    if (log) {
+      auto self = supplier.lock();
+      if (self && outcome->product) self->SendPurchaseLog(outcome->product->ProductID());
+      co_await WaitForRewardCollect();
+    }
+    if (done) done(MoneyShortageShortcutAction::Complete);
+  };
+  eng::task::Forget(body(port, weak_from_this(), std::move(banner), logPurchase, std::move(onComplete)));
+}
+
+void Offer::DoKindButtonAction(ButtonActionComplete onComplete) {
+  OpenBannerAndAwaitPurchase(_bannerInfo, true, std::move(onComplete));
 }
 
 bool CashOffer::IsAvailableProduct(const Data::Info_Special_Product& product) const {
@@ -469,9 +507,6 @@ Supplier_Money::LogValues Product_Shop::GetDoActionLogValue() const {
   if (_productInfo) values.value1 = std::to_string(_productInfo->product_id);
   return values;
 }
-
-// Polls once a frame until no reward collection is queued or running.
-eng::task::Task<void> WaitForRewardCollect() { return eng::task::WaitUntil(sd::NoRewardCollect); }
 
 void Product_Shop::DoKindButtonAction(ButtonActionComplete onComplete) {
   if (!_productInfo) return;
@@ -602,6 +637,17 @@ bool Invite::IsActiveConditionOfKind() {
 void Invite::DoKindButtonAction(ButtonActionComplete onComplete) {
   eng::task::Forget(Process_Outgame::Instance().OpenInvitePopup());
   if (onComplete) onComplete(MoneyShortageShortcutAction::None);
+}
+
+bool PiggyBank::IsActiveConditionOfKind() {
+  const auto& rakeback = sd::Info().Info_User_Rakeback();
+  const auto& product = rakeback ? rakeback->GetValue() : nullptr;
+  return product && product->accum_cur >= product->accum_max;
+}
+void PiggyBank::DoKindButtonAction(ButtonActionComplete onComplete) {
+  const auto& rakeback = sd::Info().Info_User_Rakeback();
+  if (!rakeback || !rakeback->GetValue()) return;
+  OpenBannerAndAwaitPurchase(rakeback, false, std::move(onComplete));
 }
 
 bool TimeGift::IsLocked() const { return sd::Locked("SHOP_TAB"); }

@@ -113,6 +113,11 @@ class Supplier_Money : public ISupplier_Money, public std::enable_shared_from_th
   void SendPurchaseLog(int32_t productId) const;
   // Runs the record's shortcut; true when the activity runner took it.
   bool RunShortcut() const;
+  // Opens the banner's event popup through the installed port and answers Complete when a
+  // product was bought there (after its purchase log and collection, when logPurchase), None
+  // when not; never calls back without a banner, a port or an event popup.
+  void OpenBannerAndAwaitPurchase(std::shared_ptr<Data::ILobbyEventBannerInfo> banner, bool logPurchase,
+                                  ButtonActionComplete onComplete);
 
  private:
   Supplier_MoneyType _type = Supplier_MoneyType::None;
@@ -183,8 +188,7 @@ class Offer : public Supplier_Money {
  protected:
   void PreloadKind() override;
   bool IsActiveConditionOfKind() override { return _bannerInfo != nullptr; }
-  // The banner's own popup (reserved through the lobby's popup registry) is not landed yet:
-  // the button ends without calling back, as for an offer without its popup.
+  // Opens the banner's own popup and waits for its purchase result.
   void DoKindButtonAction(ButtonActionComplete onComplete) override;
   virtual bool IsAvailableProduct(const Data::Info_Special_Product& product) const;
   virtual bool IsAvailableBundleProduct(const Data::Info_Special_Product& product,
@@ -252,6 +256,15 @@ class Supplier_Reward : public Supplier_Money {
   void PreloadKind() override {}
 };
 
+// The full piggy bank: its rakeback record opened as a banner.
+class PiggyBank final : public Supplier_Reward {
+ public:
+  bool IsLocked() const override { return false; }
+
+ protected:
+  bool IsActiveConditionOfKind() override;
+  void DoKindButtonAction(ButtonActionComplete onComplete) override;
+};
 class Mission final : public Supplier_Reward {
  public:
   bool IsLocked() const override;

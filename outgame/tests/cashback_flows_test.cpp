@@ -155,9 +155,15 @@ TEST_F(CashbackFlowsTest, AfterAPurchaseEachCollectablePaybackQueuesItsCollectAn
   auto waiting = std::make_shared<Ev::Popup_Reserve_Recommend_Push>();
   Ev::Manager_Event::Instance()->RaiseEvent(waiting);
   Process_Outgame::RefreshCollect_Cash_Back();
-  // Behind what was waiting, in the container's order. Both kinds wait once at a time in the
-  // queue, so the second payback's collect is refused while the first one waits.
-  EXPECT_EQ(QueuedPaybacks(), (std::vector<std::string>{"other", "collect 1", "event 1"}));
+  // Behind what was waiting, in the container's order. A collect waits once per payback, so the
+  // second payback's collect is kept; the event popup shows one payback at a time.
+  EXPECT_EQ(QueuedPaybacks(), (std::vector<std::string>{"other", "collect 1", "event 1", "collect 2"}));
+
+  // A refresh while they wait queues no second collect of either payback.
+  Corvel::Outgame::LobbyEvent::Manager_Lobby_Event_Popup::Instance().SetOpenedPopup(
+      Corvel::Data::LobbyEventPopupType::Back_Personal_Cash, 1);
+  Process_Outgame::RefreshCollect_Cash_Back();
+  EXPECT_EQ(QueuedPaybacks(), (std::vector<std::string>{"other", "collect 1", "event 1", "collect 2"}));
 
   // Nothing collectable: nothing queued.
   Ev::Manager_Event::Instance()->CancelAll();

@@ -12,6 +12,8 @@
 #include "data/info/notice_red_dot_containers.h"
 #include "events/queue/event_catalogue.h"
 #include "events/queue/lobby_start_events.h"
+#include "data/info/product_offer_containers.h"
+#include "lobby/helper_lobby_event_resource.h"
 #include "net/protocol/reward_records.h"
 #include "outgame/tests/outgame_flow_fixture.h"
 #include "testing/recording_analytics_sink.h"
@@ -317,6 +319,63 @@ TEST_F(LevelFlowsTest, AGameEndLevelBehindTheRecordAndTheLastGameIsNotApplied) {
   auto nextLevel = Outgame().Exp_Collect_GameProcessAsync(Level(4, 0, 100));
   ASSERT_TRUE(Run(nextLevel));
   EXPECT_EQ(Manager_Client_Info::Instance().Info_User_Level().GetLevel(), 4);
+}
+
+TEST_F(LevelFlowsTest, AGameLevelReservesTheFirstSecretPackOnceTheSecondTutorialHasEnded) {
+  auto pack = [](int32_t id, const char* picture, int32_t coolTime) {
+    S::dashboard_product product;
+    product.product_id = id;
+    product.product_type = static_cast<int32_t>(S::PRODUCT_TYPE::SECRET_PACK);
+    product.image_name = rt::NStr(std::string(picture));
+    product.popup_cooltime_min = coolTime;
+    product.event_end_time = rt::DateTime(2099, 1, 1, 0, 0, 0);
+    return product;
+  };
+  auto reserved = [] {
+    return testing_support::QueuedEvents([](const Ev::IEvent& event) -> std::string {
+      auto* popup = dynamic_cast<const Ev::Popup_Reserve_Special_Product*>(&event);
+      if (!popup) return "";
+      return std::to_string(popup->ProductId) + " " + popup->Guid + " " + std::to_string(popup->CoolTime) +
+             (popup->IgnoreOpenedCheck ? " ignoring" : "");
+    });
+  };
+  auto withoutOthers = [](std::vector<std::string> events) {
+    std::erase(events, std::string());
+    return events;
+  };
+  struct Case {
+    const char* name;
+    S::TutorialStep step;
+    bool byGame;
+    bool reserves;
+  };
+  const Case cases[] = {
+      {"second tutorial just ended", S::TutorialStep::T2_END, true, false},
+      {"past the tutorials", S::TutorialStep::MISSION_TAB_TUTORIAL, true, true},
+      {"not a game level", S::TutorialStep::MISSION_TAB_TUTORIAL, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Ev::Manager_Event::Instance()->CancelAll();
+    Manager_Client_Info::Instance().Container_Special_Product_Info()->Apply(
+        rt::NList<S::dashboard_product>(std::vector<S::dashboard_product>{pack(71, "SecretA", 30), pack(72, "SecretB", 5)}));
+    Manager_Client_Info::Instance().Info_User_Tutorial().Set(c.step);
+    script_->AnswerBytes(kCheck, Answer(S::ErrorCode::SUCCESS, Level(4, 10, 100)));
+    script_->AnswerBytes(kClaim, Answer(S::ErrorCode::SUCCESS, Level(4, 10, 100)));
+    auto task = Outgame().LevelUp(Level(3, 110, 100), c.byGame);
+    ASSERT_TRUE(Run(task));
+    // The reservation follows the lobby events' refresh.
+    RunUntil([&] { return !withoutOthers(reserved()).empty(); }, c.reserves ? 10.0 : 0.3);
+    EXPECT_EQ(withoutOthers(reserved()), c.reserves ? std::vector<std::string>{"71  30"} : std::vector<std::string>{});
+  }
+  // Straight: the first of two packs; then none, nothing reserved.
+  Ev::Manager_Event::Instance()->CancelAll();
+  EXPECT_TRUE(Process_Outgame::ReserveSecretPackProduct());
+  EXPECT_EQ(withoutOthers(reserved()), std::vector<std::string>{"71  30"});
+  Ev::Manager_Event::Instance()->CancelAll();
+  Manager_Client_Info::Instance().Container_Special_Product_Info()->Apply(rt::NList<S::dashboard_product>());
+  EXPECT_FALSE(Process_Outgame::ReserveSecretPackProduct());
+  EXPECT_TRUE(withoutOthers(reserved()).empty());
 }
 
 }  // namespace level_flows_test

@@ -2,6 +2,7 @@
 // locks, the shop products, the reward kinds' conditions and the button's shortcut.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@
 #include "net/protocol/vip_records.h"
 #include "net/weblog/wrapper_web_request.h"
 #include "lobby/helper_lobby_event_resource.h"
+#include "events/queue/quest_events.h"
+#include "outgame/moneyshortage/offer_popup_port.h"
 #include "outgame/moneyshortage/supplier_money.h"
 #include "outgame/tests/outgame_flow_fixture.h"
 
@@ -385,6 +388,127 @@ TEST_F(MoneyShortageOfferTest, EqualOffersAreOrderedByTheDrawOfTheRandomSource) 
   many.bonus_reward_gem = 50;
   Offers({few, many, Product(5, S::PRODUCT_TYPE::NORMAL, "10", "9")});
   EXPECT_EQ(ChosenOffer("GemOffer"), 4);
+}
+
+// Stands for the lobby's banner popups and the event popup they show: records the banners asked
+// for and answers, once the test closes the popup, with the scripted outcome.
+struct OfferPortState {
+  std::vector<int32_t> opened;
+  bool hasPopup = true;
+  bool closed = false;
+  OfferPopupOutcome outcome;
+};
+class FakeOfferPort final : public IOfferPopupPort {
+ public:
+  std::shared_ptr<OfferPortState> state = std::make_shared<OfferPortState>();
+  eng::task::Task<std::optional<OfferPopupOutcome>> OpenAndAwaitPurchase(
+      std::shared_ptr<Corvel::Data::ILobbyEventBannerInfo> banner) override {
+    return Run(state, std::move(banner));
+  }
+
+ private:
+  static eng::task::Task<std::optional<OfferPopupOutcome>> Run(std::shared_ptr<OfferPortState> state,
+                                                               std::shared_ptr<Corvel::Data::ILobbyEventBannerInfo> banner) {
+    state->opened.push_back(banner ? banner->Index() : -1);
+    if (!state->hasPopup) co_return std::nullopt;
+    // Named, not a temporary of the co_await expression.
+    const std::function<bool()> closed = [state] { return state->closed; };
+    co_await eng::task::WaitUntil(closed);
+    co_return state->outcome;
+  }
+};
+
+TEST_F(MoneyShortageOfferTest, AnOfferOrAFullPiggyBankOpensItsBannersPopupAndAnswersByThePurchase) {
+  Leagues({{.id = 1, .feeCash = "5"}}, {});
+  Offers({Product(8, S::PRODUCT_TYPE::NORMAL, "10", "2.5")});
+  auto rakeback = rt::New<S::rakeback_product>();
+  rakeback->product_id = 31;
+  rakeback->accum_cur = rt::Decimal(4);
+  rakeback->accum_max = rt::Decimal(5);
+  Manager_Client_Info::Instance().Info_User_Rakeback()->Apply(rakeback);
+  EXPECT_FALSE(Supplier_Money::Create("PiggyBank")->IsActiveCondition()) << "not full yet";
+  rakeback->accum_cur = rt::Decimal(5);
+  EXPECT_TRUE(Supplier_Money::Create("PiggyBank")->IsActiveCondition());
+
+  FakeOfferPort port;
+  OfferPopupPort::Install(&port);
+  auto* web = Corvel::Client::Network::Wrapper_Web_Request::Instance();
+  auto purchases = [web] {
+    std::vector<std::string> logged;
+    for (const auto& log : web->WaitingEventLogs()) {
+      if (log.event_key == "moneyshortage_purchase") logged.push_back(log.event_value.Value() + ":" + log.event_value2.Value());
+    }
+    return logged;
+  };
+  struct Case {
+    const char* key;
+    bool hasPopup;
+    bool bought;
+    int32_t banner;
+    std::vector<Action> answers;
+    std::vector<std::string> logged;
+  };
+  auto bought = std::make_shared<S::dashboard_product>();
+  bought->product_id = 8;
+  const Case cases[] = {
+      {"CashOffer", true, true, 8, {Action::Complete}, {"CashOffer:8"}},
+      {"CashOffer", true, false, 8, {Action::None}, {}},
+      {"CashOffer", false, false, 8, {}, {}},
+      {"PiggyBank", true, true, 31, {Action::Complete}, {}},
+      {"PiggyBank", true, false, 31, {Action::None}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + (c.hasPopup ? "" : " without a popup") + (c.bought ? " bought" : ""));
+    port.state = std::make_shared<OfferPortState>();
+    port.state->hasPopup = c.hasPopup;
+    port.state->outcome = {c.bought, c.bought ? bought : nullptr};
+    const std::size_t logsBefore = purchases().size();
+    auto supplier = Supplier_Money::Create(c.key);
+    supplier->Preload(League(1));
+    ASSERT_TRUE(supplier->IsActiveCondition());
+    std::vector<Action> answers;
+    supplier->DoButtonAction([&answers](Action action) { answers.push_back(action); });
+    Settle(3);
+    EXPECT_EQ(port.state->opened, std::vector<int32_t>{c.banner});
+    EXPECT_TRUE(answers.empty()) << "nothing before the popup closed";
+    // A purchase waits for the reward collection the popup queued.
+    auto collect = std::make_shared<Ev::Reward_Collect>();
+    Ev::Manager_Event::Instance()->RaiseEvent(collect);
+    port.state->closed = true;
+    Settle(5);
+    if (c.bought && std::string(c.key) == "CashOffer") {
+      EXPECT_TRUE(answers.empty()) << "the collection is still queued";
+    }
+    Ev::Manager_Event::Instance()->CancelAll();
+    RunUntil([&] { return answers.size() == c.answers.size(); }, 5);
+    Settle(3);
+    EXPECT_EQ(answers, c.answers);
+    const auto logged = purchases();
+    EXPECT_EQ(std::vector<std::string>(logged.begin() + static_cast<std::ptrdiff_t>(logsBefore), logged.end()), c.logged);
+  }
+  // The supplier let go while its popup is open (the charge popup closed): the purchase still
+  // answers, without a log of a supplier that is gone.
+  {
+    port.state = std::make_shared<OfferPortState>();
+    port.state->outcome = {true, bought};
+    const std::size_t logsBefore = purchases().size();
+    std::vector<Action> answers;
+    auto supplier = Supplier_Money::Create("CashOffer");
+    supplier->Preload(League(1));
+    supplier->DoButtonAction([&answers](Action action) { answers.push_back(action); });
+    supplier.reset();
+    port.state->closed = true;
+    ASSERT_TRUE(RunUntil([&] { return !answers.empty(); }, 5));
+    EXPECT_EQ(answers, std::vector<Action>{Action::Complete});
+    EXPECT_EQ(purchases().size(), logsBefore);
+  }
+  // Without a port nothing opens and nothing answers.
+  OfferPopupPort::Install(nullptr);
+  std::vector<Action> answers;
+  auto supplier = Supplier_Money::Create("PiggyBank");
+  supplier->DoButtonAction([&answers](Action action) { answers.push_back(action); });
+  Settle(3);
+  EXPECT_TRUE(answers.empty());
 }
 
 }  // namespace money_shortage_suppliers_test

@@ -17,6 +17,8 @@
 #include "services/open_url.h"
 #include "shop/payments/setting_payments.h"
 #include "shop/payments/shop_payment_popups.h"
+#include "data/info/product_offer_containers.h"
+#include "events/queue/event_catalogue.h"
 #include "lobby/manager_lobby_event_popup.h"
 #include "ui/kit/manager_sound.h"
 
@@ -107,6 +109,38 @@ TEST_F(ProductFlowsTest, AFreeClaimIsOneCardPurchaseThatAppliesReloadsAndReserve
     EXPECT_EQ(answers_, std::vector<int>{0});
     EXPECT_TRUE(boxes_.empty());
   }
+}
+
+TEST_F(ProductFlowsTest, AHeldOfferIsQueuedForPaymentAndBoughtThroughTheSameRoads) {
+  auto offer = std::make_shared<Corvel::Data::Info_Special_Product>();
+  offer->product_id = 42;
+  offer->is_free = 1;
+  // Queued behind what waits, or at the head; a missing offer raises nothing.
+  Ev::Manager_Event::Instance()->RaiseEvent(std::make_shared<Ev::Popup_Reserve_Recommend_Push>());
+  Process_Outgame::Popup_Reserve_Special_Product_Payment(nullptr, 3, Record(), false);
+  EXPECT_EQ(Queued(), std::vector<std::string>{"Popup_Reserve_Recommend_Push"});
+  Process_Outgame::Popup_Reserve_Special_Product_Payment(offer, 3, Record(), false);
+  Process_Outgame::Popup_Reserve_Special_Product_Payment(offer, 4, Record(), true);
+  const auto payments = testing_support::QueuedEvents([](const Ev::IEvent& event) -> std::string {
+    auto* payment = dynamic_cast<const Ev::Popup_Reserve_Special_Product_Payment*>(&event);
+    return payment ? std::to_string(payment->ProductInfo->product_id) + "/" + std::to_string(payment->BundleId) : "other";
+  });
+  EXPECT_EQ(payments, (std::vector<std::string>{"42/4", "other", "42/3"}));
+  Ev::Manager_Event::Instance()->CancelAll();
+  // The held offer's purchase is the product's own: a free claim, one card purchase.
+  script_->Answer(kCard, Bought());
+  auto task = Outgame().OpenSpecialProductPopup(offer, 3, false, Record());
+  ASSERT_TRUE(Run(task));
+  EXPECT_EQ(script_->CallsOf("CardPurchase"), std::vector<std::string>{"1,\"\",\"\",\"\",\"\",42,3,false"});
+  EXPECT_EQ(answers_, std::vector<int>{0});
+  // A missing offer buys nothing and calls nobody, on either road.
+  auto none = Outgame().OpenSpecialProductPopup(std::shared_ptr<Corvel::Data::Info_Special_Product>(), 3, false, Record());
+  ASSERT_TRUE(Run(none));
+  auto noneWeb = Outgame().WebViewPurchase(std::shared_ptr<Corvel::Data::Info_Special_Product>(), 3, false, Record());
+  ASSERT_TRUE(Run(noneWeb));
+  EXPECT_EQ(script_->CallsOf("CardPurchase").size(), 1u);
+  EXPECT_TRUE(script_->CallsOf("Ready_Paypal_Purchase").empty());
+  EXPECT_EQ(answers_, std::vector<int>{0});
 }
 
 TEST_F(ProductFlowsTest, ABannedPlayersFreeClaimSendsNothingAndCallsNothing) {

@@ -13,6 +13,10 @@
 #include "events/queue/quest_events.h"
 #include "net/protocol/quest_records.h"
 #include "outgame/tests/outgame_flow_fixture.h"
+#include "engine/core/scene_object.h"
+#include "net/protocol/lobby_records.h"
+#include "quests/quest/quest_ui_lobby_tab.h"
+#include "quests/quest/renewal_ui_quest_list.h"
 #include "ui/kit/manager_indicator.h"
 
 namespace quest_flows_test {
@@ -192,6 +196,25 @@ TEST_F(QuestFlowsTest, TheAchievementCheckIsQueuedOnceAndOnlyWhileTheServerCount
   Process_Outgame::Complete_Achieve();
   Process_Outgame::Complete_Achieve();
   EXPECT_EQ(Queued(), std::vector<std::string>{"Complete_Achieve"});
+}
+
+TEST_F(QuestFlowsTest, TheLobbysQuestTabRedrawsItsListUnlessItIsLocked) {
+  Process_Outgame::RefreshLobbyQuestInfo();  // no tab: nothing
+  eng::SceneObject* object = eng::SceneObject::Create("Quest_UI_Lobby_Tab");
+  auto* tab = object->AddComponent<Corvel::Quest::Quest_UI_Lobby_Tab>();
+  tab->_uiQuestListRenewal = eng::SceneObject::Create("QuestList", object)->AddComponent<Corvel::Quest::Renewal_UI_Quest_List>();
+  Process_Outgame::RefreshLobbyQuestInfo();
+  EXPECT_EQ(tab->QuestListRefreshes(), 1);
+  // The "MISSIONS_TAB" switch locks the tab: no redraw.
+  auto lobby = rt::New<S::LobbyInfo>();
+  S::Contents lock;
+  lock.key = rt::NStr(std::string("MISSIONS_TAB"));
+  lock.is_on = 0;
+  lobby->contents = rt::NList<S::Contents>(std::vector<S::Contents>{lock});
+  Manager_Client_Info::Instance().Info_User_Lobby().Set(lobby);
+  Process_Outgame::RefreshLobbyQuestInfo();
+  EXPECT_EQ(tab->QuestListRefreshes(), 1);
+  eng::Destroy(object);
 }
 
 }  // namespace quest_flows_test

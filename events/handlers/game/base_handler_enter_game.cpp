@@ -24,6 +24,7 @@
 #include "net/protocol/lobby_records.h"
 #include "net/protocol/shop_products.h"
 #include "net/wrapper/wrapper_magic_onion_service.h"
+#include "outgame/moneyshortage/popup_ui_common_charge.h"
 #include "outgame/process_outgame.h"
 #include "services/manager_advertisement.h"
 #include "services/manager_analytics.h"
@@ -298,6 +299,13 @@ eng::task::Task<void> EnterGameCore::ShowNotEnoughCurrencyMoveShop(LeagueRef lea
   {
     Block_Indicator block(IndicatorOption::Clean(), "ShowNotEnoughCurrencyMoveShop");
     co_await Process_Outgame::Instance().UpdateWallet();
+  }
+  // A charge popup already open shows the new league instead of a second one.
+  if (UIManager::IsValidInstance()) {
+    if (auto* open = UIManager::Instance()->GetUIBase<MoneyShortage::Popup_UI_Common_Charge>(eUILayer::BASE)) {
+      open->Refresh(std::move(leagueInfo), Event_Enter_Game::EntryPointName(entryPoint));
+      co_return;
+    }
   }
   const auto prefabs = App::Path_Outgame_Prefab::Instance();
   UIParams params;

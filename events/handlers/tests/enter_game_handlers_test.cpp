@@ -14,6 +14,7 @@
 #include "data/client/info_user_local.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/league_containers.h"
+#include "outgame/moneyshortage/popup_ui_common_charge.h"
 #include "data/info/league_info.h"
 #include "engine/core/log.h"
 #include "events/handlers/game/base_handler_enter_game.h"
@@ -220,6 +221,34 @@ TEST_F(EnterGameHandlersTest, AShortFeeOpensTheChargePopupAndOtherMatchErrorsThe
   Manager_UI_Popup::OpenBoxes().front()->PressOk();
   ASSERT_TRUE(Completes(enter));
   EXPECT_EQ(Sent("GameStart"), 0u);
+}
+
+TEST_F(EnterGameHandlersTest, AShortFeeWhileAChargePopupIsOpenRefreshesThatPopupForTheNewLeague) {
+  using Corvel::Outgame::MoneyShortage::Popup_UI_Common_Charge;
+  Template("g-charge", "Popup_UI_Common_Charge", [] {
+    eng::SceneObject* popup = Stretched("Popup_UI_Common_Charge");
+    popup->AddComponent<Popup_UI_Common_Charge>();
+    return popup;
+  });
+  Settings<Corvel::App::Path_Outgame_Prefab>(R"({"Popup_UI_Common_Charge": "g-charge"})");
+  Answer("Match", Start<S::MatchInfo>(S::ErrorCode::NOT_ENOUGH_ENTRY_FEE));
+  Broken("GetMyWallet");
+  Hold({League(9, S::LEAGUE_CATEGORY::BASIC), League(11, S::LEAGUE_CATEGORY::BASIC)});
+  StartQueue();
+  ASSERT_TRUE(Enter(9));
+  auto shown = [] { return UIManager::Instance()->GetUIBase<Popup_UI_Common_Charge>(eUILayer::BASE); };
+  ASSERT_TRUE(driver_.TickUntilWithin([&] { return shown() != nullptr; }, 20.0));
+  Popup_UI_Common_Charge* first = shown();
+  ASSERT_NE(first->League(), nullptr);
+  EXPECT_EQ(first->League()->Id(), 9);
+  // The second short entry, from the popup's own league row: the same popup, the new league.
+  ASSERT_TRUE(Enter(11));
+  ASSERT_TRUE(driver_.TickUntilWithin([&] { return first->League() && first->League()->Id() == 11; }, 20.0));
+  EXPECT_EQ(shown(), first);
+  int charges = 0;
+  for (UIBase* window : UIManager::Instance()->GetOpenedPopup()) charges += dynamic_cast<Popup_UI_Common_Charge*>(window) ? 1 : 0;
+  EXPECT_EQ(charges, 1);
+  first->Remove();
 }
 
 TEST_F(EnterGameHandlersTest, ASpinAndGoMatchSetsItsSlotsNextOpeningAtEightUtc) {

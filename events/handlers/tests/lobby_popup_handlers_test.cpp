@@ -15,6 +15,7 @@
 #include "events/handlers/lobby/lobby_popup_handlers.h"
 #include "events/handlers/tests/handler_fixture.h"
 #include "testing/servers/rpc_script.h"
+#include "data/info/product_offer_containers.h"
 #include "events/queue/event_catalogue.h"
 #include "lobby/manager_lobby_event.h"
 #include "lobby/manager_lobby_event_popup.h"
@@ -235,20 +236,31 @@ TEST_F(LobbyPopupHandlersTest, AGaugeOfACollectedEventRefreshesTheLobbyOnlyAfter
 }
 
 TEST_F(LobbyPopupHandlersTest, AnOfferPaymentGoesThroughTheWebViewWhenThePaymentsSaySo) {
+  // Neither start is answered here, so each road ends after its first call.
+  for (const char* method : {"/ICashService/Ready_Paypal_Purchase", "/ICashService/CardPurchase"}) {
+    rpc_.Handle(method, [](const testing_support::RpcRequest&) { return testing_support::RpcReply{13, "no answer", {}}; });
+  }
   StartQueue();
   for (const bool webView : {true, false}) {
     SCOPED_TRACE(webView ? "WebView" : "Store");
     Corvel::Shop::Setting_Payments::SetWebView(webView);
-    auto gate = HoldFlow(webView ? "WebViewPurchase" : "OpenSpecialProductPopup");
+    const std::size_t pages = Received("ICashService/Ready_Paypal_Purchase").size();
+    const std::size_t cards = Received("ICashService/CardPurchase").size();
     auto payment = std::make_shared<Ev::Popup_Reserve_Special_Product_Payment>();
     payment->BundleId = 21;
+    payment->ProductInfo = std::make_shared<Corvel::Data::Info_Special_Product>();
+    payment->ProductInfo->product_id = 7;
+    payment->ProductInfo->is_free = 1;
     Events().RaiseEvent(payment);
-    driver_.Tick(5);
-    EXPECT_FALSE(payment->IsComplete());
-    EXPECT_EQ(Flows().back(), std::string(webView ? "WebViewPurchase" : "OpenSpecialProductPopup") + "(21, true)");
-    gate->TrySetResult(true);
-    ASSERT_TRUE(Completes(payment));
+    ASSERT_TRUE(Completes(payment, 300));
+    EXPECT_EQ(Received("ICashService/Ready_Paypal_Purchase").size() - pages, webView ? 1u : 0u);
+    // The store road claims the free offer with one card purchase.
+    EXPECT_EQ(Received("ICashService/CardPurchase").size() - cards, webView ? 0u : 1u);
   }
+  // An offer that is not held buys nothing.
+  auto missing = std::make_shared<Ev::Popup_Reserve_Special_Product_Payment>();
+  Events().RaiseEvent(missing);
+  ASSERT_TRUE(Completes(missing));
   Corvel::Shop::Setting_Payments::SetWebView(false);
 }
 

@@ -20,6 +20,8 @@
 #include "engine/core/scene_object.h"
 #include "engine/text/label.h"
 #include "engine/ui/selectable.h"
+#include "data/client/info_user_withdraw.h"
+#include "events/popups/offer_popup_port_events.h"
 #include "events/popups/popup_ui_base_event.h"
 #include "events/popups/popup_ui_base_multi_event.h"
 #include "games/minigames/tests/minigame_popup_fixture.h"
@@ -425,6 +427,50 @@ TEST_F(PopupBaseTest, AnUnknownEventLeavesTheTemplateAsItIsWithAWarning) {
   EXPECT_TRUE(logs.Contains(eng::LogLevel::Warning, "[Popup_UI_Base_Multi_Event] no event mission 999"));
   EXPECT_EQ(popup->CollectButtonText->Text(), "");
   EXPECT_EQ(popup->CompleteEventIndex, 0);
+}
+
+// The charge popup's offer port: the banner opener's event popup is awaited until it closes,
+// bought or not; no event popup answers none; a popup destroyed while awaited answers not bought.
+TEST_F(PopupBaseTest, TheOfferPortAwaitsTheBannersEventPopupAndAnswersByItsPurchase) {
+  struct Case {
+    const char* name;
+    bool opens;
+    bool buys;
+    bool destroy;
+  };
+  const Case cases[] = {{"bought", true, true, false},
+                        {"closed without buying", true, false, false},
+                        {"destroyed while awaited", true, false, true},
+                        {"no event popup", false, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<int32_t> asked;
+    Corvel::UI::Popup::EventPopupOfferPort port([&](const std::shared_ptr<Corvel::Data::ILobbyEventBannerInfo>& banner) {
+      asked.push_back(banner->Index());
+      if (c.opens) UIManager::Instance()->Add<Popup_UI_Base_Event>("g-event");
+    });
+    auto banner = std::make_shared<Corvel::Data::Info_User_Rakeback>();
+    auto waiting = port.OpenAndAwaitPurchase(banner);
+    EXPECT_EQ(asked, std::vector<int32_t>{-1});
+    driver_.Tick(2);
+    auto* popup = UIManager::Instance()->GetUIBase<Popup_UI_Base_Event>(eUILayer::BASE);
+    if (c.opens) {
+      ASSERT_NE(popup, nullptr);
+      EXPECT_FALSE(waiting.IsCompleted()) << "waits for the popup to close";
+      if (c.buys) {
+        auto product = std::make_shared<S::dashboard_product>();
+        product->product_id = 12;
+        popup->PurchasedProduct = product;
+      }
+      UIManager::Instance()->Remove(popup, c.destroy);
+    }
+    ASSERT_TRUE(driver_.TickUntil([&] { return waiting.IsCompleted(); }, 30));
+    const auto outcome = waiting.GetResult();
+    ASSERT_EQ(outcome.has_value(), c.opens);
+    if (!outcome) continue;
+    EXPECT_EQ(outcome->purchased, c.buys);
+    EXPECT_EQ(outcome->product ? outcome->product->ProductID() : 0, c.buys ? 12 : 0);
+  }
 }
 
 }  // namespace popup_ui_base_event_test

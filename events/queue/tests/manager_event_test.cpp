@@ -147,6 +147,33 @@ TEST_F(ManagerEventTest, UniqueEventsAreRefusedWhileOneOfTheirClassIsStoredOrInP
   EXPECT_FALSE(Events().IsEventReservedOrProcess("Test.None"));
 }
 
+// A unique event that names its record: one per key waits at a time.
+class KeyedEvent : public TestEvent {
+ public:
+  KeyedEvent(std::string name, std::string key) : TestEvent(std::move(name), "Test.Work", true), key_(std::move(key)) {}
+  std::string UniqueKey() const override { return key_; }
+
+ private:
+  std::string key_;
+};
+
+TEST_F(ManagerEventTest, UniqueEventsWithAKeyAreRefusedOnlyWhileOneOfTheirClassAndKeyWaits) {
+  Events().SetCanRaiseEvent(true);
+  auto first = std::make_shared<KeyedEvent>("k1", "1");
+  EXPECT_TRUE(Events().RaiseEvent(first));
+  EXPECT_TRUE(Events().RaiseEvent(std::make_shared<KeyedEvent>("k2", "2")));
+  EXPECT_FALSE(Events().RaiseEvent(std::make_shared<KeyedEvent>("k1 again", "1")));
+  // The keyless event of the class is a key of its own.
+  EXPECT_TRUE(Events().RaiseEvent(Make("plain unique", true)));
+  EXPECT_FALSE(Events().RaiseEvent(Make("plain unique again", true)));
+  Events().StartHandleEvent();
+  driver_.Tick(1);
+  ASSERT_EQ(Events().CurrentEvent(), first);
+  EXPECT_FALSE(Events().RaiseEventFirst(std::make_shared<KeyedEvent>("k1 in process", "1")));
+  first->SetComplete();
+  EXPECT_TRUE(Events().RaiseEvent(std::make_shared<KeyedEvent>("k1 after", "1")));
+}
+
 TEST_F(ManagerEventTest, CancellingEmptiesStorageAndCancelsTheEventInProcess) {
   Events().SetCanRaiseEvent(true);
   Events().StartHandleEvent();
