@@ -18,6 +18,10 @@
 #include "events/queue/lobby_start_events.h"
 #include "events/queue/manager_event.h"
 #include "foundation/resources/resources_loader.h"
+#include "foundation/ui/input_manager.h"
+#include "data/client/game_info.h"
+#include "data/client/user_info.h"
+#include "engine/runtime/box.h"
 #include "foundation/ui/ui_manager.h"
 #include "net/wrapper/wrapper_magic_onion_service.h"
 #include "services/ad_placements.h"
@@ -66,11 +70,11 @@ std::string AccountUlid() {
 }
 
 // The window of an out-game template path on the base layer.
-void OpenBase(const std::string& path) {
+void OpenBase(const std::string& path, const UIParams* params = nullptr) {
   if (path.empty() || !UIManager::IsValidInstance() || !ResourcesLoader::IsValidInstance()) return;
   std::string guid = ResourcesLoader::Instance()->GetPathToGUID(path);
   if (guid.empty()) guid = path;
-  UIManager::Instance()->Add<UIBase>(guid, eUILayer::BASE);
+  UIManager::Instance()->Add<UIBase>(guid, eUILayer::BASE, params);
 }
 
 }  // namespace
@@ -107,6 +111,10 @@ void PopupMenu::Flows::OpenTermsAndConditions() { Plugins::OpenUrl::Open(kTermsU
 
 void PopupMenu::Flows::OpenPrivacyPolicy() { Plugins::OpenUrl::Open(kPrivacyUrl); }
 
+void PopupMenu::Flows::OpenAccountSetting() {
+  eng::task::Forget(Account::Process_Login::Instance().OpenAccountSetting({}));
+}
+
 void PopupMenu::SetFlows(std::shared_ptr<Flows> flows) { FlowsSlot() = std::move(flows); }
 
 PopupMenu::Flows& PopupMenu::GetFlows() {
@@ -116,19 +124,72 @@ PopupMenu::Flows& PopupMenu::GetFlows() {
 
 // ---- the window
 
+// The menu's observers of the client data; they reach the menu through its handle, so a menu
+// destroyed while observing is never called.
+struct PopupMenu::Observers final : Data::IObserverGeneric<rt::Ref<Shared::LobbyInfo>>,
+                                    Data::IObserverGeneric<rt::Ref<Shared::Info_Account>>,
+                                    Data::IObserverGeneric<rt::Ref<Shared::VipInfo>> {
+  explicit Observers(PopupMenu* menu) : menu(menu) {}
+  void OnChanged(const rt::Ref<Shared::LobbyInfo>&) override {
+    if (menu) menu->Init();
+  }
+  void OnChanged(const rt::Ref<Shared::Info_Account>&) override {
+    if (menu) menu->UpdateAccountUI();
+  }
+  void OnChanged(const rt::Ref<Shared::VipInfo>&) override {
+    if (menu) menu->SetVIP();
+  }
+  eng::ObjPtr<PopupMenu> menu;
+};
+
+PopupMenu::PopupMenu() = default;
+PopupMenu::~PopupMenu() {
+  if (_dimHooked && InputManager::IsValidInstance()) {
+    InputManager::Instance()->PointerClick -= rt::Bind(this, &PopupMenu::OnClicked_Dim);
+  }
+}
+
 void PopupMenu::OnEnter() {
   UICorvelPopup::OnEnter();
   Init();
+  if (!_dimHooked) {
+    InputManager::Instance()->PointerClick += rt::Bind(this, &PopupMenu::OnClicked_Dim);
+    _dimHooked = true;
+  }
   eng::ObjPtr<PopupMenu> self(this);
   _linkHandler = UIKit::TextLinkHandler([self](UI::Component::eTextLinkType type) {
     if (self) self->OnTextLink(type);
   });
   AddTextLinkCallback(_linkHandler);
+  if (!_observers) _observers = std::make_shared<Observers>(this);
+  auto& client = Data::Manager_Client_Info::Instance();
+  client.Info_User_Lobby().AddObserver(_observers);
+  client.Info_User_Login_Account().AddObserver(_observers);
+  client.Info_User_Vip().AddObserver(_observers);
 }
 
 void PopupMenu::OnExit() {
   RemoveTextLinkCallback(_linkHandler);
+  if (_dimHooked && InputManager::IsValidInstance()) {
+    InputManager::Instance()->PointerClick -= rt::Bind(this, &PopupMenu::OnClicked_Dim);
+  }
+  _dimHooked = false;
+  // Held across the base exit, which may destroy the menu.
+  const std::shared_ptr<Observers> observers = _observers;
+  if (observers) {
+    auto& client = Data::Manager_Client_Info::Instance();
+    client.Info_User_Lobby().RemoveObserver(observers);
+    client.Info_User_Login_Account().RemoveObserver(observers);
+    client.Info_User_Vip().RemoveObserver(observers);
+  }
   UICorvelPopup::OnExit();
+}
+
+void PopupMenu::OnClicked_Dim(eng::PointerEventData& data) {
+  eng::ObjPtr<PopupMenu> self(this);
+  UICorvelPopup::OnClicked_Dim(data);
+  if (!self || !UIManager::IsValidInstance()) return;
+  if (UIManager::Instance()->GetLastUIBase() == this) Remove();
 }
 
 bool PopupMenu::OnBackButton() {
@@ -142,6 +203,7 @@ void PopupMenu::Init() {
   for (const auto& label : UserNickName) {
     if (label) label->SetText(nickname);
   }
+  Show(RNGRoot, Data::Manager_Client_Info::Instance().GameInfo().IsRNG);
   if (eng::Label* uid = UidText.Get()) uid->SetText(AccountUlid());
   if (eng::Label* version = Version_Text.Get()) version->SetText("Version " + eng::Application::version());
   UpdateAccountUI();
@@ -251,6 +313,31 @@ eng::task::Task<void> PopupMenu::Withdraw(eng::ObjPtr<PopupMenu> self) {
   if (!shown) DebugLog::LogError("播放插屏广告失败");
   if (!co_await GetFlows().CashLocationAllowed()) co_return;
   if (const auto paths = App::Path_Outgame_Prefab::Instance()) OpenBase(paths->Withdraw_UI_Common);
+}
+
+void PopupMenu::OnClicked_AccountSetting() { GetFlows().OpenAccountSetting(); }
+
+void PopupMenu::OnClicked_Wallet() { eng::task::Forget(OpenWallet()); }
+
+eng::task::Task<void> PopupMenu::OpenWallet() {
+  if (!co_await GetFlows().CashLocationAllowed()) co_return;
+  if (const auto paths = App::Path_Outgame_Prefab::Instance()) OpenBase(paths->Popup_UI_Wallet);
+}
+
+void PopupMenu::OnClicked_Settings() {
+  const auto paths = App::Path_Outgame_Prefab::Instance();
+  if (!paths) return;
+  UIParams params;
+  for (const char* row : {"PARAM_CONTENTS_SFX", "PARAM_CONTENTS_BGM", "PARAM_CONTENTS_VIBRATE"}) {
+    params.Add(row, rt::Box(true));
+  }
+  OpenBase(paths->Popup_UI_Settings, &params);
+}
+
+void PopupMenu::OnClicked_Help() { UIKit::Manager_UI_Popup::GetHelpPopup(); }
+
+void PopupMenu::OnClicked_RNG() {
+  if (!RNG_URL.empty()) Plugins::OpenUrl::Open(RNG_URL);
 }
 
 void PopupMenu::OnClicked_Attendance() { eng::task::Forget(OpenAttendancePopup()); }

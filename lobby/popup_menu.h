@@ -17,6 +17,7 @@
 namespace eng {
 class Label;
 class SceneObject;
+class PointerEventData;
 }  // namespace eng
 
 namespace Corvel::UI::Component {
@@ -40,6 +41,8 @@ class PopupMenu : public eng::Cloneable<PopupMenu, UIKit::UICorvelPopup> {
     virtual eng::task::Task<bool> CashLocationAllowed();
     virtual void OpenTermsAndConditions();
     virtual void OpenPrivacyPolicy();
+    // The account settings screen (no owner windows), not awaited.
+    virtual void OpenAccountSetting();
   };
   // Null restores the platform's flows.
   static void SetFlows(std::shared_ptr<Flows> flows);
@@ -64,9 +67,15 @@ class PopupMenu : public eng::Cloneable<PopupMenu, UIKit::UICorvelPopup> {
   eng::ObjPtr<eng::SceneObject> RNGRoot;
   std::string RNG_URL;
 
+  PopupMenu();
+  ~PopupMenu() override;
+
   void OnEnter() override;
   void OnExit() override;
   bool OnBackButton() override;
+  // A tap on the backdrop: the popup's dim handling, then the menu closes while it is the
+  // topmost window (a box opened from it keeps it open).
+  void OnClicked_Dim(eng::PointerEventData& data) override;
 
   void Init();
   void UpdateAccountUI();
@@ -79,6 +88,15 @@ class PopupMenu : public eng::Cloneable<PopupMenu, UIKit::UICorvelPopup> {
   void OnClicked_VIP();
   void OnClicked_Withdraw();
   void OnClicked_Attendance();
+  void OnClicked_AccountSetting();
+  // The location allowance for cash content, then the wallet popup.
+  void OnClicked_Wallet();
+  void OnClicked_BalanceHistory() { OnClicked_Wallet(); }
+  // The settings popup with its sound effect, music and vibration rows.
+  void OnClicked_Settings();
+  void OnClicked_Help();
+  // The random-number certification page, when RNG_URL is set.
+  void OnClicked_RNG();
 
   void SignIn();
   // The rank text's key: "vip_rank_" and the rank's name in lower case.
@@ -91,7 +109,12 @@ class PopupMenu : public eng::Cloneable<PopupMenu, UIKit::UICorvelPopup> {
   static eng::task::Task<void> Withdraw(eng::ObjPtr<PopupMenu> self);
   static eng::task::Task<void> SignOutConfirm(eng::ObjPtr<PopupMenu> self);
   static eng::task::Task<void> OpenAttendancePopup();
+  static eng::task::Task<void> OpenWallet();
 
+  // The client data records the menu follows while open (lobby info, login account, VIP).
+  struct Observers;
+  std::shared_ptr<Observers> _observers;
+  bool _dimHooked = false;
   UIKit::TextLinkHandler _linkHandler;
 };
 
