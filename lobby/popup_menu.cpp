@@ -1,6 +1,7 @@
 #include "lobby/popup_menu.h"
 
 #include <cctype>
+#include <utility>
 
 #include "account/login/process/login_ports.h"
 #include "account/login/process/process_login.h"
@@ -115,6 +116,11 @@ void PopupMenu::Flows::OpenAccountSetting() {
   eng::task::Forget(Account::Process_Login::Instance().OpenAccountSetting({}));
 }
 
+void PopupMenu::Flows::OpenVerifyEmail() { DebugLog::LogWarning("[PopupMenu] no e-mail verification flow"); }
+void PopupMenu::Flows::RateUs() { DebugLog::LogWarning("[PopupMenu] no rate-us flow"); }
+void PopupMenu::Flows::OpenHowToPlay() { DebugLog::LogWarning("[PopupMenu] no game guide flow"); }
+void PopupMenu::Flows::OpenFanPage() { DebugLog::LogWarning("[PopupMenu] no fan page flow"); }
+
 void PopupMenu::SetFlows(std::shared_ptr<Flows> flows) { FlowsSlot() = std::move(flows); }
 
 PopupMenu::Flows& PopupMenu::GetFlows() {
@@ -143,24 +149,36 @@ struct PopupMenu::Observers final : Data::IObserverGeneric<rt::Ref<Shared::Lobby
 };
 
 PopupMenu::PopupMenu() = default;
+// The rate-us subscription is not touched here: its event may be gone already, and the
+// handler left on it reaches the menu only through its handle.
 PopupMenu::~PopupMenu() {
-  if (_dimHooked && InputManager::IsValidInstance()) {
-    InputManager::Instance()->PointerClick -= rt::Bind(this, &PopupMenu::OnClicked_Dim);
-  }
+  if (_dimHooked && InputManager::IsValidInstance()) InputManager::Instance()->PointerClick -= _dimHandler;
 }
 
 void PopupMenu::OnEnter() {
   UICorvelPopup::OnEnter();
   Init();
+  eng::ObjPtr<PopupMenu> self(this);
   if (!_dimHooked) {
-    InputManager::Instance()->PointerClick += rt::Bind(this, &PopupMenu::OnClicked_Dim);
+    // Through the menu's handle: another tap listener may destroy the menu during the same tap.
+    _dimHandler = InputManager::OnEventData([self](eng::PointerEventData& data) {
+      if (self) self->OnClicked_Dim(data);
+    });
+    InputManager::Instance()->PointerClick += _dimHandler;
     _dimHooked = true;
   }
-  eng::ObjPtr<PopupMenu> self(this);
   _linkHandler = UIKit::TextLinkHandler([self](UI::Component::eTextLinkType type) {
     if (self) self->OnTextLink(type);
   });
   AddTextLinkCallback(_linkHandler);
+  if (rt::Event<>* completed = GetFlows().RateUsComplete(); completed && !_rateUsComplete) {
+    // Through the menu's handle: a menu destroyed while subscribed is skipped, not called.
+    _rateUsHandler = rt::Event<>::Handler([self] {
+      if (self) self->OnRateUsComplete();
+    });
+    *completed += _rateUsHandler;
+    _rateUsComplete = completed;
+  }
   if (!_observers) _observers = std::make_shared<Observers>(this);
   auto& client = Data::Manager_Client_Info::Instance();
   client.Info_User_Lobby().AddObserver(_observers);
@@ -170,10 +188,13 @@ void PopupMenu::OnEnter() {
 
 void PopupMenu::OnExit() {
   RemoveTextLinkCallback(_linkHandler);
-  if (_dimHooked && InputManager::IsValidInstance()) {
-    InputManager::Instance()->PointerClick -= rt::Bind(this, &PopupMenu::OnClicked_Dim);
-  }
+  if (_dimHooked && InputManager::IsValidInstance()) InputManager::Instance()->PointerClick -= _dimHandler;
   _dimHooked = false;
+  // Only from the event the current flows still name: flows replaced meanwhile may have taken
+  // theirs with them.
+  if (rt::Event<>* completed = std::exchange(_rateUsComplete, nullptr); completed && completed == GetFlows().RateUsComplete()) {
+    *completed -= _rateUsHandler;
+  }
   // Held across the base exit, which may destroy the menu.
   const std::shared_ptr<Observers> observers = _observers;
   if (observers) {
@@ -197,7 +218,16 @@ bool PopupMenu::OnBackButton() {
   return UICorvelPopup::OnBackButton();
 }
 
+bool PopupMenu::IsActiveRateUs() {
+  Data::Manager_Client_Info& client = Data::Manager_Client_Info::Instance();
+  const auto& lobby = client.Info_User_Lobby().Get();
+  return lobby && lobby->isShowRateUs && client.Info_User_Local().RateUs().IsAvailable();
+}
+
+void PopupMenu::OnRateUsComplete() { Show(RateUsButtonRoot, false); }
+
 void PopupMenu::Init() {
+  Show(RateUsButtonRoot, IsActiveRateUs());
   const auto& profile = Data::Manager_Client_Info::Instance().Info_User_Profile().Get();
   const std::string nickname = profile ? profile->nickname.Value() : std::string();
   for (const auto& label : UserNickName) {
@@ -374,7 +404,7 @@ eng::task::Task<void> PopupMenu::OpenAttendancePopup() {
 void PopupMenu::RemapReferences(const eng::ObjectRemap& remap) {
   UICorvelPopup::RemapReferences(remap);
   for (auto* node : {&GuestAccountRoot, &MemberAccountRoot, &RecommendAreaRoot, &SaveAccountButtonRoot,
-                     &VerifyEmailButtonRoot, &SignInButtonRoot, &SignOutButtonRoot, &RNGRoot}) {
+                     &VerifyEmailButtonRoot, &SignInButtonRoot, &SignOutButtonRoot, &RNGRoot, &RateUsButtonRoot}) {
     remap.Remap(*node);
   }
   for (auto* label : {&LoginText, &StatusText, &CopyUlidText, &UidText, &Version_Text}) remap.Remap(*label);

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/runtime/delegate.h"
+#include "engine/runtime/event.h"
 #include "engine/tasks/task.h"
 #include "net/protocol/shared_values.h"
 #include "ui/kit/ui_corvel.h"
@@ -43,6 +45,16 @@ class PopupMenu : public eng::Cloneable<PopupMenu, UIKit::UICorvelPopup> {
     virtual void OpenPrivacyPolicy();
     // The account settings screen (no owner windows), not awaited.
     virtual void OpenAccountSetting();
+    // The flows above the lobby, which the application fills in (each logs a warning without).
+    // The e-mail verification popup (no owner windows), not awaited.
+    virtual void OpenVerifyEmail();
+    // The rate-us prompt, not awaited.
+    virtual void RateUs();
+    // The game guide popup with its tutorial button shown.
+    virtual void OpenHowToPlay();
+    virtual void OpenFanPage();
+    // Raised when the rate-us flow has completed; none without one.
+    virtual rt::Event<>* RateUsComplete() { return nullptr; }
   };
   // Null restores the platform's flows.
   static void SetFlows(std::shared_ptr<Flows> flows);
@@ -65,6 +77,7 @@ class PopupMenu : public eng::Cloneable<PopupMenu, UIKit::UICorvelPopup> {
   eng::ObjPtr<eng::SceneObject> SignInButtonRoot;
   eng::ObjPtr<eng::SceneObject> SignOutButtonRoot;
   eng::ObjPtr<eng::SceneObject> RNGRoot;
+  eng::ObjPtr<eng::SceneObject> RateUsButtonRoot;
   std::string RNG_URL;
 
   PopupMenu();
@@ -97,6 +110,14 @@ class PopupMenu : public eng::Cloneable<PopupMenu, UIKit::UICorvelPopup> {
   void OnClicked_Help();
   // The random-number certification page, when RNG_URL is set.
   void OnClicked_RNG();
+  void OnClicked_VerifyEmail() { GetFlows().OpenVerifyEmail(); }
+  void OnClicked_RateUs() { GetFlows().RateUs(); }
+  void OnClicked_HowToPlay() { GetFlows().OpenHowToPlay(); }
+  void OnClicked_FanPage() { GetFlows().OpenFanPage(); }
+  // The rate-us flow completed: its button goes.
+  void OnRateUsComplete();
+  // Whether the lobby asks for rate-us and the player has never gone to the store from it.
+  static bool IsActiveRateUs();
 
   void SignIn();
   // The rank text's key: "vip_rank_" and the rank's name in lower case.
@@ -115,6 +136,9 @@ class PopupMenu : public eng::Cloneable<PopupMenu, UIKit::UICorvelPopup> {
   struct Observers;
   std::shared_ptr<Observers> _observers;
   bool _dimHooked = false;
+  rt::Delegate<void(eng::PointerEventData&)> _dimHandler;
+  rt::Event<>* _rateUsComplete = nullptr;
+  rt::Event<>::Handler _rateUsHandler;
   UIKit::TextLinkHandler _linkHandler;
 };
 

@@ -54,6 +54,12 @@ struct Recorded final : L::PopupMenu::Flows {
   void Logout() override { calls.push_back("Logout"); }
   void OpenVIP() override { calls.push_back("OpenVIP"); }
   void OpenAccountSetting() override { calls.push_back("OpenAccountSetting"); }
+  void OpenVerifyEmail() override { calls.push_back("OpenVerifyEmail"); }
+  void RateUs() override { calls.push_back("RateUs"); }
+  void OpenHowToPlay() override { calls.push_back("OpenHowToPlay"); }
+  void OpenFanPage() override { calls.push_back("OpenFanPage"); }
+  rt::Event<>* RateUsComplete() override { return &rateUsComplete; }
+  rt::Event<> rateUsComplete;
   eng::task::Task<bool> ShowInterstitial(const std::string& placement) override {
     calls.push_back("ad " + placement);
     co_return adShown;
@@ -421,6 +427,57 @@ TEST_F(PopupMenuTest, ABackdropTapClosesTheMenuUnlessABoxFromItIsOnTop) {
   InputManager::Instance()->OnPointerClick(tap);
   driver_.Tick(3);
   EXPECT_TRUE(!alive || !menu->IsOpened());
+
+  // A tap listener ahead of a new menu destroys it during the tap: nothing reaches it.
+  eng::ObjPtr<L::PopupMenu> doomed;
+  auto closer = InputManager::OnEventData([&](eng::PointerEventData&) {
+    if (doomed) eng::DestroyImmediate(doomed->GetSceneObject());
+  });
+  InputManager::Instance()->PointerClick += closer;
+  doomed = Open();
+  ASSERT_TRUE(doomed);
+  EXPECT_NO_THROW(InputManager::Instance()->OnPointerClick(tap));
+  EXPECT_FALSE(doomed);
+  InputManager::Instance()->PointerClick -= closer;
+}
+
+// The rate-us button shows while the lobby asks for it and the player never went to the
+// store; the flow's completion hides it, also when an earlier listener closed the menu.
+TEST_F(PopupMenuTest, TheRateUsButtonShowsUntilTheFlowCompletesAndTheOtherButtonsStartTheirFlows) {
+  Account(true);
+  auto lobby = rt::New<S::LobbyInfo>();
+  lobby->isShowRateUs = true;
+  D::Manager_Client_Info::Instance().Info_User_Lobby().Set(lobby);
+  L::PopupMenu* menu = Open();
+  menu->RateUsButtonRoot = eng::SceneObject::Create("RateUs", menu->GetSceneObject());
+  menu->Init();
+  EXPECT_TRUE(menu->RateUsButtonRoot->ActiveSelf());
+  lobby->isShowRateUs = false;
+  menu->Init();
+  EXPECT_FALSE(menu->RateUsButtonRoot->ActiveSelf()) << "not asked by the lobby";
+  lobby->isShowRateUs = true;
+  menu->Init();
+  flows_->rateUsComplete.Invoke();
+  EXPECT_FALSE(menu->RateUsButtonRoot->ActiveSelf());
+
+  menu->OnClicked_RateUs();
+  menu->OnClicked_VerifyEmail();
+  menu->OnClicked_HowToPlay();
+  menu->OnClicked_FanPage();
+  EXPECT_EQ(flows_->calls, (std::vector<std::string>{"RateUs", "OpenVerifyEmail", "OpenHowToPlay", "OpenFanPage"}));
+
+  // A listener ahead of a newly opened menu destroys it: the completion no longer reaches it.
+  UIManager::Instance()->Remove(menu, true);
+  driver_.Tick(2);
+  flows_->rateUsComplete = rt::Event<>();
+  eng::ObjPtr<L::PopupMenu> second;
+  flows_->rateUsComplete += rt::Event<>::Handler([&] {
+    if (second) eng::DestroyImmediate(second->GetSceneObject());
+  });
+  second = Open();
+  ASSERT_TRUE(second);
+  flows_->rateUsComplete.Invoke();
+  EXPECT_FALSE(second);
 }
 
 }  // namespace popup_menu_test
