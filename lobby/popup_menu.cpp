@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "account/login/process/login_ports.h"
+#include "account/profile/ui_avatar.h"
+#include "account/profile/ui_level.h"
 #include "account/login/process/process_login.h"
 #include "app/location/manager_location.h"
 #include "app/scenes/path_outgame_prefab.h"
@@ -116,6 +118,7 @@ void PopupMenu::Flows::OpenAccountSetting() {
   eng::task::Forget(Account::Process_Login::Instance().OpenAccountSetting({}));
 }
 
+void PopupMenu::Flows::OpenChangeProfile() { DebugLog::LogWarning("[PopupMenu] no profile editor flow"); }
 void PopupMenu::Flows::OpenVerifyEmail() { DebugLog::LogWarning("[PopupMenu] no e-mail verification flow"); }
 void PopupMenu::Flows::RateUs() { DebugLog::LogWarning("[PopupMenu] no rate-us flow"); }
 void PopupMenu::Flows::OpenHowToPlay() { DebugLog::LogWarning("[PopupMenu] no game guide flow"); }
@@ -133,11 +136,15 @@ PopupMenu::Flows& PopupMenu::GetFlows() {
 // The menu's observers of the client data; they reach the menu through its handle, so a menu
 // destroyed while observing is never called.
 struct PopupMenu::Observers final : Data::IObserverGeneric<rt::Ref<Shared::LobbyInfo>>,
+                                    Data::IObserverGeneric<rt::Ref<Shared::Profile_User>>,
                                     Data::IObserverGeneric<rt::Ref<Shared::Info_Account>>,
                                     Data::IObserverGeneric<rt::Ref<Shared::VipInfo>> {
   explicit Observers(PopupMenu* menu) : menu(menu) {}
   void OnChanged(const rt::Ref<Shared::LobbyInfo>&) override {
     if (menu) menu->Init();
+  }
+  void OnChanged(const rt::Ref<Shared::Profile_User>&) override {
+    if (menu) menu->SetAvatar();
   }
   void OnChanged(const rt::Ref<Shared::Info_Account>&) override {
     if (menu) menu->UpdateAccountUI();
@@ -182,6 +189,7 @@ void PopupMenu::OnEnter() {
   if (!_observers) _observers = std::make_shared<Observers>(this);
   auto& client = Data::Manager_Client_Info::Instance();
   client.Info_User_Lobby().AddObserver(_observers);
+  client.Info_User_Profile().AddObserver(_observers);
   client.Info_User_Login_Account().AddObserver(_observers);
   client.Info_User_Vip().AddObserver(_observers);
 }
@@ -200,6 +208,7 @@ void PopupMenu::OnExit() {
   if (observers) {
     auto& client = Data::Manager_Client_Info::Instance();
     client.Info_User_Lobby().RemoveObserver(observers);
+    client.Info_User_Profile().RemoveObserver(observers);
     client.Info_User_Login_Account().RemoveObserver(observers);
     client.Info_User_Vip().RemoveObserver(observers);
   }
@@ -228,6 +237,9 @@ void PopupMenu::OnRateUsComplete() { Show(RateUsButtonRoot, false); }
 
 void PopupMenu::Init() {
   Show(RateUsButtonRoot, IsActiveRateUs());
+  if (Account::UIAvatar* avatar = Avatar.Get()) {
+    avatar->SetListener([](Account::UIAvatar*) { GetFlows().OpenChangeProfile(); });
+  }
   const auto& profile = Data::Manager_Client_Info::Instance().Info_User_Profile().Get();
   const std::string nickname = profile ? profile->nickname.Value() : std::string();
   for (const auto& label : UserNickName) {
@@ -255,7 +267,19 @@ void PopupMenu::UpdateAccountUI() {
       Show(*node, false);
     }
   }
-  SetVIP();
+  eng::ObjPtr<PopupMenu> self(this);
+  SetAvatar();
+  if (self) SetVIP();
+}
+
+void PopupMenu::SetAvatar() {
+  if (Account::UIAvatar* avatar = Avatar.Get()) avatar->SetUser();
+}
+
+void PopupMenu::OnCheckReward_Level_UpComplete(const std::vector<Shared::ItemTypeValue>& rewards) {
+  Account::UILevel* level = Level.Get();
+  if (rewards.empty() || !level) return;
+  level->Set(Data::Manager_Client_Info::Instance().Info_User_Level().Get().get(), rewards);
 }
 
 std::string PopupMenu::GetNameLocalizeKey(Shared::VIP_TIER tier) {
@@ -408,6 +432,8 @@ void PopupMenu::RemapReferences(const eng::ObjectRemap& remap) {
     remap.Remap(*node);
   }
   for (auto* label : {&LoginText, &StatusText, &CopyUlidText, &UidText, &Version_Text}) remap.Remap(*label);
+  remap.Remap(Avatar);
+  remap.Remap(Level);
   for (auto& icon : VIPRankIcon) remap.Remap(icon);
   for (auto& label : VIPRankText) remap.Remap(label);
   for (auto& label : UserNickName) remap.Remap(label);

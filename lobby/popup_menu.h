@@ -22,6 +22,11 @@ class SceneObject;
 class PointerEventData;
 }  // namespace eng
 
+namespace Corvel::Account {
+class UIAvatar;
+class UILevel;
+}  // namespace Corvel::Account
+
 namespace Corvel::UI::Component {
 enum class eTextLinkType : int32_t;
 }
@@ -53,6 +58,8 @@ class PopupMenu : public eng::Cloneable<PopupMenu, UIKit::UICorvelPopup> {
     // The game guide popup with its tutorial button shown.
     virtual void OpenHowToPlay();
     virtual void OpenFanPage();
+    // The profile editor (the avatar's tap), not awaited.
+    virtual void OpenChangeProfile();
     // Raised when the rate-us flow has completed; none without one.
     virtual rt::Event<>* RateUsComplete() { return nullptr; }
   };
@@ -61,6 +68,8 @@ class PopupMenu : public eng::Cloneable<PopupMenu, UIKit::UICorvelPopup> {
   static Flows& GetFlows();
 
   // Set in the template.
+  eng::ObjPtr<Account::UIAvatar> Avatar;
+  eng::ObjPtr<Account::UILevel> Level;
   eng::ObjPtr<eng::SceneObject> GuestAccountRoot;
   eng::ObjPtr<eng::SceneObject> MemberAccountRoot;
   eng::ObjPtr<eng::Label> LoginText;
@@ -92,7 +101,11 @@ class PopupMenu : public eng::Cloneable<PopupMenu, UIKit::UICorvelPopup> {
 
   void Init();
   void UpdateAccountUI();
+  // The avatar shows the signed-in player.
+  void SetAvatar();
   void SetVIP();
+  // After a level-up's rewards: the level widget shows the level with them (none: nothing).
+  void OnCheckReward_Level_UpComplete(const std::vector<Shared::ItemTypeValue>& rewards);
   void OnTextLink(UI::Component::eTextLinkType type);
 
   void OnClickedSignIn() { SignIn(); }

@@ -79,6 +79,7 @@ class SideMenuFlows final : public Lobby::PopupMenu::Flows {
     if (auto* guide = UIManager::Instance()->Add<UI::Popup_UI_Game_Guide>(guid, eUILayer::BASE)) guide->ShowTotorial(true);
   }
   void OpenFanPage() override { Outgame::Process_Outgame::OpenFanPagePopup(); }
+  void OpenChangeProfile() override { eng::task::Forget(Account::Process_Login_Screens::OpenChangeProfile()); }
   rt::Event<>* RateUsComplete() override { return &Outgame::Process_Outgame::Instance().OnRateUsComplete; }
 };
 

@@ -23,6 +23,8 @@
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/selectable.h"
 #include "events/queue/manager_event.h"
+#include "account/profile/ui_avatar.h"
+#include "account/profile/ui_level.h"
 #include "lobby/popup_menu.h"
 #include "net/protocol/account_records.h"
 #include "net/protocol/lobby_records.h"
@@ -58,6 +60,7 @@ struct Recorded final : L::PopupMenu::Flows {
   void RateUs() override { calls.push_back("RateUs"); }
   void OpenHowToPlay() override { calls.push_back("OpenHowToPlay"); }
   void OpenFanPage() override { calls.push_back("OpenFanPage"); }
+  void OpenChangeProfile() override { calls.push_back("OpenChangeProfile"); }
   rt::Event<>* RateUsComplete() override { return &rateUsComplete; }
   rt::Event<> rateUsComplete;
   eng::task::Task<bool> ShowInterstitial(const std::string& placement) override {
@@ -478,6 +481,29 @@ TEST_F(PopupMenuTest, TheRateUsButtonShowsUntilTheFlowCompletesAndTheOtherButton
   ASSERT_TRUE(second);
   flows_->rateUsComplete.Invoke();
   EXPECT_FALSE(second);
+}
+
+// Tapping the avatar opens the profile editor; the level widget takes the level only after a
+// level-up that brought rewards.
+TEST_F(PopupMenuTest, TheAvatarOpensTheProfileEditorAndTheLevelFollowsALevelUpWithRewards) {
+  Account(true);
+  L::PopupMenu* menu = Open();
+  menu->Avatar = eng::SceneObject::Create("Avatar", menu->GetSceneObject())->AddComponent<Corvel::Account::UIAvatar>();
+  auto* level = eng::SceneObject::Create("Level", menu->GetSceneObject())->AddComponent<Corvel::Account::UILevel>();
+  level->LevelText = Text(level->GetSceneObject(), "LevelText");
+  menu->Level = level;
+  menu->Init();
+  menu->Avatar->OnClick();
+  EXPECT_EQ(flows_->calls, (std::vector<std::string>{"OpenChangeProfile"}));
+  auto info = rt::New<S::InfoLevel>();
+  info->level = 7;
+  info->maxExp = 10;
+  D::Manager_Client_Info::Instance().Info_User_Level().Set(info);
+  menu->OnCheckReward_Level_UpComplete({});
+  EXPECT_EQ(level->LevelText->Text(), "") << "no rewards: untouched";
+  S::ItemTypeValue reward;
+  menu->OnCheckReward_Level_UpComplete({reward});
+  EXPECT_EQ(level->LevelText->Text(), "7");
 }
 
 }  // namespace popup_menu_test
