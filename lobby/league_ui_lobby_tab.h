@@ -77,6 +77,10 @@ class League_UI_Lobby_Tab : public eng::Cloneable<League_UI_Lobby_Tab, Base_UI_L
   void OnReselected() override;
   void OnUpdate(float deltaTime) override;
   void OnChangedInfo_Account() override;
+  // The tab's page mostly in view again while the ticker is paused: it rolls on; mostly out of
+  // view: the ticker stops.
+  void OnTransitionSelecting() override;
+  void OnTransitionReleasing() override;
 
   // As the element standing for all elements.
   void SetLeagueType(Data::LeagueType type) override;

@@ -71,6 +71,14 @@ void League_UI_Lobby_Tab::ListenAlarms(bool on) {
   }
 }
 
+void League_UI_Lobby_Tab::OnTransitionSelecting() {
+  if (auto* ticker = _RollingText.Get(); ticker && ticker->Pause()) ticker->StartRolling();
+}
+
+void League_UI_Lobby_Tab::OnTransitionReleasing() {
+  if (auto* ticker = _RollingText.Get()) ticker->StopRolling();
+}
+
 void League_UI_Lobby_Tab::StartRollingQueueUpdate() {
   ++_rollingStarts;
   if (auto* ticker = _RollingText.Get()) ticker->RollingUpdate();

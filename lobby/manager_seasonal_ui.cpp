@@ -162,7 +162,9 @@ void Manager_In_Game_Notice::OnReceive(const void* sender, const eng::sdk::Notif
 }
 
 void Manager_In_Game_Notice::ShowVIP(const std::string& body) {
+  // The settings given at start-up, else the shared settings asset.
   std::shared_ptr<const UIKit::Setting_Top_Notice> settings = _topNotice;
+  if (!settings) settings = UIKit::Setting_Top_Notice::Instance();
   if (!settings) return;
   for (const UIKit::TopNotice* entry : settings->Matches(body, UIKit::eNoticeType::VIP)) {
     (void)entry;

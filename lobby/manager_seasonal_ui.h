@@ -98,7 +98,8 @@ class Manager_In_Game_Notice : public ::Util::Runtime::Singleton<Manager_In_Game
   int Poolings() const { return _poolings; }
   // A received push message: logged, then matched against the VIP patterns on the event queue.
   void OnReceive(const void* sender, const eng::sdk::NotificationSdk::Message& message);
-  // The top notice settings, given at start-up; without them no VIP notice shows.
+  // Top notice settings that replace the shared settings asset; without either no VIP notice
+  // shows.
   void SetTopNoticeSettings(std::shared_ptr<const UIKit::Setting_Top_Notice> settings) { _topNotice = std::move(settings); }
 
   Notice_UI_Victory* VictoryNotice() const { return _uiVictoryNotice.Get(); }

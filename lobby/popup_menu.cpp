@@ -1,8 +1,11 @@
 #include "lobby/popup_menu.h"
 
 #include <cctype>
+#include <utility>
 
 #include "account/login/process/login_ports.h"
+#include "account/profile/ui_avatar.h"
+#include "account/profile/ui_level.h"
 #include "account/login/process/process_login.h"
 #include "app/location/manager_location.h"
 #include "app/scenes/path_outgame_prefab.h"
@@ -18,6 +21,10 @@
 #include "events/queue/lobby_start_events.h"
 #include "events/queue/manager_event.h"
 #include "foundation/resources/resources_loader.h"
+#include "foundation/ui/input_manager.h"
+#include "data/client/game_info.h"
+#include "data/client/user_info.h"
+#include "engine/runtime/box.h"
 #include "foundation/ui/ui_manager.h"
 #include "net/wrapper/wrapper_magic_onion_service.h"
 #include "services/ad_placements.h"
@@ -66,11 +73,11 @@ std::string AccountUlid() {
 }
 
 // The window of an out-game template path on the base layer.
-void OpenBase(const std::string& path) {
+void OpenBase(const std::string& path, const UIParams* params = nullptr) {
   if (path.empty() || !UIManager::IsValidInstance() || !ResourcesLoader::IsValidInstance()) return;
   std::string guid = ResourcesLoader::Instance()->GetPathToGUID(path);
   if (guid.empty()) guid = path;
-  UIManager::Instance()->Add<UIBase>(guid, eUILayer::BASE);
+  UIManager::Instance()->Add<UIBase>(guid, eUILayer::BASE, params);
 }
 
 }  // namespace
@@ -107,6 +114,16 @@ void PopupMenu::Flows::OpenTermsAndConditions() { Plugins::OpenUrl::Open(kTermsU
 
 void PopupMenu::Flows::OpenPrivacyPolicy() { Plugins::OpenUrl::Open(kPrivacyUrl); }
 
+void PopupMenu::Flows::OpenAccountSetting() {
+  eng::task::Forget(Account::Process_Login::Instance().OpenAccountSetting({}));
+}
+
+void PopupMenu::Flows::OpenChangeProfile() { DebugLog::LogWarning("[PopupMenu] no profile editor flow"); }
+void PopupMenu::Flows::OpenVerifyEmail() { DebugLog::LogWarning("[PopupMenu] no e-mail verification flow"); }
+void PopupMenu::Flows::RateUs() { DebugLog::LogWarning("[PopupMenu] no rate-us flow"); }
+void PopupMenu::Flows::OpenHowToPlay() { DebugLog::LogWarning("[PopupMenu] no game guide flow"); }
+void PopupMenu::Flows::OpenFanPage() { DebugLog::LogWarning("[PopupMenu] no fan page flow"); }
+
 void PopupMenu::SetFlows(std::shared_ptr<Flows> flows) { FlowsSlot() = std::move(flows); }
 
 PopupMenu::Flows& PopupMenu::GetFlows() {
@@ -116,19 +133,93 @@ PopupMenu::Flows& PopupMenu::GetFlows() {
 
 // ---- the window
 
+// The menu's observers of the client data; they reach the menu through its handle, so a menu
+// destroyed while observing is never called.
+struct PopupMenu::Observers final : Data::IObserverGeneric<rt::Ref<Shared::LobbyInfo>>,
+                                    Data::IObserverGeneric<rt::Ref<Shared::Profile_User>>,
+                                    Data::IObserverGeneric<rt::Ref<Shared::Info_Account>>,
+                                    Data::IObserverGeneric<rt::Ref<Shared::VipInfo>> {
+  explicit Observers(PopupMenu* menu) : menu(menu) {}
+  void OnChanged(const rt::Ref<Shared::LobbyInfo>&) override {
+    if (menu) menu->Init();
+  }
+  void OnChanged(const rt::Ref<Shared::Profile_User>&) override {
+    if (menu) menu->SetAvatar();
+  }
+  void OnChanged(const rt::Ref<Shared::Info_Account>&) override {
+    if (menu) menu->UpdateAccountUI();
+  }
+  void OnChanged(const rt::Ref<Shared::VipInfo>&) override {
+    if (menu) menu->SetVIP();
+  }
+  eng::ObjPtr<PopupMenu> menu;
+};
+
+PopupMenu::PopupMenu() = default;
+// The rate-us subscription is not touched here: its event may be gone already, and the
+// handler left on it reaches the menu only through its handle.
+PopupMenu::~PopupMenu() {
+  if (_dimHooked && InputManager::IsValidInstance()) InputManager::Instance()->PointerClick -= _dimHandler;
+}
+
 void PopupMenu::OnEnter() {
   UICorvelPopup::OnEnter();
   Init();
   eng::ObjPtr<PopupMenu> self(this);
+  if (!_dimHooked) {
+    // Through the menu's handle: another tap listener may destroy the menu during the same tap.
+    _dimHandler = InputManager::OnEventData([self](eng::PointerEventData& data) {
+      if (self) self->OnClicked_Dim(data);
+    });
+    InputManager::Instance()->PointerClick += _dimHandler;
+    _dimHooked = true;
+  }
   _linkHandler = UIKit::TextLinkHandler([self](UI::Component::eTextLinkType type) {
     if (self) self->OnTextLink(type);
   });
   AddTextLinkCallback(_linkHandler);
+  if (rt::Event<>* completed = GetFlows().RateUsComplete(); completed && !_rateUsComplete) {
+    // Through the menu's handle: a menu destroyed while subscribed is skipped, not called.
+    _rateUsHandler = rt::Event<>::Handler([self] {
+      if (self) self->OnRateUsComplete();
+    });
+    *completed += _rateUsHandler;
+    _rateUsComplete = completed;
+  }
+  if (!_observers) _observers = std::make_shared<Observers>(this);
+  auto& client = Data::Manager_Client_Info::Instance();
+  client.Info_User_Lobby().AddObserver(_observers);
+  client.Info_User_Profile().AddObserver(_observers);
+  client.Info_User_Login_Account().AddObserver(_observers);
+  client.Info_User_Vip().AddObserver(_observers);
 }
 
 void PopupMenu::OnExit() {
   RemoveTextLinkCallback(_linkHandler);
+  if (_dimHooked && InputManager::IsValidInstance()) InputManager::Instance()->PointerClick -= _dimHandler;
+  _dimHooked = false;
+  // Only from the event the current flows still name: flows replaced meanwhile may have taken
+  // theirs with them.
+  if (rt::Event<>* completed = std::exchange(_rateUsComplete, nullptr); completed && completed == GetFlows().RateUsComplete()) {
+    *completed -= _rateUsHandler;
+  }
+  // Held across the base exit, which may destroy the menu.
+  const std::shared_ptr<Observers> observers = _observers;
+  if (observers) {
+    auto& client = Data::Manager_Client_Info::Instance();
+    client.Info_User_Lobby().RemoveObserver(observers);
+    client.Info_User_Profile().RemoveObserver(observers);
+    client.Info_User_Login_Account().RemoveObserver(observers);
+    client.Info_User_Vip().RemoveObserver(observers);
+  }
   UICorvelPopup::OnExit();
+}
+
+void PopupMenu::OnClicked_Dim(eng::PointerEventData& data) {
+  eng::ObjPtr<PopupMenu> self(this);
+  UICorvelPopup::OnClicked_Dim(data);
+  if (!self || !UIManager::IsValidInstance()) return;
+  if (UIManager::Instance()->GetLastUIBase() == this) Remove();
 }
 
 bool PopupMenu::OnBackButton() {
@@ -136,12 +227,25 @@ bool PopupMenu::OnBackButton() {
   return UICorvelPopup::OnBackButton();
 }
 
+bool PopupMenu::IsActiveRateUs() {
+  Data::Manager_Client_Info& client = Data::Manager_Client_Info::Instance();
+  const auto& lobby = client.Info_User_Lobby().Get();
+  return lobby && lobby->isShowRateUs && client.Info_User_Local().RateUs().IsAvailable();
+}
+
+void PopupMenu::OnRateUsComplete() { Show(RateUsButtonRoot, false); }
+
 void PopupMenu::Init() {
+  Show(RateUsButtonRoot, IsActiveRateUs());
+  if (Account::UIAvatar* avatar = Avatar.Get()) {
+    avatar->SetListener([](Account::UIAvatar*) { GetFlows().OpenChangeProfile(); });
+  }
   const auto& profile = Data::Manager_Client_Info::Instance().Info_User_Profile().Get();
   const std::string nickname = profile ? profile->nickname.Value() : std::string();
   for (const auto& label : UserNickName) {
     if (label) label->SetText(nickname);
   }
+  Show(RNGRoot, Data::Manager_Client_Info::Instance().GameInfo().IsRNG);
   if (eng::Label* uid = UidText.Get()) uid->SetText(AccountUlid());
   if (eng::Label* version = Version_Text.Get()) version->SetText("Version " + eng::Application::version());
   UpdateAccountUI();
@@ -163,7 +267,19 @@ void PopupMenu::UpdateAccountUI() {
       Show(*node, false);
     }
   }
-  SetVIP();
+  eng::ObjPtr<PopupMenu> self(this);
+  SetAvatar();
+  if (self) SetVIP();
+}
+
+void PopupMenu::SetAvatar() {
+  if (Account::UIAvatar* avatar = Avatar.Get()) avatar->SetUser();
+}
+
+void PopupMenu::OnCheckReward_Level_UpComplete(const std::vector<Shared::ItemTypeValue>& rewards) {
+  Account::UILevel* level = Level.Get();
+  if (rewards.empty() || !level) return;
+  level->Set(Data::Manager_Client_Info::Instance().Info_User_Level().Get().get(), rewards);
 }
 
 std::string PopupMenu::GetNameLocalizeKey(Shared::VIP_TIER tier) {
@@ -253,6 +369,31 @@ eng::task::Task<void> PopupMenu::Withdraw(eng::ObjPtr<PopupMenu> self) {
   if (const auto paths = App::Path_Outgame_Prefab::Instance()) OpenBase(paths->Withdraw_UI_Common);
 }
 
+void PopupMenu::OnClicked_AccountSetting() { GetFlows().OpenAccountSetting(); }
+
+void PopupMenu::OnClicked_Wallet() { eng::task::Forget(OpenWallet()); }
+
+eng::task::Task<void> PopupMenu::OpenWallet() {
+  if (!co_await GetFlows().CashLocationAllowed()) co_return;
+  if (const auto paths = App::Path_Outgame_Prefab::Instance()) OpenBase(paths->Popup_UI_Wallet);
+}
+
+void PopupMenu::OnClicked_Settings() {
+  const auto paths = App::Path_Outgame_Prefab::Instance();
+  if (!paths) return;
+  UIParams params;
+  for (const char* row : {"PARAM_CONTENTS_SFX", "PARAM_CONTENTS_BGM", "PARAM_CONTENTS_VIBRATE"}) {
+    params.Add(row, rt::Box(true));
+  }
+  OpenBase(paths->Popup_UI_Settings, &params);
+}
+
+void PopupMenu::OnClicked_Help() { UIKit::Manager_UI_Popup::GetHelpPopup(); }
+
+void PopupMenu::OnClicked_RNG() {
+  if (!RNG_URL.empty()) Plugins::OpenUrl::Open(RNG_URL);
+}
+
 void PopupMenu::OnClicked_Attendance() { eng::task::Forget(OpenAttendancePopup()); }
 
 static void RaiseAttendanceReward() {
@@ -287,10 +428,12 @@ eng::task::Task<void> PopupMenu::OpenAttendancePopup() {
 void PopupMenu::RemapReferences(const eng::ObjectRemap& remap) {
   UICorvelPopup::RemapReferences(remap);
   for (auto* node : {&GuestAccountRoot, &MemberAccountRoot, &RecommendAreaRoot, &SaveAccountButtonRoot,
-                     &VerifyEmailButtonRoot, &SignInButtonRoot, &SignOutButtonRoot, &RNGRoot}) {
+                     &VerifyEmailButtonRoot, &SignInButtonRoot, &SignOutButtonRoot, &RNGRoot, &RateUsButtonRoot}) {
     remap.Remap(*node);
   }
   for (auto* label : {&LoginText, &StatusText, &CopyUlidText, &UidText, &Version_Text}) remap.Remap(*label);
+  remap.Remap(Avatar);
+  remap.Remap(Level);
   for (auto& icon : VIPRankIcon) remap.Remap(icon);
   for (auto& label : VIPRankText) remap.Remap(label);
   for (auto& label : UserNickName) remap.Remap(label);

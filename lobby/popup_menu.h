@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/runtime/delegate.h"
+#include "engine/runtime/event.h"
 #include "engine/tasks/task.h"
 #include "net/protocol/shared_values.h"
 #include "ui/kit/ui_corvel.h"
@@ -17,7 +19,13 @@
 namespace eng {
 class Label;
 class SceneObject;
+class PointerEventData;
 }  // namespace eng
+
+namespace Corvel::Account {
+class UIAvatar;
+class UILevel;
+}  // namespace Corvel::Account
 
 namespace Corvel::UI::Component {
 enum class eTextLinkType : int32_t;
@@ -40,12 +48,28 @@ class PopupMenu : public eng::Cloneable<PopupMenu, UIKit::UICorvelPopup> {
     virtual eng::task::Task<bool> CashLocationAllowed();
     virtual void OpenTermsAndConditions();
     virtual void OpenPrivacyPolicy();
+    // The account settings screen (no owner windows), not awaited.
+    virtual void OpenAccountSetting();
+    // The flows above the lobby, which the application fills in (each logs a warning without).
+    // The e-mail verification popup (no owner windows), not awaited.
+    virtual void OpenVerifyEmail();
+    // The rate-us prompt, not awaited.
+    virtual void RateUs();
+    // The game guide popup with its tutorial button shown.
+    virtual void OpenHowToPlay();
+    virtual void OpenFanPage();
+    // The profile editor (the avatar's tap), not awaited.
+    virtual void OpenChangeProfile();
+    // Raised when the rate-us flow has completed; none without one.
+    virtual rt::Event<>* RateUsComplete() { return nullptr; }
   };
   // Null restores the platform's flows.
   static void SetFlows(std::shared_ptr<Flows> flows);
   static Flows& GetFlows();
 
   // Set in the template.
+  eng::ObjPtr<Account::UIAvatar> Avatar;
+  eng::ObjPtr<Account::UILevel> Level;
   eng::ObjPtr<eng::SceneObject> GuestAccountRoot;
   eng::ObjPtr<eng::SceneObject> MemberAccountRoot;
   eng::ObjPtr<eng::Label> LoginText;
@@ -62,15 +86,26 @@ class PopupMenu : public eng::Cloneable<PopupMenu, UIKit::UICorvelPopup> {
   eng::ObjPtr<eng::SceneObject> SignInButtonRoot;
   eng::ObjPtr<eng::SceneObject> SignOutButtonRoot;
   eng::ObjPtr<eng::SceneObject> RNGRoot;
+  eng::ObjPtr<eng::SceneObject> RateUsButtonRoot;
   std::string RNG_URL;
+
+  PopupMenu();
+  ~PopupMenu() override;
 
   void OnEnter() override;
   void OnExit() override;
   bool OnBackButton() override;
+  // A tap on the backdrop: the popup's dim handling, then the menu closes while it is the
+  // topmost window (a box opened from it keeps it open).
+  void OnClicked_Dim(eng::PointerEventData& data) override;
 
   void Init();
   void UpdateAccountUI();
+  // The avatar shows the signed-in player.
+  void SetAvatar();
   void SetVIP();
+  // After a level-up's rewards: the level widget shows the level with them (none: nothing).
+  void OnCheckReward_Level_UpComplete(const std::vector<Shared::ItemTypeValue>& rewards);
   void OnTextLink(UI::Component::eTextLinkType type);
 
   void OnClickedSignIn() { SignIn(); }
@@ -79,6 +114,23 @@ class PopupMenu : public eng::Cloneable<PopupMenu, UIKit::UICorvelPopup> {
   void OnClicked_VIP();
   void OnClicked_Withdraw();
   void OnClicked_Attendance();
+  void OnClicked_AccountSetting();
+  // The location allowance for cash content, then the wallet popup.
+  void OnClicked_Wallet();
+  void OnClicked_BalanceHistory() { OnClicked_Wallet(); }
+  // The settings popup with its sound effect, music and vibration rows.
+  void OnClicked_Settings();
+  void OnClicked_Help();
+  // The random-number certification page, when RNG_URL is set.
+  void OnClicked_RNG();
+  void OnClicked_VerifyEmail() { GetFlows().OpenVerifyEmail(); }
+  void OnClicked_RateUs() { GetFlows().RateUs(); }
+  void OnClicked_HowToPlay() { GetFlows().OpenHowToPlay(); }
+  void OnClicked_FanPage() { GetFlows().OpenFanPage(); }
+  // The rate-us flow completed: its button goes.
+  void OnRateUsComplete();
+  // Whether the lobby asks for rate-us and the player has never gone to the store from it.
+  static bool IsActiveRateUs();
 
   void SignIn();
   // The rank text's key: "vip_rank_" and the rank's name in lower case.
@@ -91,7 +143,15 @@ class PopupMenu : public eng::Cloneable<PopupMenu, UIKit::UICorvelPopup> {
   static eng::task::Task<void> Withdraw(eng::ObjPtr<PopupMenu> self);
   static eng::task::Task<void> SignOutConfirm(eng::ObjPtr<PopupMenu> self);
   static eng::task::Task<void> OpenAttendancePopup();
+  static eng::task::Task<void> OpenWallet();
 
+  // The client data records the menu follows while open (lobby info, login account, VIP).
+  struct Observers;
+  std::shared_ptr<Observers> _observers;
+  bool _dimHooked = false;
+  rt::Delegate<void(eng::PointerEventData&)> _dimHandler;
+  rt::Event<>* _rateUsComplete = nullptr;
+  rt::Event<>::Handler _rateUsHandler;
   UIKit::TextLinkHandler _linkHandler;
 };
 

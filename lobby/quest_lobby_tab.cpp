@@ -21,4 +21,24 @@ void Quest_Lobby_Tab::OnSelected(LobbyTab::SelectType selectType) {
   if (Quest::Quest_UI_Lobby_Tab* quest = QuestTab()) quest->OnSelected();
 }
 
+void Quest_Lobby_Tab::OnPreRelease() {
+  Base_UI_Lobby_Tab::OnPreRelease();
+  if (Quest::Quest_UI_Lobby_Tab* quest = QuestTab()) quest->OnPreRelease();
+}
+
+void Quest_Lobby_Tab::OnReleased() {
+  Base_UI_Lobby_Tab::OnReleased();
+  if (Quest::Quest_UI_Lobby_Tab* quest = QuestTab()) quest->OnReleased();
+}
+
+void Quest_Lobby_Tab::OnReselected() {
+  Base_UI_Lobby_Tab::OnReselected();
+  if (Quest::Quest_UI_Lobby_Tab* quest = QuestTab()) quest->OnReselected();
+}
+
+void Quest_Lobby_Tab::OnUpdate(float deltaTime) {
+  Base_UI_Lobby_Tab::OnUpdate(deltaTime);
+  if (Quest::Quest_UI_Lobby_Tab* quest = QuestTab()) quest->OnUpdate(deltaTime);
+}
+
 }  // namespace Corvel::Lobby

@@ -14,6 +14,10 @@ class Quest_Lobby_Tab : public eng::Cloneable<Quest_Lobby_Tab, Base_UI_Lobby_Tab
  public:
   void Init() override;
   void OnSelected(LobbyTab::SelectType selectType) override;
+  void OnPreRelease() override;
+  void OnReleased() override;
+  void OnReselected() override;
+  void OnUpdate(float deltaTime) override;
   // Re-runs the selection, also while the tab is not the current one.
   void OnChangedInfo_Account() override { OnSelected(LobbyTab::SelectType::Script); }
 

@@ -32,15 +32,18 @@ void Ranking_UI_Lobby_Tab::Init() {
       }
     }
   }
-  if (_uiTournamentsResultList) return;
+  if (!_uiTournamentsResultList) _uiTournamentsResultList = MakeList(object);
+  if (auto* list = ListAs<ILobbyTabOnInitListener>()) list->OnTabInit(ParentScrollRect());
+}
+
+eng::Component* Ranking_UI_Lobby_Tab::MakeList(eng::SceneObject* parent) {
   const auto paths = App::Path_Outgame_Prefab::Instance();
-  if (!paths || paths->List_UI_Tournaments_Result.empty() || !ResourcesLoader::IsValidInstance()) return;
+  if (!paths || paths->List_UI_Tournaments_Result.empty() || !ResourcesLoader::IsValidInstance()) return nullptr;
   try {
-    eng::SceneObject* copy =
-        ResourcesLoader::Instance()->InstantiateByPath<eng::SceneObject>(paths->List_UI_Tournaments_Result, object);
-    _uiTournamentsResultList = FindList(copy);
+    return FindList(
+        ResourcesLoader::Instance()->InstantiateByPath<eng::SceneObject>(paths->List_UI_Tournaments_Result, parent));
   } catch (const std::exception&) {
-    _uiTournamentsResultList = nullptr;
+    return nullptr;
   }
 }
 

@@ -1,6 +1,7 @@
 // The lobby's results tab: hosts the finished tournaments' results list and hands it the tab
-// steps it listens to (selecting, selected, released, reselected). The list is the one in the
-// tab's template, else one made from the out-game template "List_UI_Tournaments_Result".
+// steps it listens to (set up with the page scroll, selecting, selected, released, reselected).
+// The list is the one in the tab's template, else one made from the out-game template
+// "List_UI_Tournaments_Result".
 #pragma once
 
 #include "lobby/lobby_menus.h"
@@ -23,6 +24,8 @@ class Ranking_UI_Lobby_Tab : public eng::Cloneable<Ranking_UI_Lobby_Tab, Base_UI
   void RemapReferences(const eng::ObjectRemap& remap) override;
 
  private:
+  // A list made from the out-game template under parent; none without one.
+  static eng::Component* MakeList(eng::SceneObject* parent);
   template <class Listener>
   Listener* ListAs() const {
     return dynamic_cast<Listener*>(_uiTournamentsResultList.Get());

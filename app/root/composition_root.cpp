@@ -87,6 +87,7 @@
 #include "ui/kit/popups/popup_ui_notice.h"
 #include "ui/kit/popups/view_ui_common_web.h"
 #include "ui/kit/popups/window_ui_title.h"
+#include "ui/kit/windows/base_ui_top_notice.h"
 #include "ui/kit/theme/settings_theme.h"
 
 namespace Corvel::App {
@@ -275,6 +276,7 @@ void RegisterAssets() {
   KVX::RegisterFrameworkServicesAssets();
   Corvel::UI::Theme::Settings_Theme::Register();
   ::UI::Popup::Setting_Web_View::Register();
+  UIKit::Setting_Top_Notice::Register();
 }
 
 void RegisterLoginPlugins() {

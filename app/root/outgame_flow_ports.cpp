@@ -5,6 +5,12 @@
 #include <vector>
 
 #include "account/login/process/login_ports.h"
+#include "account/login/screens/process_login_screens.h"
+#include "app/scenes/path_outgame_prefab.h"
+#include "foundation/resources/resources_loader.h"
+#include "foundation/ui/ui_manager.h"
+#include "lobby/popup_menu.h"
+#include "tournaments/help/popup_ui_game_guide.h"
 #include "app/scenes/defines.h"
 #include "engine/tasks/forget.h"
 #include "events/queue/event_catalogue.h"
@@ -56,10 +62,32 @@ class LoginOutgame final : public Account::ILoginOutgamePort {
   }
 };
 
+// The side menu's flows that live above the lobby: e-mail verification, rate-us, the game
+// guide and the fan page; the rest are the menu's own.
+class SideMenuFlows final : public Lobby::PopupMenu::Flows {
+ public:
+  void OpenVerifyEmail() override { eng::task::Forget(Account::Process_Login_Screens::OpenVerifyEmail({})); }
+  void RateUs() override { eng::task::Forget(Outgame::Process_Outgame::Instance().RateUsProcess()); }
+  void OpenHowToPlay() override {
+    const auto paths = Path_Outgame_Prefab::Instance();
+    if (!paths || paths->Popup_UI_Game_Guide.empty() || !UIManager::IsValidInstance() ||
+        !ResourcesLoader::IsValidInstance()) {
+      return;
+    }
+    std::string guid = ResourcesLoader::Instance()->GetPathToGUID(paths->Popup_UI_Game_Guide);
+    if (guid.empty()) guid = paths->Popup_UI_Game_Guide;
+    if (auto* guide = UIManager::Instance()->Add<UI::Popup_UI_Game_Guide>(guid, eUILayer::BASE)) guide->ShowTotorial(true);
+  }
+  void OpenFanPage() override { Outgame::Process_Outgame::OpenFanPagePopup(); }
+  void OpenChangeProfile() override { eng::task::Forget(Account::Process_Login_Screens::OpenChangeProfile()); }
+  rt::Event<>* RateUsComplete() override { return &Outgame::Process_Outgame::Instance().OnRateUsComplete; }
+};
+
 }  // namespace outgame_flow_ports
 
 void RegisterOutgameFlowPorts() {
   UIKit::OutgameFlowPort::Set(std::make_shared<outgame_flow_ports::KitOutgameFlow>());
+  Lobby::PopupMenu::SetFlows(std::make_shared<outgame_flow_ports::SideMenuFlows>());
   Account::LoginPorts::SetOutgame(std::make_shared<outgame_flow_ports::LoginOutgame>());
 }
 

@@ -1,7 +1,9 @@
 #include "app/root/platform_service_hosts.h"
 
 #include <memory>
+#include <exception>
 #include <optional>
+#include <string>
 
 #include "account/login/process/process_login.h"
 #include "cash/missions/idle_rewards_manager.h"
@@ -9,6 +11,10 @@
 #include "outgame/process_outgame.h"
 #include "app/scenes/object_application_event.h"
 #include "app/scenes/settings_misc.h"
+#include "app/services/debug_log.h"
+#include "app/state/manager_firebase_messaging_receive.h"
+#include "engine/sdk/notification_sdk.h"
+#include "services/plugins_provider.h"
 #include "services/manager_local_notification.h"
 #include "services/ads/manager_applovin.h"
 #include "services/manager_advertisement.h"
@@ -107,6 +113,33 @@ void RegisterPlatformServiceListeners() {
   hub->AddListener(&analytics);
 }
 
+void ForwardPushMessages() {
+  auto* plugins = Plugins::PluginsProvider::Instance();
+  if (!plugins) return;
+  std::shared_ptr<eng::sdk::NotificationSdk> service = plugins->GetPushMessageService();
+  static std::weak_ptr<eng::sdk::NotificationSdk> hooked;
+  if (!service || hooked.lock() == service) return;
+  hooked = service;
+  service->AddMessageListener([](const void* sender, const eng::sdk::NotificationSdk::Message& message) {
+    MessageReceivedEventArgs args;
+    args.Message.From = message.From;
+    args.Message.MessageType = message.MessageType;
+    if (message.Notification_) {
+      args.Message.NotificationTitle = message.Notification_->Title;
+      args.Message.NotificationBody = message.Notification_->Body;
+    }
+    Manager_Firebase_Messaging_Receive* receiver = Manager_Firebase_Messaging_Receive::Instance();
+    if (!receiver) return;
+    // A listener's failure ends this delivery only: the push service's other listeners are
+    // still told.
+    try {
+      receiver->OnMessagingReceive(sender, args);
+    } catch (const std::exception& failure) {
+      DebugLog::LogError(std::string("[Manager_Firebase_Messaging_Receive] OnMessagingReceive : ") + failure.what());
+    }
+  });
+}
+
 void InstallAdvertisementPlugin() {
   Plugins::Manager_Advertisement& ads = Plugins::Manager_Advertisement::instance();
   if (ads.HasPlugin()) return;
@@ -124,6 +157,7 @@ void RegisterPlatformServiceHosts() {
   LocalNotification::Application_Local_Notification::SetConditions(
       std::make_shared<platform_service_hosts::ReminderConditions>());
   RegisterPlatformServiceListeners();
+  ForwardPushMessages();
   // A prize won in a competition counts towards the cash missions.
   Outgame::Process_Outgame::SetCashMissionHost([] {
     if (Manager_CashMission::IsValidInstance()) {

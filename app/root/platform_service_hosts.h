@@ -1,6 +1,7 @@
 // Fills the platform services' ports that reach the layers above them: the advertisement
 // manager's plug-in, music mute and ad-watching mission, the plug-in provider's event-line
-// colour, the analytics manager's sign-in state, and the reminder rules' idle-reward check.
+// colour, the analytics manager's sign-in state, the reminder rules' idle-reward check,
+// and the push service's received messages to the application's push receiver.
 #pragma once
 
 namespace Corvel::App {
@@ -12,5 +13,8 @@ void InstallAdvertisementPlugin();
 // Registers the reminder rules' and the notification manager's pause handling and the analytics
 // leave report with the application-event hub (nothing while the application shuts down).
 void RegisterPlatformServiceListeners();
+// Hands every message the push service receives to the application's push receiver
+// (Manager_Firebase_Messaging_Receive) and through it to its listeners; once per service.
+void ForwardPushMessages();
 
 }  // namespace Corvel::App

@@ -263,6 +263,28 @@ TEST_F(BroadcastTickerTest, AnUnreadableFileStartsAnEmptyStoreThatTheNextSaveRep
   EXPECT_TRUE(loaded->_ViewCasting->ContainsKey(5));
 }
 
+// Paging the tab mostly out of view stops its ticker where it is; back in view it rolls on.
+TEST_F(BroadcastTickerTest, ThePageSlidingOutOfViewStopsTheLineAndBackInViewItRollsOn) {
+  Build();
+  tab_->OnSelected(L::LobbyTab::SelectType::Script);
+  ticker_->_speed = 50;
+  std::vector<S::Alarm_Ingame> alarms{Alarm(21, S::NoticeType::WITHDRAW_COMPLETE, {"Bo", "$3"})};
+  D::Manager_Client_Info::Instance().Container_Alarm_Info()->Apply(&alarms);
+  tab_->StartRollingQueueUpdate();
+  ASSERT_TRUE(TickUntil([&] { return !ticker_->SpawnTexts().empty(); }));
+  auto x = [&] { return ticker_->SpawnTexts().front()->GetTransform()->LocalPosition().x; };
+  driver_.Tick(3);
+  tab_->OnTransitionReleasing();
+  EXPECT_TRUE(ticker_->Pause());
+  const float stopped = x();
+  driver_.Tick(10);
+  EXPECT_FLOAT_EQ(x(), stopped) << "held while out of view";
+  tab_->OnTransitionSelecting();
+  EXPECT_FALSE(ticker_->Pause());
+  driver_.Tick(10);
+  EXPECT_NE(x(), stopped) << "rolling on";
+}
+
 TEST_F(BroadcastTickerTest, TheTabHearsAlarmsOnlyWhileCurrentAndSurvivesBeingDestroyedByItsTicker) {
   Build();
   const auto& alarms = D::Manager_Client_Info::Instance().Container_Alarm_Info();

@@ -107,6 +107,9 @@ class InGameNoticeTest : public popup_server_fixture::PopupServerTest {
     });
     Settings<Corvel::App::Path_Outgame_Prefab>(
         R"({"Notice_UI_Victory": "g-victory", "UICommonNotice": "g-common", "m_VIP": {"UIVIPNotice": "g-vip"}})");
+    // The shipped top notice settings asset: one VIP pattern.
+    Corvel::UIKit::Setting_Top_Notice::Register();
+    Settings<Corvel::UIKit::Setting_Top_Notice>(R"({"notices": [{"Type": 1, "pattern": "\\bVIP\\b"}]})");
     Corvel::Util::FoundationPorts::SetServerClock(std::make_shared<Clock>());
     Answer("ILobbyService/Info_Get_Notice", S::NoticeInfo{});
     Start();
@@ -245,6 +248,25 @@ TEST_F(InGameNoticeTest, APushBodyMatchingTwoVipPatternsShowsTheVipNoticeTwice) 
   push->ReceiveMessage({"data", "server", eng::sdk::NotificationSdk::Notification{"VIP", "reached"}});
   driver_.Tick(3);
   EXPECT_EQ(Plays("S_VIP_ALARMRANK"), 3);
+}
+
+// Nothing given at start-up: the patterns come from the settings asset.
+TEST_F(InGameNoticeTest, WithoutGivenSettingsThePatternsComeFromTheSettingsAsset) {
+  L::Manager_In_Game_Notice::Instance().SetTopNoticeSettings(nullptr);
+  auto* events = Corvel::Outgame::Event::Manager_Event::Instance();
+  events->SetCanRaiseEvent(true);
+  events->StartHandleEvent();
+  auto push = Corvel::Plugins::PluginsProvider::Instance()->GetPushMessageService();
+  push->ReceiveMessage({"send_event", "server", eng::sdk::NotificationSdk::Notification{"Tier", "Ace7 is now VIP GOLD"}});
+  driver_.Tick(3);
+  EXPECT_EQ(Plays("S_VIP_ALARMRANK"), 1);
+  auto* vip = dynamic_cast<Corvel::UIKit::Messaging_UI_Top_Notice_Firebase*>(L::Manager_In_Game_Notice::Instance().VIPNotice());
+  ASSERT_NE(vip, nullptr);
+  EXPECT_EQ(vip->_text->Text(), "Ace7 is now VIP GOLD");
+  // Not a whole word: no notice.
+  push->ReceiveMessage({"send_event", "server", eng::sdk::NotificationSdk::Notification{"Tier", "VIPER joined"}});
+  driver_.Tick(3);
+  EXPECT_EQ(Plays("S_VIP_ALARMRANK"), 1);
 }
 
 TEST_F(InGameNoticeTest, ABannerDestroyedWhileItsSequenceWaitsTouchesNothingAfter) {

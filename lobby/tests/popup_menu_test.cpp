@@ -10,7 +10,11 @@
 
 #include "app/scenes/path_outgame_prefab.h"
 #include "app/scenes/path_system_resource.h"
+#include "data/client/game_info.h"
 #include "data/client/manager_client_info.h"
+#include "foundation/ui/input_manager.h"
+#include "engine/ui/pointer_event_data.h"
+#include "net/protocol/vip_records.h"
 #include "data/info_user_account.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
@@ -19,10 +23,14 @@
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/selectable.h"
 #include "events/queue/manager_event.h"
+#include "account/profile/ui_avatar.h"
+#include "account/profile/ui_level.h"
 #include "lobby/popup_menu.h"
 #include "net/protocol/account_records.h"
 #include "net/protocol/lobby_records.h"
 #include "services/device_utilities.h"
+#include "services/open_url.h"
+#include "foundation/util/foundation_ports.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/tests/window_stack_fixture.h"
 
@@ -47,6 +55,14 @@ struct Recorded final : L::PopupMenu::Flows {
   }
   void Logout() override { calls.push_back("Logout"); }
   void OpenVIP() override { calls.push_back("OpenVIP"); }
+  void OpenAccountSetting() override { calls.push_back("OpenAccountSetting"); }
+  void OpenVerifyEmail() override { calls.push_back("OpenVerifyEmail"); }
+  void RateUs() override { calls.push_back("RateUs"); }
+  void OpenHowToPlay() override { calls.push_back("OpenHowToPlay"); }
+  void OpenFanPage() override { calls.push_back("OpenFanPage"); }
+  void OpenChangeProfile() override { calls.push_back("OpenChangeProfile"); }
+  rt::Event<>* RateUsComplete() override { return &rateUsComplete; }
+  rt::Event<> rateUsComplete;
   eng::task::Task<bool> ShowInterstitial(const std::string& placement) override {
     calls.push_back("ad " + placement);
     co_return adShown;
@@ -54,6 +70,24 @@ struct Recorded final : L::PopupMenu::Flows {
   eng::task::Task<bool> CashLocationAllowed() override {
     calls.push_back("location");
     co_return allowed;
+  }
+};
+
+struct Clock final : Corvel::Util::IServerClock {
+  rt::DateTime GetCurrentTime() override { return rt::DateTime(2026, 12, 30, 12, 0, 0, rt::DateTimeKind::Utc); }
+  rt::DateTime GetCurrentTimePST() override { return GetCurrentTime(); }
+};
+
+// A settings popup that notes the rows it was asked to show.
+class SettingsProbe : public eng::Cloneable<SettingsProbe, K::UICorvelPopup> {
+ public:
+  static inline std::vector<std::string> rows;
+  void OnEnter() override {
+    UICorvelPopup::OnEnter();
+    for (const char* key : {"PARAM_CONTENTS_SFX", "PARAM_CONTENTS_BGM", "PARAM_CONTENTS_VIBRATE"}) {
+      bool shown = false;
+      if (TryGetParam(key, shown) && shown) rows.push_back(key);
+    }
   }
 };
 
@@ -116,7 +150,20 @@ class PopupMenuTest : public window_stack_fixture::WindowStackTest {
       return root;
     });
     Settings<Corvel::App::Path_System_Resource>(R"({"Box_UI_MessageOk2": "g-ok2", "Box_UI_MessageOkNo2": "g-okno2"})");
-    Settings<Corvel::App::Path_Outgame_Prefab>(R"({"Withdraw_UI_Common": "g-withdraw"})");
+    Template("g-wallet", "Popup_UI_Wallet", [] {
+      eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Wallet");
+      root->AddComponent<eng::LayoutRect>();
+      root->AddComponent<K::UICorvel>();
+      return root;
+    });
+    Template("g-settings", "Popup_UI_Settings", [] {
+      eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Settings");
+      root->AddComponent<eng::LayoutRect>();
+      root->AddComponent<SettingsProbe>();
+      return root;
+    });
+    Settings<Corvel::App::Path_Outgame_Prefab>(
+        R"({"Withdraw_UI_Common": "g-withdraw", "Popup_UI_Wallet": "g-wallet", "Popup_UI_Settings": "g-settings"})");
     Start();
     flows_ = std::make_shared<Recorded>();
     L::PopupMenu::SetFlows(flows_);
@@ -288,6 +335,175 @@ TEST_F(PopupMenuTest, AttendanceWithoutAResetRaisesTheRewardEvent) {
   L::PopupMenu* menu = Open();
   menu->OnClicked_Attendance();
   EXPECT_TRUE(events->IsEventReservedOrProcess("Corvel.Outgame.Event.Reward_Attendance"));
+}
+
+// The open menu follows the client data: a lobby info change re-reads everything, a login
+// account change the account view, a VIP change the rank; a closed menu hears nothing.
+TEST_F(PopupMenuTest, TheOpenMenuFollowsTheLobbyAccountAndVipRecordsUntilItCloses) {
+  Corvel::Util::FoundationPorts::SetServerClock(std::make_shared<Clock>());
+  Account(false);
+  auto& client = D::Manager_Client_Info::Instance();
+  client.Info_User_Vip().Tier = S::VIP_TIER::LOCK;
+  L::PopupMenu* menu = Open();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_TRUE(menu->GuestAccountRoot->ActiveSelf());
+  client.Info_User_Account()->isMember = true;
+  client.Info_User_Login_Account().Apply(rt::New<S::Info_Account>());
+  EXPECT_TRUE(menu->MemberAccountRoot->ActiveSelf()) << "the account view follows the login account";
+  auto vip = rt::New<S::VipInfo>();
+  vip->VipTier = S::VIP_TIER::GOLD;
+  client.Info_User_Vip().Apply(vip);
+  EXPECT_EQ(TextOf(menu->VIPRankText[0]), "@vip_rank_gold");
+  EXPECT_TRUE(menu->VIPRankIcon[0]->ActiveSelf());
+  client.Info_User_Account()->accountUlid = "01BEE2";
+  client.Info_User_Lobby().Apply(rt::New<S::LobbyInfo>());
+  EXPECT_EQ(TextOf(menu->UidText), "01BEE2") << "a lobby info change runs Init";
+  UIManager::Instance()->Remove(menu, true);
+  driver_.Tick(2);
+  client.Info_User_Lobby().Apply(rt::New<S::LobbyInfo>());
+  client.Info_User_Login_Account().Apply(rt::New<S::Info_Account>());
+  client.Info_User_Vip().Apply(rt::New<S::VipInfo>());
+}
+
+// The menu's other buttons: the wallet and balance history behind the location check, the
+// settings with its three rows, the account settings, the certification page only with an
+// address, and its root only for a certified game.
+TEST_F(PopupMenuTest, TheWalletSettingsAccountAndCertificationButtonsOpenTheirTargets) {
+  Account(true);
+  auto& client = D::Manager_Client_Info::Instance();
+  client.GameInfo().IsRNG = true;
+  L::PopupMenu* menu = Open();
+  menu->RNGRoot = eng::SceneObject::Create("RNG", menu->GetSceneObject());
+  menu->Init();
+  EXPECT_TRUE(menu->RNGRoot->ActiveSelf());
+  client.GameInfo().IsRNG = false;
+  menu->Init();
+  EXPECT_FALSE(menu->RNGRoot->ActiveSelf());
+
+  auto walletOpen = [] {
+    auto* top = UIManager::Instance()->GetLastUIBase();
+    return top && top->GetSceneObject()->Name().rfind("Popup_UI_Wallet", 0) == 0;
+  };
+  flows_->allowed = false;
+  menu->OnClicked_Wallet();
+  driver_.Tick(2);
+  EXPECT_FALSE(walletOpen()) << "refused: nothing opens";
+  flows_->allowed = true;
+  menu->OnClicked_BalanceHistory();
+  driver_.Tick(2);
+  EXPECT_TRUE(walletOpen());
+  EXPECT_EQ(flows_->calls, (std::vector<std::string>{"location", "location"}));
+
+  SettingsProbe::rows.clear();
+  menu->OnClicked_Settings();
+  EXPECT_EQ(SettingsProbe::rows,
+            (std::vector<std::string>{"PARAM_CONTENTS_SFX", "PARAM_CONTENTS_BGM", "PARAM_CONTENTS_VIBRATE"}));
+
+  flows_->calls.clear();
+  menu->OnClicked_AccountSetting();
+  EXPECT_EQ(flows_->calls, (std::vector<std::string>{"OpenAccountSetting"}));
+
+  eng::Application::ClearOpenedURLs();
+  Corvel::Plugins::OpenUrl::SetDelay(0);
+  menu->OnClicked_RNG();
+  EXPECT_TRUE(eng::Application::openedURLs().empty()) << "no address set";
+  menu->RNG_URL = "https://www.corvel.games/rng-certificate";
+  menu->OnClicked_RNG();
+  driver_.TickFor(1.0);
+  EXPECT_EQ(eng::Application::openedURLs(), (std::vector<std::string>{"https://www.corvel.games/rng-certificate"}));
+}
+
+// A tap on the backdrop closes the menu only while it is the topmost window.
+TEST_F(PopupMenuTest, ABackdropTapClosesTheMenuUnlessABoxFromItIsOnTop) {
+  Account(true);
+  L::PopupMenu* menu = Open();
+  eng::ObjPtr<L::PopupMenu> alive(menu);
+  menu->OnClickedSignOut();
+  ASSERT_NE(TopBox(), nullptr);
+  eng::PointerEventData tap;
+  InputManager::Instance()->OnPointerClick(tap);
+  driver_.Tick(2);
+  ASSERT_TRUE(alive);
+  EXPECT_TRUE(menu->IsOpened()) << "the box is on top";
+  TopBox()->PressNo();
+  driver_.Tick(3);
+  InputManager::Instance()->OnPointerClick(tap);
+  driver_.Tick(3);
+  EXPECT_TRUE(!alive || !menu->IsOpened());
+
+  // A tap listener ahead of a new menu destroys it during the tap: nothing reaches it.
+  eng::ObjPtr<L::PopupMenu> doomed;
+  auto closer = InputManager::OnEventData([&](eng::PointerEventData&) {
+    if (doomed) eng::DestroyImmediate(doomed->GetSceneObject());
+  });
+  InputManager::Instance()->PointerClick += closer;
+  doomed = Open();
+  ASSERT_TRUE(doomed);
+  EXPECT_NO_THROW(InputManager::Instance()->OnPointerClick(tap));
+  EXPECT_FALSE(doomed);
+  InputManager::Instance()->PointerClick -= closer;
+}
+
+// The rate-us button shows while the lobby asks for it and the player never went to the
+// store; the flow's completion hides it, also when an earlier listener closed the menu.
+TEST_F(PopupMenuTest, TheRateUsButtonShowsUntilTheFlowCompletesAndTheOtherButtonsStartTheirFlows) {
+  Account(true);
+  auto lobby = rt::New<S::LobbyInfo>();
+  lobby->isShowRateUs = true;
+  D::Manager_Client_Info::Instance().Info_User_Lobby().Set(lobby);
+  L::PopupMenu* menu = Open();
+  menu->RateUsButtonRoot = eng::SceneObject::Create("RateUs", menu->GetSceneObject());
+  menu->Init();
+  EXPECT_TRUE(menu->RateUsButtonRoot->ActiveSelf());
+  lobby->isShowRateUs = false;
+  menu->Init();
+  EXPECT_FALSE(menu->RateUsButtonRoot->ActiveSelf()) << "not asked by the lobby";
+  lobby->isShowRateUs = true;
+  menu->Init();
+  flows_->rateUsComplete.Invoke();
+  EXPECT_FALSE(menu->RateUsButtonRoot->ActiveSelf());
+
+  menu->OnClicked_RateUs();
+  menu->OnClicked_VerifyEmail();
+  menu->OnClicked_HowToPlay();
+  menu->OnClicked_FanPage();
+  EXPECT_EQ(flows_->calls, (std::vector<std::string>{"RateUs", "OpenVerifyEmail", "OpenHowToPlay", "OpenFanPage"}));
+
+  // A listener ahead of a newly opened menu destroys it: the completion no longer reaches it.
+  UIManager::Instance()->Remove(menu, true);
+  driver_.Tick(2);
+  flows_->rateUsComplete = rt::Event<>();
+  eng::ObjPtr<L::PopupMenu> second;
+  flows_->rateUsComplete += rt::Event<>::Handler([&] {
+    if (second) eng::DestroyImmediate(second->GetSceneObject());
+  });
+  second = Open();
+  ASSERT_TRUE(second);
+  flows_->rateUsComplete.Invoke();
+  EXPECT_FALSE(second);
+}
+
+// Tapping the avatar opens the profile editor; the level widget takes the level only after a
+// level-up that brought rewards.
+TEST_F(PopupMenuTest, TheAvatarOpensTheProfileEditorAndTheLevelFollowsALevelUpWithRewards) {
+  Account(true);
+  L::PopupMenu* menu = Open();
+  menu->Avatar = eng::SceneObject::Create("Avatar", menu->GetSceneObject())->AddComponent<Corvel::Account::UIAvatar>();
+  auto* level = eng::SceneObject::Create("Level", menu->GetSceneObject())->AddComponent<Corvel::Account::UILevel>();
+  level->LevelText = Text(level->GetSceneObject(), "LevelText");
+  menu->Level = level;
+  menu->Init();
+  menu->Avatar->OnClick();
+  EXPECT_EQ(flows_->calls, (std::vector<std::string>{"OpenChangeProfile"}));
+  auto info = rt::New<S::InfoLevel>();
+  info->level = 7;
+  info->maxExp = 10;
+  D::Manager_Client_Info::Instance().Info_User_Level().Set(info);
+  menu->OnCheckReward_Level_UpComplete({});
+  EXPECT_EQ(level->LevelText->Text(), "") << "no rewards: untouched";
+  S::ItemTypeValue reward;
+  menu->OnCheckReward_Level_UpComplete({reward});
+  EXPECT_EQ(level->LevelText->Text(), "7");
 }
 
 }  // namespace popup_menu_test

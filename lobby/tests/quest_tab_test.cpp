@@ -10,7 +10,9 @@
 #include "data/client/manager_client_info.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/transform.h"
 #include "engine/ui/layout_rect.h"
+#include "engine/ui/scroll_view.h"
 #include "lobby/lobby_tab_listeners.h"
 #include "lobby/quest_lobby_tab.h"
 #include "lobby/ranking_ui_lobby_tab.h"
@@ -95,18 +97,59 @@ TEST_F(QuestTabTest, ALockedMissionsSwitchLeavesNoQuestTabToReach) {
   EXPECT_NE(quest_->UiQuestListRenewal()->SelectedMissionCategory(), S::QUEST_TYPE::WEEKLY);
 }
 
+// Every tab step reaches the quest list: set up with the page scroll, selected it updates its
+// page at most every half second, released it stops and the mini-game row returns to its
+// start.
+TEST_F(QuestTabTest, TheQuestListHearsEveryTabStepAndTheMiniGameRowResetsOnRelease) {
+  Q::Renewal_UI_Quest_List* list = quest_->UiQuestListRenewal();
+  ASSERT_NE(list, nullptr);
+  EXPECT_FALSE(list->CanUpdateUI());
+  for (int i = 0; i < 20; ++i) tab_->OnUpdate(0.1f);
+  EXPECT_EQ(list->PageUpdates(), 0) << "not selected yet";
+  tab_->OnSelected(L::LobbyTab::SelectType::ButtonClick);
+  EXPECT_TRUE(list->IsSelected());
+  for (int i = 0; i < 12; ++i) tab_->OnUpdate(0.1f);
+  EXPECT_EQ(list->PageUpdates(), 2) << "one page update after each half second";
+  tab_->OnReselected();
+  tab_->OnPreRelease();
+  EXPECT_TRUE(list->CanUpdateUI());
+  Q::Renewal_UI_Mini_Game_List* games = quest_->UiMiniGameListRenewal();
+  eng::SceneObject* row = eng::SceneObject::Create("Row", games->GetSceneObject());
+  games->MiniGameListRoot = row;
+  row->GetTransform()->SetLocalPosition(eng::Vector3(-340, 0, 0));
+  tab_->OnReleased();
+  EXPECT_FALSE(list->CanUpdateUI());
+  EXPECT_FALSE(list->IsSelected());
+  EXPECT_EQ(row->GetTransform()->LocalPosition().x, 0.0f);
+  for (int i = 0; i < 12; ++i) tab_->OnUpdate(0.1f);
+  EXPECT_EQ(list->PageUpdates(), 2);
+}
+
+TEST_F(QuestTabTest, TheQuestListIsSetUpWithThePageScroll) {
+  auto* pages = eng::SceneObject::Create("Pages")->AddComponent<eng::ScrollView>();
+  tab_->SetParentScrollRect(pages);
+  tab_->Init();
+  EXPECT_EQ(quest_->UiQuestListRenewal()->ParentScrollRect(), pages);
+}
+
 }  // namespace quest_tab_test
 
 namespace quest_tab_test {
 
 // A results list that records the tab steps it hears.
 class HeardList : public eng::Cloneable<HeardList>,
+                  public L::ILobbyTabOnInitListener,
                   public L::ILobbyTabOnSelectingListener,
                   public L::ILobbyTabOnSelectedListener,
                   public L::ILobbyTabOnReleasedListener,
                   public L::ILobbyTabOnReselectedListener {
  public:
   std::vector<std::string> heard;
+  eng::ScrollView* scroll = nullptr;
+  void OnTabInit(eng::ScrollView* parentScrollRect) override {
+    heard.push_back("init");
+    scroll = parentScrollRect;
+  }
   void OnSelecting() override { heard.push_back("selecting"); }
   void OnSelected() override { heard.push_back("selected"); }
   void OnReleased() override { heard.push_back("released"); }
@@ -118,15 +161,18 @@ TEST_F(QuestTabTest, TheResultsTabHandsItsListTheTabStepsAfterItsOwn) {
   panel->AddComponent<eng::LayoutRect>();
   auto* list = eng::SceneObject::Create("List", panel)->AddComponent<HeardList>();
   auto* tab = panel->AddComponent<L::Ranking_UI_Lobby_Tab>();
+  auto* pages = eng::SceneObject::Create("Pages")->AddComponent<eng::ScrollView>();
+  tab->SetParentScrollRect(pages);
   tab->Init();
   EXPECT_EQ(tab->TournamentsResultList(), list);
+  EXPECT_EQ(list->scroll, pages) << "the list is set up with the lobby's page scroll";
   const int wallets = outgame_->wallets;
   tab->OnSelecting();
   tab->OnSelected(L::LobbyTab::SelectType::Drag);
   tab->OnReselected();
   tab->OnReleased();
   tab->OnChangedInfo_Account();
-  EXPECT_EQ(list->heard, (std::vector<std::string>{"selecting", "selected", "reselected", "released", "selected"}));
+  EXPECT_EQ(list->heard, (std::vector<std::string>{"init", "selecting", "selected", "reselected", "released", "selected"}));
   EXPECT_EQ(outgame_->wallets, wallets + 2) << "the base's wallet refresh on each selection";
 }
 

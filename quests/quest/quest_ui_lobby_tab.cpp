@@ -29,7 +29,7 @@ T* Make(const std::string& path, eng::SceneObject* parent) {
 
 Renewal_UI_Quest_List* Quest_UI_Lobby_Tab::UiQuestListRenewal() const { return _uiQuestListRenewal.Get(); }
 
-void Quest_UI_Lobby_Tab::Init(eng::ScrollView* /*parentScrollRect*/) {
+void Quest_UI_Lobby_Tab::Init(eng::ScrollView* parentScrollRect) {
   eng::SceneObject* object = GetSceneObject();
   eng::SceneObject* root = UiRoot ? UiRoot.Get() : object;
   const auto paths = App::Path_Outgame_Prefab::Instance();
@@ -38,6 +38,7 @@ void Quest_UI_Lobby_Tab::Init(eng::ScrollView* /*parentScrollRect*/) {
   if (Renewal_UI_Mini_Game_List* games = _uiMiniGameListRenewal.Get()) games->Init();
   if (!_uiQuestListRenewal) _uiQuestListRenewal = object->GetComponentInChildren<Renewal_UI_Quest_List>(true);
   if (!_uiQuestListRenewal && paths) _uiQuestListRenewal = Make<Renewal_UI_Quest_List>(paths->Renewal_UI_Quest_List, root);
+  if (Renewal_UI_Quest_List* quests = _uiQuestListRenewal.Get()) quests->Init(parentScrollRect);
 }
 
 void Quest_UI_Lobby_Tab::OnSelected() {
@@ -46,7 +47,29 @@ void Quest_UI_Lobby_Tab::OnSelected() {
     // Not awaited; its answer does not matter.
     eng::task::Forget(Wrapper::Instance()->ClearRedDot(Shared::RedDotType::QUEST_COMPLETE));
   }
+  eng::ObjPtr<Quest_UI_Lobby_Tab> self(this);
+  if (Renewal_UI_Quest_List* quests = UiQuestListRenewal()) quests->OnSelected();
+  if (!self) return;
   if (auto* plugins = Plugins::PluginsProvider::Instance()) plugins->AddEvent("Missions", "", "");
+}
+
+void Quest_UI_Lobby_Tab::OnPreRelease() {
+  if (Renewal_UI_Quest_List* quests = UiQuestListRenewal()) quests->OnPreRelease();
+}
+
+void Quest_UI_Lobby_Tab::OnReleased() {
+  eng::ObjPtr<Quest_UI_Lobby_Tab> self(this);
+  if (Renewal_UI_Quest_List* quests = UiQuestListRenewal()) quests->OnReleased();
+  if (!self) return;
+  if (Renewal_UI_Mini_Game_List* games = _uiMiniGameListRenewal.Get()) games->OnReleased();
+}
+
+void Quest_UI_Lobby_Tab::OnReselected() {
+  if (Renewal_UI_Quest_List* quests = UiQuestListRenewal()) quests->OnReselected();
+}
+
+void Quest_UI_Lobby_Tab::OnUpdate(float deltaTime) {
+  if (Renewal_UI_Quest_List* quests = UiQuestListRenewal()) quests->OnUpdate(deltaTime);
 }
 
 void Quest_UI_Lobby_Tab::SelectMissionCategoryTab(Shared::QUEST_TYPE questType) {

@@ -32,8 +32,13 @@ class Quest_UI_Lobby_Tab : public eng::Cloneable<Quest_UI_Lobby_Tab> {
   // Takes the lists under the tab, or makes them from the out-game templates under UiRoot.
   void Init(eng::ScrollView* parentScrollRect = nullptr);
   // After the container's wallet refresh: the quest-complete badge is reported seen (not
-  // awaited) and the plug-in event "Missions" written.
+  // awaited), the quest list told and the plug-in event "Missions" written.
   void OnSelected();
+  // The other tab steps, handed to the quest list (released: then to the mini-game list).
+  void OnPreRelease();
+  void OnReleased();
+  void OnReselected();
+  void OnUpdate(float deltaTime);
   // An account change re-runs the selection, shown or not.
   void OnChangedInfo_Account() { OnSelected(); }
   // The quest list, when present, shows that mission category.

@@ -10,6 +10,33 @@ void Renewal_UI_Quest_List::OnInitialized() {
   if (callback) callback();
 }
 
+void Renewal_UI_Quest_List::Init(eng::ScrollView* parentScrollRect) {
+  _parentScrollRect = parentScrollRect;
+  _isSelected = false;
+  _canUpdateUI = false;
+  _updateTime = 0;
+}
+
+void Renewal_UI_Quest_List::OnSelected() {
+  _isSelected = true;
+  _canUpdateUI = true;
+}
+
+void Renewal_UI_Quest_List::OnReleased() {
+  _canUpdateUI = false;
+  _isSelected = false;
+}
+
+void Renewal_UI_Quest_List::OnUpdate(float deltaTime) {
+  if (!_canUpdateUI) return;
+  if (_updateTime < 0.5f) {
+    _updateTime += deltaTime;
+    return;
+  }
+  ++_pageUpdates;
+  _updateTime = 0;
+}
+
 void Renewal_UI_Quest_List::SelectMissionCategoryTab(Shared::QUEST_TYPE questType) {
   if (questType == Shared::QUEST_TYPE::_NONE) return;
   _selectedCategory = questType;

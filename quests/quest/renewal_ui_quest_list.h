@@ -25,6 +25,22 @@ class Renewal_UI_Quest_List : public eng::Cloneable<Renewal_UI_Quest_List> {
 
   // The rows are built.
   void OnInitialized();
+
+  // The lobby's quest tab steps. Init (once, with the lobby's scroll view) clears the selection
+  // and the update pacing; selected, the list updates its page at most every half second of
+  // frame time; released, it stops updating and forgets the selection.
+  void Init(eng::ScrollView* parentScrollRect);
+  void OnSelecting() {}
+  void OnSelected();
+  void OnReselected() {}
+  void OnPreRelease() {}
+  void OnReleased();
+  void OnUpdate(float deltaTime);
+  bool CanUpdateUI() const { return _canUpdateUI; }
+  bool IsSelected() const { return _isSelected; }
+  eng::ScrollView* ParentScrollRect() const { return _parentScrollRect.Get(); }
+  // How often the paced page update ran.
+  int PageUpdates() const { return _pageUpdates; }
   // Shows that mission category's page; _NONE is refused and changes nothing.
   void SelectMissionCategoryTab(Shared::QUEST_TYPE questType);
   // The category whose page the list shows (the daily missions until one is selected).
@@ -32,6 +48,11 @@ class Renewal_UI_Quest_List : public eng::Cloneable<Renewal_UI_Quest_List> {
 
  private:
   Shared::QUEST_TYPE _selectedCategory = Shared::QUEST_TYPE::DAILY;
+  eng::ObjPtr<eng::ScrollView> _parentScrollRect;
+  bool _canUpdateUI = false;
+  bool _isSelected = false;
+  float _updateTime = 0;
+  int _pageUpdates = 0;
 
  public:
   // Grows the normal quest's progress gauge to the quest's current value, then calls

@@ -89,6 +89,7 @@ class Controller_UI_Results_Infinity_Scroll_View : public PullRefreshScrollViewC
 };
 
 class List_UI_Tournaments_Result : public eng::Behaviour,
+                                   public Lobby::ILobbyTabOnInitListener,
                                    public Lobby::ILobbyTabOnSelectingListener,
                                    public Lobby::ILobbyTabOnSelectedListener,
                                    public Lobby::ILobbyTabOnReleasedListener,
@@ -106,6 +107,8 @@ class List_UI_Tournaments_Result : public eng::Behaviour,
   ~List_UI_Tournaments_Result() override;
 
   void Init(eng::ScrollView* parentScrollRect);
+  // The results tab is set up: Init with its page scroll.
+  void OnTabInit(eng::ScrollView* parentScrollRect) override { Init(parentScrollRect); }
   // Reloads the list from the server; onBeginRefresh, when given, runs to its end first.
   void Refresh(std::function<eng::task::Task<void>()> onBeginRefresh = {});
   void OnRefresh(bool refresh);

@@ -7,10 +7,16 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 #include <string>
 
 #include "app/scenes/object_application_event.h"
+#include "app/state/manager_firebase_messaging_receive.h"
+#include "engine/sdk/notification_sdk.h"
+#include "engine/core/scene_object.h"
 #include "engine/core/engine.h"
 #include "engine/platform/application.h"
 #include "engine/platform/run_config.h"
@@ -127,6 +133,60 @@ TEST_F(PlatformServiceListenersTest, TheProvidersEventLinesCarryTheSettingsEvent
   ASSERT_EQ(log.Entries().size(), 1u);
   // No settings asset in this run: the shipped colour.
   EXPECT_EQ(log.Entries()[0].message, "<color=#ffeb04>### AddEvent:App_Start</color>");
+}
+
+// The push service's messages reach the application's push receiver and its listeners, once
+// however often the hosts register; a receiver listener's failure is logged and the push
+// service's other listeners are still told; a listener may take the receiver down.
+class PushListener final : public Corvel::App::IFirebaseMessagingListener {
+ public:
+  void OnReceive(const void* sender, const Corvel::App::MessageReceivedEventArgs& args) override {
+    senders.push_back(sender);
+    received.push_back(args.Message);
+    if (onReceive) onReceive();
+  }
+  std::vector<const void*> senders;
+  std::vector<Corvel::App::FirebaseMessage> received;
+  std::function<void()> onReceive;
+};
+
+TEST_F(PlatformServiceListenersTest, ThePushServicesMessagesReachTheApplicationsReceiverOnce) {
+  using Receiver = Corvel::App::Manager_Firebase_Messaging_Receive;
+  Corvel::App::RegisterPlatformServiceHosts();
+  Corvel::App::ForwardPushMessages();  // the same service: not twice
+  std::shared_ptr<eng::sdk::NotificationSdk> push = Corvel::Plugins::PluginsProvider::Instance()->GetPushMessageService();
+  ASSERT_NE(push, nullptr);
+  PushListener listener;
+  Receiver::Instance()->AddListener(&listener);
+  push->ReceiveMessage({"send_event", "sender-7", eng::sdk::NotificationSdk::Notification{"Gold", "Ace7 reached GOLD"}});
+  push->ReceiveMessage({"data", "sender-8", std::nullopt});
+  ASSERT_EQ(listener.received.size(), 2u);
+  EXPECT_EQ(listener.senders[0], push.get());
+  EXPECT_EQ(listener.received[0].MessageType, "send_event");
+  EXPECT_EQ(listener.received[0].From, "sender-7");
+  EXPECT_EQ(listener.received[0].NotificationTitle, "Gold");
+  EXPECT_EQ(listener.received[0].NotificationBody, "Ace7 reached GOLD");
+  EXPECT_EQ(listener.received[1].From, "sender-8");
+  EXPECT_EQ(listener.received[1].NotificationBody, "");
+
+  // A receiver listener that changes the list fails its delivery: logged, and the push
+  // service's own later listener still hears the message.
+  PushListener late;
+  listener.onReceive = [&] { Receiver::Instance()->AddListener(&late); };
+  int serviceTold = 0;
+  push->AddMessageListener([&](const void*, const eng::sdk::NotificationSdk::Message&) { ++serviceTold; });
+  eng::LogCapture log;
+  push->ReceiveMessage({"data", "sender-9", std::nullopt});
+  EXPECT_EQ(serviceTold, 1);
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "[Manager_Firebase_Messaging_Receive] OnMessagingReceive : "));
+
+  // A listener that destroys the receiver from inside ends the delivery quietly.
+  Receiver::Instance()->RemoveListener(&late);
+  listener.onReceive = [&] { eng::DestroyImmediate(Receiver::Instance()->GetSceneObject()); };
+  eng::LogCapture quiet;
+  push->ReceiveMessage({"data", "sender-10", std::nullopt});
+  EXPECT_FALSE(quiet.Contains(eng::LogLevel::Error, "OnMessagingReceive"));
+  EXPECT_EQ(serviceTold, 2);
 }
 
 }  // namespace platform_service_listeners_test

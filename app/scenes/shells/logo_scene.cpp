@@ -37,6 +37,26 @@ const bool kVisitedReset = rt::StaticReset::Register([] { LogoScene::isVisited =
 
 std::string UpperCode() { return rt::u16::ToUpperInvariant(BuildScript::Settings_Game::Instance()->Code); }
 
+bool IsGameState(const std::shared_ptr<State::Base_App_State>& state) {
+  return dynamic_cast<const State::AppState_Game*>(state.get()) != nullptr;
+}
+
+// Hands every state change to the seasonal skins (held back in tutorial games) for the whole
+// run: the logo scene that registers it goes with the first scene change.
+class SeasonalStateListener final : public IAppStateChangeListener {
+ public:
+  void OnChange(const std::shared_ptr<State::Base_App_State>& current,
+                const std::shared_ptr<State::Base_App_State>& next) override {
+    Lobby::Manager_Seasonal_UI::Instance().OnChange(IsGameState(current), IsGameState(next));
+  }
+};
+
+void RegisterSeasonalStateListener() {
+  // Once a process (the first logo entry): the updater keeps it while it runs.
+  static SeasonalStateListener listener;
+  AppUpdater_State::Instance()->AddAppStateChangeListener(&listener);
+}
+
 }  // namespace
 
 void LogoScene::OnEnter() {
@@ -55,6 +75,7 @@ void LogoScene::OnEnter() {
     tables.Container_Seasonal_Define_Data()->Load();
     tables.Container_Seasonal_Asset_Data()->Load();
     Lobby::Manager_Seasonal_UI::Instance().Init();
+    RegisterSeasonalStateListener();
   }
   AppUpdater_State::Instance()->AddAppStateChangeListener(this);
 }

@@ -13,6 +13,7 @@
 #include "app/scenes/shells/logo_scene.h"
 #include "app/services/manager_time.h"
 #include "app/state/app_states.h"
+#include "app/state/app_updater_state.h"
 #include "app/state/settings_game.h"
 #include "app/state/updater_state.h"
 #include "data/info/league_info.h"
@@ -126,6 +127,42 @@ TEST_F(ShellsTest, TheFirstLogoEntrySetsUpTheStartUpDataAndALaterOneSkipsIt) {
   ASSERT_TRUE(TickUntilScene("LogoScene"));
   EXPECT_TRUE(second.Contains(eng::LogLevel::Info, "Settings_Game.Instance.Code Rozed"));
   EXPECT_TRUE(TableLoads(second).empty());
+}
+
+// The seasonal skins follow the state machine from the first logo entry on: entering a
+// tutorial game holds them back, leaving it lets them through again, and the logo scene that
+// registered the listener may be gone meanwhile.
+TEST_F(ShellsTest, TheSeasonalSkinsAreHeldBackInATutorialGameAndReturnWhenItIsLeft) {
+  Start("LogoScene");
+  App::Updater_State* updater = App::AppUpdater_State::Instance()->StateUpdater();
+  ASSERT_NE(updater, nullptr);
+  updater->Update();  // the queued listeners join
+  App::Base_P_2_E_Scene::LoadNextScene("s-lobby");
+  ASSERT_TRUE(TickUntilScene("LobbyScene"));
+  Lobby::Manager_Seasonal_UI& seasonal = Lobby::Manager_Seasonal_UI::Instance();
+
+  struct Case {
+    bool tutorial;
+    bool activeInGame;
+    const char* line;
+  };
+  for (const Case& c : {Case{true, false, "[Manager_Seasonal_UI] SetActive (False)"},
+                        Case{false, true, "[Manager_Seasonal_UI] SetActive (True)"}}) {
+    SCOPED_TRACE(c.line);
+    if (c.tutorial) {
+      Game::Context_Game::Instance().SetMode(Game::Tutorial::CreateTutorial(false));
+    } else {
+      Game::Context_Game::Instance().SetMode(nullptr);
+    }
+    eng::LogCapture logs;
+    auto game = std::make_shared<App::State::AppState_Game>(*updater);
+    updater->ChangeState(updater->CurrentState(), game);
+    EXPECT_TRUE(logs.Contains(eng::LogLevel::Info, c.line));
+    EXPECT_EQ(seasonal.IsActivated(), c.activeInGame);
+    // Back out of the game: looks are allowed again.
+    updater->ChangeState(game, std::make_shared<App::State::AppState_LoadLobby>(*updater, true));
+    EXPECT_TRUE(seasonal.IsActivated());
+  }
 }
 
 TEST_F(ShellsTest, StartUpRegistrationOpensTheTitleWhoseIntroStartsTheStateMachineAfterASecond) {

@@ -7,6 +7,7 @@
 #include "engine/tasks/forget.h"
 #include "engine/tasks/frame_waits.h"
 #include "engine/tasks/timeout.h"
+#include "app/scenes/scriptable_settings.h"
 #include "engine/tasks/when_all.h"
 #include "engine/text/label.h"
 #include "engine/tween/tweener.h"
@@ -19,6 +20,8 @@
 namespace Corvel::UIKit {
 
 RT_JSON_DEFINE(Setting_Top_Notice)
+
+void Setting_Top_Notice::Register() { App::RegisterScriptableSettings<Setting_Top_Notice>(); }
 
 // The showing runs on a liveness handle: a notice gone meanwhile is never touched again.
 struct TopNoticeSteps {

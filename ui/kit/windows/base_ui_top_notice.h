@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "account/login/core/object_singleton_scriptable.h"
 #include "engine/core/object.h"
 #include "engine/math/vector2.h"
 #include "engine/runtime/describe.h"
@@ -113,9 +114,14 @@ struct TopNotice {
   }
 };
 
-// Which push messages get a top notice.
-struct Setting_Top_Notice {
+// Which push messages get a top notice: a common settings asset ("Setting_Top_Notice").
+struct Setting_Top_Notice : Corvel::Object_Singleton_Scriptable<Setting_Top_Notice> {
+  static constexpr CorvelAssetClassifyAttribute AssetClassify{.IsCommon = true};
+
   std::vector<TopNotice> notices;
+
+  // Lets the asset load from the bundles and the packed resources (at start-up).
+  static void Register();
 
   // The entries of the type whose pattern matches somewhere in the body, in order; none for
   // an empty body. A pattern that is not a valid expression matches nothing.
