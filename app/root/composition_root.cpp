@@ -64,6 +64,13 @@
 #include "games/session/rozed/rozed_session.h"
 #include "lobby/lobby_activity_ports.h"
 #include "lobby/lobby_currency_effects.h"
+#include "lobby/lobby_event_popup_ports.h"
+#include "lobby/manager_lobby_event_popup.h"
+#include "cash/mine/popup_ui_cash_mine.h"
+#include "cash/missions/mini_game_popup_manager.h"
+#include "events/popups/popup_ui_base_event.h"
+#include "games/minigames/roulette_ui_gemto_cash.h"
+#include "tournaments/results/popup_ui_prizes_ranking_popups.h"
 #include "lobby/lobby_menus.h"
 #include "net/settings/settings_network.h"
 #include "net/wire/generated_client_initializer.h"
@@ -242,6 +249,27 @@ struct CompositionRoot::Impl : std::enable_shared_from_this<Impl> {
 
 namespace composition_root_detail {
 
+// The lobby's event popups, roulette, cash mine and mini-game offer, whose classes live above it.
+void RegisterLobbyEventPopupPorts() {
+  using Ports = Outgame::LobbyEvent::LobbyEventPopupPorts;
+  using Popups = Outgame::LobbyEvent::Manager_Lobby_Event_Popup;
+  Ports::SetPopupOpener([](Outgame::LobbyEvent::LobbyEventPopupClass popupClass, const std::string& guid, const UIParams& param) {
+    if (popupClass == Outgame::LobbyEvent::LobbyEventPopupClass::TourEntry) {
+      Popups::OpenPopupInternal<UI::Popup::Popup_UI_Prizes_Ranking_Entry>(guid, param);
+    } else {
+      Popups::OpenPopupInternal<UI::Popup::Popup_UI_Base_Event>(guid, param);
+    }
+  });
+  Ports::SetRouletteOpener([](int32_t eventIndex) { MiniGame::Roulette_UI_Gemto_Cash::Open(eventIndex); });
+  Ports::SetCashMineOpener([](int32_t mineIndex) { Cash::Popup_UI_Cash_Mine_Event::Open(mineIndex); });
+  Ports::SetMiniGameTrigger([] {
+    Mini_Game_Popup_Manager* manager = Mini_Game_Popup_Manager::Instance();
+    if (!manager || !manager->Trigger()) return false;
+    manager->ResetCurrentBattleCount();
+    return true;
+  });
+}
+
 // The one listener of the state machine: it outlives every root (the machine keeps plain
 // pointers and drops them only at the end of a later frame) and reaches the current root
 // through a weak reference, kept strong across the call.
@@ -331,6 +359,7 @@ void FillPorts() {
   // The currency effects' templates and counters above the kit: the lobby event's, the seasonal
   // quests' and the VIP exchange's.
   Outgame::LobbyEvent::RegisterLobbyCurrencyPorts();
+  detail::RegisterLobbyEventPopupPorts();
   Quest::RegisterSeasonalQuestCurrencyPorts();
   UI::Popup::RegisterVipExchangeEffectPorts();
   // The Rozed game's drivers on the scene's instance; the bubble shooter's screens, which its

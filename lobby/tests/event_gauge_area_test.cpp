@@ -1,0 +1,512 @@
+// The league tab's multi-round event gauge: the area keeps one gauge per event made from the
+// event's template and shows the one it is handed; spent gauges go at the next showing; the
+// shown gauge's expiry, taps and record changes; the gauge's background, collect call-out and
+// prize; the event area choosing the event, hiding the area for a cash-banned player, and
+// following record changes while the league tab is selected.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/scenes/path_outgame_prefab.h"
+#include "app/services/manager_time.h"
+#include "data/client/manager_client_info.h"
+#include "data/info/container_lobby_event_mission_info.h"
+#include "engine/anim/animator.h"
+#include "engine/core/scene_object.h"
+#include "engine/text/label.h"
+#include "engine/ui/layout_rect.h"
+#include "engine/ui/slider.h"
+#include "foundation/util/foundation_ports.h"
+#include "lobby/container_ui_lobby_event_gauge.h"
+#include "lobby/lobby_event_popup_ports.h"
+#include "lobby/manager_lobby_event.h"
+#include "net/protocol/account_records.h"
+#include "ui/kit/amount_ui_currency.h"
+#include "ui/kit/target_ui_currency.h"
+#include "ui/kit/tests/window_stack_fixture.h"
+
+namespace event_gauge_area_test {
+
+namespace S = Corvel::Shared;
+namespace D = Corvel::Data;
+namespace UI = Corvel::UI;
+namespace LE = Corvel::Outgame::LobbyEvent;
+using LE::Manager_Lobby_Event;
+using UI::Container_UI_Lobby_Event_Gauge;
+using UI::Gauge_UI_Lobby_Event;
+using Lobby = S::LOBBY_CLASSIFICATION_TYPE;
+using Parent = Corvel::UIKit::EventGaugeParentType;
+
+const rt::DateTime kNow(2026, 12, 30, 12, 0, 0, rt::DateTimeKind::Utc);
+
+struct Clock final : Corvel::Util::IServerClock {
+  rt::DateTime GetCurrentTime() override { return ::Game::Manager_Time::Instance().GetCurrentTime(); }
+  rt::DateTime GetCurrentTimePST() override { return GetCurrentTime().AddHours(-8); }
+};
+
+S::Mission_Event Multi(int32_t index, const char* resource, int32_t order, int32_t current, int32_t target = 10,
+                       double endInSeconds = 3600, Lobby lobby = Lobby::ALL) {
+  S::Mission_Event mission;
+  mission.eventIndex = index;
+  mission.eventType = S::EVENT_GOAL_TYPE::MULTI_EVENT;
+  mission.classification = lobby;
+  mission.order = order;
+  mission.resourceName = rt::NStr(resource);
+  mission.eventStartTime = kNow.AddHours(-1);
+  mission.eventEndTime = ::Game::Manager_Time::Instance().GetCurrentTime().AddSeconds(endInSeconds);
+  mission.currentValue = current;
+  mission.targetValue = target;
+  mission.multiRoundCurrent = 1;
+  mission.multiRoundMax = 3;
+  return mission;
+}
+
+eng::LayoutRect* Rect(eng::SceneObject* parent, const std::string& name) {
+  eng::SceneObject* object = eng::SceneObject::Create(name, parent);
+  return object->AddComponent<eng::LayoutRect>();
+}
+
+// A gauge as its template holds it: the three backgrounds, glow, bar, text, the collect
+// call-out with its two states, the prize amount and a currency target.
+eng::SceneObject* GaugeTemplate() {
+  eng::SceneObject* root = Rect(nullptr, "Gauge")->GetSceneObject();
+  auto* gauge = root->AddComponent<Gauge_UI_Lobby_Event>();
+  root->AddComponent<Corvel::UIKit::Target_UI_Currency>();
+  gauge->LobbyTabBgRoot = Rect(root, "LobbyBg")->GetSceneObject();
+  gauge->LeaderboardBgRoot = Rect(root, "LeaderboardBg")->GetSceneObject();
+  gauge->ResultTabBgRoot = Rect(root, "ResultBg")->GetSceneObject();
+  gauge->GaugeFx = Rect(root, "GaugeFx")->GetSceneObject();
+  gauge->GaugeSlider = Rect(root, "Slider")->GetSceneObject()->AddComponent<eng::Slider>();
+  gauge->ProgressText = Rect(root, "Progress")->GetSceneObject()->AddComponent<eng::Label>();
+  eng::SceneObject* collect = Rect(root, "Collect")->GetSceneObject();
+  gauge->CollectMessageRoot = collect;
+  auto* animator = collect->AddComponent<eng::Animator>();
+  auto controller = std::make_shared<eng::AnimatorController>("Collect");
+  controller->AddState("Default", std::make_shared<eng::AnimationClip>("Default"));
+  controller->AddState("Notice", std::make_shared<eng::AnimationClip>("Notice"));
+  animator->SetRuntimeAnimatorController(controller);
+  gauge->CollectAnim = animator;
+  gauge->CollectDefaultAnimKey = "Default";
+  gauge->CollectNoticeAnimKey = "Notice";
+  eng::SceneObject* prize = Rect(root, "Prize")->GetSceneObject();
+  auto* amount = prize->AddComponent<Corvel::UIKit::Amount_UI_Currency>();
+  amount->Text = Rect(prize, "Amount")->GetSceneObject()->AddComponent<eng::Label>();
+  gauge->PrizeCurrencyAmount = amount;
+  gauge->GemPrizeFx = Rect(root, "GemFx")->GetSceneObject();
+  gauge->CashPrizeFx = Rect(root, "CashFx")->GetSceneObject();
+  return root;
+}
+
+struct AreaListener final : Gauge_UI_Lobby_Event::IListener {
+  std::vector<std::string> heard;
+  std::function<void()> inside;
+  void OnClickOpenEventPopup(const S::Mission_Event& mission) override {
+    heard.push_back("click " + std::to_string(mission.eventIndex));
+    if (inside) inside();
+  }
+  void OnRefresh(bool useCachedInfo) override {
+    heard.push_back(useCachedInfo ? "refresh cached" : "refresh server");
+    if (inside) inside();
+  }
+};
+
+class EventGaugeAreaTest : public window_stack_fixture::WindowStackTest {
+ protected:
+  void SetUp() override {
+    WindowStackTest::SetUp();
+    Corvel::Util::FoundationPorts::SetServerClock(std::make_shared<Clock>());
+    Template("g-area", "Container_UI_Lobby_Event_Gauge", [] {
+      eng::SceneObject* root = Rect(nullptr, "GaugeArea")->GetSceneObject();
+      auto* area = root->AddComponent<Container_UI_Lobby_Event_Gauge>();
+      area->EventGaugeRoot = Rect(root, "Gauges")->GetSceneObject();
+      return root;
+    });
+    Template("g-gauge-candy", "UI_LobbyEvent_MultiEvent_Gauge_Candy", GaugeTemplate);
+    Template("g-gauge-berry", "UI_LobbyEvent_MultiEvent_Gauge_Berry", GaugeTemplate);
+    Settings<Corvel::App::Path_Outgame_Prefab>(R"({"Container_UI_Lobby_Event_Gauge": "g-area"})");
+    map_.AddModify("g-multi-popup",
+                   ::AssetDataMP{"Assets/Bundles/Common/Prefab_Bundle/Event_Bundle/UI_MultiEvent_Popup_Candy", "", "", false});
+    BeforeStart();
+    Start();
+    ::Game::Manager_Time::Instance().SetTimeStamp(kNow, kNow.AddHours(-8));
+  }
+  void TearDown() override {
+    Manager_Lobby_Event::Instance().ReleaseEventUi();
+    WindowStackTest::TearDown();
+  }
+  virtual void BeforeStart() {}
+
+  // A free-standing area from its template.
+  Container_UI_Lobby_Event_Gauge* MakeArea(AreaListener* listener) {
+    auto* area = ResourcesLoader::Instance()->Instantiate<Container_UI_Lobby_Event_Gauge>("g-area");
+    area->Init(listener);
+    return area;
+  }
+
+  static std::string Shown(Container_UI_Lobby_Event_Gauge* area) {
+    Gauge_UI_Lobby_Event* gauge = area->EventGauge();
+    if (!gauge || !gauge->Mission()) return "none";
+    return std::to_string(gauge->Mission()->eventIndex) + " " + gauge->ProgressText->Text() +
+           (gauge->GetSceneObject()->ActiveSelf() ? "" : " hidden");
+  }
+
+  static std::vector<std::string> Gauges(Container_UI_Lobby_Event_Gauge* area) {
+    std::vector<std::string> lines;
+    for (eng::SceneObject* child : area->EventGaugeRoot->Children()) {
+      auto* gauge = child->GetComponent<Gauge_UI_Lobby_Event>();
+      lines.push_back(std::to_string(gauge->Mission()->eventIndex) + (child->ActiveSelf() ? " shown" : " hidden"));
+    }
+    return lines;
+  }
+
+  static void Missions(const std::vector<S::Mission_Event>& missions) {
+    auto& container = D::Manager_Client_Info::Instance().Container_Lobby_Event_Mission_Info();
+    container->Clear();
+    const rt::NList<S::Mission_Event> list(missions);
+    container->Apply(&list);
+  }
+};
+
+TEST_F(EventGaugeAreaTest, AnEventsGaugeIsMadeFromItsTemplateKeptPerEventAndHiddenForAnother) {
+  AreaListener listener;
+  auto* area = MakeArea(&listener);
+  const S::Mission_Event candy = Multi(5, "Candy", 1, 4);
+  area->Refresh(&candy);
+  EXPECT_TRUE(area->CanUpdate());
+  EXPECT_NE(Shown(area).find("5 "), std::string::npos) << Shown(area);
+  EXPECT_EQ(area->EventGauge()->ShownPoint(), 4) << "first sight: the current value";
+
+  const S::Mission_Event berry = Multi(6, "Berry", 1, 2);
+  area->Refresh(&berry);
+  EXPECT_EQ(Gauges(area), (std::vector<std::string>{"5 hidden", "6 shown"}));
+  Gauge_UI_Lobby_Event* berryGauge = area->EventGauge();
+  area->Refresh(&candy);
+  EXPECT_EQ(Gauges(area), (std::vector<std::string>{"5 shown", "6 hidden"})) << "reused, none made";
+  area->Refresh(&berry);
+  EXPECT_EQ(area->EventGauge(), berryGauge);
+
+  // No template for the resource: nothing shown, nothing reported.
+  const S::Mission_Event plum = Multi(7, "Plum", 1, 2);
+  area->Refresh(&plum);
+  EXPECT_EQ(area->EventGauge(), berryGauge) << "the gauge shown stays the current one";
+  EXPECT_EQ(area->GaugeCount(), 2);
+  area->Refresh(nullptr);
+  EXPECT_EQ(area->GaugeCount(), 2);
+  EXPECT_TRUE(listener.heard.empty());
+  eng::DestroyImmediate(area->GetSceneObject());
+}
+
+TEST_F(EventGaugeAreaTest, SpentGaugesGoAtTheNextShowing) {
+  AreaListener listener;
+  auto* area = MakeArea(&listener);
+  struct Case {
+    const char* name;
+    std::function<void(S::Mission_Event&)> spend;
+  };
+  const std::vector<Case> cases{
+      {"ended", [](S::Mission_Event& m) { m.eventEndTime = kNow.AddSeconds(-1); }},
+      {"grand prize collected",
+       [](S::Mission_Event& m) {
+         m.multiRoundCurrent = 3;
+         m.isReceived = true;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    area->Init(&listener);
+    S::Mission_Event candy = Multi(5, "Candy", 1, 4);
+    area->Refresh(&candy);
+    const S::Mission_Event berry = Multi(6, "Berry", 1, 2);
+    area->Refresh(&berry);
+    // The hidden gauge's event is spent as its own record says.
+    c.spend(candy);
+    area->EventGaugeRoot->Children().front()->GetComponent<Gauge_UI_Lobby_Event>()->Refresh(candy, 4);
+    area->Refresh(&berry);
+    EXPECT_EQ(Gauges(area), (std::vector<std::string>{"6 shown"}));
+  }
+  eng::DestroyImmediate(area->GetSceneObject());
+}
+
+TEST_F(EventGaugeAreaTest, AChangedRecordRedrawsTheShownGaugeAndACollectedGrandPrizeHidesTheArea) {
+  AreaListener listener;
+  auto* area = MakeArea(&listener);
+  const S::Mission_Event candy = Multi(5, "Candy", 1, 4);
+  area->Refresh(&candy);
+  const std::string before = Shown(area);
+  S::Mission_Event other = Multi(6, "Berry", 1, 9);
+  area->OnChangedEventInfo(&other);
+  EXPECT_EQ(Shown(area), before) << "another event's record";
+  area->OnChangedEventInfo(nullptr);
+
+  // The record moved on: the last value remembered for the event is 4.
+  S::Mission_Event moved = candy;
+  moved.prevValue = 4;
+  moved.currentValue = 8;
+  area->OnChangedEventInfo(&moved);
+  EXPECT_EQ(area->EventGauge()->ShownPoint(), 4) << "the gauge starts from the value the player saw";
+  EXPECT_EQ(area->EventGauge()->Mission()->currentValue, 8);
+  EXPECT_TRUE(area->GetSceneObject()->ActiveSelf());
+
+  moved.multiRoundCurrent = 3;
+  moved.isReceived = true;
+  area->OnChangedEventInfo(&moved);
+  EXPECT_FALSE(area->GetSceneObject()->ActiveSelf());
+  eng::DestroyImmediate(area->GetSceneObject());
+}
+
+TEST_F(EventGaugeAreaTest, AForcedRemovalDropsTheEventsGaugesOnlyWhenItsTemplateChanged) {
+  AreaListener listener;
+  auto* area = MakeArea(&listener);
+  const S::Mission_Event candy = Multi(5, "Candy", 1, 4);
+  area->Refresh(&candy);
+  area->ForceRemoveGauge(9, "Berry");
+  area->ForceRemoveGauge(5, "Candy");
+  EXPECT_EQ(area->GaugeCount(), 1) << "unknown event, or the same template";
+  EXPECT_TRUE(area->CanUpdate());
+  area->ForceRemoveGauge(5, "Berry");
+  EXPECT_EQ(area->GaugeCount(), 0);
+  EXPECT_EQ(area->EventGauge(), nullptr);
+  EXPECT_FALSE(area->CanUpdate());
+  eng::DestroyImmediate(area->GetSceneObject());
+}
+
+TEST_F(EventGaugeAreaTest, TheShownGaugesExpiryIsCheckedEveryHalfSecondAndAsksOnceForAServerRefresh) {
+  AreaListener listener;
+  auto* area = MakeArea(&listener);
+  const S::Mission_Event candy = Multi(5, "Candy", 1, 4, 10, 0.3);
+  area->Refresh(&candy);
+  area->OnUpdate(0.6f);
+  EXPECT_TRUE(listener.heard.empty()) << "still running";
+  std::this_thread::sleep_for(std::chrono::milliseconds(400));
+  driver_.TickFor(0.4);
+  area->OnUpdate(0.2f);
+  area->OnUpdate(0.2f);
+  EXPECT_TRUE(listener.heard.empty()) << "0.4 s gathered";
+  area->OnUpdate(0.2f);
+  EXPECT_EQ(listener.heard, (std::vector<std::string>{"refresh server"}));
+  for (int i = 0; i < 4; ++i) area->OnUpdate(0.6f);
+  EXPECT_EQ(listener.heard.size(), 1u) << "an expired gauge waits to be replaced";
+  area->EventGauge()->OnClick();
+  EXPECT_EQ(listener.heard.back(), "click 5");
+
+  // A stopped area does not tick.
+  listener.heard.clear();
+  const S::Mission_Event berry = Multi(6, "Berry", 1, 2, 10, -1);
+  area->Refresh(&berry);
+  area->OnReleaseTab();
+  area->OnUpdate(0.6f);
+  EXPECT_TRUE(listener.heard.empty());
+  area->ResumeUpdate();
+  area->OnUpdate(0.6f);
+  EXPECT_EQ(listener.heard, (std::vector<std::string>{"refresh server"}));
+  eng::DestroyImmediate(area->GetSceneObject());
+}
+
+// The area destroyed by its listener from inside a gauge's expiry call or tap.
+TEST_F(EventGaugeAreaTest, AnAreaDestroyedFromInsideItsGaugesCallsStopsThere) {
+  for (const char* where : {"expiry", "tap"}) {
+    SCOPED_TRACE(where);
+    AreaListener listener;
+    auto* area = MakeArea(&listener);
+    eng::ObjPtr<Container_UI_Lobby_Event_Gauge> watched(area);
+    const S::Mission_Event candy = Multi(5, "Candy", 1, 4, 10, -1);
+    area->Refresh(&candy);
+    listener.inside = [&] { eng::DestroyImmediate(area->GetSceneObject()); };
+    if (std::string(where) == "expiry") {
+      area->OnUpdate(0.6f);
+    } else {
+      area->EventGauge()->OnClick();
+    }
+    EXPECT_FALSE(watched);
+    EXPECT_EQ(listener.heard.size(), 1u);
+    driver_.TickFor(0.2);
+  }
+}
+
+TEST_F(EventGaugeAreaTest, TheGaugeShowsItsParentsBackgroundTheCollectCallOutAndThePrize) {
+  struct Case {
+    Parent parent;
+    const char* background;
+    bool defaultTarget;
+  };
+  for (const Case& c : {Case{Parent::LobbyTab, "LobbyBg", false}, Case{Parent::Leaderboard, "LeaderboardBg", true},
+                        Case{Parent::ResultTab, "ResultBg", true}}) {
+    SCOPED_TRACE(c.background);
+    auto* gauge = ResourcesLoader::Instance()->Instantiate<Gauge_UI_Lobby_Event>("g-gauge-candy");
+    gauge->Init(nullptr, c.parent);
+    std::vector<std::string> shown;
+    for (const auto* bg : {gauge->LobbyTabBgRoot.Get(), gauge->LeaderboardBgRoot.Get(), gauge->ResultTabBgRoot.Get()}) {
+      if (bg->ActiveSelf()) shown.push_back(bg->Name());
+    }
+    EXPECT_EQ(shown, std::vector<std::string>{c.background});
+    EXPECT_EQ(gauge->CurrencyTarget()->GetIsDefault(), c.defaultTarget);
+
+    // Collected by hand, the value past the target: the notice in the lobby tab only.
+    S::Mission_Event mission = Multi(5, "Candy", 1, 12);
+    mission.manualCollect = 1;
+    S::ItemTypeValue prize;
+    prize.type = S::REWARD_TYPE::GEM;
+    prize.value = rt::Decimal(250);
+    mission.multiRoundRewards = rt::NList<S::ItemTypeValue>(std::vector<S::ItemTypeValue>{prize});
+    gauge->Refresh(mission, 12);
+    const std::string expected = c.parent == Parent::LobbyTab ? "Notice" : "Default";
+    EXPECT_EQ(gauge->CollectAnim->GetCurrentAnimatorStateInfo(0).name, expected);
+    EXPECT_EQ(gauge->CanCollect(), c.parent == Parent::LobbyTab);
+    EXPECT_FLOAT_EQ(gauge->GaugeSlider->Value(), 1.0f);
+    EXPECT_EQ(gauge->ShownPoint(), 10);
+    gauge->UpdateEventPoint(rt::Decimal(3));
+    EXPECT_EQ(gauge->CollectAnim->GetCurrentAnimatorStateInfo(0).name, "Default");
+    EXPECT_FALSE(gauge->CanCollect());
+    EXPECT_TRUE(gauge->GemPrizeFx->ActiveSelf());
+    EXPECT_FALSE(gauge->CashPrizeFx->ActiveSelf());
+    EXPECT_FALSE(gauge->PrizeCurrencyAmount->AmountText()->Text().empty());
+    eng::DestroyImmediate(gauge->GetSceneObject());
+  }
+}
+
+class EventAreaGaugeTest : public EventGaugeAreaTest {
+ protected:
+  void SetUp() override {
+    EventGaugeAreaTest::SetUp();
+    tab_ = Rect(nullptr, "LeagueNode");
+    Manager_Lobby_Event::Instance().Init(tab_, nullptr);
+    LE::LobbyEventPopupPorts::SetPopupOpener(
+        [this](LE::LobbyEventPopupClass, const std::string& guid, const UIParams& param) {
+          opened_.push_back(guid + " " + std::to_string(param.Get("EventIndex").Get<int32_t>()));
+        });
+  }
+  void TearDown() override {
+    Manager_Lobby_Event::Instance().ReleaseEventUi();
+    eng::DestroyImmediate(tab_->GetSceneObject());
+    EventGaugeAreaTest::TearDown();
+  }
+  static Container_UI_Lobby_Event_Gauge* Area() { return Manager_Lobby_Event::Instance().EventGaugeContainer(); }
+  static void Ban(bool banned) {
+    std::shared_ptr<S::BlockInfo> block;
+    if (banned) {
+      block = std::make_shared<S::BlockInfo>();
+      block->blockType = 3;
+    }
+    D::Manager_Client_Info::Instance().Info_User_Block().Set(block);
+  }
+
+  eng::LayoutRect* tab_ = nullptr;
+  std::vector<std::string> opened_;
+};
+
+TEST_F(EventAreaGaugeTest, TheAreaShowsTheHighestRunningEventUntilItsGrandPrizeIsCollected) {
+  ASSERT_NE(Area(), nullptr);
+  EXPECT_FALSE(Area()->GetSceneObject()->ActiveSelf()) << "made hidden";
+  EXPECT_EQ(Area()->GetSceneObject()->Parent(), tab_->GetSceneObject());
+  auto& events = Manager_Lobby_Event::Instance();
+  events.RefreshEventUi();
+  EXPECT_FALSE(Area()->GetSceneObject()->ActiveSelf()) << "no multi-round event";
+
+  S::Mission_Event low = Multi(5, "Candy", 1, 4);
+  S::Mission_Event high = Multi(6, "Berry", 9, 2);
+  Missions({low, high});
+  events.RefreshEventUi();
+  EXPECT_TRUE(Area()->GetSceneObject()->ActiveSelf());
+  ASSERT_NE(events.GetGauge_UI_Lobby_Event(), nullptr);
+  EXPECT_EQ(events.GetGauge_UI_Lobby_Event()->Mission()->eventIndex, 6);
+
+  high.multiRoundCurrent = 3;
+  high.isReceived = true;
+  Missions({low, high});
+  events.RefreshEventUi();
+  EXPECT_EQ(events.GetGauge_UI_Lobby_Event()->Mission()->eventIndex, 5);
+
+  // Another lobby's event is not shown in this one.
+  events.SetLeagueType(D::LeagueType::Gem);
+  Missions({Multi(8, "Candy", 1, 4, 10, 3600, Lobby::CASH)});
+  events.RefreshEventUi();
+  EXPECT_FALSE(Area()->GetSceneObject()->ActiveSelf());
+
+  // A cash-banned player: hidden and emptied.
+  Missions({low});
+  events.RefreshEventUi();
+  EXPECT_EQ(Area()->GaugeCount(), 2) << "the collected event's gauge stays until its own record says so";
+  Ban(true);
+  events.RefreshEventUi();
+  EXPECT_FALSE(Area()->GetSceneObject()->ActiveSelf());
+  EXPECT_EQ(Area()->GaugeCount(), 0);
+  EXPECT_TRUE(Area()->EventGaugeRoot->Children().empty());
+  Ban(false);
+}
+
+TEST_F(EventAreaGaugeTest, WhileTheTabIsSelectedAChangedRecordRedrawsTheGaugeAndATapOpensTheEventsPopup) {
+  auto& events = Manager_Lobby_Event::Instance();
+  S::Mission_Event candy = Multi(5, "Candy", 1, 4);
+  Missions({candy});
+  events.RefreshEventUi();
+  events.OnSelected();
+  auto& container = D::Manager_Client_Info::Instance().Container_Lobby_Event_Mission_Info();
+  candy.multiRoundCurrent = 3;
+  candy.isReceived = true;
+  container->Apply(candy);
+  EXPECT_FALSE(Area()->GetSceneObject()->ActiveSelf()) << "the grand prize collected";
+
+  Area()->GetSceneObject()->SetActive(true);
+  events.OnReleased();
+  EXPECT_FALSE(Area()->CanUpdate());
+  candy.multiRoundCurrent = 2;
+  candy.isReceived = false;
+  candy.currentValue = 9;
+  container->Apply(candy);
+  EXPECT_NE(events.GetGauge_UI_Lobby_Event()->Mission()->currentValue, 9) << "not heard once released";
+
+  // A cash-banned player's changes are ignored.
+  events.OnSelected();
+  Ban(true);
+  container->Apply(candy);
+  EXPECT_NE(events.GetGauge_UI_Lobby_Event()->Mission()->currentValue, 9);
+  Ban(false);
+  container->Apply(candy);
+  EXPECT_EQ(events.GetGauge_UI_Lobby_Event()->Mission()->currentValue, 9);
+  events.OnReleased();
+
+  events.GetGauge_UI_Lobby_Event()->OnClick();
+  EXPECT_EQ(opened_, std::vector<std::string>{"g-multi-popup 5"});
+}
+
+// Asked before the loader exists: the key is missing then, and stays so until the caches are
+// cleared.
+class MissingGaugeKeyTest : public EventGaugeAreaTest {
+ protected:
+  void BeforeStart() override { first_ = Manager_Lobby_Event::Instance().GetLobbyEventGaugeGuid("Candy"); }
+  std::string first_ = "unasked";
+};
+
+TEST_F(MissingGaugeKeyTest, AMissingGaugeTemplateStaysMissingUntilTheCachesAreCleared) {
+  auto& events = Manager_Lobby_Event::Instance();
+  EXPECT_EQ(first_, "");
+  EXPECT_EQ(events.GetLobbyEventGaugeGuid("Candy"), "") << "kept as missing";
+  const S::Mission_Event candy = Multi(5, "Candy", 1, 4);
+  AreaListener listener;
+  auto* area = MakeArea(&listener);
+  area->Refresh(&candy);
+  EXPECT_EQ(area->EventGauge(), nullptr);
+  events.ClearCachedInfo();
+  EXPECT_EQ(events.GetLobbyEventGaugeGuid("Candy"), "g-gauge-candy");
+  area->Refresh(&candy);
+  EXPECT_NE(area->EventGauge(), nullptr);
+  eng::DestroyImmediate(area->GetSceneObject());
+}
+
+TEST_F(EventAreaGaugeTest, TheDeveloperOptionsPutTheShownGaugeAtAValueAndDropAChangedTemplate) {
+  auto& events = Manager_Lobby_Event::Instance();
+  Missions({Multi(5, "Candy", 1, 4)});
+  events.ForceRefreshDevTest(7);
+  ASSERT_NE(events.GetGauge_UI_Lobby_Event(), nullptr);
+  EXPECT_EQ(events.GetGauge_UI_Lobby_Event()->ShownPoint(), 7);
+  events.ForceRemoveGauge(5, "Berry");
+  EXPECT_EQ(events.GetGauge_UI_Lobby_Event(), nullptr);
+  EXPECT_EQ(Area()->GaugeCount(), 0);
+}
+
+}  // namespace event_gauge_area_test
