@@ -26,7 +26,14 @@
 #include "lobby/lobby_event_popup_ports.h"
 #include "lobby/manager_lobby_event.h"
 #include "net/protocol/account_records.h"
+#include "data/info/container_corvel_tour_info.h"
+#include "events/queue/event_catalogue.h"
+#include "events/queue/manager_event.h"
+#include "foundation/ui/ui_manager.h"
+#include "lobby/manager_lobby_event_popup.h"
+#include "net/protocol/tour_records.h"
 #include "ui/kit/amount_ui_currency.h"
+#include "ui/kit/ui_corvel.h"
 #include "ui/kit/target_ui_currency.h"
 #include "ui/kit/tests/window_stack_fixture.h"
 
@@ -129,8 +136,22 @@ class EventGaugeAreaTest : public window_stack_fixture::WindowStackTest {
     Template("g-gauge-candy", "UI_LobbyEvent_MultiEvent_Gauge_Candy", GaugeTemplate);
     Template("g-gauge-berry", "UI_LobbyEvent_MultiEvent_Gauge_Berry", GaugeTemplate);
     Settings<Corvel::App::Path_Outgame_Prefab>(R"({"Container_UI_Lobby_Event_Gauge": "g-area"})");
-    map_.AddModify("g-multi-popup",
-                   ::AssetDataMP{"Assets/Bundles/Common/Prefab_Bundle/Event_Bundle/UI_MultiEvent_Popup_Candy", "", "", false});
+    const std::string bundle = "Assets/Bundles/Common/Prefab_Bundle/Event_Bundle/";
+    for (const auto& [guid, name] : std::vector<std::pair<std::string, std::string>>{
+             {"g-multi-popup", "UI_MultiEvent_Popup_Candy"},
+             {"g-mission-popup", "UI_Event_Mission_Popup_Candy"},
+             {"g-piggy-popup", "UI_Special_Product_Popup_PiggyBank"},
+             {"g-cashback-popup", "UI_Special_Product_Popup_AmazingCashback"},
+             {"g-entry-popup", "UI_Event_PrizesRanking_Entry_Popup"},
+             {"g-lb-popup", "UI_Event_PrizesRanking_LB_PopUp"}}) {
+      map_.AddModify(guid, ::AssetDataMP{bundle + name, "", "", false});
+    }
+    Template("g-popup", "Plain_Popup", [] {
+      eng::SceneObject* root = eng::SceneObject::Create("Plain_Popup");
+      root->AddComponent<eng::LayoutRect>();
+      root->AddComponent<Corvel::UIKit::UICorvelPopup>();
+      return root;
+    });
     BeforeStart();
     Start();
     ::Game::Manager_Time::Instance().SetTimeStamp(kNow, kNow.AddHours(-8));
@@ -376,9 +397,12 @@ class EventAreaGaugeTest : public EventGaugeAreaTest {
     tab_ = Rect(nullptr, "LeagueNode");
     Manager_Lobby_Event::Instance().Init(tab_, nullptr);
     LE::LobbyEventPopupPorts::SetPopupOpener(
-        [this](LE::LobbyEventPopupClass, const std::string& guid, const UIParams& param) {
-          opened_.push_back(guid + " " + std::to_string(param.Get("EventIndex").Get<int32_t>()));
+        [this](LE::LobbyEventPopupClass popupClass, const std::string& guid, const UIParams& param) {
+          opened_.push_back(std::string(popupClass == LE::LobbyEventPopupClass::TourEntry ? "entry " : "") + guid + " " +
+                            std::to_string(param.Get("EventIndex").Get<int32_t>()));
         });
+    LE::LobbyEventPopupPorts::SetRouletteOpener([this](int32_t index) { opened_.push_back("roulette " + std::to_string(index)); });
+    LE::LobbyEventPopupPorts::SetCashMineOpener([this](int32_t index) { opened_.push_back("mine " + std::to_string(index)); });
   }
   void TearDown() override {
     Manager_Lobby_Event::Instance().ReleaseEventUi();
@@ -507,6 +531,100 @@ TEST_F(EventAreaGaugeTest, TheDeveloperOptionsPutTheShownGaugeAtAValueAndDropACh
   events.ForceRemoveGauge(5, "Berry");
   EXPECT_EQ(events.GetGauge_UI_Lobby_Event(), nullptr);
   EXPECT_EQ(Area()->GaugeCount(), 0);
+}
+
+// A banner record of any kind, as the strip hands it over.
+class BannerRecord final : public D::ILobbyEventBannerInfo {
+ public:
+  BannerRecord(D::LobbyEventBannerType type, int32_t index, std::string resource)
+      : type_(type), index_(index), resource_(std::move(resource)) {}
+  int32_t Index() const override { return index_; }
+  Lobby LobbyClassificationType() const override { return Lobby::ALL; }
+  int32_t Order() const override { return 0; }
+  rt::DateTime StartTime() const override { return kNow; }
+  rt::DateTime EndTime() const override { return kNow.AddDays(1); }
+  D::LobbyEventBannerType EventBannerType() const override { return type_; }
+  std::string ResourceName() const override { return resource_; }
+  bool IsComplete() const override { return false; }
+  bool ShowBannerAfterExpired() const override { return false; }
+  bool HideBannerAfterComplete() const override { return false; }
+
+ private:
+  D::LobbyEventBannerType type_;
+  int32_t index_;
+  std::string resource_;
+};
+
+S::dashboard_corvel_tour Tour(int32_t id, int32_t rank, double startInHours) {
+  S::dashboard_corvel_tour tour;
+  tour.corvel_tour_id = id;
+  tour.type = S::ENTRY_FEE_TYPE::GEM;
+  tour.rank = rank;
+  tour.start_datetime = kNow.AddHours(startInHours);
+  tour.end_datetime = kNow.AddDays(1);
+  return tour;
+}
+
+TEST_F(EventAreaGaugeTest, ABannerTapOpensWhatItsKindOpens) {
+  using T = D::LobbyEventBannerType;
+  auto& client = D::Manager_Client_Info::Instance();
+  const rt::NList<S::dashboard_corvel_tour> tours(
+      std::vector<S::dashboard_corvel_tour>{Tour(7, 0, -1), Tour(8, 3, -1), Tour(9, 0, 2)});
+  client.Container_Corvel_Tour_Info()->Apply(&tours);
+  S::Mission_Event mission = Multi(21, "Candy", 1, 0);
+  mission.eventType = S::EVENT_GOAL_TYPE::PLAY;
+  auto missionBanner = std::make_shared<D::Info_Lobby_Event_Mission>(mission);
+  auto* events = Corvel::Outgame::Event::Manager_Event::Instance();
+  events->StopHandleEvent();
+  events->SetCanRaiseEvent(true);
+  events->RaiseEvent(std::make_shared<Corvel::Outgame::Event::Popup_Lobby_Mini_Game>());
+
+  struct Case {
+    std::shared_ptr<D::ILobbyEventBannerInfo> banner;
+    std::vector<std::string> opened;
+  };
+  const std::vector<Case> cases{
+      {std::make_shared<BannerRecord>(T::Rakeback, 41, "PiggyBank"), {"g-piggy-popup 41"}},
+      {std::make_shared<BannerRecord>(T::Back_Personal_Cash, 42, "AmazingCashback"), {"g-cashback-popup 42"}},
+      {std::make_shared<BannerRecord>(T::CorvelTour, 7, "GemPrizesRanking"), {"entry g-entry-popup 7"}},
+      {std::make_shared<BannerRecord>(T::CorvelTour, 8, "GemPrizesRanking"), {}},
+      {std::make_shared<BannerRecord>(T::CorvelTour, 9, "GemPrizesRanking"), {}},
+      {std::make_shared<BannerRecord>(T::CorvelTour, 99, "GemPrizesRanking"), {}},
+      {std::make_shared<BannerRecord>(T::EventRoulette, 51, "Wheel"), {"roulette 51"}},
+      {std::make_shared<BannerRecord>(T::CashMine, 3, "CashMine"), {"mine 3"}},
+      {missionBanner, {"g-mission-popup 21"}},
+      {std::make_shared<BannerRecord>(T::Mission_Event, 22, "Candy"), {}},
+      {nullptr, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.banner ? std::string(rt::ToString(c.banner->EventBannerType())) + " " + std::to_string(c.banner->Index())
+                          : "none");
+    opened_.clear();
+    LE::Manager_Lobby_Event_Popup::Instance().OpenBannerPopup(c.banner);
+    EXPECT_EQ(opened_, c.opened);
+  }
+  // The ranked tour's leaderboard went to the head of the queue, once.
+  std::vector<std::string> queued;
+  for (const auto& event : events->Stored()) {
+    if (auto* board = dynamic_cast<Corvel::Outgame::Event::Popup_Reserve_Corvel_Tour_Leaderboard*>(event.get())) {
+      queued.push_back("leaderboard " + std::to_string(board->EventIndex) + " " + board->Guid);
+    } else {
+      queued.push_back("other");
+    }
+  }
+  EXPECT_EQ(queued, (std::vector<std::string>{"leaderboard 8 g-lb-popup", "other"}));
+  events->CancelAll();
+}
+
+TEST_F(EventAreaGaugeTest, AnInternalOpeningOpensOneOfItsClassAndNothingForAnEmptyKey) {
+  using Popups = LE::Manager_Lobby_Event_Popup;
+  UIParams param = Popups::MakeBaseEventPopupParam(4);
+  EXPECT_EQ(Popups::OpenPopupInternal<Corvel::UIKit::UICorvelPopup>("", param), nullptr);
+  auto* first = Popups::OpenPopupInternal<Corvel::UIKit::UICorvelPopup>("g-popup", param);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(Popups::OpenPopupInternal<Corvel::UIKit::UICorvelPopup>("g-popup", param), nullptr) << "one is open";
+  EXPECT_EQ(UIManager::Instance()->GetUIStackCount(eUILayer::BASE), 1);
+  UIManager::Instance()->Remove(first, true);
 }
 
 }  // namespace event_gauge_area_test
