@@ -14,6 +14,8 @@ struct Slots {
   LobbyEventPopupPorts::IndexOpener roulette;
   LobbyEventPopupPorts::IndexOpener cashMine;
   LobbyEventPopupPorts::Trigger miniGame;
+  LobbyEventPopupPorts::CashMineGauge cashMineGauge;
+  LobbyEventPopupPorts::CashbackOpener cashback;
 };
 
 Slots& Current() {
@@ -36,6 +38,25 @@ void LobbyEventPopupPorts::SetCashMineOpener(IndexOpener opener) {
 }
 void LobbyEventPopupPorts::SetMiniGameTrigger(Trigger trigger) {
   lobby_event_popup_ports::Current().miniGame = std::move(trigger);
+}
+
+void LobbyEventPopupPorts::SetCashMineGauge(CashMineGauge gauge) {
+  lobby_event_popup_ports::Current().cashMineGauge = std::move(gauge);
+}
+void LobbyEventPopupPorts::SetCashbackOpener(CashbackOpener opener) {
+  lobby_event_popup_ports::Current().cashback = std::move(opener);
+}
+
+void LobbyEventPopupPorts::SetCashMineGaugeValues(eng::Slider* slider, eng::Label* text, int32_t current, int32_t max) {
+  const CashMineGauge gauge = lobby_event_popup_ports::Current().cashMineGauge;
+  if (!gauge) return lobby_event_popup_ports::Missing("cash mine gauge");
+  gauge(slider, text, current, max);
+}
+
+void LobbyEventPopupPorts::OpenCashbackPopup(bool choose, int32_t paybackId) {
+  const CashbackOpener opener = lobby_event_popup_ports::Current().cashback;
+  if (!opener) return lobby_event_popup_ports::Missing("cash-back popup opener");
+  opener(choose, paybackId);
 }
 
 void LobbyEventPopupPorts::OpenPopup(LobbyEventPopupClass popupClass, const std::string& guid, const UIParams& param) {

@@ -1,6 +1,7 @@
-// What the lobby's event popups ask of the screens above the lobby: the event and tour entry
-// popups (their classes live above it), the gem-to-cash roulette, the cash mine's popup and the
-// mini-game offer's trigger. The composition root fills the slots; a slot left empty logs and
+// What the lobby's event popups and banner descriptions ask of the screens above the lobby: the
+// event and tour entry popups (their classes live above it), the gem-to-cash roulette, the cash
+// mine's popup and mining gauge, the cash-back choose-bonus and receive popups and the mini-game
+// offer's trigger. The composition root fills the slots; a slot left empty logs and
 // does nothing (the trigger answers not due).
 #pragma once
 
@@ -9,6 +10,11 @@
 #include <string>
 
 #include "foundation/ui/ui_base.h"
+
+namespace eng {
+class Label;
+class Slider;
+}  // namespace eng
 
 namespace Corvel::Outgame::LobbyEvent {
 
@@ -32,11 +38,19 @@ class LobbyEventPopupPorts {
   static void SetRouletteOpener(IndexOpener opener);
   static void SetCashMineOpener(IndexOpener opener);
   static void SetMiniGameTrigger(Trigger trigger);
+  // The cash mine's mining gauge: slider and percentage text for current of max points.
+  using CashMineGauge = std::function<void(eng::Slider* slider, eng::Label* text, int32_t current, int32_t max)>;
+  static void SetCashMineGauge(CashMineGauge gauge);
+  // Opens the cash-back choose-bonus (choose true) or receive popup of the offer; not awaited.
+  using CashbackOpener = std::function<void(bool choose, int32_t paybackId)>;
+  static void SetCashbackOpener(CashbackOpener opener);
 
   static void OpenPopup(LobbyEventPopupClass popupClass, const std::string& guid, const UIParams& param);
   static void OpenRoulette(int32_t eventIndex);
   static void OpenCashMine(int32_t mineIndex);
   static bool TakeMiniGameTrigger();
+  static void SetCashMineGaugeValues(eng::Slider* slider, eng::Label* text, int32_t current, int32_t max);
+  static void OpenCashbackPopup(bool choose, int32_t paybackId);
 };
 
 }  // namespace Corvel::Outgame::LobbyEvent

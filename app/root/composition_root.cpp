@@ -67,7 +67,12 @@
 #include "lobby/lobby_event_popup_ports.h"
 #include "lobby/manager_lobby_event_popup.h"
 #include "cash/mine/popup_ui_cash_mine.h"
+#include "cash/events/cash_mine_progress.h"
 #include "cash/missions/mini_game_popup_manager.h"
+#include "cash/missions/small_components.h"
+#include "engine/tasks/forget.h"
+#include "lobby/desc_ui_lobby_event_banners.h"
+#include "outgame/process_outgame.h"
 #include "events/popups/popup_ui_base_event.h"
 #include "games/minigames/roulette_ui_gemto_cash.h"
 #include "tournaments/results/popup_ui_prizes_ranking_popups.h"
@@ -262,6 +267,20 @@ void RegisterLobbyEventPopupPorts() {
   });
   Ports::SetRouletteOpener([](int32_t eventIndex) { MiniGame::Roulette_UI_Gemto_Cash::Open(eventIndex); });
   Ports::SetCashMineOpener([](int32_t mineIndex) { Cash::Popup_UI_Cash_Mine_Event::Open(mineIndex); });
+  Ports::SetCashMineGauge([](eng::Slider* slider, eng::Label* text, int32_t current, int32_t max) {
+    Cash::Gauge_UI_Cash_Mine_Progress gauge;
+    gauge.ProgressGaugeSlider = slider;
+    gauge.ProgressText = text;
+    gauge.Set(current, max);
+  });
+  Ports::SetCashbackOpener([](bool choose, int32_t paybackId) {
+    auto& flows = Outgame::Process_Outgame::Instance();
+    eng::task::Forget(choose ? flows.OpenCashBackChooseBonusPopup(paybackId) : flows.OpenReceiveCashBackPopup(paybackId));
+  });
+  UI::Desc_UI_Lobby_Rakeback_Banner::SetProgressCurve([](float ratio) {
+    const auto settings = Settings_Rakeback::Instance();
+    return settings ? settings->EvaluateProgress(ratio) : ratio;
+  });
   Ports::SetMiniGameTrigger([] {
     Mini_Game_Popup_Manager* manager = Mini_Game_Popup_Manager::Instance();
     if (!manager || !manager->Trigger()) return false;
