@@ -16,6 +16,7 @@ struct Slots {
   LobbyEventPopupPorts::Trigger miniGame;
   LobbyEventPopupPorts::CashMineGauge cashMineGauge;
   LobbyEventPopupPorts::CashbackOpener cashback;
+  LobbyEventPopupPorts::BannerListOpener bannerList;
 };
 
 Slots& Current() {
@@ -57,6 +58,19 @@ void LobbyEventPopupPorts::OpenCashbackPopup(bool choose, int32_t paybackId) {
   const CashbackOpener opener = lobby_event_popup_ports::Current().cashback;
   if (!opener) return lobby_event_popup_ports::Missing("cash-back popup opener");
   opener(choose, paybackId);
+}
+
+void LobbyEventPopupPorts::SetBannerListOpener(BannerListOpener opener) {
+  lobby_event_popup_ports::Current().bannerList = std::move(opener);
+}
+
+std::shared_ptr<ILobbyEventBannerList> LobbyEventPopupPorts::OpenBannerList(BannerListCallbacks callbacks) {
+  const BannerListOpener opener = lobby_event_popup_ports::Current().bannerList;
+  if (!opener) {
+    lobby_event_popup_ports::Missing("banner list opener");
+    return nullptr;
+  }
+  return opener(std::move(callbacks));
 }
 
 void LobbyEventPopupPorts::OpenPopup(LobbyEventPopupClass popupClass, const std::string& guid, const UIParams& param) {

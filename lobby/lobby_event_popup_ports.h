@@ -7,8 +7,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "data/info/lobby_event_banner.h"
 #include "foundation/ui/ui_base.h"
 
 namespace eng {
@@ -26,8 +29,33 @@ enum class LobbyEventPopupClass : int32_t {
   TourEntry = 1,
 };
 
+// The open list of every event banner, as the lobby's event area holds it (the window stack
+// ticks the list itself).
+class ILobbyEventBannerList {
+ public:
+  using InfoRef = std::shared_ptr<Data::ILobbyEventBannerInfo>;
+  virtual ~ILobbyEventBannerList() = default;
+  // Still open and shown.
+  virtual bool IsActive() const = 0;
+  // Rebuilds the list with that banner first.
+  virtual void Refresh(std::vector<InfoRef>& banners, Data::LobbyEventBannerType selectedType, int32_t selectedIndex) = 0;
+  // Closes the list (its close callback runs).
+  virtual void Close() = 0;
+};
+
 class LobbyEventPopupPorts {
  public:
+  // What the banner list tells its opener: a picture tap and its closing.
+  struct BannerListCallbacks {
+    std::function<void(const ILobbyEventBannerList::InfoRef&)> onClick;
+    std::function<void()> onClose;
+  };
+  // Opens the banner list popup on the base layer; none when it cannot be opened. The handle
+  // lets go of the popup when dropped.
+  using BannerListOpener = std::function<std::shared_ptr<ILobbyEventBannerList>(BannerListCallbacks callbacks)>;
+  static void SetBannerListOpener(BannerListOpener opener);
+  static std::shared_ptr<ILobbyEventBannerList> OpenBannerList(BannerListCallbacks callbacks);
+
   // Opens the popup of that class from the key on the base layer unless one of its class is open.
   using PopupOpener = std::function<void(LobbyEventPopupClass popupClass, const std::string& guid, const UIParams& param)>;
   using IndexOpener = std::function<void(int32_t index)>;

@@ -133,6 +133,7 @@ void Manager_Lobby_Event::Init(eng::LayoutRect* parentTm, eng::ScrollView* paren
   _showsBannerRefreshIcon = false;
   _eventGaugeResourceGuidDic.clear();
   _eventBannerResourceGuidDic.clear();
+  AddTabChangedListener();
   InitBannerContainer(parentTm, parentScrollRect);
   InitGaugeContainer(parentTm);
   RefreshEventLeagueInfo(false);

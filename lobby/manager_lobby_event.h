@@ -41,6 +41,7 @@ class ScrollView;
 namespace Corvel::Outgame::LobbyEvent {
 
 class Gauge_UI_Lobby_Event;
+class ILobbyEventBannerList;
 
 // Told when the event banner list opens and closes (the tab container stops paging meanwhile).
 class ILobbyEventBannerListPopupListener {
@@ -240,6 +241,24 @@ class Manager_Lobby_Event : public ::Util::Runtime::Singleton<Manager_Lobby_Even
   std::shared_ptr<GaugeRelay> _gaugeRelay;
   std::shared_ptr<RecordObserver> _recordObserver;
   eng::ObjPtr<UI::Container_UI_Lobby_Event_Gauge> _eventGaugeContainer;
+
+  // --- the banner list popup ---
+ public:
+  // Opens the list of every banner with the tapped one first and tells the banner-list
+  // listeners; nothing for no banner or when the list cannot be opened.
+  void OnClickOpenBannerListPopup(const std::shared_ptr<Data::ILobbyEventBannerInfo>& bannerInfo);
+  // Rebuilds the open list (when active) with that banner selected.
+  void RefreshEventBannerListPopup(Data::LobbyEventBannerType selectedType, int32_t selectedIndex);
+  // Closes the open list.
+  void RemoveBannerListPopup();
+  ILobbyEventBannerList* BannerListPopup() const { return _uiBannerListPopup.get(); }
+  // Joins the open bottom bar's tab changes: a tab change closes the list.
+  void AddTabChangedListener();
+
+ private:
+  class TabChangeRelay;
+  std::shared_ptr<ILobbyEventBannerList> _uiBannerListPopup;
+  std::shared_ptr<TabChangeRelay> _tabChangeRelay;
 };
 
 }  // namespace Corvel::Outgame::LobbyEvent

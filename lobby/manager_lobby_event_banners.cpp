@@ -20,6 +20,7 @@
 #include "foundation/resources/resources_loader.h"
 #include "lobby/container_ui_lobby_event_banner.h"
 #include "lobby/container_ui_lobby_event_gauge.h"
+#include "lobby/lobby_event_popup_ports.h"
 #include "lobby/manager_lobby_event.h"
 #include "lobby/manager_lobby_event_popup.h"
 
@@ -30,10 +31,9 @@ class Manager_Lobby_Event::BannerStripRelay final : public UI::Container_UI_Lobb
  public:
   using InfoRef = UI::Container_UI_Lobby_Event_Banner::InfoRef;
   explicit BannerStripRelay(Manager_Lobby_Event* owner) : _owner(owner) {}
-  // Banner taps open their popups through the popup registry's banner dispatch; the banner list
-  // popup is opened above the lobby.
+  // Banner taps open their popups through the popup registry's banner dispatch.
   void OnClickOpenEventPopup(const InfoRef& info) override { Manager_Lobby_Event_Popup::Instance().OpenBannerPopup(info); }
-  void OnClickOpenBannerListPopup(const InfoRef&, Lobby::eLobbyTabType) override {}
+  void OnClickOpenBannerListPopup(const InfoRef& info, Lobby::eLobbyTabType) override { _owner->OnClickOpenBannerListPopup(info); }
   void OnRefresh(bool useCachedInfo) override { _owner->OnRequestRefresh(useCachedInfo); }
 
  private:
@@ -145,6 +145,7 @@ void Manager_Lobby_Event::RefreshEventUi() {
   const bool isBan = Data::Manager_Client_Info::Instance().Info_User_Block().IsCashBan();
   RefreshEventBannerContainer(isBan);
   RefreshEventGaugeContainer(isBan);
+  RefreshEventBannerListPopup(Data::LobbyEventBannerType::None, 0);
   RefreshEventLeagueInfo(true);
 }
 

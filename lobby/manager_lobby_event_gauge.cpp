@@ -104,6 +104,8 @@ std::string Manager_Lobby_Event::GetLobbyEventGaugeGuid(const std::string& resou
 
 void Manager_Lobby_Event::ReleaseEventUi() {
   OnReleased();
+  _uiBannerListPopup.reset();
+  _tabChangeRelay.reset();
   _eventBannerContainer = nullptr;
   _eventGaugeContainer = nullptr;
   _bannerListListeners.clear();
@@ -193,8 +195,10 @@ void Manager_Lobby_Event::OnChangedCashback(const std::shared_ptr<Data::ILobbyEv
   // A finished offer leaves the strip: rebuilt whole.
   if (paybackStep == 0) {
     RefreshEventBannerContainer(false);
+    RefreshEventBannerListPopup(Data::LobbyEventBannerType::None, 0);
     return;
   }
+  RefreshEventBannerListPopup(banner->EventBannerType(), banner->Index());
   OnChangedBanner(banner);
 }
 
@@ -202,8 +206,10 @@ void Manager_Lobby_Event::OnChangedCashMine(const std::shared_ptr<Data::ILobbyEv
   if (!banner || manager_lobby_event_gauge::IsBan()) return;
   if (completeAndReceived) {
     RefreshEventBannerContainer(false);
+    RefreshEventBannerListPopup(Data::LobbyEventBannerType::None, 0);
     return;
   }
+  RefreshEventBannerListPopup(banner->EventBannerType(), banner->Index());
   OnChangedBanner(banner);
 }
 

@@ -627,4 +627,81 @@ TEST_F(EventAreaGaugeTest, AnInternalOpeningOpensOneOfItsClassAndNothingForAnEmp
   UIManager::Instance()->Remove(first, true);
 }
 
+// The list popup as the event area sees it: what it was asked to show, and its close.
+class FakeBannerList final : public LE::ILobbyEventBannerList {
+ public:
+  explicit FakeBannerList(LE::LobbyEventPopupPorts::BannerListCallbacks callbacks) : callbacks_(std::move(callbacks)) {}
+  bool IsActive() const override { return open_; }
+  void Refresh(std::vector<InfoRef>& banners, D::LobbyEventBannerType type, int32_t index) override {
+    calls.push_back("refresh " + std::to_string(banners.size()) + " " + std::string(rt::ToString(type)) + " " +
+                    std::to_string(index));
+  }
+  void Close() override {
+    calls.push_back("close");
+    open_ = false;
+    if (callbacks_.onClose) callbacks_.onClose();
+  }
+  void Tap(const InfoRef& info) { callbacks_.onClick(info); }
+  std::vector<std::string> calls;
+
+ private:
+  LE::LobbyEventPopupPorts::BannerListCallbacks callbacks_;
+  bool open_ = true;
+};
+
+struct ListListener final : LE::ILobbyEventBannerListPopupListener {
+  std::vector<std::string> heard;
+  std::function<void()> onOpen;
+  void OnOpenBannerListPopup() override {
+    heard.push_back("open");
+    if (onOpen) onOpen();
+  }
+  void OnCloseBannerListPopup() override { heard.push_back("close"); }
+};
+
+TEST_F(EventAreaGaugeTest, TheBannerListOpensWithTheTappedBannerFollowsTheAreaAndTellsItsListeners) {
+  auto& events = Manager_Lobby_Event::Instance();
+  std::shared_ptr<FakeBannerList> list;
+  bool canOpen = false;
+  LE::LobbyEventPopupPorts::SetBannerListOpener(
+      [&](LE::LobbyEventPopupPorts::BannerListCallbacks callbacks) -> std::shared_ptr<LE::ILobbyEventBannerList> {
+        if (!canOpen) return nullptr;
+        list = std::make_shared<FakeBannerList>(std::move(callbacks));
+        return list;
+      });
+  ListListener listener;
+  events.AddBannerListPopupListener(&listener);
+  S::Mission_Event mission = Multi(21, "Candy", 1, 0);
+  mission.eventType = S::EVENT_GOAL_TYPE::PLAY;
+  Missions({mission, Multi(5, "Candy", 1, 4)});
+  const auto banner = std::make_shared<D::Info_Lobby_Event_Mission>(mission);
+
+  events.OnClickOpenBannerListPopup(nullptr);
+  events.OnClickOpenBannerListPopup(banner);
+  EXPECT_TRUE(listener.heard.empty()) << "nothing opened";
+  canOpen = true;
+  events.OnClickOpenBannerListPopup(banner);
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(listener.heard, std::vector<std::string>{"open"});
+  EXPECT_EQ(list->calls, std::vector<std::string>{"refresh 1 Mission_Event 21"}) << "the multi-round master has no banner";
+  events.RefreshEventUi();
+  EXPECT_EQ(list->calls.back(), "refresh 1 None 0");
+  list->Tap(banner);
+  EXPECT_EQ(opened_, std::vector<std::string>{"g-mission-popup 21"});
+  events.RemoveBannerListPopup();
+  EXPECT_EQ(list->calls.back(), "close");
+  EXPECT_EQ(listener.heard, (std::vector<std::string>{"open", "close"}));
+  EXPECT_EQ(events.BannerListPopup(), nullptr);
+  events.RefreshEventUi();
+  EXPECT_EQ(list->calls.back(), "close") << "a closed list is not rebuilt";
+
+  // A listener closing the list as it opens: the list is not filled after.
+  listener.heard.clear();
+  listener.onOpen = [&] { events.RemoveBannerListPopup(); };
+  events.OnClickOpenBannerListPopup(banner);
+  EXPECT_EQ(list->calls, std::vector<std::string>{"close"});
+  EXPECT_EQ(listener.heard, (std::vector<std::string>{"open", "close"}));
+  events.RemoveBannerListPopupListener(&listener);
+}
+
 }  // namespace event_gauge_area_test
