@@ -260,41 +260,27 @@ void Desc_UI_Lobby_Personal_Cashback_Banner::OpenRewardPopup() const {
   }
 }
 
-void Desc_UI_Lobby_Personal_Cashback_Banner::OnClickButton() {
+bool Desc_UI_Lobby_Personal_Cashback_Banner::OpenStepPopup(bool opensHere) const {
   switch (Step()) {
-    case 3: OpenRewardPopup(); return;
+    case 3:
+      if (!opensHere) return false;
+      OpenRewardPopup();
+      return true;
     case 2:
-      if (CanChooseBonus()) {
-        Outgame::LobbyEvent::LobbyEventPopupPorts::OpenCashbackPopup(true, _userCashbackInfo->paybackId);
-      } else {
-        Desc_UI_Lobby_Event_Banner::OnClickButton();
-      }
-      return;
-    case 1: Desc_UI_Lobby_Event_Banner::OnClickButton(); return;
-    default: return;
+      if (!opensHere || !CanChooseBonus()) return false;
+      Outgame::LobbyEvent::LobbyEventPopupPorts::OpenCashbackPopup(true, _userCashbackInfo->paybackId);
+      return true;
+    case 1: return false;
+    default: return true;
   }
 }
 
+void Desc_UI_Lobby_Personal_Cashback_Banner::OnClickButton() {
+  if (!OpenStepPopup(true)) Desc_UI_Lobby_Event_Banner::OnClickButton();
+}
+
 void Desc_UI_Lobby_Personal_Cashback_Banner::OnClickImage() {
-  const bool inListPopup = _bannerParentType == BannerParentType::ListPopup;
-  switch (Step()) {
-    case 3:
-      if (inListPopup) {
-        OpenRewardPopup();
-      } else {
-        Desc_UI_Lobby_Event_Banner::OnClickImage();
-      }
-      return;
-    case 2:
-      if (inListPopup && CanChooseBonus()) {
-        Outgame::LobbyEvent::LobbyEventPopupPorts::OpenCashbackPopup(true, _userCashbackInfo->paybackId);
-      } else {
-        Desc_UI_Lobby_Event_Banner::OnClickImage();
-      }
-      return;
-    case 1: Desc_UI_Lobby_Event_Banner::OnClickImage(); return;
-    default: return;
-  }
+  if (!OpenStepPopup(_bannerParentType == BannerParentType::ListPopup)) Desc_UI_Lobby_Event_Banner::OnClickImage();
 }
 
 void Desc_UI_Lobby_Personal_Cashback_Banner::RemapReferences(const eng::ObjectRemap& remap) {

@@ -105,6 +105,9 @@ class Desc_UI_Lobby_Personal_Cashback_Banner
  private:
   // Choose-bonus, else receive when due, else nothing.
   void OpenRewardPopup() const;
+  // The popup of the step when popups open from this tap (opensHere); false when the tap goes on
+  // to the banner instead (a finished offer's tap does neither).
+  bool OpenStepPopup(bool opensHere) const;
   int32_t Step() const;
   bool CanChooseBonus() const;
   bool CanReceive() const;
