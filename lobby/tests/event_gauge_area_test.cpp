@@ -5,6 +5,7 @@
 // following record changes while the league tab is selected.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -24,6 +25,7 @@
 #include "foundation/util/foundation_ports.h"
 #include "lobby/container_ui_lobby_event_gauge.h"
 #include "lobby/lobby_event_popup_ports.h"
+#include "lobby/lobby_menus.h"
 #include "lobby/manager_lobby_event.h"
 #include "net/protocol/account_records.h"
 #include "data/info/container_corvel_tour_info.h"
@@ -146,6 +148,12 @@ class EventGaugeAreaTest : public window_stack_fixture::WindowStackTest {
              {"g-lb-popup", "UI_Event_PrizesRanking_LB_PopUp"}}) {
       map_.AddModify(guid, ::AssetDataMP{bundle + name, "", "", false});
     }
+    Template("g-bar", "Bottom_Common_Menu", [] {
+      eng::SceneObject* root = eng::SceneObject::Create("Bottom_Common_Menu");
+      root->AddComponent<eng::LayoutRect>();
+      root->AddComponent<Corvel::Lobby::Bottom_Common_Menu>();
+      return root;
+    });
     Template("g-popup", "Plain_Popup", [] {
       eng::SceneObject* root = eng::SceneObject::Create("Plain_Popup");
       root->AddComponent<eng::LayoutRect>();
@@ -702,6 +710,37 @@ TEST_F(EventAreaGaugeTest, TheBannerListOpensWithTheTappedBannerFollowsTheAreaAn
   EXPECT_EQ(list->calls, std::vector<std::string>{"close"});
   EXPECT_EQ(listener.heard, (std::vector<std::string>{"open", "close"}));
   events.RemoveBannerListPopupListener(&listener);
+}
+
+// The open bottom bar's tab change closes the list; once the area's views are let go, or the
+// bar is gone, a tab change reaches nothing.
+TEST_F(EventAreaGaugeTest, ATabChangeOfTheOpenBottomBarClosesTheBannerList) {
+  auto& events = Manager_Lobby_Event::Instance();
+  std::shared_ptr<FakeBannerList> list;
+  LE::LobbyEventPopupPorts::SetBannerListOpener(
+      [&](LE::LobbyEventPopupPorts::BannerListCallbacks callbacks) -> std::shared_ptr<LE::ILobbyEventBannerList> {
+        list = std::make_shared<FakeBannerList>(std::move(callbacks));
+        return list;
+      });
+  auto* bar = UIManager::Instance()->Add<Corvel::Lobby::Bottom_Common_Menu>("g-bar");
+  ASSERT_NE(bar, nullptr);
+  events.AddTabChangedListener();
+  events.AddTabChangedListener();
+  const auto banner = std::make_shared<BannerRecord>(D::LobbyEventBannerType::Rakeback, 41, "PiggyBank");
+  events.OnClickOpenBannerListPopup(banner);
+  ASSERT_NE(list, nullptr);
+  bar->MoveToTab(Corvel::Lobby::eLobbyTabType::Quest);
+  EXPECT_EQ(list->calls.back(), "close");
+  EXPECT_EQ(std::count(list->calls.begin(), list->calls.end(), "close"), 1) << "joined once";
+  EXPECT_EQ(events.BannerListPopup(), nullptr);
+
+  events.OnClickOpenBannerListPopup(banner);
+  events.ReleaseEventUi();
+  bar->MoveToTab(Corvel::Lobby::eLobbyTabType::League);
+  EXPECT_NE(list->calls.back(), "close") << "let go with the area's views";
+  events.AddTabChangedListener();
+  UIManager::Instance()->Remove(bar, true);
+  events.ReleaseEventUi();
 }
 
 }  // namespace event_gauge_area_test
