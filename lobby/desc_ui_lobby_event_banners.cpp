@@ -18,6 +18,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/slider.h"
 #include "foundation/util/extension_format.h"
+#include "lobby/lobby_event_popup_ports.h"
 #include "net/protocol/shop_products.h"
 #include "net/weblog/wrapper_web_request.h"
 #include "ui/kit/amount_ui_currency.h"
@@ -105,6 +106,9 @@ void Desc_UI_Lobby_Cash_Mine_Event_Banner::Init(IListener* listener, BannerParen
   const auto& mines = D::Client().Container_Cash_Mine_Info();
   _cashMineEventInfo = mines ? mines->GetData(bannerInfo->Index()) : nullptr;
   if (_cashMineEventInfo) {
+    Outgame::LobbyEvent::LobbyEventPopupPorts::SetCashMineGaugeValues(
+        ProgressGaugeSlider.Get(), ProgressGaugeText.Get(), _cashMineEventInfo->currentMiningGauge,
+        _cashMineEventInfo->maxMiningGauge);
     D::Radio({&AvailableMineRoot, &UnAvailableMineRoot},
              _cashMineEventInfo->myPickax > 0 ? AvailableMineRoot : UnAvailableMineRoot);
   }
@@ -143,6 +147,8 @@ void Desc_UI_Lobby_Cash_Mine_Event_Banner::OnClickButton() {
 
 void Desc_UI_Lobby_Cash_Mine_Event_Banner::RemapReferences(const eng::ObjectRemap& remap) {
   Desc_UI_Lobby_Event_Banner::RemapReferences(remap);
+  remap.Remap(ProgressGaugeSlider);
+  remap.Remap(ProgressGaugeText);
   remap.Remap(AvailableMineRoot);
   remap.Remap(UnAvailableMineRoot);
   remap.Remap(DebugIdText);
@@ -244,16 +250,37 @@ void Desc_UI_Lobby_Personal_Cashback_Banner::SetDebugInfo(const InfoRef& bannerI
   D::SetText(DebugText, D::DebugId(bannerInfo));
 }
 
+void Desc_UI_Lobby_Personal_Cashback_Banner::OpenRewardPopup() const {
+  if (!_userCashbackInfo) return;
+  const int32_t id = _userCashbackInfo->paybackId;
+  if (Data::Container_Personal_Cashback_Info::CanChooseBonusBack_Personal_Cash(_userCashbackInfo)) {
+    Outgame::LobbyEvent::LobbyEventPopupPorts::OpenCashbackPopup(true, id);
+  } else if (CanReceive()) {
+    Outgame::LobbyEvent::LobbyEventPopupPorts::OpenCashbackPopup(false, id);
+  }
+}
+
+bool Desc_UI_Lobby_Personal_Cashback_Banner::OpenStepPopup(bool opensHere) const {
+  switch (Step()) {
+    case 3:
+      if (!opensHere) return false;
+      OpenRewardPopup();
+      return true;
+    case 2:
+      if (!opensHere || !CanChooseBonus()) return false;
+      Outgame::LobbyEvent::LobbyEventPopupPorts::OpenCashbackPopup(true, _userCashbackInfo->paybackId);
+      return true;
+    case 1: return false;
+    default: return true;
+  }
+}
+
 void Desc_UI_Lobby_Personal_Cashback_Banner::OnClickButton() {
-  // The reward and choose-bonus popups are opened by the lobby's event area from the banner's
-  // tap; here the tap goes on for the steps that have one.
-  const int32_t step = Step();
-  if (step == 1 || step == 2 || step == 3) Desc_UI_Lobby_Event_Banner::OnClickButton();
+  if (!OpenStepPopup(true)) Desc_UI_Lobby_Event_Banner::OnClickButton();
 }
 
 void Desc_UI_Lobby_Personal_Cashback_Banner::OnClickImage() {
-  const int32_t step = Step();
-  if (step == 1 || step == 2 || step == 3) Desc_UI_Lobby_Event_Banner::OnClickImage();
+  if (!OpenStepPopup(_bannerParentType == BannerParentType::ListPopup)) Desc_UI_Lobby_Event_Banner::OnClickImage();
 }
 
 void Desc_UI_Lobby_Personal_Cashback_Banner::RemapReferences(const eng::ObjectRemap& remap) {

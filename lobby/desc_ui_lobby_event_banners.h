@@ -41,10 +41,14 @@ namespace Corvel::UI {
 class Desc_UI_Lobby_Cash_Mine_Event_Banner
     : public eng::Cloneable<Desc_UI_Lobby_Cash_Mine_Event_Banner, Desc_UI_Lobby_Event_Banner> {
  public:
+  // The mining gauge's slider and percentage text.
+  eng::ObjPtr<eng::Slider> ProgressGaugeSlider;
+  eng::ObjPtr<eng::Label> ProgressGaugeText;
   eng::ObjPtr<eng::SceneObject> AvailableMineRoot;
   eng::ObjPtr<eng::SceneObject> UnAvailableMineRoot;
   eng::ObjPtr<eng::Label> DebugIdText;
 
+  // The mine's mining gauge, and which root shows by whether the player holds pickaxes.
   void Init(IListener* listener, BannerParentType bannerParentType, const InfoRef& bannerInfo) override;
   void SetDebugInfo(const InfoRef& bannerInfo) override;
   // Taps report "cashmine_banner_click": "normal" without pickaxes, else "mining" and the count;
@@ -89,6 +93,9 @@ class Desc_UI_Lobby_Personal_Cashback_Banner
   void RefreshDesc(EventBannerState eventBannerState) override;
   bool CanShowBannerButton(BannerParentType bannerParentType) const override;
   void SetDebugInfo(const InfoRef& bannerInfo) override;
+  // Step 3: the reward popup (choose-bonus, else receive when due); step 2: the choose-bonus
+  // popup when it may be asked for, else the tap goes on; step 1: the tap goes on. A picture tap
+  // opens the popups only in the banner list popup.
   void OnClickImage() override;
   void OnClickButton() override;
 
@@ -96,6 +103,11 @@ class Desc_UI_Lobby_Personal_Cashback_Banner
   void RemapReferences(const eng::ObjectRemap& remap) override;
 
  private:
+  // Choose-bonus, else receive when due, else nothing.
+  void OpenRewardPopup() const;
+  // The popup of the step when popups open from this tap (opensHere); false when the tap goes on
+  // to the banner instead (a finished offer's tap does neither).
+  bool OpenStepPopup(bool opensHere) const;
   int32_t Step() const;
   bool CanChooseBonus() const;
   bool CanReceive() const;

@@ -17,6 +17,9 @@
 #include "engine/tasks/frame_waits.h"
 #include "foundation/resources/resources_loader.h"
 #include "lobby/manager_lobby_event.h"
+#include "foundation/util/extension_checks.h"
+#include "foundation/util/extension_status.h"
+#include "foundation/util/ui_attributes.h"
 #include "ui/kit/target_ui_currency.h"
 
 namespace Corvel::Outgame::LobbyEvent {
@@ -29,10 +32,45 @@ void Show(const eng::ObjPtr<eng::SceneObject>& object, bool shown) {
 
 }  // namespace lobby_currency_effects
 
+void Gauge_UI_Lobby_Event::DescribeMembers(eng::MemberVisitor& v) {
+  static const Util::UIRadioAttribute kFromLobby{"LeaderboardBgRoot", "ResultTabBgRoot"};
+  static const Util::UIRadioAttribute kFromLeaderboard{"LobbyTabBgRoot", "ResultTabBgRoot"};
+  static const Util::UIRadioAttribute kFromResult{"LobbyTabBgRoot", "LeaderboardBgRoot"};
+  v.Field("LobbyTabBgRoot", LobbyTabBgRoot, eng::MemberAccess::Public, {&kFromLobby});
+  v.Field("LeaderboardBgRoot", LeaderboardBgRoot, eng::MemberAccess::Public, {&kFromLeaderboard});
+  v.Field("ResultTabBgRoot", ResultTabBgRoot, eng::MemberAccess::Public, {&kFromResult});
+}
+
 void Gauge_UI_Lobby_Event::Init(IListener* listener, UIKit::EventGaugeParentType parentType) {
   _listener = listener;
   _parentType = parentType;
+  _canCollect = false;
+  switch (parentType) {
+    case UIKit::EventGaugeParentType::LobbyTab: Util::Extension::SetRadio(*this, "LobbyTabBgRoot"); break;
+    case UIKit::EventGaugeParentType::Leaderboard: Util::Extension::SetRadio(*this, "LeaderboardBgRoot"); break;
+    case UIKit::EventGaugeParentType::ResultTab: Util::Extension::SetRadio(*this, "ResultTabBgRoot"); break;
+  }
+  if (parentType != UIKit::EventGaugeParentType::LobbyTab) {
+    if (UIKit::Target_UI_Currency* target = CurrencyTarget()) target->SetDefault();
+  }
   SetBar(0.0f);
+}
+
+void Gauge_UI_Lobby_Event::PlayCollect(const std::string& key) {
+  eng::Animator* anim = CollectAnim.Get();
+  if (anim && !key.empty()) anim->Play(key);
+}
+
+void Gauge_UI_Lobby_Event::SetCollectMessage(int32_t value) {
+  if (!CollectMessageRoot) return;
+  if (!_mission || _mission->manualCollect == 0 || _parentType != UIKit::EventGaugeParentType::LobbyTab) {
+    PlayCollect(CollectDefaultAnimKey);
+    return;
+  }
+  const bool collectable = value >= _mission->targetValue;
+  if (collectable == _canCollect) return;
+  _canCollect = collectable;
+  PlayCollect(collectable ? CollectNoticeAnimKey : CollectDefaultAnimKey);
 }
 
 float Gauge_UI_Lobby_Event::GetEventPointRatio(int32_t value) const {
@@ -61,6 +99,7 @@ void Gauge_UI_Lobby_Event::Refresh(const Shared::Mission_Event& mission, int32_t
   _expired = false;
   SetProgress(lastValue);
   SetBar(GetEventPointRatio(lastValue));
+  SetCollectMessage(lastValue);
   SetRoundText();
   SetSubtitle();
   SetPrize();
@@ -74,6 +113,7 @@ void Gauge_UI_Lobby_Event::UpdateEventPoint(const rt::Decimal& value) {
   }
   SetProgress(whole);
   SetBar(GetEventPointRatio(whole));
+  SetCollectMessage(whole);
 }
 
 void Gauge_UI_Lobby_Event::SetRoundText() {
@@ -131,9 +171,11 @@ void Gauge_UI_Lobby_Event::SetSubtitle() {
 
 void Gauge_UI_Lobby_Event::SetPrize() {
   if (!_mission || _mission->multiRoundRewards.empty()) return;
-  const Shared::REWARD_TYPE type = (*_mission->multiRoundRewards.begin()).type;
+  const Shared::ItemTypeValue& prize = *_mission->multiRoundRewards.begin();
+  const Shared::REWARD_TYPE type = prize.type;
+  if (UIKit::Amount_UI_Currency* amount = PrizeCurrencyAmount.Get()) amount->Set(&prize);
   lobby_currency_effects::Show(GemPrizeFx, type == Shared::REWARD_TYPE::GEM);
-  lobby_currency_effects::Show(CashPrizeFx, type == Shared::REWARD_TYPE::CASH || type == Shared::REWARD_TYPE::REAL_CASH);
+  lobby_currency_effects::Show(CashPrizeFx, Util::Extension::IsCash(type));
 }
 
 void Gauge_UI_Lobby_Event::KillFill() {
@@ -203,6 +245,12 @@ void Gauge_UI_Lobby_Event::RemapReferences(const eng::ObjectRemap& remap) {
   remap.Remap(ProgressText);
   remap.Remap(GemPrizeFx);
   remap.Remap(CashPrizeFx);
+  remap.Remap(LobbyTabBgRoot);
+  remap.Remap(LeaderboardBgRoot);
+  remap.Remap(ResultTabBgRoot);
+  remap.Remap(PrizeCurrencyAmount);
+  remap.Remap(CollectMessageRoot);
+  remap.Remap(CollectAnim);
   remap.Remap(TitleSubRoot);
   remap.Remap(TitleSub1);
   remap.Remap(TitleSub2);

@@ -9,13 +9,16 @@
 #include <optional>
 #include <string>
 
+#include "engine/anim/animator.h"
 #include "engine/core/component.h"
+#include "engine/core/member_table.h"
 #include "engine/core/object.h"
 #include "engine/text/label.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/slider.h"
 #include "lobby/helper_lobby_event_resource.h"
 #include "net/protocol/event_records.h"
+#include "ui/kit/amount_ui_currency.h"
 #include "ui/kit/currency_effect_ports.h"
 #include "ui/kit/currency_gauge_ports.h"
 
@@ -26,7 +29,9 @@ namespace Corvel::Outgame::LobbyEvent {
 // expiry check every half second. A fill animates text and bar over one second with the rise
 // sound, then runs the completion; without a mission the completion runs at once; a gauge
 // destroyed meanwhile runs nothing more.
-class Gauge_UI_Lobby_Event : public eng::Cloneable<Gauge_UI_Lobby_Event>, public UIKit::IGauge_UI_Lobby_Event {
+class Gauge_UI_Lobby_Event : public eng::Cloneable<Gauge_UI_Lobby_Event>,
+                             public UIKit::IGauge_UI_Lobby_Event,
+                             public eng::IDescribedMembers {
  public:
   static constexpr double IncreaseSeconds = 1.0;
   static constexpr float UIUpdateInterval = 0.5f;
@@ -39,12 +44,21 @@ class Gauge_UI_Lobby_Event : public eng::Cloneable<Gauge_UI_Lobby_Event>, public
     virtual void OnRefresh(bool useCachedInfo) = 0;
   };
 
-  // Set in the template.
+  // Set in the template. The three backgrounds are one radio group: the parent type's shows.
+  eng::ObjPtr<eng::SceneObject> LobbyTabBgRoot;
+  eng::ObjPtr<eng::SceneObject> LeaderboardBgRoot;
+  eng::ObjPtr<eng::SceneObject> ResultTabBgRoot;
   eng::ObjPtr<eng::SceneObject> GaugeFx;
   eng::ObjPtr<eng::Slider> GaugeSlider;
   eng::ObjPtr<eng::Label> ProgressText;
   eng::ObjPtr<eng::SceneObject> GemPrizeFx;
   eng::ObjPtr<eng::SceneObject> CashPrizeFx;
+  eng::ObjPtr<UIKit::Amount_UI_Currency> PrizeCurrencyAmount;
+  // The call-out to collect a round's prize by hand, in the lobby tab only.
+  eng::ObjPtr<eng::SceneObject> CollectMessageRoot;
+  eng::ObjPtr<eng::Animator> CollectAnim;
+  std::string CollectDefaultAnimKey;
+  std::string CollectNoticeAnimKey;
   eng::ObjPtr<eng::SceneObject> TitleSubRoot;
   eng::ObjPtr<eng::Label> TitleSub1;
   eng::ObjPtr<eng::Label> TitleSub2;
@@ -55,7 +69,9 @@ class Gauge_UI_Lobby_Event : public eng::Cloneable<Gauge_UI_Lobby_Event>, public
   eng::ObjPtr<eng::Label> RoundDescText;
   std::string RoundDescLocalKey = "mission_multi_event_gauge_common_round_desc";
 
-  // The listener is not owned and may be none (no taps, no expiry call).
+  // The listener is not owned and may be none (no taps, no expiry call). Shows the parent
+  // type's background; in the leaderboard and the result tab the gauge's currency target becomes
+  // the default one.
   void Init(IListener* listener, UIKit::EventGaugeParentType parentType);
   void Init(UIKit::EventGaugeParentType parentType) override { Init(nullptr, parentType); }
   void Refresh(const Shared::Mission_Event& mission, int32_t lastValue) override;
@@ -71,6 +87,8 @@ class Gauge_UI_Lobby_Event : public eng::Cloneable<Gauge_UI_Lobby_Event>, public
   void OnClick();
 
   UIKit::EventGaugeParentType ParentType() const { return _parentType; }
+  bool CanCollect() const { return _canCollect; }
+  void DescribeMembers(eng::MemberVisitor& v) override;
   int32_t ShownPoint() const { return _point; }
 
  protected:
@@ -80,6 +98,8 @@ class Gauge_UI_Lobby_Event : public eng::Cloneable<Gauge_UI_Lobby_Event>, public
  private:
   void SetProgress(int32_t value);
   void SetBar(float ratio);
+  void SetCollectMessage(int32_t value);
+  void PlayCollect(const std::string& key);
   void SetRoundText();
   void SetSubtitle();
   void SetPrize();
@@ -91,6 +111,7 @@ class Gauge_UI_Lobby_Event : public eng::Cloneable<Gauge_UI_Lobby_Event>, public
   int32_t _point = 0;
   float _lastUpdateTime = 0.0f;
   bool _expired = false;
+  bool _canCollect = false;
   eng::TweenPtr _fill;
 };
 

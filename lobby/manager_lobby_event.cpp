@@ -13,6 +13,8 @@
 namespace Corvel::Outgame::LobbyEvent {
 
 void Manager_Lobby_Event::ClearCachedInfo() {
+  _eventGaugeResourceGuidDic.clear();
+  _eventBannerResourceGuidDic.clear();
   _lastMission_EventInfos.clear();
   _eventLeagueRewardInfos.clear();
   _eventLeagueCategoryInfos.clear();
@@ -109,15 +111,6 @@ void Manager_Lobby_Event::OnRequestRefresh(bool useCached) {
   Refresh(useCached, nullptr);
 }
 
-std::string Manager_Lobby_Event::GetLobbyEventBannerGuid(Data::LobbyEventBannerType type,
-                                                        const std::string& resourceName) {
-  (void)type;
-  if (resourceName.empty()) return std::string();
-  ResourcesLoader* loader = ResourcesLoader::Instance();
-  return loader ? loader->GetPathToGUID("Assets/Resources/UI/Prefabs/UI_Lobby_Event_Banner_" + resourceName)
-                : std::string();
-}
-
 }  // namespace Corvel::Outgame::LobbyEvent
 
 // --- the league tab's element ---
@@ -138,7 +131,11 @@ namespace Corvel::Outgame::LobbyEvent {
 
 void Manager_Lobby_Event::Init(eng::LayoutRect* parentTm, eng::ScrollView* parentScrollRect) {
   _showsBannerRefreshIcon = false;
+  _eventGaugeResourceGuidDic.clear();
+  _eventBannerResourceGuidDic.clear();
+  AddTabChangedListener();
   InitBannerContainer(parentTm, parentScrollRect);
+  InitGaugeContainer(parentTm);
   RefreshEventLeagueInfo(false);
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/info/lobby_event_banner.h"
+#include "data/info/product_offer_containers.h"
 #include "data/lobby_event_banner_type.h"
 #include "engine/core/object.h"
 #include "engine/runtime/event.h"
@@ -24,11 +25,13 @@
 
 namespace Corvel::Data {
 class LeagueInfo;
-}
+class Info_Lobby_Event_Mission;
+}  // namespace Corvel::Data
 
 namespace Corvel::UI {
 class Container_UI_Lobby_Event_Banner;
-}
+class Container_UI_Lobby_Event_Gauge;
+}  // namespace Corvel::UI
 
 namespace eng {
 class LayoutRect;
@@ -36,6 +39,9 @@ class ScrollView;
 }  // namespace eng
 
 namespace Corvel::Outgame::LobbyEvent {
+
+class Gauge_UI_Lobby_Event;
+class ILobbyEventBannerList;
 
 // Told when the event banner list opens and closes (the tab container stops paging meanwhile).
 class ILobbyEventBannerListPopupListener {
@@ -52,13 +58,9 @@ class Manager_Lobby_Event : public ::Util::Runtime::Singleton<Manager_Lobby_Even
  public:
   // Forgets the remembered multi-round events.
   void ClearCachedInfo();
-  // Lets go of the event area's views (none are made yet).
-  void ReleaseEventUi() {
-    _eventBannerContainer = nullptr;
-    _bannerListListeners.clear();
-    _refreshListener = nullptr;
-    _onRefreshEventInfo.Clear();
-  }
+  // Lets go of the event area's views, its banner-list listeners and the subscribers of both
+  // events; stops observing the client data.
+  void ReleaseEventUi();
 
   // The banner list's listeners: added once each, not owned; a listener must remove itself
   // before it goes.
@@ -99,15 +101,21 @@ class Manager_Lobby_Event : public ::Util::Runtime::Singleton<Manager_Lobby_Even
   void ReserveEarnCorvelPointNotice(int32_t earnValue);
 
  public:
-  // The asset id of a banner's template: "UI_Lobby_Event_Banner_{resource name}" among the
-  // built-in screen templates; empty when there is none.
+  // The asset id of a banner's template: the event bundle's banner of that kind and resource
+  // name, else "UI_Lobby_Event_Banner_{resource name}" among the built-in screen templates;
+  // empty when there is none. Kept per kind and name, a missing one too, until Init or
+  // ClearCachedInfo.
   static std::string GetLobbyEventBannerGuid(Data::LobbyEventBannerType type, const std::string& resourceName);
+  // The same for a multi-round event's gauge ("UI_LobbyEvent_MultiEvent_Gauge_{resource name}").
+  std::string GetLobbyEventGaugeGuid(const std::string& resourceName);
 
  private:
   friend class ::Util::Runtime::Singleton<Manager_Lobby_Event>;
   Manager_Lobby_Event() = default;
 
   std::map<int32_t, std::shared_ptr<const Shared::Mission_Event>> _lastMission_EventInfos;
+  std::map<std::string, std::string> _eventGaugeResourceGuidDic;
+  std::map<std::string, std::string> _eventBannerResourceGuidDic;
 
  public:
   // The league tab's event area: built under the tab's league node (no views are made yet).
@@ -117,15 +125,21 @@ class Manager_Lobby_Event : public ::Util::Runtime::Singleton<Manager_Lobby_Even
   void OnUpdate(float deltaTime) override;
   void SetLeagueType(Data::LeagueType leagueType) override;
   void SetRefreshListener(Lobby::ILeagueTabRefreshListener* listener) override { _refreshListener = listener; }
-  void RefreshUI() override { RefreshEventUi(); }
+  // The cash-back reward events, then the area rebuilt.
+  void RefreshUI() override {
+    RefreshRiseEvent();
+    RefreshEventUi();
+  }
   // The lobby events from the server ("GetLobbyEvent"), applied to the client data on success.
   eng::task::Task<void> RefreshTask() override;
   // Shows the banner strip's refresh mark until the next rebuild.
   void ReadyToResume() override { _showsBannerRefreshIcon = true; }
   bool IsRefreshing() const override { return _isRefreshing; }
   void SetIsRefreshing(bool isRefreshing) override { _isRefreshing = isRefreshing; }
-  void OnSelected() override {}
-  void OnReleased() override {}
+  // While the league tab is selected the area follows changed missions, tours, cash-back offers
+  // and mines of the client data; on release it stops and its views stop ticking.
+  void OnSelected() override;
+  void OnReleased() override;
   Shared::LOBBY_CLASSIFICATION_TYPE CurrentLobbyClassificationType() const { return _currentLobbyClassificationType; }
   bool ShowsBannerRefreshIcon() const { return _showsBannerRefreshIcon; }
   int32_t UiRefreshCount() const { return _uiRefreshCount; }
@@ -183,7 +197,7 @@ class Manager_Lobby_Event : public ::Util::Runtime::Singleton<Manager_Lobby_Even
   static std::unique_ptr<Data::BannerList> GetAllEventBannerInfoList(Shared::LOBBY_CLASSIFICATION_TYPE lobbyClassification,
                                                                       const BannerTypeChecker& checker);
   // The special products and bundle offers, sorted the same way; none when there is none.
-  static std::unique_ptr<Data::BannerList> GetAllInfo_Special_ProductList();
+  static std::unique_ptr<Data::SpecialProductList> GetAllInfo_Special_ProductList();
   // Shows and rebuilds the banner strip; a cash-banned player's strip is hidden and emptied,
   // and so is one with nothing to show.
   void RefreshEventBannerContainer(bool isBan);
@@ -199,6 +213,52 @@ class Manager_Lobby_Event : public ::Util::Runtime::Singleton<Manager_Lobby_Even
   class BannerStripRelay;
   std::shared_ptr<BannerStripRelay> _bannerStripRelay;
   eng::ObjPtr<UI::Container_UI_Lobby_Event_Banner> _eventBannerContainer;
+
+  // --- the multi-round event gauge and the record changes ---
+ public:
+  UI::Container_UI_Lobby_Event_Gauge* EventGaugeContainer() const;
+  // The gauge shown, or none.
+  Gauge_UI_Lobby_Event* GetGauge_UI_Lobby_Event() const;
+  // Makes the gauge area under parentTm, hidden, from the template setting.
+  void InitGaugeContainer(eng::LayoutRect* parentTm);
+  // Shows the gauge of the first running multi-round event of the lobby (larger order first)
+  // whose grand prize is not collected; hides the area without one. A cash-banned player's
+  // area is hidden and its gauges destroyed.
+  void RefreshEventGaugeContainer(bool isBan);
+  // A changed record of the client data (nothing for none or a cash-banned player).
+  void OnChangedMission(const std::shared_ptr<Data::Info_Lobby_Event_Mission>& mission);
+  void OnChangedCashback(const std::shared_ptr<Data::ILobbyEventBannerInfo>& banner, int32_t paybackStep);
+  void OnChangedBanner(const std::shared_ptr<Data::ILobbyEventBannerInfo>& banner);
+  void OnChangedCashMine(const std::shared_ptr<Data::ILobbyEventBannerInfo>& banner, bool completeAndReceived);
+  // Developer options: drops the event's gauges when its template changed; rebuilds the area
+  // and puts the shown gauge at that value.
+  void ForceRemoveGauge(int32_t masterEventId, const std::string& resourceName);
+  void ForceRefreshDevTest(int32_t curValue);
+
+ private:
+  class GaugeRelay;
+  class RecordObserver;
+  std::shared_ptr<GaugeRelay> _gaugeRelay;
+  std::shared_ptr<RecordObserver> _recordObserver;
+  eng::ObjPtr<UI::Container_UI_Lobby_Event_Gauge> _eventGaugeContainer;
+
+  // --- the banner list popup ---
+ public:
+  // Opens the list of every banner with the tapped one first and tells the banner-list
+  // listeners; nothing for no banner or when the list cannot be opened.
+  void OnClickOpenBannerListPopup(const std::shared_ptr<Data::ILobbyEventBannerInfo>& bannerInfo);
+  // Rebuilds the open list (when active) with that banner selected.
+  void RefreshEventBannerListPopup(Data::LobbyEventBannerType selectedType, int32_t selectedIndex);
+  // Closes the open list.
+  void RemoveBannerListPopup();
+  ILobbyEventBannerList* BannerListPopup() const { return _uiBannerListPopup.get(); }
+  // Joins the open bottom bar's tab changes: a tab change closes the list.
+  void AddTabChangedListener();
+
+ private:
+  class TabChangeRelay;
+  std::shared_ptr<ILobbyEventBannerList> _uiBannerListPopup;
+  std::shared_ptr<TabChangeRelay> _tabChangeRelay;
 };
 
 }  // namespace Corvel::Outgame::LobbyEvent

@@ -1,5 +1,6 @@
 // The lobby event area's banner strip: the banners gathered from every source of the client
 // data, the strip made under the league tab's event node, and its taps and refresh requests.
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -18,7 +19,10 @@
 #include "events/queue/manager_event.h"
 #include "foundation/resources/resources_loader.h"
 #include "lobby/container_ui_lobby_event_banner.h"
+#include "lobby/container_ui_lobby_event_gauge.h"
+#include "lobby/lobby_event_popup_ports.h"
 #include "lobby/manager_lobby_event.h"
+#include "lobby/manager_lobby_event_popup.h"
 
 namespace Corvel::Outgame::LobbyEvent {
 
@@ -27,10 +31,9 @@ class Manager_Lobby_Event::BannerStripRelay final : public UI::Container_UI_Lobb
  public:
   using InfoRef = UI::Container_UI_Lobby_Event_Banner::InfoRef;
   explicit BannerStripRelay(Manager_Lobby_Event* owner) : _owner(owner) {}
-  // Banner taps open their popups through the popup registry's banner dispatch and the banner
-  // list popup, which are not wired to the strip yet.
-  void OnClickOpenEventPopup(const InfoRef&) override {}
-  void OnClickOpenBannerListPopup(const InfoRef&, Lobby::eLobbyTabType) override {}
+  // Banner taps open their popups through the popup registry's banner dispatch.
+  void OnClickOpenEventPopup(const InfoRef& info) override { Manager_Lobby_Event_Popup::Instance().OpenBannerPopup(info); }
+  void OnClickOpenBannerListPopup(const InfoRef& info, Lobby::eLobbyTabType) override { _owner->OnClickOpenBannerListPopup(info); }
   void OnRefresh(bool useCachedInfo) override { _owner->OnRequestRefresh(useCachedInfo); }
 
  private:
@@ -77,12 +80,24 @@ std::unique_ptr<Data::BannerList> Manager_Lobby_Event::GetAllEventBannerInfoList
   return banner_sources_detail::Collect(banner_sources_detail::BannerSources(), lobbyClassification, checker);
 }
 
-std::unique_ptr<Data::BannerList> Manager_Lobby_Event::GetAllInfo_Special_ProductList() {
+std::unique_ptr<Data::SpecialProductList> Manager_Lobby_Event::GetAllInfo_Special_ProductList() {
   auto& client = Data::Manager_Client_Info::Instance();
-  return banner_sources_detail::Collect(
-      {{Data::LobbyEventBannerType::SpecialProduct, client.Container_Special_Product_Info().get()},
-       {Data::LobbyEventBannerType::BundleOffer, client.Container_Special_Bundle_Offer_Info().get()}},
-      Shared::LOBBY_CLASSIFICATION_TYPE::ALL, nullptr);
+  const std::vector<Data::ILobbyContainer_Special_Product_Info*> sources{client.Container_Special_Product_Info().get(),
+                                                                         client.Container_Special_Bundle_Offer_Info().get()};
+  std::unique_ptr<Data::SpecialProductList> result;
+  for (Data::ILobbyContainer_Special_Product_Info* source : sources) {
+    auto list = source ? source->GetInfo_Special_ProductList() : nullptr;
+    if (!list || list->empty()) continue;
+    if (!result) result = std::make_unique<Data::SpecialProductList>();
+    result->insert(result->end(), list->begin(), list->end());
+  }
+  if (result) {
+    std::stable_sort(result->begin(), result->end(), [](const auto& a, const auto& b) {
+      if (a->Order() != b->Order()) return a->Order() > b->Order();
+      return a->StartTime() < b->StartTime();
+    });
+  }
+  return result;
 }
 
 UI::Container_UI_Lobby_Event_Banner* Manager_Lobby_Event::EventBannerContainer() const {
@@ -129,6 +144,8 @@ void Manager_Lobby_Event::RefreshEventUi() {
   ++_uiRefreshCount;
   const bool isBan = Data::Manager_Client_Info::Instance().Info_User_Block().IsCashBan();
   RefreshEventBannerContainer(isBan);
+  RefreshEventGaugeContainer(isBan);
+  RefreshEventBannerListPopup(Data::LobbyEventBannerType::None, 0);
   RefreshEventLeagueInfo(true);
 }
 
@@ -151,6 +168,9 @@ void Manager_Lobby_Event::RefreshRiseEvent() {
 void Manager_Lobby_Event::OnUpdate(float deltaTime) {
   UI::Container_UI_Lobby_Event_Banner* strip = _eventBannerContainer.Get();
   if (strip && strip->GetSceneObject()->ActiveInHierarchy()) strip->OnUpdate(deltaTime);
+  // The strip's update may have let the area go (a refresh that closed the lobby).
+  UI::Container_UI_Lobby_Event_Gauge* area = _eventGaugeContainer.Get();
+  if (area && area->GetSceneObject()->ActiveInHierarchy()) area->OnUpdate(deltaTime);
 }
 
 }  // namespace Corvel::Outgame::LobbyEvent

@@ -30,12 +30,16 @@ using Data::LobbyEventPopupType;
 void Manager_Lobby_Event_Popup::Popup_Reserve_Lobby_Event(Shared::LOBBY_CLASSIFICATION_TYPE) {
   auto& info = Data::Manager_Client_Info::Instance();
   if (info.Info_User_Tutorial().CanLobbyTutorial()) return;
+  ReserveNoticePopup();
   if (info.Info_User_Block().IsCashBan()) return;
   ReserveCorvelTourNoticePopup();
   ReserveCashMinePopup();
   ReserveMission_EventPopup();
+  Popup_Reserve_Special_Product();
   ReservePersonalCashbackPopup(true);
+  ReserveVipCashBounceBack();
   Popup_Reserve_Event_Roulette();
+  Popup_Reserve_Event_Mini_Game();
   DebugLog::Log("弹窗");
 }
 

@@ -4,8 +4,7 @@
 // optional cool time) so that a popup is not reserved again too soon; ClearCachedInfo
 // (logout, another account) forgets them.
 //
-// So far the reservation pass reserves the popups of the running lobby event missions; the
-// other popup kinds follow with their screens.
+// It also opens what a tap on a lobby banner or gauge opens.
 #pragma once
 
 #include <cstdint>
@@ -16,7 +15,9 @@
 
 #include "engine/runtime/date_time.h"
 #include "foundation/core/singleton.h"
+#include "data/info/lobby_event_banner.h"
 #include "foundation/ui/ui_base.h"
+#include "foundation/ui/ui_manager.h"
 #include "lobby/helper_lobby_event_resource.h"
 #include "lobby/manager_corvel_tour.h"
 #include "net/protocol/event_records.h"
@@ -40,9 +41,41 @@ namespace Corvel::Outgame::LobbyEvent {
 
 class Manager_Lobby_Event_Popup : public ::Util::Runtime::Singleton<Manager_Lobby_Event_Popup> {
  public:
-  // The lobby's popups for that lobby kind, at the back of the queue after whatever it holds;
-  // nothing while the lobby tutorial is due. A cash-banned player gets no event popups.
+  // The lobby's popups for that lobby kind, at the back of the queue after whatever it holds, in
+  // this order: notices, tours, the cash mine, event missions, special products, cash-back
+  // offers, the VIP bounce-back, roulettes, the mini-game offer. Nothing while the lobby
+  // tutorial is due; a cash-banned player gets the notices only.
   void Popup_Reserve_Lobby_Event(Shared::LOBBY_CLASSIFICATION_TYPE lobbyClassificationType);
+  // Today's notices, once per account in a run ("NOTICE_DATA" holds the notice).
+  void ReserveNoticePopup();
+  // Each running offer not sold out whose popup does not count as opened under its cool time.
+  void Popup_Reserve_Special_Product();
+  void Popup_Reserve_Special_ProductEvent(int32_t productId, const std::string& resourceName, int32_t coolTime,
+                                          bool raiseEventFirst, bool ignoreOpenedCheck);
+  // The VIP cash bounce-back once per pot received.
+  void ReserveVipCashBounceBack();
+  // The mini-game offer once its trigger is due.
+  void Popup_Reserve_Event_Mini_Game();
+  // The tour's leaderboard, at the head of the queue.
+  void Popup_Reserve_Corvel_Tour_Leaderboard(int32_t tourId);
+
+  // What a tap on a lobby banner opens: offers their popup by resource name, a tour its entry
+  // popup or leaderboard, a roulette or mine its screen, an event mission its popup.
+  void OpenBannerPopup(const std::shared_ptr<Data::ILobbyEventBannerInfo>& bannerInfo);
+  // The mission's or multi-round event's popup {"EventIndex": index}; nothing for none.
+  void OpenEventPopup(const Shared::Mission_Event* eventMission);
+  void OpenSpecialProductPopup(int32_t productId, const std::string& resourceName);
+  // A tour not entered: its entry popup; a started one: its leaderboard at the queue's head; an
+  // unknown or unstarted one: nothing.
+  void OpenCorvelTourLeaderboardPopup(int32_t tourId);
+  // Opens the popup of class T on the base layer unless one is open there or the key is empty.
+  // Not recorded as opened.
+  template <class T>
+  static T* OpenPopupInternal(const std::string& guid, const UIParams& param) {
+    UIManager* ui = UIManager::Instance();
+    if (!ui || guid.empty() || ui->GetUIBase<T>(eUILayer::BASE)) return nullptr;
+    return ui->Add<T>(guid, eUILayer::BASE, &param);
+  }
   // The running tours' popups: the entry popup of a tour not entered (once a day), the last
   // ranking of a finished one with a reward, else its leaderboard.
   void ReserveCorvelTourNoticePopup();

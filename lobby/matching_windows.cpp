@@ -4,6 +4,7 @@
 #include <exception>
 #include <random>
 
+#include "account/profile/ui_avatar.h"
 #include "app/services/debug_log.h"
 #include "app/services/manager_haptic.h"
 #include "app/services/manager_localize.h"
@@ -41,13 +42,27 @@ std::string OwnUlid() {
 void List_Common_Matching::Init(bool isMe, const Shared::Profile_User& profile) {
   _isMe = isMe;
   if (eng::SceneObject* bg = Bg.Get()) bg->SetActive(isMe);
+  SetAvatar(isMe, &profile);
   SetText(profile.nickname.Value());
 }
 
 void List_Common_Matching::InitSearching() {
   _isMe = false;
   if (eng::SceneObject* bg = Bg.Get()) bg->SetActive(false);
+  SetAvatar(false, nullptr);
   SetText("");
+}
+
+void List_Common_Matching::SetAvatar(bool isMe, const Shared::Profile_User* profile) {
+  Account::UIAvatar* avatar = UIAvatar.Get();
+  if (!avatar) return;
+  avatar->ClearCustomPhoto();
+  avatar->SetListener(nullptr);
+  if (isMe) {
+    avatar->SetUser();
+  } else {
+    avatar->Set(profile ? std::make_shared<Shared::Profile_User>(*profile) : std::shared_ptr<Shared::Profile_User>());
+  }
 }
 
 void List_Common_Matching::SetText(const std::string& name) {
@@ -62,6 +77,7 @@ void List_Common_Matching::SetText(const std::string& name) {
 void List_Common_Matching::RemapReferences(const eng::ObjectRemap& remap) {
   Component::RemapReferences(remap);
   remap.Remap(Bg);
+  remap.Remap(UIAvatar);
   remap.Remap(NameText);
   remap.Remap(SeerchingText);
 }

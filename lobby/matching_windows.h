@@ -24,6 +24,10 @@ namespace Corvel::UIKit {
 class Amount_UI_Currency;
 }
 
+namespace Corvel::Account {
+class UIAvatar;
+}
+
 namespace Corvel::Lobby {
 
 // One player card of the matching screen: the player's own (highlighted), an opponent, or a
@@ -34,11 +38,15 @@ class List_Common_Matching : public eng::Cloneable<List_Common_Matching> {
 
   // Set in the template.
   eng::ObjPtr<eng::SceneObject> Bg;
+  eng::ObjPtr<Account::UIAvatar> UIAvatar;
   eng::ObjPtr<eng::Label> NameText;
   eng::ObjPtr<eng::Label> SeerchingText;
 
   void Init(bool isMe, const Shared::Profile_User& profile);
   void InitSearching();
+  // The avatar without its custom photo and tap listener, then the signed-in player's own
+  // profile when isMe, else the given one (none for a searching card).
+  void SetAvatar(bool isMe, const Shared::Profile_User* profile);
   void SetText(const std::string& name);
   // The nickname shown, or "" for a searching card.
   const std::string& ShownName() const { return _name; }

@@ -65,6 +65,21 @@
 #include "games/session/rozed/rozed_session.h"
 #include "lobby/lobby_activity_ports.h"
 #include "lobby/lobby_currency_effects.h"
+#include "lobby/lobby_event_popup_ports.h"
+#include "lobby/manager_lobby_event_popup.h"
+#include "cash/mine/popup_ui_cash_mine.h"
+#include "cash/events/cash_mine_progress.h"
+#include "cash/missions/mini_game_popup_manager.h"
+#include "cash/missions/small_components.h"
+#include "engine/tasks/forget.h"
+#include "lobby/desc_ui_lobby_event_banners.h"
+#include "outgame/process_outgame.h"
+#include "app/scenes/path_outgame_prefab.h"
+#include "events/popups/popup_ui_base_event.h"
+#include "events/popups/popup_ui_lobby_event_banner_list.h"
+#include "foundation/ui/ui_manager.h"
+#include "games/minigames/roulette_ui_gemto_cash.h"
+#include "tournaments/results/popup_ui_prizes_ranking_popups.h"
 #include "lobby/lobby_menus.h"
 #include "net/settings/settings_network.h"
 #include "net/wire/generated_client_initializer.h"
@@ -244,6 +259,92 @@ struct CompositionRoot::Impl : std::enable_shared_from_this<Impl> {
 
 namespace composition_root_detail {
 
+// The lobby event area's hold on the open banner list popup: the popup's listener while it is
+// open; dropped, it leaves the popup without a listener.
+class LobbyEventBannerListHandle final : public Outgame::LobbyEvent::ILobbyEventBannerList,
+                                         public UI::Popup::Popup_UI_Lobby_Event_Banner_List::IListener {
+ public:
+  using Popup = UI::Popup::Popup_UI_Lobby_Event_Banner_List;
+  LobbyEventBannerListHandle(Popup* popup, Outgame::LobbyEvent::LobbyEventPopupPorts::BannerListCallbacks callbacks)
+      : popup_(popup), callbacks_(std::move(callbacks)) {}
+  ~LobbyEventBannerListHandle() override {
+    if (Popup* popup = popup_.Get()) popup->Init(nullptr);
+  }
+  LobbyEventBannerListHandle(const LobbyEventBannerListHandle&) = delete;
+  LobbyEventBannerListHandle& operator=(const LobbyEventBannerListHandle&) = delete;
+
+  bool IsActive() const override {
+    Popup* popup = popup_.Get();
+    return popup && popup->GetSceneObject()->ActiveInHierarchy();
+  }
+  void Refresh(std::vector<InfoRef>& banners, Data::LobbyEventBannerType selectedType, int32_t selectedIndex) override {
+    if (Popup* popup = popup_.Get()) popup->RefreshBannerList(banners, selectedType, selectedIndex);
+  }
+  void Close() override {
+    Popup* popup = popup_.Get();
+    UIManager* ui = UIManager::Instance();
+    if (popup && ui) ui->Remove(popup);
+  }
+  void OnClickOpenEventPopup(const InfoRef& bannerInfo) override {
+    const auto onClick = callbacks_.onClick;
+    if (onClick) onClick(bannerInfo);
+  }
+  void OnClose() override {
+    const auto onClose = callbacks_.onClose;
+    if (onClose) onClose();
+  }
+
+ private:
+  eng::ObjPtr<Popup> popup_;
+  Outgame::LobbyEvent::LobbyEventPopupPorts::BannerListCallbacks callbacks_;
+};
+
+// The lobby's event popups, banner list, roulette, cash mine and mini-game offer, whose classes
+// live above it.
+void RegisterLobbyEventPopupPorts() {
+  using Ports = Outgame::LobbyEvent::LobbyEventPopupPorts;
+  using Popups = Outgame::LobbyEvent::Manager_Lobby_Event_Popup;
+  Ports::SetPopupOpener([](Outgame::LobbyEvent::LobbyEventPopupClass popupClass, const std::string& guid, const UIParams& param) {
+    if (popupClass == Outgame::LobbyEvent::LobbyEventPopupClass::TourEntry) {
+      Popups::OpenPopupInternal<UI::Popup::Popup_UI_Prizes_Ranking_Entry>(guid, param);
+    } else {
+      Popups::OpenPopupInternal<UI::Popup::Popup_UI_Base_Event>(guid, param);
+    }
+  });
+  Ports::SetBannerListOpener([](Ports::BannerListCallbacks callbacks) -> std::shared_ptr<Outgame::LobbyEvent::ILobbyEventBannerList> {
+    const auto paths = Path_Outgame_Prefab::Instance();
+    UIManager* ui = UIManager::Instance();
+    if (!paths || !ui || paths->Popup_UI_Lobby_Event_Banner_List.empty()) return nullptr;
+    auto* popup = ui->Add<UI::Popup::Popup_UI_Lobby_Event_Banner_List>(paths->Popup_UI_Lobby_Event_Banner_List, eUILayer::BASE);
+    if (!popup) return nullptr;
+    auto handle = std::make_shared<LobbyEventBannerListHandle>(popup, std::move(callbacks));
+    popup->Init(handle.get());
+    return handle;
+  });
+  Ports::SetRouletteOpener([](int32_t eventIndex) { MiniGame::Roulette_UI_Gemto_Cash::Open(eventIndex); });
+  Ports::SetCashMineOpener([](int32_t mineIndex) { Cash::Popup_UI_Cash_Mine_Event::Open(mineIndex); });
+  Ports::SetCashMineGauge([](eng::Slider* slider, eng::Label* text, int32_t current, int32_t max) {
+    Cash::Gauge_UI_Cash_Mine_Progress gauge;
+    gauge.ProgressGaugeSlider = slider;
+    gauge.ProgressText = text;
+    gauge.Set(current, max);
+  });
+  Ports::SetCashbackOpener([](bool choose, int32_t paybackId) {
+    auto& flows = Outgame::Process_Outgame::Instance();
+    eng::task::Forget(choose ? flows.OpenCashBackChooseBonusPopup(paybackId) : flows.OpenReceiveCashBackPopup(paybackId));
+  });
+  UI::Desc_UI_Lobby_Rakeback_Banner::SetProgressCurve([](float ratio) {
+    const auto settings = Settings_Rakeback::Instance();
+    return settings ? settings->EvaluateProgress(ratio) : ratio;
+  });
+  Ports::SetMiniGameTrigger([] {
+    Mini_Game_Popup_Manager* manager = Mini_Game_Popup_Manager::Instance();
+    if (!manager || !manager->Trigger()) return false;
+    manager->ResetCurrentBattleCount();
+    return true;
+  });
+}
+
 // The one listener of the state machine: it outlives every root (the machine keeps plain
 // pointers and drops them only at the end of a later frame) and reaches the current root
 // through a weak reference, kept strong across the call.
@@ -336,6 +437,7 @@ void FillPorts() {
   // The currency effects' templates and counters above the kit: the lobby event's, the seasonal
   // quests' and the VIP exchange's.
   Outgame::LobbyEvent::RegisterLobbyCurrencyPorts();
+  detail::RegisterLobbyEventPopupPorts();
   Quest::RegisterSeasonalQuestCurrencyPorts();
   UI::Popup::RegisterVipExchangeEffectPorts();
   // The Rozed game's drivers on the scene's instance; the bubble shooter's screens, which its

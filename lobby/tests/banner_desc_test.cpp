@@ -25,6 +25,7 @@
 #include "engine/ui/slider.h"
 #include "foundation/util/foundation_ports.h"
 #include "lobby/desc_ui_lobby_event_banners.h"
+#include "lobby/lobby_event_popup_ports.h"
 #include "net/protocol/shop_products.h"
 #include "net/protocol/vip_records.h"
 #include "net/weblog/wrapper_web_request.h"
@@ -313,6 +314,80 @@ TEST_F(BannerDescTest, PersonalCashbackShowsItsStep) {
   auto* waiting = Body<UI::Desc_UI_Lobby_Personal_Cashback_Banner>("Waiting");
   waiting->Init(&taps_, Parent::Container, Banner(LobbyEventBannerType::Back_Personal_Cash, 9));
   EXPECT_FALSE(Shows(waiting->BannerButton)) << "paying out, next instalment not yet due";
+}
+
+// Taps on a cash-back banner by step: the reward popups where the offer has one, else the tap
+// goes on to the banner; a picture tap opens popups only in the banner list popup.
+TEST_F(BannerDescTest, ACashbackTapOpensTheChoiceOrTheDueInstalmentOrGoesOnToTheBanner) {
+  std::vector<std::string> popups;
+  Corvel::Outgame::LobbyEvent::LobbyEventPopupPorts::SetCashbackOpener([&](bool choose, int32_t id) {
+    popups.push_back(std::string(choose ? "choose " : "receive ") + std::to_string(id));
+  });
+  struct Case {
+    const char* name;
+    int32_t step;
+    int32_t next;
+    bool ended;  // the offer's end and the next instalment's time have passed
+    Parent parent;
+    std::string afterButton;
+    std::string afterImage;
+  };
+  const std::vector<Case> cases{
+      {"collecting", 1, 0, false, Parent::Container, "button", "image"},
+      {"mileage, running", 2, 0, false, Parent::Container, "button", "image"},
+      {"mileage, ended", 2, 0, true, Parent::Container, "choose 9", "image"},
+      {"mileage, ended, listed", 2, 0, true, Parent::ListPopup, "choose 9", "choose 9"},
+      {"paying, nothing left", 3, 0, false, Parent::Container, "choose 9", "image"},
+      {"paying, nothing left, listed", 3, 0, false, Parent::ListPopup, "choose 9", "choose 9"},
+      {"paying, instalment due", 3, 2, true, Parent::Container, "receive 9", "image"},
+      {"paying, instalment not due", 3, 2, false, Parent::Container, "", "image"},
+      {"finished", 0, 0, false, Parent::Container, "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    S::Payback_User record;
+    record.paybackId = 9;
+    record.paybackStep = c.step;
+    record.mileage = rt::Decimal(12);
+    record.endDatetime = c.ended ? kNow.AddDays(-1) : kNow.AddDays(1);
+    record.endDisplayTime = kNow.AddDays(1);
+    record.nextInstallmentDateTime = c.ended ? kNow.AddDays(-1) : kNow.AddDays(1);
+    record.nextInstallmentCount = c.next;
+    Client().Container_Personal_Cashback_Info()->Apply(rt::NList<S::Payback_User>(std::vector<S::Payback_User>{record}));
+    auto* body = Body<UI::Desc_UI_Lobby_Personal_Cashback_Banner>("Cashback");
+    body->Init(&taps_, c.parent, Banner(LobbyEventBannerType::Back_Personal_Cash, 9));
+    popups.clear();
+    taps_.calls.clear();
+    body->OnClickButton();
+    const std::string button = !popups.empty() ? popups.back() : (!taps_.calls.empty() ? taps_.calls.back() : "");
+    EXPECT_EQ(button, c.afterButton);
+    popups.clear();
+    taps_.calls.clear();
+    body->OnClickImage();
+    const std::string image = !popups.empty() ? popups.back() : (!taps_.calls.empty() ? taps_.calls.back() : "");
+    EXPECT_EQ(image, c.afterImage);
+    eng::DestroyImmediate(body->GetSceneObject());
+  }
+}
+
+TEST_F(BannerDescTest, ACashMineBannerFillsTheMiningGaugeWithItsPoints) {
+  std::vector<std::string> gauges;
+  Corvel::Outgame::LobbyEvent::LobbyEventPopupPorts::SetCashMineGauge(
+      [&](eng::Slider* slider, eng::Label* text, int32_t current, int32_t max) {
+        gauges.push_back(std::to_string(current) + "/" + std::to_string(max) + (slider && text ? " parts" : " bare"));
+      });
+  S::Info_Cash_Mine mine;
+  mine.mineIdx = 3;
+  mine.currentMiningGauge = 40;
+  mine.maxMiningGauge = 160;
+  Client().Container_Cash_Mine_Info()->Apply(mine);
+  auto* body = Body<UI::Desc_UI_Lobby_Cash_Mine_Event_Banner>("Mine");
+  body->ProgressGaugeSlider = Part(body->GetSceneObject(), "Slider")->AddComponent<eng::Slider>();
+  body->ProgressGaugeText = Text(body->GetSceneObject(), "Percent");
+  body->Init(&taps_, Parent::Container, Banner(LobbyEventBannerType::CashMine, 3));
+  body->Init(&taps_, Parent::Container, Banner(LobbyEventBannerType::CashMine, 4));
+  EXPECT_EQ(gauges, std::vector<std::string>{"40/160 parts"}) << "an unknown mine fills nothing";
+  eng::DestroyImmediate(body->GetSceneObject());
 }
 
 // --- rakeback ---

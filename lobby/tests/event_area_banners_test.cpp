@@ -12,6 +12,8 @@
 #include "data/client/manager_client_info.h"
 #include "data/info/container_corvel_tour_info.h"
 #include "data/info/container_lobby_event_mission_info.h"
+#include "data/info/container_personal_cashback_info.h"
+#include "net/protocol/vip_records.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
@@ -90,11 +92,13 @@ class EventAreaBannersTest : public window_stack_fixture::WindowStackTest {
       strip->BannerScrollSnap = view->GetSceneObject()->AddComponent<eng::SnapPageView>();
       return root;
     });
-    Template("g-banner", "UI_Lobby_Event_Banner_Candy", [] {
-      eng::SceneObject* root = Rect(nullptr, "Banner", {1000, 300})->GetSceneObject();
-      root->AddComponent<UI::Banner_UI_Lobby_Event>();
-      return root;
-    });
+    for (const char* resource : {"Candy", "AmazingCashback"}) {
+      Template(std::string("g-banner-") + resource, std::string("UI_Lobby_Event_Banner_") + resource, [] {
+        eng::SceneObject* root = Rect(nullptr, "Banner", {1000, 300})->GetSceneObject();
+        root->AddComponent<UI::Banner_UI_Lobby_Event>();
+        return root;
+      });
+    }
     Settings<Corvel::App::Path_Outgame_Prefab>(R"({"Container_UI_Lobby_Event_Banner": "g-strip"})");
     Start();
     ::Game::Manager_Time::Instance().SetTimeStamp(kNow, kNow.AddHours(-8));
@@ -160,6 +164,40 @@ TEST_F(EventAreaBannersTest, TheStripStandsFirstUnderTheEventNodeAndHidesForACas
   manager.RefreshEventUi();
   EXPECT_FALSE(strip->GetSceneObject()->ActiveSelf()) << "nothing to show";
   EXPECT_EQ(strip->BannerCount(), 0);
+}
+
+// While the league tab is selected: a cash-back offer's change updates its banner in place, its
+// end (step 0) rebuilds the strip without it; released, the strip hears nothing.
+TEST_F(EventAreaBannersTest, AFinishedCashbackOfferRebuildsTheStripWhileOtherChangesUpdateInPlace) {
+  eng::LayoutRect* node = Rect(nullptr, "LeagueNode", {1080, 1920});
+  auto& manager = Manager_Lobby_Event::Instance();
+  manager.SetLeagueType(D::LeagueType::Gem);
+  manager.Init(node, nullptr);
+  UI::Container_UI_Lobby_Event_Banner* strip = manager.EventBannerContainer();
+  ASSERT_NE(strip, nullptr);
+  auto offer = [](int32_t step, int32_t order) {
+    auto record = std::make_shared<S::Payback_User>();
+    record->paybackId = 4;
+    record->paybackStep = step;
+    record->orderId = order;
+    record->endDatetime = kNow.AddDays(1);
+    record->endDisplayTime = kNow.AddDays(1);
+    return record;
+  };
+  auto& cashbacks = D::Manager_Client_Info::Instance().Container_Personal_Cashback_Info();
+  cashbacks->Apply(offer(2, 1));
+  manager.RefreshEventUi();
+  ASSERT_EQ(strip->BannerCount(), 3);
+  manager.OnSelected();
+  cashbacks->Apply(offer(2, 99));
+  EXPECT_EQ(strip->BannerCount(), 3) << "updated in place";
+  cashbacks->Apply(offer(0, 99));
+  EXPECT_EQ(strip->BannerCount(), 2) << "the finished offer's banner is gone";
+  manager.OnReleased();
+  cashbacks->Apply(offer(2, 1));
+  EXPECT_EQ(strip->BannerCount(), 2) << "not heard once released";
+  EXPECT_FALSE(strip->CanUpdate());
+  eng::DestroyImmediate(node->GetSceneObject());
 }
 
 }  // namespace event_area_banners_test

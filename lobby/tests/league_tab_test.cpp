@@ -703,6 +703,25 @@ TEST_F(LeagueTabTest, EachLeagueKindOpensItsPopupAndTheFirstFriendsActionShowsTh
     EXPECT_TRUE(popups[0]->Params->ContainsKey("Data"));
     UIManager::Instance()->Clear(true);
   }
+  // Joining a room: the rules first (command JoinRoom), then the join popup, for friends leagues only.
+  D::Manager_Client_Info::Instance().Info_User_Local().SetIsFriendsBattleUse(false);
+  auto practice = D::LeagueInfo::Create(rt::New<S::League>(LeagueRecord(9, S::LEAGUE_CATEGORY::PRACTICE)), rt::DateTime::UtcNow());
+  listener->OnClicked_JoinRoom(practice);
+  auto rules = UIManager::Instance()->GetOpenedPopup();
+  ASSERT_EQ(rules.size(), 1u);
+  EXPECT_EQ(rules[0]->GetSceneObject()->Name().find("g-rules"), 0u);
+  const UIParams& ruleParams = *rules[0]->Params;
+  EXPECT_EQ(ruleParams["Command"].Get<L::LeagueList::RulesCommand>(), L::LeagueList::RulesCommand::JoinRoom);
+  EXPECT_EQ(ruleParams["RuleType"].Get<S::LEAGUE_CATEGORY>(), S::LEAGUE_CATEGORY::PRACTICE);
+  UIManager::Instance()->Clear(true);
+  listener->OnClicked_JoinRoom(practice);
+  EXPECT_TRUE(UIManager::Instance()->GetOpenedPopup().empty()) << "a practice league has no room to join";
+  listener->OnClicked_JoinRoom(friends);
+  auto join = UIManager::Instance()->GetOpenedPopup();
+  ASSERT_EQ(join.size(), 1u);
+  EXPECT_EQ(join[0]->GetSceneObject()->Name().find("g-join"), 0u);
+  EXPECT_TRUE(join[0]->Params->ContainsKey("OnClickListener"));
+  UIManager::Instance()->Clear(true);
 }
 
 TEST_F(LeagueTabTest, PlayRaisesTheEnterGameEventFromTheLeagueTab) {

@@ -19,7 +19,16 @@
 #include "lobby/manager_lobby_event.h"
 #include "events/queue/manager_event.h"
 #include "foundation/util/foundation_ports.h"
+#include "lobby/lobby_event_popup_ports.h"
 #include "lobby/manager_lobby_event_popup.h"
+#include "data/info/container_lobby_event_mission_info.h"
+#include "data/info/notice_red_dot_containers.h"
+#include "data/info/product_offer_containers.h"
+#include "data/client/info_runtime.h"
+#include "data/client/info_user_vip.h"
+#include "net/protocol/reward_records.h"
+#include "net/protocol/shop_products.h"
+#include "app/services/debug_log.h"
 #include "net/protocol/tour_records.h"
 #include "net/protocol/vip_records.h"
 #include "testing/frame_driver.h"
@@ -34,9 +43,12 @@ using Corvel::Outgame::LobbyEvent::Manager_Lobby_Event_Popup;
 
 const rt::DateTime kNow(2026, 12, 30, 12, 0, 0, rt::DateTimeKind::Utc);
 
+// Minutes the server clock has moved on from kNow.
+int gMinutesLater = 0;
+
 struct Clock final : Corvel::Util::IServerClock {
-  rt::DateTime GetCurrentTime() override { return kNow; }
-  rt::DateTime GetCurrentTimePST() override { return kNow.AddHours(-8); }
+  rt::DateTime GetCurrentTime() override { return kNow.AddMinutes(gMinutesLater); }
+  rt::DateTime GetCurrentTimePST() override { return GetCurrentTime().AddHours(-8); }
 };
 
 struct Account final : Corvel::Util::ISignedInAccount {
@@ -62,6 +74,7 @@ class LobbyReservationsTest : public ::testing::Test {
     eng::Application::Configure(config);
     Corvel::Util::FoundationPorts::SetServerClock(std::make_shared<Clock>());
     Corvel::Util::FoundationPorts::SetSignedInAccount(std::make_shared<Account>());
+    gMinutesLater = 0;
     ::Game::Manager_Time::Instance().SetTimeStamp(kNow, kNow.AddHours(-8));
     auto* events = Ev::Manager_Event::Instance();
     events->SetCanRaiseEvent(true);
@@ -94,6 +107,20 @@ class LobbyReservationsTest : public ::testing::Test {
         lines.push_back("cashback " + std::to_string(cashback->payBackId) + (cashback->SkipShortCut ? " skip" : ""));
       } else if (auto* rise = dynamic_cast<Ev::Reward_Personal_Cash_Back*>(event.get())) {
         lines.push_back("cashback reward " + std::to_string(rise->payBackId));
+      } else if (auto* notice = dynamic_cast<Ev::Popup_Lobby_Notice*>(event.get())) {
+        const auto data = notice->Param.Get("NOTICE_DATA").Get<D::NoticeRef>();
+        lines.push_back("notice " + std::to_string(data->notice_id) + " " + notice->PrefabPath);
+      } else if (auto* mission = dynamic_cast<Ev::Popup_Reserve_Lobby_Event*>(event.get())) {
+        lines.push_back("mission " + std::to_string(mission->Eventindex));
+      } else if (auto* product = dynamic_cast<Ev::Popup_Reserve_Special_Product*>(event.get())) {
+        lines.push_back("product " + std::to_string(product->ProductId) + " cool " + std::to_string(product->CoolTime) +
+                        (product->IgnoreOpenedCheck ? "" : " checked"));
+      } else if (auto* vip = dynamic_cast<Ev::Event_Vip_Cash_Bounce_Back*>(event.get())) {
+        lines.push_back(std::string("vip bounce-back") + (vip->Info ? "" : " empty"));
+      } else if (dynamic_cast<Ev::Popup_Lobby_Mini_Game*>(event.get())) {
+        lines.push_back("mini-game");
+      } else if (auto* board = dynamic_cast<Ev::Popup_Reserve_Corvel_Tour_Leaderboard*>(event.get())) {
+        lines.push_back("tour leaderboard " + std::to_string(board->EventIndex));
       }
     }
     return lines;
@@ -184,6 +211,111 @@ TEST_F(LobbyReservationsTest, TwoCashbackOffersQueueOnePopupAndOneRewardEvent) {
   Corvel::Outgame::LobbyEvent::Manager_Lobby_Event::Instance().RefreshRiseEvent();
   EXPECT_TRUE(Queued().empty()) << "a cash-banned player";
   D::Manager_Client_Info::Instance().Info_User_Block().Set(nullptr);
+}
+
+// Every kind the pass reserves, as a full lobby holds them.
+class FullLobbyReservationsTest : public LobbyReservationsTest {
+ protected:
+  void SetUp() override {
+    LobbyReservationsTest::SetUp();
+    auto& client = D::Manager_Client_Info::Instance();
+    S::NoticeList notices;
+    std::vector<S::Notice> listed;
+    for (int32_t id : {11, 12}) {
+      S::Notice notice;
+      notice.notice_id = id;
+      listed.push_back(notice);
+    }
+    notices.noticeList = rt::NList<S::Notice>(listed);
+    client.Container_Notice_Info()->Apply(notices);
+    Tours({Tour(7, S::ENTRY_FEE_TYPE::GEM, 0, false)});
+    Mine(3, false, false);
+    S::Mission_Event mission;
+    mission.eventIndex = 21;
+    mission.eventType = S::EVENT_GOAL_TYPE::PLAY;
+    mission.eventStartTime = kNow.AddHours(-1);
+    mission.eventEndTime = kNow.AddDays(1);
+    mission.targetValue = 10;
+    const rt::NList<S::Mission_Event> missions(std::vector<S::Mission_Event>{mission});
+    client.Container_Lobby_Event_Mission_Info()->Apply(&missions);
+    client.Container_Special_Product_Info()->Apply(rt::NList<S::dashboard_product>(
+        std::vector<S::dashboard_product>{Product(31, 0, 5), Product(32, 30, 9), Product(33, 1, 1, true)}));
+    S::Payback_User offer;
+    offer.paybackId = 4;
+    offer.paybackStep = 2;
+    offer.endDatetime = kNow.AddDays(1);
+    client.Container_Personal_Cashback_Info()->Apply(rt::NList<S::Payback_User>(std::vector<S::Payback_User>{offer}));
+    client.Info_Vip_Cash_Bounce_Back_Pot().Apply(std::make_shared<S::Info_Res_Vip_Cash_Bounce_Back_Pot>());
+    Corvel::Outgame::LobbyEvent::LobbyEventPopupPorts::SetMiniGameTrigger([this] { return miniGameDue_; });
+  }
+
+  static S::dashboard_product Product(int32_t id, int32_t coolTime, int32_t order, bool soldOut = false) {
+    S::dashboard_product product;
+    product.product_id = id;
+    product.product_type = static_cast<int32_t>(S::PRODUCT_TYPE::SPECIAL_OFFER);
+    product.order = order;
+    product.event_start_time = kNow.AddHours(-1);
+    product.event_end_time = kNow.AddDays(1);
+    product.popup_cooltime_min = coolTime;
+    product.purchase_limit_count = soldOut ? 1 : 0;
+    product.purchase_count = soldOut ? 1 : 0;
+    product.image_name = rt::NStr("Offer");
+    return product;
+  }
+
+  bool miniGameDue_ = true;
+};
+
+TEST_F(FullLobbyReservationsTest, ThePassQueuesEveryKindInItsOrderAndLogsTheEnd) {
+  const std::string notice = Corvel::Outgame::LobbyEvent::Helper_Lobby_Event_Resource::GetNoticePopup();
+  EXPECT_EQ(Pass(), (std::vector<std::string>{"notice 11 " + notice, "notice 12 " + notice, "tour 7 GEM 3 index 7 checked",
+                                              "mine 3", "mission 21", "product 32 cool 30 checked",
+                                              "product 31 cool 0 checked", "cashback 4 skip", "vip bounce-back",
+                                              "mini-game"}))
+      << "offers by order, the sold-out one left out";
+  miniGameDue_ = false;
+  EXPECT_EQ(Pass(), (std::vector<std::string>{"tour 7 GEM 3 index 7 checked", "mine 3", "mission 21",
+                                              "product 32 cool 30 checked", "product 31 cool 0 checked",
+                                              "cashback 4 skip"}))
+      << "notices once per account in a run, the bounce-back once per pot, the mini-game when due";
+  D::Manager_Client_Info::Instance().Info_Vip_Cash_Bounce_Back_Pot().Apply(std::make_shared<S::Info_Res_Vip_Cash_Bounce_Back_Pot>());
+  const auto again = Pass();
+  EXPECT_EQ(again.back(), "vip bounce-back") << "a new pot is reserved again";
+}
+
+TEST_F(FullLobbyReservationsTest, ACashBannedPlayerGetsTheNoticesOnly) {
+  auto block = std::make_shared<S::BlockInfo>();
+  block->blockType = 3;
+  D::Manager_Client_Info::Instance().Info_User_Block().Set(block);
+  const std::string notice = Corvel::Outgame::LobbyEvent::Helper_Lobby_Event_Resource::GetNoticePopup();
+  EXPECT_EQ(Pass(), (std::vector<std::string>{"notice 11 " + notice, "notice 12 " + notice}));
+  D::Manager_Client_Info::Instance().Info_User_Block().Set(nullptr);
+  EXPECT_EQ(Pass().front(), "tour 7 GEM 3 index 7 checked") << "the notices came already";
+}
+
+// Cool time 0: once until logout; 30: again once 30 minutes have passed since the last opening,
+// each opening counting anew.
+TEST_F(FullLobbyReservationsTest, AnOfferComesBackByItsCoolTimeCountedFromItsLastOpening) {
+  auto& popups = Manager_Lobby_Event_Popup::Instance();
+  auto products = [] {
+    std::vector<std::string> kept;
+    for (const auto& line : Pass()) {
+      if (line.rfind("product", 0) == 0) kept.push_back(line);
+    }
+    return kept;
+  };
+  popups.SetOpenedPopup(D::LobbyEventPopupType::SpecialProduct, 31);
+  popups.SetOpenedPopup(D::LobbyEventPopupType::SpecialProduct, 32);
+  EXPECT_TRUE(products().empty());
+  gMinutesLater = 30;
+  EXPECT_EQ(products(), std::vector<std::string>{"product 32 cool 30 checked"});
+  popups.SetOpenedPopup(D::LobbyEventPopupType::SpecialProduct, 32);
+  gMinutesLater = 45;
+  EXPECT_TRUE(products().empty()) << "opened again at 30 minutes";
+  gMinutesLater = 60;
+  EXPECT_EQ(products(), std::vector<std::string>{"product 32 cool 30 checked"});
+  popups.ClearCachedInfo();
+  EXPECT_EQ(products().size(), 2u) << "logout forgets the openings";
 }
 
 }  // namespace lobby_reservations_test

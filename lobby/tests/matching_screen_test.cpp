@@ -13,6 +13,7 @@
 #include "engine/assets/asset_registry.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/text/label.h"
+#include "account/profile/ui_avatar.h"
 #include "lobby/matching_windows.h"
 #include "ui/kit/manager_sound.h"
 #include "ui/kit/tests/window_stack_fixture.h"
@@ -165,6 +166,32 @@ TEST_F(MatchingScreenTest, TheOwnProfileIsSetApartFromTheOthers) {
   UIManager::Instance()->Remove(screen);
   auto* without = Open(1, 3, {Profile("01A", "A")});
   EXPECT_EQ(without->GetPlayer(), nullptr) << "the own card is a searching card";
+}
+
+// A card's avatar: the signed-in player's own profile on the own card, the opponent's record on
+// another, none on a searching card; the photo and tap listener of an earlier use are dropped.
+TEST_F(MatchingScreenTest, ACardsAvatarShowsTheOwnProfileTheOpponentsOrNone) {
+  eng::SceneObject* root = eng::SceneObject::Create("Card");
+  root->AddComponent<eng::LayoutRect>();
+  auto* card = root->AddComponent<L::List_Common_Matching>();
+  card->Bg = eng::SceneObject::Create("Bg", root);
+  card->UIAvatar = eng::SceneObject::Create("Avatar", root)->AddComponent<Corvel::Account::UIAvatar>();
+  card->NameText = eng::SceneObject::Create("Name", root)->AddComponent<eng::Label>();
+  int taps = 0;
+  card->UIAvatar->SetListener([&](Corvel::Account::UIAvatar*) { ++taps; });
+  card->Init(false, Profile("01RIVAL", "Rival"));
+  ASSERT_NE(card->UIAvatar->Profile(), nullptr);
+  EXPECT_EQ(card->UIAvatar->Profile()->nickname.Value(), "Rival");
+  EXPECT_FALSE(card->Bg->ActiveSelf());
+  card->UIAvatar->OnClick();
+  EXPECT_EQ(taps, 0) << "the listener of an earlier use is dropped";
+  card->InitSearching();
+  EXPECT_EQ(card->UIAvatar->Profile(), nullptr);
+  EXPECT_EQ(card->ShownName(), "");
+  card->Init(true, Profile("01ME", "me"));
+  EXPECT_TRUE(card->Bg->ActiveSelf());
+  EXPECT_EQ(card->ShownName(), "me");
+  eng::DestroyImmediate(root);
 }
 
 }  // namespace matching_screen_test

@@ -70,6 +70,7 @@ class QuickMatchTest : public popup_server_fixture::PopupServerTest {
       panel->Card = card->AddComponent<L::LeagueGo>();
       eng::SceneObject* time = eng::SceneObject::Create("TimeText", card);
       panel->Card->TimeText = time->AddComponent<eng::Label>();
+      panel->Card->RoomType = eng::SceneObject::Create("RoomType", card)->AddComponent<eng::Label>();
       panel->In = {{0, 0}, 0.5f, {}};
       panel->Out = {{0, -400}, 0.5f, {}};
       return root;
@@ -92,6 +93,7 @@ class QuickMatchTest : public popup_server_fixture::PopupServerTest {
     auto answer = std::make_shared<S::League_Res_Quick_Result>();
     auto league = std::make_shared<S::League_Quick_Result>();
     league->Id = 7;
+    league->Category = S::LEAGUE_CATEGORY::FRIENDS;
     league->QuickResultToastTime = toast;
     std::vector<rt::NStr> ids(rooms.begin(), rooms.end());
     league->RoomIds = rt::NList<rt::NStr>(ids);
@@ -124,6 +126,7 @@ TEST_F(QuickMatchTest, WithoutServerSettingsTheFirstOfferIsAskedAboutFifteenSeco
   EXPECT_EQ(Requests(kAsk).front(), "true");
   ASSERT_TRUE(TickUntil([&] { return CardShows(); }));
   EXPECT_EQ(panel_->Card->TimeText->Text(), "10");
+  EXPECT_EQ(panel_->Card->RoomType->Text(), "@lobby_league_group_friends") << "the offered league's group";
 }
 
 TEST_F(QuickMatchTest, PlayTriesTheOfferedRoomsInTurnUntilOneTakesThePlayer) {
