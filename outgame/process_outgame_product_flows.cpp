@@ -20,10 +20,10 @@
 #include "games/session/tutorial/manager_tutorial.h"
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/foundation_ports.h"
-#include "lobby/helper_lobby_event_resource.h"
 #include "lobby/lobby_menus.h"
 #include "lobby/lobby_tab_type.h"
 #include "lobby/manager_lobby_event.h"
+#include "lobby/manager_lobby_event_popup.h"
 #include "net/protocol/cash_records.h"
 #include "net/protocol/shop_products.h"
 #include "net/wrapper/wrapper_magic_onion_service.h"
@@ -448,13 +448,9 @@ bool Process_Outgame::ReserveSecretPackProduct() {
   if (!packs || packs->empty() || !packs->front()) return false;
   const auto& pack = packs->front();
   // The lobby's special-product reservation: the popup of the pack's picture, behind what waits.
-  auto reserve = std::make_shared<Event::Popup_Reserve_Special_Product>();
-  reserve->ProductId = pack->product_id;
-  reserve->Guid = LobbyEvent::Helper_Lobby_Event_Resource::GetSpecialProductPopupGuid(
-      pack->image_name.IsNull() ? std::string() : pack->image_name.Value());
-  reserve->CoolTime = pack->popup_cooltime_min;
-  reserve->IgnoreOpenedCheck = false;
-  if (auto* events = Event::Manager_Event::Instance()) events->RaiseEvent(std::move(reserve));
+  LobbyEvent::Manager_Lobby_Event_Popup::Instance().Popup_Reserve_Special_ProductEvent(
+      pack->product_id, pack->image_name.IsNull() ? std::string() : pack->image_name.Value(), pack->popup_cooltime_min,
+      false, false);
   return true;
 }
 

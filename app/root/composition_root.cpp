@@ -75,6 +75,7 @@
 #include "lobby/desc_ui_lobby_event_banners.h"
 #include "outgame/process_outgame.h"
 #include "app/scenes/path_outgame_prefab.h"
+#include "events/popups/offer_popup_port_events.h"
 #include "events/popups/popup_ui_base_event.h"
 #include "events/popups/popup_ui_lobby_event_banner_list.h"
 #include "foundation/ui/ui_manager.h"
@@ -343,6 +344,11 @@ void RegisterLobbyEventPopupPorts() {
     manager->ResetCurrentBattleCount();
     return true;
   });
+  // The charge popup's offers open what a tap on their lobby banner opens.
+  static UI::Popup::EventPopupOfferPort offers([](const std::shared_ptr<Data::ILobbyEventBannerInfo>& banner) {
+    Popups::Instance().OpenBannerPopup(banner);
+  });
+  Outgame::MoneyShortage::OfferPopupPort::Install(&offers);
 }
 
 // The one listener of the state machine: it outlives every root (the machine keeps plain
