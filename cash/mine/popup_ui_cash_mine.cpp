@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <string>
 
 #include "app/scenes/path_outgame_prefab.h"
+#include "app/services/manager_haptic.h"
 #include "cash/events/popup_ui_cash_mine_help.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_cash_mine_info.h"
@@ -12,6 +14,9 @@
 #include "data/tables/lookup_tables.h"
 #include "data/tables/manager_table_data.h"
 #include "engine/anim/animator.h"
+#include "engine/graphics/sprite.h"
+#include "engine/ui/image.h"
+#include "foundation/resources/resources_loader.h"
 #include "engine/core/scene_object.h"
 #include "engine/runtime/culture.h"
 #include "engine/runtime/format.h"
@@ -66,6 +71,17 @@ void QueueFirst(std::shared_ptr<Outgame::Event::IEvent> event) {
   }
 }
 
+// The sprite of the asset GUID shown in the image; a missing one leaves the image as it is.
+void ShowSprite(const eng::ObjPtr<eng::Image>& image, const std::string& guid) {
+  eng::Image* shown = image.Get();
+  if (!shown || guid.empty() || !ResourcesLoader::IsValidInstance()) return;
+  try {
+    if (eng::SpritePtr sprite = ResourcesLoader::Instance()->Load<eng::Sprite>(guid)) shown->SetSprite(sprite);
+  } catch (const std::exception&) {
+    // The icon keeps the picture it had.
+  }
+}
+
 // The state's clip length in whole milliseconds rounded up; 0 without one.
 int32_t ClipMilliseconds(eng::Animator& animator, const std::string& state) {
   const auto& controller = animator.RuntimeAnimatorController();
@@ -104,7 +120,8 @@ void Popup_UI_Cash_Mine_Event::Init(int32_t eventIndex) {
     if (!self) return;
   }
   SetEndTime(mine.eventEndDate);
-  ProgressGauge.Set(mine.currentMiningGauge, mine.maxMiningGauge);
+  ProgressGauge.Set(mine.currentMiningGauge, mine.maxMiningGauge,
+                    mine.totalRewards.empty() ? nullptr : &mine.totalRewards[0]);
   cmp::Write(MiningPointText, Util::FoundationPorts::GetStringFormat(
                                   "event_cashmine_main_mining", rt::Format(rt::Culture::Current(), "{0:N0}", mine.currentMiningGauge),
                                   rt::Format(rt::Culture::Current(), "{0:N0}", mine.maxMiningGauge)));
@@ -129,6 +146,10 @@ void Popup_UI_Cash_Mine_Event::DrawPickaxeGauge(int32_t pickaxes) {
     cmp::Show(PickaxeStepList[i].CompleteRoot, complete);
   }
   if (eng::Slider* gauge = PickaxeGauge.Get()) gauge->SetValue(fill.fill);
+  const bool reached = fill.iconMarker >= 0 && static_cast<std::size_t>(fill.iconMarker) < PickaxeStepList.size();
+  cmp::ShowSprite(CurrentStepPickaxeIcon,
+                  reached ? PickaxeStepList[static_cast<std::size_t>(fill.iconMarker)].PickaxeIconSprite
+                          : DefaultPickaxeIconSprite);
   cmp::Write(PickaxeGaugeText, Util::FoundationPorts::GetStringFormat("event_cashmine_main_pickaxe", pickaxes));
 }
 
@@ -198,8 +219,8 @@ void Popup_UI_Cash_Mine_Event::OnClickMiningToolTip() {
 
 void Popup_UI_Cash_Mine_Event::RemapReferences(const eng::ObjectRemap& remap) {
   UI::Popup::Popup_UI_Base_Event::RemapReferences(remap);
-  remap.Remap(ProgressGauge.ProgressGaugeSlider);
-  remap.Remap(ProgressGauge.ProgressText);
+  ProgressGauge.Remap(remap);
+  remap.Remap(CurrentStepPickaxeIcon);
   remap.Remap(MiningPointText);
   remap.Remap(PickaxeGaugeText);
   remap.Remap(GotoGameButtonRoot);
@@ -308,6 +329,7 @@ void Popup_UI_Cash_Mine_Mining_Result::OnCrack(int32_t hit) {
       if (handle) handle->SetAnchoredPosition(eng::Vector2());
     });
   }
+  if (!shake.HapticKey.empty()) App::Manager_Haptic::Instance().PlayHapticData(shake.HapticKey);
   PlaySound(shake.SoundCode);
 }
 
@@ -324,15 +346,6 @@ void Popup_UI_Cash_Mine_Mining_Result::RemapReferences(const eng::ObjectRemap& r
   remap.Remap(PickaxeStep3);
   remap.Remap(MiningAnim);
   remap.Remap(ScoreAnim);
-}
-
-// The leaderboard
-
-Popup_UI_Cash_Mine_Leaderboard* Popup_UI_Cash_Mine_Leaderboard::Open(int32_t mineIndex) {
-  Popup_UI_Cash_Mine_Leaderboard* popup =
-      cmp::OpenMine<Popup_UI_Cash_Mine_Leaderboard>(&App::UICashMine::Popup_UI_Cash_Mine_Leaderboard, nullptr);
-  if (popup) popup->MineIndex = mineIndex;
-  return popup;
 }
 
 }  // namespace Corvel::Cash
