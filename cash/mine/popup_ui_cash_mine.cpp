@@ -27,6 +27,7 @@
 #include "engine/ui/slider.h"
 #include "events/queue/event_catalogue.h"
 #include "events/queue/manager_event.h"
+#include "foundation/ui/transparent_input_bg.h"
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/foundation_ports.h"
 #include "net/weblog/wrapper_web_request.h"
@@ -211,9 +212,14 @@ void Popup_UI_Cash_Mine_Event::OnClickOpenHelpPopup() {
 
 void Popup_UI_Cash_Mine_Event::OnClickMiningToolTip() {
   if (UIBase* open = _tooltip.Get()) open->Remove();
-  _tooltip = UI::Popup_UI_Tool_Tip::GetUITooltip(MiningTooltipButtonTransform.Get(),
-                                                 Util::FoundationPorts::GetString("event_cashmine_main_tooltip"),
-                                                 eUILayer::SYSTEM, eng::HorizontalTextAlignment::Left, false, 0.0f, true);
+  auto* tip = UI::Popup_UI_Tool_Tip::GetUITooltip(MiningTooltipButtonTransform.Get(),
+                                                  Util::FoundationPorts::GetString("event_cashmine_main_tooltip"),
+                                                  eUILayer::SYSTEM, eng::HorizontalTextAlignment::Left, false, 0.0f, true);
+  _tooltip = tip;
+  // The screen's transparent input catcher goes under the tooltip: a tap beside it closes it.
+  if (tip && UIManager::IsValidInstance()) {
+    if (TransparentInputBG* catcher = UIManager::Instance()->InputBg()) catcher->SetParent(tip->GetSceneObject(), false, true);
+  }
   cmp::EventLog("cashmine_main_help", "help2");
 }
 
