@@ -28,6 +28,9 @@ class SceneObject;
 namespace Corvel::Account {
 class UIAvatar;
 }
+namespace Corvel::Shop {
+class UIVIPRank;
+}
 namespace Corvel::Data {
 class IObserver;
 }
@@ -146,6 +149,7 @@ class Account_UI_Common_My : public Account_UI_Common_Connected {
   eng::ObjPtr<::Corvel::Account::UIAvatar> Avatar;
   UIText StatusText, EmailText, PhoneNumberText, CopyUlidText, NicknameText;
   eng::ObjPtr<eng::SceneObject> EmailTextRoot, PhoneNumberTextRoot, ChangePasswordButtonRoot;
+  eng::ObjPtr<::Corvel::Shop::UIVIPRank> VipRank;
 
   void OnEnter() override;
   void OnExit() override;
@@ -153,6 +157,7 @@ class Account_UI_Common_My : public Account_UI_Common_Connected {
   void OnTextLink(::Corvel::UI::Component::eTextLinkType type);
   void OnAccountChanged();
   void OnProfileChanged();
+  void OnVipChanged();
 
  protected:
   void RemapReferences(const eng::ObjectRemap& remap) override;
