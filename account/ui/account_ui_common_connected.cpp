@@ -7,6 +7,7 @@
 #include "account/profile/ui_avatar.h"
 #include "account/ui/email_common_verify.h"
 #include "account/ui/input_validation_rules.h"
+#include "account/ui/password_field_pair.h"
 #include "account/ui/phone_common_verify.h"
 #include "account/ui/platform_buttons.h"
 #include "data/client/manager_client_info.h"
@@ -225,32 +226,16 @@ void Account_UI_Common_Connected::OnExit_VerifyEmail() {
 
 void Account_UI_Common_Connected::OnEnter_Password() {
   connected::Show(EmailContentRoot, true);
-  OnExit_Password();
-  if (auto* field = PasswordInput.Get()) {
-    field->Reset("", false);
-    if (!_passwordCheck) _passwordCheck = std::make_unique<::Corvel::UI::Component::InputField::Check_Passsword_Validation>();
-    field->SetValidationCheck(_passwordCheck.get());
-    field->OnValidationCheck().AddListener(rt::Bind(this, &Account_UI_Common_Connected::OnPasswordResult));
-  }
-  if (auto* field = ConfirmPasswordInput.Get()) {
-    field->Reset("", false);
-    if (!_confirmCheck) {
-      _confirmCheck =
-          std::make_unique<::Corvel::UI::Component::InputField::Check_Confirm_Password_Validation>(PasswordInput.Get());
-    }
-    field->SetValidationCheck(_confirmCheck.get());
-    field->OnValidationCheck().AddListener(rt::Bind(this, &Account_UI_Common_Connected::OnConfirmResult));
-  }
+  _passwordFields.Attach(PasswordInput.Get(), ConfirmPasswordInput.Get(),
+                         rt::Bind(this, &Account_UI_Common_Connected::OnPasswordResult),
+                         rt::Bind(this, &Account_UI_Common_Connected::OnConfirmResult));
   SetConfirmClickable(false);
 }
 
 void Account_UI_Common_Connected::OnExit_Password() {
-  if (auto* field = PasswordInput.Get()) {
-    field->OnValidationCheck().RemoveListener(rt::Bind(this, &Account_UI_Common_Connected::OnPasswordResult));
-  }
-  if (auto* field = ConfirmPasswordInput.Get()) {
-    field->OnValidationCheck().RemoveListener(rt::Bind(this, &Account_UI_Common_Connected::OnConfirmResult));
-  }
+  Password_Field_Pair::Detach(PasswordInput.Get(), ConfirmPasswordInput.Get(),
+                              rt::Bind(this, &Account_UI_Common_Connected::OnPasswordResult),
+                              rt::Bind(this, &Account_UI_Common_Connected::OnConfirmResult));
 }
 
 void Account_UI_Common_Connected::OnEnter_Phone() {
