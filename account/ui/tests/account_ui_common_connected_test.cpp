@@ -24,6 +24,8 @@
 #include "data/info_user_account.h"
 #include "foundation/util/foundation_ports.h"
 #include "engine/input/clipboard.h"
+#include "engine/sdk/sign_in_sdk.h"
+#include "services/plugins/sign_in_login_plugin.h"
 #include "engine/text/label.h"
 #include "net/protocol/vip_records.h"
 #include "shop/vip/ui_vip_rank.h"
@@ -107,7 +109,7 @@ class AccountScreensTest : public popup_server_fixture::PopupServerTest {
     });
     Corvel::App::RegisterScriptableSettings<Corvel::Settings_Login>();
     Settings<Corvel::Settings_Login>(R"({"PlatformSettings": [{"Type": "EMAIL", "IsSupported": true},)"
-                                     R"( {"Type": "PHONE", "IsSupported": true}]})");
+                                     R"( {"Type": "PHONE", "IsSupported": true}, {"Type": "APPLE", "IsSupported": true}]})");
     Start();
     Connect();
     // The client data asks the login process which platforms this device offers.
@@ -198,6 +200,26 @@ TEST_F(AccountScreensTest, ThePhoneRoadSendsOneLinkAndAnUnofferedPlatformNone) {
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_NE(sent[0].find("\"+447700\""), std::string::npos) << sent[0];
   EXPECT_EQ(held->CurrentStatus(), Status::Menu);
+}
+
+TEST_F(AccountScreensTest, ACancelledAppleSignInLinksNothingAndSendsNothing) {
+  SignIn("", "");
+  auto sdk = std::make_shared<eng::sdk::SignInSdk>();
+  sdk->SetSupported(true);
+  sdk->ScriptLogin(eng::sdk::SignInSdk::Outcome::Fail);
+  Corvel::Plugins::PluginsProvider::Instance()->SetLoginPlugin(P::APPLE,
+                                                              std::make_shared<Corvel::Plugins::SignInLoginPlugin>(sdk));
+  Answer("IAccountService/Platform_Add", S::Platform_Add());
+  auto* screen = Open<Account_UI_Common_Connected>("g-connected");
+  ASSERT_NE(screen, nullptr);
+  eng::ObjPtr<Account_UI_Common_Connected> held(screen);
+  screen->OnClicked_Platform("APPLE");
+  ASSERT_TRUE(TickUntil([&] { return !sdk->Calls().empty() && !held->IsLinkPending(); }));
+  driver_.TickFor(0.5);
+  EXPECT_EQ(sdk->Calls(), std::vector<eng::sdk::SignInSdk::Call>{eng::sdk::SignInSdk::Call::Login});
+  EXPECT_TRUE(Requests("IAccountService/Platform_Add").empty());
+  EXPECT_EQ(held->CurrentStatus(), Status::Menu);
+  EXPECT_TRUE(Corvel::Data::Manager_Client_Info::Instance().Info_User_Login_Account().GetLogin_PlatformKey(P::APPLE).empty());
 }
 
 TEST_F(AccountScreensTest, TheMyAccountHeaderFollowsTheAccountAndCopiesItsId) {
