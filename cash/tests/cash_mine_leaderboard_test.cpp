@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +16,8 @@
 #include <vector>
 
 #include "app/scenes/path_outgame_prefab.h"
+#include "cash/mine/popup_ui_cash_mine.h"
+#include "cash/tests/event_log_server.h"
 #include "app/services/haptic_ports.h"
 #include "app/services/manager_haptic.h"
 #include "app/services/manager_time.h"
@@ -152,7 +155,14 @@ class CashMineLeaderboardTest : public popup_server_fixture::PopupServerTest {
     eng::TemplateRegistry::Register("CashMineRankRow", [] { return BuildRow("CashMineRankRow"); });
     Template("g-board-row", "CashMineBannerRow", [] { return BuildRow("CashMineBannerRow"); });
     Template("g-board", "Popup_UI_Cash_Mine_Leaderboard", [] { return BuildPopup(); });
-    Settings<Corvel::App::Path_Outgame_Prefab>(R"({"m_cashMine": {"Popup_UI_Cash_Mine_Leaderboard": "g-board"}})");
+    Template("g-mine", "Popup_UI_Cash_Mine_Event", [] {
+      eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Cash_Mine_Event");
+      root->AddComponent<eng::LayoutRect>();
+      root->AddComponent<Corvel::Cash::Popup_UI_Cash_Mine_Event>();
+      return root;
+    });
+    Settings<Corvel::App::Path_Outgame_Prefab>(
+        R"({"m_cashMine": {"Popup_UI_Cash_Mine_Leaderboard": "g-board", "Popup_UI_Cash_Mine_Event": "g-mine"}})");
     Start();
     Corvel::Util::FoundationPorts::SetLocalizedStrings(std::make_shared<Texts>());
     Corvel::Util::FoundationPorts::SetSignedInAccount(std::make_shared<Account>());
@@ -442,6 +452,66 @@ TEST_F(CashMineLeaderboardTest, APopupDestroyedWhileItsRequestIsOutOrInsideItsHa
   driver_.TickFor(1.0);
   EXPECT_EQ(Shown(), nullptr);
   EXPECT_EQ(Requests(kBoard).size(), 2u);
+}
+
+TEST_F(CashMineLeaderboardTest, OpeningReportsTheLayoutItShowsWithThePickaxesAndTheShare) {
+  event_log_server::EventLogServer logs;
+  logs.Start();
+  for (bool ended : {false, true}) {
+    SCOPED_TRACE(ended);
+    const S::Info_Cash_Mine mine = ended ? Mine(true, 25) : Mine();
+    Hold(mine);
+    AnswerBoard(mine, {Member(kMe, 1, 10)});
+    Popup_UI_Cash_Mine_Leaderboard* popup = OpenBoard();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(TickUntil([&] { return !popup->IsRequestingRefresh(); }));
+    popup->OpenInfoPopup();
+    popup->Remove();
+    driver_.TickFor(0.5);
+  }
+  // Each showing reports its layout, and its help button; the running mine's with the pickaxes
+  // held, the ended one's with the share and the contribution. Reports may arrive in any order.
+  std::vector<std::string> expected = {"cashmine_leaderboard_open mining 3", "cashmine_leaderboard_click help 3",
+                                       "cashmine_result_open 25 25", "cashmine_leaderboard_click help 3"};
+  ASSERT_TRUE(TickUntil([&] { return logs.Events().size() >= expected.size(); }));
+  driver_.TickFor(0.3);
+  std::vector<std::string> events = logs.Events();
+  std::sort(events.begin(), events.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(events, expected);
+  logs.Stop();
+  driver_.Tick(2);
+}
+
+TEST_F(CashMineLeaderboardTest, TheMiningButtonOpensTheEventPopupWhoseMiningIsQueuedAndReported) {
+  event_log_server::EventLogServer logs;
+  logs.Start();
+  Hold(Mine());
+  AnswerBoard(Mine(), {Member(kMe, 1, 10)});
+  Popup_UI_Cash_Mine_Leaderboard* popup = OpenBoard();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(TickUntil([&] { return !popup->IsRequestingRefresh(); }));
+  popup->OnClickMining();
+  driver_.TickFor(0.5);
+  EXPECT_EQ(Shown(), nullptr);
+  auto* mine = UIManager::Instance()->GetUIBase<Corvel::Cash::Popup_UI_Cash_Mine_Event>(eUILayer::BASE);
+  ASSERT_NE(mine, nullptr);
+  EXPECT_EQ(mine->MineIndex, 7);
+  mine->OnClickCollect();
+  driver_.TickFor(0.5);
+  bool queued = false;
+  for (const auto& event : Events().Stored()) queued |= std::dynamic_pointer_cast<Ev::Mining_Request_Cash_Mine>(event) != nullptr;
+  EXPECT_TRUE(queued);
+  std::vector<std::string> expected = {"cashmine_leaderboard_open mining 3", "cashmine_leaderboard_click mining 3",
+                                       "cashmine_main_open 3 null", "cashmine_main_mining mining 3"};
+  ASSERT_TRUE(TickUntil([&] { return logs.Events().size() >= expected.size(); }));
+  driver_.TickFor(0.3);
+  std::vector<std::string> events = logs.Events();
+  std::sort(events.begin(), events.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(events, expected);
+  logs.Stop();
+  driver_.Tick(2);
 }
 
 }  // namespace cash_mine_leaderboard_test
