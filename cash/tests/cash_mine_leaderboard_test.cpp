@@ -266,6 +266,19 @@ class CashMineLeaderboardTest : public popup_server_fixture::PopupServerTest {
     return UIManager::Instance()->GetUIBase<Popup_UI_Cash_Mine_Leaderboard>(eUILayer::BASE);
   }
 
+  // The reports the log server received, in any order (they travel one a frame), then the
+  // reports stopped.
+  void ExpectReports(event_log_server::EventLogServer& logs, std::vector<std::string> expected) {
+    EXPECT_TRUE(TickUntil([&] { return logs.Events().size() >= expected.size(); }));
+    driver_.TickFor(0.3);
+    std::vector<std::string> events = logs.Events();
+    std::sort(events.begin(), events.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(events, expected);
+    logs.Stop();
+    driver_.Tick(2);
+  }
+
   std::shared_ptr<Haptics> haptics_;
 };
 
@@ -470,17 +483,9 @@ TEST_F(CashMineLeaderboardTest, OpeningReportsTheLayoutItShowsWithThePickaxesAnd
     driver_.TickFor(0.5);
   }
   // Each showing reports its layout, and its help button; the running mine's with the pickaxes
-  // held, the ended one's with the share and the contribution. Reports may arrive in any order.
-  std::vector<std::string> expected = {"cashmine_leaderboard_open mining 3", "cashmine_leaderboard_click help 3",
-                                       "cashmine_result_open 25 25", "cashmine_leaderboard_click help 3"};
-  ASSERT_TRUE(TickUntil([&] { return logs.Events().size() >= expected.size(); }));
-  driver_.TickFor(0.3);
-  std::vector<std::string> events = logs.Events();
-  std::sort(events.begin(), events.end());
-  std::sort(expected.begin(), expected.end());
-  EXPECT_EQ(events, expected);
-  logs.Stop();
-  driver_.Tick(2);
+  // held, the ended one's with the share and the contribution.
+  ExpectReports(logs, {"cashmine_leaderboard_open mining 3", "cashmine_leaderboard_click help 3",
+                       "cashmine_result_open 25 25", "cashmine_leaderboard_click help 3"});
 }
 
 TEST_F(CashMineLeaderboardTest, TheMiningButtonOpensTheEventPopupWhoseMiningIsQueuedAndReported) {
@@ -502,16 +507,8 @@ TEST_F(CashMineLeaderboardTest, TheMiningButtonOpensTheEventPopupWhoseMiningIsQu
   bool queued = false;
   for (const auto& event : Events().Stored()) queued |= std::dynamic_pointer_cast<Ev::Mining_Request_Cash_Mine>(event) != nullptr;
   EXPECT_TRUE(queued);
-  std::vector<std::string> expected = {"cashmine_leaderboard_open mining 3", "cashmine_leaderboard_click mining 3",
-                                       "cashmine_main_open 3 null", "cashmine_main_mining mining 3"};
-  ASSERT_TRUE(TickUntil([&] { return logs.Events().size() >= expected.size(); }));
-  driver_.TickFor(0.3);
-  std::vector<std::string> events = logs.Events();
-  std::sort(events.begin(), events.end());
-  std::sort(expected.begin(), expected.end());
-  EXPECT_EQ(events, expected);
-  logs.Stop();
-  driver_.Tick(2);
+  ExpectReports(logs, {"cashmine_leaderboard_open mining 3", "cashmine_leaderboard_click mining 3",
+                       "cashmine_main_open 3 null", "cashmine_main_mining mining 3"});
 }
 
 }  // namespace cash_mine_leaderboard_test

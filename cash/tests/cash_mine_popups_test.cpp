@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "cash/tests/cash_list_templates.h"
 #include "app/scenes/path_outgame_prefab.h"
 #include "app/scenes/path_system_resource.h"
 #include "app/services/haptic_ports.h"
@@ -150,13 +151,7 @@ class CashMinePopupsTest : public window_stack_fixture::WindowStackTest {
       popup->ShakeInfoList = {{1, 0.2f, 30, "Mine_Crack", "S_CRACK"}, {2, 0.1f, 50, "", ""}};
       return root;
     });
-    Template("g-tooltip", "TooltipPopup", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("TooltipPopup");
-      root->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 80});
-      auto* tip = root->AddComponent<Corvel::UI::Popup_UI_Tool_Tip>();
-      tip->Desc = eng::SceneObject::Create("Desc", root)->AddComponent<eng::Label>();
-      return root;
-    });
+    Template("g-tooltip", "TooltipPopup", cash_list_templates::BuildTooltip);
     // The pickaxe pictures of steps 1 and 2; the others cannot be loaded.
     for (int step : {1, 2}) {
       auto sprite = eng::Sprite::Create(std::make_shared<eng::Texture2D>(2, 2), eng::Rect(0, 0, 2, 2));

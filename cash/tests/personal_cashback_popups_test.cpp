@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "cash/tests/cash_list_templates.h"
 #include "app/scenes/path_outgame_prefab.h"
 #include "app/scenes/path_system_resource.h"
 #include "app/services/manager_time.h"
@@ -93,13 +94,7 @@ class PersonalCashbackPopupsTest : public window_stack_fixture::WindowStackTest 
       if (noAnimations) popup->AnimInfoList.clear();
       return root;
     });
-    Template("g-tooltip", "TooltipPopup", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("TooltipPopup");
-      root->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 80});
-      auto* tip = root->AddComponent<Corvel::UI::Popup_UI_Tool_Tip>();
-      tip->Desc = eng::SceneObject::Create("Desc", root)->AddComponent<eng::Label>();
-      return root;
-    });
+    Template("g-tooltip", "TooltipPopup", cash_list_templates::BuildTooltip);
     Template("g-bar", "Bottom_Common_Menu", [] {
       eng::SceneObject* root = eng::SceneObject::Create("Bottom_Common_Menu");
       root->AddComponent<eng::LayoutRect>();

@@ -134,6 +134,19 @@ class UnlockPopupTest : public window_stack_fixture::WindowStackTest {
     return {testing_support::QueuedEvents().empty(), run && run != before ? run->ClassName() : std::string()};
   }
 
+  // One item gained, as an answer's change records it.
+  static void Gain(int32_t id) {
+    Corvel::Shared::ChangeItem change;
+    change.itemId = id;
+    change.changeValue = 1;
+    Corvel::Data::Manager_Client_Info::Instance().Container_Item_Info()->OnChangeItem(&change);
+  }
+  // The flow driver's showing of the gained items; ended is set once it is over.
+  static eng::task::Task<void> Show(bool& ended) {
+    co_await Popup_UI_Achievement_Unlock::ShowAddedItems();
+    ended = true;
+  }
+
   std::shared_ptr<Strings> strings_ = std::make_shared<Strings>();
 };
 
@@ -220,18 +233,9 @@ TEST_F(UnlockPopupTest, AnUnknownFirstItemOpensWithoutContent) {
 // The flow driver's showing of the items gained since the last one.
 TEST_F(UnlockPopupTest, TheGainedItemsAreShownOnceOnTheBaseLayerAndTheShowingEndsWithThePopup) {
   auto& items = *Corvel::Data::Manager_Client_Info::Instance().Container_Item_Info();
-  for (int32_t id : {kBorderB, kBorderC}) {
-    Corvel::Shared::ChangeItem change;
-    change.itemId = id;
-    change.changeValue = 1;
-    items.OnChangeItem(&change);
-  }
+  for (int32_t id : {kBorderB, kBorderC}) Gain(id);
   bool ended = false;
-  auto show = [&ended]() -> eng::task::Task<void> {
-    co_await Popup_UI_Achievement_Unlock::ShowAddedItems();
-    ended = true;
-  };
-  eng::task::Forget(show());
+  eng::task::Forget(Show(ended));
   driver_.Tick();
   auto* popup = UIManager::Instance()->GetUIBase<Popup_UI_Achievement_Unlock>(eUILayer::BASE);
   ASSERT_NE(popup, nullptr);
@@ -244,7 +248,7 @@ TEST_F(UnlockPopupTest, TheGainedItemsAreShownOnceOnTheBaseLayerAndTheShowingEnd
   EXPECT_TRUE(driver_.TickUntil([&] { return ended; }, 120));
   // Nothing new: nothing shown, the showing ends at once.
   ended = false;
-  eng::task::Forget(show());
+  eng::task::Forget(Show(ended));
   driver_.Tick();
   EXPECT_TRUE(ended);
   EXPECT_EQ(UIManager::Instance()->GetUIBase<Popup_UI_Achievement_Unlock>(eUILayer::BASE), nullptr);
@@ -252,16 +256,9 @@ TEST_F(UnlockPopupTest, TheGainedItemsAreShownOnceOnTheBaseLayerAndTheShowingEnd
 }
 
 TEST_F(UnlockPopupTest, AShowingWhosePopupIsDestroyedEndsCleanly) {
-  Corvel::Shared::ChangeItem change;
-  change.itemId = kBorderA;
-  change.changeValue = 1;
-  Corvel::Data::Manager_Client_Info::Instance().Container_Item_Info()->OnChangeItem(&change);
+  Gain(kBorderA);
   bool ended = false;
-  auto show = [&ended]() -> eng::task::Task<void> {
-    co_await Popup_UI_Achievement_Unlock::ShowAddedItems();
-    ended = true;
-  };
-  eng::task::Forget(show());
+  eng::task::Forget(Show(ended));
   driver_.Tick();
   auto* popup = UIManager::Instance()->GetUIBase<Popup_UI_Achievement_Unlock>(eUILayer::BASE);
   ASSERT_NE(popup, nullptr);
