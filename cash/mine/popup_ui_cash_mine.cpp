@@ -8,6 +8,7 @@
 #include "app/scenes/path_outgame_prefab.h"
 #include "app/services/manager_haptic.h"
 #include "cash/events/popup_ui_cash_mine_help.h"
+#include "cash/mine/cash_mine_ui_parts.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_cash_mine_info.h"
 #include "data/info/lobby_event_banner.h"
@@ -37,6 +38,10 @@ namespace Corvel::Cash {
 
 namespace cash_mine_popups {
 
+using cash_mine_ui::EventLog;
+using cash_mine_ui::Show;
+using cash_mine_ui::Write;
+
 template <class T>
 T* OpenMine(std::string App::UICashMine::*path, const UIParams* params) {
   const auto prefabs = App::Path_Outgame_Prefab::Instance();
@@ -45,25 +50,9 @@ T* OpenMine(std::string App::UICashMine::*path, const UIParams* params) {
   return ui->Add<T>(prefabs->m_cashMine.*path, eUILayer::BASE, params);
 }
 
-void Show(const eng::ObjPtr<eng::SceneObject>& object, bool on) {
-  if (eng::SceneObject* shown = object.Get()) shown->SetActive(on);
-}
-
-void Write(const eng::ObjPtr<eng::Label>& label, const std::string& text) {
-  if (eng::Label* shown = label.Get()) shown->SetText(text);
-}
-
 int32_t StepCount(int32_t step) {
   const auto& constants = Data::Manager_Table_Data::Instance().Container_Constant_Data();
   return constants ? constants->GetInt("cashmine_pickaxe_step_" + std::to_string(step) + "_count", 0) : 0;
-}
-
-void EventLog(const std::string& key, const std::string& value, const std::string& value2 = {}) {
-  if (auto* web = Client::Network::Wrapper_Web_Request::IsValidInstance()
-                      ? Client::Network::Wrapper_Web_Request::Instance()
-                      : nullptr) {
-    web->RequestEventLog(key, rt::NStr(value), value2.empty() ? rt::NStr() : rt::NStr(value2));
-  }
 }
 
 void QueueFirst(std::shared_ptr<Outgame::Event::IEvent> event) {

@@ -9,6 +9,7 @@
 #include "app/services/manager_haptic.h"
 #include "app/services/manager_time.h"
 #include "cash/events/popup_ui_cash_mine_help.h"
+#include "cash/mine/cash_mine_ui_parts.h"
 #include "cash/mine/popup_ui_cash_mine.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_cash_mine_info.h"
@@ -34,23 +35,13 @@ namespace Corvel::Cash {
 
 namespace cash_mine_board {
 
-void Show(const eng::ObjPtr<eng::SceneObject>& object, bool on) {
-  if (eng::SceneObject* shown = object.Get()) shown->SetActive(on);
-}
-
-void Write(const eng::ObjPtr<eng::Label>& label, const std::string& text) {
-  if (eng::Label* shown = label.Get()) shown->SetText(text);
-}
+using cash_mine_ui::EventLog;
+using cash_mine_ui::Show;
+using cash_mine_ui::Write;
 
 std::string Thousands(int32_t value) { return rt::Format(rt::Culture::Current(), "{0:N0}", value); }
 
 std::string Percent(const rt::Decimal& value) { return value.ToString() + "%"; }
-
-void EventLog(const std::string& key, const std::string& value, const std::string& value2 = {}) {
-  if (!Client::Network::Wrapper_Web_Request::IsValidInstance()) return;
-  Client::Network::Wrapper_Web_Request::Instance()->RequestEventLog(key, rt::NStr(value),
-                                                                    value2.empty() ? rt::NStr() : rt::NStr(value2));
-}
 
 }  // namespace cash_mine_board
 
