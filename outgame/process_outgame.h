@@ -49,6 +49,7 @@ struct Complete_Lobby_Seasonal;
 struct Currency_Info;
 struct InfoItem;
 struct Info_Cash_Mine;
+struct Members_Cash_Mine;
 }  // namespace Corvel::Shared
 
 namespace Corvel::UIKit {
@@ -423,6 +424,14 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   static void RefreshCollect_Cash_Back();
   eng::task::Task<void> CashMineMining(int32_t mineIdx, int32_t groupId, int32_t usedPickaxeCount, int32_t prevScore);
   eng::task::Task<void> Collect_Cash_Mine(int32_t mineIdx, int32_t groupId, std::function<void()> onComplete);
+  // The members of a mine's group, not awaited. A success is applied to the client data and
+  // handed to onLeaderboard; an error code shows its OK box on the system layer and hands
+  // nothing. onEnd runs last in every outcome (answered, refused, lost, no server), once, so
+  // that a caller can release its refreshing state. Without a connected server the call is
+  // recorded (and answered) as a flow.
+  using CashMineLeaderBoard = std::function<void(const rt::Ref<Shared::Members_Cash_Mine>&)>;
+  void CashMineGetLeaderBoard(int32_t mineIdx, int32_t groupId, CashMineLeaderBoard onLeaderboard,
+                              std::function<void()> onEnd = {});
   // The push recommendation popup without parameters, until it closes.
   eng::task::Task<void> OpenPopup_Recommend_Push();
   // The after-sign-up flow of a guest who became a member: re-enters the lobby with the

@@ -5,7 +5,9 @@
 #include "account/profile/message_ui_ceremony.h"
 #include "account/profile/ui_avatar.h"
 #include "app/scenes/activities.h"
+#include "app/scenes/path_outgame_prefab.h"
 #include "data/client/manager_client_info.h"
+#include "data/info/item_info.h"
 #include "data/items/item_helper.h"
 #include "data/tables/content_tables.h"
 #include "data/tables/item_version_data.h"
@@ -18,6 +20,7 @@
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/selectable.h"
 #include "events/queue/manager_event.h"
+#include "foundation/ui/ui_manager.h"
 #include "foundation/util/foundation_ports.h"
 
 namespace Corvel::Account {
@@ -51,6 +54,29 @@ void FollowShortcut(const std::string& link) {
 }
 
 }  // namespace achievement_unlock
+
+Popup_UI_Achievement_Unlock* Popup_UI_Achievement_Unlock::Open(ItemList items, bool skipShortcut, eUILayer layer) {
+  if (items.empty()) return nullptr;
+  const auto prefabs = App::Path_Outgame_Prefab::Instance();
+  UIManager* ui = UIManager::IsValidInstance() ? UIManager::Instance() : nullptr;
+  if (!prefabs || !ui) return nullptr;
+  UIParams params;
+  params.Set(ADD_ITEMS, rt::Box(std::move(items)));
+  params.Set(SKIP_SHORTCUT, rt::Box(skipShortcut));
+  return ui->Add<Popup_UI_Achievement_Unlock>(prefabs->Achievement(), layer, &params);
+}
+
+eng::task::Task<void> Popup_UI_Achievement_Unlock::ShowAddedItems() {
+  if (!Data::Manager_Client_Info::IsValidInstance()) co_return;
+  const auto& container = Data::Manager_Client_Info::Instance().Container_Item_Info();
+  if (!container) co_return;
+  ItemList items = container->GetCachedAddItems();
+  if (items.empty()) co_return;
+  container->ClearCachedAddItems();
+  auto* popup = Open(std::move(items), false, eUILayer::BASE);
+  if (!popup) co_return;
+  co_await popup->Await();
+}
 
 void Popup_UI_Achievement_Unlock::OnEnter() {
   using achievement_unlock::SetShown;

@@ -13,6 +13,8 @@
 
 #include "engine/core/object.h"
 #include "engine/runtime/named_enum.h"
+#include "engine/tasks/task.h"
+#include "foundation/ui/ui_base.h"
 #include "net/protocol/shared_values.h"
 #include "ui/kit/ui_corvel.h"
 
@@ -36,6 +38,14 @@ class Popup_UI_Achievement_Unlock : public UIKit::UICorvelPopupT<bool> {
   static constexpr const char* ShortcutFormat = "LINK_{0}";
   static constexpr const char* MoreItemsKey = "unlock_item_popup_unlock_cnt_text";
   using ItemList = std::vector<std::shared_ptr<Shared::ChangeItem>>;
+
+  // Opens the popup (the achievement group's unlock asset of the out-game paths) with the
+  // items on the layer; none for an empty list or a template that cannot be opened.
+  static Popup_UI_Achievement_Unlock* Open(ItemList items, bool skipShortcut, eUILayer layer);
+  // The items the client data has gathered as newly gained since the last showing: the
+  // gathered list is emptied and the popup shown on the base layer with its shortcut. Ends
+  // once the popup has closed; at once, showing nothing, without new items.
+  static eng::task::Task<void> ShowAddedItems();
 
   void OnEnter() override;
   // Closes, then follows the shortcut unless it is skipped.

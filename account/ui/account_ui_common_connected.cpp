@@ -7,15 +7,19 @@
 #include "account/profile/ui_avatar.h"
 #include "account/ui/email_common_verify.h"
 #include "account/ui/input_validation_rules.h"
+#include "account/ui/password_field_pair.h"
 #include "account/ui/phone_common_verify.h"
 #include "account/ui/platform_buttons.h"
 #include "data/client/manager_client_info.h"
+#include "data/client/info_user_vip.h"
 #include "data/info_user_account.h"
 #include "engine/core/scene_object.h"
 #include "engine/runtime/format.h"
 #include "engine/runtime/named_enum.h"
 #include "engine/tasks/forget.h"
+#include "net/protocol/vip_records.h"
 #include "services/device_utilities.h"
+#include "shop/vip/ui_vip_rank.h"
 #include "ui/kit/error_message_box.h"
 #include "ui/kit/ui_button.h"
 #include "ui/kit/widgets/e_advanced_input_field_p_2.h"
@@ -222,32 +226,16 @@ void Account_UI_Common_Connected::OnExit_VerifyEmail() {
 
 void Account_UI_Common_Connected::OnEnter_Password() {
   connected::Show(EmailContentRoot, true);
-  OnExit_Password();
-  if (auto* field = PasswordInput.Get()) {
-    field->Reset("", false);
-    if (!_passwordCheck) _passwordCheck = std::make_unique<::Corvel::UI::Component::InputField::Check_Passsword_Validation>();
-    field->SetValidationCheck(_passwordCheck.get());
-    field->OnValidationCheck().AddListener(rt::Bind(this, &Account_UI_Common_Connected::OnPasswordResult));
-  }
-  if (auto* field = ConfirmPasswordInput.Get()) {
-    field->Reset("", false);
-    if (!_confirmCheck) {
-      _confirmCheck =
-          std::make_unique<::Corvel::UI::Component::InputField::Check_Confirm_Password_Validation>(PasswordInput.Get());
-    }
-    field->SetValidationCheck(_confirmCheck.get());
-    field->OnValidationCheck().AddListener(rt::Bind(this, &Account_UI_Common_Connected::OnConfirmResult));
-  }
+  _passwordFields.Attach(PasswordInput.Get(), ConfirmPasswordInput.Get(),
+                         rt::Bind(this, &Account_UI_Common_Connected::OnPasswordResult),
+                         rt::Bind(this, &Account_UI_Common_Connected::OnConfirmResult));
   SetConfirmClickable(false);
 }
 
 void Account_UI_Common_Connected::OnExit_Password() {
-  if (auto* field = PasswordInput.Get()) {
-    field->OnValidationCheck().RemoveListener(rt::Bind(this, &Account_UI_Common_Connected::OnPasswordResult));
-  }
-  if (auto* field = ConfirmPasswordInput.Get()) {
-    field->OnValidationCheck().RemoveListener(rt::Bind(this, &Account_UI_Common_Connected::OnConfirmResult));
-  }
+  Password_Field_Pair::Detach(PasswordInput.Get(), ConfirmPasswordInput.Get(),
+                              rt::Bind(this, &Account_UI_Common_Connected::OnPasswordResult),
+                              rt::Bind(this, &Account_UI_Common_Connected::OnConfirmResult));
 }
 
 void Account_UI_Common_Connected::OnEnter_Phone() {
@@ -366,6 +354,7 @@ void Account_UI_Common_Connected::Platform_AddWithParam(Shared::LOGIN_PLATFORM_T
 void Account_UI_Common_My::RemapReferences(const eng::ObjectRemap& remap) {
   Account_UI_Common_Connected::RemapReferences(remap);
   remap.Remap(Avatar);
+  remap.Remap(VipRank);
   for (UIText* text : {&StatusText, &EmailText, &PhoneNumberText, &CopyUlidText, &NicknameText}) text->Remap(remap);
   for (auto* ref : {&EmailTextRoot, &PhoneNumberTextRoot, &ChangePasswordButtonRoot}) remap.Remap(*ref);
 }
@@ -397,10 +386,17 @@ void Account_UI_Common_My::OnProfileChanged() {
   }
 }
 
+void Account_UI_Common_My::OnVipChanged() {
+  if (!VipRank) return;
+  const auto vip = Data::Manager_Client_Info::Instance().Info_User_Vip().Get();
+  VipRank->Set(vip ? vip->VipTier : Shared::VIP_TIER::NONE);
+}
+
 void Account_UI_Common_My::OnEnter() {
   Account_UI_Common_Connected::OnEnter();
   OnAccountChanged();
   OnProfileChanged();
+  OnVipChanged();
   if (CopyUlidText.GetComponent()) CopyUlidText.SetLocalizeKey(CopyBeforeKey);
   RemoveTextLinkCallback(rt::Bind(this, &Account_UI_Common_My::OnTextLink));
   AddTextLinkCallback(rt::Bind(this, &Account_UI_Common_My::OnTextLink));
@@ -414,10 +410,15 @@ void Account_UI_Common_My::OnEnter() {
   profile->changed = [self] {
     if (self) self->OnProfileChanged();
   };
+  auto vip = std::make_shared<connected::Observer<rt::Ref<Shared::VipInfo>>>();
+  vip->changed = [self] {
+    if (self) self->OnVipChanged();
+  };
   OnExit();  // drops observers of an earlier showing
   info.Info_User_Login_Account().AddObserver(account);
   info.Info_User_Profile().AddObserver(profile);
-  _observers = {{0, account}, {1, profile}};
+  info.Info_User_Vip().AddObserver(vip);
+  _observers = {{0, account}, {1, profile}, {2, vip}};
 }
 
 void Account_UI_Common_My::OnExit() {
@@ -427,6 +428,7 @@ void Account_UI_Common_My::OnExit() {
     for (const auto& [kind, observer] : _observers) {
       if (kind == 0) info.Info_User_Login_Account().RemoveObserver(observer);
       if (kind == 1) info.Info_User_Profile().RemoveObserver(observer);
+      if (kind == 2) info.Info_User_Vip().RemoveObserver(observer);
     }
   }
   _observers.clear();

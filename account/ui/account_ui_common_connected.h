@@ -18,6 +18,7 @@
 
 #include "account/login/process/account_params.h"
 #include "account/ui/email_common_verify.h"
+#include "account/ui/password_field_pair.h"
 #include "engine/core/object.h"
 #include "ui/kit/ui_corvel.h"
 #include "ui/kit/ui_text.h"
@@ -27,6 +28,9 @@ class SceneObject;
 }
 namespace Corvel::Account {
 class UIAvatar;
+}
+namespace Corvel::Shop {
+class UIVIPRank;
 }
 namespace Corvel::Data {
 class IObserver;
@@ -134,8 +138,7 @@ class Account_UI_Common_Connected : public UIKit::UICorvelPopup {
   std::map<Status, PageInfo> PageMap;
   std::string _phoneNumber, _phoneAuthCode, _email, _emailAuthCode, _emailPassword;
   bool _linking = false;
-  std::unique_ptr<::Corvel::UI::Component::InputField::Check_Passsword_Validation> _passwordCheck;
-  std::unique_ptr<::Corvel::UI::Component::InputField::Check_Confirm_Password_Validation> _confirmCheck;
+  Password_Field_Pair _passwordFields;
 };
 
 class Account_UI_Common_My : public Account_UI_Common_Connected {
@@ -146,6 +149,7 @@ class Account_UI_Common_My : public Account_UI_Common_Connected {
   eng::ObjPtr<::Corvel::Account::UIAvatar> Avatar;
   UIText StatusText, EmailText, PhoneNumberText, CopyUlidText, NicknameText;
   eng::ObjPtr<eng::SceneObject> EmailTextRoot, PhoneNumberTextRoot, ChangePasswordButtonRoot;
+  eng::ObjPtr<::Corvel::Shop::UIVIPRank> VipRank;
 
   void OnEnter() override;
   void OnExit() override;
@@ -153,6 +157,7 @@ class Account_UI_Common_My : public Account_UI_Common_Connected {
   void OnTextLink(::Corvel::UI::Component::eTextLinkType type);
   void OnAccountChanged();
   void OnProfileChanged();
+  void OnVipChanged();
 
  protected:
   void RemapReferences(const eng::ObjectRemap& remap) override;

@@ -1,5 +1,6 @@
 #include "account/ui/popup_ui_common_sign_up.h"
 
+
 #include <utility>
 
 #include "account/login/process/login_ports.h"
@@ -157,23 +158,9 @@ void Popup_UI_Common_Sign_Up::OnEnter() {
     form->OnComplete.RemoveListener(rt::Bind(this, &Popup_UI_Common_Sign_Up::OnEmailComplete));
     form->OnComplete.AddListener(rt::Bind(this, &Popup_UI_Common_Sign_Up::OnEmailComplete));
   }
-  if (auto* field = PasswordInput.Get()) {
-    field->Reset("", false);
-    if (!_passwordCheck) _passwordCheck = std::make_unique<::Corvel::UI::Component::InputField::Check_Passsword_Validation>();
-    field->SetValidationCheck(_passwordCheck.get());
-    field->OnValidationCheck().RemoveListener(rt::Bind(this, &Popup_UI_Common_Sign_Up::OnPasswordResult));
-    field->OnValidationCheck().AddListener(rt::Bind(this, &Popup_UI_Common_Sign_Up::OnPasswordResult));
-  }
-  if (auto* field = ConfirmPasswordInput.Get()) {
-    field->Reset("", false);
-    if (!_confirmCheck) {
-      _confirmCheck =
-          std::make_unique<::Corvel::UI::Component::InputField::Check_Confirm_Password_Validation>(PasswordInput.Get());
-    }
-    field->SetValidationCheck(_confirmCheck.get());
-    field->OnValidationCheck().RemoveListener(rt::Bind(this, &Popup_UI_Common_Sign_Up::OnConfirmResult));
-    field->OnValidationCheck().AddListener(rt::Bind(this, &Popup_UI_Common_Sign_Up::OnConfirmResult));
-  }
+  _passwordFields.Attach(PasswordInput.Get(), ConfirmPasswordInput.Get(),
+                         rt::Bind(this, &Popup_UI_Common_Sign_Up::OnPasswordResult),
+                         rt::Bind(this, &Popup_UI_Common_Sign_Up::OnConfirmResult));
   if (auto* form = VerifyPhone.Get()) {
     form->OnVerificationChanged.RemoveListener(rt::Bind(this, &Popup_UI_Common_Sign_Up::OnPhoneVerificationChanged));
     form->OnVerificationChanged.AddListener(rt::Bind(this, &Popup_UI_Common_Sign_Up::OnPhoneVerificationChanged));

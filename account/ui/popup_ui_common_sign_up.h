@@ -21,6 +21,7 @@
 #include "account/login/process/account_params.h"
 #include "account/ui/email_common_verify.h"
 #include "account/ui/formatter_date.h"
+#include "account/ui/password_field_pair.h"
 #include "engine/core/object.h"
 #include "ui/kit/ui_button.h"
 #include "ui/kit/ui_corvel.h"
@@ -204,8 +205,7 @@ class Popup_UI_Common_Sign_Up : public UIKit::UICorvelPopup {
   Shared::LOGIN_PLATFORM_TYPE _lastLoginPlatformType = Shared::LOGIN_PLATFORM_TYPE::MAX;
   std::string _platformLoginId;
   bool _submitting = false;
-  std::unique_ptr<::Corvel::UI::Component::InputField::Check_Passsword_Validation> _passwordCheck;
-  std::unique_ptr<::Corvel::UI::Component::InputField::Check_Confirm_Password_Validation> _confirmCheck;
+  Password_Field_Pair _passwordFields;
   std::unique_ptr<::Corvel::UI::Component::InputField::Check_Birthday_Validation> _birthdayCheck;
 };
 

@@ -7,10 +7,13 @@
 #include <vector>
 
 #include "data/tables/lookup_tables.h"
+#include "engine/core/component.h"
 #include "data/tables/manager_table_data.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/text/label.h"
 #include "engine/ui/slider.h"
+#include "net/protocol/shared_values.h"
+#include "ui/kit/amount_ui_currency.h"
 
 namespace Corvel::Cash {
 
@@ -72,10 +75,17 @@ std::string Gauge_UI_Cash_Mine_Progress::PercentText(double ratio) {
   return std::to_string(static_cast<int64_t>(std::floor(ratio * 100))) + "%";
 }
 
-void Gauge_UI_Cash_Mine_Progress::Set(int32_t current, int32_t max) {
+void Gauge_UI_Cash_Mine_Progress::Set(int32_t current, int32_t max, const Shared::ItemTypeValue* prize) {
   const double ratio = Ratio(current, max);
   if (ProgressGaugeSlider) ProgressGaugeSlider->SetValue(static_cast<float>(SliderValue(ratio)));
   if (ProgressText) ProgressText->SetText(PercentText(ratio));
+  if (UIKit::Amount_UI_Currency* amount = PrizeCurrencyAmount.Get()) amount->Set(prize);
+}
+
+void Gauge_UI_Cash_Mine_Progress::Remap(const eng::ObjectRemap& remap) {
+  remap.Remap(ProgressGaugeSlider);
+  remap.Remap(ProgressText);
+  remap.Remap(PrizeCurrencyAmount);
 }
 
 int32_t CashMinePickaxeStep(int32_t usedPickaxes) {

@@ -11,12 +11,21 @@
 
 namespace eng {
 class Label;
+class ObjectRemap;
 class Slider;
 }  // namespace eng
 
+namespace Corvel::Shared {
+struct ItemTypeValue;
+}
+
+namespace Corvel::UIKit {
+class Amount_UI_Currency;
+}
+
 namespace Corvel::Cash {
 
-// A plain part of a screen: the gauge's slider and its percentage text.
+// A plain part of a screen: the gauge's slider, its percentage text and the prize.
 class Gauge_UI_Cash_Mine_Progress {
  public:
   static constexpr double ExaggerationRate = 0.8;
@@ -24,9 +33,13 @@ class Gauge_UI_Cash_Mine_Progress {
 
   eng::ObjPtr<eng::Slider> ProgressGaugeSlider;
   eng::ObjPtr<eng::Label> ProgressText;
+  eng::ObjPtr<UIKit::Amount_UI_Currency> PrizeCurrencyAmount;
 
-  // current of max mined points; a max below 1 counts as 1.
-  void Set(int32_t current, int32_t max);
+  // current of max mined points; a max below 1 counts as 1. The prize (the pool's first
+  // entry) is shown when the gauge has its display; none leaves the display as it is.
+  void Set(int32_t current, int32_t max, const Shared::ItemTypeValue* prize = nullptr);
+  // The owning screen's copy hook.
+  void Remap(const eng::ObjectRemap& remap);
 
   static double Ratio(int32_t current, int32_t max);
   // The slider runs ahead below the exaggeration rate and catches up to 1 above it.

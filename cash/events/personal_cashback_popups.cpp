@@ -17,6 +17,7 @@
 #include "engine/ui/layout_rect.h"
 #include "engine/tween/shake_tween.h"
 #include "foundation/ui/input_manager.h"
+#include "foundation/ui/transparent_input_bg.h"
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/extension_format.h"
 #include "foundation/util/foundation_ports.h"
@@ -121,8 +122,13 @@ void Popup_UI_Cash_Back_Event::OnClickTooltipInfo() {
     text += Util::FoundationPorts::GetStringFormat("personal_Cashback_popup_installments_tooltip_02",
                                                    Util::Extension::ToCashText(_userCashbackInfo->mileageLimit, true));
   }
-  _tooltip = UI::Popup_UI_Tool_Tip::GetUITooltip(TooltipButtonRoot.Get(), text, eUILayer::SYSTEM,
-                                                 eng::HorizontalTextAlignment::Center, false, 0.0f, true);
+  auto* tip = UI::Popup_UI_Tool_Tip::GetUITooltip(TooltipButtonRoot.Get(), text, eUILayer::SYSTEM,
+                                                  eng::HorizontalTextAlignment::Center, false, 0.0f, true);
+  _tooltip = tip;
+  // The screen's transparent input catcher goes under the tooltip: a tap beside it closes it.
+  if (tip && UIManager::IsValidInstance()) {
+    if (TransparentInputBG* catcher = UIManager::Instance()->InputBg()) catcher->SetParent(tip->GetSceneObject(), false, true);
+  }
 }
 
 void Popup_UI_Cash_Back_Event::OnPlayGlassGlobeAnim() {

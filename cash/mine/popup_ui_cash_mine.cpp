@@ -2,16 +2,22 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <string>
 
 #include "app/scenes/path_outgame_prefab.h"
+#include "app/services/manager_haptic.h"
 #include "cash/events/popup_ui_cash_mine_help.h"
+#include "cash/mine/cash_mine_ui_parts.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_cash_mine_info.h"
 #include "data/info/lobby_event_banner.h"
 #include "data/tables/lookup_tables.h"
 #include "data/tables/manager_table_data.h"
 #include "engine/anim/animator.h"
+#include "engine/graphics/sprite.h"
+#include "engine/ui/image.h"
+#include "foundation/resources/resources_loader.h"
 #include "engine/core/scene_object.h"
 #include "engine/runtime/culture.h"
 #include "engine/runtime/format.h"
@@ -22,6 +28,7 @@
 #include "engine/ui/slider.h"
 #include "events/queue/event_catalogue.h"
 #include "events/queue/manager_event.h"
+#include "foundation/ui/transparent_input_bg.h"
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/foundation_ports.h"
 #include "net/weblog/wrapper_web_request.h"
@@ -31,6 +38,10 @@ namespace Corvel::Cash {
 
 namespace cash_mine_popups {
 
+using cash_mine_ui::EventLog;
+using cash_mine_ui::Show;
+using cash_mine_ui::Write;
+
 template <class T>
 T* OpenMine(std::string App::UICashMine::*path, const UIParams* params) {
   const auto prefabs = App::Path_Outgame_Prefab::Instance();
@@ -39,30 +50,25 @@ T* OpenMine(std::string App::UICashMine::*path, const UIParams* params) {
   return ui->Add<T>(prefabs->m_cashMine.*path, eUILayer::BASE, params);
 }
 
-void Show(const eng::ObjPtr<eng::SceneObject>& object, bool on) {
-  if (eng::SceneObject* shown = object.Get()) shown->SetActive(on);
-}
-
-void Write(const eng::ObjPtr<eng::Label>& label, const std::string& text) {
-  if (eng::Label* shown = label.Get()) shown->SetText(text);
-}
-
 int32_t StepCount(int32_t step) {
   const auto& constants = Data::Manager_Table_Data::Instance().Container_Constant_Data();
   return constants ? constants->GetInt("cashmine_pickaxe_step_" + std::to_string(step) + "_count", 0) : 0;
 }
 
-void EventLog(const std::string& key, const std::string& value, const std::string& value2 = {}) {
-  if (auto* web = Client::Network::Wrapper_Web_Request::IsValidInstance()
-                      ? Client::Network::Wrapper_Web_Request::Instance()
-                      : nullptr) {
-    web->RequestEventLog(key, rt::NStr(value), value2.empty() ? rt::NStr() : rt::NStr(value2));
-  }
-}
-
 void QueueFirst(std::shared_ptr<Outgame::Event::IEvent> event) {
   if (Outgame::Event::Manager_Event* events = Outgame::Event::Manager_Event::Instance()) {
     events->RaiseEventFirst(std::move(event));
+  }
+}
+
+// The sprite of the asset GUID shown in the image; a missing one leaves the image as it is.
+void ShowSprite(const eng::ObjPtr<eng::Image>& image, const std::string& guid) {
+  eng::Image* shown = image.Get();
+  if (!shown || guid.empty() || !ResourcesLoader::IsValidInstance()) return;
+  try {
+    if (eng::SpritePtr sprite = ResourcesLoader::Instance()->Load<eng::Sprite>(guid)) shown->SetSprite(sprite);
+  } catch (const std::exception&) {
+    // The icon keeps the picture it had.
   }
 }
 
@@ -104,7 +110,8 @@ void Popup_UI_Cash_Mine_Event::Init(int32_t eventIndex) {
     if (!self) return;
   }
   SetEndTime(mine.eventEndDate);
-  ProgressGauge.Set(mine.currentMiningGauge, mine.maxMiningGauge);
+  ProgressGauge.Set(mine.currentMiningGauge, mine.maxMiningGauge,
+                    mine.totalRewards.empty() ? nullptr : &mine.totalRewards[0]);
   cmp::Write(MiningPointText, Util::FoundationPorts::GetStringFormat(
                                   "event_cashmine_main_mining", rt::Format(rt::Culture::Current(), "{0:N0}", mine.currentMiningGauge),
                                   rt::Format(rt::Culture::Current(), "{0:N0}", mine.maxMiningGauge)));
@@ -129,6 +136,10 @@ void Popup_UI_Cash_Mine_Event::DrawPickaxeGauge(int32_t pickaxes) {
     cmp::Show(PickaxeStepList[i].CompleteRoot, complete);
   }
   if (eng::Slider* gauge = PickaxeGauge.Get()) gauge->SetValue(fill.fill);
+  const bool reached = fill.iconMarker >= 0 && static_cast<std::size_t>(fill.iconMarker) < PickaxeStepList.size();
+  cmp::ShowSprite(CurrentStepPickaxeIcon,
+                  reached ? PickaxeStepList[static_cast<std::size_t>(fill.iconMarker)].PickaxeIconSprite
+                          : DefaultPickaxeIconSprite);
   cmp::Write(PickaxeGaugeText, Util::FoundationPorts::GetStringFormat("event_cashmine_main_pickaxe", pickaxes));
 }
 
@@ -190,16 +201,21 @@ void Popup_UI_Cash_Mine_Event::OnClickOpenHelpPopup() {
 
 void Popup_UI_Cash_Mine_Event::OnClickMiningToolTip() {
   if (UIBase* open = _tooltip.Get()) open->Remove();
-  _tooltip = UI::Popup_UI_Tool_Tip::GetUITooltip(MiningTooltipButtonTransform.Get(),
-                                                 Util::FoundationPorts::GetString("event_cashmine_main_tooltip"),
-                                                 eUILayer::SYSTEM, eng::HorizontalTextAlignment::Left, false, 0.0f, true);
+  auto* tip = UI::Popup_UI_Tool_Tip::GetUITooltip(MiningTooltipButtonTransform.Get(),
+                                                  Util::FoundationPorts::GetString("event_cashmine_main_tooltip"),
+                                                  eUILayer::SYSTEM, eng::HorizontalTextAlignment::Left, false, 0.0f, true);
+  _tooltip = tip;
+  // The screen's transparent input catcher goes under the tooltip: a tap beside it closes it.
+  if (tip && UIManager::IsValidInstance()) {
+    if (TransparentInputBG* catcher = UIManager::Instance()->InputBg()) catcher->SetParent(tip->GetSceneObject(), false, true);
+  }
   cmp::EventLog("cashmine_main_help", "help2");
 }
 
 void Popup_UI_Cash_Mine_Event::RemapReferences(const eng::ObjectRemap& remap) {
   UI::Popup::Popup_UI_Base_Event::RemapReferences(remap);
-  remap.Remap(ProgressGauge.ProgressGaugeSlider);
-  remap.Remap(ProgressGauge.ProgressText);
+  ProgressGauge.Remap(remap);
+  remap.Remap(CurrentStepPickaxeIcon);
   remap.Remap(MiningPointText);
   remap.Remap(PickaxeGaugeText);
   remap.Remap(GotoGameButtonRoot);
@@ -308,6 +324,7 @@ void Popup_UI_Cash_Mine_Mining_Result::OnCrack(int32_t hit) {
       if (handle) handle->SetAnchoredPosition(eng::Vector2());
     });
   }
+  if (!shake.HapticKey.empty()) App::Manager_Haptic::Instance().PlayHapticData(shake.HapticKey);
   PlaySound(shake.SoundCode);
 }
 
@@ -324,15 +341,6 @@ void Popup_UI_Cash_Mine_Mining_Result::RemapReferences(const eng::ObjectRemap& r
   remap.Remap(PickaxeStep3);
   remap.Remap(MiningAnim);
   remap.Remap(ScoreAnim);
-}
-
-// The leaderboard
-
-Popup_UI_Cash_Mine_Leaderboard* Popup_UI_Cash_Mine_Leaderboard::Open(int32_t mineIndex) {
-  Popup_UI_Cash_Mine_Leaderboard* popup =
-      cmp::OpenMine<Popup_UI_Cash_Mine_Leaderboard>(&App::UICashMine::Popup_UI_Cash_Mine_Leaderboard, nullptr);
-  if (popup) popup->MineIndex = mineIndex;
-  return popup;
 }
 
 }  // namespace Corvel::Cash

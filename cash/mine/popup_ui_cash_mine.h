@@ -22,6 +22,7 @@
 
 namespace eng {
 class Animator;
+class Image;
 class Label;
 class LayoutRect;
 class SceneObject;
@@ -58,6 +59,9 @@ class Popup_UI_Cash_Mine_Event : public eng::Cloneable<Popup_UI_Cash_Mine_Event,
   eng::ObjPtr<eng::LayoutRect> PickaxeGaugeRect, MiningTooltipButtonTransform;
   eng::ObjPtr<eng::Slider> PickaxeGauge;
   float PickaxeGaugeLineOffset = 4.0f;
+  // The picture of the last step the pickaxes reach (the default below the first).
+  eng::ObjPtr<eng::Image> CurrentStepPickaxeIcon;
+  std::string DefaultPickaxeIconSprite;
   std::vector<Step_UI_Pickaxe> PickaxeStepList;
 
   void Init(int32_t eventIndex) override;
@@ -126,10 +130,7 @@ class Popup_UI_Cash_Mine_Mining_Result
   int32_t _entry = 0;
 };
 
-class Popup_UI_Cash_Mine_Leaderboard : public UIKit::UICorvelPopup {
- public:
-  static Popup_UI_Cash_Mine_Leaderboard* Open(int32_t mineIndex);
-  int32_t MineIndex = 0;
-};
-
 }  // namespace Corvel::Cash
+
+// The mine's leaderboard, opened from the event popup's flows.
+#include "cash/mine/popup_ui_cash_mine_leaderboard.h"  // IWYU pragma: export

@@ -14,6 +14,7 @@
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/scroll_view.h"
 #include "foundation/ui/infinity_scroll_view.h"
+#include "ui/kit/popups/popup_ui_tool_tip.h"
 
 namespace cash_list_templates {
 
@@ -21,6 +22,15 @@ inline eng::Label* AddText(eng::SceneObject* parent, const std::string& name) {
   eng::SceneObject* object = eng::SceneObject::Create(name, parent);
   object->AddComponent<eng::LayoutRect>();
   return object->AddComponent<eng::Label>();
+}
+
+// The system resources' tooltip: a 200 x 80 bubble with its text.
+inline eng::SceneObject* BuildTooltip() {
+  eng::SceneObject* root = eng::SceneObject::Create("TooltipPopup");
+  root->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 80});
+  auto* tip = root->AddComponent<Corvel::UI::Popup_UI_Tool_Tip>();
+  tip->Desc = eng::SceneObject::Create("Desc", root)->AddComponent<eng::Label>();
+  return root;
 }
 
 // A cell template of the given height, its cell component filled by `fill`.

@@ -9,10 +9,24 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "cash/tests/cash_list_templates.h"
 #include "app/scenes/path_outgame_prefab.h"
+#include "app/scenes/path_system_resource.h"
+#include "app/services/haptic_ports.h"
+#include "app/services/manager_haptic.h"
+#include "engine/assets/asset_registry.h"
+#include "engine/graphics/sprite.h"
+#include "engine/graphics/texture2d.h"
+#include "engine/ui/image.h"
+#include "foundation/ui/transparent_input_bg.h"
+#include "foundation/ui/ui_manager.h"
+#include "ui/kit/amount_ui_currency.h"
+#include "ui/kit/manager_currency.h"
+#include "ui/kit/popups/popup_ui_tool_tip.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_cash_mine_info.h"
 #include "data/tables/lookup_tables.h"
@@ -41,6 +55,15 @@ namespace S = Corvel::Shared;
 struct Texts final : Corvel::Util::ILocalizedStrings {
   std::string GetString(std::string_view key) override { return "<" + std::string(key) + "> {0} {1}"; }
   std::shared_ptr<const rt::Culture> CurrentCultureInfo() override { return rt::Culture::Get("en-US"); }
+};
+
+// Every haptic key asked for.
+struct Haptics final : Game::IHapticDataTable {
+  std::vector<std::string> keys;
+  std::optional<Game::HapticDataRow> GetData(std::string_view key) override {
+    keys.emplace_back(key);
+    return std::nullopt;
+  }
 };
 
 struct Account final : Corvel::Util::ISignedInAccount {
@@ -73,6 +96,15 @@ class CashMinePopupsTest : public window_stack_fixture::WindowStackTest {
       popup->MiningPointText = Text(root, "Points");
       popup->PickaxeGaugeText = Text(root, "Pickaxes");
       popup->ProgressGauge.ProgressText = Text(root, "Progress");
+      eng::SceneObject* prize = eng::SceneObject::Create("Prize", root);
+      prize->AddComponent<eng::LayoutRect>();
+      popup->ProgressGauge.PrizeCurrencyAmount = prize->AddComponent<Corvel::UIKit::Amount_UI_Currency>();
+      popup->ProgressGauge.PrizeCurrencyAmount->Text = Text(prize, "PrizeText");
+      eng::SceneObject* icon = eng::SceneObject::Create("Icon", root);
+      icon->AddComponent<eng::LayoutRect>();
+      popup->CurrentStepPickaxeIcon = icon->AddComponent<eng::Image>();
+      popup->DefaultPickaxeIconSprite = "g-pick0";
+      popup->MiningTooltipButtonTransform = icon->GetComponent<eng::LayoutRect>();
       popup->GotoGameButtonRoot = eng::SceneObject::Create("GotoGame", root);
       popup->MiningButtonRoot = eng::SceneObject::Create("Mining", root);
       eng::SceneObject* gauge = eng::SceneObject::Create("Gauge", root);
@@ -82,6 +114,7 @@ class CashMinePopupsTest : public window_stack_fixture::WindowStackTest {
       for (int step = 1; step <= 3; ++step) {
         Corvel::Cash::Step_UI_Pickaxe marker;
         marker.Step = step;
+        marker.PickaxeIconSprite = "g-pick" + std::to_string(step);
         eng::SceneObject* object = eng::SceneObject::Create("Step" + std::to_string(step), gauge);
         marker.Root = object->AddComponent<eng::LayoutRect>();
         marker.Root->SetAnchoredPosition({static_cast<float>(step * 30), 0});
@@ -115,12 +148,25 @@ class CashMinePopupsTest : public window_stack_fixture::WindowStackTest {
       auto* rect = rock->AddComponent<eng::LayoutRect>();
       rect->SetAnchoredPosition({6, 8});
       popup->ShakeTargets = {rect, nullptr};
-      popup->ShakeInfoList = {{1, 0.2f, 30, "", "S_CRACK"}, {2, 0.1f, 50, "", ""}};
+      popup->ShakeInfoList = {{1, 0.2f, 30, "Mine_Crack", "S_CRACK"}, {2, 0.1f, 50, "", ""}};
       return root;
     });
+    Template("g-tooltip", "TooltipPopup", cash_list_templates::BuildTooltip);
+    // The pickaxe pictures of steps 1 and 2; the others cannot be loaded.
+    for (int step : {1, 2}) {
+      auto sprite = eng::Sprite::Create(std::make_shared<eng::Texture2D>(2, 2), eng::Rect(0, 0, 2, 2));
+      sprites_.push_back(sprite);
+      eng::AssetRegistry::RegisterBuiltIn<eng::Sprite>("icons/pick" + std::to_string(step), sprite);
+      map_.AddModify("g-pick" + std::to_string(step),
+                     AssetDataMP{"assets/resources/icons/pick" + std::to_string(step) + ".png", "", "", false});
+    }
     Settings<Corvel::App::Path_Outgame_Prefab>(
         R"({"m_cashMine": {"Popup_UI_Cash_Mine_Event": "g-mine", "Popup_UI_Cash_Mine_Mining_Result": "g-result"}})");
+    Settings<Corvel::App::Path_System_Resource>(R"({"TooltipPopup": "g-tooltip"})");
     Start();
+    Corvel::Util::FoundationPorts::SetCurrencyExchange(std::make_shared<Corvel::UIKit::CurrencyExchangePort>());
+    Game::Manager_Haptic::Instance().Enabled = true;
+    Game::HapticPorts::SetHapticDataTable(haptics_);
     Corvel::Util::FoundationPorts::SetLocalizedStrings(std::make_shared<Texts>());
     Corvel::Util::FoundationPorts::SetSignedInAccount(account_);
     for (const char* sound : {"S_POPUP_CASHMINE_START", "S_MINE", "S_GOOD", "S_CRACK"})
@@ -139,6 +185,7 @@ class CashMinePopupsTest : public window_stack_fixture::WindowStackTest {
   void TearDown() override {
     Constants()->Clear();
     Corvel::Util::FoundationPorts::SetSignedInAccount(nullptr);
+    Game::HapticPorts::SetHapticDataTable(nullptr);
   }
   static std::shared_ptr<Corvel::Data::Container_Constant_Data> Constants() {
     return Corvel::Data::Manager_Table_Data::Instance().Container_Constant_Data();
@@ -158,6 +205,8 @@ class CashMinePopupsTest : public window_stack_fixture::WindowStackTest {
     mine.myScore = 40;
     mine.currentMiningGauge = 80000;
     mine.maxMiningGauge = 100000;
+    mine.totalRewards = rt::NList<S::ItemTypeValue>::Empty();
+    mine.totalRewards.Add(S::ItemTypeValue(S::REWARD_TYPE::CASH, rt::Decimal(250)));
     Corvel::Data::Manager_Client_Info::Instance().Container_Cash_Mine_Info()->Apply(mine);
   }
   // The stored requests, front first.
@@ -195,6 +244,8 @@ class CashMinePopupsTest : public window_stack_fixture::WindowStackTest {
   }
 
   std::shared_ptr<Account> account_ = std::make_shared<Account>();
+  std::shared_ptr<Haptics> haptics_ = std::make_shared<Haptics>();
+  std::vector<eng::SpritePtr> sprites_;
 };
 
 TEST_F(CashMinePopupsTest, NoPickaxeShowsTheGameGroupAndThreeFillHalfTheSegmentAfterTheFirstStep) {
@@ -216,6 +267,9 @@ TEST_F(CashMinePopupsTest, NoPickaxeShowsTheGameGroupAndThreeFillHalfTheSegmentA
   // Step 1 at 30 less the offset 4 fills 0.26; half of the next 30 adds 0.15.
   EXPECT_NEAR(some->PickaxeGauge->Value(), 0.41f, 1e-3f);
   EXPECT_EQ(some->PickaxeGaugeText->Text(), "<event_cashmine_main_pickaxe> 3 ");
+  // The gauge shows the pool's first prize; the icon is the picture of the last step reached.
+  EXPECT_EQ(some->ProgressGauge.PrizeCurrencyAmount->Text->Text(), "$250");
+  EXPECT_EQ(some->CurrentStepPickaxeIcon->GetSprite(), sprites_[0]);
 }
 
 TEST_F(CashMinePopupsTest, TheStartSoundPlaysOncePerMineAndAccount) {
@@ -290,8 +344,10 @@ TEST_F(CashMinePopupsTest, AHitShakesTheTargetsBackToTheAnchorWithItsSoundAndAnU
   driver_.Tick(2);
   EXPECT_FLOAT_EQ(rock->AnchoredPosition().x, 6.0f);
   EXPECT_EQ(Heard("S_CRACK"), 0);
+  EXPECT_TRUE(haptics_->keys.empty());
   popup->OnCrack(1);
   EXPECT_EQ(Heard("S_CRACK"), 1);
+  EXPECT_EQ(haptics_->keys, (std::vector<std::string>{"Mine_Crack"}));
   driver_.Tick(2);
   EXPECT_GT(eng::Vector2::Distance(rock->AnchoredPosition(), eng::Vector2(6, 8)), 0.0f) << "shaking";
   driver_.TickFor(0.3);
@@ -310,6 +366,26 @@ TEST_F(CashMinePopupsTest, NoPickaxeOrNoPointsMissAndAResultDestroyedWhileItWait
     driver_.TickFor(1.5);
   }
   EXPECT_EQ(Shown<Popup_UI_Cash_Mine_Mining_Result>(), nullptr);
+}
+
+TEST_F(CashMinePopupsTest, AStepWhosePictureCannotLoadKeepsTheIconAndTheTooltipLiesOverTheInputCatcher) {
+  Constant("cashmine_pickaxe_step_3_count", "12");
+  Mine(3, 12);  // every step reached: step 3's picture is missing
+  auto* popup = OpenMine(3);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->CurrentStepPickaxeIcon->GetSprite(), nullptr) << "no picture could be loaded";
+  popup->OnClickMiningToolTip();
+  popup->OnClickMiningToolTip();  // the second replaces the first
+  driver_.Tick();
+  auto* tip = UIManager::Instance()->GetUIBase<Corvel::UI::Popup_UI_Tool_Tip>(eUILayer::SYSTEM);
+  ASSERT_NE(tip, nullptr);
+  EXPECT_EQ(tip->Desc->Text(), "<event_cashmine_main_tooltip> {0} {1}");
+  eng::SceneObject* catcher = UIManager::Instance()->InputBg()->GetSceneObject();
+  EXPECT_EQ(catcher->Parent(), tip->GetSceneObject());
+  EXPECT_EQ(catcher->SiblingIndex(), 0);
+  Close(popup);
+  EXPECT_EQ(UIManager::Instance()->GetUIBase<Corvel::UI::Popup_UI_Tool_Tip>(eUILayer::SYSTEM), nullptr)
+      << "the tooltip goes with the popup";
 }
 
 }  // namespace cash_mine_popups_test

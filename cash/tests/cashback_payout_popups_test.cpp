@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "cash/tests/cash_list_templates.h"
 #include "app/scenes/path_outgame_prefab.h"
 #include "app/scenes/path_system_resource.h"
 #include "data/client/manager_client_info.h"
@@ -100,13 +101,7 @@ class CashbackPayoutPopupsTest : public window_stack_fixture::WindowStackTest {
       popup->InfoButtonRect = info->AddComponent<eng::LayoutRect>();
       return root;
     });
-    Template("g-tooltip", "TooltipPopup", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("TooltipPopup");
-      root->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 80});
-      auto* tip = root->AddComponent<Corvel::UI::Popup_UI_Tool_Tip>();
-      tip->Desc = eng::SceneObject::Create("Desc", root)->AddComponent<eng::Label>();
-      return root;
-    });
+    Template("g-tooltip", "TooltipPopup", cash_list_templates::BuildTooltip);
     Settings<Corvel::App::Path_Outgame_Prefab>(
         R"({"m_Cashback": {"Popup_UI_Cash_Back_Choose_Bonus": "g-choose", "Popup_UI_Cash_Back_Reconfirm": "g-reconfirm",
             "Popup_UI_Cash_Back_Bonus_Ready": "g-ready"}})");

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "cash/tests/cash_list_templates.h"
 #include "app/scenes/path_outgame_prefab.h"
 #include "app/scenes/path_system_resource.h"
 #include "app/services/manager_time.h"
@@ -22,7 +23,10 @@
 #include "engine/core/scene_object.h"
 #include "engine/text/label.h"
 #include "engine/ui/layout_rect.h"
+#include "engine/ui/image.h"
+#include "foundation/ui/transparent_input_bg.h"
 #include "foundation/util/foundation_ports.h"
+#include "lobby/lobby_menus.h"
 #include "ui/kit/manager_currency.h"
 #include "ui/kit/manager_sound.h"
 #include "ui/kit/popups/popup_ui_tool_tip.h"
@@ -90,11 +94,11 @@ class PersonalCashbackPopupsTest : public window_stack_fixture::WindowStackTest 
       if (noAnimations) popup->AnimInfoList.clear();
       return root;
     });
-    Template("g-tooltip", "TooltipPopup", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("TooltipPopup");
-      root->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 80});
-      auto* tip = root->AddComponent<Corvel::UI::Popup_UI_Tool_Tip>();
-      tip->Desc = eng::SceneObject::Create("Desc", root)->AddComponent<eng::Label>();
+    Template("g-tooltip", "TooltipPopup", cash_list_templates::BuildTooltip);
+    Template("g-bar", "Bottom_Common_Menu", [] {
+      eng::SceneObject* root = eng::SceneObject::Create("Bottom_Common_Menu");
+      root->AddComponent<eng::LayoutRect>();
+      root->AddComponent<Corvel::Lobby::Bottom_Common_Menu>();
       return root;
     });
     Settings<Corvel::App::Path_Outgame_Prefab>(
@@ -274,6 +278,42 @@ TEST_F(PersonalCashbackPopupsTest, ACollectPopupDestroyedWhileItWaitsIsLeftAlone
   ASSERT_NE(Popup_UI_Cash_Back_Collect::Open(6, CollectType::Draw), nullptr);
   driver_.TickFor(1.0);
   EXPECT_EQ(Shown<Popup_UI_Cash_Back_Collect>(), nullptr);
+}
+
+TEST_F(PersonalCashbackPopupsTest, ACollectSwitchesTheOpenLobbyBarToTheShopUnlessItsShortcutIsSkipped) {
+  using Corvel::Lobby::eLobbyTabType;
+  auto* bar = UIManager::Instance()->Add<Corvel::Lobby::Bottom_Common_Menu>("g-bar", eUILayer::BASE);
+  ASSERT_NE(bar, nullptr);
+  Offer(4, "7", 4320, "10");
+  for (bool skip : {true, false}) {
+    SCOPED_TRACE(skip);
+    bar->MoveToTab(eLobbyTabType::League);
+    auto* popup = Popup_UI_Cash_Back_Event::Open(4, skip);
+    driver_.Tick();
+    ASSERT_NE(popup, nullptr);
+    popup->OnClickCollect();
+    driver_.TickFor(1.0);
+    EXPECT_EQ(Shown<Popup_UI_Cash_Back_Event>(), nullptr);
+    EXPECT_EQ(bar->CurrentTab(), skip ? eLobbyTabType::League : eLobbyTabType::Shop);
+  }
+}
+
+TEST_F(PersonalCashbackPopupsTest, TheTooltipLiesOverTheTransparentInputCatcher) {
+  Offer(5, "7", 4320, "10", "50");
+  auto* popup = Popup_UI_Cash_Back_Event::Open(5, true);
+  driver_.Tick();
+  ASSERT_NE(popup, nullptr);
+  popup->OnClickTooltipInfo();
+  driver_.Tick();
+  auto* tip = Shown<Corvel::UI::Popup_UI_Tool_Tip>(eUILayer::SYSTEM);
+  ASSERT_NE(tip, nullptr);
+  eng::SceneObject* catcher = UIManager::Instance()->InputBg()->GetSceneObject();
+  EXPECT_TRUE(catcher->ActiveInHierarchy());
+  EXPECT_EQ(catcher->Parent(), tip->GetSceneObject()) << "under the tooltip";
+  EXPECT_EQ(catcher->SiblingIndex(), 0) << "behind its bubble";
+  EXPECT_EQ(UIManager::Instance()->InputBg()->GetImage()->GetColor().a, 0.0f) << "transparent";
+  popup->Remove();
+  driver_.TickFor(1.0);
 }
 
 }  // namespace personal_cashback_popups_test

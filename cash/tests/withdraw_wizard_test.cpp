@@ -176,8 +176,11 @@ struct Port final : ::UI::Popup::Withdraw::IWithdrawWizardPort {
     calls.push_back("AllowCashContents");
     co_return true;
   }
+  // Runs while the save-account popup is open (the player links a platform there).
+  std::function<void()> onSaveAccount;
   eng::task::Task<void> OpenSaveAccount() override {
     calls.push_back("OpenSaveAccount");
+    if (onSaveAccount) onSaveAccount();
     co_return;
   }
   void AfterSaveAccountProcess() override { calls.push_back("AfterSaveAccountProcess"); }
@@ -665,16 +668,33 @@ TEST_F(WithdrawWizardTest, WhileAWithdrawalIsProcessingNothingCanBeTypedAndItsCa
   EXPECT_EQ(link->OnClickLink().Count(), 1u);
 }
 
-TEST_F(WithdrawWizardTest, LeavingForwardWithoutALinkedPlatformOpensTheSaveAccountPopupAndStays) {
-  Information("100");
-  Corvel::Data::ClientPorts::SetLoginPlatformSupport(std::make_shared<EmailLogin>());
-  Withdraw_UI_Common* wizard = nullptr;
-  OpenAmount(wizard);
-  wizard->OnClickedConfirm();
-  Tick(2);
-  EXPECT_EQ(port_->calls, (std::vector<std::string>{"OpenSaveAccount"}));
-  EXPECT_EQ(Current(wizard), kAmount);
-  EXPECT_FALSE(wizard->IsSaveAccount());
+TEST_F(WithdrawWizardTest, LeavingForwardWithoutALinkedPlatformOpensTheSaveAccountPopupAndGoesOnOnlyOnceOneIsLinked) {
+  for (bool linked : {false, true}) {
+    SCOPED_TRACE(linked);
+    port_->calls.clear();
+    HoldEmailLogin("", "");
+    Information("100");
+    Corvel::Data::ClientPorts::SetLoginPlatformSupport(std::make_shared<EmailLogin>());
+    port_->onSaveAccount = [linked] {
+      if (linked) HoldEmailLogin("key-1", "");
+    };
+    Withdraw_UI_Common* wizard = nullptr;
+    OpenAmount(wizard);
+    wizard->OnClickedConfirm();
+    Tick(2);
+    if (linked) {
+      // Saved: the wizard goes on and the achievements are checked.
+      EXPECT_EQ(port_->calls, (std::vector<std::string>{"OpenSaveAccount", "CompleteAchieve"}));
+      EXPECT_NE(Current(wizard), kAmount);
+      EXPECT_TRUE(wizard->IsSaveAccount());
+    } else {
+      EXPECT_EQ(port_->calls, (std::vector<std::string>{"OpenSaveAccount"}));
+      EXPECT_EQ(Current(wizard), kAmount);
+      EXPECT_FALSE(wizard->IsSaveAccount());
+    }
+    wizard->Remove();
+    Tick(3);
+  }
 }
 
 TEST_F(WithdrawWizardTest, TheCompletionStepSendsTheWithdrawalOnceAndFollowsItsAnswer) {

@@ -13,6 +13,9 @@
 #include "account/profile/tests/profile_fixture.h"
 #include "account/profile/ui_avatar.h"
 #include "app/scenes/activities.h"
+#include "app/scenes/path_outgame_prefab.h"
+#include "data/info/item_info.h"
+#include "engine/tasks/forget.h"
 #include "data/client/manager_client_info.h"
 #include "data/items/ui_item_slot.h"
 #include "data/tables/lookup_tables.h"
@@ -88,7 +91,9 @@ class UnlockPopupTest : public window_stack_fixture::WindowStackTest {
       popup->_ClaimBtn = claim->AddComponent<eng::Button>();
       return root;
     });
+    Settings<Corvel::App::Path_Outgame_Prefab>(R"({"achievement": {"Achievement_UIUnlock": "g-unlock"}})");
     Start();
+    ASSERT_NE(UIManager::Instance(), nullptr);
     auto shortcut = std::make_shared<Corvel::Data::Data_Shortcut>();
     shortcut->Key = "LINK_BORDER";
     shortcut->ActivityType = "MoveTab";
@@ -127,6 +132,19 @@ class UnlockPopupTest : public window_stack_fixture::WindowStackTest {
     EXPECT_TRUE(driver_.TickUntil([&] { return !held || !held->IsOpened(); }, 120));
     const auto run = running();
     return {testing_support::QueuedEvents().empty(), run && run != before ? run->ClassName() : std::string()};
+  }
+
+  // One item gained, as an answer's change records it.
+  static void Gain(int32_t id) {
+    Corvel::Shared::ChangeItem change;
+    change.itemId = id;
+    change.changeValue = 1;
+    Corvel::Data::Manager_Client_Info::Instance().Container_Item_Info()->OnChangeItem(&change);
+  }
+  // The flow driver's showing of the gained items; ended is set once it is over.
+  static eng::task::Task<void> Show(bool& ended) {
+    co_await Popup_UI_Achievement_Unlock::ShowAddedItems();
+    ended = true;
   }
 
   std::shared_ptr<Strings> strings_ = std::make_shared<Strings>();
@@ -210,6 +228,42 @@ TEST_F(UnlockPopupTest, AnUnknownFirstItemOpensWithoutContent) {
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->ShortcutLink(), "");
   EXPECT_EQ(popup->_decotext->Text(), "");
+}
+
+// The flow driver's showing of the items gained since the last one.
+TEST_F(UnlockPopupTest, TheGainedItemsAreShownOnceOnTheBaseLayerAndTheShowingEndsWithThePopup) {
+  auto& items = *Corvel::Data::Manager_Client_Info::Instance().Container_Item_Info();
+  for (int32_t id : {kBorderB, kBorderC}) Gain(id);
+  bool ended = false;
+  eng::task::Forget(Show(ended));
+  driver_.Tick();
+  auto* popup = UIManager::Instance()->GetUIBase<Popup_UI_Achievement_Unlock>(eUILayer::BASE);
+  ASSERT_NE(popup, nullptr);
+  ASSERT_EQ(popup->Items().size(), 2u);
+  EXPECT_EQ(popup->Items()[0]->itemId, kBorderB);
+  EXPECT_FALSE(popup->SkipShortcut());
+  EXPECT_TRUE(items.GetCachedAddItems().empty()) << "each gain is shown once";
+  EXPECT_FALSE(ended);
+  popup->OnClickClose();
+  EXPECT_TRUE(driver_.TickUntil([&] { return ended; }, 120));
+  // Nothing new: nothing shown, the showing ends at once.
+  ended = false;
+  eng::task::Forget(Show(ended));
+  driver_.Tick();
+  EXPECT_TRUE(ended);
+  EXPECT_EQ(UIManager::Instance()->GetUIBase<Popup_UI_Achievement_Unlock>(eUILayer::BASE), nullptr);
+  EXPECT_EQ(Popup_UI_Achievement_Unlock::Open({}, true, eUILayer::SYSTEM), nullptr);
+}
+
+TEST_F(UnlockPopupTest, AShowingWhosePopupIsDestroyedEndsCleanly) {
+  Gain(kBorderA);
+  bool ended = false;
+  eng::task::Forget(Show(ended));
+  driver_.Tick();
+  auto* popup = UIManager::Instance()->GetUIBase<Popup_UI_Achievement_Unlock>(eUILayer::BASE);
+  ASSERT_NE(popup, nullptr);
+  eng::DestroyImmediate(popup->GetSceneObject());
+  EXPECT_TRUE(driver_.TickUntil([&] { return ended; }, 120));
 }
 
 }  // namespace popup_ui_achievement_unlock_test

@@ -20,8 +20,15 @@
 #include "account/ui/tests/account_form_fixture.h"
 #include "app/scenes/scriptable_settings.h"
 #include "data/client/manager_client_info.h"
+#include "app/services/manager_time.h"
 #include "data/info_user_account.h"
+#include "foundation/util/foundation_ports.h"
 #include "engine/input/clipboard.h"
+#include "engine/sdk/sign_in_sdk.h"
+#include "services/plugins/sign_in_login_plugin.h"
+#include "engine/text/label.h"
+#include "net/protocol/vip_records.h"
+#include "shop/vip/ui_vip_rank.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/tests/popup_server_fixture.h"
 #include "ui/kit/widgets/e_advanced_input_field_p_2.h"
@@ -80,6 +87,10 @@ class AccountScreensTest : public popup_server_fixture::PopupServerTest {
       my->CopyUlidText.SetComponent(AddLabel("Copy", root));
       my->NicknameText.SetComponent(AddLabel("Nickname", root));
       my->ChangePasswordButtonRoot = eng::SceneObject::Create("ChangePassword", root);
+      eng::SceneObject* rank = eng::SceneObject::Create("VipRank", root);
+      my->VipRank = rank->AddComponent<Corvel::Shop::UIVIPRank>();
+      my->VipRank->RankText = AddLabel("RankName", rank);
+      my->VipRank->RankIcon = eng::SceneObject::Create("RankIcon", rank);
       return root;
     });
     Template("g-verify", "Email_UI_Common_Verify", [] {
@@ -98,7 +109,7 @@ class AccountScreensTest : public popup_server_fixture::PopupServerTest {
     });
     Corvel::App::RegisterScriptableSettings<Corvel::Settings_Login>();
     Settings<Corvel::Settings_Login>(R"({"PlatformSettings": [{"Type": "EMAIL", "IsSupported": true},)"
-                                     R"( {"Type": "PHONE", "IsSupported": true}]})");
+                                     R"( {"Type": "PHONE", "IsSupported": true}, {"Type": "APPLE", "IsSupported": true}]})");
     Start();
     Connect();
     // The client data asks the login process which platforms this device offers.
@@ -191,6 +202,26 @@ TEST_F(AccountScreensTest, ThePhoneRoadSendsOneLinkAndAnUnofferedPlatformNone) {
   EXPECT_EQ(held->CurrentStatus(), Status::Menu);
 }
 
+TEST_F(AccountScreensTest, ACancelledAppleSignInLinksNothingAndSendsNothing) {
+  SignIn("", "");
+  auto sdk = std::make_shared<eng::sdk::SignInSdk>();
+  sdk->SetSupported(true);
+  sdk->ScriptLogin(eng::sdk::SignInSdk::Outcome::Fail);
+  Corvel::Plugins::PluginsProvider::Instance()->SetLoginPlugin(P::APPLE,
+                                                              std::make_shared<Corvel::Plugins::SignInLoginPlugin>(sdk));
+  Answer("IAccountService/Platform_Add", S::Platform_Add());
+  auto* screen = Open<Account_UI_Common_Connected>("g-connected");
+  ASSERT_NE(screen, nullptr);
+  eng::ObjPtr<Account_UI_Common_Connected> held(screen);
+  screen->OnClicked_Platform("APPLE");
+  ASSERT_TRUE(TickUntil([&] { return !sdk->Calls().empty() && !held->IsLinkPending(); }));
+  driver_.TickFor(0.5);
+  EXPECT_EQ(sdk->Calls(), std::vector<eng::sdk::SignInSdk::Call>{eng::sdk::SignInSdk::Call::Login});
+  EXPECT_TRUE(Requests("IAccountService/Platform_Add").empty());
+  EXPECT_EQ(held->CurrentStatus(), Status::Menu);
+  EXPECT_TRUE(Corvel::Data::Manager_Client_Info::Instance().Info_User_Login_Account().GetLogin_PlatformKey(P::APPLE).empty());
+}
+
 TEST_F(AccountScreensTest, TheMyAccountHeaderFollowsTheAccountAndCopiesItsId) {
   SignIn("me@x.io", "");
   auto profile = rt::New<S::Profile_User>();
@@ -217,6 +248,34 @@ TEST_F(AccountScreensTest, TheMyAccountHeaderFollowsTheAccountAndCopiesItsId) {
   renamed->nickname = rt::NStr("Nova");
   Corvel::Data::Manager_Client_Info::Instance().Info_User_Profile().Apply(renamed);
   EXPECT_EQ(my->NicknameText.GetText(), "Nova");
+}
+
+TEST_F(AccountScreensTest, TheRankWidgetFollowsTheVipTierWhileTheScreenIsOpen) {
+  SignIn("me@x.io", "");
+  Corvel::Util::FoundationPorts::SetServerClock(std::make_shared<Corvel::App::ServerClockPort>());
+  auto& vip = Corvel::Data::Manager_Client_Info::Instance().Info_User_Vip();
+  auto gold = rt::New<S::VipInfo>();
+  gold->VipTier = S::VIP_TIER::GOLD;
+  vip.Apply(gold);
+  auto* my = Open<Account_UI_Common_My>("g-my");
+  ASSERT_NE(my, nullptr);
+  const std::string goldName = my->VipRank->RankText->Text();
+  EXPECT_EQ(my->VipRank->Tier(), S::VIP_TIER::GOLD);
+  EXPECT_EQ(goldName.rfind("@vip_rank_", 0), 0u) << goldName;
+  EXPECT_TRUE(my->VipRank->RankIcon->ActiveSelf());
+  auto diamond = rt::New<S::VipInfo>();
+  diamond->VipTier = S::VIP_TIER::DIAMOND;
+  vip.Apply(diamond);
+  EXPECT_EQ(my->VipRank->Tier(), S::VIP_TIER::DIAMOND);
+  EXPECT_NE(my->VipRank->RankText->Text(), goldName);
+  // No rank yet: no name and no icon.
+  vip.Apply(rt::New<S::VipInfo>());
+  EXPECT_EQ(my->VipRank->RankText->Text(), "");
+  EXPECT_FALSE(my->VipRank->RankIcon->ActiveSelf());
+  // Closed: later changes reach nothing of it.
+  my->Remove();
+  driver_.TickFor(0.5);
+  vip.Apply(gold);
 }
 
 TEST_F(AccountScreensTest, AGuestIsShownAsGuest) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "account/ui/email_ui_common_verify.h"
 #include "account/ui/tests/account_form_fixture.h"
 #include "engine/ui/selectable.h"
 #include "ui/kit/widgets/link_ui_text_mesh_pro.h"
@@ -140,6 +141,25 @@ TEST_F(InfoCommonPersonalTest, FillingAnEmptyStoredFieldIsAChangeButNotAChangeFr
   form_->CityInput.SetText("Leeds");
   EXPECT_TRUE(form_->IsChangedFromNotEmpty());
   EXPECT_TRUE(form_->CityInput.UpdateTag->ActiveSelf());
+}
+
+TEST_F(InfoCommonPersonalTest, ThePopupsConfirmStaysOffUntilAFieldDiffersFromTheStoredRecord) {
+  Answer("IAccountService/GetMemberInfo", Stored("Flat 1"));
+  eng::SceneObject* object = eng::SceneObject::Create("Info_UI_Common_Personal", root_);
+  object->AddComponent<eng::LayoutRect>();
+  auto* popup = object->AddComponent<Corvel::UI::Info_UI_Common_Personal>();
+  popup->PersonalInfo = form_;
+  popup->ConfirmButton = eng::SceneObject::Create("Confirm", object)->AddComponent<eng::Button>();
+  const std::size_t before = server.RequestCount();
+  popup->OnEnter();
+  ASSERT_TRUE(driver.TickUntilWithin([&] { return server.RequestCount() > before; }, 5));
+  WaitReal(0.3);
+  EXPECT_FALSE(popup->ConfirmButton->IsInteractable()) << "as stored";
+  form_->CityInput.SetText("Leeds");
+  EXPECT_TRUE(popup->ConfirmButton->IsInteractable());
+  form_->CityInput.SetText("London");
+  EXPECT_FALSE(popup->ConfirmButton->IsInteractable()) << "back to the stored value";
+  popup->OnExit();
 }
 
 TEST_F(InfoCommonPersonalTest, ACountryWithStatesTakesItsStateFromTheListByItsLocalizedName) {

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +22,8 @@
 #include "account/ui/tests/account_form_fixture.h"
 #include "app/scenes/scriptable_settings.h"
 #include "data/client/manager_client_info.h"
+#include "data/tables/lookup_tables.h"
+#include "data/tables/manager_table_data.h"
 #include "engine/core/log.h"
 #include "engine/ui/input_field.h"
 #include "ui/kit/manager_ui_popup.h"
@@ -217,11 +221,21 @@ TEST_F(SignInTest, APopupDestroyedWhileItsSignInIsOutEndsCleanly) {
 TEST_F(SignInTest, BadNicknamesAreRefusedBeforeAnythingIsSent) {
   struct Case {
     std::string nickname;
-    S::ErrorCode code;
+    std::string box;
   };
-  const std::vector<Case> cases = {{"a_b", S::ErrorCode::INVALID_NICKNAME_CHAR},
-                                   {"", S::ErrorCode::INVALID_NICKNAME_LENGTH},
-                                   {"ab", S::ErrorCode::INVALID_NICKNAME_LENGTH}};
+  // The word table forbids nicknames holding "darn".
+  const std::filesystem::path words = PackageFolder() / "Assets/TableData/Data_Bundle";
+  std::filesystem::create_directories(words);
+  std::ofstream(words / "WordData.json") << R"({"NicknameFilter":["*darn*"]})";
+  auto& table = Corvel::Data::Manager_Table_Data::Instance().Container_Word_Data();
+  table->Unload();
+  table->Load();
+  ASSERT_NE(table->GetData("NicknameFilter"), nullptr);
+  const std::string filtered = "<error_popup_bad_nickname_text>";
+  const std::vector<Case> cases = {{"a_b", Corvel::UIKit::Manager_UI_Popup::GetErrorMessage(S::ErrorCode::INVALID_NICKNAME_CHAR)},
+                                   {"", Corvel::UIKit::Manager_UI_Popup::GetErrorMessage(S::ErrorCode::INVALID_NICKNAME_LENGTH)},
+                                   {"ab", Corvel::UIKit::Manager_UI_Popup::GetErrorMessage(S::ErrorCode::INVALID_NICKNAME_LENGTH)},
+                                   {"BigDarnFan", filtered}};
   auto* popup = OpenGuest();
   ASSERT_NE(popup, nullptr);
   for (const Case& c : cases) {
@@ -230,7 +244,7 @@ TEST_F(SignInTest, BadNicknamesAreRefusedBeforeAnythingIsSent) {
     popup->UserNameInput.SetText(c.nickname);
     popup->ConfirmButton->OnClick().Invoke();
     ASSERT_TRUE(TickUntil([&] { return !boxes_.empty(); }));
-    EXPECT_EQ(boxes_, std::vector<std::string>{Corvel::UIKit::Manager_UI_Popup::GetErrorMessage(c.code)});
+    EXPECT_EQ(boxes_, std::vector<std::string>{c.box});
   }
   EXPECT_TRUE(Requests("IAccountService/Signup").empty());
 }

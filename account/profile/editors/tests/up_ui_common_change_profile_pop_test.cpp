@@ -12,6 +12,12 @@
 
 #include "account/profile/tests/profile_fixture.h"
 #include "account/profile/ui_avatar.h"
+#include "account/profile/ui_level.h"
+#include "engine/text/label.h"
+#include "foundation/util/foundation_ports.h"
+#include "net/protocol/reward_records.h"
+#include "ui/kit/manager_currency.h"
+#include "ui/kit/text_ui_currency.h"
 #include "data/client/manager_client_info.h"
 #include "data/tables/lookup_tables.h"
 #include "engine/ui/input_field.h"
@@ -55,10 +61,21 @@ class ChangeProfileTest : public popup_server_fixture::PopupServerTest {
       input->AddComponent<eng::LayoutRect>();
       popup->UserNameInput.SetComponent(input->AddComponent<eng::InputField>());
       popup->CeremonyMessage = AddCeremonyMessage("Ceremony", root, true);
+      eng::SceneObject* level = eng::SceneObject::Create("Level", root);
+      level->AddComponent<eng::LayoutRect>();
+      popup->Level = level->AddComponent<Corvel::Account::UILevel>();
+      eng::SceneObject* rewards = eng::SceneObject::Create("LevelRewards", level);
+      rewards->AddComponent<eng::LayoutRect>();
+      rewards->AddComponent<eng::Label>();
+      popup->Level->Reward_Level_UpText = rewards->AddComponent<Corvel::UIKit::Text_UI_Currency>();
       return root;
     });
     Start();
     Connect();
+    // No level-up rewards are waiting unless a test says so.
+    S::Reward_Level_Up notYet;
+    notYet.errorCode = S::ErrorCode::LEVELUP_NOT_YET;
+    Answer("ILobbyService/CheckReward_Level_Up", notYet);
   }
   void TearDown() override { Corvel::UIKit::Manager_UI_Popup::CloseAll(); }
   Up_UI_Common_Change_Profile_Pop* Open() {
@@ -149,6 +166,38 @@ TEST_F(ChangeProfileTest, APopupDestroyedWhileItsSaveIsOutEndsCleanly) {
   // The observer went with the popup: a later change reaches nothing.
   Corvel::Data::Manager_Client_Info::Instance().Info_User_Profile().Apply(kBasicNew, 0);
   SUCCEED();
+}
+
+TEST_F(ChangeProfileTest, TheLevelWidgetIsSetOnceWithoutPendingLevelRewardsAndAgainWithThem) {
+  Corvel::Util::FoundationPorts::SetCurrencyExchange(std::make_shared<Corvel::UIKit::CurrencyExchangePort>());
+  auto level = rt::New<S::InfoLevel>();
+  level->level = 7;
+  level->curExp = 5;
+  level->maxExp = 10;
+  Corvel::Data::Manager_Client_Info::Instance().Info_User_Level().Set(level);
+  for (bool pending : {false, true}) {
+    SCOPED_TRACE(pending);
+    ClearRequests();
+    auto& rewards = Corvel::Data::Manager_Client_Info::Instance().Info_User_Level().Reward_Level_Up;
+    rewards.clear();
+    if (pending) rewards.push_back(S::ItemTypeValue(S::REWARD_TYPE::GEM, rt::Decimal(50)));
+    auto* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    eng::Label* text = popup->Level->Reward_Level_UpText->Text();
+    ASSERT_NE(text, nullptr);
+    if (pending) {
+      // The pending rewards are known at once: the second setting shows them.
+      ASSERT_TRUE(TickUntil([&] { return !text->Text().empty(); }));
+      EXPECT_NE(text->Text().find("50"), std::string::npos) << text->Text();
+      EXPECT_TRUE(Requests("ILobbyService/CheckReward_Level_Up").empty());
+    } else {
+      ASSERT_TRUE(TickUntil([&] { return Requests("ILobbyService/CheckReward_Level_Up").size() == 1; }));
+      driver_.TickFor(0.5);
+      EXPECT_EQ(text->Text(), "") << "no second setting";
+    }
+    popup->Remove();
+    driver_.TickFor(0.5);
+  }
 }
 
 }  // namespace up_ui_common_change_profile_pop_test
