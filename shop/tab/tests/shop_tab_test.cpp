@@ -599,9 +599,19 @@ class ShopBonusTest : public ShopTabTest {
     return count;
   }
 
+  // The bonus flows (tested with the out-game driver) are recorded here: what the tab starts.
+  static constexpr const char* kBonusFlows[] = {"CollectTimeBonus", "CollectAdReward"};
+
  public:
+  void SetUp() override {
+    ShopTabTest::SetUp();
+    for (const char* flow : kBonusFlows) {
+      Corvel::Outgame::Process_Outgame::Instance().SetFlowAnswer(flow, []() -> eng::task::Task<bool> { co_return true; });
+    }
+  }
   void TearDown() override {
     Corvel::Outgame::Process_Outgame::Instance().SetFlowAnswer("ShowWaitingAdPopup", {});
+    for (const char* flow : kBonusFlows) Corvel::Outgame::Process_Outgame::Instance().SetFlowAnswer(flow, {});
     ShopTabTest::TearDown();
   }
   static void DailyReward(int32_t remainSeconds) {
