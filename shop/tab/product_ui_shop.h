@@ -11,6 +11,7 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/runtime/decimal.h"
+#include "engine/runtime/event.h"
 #include "engine/tasks/routine.h"
 #include "net/protocol/shop_products.h"
 #include "shop/tab/lobby_tab_shop.h"
@@ -20,8 +21,13 @@ class Animator;
 class Button;
 class Image;
 class Label;
+class LayoutRect;
 class SceneObject;
 }  // namespace eng
+
+namespace Corvel::UI {
+class Info_UI_Deposit_Button_Extra;
+}
 
 namespace Corvel::UIKit {
 class Amount_UI_Currency;
@@ -55,6 +61,11 @@ class Product_UI_Shop : public eng::Cloneable<Product_UI_Shop> {
   eng::ObjPtr<eng::SceneObject> goMostPopularLabel;
   std::string animMostPopular = "MostPopular";
   eng::ObjPtr<eng::Animator> animator;
+  // The deposit button's rectangle, parent of the cashback ribbon, and its height without and
+  // with the ribbon.
+  eng::ObjPtr<eng::LayoutRect> ButtonDepositRect;
+  float BaseButtonPosY = -92.0f;
+  float EnableCashbackButtonPosY = -82.0f;
 
   // Fills the card: the product, the tab, the card's position and the list's length.
   void SetData(const Shared::dashboard_product& product, ILobbyTab_Shop* listener, int32_t index, int32_t count);
@@ -80,8 +91,17 @@ class Product_UI_Shop : public eng::Cloneable<Product_UI_Shop> {
   // The picture shown ("" before the first fill).
   const std::string& ShownImage() const { return _shownImage; }
 
+  // The cashback ribbon of the product: attached to the deposit button (which rises to
+  // EnableCashbackButtonPosY) while the product has a personal cashback, refreshed when one is
+  // attached already, removed (the button back at BaseButtonPosY) once it has none.
+  void SetDepositButtonExtraInfo(const Shared::dashboard_product& product);
+  // The same with the card's product; the card runs it on each refresh of the lobby events.
+  void RefreshDepositButtonExtraInfo();
+  Info_UI_Deposit_Button_Extra* DepositExtraInfo() const;
+
  protected:
   void RemapReferences(const eng::ObjectRemap& remap) override;
+  void OnDestroy() override;
 
  private:
   void SetUI();
@@ -96,6 +116,10 @@ class Product_UI_Shop : public eng::Cloneable<Product_UI_Shop> {
   int32_t _count = 0;
   std::string _shownImage;
   eng::task::Routine _mostPopular;
+  eng::ObjPtr<Info_UI_Deposit_Button_Extra> _depositExtraInfo;
+  // Listens to the lobby events' refresh once the card has been filled.
+  rt::Event<>::Handler _onRefreshEventInfo;
+  void ListenToEventRefresh();
 };
 
 }  // namespace Corvel::UI::LobbyTab::Shop
