@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/scroll_view.h"
+#include "ui/kit/manager_ui_scroll_conflict.h"
+
 #include <atomic>
 #include <functional>
 #include <string>
@@ -583,6 +586,34 @@ TEST_F(ShopTabTest, TheTabDestroyedWhileItsCallsAreOutOrFromInsideItsPopupsEndsS
 }  // namespace shop_tab_test
 
 namespace shop_tab_test {
+
+TEST_F(ShopTabTest, TheCertificationBlockFollowsTheGameAndDragsPassToTheLobbysPages) {
+  eng::SceneObject* pagesObject = eng::SceneObject::Create("Pages");
+  pagesObject->AddComponent<eng::LayoutRect>();
+  auto* pages = pagesObject->AddComponent<eng::ScrollView>();
+  for (bool rng : {true, false}) {
+    SCOPED_TRACE(rng ? "RNG" : "no RNG");
+    Corvel::Data::Manager_Client_Info::Instance().GameInfo().IsRNG = rng;
+    Answer(kList, List({Product(7)}));
+    eng::SceneObject* root = eng::SceneObject::Create("Shop_UI_Lobby_Tab");
+    root->AddComponent<eng::LayoutRect>();
+    auto* tab = root->AddComponent<Shop_UI_Lobby_Tab>();
+    tab->_uiProduct_ShopList = "g-card";
+    tab->_rootProduct = eng::SceneObject::Create("Products", root);
+    tab->_rootProduct->AddComponent<eng::LayoutRect>();
+    tab->_RNGRoot = eng::SceneObject::Create("RNG", root);
+    tab->_RNGRoot->SetActive(!rng);
+    tab->_scrollConflict = root->AddComponent<Corvel::UIKit::Manager_UI_Scroll_Conflict>();
+    tab->SetParentScrollRect(pages);
+    tab_ = tab;
+    tab->Init();
+    EXPECT_EQ(tab->_scrollConflict->ParentScrollRect(), pages);
+    ASSERT_TRUE(TickUntil([&] { return tab->_RNGRoot->ActiveSelf() == rng; }));
+    eng::DestroyImmediate(root);
+  }
+  Corvel::Data::Manager_Client_Info::Instance().GameInfo().IsRNG = false;
+  eng::DestroyImmediate(pagesObject);
+}
 
 class ShopBonusTest : public ShopTabTest {
  public:
