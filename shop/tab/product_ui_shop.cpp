@@ -53,9 +53,17 @@ void Product_UI_Shop::SetData(const Shared::dashboard_product& product, ILobbyTa
   _product = product;
   _hasProduct = true;
   _listener = listener;
-  _index = index;
+  SetIndex(index);
   _count = count;
   SetUI();
+}
+
+void Product_UI_Shop::SetData(const CellDatas& datas) {
+  if (datas.empty() || !datas[0].Is<Shared::dashboard_product>()) return;
+  ILobbyTab_Shop* listener = datas.size() > 1 && datas[1].Is<ILobbyTab_Shop*>() ? datas[1].Get<ILobbyTab_Shop*>() : nullptr;
+  const int32_t index = datas.size() > 2 && datas[2].Is<int32_t>() ? datas[2].Get<int32_t>() : std::max(0, Index());
+  const int32_t count = datas.size() > 3 && datas[3].Is<int32_t>() ? datas[3].Get<int32_t>() : 0;
+  SetData(datas[0].Get<Shared::dashboard_product>(), listener, index, count);
 }
 
 void Product_UI_Shop::SetUI() {
@@ -68,7 +76,7 @@ void Product_UI_Shop::SetUI() {
   if (ButtonDepositText) ButtonDepositText->SetText(Util::Extension::ToCashText(_product.deposit, true));
   SetBonusReward();
   SetExtraText();
-  SetProductImage(_index + 1);
+  SetProductImage(Index() + 1);
   SetDepositButtonExtraInfo(_product);
   ListenToEventRefresh();
 }

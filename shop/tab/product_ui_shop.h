@@ -13,6 +13,7 @@
 #include "engine/runtime/decimal.h"
 #include "engine/runtime/event.h"
 #include "engine/tasks/routine.h"
+#include "foundation/ui/infinity_scroll_view.h"
 #include "net/protocol/shop_products.h"
 #include "shop/tab/lobby_tab_shop.h"
 
@@ -35,7 +36,7 @@ class Amount_UI_Currency;
 
 namespace Corvel::UI::LobbyTab::Shop {
 
-class Product_UI_Shop : public eng::Cloneable<Product_UI_Shop> {
+class Product_UI_Shop : public eng::Cloneable<Product_UI_Shop, InfinityCell> {
  public:
   static constexpr const char* ProductIconName = "Shop_icon_Money_{0:00}";
   static constexpr int32_t ProductIconMin = 1;
@@ -67,12 +68,15 @@ class Product_UI_Shop : public eng::Cloneable<Product_UI_Shop> {
   float BaseButtonPosY = -92.0f;
   float EnableCashbackButtonPosY = -82.0f;
 
-  // Fills the card: the product, the tab, the card's position and the list's length.
+  // Fills the card: the product, the tab, the card's position (its cell index) and the list's
+  // length.
   void SetData(const Shared::dashboard_product& product, ILobbyTab_Shop* listener, int32_t index, int32_t count);
+  // As a cell of an infinite list: [product, listener, position, length]; a missing position
+  // keeps the cell's index, a missing length is 0; nothing without a product.
+  void SetData(const CellDatas& datas) override;
   void SetListner(ILobbyTab_Shop* listener) { _listener = listener; }
   const Shared::dashboard_product& Product() const { return _product; }
   bool HasProduct() const { return _hasProduct; }
-  int32_t Index() const { return _index; }
   int32_t Count() const { return _count; }
 
   // After delay seconds of game time the animator's integer takes the product's banner
@@ -112,7 +116,6 @@ class Product_UI_Shop : public eng::Cloneable<Product_UI_Shop> {
   ILobbyTab_Shop* _listener = nullptr;
   Shared::dashboard_product _product;
   bool _hasProduct = false;
-  int32_t _index = 0;
   int32_t _count = 0;
   std::string _shownImage;
   eng::task::Routine _mostPopular;
