@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/tasks/task.h"
-#include "net/protocol/shared_values.h"
+#include "net/protocol/error_code.h"
 
 namespace Corvel::Outgame::flow_steps {
 

@@ -50,6 +50,7 @@ struct Complete_Lobby_Seasonal;
 struct Currency_Info;
 struct InfoItem;
 struct Info_Cash_Mine;
+struct Members_Cash_Mine;
 }  // namespace Corvel::Shared
 
 namespace Corvel::UIKit {
@@ -425,6 +426,12 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   // event and, unless its lobby popup was opened already, its event popup, all at the tail
   // of the queue in that order.
   static void RefreshCollect_Cash_Back();
+  // The mines, and a mine's leaderboard, from the server, not awaited: a success is applied and
+  // then onComplete runs (with the answer for the leaderboard); no answer ends quietly, an error
+  // code shows its box; neither calls onComplete.
+  void CashMineGetInfo(std::function<void()> onComplete);
+  void CashMineGetLeaderBoard(int32_t mineIdx, int32_t groupId,
+                              std::function<void(rt::Ref<Shared::Members_Cash_Mine>)> onComplete);
   // A dig in the mine: on success the answer is applied and the mining result (the pickaxes
   // used, the score gained over prevScore, never below 0) shows, then the mine's leaderboard;
   // an error code shows its box; nothing opens after a failed dig. Without a connected server

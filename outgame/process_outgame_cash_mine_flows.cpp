@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "data/client/manager_client_info.h"
+#include "engine/tasks/forget.h"
 #include "net/protocol/vip_records.h"
 #include "net/wrapper/wrapper_magic_onion_service.h"
 #include "outgame/outgame_flow_steps.h"
@@ -21,6 +22,30 @@ Process_Outgame::CashMinePopups& Popups() {
   return popups;
 }
 
+// The answer of a fetch when it is a success; an error code shows its box first.
+template <class T>
+eng::task::Task<bool> Fetched(const rt::Ref<T>& response) {
+  if (!response) co_return false;
+  if (response->errorCode == Shared::ErrorCode::SUCCESS) co_return true;
+  co_await flow_steps::AwaitErrorBox(response->errorCode);
+  co_return false;
+}
+
+eng::task::Task<void> GetInfo(std::function<void()> onComplete) {
+  rt::Ref<Shared::CashMine> response = co_await Wrapper::Instance()->CashMineGetInfo();
+  if (!co_await Fetched(response)) co_return;
+  Data::Manager_Client_Info::Instance().Apply(response);
+  if (onComplete) onComplete();
+}
+
+eng::task::Task<void> GetLeaderBoard(int32_t mineIdx, int32_t groupId,
+                                     std::function<void(rt::Ref<Shared::Members_Cash_Mine>)> onComplete) {
+  rt::Ref<Shared::Members_Cash_Mine> response = co_await Wrapper::Instance()->CashMineGetLeaderBoard(mineIdx, groupId);
+  if (!co_await Fetched(response)) co_return;
+  Data::Manager_Client_Info::Instance().Apply(response);
+  if (onComplete) onComplete(std::move(response));
+}
+
 // The popup until it closes; at once when it did not open.
 eng::task::Task<void> AwaitClose(UIKit::UICorvelPopup* popup) {
   if (popup) co_await popup->Await();
@@ -28,6 +53,17 @@ eng::task::Task<void> AwaitClose(UIKit::UICorvelPopup* popup) {
 }  // namespace cash_mine_flows
 
 void Process_Outgame::SetCashMinePopups(CashMinePopups popups) { cash_mine_flows::Popups() = std::move(popups); }
+
+void Process_Outgame::CashMineGetInfo(std::function<void()> onComplete) {
+  if (!flow_steps::Connected()) return;
+  eng::task::Forget(cash_mine_flows::GetInfo(std::move(onComplete)));
+}
+
+void Process_Outgame::CashMineGetLeaderBoard(int32_t mineIdx, int32_t groupId,
+                                             std::function<void(rt::Ref<Shared::Members_Cash_Mine>)> onComplete) {
+  if (!flow_steps::Connected()) return;
+  eng::task::Forget(cash_mine_flows::GetLeaderBoard(mineIdx, groupId, std::move(onComplete)));
+}
 
 eng::task::Task<void> Process_Outgame::CashMineMining(int32_t mineIdx, int32_t groupId, int32_t usedPickaxeCount,
                                                       int32_t prevScore) {

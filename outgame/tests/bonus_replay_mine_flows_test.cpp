@@ -550,6 +550,32 @@ TEST_F(MineFlowsTest, ACollectCallsBackOnlyAfterASuccessfulCollection) {
       << "the collected mine is applied as received";
 }
 
+TEST_F(MineFlowsTest, TheFetchesApplyTheirAnswerBeforeTheCallbackAndCallNothingOnFailure) {
+  S::CashMine mines;
+  S::Info_Cash_Mine mine;
+  mine.mineIdx = 6;
+  mine.myPickax = 9;
+  mines.infoMines = rt::NList<S::Info_Cash_Mine>({mine});
+  script_->Answer("ILobbyService/CashMineGetInfo", mines);
+  int32_t heldAtCallback = -2;
+  Outgame().CashMineGetInfo([&] { heldAtCallback = HeldPickaxes(6); });
+  ASSERT_TRUE(RunUntil([&] { return heldAtCallback != -2; }));
+  EXPECT_EQ(heldAtCallback, 9);
+  script_->Answer("ILobbyService/CashMineGetLeaderBoard", Dug(12));
+  rt::Ref<S::Members_Cash_Mine> board;
+  Outgame().CashMineGetLeaderBoard(2, 300, [&](rt::Ref<S::Members_Cash_Mine> answer) { board = std::move(answer); });
+  ASSERT_TRUE(RunUntil([&] { return board != nullptr; }));
+  EXPECT_EQ(board->infoMine->myScore, 12);
+  EXPECT_EQ(script_->CallsOf("CashMineGetLeaderBoard"), std::vector<std::string>{"2,300"});
+  // A refusal boxes and calls nothing.
+  script_->Code<S::Members_Cash_Mine>("ILobbyService/CashMineGetLeaderBoard", S::ErrorCode::INVALID_PARAM);
+  bool called = false;
+  Outgame().CashMineGetLeaderBoard(2, 300, [&](rt::Ref<S::Members_Cash_Mine>) { called = true; });
+  ASSERT_TRUE(RunUntil([&] { return !boxes_.empty(); }));
+  Settle(5);
+  EXPECT_FALSE(called);
+}
+
 TEST_F(MineFlowsTest, APopupReplacedWhileItIsShownStillEndsTheDig) {
   script_->Answer(kMining, Dug(10));
   popups_.SetScript("UICorvelPopup", [this](UIBase& window) {
