@@ -22,7 +22,7 @@ Process_Outgame::CashMinePopups& Popups() {
   return popups;
 }
 
-// The answer of a fetch when it is a success; an error code shows its box first.
+// Whether the answer is a success; an error code shows its box first.
 template <class T>
 eng::task::Task<bool> Fetched(const rt::Ref<T>& response) {
   if (!response) co_return false;
@@ -75,11 +75,7 @@ eng::task::Task<void> Process_Outgame::CashMineMining(int32_t mineIdx, int32_t g
   }
   rt::Ref<Shared::Members_Cash_Mine> response =
       co_await cash_mine_flows::Wrapper::Instance()->CashMineMining(mineIdx, groupId);
-  if (!response) co_return;
-  if (response->errorCode != Shared::ErrorCode::SUCCESS) {
-    co_await flow_steps::AwaitErrorBox(response->errorCode);
-    co_return;
-  }
+  if (!co_await cash_mine_flows::Fetched(response)) co_return;
   Data::Manager_Client_Info::Instance().Apply(response);
   const int32_t score = response->infoMine ? response->infoMine->myScore : 0;
   const int32_t gained = std::max(0, score - prevScore);
@@ -100,11 +96,7 @@ eng::task::Task<void> Process_Outgame::Collect_Cash_Mine(int32_t mineIdx, int32_
   }
   rt::Ref<Shared::Collect_Cash_Mine> response =
       co_await cash_mine_flows::Wrapper::Instance()->Collect_Cash_Mine(mineIdx, groupId);
-  if (!response) co_return;
-  if (response->errorCode != Shared::ErrorCode::SUCCESS) {
-    co_await flow_steps::AwaitErrorBox(response->errorCode);
-    co_return;
-  }
+  if (!co_await cash_mine_flows::Fetched(response)) co_return;
   Data::Manager_Client_Info::Instance().Apply(response);
   co_await Instance().Reward_Collect(UIKit::RewardData::Create(response->rewards, response->changedCurrency,
                                                                response->changedLevel, response->changedItem));
