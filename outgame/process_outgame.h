@@ -422,16 +422,30 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   // event and, unless its lobby popup was opened already, its event popup, all at the tail
   // of the queue in that order.
   static void RefreshCollect_Cash_Back();
-  eng::task::Task<void> CashMineMining(int32_t mineIdx, int32_t groupId, int32_t usedPickaxeCount, int32_t prevScore);
-  eng::task::Task<void> Collect_Cash_Mine(int32_t mineIdx, int32_t groupId, std::function<void()> onComplete);
-  // The members of a mine's group, not awaited. A success is applied to the client data and
-  // handed to onLeaderboard; an error code shows its OK box on the system layer and hands
-  // nothing. onEnd runs last in every outcome (answered, refused, lost, no server), once, so
-  // that a caller can release its refreshing state. Without a connected server the call is
-  // recorded (and answered) as a flow.
+  // The mines, and a mine's leaderboard, from the server, not awaited: a success is applied and
+  // then onComplete runs (with the answer for the leaderboard); no answer ends quietly, an error
+  // code shows its box; neither calls onComplete. The leaderboard's onEnd runs last in every
+  // outcome (answered, refused, lost, no server), once, so that a caller can release its
+  // refreshing state; without a connected server its call is recorded (and answered) as a flow.
+  void CashMineGetInfo(std::function<void()> onComplete);
   using CashMineLeaderBoard = std::function<void(const rt::Ref<Shared::Members_Cash_Mine>&)>;
-  void CashMineGetLeaderBoard(int32_t mineIdx, int32_t groupId, CashMineLeaderBoard onLeaderboard,
+  void CashMineGetLeaderBoard(int32_t mineIdx, int32_t groupId, CashMineLeaderBoard onComplete,
                               std::function<void()> onEnd = {});
+  // A dig in the mine: on success the answer is applied and the mining result (the pickaxes
+  // used, the score gained over prevScore, never below 0) shows, then the mine's leaderboard;
+  // an error code shows its box; nothing opens after a failed dig. Without a connected server
+  // the call is recorded and answered as the flows above.
+  eng::task::Task<void> CashMineMining(int32_t mineIdx, int32_t groupId, int32_t usedPickaxeCount, int32_t prevScore);
+  // The mine's share: on success applied and shown, then onComplete; a failure (its box for an
+  // error code) never calls onComplete.
+  eng::task::Task<void> Collect_Cash_Mine(int32_t mineIdx, int32_t groupId, std::function<void()> onComplete);
+  // The cash mine's own popups, which the out-game flows open without knowing them: filled at
+  // start-up. Each answers the popup opened (none when it could not open).
+  struct CashMinePopups {
+    std::function<UIKit::UICorvelPopup*(int32_t usedPickaxeCount, int32_t score)> openMiningResult;
+    std::function<UIKit::UICorvelPopup*(int32_t mineIndex)> openLeaderboard;
+  };
+  static void SetCashMinePopups(CashMinePopups popups);
   // The push recommendation popup without parameters, until it closes.
   eng::task::Task<void> OpenPopup_Recommend_Push();
   // The after-sign-up flow of a guest who became a member: re-enters the lobby with the
@@ -441,10 +455,13 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   // event, applies the result and closes the popup.
   eng::task::Task<void> OnCollectEventReward(eng::ObjPtr<UIKit::UICorvelPopup> popup, bool reserveCollect,
                                              int32_t subEventIndex);
-  // None without a mine; Progressing until it is complete or its end date has passed; then
-  // ExistsReward while it holds rewards not yet received, else NotExistsReward.
+  // None without a mine or once its share was received; a settled mine is ExistsReward with a
+  // share, else NotExistsReward; one past its end not yet settled is NotExistsReward; else
+  // Progressing.
   enum class CashMineState : int32_t { None = 0, Progressing = 1, NotExistsReward = 2, ExistsReward = 3 };
   static CashMineState GetCashMineState(const Shared::Info_Cash_Mine* mine);
+  // The same for the held mine of the index (None for a mine not held).
+  static CashMineState GetCashMineState(int32_t eventId);
 
   // The flows behind the results tab's rows, recorded and answered as the flows above until
   // their screens come. Each completion callback runs in every outcome.
@@ -542,6 +559,9 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   // Records the call and waits for the answer set for the name (held by the flow, never
   // reached through the driver).
   static eng::task::Task<bool> RunFlow(std::shared_ptr<Flows> flows, std::string name, std::string arguments);
+  // Whether a flow with a screen of its own is recorded instead: without a connected server,
+  // or while an answer is set for its name.
+  bool RecordsFlow(const std::string& name) const;
   std::shared_ptr<Flows> _flows = std::make_shared<Flows>();
 
   // --- The room leaderboard's flows ---
@@ -550,10 +570,25 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   // success; with an error code (after its error box) or without an answer it gets none.
   eng::task::Task<void> GetDetail_Game_Room_Result(std::string roomId, int32_t paging,
                                                    std::function<void(rt::Ref<Shared::Detail_Game_Room_Result>)> onComplete);
-  // A player's replay of the room; recorded and answered as the flows above until its screen
-  // comes: onFailed runs when the flow answers false.
+  // A player's replay of the room: the replay question with the player's name and score;
+  // only its Ok starts the replay (StartReplay), whose outcome is then reported to the server
+  // (a start 0, another version 901, unreadable data 902; nothing for the other outcomes).
   eng::task::Task<void> ShowReplay(std::string replayIndex, rt::Ref<Shared::Detail_Game_Room_Result> detail,
                                    std::string name, int32_t score, std::function<void()> onFailed);
+  enum class ShowReplayResult : int32_t {
+    Success = 0,
+    NullServerResponse = 1,
+    NotFoundGameModule = 2,
+    FailedInvalidVersion = 3,
+    FailedDataDeserialize = 4,
+  };
+  // Downloads the replay (behind its blocker) and hands it to the game context, which enters
+  // the game in replay mode. No answer: NullServerResponse alone. A refusal or no game data:
+  // the replay error box, then onFailed. No game module, another version when the answer asks
+  // for the check, or data the game cannot read: their boxes, and no onFailed.
+  static eng::task::Task<ShowReplayResult> StartReplay(std::string replayIndex,
+                                                       rt::Ref<Shared::Detail_Game_Room_Result> detail,
+                                                       std::function<void()> onFailed);
   // The pickaxes a game gained in a held mine fly in (CashMine, the held count as the result),
   // then the once-only pickaxe limit warning; nothing for a mine not held.
   eng::task::Task<void> CollectCashMinePickaxe(int32_t index, int32_t pickaxeCount);
@@ -617,9 +652,15 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   // Queues the popup of the first secret pack (its picture's popup, its cool time, opened-check
   // kept) behind what waits; false when there is none.
   static bool ReserveSecretPackProduct();
-  // The shop's free bonuses, recorded and answered likewise until their flows come: the
-  // daily time bonus and the reward of a watched advert.
+  // The time bonus: a 310 refusal still applies the answer (its remaining time) before its
+  // box; a success plays "S_BONUSHIT", applies the answer and, with rewards, shows the daily
+  // reward popup with the first one, then collects them; the achievement check follows.
+  // Without a connected server the call is recorded and answered as the flows above.
   eng::task::Task<void> CollectTimeBonus();
+  // The reward of a watched advert: nothing is asked for when the player may not receive the
+  // lobby record's advert reward; the answer is applied whatever its code (behind the
+  // "CollectAdReward" blocker), then a success plays "S_BONUSHIT" and collects the rewards, a
+  // refusal shows its box. Recorded without a connected server, as the time bonus.
   eng::task::Task<void> CollectAdReward();
 };
 

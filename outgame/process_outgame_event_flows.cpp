@@ -4,6 +4,7 @@
 
 #include "app/scenes/path_outgame_prefab.h"
 #include "data/client/manager_client_info.h"
+#include "data/info/container_cash_mine_info.h"
 #include "engine/runtime/date_time.h"
 #include "foundation/ui/ui_manager.h"
 #include "net/protocol/reward_records.h"
@@ -60,19 +61,6 @@ eng::task::Task<void> Process_Outgame::OpenWinnersTip(std::string roomId) {
   co_await popup->Await();
 }
 
-eng::task::Task<void> Process_Outgame::CashMineMining(int32_t mineIdx, int32_t groupId, int32_t usedPickaxeCount,
-                                                      int32_t prevScore) {
-  co_await RunFlow(_flows, "CashMineMining",
-                   std::to_string(mineIdx) + ", " + std::to_string(groupId) + ", " + std::to_string(usedPickaxeCount) +
-                       ", " + std::to_string(prevScore));
-}
-
-eng::task::Task<void> Process_Outgame::Collect_Cash_Mine(int32_t mineIdx, int32_t groupId,
-                                                         std::function<void()> onComplete) {
-  co_await RunFlow(_flows, "Collect_Cash_Mine", std::to_string(mineIdx) + ", " + std::to_string(groupId));
-  if (onComplete) onComplete();
-}
-
 eng::task::Task<void> Process_Outgame::OpenPopup_Recommend_Push() {
   if (!event_flows::Connected()) {
     co_await RunFlow(_flows, "OpenPopup_Recommend_Push", "");
@@ -97,10 +85,18 @@ eng::task::Task<void> Process_Outgame::OnCollectEventReward(eng::ObjPtr<UIKit::U
 }
 
 Process_Outgame::CashMineState Process_Outgame::GetCashMineState(const Shared::Info_Cash_Mine* mine) {
-  if (!mine) return CashMineState::None;
-  const bool ended = mine->isComplete || mine->eventEndDate <= App::Manager_Time::Instance().GetCurrentTime();
-  if (!ended) return CashMineState::Progressing;
-  return !mine->isReceived && !mine->myRewards.empty() ? CashMineState::ExistsReward : CashMineState::NotExistsReward;
+  // A received share leaves nothing to show; a settled mine shows its share, one past its end
+  // waits for the settlement.
+  if (!mine || mine->isReceived) return CashMineState::None;
+  if (mine->isComplete) return mine->myRewards.empty() ? CashMineState::NotExistsReward : CashMineState::ExistsReward;
+  if (mine->eventEndDate < App::Manager_Time::Instance().GetCurrentTime()) return CashMineState::NotExistsReward;
+  return CashMineState::Progressing;
+}
+
+Process_Outgame::CashMineState Process_Outgame::GetCashMineState(int32_t eventId) {
+  const auto& mines = Data::Manager_Client_Info::Instance().Container_Cash_Mine_Info();
+  const auto mine = mines ? mines->GetData(eventId) : nullptr;
+  return GetCashMineState(mine.get());
 }
 
 }  // namespace Corvel::Outgame

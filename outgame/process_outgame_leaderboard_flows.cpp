@@ -16,10 +16,6 @@
 
 namespace Corvel::Outgame {
 
-namespace leaderboard_flows {
-std::string Quote(const std::string& text) { return "\"" + text + "\""; }
-}  // namespace leaderboard_flows
-
 eng::task::Task<void> Process_Outgame::GetDetail_Game_Room_Result(
     std::string roomId, int32_t paging, std::function<void(rt::Ref<Shared::Detail_Game_Room_Result>)> onComplete) {
   using Client::Network::Block_IndicatorType;
@@ -34,16 +30,6 @@ eng::task::Task<void> Process_Outgame::GetDetail_Game_Room_Result(
     co_return;
   }
   if (onComplete) onComplete(std::move(response));
-}
-
-eng::task::Task<void> Process_Outgame::ShowReplay(std::string replayIndex,
-                                                  rt::Ref<Shared::Detail_Game_Room_Result> detail, std::string name,
-                                                  int32_t score, std::function<void()> onFailed) {
-  const std::string roomId = detail ? detail->roomId.Value() : std::string();
-  const bool shown = co_await RunFlow(_flows, "ShowReplay",
-                                      leaderboard_flows::Quote(replayIndex) + ", " + leaderboard_flows::Quote(roomId) +
-                                          ", " + leaderboard_flows::Quote(name) + ", " + std::to_string(score));
-  if (!shown && onFailed) onFailed();
 }
 
 eng::task::Task<void> Process_Outgame::CollectCashMinePickaxe(int32_t index, int32_t pickaxeCount) {

@@ -89,6 +89,9 @@ void RegisterOutgameFlowPorts() {
   UIKit::OutgameFlowPort::Set(std::make_shared<outgame_flow_ports::KitOutgameFlow>());
   Lobby::PopupMenu::SetFlows(std::make_shared<outgame_flow_ports::SideMenuFlows>());
   Account::LoginPorts::SetOutgame(std::make_shared<outgame_flow_ports::LoginOutgame>());
+  // A level-up shown may open a quest category: its unlock badge listens.
+  RedDot::Helper_Red_Dot::SetLevelUpCompleteSource(
+      [] { return &Outgame::Process_Outgame::Instance().OnLevelUpComplete; });
 }
 
 }  // namespace Corvel::App

@@ -8,6 +8,7 @@
 #include "account/login/process/process_login.h"
 #include "cash/missions/idle_rewards_manager.h"
 #include "cash/missions/manager_cash_mission.h"
+#include "cash/mine/popup_ui_cash_mine.h"
 #include "outgame/process_outgame.h"
 #include "app/scenes/object_application_event.h"
 #include "app/scenes/settings_misc.h"
@@ -164,6 +165,12 @@ void RegisterPlatformServiceHosts() {
       Manager_CashMission::Instance()->UpdateCashMission(CashMissionType::WinAnAwardInTheCompetition, 1, false);
     }
   });
+  // The dig's result and the mine's leaderboard are the cash mine's own popups.
+  Outgame::Process_Outgame::SetCashMinePopups(
+      {[](int32_t usedPickaxeCount, int32_t score) -> UIKit::UICorvelPopup* {
+         return Cash::Popup_UI_Cash_Mine_Mining_Result::Open(usedPickaxeCount, score);
+       },
+       [](int32_t mineIndex) -> UIKit::UICorvelPopup* { return Cash::Popup_UI_Cash_Mine_Leaderboard::Open(mineIndex); }});
 }
 
 }  // namespace Corvel::App

@@ -2,6 +2,8 @@
 // popup against the loopback game server and the window stack.
 #include <gtest/gtest.h>
 
+#include "app/services/manager_time.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -275,6 +277,38 @@ class CashMineFlowsTest : public ResultsTipFlowsTest {
     return mines;
   }
 };
+
+TEST_F(CashMineFlowsTest, AMinesStateFollowsItsShareItsSettlementAndItsEnd) {
+  using State = Process_Outgame::CashMineState;
+  const rt::DateTime now = Corvel::App::Manager_Time::Instance().GetCurrentTime();
+  struct Case {
+    const char* name;
+    bool received, complete, rewards;
+    int endInMinutes;
+    State state;
+  };
+  const Case cases[] = {
+      {"received", true, true, true, -60, State::None},
+      {"settled with a share", false, true, true, -60, State::ExistsReward},
+      {"settled without a share", false, true, false, -60, State::NotExistsReward},
+      {"over, not settled", false, false, true, -60, State::NotExistsReward},
+      {"running", false, false, false, 60, State::Progressing},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    S::Info_Cash_Mine mine;
+    mine.mineIdx = 8;
+    mine.isReceived = c.received;
+    mine.isComplete = c.complete;
+    if (c.rewards) mine.myRewards = rt::NList<S::ItemTypeValue>({S::ItemTypeValue{}});
+    mine.eventEndDate = now.AddMinutes(c.endInMinutes);
+    Manager_Client_Info::Instance().Container_Cash_Mine_Info()->Apply(mine);
+    EXPECT_EQ(Process_Outgame::GetCashMineState(&mine), c.state);
+    EXPECT_EQ(Process_Outgame::GetCashMineState(8), c.state) << "by its index";
+  }
+  EXPECT_EQ(Process_Outgame::GetCashMineState(nullptr), State::None);
+  EXPECT_EQ(Process_Outgame::GetCashMineState(99), State::None) << "an unknown index";
+}
 
 TEST_F(CashMineFlowsTest, OnlyARunningMineWithPickaxesGainedQueuesItsLeaderboardAtTheTail) {
   Mine(2, false);

@@ -15,6 +15,7 @@
 #include "data/info/helper_league_info.h"
 #include "data/tables/lookup_tables.h"
 #include "data/tables/manager_table_data.h"
+#include "engine/core/log.h"
 #include "engine/platform/stored_settings.h"
 #include "foundation/util/foundation_ports.h"
 #include "services/manager_local_notification.h"
@@ -154,6 +155,32 @@ TEST_F(RoomPrizeFlowsTest, AReservedCollectAppliesMarksCountsTheAdvertAndCallsBa
   EXPECT_EQ(Count(queuedAtCallback_, "Popup_Reserve_Recommend_Push"), 1);
   EXPECT_EQ(eng::StoredSettings::Shared().GetInt(Process_Outgame::Popup_Recommend_PushKey, 0), 1);
   EXPECT_TRUE(boxes_.empty());
+}
+
+TEST_F(RoomPrizeFlowsTest, ACollectShownAtOnceShowsItsRewardsBeforeTheCallbackAndCountsTheCashMission) {
+  int awards = 0;
+  Process_Outgame::SetCashMissionHost([&awards] { ++awards; });
+  script_->Answer(kCollect, Collected({Reward(S::REWARD_TYPE::GEM, "5")}, Currency("1", 15)));
+  eng::LogCapture logs;
+  bool shownAtCallback = false;
+  auto task = Outgame().Reward_Collect("r1", true, S::TUTORIAL_TYPE::NONE, [&](bool done) {
+    results_.push_back(done);
+    shownAtCallback = logs.Contains(eng::LogLevel::Error, "[Collect_UI_Currency] the collect popup cannot be opened");
+    queuedAtCallback_ = Queued();
+  }, false, false, 0);
+  ASSERT_TRUE(Run(task));
+  Process_Outgame::SetCashMissionHost(nullptr);
+  EXPECT_EQ(results_, std::vector<bool>{true});
+  EXPECT_TRUE(shownAtCallback) << "the rewards are shown before the callback";
+  EXPECT_EQ(Count(queuedAtCallback_, "Reward_Collect"), 0) << "shown, not reserved";
+  EXPECT_EQ(awards, 1) << "one prize won counts once";
+  // A collect without rewards counts nothing.
+  Process_Outgame::SetCashMissionHost([&awards] { ++awards; });
+  script_->Answer(kCollect, Collected({}));
+  auto empty = CollectR1(false);
+  ASSERT_TRUE(Run(empty));
+  Process_Outgame::SetCashMissionHost(nullptr);
+  EXPECT_EQ(awards, 1);
 }
 
 TEST_F(RoomPrizeFlowsTest, LeagueZeroCountsNoAdvert) {
@@ -360,6 +387,25 @@ TEST_F(TourPrizeFlowsTest, ARefusedPrizeShowsItsBoxBeforeThePopupCloses) {
   EXPECT_TRUE(openWhenBoxSeen) << "the popup waits for the box";
   EXPECT_FALSE(watched && watched->IsOpened());
   EXPECT_TRUE(Queued().empty()) << "nothing of a refused prize is shown";
+}
+
+TEST_F(TourPrizeFlowsTest, ACashPrizeShowsABannedPlayerTheBanBoxBeforeTheServerDecides) {
+  S::Reward_Corvel_Tour answer;
+  script_->Answer(kTourReward, answer);
+  auto* popup = OpenPopup();
+  ASSERT_NE(popup, nullptr);
+  eng::ObjPtr<Corvel::UIKit::UICorvelPopup> watched(popup);
+  Ban();
+  answerBoxes_ = false;
+  auto task = Outgame().OnReward_Collect_Corvel_Tour(watched, 31, {Reward(S::REWARD_TYPE::CASH, "2.5")});
+  ASSERT_TRUE(RunUntil([&] { return !boxes_.empty(); }, 10.0));
+  EXPECT_EQ(boxes_[0].titleKey, "cashban_popup_title");
+  EXPECT_TRUE(script_->Calls().empty()) << "nothing is asked for while the ban box is up";
+  answerBoxes_ = true;
+  ASSERT_TRUE(Run(task));
+  EXPECT_EQ(script_->CallsOf("CorvelTourGetReward"), std::vector<std::string>{"31"});
+  Settle(3);
+  EXPECT_FALSE(watched && watched->IsOpened());
 }
 
 TEST_F(TourPrizeFlowsTest, AnUnansweredPrizeClosesWithoutABox) {

@@ -92,6 +92,11 @@ std::shared_ptr<IVipLoungeState>& VipLounge() {
 
 bool IsVipLoungeOpen() { return VipLounge() && VipLounge()->IsVipLoungeOpen(); }
 
+std::function<rt::Event<>*()>& LevelUpCompleteSource() {
+  static std::function<rt::Event<>*()> source;
+  return source;
+}
+
 bool IsLocked(const std::string& key) {
   return Data::Manager_Client_Info::IsValidInstance() && Data::Manager_Client_Info::Instance().IsDashBoardLock(key);
 }
@@ -100,6 +105,10 @@ bool IsLocked(const std::string& key) {
 
 void Helper_Red_Dot::SetVipLoungeState(std::shared_ptr<IVipLoungeState> port) {
   helper_red_dot_detail::VipLounge() = port ? std::move(port) : std::make_shared<VipLoungeOnWindowStack>();
+}
+
+void Helper_Red_Dot::SetLevelUpCompleteSource(std::function<rt::Event<>*()> source) {
+  helper_red_dot_detail::LevelUpCompleteSource() = std::move(source);
 }
 
 void Helper_Red_Dot::RegisterObservers() {
@@ -118,10 +127,13 @@ void Helper_Red_Dot::RegisterObservers() {
   if (const auto& results = data.Container_Game_Room_Result_Info()) results->AddObserver(_observer);
   data.Info_User_Vip().AddObserver(_observer);
   std::weak_ptr<RedDotSourceObserver> observer = _observer;
-  Outgame::Manager_Lobby_Quest_Mission::Instance().OnUnlockNoticeChanged +=
-      rt::Event<>::Handler([observer] {
-        if (auto alive = observer.lock()) alive->OnUnlockNoticeChanged();
-      });
+  const rt::Event<>::Handler noticeCheck([observer] {
+    if (auto alive = observer.lock()) alive->OnUnlockNoticeChanged();
+  });
+  Outgame::Manager_Lobby_Quest_Mission::Instance().OnUnlockNoticeChanged += noticeCheck;
+  // A level reached may open a quest category.
+  const auto& levelUpSource = helper_red_dot_detail::LevelUpCompleteSource();
+  if (rt::Event<>* levelUp = levelUpSource ? levelUpSource() : nullptr) *levelUp += noticeCheck;
 }
 
 void Helper_Red_Dot::UnregisterObservers() {

@@ -4,12 +4,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "data/tables/item_version_data.h"
 #include "engine/runtime/date_time.h"
+#include "engine/runtime/event.h"
 #include "engine/tasks/routine.h"
 #include "foundation/core/singleton_mono.h"
 #include "net/protocol/account_records.h"
@@ -82,9 +84,13 @@ class Helper_Red_Dot : public ::Util::Runtime::SingletonMono<Helper_Red_Dot> {
 
   // The client data's records this helper turns into badges: the server badge counts, the
   // normal and seasonal quests, the withdrawal status, and the quest manager's unlock-notice
-  // changes. Registering again replaces the registrations.
+  // changes and the level-up completions. Registering again replaces the registrations.
   void RegisterObservers();
   void UnregisterObservers();
+  // Where the out-game driver's level-up-complete event is found (filled at start-up; the
+  // driver lives above this library). Each registration listens to it for the unlock notice;
+  // an empty source, or one answering none, leaves it out.
+  static void SetLevelUpCompleteSource(std::function<rt::Event<>*()> source);
 
   // The rules, as each record's change runs them.
   // One server badge count: lounge-owned types wait while the lounge is open (a 0 still

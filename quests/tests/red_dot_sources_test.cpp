@@ -299,3 +299,55 @@ TEST_F(RedDotSourcesTest, TheVipPointBadgesCountTheMissionsStacksAndAreOffWhileT
 }
 
 }  // namespace red_dot_sources_test
+
+namespace red_dot_sources_test {
+
+// The out-game driver's level-up completion, as start-up hands it to the helper.
+class LevelUpNoticeTest : public RedDotSourcesTest {
+ protected:
+  LevelUpNoticeTest() {
+    Helper_Red_Dot::SetLevelUpCompleteSource([this] { return &levelUpComplete_; });
+    Helper_Red_Dot::Instance()->RegisterObservers();
+  }
+  ~LevelUpNoticeTest() override { Helper_Red_Dot::SetLevelUpCompleteSource(nullptr); }
+  static void Level(int32_t level) {
+    auto record = std::make_shared<Corvel::Shared::InfoLevel>();
+    record->level = level;
+    Data().Info_User_Level().Apply(record);
+  }
+  rt::Event<> levelUpComplete_;
+};
+
+TEST_F(LevelUpNoticeTest, ALevelUpThatOpensAQuestCategoryLightsItsUnlockNotice) {
+  Level(5);
+  Corvel::Shared::Mission_Quest daily = Weekly(7, false);
+  daily.questType = QUEST_TYPE::DAILY;
+  daily.unlockLevel = 10;
+  rt::NList<Corvel::Shared::Mission_Quest> quests(std::vector<Corvel::Shared::Mission_Quest>{daily});
+  Data().Container_Quest_Mission_Info()->Apply(&quests);
+  EXPECT_FALSE(Lit(Corvel::RedDot::Path::QUEST_UNLOCK)) << "locked below its level";
+  // The level record alone is not watched: the level-up's completion checks the notice.
+  Level(10);
+  EXPECT_FALSE(Lit(Corvel::RedDot::Path::QUEST_UNLOCK));
+  levelUpComplete_.Invoke();
+  EXPECT_TRUE(Lit(Corvel::RedDot::Path::QUEST_UNLOCK));
+  // Once the helper stops observing, a level-up changes nothing.
+  Helper_Red_Dot::Instance()->UnregisterObservers();
+  Helper_Red_Dot::Instance()->SetDot(Corvel::RedDot::Path::QUEST_UNLOCK, false, false);
+  levelUpComplete_.Invoke();
+  EXPECT_FALSE(Lit(Corvel::RedDot::Path::QUEST_UNLOCK));
+}
+
+TEST_F(LevelUpNoticeTest, TheHelperDestroyedInsideALevelUpListenerIsLeftAlone) {
+  // The destroying listener runs before the helper's own.
+  Helper_Red_Dot::Instance()->UnregisterObservers();
+  levelUpComplete_ += rt::Event<>::Handler([] {
+    if (Helper_Red_Dot::IsValidInstance()) eng::DestroyImmediate(Helper_Red_Dot::Instance()->GetSceneObject());
+  });
+  Helper_Red_Dot::Instance()->RegisterObservers();
+  Level(10);
+  levelUpComplete_.Invoke();
+  EXPECT_FALSE(Helper_Red_Dot::IsValidInstance());
+}
+
+}  // namespace red_dot_sources_test

@@ -11,6 +11,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/tasks/forget.h"
 #include "engine/ui/layout_rect.h"
+#include "foundation/resources/resources_loader.h"
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/extension_checks.h"
 #include "net/protocol/shop_products.h"
@@ -45,10 +46,27 @@ Data::BannerList Banner_UI_Shop_Special_Product::ProductBanners() {
 
 void Banner_UI_Shop_Special_Product::Init(Listener* listener, eng::ScrollView* parentScrollRect,
                                           std::function<void()> onComplete) {
-  (void)parentScrollRect;
   if (!_initialized) {
     _initialized = true;
     _listener = listener;
+    const eng::ObjPtr<Banner_UI_Shop_Special_Product> self(this);
+    const auto prefabs = App::Path_Outgame_Prefab::Instance();
+    ResourcesLoader* loader = ResourcesLoader::Instance();
+    if (prefabs && loader && !prefabs->Container_UI_Lobby_Event_Banner.empty()) {
+      _productBannerContainer = loader->Instantiate<UI::Container_UI_Lobby_Event_Banner>(
+          prefabs->Container_UI_Lobby_Event_Banner, BannerContainerRoot.Get());
+    }
+    if (!self) return;
+    if (UI::Container_UI_Lobby_Event_Banner* carousel = _productBannerContainer.Get()) {
+      carousel->Init(this, parentScrollRect, Lobby::eLobbyTabType::Shop);
+      AddBannerListPopupListener(carousel);
+    }
+    if (UIManager::IsValidInstance()) {
+      if (auto* menu = UIManager::Instance()->GetUIBase<Lobby::Bottom_Common_Menu>(eUILayer::BASE)) {
+        menu->AddTabChangedListener(this);
+        _tabMenu = menu;
+      }
+    }
   }
   OnRequestRefreshBanner(std::move(onComplete));
 }
@@ -103,7 +121,10 @@ void Banner_UI_Shop_Special_Product::RefreshBannerContainer() {
     return;
   }
   _shownBanners = banners.size();
+  UI::Container_UI_Lobby_Event_Banner* carousel = _productBannerContainer.Get();
+  if (!carousel) return;
   SetLayout(true);
+  carousel->Refresh(&banners, Shared::LOBBY_CLASSIFICATION_TYPE::ALL);
 }
 
 void Banner_UI_Shop_Special_Product::SetLayout(bool hasBanners) {
@@ -167,6 +188,26 @@ void Banner_UI_Shop_Special_Product::OnClickOpenBannerListPopup(const InfoRef& b
   popup->RefreshBannerList(banners, bannerInfo->EventBannerType(), bannerInfo->Index());
 }
 
+void Banner_UI_Shop_Special_Product::OnClickOpenBannerListPopup(const InfoRef& bannerInfo, Lobby::eLobbyTabType) {
+  OnClickOpenBannerListPopup(bannerInfo);
+}
+
+void Banner_UI_Shop_Special_Product::OnRefresh(bool) {
+  // Always from the server, whatever the banner asked for.
+  const eng::ObjPtr<Banner_UI_Shop_Special_Product> self(this);
+  OnRequestRefreshBanner([self] {
+    if (self && self->_listener) self->_listener->OnRefreshBanner();
+  });
+}
+
+void Banner_UI_Shop_Special_Product::OnChangedEventInfo(const InfoRef& bannerInfo) {
+  if (UI::Container_UI_Lobby_Event_Banner* carousel = _productBannerContainer.Get()) carousel->OnChangedEventInfo(bannerInfo);
+}
+
+void Banner_UI_Shop_Special_Product::OnReleaseTab() {
+  if (UI::Container_UI_Lobby_Event_Banner* carousel = _productBannerContainer.Get()) carousel->OnReleaseTab();
+}
+
 void Banner_UI_Shop_Special_Product::OnClickOpenEventPopup(const InfoRef& bannerInfo) { (void)bannerInfo; }
 
 void Banner_UI_Shop_Special_Product::OnClose() { NotifyListPopup(false); }
@@ -178,13 +219,26 @@ void Banner_UI_Shop_Special_Product::OnTabChanged(Lobby::eLobbyTabType tabType) 
 }
 
 void Banner_UI_Shop_Special_Product::OnUpdate(float deltaTime) {
-  (void)deltaTime;
+  const eng::ObjPtr<Banner_UI_Shop_Special_Product> self(this);
+  UI::Container_UI_Lobby_Event_Banner* carousel = _productBannerContainer.Get();
+  if (carousel && carousel->GetSceneObject()->ActiveInHierarchy()) carousel->OnUpdate(deltaTime);
+  if (!self) return;
+  Popup::Popup_UI_Lobby_Event_Banner_List* popup = _bannerListPopup.Get();
+  if (popup && popup->GetSceneObject()->ActiveInHierarchy()) popup->OnUpdate(deltaTime);
 }
 
 void Banner_UI_Shop_Special_Product::RemapReferences(const eng::ObjectRemap& remap) {
   remap.Remap(Root);
   remap.Remap(BgRoot);
   remap.Remap(BannerContainerRoot);
+  // A copy makes its own carousel at its first start.
+  _productBannerContainer = nullptr;
+  _tabMenu = nullptr;
+}
+
+void Banner_UI_Shop_Special_Product::OnDestroy() {
+  if (Lobby::Bottom_Common_Menu* menu = _tabMenu.Get()) menu->RemoveTabChangedListener(this);
+  _tabMenu = nullptr;
 }
 
 }  // namespace Corvel::UI::LobbyTab::Shop

@@ -19,6 +19,7 @@
 #include "engine/core/object.h"
 #include "engine/tasks/task.h"
 #include "events/popups/popup_ui_lobby_event_banner_list.h"
+#include "lobby/container_ui_lobby_event_banner.h"
 #include "lobby/lobby_menus.h"
 #include "lobby/manager_lobby_event.h"
 
@@ -31,6 +32,7 @@ class ScrollView;
 namespace Corvel::UI::LobbyTab::Shop {
 
 class Banner_UI_Shop_Special_Product : public eng::Cloneable<Banner_UI_Shop_Special_Product>,
+                                       public UI::Container_UI_Lobby_Event_Banner::IListener,
                                        public Popup::Popup_UI_Lobby_Event_Banner_List::IListener,
                                        public Lobby::ILobbyTabChangedListener {
  public:
@@ -50,7 +52,9 @@ class Banner_UI_Shop_Special_Product : public eng::Cloneable<Banner_UI_Shop_Spec
   float MinHeight = 150.0f;
   float PreferredHeight = 600.0f;
 
-  // The first call keeps the listener; every call asks the server.
+  // The first call keeps the listener, makes the banner carousel under BannerContainerRoot
+  // (which stops rolling while the list popup is open) and listens to the lobby's tab changes
+  // when the bottom menu is open; every call asks the server.
   void Init(Listener* listener, eng::ScrollView* parentScrollRect, std::function<void()> onComplete);
   // From the client data at once (then onComplete), or from the server.
   void Refresh(bool useCachedInfo, std::function<void()> onComplete);
@@ -68,7 +72,16 @@ class Banner_UI_Shop_Special_Product : public eng::Cloneable<Banner_UI_Shop_Spec
   void OnClickOpenBannerListPopup(const InfoRef& bannerInfo);
   Popup::Popup_UI_Lobby_Event_Banner_List* BannerListPopup() const { return _bannerListPopup.Get(); }
 
-  // The list popup's calls.
+  // The carousel's calls: a banner's picture opens the list popup; a banner's request for new
+  // data always goes to the server, then the shop tab is told.
+  void OnClickOpenBannerListPopup(const InfoRef& bannerInfo, Lobby::eLobbyTabType parentTabType) override;
+  void OnRefresh(bool useCachedInfo) override;
+  // The carousel's banner of that event takes the new record.
+  void OnChangedEventInfo(const InfoRef& bannerInfo);
+  void OnReleaseTab();
+  UI::Container_UI_Lobby_Event_Banner* BannerContainer() const { return _productBannerContainer.Get(); }
+
+  // The list popup's and the carousel's banner button: left to the lobby event popups.
   void OnClickOpenEventPopup(const InfoRef& bannerInfo) override;
   void OnClose() override;
   // Another lobby tab closes the list popup.
@@ -77,6 +90,7 @@ class Banner_UI_Shop_Special_Product : public eng::Cloneable<Banner_UI_Shop_Spec
 
  protected:
   void RemapReferences(const eng::ObjectRemap& remap) override;
+  void OnDestroy() override;
 
  private:
   static eng::task::Task<void> RequestSpecialProductList(eng::ObjPtr<Banner_UI_Shop_Special_Product> self,
@@ -91,6 +105,9 @@ class Banner_UI_Shop_Special_Product : public eng::Cloneable<Banner_UI_Shop_Spec
   std::size_t _shownBanners = 0;
   // Completions of refreshes asked for while a request ran.
   std::vector<std::function<void()>> _droppedCompletions;
+  eng::ObjPtr<UI::Container_UI_Lobby_Event_Banner> _productBannerContainer;
+  // The bottom menu told of this strip, which leaves it with its object.
+  eng::ObjPtr<Lobby::Bottom_Common_Menu> _tabMenu;
   eng::ObjPtr<Popup::Popup_UI_Lobby_Event_Banner_List> _bannerListPopup;
   std::vector<ListPopupListener*> _bannerListPopupListener;
 };

@@ -11,9 +11,13 @@
 #include "engine/tasks/frame_waits.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_rect.h"
 #include "engine/ui/selectable.h"
 #include "foundation/util/extension_format.h"
 #include "foundation/util/extension_image.h"
+#include "lobby/info_ui_deposit_button_extra.h"
+#include "lobby/manager_lobby_event.h"
+#include "shop/tab/shop_product_extension.h"
 #include "ui/kit/amount_ui_currency.h"
 
 namespace Corvel::UI::LobbyTab::Shop {
@@ -37,6 +41,10 @@ eng::task::Task<void> WaitThenMark(eng::ObjPtr<Product_UI_Shop> card, float dela
   shown->animator->SetInteger(shown->animMostPopular, shown->Product().banner_type);
 }
 
+void MoveButtonY(eng::LayoutRect* button, float y) {
+  if (button) button->SetAnchoredPosition(eng::Vector2(button->AnchoredPosition().x, y));
+}
+
 }  // namespace product_ui_shop_detail
 
 void Product_UI_Shop::SetData(const Shared::dashboard_product& product, ILobbyTab_Shop* listener, int32_t index,
@@ -45,9 +53,17 @@ void Product_UI_Shop::SetData(const Shared::dashboard_product& product, ILobbyTa
   _product = product;
   _hasProduct = true;
   _listener = listener;
-  _index = index;
+  SetIndex(index);
   _count = count;
   SetUI();
+}
+
+void Product_UI_Shop::SetData(const CellDatas& datas) {
+  if (datas.empty() || !datas[0].Is<Shared::dashboard_product>()) return;
+  ILobbyTab_Shop* listener = datas.size() > 1 && datas[1].Is<ILobbyTab_Shop*>() ? datas[1].Get<ILobbyTab_Shop*>() : nullptr;
+  const int32_t index = datas.size() > 2 && datas[2].Is<int32_t>() ? datas[2].Get<int32_t>() : std::max(0, Index());
+  const int32_t count = datas.size() > 3 && datas[3].Is<int32_t>() ? datas[3].Get<int32_t>() : 0;
+  SetData(datas[0].Get<Shared::dashboard_product>(), listener, index, count);
 }
 
 void Product_UI_Shop::SetUI() {
@@ -60,7 +76,56 @@ void Product_UI_Shop::SetUI() {
   if (ButtonDepositText) ButtonDepositText->SetText(Util::Extension::ToCashText(_product.deposit, true));
   SetBonusReward();
   SetExtraText();
-  SetProductImage(_index + 1);
+  SetProductImage(Index() + 1);
+  SetDepositButtonExtraInfo(_product);
+  ListenToEventRefresh();
+}
+
+void Product_UI_Shop::SetDepositButtonExtraInfo(const Shared::dashboard_product& product) {
+  using Extra = Info_UI_Deposit_Button_Extra;
+  if (Extension::GetProductExtraInfoType(&product) != eProductExtraInfoType::None) {
+    if (Extra* shown = _depositExtraInfo.Get()) {
+      shown->RefreshProduct(product);
+    } else if (ButtonDepositRect) {
+      if (Extra* extra = Extra::AttachDepositButtonExtraInfo(ButtonDepositRect->GetSceneObject())) {
+        _depositExtraInfo = extra;
+        extra->Init(ButtonDepositRect.Get(), product, Extra::ParentType::NormalProductList, false);
+      }
+    }
+    product_ui_shop_detail::MoveButtonY(ButtonDepositRect.Get(), EnableCashbackButtonPosY);
+    return;
+  }
+  Extra* shown = _depositExtraInfo.Get();
+  if (!shown) return;
+  shown->GetSceneObject()->SetParent(nullptr, false);
+  eng::Destroy(shown->GetSceneObject());
+  _depositExtraInfo = nullptr;
+  product_ui_shop_detail::MoveButtonY(ButtonDepositRect.Get(), BaseButtonPosY);
+}
+
+void Product_UI_Shop::RefreshDepositButtonExtraInfo() {
+  if (_hasProduct) SetDepositButtonExtraInfo(_product);
+}
+
+Info_UI_Deposit_Button_Extra* Product_UI_Shop::DepositExtraInfo() const { return _depositExtraInfo.Get(); }
+
+void Product_UI_Shop::ListenToEventRefresh() {
+  if (_onRefreshEventInfo.IsNull()) {
+    // A card destroyed by an earlier listener of the same refresh is skipped.
+    const eng::ObjPtr<Product_UI_Shop> self(this);
+    _onRefreshEventInfo = rt::Event<>::Handler([self] {
+      if (Product_UI_Shop* card = self.Get()) card->RefreshDepositButtonExtraInfo();
+    });
+  }
+  auto& refreshed = Outgame::LobbyEvent::Manager_Lobby_Event::Instance().OnRefreshEventInfo();
+  refreshed -= _onRefreshEventInfo;
+  refreshed += _onRefreshEventInfo;
+}
+
+void Product_UI_Shop::OnDestroy() {
+  _mostPopular.Stop();
+  if (_onRefreshEventInfo.IsNull() || !Outgame::LobbyEvent::Manager_Lobby_Event::IsValidInstance()) return;
+  Outgame::LobbyEvent::Manager_Lobby_Event::Instance().OnRefreshEventInfo() -= _onRefreshEventInfo;
 }
 
 void Product_UI_Shop::SetBonusReward() {
@@ -147,6 +212,10 @@ void Product_UI_Shop::RemapReferences(const eng::ObjectRemap& remap) {
   }
   remap.Remap(goMostPopularLabel);
   remap.Remap(animator);
+  remap.Remap(ButtonDepositRect);
+  // A copy has no ribbon and no registration of its own yet.
+  _depositExtraInfo = nullptr;
+  _onRefreshEventInfo = nullptr;
 }
 
 }  // namespace Corvel::UI::LobbyTab::Shop

@@ -11,7 +11,9 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/runtime/decimal.h"
+#include "engine/runtime/event.h"
 #include "engine/tasks/routine.h"
+#include "foundation/ui/infinity_scroll_view.h"
 #include "net/protocol/shop_products.h"
 #include "shop/tab/lobby_tab_shop.h"
 
@@ -20,8 +22,13 @@ class Animator;
 class Button;
 class Image;
 class Label;
+class LayoutRect;
 class SceneObject;
 }  // namespace eng
+
+namespace Corvel::UI {
+class Info_UI_Deposit_Button_Extra;
+}
 
 namespace Corvel::UIKit {
 class Amount_UI_Currency;
@@ -29,7 +36,7 @@ class Amount_UI_Currency;
 
 namespace Corvel::UI::LobbyTab::Shop {
 
-class Product_UI_Shop : public eng::Cloneable<Product_UI_Shop> {
+class Product_UI_Shop : public eng::Cloneable<Product_UI_Shop, InfinityCell> {
  public:
   static constexpr const char* ProductIconName = "Shop_icon_Money_{0:00}";
   static constexpr int32_t ProductIconMin = 1;
@@ -55,13 +62,21 @@ class Product_UI_Shop : public eng::Cloneable<Product_UI_Shop> {
   eng::ObjPtr<eng::SceneObject> goMostPopularLabel;
   std::string animMostPopular = "MostPopular";
   eng::ObjPtr<eng::Animator> animator;
+  // The deposit button's rectangle, parent of the cashback ribbon, and its height without and
+  // with the ribbon.
+  eng::ObjPtr<eng::LayoutRect> ButtonDepositRect;
+  float BaseButtonPosY = -92.0f;
+  float EnableCashbackButtonPosY = -82.0f;
 
-  // Fills the card: the product, the tab, the card's position and the list's length.
+  // Fills the card: the product, the tab, the card's position (its cell index) and the list's
+  // length.
   void SetData(const Shared::dashboard_product& product, ILobbyTab_Shop* listener, int32_t index, int32_t count);
+  // As a cell of an infinite list: [product, listener, position, length]; a missing position
+  // keeps the cell's index, a missing length is 0; nothing without a product.
+  void SetData(const CellDatas& datas) override;
   void SetListner(ILobbyTab_Shop* listener) { _listener = listener; }
   const Shared::dashboard_product& Product() const { return _product; }
   bool HasProduct() const { return _hasProduct; }
-  int32_t Index() const { return _index; }
   int32_t Count() const { return _count; }
 
   // After delay seconds of game time the animator's integer takes the product's banner
@@ -80,8 +95,17 @@ class Product_UI_Shop : public eng::Cloneable<Product_UI_Shop> {
   // The picture shown ("" before the first fill).
   const std::string& ShownImage() const { return _shownImage; }
 
+  // The cashback ribbon of the product: attached to the deposit button (which rises to
+  // EnableCashbackButtonPosY) while the product has a personal cashback, refreshed when one is
+  // attached already, removed (the button back at BaseButtonPosY) once it has none.
+  void SetDepositButtonExtraInfo(const Shared::dashboard_product& product);
+  // The same with the card's product; the card runs it on each refresh of the lobby events.
+  void RefreshDepositButtonExtraInfo();
+  Info_UI_Deposit_Button_Extra* DepositExtraInfo() const;
+
  protected:
   void RemapReferences(const eng::ObjectRemap& remap) override;
+  void OnDestroy() override;
 
  private:
   void SetUI();
@@ -92,10 +116,13 @@ class Product_UI_Shop : public eng::Cloneable<Product_UI_Shop> {
   ILobbyTab_Shop* _listener = nullptr;
   Shared::dashboard_product _product;
   bool _hasProduct = false;
-  int32_t _index = 0;
   int32_t _count = 0;
   std::string _shownImage;
   eng::task::Routine _mostPopular;
+  eng::ObjPtr<Info_UI_Deposit_Button_Extra> _depositExtraInfo;
+  // Listens to the lobby events' refresh once the card has been filled.
+  rt::Event<>::Handler _onRefreshEventInfo;
+  void ListenToEventRefresh();
 };
 
 }  // namespace Corvel::UI::LobbyTab::Shop

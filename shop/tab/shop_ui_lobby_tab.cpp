@@ -25,6 +25,7 @@
 #include "net/protocol/reward_records.h"
 #include "net/wrapper/wrapper_magic_onion_service.h"
 #include "outgame/process_outgame.h"
+#include "ui/kit/manager_ui_scroll_conflict.h"
 #include "shop/payments/setting_payments.h"
 #include "shop/tab/product_ui_shop.h"
 #include "ui/kit/manager_sound.h"
@@ -82,6 +83,7 @@ class ShopTabDataObserver final : public Data::IObserverGeneric<rt::Ref<Shared::
 void Shop_UI_Lobby_Tab::Init() {
   Base_UI_Lobby_Tab::Init();
   hasClickedWatchAds = true;
+  if (UIKit::Manager_UI_Scroll_Conflict* conflict = _scrollConflict.Get()) conflict->SetParentScrollRect(ParentScrollRect());
   if (auto* input = dynamic_cast<eng::InputField*>(_inputPromoCode.GetComponent())) {
     const rt::Delegate<void(const std::string&)> changed = rt::Bind(this, &Shop_UI_Lobby_Tab::OnValueChanged_PromoCode);
     input->OnValueChanged().RemoveListener(changed);
@@ -124,9 +126,16 @@ void Shop_UI_Lobby_Tab::OnChangedLobbyInfo() { SetActivePromoCodeRoot(); }
 
 void Shop_UI_Lobby_Tab::OnChangedPersonalCashback(const Data::Info_User_Personal_Cashback* cashback) {
   if (!cashback || Data::Manager_Client_Info::Instance().Info_User_Block().IsCashBan()) return;
+  if (cashback->paybackStep == 0) {
+    RefreshBanner(true);
+    return;
+  }
   // A running cashback's banner is updated in place by the strip's carousel.
-  if (cashback->paybackStep != 0) return;
-  RefreshBanner(true);
+  Banner_UI_Shop_Special_Product* strip = ShopSpecialProductBanner.Get();
+  const auto& cashbacks = Data::Manager_Client_Info::Instance().Container_Personal_Cashback_Info();
+  if (strip && cashbacks) {
+    if (auto held = cashbacks->GetData(cashback->paybackId)) strip->OnChangedEventInfo(std::move(held));
+  }
 }
 
 void Shop_UI_Lobby_Tab::OnReleased() {
@@ -235,6 +244,7 @@ void Shop_UI_Lobby_Tab::CreateProduct(const Shared::dashboard_product& product, 
 void Shop_UI_Lobby_Tab::InitUI() {
   InitPromoCodeUI();
   SetActivePromoCodeRoot();
+  if (_RNGRoot) _RNGRoot->SetActive(Data::Manager_Client_Info::Instance().GameInfo().IsRNG);
   Banner_UI_Shop_Special_Product* strip = ShopSpecialProductBanner.Get();
   if (!strip) return;
   const eng::ObjPtr<Shop_UI_Lobby_Tab> self(this);
@@ -496,8 +506,11 @@ eng::task::Task<void> Shop_UI_Lobby_Tab::SubmitPromoCodeProcess(eng::ObjPtr<Shop
   if (self) self->InitPromoCodeUI();
 }
 
+void Shop_UI_Lobby_Tab::OnClicked_FanPage() { Outgame::Process_Outgame::OpenFanPagePopup(); }
+
 void Shop_UI_Lobby_Tab::RemapReferences(const eng::ObjectRemap& remap) {
   Base_UI_Lobby_Tab::RemapReferences(remap);
+  remap.Remap(_scrollConflict);
   remap.Remap(_shopArea);
   remap.Remap(_layoutGroup);
   remap.Remap(_moveScroll);

@@ -43,6 +43,10 @@ namespace Corvel::UI::Component {
 class Scroll_UI_Move;
 }
 
+namespace Corvel::UIKit {
+class Manager_UI_Scroll_Conflict;
+}
+
 namespace Corvel::UI::LobbyTab::Shop {
 
 class Product_UI_Shop;
@@ -61,6 +65,8 @@ class Shop_UI_Lobby_Tab : public eng::Cloneable<Shop_UI_Lobby_Tab, Lobby::Base_U
   eng::ObjPtr<eng::LayoutRect> _layoutGroup;
   eng::ObjPtr<UI::Component::Scroll_UI_Move> _moveScroll;
   eng::ObjPtr<eng::ScrollView> ShopScrollRect;
+  // Passes drags between the tab's scroller and the lobby's page scroller.
+  eng::ObjPtr<UIKit::Manager_UI_Scroll_Conflict> _scrollConflict;
   std::string _uiProduct_ShopList;
   eng::ObjPtr<eng::SceneObject> _rootProduct;
   eng::ObjPtr<Banner_UI_Shop_Special_Product> ShopSpecialProductBanner;
@@ -76,8 +82,9 @@ class Shop_UI_Lobby_Tab : public eng::Cloneable<Shop_UI_Lobby_Tab, Lobby::Base_U
   void OnUpdate(float deltaTime) override;
 
   // Client-data changes while the tab is shown: the lobby record decides the promo block
-  // again; a personal cashback that ended (step 0) refreshes the strip from the client data,
-  // except for an account barred from cash.
+  // again; a personal cashback that ended (step 0) refreshes the strip from the client data and
+  // a running one updates its banner in the strip's carousel, except for an account barred
+  // from cash.
   void OnChangedLobbyInfo();
   void OnChangedPersonalCashback(const Data::Info_User_Personal_Cashback* cashback);
 
@@ -99,6 +106,8 @@ class Shop_UI_Lobby_Tab : public eng::Cloneable<Shop_UI_Lobby_Tab, Lobby::Base_U
   void ScrollToTop(bool lerp);
   void SetScrollEnable(bool enable);
 
+  // The fan-page popup, through the out-game flow driver.
+  void OnClicked_FanPage();
   // The promo-code field and its submit button.
   void OnClicked_PromotionCode();
   void OnValueChanged_PromoCode(const std::string& text);

@@ -244,8 +244,9 @@ void Popup_UI_Prizes_Ranking_Leaderboard::OnRefreshReady() {
 void Popup_UI_Prizes_Ranking_Leaderboard::OnClickCollect() {
   const bool over = _state == Lobby::CorvelTourState::NotExistsReward || _state == Lobby::CorvelTourState::ExistsReward;
   CompleteEventIndex = over ? _tourId : 0;
+  // The prize shown is what the ban check looks at.
   eng::task::Forget(Outgame::Process_Outgame::Instance().OnReward_Collect_Corvel_Tour(
-      eng::ObjPtr<UIKit::UICorvelPopup>(this), CompleteEventIndex));
+      eng::ObjPtr<UIKit::UICorvelPopup>(this), CompleteEventIndex, _collectableRewardList));
 }
 
 bool Popup_UI_Prizes_Ranking_Leaderboard::OnBackButton() {

@@ -298,6 +298,11 @@ TEST_F(CashHandlersTest, TheMinePopupOpensOnlyWhileTheMineRunsAndItsResultOnlyOn
 }
 
 TEST_F(CashHandlersTest, MiningAndCollectPassTheirFieldsInOrder) {
+  // The driver's dig and collect (tested with the driver) are recorded here.
+  auto& driver = Corvel::Outgame::Process_Outgame::Instance();
+  for (const char* flow : {"CashMineMining", "Collect_Cash_Mine"}) {
+    driver.SetFlowAnswer(flow, []() -> eng::task::Task<bool> { co_return true; });
+  }
   StartQueue();
   auto mining = std::make_shared<Ev::Mining_Request_Cash_Mine>();
   mining->MineIndex = 1;
@@ -310,6 +315,7 @@ TEST_F(CashHandlersTest, MiningAndCollectPassTheirFieldsInOrder) {
   Events().RaiseEvents({mining, collect});
   ASSERT_TRUE(Completes(collect));
   EXPECT_EQ(Flows(), (std::vector<std::string>{"CashMineMining(1, 2, 3, 4)", "Collect_Cash_Mine(5, 6)"}));
+  for (const char* flow : {"CashMineMining", "Collect_Cash_Mine"}) driver.SetFlowAnswer(flow, {});
 }
 
 TEST_F(CashHandlersTest, TheLoungeAndTheRollingTextCompleteWithinTheirHandling) {

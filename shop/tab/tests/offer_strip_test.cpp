@@ -17,6 +17,7 @@
 #include "engine/ui/scroll_view.h"
 #include "events/popups/popup_ui_lobby_event_banner_list.h"
 #include "foundation/ui/ui_manager.h"
+#include "lobby/container_ui_lobby_event_banner.h"
 #include "net/protocol/shop_products.h"
 #include "shop/tab/shop_ui_lobby_tab.h"
 #include "ui/kit/tests/popup_server_fixture.h"
@@ -65,7 +66,16 @@ class OfferStripTest : public popup_server_fixture::PopupServerTest {
       root->AddComponent<Corvel::UI::Popup::Popup_UI_Lobby_Event_Banner_List>();
       return root;
     });
-    Settings<Corvel::App::Path_Outgame_Prefab>(R"({"UIShopBannerListPopup": "g-list"})");
+    // The carousel without banner templates: it is made, filled and told of the list popup.
+    Template("g-carousel", "Container_UI_Lobby_Event_Banner", [] {
+      eng::SceneObject* root = eng::SceneObject::Create("Carousel");
+      root->AddComponent<eng::LayoutRect>();
+      auto* carousel = root->AddComponent<Corvel::UI::Container_UI_Lobby_Event_Banner>();
+      carousel->BannerRoot = eng::SceneObject::Create("BannerRoot", root);
+      return root;
+    });
+    Settings<Corvel::App::Path_Outgame_Prefab>(
+        R"({"UIShopBannerListPopup": "g-list", "Container_UI_Lobby_Event_Banner": "g-carousel"})");
     Start();
     driver_.SetStep(0.1);
     ASSERT_NE(UIManager::Instance(), nullptr);
@@ -124,6 +134,8 @@ TEST_F(OfferStripTest, TheStripIsFullHeightWithProductBannersAndCollapsedWithout
     EXPECT_EQ(strip->ShownBannerCount(), c.banners);
     EXPECT_EQ(strip->BgRoot->ActiveSelf(), c.banners > 0);
     EXPECT_EQ(strip->BannerContainerRoot->ActiveSelf(), c.banners > 0);
+    ASSERT_NE(strip->BannerContainer(), nullptr);
+    EXPECT_EQ(strip->BannerContainer()->GetSceneObject()->Parent(), strip->BannerContainerRoot.Get());
     eng::DestroyImmediate(tab->GetSceneObject());
   }
 }
@@ -176,12 +188,18 @@ TEST_F(OfferStripTest, TheListPopupTurnsTheTabsScrollerOffUntilItClosesOrTheLobb
   strip->OnClickOpenBannerListPopup(nullptr);
   EXPECT_EQ(strip->BannerListPopup(), nullptr) << "a press without banner info opens nothing";
 
-  strip->OnClickOpenBannerListPopup(banners[0]);
+  // The carousel's picture press opens the list too; the carousel stops rolling meanwhile.
+  Corvel::UI::Container_UI_Lobby_Event_Banner* carousel = strip->BannerContainer();
+  ASSERT_NE(carousel, nullptr);
+  EXPECT_TRUE(carousel->CanRollingAnimation());
+  strip->OnClickOpenBannerListPopup(banners[0], Corvel::Lobby::eLobbyTabType::Shop);
   ASSERT_NE(strip->BannerListPopup(), nullptr);
   EXPECT_FALSE(tab->ShopScrollRect->Enabled());
+  EXPECT_FALSE(carousel->CanRollingAnimation());
   strip->BannerListPopup()->Remove();
   driver_.Tick(2);
   EXPECT_TRUE(tab->ShopScrollRect->Enabled());
+  EXPECT_TRUE(carousel->CanRollingAnimation());
 
   strip->OnClickOpenBannerListPopup(banners[1]);
   EXPECT_FALSE(tab->ShopScrollRect->Enabled());

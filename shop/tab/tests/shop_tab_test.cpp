@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/scroll_view.h"
+#include "ui/kit/manager_ui_scroll_conflict.h"
+
 #include <atomic>
 #include <functional>
 #include <string>
@@ -584,6 +587,34 @@ TEST_F(ShopTabTest, TheTabDestroyedWhileItsCallsAreOutOrFromInsideItsPopupsEndsS
 
 namespace shop_tab_test {
 
+TEST_F(ShopTabTest, TheCertificationBlockFollowsTheGameAndDragsPassToTheLobbysPages) {
+  eng::SceneObject* pagesObject = eng::SceneObject::Create("Pages");
+  pagesObject->AddComponent<eng::LayoutRect>();
+  auto* pages = pagesObject->AddComponent<eng::ScrollView>();
+  for (bool rng : {true, false}) {
+    SCOPED_TRACE(rng ? "RNG" : "no RNG");
+    Corvel::Data::Manager_Client_Info::Instance().GameInfo().IsRNG = rng;
+    Answer(kList, List({Product(7)}));
+    eng::SceneObject* root = eng::SceneObject::Create("Shop_UI_Lobby_Tab");
+    root->AddComponent<eng::LayoutRect>();
+    auto* tab = root->AddComponent<Shop_UI_Lobby_Tab>();
+    tab->_uiProduct_ShopList = "g-card";
+    tab->_rootProduct = eng::SceneObject::Create("Products", root);
+    tab->_rootProduct->AddComponent<eng::LayoutRect>();
+    tab->_RNGRoot = eng::SceneObject::Create("RNG", root);
+    tab->_RNGRoot->SetActive(!rng);
+    tab->_scrollConflict = root->AddComponent<Corvel::UIKit::Manager_UI_Scroll_Conflict>();
+    tab->SetParentScrollRect(pages);
+    tab_ = tab;
+    tab->Init();
+    EXPECT_EQ(tab->_scrollConflict->ParentScrollRect(), pages);
+    ASSERT_TRUE(TickUntil([&] { return tab->_RNGRoot->ActiveSelf() == rng; }));
+    eng::DestroyImmediate(root);
+  }
+  Corvel::Data::Manager_Client_Info::Instance().GameInfo().IsRNG = false;
+  eng::DestroyImmediate(pagesObject);
+}
+
 class ShopBonusTest : public ShopTabTest {
  public:
   // The open waiting-for-advert popup, if any, and how many are open.
@@ -599,9 +630,19 @@ class ShopBonusTest : public ShopTabTest {
     return count;
   }
 
+  // The bonus flows (tested with the out-game driver) are recorded here: what the tab starts.
+  static constexpr const char* kBonusFlows[] = {"CollectTimeBonus", "CollectAdReward"};
+
  public:
+  void SetUp() override {
+    ShopTabTest::SetUp();
+    for (const char* flow : kBonusFlows) {
+      Corvel::Outgame::Process_Outgame::Instance().SetFlowAnswer(flow, []() -> eng::task::Task<bool> { co_return true; });
+    }
+  }
   void TearDown() override {
     Corvel::Outgame::Process_Outgame::Instance().SetFlowAnswer("ShowWaitingAdPopup", {});
+    for (const char* flow : kBonusFlows) Corvel::Outgame::Process_Outgame::Instance().SetFlowAnswer(flow, {});
     ShopTabTest::TearDown();
   }
   static void DailyReward(int32_t remainSeconds) {
