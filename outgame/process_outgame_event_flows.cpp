@@ -2,6 +2,7 @@
 #include <string>
 #include <utility>
 
+#include "account/profile/popup_ui_achievement_unlock.h"
 #include "app/scenes/path_outgame_prefab.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/container_cash_mine_info.h"
@@ -32,7 +33,11 @@ bool Connected() {
 
 
 eng::task::Task<void> Process_Outgame::OpenAchievementUnlockPopup() {
-  co_await RunFlow(_flows, "OpenAchievementUnlockPopup", "");
+  if (RecordsFlow("OpenAchievementUnlockPopup")) {
+    co_await RunFlow(_flows, "OpenAchievementUnlockPopup", "");
+    co_return;
+  }
+  co_await Account::Popup_UI_Achievement_Unlock::ShowAddedItems();
 }
 
 eng::task::Task<void> Process_Outgame::OpenWinnersTip(std::string roomId) {

@@ -237,4 +237,29 @@ TEST_F(SeasonalFlowsTest, AnUnlockPopupDestroyedWhileTheCollectionWaitsEndsIt) {
   }
 }
 
+// The items gained since the last showing, after an answer brought them.
+TEST_F(SeasonalFlowsTest, TheUnlockPopupShowsTheItemsGainedSinceItsLastShowingAndOnlyThem) {
+  for (const int32_t id : {1203, 1204}) {
+    S::ChangeItem change;
+    change.itemId = id;
+    change.changeValue = 1;
+    Manager_Client_Info::Instance().Container_Item_Info()->OnChangeItem(&change);
+  }
+  auto task = Outgame().OpenAchievementUnlockPopup();
+  Frame();
+  auto* popup = UIManager::Instance()->GetUIBase<Corvel::Account::Popup_UI_Achievement_Unlock>(eUILayer::BASE);
+  ASSERT_NE(popup, nullptr);
+  ASSERT_EQ(popup->Items().size(), 2u);
+  EXPECT_EQ(popup->Items()[0]->itemId, 1203);
+  EXPECT_EQ(popup->Items()[1]->itemId, 1204);
+  EXPECT_FALSE(popup->SkipShortcut());
+  EXPECT_FALSE(task.IsCompleted()) << "waits for the popup";
+  popup->OnClickClose();
+  ASSERT_TRUE(Run(task));
+
+  auto again = Outgame().OpenAchievementUnlockPopup();
+  ASSERT_TRUE(Run(again)) << "nothing new: ends at once";
+  EXPECT_EQ(popups_.OpenedClasses(), std::vector<std::string>{"Popup_UI_Achievement_Unlock"});
+}
+
 }  // namespace seasonal_flows_test
