@@ -30,6 +30,9 @@ class HandlerTest : public minigame_popup_fixture::MiniGamePopupTest {
     MiniGamePopupTest::SetUp();
     Corvel::Util::FoundationPorts::SetServerClock(std::make_shared<Corvel::App::ServerClockPort>());
     Ev::RegisterEventHandlers();
+    // The unlock popup of the items gained is the out-game's (shown in its own tests): here the
+    // hand-off to it is what counts, recorded as a flow.
+    AnswerFlow("OpenAchievementUnlockPopup", true);
   }
 
   // The queue switched on, after the test's templates and settings are in place.
