@@ -36,31 +36,27 @@ rt::NList<Sh::League> Leagues(std::initializer_list<int32_t> ids) {
 // The league game scenario's lobby: cash league 2 a free roll with one free play (the free
 // group), cash league 3 a two-player versus league for one cash, unlocked from the start; mission
 // event 11 "Spring" of the cash lobby ending three hours after the stand-in started.
+Sh::League RozedLeague(int32_t id, Sh::LEAGUE_CATEGORY category, int32_t capacity) {
+  Sh::League league;
+  league.Id = id;
+  league.GameType = Sh::GameType::ROZED;
+  league.Category = category;
+  league.DisplayOrder = id;
+  league.Capacity = capacity;
+  league.IsAvailableEntry = true;
+  return league;
+}
+
 rt::NList<Sh::League> ScenarioCashLeagues() {
-  rt::NList<Sh::League> leagues = rt::NList<Sh::League>::Empty();
-  Sh::League freeRoll;
-  freeRoll.Id = 2;
-  freeRoll.GameType = Sh::GameType::ROZED;
-  freeRoll.Category = Sh::LEAGUE_CATEGORY::FREE_ROLL;
-  freeRoll.DisplayOrder = 1;
-  freeRoll.Capacity = 5;
+  Sh::League freeRoll = RozedLeague(2, Sh::LEAGUE_CATEGORY::FREE_ROLL, 5);
   freeRoll.PrizeCash = rt::Decimal(1);
   freeRoll.Info_Free_Roll = rt::New<Sh::Info_Free_Roll>();
   freeRoll.Info_Free_Roll->enablePlayCount = 1;
-  freeRoll.IsAvailableEntry = true;
-  leagues.Add(freeRoll);
-  Sh::League versus;
-  versus.Id = 3;
-  versus.GameType = Sh::GameType::ROZED;
-  versus.Category = Sh::LEAGUE_CATEGORY::BASIC;
-  versus.DisplayOrder = 2;
-  versus.Capacity = 2;
+  Sh::League versus = RozedLeague(3, Sh::LEAGUE_CATEGORY::BASIC, 2);
   versus.EntryFeeCash = rt::Decimal(1);
   versus.DisplayEntryFeeCash = rt::Decimal(1);
   versus.PrizeCash = rt::Decimal::Parse("1.80");
-  versus.IsAvailableEntry = true;
-  leagues.Add(versus);
-  return leagues;
+  return rt::NList<Sh::League>{freeRoll, versus};
 }
 
 rt::Ref<Sh::LobbyEvent> ScenarioEvent(const rt::DateTime& now) {
