@@ -261,6 +261,41 @@ TEST_F(StartupE2eTest, TheRunToTheLobbyLogsNoErrorAndFindsEveryLocalisationTable
   }
 }
 
+// The league game scenario's lobby: the tabs built with the league tab current, the funded
+// wallet in the top bar's formats, and at entry the cash lobby, then the wallet and the gem
+// lobby's lite record (either order), the lite record only once. An unknown scenario name
+// stops the stand-in before it serves anything.
+TEST_F(StartupE2eTest, TheLeagueGameScenarioBuildsTheLobbyWithItsTabsAndWalletFromTheEntryCalls) {
+  StartStandin({"--scenario", "league-game"});
+  const ClientRun run = RunClient();
+  ASSERT_EQ(run.code, 0) << run.LastLine();
+  std::vector<std::string> built;
+  std::string shown;
+  for (const std::string& line : Lines(run.log)) {
+    EXPECT_EQ(line.find("[error]"), std::string::npos) << line;
+    if (line.rfind("Lobby built: ", 0) == 0) built.push_back(line);
+    if (line.rfind("client_headless: lobby ", 0) == 0) shown = line;
+  }
+  EXPECT_EQ(built, (std::vector<std::string>{"Lobby built: tabs Shop,Result,League,Quest current League"}));
+  EXPECT_EQ(shown.rfind("client_headless: lobby current League; gems 1.01K; cash $5.50; ", 0), 0u) << shown;
+
+  std::vector<std::string> methods;
+  for (const std::string& call : Calls()) methods.push_back(Method(call) + (call.find("args=1") != std::string::npos ? " 1" : ""));
+  const auto enter = std::find(methods.begin(), methods.end(), "/ILobbyService/LobbyEnter");
+  ASSERT_NE(enter, methods.end());
+  const auto wallet = std::find(enter, methods.end(), "/ILobbyService/GetMyWallet");
+  const auto lite = std::find(enter, methods.end(), "/ILobbyService/LobbyEnter_Lite 1");
+  EXPECT_NE(wallet, methods.end());
+  EXPECT_NE(lite, methods.end());
+  EXPECT_EQ(std::count_if(methods.begin(), methods.end(),
+                          [](const std::string& m) { return m.rfind("/ILobbyService/LobbyEnter_Lite", 0) == 0; }),
+            1);
+
+  Process unknown({STANDIN_EXE, "--scenario", "no-such-game"}, folder_.Path() / "unknown.log");
+  EXPECT_EQ(unknown.Wait(20), 1);
+  EXPECT_NE(ReadText(folder_.Path() / "unknown.log").find("unknown scenario no-such-game"), std::string::npos);
+}
+
 // A patch address serving no manifest: the data box shows its shipped text, and its no ends
 // the run in the quit state.
 TEST_F(StartupE2eTest, APatchAddressWithoutAManifestShowsTheDataBoxWhoseNoQuits) {

@@ -75,6 +75,7 @@
 #include "lobby/desc_ui_lobby_event_banners.h"
 #include "outgame/process_outgame.h"
 #include "app/scenes/path_outgame_prefab.h"
+#include "app/scenes/settings_currency.h"
 #include "events/popups/offer_popup_port_events.h"
 #include "events/popups/popup_ui_base_event.h"
 #include "events/popups/popup_ui_lobby_event_banner_list.h"
@@ -98,6 +99,7 @@
 #include "shop/popup/popup_uivip_exchange_effect.h"
 #include "ui/kit/countdown_timers.h"
 #include "tournaments/help/popup_ui_help.h"
+#include "ui/kit/manager_currency.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/player_ui_sound.h"
 #include "ui/kit/popups/popup_ui_notice.h"
@@ -662,6 +664,9 @@ void CompositionRoot::Build() {
   // Notifications are ready before any state cancels them.
   Plugins::Manager_Local_Notification::Instance().Initialize();
   detail::RegisterContentResources(impl.options.run.content_folder);
+  // The currency regions cash amounts are shown in (the first one unless the culture names
+  // another).
+  UIKit::Manager_Currency::Instance().SetCurrencySettings(Settings_Currency::Instance()->info_Currency);
   detail::RegisterTemplates();
   detail::RegisterScenes();
   detail::StateListener::Get().Attach(self);

@@ -11,15 +11,35 @@
 // Exit status: 0 once the state is reached (or, without --until, at the frame limit or a quit
 // with code 0); 2 for wrong arguments; otherwise non-zero, after a last line naming how the
 // run ended, the last state and the boxes left open.
+//
+// While it runs it watches the lobby: each lobby built logs "Lobby built: tabs <tab,...> current
+// <tab>", and a run that reached a lobby ends with a "client_headless: lobby current <tab>; gems
+// <amount>; cash <amount>; categories <Group[id,...]>...; banners <Type:index>...; results
+// <room#rank>..." line (the amounts as the top bar shows them) before the last line.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <memory>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "app/root/composition_root.h"
+#include "data/client/info_user_currency.h"
+#include "data/client/manager_client_info.h"
+#include "engine/platform/application.h"
 #include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_object.h"
+#include "foundation/util/extension_format.h"
+#include "engine/tasks/worker_pool.h"
+#include "data/info/container_game_room_result_info.h"
+#include "data/info/lobby_event_banner.h"
+#include "lobby/banner_ui_lobby_event.h"
+#include "lobby/league_ui_lobby.h"
+#include "lobby/lobby_menus.h"
 
 namespace client_headless {
 
@@ -34,6 +54,115 @@ void Usage() {
                "                       [--answer KEY[=ok|no|close]]... [--gateway URL] [--init-log URL]\n"
                "                       [--event-log URL] [--game-server HOST:PORT] [--quiet]\n");
 }
+
+const char* TabName(Corvel::Lobby::eLobbyTabType tab) {
+  using Corvel::Lobby::eLobbyTabType;
+  switch (tab) {
+    case eLobbyTabType::Shop:
+      return "Shop";
+    case eLobbyTabType::Result:
+      return "Result";
+    case eLobbyTabType::League:
+      return "League";
+    case eLobbyTabType::Quest:
+      return "Quest";
+    case eLobbyTabType::Max:
+      break;
+  }
+  return "none";
+}
+
+// The lobby as the player sees it, read between frames from the loaded scenes.
+class LobbyWatch {
+ public:
+  // Once a frame: logs each lobby built (a tab container seen with its tabs for the first time)
+  // and keeps what the lobby shows.
+  void Look() {
+    const auto containers = Find<Corvel::Lobby::Container_UI_Lobby_Tab>();
+    Corvel::Lobby::Container_UI_Lobby_Tab* container = containers.empty() ? nullptr : containers.front();
+    if (!container || container->Tabs().empty()) return;
+    if (container != built_.Get()) {
+      built_ = container;
+      std::string tabs;
+      for (Corvel::Lobby::eLobbyTabType tab : container->Tabs()) tabs += (tabs.empty() ? "" : ",") + std::string(TabName(tab));
+      eng::Log::Info("Lobby built: tabs " + tabs + " current " + TabName(container->CurrentTab()));
+    }
+    namespace Ext = Corvel::Util::Extension;
+    using Corvel::Data::Manager_Client_Info;
+    std::shared_ptr<Corvel::Data::Info_User_Currency> currency;
+    if (Manager_Client_Info::IsValidInstance()) currency = Manager_Client_Info::Instance().CurrencyRecord();
+    shown_ = std::string("lobby current ") + TabName(container->CurrentTab()) + "; gems " +
+             Ext::ToGemTextShort(currency ? currency->Gem() : 0) + "; cash " +
+             Ext::ToCashText(currency ? currency->Cash() : rt::Decimal(), true) + "; categories " + Categories() +
+             "; banners " + Banners() + "; results " + Results();
+  }
+  // "" before any lobby was built.
+  const std::string& Shown() const { return shown_; }
+
+ private:
+  // The active components of type T in every loaded scene, roots in order, depth first.
+  template <class T>
+  static std::vector<T*> Find() {
+    std::vector<eng::Scene> scenes;
+    for (int i = 0; i < eng::SceneManager::SceneCount(); ++i) scenes.push_back(eng::SceneManager::GetSceneAt(i));
+    scenes.push_back(eng::SceneManager::DontDestroyOnLoadScene());
+    std::vector<T*> found;
+    for (const eng::Scene& scene : scenes) {
+      if (!scene.IsValid()) continue;
+      for (eng::SceneObject* root : scene.GetRootObjects()) {
+        if (!root) continue;
+        for (T* component : root->GetComponentsInChildren<T>()) found.push_back(component);
+      }
+    }
+    return found;
+  }
+
+  // "Free[2] Versus[3]": the league list's categories in their order with their leagues' ids.
+  static std::string Categories() {
+    std::string text;
+    for (Corvel::Lobby::League_UI_Lobby* list : Find<Corvel::Lobby::League_UI_Lobby>()) {
+      for (const auto& [group, category] : list->CategoryContainer()) {
+        if (!category.Get() || category->LeagueContainer().empty()) continue;
+        std::string ids;
+        for (const auto& entry : category->LeagueContainer()) ids += (ids.empty() ? "" : ",") + std::to_string(entry.first);
+        text += (text.empty() ? "" : " ") + std::string(rt::ToString(group)) + "[" + ids + "]";
+      }
+    }
+    return text.empty() ? "none" : text;
+  }
+
+  // "Mission_Event:11": the event banners shown, as type and event index.
+  static std::string Banners() {
+    std::string text;
+    for (Corvel::UI::Banner_UI_Lobby_Event* banner : Find<Corvel::UI::Banner_UI_Lobby_Event>()) {
+      if (!banner->Info()) continue;
+      text += (text.empty() ? "" : " ") + std::string(rt::ToString(banner->Info()->EventBannerType())) + ":" +
+              std::to_string(banner->Info()->Index());
+    }
+    return text.empty() ? "none" : text;
+  }
+
+  // "R7#1": the results list's rooms (current ones first) with the player's rank.
+  static std::string Results() {
+    using Corvel::Data::Manager_Client_Info;
+    if (!Manager_Client_Info::IsValidInstance()) return "none";
+    const auto& results = Manager_Client_Info::Instance().Container_Game_Room_Result_Info();
+    if (!results) return "none";
+    std::vector<Corvel::Data::GameRoomResultRef> current;
+    std::vector<Corvel::Data::GameRoomResultRef> completed;
+    results->GetList_Game_Room_Result_Info(false, current, completed);
+    current.insert(current.end(), completed.begin(), completed.end());
+    std::string text;
+    for (const auto& result : current) {
+      if (!result) continue;
+      text += (text.empty() ? "" : " ") + result->room_id.Value() + "#" + std::to_string(result->rank);
+    }
+    return text.empty() ? "none" : text;
+  }
+
+  eng::ObjPtr<Corvel::Lobby::Container_UI_Lobby_Tab> built_;
+  std::string shown_;
+};
 
 bool Number(const std::string& text, double& out) {
   char* end = nullptr;
@@ -106,7 +235,24 @@ int Run(const Corvel::App::RootOptions& options) {
   Corvel::App::RootOptions run = options;
   run.stop_requested = [] { return quit_signal != 0; };
   Corvel::App::CompositionRoot root(std::move(run));
-  const Corvel::App::RunOutcome outcome = root.Run();
+  // The root's run, with the lobby looked at after each frame, the last one too.
+  LobbyWatch lobby;
+  bool built = true;
+  try {
+    root.Build();
+  } catch (const std::exception& failure) {
+    eng::Log::Exception(failure);
+    built = false;
+  }
+  if (built) root.Start();
+  while (root.Step()) lobby.Look();
+  if (built) {
+    lobby.Look();
+    eng::Application::NotifyQuit();
+    eng::task::WorkerPool::Shutdown();
+  }
+  const Corvel::App::RunOutcome& outcome = root.Outcome();
+  if (!lobby.Shown().empty()) std::fprintf(stdout, "client_headless: %s\n", lobby.Shown().c_str());
   std::fprintf(stdout, "client_headless: %s\n", outcome.Describe().c_str());
   std::fflush(stdout);
   return outcome.exit_code;

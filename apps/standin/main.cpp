@@ -1,5 +1,7 @@
 // The servers a run without a phone talks to, on 127.0.0.1 with ephemeral ports: a game server
-// answering every call with the default records (standin_answers.h) or a scripted status, and
+// answering every call with the default records (standin_answers.h), a named scenario's records
+// over them (--scenario NAME: the n-th call of a method gets the scenario's n-th answer), or a
+// scripted status, and
 // one HTTP server for the start-up gateway ("/gateway"), the init and event logs
 // ("/log/init", "/log/event") and the bundles ("/bundles/<file>": by default content/'s bundles
 // and their manifest "assetbundledata-mp.data", packed at build time; --bundles DIR serves the
@@ -12,9 +14,10 @@
 // from its settings.
 //
 //   server_standin [--bundles DIR] [--settings DIR] [--gateway-port N] [--gateway-status N]
-//                  [--status /Svc/Method=CODE]...
+//                  [--scenario league-game] [--status /Svc/Method=CODE]...
 //
 // Exit status: 0 after a signal, 1 for wrong arguments, 2 when a server cannot start.
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -23,6 +26,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -45,6 +49,7 @@ struct Options {
   std::string settings;
   std::optional<int> gateway_port;
   int gateway_status = 200;
+  std::string scenario;
   std::map<std::string, int> statuses;
 };
 
@@ -52,7 +57,8 @@ int Usage(const std::string& problem) {
   std::fprintf(stderr,
                "server_standin: %s\n"
                "usage: server_standin [--bundles DIR] [--settings DIR] [--gateway-port N]\n"
-               "                      [--gateway-status N] [--status /Service/Method=CODE]...\n",
+               "                      [--gateway-status N] [--scenario league-game]\n"
+               "                      [--status /Service/Method=CODE]...\n",
                problem.c_str());
   return 1;
 }
@@ -141,10 +147,16 @@ int Run(const Options& options) {
     std::fprintf(stderr, "server_standin: %s\n", failure.what());
     return 2;
   }
-  const auto answers = DefaultAnswers();
+  const std::optional<AnswerSequences> answers = ScenarioAnswers(options.scenario);
+  if (!answers) {
+    std::fprintf(stderr, "server_standin: unknown scenario %s\n", options.scenario.c_str());
+    return 1;
+  }
   const std::vector<uint8_t> success = DefaultSuccess();
   const std::map<std::string, int> statuses = options.statuses;
-  rpc->SetDefaultHandler([answers, success, statuses](const testing_support::RpcRequest& request) {
+  // Calls answered so far, per method (the handler runs on the server's threads).
+  auto answered = std::make_shared<std::pair<std::mutex, std::map<std::string, std::size_t>>>();
+  rpc->SetDefaultHandler([answers = *answers, success, statuses, answered](const testing_support::RpcRequest& request) {
     std::string line = "standin: call " + request.method;
     for (const char* header : {"clientversion", "game_type", "app_bundle_id"}) {
       line += std::string(" ") + header + "=\"" + request.Header(header) + "\"";
@@ -160,7 +172,13 @@ int Run(const Options& options) {
       line += " -> status " + std::to_string(status->second);
     } else {
       auto found = answers.find(request.method);
-      reply.body = found != answers.end() ? found->second : success;
+      if (found == answers.end() || found->second.empty()) {
+        reply.body = success;
+      } else {
+        std::lock_guard lock(answered->first);
+        const std::size_t nth = answered->second[request.method]++;
+        reply.body = found->second[std::min(nth, found->second.size() - 1)];
+      }
     }
     Print(line);
     return reply;
@@ -221,6 +239,8 @@ int main(int argc, char** argv) {
       auto status = standin::Integer(value, 100, 599);
       if (!status) return standin::Usage("bad status " + value);
       options.gateway_status = *status;
+    } else if (flag == "--scenario") {
+      options.scenario = value;
     } else if (flag == "--status") {
       const std::size_t at = value.rfind('=');
       auto code = at == std::string::npos ? std::nullopt : standin::Integer(value.substr(at + 1), 0, 255);

@@ -4,6 +4,7 @@
 #include "engine/net/message_pack_serializer.h"
 #include "net/protocol/account_records.h"
 #include "net/protocol/base_response.h"
+#include "net/protocol/event_records.h"
 #include "net/protocol/game_room_records.h"
 #include "net/protocol/lobby_records.h"
 #include "net/protocol/reward_records.h"
@@ -30,6 +31,54 @@ rt::NList<Sh::League> Leagues(std::initializer_list<int32_t> ids) {
     leagues.Add(league);
   }
   return leagues;
+}
+
+// The league game scenario's lobby: cash league 2 a free roll with one free play (the free
+// group), cash league 3 a two-player versus league for one cash, unlocked from the start; mission
+// event 11 "Spring" of the cash lobby ending three hours after the stand-in started.
+Sh::League RozedLeague(int32_t id, Sh::LEAGUE_CATEGORY category, int32_t capacity) {
+  Sh::League league;
+  league.Id = id;
+  league.GameType = Sh::GameType::ROZED;
+  league.Category = category;
+  league.DisplayOrder = id;
+  league.Capacity = capacity;
+  league.IsAvailableEntry = true;
+  return league;
+}
+
+rt::NList<Sh::League> ScenarioCashLeagues() {
+  Sh::League freeRoll = RozedLeague(2, Sh::LEAGUE_CATEGORY::FREE_ROLL, 5);
+  freeRoll.PrizeCash = rt::Decimal(1);
+  freeRoll.Info_Free_Roll = rt::New<Sh::Info_Free_Roll>();
+  freeRoll.Info_Free_Roll->enablePlayCount = 1;
+  Sh::League versus = RozedLeague(3, Sh::LEAGUE_CATEGORY::BASIC, 2);
+  versus.EntryFeeCash = rt::Decimal(1);
+  versus.DisplayEntryFeeCash = rt::Decimal(1);
+  versus.PrizeCash = rt::Decimal::Parse("1.80");
+  return rt::NList<Sh::League>{freeRoll, versus};
+}
+
+rt::Ref<Sh::LobbyEvent> ScenarioEvent(const rt::DateTime& now) {
+  auto lobbyEvent = rt::New<Sh::LobbyEvent>();
+  Sh::Mission_Event mission;
+  mission.eventIndex = 11;
+  mission.order = 1;
+  mission.targetValue = 3;
+  mission.eventStartTime = now.AddHours(-1);
+  mission.eventEndTime = now.AddHours(3);
+  mission.resourceName = rt::NStr("Spring");
+  mission.classification = Sh::LOBBY_CLASSIFICATION_TYPE::CASH;
+  lobbyEvent->eventList = rt::NList<Sh::Mission_Event>{mission};
+  return lobbyEvent;
+}
+
+Sh::Profile_User Profile(const char* ulid, const char* nickname) {
+  Sh::Profile_User profile;
+  profile.accountUlid = rt::NStr(ulid);
+  profile.nickname = rt::NStr(nickname);
+  profile.level = 1;
+  return profile;
 }
 
 void Describe(eng::MessagePackReader& reader, std::string& out, int depth) {
@@ -147,6 +196,85 @@ std::map<std::string, std::vector<uint8_t>> DefaultAnswers() {
   lite.listLeagues = Leagues({1, 2});
   answers["/ILobbyService/LobbyEnter_Lite"] = Bytes(lite);
   return answers;
+}
+
+std::optional<AnswerSequences> ScenarioAnswers(const std::string& name) {
+  AnswerSequences sequences;
+  for (auto& [method, bytes] : DefaultAnswers()) sequences[method] = {std::move(bytes)};
+  if (name.empty()) return sequences;
+  if (name != "league-game") return std::nullopt;
+
+  const rt::DateTime now = rt::DateTime::UtcNow();
+  Sh::MyWallet wallet;
+  wallet.level = 1;
+  wallet.gem = 1010;
+  wallet.realCash = rt::Decimal::Parse("5.50");
+  sequences["/ILobbyService/GetMyWallet"] = {Bytes(wallet)};
+
+  Sh::LobbyInfo lobby;
+  lobby.serverTimeUTC = now;
+  lobby.listLeagues = ScenarioCashLeagues();
+  lobby.lobbyEvent = ScenarioEvent(now);
+  // After the game: room R7 listed with the player first.
+  Sh::LobbyInfo after = lobby;
+  after.roomResults = rt::New<Sh::List_Game_Room_Result_Info>();
+  Sh::Info_Game_Room_Result result;
+  result.room_id = rt::NStr("R7");
+  result.game_type = static_cast<int32_t>(Sh::GameType::ROZED);
+  result.league_id = 3;
+  result.category = static_cast<int32_t>(Sh::LEAGUE_CATEGORY::BASIC);
+  result.capacity = 2;
+  result.account_ulid = rt::NStr("A");
+  result.rank = 1;
+  result.prize_real_cash = rt::Decimal::Parse("1.80");
+  result.gameRoomStatus = Sh::GameRoomStatus::COLLECT;
+  result.completed_at = now;
+  result.ended_at = now;
+  result.entry_fee_real_cash = rt::Decimal(1);
+  result.memberCount = 2;
+  after.roomResults->gameRoomResultInfoList = rt::NList<Sh::Info_Game_Room_Result>{result};
+  after.roomResults->maxCount = 1;
+  sequences["/ILobbyService/LobbyEnter"] = {Bytes(lobby), Bytes(after)};
+
+  Sh::Lite_Lobby_Info lite;
+  lite.serverTimeUTC = now;
+  lite.listLeagues = Leagues({1, 2});
+  lite.lobbyEvent = ScenarioEvent(now);
+  sequences["/ILobbyService/LobbyEnter_Lite"] = {Bytes(lite)};
+
+  Sh::MatchInfo match;
+  match.gameType = Sh::GameType::ROZED;
+  match.leagueId = 3;
+  match.roomId = rt::NStr("R7");
+  sequences["/ILobbyService/Match"] = {Bytes(match)};
+
+  Sh::GameStart start;
+  start.gameType = Sh::GameType::ROZED;
+  start.leagueId = 3;
+  start.category = static_cast<int32_t>(Sh::LEAGUE_CATEGORY::BASIC);
+  start.roomId = rt::NStr("R7");
+  start.currentTutorialStep = Sh::TutorialStep::MISSION_TAB_TUTORIAL;
+  start.expireDate = now.AddHours(1);
+  start.userProfileLists = rt::NList<Sh::Profile_User>{Profile("A", ""), Profile("R", "Rival")};
+  start.maxRoomUser = 2;
+  start.nowRoomUser = 1;
+  sequences["/ILobbyService/GameStart"] = {Bytes(start)};
+
+  Sh::GameEnd end;
+  end.gameType = Sh::GameType::ROZED;
+  end.roomId = rt::NStr("R7");
+  end.roomCapacity = 2;
+  end.leagueId = 3;
+  end.category = static_cast<int32_t>(Sh::LEAGUE_CATEGORY::BASIC);
+  end.currentTutorialStep = Sh::TutorialStep::MISSION_TAB_TUTORIAL;
+  Sh::Alarm_Ingame win;
+  win.id = 1;
+  win.alarmType = Sh::NoticeType::GAME_WIN;
+  win.startTime = now;
+  win.data = rt::New<Sh::AlarmData>();
+  end.alarms.push_back(win);
+  sequences["/ILobbyService/GameEnd"] = {Bytes(end)};
+  return sequences;
 }
 
 std::vector<uint8_t> DefaultSuccess() { return Bytes(Sh::Base_Response{}); }

@@ -1,10 +1,12 @@
 // The stand-in game server's default answers, encoded with the client's own protocol records:
 // a returning guest (login key "K", session "S") with a five-item catalogue (version 7, one
-// default per slot), cash leagues 2 and 3 and gem leagues 1 and 2, no game in progress.
+// default per slot), cash leagues 2 and 3 and gem leagues 1 and 2, no game in progress; and the
+// named scenarios layered over them.
 #pragma once
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,16 @@ inline constexpr const char* kIssuedSessionKey = "S";
 
 // "/Service/Method" -> the answer's MessagePack bytes.
 std::map<std::string, std::vector<uint8_t>> DefaultAnswers();
+// "/Service/Method" -> its answers in call order: the n-th call gets the n-th, the calls after
+// the last get the last.
+using AnswerSequences = std::map<std::string, std::vector<std::vector<uint8_t>>>;
+
+// The scenario a run names with --scenario: "league-game" is a league game played from the lobby
+// (a funded wallet, a free and a versus cash league, a mission event, a matched room "R7" against
+// "Rival" that ends in a win and shows in the next lobby's results). "" gives the defaults alone;
+// nullopt for an unknown name.
+std::optional<AnswerSequences> ScenarioAnswers(const std::string& name);
+
 // A success record of defaults, for every other call.
 std::vector<uint8_t> DefaultSuccess();
 // One MessagePack value as text: [1, "a", {k: v}], binary as <N bytes>.
