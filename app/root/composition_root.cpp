@@ -736,7 +736,7 @@ bool CompositionRoot::Step(double dt) {
   return !impl.finished;
 }
 
-RunOutcome CompositionRoot::Run() {
+RunOutcome CompositionRoot::Run(const std::function<void()>& afterEachFrame) {
   std::shared_ptr<Impl> self = impl_;
   try {
     Build();
@@ -746,7 +746,9 @@ RunOutcome CompositionRoot::Run() {
     return self->outcome;
   }
   Start();
-  while (Step()) {
+  for (bool more = true; more;) {
+    more = Step();
+    if (afterEachFrame) afterEachFrame();
   }
   // The platform's quit: every behaviour hears it and the stored settings are saved; the
   // loads still under way end with the run.

@@ -84,8 +84,9 @@ class CompositionRoot {
   // has ended (then Outcome() says how).
   bool Step();
   bool Step(double dt);
-  // Build, Start, then frames until the end; the platform's quit follows.
-  RunOutcome Run();
+  // Build, Start, then frames until the end; the platform's quit follows. afterEachFrame, when
+  // given, runs after every frame, the last one included (a watcher of what the frame showed).
+  RunOutcome Run(const std::function<void()>& afterEachFrame = {});
   const RunOutcome& Outcome() const;
   bool Finished() const;
 

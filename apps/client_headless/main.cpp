@@ -19,8 +19,8 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -28,15 +28,13 @@
 #include "app/root/composition_root.h"
 #include "data/client/info_user_currency.h"
 #include "data/client/manager_client_info.h"
-#include "engine/platform/application.h"
+#include "data/info/container_game_room_result_info.h"
+#include "data/info/lobby_event_banner.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
 #include "foundation/util/extension_format.h"
-#include "engine/tasks/worker_pool.h"
-#include "data/info/container_game_room_result_info.h"
-#include "data/info/lobby_event_banner.h"
 #include "lobby/banner_ui_lobby_event.h"
 #include "lobby/league_ui_lobby.h"
 #include "lobby/lobby_menus.h"
@@ -237,21 +235,7 @@ int Run(const Corvel::App::RootOptions& options) {
   Corvel::App::CompositionRoot root(std::move(run));
   // The root's run, with the lobby looked at after each frame, the last one too.
   LobbyWatch lobby;
-  bool built = true;
-  try {
-    root.Build();
-  } catch (const std::exception& failure) {
-    eng::Log::Exception(failure);
-    built = false;
-  }
-  if (built) root.Start();
-  while (root.Step()) lobby.Look();
-  if (built) {
-    lobby.Look();
-    eng::Application::NotifyQuit();
-    eng::task::WorkerPool::Shutdown();
-  }
-  const Corvel::App::RunOutcome& outcome = root.Outcome();
+  const Corvel::App::RunOutcome outcome = root.Run([&lobby] { lobby.Look(); });
   if (!lobby.Shown().empty()) std::fprintf(stdout, "client_headless: %s\n", lobby.Shown().c_str());
   std::fprintf(stdout, "client_headless: %s\n", outcome.Describe().c_str());
   std::fflush(stdout);
