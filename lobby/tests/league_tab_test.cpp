@@ -23,7 +23,6 @@
 #include "data/client/manager_client_info.h"
 #include "data/info/league_containers.h"
 #include "data/info/league_info.h"
-#include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/core/scene_object.h"
@@ -49,6 +48,7 @@
 #include "ui/kit/ui_corvel.h"
 #include "ui/kit/widgets/layout_ui_mask_fold.h"
 #include "ui/kit/widgets/view_ui_refresh_scroll.h"
+#include "testing/animator_states.h"
 #include "engine/ui/scroll_view.h"
 #include "ui/kit/manager_ui_scroll_conflict.h"
 
@@ -149,14 +149,9 @@ class LeagueTabTest : public popup_server_fixture::PopupServerTest {
       eng::SceneObject* shadows = eng::SceneObject::Create("ShadowRoot", root);
       category->ShadowRoot = shadows->AddComponent<eng::LayoutRect>();
       category->ShadowRoot->SetLayout({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {200, 150});
-      auto controller = std::make_shared<eng::AnimatorController>("Shadows");
-      for (const char* state : {"Start", "FoldComplete", "UnfoldComplete", "FoldIdle", "UnfoldIdle"}) {
-        auto clip = std::make_shared<eng::AnimationClip>(state);
-        clip->SetCurve("", eng::AnimatedProperty::LocalScaleX, eng::AnimationCurve::Linear(0, 1, 1, 1));
-        controller->AddState(state, clip, true);
-      }
       category->FoldAnimator = shadows->AddComponent<eng::Animator>();
-      category->FoldAnimator->SetRuntimeAnimatorController(controller);
+      category->FoldAnimator->SetRuntimeAnimatorController(testing_support::LoopingStates(
+          "Shadows", {"Start", "FoldComplete", "UnfoldComplete", "FoldIdle", "UnfoldIdle"}));
       category->FoldCompleteAnimation = "FoldComplete";
       category->UnfoldCompleteAnimation = "UnfoldComplete";
       category->FoldIdleAnimation = "FoldIdle";

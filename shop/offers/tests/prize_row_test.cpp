@@ -10,7 +10,6 @@
 
 #include "app/services/localize_ports.h"
 #include "data/info/product_offer_containers.h"
-#include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
 #include "engine/assets/asset_registry.h"
 #include "engine/core/scene_object.h"
@@ -23,6 +22,7 @@
 #include "foundation/util/extension_format.h"
 #include "net/protocol/shop_products.h"
 #include "shop/offers/prize_ui_special_product_common.h"
+#include "testing/animator_states.h"
 #include "ui/kit/amount_ui_currency.h"
 #include "ui/kit/currency_amount_settings.h"
 #include "ui/kit/manager_currency.h"
@@ -82,14 +82,8 @@ class PrizeRowTest : public window_stack_fixture::WindowStackTest {
     eng::SceneObject* root = eng::SceneObject::Create("Prize");
     auto* row = root->AddComponent<Prize_UI_Special_Product_Common>();
     row->Root = root->AddComponent<eng::LayoutRect>();
-    auto controller = std::make_shared<eng::AnimatorController>("Prize");
-    for (const char* state : {"Idle", "Open2", "Open3", "Open5"}) {
-      auto clip = std::make_shared<eng::AnimationClip>(state);
-      clip->SetCurve("", eng::AnimatedProperty::LocalScaleX, eng::AnimationCurve::Linear(0, 1, 1, 1));
-      controller->AddState(state, clip, true);
-    }
     row->Anim = root->AddComponent<eng::Animator>();
-    row->Anim->SetRuntimeAnimatorController(controller);
+    row->Anim->SetRuntimeAnimatorController(testing_support::LoopingStates("Prize", {"Idle", "Open2", "Open3", "Open5"}));
     row->Prize2OpenAnimKey = "Open2";
     row->Prize3OpenAnimKey = "Open3";
     row->Prize4OpenAnimKey = "None";
