@@ -89,6 +89,14 @@ class LeagueBannerTest : public ::testing::Test {
     return Corvel::Data::LeagueInfo::Create(record, created);
   }
 
+  // The prize's currency icon with its two sprites.
+  void GiveIcons() {
+    card_->_iconRozedImage = eng::SceneObject::Create("Icon", card_->GetSceneObject())->AddComponent<eng::Image>();
+    auto texture = std::make_shared<eng::Texture2D>(4, 4);
+    card_->_iconRozedCash = eng::Sprite::Create(texture, eng::Rect(0, 0, 4, 4));
+    card_->_iconRozedGem = eng::Sprite::Create(texture, eng::Rect(0, 0, 2, 2));
+  }
+
   // Advances the server clock with the frames.
   void Pass(double seconds) {
     const double step = 0.05;
@@ -185,10 +193,7 @@ TEST_F(LeagueBannerTest, ATapOpensTheLeaguePopupUnlessTheCardIsLocked) {
 
 TEST_F(LeagueBannerTest, ThePrizesTypeColoursTheCard) {
   eng::SceneObject* root = card_->GetSceneObject();
-  card_->_iconRozedImage = eng::SceneObject::Create("Icon", root)->AddComponent<eng::Image>();
-  auto texture = std::make_shared<eng::Texture2D>(4, 4);
-  card_->_iconRozedCash = eng::Sprite::Create(texture, eng::Rect(0, 0, 4, 4));
-  card_->_iconRozedGem = eng::Sprite::Create(texture, eng::Rect(0, 0, 2, 2));
+  GiveIcons();
   auto* prize = eng::SceneObject::Create("Prize", root)->AddComponent<GradientController>();
   prize->targetText = prize->GetSceneObject()->AddComponent<eng::Label>();
   card_->PrizeText = prize;
@@ -227,11 +232,7 @@ TEST_F(LeagueBannerTest, ThePrizesTypeColoursTheCard) {
 
 // A spin-and-go league shows the type of its up-to reward, not of its prize pool.
 TEST_F(LeagueBannerTest, ASpinAndGoLeagueShowsItsUpToRewardsType) {
-  eng::SceneObject* root = card_->GetSceneObject();
-  card_->_iconRozedImage = eng::SceneObject::Create("Icon", root)->AddComponent<eng::Image>();
-  auto texture = std::make_shared<eng::Texture2D>(4, 4);
-  card_->_iconRozedCash = eng::Sprite::Create(texture, eng::Rect(0, 0, 4, 4));
-  card_->_iconRozedGem = eng::Sprite::Create(texture, eng::Rect(0, 0, 2, 2));
+  GiveIcons();
   auto record = rt::New<S::League>();
   record->Id = 9;
   record->RemainSec = 100;
