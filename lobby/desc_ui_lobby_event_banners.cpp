@@ -21,6 +21,7 @@
 #include "lobby/lobby_event_popup_ports.h"
 #include "net/protocol/shop_products.h"
 #include "net/weblog/wrapper_web_request.h"
+#include "shop/offers/prize_ui_special_product_common.h"
 #include "ui/kit/amount_ui_currency.h"
 
 namespace Corvel::UI {
@@ -478,6 +479,7 @@ void Desc_UI_Lobby_Special_Product_Banner::Init(IListener* listener, BannerParen
   Desc_UI_Lobby_Event_Banner::Init(listener, bannerParentType, bannerInfo);
   if (!bannerInfo) return;
   const auto product = GetProduct(bannerInfo);
+  if (product && Prize) Prize->SetPrizeInfo(*product);
   if (SaleTagRoot) {
     SaleTagRoot->SetActive(ShowSaleTag);
     if (ShowSaleTag) {
@@ -513,6 +515,7 @@ void Desc_UI_Lobby_Special_Product_Banner::RemapReferences(const eng::ObjectRema
   Desc_UI_Lobby_Event_Banner::RemapReferences(remap);
   remap.Remap(SaleTagRoot);
   remap.Remap(SaleValueText);
+  remap.Remap(Prize);
   remap.Remap(BannerButtonRect);
   _depositExtraInfo = nullptr;
 }
@@ -532,6 +535,7 @@ void Desc_UI_Lobby_Special_Pickone_Product_Banner::Init(IListener* listener, Ban
     const auto product = products->GetData(bundle->bundleElement[i].product_id);
     if (!product || i >= PrizeList.size()) continue;
     Product_UI_Banner_Desc_Pickone& entry = PrizeList[i];
+    if (entry.Prize) entry.Prize->SetPrizeInfo(*product);
     D::Show(entry.SaleTagRoot, ShowSaleTag);
     if (ShowSaleTag) D::SetText(entry.SaleValueText, GetProductSaleValue(*product).ToString() + "%");
   }
@@ -561,6 +565,7 @@ void Desc_UI_Lobby_Special_Pickone_Product_Banner::RemapReferences(const eng::Ob
   for (auto& entry : PrizeList) {
     remap.Remap(entry.SaleTagRoot);
     remap.Remap(entry.SaleValueText);
+    remap.Remap(entry.Prize);
   }
   remap.Remap(BannerButtonRect);
   _depositExtraInfo = nullptr;

@@ -26,6 +26,10 @@ namespace Corvel::UIKit {
 class Amount_UI_Currency;
 }
 
+namespace Corvel::UI::Popup {
+class Prize_UI_Special_Product_Common;
+}
+
 namespace Corvel::Data {
 class Info_Cash_Mine_Event;
 class Info_Special_Product;
@@ -186,6 +190,8 @@ class Desc_UI_Lobby_Special_Product_Banner
   bool ShowSaleTag = false;
   eng::ObjPtr<eng::SceneObject> SaleTagRoot;
   eng::ObjPtr<eng::Label> SaleValueText;
+  // What the product grants.
+  eng::ObjPtr<Popup::Prize_UI_Special_Product_Common> Prize;
   eng::ObjPtr<eng::LayoutRect> BannerButtonRect;
   float BaseButtonPosY = 77.0f;
   float EnableCashbackButtonPosY = 107.0f;
@@ -211,6 +217,8 @@ class Desc_UI_Lobby_Special_Pickone_Product_Banner
   struct Product_UI_Banner_Desc_Pickone {
     eng::ObjPtr<eng::SceneObject> SaleTagRoot;
     eng::ObjPtr<eng::Label> SaleValueText;
+    // What this choice grants.
+    eng::ObjPtr<Popup::Prize_UI_Special_Product_Common> Prize;
   };
 
   bool ShowSaleTag = false;

@@ -5,13 +5,16 @@
 #include <utility>
 
 #include "app/scenes/path_outgame_prefab.h"
+#include "app/scenes/path_system_resource.h"
 #include "app/scenes/settings_outgame.h"
 #include "app/services/debug_log.h"
 #include "app/services/manager_localize.h"
+#include "app/settings/sprite_settings.h"
 #include "data/client/info_user_local.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/league_containers.h"
 #include "data/info/league_info.h"
+#include "engine/anim/animator.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
@@ -26,6 +29,7 @@
 #include "events/queue/event_catalogue.h"
 #include "events/queue/manager_event.h"
 #include "foundation/core/manager_game_object_pool.h"
+#include "foundation/resources/resources_loader.h"
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/extension_image.h"
 #include "ui/kit/meta_corvel_image.h"
@@ -181,6 +185,7 @@ void Category_UI_Lobby_League::Subscribe() {
   if (_subscribed) return;
   _subscribed = true;
   if (auto* layout = FoldLayout.Get()) {
+    _layoutRoot = eng::LayoutRect::Of(layout->GetSceneObject());
     layout->OnStateChanged().AddListener(rt::Delegate<void(UI::Component::FoldLayout::State)>::Bind(
         this, &Category_UI_Lobby_League::OnFoldStateChanged));
     layout->OnRectTransformChanged().AddListener(
@@ -222,11 +227,7 @@ void Category_UI_Lobby_League::SetData(LeagueList::GroupData data) {
   if (auto* text = TitleText.Get()) {
     text->SetText(Manager_Localize::Instance().GetString(TitleKey(LeagueGroupEntry{group, _data.LeagueInfoList})));
   }
-  // Icon: the group's sprite by name from the image's sprite table; nothing for a name not listed.
-  if (auto* icon = TitleIconImage.Get()) {
-    icon->GetSceneObject()->GetOrAddComponent<UIKit::Meta_Corvel_Image>();
-    Util::Extension::SetSprite(icon, IconSpriteName(group));
-  }
+  SetIconImage();
   // Title background.
   if (!TitleSprite.empty()) {
     if (auto* bg = TitleBg.Get()) {
@@ -238,6 +239,20 @@ void Category_UI_Lobby_League::SetData(LeagueList::GroupData data) {
       }
     }
   }
+}
+
+void Category_UI_Lobby_League::SetIconImage() {
+  auto* icon = TitleIconImage.Get();
+  if (!icon) return;
+  // The sprite table of the group icons, once per image.
+  auto* meta = icon->GetSceneObject()->GetOrAddComponent<UIKit::Meta_Corvel_Image>();
+  if (!meta->scriptableObject) {
+    const auto resources = App::Resources_Outgame::Instance();
+    const std::string guid = resources ? resources->LeagueGroupIcons : std::string();
+    if (!guid.empty()) meta->scriptableObject = ::ResourcesLoader::Instance()->Load<App::Object_Sprite_Path_Scriptable>(guid);
+  }
+  // The group's sprite by name; nothing for a name the table does not list.
+  Util::Extension::SetSprite(icon, IconSpriteName(_data.Group));
 }
 
 void Category_UI_Lobby_League::Fold(bool immediately) {
@@ -316,9 +331,57 @@ void Category_UI_Lobby_League::OnFoldStateChanged(UI::Component::FoldLayout::Sta
   for (std::size_t k = 0; k < Shadows.size(); ++k) {
     SetActive(Shadows[k].Get(), !underMinimum && !forced && static_cast<int>(k) < folded);
   }
+  // The shadows' animation: a movement waits for its completion state (Update); a fold or
+  // unfold ending without it settles on the idle state.
+  if (forced) {
+    _fireShadowAnimation = false;
+  } else if (state == FoldState::Folding || state == FoldState::Unfolding) {
+    _fireShadowAnimation = true;
+  } else if (state == FoldState::Fold || state == FoldState::Unfold) {
+    const bool fold = state == FoldState::Fold;
+    if (!FoldAnimatorIsIn(fold ? FoldCompleteAnimation : UnfoldCompleteAnimation)) {
+      _fireShadowAnimation = false;
+      PlayFoldAnimation(fold ? FoldIdleAnimation : UnfoldIdleAnimation);
+    }
+  }
   // Fold memory.
   Data::Manager_Client_Info::Instance().Info_User_Local().SetLeagueGroupFold(
       _data.LeagueType, _data.Group, state == FoldState::Fold || state == FoldState::Folding);
+}
+
+bool Category_UI_Lobby_League::FoldAnimatorIsIn(const std::string& state) const {
+  const eng::Animator* animator = FoldAnimator.Get();
+  return animator && animator->GetCurrentAnimatorStateInfo(0).IsName(state);
+}
+
+void Category_UI_Lobby_League::PlayFoldAnimation(const std::string& state) {
+  eng::Animator* animator = FoldAnimator.Get();
+  if (!animator || state.empty()) return;
+  animator->Play(state);
+}
+
+void Category_UI_Lobby_League::Update() {
+  using namespace league_ui_lobby;
+  if (!_fireShadowAnimation || IsForcedUnfold()) return;
+  auto* layout = FoldLayout.Get();
+  eng::LayoutRect* stack = _layoutRoot.Get();
+  eng::LayoutRect* shadows = ShadowRoot.Get();
+  const FoldState state = layout ? layout->GetState() : FoldState::None;
+  if (state != FoldState::Folding && state != FoldState::Unfolding) {
+    _fireShadowAnimation = false;
+    return;
+  }
+  if (!stack || !shadows) return;
+  // Bottom edges, corner 0 being the lower left.
+  const float stackBottom = stack->WorldCorners()[0].y;
+  const float shadowBottom = shadows->WorldCorners()[0].y;
+  if (state == FoldState::Folding && stackBottom > shadowBottom) {
+    _fireShadowAnimation = false;
+    PlayFoldAnimation(FoldCompleteAnimation);
+  } else if (state == FoldState::Unfolding && stackBottom < shadowBottom) {
+    _fireShadowAnimation = false;
+    PlayFoldAnimation(UnfoldCompleteAnimation);
+  }
 }
 
 void Category_UI_Lobby_League::OnLayoutRectChanged() {
@@ -421,11 +484,14 @@ void Category_UI_Lobby_League::RemapReferences(const eng::ObjectRemap& remap) {
   remap.Remap(UnfoldButton);
   remap.Remap(ShadowRoot);
   for (auto& shadow : Shadows) remap.Remap(shadow);
+  remap.Remap(FoldAnimator);
   remap.Remap(TitleBg);
   remap.Remap(BannerTitle);
   remap.Remap(BannerTitleText);
   _leagueContainer.clear();
   _underRemoveItems.clear();
+  _layoutRoot = nullptr;
+  _fireShadowAnimation = false;
   _subscribed = false;
   _data = {};
 }

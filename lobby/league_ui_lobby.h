@@ -25,6 +25,7 @@
 #include "ui/kit/widgets/layout_ui_fold.h"
 
 namespace eng {
+class Animator;
 class Button;
 class Image;
 class Label;
@@ -62,6 +63,14 @@ class Category_UI_Lobby_League : public eng::Cloneable<Category_UI_Lobby_League>
   eng::ObjPtr<eng::Button> UnfoldButton;
   eng::ObjPtr<eng::LayoutRect> ShadowRoot;
   std::vector<eng::ObjPtr<eng::SceneObject>> Shadows;
+  // The shadow cards' animator and its states: a completion state played once a fold or unfold
+  // movement carries the stack's bottom edge past the shadows' bottom edge, an idle state for a
+  // fold or unfold that ends without the completion playing.
+  eng::ObjPtr<eng::Animator> FoldAnimator;
+  std::string FoldCompleteAnimation;
+  std::string UnfoldCompleteAnimation;
+  std::string FoldIdleAnimation;
+  std::string UnfoldIdleAnimation;
   eng::ObjPtr<eng::Image> TitleBg;
   std::vector<ShowTitleSprite> TitleSprite;
   eng::ObjPtr<eng::SceneObject> BannerTitle;
@@ -79,6 +88,10 @@ class Category_UI_Lobby_League : public eng::Cloneable<Category_UI_Lobby_League>
   bool IsEmpty() const;
   void Clear();
   bool HasShadow() const;
+  // A fold or unfold movement runs and its completion state has not played yet.
+  bool IsShadowAnimationPending() const { return _fireShadowAnimation; }
+  // The group icons' sprite table (once per image), then the group's icon.
+  void SetIconImage();
   static bool IsForcedUnfold();
   static bool IsMatch(const UI::Component::FoldLayout::IItemData* data, const Data::LeagueInfo* league);
   // The banners handed to the fold layout, by league id.
@@ -106,9 +119,13 @@ class Category_UI_Lobby_League : public eng::Cloneable<Category_UI_Lobby_League>
  protected:
   void RemapReferences(const eng::ObjectRemap& remap) override;
   void OnDestroy() override;
+  // Watches a running fold or unfold for the moment its completion state plays.
+  void Update() override;
 
  private:
   void Subscribe();
+  void PlayFoldAnimation(const std::string& state);
+  bool FoldAnimatorIsIn(const std::string& state) const;
   void OnFoldStateChanged(UI::Component::FoldLayout::State state);
   void OnLayoutRectChanged();
   void SendFoldEvent(const std::string& key);
@@ -116,6 +133,9 @@ class Category_UI_Lobby_League : public eng::Cloneable<Category_UI_Lobby_League>
   LeagueList::GroupData _data;
   std::map<int32_t, eng::ObjPtr<List_UI_Lobby_League>> _leagueContainer;
   std::vector<eng::ObjPtr<List_UI_Lobby_League>> _underRemoveItems;
+  // The fold layout's own rectangle, taken when the category subscribes to it.
+  eng::ObjPtr<eng::LayoutRect> _layoutRoot;
+  bool _fireShadowAnimation = false;
   bool _subscribed = false;
 };
 

@@ -59,7 +59,8 @@ void List_UI_Lobby_League::SetData(std::shared_ptr<Corvel::Data::LeagueInfo> lea
 }
 
 void List_UI_Lobby_League::ShowPrize() {
-  const Shared::REWARD_TYPE type = _league->PrizePool.type;
+  const Shared::ItemTypeValue* shown = LeagueList::GetShownPrize(_league.get());
+  const Shared::REWARD_TYPE type = shown ? shown->type : Shared::REWARD_TYPE::_UNKNOWN;
   if (eng::Image* icon = _iconRozedImage.Get()) {
     const bool cash = type == Shared::REWARD_TYPE::CASH || type == Shared::REWARD_TYPE::REAL_CASH;
     icon->SetSprite(cash ? _iconRozedCash : _iconRozedGem);
@@ -195,6 +196,14 @@ GroupData GroupData::Create(std::string prefabGuid, Data::LeagueType leagueType,
   data.LeagueType = leagueType;
   data.Group = group;
   return data;
+}
+
+const Shared::ItemTypeValue* GetShownPrize(const Data::LeagueInfo* league) {
+  if (!league) return nullptr;
+  if (league->Category() == Shared::LEAGUE_CATEGORY::SPIN_N_GO && league->Info_Spin_And_Go()) {
+    return league->Info_Spin_And_Go()->upToReward.get();
+  }
+  return &league->PrizePool;
 }
 
 BannerData BannerData::Create(const GroupData& group, std::shared_ptr<Corvel::Data::LeagueInfo> league) {

@@ -32,6 +32,10 @@ namespace Corvel::Data {
 class LeagueInfo;
 }
 
+namespace Corvel::Shared {
+struct ItemTypeValue;
+}
+
 namespace Corvel::Lobby {
 
 namespace LeagueList {
@@ -46,6 +50,10 @@ class IEventListener {
   virtual void OnClicked_CreateRoom(const std::shared_ptr<Data::LeagueInfo>& league) = 0;
   virtual void OnClicked_JoinRoom(const std::shared_ptr<Data::LeagueInfo>& league) = 0;
 };
+
+// The prize a league's banner shows: a spin-and-go league's up-to reward, else its prize pool;
+// none without a league.
+const Shared::ItemTypeValue* GetShownPrize(const Data::LeagueInfo* league);
 
 // What the league rules popup goes on to after the rules: nothing, or a friends room.
 enum class RulesCommand : int32_t { None = 0, CreateRoom = 1, JoinRoom = 2 };

@@ -21,10 +21,12 @@
 #include "engine/tasks/forget.h"
 #include "engine/tasks/frame_waits.h"
 #include "engine/tween/tweener.h"
+#include "engine/ui/image.h"
 #include "events/queue/event_catalogue.h"
 #include "events/queue/manager_event.h"
 #include "foundation/ui/ui_manager.h"
 #include "foundation/util/foundation_ports.h"
+#include "lobby/list_ui_lobby_league.h"
 #include "net/protocol/lobby_records.h"
 #include "net/wrapper/wrapper_magic_onion_service.h"
 #include "ui/kit/manager_indicator.h"
@@ -51,6 +53,10 @@ void LeagueGo::OnOpen(std::shared_ptr<Quick> league, const std::shared_ptr<Data:
   if (RoomType && info) {
     RoomType->SetText(Manager_Localize::Instance().GetString("lobby_league_group_" +
                                                              rt::u16::ToLowerInvariant(rt::ToString(info->Group))));
+  }
+  if (eng::Image* icon = PrizeIcon.Get()) {
+    const Shared::ItemTypeValue* prize = LeagueList::GetShownPrize(info.get());
+    icon->SetSprite(prize && prize->type == Shared::REWARD_TYPE::CASH ? PrizeIconCash : PrizeIconGem);
   }
 }
 

@@ -25,6 +25,11 @@
 #include "engine/ui/slider.h"
 #include "lobby/lobby_menus.h"
 
+namespace eng {
+class Image;
+class Sprite;
+}  // namespace eng
+
 namespace Corvel::Shared {
 struct League_Quick_Result;
 }
@@ -49,6 +54,10 @@ class LeagueGo : public eng::Cloneable<LeagueGo, eng::Component> {
   eng::ObjPtr<eng::Slider> GaugeTimeLeft;
   eng::ObjPtr<eng::Label> TimeText;
   eng::ObjPtr<eng::Label> RoomType;
+  // The prize's currency icon: the cash sprite for a cash prize, the gem sprite for any other.
+  eng::ObjPtr<eng::Image> PrizeIcon;
+  std::shared_ptr<eng::Sprite> PrizeIconCash;
+  std::shared_ptr<eng::Sprite> PrizeIconGem;
 
   std::shared_ptr<Shared::League_Quick_Result> League;
 
@@ -68,6 +77,7 @@ class LeagueGo : public eng::Cloneable<LeagueGo, eng::Component> {
     remap.Remap(GaugeTimeLeft);
     remap.Remap(TimeText);
     remap.Remap(RoomType);
+    remap.Remap(PrizeIcon);
   }
 
  private:

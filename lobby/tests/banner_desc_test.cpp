@@ -1,7 +1,7 @@
 // The bodies of the lobby's event banners filled from the client data: the button by where the
 // banner sits and its caption, the cash mine's taps and their logs, level-up missions by their
 // sub-event, personal cashback by its step, the rakeback pig and gauge (also with no maximum),
-// multi-round missions, and the special products' sale tags and cashback ribbon.
+// multi-round missions, and the special products' prize rows, sale tags and cashback ribbon.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -23,12 +23,14 @@
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/slider.h"
+#include "foundation/util/extension_format.h"
 #include "foundation/util/foundation_ports.h"
 #include "lobby/desc_ui_lobby_event_banners.h"
 #include "lobby/lobby_event_popup_ports.h"
 #include "net/protocol/shop_products.h"
 #include "net/protocol/vip_records.h"
 #include "net/weblog/wrapper_web_request.h"
+#include "shop/offers/prize_ui_special_product_common.h"
 #include "ui/kit/amount_ui_currency.h"
 #include "ui/kit/manager_currency.h"
 #include "ui/kit/tests/window_stack_fixture.h"
@@ -545,6 +547,83 @@ TEST_F(BannerDescTest, TheBuyButtonCarriesTheRibbonHigherWhileThereIsCashback) {
   EXPECT_EQ(body->DepositExtra(), nullptr);
   EXPECT_EQ(button->ChildCount(), 0) << "the ribbon is taken off";
   EXPECT_FLOAT_EQ(body->BannerButtonRect->AnchoredPosition().y, 77.0f);
+}
+
+// A prize row of `entries` entries under parent, each an amount with its plus sign.
+Corvel::UI::Popup::Prize_UI_Special_Product_Common* PrizeRow(eng::SceneObject* parent, int entries) {
+  auto* row = Part(parent, "Prize")->AddComponent<Corvel::UI::Popup::Prize_UI_Special_Product_Common>();
+  for (int i = 0; i < entries; ++i) {
+    Corvel::UI::Popup::Currency_UI_Special_Product_Comon_Prize entry;
+    entry.PlusRoot = Part(row->GetSceneObject(), "Plus");
+    auto* amount = Part(row->GetSceneObject(), "Amount")->AddComponent<Corvel::UIKit::Amount_UI_Currency>();
+    amount->Text = Text(amount->GetSceneObject(), "Text");
+    entry.CurrencyAmount = amount;
+    row->PrizeCurrencyList.push_back(entry);
+  }
+  return row;
+}
+
+// The shown entries of a row, "+" in front where the plus sign shows.
+std::vector<std::string> Granted(const Corvel::UI::Popup::Prize_UI_Special_Product_Common& row) {
+  std::vector<std::string> shown;
+  for (const auto& entry : row.PrizeCurrencyList) {
+    if (!Shows(entry.CurrencyAmount)) continue;
+    shown.push_back((entry.PlusRoot->ActiveSelf() ? "+" : "") + entry.CurrencyAmount->AmountText()->Text());
+  }
+  return shown;
+}
+
+std::string Amount(int value, S::REWARD_TYPE type) {
+  return Corvel::Util::Extension::ToText_Currency(rt::Decimal(value), type, true, false);
+}
+
+TEST_F(BannerDescTest, TheOfferBannersShowWhatTheirProductsGrant) {
+  Cashback(1, 2, 0);
+  S::dashboard_product product;
+  product.product_id = 5;
+  product.deposit = rt::Decimal(10);
+  product.bonus_reward_gem = 50;
+  Client().Container_Special_Product_Info()->Apply(rt::NList<S::dashboard_product>(std::vector<S::dashboard_product>{product}));
+  auto* body = Body<UI::Desc_UI_Lobby_Special_Product_Banner>("Special");
+  body->Prize = PrizeRow(body->GetSceneObject(), 3);
+  body->Init(&taps_, Parent::Container, Banner(LobbyEventBannerType::SpecialProduct, 5));
+  EXPECT_EQ(Granted(*body->Prize), (std::vector<std::string>{Amount(10, S::REWARD_TYPE::REAL_CASH),
+                                                             "+" + Amount(50, S::REWARD_TYPE::GEM)}));
+
+  std::vector<S::dashboard_product> choices;
+  for (int32_t id : {6, 7}) {
+    S::dashboard_product choice;
+    choice.product_id = id;
+    choice.bonus_cash = rt::Decimal(id);
+    choice.bonus_reward_ticket = id == 7 ? 2 : 0;
+    choices.push_back(choice);
+  }
+  Client().Container_Special_Bundle_Product_Info()->Apply(rt::NList<S::dashboard_product>(choices));
+  S::dashboard_product_bundle bundle;
+  bundle.bundle_id = 80;
+  std::vector<S::bundle_element> elements(2);
+  elements[0].product_id = 6;
+  elements[0].sequential_status = S::PURCHASE_STATUS::PURCHASED;
+  elements[1].product_id = 7;
+  elements[1].sequential_status = S::PURCHASE_STATUS::PURCHASABLE;
+  bundle.bundleElement = elements;
+  Client().Container_Special_Bundle_Offer_Info()->Apply(
+      rt::NList<S::dashboard_product_bundle>(std::vector<S::dashboard_product_bundle>{bundle}));
+  auto* sequential = Body<UI::Desc_UI_Lobby_Special_Product_Banner>("Bundle");
+  sequential->Prize = PrizeRow(sequential->GetSceneObject(), 3);
+  sequential->Init(&taps_, Parent::Container, Banner(LobbyEventBannerType::BundleOffer, 80));
+  EXPECT_EQ(Granted(*sequential->Prize), (std::vector<std::string>{Amount(7, S::REWARD_TYPE::CASH),
+                                                                   "+" + Amount(2, S::REWARD_TYPE::TICKET)}))
+      << "a bundle shows its first purchasable product";
+
+  auto* pick = Body<UI::Desc_UI_Lobby_Special_Pickone_Product_Banner>("Pick");
+  pick->PrizeList.resize(2);
+  for (auto& entry : pick->PrizeList) entry.Prize = PrizeRow(pick->GetSceneObject(), 2);
+  pick->Init(&taps_, Parent::Container, Banner(LobbyEventBannerType::BundleOffer, 80));
+  EXPECT_EQ(Granted(*pick->PrizeList[0].Prize), std::vector<std::string>{Amount(6, S::REWARD_TYPE::CASH)});
+  EXPECT_EQ(Granted(*pick->PrizeList[1].Prize), (std::vector<std::string>{Amount(7, S::REWARD_TYPE::CASH),
+                                                                          "+" + Amount(2, S::REWARD_TYPE::TICKET)}))
+      << "each choice shows its own product";
 }
 
 // --- bodies destroyed from inside their taps ---

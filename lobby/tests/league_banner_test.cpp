@@ -89,6 +89,14 @@ class LeagueBannerTest : public ::testing::Test {
     return Corvel::Data::LeagueInfo::Create(record, created);
   }
 
+  // The prize's currency icon with its two sprites.
+  void GiveIcons() {
+    card_->_iconRozedImage = eng::SceneObject::Create("Icon", card_->GetSceneObject())->AddComponent<eng::Image>();
+    auto texture = std::make_shared<eng::Texture2D>(4, 4);
+    card_->_iconRozedCash = eng::Sprite::Create(texture, eng::Rect(0, 0, 4, 4));
+    card_->_iconRozedGem = eng::Sprite::Create(texture, eng::Rect(0, 0, 2, 2));
+  }
+
   // Advances the server clock with the frames.
   void Pass(double seconds) {
     const double step = 0.05;
@@ -185,10 +193,7 @@ TEST_F(LeagueBannerTest, ATapOpensTheLeaguePopupUnlessTheCardIsLocked) {
 
 TEST_F(LeagueBannerTest, ThePrizesTypeColoursTheCard) {
   eng::SceneObject* root = card_->GetSceneObject();
-  card_->_iconRozedImage = eng::SceneObject::Create("Icon", root)->AddComponent<eng::Image>();
-  auto texture = std::make_shared<eng::Texture2D>(4, 4);
-  card_->_iconRozedCash = eng::Sprite::Create(texture, eng::Rect(0, 0, 4, 4));
-  card_->_iconRozedGem = eng::Sprite::Create(texture, eng::Rect(0, 0, 2, 2));
+  GiveIcons();
   auto* prize = eng::SceneObject::Create("Prize", root)->AddComponent<GradientController>();
   prize->targetText = prize->GetSceneObject()->AddComponent<eng::Label>();
   card_->PrizeText = prize;
@@ -223,6 +228,25 @@ TEST_F(LeagueBannerTest, ThePrizesTypeColoursTheCard) {
     EXPECT_EQ(eng::Color32(card_->GamePlayerText->OutlineColor()), c.outline);
     EXPECT_FLOAT_EQ(card_->GamePlayerText->OutlineWidth(), 0.3f) << "the outline keeps its thickness";
   }
+}
+
+// A spin-and-go league shows the type of its up-to reward, not of its prize pool.
+TEST_F(LeagueBannerTest, ASpinAndGoLeagueShowsItsUpToRewardsType) {
+  GiveIcons();
+  auto record = rt::New<S::League>();
+  record->Id = 9;
+  record->RemainSec = 100;
+  record->Category = S::LEAGUE_CATEGORY::SPIN_N_GO;
+  record->Info_Spin_And_Go = rt::New<S::Info_Spin_And_Go>();
+  record->Info_Spin_And_Go->upToReward = rt::New<S::ItemTypeValue>(S::REWARD_TYPE::CASH, rt::Decimal(50));
+  auto league = Corvel::Data::LeagueInfo::Create(record, clock_->now);
+  league->PrizePool = S::ItemTypeValue(S::REWARD_TYPE::GEM, rt::Decimal(5));
+  card_->SetData(league, recorder_, 1);
+  EXPECT_EQ(card_->_iconRozedImage->GetSprite(), card_->_iconRozedCash);
+  EXPECT_EQ(L::LeagueList::GetShownPrize(league.get()), record->Info_Spin_And_Go->upToReward.get());
+  record->Category = S::LEAGUE_CATEGORY::BASIC;
+  EXPECT_EQ(L::LeagueList::GetShownPrize(league.get()), &league->PrizePool) << "any other league shows its pool";
+  EXPECT_EQ(L::LeagueList::GetShownPrize(nullptr), nullptr);
 }
 
 // A listener that destroys the card when its removal starts stops the removal there.

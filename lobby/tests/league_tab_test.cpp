@@ -14,6 +14,8 @@
 #include "account/login/process/login_ports.h"
 #include "app/scenes/object_application_event.h"
 #include "app/scenes/path_outgame_prefab.h"
+#include "app/scenes/path_system_resource.h"
+#include "app/settings/sprite_settings.h"
 #include "app/scenes/settings_outgame.h"
 #include "app/services/haptic_ports.h"
 #include "app/services/manager_haptic.h"
@@ -21,7 +23,11 @@
 #include "data/client/manager_client_info.h"
 #include "data/info/league_containers.h"
 #include "data/info/league_info.h"
+#include "engine/anim/animator.h"
+#include "engine/assets/asset_registry.h"
 #include "engine/core/scene_object.h"
+#include "engine/graphics/sprite.h"
+#include "engine/graphics/texture2d.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
 #include "ui/kit/meta_corvel_image.h"
@@ -42,6 +48,7 @@
 #include "ui/kit/ui_corvel.h"
 #include "ui/kit/widgets/layout_ui_mask_fold.h"
 #include "ui/kit/widgets/view_ui_refresh_scroll.h"
+#include "testing/animator_states.h"
 #include "engine/ui/scroll_view.h"
 #include "ui/kit/manager_ui_scroll_conflict.h"
 
@@ -120,7 +127,7 @@ class LeagueTabTest : public popup_server_fixture::PopupServerTest {
  public:
   void SetUp() override {
     PopupServerTest::SetUp();
-    Template("g-category", "Category", [] {
+    Template("g-category", "Category", [this] {
       eng::SceneObject* root = eng::SceneObject::Create("Category");
       root->AddComponent<eng::LayoutRect>();
       auto* category = root->AddComponent<L::Category_UI_Lobby_League>();
@@ -132,12 +139,23 @@ class LeagueTabTest : public popup_server_fixture::PopupServerTest {
       category->TitleText = eng::SceneObject::Create("Title", root)->AddComponent<eng::Label>();
       eng::SceneObject* icon = eng::SceneObject::Create("Icon", root);
       category->TitleIconImage = icon->AddComponent<eng::Image>();
-      icon->AddComponent<Corvel::UIKit::Meta_Corvel_Image>()->scriptableObject = IconTable();
+      if (presetIconTable_) icon->AddComponent<Corvel::UIKit::Meta_Corvel_Image>()->scriptableObject = IconTable();
       category->BannerTitle = eng::SceneObject::Create("BannerTitle", root);
       category->BannerTitleText = eng::SceneObject::Create("Text", category->BannerTitle.Get())->AddComponent<eng::Label>();
       category->FoldButton = eng::SceneObject::Create("FoldButton", root)->AddComponent<eng::Button>();
       category->UnfoldButton = eng::SceneObject::Create("UnfoldButton", root)->AddComponent<eng::Button>();
       for (const char* name : {"Shadow0", "Shadow1"}) category->Shadows.emplace_back(eng::SceneObject::Create(name, root));
+      // The shadow cards reach 150 below the stack's top: three banners of 100 fold past them.
+      eng::SceneObject* shadows = eng::SceneObject::Create("ShadowRoot", root);
+      category->ShadowRoot = shadows->AddComponent<eng::LayoutRect>();
+      category->ShadowRoot->SetLayout({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {200, 150});
+      category->FoldAnimator = shadows->AddComponent<eng::Animator>();
+      category->FoldAnimator->SetRuntimeAnimatorController(testing_support::LoopingStates(
+          "Shadows", {"Start", "FoldComplete", "UnfoldComplete", "FoldIdle", "UnfoldIdle"}));
+      category->FoldCompleteAnimation = "FoldComplete";
+      category->UnfoldCompleteAnimation = "UnfoldComplete";
+      category->FoldIdleAnimation = "FoldIdle";
+      category->UnfoldIdleAnimation = "UnfoldIdle";
       return root;
     });
     Template("g-banner", "Banner", [] {
@@ -262,8 +280,13 @@ class LeagueTabTest : public popup_server_fixture::PopupServerTest {
     return names;
   }
 
+  static std::string ShadowState(const L::Category_UI_Lobby_League& category) {
+    return category.FoldAnimator->GetCurrentAnimatorStateInfo(0).name;
+  }
+
   std::shared_ptr<Haptics> haptics_;
   std::shared_ptr<Outgame> outgame_;
+  bool presetIconTable_ = true;
   L::League_UI_Lobby_Tab* tab_ = nullptr;
   L::League_UI_Lobby* list_ = nullptr;
 };
@@ -616,6 +639,95 @@ TEST_F(LeagueTabTest, AFoldTapSendsTheFoldEventRemembersTheFoldAndShowsAShadowPe
   EXPECT_EQ(free->FoldLayout->GetState(), State::Fold);
 }
 
+// Folding carries the stack's bottom edge up past the shadows' and plays the fold completion;
+// unfolding carries it down past them for the unfold completion; a fold or unfold without a
+// movement settles on its idle state, and a completion is kept when its movement ends.
+TEST_F(LeagueTabTest, TheShadowsPlayTheirCompletionOnceTheStackPassesThemAndIdleWithoutAMovement) {
+  LoadLeagues({LeagueRecord(1, S::LEAGUE_CATEGORY::FREE_ENTRY), LeagueRecord(2, S::LEAGUE_CATEGORY::FREE_ENTRY),
+               LeagueRecord(3, S::LEAGUE_CATEGORY::FREE_ENTRY), LeagueRecord(5, S::LEAGUE_CATEGORY::BASIC, 2)});
+  Build();
+  auto* free = list_->FindCategory(LeagueGroup::Free);
+  ASSERT_NE(free, nullptr);
+  for (auto* option : {&free->FoldLayout->FoldTweenOption, &free->FoldLayout->UnfoldTweenOption}) {
+    option->BaseDuration = 0.5f;
+  }
+  driver_.Tick();  // the layout's own start
+  free->FoldLayout->UnfoldImmediately();
+  EXPECT_EQ(ShadowState(*free), "UnfoldIdle");
+  EXPECT_FALSE(free->IsShadowAnimationPending());
+  auto* stack = eng::LayoutRect::Of(free->FoldLayout->GetSceneObject());
+  const auto stackBottom = [&] { return stack->WorldCorners()[0].y; };
+  const float shadowBottom = free->ShadowRoot->WorldCorners()[0].y;
+  ASSERT_LT(stackBottom(), shadowBottom) << "unfolded, the stack reaches below the shadows";
+
+  free->FoldLayout->Fold();
+  EXPECT_TRUE(free->IsShadowAnimationPending());
+  // Frames alone, without the tab's update: the stack moves by its tween.
+  const auto frames = [&](const std::function<bool()>& until) {
+    for (int i = 0; i < 600; ++i) {
+      if (until()) return true;
+      driver_.Tick();
+    }
+    return until();
+  };
+  int framesPastWithoutCompletion = 0;
+  ASSERT_TRUE(frames([&] {
+    if (ShadowState(*free) == "FoldComplete") return true;
+    if (stackBottom() > shadowBottom) ++framesPastWithoutCompletion;
+    return false;
+  }));
+  EXPECT_LE(framesPastWithoutCompletion, 1) << "the completion plays at the next frame's check once the stack is past";
+  EXPECT_GT(stackBottom(), shadowBottom);
+  EXPECT_EQ(free->FoldLayout->GetState(), State::Folding) << "while the stack still moves";
+  ASSERT_TRUE(Settles([&] { return free->FoldLayout->GetState() == State::Fold; }));
+  EXPECT_EQ(ShadowState(*free), "FoldComplete") << "no idle state after the completion";
+
+  free->FoldLayout->Unfold();
+  ASSERT_TRUE(Settles([&] { return free->FoldLayout->GetState() == State::Unfold; }));
+  EXPECT_EQ(ShadowState(*free), "UnfoldComplete");
+  EXPECT_FALSE(free->IsShadowAnimationPending());
+
+  free->FoldLayout->FoldImmediately();
+  EXPECT_EQ(ShadowState(*free), "FoldIdle");
+}
+
+// Without a sprite table of its own the icon takes the group icons' table of the out-game
+// resources, once, and shows the group's sprite from it.
+class LeagueTabGroupIconsTest : public LeagueTabTest {
+ protected:
+  void BeforeStart() override {
+    presetIconTable_ = false;
+    table_ = std::make_shared<Corvel::App::Object_Sprite_Path_Scriptable>();
+    table_->GUIDKeys = {"League_Icon_TitleFree", "League_Icon_TitleVersus"};
+    table_->Sprites = {"g-free-icon", "g-versus-icon"};
+    eng::AssetRegistry::RegisterBuiltIn<Corvel::App::Object_Sprite_Path_Scriptable>("tables/leaguegroupicons", table_);
+    map_.AddModify("g-group-icons", AssetDataMP{"assets/resources/tables/leaguegroupicons.asset", "", "", false});
+    for (const char* name : {"free", "versus"}) {
+      auto sprite = eng::Sprite::Create(std::make_shared<eng::Texture2D>(4, 4), eng::Rect(0, 0, 4, 4));
+      eng::AssetRegistry::RegisterBuiltIn<eng::Sprite>(std::string("icons/") + name, sprite);
+      map_.AddModify(std::string("g-") + name + "-icon",
+                     AssetDataMP{std::string("assets/resources/icons/") + name + ".png", "", "", false});
+      sprites_.push_back(sprite);
+    }
+    Settings<Corvel::App::Resources_Outgame>(R"({"LeagueGroupIcons": "g-group-icons"})");
+  }
+  std::shared_ptr<Corvel::App::Object_Sprite_Path_Scriptable> table_;
+  std::vector<std::shared_ptr<eng::Sprite>> sprites_;
+};
+
+TEST_F(LeagueTabGroupIconsTest, TheIconComesFromTheGroupIconTableOfTheOutgameResources) {
+  LoadLeagues({LeagueRecord(1, S::LEAGUE_CATEGORY::FREE_ENTRY), LeagueRecord(5, S::LEAGUE_CATEGORY::BASIC, 2)});
+  Build();
+  auto* free = list_->FindCategory(LeagueGroup::Free);
+  auto* versus = list_->FindCategory(LeagueGroup::Versus);
+  ASSERT_TRUE(free && versus);
+  EXPECT_EQ(free->TitleIconImage->GetSprite(), sprites_[0]);
+  EXPECT_EQ(versus->TitleIconImage->GetSprite(), sprites_[1]);
+  auto* meta = free->TitleIconImage->GetSceneObject()->GetComponent<Corvel::UIKit::Meta_Corvel_Image>();
+  ASSERT_NE(meta, nullptr);
+  EXPECT_EQ(meta->scriptableObject, table_);
+}
+
 class LeagueTabFixedUnfoldTest : public LeagueTabTest {
  protected:
   void BeforeStart() override {
@@ -634,6 +746,10 @@ TEST_F(LeagueTabFixedUnfoldTest, EveryCategoryShowsUnfoldedWithoutButtonsOrShado
   EXPECT_FALSE(free->FoldButton->GetSceneObject()->ActiveSelf());
   EXPECT_FALSE(free->UnfoldButton->GetSceneObject()->ActiveSelf());
   EXPECT_FALSE(free->HasShadow());
+  free->FoldLayout->Unfold();
+  driver_.Tick();
+  EXPECT_EQ(ShadowState(*free), "Start") << "no completion or idle state";
+  EXPECT_FALSE(free->IsShadowAnimationPending());
 }
 
 TEST_F(LeagueTabTest, TwoRemovalsHalfASecondApartGiveOneListRefreshASecondAfterTheSecond) {

@@ -1,8 +1,10 @@
 // The lobby's popup reservation pass as the queue receives it: tour popups by the tour's state
 // (the entry popup once a day), the cash mine's event or result popup (the event once a day),
-// and a cash-banned player getting none of them.
+// every kind of a full lobby in its order, a cash-banned player getting notices only and a due
+// lobby tutorial getting nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +27,13 @@
 #include "data/info/notice_red_dot_containers.h"
 #include "data/info/product_offer_containers.h"
 #include "data/client/info_runtime.h"
+#include "data/tables/lookup_tables.h"
+#include "data/tables/manager_table_data.h"
+#include "data/client/info_user_login.h"
+#include "data/info/container_event_roulette_info.h"
+#include "data/info/league_containers.h"
+#include "net/protocol/event_records.h"
+#include "net/protocol/lobby_records.h"
 #include "data/client/info_user_vip.h"
 #include "net/protocol/reward_records.h"
 #include "net/protocol/shop_products.h"
@@ -117,6 +126,8 @@ class LobbyReservationsTest : public ::testing::Test {
                         (product->IgnoreOpenedCheck ? "" : " checked"));
       } else if (auto* vip = dynamic_cast<Ev::Event_Vip_Cash_Bounce_Back*>(event.get())) {
         lines.push_back(std::string("vip bounce-back") + (vip->Info ? "" : " empty"));
+      } else if (auto* roulette = dynamic_cast<Ev::Popup_Reserve_Event_Roulette*>(event.get())) {
+        lines.push_back("roulette " + std::to_string(roulette->Eventindex));
       } else if (dynamic_cast<Ev::Popup_Lobby_Mini_Game*>(event.get())) {
         lines.push_back("mini-game");
       } else if (auto* board = dynamic_cast<Ev::Popup_Reserve_Corvel_Tour_Leaderboard*>(event.get())) {
@@ -246,8 +257,25 @@ class FullLobbyReservationsTest : public LobbyReservationsTest {
     offer.endDatetime = kNow.AddDays(1);
     client.Container_Personal_Cashback_Info()->Apply(rt::NList<S::Payback_User>(std::vector<S::Payback_User>{offer}));
     client.Info_Vip_Cash_Bounce_Back_Pot().Apply(std::make_shared<S::Info_Res_Vip_Cash_Bounce_Back_Pot>());
+    auto roulettes = std::make_shared<S::UserEvents>();
+    std::vector<S::Roulette_Event_Mission> wheels;
+    for (int32_t id : {41, 42}) {
+      S::Roulette_Event_Mission wheel;
+      wheel.eventIndex = id;
+      wheel.eventStartTime = kNow.AddHours(-1);
+      wheel.eventEndTime = kNow.AddDays(1);
+      wheels.push_back(wheel);
+    }
+    roulettes->eventRouletteList = wheels;
+    client.Container_Event_Roulette_Info()->Apply(roulettes, roulettes->eventRouletteList);
     Corvel::Outgame::LobbyEvent::LobbyEventPopupPorts::SetMiniGameTrigger([this] { return miniGameDue_; });
+    Corvel::DebugLog::CallbackLog() = [this](std::string_view text) { logged_.emplace_back(text); };
   }
+  void TearDown() override {
+    Corvel::DebugLog::CallbackLog() = nullptr;
+    D::Manager_Client_Info::Instance().Info_User_Tutorial().Set(S::TutorialStep::NONE);
+  }
+  bool PassEndLogged() const { return std::find(logged_.begin(), logged_.end(), "弹窗") != logged_.end(); }
 
   static S::dashboard_product Product(int32_t id, int32_t coolTime, int32_t order, bool soldOut = false) {
     S::dashboard_product product;
@@ -264,6 +292,7 @@ class FullLobbyReservationsTest : public LobbyReservationsTest {
   }
 
   bool miniGameDue_ = true;
+  std::vector<std::string> logged_;
 };
 
 TEST_F(FullLobbyReservationsTest, ThePassQueuesEveryKindInItsOrderAndLogsTheEnd) {
@@ -271,16 +300,20 @@ TEST_F(FullLobbyReservationsTest, ThePassQueuesEveryKindInItsOrderAndLogsTheEnd)
   EXPECT_EQ(Pass(), (std::vector<std::string>{"notice 11 " + notice, "notice 12 " + notice, "tour 7 GEM 3 index 7 checked",
                                               "mine 3", "mission 21", "product 32 cool 30 checked",
                                               "product 31 cool 0 checked", "cashback 4 skip", "vip bounce-back",
-                                              "mini-game"}))
+                                              "roulette 41", "roulette 42", "mini-game"}))
       << "offers by order, the sold-out one left out";
+  EXPECT_TRUE(PassEndLogged());
   miniGameDue_ = false;
+  Manager_Lobby_Event_Popup::Instance().SetOpenedPopup(D::LobbyEventPopupType::EventRoulette, 41);
   EXPECT_EQ(Pass(), (std::vector<std::string>{"tour 7 GEM 3 index 7 checked", "mine 3", "mission 21",
                                               "product 32 cool 30 checked", "product 31 cool 0 checked",
-                                              "cashback 4 skip"}))
-      << "notices once per account in a run, the bounce-back once per pot, the mini-game when due";
+                                              "cashback 4 skip", "roulette 42"}))
+      << "notices once per account in a run, the bounce-back once per pot, an opened roulette not again, "
+         "the mini-game when due";
   D::Manager_Client_Info::Instance().Info_Vip_Cash_Bounce_Back_Pot().Apply(std::make_shared<S::Info_Res_Vip_Cash_Bounce_Back_Pot>());
   const auto again = Pass();
-  EXPECT_EQ(again.back(), "vip bounce-back") << "a new pot is reserved again";
+  EXPECT_EQ(std::vector<std::string>(again.end() - 2, again.end()), (std::vector<std::string>{"vip bounce-back", "roulette 42"}))
+      << "a new pot is reserved again";
 }
 
 TEST_F(FullLobbyReservationsTest, ACashBannedPlayerGetsTheNoticesOnly) {
@@ -291,6 +324,32 @@ TEST_F(FullLobbyReservationsTest, ACashBannedPlayerGetsTheNoticesOnly) {
   EXPECT_EQ(Pass(), (std::vector<std::string>{"notice 11 " + notice, "notice 12 " + notice}));
   D::Manager_Client_Info::Instance().Info_User_Block().Set(nullptr);
   EXPECT_EQ(Pass().front(), "tour 7 GEM 3 index 7 checked") << "the notices came already";
+}
+
+// While the lobby tutorial is due the pass reserves nothing at all, not even the notices, and
+// logs no end; once it is done the whole pass comes.
+TEST_F(FullLobbyReservationsTest, ADueLobbyTutorialReservesNothing) {
+  auto record = std::make_shared<D::Data_Constant>();
+  record->Key = D::Info_User_Tutorial::TutorialIndex_League;
+  record->Value = rt::NStr("900");
+  D::Manager_Table_Data::Instance().Container_Constant_Data()->AddData(record);
+  auto tutorialLeague = std::make_shared<S::League>();
+  tutorialLeague->Id = 77;
+  tutorialLeague->Category = S::LEAGUE_CATEGORY::LEAGUE_TUTORIAL;
+  std::vector<rt::Ref<S::League>> leagues{tutorialLeague};
+  auto& client = D::Manager_Client_Info::Instance();
+  client.LeagueContainer()->Apply(&leagues, S::LOBBY_CLASSIFICATION_TYPE::CASH);
+  client.Info_User_Tutorial().Set(S::TutorialStep::T1_COMPLETED);
+  ASSERT_TRUE(client.Info_User_Tutorial().CanLobbyTutorial());
+  EXPECT_TRUE(Pass().empty());
+  EXPECT_FALSE(PassEndLogged()) << "the pass stopped before its end";
+
+  client.Info_User_Tutorial().Set(S::TutorialStep::T2_END);
+  const auto lines = Pass();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.front().rfind("notice 11", 0), 0u) << "the notices were kept for after the tutorial";
+  EXPECT_EQ(lines.back(), "mini-game");
+  EXPECT_TRUE(PassEndLogged());
 }
 
 // Cool time 0: once until logout; 30: again once 30 minutes have passed since the last opening,

@@ -9,14 +9,20 @@
 #include <vector>
 
 #include "data/client/manager_client_info.h"
+#include "data/info/league_info.h"
+#include "engine/core/scene_object.h"
+#include "engine/graphics/sprite.h"
+#include "engine/graphics/texture2d.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/ui/image.h"
 #include "events/queue/event_base.h"
 #include "foundation/util/foundation_ports.h"
 #include "events/queue/event_catalogue.h"
 #include "events/queue/manager_event.h"
 #include "lobby/quick_match.h"
 #include "net/protocol/lobby_records.h"
+#include "testing/frame_driver.h"
 #include "ui/kit/tests/popup_server_fixture.h"
 
 namespace quick_match_test {
@@ -350,6 +356,48 @@ TEST_F(QuickMatchTest, TheOfferSlidesInAndOutOverItsTimes) {
   EXPECT_FLOAT_EQ(y(), -400.0f);
   driver_.TickFor(0.6);
   EXPECT_FLOAT_EQ(y(), -400.0f);
+}
+
+}  // namespace quick_match_test
+
+namespace quick_match_test {
+
+// The offered card's icon: the cash sprite for a cash prize (a spin-and-go league's up-to
+// reward standing for its prize), the gem sprite for any other, real cash included.
+TEST(QuickMatchCardTest, TheCardsIconIsCashOnlyForACashPrize) {
+  testing_support::FrameDriver frames;
+  eng::SceneObject* object = eng::SceneObject::Create("LeagueGo");
+  auto* card = object->AddComponent<L::LeagueGo>();
+  card->PrizeIcon = eng::SceneObject::Create("Icon", object)->AddComponent<eng::Image>();
+  auto texture = std::make_shared<eng::Texture2D>(4, 4);
+  card->PrizeIconCash = eng::Sprite::Create(texture, eng::Rect(0, 0, 4, 4));
+  card->PrizeIconGem = eng::Sprite::Create(texture, eng::Rect(0, 0, 2, 2));
+  struct Case {
+    const char* name;
+    S::LEAGUE_CATEGORY category;
+    S::REWARD_TYPE pool;
+    S::REWARD_TYPE upTo;
+    bool cash;
+  };
+  const Case cases[] = {
+      {"cash pool", S::LEAGUE_CATEGORY::BASIC, S::REWARD_TYPE::CASH, S::REWARD_TYPE::GEM, true},
+      {"real cash pool", S::LEAGUE_CATEGORY::BASIC, S::REWARD_TYPE::REAL_CASH, S::REWARD_TYPE::CASH, false},
+      {"gem pool", S::LEAGUE_CATEGORY::BASIC, S::REWARD_TYPE::GEM, S::REWARD_TYPE::CASH, false},
+      {"spin-and-go up to cash", S::LEAGUE_CATEGORY::SPIN_N_GO, S::REWARD_TYPE::GEM, S::REWARD_TYPE::CASH, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto record = rt::New<S::League>();
+    record->Id = 4;
+    record->Category = c.category;
+    record->Info_Spin_And_Go = rt::New<S::Info_Spin_And_Go>();
+    record->Info_Spin_And_Go->upToReward = rt::New<S::ItemTypeValue>(c.upTo, rt::Decimal(10));
+    auto info = Corvel::Data::LeagueInfo::Create(record, rt::DateTime(2026, 12, 30, 12, 0, 0, rt::DateTimeKind::Utc));
+    info->PrizePool = S::ItemTypeValue(c.pool, rt::Decimal(5));
+    card->OnOpen(std::make_shared<S::League_Quick_Result>(), info, nullptr, 10.0f, 0.5f);
+    EXPECT_EQ(card->PrizeIcon->GetSprite(), c.cash ? card->PrizeIconCash : card->PrizeIconGem);
+  }
+  eng::DestroyImmediate(object);
 }
 
 }  // namespace quick_match_test

@@ -55,13 +55,7 @@ int32_t SecondsUntil(const rt::DateTime& time) {
   if (seconds <= 0) return 0;
   return static_cast<int32_t>(std::min<double>(std::ceil(seconds), std::numeric_limits<int32_t>::max()));
 }
-const Shared::ItemTypeValue* PrizeOf(const Data::LeagueInfo* league) {
-  if (!league) return nullptr;
-  if (league->Category() == LEAGUE_CATEGORY::SPIN_N_GO && league->Info_Spin_And_Go()) {
-    return league->Info_Spin_And_Go()->upToReward.get();
-  }
-  return &league->PrizePool;
-}
+const Shared::ItemTypeValue* PrizeOf(const Data::LeagueInfo* league) { return Lobby::LeagueList::GetShownPrize(league); }
 
 }  // namespace banner_controllers
 
