@@ -75,6 +75,7 @@ class WheelPageTest : public match_test_support::MatchRun {
     if (!ui->animationsParameters) ui->animationsParameters = std::make_shared<Rollmere::Parameters_Roll_Mere_Animations>();
     ui->animationsParameters->plusFaceDefinitions = definitions;
     faces_screens::RegisterWheelSegment(*ui->animationsParameters);
+    ui->animationsParameters->wheelGameStartAnimationDuration = 0.3f;
     driver->wheelProgression = Rollmere::Assets_Roll_Mere_Bots::LoadWheelProgression();
     driver->defaultPlusCheckpointTurnNumbers = {0, 3, 6, 9};
     driver->currentPlusCheckpointTurnNumbers = {0, 3, 6, 9};

@@ -676,7 +676,9 @@ class PlusMatchOnScreenTest : public StandardMatchOnScreenTest {
     driver->wheelProgression = Rollmere::Assets_Roll_Mere_Bots::LoadWheelProgression();
     driver->defaultPlusCheckpointTurnNumbers = {0, 3, 6, 9};
     driver->currentPlusCheckpointTurnNumbers = {0, 3, 6, 9};
-    statistics.numPlusGamesCompleted = 3;
+    // Two of the three plus games before were completed: the wheel's new face at that level is
+    // the multiplier, whose unlock popup comes before the game's first spin.
+    statistics.numPlusGamesCompleted = 2;
     if (!ui->animationsParameters) ui->animationsParameters = std::make_shared<Rollmere::Parameters_Roll_Mere_Animations>();
     definitions = onScreen.templates->MakeFaceDefinitions(nullptr);
     ui->animationsParameters->plusFaceDefinitions = definitions;
@@ -737,6 +739,8 @@ class PlusMatchOnScreenTest : public StandardMatchOnScreenTest {
       ++unlockPopups;
       EXPECT_EQ(spinsBefore, 0) << "only a game's first spin waits for the unlock popup";
       ASSERT_TRUE(frames->TickUntil([&] { return !ui->IsViewAnimating(); }, 600));
+      EXPECT_EQ(unlock->currentlyDisplayedElement()->titleTMP->Text(), Loc("ROLLMERE_HOW_TO_PLAY_MULTIPLIER_TITLE"));
+      EXPECT_EQ(State()->currentWheelSpinCount, 0) << "the wheel waits for it";
       ASSERT_TRUE(taps->Tap("Close")) << taps->Dump();
       ASSERT_TRUE(frames->TickUntil([&] { return Claiming(); }, 2000));
       EXPECT_FALSE(Displayed(unlock.Get()));
@@ -836,7 +840,7 @@ TEST_F(PlusMatchOnScreenTest, AWholePlusGameSpinsByTapsAtTheStartAndAfterEachChe
   CheckMatchEnd();
   EXPECT_EQ(spins, 4);
   EXPECT_EQ(State()->currentWheelSpinCount, 4);
-  EXPECT_LE(unlockPopups, 1);
+  EXPECT_EQ(unlockPopups, 1);
   EXPECT_EQ(driver->humanGameModel()->turnIndex, 13);
   EXPECT_EQ(driver->opponentGameModel()->turnIndex, 13);
 }
