@@ -525,16 +525,9 @@ TEST_F(CustomizationTest, ThePointingHandComesAfterThreeIdleSecondsTheReverseWay
 // A bare multi-layout screen of one phone layout.
 template <class Controller, class Elements>
 Controller* BareScreen(const char* name) {
-  auto* root = eng::SceneObject::Create(name);
-  root->AddComponent<eng::LayoutRect>();
-  auto* templ = root->AddComponent<Controller>();
-  auto* layouts = eng::SceneObject::Create("Layouts", root);
-  layouts->SetActive(false);
-  auto* layout = Part<Elements>(layouts, "Phone");
-  layout->_layoutType = kPhonePortrait;
-  templ->layoutPrefabs.emplace_back(layout);
-  templ->Init(kPhonePortrait, KVXLayout());
-  return templ;
+  Controller* made = faces_screens::BareScreen<Controller, Elements>(name, kPhonePortrait).controller;
+  made->Init(kPhonePortrait, KVXLayout());
+  return made;
 }
 
 TEST_F(CustomizationTest, ANewDealClosesThePreviewTheCustomisationAndTheWheel) {

@@ -60,13 +60,28 @@ inline Rollmere::Button_Roll_Mere_Die_Face* WheelFaceButton(eng::SceneObject* pa
   return face;
 }
 
-// A screen's root with its inactive layouts holder.
-inline eng::SceneObject* Layouts(eng::SceneObject*& root, const char* name, eng::SceneObject* parent) {
-  root = eng::SceneObject::Create(name, parent);
+// A multi-layout screen's controller on its root and its one layout, for the phone, under the
+// root's inactive layouts holder; not initialised.
+template <class Controller, class Elements>
+struct Bare {
+  Controller* controller = nullptr;
+  Elements* layout = nullptr;
+  eng::SceneObject* object = nullptr;  // the layout's
+};
+
+template <class Controller, class Elements>
+Bare<Controller, Elements> BareScreen(const char* name, const KVX::KVXLayout& phone, eng::SceneObject* parent = nullptr) {
+  auto* root = eng::SceneObject::Create(name, parent);
   root->AddComponent<eng::LayoutRect>();
   auto* layouts = eng::SceneObject::Create("Layouts", root);
   layouts->SetActive(false);
-  return layouts;
+  Bare<Controller, Elements> made;
+  made.controller = root->AddComponent<Controller>();
+  made.layout = Part<Elements>(layouts, "Phone");
+  made.layout->_layoutType = phone;
+  made.object = made.layout->GetSceneObject();
+  made.controller->layoutPrefabs.emplace_back(made.layout);
+  return made;
 }
 
 inline constexpr const char* kWheelSegmentTemplate = "WheelPageTestSegment";
@@ -91,12 +106,8 @@ inline void UnregisterWheelSegment() { eng::TemplateRegistry::Unregister(kWheelS
 
 inline Rollmere::Controller_Roll_Mere_Wheel_Page* MakeWheelPage(const KVX::KVXLayout& phone,
                                                                eng::SceneObject* parent = nullptr) {
-  eng::SceneObject* root = nullptr;
-  eng::SceneObject* layouts = Layouts(root, "WheelPage", parent);
-  auto* templ = root->AddComponent<Rollmere::Controller_Roll_Mere_Wheel_Page>();
-  auto* layout = Part<Rollmere::Elements_Roll_Mere_Wheel_Page>(layouts, "Phone");
-  layout->_layoutType = phone;
-  eng::SceneObject* object = layout->GetSceneObject();
+  const auto [templ, layout, object] =
+      BareScreen<Rollmere::Controller_Roll_Mere_Wheel_Page, Rollmere::Elements_Roll_Mere_Wheel_Page>("WheelPage", phone, parent);
   layout->wheelPivot = Part<eng::LayoutRect>(object, "Pivot")->GetTransform();
   auto* spinMode = eng::SceneObject::Create("SpinMode", object);
   auto* claim = eng::SceneObject::Create("Claim", object);
@@ -135,19 +146,14 @@ inline Rollmere::Controller_Roll_Mere_Wheel_Page* MakeWheelPage(const KVX::KVXLa
   layout->autoReplaceAnimationDiceObject = eng::SceneObject::Create("AutoReplaceDie", layout->autoReplaceAnimationContainer.Get());
   layout->nextUnlockTransform = eng::SceneObject::Create("NextUnlock", object);
   layout->nextUnlockText = Part<eng::Label>(layout->nextUnlockTransform.Get(), "Text");
-  templ->layoutPrefabs.emplace_back(layout);
   templ->Init(phone, KVX::KVXLayout());
   return templ;
 }
 
 inline Rollmere::Controller_Roll_Mere_Unlock_Popup* MakeUnlockPopup(const KVX::KVXLayout& phone,
                                                                    eng::SceneObject* parent = nullptr) {
-  eng::SceneObject* root = nullptr;
-  eng::SceneObject* layouts = Layouts(root, "Unlock", parent);
-  auto* templ = root->AddComponent<Rollmere::Controller_Roll_Mere_Unlock_Popup>();
-  auto* layout = Part<Rollmere::Elements_Roll_Mere_Unlock_Popup>(layouts, "Phone");
-  layout->_layoutType = phone;
-  eng::SceneObject* object = layout->GetSceneObject();
+  const auto [templ, layout, object] =
+      BareScreen<Rollmere::Controller_Roll_Mere_Unlock_Popup, Rollmere::Elements_Roll_Mere_Unlock_Popup>("Unlock", phone, parent);
   layout->titleTMP = Part<eng::Label>(object, "Title");
   layout->descriptionText = Part<eng::Label>(object, "Description");
   layout->closeButton = Part<eng::Button>(object, "Close");
@@ -158,7 +164,6 @@ inline Rollmere::Controller_Roll_Mere_Unlock_Popup* MakeUnlockPopup(const KVX::K
   layout->howToPlayAnim = Part<eng::Animation>(object, "HowTo");
   layout->animWheel = std::make_shared<eng::AnimationClip>("Wheel");
   layout->animCustomize = std::make_shared<eng::AnimationClip>("Customize");
-  templ->layoutPrefabs.emplace_back(layout);
   templ->Init(phone, KVX::KVXLayout());
   return templ;
 }
@@ -166,12 +171,8 @@ inline Rollmere::Controller_Roll_Mere_Unlock_Popup* MakeUnlockPopup(const KVX::K
 inline Rollmere::Controller_Roll_Mere_Customization* MakeCustomizationScreen(const KVX::KVXLayout& phone,
                                                                             eng::SceneObject* parent = nullptr) {
   using Elements = Rollmere::Elements_Roll_Mere_Customization;
-  eng::SceneObject* root = nullptr;
-  eng::SceneObject* layouts = Layouts(root, "Customization", parent);
-  auto* templ = root->AddComponent<Rollmere::Controller_Roll_Mere_Customization>();
-  auto* layout = Part<Elements>(layouts, "Phone");
-  layout->_layoutType = phone;
-  eng::SceneObject* object = layout->GetSceneObject();
+  const auto [templ, layout, object] =
+      BareScreen<Rollmere::Controller_Roll_Mere_Customization, Elements>("Customization", phone, parent);
   layout->headerText = Part<eng::Label>(object, "Header");
   layout->submitButton = Part<eng::Button>(object, "Submit");
   layout->submitButtonHighlight = Part<eng::Image>(layout->submitButton->GetSceneObject(), "Highlight");
@@ -203,7 +204,6 @@ inline Rollmere::Controller_Roll_Mere_Customization* MakeCustomizationScreen(con
   banner->hintTextTMP = Part<eng::Label>(banner->GetSceneObject(), "Text");
   banner->hintFadeTarget = banner->GetSceneObject()->AddComponent<eng::CanvasGroup>();
   layout->hintBanner = banner;
-  templ->layoutPrefabs.emplace_back(layout);
   templ->Init(phone, KVX::KVXLayout());
   return templ;
 }

@@ -315,16 +315,7 @@ class StandardMatchOnScreenTest : public HandheldTutorialTest {
       EXPECT_EQ(buttons->freeRollCounter->Text(), "Roll (0/3)");
     }
     // The open cell that scores most.
-    best = -1;
-    bestScore = -1;
-    for (int32_t index : driver->GetEmptySlotIndices(0)) {
-      const int32_t score = Rollmere::Scoring_Roll_Mere::GetScore(driver->humanGameModel(),
-                                                                 Rollmere::Logic_Roll_Mere_Game::GetSlotTypeFromSlotIndex(index));
-      if (score > bestScore) {
-        best = index;
-        bestScore = score;
-      }
-    }
+    best = BestOpenSlot(&bestScore);
     ASSERT_NE(best, -1);
     Rollmere::Elements_Roll_Mere_Scorecard* card = Card();
     ASSERT_GT(card->playerScoreCells.size(), static_cast<std::size_t>(best));
@@ -388,7 +379,10 @@ class StandardMatchOnScreenTest : public HandheldTutorialTest {
                                                                     slot.slotType)) {
         continue;
       }
-      const int32_t shown = slot.slotType == T::Quintzo
+      // The turn's count-up writes the scored value; a bonus five of a kind writes the row's
+      // fixed 50 plus the bonuses (a plus game's five-of-a-kind row may hold plus points, as
+      // 1 for a failed one with a +1 face, which a later refresh of the card would show as 50).
+      const int32_t shown = slot.slotType == T::Quintzo && bot->numBonusQuintzos > 0
                                 ? Rollmere::Elements_Roll_Mere_Scorecard::GetScoreToDisplayInQuintzoCell(*bot, bot->numBonusQuintzos)
                                 : slot.slot.scoredValue;
       EXPECT_EQ(card->opponentScoreCells[static_cast<std::size_t>(row)].scoreText->Text(), std::to_string(shown)) << row;
