@@ -1,7 +1,7 @@
 // The dice board on a screen for tests that tap it: a full-screen canvas (1080 x 1920) with an
 // event system and the framework's input manager, the board's rectangle over it (also the UI
 // root, so popups land on the canvas), and the score card, the player's tray and the action
-// buttons built from the shipped board templates, their cells, icons, dice and buttons placed
+// buttons (the spin button among them) built from the shipped board templates, their cells, icons, dice and buttons placed
 // apart so that a tap at an object's centre hits that object.
 #pragma once
 
@@ -74,6 +74,22 @@ inline eng::Button* TappableButton(eng::SceneObject* parent, const std::string& 
   return button;
 }
 
+// The dice of the tray's set for the game now dealt (each game type has its own set), each
+// with its holder (the part that shakes), placed in a row; false without a set.
+inline bool PlaceTrayDice(Rollmere::Controller_Roll_Mere_Player_Tray& tray) {
+  Rollmere::Collection_Die_View* set = tray.currentlyDisplayedElement()->GetCurrentCollection_Die_View();
+  if (set == nullptr) return false;
+  for (const auto& view : set->diceViews) {
+    if (!view->_playerDieSuperContainer) view->_playerDieSuperContainer = eng::SceneObject::Create("Holder", view->GetSceneObject());
+  }
+  for (int32_t die = 0; die < 5; ++die) {
+    eng::Button* button = tray.GetButtonForDieIndex(die);
+    if (button == nullptr) return false;
+    Place(button->GetSceneObject(), eng::Vector2(140.0f + 200.0f * static_cast<float>(die), 400));
+  }
+  return true;
+}
+
 struct Board_On_Screen {
   eng::SceneObject* screen = nullptr;
   eng::SceneObject* board = nullptr;
@@ -123,15 +139,7 @@ inline bool MakeBoardOnScreen(Rollmere::Manager_Roll_Mere_UI& ui, Board_On_Scree
   tray->assignedPlayerIndex = 0;
   tray->Init(layout, KVX::KVXLayout());
   ui.dicePlayerTray = tray;
-  Rollmere::Collection_Die_View* set = tray->currentlyDisplayedElement()->GetCurrentCollection_Die_View();
-  if (set == nullptr) return false;
-  // Each die's holder, the part that shakes.
-  for (const auto& view : set->diceViews) {
-    view->_playerDieSuperContainer = eng::SceneObject::Create("Holder", view->GetSceneObject());
-  }
-  for (int32_t die = 0; die < 5; ++die) {
-    Place(tray->GetButtonForDieIndex(die)->GetSceneObject(), eng::Vector2(140.0f + 200.0f * static_cast<float>(die), 400));
-  }
+  if (!PlaceTrayDice(*tray)) return false;
 
   eng::SceneObject* buttonsLayout = Node(nullptr, "ButtonsLayout");
   auto* buttons = buttonsLayout->AddComponent<Rollmere::Elements_Roll_Mere_Action_Button>();
@@ -145,6 +153,7 @@ inline bool MakeBoardOnScreen(Rollmere::Manager_Roll_Mere_UI& ui, Board_On_Scree
   buttons->rollEmpty1 = Node(buttonsLayout, "Empty1")->AddComponent<eng::Image>();
   buttons->rollEmpty2 = Node(buttonsLayout, "Empty2")->AddComponent<eng::Image>();
   buttons->rollEmpty3 = Node(buttonsLayout, "Empty3")->AddComponent<eng::Image>();
+  buttons->spinButton = TappableButton(buttonsLayout, "Spin");
   buttons->freeRollButton = TappableButton(buttonsLayout, "FreeRoll");
   buttons->freeRollCounter = Node(buttons->freeRollButton->GetSceneObject(), "FreeRollText")->AddComponent<eng::Label>();
   buttons->rollButtonHintHighlight = Node(buttonsLayout, "RollHint")->AddComponent<eng::Image>();
@@ -158,6 +167,7 @@ inline bool MakeBoardOnScreen(Rollmere::Manager_Roll_Mere_UI& ui, Board_On_Scree
   Place(placed->scoreButtonSmall->GetSceneObject(), eng::Vector2(800, 150));
   Place(placed->scoreButtonLarge->GetSceneObject(), eng::Vector2(540, 250));
   Place(placed->freeRollButton->GetSceneObject(), eng::Vector2(1000, 250));
+  Place(placed->spinButton->GetSceneObject(), eng::Vector2(540, 350));
 
   // The header with both totals.
   eng::SceneObject* headerLayout = Node(nullptr, "HeaderLayout");

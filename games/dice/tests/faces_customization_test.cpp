@@ -31,6 +31,7 @@
 #include "games/dice/screens/faces/controller_roll_mere_die_face_preview_popup.h"
 #include "games/dice/screens/faces/controller_roll_mere_wheel_page.h"
 #include "games/dice/tests/board_test_templates.h"
+#include "games/dice/tests/faces_screens.h"
 #include "games/dice/tests/match_test_support.h"
 
 #include "framework/ui/animation/kvx_tween_tracker.h"
@@ -51,22 +52,7 @@ using S = Rollmere::DieSymbolEnum;
 const KVXLayout kPhonePortrait(KVXLayout::LayoutDevices::Phone, KVXLayout::LayoutOrientations::Portrait,
                                KVXLayout::LayoutAspectRatios::Any);
 
-template <class C>
-C* Part(eng::SceneObject* parent, const std::string& name) {
-  auto* object = eng::SceneObject::Create(name, parent);
-  object->AddComponent<eng::LayoutRect>();
-  return object->AddComponent<C>();
-}
-
-Button_Roll_Mere_Die_Face* FaceButton(eng::SceneObject* parent, const std::string& name) {
-  auto* face = Part<Button_Roll_Mere_Die_Face>(parent, name);
-  face->button = face->GetSceneObject()->AddComponent<eng::Button>();
-  face->valueImage = Part<eng::Image>(face->GetSceneObject(), "Value");
-  face->backgroundImage = Part<eng::Image>(face->GetSceneObject(), "Background");
-  face->wildOverlayImage = Part<eng::Image>(face->GetSceneObject(), "Wild");
-  face->dimmerImage = Part<eng::Image>(face->GetSceneObject(), "Dimmer");
-  return face;
-}
+using faces_screens::Part;
 
 class CustomizationTest : public match_test_support::MatchRun {
  protected:
@@ -95,48 +81,7 @@ class CustomizationTest : public match_test_support::MatchRun {
   }
 
   void MakeScreen() {
-    auto* root = eng::SceneObject::Create("Customization");
-    root->AddComponent<eng::LayoutRect>();
-    auto* templ = root->AddComponent<Controller_Roll_Mere_Customization>();
-    auto* layouts = eng::SceneObject::Create("Layouts", root);
-    layouts->SetActive(false);
-    auto* layout = Part<Elements_Roll_Mere_Customization>(layouts, "Phone");
-    layout->_layoutType = kPhonePortrait;
-    eng::SceneObject* object = layout->GetSceneObject();
-    layout->headerText = Part<eng::Label>(object, "Header");
-    layout->submitButton = Part<eng::Button>(object, "Submit");
-    layout->submitButtonHighlight = Part<eng::Image>(layout->submitButton->GetSceneObject(), "Highlight");
-    auto row = [&](const char* name, Elements_Roll_Mere_Customization::FaceRow& list, eng::ObjPtr<eng::LayoutRect>& rect,
-                   eng::ObjPtr<eng::CanvasGroup>& group) {
-      rect = Part<eng::LayoutRect>(object, name);
-      group = rect->GetSceneObject()->AddComponent<eng::CanvasGroup>();
-      for (int i = 0; i < 8; ++i) list.emplace_back(FaceButton(rect->GetSceneObject(), name + std::to_string(i)));
-    };
-    row("Original", layout->originalFaceButtons, layout->originalFaceButtonsRectTransform,
-        layout->originalFaceButtonsCanvasGroup);
-    row("First", layout->firstReplacementFaceButtons, layout->firstReplacementFaceButtonsRectTransform,
-        layout->firstReplacementFaceButtonsCanvasGroup);
-    row("Second", layout->secondReplacementFaceButtons, layout->secondReplacementFaceButtonsRectTransform,
-        layout->secondReplacementFaceButtonsCanvasGroup);
-    layout->slider = Part<eng::Slider>(object, "Slider");
-    layout->sliderCanvasGroup = layout->slider->GetSceneObject()->AddComponent<eng::CanvasGroup>();
-    layout->sliderSnapHandler = layout->slider->GetSceneObject()->AddComponent<Rollmere::Handler_Roll_Mere_Slider_Snap>();
-    layout->sliderArrow = Part<eng::Image>(object, "Arrow");
-    layout->sliderDiceImage = Part<eng::Image>(layout->slider->GetSceneObject(), "Dice");
-    layout->ghostSlider = Part<eng::Slider>(object, "Ghost");
-    layout->ghostSliderCanvasGroup = layout->ghostSlider->GetSceneObject()->AddComponent<eng::CanvasGroup>();
-    layout->firstFaceButton = FaceButton(object, "HeaderFirst");
-    layout->secondFaceButton = FaceButton(object, "HeaderSecond");
-    layout->secondFaceButtonObject = layout->secondFaceButton->GetSceneObject();
-    layout->firstFaceCheckboxTransform = Part<eng::Image>(object, "FirstCheck")->GetTransform();
-    layout->secondFaceCheckboxTransform = Part<eng::Image>(object, "SecondCheck")->GetTransform();
-    auto* banner = Part<Rollmere::Banner_Roll_Mere_Modular_Hint>(object, "HintBanner");
-    banner->hintTextTMP = Part<eng::Label>(banner->GetSceneObject(), "Text");
-    banner->hintFadeTarget = banner->GetSceneObject()->AddComponent<eng::CanvasGroup>();
-    layout->hintBanner = banner;
-    templ->layoutPrefabs.emplace_back(layout);
-    screen = templ;
-    screen->Init(kPhonePortrait, KVXLayout());
+    screen = faces_screens::MakeCustomizationScreen(kPhonePortrait);
     ui->customizationController = screen;
   }
 
@@ -456,40 +401,8 @@ TEST_F(CustomizationTest, ADismissalThatDestroysTheScreenEndsThere) {
   }
 }
 
-// The dummy die of the completion: four unchanged sides, three new-face and old-face slots,
-// wild effects per slot, a completion clip per count of faces.
-struct Dummy {
-  std::vector<eng::SpriteRenderer*> unchanged, fresh, old;
-  std::vector<eng::SceneObject*> wild;
-  eng::SceneObject* object = nullptr;
-};
-
-Dummy AddDummy(Elements_Roll_Mere_Customization* layout) {
-  Dummy dummy;
-  eng::SceneObject* holder = eng::SceneObject::Create("Completion", layout->GetSceneObject());
-  layout->customizationCompleteAnimation = holder->AddComponent<eng::Animation>();
-  layout->singleFaceReplacementClip = std::make_shared<eng::AnimationClip>("OneFace");
-  layout->singleFaceReplacementClip->SetCurve("", eng::AnimatedProperty::LocalPositionX, eng::AnimationCurve::Linear(0, 0, 0.5f, 1));
-  layout->twoFaceReplacementClip = std::make_shared<eng::AnimationClip>("TwoFaces");
-  layout->twoFaceReplacementClip->SetCurve("", eng::AnimatedProperty::LocalPositionX, eng::AnimationCurve::Linear(0, 0, 0.8f, 1));
-  dummy.object = eng::SceneObject::Create("DummyDie", holder);
-  layout->customizationCompleteFinalDummyObject = dummy.object;
-  for (int i = 0; i < 4; ++i) {
-    dummy.unchanged.push_back(eng::SceneObject::Create("Unchanged", dummy.object)->AddComponent<eng::SpriteRenderer>());
-    layout->customizedFaceSpriteRenderers.emplace_back(dummy.unchanged.back());
-  }
-  for (int i = 0; i < 3; ++i) {
-    dummy.fresh.push_back(eng::SceneObject::Create("New", dummy.object)->AddComponent<eng::SpriteRenderer>());
-    layout->newFaceSpriteRenderers.emplace_back(dummy.fresh.back());
-    dummy.old.push_back(eng::SceneObject::Create("Old", dummy.object)->AddComponent<eng::SpriteRenderer>());
-    layout->oldFaceSpriteRenderers.emplace_back(dummy.old.back());
-  }
-  for (int i = 0; i < 4; ++i) {
-    dummy.wild.push_back(eng::SceneObject::Create("Wild", dummy.object));
-    layout->customizationCompleteOptionalWildEffects.emplace_back(dummy.wild.back());
-  }
-  return dummy;
-}
+using faces_screens::AddDummy;
+using faces_screens::Dummy;
 
 TEST_F(CustomizationTest, TheDummyDieWearsTheNewFacesAndFliesToTheRollButtonAfterItsClip) {
   struct Case {
@@ -612,16 +525,9 @@ TEST_F(CustomizationTest, ThePointingHandComesAfterThreeIdleSecondsTheReverseWay
 // A bare multi-layout screen of one phone layout.
 template <class Controller, class Elements>
 Controller* BareScreen(const char* name) {
-  auto* root = eng::SceneObject::Create(name);
-  root->AddComponent<eng::LayoutRect>();
-  auto* templ = root->AddComponent<Controller>();
-  auto* layouts = eng::SceneObject::Create("Layouts", root);
-  layouts->SetActive(false);
-  auto* layout = Part<Elements>(layouts, "Phone");
-  layout->_layoutType = kPhonePortrait;
-  templ->layoutPrefabs.emplace_back(layout);
-  templ->Init(kPhonePortrait, KVXLayout());
-  return templ;
+  Controller* made = faces_screens::BareScreen<Controller, Elements>(name, kPhonePortrait).controller;
+  made->Init(kPhonePortrait, KVXLayout());
+  return made;
 }
 
 TEST_F(CustomizationTest, ANewDealClosesThePreviewTheCustomisationAndTheWheel) {

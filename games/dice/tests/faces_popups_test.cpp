@@ -19,6 +19,7 @@
 #include "games/dice/screens/faces/controller_roll_mere_die_face_preview_popup.h"
 #include "games/dice/screens/faces/controller_roll_mere_unlock_popup.h"
 #include "games/dice/tests/board_test_templates.h"
+#include "games/dice/tests/faces_screens.h"
 #include "games/dice/tests/match_test_support.h"
 
 namespace faces_popups_test {
@@ -32,24 +33,8 @@ using S = Rollmere::DieSymbolEnum;
 const KVXLayout kPhonePortrait(KVXLayout::LayoutDevices::Phone, KVXLayout::LayoutOrientations::Portrait,
                                KVXLayout::LayoutAspectRatios::Any);
 
-template <class C>
-C* Part(eng::SceneObject* parent, const std::string& name) {
-  auto* object = eng::SceneObject::Create(name, parent);
-  object->AddComponent<eng::LayoutRect>();
-  return object->AddComponent<C>();
-}
-
-// A face button with every part: button, value, background, wild overlay, dimmer.
-Button_Roll_Mere_Die_Face* FaceButton(eng::SceneObject* parent, const std::string& name) {
-  auto* face = Part<Button_Roll_Mere_Die_Face>(parent, name);
-  eng::SceneObject* object = face->GetSceneObject();
-  face->button = object->AddComponent<eng::Button>();
-  face->valueImage = Part<eng::Image>(object, "Value");
-  face->backgroundImage = Part<eng::Image>(object, "Background");
-  face->wildOverlayImage = Part<eng::Image>(object, "Wild");
-  face->dimmerImage = Part<eng::Image>(object, "Dimmer");
-  return face;
-}
+using faces_screens::FaceButton;
+using faces_screens::Part;
 
 class FacePopupsTest : public match_test_support::MatchRun {
  protected:
@@ -193,29 +178,7 @@ class UnlockPopupTest : public FacePopupsTest {
     FacePopupsTest::SetUp();
     MakePopup();
   }
-  void MakePopup() {
-    auto* root = eng::SceneObject::Create("Unlock");
-    root->AddComponent<eng::LayoutRect>();
-    auto* templ = root->AddComponent<Rollmere::Controller_Roll_Mere_Unlock_Popup>();
-    auto* layouts = eng::SceneObject::Create("Layouts", root);
-    layouts->SetActive(false);
-    auto* layout = Part<Rollmere::Elements_Roll_Mere_Unlock_Popup>(layouts, "Phone");
-    layout->_layoutType = kPhonePortrait;
-    eng::SceneObject* object = layout->GetSceneObject();
-    layout->titleTMP = Part<eng::Label>(object, "Title");
-    layout->descriptionText = Part<eng::Label>(object, "Description");
-    layout->closeButton = Part<eng::Button>(object, "Close");
-    layout->infoImage = Part<eng::Image>(object, "Info");
-    layout->diceBodyImage = Part<eng::Image>(object, "DiceBody");
-    layout->diceValueImage = Part<eng::Image>(layout->diceBodyImage->GetSceneObject(), "Value");
-    layout->wildFX = eng::SceneObject::Create("WildFX", object);
-    layout->howToPlayAnim = Part<eng::Animation>(object, "HowTo");
-    layout->animWheel = std::make_shared<eng::AnimationClip>("Wheel");
-    layout->animCustomize = std::make_shared<eng::AnimationClip>("Customize");
-    templ->layoutPrefabs.emplace_back(layout);
-    popup = templ;
-    popup->Init(kPhonePortrait, KVXLayout());
-  }
+  void MakePopup() { popup = faces_screens::MakeUnlockPopup(kPhonePortrait); }
   Rollmere::Elements_Roll_Mere_Unlock_Popup* Shown() const { return popup->currentlyDisplayedElement(); }
   bool Displayed() const { return popup && ui->IsViewDisplayed(popup.Get()); }
   void Close() {

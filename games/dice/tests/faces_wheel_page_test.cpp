@@ -29,6 +29,7 @@
 #include "games/dice/screens/faces/button_roll_mere_die_face.h"
 #include "games/dice/screens/faces/controller_roll_mere_wheel_page.h"
 #include "games/dice/tests/board_test_templates.h"
+#include "games/dice/tests/faces_screens.h"
 #include "games/dice/tests/match_test_support.h"
 #include "meta/shell/ui/controller_zvm_message_box.h"
 #include "meta/shell/popups/elements_zvm_message_box.h"
@@ -56,23 +57,6 @@ using S = Rollmere::DieSymbolEnum;
 
 const KVXLayout kPhonePortrait(KVXLayout::LayoutDevices::Phone, KVXLayout::LayoutOrientations::Portrait,
                                KVXLayout::LayoutAspectRatios::Any);
-constexpr const char* kSegmentTemplate = "WheelPageTestSegment";
-
-template <class C>
-C* Part(eng::SceneObject* parent, const std::string& name) {
-  auto* object = eng::SceneObject::Create(name, parent);
-  object->AddComponent<eng::LayoutRect>();
-  return object->AddComponent<C>();
-}
-
-Button_Roll_Mere_Die_Face* FaceButton(eng::SceneObject* parent, const std::string& name) {
-  auto* face = Part<Button_Roll_Mere_Die_Face>(parent, name);
-  face->valueImage = Part<eng::Image>(face->GetSceneObject(), "Value");
-  face->wildOverlayImage = Part<eng::Image>(face->GetSceneObject(), "Wild");
-  face->canvasGroup = face->GetSceneObject()->AddComponent<eng::CanvasGroup>();
-  return face;
-}
-
 // Degrees in [0, 360).
 float Normal(float degrees) {
   float value = std::fmod(degrees, 360.0f);
@@ -90,18 +74,8 @@ class WheelPageTest : public match_test_support::MatchRun {
     definitions = templates->MakeFaceDefinitions(nullptr);
     if (!ui->animationsParameters) ui->animationsParameters = std::make_shared<Rollmere::Parameters_Roll_Mere_Animations>();
     ui->animationsParameters->plusFaceDefinitions = definitions;
-    ui->animationsParameters->wheelSegmentTemplate = kSegmentTemplate;
+    faces_screens::RegisterWheelSegment(*ui->animationsParameters);
     ui->animationsParameters->wheelGameStartAnimationDuration = 0.3f;
-    eng::TemplateRegistry::Register(kSegmentTemplate, [] {
-      auto* root = eng::SceneObject::Create("Segment");
-      root->AddComponent<eng::LayoutRect>();
-      auto* segment = root->AddComponent<Rollmere::Segment_Roll_Mere_Wheel>();
-      segment->spokeImage = Part<eng::Image>(root, "Spoke");
-      segment->highlightImage = Part<eng::Image>(root, "Highlight");
-      segment->dimmerImage = Part<eng::Image>(root, "Dimmer");
-      segment->dieFaceButton = FaceButton(root, "Face");
-      return root;
-    });
     driver->wheelProgression = Rollmere::Assets_Roll_Mere_Bots::LoadWheelProgression();
     driver->defaultPlusCheckpointTurnNumbers = {0, 3, 6, 9};
     driver->currentPlusCheckpointTurnNumbers = {0, 3, 6, 9};
@@ -112,7 +86,7 @@ class WheelPageTest : public match_test_support::MatchRun {
     SetDontKeepActivities(false);
   }
   void TearDown() override {
-    eng::TemplateRegistry::Unregister(kSegmentTemplate);
+    faces_screens::UnregisterWheelSegment();
     eng::Application::SetInternetReachability(eng::NetworkReachability::ReachableViaLocalAreaNetwork);
     MatchRun::TearDown();
   }
@@ -145,55 +119,7 @@ class WheelPageTest : public match_test_support::MatchRun {
   }
 
   void MakePage() {
-    auto* root = eng::SceneObject::Create("WheelPage");
-    root->AddComponent<eng::LayoutRect>();
-    auto* templ = root->AddComponent<Controller_Roll_Mere_Wheel_Page>();
-    auto* layouts = eng::SceneObject::Create("Layouts", root);
-    layouts->SetActive(false);
-    auto* layout = Part<Elements_Roll_Mere_Wheel_Page>(layouts, "Phone");
-    layout->_layoutType = kPhonePortrait;
-    eng::SceneObject* object = layout->GetSceneObject();
-    layout->wheelPivot = Part<eng::LayoutRect>(object, "Pivot")->GetTransform();
-    auto* spinMode = eng::SceneObject::Create("SpinMode", object);
-    auto* claim = eng::SceneObject::Create("Claim", object);
-    auto* ftue = eng::SceneObject::Create("FtueButtons", object);
-    layout->wheelSpinModeTransforms.emplace_back(spinMode);
-    layout->diceFaceClaimTransforms.emplace_back(claim);
-    layout->ftueButtonTransforms.emplace_back(ftue);
-    layout->keepOneButton = Part<eng::Button>(claim, "KeepOne");
-    layout->keepBothButton = Part<eng::Button>(claim, "KeepBoth");
-    layout->keepBothRVIcon = Part<eng::Image>(layout->keepBothButton->GetSceneObject(), "VideoIcon");
-    layout->ftueKeepOneButton = Part<eng::Button>(ftue, "FtueKeepOne");
-    layout->fadeInButtons.emplace_back(claim->AddComponent<eng::CanvasGroup>());
-    layout->keepOneItems.emplace_back(FaceButton(claim, "KeepOneItem"));
-    layout->keepBothItems.emplace_back(FaceButton(claim, "KeepBothMine"));
-    layout->keepBothItems.emplace_back(FaceButton(claim, "KeepBothTheirs"));
-    layout->ftueKeepOneItems.emplace_back(FaceButton(ftue, "FtueItem"));
-    layout->wheelContainerCanvasGroup = Part<eng::CanvasGroup>(object, "Backing");
-    layout->playerAvatarCanvasGroup = Part<eng::CanvasGroup>(object, "PlayerAvatar");
-    layout->opponentAvatarCanvasGroup = Part<eng::CanvasGroup>(object, "OpponentAvatar");
-    layout->playerAvatar = Part<eng::Image>(layout->playerAvatarCanvasGroup->GetSceneObject(), "Picture");
-    layout->opponentAvatar = Part<eng::Image>(layout->opponentAvatarCanvasGroup->GetSceneObject(), "Picture");
-    layout->playerPointer = Part<eng::Image>(object, "PlayerPointer");
-    layout->opponentPointer = Part<eng::Image>(object, "OpponentPointer");
-    layout->wheelCenter = Part<eng::Image>(object, "Hub");
-    layout->wheelCenter->GetTransform()->SetLocalPosition(eng::Vector3(0, -50, 0));
-    layout->spinButtonHighlight = Part<eng::Image>(object, "SpinHighlight");
-    layout->spinButtonHighlight->GetSceneObject()->SetActive(false);
-    auto* banner = Part<Rollmere::Banner_Roll_Mere_Modular_Hint>(object, "CollectHint");
-    banner->hintTextTMP = Part<eng::Label>(banner->GetSceneObject(), "Text");
-    banner->hintFadeTarget = banner->GetSceneObject()->AddComponent<eng::CanvasGroup>();
-    layout->hintBanner = banner;
-    layout->autoReplaceAnimationContainer = eng::SceneObject::Create("AutoReplace", object);
-    layout->autoReplaceAnimation = layout->autoReplaceAnimationContainer->AddComponent<eng::Animation>();
-    layout->autoReplaceAnimationClip = std::make_shared<eng::AnimationClip>("AutoReplace");
-    layout->autoReplaceAnimationClip->SetCurve("", eng::AnimatedProperty::LocalScaleX, eng::AnimationCurve::Linear(0, 1, 0.4f, 1));
-    layout->autoReplaceAnimationDiceObject = eng::SceneObject::Create("AutoReplaceDie", layout->autoReplaceAnimationContainer.Get());
-    layout->nextUnlockTransform = eng::SceneObject::Create("NextUnlock", object);
-    layout->nextUnlockText = Part<eng::Label>(layout->nextUnlockTransform.Get(), "Text");
-    templ->layoutPrefabs.emplace_back(layout);
-    page = templ;
-    page->Init(kPhonePortrait, KVXLayout());
+    page = faces_screens::MakeWheelPage(kPhonePortrait);
     ui->wheelPageController = page;
   }
 

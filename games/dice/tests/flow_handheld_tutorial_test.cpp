@@ -25,6 +25,8 @@
 #include "engine/ui/selectable.h"
 #include "framework/core/kvx_input_manager.h"
 #include "games/dice/app/settings_roll_mere_user.h"
+#include "games/dice/bots/assets_roll_mere_bots.h"
+#include "games/dice/match/state_roll_mere_game.h"
 #include "games/dice/screens/board/controller_roll_mere_action_button.h"
 #include "games/dice/screens/board/controller_roll_mere_player_tray.h"
 #include "games/dice/screens/board/view_roll_mere_die.h"
@@ -35,6 +37,7 @@
 #include "games/dice/screens/steps_roll_mere_handheld_ftue.h"
 #include "games/dice/tests/board_on_screen.h"
 #include "games/dice/tests/board_test_templates.h"
+#include "games/dice/tests/faces_screens.h"
 #include "games/dice/tests/match_test_support.h"
 #include "games/dice/model/scoring_roll_mere.h"
 #include "games/rules/dice/yacht_game_log.h"
@@ -133,15 +136,23 @@ class HandheldTutorialTest : public match_test_support::MatchRun {
     ASSERT_NE(driver->handheldFTUESteps, nullptr);
     driver->neverShowAreYouSureWarnings = true;
     if (!tutorial) {
-      // The profile's second standard game, with checkpoints after turns 3, 6 and 9.
+      // The profile's second standard game, with checkpoints after turns 3, 6 and 9, or its
+      // fourth plus game, spinning at the start and after turns 3, 6 and 9.
       MakeCheckpointPopup();
       driver->defaultCheckpointTurnNumbers = {3, 6, 9};
       driver->currentCheckpointTurnNumbers = {3, 6, 9};
       statistics.numStandardGamesEverDealt = 1;
       statistics.numPlusGamesEverDealt = 0;
       statistics.numGamesEverDealt = 1;
-      driver->activeGameState()->SetGameType(GameType::Standard);
+      if (matchType == GameType::Plus) {
+        statistics.numStandardGamesEverDealt = 2;
+        statistics.numPlusGamesEverDealt = 3;
+        statistics.numGamesEverDealt = 5;
+        PrepareForPlus();
+      }
+      driver->activeGameState()->SetGameType(matchType);
       driver->DealNextGame();
+      if (matchType == GameType::Plus) return;
       ASSERT_TRUE(WaitForPlayerTurn());
       ASSERT_EQ(Tutorial(), nullptr);
       return;
@@ -219,6 +230,8 @@ class HandheldTutorialTest : public match_test_support::MatchRun {
   std::vector<Rollmere::Settings_Tooltip> tooltips;
   std::function<void()> onTooltip;
   bool tutorial = true;
+  GameType matchType = GameType::Standard;
+  virtual void PrepareForPlus() {}
 
   void MakeCheckpointPopup() {
     auto* root = eng::SceneObject::Create("Checkpoint");
@@ -259,6 +272,144 @@ class StandardMatchOnScreenTest : public HandheldTutorialTest {
     return (Shows(buttons->rollCounterImage1) ? 1 : 0) + (Shows(buttons->rollCounterImage2) ? 1 : 0) +
            (Shows(buttons->rollCounterImage3) ? 1 : 0);
   }
+  Rollmere::Elements_Roll_Mere_Action_Button* Buttons() const { return ui->actionButtonController->currentlyDisplayedElement(); }
+  Rollmere::Elements_Roll_Mere_Scorecard* Card() const { return ui->scoreCardController->currentlyDisplayedElement(); }
+
+  // One turn by taps: the large roll button, a die held, the small roll button twice, the open
+  // cell that scores most, the score button. Sets best and bestScore to the scored cell.
+  void PlayTurnByTaps(int turn) {
+    Rollmere::Elements_Roll_Mere_Action_Button* buttons = Buttons();
+    Settle();
+    ASSERT_TRUE(driver->IsPlayerTurn());
+    EXPECT_TRUE(Shows(buttons->rollButtonLarge)) << "before the first roll only the large roll button";
+    EXPECT_FALSE(Shows(buttons->rollButtonSmall));
+    EXPECT_FALSE(Shows(buttons->scoreButtonSmall));
+    EXPECT_FALSE(Shows(buttons->spinButton));
+    EXPECT_EQ(Pips(buttons), 3);
+    TapOn(buttons->rollButtonLarge.Get());
+    ++rolls;
+    Settle();
+    EXPECT_TRUE(Shows(buttons->rollButtonSmall)) << "after a roll the small roll and score buttons";
+    EXPECT_TRUE(Shows(buttons->scoreButtonSmall));
+    EXPECT_EQ(Pips(buttons), 2);
+    TapOn(Die(turn % 5));
+    ++holds;
+    EXPECT_TRUE(driver->IsDiceHeld(0, turn % 5)) << "a tapped die is held";
+    for (int more = 0; more < 2; ++more) {
+      ASSERT_TRUE(Shows(buttons->rollButtonSmall));
+      TapOn(buttons->rollButtonSmall.Get());
+      ++rolls;
+      Settle();
+    }
+    EXPECT_EQ(driver->humanGameModel()->rollIndex, 3);
+    EXPECT_FALSE(Shows(buttons->rollButtonSmall)) << "after the third roll";
+    if (driver->humanGameModel()->IsWaitingForPlayerToScoreJokerBonus()) {
+      ++jokerTurns;
+      EXPECT_TRUE(Shows(buttons->scoreButtonLarge)) << "a waiting joker bonus leaves only the large score button";
+      EXPECT_FALSE(Shows(buttons->scoreButtonSmall));
+      EXPECT_FALSE(Shows(buttons->freeRollButton));
+    } else {
+      EXPECT_TRUE(Shows(buttons->scoreButtonSmall)) << "after the third roll the small score button";
+      EXPECT_FALSE(Shows(buttons->scoreButtonLarge));
+      ASSERT_TRUE(Shows(buttons->freeRollButton)) << "and the free roll";
+      EXPECT_EQ(buttons->freeRollCounter->Text(), "Roll (0/3)");
+    }
+    // The open cell that scores most.
+    best = BestOpenSlot(&bestScore);
+    ASSERT_NE(best, -1);
+    Rollmere::Elements_Roll_Mere_Scorecard* card = Card();
+    ASSERT_GT(card->playerScoreCells.size(), static_cast<std::size_t>(best));
+    Rollmere::Cell_Player_Score& cell = card->playerScoreCells[static_cast<std::size_t>(best)];
+    TapOn(cell.scoreButton.Get());
+    ++cellTaps;
+    ASSERT_EQ(driver->currentSelectedSlotIndex(), best) << "the tap selects the cell";
+    EXPECT_EQ(cell.scoreText->Text(), std::to_string(bestScore)) << "a tapped cell shows what the dice score there";
+    eng::Button* score = ui->actionButtonController->GetActiveScoreButtonForGameState();
+    ASSERT_NE(score, nullptr);
+    ASSERT_TRUE(score->IsInteractable());
+    botTurnBefore = driver->opponentGameModel()->turnIndex;
+    TapOn(score);
+  }
+
+  // Frames until done holds: the seconds the checkpoint popup showed, and the bot's turn index
+  // when it closed (-1 when it did not show).
+  float CheckpointShownUntil(const std::function<bool()>& done, int32_t& botTurnWhenClosed) {
+    float shownFor = 0.0f;
+    botTurnWhenClosed = -1;
+    bool wasShown = false;
+    for (int frame = 0; frame < 4000; ++frame) {
+      const bool shownNow = ui->IsViewDisplayed(ui->checkpointPopupController.Get());
+      if (shownNow) shownFor += static_cast<float>(frames->Step());
+      if (wasShown && !shownNow && botTurnWhenClosed < 0) botTurnWhenClosed = driver->opponentGameModel()->turnIndex;
+      wasShown = shownNow;
+      if (done()) break;
+      frames->Tick();
+    }
+    EXPECT_TRUE(done());
+    return shownFor;
+  }
+
+  // After the turn's score and the bot's turn: the cell, the header, the bot's pin and cells.
+  void CheckBoardAfterTurn() {
+    Rollmere::Elements_Roll_Mere_Scorecard* card = Card();
+    const Rollmere::Cell_Player_Score& cell = card->playerScoreCells[static_cast<std::size_t>(best)];
+    EXPECT_EQ(driver->humanGameModel()->allScoreSlots[static_cast<std::size_t>(best)].slot.scoredValue, bestScore);
+    EXPECT_EQ(cell.scoreText->Text(), std::to_string(bestScore)) << "the cell holds the entered value";
+    EXPECT_EQ(ui->gameInfoPanelController->currentlyDisplayedElement()->playerScoreText->Text(),
+              std::to_string(Rollmere::Scoring_Roll_Mere::GetTotalScore(driver->humanGameModel())))
+        << "the header holds the total once the end of turn played";
+    if (driver->IsGameComplete()) return;
+    int pins = 0;
+    for (const auto& opponent : card->opponentScoreCells) pins += opponent.lastScorePinImage->GetSceneObject()->ActiveSelf() ? 1 : 0;
+    EXPECT_EQ(pins, 1) << "the bot's last cell carries the pin";
+    EXPECT_EQ(ui->gameInfoPanelController->currentlyDisplayedElement()->opponentScoreText->Text(),
+              std::to_string(Rollmere::Scoring_Roll_Mere::GetTotalScore(driver->opponentGameModel())))
+        << "and the header the bot's total";
+    // Every scored opponent cell, on its category's row, shows the bot's value (the
+    // five-of-a-kind row with its bonuses).
+    const Rollmere::Model_Roll_Mere_Game* bot = driver->opponentGameModel();
+    int checked = 0;
+    for (const auto& slot : bot->allScoreSlots) {
+      const int32_t row = Rollmere::Logic_Roll_Mere_Game::GetSlotIndexFromSlotType(slot.slotType);
+      if (row < 0 || static_cast<std::size_t>(row) >= card->opponentScoreCells.size()) continue;
+      if (slot.slot.scoredValue == Rollmere::Slot_Roll_Mere_Score::NO_SCORE_YET) continue;
+      // Rows of the league's categories only (the plus game's own among them in a plus game).
+      if ((bot->gameType != GameType::Plus && Rollmere::Model_Roll_Mere_Game::IsPlusModeOnlySlotType(slot.slotType)) ||
+          !Rollmere::Model_Roll_Mere_Game::ActiveSlotTypeForLeagueID(Rollmere::Elements_Roll_Mere_Scorecard::LEAGUE_ID,
+                                                                    slot.slotType)) {
+        continue;
+      }
+      // The turn's count-up writes the scored value; a bonus five of a kind writes the row's
+      // fixed 50 plus the bonuses (a plus game's five-of-a-kind row may hold plus points, as
+      // 1 for a failed one with a +1 face, which a later refresh of the card would show as 50).
+      const int32_t shown = slot.slotType == T::Quintzo && bot->numBonusQuintzos > 0
+                                ? Rollmere::Elements_Roll_Mere_Scorecard::GetScoreToDisplayInQuintzoCell(*bot, bot->numBonusQuintzos)
+                                : slot.slot.scoredValue;
+      EXPECT_EQ(card->opponentScoreCells[static_cast<std::size_t>(row)].scoreText->Text(), std::to_string(shown)) << row;
+      ++checked;
+    }
+    EXPECT_EQ(checked, bot->turnIndex) << "one cell per bot turn";
+  }
+
+  // The match's end: the bot scored and the logs hold one record per tap and per score.
+  void CheckMatchEnd() {
+    EXPECT_TRUE(driver->IsGameComplete());
+    EXPECT_GT(Rollmere::Scoring_Roll_Mere::GetTotalScore(driver->opponentGameModel()), 0) << "the bot scored";
+    EXPECT_EQ(logInput->Count<Corvel::GameLogic::Yacht::DiceRoll>(), rolls);
+    EXPECT_EQ(logInput->Count<Corvel::GameLogic::Yacht::DiceSelect>(), holds);
+    EXPECT_EQ(logInput->Count<Corvel::GameLogic::Yacht::ScoreSelected>(), cellTaps);
+    EXPECT_EQ(logInput->Count<Corvel::GameLogic::Yacht::SureScoreSelected>(), 13);
+  }
+
+  static bool IsCheckpointTurn(int turn) { return turn + 1 == 3 || turn + 1 == 6 || turn + 1 == 9; }
+
+  int rolls = 0;
+  int holds = 0;
+  int cellTaps = 0;
+  int jokerTurns = 0;
+  int32_t best = -1;
+  int32_t bestScore = -1;
+  int32_t botTurnBefore = -1;
 };
 
 TEST_F(HandheldTutorialTest, ADieStepWaitsForItsUnheldTargetsAndOtherTapsOnTheBoardDoNothing) {
@@ -486,123 +637,206 @@ TEST_F(HandheldTutorialTest, ACallOutThatDestroysTheTutorialEndsThere) {
 }
 
 TEST_F(StandardMatchOnScreenTest, AWholeGameIsPlayedByTapsOnTheRollButtonsTheDiceACellAndTheScoreButton) {
-  Rollmere::Elements_Roll_Mere_Action_Button* buttons = ui->actionButtonController->currentlyDisplayedElement();
-  Rollmere::Elements_Roll_Mere_Scorecard* card = ui->scoreCardController->currentlyDisplayedElement();
-  int rolls = 0;
-  int holds = 0;
-  int cellTaps = 0;
-  int jokerTurns = 0;
   for (int turn = 0; turn < 13; ++turn) {
     SCOPED_TRACE(turn);
-    Settle();
-    ASSERT_TRUE(driver->IsPlayerTurn());
-    EXPECT_TRUE(Shows(buttons->rollButtonLarge)) << "before the first roll only the large roll button";
-    EXPECT_FALSE(Shows(buttons->rollButtonSmall));
-    EXPECT_FALSE(Shows(buttons->scoreButtonSmall));
-    EXPECT_EQ(Pips(buttons), 3);
-    TapOn(buttons->rollButtonLarge.Get());
-    ++rolls;
-    Settle();
-    EXPECT_TRUE(Shows(buttons->rollButtonSmall)) << "after a roll the small roll and score buttons";
-    EXPECT_TRUE(Shows(buttons->scoreButtonSmall));
-    EXPECT_EQ(Pips(buttons), 2);
-    TapOn(Die(turn % 5));
-    ++holds;
-    EXPECT_TRUE(driver->IsDiceHeld(0, turn % 5)) << "a tapped die is held";
-    for (int more = 0; more < 2; ++more) {
-      ASSERT_TRUE(Shows(buttons->rollButtonSmall));
-      TapOn(buttons->rollButtonSmall.Get());
-      ++rolls;
-      Settle();
-    }
-    EXPECT_EQ(driver->humanGameModel()->rollIndex, 3);
-    EXPECT_FALSE(Shows(buttons->rollButtonSmall)) << "after the third roll";
-    if (driver->humanGameModel()->IsWaitingForPlayerToScoreJokerBonus()) {
-      ++jokerTurns;
-      EXPECT_TRUE(Shows(buttons->scoreButtonLarge)) << "a waiting joker bonus leaves only the large score button";
-      EXPECT_FALSE(Shows(buttons->scoreButtonSmall));
-      EXPECT_FALSE(Shows(buttons->freeRollButton));
-    } else {
-      EXPECT_TRUE(Shows(buttons->scoreButtonSmall)) << "after the third roll the small score button";
-      EXPECT_FALSE(Shows(buttons->scoreButtonLarge));
-      ASSERT_TRUE(Shows(buttons->freeRollButton)) << "and the free roll";
-      EXPECT_EQ(buttons->freeRollCounter->Text(), "Roll (0/3)");
-    }
-    // The open cell that scores most.
-    int32_t best = -1;
-    int32_t bestScore = -1;
-    for (int32_t index : driver->GetEmptySlotIndices(0)) {
-      const int32_t score = Rollmere::Scoring_Roll_Mere::GetScore(driver->humanGameModel(),
-                                                                 Rollmere::Logic_Roll_Mere_Game::GetSlotTypeFromSlotIndex(index));
-      if (score > bestScore) {
-        best = index;
-        bestScore = score;
-      }
-    }
-    ASSERT_NE(best, -1);
-    Rollmere::Cell_Player_Score& cell = card->playerScoreCells[static_cast<std::size_t>(best)];
-    ASSERT_GT(card->playerScoreCells.size(), static_cast<std::size_t>(best));
-    TapOn(cell.scoreButton.Get());
-    ++cellTaps;
-    ASSERT_EQ(driver->currentSelectedSlotIndex(), best) << "the tap selects the cell";
-    EXPECT_EQ(cell.scoreText->Text(), std::to_string(bestScore)) << "a tapped cell shows what the dice score there";
-    eng::Button* score = ui->actionButtonController->GetActiveScoreButtonForGameState();
-    ASSERT_NE(score, nullptr);
-    ASSERT_TRUE(score->IsInteractable());
-    const int32_t botTurnBefore = driver->opponentGameModel()->turnIndex;
-    TapOn(score);
+    PlayTurnByTaps(turn);
+    if (HasFatalFailure()) return;
     // The checkpoint popup after turns 3, 6 and 9 closes itself after 1 s; the bot plays after it.
-    float shownFor = 0.0f;
     int32_t botTurnWhenClosed = -1;
-    bool wasShown = false;
-    for (int frame = 0; frame < 4000; ++frame) {
-      const bool shownNow = ui->IsViewDisplayed(ui->checkpointPopupController.Get());
-      if (shownNow) shownFor += static_cast<float>(frames->Step());
-      if (wasShown && !shownNow && botTurnWhenClosed < 0) botTurnWhenClosed = driver->opponentGameModel()->turnIndex;
-      wasShown = shownNow;
-      if ((driver->IsPlayerTurn() || driver->IsGameComplete()) && !ui->gameContainer().HasActiveTweeners()) break;
-      frames->Tick();
-    }
-    const bool checkpoint = turn + 1 == 3 || turn + 1 == 6 || turn + 1 == 9;
-    if (checkpoint) {
+    const float shownFor = CheckpointShownUntil(
+        [this] { return (driver->IsPlayerTurn() || driver->IsGameComplete()) && !ui->gameContainer().HasActiveTweeners(); },
+        botTurnWhenClosed);
+    if (IsCheckpointTurn(turn)) {
       EXPECT_NEAR(shownFor, 1.0f, 0.3f) << "the checkpoint popup closes itself";
       EXPECT_EQ(botTurnWhenClosed, botTurnBefore) << "the bot's turn comes after it";
     } else {
       EXPECT_FLOAT_EQ(shownFor, 0.0f);
     }
     Settle();
-    EXPECT_EQ(driver->humanGameModel()->allScoreSlots[static_cast<std::size_t>(best)].slot.scoredValue, bestScore);
-    EXPECT_EQ(cell.scoreText->Text(), std::to_string(bestScore)) << "the cell holds the entered value";
-    EXPECT_EQ(ui->gameInfoPanelController->currentlyDisplayedElement()->playerScoreText->Text(),
-              std::to_string(Rollmere::Scoring_Roll_Mere::GetTotalScore(driver->humanGameModel())))
-        << "the header holds the total once the end of turn played";
+    CheckBoardAfterTurn();
     if (driver->IsGameComplete()) break;
-    int pins = 0;
-    for (const auto& opponent : card->opponentScoreCells) pins += opponent.lastScorePinImage->GetSceneObject()->ActiveSelf() ? 1 : 0;
-    EXPECT_EQ(pins, 1) << "the bot's last cell carries the pin";
-    EXPECT_EQ(ui->gameInfoPanelController->currentlyDisplayedElement()->opponentScoreText->Text(),
-              std::to_string(Rollmere::Scoring_Roll_Mere::GetTotalScore(driver->opponentGameModel())))
-        << "and the header the bot's total";
-    // Every scored opponent cell shows the bot's value (the five-of-a-kind row with its bonuses).
-    const Rollmere::Model_Roll_Mere_Game* bot = driver->opponentGameModel();
-    for (T type : match_test_support::StandardCategories()) {
-      const int32_t index = bot->GetIndexFromSlotType(type);
-      if (index < 0 || static_cast<std::size_t>(index) >= card->opponentScoreCells.size()) continue;
-      const std::size_t i = static_cast<std::size_t>(index);
-      const auto& slot = bot->allScoreSlots[i];
-      if (slot.slot.scoredValue == Rollmere::Slot_Roll_Mere_Score::NO_SCORE_YET) continue;
-      const int32_t shown = slot.slotType == T::Quintzo
-                                ? Rollmere::Elements_Roll_Mere_Scorecard::GetScoreToDisplayInQuintzoCell(*bot, bot->numBonusQuintzos)
-                                : slot.slot.scoredValue;
-      EXPECT_EQ(card->opponentScoreCells[i].scoreText->Text(), std::to_string(shown)) << i;
-    }
   }
-  EXPECT_TRUE(driver->IsGameComplete());
-  EXPECT_GT(Rollmere::Scoring_Roll_Mere::GetTotalScore(driver->opponentGameModel()), 0) << "the bot scored";
-  EXPECT_EQ(logInput->Count<Corvel::GameLogic::Yacht::DiceRoll>(), rolls);
-  EXPECT_EQ(logInput->Count<Corvel::GameLogic::Yacht::DiceSelect>(), holds);
-  EXPECT_EQ(logInput->Count<Corvel::GameLogic::Yacht::ScoreSelected>(), cellTaps);
-  EXPECT_EQ(logInput->Count<Corvel::GameLogic::Yacht::SureScoreSelected>(), 13);
+  CheckMatchEnd();
+}
+
+// The profile's fourth plus game played by taps alone: the board's spin button at the start
+// and after turns 3, 6 and 9, the wheel, its unlock popup, keep-one and the customisation
+// screen placed on the screen above the board.
+class PlusMatchOnScreenTest : public StandardMatchOnScreenTest {
+ public:
+  PlusMatchOnScreenTest() { matchType = GameType::Plus; }
+
+  void PrepareForPlus() override {
+    driver->wheelProgression = Rollmere::Assets_Roll_Mere_Bots::LoadWheelProgression();
+    driver->defaultPlusCheckpointTurnNumbers = {0, 3, 6, 9};
+    driver->currentPlusCheckpointTurnNumbers = {0, 3, 6, 9};
+    // Two of the three plus games before were completed: the wheel's new face at that level is
+    // the multiplier, whose unlock popup comes before the game's first spin.
+    statistics.numPlusGamesCompleted = 2;
+    if (!ui->animationsParameters) ui->animationsParameters = std::make_shared<Rollmere::Parameters_Roll_Mere_Animations>();
+    definitions = onScreen.templates->MakeFaceDefinitions(nullptr);
+    ui->animationsParameters->plusFaceDefinitions = definitions;
+    faces_screens::RegisterWheelSegment(*ui->animationsParameters);
+    eng::SceneObject* screen = onScreen.screen;
+    page = faces_screens::MakeWheelPage(kPhonePortrait, screen);
+    ui->wheelPageController = page;
+    Rollmere::Elements_Roll_Mere_Wheel_Page* wheel = page->currentlyDisplayedElement();
+    board_on_screen::Place(wheel->keepOneButton->GetSceneObject(), eng::Vector2(300, 1200), 160.0f);
+    board_on_screen::Place(wheel->keepBothButton->GetSceneObject(), eng::Vector2(800, 1200), 160.0f);
+    unlock = faces_screens::MakeUnlockPopup(kPhonePortrait, screen);
+    ui->unlockPopupController = unlock;
+    board_on_screen::Place(unlock->currentlyDisplayedElement()->closeButton->GetSceneObject(), eng::Vector2(540, 1400), 160.0f);
+    customization = faces_screens::MakeCustomizationScreen(kPhonePortrait, screen);
+    ui->customizationController = customization;
+    Rollmere::Elements_Roll_Mere_Customization* shown = customization->currentlyDisplayedElement();
+    for (std::size_t side = 0; side < shown->originalFaceButtons.size(); ++side) {
+      board_on_screen::Place(shown->originalFaceButtons[side]->GetSceneObject(),
+                             eng::Vector2(100.0f + 120.0f * static_cast<float>(side), 1000), 100.0f);
+    }
+    board_on_screen::Place(shown->submitButton->GetSceneObject(), eng::Vector2(540, 800), 160.0f);
+    faces_screens::AddDummy(shown);
+    temporary = eng::SceneObject::Create("Temporary", screen);
+    ui->gameContainer().parentTemporaryObjects = temporary;
+    ui->gameContainer().customizationCompleteDestination = Buttons()->rollButtonLarge->GetTransform();
+  }
+  void TearDown() override {
+    faces_screens::UnregisterWheelSegment();
+    if (ui) {
+      ui->gameContainer().parentTemporaryObjects = nullptr;
+      ui->gameContainer().customizationCompleteDestination = nullptr;
+    }
+    StandardMatchOnScreenTest::TearDown();
+  }
+
+  Rollmere::State_Roll_Mere_Game* State() { return driver->activeGameState(); }
+  bool Displayed(KVX::KVXIPresentableUIView* view) const { return view != nullptr && ui->IsViewDisplayed(view); }
+  bool Claiming() const { return page->currentlyDisplayedElement()->diceFaceClaimTransforms[0]->ActiveSelf(); }
+
+  // A spin point by taps: the spin button (closing an unlock popup when one comes), keep-one,
+  // the face on side 2 and submit; the dummy die's flight to the roll button, then the bot's
+  // shortened turn.
+  void SpinKeepOneAndPlaceItOnSideTwo() {
+    Rollmere::Elements_Roll_Mere_Action_Button* buttons = Buttons();
+    ASSERT_TRUE(frames->TickUntil(
+        [&] {
+          return Shows(buttons->spinButton) && buttons->spinButton->IsInteractable() && !ui->IsViewDisplayed() &&
+                 !ui->gameContainer().HasActiveTweeners();
+        },
+        4000));
+    const int32_t botTurn = driver->opponentGameModel()->turnIndex;
+    EXPECT_EQ(botTurn, driver->humanGameModel()->turnIndex) << "the bot waits for the spin";
+    const int32_t spinsBefore = State()->currentWheelSpinCount;
+    ASSERT_TRUE(taps->Tap("Spin")) << taps->Dump();
+    ASSERT_TRUE(Displayed(page.Get()));
+    ASSERT_TRUE(frames->TickUntil([&] { return Claiming() || Displayed(unlock.Get()); }, 2000));
+    if (Displayed(unlock.Get())) {
+      ++unlockPopups;
+      EXPECT_EQ(spinsBefore, 0) << "only a game's first spin waits for the unlock popup";
+      ASSERT_TRUE(frames->TickUntil([&] { return !ui->IsViewAnimating(); }, 600));
+      EXPECT_EQ(unlock->currentlyDisplayedElement()->titleTMP->Text(), Loc("ROLLMERE_HOW_TO_PLAY_MULTIPLIER_TITLE"));
+      EXPECT_EQ(State()->currentWheelSpinCount, 0) << "the wheel waits for it";
+      ASSERT_TRUE(taps->Tap("Close")) << taps->Dump();
+      ASSERT_TRUE(frames->TickUntil([&] { return Claiming(); }, 2000));
+      EXPECT_FALSE(Displayed(unlock.Get()));
+    }
+    EXPECT_EQ(State()->currentWheelSpinCount, spinsBefore + 1);
+    const int32_t k = State()->currentWheelSpinIndex;
+    const auto n = static_cast<int32_t>(driver->currentWheelFaces.size());
+    ASSERT_GE(k, 0);
+    ASSERT_LT(k, n);
+    const float a = 360.0f / static_cast<float>(n);
+    EXPECT_FLOAT_EQ(page->currentlyDisplayedElement()->WheelAngle(), a / 2.0f + a * static_cast<float>(k) + 720.0f);
+    const Rollmere::Face_Yacht_Die won = driver->currentWheelFaces[static_cast<std::size_t>(k)];
+    const Rollmere::Face_Yacht_Die theirs = driver->currentWheelFaces[static_cast<std::size_t>((k + 1) % n)];
+    eng::CanvasGroup* claims = page->currentlyDisplayedElement()->fadeInButtons[0].Get();
+    ASSERT_TRUE(frames->TickUntil([&] { return claims->Alpha() >= 1.0f; }, 600));
+    ASSERT_TRUE(taps->Tap("KeepOne")) << taps->Dump();
+    const auto& opponentFaces = driver->opponentGameModel()->currentDieFaces;
+    EXPECT_NE(std::find(opponentFaces.begin(), opponentFaces.end(), theirs), opponentFaces.end())
+        << "the bot takes the segment after the player's";
+
+    ASSERT_TRUE(frames->TickUntil([&] { return Displayed(customization.Get()) && !ui->IsViewAnimating(); }, 600));
+    EXPECT_FALSE(Displayed(page.Get()));
+    Rollmere::Elements_Roll_Mere_Customization* shown = customization->currentlyDisplayedElement();
+    EXPECT_EQ(shown->sliderDiceImage->GetSprite(), definitions->GetSpriteForFace(&won)) << "the won face rides the slider";
+    ASSERT_TRUE(taps->Tap("Original2")) << taps->Dump();
+    frames->TickFor(0.3);
+    EXPECT_FLOAT_EQ(shown->slider->Value(), 2.0f);
+    board.clear();
+    ASSERT_TRUE(taps->Tap("Submit")) << taps->Dump();
+    EXPECT_EQ(driver->humanGameModel()->currentDieFaces[2], won) << "the face goes onto side 2";
+
+    // The dummy die flies from its clip to the roll button, which pulses when it lands.
+    eng::Transform* spot = temporary->GetTransform();
+    ASSERT_TRUE(frames->TickUntil([&] { return spot->ChildCount() == 1 && spot->GetChild(0)->GetSceneObject()->ActiveSelf(); }, 600));
+    const eng::Vector3 roll = Buttons()->rollButtonLarge->GetTransform()->Position();
+    auto away = [&roll](const eng::Vector3& at) { return std::hypot(at.x - roll.x, at.y - roll.y); };
+    const float startedAway = away(spot->GetChild(0)->Position());
+    float lastAway = startedAway;
+    float lastStep = 0.0f;
+    ASSERT_TRUE(frames->TickUntil(
+        [&] {
+          if (spot->ChildCount() == 0) return true;
+          const float now = away(spot->GetChild(0)->Position());
+          lastStep = lastAway - now;
+          lastAway = now;
+          return false;
+        },
+        600));
+    EXPECT_GT(startedAway, 100.0f);
+    EXPECT_LE(lastAway, lastStep * 1.5f + 1.0f) << "its last frame heads onto the roll button";
+    ASSERT_TRUE(frames->TickUntil([&] { return driver->opponentGameModel()->turnIndex == botTurn + 1; }, 600))
+        << "the bot's shortened turn follows";
+    EXPECT_EQ(std::count(board.begin(), board.end(), "PulseRollButton"), 1);
+    EXPECT_FALSE(Displayed(customization.Get()));
+    ++spins;
+  }
+
+  std::shared_ptr<Rollmere::Definitions_Roll_Mere_Face> definitions;
+  eng::ObjPtr<Rollmere::Controller_Roll_Mere_Wheel_Page> page;
+  eng::ObjPtr<Rollmere::Controller_Roll_Mere_Unlock_Popup> unlock;
+  eng::ObjPtr<Rollmere::Controller_Roll_Mere_Customization> customization;
+  eng::SceneObject* temporary = nullptr;
+  int spins = 0;
+  int unlockPopups = 0;
+};
+
+TEST_F(PlusMatchOnScreenTest, AWholePlusGameSpinsByTapsAtTheStartAndAfterEachCheckpointAndPlacesEachFace) {
+  ASSERT_TRUE(driver->IsWaitingForWheelSpin());
+  ASSERT_TRUE(board_on_screen::PlaceTrayDice(*ui->dicePlayerTray)) << "the plus game's dice";
+  SpinKeepOneAndPlaceItOnSideTwo();
+  if (HasFatalFailure()) return;
+  for (int turn = 0; turn < 13; ++turn) {
+    SCOPED_TRACE(turn);
+    PlayTurnByTaps(turn);
+    if (HasFatalFailure()) return;
+    int32_t botTurnWhenClosed = -1;
+    Rollmere::Elements_Roll_Mere_Action_Button* buttons = Buttons();
+    const float shownFor = CheckpointShownUntil(
+        [&] {
+          if (ui->gameContainer().HasActiveTweeners() || ui->IsViewDisplayed()) return false;
+          return driver->IsPlayerTurn() || driver->IsGameComplete() || Shows(buttons->spinButton);
+        },
+        botTurnWhenClosed);
+    if (IsCheckpointTurn(turn)) {
+      EXPECT_NEAR(shownFor, 1.0f, 0.3f) << "the checkpoint popup shows first and closes itself";
+      EXPECT_EQ(botTurnWhenClosed, botTurnBefore) << "the bot's turn waits for the spin";
+      SpinKeepOneAndPlaceItOnSideTwo();
+      if (HasFatalFailure()) return;
+    } else {
+      EXPECT_FLOAT_EQ(shownFor, 0.0f);
+      EXPECT_FALSE(Shows(buttons->spinButton));
+    }
+    Settle();
+    CheckBoardAfterTurn();
+    if (driver->IsGameComplete()) break;
+  }
+  CheckMatchEnd();
+  EXPECT_EQ(spins, 4);
+  EXPECT_EQ(State()->currentWheelSpinCount, 4);
+  EXPECT_EQ(unlockPopups, 1);
+  EXPECT_EQ(driver->humanGameModel()->turnIndex, 13);
+  EXPECT_EQ(driver->opponentGameModel()->turnIndex, 13);
 }
 
 }  // namespace flow_handheld_tutorial_test

@@ -129,17 +129,23 @@ void MatchRun::PlayHumanTurn() {
   ScoreBestOpenSlot();
 }
 
-void MatchRun::ScoreBestOpenSlot() {
+int32_t MatchRun::BestOpenSlot(int32_t* bestScore) const {
   int32_t best = -1;
-  int32_t bestScore = -1;
+  int32_t most = -1;
   for (int32_t index : driver->GetEmptySlotIndices(0)) {
     const int32_t score =
         Rollmere::Scoring_Roll_Mere::GetScore(driver->humanGameModel(), Logic_Roll_Mere_Game::GetSlotTypeFromSlotIndex(index));
-    if (score > bestScore) {
+    if (score > most) {
       best = index;
-      bestScore = score;
+      most = score;
     }
   }
+  if (bestScore != nullptr) *bestScore = most;
+  return best;
+}
+
+void MatchRun::ScoreBestOpenSlot() {
+  const int32_t best = BestOpenSlot();
   ASSERT_NE(best, -1);
   if (driver->currentSelectedSlotIndex() != best) driver->OnScorecardSlotClicked(best);
   ASSERT_EQ(driver->currentSelectedSlotIndex(), best);

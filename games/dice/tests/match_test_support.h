@@ -102,6 +102,10 @@ class MatchRun : public localization_test_support::LocalizationRun {
   // that scores most (the lowest index on ties).
   void PlayHumanTurn();
 
+  // The human's open slot that scores most with the hand (the lowest index on ties) and, when
+  // asked, its score; -1 when none is open.
+  int32_t BestOpenSlot(int32_t* bestScore = nullptr) const;
+
   // Selects the open slot that scores most with the hand (the lowest index on ties), then scores.
   void ScoreBestOpenSlot();
 
