@@ -21,7 +21,7 @@
 #include "lobby/lobby_event_popup_ports.h"
 #include "net/protocol/shop_products.h"
 #include "net/weblog/wrapper_web_request.h"
-#include "shop/offers/prize_ui_special_product_common.h"
+#include "shop/offers/prize_ui_offer_product_common.h"
 #include "ui/kit/amount_ui_currency.h"
 
 namespace Corvel::UI {

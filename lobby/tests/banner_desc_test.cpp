@@ -30,7 +30,7 @@
 #include "net/protocol/shop_products.h"
 #include "net/protocol/vip_records.h"
 #include "net/weblog/wrapper_web_request.h"
-#include "shop/offers/prize_ui_special_product_common.h"
+#include "shop/offers/prize_ui_offer_product_common.h"
 #include "ui/kit/amount_ui_currency.h"
 #include "ui/kit/manager_currency.h"
 #include "ui/kit/tests/window_stack_fixture.h"

@@ -21,7 +21,7 @@
 #include "engine/ui/layout_rect.h"
 #include "foundation/util/extension_format.h"
 #include "net/protocol/shop_products.h"
-#include "shop/offers/prize_ui_special_product_common.h"
+#include "shop/offers/prize_ui_offer_product_common.h"
 #include "testing/animator_states.h"
 #include "ui/kit/amount_ui_currency.h"
 #include "ui/kit/currency_amount_settings.h"
