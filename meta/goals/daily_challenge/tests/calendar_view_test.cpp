@@ -18,6 +18,7 @@
 #include "framework/services/kvx_i_time_provider.h"
 #include "framework/services/kvx_server_time_manager.h"
 #include "meta/goals/daily_challenge/manager_zvm_daily_challenge.h"
+#include "meta/goals/daily_challenge/tests/idle_daily_challenge_game.h"
 #include "meta/goals/daily_challenge/view_zvm_daily_challenges_calendar.h"
 #include "testing/frame_driver.h"
 
@@ -28,14 +29,7 @@ using namespace ZVM::DailyChallenge::UI;
 using Status = ZVMDailyChallengeDayStatus;
 using rt::DateTime;
 
-class CalendarManager : public Manager_ZVM_Daily_Challenge {
- public:
-  std::vector<int32_t> GetNotificationRequestCodes() override { return {1, 2, 3, 4, 5}; }
-  std::string GetLargeNotificationIcon() override { return "icon"; }
-  void PlayDailyChallengeGame(const DateTime&) override {}
-  void DealNextBestDailyChallengeGame() override {}
-  bool IsDailyChallengeInProgress(const DateTime&) override { return false; }
-};
+using CalendarManager = daily_challenge_test::IdleDailyChallengeGame;
 
 // A clock not yet synchronised: it reports year 1.
 class UnsetProvider : public KVX::KVXITimeProvider {

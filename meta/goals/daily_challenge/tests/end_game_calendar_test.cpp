@@ -21,6 +21,7 @@
 #include "meta/goals/daily_challenge/controller_zvm_daily_challenges_end_game_calendar.h"
 #include "meta/goals/daily_challenge/manager_zvm_daily_challenge.h"
 #include "meta/goals/daily_challenge/tests/daily_challenge_texts.h"
+#include "meta/goals/daily_challenge/tests/idle_daily_challenge_game.h"
 
 namespace end_game_calendar_test {
 
@@ -29,14 +30,7 @@ using namespace ZVM::DailyChallenge::UI;
 using Status = ZVMDailyChallengeDayStatus;
 using rt::DateTime;
 
-class CalendarManager : public Manager_ZVM_Daily_Challenge {
- public:
-  std::vector<int32_t> GetNotificationRequestCodes() override { return {1, 2, 3, 4, 5}; }
-  std::string GetLargeNotificationIcon() override { return "icon"; }
-  void PlayDailyChallengeGame(const DateTime&) override {}
-  void DealNextBestDailyChallengeGame() override {}
-  bool IsDailyChallengeInProgress(const DateTime&) override { return false; }
-};
+using CalendarManager = daily_challenge_test::IdleDailyChallengeGame;
 
 eng::SpritePtr Picture() { return eng::Sprite::Create(std::make_shared<eng::Texture2D>(4, 4), eng::Rect(0, 0, 4, 4)); }
 

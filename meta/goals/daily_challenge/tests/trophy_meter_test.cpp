@@ -28,6 +28,7 @@
 #include "framework/ui/animation/kvx_tween_manager.h"
 #include "framework/ui/widgets/kvx_badge.h"
 #include "meta/goals/daily_challenge/manager_zvm_daily_challenge.h"
+#include "meta/goals/daily_challenge/tests/idle_daily_challenge_game.h"
 #include "meta/goals/daily_challenge/view_zvm_trophy.h"
 #include "testing/frame_driver.h"
 
@@ -39,14 +40,7 @@ using Status = ZVMDailyChallengeDayStatus;
 using Trophy = ZVMDailyChallengeTrophyType;
 using rt::DateTime;
 
-class MeterManager : public Manager_ZVM_Daily_Challenge {
- public:
-  std::vector<int32_t> GetNotificationRequestCodes() override { return {1, 2, 3, 4, 5}; }
-  std::string GetLargeNotificationIcon() override { return "icon"; }
-  void PlayDailyChallengeGame(const DateTime&) override {}
-  void DealNextBestDailyChallengeGame() override {}
-  bool IsDailyChallengeInProgress(const DateTime&) override { return false; }
-};
+using MeterManager = daily_challenge_test::IdleDailyChallengeGame;
 
 // Destroys its victim when it is shown.
 class DestroyOnEnable : public eng::Cloneable<DestroyOnEnable> {

@@ -26,6 +26,7 @@
 #include "framework/services/localization/loc_key.h"
 #include "framework/services/localization/loc_string.h"
 #include "meta/goals/daily_challenge/tests/daily_challenge_texts.h"
+#include "meta/goals/daily_challenge/tests/idle_daily_challenge_game.h"
 #include "framework/ui/views/kvx_ui_manager.h"
 #include "meta/goals/daily_challenge/controller_zvm_trophy_room.h"
 #include "meta/goals/daily_challenge/manager_zvm_daily_challenge.h"
@@ -41,14 +42,7 @@ using rt::DateTime;
 using Layout = KVX::KVXLayout;
 namespace loc = KVX::Localization;
 
-class RoomManager : public Manager_ZVM_Daily_Challenge {
- public:
-  std::vector<int32_t> GetNotificationRequestCodes() override { return {1, 2, 3, 4, 5}; }
-  std::string GetLargeNotificationIcon() override { return "icon"; }
-  void PlayDailyChallengeGame(const DateTime&) override {}
-  void DealNextBestDailyChallengeGame() override {}
-  bool IsDailyChallengeInProgress(const DateTime&) override { return false; }
-};
+using RoomManager = daily_challenge_test::IdleDailyChallengeGame;
 
 template <class T>
 T* Part(const char* name, eng::SceneObject* parent, eng::Vector2 size = {100, 100}) {

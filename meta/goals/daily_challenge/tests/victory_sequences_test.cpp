@@ -34,6 +34,7 @@
 #include "framework/services/localization/loc_key.h"
 #include "framework/services/localization/loc_string.h"
 #include "meta/goals/daily_challenge/tests/daily_challenge_texts.h"
+#include "meta/goals/daily_challenge/tests/idle_daily_challenge_game.h"
 #include "framework/services/tests/recording_ui_manager.h"
 #include "framework/ui/views/tests/view_test_scene.h"
 #include "framework/ui/widgets/kvx_hot_swapper.h"
@@ -52,14 +53,7 @@ using rt::DateTime;
 using Layout = KVX::KVXLayout;
 namespace loc = KVX::Localization;
 
-class VictoryManager : public Manager_ZVM_Daily_Challenge {
- public:
-  std::vector<int32_t> GetNotificationRequestCodes() override { return {1, 2, 3, 4, 5}; }
-  std::string GetLargeNotificationIcon() override { return "icon"; }
-  void PlayDailyChallengeGame(const DateTime&) override {}
-  void DealNextBestDailyChallengeGame() override {}
-  bool IsDailyChallengeInProgress(const DateTime&) override { return false; }
-};
+using VictoryManager = daily_challenge_test::IdleDailyChallengeGame;
 
 std::shared_ptr<eng::AnimationClip> Clip(const char* name, float length) {
   auto clip = std::make_shared<eng::AnimationClip>(name);
