@@ -18,6 +18,7 @@
 #include "engine/tasks/task.h"
 #include "events/queue/manager_event.h"
 #include "foundation/ui/ui_manager.h"
+#include "net/protocol/cash_records.h"
 #include "games/minigames/tests/minigame_popup_fixture.h"
 #include "outgame/process_outgame.h"
 #include "testing/event_queue_snapshot.h"
@@ -30,6 +31,19 @@ namespace outgame_flow_fixture {
 
 namespace Ev = Corvel::Outgame::Event;
 namespace S = Corvel::Shared;
+
+// A purchase's answer: 30 gems granted, 130 gems held after it (the code given, success by default).
+inline S::Reward_Product Bought(S::ErrorCode code = S::ErrorCode::SUCCESS) {
+  S::Reward_Product reward;
+  reward.errorCode = code;
+  S::ItemTypeValue gem;
+  gem.type = S::REWARD_TYPE::GEM;
+  gem.value = rt::Decimal(30);
+  reward.rewards = rt::NList<S::ItemTypeValue>(std::vector<S::ItemTypeValue>{gem});
+  reward.changedCurrency = rt::New<S::Currency_Info>();
+  reward.changedCurrency->gem = 130;
+  return reward;
+}
 using Corvel::Outgame::Process_Outgame;
 
 // A box of the kit as the player saw it.

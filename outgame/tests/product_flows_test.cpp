@@ -41,18 +41,6 @@ std::shared_ptr<const S::IProductInfo> Product(int32_t id, bool free) {
   return product;
 }
 
-S::Reward_Product Bought(S::ErrorCode code = S::ErrorCode::SUCCESS) {
-  S::Reward_Product reward;
-  reward.errorCode = code;
-  S::ItemTypeValue gem;
-  gem.type = S::REWARD_TYPE::GEM;
-  gem.value = rt::Decimal(30);
-  reward.rewards = rt::NList<S::ItemTypeValue>(std::vector<S::ItemTypeValue>{gem});
-  reward.changedCurrency = rt::New<S::Currency_Info>();
-  reward.changedCurrency->gem = 130;
-  return reward;
-}
-
 class ProductFlowsTest : public OutgameFlowTest {
  protected:
   void SetUp() override {

@@ -36,18 +36,6 @@ S::Ready_Paypal Prepared(const char* purchaseId) {
   return ready;
 }
 
-S::Reward_Product Bought(S::ErrorCode code = S::ErrorCode::SUCCESS) {
-  S::Reward_Product reward;
-  reward.errorCode = code;
-  S::ItemTypeValue gem;
-  gem.type = S::REWARD_TYPE::GEM;
-  gem.value = rt::Decimal(30);
-  reward.rewards = rt::NList<S::ItemTypeValue>(std::vector<S::ItemTypeValue>{gem});
-  reward.changedCurrency = rt::New<S::Currency_Info>();
-  reward.changedCurrency->gem = 130;
-  return reward;
-}
-
 class WebViewPurchaseTest : public OutgameFlowTest {
  protected:
   void SetUp() override {
