@@ -352,7 +352,8 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   void ReserveCashMineLeaderboard(const rt::NList<std::tuple<int32_t, int32_t>>& mineGainPickax);
   // The rate-us prompt (ShowRateUsPopup); ends when it closes.
   eng::task::Task<void> RateUsProcess();
-  // The league lists.
+  // The league lists: the lobby's league tab, when its container is up, refreshes its list
+  // (no completion awaited). Recorded always; an answer set for it stands in.
   eng::task::Task<void> UpdateLeague();
   // Before a game, every room's prize at once: with cash among the held results the ban check
   // first; an error code shows its box (false); a success applies the currency and items and,
@@ -452,9 +453,20 @@ class Process_Outgame : public ::Util::Runtime::Singleton<Process_Outgame> {
   // server and reserves its event popups again.
   eng::task::Task<void> AfterSaveAccountProcess();
   // The collection of an event popup's reward: sends the completion of its collectable
-  // event, applies the result and closes the popup.
+  // event (GetLobbyEventReward with the popup's rewards, those of the sub event from 1 up),
+  // then closes the popup; a popup with nothing to collect is only closed. Recorded without a
+  // connected server or while an answer is set for it.
   eng::task::Task<void> OnCollectEventReward(eng::ObjPtr<UIKit::UICorvelPopup> popup, bool reserveCollect,
                                              int32_t subEventIndex);
+  // What an event popup offers to collect. The event popups live above the out-game flows:
+  // they install the reader at start-up; without one, or for another popup, none.
+  struct EventPopupCollect {
+    int32_t completeEventIndex = 0;
+    std::vector<Shared::ItemTypeValue> rewards;
+  };
+  using EventPopupCollectReader =
+      std::function<std::optional<EventPopupCollect>(UIKit::UICorvelPopup& popup, int32_t subEventIndex)>;
+  static void SetEventPopupCollectReader(EventPopupCollectReader reader);
   // None without a mine or once its share was received; a settled mine is ExistsReward with a
   // share, else NotExistsReward; one past its end not yet settled is NotExistsReward; else
   // Progressing.

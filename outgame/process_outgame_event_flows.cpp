@@ -1,4 +1,5 @@
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -24,6 +25,10 @@ std::string FlagText(bool value) { return value ? "true" : "false"; }
 bool Connected() {
   using Wrapper = Client::Network::Wrapper_Magic_Onion_Service;
   return Wrapper::IsValidInstance() && Wrapper::Instance()->IsValid();
+}
+Process_Outgame::EventPopupCollectReader& CollectReader() {
+  static Process_Outgame::EventPopupCollectReader reader;
+  return reader;
 }
 }  // namespace event_flows
 
@@ -82,10 +87,26 @@ eng::task::Task<void> Process_Outgame::AfterSaveAccountProcess() {
   co_await RunFlow(_flows, "AfterSaveAccountProcess", "");
 }
 
+void Process_Outgame::SetEventPopupCollectReader(EventPopupCollectReader reader) {
+  event_flows::CollectReader() = std::move(reader);
+}
+
 eng::task::Task<void> Process_Outgame::OnCollectEventReward(eng::ObjPtr<UIKit::UICorvelPopup> popup,
                                                             bool reserveCollect, int32_t subEventIndex) {
-  co_await RunFlow(_flows, "OnCollectEventReward",
-                   event_flows::FlagText(reserveCollect) + ", " + std::to_string(subEventIndex));
+  const std::string arguments = event_flows::FlagText(reserveCollect) + ", " + std::to_string(subEventIndex);
+  if (RecordsFlow("OnCollectEventReward")) {
+    co_await RunFlow(_flows, "OnCollectEventReward", arguments);
+    if (popup) popup->Remove();
+    co_return;
+  }
+  _flows->calls.push_back("OnCollectEventReward(" + arguments + ")");
+  // Read before the first suspension: the popup may be gone once the completion answers.
+  std::optional<EventPopupCollect> collect;
+  if (popup && event_flows::CollectReader()) collect = event_flows::CollectReader()(*popup, subEventIndex);
+  if (collect && collect->completeEventIndex != 0) {
+    co_await Instance().GetLobbyEventReward(collect->completeEventIndex, std::move(collect->rewards), reserveCollect,
+                                            nullptr, subEventIndex);
+  }
   if (popup) popup->Remove();
 }
 

@@ -20,6 +20,8 @@
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/target_ui_currency.h"
 #include "events/queue/manager_event.h"
+#include "lobby/league_ui_lobby_tab.h"
+#include "lobby/lobby_menus.h"
 #include "lobby/manager_lobby_event_popup.h"
 #include "net/protocol/game_room_records.h"
 #include "outgame/process_outgame.h"
@@ -166,7 +168,19 @@ void Process_Outgame::ReserveCashMineLeaderboard(const rt::NList<std::tuple<int3
   _flows->calls.push_back("ReserveCashMineLeaderboard(" + listed + ")");
 }
 
-eng::task::Task<void> Process_Outgame::UpdateLeague() { co_await RunFlow(_flows, "UpdateLeague", ""); }
+eng::task::Task<void> Process_Outgame::UpdateLeague() {
+  if (_flows->answers.count("UpdateLeague")) {
+    co_await RunFlow(_flows, "UpdateLeague", "");
+    co_return;
+  }
+  _flows->calls.push_back("UpdateLeague()");
+  UIManager* ui = UIManager::IsValidInstance() ? UIManager::Instance() : nullptr;
+  auto* tabs = ui ? ui->GetUIBase<Lobby::Container_UI_Lobby_Tab>(eUILayer::BASE) : nullptr;
+  if (!tabs) co_return;
+  if (auto* league = dynamic_cast<Lobby::League_UI_Lobby_Tab*>(tabs->FindTab(Lobby::eLobbyTabType::League))) {
+    league->RefreshLeague(nullptr);
+  }
+}
 
 eng::task::Task<bool> Process_Outgame::TryCollectAllLeagueReward(bool showEffect) {
   using Wrapper = Client::Network::Wrapper_Magic_Onion_Service;

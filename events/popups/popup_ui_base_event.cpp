@@ -1,5 +1,6 @@
 #include "events/popups/popup_ui_base_event.h"
 
+#include <optional>
 #include <utility>
 
 #include "app/services/manager_time.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/selectable.h"
 #include "foundation/util/extension_components.h"
 #include "foundation/util/extension_format.h"
+#include "outgame/process_outgame.h"
 #include "ui/kit/widgets/link_ui_text_mesh_pro.h"
 
 namespace Corvel::UI::Popup {
@@ -127,6 +129,18 @@ void Popup_UI_Base_Event::RemapReferences(const eng::ObjectRemap& remap) {
 std::vector<Shared::ItemTypeValue> Popup_UI_Base_Event::GetCollectableReward(int32_t subEventIndex) const {
   auto it = _rewardsBySubEvenet.find(subEventIndex);
   return it == _rewardsBySubEvenet.end() ? std::vector<Shared::ItemTypeValue>() : it->second;
+}
+
+void InstallEventPopupCollectReader() {
+  Outgame::Process_Outgame::SetEventPopupCollectReader(
+      [](UIKit::UICorvelPopup& popup, int32_t subEventIndex) -> std::optional<Outgame::Process_Outgame::EventPopupCollect> {
+        auto* event = dynamic_cast<Popup_UI_Base_Event*>(&popup);
+        if (!event) return std::nullopt;
+        Outgame::Process_Outgame::EventPopupCollect collect;
+        collect.completeEventIndex = event->CompleteEventIndex;
+        collect.rewards = subEventIndex < 1 ? event->GetCollectableRewardList() : event->GetCollectableReward(subEventIndex);
+        return collect;
+      });
 }
 
 }  // namespace Corvel::UI::Popup

@@ -99,4 +99,8 @@ class Popup_UI_Base_Event : public eng::Cloneable<Popup_UI_Base_Event, UIKit::UI
   void UpdateTimeLimitAnimation();
 };
 
+// Lets the out-game collect flow read what an event popup offers (its completed event and
+// its rewards, those of one sub event from 1 up); called once at start-up.
+void InstallEventPopupCollectReader();
+
 }  // namespace Corvel::UI::Popup

@@ -10,6 +10,7 @@
 #include "events/handlers/rewards/fan_page_handlers.h"
 #include "events/handlers/rewards/reward_handlers.h"
 #include "events/handlers/rate_us/handler_event_auto_rate_us.h"
+#include "events/popups/popup_ui_base_event.h"
 
 namespace Corvel::Outgame::Event {
 
@@ -24,6 +25,7 @@ void RegisterEventHandlers() {
   RegisterInviteHandlers();
   RegisterAttendanceHandlers();
   RegisterFanPageHandlers();
+  UI::Popup::InstallEventPopupCollectReader();
 }
 
 }  // namespace Corvel::Outgame::Event

@@ -20,10 +20,12 @@
 #include "testing/servers/rpc_script.h"
 #include "events/queue/event_catalogue.h"
 #include "events/queue/lobby_start_events.h"
+#include "lobby/league_ui_lobby.h"
 #include "lobby/league_ui_lobby_tab.h"
 #include "lobby/lobby_menus.h"
 #include "lobby/manager_lobby_event_popup.h"
 #include "net/protocol/account_records.h"
+#include "net/protocol/lobby_records.h"
 #include "net/protocol/quest_records.h"
 #include "net/protocol/reward_records.h"
 #include "net/protocol/tour_records.h"
@@ -72,12 +74,21 @@ class ProgressHandlersTest : public HandlerTest {
   }
 
   // The lobby's tab container on the base layer, showing that tab.
-  Container_UI_Lobby_Tab* OpenTabs(eLobbyTabType shown) {
+  // With withList the league page holds its league list, as the lobby's own page does.
+  Container_UI_Lobby_Tab* OpenTabs(eLobbyTabType shown, bool withList = false) {
     auto* tabs = UIManager::Instance()->Add<Container_UI_Lobby_Tab>("g-tabs");
     if (!tabs) return nullptr;
     eng::SceneObject* root = tabs->GetSceneObject();
+    if (withList) {
+      eng::SceneObject* list = Stretched("LeagueList");
+      list->SetParent(root->Find("League"));
+      list->AddComponent<Corvel::Lobby::League_UI_Lobby>();
+    }
     tabs->InitTabs({eLobbyTabType::Shop, eLobbyTabType::League}, 0);
-    tabs->SetTabPage(eLobbyTabType::League, root->Find("League")->AddComponent<League_UI_Lobby_Tab>());
+    auto* league = root->Find("League")->AddComponent<League_UI_Lobby_Tab>();
+    tabs->SetTabPage(eLobbyTabType::League, league);
+    // The page takes its list as the lobby's own set-up does.
+    if (withList) league->Init();
     tabs->SetTabPage(eLobbyTabType::Shop, root->Find("Shop")->AddComponent<Shop_Page>());
     tabs->ShowTab(shown);
     return tabs;
@@ -164,6 +175,40 @@ TEST_F(ProgressHandlersTest, APostLevelEventWaitsOnlyForATabThatReactsToTheLevel
     ASSERT_TRUE(Completes(post));
     driver_.Tick(2);
     EXPECT_FALSE(Corvel::UIKit::Manager_Indicator::IsShown());
+    if (tabs) tabs->Remove();
+    driver_.Tick(2);
+  }
+}
+
+// The out-game league update asks the lobby's league list for a fresh list from the server;
+// without the tab container, or with a league page without its list, nothing is asked.
+TEST_F(ProgressHandlersTest, TheLeagueUpdateRefreshesTheLeagueTabsListFromTheServer) {
+  testing_support::RpcScript script(rpc_);
+  script.Answer("ILobbyService/GetLeagueList", Corvel::Shared::ListLeague{});
+  StartQueue();
+  struct Case {
+    const char* name;
+    bool container;
+    bool withList;
+    std::size_t asked;
+  };
+  const Case cases[] = {
+      {"NoTabContainer", false, false, 0},
+      {"LeaguePageWithoutItsList", true, false, 0},
+      {"LeaguePageWithItsList", true, true, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    script.ClearCalls();
+    Container_UI_Lobby_Tab* tabs = c.container ? OpenTabs(eLobbyTabType::League, c.withList) : nullptr;
+    driver_.Tick(2);
+    script.ClearCalls();
+    auto update = Outgame().UpdateLeague();
+    ASSERT_TRUE(driver_.TickUntil([&] { return update.IsCompleted(); }, 50));
+    driver_.TickUntil([&] { return script.CallsOf("GetLeagueList").size() >= c.asked && c.asked > 0; }, 100);
+    driver_.Tick(3);
+    EXPECT_EQ(script.CallsOf("GetLeagueList").size(), c.asked);
+    EXPECT_EQ(Flows().back(), "UpdateLeague()");
     if (tabs) tabs->Remove();
     driver_.Tick(2);
   }

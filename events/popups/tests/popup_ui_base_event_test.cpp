@@ -28,6 +28,8 @@
 #include "outgame/process_outgame.h"
 #include "services/manager_advertisement.h"
 #include "services/manager_analytics.h"
+#include "testing/servers/rpc_script.h"
+#include "net/protocol/event_records.h"
 #include "ui/kit/widgets/link_ui_text_mesh_pro.h"
 
 namespace popup_ui_base_event_test {
@@ -279,6 +281,42 @@ TEST_F(PopupBaseTest, AtTheTargetTheCollectWatchesAnAdvertThenClaimsOnceAndLogsT
   // The advertising manager logs the advert's request and completed view before the claim.
   EXPECT_EQ(sink_->names, (std::vector<std::string>{"advertisement", "complete_ad", "claim_DivedadaCashoutreward"}));
   EXPECT_EQ(ads_->rewardedPlacementsRequested.size(), 1u);
+}
+
+// With the event popups' reader installed and the server connected, the collect sends the
+// popup's completed event and closes the popup; a popup with nothing completed sends nothing.
+TEST_F(PopupBaseTest, TheCollectFlowCompletesThePopupsEventOnTheServerThenClosesIt) {
+  struct ReaderInstalled {
+    ReaderInstalled() { Corvel::UI::Popup::InstallEventPopupCollectReader(); }
+    ~ReaderInstalled() { Process_Outgame::SetEventPopupCollectReader(nullptr); }
+  } reader;
+  testing_support::RpcScript script(rpc_);
+  S::Complete_Lobby_Event answer;
+  answer.errorCode = S::ErrorCode::SUCCESS;
+  script.Answer("ILobbyService/Complete_Lobby_Event_V2", answer);
+  struct Case {
+    const char* name;
+    int32_t current;
+    std::vector<std::string> sent;
+  };
+  const Case cases[] = {
+      {"Completed", 10, {"50,false,0"}},
+      {"NothingCompleted", 4, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    script.ClearCalls();
+    Master(c.current, 10);
+    Shortcut_Popup* popup = OpenMulti();
+    ASSERT_NE(popup, nullptr);
+    const eng::ObjPtr<Shortcut_Popup> alive(popup);
+    auto collect = Process_Outgame::Instance().OnCollectEventReward(
+        eng::ObjPtr<Corvel::UIKit::UICorvelPopup>(popup), true, 0);
+    ASSERT_TRUE(driver_.TickUntil([&] { return collect.IsCompleted(); }, 200));
+    EXPECT_EQ(script.CallsOf("Complete_Lobby_Event_V2"), c.sent);
+    driver_.Tick(2);
+    EXPECT_TRUE(!alive || !alive->IsOpened());
+  }
 }
 
 TEST_F(PopupBaseTest, AnUnwatchedAdvertLogsItsFailureAndLetsTheButtonBePressedAgain) {
