@@ -9,10 +9,12 @@
 #include "data/client/manager_client_info.h"
 #include "engine/tasks/forget.h"
 #include "engine/tasks/frame_waits.h"
+#include "engine/tasks/task_completion_source.h"
 #include "events/queue/event_catalogue.h"
 #include "events/queue/lobby_start_events.h"
 #include "events/queue/manager_event.h"
 #include "foundation/ui/ui_manager.h"
+#include "lobby/lobby_menus.h"
 #include "lobby/manager_lobby_event.h"
 #include "net/protocol/reward_records.h"
 #include "net/wrapper/wrapper_magic_onion_service.h"
@@ -20,6 +22,8 @@
 #include "services/manager_analytics.h"
 #include "ui/kit/manager_indicator.h"
 #include "ui/kit/manager_ui_popup.h"
+#include "ui/kit/currency_effect_target.h"
+#include "ui/kit/currency_gauge_targets.h"
 #include "ui/kit/currency_info.h"
 #include "ui/kit/popups/box_ui_message2.h"
 #include "ui/kit/popups/collect_ui_currency.h"
@@ -99,11 +103,47 @@ eng::task::Task<bool> Process_Outgame::OpenLevelUpPopupAsync(rt::Ref<Shared::Inf
   co_return choice->doubled;
 }
 
+namespace level_flows {
+
+// The experience counter plays its own level-up presentation; any other target has none.
+eng::task::Task<void> IncreaseExpAction(UIKit::ICurrencyEffectTarget* target) {
+  auto* exp = dynamic_cast<UIKit::Exp_UI_Currency_Target*>(target);
+  if (!exp) co_return;
+  auto done = std::make_shared<eng::task::TaskCompletionSource<bool>>();
+  exp->OnUp_Post_LevelProcess([done] { done->TrySetResult(true); });
+  co_await done->Task();
+}
+
+void ShowExp(const rt::Ref<Shared::InfoLevel>& level, int32_t exp) {
+  UIKit::Target_UI_Currency::NotifySetValue(App::CurrencyEffectType::Exp, rt::Decimal(exp), rt::Box(level));
+}
+
+// The lobby's selected tab when it reacts to a new level; none without the tab container.
+IUp_Post_LevelProcess* FindUnlockTarget() {
+  UIManager* ui = UIManager::IsValidInstance() ? UIManager::Instance() : nullptr;
+  auto* tabs = ui ? ui->GetUIBase<Lobby::Container_UI_Lobby_Tab>(eUILayer::BASE) : nullptr;
+  return tabs ? dynamic_cast<IUp_Post_LevelProcess*>(tabs->CurSelectedTab()) : nullptr;
+}
+
+}  // namespace level_flows
+
 eng::task::Task<void> Process_Outgame::Up_Post_Level(rt::Ref<Shared::InfoLevel> infoLevel) {
   if (!infoLevel) co_return;
-  const bool max = Data::Info_User_Level::IsMaxLevel(infoLevel);
-  UIKit::Target_UI_Currency::NotifySetValue(App::CurrencyEffectType::Exp, rt::Decimal(max ? infoLevel->curExp : infoLevel->curExp),
-                                            rt::Box(infoLevel));
+  using App::CurrencyEffectType;
+  if (Data::Info_User_Level::IsMaxLevel(infoLevel)) {
+    level_flows::ShowExp(infoLevel, infoLevel->curExp);
+  } else if (infoLevel->curExp != 0 && UIKit::Target_UI_Currency::FindUsable(CurrencyEffectType::Exp)) {
+    // The counter starts from nothing and fills up to the new level's experience.
+    level_flows::ShowExp(infoLevel, 0);
+    co_await UIKit::Collect_UI_Currency::AddAction(CurrencyEffectType::Exp, level_flows::IncreaseExpAction);
+  } else {
+    level_flows::ShowExp(infoLevel, infoLevel->curExp);
+  }
+  if (IUp_Post_LevelProcess* target = level_flows::FindUnlockTarget()) {
+    auto done = std::make_shared<eng::task::TaskCompletionSource<bool>>();
+    target->OnUp_Post_LevelProcess([done] { done->TrySetResult(true); });
+    co_await done->Task();
+  }
 }
 
 eng::task::Task<rt::Ref<Shared::InfoLevel>> Process_Outgame::LevelUpOnce(rt::Ref<Shared::InfoLevel> infoLevel,

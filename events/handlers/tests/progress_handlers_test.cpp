@@ -180,6 +180,39 @@ TEST_F(ProgressHandlersTest, APostLevelEventWaitsOnlyForATabThatReactsToTheLevel
   }
 }
 
+// The after-game level step of the out-game road waits for the same tabs as the event does:
+// with no experience counter on screen it only sets the shown experience.
+TEST_F(ProgressHandlersTest, TheAfterGameLevelStepWaitsOnlyForATabThatReactsToTheLevel) {
+  struct Case {
+    const char* name;
+    bool container;
+    eLobbyTabType shown;
+    bool waits;
+  };
+  const Case cases[] = {
+      {"NoTabContainer", false, eLobbyTabType::League, false},
+      {"ShopTab", true, eLobbyTabType::Shop, false},
+      {"LeagueTab", true, eLobbyTabType::League, true},
+  };
+  StartQueue();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto refresh = HoldFlow("UpdateLeague");
+    Container_UI_Lobby_Tab* tabs = c.container ? OpenTabs(c.shown) : nullptr;
+    auto level = rt::New<Corvel::Shared::InfoLevel>();
+    level->level = 4;
+    level->curExp = 30;
+    level->maxExp = 100;
+    auto step = Outgame().Up_Post_Level(level);
+    driver_.Tick(5);
+    EXPECT_EQ(step.IsCompleted(), !c.waits);
+    refresh->TrySetResult(true);
+    EXPECT_TRUE(driver_.TickUntil([&] { return step.IsCompleted(); }, 20));
+    if (tabs) tabs->Remove();
+    driver_.Tick(2);
+  }
+}
+
 // The out-game league update asks the lobby's league list for a fresh list from the server;
 // without the tab container, or with a league page without its list, nothing is asked.
 TEST_F(ProgressHandlersTest, TheLeagueUpdateRefreshesTheLeagueTabsListFromTheServer) {
