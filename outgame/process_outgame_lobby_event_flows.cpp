@@ -271,9 +271,11 @@ eng::task::Task<bool> Process_Outgame::Complete_Lobby_Multi_EventProcess(int32_t
   }
   std::function<void()> onFailed = [eventIndex] {
     const auto reread = lobby_event_flows::Record(eventIndex);
-    if (lobby_event_flows::IsMultiEvent(reread.get())) {
-      LobbyEvent::Manager_Lobby_Event::Instance().SetLastMission_EventInfo(reread.get());
-    }
+    if (!lobby_event_flows::IsMultiEvent(reread.get())) return;
+    auto& events = LobbyEvent::Manager_Lobby_Event::Instance();
+    events.SetLastMission_EventInfo(reread.get());
+    // The refused round was applied all the same: the gauges show what the server holds.
+    events.RefreshEventGaugeContainer(Data::Manager_Client_Info::Instance().Info_User_Block().IsCashBan());
   };
   // True only when the round's completion went through: a refused or unanswered one must not
   // be asked for again by the repeat.
