@@ -17,6 +17,7 @@
 #include "data/tables/manager_table_data.h"
 #include "engine/core/log.h"
 #include "engine/platform/stored_settings.h"
+#include "engine/sdk/local_notification_sdk.h"
 #include "foundation/util/foundation_ports.h"
 #include "services/manager_local_notification.h"
 #include "events/queue/event_catalogue.h"
@@ -203,6 +204,25 @@ TEST_F(RoomPrizeFlowsTest, ThePushRecommendationIsReservedOncePerInstallationAnd
   auto second = CollectR1(true);
   ASSERT_TRUE(Run(second));
   EXPECT_EQ(Count(Queued(), "Popup_Reserve_Recommend_Push"), 1);
+}
+
+// A player who already gets notifications is not asked to turn them on; the installation's
+// one recommendation is used up all the same.
+TEST_F(RoomPrizeFlowsTest, WithNotificationsOnNoPushRecommendationIsReservedButItsTurnIsUsed) {
+  auto& notifications = Corvel::Plugins::Manager_Local_Notification::Instance();
+  if (!notifications.IsInitialized()) notifications.Initialize();
+  struct Restore {
+    bool before = eng::sdk::LocalNotificationSdk::AreNotificationsEnabled();
+    ~Restore() { eng::sdk::LocalNotificationSdk::SetNotificationsEnabled(before); }
+  } restore;
+  eng::sdk::LocalNotificationSdk::SetNotificationsEnabled(true);
+  ASSERT_TRUE(notifications.IsNotificationEnabled());
+  script_->Answer(kCollect, Collected({Reward(S::REWARD_TYPE::GEM, "5")}));
+  auto task = CollectR1(true);
+  ASSERT_TRUE(Run(task));
+  EXPECT_EQ(results_, std::vector<bool>{true});
+  EXPECT_EQ(Count(Queued(), "Popup_Reserve_Recommend_Push"), 0);
+  EXPECT_EQ(eng::StoredSettings::Shared().GetInt(Process_Outgame::Popup_Recommend_PushKey, 0), 1);
 }
 
 TEST_F(RoomPrizeFlowsTest, EmptyRewardsReserveNothingButCallBackTrue) {
