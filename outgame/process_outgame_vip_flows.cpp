@@ -11,6 +11,7 @@
 #include "net/protocol/vip_records.h"
 #include "net/wrapper/wrapper_magic_onion_service.h"
 #include "outgame/process_outgame.h"
+#include "ui/kit/currency_gauge_targets.h"
 #include "quests/reddot/helper_red_dot.h"
 #include "ui/kit/currency_info.h"
 #include "ui/kit/popups/collect_ui_currency.h"
@@ -94,9 +95,11 @@ eng::task::Task<void> Process_Outgame::IncreaseVipPurchasePoint(rt::Ref<Shared::
   UIKit::CurrencyInfo info = UIKit::CurrencyInfo::Create(
       App::CurrencyEffectType::VipPurchasePoint, current->PurchasePoint - prev->PurchasePoint, current->PurchasePoint,
       rt::Box(prev), Shared::REWARD_TYPE::_UNKNOWN);
-  // The purchase gauge animates itself when its points arrive; other targets finish at once.
-  UIKit::Collect_UI_Currency::TargetAction action = [](UIKit::ICurrencyEffectTarget*) {
-    return eng::task::Task<void>::CompletedTask();
+  // The purchase gauge fills through every tier passed when its points arrive; other targets
+  // finish at once. The gauge's run ends with the gauge, should the screen go meanwhile.
+  UIKit::Collect_UI_Currency::TargetAction action = [prev, current](UIKit::ICurrencyEffectTarget* target) {
+    auto* gauge = dynamic_cast<UIKit::Point_UI_Currency_Target_Purchase*>(target);
+    return gauge ? gauge->coIncreaseGuage(prev, current) : eng::task::Task<void>::CompletedTask();
   };
   co_await UIKit::Collect_UI_Currency::AddAction(std::move(info), std::move(action));
 }
