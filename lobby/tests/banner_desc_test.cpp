@@ -29,7 +29,9 @@
 #include "lobby/lobby_event_popup_ports.h"
 #include "net/protocol/shop_products.h"
 #include "net/protocol/vip_records.h"
+#include "net/settings/settings_network.h"
 #include "net/weblog/wrapper_web_request.h"
+#include "testing/servers/loopback_http_server.h"
 #include "shop/offers/prize_ui_offer_product_common.h"
 #include "ui/kit/amount_ui_currency.h"
 #include "ui/kit/manager_currency.h"
@@ -211,6 +213,67 @@ TEST_F(BannerDescTest, ACashMineTapIsLoggedAndAPictureTapOnlyInTheListPopup) {
     EXPECT_EQ(log->QueuedEventLogs() - before, c.logsAfterImage);
   }
   EXPECT_EQ(taps_.calls.size(), 6u) << "every tap still reaches the banner";
+}
+
+// What a cash mine banner's button tap sends to the web log: "normal" without pickaxes, else
+// "mining" with the pickaxe count.
+TEST_F(BannerDescTest, ACashMineButtonTapSendsItsMiningStateToTheWebLog) {
+  namespace N = Corvel::Client::Network;
+  testing_support::LoopbackHttpServer http;
+  http.Handle("POST", "/init", [](const testing_support::HttpServerRequest&) {
+    testing_support::HttpServerReply reply;
+    reply.content_type = "application/json";
+    reply.body = R"({"log_key":"K1"})";
+    return reply;
+  });
+  http.Handle("POST", "/event", [](const testing_support::HttpServerRequest&) {
+    testing_support::HttpServerReply reply;
+    reply.content_type = "application/json";
+    reply.body = "{}";
+    return reply;
+  });
+  auto settings = N::Settings_Network::Instance();
+  ASSERT_NE(settings, nullptr);
+  const std::string initUrl = settings->_initLogDataUrl;
+  const std::string eventUrl = settings->_eventLogDataUrl;
+  settings->_initLogDataUrl = http.BaseUrl() + "/init";
+  settings->_eventLogDataUrl = http.BaseUrl() + "/event";
+  auto* log = N::Wrapper_Web_Request::Instance();
+  ASSERT_NE(log, nullptr);
+  log->RequestInitLog_Insert();
+  ASSERT_TRUE(driver_.TickUntilWithin([&] { return !log->LogKey().empty(); }));
+  const auto sentEvents = [&http] {
+    std::vector<std::string> bodies;
+    for (const auto& request : http.Requests()) {
+      if (request.path == "/event") bodies.push_back(request.body);
+    }
+    return bodies;
+  };
+  struct Case {
+    int32_t pickaxes;
+    const char* sent;
+  };
+  for (const Case& c : {Case{0, R"("event_key":"cashmine_banner_click","event_value":"normal","event_value2":null)"},
+                        Case{3, R"("event_key":"cashmine_banner_click","event_value":"mining","event_value2":"3")"}}) {
+    SCOPED_TRACE(c.pickaxes);
+    S::Info_Cash_Mine mine;
+    mine.mineIdx = 3;
+    mine.myPickax = c.pickaxes;
+    Client().Container_Cash_Mine_Info()->Apply(mine);
+    auto* body = Body<UI::Desc_UI_Lobby_Cash_Mine_Event_Banner>("Mine");
+    body->Init(&taps_, Parent::Container, Banner(LobbyEventBannerType::CashMine, 3));
+    const std::size_t before = sentEvents().size();
+    body->OnClickButton();
+    ASSERT_TRUE(driver_.TickUntilWithin([&] { return sentEvents().size() == before + 1; }));
+    EXPECT_NE(sentEvents().back().find(c.sent), std::string::npos) << sentEvents().back();
+  }
+  // Answers still on their way arrive, then the log's kept-alive connections close before the
+  // server stops.
+  driver_.TickUntilWithin([] { return false; }, 0.3);
+  eng::DestroyImmediate(log->GetSceneObject());
+  driver_.Tick(2);
+  settings->_initLogDataUrl = initUrl;
+  settings->_eventLogDataUrl = eventUrl;
 }
 
 // --- level-up missions ---
