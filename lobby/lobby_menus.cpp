@@ -8,6 +8,7 @@
 #include "account/login/process/login_ports.h"
 #include "app/services/debug_log.h"
 #include "app/services/manager_localize.h"
+#include "lobby/lobby_cash_missions.h"
 #include "data/client/manager_client_info.h"
 #include "data/info/helper_league_info.h"
 #include "engine/core/scene_object.h"
@@ -134,6 +135,25 @@ void Container_UI_Lobby_Tab::OnEnter() {
         rt::Bind(this, &Container_UI_Lobby_Tab::ScreenSizeChangedCallback);
     _screenSizeHooked = true;
   }
+  if (ILobbyCashMissions* missions = LobbyCashMissions::Get()) {
+    missions->CountLogin();
+    if (_allFinishedSubscription == 0) {
+      // The handler may outlive the container: it reaches it through its liveness handle.
+      _allFinishedSubscription = missions->SubscribeAllFinished([self](int32_t needCash) {
+        if (Container_UI_Lobby_Tab* tabs = self.Get()) tabs->OnUIWithdrawPopup(needCash);
+      });
+    }
+  }
+}
+
+void Container_UI_Lobby_Tab::UnsubscribeAllFinished() {
+  if (_allFinishedSubscription == 0) return;
+  if (ILobbyCashMissions* missions = LobbyCashMissions::Get()) missions->UnsubscribeAllFinished(_allFinishedSubscription);
+  _allFinishedSubscription = 0;
+}
+
+void Container_UI_Lobby_Tab::OnUIWithdrawPopup(int32_t needCash) {
+  if (ILobbyCashMissions* missions = LobbyCashMissions::Get()) missions->OpenCompletedWithdraw(needCash);
 }
 
 void Container_UI_Lobby_Tab::OnExit() {
@@ -151,6 +171,7 @@ void Container_UI_Lobby_Tab::OnExit() {
         rt::Bind(this, &Container_UI_Lobby_Tab::ScreenSizeChangedCallback);
     _screenSizeHooked = false;
   }
+  UnsubscribeAllFinished();
   Outgame::LobbyEvent::Manager_Lobby_Event::Instance().RemoveBannerListPopupListener(this);
   ReleaseAllTabs();
 }
@@ -482,6 +503,7 @@ void Container_UI_Lobby_Tab::OnDestroy() {
     _screenSizeHooked = false;
   }
   _accountObserver.reset();
+  UnsubscribeAllFinished();
   UnhookPageView();
   UICorvel::OnDestroy();
 }

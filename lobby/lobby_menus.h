@@ -176,6 +176,8 @@ class Container_UI_Lobby_Tab : public eng::Cloneable<Container_UI_Lobby_Tab, UIK
   void OnChangedInfo_Account();
   void ReleaseAllTabs();
   void ScreenSizeChangedCallback();
+  // Every mission of the cash level finished: its completed withdrawal opens.
+  void OnUIWithdrawPopup(int32_t needCash);
 
   void OnPageSelecting(int index);
   void OnPagePreChanged(int index);
@@ -191,6 +193,7 @@ class Container_UI_Lobby_Tab : public eng::Cloneable<Container_UI_Lobby_Tab, UIK
   bool SetPlainPage(eLobbyTabType tab);
   void HookPageView();
   void UnhookPageView();
+  void UnsubscribeAllFinished();
 
   std::vector<eLobbyTabType> _tabOrder;
   std::vector<eng::ObjPtr<eng::Component>> _orderedTabs;
@@ -198,6 +201,8 @@ class Container_UI_Lobby_Tab : public eng::Cloneable<Container_UI_Lobby_Tab, UIK
   class AccountObserver;
   std::shared_ptr<AccountObserver> _accountObserver;
   bool _screenSizeHooked = false;
+  // The cash missions' all-finished subscription between enter and exit (0: none).
+  int _allFinishedSubscription = 0;
   eng::ObjPtr<eng::Component> _curSelectedTab;
   eLobbyTabType _currentTab = eLobbyTabType::Max;
   eLobbyTabType _defaultTab = eLobbyTabType::Max;

@@ -69,6 +69,7 @@
 #include "lobby/manager_lobby_event_popup.h"
 #include "cash/mine/popup_ui_cash_mine.h"
 #include "cash/events/cash_mine_progress.h"
+#include "cash/missions/lobby_cash_missions_port.h"
 #include "cash/missions/mini_game_popup_manager.h"
 #include "cash/missions/small_components.h"
 #include "engine/tasks/forget.h"
@@ -442,6 +443,8 @@ void FillPorts() {
   RegisterTopCommonMenuPort();
   // The withdrawal wizard's sign-in, location and achievement calls.
   RegisterWithdrawWizardPort();
+  // The lobby's day of login and completed withdrawals through the cash missions.
+  RegisterLobbyCashMissionsPort();
   // The currency effects' templates and counters above the kit: the lobby event's, the seasonal
   // quests' and the VIP exchange's.
   Outgame::LobbyEvent::RegisterLobbyCurrencyPorts();

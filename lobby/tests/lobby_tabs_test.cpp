@@ -6,6 +6,7 @@
 #include "foundation/ui/resolution_manager.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "app/scenes/path_system_resource.h"
 #include "engine/ui/selectable.h"
 #include "foundation/util/foundation_ports.h"
+#include "lobby/lobby_cash_missions.h"
 #include "lobby/lobby_menus.h"
 #include "testing/ui_driver.h"
 #include "ui/kit/manager_sound.h"
@@ -496,6 +498,88 @@ TEST_F(LobbyTabsTest, ATabClosingTheLobbyWhileItHearsOfANewLobbyRecordStopsTheRo
   EXPECT_FALSE(alive);
   container_ = nullptr;
   RecordingTab::onCall = nullptr;
+}
+
+// The cash missions as the lobby sees them: logins counted, the all-finished handlers kept, the
+// withdrawals asked for.
+class FakeCashMissions final : public Corvel::Lobby::ILobbyCashMissions {
+ public:
+  void CountLogin() override { ++logins; }
+  int SubscribeAllFinished(std::function<void(int32_t)> handler) override {
+    handlers[++lastId] = std::move(handler);
+    return lastId;
+  }
+  void UnsubscribeAllFinished(int id) override { handlers.erase(id); }
+  void OpenCompletedWithdraw(int32_t needCash) override {
+    withdrawals.push_back(needCash);
+    if (onOpen) onOpen();
+  }
+  // Every cash level of that amount finished, as the missions announce it.
+  void Finish(int32_t needCash) {
+    const auto copy = handlers;
+    for (const auto& [id, handler] : copy) handler(needCash);
+  }
+  int logins = 0;
+  int lastId = 0;
+  std::map<int, std::function<void(int32_t)>> handlers;
+  std::vector<int32_t> withdrawals;
+  std::function<void()> onOpen;
+};
+
+class LobbyCashMissionsTest : public LobbyTabsTest {
+ protected:
+  void SetUp() override {
+    LobbyTabsTest::SetUp();
+    Corvel::Lobby::LobbyCashMissions::Install(&missions_);
+  }
+  void TearDown() override {
+    Corvel::Lobby::LobbyCashMissions::Install(nullptr);
+    LobbyTabsTest::TearDown();
+  }
+  FakeCashMissions missions_;
+};
+
+TEST_F(LobbyCashMissionsTest, TheOpenLobbyCountsTheLoginAndOpensEachFinishedLevelsWithdrawalUntilItCloses) {
+  Build();
+  EXPECT_EQ(missions_.logins, 1);
+  ASSERT_EQ(missions_.handlers.size(), 1u);
+  missions_.Finish(10);
+  missions_.Finish(50);
+  EXPECT_EQ(missions_.withdrawals, (std::vector<int32_t>{10, 50}));
+  UIManager::Instance()->Remove(container_, true);
+  container_ = nullptr;
+  driver_.Tick(2);
+  EXPECT_TRUE(missions_.handlers.empty()) << "the closed lobby no longer listens";
+  missions_.Finish(20);
+  EXPECT_EQ(missions_.withdrawals.size(), 2u);
+}
+
+// The lobby torn down by the withdrawal it opens, or destroyed without closing while the
+// missions still hold its handler: nothing is touched afterwards.
+TEST_F(LobbyCashMissionsTest, ALobbyGoneInsideOrBeforeTheAllFinishedEventIsLeftAlone) {
+  for (const bool insideTheOpening : {true, false}) {
+    SCOPED_TRACE(insideTheOpening ? "destroyed by the opening" : "destroyed before the event");
+    missions_.withdrawals.clear();
+    Build();
+    eng::SceneObject* lobby = container_->GetSceneObject();
+    const eng::ObjPtr<L::Container_UI_Lobby_Tab> live(container_);
+    if (insideTheOpening) {
+      missions_.onOpen = [lobby] { eng::DestroyImmediate(lobby); };
+    } else {
+      const auto kept = missions_.handlers;
+      eng::DestroyImmediate(lobby);
+      missions_.handlers = kept;  // a port that missed the unsubscription
+    }
+    missions_.Finish(10);
+    missions_.onOpen = nullptr;
+    EXPECT_FALSE(live);
+    EXPECT_EQ(missions_.withdrawals.size(), insideTheOpening ? 1u : 0u);
+    missions_.handlers.clear();
+    container_ = nullptr;
+    if (bar_) UIManager::Instance()->Remove(bar_, true);
+    bar_ = nullptr;
+    driver_.Tick(2);
+  }
 }
 
 }  // namespace lobby_tabs_test
