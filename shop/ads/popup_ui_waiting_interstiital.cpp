@@ -1,4 +1,4 @@
-#include "shop/popup/popup_ui_waiting_interstiital.h"
+#include "shop/ads/popup_ui_waiting_interstiital.h"
 
 #include "app/scenes/path_outgame_prefab.h"
 #include "engine/tasks/forget.h"

@@ -2,7 +2,7 @@
 // sequence of interstitials one frame apart, its result, its opening through the client
 // data's popup port, the league entry gate that opens it, and openers and stacks that go away
 // while it shows.
-#include "shop/popup/popup_ui_waiting_interstiital.h"
+#include "shop/ads/popup_ui_waiting_interstiital.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,8 @@
 #include "data/info/league_info.h"
 #include "data/client/manager_client_info.h"
 #include "engine/tasks/forget.h"
-#include "foundation/tests/window_stack_fixture.h"
+#include "foundation/ui/ui_manager.h"
+#include "shop/ads/tests/ads_popup_fixture.h"
 #include "foundation/util/foundation_ports.h"
 #include "services/client_data_ports.h"
 #include "services/manager_advertisement.h"
@@ -30,12 +31,19 @@ class FixedServerClock : public Corvel::Util::IServerClock {
   rt::DateTime GetCurrentTimePST() override { return GetCurrentTime().AddHours(-8); }
 };
 
-class WaitingInterstitialTest : public window_stack_fixture::WindowStackTest {
+class WaitingInterstitialTest : public ads_popup_fixture::AdsPopupTest {
  protected:
   void SetUp() override {
-    WindowStackTest::SetUp();
-    Plugins::Manager_Advertisement::instance().SetPlugin(ads_);
+    AdsPopupTest::SetUp();
+    Template("g-window", "Popup_UI_Waiting_Interstiital", [] {
+      eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Waiting_Interstiital");
+      root->AddComponent<eng::LayoutRect>();
+      root->AddComponent<Popup_UI_Waiting_Interstiital>();
+      return root;
+    });
+    Start();
   }
+  static UIManager& Manager() { return *UIManager::Instance(); }
 
   Popup_UI_Waiting_Interstiital* Open(InterstitialAdPlacement placement, int32_t count) {
     UIParams params;
@@ -47,10 +55,6 @@ class WaitingInterstitialTest : public window_stack_fixture::WindowStackTest {
 
  public:
   UIManager& Stack() { return Manager(); }
-
- protected:
-
-  std::shared_ptr<Plugins::ScriptedAdvertisementPlugin> ads_ = std::make_shared<Plugins::ScriptedAdvertisementPlugin>();
 };
 
 TEST_F(WaitingInterstitialTest, ItShowsItsCountOneFrameApartAndClosesWithTrue) {

@@ -1,0 +1,61 @@
+// The advertisement popups on the real window stack over a loopback game server, with the
+// advertising stand-in scripted, texts echoed as "<key>", and the constant table emptied for
+// each test.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "data/tables/lookup_tables.h"
+#include "data/tables/manager_table_data.h"
+#include "engine/core/scene_object.h"
+#include "engine/text/label.h"
+#include "engine/ui/layout_rect.h"
+#include "engine/ui/pointer_event_data.h"
+#include "foundation/ui/input_manager.h"
+#include "services/manager_advertisement.h"
+#include "ui/kit/tests/popup_server_fixture.h"
+
+namespace ads_popup_fixture {
+
+class AdsPopupTest : public popup_server_fixture::PopupServerTest {
+ public:
+  void SetUp() override {
+    PopupServerTest::SetUp();
+    Corvel::Plugins::Manager_Advertisement::instance().SetPlugin(ads_);
+    Constants()->Clear();
+  }
+  void TearDown() override {
+    Constants()->Clear();
+    PopupServerTest::TearDown();
+  }
+
+  static std::shared_ptr<Corvel::Data::Container_Constant_Data> Constants() {
+    return Corvel::Data::Manager_Table_Data::Instance().Container_Constant_Data();
+  }
+  static void Constant(const std::string& key, const std::string& value) {
+    auto record = std::make_shared<Corvel::Data::Data_Constant>();
+    record->Key = key;
+    record->Value = rt::NStr(value);
+    Constants()->AddData(record);
+  }
+  // A tap anywhere on the screen.
+  static void Tap() {
+    eng::PointerEventData data;
+    InputManager::Instance()->OnPointerClick(data);
+  }
+  static eng::SceneObject* Child(eng::SceneObject* parent, const std::string& name) {
+    eng::SceneObject* child = eng::SceneObject::Create(name, parent);
+    child->AddComponent<eng::LayoutRect>();
+    return child;
+  }
+  static eng::Label* Text(eng::SceneObject* parent, const std::string& name) {
+    return Child(parent, name)->AddComponent<eng::Label>();
+  }
+  static bool Shown(const eng::SceneObject* object) { return object && object->ActiveSelf(); }
+
+  std::shared_ptr<Corvel::Plugins::ScriptedAdvertisementPlugin> ads_ =
+      std::make_shared<Corvel::Plugins::ScriptedAdvertisementPlugin>();
+};
+
+}  // namespace ads_popup_fixture
