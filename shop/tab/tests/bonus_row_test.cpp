@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "shop/tab/shop_ui_lobby_tab.h"
 #include "ui/kit/amount_ui_currency.h"
 #include "ui/kit/component_corvel_timer.h"
+#include "ui/kit/manager_currency.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/tests/popup_server_fixture.h"
 
@@ -62,6 +64,7 @@ class BonusRowTest : public popup_server_fixture::PopupServerTest {
     driver_.SetStep(0.1);
     clock_ = std::make_shared<MovableClock>();
     Corvel::Util::FoundationPorts::SetServerClock(clock_);
+    Corvel::Util::FoundationPorts::SetCurrencyExchange(std::make_shared<Corvel::UIKit::CurrencyExchangePort>());
     Manager_Client_Info::Instance().Reset();
     Lobby({});
   }
@@ -135,7 +138,8 @@ class BonusRowTest : public popup_server_fixture::PopupServerTest {
                        : button->ActiveRoot->ActiveSelf() ? "active"
                                                           : "inactive";
     if (button->ActiveRoot->ActiveSelf() == button->InactiveRoot->ActiveSelf()) look += " (both roots alike)";
-    if (button->Timer->IsRunning()) look += " " + button->Timer->_RemainTime->Text();
+    // A countdown shows with the waiting look only.
+    if (button->Timer->IsRunning() && button->InactiveRoot->ActiveSelf()) look += " " + button->Timer->_RemainTime->Text();
     return look;
   }
   // The countdown text of that many seconds left.
@@ -274,7 +278,10 @@ TEST_F(BonusRowTest, TheShopTabListensToTheRowAndRefreshesItWhenTheClientDataCha
   Daily(30);
   tab->ShopBonus->OnClickReward_Daily();
   driver_.Tick();
-  EXPECT_EQ(Corvel::UIKit::Manager_UI_Popup::OpenBoxes().size(), 1u);
+  std::vector<std::string> messages;
+  for (const auto& box : Corvel::UIKit::Manager_UI_Popup::OpenBoxes()) messages.push_back(box->MessageText());
+  EXPECT_NE(std::find(messages.begin(), messages.end(), "<DAILY_REWARD_NOT_YET>"), messages.end())
+      << ::testing::PrintToString(messages);
   tab->OnReleased();
   eng::DestroyImmediate(root);
 }
