@@ -1,6 +1,5 @@
 #include "shop/ads/advertising_reward_collection.h"
 
-#include <functional>
 #include <memory>
 #include <utility>
 
@@ -200,22 +199,11 @@ void AdvertisingRewardCollection::ChooseMultiple(const rt::Decimal& factor) {
 
 eng::task::Task<void> AdvertisingRewardCollection::DoubleClaim(eng::ObjPtr<AdvertisingRewardCollection> self) {
   const uint64_t entry = self->_entry;
-  const Plugins::RewardedAdPlacement placement = self->GetPlacement();
-  bool watched = co_await Plugins::Manager_Advertisement::instance().ShowRewardedVideoAsync(placement);
-  if (!self || self->_entry != entry) co_return;
-  if (!watched) {
-    auto answer = std::make_shared<bool>(false);
-    std::function<void()> onSuccess = [answer] { *answer = true; };
-    std::function<void()> onFailed = [answer] { *answer = false; };
-    co_await Outgame::Process_Outgame::Instance().ShowWaitingAdPopup(static_cast<int32_t>(placement), onSuccess,
-                                                                     onFailed);
-    if (!self || self->_entry != entry) co_return;
-    watched = *answer;
-  }
-  if (!watched) {
-    DebugLog::LogError("播放广告失败");
-    co_return;
-  }
+  // The video, else the waiting popup of the same placement; a video not watched leaves the
+  // choice open (the flow has logged it).
+  const bool watched = co_await Outgame::Process_Outgame::Instance().ShowRewardedAdOrWaitingPopup(
+      static_cast<int32_t>(self->GetPlacement()));
+  if (!self || self->_entry != entry || !watched) co_return;
   switch (self->currentType) {
     case MiniGameType::Undersea:
     case MiniGameType::Turntable:

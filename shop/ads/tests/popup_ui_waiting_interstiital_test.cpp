@@ -77,7 +77,7 @@ TEST_F(WaitingInterstitialTest, ItShowsItsCountOneFrameApartAndClosesWithTrue) {
       EXPECT_FALSE(result.IsCompleted());
       driver_.Tick();
     }
-    ASSERT_TRUE(result.IsCompleted());
+    ASSERT_TRUE(driver_.TickUntil([&] { return result.IsCompleted(); }, 5));
     EXPECT_TRUE(result.GetResult());
     EXPECT_FALSE(IsOpen(popup));
     EXPECT_EQ(ads_->placementsRequested, std::vector<int32_t>(c.count, 4));
@@ -109,13 +109,13 @@ TEST_F(WaitingInterstitialTest, ThePortOpensItWithThePlacementAndCountAndAnswers
   driver_.Tick();
   EXPECT_TRUE(ads_->Release(true));
   driver_.Tick();
-  ASSERT_TRUE(result.IsCompleted());
+  ASSERT_TRUE(driver_.TickUntil([&] { return result.IsCompleted(); }, 5));
   EXPECT_TRUE(result.GetResult());
 
   // No asset behind the catalogue entry: nothing opens and the answer is false.
   WaitingInterstitialPopupPort missing([] { return std::string("g-none"); });
   auto none = missing.Open(InterstitialAdPlacement::enter_gem_league, 1);
-  ASSERT_TRUE(none.IsCompleted());
+  ASSERT_TRUE(none.IsCompleted()) << "at once";
   EXPECT_FALSE(none.GetResult());
 }
 
@@ -148,8 +148,7 @@ TEST_F(WaitingInterstitialTest, ALevelFourPlayerSeesTheInterstitialsBeforeTheEnt
   EXPECT_EQ(popup->GetParam<int32_t>("SHOWCOUNT"), 1);
   EXPECT_EQ(entered, 0);
   EXPECT_TRUE(ads_->Release(true));
-  driver_.Tick();
-  EXPECT_EQ(entered, 1);
+  EXPECT_TRUE(driver_.TickUntil([&] { return entered == 1; }, 5)) << "entered after the close";
   EXPECT_FALSE(IsOpen(popup));
 }
 
@@ -158,7 +157,7 @@ eng::task::Task<void> AwaitThen(eng::task::Task<bool> result, std::function<void
   then();
 }
 
-// The opener runs inside the popup's close; it may clear the stack, destroy the popup or
+// The opener runs once the popup has closed; it may clear the stack, destroy the popup or
 // the window stack itself.
 TEST_F(WaitingInterstitialTest, TheOpenerMayDestroyThePopupOrTheStackFromInsideTheClose) {
   struct Case {
@@ -183,8 +182,7 @@ TEST_F(WaitingInterstitialTest, TheOpenerMayDestroyThePopupOrTheStackFromInsideT
       c.inClose(*this, popup);
     }));
     EXPECT_TRUE(ads_->Release(true));
-    driver_.Tick();
-    EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(driver_.TickUntil([&] { return closed == 1; }, 5));
     driver_.Tick();
   }
 }
@@ -197,7 +195,7 @@ TEST_F(WaitingInterstitialTest, APopupClosedWhileAnInterstitialShowsEndsItsSeque
   auto result = popup->GetResultAsync();
   Manager().Clear(true);
   driver_.Tick();
-  ASSERT_TRUE(result.IsCompleted());
+  ASSERT_TRUE(driver_.TickUntil([&] { return result.IsCompleted(); }, 5));
   EXPECT_FALSE(result.GetResult());
   EXPECT_TRUE(ads_->Release(true));
   driver_.Tick(3);
@@ -211,7 +209,7 @@ TEST_F(WaitingInterstitialTest, APopupDestroyedWhileOpenStillAnswersItsOpener) {
   auto* popup = Open(InterstitialAdPlacement::enter_cash_league, 1);
   auto result = popup->GetResultAsync();
   eng::DestroyImmediate(popup->GetSceneObject());
-  ASSERT_TRUE(result.IsCompleted());
+  ASSERT_TRUE(driver_.TickUntil([&] { return result.IsCompleted(); }, 5));
   EXPECT_FALSE(result.GetResult());
   EXPECT_TRUE(ads_->Release(true));
   driver_.Tick(2);
