@@ -1,12 +1,11 @@
 // The advertisement popups on the real window stack over a loopback game server, with the
-// advertising stand-in scripted, texts echoed as "<key>", and the constant table emptied for
-// each test.
+// advertising stand-in scripted, texts echoed as "<key>", and the constant table holding only the
+// sound limits at the start of each test.
 #pragma once
 
 #include <memory>
 #include <string>
 
-#include "data/tables/lookup_tables.h"
 #include "data/tables/manager_table_data.h"
 #include "engine/core/scene_object.h"
 #include "engine/text/label.h"
@@ -15,6 +14,7 @@
 #include "foundation/ui/input_manager.h"
 #include "services/manager_advertisement.h"
 #include "ui/kit/tests/popup_server_fixture.h"
+#include "ui/kit/tests/sound_limits.h"
 
 namespace ads_popup_fixture {
 
@@ -23,22 +23,11 @@ class AdsPopupTest : public popup_server_fixture::PopupServerTest {
   void SetUp() override {
     PopupServerTest::SetUp();
     Corvel::Plugins::Manager_Advertisement::instance().SetPlugin(ads_);
-    Constants()->Clear();
+    // Only the sound limits the window stack set.
+    Corvel::Data::Manager_Table_Data::Instance().Container_Constant_Data()->Clear();
+    sound_limits::Allow();
   }
-  void TearDown() override {
-    Constants()->Clear();
-    PopupServerTest::TearDown();
-  }
-
-  static std::shared_ptr<Corvel::Data::Container_Constant_Data> Constants() {
-    return Corvel::Data::Manager_Table_Data::Instance().Container_Constant_Data();
-  }
-  static void Constant(const std::string& key, const std::string& value) {
-    auto record = std::make_shared<Corvel::Data::Data_Constant>();
-    record->Key = key;
-    record->Value = rt::NStr(value);
-    Constants()->AddData(record);
-  }
+  static void Constant(const std::string& key, int value) { sound_limits::SetConstant(key, value); }
   // A tap anywhere on the screen.
   static void Tap() {
     eng::PointerEventData data;

@@ -57,7 +57,7 @@ class WaitingAdPopupTest : public ads_popup_fixture::AdsPopupTest {
 };
 
 TEST_F(WaitingAdPopupTest, TheCountdownRunsWhileRetriesFailOneAfterAnotherAndALoadedVideoClosesItWithTrue) {
-  Constant("waiting_ad_popup_delay_time", "10");
+  Constant("waiting_ad_popup_delay_time", 10);
   ads_->rewardedReady = false;  // every load answers "not loaded" (after the manager's 1 s)
   auto* popup = Open();
   ASSERT_NE(popup, nullptr);
@@ -93,7 +93,7 @@ TEST_F(WaitingAdPopupTest, TheCountdownRunsWhileRetriesFailOneAfterAnotherAndALo
 }
 
 TEST_F(WaitingAdPopupTest, EachRetryIsCutAfterThreeSecondsAndNoneLoadedEndsInTheFailureTextThatOnlyThePlayerCloses) {
-  Constant("waiting_ad_popup_delay_time", "5");
+  Constant("waiting_ad_popup_delay_time", 5);
   ads_->holdRequests = true;  // the first load never answers
   auto* popup = Open(5);
   auto result = popup->GetResultAsync();
@@ -133,7 +133,7 @@ TEST_F(WaitingAdPopupTest, WithoutTheConstantTheFailureShowsAtTheFirstFrameAndAT
 }
 
 TEST_F(WaitingAdPopupTest, AVideoThatFailsEndsInTheFailureText) {
-  Constant("waiting_ad_popup_delay_time", "10");
+  Constant("waiting_ad_popup_delay_time", 10);
   ads_->rewardedReady = true;
   ads_->rewardedResults = {false};
   auto* popup = Open(9);
@@ -161,7 +161,7 @@ TEST_F(WaitingAdPopupTest, APopupClosedOrDestroyedWhileAnAdvertIsOutIsNotTouched
       {"load, destroyed", false, [](auto* popup) { eng::DestroyImmediate(popup->GetSceneObject()); }},
       {"video, destroyed", true, [](auto* popup) { eng::DestroyImmediate(popup->GetSceneObject()); }},
   };
-  Constant("waiting_ad_popup_delay_time", "10");
+  Constant("waiting_ad_popup_delay_time", 10);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ads_->holdRequests = !c.video;
@@ -215,6 +215,25 @@ TEST_F(WaitingAdPopupTest, TheOfferPopupCallsItsCallbacksAndKeepsItsButtonDisabl
     driver_.Tick(2);
     EXPECT_NE(UIManager::Instance()->GetLastUIBase(), popup);
   }
+}
+
+// The failure callback closes and destroys the popup, as an opener that moves on to the
+// waiting popup does: nothing touches it afterwards.
+TEST_F(WaitingAdPopupTest, TheOfferPopupMayBeDestroyedFromInsideItsCallback) {
+  Popup_UI_Advertisement* popup = nullptr;
+  int failed = 0;
+  UIParams params;
+  params.Set(Popup_UI_Advertisement::PLACEMENT, rt::Box(static_cast<int32_t>(RewardedAdPlacement::refund)));
+  params.Set(Popup_UI_Advertisement::FAILED_CALLBACK, Popup_UI_Advertisement::FailedAction([&](RewardedAdPlacement) {
+               ++failed;
+               eng::DestroyImmediate(popup->GetSceneObject());
+             }));
+  popup = UIManager::Instance()->Add<Popup_UI_Advertisement>("g-offer", eUILayer::BASE, &params);
+  ads_->holdRequests = true;
+  popup->OnClicked_ShowRewardedAd();
+  EXPECT_TRUE(ads_->Release(false));
+  driver_.Tick(2);
+  EXPECT_EQ(failed, 1);
 }
 
 }  // namespace waiting_advertisement_test
