@@ -29,6 +29,7 @@ using Corvel::UIKit::Effect_UI_Currency;
 
 constexpr const char* kFruit = "ILobbyService/MinigameGetFruitSliceAdsReward";
 constexpr const char* kGacha = "ILobbyService/MinigameGachaAdsReward";
+constexpr const char* kBee = "ILobbyService/MinigameGetBumbleBeeAdsReward";
 
 S::ItemTypeValue Item(S::REWARD_TYPE type, int value) {
   S::ItemTypeValue item;
@@ -146,33 +147,46 @@ TEST_F(ClaimPopupTest, AWatchedFruitSliceClaimSendsTheExtraOnceAndCollectsTheDou
 
 // The money rule: a lost or refused extra is a normal claim, never a doubled one, and the
 // request is not sent again.
-TEST_F(ClaimPopupTest, ALostOrRefusedExtraCountsAsANormalClaimAndIsNotSentAgain) {
+TEST_F(ClaimPopupTest, ALostOrRefusedExtraOfEachGameCountsAsANormalClaimAndIsNotSentAgain) {
   struct Case {
     const char* name;
+    MiniGameType game;
+    const char* method;
+    const char* log;
     int status;  // gRPC status; 0 answers the error code below
     S::ErrorCode code;
   };
-  const Case cases[] = {{"refused", 0, S::ErrorCode::INVALID_PARAM},
-                        {"lost", 14, S::ErrorCode::SUCCESS},
-                        {"failed", 13, S::ErrorCode::SUCCESS}};
+  const char* fruitLog = "[切水果广告奖励] 领取失败";
+  const char* gachaLog = "[转盘或翻牌广告奖励] 领取失败";
+  const char* beeLog = "[大黄蜂广告奖励] 领取失败";
+  const Case cases[] = {
+      {"fruit refused", MiniGameType::CutFruit, kFruit, fruitLog, 0, S::ErrorCode::INVALID_PARAM},
+      {"fruit lost", MiniGameType::CutFruit, kFruit, fruitLog, 14, S::ErrorCode::SUCCESS},
+      {"fruit failed", MiniGameType::CutFruit, kFruit, fruitLog, 13, S::ErrorCode::SUCCESS},
+      {"card flip refused", MiniGameType::FlipCard, kGacha, gachaLog, 0, S::ErrorCode::INVALID_PARAM},
+      {"roulette lost", MiniGameType::Turntable, kGacha, gachaLog, 14, S::ErrorCode::SUCCESS},
+      {"bee lost", MiniGameType::Undersea, kBee, beeLog, 14, S::ErrorCode::SUCCESS},
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ClearRequests();
     if (c.status == 0) {
-      Answer(kFruit, Play(c.code));
+      Answer(c.method, Play(c.code));
     } else {
-      Fail(kFruit, c.status);
+      Fail(c.method, c.status);
     }
     ads_->rewardedResults = {true};
     eng::LogCapture logs;
-    AdvertisingRewardCollection* popup = Open(FruitSlice());
+    AdvertisingRewardCollectionParam param = FruitSlice();
+    param.miniGameType = c.game;
+    AdvertisingRewardCollection* popup = Open(param);
     popup->DoubleOnClickClaim();
     ASSERT_TRUE(TickUntil([&] { return popup->Selected; }));
     TickUntil([] { return false; }, 0.5);
-    EXPECT_EQ(Requests(kFruit).size(), 1u);
+    EXPECT_EQ(Requests(c.method).size(), 1u) << "sent once";
     EXPECT_FALSE(popup->HasAdsType());
     EXPECT_FALSE(Effect_UI_Currency::AdsReward);
-    EXPECT_TRUE(logs.Contains(eng::LogLevel::Error, "[切水果广告奖励] 领取失败"));
+    EXPECT_TRUE(logs.Contains(eng::LogLevel::Error, c.log));
     const auto currency = Currency();
     EXPECT_EQ(Describe(popup->FinalReward(currency, popup->paramData.rewards, popup->paramData.adsExtraRewards)),
               "GEM 100; ");
@@ -180,6 +194,28 @@ TEST_F(ClaimPopupTest, ALostOrRefusedExtraCountsAsANormalClaimAndIsNotSentAgain)
     popup->Remove();
     driver_.Tick(2);
   }
+}
+
+// The bee's extra asks for its first merged normal reward as a bee component.
+TEST_F(ClaimPopupTest, TheBeeExtraAsksForTheFirstNormalRewardAndDoublesByTheFactor) {
+  S::Bee_Res_Minigame_Play_Bumble answer;
+  Answer(kBee, answer);
+  ads_->rewardedResults = {true};
+  AdvertisingRewardCollectionParam param;
+  param.miniGameType = MiniGameType::Undersea;
+  param.MINIGAME_ID = static_cast<int32_t>(S::MINIGAME_ID::BUMBLEBEE_7_19);
+  param.rewards = {Item(S::REWARD_TYPE::GEM, 40)};
+  AdvertisingRewardCollection* popup = Open(param);
+  EXPECT_EQ(Describe(popup->DoubleRewards), "GEM 80; ");
+  EXPECT_TRUE(Shown(popup->doubleMultipleText.Get())) << "twice, nothing announced";
+  popup->DoubleOnClickClaim();
+  ASSERT_TRUE(TickUntil([&] { return popup->Selected; }));
+  EXPECT_EQ(ads_->rewardedPlacementsRequested, std::vector<int32_t>{4});
+  ASSERT_EQ(Requests(kBee).size(), 1u);
+  EXPECT_EQ(Requests(kBee)[0].rfind("[6,", 0), 0u) << Requests(kBee)[0];
+  EXPECT_NE(Requests(kBee)[0].find("40"), std::string::npos) << Requests(kBee)[0];
+  EXPECT_TRUE(popup->HasAdsType());
+  EXPECT_EQ(Effect_UI_Currency::AdsRewardMultiple, rt::Decimal(2));
 }
 
 TEST_F(ClaimPopupTest, ARouletteExtraTakesItsFactorFromTheFirstDoubledTypeTheNormalRewardHas) {
