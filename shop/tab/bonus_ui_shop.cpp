@@ -89,9 +89,9 @@ void Reward_UI_Shop_Bonus_Daily::RefreshInternal() {
 void Reward_UI_Shop_Bonus_Ad::RefreshInternal() {
   const auto& adView = Data::Manager_Client_Info::Instance().Info_User_Ad_View_Reward();
   const int32_t left = bus::SecondsLeft(adView.ResetTimeUtc);
-  SetRewardUI(adView.UserRewards.IsNull() ? std::vector<Shared::ItemTypeValue>() : adView.UserRewards.Items());
   if (left <= 0 && adView.RemainCount >= 1) {
     SetActiveBonusRoot(true);
+    SetRewardUI(adView.UserRewards.IsNull() ? std::vector<Shared::ItemTypeValue>() : adView.UserRewards.Items());
     return;
   }
   SetActiveBonusRoot(false);
