@@ -15,10 +15,10 @@
 #include "foundation/util/extension_checks.h"
 #include "net/protocol/minigame_records.h"
 #include "net/wrapper/wrapper_magic_onion_service.h"
-#include "outgame/process_outgame.h"
 #include "services/manager_advertisement.h"
 #include "ui/kit/amount_ui_currency.h"
 #include "ui/kit/currency_amount_settings.h"
+#include "ui/kit/outgame_flow_port.h"
 #include "ui/kit/popups/effect_ui_currency.h"
 #include "ui/kit/settings_currency_amount.h"
 
@@ -201,8 +201,8 @@ eng::task::Task<void> AdvertisingRewardCollection::DoubleClaim(eng::ObjPtr<Adver
   const uint64_t entry = self->_entry;
   // The video, else the waiting popup of the same placement; a video not watched leaves the
   // choice open (the flow has logged it).
-  const bool watched = co_await Outgame::Process_Outgame::Instance().ShowRewardedAdOrWaitingPopup(
-      static_cast<int32_t>(self->GetPlacement()));
+  const bool watched =
+      co_await UIKit::OutgameFlowPort::ShowRewardedAdOrWaitingPopup(static_cast<int32_t>(self->GetPlacement()));
   if (!self || self->_entry != entry || !watched) co_return;
   switch (self->currentType) {
     case MiniGameType::Undersea:

@@ -12,6 +12,7 @@
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/pointer_event_data.h"
 #include "foundation/ui/input_manager.h"
+#include "outgame/process_outgame.h"
 #include "services/manager_advertisement.h"
 #include "ui/kit/tests/popup_server_fixture.h"
 #include "ui/kit/tests/sound_limits.h"
@@ -23,6 +24,10 @@ class AdsPopupTest : public popup_server_fixture::PopupServerTest {
   void SetUp() override {
     PopupServerTest::SetUp();
     Corvel::Plugins::Manager_Advertisement::instance().SetPlugin(ads_);
+    // Advert-paid choices go through the out-game driver's advert gate, as in the client.
+    outgame_->advertGate = [](int32_t placement) {
+      return Corvel::Outgame::Process_Outgame::Instance().ShowRewardedAdOrWaitingPopup(placement);
+    };
     // Only the sound limits the window stack set.
     Corvel::Data::Manager_Table_Data::Instance().Container_Constant_Data()->Clear();
     sound_limits::Allow();
