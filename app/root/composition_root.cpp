@@ -96,7 +96,7 @@
 #include "services/plugins/facebook_plugin.h"
 #include "services/plugins/google_sign_in_plugin.h"
 #include "services/plugins_provider.h"
-#include "shop/popup/popup_ui_waiting_interstiital.h"
+#include "shop/ads/popup_ui_waiting_interstiital.h"
 #include "shop/popup/popup_uivip_exchange_effect.h"
 #include "ui/kit/countdown_timers.h"
 #include "tournaments/help/popup_ui_help.h"

@@ -39,6 +39,9 @@ class KitOutgameFlow final : public UIKit::IOutgameFlowPort {
   eng::task::Task<void> Reward_Collect(UIKit::RewardData reward) override {
     return Outgame::Process_Outgame::Instance().Reward_Collect(std::move(reward));
   }
+  eng::task::Task<bool> ShowRewardedAdOrWaitingPopup(int32_t placement) override {
+    return Outgame::Process_Outgame::Instance().ShowRewardedAdOrWaitingPopup(placement);
+  }
   void OpenVIP() override {
     if (auto* events = Outgame::Event::Manager_Event::Instance()) {
       events->RaiseEvent(std::make_shared<Outgame::Event::Main_Open_Vip>());

@@ -41,7 +41,7 @@
 #include "net/wrapper/wrapper_magic_onion_service.h"
 #include "outgame/process_outgame.h"
 #include "services/manager_advertisement.h"
-#include "shop/popup/advertising_reward_collection.h"
+#include "shop/ads/advertising_reward_collection.h"
 #include "ui/kit/amount_ui_currency.h"
 #include "ui/kit/manager_indicator.h"
 #include "ui/kit/manager_sound.h"

@@ -12,7 +12,7 @@
 #include "engine/tasks/task.h"
 #include "net/protocol/shared_values.h"
 #include "services/ad_placements.h"
-#include "shop/popup/advertising_reward_collection.h"
+#include "shop/ads/advertising_reward_collection.h"
 
 namespace Corvel::MiniGame {
 

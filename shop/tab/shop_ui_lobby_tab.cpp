@@ -66,11 +66,19 @@ eng::task::Task<void> ShowErrorBox(Shared::ErrorCode code) {
 
 // Holds the tab by handle: the client data may announce after the tab has gone.
 class ShopTabDataObserver final : public Data::IObserverGeneric<rt::Ref<Shared::LobbyInfo>>,
+                                  public Data::IObserverGeneric<rt::Ref<Shared::Reward_Daily>>,
+                                  public Data::IObserverGeneric<rt::Ref<Shared::Reward_Ad_View>>,
                                   public Data::IObserverGeneric<Data::PersonalCashbackRef> {
  public:
   explicit ShopTabDataObserver(Shop_UI_Lobby_Tab* tab) : _tab(tab) {}
   void OnChanged(const rt::Ref<Shared::LobbyInfo>&) override {
     if (Shop_UI_Lobby_Tab* tab = _tab.Get()) tab->OnChangedLobbyInfo();
+  }
+  void OnChanged(const rt::Ref<Shared::Reward_Daily>&) override {
+    if (Shop_UI_Lobby_Tab* tab = _tab.Get()) tab->OnChangedDailyReward();
+  }
+  void OnChanged(const rt::Ref<Shared::Reward_Ad_View>&) override {
+    if (Shop_UI_Lobby_Tab* tab = _tab.Get()) tab->OnChangedAdViewReward();
   }
   void OnChanged(const Data::PersonalCashbackRef& cashback) override {
     if (Shop_UI_Lobby_Tab* tab = _tab.Get()) tab->OnChangedPersonalCashback(cashback.get());
@@ -94,6 +102,7 @@ void Shop_UI_Lobby_Tab::Init() {
     submit->OnClick().AddListener(rt::Bind(this, &Shop_UI_Lobby_Tab::OnClicked_PromotionCode));
   }
   RefreshProduct(false);
+  if (Bonus_UI_Shop* bonus = ShopBonus.Get()) bonus->SetListener(this);
 }
 
 void Shop_UI_Lobby_Tab::OnSelected(Lobby::LobbyTab::SelectType selectType) {
@@ -109,6 +118,8 @@ void Shop_UI_Lobby_Tab::RegisterObservers() {
   _observer = std::make_shared<ShopTabDataObserver>(this);
   auto& data = Data::Manager_Client_Info::Instance();
   data.Info_User_Lobby().AddObserver(_observer);
+  data.Info_User_Daily_Reward().AddObserver(_observer);
+  data.Info_User_Ad_View_Reward().AddObserver(_observer);
   if (const auto& cashbacks = data.Container_Personal_Cashback_Info()) cashbacks->AddObserver(_observer);
 }
 
@@ -117,12 +128,26 @@ void Shop_UI_Lobby_Tab::UnregisterObservers() {
   if (Data::Manager_Client_Info::IsValidInstance()) {
     auto& data = Data::Manager_Client_Info::Instance();
     data.Info_User_Lobby().RemoveObserver(_observer);
+    data.Info_User_Daily_Reward().RemoveObserver(_observer);
+    data.Info_User_Ad_View_Reward().RemoveObserver(_observer);
     if (const auto& cashbacks = data.Container_Personal_Cashback_Info()) cashbacks->RemoveObserver(_observer);
   }
   _observer.reset();
 }
 
-void Shop_UI_Lobby_Tab::OnChangedLobbyInfo() { SetActivePromoCodeRoot(); }
+void Shop_UI_Lobby_Tab::OnChangedLobbyInfo() {
+  const eng::ObjPtr<Shop_UI_Lobby_Tab> self(this);
+  if (Bonus_UI_Shop* bonus = ShopBonus.Get()) bonus->RefreshInviteShare();
+  if (self) SetActivePromoCodeRoot();
+}
+
+void Shop_UI_Lobby_Tab::OnChangedDailyReward() {
+  if (Bonus_UI_Shop* bonus = ShopBonus.Get()) bonus->RefreshReward_Daily();
+}
+
+void Shop_UI_Lobby_Tab::OnChangedAdViewReward() {
+  if (Bonus_UI_Shop* bonus = ShopBonus.Get()) bonus->RefreshAdReward();
+}
 
 void Shop_UI_Lobby_Tab::OnChangedPersonalCashback(const Data::Info_User_Personal_Cashback* cashback) {
   if (!cashback || Data::Manager_Client_Info::Instance().Info_User_Block().IsCashBan()) return;
@@ -159,6 +184,7 @@ void Shop_UI_Lobby_Tab::OnReselected() {
 
 void Shop_UI_Lobby_Tab::OnDestroy() {
   UnregisterObservers();
+  if (Bonus_UI_Shop* bonus = ShopBonus.Get()) bonus->SetListener(nullptr);
   if (_cancellationTokenSource) {
     _cancellationTokenSource->Cancel();
     _cancellationTokenSource->Dispose();
@@ -244,6 +270,10 @@ void Shop_UI_Lobby_Tab::CreateProduct(const Shared::dashboard_product& product, 
 void Shop_UI_Lobby_Tab::InitUI() {
   InitPromoCodeUI();
   SetActivePromoCodeRoot();
+  const eng::ObjPtr<Shop_UI_Lobby_Tab> alive(this);
+  if (Bonus_UI_Shop* bonus = ShopBonus.Get()) bonus->RefreshAll();
+  if (!alive) return;
+  if (Certified_UI_Shop* certified = ShopCertified.Get()) certified->Refresh();
   if (_RNGRoot) _RNGRoot->SetActive(Data::Manager_Client_Info::Instance().GameInfo().IsRNG);
   Banner_UI_Shop_Special_Product* strip = ShopSpecialProductBanner.Get();
   if (!strip) return;
@@ -515,6 +545,8 @@ void Shop_UI_Lobby_Tab::RemapReferences(const eng::ObjectRemap& remap) {
   remap.Remap(_layoutGroup);
   remap.Remap(_moveScroll);
   remap.Remap(ShopScrollRect);
+  remap.Remap(ShopBonus);
+  remap.Remap(ShopCertified);
   remap.Remap(_rootProduct);
   remap.Remap(ShopSpecialProductBanner);
   remap.Remap(_RNGRoot);

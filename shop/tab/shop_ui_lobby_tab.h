@@ -25,6 +25,7 @@
 #include "lobby/lobby_menus.h"
 #include "net/protocol/cash_records.h"
 #include "shop/tab/banner_ui_shop_offer_strip.h"
+#include "shop/tab/bonus_ui_shop.h"
 #include "shop/tab/lobby_tab_shop.h"
 #include "ui/kit/windows/field_ui_input.h"
 
@@ -55,6 +56,7 @@ class ShopTabDataObserver;
 class Shop_UI_Lobby_Tab : public eng::Cloneable<Shop_UI_Lobby_Tab, Lobby::Base_UI_Lobby_Tab>,
                           public ILobbyTab_Shop,
                           public Banner_UI_Shop_Special_Product::Listener,
+                          public Bonus_UI_Shop::Listener,
                           public Outgame::LobbyEvent::ILobbyEventBannerListPopupListener {
  public:
   // The sound of a list that holds a most-popular product, when the tab is selected.
@@ -65,11 +67,13 @@ class Shop_UI_Lobby_Tab : public eng::Cloneable<Shop_UI_Lobby_Tab, Lobby::Base_U
   eng::ObjPtr<eng::LayoutRect> _layoutGroup;
   eng::ObjPtr<UI::Component::Scroll_UI_Move> _moveScroll;
   eng::ObjPtr<eng::ScrollView> ShopScrollRect;
+  eng::ObjPtr<Bonus_UI_Shop> ShopBonus;
   // Passes drags between the tab's scroller and the lobby's page scroller.
   eng::ObjPtr<UIKit::Manager_UI_Scroll_Conflict> _scrollConflict;
   std::string _uiProduct_ShopList;
   eng::ObjPtr<eng::SceneObject> _rootProduct;
   eng::ObjPtr<Banner_UI_Shop_Special_Product> ShopSpecialProductBanner;
+  eng::ObjPtr<Certified_UI_Shop> ShopCertified;
   eng::ObjPtr<eng::SceneObject> _RNGRoot;
   eng::ObjPtr<eng::SceneObject> _rootPromoCode;
   Corvel::UI::Field_UI_Input _inputPromoCode;
@@ -81,11 +85,13 @@ class Shop_UI_Lobby_Tab : public eng::Cloneable<Shop_UI_Lobby_Tab, Lobby::Base_U
   void OnReselected() override;
   void OnUpdate(float deltaTime) override;
 
-  // Client-data changes while the tab is shown: the lobby record decides the promo block
-  // again; a personal cashback that ended (step 0) refreshes the strip from the client data and
+  // Client-data changes while the tab is shown: the lobby record refreshes the bonus row's
+  // invite button and decides the promo block again, a daily or ad-view record its button; a personal cashback that ended (step 0) refreshes the strip from the client data and
   // a running one updates its banner in the strip's carousel, except for an account barred
   // from cash.
   void OnChangedLobbyInfo();
+  void OnChangedDailyReward();
+  void OnChangedAdViewReward();
   void OnChangedPersonalCashback(const Data::Info_User_Personal_Cashback* cashback);
 
   // Starts the list refresh and the block set-up, waiting for neither.
@@ -120,9 +126,9 @@ class Shop_UI_Lobby_Tab : public eng::Cloneable<Shop_UI_Lobby_Tab, Lobby::Base_U
   // of 310), the rewarded advert while views remain or the reset time has passed (else the
   // box of 311; without a stored ad-view reply, too), one advert flow at a time, and the
   // invite share.
-  void OnClickReward_Daily();
-  void OnClickAdReward(int32_t placement);
-  void OnClickInviteShare();
+  void OnClickReward_Daily() override;
+  void OnClickAdReward(int32_t placement) override;
+  void OnClickInviteShare() override;
   bool HasClickedWatchAds() const { return hasClickedWatchAds; }
 
   // The parameter keys of the saved-card deposit popup, in the order they are added.

@@ -24,7 +24,7 @@
 #include "outgame/process_outgame.h"
 #include "quests/reddot/helper_red_dot.h"
 #include "services/manager_analytics.h"
-#include "shop/popup/advertising_reward_collection.h"
+#include "shop/ads/advertising_reward_collection.h"
 #include "ui/kit/amount_ui_currency.h"
 #include "ui/kit/component_corvel_timer.h"
 #include "ui/kit/manager_sound.h"

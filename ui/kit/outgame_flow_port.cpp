@@ -56,4 +56,13 @@ void OutgameFlowPort::OpenVIP() {
   port->OpenVIP();
 }
 
+eng::task::Task<bool> OutgameFlowPort::ShowRewardedAdOrWaitingPopup(int32_t placement) {
+  const std::shared_ptr<IOutgameFlowPort> port = outgame_flow_port_detail::Slot();
+  if (!port) {
+    eng::Log::Warning("[OutgameFlowPort] No out-game driver: no advert is shown");
+    co_return false;
+  }
+  co_return co_await port->ShowRewardedAdOrWaitingPopup(placement);
+}
+
 }  // namespace Corvel::UIKit

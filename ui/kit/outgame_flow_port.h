@@ -3,6 +3,7 @@
 // VIP steps do nothing (logged).
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -25,6 +26,9 @@ class IOutgameFlowPort {
   virtual eng::task::Task<void> Reward_Collect(RewardData reward) = 0;
   // Starts the VIP lounge flow without waiting for it.
   virtual void OpenVIP() = 0;
+  // The advert gate of an advert-paid choice: the rewarded advert of the placement, else the
+  // waiting-advert popup of the same placement; true once either was watched.
+  virtual eng::task::Task<bool> ShowRewardedAdOrWaitingPopup(int32_t placement) = 0;
 };
 
 class OutgameFlowPort {
@@ -39,6 +43,8 @@ class OutgameFlowPort {
   static void ReserveCollectCurrencyProcess(RewardData reward);
   static eng::task::Task<void> Reward_Collect(RewardData reward);
   static void OpenVIP();
+  // Without a port no advert is shown: false.
+  static eng::task::Task<bool> ShowRewardedAdOrWaitingPopup(int32_t placement);
 };
 
 }  // namespace Corvel::UIKit

@@ -23,7 +23,7 @@
 #include "net/protocol/reward_records.h"
 #include "net/protocol/vip_records.h"
 #include "services/manager_advertisement.h"
-#include "shop/popup/advertising_reward_collection.h"
+#include "shop/ads/advertising_reward_collection.h"
 #include "shop/vip/popup_ui_vip_attendance.h"
 #include "tournaments/rewards/popup_ui_attendance.h"
 #include "tournaments/rewards/popup_ui_common_daily_reward.h"

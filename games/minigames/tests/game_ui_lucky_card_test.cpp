@@ -20,7 +20,7 @@
 #include "games/minigames/path_minigame_resources.h"
 #include "games/minigames/tests/minigame_popup_fixture.h"
 #include "net/protocol/minigame_records.h"
-#include "shop/popup/advertising_reward_collection.h"
+#include "shop/ads/advertising_reward_collection.h"
 #include "testing/servers/message_pack_text.h"
 #include "ui/kit/amount_ui_currency.h"
 #include "ui/kit/manager_indicator.h"

@@ -42,6 +42,7 @@
 #include "testing/servers/loopback_rpc_server.h"
 #include "ui/kit/manager_currency.h"
 #include "ui/kit/manager_sound.h"
+#include "outgame/process_outgame.h"
 #include "ui/kit/outgame_flow_port.h"
 #include "ui/kit/player_ui_sound.h"
 #include "ui/kit/popups/popup_ui_tool_tip.h"
@@ -105,6 +106,10 @@ struct CollectPort final : Corvel::UIKit::IOutgameFlowPort {
     co_return;
   }
   void OpenVIP() override {}
+  // The advert gate is the out-game driver's own (its tests script the advert plug-in).
+  eng::task::Task<bool> ShowRewardedAdOrWaitingPopup(int32_t placement) override {
+    return Corvel::Outgame::Process_Outgame::Instance().ShowRewardedAdOrWaitingPopup(placement);
+  }
 };
 
 class MiniGamePopupTest : public window_stack_fixture::WindowStackTest {

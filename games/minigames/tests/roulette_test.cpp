@@ -8,7 +8,7 @@
 
 #include "data/client/info_user_local.h"
 #include "games/minigames/game_ui_roulette.h"
-#include "shop/popup/advertising_reward_collection.h"
+#include "shop/ads/advertising_reward_collection.h"
 
 #include <algorithm>
 #include <cmath>

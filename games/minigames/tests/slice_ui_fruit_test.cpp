@@ -27,7 +27,7 @@
 #include "foundation/ui/ui_manager.h"
 #include "games/minigames/path_minigame_resources.h"
 #include "games/minigames/tests/minigame_popup_fixture.h"
-#include "shop/popup/advertising_reward_collection.h"
+#include "shop/ads/advertising_reward_collection.h"
 #include "testing/servers/message_pack_text.h"
 #include "ui/kit/amount_ui_currency.h"
 #include "ui/kit/manager_indicator.h"

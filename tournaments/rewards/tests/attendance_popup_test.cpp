@@ -27,7 +27,7 @@
 #include "foundation/ui/ui_manager.h"
 #include "outgame/process_outgame.h"
 #include "services/manager_advertisement.h"
-#include "shop/popup/advertising_reward_collection.h"
+#include "shop/ads/advertising_reward_collection.h"
 #include "tournaments/rewards/popup_ui_attendance.h"
 #include "quests/reddot/helper_red_dot.h"
 #include "testing/recording_analytics_sink.h"

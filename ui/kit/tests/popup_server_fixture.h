@@ -39,6 +39,13 @@ struct FakeOutgame final : Corvel::UIKit::IOutgameFlowPort {
     co_return;
   }
   void OpenVIP() override { calls.push_back("OpenVIP"); }
+  // Answered by advertGate when set (a test hands it the out-game driver's gate), else false.
+  eng::task::Task<bool> ShowRewardedAdOrWaitingPopup(int32_t placement) override {
+    calls.push_back("ShowRewardedAdOrWaitingPopup(" + std::to_string(placement) + ")");
+    if (!advertGate) co_return false;
+    co_return co_await advertGate(placement);
+  }
+  std::function<eng::task::Task<bool>(int32_t)> advertGate;
 };
 
 class PopupServerTest : public window_stack_fixture::WindowStackTest {

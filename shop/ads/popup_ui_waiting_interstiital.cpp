@@ -1,4 +1,4 @@
-#include "shop/popup/popup_ui_waiting_interstiital.h"
+#include "shop/ads/popup_ui_waiting_interstiital.h"
 
 #include "app/scenes/path_outgame_prefab.h"
 #include "engine/tasks/forget.h"
@@ -9,44 +9,29 @@
 namespace Corvel::UI::Popup {
 
 void Popup_UI_Waiting_Interstiital::OnEnter() {
-  // A popup element reused by the stack starts a new result each time.
-  result_source_ = eng::task::TaskCompletionSource<bool>();
+  UICorvelPopupT<bool>::OnEnter();
   _placement = GetParam<Plugins::InterstitialAdPlacement>(PLACEMENT);
   InitResult();
   _showCount = GetParam<int32_t>(SHOWCOUNT);
-  eng::task::Forget(ShowAd(eng::ObjPtr<Popup_UI_Waiting_Interstiital>(this)));
+  eng::task::Forget(ShowAd(eng::ObjPtr<Popup_UI_Waiting_Interstiital>(this), EntryCount()));
 }
 
-void Popup_UI_Waiting_Interstiital::OnExit() {
-  // Last: the opener resumes inside TrySetResult.
-  auto source = result_source_;
-  source.TrySetResult(result_);
-}
-
-void Popup_UI_Waiting_Interstiital::OnDestroy() {
-  // Destroyed without leaving the stack: the opener still hears.
-  auto source = result_source_;
-  source.TrySetResult(result_);
-}
-
-void Popup_UI_Waiting_Interstiital::Finish() {
-  result_ = true;
-  Remove();
-}
-
-eng::task::Task<void> Popup_UI_Waiting_Interstiital::ShowAd(eng::ObjPtr<Popup_UI_Waiting_Interstiital> popup) {
+eng::task::Task<void> Popup_UI_Waiting_Interstiital::ShowAd(eng::ObjPtr<Popup_UI_Waiting_Interstiital> popup,
+                                                            uint64_t entry) {
   // The stack files a window only after its OnEnter: a popup with nothing to show closes on
   // the next task run, not from inside OnEnter, where closing would be lost.
   if (popup && popup->_showCount < 1) co_await eng::task::Yield();
-  while (popup && popup->_showCount >= 1) {
+  while (popup && popup->IsEntry(entry) && popup->_showCount >= 1) {
     const Plugins::InterstitialAdPlacement placement = popup->_placement;
     // A failed interstitial does not stop the sequence.
     co_await Plugins::Manager_Advertisement::instance().ShowInterstitialAsync(placement);
-    if (!popup) co_return;
+    if (!popup || !popup->IsEntry(entry)) co_return;
     --popup->_showCount;
     co_await eng::task::NextFrame();
   }
-  if (popup) popup->Finish();
+  if (!popup || !popup->IsEntry(entry)) co_return;
+  popup->SetResult(true);
+  popup->Remove();
 }
 
 WaitingInterstitialPopupPort::WaitingInterstitialPopupPort(std::function<std::string()> guidSource)

@@ -2,7 +2,7 @@
 // sequence of interstitials one frame apart, its result, its opening through the client
 // data's popup port, the league entry gate that opens it, and openers and stacks that go away
 // while it shows.
-#include "shop/popup/popup_ui_waiting_interstiital.h"
+#include "shop/ads/popup_ui_waiting_interstiital.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,8 @@
 #include "data/info/league_info.h"
 #include "data/client/manager_client_info.h"
 #include "engine/tasks/forget.h"
-#include "foundation/tests/window_stack_fixture.h"
+#include "foundation/ui/ui_manager.h"
+#include "shop/ads/tests/ads_popup_fixture.h"
 #include "foundation/util/foundation_ports.h"
 #include "services/client_data_ports.h"
 #include "services/manager_advertisement.h"
@@ -30,12 +31,19 @@ class FixedServerClock : public Corvel::Util::IServerClock {
   rt::DateTime GetCurrentTimePST() override { return GetCurrentTime().AddHours(-8); }
 };
 
-class WaitingInterstitialTest : public window_stack_fixture::WindowStackTest {
+class WaitingInterstitialTest : public ads_popup_fixture::AdsPopupTest {
  protected:
   void SetUp() override {
-    WindowStackTest::SetUp();
-    Plugins::Manager_Advertisement::instance().SetPlugin(ads_);
+    AdsPopupTest::SetUp();
+    Template("g-window", "Popup_UI_Waiting_Interstiital", [] {
+      eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_Waiting_Interstiital");
+      root->AddComponent<eng::LayoutRect>();
+      root->AddComponent<Popup_UI_Waiting_Interstiital>();
+      return root;
+    });
+    Start();
   }
+  static UIManager& Manager() { return *UIManager::Instance(); }
 
   Popup_UI_Waiting_Interstiital* Open(InterstitialAdPlacement placement, int32_t count) {
     UIParams params;
@@ -47,10 +55,6 @@ class WaitingInterstitialTest : public window_stack_fixture::WindowStackTest {
 
  public:
   UIManager& Stack() { return Manager(); }
-
- protected:
-
-  std::shared_ptr<Plugins::ScriptedAdvertisementPlugin> ads_ = std::make_shared<Plugins::ScriptedAdvertisementPlugin>();
 };
 
 TEST_F(WaitingInterstitialTest, ItShowsItsCountOneFrameApartAndClosesWithTrue) {
@@ -73,7 +77,7 @@ TEST_F(WaitingInterstitialTest, ItShowsItsCountOneFrameApartAndClosesWithTrue) {
       EXPECT_FALSE(result.IsCompleted());
       driver_.Tick();
     }
-    ASSERT_TRUE(result.IsCompleted());
+    ASSERT_TRUE(driver_.TickUntil([&] { return result.IsCompleted(); }, 5));
     EXPECT_TRUE(result.GetResult());
     EXPECT_FALSE(IsOpen(popup));
     EXPECT_EQ(ads_->placementsRequested, std::vector<int32_t>(c.count, 4));
@@ -105,13 +109,13 @@ TEST_F(WaitingInterstitialTest, ThePortOpensItWithThePlacementAndCountAndAnswers
   driver_.Tick();
   EXPECT_TRUE(ads_->Release(true));
   driver_.Tick();
-  ASSERT_TRUE(result.IsCompleted());
+  ASSERT_TRUE(driver_.TickUntil([&] { return result.IsCompleted(); }, 5));
   EXPECT_TRUE(result.GetResult());
 
   // No asset behind the catalogue entry: nothing opens and the answer is false.
   WaitingInterstitialPopupPort missing([] { return std::string("g-none"); });
   auto none = missing.Open(InterstitialAdPlacement::enter_gem_league, 1);
-  ASSERT_TRUE(none.IsCompleted());
+  ASSERT_TRUE(none.IsCompleted()) << "at once";
   EXPECT_FALSE(none.GetResult());
 }
 
@@ -144,8 +148,7 @@ TEST_F(WaitingInterstitialTest, ALevelFourPlayerSeesTheInterstitialsBeforeTheEnt
   EXPECT_EQ(popup->GetParam<int32_t>("SHOWCOUNT"), 1);
   EXPECT_EQ(entered, 0);
   EXPECT_TRUE(ads_->Release(true));
-  driver_.Tick();
-  EXPECT_EQ(entered, 1);
+  EXPECT_TRUE(driver_.TickUntil([&] { return entered == 1; }, 5)) << "entered after the close";
   EXPECT_FALSE(IsOpen(popup));
 }
 
@@ -154,7 +157,7 @@ eng::task::Task<void> AwaitThen(eng::task::Task<bool> result, std::function<void
   then();
 }
 
-// The opener runs inside the popup's close; it may clear the stack, destroy the popup or
+// The opener runs once the popup has closed; it may clear the stack, destroy the popup or
 // the window stack itself.
 TEST_F(WaitingInterstitialTest, TheOpenerMayDestroyThePopupOrTheStackFromInsideTheClose) {
   struct Case {
@@ -179,8 +182,7 @@ TEST_F(WaitingInterstitialTest, TheOpenerMayDestroyThePopupOrTheStackFromInsideT
       c.inClose(*this, popup);
     }));
     EXPECT_TRUE(ads_->Release(true));
-    driver_.Tick();
-    EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(driver_.TickUntil([&] { return closed == 1; }, 5));
     driver_.Tick();
   }
 }
@@ -193,7 +195,7 @@ TEST_F(WaitingInterstitialTest, APopupClosedWhileAnInterstitialShowsEndsItsSeque
   auto result = popup->GetResultAsync();
   Manager().Clear(true);
   driver_.Tick();
-  ASSERT_TRUE(result.IsCompleted());
+  ASSERT_TRUE(driver_.TickUntil([&] { return result.IsCompleted(); }, 5));
   EXPECT_FALSE(result.GetResult());
   EXPECT_TRUE(ads_->Release(true));
   driver_.Tick(3);
@@ -207,7 +209,7 @@ TEST_F(WaitingInterstitialTest, APopupDestroyedWhileOpenStillAnswersItsOpener) {
   auto* popup = Open(InterstitialAdPlacement::enter_cash_league, 1);
   auto result = popup->GetResultAsync();
   eng::DestroyImmediate(popup->GetSceneObject());
-  ASSERT_TRUE(result.IsCompleted());
+  ASSERT_TRUE(driver_.TickUntil([&] { return result.IsCompleted(); }, 5));
   EXPECT_FALSE(result.GetResult());
   EXPECT_TRUE(ads_->Release(true));
   driver_.Tick(2);
