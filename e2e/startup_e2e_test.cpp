@@ -261,10 +261,12 @@ TEST_F(StartupE2eTest, TheRunToTheLobbyLogsNoErrorAndFindsEveryLocalisationTable
   }
 }
 
-// The league game scenario's lobby: the tabs built with the league tab current, the funded
-// wallet in the top bar's formats, and at entry the cash lobby, then the wallet and the gem
-// lobby's lite record (either order), the lite record only once. An unknown scenario name
-// stops the stand-in before it serves anything.
+// The league game scenario's lobby: the tabs built from their shipped pages with the league tab
+// current, the funded wallet in the top bar's formats, the league list's free and versus
+// categories with their cards, the mission event's banner in the strip, and at entry the cash
+// lobby, then the wallet and the gem lobby's lite record (either order), the lite record only
+// once: the league tab's first selection draws the data in hand. An unknown scenario name stops
+// the stand-in before it serves anything.
 TEST_F(StartupE2eTest, TheLeagueGameScenarioBuildsTheLobbyWithItsTabsAndWalletFromTheEntryCalls) {
   StartStandin({"--scenario", "league-game"});
   const ClientRun run = RunClient();
@@ -277,7 +279,9 @@ TEST_F(StartupE2eTest, TheLeagueGameScenarioBuildsTheLobbyWithItsTabsAndWalletFr
     if (line.rfind("client_headless: lobby ", 0) == 0) shown = line;
   }
   EXPECT_EQ(built, (std::vector<std::string>{"Lobby built: tabs Shop,Result,League,Quest current League"}));
-  EXPECT_EQ(shown.rfind("client_headless: lobby current League; gems 1.01K; cash $5.50; ", 0), 0u) << shown;
+  EXPECT_EQ(shown,
+            "client_headless: lobby current League; gems 1.01K; cash $5.50; categories Free[2] Versus[3]; "
+            "banners Mission_Event:11; results none");
 
   std::vector<std::string> methods;
   for (const std::string& call : Calls()) methods.push_back(Method(call) + (call.find("args=1") != std::string::npos ? " 1" : ""));

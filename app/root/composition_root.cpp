@@ -1,11 +1,13 @@
 #include "app/root/composition_root.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <thread>
 #include <utility>
@@ -83,6 +85,8 @@
 #include "games/minigames/roulette_ui_gemto_cash.h"
 #include "tournaments/results/popup_ui_prizes_ranking_popups.h"
 #include "lobby/lobby_menus.h"
+#include "lobby/lobby_templates.h"
+#include "tournaments/results/results_list_templates.h"
 #include "net/settings/settings_network.h"
 #include "net/wire/generated_client_initializer.h"
 #include "net/wire/message_pack_initializer.h"
@@ -120,6 +124,11 @@ constexpr const char* kLoadingScene = "Scene_Loading";
 constexpr const char* kGameScene = "GameScene";
 // The lobby scene's tab container, by its GUID in the content's resource map.
 constexpr const char* kLobbyTabContainerGuid = "9ff203591184965efa95a18b424685e0";
+// The league list's category and card templates, by their GUIDs there.
+constexpr const char* kLeagueCategoryGuid = "0b5e3f6a8c1d4e2f9a7b6c5d4e3f2a10";
+constexpr const char* kLeagueCardGuid = "1c6f4a7b9d2e4f3a8b7c6d5e4f3a2b21";
+// The lobby events whose banners the client ships built in, by resource name.
+constexpr const char* kEventBannerResources[] = {"Spring"};
 
 // The run's clock in fixed steps: real time advances by each frame's step, not by the wall.
 class StepClock final : public eng::Clock {
@@ -491,6 +500,13 @@ eng::SceneObject* Stretched(const std::string& name, eng::SceneObject* parent = 
   return object;
 }
 
+// A built-in template under "UI/Prefabs/<name>" (resource paths are kept in lower case).
+void PrefabTemplate(const std::string& name, std::function<eng::SceneObject*()> builder) {
+  std::string path = "ui/prefabs/" + name;
+  std::transform(path.begin(), path.end(), path.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  eng::AssetRegistry::RegisterTemplate(path, std::move(builder));
+}
+
 // The window stack's root, its input blocker, the title window and the lobby's frame, as the
 // content's resource map names them.
 void RegisterTemplates() {
@@ -517,10 +533,28 @@ void RegisterTemplates() {
     window->AddComponent<Lobby::Container_UI_Lobby_Tab>();
     return window;
   });
-  // The tab container's four pages; each takes its tab behaviour from the container.
-  for (const char* page : {"shop_ui_lobby_tab", "ranking_ui_lobby_tab", "league_ui_lobby_tab", "quest_ui_lobby_tab"}) {
+  // The tab container's pages. The shop and quest pages take their tab behaviour from the
+  // container; the results page holds the results list; the league page is the lobby's own,
+  // its categories, cards, event banner strip and the scenario's event banner by the content's
+  // resource map.
+  for (const char* page : {"shop_ui_lobby_tab", "quest_ui_lobby_tab"}) {
     const std::string name = page;
     eng::AssetRegistry::RegisterTemplate("ui/prefabs/" + name, [name] { return Stretched(name); });
+  }
+  UI::Results::Templates::RegisterResultsListCells();
+  eng::AssetRegistry::RegisterTemplate("ui/prefabs/ranking_ui_lobby_tab", [] {
+    eng::SceneObject* page = Stretched("Ranking_UI_Lobby_Tab");
+    UI::Results::Templates::ResultsList()->SetParent(page, false);
+    return page;
+  });
+  namespace LobbyTemplates = Lobby::Templates;
+  PrefabTemplate(LobbyTemplates::LeagueTabName,
+                 [] { return LobbyTemplates::LeagueTab(kLeagueCategoryGuid, kLeagueCardGuid); });
+  PrefabTemplate(LobbyTemplates::LeagueCategoryName, &LobbyTemplates::LeagueCategory);
+  PrefabTemplate(LobbyTemplates::LeagueCardName, &LobbyTemplates::LeagueCard);
+  PrefabTemplate(LobbyTemplates::EventBannerStripName, &LobbyTemplates::EventBannerStrip);
+  for (const char* resource : kEventBannerResources) {
+    PrefabTemplate(std::string(LobbyTemplates::EventBannerNamePrefix) + resource, &LobbyTemplates::EventBanner);
   }
   eng::AssetRegistry::RegisterTemplate("ui/prefabs/league_ui_lobbymatch", [] {
     eng::SceneObject* window = Stretched("League_UI_LobbyMatch");

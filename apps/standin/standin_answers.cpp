@@ -238,7 +238,7 @@ std::optional<AnswerSequences> ScenarioAnswers(const std::string& name) {
 
   Sh::Lite_Lobby_Info lite;
   lite.serverTimeUTC = now;
-  lite.listLeagues = Leagues({1, 2});
+  lite.listLeagues = ScenarioCashLeagues();
   lite.lobbyEvent = ScenarioEvent(now);
   sequences["/ILobbyService/LobbyEnter_Lite"] = {Bytes(lite)};
 
