@@ -16,6 +16,7 @@
 #include "app/location/client_data_ports.h"
 #include "app/root/account_activity_ports.h"
 #include "app/root/login_screen_ports.h"
+#include "app/root/matching_screen_ports.h"
 #include "app/root/outgame_flow_ports.h"
 #include "app/root/platform_service_hosts.h"
 #include "app/root/server_time_feed.h"
@@ -451,6 +452,8 @@ void FillPorts() {
   RegisterTopCommonMenuPort();
   // The withdrawal wizard's sign-in, location and achievement calls.
   RegisterWithdrawWizardPort();
+  // The matching screen's countdown ring.
+  RegisterMatchingScreenPort();
   // The currency effects' templates and counters above the kit: the lobby event's, the seasonal
   // quests' and the VIP exchange's.
   Outgame::LobbyEvent::RegisterLobbyCurrencyPorts();
