@@ -17,6 +17,7 @@
 #include "lobby/league_ui_lobby.h"
 #include "lobby/league_ui_lobby_tab.h"
 #include "lobby/list_ui_lobby_league.h"
+#include "lobby/notice_ui_victory.h"
 #include "ui/kit/widgets/layout_ui_mask_fold.h"
 #include "ui/kit/widgets/view_ui_refresh_scroll.h"
 
@@ -139,6 +140,19 @@ eng::SceneObject* EventBanner() {
   controller->AddState("Alarm", std::make_shared<eng::AnimationClip>("Alarm"));
   animator->SetRuntimeAnimatorController(controller);
   banner->TimeLimitAlarmAnim = animator;
+  return root;
+}
+
+eng::SceneObject* NoticeBanner(const std::string& name, Shared::NoticeType type) {
+  eng::SceneObject* root = eng::SceneObject::Create(name);
+  root->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {800, 200});
+  auto* banner = root->AddComponent<Notice_UI_Victory>();
+  banner->NoticeType = type;
+  eng::SceneObject* moving = eng::SceneObject::Create("Root", root);
+  banner->RootRectTransform = moving->AddComponent<eng::LayoutRect>();
+  eng::SceneObject* button = detail::Plain("Collect", moving);
+  banner->CollectButton = button->AddComponent<eng::Button>();
+  banner->CommonText = eng::SceneObject::Create("Text", moving)->AddComponent<eng::Label>();
   return root;
 }
 

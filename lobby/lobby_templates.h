@@ -9,6 +9,8 @@
 
 #include <string>
 
+#include "net/protocol/base_response.h"
+
 namespace eng {
 class SceneObject;
 }  // namespace eng
@@ -22,6 +24,8 @@ inline constexpr const char* LeagueCardName = "List_UI_Lobby_League";
 inline constexpr const char* EventBannerStripName = "Container_UI_Lobby_Event_Banner";
 // An event's built-in banner is "UI_Lobby_Event_Banner_" followed by its resource name.
 inline constexpr const char* EventBannerNamePrefix = "UI_Lobby_Event_Banner_";
+inline constexpr const char* VictoryNoticeName = "Notice_UI_Victory";
+inline constexpr const char* CommonNoticeName = "UICommonNotice";
 
 // The fold animator's state names of a category.
 inline constexpr const char* FoldCompleteState = "FoldComplete";
@@ -45,5 +49,10 @@ eng::SceneObject* EventBannerStrip();
 // An event banner: completion mark, remaining-time box and text, and the closing alarm's
 // animator ("Idle", "Alarm").
 eng::SceneObject* EventBanner();
+
+// An in-game notice banner of 800 by 200 hanging from the top of the screen, for the notices of
+// its kind (GAME_WIN for the victory banner, NONE for the common one): a moving root holding the
+// Collect button and the notice text.
+eng::SceneObject* NoticeBanner(const std::string& name, Shared::NoticeType type);
 
 }  // namespace Corvel::Lobby::Templates

@@ -559,6 +559,13 @@ void RegisterTemplates() {
   for (const char* resource : kEventBannerResources) {
     PrefabTemplate(std::string(LobbyTemplates::EventBannerNamePrefix) + resource, &LobbyTemplates::EventBanner);
   }
+  // The in-game notices over the lobby: the victory banner and the common one.
+  PrefabTemplate(LobbyTemplates::VictoryNoticeName, [] {
+    return LobbyTemplates::NoticeBanner(LobbyTemplates::VictoryNoticeName, Shared::NoticeType::GAME_WIN);
+  });
+  PrefabTemplate(LobbyTemplates::CommonNoticeName, [] {
+    return LobbyTemplates::NoticeBanner(LobbyTemplates::CommonNoticeName, Shared::NoticeType::NONE);
+  });
   eng::AssetRegistry::RegisterTemplate("ui/prefabs/league_ui_lobbymatch", [] {
     eng::SceneObject* window = Stretched("League_UI_LobbyMatch");
     window->AddComponent<Lobby::League_UI_LobbyMatch>();
