@@ -300,6 +300,43 @@ TEST_F(StartupE2eTest, TheLeagueGameScenarioBuildsTheLobbyWithItsTabsAndWalletFr
   EXPECT_NE(ReadText(folder_.Path() / "unknown.log").find("unknown scenario no-such-game"), std::string::npos);
 }
 
+// The league game scenario played from the lobby as far as the game state: a tap on the versus
+// league's card opens its reward popup, a tap on its cash entry button enters the league, and
+// the client asks for a match in league 3 and then starts room R7, in that order, each once.
+TEST_F(StartupE2eTest, TheLeagueGameScenarioEntersTheVersusLeagueFromItsCardAndStartsItsRoom) {
+  StartStandin({"--scenario", "league-game"});
+  const ClientRun run =
+      RunClient({"--tap", "List_UI_Lobby_League_3", "--tap", "Button_Enter_Cash"}, "AppState_Game");
+  ASSERT_EQ(run.code, 0) << run.LastLine();
+  const std::size_t card = run.log.find("client: tap List_UI_Lobby_League_3\n");
+  const std::size_t popup = run.log.find("[Popup_UI_League_Reward(Clone)] OnOpen");
+  const std::size_t enter = run.log.find("client: tap Button_Enter_Cash\n");
+  ASSERT_NE(card, std::string::npos);
+  ASSERT_NE(enter, std::string::npos);
+  EXPECT_LT(card, popup);
+  EXPECT_LT(popup, enter);
+  const std::vector<std::string> states = run.States();
+  EXPECT_EQ(std::vector<std::string>(states.end() - 3, states.end()),
+            (std::vector<std::string>{"AppState_Lobby", "AppState_LoadGame", "AppState_Game"}));
+
+  const std::vector<std::string> calls = Calls();
+  std::vector<std::string> methods;
+  for (const std::string& call : calls) methods.push_back(Method(call));
+  const auto match = std::find(methods.begin(), methods.end(), "/ILobbyService/Match");
+  const auto start = std::find(methods.begin(), methods.end(), "/ILobbyService/GameStart");
+  ASSERT_NE(match, methods.end());
+  ASSERT_NE(start, methods.end());
+  EXPECT_LT(match, start);
+  EXPECT_NE(calls[static_cast<std::size_t>(match - methods.begin())].find("args=[3, "), std::string::npos)
+      << calls[static_cast<std::size_t>(match - methods.begin())];
+  EXPECT_NE(calls[static_cast<std::size_t>(start - methods.begin())].find("args=\"R7\""), std::string::npos)
+      << calls[static_cast<std::size_t>(start - methods.begin())];
+  EXPECT_EQ(std::count(methods.begin(), methods.end(), "/ILobbyService/Match"), 1);
+  EXPECT_EQ(std::count(methods.begin(), methods.end(), "/ILobbyService/GameStart"), 1);
+  // The lobby stays quiet while it waits: one league list refresh at most before the game.
+  EXPECT_LE(std::count(methods.begin(), methods.end(), "/ILobbyService/GetLeagueList"), 1);
+}
+
 // A patch address serving no manifest: the data box shows its shipped text, and its no ends
 // the run in the quit state.
 TEST_F(StartupE2eTest, APatchAddressWithoutAManifestShowsTheDataBoxWhoseNoQuits) {

@@ -53,6 +53,9 @@
 #include "engine/text/label.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
+#include "ui/kit/manager_indicator.h"
+#include "engine/ui/pointer_event_data.h"
+#include "engine/core/scene.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
 #include "events/handlers/game/base_handler_enter_game.h"
@@ -87,6 +90,7 @@
 #include "tournaments/results/popup_ui_prizes_ranking_popups.h"
 #include "lobby/lobby_menus.h"
 #include "lobby/lobby_templates.h"
+#include "tournaments/league_popups/league_popup_templates.h"
 #include "tournaments/results/results_list_templates.h"
 #include "net/settings/settings_network.h"
 #include "net/wire/generated_client_initializer.h"
@@ -128,6 +132,8 @@ constexpr const char* kLobbyTabContainerGuid = "9ff203591184965efa95a18b424685e0
 // The league list's category and card templates, by their GUIDs there.
 constexpr const char* kLeagueCategoryGuid = "0b5e3f6a8c1d4e2f9a7b6c5d4e3f2a10";
 constexpr const char* kLeagueCardGuid = "1c6f4a7b9d2e4f3a8b7c6d5e4f3a2b21";
+// The league reward popup's prize row, by its GUID there.
+constexpr const char* kRewardRowGuid = "6b1e9f2a4c7d4e8f3a2b1c0d9e8f7a76";
 // The lobby events whose banners the client ships built in, by resource name.
 constexpr const char* kEventBannerResources[] = {"Spring"};
 
@@ -188,6 +194,40 @@ std::string SceneOf(const std::string& state) {
   return kLogoScene;
 }
 
+// The first active object of that name in the loaded scenes, roots in order, depth first.
+eng::SceneObject* FindActiveBelow(eng::SceneObject* object, const std::string& name) {
+  if (!object || !object->ActiveInHierarchy()) return nullptr;
+  if (object->Name() == name) return object;
+  for (eng::SceneObject* child : object->Children()) {
+    if (eng::SceneObject* found = FindActiveBelow(child, name)) return found;
+  }
+  return nullptr;
+}
+
+eng::SceneObject* FindActive(const std::string& name) {
+  std::vector<eng::Scene> scenes;
+  for (int i = 0; i < eng::SceneManager::SceneCount(); ++i) scenes.push_back(eng::SceneManager::GetSceneAt(i));
+  scenes.push_back(eng::SceneManager::DontDestroyOnLoadScene());
+  for (const eng::Scene& scene : scenes) {
+    if (!scene.IsValid()) continue;
+    for (eng::SceneObject* root : scene.GetRootObjects()) {
+      if (eng::SceneObject* found = FindActiveBelow(root, name)) return found;
+    }
+  }
+  return nullptr;
+}
+
+// No popup is open but touch-block indicators, or the object stands in the topmost popup.
+bool WithinReach(const eng::SceneObject& object) {
+  UIManager* ui = UIManager::Instance();
+  if (!ui) return true;
+  UIBase* topmost = nullptr;
+  for (UIBase* popup : ui->GetOpenedPopup()) {
+    if (popup && !dynamic_cast<UIKit::Indicator_UI*>(popup)) topmost = popup;
+  }
+  return !topmost || object.IsChildOf(topmost->GetSceneObject()) || &object == topmost->GetSceneObject();
+}
+
 }  // namespace composition_root_detail
 
 namespace detail = composition_root_detail;
@@ -205,6 +245,7 @@ struct CompositionRoot::Impl : std::enable_shared_from_this<Impl> {
   // The boxes already recorded, each with the title it showed (a kept box opened again with
   // another title is a new showing).
   std::vector<std::pair<eng::ObjPtr<UIKit::Box_UI_Message2Core>, std::string>> seenBoxes;
+  std::size_t tapsMade = 0;
 
   void OnStateChange(const std::string& next) {
     if (next.empty()) return;
@@ -236,8 +277,28 @@ struct CompositionRoot::Impl : std::enable_shared_from_this<Impl> {
     }
   }
 
+  // The next tap, once its object is within reach; one tap a frame.
+  void Tap() {
+    if (tapsMade >= options.taps.size()) return;
+    const std::string& name = options.taps[tapsMade];
+    eng::SceneObject* target = composition_root_detail::FindActive(name);
+    if (!target || !composition_root_detail::WithinReach(*target)) return;
+    ++tapsMade;
+    eng::Log::Info("client: tap " + name);
+    const eng::ObjPtr<eng::SceneObject> live(target);
+    eng::PointerEventData data;
+    data.button = eng::PointerButton::Left;
+    data.pointerPress = target;
+    eng::ExecuteEvents::ExecuteHierarchy<eng::IPointerDownHandler>(target, [&](eng::IPointerDownHandler& h) { h.OnPointerDown(data); });
+    if (!live) return;
+    eng::ExecuteEvents::ExecuteHierarchy<eng::IPointerUpHandler>(target, [&](eng::IPointerUpHandler& h) { h.OnPointerUp(data); });
+    if (!live) return;
+    eng::ExecuteEvents::ExecuteHierarchy<eng::IPointerClickHandler>(target, [&](eng::IPointerClickHandler& h) { h.OnPointerClick(data); });
+  }
+
   bool GoalReached() const {
     if (options.goal_state.empty() || outcome.last_state != options.goal_state) return false;
+    if (tapsMade < options.taps.size()) return false;
     if (eng::SceneLoader::PendingLoads() > 0) return false;
     return eng::SceneLoader::GetActiveScene().Name() == detail::SceneOf(options.goal_state);
   }
@@ -559,6 +620,9 @@ void RegisterTemplates() {
   for (const char* resource : kEventBannerResources) {
     PrefabTemplate(std::string(LobbyTemplates::EventBannerNamePrefix) + resource, &LobbyTemplates::EventBanner);
   }
+  // The league information popup a card's tap opens, and its prize rows.
+  PrefabTemplate(UI::Templates::RewardRowName, &UI::Templates::RewardRow);
+  PrefabTemplate(UI::Templates::RewardPopupName, [] { return UI::Templates::RewardPopup(kRewardRowGuid); });
   // The in-game notices over the lobby: the victory banner and the common one.
   PrefabTemplate(LobbyTemplates::VictoryNoticeName, [] {
     return LobbyTemplates::NoticeBanner(LobbyTemplates::VictoryNoticeName, Shared::NoticeType::GAME_WIN);
@@ -767,6 +831,8 @@ bool CompositionRoot::Step(double dt) {
   ++impl.outcome.frames;
   if (impl.finished) return false;
   impl.AnswerBoxes();
+  if (impl.finished) return false;
+  impl.Tap();
   if (impl.finished) return false;
   if (impl.GoalReached()) {
     impl.Finish(RunEnd::GoalReached);

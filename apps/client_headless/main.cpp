@@ -5,7 +5,7 @@
 //
 //   client_headless [--data DIR] [--content DIR] [--device PROFILE.json] [--dt SECONDS]
 //                   [--frames N] [--timeout SECONDS] [--until STATE] [--answer KEY[=ok|no|close]]...
-//                   [--gateway URL] [--init-log URL] [--event-log URL] [--game-server HOST:PORT]
+//                   [--tap OBJECT_NAME]... [--gateway URL] [--init-log URL] [--event-log URL] [--game-server HOST:PORT]
 //                   [--quiet]
 //
 // Exit status: 0 once the state is reached (or, without --until, at the frame limit or a quit
@@ -49,7 +49,8 @@ void Usage() {
   std::fprintf(stderr,
                "usage: client_headless [--data DIR] [--content DIR] [--device PROFILE.json]\n"
                "                       [--dt SECONDS] [--frames N] [--timeout SECONDS] [--until STATE]\n"
-               "                       [--answer KEY[=ok|no|close]]... [--gateway URL] [--init-log URL]\n"
+               "                       [--answer KEY[=ok|no|close]]... [--tap OBJECT_NAME]...\n"
+               "                       [--gateway URL] [--init-log URL]\n"
                "                       [--event-log URL] [--game-server HOST:PORT] [--quiet]\n");
 }
 
@@ -203,6 +204,9 @@ bool Parse(int argc, char** argv, Corvel::App::RootOptions& options, bool& quiet
       auto answer = Corvel::App::BoxAnswer::Parse(text);
       if (!answer) return false;
       options.answers.push_back(*answer);
+    } else if (flag == "--tap") {
+      if (!value(text) || text.empty()) return false;
+      options.taps.push_back(text);
     } else if (flag == "--gateway") {
       if (!value(servers().gateway_url)) return false;
     } else if (flag == "--init-log") {

@@ -241,6 +241,10 @@ std::optional<AnswerSequences> ScenarioAnswers(const std::string& name) {
   lite.listLeagues = ScenarioCashLeagues();
   lite.lobbyEvent = ScenarioEvent(now);
   sequences["/ILobbyService/LobbyEnter_Lite"] = {Bytes(lite)};
+  // The league list's own refresh: the same cash leagues.
+  Sh::ListLeague list;
+  list.listLeagues = ScenarioCashLeagues();
+  sequences["/ILobbyService/GetLeagueList"] = {Bytes(list)};
 
   Sh::MatchInfo match;
   match.gameType = Sh::GameType::ROZED;
