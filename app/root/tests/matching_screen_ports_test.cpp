@@ -71,32 +71,31 @@ class MatchingScreenPortTest : public window_stack_fixture::WindowStackTest {
   }
 };
 
-TEST_F(MatchingScreenPortTest, TheGameScreensRingFillsOverTheSecondAfterEachCount) {
-  L::Matching_UI_Common* screen = Open("g-matching");
-  ASSERT_NE(screen, nullptr);
-  const float before = Fill(screen);
-  driver_.SetStep(0.05);
-  screen->StartLoading();
-  driver_.TickFor(0.9);
-  EXPECT_EQ(Fill(screen), before) << "still before the first count";
-  driver_.TickFor(0.62);  // 1.52 s: half a turn since "3"
-  EXPECT_EQ(screen->Timer->Text(), "3");
-  EXPECT_GT(Fill(screen), 0.3f);
-  EXPECT_LT(Fill(screen), 0.8f);
-  driver_.TickFor(0.6);  // 2.12 s: a new turn since "2"
-  EXPECT_EQ(screen->Timer->Text(), "2");
-  EXPECT_LT(Fill(screen), 0.3f);
-}
-
-TEST_F(MatchingScreenPortTest, ARingOfAnotherClassIsLeftStill) {
-  L::Matching_UI_Common* screen = Open("g-matching-other");
-  ASSERT_NE(screen, nullptr);
-  const float before = Fill(screen);
-  driver_.SetStep(0.05);
-  screen->StartLoading();
-  driver_.TickFor(1.5);
-  EXPECT_EQ(screen->Timer->Text(), "3");
-  EXPECT_EQ(Fill(screen), before);
+// The game screens' ring turns over the second after each count; one of another class is left
+// still.
+TEST_F(MatchingScreenPortTest, TheGameScreensRingTurnsAfterEachCountAndAnotherRingStaysStill) {
+  for (const bool gameRing : {true, false}) {
+    SCOPED_TRACE(gameRing ? "the game screens' ring" : "another ring");
+    L::Matching_UI_Common* screen = Open(gameRing ? "g-matching" : "g-matching-other");
+    ASSERT_NE(screen, nullptr);
+    const float before = Fill(screen);
+    driver_.SetStep(0.05);
+    screen->StartLoading();
+    driver_.TickFor(0.9);
+    EXPECT_EQ(Fill(screen), before) << "still before the first count";
+    driver_.TickFor(0.62);  // 1.52 s: half a turn since "3"
+    EXPECT_EQ(screen->Timer->Text(), "3");
+    if (!gameRing) {
+      EXPECT_EQ(Fill(screen), before);
+      continue;
+    }
+    EXPECT_GT(Fill(screen), 0.3f);
+    EXPECT_LT(Fill(screen), 0.8f);
+    driver_.TickFor(0.6);  // 2.12 s: a new turn since "2"
+    EXPECT_EQ(screen->Timer->Text(), "2");
+    EXPECT_LT(Fill(screen), 0.3f);
+    UIManager::Instance()->Remove(screen, true);
+  }
 }
 
 }  // namespace matching_screen_ports_test
