@@ -301,8 +301,9 @@ TEST_F(StartupE2eTest, TheLeagueGameScenarioBuildsTheLobbyWithItsTabsAndWalletFr
 }
 
 // The league game scenario played from the lobby as far as the game state: a tap on the versus
-// league's card opens its reward popup, a tap on its cash entry button enters the league, and
-// the client asks for a match in league 3 and then starts room R7, in that order, each once.
+// league's card opens its reward popup, a tap on its cash entry button enters the league, the
+// client asks for a match in league 3 and then starts room R7, in that order, each once, and the
+// matching screen shows the rival and counts down before the game.
 TEST_F(StartupE2eTest, TheLeagueGameScenarioEntersTheVersusLeagueFromItsCardAndStartsItsRoom) {
   StartStandin({"--scenario", "league-game"});
   const ClientRun run =
@@ -315,6 +316,13 @@ TEST_F(StartupE2eTest, TheLeagueGameScenarioEntersTheVersusLeagueFromItsCardAndS
   ASSERT_NE(enter, std::string::npos);
   EXPECT_LT(card, popup);
   EXPECT_LT(popup, enter);
+  // The matching screen shows the own card and the rival's, and counts down 3, 2, 1.
+  std::vector<std::string> matching;
+  for (const std::string& line : Lines(run.log)) {
+    if (line.rfind("Matching: timer ", 0) == 0 && line.find("timer ;") == std::string::npos) matching.push_back(line);
+  }
+  EXPECT_EQ(matching, (std::vector<std::string>{"Matching: timer 3; cards (own),Rival", "Matching: timer 2; cards (own),Rival",
+                                                "Matching: timer 1; cards (own),Rival"}));
   const std::vector<std::string> states = run.States();
   EXPECT_EQ(std::vector<std::string>(states.end() - 3, states.end()),
             (std::vector<std::string>{"AppState_Lobby", "AppState_LoadGame", "AppState_Game"}));

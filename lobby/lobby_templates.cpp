@@ -5,6 +5,7 @@
 
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
+#include "account/profile/ui_avatar.h"
 #include "engine/core/scene_object.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
@@ -17,6 +18,7 @@
 #include "lobby/league_ui_lobby.h"
 #include "lobby/league_ui_lobby_tab.h"
 #include "lobby/list_ui_lobby_league.h"
+#include "lobby/matching_windows.h"
 #include "lobby/notice_ui_victory.h"
 #include "ui/kit/widgets/layout_ui_mask_fold.h"
 #include "ui/kit/widgets/view_ui_refresh_scroll.h"
@@ -153,6 +155,41 @@ eng::SceneObject* NoticeBanner(const std::string& name, Shared::NoticeType type)
   eng::SceneObject* button = detail::Plain("Collect", moving);
   banner->CollectButton = button->AddComponent<eng::Button>();
   banner->CommonText = eng::SceneObject::Create("Text", moving)->AddComponent<eng::Label>();
+  return root;
+}
+
+eng::SceneObject* MatchingScreen(const std::vector<int>& roomSizes,
+                                 const std::function<eng::Behaviour*(eng::SceneObject& ring)>& addRing) {
+  eng::SceneObject* root = detail::Plain(MatchingScreenName);
+  auto* screen = root->AddComponent<Matching_UI_Common>();
+  screen->Timer = eng::SceneObject::Create("Timer", root)->AddComponent<eng::Label>();
+  screen->Desc = eng::SceneObject::Create("Desc", root)->AddComponent<eng::Label>();
+  screen->Player = eng::SceneObject::Create("Player", root)->AddComponent<eng::Label>();
+  screen->Mine = detail::Plain("Mine", root);
+  eng::SceneObject* ring = detail::Plain("Ring", root);
+  if (addRing) screen->FxTimer = addRing(*ring);
+  auto* animator = detail::Plain("Slots", root)->AddComponent<eng::Animator>();
+  auto controller = std::make_shared<eng::AnimatorController>("Slots");
+  controller->AddState("Idle", std::make_shared<eng::AnimationClip>("Idle"), true);
+  for (int size : roomSizes) {
+    const std::string name = "Slots" + std::to_string(size);
+    eng::SceneObject* slots = detail::Plain(name.c_str(), root);
+    for (int i = 0; i < size - 1; ++i) detail::Plain(("Slot" + std::to_string(i)).c_str(), slots);
+    screen->TargetTranforms.push_back({size, slots});
+    controller->AddState(name, std::make_shared<eng::AnimationClip>(name), true);
+  }
+  animator->SetRuntimeAnimatorController(controller);
+  screen->Animator = animator;
+  return root;
+}
+
+eng::SceneObject* MatchingCard() {
+  eng::SceneObject* root = detail::Plain(MatchingCardName);
+  auto* card = root->AddComponent<List_Common_Matching>();
+  card->Bg = detail::Plain("Bg", root);
+  card->UIAvatar = detail::Plain("Avatar", root)->AddComponent<Account::UIAvatar>();
+  card->NameText = eng::SceneObject::Create("Name", root)->AddComponent<eng::Label>();
+  card->SeerchingText = eng::SceneObject::Create("Searching", root)->AddComponent<eng::Label>();
   return root;
 }
 

@@ -7,11 +7,14 @@
 // their own map). The templates that name others take those GUIDs.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "net/protocol/base_response.h"
 
 namespace eng {
+class Behaviour;
 class SceneObject;
 }  // namespace eng
 
@@ -26,6 +29,10 @@ inline constexpr const char* EventBannerStripName = "Container_UI_Lobby_Event_Ba
 inline constexpr const char* EventBannerNamePrefix = "UI_Lobby_Event_Banner_";
 inline constexpr const char* VictoryNoticeName = "Notice_UI_Victory";
 inline constexpr const char* CommonNoticeName = "UICommonNotice";
+// The matching screen and its player card, by their builder names (the client ships them in a
+// bundle of templates naming these builders).
+inline constexpr const char* MatchingScreenName = "Matching_UI_Common";
+inline constexpr const char* MatchingCardName = "List_Common_Matching";
 
 // The fold animator's state names of a category.
 inline constexpr const char* FoldCompleteState = "FoldComplete";
@@ -54,5 +61,14 @@ eng::SceneObject* EventBanner();
 // its kind (GAME_WIN for the victory banner, NONE for the common one): a moving root holding the
 // Collect button and the notice text.
 eng::SceneObject* NoticeBanner(const std::string& name, Shared::NoticeType type);
+
+// The matching screen: the timer, searching and player texts, the own card's node, the countdown
+// ring (made by addRing on the "Ring" object it is given; none without it) and, for each room
+// size, a slot set "Slots<size>" of one slot per opponent with the animator's state of that
+// name.
+eng::SceneObject* MatchingScreen(const std::vector<int>& roomSizes,
+                                 const std::function<eng::Behaviour*(eng::SceneObject& ring)>& addRing);
+// A player card: highlight, avatar, name and searching texts.
+eng::SceneObject* MatchingCard();
 
 }  // namespace Corvel::Lobby::Templates

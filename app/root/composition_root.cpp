@@ -81,6 +81,8 @@
 #include "lobby/desc_ui_lobby_event_banners.h"
 #include "outgame/process_outgame.h"
 #include "app/scenes/path_outgame_prefab.h"
+#include "app/scenes/widgets/game_widgets.h"
+#include "engine/core/template_registry.h"
 #include "app/scenes/settings_currency.h"
 #include "events/popups/offer_popup_port_events.h"
 #include "events/popups/popup_ui_base_event.h"
@@ -90,6 +92,7 @@
 #include "tournaments/results/popup_ui_prizes_ranking_popups.h"
 #include "lobby/lobby_menus.h"
 #include "lobby/lobby_templates.h"
+#include "lobby/matching_windows.h"
 #include "tournaments/league_popups/league_popup_templates.h"
 #include "tournaments/results/results_list_templates.h"
 #include "net/settings/settings_network.h"
@@ -623,6 +626,19 @@ void RegisterTemplates() {
   // The league information popup a card's tap opens, and its prize rows.
   PrefabTemplate(UI::Templates::RewardRowName, &UI::Templates::RewardRow);
   PrefabTemplate(UI::Templates::RewardPopupName, [] { return UI::Templates::RewardPopup(kRewardRowGuid); });
+  // The matching screen between the lobby and a game, with the game screens' countdown ring,
+  // and its player card: builders the content's common prefab bundle names.
+  eng::TemplateRegistry::Register(LobbyTemplates::MatchingScreenName, [] {
+    eng::SceneObject* screen = LobbyTemplates::MatchingScreen({2, 3, 4, 5}, [](eng::SceneObject& ring) -> eng::Behaviour* {
+      auto* timer = ring.AddComponent<Timer_Matching_UI_Common>();
+      timer->ProgressBar = ring.AddComponent<eng::Image>();
+      return timer;
+    });
+    // Shown for the whole countdown, up to its closing sound.
+    screen->GetComponent<Lobby::Matching_UI_Common>()->Delay = 4.0f;
+    return screen;
+  });
+  eng::TemplateRegistry::Register(LobbyTemplates::MatchingCardName, &LobbyTemplates::MatchingCard);
   // The in-game notices over the lobby: the victory banner and the common one.
   PrefabTemplate(LobbyTemplates::VictoryNoticeName, [] {
     return LobbyTemplates::NoticeBanner(LobbyTemplates::VictoryNoticeName, Shared::NoticeType::GAME_WIN);

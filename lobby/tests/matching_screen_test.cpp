@@ -15,8 +15,8 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/text/label.h"
 #include "account/profile/ui_avatar.h"
+#include "lobby/lobby_templates.h"
 #include "lobby/matching_windows.h"
-#include "testing/animator_states.h"
 #include "ui/kit/manager_sound.h"
 #include "ui/kit/tests/window_stack_fixture.h"
 
@@ -53,25 +53,7 @@ class MatchingScreenTest : public window_stack_fixture::WindowStackTest {
     sound->Volume = 1.0f;
     Corvel::Data::Manager_Table_Data::Instance().Container_Sound_Data()->AddData(sound);
     Template("g-matching", "Matching_UI_Common", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("Matching_UI_Common");
-      root->AddComponent<eng::LayoutRect>();
-      auto* screen = root->AddComponent<L::Matching_UI_Common>();
-      for (const char* name : {"Timer", "Desc", "Player"}) {
-        auto* label = eng::SceneObject::Create(name, root)->AddComponent<eng::Label>();
-        if (std::string(name) == "Timer") screen->Timer = label;
-        if (std::string(name) == "Desc") screen->Desc = label;
-        if (std::string(name) == "Player") screen->Player = label;
-      }
-      screen->Mine = eng::SceneObject::Create("Mine", root);
-      screen->FxTimer = eng::SceneObject::Create("Ring", root)->AddComponent<Ring>();
-      screen->Animator = eng::SceneObject::Create("Slots", root)->AddComponent<eng::Animator>();
-      screen->Animator->SetRuntimeAnimatorController(testing_support::LoopingStates("Slots", {"Idle", "Slots3", "Slots5"}));
-      for (int count : {3, 5}) {
-        eng::SceneObject* slots = eng::SceneObject::Create("Slots" + std::to_string(count), root);
-        for (int i = 0; i < count - 1; ++i) eng::SceneObject::Create("Slot" + std::to_string(i), slots);
-        screen->TargetTranforms.push_back({count, slots});
-      }
-      return root;
+      return L::Templates::MatchingScreen({3, 5}, [](eng::SceneObject& ring) { return ring.AddComponent<Ring>(); });
     });
     Start();
     Corvel::Data::Manager_Client_Info::Instance().Info_User_Account()->accountUlid = "01ME";
@@ -230,12 +212,8 @@ TEST_F(MatchingScreenTest, TheOwnProfileIsSetApartFromTheOthers) {
 // A card's avatar: the signed-in player's own profile on the own card, the opponent's record on
 // another, none on a searching card; the photo and tap listener of an earlier use are dropped.
 TEST_F(MatchingScreenTest, ACardsAvatarShowsTheOwnProfileTheOpponentsOrNone) {
-  eng::SceneObject* root = eng::SceneObject::Create("Card");
-  root->AddComponent<eng::LayoutRect>();
-  auto* card = root->AddComponent<L::List_Common_Matching>();
-  card->Bg = eng::SceneObject::Create("Bg", root);
-  card->UIAvatar = eng::SceneObject::Create("Avatar", root)->AddComponent<Corvel::Account::UIAvatar>();
-  card->NameText = eng::SceneObject::Create("Name", root)->AddComponent<eng::Label>();
+  eng::SceneObject* root = L::Templates::MatchingCard();
+  auto* card = root->GetComponent<L::List_Common_Matching>();
   int taps = 0;
   card->UIAvatar->SetListener([&](Corvel::Account::UIAvatar*) { ++taps; });
   card->Init(false, Profile("01RIVAL", "Rival"));
