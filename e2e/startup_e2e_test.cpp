@@ -261,10 +261,12 @@ TEST_F(StartupE2eTest, TheRunToTheLobbyLogsNoErrorAndFindsEveryLocalisationTable
   }
 }
 
-// The league game scenario's lobby: the tabs built with the league tab current, the funded
-// wallet in the top bar's formats, and at entry the cash lobby, then the wallet and the gem
-// lobby's lite record (either order), the lite record only once. An unknown scenario name
-// stops the stand-in before it serves anything.
+// The league game scenario's lobby: the tabs built from their shipped pages with the league tab
+// current, the funded wallet in the top bar's formats, the league list's free and versus
+// categories with their cards, the mission event's banner in the strip, and at entry the cash
+// lobby, then the wallet and the gem lobby's lite record (either order), the lite record only
+// once: the league tab's first selection draws the data in hand. An unknown scenario name stops
+// the stand-in before it serves anything.
 TEST_F(StartupE2eTest, TheLeagueGameScenarioBuildsTheLobbyWithItsTabsAndWalletFromTheEntryCalls) {
   StartStandin({"--scenario", "league-game"});
   const ClientRun run = RunClient();
@@ -277,7 +279,9 @@ TEST_F(StartupE2eTest, TheLeagueGameScenarioBuildsTheLobbyWithItsTabsAndWalletFr
     if (line.rfind("client_headless: lobby ", 0) == 0) shown = line;
   }
   EXPECT_EQ(built, (std::vector<std::string>{"Lobby built: tabs Shop,Result,League,Quest current League"}));
-  EXPECT_EQ(shown.rfind("client_headless: lobby current League; gems 1.01K; cash $5.50; ", 0), 0u) << shown;
+  EXPECT_EQ(shown,
+            "client_headless: lobby current League; gems 1.01K; cash $5.50; categories Free[2] Versus[3]; "
+            "banners Mission_Event:11; results none");
 
   std::vector<std::string> methods;
   for (const std::string& call : Calls()) methods.push_back(Method(call) + (call.find("args=1") != std::string::npos ? " 1" : ""));
@@ -294,6 +298,51 @@ TEST_F(StartupE2eTest, TheLeagueGameScenarioBuildsTheLobbyWithItsTabsAndWalletFr
   Process unknown({STANDIN_EXE, "--scenario", "no-such-game"}, folder_.Path() / "unknown.log");
   EXPECT_EQ(unknown.Wait(20), 1);
   EXPECT_NE(ReadText(folder_.Path() / "unknown.log").find("unknown scenario no-such-game"), std::string::npos);
+}
+
+// The league game scenario played from the lobby as far as the game state: a tap on the versus
+// league's card opens its reward popup, a tap on its cash entry button enters the league, the
+// client asks for a match in league 3 and then starts room R7, in that order, each once, and the
+// matching screen shows the rival and counts down before the game.
+TEST_F(StartupE2eTest, TheLeagueGameScenarioEntersTheVersusLeagueFromItsCardAndStartsItsRoom) {
+  StartStandin({"--scenario", "league-game"});
+  const ClientRun run =
+      RunClient({"--tap", "List_UI_Lobby_League_3", "--tap", "Button_Enter_Cash"}, "AppState_Game");
+  ASSERT_EQ(run.code, 0) << run.LastLine();
+  const std::size_t card = run.log.find("client: tap List_UI_Lobby_League_3\n");
+  const std::size_t popup = run.log.find("[Popup_UI_League_Reward(Clone)] OnOpen");
+  const std::size_t enter = run.log.find("client: tap Button_Enter_Cash\n");
+  ASSERT_NE(card, std::string::npos);
+  ASSERT_NE(enter, std::string::npos);
+  EXPECT_LT(card, popup);
+  EXPECT_LT(popup, enter);
+  // The matching screen shows the own card and the rival's, and counts down 3, 2, 1.
+  std::vector<std::string> matching;
+  for (const std::string& line : Lines(run.log)) {
+    if (line.rfind("Matching: timer ", 0) == 0 && line.find("timer ;") == std::string::npos) matching.push_back(line);
+  }
+  EXPECT_EQ(matching, (std::vector<std::string>{"Matching: timer 3; cards (own),Rival", "Matching: timer 2; cards (own),Rival",
+                                                "Matching: timer 1; cards (own),Rival"}));
+  const std::vector<std::string> states = run.States();
+  EXPECT_EQ(std::vector<std::string>(states.end() - 3, states.end()),
+            (std::vector<std::string>{"AppState_Lobby", "AppState_LoadGame", "AppState_Game"}));
+
+  const std::vector<std::string> calls = Calls();
+  std::vector<std::string> methods;
+  for (const std::string& call : calls) methods.push_back(Method(call));
+  const auto match = std::find(methods.begin(), methods.end(), "/ILobbyService/Match");
+  const auto start = std::find(methods.begin(), methods.end(), "/ILobbyService/GameStart");
+  ASSERT_NE(match, methods.end());
+  ASSERT_NE(start, methods.end());
+  EXPECT_LT(match, start);
+  EXPECT_NE(calls[static_cast<std::size_t>(match - methods.begin())].find("args=[3, "), std::string::npos)
+      << calls[static_cast<std::size_t>(match - methods.begin())];
+  EXPECT_NE(calls[static_cast<std::size_t>(start - methods.begin())].find("args=\"R7\""), std::string::npos)
+      << calls[static_cast<std::size_t>(start - methods.begin())];
+  EXPECT_EQ(std::count(methods.begin(), methods.end(), "/ILobbyService/Match"), 1);
+  EXPECT_EQ(std::count(methods.begin(), methods.end(), "/ILobbyService/GameStart"), 1);
+  // The lobby stays quiet while it waits: one league list refresh at most before the game.
+  EXPECT_LE(std::count(methods.begin(), methods.end(), "/ILobbyService/GetLeagueList"), 1);
 }
 
 // A patch address serving no manifest: the data box shows its shipped text, and its no ends

@@ -251,7 +251,9 @@ void Category_UI_Lobby_League::SetIconImage() {
     const std::string guid = resources ? resources->LeagueGroupIcons : std::string();
     if (!guid.empty()) meta->scriptableObject = ::ResourcesLoader::Instance()->Load<App::Object_Sprite_Path_Scriptable>(guid);
   }
-  // The group's sprite by name; nothing for a name the table does not list.
+  // The group's sprite by name; nothing for a name the table does not list, nor without a
+  // table (the out-game resources may name none): the category still shows.
+  if (!meta->scriptableObject) return;
   Util::Extension::SetSprite(icon, IconSpriteName(_data.Group));
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <random>
+#include <utility>
 
 #include "account/profile/ui_avatar.h"
 #include "app/services/debug_log.h"
@@ -33,6 +34,11 @@ std::string Localized(const std::string& key) { return Manager_Localize::Instanc
 std::string OwnUlid() {
   const auto& account = Data::Manager_Client_Info::Instance().Info_User_Account();
   return account ? account->accountUlid : std::string();
+}
+
+Matching_UI_Common::FxTimerStarter& FxTimerStarterSlot() {
+  static Matching_UI_Common::FxTimerStarter starter;
+  return starter;
 }
 
 }  // namespace matching_windows
@@ -112,15 +118,24 @@ void Matching_UI_Common::StartLoading() {
 }
 
 eng::task::Task<void> Matching_UI_Common::Loading(int32_t curr, int32_t max) {
+  // The ring's starter may take the screen down: nothing of it is touched after that.
+  const eng::ObjPtr<Matching_UI_Common> self(this);
   eng::task::StartRoutine(this, [this] { return Searching(5000, 10); });
   co_await eng::task::Delay(1.0);
   SetAvatars();
+  if (eng::Animator* animator = Animator.Get(); animator && _targetRoot) animator->Play(_targetRoot->Name());
   if (eng::Label* timer = Timer.Get()) timer->SetText("3");
+  StartFxTimer();
+  if (!self) co_return;
   eng::task::StartRoutine(this, [this, curr, max] { return Counting(2000, curr, max); });
   co_await eng::task::Delay(1.0);
   if (eng::Label* timer = Timer.Get()) timer->SetText("2");
+  StartFxTimer();
+  if (!self) co_return;
   co_await eng::task::Delay(1.0);
   if (eng::Label* timer = Timer.Get()) timer->SetText("1");
+  StartFxTimer();
+  if (!self) co_return;
   co_await eng::task::Delay(1.0);
   UIKit::Manager_Sound::Instance().PlaySound("S_LOADING_FIN", 1.0f);
 }
@@ -211,8 +226,21 @@ void Matching_UI_Common::SetAvatars() {
   }
 }
 
+void Matching_UI_Common::SetFxTimerStarter(FxTimerStarter starter) {
+  matching_windows::FxTimerStarterSlot() = std::move(starter);
+}
+
+void Matching_UI_Common::StartFxTimer() {
+  eng::Behaviour* ring = FxTimer.Get();
+  // A copy: the starter may replace the slot while it runs.
+  const FxTimerStarter starter = matching_windows::FxTimerStarterSlot();
+  if (ring && starter) starter(*ring);
+}
+
 void Matching_UI_Common::RemapReferences(const eng::ObjectRemap& remap) {
   UICorvelPopup::RemapReferences(remap);
+  remap.Remap(FxTimer);
+  remap.Remap(Animator);
   for (Transform_Target& entry : TargetTranforms) remap.Remap(entry.Target);
   remap.Remap(Timer);
   remap.Remap(Desc);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +17,8 @@
 #include "ui/kit/ui_corvel.h"
 
 namespace eng {
+class Animator;
+class Behaviour;
 class Label;
 class SceneObject;
 }  // namespace eng
@@ -77,8 +80,17 @@ class Matching_UI_Common : public eng::Cloneable<Matching_UI_Common, UIKit::UICo
     eng::ObjPtr<eng::SceneObject> Target;
   };
 
+  // Starts one turn of the countdown ring. The ring's class belongs to the game screens above
+  // the lobby: the start-up fills this; without it the ring stays still.
+  using FxTimerStarter = std::function<void(eng::Behaviour& fxTimer)>;
+  static void SetFxTimerStarter(FxTimerStarter starter);
+
   // Set in the asset: how long the matching screen shows before the game, in seconds.
   float Delay = 3.0f;
+  // The countdown ring, started at each count, and the animator that plays the state named
+  // like the chosen slot set once the slots are filled; each may be absent.
+  eng::ObjPtr<eng::Behaviour> FxTimer;
+  eng::ObjPtr<eng::Animator> Animator;
   std::vector<Transform_Target> TargetTranforms;
   eng::ObjPtr<eng::Label> Timer;
   eng::ObjPtr<eng::Label> Desc;
@@ -109,6 +121,7 @@ class Matching_UI_Common : public eng::Cloneable<Matching_UI_Common, UIKit::UICo
   eng::task::Task<void> Loading(int32_t curr, int32_t max);
   eng::task::Task<void> Searching(int durationMs, int steps);
   eng::task::Task<void> Counting(int durationMs, int steps, int32_t total);
+  void StartFxTimer();
 
   std::shared_ptr<EnterData> _data;
   eng::ObjPtr<eng::SceneObject> _targetRoot;

@@ -1,11 +1,13 @@
 #include "app/root/composition_root.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <thread>
 #include <utility>
@@ -14,6 +16,7 @@
 #include "app/location/client_data_ports.h"
 #include "app/root/account_activity_ports.h"
 #include "app/root/login_screen_ports.h"
+#include "app/root/matching_screen_ports.h"
 #include "app/root/outgame_flow_ports.h"
 #include "app/root/platform_service_hosts.h"
 #include "app/root/server_time_feed.h"
@@ -50,6 +53,9 @@
 #include "engine/text/label.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
+#include "ui/kit/manager_indicator.h"
+#include "engine/ui/pointer_event_data.h"
+#include "engine/core/scene.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
 #include "events/handlers/game/base_handler_enter_game.h"
@@ -76,6 +82,8 @@
 #include "lobby/desc_ui_lobby_event_banners.h"
 #include "outgame/process_outgame.h"
 #include "app/scenes/path_outgame_prefab.h"
+#include "app/scenes/widgets/game_widgets.h"
+#include "engine/core/template_registry.h"
 #include "app/scenes/settings_currency.h"
 #include "events/popups/offer_popup_port_events.h"
 #include "events/popups/popup_ui_base_event.h"
@@ -84,6 +92,10 @@
 #include "games/minigames/roulette_ui_gemto_cash.h"
 #include "tournaments/results/popup_ui_prizes_ranking_popups.h"
 #include "lobby/lobby_menus.h"
+#include "lobby/lobby_templates.h"
+#include "lobby/matching_windows.h"
+#include "tournaments/league_popups/league_popup_templates.h"
+#include "tournaments/results/results_list_templates.h"
 #include "net/settings/settings_network.h"
 #include "net/wire/generated_client_initializer.h"
 #include "net/wire/message_pack_initializer.h"
@@ -121,6 +133,13 @@ constexpr const char* kLoadingScene = "Scene_Loading";
 constexpr const char* kGameScene = "GameScene";
 // The lobby scene's tab container, by its GUID in the content's resource map.
 constexpr const char* kLobbyTabContainerGuid = "9ff203591184965efa95a18b424685e0";
+// The league list's category and card templates, by their GUIDs there.
+constexpr const char* kLeagueCategoryGuid = "0b5e3f6a8c1d4e2f9a7b6c5d4e3f2a10";
+constexpr const char* kLeagueCardGuid = "1c6f4a7b9d2e4f3a8b7c6d5e4f3a2b21";
+// The league reward popup's prize row, by its GUID there.
+constexpr const char* kRewardRowGuid = "6b1e9f2a4c7d4e8f3a2b1c0d9e8f7a76";
+// The lobby events whose banners the client ships built in, by resource name.
+constexpr const char* kEventBannerResources[] = {"Spring"};
 
 // The run's clock in fixed steps: real time advances by each frame's step, not by the wall.
 class StepClock final : public eng::Clock {
@@ -179,6 +198,40 @@ std::string SceneOf(const std::string& state) {
   return kLogoScene;
 }
 
+// The first active object of that name in the loaded scenes, roots in order, depth first.
+eng::SceneObject* FindActiveBelow(eng::SceneObject* object, const std::string& name) {
+  if (!object || !object->ActiveInHierarchy()) return nullptr;
+  if (object->Name() == name) return object;
+  for (eng::SceneObject* child : object->Children()) {
+    if (eng::SceneObject* found = FindActiveBelow(child, name)) return found;
+  }
+  return nullptr;
+}
+
+eng::SceneObject* FindActive(const std::string& name) {
+  std::vector<eng::Scene> scenes;
+  for (int i = 0; i < eng::SceneManager::SceneCount(); ++i) scenes.push_back(eng::SceneManager::GetSceneAt(i));
+  scenes.push_back(eng::SceneManager::DontDestroyOnLoadScene());
+  for (const eng::Scene& scene : scenes) {
+    if (!scene.IsValid()) continue;
+    for (eng::SceneObject* root : scene.GetRootObjects()) {
+      if (eng::SceneObject* found = FindActiveBelow(root, name)) return found;
+    }
+  }
+  return nullptr;
+}
+
+// No popup is open but touch-block indicators, or the object stands in the topmost popup.
+bool WithinReach(const eng::SceneObject& object) {
+  UIManager* ui = UIManager::Instance();
+  if (!ui) return true;
+  UIBase* topmost = nullptr;
+  for (UIBase* popup : ui->GetOpenedPopup()) {
+    if (popup && !dynamic_cast<UIKit::Indicator_UI*>(popup)) topmost = popup;
+  }
+  return !topmost || object.IsChildOf(topmost->GetSceneObject()) || &object == topmost->GetSceneObject();
+}
+
 }  // namespace composition_root_detail
 
 namespace detail = composition_root_detail;
@@ -196,6 +249,7 @@ struct CompositionRoot::Impl : std::enable_shared_from_this<Impl> {
   // The boxes already recorded, each with the title it showed (a kept box opened again with
   // another title is a new showing).
   std::vector<std::pair<eng::ObjPtr<UIKit::Box_UI_Message2Core>, std::string>> seenBoxes;
+  std::size_t tapsMade = 0;
 
   void OnStateChange(const std::string& next) {
     if (next.empty()) return;
@@ -227,8 +281,28 @@ struct CompositionRoot::Impl : std::enable_shared_from_this<Impl> {
     }
   }
 
+  // The next tap, once its object is within reach; one tap a frame.
+  void Tap() {
+    if (tapsMade >= options.taps.size()) return;
+    const std::string& name = options.taps[tapsMade];
+    eng::SceneObject* target = composition_root_detail::FindActive(name);
+    if (!target || !composition_root_detail::WithinReach(*target)) return;
+    ++tapsMade;
+    eng::Log::Info("client: tap " + name);
+    const eng::ObjPtr<eng::SceneObject> live(target);
+    eng::PointerEventData data;
+    data.button = eng::PointerButton::Left;
+    data.pointerPress = target;
+    eng::ExecuteEvents::ExecuteHierarchy<eng::IPointerDownHandler>(target, [&](eng::IPointerDownHandler& h) { h.OnPointerDown(data); });
+    if (!live) return;
+    eng::ExecuteEvents::ExecuteHierarchy<eng::IPointerUpHandler>(target, [&](eng::IPointerUpHandler& h) { h.OnPointerUp(data); });
+    if (!live) return;
+    eng::ExecuteEvents::ExecuteHierarchy<eng::IPointerClickHandler>(target, [&](eng::IPointerClickHandler& h) { h.OnPointerClick(data); });
+  }
+
   bool GoalReached() const {
     if (options.goal_state.empty() || outcome.last_state != options.goal_state) return false;
+    if (tapsMade < options.taps.size()) return false;
     if (eng::SceneLoader::PendingLoads() > 0) return false;
     return eng::SceneLoader::GetActiveScene().Name() == detail::SceneOf(options.goal_state);
   }
@@ -445,6 +519,8 @@ void FillPorts() {
   RegisterWithdrawWizardPort();
   // The lobby's day of login and completed withdrawals through the cash missions.
   RegisterLobbyCashMissionsPort();
+  // The matching screen's countdown ring.
+  RegisterMatchingScreenPort();
   // The currency effects' templates and counters above the kit: the lobby event's, the seasonal
   // quests' and the VIP exchange's.
   Outgame::LobbyEvent::RegisterLobbyCurrencyPorts();
@@ -494,6 +570,13 @@ eng::SceneObject* Stretched(const std::string& name, eng::SceneObject* parent = 
   return object;
 }
 
+// A built-in template under "UI/Prefabs/<name>" (resource paths are kept in lower case).
+void PrefabTemplate(const std::string& name, std::function<eng::SceneObject*()> builder) {
+  std::string path = "ui/prefabs/" + name;
+  std::transform(path.begin(), path.end(), path.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  eng::AssetRegistry::RegisterTemplate(path, std::move(builder));
+}
+
 // The window stack's root, its input blocker, the title window and the lobby's frame, as the
 // content's resource map names them.
 void RegisterTemplates() {
@@ -520,11 +603,52 @@ void RegisterTemplates() {
     window->AddComponent<Lobby::Container_UI_Lobby_Tab>();
     return window;
   });
-  // The tab container's four pages; each takes its tab behaviour from the container.
-  for (const char* page : {"shop_ui_lobby_tab", "ranking_ui_lobby_tab", "league_ui_lobby_tab", "quest_ui_lobby_tab"}) {
+  // The tab container's pages. The shop and quest pages take their tab behaviour from the
+  // container; the results page holds the results list; the league page is the lobby's own,
+  // its categories, cards, event banner strip and the scenario's event banner by the content's
+  // resource map.
+  for (const char* page : {"shop_ui_lobby_tab", "quest_ui_lobby_tab"}) {
     const std::string name = page;
     eng::AssetRegistry::RegisterTemplate("ui/prefabs/" + name, [name] { return Stretched(name); });
   }
+  UI::Results::Templates::RegisterResultsListCells();
+  eng::AssetRegistry::RegisterTemplate("ui/prefabs/ranking_ui_lobby_tab", [] {
+    eng::SceneObject* page = Stretched("Ranking_UI_Lobby_Tab");
+    UI::Results::Templates::ResultsList()->SetParent(page, false);
+    return page;
+  });
+  namespace LobbyTemplates = Lobby::Templates;
+  PrefabTemplate(LobbyTemplates::LeagueTabName,
+                 [] { return LobbyTemplates::LeagueTab(kLeagueCategoryGuid, kLeagueCardGuid); });
+  PrefabTemplate(LobbyTemplates::LeagueCategoryName, &LobbyTemplates::LeagueCategory);
+  PrefabTemplate(LobbyTemplates::LeagueCardName, &LobbyTemplates::LeagueCard);
+  PrefabTemplate(LobbyTemplates::EventBannerStripName, &LobbyTemplates::EventBannerStrip);
+  for (const char* resource : kEventBannerResources) {
+    PrefabTemplate(std::string(LobbyTemplates::EventBannerNamePrefix) + resource, &LobbyTemplates::EventBanner);
+  }
+  // The league information popup a card's tap opens, and its prize rows.
+  PrefabTemplate(UI::Templates::RewardRowName, &UI::Templates::RewardRow);
+  PrefabTemplate(UI::Templates::RewardPopupName, [] { return UI::Templates::RewardPopup(kRewardRowGuid); });
+  // The matching screen between the lobby and a game, with the game screens' countdown ring,
+  // and its player card: builders the content's common prefab bundle names.
+  eng::TemplateRegistry::Register(LobbyTemplates::MatchingScreenName, [] {
+    eng::SceneObject* screen = LobbyTemplates::MatchingScreen({2, 3, 4, 5}, [](eng::SceneObject& ring) -> eng::Behaviour* {
+      auto* timer = ring.AddComponent<Timer_Matching_UI_Common>();
+      timer->ProgressBar = ring.AddComponent<eng::Image>();
+      return timer;
+    });
+    // Shown for the whole countdown, up to its closing sound.
+    screen->GetComponent<Lobby::Matching_UI_Common>()->Delay = 4.0f;
+    return screen;
+  });
+  eng::TemplateRegistry::Register(LobbyTemplates::MatchingCardName, &LobbyTemplates::MatchingCard);
+  // The in-game notices over the lobby: the victory banner and the common one.
+  PrefabTemplate(LobbyTemplates::VictoryNoticeName, [] {
+    return LobbyTemplates::NoticeBanner(LobbyTemplates::VictoryNoticeName, Shared::NoticeType::GAME_WIN);
+  });
+  PrefabTemplate(LobbyTemplates::CommonNoticeName, [] {
+    return LobbyTemplates::NoticeBanner(LobbyTemplates::CommonNoticeName, Shared::NoticeType::NONE);
+  });
   eng::AssetRegistry::RegisterTemplate("ui/prefabs/league_ui_lobbymatch", [] {
     eng::SceneObject* window = Stretched("League_UI_LobbyMatch");
     window->AddComponent<Lobby::League_UI_LobbyMatch>();
@@ -726,6 +850,8 @@ bool CompositionRoot::Step(double dt) {
   ++impl.outcome.frames;
   if (impl.finished) return false;
   impl.AnswerBoxes();
+  if (impl.finished) return false;
+  impl.Tap();
   if (impl.finished) return false;
   if (impl.GoalReached()) {
     impl.Finish(RunEnd::GoalReached);

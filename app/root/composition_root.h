@@ -47,6 +47,11 @@ struct RootOptions {
   long max_frames = -1;        // -1: no frame limit
   double timeout_seconds = 0;  // run time (on the run's clock) after which it fails; 0: none
   std::vector<BoxAnswer> answers;
+  // Objects to tap, in order, each once: the first active object of that name in the loaded
+  // scenes, tapped (pointer down, up and click) once it is within reach, that is no popup is
+  // open but a touch-block indicator, or it stands in the topmost popup. The goal state counts
+  // only once every tap has been made.
+  std::vector<std::string> taps;
   // Asked before every frame (a signal's flag): true ends the run as stopped.
   std::function<bool()> stop_requested;
 };

@@ -5,7 +5,7 @@
 //
 //   client_headless [--data DIR] [--content DIR] [--device PROFILE.json] [--dt SECONDS]
 //                   [--frames N] [--timeout SECONDS] [--until STATE] [--answer KEY[=ok|no|close]]...
-//                   [--gateway URL] [--init-log URL] [--event-log URL] [--game-server HOST:PORT]
+//                   [--tap OBJECT_NAME]... [--gateway URL] [--init-log URL] [--event-log URL] [--game-server HOST:PORT]
 //                   [--quiet]
 //
 // Exit status: 0 once the state is reached (or, without --until, at the frame limit or a quit
@@ -15,7 +15,9 @@
 // While it runs it watches the lobby: each lobby built logs "Lobby built: tabs <tab,...> current
 // <tab>", and a run that reached a lobby ends with a "client_headless: lobby current <tab>; gems
 // <amount>; cash <amount>; categories <Group[id,...]>...; banners <Type:index>...; results
-// <room#rank>..." line (the amounts as the top bar shows them) before the last line.
+// <room#rank>..." line (the amounts as the top bar shows them) before the last line. An open
+// matching screen logs "Matching: timer <text>; cards <(own), a name or (searching)>,..." at each
+// change.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -34,10 +36,12 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
+#include "engine/text/label.h"
 #include "foundation/util/extension_format.h"
 #include "lobby/banner_ui_lobby_event.h"
 #include "lobby/league_ui_lobby.h"
 #include "lobby/lobby_menus.h"
+#include "lobby/matching_windows.h"
 
 namespace client_headless {
 
@@ -49,7 +53,8 @@ void Usage() {
   std::fprintf(stderr,
                "usage: client_headless [--data DIR] [--content DIR] [--device PROFILE.json]\n"
                "                       [--dt SECONDS] [--frames N] [--timeout SECONDS] [--until STATE]\n"
-               "                       [--answer KEY[=ok|no|close]]... [--gateway URL] [--init-log URL]\n"
+               "                       [--answer KEY[=ok|no|close]]... [--tap OBJECT_NAME]...\n"
+               "                       [--gateway URL] [--init-log URL]\n"
                "                       [--event-log URL] [--game-server HOST:PORT] [--quiet]\n");
 }
 
@@ -74,8 +79,9 @@ const char* TabName(Corvel::Lobby::eLobbyTabType tab) {
 class LobbyWatch {
  public:
   // Once a frame: logs each lobby built (a tab container seen with its tabs for the first time)
-  // and keeps what the lobby shows.
+  // and each change of an open matching screen, and keeps what the lobby shows.
   void Look() {
+    LookAtMatching();
     const auto containers = Find<Corvel::Lobby::Container_UI_Lobby_Tab>();
     Corvel::Lobby::Container_UI_Lobby_Tab* container = containers.empty() ? nullptr : containers.front();
     if (!container || container->Tabs().empty()) return;
@@ -98,6 +104,23 @@ class LobbyWatch {
   const std::string& Shown() const { return shown_; }
 
  private:
+  // "Matching: timer <text>; cards <(own)|name|(searching)>,...", logged when it changes.
+  void LookAtMatching() {
+    const auto screens = Find<Corvel::Lobby::Matching_UI_Common>();
+    if (screens.empty()) return;
+    Corvel::Lobby::Matching_UI_Common* screen = screens.front();
+    std::string cards;
+    for (Corvel::Lobby::List_Common_Matching* card : screen->GetSceneObject()->GetComponentsInChildren<Corvel::Lobby::List_Common_Matching>()) {
+      const std::string name = card->IsMe() ? "(own)" : card->ShownName().empty() ? "(searching)" : card->ShownName();
+      cards += (cards.empty() ? "" : ",") + name;
+    }
+    const std::string line =
+        "Matching: timer " + std::string(screen->Timer ? screen->Timer->Text() : std::string()) + "; cards " + cards;
+    if (line == matching_) return;
+    matching_ = line;
+    eng::Log::Info(line);
+  }
+
   // The active components of type T in every loaded scene, roots in order, depth first.
   template <class T>
   static std::vector<T*> Find() {
@@ -160,6 +183,7 @@ class LobbyWatch {
 
   eng::ObjPtr<Corvel::Lobby::Container_UI_Lobby_Tab> built_;
   std::string shown_;
+  std::string matching_;
 };
 
 bool Number(const std::string& text, double& out) {
@@ -203,6 +227,9 @@ bool Parse(int argc, char** argv, Corvel::App::RootOptions& options, bool& quiet
       auto answer = Corvel::App::BoxAnswer::Parse(text);
       if (!answer) return false;
       options.answers.push_back(*answer);
+    } else if (flag == "--tap") {
+      if (!value(text) || text.empty()) return false;
+      options.taps.push_back(text);
     } else if (flag == "--gateway") {
       if (!value(servers().gateway_url)) return false;
     } else if (flag == "--init-log") {

@@ -238,9 +238,13 @@ std::optional<AnswerSequences> ScenarioAnswers(const std::string& name) {
 
   Sh::Lite_Lobby_Info lite;
   lite.serverTimeUTC = now;
-  lite.listLeagues = Leagues({1, 2});
+  lite.listLeagues = ScenarioCashLeagues();
   lite.lobbyEvent = ScenarioEvent(now);
   sequences["/ILobbyService/LobbyEnter_Lite"] = {Bytes(lite)};
+  // The league list's own refresh: the same cash leagues.
+  Sh::ListLeague list;
+  list.listLeagues = ScenarioCashLeagues();
+  sequences["/ILobbyService/GetLeagueList"] = {Bytes(list)};
 
   Sh::MatchInfo match;
   match.gameType = Sh::GameType::ROZED;

@@ -11,7 +11,8 @@
 // without its extension; two files of one stored path fail), its bundle the one the
 // client names for that path (AssetBundleManager::GetPathToBundleName), its GUID the MD5 of the
 // path (entries are stored under their GUIDs), its type taken from the extension (.png, .jpg,
-// .jpeg Texture; .txt and .json Text; .bytes Binary). DIR receives the bundles and the manifest
+// .jpeg Texture; .txt and .json Text; .bytes Binary; .prefab Template, the file holding the name
+// of the object-template builder the client registers in code). DIR receives the bundles and the manifest
 // "assetbundledata-mp.data" (each bundle's MD5, size and dependencies, and the GUID map);
 // files DIR held before are left alone. Output is the same for the same sources.
 //
@@ -96,6 +97,8 @@ std::optional<std::string> TypeOf(const std::filesystem::path& file) {
   if (extension == ".png" || extension == ".jpg" || extension == ".jpeg") return "Texture";
   if (extension == ".txt" || extension == ".json") return "Text";
   if (extension == ".bytes") return "Binary";
+  // The file holds the name of the object-template builder the client registers in code.
+  if (extension == ".prefab") return "Template";
   return std::nullopt;
 }
 

@@ -64,6 +64,9 @@ void Info_User_Friend_Battle::SetGuestInfo(std::string inviteCode, std::string e
 }
 
 void Info_Reset_Time::Apply(int32_t nextMidnightRemainSec) {
+  // An answer without the countdown keeps the time: taken as "a second ago", every answer
+  // would pass a new reset time, and the league tab refreshes at each one.
+  if (nextMidnightRemainSec == Shared::Base_Response::kNextMidnightNotSupplied) return;
   rt::DateTime now;
   try {
     now = Corvel::Util::FoundationPorts::CurrentServerTime();

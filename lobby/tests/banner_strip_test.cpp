@@ -14,7 +14,6 @@
 #include "app/scenes/path_outgame_prefab.h"
 #include "app/services/manager_time.h"
 #include "data/info/lobby_event_banner.h"
-#include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
@@ -30,12 +29,14 @@
 #include "lobby/banner_ui_lobby_event.h"
 #include "lobby/container_ui_lobby_event_banner.h"
 #include "lobby/indicator_ui_lobby_event_banner.h"
+#include "lobby/lobby_templates.h"
 #include "ui/kit/manager_ui_scroll_conflict.h"
 #include "ui/kit/tests/window_stack_fixture.h"
 
 namespace banner_strip_test {
 
 namespace UI = Corvel::UI;
+namespace L = Corvel::Lobby;
 namespace D = Corvel::Data;
 namespace S = Corvel::Shared;
 using Corvel::Lobby::eLobbyTabType;
@@ -135,24 +136,8 @@ class BannerStripTest : public window_stack_fixture::WindowStackTest {
     WindowStackTest::SetUp();
     Corvel::Util::FoundationPorts::SetLocalizedStrings(std::make_shared<Texts>());
     for (const char* name : {"Mission", "Tour"}) {
-      Template(std::string("g-banner-") + name, std::string("UI_Lobby_Event_Banner_") + name, [] {
-        eng::SceneObject* root = eng::SceneObject::Create("Banner");
-        auto* rect = root->AddComponent<eng::LayoutRect>();
-        auto* banner = root->AddComponent<UI::Banner_UI_Lobby_Event>();
-        banner->Root = rect;
-        banner->CompleteRoot = Rect(root, "Complete", {50, 50})->GetSceneObject();
-        eng::SceneObject* box = Rect(root, "RemainTime", {200, 50})->GetSceneObject();
-        banner->RemainTimeRoot = box;
-        banner->RemainTimeText = Rect(box, "Text", {200, 50})->GetSceneObject()->AddComponent<eng::Label>();
-        banner->UseTimeLimitAlarmAnimation = true;
-        auto* animator = root->AddComponent<eng::Animator>();
-        auto controller = std::make_shared<eng::AnimatorController>("Alarm");
-        controller->AddState("Idle", std::make_shared<eng::AnimationClip>("Idle"));
-        controller->AddState("Alarm", std::make_shared<eng::AnimationClip>("Alarm"));
-        animator->SetRuntimeAnimatorController(controller);
-        banner->TimeLimitAlarmAnim = animator;
-        return root;
-      });
+      Template(std::string("g-banner-") + name, std::string("UI_Lobby_Event_Banner_") + name,
+               [] { return L::Templates::EventBanner(); });
     }
     Template("g-dot", "Dot", [] {
       eng::SceneObject* root = eng::SceneObject::Create("Dot");
@@ -210,20 +195,9 @@ class BannerStripTest : public window_stack_fixture::WindowStackTest {
     eng::LayoutRect* lobby = Rect(canvas, "LobbyList", {1080, 1920});
     lobbyScroll_ = lobby->GetSceneObject()->AddComponent<eng::ScrollView>();
     lobbyScroll_->SetHorizontal(false);
-    eng::SceneObject* root = Rect(lobby->GetSceneObject(), "Strip", {1000, 400})->GetSceneObject();
-    auto* strip = root->AddComponent<UI::Container_UI_Lobby_Event_Banner>();
-    strip->RefreshRoot = Rect(root, "Refreshing", {100, 100})->GetSceneObject();
-    eng::LayoutRect* area = Rect(root, "BannerRoot", {1000, 300});
-    strip->BannerRoot = area->GetSceneObject();
-    eng::LayoutRect* view = Rect(area->GetSceneObject(), "Scroll", {1000, 300});
-    view->GetSceneObject()->AddComponent<eng::Image>();
-    auto* scroll = view->GetSceneObject()->AddComponent<eng::ScrollView>();
-    scroll->SetVertical(false);
-    eng::LayoutRect* content = Rect(view->GetSceneObject(), "Content", {1000, 300});
-    content->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    scroll->SetContent(content);
-    strip->BannerScrollSnap = view->GetSceneObject()->AddComponent<eng::SnapPageView>();
-    strip->UIBannerIndicatorRoot = Rect(root, "IndicatorRoot", {500, 40})->GetSceneObject();
+    eng::SceneObject* root = L::Templates::EventBannerStrip();
+    root->SetParent(lobby->GetSceneObject(), false);
+    auto* strip = root->GetComponent<UI::Container_UI_Lobby_Event_Banner>();
     strip->IndicatorType = indicator;
     strip->Init(&stripCalls_, lobbyScroll_, eLobbyTabType::League);
     return strip;

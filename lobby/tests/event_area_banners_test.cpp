@@ -22,6 +22,7 @@
 #include "foundation/util/foundation_ports.h"
 #include "lobby/banner_ui_lobby_event.h"
 #include "lobby/container_ui_lobby_event_banner.h"
+#include "lobby/lobby_templates.h"
 #include "lobby/manager_lobby_event.h"
 #include "net/protocol/account_records.h"
 #include "net/protocol/tour_records.h"
@@ -77,27 +78,10 @@ class EventAreaBannersTest : public window_stack_fixture::WindowStackTest {
   void SetUp() override {
     WindowStackTest::SetUp();
     Corvel::Util::FoundationPorts::SetServerClock(std::make_shared<Clock>());
-    Template("g-strip", "Container_UI_Lobby_Event_Banner", [] {
-      eng::SceneObject* root = Rect(nullptr, "Strip", {1000, 400})->GetSceneObject();
-      auto* strip = root->AddComponent<UI::Container_UI_Lobby_Event_Banner>();
-      strip->RefreshRoot = Rect(root, "Refreshing", {100, 100})->GetSceneObject();
-      eng::LayoutRect* area = Rect(root, "BannerRoot", {1000, 300});
-      strip->BannerRoot = area->GetSceneObject();
-      eng::LayoutRect* view = Rect(area->GetSceneObject(), "Scroll", {1000, 300});
-      view->GetSceneObject()->AddComponent<eng::Image>();
-      auto* scroll = view->GetSceneObject()->AddComponent<eng::ScrollView>();
-      scroll->SetVertical(false);
-      eng::LayoutRect* content = Rect(view->GetSceneObject(), "Content", {1000, 300});
-      scroll->SetContent(content);
-      strip->BannerScrollSnap = view->GetSceneObject()->AddComponent<eng::SnapPageView>();
-      return root;
-    });
+    Template("g-strip", "Container_UI_Lobby_Event_Banner", [] { return Corvel::Lobby::Templates::EventBannerStrip(); });
     for (const char* resource : {"Candy", "AmazingCashback"}) {
-      Template(std::string("g-banner-") + resource, std::string("UI_Lobby_Event_Banner_") + resource, [] {
-        eng::SceneObject* root = Rect(nullptr, "Banner", {1000, 300})->GetSceneObject();
-        root->AddComponent<UI::Banner_UI_Lobby_Event>();
-        return root;
-      });
+      Template(std::string("g-banner-") + resource, std::string("UI_Lobby_Event_Banner_") + resource,
+               [] { return Corvel::Lobby::Templates::EventBanner(); });
     }
     Settings<Corvel::App::Path_Outgame_Prefab>(R"({"Container_UI_Lobby_Event_Banner": "g-strip"})");
     Start();

@@ -23,6 +23,7 @@
 #include "foundation/util/foundation_ports.h"
 #include "lobby/lobby_menus.h"
 #include "lobby/manager_seasonal_ui.h"
+#include "lobby/lobby_templates.h"
 #include "lobby/notice_ui_victory.h"
 #include "net/protocol/lobby_records.h"
 #include "services/plugins_provider.h"
@@ -55,20 +56,6 @@ S::Alarm_Ingame Alarm(int64_t id, S::NoticeType type, const std::string& text = 
   return alarm;
 }
 
-eng::SceneObject* Banner(const std::string& name, S::NoticeType type) {
-  eng::SceneObject* root = eng::SceneObject::Create(name);
-  root->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {800, 200});
-  auto* banner = root->AddComponent<L::Notice_UI_Victory>();
-  banner->NoticeType = type;
-  eng::SceneObject* moving = eng::SceneObject::Create("Root", root);
-  banner->RootRectTransform = moving->AddComponent<eng::LayoutRect>();
-  eng::SceneObject* button = eng::SceneObject::Create("Collect", moving);
-  button->AddComponent<eng::LayoutRect>();
-  banner->CollectButton = button->AddComponent<eng::Button>();
-  banner->CommonText = eng::SceneObject::Create("Text", moving)->AddComponent<eng::Label>();
-  return root;
-}
-
 class InGameNoticeTest : public popup_server_fixture::PopupServerTest {
  protected:
   void SetUp() override {
@@ -83,8 +70,8 @@ class InGameNoticeTest : public popup_server_fixture::PopupServerTest {
       sound->Volume = 1.0f;
       D::Manager_Table_Data::Instance().Container_Sound_Data()->AddData(sound);
     }
-    Template("g-victory", "Notice_UI_Victory", [] { return Banner("Victory", S::NoticeType::GAME_WIN); });
-    Template("g-common", "UICommonNotice", [] { return Banner("Common", S::NoticeType::NONE); });
+    Template("g-victory", "Notice_UI_Victory", [] { return L::Templates::NoticeBanner("Victory", S::NoticeType::GAME_WIN); });
+    Template("g-common", "UICommonNotice", [] { return L::Templates::NoticeBanner("Common", S::NoticeType::NONE); });
     Template("g-vip", "UIVIPNotice", [] {
       eng::SceneObject* root = eng::SceneObject::Create("VIP");
       root->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {800, 200});

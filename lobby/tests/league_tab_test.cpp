@@ -40,6 +40,7 @@
 #include "foundation/util/foundation_ports.h"
 #include "lobby/league_ui_lobby.h"
 #include "lobby/league_ui_lobby_tab.h"
+#include "lobby/lobby_templates.h"
 #include "lobby/manager_lobby_event.h"
 #include "lobby/manager_lobby_event_popup.h"
 #include "net/protocol/lobby_records.h"
@@ -48,7 +49,6 @@
 #include "ui/kit/ui_corvel.h"
 #include "ui/kit/widgets/layout_ui_mask_fold.h"
 #include "ui/kit/widgets/view_ui_refresh_scroll.h"
-#include "testing/animator_states.h"
 #include "engine/ui/scroll_view.h"
 #include "ui/kit/manager_ui_scroll_conflict.h"
 
@@ -58,7 +58,6 @@ namespace L = Corvel::Lobby;
 namespace S = Corvel::Shared;
 namespace D = Corvel::Data;
 namespace Ev = Corvel::Outgame::Event;
-using Corvel::UI::Component::Layout_UI_Mask_Fold;
 using Corvel::UI::Component::FoldLayout::State;
 using D::LeagueGroup;
 using D::LeagueType;
@@ -128,42 +127,14 @@ class LeagueTabTest : public popup_server_fixture::PopupServerTest {
   void SetUp() override {
     PopupServerTest::SetUp();
     Template("g-category", "Category", [this] {
-      eng::SceneObject* root = eng::SceneObject::Create("Category");
-      root->AddComponent<eng::LayoutRect>();
-      auto* category = root->AddComponent<L::Category_UI_Lobby_League>();
-      eng::SceneObject* fold = eng::SceneObject::Create("Fold", root);
-      fold->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {200, 0});
-      auto* layout = fold->AddComponent<Layout_UI_Mask_Fold>();
-      layout->MinimumItemCount = 1;
-      category->FoldLayout = layout;
-      category->TitleText = eng::SceneObject::Create("Title", root)->AddComponent<eng::Label>();
-      eng::SceneObject* icon = eng::SceneObject::Create("Icon", root);
-      category->TitleIconImage = icon->AddComponent<eng::Image>();
-      if (presetIconTable_) icon->AddComponent<Corvel::UIKit::Meta_Corvel_Image>()->scriptableObject = IconTable();
-      category->BannerTitle = eng::SceneObject::Create("BannerTitle", root);
-      category->BannerTitleText = eng::SceneObject::Create("Text", category->BannerTitle.Get())->AddComponent<eng::Label>();
-      category->FoldButton = eng::SceneObject::Create("FoldButton", root)->AddComponent<eng::Button>();
-      category->UnfoldButton = eng::SceneObject::Create("UnfoldButton", root)->AddComponent<eng::Button>();
-      for (const char* name : {"Shadow0", "Shadow1"}) category->Shadows.emplace_back(eng::SceneObject::Create(name, root));
-      // The shadow cards reach 150 below the stack's top: three banners of 100 fold past them.
-      eng::SceneObject* shadows = eng::SceneObject::Create("ShadowRoot", root);
-      category->ShadowRoot = shadows->AddComponent<eng::LayoutRect>();
-      category->ShadowRoot->SetLayout({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {200, 150});
-      category->FoldAnimator = shadows->AddComponent<eng::Animator>();
-      category->FoldAnimator->SetRuntimeAnimatorController(testing_support::LoopingStates(
-          "Shadows", {"Start", "FoldComplete", "UnfoldComplete", "FoldIdle", "UnfoldIdle"}));
-      category->FoldCompleteAnimation = "FoldComplete";
-      category->UnfoldCompleteAnimation = "UnfoldComplete";
-      category->FoldIdleAnimation = "FoldIdle";
-      category->UnfoldIdleAnimation = "UnfoldIdle";
+      eng::SceneObject* root = L::Templates::LeagueCategory();
+      if (presetIconTable_) {
+        auto* icon = root->GetComponent<L::Category_UI_Lobby_League>()->TitleIconImage->GetSceneObject();
+        icon->AddComponent<Corvel::UIKit::Meta_Corvel_Image>()->scriptableObject = IconTable();
+      }
       return root;
     });
-    Template("g-banner", "Banner", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("Banner");
-      root->AddComponent<eng::LayoutRect>()->SetSizeDelta({200, 100});
-      root->AddComponent<L::List_UI_Lobby_League>();
-      return root;
-    });
+    Template("g-banner", "Banner", [] { return L::Templates::LeagueCard(); });
     for (const char* guid : {"g-rules", "g-spin", "g-freeroll", "g-reward", "g-create", "g-join"}) {
       Template(guid, guid, [guid] {
         eng::SceneObject* root = eng::SceneObject::Create(guid);
@@ -232,23 +203,9 @@ class LeagueTabTest : public popup_server_fixture::PopupServerTest {
 
   // The tab as its template holds it: switches, the pull-to-refresh view and a league list.
   L::League_UI_Lobby_Tab* Build(const std::function<void(L::League_UI_Lobby_Tab*)>& beforeInit = {}) {
-    eng::SceneObject* root = eng::SceneObject::Create("League_UI_Lobby_Tab");
-    root->AddComponent<eng::LayoutRect>();
-    tab_ = root->AddComponent<L::League_UI_Lobby_Tab>();
-    tab_->GemButton = eng::SceneObject::Create("GemButton", root)->AddComponent<eng::Button>();
-    tab_->CashButton = eng::SceneObject::Create("CashButton", root)->AddComponent<eng::Button>();
-    tab_->GemButtonRoot = eng::SceneObject::Create("GemButtonRoot", root);
-    tab_->CashButtonRoot = eng::SceneObject::Create("CashButtonRoot", root);
-    tab_->_CashLeagueLockObjs.emplace_back(eng::SceneObject::Create("CashLock", root));
-    eng::SceneObject* scroll = eng::SceneObject::Create("Scroll", root);
-    scroll->AddComponent<eng::LayoutRect>();
-    tab_->RefreshScrollView = scroll->AddComponent<Corvel::UI::Component::View_UI_Refresh_Scroll>();
-    eng::SceneObject* list = eng::SceneObject::Create("League_UI_Lobby", root);
-    list->AddComponent<eng::LayoutRect>();
-    list_ = list->AddComponent<L::League_UI_Lobby>();
-    list_->LeagueRoot = list->GetComponent<eng::LayoutRect>();
-    list_->CategoryPrefab = "g-category";
-    list_->ListPrefab = "g-banner";
+    eng::SceneObject* root = L::Templates::LeagueTab("g-category", "g-banner");
+    tab_ = root->GetComponent<L::League_UI_Lobby_Tab>();
+    list_ = root->GetComponentInChildren<L::League_UI_Lobby>();
     if (beforeInit) beforeInit(tab_);
     tab_->Init();
     return tab_;
@@ -726,6 +683,23 @@ TEST_F(LeagueTabGroupIconsTest, TheIconComesFromTheGroupIconTableOfTheOutgameRes
   auto* meta = free->TitleIconImage->GetSceneObject()->GetComponent<Corvel::UIKit::Meta_Corvel_Image>();
   ASSERT_NE(meta, nullptr);
   EXPECT_EQ(meta->scriptableObject, table_);
+}
+
+// Out-game resources that name no group icon table: each category shows with its template's
+// icon, and the list goes on to the next category.
+class LeagueTabNoGroupIconsTest : public LeagueTabTest {
+ protected:
+  void BeforeStart() override { presetIconTable_ = false; }
+};
+
+TEST_F(LeagueTabNoGroupIconsTest, WithoutAGroupIconTableEveryCategoryStillShowsItsBanners) {
+  LoadLeagues({LeagueRecord(1, S::LEAGUE_CATEGORY::FREE_ENTRY), LeagueRecord(5, S::LEAGUE_CATEGORY::BASIC, 2)});
+  Build();
+  EXPECT_EQ(Banners(LeagueGroup::Free), std::vector<std::string>{"List_UI_Lobby_League_1"});
+  EXPECT_EQ(Banners(LeagueGroup::Versus), std::vector<std::string>{"List_UI_Lobby_League_5"});
+  auto* free = list_->FindCategory(LeagueGroup::Free);
+  ASSERT_NE(free, nullptr);
+  EXPECT_EQ(free->TitleIconImage->GetSprite(), nullptr);
 }
 
 class LeagueTabFixedUnfoldTest : public LeagueTabTest {

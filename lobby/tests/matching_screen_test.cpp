@@ -11,9 +11,11 @@
 #include "data/client/manager_client_info.h"
 #include "data/tables/manager_table_data.h"
 #include "engine/assets/asset_registry.h"
+#include "engine/anim/animator.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/text/label.h"
 #include "account/profile/ui_avatar.h"
+#include "lobby/lobby_templates.h"
 #include "lobby/matching_windows.h"
 #include "ui/kit/manager_sound.h"
 #include "ui/kit/tests/window_stack_fixture.h"
@@ -30,8 +32,16 @@ S::Profile_User Profile(const std::string& ulid, const std::string& nickname) {
   return profile;
 }
 
+// The countdown ring: the game screens' widget is not a lobby class, so a plain one stands in.
+class Ring : public eng::Cloneable<Ring, eng::Behaviour> {};
+
 class MatchingScreenTest : public window_stack_fixture::WindowStackTest {
  protected:
+  void TearDown() override {
+    L::Matching_UI_Common::SetFxTimerStarter(nullptr);
+    WindowStackTest::TearDown();
+  }
+
   void SetUp() override {
     WindowStackTest::SetUp();
     eng::AssetRegistry::RegisterBuiltIn<eng::AudioClip>(
@@ -43,22 +53,7 @@ class MatchingScreenTest : public window_stack_fixture::WindowStackTest {
     sound->Volume = 1.0f;
     Corvel::Data::Manager_Table_Data::Instance().Container_Sound_Data()->AddData(sound);
     Template("g-matching", "Matching_UI_Common", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("Matching_UI_Common");
-      root->AddComponent<eng::LayoutRect>();
-      auto* screen = root->AddComponent<L::Matching_UI_Common>();
-      for (const char* name : {"Timer", "Desc", "Player"}) {
-        auto* label = eng::SceneObject::Create(name, root)->AddComponent<eng::Label>();
-        if (std::string(name) == "Timer") screen->Timer = label;
-        if (std::string(name) == "Desc") screen->Desc = label;
-        if (std::string(name) == "Player") screen->Player = label;
-      }
-      screen->Mine = eng::SceneObject::Create("Mine", root);
-      for (int count : {3, 5}) {
-        eng::SceneObject* slots = eng::SceneObject::Create("Slots" + std::to_string(count), root);
-        for (int i = 0; i < count - 1; ++i) eng::SceneObject::Create("Slot" + std::to_string(i), slots);
-        screen->TargetTranforms.push_back({count, slots});
-      }
-      return root;
+      return L::Templates::MatchingScreen({3, 5}, [](eng::SceneObject& ring) { return ring.AddComponent<Ring>(); });
     });
     Start();
     Corvel::Data::Manager_Client_Info::Instance().Info_User_Account()->accountUlid = "01ME";
@@ -140,6 +135,52 @@ TEST_F(MatchingScreenTest, ARemovedScreenChangesNoTextAndPlaysNoSound) {
   }
 }
 
+// Each count of 3, 2, 1 starts the ring through the start-up's port, and once the slots are
+// filled the animator plays the state named like the chosen slot set.
+TEST_F(MatchingScreenTest, EachCountStartsTheRingAndTheFilledSlotSetPlaysItsState) {
+  L::Matching_UI_Common* screen = nullptr;
+  std::vector<std::string> started;
+  L::Matching_UI_Common::SetFxTimerStarter([&](eng::Behaviour& ring) {
+    started.push_back(ring.GetSceneObject()->Name() + " at " + screen->Timer->Text());
+  });
+  screen = Open(1, 5, {Profile("01ME", "me")});
+  ASSERT_NE(screen, nullptr);
+  const auto state = [&] { return screen->Animator->GetCurrentAnimatorStateInfo(0).name; };
+  driver_.SetStep(0.05);
+  screen->StartLoading();
+  driver_.TickFor(0.52);
+  EXPECT_TRUE(started.empty());
+  EXPECT_EQ(state(), "Idle");
+  driver_.TickFor(0.5);  // 1.02 s
+  EXPECT_EQ(started, (std::vector<std::string>{"Ring at 3"}));
+  EXPECT_EQ(state(), "Slots5");
+  driver_.TickFor(2.0);  // 3.02 s
+  EXPECT_EQ(started, (std::vector<std::string>{"Ring at 3", "Ring at 2", "Ring at 1"}));
+  driver_.TickFor(2.0);
+  EXPECT_EQ(started.size(), 3u) << "no turn after the last count";
+}
+
+// A starter that takes the screen down ends the sequence there: no later count, ring or sound.
+TEST_F(MatchingScreenTest, AScreenDestroyedByItsRingsStarterStopsItsCountdown) {
+  for (const int destroyAt : {1, 2, 3}) {
+    SCOPED_TRACE(destroyAt);
+    Corvel::UIKit::Manager_Sound::Instance().Stop(false);
+    L::Matching_UI_Common* screen = Open(1, 3, {});
+    ASSERT_NE(screen, nullptr);
+    const eng::ObjPtr<L::Matching_UI_Common> alive(screen);
+    int turns = 0;
+    L::Matching_UI_Common::SetFxTimerStarter([&](eng::Behaviour&) {
+      if (++turns == destroyAt) eng::DestroyImmediate(screen->GetSceneObject());
+    });
+    driver_.SetStep(0.05);
+    screen->StartLoading();
+    driver_.TickFor(5.0);
+    EXPECT_FALSE(alive);
+    EXPECT_EQ(turns, destroyAt);
+    EXPECT_FALSE(FinPlaying());
+  }
+}
+
 TEST_F(MatchingScreenTest, ARoomSizeTakesItsSlotSetOrTheNearestEnd) {
   auto* screen = Open(1, 3, {});
   ASSERT_NE(screen, nullptr);
@@ -171,12 +212,8 @@ TEST_F(MatchingScreenTest, TheOwnProfileIsSetApartFromTheOthers) {
 // A card's avatar: the signed-in player's own profile on the own card, the opponent's record on
 // another, none on a searching card; the photo and tap listener of an earlier use are dropped.
 TEST_F(MatchingScreenTest, ACardsAvatarShowsTheOwnProfileTheOpponentsOrNone) {
-  eng::SceneObject* root = eng::SceneObject::Create("Card");
-  root->AddComponent<eng::LayoutRect>();
-  auto* card = root->AddComponent<L::List_Common_Matching>();
-  card->Bg = eng::SceneObject::Create("Bg", root);
-  card->UIAvatar = eng::SceneObject::Create("Avatar", root)->AddComponent<Corvel::Account::UIAvatar>();
-  card->NameText = eng::SceneObject::Create("Name", root)->AddComponent<eng::Label>();
+  eng::SceneObject* root = L::Templates::MatchingCard();
+  auto* card = root->GetComponent<L::List_Common_Matching>();
   int taps = 0;
   card->UIAvatar->SetListener([&](Corvel::Account::UIAvatar*) { ++taps; });
   card->Init(false, Profile("01RIVAL", "Rival"));

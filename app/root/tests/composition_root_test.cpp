@@ -14,17 +14,20 @@
 #include <vector>
 
 #include "app/scenes/game_impl/game_impl.h"
+#include "app/scenes/path_outgame_prefab.h"
 #include "app/state/app_updater_state.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/net/message_pack_serializer.h"
 #include "foundation/core/util.h"
+#include "foundation/resources/resources_loader.h"
 #include "foundation/ui/ui_manager.h"
 #include "games/session/bubble/screen/bubble_map.h"
 #include "games/session/bubble/screen/ui_bubble_main_game.h"
 #include "games/session/common/context_game.h"
 #include "games/session/common/game_settings.h"
+#include "lobby/notice_ui_victory.h"
 #include "net/protocol/account_records.h"
 #include "net/protocol/game_room_records.h"
 #include "net/protocol/lobby_records.h"
@@ -384,6 +387,32 @@ TEST_F(CompositionRootTest, TheClientOpensTheBubbleGameScreenByTheGuidOfItsSetti
   EXPECT_FALSE(window->bubbleMap->Bubbles().empty()) << "the bubbles come from the template the settings name";
   eng::DestroyImmediate(window->GetSceneObject());
   Corvel::Game::Context_Game::Instance().SetGameImpl(nullptr);
+}
+
+// The lobby's in-game notices as the content ships them: the out-game template paths name a
+// victory banner for GAME_WIN notices with its Collect button, and a common banner.
+TEST_F(CompositionRootTest, TheShippedNoticeTemplatesAreTheVictoryAndCommonBanners) {
+  App::CompositionRoot root(options_);
+  root.Build();
+  root.Start();
+  while (root.Step()) {
+  }
+  ASSERT_EQ(root.Outcome().end, App::RunEnd::GoalReached) << root.Outcome().Describe();
+  const auto paths = App::Path_Outgame_Prefab::Instance();
+  ASSERT_NE(paths, nullptr);
+  struct Case {
+    std::string guid;
+    Sh::NoticeType type;
+  };
+  for (const Case& c : {Case{paths->Notice_UI_Victory, Sh::NoticeType::GAME_WIN}, Case{paths->UICommonNotice, Sh::NoticeType::NONE}}) {
+    SCOPED_TRACE(c.guid);
+    ASSERT_FALSE(c.guid.empty());
+    auto* banner = ResourcesLoader::Instance()->Instantiate<Corvel::Lobby::Notice_UI_Victory>(c.guid);
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(banner->NoticeType, c.type);
+    EXPECT_TRUE(banner->CollectButton);
+    eng::DestroyImmediate(banner->GetSceneObject());
+  }
 }
 
 }  // namespace

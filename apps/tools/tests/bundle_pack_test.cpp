@@ -222,4 +222,16 @@ TEST_F(BundlePackTest, AContentTreeWithAFileOfNoKnownTypeWritesNoManifest) {
   }
 }
 
+// A ".prefab" file packs as a template entry whose bytes are the builder's name it holds: the
+// client's object-template builder of that name makes the object.
+TEST_F(BundlePackTest, APrefabFileInTheTreePacksAsATemplateNamingItsBuilder) {
+  std::filesystem::create_directories(Path("content/Assets/Bundles/UI/Prefab_Bundle"));
+  Write("content/Assets/Bundles/UI/Prefab_Bundle/Window.prefab", "WindowBuilder");
+  std::string output;
+  ASSERT_EQ(Pack("--tree " + Path("content") + " --out " + Path("out"), &output), 0) << output;
+  std::string listing;
+  ASSERT_EQ(Pack("--list " + Path("out/assets-bundles-ui-prefab-bundle.bundle"), &listing), 0) << listing;
+  EXPECT_NE(listing.find(" Template 13\n"), std::string::npos) << listing;
+}
+
 }  // namespace

@@ -107,6 +107,9 @@ TEST(InfoResetTimeTest, TakesTheServerClockAsThePreviousStampSetIt) {
   reset.Apply(&response);
   reset.Apply(nullptr);
   EXPECT_EQ(reset.LeagueResetTime, before);
+  // Also when the countdown alone is handed over, as the network wrapper does for every answer.
+  reset.Apply(Shared::Base_Response::kNextMidnightNotSupplied);
+  EXPECT_EQ(reset.LeagueResetTime, before);
 }
 
 TEST(InfoServerSettingTest, EmptySettingsKeepTheHeldOnesAndDefaultsWithout) {

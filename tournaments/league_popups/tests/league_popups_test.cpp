@@ -26,6 +26,7 @@
 #include "services/plugins/appsflyer_plugin.h"
 #include "services/plugins_provider.h"
 #include "tournaments/league_popups/friend_room_popups.h"
+#include "tournaments/league_popups/league_popup_templates.h"
 #include "tournaments/league_popups/popup_ui_league_reward.h"
 #include "engine/runtime/format.h"
 #include "foundation/util/extension_format.h"
@@ -76,69 +77,19 @@ eng::SceneObject* Node(eng::SceneObject* parent, const char* name) {
   return object;
 }
 
-template <class P>
-void FillReward(eng::SceneObject* root, P* p) {
-  eng::SceneObject* scroll = Node(root, "Scroll");
-  scroll->GetComponent<eng::LayoutRect>()->SetSizeDelta({400, 300});
-  auto* view = scroll->AddComponent<eng::ScrollView>();
-  eng::SceneObject* content = Node(scroll, "Content");
-  view->SetContent(content->GetComponent<eng::LayoutRect>());
-  p->_scroll = view;
-  p->_guidRewardUnit = "g-row";
-  p->_capacity2PRoot = Node(root, "TwoPlayers");
-  p->_capacityMultiPlayerRoot = Child<eng::LayoutRect>(root, "MultiPlayers");
-  p->_textCapacity = Child<eng::Label>(p->_capacityMultiPlayerRoot->GetSceneObject(), "Capacity");
-  p->_entryFeeFreeText = Child<eng::Label>(root, "FeeFree");
-  p->_entryFeeSaleRoot = Node(root, "Sale");
-  p->_textEntryFeeSaleTag = Child<eng::Label>(p->_entryFeeSaleRoot.Get(), "SaleTag");
-  p->_enterButtonCash = Node(root, "EnterCash");
-  p->_enterButtonGem = Node(root, "EnterGem");
-  p->_enterButtonFree = Node(root, "EnterFree");
-  p->_enterButtonCashPlayText = Child<eng::Label>(p->_enterButtonCash.Get(), "CashPlay");
-  p->_enterButtonGemPlayText = Child<eng::Label>(p->_enterButtonGem.Get(), "GemPlay");
-  p->_enterButtonFreePlayText = Child<eng::Label>(p->_enterButtonFree.Get(), "FreePlay");
-  p->_cashButton = Child<eng::Button>(p->_enterButtonCash.Get(), "CashButton");
-  p->_cashTimer = Child<Component_Corvel_Timer>(p->_enterButtonCash.Get(), "CashTimer");
-  p->_gemButton = Child<eng::Button>(p->_enterButtonGem.Get(), "GemButton");
-  p->_gemTimer = Child<Component_Corvel_Timer>(p->_enterButtonGem.Get(), "GemTimer");
-  p->_freeButton = Child<eng::Button>(p->_enterButtonFree.Get(), "FreeButton");
-  p->_freeTimer = Child<Component_Corvel_Timer>(p->_enterButtonFree.Get(), "FreeTimer");
-  p->_adsPlayRoot = Node(root, "AdsPlay");
-  p->_adsPlayIcon = Node(root, "AdsIcon");
-  p->GemPendingButtonRoot = Node(root, "GemPending");
-  p->CashPendingButtonRoot = Node(root, "CashPending");
-}
-
 class LeaguePopupsTest : public window_stack_fixture::WindowStackTest {
  protected:
   void SetUp() override {
     WindowStackTest::SetUp();
     Corvel::Util::FoundationPorts::SetLocalizedStrings(std::make_shared<KeyStrings>());
     Game::Manager_Time::Instance().SetTimeStamp(kNowUtc, rt::DateTime(2026, 3, 10, 13, 0, 0));
-    Template("g-row", "Unit_UI_League_Reward", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("Unit_UI_League_Reward");
-      root->AddComponent<eng::LayoutRect>()->SetSizeDelta({400, 80});
-      auto* unit = root->AddComponent<Unit_UI_League_Reward>();
-      unit->_textRank = Child<eng::Label>(root, "Rank");
-      unit->_gemRoot = Child<eng::LayoutRect>(root, "Gem");
-      unit->_cashRoot = Child<eng::LayoutRect>(root, "Cash");
-      unit->_expRoot = Child<eng::LayoutRect>(root, "Exp");
-      unit->_textGem = Child<eng::Label>(unit->_gemRoot->GetSceneObject(), "GemText");
-      unit->_textCash = Child<eng::Label>(unit->_cashRoot->GetSceneObject(), "CashText");
-      unit->_textExp = Child<eng::Label>(unit->_expRoot->GetSceneObject(), "ExpText");
-      return root;
-    });
-    Template("g-reward", "Popup_UI_League_Reward", [] {
-      eng::SceneObject* root = eng::SceneObject::Create("Popup_UI_League_Reward");
-      root->AddComponent<eng::LayoutRect>();
-      FillReward(root, root->AddComponent<Popup_UI_League_Reward>());
-      return root;
-    });
+    Template("g-row", "Unit_UI_League_Reward", [] { return Templates::RewardRow(); });
+    Template("g-reward", "Popup_UI_League_Reward", [] { return Templates::RewardPopup("g-row"); });
     Template("g-freeroll", "UILeagueFreeRollPopup", [] {
       eng::SceneObject* root = eng::SceneObject::Create("UILeagueFreeRollPopup");
       root->AddComponent<eng::LayoutRect>();
       auto* p = root->AddComponent<Popup_UI_League_Free_Roll_Reward>();
-      FillReward(root, p);
+      Templates::FillRewardPopup(root, p, "g-row");
       p->_PlayerText = Child<eng::Label>(root, "Players");
       p->_enterButtonFreeTimer = Child<Component_Corvel_Timer>(root, "FreeRollTimer");
       return root;

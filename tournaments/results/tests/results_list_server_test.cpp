@@ -20,6 +20,7 @@
 #include "net/protocol/game_room_records.h"
 #include "net/protocol/lobby_records.h"
 #include "tournaments/results/list_ui_tournaments_result.h"
+#include "tournaments/results/results_list_templates.h"
 #include "ui/kit/tests/popup_server_fixture.h"
 
 namespace results_list_server_test {
@@ -58,20 +59,7 @@ class ResultsListServerTest : public popup_server_fixture::PopupServerTest {
     PopupServerTest::SetUp();
     Corvel::Util::FoundationPorts::SetServerClock(std::make_shared<Corvel::App::ServerClockPort>());
     Game::Manager_Time::Instance().SetTimeStamp(kNowUtc, rt::DateTime(2026, 3, 10, 13, 0, 0));
-    eng::TemplateRegistry::Register("ServerResultRow", [] {
-      eng::SceneObject* cell = eng::SceneObject::Create("ServerResultRow");
-      cell->AddComponent<eng::LayoutRect>()->SetSizeDelta({400, 100});
-      cell->AddComponent<Component_UI_Tournaments_Result>();
-      return cell;
-    });
-    for (const char* name : {"ServerCurrentTitle", "ServerCompletedTitle"}) {
-      eng::TemplateRegistry::Register(name, [name] {
-        eng::SceneObject* cell = eng::SceneObject::Create(name);
-        cell->AddComponent<eng::LayoutRect>()->SetSizeDelta({400, 50});
-        cell->AddComponent<Corvel::UI::Results::Title_UI_Tournaments_Result>();
-        return cell;
-      });
-    }
+    Corvel::UI::Results::Templates::RegisterResultsListCells();
     Start();
     Connect();
     driver_.SetStep(0.1);
@@ -90,24 +78,9 @@ class ResultsListServerTest : public popup_server_fixture::PopupServerTest {
     eng::SceneObject* canvas = eng::SceneObject::Create("Canvas");
     canvas->AddComponent<eng::LayoutRect>();
     canvas->AddComponent<eng::Canvas>();
-    eng::SceneObject* root = eng::SceneObject::Create("List_UI_Tournaments_Result", canvas);
-    root->AddComponent<eng::LayoutRect>();
-    auto* list = root->AddComponent<List_UI_Tournaments_Result>();
-    eng::SceneObject* scroll = eng::SceneObject::Create("Scroll", root);
-    scroll->AddComponent<eng::LayoutRect>()->SetSizeDelta({400, 800});
-    scroll->AddComponent<eng::ScrollView>();
-    auto* view = scroll->AddComponent<InfinityScrollView>();
-    view->m_ScrollDirection = InfinityScrollView::ScrollDirection::Vertical;
-    view->m_Prefabs = {std::make_shared<eng::ObjectTemplate>("Assets/UI/ServerResultRow.prefab", "ServerResultRow"),
-                       std::make_shared<eng::ObjectTemplate>("Assets/UI/ServerCurrentTitle.prefab", "ServerCurrentTitle"),
-                       std::make_shared<eng::ObjectTemplate>("Assets/UI/ServerCompletedTitle.prefab", "ServerCompletedTitle")};
-    auto* controller = scroll->AddComponent<Controller_UI_Results_Infinity_Scroll_View>();
-    for (auto* indicator : {&controller->_refreshIndicator, &controller->_appendIndicator}) {
-      auto* rect = eng::SceneObject::Create("Indicator", root)->AddComponent<eng::LayoutRect>();
-      rect->SetSizeDelta({400, 60});
-      *indicator = rect;
-    }
-    list->ResultsScroll = controller;
+    eng::SceneObject* root = Corvel::UI::Results::Templates::ResultsList();
+    root->SetParent(canvas, false);
+    auto* list = root->GetComponent<List_UI_Tournaments_Result>();
     list->Init(nullptr);
     driver_.Tick();
     return list;

@@ -25,6 +25,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
 #include "tournaments/results/list_ui_tournaments_result.h"
+#include "tournaments/results/results_list_templates.h"
 #include "tournaments/results/tests/results_fixture.h"
 
 namespace results_list_test {
@@ -44,10 +45,10 @@ struct RecordingHaptics final : Game::IHapticDataTable {
   }
 };
 
-constexpr float kViewHeight = 800.0f;
-constexpr float kRowHeight = 100.0f;
-constexpr float kTitleHeight = 50.0f;
-constexpr float kIndicatorHeight = 60.0f;
+constexpr float kViewHeight = Corvel::UI::Results::Templates::ViewHeight;
+constexpr float kRowHeight = Corvel::UI::Results::Templates::RowHeight;
+constexpr float kTitleHeight = Corvel::UI::Results::Templates::TitleHeight;
+constexpr float kIndicatorHeight = Corvel::UI::Results::Templates::IndicatorHeight;
 
 class ResultsListTest : public results_fixture::ResultsTest {
  protected:
@@ -55,23 +56,7 @@ class ResultsListTest : public results_fixture::ResultsTest {
     ResultsTest::SetUp();
     Start();
     driver_.SetStep(0.1);
-    eng::TemplateRegistry::Register("ResultRow", [] {
-      eng::SceneObject* cell = eng::SceneObject::Create("ResultRow");
-      cell->AddComponent<eng::LayoutRect>()->SetSizeDelta({400, kRowHeight});
-      auto* row = cell->AddComponent<Component_UI_Tournaments_Result>();
-      row->Reward_CollectButton = eng::SceneObject::Create("Collect", cell)->AddComponent<eng::Button>();
-      row->AdRefundButton = eng::SceneObject::Create("AdRefund", cell)->AddComponent<eng::Button>();
-      return cell;
-    });
-    for (const char* name : {"CurrentTitle", "CompletedTitle"}) {
-      eng::TemplateRegistry::Register(name, [name] {
-        eng::SceneObject* cell = eng::SceneObject::Create(name);
-        cell->AddComponent<eng::LayoutRect>()->SetSizeDelta({400, kTitleHeight});
-        auto* title = cell->AddComponent<Title_UI_Tournaments_Result>();
-        title->TitleText = eng::SceneObject::Create("Text", cell)->AddComponent<eng::Label>();
-        return cell;
-      });
-    }
+    Corvel::UI::Results::Templates::RegisterResultsListCells();
     haptics_ = std::make_shared<RecordingHaptics>();
     Game::HapticPorts::SetHapticDataTable(haptics_);
     Game::Manager_Haptic::Instance().Supported = true;
@@ -82,24 +67,9 @@ class ResultsListTest : public results_fixture::ResultsTest {
     eng::SceneObject* canvas = eng::SceneObject::Create("Canvas");
     canvas->AddComponent<eng::LayoutRect>();
     canvas->AddComponent<eng::Canvas>();
-    eng::SceneObject* root = eng::SceneObject::Create("List_UI_Tournaments_Result", canvas);
-    root->AddComponent<eng::LayoutRect>();
-    auto* list = root->AddComponent<List_UI_Tournaments_Result>();
-    eng::SceneObject* scroll = eng::SceneObject::Create("Scroll", root);
-    scroll->AddComponent<eng::LayoutRect>()->SetSizeDelta({400, kViewHeight});
-    scroll->AddComponent<eng::ScrollView>();
-    auto* view = scroll->AddComponent<InfinityScrollView>();
-    view->m_ScrollDirection = InfinityScrollView::ScrollDirection::Vertical;
-    view->m_Prefabs = {std::make_shared<eng::ObjectTemplate>("Assets/UI/ResultRow.prefab", "ResultRow"),
-                       std::make_shared<eng::ObjectTemplate>("Assets/UI/CurrentTitle.prefab", "CurrentTitle"),
-                       std::make_shared<eng::ObjectTemplate>("Assets/UI/CompletedTitle.prefab", "CompletedTitle")};
-    auto* controller = scroll->AddComponent<Controller_UI_Results_Infinity_Scroll_View>();
-    for (auto* indicator : {&controller->_refreshIndicator, &controller->_appendIndicator}) {
-      auto* rect = eng::SceneObject::Create("Indicator", root)->AddComponent<eng::LayoutRect>();
-      rect->SetSizeDelta({400, kIndicatorHeight});
-      *indicator = rect;
-    }
-    list->ResultsScroll = controller;
+    eng::SceneObject* root = Corvel::UI::Results::Templates::ResultsList();
+    root->SetParent(canvas, false);
+    auto* list = root->GetComponent<List_UI_Tournaments_Result>();
     list->Init(nullptr);
     canvas_ = canvas;
     driver_.Tick();

@@ -1,0 +1,196 @@
+#include "lobby/lobby_templates.h"
+
+#include <initializer_list>
+#include <memory>
+
+#include "engine/anim/animation_clip.h"
+#include "engine/anim/animator.h"
+#include "account/profile/ui_avatar.h"
+#include "engine/core/scene_object.h"
+#include "engine/text/label.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_rect.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/snap_page_view.h"
+#include "lobby/banner_ui_lobby_event.h"
+#include "lobby/container_ui_lobby_event_banner.h"
+#include "lobby/league_ui_lobby.h"
+#include "lobby/league_ui_lobby_tab.h"
+#include "lobby/list_ui_lobby_league.h"
+#include "lobby/matching_windows.h"
+#include "lobby/notice_ui_victory.h"
+#include "ui/kit/widgets/layout_ui_mask_fold.h"
+#include "ui/kit/widgets/view_ui_refresh_scroll.h"
+
+namespace Corvel::Lobby::Templates {
+
+namespace lobby_templates_detail {
+
+// A centred rect of the given size.
+eng::LayoutRect* Rect(eng::SceneObject* parent, const char* name, eng::Vector2 size) {
+  eng::SceneObject* object = eng::SceneObject::Create(name, parent);
+  auto* rect = object->AddComponent<eng::LayoutRect>();
+  rect->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size);
+  return rect;
+}
+
+eng::SceneObject* Plain(const char* name, eng::SceneObject* parent = nullptr) {
+  eng::SceneObject* object = eng::SceneObject::Create(name, parent);
+  object->AddComponent<eng::LayoutRect>();
+  return object;
+}
+
+// Looping states with empty clips, the first the default: only which one plays is shown.
+std::shared_ptr<eng::AnimatorController> States(const char* name, std::initializer_list<const char*> states) {
+  auto controller = std::make_shared<eng::AnimatorController>(name);
+  for (const char* state : states) controller->AddState(state, std::make_shared<eng::AnimationClip>(state), true);
+  return controller;
+}
+
+}  // namespace lobby_templates_detail
+
+namespace detail = lobby_templates_detail;
+
+eng::SceneObject* LeagueTab(const std::string& categoryGuid, const std::string& cardGuid) {
+  eng::SceneObject* root = detail::Plain(LeagueTabName);
+  auto* tab = root->AddComponent<League_UI_Lobby_Tab>();
+  tab->GemButton = eng::SceneObject::Create("GemButton", root)->AddComponent<eng::Button>();
+  tab->CashButton = eng::SceneObject::Create("CashButton", root)->AddComponent<eng::Button>();
+  tab->GemButtonRoot = eng::SceneObject::Create("GemButtonRoot", root);
+  tab->CashButtonRoot = eng::SceneObject::Create("CashButtonRoot", root);
+  tab->_CashLeagueLockObjs.emplace_back(eng::SceneObject::Create("CashLock", root));
+  eng::SceneObject* scroll = detail::Plain("Scroll", root);
+  tab->RefreshScrollView = scroll->AddComponent<UI::Component::View_UI_Refresh_Scroll>();
+  eng::SceneObject* events = detail::Plain("LeagueUiRoot", root);
+  tab->LeagueUiRoot = events->GetComponent<eng::LayoutRect>();
+  eng::SceneObject* listObject = detail::Plain("League_UI_Lobby", events);
+  auto* list = listObject->AddComponent<League_UI_Lobby>();
+  list->LeagueRoot = listObject->GetComponent<eng::LayoutRect>();
+  list->CategoryPrefab = categoryGuid;
+  list->ListPrefab = cardGuid;
+  return root;
+}
+
+eng::SceneObject* LeagueCategory() {
+  eng::SceneObject* root = detail::Plain("Category");
+  auto* category = root->AddComponent<Category_UI_Lobby_League>();
+  eng::SceneObject* fold = eng::SceneObject::Create("Fold", root);
+  fold->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {200, 0});
+  auto* layout = fold->AddComponent<UI::Component::Layout_UI_Mask_Fold>();
+  layout->MinimumItemCount = 1;
+  category->FoldLayout = layout;
+  category->TitleText = eng::SceneObject::Create("Title", root)->AddComponent<eng::Label>();
+  category->TitleIconImage = eng::SceneObject::Create("Icon", root)->AddComponent<eng::Image>();
+  category->BannerTitle = eng::SceneObject::Create("BannerTitle", root);
+  category->BannerTitleText = eng::SceneObject::Create("Text", category->BannerTitle.Get())->AddComponent<eng::Label>();
+  category->FoldButton = eng::SceneObject::Create("FoldButton", root)->AddComponent<eng::Button>();
+  category->UnfoldButton = eng::SceneObject::Create("UnfoldButton", root)->AddComponent<eng::Button>();
+  for (const char* name : {"Shadow0", "Shadow1"}) category->Shadows.emplace_back(eng::SceneObject::Create(name, root));
+  // The shadow cards reach 150 below the stack's top: three banners of 100 fold past them.
+  eng::SceneObject* shadows = eng::SceneObject::Create("ShadowRoot", root);
+  category->ShadowRoot = shadows->AddComponent<eng::LayoutRect>();
+  category->ShadowRoot->SetLayout({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {200, 150});
+  category->FoldAnimator = shadows->AddComponent<eng::Animator>();
+  category->FoldAnimator->SetRuntimeAnimatorController(detail::States(
+      "Shadows", {"Start", FoldCompleteState, UnfoldCompleteState, FoldIdleState, UnfoldIdleState}));
+  category->FoldCompleteAnimation = FoldCompleteState;
+  category->UnfoldCompleteAnimation = UnfoldCompleteState;
+  category->FoldIdleAnimation = FoldIdleState;
+  category->UnfoldIdleAnimation = UnfoldIdleState;
+  return root;
+}
+
+eng::SceneObject* LeagueCard() {
+  eng::SceneObject* root = eng::SceneObject::Create("Banner");
+  root->AddComponent<eng::LayoutRect>()->SetSizeDelta({200, 100});
+  root->AddComponent<List_UI_Lobby_League>();
+  return root;
+}
+
+eng::SceneObject* EventBannerStrip() {
+  eng::SceneObject* root = detail::Rect(nullptr, "Strip", {1000, 400})->GetSceneObject();
+  auto* strip = root->AddComponent<UI::Container_UI_Lobby_Event_Banner>();
+  strip->RefreshRoot = detail::Rect(root, "Refreshing", {100, 100})->GetSceneObject();
+  eng::LayoutRect* area = detail::Rect(root, "BannerRoot", {1000, 300});
+  strip->BannerRoot = area->GetSceneObject();
+  eng::LayoutRect* view = detail::Rect(area->GetSceneObject(), "Scroll", {1000, 300});
+  view->GetSceneObject()->AddComponent<eng::Image>();
+  auto* scroll = view->GetSceneObject()->AddComponent<eng::ScrollView>();
+  scroll->SetVertical(false);
+  eng::LayoutRect* content = detail::Rect(view->GetSceneObject(), "Content", {1000, 300});
+  content->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  scroll->SetContent(content);
+  strip->BannerScrollSnap = view->GetSceneObject()->AddComponent<eng::SnapPageView>();
+  strip->UIBannerIndicatorRoot = detail::Rect(root, "IndicatorRoot", {500, 40})->GetSceneObject();
+  return root;
+}
+
+eng::SceneObject* EventBanner() {
+  eng::SceneObject* root = eng::SceneObject::Create("Banner");
+  auto* rect = root->AddComponent<eng::LayoutRect>();
+  auto* banner = root->AddComponent<UI::Banner_UI_Lobby_Event>();
+  banner->Root = rect;
+  banner->CompleteRoot = detail::Rect(root, "Complete", {50, 50})->GetSceneObject();
+  eng::SceneObject* box = detail::Rect(root, "RemainTime", {200, 50})->GetSceneObject();
+  banner->RemainTimeRoot = box;
+  banner->RemainTimeText = detail::Rect(box, "Text", {200, 50})->GetSceneObject()->AddComponent<eng::Label>();
+  banner->UseTimeLimitAlarmAnimation = true;
+  auto* animator = root->AddComponent<eng::Animator>();
+  auto controller = std::make_shared<eng::AnimatorController>("Alarm");
+  controller->AddState("Idle", std::make_shared<eng::AnimationClip>("Idle"));
+  controller->AddState("Alarm", std::make_shared<eng::AnimationClip>("Alarm"));
+  animator->SetRuntimeAnimatorController(controller);
+  banner->TimeLimitAlarmAnim = animator;
+  return root;
+}
+
+eng::SceneObject* NoticeBanner(const std::string& name, Shared::NoticeType type) {
+  eng::SceneObject* root = eng::SceneObject::Create(name);
+  root->AddComponent<eng::LayoutRect>()->SetLayout({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {800, 200});
+  auto* banner = root->AddComponent<Notice_UI_Victory>();
+  banner->NoticeType = type;
+  eng::SceneObject* moving = eng::SceneObject::Create("Root", root);
+  banner->RootRectTransform = moving->AddComponent<eng::LayoutRect>();
+  eng::SceneObject* button = detail::Plain("Collect", moving);
+  banner->CollectButton = button->AddComponent<eng::Button>();
+  banner->CommonText = eng::SceneObject::Create("Text", moving)->AddComponent<eng::Label>();
+  return root;
+}
+
+eng::SceneObject* MatchingScreen(const std::vector<int>& roomSizes,
+                                 const std::function<eng::Behaviour*(eng::SceneObject& ring)>& addRing) {
+  eng::SceneObject* root = detail::Plain(MatchingScreenName);
+  auto* screen = root->AddComponent<Matching_UI_Common>();
+  screen->Timer = eng::SceneObject::Create("Timer", root)->AddComponent<eng::Label>();
+  screen->Desc = eng::SceneObject::Create("Desc", root)->AddComponent<eng::Label>();
+  screen->Player = eng::SceneObject::Create("Player", root)->AddComponent<eng::Label>();
+  screen->Mine = detail::Plain("Mine", root);
+  eng::SceneObject* ring = detail::Plain("Ring", root);
+  if (addRing) screen->FxTimer = addRing(*ring);
+  auto* animator = detail::Plain("Slots", root)->AddComponent<eng::Animator>();
+  auto controller = std::make_shared<eng::AnimatorController>("Slots");
+  controller->AddState("Idle", std::make_shared<eng::AnimationClip>("Idle"), true);
+  for (int size : roomSizes) {
+    const std::string name = "Slots" + std::to_string(size);
+    eng::SceneObject* slots = detail::Plain(name.c_str(), root);
+    for (int i = 0; i < size - 1; ++i) detail::Plain(("Slot" + std::to_string(i)).c_str(), slots);
+    screen->TargetTranforms.push_back({size, slots});
+    controller->AddState(name, std::make_shared<eng::AnimationClip>(name), true);
+  }
+  animator->SetRuntimeAnimatorController(controller);
+  screen->Animator = animator;
+  return root;
+}
+
+eng::SceneObject* MatchingCard() {
+  eng::SceneObject* root = detail::Plain(MatchingCardName);
+  auto* card = root->AddComponent<List_Common_Matching>();
+  card->Bg = detail::Plain("Bg", root);
+  card->UIAvatar = detail::Plain("Avatar", root)->AddComponent<Account::UIAvatar>();
+  card->NameText = eng::SceneObject::Create("Name", root)->AddComponent<eng::Label>();
+  card->SeerchingText = eng::SceneObject::Create("Searching", root)->AddComponent<eng::Label>();
+  return root;
+}
+
+}  // namespace Corvel::Lobby::Templates

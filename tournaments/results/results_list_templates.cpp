@@ -1,0 +1,61 @@
+#include "tournaments/results/results_list_templates.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/assets/object_template.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/template_registry.h"
+#include "engine/text/label.h"
+#include "engine/ui/layout_rect.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/selectable.h"
+#include "foundation/ui/infinity_scroll_view.h"
+#include "tournaments/results/component_ui_tournaments_result.h"
+#include "tournaments/results/list_ui_tournaments_result.h"
+
+namespace Corvel::UI::Results::Templates {
+
+void RegisterResultsListCells() {
+  eng::TemplateRegistry::Register(RoomRowName, [] {
+    eng::SceneObject* cell = eng::SceneObject::Create(RoomRowName);
+    cell->AddComponent<eng::LayoutRect>()->SetSizeDelta({ViewWidth, RowHeight});
+    auto* row = cell->AddComponent<Component_UI_Tournaments_Result>();
+    row->Reward_CollectButton = eng::SceneObject::Create("Collect", cell)->AddComponent<eng::Button>();
+    row->AdRefundButton = eng::SceneObject::Create("AdRefund", cell)->AddComponent<eng::Button>();
+    return cell;
+  });
+  for (const char* name : {CurrentTitleName, CompletedTitleName}) {
+    eng::TemplateRegistry::Register(name, [name] {
+      eng::SceneObject* cell = eng::SceneObject::Create(name);
+      cell->AddComponent<eng::LayoutRect>()->SetSizeDelta({ViewWidth, TitleHeight});
+      auto* title = cell->AddComponent<Title_UI_Tournaments_Result>();
+      title->TitleText = eng::SceneObject::Create("Text", cell)->AddComponent<eng::Label>();
+      return cell;
+    });
+  }
+}
+
+eng::SceneObject* ResultsList() {
+  eng::SceneObject* root = eng::SceneObject::Create(ResultsListName);
+  root->AddComponent<eng::LayoutRect>();
+  auto* list = root->AddComponent<List_UI_Tournaments_Result>();
+  eng::SceneObject* scroll = eng::SceneObject::Create("Scroll", root);
+  scroll->AddComponent<eng::LayoutRect>()->SetSizeDelta({ViewWidth, ViewHeight});
+  scroll->AddComponent<eng::ScrollView>();
+  auto* view = scroll->AddComponent<InfinityScrollView>();
+  view->m_ScrollDirection = InfinityScrollView::ScrollDirection::Vertical;
+  for (const char* name : {RoomRowName, CurrentTitleName, CompletedTitleName}) {
+    view->m_Prefabs.push_back(std::make_shared<eng::ObjectTemplate>(std::string("Assets/UI/") + name + ".prefab", name));
+  }
+  auto* controller = scroll->AddComponent<Controller_UI_Results_Infinity_Scroll_View>();
+  for (auto* indicator : {&controller->_refreshIndicator, &controller->_appendIndicator}) {
+    auto* rect = eng::SceneObject::Create("Indicator", root)->AddComponent<eng::LayoutRect>();
+    rect->SetSizeDelta({ViewWidth, IndicatorHeight});
+    *indicator = rect;
+  }
+  list->ResultsScroll = controller;
+  return root;
+}
+
+}  // namespace Corvel::UI::Results::Templates
