@@ -15,11 +15,11 @@
 #include "engine/ui/layout_rect.h"
 #include "foundation/ui/extension_ui.h"
 #include "foundation/ui/resolution_manager.h"
-#include "window_stack_fixture.h"
+#include "foundation/tests/window_stack_fixture.h"
 
 namespace {
 
-using namespace window_stack_fixture;
+using namespace foundation_window_stack;
 using Log = std::vector<std::string>;
 
 // A layer the root asset does not define: registered after 0, 1, 2 and 100 although its

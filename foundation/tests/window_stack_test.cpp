@@ -11,11 +11,11 @@
 #include "engine/ui/image.h"
 #include "foundation/ui/extension_ui.h"
 #include "foundation/ui/input_manager.h"
-#include "window_stack_fixture.h"
+#include "foundation/tests/window_stack_fixture.h"
 
 namespace {
 
-using namespace window_stack_fixture;
+using namespace foundation_window_stack;
 using Log = std::vector<std::string>;
 
 TEST_F(WindowStackTest, StartUpRegistersTheRootAssetsLayersInTheirOrder) {
@@ -421,7 +421,7 @@ TEST_F(WindowStackTest, AWindowClosedDuringItsOwnEntryLeavesItsStackAsTheEntryRe
 
 namespace {
 
-using namespace window_stack_fixture;
+using namespace foundation_window_stack;
 
 // The stored fixture beside this file (paths in __FILE__ are relative to the build folder,
 // two levels above the test program).
@@ -492,7 +492,7 @@ TEST_F(WindowStackTest, AutoLinkBindsNonPublicUnderscoreFieldsToChildrenOfTheSam
 
 namespace {
 
-using namespace window_stack_fixture;
+using namespace foundation_window_stack;
 
 // The UI camera looks at the overlay canvases so that one world unit is one pixel.
 class WindowGeometryTest : public WindowStackTest {
