@@ -14,7 +14,7 @@
 #include "net/protocol/cash_records.h"
 #include "net/protocol/shop_products.h"
 #include "outgame/tests/outgame_flow_fixture.h"
-#include "shop/payments/setting_payments.h"
+#include "shop/payment/setting_payments.h"
 #include "ui/kit/manager_indicator.h"
 #include "ui/kit/popups/view_ui_common_web.h"
 #include "ui/kit/widgets/ui_web_view.h"

@@ -1,4 +1,4 @@
-#include "shop/payments/shop_payment_popups.h"
+#include "shop/payment/shop_payment_popups.h"
 
 #include <utility>
 
