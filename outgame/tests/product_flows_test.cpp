@@ -61,23 +61,12 @@ class ProductFlowsTest : public OutgameFlowTest {
     Corvel::Shop::Setting_Payments::SetWebView(false);
     OutgameFlowTest::TearDown();
   }
-  static void Ban(bool banned) {
-    auto block = rt::New<S::BlockInfo>();
-    block->blockType = banned ? 3 : 0;
-    Manager_Client_Info::Instance().Info_User_Block().Set(block);
-  }
-  Process_Outgame::PurchaseComplete Record() {
-    return [this](rt::Ref<S::Reward_Product> answer) {
-      answers_.push_back(answer ? static_cast<int>(answer->errorCode) : -1);
-    };
-  }
   static bool Played(const std::string& code) {
     for (const auto& request : Corvel::UIKit::Manager_Sound::Instance().Requests()) {
       if (request == "play " + code) return true;
     }
     return false;
   }
-  std::vector<int> answers_;
 };
 
 TEST_F(ProductFlowsTest, AFreeClaimIsOneCardPurchaseThatAppliesReloadsAndReservesOnlyWhenAsked) {

@@ -238,6 +238,9 @@ TEST_F(CardInfoPopupTest, TheDepositAnswerDecidesWhatIsAppliedShownClosedAndCall
     EXPECT_EQ(logs[1], "\"\",42,4,1,0,\"\"");
     EXPECT_EQ(std::count(logs.begin(), logs.end(), std::string(c.end)), std::string(c.end).empty() ? 0 : 1);
     EXPECT_EQ(Gems(), success ? 130 : 100) << "a refused or lost deposit leaves the balances";
+    const bool refreshed = success || c.code == S::ErrorCode::NOT_FOUND_PRODUCT_ID ||
+                           c.code == S::ErrorCode::EXCEEDED_PURCHASE_LIMIT;
+    EXPECT_EQ(!script_->CallsOf("GetSpecialProductList").empty(), refreshed && !c.lost) << "the offers re-read";
     EXPECT_EQ(Plays("S_BONUSHIT") - plays, success ? 1 : 0);
     EXPECT_EQ(LogHolds(log, "af_purchase"), success);
     if (success) {
@@ -262,6 +265,31 @@ TEST_F(CardInfoPopupTest, TheDepositAnswerDecidesWhatIsAppliedShownClosedAndCall
     if (auto* payment = Open<Popup_UI_Shop_Payment>(); payment && payment->IsOpened()) payment->Remove();
     Settle(3);
   }
+}
+
+TEST_F(CardInfoPopupTest, TheCodeHelpHidesAfterThreeSecondsOrAtAClickOnThePopup) {
+  OpenOverPayment();
+  Settle(2);  // real time under way: 0 stands for "not timed"
+  Corvel::UIKit::Manager_Sound::Instance().AddSound("UI_BUTTON_NEGATIVE");
+  eng::SceneObject* help = card_->_CVVHelp.Get();
+  ASSERT_FALSE(help->ActiveSelf());
+  card_->OnClickCVVHelp();
+  EXPECT_TRUE(help->ActiveSelf());
+  driver_.TickFor(2.8);
+  EXPECT_TRUE(help->ActiveSelf());
+  driver_.TickFor(0.4);
+  EXPECT_FALSE(help->ActiveSelf()) << "gone 3 s after it was shown";
+  card_->OnClickCVVHelp();
+  card_->OnClickCVVHelp();
+  EXPECT_FALSE(help->ActiveSelf()) << "the help button hides it again";
+  card_->OnClickCVVHelp();
+  const int negatives = Plays("UI_BUTTON_NEGATIVE");
+  eng::PointerEventData click;
+  card_->OnPointerClick(click);
+  EXPECT_FALSE(help->ActiveSelf());
+  EXPECT_EQ(Plays("UI_BUTTON_NEGATIVE") - negatives, 1);
+  card_->OnPointerClick(click);
+  EXPECT_EQ(Plays("UI_BUTTON_NEGATIVE") - negatives, 1) << "a click with the help hidden does nothing";
 }
 
 TEST_F(CardInfoPopupTest, ALostStartRecordStopsTheDepositBeforeItIsSent) {
@@ -303,6 +331,7 @@ TEST_F(CardInfoPopupTest, APopupOrTabDestroyedInsideTheAnswersCallOutsIsLeftAlon
     ASSERT_TRUE(RunUntil([&] { return !answers_.empty(); }));
     Settle(5);
     EXPECT_EQ(answers_, std::vector<int>{0});
+    EXPECT_TRUE(Queued().empty()) << "without the collect flag no collect effect is queued";
     EXPECT_EQ(cardObject.IsAlive(), !c.inCallback);
     if (!c.inCallback) tab_ = nullptr;
   }

@@ -111,11 +111,6 @@ class DepositPopupTest : public OutgameFlowTest {
     OutgameFlowTest::TearDown();
   }
 
-  static void Ban(bool banned) {
-    auto block = rt::New<S::BlockInfo>();
-    block->blockType = banned ? 3 : 0;
-    Manager_Client_Info::Instance().Info_User_Block().Set(block);
-  }
   static void Lock(const std::vector<std::string>& keys) {
     auto lobby = rt::New<S::LobbyInfo>();
     std::vector<S::Contents> contents;
@@ -127,11 +122,6 @@ class DepositPopupTest : public OutgameFlowTest {
     }
     lobby->contents = rt::NList<S::Contents>(std::move(contents));
     Manager_Client_Info::Instance().Info_User_Lobby().Set(lobby);
-  }
-  Corvel::Shop::PurchaseComplete Record() {
-    return [this](rt::Ref<S::Reward_Product> answer) {
-      answers_.push_back(answer ? static_cast<int>(answer->errorCode) : -1);
-    };
   }
 
   // ---- opening ----
@@ -225,7 +215,6 @@ class DepositPopupTest : public OutgameFlowTest {
 
   RecordingShopTab* tab_ = nullptr;
   std::shared_ptr<NotingSpriteTable> icons_;
-  std::vector<int> answers_;
 
  private:
   static eng::SceneObject* Child(eng::SceneObject* root, const char* name) {
