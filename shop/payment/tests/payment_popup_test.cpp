@@ -4,7 +4,10 @@
 // with the nonce kept out of every log line.
 #include <gtest/gtest.h>
 
+#include "engine/platform/application.h"
+#include "services/open_url.h"
 #include "shop/payment/tests/deposit_popup_fixture.h"
+#include "ui/kit/widgets/link_ui_text_mesh_pro.h"
 
 namespace payment_popup_test {
 
@@ -201,6 +204,44 @@ TEST_F(PaymentPopupTest, TheWalletsAnswerDecidesWhetherAnythingIsSentGrantedOrCa
     Settle(3);
   }
   EXPECT_FALSE(AnyFileHolds("n0nce-SECRET"));
+}
+
+TEST_F(PaymentPopupTest, TheLinksOpenSupportTermsOrPolicyAndTheBonusExplainsItself) {
+  using Corvel::UI::Component::eTextLinkType;
+  Corvel::Plugins::OpenUrl::SetDelay(0);
+  Corvel::UIKit::Manager_Sound::Instance().AddSound("UI_BUTTON_POSITIVE");
+  auto* popup = OpenPayment(Offer(42));
+  struct Case {
+    eTextLinkType link;
+    const char* opened;  // how the opened address starts, "" for none
+  };
+  const std::vector<Case> cases = {{eTextLinkType::OpenSupport, "mailto:"},
+                                   {eTextLinkType::OpenTermsAndConditions, "Terms_and_Conditions.html"},
+                                   {eTextLinkType::OpenPrivacyPolicy, "Privacy_Policy.html"},
+                                   {eTextLinkType::OpenHelp, ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.opened);
+    eng::Application::ClearOpenedURLs();
+    const int plays = Plays("UI_BUTTON_POSITIVE");
+    popup->OnClicked_TextLink(c.link);
+    Settle(3);
+    EXPECT_EQ(Plays("UI_BUTTON_POSITIVE") - plays, 1);
+    const auto& opened = eng::Application::openedURLs();
+    if (std::string(c.opened).empty()) {
+      EXPECT_TRUE(opened.empty());
+    } else {
+      ASSERT_EQ(opened.size(), 1u);
+      EXPECT_NE(opened[0].find(c.opened), std::string::npos) << opened[0];
+    }
+  }
+  answerBoxes_ = false;
+  popup->OnClickBonusCashInfo();
+  Settle(2);
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_EQ(boxes_[0].titleKey, "shop_bonuscash_popup_title");
+  EXPECT_EQ(boxes_[0].message, "<shop_bonuscash_popup_text>");
+  EXPECT_TRUE(boxes_[0].closeButton);
+  EXPECT_EQ(boxes_[0].layer, eUILayer::SYSTEM);
 }
 
 TEST_F(PaymentPopupTest, APopupDestroyedWhileItsWalletAnswersEndsQuietly) {
