@@ -139,18 +139,23 @@ TEST_F(PaymentPopupTest, TheWalletsAnswerDecidesWhetherAnythingIsSentGrantedOrCa
     Gateway::Outcome outcome;
     bool sent;
     bool popupOpen;
-    bool errorBox;
+    const char* box;  // "" for none
+    S::ErrorCode answer = S::ErrorCode::SUCCESS;
   };
-  const std::vector<Case> cases = {{"nonce", Gateway::Outcome::Nonce, true, false, false},
-                                   {"cancel", Gateway::Outcome::Cancel, false, true, false},
-                                   {"failure", Gateway::Outcome::Failure, false, true, true},
-                                   {"not supported", Gateway::Outcome::NotSupported, false, true, true}};
+  const std::vector<Case> cases = {
+      {"nonce", Gateway::Outcome::Nonce, true, false, ""},
+      {"nonce refused", Gateway::Outcome::Nonce, true, false, "<EXCEEDED_PURCHASE_LIMIT>",
+       S::ErrorCode::EXCEEDED_PURCHASE_LIMIT},
+      {"cancel", Gateway::Outcome::Cancel, false, true, ""},
+      {"failure", Gateway::Outcome::Failure, false, true, "<Unknown_Error>"},
+      {"not supported", Gateway::Outcome::NotSupported, false, true, "<Unknown_Error>"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SetCurrency(100, rt::Decimal(5), 0);
     script_->ClearCalls();
     boxes_.clear();
     answers_.clear();
+    script_->Answer(kWallet, Bought(c.answer));
     switch (c.outcome) {
       case Gateway::Outcome::Nonce:
         Gateway::ScriptNonce(Gateway::Method::Venmo, "n0nce-SECRET-77", "dev-data");
@@ -179,19 +184,21 @@ TEST_F(PaymentPopupTest, TheWalletsAnswerDecidesWhetherAnythingIsSentGrantedOrCa
     EXPECT_EQ(Gateway::Calls().back().amount, "10");
     EXPECT_EQ(Gateway::Calls().back().currencyCode, "USD");
     const std::vector<std::string> sent = script_->CallsOf("PaymentPurchase");
+    const bool granted = c.sent && c.answer == S::ErrorCode::SUCCESS;
     if (c.sent) {
       ASSERT_EQ(sent.size(), 1u);
       EXPECT_EQ(sent[0], "6,\"n0nce-SECRET-77\",\"dev-data\",\"\",42,3");
-      EXPECT_EQ(Gems(), 130);
-      EXPECT_EQ(answers_, std::vector<int>{0});
-      EXPECT_EQ(Queued(), std::vector<std::string>{"Reward_Collect"});
+      EXPECT_EQ(Gems(), granted ? 130 : 100);
+      EXPECT_EQ(answers_, std::vector<int>{static_cast<int>(c.answer)});
+      EXPECT_EQ(Queued(), granted ? std::vector<std::string>{"Reward_Collect"} : std::vector<std::string>{});
+      EXPECT_EQ(script_->CallsOf("GetSpecialProductList").size(), 1u) << "the offers re-read";
     } else {
       EXPECT_TRUE(sent.empty());
       EXPECT_EQ(Gems(), 100);
       EXPECT_TRUE(answers_.empty());
     }
     EXPECT_EQ(popup->IsOpened(), c.popupOpen);
-    EXPECT_EQ(BoxMessages(), c.errorBox ? std::vector<std::string>{"<Unknown_Error>"} : std::vector<std::string>{});
+    EXPECT_EQ(BoxMessages(), std::string(c.box).empty() ? std::vector<std::string>{} : std::vector<std::string>{c.box});
     // Click and start, then the close when the popup went.
     const std::vector<std::string> logs = Logs();
     ASSERT_GE(logs.size(), 2u);
