@@ -4,6 +4,7 @@
 // checks, the other method, and the card data gone at every exit.
 #include <gtest/gtest.h>
 
+#include "engine/runtime/date_time.h"
 #include "shop/payment/tests/deposit_popup_fixture.h"
 
 namespace binding_popup_test {
@@ -175,6 +176,29 @@ TEST_F(BindingPopupTest, ACardChangeRunsTheChecksFirstOrClosesUnderAnOpenCardEnt
     if (dynamic_cast<Popup_UI_Shop_Card_Info*>(window)) ++cardEntries;
   }
   EXPECT_EQ(cardEntries, 1);
+}
+
+TEST_F(BindingPopupTest, ACardTypedAfterACardChangeIsTheOneDepositAndTheSavedCardPopupGoesFirst) {
+  Binding* popup = OpenShown(BindingParams("tok_SECRET_77"));
+  popup->OnClickModify();
+  ASSERT_TRUE(RunUntil([] { return IsOpen<Popup_UI_Shop_Card_Info>(); }, 5.0));
+  auto* card = Open<Popup_UI_Shop_Card_Info>();
+  const rt::DateTime today = rt::DateTime::Now();
+  std::string expiry = (today.Month() < 10 ? "0" : "") + std::to_string(today.Month());
+  expiry += (today.Year() % 100 < 10 ? "0" : "") + std::to_string(today.Year() % 100);
+  Type(card->_CardNumber, "4111111111111111");
+  Type(card->_ExpDate, expiry);
+  Type(card->_CVV, "987");
+  script_->ClearCalls();
+  card->OnClickDeposit();
+  EXPECT_FALSE(popup->IsOpened()) << "the saved-card popup closes once the typed card passes its tests";
+  popup->OnClickDeposit();  // nothing of the closed popup is sent
+  ASSERT_TRUE(RunUntil([&] { return !answers_.empty(); }));
+  Settle(10);
+  EXPECT_EQ(script_->CallsOf("CardPurchase"),
+            std::vector<std::string>{"1,\"4111111111111111\",\"" + expiry + "\",\"987\",\"\",42,0,true"});
+  EXPECT_EQ(answers_, std::vector<int>{0});
+  EXPECT_FALSE(card->IsOpened());
 }
 
 TEST_F(BindingPopupTest, AnotherMethodOpensThePaymentPopupOnlyForAKnownProduct) {
