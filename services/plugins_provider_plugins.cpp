@@ -4,6 +4,7 @@
 
 #include "data/tables/manager_table_data.h"
 #include "engine/core/log.h"
+#include "engine/runtime/decimal.h"
 #include "engine/runtime/format.h"
 #include "engine/runtime/json.h"
 #include "engine/tasks/task_completion_source.h"
@@ -54,6 +55,7 @@ rt::Json ToJson(const std::any& value) {
   if (const auto* number = std::any_cast<int64_t>(&value)) return rt::Json(*number);
   if (const auto* number = std::any_cast<double>(&value)) return rt::Json(*number);
   if (const auto* number = std::any_cast<float>(&value)) return rt::Json(static_cast<double>(*number));
+  if (const auto* number = std::any_cast<rt::Decimal>(&value)) return rt::Json(rt::Decimal::ToDouble(*number));
   return rt::Json();
 }
 

@@ -52,6 +52,7 @@ InputField::InputField(const InputField& other)
       decoration_filter_(other.decoration_filter_),
       on_begin_edit_(other.on_begin_edit_),
       on_caret_moved_(other.on_caret_moved_),
+      text_color_(other.text_color_),
       caret_color_(other.caret_color_),
       selection_color_(other.selection_color_),
       autofill_hint_(other.autofill_hint_) {}
@@ -82,6 +83,7 @@ void InputField::SetPasswordVisible(bool visible) {
 
 void InputField::SetTextComponent(Label* label) {
   text_component_ = label;
+  if (label && text_color_) label->SetColor(*text_color_);
   Show();
 }
 
@@ -91,6 +93,7 @@ void InputField::SetTextViewport(LayoutRect* viewport) { viewport_ = viewport; }
 
 void InputField::SetProcessedTextComponent(Label* label) {
   processed_text_ = label;
+  if (label && text_color_ && kind_ == Kind::Advanced) label->SetColor(*text_color_);
   Show();
 }
 
@@ -273,6 +276,28 @@ void InputField::DeactivateInputField() {
   on_end_edit_.Invoke(value);
 }
 
+void InputField::Activate(bool showKeyboard) {
+  if (showKeyboard) keyboard_requested_ = true;
+  ActivateInputField();
+}
+
+void InputField::Deactivate(bool hideKeyboard) {
+  if (hideKeyboard) keyboard_requested_ = false;
+  DeactivateInputField();
+}
+
+Color InputField::textColor() const {
+  if (Label* label = text_component_.Get()) return label->GetColor();
+  return text_color_.value_or(Color::White());
+}
+
+void InputField::SetTextColor(const Color& color) {
+  text_color_ = color;
+  if (Label* label = text_component_.Get()) label->SetColor(color);
+  if (kind_ != Kind::Advanced) return;
+  if (Label* processed = processed_text_.Get()) processed->SetColor(color);
+}
+
 void InputField::Select(bool raise) {
   const bool wasEditing = focused_ || selected_;
   focused_ = true;
@@ -345,6 +370,7 @@ void InputField::Update() {
 }
 
 void InputField::OnDisable() {
+  keyboard_requested_ = false;
   focused_ = false;
   selected_ = false;
   Selectable::OnDisable();

@@ -24,6 +24,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/math/color.h"
@@ -130,6 +131,21 @@ class InputField : public Cloneable<InputField, Selectable>,
   // Ends editing; the selection event is raised with false when it was selected.
   void ManualDeselect();
   static InputField* LastSelected();
+  // Starts editing as ActivateInputField does (a field being edited stays as it is); with
+  // showKeyboard the field asks for the soft keyboard, without it the keyboard request is
+  // left as it was. Deactivate ends editing as DeactivateInputField does and, with
+  // hideKeyboard, withdraws the request (without it the keyboard stays asked for, as when the
+  // focus moves on to the next field). Disabling the field withdraws it too.
+  void Activate(bool showKeyboard = true);
+  void Deactivate(bool hideKeyboard = true);
+  // Whether the field asks for the soft keyboard.
+  bool IsKeyboardRequested() const { return keyboard_requested_; }
+
+  // The colour of the text as shown: the text component's, or the colour set last while the
+  // field has none. Setting it colours the text component and, for the advanced kind, the
+  // processed text; a text component attached later takes it too.
+  Color textColor() const;
+  void SetTextColor(const Color& color);
 
   // Caret and selection.
   int stringPosition() const { return caret_; }
@@ -245,6 +261,8 @@ class InputField : public Cloneable<InputField, Selectable>,
 
   UIEvent<> on_begin_edit_;
   UIEvent<int> on_caret_moved_;
+  bool keyboard_requested_ = false;
+  std::optional<Color> text_color_;
   Color caret_color_ = Color(0.2f, 0.2f, 0.2f, 1.0f);
   Color selection_color_ = Color(0.66f, 0.81f, 1.0f, 0.75f);
   std::string autofill_hint_;

@@ -14,10 +14,12 @@
 
 #include "app/scenes/path_outgame_prefab.h"
 #include "app/services/manager_time.h"
+#include "data/client/manager_client_info.h"
 #include "foundation/util/foundation_ports.h"
 #include "engine/tasks/task.h"
 #include "events/queue/manager_event.h"
 #include "foundation/ui/ui_manager.h"
+#include "net/protocol/account_records.h"
 #include "net/protocol/cash_records.h"
 #include "games/minigames/tests/minigame_popup_fixture.h"
 #include "outgame/process_outgame.h"
@@ -115,6 +117,18 @@ class OutgameFlowTest : public minigame_popup_fixture::MiniGamePopupTest {
   }
 
   static Process_Outgame& Outgame() { return Process_Outgame::Instance(); }
+  // The player banned from cash, or not.
+  static void Ban(bool banned) {
+    auto block = rt::New<S::BlockInfo>();
+    block->blockType = banned ? 3 : 0;
+    Corvel::Data::Manager_Client_Info::Instance().Info_User_Block().Set(block);
+  }
+  // A completion callback that writes down each answer's error code (-1 for none) in answers_.
+  Process_Outgame::PurchaseComplete Record() {
+    return [this](rt::Ref<S::Reward_Product> answer) {
+      answers_.push_back(answer ? static_cast<int>(answer->errorCode) : -1);
+    };
+  }
   static std::vector<std::string> Queued() { return testing_support::QueuedEvents(); }
 
   std::unique_ptr<testing_support::RpcScript> script_;
@@ -122,6 +136,7 @@ class OutgameFlowTest : public minigame_popup_fixture::MiniGamePopupTest {
   std::vector<SeenBox> boxes_;
   std::set<int64_t> seenBoxes_;
   bool answerBoxes_ = true;
+  std::vector<int> answers_;
 };
 
 }  // namespace outgame_flow_fixture

@@ -15,8 +15,9 @@
 #include "net/protocol/shop_products.h"
 #include "outgame/tests/outgame_flow_fixture.h"
 #include "services/open_url.h"
-#include "shop/payments/setting_payments.h"
-#include "shop/payments/shop_payment_popups.h"
+#include "shop/payment/setting_payments.h"
+#include "shop/payment/popup_ui_shop_binding.h"
+#include "shop/payment/popup_ui_shop_payment.h"
 #include "data/info/product_offer_containers.h"
 #include "events/queue/event_catalogue.h"
 #include "lobby/manager_lobby_event_popup.h"
@@ -60,23 +61,12 @@ class ProductFlowsTest : public OutgameFlowTest {
     Corvel::Shop::Setting_Payments::SetWebView(false);
     OutgameFlowTest::TearDown();
   }
-  static void Ban(bool banned) {
-    auto block = rt::New<S::BlockInfo>();
-    block->blockType = banned ? 3 : 0;
-    Manager_Client_Info::Instance().Info_User_Block().Set(block);
-  }
-  Process_Outgame::PurchaseComplete Record() {
-    return [this](rt::Ref<S::Reward_Product> answer) {
-      answers_.push_back(answer ? static_cast<int>(answer->errorCode) : -1);
-    };
-  }
   static bool Played(const std::string& code) {
     for (const auto& request : Corvel::UIKit::Manager_Sound::Instance().Requests()) {
       if (request == "play " + code) return true;
     }
     return false;
   }
-  std::vector<int> answers_;
 };
 
 TEST_F(ProductFlowsTest, AFreeClaimIsOneCardPurchaseThatAppliesReloadsAndReservesOnlyWhenAsked) {
@@ -219,7 +209,7 @@ TEST_F(ProductFlowsTest, APreparedPurchaseOpensTheCardEntryOrTheSavedCardByTheAn
     popups_.SetScript("Popup_UI_Shop_Payment", [&](UIBase& window) {
       payment = dynamic_cast<Popup_UI_Shop_Payment*>(&window);
       ASSERT_NE(payment, nullptr);
-      EXPECT_EQ(payment->ProductInfo()->ProductID(), 42);
+      EXPECT_EQ(payment->Product()->ProductID(), 42);
       EXPECT_EQ(payment->BundleId(), 3);
       EXPECT_TRUE(payment->ReserveCollectCurrency());
       EXPECT_TRUE(static_cast<bool>(payment->OnComplete()));
@@ -229,8 +219,8 @@ TEST_F(ProductFlowsTest, APreparedPurchaseOpensTheCardEntryOrTheSavedCardByTheAn
       auto* binding = dynamic_cast<Popup_UI_Shop_Binding*>(&window);
       ASSERT_NE(binding, nullptr);
       EXPECT_EQ(binding->ProductId(), 42);
-      EXPECT_EQ(binding->Token(), "tok_9");
-      EXPECT_EQ(binding->NewCash(), rt::Decimal::Parse("12.5"));
+      EXPECT_TRUE(binding->IsToken());
+      EXPECT_EQ(binding->GetParam<rt::Decimal>("NEW_CASH"), rt::Decimal::Parse("12.5"));
       EXPECT_TRUE(static_cast<bool>(binding->OnComplete()));
       window.Remove();
     });

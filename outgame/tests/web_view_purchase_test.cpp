@@ -14,7 +14,7 @@
 #include "net/protocol/cash_records.h"
 #include "net/protocol/shop_products.h"
 #include "outgame/tests/outgame_flow_fixture.h"
-#include "shop/payments/setting_payments.h"
+#include "shop/payment/setting_payments.h"
 #include "ui/kit/manager_indicator.h"
 #include "ui/kit/popups/view_ui_common_web.h"
 #include "ui/kit/widgets/ui_web_view.h"
@@ -63,11 +63,6 @@ class WebViewPurchaseTest : public OutgameFlowTest {
     Corvel::Shop::Setting_Payments::SetUrl("");
     OutgameFlowTest::TearDown();
   }
-  Process_Outgame::PurchaseComplete Record() {
-    return [this](rt::Ref<S::Reward_Product> answer) {
-      answers_.push_back(answer ? static_cast<int>(answer->errorCode) : -1);
-    };
-  }
   static View_UI_Common_Web* Page() { return UIManager::Instance()->GetUIBase<View_UI_Common_Web>(eUILayer::BASE); }
   static eng::sdk::WebViewObject* View() {
     View_UI_Common_Web* page = Page();
@@ -87,7 +82,6 @@ class WebViewPurchaseTest : public OutgameFlowTest {
     }
     return false;
   }
-  std::vector<int> answers_;
   int logSink_ = 0;
   std::vector<std::string> logged_;
 };

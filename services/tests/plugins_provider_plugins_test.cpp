@@ -10,6 +10,7 @@
 
 #include "data/tables/manager_table_data.h"
 #include "engine/core/log.h"
+#include "engine/runtime/decimal.h"
 #include "engine/platform/application.h"
 #include "engine/platform/run_config.h"
 #include "engine/sdk/notification_sdk.h"
@@ -87,6 +88,10 @@ TEST(PluginsProviderPluginsTest, AttributionEventsSendTheirParametersOnlyWithAKe
   EXPECT_EQ(recording->events[1].count, 1u);
   EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "# AF event: af_purchase (af_revenue, 1.99)"));
   EXPECT_TRUE(log.Contains(eng::LogLevel::Info, R"(# AF event: af_level ({"af_level":5}))"));
+  // A decimal amount is written as a number.
+  const EventParameters revenue{{"af_revenue", rt::Decimal::Parse("12.5")}};
+  provider->AddAFEvent("af_purchase", &revenue);
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Info, R"(# AF event: af_purchase ({"af_revenue":12.5}))"));
 
   // The shipped attribution plug-in drops it with its own line.
   provider->SetPlugin<AppsflyerPlugin>(nullptr);

@@ -26,7 +26,7 @@
 #include "net/wrapper/wrapper_magic_onion_service.h"
 #include "outgame/process_outgame.h"
 #include "ui/kit/manager_ui_scroll_conflict.h"
-#include "shop/payments/setting_payments.h"
+#include "shop/payment/setting_payments.h"
 #include "shop/tab/product_ui_shop.h"
 #include "ui/kit/manager_sound.h"
 #include "ui/kit/manager_ui_popup.h"

@@ -14,6 +14,11 @@ namespace {
 
 using eng::InputField;
 
+// The advanced package's kind of field.
+struct AdvancedField : eng::Cloneable<AdvancedField, InputField> {
+  AdvancedField() : Cloneable(InputField::Kind::Advanced) {}
+};
+
 class InputFieldTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -109,6 +114,69 @@ TEST_F(InputFieldTest, AListenerMayDestroyTheFieldItListensTo) {
     EXPECT_EQ(seen, expected);
     SetUp();
   }
+}
+
+TEST_F(InputFieldTest, ActivateAndDeactivateAskForTheKeyboardOnlyWhenTold) {
+  struct Step {
+    const char* name;
+    bool activate;
+    bool keyboardFlag;
+    bool focused;
+    bool keyboardRequested;
+  };
+  const Step steps[] = {
+      {"activate without the keyboard", true, false, true, false},
+      {"activate again with it: still one edit, now with the keyboard", true, true, true, true},
+      {"deactivate keeping the keyboard for the next field", false, false, false, true},
+      {"activate with the keyboard", true, true, true, true},
+      {"deactivate hiding it", false, true, false, false},
+  };
+  std::vector<std::string> edits;
+  field->OnBeginEdit().AddListener([&edits] { edits.push_back("begin"); });
+  field->OnEndEdit().AddListener([&edits](const std::string&) { edits.push_back("end"); });
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    if (step.activate) {
+      field->Activate(step.keyboardFlag);
+    } else {
+      field->Deactivate(step.keyboardFlag);
+    }
+    EXPECT_EQ(field->isFocused(), step.focused);
+    EXPECT_EQ(field->IsKeyboardRequested(), step.keyboardRequested);
+  }
+  EXPECT_EQ(edits, (std::vector<std::string>{"begin", "end", "begin", "end"}));
+  // Disabling the field withdraws its request.
+  field->Activate();
+  field->SetEnabled(false);
+  EXPECT_FALSE(field->IsKeyboardRequested());
+  EXPECT_FALSE(field->isFocused());
+}
+
+TEST_F(InputFieldTest, TheTextColourIsTheLabelsAndReachesALabelAttachedLater) {
+  EXPECT_EQ(field->textColor(), label->GetColor());
+  const eng::Color red(1, 0, 0, 1);
+  field->SetTextColor(red);
+  EXPECT_EQ(label->GetColor(), red);
+  EXPECT_EQ(field->textColor(), red);
+  // Without a label the colour is kept, and a new label takes it.
+  field->SetTextComponent(nullptr);
+  const eng::Color blue(0, 0, 1, 1);
+  field->SetTextColor(blue);
+  EXPECT_EQ(field->textColor(), blue);
+  eng::Label* later = ui_test_tree::Stretched(field->GetSceneObject(), "Later")->GetSceneObject()->AddComponent<eng::Label>();
+  field->SetTextComponent(later);
+  EXPECT_EQ(later->GetColor(), blue);
+  EXPECT_EQ(label->GetColor(), red) << "the old label is no longer the field's";
+  // The plain field leaves a processed-text label alone; only the advanced kind colours it.
+  eng::Label* processed = ui_test_tree::Stretched(field->GetSceneObject(), "Shown")->GetSceneObject()->AddComponent<eng::Label>();
+  processed->SetColor(eng::Color::White());
+  field->SetProcessedTextComponent(processed);
+  field->SetTextColor(red);
+  EXPECT_EQ(processed->GetColor(), eng::Color::White());
+  auto* advanced = ui_test_tree::Stretched(field->GetSceneObject(), "Advanced")->GetSceneObject()->AddComponent<AdvancedField>();
+  advanced->SetProcessedTextComponent(processed);
+  advanced->SetTextColor(red);
+  EXPECT_EQ(processed->GetColor(), red);
 }
 
 }  // namespace

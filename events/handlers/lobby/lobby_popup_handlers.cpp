@@ -17,7 +17,7 @@
 #include "net/protocol/event_records.h"
 #include "net/wrapper/wrapper_magic_onion_service.h"
 #include "outgame/process_outgame.h"
-#include "shop/payments/setting_payments.h"
+#include "shop/payment/setting_payments.h"
 #include "ui/kit/manager_ui_popup.h"
 #include "ui/kit/ui_corvel.h"
 

@@ -20,7 +20,7 @@
 #include "lobby/manager_lobby_event.h"
 #include "lobby/manager_lobby_event_popup.h"
 #include "net/protocol/event_records.h"
-#include "shop/payments/setting_payments.h"
+#include "shop/payment/setting_payments.h"
 #include "ui/kit/ui_corvel.h"
 
 namespace lobby_popup_handlers_test {

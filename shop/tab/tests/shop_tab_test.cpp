@@ -30,7 +30,7 @@
 #include "net/protocol/reward_records.h"
 #include "net/protocol/shop_products.h"
 #include "outgame/process_outgame.h"
-#include "shop/payments/setting_payments.h"
+#include "shop/payment/setting_payments.h"
 #include "shop/tab/product_ui_shop.h"
 #include "ui/kit/manager_indicator.h"
 #include "ui/kit/manager_sound.h"

@@ -18,8 +18,6 @@ eng::InputField* FieldOfKind(eng::Component* component, FieldKind kind) {
   return field && field->kind() == kind ? field : nullptr;
 }
 
-eng::Color FieldLabelColor(const eng::Label* label) { return label ? label->GetColor() : eng::Color::White(); }
-
 }  // namespace
 
 eng::InputField* Field_UI_Input::GetComponentAsInputField() const { return FieldOfKind(GetComponent(), FieldKind::Engine); }
@@ -50,16 +48,11 @@ void Field_UI_Input::SetInteractable(bool enable) {
 
 eng::Color Field_UI_Input::GetColor() const {
   auto* field = dynamic_cast<eng::InputField*>(GetComponent());
-  return field ? FieldLabelColor(field->TextComponent()) : eng::Color::White();
+  return field ? field->textColor() : eng::Color::White();
 }
 
 void Field_UI_Input::SetColor(const eng::Color& color) {
-  auto* field = dynamic_cast<eng::InputField*>(GetComponent());
-  if (!field) return;
-  if (eng::Label* label = field->TextComponent()) label->SetColor(color);
-  if (field->kind() == FieldKind::Advanced) {
-    if (eng::Label* processed = field->ProcessedTextComponent()) processed->SetColor(color);
-  }
+  if (auto* field = dynamic_cast<eng::InputField*>(GetComponent())) field->SetTextColor(color);
 }
 
 int Field_UI_Input::GetCharacterLimit() const {
@@ -89,26 +82,28 @@ std::string Field_UI_Input::GetProcessedText() const {
 void Field_UI_Input::Activate() {
   auto* field = dynamic_cast<eng::InputField*>(GetComponent());
   if (!field) return;
-  if (field->kind() != FieldKind::Advanced) {
-    field->ActivateInputField();
-    return;
+  if (field->kind() == FieldKind::Advanced && !field->isFocused()) {
+    const eng::ObjPtr<eng::InputField> alive(field);
+    if (auto* advanced = dynamic_cast<E_Advanced_Input_Field_P_2*>(field)) {
+      advanced->ManualSelect();
+    } else {
+      field->ManualSelect();
+    }
+    if (!alive) return;
   }
-  if (field->isFocused()) return;  // already selected: editing goes on
-  if (auto* advanced = dynamic_cast<E_Advanced_Input_Field_P_2*>(field)) {
-    advanced->ManualSelect();
-  } else {
-    field->ManualSelect();
-  }
+  // A field already being edited only asks for the keyboard.
+  field->Activate(true);
 }
 
 void Field_UI_Input::Deactivate() {
   auto* field = dynamic_cast<eng::InputField*>(GetComponent());
   if (!field) return;
   if (field->kind() == FieldKind::Advanced) {
+    const eng::ObjPtr<eng::InputField> alive(field);
     field->ManualDeselect();
-  } else {
-    field->DeactivateInputField();
+    if (!alive) return;
   }
+  field->Deactivate(true);
 }
 
 void Field_UI_Input::ReleaseTooltips() {
