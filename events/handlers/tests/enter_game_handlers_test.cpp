@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -146,15 +147,19 @@ TEST_F(EnterGameHandlersTest, AFreeRollWhoseAdvertAndWaitingAdvertBothFailStarts
   Settings<Corvel::App::Path_Outgame_Prefab>(R"({"Popup_UI_Waiting_Advertisement": "g-wait"})");
   StartQueue();
   // Enters the league, answering the waiting popup when it opens.
+  // The placement of each waiting popup shown (one that refuses a close until its advert has
+  // failed is answered again at the next frame).
   std::vector<int32_t> placements;
+  std::set<int64_t> shown;
   auto enterAnswering = [&](bool watched) {
+    shown.clear();  // the stack may show the same popup object again
     auto enter = std::make_shared<Ev::Event_Enter_Game>();
     enter->LeagueId = 7;
     EXPECT_TRUE(Events().RaiseEvent(enter));
     return driver_.TickUntilWithin([&] {
       auto* popup = UIManager::Instance()->GetUIBase<Corvel::Shop::Popup_UI_Waiting_Advertisement>(eUILayer::BASE);
       if (popup && popup->IsOpened()) {
-        placements.push_back(popup->Placement());
+        if (shown.insert(popup->InstanceId()).second) placements.push_back(popup->Placement());
         if (watched) {
           popup->OnWatched();
         } else {
