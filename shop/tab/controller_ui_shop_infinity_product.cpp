@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "engine/core/scene_object.h"
+#include "engine/ui/layout_rect.h"
+
 namespace Corvel::UI::LobbyTab::Shop {
 
 void Controller_UI_Shop_Infinity_Product::Set(std::vector<Shared::dashboard_product> dataList,
@@ -26,10 +29,21 @@ void Controller_UI_Shop_Infinity_Product::AddChild() {
   const std::vector<Shared::dashboard_product> products = _dataList;
   ILobbyTab_Shop* const listener = _listener;
   const CellAsset asset = view->m_Prefabs.front();
-  for (const Shared::dashboard_product& product : products) {
-    view->AddChild(asset, eng::Rect(), CellDatas{rt::Box(product), rt::Box(listener)});
+  for (std::size_t i = 0; i < products.size(); ++i) {
+    // The last cell takes the template's own rectangle; the others are measured as laid out.
+    const eng::Rect rect = i + 1 == products.size() ? TemplateRect(*view, asset) : eng::Rect();
+    view->AddChild(asset, rect, CellDatas{rt::Box(products[i]), rt::Box(listener)});
     if (!alive) return;
   }
+}
+
+eng::Rect Controller_UI_Shop_Infinity_Product::TemplateRect(InfinityScrollView& view, const CellAsset& asset) {
+  eng::SceneObject* cell = view.Spawn(asset);
+  if (!cell) return eng::Rect();
+  const eng::LayoutRect* layout = eng::LayoutRect::Of(cell);
+  const eng::Vector2 size = layout ? layout->Size() : eng::Vector2();
+  view.Recycle(cell);
+  return eng::Rect(0, 0, size.x, size.y);
 }
 
 }  // namespace Corvel::UI::LobbyTab::Shop

@@ -739,3 +739,60 @@ TEST_F(ShopBonusTest, TheTabDestroyedWhileItsAdvertRunsIsLeftAlone) {
 }
 
 }  // namespace shop_tab_test
+
+namespace shop_tab_test {
+
+TEST_F(ShopTabTest, ThePromoBlockShowsForAnOpenPromoLobbyAndFollowsTheLobbyRecordWhileTheTabIsShown) {
+  auto lobby = [](bool promo, int32_t promoSwitch) {
+    auto record = rt::New<S::LobbyInfo>();
+    record->isPromoCode = promo;
+    if (promoSwitch >= 0) {
+      S::Contents entry;
+      entry.key = rt::NStr(std::string("PROMO_CODE"));
+      entry.is_on = promoSwitch;
+      record->contents = rt::NList<S::Contents>(std::vector<S::Contents>{entry});
+    }
+    return record;
+  };
+  Answer(kList, List({Product(7)}));
+  Shop_UI_Lobby_Tab* tab = MakeTab();
+  ASSERT_TRUE(AwaitCards(tab, 7));
+  tab->OnSelected(Corvel::Lobby::LobbyTab::SelectType::ButtonClick);
+  AwaitLists(2);
+  struct Case {
+    const char* name;
+    rt::Ref<S::LobbyInfo> record;
+    bool shown;
+  };
+  const std::vector<Case> cases = {
+      {"promo codes on", lobby(true, -1), true},
+      {"switched off by the server", lobby(true, 0), false},
+      {"switched on by the server", lobby(true, 1), true},
+      {"no promo codes", lobby(false, -1), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Manager_Client_Info::Instance().Info_User_Lobby().Set(c.record);
+    EXPECT_EQ(tab->_rootPromoCode->ActiveSelf(), c.shown);
+  }
+  // A hidden tab does not follow the record; the next set-up decides again.
+  tab->OnReleased();
+  Manager_Client_Info::Instance().Info_User_Lobby().Set(lobby(true, -1));
+  EXPECT_FALSE(tab->_rootPromoCode->ActiveSelf());
+  tab->RefreshProduct(false);
+  ASSERT_TRUE(TickUntil([&] { return tab->_rootPromoCode->ActiveSelf(); }));
+}
+
+TEST_F(ShopTabTest, PausingAndResumingTheScrollTurnTheTabsScrollerOffAndOn) {
+  Answer(kList, List({Product(7)}));
+  Shop_UI_Lobby_Tab* tab = MakeTab();
+  eng::SceneObject* scroll = eng::SceneObject::Create("Scroll", tab->GetSceneObject());
+  scroll->AddComponent<eng::LayoutRect>();
+  tab->ShopScrollRect = scroll->AddComponent<eng::ScrollView>();
+  tab->OnPauseScroll();
+  EXPECT_FALSE(tab->ShopScrollRect->Enabled());
+  tab->OnResumeScroll();
+  EXPECT_TRUE(tab->ShopScrollRect->Enabled());
+}
+
+}  // namespace shop_tab_test
