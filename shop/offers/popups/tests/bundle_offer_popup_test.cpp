@@ -353,6 +353,25 @@ TEST_F(BundleOfferPopupTest, APopupGoneWhenTheSequenceEndsIsLeftAlone) {
     EXPECT_EQ(Queued(), std::vector<std::string>{"Event_Level_Up"});
     Ev::Manager_Event::Instance()->CancelAll();
   }
+  // The unlocking step destroyed while its unlock waits: the others are laid out anew.
+  {
+    Popup_UI_Special_Sequential_Product* popup =
+        OpenSequential({Status::PURCHASED, Status::PURCHASABLE, Status::CANNOT_PURCHASABLE});
+    const eng::ObjPtr<Popup_UI_Special_Sequential_Product> held(popup);
+    script_->Answer(kCard, Bought());
+    script_->Answer(kOffers, Sequential({Status::PURCHASED, Status::PURCHASED, Status::PURCHASABLE}));
+    Step(popup, 1).BuyButton->Press();
+    ASSERT_TRUE(RunUntil([&] { return StateOf(Step(popup, 2).ProductAnimator.Get()) == "Unlock"; }));
+    eng::DestroyImmediate(Step(popup, 2).GetSceneObject());
+    ASSERT_TRUE(RunUntil([&] { return !CleanBlockerShown(); }));
+    Settle(3);
+    ASSERT_TRUE(IsOpen(held));
+    EXPECT_EQ(StateOf(Step(popup, 1).ProductAnimator.Get()), "Purchased") << "laid out anew";
+    // Not given back to the pool with a step missing.
+    eng::DestroyImmediate(popup->GetSceneObject());
+    Settle(3);
+    Ev::Manager_Event::Instance()->CancelAll();
+  }
   // Destroyed while the unlock waits: the sequence ends and the blocker goes.
   {
     Popup_UI_Special_Sequential_Product* popup =

@@ -351,6 +351,23 @@ TEST_F(SpecialProductPopupTest, APopupDestroyedInsideACallOutIsLeftAlone) {
     EXPECT_FALSE(*held);
   }
   {
+    // The secret pack destroyed while its question is open: the answer declines nothing.
+    answerBoxes_ = false;
+    auto* pack = dynamic_cast<Popup_UI_Special_Product_Secret_Pack*>(OpenCommon(Offer(9, "10"), "g-secret"));
+    ASSERT_NE(pack, nullptr);
+    const eng::ObjPtr<Popup_UI_Special_Product_Secret_Pack> held(pack);
+    pack->OnClickClose();
+    Settle(2);
+    const auto open = Corvel::UIKit::Manager_UI_Popup::OpenBoxes();
+    ASSERT_EQ(open.size(), 1u);
+    eng::DestroyImmediate(pack->GetSceneObject());
+    open[0]->PressOk();
+    Settle(5);
+    EXPECT_FALSE(held);
+    EXPECT_TRUE(script_->CallsOf("ProductDenyPopUp").empty());
+    answerBoxes_ = true;
+  }
+  {
     script_->Answer(kOffers, OfferList({FreeOffer(8)}));
     script_->Answer(kCard, Bought());
     Popup_UI_Special_Product_Common* popup = OpenCommon(FreeOffer(8));
